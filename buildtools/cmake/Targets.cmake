@@ -1,0 +1,32 @@
+# zen_add(<name> LIBRARY|PROGRAM [PCH base|engine|game|engine_test|game_test] [FOLDERS ...] [SOURCES ...] [LINK ...])
+#
+# A target made of the given sources and of every .cpp file below the given folders.
+function(zen_add name kind)
+    cmake_parse_arguments(PARSE_ARGV 2 arg "" PCH "FOLDERS;SOURCES;LINK")
+    set(sources ${arg_SOURCES})
+    foreach(folder ${arg_FOLDERS})
+        file(GLOB_RECURSE found CONFIGURE_DEPENDS ${folder}/*.cpp)
+        list(APPEND sources ${found})
+    endforeach()
+    if(NOT sources)
+        return()
+    endif()
+
+    if(kind STREQUAL LIBRARY)
+        add_library(${name} STATIC ${sources})
+    else()
+        add_executable(${name} ${sources})
+    endif()
+    target_link_libraries(${name} PUBLIC ${arg_LINK})
+    if(arg_PCH)
+        target_precompile_headers(${name} REUSE_FROM zen_pch_${arg_PCH})
+    endif()
+endfunction()
+
+# The folders directly below the current one, without those named.
+function(zen_subfolders result)
+    file(GLOB entries CONFIGURE_DEPENDS LIST_DIRECTORIES true RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} *)
+    list(FILTER entries EXCLUDE REGEX "\\.")
+    list(REMOVE_ITEM entries ${ARGN})
+    set(${result} ${entries} PARENT_SCOPE)
+endfunction()

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <algorithm>
+#include <array>
+#include <atomic>
+#include <chrono>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <set>
+#include <span>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <unordered_map>
+#include <unordered_set>
+#include <utility>
+#include <vector>
+
+#include "base/Date.h"
+#include "base/Delegate.h"
+#include "base/Error.h"
+#include "base/List.h"
+#include "base/Log.h"
+#include "base/Multicast.h"
+#include "base/Numbers.h"
+#include "base/OrderedMap.h"
+#include "base/Ptr.h"
+#include "base/Ref.h"
+#include "base/Strings.h"
+#include "base/Value.h"
