@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+
+namespace zen {
+
+class Schema;
+
+/// The text of Records.h: the enumerations and the plain structs.
+std::string EmitRecords(const Schema& schema);
+
+/// The text of RecordTables.cpp: the descriptions that protocol/RecordType.h declares.
+std::string EmitTables(const Schema& schema);
+
+} // namespace zen

@@ -1,0 +1,162 @@
+#include "protocol/Codec.h"
+
+#include "base/Error.h"
+#include "protocol/Envelope.h"
+
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+namespace zen {
+namespace {
+
+std::string FromHex(const std::string& hex) {
+    std::istringstream in(hex);
+    std::string bytes;
+    for (int byte = 0; in >> std::hex >> byte;) {
+        bytes += static_cast<char>(byte);
+    }
+    return bytes;
+}
+
+template <Record T> std::string ToHex(const T& record) {
+    const std::string bytes = Encode(record);
+    return fmt::format("{:02X}", fmt::join(std::vector<uint8_t>(bytes.begin(), bytes.end()), " "));
+}
+
+template <Record T> std::string Reencode(const std::string& hex) {
+    return ToHex(*Decode<T>(FromHex(hex)));
+}
+
+template <Record T> std::string Read(const std::string& hex) {
+    return Dump(*Decode<T>(FromHex(hex)));
+}
+
+struct Case {
+    const char* what;
+    std::string actual;
+    const char* expected;
+};
+
+void Check(std::initializer_list<Case> cases) {
+    for (const Case& each : cases) {
+        EXPECT_EQ(each.actual, each.expected) << each.what;
+    }
+}
+
+TEST(Codec, WritesTheExactBytes) {
+    Check({
+        {"required zero", ToHex(*MakeEnvelope(CmdID::ReqGetAward)), "08 00 10 FC 01"},
+        {"negative number", ToHex(*MakeEnvelope(CmdID::RspHeart, -1)), "08 00 10 14 18 FF FF FF FF FF FF FF FF FF 01"},
+        {"empty body", ToHex(*MakeEnvelope(CmdReqHeart{})), "08 00 10 13 62 00"},
+        {"overflow envelope", ToHex(*MakeEnvelope(CmdReqGetVersion{.pla_id = 1})),
+         "08 00 10 BA EA 01 9A 07 05 DA 03 02 08 01"},
+        {"default award", ToHex(AwardInfo{.type = AwardType::AWARD_RES}), ""},
+        {"other award", ToHex(AwardInfo{.type = AwardType::AWARD_ITEM}), "08 02"},
+        {"default chat command", ToHex(CSChatInfo{.cmd = ChatCmdID::ReqChatBegin}), ""},
+        {"zero that is no default", ToHex(UserData{.AutoLogin = 0}), "28 00"},
+        {"empty text that is no default", ToHex(VersionData{.SourceVer = ""}), "0A 00"},
+        {"empty text", ToHex(CmdReqSearchUnion{.key_word = ""}), ""},
+        {"first tag is 2", ToHex(CmdRspGuideSet{.guide_id = 5}), "10 05"},
+        {"float", ToHex(Position{.x = 1, .y = -0.0f}), "1D 00 00 80 3F"},
+        {"list is not packed", ToHex(DBUserPicInfo{.pic_ids = {0, 300}}), "08 00 08 AC 02"},
+    });
+    EXPECT_THROW(Encode(DBItemPack{.item_list = {Ptr<DBItemInfo>()}}), Error);
+}
+
+TEST(Codec, AbsentFieldsReadAsTheirDefaults) {
+    EXPECT_EQ(Decode<AwardInfo>("")->type, AwardType::AWARD_RES);
+    EXPECT_EQ(Decode<CSChatInfo>("")->cmd, ChatCmdID::ReqChatBegin);
+    EXPECT_EQ(Decode<UserData>("")->AutoLogin, 1);
+    EXPECT_EQ(Decode<VersionData>("")->SourceVer, "0.0.1");
+    EXPECT_EQ(Decode<VersionData>("")->UpdatingVer, "0.0.1");
+    EXPECT_FALSE(Decode<CUserData>("")->base_info);
+    EXPECT_TRUE(Decode<CUserData>(FromHex("0A 00"))->base_info);
+}
+
+TEST(Codec, AcceptsWhatOtherWritersMaySend) {
+    Check({
+        {"tags out of order", Reencode<DBItemInfo>("10 02 08 01"), "08 01 10 02"},
+        {"last value wins", Reencode<DBItemInfo>("08 01 08 07"), "08 07"},
+        {"sub-records merge", Reencode<CmdReqKick>("12 02 08 01 12 02 10 02"), "12 04 08 01 10 02"},
+        {"packed list", Reencode<DBUserPicInfo>("08 01 0A 03 02 AC 02"), "08 01 08 02 08 AC 02"},
+        {"unknown fields go last", Reencode<DBItemInfo>("18 81 00 08 01 22 01 78 29 01 02 03 04 05 06 07 08"),
+         "08 01 18 81 00 22 01 78 29 01 02 03 04 05 06 07 08"},
+        {"unknown field in a gap", Reencode<CmdRspGuideSet>("08 01 10 05"), "10 05 08 01"},
+        {"unknown field in a sub-record", Reencode<CmdReqKick>("12 02 48 01"), "12 02 48 01"},
+        {"wrong wire type", Read<Position>("0A 01 05 18 01 10 02"), "Position{s: 2, 5 unknown bytes}"},
+        {"unnamed enumerator", Read<AwardInfo>("08 14"), "AwardInfo{type: 20}"},
+        {"bad UTF-8", Read<WordInfo>("0A 01 FF 22 02 E6 98 22 01 61"), R"(WordInfo{param: ["", "a"]})"},
+    });
+}
+
+TEST(Codec, RejectsMalformedInput) {
+    const char* const cases[] = {
+        "08",                                  // no value
+        "08 80",                               // half a varint
+        "08 80 80 80 80 80 80 80 80 80 80 01", // a varint of eleven bytes
+        "2A 05 10 01",                         // a length past the end
+        "2A FF FF FF FF 0F",                   // a huge length
+        "2A 02 1A 05 61 61 61 61 61",          // a length past the end of its own record
+        "00 01",                               // tag 0
+        "0B 0B 0B 0B 0B 0B",                   // groups
+        "0F",                                  // no such wire type
+        "F5 7F 01 02",                         // half an unknown fixed32
+    };
+    for (const char* hex : cases) {
+        EXPECT_THROW(Decode<CsInfo>(FromHex(hex)), Error) << hex;
+    }
+    EXPECT_THROW(Decode<DBUserPicInfo>(FromHex("0A 01 80")), Error);
+}
+
+TEST(Codec, RefusesMemoryOutOfProportion) {
+    const std::string emptyInstance = FromHex("0A 00");
+    std::string flood;
+    for (int i = 0; i < 1000; ++i) {
+        flood += emptyInstance;
+    }
+    EXPECT_EQ(Decode<DBPveInstance>(flood)->pve_ins_list.Count(), 1000);
+
+    while (flood.size() < 1'000'000) {
+        flood += flood;
+    }
+    EXPECT_THROW(Decode<DBPveInstance>(flood), Error);
+}
+
+TEST(Codec, ExtensionObjectHoldsTheUnknownFields) {
+    DBItemInfo item{.item_id = 1};
+    EXPECT_FALSE(GetExtensionObject(item, false));
+    GetExtensionObject(item, true)->append(FromHex("18 05"));
+    EXPECT_EQ(ToHex(item), "08 01 18 05");
+}
+
+TEST(Codec, CloneSharesNothing) {
+    const CmdReqKick original{.pos = Share(Position{.k = 1})};
+    const Ptr<CmdReqKick> copy = Clone(original);
+    EXPECT_EQ(copy->pos->k++, 1);
+    EXPECT_EQ(original.pos->k, 1);
+}
+
+TEST(Dump, IsReadableAndMasksSecrets) {
+    Check({
+        {"envelope", Dump(*MakeEnvelope(CmdReqLogin{.password = "hunter2", .language = "a\"\n"})),
+         R"(CsInfo{id: 0, cmd: ReqNewLogin, req_login: {password: ***, language: "a\"\n"}})"},
+        {"lists and bytes", Dump(DBPveInstance{.pve_ins_list = {New<PveInstance>(), {}}, .ins_step_list = {1, 254}}),
+         "DBPveInstance{pve_ins_list: [{}, null], ins_step_list: <01 FE>}"},
+        {"new password", Dump(CmdReqChangeAccoutInfo{.param = "x"}), "CmdReqChangeAccoutInfo{param: ***}"},
+        {"token", Dump(CmdReqUpdateDeviceID{.new_device_id = "x"}), "CmdReqUpdateDeviceID{new_device_id: ***}"},
+        {"receipt", Dump(CmdReqGetBuyResult{.session = "x"}), "CmdReqGetBuyResult{session: ***}"},
+    });
+    for (const RecordType* type : kRecordTypes) {
+        for (const FieldInfo& field : type->fields) {
+            const std::string_view name = field.name;
+            if (name.ends_with("password") || name == "Pwd" || name.ends_with("device_id")) {
+                EXPECT_TRUE(field.secret) << type->name << "." << name;
+            }
+        }
+    }
+}
+
+} // namespace
+} // namespace zen
