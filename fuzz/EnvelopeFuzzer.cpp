@@ -12,7 +12,8 @@ extern "C" size_t LLVMFuzzerMutate(uint8_t* data, size_t size, size_t maxSize);
 namespace zen {
 namespace {
 
-template <Record Envelope> void Check(std::string_view input) {
+template <Record Envelope>
+void Check(std::string_view input) {
     Ptr<Envelope> envelope;
     try {
         envelope = Decode<Envelope>(input);

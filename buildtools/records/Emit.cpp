@@ -68,8 +68,8 @@ std::string DescribeField(const pb::FieldDescriptor& field) {
     text += field.is_required() ? ", .required = true" : "";
     text += IsSecret(field) ? ", .secret = true" : "";
     if (const pb::EnumDescriptor* type = field.enum_type()) {
-        text += format(", .defaultNumber = {}, .enumType = &k{}Type", field.default_value_enum()->number(),
-                       type->name());
+        text +=
+            format(", .defaultNumber = {}, .enumType = &k{}Type", field.default_value_enum()->number(), type->name());
     } else if (const pb::Descriptor* held = field.message_type()) {
         text += format(", .holder = &k{}Holder<{}>", field.is_repeated() ? "List" : "Single", held->name());
     } else if (field.has_default_value()) {
@@ -80,8 +80,8 @@ std::string DescribeField(const pb::FieldDescriptor& field) {
 }
 
 std::string DescribeFields(const pb::Descriptor& record) {
-    std::string text = format("constexpr std::array<FieldInfo, {}> k{}Fields{{{{\n", record.field_count(),
-                              record.name());
+    std::string text =
+        format("constexpr std::array<FieldInfo, {}> k{}Fields{{{{\n", record.field_count(), record.name());
     for (const pb::FieldDescriptor* field : FieldsInTagOrder(record)) {
         text += DescribeField(*field);
     }
@@ -120,9 +120,7 @@ std::string DescribeRecords(const Schema& schema) {
                          list);
 }
 
-std::string InNamespace(const std::string& text) {
-    return "namespace zen {\n\n" + text + "} // namespace zen\n";
-}
+std::string InNamespace(const std::string& text) { return "namespace zen {\n\n" + text + "} // namespace zen\n"; }
 
 } // namespace
 

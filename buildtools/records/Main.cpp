@@ -28,8 +28,8 @@ public:
         return GenerateAll({file}, parameter, context, error);
     }
 
-    bool GenerateAll(const std::vector<const pb::FileDescriptor*>& files, const std::string&,
-                     GeneratorContext* context, std::string* error) const override {
+    bool GenerateAll(const std::vector<const pb::FileDescriptor*>& files, const std::string&, GeneratorContext* context,
+                     std::string* error) const override {
         try {
             const Schema schema(files);
             WriteOutput(*context, "Records.h", EmitRecords(schema));

@@ -1,3 +1,4 @@
 #pragma once
 
 #include "pch/Engine.h"
+#include "protocol/Records.h"

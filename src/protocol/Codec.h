@@ -12,25 +12,29 @@ std::string Dump(const RecordType& type, const void* record);
 
 /// Writes the fields in tag order, never packed, less those at their default, and then the unknown fields.
 /// Throws Error if a list holds an empty Ptr.
-template <Record T> std::string Encode(const T& record) {
+template <Record T>
+std::string Encode(const T& record) {
     return Encode(T::kType, &record);
 }
 
 /// Throws Error if the bytes are malformed or would take memory out of all proportion. A field with the wrong wire
 /// type is kept as unknown, a text that is not UTF-8 reads as empty, and an enumeration keeps a number without a name.
-template <Record T> Ptr<T> Decode(std::string_view bytes) {
+template <Record T>
+Ptr<T> Decode(std::string_view bytes) {
     Ptr<T> record = New<T>();
     DecodeInto(T::kType, record.Get(), bytes);
     return record;
 }
 
 /// A copy that shares no sub-record with the original, as a plain copy would.
-template <Record T> Ptr<T> Clone(const T& record) {
+template <Record T>
+Ptr<T> Clone(const T& record) {
     return Decode<T>(Encode(record));
 }
 
 /// One line, such as `Position{k: 1, s: 7, x: 0.5}`. Defaults are left out; passwords, tokens and receipts are masked.
-template <Record T> std::string Dump(const T& record) {
+template <Record T>
+std::string Dump(const T& record) {
     return Dump(T::kType, &record);
 }
 

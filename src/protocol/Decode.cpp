@@ -27,7 +27,8 @@ std::string_view ReadView(pbf_reader& in) {
     return {view.data(), view.size()};
 }
 
-template <class T> void ReadPacked(pbf_reader& in, List<T>& values) {
+template <class T>
+void ReadPacked(pbf_reader& in, List<T>& values) {
     if constexpr (std::is_same_v<T, float>) {
         for (const float value : in.get_packed_float()) {
             values.Add(value);
@@ -39,7 +40,8 @@ template <class T> void ReadPacked(pbf_reader& in, List<T>& values) {
     }
 }
 
-template <class T> bool ReadNumbers(pbf_reader& in, const FieldInfo& field, void* record) {
+template <class T>
+bool ReadNumbers(pbf_reader& in, const FieldInfo& field, void* record) {
     constexpr bool kIsFloat = std::is_same_v<T, float>;
     if (in.wire_type() == (kIsFloat ? WireType::fixed32 : WireType::varint)) {
         PutValue(field, record, kIsFloat ? static_cast<T>(in.get_float()) : static_cast<T>(in.get_uint64()));
@@ -89,7 +91,8 @@ private:
         });
     }
 
-    template <class T> void PutDelimited(const FieldInfo& field, void* record, std::string_view bytes) {
+    template <class T>
+    void PutDelimited(const FieldInfo& field, void* record, std::string_view bytes) {
         if constexpr (std::is_same_v<T, std::string>) {
             PutText(field, record, bytes);
         } else if constexpr (std::is_same_v<T, ByteList>) {

@@ -15,9 +15,7 @@ std::string DumpValue(const FieldInfo& field, std::integral auto number) {
     return name.empty() ? fmt::to_string(number) : std::string(name);
 }
 
-std::string DumpValue(const FieldInfo&, float number) {
-    return fmt::to_string(number);
-}
+std::string DumpValue(const FieldInfo&, float number) { return fmt::to_string(number); }
 
 std::string DumpValue(const FieldInfo& field, std::string_view text) {
     if (field.kind != FieldKind::Bytes) {

@@ -18,9 +18,7 @@ static_assert(std::endian::native == std::endian::little, "floats are copied as 
 /// Room for a key and one varint.
 constexpr size_t kMaxHeadSize = 2 * protozero::max_varint_length;
 
-char* WriteVarint(char* out, uint64_t value) {
-    return out + protozero::add_varint_to_buffer(out, value);
-}
+char* WriteVarint(char* out, uint64_t value) { return out + protozero::add_varint_to_buffer(out, value); }
 
 /// Writes in one pass. The cursor is handed from call to call so that it stays in a register; any call may move the
 /// buffer, and returns the cursor's new place.
@@ -84,9 +82,7 @@ private:
         return std::ranges::copy(bytes, Reserve(out, bytes.size())).out;
     }
 
-    char* Reserve(char* out, size_t size) {
-        return OffsetOf(out) + size <= m_Buffer.size() ? out : Grow(out, size);
-    }
+    char* Reserve(char* out, size_t size) { return OffsetOf(out) + size <= m_Buffer.size() ? out : Grow(out, size); }
 
     [[gnu::noinline]] char* Grow(char* out, size_t size) {
         const size_t offset = OffsetOf(out);
@@ -101,8 +97,6 @@ private:
 
 } // namespace
 
-std::string Encode(const RecordType& type, const void* record) {
-    return Encoder().Run(type, record);
-}
+std::string Encode(const RecordType& type, const void* record) { return Encoder().Run(type, record); }
 
 } // namespace zen

@@ -19,7 +19,8 @@ const EnvelopeSlot* SlotOfNumber(const EnumType& commands, int32_t number) {
     return exists && !commands.NameOf(number).empty() ? &*found : nullptr;
 }
 
-template <class Envelope, class Command> Ptr<Envelope> MakeBare(Command cmd, int32_t result) {
+template <class Envelope, class Command>
+Ptr<Envelope> MakeBare(Command cmd, int32_t result) {
     Ptr<Envelope> envelope = New<Envelope>();
     envelope->cmd = cmd;
     envelope->result = result;
@@ -33,21 +34,13 @@ bool IsCommand(int64_t number) {
     return std::in_range<int32_t>(number) && !commands.NameOf(static_cast<int32_t>(number)).empty();
 }
 
-std::string CommandName(CmdID cmd) {
-    return NameOrNumber(kCmdIDType, static_cast<int32_t>(cmd));
-}
+std::string CommandName(CmdID cmd) { return NameOrNumber(kCmdIDType, static_cast<int32_t>(cmd)); }
 
-std::string CommandName(ChatCmdID cmd) {
-    return NameOrNumber(kChatCmdIDType, static_cast<int32_t>(cmd));
-}
+std::string CommandName(ChatCmdID cmd) { return NameOrNumber(kChatCmdIDType, static_cast<int32_t>(cmd)); }
 
-const EnvelopeSlot* SlotOf(CmdID cmd) {
-    return SlotOfNumber(kCmdIDType, static_cast<int32_t>(cmd));
-}
+const EnvelopeSlot* SlotOf(CmdID cmd) { return SlotOfNumber(kCmdIDType, static_cast<int32_t>(cmd)); }
 
-const EnvelopeSlot* SlotOf(ChatCmdID cmd) {
-    return SlotOfNumber(kChatCmdIDType, static_cast<int32_t>(cmd));
-}
+const EnvelopeSlot* SlotOf(ChatCmdID cmd) { return SlotOfNumber(kChatCmdIDType, static_cast<int32_t>(cmd)); }
 
 void* OpenSlot(void* envelope, const EnvelopeSlot& slot) {
     void* owner = slot.overflow ? slot.overflow->holder->open(slot.overflow->In(envelope)) : envelope;
@@ -59,12 +52,8 @@ const void* FindSlot(const void* envelope, const EnvelopeSlot& slot) {
     return owner ? slot.field->In(owner) : nullptr;
 }
 
-Ptr<CsInfo> MakeEnvelope(CmdID cmd, int32_t result) {
-    return MakeBare<CsInfo>(cmd, result);
-}
+Ptr<CsInfo> MakeEnvelope(CmdID cmd, int32_t result) { return MakeBare<CsInfo>(cmd, result); }
 
-Ptr<CSChatInfo> MakeEnvelope(ChatCmdID cmd, int32_t result) {
-    return MakeBare<CSChatInfo>(cmd, result);
-}
+Ptr<CSChatInfo> MakeEnvelope(ChatCmdID cmd, int32_t result) { return MakeBare<CSChatInfo>(cmd, result); }
 
 } // namespace zen

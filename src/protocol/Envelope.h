@@ -21,7 +21,8 @@ concept ChatBody = std::same_as<decltype(T::kCmd), const ChatCmdID>;
 template <class T>
 concept MessageBody = GameBody<T> || ChatBody<T>;
 
-template <MessageBody T> using EnvelopeOf = std::conditional_t<GameBody<T>, CsInfo, CSChatInfo>;
+template <MessageBody T>
+using EnvelopeOf = std::conditional_t<GameBody<T>, CsInfo, CSChatInfo>;
 
 /// Whether a frame's number is a CmdID or, from ReqChatBegin up, a ChatCmdID.
 bool IsCommand(int64_t number);
@@ -43,26 +44,31 @@ Ptr<CsInfo> MakeEnvelope(CmdID cmd, int32_t result = 0);
 Ptr<CSChatInfo> MakeEnvelope(ChatCmdID cmd, int32_t result = 0);
 
 /// For the rare body that travels under another command than its own.
-template <MessageBody T> Ptr<EnvelopeOf<T>> MakeEnvelope(decltype(T::kCmd) cmd, Ptr<T> body) {
+template <MessageBody T>
+Ptr<EnvelopeOf<T>> MakeEnvelope(decltype(T::kCmd) cmd, Ptr<T> body) {
     Ptr<EnvelopeOf<T>> envelope = MakeEnvelope(cmd);
     *static_cast<Ptr<T>*>(OpenSlot(envelope.Get(), *T::kType.slot)) = std::move(body);
     return envelope;
 }
 
-template <MessageBody T> Ptr<EnvelopeOf<T>> MakeEnvelope(decltype(T::kCmd) cmd, T body) {
+template <MessageBody T>
+Ptr<EnvelopeOf<T>> MakeEnvelope(decltype(T::kCmd) cmd, T body) {
     return MakeEnvelope(cmd, Share(std::move(body)));
 }
 
-template <MessageBody T> Ptr<EnvelopeOf<T>> MakeEnvelope(Ptr<T> body) {
+template <MessageBody T>
+Ptr<EnvelopeOf<T>> MakeEnvelope(Ptr<T> body) {
     return MakeEnvelope(T::kCmd, std::move(body));
 }
 
-template <MessageBody T> Ptr<EnvelopeOf<T>> MakeEnvelope(T body) {
+template <MessageBody T>
+Ptr<EnvelopeOf<T>> MakeEnvelope(T body) {
     return MakeEnvelope(T::kCmd, std::move(body));
 }
 
 /// What lies in T's slot, whatever the envelope's command; empty if nothing does.
-template <MessageBody T> Ptr<T> BodyOf(const EnvelopeOf<T>& envelope) {
+template <MessageBody T>
+Ptr<T> BodyOf(const EnvelopeOf<T>& envelope) {
     const void* slot = FindSlot(&envelope, *T::kType.slot);
     return slot ? *static_cast<const Ptr<T>*>(slot) : Ptr<T>();
 }

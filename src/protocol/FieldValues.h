@@ -12,7 +12,8 @@ namespace zen {
 using ByteList = List<uint8_t>;
 
 /// Calls `visit.operator()<T>()` with the type T of one value of the field; for a sub-record, that is RecordType.
-template <class Visitor> [[gnu::always_inline]] inline auto VisitValueType(const FieldInfo& field, Visitor&& visit) {
+template <class Visitor>
+[[gnu::always_inline]] inline auto VisitValueType(const FieldInfo& field, Visitor&& visit) {
     switch (field.kind) {
     case FieldKind::Int32:
     case FieldKind::Enum: return visit.template operator()<int32_t>();
@@ -60,7 +61,8 @@ template <class T, class Use>
 }
 
 /// Sets a single number or string field, or appends to a repeated one.
-template <class T> void PutValue(const FieldInfo& field, void* record, T value) {
+template <class T>
+void PutValue(const FieldInfo& field, void* record, T value) {
     if (field.repeated) {
         field.As<List<T>>(record).Add(std::move(value));
     } else if constexpr (std::is_arithmetic_v<T>) {

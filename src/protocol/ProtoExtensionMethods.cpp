@@ -15,9 +15,7 @@ constexpr int kStatusFrozen = 10;
 constexpr int kActionReinforce = 4;
 
 /// Zero and negative zero are the same place, so they must give the same key.
-std::string CoordinateText(float value) {
-    return FormatShortest(value == 0 ? 0.0f : value);
-}
+std::string CoordinateText(float value) { return FormatShortest(value == 0 ? 0.0f : value); }
 
 int WholeNumber(std::string_view text) {
     const std::optional<int> number = ParseInt(text);
@@ -36,9 +34,7 @@ std::string GetString(const Position& position) {
                        CoordinateText(position.y));
 }
 
-std::string GetString(const Ptr<Position>& position) {
-    return position ? GetString(*position) : "null";
-}
+std::string GetString(const Ptr<Position>& position) { return position ? GetString(*position) : "null"; }
 
 Ptr<Position> GetPosition(std::string_view text) {
     const auto parts = Split(text, '_');
@@ -53,25 +49,15 @@ Ptr<Position> GetPosition(std::string_view text) {
     });
 }
 
-bool Invalidate(const Position& position) {
-    return position.k == 0 || position.s == 0;
-}
+bool Invalidate(const Position& position) { return position.k == 0 || position.s == 0; }
 
-bool Invalidate(const Ptr<Position>& position) {
-    return !position || Invalidate(*position);
-}
+bool Invalidate(const Ptr<Position>& position) { return !position || Invalidate(*position); }
 
-bool Invalidate(const Ptr<ChatPosition>& position) {
-    return !position || position->k == 0 || position->s == 0;
-}
+bool Invalidate(const Ptr<ChatPosition>& position) { return !position || position->k == 0 || position->s == 0; }
 
-bool IsEquals(const Position& a, const Position& b) {
-    return a.k == b.k && a.s == b.s && a.x == b.x && a.y == b.y;
-}
+bool IsEquals(const Position& a, const Position& b) { return a.k == b.k && a.s == b.s && a.x == b.x && a.y == b.y; }
 
-bool IsEquals(const Ptr<Position>& a, const Ptr<Position>& b) {
-    return IsEquals(*a, *b);
-}
+bool IsEquals(const Ptr<Position>& a, const Ptr<Position>& b) { return IsEquals(*a, *b); }
 
 int GetStatus(const ArmyShowInfo& fleet) {
     using namespace FleetDisplayState;
@@ -85,9 +71,7 @@ int GetStatus(const ArmyShowInfo& fleet) {
     }
 }
 
-int GetStatus(const Ptr<ArmyShowInfo>& fleet) {
-    return GetStatus(*fleet);
-}
+int GetStatus(const Ptr<ArmyShowInfo>& fleet) { return GetStatus(*fleet); }
 
 bool IsOperational(const ArmyShowInfo& fleet) {
     using namespace FleetDisplayState;
@@ -101,8 +85,6 @@ bool IsOperational(const ArmyShowInfo& fleet) {
     }
 }
 
-bool IsOperational(const Ptr<ArmyShowInfo>& fleet) {
-    return IsOperational(*fleet);
-}
+bool IsOperational(const Ptr<ArmyShowInfo>& fleet) { return IsOperational(*fleet); }
 
 } // namespace zen

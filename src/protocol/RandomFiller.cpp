@@ -13,8 +13,24 @@ constexpr size_t kMaxBytes = 80;
 constexpr size_t kLongText = 300;
 
 constexpr std::string_view kTexts[] = {
-    "1", "11", "-1", "99999999999999999999", "1_2", "1_2_3_4", "1|2|", "com@", "#0##9#", "{0}{}%s", "<color=red><b>",
-    " ", "a\nb", "../x", "Vega", "星云", "🚀", std::string_view("a\0b", 3),
+    "1",
+    "11",
+    "-1",
+    "99999999999999999999",
+    "1_2",
+    "1_2_3_4",
+    "1|2|",
+    "com@",
+    "#0##9#",
+    "{0}{}%s",
+    "<color=red><b>",
+    " ",
+    "a\nb",
+    "../x",
+    "Vega",
+    "星云",
+    "🚀",
+    std::string_view("a\0b", 3),
 };
 
 } // namespace
@@ -48,7 +64,8 @@ void RandomFiller::FillSlot(void* envelope, const EnvelopeSlot* slot) {
     }
 }
 
-template <class T> void RandomFiller::AddValue(const FieldInfo& field, void* record) {
+template <class T>
+void RandomFiller::AddValue(const FieldInfo& field, void* record) {
     if constexpr (std::is_same_v<T, RecordType>) {
         Fill(*field.holder->type, field.holder->open(field.In(record)));
     } else if constexpr (std::is_same_v<T, ByteList>) {
@@ -64,7 +81,8 @@ template <class T> void RandomFiller::AddValue(const FieldInfo& field, void* rec
     }
 }
 
-template <class T> T RandomFiller::NextNumber() {
+template <class T>
+T RandomFiller::NextNumber() {
     using Limits = std::numeric_limits<T>;
     switch (Below(4)) {
     case 0: {

@@ -23,7 +23,8 @@ public:
     /// Fills a new record.
     void Fill(const RecordType& type, void* record);
 
-    template <Record T> Ptr<T> Make() {
+    template <Record T>
+    Ptr<T> Make() {
         Ptr<T> record = New<T>();
         Fill(T::kType, record.Get());
         return record;
@@ -34,8 +35,10 @@ public:
     Ptr<CSChatInfo> MakeMessage(ChatCmdID cmd);
 
 private:
-    template <class T> void AddValue(const FieldInfo& field, void* record);
-    template <class T> T NextNumber();
+    template <class T>
+    void AddValue(const FieldInfo& field, void* record);
+    template <class T>
+    T NextNumber();
     int32_t NextEnumerator(const EnumType& type);
     std::string NextText();
     void FillSlot(void* envelope, const EnvelopeSlot* slot);

@@ -63,16 +63,26 @@ struct FieldInfo {
     const void* In(const void* record) const { return static_cast<const char*>(record) + offset; }
 
     /// The member of a string, bytes or repeated field. T must be its very type.
-    template <class T> T& As(void* record) const { return *static_cast<T*>(In(record)); }
-    template <class T> const T& As(const void* record) const { return *static_cast<const T*>(In(record)); }
+    template <class T>
+    T& As(void* record) const {
+        return *static_cast<T*>(In(record));
+    }
+    template <class T>
+    const T& As(const void* record) const {
+        return *static_cast<const T*>(In(record));
+    }
 
     /// The value of a single number field. An enumeration counts as int32_t.
-    template <class T> T Load(const void* record) const {
+    template <class T>
+    T Load(const void* record) const {
         T value;
         std::memcpy(&value, In(record), sizeof value);
         return value;
     }
-    template <class T> void Store(void* record, T value) const { std::memcpy(In(record), &value, sizeof value); }
+    template <class T>
+    void Store(void* record, T value) const {
+        std::memcpy(In(record), &value, sizeof value);
+    }
 };
 
 /// One row of the table of command, body type and slot.
@@ -120,7 +130,8 @@ template <class T>
 concept Record = std::same_as<decltype(T::kType), const RecordType>;
 
 /// A record's store of unknown fields. If it has none, `create` makes an empty one.
-template <Record T> UnknownFields GetExtensionObject(T& record, bool create) {
+template <Record T>
+UnknownFields GetExtensionObject(T& record, bool create) {
     if (create) record.unknown_fields.Ensure();
     return record.unknown_fields;
 }

@@ -20,16 +20,19 @@ std::string FromHex(const std::string& hex) {
     return bytes;
 }
 
-template <Record T> std::string ToHex(const T& record) {
+template <Record T>
+std::string ToHex(const T& record) {
     const std::string bytes = Encode(record);
     return fmt::format("{:02X}", fmt::join(std::vector<uint8_t>(bytes.begin(), bytes.end()), " "));
 }
 
-template <Record T> std::string Reencode(const std::string& hex) {
+template <Record T>
+std::string Reencode(const std::string& hex) {
     return ToHex(*Decode<T>(FromHex(hex)));
 }
 
-template <Record T> std::string Read(const std::string& hex) {
+template <Record T>
+std::string Read(const std::string& hex) {
     return Dump(*Decode<T>(FromHex(hex)));
 }
 

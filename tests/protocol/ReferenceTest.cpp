@@ -24,7 +24,8 @@ struct ReferenceField {
     const Field* field;
     const pb::Reflection& access = *message.GetReflection();
 
-    template <class Method, class T> void Put(Method set, Method add, T value) const {
+    template <class Method, class T>
+    void Put(Method set, Method add, T value) const {
         (access.*(field->is_repeated() ? add : set))(&message, field, std::move(value));
     }
 
