@@ -1,8 +1,10 @@
-# zen_add(<name> LIBRARY|PROGRAM [PCH base|engine|game|engine_test|game_test] [FOLDERS ...] [SOURCES ...] [LINK ...])
+# zen_add(<name> LIBRARY|PROGRAM [CONTENT] [PCH base|engine|game|engine_test|game_test]
+#         [FOLDERS ...] [SOURCES ...] [LINK ...])
 #
 # A target made of the given sources and of every .cpp file below the given folders.
+# CONTENT marks a program that reads the packed content, so that building it also packs.
 function(zen_add name kind)
-    cmake_parse_arguments(PARSE_ARGV 2 arg "" PCH "FOLDERS;SOURCES;LINK")
+    cmake_parse_arguments(PARSE_ARGV 2 arg CONTENT PCH "FOLDERS;SOURCES;LINK")
     set(sources ${arg_SOURCES})
     foreach(folder ${arg_FOLDERS})
         file(GLOB_RECURSE found CONFIGURE_DEPENDS ${folder}/*.cpp)
@@ -18,6 +20,9 @@ function(zen_add name kind)
         add_executable(${name} ${sources})
     endif()
     target_link_libraries(${name} PUBLIC ${arg_LINK})
+    if(arg_CONTENT)
+        add_dependencies(${name} zen_content)
+    endif()
     if(arg_PCH)
         target_precompile_headers(${name} REUSE_FROM zen_pch_${arg_PCH})
     endif()

@@ -50,6 +50,7 @@ public:
     }
 
     Object* Get() const { return m_Object; }
+    bool IsOnlyOwner() const { return m_Object && m_Object->m_Owners.load(std::memory_order_acquire) == 1; }
 
 private:
     static void Release(Object* object);
