@@ -26,6 +26,9 @@ public:
     }
     void Clear() { m_Handlers.Clear(); }
 
+    /// For a caller that guards each call by itself.
+    const List<Handler>& Handlers() const { return m_Handlers; }
+
     int Count() const { return m_Handlers.Count(); }
     explicit operator bool() const { return !m_Handlers.Empty(); }
 
