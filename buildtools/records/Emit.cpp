@@ -17,17 +17,21 @@ std::string SpellEnumerator(const pb::EnumValueDescriptor& value) {
     return format("{}::{}", value.type()->name(), value.name());
 }
 
-std::string SpellInitialiser(const pb::FieldDescriptor& field) {
-    if (field.is_repeated() || field.message_type()) {
-        return "";
-    }
+/// Empty where the member's type starts at the right value by itself.
+std::string SpellDefault(const pb::FieldDescriptor& field) {
+    if (field.is_repeated() || field.message_type()) return "";
     switch (field.cpp_type()) {
-    case pb::FieldDescriptor::CPPTYPE_ENUM: return " = " + SpellEnumerator(*field.default_value_enum());
-    case pb::FieldDescriptor::CPPTYPE_INT32: return format(" = {}", field.default_value_int32());
+    case pb::FieldDescriptor::CPPTYPE_ENUM: return SpellEnumerator(*field.default_value_enum());
+    case pb::FieldDescriptor::CPPTYPE_INT32: return fmt::to_string(field.default_value_int32());
     case pb::FieldDescriptor::CPPTYPE_STRING:
-        return field.has_default_value() ? format(" = {:?}", field.default_value_string()) : "";
-    default: return " = 0";
+        return field.has_default_value() ? format("{:?}", field.default_value_string()) : "";
+    default: return "0";
     }
+}
+
+std::string SpellInitialiser(const pb::FieldDescriptor& field) {
+    const std::string value = SpellDefault(field);
+    return value.empty() ? "" : " = " + value;
 }
 
 std::string DeclareEnum(const pb::EnumDescriptor& type) {
@@ -62,8 +66,8 @@ std::string DescribeEnum(const pb::EnumDescriptor& type) {
 }
 
 std::string DescribeField(const pb::FieldDescriptor& field) {
-    std::string text = format(".name = \"{0}\", .tag = {1}, .offset = offsetof({2}, {0}), .kind = FieldKind::{3}",
-                              field.name(), field.number(), field.containing_type()->name(), SpellValue(field).kind);
+    std::string text = format(".name = \"{0}\", .offset = offsetof({1}, {0}), .kind = FieldKind::{2}",
+                              field.name(), field.containing_type()->name(), SpellValue(field).kind);
     text += field.is_repeated() ? ", .repeated = true" : "";
     text += field.is_required() ? ", .required = true" : "";
     text += IsSecret(field) ? ", .secret = true" : "";
@@ -86,6 +90,33 @@ std::string DescribeFields(const pb::Descriptor& record) {
         text += DescribeField(*field);
     }
     return text + "}};\n\n";
+}
+
+std::string DefineReader(const pb::Descriptor& record) {
+    std::string cases;
+    for (const pb::FieldDescriptor* field : FieldsInTagOrder(record)) {
+        cases += format("        case {}: if (in.Read(record.{})) continue; break;\n", field->number(), field->name());
+    }
+    return format("static void ReadFields(WireReader& in, {}& record) {{\n"
+                  "    while (in.Next()) {{\n"
+                  "        switch (in.Tag()) {{\n{}        }}\n"
+                  "        in.Keep(record.unknown_fields);\n"
+                  "    }}\n"
+                  "}}\n\n",
+                  record.name(), cases);
+}
+
+std::string DefineWriter(const pb::Descriptor& record) {
+    std::string steps;
+    for (const pb::FieldDescriptor* field : FieldsInTagOrder(record)) {
+        const bool namesDefault = !field->is_required() && (field->has_default_value() || field->enum_type());
+        steps += format("    out = writer.{}(out, {}, record.{}{});\n", field->is_required() ? "PutAlways" : "Put",
+                        field->number(), field->name(), namesDefault ? ", " + SpellDefault(*field) : "");
+    }
+    return format("static char* WriteFields(WireWriter& writer, char* out, const {}& record) {{\n{}"
+                  "    return writer.PutUnknown(out, record.unknown_fields);\n"
+                  "}}\n\n",
+                  record.name(), steps);
 }
 
 std::string PointAtField(const pb::FieldDescriptor* field) {
@@ -141,7 +172,7 @@ std::string EmitTables(const Schema& schema) {
         text += DescribeEnum(*type);
     }
     for (const pb::Descriptor* record : schema.Records()) {
-        text += DescribeFields(*record);
+        text += DescribeFields(*record) + DefineReader(*record) + DefineWriter(*record);
     }
     text += DescribeSlots(schema);
     text += DescribeRecords(schema);

@@ -13,7 +13,7 @@ using ByteList = List<uint8_t>;
 
 /// Calls `visit.operator()<T>()` with the type T of one value of the field; for a sub-record, that is RecordType.
 template <class Visitor>
-[[gnu::always_inline]] inline auto VisitValueType(const FieldInfo& field, Visitor&& visit) {
+auto VisitValueType(const FieldInfo& field, Visitor&& visit) {
     switch (field.kind) {
     case FieldKind::Int32:
     case FieldKind::Enum: return visit.template operator()<int32_t>();
@@ -30,7 +30,7 @@ template <class Visitor>
 
 /// Calls `use` with each value that belongs on the wire: all of a list's, and a single one unless it is the default.
 template <class T, class Use>
-[[gnu::always_inline]] inline void ForEachValue(const FieldInfo& field, const void* record, Use&& use) {
+void ForEachValue(const FieldInfo& field, const void* record, Use&& use) {
     if constexpr (std::is_same_v<T, RecordType>) {
         const void* member = field.In(record);
         const size_t count = field.holder->count(member);
@@ -43,8 +43,7 @@ template <class T, class Use>
             use(std::string_view(reinterpret_cast<const char*>(bytes.Data()), bytes.Count()));
         }
     } else if (field.repeated) {
-        const List<T>& values = field.As<List<T>>(record);
-        for (const T& value : std::span(values.Data(), values.size())) {
+        for (const T& value : field.As<List<T>>(record)) {
             use(value);
         }
     } else if constexpr (std::is_same_v<T, std::string>) {

@@ -3,6 +3,8 @@
 // The building blocks of the generated RecordTables.cpp. Nothing else includes this.
 
 #include "protocol/Records.h"
+#include "protocol/WireReader.h"
+#include "protocol/WireWriter.h"
 
 #include <algorithm>
 #include <array>
@@ -34,10 +36,13 @@ constexpr RecordType DescribeRecord(std::string_view name, std::span<const Field
         .name = name,
         .fields = fields,
         .slot = slot,
-        .size = sizeof(T),
         .unknownOffset = offsetof(T, unknown_fields),
         .create = []() -> void* { return new T; },
         .destroy = [](void* record) { delete static_cast<T*>(record); },
+        .read = [](WireReader& in, void* record) { ReadFields(in, *static_cast<T*>(record)); },
+        .write = [](WireWriter& writer, char* out, const void* record) {
+            return WriteFields(writer, out, *static_cast<const T*>(record));
+        },
     };
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
-// What is known about the records at run time. The generator writes one table for each record; the codec, the dump
-// and the random filler all walk these tables, so the structs themselves carry no code.
+// What is known about the records at run time. The generator writes one table for each record, so the structs
+// themselves carry no code, and a dump or a test can walk any of them.
 
 #include "base/List.h"
 #include "base/Ptr.h"
@@ -18,6 +18,8 @@
 namespace zen {
 
 struct RecordType;
+class WireReader;
+class WireWriter;
 
 /// The fields that a record arrived with and our schema lacks, as raw wire bytes. Empty if there were none.
 using UnknownFields = Ptr<std::string>;
@@ -48,7 +50,6 @@ struct SubRecordHolder {
 
 struct FieldInfo {
     const char* name;
-    uint16_t tag;
     uint16_t offset;
     FieldKind kind;
     bool repeated = false;
@@ -98,27 +99,18 @@ struct RecordType {
     std::string_view name;
     std::span<const FieldInfo> fields; ///< By ascending tag.
     const EnvelopeSlot* slot;          ///< Null unless this is the body of a command.
-    uint16_t size;
     uint16_t unknownOffset;
     void* (*create)();
     void (*destroy)(void* record);
+    void (*read)(WireReader& in, void* record);
+    char* (*write)(WireWriter& writer, char* out, const void* record);
 
     /// A new record, for code that does not know its type.
     std::unique_ptr<void, void (*)(void*)> Create() const { return {create(), destroy}; }
 
-    const FieldInfo* FindField(uint32_t tag) const {
-        // Tags count from 1 with few gaps, so the first guess is nearly always right.
-        size_t count = tag < fields.size() ? tag : fields.size();
-        while (count != 0 && fields[count - 1].tag > tag) {
-            --count;
-        }
-        return count != 0 && fields[count - 1].tag == tag ? &fields[count - 1] : nullptr;
+    const UnknownFields& UnknownIn(const void* record) const {
+        return *reinterpret_cast<const UnknownFields*>(static_cast<const char*>(record) + unknownOffset);
     }
-
-    UnknownFields& UnknownIn(void* record) const {
-        return *reinterpret_cast<UnknownFields*>(static_cast<char*>(record) + unknownOffset);
-    }
-    const UnknownFields& UnknownIn(const void* record) const { return UnknownIn(const_cast<void*>(record)); }
 };
 
 extern const std::span<const RecordType* const> kRecordTypes;

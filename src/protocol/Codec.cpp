@@ -1,0 +1,31 @@
+#include "protocol/Codec.h"
+
+#include "base/Error.h"
+#include "protocol/WireReader.h"
+#include "protocol/WireWriter.h"
+
+namespace zen {
+namespace {
+
+// Two bytes of input can stand for an empty record of hundreds. Honest traffic stays far below this allowance.
+constexpr size_t kBaseAllowance = 4 << 20;
+constexpr size_t kAllowancePerByte = 32;
+
+} // namespace
+
+std::string Encode(const RecordType& type, const void* record) {
+    WireWriter writer;
+    return writer.Finish(type.write(writer, writer.Begin(), record));
+}
+
+void DecodeInto(const RecordType& type, void* record, std::string_view bytes) {
+    size_t allowance = kBaseAllowance + kAllowancePerByte * bytes.size();
+    WireReader reader(bytes, allowance);
+    try {
+        type.read(reader, record);
+    } catch (const protozero::exception& failure) {
+        Fail("Malformed {} of {} bytes: {}", type.name, bytes.size(), failure.what());
+    }
+}
+
+} // namespace zen

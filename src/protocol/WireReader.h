@@ -1,0 +1,101 @@
+#pragma once
+
+#include "protocol/RecordType.h"
+
+#include <protozero/exception.hpp>
+#include <protozero/types.hpp>
+#include <protozero/varint.hpp>
+
+#include <type_traits>
+
+namespace zen {
+
+/// Walks the fields of one record's bytes, on behalf of the generated ReadFields functions. Malformed input throws
+/// protozero::exception. No record type holds itself, so the schema bounds the recursion whatever the input.
+class WireReader {
+public:
+    /// `allowance` is the memory that sub-records may still take, shared by all the readers of one message.
+    WireReader(std::string_view bytes, size_t& allowance)
+        : m_At(bytes.data()), m_End(m_At + bytes.size()), m_Allowance(allowance) {}
+
+    /// Moves to the next field, which must then be read or kept. False at the end.
+    bool Next() {
+        if (m_At == m_End) return false;
+        m_FieldStart = m_At;
+        m_Key = static_cast<uint32_t>(TakeVarint());
+        return true;
+    }
+
+    uint32_t Tag() const { return m_Key >> 3; }
+
+    /// Each Read returns false, having read nothing, if the field's wire type does not suit the member.
+    template <class T>
+    requires std::is_integral_v<T> || std::is_enum_v<T>
+    bool Read(T& number) {
+        if (!Is(WireType::varint)) return false;
+        number = static_cast<T>(TakeVarint());
+        return true;
+    }
+
+    bool Read(float& number) {
+        if (!Is(WireType::fixed32)) return false;
+        std::memcpy(&number, Take(sizeof number).data(), sizeof number);
+        return true;
+    }
+
+    bool Read(std::string& text);
+    bool Read(List<uint8_t>& bytes);
+
+    /// Merges into a sub-record that is already there.
+    template <class T> bool Read(Ptr<T>& record) {
+        if (!Is(WireType::length_delimited)) return false;
+        if (sizeof(T) > m_Allowance) FailAllowance(T::kType);
+        m_Allowance -= sizeof(T);
+        WireReader inner(TakeDelimited(), m_Allowance);
+        ReadFields(inner, record.Ensure());
+        return true;
+    }
+
+    template <class T> bool Read(List<T>& values) {
+        if constexpr (std::is_arithmetic_v<T>) {
+            if (Is(WireType::length_delimited)) return ReadPacked(values);
+        }
+        T value{};
+        if (!Read(value)) return false;
+        values.Add(std::move(value));
+        return true;
+    }
+
+    /// Appends the field, byte for byte, to a record's unknown fields.
+    void Keep(UnknownFields& unknown);
+
+private:
+    using WireType = protozero::pbf_wire_type;
+
+    template <class T> bool ReadPacked(List<T>& values) {
+        WireReader packed(TakeDelimited(), m_Allowance);
+        packed.m_Key = static_cast<uint32_t>(std::is_integral_v<T> ? WireType::varint : WireType::fixed32);
+        while (packed.m_At != packed.m_End) packed.Read(values.Add(T()));
+        return true;
+    }
+
+    bool Is(WireType wireType) const { return (m_Key & 7) == static_cast<uint32_t>(wireType); }
+    uint64_t TakeVarint() { return protozero::decode_varint(&m_At, m_End); }
+    std::string_view TakeDelimited() { return Take(TakeVarint()); }
+
+    std::string_view Take(uint64_t size) {
+        if (size > static_cast<uint64_t>(m_End - m_At)) throw protozero::end_of_buffer_exception();
+        m_At += size;
+        return {m_At - size, size};
+    }
+
+    [[noreturn]] static void FailAllowance(const RecordType& type);
+
+    const char* m_At;
+    const char* m_End;
+    const char* m_FieldStart = nullptr;
+    uint32_t m_Key = 0;
+    size_t& m_Allowance;
+};
+
+} // namespace zen
