@@ -32,7 +32,8 @@ std::string MapReply() {
     return Encode(*MakeEnvelope(map));
 }
 
-template <class Work> void Measure(benchmark::State& state, const std::string& bytes, Work work) {
+template <class Work>
+void Measure(benchmark::State& state, const std::string& bytes, Work work) {
     for (auto _ : state) {
         benchmark::DoNotOptimize(work());
     }

@@ -66,8 +66,8 @@ std::string DescribeEnum(const pb::EnumDescriptor& type) {
 }
 
 std::string DescribeField(const pb::FieldDescriptor& field) {
-    std::string text = format(".name = \"{0}\", .offset = offsetof({1}, {0}), .kind = FieldKind::{2}",
-                              field.name(), field.containing_type()->name(), SpellValue(field).kind);
+    std::string text = format(".name = \"{0}\", .offset = offsetof({1}, {0}), .kind = FieldKind::{2}", field.name(),
+                              field.containing_type()->name(), SpellValue(field).kind);
     text += field.is_repeated() ? ", .repeated = true" : "";
     text += field.is_required() ? ", .required = true" : "";
     text += IsSecret(field) ? ", .secret = true" : "";

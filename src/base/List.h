@@ -171,7 +171,7 @@ public:
     }
     void Resize(int count) {
         Reserve(count);
-        while (Count() < count) Add(T());
+        for (int i = Count(); i < count; m_Header->count = ++i) new (Data() + i) T();
         while (Count() > count) RemoveLast();
     }
     void Reserve(int capacity) {

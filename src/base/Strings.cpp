@@ -92,7 +92,12 @@ bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
     return a.size() == b.size() && ToLower(a) == ToLower(b);
 }
 
-bool IsValidUtf8(std::string_view text) { return utf8::is_valid(text.begin(), text.end()); }
+bool IsValidUtf8(std::string_view text) {
+    unsigned char allBits = 0;
+    for (const char byte : text) allBits |= byte;
+    const bool isAscii = allBits < 0x80;
+    return isAscii || utf8::is_valid(text.begin(), text.end());
+}
 
 std::u32string ToUtf32(std::string_view text) {
     std::u32string result;

@@ -40,9 +40,8 @@ constexpr RecordType DescribeRecord(std::string_view name, std::span<const Field
         .create = []() -> void* { return new T; },
         .destroy = [](void* record) { delete static_cast<T*>(record); },
         .read = [](WireReader& in, void* record) { ReadFields(in, *static_cast<T*>(record)); },
-        .write = [](WireWriter& writer, char* out, const void* record) {
-            return WriteFields(writer, out, *static_cast<const T*>(record));
-        },
+        .write = [](WireWriter& writer, char* out,
+                    const void* record) { return WriteFields(writer, out, *static_cast<const T*>(record)); },
     };
 }
 

@@ -5,6 +5,8 @@
 
 #include <protozero/pbf_reader.hpp>
 
+#include <algorithm>
+
 namespace zen {
 
 bool WireReader::Read(std::string& text) {
@@ -18,7 +20,8 @@ bool WireReader::Read(std::string& text) {
 bool WireReader::Read(List<uint8_t>& bytes) {
     if (!Is(WireType::length_delimited)) return false;
     const std::string_view content = TakeDelimited();
-    bytes = List<uint8_t>::From(content);
+    bytes.Resize(static_cast<int>(content.size()));
+    std::ranges::copy(content, bytes.Data());
     return true;
 }
 

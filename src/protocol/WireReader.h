@@ -22,7 +22,7 @@ public:
     bool Next() {
         if (m_At == m_End) return false;
         m_FieldStart = m_At;
-        m_Key = static_cast<uint32_t>(TakeVarint());
+        m_Key = TakeKey();
         return true;
     }
 
@@ -47,7 +47,8 @@ public:
     bool Read(List<uint8_t>& bytes);
 
     /// Merges into a sub-record that is already there.
-    template <class T> bool Read(Ptr<T>& record) {
+    template <class T>
+    bool Read(Ptr<T>& record) {
         if (!Is(WireType::length_delimited)) return false;
         if (sizeof(T) > m_Allowance) FailAllowance(T::kType);
         m_Allowance -= sizeof(T);
@@ -56,7 +57,8 @@ public:
         return true;
     }
 
-    template <class T> bool Read(List<T>& values) {
+    template <class T>
+    bool Read(List<T>& values) {
         if constexpr (std::is_arithmetic_v<T>) {
             if (Is(WireType::length_delimited)) return ReadPacked(values);
         }
@@ -72,7 +74,8 @@ public:
 private:
     using WireType = protozero::pbf_wire_type;
 
-    template <class T> bool ReadPacked(List<T>& values) {
+    template <class T>
+    bool ReadPacked(List<T>& values) {
         WireReader packed(TakeDelimited(), m_Allowance);
         packed.m_Key = static_cast<uint32_t>(std::is_integral_v<T> ? WireType::varint : WireType::fixed32);
         while (packed.m_At != packed.m_End) packed.Read(values.Add(T()));
@@ -82,6 +85,14 @@ private:
     bool Is(WireType wireType) const { return (m_Key & 7) == static_cast<uint32_t>(wireType); }
     uint64_t TakeVarint() { return protozero::decode_varint(&m_At, m_End); }
     std::string_view TakeDelimited() { return Take(TakeVarint()); }
+
+    /// From tag 16 on a key has two bytes, which is too common to leave to the general routine.
+    uint32_t TakeKey() {
+        const auto* at = reinterpret_cast<const uint8_t*>(m_At);
+        if (at[0] < 0x80 || m_End - m_At < 2 || at[1] >= 0x80) return static_cast<uint32_t>(TakeVarint());
+        m_At += 2;
+        return (at[0] & 0x7F) | (at[1] << 7);
+    }
 
     std::string_view Take(uint64_t size) {
         if (size > static_cast<uint64_t>(m_End - m_At)) throw protozero::end_of_buffer_exception();

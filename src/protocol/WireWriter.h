@@ -20,7 +20,8 @@ public:
     std::string Finish(const char* out) const { return {m_Buffer.get(), OffsetOf(out)}; }
 
     /// A single value, unless it is the default.
-    template <class T> char* Put(char* out, uint32_t tag, const T& value, const T& usual = T()) {
+    template <class T>
+    char* Put(char* out, uint32_t tag, const T& value, const T& usual = T()) {
         return value == usual ? out : PutAlways(out, tag, value);
     }
 
@@ -32,11 +33,13 @@ public:
         return bytes.Empty() ? out : PutAlways(out, tag, {reinterpret_cast<const char*>(bytes.Data()), bytes.size()});
     }
 
-    template <class T> char* Put(char* out, uint32_t tag, const Ptr<T>& record) {
+    template <class T>
+    char* Put(char* out, uint32_t tag, const Ptr<T>& record) {
         return record ? PutAlways(out, tag, record) : out;
     }
 
-    template <class T> char* Put(char* out, uint32_t tag, const List<T>& values) {
+    template <class T>
+    char* Put(char* out, uint32_t tag, const List<T>& values) {
         for (const T *value = values.Data(), *end = value + values.Count(); value != end; ++value) {
             out = PutAlways(out, tag, *value);
         }
@@ -62,7 +65,8 @@ public:
     }
 
     /// Most sub-records are short, so one byte is left for the length, and the content is moved up if it needs more.
-    template <class T> char* PutAlways(char* out, uint32_t tag, const Ptr<T>& record) {
+    template <class T>
+    char* PutAlways(char* out, uint32_t tag, const Ptr<T>& record) {
         out = PutKey(out, tag, WireType::length_delimited) + 1;
         const size_t start = OffsetOf(out);
         out = WriteFields(*this, out, *record);
@@ -93,7 +97,8 @@ private:
     }
 
     char* Reserve(char* out, size_t size) {
-        if (static_cast<size_t>(m_End - out) >= size) [[likely]] return out;
+        if (static_cast<size_t>(m_End - out) >= size) [[likely]]
+            return out;
         return Grow(out, size);
     }
 
