@@ -14,7 +14,7 @@ public:
 };
 
 namespace detail {
-[[noreturn]] void Fail(fmt::string_view format, fmt::format_args args);
+[[noreturn]] void Throw(fmt::string_view format, fmt::format_args args);
 [[noreturn]] void FailEmpty(const char* accessor);
 [[noreturn]] void FailIndex(long long index, int count);
 void LogCurrentException(std::string_view where) noexcept;
@@ -22,7 +22,7 @@ void LogCurrentException(std::string_view where) noexcept;
 
 template <class... Args>
 [[noreturn]] void Fail(fmt::format_string<const Args&...> format, const Args&... args) {
-    detail::Fail(format, fmt::make_format_args(args...));
+    detail::Throw(format, fmt::make_format_args(args...));
 }
 
 /// Runs one step. Whatever it throws is logged as an error under the name `where`. True if it ran to its end.

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "engine/scene/Stage.h"
+
+#include <vector>
+
+namespace zen::detail {
+
+/// The nodes of a stage, and the lists that take their components through a frame.
+class World {
+public:
+    World();
+
+    /// The hidden parent of all roots.
+    Node& Top() { return *m_Top; }
+
+    /// For a component that has become live, or has stopped being so.
+    void Enlist(Component& component);
+    void Delist(Component& component);
+    void RunStarts();
+    void Tick(TickKind kind);
+    void Announce(const Delegate<void(Component&)>& hook);
+
+    /// Keeps what was destroyed in memory until FreeDestroyed.
+    void Bury(Node& node) { m_DeadNodes.Add(&node); }
+    void Bury(Component& component) { m_DeadComponents.Add(&component); }
+    void FreeDestroyed();
+
+    /// Destroys and frees all roots but those that are kept across scenes.
+    void Unload();
+    /// Destroys everything for good.
+    void Close();
+
+private:
+    /// Components in the order they joined. One that leaves makes a gap, which the next tick closes.
+    struct TickList {
+        std::vector<Component*> components;
+        bool hasGaps = false;
+    };
+
+    static void Finish(Node& node);
+    static void Dismantle(Node& node);
+    void CloseGaps(int kind);
+
+    Ptr<Node> m_Top;
+    TickList m_Ticks[3];
+    List<Ref<Component>> m_Starting;
+    List<Ptr<Node>> m_DeadNodes;
+    List<Ptr<Component>> m_DeadComponents;
+};
+
+} // namespace zen::detail
