@@ -1,0 +1,194 @@
+#include "net/SocketWrapper.h"
+
+#include "net/JFSocket.h"
+#include "protocol/Envelope.h"
+
+namespace zen {
+
+SocketWrapper::SocketWrapper() = default;
+
+SocketWrapper::~SocketWrapper() = default;
+
+Ref<SocketWrapper> SocketWrapper::GetInstance() {
+    return g_Instance ? g_Instance : Node::Create("SocketWrapper")->AddComponent<SocketWrapper>();
+}
+
+bool SocketWrapper::HasInstance() { return bool(g_Instance); }
+
+void SocketWrapper::OnCreate() { Claim(g_Instance); }
+
+void SocketWrapper::Claim(Ref<SocketWrapper>& instance) {
+    if (instance) return GetNode()->Destroy();
+    instance = this;
+    GetNode()->KeepAcrossScenes();
+}
+
+void SocketWrapper::OnQuit() {
+    if (_Socket) _Socket->Quit();
+    _isConnected = false;
+}
+
+void SocketWrapper::OnDestroy() {
+    OnQuit();
+    OnSeverMsg.Clear();
+    for (Multicast<void()>* event : {&onServerMsgEvent, &OnConnectSucess, &OnConnectFail, &OnDisconnect})
+        event->Clear();
+}
+
+void SocketWrapper::RemoveListeners(const Object* target) {
+    for (Multicast<void()>* event : {&OnConnectSucess, &OnConnectFail, &OnDisconnect}) event->RemoveTarget(target);
+}
+
+SocketClient& SocketWrapper::Socket() {
+    if (!_Socket) {
+        _Socket = MakeSocket();
+        _Socket->OnConnectSucess.Add([this] { QueueStatus(SocketStatusEnum::CONNECT_SUCESS); });
+        _Socket->OnConnectFail.Add([this] { QueueStatus(SocketStatusEnum::CONNECT_FAIL); });
+        _Socket->OnDisconnect.Add([this] { QueueStatus(SocketStatusEnum::DISCONNECT); });
+    }
+    return *_Socket;
+}
+
+std::unique_ptr<SocketClient> SocketWrapper::MakeSocket() {
+    auto socket = std::make_unique<JFSocket<CsInfo>>(true);
+    socket->OnSeverMsg.Add(
+        [this](const Ptr<CsInfo>& pCsInfo, const HeadStruct& head) { OnSeverMessage(pCsInfo, head); });
+    return socket;
+}
+
+void SocketWrapper::Connect(const std::string& host, int port) {
+    if (host.empty() || port == 0) {
+        Log::Error("SocketWrapper - 请求IP或端口错误 , 尝试使用GameManager/GameConfig Settings重置设置!");
+        if (!IsConnected()) QueueStatus(SocketStatusEnum::CONNECT_FAIL);
+        return;
+    }
+    Socket().Connect(host, port);
+    Log::Info("SocketWrapper - Connect server {}:{}", host, port);
+}
+
+uint32_t SocketWrapper::SendData(const Ptr<CsInfo>& pCsInfo, int nRequestServer) {
+    // TODO(login): once logged in, the envelope gets LoginService::UID() as its id
+    if (!IsConnected()) {
+        Log::Warning("SocketWrapper - Socket 已经断开,仍然在发包 {}", CommandName(pCsInfo->cmd));
+        return 0;
+    }
+    if (Log::Threshold() == Log::Level::Info) {
+        Log::Info("SocketWrapper - 发送请求 Cmd : {0} , TransID : {1}", CommandName(pCsInfo->cmd), NextTransaction());
+    }
+    return Transmit(Encode(*pCsInfo), static_cast<int>(pCsInfo->cmd), pCsInfo->id,
+                    RequestServerEnable ? nRequestServer : 0);
+}
+
+uint32_t SocketWrapper::Transmit(std::string_view envelope, int command, int id, int nRequestServer) {
+    const HeadStruct head{
+        .frame_option = nRequestServer != 0 ? kRoutedFrame : 0,
+        .frame_command = static_cast<uint32_t>(command),
+        .frame_id = static_cast<uint32_t>(id),
+        .transaction_id = ++transIndex,
+    };
+    {
+        const std::scoped_lock lock(m_Mutex);
+        _transDic.insert(head.transaction_id);
+    }
+    if (m_StandIn) {
+        m_StandIn(envelope, head, nRequestServer);
+    } else if (!Socket().SendMessage(envelope, head, nRequestServer)) {
+        const std::scoped_lock lock(m_Mutex);
+        _transDic.erase(head.transaction_id);
+        return 0;
+    }
+    return head.transaction_id;
+}
+
+void SocketWrapper::Close() {
+    if (_Socket) Log::Warning("SocketWrapper - Close!");
+    CloseQuietly();
+}
+
+void SocketWrapper::CloseQuietly() {
+    _closed = true;
+    if (_Socket) _Socket->Close();
+    if (std::exchange(m_StandIn, nullptr)) QueueStatus(SocketStatusEnum::DISCONNECT);
+    ForgetPending();
+}
+
+bool SocketWrapper::GetInTrans(uint32_t transaction) { return g_Instance && g_Instance->IsPending(transaction); }
+
+void SocketWrapper::RestTrans() {
+    if (g_Instance) g_Instance->ForgetPending();
+}
+
+bool SocketWrapper::IsPending(uint32_t transaction) {
+    const std::scoped_lock lock(m_Mutex);
+    return transaction != 0 && _transDic.contains(transaction);
+}
+
+void SocketWrapper::ForgetPending() {
+    const std::scoped_lock lock(m_Mutex);
+    _transDic.clear();
+}
+
+void SocketWrapper::UseStandIn(StandIn server) {
+    m_StandIn = std::move(server);
+    _isConnected = bool(m_StandIn);
+    _closed = !m_StandIn;
+}
+
+void SocketWrapper::OnSeverMessage(const Ptr<CsInfo>& pCsInfo, const HeadStruct& head) {
+    if (Log::Threshold() == Log::Level::Info) {
+        Log::Info("SocketWrapper - 收到回包 Cmd : {0} , Result : {1}", CommandName(pCsInfo->cmd), pCsInfo->result);
+    }
+    Enqueue(InfoList, pCsInfo, head.transaction_id);
+}
+
+void SocketWrapper::QueueStatus(SocketStatusEnum change) {
+    const std::scoped_lock lock(m_Mutex);
+    status.push_back(change);
+    _isConnected = change == SocketStatusEnum::CONNECT_SUCESS;
+}
+
+std::optional<SocketStatusEnum> SocketWrapper::TakeStatus() {
+    const std::scoped_lock lock(m_Mutex);
+    if (status.empty()) return std::nullopt;
+    const SocketStatusEnum change = status.front();
+    status.pop_front();
+    return change;
+}
+
+void SocketWrapper::HandOver() {
+    const auto raise = [](const Multicast<void()>& event) {
+        for (const Action& handler : event.Handlers()) Guard("connection listener", handler);
+    };
+    while (const std::optional<SocketStatusEnum> change = TakeStatus()) {
+        switch (*change) {
+        case SocketStatusEnum::CONNECT_SUCESS:
+            _closed = false;
+            raise(OnConnectSucess);
+            break;
+        case SocketStatusEnum::CONNECT_FAIL: raise(OnConnectFail); break;
+        case SocketStatusEnum::DISCONNECT:
+            raise(OnDisconnect);
+            HandleDisconnect();
+            break;
+        }
+    }
+    if (!_closed) HandleServerMsg();
+}
+
+void SocketWrapper::HandleServerMsg() {
+    for (const Ptr<CsInfo>& pCsInfo : TakeAll(InfoList)) {
+        if (!IsConnected()) return;
+        for (const auto& handler : OnSeverMsg.Handlers()) {
+            Guard("message listener", [&] {
+                handler(pCsInfo);
+                onServerMsgEvent();
+            });
+        }
+    }
+}
+
+void SocketWrapper::HandleDisconnect() {
+    // TODO(net): HandleDisconnectCommand::Excute()
+}
+
+} // namespace zen

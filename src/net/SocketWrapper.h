@@ -1,0 +1,125 @@
+#pragma once
+
+#include "base/Multicast.h"
+#include "engine/scene/Component.h"
+#include "protocol/Records.h"
+
+#include <atomic>
+#include <deque>
+#include <memory>
+#include <mutex>
+#include <unordered_set>
+
+namespace zen {
+
+class SocketClient;
+struct HeadStruct;
+
+enum class SocketStatusEnum { CONNECT_SUCESS, CONNECT_FAIL, DISCONNECT };
+
+/// The connection to the game server; it lives across scenes. Its socket's thread only queues what happens. Once a
+/// frame, on the main thread, the state changes and then the messages are handed to the listeners, in order.
+class SocketWrapper : public Component {
+public:
+    /// A listener that throws is logged, and the others still get the envelope.
+    Multicast<void(const Ptr<CsInfo>&)> OnSeverMsg;
+    /// After each listener of OnSeverMsg that returned normally.
+    Multicast<void()> onServerMsgEvent;
+    Multicast<void()> OnConnectSucess;
+    Multicast<void()> OnConnectFail;
+    Multicast<void()> OnDisconnect;
+
+    /// Server grouping: while it is on, a request that names a server is routed there.
+    static inline bool RequestServerEnable = false;
+
+    SocketWrapper();
+    ~SocketWrapper() override;
+
+    /// Made on first use.
+    static Ref<SocketWrapper> GetInstance();
+    static bool HasInstance();
+
+    /// Returns at once; OnConnectSucess or OnConnectFail follows.
+    virtual void Connect(const std::string& host, int port);
+
+    /// Returns the transaction id, or 0 when nothing was sent.
+    uint32_t SendData(const Ptr<CsInfo>& pCsInfo, int nRequestServer = 0);
+
+    /// Forgets the pending requests. Messages still queued wait for the next connection.
+    void Close();
+
+    /// Whether a request is still waiting for its reply. That ends before any listener sees the reply.
+    static bool GetInTrans(uint32_t transaction);
+    static void RestTrans();
+
+    /// Takes an object's handlers off the three connection events.
+    void RemoveListeners(const Object* target);
+
+    bool IsConnected() const { return _isConnected; }
+    /// True until a successful connect has been handed over, and again after Close.
+    bool IsClosed() const { return _closed; }
+    SocketClient& Socket();
+
+    /// Takes the place of the network, for tests: the connection counts as up and `server` gets what is sent.
+    /// An empty function takes the connection down again.
+    using StandIn = std::function<void(std::string_view envelope, const HeadStruct& head, int nRequestServer)>;
+    void UseStandIn(StandIn server);
+
+    /// Queues a message that has arrived. Any thread.
+    void OnSeverMessage(const Ptr<CsInfo>& pCsInfo, const HeadStruct& head);
+
+    /// Raises the events for all that is queued, as every frame does.
+    void HandOver();
+
+protected:
+    void OnCreate() override;
+    void OnUpdate() override { HandOver(); }
+    void OnQuit() override;
+    void OnDestroy() override;
+
+    virtual void HandleServerMsg();
+    virtual void HandleDisconnect();
+    virtual std::unique_ptr<SocketClient> MakeSocket();
+
+    /// Makes `this` the process's one instance, or destroys its object when there is one.
+    void Claim(Ref<SocketWrapper>& instance);
+    void CloseQuietly();
+    bool IsPending(uint32_t transaction);
+    uint32_t NextTransaction() const { return transIndex + 1; }
+
+    /// Numbers the request and sends it; 0 when that failed.
+    uint32_t Transmit(std::string_view envelope, int command, int id, int nRequestServer);
+
+    template <class Envelope>
+    void Enqueue(List<Ptr<Envelope>>& queue, const Ptr<Envelope>& envelope, uint32_t transaction) {
+        const std::scoped_lock lock(m_Mutex);
+        queue.Add(envelope);
+        _transDic.erase(transaction);
+    }
+
+    template <class Envelope>
+    List<Ptr<Envelope>> TakeAll(List<Ptr<Envelope>>& queue) {
+        const std::scoped_lock lock(m_Mutex);
+        return std::exchange(queue, {});
+    }
+
+private:
+    void QueueStatus(SocketStatusEnum change);
+    std::optional<SocketStatusEnum> TakeStatus();
+    void ForgetPending();
+
+    static inline Ref<SocketWrapper> g_Instance;
+
+    /// Guards the queues and the pending set. Never held while an event is raised or the socket is called.
+    std::mutex m_Mutex;
+    std::deque<SocketStatusEnum> status;
+    List<Ptr<CsInfo>> InfoList;
+    std::unordered_set<uint32_t> _transDic;
+    uint32_t transIndex = 0;
+    std::atomic<bool> _isConnected = false;
+    bool _closed = true;
+    StandIn m_StandIn;
+    std::unique_ptr<SocketClient> _Socket;
+};
+
+} // namespace zen
