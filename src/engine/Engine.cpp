@@ -1,0 +1,101 @@
+#include "engine/Engine.h"
+
+#include "engine/assets/Preferences.h"
+#include "engine/device/Device.h"
+#include "engine/device/FrameLimiter.h"
+#include "engine/render/RenderComponents.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Screen.h"
+
+namespace zen {
+namespace {
+
+constexpr int kDefaultFrameRate = 60;
+
+struct Pace {
+    int framesPerSecond = kDefaultFrameRate;
+};
+
+} // namespace
+
+Engine::Engine(const EngineSettings& settings) : m_Stage(std::make_unique<Stage>(settings.stage)) {
+    Screen::Set(settings.width, settings.height);
+    if (settings.window) {
+        m_Device = std::make_unique<Device>(Device::Options{settings.title, settings.width, settings.height});
+    }
+    RegisterComponents();
+    AddSystems();
+}
+
+Engine::~Engine() {
+    m_Stage->AnnounceQuit();
+    m_Stage.reset();
+    Guard("preferences", [] { Preferences::Save(); });
+}
+
+void Engine::RegisterComponents() { RegisterRenderComponents(); }
+
+void Engine::AddSystems() {
+    m_Stage->AddSystem(Stage::Phase::Draw, [this] { Show(); });
+    m_Stage->AddSystem(Stage::Phase::FrameEnd, [] { Preferences::Save(); });
+}
+
+int Engine::FrameRate() { return Stage::Local<Pace>().framesPerSecond; }
+
+void Engine::SetFrameRate(int framesPerSecond) {
+    Stage::Local<Pace>().framesPerSecond = framesPerSecond > 0 ? framesPerSecond : kDefaultFrameRate;
+}
+
+void Engine::Run() {
+    FrameLimiter limiter;
+    auto previous = FrameLimiter::Clock::now();
+    while (!m_Stage->QuitRequested()) {
+        limiter.Wait(FrameRate());
+        const auto now = FrameLimiter::Clock::now();
+        Step(std::chrono::duration<double>(now - std::exchange(previous, now)).count());
+    }
+}
+
+void Engine::Step(double realSeconds) {
+    if (m_Device) {
+        const Device::Events events = m_Device->PollEvents();
+        if (events.quit) {
+            m_Stage->RequestQuit();
+        }
+        if (std::exchange(m_Minimized, events.minimized) != events.minimized) {
+            m_Stage->SetPaused(m_Minimized);
+        }
+    }
+    m_Stage->Step(realSeconds);
+}
+
+void Engine::Resize(int width, int height) { Screen::Set(width, height, Screen::Dpi()); }
+
+void Engine::Show() {
+    if (m_Device && m_Device->HasWindow() && !m_Minimized) {
+        Draw();
+        m_Renderer->CopyToWindow();
+        m_Device->Present();
+    }
+}
+
+void Engine::Draw() { GetRenderer().Render(); }
+
+Ptr<Texture> Engine::Screenshot() {
+    Draw();
+    return m_Renderer->ReadPixels();
+}
+
+void Engine::SaveScreenshot(const std::filesystem::path& file) { SavePng(*Screenshot(), file); }
+
+Renderer& Engine::GetRenderer() {
+    if (!m_Device) {
+        m_Device = std::make_unique<Device>(Device::Options{.window = false});
+    }
+    if (!m_Renderer) {
+        m_Renderer = std::make_unique<Renderer>();
+    }
+    return *m_Renderer;
+}
+
+} // namespace zen

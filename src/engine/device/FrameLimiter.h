@@ -1,0 +1,21 @@
+#pragma once
+
+#include <chrono>
+
+namespace zen {
+
+/// Keeps a loop at a steady rate by sleeping. Time that a slow frame lost is not made up for.
+class FrameLimiter {
+public:
+    using Clock = std::chrono::steady_clock;
+
+    /// Sleeps until the next frame is due.
+    void Wait(int framesPerSecond);
+    /// When the next frame is due, given that this one was finished at `now`.
+    Clock::time_point Advance(Clock::time_point now, int framesPerSecond);
+
+private:
+    Clock::time_point m_Due;
+};
+
+} // namespace zen

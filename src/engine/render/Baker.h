@@ -1,0 +1,49 @@
+#pragma once
+
+#include "engine/math/Mat4.h"
+#include "engine/render/Material.h"
+
+#include <array>
+#include <list>
+
+namespace zen {
+
+/// One of the six squares of a sky.
+struct SkyFace {
+    Vec3 right;
+    Vec3 up;
+
+    static const std::array<SkyFace, 6>& All();
+    /// Turns the square at z = 1 into this one, `widening` times as large.
+    Mat4 Matrix(float widening = 1) const;
+};
+
+/// Paints the textures of skies, planets and stars when they are first seen, and keeps those seen lately. Materials
+/// that differ only in properties with a leading underscore share theirs.
+class Baker {
+public:
+    /// The texels along a sky face. The outermost lie exactly on its edges, so neighbours meet without a seam.
+    static constexpr int kSkySide = 768;
+
+    /// The texture's OpenGL name. Painting it changes the bound framebuffer and the drawing state.
+    uint32_t Globe(const Material& material);
+    uint32_t Sky(const Material& material, int face);
+    /// Drops the textures seen longest ago if there are too many, but none that the last frame showed.
+    void BeginFrame();
+
+private:
+    struct Baked {
+        size_t recipe = 0;
+        int lastFrame = 0;
+        GpuHandle texture{GpuHandle::Kind::Texture};
+    };
+
+    GpuHandle& Find(const Material& material, int variant);
+    void Fill(const GpuHandle& texture, const Material& material, int width, int height, const SkyFace* face);
+
+    std::list<Baked> m_Baked;
+    int m_Frame = 0;
+    GpuHandle m_Framebuffer{GpuHandle::Kind::Framebuffer};
+};
+
+} // namespace zen

@@ -1,0 +1,232 @@
+#include "engine/render/DrawList.h"
+
+#include "engine/render/Gl.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+
+#include <algorithm>
+
+namespace zen {
+namespace {
+
+constexpr uint8_t kFromPicture = 0;
+constexpr uint8_t kFromNothing = 128;
+constexpr uint8_t kFromGlyphs = 255;
+constexpr float kBrightest = 2;
+
+uint8_t ToByte(float value) { return uint8_t((value > 0 ? (value < 1 ? value : 1) : 0) * 255 + 0.5f); }
+
+DrawVertex Between(const DrawVertex& a, const DrawVertex& b, float t) {
+    return {a.position + (b.position - a.position) * t, a.uv + (b.uv - a.uv) * t, Lerp(a.color, b.color, t)};
+}
+
+/// A convex polygon being cut down. Each cut adds at most one corner.
+struct Polygon {
+    std::array<DrawVertex, 12> corners;
+    size_t count = 0;
+
+    template <class Depth>
+    void KeepInside(Depth depthOf) {
+        const Polygon whole = *this;
+        count = 0;
+        for (size_t i = 0; i < whole.count && count + 2 <= corners.size(); ++i) {
+            const DrawVertex& from = whole.corners[i];
+            const DrawVertex& to = whole.corners[(i + 1) % whole.count];
+            const float fromDepth = depthOf(from.position);
+            const float toDepth = depthOf(to.position);
+            if (fromDepth >= 0) {
+                corners[count++] = from;
+            }
+            if ((fromDepth >= 0) != (toDepth >= 0)) {
+                corners[count++] = Between(from, to, fromDepth / (fromDepth - toDepth));
+            }
+        }
+    }
+};
+
+} // namespace
+
+void Paint::Apply(const Material& material) {
+    additive = material.Blending() == Blend::Additive ? 1 : 0;
+    if (material.Properties().empty()) {
+        return;
+    }
+    tint = tint * material.GetColor("_Color") * material.GetColor("_TintColor");
+    tint.a *= material.GetFloat("_Alpha", 1);
+    grey = std::max(grey, 1 - material.GetFloat("_Saturation", 1));
+    brightness += material.GetFloat("_brightness");
+}
+
+void DrawList::Clear() {
+    m_Vertices.clear();
+    m_Indices.clear();
+    m_Batches.clear();
+    m_Clip.reset();
+    m_Changed = true;
+}
+
+void DrawList::SetClip(const std::optional<Rect>& clip) {
+    m_Clip.reset();
+    if (clip) {
+        m_Clip = Edges{clip->x, clip->y, clip->x + clip->width, clip->y + clip->height};
+    }
+}
+
+void DrawList::AddQuad(const Paint& paint, const std::array<Vec3, 4>& corners, const UvRect& uv, const Color& color) {
+    const DrawVertex quad[] = {{corners[0], {uv.left, uv.bottom}, color},
+                               {corners[1], {uv.left, uv.top}, color},
+                               {corners[2], {uv.right, uv.top}, color},
+                               {corners[3], {uv.right, uv.bottom}, color}};
+    AddQuads(paint, quad);
+}
+
+void DrawList::AddRect(const Paint& paint, const Rect& rect, const UvRect& uv, const Color& color) {
+    const float right = rect.x + rect.width;
+    const float top = rect.y + rect.height;
+    AddQuad(paint, {Vec3{rect.x, rect.y, 0}, Vec3{rect.x, top, 0}, Vec3{right, top, 0}, Vec3{right, rect.y, 0}}, uv,
+            color);
+}
+
+void DrawList::AddQuads(const Paint& paint, std::span<const DrawVertex> vertices) {
+    Begin(paint);
+    for (size_t first = 0; first + 4 <= vertices.size(); first += 4) {
+        PushPolygon(vertices.subspan(first, 4));
+    }
+    End();
+}
+
+void DrawList::AddTriangles(const Paint& paint, std::span<const DrawVertex> vertices,
+                            std::span<const uint32_t> indices) {
+    CheckTriangles(indices, vertices.size());
+    Begin(paint);
+    if (m_Clip) {
+        for (size_t i = 0; i < indices.size(); i += 3) {
+            const DrawVertex triangle[] = {vertices[indices[i]], vertices[indices[i + 1]], vertices[indices[i + 2]]};
+            PushPolygon(triangle);
+        }
+    } else {
+        const uint32_t first = PushVertices(vertices);
+        for (const uint32_t index : indices) {
+            m_Indices.push_back(first + index);
+        }
+    }
+    End();
+}
+
+void DrawList::AddGrid(const Paint& paint, std::span<const DrawVertex> vertices, size_t columns) {
+    if (columns < 2) {
+        return;
+    }
+    Begin(paint);
+    const uint32_t first = m_Clip ? 0 : PushVertices(vertices);
+    for (size_t row = 0; row + 2 * columns <= vertices.size(); row += columns) {
+        for (size_t near = row; near + 1 < row + columns; ++near) {
+            const size_t far = near + columns;
+            if (m_Clip) {
+                const DrawVertex quad[] = {vertices[near], vertices[far], vertices[far + 1], vertices[near + 1]};
+                PushPolygon(quad);
+                continue;
+            }
+            for (const size_t corner : {near, far, far + 1, near, far + 1, near + 1}) {
+                m_Indices.push_back(first + uint32_t(corner));
+            }
+        }
+    }
+    End();
+}
+
+void DrawList::Begin(const Paint& paint) {
+    const bool glyphs = paint.mode != Paint::Mode::Picture;
+    Ptr<Texture> Batch::*const slot = glyphs ? &Batch::glyphs : &Batch::picture;
+    const auto fits = [&](const Batch& batch) {
+        return !paint.texture || !(batch.*slot) || batch.*slot == paint.texture;
+    };
+    if (m_Batches.empty() || !fits(m_Batches.back())) {
+        m_Batches.emplace_back().firstIndex = uint32_t(m_Indices.size());
+    }
+    if (paint.texture && !(m_Batches.back().*slot)) {
+        m_Batches.back().*slot = paint.texture;
+    }
+
+    const uint8_t source = !paint.texture ? kFromNothing : glyphs ? kFromGlyphs : kFromPicture;
+    const uint8_t edge = paint.mode == Paint::Mode::DistanceField ? std::max<uint8_t>(ToByte(paint.edge), 1) : 0;
+    m_Style = {source, ToByte(paint.grey), ToByte(paint.additive),
+               glyphs ? edge : ToByte(paint.brightness / kBrightest)};
+    m_Tint = paint.tint;
+    m_Changed = true;
+}
+
+void DrawList::End() {
+    Batch& batch = m_Batches.back();
+    batch.indexCount = uint32_t(m_Indices.size()) - batch.firstIndex;
+    if (batch.indexCount == 0) {
+        m_Batches.pop_back();
+    }
+}
+
+uint32_t DrawList::PushVertices(std::span<const DrawVertex> vertices) {
+    const auto first = uint32_t(m_Vertices.size());
+    for (const DrawVertex& vertex : vertices) {
+        const Color& color = vertex.color;
+        const std::array<uint8_t, 4> bytes = {ToByte(color.r * m_Tint.r), ToByte(color.g * m_Tint.g),
+                                              ToByte(color.b * m_Tint.b), ToByte(color.a * m_Tint.a)};
+        m_Vertices.push_back({vertex.position, vertex.uv, bytes, m_Style});
+    }
+    return first;
+}
+
+void DrawList::PushFan(std::span<const DrawVertex> corners) {
+    const uint32_t first = PushVertices(corners);
+    for (uint32_t i = 2; i < corners.size(); ++i) {
+        m_Indices.push_back(first);
+        m_Indices.push_back(first + i - 1);
+        m_Indices.push_back(first + i);
+    }
+}
+
+void DrawList::PushPolygon(std::span<const DrawVertex> corners) {
+    if (!m_Clip) {
+        return PushFan(corners);
+    }
+    const Edges clip = *m_Clip;
+    unsigned beyondAny = 0;
+    unsigned beyondAll = ~0u;
+    for (const DrawVertex& corner : corners) {
+        const Vec3& at = corner.position;
+        const unsigned beyond =
+            (at.x < clip.left) | (at.x > clip.right) << 1 | (at.y < clip.bottom) << 2 | (at.y > clip.top) << 3;
+        beyondAny |= beyond;
+        beyondAll &= beyond;
+    }
+    if (beyondAny == 0) {
+        return PushFan(corners);
+    }
+    if (beyondAll != 0) {
+        return;
+    }
+
+    Polygon polygon;
+    polygon.count = std::copy(corners.begin(), corners.end(), polygon.corners.begin()) - polygon.corners.begin();
+    polygon.KeepInside([&](const Vec3& at) { return at.x - clip.left; });
+    polygon.KeepInside([&](const Vec3& at) { return clip.right - at.x; });
+    polygon.KeepInside([&](const Vec3& at) { return at.y - clip.bottom; });
+    polygon.KeepInside([&](const Vec3& at) { return clip.top - at.y; });
+    PushFan({polygon.corners.data(), polygon.count});
+}
+
+bool DrawList::Bind() {
+    const bool created = m_VertexArray.Ensure();
+    glBindVertexArray(m_VertexArray.Name());
+    if (!created && !m_Changed) {
+        return false;
+    }
+    UploadBuffers(m_VertexBuffer, std::as_bytes(Vertices()), m_IndexBuffer, Indices(), GL_DYNAMIC_DRAW);
+    SetVertexAttribute(0, 3, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, position));
+    SetVertexAttribute(1, 2, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, uv));
+    SetVertexAttribute(2, 4, GL_UNSIGNED_BYTE, sizeof(Vertex), offsetof(Vertex, color));
+    SetVertexAttribute(3, 4, GL_UNSIGNED_BYTE, sizeof(Vertex), offsetof(Vertex, style));
+    m_Changed = false;
+    return true;
+}
+
+} // namespace zen

@@ -1,0 +1,109 @@
+#pragma once
+
+#include "engine/math/Color.h"
+#include "engine/math/Math.h"
+#include "engine/math/Rect.h"
+#include "engine/render/Picture.h"
+
+#include <array>
+#include <optional>
+#include <span>
+#include <vector>
+
+namespace zen {
+
+class Material;
+
+/// How triangles are filled. Only a change of texture starts a new draw call; everything else here is free.
+struct Paint {
+    enum class Mode : uint8_t {
+        Picture,       ///< an Rgba texture, times the vertex colour; with no texture, the vertex colour alone
+        Glyph,         ///< an Alpha texture holds coverage
+        DistanceField, ///< an Alpha texture holds distance, growing inwards; the outline lies at `edge`
+    };
+
+    Ptr<Texture> texture;
+    Mode mode = Mode::Picture;
+    Color tint{1, 1, 1, 1};
+    float grey = 0;       ///< 1 takes all colour out
+    float additive = 0;   ///< 1 adds light instead of covering
+    float brightness = 0; ///< Picture mode: 0 to 2, lightens what is drawn
+    float edge = 0.5f;    ///< DistanceField mode: lower is fatter
+
+    /// Takes over a material's blend, "_Color", "_TintColor", "_Alpha", "_Saturation" and "_brightness".
+    void Apply(const Material& material);
+};
+
+struct DrawVertex {
+    Vec3 position;
+    Vec2 uv;
+    Color color{1, 1, 1, 1};
+};
+
+/// Flat, unlit, two-sided triangles in painting order, gathered into few draw calls: one call can use one picture
+/// texture and one glyph texture. A list that is kept and not changed is uploaded once; `Clear` keeps its memory.
+class DrawList {
+public:
+    struct Vertex {
+        Vec3 position;
+        Vec2 uv;
+        std::array<uint8_t, 4> color;
+        std::array<uint8_t, 4> style;
+    };
+
+    struct Batch {
+        Ptr<Texture> picture;
+        Ptr<Texture> glyphs;
+        uint32_t firstIndex = 0;
+        uint32_t indexCount = 0;
+    };
+
+    void Clear();
+
+    /// Cuts what is added from now on to a rectangle of the list's x and y. Costs no draw call.
+    void SetClip(const std::optional<Rect>& clip);
+
+    /// Corners in the order bottom left, top left, top right, bottom right.
+    void AddQuad(const Paint& paint, const std::array<Vec3, 4>& corners, const UvRect& uv, const Color& color);
+    void AddRect(const Paint& paint, const Rect& rect, const UvRect& uv, const Color& color);
+    /// Four vertices a quad, in the order of `AddQuad`.
+    void AddQuads(const Paint& paint, std::span<const DrawVertex> vertices);
+    /// Three indices a triangle. Throws if one is out of range.
+    void AddTriangles(const Paint& paint, std::span<const DrawVertex> vertices, std::span<const uint32_t> indices);
+    /// A sheet of quads between rows of `columns` vertices each.
+    void AddGrid(const Paint& paint, std::span<const DrawVertex> vertices, size_t columns);
+    /// A ribbon: the vertices come in pairs, one on either side.
+    void AddStrip(const Paint& paint, std::span<const DrawVertex> vertices) { AddGrid(paint, vertices, 2); }
+
+    bool IsEmpty() const { return m_Indices.empty(); }
+    std::span<const Vertex> Vertices() const { return m_Vertices; }
+    std::span<const uint32_t> Indices() const { return m_Indices; }
+    std::span<const Batch> Batches() const { return m_Batches; }
+
+    /// For the renderer: binds the list's buffers. True if they had to be uploaded first.
+    bool Bind();
+
+private:
+    struct Edges {
+        float left, bottom, right, top;
+    };
+
+    void Begin(const Paint& paint);
+    void End();
+    uint32_t PushVertices(std::span<const DrawVertex> vertices);
+    void PushFan(std::span<const DrawVertex> corners);
+    void PushPolygon(std::span<const DrawVertex> corners);
+
+    std::vector<Vertex> m_Vertices;
+    std::vector<uint32_t> m_Indices;
+    std::vector<Batch> m_Batches;
+    std::optional<Edges> m_Clip;
+    Color m_Tint;
+    std::array<uint8_t, 4> m_Style{};
+    bool m_Changed = true;
+    GpuHandle m_VertexArray{GpuHandle::Kind::VertexArray};
+    GpuHandle m_VertexBuffer{GpuHandle::Kind::Buffer};
+    GpuHandle m_IndexBuffer{GpuHandle::Kind::Buffer};
+};
+
+} // namespace zen

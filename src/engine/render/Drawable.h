@@ -1,0 +1,60 @@
+#pragma once
+
+#include "engine/math/Bounds.h"
+#include "engine/render/Material.h"
+#include "engine/render/Painter.h"
+#include "engine/scene/Component.h"
+
+#include <string>
+
+namespace zen {
+
+/// A component that puts something on screen while it is enabled: a mesh, a sprite, a line, a whole canvas.
+///
+/// Each camera draws those on its layers: solid meshes first, then the rest by sorting layer, sorting order, the
+/// material's queue, and from far to near. A drawable below a host (a canvas on the screen) is drawn wherever the host
+/// is, and right after it unless it has a sorting layer or order of its own.
+class Drawable : public Component {
+public:
+    static void Describe(Type<Drawable>& type);
+
+    /// One of "Background", "Default", "Path", "UI" and "Top", back to front. Another name throws.
+    std::string SortingLayer() const;
+    void SetSortingLayer(const std::string& name);
+    int SortingOrder() const { return m_SortingOrder; }
+    void SetSortingOrder(int order) { m_SortingOrder = order; }
+
+    /// The material as others may be using it too; changing it changes them all.
+    const Ptr<Material>& SharedMaterial();
+    void SetMaterial(const Ptr<Material>& material);
+    /// This drawable's own copy of its material, made on first use.
+    const Ptr<Material>& OwnMaterial();
+
+    /// The box around what is drawn.
+    virtual Bounds WorldBounds() const;
+
+    /// Whether a pass draws it; `camera` is null for the overlay pass. By default: cameras that see its node's layer.
+    virtual bool IsSeenBy(const Camera* camera) const;
+    /// True for a canvas on the screen or before a camera: see above.
+    virtual bool IsHost() const { return false; }
+    /// Must not create, destroy, enable or disable anything.
+    virtual void Draw(Painter& painter) = 0;
+
+    /// Overrides must call these.
+    void OnEnable() override;
+    void OnDisable() override;
+
+protected:
+    /// What is drawn with until a material is set.
+    virtual Ptr<Material> DefaultMaterial() const;
+
+private:
+    friend class Frame;
+
+    Ptr<Material> m_Material;
+    bool m_OwnsMaterial = false;
+    int m_SortingLayer = 0;
+    int m_SortingOrder = 0;
+};
+
+} // namespace zen

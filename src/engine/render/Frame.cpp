@@ -1,0 +1,179 @@
+#include "engine/render/Frame.h"
+
+#include "engine/render/Camera.h"
+#include "engine/render/Drawable.h"
+#include "engine/render/Environment.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/Roster.h"
+#include "engine/render/Screen.h"
+
+#include <algorithm>
+#include <climits>
+
+namespace zen {
+namespace {
+
+constexpr int kNoHost = -1;
+constexpr int kSolidLayer = INT_MIN + 1;
+constexpr int kBeforeAllGuests = INT_MIN;
+
+Frame::Pass PassOf(const Camera& camera) {
+    Frame::Pass pass{.view = camera.View(), .pixels = camera.PixelRect()};
+    const Camera::Clear clear = camera.Clearing();
+    pass.clearsDepth = clear != Camera::Clear::Nothing;
+    if (clear == Camera::Clear::Sky) {
+        pass.sky = camera.Sky() ? camera.Sky().Get() : Environment::Sky().Get();
+    }
+    if (clear == Camera::Clear::Color || clear == Camera::Clear::Sky) {
+        pass.background = camera.Background();
+    }
+    return pass;
+}
+
+} // namespace
+
+void Frame::Record() {
+    m_Passes.clear();
+    m_Commands.clear();
+    m_StreamsUsed = 0;
+    FindHosts();
+
+    const auto cameras = Roster<Camera>::All();
+    m_CameraOrder.clear();
+    for (int i = 0; i < int(cameras.size()); ++i) {
+        m_CameraOrder.emplace_back(std::isnan(cameras[i]->Depth()) ? 0 : cameras[i]->Depth(), i);
+    }
+    std::sort(m_CameraOrder.begin(), m_CameraOrder.end());
+    for (const auto& [depth, index] : m_CameraOrder) {
+        RecordPass(PassOf(*cameras[index]));
+    }
+    RecordPass({.view = Viewpoint::Overlay(), .pixels = {0, 0, Screen::Size().x, Screen::Size().y}});
+}
+
+void Frame::FindHosts() {
+    const auto drawables = Roster<Drawable>::All();
+    m_HostsByNode.clear();
+    for (int i = 0; i < int(drawables.size()); ++i) {
+        if (drawables[i]->IsHost()) {
+            m_HostsByNode.emplace_back(drawables[i]->GetNode().Get(), i);
+        }
+    }
+    std::sort(m_HostsByNode.begin(), m_HostsByNode.end());
+
+    m_HostOf.clear();
+    for (const Ptr<Drawable>& drawable : drawables) {
+        m_HostOf.push_back(m_HostsByNode.empty() || drawable->IsHost() ? kNoHost : HostOf(*drawable));
+    }
+}
+
+int Frame::HostOf(const Drawable& drawable) const {
+    for (const Node* node = drawable.GetNode().Get(); node; node = node->Parent().Get()) {
+        const auto found = std::lower_bound(m_HostsByNode.begin(), m_HostsByNode.end(), std::pair(node, 0));
+        if (found != m_HostsByNode.end() && found->first == node) {
+            return found->second;
+        }
+    }
+    return kNoHost;
+}
+
+Frame::Place Frame::PlaceOf(Drawable& drawable, int serial, const Viewpoint& view) {
+    const Material& material = *drawable.SharedMaterial();
+    const float depth = drawable.IsHost() ? 0 : glm::dot(drawable.GetNode()->Position() - view.position, view.forward);
+    const float nearness = std::isnan(depth) ? 0 : -depth;
+    if (material.Blending() == Blend::Opaque) {
+        return {kSolidLayer, 0, material.Queue(), nearness, serial};
+    }
+    return {drawable.m_SortingLayer, drawable.m_SortingOrder, material.Queue(), nearness, serial};
+}
+
+void Frame::Collect(const Viewpoint& view) {
+    const auto drawables = Roster<Drawable>::All();
+    m_Entries.clear();
+    for (int i = 0; i < int(drawables.size()); ++i) {
+        Drawable& drawable = *drawables[i];
+        if (m_HostOf[i] == kNoHost) {
+            if (drawable.IsSeenBy(view.camera)) {
+                m_Entries.push_back({PlaceOf(drawable, i, view), {kBeforeAllGuests}, &drawable, false});
+            }
+            continue;
+        }
+
+        Drawable& host = *drawables[m_HostOf[i]];
+        const int layer = drawable.GetNode()->Layer();
+        const bool onHostsLayer = layer == 0 || layer == host.GetNode()->Layer();
+        if (!host.IsSeenBy(view.camera) || !(onHostsLayer || drawable.IsSeenBy(view.camera))) {
+            continue;
+        }
+        Entry entry{PlaceOf(host, m_HostOf[i], view), PlaceOf(drawable, i, view), &drawable, true};
+        const Place own{drawable.m_SortingLayer, drawable.m_SortingOrder, entry.place.queue, 0, entry.place.serial};
+        if (own.layer != 0 || own.order != 0) {
+            entry.place = own;
+            entry.place.layer = own.layer != 0 ? own.layer : host.m_SortingLayer;
+        }
+        m_Entries.push_back(entry);
+    }
+    std::sort(m_Entries.begin(), m_Entries.end(), [](const Entry& a, const Entry& b) {
+        const std::partial_ordering order = a.place <=> b.place;
+        return order != 0 ? order < 0 : a.amongGuests < b.amongGuests;
+    });
+}
+
+void Frame::RecordPass(Pass pass) {
+    if (!(pass.pixels.width >= 1 && pass.pixels.height >= 1)) {
+        return;
+    }
+    pass.firstCommand = m_Commands.size();
+    m_Passes.push_back(pass);
+    m_OpenStream = nullptr;
+    Collect(pass.view);
+    for (const Entry& entry : m_Entries) {
+        m_Drawing = &entry;
+        Guard("Draw", [&] { entry.drawable->Draw(*this); });
+    }
+    m_Passes.back().commandCount = m_Commands.size() - pass.firstCommand;
+}
+
+DrawList& Frame::Stream(Occlusion occlusion) {
+    if (!m_OpenStream || m_Commands.back().occlusion != occlusion) {
+        m_OpenStream = m_StreamsUsed < m_Streams.size() ? &m_Streams[m_StreamsUsed] : &m_Streams.emplace_back();
+        ++m_StreamsUsed;
+        m_OpenStream->Clear();
+        m_Commands.push_back({.list = m_OpenStream, .occlusion = occlusion});
+    }
+    return *m_OpenStream;
+}
+
+void Frame::Draw(DrawList& list, const Mat4& localToWorld, Occlusion occlusion) {
+    if (!list.IsEmpty()) {
+        m_OpenStream = nullptr;
+        m_Commands.push_back({.list = &list, .localToWorld = localToWorld, .occlusion = occlusion});
+    }
+}
+
+void Frame::Draw(Mesh& mesh, const Material& material, const Mat4& localToWorld) {
+    if (mesh.Indices().empty()) {
+        return;
+    }
+    const Node& node = *m_Drawing->drawable->GetNode();
+    m_OpenStream = nullptr;
+    m_Passes.back().hasMeshes = true;
+    m_Commands.push_back({.mesh = &mesh,
+                          .material = &material,
+                          .localToWorld = localToWorld,
+                          .occlusion = material.Occluded(),
+                          .lighting = m_Drawing->hosted ? Lighting::Studio(View()) : Lighting::At(node, View())});
+}
+
+std::span<const Frame::Command> Frame::Commands(const Pass& pass) const {
+    return std::span(m_Commands).subspan(pass.firstCommand, pass.commandCount);
+}
+
+int Frame::DrawCalls() const {
+    int calls = 0;
+    for (const Command& command : m_Commands) {
+        calls += command.list ? int(command.list->Batches().size()) : 1;
+    }
+    return calls;
+}
+
+} // namespace zen

@@ -1,0 +1,88 @@
+#pragma once
+
+#include "engine/math/Rect.h"
+#include "engine/render/Light.h"
+#include "engine/render/Painter.h"
+
+#include <deque>
+
+namespace zen {
+
+class Drawable;
+
+/// Everything that one frame shows, in order, worked out without the graphics card. It points into the scene, so it is
+/// only good until the scene changes.
+class Frame final : private Painter {
+public:
+    /// Either a list or a mesh with its material.
+    struct Command {
+        DrawList* list = nullptr;
+        Mesh* mesh = nullptr;
+        const Material* material = nullptr;
+        Mat4 localToWorld{1};
+        Occlusion occlusion = Occlusion::ByMeshes;
+        Lighting lighting;
+    };
+
+    /// What one camera, or the overlay, draws.
+    struct Pass {
+        Viewpoint view;
+        Rect pixels;
+        std::optional<Color> background;
+        bool clearsDepth = true;
+        const Material* sky = nullptr;
+        size_t firstCommand = 0;
+        size_t commandCount = 0;
+        bool hasMeshes = false;
+    };
+
+    /// Asks the enabled cameras and drawables. Allocates nothing once it has seen a frame as large.
+    void Record();
+
+    std::span<const Pass> Passes() const { return m_Passes; }
+    std::span<const Command> Commands(const Pass& pass) const;
+    /// The draw calls that its lists and meshes take.
+    int DrawCalls() const;
+
+private:
+    /// A drawable that has a host takes the host's place in the order, and its own place among the host's guests.
+    struct Place {
+        int layer, order, queue;
+        float nearness;
+        int serial;
+
+        std::partial_ordering operator<=>(const Place&) const = default;
+    };
+
+    struct Entry {
+        Place place;
+        Place amongGuests;
+        Drawable* drawable;
+        bool hosted;
+    };
+
+    void FindHosts();
+    int HostOf(const Drawable& drawable) const;
+    void RecordPass(Pass pass);
+    void Collect(const Viewpoint& view);
+    static Place PlaceOf(Drawable& drawable, int serial, const Viewpoint& view);
+
+    const Viewpoint& View() const override { return m_Passes.back().view; }
+    DrawList& Stream(Occlusion occlusion) override;
+    void Draw(DrawList& list, const Mat4& localToWorld, Occlusion occlusion) override;
+    void Draw(Mesh& mesh, const Material& material, const Mat4& localToWorld) override;
+
+    std::vector<Pass> m_Passes;
+    std::vector<Command> m_Commands;
+    std::deque<DrawList> m_Streams;
+    size_t m_StreamsUsed = 0;
+    DrawList* m_OpenStream = nullptr;
+
+    std::vector<std::pair<float, int>> m_CameraOrder;
+    std::vector<std::pair<const Node*, int>> m_HostsByNode;
+    std::vector<int> m_HostOf;
+    std::vector<Entry> m_Entries;
+    const Entry* m_Drawing = nullptr;
+};
+
+} // namespace zen

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "base/List.h"
+#include "engine/render/Ribbon.h"
+
+namespace zen {
+
+/// A band through a list of points, which are in the world unless `SetLocal` says otherwise.
+class Line : public Ribbon {
+public:
+    static void Describe(Type<Line>& type);
+
+    const List<Vec3>& Points() const { return m_Points; }
+    void SetPoints(const List<Vec3>& points) { m_Points = points; }
+    /// The list grows if need be.
+    void SetPoint(int index, const Vec3& point);
+    /// New points lie at the origin.
+    void SetPointCount(int count);
+
+    /// Makes the points move with the node.
+    void SetLocal(bool local) { m_Local = local; }
+    /// Joins the last point to the first.
+    void SetLoop(bool loop) { m_Loop = loop; }
+
+    Bounds WorldBounds() const override;
+    void Draw(Painter& painter) override;
+
+private:
+    Vec3 WorldPoint(int index) const;
+
+    List<Vec3> m_Points;
+    bool m_Local = false;
+    bool m_Loop = false;
+};
+
+} // namespace zen

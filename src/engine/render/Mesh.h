@@ -1,0 +1,58 @@
+#pragma once
+
+#include "base/Object.h"
+#include "engine/math/Bounds.h"
+#include "engine/math/Color.h"
+#include "engine/math/Math.h"
+#include "engine/math/Vec2.h"
+#include "engine/render/GpuHandle.h"
+
+#include <span>
+#include <vector>
+
+namespace zen {
+
+struct MeshVertex {
+    Vec3 position;
+    Vec3 normal;
+    Color color{1, 1, 1, 1};
+    /// 0 is lit by the scene's lights, 1 shines in its own colour, more burns towards white.
+    float glow = 0;
+    /// From (0, 0) at the bottom left of the material's picture.
+    Vec2 uv;
+};
+
+/// Triangles that any number of `MeshDrawable`s can share. The front of a triangle a, b, c is the side that
+/// Cross(b - a, c - a) points to: seen from there, its corners run clockwise.
+class Mesh : public Object {
+public:
+    Mesh() = default;
+    Mesh(std::vector<MeshVertex> vertices, std::vector<uint32_t> indices);
+
+    /// Three indices a triangle. Throws, and stays as it was, if they do not fit the vertices.
+    void Set(std::vector<MeshVertex> vertices, std::vector<uint32_t> indices);
+    void Clear() { Set({}, {}); }
+    /// Gives each vertex the mean direction of the triangles that share it.
+    void ComputeNormals();
+
+    std::span<const MeshVertex> Vertices() const { return m_Vertices; }
+    std::span<const uint32_t> Indices() const { return m_Indices; }
+    const Bounds& LocalBounds() const { return m_Bounds; }
+
+    /// For the renderer: binds the mesh's buffers. True if they had to be uploaded first.
+    bool Bind();
+
+private:
+    std::vector<MeshVertex> m_Vertices;
+    std::vector<uint32_t> m_Indices;
+    Bounds m_Bounds;
+    bool m_Changed = true;
+    GpuHandle m_VertexArray{GpuHandle::Kind::VertexArray};
+    GpuHandle m_VertexBuffer{GpuHandle::Kind::Buffer};
+    GpuHandle m_IndexBuffer{GpuHandle::Kind::Buffer};
+};
+
+/// Throws unless the indices come in threes and each names a vertex.
+void CheckTriangles(std::span<const uint32_t> indices, size_t vertexCount);
+
+} // namespace zen

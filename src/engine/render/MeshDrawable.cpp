@@ -1,0 +1,39 @@
+#include "engine/render/MeshDrawable.h"
+
+#include "engine/render/Shader.h"
+
+namespace zen {
+namespace {
+
+/// How far past its mesh a shader's halo may reach, in radii.
+constexpr float kHaloReach = 5;
+
+} // namespace
+
+void MeshDrawable::Describe(Type<MeshDrawable>& type) {
+    // TODO(engine/model): type.Field("mesh", &MeshDrawable::m_Mesh), with the header of AssetLoader<Mesh>
+    type.Field("shape", &MeshDrawable::m_Shape);
+}
+
+Bounds MeshDrawable::WorldBounds() const {
+    return GetMesh() ? GetMesh()->LocalBounds().Transformed(GetNode()->WorldMatrix()) : Drawable::WorldBounds();
+}
+
+void MeshDrawable::Draw(Painter& painter) {
+    if (!GetMesh()) {
+        return;
+    }
+    const Material& material = *SharedMaterial();
+    const Bounds bounds = WorldBounds();
+    const float radius = glm::length(bounds.Extents()) * (material.GetShader()->extra ? kHaloReach : 1);
+    if (painter.View().Sees(bounds.Center(), radius)) {
+        painter.Draw(*GetMesh(), material, GetNode()->WorldMatrix());
+    }
+}
+
+Ptr<Material> MeshDrawable::DefaultMaterial() const {
+    static const Ptr<Material> lit = New<Material>("Lit");
+    return lit;
+}
+
+} // namespace zen

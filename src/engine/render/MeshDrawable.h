@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/render/Drawable.h"
+#include "engine/render/Shapes.h"
+
+namespace zen {
+
+/// Shows a mesh, lit unless its material says otherwise.
+class MeshDrawable : public Drawable {
+public:
+    static void Describe(Type<MeshDrawable>& type);
+
+    /// The mesh that was set, else the stock shape's. May be empty.
+    const Ptr<Mesh>& GetMesh() const { return m_Mesh ? m_Mesh : StockMesh(m_Shape); }
+    void SetMesh(const Ptr<Mesh>& mesh) { m_Mesh = mesh; }
+    void SetShape(Shape shape) { m_Shape = shape; }
+
+    Bounds WorldBounds() const override;
+    void Draw(Painter& painter) override;
+
+protected:
+    Ptr<Material> DefaultMaterial() const override;
+
+private:
+    Ptr<Mesh> m_Mesh;
+    Shape m_Shape = Shape::None;
+};
+
+} // namespace zen

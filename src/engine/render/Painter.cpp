@@ -1,0 +1,63 @@
+#include "engine/render/Painter.h"
+
+#include "engine/render/Screen.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace zen {
+namespace {
+
+constexpr float kOverlayDepth = 10000;
+
+} // namespace
+
+Viewpoint Viewpoint::Overlay() {
+    const Vec2 half = Screen::Size() * 0.5f;
+    Viewpoint view{.position = {half.x, half.y, 0}, .halfSize = half, .near = -kOverlayDepth, .far = kOverlayDepth};
+    view.Project();
+    return view;
+}
+
+void Viewpoint::Project() {
+    const float depthScale = (orthographic ? 2 : far + near) / (far - near);
+    const float depthShift = -(orthographic ? far + near : 2 * far * near) / (far - near);
+    const auto setRow = [&](int row, const Vec3& axis, float shift) {
+        worldToClip[0][row] = axis.x;
+        worldToClip[1][row] = axis.y;
+        worldToClip[2][row] = axis.z;
+        worldToClip[3][row] = shift - glm::dot(axis, position);
+    };
+    setRow(0, right / halfSize.x, 0);
+    setRow(1, up / halfSize.y, 0);
+    setRow(2, forward * depthScale, depthShift);
+    setRow(3, orthographic ? Vec3{} : forward, orthographic ? 1 : 0);
+}
+
+float Viewpoint::PixelsPerUnitAt(const Vec3& point) const {
+    return orthographic ? pixelsPerUnit : pixelsPerUnit / std::max(glm::dot(point - position, forward), near);
+}
+
+bool Viewpoint::Sees(const Vec3& center, float radius) const {
+    const Vec3 offset = center - position;
+    const float depth = glm::dot(offset, forward);
+    const float spread = orthographic ? 1 : depth + radius;
+    return depth + radius >= near && depth - radius <= far &&
+           std::abs(glm::dot(offset, right)) <= halfSize.x * spread + radius &&
+           std::abs(glm::dot(offset, up)) <= halfSize.y * spread + radius;
+}
+
+bool MayBeInSight(const Mat4& toClip, std::span<const Vec3> points) {
+    unsigned beyondAll = ~0u;
+    for (const Vec3& point : points) {
+        const Vec4 clip = toClip * Vec4(point, 1);
+        unsigned beyond = 0;
+        for (int axis = 0; axis < 3; ++axis) {
+            beyond = beyond << 2 | (clip[axis] < -clip.w) << 1 | (clip[axis] > clip.w);
+        }
+        beyondAll &= beyond;
+    }
+    return beyondAll == 0;
+}
+
+} // namespace zen

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "engine/math/Mat4.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Material.h"
+
+namespace zen {
+
+class Camera;
+class Mesh;
+
+/// What one pass over the scene is seen from.
+struct Viewpoint {
+    /// Null in the overlay pass, which follows all cameras and whose world x and y are screen pixels.
+    const Camera* camera = nullptr;
+    Mat4 worldToClip;
+    Vec3 position;
+    Vec3 right{1, 0, 0};
+    Vec3 up{0, 1, 0};
+    Vec3 forward{0, 0, 1};
+    bool orthographic = true;
+    /// Screen pixels to one world unit; in perspective, at a depth of 1.
+    float pixelsPerUnit = 1;
+    /// Half the width and height of what is seen; in perspective, at a depth of 1.
+    Vec2 halfSize{1, 1};
+    float near = 0;
+    float far = 1;
+
+    static Viewpoint Overlay();
+    /// Works out `worldToClip` from the other fields.
+    void Project();
+
+    /// How many screen pixels one world unit covers at a point.
+    float PixelsPerUnitAt(const Vec3& point) const;
+    /// False only if the sphere is wholly out of sight.
+    bool Sees(const Vec3& center, float radius) const;
+};
+
+/// False only if all the points lie beyond one and the same side of the view.
+bool MayBeInSight(const Mat4& toClip, std::span<const Vec3> points);
+
+/// What a `Drawable` draws with. Things appear in the order of the calls.
+class Painter {
+public:
+    virtual const Viewpoint& View() const = 0;
+
+    /// This frame's shared list, in world space: what neighbouring drawables add to it is drawn together.
+    virtual DrawList& Stream(Occlusion occlusion = Occlusion::ByMeshes) = 0;
+    /// A list that the drawable keeps from frame to frame.
+    virtual void Draw(DrawList& list, const Mat4& localToWorld, Occlusion occlusion) = 0;
+    virtual void Draw(Mesh& mesh, const Material& material, const Mat4& localToWorld) = 0;
+
+protected:
+    ~Painter() = default;
+};
+
+} // namespace zen

@@ -1,0 +1,166 @@
+#include "engine/render/ParticleSwarm.h"
+
+#include <algorithm>
+
+namespace zen {
+namespace {
+
+constexpr size_t kMostParticles = 10000;
+/// Particles are soft and short-lived, so their pictures are not worth rasterising any finer.
+constexpr float kFinestScale = 2;
+
+template <class T>
+T Sample(const std::vector<T>& keys, float t) {
+    const float place = t * float(keys.size() - 1);
+    const size_t index = size_t(place);
+    return index + 1 < keys.size() ? Lerp(keys[index], keys[index + 1], place - float(index)) : keys.back();
+}
+
+Vec3 TurnAboutY(const Vec3& v, float sine, float cosine) {
+    return {v.x * cosine + v.z * sine, v.y, v.z * cosine - v.x * sine};
+}
+
+/// Where a particle starts and which way it leaves.
+std::pair<Vec3, Vec3> Launch(const Emitter& emitter, Dice& dice) {
+    const float angle = dice.Angle();
+    const Vec3 flat{std::cos(angle), 0, std::sin(angle)};
+    switch (emitter.shape) {
+    case Emitter::Shape::Cone:
+        return {Vec3{flat.x, flat.z, 0} * (emitter.radius * std::sqrt(dice.Next())),
+                dice.Direction(std::cos(emitter.angle * kDegToRad))};
+    case Emitter::Shape::Disc: return {flat * (emitter.radius * std::sqrt(dice.Next())), flat};
+    case Emitter::Shape::Ring: return {flat * emitter.radius, flat};
+    case Emitter::Shape::Box:
+        return {Vec3{dice.Between(-1, 1), dice.Between(-1, 1), dice.Between(-1, 1)} * emitter.radius, dice.Direction()};
+    case Emitter::Shape::Sphere: break;
+    }
+    const Vec3 outward = dice.Direction();
+    return {outward * (emitter.radius * std::cbrt(dice.Next())), outward};
+}
+
+} // namespace
+
+bool ParticleSwarm::HasMoreToEmit(const Emitter& emitter) const {
+    return !m_Started || emitter.loop || m_Clock <= (emitter.rate > 0 ? emitter.duration : 0);
+}
+
+void ParticleSwarm::Advance(const Emitter& emitter, float seconds, bool emitting, const Mat4& toWorld) {
+    for (Particle& particle : m_Particles) {
+        particle.age += seconds;
+    }
+    std::erase_if(m_Particles, [](const Particle& particle) { return particle.age >= particle.life; });
+    if (!emitting || seconds <= 0) {
+        return;
+    }
+
+    double from = m_Clock;
+    if (!std::exchange(m_Started, true)) {
+        m_LastOrigin = TransformPoint(toWorld, {});
+        from = -emitter.delay;
+        m_Clock = emitter.prewarm && m_Particles.empty() ? emitter.life.high : from;
+    }
+    m_Clock += seconds;
+    Emit(emitter, std::max(from, m_Clock - emitter.life.high), m_Clock, toWorld);
+    m_LastOrigin = TransformPoint(toWorld, {});
+}
+
+void ParticleSwarm::Emit(const Emitter& emitter, double from, double to, const Mat4& toWorld) {
+    const Vec3 origin = TransformPoint(toWorld, {});
+    const auto emitEvery = [&](double period, double until, int count) {
+        for (double n = std::max(std::ceil(from / period), 0.0); n * period < std::min(to, until); ++n) {
+            const float age = float(to - n * period);
+            for (int i = 0; i < count && m_Particles.size() < kMostParticles; ++i) {
+                Spawn(emitter, age, Lerp(origin, m_LastOrigin, age / float(to - from)), toWorld);
+            }
+        }
+    };
+    const double until = emitter.loop ? to : emitter.duration;
+    emitEvery(emitter.duration, until, emitter.burst);
+    if (emitter.rate > 0) {
+        emitEvery(1.0 / emitter.rate, until, 1);
+    }
+}
+
+void ParticleSwarm::Spawn(const Emitter& emitter, float age, const Vec3& origin, const Mat4& toWorld) {
+    const auto draw = [&](const Emitter::Range& range) { return m_Dice.Between(range.low, range.high); };
+    auto [position, direction] = Launch(emitter, m_Dice);
+    Vec3 velocity = direction * draw(emitter.speed) + emitter.velocity;
+    if (!emitter.local) {
+        position = TransformVector(toWorld, position);
+        velocity = TransformVector(toWorld, velocity);
+    }
+    const float life = draw(emitter.life);
+    if (age < life) {
+        m_Particles.push_back({origin, position, velocity, age, life, draw(emitter.size),
+                               draw(emitter.rotation) * kDegToRad, draw(emitter.spin) * kDegToRad});
+    }
+}
+
+void ParticleSwarm::Draw(const Emitter& emitter, const Color& tint, const Mat4& toWorld, const Viewpoint& view,
+                         Paint paint, DrawList& list) const {
+    if (m_Particles.empty()) {
+        return;
+    }
+    const Vec3 xAxis = TransformVector(toWorld, {1, 0, 0});
+    const float scale = glm::length(xAxis);
+    const bool facesCamera = emitter.facing == Emitter::Facing::Camera;
+    const Vec3 right = facesCamera ? view.right : Normalized(xAxis);
+    const Vec3 localUp = emitter.facing == Emitter::Facing::Ground ? Vec3{0, 0, 1} : Vec3{0, 1, 0};
+    const Vec3 up = facesCamera ? view.up : Normalized(TransformVector(toWorld, localUp));
+    const Vec3 gravity = emitter.gravity * (emitter.local ? 1 : scale);
+    const float orbit = emitter.orbit * kDegToRad;
+
+    const float pixels = view.PixelsPerUnitAt(TransformPoint(toWorld, {})) * scale * emitter.size.high;
+    PictureRegion region = emitter.picture->CoarseRegion(std::min(pixels / emitter.picture->Size().x, kFinestScale));
+    const UvRect& uv = region.uv;
+    paint.texture = std::move(region.texture);
+    paint.additive = emitter.blend == Blend::Additive ? 1 : 0;
+    if (emitter.tinted) {
+        paint.tint = paint.tint * Lerp(tint, Color{1, 1, 1, tint.a}, emitter.whiten);
+    } else {
+        paint.tint.a *= tint.a;
+    }
+
+    static std::vector<DrawVertex> vertices;
+    vertices.clear();
+    for (const Particle& particle : m_Particles) {
+        const float age = particle.age;
+        const float slowing = emitter.drag > 0 ? std::exp(-emitter.drag * age) : 1;
+        const float flown = emitter.drag > 0 ? (1 - slowing) / emitter.drag : age;
+        Vec3 position = particle.position + particle.velocity * flown + gravity * (age * age / 2);
+        Vec3 velocity = particle.velocity * slowing + gravity * age;
+        if (orbit != 0) {
+            const float sine = std::sin(orbit * age);
+            const float cosine = std::cos(orbit * age);
+            position = TurnAboutY(position, sine, cosine);
+            velocity = TurnAboutY(velocity, sine, cosine) + Vec3{position.z, 0, -position.x} * orbit;
+        }
+        position = emitter.local ? TransformPoint(toWorld, position) : particle.origin + position;
+
+        const float t = age / particle.life;
+        const float half = particle.size * scale * Sample(emitter.sizes, t) / 2;
+        Vec2 heading;
+        float halfLength = half;
+        if (emitter.stretch > 0) {
+            velocity = emitter.local ? TransformVector(toWorld, velocity) : velocity;
+            heading = {glm::dot(velocity, right), glm::dot(velocity, up)};
+            const float speed = glm::length(heading);
+            heading = speed > 0 ? heading / speed : Vec2{1, 0};
+            halfLength += speed * emitter.stretch / 2;
+        } else {
+            const float angle = particle.rotation + particle.spin * age;
+            heading = {std::cos(angle), std::sin(angle)};
+        }
+
+        const Vec3 along = (right * heading.x + up * heading.y) * halfLength;
+        const Vec3 across = (up * heading.x - right * heading.y) * half;
+        const Color color = Sample(emitter.colors, t);
+        vertices.push_back({position - along - across, {uv.left, uv.bottom}, color});
+        vertices.push_back({position - along + across, {uv.left, uv.top}, color});
+        vertices.push_back({position + along + across, {uv.right, uv.top}, color});
+        vertices.push_back({position + along - across, {uv.right, uv.bottom}, color});
+    }
+    list.AddQuads(paint, vertices);
+}
+
+} // namespace zen

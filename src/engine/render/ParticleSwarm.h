@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/render/Dice.h"
+#include "engine/render/Painter.h"
+#include "engine/render/ParticleEffect.h"
+
+namespace zen {
+
+/// The live particles of one emitter. A particle's state follows from its birth and its age, so one that is not drawn
+/// costs next to nothing and a long frame loses no accuracy.
+class ParticleSwarm {
+public:
+    explicit ParticleSwarm(uint32_t seed) : m_Dice(seed) {}
+
+    /// Starts emitting from the beginning; particles that are alive stay.
+    void Restart() { m_Started = false; }
+    void Clear() { m_Particles.clear(); }
+    void Advance(const Emitter& emitter, float seconds, bool emitting, const Mat4& toWorld);
+    /// `paint` holds the material's share of the look.
+    void Draw(const Emitter& emitter, const Color& tint, const Mat4& toWorld, const Viewpoint& view, Paint paint,
+              DrawList& list) const;
+
+    int Count() const { return int(m_Particles.size()); }
+    bool HasMoreToEmit(const Emitter& emitter) const;
+
+private:
+    /// Place and velocity are the emitter's; `origin` is where in the world the emitter then stood.
+    struct Particle {
+        Vec3 origin, position, velocity;
+        float age, life, size, rotation, spin;
+    };
+
+    void Emit(const Emitter& emitter, double from, double to, const Mat4& toWorld);
+    void Spawn(const Emitter& emitter, float age, const Vec3& origin, const Mat4& toWorld);
+
+    std::vector<Particle> m_Particles;
+    Dice m_Dice;
+    bool m_Started = false;
+    /// Seconds since the delay ended.
+    double m_Clock = 0;
+    Vec3 m_LastOrigin;
+};
+
+} // namespace zen

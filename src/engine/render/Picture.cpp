@@ -1,0 +1,218 @@
+#include "engine/render/Picture.h"
+
+#include "base/Error.h"
+#include "engine/render/PictureAtlas.h"
+
+#include <SDL_image.h>
+#include <fmt/format.h>
+#include <pugixml.hpp>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <sstream>
+
+namespace zen {
+namespace {
+
+constexpr float kLargestRendition = 4096;
+constexpr float kLargestCoarseRendition = 1024;
+constexpr float kSmallestRendition = 8;
+constexpr float kLargestSize = 16384;
+constexpr float kTileSide = 512;
+constexpr float kStepsPerOctave = 4;
+constexpr size_t kMostRenditions = 12;
+constexpr std::string_view kSvgOpening = "<svg";
+
+constexpr std::string_view kPlaceholderSvg = R"(<svg width="64" height="64">
+<rect width="64" height="64" fill="#F0F"/><path d="M0 0h32v64h32V32H0z" fill="#202"/></svg>)";
+
+constexpr std::string_view kGlowSvg = R"svg(<svg width="100" height="100"><defs>
+<radialGradient id="g" gradientUnits="userSpaceOnUse" cx="50" cy="50" r="49">
+<stop offset="0" stop-color="#FFF"/><stop offset=".1" stop-color="#FFF" stop-opacity=".9"/>
+<stop offset=".25" stop-color="#FFF" stop-opacity=".52"/><stop offset=".4" stop-color="#FFF" stop-opacity=".27"/>
+<stop offset=".6" stop-color="#FFF" stop-opacity=".1"/><stop offset=".8" stop-color="#FFF" stop-opacity=".025"/>
+<stop offset="1" stop-color="#FFF" stop-opacity="0"/></radialGradient></defs>
+<rect width="100" height="100" fill="url(#g)"/></svg>)svg";
+
+using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+std::vector<float> Numbers(std::string text) {
+    std::replace(text.begin(), text.end(), ',', ' ');
+    std::istringstream stream(text);
+    stream.imbue(std::locale::classic());
+    std::vector<float> numbers;
+    for (float number = 0; stream >> number;) {
+        numbers.push_back(number);
+    }
+    return numbers;
+}
+
+/// The rasteriser takes a gradient's bare fractions for user units.
+void SpellOutGradients(pugi::xml_node parent) {
+    for (pugi::xml_node node : parent.children()) {
+        const std::string_view name = node.name();
+        if (name == "defs") {
+            SpellOutGradients(node);
+        }
+        if (!name.ends_with("Gradient") ||
+            std::string_view(node.attribute("gradientUnits").value()) == "userSpaceOnUse") {
+            continue;
+        }
+        for (const char* key : {"x1", "y1", "x2", "y2", "cx", "cy", "r", "fx", "fy"}) {
+            pugi::xml_attribute attribute = node.attribute(key);
+            const std::vector<float> number = Numbers(attribute.value());
+            if (!number.empty() && !std::string_view(attribute.value()).ends_with('%')) {
+                attribute.set_value(fmt::format("{}%", number[0] * 100).c_str());
+            }
+        }
+    }
+}
+
+Ptr<Texture> ToTexture(SDL_Surface* loaded, Texture::Wrap wrap) {
+    const Surface original(loaded, SDL_FreeSurface);
+    const Surface rgba(loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0) : nullptr, SDL_FreeSurface);
+    if (!rgba) {
+        Fail("{}", SDL_GetError());
+    }
+    auto* pixels = static_cast<uint8_t*>(rgba->pixels);
+    for (uint8_t* pixel = pixels; pixel < pixels + size_t(rgba->pitch) * rgba->h; pixel += 4) {
+        for (int channel = 0; channel < 3; ++channel) {
+            pixel[channel] = uint8_t((pixel[channel] * pixel[3] + 127) / 255);
+        }
+    }
+    Ptr<Texture> texture = New<Texture>(rgba->w, rgba->h, Texture::Format::Rgba, wrap);
+    texture->Write(0, 0, rgba->w, rgba->h, pixels, rgba->pitch);
+    return texture;
+}
+
+bool IsBitmap(std::string_view data) { return data.starts_with("\x89PNG") || data.starts_with("\xFF\xD8"); }
+
+/// Rounds up to 1, 1.25, 1.5 or 1.75 times a power of two, which the scales of the usual screens hit exactly.
+float RoundScale(float scale) {
+    constexpr float kTolerance = 0.02f;
+    const float step = std::exp2(std::floor(std::log2(scale))) / kStepsPerOctave;
+    return std::ceil(scale / step - kTolerance) * step;
+}
+
+} // namespace
+
+Ptr<Picture> Picture::Decode(std::string name, std::string_view data) {
+    Ptr<Picture> picture = New<Picture>();
+    picture->m_Name = std::move(name);
+    IsBitmap(data) ? picture->ReadBitmap(data) : picture->ReadSvg(data);
+    return picture;
+}
+
+Ptr<Picture> Picture::FromTexture(std::string name, Ptr<Texture> texture) {
+    Ptr<Picture> picture = New<Picture>();
+    picture->m_Name = std::move(name);
+    picture->m_Size = {float(texture->Width()), float(texture->Height())};
+    picture->m_Bitmap = std::move(texture);
+    return picture;
+}
+
+Ptr<Picture> Picture::Placeholder() { return Decode("Placeholder", kPlaceholderSvg); }
+
+const Ptr<Picture>& Picture::Glow() {
+    static const Ptr<Picture> glow = Decode("Glow", kGlowSvg);
+    return glow;
+}
+
+void Picture::ReadBitmap(std::string_view data) {
+    m_Bitmap = ToTexture(IMG_Load_RW(SDL_RWFromConstMem(data.data(), int(data.size())), 1), Texture::Wrap::Clamp);
+    m_Bitmap->EnableMipmaps();
+    m_Size = {float(m_Bitmap->Width()), float(m_Bitmap->Height())};
+}
+
+void Picture::ReadSvg(std::string_view text) {
+    pugi::xml_document document;
+    if (const pugi::xml_parse_result parsed = document.load_buffer(text.data(), text.size()); !parsed) {
+        Fail("{}", parsed.description());
+    }
+    pugi::xml_node svg = document.child("svg");
+    const std::vector<float> box = Numbers(svg.attribute("viewBox").value());
+    const bool hasBox = box.size() == 4;
+    m_Size = {svg.attribute("width").as_float(hasBox ? box[2] : 0),
+              svg.attribute("height").as_float(hasBox ? box[3] : 0)};
+    if (!(m_Size.x >= 1 && m_Size.y >= 1 && m_Size.x <= kLargestSize && m_Size.y <= kLargestSize)) {
+        Fail("it is no SVG of a usable size");
+    }
+
+    const std::vector<float> border = Numbers(svg.attribute("data-border").value());
+    if (const size_t count = border.size(); count > 0) {
+        m_Border = {border[0], border[1 % count], border[2 % count], border[3 % count]};
+    }
+    if (const std::vector<float> pivot = Numbers(svg.attribute("data-pivot").value()); pivot.size() == 2) {
+        m_Pivot = {pivot[0], pivot[1]};
+    }
+    if (const float density = svg.attribute("data-pixels-per-unit").as_float(); density > 0) {
+        m_PixelsPerUnit = density;
+    }
+
+    // What is kept is the text after the opening "<svg", without a size: each rendition supplies its own.
+    svg.remove_attribute("width");
+    svg.remove_attribute("height");
+    if (!hasBox) {
+        svg.remove_attribute("viewBox");
+        svg.append_attribute("viewBox").set_value(fmt::format("0 0 {} {}", m_Size.x, m_Size.y).c_str());
+    }
+    SpellOutGradients(svg);
+    std::ostringstream out;
+    svg.print(out, "", pugi::format_raw);
+    m_Svg = out.str().substr(kSvgOpening.size());
+}
+
+Ptr<Texture> Picture::Rasterise(float scale, Texture::Wrap wrap) const {
+    if (m_Bitmap) {
+        Ptr<Texture> copy = New<Texture>(m_Bitmap->Width(), m_Bitmap->Height(), Texture::Format::Rgba, wrap);
+        copy->Write(0, 0, m_Bitmap->Width(), m_Bitmap->Height(), m_Bitmap->Pixels().data());
+        return copy;
+    }
+    const long width = std::max(std::lround(m_Size.x * scale), 1L);
+    const long height = std::max(std::lround(m_Size.y * scale), 1L);
+    const std::string svg = fmt::format("{} width=\"{}\" height=\"{}\"{}", kSvgOpening, width, height, m_Svg);
+    const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> source(SDL_RWFromConstMem(svg.data(), int(svg.size())),
+                                                                    SDL_RWclose);
+    return ToTexture(IMG_LoadSVG_RW(source.get()), wrap);
+}
+
+PictureRegion Picture::Region(float scale) {
+    if (m_Bitmap) {
+        return {m_Bitmap, {}};
+    }
+    const float longest = std::max(m_Size.x, m_Size.y);
+    const float smallest = std::min(kSmallestRendition / longest, 1.0f);
+    const float largest = kLargestRendition / longest;
+    scale = std::min(RoundScale(scale > smallest ? std::min(scale, largest) : smallest), largest);
+
+    PictureAtlas& atlas = PictureAtlas::Shared();
+    for (const Rendition& rendition : m_Renditions) {
+        if (rendition.scale == scale && atlas.IsCurrent(rendition.region)) {
+            return rendition.region;
+        }
+    }
+    std::erase_if(m_Renditions, [&](const Rendition& rendition) { return !atlas.IsCurrent(rendition.region); });
+    if (m_Renditions.size() >= kMostRenditions) {
+        m_Renditions.erase(m_Renditions.begin());
+    }
+    m_Renditions.push_back({scale, atlas.Add(Rasterise(scale))});
+    return m_Renditions.back().region;
+}
+
+PictureRegion Picture::CoarseRegion(float scale) {
+    int octave = 0;
+    std::frexp(scale * 0.99f, &octave);
+    return Region(std::min(std::ldexp(1.0f, octave), kLargestCoarseRendition / std::max(m_Size.x, m_Size.y)));
+}
+
+const Ptr<Texture>& Picture::Tile() {
+    if (!m_Tile) {
+        const float longest = std::max(m_Size.x, m_Size.y);
+        m_Tile = Rasterise(std::clamp(longest, kTileSide, kLargestRendition) / longest, Texture::Wrap::Repeat);
+        m_Tile->EnableMipmaps();
+    }
+    return m_Tile;
+}
+
+} // namespace zen

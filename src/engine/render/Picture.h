@@ -1,0 +1,107 @@
+#pragma once
+
+#include "engine/assets/AssetLoader.h"
+#include "engine/math/Vec2.h"
+#include "engine/render/Texture.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zen {
+
+/// The texture coordinates of a rectangle's edges. The default is a whole texture, upright.
+struct UvRect {
+    float left = 0;
+    float bottom = 1;
+    float right = 1;
+    float top = 0;
+
+    /// The coordinates of a point given from (0, 0) at the bottom left to (1, 1) at the top right.
+    Vec2 At(float x, float y) const { return {left + (right - left) * x, bottom + (top - bottom) * y}; }
+    UvRect Part(float x0, float y0, float x1, float y1) const {
+        const Vec2 low = At(x0, y0);
+        const Vec2 high = At(x1, y1);
+        return {low.x, low.y, high.x, high.y};
+    }
+};
+
+/// Where one rendition of a picture lies.
+struct PictureRegion {
+    Ptr<Texture> texture;
+    UvRect uv;
+};
+
+/// The margins of a picture that keep their size when it is stretched, in its own units.
+struct PictureBorder {
+    float left = 0;
+    float bottom = 0;
+    float right = 0;
+    float top = 0;
+
+    bool IsEmpty() const { return left == 0 && bottom == 0 && right == 0 && top == 0; }
+};
+
+/// What an image, a sprite or a particle shows. An SVG is rasterised when first drawn, at the scale it is drawn at,
+/// into a texture that it shares with other pictures. Its root element may carry `data-border="left bottom right top"`
+/// (or one number), `data-pivot="x y"` and `data-pixels-per-unit`.
+class Picture : public Object {
+public:
+    /// Takes SVG text or a PNG or JPEG file. Throws if it is damaged.
+    static Ptr<Picture> Decode(std::string name, std::string_view data);
+    static Ptr<Picture> FromTexture(std::string name, Ptr<Texture> texture);
+    /// A magenta checker that nobody can overlook.
+    static Ptr<Picture> Placeholder();
+
+    /// A round white spot of light that fades to nothing.
+    static const Ptr<Picture>& Glow();
+
+    const std::string& Name() const { return m_Name; }
+    /// In design units: the SVG's width and height, or a bitmap's pixels.
+    Vec2 Size() const { return m_Size; }
+    const PictureBorder& Border() const { return m_Border; }
+    /// The point that a sprite puts at its node, from (0, 0) at the bottom left to (1, 1).
+    Vec2 Pivot() const { return m_Pivot; }
+    /// How many of its units a sprite fits in one world unit.
+    float PixelsPerUnit() const { return m_PixelsPerUnit; }
+
+    /// A rendition that is sharp at `scale` screen pixels to one unit of the picture.
+    PictureRegion Region(float scale);
+    /// The same for things whose size on screen keeps changing: fewer and smaller renditions are made.
+    PictureRegion CoarseRegion(float scale);
+    /// The picture alone in a repeating, mipmapped texture: for meshes, tiling and scrolling.
+    const Ptr<Texture>& Tile();
+    /// New pixels that belong to the caller. A bitmap keeps its own size.
+    Ptr<Texture> Rasterise(float scale, Texture::Wrap wrap = Texture::Wrap::Clamp) const;
+
+private:
+    struct Rendition {
+        float scale;
+        PictureRegion region;
+    };
+
+    void ReadSvg(std::string_view text);
+    void ReadBitmap(std::string_view data);
+
+    std::string m_Name;
+    std::string m_Svg;
+    Ptr<Texture> m_Bitmap;
+    Ptr<Texture> m_Tile;
+    Vec2 m_Size;
+    PictureBorder m_Border;
+    Vec2 m_Pivot{0.5f, 0.5f};
+    float m_PixelsPerUnit = 100;
+    std::vector<Rendition> m_Renditions;
+};
+
+template <>
+struct AssetLoader<Picture> {
+    static constexpr std::string_view kExtensions[] = {".svg", ".png"};
+    /// The picture is named after the last part of its path.
+    static Ptr<Picture> Load(const AssetFile& file) {
+        return Picture::Decode(file.path.substr(file.path.rfind('/') + 1), file.text);
+    }
+    static Ptr<Picture> Placeholder() { return Picture::Placeholder(); }
+};
+
+} // namespace zen

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/render/Picture.h"
+
+namespace zen {
+
+/// Packs small pictures into one large texture so that they can be drawn together.
+///
+/// Only the newest page takes pictures. A full one stays alive for as long as some draw list uses it, while pictures
+/// that are still wanted move to the new page: what is on screen ends up together and the rest is dropped.
+class PictureAtlas {
+public:
+    static PictureAtlas& Shared();
+
+    /// Copies an Rgba texture in. One that is too large to share a page is returned as it is.
+    PictureRegion Add(const Ptr<Texture>& pixels);
+    /// Whether a picture should go on using a region that `Add` returned.
+    bool IsCurrent(const PictureRegion& region) const;
+    /// Retires the full pages, unless they filled so fast that all of them must be in use.
+    void BeginFrame();
+
+private:
+    struct Shelf {
+        int top;
+        int height;
+        int used;
+    };
+
+    Shelf* FindShelf(int width, int height);
+    void StartPage();
+
+    std::vector<Ptr<Texture>> m_Pages;
+    std::vector<Shelf> m_Shelves;
+    int m_FramesSinceRetiring = 0;
+};
+
+} // namespace zen

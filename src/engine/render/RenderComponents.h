@@ -1,0 +1,7 @@
+#pragma once
+
+namespace zen {
+
+void RegisterRenderComponents();
+
+} // namespace zen

@@ -1,0 +1,71 @@
+#include "engine/render/RenderTarget.h"
+
+#include "base/Error.h"
+#include "engine/render/Gl.h"
+
+#include <SDL_image.h>
+
+#include <memory>
+
+namespace zen {
+
+void RenderTarget::Bind(int width, int height, int samples) {
+    const bool created = m_Framebuffer.Ensure();
+    glBindFramebuffer(GL_FRAMEBUFFER, m_Framebuffer.Name());
+    if (!created && width == m_Width && height == m_Height && samples == m_Samples) {
+        return;
+    }
+    m_Width = width;
+    m_Height = height;
+    m_Samples = samples;
+
+    const auto attach = [&](GpuHandle& buffer, GLenum format, GLenum place) {
+        buffer.Ensure();
+        glBindRenderbuffer(GL_RENDERBUFFER, buffer.Name());
+        glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, width, height);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, place, GL_RENDERBUFFER, buffer.Name());
+    };
+    attach(m_Color, GL_RGBA8, GL_COLOR_ATTACHMENT0);
+    attach(m_Depth, GL_DEPTH_COMPONENT24, GL_DEPTH_ATTACHMENT);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+        m_Framebuffer.Release();
+        Fail("The graphics card cannot draw {} x {} pixels with {} samples", width, height, samples);
+    }
+}
+
+void RenderTarget::CopyTo(const RenderTarget* destination) const {
+    const GLuint name = destination ? destination->m_Framebuffer.Name() : 0;
+    glDisable(GL_SCISSOR_TEST);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, m_Framebuffer.Name());
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, name);
+    glBlitFramebuffer(0, 0, m_Width, m_Height, 0, 0, m_Width, m_Height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, name);
+}
+
+Ptr<Texture> RenderTarget::Read() const {
+    const int pitch = m_Width * 4;
+    std::vector<uint8_t> bottomUp(size_t(pitch) * m_Height);
+    glBindFramebuffer(GL_FRAMEBUFFER, m_Framebuffer.Name());
+    glReadPixels(0, 0, m_Width, m_Height, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
+    for (size_t alpha = 3; alpha < bottomUp.size(); alpha += 4) {
+        bottomUp[alpha] = UINT8_MAX;
+    }
+    Ptr<Texture> pixels = New<Texture>(m_Width, m_Height);
+    pixels->Write(0, 0, m_Width, m_Height, &bottomUp[bottomUp.size() - pitch], -pitch);
+    return pixels;
+}
+
+void SavePng(const Texture& pixels, const std::filesystem::path& file) {
+    std::error_code ignored; // writing fails too, and says why
+    std::filesystem::create_directories(file.parent_path(), ignored);
+    const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(pixels.Pixels().data()), pixels.Width(),
+                                           pixels.Height(), 32, pixels.Width() * pixels.BytesPerPixel(),
+                                           SDL_PIXELFORMAT_RGBA32),
+        SDL_FreeSurface);
+    if (!surface || IMG_SavePNG(surface.get(), file.c_str()) != 0) {
+        Fail("Cannot save {}: {}", file.string(), SDL_GetError());
+    }
+}
+
+} // namespace zen

@@ -1,0 +1,246 @@
+#include "engine/render/Renderer.h"
+
+#include "base/Numbers.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Gl.h"
+#include "engine/render/PictureAtlas.h"
+#include "engine/render/Screen.h"
+#include "engine/render/Shader.h"
+#include "engine/render/Shapes.h"
+#include "engine/scene/Time.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace zen {
+namespace {
+
+constexpr int kSamples = 4;
+constexpr uint32_t kStarSeed = 11;
+constexpr float kStarScreenHeight = 720;
+constexpr float kShaderTimeWrap = 3600;
+
+void Enable(GLenum test, bool enabled) { enabled ? glEnable(test) : glDisable(test); }
+
+void SetState(Blend blend, Occlusion occlusion) {
+    Enable(GL_BLEND, blend != Blend::Opaque);
+    Enable(GL_CULL_FACE, false);
+    Enable(GL_DEPTH_TEST, occlusion == Occlusion::ByMeshes);
+    glDepthMask(blend == Blend::Opaque);
+}
+
+void SetMatrix(const Program& program, Uniform uniform, const Mat4& matrix) {
+    glUniformMatrix4fv(program.Location(uniform), 1, GL_FALSE, &matrix[0][0]);
+}
+
+void UseForMesh(Program& program, const Frame::Command& command, const Viewpoint& view) {
+    const Material& material = *command.material;
+    const Lighting& lighting = command.lighting;
+    const Vec3 eye = view.orthographic ? -view.forward : view.position;
+    const Vec2 tiling = material.PictureTiling();
+    const Vec2 offset = material.PictureOffset();
+    program.Use();
+    program.Apply(material);
+    SetMatrix(program, Uniform::WorldToClip, view.worldToClip);
+    SetMatrix(program, Uniform::LocalToWorld, command.localToWorld);
+    glUniform4f(program.Location(Uniform::Eye), eye.x, eye.y, eye.z, view.orthographic ? 0 : 1);
+    glUniform3f(program.Location(Uniform::Up), view.up.x, view.up.y, view.up.z);
+    glUniform1f(program.Location(Uniform::Time), float(std::fmod(Time::Now(), kShaderTimeWrap)));
+    glUniform3f(program.Location(Uniform::Ambient), lighting.ambient.r, lighting.ambient.g, lighting.ambient.b);
+    glUniform4fv(program.Location(Uniform::LightPlace), 2, lighting.place[0].data());
+    glUniform4fv(program.Location(Uniform::LightColor), 2, lighting.color[0].data());
+    glUniform4f(program.Location(Uniform::PictureTransform), tiling.x, tiling.y, offset.x, offset.y);
+    glUniform2f(program.Location(Uniform::Coverage), material.Blending() != Blend::Opaque,
+                material.Blending() != Blend::Additive);
+}
+
+bool IsMirrored(const Mat4& matrix) { return glm::determinant(glm::mat3(matrix)) < 0; }
+
+bool HasSky(const Frame::Pass& pass) { return pass.sky && pass.sky->GetShader() == Shader::BuiltIn("Sky"); }
+
+/// Calls `visit` with the number of each face of the sky that may be in sight.
+template <class Visit>
+void ForVisibleFaces(const Mat4& skyToClip, Visit visit) {
+    for (int i = 0; i < int(SkyFace::All().size()); ++i) {
+        const SkyFace& face = SkyFace::All()[i];
+        const Vec3 center = glm::cross(face.right, face.up);
+        const Vec3 corners[] = {center - face.right - face.up, center - face.right + face.up,
+                                center + face.right + face.up, center + face.right - face.up};
+        if (MayBeInSight(skyToClip, corners)) {
+            visit(i);
+        }
+    }
+}
+
+} // namespace
+
+void Renderer::Render() {
+    m_Figures = {};
+    PictureAtlas::Shared().BeginFrame();
+    m_Frame.Record();
+    BakeWhatIsMissing();
+
+    // Samples cost dearly, so the passes after the last mesh, which is mostly the whole interface, go without.
+    const auto passes = m_Frame.Passes();
+    size_t sampled = m_AntiAliasing ? passes.size() : 0;
+    while (sampled > 0 && !passes[sampled - 1].hasMeshes) {
+        --sampled;
+    }
+    while (sampled > 0 && sampled < passes.size() && !passes[sampled].clearsDepth) {
+        ++sampled;
+    }
+
+    m_Target.Bind(Screen::Width(), Screen::Height());
+    if (sampled > 0) {
+        m_SampledTarget.Bind(Screen::Width(), Screen::Height(), kSamples);
+    }
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthFunc(GL_LEQUAL);
+    glDisable(GL_SCISSOR_TEST);
+    glDepthMask(true);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    m_DepthWritten = false;
+    for (size_t i = 0; i < passes.size(); ++i) {
+        DrawPass(passes[i]);
+        if (i + 1 == sampled) {
+            m_SampledTarget.CopyTo(&m_Target);
+        }
+    }
+}
+
+void Renderer::BakeWhatIsMissing() {
+    m_Baker.BeginFrame();
+    for (const Frame::Pass& pass : m_Frame.Passes()) {
+        if (HasSky(pass)) {
+            ForVisibleFaces(pass.view.camera->SkyToClip(), [&](int face) { m_Baker.Sky(*pass.sky, face); });
+        }
+        for (const Frame::Command& command : m_Frame.Commands(pass)) {
+            if (command.material && command.material->GetShader()->bake) {
+                m_Baker.Globe(*command.material);
+            }
+        }
+    }
+}
+
+void Renderer::DrawPass(const Frame::Pass& pass) {
+    const int left = RoundToInt(pass.pixels.x);
+    const int bottom = RoundToInt(pass.pixels.y);
+    const int width = RoundToInt(pass.pixels.x + pass.pixels.width) - left;
+    const int height = RoundToInt(pass.pixels.y + pass.pixels.height) - bottom;
+    glViewport(left, bottom, width, height);
+    glScissor(left, bottom, width, height);
+    Enable(GL_SCISSOR_TEST, left != 0 || bottom != 0 || width != Screen::Width() || height != Screen::Height());
+
+    if (HasSky(pass)) {
+        DrawSky(pass);
+    } else if (pass.background) {
+        glClearColor(pass.background->r, pass.background->g, pass.background->b, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+    if (pass.clearsDepth && m_DepthWritten) {
+        glDepthMask(true);
+        glClear(GL_DEPTH_BUFFER_BIT);
+        m_DepthWritten = glIsEnabled(GL_SCISSOR_TEST);
+    }
+    for (const Frame::Command& command : m_Frame.Commands(pass)) {
+        command.list ? DrawFlat(command, pass.view) : DrawMesh(command, pass.view);
+    }
+}
+
+void Renderer::DrawSky(const Frame::Pass& pass) {
+    const Shader& shader = *pass.sky->GetShader();
+    const Mat4 skyToClip = pass.view.camera->SkyToClip();
+    const float inset = float(Baker::kSkySide - 1) / Baker::kSkySide;
+
+    SetState(Blend::Opaque, Occlusion::None);
+    Program& nebula = *shader.surface;
+    nebula.Use();
+    nebula.Apply(*pass.sky);
+    SetMatrix(nebula, Uniform::WorldToClip, skyToClip);
+    glUniform4f(nebula.Location(Uniform::PictureTransform), inset, inset, 0, 0);
+    ForVisibleFaces(skyToClip, [&](int face) {
+        glBindTexture(GL_TEXTURE_2D, m_Baker.Sky(*pass.sky, face));
+        SetMatrix(nebula, Uniform::LocalToWorld, SkyFace::All()[face].Matrix());
+        DrawTriangles(*StockMesh(Shape::Quad));
+    });
+
+    if (!m_Stars) {
+        m_Stars = MakeStarField(kStarSeed);
+    }
+    SetState(Blend::Additive, Occlusion::None);
+    Program& stars = *shader.extra;
+    stars.Use();
+    stars.Apply(*pass.sky);
+    SetMatrix(stars, Uniform::WorldToClip, skyToClip);
+    glUniform1f(stars.Location(Uniform::PointScale), pass.pixels.height / kStarScreenHeight);
+    m_Figures.uploads += m_Stars->Bind();
+    glDrawArrays(GL_POINTS, 0, GLsizei(m_Stars->Vertices().size()));
+    ++m_Figures.drawCalls;
+}
+
+void Renderer::DrawFlat(const Frame::Command& command, const Viewpoint& view) {
+    if (command.list->IsEmpty()) {
+        return;
+    }
+    SetState(Blend::Alpha, m_DepthWritten ? command.occlusion : Occlusion::None);
+    m_Figures.uploads += command.list->Bind();
+    const Mat4 toClip = view.worldToClip * command.localToWorld;
+    for (const DrawList::Batch& batch : command.list->Batches()) {
+        Program& program = FlatProgram(bool(batch.picture), bool(batch.glyphs));
+        program.Use();
+        SetMatrix(program, Uniform::WorldToClip, toClip);
+        if (batch.glyphs) {
+            glActiveTexture(GL_TEXTURE1);
+            m_Figures.uploads += batch.glyphs->Bind();
+            glActiveTexture(GL_TEXTURE0);
+        }
+        if (batch.picture) {
+            m_Figures.uploads += batch.picture->Bind();
+        }
+        glDrawElements(GL_TRIANGLES, GLsizei(batch.indexCount), GL_UNSIGNED_INT,
+                       reinterpret_cast<const void*>(batch.firstIndex * sizeof(uint32_t)));
+        ++m_Figures.drawCalls;
+    }
+}
+
+void Renderer::DrawMesh(const Frame::Command& command, const Viewpoint& view) {
+    const Material& material = *command.material;
+    const Shader& shader = *material.GetShader();
+    SetState(material.Blending(), command.occlusion);
+    Enable(GL_CULL_FACE, !shader.twoSided);
+    glFrontFace(IsMirrored(command.localToWorld) ? GL_CCW : GL_CW);
+    m_DepthWritten |= material.Blending() == Blend::Opaque;
+
+    UseForMesh(*shader.surface, command, view);
+    if (shader.surface->ReadsPicture()) {
+        BindPicture(material);
+    }
+    DrawTriangles(*command.mesh);
+
+    if (shader.extra) {
+        SetState(Blend::Additive, command.occlusion);
+        UseForMesh(*shader.extra, command, view);
+        DrawTriangles(*StockMesh(Shape::Quad));
+    }
+}
+
+void Renderer::BindPicture(const Material& material) {
+    if (material.GetShader()->bake) {
+        return glBindTexture(GL_TEXTURE_2D, m_Baker.Globe(material));
+    }
+    if (!m_White) {
+        constexpr uint8_t kWhite[] = {255, 255, 255, 255};
+        m_White = New<Texture>(1, 1);
+        m_White->Write(0, 0, 1, 1, kWhite);
+    }
+    m_Figures.uploads += (material.MainPicture() ? material.MainPicture()->Tile() : m_White)->Bind();
+}
+
+void Renderer::DrawTriangles(Mesh& mesh) {
+    m_Figures.uploads += mesh.Bind();
+    glDrawElements(GL_TRIANGLES, GLsizei(mesh.Indices().size()), GL_UNSIGNED_INT, nullptr);
+    ++m_Figures.drawCalls;
+}
+
+} // namespace zen

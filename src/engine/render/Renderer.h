@@ -1,0 +1,47 @@
+#pragma once
+
+#include "engine/render/Baker.h"
+#include "engine/render/Frame.h"
+#include "engine/render/RenderTarget.h"
+
+namespace zen {
+
+/// Draws the scene with OpenGL ES into a target of the screen's size. Needs a `Device` for as long as it is used.
+class Renderer {
+public:
+    struct Figures {
+        int drawCalls = 0;
+        /// Vertex buffers and textures sent to the graphics card.
+        int uploads = 0;
+    };
+
+    void Render();
+    void CopyToWindow() const { m_Target.CopyTo(nullptr); }
+    /// What `Render` drew last.
+    Ptr<Texture> ReadPixels() const { return m_Target.Read(); }
+    const Figures& LastFrame() const { return m_Figures; }
+
+    /// Smooths the edges of meshes, with four samples a pixel. Pictures, text and lines are smooth without it.
+    void SetAntiAliasing(bool enabled) { m_AntiAliasing = enabled; }
+
+private:
+    void BakeWhatIsMissing();
+    void DrawPass(const Frame::Pass& pass);
+    void DrawSky(const Frame::Pass& pass);
+    void DrawFlat(const Frame::Command& command, const Viewpoint& view);
+    void DrawMesh(const Frame::Command& command, const Viewpoint& view);
+    void BindPicture(const Material& material);
+    void DrawTriangles(Mesh& mesh);
+
+    Frame m_Frame;
+    Baker m_Baker;
+    RenderTarget m_Target;
+    RenderTarget m_SampledTarget;
+    Ptr<Texture> m_White;
+    Ptr<Mesh> m_Stars;
+    bool m_AntiAliasing = true;
+    bool m_DepthWritten = false;
+    Figures m_Figures;
+};
+
+} // namespace zen

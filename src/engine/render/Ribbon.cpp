@@ -1,0 +1,91 @@
+#include "engine/render/Ribbon.h"
+
+#include "engine/render/Screen.h"
+
+#include <algorithm>
+
+namespace zen {
+namespace {
+
+constexpr float kDesignHeight = 720;
+/// A corner widens the band by at most the inverse of this.
+constexpr float kSharpestCorner = 0.5f;
+
+/// The sideways vector at a point where the band comes in along one direction and leaves along another.
+Vec3 Mitre(const Vec3& in, const Vec3& out, const Vec3& sight) {
+    const Vec3 before = Normalized(glm::cross(sight, in));
+    if (in == out) {
+        return before;
+    }
+    const Vec3 after = Normalized(glm::cross(sight, out));
+    const Vec3 between = Normalized(before + after);
+    return between / std::max({glm::dot(between, before), glm::dot(between, after), kSharpestCorner});
+}
+
+} // namespace
+
+void Ribbon::Describe(Type<Ribbon>& type) {
+    type.Field("width", &Ribbon::StartWidth, &Ribbon::SetWidth)
+        .Field("endWidth", &Ribbon::m_EndWidth)
+        .Field("widthInPixels", &Ribbon::m_WidthInPixels)
+        .Field("color", &Ribbon::StartColor, &Ribbon::SetColor)
+        .Field("endColor", &Ribbon::m_EndColor)
+        .Field("softness", &Ribbon::m_Softness)
+        .Field("repeatLength", &Ribbon::m_RepeatLength);
+}
+
+void Ribbon::DrawAlong(Painter& painter, std::span<const Point> points, bool closed) {
+    if (points.size() < 2) {
+        return;
+    }
+    const Viewpoint& view = painter.View();
+    const Material& material = *SharedMaterial();
+    const Vec2 offset = material.PictureOffset();
+    const float tiling = material.PictureTiling().x;
+    Paint paint;
+    paint.Apply(material);
+    UvRect uv;
+    if (Picture* picture = material.MainPicture().Get()) {
+        const bool repeats = m_RepeatLength > 0 || tiling != 1 || offset.x != 0;
+        PictureRegion region = repeats ? PictureRegion{picture->Tile()} : picture->Region(1);
+        paint.texture = std::move(region.texture);
+        uv = region.uv;
+    }
+
+    static std::vector<DrawVertex> vertices;
+    vertices.clear();
+    const size_t last = points.size() - 1;
+    const auto segment = [&](size_t i) { return points[i + 1].position - points[i].position; };
+    float travelled = 0;
+    for (size_t i = 0; i <= last; ++i) {
+        const auto& [position, along] = points[i];
+        const Vec3 in = segment(i > 0 ? i - 1 : closed ? last - 1 : 0);
+        const Vec3 out = segment(i < last ? i : closed ? 0 : last - 1);
+        const Vec3 side = Mitre(in, out, view.orthographic ? view.forward : Normalized(position - view.position));
+
+        const float pixel = 1 / view.PixelsPerUnitAt(position);
+        const float unit = m_WidthInPixels ? pixel * Screen::Height() / kDesignHeight : 1;
+        const float wanted = (m_StartWidth + (m_EndWidth - m_StartWidth) * along) * unit;
+        const float width = std::max(wanted, paint.texture ? 2 * pixel : pixel);
+        Color color = Lerp(m_StartColor, m_EndColor, along);
+        color.a *= wanted / width;
+
+        if (paint.texture) {
+            travelled += i > 0 ? glm::length(in) : 0;
+            const float u = (m_RepeatLength > 0 ? travelled / m_RepeatLength : along) * tiling + offset.x;
+            vertices.push_back({position - side * (width / 2), uv.At(u, 0), color});
+            vertices.push_back({position + side * (width / 2), uv.At(u, 1), color});
+        } else {
+            const Vec3 inner = side * ((width - pixel) / 2 * (1 - m_Softness));
+            const Vec3 outer = side * ((width + pixel) / 2);
+            const Color clear{color.r, color.g, color.b, 0};
+            vertices.push_back({position - outer, {}, clear});
+            vertices.push_back({position - inner, {}, color});
+            vertices.push_back({position + inner, {}, color});
+            vertices.push_back({position + outer, {}, clear});
+        }
+    }
+    painter.Stream(material.Occluded()).AddGrid(paint, vertices, vertices.size() / points.size());
+}
+
+} // namespace zen

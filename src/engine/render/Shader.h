@@ -1,0 +1,79 @@
+#pragma once
+
+#include "engine/render/Material.h"
+
+#include <memory>
+
+namespace zen {
+
+/// The values that the renderer itself hands to programs. Every other uniform is a material's property.
+enum class Uniform : uint8_t {
+    WorldToClip,
+    LocalToWorld,
+    Eye,
+    Up,
+    Time,
+    Ambient,
+    LightPlace,
+    LightColor,
+    PictureTransform,
+    Coverage,
+    PointScale,
+    Count,
+};
+
+/// A vertex and a fragment stage, compiled when first used.
+class Program {
+public:
+    using Defaults = std::vector<Material::Property>;
+
+    Program(std::string name, std::string vertex, std::string fragment, Defaults defaults = {});
+
+    /// Makes it the current program. One that does not compile logs one error and draws magenta.
+    void Use();
+    /// -1, which OpenGL ignores, if the program has no use for it.
+    int Location(Uniform uniform) const { return m_Locations[size_t(uniform)]; }
+    bool ReadsPicture() const { return m_ReadsPicture; }
+    void Apply(const Material& material) const;
+
+private:
+    struct Slot {
+        Material::Property fallback;
+        int location;
+        uint32_t type;
+    };
+
+    bool Link(const std::string& fragment);
+    void FindUniforms();
+
+    std::string m_Name;
+    std::string m_Vertex;
+    std::string m_Fragment;
+    Defaults m_Defaults;
+    std::array<int, size_t(Uniform::Count)> m_Locations{};
+    std::vector<Slot> m_Slots;
+    bool m_ReadsPicture = false;
+    GpuHandle m_Gpu{GpuHandle::Kind::Program};
+};
+
+/// The programs that make up one look of a mesh.
+class Shader : public Object {
+public:
+    /// Throws for an unknown name.
+    static Ptr<Shader> BuiltIn(std::string_view name);
+    /// `fragment` is GLSL that defines `vec4 Shade()`: see docs/rendering.md.
+    static Ptr<Shader> Custom(std::string name, std::string_view fragment);
+
+    Blend blend = Blend::Alpha;
+    bool twoSided = false;
+    std::unique_ptr<Program> surface;
+    /// Paints the surface's texture once, from the material's properties whose names have no leading underscore.
+    std::unique_ptr<Program> bake;
+    /// Drawn after the surface: the light around a globe, or the stars of a sky.
+    std::unique_ptr<Program> extra;
+};
+
+/// The program for a `DrawList` batch, which samples only the textures that the batch has.
+Program& FlatProgram(bool picture, bool glyphs);
+
+} // namespace zen

@@ -1,0 +1,58 @@
+#include "engine/render/Sprite.h"
+
+namespace zen {
+
+void Sprite::Describe(Type<Sprite>& type) {
+    type.Field("picture", &Sprite::m_Picture)
+        .Field("color", &Sprite::m_Color)
+        .Field("size", &Sprite::m_Size)
+        .Field("facesCamera", &Sprite::m_FacesCamera)
+        .Field("additive", &Sprite::m_Additive);
+}
+
+Vec2 Sprite::Size() const {
+    const bool given = m_Size.x != 0 || m_Size.y != 0;
+    return given || !m_Picture ? m_Size : m_Picture->Size() / m_Picture->PixelsPerUnit();
+}
+
+Bounds Sprite::WorldBounds() const {
+    const Vec2 size = Size();
+    const Vec2 pivot = m_Picture ? m_Picture->Pivot() : Vec2{0.5f, 0.5f};
+    const Bounds local{Vec3(-size * pivot, 0), Vec3(size * (1.0f - pivot), 0)};
+    return local.Transformed(GetNode()->WorldMatrix());
+}
+
+void Sprite::Draw(Painter& painter) {
+    if (!m_Picture || m_Color.a <= 0) {
+        return;
+    }
+    const Viewpoint& view = painter.View();
+    const Mat4& toWorld = GetNode()->WorldMatrix();
+    const Vec2 size = Size();
+    const Vec3 origin = TransformPoint(toWorld, {});
+    Vec3 across = TransformVector(toWorld, {size.x, 0, 0});
+    Vec3 up = TransformVector(toWorld, {0, size.y, 0});
+    const float width = glm::length(across);
+    const float height = glm::length(up);
+    if (!view.Sees(origin, width + height)) {
+        return;
+    }
+    if (m_FacesCamera) {
+        across = view.right * width;
+        up = view.up * height;
+    }
+
+    const Vec2 units = m_Picture->Size();
+    PictureRegion region =
+        m_Picture->CoarseRegion(view.PixelsPerUnitAt(origin) * std::max(width / units.x, height / units.y));
+    const Material& material = *SharedMaterial();
+    Paint paint{.texture = std::move(region.texture)};
+    paint.Apply(material);
+    paint.additive = m_Additive ? 1 : paint.additive;
+
+    const Vec3 corner = origin - across * m_Picture->Pivot().x - up * m_Picture->Pivot().y;
+    painter.Stream(material.Occluded())
+        .AddQuad(paint, {corner, corner + up, corner + up + across, corner + across}, region.uv, m_Color);
+}
+
+} // namespace zen

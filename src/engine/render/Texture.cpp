@@ -1,0 +1,69 @@
+#include "engine/render/Texture.h"
+
+#include "base/Error.h"
+#include "engine/render/Gl.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace zen {
+namespace {
+
+constexpr int kLargestSide = 8192;
+
+} // namespace
+
+Texture::Texture(int width, int height, Format format, Wrap wrap)
+    : m_Width(width), m_Height(height), m_Format(format), m_Wrap(wrap) {
+    if (width < 1 || height < 1 || width > kLargestSide || height > kLargestSide) {
+        Fail("A texture cannot be {} x {} pixels", width, height);
+    }
+    m_Pixels.resize(size_t(width) * height * BytesPerPixel());
+}
+
+void Texture::Write(int x, int y, int width, int height, const uint8_t* pixels, int pitch) {
+    if (x < 0 || y < 0 || width < 0 || height < 0 || width > m_Width - x || height > m_Height - y) {
+        Fail("{} x {} pixels at ({}, {}) do not fit a texture of {} x {}", width, height, x, y, m_Width, m_Height);
+    }
+    if (width == 0 || height == 0) {
+        return;
+    }
+    const int rowBytes = width * BytesPerPixel();
+    const ptrdiff_t step = pitch != 0 ? pitch : rowBytes;
+    for (int row = 0; row < height; ++row) {
+        std::memcpy(&m_Pixels[(size_t(y + row) * m_Width + x) * BytesPerPixel()], pixels + row * step, rowBytes);
+    }
+    m_DirtyTop = m_DirtyTop == m_DirtyBottom ? y : std::min(m_DirtyTop, y);
+    m_DirtyBottom = std::max(m_DirtyBottom, y + height);
+}
+
+bool Texture::Bind() {
+    const bool created = m_Gpu.Ensure();
+    glBindTexture(GL_TEXTURE_2D, m_Gpu.Name());
+    if (!created && m_DirtyTop == m_DirtyBottom) {
+        return false;
+    }
+
+    const bool rgba = m_Format == Format::Rgba;
+    const GLenum layout = rgba ? GL_RGBA : GL_RED;
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    if (created) {
+        const GLint wrap = m_Wrap == Wrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, m_Mipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
+        glTexImage2D(GL_TEXTURE_2D, 0, rgba ? GL_RGBA8 : GL_R8, m_Width, m_Height, 0, layout, GL_UNSIGNED_BYTE,
+                     m_Pixels.data());
+    } else {
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, m_DirtyTop, m_Width, m_DirtyBottom - m_DirtyTop, layout, GL_UNSIGNED_BYTE,
+                        &m_Pixels[size_t(m_DirtyTop) * m_Width * BytesPerPixel()]);
+    }
+    if (m_Mipmaps) {
+        glGenerateMipmap(GL_TEXTURE_2D);
+    }
+    m_DirtyTop = 0;
+    m_DirtyBottom = 0;
+    return true;
+}
+
+} // namespace zen

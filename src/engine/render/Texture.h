@@ -1,0 +1,49 @@
+#pragma once
+
+#include "base/Object.h"
+#include "base/Ptr.h"
+#include "engine/render/GpuHandle.h"
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+namespace zen {
+
+/// Pixels in memory. They reach the graphics card when first drawn, so a texture works with no device at all.
+/// Row 0 is the top row and has v = 0. Colour is stored multiplied by its alpha.
+class Texture : public Object {
+public:
+    enum class Format : uint8_t { Rgba, Alpha };
+    enum class Wrap : uint8_t { Clamp, Repeat };
+
+    /// Starts fully transparent.
+    Texture(int width, int height, Format format = Format::Rgba, Wrap wrap = Wrap::Clamp);
+
+    int Width() const { return m_Width; }
+    int Height() const { return m_Height; }
+    int BytesPerPixel() const { return m_Format == Format::Rgba ? 4 : 1; }
+    std::span<const uint8_t> Pixels() const { return m_Pixels; }
+
+    /// Replaces a rectangle, which must lie inside. `pitch` is the bytes from one source row to the next; 0 if packed.
+    void Write(int x, int y, int width, int height, const uint8_t* pixels, int pitch = 0);
+
+    /// Keeps smaller copies too, for a texture that is seen from afar.
+    void EnableMipmaps() { m_Mipmaps = true; }
+
+    /// For the renderer: binds to the active texture unit. True if changed rows had to be uploaded first.
+    bool Bind();
+
+private:
+    int m_Width;
+    int m_Height;
+    Format m_Format;
+    Wrap m_Wrap;
+    bool m_Mipmaps = false;
+    std::vector<uint8_t> m_Pixels;
+    int m_DirtyTop = 0;
+    int m_DirtyBottom = 0;
+    GpuHandle m_Gpu{GpuHandle::Kind::Texture};
+};
+
+} // namespace zen
