@@ -6,6 +6,7 @@
 #include "engine/render/RenderComponents.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
+#include "engine/ui/Interface.h"
 
 namespace zen {
 namespace {
@@ -33,9 +34,13 @@ Engine::~Engine() {
     Guard("preferences", [] { Preferences::Save(); });
 }
 
-void Engine::RegisterComponents() { RegisterRenderComponents(); }
+void Engine::RegisterComponents() {
+    RegisterRenderComponents();
+    RegisterInterface();
+}
 
 void Engine::AddSystems() {
+    InstallInterface(*m_Stage);
     m_Stage->AddSystem(Stage::Phase::Draw, [this] { Show(); });
     m_Stage->AddSystem(Stage::Phase::FrameEnd, [] { Preferences::Save(); });
 }

@@ -21,6 +21,7 @@ public:
     /// One of "Background", "Default", "Path", "UI" and "Top", back to front. Another name throws.
     std::string SortingLayer() const;
     void SetSortingLayer(const std::string& name);
+    int SortingLayerIndex() const { return m_SortingLayer; }
     int SortingOrder() const { return m_SortingOrder; }
     void SetSortingOrder(int order) { m_SortingOrder = order; }
 

@@ -1,0 +1,277 @@
+#include "engine/ui/Canvas.h"
+
+#include "base/Error.h"
+#include "engine/render/Roster.h"
+#include "engine/render/Screen.h"
+#include "engine/scene/Node.h"
+#include "engine/ui/CanvasWalk.h"
+#include "engine/ui/Widget.h"
+
+namespace zen {
+namespace {
+
+constexpr float kScreenRayStart = -10000;
+
+Ref<Camera> FrontmostCameraSeeing(int layer) {
+    Ref<Camera> front;
+    for (const Ptr<Camera>& camera : Roster<Camera>::All()) {
+        if (camera->SeesLayer(layer) && (!front || camera->Depth() >= front->Depth())) front = camera;
+    }
+    return front;
+}
+
+float ViewDepth(const Canvas& canvas) {
+    const Ref<Camera> camera = canvas.ViewCamera();
+    return camera ? camera->Depth() : std::numeric_limits<float>::infinity();
+}
+
+bool IsBehind(const Canvas* a, const Canvas* b) {
+    return std::tuple(ViewDepth(*a), a->SortingLayerIndex(), a->SortingOrder()) <
+           std::tuple(ViewDepth(*b), b->SortingLayerIndex(), b->SortingOrder());
+}
+
+} // namespace
+
+void Canvas::Describe(Type<Canvas>& type) {
+    type.Field("space", &Canvas::m_Space)
+        .Field("camera", &Canvas::m_Camera)
+        .Field("distance", &Canvas::m_Distance)
+        .Field("scaled", &Canvas::m_Scaled)
+        .Field("ownOrder", &Canvas::m_OwnOrder)
+        .Field("hittable", &Canvas::m_Hittable);
+}
+
+Ref<Canvas> Canvas::RootOf(const Node& node) {
+    Ref<Canvas> root;
+    for (const Node* at = &node; at; at = at->Parent().Get()) {
+        if (const Ref<Canvas> canvas = at->GetComponent<Canvas>()) root = canvas;
+    }
+    return root;
+}
+
+std::span<Canvas* const> Canvas::InDrawOrder() {
+    static std::vector<Canvas*> sorted;
+    sorted.clear();
+    for (const Ptr<Canvas>& canvas : Roster<Canvas>::All()) {
+        if (!canvas->IsDrawnOnItsOwn() || !canvas->IsDrawn()) continue;
+        sorted.insert(std::upper_bound(sorted.begin(), sorted.end(), canvas.Get(), IsBehind), canvas.Get());
+    }
+    return sorted;
+}
+
+void Canvas::FitAll() {
+    // By index: a resize hook may enable or disable canvases.
+    for (size_t i = 0; i < Roster<Canvas>::All().size(); ++i) Roster<Canvas>::All()[i]->Fit();
+}
+
+void Canvas::SetSpace(Space space) {
+    m_Space = space;
+    Fit();
+}
+
+void Canvas::SetCamera(const Ref<Camera>& camera) {
+    m_Camera = camera;
+    Fit();
+}
+
+void Canvas::SetDistance(float distance) {
+    m_Distance = distance;
+    Fit();
+}
+
+void Canvas::SetScaled(bool scaled) {
+    m_Scaled = scaled;
+    Fit();
+}
+
+void Canvas::SetOwnOrder(bool ownOrder) {
+    m_OwnOrder = ownOrder;
+    GetNode()->Touch();
+}
+
+const Canvas& Canvas::Root() const {
+    const Ref<Canvas> root = RootOf(*GetNode());
+    return root ? *root : *this;
+}
+
+bool Canvas::IsDrawnOnItsOwn() const { return m_OwnOrder || &Root() == this; }
+
+Ref<Camera> Canvas::ViewCamera() const {
+    const Canvas& root = Root();
+    if (root.m_Space == Space::Screen) return {};
+    if (root.m_Camera || root.m_Space == Space::Camera) return root.m_Camera;
+    return FrontmostCameraSeeing(GetNode()->Layer());
+}
+
+bool Canvas::IsDrawn() const {
+    if (!IsActiveAndEnabled() || !Root().Enabled()) return false;
+    const Ref<Camera> camera = ViewCamera();
+    return camera ? camera->IsActiveAndEnabled() : Root().m_Space != Space::World;
+}
+
+Vec2 Canvas::PixelSize() const {
+    const Ref<Camera> camera = ViewCamera();
+    const Vec2 size = camera ? camera->PixelRect().Size() : Screen::Size();
+    return {std::max(size.x, 1.f), std::max(size.y, 1.f)};
+}
+
+float Canvas::PixelsPerUnit() const {
+    const Canvas& root = Root();
+    if (root.m_Space == Space::World || !root.m_Scaled) return 1;
+    const Vec2 pixels = PixelSize();
+    return std::min(pixels.x / kDesignSize.x, pixels.y / kDesignSize.y);
+}
+
+Ray Canvas::RayThrough(Vec2 screenPoint) const {
+    if (const Ref<Camera> camera = ViewCamera()) return camera->ScreenPointToRay(screenPoint);
+    return {{screenPoint.x, screenPoint.y, kScreenRayStart}, {0, 0, 1}};
+}
+
+std::optional<Vec2> Canvas::WorldToScreen(const Vec3& point) const {
+    const Ref<Camera> camera = ViewCamera();
+    if (!camera) return Vec2(point);
+    const Vec3 projected = camera->WorldToScreenPoint(point);
+    if (projected.z <= 0 && !camera->Orthographic()) return std::nullopt;
+    return Vec2(projected);
+}
+
+void Canvas::Fit() {
+    if (m_Space == Space::World || &Root() != this) return;
+    const Vec2 pixels = PixelSize();
+    const float pixelsPerUnit = PixelsPerUnit();
+    Vec3 position(pixels / 2, 0);
+    Quat rotation;
+    float scale = pixelsPerUnit;
+    if (const Ref<Camera> camera = ViewCamera()) {
+        const Node& eye = *camera->GetNode();
+        rotation = eye.Rotation();
+        position = eye.Position() + eye.Forward() * m_Distance;
+        scale *= camera->ViewHeightAt(m_Distance) / pixels.y;
+    }
+
+    const Pose wanted{position, rotation, scale, pixels / pixelsPerUnit};
+    Node& node = *GetNode();
+    if (wanted == m_Pose && node.WorldMatrix() == m_PlacedMatrix) return;
+    node.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    node.SetPivot({0.5f, 0.5f});
+    node.SetSize(wanted.size);
+    node.SetPosition(position);
+    node.SetRotation(rotation);
+    const float inherited = node.Parent() ? node.Parent()->WorldScale().x : 1;
+    node.SetLocalScale(Vec3{1, 1, 1} * (inherited != 0 ? scale / inherited : scale));
+    m_Pose = wanted;
+    m_PlacedMatrix = node.WorldMatrix();
+}
+
+bool Canvas::IsSeenBy(const Camera* camera) const {
+    if (!IsDrawnOnItsOwn() || !Root().Enabled()) return false;
+    if (Root().m_Space == Space::World) return Drawable::IsSeenBy(camera);
+    return ViewCamera().Get() == camera;
+}
+
+bool Canvas::IsHost() const { return Root().m_Space != Space::World && IsDrawnOnItsOwn(); }
+
+void Canvas::Draw(Painter& painter) {
+    Build(painter.View());
+    const Occlusion occlusion = Root().m_Space == Space::World ? Occlusion::ByMeshes : Occlusion::None;
+    for (size_t i = 0; i < m_SheetsInUse; ++i) {
+        painter.Draw(m_Sheets[i].list, m_Sheets[i].space->WorldMatrix(), occlusion);
+    }
+}
+
+bool Canvas::IsUpToDate(const Viewpoint& view) const {
+    const Canvas& root = Root();
+    const auto unchanged = [](const MaterialUse& use) { return use.material->Version() == use.version; };
+    return m_BuiltRevision == root.GetNode()->SubtreeRevision() && m_BuiltPixelsPerUnit == PixelsPerUnit() &&
+           (root.m_Space != Space::World || m_BuiltView == view.worldToClip) &&
+           std::ranges::all_of(m_Materials, unchanged);
+}
+
+bool Canvas::Build(const Viewpoint& view) {
+    if (IsUpToDate(view)) return false;
+    const Canvas& root = Root();
+    m_BuiltRevision = root.GetNode()->SubtreeRevision();
+    m_BuiltView = view.worldToClip;
+    m_BuiltPixelsPerUnit = PixelsPerUnit();
+    m_SheetsInUse = 0;
+    m_Materials.clear();
+    CanvasWalk::Run(*this, [&](const CanvasState& state) {
+        if (state.alpha <= 0) return false;
+        if (state.widget) {
+            AimPainter(root, state, view);
+            DrawWidget(*state.widget, state);
+        }
+        return true;
+    });
+    return true;
+}
+
+DrawList& Canvas::ListFor(const CanvasState& state) {
+    if (m_SheetsInUse == 0 || m_Sheets[m_SheetsInUse - 1].space.Get() != state.space) {
+        if (m_SheetsInUse == m_Sheets.size()) m_Sheets.emplace_back();
+        m_Sheets[m_SheetsInUse].space = state.space;
+        m_Sheets[m_SheetsInUse].list.Clear();
+        ++m_SheetsInUse;
+    }
+    DrawList& list = m_Sheets[m_SheetsInUse - 1].list;
+    list.SetClip(state.clip);
+    return list;
+}
+
+void Canvas::AimPainter(const Canvas& root, const CanvasState& state, const Viewpoint& view) {
+    WidgetPainter& painter = m_Painter;
+    painter.m_List = &ListFor(state);
+    painter.m_ToList = state.toSpace;
+    painter.m_Snaps = false;
+    if (root.m_Space == Space::World) {
+        const Mat4& toWorld = state.node->WorldMatrix();
+        painter.m_PixelsPerUnit =
+            glm::length(TransformVector(toWorld, kUp)) * view.PixelsPerUnitAt(TransformPoint(toWorld, {}));
+        return;
+    }
+    const Vec3 right = TransformVector(state.toSpace, {m_BuiltPixelsPerUnit, 0, 0});
+    const Vec3 up = TransformVector(state.toSpace, {0, m_BuiltPixelsPerUnit, 0});
+    painter.m_PixelsPerUnit = std::max(glm::length(right), glm::length(up));
+    painter.m_Snaps = state.space == root.GetNode().Get() && state.IsUpright();
+    painter.m_PixelScale = {right.x, up.y};
+    painter.m_OriginPixel =
+        (Vec2(TransformPoint(state.toSpace, {})) - state.space->LocalRect().Min()) * m_BuiltPixelsPerUnit;
+}
+
+void Canvas::DrawWidget(Widget& widget, const CanvasState& state) {
+    WidgetPainter& painter = m_Painter;
+    painter.m_Tint = widget.Tint() * Color{state.shade, state.shade, state.shade, state.alpha};
+    painter.m_Grey = state.grey || widget.Grey();
+    painter.m_Brightness = state.brightness;
+    painter.m_Additive = widget.Additive();
+    painter.m_Material = widget.GetMaterial().Get();
+    if (painter.m_Material) m_Materials.push_back({widget.GetMaterial(), painter.m_Material->Version()});
+    if (painter.m_PixelsPerUnit > 0) Guard("Drawing a widget", [&] { widget.Draw(painter); });
+}
+
+size_t Canvas::DrawCallCount() const {
+    size_t count = 0;
+    for (size_t i = 0; i < m_SheetsInUse; ++i) count += m_Sheets[i].list.Batches().size();
+    return count;
+}
+
+size_t Canvas::VertexCount() const {
+    size_t count = 0;
+    for (size_t i = 0; i < m_SheetsInUse; ++i) count += m_Sheets[i].list.Vertices().size();
+    return count;
+}
+
+void Canvas::OnEnable() {
+    Drawable::OnEnable();
+    Roster<Canvas>::Add(this);
+    GetNode()->Touch();
+    Fit();
+}
+
+void Canvas::OnDisable() {
+    Drawable::OnDisable();
+    Roster<Canvas>::Remove(this);
+    GetNode()->Touch();
+}
+
+} // namespace zen

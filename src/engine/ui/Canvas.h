@@ -1,0 +1,123 @@
+#pragma once
+
+#include "engine/render/Camera.h"
+#include "engine/render/Drawable.h"
+#include "engine/ui/WidgetPainter.h"
+
+#include <deque>
+#include <optional>
+#include <vector>
+
+namespace zen {
+
+class Widget;
+struct CanvasState;
+
+/// The root of a tree of widgets. It draws them in tree order, in a few draw calls, and builds nothing anew until
+/// something below it changes. Among canvases, a higher `SortingOrder` is in front.
+///
+/// A canvas below another is just part of it, unless it has `OwnOrder`; either way the outermost decides the space.
+class Canvas final : public Drawable {
+public:
+    enum class Space {
+        Screen, ///< fills the screen, over all cameras; world x and y are pixels
+        Camera, ///< fills its camera's view, `Distance` ahead of it; as `Screen` while it has no camera
+        World,  ///< stays where it is put, and is drawn by every camera that sees its layer
+    };
+
+    /// A canvas that fills the screen is at least this large in its own units, and exactly so in one direction.
+    static inline const Vec2 kDesignSize{1280, 720};
+
+    static void Describe(Type<Canvas>& type);
+
+    /// The outermost canvas at or above a node.
+    static Ref<Canvas> RootOf(const Node& node);
+    /// The canvases that are drawn on their own, back to front. Valid until the next call.
+    static std::span<Canvas* const> InDrawOrder();
+    /// For the frame: follows the screen's size and the cameras.
+    static void FitAll();
+
+    Space GetSpace() const { return m_Space; }
+    void SetSpace(Space space);
+    /// For a world canvas, the camera that the pointer looks through; by default the frontmost that sees it.
+    const Ref<Camera>& GetCamera() const { return m_Camera; }
+    void SetCamera(const Ref<Camera>& camera);
+    float Distance() const { return m_Distance; }
+    void SetDistance(float distance);
+    /// When off, one unit is one pixel on any screen.
+    bool Scaled() const { return m_Scaled; }
+    void SetScaled(bool scaled);
+    bool OwnOrder() const { return m_OwnOrder; }
+    void SetOwnOrder(bool ownOrder);
+    /// When off, the pointer passes through everything in it.
+    bool Hittable() const { return m_Hittable; }
+    void SetHittable(bool hittable) { m_Hittable = hittable; }
+
+    /// Screen pixels to one unit; 1 for a world canvas.
+    float PixelsPerUnit() const;
+    /// The camera it is seen through; none if it lies on the screen.
+    Ref<Camera> ViewCamera() const;
+    bool IsDrawn() const;
+    Ray RayThrough(Vec2 screenPoint) const;
+    std::optional<Vec2> WorldToScreen(const Vec3& point) const;
+
+    /// Brings the triangles up to date, as drawing does. True if they had to be built anew.
+    bool Build(const Viewpoint& view = {});
+    size_t DrawCallCount() const;
+    size_t VertexCount() const;
+
+    bool IsSeenBy(const Camera* camera) const override;
+    bool IsHost() const override;
+    void Draw(Painter& painter) override;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    /// Triangles in one plane. Masks cut along a list's axes, so a turned mask needs a list of its own.
+    struct Sheet {
+        DrawList list;
+        Ref<Node> space;
+    };
+    struct Pose {
+        Vec3 position;
+        Quat rotation;
+        float scale = 0;
+        Vec2 size;
+
+        bool operator==(const Pose&) const = default;
+    };
+    struct MaterialUse {
+        Ptr<Material> material;
+        uint32_t version;
+    };
+
+    const Canvas& Root() const;
+    bool IsDrawnOnItsOwn() const;
+    Vec2 PixelSize() const;
+    void Fit();
+    bool IsUpToDate(const Viewpoint& view) const;
+    DrawList& ListFor(const CanvasState& state);
+    void AimPainter(const Canvas& root, const CanvasState& state, const Viewpoint& view);
+    void DrawWidget(Widget& widget, const CanvasState& state);
+
+    Space m_Space = Space::Camera;
+    Ref<Camera> m_Camera;
+    float m_Distance = 100;
+    bool m_Scaled = true;
+    bool m_OwnOrder = false;
+    bool m_Hittable = true;
+
+    Pose m_Pose;
+    Mat4 m_PlacedMatrix;
+    std::deque<Sheet> m_Sheets;
+    size_t m_SheetsInUse = 0;
+    std::vector<MaterialUse> m_Materials;
+    WidgetPainter m_Painter;
+    std::optional<uint32_t> m_BuiltRevision;
+    Mat4 m_BuiltView;
+    float m_BuiltPixelsPerUnit = 0;
+};
+
+} // namespace zen

@@ -1,0 +1,126 @@
+#include "engine/ui/CanvasWalk.h"
+
+#include "engine/scene/Node.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Control.h"
+#include "engine/ui/FadeGroup.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Widget.h"
+
+namespace zen {
+namespace {
+
+constexpr float kPressedShade = 0.72f;
+constexpr float kHoverBrightness = 0.12f;
+constexpr float kDisabledAlpha = 0.55f;
+/// How far what hangs from a row of a list may stick out of it and still be drawn once the row has left its mask.
+constexpr float kRowOverhang = 96;
+
+void ApplyMask(CanvasState& state) {
+    if (!state.IsUpright()) {
+        state.space = state.node;
+        state.toSpace = {};
+        state.clip.reset();
+    }
+    state.clip = state.clip ? state.clip->Intersection(state.Box()) : state.Box();
+}
+
+void ApplyControl(CanvasState& state, const Control& control) {
+    state.hitArea = true;
+    if (control.GetLook() == Control::Look::None) return;
+    if (control.State() == ControlState::Pressed) state.shade = kPressedShade;
+    if (control.State() == ControlState::Highlighted) state.brightness = kHoverBrightness;
+    if (control.State() == ControlState::Disabled && control.GetLook() == Control::Look::Shade) {
+        state.grey = true;
+        state.alpha *= kDisabledAlpha;
+    }
+}
+
+void ApplyComponent(CanvasState& state, Component& component) {
+    if (typeid(component) == typeid(Canvas)) {
+        state.apart = !component.Enabled() || static_cast<Canvas&>(component).OwnOrder();
+    } else if (!component.Enabled()) {
+        return;
+    } else if (typeid(component) == typeid(FadeGroup)) {
+        state.alpha *= static_cast<FadeGroup&>(component).Alpha();
+        state.blocksPointer &= static_cast<FadeGroup&>(component).BlocksPointer();
+    } else if (typeid(component) == typeid(Mask)) {
+        ApplyMask(state);
+    } else if (auto* widget = dynamic_cast<Widget*>(&component)) {
+        state.widget = widget;
+        state.hitArea |= widget->Hittable();
+    } else if (dynamic_cast<LayoutGroup*>(&component)) {
+        state.arranges = true;
+    } else if (auto* control = dynamic_cast<Control*>(&component)) {
+        ApplyControl(state, *control);
+    } else if (dynamic_cast<ScrollView*>(&component)) {
+        state.hitArea = true;
+    }
+}
+
+CanvasState Enter(CanvasState state, Node& node) {
+    state.node = &node;
+    state.widget = nullptr;
+    state.hitArea = state.arranges = state.apart = false;
+    if (state.space != &node)
+        state.toSpace = state.toSpace * Compose(node.LocalPosition(), node.LocalRotation(), node.LocalScale());
+    for (const auto& component : node.Components()) ApplyComponent(state, *component);
+    return state;
+}
+
+/// The mask in the coordinates of a list, widened by what rows may overhang.
+std::optional<Rect> RowWindow(const CanvasState& list) {
+    if (!list.arranges || !list.clip || !list.IsUpright()) return std::nullopt;
+    const Mat4 toList = glm::inverse(list.toSpace);
+    const Vec2 margin{kRowOverhang, kRowOverhang};
+    return Rect::FromCorners(Vec2(TransformPoint(toList, Vec3(list.clip->Min(), 0))) - margin,
+                             Vec2(TransformPoint(toList, Vec3(list.clip->Max(), 0))) + margin);
+}
+
+bool IsOutside(const Node& row, const Rect& window) {
+    const Rect rect = row.LocalRect();
+    const Vec2 position(row.LocalPosition());
+    return rect.width > 0 && rect.height > 0 &&
+           !window.Overlaps(Rect::FromCorners(rect.Min() + position, rect.Max() + position));
+}
+
+void Descend(const CanvasState& state, void* context, CanvasWalk::Visit visit) {
+    if (!visit(context, state)) return;
+    const std::optional<Rect> window = RowWindow(state);
+    for (const auto& child : state.node->Children()) {
+        if (!child->ActiveSelf() || (window && IsOutside(*child, *window))) continue;
+        const CanvasState below = Enter(state, *child);
+        if (!below.apart) Descend(below, context, visit);
+    }
+}
+
+CanvasState StateBelow(Node& root, Node& node) {
+    return Enter(&node == &root ? CanvasState{.space = &root} : StateBelow(root, *node.Parent()), node);
+}
+
+} // namespace
+
+Rect CanvasState::Box() const {
+    const Rect rect = node->LocalRect();
+    const Vec2 a(TransformPoint(toSpace, Vec3(rect.Min(), 0)));
+    const Vec2 b(TransformPoint(toSpace, Vec3(rect.Max(), 0)));
+    return Rect::FromCorners(glm::min(a, b), glm::max(a, b));
+}
+
+bool CanvasState::IsUpright() const {
+    constexpr float kTolerance = 1e-4f;
+    const Vec3 right = TransformVector(toSpace, {1, 0, 0});
+    const Vec3 up = TransformVector(toSpace, {0, 1, 0});
+    return std::abs(right.y) + std::abs(right.z) < right.x * kTolerance &&
+           std::abs(up.x) + std::abs(up.z) < up.y * kTolerance;
+}
+
+CanvasState CanvasWalk::StateOf(Node& node) { return StateBelow(*Canvas::RootOf(node)->GetNode(), node); }
+
+void CanvasWalk::Run(const Canvas& canvas, void* context, Visit visit) {
+    Descend(StateOf(*canvas.GetNode()), context, visit);
+}
+
+} // namespace zen

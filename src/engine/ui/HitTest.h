@@ -1,0 +1,37 @@
+#pragma once
+
+#include "base/List.h"
+#include "base/Ref.h"
+#include "engine/math/Rect.h"
+
+#include <optional>
+
+namespace zen {
+
+class Node;
+
+/// Where the interface is on the screen. Points and rectangles are screen pixels from the lower left.
+class HitTest {
+public:
+    /// The frontmost node that takes the pointer at a point.
+    static Ref<Node> Top(Vec2 point);
+    /// All that do, front to back.
+    static List<Ref<Node>> All(Vec2 point);
+    /// Every node that takes the pointer and is at least partly on the screen, covered or not, front to back.
+    static List<Ref<Node>> Targets();
+
+    /// The box around a node's rectangle; nothing if it is in no canvas, or behind the camera.
+    static std::optional<Rect> ScreenRect(const Node& node);
+    /// The part of that box which masks and the screen's edges leave. Nothing if there is none, or if the node is
+    /// inactive, faded out or in a canvas that is not drawn. What other nodes cover still counts.
+    static std::optional<Rect> VisibleRect(Node& node);
+    static bool IsVisible(Node& node) { return VisibleRect(node).has_value(); }
+    /// Whether a node lies in a world canvas.
+    static bool IsInWorld(const Node& node);
+
+    /// Where a screen point falls in a node's own coordinates, inside its rectangle or not.
+    static std::optional<Vec2> ScreenToLocal(const Node& node, Vec2 point);
+    static std::optional<Vec2> LocalToScreen(const Node& node, Vec2 point);
+};
+
+} // namespace zen

@@ -1,0 +1,140 @@
+#include "engine/ui/Image.h"
+
+#include "engine/scene/Node.h"
+#include "engine/ui/WidgetPainter.h"
+
+#include <numbers>
+
+namespace zen {
+namespace {
+
+/// The part of `area` that `part` gives as fractions of it.
+Rect PartOf(const Rect& area, const Rect& part) {
+    return {area.x + area.width * part.x, area.y + area.height * part.y, area.width * part.width,
+            area.height * part.height};
+}
+
+/// The four edges that slice a span. Borders that do not fit shrink.
+std::array<float, 4> SliceEdges(float start, float length, float first, float last) {
+    const float shrink = first + last > length ? length / (first + last) : 1;
+    return {start, start + first * shrink, start + length - last * shrink, start + length};
+}
+
+/// Where a ray from the middle of the unit square leaves it, `turns` clockwise from the top.
+Vec2 SquareRim(float turns) {
+    const float angle = turns * 2 * std::numbers::pi_v<float>;
+    const Vec2 direction{std::sin(angle), std::cos(angle)};
+    return Vec2{0.5f, 0.5f} + direction * (0.5f / std::max(std::abs(direction.x), std::abs(direction.y)));
+}
+
+} // namespace
+
+void Image::Describe(Type<Image>& type) {
+    type.Field("picture", &Image::m_Picture)
+        .Field("icon", &Image::m_Icon)
+        .Field("fill", &Image::m_Fill)
+        .Field("amount", &Image::m_FillAmount);
+}
+
+void Image::SetPicture(const Ptr<Picture>& picture) {
+    if (std::exchange(m_Picture, picture) == picture) return;
+    Layout::ContentChanged(*GetNode());
+    Redraw();
+}
+
+void Image::SetOverridePicture(const Ptr<Picture>& picture) {
+    if (std::exchange(m_Override, picture) != picture) Redraw();
+}
+
+void Image::SetIcon(bool icon) {
+    if (std::exchange(m_Icon, icon) != icon) Redraw();
+}
+
+void Image::SetFill(Fill fill) {
+    if (std::exchange(m_Fill, fill) != fill) Redraw();
+}
+
+void Image::SetFillAmount(float amount) {
+    amount = amount > 0 ? std::min(amount, 1.f) : 0;
+    if (std::exchange(m_FillAmount, amount) != amount) Redraw();
+}
+
+void Image::SizeToPicture() {
+    if (Shown()) GetNode()->SetSize(Shown()->Size());
+}
+
+float Image::PreferredSize(Axis axis) { return m_Picture ? Along(m_Picture->Size(), axis) : 0; }
+
+Rect Image::Area() const {
+    const Rect rect = GetNode()->LocalRect();
+    if (!m_Icon) return rect;
+    if (!Shown()) return {};
+    const Vec2 natural = Shown()->Size();
+    const Vec2 size = natural * std::min(rect.width / natural.x, rect.height / natural.y);
+    return {rect.x + (rect.width - size.x) / 2, rect.y + (rect.height - size.y) / 2, size.x, size.y};
+}
+
+Rect Image::FilledPart() const {
+    switch (m_Fill) {
+    case Fill::Right: return {0, 0, m_FillAmount, 1};
+    case Fill::Left: return {1 - m_FillAmount, 0, m_FillAmount, 1};
+    case Fill::Up: return {0, 0, 1, m_FillAmount};
+    case Fill::Down: return {0, 1 - m_FillAmount, 1, m_FillAmount};
+    default: return {0, 0, 1, 1};
+    }
+}
+
+void Image::Draw(WidgetPainter& painter) {
+    const Rect area = Area();
+    if (!(area.width > 0 && area.height > 0) || Alpha() <= 0) return;
+    const Ptr<Picture>& picture = Shown();
+    const bool round = m_Fill == Fill::Clockwise || m_Fill == Fill::Anticlockwise;
+    const Rect part = FilledPart();
+    if (picture && !picture->Border().IsEmpty() && !m_Icon && !round) return DrawSliced(painter, PartOf(area, part));
+
+    PictureRegion region;
+    if (picture) {
+        // The lesser stretch decides, so that a gradient pulled along one axis stays a small texture.
+        const float stretch = std::min(area.width / picture->Size().x, area.height / picture->Size().y);
+        region = picture->Region(painter.PixelsPerUnit() * stretch);
+    }
+    const Paint paint{.texture = region.texture};
+    if (round) return DrawSector(painter, paint, area, region.uv);
+    painter.AddRect(paint, PartOf(area, part), region.uv.Part(part.x, part.y, part.Max().x, part.Max().y), GetColor());
+}
+
+void Image::DrawSliced(WidgetPainter& painter, const Rect& area) const {
+    Picture& picture = *Shown();
+    const PictureRegion region = picture.Region(painter.PixelsPerUnit());
+    const PictureBorder& border = picture.Border();
+    const Vec2 size = picture.Size();
+    const auto x = SliceEdges(area.x, area.width, border.left, border.right);
+    const auto y = SliceEdges(area.y, area.height, border.bottom, border.top);
+    const auto u = SliceEdges(0, 1, border.left / size.x, border.right / size.x);
+    const auto v = SliceEdges(0, 1, border.bottom / size.y, border.top / size.y);
+    const Paint paint{.texture = region.texture};
+    for (int row = 0; row < 3; ++row) {
+        for (int column = 0; column < 3; ++column) {
+            painter.AddRect(paint, {x[column], y[row], x[column + 1] - x[column], y[row + 1] - y[row]},
+                            region.uv.Part(u[column], v[row], u[column + 1], v[row + 1]), GetColor());
+        }
+    }
+}
+
+void Image::DrawSector(WidgetPainter& painter, const Paint& paint, const Rect& area, const UvRect& uv) const {
+    static constexpr float kCornerTurns[] = {0, 0.125f, 0.375f, 0.625f, 0.875f, 1};
+    static constexpr uint32_t kFan[] = {0, 1, 2, 0, 2, 3, 0, 3, 4, 0, 4, 5, 0, 5, 6};
+    const auto vertexAt = [&](Vec2 at) {
+        return DrawVertex{{area.x + area.width * at.x, area.y + area.height * at.y, 0}, uv.At(at.x, at.y), GetColor()};
+    };
+
+    std::array<DrawVertex, 1 + std::size(kCornerTurns)> vertices{vertexAt({0.5f, 0.5f})};
+    size_t count = 1;
+    for (const float turns : kCornerTurns) {
+        vertices[count++] = vertexAt(SquareRim(std::min(turns, m_FillAmount) * (m_Fill == Fill::Clockwise ? 1 : -1)));
+        if (turns >= m_FillAmount) break;
+    }
+    painter.AddTriangles(paint, std::span(vertices).first(count), std::span(kFan).first((count - 2) * 3));
+}
+
+} // namespace zen

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "engine/render/DrawList.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/Widget.h"
+
+namespace zen {
+
+/// Shows a picture, or without one a plain colour, in its node's rectangle. A picture with a border is nine-sliced.
+class Image : public Widget, public ContentSize {
+public:
+    /// The way in which the image grows with `FillAmount`. The round ones start at the top.
+    enum class Fill { None, Right, Left, Up, Down, Clockwise, Anticlockwise };
+
+    static void Describe(Type<Image>& type);
+
+    const Ptr<Picture>& GetPicture() const { return m_Picture; }
+    void SetPicture(const Ptr<Picture>& picture);
+    /// Shown in place of the picture while it is set.
+    const Ptr<Picture>& OverridePicture() const { return m_Override; }
+    void SetOverridePicture(const Ptr<Picture>& picture);
+
+    /// An icon keeps its proportions, centred, and draws nothing while it has no picture.
+    bool IsIcon() const { return m_Icon; }
+    void SetIcon(bool icon);
+
+    Fill GetFill() const { return m_Fill; }
+    void SetFill(Fill fill);
+    /// 0 to 1.
+    float FillAmount() const { return m_FillAmount; }
+    void SetFillAmount(float amount);
+
+    /// Gives the node the size that the picture was drawn in.
+    void SizeToPicture();
+
+    float PreferredSize(Axis axis) override;
+    void Draw(WidgetPainter& painter) override;
+
+private:
+    const Ptr<Picture>& Shown() const { return m_Override ? m_Override : m_Picture; }
+    Rect Area() const;
+    Rect FilledPart() const;
+    void DrawSliced(WidgetPainter& painter, const Rect& area) const;
+    void DrawSector(WidgetPainter& painter, const Paint& paint, const Rect& area, const UvRect& uv) const;
+
+    Ptr<Picture> m_Picture;
+    Ptr<Picture> m_Override;
+    bool m_Icon = false;
+    Fill m_Fill = Fill::None;
+    float m_FillAmount = 1;
+};
+
+} // namespace zen

@@ -1,0 +1,72 @@
+#include "engine/ui/SizeFitter.h"
+
+#include "engine/scene/Node.h"
+#include "engine/ui/LayoutGroup.h"
+
+namespace zen {
+namespace {
+
+/// A layout's children count before the image behind them.
+ContentSize* ContentOf(Node& node) {
+    if (const Ref<LayoutGroup> group = LayoutGroup::Of(&node)) return group.Get();
+    for (const auto& component : node.Components()) {
+        auto* content = dynamic_cast<ContentSize*>(&*component);
+        if (content && component->Enabled()) return content;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+void SizeFitter::Describe(Type<SizeFitter>& type) {
+    type.Field("fit", &SizeFitter::m_Fit).Field("min", &SizeFitter::m_Min).Field("max", &SizeFitter::m_Max);
+}
+
+bool SizeFitter::Fits(Axis axis) const {
+    return Enabled() && (m_Fit == Fit::Both || m_Fit == (axis == Axis::X ? Fit::Width : Fit::Height));
+}
+
+float SizeFitter::Wanted(Axis axis) const {
+    ContentSize* content = ContentOf(*GetNode());
+    const float size = std::max(content ? content->PreferredSize(axis) : 0, Along(m_Min, axis));
+    return Along(m_Max, axis) > 0 ? std::min(size, Along(m_Max, axis)) : size;
+}
+
+void SizeFitter::Apply() {
+    Node& node = *GetNode();
+    const Ref<LayoutGroup> group = LayoutGroup::Of(node.Parent());
+    for (const Axis axis : {Axis::X, Axis::Y}) {
+        if (!Fits(axis)) continue;
+        const float wanted = Wanted(axis);
+        const bool changed = std::exchange(Along(m_LastWanted, axis), wanted) != wanted;
+        if (group && group->Decides(node, axis)) {
+            if (changed) group->ChildrenChanged();
+            continue;
+        }
+        Vec2 size = node.Size();
+        Along(size, axis) = wanted;
+        node.SetSize(size);
+    }
+}
+
+void AspectFitter::Describe(Type<AspectFitter>& type) {
+    type.Field("mode", &AspectFitter::m_Mode).Field("ratio", &AspectFitter::m_Ratio);
+}
+
+void AspectFitter::Apply() {
+    if (!(m_Ratio > 0)) return;
+    Node& node = *GetNode();
+    if (m_Mode == Mode::HeightFromWidth) return node.SetSize({node.Size().x, node.Size().x / m_Ratio});
+    if (m_Mode == Mode::WidthFromHeight) return node.SetSize({node.Size().y * m_Ratio, node.Size().y});
+    if (!node.Parent()) return;
+
+    // Stretched anchors make the node follow its parent's size, which brings this rule back when that changes.
+    node.SetAnchors({0, 0}, {1, 1});
+    node.SetAnchoredPosition({});
+    const Vec2 room = node.Parent()->Size();
+    const float height =
+        m_Mode == Mode::Inside ? std::min(room.y, room.x / m_Ratio) : std::max(room.y, room.x / m_Ratio);
+    node.SetSize({height * m_Ratio, height});
+}
+
+} // namespace zen

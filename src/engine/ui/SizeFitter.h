@@ -1,0 +1,63 @@
+#pragma once
+
+#include "engine/ui/Layout.h"
+
+namespace zen {
+
+/// Sizes its node to the content: a label's text, an image's picture, or the children of a row, column or grid.
+/// A direction that the enclosing layout decides is left to that.
+class SizeFitter final : public LayoutRule {
+public:
+    enum class Fit { None, Width, Height, Both };
+
+    static void Describe(Type<SizeFitter>& type);
+
+    SizeFitter() : LayoutRule(Direction::Up) {}
+
+    Fit GetFit() const { return m_Fit; }
+    void SetFit(Fit fit) { Change(m_Fit, fit); }
+    void SetMin(Vec2 size) { Change(m_Min, size); }
+    /// 0 sets no limit.
+    void SetMax(Vec2 size) { Change(m_Max, size); }
+
+    bool Fits(Axis axis) const;
+    /// The content's size within the limits.
+    float Wanted(Axis axis) const;
+
+private:
+    void Apply() override;
+
+    Fit m_Fit = Fit::Both;
+    Vec2 m_Min;
+    Vec2 m_Max;
+    Vec2 m_LastWanted{-1, -1};
+};
+
+/// Keeps its node's proportions.
+class AspectFitter final : public LayoutRule {
+public:
+    enum class Mode {
+        Inside, ///< as large as fits into the parent
+        Cover,  ///< as small as covers the parent
+        HeightFromWidth,
+        WidthFromHeight,
+    };
+
+    static void Describe(Type<AspectFitter>& type);
+
+    AspectFitter() : LayoutRule(Direction::Down) {}
+
+    /// Width over height.
+    float Ratio() const { return m_Ratio; }
+    void SetRatio(float ratio) { Change(m_Ratio, ratio); }
+    Mode GetMode() const { return m_Mode; }
+    void SetMode(Mode mode) { Change(m_Mode, mode); }
+
+private:
+    void Apply() override;
+
+    Mode m_Mode = Mode::Inside;
+    float m_Ratio = 1;
+};
+
+} // namespace zen
