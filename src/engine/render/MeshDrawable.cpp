@@ -1,5 +1,6 @@
 #include "engine/render/MeshDrawable.h"
 
+#include "engine/model/ModelComposer.h"
 #include "engine/render/Shader.h"
 
 namespace zen {
@@ -11,8 +12,7 @@ constexpr float kHaloReach = 5;
 } // namespace
 
 void MeshDrawable::Describe(Type<MeshDrawable>& type) {
-    // TODO(engine/model): type.Field("mesh", &MeshDrawable::m_Mesh), with the header of AssetLoader<Mesh>
-    type.Field("shape", &MeshDrawable::m_Shape);
+    type.Field("mesh", &MeshDrawable::m_Mesh).Field("shape", &MeshDrawable::m_Shape);
 }
 
 Bounds MeshDrawable::WorldBounds() const {

@@ -1,0 +1,75 @@
+#include "engine/model/ModelComposer.h"
+
+#include <gmock/gmock.h>
+
+#include <numbers>
+
+namespace zen {
+namespace {
+
+constexpr float kPiF = std::numbers::pi_v<float>;
+
+/// Right only for a closed mesh whose triangles all face outwards. The origin is off-centre, so that a hole shows.
+float VolumeOf(const Mesh& mesh) {
+    const auto corner = [&mesh](size_t i) { return mesh.Vertices()[mesh.Indices()[i]].position + Vec3(3, 5, 7); };
+    double volume = 0;
+    for (size_t i = 0; i < mesh.Indices().size(); i += 3) {
+        const Vec3 front = glm::cross(corner(i + 1) - corner(i), corner(i + 2) - corner(i));
+        EXPECT_GE(glm::dot(front, mesh.Vertices()[mesh.Indices()[i]].normal), -1e-4f);
+        volume += glm::dot(corner(i), front) / 6;
+    }
+    return static_cast<float>(volume);
+}
+
+TEST(ModelComposerTest, ShapesAreClosedAndFaceOutwards) {
+    const std::pair<const char*, float> volumes[] = {
+        {"box 1,2,3 turn=10,20,30", 6},
+        {"box 2,2,2 bevel=.1", 7.89f},
+        {"box 2,3,2 top=0", 4},
+        {"hull 2,1,1 0,1,1 bevel=.5", 1},
+        {"extrude 0,0 2,0 2,1 1,1 1,2 0,2 height=1", 3},
+        {"extrude 0,2 1,2 1,1 2,1 2,0 0,0 height=1 bevel=.02", 3},
+        {"cylinder 1,3 top=0 sides=64 axis=x", kPiF},
+        {"lathe 1,1 1,0 sides=64 axis=z", kPiF},
+        {"sphere 1 sides=64", kPiF * 4 / 3},
+        {"dome 1 sides=64", kPiF * 2 / 3},
+        {"torus 2,.5 sides=64 tube=64", kPiF * kPiF},
+        {"torus 2,1,1 arc=90 bevel=0 sides=16", kPiF},
+        {"box 1,1,1 at=3,0,3 row=2 step=0,2,0 ring=3 mirror=y scale=-1,1,1", 12},
+        {"box 2,2,2 plates=.2", 8},
+    };
+    for (const auto& [text, volume] : volumes) {
+        EXPECT_NEAR(VolumeOf(*ComposeModel(text)), volume, volume * 0.01f) << text;
+    }
+}
+
+TEST(ModelComposerTest, AUsedModelTakesItsUsersSeedAndPalette) {
+    const ModelSource rock = [](const std::string&) { return "seed 1\ncolor hull #0F0\nrock 1"; };
+    const auto first = [&rock](const char* text) { return ComposeModel(text, rock)->Vertices()[0]; };
+    EXPECT_EQ(first("use Rock").position, first("use Rock").position);
+    EXPECT_NE(first("use Rock").position, first("seed 2\nuse Rock").position);
+    EXPECT_EQ(first("use Rock").color, Color::Hex(0x00FF00));
+    EXPECT_EQ(first("color hull #F00 glow=2 # red\nuse Rock").color, Color::Hex(0xFF0000));
+    EXPECT_EQ(first("use Rock color=light").glow, 1);
+}
+
+TEST(ModelComposerTest, AMistakeIsNamedWithItsLine) {
+    const std::pair<const char*, const char*> mistakes[] = {
+        {"\ncube 1", "line 2: \"cube\" is no shape"},
+        {"box 1,1", "should be 3 to 3 numbers"},
+        {"box 1,1,nan", "not a number"},
+        {"box 1,1,1 sides=3", "no option \"sides\""},
+        {"box 1,1,1 color=#12", "no colour"},
+        {"group {\nbox 1,1,1", "not closed"},
+        {"part a {\nuse a\n}\nuse a", "uses itself"},
+        {"use nothing", "no part or model"},
+        {"sphere 1 ring=500 row=500", "faces"},
+        {"box 900,900,900 plates=.01", "faces"},
+    };
+    for (const auto& [text, message] : mistakes) {
+        EXPECT_THAT([&] { ComposeModel(text); }, testing::ThrowsMessage<Error>(testing::HasSubstr(message))) << text;
+    }
+}
+
+} // namespace
+} // namespace zen
