@@ -76,11 +76,10 @@ Ptr<Texture> ToTexture(SDL_Surface* loaded, Texture::Wrap wrap) {
         Fail("{}", SDL_GetError());
     }
     auto* pixels = static_cast<uint8_t*>(rgba->pixels);
-    for (uint8_t* pixel = pixels; pixel < pixels + size_t(rgba->pitch) * rgba->h; pixel += 4) {
-        for (int channel = 0; channel < 3; ++channel) {
-            pixel[channel] = uint8_t((pixel[channel] * pixel[3] + 127) / 255);
-        }
-    }
+    // SDL does this for one format only, which has its alpha in the same place as ours.
+    static_assert(SDL_PIXELFORMAT_ARGB8888 == SDL_PIXELFORMAT_BGRA32);
+    SDL_PremultiplyAlpha(rgba->w, rgba->h, SDL_PIXELFORMAT_ARGB8888, pixels, rgba->pitch, SDL_PIXELFORMAT_ARGB8888,
+                         pixels, rgba->pitch);
     Ptr<Texture> texture = New<Texture>(rgba->w, rgba->h, Texture::Format::Rgba, wrap);
     texture->Write(0, 0, rgba->w, rgba->h, pixels, rgba->pitch);
     return texture;

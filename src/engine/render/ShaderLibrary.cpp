@@ -231,7 +231,7 @@ void main() {
     color = mix(color, vec3(0.88, 0.94, 1.0) * (0.8 + 0.3 * detail), cap);
     float crack = Lava * smoothstep(0.02, 0.0, abs(height - 0.5) - (detail - 0.5) * 0.08);
     color = mix(color, ColorA, crack);
-    float vapour = Clouds(p * vec3(1.3, 2.6, 1.3) + swirl * 2.0 + 9.0, 6, 0.6);
+    float vapour = Clouds(p * vec3(1.3, 2.6, 1.3) + swirl * 1.3 + 9.0, 7, 0.68);
     float cover = Cloud > 0.0 ? smoothstep(0.0, 0.2, vapour - 0.66 + Cloud * 0.3) * 0.92 : 0.0;
     float gloss = (1.0 - land) * (1.0 - cap) * (1.0 - Bands) * (1.0 - Lava);
     float heat = max(crack, (1.0 - land) * Lava);
@@ -247,7 +247,7 @@ vec4 Shade() {
     float day = sqrt(max(facing, 0.0)) * smoothstep(-0.05, 0.5, facing);
     float edge = 1.0 - clamp(dot(normal, vToEye), 0.0, 1.0);
     float glint = pow(max(dot(normal, normalize(vToKey + vToEye)), 0.0), 50.0);
-    vec3 color = ground.rgb * _Color.rgb * (vKey * day + vFill * 0.35 + uAmbient * 0.45);
+    vec3 color = ground.rgb * _Color.rgb * (vKey * day * 0.92 + vFill * 0.35 + uAmbient * 0.45);
     color += vKey * glint * day * max(ground.a - 0.5, 0.0);
     color += ground.rgb * max(0.5 - ground.a, 0.0) * 2.2;
     color += _Atmosphere * (edge * edge * edge + 0.06) * (0.14 + 0.9 * smoothstep(-0.35, 0.6, facing));
@@ -266,7 +266,7 @@ vec4 Shade() {
     float facing = clamp(dot(normalize(vNormal), vToEye), 0.0, 1.0);
     float heat = texture(_MainTex, vUv + vec2(uTime * 0.004, 0)).r;
     float edge = (1.0 - facing) * (1.0 - facing);
-    float energy = 0.9 + heat * 1.5 + facing * 1.3 + edge * edge * 3.0;
+    float energy = (0.7 + heat * heat * 3.0) * (0.7 + facing) + facing * facing * facing * 6.0 + edge * edge * 6.0;
     return vec4(1.0 - exp(-energy * (_Color.rgb * _Color.rgb * 1.5 + 0.1)), 1);
 })";
 
@@ -379,7 +379,8 @@ void main() {
     vec2 p = abs(gl_PointCoord * 2.0 - 1.0);
     float square = dot(p, p);
     float fade = max(1.0 - square, 0.0);
-    float bright = exp(-square * 70.0) * 1.6 + fade * fade * (0.2 / (1.0 + square * 25.0) + 0.4 * exp(-min(p.x, p.y) * 30.0) * fade);
+    float spikes = 0.4 * exp(-min(p.x, p.y) * 30.0) * fade;
+    float bright = exp(-square * 70.0) * 1.6 + fade * fade * (0.2 / (1.0 + square * 25.0) + spikes);
     oColor = vec4(vStar.rgb * mix(exp(-square * 6.0) * fade, bright, vStar.w), 0);
 })";
 

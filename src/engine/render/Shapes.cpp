@@ -127,7 +127,7 @@ Ptr<Mesh> MakeStarField(uint32_t seed) {
         float faintest, brightest;
     };
     constexpr Magnitude kMagnitudes[] = {
-        {11000, 2.6f, 3.4f, 0.1f, 0.5f}, {1800, 3.2f, 4.8f, 0.45f, 1}, {170, 14, 22, 0.6f, 1}, {36, 28, 48, 0.8f, 1}};
+        {9000, 2.8f, 3.6f, 0.2f, 0.7f}, {1800, 3.2f, 4.8f, 0.45f, 1}, {170, 14, 22, 0.6f, 1}, {36, 28, 48, 0.8f, 1}};
     const Color hot{0.62f, 0.78f, 1, 1};
     const Color cool{1, 0.82f, 0.62f, 1};
 

@@ -1,0 +1,62 @@
+#include "engine/render/DrawList.h"
+
+#include <gtest/gtest.h>
+
+namespace zen {
+namespace {
+
+float AreaOf(const DrawList& list) {
+    float area = 0;
+    const auto at = [&](size_t i) { return list.Vertices()[list.Indices()[i]].position; };
+    for (size_t i = 0; i < list.Indices().size(); i += 3) {
+        area += glm::length(glm::cross(at(i + 1) - at(i), at(i + 2) - at(i))) / 2;
+    }
+    return area;
+}
+
+TEST(DrawList, OnlyASecondTextureOfAKindStartsABatch) {
+    const auto pictures = New<Texture>(4, 4);
+    const auto glyphs = New<Texture>(4, 4, Texture::Format::Alpha);
+    DrawList list;
+    const auto add = [&](const Paint& paint) { list.AddRect(paint, {0, 0, 1, 1}, {}, Color::White()); };
+    add({});
+    add({.texture = pictures});
+    add({.texture = glyphs, .mode = Paint::Mode::Glyph});
+    list.SetClip(Rect{0, 0, 5, 5});
+    add({.texture = pictures, .grey = 1, .additive = 1});
+    EXPECT_EQ(list.Batches().size(), 1u);
+
+    add({.texture = New<Texture>(4, 4)});
+    ASSERT_EQ(list.Batches().size(), 2u);
+    EXPECT_EQ(list.Batches()[1].firstIndex, 24u);
+    EXPECT_EQ(list.Batches()[1].indexCount, 6u);
+}
+
+TEST(DrawList, ClippingCutsShapesAndTheirTextureCoordinates) {
+    DrawList list;
+    list.SetClip(Rect{5, 0, 100, 100});
+    list.AddRect({}, {-20, 0, 10, 10}, {}, Color::White());
+    EXPECT_TRUE(list.Batches().empty());
+
+    list.AddRect({}, {0, 0, 10, 10}, {}, Color::White());
+    EXPECT_FLOAT_EQ(AreaOf(list), 50);
+    for (const DrawList::Vertex& vertex : list.Vertices()) {
+        EXPECT_FLOAT_EQ(vertex.uv.x, vertex.position.x / 10);
+    }
+
+    list.Clear();
+    list.SetClip(Rect{-1, -1, 2, 2});
+    list.AddQuad({}, {Vec3(-1.5f, 0, 0), Vec3(0, 1.5f, 0), Vec3(1.5f, 0, 0), Vec3(0, -1.5f, 0)}, {}, Color::White());
+    EXPECT_FLOAT_EQ(AreaOf(list), 3.5f);
+}
+
+TEST(DrawList, RefusesIndicesThatNameNoVertex) {
+    DrawList list;
+    const DrawVertex vertices[3];
+    const uint32_t indices[] = {0, 1, 3};
+    EXPECT_THROW(list.AddTriangles({}, vertices, indices), Error);
+    EXPECT_TRUE(list.Batches().empty());
+}
+
+} // namespace
+} // namespace zen

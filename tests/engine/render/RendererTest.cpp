@@ -1,0 +1,137 @@
+#include "engine/render/Renderer.h"
+
+#include "engine/Engine.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshDrawable.h"
+#include "engine/render/Sprite.h"
+#include "engine/scene/Scene.h"
+#include "support/ExpectError.h"
+#include "support/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <set>
+
+namespace zen {
+namespace {
+
+constexpr int kSide = 64;
+
+/// A camera that sees x and y from -1 to 1, before black.
+class Drawing : public testing::Test {
+protected:
+    void Show(const std::string& nodes) {
+        const char* camera = R"(<Node name="Eye" tag="MainCamera" pos="0 0 -9">
+            <Camera orthographic="true" size="1" background="#000"/></Node>)";
+        Template("Test", "<Scene>" + (camera + nodes) + "</Scene>").Populate();
+    }
+
+    /// 0xRRGGBB, at a pixel counted from the top left.
+    static uint32_t At(const Texture& shot, int x, int y) {
+        const uint8_t* pixel = &shot.Pixels()[(y * shot.Width() + x) * 4];
+        return pixel[0] << 16 | pixel[1] << 8 | pixel[2];
+    }
+
+    uint32_t Middle() { return At(*m_Engine.Screenshot(), kSide / 2, kSide / 2); }
+
+    size_t CountColors() {
+        const Ptr<Texture> shot = m_Engine.Screenshot();
+        std::set<uint32_t> colors;
+        for (int i = 0; i < kSide * kSide; ++i) {
+            colors.insert(At(*shot, i % kSide, i / kSide));
+        }
+        return colors.size();
+    }
+
+    Engine m_Engine{{.width = kSide, .height = kSide}};
+};
+
+TEST_F(Drawing, PicturesAreUprightAndSolidMeshesHideWhatIsBehind) {
+    Show(R"(<Node name="Sprite"><Sprite size="2"/></Node>
+            <Node name="Box" pos="1 0 -2" scale="1 4 1"><MeshDrawable shape="Cube"/></Node>)");
+    const Ref<Sprite> sprite = Scene::FindComponent<Sprite>();
+    sprite->SetPicture(
+        Picture::Decode("flag", R"(<svg width="8" height="8"><rect width="8" height="4" fill="#F00"/></svg>)"));
+    Scene::FindComponent<MeshDrawable>()->SetMaterial(Material::Decode("", "<Material blend='Opaque' _Color='#00F'/>"));
+
+    const Ptr<Texture> shot = m_Engine.Screenshot();
+    EXPECT_EQ(At(*shot, 8, 8), 0xFF0000u);
+    EXPECT_EQ(At(*shot, 8, 56), 0u);
+    EXPECT_EQ(At(*shot, 56, 8), 0x0000FFu);
+
+    sprite->OwnMaterial()->SetOccluded(Occlusion::None);
+    sprite->SetAdditive(true);
+    EXPECT_EQ(At(*m_Engine.Screenshot(), 56, 8), 0xFF00FFu);
+}
+
+TEST_F(Drawing, CamerasStackWithinTheirViewports) {
+    Show(R"(<Node name="Top"><Camera depth="2" viewport="0 0 0.5 0.5" background="#0F0"/></Node>
+            <Node name="Under"><Camera depth="1" viewport="0 0 1 0.5" background="#F00"/></Node>)");
+    const Ptr<Texture> shot = m_Engine.Screenshot();
+    EXPECT_EQ(At(*shot, 8, 56), 0x00FF00u);
+    EXPECT_EQ(At(*shot, 56, 56), 0xFF0000u);
+    EXPECT_EQ(At(*shot, 8, 8), 0u);
+}
+
+TEST_F(Drawing, EdgesOfMeshesAndLinesAreSmooth) {
+    Show(R"(<Node name="Quad" rot="0 0 17"><MeshDrawable shape="Quad" material="materials/Flat"/></Node>
+            <Node name="Line" active="false"><Line points="-1 -0.3 0 | 1 0.4 0"/></Node>)");
+    EXPECT_EQ(CountColors(), 5u);
+    m_Engine.GetRenderer().SetAntiAliasing(false);
+    EXPECT_EQ(CountColors(), 2u);
+    Scene::Roots().Last()->SetActive(true);
+    EXPECT_GT(CountColors(), 20u);
+}
+
+TEST_F(Drawing, AMirroredMeshIsLitLikeAnyOtherAndUploadedOnce) {
+    Show(R"(<Node name="Ball"><MeshDrawable shape="Sphere"/></Node>)");
+    const Ptr<Texture> shot = m_Engine.Screenshot();
+    EXPECT_GT(At(*shot, 25, 25) >> 16, (At(*shot, 39, 39) >> 16) + 60);
+    Scene::Find("Ball")->SetLocalScale({-1, 1, 1});
+    EXPECT_NEAR(Middle() >> 16, At(*shot, kSide / 2, kSide / 2) >> 16, 2);
+    EXPECT_EQ(m_Engine.GetRenderer().LastFrame().uploads, 0);
+}
+
+TEST_F(Drawing, ACustomShaderReadsPropertiesAndABrokenOneShowsMagenta) {
+    Show(R"(<Node name="Quad"><MeshDrawable shape="Quad"/></Node>)");
+    const Ref<MeshDrawable> quad = Scene::FindComponent<MeshDrawable>();
+    quad->SetMaterial(Material::Decode("Fine", R"(<Material _LineColor="#0F0">
+        uniform vec4 _LineColor; vec4 Shade() { return _LineColor; }</Material>)"));
+    EXPECT_EQ(Middle(), 0x00FF00u);
+
+    const ExpectError error("Broken");
+    quad->SetMaterial(Material::Decode("Broken", "<Material>nonsense</Material>"));
+    m_Engine.Draw();
+    EXPECT_EQ(Middle(), 0xFF00FFu);
+    EXPECT_EQ(error.Count(), 1);
+}
+
+TEST_F(Drawing, SkiesGlobesAndEffectsShow) {
+    Show("");
+    for (const char* thing :
+         {R"(<MeshDrawable shape="Sphere" material="planets/Terran"/>)",
+          R"(<MeshDrawable shape="Sphere" material="planets/Sun"/>)",
+          R"(<MeshDrawable shape="Sphere" material="materials/Shield"/>)",
+          R"(<AsteroidRing radius="0.6" width="0.8" count="200"/>)",
+          R"(<Particles effect="effects/Explosion" scale="0.3"/>)", R"(<Environment sky="skies/Blue"/>)"}) {
+        const Ref<Node> node = Template("Thing", fmt::format("<Node>{}</Node>", thing)).Instantiate();
+        m_Engine.Step(0.2);
+        EXPECT_GT(CountColors(), 30u) << thing;
+        node->Destroy();
+    }
+}
+
+TEST_F(Drawing, AScreenshotIsSavedAtTheCurrentSizeOrSaysWhyNot) {
+    const TempFolder folder;
+    const std::filesystem::path file = folder.Path() / "new" / "shot.png";
+    m_Engine.Draw();
+    m_Engine.Resize(90, 30);
+    m_Engine.SaveScreenshot(file);
+    std::ifstream stream(file, std::ios::binary);
+    EXPECT_EQ(Picture::Decode("shot", std::string(std::istreambuf_iterator(stream), {}))->Size(), Vec2(90, 30));
+    EXPECT_THROW(m_Engine.SaveScreenshot(file / "below.png"), Error);
+}
+
+} // namespace
+} // namespace zen

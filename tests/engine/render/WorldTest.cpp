@@ -1,0 +1,174 @@
+#include "engine/Engine.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Collider.h"
+#include "engine/render/Environment.h"
+#include "engine/render/Frame.h"
+#include "engine/render/Particles.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Trail.h"
+#include "engine/scene/Scene.h"
+
+#include <gtest/gtest.h>
+
+namespace zen {
+namespace {
+
+/// Stands for a canvas on the screen.
+class Backdrop : public Drawable {
+public:
+    bool IsHost() const override { return true; }
+    bool IsSeenBy(const Camera* camera) const override { return !camera; }
+    void Draw(Painter& painter) override { painter.Stream().AddRect({}, {float(SortingOrder()), 0, 1, 1}, {}, {}); }
+};
+
+class World : public testing::Test {
+protected:
+    template <class T>
+    Ref<T> Make(const Vec3& position, const Ref<Node>& parent = {}) {
+        const Ref<Node> node = Node::Create("Thing", parent);
+        node->SetLocalPosition(position);
+        return node->AddComponent<T>();
+    }
+
+    Ref<Sprite> MakeSprite(const Vec3& position, const Ref<Node>& parent = {}) {
+        const Ref<Sprite> sprite = Make<Sprite>(position + Vec3(0.5f, 0, 0), parent);
+        sprite->SetPicture(Picture::Glow());
+        return sprite;
+    }
+
+    /// The left edge of each quad that a frame draws, in order.
+    std::vector<float> DrawnQuads() {
+        m_Frame.Record();
+        std::vector<float> edges;
+        for (const Frame::Pass& pass : m_Frame.Passes()) {
+            for (const Frame::Command& command : m_Frame.Commands(pass)) {
+                for (size_t i = 0; i < command.list->Vertices().size(); i += 4) {
+                    edges.push_back(command.list->Vertices()[i].position.x);
+                }
+            }
+        }
+        return edges;
+    }
+
+    Engine m_Engine;
+    Frame m_Frame;
+};
+
+TEST_F(World, ScreenPointsRaysAndTheProjectionAgree) {
+    const Ref<Camera> camera = Make<Camera>({3, 20, -10});
+    camera->GetNode()->SetEuler({50, 20, 0});
+    camera->SetViewport({0.25f, 0, 0.5f, 1});
+    const Vec3 point{6, 1, 4};
+    for (const bool orthographic : {false, true}) {
+        camera->SetOrthographic(orthographic);
+        const Vec3 onScreen = camera->WorldToScreenPoint(point);
+        EXPECT_LT(glm::distance(camera->ScreenToWorldPoint(onScreen), point), 1e-3f);
+        const Ray ray = camera->ScreenPointToRay(onScreen);
+        EXPECT_LT(glm::distance(ray.At(*ray.HitPlane(point, kUp)), point), 1e-3f);
+        const Vec4 clip = camera->View().worldToClip * Vec4(point, 1);
+        EXPECT_NEAR(640 + clip.x / clip.w * 320, onScreen.x, 0.01f);
+        EXPECT_NEAR(360 + clip.y / clip.w * 360, onScreen.y, 0.01f);
+        EXPECT_TRUE(camera->Sees(Bounds::Around(point)));
+        EXPECT_FALSE(camera->Sees(Bounds::Around({3, 40, -30}, Vec3(2))));
+    }
+}
+
+TEST_F(World, RaysReturnEveryHitNearestFirst) {
+    const Ref<SphereCollider> sphere = Make<SphereCollider>({0, 0, 10});
+    sphere->GetNode()->SetLocalScale({1, 4, 1});
+    const Ref<BoxCollider> box = Make<BoxCollider>({0, 0, 5});
+    box->GetNode()->SetEuler({0, 45, 0});
+    box->GetNode()->SetLayer(3);
+    Make<BoxCollider>({0, 0, 20})->SetSize({1, 1, 0});
+    Make<BoxCollider>({0, 0, 0});
+    Make<BoxCollider>({0, 2, 7});
+    Make<SphereCollider>({0, 0, -5});
+    Make<SphereCollider>({0, 0, 2})->SetEnabled(false);
+
+    const List<RayHit> hits = Collider::RayCastAll({});
+    ASSERT_EQ(hits.Count(), 3);
+    EXPECT_NEAR(hits[0].distance, 5 - std::sqrt(0.5f), 1e-4f);
+    EXPECT_EQ(hits[1].point, Vec3(0, 0, 8));
+    EXPECT_EQ(hits[2].distance, 20);
+    EXPECT_EQ(Collider::RayCast({}, 9, 1)->node, sphere->GetNode());
+    EXPECT_FALSE(Collider::RayCast({}, 7, 1));
+}
+
+TEST_F(World, SpritesAreSortedCulledAndBatched) {
+    Make<Camera>({0, 0, -20})->SetLayerMask(1);
+    MakeSprite({5, 0, 9})->SetSortingLayer("Path");
+    MakeSprite({4, 0, 9})->SetSortingOrder(7);
+    MakeSprite({3, 0, 1})->SetAdditive(true);
+    MakeSprite({2, 0, 2});
+    MakeSprite({1, 0, 0})->OwnMaterial()->SetQueue(2980);
+    MakeSprite({6, 0, -30});
+    MakeSprite({7, 0, 0})->GetNode()->SetLayer(4);
+    MakeSprite({8, 0, 0})->GetNode()->Destroy();
+    EXPECT_EQ(DrawnQuads(), (std::vector<float>{1, 2, 3, 4, 5}));
+    EXPECT_EQ(m_Frame.DrawCalls(), 1);
+}
+
+TEST_F(World, WhatIsInsideACanvasIsSortedWithIt) {
+    Make<Camera>({0, 0, -90});
+    const Ref<Backdrop> upper = Make<Backdrop>({});
+    const Ref<Backdrop> lower = Make<Backdrop>({});
+    upper->SetSortingOrder(20);
+    lower->SetSortingOrder(10);
+    MakeSprite({31, 0, 0}, lower->GetNode())->SetSortingOrder(30);
+    MakeSprite({21, 0, 50}, upper->GetNode());
+    MakeSprite({11, 0, 0}, Node::Create("Between", lower->GetNode()));
+    EXPECT_EQ(DrawnQuads(), (std::vector<float>{10, 11, 20, 21, 31}));
+}
+
+TEST_F(World, ParticlesAreEmittedAtTheirRateWhateverTheFrameLength) {
+    for (const int frames : {4, 100}) {
+        const Ref<Particles> particles = Make<Particles>({});
+        particles->SetEffect(ParticleEffect::Decode(
+            "<Effect><Emitter delay='0.25' duration='0.49' burst='5' rate='40' life='2'/></Effect>"));
+        for (int i = 0; i < frames; ++i) {
+            m_Engine.Step(1.0 / frames);
+        }
+        EXPECT_EQ(particles->Count(), 25);
+
+        particles->Pause();
+        m_Engine.GetStage().Run(3);
+        EXPECT_EQ(particles->Count(), 25);
+        particles->Play();
+        m_Engine.GetStage().Run(2);
+        EXPECT_FALSE(particles->IsAlive());
+
+        particles->Play();
+        m_Engine.Step(0.26);
+        EXPECT_EQ(particles->Count(), 6);
+    }
+}
+
+TEST_F(World, ATrailIsAsLongAsItsLifetimeAndCanBeCut) {
+    const Ref<Trail> trail = Make<Trail>({});
+    trail->SetLifetime(0.5f);
+    for (int frame = 0; frame < 100; ++frame) {
+        trail->GetNode()->SetPosition({frame, 0, 0});
+        m_Engine.Step();
+    }
+    EXPECT_NEAR(trail->WorldBounds().Size().x, 30, 1.1f);
+    trail->SetLifetime(0);
+    m_Engine.Step();
+    EXPECT_EQ(trail->WorldBounds().Size().x, 0);
+}
+
+TEST_F(World, OwnMaterialsAndTheEnvironmentDoNotLeak) {
+    const Ref<Sprite> changed = MakeSprite({});
+    changed->OwnMaterial()->SetFloat("_Alpha", 0.5f);
+    EXPECT_EQ(changed->OwnMaterial()->GetFloat("_Alpha"), 0.5f);
+    EXPECT_FALSE(MakeSprite({})->SharedMaterial()->Has("_Alpha"));
+
+    Environment::SetAmbient(Color::White());
+    EXPECT_EQ(Environment::Ambient(), Color::White());
+    Scene::Define("Next", New<Template>("Next", "<Scene/>"));
+    Scene::Load("Next");
+    m_Engine.Step();
+    EXPECT_EQ(Environment::Ambient(), Environment::kDefaultAmbient);
+}
+
+} // namespace
+} // namespace zen
