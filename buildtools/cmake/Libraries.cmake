@@ -2,8 +2,9 @@
 find_package(PkgConfig REQUIRED)
 find_package(Threads REQUIRED)
 
-foreach(library fmt sdl2 SDL2_image glesv2 egl freetype2 harfbuzz fontconfig libunibreak pugixml libzip libcurl
-        libsecret-1 libsodium cpp-httplib re2 protobuf gtest gmock benchmark)
+file(STRINGS ${CMAKE_CURRENT_LIST_DIR}/libraries.txt libraries REGEX "^[^#]")
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/libraries.txt)
+foreach(library ${libraries})
     pkg_check_modules(${library} REQUIRED QUIET IMPORTED_TARGET GLOBAL ${library})
     # Some packages ask for flags of their own, which would no longer match the precompiled headers.
     get_target_property(options PkgConfig::${library} INTERFACE_COMPILE_OPTIONS)

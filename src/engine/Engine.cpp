@@ -1,5 +1,6 @@
 #include "engine/Engine.h"
 
+#include "engine/anim/Animator.h"
 #include "engine/assets/Preferences.h"
 #include "engine/device/Device.h"
 #include "engine/device/FrameLimiter.h"
@@ -37,6 +38,7 @@ Engine::~Engine() {
 void Engine::RegisterComponents() {
     RegisterRenderComponents();
     RegisterInterface();
+    zen::RegisterComponents<Animator>();
 }
 
 void Engine::AddSystems() {

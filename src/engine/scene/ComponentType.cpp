@@ -73,7 +73,7 @@ void ComponentType::Resolve() const {
     if (m_TypesWhenResolved == types.Count()) return;
 
     const Ptr<Component> sample = Make();
-    List<ComponentType*> family = types.Where([&](const ComponentType* type) { return type->m_Traits.cast(*sample); });
+    List<ComponentType*> family = types.Where([&](const ComponentType* type) { return type->IsInstance(*sample); });
     family.SortBy([this](const ComponentType* type) { return type != this; });
 
     m_TypesWhenResolved = types.Count();

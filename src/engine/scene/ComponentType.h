@@ -104,6 +104,8 @@ public:
 
     const std::string& Name() const { return m_Name; }
     bool Ticks(TickKind kind) const { return m_Traits.ticks[static_cast<int>(kind)]; }
+    /// Also for a component of a derived class.
+    bool IsInstance(Component& component) const { return m_Traits.cast(component) != nullptr; }
     /// Throws for an abstract class.
     Ptr<Component> Make() const;
 

@@ -84,24 +84,22 @@ const Node& Scene::Top() { return Stage::Local<World>().Top(); }
 
 const List<Ptr<Node>>& Scene::Roots() { return Top().Children(); }
 
-// A path is tried from whichever end fewer nodes are named after.
+// The search begins at the name in the path that the fewest nodes bear, and checks the rest from there.
 Ref<Node> Scene::Find(std::string_view path) {
-    const bool rooted = path.starts_with('/');
-    const std::string_view names = path.substr(rooted ? 1 : 0);
-    const size_t firstSlash = names.find('/');
-    const Symbol* first = Symbol::Find(Symbol::Name, names.substr(0, firstSlash));
-    const Symbol* last = Symbol::Find(Symbol::Name, names.substr(names.rfind('/') + 1));
-    if (!first || !last) return {};
-
-    if (last->BearerCount() <= first->BearerCount()) {
-        for (const Symbol::Link* link = last->FirstBearer(); link; link = link->next) {
-            if (EndsPath(link->node, path)) return link->node;
-        }
-        return {};
+    const Symbol* rarest = nullptr;
+    size_t rarestEnd = 0;
+    for (size_t start = path.starts_with('/') ? 1 : 0, end = 0; end < path.size(); start = end + 1) {
+        end = std::min(path.find('/', start), path.size());
+        const Symbol* symbol = Symbol::Find(Symbol::Name, path.substr(start, end - start));
+        if (!symbol) return {};
+        if (rarest && rarest->BearerCount() < symbol->BearerCount()) continue;
+        rarest = symbol;
+        rarestEnd = end;
     }
-    for (const Symbol::Link* link = first->FirstBearer(); link; link = link->next) {
-        if (rooted && link->node->Parent()) continue;
-        if (const Ref<Node> found = FindActiveBelow(*link->node, names.substr(firstSlash + 1))) return found;
+    for (const Symbol::Link* link = rarest ? rarest->FirstBearer() : nullptr; link; link = link->next) {
+        if (!EndsPath(link->node, path.substr(0, rarestEnd))) continue;
+        if (rarestEnd == path.size()) return link->node;
+        if (const Ref<Node> found = FindActiveBelow(*link->node, path.substr(rarestEnd + 1))) return found;
     }
     return {};
 }

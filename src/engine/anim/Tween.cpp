@@ -1,0 +1,291 @@
+#include "engine/anim/Tween.h"
+
+#include "engine/anim/Route.h"
+#include "engine/scene/Clock.h"
+
+namespace zen {
+namespace detail {
+
+struct TweenState {
+    struct Member {
+        float at = 0;
+        Ptr<TweenState> tween;
+    };
+
+    double PlayTime() const { return loops < 0 ? HUGE_VAL : static_cast<double>(duration) * loops; }
+
+    /// Shows the state at a time since the tween was made. True once that is its end.
+    bool Seek(double time) {
+        const double played = time - delay + Clock::kTolerance;
+        if (played < 0) return false;
+        const bool finished = played >= PlayTime();
+        const double cycles = finished ? loops : Divide(time - delay, duration);
+        const int cycle = finished ? loops - 1 : ToInt(cycles);
+        if (cycle != shownCycle && !members.Empty()) WrapSequence();
+        shownCycle = cycle;
+
+        const float phase = Clamp01(static_cast<float>(cycles - cycle));
+        Show(Eased(ease, IsBackwards() ? 1 - phase : phase));
+        if (!ended) onUpdate.CallIfSet();
+        return finished;
+    }
+
+    bool IsBackwards() const { return loop == Tween::Loop::Yoyo && shownCycle % 2 == 1; }
+
+    void Show(float progress) {
+        step.CallIfSet(progress);
+        const double time = progress * duration;
+        for (const Member& member : members) {
+            if (ended) return;
+            member.tween->ShowInSequence(time - member.at + (progress == 1 ? kSequenceSlack : 0));
+        }
+    }
+
+    /// A member that has finished is left alone, so that those after it can take over its value.
+    void ShowInSequence(double time) {
+        if (ended || !target || (finishedInSequence && time + Clock::kTolerance >= delay + PlayTime())) return;
+        if (time + Clock::kTolerance < delay) {
+            if (std::exchange(begunInSequence, false)) Seek(delay);
+            finishedInSequence = false;
+            return;
+        }
+        begunInSequence = true;
+        finishedInSequence = Seek(time);
+        if (finishedInSequence) onComplete.CallIfSet();
+    }
+
+    /// Plays out the cycle that a frame has stepped over.
+    void WrapSequence() {
+        Show(IsBackwards() ? 0 : 1);
+        if (loop == Tween::Loop::Yoyo) return;
+        for (int i = members.Count() - 1; i >= 0; --i) members[i].tween->ShowInSequence(-1);
+    }
+
+    void AdvanceTo(double time) {
+        elapsed = time;
+        bool finished = false;
+        const Action callback = onComplete;
+        if (!target || !Guard("tween", [&] { finished = Seek(time); })) ended = true;
+        if (!finished || std::exchange(ended, true)) return;
+        if (callback) Guard("the end of a tween", callback);
+    }
+
+    /// Breaks a cycle: callbacks keep their targets alive, and a target often keeps the handle.
+    void Release() {
+        for (const Member& member : members) member.tween->Release();
+        std::exchange(*this, {.ended = true});
+    }
+
+    /// A sequence's length is a float sum; its last members must still get to their ends.
+    static constexpr double kSequenceSlack = 1e-3;
+
+    Ref<Entity> target;
+    Delegate<void(float)> step;
+    List<Member> members;
+    Action onUpdate;
+    Action onComplete;
+    double elapsed = 0;
+    float duration = 0;
+    float delay = 0;
+    float lastAppendedAt = 0;
+    int loops = 1;
+    int shownCycle = 0;
+    Tween::Loop loop = Tween::Loop::Restart;
+    Ease ease = Ease::OutQuad;
+    bool realTime = false;
+    bool paused = false;
+    bool ended = false;
+    bool inSequence = false;
+    bool begunInSequence = false;
+    bool finishedInSequence = false;
+};
+
+} // namespace detail
+
+namespace {
+
+using detail::TweenState;
+
+struct Tweens {
+    Tweens() { Stage::Current().AddSystem(Stage::Phase::Animation, {this, &Tweens::Advance}); }
+
+    ~Tweens() {
+        for (const Ptr<TweenState>& tween : playing) tween->Release();
+    }
+
+    void Advance() {
+        for (const Ptr<TweenState>& tween : playing) {
+            if (!tween->target) tween->ended = true;
+            if (tween->ended || tween->paused || tween->inSequence) continue;
+            tween->AdvanceTo(tween->elapsed + (tween->realTime ? Time::RealDelta() : Time::Delta()));
+        }
+        for (const Ptr<TweenState>& tween : playing) {
+            if (tween->ended) tween->Release();
+        }
+        playing.RemoveAll([](const Ptr<TweenState>& tween) { return tween->ended || tween->inSequence; });
+    }
+
+    List<Ptr<TweenState>> playing;
+};
+
+} // namespace
+
+Tween Tween::Progress(const Ref<Entity>& target, float seconds, const Delegate<void(float)>& step) {
+    const auto state = Share(TweenState{.target = target, .step = step, .duration = seconds > 0 ? seconds : 0});
+    return Tween(Stage::Local<Tweens>().playing.Add(state));
+}
+
+Tween Tween::Move(const Ref<Node>& node, const Vec3& position, float seconds) {
+    return Property(node, &Node::Position, &Node::SetPosition, position, seconds);
+}
+
+Tween Tween::MoveLocal(const Ref<Node>& node, const Vec3& position, float seconds) {
+    return Property(node, &Node::LocalPosition, &Node::SetLocalPosition, position, seconds);
+}
+
+Tween Tween::MoveAnchored(const Ref<Node>& node, Vec2 position, float seconds) {
+    return Property(node, &Node::AnchoredPosition, &Node::SetAnchoredPosition, position, seconds);
+}
+
+Tween Tween::Resize(const Ref<Node>& node, Vec2 sizeDelta, float seconds) {
+    return Property(node, &Node::SizeDelta, &Node::SetSizeDelta, sizeDelta, seconds);
+}
+
+Tween Tween::Scale(const Ref<Node>& node, const Vec3& scale, float seconds) {
+    const auto set = [](Node& target, const Vec3& value) { target.SetLocalScale(value); };
+    return Property(node, &Node::LocalScale, set, scale, seconds);
+}
+
+Tween Tween::Rotate(const Ref<Node>& node, const Quat& rotation, float seconds) {
+    return Property(node, &Node::Rotation, &Node::SetRotation, rotation, seconds);
+}
+
+Tween Tween::RotateLocal(const Ref<Node>& node, const Quat& rotation, float seconds) {
+    return Property(node, &Node::LocalRotation, &Node::SetLocalRotation, rotation, seconds);
+}
+
+Tween Tween::Path(const Ref<Node>& node, const List<Vec3>& points, float seconds, PathOptions options) {
+    return Progress(node, seconds, [=, route = std::optional<Route>()](float t) mutable {
+        if (!route) {
+            List<Vec3> stops{options.local ? node->LocalPosition() : node->Position()};
+            stops.AddRange(points);
+            route.emplace(stops, options.curved);
+        }
+        const auto [position, heading] = route->At(t);
+        options.local ? node->SetLocalPosition(position) : node->SetPosition(position);
+        if (!options.faceAhead || heading == Vec3()) return;
+        options.local ? node->SetLocalRotation(Facing(heading)) : node->SetRotation(Facing(heading));
+    });
+}
+
+std::string Tween::PartlyTyped(std::string_view text, float progress, Scramble scramble) {
+    const std::u32string characters = ToUtf32(text);
+    List<bool> isMarkup;
+    for (size_t i = 0, tagEnd = 0; i < characters.size(); ++i) {
+        // With no closing bracket this wraps round to 0, and the "<" is plain text.
+        if (characters[i] == '<' && i >= tagEnd) tagEnd = characters.find('>', i) + 1;
+        isMarkup.Add(i < tagEnd);
+    }
+
+    int toType = RoundToInt(Clamp01(progress) * isMarkup.CountIf(std::logical_not()));
+    std::u32string shown;
+    for (int i = 0; i < isMarkup.Count(); ++i) {
+        if (isMarkup[i] || toType-- > 0) {
+            shown += characters[i];
+        } else if (scramble == Scramble::Digits) {
+            shown += Random::Range('0', '9' + 1);
+        } else if (scramble == Scramble::Letters) {
+            shown += characters[i] == ' ' ? ' ' : Random::Range('A', 'Z' + 1);
+        }
+    }
+    return ToUtf8(shown);
+}
+
+Tween Tween::Sequence(const Ref<Entity>& target) { return Progress(target, 0, nullptr).SetEase(Ease::Linear); }
+
+Tween Tween::Append(const Tween& tween) const {
+    if (IsActive()) m_State->lastAppendedAt = m_State->duration;
+    return Join(tween);
+}
+
+Tween Tween::Join(const Tween& tween) const { return IsActive() ? Insert(m_State->lastAppendedAt, tween) : *this; }
+
+Tween Tween::Insert(float at, const Tween& tween) const {
+    if (!IsActive() || !tween.IsActive()) return *this;
+    TweenState& member = *tween.m_State;
+    member.inSequence = true;
+    member.loops = std::max(member.loops, 1);
+    m_State->members.Add({at, tween.m_State});
+    m_State->duration = std::max(m_State->duration, at + member.delay + static_cast<float>(member.PlayTime()));
+    return *this;
+}
+
+Tween Tween::AppendInterval(float seconds) const {
+    return IsActive() ? Append(Progress(m_State->target, seconds, nullptr)) : *this;
+}
+
+Tween Tween::AppendCallback(const Action& callback) const {
+    return IsActive() ? Append(Progress(m_State->target, 0, nullptr).OnComplete(callback)) : *this;
+}
+
+Tween Tween::SetEase(Ease ease) const {
+    if (IsActive()) m_State->ease = ease;
+    return *this;
+}
+
+Tween Tween::SetDelay(float seconds) const {
+    if (IsActive()) m_State->delay = seconds > 0 ? seconds : 0;
+    return *this;
+}
+
+Tween Tween::SetLoops(int count, Loop loop) const {
+    if (!IsActive()) return *this;
+    m_State->loops = count == 0 ? 1 : count;
+    m_State->loop = loop;
+    return *this;
+}
+
+Tween Tween::SetRealTime() const {
+    if (IsActive()) m_State->realTime = true;
+    return *this;
+}
+
+Tween Tween::OnUpdate(const Action& callback) const {
+    if (IsActive()) m_State->onUpdate = callback;
+    return *this;
+}
+
+Tween Tween::OnComplete(const Action& callback) const {
+    if (IsActive()) m_State->onComplete = callback;
+    return *this;
+}
+
+bool Tween::IsActive() const { return m_State && !m_State->ended && m_State->target; }
+
+void Tween::SetPaused(bool paused) const {
+    if (IsActive()) m_State->paused = paused;
+}
+
+void Tween::Kill() const {
+    if (m_State) m_State->ended = true;
+}
+
+void Tween::Complete() const {
+    const Ptr<TweenState> state = m_State;
+    if (IsActive() && state->loops > 0) state->AdvanceTo(state->delay + state->PlayTime());
+    if (state) state->ended = true;
+}
+
+void Tween::KillAll(const Ref<Entity>& target) {
+    for (const Ptr<TweenState>& state : Stage::Local<Tweens>().playing) {
+        if (state->target == target) Tween(state).Kill();
+    }
+}
+
+void Tween::CompleteAll(const Ref<Entity>& target) {
+    for (const Ptr<TweenState>& state : Stage::Local<Tweens>().playing) {
+        if (state->target == target && !state->inSequence) Tween(state).Complete();
+    }
+}
+
+} // namespace zen

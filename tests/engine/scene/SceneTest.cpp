@@ -1,0 +1,276 @@
+#include "engine/scene/Scene.h"
+#include "engine/scene/Stage.h"
+#include "support/ExpectError.h"
+
+#include <gmock/gmock.h>
+
+namespace zen {
+namespace {
+
+using testing::ElementsAre;
+
+List<std::string> g_Trace;
+
+std::string TakeTrace() { return Join(std::exchange(g_Trace, {}), " "); }
+
+class Tracer : public Component {
+public:
+    static void Describe(Type<Tracer>& type) { type.Handler("Ping", &Tracer::Ping); }
+    void Ping() { Note("ping"); }
+    void Pong() { Note("pong"); }
+
+    Task Count(int times) {
+        for (int i = 0; i < times; ++i) {
+            Note(std::to_string(i));
+            co_await Wait::Seconds(1);
+        }
+    }
+    Task CountThenFail() {
+        co_await Count(2);
+        Fail("out of numbers");
+    }
+    Task StopItself() {
+        StopTasks();
+        Note("before");
+        co_await Wait::NextFrame();
+        Note("after");
+    }
+    Task Follow(TaskHandle other) {
+        co_await other;
+        Note("followed");
+    }
+
+protected:
+    void Note(const std::string& what) { g_Trace.Add(GetNode()->Name() + ":" + what); }
+};
+
+class LifeTracer : public Tracer {
+    void OnCreate() override { Note("create"); }
+    void OnEnable() override { Note("enable"); }
+    void OnStart() override { Note("start"); }
+    void OnUpdate() override { Note("update"); }
+    void OnDisable() override { Note("disable"); }
+    void OnDestroy() override { Note("destroy"); }
+};
+
+struct SceneTest : testing::Test {
+    SceneTest() { g_Trace = {}; }
+    void Step() { stage.Step(1.0 / 60); }
+    static bool Near(const Vec3& a, const Vec3& b) { return glm::distance(a, b) < 1e-3f; }
+
+    Stage stage;
+};
+
+TEST_F(SceneTest, HooksFollowActivationAndDestruction) {
+    const auto parent = Node::Create("P");
+    const auto child = Node::Create("C", parent);
+    parent->SetActive(false);
+    const auto tracer = child->AddComponent<LifeTracer>();
+    Step();
+    EXPECT_EQ(TakeTrace(), "");
+
+    parent->SetActive(true);
+    EXPECT_EQ(TakeTrace(), "C:create C:enable");
+    Step();
+    tracer->SetEnabled(false);
+    Step();
+    tracer->SetEnabled(true);
+    EXPECT_EQ(TakeTrace(), "C:start C:update C:disable C:enable");
+
+    child->Destroy();
+    EXPECT_FALSE(tracer);
+    EXPECT_EQ(parent->ChildCount(), 0);
+    EXPECT_FALSE(Scene::Find("C"));
+    EXPECT_EQ(tracer->GetNode()->Path(), "P/C");
+    Step();
+    EXPECT_EQ(TakeTrace(), "C:disable C:destroy");
+    EXPECT_THROW(tracer->Ping(), Error);
+}
+
+TEST_F(SceneTest, TimedCallsFireInOrderAndOutliveDeactivation) {
+    const auto a = Node::Create("A")->AddComponent<Tracer>();
+    const auto b = Node::Create("B")->AddComponent<Tracer>();
+    const ExpectError error("Tracer: broken");
+    b->CallLater(0.1f, &Tracer::Ping);
+    a->CallLater(0.1f, [] { Fail("broken"); });
+    a->CallEvery(0.1f, 0.2f, &Tracer::Ping);
+    a->CallLater(0.05f, &Tracer::Pong);
+    a->Reschedule(0.2f, &Tracer::Pong);
+    a->GetNode()->SetActive(false);
+    stage.Run(0.3);
+    EXPECT_EQ(TakeTrace(), "B:ping A:ping A:pong A:ping");
+    EXPECT_TRUE(a->IsCallPending(&Tracer::Ping));
+    EXPECT_FALSE(a->IsCallPending(&Tracer::Pong));
+
+    a->Remove();
+    stage.Run(1);
+    EXPECT_EQ(TakeTrace(), "");
+}
+
+TEST_F(SceneTest, TasksNestAwaitEachOtherAndEndWithTheirNode) {
+    const auto a = Node::Create("A")->AddComponent<Tracer>();
+    const ExpectError error("out of numbers");
+    a->StartTask(a->StopItself());
+    a->StartTask(a->Follow(a->StartTask(a->CountThenFail())));
+    EXPECT_EQ(TakeTrace(), "A:before A:0");
+    stage.Run(2.1);
+    EXPECT_EQ(TakeTrace(), "A:1 A:followed");
+
+    const TaskHandle task = a->StartTask(a->Count(5));
+    a->GetNode()->SetActive(false);
+    a->GetNode()->SetActive(true);
+    stage.Run(2);
+    EXPECT_FALSE(task.IsRunning());
+    EXPECT_EQ(TakeTrace(), "A:0");
+}
+
+TEST_F(SceneTest, SearchesAndMessagesPassOverInactiveNodes) {
+    const auto root = Node::Create("Root");
+    const auto hidden = Node::Create("Text", Node::Create("Row", root));
+    const auto shown = Node::Create("Text", Node::Create("Row", root));
+    for (const auto& node : {root, hidden, shown}) node->AddComponent<Tracer>();
+    hidden->SetTag("Label");
+    hidden->Parent()->SetActive(false);
+
+    for (const char* path : {"Text", "Row/Text", "/Root/Row/Text"}) EXPECT_TRUE(Scene::Find(path) == shown) << path;
+    EXPECT_FALSE(Scene::Find("/Row/Text"));
+    EXPECT_FALSE(Scene::FindWithTag("Label"));
+    EXPECT_TRUE(root->Find("Row/Text") == hidden);
+    EXPECT_EQ(root->GetComponentsInChildren<Component>(Search::All).Count(), 3);
+
+    root->BroadcastMessage("Ping");
+    shown->SendMessageUpwards("Ping");
+    EXPECT_EQ(TakeTrace(), "Root:ping Text:ping Text:ping Root:ping");
+}
+
+TEST_F(SceneTest, SpaceIsLeftHandedAndReparentingKeepsTheChosenPlace) {
+    const auto parent = Node::Create("P");
+    parent->SetLocalEuler({0, -270, 0});
+    parent->SetLocalScale(2);
+    EXPECT_EQ(parent->LocalEuler(), Vec3(0, 90, 0));
+    EXPECT_TRUE(Near(parent->Forward(), kRight));
+    EXPECT_TRUE(Near(ToEuler(FromEuler({-20, 200, 45})), {340, 200, 45}));
+
+    const auto child = Node::Create("C");
+    child->SetPosition({4, 0, 0});
+    child->SetParent(parent);
+    EXPECT_TRUE(Near(child->LocalPosition(), {0, 0, 2}));
+    EXPECT_TRUE(Near(child->WorldScale(), {1, 1, 1}));
+    child->SetParent({}, Keep::Local);
+    EXPECT_TRUE(Near(child->Position(), {0, 0, 2}));
+    EXPECT_THROW(parent->SetParent(Node::Create("D", parent)), Error);
+}
+
+TEST_F(SceneTest, RectanglesFollowTheirParent) {
+    const auto panel = Node::Create("Panel");
+    const auto bar = Node::Create("Bar", panel);
+    bar->SetAnchors({0, 1}, {1, 1});
+    bar->SetOffsets({10, -30}, {-10, 0});
+    panel->SetSize({200, 100});
+    EXPECT_EQ(bar->Size(), Vec2(180, 30));
+    EXPECT_EQ(bar->WorldCorners()[0], Vec3(-90, 20, 0));
+    panel->SetPivot({0, 0});
+    EXPECT_EQ(bar->WorldCorners()[2], Vec3(190, 100, 0));
+}
+
+TEST_F(SceneTest, ASceneChangeWaitsForTheEndOfTheFrame) {
+    RegisterComponents<LifeTracer>();
+    Scene::Define("Two", New<Template>("Two", R"(<Scene>
+        <Node name="A"><LifeTracer/></Node><Node name="B"><LifeTracer/></Node></Scene>)"));
+    const auto kept = Node::Create("Kept");
+    kept->KeepAcrossScenes();
+    Node::Create("Old")->AddComponent<Tracer>()->AtDestroy([] { Node::Create("Farewell"); });
+
+    const auto load = Scene::LoadAsync("Two");
+    load->allowActivation = false;
+    stage.Run(0.1);
+    EXPECT_TRUE(Scene::Find("Old"));
+    load->allowActivation = true;
+    Step();
+    EXPECT_TRUE(load->done);
+    EXPECT_THAT(Scene::Roots().Map(&Node::Name), ElementsAre("Kept", "A", "B"));
+    Step();
+    EXPECT_EQ(TakeTrace(), "A:create A:enable B:create B:enable A:start B:start A:update B:update");
+
+    const ExpectError error("no such component");
+    Scene::Define("Bad", New<Template>("Bad", "<Scene><Node><Nonsense/></Node></Scene>"));
+    Scene::Load("Bad");
+    Step();
+    EXPECT_EQ(Scene::ActiveName(), "Two");
+    EXPECT_TRUE(Scene::Find("A"));
+}
+
+/// Does something random to the scene from every hook, timed call and task.
+class Vandal : public Component {
+public:
+    static inline int g_Budget = 0;
+    static inline List<Ref<Node>> g_Known;
+
+    void Strike() {
+        if (g_Budget <= 0 || Random::Range(0, 3) == 0) return;
+        --g_Budget;
+        const Ref<Node> node = Pick();
+        switch (Random::Range(0, 14)) {
+        case 0: return node->Destroy();
+        case 1: return node->SetActive(!node->ActiveSelf());
+        case 2: return node->SetParent(Pick());
+        case 3: return node->SetSiblingIndex(Random::Range(0, 3));
+        case 4: return SetEnabled(!Enabled());
+        case 5: return Remove();
+        case 6: return void(CallEvery(0, Random::Range(0.0f, 0.05f), &Vandal::Strike));
+        case 7: return void(StartTask(Lurk()));
+        case 8: return Random::Range(0, 30) == 0 ? Scene::Load("Yard") : node->KeepAcrossScenes();
+        case 9: return node->ChildCount() == 0 ? void(g_Known.Add(node->Clone(Pick()))) : node->SetSize({1, 2});
+        default: g_Known.Add(Node::Create("N", node))->AddComponent<Vandal>();
+        }
+    }
+
+private:
+    Ref<Node> Pick() const { return g_Known.GetOr(g_Known.Count() - Random::Range(0, 12), GetNode()); }
+
+    Task Lurk() {
+        Strike();
+        co_await (Random::Range(0, 2) ? Wait::EndOfFrame() : Wait::NextFrame());
+        Strike();
+    }
+
+    void OnCreate() override { Strike(); }
+    void OnEnable() override { Strike(); }
+    void OnStart() override { Strike(); }
+    void OnUpdate() override { Strike(); }
+    void OnLateUpdate() override { Strike(); }
+    void OnDisable() override { Strike(); }
+    void OnDestroy() override { Strike(); }
+    void OnChildrenChanged() override { Strike(); }
+};
+
+void ExpectConsistent(const Node& node, bool parentActive) {
+    ASSERT_FALSE(node.IsDestroyed());
+    ASSERT_EQ(node.IsActive(), parentActive && node.ActiveSelf());
+    for (const auto& component : node.Components()) {
+        ASSERT_EQ(component->IsActiveAndEnabled(), node.IsActive() && component->Enabled());
+    }
+    for (const auto& child : node.Children()) ExpectConsistent(*child, node.IsActive());
+}
+
+TEST(SceneUnderFire, StaysConsistentAndLeaksNothing) {
+    const AllowErrors usesOfFreedNodes;
+    RegisterComponents<Vandal>();
+    const int entities = Entity::InstanceCount();
+    for (uint64_t seed = 1; seed <= 10; ++seed) {
+        Stage stage({.seed = seed});
+        Scene::Define("Yard", New<Template>("Yard", "<Scene><Node><Vandal/><Node><Vandal/></Node></Node></Scene>"));
+        for (int frame = 0; frame < 200; ++frame) {
+            Vandal::g_Budget = 40;
+            Vandal::g_Known.Add(Node::Create("Fresh"))->AddComponent<Vandal>();
+            stage.Step(1.0 / 60);
+            ExpectConsistent(Scene::Top(), true);
+        }
+        Vandal::g_Budget = 200;
+    }
+    Vandal::g_Known = {};
+    EXPECT_EQ(Entity::InstanceCount(), entities);
+}
+
+} // namespace
+} // namespace zen
