@@ -35,3 +35,22 @@ function(zen_subfolders result)
     list(REMOVE_ITEM entries ${ARGN})
     set(${result} ${entries} PARENT_SCOPE)
 endfunction()
+
+# zen_call_each(<output> FUNCTION f NAMESPACE n PREFIX p [ARGUMENT Class] FILES ...)
+#
+# Writes a source file whose function f calls pName for each file Name.cpp, so that no list is kept by hand.
+function(zen_call_each output)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "FUNCTION;NAMESPACE;PREFIX;ARGUMENT" FILES)
+    if(arg_ARGUMENT)
+        set(declarations "class ${arg_ARGUMENT};\n")
+        set(parameter "${arg_ARGUMENT}& argument")
+        set(argument argument)
+    endif()
+    foreach(file ${arg_FILES})
+        get_filename_component(name ${file} NAME_WE)
+        string(APPEND declarations "void ${arg_PREFIX}${name}(${parameter});\n")
+        string(APPEND calls "    ${arg_PREFIX}${name}(${argument});\n")
+    endforeach()
+    file(CONFIGURE OUTPUT ${output} CONTENT
+        "namespace ${arg_NAMESPACE} {\n${declarations}\nvoid ${arg_FUNCTION}(${parameter}) {\n${calls}}\n}\n")
+endfunction()
