@@ -1,0 +1,92 @@
+#include "engine/text/TextMesh.h"
+
+#include "engine/assets/Resources.h"
+#include "engine/text/Font.h"
+#include "engine/text/GlyphAtlas.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace zen {
+namespace {
+
+constexpr float kItalicSlant = 0.2f;
+constexpr float kOversampling = 2;
+constexpr float kLargestOversampled = 64;
+constexpr float kSizesPerOctave = 6;
+constexpr float kWidestOutline = 0.25f; // Of the font size.
+
+/// Small glyphs are drawn into the atlas larger than they are shown, which keeps them crisp wherever they fall between
+/// pixels. Sizes come from a short scale, so that a text that grows or shrinks does not flood the atlas.
+int RasterSize(float pixels) {
+    const float wanted = std::max(pixels, std::min(pixels * kOversampling, kLargestOversampled));
+    const float bounded = std::fmin(std::fmax(wanted, 1.0f), GlyphAtlas::kLargestSize);
+    return static_cast<int>(std::exp2(std::floor(std::log2(bounded) * kSizesPerOctave) / kSizesPerOctave));
+}
+
+void AddQuad(std::vector<DrawVertex>& vertices, const Rect& rect, const UvRect& uv, const Color& color) {
+    const float right = rect.x + rect.width;
+    const float top = rect.y + rect.height;
+    vertices.push_back({{rect.x, rect.y, 0}, {uv.left, uv.bottom}, color});
+    vertices.push_back({{rect.x, top, 0}, {uv.left, uv.top}, color});
+    vertices.push_back({{right, top, 0}, {uv.right, uv.top}, color});
+    vertices.push_back({{right, rect.y, 0}, {uv.right, uv.bottom}, color});
+}
+
+Color Faded(Color color, float alpha) {
+    color.a *= alpha;
+    return color;
+}
+
+} // namespace
+
+void TextMesh::Build(const TextLayout& layout, const TextInk& ink, float pixelsPerUnit) {
+    m_Runs.clear();
+    const auto colorOf = [&](const PlacedGlyph& glyph) {
+        return glyph.color ? Faded(*glyph.color, ink.color.a) : ink.color;
+    };
+    for (const PlacedGlyph& glyph : layout.Glyphs()) {
+        if (ink.outline > 0 && !glyph.font->IsColored())
+            AddGlyph(glyph, Faded(ink.outlineColor, colorOf(glyph).a), ink.outline, pixelsPerUnit);
+    }
+    for (const PlacedGlyph& glyph : layout.Glyphs())
+        AddGlyph(glyph, glyph.font->IsColored() ? Color{1, 1, 1, ink.color.a} : colorOf(glyph), 0, pixelsPerUnit);
+    for (const PlacedPicture& picture : layout.Pictures())
+        AddPicture(picture, ink.color.a, pixelsPerUnit);
+}
+
+void TextMesh::AddGlyph(const PlacedGlyph& glyph, const Color& color, float outline, float pixelsPerUnit) {
+    if (!(glyph.size > 0))
+        return;
+    const int size = RasterSize(glyph.size * pixelsPerUnit);
+    const float unit = glyph.size / static_cast<float>(size);
+    const int outlinePixels = static_cast<int>(std::ceil(std::min(outline, glyph.size * kWidestOutline) / unit));
+    const AtlasGlyph& drawn = GlyphAtlas::Shared().Get(*glyph.font, glyph.id, size, outlinePixels);
+    if (!drawn.texture)
+        return;
+
+    auto& vertices = VerticesOf(drawn.texture, glyph.font->IsColored() ? Paint::Mode::Picture : Paint::Mode::Glyph);
+    const Rect rect{glyph.position.x + drawn.bounds.x * unit, glyph.position.y + drawn.bounds.y * unit,
+                    drawn.bounds.width * unit, drawn.bounds.height * unit};
+    AddQuad(vertices, rect, drawn.uv, color);
+    if (glyph.italic) {
+        for (DrawVertex& corner : std::span(vertices).last(4))
+            corner.position.x += (corner.position.y - glyph.position.y) * kItalicSlant;
+    }
+}
+
+void TextMesh::AddPicture(const PlacedPicture& placed, float alpha, float pixelsPerUnit) {
+    const Ptr<Picture> picture = Resources::Load<Picture>(placed.name);
+    if (!picture)
+        return;
+    const PictureRegion region = picture->Region(pixelsPerUnit * placed.rect.height / picture->Size().y);
+    AddQuad(VerticesOf(region.texture, Paint::Mode::Picture), placed.rect, region.uv, {1, 1, 1, alpha});
+}
+
+std::vector<DrawVertex>& TextMesh::VerticesOf(const Ptr<Texture>& texture, Paint::Mode mode) {
+    if (m_Runs.empty() || m_Runs.back().paint.texture != texture)
+        m_Runs.push_back({{.texture = texture, .mode = mode}, {}});
+    return m_Runs.back().vertices;
+}
+
+} // namespace zen
