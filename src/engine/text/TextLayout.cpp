@@ -52,9 +52,9 @@ Vec2 TextLayout::Measure(float width) const {
     return ExtentOf(BreakLines(width, 1));
 }
 
-void TextLayout::Arrange(const Rect& box) {
+bool TextLayout::Arrange(const Rect& box) {
     if (m_Box == box)
-        return;
+        return false;
     m_Box = box;
     const Vec2 room{box.width, box.height};
     m_Scale = 1;
@@ -75,6 +75,7 @@ void TextLayout::Arrange(const Rect& box) {
         PlaceLine(line);
         top -= line.size * kLineHeight * m_Style.lineSpacing;
     }
+    return true;
 }
 
 std::string_view TextLayout::LineText(size_t line) const {
@@ -86,7 +87,19 @@ Rect TextLayout::CaretAt(size_t offset) const {
     if (m_Lines.empty())
         return {};
     const auto startsLater = [&](const Line& line) { return OffsetOf(line.begin) > offset; };
-    const Line& line = *(std::find_if(m_Lines.begin() + 1, m_Lines.end(), startsLater) - 1);
+    return CaretIn(*(std::find_if(m_Lines.begin() + 1, m_Lines.end(), startsLater) - 1), offset);
+}
+
+std::vector<Rect> TextLayout::RectsOf(size_t begin, size_t end) const {
+    std::vector<Rect> rects;
+    for (const Line& line : m_Lines) {
+        const Rect rect = Rect::FromCorners(CaretIn(line, begin).Min(), CaretIn(line, end).Max());
+        if (!rect.Empty()) rects.push_back(rect);
+    }
+    return rects;
+}
+
+Rect TextLayout::CaretIn(const Line& line, size_t offset) const {
     float x = line.topLeft.x;
     for (size_t i = line.begin; i < line.end && OffsetOf(i) < offset; ++i)
         x += AdvanceOf(Shaped().glyphs[i], m_Scale);

@@ -39,8 +39,8 @@ public:
     /// is one line high.
     Vec2 Measure(float width = kUnbounded) const;
 
-    /// Places the text. The members below tell of the latest call.
-    void Arrange(const Rect& box);
+    /// Places the text; false if it already lay so. The members below tell of the latest call.
+    bool Arrange(const Rect& box);
 
     std::span<const PlacedGlyph> Glyphs() const { return m_Glyphs; }
     std::span<const PlacedPicture> Pictures() const { return m_Pictures; }
@@ -57,6 +57,9 @@ public:
 
     /// Where a caret before the byte `offset` stands: as high as its line, with no width.
     Rect CaretAt(size_t offset) const;
+
+    /// What the bytes from `begin` up to `end` cover, one rectangle a line.
+    std::vector<Rect> RectsOf(size_t begin, size_t end) const;
 
     /// The caret offset nearest to a point.
     size_t OffsetAt(Vec2 point) const;
@@ -89,6 +92,7 @@ private:
     void CutToFit(Vec2 room);
     void EndWithEllipsis(Line& line, float width) const;
     void PlaceLine(const Line& line);
+    Rect CaretIn(const Line& line, size_t offset) const;
 
     std::string m_Text;
     TextStyle m_Style;

@@ -11,6 +11,7 @@ namespace zen {
 namespace {
 
 constexpr float kItalicSlant = 0.2f;
+constexpr float kMiddleHeight = 0.35f; // Above the baseline, of the font size.
 constexpr float kOversampling = 2;
 constexpr float kLargestOversampled = 64;
 constexpr float kSizesPerOctave = 6;
@@ -33,6 +34,11 @@ void AddQuad(std::vector<DrawVertex>& vertices, const Rect& rect, const UvRect& 
     vertices.push_back({{right, rect.y, 0}, {uv.right, uv.bottom}, color});
 }
 
+/// Judged by its middle.
+bool LiesIn(const PlacedGlyph& glyph, const Rect& window) {
+    return window.Contains(glyph.position + Vec2(glyph.font->Advance(glyph.id) / 2, kMiddleHeight) * glyph.size);
+}
+
 Color Faded(Color color, float alpha) {
     color.a *= alpha;
     return color;
@@ -40,25 +46,25 @@ Color Faded(Color color, float alpha) {
 
 } // namespace
 
-void TextMesh::Build(const TextLayout& layout, const TextInk& ink, float pixelsPerUnit) {
+void TextMesh::Build(const TextLayout& layout, const TextLook& look) {
     m_Runs.clear();
     const auto colorOf = [&](const PlacedGlyph& glyph) {
-        return glyph.color ? Faded(*glyph.color, ink.color.a) : ink.color;
+        return glyph.color ? Faded(*glyph.color, look.color.a) : look.color;
     };
     for (const PlacedGlyph& glyph : layout.Glyphs()) {
-        if (ink.outline > 0 && !glyph.font->IsColored())
-            AddGlyph(glyph, Faded(ink.outlineColor, colorOf(glyph).a), ink.outline, pixelsPerUnit);
+        if (look.outline > 0 && !glyph.font->IsColored())
+            AddGlyph(glyph, Faded(look.outlineColor, colorOf(glyph).a), look.outline, look);
     }
     for (const PlacedGlyph& glyph : layout.Glyphs())
-        AddGlyph(glyph, glyph.font->IsColored() ? Color{1, 1, 1, ink.color.a} : colorOf(glyph), 0, pixelsPerUnit);
+        AddGlyph(glyph, glyph.font->IsColored() ? Color{1, 1, 1, look.color.a} : colorOf(glyph), 0, look);
     for (const PlacedPicture& picture : layout.Pictures())
-        AddPicture(picture, ink.color.a, pixelsPerUnit);
+        AddPicture(picture, look);
 }
 
-void TextMesh::AddGlyph(const PlacedGlyph& glyph, const Color& color, float outline, float pixelsPerUnit) {
-    if (!(glyph.size > 0))
+void TextMesh::AddGlyph(const PlacedGlyph& glyph, const Color& color, float outline, const TextLook& look) {
+    if (!(glyph.size > 0) || (look.window && !LiesIn(glyph, *look.window)))
         return;
-    const int size = RasterSize(glyph.size * pixelsPerUnit);
+    const int size = RasterSize(glyph.size * look.pixelsPerUnit);
     const float unit = glyph.size / static_cast<float>(size);
     const int outlinePixels = static_cast<int>(std::ceil(std::min(outline, glyph.size * kWidestOutline) / unit));
     const AtlasGlyph& drawn = GlyphAtlas::Shared().Get(*glyph.font, glyph.id, size, outlinePixels);
@@ -75,12 +81,12 @@ void TextMesh::AddGlyph(const PlacedGlyph& glyph, const Color& color, float outl
     }
 }
 
-void TextMesh::AddPicture(const PlacedPicture& placed, float alpha, float pixelsPerUnit) {
+void TextMesh::AddPicture(const PlacedPicture& placed, const TextLook& look) {
     const Ptr<Picture> picture = Resources::Load<Picture>(placed.name);
     if (!picture)
         return;
-    const PictureRegion region = picture->Region(pixelsPerUnit * placed.rect.height / picture->Size().y);
-    AddQuad(VerticesOf(region.texture, Paint::Mode::Picture), placed.rect, region.uv, {1, 1, 1, alpha});
+    const PictureRegion region = picture->Region(look.pixelsPerUnit * placed.rect.height / picture->Size().y);
+    AddQuad(VerticesOf(region.texture, Paint::Mode::Picture), placed.rect, region.uv, {1, 1, 1, look.color.a});
 }
 
 std::vector<DrawVertex>& TextMesh::VerticesOf(const Ptr<Texture>& texture, Paint::Mode mode) {

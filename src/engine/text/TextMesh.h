@@ -5,11 +5,15 @@
 
 namespace zen {
 
-/// The colours of a text and the line drawn round its letters.
-struct TextInk {
+/// How an arranged text is painted.
+struct TextLook {
     Color color{1, 1, 1, 1};
     float outline = 0;
     Color outlineColor{0, 0, 0, 1};
+    float pixelsPerUnit = 1;      ///< The text is sharp where one unit of its box covers this many screen pixels.
+    std::optional<Rect> window{}; ///< Glyphs that lie outside are left out.
+
+    bool operator==(const TextLook&) const = default;
 };
 
 /// The quads of an arranged text, in the space of its box.
@@ -21,15 +25,14 @@ public:
         std::vector<DrawVertex> vertices;
     };
 
-    /// The result is sharp where one unit of the box covers `pixelsPerUnit` screen pixels. A `<quad>` whose name is
-    /// the path of a picture shows it; any other stays blank.
-    void Build(const TextLayout& layout, const TextInk& ink, float pixelsPerUnit);
+    /// A `<quad>` whose name is the path of a picture shows it; any other stays blank.
+    void Build(const TextLayout& layout, const TextLook& look);
 
     std::span<const Run> Runs() const { return m_Runs; }
 
 private:
-    void AddGlyph(const PlacedGlyph& glyph, const Color& color, float outline, float pixelsPerUnit);
-    void AddPicture(const PlacedPicture& placed, float alpha, float pixelsPerUnit);
+    void AddGlyph(const PlacedGlyph& glyph, const Color& color, float outline, const TextLook& look);
+    void AddPicture(const PlacedPicture& placed, const TextLook& look);
     std::vector<DrawVertex>& VerticesOf(const Ptr<Texture>& texture, Paint::Mode mode);
 
     std::vector<Run> m_Runs;

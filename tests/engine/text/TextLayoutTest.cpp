@@ -174,7 +174,7 @@ TEST(GlyphAtlas, AFullTextureStaysValidForThoseWhoHoldIt) {
 
 TEST(TextMesh, OutlinesLieBehindLettersAndEmojiKeepTheirColours) {
     TextMesh mesh;
-    mesh.Build(Arranged("a b😀"), {.color = {1, 0, 0, 0.5f}, .outline = 2}, 1);
+    mesh.Build(Arranged("a b😀"), {.color = {1, 0, 0, 0.5f}, .outline = 2});
     ASSERT_EQ(mesh.Runs().size(), 2u);
     const auto& letters = mesh.Runs()[0].vertices;
     ASSERT_EQ(letters.size(), 16u);

@@ -1,0 +1,57 @@
+#include "engine/text/TextHolder.h"
+
+namespace zen {
+namespace {
+
+TextHolder::Translator& InstalledTranslator() {
+    static TextHolder::Translator translator;
+    return translator;
+}
+
+} // namespace
+
+void TextHolder::SetTranslator(const Translator& translator) { InstalledTranslator() = translator; }
+
+void TextHolder::SetText(std::string_view text) {
+    Show(text);
+    m_Key.clear();
+}
+
+void TextHolder::SetKey(std::string_view key) {
+    m_Key = key;
+    if (!m_Key.empty()) Show(InstalledTranslator() ? InstalledTranslator()(m_Key) : m_Key);
+}
+
+void TextHolder::SetStyle(const TextStyle& style) {
+    if (style == Style()) return;
+    m_Layout.SetStyle(style);
+    OnTextChanged();
+}
+
+void TextHolder::SetOutline(float width, const Color& color) {
+    m_Outline = width;
+    m_OutlineColor = color;
+    OnTextChanged();
+}
+
+void TextHolder::Show(std::string_view text) {
+    if (text == m_Layout.Text()) return;
+    m_Layout.SetText(std::string(text));
+    OnTextChanged();
+}
+
+const TextLayout& TextHolder::ArrangedIn(const Rect& box) {
+    if (m_Layout.Arrange(box)) m_MeshLook.reset();
+    return m_Layout;
+}
+
+const TextMesh& TextHolder::MeshFor(const Color& color, float pixelsPerUnit, const std::optional<Rect>& window) {
+    const TextLook look{color, m_Outline, m_OutlineColor, pixelsPerUnit, window};
+    if (m_MeshLook != look) {
+        m_Mesh.Build(m_Layout, look);
+        m_MeshLook = look;
+    }
+    return m_Mesh;
+}
+
+} // namespace zen
