@@ -42,15 +42,15 @@ void InputField::Describe(Type<InputField>& type) {
         .Field("multiline", [](InputField& field, bool multiline) { field.m_Editor.rules.multiline = multiline; })
         .Field("readOnly", &InputField::m_ReadOnly)
         .Field("text", &InputField::Text, [](InputField& field, const std::string& text) { field.SetTextSilently(text); })
-        .Field("onChange", &InputField::onChange)
-        .Field("onEndEdit", &InputField::onEndEdit)
-        .Field("onSubmit", &InputField::onSubmit);
+        .Field("change", &InputField::changed)
+        .Field("endEdit", &InputField::editEnded)
+        .Field("submit", &InputField::submitted);
 }
 
 void InputField::SetText(std::string_view text) {
     const std::string before = Text();
     SetTextSilently(text);
-    if (Text() != before) onChange(Text());
+    if (Text() != before) changed(Text());
 }
 
 void InputField::SetTextSilently(std::string_view text) {
@@ -98,7 +98,7 @@ void InputField::OnFocus() {
 void InputField::OnBlur() {
     if (!IsFocused()) return;
     EndEditing();
-    onEndEdit(Text());
+    editEnded(Text());
 }
 
 void InputField::OnKeyboard() {
@@ -133,14 +133,14 @@ void InputField::Strike(const Keystroke& stroke) {
     const bool submits = stroke.key == Key::Enter && !m_Editor.rules.multiline;
     if (submits || stroke.key == Key::Back) {
         EventRouter::SetFocus({});
-        if (submits) onSubmit(Text());
+        if (submits) submitted(Text());
         return;
     }
     const TextEditor before = m_Editor;
     Edit(stroke);
     if (m_ReadOnly && Text() != before.Text()) m_Editor = before;
     Refresh();
-    if (Text() != before.Text()) onChange(Text());
+    if (Text() != before.Text()) changed(Text());
 }
 
 void InputField::Edit(const Keystroke& stroke) {
