@@ -2,12 +2,17 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/assets/Preferences.h"
+#include "engine/audio/SoundDevice.h"
+#include "engine/audio/SoundSource.h"
 #include "engine/device/Device.h"
 #include "engine/device/FrameLimiter.h"
 #include "engine/render/RenderComponents.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
+#include "engine/text/WorldText.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Interface.h"
+#include "engine/ui/Label.h"
 
 namespace zen {
 namespace {
@@ -24,6 +29,7 @@ Engine::Engine(const EngineSettings& settings) : m_Stage(std::make_unique<Stage>
     Screen::Set(settings.width, settings.height);
     if (settings.window) {
         m_Device = std::make_unique<Device>(Device::Options{settings.title, settings.width, settings.height});
+        m_Sound = std::make_unique<SoundDevice>();
     }
     RegisterComponents();
     AddSystems();
@@ -39,6 +45,7 @@ void Engine::RegisterComponents() {
     RegisterRenderComponents();
     RegisterInterface();
     zen::RegisterComponents<Animator>();
+    zen::RegisterComponents<Label, InputField, WorldText, SoundSource>();
 }
 
 void Engine::AddSystems() {

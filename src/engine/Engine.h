@@ -9,6 +9,7 @@ namespace zen {
 
 class Device;
 class Renderer;
+class SoundDevice;
 class Texture;
 
 struct EngineSettings {
@@ -60,6 +61,7 @@ private:
     void Show();
 
     std::unique_ptr<Device> m_Device;
+    std::unique_ptr<SoundDevice> m_Sound; ///< Only with a window.
     std::unique_ptr<Renderer> m_Renderer;
     std::unique_ptr<Stage> m_Stage;
     bool m_Minimized = false;

@@ -29,8 +29,7 @@ SoundFrame FrameAt(const Waveform& wave, double position) {
 Mixer::Mixer() { s_Current = this; }
 
 Mixer::~Mixer() {
-    if (s_Current == this)
-        s_Current = nullptr;
+    if (s_Current == this) s_Current = nullptr;
 }
 
 Mixer::VoiceId Mixer::Start(std::shared_future<Waveform> samples, const Playback& playback, double position,
@@ -54,8 +53,7 @@ void Mixer::Change(VoiceId id, const Playback& playback) {
 
 void Mixer::Stop(VoiceId id) {
     const std::scoped_lock lock(m_Mutex);
-    if (const auto voice = std::ranges::find(m_Voices, id, &Voice::id); voice != m_Voices.end())
-        voice->stopping = true;
+    if (const auto voice = std::ranges::find(m_Voices, id, &Voice::id); voice != m_Voices.end()) voice->stopping = true;
 }
 
 void Mixer::Mix(std::span<SoundFrame> output) {
@@ -63,24 +61,20 @@ void Mixer::Mix(std::span<SoundFrame> output) {
     const std::scoped_lock lock(m_Mutex);
     for (auto voice = m_Voices.begin(); voice != m_Voices.end();)
         voice = voice->AddTo(output) ? voice + 1 : m_Voices.erase(voice);
-    for (SoundFrame& frame : output)
-        frame = {Limit(frame.left), Limit(frame.right)};
+    for (SoundFrame& frame : output) frame = {Limit(frame.left), Limit(frame.right)};
 }
 
 bool Mixer::Voice::AddTo(std::span<SoundFrame> output) {
     const size_t skipped = std::min(delay, output.size());
     delay -= skipped;
-    if (delay > 0 || samples.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
-        return !stopping;
+    if (delay > 0 || samples.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return !stopping;
 
     const Waveform& wave = samples.get();
     const auto length = static_cast<double>(wave.size());
     const float target = stopping ? 0 : playback.volume;
     for (SoundFrame& frame : output.subspan(skipped)) {
-        if (position >= length && !playback.loop)
-            return false;
-        if (position >= length)
-            position = std::fmod(position, length);
+        if (position >= length && !playback.loop) return false;
+        if (position >= length) position = std::fmod(position, length);
         gain += std::clamp(target - gain, -kGainStep, kGainStep);
         frame += FrameAt(wave, position) * gain;
         position += playback.pitch;

@@ -34,11 +34,11 @@ struct TrackOption {
 };
 
 constexpr TrackOption kTrackOptions[] = {
-    {"gain", &Track::gain, 0, 10},       {"attack", &Track::attack, 0.001f, 30},
-    {"decay", &Track::decay, 0, 30},     {"release", &Track::release, 0.001f, 30},
-    {"detune", &Track::detune, 0, 100},  {"lowpass", &Track::lowpass, 0, kHighestPitch},
+    {"gain", &Track::gain, 0, 10},        {"attack", &Track::attack, 0.001f, 30},
+    {"decay", &Track::decay, 0, 30},      {"release", &Track::release, 0.001f, 30},
+    {"detune", &Track::detune, 0, 100},   {"lowpass", &Track::lowpass, 0, kHighestPitch},
     {"sweep", &Track::sweep, 0.01f, 100}, {"tremolo", &Track::tremolo, 0, 100},
-    {"pan", &Track::pan, -1, 1},         {"wet", &Track::wet, 0, 1},
+    {"pan", &Track::pan, -1, 1},          {"wet", &Track::wet, 0, 1},
 };
 
 /// When a track's steps fall, in beats.
@@ -72,8 +72,7 @@ float ReadPitch(std::string_view word) {
     constexpr float kConcertPitch = 440;
     constexpr float kConcertKey = 57; // Semitones from C0 up to A4.
     const size_t letter = word.empty() ? kScale.npos : kScale.find(word[0]);
-    if (letter == kScale.npos)
-        return ReadNumber(word, kLowestPitch, kHighestPitch);
+    if (letter == kScale.npos) return ReadNumber(word, kLowestPitch, kHighestPitch);
     word.remove_prefix(1);
     const int accidental = word.starts_with('#') - word.starts_with('b');
     const float octave = ReadNumber(word.substr(accidental != 0), 0, 8);
@@ -89,8 +88,7 @@ Recipe::Note ReadNote(std::string_view word, float start, float duration) {
 
 void ReadOption(std::string_view word, Track& track, Rhythm& rhythm) {
     const auto parts = SplitOn(word, "=");
-    if (parts.size() != 2)
-        Fail("\"{}\" is not name=value", word);
+    if (parts.size() != 2) Fail("\"{}\" is not name=value", word);
     const auto* option = std::ranges::find(kTrackOptions, parts[0], &TrackOption::name);
     if (option != std::end(kTrackOptions))
         track.*option->field = ReadNumber(parts[1], option->least, option->most);
@@ -117,12 +115,10 @@ public:
     }
 
     Recipe Finish() {
-        if (m_End == 0)
-            Fail("the recipe has no notes");
+        if (m_End == 0) Fail("the recipe has no notes");
         if (m_Recipe.length == 0)
             m_Recipe.length = m_End + std::max(m_Recipe.room * kRoomTail, m_Recipe.echo * kAudibleEchoes);
-        if (std::max(m_Recipe.length, m_End) > kLongest)
-            Fail("the recipe is longer than {} seconds", kLongest);
+        if (std::max(m_Recipe.length, m_End) > kLongest) Fail("the recipe is longer than {} seconds", kLongest);
         return std::move(m_Recipe);
     }
 
@@ -146,13 +142,11 @@ private:
 
     void ReadTrack(Recipe::Wave wave, Words words) {
         const auto colon = std::ranges::find(words, ":");
-        if (colon == words.end())
-            Fail("a track needs \" : \" before its notes");
+        if (colon == words.end()) Fail("a track needs \" : \" before its notes");
         Track& track = m_Recipe.tracks.emplace_back();
         track.wave = wave;
         Rhythm rhythm;
-        for (const std::string_view word : Words(words.begin(), colon))
-            ReadOption(word, track, rhythm);
+        for (const std::string_view word : Words(words.begin(), colon)) ReadOption(word, track, rhythm);
 
         const Words steps(colon + 1, words.end());
         const float step = rhythm.step * m_Beat;
@@ -166,16 +160,14 @@ private:
         size_t firstSounding = track.notes.size();
         for (const std::string_view word : steps) {
             if (word == "-") {
-                for (Recipe::Note& held : std::span(track.notes).subspan(firstSounding))
-                    held.duration += step;
+                for (Recipe::Note& held : std::span(track.notes).subspan(firstSounding)) held.duration += step;
             } else {
                 firstSounding = track.notes.size();
                 for (const std::string_view note : SplitOn(word == "." ? "" : word, "+"))
                     track.notes.push_back(ReadNote(note, start, step));
             }
             start += step;
-            if (track.notes.size() > kMostNotes)
-                Fail("a track has more than {} notes", kMostNotes);
+            if (track.notes.size() > kMostNotes) Fail("a track has more than {} notes", kMostNotes);
         }
     }
 
@@ -196,10 +188,8 @@ std::vector<Statement> SplitStatements(std::string_view text) {
         const std::string_view line = text.substr(0, text.find('\n'));
         text.remove_prefix(std::min(line.size() + 1, text.size()));
         const auto words = SplitOn(line, " \t\r|");
-        if (words.empty() || words[0].starts_with('#'))
-            continue;
-        if (statements.empty() || !line.starts_with(' '))
-            statements.push_back({number, {}});
+        if (words.empty() || words[0].starts_with('#')) continue;
+        if (statements.empty() || !line.starts_with(' ')) statements.push_back({number, {}});
         std::ranges::copy(words, std::back_inserter(statements.back().words));
     }
     return statements;

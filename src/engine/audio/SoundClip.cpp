@@ -3,8 +3,7 @@
 namespace zen {
 
 const std::shared_future<Waveform>& SoundClip::Samples() {
-    if (!m_Samples.valid())
-        m_Samples = std::async(std::launch::async, Synthesize, m_Recipe);
+    if (!m_Samples.valid()) m_Samples = std::async(std::launch::async, Synthesize, m_Recipe);
     return m_Samples;
 }
 

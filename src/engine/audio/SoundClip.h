@@ -29,7 +29,8 @@ private:
     std::shared_future<Waveform> m_Samples;
 };
 
-template <> struct AssetLoader<SoundClip> {
+template <>
+struct AssetLoader<SoundClip> {
     static constexpr std::string_view kExtensions[] = {".sound"};
     static Ptr<SoundClip> Load(const AssetFile& file);
     static Ptr<SoundClip> Placeholder(); ///< Silence.

@@ -35,8 +35,7 @@ SoundDevice::SoundDevice() : m_Mixer(std::make_unique<Mixer>()) {
 }
 
 SoundDevice::~SoundDevice() {
-    if (m_Device != 0)
-        SDL_CloseAudioDevice(m_Device);
+    if (m_Device != 0) SDL_CloseAudioDevice(m_Device);
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 

@@ -29,10 +29,8 @@ float SineOfTurns(float turns) { return std::sin(2 * kPi * turns); }
 
 /// Rounds off a wave's jump at phase 0, which would otherwise alias harshly.
 float SoftenJump(float phase, float step) {
-    if (phase < step)
-        return -(1 - phase / step) * (1 - phase / step);
-    if (phase > 1 - step)
-        return (1 + (phase - 1) / step) * (1 + (phase - 1) / step);
+    if (phase < step) return -(1 - phase / step) * (1 - phase / step);
+    if (phase > 1 - step) return (1 + (phase - 1) / step) * (1 + (phase - 1) / step);
     return 0;
 }
 
@@ -77,21 +75,18 @@ public:
         constexpr float kBellDepth = 0.3f;
         constexpr float kBellMellowing = 6;
         m_Step = pitch * m_Detune / kSampleRate;
-        if (m_Track.wave == Wave::Bell)
-            m_Brightness = kBellDepth * std::exp(-time * kBellMellowing);
+        if (m_Track.wave == Wave::Bell) m_Brightness = kBellDepth * std::exp(-time * kBellMellowing);
         if (m_Track.wave == Wave::Noise) {
             m_NoiseBand.Tune(pitch);
             m_Brightness = 0.5f / std::sqrt(m_Step); // A narrow band is as loud as a wide one.
         }
-        if (m_Track.lowpass > 0)
-            m_Lowpass.Tune(m_Track.lowpass * std::pow(m_Track.sweep, progress));
+        if (m_Track.lowpass > 0) m_Lowpass.Tune(m_Track.lowpass * std::pow(m_Track.sweep, progress));
     }
 
     float Next() {
         const float sample = Sample();
         m_Phase += m_Step;
-        if (m_Phase >= 1)
-            m_Phase -= 1;
+        if (m_Phase >= 1) m_Phase -= 1;
         return m_Track.lowpass > 0 ? m_Lowpass.Run(sample).low : sample;
     }
 
@@ -183,8 +178,7 @@ void AddRoom(Buses& buses, float amount) {
         float output = 0;
     };
     std::vector<Line> lines;
-    for (const size_t delay : kDelays)
-        lines.push_back({std::vector<float>(delay)});
+    for (const size_t delay : kDelays) lines.push_back({std::vector<float>(delay)});
 
     for (size_t i = 0; i < buses.send.size(); ++i) {
         float sum = kAudibleFloor;
@@ -203,8 +197,7 @@ void AddRoom(Buses& buses, float amount) {
 }
 
 void FoldTail(Waveform& wave, size_t length) {
-    for (size_t i = length; i < wave.size(); ++i)
-        wave[i % length] += wave[i];
+    for (size_t i = length; i < wave.size(); ++i) wave[i % length] += wave[i];
     wave.resize(length);
 }
 
@@ -218,11 +211,9 @@ void FadeOut(Waveform& wave) {
 
 void Normalize(Waveform& wave, float level) {
     float peak = 0;
-    for (const SoundFrame& frame : wave)
-        peak = std::max({peak, std::abs(frame.left), std::abs(frame.right)});
+    for (const SoundFrame& frame : wave) peak = std::max({peak, std::abs(frame.left), std::abs(frame.right)});
     const float gain = peak > 1e-6f ? level / peak : 0;
-    for (SoundFrame& frame : wave)
-        frame = frame * gain;
+    for (SoundFrame& frame : wave) frame = frame * gain;
 }
 
 } // namespace
@@ -232,13 +223,10 @@ Waveform Synthesize(const Recipe& recipe) {
     const size_t rendered = length + (recipe.loops ? FramesIn(kLoopTail) : 0);
     Buses buses{Waveform(rendered), Waveform(rendered)};
     for (const Recipe::Track& track : recipe.tracks) {
-        for (const Recipe::Note& note : track.notes)
-            AddNote(track, note, buses);
+        for (const Recipe::Note& note : track.notes) AddNote(track, note, buses);
     }
-    if (recipe.echo > 0)
-        AddEcho(buses, FramesIn(recipe.echo));
-    if (recipe.room > 0)
-        AddRoom(buses, recipe.room);
+    if (recipe.echo > 0) AddEcho(buses, FramesIn(recipe.echo));
+    if (recipe.room > 0) AddRoom(buses, recipe.room);
 
     if (recipe.loops)
         FoldTail(buses.direct, length);

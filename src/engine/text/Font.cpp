@@ -30,10 +30,12 @@ constexpr float kFixedPointOne = 64; // FreeType's unit is 1/64 pixel.
 constexpr float kThickenShare = 0.035f;
 constexpr int kChannels = 4;
 
-template <auto Release> struct Releaser {
+template <auto Release>
+struct Releaser {
     void operator()(auto* handle) const { Release(handle); }
 };
-template <class T, auto Release> using Owned = std::unique_ptr<T, Releaser<Release>>;
+template <class T, auto Release>
+using Owned = std::unique_ptr<T, Releaser<Release>>;
 using Pattern = Owned<FcPattern, FcPatternDestroy>;
 
 FT_Pos ToFixedPoint(float pixels) { return std::lround(pixels * kFixedPointOne); }
@@ -79,18 +81,17 @@ public:
     }
 
     FT_Library Rasterizer() {
-        if (!m_Rasterizer)
-            FT_Init_FreeType(&m_Rasterizer);
+        if (!m_Rasterizer) FT_Init_FreeType(&m_Rasterizer);
         return m_Rasterizer;
     }
 
 private:
     Font* OpenBest(FcPattern* pattern, bool bold) {
         FcPatternAddInteger(pattern, FC_SLANT, FC_SLANT_ROMAN);
-        const Owned<FcObjectSet, FcObjectSetDestroy> properties(FcObjectSetBuild(FC_FILE, FC_INDEX, FC_WEIGHT, nullptr));
+        const Owned<FcObjectSet, FcObjectSetDestroy> properties(
+            FcObjectSetBuild(FC_FILE, FC_INDEX, FC_WEIGHT, nullptr));
         const Owned<FcFontSet, FcFontSetDestroy> found(FcFontList(nullptr, pattern, properties.get()));
-        if (!found)
-            return nullptr;
+        if (!found) return nullptr;
 
         // The path settles ties, so that every run picks the same file.
         std::map<std::pair<int, std::string>, const FcPattern*> ranking;
@@ -100,8 +101,7 @@ private:
             if (path.ends_with(".ttf") || path.ends_with(".otf") || path.ends_with(".ttc"))
                 ranking.try_emplace({std::abs(IntegerOf(font, FC_WEIGHT) - weight), path}, font);
         }
-        if (ranking.empty())
-            return nullptr;
+        if (ranking.empty()) return nullptr;
         const FcPattern* best = ranking.begin()->second;
         return &Open(PathOf(best), IntegerOf(best, FC_INDEX), bold && IntegerOf(best, FC_WEIGHT) < FC_WEIGHT_DEMIBOLD);
     }
@@ -114,15 +114,17 @@ private:
 Font* FindFallback(char32_t character, bool bold) {
     for (const char* family : kFallbackFamilies) {
         Font* font = FontLibrary::Get().Family(family, bold);
-        if (font && font->Has(character))
-            return font;
+        if (font && font->Has(character)) return font;
     }
     return FontLibrary::Get().AnyWith(character, bold);
 }
 
 GlyphImage CoverageImage(const FT_Bitmap& coverage, int left, int top) {
-    GlyphImage image{static_cast<int>(coverage.width), static_cast<int>(coverage.rows), static_cast<float>(left),
-                     static_cast<float>(top), {}};
+    GlyphImage image{static_cast<int>(coverage.width),
+                     static_cast<int>(coverage.rows),
+                     static_cast<float>(left),
+                     static_cast<float>(top),
+                     {}};
     for (int y = 0; y < image.height; ++y) {
         const uint8_t* row = coverage.buffer + y * coverage.pitch;
         image.pixels.insert(image.pixels.end(), row, row + image.width);
@@ -139,24 +141,27 @@ std::array<uint8_t, kChannels> AverageBlock(const FT_Bitmap& source, int left, i
                 sum[channel] += source.buffer[y * source.pitch + x * kChannels + channel];
         }
     }
-    const auto mean = [&](int channel) { return static_cast<uint8_t>(sum[channel] / ((right - left) * (bottom - top))); };
+    const auto mean = [&](int channel) {
+        return static_cast<uint8_t>(sum[channel] / ((right - left) * (bottom - top)));
+    };
     return {mean(2), mean(1), mean(0), mean(3)};
 }
 
 /// Colour fonts hold each glyph as a picture of one size, which is scaled here.
 GlyphImage RasterizePicture(FT_Face face, uint32_t glyph, float size) {
-    if (FT_Select_Size(face, 0) || FT_Load_Glyph(face, glyph, FT_LOAD_COLOR))
-        return {};
+    if (FT_Select_Size(face, 0) || FT_Load_Glyph(face, glyph, FT_LOAD_COLOR)) return {};
     const FT_Bitmap& source = face->glyph->bitmap;
     const int width = static_cast<int>(source.width);
     const int height = static_cast<int>(source.rows);
-    if (source.pixel_mode != FT_PIXEL_MODE_BGRA || width == 0 || height == 0)
-        return {};
+    if (source.pixel_mode != FT_PIXEL_MODE_BGRA || width == 0 || height == 0) return {};
 
     const float scale = size / face->size->metrics.y_ppem;
     const auto scaled = [&](int length) { return static_cast<float>(length) * scale; };
-    GlyphImage image{static_cast<int>(std::ceil(scaled(width))), static_cast<int>(std::ceil(scaled(height))),
-                     scaled(face->glyph->bitmap_left), scaled(face->glyph->bitmap_top), {}};
+    GlyphImage image{static_cast<int>(std::ceil(scaled(width))),
+                     static_cast<int>(std::ceil(scaled(height))),
+                     scaled(face->glyph->bitmap_left),
+                     scaled(face->glyph->bitmap_top),
+                     {}};
     for (int y = 0; y < image.height; ++y) {
         const int top = y * height / image.height;
         const int bottom = std::max(top + 1, (y + 1) * height / image.height);
@@ -172,8 +177,7 @@ GlyphImage RasterizePicture(FT_Face face, uint32_t glyph, float size) {
 
 void Grow(FT_Glyph& shape, float pixels) {
     FT_Stroker stroker = nullptr;
-    if (FT_Stroker_New(FontLibrary::Get().Rasterizer(), &stroker))
-        return;
+    if (FT_Stroker_New(FontLibrary::Get().Rasterizer(), &stroker)) return;
     FT_Stroker_Set(stroker, ToFixedPoint(pixels), FT_STROKER_LINECAP_ROUND, FT_STROKER_LINEJOIN_ROUND, 0);
     FT_Glyph_StrokeBorder(&shape, stroker, /*inside*/ false, /*destroy*/ true);
     FT_Stroker_Done(stroker);
@@ -184,8 +188,7 @@ void Grow(FT_Glyph& shape, float pixels) {
 Font& Font::Of(Typeface typeface, bool bold) {
     static std::array<std::array<Font*, 2>, kTypefaceFamilies.size()> fonts{};
     Font*& font = fonts[static_cast<size_t>(typeface)][bold];
-    if (font)
-        return *font;
+    if (font) return *font;
 
     FontLibrary& library = FontLibrary::Get();
     const char* family = kTypefaceFamilies[static_cast<size_t>(typeface)];
@@ -203,8 +206,7 @@ Font* Font::Emoji() { return FontLibrary::Get().Family(kEmojiFamily, false); }
 Font* Font::Fallback(char32_t character, bool bold) {
     static std::array<std::unordered_map<char32_t, Font*>, 2> known;
     const auto [entry, isNew] = known[bold].try_emplace(character);
-    if (isNew)
-        entry->second = FindFallback(character, bold);
+    if (isNew) entry->second = FindFallback(character, bold);
     return entry->second;
 }
 
@@ -240,22 +242,17 @@ float Font::Advance(uint32_t glyph) const {
 
 GlyphImage Font::Rasterize(uint32_t glyph, float size, float outline) {
     FT_Face face = Face();
-    if (!face)
-        return {};
-    if (m_Colored)
-        return RasterizePicture(face, glyph, size);
+    if (!face) return {};
+    if (m_Colored) return RasterizePicture(face, glyph, size);
 
     if (FT_Set_Char_Size(face, 0, ToFixedPoint(size), 0, 0) ||
         FT_Load_Glyph(face, glyph, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP))
         return {};
-    if (m_Thicken)
-        FT_Outline_Embolden(&face->glyph->outline, ToFixedPoint(size * kThickenShare));
+    if (m_Thicken) FT_Outline_Embolden(&face->glyph->outline, ToFixedPoint(size * kThickenShare));
 
     FT_Glyph shape = nullptr;
-    if (FT_Get_Glyph(face->glyph, &shape))
-        return {};
-    if (outline > 0)
-        Grow(shape, outline);
+    if (FT_Get_Glyph(face->glyph, &shape)) return {};
+    if (outline > 0) Grow(shape, outline);
     GlyphImage image;
     if (!FT_Glyph_To_Bitmap(&shape, FT_RENDER_MODE_NORMAL, nullptr, /*destroy*/ true)) {
         const auto* drawn = reinterpret_cast<FT_BitmapGlyph>(shape);

@@ -21,8 +21,7 @@ GlyphAtlas::GlyphAtlas(int side) : m_Letters{side, Texture::Format::Alpha}, m_Em
 const AtlasGlyph& GlyphAtlas::Get(Font& font, uint32_t glyph, int size, int outline) {
     Page& page = font.IsColored() ? m_Emoji : m_Letters;
     const Key key{&font, glyph, static_cast<uint16_t>(size), static_cast<uint16_t>(outline)};
-    if (const auto found = page.glyphs.find(key); found != page.glyphs.end())
-        return found->second;
+    if (const auto found = page.glyphs.find(key); found != page.glyphs.end()) return found->second;
     AtlasGlyph added = page.Add(font.Rasterize(glyph, static_cast<float>(size), static_cast<float>(outline)));
     return page.glyphs[key] = std::move(added);
 }
@@ -35,18 +34,15 @@ size_t GlyphAtlas::KeyHash::operator()(const Key& key) const {
 GlyphAtlas::Shelf* GlyphAtlas::Page::ShelfFor(int width, int height) {
     const int shelfHeight = (height + kShelfStep - 1) / kShelfStep * kShelfStep;
     for (Shelf& shelf : shelves) {
-        if (shelf.height == shelfHeight && shelf.used + width <= side)
-            return &shelf;
+        if (shelf.height == shelfHeight && shelf.used + width <= side) return &shelf;
     }
     const int top = shelves.empty() ? 0 : shelves.back().top + shelves.back().height;
-    if (top + shelfHeight > side || width > side)
-        return nullptr;
+    if (top + shelfHeight > side || width > side) return nullptr;
     return &shelves.emplace_back(Shelf{top, shelfHeight});
 }
 
 AtlasGlyph GlyphAtlas::Page::Add(const GlyphImage& image) {
-    if (image.pixels.empty())
-        return {};
+    if (image.pixels.empty()) return {};
     const int width = image.width + 2 * kMargin;
     const int height = image.height + 2 * kMargin;
     Shelf* shelf = texture ? ShelfFor(width, height) : nullptr;
@@ -56,8 +52,7 @@ AtlasGlyph GlyphAtlas::Page::Add(const GlyphImage& image) {
         glyphs.clear();
         shelf = ShelfFor(width, height);
     }
-    if (!shelf)
-        return {};
+    if (!shelf) return {};
 
     const int left = std::exchange(shelf->used, shelf->used + width);
     texture->Write(left + kMargin, shelf->top + kMargin, image.width, image.height, image.pixels.data());

@@ -16,8 +16,7 @@ bool IsHangul(char32_t character) { return character >= 0xAC00 && character <= 0
 
 void AllowThaiBreaks(std::u32string_view text, std::vector<bool>& breaks) {
     static ThBrk* const dictionary = th_brk_new(nullptr);
-    if (!dictionary)
-        return;
+    if (!dictionary) return;
     const std::wstring wide(text.begin(), text.end());
     std::vector<int> wordStarts(text.size());
     const int count = th_brk_wc_find_breaks(dictionary, wide.c_str(), wordStarts.data(), wordStarts.size());
@@ -32,15 +31,13 @@ void AllowThaiBreaks(std::u32string_view text, std::vector<bool>& breaks) {
 std::vector<bool> FindLineBreaks(std::u32string_view text) {
     [[maybe_unused]] static const bool ready = (init_linebreak(), true);
     std::vector<bool> breaks(text.size());
-    if (text.empty())
-        return breaks;
+    if (text.empty()) return breaks;
 
     std::string rules(text.size(), LINEBREAK_NOBREAK);
     set_linebreaks_utf32(reinterpret_cast<const utf32_t*>(text.data()), text.size(), nullptr, rules.data());
     for (size_t i = 0; i + 1 < text.size(); ++i)
         breaks[i] = rules[i] == LINEBREAK_ALLOWBREAK && !(IsHangul(text[i]) && IsHangul(text[i + 1]));
-    if (std::ranges::any_of(text, IsThai))
-        AllowThaiBreaks(text, breaks);
+    if (std::ranges::any_of(text, IsThai)) AllowThaiBreaks(text, breaks);
     return breaks;
 }
 

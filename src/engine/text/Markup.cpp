@@ -36,16 +36,14 @@ constexpr std::pair<std::string_view, Tag> kPlainTags[] = {
 
 bool TakePrefix(std::string_view& text, std::string_view prefix) {
     const bool found = text.starts_with(prefix);
-    if (found)
-        text.remove_prefix(prefix.size());
+    if (found) text.remove_prefix(prefix.size());
     return found;
 }
 
 std::optional<float> ReadSize(std::string_view text) {
     int size = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), size);
-    if (error != std::errc() || end != text.data() + text.size() || size <= 0)
-        return std::nullopt;
+    if (error != std::errc() || end != text.data() + text.size() || size <= 0) return std::nullopt;
     return static_cast<float>(std::min(size, kLargestSize));
 }
 
@@ -53,11 +51,9 @@ std::optional<Tag> ReadPictureTag(std::string_view arguments) {
     const size_t space = std::min(arguments.find(' '), arguments.size());
     Tag tag{.kind = TagKind::Picture, .role = TagRole::Lone, .name = arguments.substr(0, space)};
     std::string_view rest = arguments.substr(space);
-    if (rest.empty())
-        return tag;
+    if (rest.empty()) return tag;
     const auto size = TakePrefix(rest, " size=") ? ReadSize(rest) : std::nullopt;
-    if (!size)
-        return std::nullopt;
+    if (!size) return std::nullopt;
     tag.size = *size;
     return tag;
 }
@@ -65,12 +61,10 @@ std::optional<Tag> ReadPictureTag(std::string_view arguments) {
 /// `body` is what stands between the angle brackets.
 std::optional<Tag> ReadTag(std::string_view body) {
     for (const auto& [name, tag] : kPlainTags) {
-        if (body == name)
-            return tag;
+        if (body == name) return tag;
     }
     if (TakePrefix(body, "size=")) {
-        if (const auto size = ReadSize(body))
-            return Tag{.kind = TagKind::Size, .role = TagRole::Open, .size = *size};
+        if (const auto size = ReadSize(body)) return Tag{.kind = TagKind::Size, .role = TagRole::Open, .size = *size};
     } else if (TakePrefix(body, "color=")) {
         if (const auto color = Color::Parse(body))
             return Tag{.kind = TagKind::Color, .role = TagRole::Open, .color = *color};
@@ -90,8 +84,7 @@ std::vector<Tag> FindTags(std::string_view text) {
         const std::string_view rest = text.substr(at + 1, kLongestTag);
         const size_t length = rest.find_first_of("<>");
         auto tag = length != rest.npos && rest[length] == '>' ? ReadTag(rest.substr(0, length)) : std::nullopt;
-        if (!tag)
-            continue;
+        if (!tag) continue;
         tag->begin = at;
         tag->end = at + length + 2;
         if (tag->role == TagRole::Open) {
@@ -110,14 +103,10 @@ TextSpan WithTag(TextSpan span, const Tag& tag) {
     span.bold |= tag.kind == TagKind::Bold;
     span.italic |= tag.kind == TagKind::Italic;
     span.name = tag.name;
-    if (tag.size > 0)
-        span.size = tag.size;
-    if (tag.kind == TagKind::Color)
-        span.color = tag.color;
-    if (tag.kind == TagKind::Icon)
-        span.kind = TextSpan::Kind::Icon;
-    if (tag.kind == TagKind::Picture)
-        span.kind = TextSpan::Kind::Picture;
+    if (tag.size > 0) span.size = tag.size;
+    if (tag.kind == TagKind::Color) span.color = tag.color;
+    if (tag.kind == TagKind::Icon) span.kind = TextSpan::Kind::Icon;
+    if (tag.kind == TagKind::Picture) span.kind = TextSpan::Kind::Picture;
     return span;
 }
 
@@ -135,8 +124,7 @@ void AppendLetters(StyledText& styled, std::string_view text, size_t begin, size
             const size_t offset = at - text.data();
             Append(styled, utf8::unchecked::next(at), offset, span);
         }
-        if (at != stop)
-            Append(styled, kReplacementCharacter, at++ - text.data(), span);
+        if (at != stop) Append(styled, kReplacementCharacter, at++ - text.data(), span);
     }
 }
 
@@ -177,8 +165,7 @@ StyledText ParseMarkup(std::string_view text) { return Assemble(text, FindTags(t
 StyledText ParseLiteral(std::string_view text) { return Assemble(text, {}); }
 
 StyledText ParseIconName(std::string_view name) {
-    if (name.empty())
-        return ParseLiteral(name);
+    if (name.empty()) return ParseLiteral(name);
     return Assemble(name, {Tag{.kind = TagKind::Icon, .role = TagRole::Lone, .name = name, .end = name.size()}});
 }
 

@@ -22,8 +22,7 @@ bool IsSpace(char32_t character) { return character <= U' ' || character == U'\u
 
 /// Marks, joiners and selectors belong to the character before them.
 bool Attaches(char32_t character) {
-    if (character < kFirstCombiningMark)
-        return false;
+    if (character < kFirstCombiningMark) return false;
     const auto category = hb_unicode_general_category(hb_unicode_funcs_get_default(), character);
     return category == HB_UNICODE_GENERAL_CATEGORY_NON_SPACING_MARK ||
            category == HB_UNICODE_GENERAL_CATEGORY_ENCLOSING_MARK || category == HB_UNICODE_GENERAL_CATEGORY_FORMAT;
@@ -77,13 +76,11 @@ private:
         const char32_t character = m_Characters[at];
         const bool selectsEmoji = at + 1 < m_Characters.size() && m_Characters[at + 1] == kEmojiSelector;
         if (selectsEmoji || character >= kFirstEmojiBlock) {
-            if (Font* emoji = Font::Emoji(); emoji && emoji->Has(character))
-                return *emoji;
+            if (Font* emoji = Font::Emoji(); emoji && emoji->Has(character)) return *emoji;
         }
         const bool bold = m_Bold || SpanAt(at).bold;
         Font& main = Font::Of(m_Typeface, bold);
-        if (character <= U'~' || main.Has(character))
-            return main;
+        if (character <= U'~' || main.Has(character)) return main;
         Font* fallback = Font::Fallback(character, bold);
         return fallback ? *fallback : main;
     }
@@ -158,8 +155,7 @@ private:
 };
 
 StyledText Parse(std::string_view text, const TextStyle& style) {
-    if (style.typeface == Typeface::Icons)
-        return ParseIconName(text);
+    if (style.typeface == Typeface::Icons) return ParseIconName(text);
     return style.markup ? ParseMarkup(text) : ParseLiteral(text);
 }
 

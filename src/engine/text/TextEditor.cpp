@@ -15,10 +15,8 @@ bool IsAsciiLetter(char32_t character) { return (character | 0x20) >= U'a' && (c
 
 void TextEditor::MoveCaret(size_t offset, bool select) {
     m_Caret = std::min(offset, m_Text.size());
-    while (m_Caret > 0 && IsContinuationByte(m_Text[m_Caret]))
-        --m_Caret;
-    if (!select)
-        m_Anchor = m_Caret;
+    while (m_Caret > 0 && IsContinuationByte(m_Text[m_Caret])) --m_Caret;
+    if (!select) m_Anchor = m_Caret;
 }
 
 void TextEditor::SelectAll() {
@@ -31,16 +29,13 @@ void TextEditor::Insert(std::string_view text) {
     const std::string after = m_Text.substr(SelectionEnd());
     int length = Utf16Length(before) + Utf16Length(after);
     for (const char32_t character : ToUtf32(text)) {
-        if (!Accepts(character, before, after))
-            continue;
+        if (!Accepts(character, before, after)) continue;
         const std::string bytes = ToUtf8(std::u32string_view(&character, 1));
         length += Utf16Length(bytes);
-        if (rules.limit > 0 && length > rules.limit)
-            break;
+        if (rules.limit > 0 && length > rules.limit) break;
         before += bytes;
     }
-    if (before.size() == SelectionBegin())
-        return;
+    if (before.size() == SelectionBegin()) return;
     m_Text = before + after;
     MoveCaret(before.size());
 }

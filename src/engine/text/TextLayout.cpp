@@ -34,8 +34,7 @@ void TextLayout::SetText(std::string text) {
 }
 
 void TextLayout::SetStyle(const TextStyle& style) {
-    if (style == m_Style)
-        return;
+    if (style == m_Style) return;
     if (style.typeface != m_Style.typeface || style.bold != m_Style.bold || style.markup != m_Style.markup)
         m_Shaped.reset();
     m_Style = style;
@@ -45,25 +44,20 @@ void TextLayout::SetStyle(const TextStyle& style) {
 }
 
 Vec2 TextLayout::Measure(float width) const {
-    if (!m_UnwrappedSize)
-        m_UnwrappedSize = ExtentOf(BreakLines(kUnbounded, 1));
-    if (!m_Style.wrap || m_UnwrappedSize->x <= width + kTolerance)
-        return *m_UnwrappedSize;
+    if (!m_UnwrappedSize) m_UnwrappedSize = ExtentOf(BreakLines(kUnbounded, 1));
+    if (!m_Style.wrap || m_UnwrappedSize->x <= width + kTolerance) return *m_UnwrappedSize;
     return ExtentOf(BreakLines(width, 1));
 }
 
 bool TextLayout::Arrange(const Rect& box) {
-    if (m_Box == box)
-        return false;
+    if (m_Box == box) return false;
     m_Box = box;
     const Vec2 room{box.width, box.height};
     m_Scale = 1;
     m_Lines = BreakLines(room.x, m_Scale);
-    if (m_Style.minSize > 0)
-        ShrinkToFit(room);
+    if (m_Style.minSize > 0) ShrinkToFit(room);
     m_Overflows = !Fits(m_Lines, room);
-    if (m_Overflows && m_Style.ellipsis)
-        CutToFit(room);
+    if (m_Overflows && m_Style.ellipsis) CutToFit(room);
 
     m_Glyphs.clear();
     m_Glyphs.reserve(m_Lines.back().end);
@@ -84,8 +78,7 @@ std::string_view TextLayout::LineText(size_t line) const {
 }
 
 Rect TextLayout::CaretAt(size_t offset) const {
-    if (m_Lines.empty())
-        return {};
+    if (m_Lines.empty()) return {};
     const auto startsLater = [&](const Line& line) { return OffsetOf(line.begin) > offset; };
     return CaretIn(*(std::find_if(m_Lines.begin() + 1, m_Lines.end(), startsLater) - 1), offset);
 }
@@ -101,22 +94,19 @@ std::vector<Rect> TextLayout::RectsOf(size_t begin, size_t end) const {
 
 Rect TextLayout::CaretIn(const Line& line, size_t offset) const {
     float x = line.topLeft.x;
-    for (size_t i = line.begin; i < line.end && OffsetOf(i) < offset; ++i)
-        x += AdvanceOf(Shaped().glyphs[i], m_Scale);
+    for (size_t i = line.begin; i < line.end && OffsetOf(i) < offset; ++i) x += AdvanceOf(Shaped().glyphs[i], m_Scale);
     const float height = line.size * kLineHeight;
     return {x, line.topLeft.y - height, 0, height};
 }
 
 size_t TextLayout::OffsetAt(Vec2 point) const {
-    if (m_Lines.empty())
-        return 0;
+    if (m_Lines.empty()) return 0;
     const auto liesBelow = [&](const Line& line) { return line.topLeft.y < point.y; };
     const Line& line = *(std::find_if(m_Lines.begin() + 1, m_Lines.end(), liesBelow) - 1);
     float x = line.topLeft.x;
     for (size_t i = line.begin; i < line.end; ++i) {
         const float advance = AdvanceOf(Shaped().glyphs[i], m_Scale);
-        if (point.x < x + advance / 2)
-            return OffsetOf(i);
+        if (point.x < x + advance / 2) return OffsetOf(i);
         x += advance;
     }
     // The end of any other line is also the start of the next, where the caret would be shown.
@@ -135,8 +125,7 @@ size_t TextLayout::NextOffset(size_t offset) const {
 }
 
 const ShapedText& TextLayout::Shaped() const {
-    if (!m_Shaped)
-        m_Shaped = ShapedText(m_Text, m_Style);
+    if (!m_Shaped) m_Shaped = ShapedText(m_Text, m_Style);
     return *m_Shaped;
 }
 
@@ -161,17 +150,14 @@ size_t TextLayout::FindLineEnd(size_t begin, float width, float scale, bool& spl
     float x = 0;
     for (size_t i = begin; i < glyphs.size(); ++i) {
         const ShapedGlyph& glyph = glyphs[i];
-        if (glyph.kind == Kind::NewLine)
-            return i + 1;
-        if (i > begin && glyph.offset != glyphs[i - 1].offset)
-            characterEnd = i;
+        if (glyph.kind == Kind::NewLine) return i + 1;
+        if (i > begin && glyph.offset != glyphs[i - 1].offset) characterEnd = i;
         x += AdvanceOf(glyph, scale);
         if (m_Style.wrap && x > width + kTolerance && glyph.kind != Kind::Space && characterEnd > begin) {
             splitsWord = wordEnd == begin;
             return splitsWord ? characterEnd : wordEnd;
         }
-        if (glyph.mayBreakAfter)
-            wordEnd = i + 1;
+        if (glyph.mayBreakAfter) wordEnd = i + 1;
     }
     return glyphs.size();
 }
@@ -183,8 +169,7 @@ void TextLayout::MeasureLine(Line& line, float scale) const {
     for (const ShapedGlyph& glyph : std::span(Shaped().glyphs).subspan(line.begin, line.end - line.begin)) {
         x += AdvanceOf(glyph, scale);
         line.size = std::max(line.size, SizeOf(glyph, scale));
-        if (glyph.kind == Kind::Visible || glyph.kind == Kind::Picture)
-            line.width = x;
+        if (glyph.kind == Kind::Visible || glyph.kind == Kind::Picture) line.width = x;
     }
 }
 
@@ -196,8 +181,7 @@ std::vector<TextLayout::Line> TextLayout::BreakLines(float width, float scale) c
         line.end = FindLineEnd(begin, width, scale, line.splitsWord);
         MeasureLine(line, scale);
         const bool opensAnother = line.end > begin && glyphs[line.end - 1].kind == Kind::NewLine;
-        if (line.end == glyphs.size() && !opensAnother)
-            return lines;
+        if (line.end == glyphs.size() && !opensAnother) return lines;
         begin = line.end;
     }
 }
@@ -221,8 +205,7 @@ bool TextLayout::Fits(std::span<const Line> lines, Vec2 room) const {
 void TextLayout::ShrinkToFit(Vec2 room) {
     const float step = std::max(1.0f, (m_Style.size - m_Style.minSize) / kMostFitSteps);
     for (float size = m_Style.size; size > m_Style.minSize;) {
-        if (Fits(m_Lines, room) && std::ranges::none_of(m_Lines, &Line::splitsWord))
-            return;
+        if (Fits(m_Lines, room) && std::ranges::none_of(m_Lines, &Line::splitsWord)) return;
         size = std::max(size - step, m_Style.minSize);
         m_Scale = size / m_Style.size;
         m_Lines = BreakLines(room.x, m_Scale);
@@ -231,13 +214,11 @@ void TextLayout::ShrinkToFit(Vec2 room) {
 
 void TextLayout::CutToFit(Vec2 room) {
     size_t kept = 1;
-    while (kept < m_Lines.size() && Fits(std::span(m_Lines).first(kept + 1), {kUnbounded, room.y}))
-        ++kept;
+    while (kept < m_Lines.size() && Fits(std::span(m_Lines).first(kept + 1), {kUnbounded, room.y})) ++kept;
     const bool dropsLines = kept < m_Lines.size();
     m_Lines.resize(kept);
     for (Line& line : m_Lines) {
-        if (line.width > room.x + kTolerance || (dropsLines && &line == &m_Lines.back()))
-            EndWithEllipsis(line, room.x);
+        if (line.width > room.x + kTolerance || (dropsLines && &line == &m_Lines.back())) EndWithEllipsis(line, room.x);
     }
 }
 
@@ -248,8 +229,7 @@ void TextLayout::EndWithEllipsis(Line& line, float width) const {
     float x = 0;
     for (size_t i = line.begin; i < line.end; ++i) {
         x += AdvanceOf(glyphs[i], m_Scale);
-        if (x + dots > width + kTolerance)
-            break;
+        if (x + dots > width + kTolerance) break;
         if (OffsetOf(i + 1) != OffsetOf(i) && glyphs[i].kind != Kind::Space && glyphs[i].kind != Kind::NewLine)
             end = i + 1;
     }

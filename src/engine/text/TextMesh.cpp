@@ -57,19 +57,16 @@ void TextMesh::Build(const TextLayout& layout, const TextLook& look) {
     }
     for (const PlacedGlyph& glyph : layout.Glyphs())
         AddGlyph(glyph, glyph.font->IsColored() ? Color{1, 1, 1, look.color.a} : colorOf(glyph), 0, look);
-    for (const PlacedPicture& picture : layout.Pictures())
-        AddPicture(picture, look);
+    for (const PlacedPicture& picture : layout.Pictures()) AddPicture(picture, look);
 }
 
 void TextMesh::AddGlyph(const PlacedGlyph& glyph, const Color& color, float outline, const TextLook& look) {
-    if (!(glyph.size > 0) || (look.window && !LiesIn(glyph, *look.window)))
-        return;
+    if (!(glyph.size > 0) || (look.window && !LiesIn(glyph, *look.window))) return;
     const int size = RasterSize(glyph.size * look.pixelsPerUnit);
     const float unit = glyph.size / static_cast<float>(size);
     const int outlinePixels = static_cast<int>(std::ceil(std::min(outline, glyph.size * kWidestOutline) / unit));
     const AtlasGlyph& drawn = GlyphAtlas::Shared().Get(*glyph.font, glyph.id, size, outlinePixels);
-    if (!drawn.texture)
-        return;
+    if (!drawn.texture) return;
 
     auto& vertices = VerticesOf(drawn.texture, glyph.font->IsColored() ? Paint::Mode::Picture : Paint::Mode::Glyph);
     const Rect rect{glyph.position.x + drawn.bounds.x * unit, glyph.position.y + drawn.bounds.y * unit,
@@ -83,8 +80,7 @@ void TextMesh::AddGlyph(const PlacedGlyph& glyph, const Color& color, float outl
 
 void TextMesh::AddPicture(const PlacedPicture& placed, const TextLook& look) {
     const Ptr<Picture> picture = Resources::Load<Picture>(placed.name);
-    if (!picture)
-        return;
+    if (!picture) return;
     const PictureRegion region = picture->Region(look.pixelsPerUnit * placed.rect.height / picture->Size().y);
     AddQuad(VerticesOf(region.texture, Paint::Mode::Picture), placed.rect, region.uv, {1, 1, 1, look.color.a});
 }

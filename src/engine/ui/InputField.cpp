@@ -29,8 +29,7 @@ Ref<Node> DescendantNamed(const Node& node, std::string_view name) {
 
 /// How far to move a text along one axis so that the caret is in the window and no room is wasted at either end.
 float ScrollNeeded(const Rect& text, const Rect& caret, const Rect& window, int axis) {
-    const float toCaret =
-        Clamp(0.0f, window.Min()[axis] - caret.Min()[axis], window.Max()[axis] - caret.Max()[axis]);
+    const float toCaret = Clamp(0.0f, window.Min()[axis] - caret.Min()[axis], window.Max()[axis] - caret.Max()[axis]);
     return Clamp(toCaret, window.Max()[axis] - text.Max()[axis], window.Min()[axis] - text.Min()[axis]);
 }
 
@@ -41,16 +40,17 @@ void InputField::Describe(Type<InputField>& type) {
         .Field("limit", &InputField::Limit, &InputField::SetLimit)
         .Field("multiline", [](InputField& field, bool multiline) { field.m_Editor.rules.multiline = multiline; })
         .Field("readOnly", &InputField::m_ReadOnly)
-        .Field("text", &InputField::Text, [](InputField& field, const std::string& text) { field.SetTextSilently(text); })
-        .Field("change", &InputField::changed)
-        .Field("endEdit", &InputField::editEnded)
-        .Field("submit", &InputField::submitted);
+        .Field("text", &InputField::Text,
+               [](InputField& field, const std::string& text) { field.SetTextSilently(text); })
+        .Field("onChange", &InputField::onChange)
+        .Field("onEndEdit", &InputField::onEndEdit)
+        .Field("onSubmit", &InputField::onSubmit);
 }
 
 void InputField::SetText(std::string_view text) {
     const std::string before = Text();
     SetTextSilently(text);
-    if (Text() != before) changed(Text());
+    if (Text() != before) onChange(Text());
 }
 
 void InputField::SetTextSilently(std::string_view text) {
@@ -98,7 +98,7 @@ void InputField::OnFocus() {
 void InputField::OnBlur() {
     if (!IsFocused()) return;
     EndEditing();
-    editEnded(Text());
+    onEndEdit(Text());
 }
 
 void InputField::OnKeyboard() {
@@ -133,14 +133,14 @@ void InputField::Strike(const Keystroke& stroke) {
     const bool submits = stroke.key == Key::Enter && !m_Editor.rules.multiline;
     if (submits || stroke.key == Key::Back) {
         EventRouter::SetFocus({});
-        if (submits) submitted(Text());
+        if (submits) onSubmit(Text());
         return;
     }
     const TextEditor before = m_Editor;
     Edit(stroke);
     if (m_ReadOnly && Text() != before.Text()) m_Editor = before;
     Refresh();
-    if (Text() != before.Text()) changed(Text());
+    if (Text() != before.Text()) onChange(Text());
 }
 
 void InputField::Edit(const Keystroke& stroke) {

@@ -18,14 +18,14 @@ public:
 
     static void Describe(Type<InputField>& type);
 
-    TextEvent changed;
+    TextEvent onChange;
     /// The field has lost the keyboard: by a tap elsewhere, Enter or the back key.
-    TextEvent editEnded;
-    /// Enter was pressed; it follows `editEnded`.
-    TextEvent submitted;
+    TextEvent onEndEdit;
+    /// Enter was pressed; it follows `onEndEdit`.
+    TextEvent onSubmit;
 
     const std::string& Text() const { return m_Editor.Text(); }
-    /// Keeps only what the player could have typed. A real change fires `changed`.
+    /// Keeps only what the player could have typed. A real change fires `onChange`.
     void SetText(std::string_view text);
     void SetTextSilently(std::string_view text);
 

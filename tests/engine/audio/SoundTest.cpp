@@ -35,8 +35,8 @@ TEST(Recipe, ReadsNotesInTime) {
 }
 
 TEST(Recipe, RefusesWhatIsDamaged) {
-    for (const char* text : {"", "sine A4", "sine : H4", "sine : A", "sine : A4>", "sine gain=nan : A4", "sine x=1 : A4",
-                             "kazoo 3", "tempo 0\nsine : A4", "sine step=300 : A4 A4", "sine = : A4"})
+    for (const char* text : {"", "sine A4", "sine : H4", "sine : A", "sine : A4>", "sine gain=nan : A4",
+                             "sine x=1 : A4", "kazoo 3", "tempo 0\nsine : A4", "sine step=300 : A4 A4", "sine = : A4"})
         EXPECT_THROW(Recipe::Parse(text), Error) << text;
     EXPECT_THAT([] { Recipe::Parse("level 1\n\nsine : Q"); },
                 testing::ThrowsMessage<Error>(testing::HasSubstr("line 3")));

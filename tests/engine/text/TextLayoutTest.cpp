@@ -27,8 +27,7 @@ float WidthOf(std::string text) { return Arranged(std::move(text)).Measure().x; 
 
 std::vector<std::string> LinesOf(const TextLayout& layout) {
     std::vector<std::string> lines;
-    for (size_t i = 0; i < layout.LineCount(); ++i)
-        lines.emplace_back(layout.LineText(i));
+    for (size_t i = 0; i < layout.LineCount(); ++i) lines.emplace_back(layout.LineText(i));
     return lines;
 }
 
@@ -63,8 +62,7 @@ TEST(TextLayout, EveryScriptFindsAFont) {
         for (const char* text : {"Fleet", "Флот", "Hạm đội", "กองเรือ", "舰队", "艦隊を派遣", "함대", "★→✓"}) {
             const TextLayout layout = Arranged(text, {.typeface = typeface});
             ASSERT_FALSE(layout.Glyphs().empty());
-            for (const PlacedGlyph& glyph : layout.Glyphs())
-                EXPECT_NE(glyph.id, 0u) << text;
+            for (const PlacedGlyph& glyph : layout.Glyphs()) EXPECT_NE(glyph.id, 0u) << text;
         }
     }
 }
@@ -145,13 +143,12 @@ TEST(TextLayout, CaretStepsOverWholeCharacters) {
 }
 
 TEST(TextLayout, SurvivesAnyBytesInAnyBox) {
-    const char* pieces[] = {"<b>", "</b>", "<size=99999>", "</size>", "<quad name=q>", "\n", " ", "\xF0\x9F",
-                            "😀",  "\u200D", "\u0301",      "ที่",       "مرحبا",         "字", "w", "\t"};
+    const char* pieces[] = {"<b>", "</b>",   "<size=99999>", "</size>", "<quad name=q>", "\n", " ", "\xF0\x9F",
+                            "😀",   "\u200D", "\u0301",       "ที่",       "مرحبا",         "字", "w", "\t"};
     std::minstd_rand random(7);
     for (int round = 0; round < 300; ++round) {
         std::string text;
-        for (int count = random() % 12; count > 0; --count)
-            text += pieces[random() % std::size(pieces)];
+        for (int count = random() % 12; count > 0; --count) text += pieces[random() % std::size(pieces)];
         const TextStyle style{.minSize = round % 3 * 4.0f, .wrap = round % 5 != 0, .ellipsis = round % 2 == 0};
         const TextLayout layout = Arranged(text, style, {random() % 90 - 10.0f, random() % 90 - 10.0f});
         EXPECT_LE(layout.OffsetAt({5, 5}), text.size());
@@ -189,14 +186,10 @@ TEST(TextEditor, KeepsToItsRules) {
         const char* typed;
         const char* kept;
     } cases[] = {
-        {{InputKind::Text}, "a\r\nb\x01", "ab"},
-        {{InputKind::Text, 0, true}, "a\r\nb", "a\nb"},
-        {{InputKind::Text, 4}, "a😀😀b", "a😀"},
-        {{InputKind::Text}, "a\xFF", "a\uFFFD"},
-        {{InputKind::Digits}, "-1,200.5", "12005"},
-        {{InputKind::Integer}, "-1-2.", "-12"},
-        {{InputKind::Decimal}, "1.5.2", "1.52"},
-        {{InputKind::Alphanumeric}, "a_Z 9é", "aZ9"},
+        {{InputKind::Text}, "a\r\nb\x01", "ab"},    {{InputKind::Text, 0, true}, "a\r\nb", "a\nb"},
+        {{InputKind::Text, 4}, "a😀😀b", "a😀"},       {{InputKind::Text}, "a\xFF", "a\uFFFD"},
+        {{InputKind::Digits}, "-1,200.5", "12005"}, {{InputKind::Integer}, "-1-2.", "-12"},
+        {{InputKind::Decimal}, "1.5.2", "1.52"},    {{InputKind::Alphanumeric}, "a_Z 9é", "aZ9"},
     };
     for (const auto& [rules, typed, kept] : cases) {
         TextEditor editor;
