@@ -20,6 +20,11 @@ DrawVertex Between(const DrawVertex& a, const DrawVertex& b, float t) {
     return {a.position + (b.position - a.position) * t, a.uv + (b.uv - a.uv) * t, Lerp(a.color, b.color, t)};
 }
 
+template <class T>
+size_t HashOf(std::span<const T> items) {
+    return std::hash<std::string_view>()({reinterpret_cast<const char*>(items.data()), items.size_bytes()});
+}
+
 /// A convex polygon being cut down. Each cut adds at most one corner.
 struct Polygon {
     std::array<DrawVertex, 12> corners;
@@ -217,7 +222,12 @@ void DrawList::PushPolygon(std::span<const DrawVertex> corners) {
 bool DrawList::Bind() {
     const bool created = m_VertexArray.Ensure();
     glBindVertexArray(m_VertexArray.Name());
-    if (!created && !m_Changed) {
+    if (!std::exchange(m_Changed, false) && !created) {
+        return false;
+    }
+    // Things that stand still are added anew each frame, and come out the same.
+    const size_t content = HashOf(Vertices()) * 31 + HashOf(Indices());
+    if (std::exchange(m_UploadedContent, content) == content && !created) {
         return false;
     }
     UploadBuffers(m_VertexBuffer, std::as_bytes(Vertices()), m_IndexBuffer, Indices(), GL_DYNAMIC_DRAW);
@@ -225,7 +235,6 @@ bool DrawList::Bind() {
     SetVertexAttribute(1, 2, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, uv));
     SetVertexAttribute(2, 4, GL_UNSIGNED_BYTE, sizeof(Vertex), offsetof(Vertex, color));
     SetVertexAttribute(3, 4, GL_UNSIGNED_BYTE, sizeof(Vertex), offsetof(Vertex, style));
-    m_Changed = false;
     return true;
 }
 

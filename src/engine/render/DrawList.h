@@ -101,6 +101,7 @@ private:
     Color m_Tint;
     std::array<uint8_t, 4> m_Style{};
     bool m_Changed = true;
+    size_t m_UploadedContent = 0;
     GpuHandle m_VertexArray{GpuHandle::Kind::VertexArray};
     GpuHandle m_VertexBuffer{GpuHandle::Kind::Buffer};
     GpuHandle m_IndexBuffer{GpuHandle::Kind::Buffer};

@@ -59,6 +59,8 @@ TEST_F(Drawing, PicturesAreUprightAndSolidMeshesHideWhatIsBehind) {
     EXPECT_EQ(At(*shot, 8, 8), 0xFF0000u);
     EXPECT_EQ(At(*shot, 8, 56), 0u);
     EXPECT_EQ(At(*shot, 56, 8), 0x0000FFu);
+    m_Engine.Draw();
+    EXPECT_EQ(m_Engine.GetRenderer().LastFrame().uploads, 0);
 
     sprite->OwnMaterial()->SetOccluded(Occlusion::None);
     sprite->SetAdditive(true);
