@@ -1,14 +1,16 @@
 #include "startup/ABLoader.h"
 
 #include "base/Log.h"
+#include "core/Singletons.h"
 #include "engine/assets/AssetPath.h"
 #include "engine/assets/BundleManifest.h"
 #include "engine/assets/PackedContent.h"
-#include "engine/assets/Preferences.h"
 #include "engine/assets/Resources.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Stage.h"
+#include "platform/analytics/EngineAnalyticsManager.h"
 #include "startup/ABInit.h"
+#include "startup/GameConfig.h"
 
 namespace zen {
 
@@ -127,13 +129,14 @@ bool IsDottedDigits(const std::string& version) {
     });
 }
 
+const Singletons::ResetHook kReset(&ABLoader::Reset);
+
 } // namespace
 
 std::string ABLoader::platformName() { return "standalone"; }
 
 std::string ABLoader::abURL() {
-    // TODO(startup): GameConfig::SOURCE_URL in place of the preference
-    return fmt::format("{0}asset_bundles/{1}/{2}/", Preferences::GetString("CDN"), g_SourceVersion, platformName());
+    return fmt::format("{0}asset_bundles/{1}/{2}/", GameConfig::SOURCE_URL, g_SourceVersion, platformName());
 }
 
 std::string ABLoader::getStreamingAssetPath(std::string_view fileName) {
@@ -380,7 +383,7 @@ Task ABLoader::Download(LoadBundleProgress& progress, DownloadProgress download,
 
 void ABLoader::ReportOnce(const std::string& eventName, const std::string& error, Place place) {
     if (!recordedErrorEvents.insert(error).second) return;
-    // TODO(platform): EngineAnalyticsManager::CustomEvent(eventName, {{"value", error}})
+    EngineAnalyticsManager::CustomEvent(eventName, {{"value", error}});
     // TODO(platform): ErrReporter::create(error, static_cast<int>(place))
 }
 

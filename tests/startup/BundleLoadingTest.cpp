@@ -1,9 +1,10 @@
 #include "base/PendingWork.h"
-#include "engine/assets/Preferences.h"
+#include "core/Singletons.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Stage.h"
 #include "startup/ABInit.h"
 #include "startup/ABLoader.h"
+#include "startup/GameConfig.h"
 #include "startup/UnloadUnusedSource.h"
 #include "support/ExpectError.h"
 #include "support/Packing.h"
@@ -59,7 +60,7 @@ protected:
         const int port = m_Server.bind_to_any_port("127.0.0.1");
         m_Thread = std::jthread([this] { m_Server.listen_after_bind(); });
         while (!m_Server.is_running()) std::this_thread::yield();
-        Preferences::SetString("CDN", fmt::format("http://127.0.0.1:{}/", port));
+        GameConfig::SOURCE_URL = fmt::format("http://127.0.0.1:{}/", port);
         BundleCache::Open(m_Folder.Path() / "cache");
         Restart();
     }
@@ -68,7 +69,7 @@ protected:
         m_Server.stop();
         ABLoader::Reset();
         BundleCache::Open({});
-        Preferences::Open({});
+        Singletons::ResetAll();
     }
 
     void Restart() {

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "core/TEvent.h"
+
+#include <unordered_map>
+
+namespace zen {
+
+/// Named events and their handlers: what every service, session and manager that dispatches has. Main thread only.
+///
+/// A dispatch calls the handlers that were there when it began, in the order they were added. An error in one of
+/// them ends the dispatch and reaches its caller.
+class IDispatcher {
+public:
+    IDispatcher();
+    IDispatcher(const IDispatcher&) = delete;
+    IDispatcher& operator=(const IDispatcher&) = delete;
+
+    /// The way for a component to subscribe: `service->Listen(ON_BUILD, {this, &View::OnBuild})`. The subscription
+    /// ends when the handler's component is destroyed, or earlier through RemoveEventListener.
+    void Listen(EventName event, const EventHandlerFunction& handler);
+
+    /// The handler stays, and keeps its target in memory, until it is removed. Added twice, it is called twice.
+    void AddEventListener(EventName event, const EventHandlerFunction& handler);
+    /// Removes the first equal handler, if any.
+    void RemoveEventListener(EventName event, const EventHandlerFunction& handler);
+    /// Removes all handlers of the event.
+    void RemoveEventListener(EventName event);
+    /// Stays true for an event that ClearEvents(pTarget) has left without handlers.
+    bool HasEventListener(EventName event) const;
+    void ClearEvents();
+    void ClearEvents(const Object* pTarget);
+
+    void DispatchEvent(EventName event, const Value& pData = {}, uint32_t uTransDex = 0);
+    void DispatchEvent(TEvent& pTEvent);
+
+    /// Sees every event of every dispatcher before its handlers do. For tests and tools.
+    static void SetObserver(const Delegate<void(const TEvent&)>& observer);
+
+protected:
+    ~IDispatcher();
+
+private:
+    struct Subscription {
+        EventHandlerFunction handler;
+        const Entity* endsWith = nullptr; ///< Kept in memory by the handler.
+    };
+    using Subscriptions = std::unordered_map<int32_t, List<Subscription>>;
+
+    static void Remove(Subscriptions& all, int32_t nEventID, const EventHandlerFunction& handler);
+
+    /// Shared with the components that listen, since they may outlive the dispatcher.
+    Ptr<Subscriptions> m_EventHandlerDictionary;
+};
+
+} // namespace zen

@@ -1,0 +1,100 @@
+#include "core/NoticeRegistManager.h"
+
+#include "base/Log.h"
+
+namespace zen {
+namespace {
+
+template <class T>
+void Start() {
+    T::GetInstance()->Initialize();
+}
+
+template <class T>
+bool IsRunning() {
+    return T::HasInstance() && T::GetInstance()->IsInit();
+}
+
+template <class T>
+void Reset() {
+    if (IsRunning<T>()) T::GetInstance()->Reset();
+}
+
+} // namespace
+
+void NoticeRegistManager::OnInitialize() {
+    TInstance::OnInitialize();
+    Log::Info("NoticeRegistManager - Initialize");
+    m_IsInit = true;
+}
+
+void NoticeRegistManager::Login() {
+    Log::Info("NoticeRegistManager - Login");
+    // TODO(social): Start<SimpleInfoManager>();
+    // TODO(alliance): Start<UnionCreateAndJoinService>();
+    // TODO(alliance): Start<UnionHelpService>();
+    // TODO(alliance): Start<UnionMemberService>();
+    // TODO(alliance): Start<UnionManageService>();
+    // TODO(alliance): Start<UnionBanService>();
+    // TODO(alliance): Start<UnionLegionService>();
+    // TODO(alliance): Start<UnionShopService>();
+    // TODO(alliance): Start<UnionRecruitService>();
+    // TODO(net): Start<HeartBeatManager>();
+    // TODO(rules): Start<ProgressService>();
+    // TODO(social): Start<ChatService>();
+    // TODO(store): Start<PurchasingManager>();
+    // TODO(station): Start<BuildingService>();
+    // TODO(station): Start<ResearchService>();
+    // TODO(ships): Start<ShipyardService>();
+    // TODO(starcloud): Start<InfluenceService>();
+    // TODO(map): Start<GalaxyService>();
+    // TODO(radar): Start<DetectService>();
+    // TODO(heroes): Start<DrawCardService>();
+    // TODO(station): Start<PrisonService>();
+    // TODO(radar): Start<RadarService>();
+    // TODO(station): Start<DefenseBuildingService>();
+    // TODO(missions): Start<AchieveService>();
+    // TODO(store): Start<MonthCardService>();
+    // TODO(missions): Start<DailyService>();
+    // TODO(map): Start<GalaxyStoryService>();
+    // TODO(mail): Start<MailService>();
+    // TODO(missions): Start<MissionService>();
+    // TODO(fleet): Start<FleetManageService>();
+    // TODO(rules): Start<BuffService>();
+    // TODO(heroes): Start<PieceService>();
+    // TODO(items): Start<NoticeAwardInfoService>();
+    // TODO(items): Start<SystemAwardService>();
+    // TODO(ships): Start<RepairShipSerivce>();
+    // TODO(events): Start<PvPService>();
+    // TODO(items): Start<BlackHeartShopService>();
+    // TODO(rules): Start<ProtectZoneBuffService>();
+    // TODO(missions): Start<SpecialMissionService>();
+    // TODO(missions): Start<BackFlowService>();
+    // TODO(events): Start<MissionEventService>();
+    // TODO(items): Start<ChestForSaleService>();
+    // TODO(alliance): Start<UnionWorkShopService>();
+    // TODO(events): Start<RankEventService>();
+    // TODO(station): Start<SlotBuildingService>();
+    // TODO(mail): Start<MonsterService>();
+    // TODO(pve): Start<InstanceEventService>();
+    // TODO(pve): Start<InstanceMissionService>();
+}
+
+void NoticeRegistManager::Logout() {
+    Log::Info("NoticeRegistManager - Logout");
+    // TODO(alliance): Reset<UnionHelpService>();
+    // TODO(alliance): Reset<UnionMemberService>();
+    // TODO(alliance): Reset<UnionManageService>();
+    // TODO(alliance): Reset<UnionBanService>();
+    // TODO(alliance): Reset<UnionLegionService>();
+    // TODO(alliance): Reset<UnionShopService>();
+    // TODO(alliance): Reset<UnionRecruitService>();
+    // TODO(social): if (IsRunning<ChatService>()) ChatService::GetInstance()->ResetChatList(Undefined, true);
+    // TODO(starcloud): Reset<InfluenceService>();
+    // TODO(map): Reset<GalaxyService>();
+    // TODO(radar): Reset<DetectService>();
+    // TODO(station): Reset<ResearchService>();
+    // TODO(missions): Reset<MissionService>();
+}
+
+} // namespace zen

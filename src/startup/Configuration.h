@@ -1,0 +1,32 @@
+#pragma once
+
+#include "core/ConfRow.h"
+#include "core/TMonoInstance.h"
+
+namespace zen {
+
+/// Where configuration tables get their text, and which server type's set of them is in force.
+class Configuration : public TMonoInstanceLite<Configuration> {
+public:
+    static constexpr std::string_view CONF_PATH = ConfBundle::kPerServer;
+    static constexpr std::string_view CONF_COMMON_PATH = ConfBundle::kCommon;
+    static constexpr std::string_view CONF_SUB_PATH = ConfBundle::kSub;
+
+    /// A table's text; CONF_PATH stands for the copy of the current server type. Empty for an empty name or bundle.
+    /// A missing asset is logged and throws.
+    static std::string LoadConfig(std::string_view strName, std::string_view strBundleName);
+
+    static int ServerType();
+    /// Takes the type of server k from the server table; 1 if that lacks it.
+    static void SetServer(int k);
+    /// Raises the reset event if the type changes.
+    static void SetServerType(int type);
+
+    /// The reset event: whatever was worked out from per-server tables is stale. Any thread may subscribe.
+    static void AddResetHandler(const Action& handler);
+    static void RemoveResetHandler(const Action& handler);
+
+    void OnQuit() override;
+};
+
+} // namespace zen
