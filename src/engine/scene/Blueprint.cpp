@@ -5,8 +5,8 @@
 namespace zen::detail {
 namespace {
 
-constexpr std::string_view kNodeAttributes[] = {"name",  "tag",    "layer", "active", "pos",    "rot",
-                                                "scale", "anchor", "pivot", "size",   "margin", "slot"};
+constexpr std::string_view kNodeAttributes[] = {"name",   "tag",   "layer", "active", "pos",  "rot",      "scale",
+                                                "anchor", "pivot", "size",  "margin", "slot", "fixedSize"};
 
 struct AnchorPreset {
     std::string_view name;
@@ -90,6 +90,7 @@ private:
         read("pivot", [&](const auto& text) { place.pivot = FieldParser<Vec2>::Parse(text); });
         read("pos", [&](const auto& text) { place.position = ParseVectorField(text, 2, 3, false); });
         read("size", [&](const auto& text) { place.sizeDelta = FieldParser<Vec2>::Parse(text); });
+        read("fixedSize", [&](const auto&) { place.sizeDelta *= Vec2(glm::equal(place.anchorMin, place.anchorMax)); });
         read("margin", [&](const auto& text) { SetMargins(place, text); });
     }
 

@@ -42,6 +42,8 @@ const ComponentType* ComponentType::Find(std::string_view name) {
     return found == TheRegistry().byName.end() ? nullptr : found->second;
 }
 
+bool ComponentType::IsKindOf(const ComponentType& base) const { return m_Traits.make && base.m_Traits.cast(*Make()); }
+
 Ptr<Component> ComponentType::Make() const {
     if (!m_Traits.make) Fail("{} is only a base class", m_Name);
     return m_Traits.make();

@@ -106,6 +106,8 @@ public:
     bool Ticks(TickKind kind) const { return m_Traits.ticks[static_cast<int>(kind)]; }
     /// Also for a component of a derived class.
     bool IsInstance(Component& component) const { return m_Traits.cast(component) != nullptr; }
+    /// Whether it is that class or derives from it. False for an abstract class.
+    bool IsKindOf(const ComponentType& base) const;
     /// Throws for an abstract class.
     Ptr<Component> Make() const;
 

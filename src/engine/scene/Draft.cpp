@@ -24,6 +24,23 @@ std::optional<Written> Take(List<Written>& entries, std::string_view name) {
     return index >= 0 ? std::optional(entries.RemoveAt(index)) : std::nullopt;
 }
 
+bool IsKindOf(const std::string& className, const std::string& baseName) {
+    const ComponentType* type = ComponentType::Find(className);
+    const ComponentType* base = ComponentType::Find(baseName);
+    return className == baseName || (type && base && type->IsKindOf(*base));
+}
+
+/// A size meant for one anchor would add to the parent's under a stretching one, so a new anchor drops it there.
+void PutAttributes(List<Written>& entries, const List<Written>& attributes) {
+    const auto named = [](std::string_view name) { return [name](const Written& each) { return each.name == name; }; };
+    if (attributes.Any(named("size"))) {
+        Take(entries, "fixedSize");
+    } else if (attributes.Any(named("anchor")) && entries.Any(named("size"))) {
+        Put(entries, {"fixedSize", "true"});
+    }
+    for (const Written& attribute : attributes) Put(entries, attribute);
+}
+
 const Draft* Follow(const Draft& from, std::string_view path) {
     if (path.empty()) return &from;
     const size_t slash = path.find('/');
@@ -106,7 +123,7 @@ public:
             scope.parameters.Set(name, given ? given->text : scope.Substitute(fallback, scope.Describe(declared)));
         }
         m_Open.Add(source.path);
-        const Ptr<Draft> draft = ReadNode(scope, root, scope.Attributes(root).value_or(List<Written>()));
+        const Ptr<Draft> draft = ReadNode(scope, root, scope.Attributes(root).value_or(List<Written>()), &arguments);
         m_Open.RemoveLast();
         if (!root.attribute("name")) Put(draft->attributes, {"name", LastName(source.path), source.path});
         return draft;
@@ -115,12 +132,27 @@ public:
 private:
     static bool IsInclude(std::string_view element) { return element == "Include" || Contains(element, "."); }
 
-    Ptr<Draft> ReadNode(const Scope& scope, pugi::xml_node element, List<Written> attributes) {
+    /// Reads an included file, and takes its parameters out of both lists. Those in `passedOn` win.
+    Ptr<Draft> ReadInclude(const Written& where, List<Written>& attributes, List<Written>* passedOn) {
+        const auto named = Take(attributes, "template");
+        List<Written> offered = attributes;
+        for (const Written& argument : passedOn ? *passedOn : List<Written>()) Put(offered, argument);
+        const Ptr<Draft> draft = ReadFile(Open(named ? named->text : Replace(where.name, ".", "/"), where), offered);
+        const auto wasTaken = [&](const Written& given) {
+            return !offered.Any([&](const Written& left) { return left.name == given.name; });
+        };
+        attributes.RemoveAll(wasTaken);
+        if (passedOn) passedOn->RemoveAll(wasTaken);
+        return draft;
+    }
+
+    /// A file's root gets `passedOn`: what its own includer gave and the file had no parameter for.
+    Ptr<Draft> ReadNode(const Scope& scope, pugi::xml_node element, List<Written> attributes,
+                        List<Written>* passedOn = nullptr) {
         const Written where = scope.Describe(element);
         Ptr<Draft> draft;
         if (IsInclude(where.name)) {
-            const auto named = Take(attributes, "template");
-            draft = ReadFile(Open(named ? named->text : Replace(where.name, ".", "/"), where), attributes);
+            draft = ReadInclude(where, attributes, passedOn);
         } else if (where.name == "Node" || where.name == "Scene") {
             draft = Share(Draft{.element = where});
         } else {
@@ -137,7 +169,7 @@ private:
 
     /// Applies an element to a node: attributes and components go to `node`, new children to `slot`.
     void Amend(Draft& node, Draft& slot, const Scope& scope, pugi::xml_node element, const List<Written>& attributes) {
-        for (const Written& attribute : attributes) Put(node.attributes, attribute);
+        PutAttributes(node.attributes, attributes);
         const int inherited = node.components.Count();
         for (const pugi::xml_node child : element.children()) {
             const Written where = scope.Describe(child);
@@ -167,10 +199,11 @@ private:
         m_Removed.Add(target->parent->children.RemoveAt(target->IndexInParent()));
     }
 
-    /// A component that came with an include is amended; any other is added.
+    /// A component that came with an include is amended, and becomes the more derived class; any other is added.
     static void AmendComponent(Draft& node, int inherited, const Written& element, List<Written> fields) {
-        const int index =
-            node.components.FindIndex([&](const auto& each) { return each.element.name == element.name; });
+        const int index = node.components.FindIndex([&](const DraftComponent& each) {
+            return IsKindOf(each.element.name, element.name) || IsKindOf(element.name, each.element.name);
+        });
         const bool exists = index >= 0 && index < inherited;
         if (Take(fields, "remove")) {
             if (!exists) element.Complain("there is no such component to remove");
@@ -178,6 +211,7 @@ private:
             return;
         }
         DraftComponent& component = exists ? node.components[index] : node.components.Add({element});
+        if (IsKindOf(element.name, component.element.name)) component.element = element;
         for (const Written& field : fields) Put(component.fields, field);
     }
 

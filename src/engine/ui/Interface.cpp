@@ -4,6 +4,7 @@
 #include "engine/scene/Stage.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/DropDown.h"
 #include "engine/ui/EventRouter.h"
 #include "engine/ui/FadeGroup.h"
 #include "engine/ui/Image.h"
@@ -34,7 +35,7 @@ void RegisterInterface() {
     RegisterComponents<Drawable, Canvas, FadeGroup, Mask, Widget, Image>();
     RegisterComponents<LayoutGroup, LinearLayout, RowLayout, ColumnLayout, GridLayout, LayoutItem, SizeFitter,
                        AspectFitter>();
-    RegisterComponents<Control, Button, Toggle, ToggleGroup, SlideControl, Slider, ScrollBar, ScrollView,
+    RegisterComponents<Control, Button, DropDown, Toggle, ToggleGroup, SlideControl, Slider, ScrollBar, ScrollView,
                        PointerRelay>();
 }
 

@@ -86,6 +86,18 @@ TEST_F(TemplateTest, BuildsFieldsLinksHandlersAndIncludes) {
     EXPECT_TRUE(Make("<kit.BigLever><Node name='X'/></kit.BigLever>")->Find("Base/Body/X"));
 }
 
+TEST_F(TemplateTest, AnIncludeBuildsOnWhatItsOwnRootIncludes) {
+    files.Set("kit/Console", R"(<kit.BigLever><Console steps="1"/></kit.BigLever>)");
+    const auto root = Make(R"(<Node size="200 100">
+        <kit.Console anchor="stretch-top" tint="white" knob="false"><Bridge main="."/></kit.Console></Node>)");
+    const auto console = root->Find("Console");
+    EXPECT_EQ(console->Size(), Vec2(200, 40));
+    EXPECT_FALSE(console->Find("Knob"));
+    EXPECT_EQ(console->GetComponents<Console>().Count(), 1);
+    EXPECT_EQ(console->GetComponent<Bridge>()->main->tint, Color::White());
+    EXPECT_THAT(console->GetComponent<Bridge>()->steps, ElementsAre(1));
+}
+
 TEST_F(TemplateTest, ACopyLinksToItsOwnParts) {
     const auto original = Make(kBridge)->GetComponent<Bridge>();
     original->steps = {9};

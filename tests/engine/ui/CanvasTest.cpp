@@ -1,0 +1,110 @@
+#include "engine/ui/Canvas.h"
+#include "engine/ui/FadeGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InterfaceTest.h"
+
+namespace zen {
+namespace {
+
+class CanvasTest : public InterfaceTest {
+protected:
+    static Ref<Camera> AddCamera(const std::string& place) {
+        return Template("Eye", "<Node " + place + "><Camera/></Node>").Instantiate()->GetComponent<Camera>();
+    }
+    static std::string TopAt(Vec2 point) { return HitTest::Top(point) ? HitTest::Top(point)->Name() : ""; }
+};
+
+TEST_F(CanvasTest, TheDesignSizeFitsIntoAnyScreenWithOrWithoutACamera) {
+    Show(R"(<Node name="Corner" anchor="top-right" size="100 50"><Image/></Node>)");
+    const std::pair<Vec2, float> screens[] = {{{1024, 768}, 0.8f}, {{2560, 1080}, 1.5f}, {{3840, 2160}, 3}};
+    for (const Ref<Camera>& camera : {Ref<Camera>(), AddCamera(R"(pos="5 60 -7" rot="30 45 0")")}) {
+        At<Canvas>("")->SetCamera(camera);
+        for (const auto& [screen, scale] : screens) {
+            m_Engine.Resize(int(screen.x), int(screen.y));
+            m_Engine.Step();
+            EXPECT_LT(glm::distance(ScreenRect("Corner").Min(), screen - Vec2(100, 50) * scale), 0.1f);
+            EXPECT_EQ(TopAt(screen - 3.f), "Corner");
+        }
+    }
+}
+
+TEST_F(CanvasTest, HitsComeFrontToBackAndRespectMasksAndGroups) {
+    Show(R"(<Node name="High" size="20 20"><Image/></Node>)", R"(order="5")");
+    Show(R"(<Node name="Back" size="400 400"><Image/>
+              <Node name="Lifted" size="10 10"><Canvas ownOrder="true" order="9"/><Image/></Node>
+              <Node name="Mask" size="100 100"><Mask/><Node name="Wide" size="300 50"><Image/></Node></Node>
+              <Node name="Ghost" size="400 400"><FadeGroup blocksPointer="false"/><Image/></Node>
+              <Node name="Art" size="400 400"><Image hittable="false"/></Node>
+            </Node>)");
+    const auto names = [](const List<Ref<Node>>& nodes) { return nodes.Map([](auto& node) { return node->Name(); }); };
+    EXPECT_EQ(names(HitTest::All({640, 360})), (List<std::string>{"Lifted", "High", "Wide", "Back"}));
+    EXPECT_EQ(names(HitTest::Targets()), names(HitTest::All({640, 360})));
+    EXPECT_EQ(TopAt({740, 360}), "Back");
+    EXPECT_EQ(HitTest::VisibleRect(*At("Back/Mask/Wide")), (Rect{590, 335, 100, 50}));
+
+    At("Back")->AddComponent<FadeGroup>()->SetAlpha(0);
+    EXPECT_FALSE(HitTest::IsVisible(*At("Back/Lifted")));
+    At<Canvas>("")->SetEnabled(false);
+    EXPECT_EQ(names(HitTest::All({640, 360})), List<std::string>{"High"});
+}
+
+TEST_F(CanvasTest, ATurnedPanelInTheWorldIsHitThroughTheCameraWithinItsMask) {
+    const Ref<Camera> camera = AddCamera(R"(pos="-100 0 0" rot="0 90 0")");
+    Show(
+        R"(<Node name="Panel" rot="0 90 0" size="40 40"><Mask/><Node name="Wide" size="200 20"><Image/></Node></Node>)",
+        R"(space="world")");
+    EXPECT_EQ(TopAt(camera->WorldToScreenPoint({0, 5, 19})), "Wide");
+    EXPECT_EQ(TopAt(camera->WorldToScreenPoint({0, 5, 21})), "");
+
+    camera->GetNode()->SetPosition({100, 0, 0});
+    EXPECT_EQ(TopAt({640, 360}), "");
+    EXPECT_FALSE(HitTest::IsVisible(*At("Panel")));
+}
+
+TEST_F(CanvasTest, TrianglesAreBuiltAnewOnlyAfterAChange) {
+    Show(R"(<Node name="Box" size="50 50"><FadeGroup/><Image/></Node>)");
+    const Ref<Canvas> canvas = At<Canvas>("");
+    const Ptr<Material> material = New<Material>();
+    const Action changes[] = {
+        [&] {
+            At("Box")->SetAnchoredPosition({1, 1});
+        },
+        [&] { At<Image>("Box")->SetColor(Color::Black()); },
+        [&] { At<Image>("Box")->SetMaterial(material); },
+        [&] { material->SetFloat("_Saturation", 0); },
+        [&] { m_Engine.Resize(2560, 1440); },
+        [&] { At<FadeGroup>("Box")->SetAlpha(0); },
+    };
+    canvas->Build();
+    for (const Action& change : changes) {
+        Wait(0.05);
+        EXPECT_FALSE(canvas->Build());
+        change();
+        m_Engine.Step();
+        EXPECT_TRUE(canvas->Build());
+    }
+    EXPECT_EQ(canvas->VertexCount(), 0u);
+}
+
+TEST_F(CanvasTest, ImagesFillFadeAndAreCutOnTheScreen) {
+    m_Engine.Resize(200, 100);
+    Show(R"(<Node anchor="stretch"><Image color="black"/></Node>
+            <Node anchor="left" size="100 100"><Image color="red" fill="clockwise" amount="0.25"/></Node>
+            <Node anchor="top-right" size="100 50"><Mask/><FadeGroup alpha="0.5"/>
+              <Node size="100 300"><Image color="green" fill="left" amount="0.5"/></Node>
+            </Node>)",
+         R"(scaled="false")");
+    const Ptr<Texture> shot = m_Engine.Screenshot();
+    const auto channel = [&](int x, int yFromTop, int index) {
+        return shot->Pixels()[(yFromTop * 200 + x) * 4 + index];
+    };
+    EXPECT_EQ(channel(90, 10, 0), 255);
+    EXPECT_EQ(channel(90, 60, 0), 0);
+    EXPECT_EQ(channel(40, 10, 0), 0);
+    EXPECT_NEAR(channel(175, 25, 1), 128, 2);
+    EXPECT_EQ(channel(125, 25, 1), 0);
+    EXPECT_EQ(channel(175, 75, 1), 0);
+}
+
+} // namespace
+} // namespace zen

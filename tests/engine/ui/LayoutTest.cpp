@@ -1,0 +1,93 @@
+#include "engine/ui/InterfaceTest.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/LayoutItem.h"
+
+namespace zen {
+namespace {
+
+using LayoutTest = InterfaceTest;
+
+TEST_F(LayoutTest, ARowSharesWhatFixedChildrenLeave) {
+    Show(R"(<Node name="Row" anchor="bottom-left" size="500 60"><RowLayout padding="10" spacing="20"/>
+              <Node name="Own" size="100 20"/>
+              <Node name="Off" size="100 20" active="false"/>
+              <Node name="Free" size="30 30"><LayoutItem ignored="true"/></Node>
+              <Node name="One" size="999 40"><LayoutItem grow="1"/></Node>
+              <Node name="Two" size="0 40"><LayoutItem width="40" grow="2"/></Node>
+            </Node>)");
+    EXPECT_EQ(ScreenRect("Row/Own"), (Rect{10, 20, 100, 20}));
+    EXPECT_EQ(ScreenRect("Row/One"), (Rect{130, 10, 100, 40}));
+    EXPECT_EQ(ScreenRect("Row/Two"), (Rect{250, 10, 240, 40}));
+    EXPECT_EQ(Middle("Row/Free"), Middle("Row"));
+
+    At("Row/Own")->Destroy();
+    At("Row/Two")->SetAsFirstSibling();
+    Layout::Flush();
+    EXPECT_EQ(ScreenRect("Row/Two"), (Rect{10, 10, 320, 40}));
+}
+
+TEST_F(LayoutTest, WidthsFlowDownAndHeightsUpInOnePass) {
+    Show(R"(<Node name="List" size="300 0"><ColumnLayout spacing="4"/><SizeFitter fit="height"/>
+              <Node name="Row"><ColumnLayout padding="5"/><SizeFitter fit="height"/>
+                <Node name="Text"><Label size="16" text="one"/><SizeFitter fit="height"/></Node>
+              </Node>
+              <Node name="Last" size="0 30"><LayoutItem/></Node>
+            </Node>)");
+    EXPECT_EQ(At("List/Row/Text")->Size(), Vec2(290, 20));
+    EXPECT_EQ(At("List")->Size().y, 64);
+
+    At<Label>("List/Row/Text")->SetText("Antidisestablishmentarian antidisestablishmentarian");
+    At<LayoutItem>("List/Last")->SetPreferredHeight(50);
+    Layout::Flush();
+    EXPECT_EQ(At("List")->Size().y, 104);
+
+    At("List")->SetWidth(900);
+    Layout::Flush();
+    EXPECT_EQ(At("List")->Size().y, 84);
+
+    const uint64_t rules = Layout::RulesRun();
+    At("List")->SetAnchoredPosition({3, 3});
+    Wait(0.1);
+    EXPECT_EQ(Layout::RulesRun(), rules);
+}
+
+TEST_F(LayoutTest, AFittedParentShrinksAgainWithItsStretchedChild) {
+    Show(R"(<Node name="Box"><ColumnLayout/><SizeFitter/>
+              <Node name="Text"><Label text="A rather long line"/><SizeFitter/></Node>
+            </Node>)");
+    const float wide = At("Box")->Size().x;
+    At<Label>("Box/Text")->SetText("Short");
+    Layout::Flush();
+    EXPECT_LT(At("Box")->Size().x, wide / 2);
+    EXPECT_EQ(At("Box")->Size(), At("Box/Text")->Size());
+}
+
+TEST_F(LayoutTest, GridsWrapShareTheirWidthOrRunInColumns) {
+    struct Case {
+        std::string fields;
+        Rect fourthCell;
+        float height;
+    };
+    const Case cases[] = {
+        {R"(cell="100 50")", {0, 610, 100, 50}, 110},
+        {R"(cell="0 50" columns="2")", {165, 610, 155, 50}, 170},
+        {R"(cell="100 50" rows="2")", {110, 610, 100, 50}, 110},
+    };
+    for (const Case& each : cases) {
+        Show(R"(<Node name="Grid" anchor="top-left" size="320 0"><GridLayout spacing="10" )" + each.fields +
+             R"(/><SizeFitter fit="height"/><Node/><Node/><Node/><Node name="Fourth"/><Node/></Node>)");
+        EXPECT_EQ(ScreenRect("Grid/Fourth"), each.fourthCell) << each.fields;
+        EXPECT_EQ(At("Grid")->Size().y, each.height) << each.fields;
+    }
+}
+
+TEST_F(LayoutTest, AnAspectFitterFollowsTheScreen) {
+    Show(R"(<Node name="Art"><AspectFitter mode="cover" ratio="2"/></Node>)");
+    EXPECT_EQ(At("Art")->Size(), Vec2(1440, 720));
+    m_Engine.Resize(1024, 768);
+    m_Engine.Step();
+    EXPECT_EQ(At("Art")->Size(), Vec2(1920, 960));
+}
+
+} // namespace
+} // namespace zen
