@@ -178,12 +178,13 @@ Tween Tween::Path(const Ref<Node>& node, const List<Vec3>& points, float seconds
     });
 }
 
-std::string Tween::PartlyTyped(std::string_view text, float progress, Scramble scramble) {
+std::string Tween::PartlyTyped(std::string_view text, float progress, const Typing& typing) {
+    const std::u32string standIns = ToUtf32(typing.scramble);
     const std::u32string characters = ToUtf32(text);
     List<bool> isMarkup;
     for (size_t i = 0, tagEnd = 0; i < characters.size(); ++i) {
         // With no closing bracket this wraps round to 0, and the "<" is plain text.
-        if (characters[i] == '<' && i >= tagEnd) tagEnd = characters.find('>', i) + 1;
+        if (typing.markup && characters[i] == '<' && i >= tagEnd) tagEnd = characters.find('>', i) + 1;
         isMarkup.Add(i < tagEnd);
     }
 
@@ -192,10 +193,8 @@ std::string Tween::PartlyTyped(std::string_view text, float progress, Scramble s
     for (int i = 0; i < isMarkup.Count(); ++i) {
         if (isMarkup[i] || toType-- > 0) {
             shown += characters[i];
-        } else if (scramble == Scramble::Digits) {
-            shown += Random::Range('0', '9' + 1);
-        } else if (scramble == Scramble::Letters) {
-            shown += characters[i] == ' ' ? ' ' : Random::Range('A', 'Z' + 1);
+        } else if (!standIns.empty()) {
+            shown += characters[i] <= ' ' ? characters[i] : standIns[Random::Range(0, int(standIns.size()))];
         }
     }
     return ToUtf8(shown);

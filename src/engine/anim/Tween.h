@@ -70,12 +70,15 @@ public:
     /// From where the node is, through the points, at an even speed apart from the ease.
     static Tween Path(const Ref<Node>& node, const List<Vec3>& points, float seconds, PathOptions options);
 
-    /// What stands in for the characters that are not typed yet.
-    enum class Scramble { None, Digits, Letters };
-    /// Types a text into anything with SetText, at an even pace. Markup tags are never cut.
+    struct Typing {
+        std::string scramble{}; ///< Random ones of these characters stand in for what is not typed yet.
+        bool markup = true;     ///< Tags are never cut.
+    };
+    static std::string PartlyTyped(std::string_view text, float progress, const Typing& typing);
+    /// Types a text into anything with SetText, at an even pace.
     template <class C>
-    static Tween TypeText(const Ref<C>& target, const std::string& text, float seconds, Scramble scramble = {}) {
-        const auto step = [=](float t) { target->SetText(PartlyTyped(text, t, scramble)); };
+    static Tween TypeText(const Ref<C>& target, const std::string& text, float seconds) {
+        const auto step = [=](float t) { target->SetText(PartlyTyped(text, t, {})); };
         return Progress(target, seconds, step).SetEase(Ease::Linear);
     }
 
@@ -122,8 +125,6 @@ private:
             return LerpUnclamped(from, to, t);
         }
     }
-
-    static std::string PartlyTyped(std::string_view text, float progress, Scramble scramble);
 
     Ptr<detail::TweenState> m_State;
 };

@@ -18,6 +18,9 @@ constexpr char32_t kFirstCombiningMark = 0x0300;
 constexpr std::string_view kUnknownIcon = "help-circle";
 constexpr float kIconDrop = 0.03f; // Centres an icon on its line.
 
+/// So that a caret can stand between "f" and "i", and letter spacing parts them.
+constexpr hb_feature_t kNoLigatures = {HB_TAG('l', 'i', 'g', 'a'), 0, HB_FEATURE_GLOBAL_START, HB_FEATURE_GLOBAL_END};
+
 bool IsSpace(char32_t character) { return character <= U' ' || character == U'\u3000'; }
 
 /// Marks, joiners and selectors belong to the character before them.
@@ -100,7 +103,7 @@ private:
         static const hb_language_t kAnyLanguage = hb_language_from_string("und", -1);
         hb_buffer_set_language(buffer, kAnyLanguage);
         hb_buffer_guess_segment_properties(buffer);
-        hb_shape(font.Shaper(), buffer, nullptr, 0);
+        hb_shape(font.Shaper(), buffer, &kNoLigatures, 1);
 
         unsigned count = 0;
         const hb_glyph_info_t* infos = hb_buffer_get_glyph_infos(buffer, &count);

@@ -75,6 +75,7 @@ void InputField::OnCreate() {
     TextStyle style = m_Label->Style();
     style.markup = false;
     style.ellipsis = false;
+    style.minSize = 0;
     style.wrap = m_Editor.rules.multiline;
     m_Label->SetStyle(style);
     Refresh();

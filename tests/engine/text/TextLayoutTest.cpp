@@ -2,6 +2,7 @@
 
 #include "engine/text/Font.h"
 #include "engine/text/GlyphAtlas.h"
+#include "engine/text/LineBreaks.h"
 #include "engine/text/TextEditor.h"
 #include "engine/text/TextMesh.h"
 #include "support/ExpectError.h"
@@ -85,6 +86,13 @@ TEST(TextLayout, BreaksLinesWhereEachLanguageDoes) {
     EXPECT_THAT(wrapped("舰队出发。好", "舰队出发"), ElementsAre("舰队出", "发。好"));
     EXPECT_THAT(wrapped("함대가 출발했다", "함대가 출발"), ElementsAre("함대가 ", "출발했다"));
     EXPECT_THAT(wrapped("สวัสดีครับ", "สวัสดีค"), ElementsAre("สวัสดี", "ครับ"));
+}
+
+TEST(TextLayout, NoCharacterStopsTheLineBreaker) {
+    std::u32string all;
+    for (char32_t character = 0; character < 0x20000; ++character) all += character;
+    EXPECT_EQ(FindLineBreaks(all).size(), all.size());
+    EXPECT_THAT(LinesOf(Arranged("🇫🇷🇩🇪", {}, {30, 100})), ElementsAre("🇫🇷", "🇩🇪"));
 }
 
 TEST(TextLayout, MeasuresAndAligns) {
