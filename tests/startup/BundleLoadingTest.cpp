@@ -5,6 +5,7 @@
 #include "startup/ABInit.h"
 #include "startup/ABLoader.h"
 #include "startup/GameConfig.h"
+#include "startup/LoadManager.h"
 #include "startup/UnloadUnusedSource.h"
 #include "support/ExpectError.h"
 #include "support/Packing.h"
@@ -195,6 +196,22 @@ TEST_F(BundleLoadingTest, SeveralBundlesReportAFailureAndNoneAnswerAtOnce) {
     ABLoader::loadAssetBundles({"bundle_a", "../secret"}, hear, hear);
     Run(1);
     EXPECT_THAT(m_Heard, ElementsAre("true", "1", "2", "false"));
+}
+
+TEST_F(BundleLoadingTest, TheQueueGoesByPriorityAndRemembersWhatCame) {
+    const Ref<LoadManager> queue = Node::Create("Queue")->AddComponent<LoadManager>();
+    const auto load = [&](const std::string& name, int priority) {
+        queue->Load({ABLoader::abURL() + name, LoadFileType::Bundle, priority, [=, this] { m_Heard.push_back(name); },
+                     [=, this] { m_Heard.push_back("no " + name); }});
+    };
+    load("bundle_a", 0);
+    load("gone", 1);
+    load("bundle_list.xml", 2);
+    Run(1);
+    TakeRequests();
+    load("bundle_a", 0);
+    EXPECT_THAT(m_Heard, ElementsAre("no bundle_list.xml", "no gone", "bundle_a", "bundle_a"));
+    EXPECT_THAT(TakeRequests(), IsEmpty());
 }
 
 TEST_F(BundleLoadingTest, UnusedAssetsGoOnceAMinuteUnlessPaused) {

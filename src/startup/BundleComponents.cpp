@@ -1,0 +1,7 @@
+#include "startup/UnloadUnusedSource.h"
+
+namespace zen {
+
+void RegisterBundleComponents() { RegisterComponents<UnloadUnusedSource>(); }
+
+} // namespace zen
