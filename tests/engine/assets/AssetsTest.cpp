@@ -186,6 +186,13 @@ TEST_F(DownloadTest, ADamagedCacheFileIsFetchedAgain) {
     EXPECT_TRUE(BundleCache::FetchNow(m_Base + "/whole", "../b", 1));
 }
 
+TEST_F(DownloadTest, ACacheThatCannotBeWrittenFailsTheRequest) {
+    ASSERT_TRUE(WriteFileAtomically(m_Cache.Path() / "file", ""));
+    BundleCache::Open(m_Cache.Path() / "file");
+    EXPECT_FALSE(BundleCache::FetchNow(m_Base + "/whole", "a", 1));
+    EXPECT_FALSE(BundleCache::Holds("a", 1));
+}
+
 TEST_F(DownloadTest, AStalledRequestIsCancelledAtOnce) {
     const auto start = std::chrono::steady_clock::now();
     {
