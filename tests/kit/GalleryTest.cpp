@@ -1,4 +1,5 @@
 // The gallery shows the whole kit. With ZEN_SHOTS set to a folder, its pages are saved there at each screen size.
+#include "app/Features.h"
 #include "base/Files.h"
 #include "engine/Engine.h"
 #include "engine/scene/Template.h"
@@ -18,6 +19,7 @@ Ref<Node> Open(const std::string& page) {
 
 TEST(GalleryTest, EveryTextFitsItsBoxOnEveryScreen) {
     Engine engine;
+    RegisterFeatures();
     Open("Space");
     const List<std::string> views[] = {{"Hud"}, {"Shipyard"}, {"Pieces"}, {"Hud", "Question"}};
     for (const List<std::string>& pages : views) {
