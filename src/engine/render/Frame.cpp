@@ -130,7 +130,7 @@ void Frame::RecordPass(Pass pass) {
         m_Drawing = &entry;
         Guard("Draw", [&] { entry.drawable->Draw(*this); });
     }
-    m_Passes.back().commandCount = m_Commands.size() - pass.firstCommand;
+    m_Passes.back().commandCount = m_Commands.size() - m_Passes.back().firstCommand;
 }
 
 DrawList& Frame::Stream(Occlusion occlusion) {
@@ -162,6 +162,16 @@ void Frame::Draw(Mesh& mesh, const Material& material, const Mat4& localToWorld)
                           .localToWorld = localToWorld,
                           .occlusion = material.Occluded(),
                           .lighting = m_Drawing->hosted ? Lighting::Studio(View()) : Lighting::At(node, View())});
+}
+
+void Frame::Cover() {
+    const Pass pass{.view = View(), .pixels = m_Passes.back().pixels};
+    if (pass.pixels != Rect::FromCorners({}, Screen::Size())) {
+        return;
+    }
+    m_Passes.assign(1, pass);
+    m_Commands.clear();
+    m_OpenStream = nullptr;
 }
 
 std::span<const Frame::Command> Frame::Commands(const Pass& pass) const {

@@ -71,6 +71,7 @@ private:
     DrawList& Stream(Occlusion occlusion) override;
     void Draw(DrawList& list, const Mat4& localToWorld, Occlusion occlusion) override;
     void Draw(Mesh& mesh, const Material& material, const Mat4& localToWorld) override;
+    void Cover() override;
 
     std::vector<Pass> m_Passes;
     std::vector<Command> m_Commands;

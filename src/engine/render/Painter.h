@@ -49,6 +49,8 @@ public:
     /// A list that the drawable keeps from frame to frame.
     virtual void Draw(DrawList& list, const Mat4& localToWorld, Occlusion occlusion) = 0;
     virtual void Draw(Mesh& mesh, const Material& material, const Mat4& localToWorld) = 0;
+    /// Promises that what comes next hides this pass's whole viewport, so that nothing before it need be drawn.
+    virtual void Cover() = 0;
 
 protected:
     ~Painter() = default;

@@ -30,6 +30,14 @@ bool IsBehind(const Canvas* a, const Canvas* b) {
            std::tuple(ViewDepth(*b), b->SortingLayerIndex(), b->SortingOrder());
 }
 
+bool HidesAllBehind(const Canvas& root, const CanvasState& state) {
+    constexpr float kTolerance = 0.05f;
+    if (!state.widget->IsOpaque() || state.alpha < 1 || state.clip || !state.IsUpright()) return false;
+    const Rect screen = root.GetNode()->LocalRect();
+    const Rect box = state.Box().Expanded(kTolerance);
+    return root.GetSpace() != Canvas::Space::World && box.Contains(screen.Min()) && box.Contains(screen.Max());
+}
+
 } // namespace
 
 void Canvas::Describe(Type<Canvas>& type) {
@@ -173,6 +181,7 @@ bool Canvas::IsHost() const { return Root().m_Space != Space::World && IsDrawnOn
 
 void Canvas::Draw(Painter& painter) {
     Build(painter.View());
+    if (m_HidesAllBehind) painter.Cover();
     const Occlusion occlusion = Root().m_Space == Space::World ? Occlusion::ByMeshes : Occlusion::None;
     for (size_t i = 0; i < m_SheetsInUse; ++i) {
         painter.Draw(m_Sheets[i].list, m_Sheets[i].space->WorldMatrix(), occlusion);
@@ -194,10 +203,12 @@ bool Canvas::Build(const Viewpoint& view) {
     m_BuiltView = view.worldToClip;
     m_BuiltPixelsPerUnit = PixelsPerUnit();
     m_SheetsInUse = 0;
+    m_HidesAllBehind = false;
     m_Materials.clear();
     CanvasWalk::Run(*this, [&](const CanvasState& state) {
         if (state.alpha <= 0) return false;
         if (state.widget) {
+            m_HidesAllBehind |= HidesAllBehind(root, state);
             AimPainter(root, state, view);
             DrawWidget(*state.widget, state);
         }

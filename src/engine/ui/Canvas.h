@@ -113,6 +113,7 @@ private:
     Mat4 m_PlacedMatrix;
     std::deque<Sheet> m_Sheets;
     size_t m_SheetsInUse = 0;
+    bool m_HidesAllBehind = false;
     std::vector<MaterialUse> m_Materials;
     WidgetPainter m_Painter;
     std::optional<uint32_t> m_BuiltRevision;

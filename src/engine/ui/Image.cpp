@@ -32,6 +32,7 @@ Vec2 SquareRim(float turns) {
 void Image::Describe(Type<Image>& type) {
     type.Field("picture", &Image::m_Picture)
         .Field("icon", &Image::m_Icon)
+        .Field("opaque", &Image::m_Opaque)
         .Field("fill", &Image::m_Fill)
         .Field("amount", &Image::m_FillAmount);
 }
@@ -64,6 +65,10 @@ void Image::SizeToPicture() {
 }
 
 float Image::PreferredSize(Axis axis) { return m_Picture ? Along(m_Picture->Size(), axis) : 0; }
+
+bool Image::IsOpaque() const {
+    return m_Opaque && !m_Icon && m_Fill == Fill::None && Alpha() * Tint().a >= 1 && !Additive() && !GetMaterial();
+}
 
 Rect Image::Area() const {
     const Rect rect = GetNode()->LocalRect();

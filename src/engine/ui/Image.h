@@ -35,6 +35,7 @@ public:
 
     float PreferredSize(Axis axis) override;
     void Draw(WidgetPainter& painter) override;
+    bool IsOpaque() const override;
 
 private:
     const Ptr<Picture>& Shown() const { return m_Override ? m_Override : m_Picture; }
@@ -46,6 +47,7 @@ private:
     Ptr<Picture> m_Picture;
     Ptr<Picture> m_Override;
     bool m_Icon = false;
+    bool m_Opaque = false; ///< The template's word that the picture has no transparent part.
     Fill m_Fill = Fill::None;
     float m_FillAmount = 1;
 };

@@ -43,6 +43,9 @@ public:
     /// Called whenever anything in the canvas has changed, so keep what is costly. Must not change the scene.
     virtual void Draw(WidgetPainter& painter) = 0;
 
+    /// Whether nothing shows through its rectangle. One that fills the screen saves drawing all that lies behind.
+    virtual bool IsOpaque() const { return false; }
+
     /// For the frame: moves all running `FadeTint`s on.
     static void AdvanceFades(float realSeconds);
 

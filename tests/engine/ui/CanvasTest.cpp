@@ -1,3 +1,4 @@
+#include "engine/render/Frame.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/FadeGroup.h"
 #include "engine/ui/Image.h"
@@ -84,6 +85,22 @@ TEST_F(CanvasTest, TrianglesAreBuiltAnewOnlyAfterAChange) {
         EXPECT_TRUE(canvas->Build());
     }
     EXPECT_EQ(canvas->VertexCount(), 0u);
+}
+
+TEST_F(CanvasTest, NothingIsDrawnBehindAnOpaqueScreen) {
+    Show(R"(<Node size="50 50"><Image/></Node>)");
+    Show(R"(<Node name="Ground" anchor="stretch"><FadeGroup/><Image opaque="true"/></Node>)");
+    const auto drawCalls = [] {
+        Frame frame;
+        frame.Record();
+        return frame.DrawCalls();
+    };
+    EXPECT_EQ(drawCalls(), 1);
+    At<FadeGroup>("Ground")->SetAlpha(0.9f);
+    EXPECT_EQ(drawCalls(), 2);
+    At<FadeGroup>("Ground")->SetAlpha(1);
+    At("Ground")->SetAnchoredPosition({2, 0});
+    EXPECT_EQ(drawCalls(), 2);
 }
 
 TEST_F(CanvasTest, ImagesFillFadeAndAreCutOnTheScreen) {
