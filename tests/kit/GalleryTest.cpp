@@ -3,7 +3,7 @@
 #include "base/Files.h"
 #include "engine/Engine.h"
 #include "engine/scene/Template.h"
-#include "engine/ui/HitTest.h"
+#include "engine/ui/DropDown.h"
 #include "engine/ui/Label.h"
 
 #include <gtest/gtest.h>
@@ -27,6 +27,10 @@ TEST(GalleryTest, EveryTextFitsItsBoxOnEveryScreen) {
         for (const auto& [width, height] : kScreens) {
             engine.Resize(width, height);
             engine.GetStage().Run(0.25);
+            if (const Ref<DropDown> choice = roots.Last()->GetComponentInChildren<DropDown>()) {
+                choice->Close();
+                choice->Open();
+            }
             for (const Ref<Label>& label : roots.Last()->GetComponentsInChildren<Label>()) {
                 EXPECT_FALSE(label->Arranged().Overflows()) << label->Text() << " at " << width;
             }

@@ -90,8 +90,10 @@ Rect Image::FilledPart() const {
 }
 
 void Image::Draw(WidgetPainter& painter) {
-    const Rect area = Area();
+    Rect area = Area();
     if (!(area.width > 0 && area.height > 0) || Alpha() <= 0) return;
+    // A thin line must not fall between two pixels on a small screen.
+    area = Rect::FromCorners(area.Min(), glm::max(area.Max(), area.Min() + 1 / painter.PixelsPerUnit()));
     const Ptr<Picture>& picture = Shown();
     const bool round = m_Fill == Fill::Clockwise || m_Fill == Fill::Anticlockwise;
     const Rect part = FilledPart();
