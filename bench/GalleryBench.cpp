@@ -25,8 +25,14 @@ void GalleryFrame(benchmark::State& state, const std::string& page) {
 }
 
 BENCHMARK_CAPTURE(GalleryFrame, Hud, "Hud")->MeasureProcessCPUTime()->UseRealTime()->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(GalleryFrame, Shipyard, "Shipyard")->MeasureProcessCPUTime()->UseRealTime()->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(GalleryFrame, Pieces, "Pieces")->MeasureProcessCPUTime()->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(GalleryFrame, Shipyard, "Shipyard")
+    ->MeasureProcessCPUTime()
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(GalleryFrame, Pieces, "Pieces")
+    ->MeasureProcessCPUTime()
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace zen

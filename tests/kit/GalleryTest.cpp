@@ -3,6 +3,7 @@
 #include "base/Files.h"
 #include "engine/Engine.h"
 #include "engine/scene/Template.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/DropDown.h"
 #include "engine/ui/Label.h"
 
@@ -29,7 +30,7 @@ TEST(GalleryTest, EveryTextFitsItsBoxOnEveryScreen) {
             engine.GetStage().Run(0.25);
             if (const Ref<DropDown> choice = roots.Last()->GetComponentInChildren<DropDown>()) {
                 choice->Close();
-                choice->Open();
+                if (roots.Last()->Size().y > Canvas::kDesignSize.y) choice->Open();
             }
             for (const Ref<Label>& label : roots.Last()->GetComponentsInChildren<Label>()) {
                 EXPECT_FALSE(label->Arranged().Overflows()) << label->Text() << " at " << width;

@@ -1,5 +1,5 @@
-#include "engine/render/Frame.h"
 #include "engine/ui/Canvas.h"
+#include "engine/render/Frame.h"
 #include "engine/ui/FadeGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InterfaceTest.h"
