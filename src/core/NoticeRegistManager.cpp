@@ -1,5 +1,7 @@
 #include "core/NoticeRegistManager.h"
 
+#include "net/HeartBeatManager.h"
+
 #include "base/Log.h"
 
 namespace zen {
@@ -39,7 +41,7 @@ void NoticeRegistManager::Login() {
     // TODO(alliance): Start<UnionLegionService>();
     // TODO(alliance): Start<UnionShopService>();
     // TODO(alliance): Start<UnionRecruitService>();
-    // TODO(net): Start<HeartBeatManager>();
+    Start<HeartBeatManager>();
     // TODO(rules): Start<ProgressService>();
     // TODO(social): Start<ChatService>();
     // TODO(store): Start<PurchasingManager>();

@@ -3,15 +3,13 @@
 #include "base/Log.h"
 #include "net/FrameSplitter.h"
 #include "net/NativeSocket.h"
+#include "platform/analytics/AnalyticsManager.h"
 #include "protocol/Envelope.h"
 
 #include <array>
 #include <future>
 
 namespace zen {
-
-enum class SocketCounterType { Success, Fail, TimeOut, Exception, HostNotFound };
-
 namespace {
 
 constexpr size_t kReadSize = 8192;
@@ -32,7 +30,9 @@ struct SocketClient::Link {
 
 SocketClient::SocketClient(bool isLoginSocket) : m_IsLoginSocket(isLoginSocket) {}
 
-SocketClient::~SocketClient() { Quit(); }
+SocketClient::~SocketClient() {
+    Quit();
+}
 
 SocketTraffic SocketClient::Traffic() const {
     const std::scoped_lock lock(m_Mutex);
@@ -87,11 +87,17 @@ bool SocketClient::SendMessage(std::string_view envelope, const HeadStruct& head
     return false;
 }
 
-void SocketClient::Close() { Drop(true); }
+void SocketClient::Close() {
+    Drop(true);
+}
 
-void SocketClient::Quit() { StopThread(); }
+void SocketClient::Quit() {
+    StopThread();
+}
 
-bool SocketClient::hasCMDID(uint32_t command) const { return IsCommand(command); }
+bool SocketClient::hasCMDID(uint32_t command) const {
+    return IsCommand(command);
+}
 
 std::shared_ptr<SocketClient::Link> SocketClient::CurrentLink() const {
     const std::scoped_lock lock(m_Mutex);
@@ -169,7 +175,7 @@ void SocketClient::Report(SocketCounterType outcome, std::stop_token stop, const
     case SocketCounterType::Exception: Log::Warning("SOCKET EXCEPTION: {}", detail); break;
     case SocketCounterType::HostNotFound: Log::Info("Host not found."); break;
     }
-    // TODO(platform): AnalyticsManager::OnSocketCounter(m_IsLoginSocket, outcome, detail)
+    AnalyticsManager::OnSocketCounter(m_IsLoginSocket, outcome, detail.empty() ? AnalyticsValue() : detail);
     if (outcome == SocketCounterType::Success) {
         m_Connected = true;
         OnConnectSucess();

@@ -1,5 +1,8 @@
 #include "net/SocketWrapper.h"
 
+#include "login/LoginService.h"
+#include "net/ConnectionState.h"
+#include "net/HandleDisconnectCommand.h"
 #include "net/JFSocket.h"
 #include "protocol/Envelope.h"
 
@@ -13,9 +16,13 @@ Ref<SocketWrapper> SocketWrapper::GetInstance() {
     return g_Instance ? g_Instance : Node::Create("SocketWrapper")->AddComponent<SocketWrapper>();
 }
 
-bool SocketWrapper::HasInstance() { return bool(g_Instance); }
+bool SocketWrapper::HasInstance() {
+    return bool(g_Instance);
+}
 
-void SocketWrapper::OnCreate() { Claim(g_Instance); }
+void SocketWrapper::OnCreate() {
+    Claim(g_Instance);
+}
 
 void SocketWrapper::Claim(Ref<SocketWrapper>& instance) {
     if (instance) return GetNode()->Destroy();
@@ -31,8 +38,7 @@ void SocketWrapper::OnQuit() {
 void SocketWrapper::OnDestroy() {
     OnQuit();
     OnSeverMsg.Clear();
-    for (Multicast<void()>* event : {&onServerMsgEvent, &OnConnectSucess, &OnConnectFail, &OnDisconnect})
-        event->Clear();
+    for (Multicast<void()>* event : {&onServerMsgEvent, &OnConnectSucess, &OnConnectFail, &OnDisconnect}) event->Clear();
 }
 
 void SocketWrapper::RemoveListeners(const Object* target) {
@@ -51,8 +57,7 @@ SocketClient& SocketWrapper::Socket() {
 
 std::unique_ptr<SocketClient> SocketWrapper::MakeSocket() {
     auto socket = std::make_unique<JFSocket<CsInfo>>(true);
-    socket->OnSeverMsg.Add(
-        [this](const Ptr<CsInfo>& pCsInfo, const HeadStruct& head) { OnSeverMessage(pCsInfo, head); });
+    socket->OnSeverMsg.Add([this](const Ptr<CsInfo>& pCsInfo, const HeadStruct& head) { OnSeverMessage(pCsInfo, head); });
     return socket;
 }
 
@@ -67,7 +72,7 @@ void SocketWrapper::Connect(const std::string& host, int port) {
 }
 
 uint32_t SocketWrapper::SendData(const Ptr<CsInfo>& pCsInfo, int nRequestServer) {
-    // TODO(login): once logged in, the envelope gets LoginService::UID() as its id
+    if (IsPlayerLoggedIn()) pCsInfo->id = LoginService::GetInstance()->UID();
     if (!IsConnected()) {
         Log::Warning("SocketWrapper - Socket 已经断开,仍然在发包 {}", CommandName(pCsInfo->cmd));
         return 0;
@@ -75,8 +80,7 @@ uint32_t SocketWrapper::SendData(const Ptr<CsInfo>& pCsInfo, int nRequestServer)
     if (Log::Threshold() == Log::Level::Info) {
         Log::Info("SocketWrapper - 发送请求 Cmd : {0} , TransID : {1}", CommandName(pCsInfo->cmd), NextTransaction());
     }
-    return Transmit(Encode(*pCsInfo), static_cast<int>(pCsInfo->cmd), pCsInfo->id,
-                    RequestServerEnable ? nRequestServer : 0);
+    return Transmit(Encode(*pCsInfo), static_cast<int>(pCsInfo->cmd), pCsInfo->id, RequestServerEnable ? nRequestServer : 0);
 }
 
 uint32_t SocketWrapper::Transmit(std::string_view envelope, int command, int id, int nRequestServer) {
@@ -112,7 +116,9 @@ void SocketWrapper::CloseQuietly() {
     ForgetPending();
 }
 
-bool SocketWrapper::GetInTrans(uint32_t transaction) { return g_Instance && g_Instance->IsPending(transaction); }
+bool SocketWrapper::GetInTrans(uint32_t transaction) {
+    return g_Instance && g_Instance->IsPending(transaction);
+}
 
 void SocketWrapper::RestTrans() {
     if (g_Instance) g_Instance->ForgetPending();
@@ -188,7 +194,7 @@ void SocketWrapper::HandleServerMsg() {
 }
 
 void SocketWrapper::HandleDisconnect() {
-    // TODO(net): HandleDisconnectCommand::Excute()
+    HandleDisconnectCommand().Excute({});
 }
 
 } // namespace zen

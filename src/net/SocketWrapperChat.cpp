@@ -1,18 +1,23 @@
 #include "net/SocketWrapperChat.h"
 
+#include "login/LoginService.h"
+#include "net/ConnectionState.h"
 #include "net/JFSocket.h"
 #include "protocol/Envelope.h"
 
 namespace zen {
 
 Ref<SocketWrapperChat> SocketWrapperChat::GetInstance() {
-    return g_pInstance ? g_pInstance.As<SocketWrapperChat>()
-                       : Node::Create("SocketWrapperChat")->AddComponent<SocketWrapperChat>();
+    return g_pInstance ? g_pInstance.As<SocketWrapperChat>() : Node::Create("SocketWrapperChat")->AddComponent<SocketWrapperChat>();
 }
 
-bool SocketWrapperChat::HasInstance() { return bool(g_pInstance); }
+bool SocketWrapperChat::HasInstance() {
+    return bool(g_pInstance);
+}
 
-void SocketWrapperChat::OnCreate() { Claim(g_pInstance); }
+void SocketWrapperChat::OnCreate() {
+    Claim(g_pInstance);
+}
 
 void SocketWrapperChat::OnDestroy() {
     SocketWrapper::OnDestroy();
@@ -21,8 +26,7 @@ void SocketWrapperChat::OnDestroy() {
 
 std::unique_ptr<SocketClient> SocketWrapperChat::MakeSocket() {
     auto socket = std::make_unique<JFSocket<CSChatInfo>>(false);
-    socket->OnSeverMsg.Add(
-        [this](const Ptr<CSChatInfo>& pChatInfo, const HeadStruct& head) { OnSeverMessage(pChatInfo, head); });
+    socket->OnSeverMsg.Add([this](const Ptr<CSChatInfo>& pChatInfo, const HeadStruct& head) { OnSeverMessage(pChatInfo, head); });
     return socket;
 }
 
@@ -32,7 +36,7 @@ void SocketWrapperChat::Connect(const std::string& host, int port) {
 }
 
 uint32_t SocketWrapperChat::SendData(const Ptr<CSChatInfo>& pChatInfo) {
-    // TODO(login): once logged in, the envelope gets LoginService::UID() as its id
+    if (IsPlayerLoggedIn()) pChatInfo->id = LoginService::GetInstance()->UID();
     if (!IsConnected()) {
         HandleDisconnect();
         return 0;

@@ -1,6 +1,7 @@
 #include "startup/GameConfig.h"
 
 #include "core/Singletons.h"
+#include "net/BuildHosts.h"
 
 namespace zen {
 
@@ -13,10 +14,10 @@ bool GameConfig::enableTuto = true;
 bool GameConfig::autoLoginEnable = true;
 bool GameConfig::enableMusic = true;
 
-std::string GameConfig::SOURCE_URL = "http://127.0.0.1:8080/zentarion/";
-std::string GameConfig::IP = "127.0.0.1";
+std::string GameConfig::SOURCE_URL = BuildHosts::CDN_AWS;
+std::string GameConfig::IP = BuildHosts::kGame;
 int GameConfig::PORT = kDefaultPort;
-std::string GameConfig::CHAT_IP = "127.0.0.1";
+std::string GameConfig::CHAT_IP = BuildHosts::kChat;
 int GameConfig::CHAT_PORT = kDefaultChatPort;
 
 namespace {

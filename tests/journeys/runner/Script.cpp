@@ -79,7 +79,7 @@ private:
 
     void Add(const fs::path& file, const List<Word>& words, const std::string& source) {
         if (words.Empty()) return;
-        const Step step{words[0].text, words.Slice(1, words.Count()), source};
+        const Step step{words[0].text, words.Slice(1, words.Count()), source, file.parent_path()};
         const List<Word> rest = words.Slice(2, words.Count());
         if (step.verb == "repeat") {
             for (int i = step.Int(0); i > 0; --i) Add(file, rest, source);

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "base/List.h"
+#include "base/Log.h"
+
+#include <map>
+#include <mutex>
+
+namespace zen::journey {
+
+/// Keeps the log of all threads, and knows which errors the script expects.
+class LogWatch {
+public:
+    LogWatch();
+
+    void Expect(const std::string& part);
+    void ThrowIfFailed();
+    /// When an expected error never came.
+    void ThrowIfUnmet();
+
+    /// Looks for a line after the one that was found last.
+    bool TakeLine(const std::string& part);
+    std::string Tail(int count);
+
+private:
+    void Hear(Log::Level level, std::string_view line);
+
+    std::mutex m_Mutex;
+    List<std::string> m_Lines;
+    int m_FirstUnread = 0;
+    List<std::string> m_Errors;
+    std::map<std::string, bool> m_Expected;
+    Log::Listener m_Listener;
+};
+
+} // namespace zen::journey

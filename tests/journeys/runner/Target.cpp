@@ -1,0 +1,198 @@
+#include "journeys/runner/Target.h"
+
+#include "base/Strings.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
+#include "engine/scene/Scene.h"
+#include "engine/text/Markup.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Control.h"
+#include "engine/ui/HitTest.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Label.h"
+
+#include <re2/re2.h>
+
+namespace zen::journey {
+namespace {
+
+constexpr Vec2 kScriptScreen{1280, 720};
+constexpr std::string_view kClone = "(Clone)";
+
+/// Where a finger tries to touch a rectangle, as fractions of it.
+constexpr Vec2 kTouchPlaces[] = {{0.5f, 0.5f}, {0.25f, 0.5f}, {0.75f, 0.5f}, {0.5f, 0.25f}, {0.5f, 0.75f}};
+
+template <class Visit>
+void ForEachActiveBelow(const Node& node, Visit&& visit) {
+    for (const Ptr<Node>& child : node.Children()) {
+        if (!child->IsActive()) continue;
+        visit(*child);
+        ForEachActiveBelow(*child, visit);
+    }
+}
+
+std::string ShownText(const Node& node) {
+    const Ref<Label> label = node.GetComponent<Label>();
+    return label && label->Enabled() ? ToUtf8(ParseMarkup(label->Text()).characters) : "";
+}
+
+bool IsInterface(const Node& node) {
+    return bool(node.GetComponentInParent<Canvas>());
+}
+
+bool IsVisible(const Node& node) {
+    if (!IsInterface(node) || HitTest::IsVisible(node)) return true;
+    return node.Children().Any([](const Ptr<Node>& child) { return child->IsActive() && IsVisible(*child); });
+}
+
+bool Shows(const Node& node, const std::string& text) {
+    if (Contains(ToLower(ShownText(node)), text)) return true;
+    return node.Children().Any([&](const Ptr<Node>& child) { return child->IsActive() && Shows(*child, text); });
+}
+
+bool HasName(const Node& node, std::string_view name) {
+    std::string_view own = node.Name();
+    while (own != name && own.ends_with(kClone)) own.remove_suffix(kClone.size());
+    return own == name || name == "*";
+}
+
+Spot WorldSpot(const Node& node) {
+    const Ref<Camera> camera = Camera::Main();
+    const Vec3 point = camera ? camera->WorldToScreenPoint(node.Position()) : Vec3();
+    if (point.z <= 0 || !Rect::FromCorners({}, Screen::Size()).Contains(Vec2(point))) return {{}, "is off the screen"};
+    return {Vec2(point)};
+}
+
+/// Whether a touch that lands on `hit` counts as one on `node`: a button's label is as good as the button.
+bool Reaches(const Node& hit, const Node& node) {
+    const Ref<Control> control = hit.GetComponentInParent<Control>();
+    return hit.IsWithin(node) || node.IsWithin(control ? *control->GetNode() : hit);
+}
+
+Spot TouchSpot(const Node& node) {
+    if (!IsInterface(node)) {
+        const Spot spot = WorldSpot(node);
+        const Ref<Node> cover = spot.problem.empty() ? HitTest::Top(spot.point) : nullptr;
+        return cover && !cover->IsWithin(node) ? Spot{{}, "is covered by " + cover->Path()} : spot;
+    }
+    const std::optional<Rect> rect = HitTest::VisibleRect(node);
+    if (!rect) return {{}, "has no area"};
+    for (const Vec2 place : kTouchPlaces) {
+        const Vec2 point = rect->Min() + rect->Size() * place;
+        const Ref<Node> hit = HitTest::Top(point);
+        if (!hit || !Reaches(*hit, node)) continue;
+        const Ref<Control> control = hit->GetComponentInParent<Control>();
+        return {point, control && control->Enabled() && !control->CanInteract() ? "is disabled" : ""};
+    }
+    const Ref<Node> cover = HitTest::Top(rect->Center());
+    return {{}, cover ? "is covered by " + cover->Path() : "takes no touches"};
+}
+
+std::string DescribeNode(const Node& node, const std::string& text, const Rect& rect) {
+    const Vec2 scale = kScriptScreen / Screen::Size();
+    const Ref<Control> control = node.GetComponent<Control>();
+    return fmt::format("  {}{}{}  ({:.0f},{:.0f} {:.0f}x{:.0f})\n", Replace(node.Path(), kClone, ""),
+                       text.empty() ? "" : " \"" + Replace(text, "\n", "\\n") + '"',
+                       !control ? "" : control->CanInteract() ? " [control]" : " [disabled]", rect.x * scale.x,
+                       kScriptScreen.y - rect.Max().y * scale.y, rect.width * scale.x, rect.height * scale.y);
+}
+
+} // namespace
+
+Target::Target(const List<Word>& words) {
+    if (words.Empty()) Fail("A target is missing");
+    m_Name = Join(words.Map([](const Word& word) { return word.quoted ? '"' + word.text + '"' : word.text; }), " ");
+    for (const Word& word : words) {
+        if (word.quoted) {
+            m_Segments.Add({.name = "*", .shows = ToLower(word.text), .isLabel = true});
+        } else if (const std::optional<Vec2> offset = ParseOffset(word.text)) {
+            m_Point = Vec2(0, Screen::Height()) + *offset;
+        } else {
+            AddPath(word.text);
+        }
+    }
+}
+
+void Target::AddPath(std::string_view path) {
+    static const RE2 segment(R"(([^/{\[]+)(?:\{([^}]*)\})?(?:\[(\d+)\])?(?:/|$))");
+    re2::StringPiece rest(path.data(), path.size());
+    std::string name, shows, index;
+    while (RE2::Consume(&rest, segment, &name, &shows, &index)) m_Segments.Add({name, ToLower(shows), ParseInt(index)});
+    if (!rest.empty()) Fail("\"{}\" is no path", path);
+}
+
+List<Ref<Node>> Target::Narrow(const List<Ref<Node>>& scope, const Segment& segment) {
+    List<Ref<Node>> found;
+    const auto consider = [&](Node& node) {
+        const bool matches = segment.isLabel
+                                 ? Contains(ToLower(ShownText(node)), segment.shows) && HitTest::IsVisible(node)
+                                 : HasName(node, segment.name) && (segment.shows.empty() || Shows(node, segment.shows));
+        if (matches && !found.Contains(&node)) found.Add(&node);
+    };
+    for (const Ref<Node>& root : scope) {
+        if (segment.isLabel && root.Get() != &Scene::Top()) consider(*root);
+        ForEachActiveBelow(*root, consider);
+    }
+    if (segment.index) return found.Slice(*segment.index, 1);
+    const auto isExact = [&](const Ref<Node>& node) { return ToLower(ShownText(*node)) == segment.shows; };
+    return segment.isLabel && found.Any(isExact) ? found.Where(isExact) : found;
+}
+
+List<Ref<Node>> Target::Find() const {
+    if (m_Point) Fail("A point is no object");
+    List<Ref<Node>> found{const_cast<Node*>(&Scene::Top())};
+    for (const Segment& segment : m_Segments) found = Narrow(found, segment);
+    return found.Where([](const Ref<Node>& node) { return IsVisible(*node); });
+}
+
+Spot Target::Touchable() const {
+    if (m_Point) return {*m_Point};
+    Spot spot{{}, m_Name + " is not on the screen"};
+    for (const Ref<Node>& node : Find()) {
+        spot = TouchSpot(*node);
+        if (spot.problem.empty()) break;
+        spot.problem = node->Path() + " " + spot.problem;
+    }
+    return spot;
+}
+
+Spot Target::Middle() const {
+    if (m_Point) return {*m_Point};
+    for (const Ref<Node>& node : Find()) {
+        if (const std::optional<Rect> rect = HitTest::VisibleRect(*node)) return {rect->Center()};
+        if (const Spot spot = WorldSpot(*node); !IsInterface(*node) && spot.problem.empty()) return spot;
+    }
+    return {{}, m_Name + " is not on the screen"};
+}
+
+std::optional<Vec2> ParseOffset(std::string_view text) {
+    const List<std::optional<float>> parts = Split(text, ',').Map([](const std::string& part) { return ParseFloat(part); });
+    if (parts.Count() != 2 || !parts[0] || !parts[1]) return std::nullopt;
+    return Vec2(*parts[0], -*parts[1]) * Screen::Size() / kScriptScreen;
+}
+
+std::string DescribeScreen(const Node& root) {
+    std::string lines;
+    const List<Ref<Node>> touchable = HitTest::Targets();
+    ForEachActiveBelow(root, [&](Node& node) {
+        const std::string text = ShownText(node);
+        if (text.empty() && !touchable.Contains(&node)) return;
+        if (const std::optional<Rect> rect = HitTest::VisibleRect(node)) lines += DescribeNode(node, text, *rect);
+    });
+    return lines;
+}
+
+void CheckForRawKeys() {
+    // "group@key" that is no mail address, or a table's "table.column.id".
+    static const RE2 key(R"((?:^|[^\w.@])([A-Za-z]\w*@\w+|[a-z]\w*\.[a-z]\w*\.\d+)(?:$|[^\w.@]|\.(?:\s|$)))");
+    for (const Ref<Label>& label : Scene::FindComponents<Label>()) {
+        const Node& node = *label->GetNode();
+        std::string found;
+        if (RE2::PartialMatch(ShownText(node), key, &found) && HitTest::IsVisible(node) &&
+            !node.GetComponentInParent<InputField>()) {
+            Fail("{} shows the raw text key {}", node.Path(), found);
+        }
+    }
+}
+
+} // namespace zen::journey
