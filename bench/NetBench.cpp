@@ -48,7 +48,8 @@ void SocketToHandler(benchmark::State& state) {
     const int count = static_cast<int>(state.range(0));
     const Ptr<CsInfo> envelope = MakeEnvelope(CmdRspHeart{.revert = 1});
     std::string frames;
-    for (int i = 0; i < count; ++i) frames += ComposeFrame({.frame_command = uint32_t(envelope->cmd)}, Encode(*envelope));
+    for (int i = 0; i < count; ++i)
+        frames += ComposeFrame({.frame_command = uint32_t(envelope->cmd)}, Encode(*envelope));
 
     Loopback loopback;
     for (auto _ : state) loopback.Deliver(frames, count);

@@ -21,7 +21,8 @@ void ReplaceContentServers(const std::string& url) {
 
 } // namespace
 
-Application::Application(const std::filesystem::path& profile, const EngineSettings& settings, Profile::SecretPlace secrets) {
+Application::Application(const std::filesystem::path& profile, const EngineSettings& settings,
+                         Profile::SecretPlace secrets) {
     Profile::Open(profile, secrets);
     m_Engine.emplace(settings);
     RegisterFeatures();
@@ -56,8 +57,6 @@ void Application::UseSandbox(sandbox::Sandbox& sandbox) {
     Preferences::SetInt("CHAT_PORT", GameConfig::CHAT_PORT);
 }
 
-void Application::Start() {
-    Scene::Load(LevelNameEnum::InitScene);
-}
+void Application::Start() { Scene::Load(LevelNameEnum::InitScene); }
 
 } // namespace zen

@@ -35,7 +35,9 @@ std::variant<CommandLine, int> CommandLine::Parse(int argc, const char* const* a
     CLI::App parser("Zentarion, a multiplayer space strategy game.", "zentarion");
     parser.set_version_flag("--version", fmt::format("Zentarion {}", GameConfig::AppVer));
     CLI::Option* sandbox = parser.add_flag("--sandbox", options.sandbox, "Play against local stand-in servers");
-    parser.add_option("--content-url", options.contentUrl, "The content server's base address, in place of the built-in ones")
+    parser
+        .add_option("--content-url", options.contentUrl,
+                    "The content server's base address, in place of the built-in ones")
         ->type_name("URL")
         ->check(CheckUrl)
         ->excludes(sandbox);

@@ -1,8 +1,7 @@
 #include "core/NoticeRegistManager.h"
 
-#include "net/HeartBeatManager.h"
-
 #include "base/Log.h"
+#include "net/HeartBeatManager.h"
 
 namespace zen {
 namespace {

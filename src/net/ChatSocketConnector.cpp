@@ -20,9 +20,7 @@ constexpr float kRetryDelay = 5;
 constexpr float kIdleDelay = 10;
 constexpr std::string_view kPortKey = "CHAT_PORT";
 
-bool IsConnectionNeeded() {
-    return !SocketWrapperChat::GetInstance()->IsConnected() && !IsOutsideTheGame();
-}
+bool IsConnectionNeeded() { return !SocketWrapperChat::GetInstance()->IsConnected() && !IsOutsideTheGame(); }
 
 } // namespace
 
@@ -94,8 +92,6 @@ void ChatSocketConnector::OnConnectFail() {
     if (AnalyticsManager::HasInstance()) AnalyticsManager::GetInstance()->OnConnectFail(false, "");
 }
 
-void ChatSocketConnector::OnDisconnect() {
-    TryIn(kRetryDelay);
-}
+void ChatSocketConnector::OnDisconnect() { TryIn(kRetryDelay); }
 
 } // namespace zen

@@ -7,9 +7,7 @@
 
 namespace zen {
 
-bool IsPlayerLoggedIn() {
-    return LoginService::HasInstance() && LoginService::GetInstance()->IsLogined();
-}
+bool IsPlayerLoggedIn() { return LoginService::HasInstance() && LoginService::GetInstance()->IsLogined(); }
 
 bool IsSceneAnyOf(std::initializer_list<std::string_view> names) {
     return std::ranges::find(names, Scene::ActiveName()) != names.end();

@@ -42,8 +42,10 @@ void HeartBeatManager::RestartBeat() {
 Task HeartBeatManager::Beat() {
     for (;;) {
         co_await Wait::Seconds(kBeatInterval);
-        if (!IsPlayerLoggedIn() || IsSceneAnyOf({LevelNameEnum::ReconnectingScene, LevelNameEnum::LoadingScene})) continue;
-        if (SocketWrapper::GetInstance()->IsConnected()) SocketWrapper::GetInstance()->SendData(MakeEnvelope(CmdReqHeart{}));
+        if (!IsPlayerLoggedIn() || IsSceneAnyOf({LevelNameEnum::ReconnectingScene, LevelNameEnum::LoadingScene}))
+            continue;
+        if (SocketWrapper::GetInstance()->IsConnected())
+            SocketWrapper::GetInstance()->SendData(MakeEnvelope(CmdReqHeart{}));
         if (SocketWrapperChat::HasInstance() && SocketWrapperChat::GetInstance()->IsConnected()) {
             SocketWrapperChat::GetInstance()->SendData(MakeEnvelope(CmdReqHeartBeat{}));
         }

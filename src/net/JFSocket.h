@@ -21,7 +21,9 @@ public:
 private:
     static Ptr<Envelope> BytesToStruct(std::string_view bytes) { return Decode<Envelope>(bytes); }
 
-    void HandleStruct(std::string_view bytes, const HeadStruct& head) override { OnSeverMsg(BytesToStruct(bytes), head); }
+    void HandleStruct(std::string_view bytes, const HeadStruct& head) override {
+        OnSeverMsg(BytesToStruct(bytes), head);
+    }
 };
 
 } // namespace zen

@@ -3,8 +3,6 @@
 
 namespace zen {
 
-void RegisterNetComponents() {
-    RegisterComponents<ChatSocketConnector, CheckSocketConnected>();
-}
+void RegisterNetComponents() { RegisterComponents<ChatSocketConnector, CheckSocketConnected>(); }
 
 } // namespace zen

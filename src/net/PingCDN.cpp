@@ -31,7 +31,8 @@ const Singletons::ResetHook kReset([] { g_Servers = {}; });
 
 ServerAddress HostOf(const std::string& url) {
     std::string scheme, bracketed, plain, port;
-    RE2::PartialMatch(url, R"(^(\w+)://(?:[^/@]*@)?(?:\[([^\]]*)\]|([^/:]*)):?(\d*))", &scheme, &bracketed, &plain, &port);
+    RE2::PartialMatch(url, R"(^(\w+)://(?:[^/@]*@)?(?:\[([^\]]*)\]|([^/:]*)):?(\d*))", &scheme, &bracketed, &plain,
+                      &port);
     return {bracketed + plain, ParseInt(port).value_or(scheme == "https" ? kHttpsPort : kHttpPort)};
 }
 
@@ -96,13 +97,9 @@ Ref<PingCDN> PingCDN::Ping(const Result& callBack) {
     return ping;
 }
 
-const std::string& PingCDN::ServerConfig() {
-    return g_Servers.m_ServerConfig;
-}
+const std::string& PingCDN::ServerConfig() { return g_Servers.m_ServerConfig; }
 
-void PingCDN::ClearConfig() {
-    g_Servers.m_ServerConfig.clear();
-}
+void PingCDN::ClearConfig() { g_Servers.m_ServerConfig.clear(); }
 
 void PingCDN::SetServers(List<std::string> candidates, std::string failSafe) {
     g_Servers.CDN_LIST = std::move(candidates);

@@ -128,9 +128,7 @@ Task PingIP::PingOne(ServerAddress server) {
     if (ping.Time() >= 0) m_Results.Add({server.Port, server.Host, ping.Time()});
 }
 
-bool PingIP::HasWaitedEnough() const {
-    return !m_Results.Empty() && Time::Now() - _startTime > kChoiceTimeOut;
-}
+bool PingIP::HasWaitedEnough() const { return !m_Results.Empty() && Time::Now() - _startTime > kChoiceTimeOut; }
 
 void PingIP::ChooseFastest() {
     m_Results.SortBy(&PingVO::Time);
@@ -154,8 +152,6 @@ ServerAddress PingIP::CurrentEndpoint() const {
     return {GameConfig::CHAT_IP, GameConfig::CHAT_PORT};
 }
 
-List<ServerAddress>& PingIP::Failover() const {
-    return m_Type == IPType::Login ? g_LogicServerList : g_ChatServerList;
-}
+List<ServerAddress>& PingIP::Failover() const { return m_Type == IPType::Login ? g_LogicServerList : g_ChatServerList; }
 
 } // namespace zen

@@ -19,9 +19,7 @@ std::string ServerConfigXml::FreshUrl(std::string_view base) {
     return fmt::format("{}server_config.xml?a={}", base, FormatShortest(Random::Unit()));
 }
 
-bool ServerConfigXml::IsRunning() const {
-    return m_Document.TextAt("Servers>0>running>0>_text") != "0";
-}
+bool ServerConfigXml::IsRunning() const { return m_Document.TextAt("Servers>0>running>0>_text") != "0"; }
 
 std::string ServerConfigXml::MaintenanceMessage(std::string_view language) const {
     return std::string(m_Document.TextAt(fmt::format("Servers>0>serverDownMsg>0>{}>0>_text", language)).value_or(""));

@@ -30,9 +30,7 @@ struct SocketClient::Link {
 
 SocketClient::SocketClient(bool isLoginSocket) : m_IsLoginSocket(isLoginSocket) {}
 
-SocketClient::~SocketClient() {
-    Quit();
-}
+SocketClient::~SocketClient() { Quit(); }
 
 SocketTraffic SocketClient::Traffic() const {
     const std::scoped_lock lock(m_Mutex);
@@ -87,17 +85,11 @@ bool SocketClient::SendMessage(std::string_view envelope, const HeadStruct& head
     return false;
 }
 
-void SocketClient::Close() {
-    Drop(true);
-}
+void SocketClient::Close() { Drop(true); }
 
-void SocketClient::Quit() {
-    StopThread();
-}
+void SocketClient::Quit() { StopThread(); }
 
-bool SocketClient::hasCMDID(uint32_t command) const {
-    return IsCommand(command);
-}
+bool SocketClient::hasCMDID(uint32_t command) const { return IsCommand(command); }
 
 std::shared_ptr<SocketClient::Link> SocketClient::CurrentLink() const {
     const std::scoped_lock lock(m_Mutex);

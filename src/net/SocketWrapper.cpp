@@ -16,13 +16,9 @@ Ref<SocketWrapper> SocketWrapper::GetInstance() {
     return g_Instance ? g_Instance : Node::Create("SocketWrapper")->AddComponent<SocketWrapper>();
 }
 
-bool SocketWrapper::HasInstance() {
-    return bool(g_Instance);
-}
+bool SocketWrapper::HasInstance() { return bool(g_Instance); }
 
-void SocketWrapper::OnCreate() {
-    Claim(g_Instance);
-}
+void SocketWrapper::OnCreate() { Claim(g_Instance); }
 
 void SocketWrapper::Claim(Ref<SocketWrapper>& instance) {
     if (instance) return GetNode()->Destroy();
@@ -38,7 +34,8 @@ void SocketWrapper::OnQuit() {
 void SocketWrapper::OnDestroy() {
     OnQuit();
     OnSeverMsg.Clear();
-    for (Multicast<void()>* event : {&onServerMsgEvent, &OnConnectSucess, &OnConnectFail, &OnDisconnect}) event->Clear();
+    for (Multicast<void()>* event : {&onServerMsgEvent, &OnConnectSucess, &OnConnectFail, &OnDisconnect})
+        event->Clear();
 }
 
 void SocketWrapper::RemoveListeners(const Object* target) {
@@ -57,7 +54,8 @@ SocketClient& SocketWrapper::Socket() {
 
 std::unique_ptr<SocketClient> SocketWrapper::MakeSocket() {
     auto socket = std::make_unique<JFSocket<CsInfo>>(true);
-    socket->OnSeverMsg.Add([this](const Ptr<CsInfo>& pCsInfo, const HeadStruct& head) { OnSeverMessage(pCsInfo, head); });
+    socket->OnSeverMsg.Add(
+        [this](const Ptr<CsInfo>& pCsInfo, const HeadStruct& head) { OnSeverMessage(pCsInfo, head); });
     return socket;
 }
 
@@ -80,7 +78,8 @@ uint32_t SocketWrapper::SendData(const Ptr<CsInfo>& pCsInfo, int nRequestServer)
     if (Log::Threshold() == Log::Level::Info) {
         Log::Info("SocketWrapper - 发送请求 Cmd : {0} , TransID : {1}", CommandName(pCsInfo->cmd), NextTransaction());
     }
-    return Transmit(Encode(*pCsInfo), static_cast<int>(pCsInfo->cmd), pCsInfo->id, RequestServerEnable ? nRequestServer : 0);
+    return Transmit(Encode(*pCsInfo), static_cast<int>(pCsInfo->cmd), pCsInfo->id,
+                    RequestServerEnable ? nRequestServer : 0);
 }
 
 uint32_t SocketWrapper::Transmit(std::string_view envelope, int command, int id, int nRequestServer) {
@@ -116,9 +115,7 @@ void SocketWrapper::CloseQuietly() {
     ForgetPending();
 }
 
-bool SocketWrapper::GetInTrans(uint32_t transaction) {
-    return g_Instance && g_Instance->IsPending(transaction);
-}
+bool SocketWrapper::GetInTrans(uint32_t transaction) { return g_Instance && g_Instance->IsPending(transaction); }
 
 void SocketWrapper::RestTrans() {
     if (g_Instance) g_Instance->ForgetPending();
@@ -193,8 +190,6 @@ void SocketWrapper::HandleServerMsg() {
     }
 }
 
-void SocketWrapper::HandleDisconnect() {
-    HandleDisconnectCommand().Excute({});
-}
+void SocketWrapper::HandleDisconnect() { HandleDisconnectCommand().Excute({}); }
 
 } // namespace zen

@@ -8,16 +8,13 @@
 namespace zen {
 
 Ref<SocketWrapperChat> SocketWrapperChat::GetInstance() {
-    return g_pInstance ? g_pInstance.As<SocketWrapperChat>() : Node::Create("SocketWrapperChat")->AddComponent<SocketWrapperChat>();
+    return g_pInstance ? g_pInstance.As<SocketWrapperChat>()
+                       : Node::Create("SocketWrapperChat")->AddComponent<SocketWrapperChat>();
 }
 
-bool SocketWrapperChat::HasInstance() {
-    return bool(g_pInstance);
-}
+bool SocketWrapperChat::HasInstance() { return bool(g_pInstance); }
 
-void SocketWrapperChat::OnCreate() {
-    Claim(g_pInstance);
-}
+void SocketWrapperChat::OnCreate() { Claim(g_pInstance); }
 
 void SocketWrapperChat::OnDestroy() {
     SocketWrapper::OnDestroy();
@@ -26,7 +23,8 @@ void SocketWrapperChat::OnDestroy() {
 
 std::unique_ptr<SocketClient> SocketWrapperChat::MakeSocket() {
     auto socket = std::make_unique<JFSocket<CSChatInfo>>(false);
-    socket->OnSeverMsg.Add([this](const Ptr<CSChatInfo>& pChatInfo, const HeadStruct& head) { OnSeverMessage(pChatInfo, head); });
+    socket->OnSeverMsg.Add(
+        [this](const Ptr<CSChatInfo>& pChatInfo, const HeadStruct& head) { OnSeverMessage(pChatInfo, head); });
     return socket;
 }
 

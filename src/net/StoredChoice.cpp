@@ -10,14 +10,13 @@ namespace {
 
 constexpr int kFreshDays = 2;
 
-int Today() {
-    return Date::FromUnix(ToLong(Time::Unix()) + Time::UtcOffset()).DayOfYear();
-}
+int Today() { return Date::FromUnix(ToLong(Time::Unix()) + Time::UtcOffset()).DayOfYear(); }
 
 } // namespace
 
 bool StoredChoice::IsStale() const {
-    return std::abs(int64_t{Today()} - Preferences::GetInt(dayKey)) > kFreshDays || Preferences::GetString(hostKey).empty();
+    return std::abs(int64_t{Today()} - Preferences::GetInt(dayKey)) > kFreshDays ||
+           Preferences::GetString(hostKey).empty();
 }
 
 void StoredChoice::Store(std::string_view host) const {
@@ -25,8 +24,6 @@ void StoredChoice::Store(std::string_view host) const {
     Preferences::SetInt(dayKey, Today());
 }
 
-void StoredChoice::Forget() const {
-    Preferences::SetString(hostKey, "");
-}
+void StoredChoice::Forget() const { Preferences::SetString(hostKey, ""); }
 
 } // namespace zen

@@ -9,7 +9,8 @@ std::variant<CommandLine, int> Parse(std::vector<const char*> words) {
 }
 
 TEST(CommandLine, ReadsTheOptions) {
-    const auto options = std::get<CommandLine>(Parse({"--content-url", "https://cdn.example/z", "--size", "800x600", "--profile", "p"}));
+    const auto options =
+        std::get<CommandLine>(Parse({"--content-url", "https://cdn.example/z", "--size", "800x600", "--profile", "p"}));
     EXPECT_EQ(options.contentUrl, "https://cdn.example/z/");
     EXPECT_EQ(options.size.height, 600);
     EXPECT_EQ(options.profile, "p");

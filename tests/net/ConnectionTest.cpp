@@ -20,6 +20,11 @@ protected:
         Frame();
     }
 
+    void LogInWithHeartbeat() {
+        Login();
+        Receive(MakeEnvelope(NewPlayer()));
+    }
+
     int Heartbeats() { return Server().All<CmdReqHeart>().Count(); }
 
     uint32_t Send(int server = 0) { return m_Game->SendData(MakeEnvelope(CmdReqHeart{}), server); }
@@ -114,7 +119,7 @@ TEST_F(ConnectionTest, TheSceneGuardActsOnlyWithoutALiveLogin) {
 }
 
 TEST_F(ConnectionTest, HeartbeatsSetTheClockAndSilenceEndsTheConnection) {
-    LogIn();
+    LogInWithHeartbeat();
     Enter("StationScene");
     Pass(61);
     EXPECT_EQ(Heartbeats(), 2);
@@ -130,7 +135,7 @@ TEST_F(ConnectionTest, HeartbeatsSetTheClockAndSilenceEndsTheConnection) {
 }
 
 TEST_F(ConnectionTest, APauseStopsHeartbeatsAndTheSilenceWatch) {
-    LogIn();
+    LogInWithHeartbeat();
     Enter("StationScene");
     Stage::Current().SetPaused(true);
     Pass(100);

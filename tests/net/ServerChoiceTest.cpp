@@ -49,7 +49,8 @@ protected:
     }
 
     void Ask(IPType type = IPType::Login) {
-        PingIP::Ping(type, [this](const std::string& host, int port) { m_Answers.push_back(fmt::format("{}:{}", host, port)); });
+        PingIP::Ping(
+            type, [this](const std::string& host, int port) { m_Answers.push_back(fmt::format("{}:{}", host, port)); });
     }
 
     void AskForContentServer() {
@@ -65,7 +66,8 @@ TEST_F(ServerChoiceTest, ReadsEndpoints) {
     const ServerConfigXml list(ListOf("<ip>a</ip><ip>b:7000:9</ip>", "<chat><ip>c</ip></chat>"));
     EXPECT_THAT(list.Endpoints(IPType::Login), ElementsAre(ServerAddress{"a", 5222}, ServerAddress{"b", 7000}));
     EXPECT_THAT(list.Endpoints(IPType::Chat), ElementsAre(ServerAddress{"c", 1883}));
-    for (const std::string& bad : {ListOf("<ip>a</ip><ip>b:x</ip>"), ListOf(""), std::string("<Servers"), std::string()}) {
+    for (const std::string& bad :
+         {ListOf("<ip>a</ip><ip>b:x</ip>"), ListOf(""), std::string("<Servers"), std::string()}) {
         EXPECT_THAT(ServerConfigXml(bad).Endpoints(IPType::Login), IsEmpty()) << bad;
         EXPECT_TRUE(ServerConfigXml(bad).IsRunning());
     }

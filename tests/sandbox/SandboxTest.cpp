@@ -4,6 +4,8 @@
 #include "engine/assets/HttpRequest.h"
 #include "support/ExpectError.h"
 #include "support/TempFolder.h"
+#include "support/game/GameTest.h"
+#include "support/game/SandboxLink.h"
 
 #include <thread>
 
@@ -58,6 +60,16 @@ TEST(Sandbox, SetsADamagedWorldAside) {
     Sandbox sandbox(profile.Path() / "world", Noon);
     EXPECT_GT(CashAtLogin(sandbox), 0u);
     EXPECT_TRUE(std::filesystem::exists(profile.Path() / "world.damaged"));
+}
+
+using SandboxLinkTest = GameTest;
+
+TEST_F(SandboxLinkTest, JoinsTheServicesToTheWorld) {
+    SandboxLink link;
+    link.LogIn({"cash 40"});
+    EXPECT_EQ(Login()->UID(), link.GetPlayer().Uin());
+    link.Seed("cash 90");
+    EXPECT_EQ(Login()->LoginInfo()->home_user_data->base_info->credits, 90u);
 }
 
 TEST(ContentServer, ServesOnlyItsOwnFiles) {

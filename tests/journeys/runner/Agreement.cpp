@@ -29,9 +29,12 @@ std::string CompareResources(const CUserData& client, const sandbox::Player& ser
     const Cost ours = sandbox::StockOf(client, server.Now());
     const Cost theirs = server.Stock();
     const Cost soon = sandbox::StockOf(server.Data(), server.Now() + kClockSlack);
-    for (const auto& [name, amount] :
-         {std::pair{"energy", &Cost::energy}, {"mineral", &Cost::mineral}, {"crystal", &Cost::crystal},
-          {"alloy", &Cost::alloy}, {"jump power", &Cost::power}, {"black coins", &Cost::blackCoin}}) {
+    for (const auto& [name, amount] : {std::pair{"energy", &Cost::energy},
+                                       {"mineral", &Cost::mineral},
+                                       {"crystal", &Cost::crystal},
+                                       {"alloy", &Cost::alloy},
+                                       {"jump power", &Cost::power},
+                                       {"black coins", &Cost::blackCoin}}) {
         const int64_t slack = std::abs(soon.*amount - theirs.*amount) + 1;
         if (std::abs(ours.*amount - theirs.*amount) > slack) return Differ(name, ours.*amount, theirs.*amount);
     }
@@ -61,7 +64,8 @@ constexpr Comparison kComparisons[] = {
 void AwaitAgreement(Session& session) {
     if (!session.IsStarted() || session.HasQuit()) return;
     session.Await([&]() -> std::string {
-        const std::optional<sandbox::Player> player = session.Servers().GetWorld().FindPlayer(session.Servers().OnlineUin());
+        const std::optional<sandbox::Player> player =
+            session.Servers().GetWorld().FindPlayer(session.Servers().OnlineUin());
         if (!player || !IsPlayerLoggedIn()) return "";
         for (const Comparison compare : kComparisons) {
             const std::string difference = compare(*LoginService::GetInstance()->LoginInfo()->home_user_data, *player);

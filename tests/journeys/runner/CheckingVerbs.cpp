@@ -37,14 +37,16 @@ void Sent(Session& session, const Step& step) {
     try {
         session.Await([&] { return FindRequest(session, step) < 0 ? "no such request was sent" : ""; });
     } catch (const Error& error) {
-        const List<Request> latest = session.Requests().Slice(session.Requests().Count() - kRequestsShown, kRequestsShown);
+        const List<Request> latest =
+            session.Requests().Slice(session.Requests().Count() - kRequestsShown, kRequestsShown);
         Fail("{}\nThe latest requests:\n{}", error.what(), Join(latest.Map(Describe), "\n"));
     }
     session.Requests().RemoveAt(FindRequest(session, step));
 }
 
 void Unsent(Session& session, const Step& step) {
-    if (const int index = FindRequest(session, step); index >= 0) Fail("It was sent: {}", Describe(session.Requests()[index]));
+    if (const int index = FindRequest(session, step); index >= 0)
+        Fail("It was sent: {}", Describe(session.Requests()[index]));
 }
 
 int FindDownload(Session& session, const Step& step) {

@@ -18,7 +18,8 @@ struct Stroke {
 
 void Move(Session& session, const List<Stroke>& fingers) {
     const auto feed = [&](TouchPhase phase, float along) {
-        for (int i = 0; i < fingers.Count(); ++i) Input::FeedTouch(i, phase, glm::mix(fingers[i].from, fingers[i].to, along));
+        for (int i = 0; i < fingers.Count(); ++i)
+            Input::FeedTouch(i, phase, glm::mix(fingers[i].from, fingers[i].to, along));
         session.Frame();
     };
     feed(TouchPhase::Began, 0);
@@ -37,9 +38,7 @@ void Press(Session& session, Vec2 point, double seconds) {
     session.Pass(2 * Session::kFrame);
 }
 
-void Drag(Session& session, Vec2 from, Vec2 to) {
-    Move(session, {{from, to}});
-}
+void Drag(Session& session, Vec2 from, Vec2 to) { Move(session, {{from, to}}); }
 
 void Pinch(Session& session, Vec2 centre, float factor) {
     if (factor <= 0) Fail("A pinch needs a factor above 0");

@@ -75,7 +75,8 @@ bool Supervise(const Settings& settings, const List<Step>& steps, Progress& prog
         const int outcome = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
         if (outcome == kRestart) continue;
         if (outcome != kFinished && outcome != kFailed) {
-            const std::string how = WIFSIGNALED(status) ? strsignal(WTERMSIG(status)) : fmt::format("status {}", outcome);
+            const std::string how =
+                WIFSIGNALED(status) ? strsignal(WTERMSIG(status)) : fmt::format("status {}", outcome);
             fmt::print("\n{}\nThe client crashed: {}\n", SourceOf(steps, progress.step), how);
         }
         return outcome == kFinished;

@@ -10,7 +10,8 @@ using Fields = List<std::pair<std::string, std::string>>;
 /// Calls `use` with an empty envelope of the command's connection.
 template <class Use>
 auto WithEnvelope(int command, Use use) {
-    if (command >= static_cast<int>(ChatCmdID::ReqChatBegin)) return use(*MakeEnvelope(static_cast<ChatCmdID>(command)));
+    if (command >= static_cast<int>(ChatCmdID::ReqChatBegin))
+        return use(*MakeEnvelope(static_cast<ChatCmdID>(command)));
     return use(*MakeEnvelope(static_cast<CmdID>(command)));
 }
 
@@ -29,9 +30,9 @@ Fields FieldsOf(const Step& step, const EnvelopeSlot* slot) {
 } // namespace
 
 int CommandNamed(std::string_view name) {
-    constexpr uint32_t kCommandTag = 2;
     for (const RecordType* envelope : {&CsInfo::kType, &CSChatInfo::kType}) {
-        for (const Enumerator& command : envelope->FindField(kCommandTag)->enumType->values) {
+        const FieldInfo& field = *std::ranges::find(envelope->fields, FieldKind::Enum, &FieldInfo::kind);
+        for (const Enumerator& command : field.enumType->values) {
             if (command.name == name) return command.number;
         }
     }
@@ -43,7 +44,8 @@ sandbox::Outgoing MakeMessage(const Step& step, int uin) {
     return {uin, command, false, WithEnvelope(command, [&](auto& envelope) {
                 const EnvelopeSlot* slot = SlotOf(envelope.cmd);
                 if (slot) slot->field->holder->open(OpenSlot(&envelope, *slot));
-                for (const auto& [path, value] : FieldsOf(step, slot)) sandbox::SetField(envelope.kType, &envelope, path, value);
+                for (const auto& [path, value] : FieldsOf(step, slot))
+                    sandbox::SetField(envelope.kType, &envelope, path, value);
                 return Encode(envelope);
             })};
 }

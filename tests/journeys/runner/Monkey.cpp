@@ -14,7 +14,16 @@ constexpr float kHealChance = 0.1f;
 constexpr int kTriesForAnOpenTarget = 30;
 
 const List<std::string> kTexts{
-    "a", "42", "-1", "99999999999999999999", " ", "Nova Fleet", "<b><size=900>x", "#0# {0} %s", "星舰😀", std::string(300, 'W'),
+    "a",
+    "42",
+    "-1",
+    "99999999999999999999",
+    " ",
+    "Nova Fleet",
+    "<b><size=900>x",
+    "#0# {0} %s",
+    "星舰😀",
+    std::string(300, 'W'),
 };
 
 template <class T>

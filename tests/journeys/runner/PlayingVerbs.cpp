@@ -17,9 +17,7 @@ constexpr int kMostScrolls = 60;
 /// How much of a list one drag moves.
 constexpr float kScrollShare = 0.45f;
 
-List<Word> From(const Step& step, int first) {
-    return step.args.Slice(first, step.args.Count());
-}
+List<Word> From(const Step& step, int first) { return step.args.Slice(first, step.args.Count()); }
 
 Vec2 AwaitSpot(Session& session, const List<Word>& words, Spot (Target::*locate)() const = &Target::Touchable) {
     session.Start();
@@ -28,7 +26,8 @@ Vec2 AwaitSpot(Session& session, const List<Word>& words, Spot (Target::*locate)
     int chased = 0;
     session.Await([&]() -> std::string {
         const Spot spot = (target.*locate)();
-        const std::optional<Vec2> before = std::exchange(last, spot.problem.empty() ? std::optional(spot.point) : std::nullopt);
+        const std::optional<Vec2> before =
+            std::exchange(last, spot.problem.empty() ? std::optional(spot.point) : std::nullopt);
         if (!last) return spot.problem;
         const bool still = before && (glm::distance(*before, *last) < kStillness || ++chased > kFramesToChase);
         return still ? "" : target.Name() + " keeps moving";
@@ -54,7 +53,7 @@ void Scroll(Session& session, const Step& step) {
     const Vec2 middle = AwaitSpot(session, {step.args[0]}, &Target::Middle);
     const Ref<Node> list = Target({step.args[0]}).Find().First();
     const Vec2 reach = HitTest::VisibleRect(*list).value_or(Rect()).Size() * kScrollShare / 2.0f;
-    for (const Vec2 direction : {Vec2(0, 1), Vec2(-1, 0), Vec2(0, -1), Vec2(1, 0)}) {
+    for (const Vec2& direction : {Vec2(0, 1), Vec2(-1, 0), Vec2(0, -1), Vec2(1, 0)}) {
         std::string shown;
         for (int i = 0; i < kMostScrolls; ++i) {
             if (wanted.Find().Any(IsWhollyInView)) return;

@@ -16,7 +16,7 @@ struct Word {
 struct Step {
     std::string verb;
     List<Word> args;
-    std::string source; ///< "file:line: the line", followed by the lines that included it.
+    std::string source;           ///< "file:line: the line", followed by the lines that included it.
     std::filesystem::path folder; ///< Of that file.
 
     /// Throws when there are too few.

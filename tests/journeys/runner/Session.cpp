@@ -30,8 +30,9 @@ bool IsInStep(const sandbox::FrameServer& server) {
 } // namespace
 
 Session::Session(const Settings& settings, Progress& progress)
-    : m_Settings(settings), m_Progress(progress),
-      m_Servers(Application::SandboxFile(settings.profile), [&progress] { return static_cast<int64_t>(progress.clock); }) {
+    : m_Settings(settings), m_Progress(progress), m_Servers(Application::SandboxFile(settings.profile), [&progress] {
+          return static_cast<int64_t>(progress.clock);
+      }) {
     Log::SetConsoleEnabled(settings.printsLog);
     SocketClient::BlockingConnect = true;
     HostPing::Script([](const std::string& host) { return host == sandbox::kLoopback ? 1 : HostPing::kFailed; });
@@ -48,9 +49,10 @@ List<std::string>& Session::Downloads() {
 Application& Session::Client() {
     if (!m_Client) {
         const ScreenSize size = m_Settings.size;
-        m_Client.emplace(m_Settings.profile,
-                         EngineSettings{.width = size.width, .height = size.height, .stage = {.unixTime = m_Progress.clock}},
- Profile::SecretPlace::Folder);
+        m_Client.emplace(
+            m_Settings.profile,
+            EngineSettings{.width = size.width, .height = size.height, .stage = {.unixTime = m_Progress.clock}},
+            Profile::SecretPlace::Folder);
         m_Client->UseSandbox(m_Servers);
         Preferences::SetInt("Disable_Log", 0);
     }
@@ -64,9 +66,7 @@ void Session::Start(const std::string& scene) {
     Frame();
 }
 
-bool Session::HasQuit() {
-    return m_Client && m_Client->GetEngine().GetStage().QuitRequested();
-}
+bool Session::HasQuit() { return m_Client && m_Client->GetEngine().GetStage().QuitRequested(); }
 
 void Session::Stop() {
     m_Client.reset();

@@ -36,11 +36,9 @@ std::string ShownText(const Node& node) {
     return label && label->Enabled() ? ToUtf8(ParseMarkup(label->Text()).characters) : "";
 }
 
-bool IsInterface(const Node& node) {
-    return bool(node.GetComponentInParent<Canvas>());
-}
+bool IsInterface(const Node& node) { return bool(node.GetComponentInParent<Canvas>()); }
 
-bool IsVisible(const Node& node) {
+bool IsVisible(Node& node) {
     if (!IsInterface(node) || HitTest::IsVisible(node)) return true;
     return node.Children().Any([](const Ptr<Node>& child) { return child->IsActive() && IsVisible(*child); });
 }
@@ -69,7 +67,7 @@ bool Reaches(const Node& hit, const Node& node) {
     return hit.IsWithin(node) || node.IsWithin(control ? *control->GetNode() : hit);
 }
 
-Spot TouchSpot(const Node& node) {
+Spot TouchSpot(Node& node) {
     if (!IsInterface(node)) {
         const Spot spot = WorldSpot(node);
         const Ref<Node> cover = spot.problem.empty() ? HitTest::Top(spot.point) : nullptr;
@@ -77,7 +75,7 @@ Spot TouchSpot(const Node& node) {
     }
     const std::optional<Rect> rect = HitTest::VisibleRect(node);
     if (!rect) return {{}, "has no area"};
-    for (const Vec2 place : kTouchPlaces) {
+    for (const Vec2& place : kTouchPlaces) {
         const Vec2 point = rect->Min() + rect->Size() * place;
         const Ref<Node> hit = HitTest::Top(point);
         if (!hit || !Reaches(*hit, node)) continue;
@@ -93,8 +91,11 @@ std::string DescribeNode(const Node& node, const std::string& text, const Rect& 
     const Ref<Control> control = node.GetComponent<Control>();
     return fmt::format("  {}{}{}  ({:.0f},{:.0f} {:.0f}x{:.0f})\n", Replace(node.Path(), kClone, ""),
                        text.empty() ? "" : " \"" + Replace(text, "\n", "\\n") + '"',
-                       !control ? "" : control->CanInteract() ? " [control]" : " [disabled]", rect.x * scale.x,
-                       kScriptScreen.y - rect.Max().y * scale.y, rect.width * scale.x, rect.height * scale.y);
+                       !control                 ? ""
+                       : control->CanInteract() ? " [control]"
+                                                : " [disabled]",
+                       rect.x * scale.x, kScriptScreen.y - rect.Max().y * scale.y, rect.width * scale.x,
+                       rect.height * scale.y);
 }
 
 } // namespace
@@ -166,7 +167,8 @@ Spot Target::Middle() const {
 }
 
 std::optional<Vec2> ParseOffset(std::string_view text) {
-    const List<std::optional<float>> parts = Split(text, ',').Map([](const std::string& part) { return ParseFloat(part); });
+    const List<std::optional<float>> parts =
+        Split(text, ',').Map([](const std::string& part) { return ParseFloat(part); });
     if (parts.Count() != 2 || !parts[0] || !parts[1]) return std::nullopt;
     return Vec2(*parts[0], -*parts[1]) * Screen::Size() / kScriptScreen;
 }
@@ -186,7 +188,7 @@ void CheckForRawKeys() {
     // "group@key" that is no mail address, or a table's "table.column.id".
     static const RE2 key(R"((?:^|[^\w.@])([A-Za-z]\w*@\w+|[a-z]\w*\.[a-z]\w*\.\d+)(?:$|[^\w.@]|\.(?:\s|$)))");
     for (const Ref<Label>& label : Scene::FindComponents<Label>()) {
-        const Node& node = *label->GetNode();
+        Node& node = *label->GetNode();
         std::string found;
         if (RE2::PartialMatch(ShownText(node), key, &found) && HitTest::IsVisible(node) &&
             !node.GetComponentInParent<InputField>()) {

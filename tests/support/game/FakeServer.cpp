@@ -1,6 +1,7 @@
 #include "support/game/FakeServer.h"
 
 #include "net/HeadStruct.h"
+#include "net/HeartBeatManager.h"
 #include "net/SocketWrapperChat.h"
 #include "protocol/Codec.h"
 
@@ -21,6 +22,11 @@ FakeServer::FakeServer() {
 FakeServer::~FakeServer() {
     if (SocketWrapper::HasInstance()) SocketWrapper::GetInstance()->UseStandIn({});
     if (SocketWrapperChat::HasInstance()) SocketWrapperChat::GetInstance()->UseStandIn({});
+}
+
+void FakeServer::StopHeartbeat() {
+    HeartBeatManager::GetInstance()->StopTasks();
+    HeartBeatManager::GetInstance()->SetEnabled(false);
 }
 
 void FakeServer::Forget() {

@@ -52,6 +52,9 @@ public:
     void Deliver(const Ptr<CsInfo>& envelope, uint32_t transaction = 0);
     void Deliver(const Ptr<CSChatInfo>& envelope, uint32_t transaction = 0);
 
+    /// Call it after a login, so that a test may pass any time without heartbeats, or a disconnect for lack of replies.
+    static void StopHeartbeat();
+
 protected:
     virtual void OnRequest(const Ptr<CsInfo>& request, uint32_t transaction) {}
     virtual void OnRequest(const Ptr<CSChatInfo>& request, uint32_t transaction) {}

@@ -68,6 +68,7 @@ void GameTest::LogIn(const Ptr<CmdRspLogin>& reply) {
     const Ptr<LoginService> login = Login();
     Receive(MakeEnvelope(reply));
     ASSERT_TRUE(login->InLoginStatus());
+    FakeServer::StopHeartbeat();
     m_Server->Forget();
     m_Events.Clear();
     m_EventsTaken = 0;

@@ -12,6 +12,7 @@ void SandboxLink::LogIn(const List<std::string>& seeds) {
     for (const std::string& seed : seeds) ApplySeed(m_World, seed, 0);
     LoginService::GetInstance()->ReqLogin("test device", "", 0, "", false);
     Exchange();
+    StopHeartbeat();
 }
 
 void SandboxLink::Exchange() {
