@@ -1,0 +1,17 @@
+#pragma once
+
+#include "sandbox/Player.h"
+
+namespace zen::sandbox {
+
+/// Done just before a job that the player stops is removed. The subject is its instance, so whoever started it can
+/// look it up, undo it and refund it.
+inline constexpr std::string_view kJobCancelled = "job-cancelled";
+
+/// What is paid instead of `cost` to be done at once with a job of that many seconds before bonuses.
+Cost InstantPrice(const Player& player, const Cost& cost, int64_t seconds);
+
+/// The position, row or instance that a job is about.
+inline int SubjectOf(const ProgressInfo& job) { return Cell(job.param).Int(); }
+
+} // namespace zen::sandbox
