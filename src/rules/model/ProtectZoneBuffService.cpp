@@ -1,0 +1,46 @@
+#include "rules/model/ProtectZoneBuffService.h"
+
+#include "core/ParamConfProxy.h"
+#include "login/LoginService.h"
+
+namespace zen {
+
+void ProtectZoneBuffService::OnInitialize() {
+    TService::OnInitialize();
+    ReadJumpWindow();
+    m_IsInit = true;
+}
+
+void ProtectZoneBuffService::ReadJumpWindow() {
+    dtime = ParamConfProxy::GetInstance()->GetParam<int>("safearea_transmission_time");
+}
+
+int64_t ProtectZoneBuffService::JumpTimeLeft() {
+    const Ptr<DBProtectInfo> protection = PlayerRecord(&CUserData::protect_info);
+    if (protection->tickit == 0) return 0;
+    if (dtime == 0) ReadJumpWindow();
+    const int64_t end = int64_t{protection->tickit_begin_time} + dtime;
+    return std::max<int64_t>(0, end - LoginService::GetInstance()->ServerTimeInt64());
+}
+
+bool ProtectZoneBuffService::IsInProtectZone() const {
+    // TODO(starcloud): return InfluenceService isInProtectZone(LoginService UserPosition()->s)
+    return false;
+}
+
+int ProtectZoneBuffService::ProtectZoneBuffNum() {
+    return IsInProtectZone() || CanJumpToProtectZone() ? PlayerRecord(&CUserData::protect_info)->rob_times : 0;
+}
+
+void ProtectZoneBuffService::OnSeverMsg(const Ptr<CsInfo>& pCsInfo) {
+    TService::OnSeverMsg(pCsInfo);
+    if (pCsInfo->cmd == CmdID::RspNoticeProtectInfo) Apply(pCsInfo, &ProtectZoneBuffService::OnProtectInfo);
+}
+
+void ProtectZoneBuffService::OnProtectInfo(const CmdRspNoticeProtectInfo& notice) {
+    if (!notice.protect_info) return LogMissingBody(notice.kCmd);
+    *PlayerRecord(&CUserData::protect_info) = *notice.protect_info;
+    DispatchEvent(PROTECT_ZONE_BUFF_CHANGE);
+}
+
+} // namespace zen
