@@ -1,6 +1,6 @@
 #include "rules/model/HandleSourceChangeInfoCommand.h"
 
-#include "login/LoginService.h"
+#include "login/PlayerRecord.h"
 #include "platform/analytics/AnalyticsManager.h"
 #include "rules/model/UpdateSourceManager.h"
 
@@ -59,8 +59,8 @@ void ApplyOwn(const SourceChangeInfo& snapshot, LoginService& login) {
     login.UpdateResource(ResourceEnum::Alloy, snapshot.alloy);
     login.UpdateResource(ResourceEnum::Power, snapshot.jump_power);
 
-    const Ptr<DBExploreInfo> explore = PlayerRecord(&CUserData::explore_info);
-    if (explore->explore_time == snapshot.explore_time) return;
+    const Ptr<DBExploreInfo> explore = FindPlayerRecord(&CUserData::explore_info);
+    if (!explore || explore->explore_time == snapshot.explore_time) return;
     explore->explore_time = snapshot.explore_time;
     explore->charge_time = snapshot.explore_charge_time;
     // TODO(radar): if (const auto detect = DetectService::Existing()) detect->SetDetectCount(snapshot.explore_time);

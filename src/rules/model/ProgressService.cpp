@@ -1,6 +1,6 @@
 #include "rules/model/ProgressService.h"
 
-#include "login/LoginService.h"
+#include "login/PlayerRecord.h"
 #include "platform/analytics/AnalyticsManager.h"
 #include "rules/model/HandleSourceChangeInfoCommand.h"
 #include "rules/model/ProgressUpdateManager.h"

@@ -1,7 +1,7 @@
 #include "rules/model/ProtectZoneBuffService.h"
 
 #include "core/ParamConfProxy.h"
-#include "login/LoginService.h"
+#include "login/PlayerRecord.h"
 
 namespace zen {
 
@@ -16,8 +16,8 @@ void ProtectZoneBuffService::ReadJumpWindow() {
 }
 
 int64_t ProtectZoneBuffService::JumpTimeLeft() {
-    const Ptr<DBProtectInfo> protection = PlayerRecord(&CUserData::protect_info);
-    if (protection->tickit == 0) return 0;
+    const Ptr<DBProtectInfo> protection = FindPlayerRecord(&CUserData::protect_info);
+    if (!protection || protection->tickit == 0) return 0;
     if (dtime == 0) ReadJumpWindow();
     const int64_t end = int64_t{protection->tickit_begin_time} + dtime;
     return std::max<int64_t>(0, end - LoginService::GetInstance()->ServerTimeInt64());
@@ -29,7 +29,8 @@ bool ProtectZoneBuffService::IsInProtectZone() const {
 }
 
 int ProtectZoneBuffService::ProtectZoneBuffNum() {
-    return IsInProtectZone() || CanJumpToProtectZone() ? PlayerRecord(&CUserData::protect_info)->rob_times : 0;
+    const Ptr<DBProtectInfo> protection = FindPlayerRecord(&CUserData::protect_info);
+    return protection && (IsInProtectZone() || CanJumpToProtectZone()) ? protection->rob_times : 0;
 }
 
 void ProtectZoneBuffService::OnSeverMsg(const Ptr<CsInfo>& pCsInfo) {
@@ -39,7 +40,9 @@ void ProtectZoneBuffService::OnSeverMsg(const Ptr<CsInfo>& pCsInfo) {
 
 void ProtectZoneBuffService::OnProtectInfo(const CmdRspNoticeProtectInfo& notice) {
     if (!notice.protect_info) return LogMissingBody(notice.kCmd);
-    *PlayerRecord(&CUserData::protect_info) = *notice.protect_info;
+    const Ptr<DBProtectInfo> protection = FindPlayerRecord(&CUserData::protect_info);
+    if (!protection) return;
+    *protection = *notice.protect_info;
     DispatchEvent(PROTECT_ZONE_BUFF_CHANGE);
 }
 

@@ -2,7 +2,7 @@
 
 #include "core/ParamConfProxy.h"
 #include "core/ResourceUtil.h"
-#include "login/LoginService.h"
+#include "login/PlayerRecord.h"
 #include "rules/model/CalculateBuffUtil.h"
 #include "station/tables/StationBuildingConfProxy.h"
 
@@ -105,8 +105,8 @@ void UpdateSourceManager::GrowAllianceStock() {
 }
 
 void UpdateSourceManager::GrowExplorations() {
-    const Ptr<DBExploreInfo> explore = PlayerRecord(&CUserData::explore_info);
-    if (explore->explore_time >= m_MaxDetectCount) return;
+    const Ptr<DBExploreInfo> explore = FindPlayerRecord(&CUserData::explore_info);
+    if (!explore || explore->explore_time >= m_MaxDetectCount) return;
     [[maybe_unused]] const int64_t count =
         Capped(explore->explore_time + Divide(SecondsSince(explore->charge_time), m_DetectTimeInterval), m_MaxDetectCount);
     // TODO(radar): DetectService::GetInstance()->SetDetectCount(count);

@@ -1,7 +1,7 @@
 #include "station/model/BuildingService.h"
 
 #include "core/ParamConfProxy.h"
-#include "login/LoginService.h"
+#include "login/PlayerRecord.h"
 #include "platform/analytics/AnalyticsManager.h"
 #include "rules/model/HandleSourceChangeInfoCommand.h"
 #include "rules/model/ProgressService.h"

@@ -1,6 +1,6 @@
 #include "station/model/DefenseBuildingService.h"
 
-#include "login/LoginService.h"
+#include "login/PlayerRecord.h"
 
 namespace zen {
 

@@ -1,6 +1,6 @@
 #include "station/model/PrisonService.h"
 
-#include "login/LoginService.h"
+#include "login/PlayerRecord.h"
 #include "rules/model/HandleSourceChangeInfoCommand.h"
 
 namespace zen {

@@ -1,6 +1,6 @@
 #include "station/research/model/ResearchService.h"
 
-#include "login/LoginService.h"
+#include "login/PlayerRecord.h"
 #include "platform/analytics/AnalyticsManager.h"
 #include "rules/model/HandleSourceChangeInfoCommand.h"
 #include "rules/model/ProgressService.h"
@@ -31,6 +31,7 @@ void CollectPrerequisites(const ResearchVO& research, std::set<int>& found) {
 
 List<Ptr<ReaeachClassInfo>> ResearchService::FinishedReaeachInfoList() const {
     RequireInit();
+    if (!LoginService::GetInstance()->IsLogined()) Log::Error("There is no research to read before the login");
     return State()->id_list;
 }
 

@@ -1,0 +1,165 @@
+#include "rules/model/BuffService.h"
+
+#include "login/PlayerRecord.h"
+#include "rules/model/HandleSourceChangeInfoCommand.h"
+
+namespace zen {
+namespace {
+
+constexpr int kShieldedStatus = 5;
+constexpr int kQuietRefusal = -1;
+
+int64_t Now() { return LoginService::GetInstance()->ServerTimeInt64(); }
+
+/// Empty outside an alliance.
+Ptr<DBUnionData> Alliance() {
+    const auto login = LoginService::GetInstance();
+    return login->HasUnion() ? login->LoginInfo()->union_data : nullptr;
+}
+
+List<Ptr<EventBuff>> RunningEventBuffs() {
+    const Ptr<DBUnionUserData> membership = FindPlayerRecord(&CUserData::union_user_info);
+    if (!membership) return {};
+    return membership->union_buff_list.Where([](const auto& buff) { return buff->end_time == 0 || Now() < buff->end_time; });
+}
+
+} // namespace
+
+List<Ptr<ItemBuff>> BuffService::GetALLItemBuffList() const {
+    const Ptr<BuffInfo> buffs = FindPlayerRecord(&CUserData::buff_info);
+    return buffs ? buffs->item_buff : List<Ptr<ItemBuff>>();
+}
+
+Ptr<ItemBuff> BuffService::GetBuffInfoByID(int nID) const { return GetALLItemBuffList().FindBy(&ItemBuff::buff_id, nID); }
+
+Ptr<BuffAdvancedVO> BuffService::GetBuffAdvancedVOByID(int nID) const {
+    const auto buff = New<BuffAdvancedVO>(nID);
+    buff->ItemBuff = GetBuffInfoByID(nID);
+    return buff;
+}
+
+List<Ptr<BuffAdvancedVO>> BuffService::GetALLBuffAdvancedVO() const {
+    List<Ptr<ItemBuff>> newestFirst = GetALLItemBuffList();
+    newestFirst.Reverse();
+    return BuffConfProxy::GetInstance()->GetDataVOList().Map([&](const Ptr<BuffVO>& row) {
+        const auto buff = New<BuffAdvancedVO>(row);
+        buff->ItemBuff = newestFirst.FindBy(&ItemBuff::buff_id, row->ID);
+        return buff;
+    });
+}
+
+List<Ptr<BuffAdvancedVO>> BuffService::GetBuffAdvancedVOListByType(int nType) const {
+    return GetALLBuffAdvancedVO().Where([&](const auto& buff) { return buff->BuffVO->Type == nType && buff->isCanShow(); });
+}
+
+List<Ptr<ItemVO>> BuffService::GetRunningItems() const {
+    List<Ptr<ItemVO>> items;
+    // TODO(items): add ItemConfProxy FindDataVO(item_id) for each of GetALLBuffAdvancedVO() that IsActive, if item_id > 0
+    return items;
+}
+
+bool BuffService::isCityInInvincible() const {
+    const Ptr<ItemBuff> shield = GetBuffInfoByID(kShieldBuff);
+    return shield && Now() < shield->end_time;
+}
+
+bool BuffService::isCityInInvincibleByMapCityNode(const Ptr<MapCityNode>& mcn) const {
+    const Ptr<MapCityStatus> shield = mcn ? mcn->status.FindBy(&MapCityStatus::type, kShieldedStatus) : nullptr;
+    return shield && Now() < shield->end_time;
+}
+
+bool BuffService::ThisTimeShipCanBulidByStartShipID(int ssID) const {
+    // TODO(items): true if any of GetALLItemBuffList() has an item with FuncParam ssID, and either Func 60 and an
+    // end_time other than 0, or Func 61 and Now() < end_time
+    return false;
+}
+
+bool BuffService::HaveEventBuff() const { return !RunningEventBuffs().Empty(); }
+
+List<Ptr<EventBuff>> BuffService::GetEventBuffList() const {
+    return RunningEventBuffs().Where([](const Ptr<EventBuff>& buff) { return buff->buff_num > 0; });
+}
+
+List<Ptr<EventBuff>> BuffService::GetPVPEventBuffList() const {
+    return GetEventBuffList().Where([](const Ptr<EventBuff>& buff) { return buff->end_time != 0; });
+}
+
+bool BuffService::HaveBeOccupyBuff() const {
+    if (!Alliance()) return false;
+    Ptr<ExBuildingInfo> base;
+    // TODO(alliance): base = the first of union_build_list whose SpaceBuildingConfProxy row (bulid_id) has Type 1
+    return base && base->col_time < Now() && base->col_union_id > 0;
+}
+
+bool BuffService::HaveAvoidanceBuff() const {
+    const Ptr<DBUnionData> alliance = Alliance();
+    return alliance && alliance->avoid_war_info && Now() < alliance->avoid_war_info->avoid_war_end_time;
+}
+
+Ptr<EventBuffGroupVO> BuffService::GetServerFightServerBuff() const {
+    // TODO(events): New<EventBuffGroupVO>(ServerBuffEventBuffVOList), if that is not empty and PvPService IsSelfInFight()
+    return nullptr;
+}
+
+void BuffService::SetServerFightServerBuff(const List<Ptr<CaptureBuildInfo>>& captured) {
+    // TODO(events): return unless the event buff table HasInstance()
+    ServerBuffEventBuffVOList.Clear();
+    // TODO(events): for each of captured with col_time < Now(), add one EventBuffVO(EventBuff{.buff_id = 1001}) as many
+    // times as entry (SpaceBuildingVO Type - 1) of the parameter "defense_buff_superposition" says, for Type 1 and 2
+    Log::Info("BuffService - {} server fight buffs", ServerBuffEventBuffVOList.Count());
+    DispatchEvent(ON_SERVER_FIGHT_SERVER_BUFF_CHANGE);
+}
+
+void BuffService::ForceUpdate() {
+    Log::Info("BuffService - ForceUpdate");
+    DispatchEvent(ON_BUFF_CHANGE);
+}
+
+void BuffService::OnSeverMsg(const Ptr<CsInfo>& pCsInfo) {
+    TService::OnSeverMsg(pCsInfo);
+    switch (pCsInfo->cmd) {
+    case CmdID::RspAddBuff:
+        if (pCsInfo->result == kQuietRefusal) {
+            // TODO(ui): Alert::Show(LM::GetText("com@GetBuffFail"))
+        }
+        return Apply(pCsInfo, &BuffService::OnBuffAdded);
+    case CmdID::RspNoticeBuffChange: return Apply(pCsInfo, &BuffService::OnBuffsChanged);
+    case CmdID::NoticeEventBuff: return Apply(pCsInfo, &BuffService::OnEventBuffs);
+    default: return;
+    }
+}
+
+void BuffService::OnBuffAdded(const CmdRspAddBuff& reply) {
+    if (!reply.item_buff) Log::Error("item_buff == null");
+    if (reply.item_info && reply.item_info->item_id > 0) {
+        // TODO(items): item = ItemConfProxy FindDataVO(item_id); CheckKeLaKenBuff(item)
+        // TODO(hud): a toast of LM::GetText("com@GetBuff") + item->Name, with item->Icon() and the toast sound
+        // TODO(items): ItemService SetUserItemCount(reply.item_info)
+    }
+    HandleSourceChangeInfoCommand::Run(reply.source_change_info);
+    OnBuffChange(reply.item_buff);
+}
+
+void BuffService::OnBuffsChanged(const CmdRspNoticeBuffChange& notice) {
+    for (const Ptr<ItemBuff>& buff : notice.item_buff) OnBuffChange(buff);
+}
+
+void BuffService::OnEventBuffs(const CmdNoticeEventBuff& notice) {
+    if (const Ptr<DBUnionUserData> membership = FindPlayerRecord(&CUserData::union_user_info)) {
+        membership->union_buff_list = notice.event_buff_list;
+    }
+    LoginService::GetInstance()->UpdateResource(ResourceEnum::Cash, notice.cash);
+    HandleSourceChangeInfoCommand::Run(notice.source_change_info);
+    DispatchEvent(ON_EVENT_BUFF_CHANGE);
+}
+
+void BuffService::OnBuffChange(const Ptr<ItemBuff>& pItemBuff) {
+    if (const Ptr<BuffInfo> buffs = FindPlayerRecord(&CUserData::buff_info); buffs && pItemBuff) {
+        buffs->item_buff.RemoveAll([&](const Ptr<ItemBuff>& held) { return held->buff_id == pItemBuff->buff_id; });
+        buffs->item_buff.Add(pItemBuff);
+        Log::Info("Buff {} of item {} ends at {}, now is {}", pItemBuff->buff_id, pItemBuff->item_id, pItemBuff->end_time, Now());
+    }
+    DispatchEvent(ON_BUFF_CHANGE, pItemBuff);
+}
+
+} // namespace zen
