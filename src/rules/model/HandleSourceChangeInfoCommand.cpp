@@ -45,13 +45,9 @@ void CopyRates(const SourceChangeInfo& from, CityCount& city) {
     city.army_mupkeep = from.army_mupkeep;
 }
 
-void ReportScore(std::string_view property, uint64_t score) {
-    if (const auto analytics = AnalyticsManager::Existing()) analytics->SetUserProperty(property, score);
-}
-
 void ApplyOwn(const SourceChangeInfo& snapshot, LoginService& login) {
     CopyStock(snapshot, *PlayerRecord(&CUserData::base_info), login.ServerTimeUInt32());
-    ReportScore("development", snapshot.score);
+    if (const auto analytics = AnalyticsManager::Existing()) analytics->SetUserDevelopment(snapshot.score);
     CopyRates(snapshot, *PlayerRecord(&CUserData::city_count));
     login.UpdateResource(ResourceEnum::Energy, snapshot.energy);
     login.UpdateResource(ResourceEnum::Mineral, snapshot.mineral);
@@ -75,7 +71,7 @@ void ApplyAlliance(const UnionSourceChangeInfo& snapshot, LoginService& login) {
     alliance->energy_charge_time = snapshot.energy_charge_time;
     alliance->mineral_charge_time = snapshot.mineral_charge_time;
     // TODO(alliance): UnionCreateAndJoinService::GetInstance()->SetUnionScore(snapshot.union_score);
-    ReportScore("union_development", snapshot.union_score);
+    if (const auto analytics = AnalyticsManager::Existing()) analytics->SetUnionDevelopment(snapshot.union_score);
 
     UnionCityCount& rates = alliance->union_city_count.Ensure();
     rates.energy_speed_percent = snapshot.energy_speed_percent;

@@ -51,7 +51,7 @@ void ProgressService::OnInitialize() {
 }
 
 void ProgressService::OnDispose() {
-    if (const auto ticker = ProgressUpdateManager::Existing()) ticker->GetNode()->Destroy();
+    if (const auto ticker = ProgressUpdateManager::Existing()) ticker->Destroy();
     TService::OnDispose();
 }
 

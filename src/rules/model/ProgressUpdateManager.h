@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/TMonoInstance.h"
+#include "protocol/Records.h"
 
 namespace zen {
 

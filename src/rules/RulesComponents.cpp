@@ -1,0 +1,7 @@
+#include "rules/model/UpdateSourceManager.h"
+
+namespace zen {
+
+void RegisterRulesComponents() { RegisterComponents<UpdateSourceManager>(); }
+
+} // namespace zen
