@@ -27,8 +27,13 @@ public:
 private:
     bool Applies(int effect, int param) const {
         if (param == 0 || !m_About) return true;
-        const List<int> byKind = {param, m_About->shipType, m_About->resource, m_About->monsterType,
-                                  m_About->weaponType, m_About->partType, m_About->sizeType};
+        const List<int> byKind = {param,
+                                  m_About->shipType,
+                                  m_About->resource,
+                                  m_About->monsterType,
+                                  m_About->weaponType,
+                                  m_About->partType,
+                                  m_About->sizeType};
         return param == byKind.GetOr(Table::Named("func_c").At(effect)["func_paramtype2"].Int());
     }
 
@@ -68,7 +73,8 @@ void AddTimedEffects(Tally& tally, const Player& player) {
         }
     }
     for (const Ptr<CoreBuff>& buff : player.Data().db_new_build_core->core_buff_list) {
-        if (buff->end_time == 0 || player.Now() < buff->end_time) tally.Add(buff->func_id, buff->param, buff->func_param);
+        if (buff->end_time == 0 || player.Now() < buff->end_time)
+            tally.Add(buff->func_id, buff->param, buff->func_param);
     }
 }
 
@@ -87,7 +93,8 @@ void AddCardEffects(Tally& tally, const Player& player) {
 void AddModuleEffects(Tally& tally, const Player& player) {
     for (const Ptr<DBCoreModel>& module : player.Data().db_user_core_models->user_core_models) {
         const bool isFitted = module->model_status == 1 || module->model_status == 3;
-        if (isFitted) tally.Add(Table::Named("buildingrune_c").At(module->model_id), "br_func", "br_param0", "br_param1");
+        if (isFitted)
+            tally.Add(Table::Named("buildingrune_c").At(module->model_id), "br_func", "br_param0", "br_param1");
     }
 }
 
@@ -105,7 +112,8 @@ void UseBuffItem(const CmdReqAddBuff& req, CmdRspAddBuff& rsp, Player& player) {
     for (const int conflict : buff["buff_conflictbuff"].Ints()) {
         if (RunningBuff(player, conflict)) SetBuff(player, {.buff_id = conflict});
     }
-    const uint32_t end = IsCounted(req.buff_id) ? item["item_param1"].Int() : player.Now() + item["item_duration"].Int();
+    const uint32_t end =
+        IsCounted(req.buff_id) ? item["item_param1"].Int() : player.Now() + item["item_duration"].Int();
     rsp.item_buff = Store(player, {.item_id = req.item_id, .buff_id = req.buff_id, .end_time = end});
     player.FillTotals(rsp);
 }

@@ -21,7 +21,9 @@ int64_t FreeSeconds(const Player& player) {
 
 int64_t SecondsSavedBy(int itemId, const ProgressInfo& job) {
     const Row& item = Table::Named("items_c").At(itemId);
-    const auto does = [&](std::string_view function) { return item["item_func"].Int() == Table::Param(function).Int(); };
+    const auto does = [&](std::string_view function) {
+        return item["item_func"].Int() == Table::Param(function).Int();
+    };
     const bool isRepair = job.type == ProgressType::RepairProgrss;
     Require(does("time_reduce") || (isRepair && does("repair_time_reduce")), Result::NotAllowed);
     return item["item_param1"].Long();
@@ -50,7 +52,9 @@ void Stop(const CmdReqProgressStop& req, CmdRspProgressStop& rsp, Player& player
 }
 
 /// The player's own requests for help. Each one's `param` is the instance of its job.
-List<Ptr<UnionHelpInfo>>& HelpRequests(const Player& player) { return player.Saved().Records<UnionHelpInfo>("jobs.help"); }
+List<Ptr<UnionHelpInfo>>& HelpRequests(const Player& player) {
+    return player.Saved().Records<UnionHelpInfo>("jobs.help");
+}
 
 void Announce(const Player& player, const Ptr<UnionHelpInfo>& help, int change) {
     player.Push(CmdRspUnionSpeedListChange{.change_info_list = {Share(UnionSpeedChangeInfo{help, change})}});

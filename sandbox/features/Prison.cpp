@@ -35,7 +35,8 @@ void Redeem(const CmdReqRedeemHero& req, CmdRspSendHero& rsp, Player& player) {
 
 /// The id of a table's row, counting round and passing over row 0, which stands for none.
 int NthId(std::string_view table, int index) {
-    const List<int> ids = List<Row>::From(Table::Named(table).Rows()).Map(&Row::Id).Where([](int id) { return id != 0; });
+    const List<int> ids =
+        List<Row>::From(Table::Named(table).Rows()).Map(&Row::Id).Where([](int id) { return id != 0; });
     return ids[index % ids.Count()];
 }
 

@@ -60,7 +60,8 @@ void Research(const CmdReqReseach& req, CmdRspReseach& rsp, Player& player) {
         Require(!running, Result::Busy);
         player.Pay(PriceOf(player, row));
         const int64_t speed = Bonus(player, {kResearchSpeedEffect, kLaboratorySpeedEffect});
-        rsp.progress_info = player.StartJob(ProgressType::ReseacheProgress, std::to_string(req.id), Lowered(seconds, speed));
+        rsp.progress_info =
+            player.StartJob(ProgressType::ReseacheProgress, std::to_string(req.id), Lowered(seconds, speed));
     }
     rsp.id = req.id;
     player.FillTotals(rsp);

@@ -24,16 +24,16 @@ using Layout = std::initializer_list<std::pair<int, int>>;
 /// Where the tutorial begins.
 constexpr Layout kFreshStation = {{11, 101}, {12, 201}, {13, 301}, {15, 601}};
 
-constexpr Layout kYoungStation = {{11, 102}, {12, 203}, {13, 303}, {14, 401}, {15, 601},
-                                  {21, 501}, {22, 801}, {23, 1101}};
+constexpr Layout kYoungStation = {{11, 102}, {12, 203}, {13, 303}, {14, 401},
+                                  {15, 601}, {21, 501}, {22, 801}, {23, 1101}};
 
 constexpr Layout kFullStation = {
-    {11, 106}, {12, 212}, {13, 312}, {14, 406},  {15, 606},                                  //
-    {21, 506}, {22, 806}, {23, 1106}, {24, 406}, {25, 212}, {26, 312},                       //
-    {31, 1006}, {32, 706}, {33, 212}, {34, 312}, {35, 405}, {36, 706},                       //
-    {41, 211}, {42, 311}, {43, 705}, {44, 210}, {45, 310}, {46, 404},                        //
-    {51, 209}, {52, 309}, {53, 704}, {54, 208}, {55, 308}, {56, 703}, {57, 207}, {58, 307}, //
-    {61, 206}, {62, 306}, {63, 702}, {64, 204}, {65, 304}, {66, 701}, {67, 203}, {68, 303},
+    {11, 106},  {12, 212}, {13, 312},  {14, 406}, {15, 606},                                  //
+    {21, 506},  {22, 806}, {23, 1106}, {24, 406}, {25, 212}, {26, 312},                       //
+    {31, 1006}, {32, 706}, {33, 212},  {34, 312}, {35, 405}, {36, 706},                       //
+    {41, 211},  {42, 311}, {43, 705},  {44, 210}, {45, 310}, {46, 404},                       //
+    {51, 209},  {52, 309}, {53, 704},  {54, 208}, {55, 308}, {56, 703}, {57, 207}, {58, 307}, //
+    {61, 206},  {62, 306}, {63, 702},  {64, 204}, {65, 304}, {66, 701}, {67, 203}, {68, 303},
 };
 
 /// The classes whose number the core's level limits, and the column that does.
@@ -158,7 +158,8 @@ void RequireRoomFor(const Player& player, int rowId) {
     for (const auto& [name, column] : kLimits) {
         if (IsClass(rowId, name)) limit = CoreRow(player)[column].Int();
     }
-    const int count = Buildings(player).CountIf([&](const auto& other) { return ClassOf(other->type) == ClassOf(rowId); });
+    const int count =
+        Buildings(player).CountIf([&](const auto& other) { return ClassOf(other->type) == ClassOf(rowId); });
     Require(count < limit, Result::LimitReached);
 }
 
@@ -215,7 +216,8 @@ void Demolish(const CmdReqBuildCancel& req, CmdRspBuildCancel& rsp, Player& play
 }
 
 void ListBuildings(const CmdReqGetBuildingList& req, CmdRspGetBuildingList& rsp, Player& player) {
-    rsp.building_list = Buildings(player).Where([&](const auto& building) { return req.pos_list.Contains(building->pos); });
+    rsp.building_list =
+        Buildings(player).Where([&](const auto& building) { return req.pos_list.Contains(building->pos); });
     player.FillTotals(rsp);
 }
 
@@ -290,7 +292,8 @@ List<Ptr<BuildingBaseInfo>> Standing(const Player& player, std::string_view buil
 
 int LevelOf(const Player& player, std::string_view buildingClass) {
     int level = 0;
-    for (const Ptr<BuildingBaseInfo>& building : Standing(player, buildingClass)) level = std::max(level, building->level);
+    for (const Ptr<BuildingBaseInfo>& building : Standing(player, buildingClass))
+        level = std::max(level, building->level);
     return level;
 }
 

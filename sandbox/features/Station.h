@@ -6,7 +6,9 @@
 // Finishing one is the deed "build", whose subject is its row of "build_c".
 namespace zen::sandbox {
 
-inline List<Ptr<BuildingBaseInfo>>& Buildings(const Player& player) { return player.Data().building_info->building_list; }
+inline List<Ptr<BuildingBaseInfo>>& Buildings(const Player& player) {
+    return player.Data().building_info->building_list;
+}
 
 /// Refuses the request when there is no such building.
 Ptr<BuildingBaseInfo> BuildingWithInst(const Player& player, int inst);

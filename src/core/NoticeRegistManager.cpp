@@ -2,6 +2,13 @@
 
 #include "base/Log.h"
 #include "net/HeartBeatManager.h"
+#include "rules/model/BuffService.h"
+#include "rules/model/ProgressService.h"
+#include "rules/model/ProtectZoneBuffService.h"
+#include "station/model/BuildingService.h"
+#include "station/model/DefenseBuildingService.h"
+#include "station/model/PrisonService.h"
+#include "station/research/model/ResearchService.h"
 
 namespace zen {
 namespace {
@@ -41,19 +48,19 @@ void NoticeRegistManager::Login() {
     // TODO(alliance): Start<UnionShopService>();
     // TODO(alliance): Start<UnionRecruitService>();
     Start<HeartBeatManager>();
-    // TODO(rules): Start<ProgressService>();
+    Start<ProgressService>();
     // TODO(social): Start<ChatService>();
     // TODO(store): Start<PurchasingManager>();
-    // TODO(station): Start<BuildingService>();
-    // TODO(station): Start<ResearchService>();
+    Start<BuildingService>();
+    Start<ResearchService>();
     // TODO(ships): Start<ShipyardService>();
     // TODO(starcloud): Start<InfluenceService>();
     // TODO(map): Start<GalaxyService>();
     // TODO(radar): Start<DetectService>();
     // TODO(heroes): Start<DrawCardService>();
-    // TODO(station): Start<PrisonService>();
+    Start<PrisonService>();
     // TODO(radar): Start<RadarService>();
-    // TODO(station): Start<DefenseBuildingService>();
+    Start<DefenseBuildingService>();
     // TODO(missions): Start<AchieveService>();
     // TODO(store): Start<MonthCardService>();
     // TODO(missions): Start<DailyService>();
@@ -61,14 +68,14 @@ void NoticeRegistManager::Login() {
     // TODO(mail): Start<MailService>();
     // TODO(missions): Start<MissionService>();
     // TODO(fleet): Start<FleetManageService>();
-    // TODO(rules): Start<BuffService>();
+    Start<BuffService>();
     // TODO(heroes): Start<PieceService>();
     // TODO(items): Start<NoticeAwardInfoService>();
     // TODO(items): Start<SystemAwardService>();
     // TODO(ships): Start<RepairShipSerivce>();
     // TODO(events): Start<PvPService>();
     // TODO(items): Start<BlackHeartShopService>();
-    // TODO(rules): Start<ProtectZoneBuffService>();
+    Start<ProtectZoneBuffService>();
     // TODO(missions): Start<SpecialMissionService>();
     // TODO(missions): Start<BackFlowService>();
     // TODO(events): Start<MissionEventService>();
@@ -94,7 +101,7 @@ void NoticeRegistManager::Logout() {
     // TODO(starcloud): Reset<InfluenceService>();
     // TODO(map): Reset<GalaxyService>();
     // TODO(radar): Reset<DetectService>();
-    // TODO(station): Reset<ResearchService>();
+    Reset<ResearchService>();
     // TODO(missions): Reset<MissionService>();
 }
 

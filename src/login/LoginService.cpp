@@ -11,6 +11,7 @@
 #include "platform/PlatformConfig.h"
 #include "platform/PseudoUniqueIDUtil.h"
 #include "platform/analytics/AnalyticsManager.h"
+#include "rules/model/HandleSourceChangeInfoCommand.h"
 #include "startup/Configuration.h"
 #include "startup/GameConfig.h"
 
@@ -257,7 +258,7 @@ void LoginService::OnAccountChecked(const CmdRspCheckLogin& reply) {
 }
 
 void LoginService::OnSourceChange([[maybe_unused]] const CmdNoticeSourceChange& notice) {
-    // TODO(rules): HandleSourceChangeInfoCommand().Excute(notice.source_change_info)
+    HandleSourceChangeInfoCommand::Run(notice.source_change_info);
 }
 
 void LoginService::OnUnionScoreChange(const CmdNoticeUserUnionInfoChange& notice) {
@@ -287,7 +288,7 @@ void LoginService::OnLeaderChanged(const CmdRspChangeLeader& reply) {
 
 void LoginService::OnCityChange(const CmdRspCityChange& reply) {
     if (!m_InLoginStatus) return;
-    // TODO(rules): HandleSourceChangeInfoCommand().Excute(reply.souce_change_info)
+    HandleSourceChangeInfoCommand::Run(reply.souce_change_info);
     Home()->army_info.Ensure().city_army_fight_army = reply.city_army_fight_army;
     HandleCityShowInfo(reply.city_show_info);
     DispatchEvent(ON_ARMY_FIGHT_CHANGE, reply.city_army_fight_army);

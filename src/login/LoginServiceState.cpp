@@ -7,6 +7,7 @@
 #include "core/DeviceInfo.h"
 #include "engine/scene/Time.h"
 #include "platform/analytics/AnalyticsManager.h"
+#include "rules/model/UpdateSourceManager.h"
 #include "startup/GameConfig.h"
 
 namespace zen {
@@ -129,8 +130,7 @@ void LoginService::UpdateResource(ResourceEnum resource, int64_t value) {
     } else {
         Log::Error("LoginService - UpdateSource,参数错误!");
     }
-    // TODO(rules): if (UpdateSourceManager::HasInstance())
-    // UpdateSourceManager::GetInstance()->DispatchUpdateSource(resource);
+    if (const auto growth = UpdateSourceManager::GetInstance()) growth->DispatchUpdateSource(resource);
 }
 
 void LoginService::HandleCityShowInfo(const Ptr<CityShowInfo>& pInfo) {

@@ -55,6 +55,7 @@ TEST_F(BuffServiceTest, EventBuffsAreReplacedWholeAndFilteredByTimeAndStacks) {
     const auto buff = [](int id, uint32_t end, int stacks) {
         return Share(EventBuff{.buff_id = id, .end_time = end, .buff_num = stacks});
     };
+    JoinAlliance();
     Receive(CmdNoticeEventBuff{{buff(1, 0, 2), buff(2, 0, 0), buff(3, Now(), 1), buff(4, Now() + 9, 1)}, nullptr, 42});
     EXPECT_THAT(TakeEvents(), ElementsAre("ON_EVENT_BUFF_CHANGE"));
     EXPECT_THAT(Buffs()->GetEventBuffList().Map(&EventBuff::buff_id), ElementsAre(1, 4));
@@ -80,7 +81,8 @@ TEST_F(BuffServiceTest, SurvivesMissingRecords) {
 TEST_F(BuffServiceTest, ATicketToTheProtectZoneIsGoodForADay) {
     const auto zone = ProtectZoneBuffService::GetInstance();
     const auto issue = [&](int ticket, int age) {
-        Receive(CmdRspNoticeProtectInfo{Share(DBProtectInfo{.tickit = ticket, .tickit_begin_time = Now() - age, .rob_times = 3})});
+        Receive(CmdRspNoticeProtectInfo{
+            Share(DBProtectInfo{.tickit = ticket, .tickit_begin_time = Now() - age, .rob_times = 3})});
     };
     issue(1, kSecondsPerDay - 1);
     EXPECT_THAT(TakeEvents(), ElementsAre("PROTECT_ZONE_BUFF_CHANGE"));

@@ -54,7 +54,9 @@ TEST_F(BuffSumTest, AFilterKeepsWhatAppliesToAllOrToWhatItNames) {
         Share(CoreBuff{.func_id = kOutput, .func_param = 2, .param = 20, .end_time = Now() + 1}),
         Share(CoreBuff{.func_id = kOutput, .param = 5000, .end_time = Now()}),
     };
-    const auto sumFor = [](ResourceEnum resource) { return Buffs::GetTotalBuff({kOutput}, CalculateBuffData{.ResourceEnum = resource}); };
+    const auto sumFor = [](ResourceEnum resource) {
+        return Buffs::GetTotalBuff({kOutput}, CalculateBuffData{.ResourceEnum = resource});
+    };
     EXPECT_EQ(Buffs::GetTotalBuff({kOutput}), 1621);
     EXPECT_EQ(sumFor(ResourceEnum::Energy), 1201);
     EXPECT_EQ(sumFor(ResourceEnum::Mineral), 421);

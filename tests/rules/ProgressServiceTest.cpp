@@ -40,8 +40,8 @@ TEST_F(ProgressServiceTest, AJobThatFallsDueIsFollowedUpEvenBehindABrokenOne) {
         const ExpectError broken("nowhere");
         Pass(2);
     }
-    EXPECT_THAT(TakeSent(), ElementsAre(CmdID::ReqGetBuildingList, CmdID::ReqReseachInfo));
     EXPECT_THAT(LastSent<CmdReqGetBuildingList>()->pos_list, ElementsAre(21));
+    EXPECT_THAT(TakeSent(), ElementsAre(CmdID::ReqGetBuildingList, CmdID::ReqReseachInfo));
     EXPECT_THAT(Running(), ElementsAre(5));
 
     Pass(3);
@@ -90,9 +90,9 @@ TEST_F(ProgressServiceTest, OnlyTheEndOfABuildJobIsFree) {
 
     JoinAlliance();
     New<HandleProgressAccCommand>()->Excute(New<ProgressAccData>(Job(4, BuildProgress, "11", 180)));
-    EXPECT_THAT(TakeSent(), ElementsAre(CmdID::ReqProgressSpeed));
     EXPECT_EQ(LastSent<CmdReqProgressSpeed>()->progress_inst_id, 4);
     EXPECT_EQ(LastSent<CmdReqProgressSpeed>()->item_id, 0);
+    EXPECT_THAT(TakeSent(), ElementsAre(CmdID::ReqProgressSpeed));
 }
 
 TEST_F(ProgressServiceTest, AlliesCanBeAskedOnceAboutBuildingAndResearch) {

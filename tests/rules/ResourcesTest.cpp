@@ -23,11 +23,15 @@ TEST_F(ResourcesTest, AStockGrowsFromItsSnapshotBetweenZeroAndItsCap) {
         int64_t shown;
         bool isFull;
     } cases[] = {
-        {900, 40, 1800, 930, false},  {900, 160, 1800, 870, false}, {990, 40, 1800, 1000, false},
-        {10, 900, 1800, 0, false},    {900, 40, -1800, 900, false}, {1200, 900, 1800, 1200, true},
+        {900, 40, 1800, 930, false}, {900, 160, 1800, 870, false}, {990, 40, 1800, 1000, false},
+        {10, 900, 1800, 0, false},   {900, 40, -1800, 900, false}, {1200, 900, 1800, 1200, true},
     };
     for (const auto& [amount, upkeep, age, shown, isFull] : cases) {
-        Apply({.energy = amount, .energy_charge_time = Now() - age, .energy_recover = 100, .energy_max = 1000, .upkeep = upkeep});
+        Apply({.energy = amount,
+               .energy_charge_time = Now() - age,
+               .energy_recover = 100,
+               .energy_max = 1000,
+               .upkeep = upkeep});
         Pass(1.1);
         EXPECT_EQ(Amount(Energy), shown) << amount << " less " << upkeep;
         EXPECT_EQ(UpdateSourceManager::GetInstance()->EnergyFull(), isFull);
@@ -36,7 +40,12 @@ TEST_F(ResourcesTest, AStockGrowsFromItsSnapshotBetweenZeroAndItsCap) {
 
 TEST_F(ResourcesTest, CrystalAndAlloyDoNotGrowTwice) {
     Home().base_info->crystal_charge_time = Home().base_info->alloy_charge_time = Now() - kSecondsPerHour;
-    Apply({.crystal = 500, .alloy = 300, .crystal_recover = 100, .alloy_recover = 100, .crystal_max = 9000, .alloy_max = 9000});
+    Apply({.crystal = 500,
+           .alloy = 300,
+           .crystal_recover = 100,
+           .alloy_recover = 100,
+           .crystal_max = 9000,
+           .alloy_max = 9000});
     Pass(1.1);
     EXPECT_EQ(Amount(Crystal), 500);
     EXPECT_EQ(Amount(Alloy), 300);
@@ -57,7 +66,8 @@ TEST_F(ResourcesTest, ABurstOfChangesIsAnnouncedOnceWithCashApart) {
     EXPECT_THAT(TakeEvents(), ElementsAre());
     Pass(0.1);
     EXPECT_THAT(TakeEvents(), ElementsAre("ON_CASH_CHANGE", "ON_RESOURCE_CHANGE"));
-    EXPECT_EQ(LastEvent("ON_RESOURCE_CHANGE").Data().As<ResourceEnum>(), Energy | Mineral | Crystal | Alloy | Power | Other);
+    EXPECT_EQ(LastEvent("ON_RESOURCE_CHANGE").Data().As<ResourceEnum>(),
+              Energy | Mineral | Crystal | Alloy | Power | Other);
 }
 
 TEST_F(ResourcesTest, ExplorationsKeepTheirChargeTimeUntilTheirNumberChanges) {

@@ -11,7 +11,9 @@ namespace {
 constexpr int kCore = 11;
 constexpr int kFreeSlot = 24;
 
-Ptr<BuildingBaseInfo> At(const Player& player, int pos) { return Buildings(player).FindBy(&BuildingBaseInfo::pos, pos); }
+Ptr<BuildingBaseInfo> At(const Player& player, int pos) {
+    return Buildings(player).FindBy(&BuildingBaseInfo::pos, pos);
+}
 
 Cost CostOf(int building) { return Cost::FromList(Table::Named("build_c").At(building)["build_buildcost"]); }
 
@@ -128,7 +130,9 @@ TEST(SandboxStation, EverythingCanBeReached) {
     SandboxPlayer me({"fresh-station", "cash 100000000"});
     const auto attempt = [&](auto request) { return me.ResultOf(request) == Result::Ok; };
     const List<std::pair<int, int>> plan = {{14, 401}, {21, 501}, {22, 701}, {23, 801}, {24, 1101}, {31, 1001}};
-    const auto affordable = [&](const Cell& cost) { return Cost::FromList(cost).mineral <= static_cast<int64_t>(me.Data().city_count->mineral_max); };
+    const auto affordable = [&](const Cell& cost) {
+        return Cost::FromList(cost).mineral <= static_cast<int64_t>(me.Data().city_count->mineral_max);
+    };
 
     for (bool moved = true; std::exchange(moved, false);) {
         for (const auto& [pos, row] : plan) {
@@ -140,7 +144,8 @@ TEST(SandboxStation, EverythingCanBeReached) {
             moved |= attempt(CmdReqBuildUpdate{.inst_id = At(me, pos)->inst, .quick = 1});
         }
         for (const Row& row : Table::Named("tech_c").Rows()) {
-            if (!HasResearch(me, row.Id()) && affordable(row["tech_costres"])) moved |= attempt(CmdReqReseach{.id = row.Id()});
+            if (!HasResearch(me, row.Id()) && affordable(row["tech_costres"]))
+                moved |= attempt(CmdReqReseach{.id = row.Id()});
         }
     }
     for (const Row& row : Table::Named("build_c").Rows()) EXPECT_TRUE(HasBuilding(me, row.Id())) << row.Id();

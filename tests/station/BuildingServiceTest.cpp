@@ -58,7 +58,8 @@ TEST_F(BuildingServiceTest, AConstructionRunsFromTheRequestToTheFinishedBuilding
 TEST_F(BuildingServiceTest, AFinishedCoreRaisesTheStationOnce) {
     Home().base_info->hp = 100;
     EXPECT_THAT(EventsOf(Building(kCore, 102, kUpgrading)), ElementsAre("ON_BUILDING_CHANGE"));
-    EXPECT_THAT(EventsOf(Building(kCore, 103)), ElementsAre("ON_BUILDING_COMPLETE", "ON_BASE_LEVEL_UPDATE", "ON_BUILDING_CHANGE"));
+    EXPECT_THAT(EventsOf(Building(kCore, 103)),
+                ElementsAre("ON_BUILDING_COMPLETE", "ON_BASE_LEVEL_UPDATE", "ON_BUILDING_CHANGE"));
     EXPECT_THAT(EventsOf(Building(kCore, 103)), ElementsAre("ON_BUILDING_CHANGE"));
 
     const auto level = StationBuildingConfProxy::GetInstance()->GetCurrentLevelStationInfoVO();

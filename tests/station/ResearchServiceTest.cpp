@@ -16,7 +16,8 @@ protected:
     static Ptr<ResearchVO> Row(int id) { return ResearchConfProxy::GetInstance()->GetDataVOByID(id); }
 
     void ReceiveState(const List<int>& finished) {
-        const auto entries = finished.Map([](int id) { return Share(ReaeachClassInfo{.class_type = id / 100, .id = id}); });
+        const auto entries =
+            finished.Map([](int id) { return Share(ReaeachClassInfo{.class_type = id / 100, .id = id}); });
         Receive(CmdRspReseachInfo{.reseach_info = Share(ReseachInfo{.id_list = entries})});
     }
 };
@@ -24,7 +25,8 @@ protected:
 TEST_F(ResearchServiceTest, ATimedResearchIsFinishedByTheStateThatFollowsItsJob) {
     Research()->ReqReseach(10101, 40, 0);
     EXPECT_EQ(LastSent<CmdReqReseach>()->use_time, 40);
-    Receive(CmdRspReseach{.id = 10101, .progress_info = Job(1, ProgressType::ReseacheProgress, "10101", 40), .cash = 9});
+    Receive(
+        CmdRspReseach{.id = 10101, .progress_info = Job(1, ProgressType::ReseacheProgress, "10101", 40), .cash = 9});
     EXPECT_THAT(TakeEvents(), ElementsAre("ON_PROGRESS_UPDATE", "ON_RESEARCH_SUCCESS", "ON_RESEARCH_CHANGE"));
     EXPECT_TRUE(Research()->ResearchProgressInfo());
     EXPECT_FALSE(Research()->IsResearchFinished(10101));

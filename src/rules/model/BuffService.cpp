@@ -20,7 +20,8 @@ Ptr<DBUnionData> Alliance() {
 List<Ptr<EventBuff>> RunningEventBuffs() {
     const Ptr<DBUnionUserData> membership = FindPlayerRecord(&CUserData::union_user_info);
     if (!membership) return {};
-    return membership->union_buff_list.Where([](const auto& buff) { return buff->end_time == 0 || Now() < buff->end_time; });
+    return membership->union_buff_list.Where(
+        [](const auto& buff) { return buff->end_time == 0 || Now() < buff->end_time; });
 }
 
 } // namespace
@@ -30,7 +31,9 @@ List<Ptr<ItemBuff>> BuffService::GetALLItemBuffList() const {
     return buffs ? buffs->item_buff : List<Ptr<ItemBuff>>();
 }
 
-Ptr<ItemBuff> BuffService::GetBuffInfoByID(int nID) const { return GetALLItemBuffList().FindBy(&ItemBuff::buff_id, nID); }
+Ptr<ItemBuff> BuffService::GetBuffInfoByID(int nID) const {
+    return GetALLItemBuffList().FindBy(&ItemBuff::buff_id, nID);
+}
 
 Ptr<BuffAdvancedVO> BuffService::GetBuffAdvancedVOByID(int nID) const {
     const auto buff = New<BuffAdvancedVO>(nID);
@@ -49,12 +52,14 @@ List<Ptr<BuffAdvancedVO>> BuffService::GetALLBuffAdvancedVO() const {
 }
 
 List<Ptr<BuffAdvancedVO>> BuffService::GetBuffAdvancedVOListByType(int nType) const {
-    return GetALLBuffAdvancedVO().Where([&](const auto& buff) { return buff->BuffVO->Type == nType && buff->isCanShow(); });
+    return GetALLBuffAdvancedVO().Where(
+        [&](const auto& buff) { return buff->BuffVO->Type == nType && buff->isCanShow(); });
 }
 
 List<Ptr<ItemVO>> BuffService::GetRunningItems() const {
     List<Ptr<ItemVO>> items;
-    // TODO(items): add ItemConfProxy FindDataVO(item_id) for each of GetALLBuffAdvancedVO() that IsActive, if item_id > 0
+    // TODO(items): add ItemConfProxy FindDataVO(item_id) for each of GetALLBuffAdvancedVO() that IsActive, if item_id >
+    // 0
     return items;
 }
 
@@ -97,7 +102,8 @@ bool BuffService::HaveAvoidanceBuff() const {
 }
 
 Ptr<EventBuffGroupVO> BuffService::GetServerFightServerBuff() const {
-    // TODO(events): New<EventBuffGroupVO>(ServerBuffEventBuffVOList), if that is not empty and PvPService IsSelfInFight()
+    // TODO(events): New<EventBuffGroupVO>(ServerBuffEventBuffVOList), if that is not empty and PvPService
+    // IsSelfInFight()
     return nullptr;
 }
 
@@ -157,7 +163,8 @@ void BuffService::OnBuffChange(const Ptr<ItemBuff>& pItemBuff) {
     if (const Ptr<BuffInfo> buffs = FindPlayerRecord(&CUserData::buff_info); buffs && pItemBuff) {
         buffs->item_buff.RemoveAll([&](const Ptr<ItemBuff>& held) { return held->buff_id == pItemBuff->buff_id; });
         buffs->item_buff.Add(pItemBuff);
-        Log::Info("Buff {} of item {} ends at {}, now is {}", pItemBuff->buff_id, pItemBuff->item_id, pItemBuff->end_time, Now());
+        Log::Info("Buff {} of item {} ends at {}, now is {}", pItemBuff->buff_id, pItemBuff->item_id,
+                  pItemBuff->end_time, Now());
     }
     DispatchEvent(ON_BUFF_CHANGE, pItemBuff);
 }

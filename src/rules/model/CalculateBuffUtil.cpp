@@ -22,7 +22,8 @@ int64_t ScaleDown(int64_t value, int64_t rate) { return ToLong(static_cast<float
 /// Adds up the effects that are asked for, out of all that it is shown.
 class Tally {
 public:
-    Tally(const CalculateBuffUtil::FuncIDs& funcs, const CalculateBuffUtil::Filter& filter) : m_Funcs(funcs), m_Filter(filter) {}
+    Tally(const CalculateBuffUtil::FuncIDs& funcs, const CalculateBuffUtil::Filter& filter)
+        : m_Funcs(funcs), m_Filter(filter) {}
 
     void Add(const Ptr<FuncDescVO>& effect, int times = 1) {
         if (effect && m_Funcs.Contains(effect->ID) && CalculateBuffUtil::IsFuncValidate(*effect, m_Filter)) {
@@ -44,7 +45,8 @@ int64_t CalculateBuffUtil::GetValue(int64_t lValue, const FuncIDs& funcs, const 
     return lValue + GetTotalBuff(funcs, filter);
 }
 
-int64_t CalculateBuffUtil::GetValue(int64_t lValue, const HeroSkills& skills, const FuncIDs& funcs, const Filter& filter) {
+int64_t CalculateBuffUtil::GetValue(int64_t lValue, const HeroSkills& skills, const FuncIDs& funcs,
+                                    const Filter& filter) {
     return lValue + GetTotalBuff(funcs, filter) + GetBuffByHero(skills, funcs, filter);
 }
 
@@ -52,7 +54,8 @@ int64_t CalculateBuffUtil::GetIncreasingValue(int64_t lValue, const FuncIDs& fun
     return Increasing(lValue, GetTotalBuff(funcs, filter));
 }
 
-int64_t CalculateBuffUtil::GetIncreasingValue(int64_t lValue, const HeroSkills& skills, const FuncIDs& funcs, const Filter& filter) {
+int64_t CalculateBuffUtil::GetIncreasingValue(int64_t lValue, const HeroSkills& skills, const FuncIDs& funcs,
+                                              const Filter& filter) {
     return Increasing(lValue, GetValue(0, skills, funcs, filter));
 }
 
@@ -60,7 +63,8 @@ int64_t CalculateBuffUtil::GetReducingValue(int64_t lValue, const FuncIDs& funcs
     return Reducing(lValue, GetTotalBuff(funcs, filter));
 }
 
-int64_t CalculateBuffUtil::GetReducingValue(int64_t lValue, const HeroSkills& skills, const FuncIDs& funcs, const Filter& filter) {
+int64_t CalculateBuffUtil::GetReducingValue(int64_t lValue, const HeroSkills& skills, const FuncIDs& funcs,
+                                            const Filter& filter) {
     return Reducing(lValue, GetValue(0, skills, funcs, filter));
 }
 
@@ -111,7 +115,8 @@ int64_t CalculateBuffUtil::GetBuffByEvent(const FuncIDs& funcs, const Filter& fi
     const auto login = LoginService::Existing();
     if (!login || !login->HasUnion()) return 0;
     Tally tally(funcs, filter);
-    // TODO(events): for each of BuffService GetEventBuffList(): tally.Add(the FuncDescVO of its buff_id's row, buff_num)
+    // TODO(events): for each of BuffService GetEventBuffList(): tally.Add(the FuncDescVO of its buff_id's row,
+    // buff_num)
     return tally.Sum();
 }
 
@@ -139,7 +144,8 @@ int64_t CalculateBuffUtil::GetBuffByModule(const FuncIDs& funcs, const Filter& f
     const Ptr<DBUserCoreModels> modules = FindPlayerRecord(&CUserData::db_user_core_models);
     if (!modules) return 0;
     Tally tally(funcs, filter);
-    // TODO(station): for each of user_core_models whose AdvancedModuleVO IsModuleEquipment(): tally.Add(ModuleVO FuncDes)
+    // TODO(station): for each of user_core_models whose AdvancedModuleVO IsModuleEquipment(): tally.Add(ModuleVO
+    // FuncDes)
     return tally.Sum();
 }
 

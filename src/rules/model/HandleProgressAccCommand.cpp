@@ -4,6 +4,7 @@
 #include "rules/model/ProgressUpdateManager.h"
 #include "station/model/BuildingService.h"
 #include "station/research/tables/ResearchConfProxy.h"
+#include "ui/sound/SoundManager.h"
 
 namespace zen {
 namespace {
@@ -35,7 +36,7 @@ void HurryJob(const ProgressAccData& data) {
     const Ptr<ProgressInfo>& job = data.ProgressInfo;
     if (ProgressUpdateManager::IsFree(job)) {
         ProgressService::GetInstance()->ReqProgressSpeed(job, 0);
-        // TODO(ui): SoundManager PlaySound(the button-click sound)
+        SoundManager::PlaySound(&SoundManager::m_BtnClickSound);
     } else if (!ProgressService::GetInstance()->HasSendHelp(job)) {
         AskForHelp(*job);
     } else if (data.AdvancedBuildingVO && job->type == ProgressType::TraningProgrss) {

@@ -27,11 +27,13 @@ void ReportSpeedUp(AnalyticsManager& analytics, const Ptr<ProgressInfo>& job, in
     case ProgressType::BuildProgress: {
         const Ptr<BuildingVO> building = BuildingService::GetInstance()->GetBuildingVOByPos(subject)->BuildingVO();
         if (itemID != 0) return analytics.CustomEvent("speed_up_building", itemID, building->ID, building->Level);
-        return analytics.CustomEvent("speed_up_free", ProgressUpdateManager::GetLeftTime(job), building->ID, building->Type);
+        return analytics.CustomEvent("speed_up_free", ProgressUpdateManager::GetLeftTime(job), building->ID,
+                                     building->Type);
     }
     case ProgressType::TraningProgrss:
-        // TODO(ships): CustomEvent("speed_up_ship", itemID, the type of ShipDesignService GetDesignVOByInstID of the first
-        // of the training_list of ShipyardService GetTrainingInfoByShipyardInst(subject)), if that list is not empty
+        // TODO(ships): CustomEvent("speed_up_ship", itemID, the type of ShipDesignService GetDesignVOByInstID of the
+        // first of the training_list of ShipyardService GetTrainingInfoByShipyardInst(subject)), if that list is not
+        // empty
         return;
     case ProgressType::RepairProgrss: return analytics.CustomEvent("speed_up_repair", itemID);
     case ProgressType::ReseacheProgress: {
@@ -97,7 +99,8 @@ bool ProgressService::HasSendHelp(const Ptr<ProgressInfo>& pProgressInfo) const 
     RequireInit();
     if (!pProgressInfo || !LoginService::GetInstance()->HasUnion()) return true;
     const ProgressType type = pProgressInfo->type;
-    return (type != ProgressType::BuildProgress && type != ProgressType::ReseacheProgress) || pProgressInfo->helpflag == 1;
+    return (type != ProgressType::BuildProgress && type != ProgressType::ReseacheProgress) ||
+           pProgressInfo->helpflag == 1;
 }
 
 uint32_t ProgressService::ReqProgressSpeed(const Ptr<ProgressInfo>& pProgressInfo, int nItemID) {

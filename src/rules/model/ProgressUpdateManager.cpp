@@ -6,6 +6,7 @@
 #include "rules/model/BuffAdvancedVO.h"
 #include "rules/model/CalculateBuffUtil.h"
 #include "rules/model/ProgressService.h"
+#include "ui/sound/SoundManager.h"
 
 namespace zen {
 namespace {
@@ -40,7 +41,7 @@ void FinishDueJobs() {
     const auto due = service->GetProgressInfoList().Where(
         [](const Ptr<ProgressInfo>& job) { return !IsPaused(*job) && ProgressUpdateManager::IsDue(*job); });
     for (const Ptr<ProgressInfo>& job : due) Guard("UpdateProgress", [&] { service->UpdateProgressInfo(job); });
-    // TODO(ui): if (!due.Empty()) SoundManager PlaySound(the job-complete sound)
+    if (!due.Empty()) SoundManager::PlaySound(&SoundManager::m_ProgressCompleteSound);
 }
 
 void ExpireHelpRequests(LoginService& login) {

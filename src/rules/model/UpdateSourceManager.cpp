@@ -15,13 +15,17 @@ constexpr int kProtectedStockFunc = 64;
 
 Ref<UpdateSourceManager> g_Instance;
 
-int64_t SecondsSince(uint32_t time) { return std::max<int64_t>(0, LoginService::GetInstance()->ServerTimeInt64() - time); }
+int64_t SecondsSince(uint32_t time) {
+    return std::max<int64_t>(0, LoginService::GetInstance()->ServerTimeInt64() - time);
+}
 
 int64_t Grown(uint64_t amount, int64_t perHour, uint32_t since) {
     return static_cast<int64_t>(amount) + perHour * SecondsSince(since) / kSecondsPerHour;
 }
 
-int64_t Capped(int64_t amount, uint64_t cap) { return ToLong(Clamp(static_cast<float>(amount), 0, static_cast<float>(cap))); }
+int64_t Capped(int64_t amount, uint64_t cap) {
+    return ToLong(Clamp(static_cast<float>(amount), 0, static_cast<float>(cap)));
+}
 
 } // namespace
 
@@ -38,7 +42,8 @@ void UpdateSourceManager::OnCreate() {
     m_MaxDetectCount = parameters->GetParam<int64_t>("detect_maxtime");
     m_DetectTimeInterval = parameters->GetParam<int64_t>("detect_cd");
 
-    // TODO(missions): SpecialMissionService Listen(SPECIAL_MISSION_CHANGE, {this, &UpdateSourceManager::OnSpecialMissionChange})
+    // TODO(missions): SpecialMissionService Listen(SPECIAL_MISSION_CHANGE, {this,
+    // &UpdateSourceManager::OnSpecialMissionChange})
     OnSpecialMissionChange();
 }
 
@@ -48,7 +53,8 @@ void UpdateSourceManager::OnStart() {
 }
 
 uint64_t UpdateSourceManager::MaxOf(Stock stock) const {
-    constexpr std::array kCaps = {&CityCount::energy_max, &CityCount::mineral_max, &CityCount::crystal_max, &CityCount::alloy_max};
+    constexpr std::array kCaps = {&CityCount::energy_max, &CityCount::mineral_max, &CityCount::crystal_max,
+                                  &CityCount::alloy_max};
     return m_Stores[stock].penaltyMax.value_or(*PlayerRecord(&CUserData::city_count).*kCaps[stock]);
 }
 
@@ -70,8 +76,10 @@ void UpdateSourceManager::Grow() {
     if (!LoginService::HasInstance() || !LoginService::GetInstance()->IsLogined()) return;
     const Ptr<DBBaseInfo> base = PlayerRecord(&CUserData::base_info);
     const Ptr<CityCount> city = PlayerRecord(&CUserData::city_count);
-    GrowStock(kEnergy, base->energy, city->energy_recover - static_cast<int64_t>(city->upkeep), base->energy_charge_time);
-    GrowStock(kMineral, base->mineral, city->mineral_recover - static_cast<int64_t>(city->m_upkeep), base->mineral_charge_time);
+    GrowStock(kEnergy, base->energy, city->energy_recover - static_cast<int64_t>(city->upkeep),
+              base->energy_charge_time);
+    GrowStock(kMineral, base->mineral, city->mineral_recover - static_cast<int64_t>(city->m_upkeep),
+              base->mineral_charge_time);
     GrowStock(kCrystal, base->crystal, city->crystal_recover, base->crystal_charge_time);
     GrowStock(kAlloy, base->alloy, city->alloy_recover, base->alloy_charge_time);
     GrowJumpPower();
@@ -84,7 +92,8 @@ void UpdateSourceManager::GrowStock(Stock stock, uint64_t amount, int64_t perHou
     const uint64_t cap = MaxOf(stock);
     m_Stores[stock].isFull = amount >= cap;
     if (m_Stores[stock].isFull) return;
-    LoginService::GetInstance()->UpdateResource(ResourceUtil::GetResourceEnum(stock + 1), Capped(Grown(amount, perHour, since), cap));
+    LoginService::GetInstance()->UpdateResource(ResourceUtil::GetResourceEnum(stock + 1),
+                                                Capped(Grown(amount, perHour, since), cap));
 }
 
 void UpdateSourceManager::GrowJumpPower() {
@@ -101,14 +110,15 @@ void UpdateSourceManager::GrowAllianceStock() {
     const UnionCityCount& rates = alliance.union_city_count.Ensure();
     const int64_t energyRate = int64_t{rates.energy_recover} - rates.upkeep;
     login->UpdateResource(ResourceEnum::UnionEnergy, Grown(alliance.energy, energyRate, alliance.energy_charge_time));
-    login->UpdateResource(ResourceEnum::UnionMineral, Grown(alliance.mineral, rates.mineral_recover, alliance.mineral_charge_time));
+    login->UpdateResource(ResourceEnum::UnionMineral,
+                          Grown(alliance.mineral, rates.mineral_recover, alliance.mineral_charge_time));
 }
 
 void UpdateSourceManager::GrowExplorations() {
     const Ptr<DBExploreInfo> explore = FindPlayerRecord(&CUserData::explore_info);
     if (!explore || explore->explore_time >= m_MaxDetectCount) return;
-    [[maybe_unused]] const int64_t count =
-        Capped(explore->explore_time + Divide(SecondsSince(explore->charge_time), m_DetectTimeInterval), m_MaxDetectCount);
+    [[maybe_unused]] const int64_t count = Capped(
+        explore->explore_time + Divide(SecondsSince(explore->charge_time), m_DetectTimeInterval), m_MaxDetectCount);
     // TODO(radar): DetectService::GetInstance()->SetDetectCount(count);
 }
 

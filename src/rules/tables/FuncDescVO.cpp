@@ -61,7 +61,8 @@ bool FuncDescVO::HasKnownUnit() const { return FuncType >= FuncType::Percent && 
 std::string FuncDescVO::FormatAmount(int64_t amount) const {
     const int64_t size = amount < 0 ? -amount : amount;
     switch (FuncType) {
-    case FuncType::Percent: return LM::GetPercentText(LM::GetFormat(static_cast<float>(size) * kPercentPerBasisPoint, 1));
+    case FuncType::Percent:
+        return LM::GetPercentText(LM::GetFormat(static_cast<float>(size) * kPercentPerBasisPoint, 1));
     case FuncType::Time: return TimeUtil::GetTimeLangString(size);
     default: return LM::GetFormat(size);
     }

@@ -33,7 +33,9 @@ int Parameter(std::string_view key) { return ParamConfProxy::GetInstance()->GetP
 
 Ptr<BuildingVO> RowOf(int id) { return BuildingConfProxy::GetInstance()->GetDataVOByID(id); }
 
-Ptr<StationBuildingVO> StationLevel() { return StationBuildingConfProxy::GetInstance()->GetCurrentLevelStationInfoVO(); }
+Ptr<StationBuildingVO> StationLevel() {
+    return StationBuildingConfProxy::GetInstance()->GetCurrentLevelStationInfoVO();
+}
 
 } // namespace
 
@@ -64,7 +66,8 @@ List<Ptr<AdvancedBuildingVO>> BuildingService::GetAdvancedBuildingVOList() const
 }
 
 List<Ptr<AdvancedBuildingVO>> BuildingService::GetBuildingListByType(int nType) const {
-    return GetAdvancedBuildingVOList().Where([&](const auto& building) { return building->BuildingVO()->Type == nType; });
+    return GetAdvancedBuildingVOList().Where(
+        [&](const auto& building) { return building->BuildingVO()->Type == nType; });
 }
 
 Ptr<AdvancedBuildingVO> BuildingService::StationBuildingVO() const {

@@ -8,8 +8,9 @@ BuildingConfProxy::BuildingConfProxy()
     : TConfProxy({.ConfName = "build_c", .TabName = "Build_Tab", .NodeName = "Build", .AllowGetNullDataVO = true}) {}
 
 Ptr<BuildingVO> BuildingConfProxy::GetDataVOByID(int nPosition, int nType) {
-    return GetDataVOList().Find(
-        [&](const Ptr<BuildingVO>& building) { return building->Type == nType && building->Minss.Contains(nPosition); });
+    return GetDataVOList().Find([&](const Ptr<BuildingVO>& building) {
+        return building->Type == nType && building->Minss.Contains(nPosition);
+    });
 }
 
 Ptr<BuildingVO> BuildingConfProxy::OnParserNode(const ConfRow& row) {

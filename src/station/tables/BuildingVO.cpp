@@ -18,7 +18,8 @@ List<int64_t> Discounted(const List<int64_t>& cost) {
 }
 
 int64_t Hastened(int64_t seconds) {
-    return CalculateBuffUtil::GetReducingValue(seconds, ParamConfProxy::GetInstance()->GetListParam("build_speed_buff"));
+    return CalculateBuffUtil::GetReducingValue(seconds,
+                                               ParamConfProxy::GetInstance()->GetListParam("build_speed_buff"));
 }
 
 } // namespace
@@ -49,7 +50,8 @@ List<Ptr<ResearchVO>> BuildingVO::FillPreResearch() const {
 
 List<Ptr<MissionVO>> BuildingVO::FillPreMission() const {
     List<Ptr<MissionVO>> missing;
-    // TODO(missions): add MissionConfProxy FindDataVO(id) for each id of PreMission not in mission_info->base_got_mission
+    // TODO(missions): add MissionConfProxy FindDataVO(id) for each id of PreMission not in
+    // mission_info->base_got_mission
     return missing;
 }
 

@@ -20,11 +20,14 @@ protected:
 
     /// A record of that row of the building table. Its instance is its position plus 1000.
     static Ptr<BuildingBaseInfo> Building(int pos, int row, int status = 0) {
-        return Share(BuildingBaseInfo{.inst = 1000 + pos, .pos = pos, .type = row, .level = row % 100, .status = status});
+        return Share(
+            BuildingBaseInfo{.inst = 1000 + pos, .pos = pos, .type = row, .level = row % 100, .status = status});
     }
 
     /// Straight into the player's state, with no event.
-    static void Put(int pos, int row, int status = 0) { Home().building_info->building_list.Add(Building(pos, row, status)); }
+    static void Put(int pos, int row, int status = 0) {
+        Home().building_info->building_list.Add(Building(pos, row, status));
+    }
 
     static void Know(int research) {
         const auto entry = Share(ReaeachClassInfo{.class_type = research / 100, .id = research});
@@ -33,12 +36,13 @@ protected:
 
     /// A job that begins now.
     static Ptr<ProgressInfo> Job(int inst, ProgressType type, std::string param, uint32_t seconds) {
-        return Share(ProgressInfo{.progress_inst = inst, .begin = Now(), .totaltime = seconds, .type = type, .param = param});
+        return Share(
+            ProgressInfo{.progress_inst = inst, .begin = Now(), .totaltime = seconds, .type = type, .param = param});
     }
 
     static DBUnionData& JoinAlliance() {
         DBUnionData& alliance = Login()->LoginInfo()->union_data.Ensure();
-        alliance.union_id = Home().union_user_info->union_id = 10001;
+        alliance.union_id = Home().union_user_info.Ensure().union_id = 10001;
         return alliance;
     }
 };

@@ -39,7 +39,9 @@ List<int> ResearchService::AllFinishedResearchIDList() { return FinishedIDs(); }
 
 bool ResearchService::IsResearchFinished(int nID) { return FinishedIDs().Contains(nID); }
 
-bool ResearchService::IsResearchFinished(const Ptr<ResearchVO>& pResearchVO) { return IsResearchFinished(pResearchVO->ID); }
+bool ResearchService::IsResearchFinished(const Ptr<ResearchVO>& pResearchVO) {
+    return IsResearchFinished(pResearchVO->ID);
+}
 
 List<Ptr<ResearchVO>> ResearchService::GetUnfinishedResearch(const List<int>& rowIDs) {
     return rowIDs.Map(RowOf).Where([&](const Ptr<ResearchVO>& row) { return row && !IsResearchFinished(row); });

@@ -35,7 +35,8 @@ List<Ptr<ResearchVO>> ResearchVO::FillPreResearch() const {
 }
 
 Ptr<PieceVO> ResearchVO::FillPrePiece() const {
-    // TODO(heroes): PieceProxy FindDataVO(PrePiece.First()), unless it is empty or PieceService ThisPieceIDHaveUnlocked(any)
+    // TODO(heroes): PieceProxy FindDataVO(PrePiece.First()), unless it is empty or PieceService
+    // ThisPieceIDHaveUnlocked(any)
     return nullptr;
 }
 
