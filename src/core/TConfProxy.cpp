@@ -19,7 +19,7 @@ void ConfProxy::ParseConfig() {
 }
 
 void ConfProxy::ParseConfigAync() {
-    std::string xml = Configuration::LoadConfig(m_Source.ConfName, m_Source.BundleName);
+    std::string xml = LoadText();
     // Loading the texts may have to open a bundle, which only this thread may do.
     LM::EnsureLoaded();
     LMForConf::EnsureLoaded();
@@ -47,6 +47,8 @@ void ConfProxy::ResetConfig() {
 }
 
 void ConfProxy::SetSourceFinished() { m_IsDone = true; }
+
+std::string ConfProxy::LoadText() const { return Configuration::LoadConfig(m_Source.ConfName, m_Source.BundleName); }
 
 void ConfProxy::OnDispose() {
     Configuration::RemoveResetHandler({this, &ConfProxy::OnResetConfig});
@@ -90,7 +92,7 @@ void ConfProxy::ReadRows(std::optional<std::string> xml, std::stop_token stop) {
     Guard(name, [&] {
         if (m_Source.TabName.empty()) Fail("TConfProxy Error - {},TabName Unset!", name);
         if (m_Source.NodeName.empty()) Fail("TConfProxy Error - {},NodeName Unset!", name);
-        for (const ConfRow& element : xml ? ConfRow::Parse(*xml, m_Source) : ConfRow::Load(m_Source)) {
+        for (const ConfRow& element : ConfRow::Parse(xml ? *std::move(xml) : LoadText(), m_Source)) {
             if (stop.stop_requested()) return;
             if (const Ptr<TDataVO> row = ParseRow(element)) m_DataVODictionary.Set(row->ID, row);
         }

@@ -37,6 +37,8 @@ protected:
     virtual void SetSourceFinished();
     /// Called before a parse and when the rows are dropped: empty here whatever OnParserNode fills.
     virtual void OnClearRows() {}
+    /// The table's XML, for one that comes from elsewhere than its bundle.
+    virtual std::string LoadText() const;
     void OnDispose() override;
 
     /// Call before reading an index that OnParserNode fills. Waits for a parse that is under way.
