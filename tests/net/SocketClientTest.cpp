@@ -3,6 +3,7 @@
 #include "net/NativeSocket.h"
 #include "protocol/Envelope.h"
 
+#include <algorithm>
 #include <condition_variable>
 
 namespace zen {
