@@ -1,0 +1,74 @@
+#include "ui/camera/GlobalCanvas.h"
+
+namespace zen {
+
+void GlobalCanvas::Describe(Type<GlobalCanvas>& type) { type.Field("m_TargetCamera", &GlobalCanvas::m_TargetCamera); }
+
+void GlobalCanvas::OnCreate() {
+    constexpr float kOrthographicFar = 10000;
+
+    g_pInstance = this;
+    m_pCamera = GetComponentInChildren<Camera>();
+    if (m_TargetCamera && m_TargetCamera->Orthographic()) {
+        m_pCamera->SetOrthographic(true);
+        m_pCamera->SetFar(kOrthographicFar);
+    }
+}
+
+// Late, so that labels do not trail a frame behind a camera that a tween moves.
+void GlobalCanvas::OnLateUpdate() {
+    if (!m_TargetCamera) return;
+    cameraTransform()->SetPosition(m_TargetCamera->GetNode()->Position());
+    cameraTransform()->SetRotation(m_TargetCamera->GetNode()->Rotation());
+    if (m_pCamera->Orthographic()) {
+        m_pCamera->SetOrthographicSize(m_TargetCamera->OrthographicSize());
+    } else {
+        m_pCamera->SetFieldOfView(m_TargetCamera->FieldOfView());
+    }
+}
+
+void GlobalCanvasDelegate::Describe(Type<GlobalCanvasDelegate>& type) {
+    type.Field("moveable", &GlobalCanvasDelegate::moveable);
+}
+
+const Ref<Node>& GlobalCanvasDelegate::view() {
+    if (!_view) _view = GetNode()->Find("Panel");
+    return _view;
+}
+
+void GlobalCanvasDelegate::OnEnable() {
+    if (!_view) return;
+    _invalidate = true;
+    _view->SetActive(true);
+    Place();
+}
+
+void GlobalCanvasDelegate::OnStart() {
+    if (!_view || !GlobalCanvas::HasInstance()) return;
+    _view->SetParent(GlobalCanvas::GetInstance()->GetNode(), Keep::World);
+    _invalidate = true;
+}
+
+void GlobalCanvasDelegate::OnUpdate() {
+    if (std::exchange(_invalidate, false) || moveable) Place();
+}
+
+void GlobalCanvasDelegate::OnDisable() {
+    if (_view) _view->SetActive(false);
+}
+
+void GlobalCanvasDelegate::OnDestroy() {
+    if (_view) _view->Destroy();
+    _view = {};
+}
+
+void GlobalCanvasDelegate::Place() {
+    if (_view) _view->SetPosition(GetNode()->Position());
+}
+
+void GlobalCanvasDelegateForGalaxyPoint::OnStart() {
+    GlobalCanvasDelegate::OnStart();
+    if (GlobalCanvas::HasInstance()) GetNode()->SetActive(false);
+}
+
+} // namespace zen
