@@ -9,7 +9,7 @@ namespace zen {
 
 class ScrollView;
 class SimpleVList;
-struct SoundClip;
+class SoundClip;
 
 /// A list in a scroll view that always comes to rest with one option in the middle. Spacer rows before and after the
 /// options let the outermost ones get there. It sits at or above the list, and at or below the scroll view.

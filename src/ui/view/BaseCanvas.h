@@ -7,7 +7,7 @@ namespace zen {
 class Canvas;
 class FadeGroup;
 class KeyManager;
-struct SoundClip;
+class SoundClip;
 
 /// How ViewManager counts a view.
 enum class CanvasType {

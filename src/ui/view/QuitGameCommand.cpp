@@ -13,7 +13,7 @@ constexpr char kEmptyScene[] = "EmptyScene";
 
 void QuitGameCommand::Excute(const Value&) {
     Preferences::Save();
-    if (!DeviceInfo::IsIOS()) return Stage::Current().RequestQuit();
+    if (DeviceInfo::Platform() != RuntimePlatform::IPhonePlayer) return Stage::Current().RequestQuit();
     if (LoginService::IsVerifyVersion()) return QuitGameAlert::Show();
     Node::Create("QuitGame")->AddComponent<QuitGame>();
 }

@@ -1,0 +1,28 @@
+#include "ui/helpers/ArraySpawner.h"
+#include "ui/helpers/OutLineScale.h"
+#include "ui/helpers/SetCursor.h"
+#include "ui/helpers/SortingHelpers.h"
+#include "ui/list/ARender.h"
+#include "ui/list/Carousel.h"
+#include "ui/list/DisableRender.h"
+#include "ui/list/MoveSimpleVListUtil.h"
+#include "ui/list/SimpleVList.h"
+#include "ui/widgets/Dragable.h"
+#include "ui/widgets/NumPanel.h"
+#include "ui/widgets/SimpleMultiSelect.h"
+#include "ui/widgets/SimpleTab.h"
+#include "ui/widgets/SliderInputBindUtil.h"
+#include "ui/widgets/TProgressBar.h"
+#include "ui/widgets/UISlideUtil.h"
+
+namespace zen {
+
+void RegisterWidgetComponents() {
+    RegisterComponents<ARender, SimpleVList, KeepRenderSibling, MoveSimpleVListUtil, DisableRender>();
+    RegisterComponents<Carousel, SlideAlign, SlideAlignHor, SlideAlignHorRender>();
+    RegisterComponents<SimpleTab, SimpleMultiSelect, SliderInputBindUtil, NumPanel, TProgressBar, UISlideUtil>();
+    RegisterComponents<Dragable, DragTarget, DragThresholdUtil>();
+    RegisterComponents<SetCursor, OutLineScale, SpriteMeshLayerUtil, SetSortingLayerForSkinnedMesh, ArraySpawner>();
+}
+
+} // namespace zen
