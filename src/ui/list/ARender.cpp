@@ -14,7 +14,7 @@ void ARender::Describe(Type<ARender>& type) { type.Field("m_UpdateSelectRender",
 
 void ARender::SetData(const Value& data) {
     m_pData = data;
-    if (!std::exchange(_haveSetFontSize, true)) DynamicFontSize::setSize(this);
+    if (!std::exchange(_haveSetFontSize, true)) DynamicFontSize::setSize(*GetNode());
     OnSetData();
 }
 

@@ -69,7 +69,7 @@ void BaseCanvas::OnStart() {
     ShowCanvas();
     if (m_EnableOpenSound && m_DestroyWhenBackKey) SoundManager::PlaySound(m_OpenSoundClip, &SoundManager::m_UiOpenSound);
     if (m_PreView) CallLater(SHOW_VIEW_DELAY, &BaseCanvas::HidePreView);
-    DynamicFontSize::setSize(this);
+    DynamicFontSize::setSize(*GetNode());
 }
 
 void BaseCanvas::ShowCanvas() {
@@ -109,7 +109,7 @@ void BaseCanvas::OnDestroy() {
     }
     if (m_PreView) ReleasePreView();
     m_PreView = {};
-    DynamicFontSize::clear();
+    DynamicFontSize::OnDestroy();
 }
 
 void BaseCanvas::ReleasePreView() {

@@ -5,11 +5,9 @@
 #include "login/LoginService.h"
 #include "net/SocketWrapper.h"
 #include "net/SocketWrapperChat.h"
+#include "startup/LevelNameEnum.h"
 
 namespace zen {
-namespace {
-constexpr char kEmptyScene[] = "EmptyScene";
-}
 
 void QuitGameCommand::Excute(const Value&) {
     Preferences::Save();
@@ -18,7 +16,7 @@ void QuitGameCommand::Excute(const Value&) {
     Node::Create("QuitGame")->AddComponent<QuitGame>();
 }
 
-void QuitGameAlert::Show() { Scene::Load(kEmptyScene); }
+void QuitGameAlert::Show() { Scene::Load(LevelNameEnum::EmptyScene); }
 
 void QuitGameAlert::OnCreate() {
     BaseCanvas::OnCreate();
@@ -27,7 +25,7 @@ void QuitGameAlert::OnCreate() {
 
 void QuitGameAlert::OnStart() {
     BaseCanvas::OnStart();
-    if (Scene::ActiveName() != kEmptyScene) return;
+    if (Scene::ActiveName() != LevelNameEnum::EmptyScene) return;
     if (SocketWrapper::HasInstance()) SocketWrapper::GetInstance()->Close();
     if (SocketWrapperChat::HasInstance()) SocketWrapperChat::GetInstance()->Close();
 }

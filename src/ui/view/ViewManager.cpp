@@ -1,7 +1,7 @@
 #include "ui/view/ViewManager.h"
 
 #include "engine/ui/Canvas.h"
-#include "startup/GameConfig.h"
+#include "startup/LevelNameEnum.h"
 #include "ui/camera/UICamera.h"
 
 namespace zen {
@@ -16,8 +16,8 @@ void GiveCamera(const Ref<Canvas>& canvas, const Ref<Camera>& camera) {
 }
 
 bool IsMainScene(const std::string& scene) {
-    return scene == "StationScene" || scene == "StarCloudScene" || scene == "ServerMapScene" ||
-           scene == GameConfig::GalaxyScene();
+    return scene == LevelNameEnum::StationScene || scene == LevelNameEnum::StarCloudScene || scene == LevelNameEnum::ServerMapScene ||
+           scene == LevelNameEnum::GalaxyScene();
 }
 
 } // namespace
