@@ -9,10 +9,16 @@ namespace zen {
 namespace {
 
 bool IsPointerOver(uint32_t layers) {
-    return HitTest::All(Input::PointerPosition()).Any([layers](const Ref<Node>& hit) { return layers >> hit->Layer() & 1; });
+    return HitTest::All(Input::PointerPosition()).Any([layers](const Ref<Node>& hit) {
+        return layers >> UICamera::LayerOf(*hit) & 1;
+    });
 }
 
 } // namespace
+
+int UICamera::LayerOf(const Node& node) {
+    return node.Layer() == Layers::kDefault && node.Parent() ? LayerOf(*node.Parent()) : node.Layer();
+}
 
 bool UICamera::IsHitUI() { return IsPointerOver(Layers::Mask("UI|BlockUI")); }
 

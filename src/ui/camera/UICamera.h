@@ -18,6 +18,9 @@ public:
     static bool IsHitGlobalCanvas();
     static bool IsHitUIOrGlobalCanvas();
 
+    /// A row made from a template of its own names no layer; it lies on that of what holds it.
+    static int LayerOf(const Node& node);
+
 private:
     void OnCreate() override;
     void OnUpdate() override;

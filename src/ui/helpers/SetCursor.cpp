@@ -7,13 +7,15 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/HitTest.h"
 #include "engine/ui/PointerRelay.h"
+#include "ui/camera/UICamera.h"
 #include "ui/view/ViewParts.h"
 
 namespace zen {
 namespace {
 
 bool IsPointerOnButton() {
-    const Ref<Node> hit = HitTest::All(Input::PointerPosition()).FindBy(&Node::Layer, Layers::kInterface);
+    const auto isInView = [](const Ref<Node>& node) { return UICamera::LayerOf(*node) == Layers::kInterface; };
+    const Ref<Node> hit = HitTest::All(Input::PointerPosition()).Find(isInView);
     if (!hit) return false;
     return hit->GetComponent<Button>() || hit->GetComponent<FakeBtn>() || hit->GetComponent<PointerRelay>() ||
            (hit->Parent() && hit->Parent()->GetComponent<Button>());
