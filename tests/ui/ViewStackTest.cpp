@@ -120,17 +120,18 @@ TEST_F(ViewStack, ARequestButtonSendsOnceAndIsFreedByTheReplyOrADisconnect) {
     Frame();
     EXPECT_EQ(freed, 1);
 
-    Tap("Go");
-    SocketWrapper::GetInstance()->Close();
-    Frame();
-    EXPECT_EQ(freed, 2);
-
     DisableButton::Show(button);
     Pass(1.9);
     EXPECT_FALSE(button->Interactable());
     Pass(0.2);
     EXPECT_TRUE(button->Interactable());
     EXPECT_FALSE(button->GetComponentInChildren<ButtonLoading>());
+
+    Scene::Define("ReconnectingScene", New<Template>("Bare", "<Scene/>"));
+    Tap("Go");
+    SocketWrapper::GetInstance()->Close();
+    Frame();
+    EXPECT_EQ(freed, 2);
 }
 
 TEST_F(ViewStack, OpeningAndClosingLeavesNothingBehind) {

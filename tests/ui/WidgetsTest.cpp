@@ -113,7 +113,7 @@ TEST_F(Widgets, AVerticalCarouselSnapsToTheNearestOption) {
 }
 
 TEST_F(Widgets, AHorizontalCarouselGoesToATappedOption) {
-    const auto carousel = Show<SlideAlignHor>(R"(<Node size="500 100"><kit.Strip spacing="0" row="ui/SpacerRow">
+    const auto carousel = Show<SlideAlignHor>(R"(<Node size="500 100"><kit.Strip spacing="0" padding="0" row="ui/SpacerRow">
         <SlideAlignHor fakeRenderPrefab="ui/SpacerRow" autoChooseFirst="true"/></kit.Strip></Node>)");
     Fill(carousel->GetComponentInChildren<SimpleVList>(), {0, 1, 2, 3});
     carousel->refresh(false);
