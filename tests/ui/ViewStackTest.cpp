@@ -13,7 +13,8 @@ namespace {
 
 using testing::ElementsAre;
 
-const std::string kScreen = R"(<kit.Screen titleText="Dock"><BaseCanvas/><kit.Button name="Go" text="Go"/></kit.Screen>)";
+const std::string kScreen =
+    R"(<kit.Screen titleText="Dock"><BaseCanvas/><kit.Button name="Go" text="Go"/></kit.Screen>)";
 
 struct ViewStack : ViewTest {
     Ref<BaseCanvas> OpenOver(const Ref<Node>& covered, bool isBack) {

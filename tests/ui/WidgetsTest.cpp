@@ -113,7 +113,8 @@ TEST_F(Widgets, AVerticalCarouselSnapsToTheNearestOption) {
 }
 
 TEST_F(Widgets, AHorizontalCarouselGoesToATappedOption) {
-    const auto carousel = Show<SlideAlignHor>(R"(<Node size="500 100"><kit.Strip spacing="0" padding="0" row="ui/SpacerRow">
+    const auto carousel =
+        Show<SlideAlignHor>(R"(<Node size="500 100"><kit.Strip spacing="0" padding="0" row="ui/SpacerRow">
         <SlideAlignHor fakeRenderPrefab="ui/SpacerRow" autoChooseFirst="true"/></kit.Strip></Node>)");
     Fill(carousel->GetComponentInChildren<SimpleVList>(), {0, 1, 2, 3});
     carousel->refresh(false);
@@ -238,7 +239,8 @@ TEST_F(Widgets, AWorldLabelFollowsItsObjectAndGoesWithIt) {
 }
 
 TEST_F(Widgets, ModelsInAViewHideWithIt) {
-    const auto layers = Show<RendererSortingLayer>(R"(<Node><RendererSortingLayer/><Node name="Ship"><Sprite/></Node></Node>)");
+    const auto layers =
+        Show<RendererSortingLayer>(R"(<Node><RendererSortingLayer/><Node name="Ship"><Sprite/></Node></Node>)");
     const int layer = At("Ship")->Layer();
     layers->GetComponentInParent<FadeGroup>()->SetAlpha(0);
     EXPECT_EQ(At("Ship")->Layer(), RendererSortingLayer::kHiddenLayer);
@@ -259,9 +261,13 @@ TEST_F(Widgets, ANotchedScreenGetsEdges) {
 TEST_F(Widgets, AFrameSurroundsItsTargetAndTheBackKeyWaits) {
     Open("Page", R"(<Node><Canvas space="world"/><Node name="Goal" pivot="0 0" size="200 100"/></Node>)");
     std::string masks;
-    for (const char* side : {"top", "down", "left", "right"}) masks += fmt::format("<Node name='mask_{}'><Sprite/></Node>", side);
-    const auto frame = Open("Mask", R"(<Node><FollowRect rectOffset="-10 -10 20 20"/><ClickMask _blockAllUIPrefab="kit/View"/>
-        <Node name="Camera" tag="MainCamera"><Camera/></Node>)" + masks + "</Node>")->GetComponent<FollowRect>();
+    for (const char* side : {"top", "down", "left", "right"})
+        masks += fmt::format("<Node name='mask_{}'><Sprite/></Node>", side);
+    const auto frame =
+        Open("Mask", R"(<Node><FollowRect rectOffset="-10 -10 20 20"/><ClickMask _blockAllUIPrefab="kit/View"/>
+        <Node name="Camera" tag="MainCamera"><Camera/></Node>)" +
+                         masks + "</Node>")
+            ->GetComponent<FollowRect>();
     frame->target = At("Goal");
     PressBack();
     EXPECT_EQ(At("mask_top")->Position(), Vec3(-10, 110, 10));

@@ -42,9 +42,9 @@ void InputField::Describe(Type<InputField>& type) {
         .Field("readOnly", &InputField::m_ReadOnly)
         .Field("text", &InputField::Text,
                [](InputField& field, const std::string& text) { field.SetTextSilently(text); })
-        .Field("onChange", &InputField::onChange)
-        .Field("onEndEdit", &InputField::onEndEdit)
-        .Field("onSubmit", &InputField::onSubmit);
+        .Field("change", &InputField::onChange)
+        .Field("endEdit", &InputField::onEndEdit)
+        .Field("submit", &InputField::onSubmit);
 }
 
 void InputField::SetText(std::string_view text) {

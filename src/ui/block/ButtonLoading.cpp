@@ -13,7 +13,8 @@ void ButtonLoading::Show(uint32_t uTransDex, const Ref<Control>& pSelectable, bo
     pSelectable->SetInteractable(false);
 }
 
-Ref<ButtonLoading> ButtonLoading::Show(uint32_t uTransDex, const Ref<Node>& pTargetGraphic, const Callback<>& hCallBack) {
+Ref<ButtonLoading> ButtonLoading::Show(uint32_t uTransDex, const Ref<Node>& pTargetGraphic,
+                                       const Callback<>& hCallBack) {
     if (const auto existing = pTargetGraphic->GetComponent<ButtonLoading>()) return existing;
     const auto spinner = Instantiate<ButtonLoading>(kTemplate, pTargetGraphic);
     spinner->m_TransDex = uTransDex;

@@ -27,14 +27,17 @@ std::optional<Rect> RectAround(const Node& target) {
 Rect RectOf(const Ref<Node>& target) {
     if (!target || !target->IsActive()) return {};
     if (const auto sprites = RectAround<Sprite>(*target)) return *sprites;
-    if (target->GetComponentInParent<Canvas>()) return Rect::FromCorners(target->WorldCorners()[0], target->WorldCorners()[2]);
+    if (target->GetComponentInParent<Canvas>())
+        return Rect::FromCorners(target->WorldCorners()[0], target->WorldCorners()[2]);
     return target->GetComponent<MeshDrawable>() ? *RectAround<MeshDrawable>(*target) : kRectOfNothing;
 }
 
 } // namespace
 
 void FollowRect::Describe(Type<FollowRect>& type) {
-    type.Field("target", &FollowRect::target).Field("cam", &FollowRect::cam).Field("rectOffset", &FollowRect::rectOffset);
+    type.Field("target", &FollowRect::target)
+        .Field("cam", &FollowRect::cam)
+        .Field("rectOffset", &FollowRect::rectOffset);
 }
 
 void FollowRect::OnCreate() {

@@ -6,7 +6,8 @@
 namespace zen {
 
 void NewUIDelegate::Describe(Type<NewUIDelegate>& type) {
-    type.Field("targetTrans", &NewUIDelegate::targetTrans).Field("updateWhenMouseDown", &NewUIDelegate::updateWhenMouseDown);
+    type.Field("targetTrans", &NewUIDelegate::targetTrans)
+        .Field("updateWhenMouseDown", &NewUIDelegate::updateWhenMouseDown);
 }
 
 void NewUIDelegate::OnStart() {

@@ -9,7 +9,8 @@ void OutLineScale::setScale(float value) {
     constexpr float kSmallStar = 0.1f;
 
     _scale = value;
-    GetComponent<Drawable>()->OwnMaterial()->SetFloat("_Outline", kWidthPerScale * (value <= kSmallStar ? value / 2 : value));
+    GetComponent<Drawable>()->OwnMaterial()->SetFloat("_Outline",
+                                                      kWidthPerScale * (value <= kSmallStar ? value / 2 : value));
 }
 
 void OutLineScale::OnZoomChange() {

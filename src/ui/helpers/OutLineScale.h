@@ -12,7 +12,8 @@ public:
     void OnZoomChange();
 
 private:
-    // TODO(galaxy): in OnStart and each later OnEnable add OnZoomChange to GalaxySession's zoom-change notice; remove it in OnDisable
+    // TODO(galaxy): in OnStart and each later OnEnable add OnZoomChange to GalaxySession's zoom-change notice; remove
+    // it in OnDisable
 
     float _scale = 0;
 };

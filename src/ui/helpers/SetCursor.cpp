@@ -24,7 +24,9 @@ bool IsPointerOnButton() {
 } // namespace
 
 void SetCursor::Describe(Type<SetCursor>& type) {
-    type.Field("tex", &SetCursor::tex).Field("overTxtList", &SetCursor::overTxtList).Field("downTex", &SetCursor::downTex);
+    type.Field("tex", &SetCursor::tex)
+        .Field("overTxtList", &SetCursor::overTxtList)
+        .Field("downTex", &SetCursor::downTex);
 }
 
 void SetCursor::OnStart() {
@@ -43,7 +45,8 @@ void SetCursor::OnUpdate() {
 void SetCursor::Enter(State state) {
     m_State = state;
     StopTasks();
-    state == State::Over ? void(StartTask(AnimateOver())) : Device::SetCursor((state == State::Down ? downTex : tex).Get());
+    state == State::Over ? void(StartTask(AnimateOver()))
+                         : Device::SetCursor((state == State::Down ? downTex : tex).Get());
 }
 
 Task SetCursor::AnimateOver() {

@@ -16,7 +16,8 @@ void SpriteMeshLayerUtil::OnStart() {
     const List<Ref<Sprite>> sprites = GetNode()->GetComponentsInChildren<Sprite>();
     int lowest = std::numeric_limits<int>::max();
     for (const Ref<Sprite>& sprite : sprites) lowest = std::min(lowest, sprite->SortingOrder());
-    for (const Ref<Sprite>& sprite : sprites) sprite->SetSortingOrder(m_BaseLayer + sprite->SortingOrder() - lowest + 1);
+    for (const Ref<Sprite>& sprite : sprites)
+        sprite->SetSortingOrder(m_BaseLayer + sprite->SortingOrder() - lowest + 1);
 }
 
 void SetSortingLayerForSkinnedMesh::Describe(Type<SetSortingLayerForSkinnedMesh>& type) {

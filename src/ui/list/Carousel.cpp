@@ -143,7 +143,8 @@ int Carousel::NearestIndex() const {
 void SlideAlign::SizeRows() {
     const Node& viewport = *_scrollRect->GetNode();
     const float height = viewport.Size().y / 3;
-    for (const Ref<Node>& row : _vList->GetChildList()) row->GetOrAddComponent<LayoutItem>()->SetPreferredHeight(height);
+    for (const Ref<Node>& row : _vList->GetChildList())
+        row->GetOrAddComponent<LayoutItem>()->SetPreferredHeight(height);
     if (!center) return;
     center->SetHeight(height);
     center->SetPosition(viewport.Position());

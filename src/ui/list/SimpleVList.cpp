@@ -81,7 +81,9 @@ void SimpleVList::KeepMarkedChildrenInPlace() {
     }
 }
 
-void SimpleVList::addData(const Value& data, bool insertToLast) { insertToLast ? insertLast({data}) : insertFirst({data}); }
+void SimpleVList::addData(const Value& data, bool insertToLast) {
+    insertToLast ? insertLast({data}) : insertFirst({data});
+}
 
 void SimpleVList::insertLast(const List<Value>& items) {
     _dataProvider.Ensure().AddRange(items);
@@ -128,7 +130,8 @@ List<Ref<Node>> SimpleVList::GetChildList() const { return Rows().Map(&ARender::
 Ref<ARender> SimpleVList::getRender(int position) const {
     const List<Ptr<Node>>& children = GetNode()->Children();
     for (int i = std::max(position, 0); i < children.Count(); ++i) {
-        if (const auto render = children[i]->ActiveSelf() ? children[i]->GetComponent<ARender>() : nullptr) return render;
+        if (const auto render = children[i]->ActiveSelf() ? children[i]->GetComponent<ARender>() : nullptr)
+            return render;
     }
     return {};
 }

@@ -15,7 +15,7 @@ class Alert : public BaseCanvas {
 public:
     static void Describe(Type<Alert>& type);
 
-    /// With two buttons. Empty labels read "Yes" and "No"; a layer of -1 keeps the template's drawing order.
+    /// With two buttons. Empty labels read "OK" and "Cancel"; a layer of -1 keeps the template's drawing order.
     static Ref<Alert> Show(std::string desc, const Callback<Value>& okAction, const Callback<Value>& cancelAction,
                            const Value& param = {}, std::string okLabel = {}, std::string cancelLabel = {},
                            int layer = -1);

@@ -67,7 +67,8 @@ void BaseCanvas::OnStart() {
     if (m_DelayShow) CanvasGroupExtensionMethods::SetActive(m_CanvasGroup, false, true);
     BlockInput(m_DelayShow ? EFFECT_SHOW_TIME : SHOW_VIEW_DELAY);
     ShowCanvas();
-    if (m_EnableOpenSound && m_DestroyWhenBackKey) SoundManager::PlaySound(m_OpenSoundClip, &SoundManager::m_UiOpenSound);
+    if (m_EnableOpenSound && m_DestroyWhenBackKey)
+        SoundManager::PlaySound(m_OpenSoundClip, &SoundManager::m_UiOpenSound);
     if (m_PreView) CallLater(SHOW_VIEW_DELAY, &BaseCanvas::HidePreView);
     DynamicFontSize::setSize(*GetNode());
 }

@@ -18,7 +18,8 @@ void IconAlert::Describe(Type<IconAlert>& type) {
 Ref<IconAlert> IconAlert::Show(std::string desc, const Callback<Value>& okAction, const Callback<Value>& cancelAction,
                                const Value& param, std::string okLabel, std::string cancelLabel,
                                const Ptr<Picture>& IconSprite) {
-    return Open({std::move(desc), okAction, cancelAction, param, std::move(okLabel), std::move(cancelLabel)}, IconSprite);
+    return Open({std::move(desc), okAction, cancelAction, param, std::move(okLabel), std::move(cancelLabel)},
+                IconSprite);
 }
 
 Ref<IconAlert> IconAlert::Show(const Callback<Value>& okAction, std::string desc, const Value& param,

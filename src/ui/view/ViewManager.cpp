@@ -16,8 +16,8 @@ void GiveCamera(const Ref<Canvas>& canvas, const Ref<Camera>& camera) {
 }
 
 bool IsMainScene(const std::string& scene) {
-    return scene == LevelNameEnum::StationScene || scene == LevelNameEnum::StarCloudScene || scene == LevelNameEnum::ServerMapScene ||
-           scene == LevelNameEnum::GalaxyScene();
+    return scene == LevelNameEnum::StationScene || scene == LevelNameEnum::StarCloudScene ||
+           scene == LevelNameEnum::ServerMapScene || scene == LevelNameEnum::GalaxyScene();
 }
 
 } // namespace

@@ -12,7 +12,8 @@ void CloseBtn::OnCreate() { GetComponent<Button>()->onClick.Add({this, &CloseBtn
 
 void CloseBtn::OnClick() {
     const Ref<Node> root = GetNode()->Root();
-    // TODO(tutorial): if MissionService's CurrentMission() has TutoID() > 0, TutoSession::CustomAnalytics(root->Name() + "/" + GetNode()->Name())
+    // TODO(tutorial): if MissionService's CurrentMission() has TutoID() > 0, TutoSession::CustomAnalytics(root->Name()
+    // + "/" + GetNode()->Name())
     const auto view = root->GetComponent<BaseCanvas>();
     view ? view->DestroyCanvas() : root->Destroy();
 }
@@ -25,7 +26,8 @@ void ViewTopUI::SetTitle(std::string_view strTitle) {
 
 void ViewTopUI::OnShow() {
     m_pUISlideUtil = GetNode()->Find("Panel")->GetComponent<UISlideUtil>();
-    const auto slides = m_pUISlideUtil ? List{m_pUISlideUtil} : GetNode()->GetComponentsInChildren<UISlideUtil>(Search::All);
+    const auto slides =
+        m_pUISlideUtil ? List{m_pUISlideUtil} : GetNode()->GetComponentsInChildren<UISlideUtil>(Search::All);
     for (const Ref<UISlideUtil>& slide : slides) {
         slide->HasSetPosition() ? slide->Show() : slide->SetPlayAfterSetPosition(true);
     }

@@ -18,7 +18,8 @@ void Dragable::OnDrag(const PointerEvent& event) {
     beginRender = this;
     if (delegateImg) {
         Node& image = *delegateImg->GetNode();
-        if (const auto offset = HitTest::ScreenToLocal(image, event.position)) image.SetPosition(image.ToWorld({*offset, 0}));
+        if (const auto offset = HitTest::ScreenToLocal(image, event.position))
+            image.SetPosition(image.ToWorld({*offset, 0}));
     }
     GetNode()->SendMessageUpwards("onDraging");
 }

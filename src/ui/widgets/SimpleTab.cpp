@@ -27,7 +27,8 @@ void SimpleTab::OnUpdate() {
     if (!std::exchange(m_Invalidate, false)) return;
     for (int i = 0; i < m_Pages.Count(); ++i) m_Pages[i]->SetActive(i == m_SelectedIndex);
     for (int i = 0; i < GetNode()->ChildCount(); ++i) {
-        if (const auto button = GetNode()->Child(i)->GetComponent<Button>()) button->SetInteractable(i != m_SelectedIndex);
+        if (const auto button = GetNode()->Child(i)->GetComponent<Button>())
+            button->SetInteractable(i != m_SelectedIndex);
     }
     Reschedule(BaseCanvas::SHOW_VIEW_DELAY, &SimpleTab::SendMsg);
 }

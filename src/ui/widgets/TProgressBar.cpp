@@ -71,7 +71,8 @@ void TProgressBar::OnUpdate() {
     const float progress = Eased(Ease::OutSine, elapsed);
     m_ValueChange = elapsed < 1;
 
-    if (m_ReverseFillImage) m_ReverseFillImage->SetFillAmount(Lerp(m_ReverseFillAmount, 1 - normalizedValue(), progress));
+    if (m_ReverseFillImage)
+        m_ReverseFillImage->SetFillAmount(Lerp(m_ReverseFillAmount, 1 - normalizedValue(), progress));
     if (!m_ForwardFillImage) return;
     const float fill = Lerp(m_ForwardFillAmount, normalizedValue(), progress);
     m_ForwardFillImage->SetFillAmount(fill);

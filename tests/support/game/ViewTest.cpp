@@ -39,7 +39,8 @@ void ViewTest::Drag(Vec2 from, Vec2 to) {
     constexpr int kMovingFrames = 10;
     // The finger then rests, so that nothing is flung.
     for (int frame = 0; frame <= 3 * kMovingFrames; ++frame) {
-        Input::FeedTouch(0, frame == 0 ? TouchPhase::Began : TouchPhase::Moved, Lerp(from, to, float(frame) / kMovingFrames));
+        Input::FeedTouch(0, frame == 0 ? TouchPhase::Began : TouchPhase::Moved,
+                         Lerp(from, to, float(frame) / kMovingFrames));
         Frame();
     }
     Input::FeedTouch(0, TouchPhase::Ended, to);
@@ -54,7 +55,8 @@ void ViewTest::PressBack() {
 }
 
 void ViewTest::Shot(std::string_view name) {
-    if (const char* folder = std::getenv("ZEN_SHOTS")) GetEngine().SaveScreenshot(fmt::format("{}/{}.png", folder, name));
+    if (const char* folder = std::getenv("ZEN_SHOTS"))
+        GetEngine().SaveScreenshot(fmt::format("{}/{}.png", folder, name));
 }
 
 } // namespace zen
