@@ -117,7 +117,7 @@ TEST_F(ViewStack, ARequestButtonSendsOnceAndIsFreedByTheReplyOrADisconnect) {
     Tap("Go");
     Shot("request-button");
     EXPECT_EQ(Server().All<CmdReqBuildCancel>().Count(), 1);
-    Server().Refuse(CmdID::RspBuildCancel, 0);
+    Server().Refuse(CmdID::RspBuildCancel, 1);
     Frame();
     EXPECT_EQ(freed, 1);
 
