@@ -1,0 +1,148 @@
+#include "core/NoticeRegistManager.h"
+#include "core/TMonoService.h"
+#include "engine/scene/Scene.h"
+#include "support/game/GameTest.h"
+
+namespace zen {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+struct Counter : TInstance<Counter> {
+    static inline std::atomic<int> made = 0;
+    static inline bool refuse = false;
+    int initialised = 0;
+
+    Counter() {
+        if (refuse) Fail("not now");
+        ++made;
+    }
+    void OnInitialize() override {
+        ++initialised;
+        m_IsInit = true;
+    }
+};
+
+struct Ticker : TMonoInstance<Ticker> {};
+
+class Teller : public TService<Teller> {
+public:
+    std::vector<uint64_t> seen;
+
+    uint32_t Ask() { return Send(CmdReqChangeRateStatus{.rate_status = 2}); }
+    void OnSeverMsg(const Ptr<CsInfo>& pCsInfo) override {
+        TService::OnSeverMsg(pCsInfo);
+        if (pCsInfo->cmd == CmdID::NoticeCashChange) Apply(pCsInfo, &Teller::OnCash, "ON_CASH_FAIL");
+    }
+
+private:
+    void OnCash(const CmdNoticeCashChange& notice) { seen.push_back(notice.cash); }
+};
+
+struct Hesitant : TService<Hesitant> {
+    void OnInitialize() override { TService::OnInitialize(); }
+};
+
+struct Till : TMonoService<Till> {
+    static inline int heard = 0;
+
+    void OnSeverMsg(const Ptr<CsInfo>&) override { ++heard; }
+};
+
+using SingletonsTest = GameTest;
+
+TEST_F(SingletonsTest, APlainOneLivesFromFirstUseToDispose) {
+    EXPECT_FALSE(Counter::HasInstance());
+    const Ptr<Counter> first = Counter::GetInstance();
+    first->Initialize();
+    first->Initialize();
+    EXPECT_EQ(first->initialised, 1);
+
+    first->Dispose();
+    const Ptr<Counter> second = Counter::GetInstance();
+    first->Dispose();
+    EXPECT_EQ(Counter::Existing(), second);
+    EXPECT_FALSE(second->IsInit());
+
+    Singletons::ResetAll();
+    EXPECT_TRUE(second->IsDisposed());
+    EXPECT_FALSE(Counter::HasInstance());
+}
+
+TEST_F(SingletonsTest, AFailedConstructionIsTriedAgainAndRacingThreadsMakeOne) {
+    Counter::refuse = true;
+    EXPECT_THROW(Counter::GetInstance(), Error);
+    Counter::refuse = false;
+    Counter::made = 0;
+    {
+        std::vector<std::jthread> threads;
+        for (int i = 0; i < 8; ++i) threads.emplace_back([] { Counter::GetInstance(); });
+    }
+    EXPECT_EQ(Counter::made, 1);
+}
+
+TEST_F(SingletonsTest, AComponentOneIsFoundOrMadeAndIsGoneOnQuit) {
+    const Ref<Ticker> placed = Node::Create("Placed")->AddComponent<Ticker>();
+    EXPECT_EQ(Ticker::GetInstance(), placed);
+
+    placed->Destroy();
+    const Ref<Ticker> made = Ticker::GetInstance();
+    Frame();
+    EXPECT_EQ(Ticker::Existing(), made);
+    EXPECT_THAT(made->GetNode()->Name(), HasSubstr("Ticker"));
+
+    Stage::Current().AnnounceQuit();
+    EXPECT_FALSE(Ticker::HasInstance());
+    EXPECT_FALSE(Ticker::GetInstance());
+}
+
+TEST_F(SingletonsTest, AServiceWorksBetweenInitializeAndDispose) {
+    const Ptr<Teller> teller = Teller::GetInstance();
+    EXPECT_THAT([&] { teller->Ask(); }, ThrowsMessage<Error>(HasSubstr("Teller,Has not initialized!")));
+    EXPECT_THROW(teller->Reset(), Error);
+    Receive(CmdNoticeCashChange{.cash = 1});
+
+    teller->Initialize();
+    EXPECT_NE(teller->Ask(), 0u);
+    EXPECT_EQ(LastSent<CmdReqChangeRateStatus>()->rate_status, 2);
+    Receive(CmdNoticeCashChange{.cash = 2});
+    Refuse(CmdID::NoticeCashChange, 44);
+    EXPECT_EQ(LastEvent("ON_CASH_FAIL").Data().As<int>(), 44);
+    const ExpectError error("NoticeCashChange 回包数据错误!");
+    Refuse(CmdID::NoticeCashChange, 0);
+
+    teller->Dispose();
+    Receive(CmdNoticeCashChange{.cash = 3});
+    EXPECT_THAT(teller->seen, ElementsAre(2));
+}
+
+TEST_F(SingletonsTest, AServiceThatNeverFinishesInitialisingHearsEachMessageOnceAndComplains) {
+    Hesitant::GetInstance()->Initialize();
+    Hesitant::GetInstance()->Initialize();
+    const ExpectError error("Hesitant,Has not initialized!");
+    Receive(CmdNoticeCashChange{});
+    EXPECT_EQ(error.Count(), 1);
+}
+
+TEST_F(SingletonsTest, AComponentServiceStopsHearingWhenDestroyed) {
+    Till::heard = 0;
+    Till::GetInstance()->Initialize();
+    Receive(CmdNoticeCashChange{});
+    Till::GetInstance()->Destroy();
+    Frame();
+    Receive(CmdNoticeCashChange{});
+    EXPECT_EQ(Till::heard, 1);
+}
+
+TEST_F(SingletonsTest, TheRegistryBearsAnyOrderOfLoginsAndLogouts) {
+    NoticeRegistManager::GetInstance()->Logout();
+    LogIn();
+    NoticeRegistManager::GetInstance()->Logout();
+    LogIn();
+    EXPECT_EQ(Login()->UID(), kPlayerId);
+}
+
+} // namespace
+} // namespace zen
