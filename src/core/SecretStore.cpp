@@ -135,6 +135,7 @@ public:
         gchar* const found = secret_password_lookup_sync(&kSchema, nullptr, &error, "profile", m_ProfileId.c_str(),
                                                          "name", name.c_str(), nullptr);
         Check(error);
+        if (!found && Exists(name)) Fail("the secret service is locked");
         if (!found) return std::nullopt;
         m_Known[name] = found;
         secret_password_free(found);
@@ -161,6 +162,17 @@ private:
         .flags = SECRET_SCHEMA_NONE,
         .attributes = {{"profile", SECRET_SCHEMA_ATTRIBUTE_STRING}, {"name", SECRET_SCHEMA_ATTRIBUTE_STRING}},
     };
+
+    /// Unlike a lookup, this also sees what the user has declined to unlock.
+    bool Exists(const std::string& name) const {
+        GError* error = nullptr;
+        GList* const items = secret_password_search_sync(&kSchema, SECRET_SEARCH_NONE, nullptr, &error, "profile",
+                                                         m_ProfileId.c_str(), "name", name.c_str(), nullptr);
+        Check(error);
+        const bool exists = items != nullptr;
+        g_list_free_full(items, g_object_unref);
+        return exists;
+    }
 
     static void Check(GError* error) {
         if (!error) return;

@@ -1,7 +1,7 @@
+#include "core/Profile.h"
 #include "base/Files.h"
 #include "core/Cookie.h"
 #include "core/DeviceInfo.h"
-#include "core/Profile.h"
 #include "engine/assets/Preferences.h"
 #include "platform/PseudoUniqueIDUtil.h"
 #include "support/TempFolder.h"

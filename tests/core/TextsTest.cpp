@@ -73,14 +73,9 @@ TEST_F(TextsTest, ConfigurationCellsAreFilledFromTheirRow) {
 
 TEST_F(TextsTest, MessageParametersByKind) {
     const Cases<std::string> cases = {
-        {"com@Alloy", "Alloy"},
-        {"res@3", "Crystal"},
-        {"res@9", "None"},
-        {"res@x", "res@x"},
-        {"K:xS:1", "K:xS:1"},
-        {"res_0_1000_0_0_25", "Minerals x1,000 Credits x25"},
-        {"res_5", "res_5"},
-        {"#0##1#", "#0##1#"},
+        {"com@Alloy", "Alloy"}, {"res@3", "Crystal"}, {"res@9", "None"},
+        {"res@x", "res@x"},     {"K:xS:1", "K:xS:1"}, {"res_0_1000_0_0_25", "Minerals x1,000 Credits x25"},
+        {"res_5", "res_5"},     {"#0##1#", "#0##1#"},
     };
     for (const auto& [parameter, text] : cases) EXPECT_EQ(MessageVO::ReplaceParam("#0#", {parameter, "next"}), text);
     EXPECT_EQ(MessageVO::ReplaceParam("#1# #0# #0# #2# #", {"a", "b"}), "b a a #2# #");
@@ -111,8 +106,8 @@ TEST_F(TextsTest, Times) {
 
 TEST_F(TextsTest, Amounts) {
     const Cases<int64_t> cases = {
-        {999, "999"},      {1000, "1.00K"},      {12345, "12.3K"},  {99'999, "100K"},
-        {999'999, "999K"}, {1'000'000, "1.00M"}, {-1500, "-1.50K"}, {2'500'000'000'000, "2.50T"},
+        {999, "999"},         {1000, "1.00K"},      {12345, "12.3K"},  {99'999, "100K"},
+        {999'999, "999K"},    {1'000'000, "1.00M"}, {-1500, "-1.50K"}, {2'500'000'000'000, "2.50T"},
         {INT64_MIN, "-999T"},
     };
     for (const auto& [amount, text] : cases) EXPECT_EQ(ResourceUtil::GetShortFormated(amount), text);
@@ -130,8 +125,8 @@ TEST_F(TextsTest, TheFilterMasksWholeWordsAndFragments) {
     LanguageFilter::GetInstance()->OnParser(
         R"({"with_blank": ["bad", "idiot", "*", ""], "with_out_blank": ["xyz", "**", "q*", "жук"]})");
     const Cases<std::string> cases = {
-        {"Bad guy", "*** guy"},       {"bad bad bad", "*** *** ***"}, {"badge bad,", "badge bad,"},
-        {"a badge bad", "a badge ***"}, {"aXYZb xyz", "a***b ***"},   {"qqxyz *", "***** *"},
+        {"Bad guy", "*** guy"},         {"bad bad bad", "*** *** ***"}, {"badge bad,", "badge bad,"},
+        {"a badge bad", "a badge ***"}, {"aXYZb xyz", "a***b ***"},     {"qqxyz *", "***** *"},
         {"é ЖУКи", "é ***и"},
     };
     for (const auto& [text, masked] : cases) EXPECT_EQ(LanguageFilter::FilterText(text), masked);
@@ -168,7 +163,8 @@ TEST_F(TextsTest, EscapeForms) {
 
     EXPECT_THAT(UnicodeUtil::StringToIntArray(""), ElementsAre(0));
     EXPECT_THAT(UnicodeUtil::StringToIntArray("a\\tb"), ElementsAre(97, 9, 98, 0, 0, 0, 0, 0));
-    EXPECT_THAT(UnicodeUtil::StringToIntArray("\\u00eg😀\\u1").Slice(0, 6), ElementsAre(0xEF, 0x1F600, '\\', 'u', '1', 0));
+    EXPECT_THAT(UnicodeUtil::StringToIntArray("\\u00eg😀\\u1").Slice(0, 6),
+                ElementsAre(0xEF, 0x1F600, '\\', 'u', '1', 0));
 
     const ExpectError error("not hexadecimal");
     EXPECT_EQ(UnicodeUtil::ToString("/uzz"), "/uzz");

@@ -62,11 +62,12 @@ TEST_F(AnalyticsTest, ValuesAreNamedByPositionAndConvertedForThePrimaryService) 
 
 TEST_F(AnalyticsTest, EventsOfOtherThreadsLeaveOneEachFixedStep) {
     Start();
+    Frame();
     std::jthread([] {
         AnalyticsManager::OnSocketCounter(true, SocketCounterType::TimeOut);
         AnalyticsManager::OnSocketCounter(false, SocketCounterType::Exception, "reset");
     }).join();
-    Stage::Current().Step(0.025);
+    Stage::Current().Step(0.021);
     EXPECT_THAT(Take(), ElementsAre("socket_login_counter{type: TimeOut}"));
     Pass(0.1);
     EXPECT_THAT(Take(), ElementsAre("socket_chat_counter{type: Exception, param: reset}"));
