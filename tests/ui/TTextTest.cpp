@@ -1,6 +1,7 @@
 #include "ui/text/TText.h"
 
 #include "core/LM.h"
+#include "core/LanguageSizeSetting.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/InputField.h"
 #include "support/game/GameTest.h"
@@ -83,6 +84,29 @@ TEST_F(TTextTest, TheTypewriterRevealsItsTextBehindACursor) {
     text->DoText();
     EXPECT_FALSE(text->IsTweenPlaying());
     EXPECT_EQ(text->GetNode()->ChildCount(), 0);
+}
+
+TEST_F(TTextTest, SomeLanguagesHaveTheirOwnSizes) {
+    const auto setting = LanguageSizeSetting::GetInstance();
+    const auto forFrench = [](const char* entry) {
+        List<std::string> entries{entry};
+        entries.Resize(LanguageSizeSetting::GetNumLength());
+        return entries;
+    };
+    setting->SetBeforeSizeList(forFrench("24;20"));
+    setting->SetAfterSizeList(forFrench("20;16"));
+    setting->SetTextMachingList(forFrench("Long"));
+    setting->SetTextFontSizeList(forFrench("11"));
+    const auto sizeOf = [](const std::string& words) {
+        const Ref<TText> text = Make("text=\"" + words + "\"");
+        DynamicFontSize::setSize(*text->GetNode());
+        return text->FontSize();
+    };
+    EXPECT_EQ(sizeOf("Long"), 24);
+    LM::SetCURRENT_LANG(static_cast<int>(LanguageType::frFR));
+    EXPECT_EQ(sizeOf("Any"), 20);
+    EXPECT_EQ(sizeOf("Long"), 11);
+    EXPECT_EQ(sizeOf(""), 24);
 }
 
 } // namespace

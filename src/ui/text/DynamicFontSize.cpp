@@ -1,5 +1,7 @@
 #include "ui/text/DynamicFontSize.h"
 
+#include "core/LM.h"
+#include "core/LanguageSizeSetting.h"
 #include "engine/scene/Stage.h"
 #include "ui/text/TText.h"
 
@@ -16,6 +18,22 @@ struct SizeRules {
 
 SizeRules& Rules() { return Stage::Local<SizeRules>(); }
 
+List<std::string> Items(std::string_view list) { return list.empty() ? List<std::string>() : Split(list, ';'); }
+
+List<int> Sizes(std::string_view list) {
+    return Items(list).Map([](const std::string& item) {
+        const std::optional<int> size = ParseInt(item);
+        if (!size) Fail("LanguageSizeSetting: \"{}\" is not a font size", item);
+        return *size;
+    });
+}
+
+SizeRules ReadRules(int entry) {
+    const auto setting = LanguageSizeSetting::GetInstance();
+    return {true, Sizes(setting->BeforeSizeList()[entry]), Sizes(setting->AfterSizeList()[entry]),
+            Items(setting->TextMachingList()[entry]), Sizes(setting->TextFontSizeList()[entry])};
+}
+
 void Resize(Label& label) {
     const SizeRules& rules = Rules();
     const int bySize = rules.before.IndexOf(RoundToInt(label.FontSize()));
@@ -27,8 +45,13 @@ void Resize(Label& label) {
 } // namespace
 
 void DynamicFontSize::setSize(const Node& root) {
-    // TODO(core): read the rules of the current language from LanguageSizeSetting::GetInstance()
-    SetTextSize(root);
+    const int entry = LanguageSizeSetting::GetNumByType(static_cast<LanguageType>(LM::CURRENT_LANG()));
+    if (entry < 0) return;
+    SizeRules& rules = Rules();
+    if (!rules.isRead) rules = ReadRules(entry);
+    if (!rules.before.Empty() && rules.before.Count() == rules.after.Count()) return SetTextSize(root);
+    Log::Warning("{}  Fr LanguageSize length before No after or null!     {}!={}", LM::CURRENT_LANG(),
+                 rules.before.Count(), rules.after.Count());
 }
 
 void DynamicFontSize::SetTextSize(const Node& root) {
