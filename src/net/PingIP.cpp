@@ -9,6 +9,8 @@
 #include "net/PingCDN.h"
 #include "platform/analytics/AnalyticsManager.h"
 #include "startup/GameConfig.h"
+#include "ui/view/Alert.h"
+#include "ui/view/QuitGameCommand.h"
 
 namespace zen {
 namespace {
@@ -84,7 +86,7 @@ void PingIP::ShowMaintenance(const ServerConfigXml& list) {
     if (message.empty()) message = list.MaintenanceMessage(LM::LANG_ARR[0]);
     if (message.empty()) message = "com@serverMaintenance";
     // TODO(startup): hide StageLoading
-    // TODO(ui): Alert::Show(runs QuitGameCommand, LM::GetText(message))
+    Alert::Show([] { New<QuitGameCommand>()->Excute({}); }, LM::GetText(message));
     GetNode()->Destroy();
 }
 
@@ -99,7 +101,7 @@ void PingIP::OnListFailed(const std::string& error) {
     if (m_Type == IPType::Chat) {
         DelayCall::Call(retry, kChatRetryDelay);
     } else {
-        // TODO(ui): Alert::Show(retry, LM::GetText("com@connectFail") + "(1)"), tagged "com@connectFail"
+        Alert::Show(retry, LM::GetText("com@connectFail") + "(1)")->SetExtraString("com@connectFail");
     }
     GetNode()->Destroy();
 }

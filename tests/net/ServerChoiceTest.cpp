@@ -11,6 +11,7 @@
 #include "sandbox/Sandbox.h"
 #include "startup/GameConfig.h"
 #include "support/game/GameTest.h"
+#include "ui/view/Alert.h"
 
 #include <thread>
 
@@ -104,6 +105,18 @@ TEST_F(ServerChoiceTest, MaintenanceStopsOnlyTheGameEndpoint) {
     Ask(IPType::Chat);
     Play(3);
     EXPECT_THAT(m_Answers, ElementsAre("chat:1883"));
+    EXPECT_TRUE(Alert::HasInstance());
+}
+
+TEST_F(ServerChoiceTest, TheGameChoiceRetriesWhenThePlayerConfirms) {
+    Ask();
+    Play(1);
+    m_Content.Publish(kList, ListOf("<ip>game</ip>"));
+    Play(10);
+    EXPECT_THAT(m_Answers, IsEmpty());
+    Scene::FindComponent<Alert>()->OnYesBtnClick();
+    Play(1);
+    EXPECT_THAT(m_Answers, ElementsAre("game:5222"));
 }
 
 TEST_F(ServerChoiceTest, TheChatChoiceKeepsTryingForAUsableList) {
