@@ -33,7 +33,7 @@ TEST_F(TextsTest, EveryLanguageHasEveryTextWithOrWithoutBundles) {
     LM::SetCURRENT_LANG(15);
     EXPECT_EQ(LM::CurrentLangName(), "en-US");
     EXPECT_EQ(LanguageSizeSetting::GetNumByType(5), -1);
-    EXPECT_EQ(LanguageSizeSetting::GetInstance()->AfterSizeList()[LanguageSizeSetting::GetNumByType(14)], "");
+    EXPECT_EQ(LanguageSizeSetting::GetInstance()->AfterSizeList()[LanguageSizeSetting::GetNumByType(14)], "26;22");
 }
 
 TEST_F(TextsTest, PlaceholdersAndEscapes) {
