@@ -1,0 +1,113 @@
+#include "items/awards/AwardVO.h"
+
+#include "core/ConfRow.h"
+#include "core/LM.h"
+#include "core/LMForConf.h"
+#include "core/ParamConfProxy.h"
+#include "items/bag/ItemConfProxy.h"
+
+namespace zen {
+namespace {
+
+struct ResourceTexts {
+    std::string_view name;
+    std::string_view description;
+};
+
+/// By the id of a resource award, from 1.
+constexpr ResourceTexts kResourceTexts[] = {
+    {"com@Energy", "item_desc_1"}, {"com@Mineral", "item_desc_2"}, {"com@Crystal", "item_desc_3"},
+    {"com@Alloy", "item_desc_4"},  {"com@Power", "item_desc_8"},   {"com@Cash", "com@GECDes"},
+};
+constexpr int kCashResource = 6;
+
+int Clamped(int quality) { return std::clamp(quality, AwardVO::kLowestQuality, AwardVO::kHighestQuality); }
+
+std::string ResourceIcon(int id) { return fmt::format("icon/resource/{}", id); }
+
+} // namespace
+
+AwardVO::AwardVO(AwardType pAwardType, int nID, int nCount)
+    : AwardInfo(Share(zen::AwardInfo{.type = pAwardType, .id = nID, .param = nCount})) {}
+
+AwardVO::AwardVO(std::string_view strData, char cSeparator) {
+    const List<int> numbers = SplitToList::Split(strData, cSeparator);
+    if (numbers.Count() != 3) Fail("AwardVO 初始化错误!");
+    AwardInfo = Share(zen::AwardInfo{.type = static_cast<AwardType>(numbers[0]), .id = numbers[1], .param = numbers[2]});
+}
+
+List<Ptr<AwardVO>> AwardVO::Parse(const ConfRow& row, std::string_view strTypePath, std::string_view strIDPath,
+                                  std::string_view strParamPath) {
+    const List<int> types = row.Ints(strTypePath);
+    const List<int> ids = row.Ints(strIDPath);
+    const List<int> counts = row.Ints(strParamPath);
+    if (ids.Count() != types.Count() || counts.Count() != types.Count()) {
+        Log::Error("奖励解析错误!");
+        return {};
+    }
+    List<Ptr<AwardVO>> awards;
+    for (int i = 0; i < types.Count(); ++i) awards.Add(New<AwardVO>(types[i], ids[i], counts[i]));
+    return awards;
+}
+
+List<Ptr<AwardVO>> AwardVO::Wrap(const List<Ptr<zen::AwardInfo>>& awards) {
+    return awards.Map([](const Ptr<zen::AwardInfo>& award) { return New<AwardVO>(award); });
+}
+
+std::string AwardVO::Type() const {
+    return LM::GetText("com@AwardType" + std::to_string(static_cast<int>(AwardInfo->type)));
+}
+
+AwardVO::Appearance AwardVO::Look() const {
+    const int id = AwardInfo->id;
+    switch (AwardInfo->type) {
+    case AwardType::AWARD_RES: return LookOfResource();
+    case AwardType::AWARD_ITEM:
+    case AwardType::AWARD_BUFFER: return LookOfItem();
+    case AwardType::AWARD_UEXP: return {"icon/other/UEXP", LM::GetText("com@UnionExperience")};
+    case AwardType::AWARD_EXP: return {"icon/other/EXP", LM::GetText("com@Experience")};
+    case AwardType::AWARD_CASH:
+        return {ResourceIcon(kCashResource), LM::GetText("com@Cash"), {}, QualityByCount("gec_quality")};
+    case AwardType::AWARD_UNION: {
+        const Appearance item = LookOfItem();
+        return {item.icon, LM::GetText("com@UnionAward", item.name), item.description};
+    }
+    case AwardType::AWARD_UNION_RES: return {fmt::format("icon/resourceflat/{}", id), LM::GetText("com@UnionResouce")};
+    // TODO(heroes): AWARD_HERO from DrawCardService's gift hero id; AWARD_DEBRIS from PieceProxy row id
+    // TODO(ships): AWARD_SHIP from the player's plan id, else ShipDesignProxy GetDesignInitialShipVOByID(id)
+    // TODO(alliance): AWARD_UNION_SHIP from UnionShipConfProxy row id; AWARD_UNION_ITEM from UnionItemConfProxy row id
+    // TODO(social): AWARD_USER_ICON from PlayerIconConfProxy row id
+    // TODO(station): AWARD_MODEL_MATERIAL, AWARD_BUILD_CORE, AWARD_KERNEL_MODEL from row id of ModuleResourceConfProxy, BuildingCoreProxy, SlotBuildingModuleConfProxy
+    default: return {};
+    }
+}
+
+AwardVO::Appearance AwardVO::LookOfResource() const {
+    const int id = AwardInfo->id;
+    Appearance look{.icon = ResourceIcon(id), .quality = QualityByCount("res_quality")};
+    if (id < 1 || id > std::ssize(kResourceTexts)) return look;
+
+    const auto& [name, description] = kResourceTexts[id - 1];
+    const std::string pattern = id == kCashResource ? LM::GetText(description) : LMForConf::GetText(description);
+    look.name = LM::GetText(name);
+    look.description = ReplaceAll(pattern, "{d0}", LM::GetFormat(AwardInfo->param));
+    return look;
+}
+
+AwardVO::Appearance AwardVO::LookOfItem() const {
+    const Ptr<ItemVO> item = ItemConfProxy::GetInstance()->GetDataVOByID(AwardInfo->id);
+    return {item->Icon(), item->Name, item->Desc, Clamped(item->Quality)};
+}
+
+std::string AwardVO::WithCount(const std::string& name) const {
+    if (AwardInfo->param == 0 || AwardInfo->type == AwardType::AWARD_BUFFER) return name;
+    return name + LM::GetText("com@NumValue", LM::GetFormat(AwardInfo->param));
+}
+
+int AwardVO::QualityByCount(std::string_view thresholds) const {
+    const List<int64_t> steps = ParamConfProxy::GetInstance()->GetListParam<int64_t>(thresholds);
+    if (AwardInfo->param == 0) return kHighestQuality;
+    return Clamped(kLowestQuality + steps.CountIf([&](int64_t step) { return AwardInfo->param >= step; }));
+}
+
+} // namespace zen

@@ -1,0 +1,37 @@
+#include "items/awards/HandleAwardListCommand.h"
+
+#include "core/ResourceUtil.h"
+#include "items/bag/ItemService.h"
+#include "login/LoginService.h"
+
+namespace zen {
+namespace {
+
+void Grant(const Ptr<AwardInfo>& award) {
+    const auto login = LoginService::GetInstance();
+    switch (award->type) {
+    case AwardType::AWARD_ITEM: return ItemService::GetInstance()->AddUserItem(award->id, award->param);
+    case AwardType::AWARD_CASH:
+        return login->UpdateResource(ResourceEnum::Cash, ResourceUtil::GetValue(ResourceEnum::Cash) + award->param);
+    // TODO(heroes): case AWARD_DEBRIS: PieceService UpdatePiece(award)
+    case AwardType::AWARD_USER_ICON: return login->UnlockPlayerIcon({award->id});
+    default: return;
+    }
+}
+
+} // namespace
+
+void HandleAwardListCommand::Excute(const Value& pParam) {
+    if (!pParam) return;
+    const auto awards = pParam.As<List<Ptr<AwardInfo>>>();
+    Run(awards ? *awards : List<Ptr<AwardInfo>>());
+}
+
+void HandleAwardListCommand::Run(const List<Ptr<AwardInfo>>& awards) {
+    const auto login = LoginService::Existing();
+    if (!login || !login->IsLogined()) return;
+    if (awards.Empty()) Log::Warning("HandleAwardListCommand 收到一个空的参数!");
+    for (const Ptr<AwardInfo>& award : awards) Guard("HandleAwardListCommand", [&] { Grant(award); });
+}
+
+} // namespace zen

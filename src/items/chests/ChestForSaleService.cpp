@@ -1,0 +1,31 @@
+#include "items/chests/ChestForSaleService.h"
+
+#include "items/bag/ItemService.h"
+#include "login/LoginService.h"
+
+namespace zen {
+
+uint32_t ChestForSaleService::ReqBuyChest(int nID, int nCount) { return Send(CmdReqBuyBox{.id = nID, .num = nCount}); }
+
+Ptr<BoxInfo> ChestForSaleService::GetBoxInfoBuyID(int nID) {
+    RequireInit();
+    const Ptr<DBBoxInfo>& records = LoginService::GetInstance()->Home()->box_info;
+    return records ? records->box_list.FindBy(&BoxInfo::id, nID) : nullptr;
+}
+
+void ChestForSaleService::OnSeverMsg(const Ptr<CsInfo>& pCsInfo) {
+    TService::OnSeverMsg(pCsInfo);
+    if (pCsInfo->cmd != CmdID::RspBuyBox) return;
+    // TODO(ui): if (pCsInfo->result != 0) Alert::Show(nullptr, LM::GetText("com@ChetForSaleBuyFail"));
+    Apply(pCsInfo, &ChestForSaleService::OnBought, ON_BUYBOX_FAIL);
+}
+
+void ChestForSaleService::OnBought(const CmdRspBuyBox& reply) {
+    const auto login = LoginService::GetInstance();
+    login->Home()->box_info = reply.box_list;
+    ItemService::GetInstance()->SetUserItemCount(reply.item_info);
+    login->UpdateResource(ResourceEnum::Cash, reply.cash);
+    DispatchEvent(ON_BUYBOX_SUCCESS, reply.item_info);
+}
+
+} // namespace zen

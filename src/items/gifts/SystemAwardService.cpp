@@ -1,0 +1,43 @@
+#include "items/gifts/SystemAwardService.h"
+
+#include "items/awards/HandleAwardListCommand.h"
+#include "login/LoginService.h"
+#include "rules/model/HandleSourceChangeInfoCommand.h"
+
+namespace zen {
+
+List<Ptr<GiftInfo>>& SystemAwardService::Gifts() {
+    Ptr<DBGift>& box = LoginService::GetInstance()->Home()->gift;
+    if (!box) box = New<DBGift>();
+    return box->gift_list;
+}
+
+uint32_t SystemAwardService::ReqReceiveGift(int AwardInst) { return Send(CmdReqGift{.gift_inst = AwardInst}); }
+
+void SystemAwardService::OnSeverMsg(const Ptr<CsInfo>& pCsInfo) {
+    TService::OnSeverMsg(pCsInfo);
+    switch (pCsInfo->cmd) {
+    case CmdID::RspGift: return Apply(pCsInfo, &SystemAwardService::OnReceived);
+    case CmdID::RspNoticeGiftAdd: return Apply(pCsInfo, &SystemAwardService::OnGiftsAdded);
+    default: return;
+    }
+}
+
+void SystemAwardService::OnReceived(const CmdRspGift& reply) {
+    for (const int inst : reply.gift_inst_list) Gifts().Remove(Gifts().FindBy(&GiftInfo::inst, inst));
+    // TODO(items): if there are awards, ShowAwardListView::Create(LM::GetText("com@ShowAwardListViewGetItem"), reply.award_list)
+    HandleSourceChangeInfoCommand::Run(reply.source_change_info);
+    HandleAwardListCommand::Run(reply.award_list);
+    // The balance comes last, since it already counts what the gifts held.
+    LoginService::GetInstance()->UpdateResource(ResourceEnum::Cash, reply.cash);
+    DispatchEvent(RSP_Gift);
+}
+
+void SystemAwardService::OnGiftsAdded(const CmdNoticeGiftAdd& notice) {
+    for (const Ptr<GiftInfo>& gift : notice.gift_add_list) {
+        if (!Gifts().FindBy(&GiftInfo::inst, gift->inst)) Gifts().Add(gift);
+    }
+    DispatchEvent(RSP_GET_NEW_SYSTEM_AWARD);
+}
+
+} // namespace zen

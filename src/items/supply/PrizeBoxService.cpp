@@ -1,0 +1,50 @@
+#include "items/supply/PrizeBoxService.h"
+
+#include "base/Date.h"
+#include "items/awards/HandleAwardListCommand.h"
+#include "login/LoginService.h"
+#include "platform/analytics/AnalyticsManager.h"
+#include "rules/model/HandleSourceChangeInfoCommand.h"
+
+namespace zen {
+
+Ptr<DBReward> PrizeBoxService::Record() {
+    const auto login = LoginService::Existing();
+    return login && login->IsLogined() ? login->Home()->reward_info : nullptr;
+}
+
+bool PrizeBoxService::haveGetAllToday() const {
+    const Ptr<DBReward> record = Record();
+    if (!record || record->get_times >= kBoxesPerDay) return true;
+    return ReadyTime(*record) / kSecondsPerDay != LoginService::GetInstance()->ServerTimeInt64() / kSecondsPerDay;
+}
+
+void PrizeBoxService::OnSeverMsg(const Ptr<CsInfo>& pCsInfo) {
+    TService::OnSeverMsg(pCsInfo);
+    switch (pCsInfo->cmd) {
+    case CmdID::RspGetAwardInfo: return Apply(pCsInfo, &PrizeBoxService::OnRecord);
+    case CmdID::RspGetAward: return Apply(pCsInfo, &PrizeBoxService::OnOpened);
+    default: return;
+    }
+}
+
+void PrizeBoxService::OnRecord(const CmdRspGetAwardInfo& reply) {
+    LoginService::GetInstance()->Home()->reward_info = reply.reward_info;
+    DispatchEvent(PRIZE_BOX, reply.reward_info);
+}
+
+void PrizeBoxService::OnOpened(const CmdRspGetAward& reply) {
+    LoginService::GetInstance()->Home()->reward_info = reply.reward_info;
+    if (const Ptr<AwardInfo>& award = reply.award_info) {
+        if (const auto analytics = AnalyticsManager::Existing()) {
+            analytics->CustomEvent("collect_online_supply", award->id, award->param);
+        }
+        // TODO(platform): SpecialEventManager OnOnlineSupply()
+        HandleAwardListCommand::Run({award});
+    }
+    HandleSourceChangeInfoCommand::Run(reply.source_change_info);
+    // TODO(items): if there is an award, ShowAwardListView::Create(LM::GetText("com@ShowAwardListViewGetItem"), {award}, onClose), where onClose runs HandleRateUsCommand if Record()->get_times is then 3
+    DispatchEvent(PRIZE_BOX, reply.reward_info);
+}
+
+} // namespace zen
