@@ -1,13 +1,13 @@
 #include "sandbox/features/Bonuses.h"
 
 #include "sandbox/Features.h"
+#include "sandbox/features/Cards.h"
 
 namespace zen::sandbox {
 namespace {
 
 constexpr float kWhole = 10000;
 constexpr int kInvasionItem = -2;
-constexpr int kLifetimeCard = 2;
 
 /// Adds up the effects that are asked for, out of all that it is shown.
 class Tally {
@@ -80,8 +80,7 @@ void AddTimedEffects(Tally& tally, const Player& player) {
 
 void AddCardEffects(Tally& tally, const Player& player) {
     for (const Ptr<CardInfo>& card : player.Data().db_card_info->card_list) {
-        const bool neverEnds = card->type == kLifetimeCard && card->end_time == 0;
-        if (!neverEnds && card->end_time <= player.Now()) continue;
+        if (!HasCard(player, card->type)) continue;
         const Row& pack = Table::Named("package_c").At(card->type * 10 + 11); // 21, 31 and 41
         const std::vector<int> effects = pack["package_bufffunc"].Ints();
         const std::vector<int> values = pack["package_buffparam0"].Ints();

@@ -3,6 +3,7 @@
 #include "sandbox/Features.h"
 #include "sandbox/features/Bonuses.h"
 #include "sandbox/features/Station.h"
+#include "sandbox/features/Items.h"
 
 namespace zen::sandbox {
 namespace {
@@ -19,16 +20,6 @@ int64_t FreeSeconds(const Player& player) {
     return Table::Param("free_build_time").Long() + Bonus(player, Table::Param("build_time_reduce_func").Ints());
 }
 
-int64_t SecondsSavedBy(int itemId, const ProgressInfo& job) {
-    const Row& item = Table::Named("items_c").At(itemId);
-    const auto does = [&](std::string_view function) {
-        return item["item_func"].Int() == Table::Param(function).Int();
-    };
-    const bool isRepair = job.type == ProgressType::RepairProgrss;
-    Require(does("time_reduce") || (isRepair && does("repair_time_reduce")), Result::NotAllowed);
-    return item["item_param1"].Long();
-}
-
 void SpeedUp(const CmdReqProgressSpeed& req, CmdRspProgressSpeed& rsp, Player& player) {
     const Ptr<ProgressInfo> job = player.Job(req.progress_inst_id);
     int64_t seconds = player.SecondsLeft(*job);
@@ -37,7 +28,7 @@ void SpeedUp(const CmdReqProgressSpeed& req, CmdRspProgressSpeed& rsp, Player& p
     } else {
         seconds = SecondsSavedBy(req.item_id, *job);
         rsp.item_id = req.item_id;
-        rsp.item_num = player.TakeItem(req.item_id)->item_num;
+        rsp.item_num = SpendItem(player, req.item_id)->item_num;
         player.Did("speed-up", static_cast<int>(job->type), seconds);
     }
     player.SpeedUp(job, seconds);
@@ -117,6 +108,12 @@ void ReceiveHelp(Player& player) {
 }
 
 } // namespace
+
+int64_t SecondsSavedBy(int itemId, const ProgressInfo& job) {
+    const bool isRepair = job.type == ProgressType::RepairProgrss;
+    Require(ItemDoes(itemId, "time_reduce") || (isRepair && ItemDoes(itemId, "repair_time_reduce")), Result::NotAllowed);
+    return Table::Named("items_c").At(itemId)["item_param1"].Long();
+}
 
 Cost InstantPrice(const Player& player, const Cost& cost, int64_t seconds) {
     constexpr float kWhole = 10000;

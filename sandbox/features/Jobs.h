@@ -11,6 +11,9 @@ inline constexpr std::string_view kJobCancelled = "job-cancelled";
 /// What is paid instead of `cost` to be done at once with a job of that many seconds before bonuses.
 Cost InstantPrice(const Player& player, const Cost& cost, int64_t seconds);
 
+/// What one such item takes off the job. Refuses the request if it does not fit the job.
+int64_t SecondsSavedBy(int itemId, const ProgressInfo& job);
+
 /// The position, row or instance that a job is about.
 inline int SubjectOf(const ProgressInfo& job) { return Cell(job.param).Int(); }
 

@@ -9,6 +9,10 @@
 #include "station/model/DefenseBuildingService.h"
 #include "station/model/PrisonService.h"
 #include "station/research/model/ResearchService.h"
+#include "items/awards/NoticeAwardInfoService.h"
+#include "items/gifts/SystemAwardService.h"
+#include "items/trade/BlackHeartShopService.h"
+#include "items/chests/ChestForSaleService.h"
 
 namespace zen {
 namespace {
@@ -70,16 +74,16 @@ void NoticeRegistManager::Login() {
     // TODO(fleet): Start<FleetManageService>();
     Start<BuffService>();
     // TODO(heroes): Start<PieceService>();
-    // TODO(items): Start<NoticeAwardInfoService>();
-    // TODO(items): Start<SystemAwardService>();
+    Start<NoticeAwardInfoService>();
+    Start<SystemAwardService>();
     // TODO(ships): Start<RepairShipSerivce>();
     // TODO(events): Start<PvPService>();
-    // TODO(items): Start<BlackHeartShopService>();
+    Start<BlackHeartShopService>();
     Start<ProtectZoneBuffService>();
     // TODO(missions): Start<SpecialMissionService>();
     // TODO(missions): Start<BackFlowService>();
     // TODO(events): Start<MissionEventService>();
-    // TODO(items): Start<ChestForSaleService>();
+    Start<ChestForSaleService>();
     // TODO(alliance): Start<UnionWorkShopService>();
     // TODO(events): Start<RankEventService>();
     // TODO(station): Start<SlotBuildingService>();

@@ -14,6 +14,7 @@
 #include "rules/model/HandleSourceChangeInfoCommand.h"
 #include "startup/Configuration.h"
 #include "startup/GameConfig.h"
+#include "items/bag/ItemService.h"
 
 namespace zen {
 namespace {
@@ -301,7 +302,7 @@ void LoginService::OnGuideSet(const CmdRspGuideSet& reply) {
 
 void LoginService::OnNameChanged(const CmdRspChangeUserName& reply) {
     BaseInfo()->user_name = reply.new_name;
-    // TODO(items): ItemService sets the bag count of reply.item_info
+    ItemService::GetInstance()->SetUserItemCount(reply.item_info);
     DispatchEvent(ON_USER_NAME_CHANGE);
 }
 

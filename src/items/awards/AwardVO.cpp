@@ -90,7 +90,7 @@ AwardVO::Appearance AwardVO::LookOfResource() const {
     const auto& [name, description] = kResourceTexts[id - 1];
     const std::string pattern = id == kCashResource ? LM::GetText(description) : LMForConf::GetText(description);
     look.name = LM::GetText(name);
-    look.description = ReplaceAll(pattern, "{d0}", LM::GetFormat(AwardInfo->param));
+    look.description = Replace(pattern, "{d0}", LM::GetFormat(AwardInfo->param));
     return look;
 }
 

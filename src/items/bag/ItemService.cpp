@@ -6,6 +6,7 @@
 #include "platform/analytics/AnalyticsManager.h"
 #include "rules/model/HandleSourceChangeInfoCommand.h"
 #include "rules/model/ProgressService.h"
+#include "login/PlayerRecord.h"
 
 namespace zen {
 namespace {
@@ -24,9 +25,7 @@ List<Ptr<DBItemInfo>>& ItemService::GetUserPackDBItemList() {
     RequireInit();
     const auto login = LoginService::GetInstance();
     if (!login->IsLogined()) return m_NobodysBag = {};
-    Ptr<DBItemPack>& pack = login->Home()->pack_info;
-    if (!pack) pack = New<DBItemPack>();
-    return pack->item_list;
+    return PlayerRecord(&CUserData::pack_info)->item_list;
 }
 
 int ItemService::GetUserItemCountByID(int nID) {

@@ -4,7 +4,7 @@
 
 namespace zen {
 
-struct ItemVO;
+class ItemVO;
 
 /// The player's bag, which it edits in the login state, and the requests that buy and use items.
 /// It is initialised as soon as it exists.

@@ -7,7 +7,8 @@ namespace zen {
 struct AwardInfo;
 
 /// A kind of item: a row of "items_c".
-struct ItemVO : TDataVO {
+class ItemVO : public TDataVO {
+public:
     // The item functions that have fixed numbers. The others are parameters, such as "time_reduce".
     static constexpr int kHeroExpFunc = 10;
     static constexpr int kChestFunc = 13;

@@ -2,6 +2,7 @@
 
 #include "items/chests/SaleRules.h"
 #include "login/LoginService.h"
+#include "login/PlayerRecord.h"
 
 namespace zen {
 namespace {
@@ -10,8 +11,7 @@ constexpr int kFeaturedOffset = 1000;
 constexpr int kSoldOutOffset = 500;
 
 Ptr<BoxInfo> PurchasesOf(int id) {
-    const Ptr<DBBoxInfo>& records = LoginService::GetInstance()->Home()->box_info;
-    return records ? records->box_list.FindBy(&BoxInfo::id, id) : nullptr;
+    return PlayerRecord(&CUserData::box_info)->box_list.FindBy(&BoxInfo::id, id);
 }
 
 int PlaceOf(const Ptr<ChestForSaleVO>& offer) {

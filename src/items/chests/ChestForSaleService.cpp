@@ -2,6 +2,7 @@
 
 #include "items/bag/ItemService.h"
 #include "login/LoginService.h"
+#include "login/PlayerRecord.h"
 
 namespace zen {
 
@@ -9,8 +10,7 @@ uint32_t ChestForSaleService::ReqBuyChest(int nID, int nCount) { return Send(Cmd
 
 Ptr<BoxInfo> ChestForSaleService::GetBoxInfoBuyID(int nID) {
     RequireInit();
-    const Ptr<DBBoxInfo>& records = LoginService::GetInstance()->Home()->box_info;
-    return records ? records->box_list.FindBy(&BoxInfo::id, nID) : nullptr;
+    return PlayerRecord(&CUserData::box_info)->box_list.FindBy(&BoxInfo::id, nID);
 }
 
 void ChestForSaleService::OnSeverMsg(const Ptr<CsInfo>& pCsInfo) {

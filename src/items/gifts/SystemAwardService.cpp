@@ -7,9 +7,7 @@
 namespace zen {
 
 List<Ptr<GiftInfo>>& SystemAwardService::Gifts() {
-    Ptr<DBGift>& box = LoginService::GetInstance()->Home()->gift;
-    if (!box) box = New<DBGift>();
-    return box->gift_list;
+    return LoginService::GetInstance()->Home()->gift.Ensure().gift_list;
 }
 
 uint32_t SystemAwardService::ReqReceiveGift(int AwardInst) { return Send(CmdReqGift{.gift_inst = AwardInst}); }

@@ -5,12 +5,12 @@
 #include "login/LoginService.h"
 #include "platform/analytics/AnalyticsManager.h"
 #include "rules/model/HandleSourceChangeInfoCommand.h"
+#include "login/PlayerRecord.h"
 
 namespace zen {
 
 Ptr<DBReward> PrizeBoxService::Record() {
-    const auto login = LoginService::Existing();
-    return login && login->IsLogined() ? login->Home()->reward_info : nullptr;
+    return FindPlayerRecord(&CUserData::reward_info);
 }
 
 bool PrizeBoxService::haveGetAllToday() const {

@@ -1,6 +1,8 @@
 #include "rules/model/BuffAdvancedVO.h"
 
 #include "login/LoginService.h"
+#include "items/bag/ItemConfProxy.h"
+#include "items/bag/ItemService.h"
 
 namespace zen {
 
@@ -17,8 +19,10 @@ bool BuffAdvancedVO::IsActive() const {
 }
 
 bool BuffAdvancedVO::isCanShow() const {
-    // TODO(items): or any of ItemConfProxy GetItemVOListByFuncID(BuffVO->ItemFunc) IsProduct or has an entry in the bag
-    return BuffVO->IsAlwaysShow || IsActive();
+    if (BuffVO->IsAlwaysShow || IsActive()) return true;
+    return ItemConfProxy::GetInstance()->GetItemVOListByFuncID(BuffVO->ItemFunc).Any([](const Ptr<ItemVO>& item) {
+        return item->IsProduct || ItemService::GetInstance()->GetUserItemCountByID(item->ID) > 0;
+    });
 }
 
 } // namespace zen

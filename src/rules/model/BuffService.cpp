@@ -2,6 +2,8 @@
 
 #include "login/PlayerRecord.h"
 #include "rules/model/HandleSourceChangeInfoCommand.h"
+#include "items/bag/ItemConfProxy.h"
+#include "items/bag/ItemService.h"
 
 namespace zen {
 namespace {
@@ -58,8 +60,10 @@ List<Ptr<BuffAdvancedVO>> BuffService::GetBuffAdvancedVOListByType(int nType) co
 
 List<Ptr<ItemVO>> BuffService::GetRunningItems() const {
     List<Ptr<ItemVO>> items;
-    // TODO(items): add ItemConfProxy FindDataVO(item_id) for each of GetALLBuffAdvancedVO() that IsActive, if item_id >
-    // 0
+    for (const Ptr<BuffAdvancedVO>& buff : GetALLBuffAdvancedVO()) {
+        if (!buff->IsActive()) continue;
+        if (const auto item = ItemConfProxy::GetInstance()->FindDataVO(buff->ItemBuff->item_id)) items.Add(item);
+    }
     return items;
 }
 
@@ -74,9 +78,13 @@ bool BuffService::isCityInInvincibleByMapCityNode(const Ptr<MapCityNode>& mcn) c
 }
 
 bool BuffService::ThisTimeShipCanBulidByStartShipID(int ssID) const {
-    // TODO(items): true if any of GetALLItemBuffList() has an item with FuncParam ssID, and either Func 60 and an
-    // end_time other than 0, or Func 61 and Now() < end_time
-    return false;
+    constexpr int kCountedLicense = 60;
+    constexpr int kTimedLicense = 61;
+    return GetALLItemBuffList().Any([&](const Ptr<ItemBuff>& buff) {
+        const Ptr<ItemVO> item = ItemConfProxy::GetInstance()->FindDataVO(buff->item_id);
+        if (!item || item->FuncParam != ssID) return false;
+        return item->Func == kCountedLicense ? buff->end_time != 0 : item->Func == kTimedLicense && Now() < buff->end_time;
+    });
 }
 
 bool BuffService::HaveEventBuff() const { return !RunningEventBuffs().Empty(); }
@@ -138,9 +146,10 @@ void BuffService::OnSeverMsg(const Ptr<CsInfo>& pCsInfo) {
 void BuffService::OnBuffAdded(const CmdRspAddBuff& reply) {
     if (!reply.item_buff) Log::Error("item_buff == null");
     if (reply.item_info && reply.item_info->item_id > 0) {
-        // TODO(items): item = ItemConfProxy FindDataVO(item_id); CheckKeLaKenBuff(item)
+        const Ptr<ItemVO> item = ItemConfProxy::GetInstance()->FindDataVO(reply.item_info->item_id);
+        if (item) CheckKeLaKenBuff(item);
         // TODO(hud): a toast of LM::GetText("com@GetBuff") + item->Name, with item->Icon() and the toast sound
-        // TODO(items): ItemService SetUserItemCount(reply.item_info)
+        ItemService::GetInstance()->SetUserItemCount(reply.item_info);
     }
     HandleSourceChangeInfoCommand::Run(reply.source_change_info);
     OnBuffChange(reply.item_buff);
