@@ -39,7 +39,8 @@ void ExtendCard(const Player& player, int type, int64_t seconds) {
 void AddCards(Rulebook& rules) {
     rules.On(ClaimDailyAward);
     // card TYPE, before the login.
-    rules.Seed("card", [](Player& player, const SeedArgs& args) { ExtendCard(player, args[0].Int(), 30 * kSecondsPerDay); });
+    rules.Seed("card",
+               [](Player& player, const SeedArgs& args) { ExtendCard(player, args[0].Int(), 30 * kSecondsPerDay); });
 }
 
 } // namespace zen::sandbox

@@ -19,7 +19,8 @@ constexpr float kPlatinumShare = 0.8f;
 const Row& ItemRow(int itemId) { return Table::Named("items_c").At(itemId); }
 
 Ptr<AwardInfo> AwardOfDrop(const Row& drop, int times) {
-    return MakeAward(static_cast<AwardType>(drop["di_droptype"].Int()), drop["di_dropid"].Int(), drop["di_dropcount"].Int() * times);
+    return MakeAward(static_cast<AwardType>(drop["di_droptype"].Int()), drop["di_dropid"].Int(),
+                     drop["di_dropcount"].Int() * times);
 }
 
 Ptr<DBItemInfo> Buy(const Player& player, int itemId, int count) {
@@ -57,9 +58,7 @@ Awards Unpack(const Player& player, const Row& item, int count) {
     }
     Awards awards;
     switch (item["item_func"].Int()) {
-    case kChest:
-        player.Did("open-chest", item.Id(), count);
-        return DrawFrom(player, item.Id(), amount);
+    case kChest: player.Did("open-chest", item.Id(), count); return DrawFrom(player, item.Id(), amount);
     case kCash: return {MakeAward(AwardType::AWARD_CASH, 0, amount)};
     case kCard: ExtendCard(player, item["item_funcparam"].Int(), int64_t{amount} * kSecondsPerDay); return {};
     case kTradeTokens: player.Gain({.blackCoin = amount}); return {};
@@ -104,7 +103,8 @@ void UseBatch(const CmdReqBatchOperation& req, CmdRspBatchOperation& rsp, Player
     rsp.svr_time = player.Now();
     switch (req.batch_id) {
     case kOnPlayer: return UseOnPlayer(req, rsp, player);
-    // TODO(heroes): case kOnHero: TakeItems, give hero req.hero_inst_id AmountOf(item, req.use_num) experience, rsp.hero_info, FillTotals
+    // TODO(heroes): case kOnHero: TakeItems, give hero req.hero_inst_id AmountOf(item, req.use_num) experience,
+    // rsp.hero_info, FillTotals
     case kOnJob: return UseOnJob(req, rsp, player);
     default: Refuse(Result::BadRequest);
     }
@@ -159,11 +159,11 @@ Ptr<GiftInfo> AddGift(const Player& player, GiftInfo gift) {
 void PackBag(Player& player) {
     for (const Row& item : Table::Named("items_c").Rows()) player.AddItem(item.Id(), item["item_start"].Int());
     AddGift(player, {
-        .award_list = MakeAwards(Cell("6|2|2"), Cell("0|19|2101"), Cell("100|3|1")),
-        .title = "gift_welcome_title",
-        .word = "gift_welcome_body",
-        .gift_param = {Share(GiftParam{"100"}), Share(GiftParam{"com@Cash"})},
-    });
+                        .award_list = MakeAwards(Cell("6|2|2"), Cell("0|19|2101"), Cell("100|3|1")),
+                        .title = "gift_welcome_title",
+                        .word = "gift_welcome_body",
+                        .gift_param = {Share(GiftParam{"100"}), Share(GiftParam{"com@Cash"})},
+                    });
 }
 
 /// Brings the bag to that many of every item.
@@ -213,13 +213,15 @@ Awards DrawFrom(const Player& player, int itemId, int draws) {
     return awards;
 }
 
-void PostGift(const Player& player, std::string title, std::string body, Awards awards, const List<std::string>& params) {
-    const Ptr<GiftInfo> gift = AddGift(player, {
-        .award_list = std::move(awards),
-        .title = std::move(title),
-        .word = std::move(body),
-        .gift_param = params.Map([](const std::string& param) { return Share(GiftParam{param}); }),
-    });
+void PostGift(const Player& player, std::string title, std::string body, Awards awards,
+              const List<std::string>& params) {
+    const Ptr<GiftInfo> gift =
+        AddGift(player, {
+                            .award_list = std::move(awards),
+                            .title = std::move(title),
+                            .word = std::move(body),
+                            .gift_param = params.Map([](const std::string& param) { return Share(GiftParam{param}); }),
+                        });
     player.Push(CmdNoticeGiftAdd{.gift_add_list = {gift}});
 }
 

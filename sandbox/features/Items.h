@@ -19,7 +19,8 @@ bool ItemDoes(int itemId, std::string_view function);
 Awards DrawFrom(const Player& player, int itemId, int draws);
 
 /// Puts a gift into the player's box and tells the client. Title and body are keys of the configuration texts.
-void PostGift(const Player& player, std::string title, std::string body, Awards awards, const List<std::string>& params = {});
+void PostGift(const Player& player, std::string title, std::string body, Awards awards,
+              const List<std::string>& params = {});
 
 /// For a reply whose rewards the client adds to its `cash`: the balance without them.
 int CashBefore(const Player& player, const Awards& granted);

@@ -2,8 +2,8 @@
 
 #include "sandbox/Features.h"
 #include "sandbox/features/Bonuses.h"
-#include "sandbox/features/Station.h"
 #include "sandbox/features/Items.h"
+#include "sandbox/features/Station.h"
 
 namespace zen::sandbox {
 namespace {
@@ -111,7 +111,8 @@ void ReceiveHelp(Player& player) {
 
 int64_t SecondsSavedBy(int itemId, const ProgressInfo& job) {
     const bool isRepair = job.type == ProgressType::RepairProgrss;
-    Require(ItemDoes(itemId, "time_reduce") || (isRepair && ItemDoes(itemId, "repair_time_reduce")), Result::NotAllowed);
+    Require(ItemDoes(itemId, "time_reduce") || (isRepair && ItemDoes(itemId, "repair_time_reduce")),
+            Result::NotAllowed);
     return Table::Named("items_c").At(itemId)["item_param1"].Long();
 }
 

@@ -35,7 +35,9 @@ void OpenBox(CmdRspGetAward& rsp, Player& player) {
     Require(box->get_times < kBoxesPerDay, Result::LimitReached);
     Require(player.Now() >= box->last_get_time + box->cost_time, Result::NotReady);
     const Row& prize = Table::Named("olawards").At(box->gift_id);
-    rsp.award_info = player.Grant(MakeAwards(prize["oawards_droptype"], prize["oawards_dropid"], prize["oawards_dropcount"])).First();
+    rsp.award_info =
+        player.Grant(MakeAwards(prize["oawards_droptype"], prize["oawards_dropid"], prize["oawards_dropcount"]))
+            .First();
     ++box->get_times;
     FillBox(player);
     player.Did("supply-box");

@@ -17,7 +17,8 @@ Ptr<GameTradeHistory> FreshVisit(uint64_t day) {
     visit->end_time = begin + kSecondsPerDay;
     for (const Row& goods : Table::Named("tradecentergoods_c").Rows()) {
         const int stock = goods["tc_stock"].Int();
-        const auto offer = Share(TradeInfo{.trade_item_id = goods.Id(), .trade_item_num = stock, .trade_limit_num = stock});
+        const auto offer =
+            Share(TradeInfo{.trade_item_id = goods.Id(), .trade_item_num = stock, .trade_limit_num = stock});
         visit->history_info.Add(Share(TradeHistoryInfo{.index = visit->history_info.Count(), .trade_info = offer}));
     }
     return visit;
@@ -38,8 +39,8 @@ void Exchange(const CmdReqExChange& req, CmdRspExChange& rsp, Player& player) {
     Require(player.Base().level >= kOpeningLevel, Result::LevelTooLow);
     Require(req.npc_inst_id == Today(player), Result::NotFound);
     rsp.trade_history = TodaysVisit(player);
-    const Ptr<TradeHistoryInfo> offer =
-        rsp.trade_history->history_info.Find([&](const auto& info) { return info->trade_info->trade_item_id == req.id; });
+    const Ptr<TradeHistoryInfo> offer = rsp.trade_history->history_info.Find(
+        [&](const auto& info) { return info->trade_info->trade_item_id == req.id; });
     Require(bool(offer), Result::NotFound);
     Require(req.num > 0 && req.num <= offer->trade_info->trade_limit_num - offer->buy_num, Result::LimitReached);
     offer->buy_num += req.num;

@@ -1,6 +1,10 @@
 #include "core/NoticeRegistManager.h"
 
 #include "base/Log.h"
+#include "items/awards/NoticeAwardInfoService.h"
+#include "items/chests/ChestForSaleService.h"
+#include "items/gifts/SystemAwardService.h"
+#include "items/trade/BlackHeartShopService.h"
 #include "net/HeartBeatManager.h"
 #include "rules/model/BuffService.h"
 #include "rules/model/ProgressService.h"
@@ -9,10 +13,6 @@
 #include "station/model/DefenseBuildingService.h"
 #include "station/model/PrisonService.h"
 #include "station/research/model/ResearchService.h"
-#include "items/awards/NoticeAwardInfoService.h"
-#include "items/gifts/SystemAwardService.h"
-#include "items/trade/BlackHeartShopService.h"
-#include "items/chests/ChestForSaleService.h"
 
 namespace zen {
 namespace {

@@ -6,6 +6,7 @@
 #include "core/Cookie.h"
 #include "core/DeviceInfo.h"
 #include "core/NoticeRegistManager.h"
+#include "items/bag/ItemService.h"
 #include "login/GetVersionPlatform.h"
 #include "net/SocketWrapper.h"
 #include "platform/PlatformConfig.h"
@@ -14,7 +15,6 @@
 #include "rules/model/HandleSourceChangeInfoCommand.h"
 #include "startup/Configuration.h"
 #include "startup/GameConfig.h"
-#include "items/bag/ItemService.h"
 
 namespace zen {
 namespace {

@@ -63,9 +63,12 @@ TEST_F(AwardTest, AnUnknownItemDoesNotLoseTheOtherRewards) {
     LogIn();
     const ExpectError error("99999");
     Receive(CmdNoticeChangeAward{.award_info = {
-        Award(AwardType::AWARD_ITEM, 2101, 2), Award(AwardType::AWARD_ITEM, 99999, 1), Award(AwardType::AWARD_RES, 1, 500),
-        Award(AwardType::AWARD_CASH, 0, 50), Award(AwardType::AWARD_ITEM, 2101, 1),
-    }});
+                                     Award(AwardType::AWARD_ITEM, 2101, 2),
+                                     Award(AwardType::AWARD_ITEM, 99999, 1),
+                                     Award(AwardType::AWARD_RES, 1, 500),
+                                     Award(AwardType::AWARD_CASH, 0, 50),
+                                     Award(AwardType::AWARD_ITEM, 2101, 1),
+                                 }});
     EXPECT_EQ(ItemService::GetInstance()->GetUserItemCountByID(2101), 3);
     EXPECT_EQ(ItemService::GetInstance()->ChestCount(), 3);
     EXPECT_EQ(Login()->GetResource(ResourceEnum::Cash), 50);

@@ -33,7 +33,8 @@ AwardVO::AwardVO(AwardType pAwardType, int nID, int nCount)
 AwardVO::AwardVO(std::string_view strData, char cSeparator) {
     const List<int> numbers = SplitToList::Split(strData, cSeparator);
     if (numbers.Count() != 3) Fail("AwardVO 初始化错误!");
-    AwardInfo = Share(zen::AwardInfo{.type = static_cast<AwardType>(numbers[0]), .id = numbers[1], .param = numbers[2]});
+    AwardInfo =
+        Share(zen::AwardInfo{.type = static_cast<AwardType>(numbers[0]), .id = numbers[1], .param = numbers[2]});
 }
 
 List<Ptr<AwardVO>> AwardVO::Parse(const ConfRow& row, std::string_view strTypePath, std::string_view strIDPath,
@@ -77,7 +78,8 @@ AwardVO::Appearance AwardVO::Look() const {
     // TODO(ships): AWARD_SHIP from the player's plan id, else ShipDesignProxy GetDesignInitialShipVOByID(id)
     // TODO(alliance): AWARD_UNION_SHIP from UnionShipConfProxy row id; AWARD_UNION_ITEM from UnionItemConfProxy row id
     // TODO(social): AWARD_USER_ICON from PlayerIconConfProxy row id
-    // TODO(station): AWARD_MODEL_MATERIAL, AWARD_BUILD_CORE, AWARD_KERNEL_MODEL from row id of ModuleResourceConfProxy, BuildingCoreProxy, SlotBuildingModuleConfProxy
+    // TODO(station): AWARD_MODEL_MATERIAL, AWARD_BUILD_CORE, AWARD_KERNEL_MODEL from row id of ModuleResourceConfProxy,
+    // BuildingCoreProxy, SlotBuildingModuleConfProxy
     default: return {};
     }
 }

@@ -19,7 +19,10 @@ struct RewardDropVO : TDataVO {
 class RewardDropConfProxy : public TConfProxy<RewardDropConfProxy, RewardDropVO> {
 public:
     RewardDropConfProxy()
-        : TConfProxy({.ConfName = "rewarddrop_c", .TabName = "RewardDrop_Tab", .NodeName = "RewardDrop", .AllowGetNullDataVO = true}) {}
+        : TConfProxy({.ConfName = "rewarddrop_c",
+                      .TabName = "RewardDrop_Tab",
+                      .NodeName = "RewardDrop",
+                      .AllowGetNullDataVO = true}) {}
 
     /// Empty for an unknown id.
     List<Ptr<AwardVO>> OnGetAwardListByID(int nID);

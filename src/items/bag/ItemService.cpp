@@ -3,10 +3,10 @@
 #include "items/awards/HandleAwardListCommand.h"
 #include "items/bag/ItemConfProxy.h"
 #include "login/LoginService.h"
+#include "login/PlayerRecord.h"
 #include "platform/analytics/AnalyticsManager.h"
 #include "rules/model/HandleSourceChangeInfoCommand.h"
 #include "rules/model/ProgressService.h"
-#include "login/PlayerRecord.h"
 
 namespace zen {
 namespace {
@@ -143,7 +143,8 @@ void ItemService::OnBought(const CmdRspBuyItem& reply) {
 
 void ItemService::OnBatchUsed(const CmdRspBatchOperation& reply) {
     if (reply.progress_info) ProgressService::GetInstance()->UpdateProgressInfo(reply.progress_info);
-    // TODO(heroes): if (reply.hero_info) DrawCardService UpdateHero(reply.hero_info), then its "ADD_HERO_EXP" with a CmdRspAddHeroExp of hero_info and item_info
+    // TODO(heroes): if (reply.hero_info) DrawCardService UpdateHero(reply.hero_info), then its "ADD_HERO_EXP" with a
+    // CmdRspAddHeroExp of hero_info and item_info
     HandleRspUseItem(Share(CmdRspUseItem{
         .item_info = reply.item_info,
         .source_change_info = reply.source_change_info,

@@ -10,9 +10,7 @@ namespace {
 constexpr int kFeaturedOffset = 1000;
 constexpr int kSoldOutOffset = 500;
 
-Ptr<BoxInfo> PurchasesOf(int id) {
-    return PlayerRecord(&CUserData::box_info)->box_list.FindBy(&BoxInfo::id, id);
-}
+Ptr<BoxInfo> PurchasesOf(int id) { return PlayerRecord(&CUserData::box_info)->box_list.FindBy(&BoxInfo::id, id); }
 
 int PlaceOf(const Ptr<ChestForSaleVO>& offer) {
     return offer->ShowID + (offer->IsShow != 0 ? kFeaturedOffset : 0) + (offer->IsSoldOut() ? kSoldOutOffset : 0);
@@ -23,7 +21,8 @@ int PlaceOf(const Ptr<ChestForSaleVO>& offer) {
 int ChestForSaleVO::RemainNum() const {
     const Ptr<BoxInfo> bought = PurchasesOf(ID);
     if (!bought) return BuyCount;
-    const bool isNewPeriod = bought->clear_time != 0 && LoginService::GetInstance()->ServerTimeInt64() > bought->clear_time;
+    const bool isNewPeriod =
+        bought->clear_time != 0 && LoginService::GetInstance()->ServerTimeInt64() > bought->clear_time;
     return isNewPeriod ? BuyCount : BuyCount - bought->num;
 }
 

@@ -1,8 +1,10 @@
 #include "items/chests/ChestForSaleService.h"
 
+#include "core/LM.h"
 #include "items/bag/ItemService.h"
 #include "login/LoginService.h"
 #include "login/PlayerRecord.h"
+#include "ui/view/Alert.h"
 
 namespace zen {
 
@@ -16,7 +18,7 @@ Ptr<BoxInfo> ChestForSaleService::GetBoxInfoBuyID(int nID) {
 void ChestForSaleService::OnSeverMsg(const Ptr<CsInfo>& pCsInfo) {
     TService::OnSeverMsg(pCsInfo);
     if (pCsInfo->cmd != CmdID::RspBuyBox) return;
-    // TODO(ui): if (pCsInfo->result != 0) Alert::Show(nullptr, LM::GetText("com@ChetForSaleBuyFail"));
+    if (pCsInfo->result != 0) Alert::Show(nullptr, LM::GetText("com@ChetForSaleBuyFail"));
     Apply(pCsInfo, &ChestForSaleService::OnBought, ON_BUYBOX_FAIL);
 }
 

@@ -19,7 +19,9 @@ bool SaleRules::Holds(Condition condition, int first, int second) {
     case Condition::Always: return true;
     case Condition::NeverPaid:
         return login->BaseInfo()->pay_count <= 0 && login->ServerTimeInt64() - login->BaseInfo()->regist_time > first;
-    // TODO(events): the event conditions, from PvPService if it exists: isPvPOpen and KeLaKenID; IsWorldEventOpen and main_id; IsEventBuffOpen; GetSelfFightEventInfo's id with FightEventStatus == second, or with second == 6 or its status == second; IsRankEventOpen and its id
+    // TODO(events): the event conditions, from PvPService if it exists: isPvPOpen and KeLaKenID; IsWorldEventOpen and
+    // main_id; IsEventBuffOpen; GetSelfFightEventInfo's id with FightEventStatus == second, or with second == 6 or its
+    // status == second; IsRankEventOpen and its id
     default: return false;
     }
 }

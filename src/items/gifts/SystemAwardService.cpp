@@ -23,7 +23,8 @@ void SystemAwardService::OnSeverMsg(const Ptr<CsInfo>& pCsInfo) {
 
 void SystemAwardService::OnReceived(const CmdRspGift& reply) {
     for (const int inst : reply.gift_inst_list) Gifts().Remove(Gifts().FindBy(&GiftInfo::inst, inst));
-    // TODO(items): if there are awards, ShowAwardListView::Create(LM::GetText("com@ShowAwardListViewGetItem"), reply.award_list)
+    // TODO(items): if there are awards, ShowAwardListView::Create(LM::GetText("com@ShowAwardListViewGetItem"),
+    // reply.award_list)
     HandleSourceChangeInfoCommand::Run(reply.source_change_info);
     HandleAwardListCommand::Run(reply.award_list);
     // The balance comes last, since it already counts what the gifts held.

@@ -13,7 +13,10 @@ struct PrizeBoxVO : TDataVO {
 class AwardItemProxy : public TConfProxy<AwardItemProxy, PrizeBoxVO> {
 public:
     AwardItemProxy()
-        : TConfProxy({.ConfName = "olawards", .TabName = "OnlineAwards_Tab", .NodeName = "OnlineAwards", .AllowGetNullDataVO = true}) {}
+        : TConfProxy({.ConfName = "olawards",
+                      .TabName = "OnlineAwards_Tab",
+                      .NodeName = "OnlineAwards",
+                      .AllowGetNullDataVO = true}) {}
 
 private:
     Ptr<PrizeBoxVO> OnParserNode(const ConfRow& row) override;

@@ -3,15 +3,13 @@
 #include "base/Date.h"
 #include "items/awards/HandleAwardListCommand.h"
 #include "login/LoginService.h"
+#include "login/PlayerRecord.h"
 #include "platform/analytics/AnalyticsManager.h"
 #include "rules/model/HandleSourceChangeInfoCommand.h"
-#include "login/PlayerRecord.h"
 
 namespace zen {
 
-Ptr<DBReward> PrizeBoxService::Record() {
-    return FindPlayerRecord(&CUserData::reward_info);
-}
+Ptr<DBReward> PrizeBoxService::Record() { return FindPlayerRecord(&CUserData::reward_info); }
 
 bool PrizeBoxService::haveGetAllToday() const {
     const Ptr<DBReward> record = Record();
@@ -43,7 +41,8 @@ void PrizeBoxService::OnOpened(const CmdRspGetAward& reply) {
         HandleAwardListCommand::Run({award});
     }
     HandleSourceChangeInfoCommand::Run(reply.source_change_info);
-    // TODO(items): if there is an award, ShowAwardListView::Create(LM::GetText("com@ShowAwardListViewGetItem"), {award}, onClose), where onClose runs HandleRateUsCommand if Record()->get_times is then 3
+    // TODO(items): if there is an award, ShowAwardListView::Create(LM::GetText("com@ShowAwardListViewGetItem"),
+    // {award}, onClose), where onClose runs HandleRateUsCommand if Record()->get_times is then 3
     DispatchEvent(PRIZE_BOX, reply.reward_info);
 }
 

@@ -24,7 +24,8 @@ Ptr<GameTradeHistory> BlackHeartShopService::GetGameTradeHistory() const {
         [now](const Ptr<GameTradeHistory>& visit) { return visit->begin_time < now && now < visit->end_time; });
 }
 
-List<Ptr<BlackGoodsInfo>> BlackHeartShopService::GetGoodsInfoByGameTradeHistory(const Ptr<GameTradeHistory>& pHistory) const {
+List<Ptr<BlackGoodsInfo>>
+BlackHeartShopService::GetGoodsInfoByGameTradeHistory(const Ptr<GameTradeHistory>& pHistory) const {
     if (!pHistory) return {};
     return pHistory->history_info.Map([](const Ptr<TradeHistoryInfo>& offer) { return New<BlackGoodsInfo>(offer); });
 }
@@ -67,7 +68,8 @@ void BlackHeartShopService::OnExchanged(const Ptr<CsInfo>& pCsInfo) {
     ReplaceVisit(reply->trade_history);
     HandleSourceChangeInfoCommand::Run(reply->source_change_info);
     // The goods are only shown here; a notice of their own puts them in the bag.
-    // TODO(items): if there are awards, ShowAwardListView::Create(LM::GetText("com@blackHeartShop_05"), reply->award_list)
+    // TODO(items): if there are awards, ShowAwardListView::Create(LM::GetText("com@blackHeartShop_05"),
+    // reply->award_list)
     DispatchEvent(CONST_EXCHANGE_SUCCESS);
 }
 

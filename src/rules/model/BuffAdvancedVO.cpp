@@ -1,8 +1,6 @@
 #include "rules/model/BuffAdvancedVO.h"
 
 #include "login/LoginService.h"
-#include "items/bag/ItemConfProxy.h"
-#include "items/bag/ItemService.h"
 
 namespace zen {
 
@@ -19,10 +17,8 @@ bool BuffAdvancedVO::IsActive() const {
 }
 
 bool BuffAdvancedVO::isCanShow() const {
-    if (BuffVO->IsAlwaysShow || IsActive()) return true;
-    return ItemConfProxy::GetInstance()->GetItemVOListByFuncID(BuffVO->ItemFunc).Any([](const Ptr<ItemVO>& item) {
-        return item->IsProduct || ItemService::GetInstance()->GetUserItemCountByID(item->ID) > 0;
-    });
+    // TODO(items): or any of ItemConfProxy GetItemVOListByFuncID(BuffVO->ItemFunc) IsProduct or has an entry in the bag
+    return BuffVO->IsAlwaysShow || IsActive();
 }
 
 } // namespace zen

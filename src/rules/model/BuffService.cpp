@@ -2,8 +2,6 @@
 
 #include "login/PlayerRecord.h"
 #include "rules/model/HandleSourceChangeInfoCommand.h"
-#include "items/bag/ItemConfProxy.h"
-#include "items/bag/ItemService.h"
 
 namespace zen {
 namespace {
@@ -60,10 +58,8 @@ List<Ptr<BuffAdvancedVO>> BuffService::GetBuffAdvancedVOListByType(int nType) co
 
 List<Ptr<ItemVO>> BuffService::GetRunningItems() const {
     List<Ptr<ItemVO>> items;
-    for (const Ptr<BuffAdvancedVO>& buff : GetALLBuffAdvancedVO()) {
-        if (!buff->IsActive()) continue;
-        if (const auto item = ItemConfProxy::GetInstance()->FindDataVO(buff->ItemBuff->item_id)) items.Add(item);
-    }
+    // TODO(items): add ItemConfProxy FindDataVO(item_id) for each of GetALLBuffAdvancedVO() that IsActive, if item_id >
+    // 0
     return items;
 }
 
@@ -78,13 +74,9 @@ bool BuffService::isCityInInvincibleByMapCityNode(const Ptr<MapCityNode>& mcn) c
 }
 
 bool BuffService::ThisTimeShipCanBulidByStartShipID(int ssID) const {
-    constexpr int kCountedLicense = 60;
-    constexpr int kTimedLicense = 61;
-    return GetALLItemBuffList().Any([&](const Ptr<ItemBuff>& buff) {
-        const Ptr<ItemVO> item = ItemConfProxy::GetInstance()->FindDataVO(buff->item_id);
-        if (!item || item->FuncParam != ssID) return false;
-        return item->Func == kCountedLicense ? buff->end_time != 0 : item->Func == kTimedLicense && Now() < buff->end_time;
-    });
+    // TODO(items): true if any of GetALLItemBuffList() has an item with FuncParam ssID, and either Func 60 and an
+    // end_time other than 0, or Func 61 and Now() < end_time
+    return false;
 }
 
 bool BuffService::HaveEventBuff() const { return !RunningEventBuffs().Empty(); }
@@ -146,10 +138,9 @@ void BuffService::OnSeverMsg(const Ptr<CsInfo>& pCsInfo) {
 void BuffService::OnBuffAdded(const CmdRspAddBuff& reply) {
     if (!reply.item_buff) Log::Error("item_buff == null");
     if (reply.item_info && reply.item_info->item_id > 0) {
-        const Ptr<ItemVO> item = ItemConfProxy::GetInstance()->FindDataVO(reply.item_info->item_id);
-        if (item) CheckKeLaKenBuff(item);
+        // TODO(items): item = ItemConfProxy FindDataVO(item_id); CheckKeLaKenBuff(item)
         // TODO(hud): a toast of LM::GetText("com@GetBuff") + item->Name, with item->Icon() and the toast sound
-        ItemService::GetInstance()->SetUserItemCount(reply.item_info);
+        // TODO(items): ItemService SetUserItemCount(reply.item_info)
     }
     HandleSourceChangeInfoCommand::Run(reply.source_change_info);
     OnBuffChange(reply.item_buff);

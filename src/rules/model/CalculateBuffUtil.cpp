@@ -7,7 +7,6 @@
 #include "station/model/AdvancedBuildingVO.h"
 #include "station/research/tables/ResearchConfProxy.h"
 #include "station/tables/BuildingConfProxy.h"
-#include "items/bag/ItemVO.h"
 
 namespace zen {
 namespace {
@@ -123,9 +122,7 @@ int64_t CalculateBuffUtil::GetBuffByEvent(const FuncIDs& funcs, const Filter& fi
 
 int64_t CalculateBuffUtil::GetBuffByBuff(const FuncIDs& funcs) {
     int64_t sum = 0;
-    for (const Ptr<ItemVO>& item : BuffService::GetInstance()->GetRunningItems()) {
-        if (funcs.Contains(item->Func)) sum += item->Param;
-    }
+    // TODO(items): for each item of BuffService GetRunningItems(): if (funcs.Contains(item->Func)) sum += item->Param;
     return sum;
 }
 

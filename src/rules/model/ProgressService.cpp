@@ -7,7 +7,6 @@
 #include "station/model/BuildingService.h"
 #include "station/research/model/ResearchService.h"
 #include "station/research/tables/ResearchConfProxy.h"
-#include "items/bag/ItemService.h"
 
 namespace zen {
 namespace {
@@ -134,8 +133,8 @@ void ProgressService::OnJobsChanged(const CmdRspProgressChange& notice) {
 void ProgressService::OnSpedUp(const CmdRspProgressSpeed& reply) {
     if (reply.item_id != 0) {
         const auto item = Share(DBItemInfo{.item_id = reply.item_id, .item_num = reply.item_num});
-        ItemService::GetInstance()->SetUserItemCount(item);
-        ItemService::GetInstance()->DispatchEvent(ItemService::ON_USE_ITEM_SUCCESS, Share(CmdRspUseItem{.item_info = item}));
+        // TODO(items): ItemService SetUserItemCount(item)
+        // TODO(items): ItemService DispatchEvent(ON_USE_ITEM_SUCCESS, Share(CmdRspUseItem{.item_info = item}))
     }
     UpdateProgressInfo(reply.progress_info);
     if (reply.svr_time != 0) LoginService::GetInstance()->SetServerTimeInt64(reply.svr_time);

@@ -7,7 +7,6 @@
 #include "rules/model/CalculateBuffUtil.h"
 #include "rules/model/ProgressService.h"
 #include "ui/sound/SoundManager.h"
-#include "items/bag/ItemConfProxy.h"
 
 namespace zen {
 namespace {
@@ -32,8 +31,8 @@ int FullLength(const ItemBuff& buff) {
     if (buff.item_id == BuffAdvancedVO::kInvasionItem) {
         return ParamConfProxy::GetInstance()->GetParam<int>("invasion_buff_duration");
     }
-    const Ptr<ItemVO> item = ItemConfProxy::GetInstance()->FindDataVO(buff.item_id);
-    return item ? item->Duration : 0;
+    // TODO(items): if (const auto item = ItemConfProxy FindDataVO(buff.item_id)) return item->Duration;
+    return 0;
 }
 
 void FinishDueJobs() {
