@@ -5,13 +5,11 @@
 namespace zen {
 namespace {
 
-constexpr Color FromBytes(float red, float green, float blue) { return {red / 255, green / 255, blue / 255, 1}; }
-
-constexpr Color quaColor_1 = FromBytes(255, 255, 255);
-constexpr Color quaColor_2 = FromBytes(204, 255, 169);
-constexpr Color quaColor_3 = FromBytes(152, 221, 255);
-constexpr Color quaColor_4 = FromBytes(218, 169, 255);
-constexpr Color quaColor_5 = FromBytes(255, 179, 111);
+constexpr Color quaColor_1 = Color::FromBytes(255, 255, 255);
+constexpr Color quaColor_2 = Color::FromBytes(204, 255, 169);
+constexpr Color quaColor_3 = Color::FromBytes(152, 221, 255);
+constexpr Color quaColor_4 = Color::FromBytes(218, 169, 255);
+constexpr Color quaColor_5 = Color::FromBytes(255, 179, 111);
 
 } // namespace
 
