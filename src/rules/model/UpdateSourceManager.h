@@ -37,6 +37,9 @@ public:
     /// The same for the number of explorations, which DetectService announces.
     void DispatchUpdateDetect();
 
+    /// One tick.
+    void Grow();
+
     /// Works out which penalties lower the caps.
     void OnSpecialMissionChange();
 
@@ -53,7 +56,6 @@ private:
 
     uint64_t MaxOf(Stock stock) const;
 
-    void Grow();
     void GrowStock(Stock stock, uint64_t amount, int64_t perHour, uint32_t since);
     void GrowJumpPower();
     void GrowAllianceStock();

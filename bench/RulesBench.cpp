@@ -1,0 +1,70 @@
+#include "app/Features.h"
+#include "engine/Engine.h"
+#include "login/LoginService.h"
+#include "rules/model/CalculateBuffUtil.h"
+#include "rules/model/UpdateSourceManager.h"
+#include "sandbox/Features.h"
+#include "startup/ABLoader.h"
+#include "startup/GameConfig.h"
+#include "rules/model/ProgressUpdateManager.h"
+
+#include <benchmark/benchmark.h>
+
+namespace zen {
+namespace {
+
+/// The client, logged in as a player who has built and researched everything and has a job running in each queue.
+class Veteran {
+public:
+    Veteran() {
+        RegisterFeatures();
+        ABLoader::UsePackedBundles();
+        Log::SetThreshold(Log::Level::Error);
+
+        sandbox::World world([] { return 1'800'000'000; }, sandbox::AddAllFeatures);
+        world.Seed("full-station", {}, 0);
+        world.Seed("all-research", {}, 0);
+        int uin = 0;
+        world.Handle(MakeEnvelope(CmdReqLogin{.user_name = "bench"}), uin);
+        const sandbox::Player player(world, uin);
+        for (const auto type : {ProgressType::BuildProgress, ProgressType::RepairProgrss, ProgressType::ReseacheProgress}) {
+            player.StartJob(type, "11", kNever);
+        }
+        const Ptr<CmdRspLogin> reply = Clone(player.Login());
+        reply->svr_time = player.Now();
+        reply->client_version = GameConfig::AppVer;
+        reply->res_version = GameConfig::SourceVer;
+        LoginService::GetInstance()->OnSeverMsg(MakeEnvelope(reply));
+        Node::Create("Growth")->AddComponent<UpdateSourceManager>();
+    }
+
+    ~Veteran() { Singletons::ResetAll(); }
+
+private:
+    static constexpr int kNever = 1'000'000'000;
+
+    Engine m_Engine;
+};
+
+void BuffSum(benchmark::State& state) {
+    const Veteran player;
+    const CalculateBuffUtil::FuncIDs shipbuildingSpeed = {6};
+    if (CalculateBuffUtil::GetTotalBuff(shipbuildingSpeed) == 0) return state.SkipWithError("the player has no bonus");
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(CalculateBuffUtil::GetTotalBuff(shipbuildingSpeed, CalculateBuffData{.ShipType = 1}));
+    }
+}
+BENCHMARK(BuffSum);
+
+/// All that runs once a second.
+void SecondTicks(benchmark::State& state) {
+    const Veteran player;
+    for (auto _ : state) {
+        ProgressUpdateManager::GetInstance()->UpdateProgress();
+        UpdateSourceManager::GetInstance()->Grow();
+    }
+}
+BENCHMARK(SecondTicks);
+
+} // namespace
+} // namespace zen
