@@ -2,11 +2,11 @@
 #include "engine/Engine.h"
 #include "login/LoginService.h"
 #include "rules/model/CalculateBuffUtil.h"
+#include "rules/model/ProgressUpdateManager.h"
 #include "rules/model/UpdateSourceManager.h"
 #include "sandbox/Features.h"
 #include "startup/ABLoader.h"
 #include "startup/GameConfig.h"
-#include "rules/model/ProgressUpdateManager.h"
 
 #include <benchmark/benchmark.h>
 
@@ -27,7 +27,8 @@ public:
         int uin = 0;
         world.Handle(MakeEnvelope(CmdReqLogin{.user_name = "bench"}), uin);
         const sandbox::Player player(world, uin);
-        for (const auto type : {ProgressType::BuildProgress, ProgressType::RepairProgrss, ProgressType::ReseacheProgress}) {
+        for (const auto type :
+             {ProgressType::BuildProgress, ProgressType::RepairProgrss, ProgressType::ReseacheProgress}) {
             player.StartJob(type, "11", kNever);
         }
         const Ptr<CmdRspLogin> reply = Clone(player.Login());
@@ -38,12 +39,15 @@ public:
         Node::Create("Growth")->AddComponent<UpdateSourceManager>();
     }
 
-    ~Veteran() { Singletons::ResetAll(); }
+    ~Veteran() {
+        m_Engine.reset();
+        Singletons::ResetAll();
+    }
 
 private:
     static constexpr int kNever = 1'000'000'000;
 
-    Engine m_Engine;
+    std::optional<Engine> m_Engine{std::in_place};
 };
 
 void BuffSum(benchmark::State& state) {

@@ -20,9 +20,10 @@ TEST_F(HostileRepliesTest, NonsenseLeavesTheRulesAndTheStationWorking) {
     {
         const AllowErrors complaints;
         for (int round = 0; round < kRounds; ++round) {
-            for (const CmdID cmd : {RspBuild, RspBuildUpdate, RspBuildCancel, RspGetBuildingList, RspBuildingStop, RspReseach,
-                                    RspReseachInfo, RspProgressChange, RspProgressSpeed, RspProgressStop, RspAddBuff,
-                                    RspNoticeBuffChange, NoticeEventBuff, RspNoticeProtectInfo, RspGetDefenceInfo, RspPrisonChange}) {
+            for (const CmdID cmd :
+                 {RspBuild, RspBuildUpdate, RspBuildCancel, RspGetBuildingList, RspBuildingStop, RspReseach,
+                  RspReseachInfo, RspProgressChange, RspProgressSpeed, RspProgressStop, RspAddBuff, RspNoticeBuffChange,
+                  NoticeEventBuff, RspNoticeProtectInfo, RspGetDefenceInfo, RspPrisonChange}) {
                 Receive(random.MakeMessage(cmd));
             }
             Pass(0.5);

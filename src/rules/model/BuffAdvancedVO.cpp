@@ -1,5 +1,7 @@
 #include "rules/model/BuffAdvancedVO.h"
 
+#include "items/bag/ItemConfProxy.h"
+#include "items/bag/ItemService.h"
 #include "login/LoginService.h"
 
 namespace zen {
@@ -16,9 +18,17 @@ bool BuffAdvancedVO::IsActive() const {
     return LoginService::GetInstance()->ServerTimeInt64() < ItemBuff->end_time;
 }
 
+Ptr<ItemVO> BuffAdvancedVO::GrantingItem() const {
+    return ItemBuff && ItemBuff->item_id > 0 ? ItemConfProxy::GetInstance()->FindDataVO(ItemBuff->item_id) : nullptr;
+}
+
 bool BuffAdvancedVO::isCanShow() const {
-    // TODO(items): or any of ItemConfProxy GetItemVOListByFuncID(BuffVO->ItemFunc) IsProduct or has an entry in the bag
-    return BuffVO->IsAlwaysShow || IsActive();
+    const auto isObtainable = [](const Ptr<ItemVO>& item) {
+        return item->IsProduct ||
+               ItemService::GetInstance()->GetUserPackDBItemList().FindBy(&DBItemInfo::item_id, item->ID);
+    };
+    return BuffVO->IsAlwaysShow || IsActive() ||
+           ItemConfProxy::GetInstance()->GetItemVOListByFuncID(BuffVO->ItemFunc).Any(isObtainable);
 }
 
 } // namespace zen

@@ -4,6 +4,7 @@
 
 namespace zen {
 
+class ItemVO;
 struct ItemBuff;
 
 /// A buff together with the player's record of it, if there is one. Making one of an unknown buff throws.
@@ -17,6 +18,9 @@ public:
     explicit BuffAdvancedVO(Ptr<zen::ItemBuff> pItemBuff);
 
     bool IsActive() const;
+
+    /// The item that the record came from; empty if there is no record or it came from none.
+    Ptr<ItemVO> GrantingItem() const;
 
     /// Whether it is worth listing: it always is, or it runs, or an item for it is on sale or in the bag.
     bool isCanShow() const;

@@ -1,7 +1,11 @@
 #include "rules/model/BuffService.h"
 
+#include "core/LM.h"
+#include "items/bag/ItemConfProxy.h"
+#include "items/bag/ItemService.h"
 #include "login/PlayerRecord.h"
 #include "rules/model/HandleSourceChangeInfoCommand.h"
+#include "ui/view/Alert.h"
 
 namespace zen {
 namespace {
@@ -58,8 +62,10 @@ List<Ptr<BuffAdvancedVO>> BuffService::GetBuffAdvancedVOListByType(int nType) co
 
 List<Ptr<ItemVO>> BuffService::GetRunningItems() const {
     List<Ptr<ItemVO>> items;
-    // TODO(items): add ItemConfProxy FindDataVO(item_id) for each of GetALLBuffAdvancedVO() that IsActive, if item_id >
-    // 0
+    if (GetALLItemBuffList().Empty()) return items;
+    for (const Ptr<BuffAdvancedVO>& buff : GetALLBuffAdvancedVO()) {
+        if (const Ptr<ItemVO> item = buff->GrantingItem(); item && buff->IsActive()) items.Add(item);
+    }
     return items;
 }
 
@@ -74,9 +80,12 @@ bool BuffService::isCityInInvincibleByMapCityNode(const Ptr<MapCityNode>& mcn) c
 }
 
 bool BuffService::ThisTimeShipCanBulidByStartShipID(int ssID) const {
-    // TODO(items): true if any of GetALLItemBuffList() has an item with FuncParam ssID, and either Func 60 and an
-    // end_time other than 0, or Func 61 and Now() < end_time
-    return false;
+    return GetALLItemBuffList().Any([&](const Ptr<ItemBuff>& buff) {
+        const Ptr<ItemVO> item = buff->item_id > 0 ? ItemConfProxy::GetInstance()->FindDataVO(buff->item_id) : nullptr;
+        if (!item || item->FuncParam != ssID) return false;
+        return (item->Func == kCountedLicenseFunc && buff->end_time != 0) ||
+               (item->Func == kTimedLicenseFunc && Now() < buff->end_time);
+    });
 }
 
 bool BuffService::HaveEventBuff() const { return !RunningEventBuffs().Empty(); }
@@ -116,6 +125,11 @@ void BuffService::SetServerFightServerBuff(const List<Ptr<CaptureBuildInfo>>& ca
     DispatchEvent(ON_SERVER_FIGHT_SERVER_BUFF_CHANGE);
 }
 
+uint32_t BuffService::UseBuffItem(const Ptr<ItemVO>& pItemVO) {
+    const Ptr<BuffVO> buff = BuffConfProxy::GetInstance()->GetBuffVOByItemFunc(pItemVO->ItemFunc);
+    return Send(CmdReqAddBuff{.item_id = pItemVO->ID, .buff_id = buff->ID});
+}
+
 void BuffService::ForceUpdate() {
     Log::Info("BuffService - ForceUpdate");
     DispatchEvent(ON_BUFF_CHANGE);
@@ -125,9 +139,7 @@ void BuffService::OnSeverMsg(const Ptr<CsInfo>& pCsInfo) {
     TService::OnSeverMsg(pCsInfo);
     switch (pCsInfo->cmd) {
     case CmdID::RspAddBuff:
-        if (pCsInfo->result == kQuietRefusal) {
-            // TODO(ui): Alert::Show(LM::GetText("com@GetBuffFail"))
-        }
+        if (pCsInfo->result == kQuietRefusal) Alert::Show(nullptr, LM::GetText("com@GetBuffFail"));
         return Apply(pCsInfo, &BuffService::OnBuffAdded);
     case CmdID::RspNoticeBuffChange: return Apply(pCsInfo, &BuffService::OnBuffsChanged);
     case CmdID::NoticeEventBuff: return Apply(pCsInfo, &BuffService::OnEventBuffs);
@@ -137,13 +149,17 @@ void BuffService::OnSeverMsg(const Ptr<CsInfo>& pCsInfo) {
 
 void BuffService::OnBuffAdded(const CmdRspAddBuff& reply) {
     if (!reply.item_buff) Log::Error("item_buff == null");
-    if (reply.item_info && reply.item_info->item_id > 0) {
-        // TODO(items): item = ItemConfProxy FindDataVO(item_id); CheckKeLaKenBuff(item)
-        // TODO(hud): a toast of LM::GetText("com@GetBuff") + item->Name, with item->Icon() and the toast sound
-        // TODO(items): ItemService SetUserItemCount(reply.item_info)
-    }
+    if (reply.item_info && reply.item_info->item_id > 0) OnItemSpent(reply.item_info);
     HandleSourceChangeInfoCommand::Run(reply.source_change_info);
     OnBuffChange(reply.item_buff);
+}
+
+void BuffService::OnItemSpent(const Ptr<DBItemInfo>& left) {
+    if (const Ptr<ItemVO> item = ItemConfProxy::GetInstance()->FindDataVO(left->item_id)) {
+        CheckKeLaKenBuff(item);
+        // TODO(hud): a toast of LM::GetText("com@GetBuff") + item->Name, with item->Icon() and the toast sound
+    }
+    ItemService::GetInstance()->SetUserItemCount(left);
 }
 
 void BuffService::OnBuffsChanged(const CmdRspNoticeBuffChange& notice) {

@@ -8,7 +8,6 @@ namespace zen {
 
 class EventBuffGroupVO;
 class EventBuffVO;
-class ItemVO;
 
 /// The buffs that the player has: from items, from the alliance's events, and from a war between servers.
 /// What they add to a number is CalculateBuffUtil's business.
@@ -21,6 +20,10 @@ public:
 
     /// The buff that keeps attackers off a station.
     static constexpr int kShieldBuff = 1;
+
+    /// The Func of an item that unlocks a ship for a number of builds, and of one that does so for a time.
+    static constexpr int kCountedLicenseFunc = 60;
+    static constexpr int kTimedLicenseFunc = 61;
 
     // Item buffs. The record of one that has run out stays until it is replaced.
 
@@ -84,6 +87,8 @@ private:
     void OnBuffsChanged(const CmdRspNoticeBuffChange& notice);
     void OnEventBuffs(const CmdNoticeEventBuff& notice);
     void OnBuffChange(const Ptr<ItemBuff>& pItemBuff);
+    void OnItemSpent(const Ptr<DBItemInfo>& left);
+    void okAction(const Value& pItemVO);
 
     /// One entry for each stack.
     List<Ptr<EventBuffVO>> ServerBuffEventBuffVOList;

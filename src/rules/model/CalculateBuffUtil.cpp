@@ -1,6 +1,7 @@
 #include "rules/model/CalculateBuffUtil.h"
 
 #include "core/ResourceUtil.h"
+#include "items/bag/ItemVO.h"
 #include "login/PlayerRecord.h"
 #include "rules/model/BuffService.h"
 #include "rules/tables/FuncDescVO.h"
@@ -122,7 +123,9 @@ int64_t CalculateBuffUtil::GetBuffByEvent(const FuncIDs& funcs, const Filter& fi
 
 int64_t CalculateBuffUtil::GetBuffByBuff(const FuncIDs& funcs) {
     int64_t sum = 0;
-    // TODO(items): for each item of BuffService GetRunningItems(): if (funcs.Contains(item->Func)) sum += item->Param;
+    for (const Ptr<ItemVO>& item : BuffService::GetInstance()->GetRunningItems()) {
+        if (funcs.Contains(item->Func)) sum += item->Param;
+    }
     return sum;
 }
 

@@ -1,5 +1,6 @@
 #include "rules/model/ProgressService.h"
 
+#include "items/bag/ItemService.h"
 #include "login/PlayerRecord.h"
 #include "platform/analytics/AnalyticsManager.h"
 #include "rules/model/HandleSourceChangeInfoCommand.h"
@@ -133,8 +134,9 @@ void ProgressService::OnJobsChanged(const CmdRspProgressChange& notice) {
 void ProgressService::OnSpedUp(const CmdRspProgressSpeed& reply) {
     if (reply.item_id != 0) {
         const auto item = Share(DBItemInfo{.item_id = reply.item_id, .item_num = reply.item_num});
-        // TODO(items): ItemService SetUserItemCount(item)
-        // TODO(items): ItemService DispatchEvent(ON_USE_ITEM_SUCCESS, Share(CmdRspUseItem{.item_info = item}))
+        ItemService::GetInstance()->SetUserItemCount(item);
+        ItemService::GetInstance()->DispatchEvent(ItemService::ON_USE_ITEM_SUCCESS,
+                                                  Share(CmdRspUseItem{.item_info = item}));
     }
     UpdateProgressInfo(reply.progress_info);
     if (reply.svr_time != 0) LoginService::GetInstance()->SetServerTimeInt64(reply.svr_time);

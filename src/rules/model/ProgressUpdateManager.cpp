@@ -2,6 +2,7 @@
 
 #include "core/ParamConfProxy.h"
 #include "core/TimeUtil.h"
+#include "items/bag/ItemConfProxy.h"
 #include "login/LoginService.h"
 #include "rules/model/BuffAdvancedVO.h"
 #include "rules/model/CalculateBuffUtil.h"
@@ -31,8 +32,8 @@ int FullLength(const ItemBuff& buff) {
     if (buff.item_id == BuffAdvancedVO::kInvasionItem) {
         return ParamConfProxy::GetInstance()->GetParam<int>("invasion_buff_duration");
     }
-    // TODO(items): if (const auto item = ItemConfProxy FindDataVO(buff.item_id)) return item->Duration;
-    return 0;
+    const Ptr<ItemVO> item = ItemConfProxy::GetInstance()->FindDataVO(buff.item_id);
+    return item ? item->Duration : 0;
 }
 
 void FinishDueJobs() {
