@@ -36,7 +36,8 @@ void UICamera::OnCreate() {
 // Views keep clear of notches at the sides. A window can change its size, so this follows it.
 void UICamera::OnUpdate() {
     const Rect safe = Screen::SafeArea();
-    m_UICamera->SetViewport({safe.x / Screen::Width(), 0, safe.width / Screen::Width(), 1});
+    const Rect viewport{safe.x / Screen::Width(), 0, safe.width / Screen::Width(), 1};
+    if (std::exchange(m_SafeViewport, viewport) != viewport) m_UICamera->SetViewport(viewport);
 }
 
 } // namespace zen

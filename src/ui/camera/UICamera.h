@@ -28,6 +28,7 @@ private:
     static inline Ref<UICamera> g_Instance;
 
     Ref<Camera> m_UICamera;
+    Rect m_SafeViewport;
 };
 
 } // namespace zen

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace zen {
+
+/// Turns a label of a map scene to the GlobalCanvas's camera, and keeps it readable as the map zooms.
+class FaceCamera : public Component {
+public:
+    /// What a map scene tells of its zoom.
+    struct Zoom {
+        float ratio = 1;
+        float progress = 0;
+        bool isNear = false;
+    };
+
+    static void Describe(Type<FaceCamera>& type);
+
+    float ScaleFor(const Zoom& zoom, float fieldOfView) const;
+
+    float scale = 7;
+    bool m_EnabledScale = true;
+    Vec3 m_Offset;
+    /// The least and the greatest scale in a galaxy; no limit unless both are set.
+    Vec2 m_ScaleLimited;
+    bool faceCamOnlyInStart = false;
+
+private:
+    void OnStart() override;
+    void OnLateUpdate() override;
+    void Face();
+};
+
+} // namespace zen
