@@ -109,15 +109,16 @@ TEST_F(ViewStack, ARequestButtonSendsOnceAndIsFreedByTheReplyOrADisconnect) {
     Open("Lower", kScreen);
     const auto button = At("Go")->GetComponent<Button>();
     int freed = 0;
+    uint32_t transaction = 0;
     button->onClick.Add([&] {
-        const uint32_t transaction = SocketWrapper::GetInstance()->SendData(MakeEnvelope(CmdReqBuildCancel{}));
+        transaction = SocketWrapper::GetInstance()->SendData(MakeEnvelope(CmdReqBuildCancel{}));
         ButtonLoading::Show(transaction, button, false, [&] { ++freed; });
     });
     Tap("Go");
     Tap("Go");
     Shot("request-button");
     EXPECT_EQ(Server().All<CmdReqBuildCancel>().Count(), 1);
-    Server().Refuse(CmdID::RspBuildCancel, 1);
+    Refuse(CmdID::RspBuildCancel, 1, transaction);
     Frame();
     EXPECT_EQ(freed, 1);
 
