@@ -12,6 +12,8 @@ public:
     Ref<Component> GetOrCreate(const std::type_info& type, Ref<Component> (*find)(const Node& top),
                                Ref<Component> (*add)(Node& node));
     Ref<Component> Peek() const { return m_IsApplicationQuit || !m_Instance ? nullptr : m_Instance; }
+    /// Makes `component` the kept one, in place of any earlier one.
+    void Claim(const Ref<Component>& component) { m_Instance = component; }
     void Quit();
 
 private:
@@ -68,6 +70,10 @@ public:
     static bool HasInstance() { return bool(g_Instance.Peek()); }
     /// The instance if there is one; never makes it.
     static Ref<T> Existing() { return static_cast<T*>(g_Instance.Peek().Get()); }
+
+protected:
+    /// For a class whose every new instance takes over, such as one kept per scene.
+    void ClaimInstance() { g_Instance.Claim(static_cast<T*>(this)); }
 
 private:
     MonoSlot& Slot() const final { return g_Instance; }
