@@ -1,11 +1,15 @@
 #include "ui/helpers/ArraySpawner.h"
+#include "ui/helpers/Circle.h"
+#include "ui/helpers/MyLineRender.h"
 #include "ui/helpers/OutLineScale.h"
 #include "ui/helpers/SetCursor.h"
 #include "ui/helpers/SortingHelpers.h"
+#include "ui/helpers/TRadarChart.h"
 #include "ui/list/ARender.h"
 #include "ui/list/Carousel.h"
 #include "ui/list/DisableRender.h"
 #include "ui/list/MoveSimpleVListUtil.h"
+#include "ui/list/MyRender.h"
 #include "ui/list/SimpleVList.h"
 #include "ui/widgets/Dragable.h"
 #include "ui/widgets/NumPanel.h"
@@ -23,6 +27,7 @@ void RegisterWidgetComponents() {
     RegisterComponents<SimpleTab, SimpleMultiSelect, SliderInputBindUtil, NumPanel, TProgressBar, UISlideUtil>();
     RegisterComponents<Dragable, DragTarget, DragThresholdUtil>();
     RegisterComponents<SetCursor, OutLineScale, SpriteMeshLayerUtil, SetSortingLayerForSkinnedMesh, ArraySpawner>();
+    RegisterComponents<TRadarChart, MyLineRender, Circle, CircleManager, MyRender>();
 }
 
 } // namespace zen
