@@ -1,0 +1,58 @@
+#pragma once
+
+#include "base/Ptr.h"
+
+#include <deque>
+
+namespace zen {
+
+/// How a desktop stand-in of an outside service answers a request.
+enum class ServiceAnswer { Succeed, Fail, Cancel, Silent };
+
+/// The answers that a desktop stand-in gives, one a request, in order; when none is queued it gives the standing one,
+/// which is success unless a test says otherwise.
+class AnswerScript {
+public:
+    /// Queues the answer to one coming request.
+    void Then(ServiceAnswer answer) { m_Queued.push_back(answer); }
+    /// Forgets what is queued and answers every request so.
+    void Always(ServiceAnswer answer) {
+        m_Queued.clear();
+        m_Standing = answer;
+    }
+    ServiceAnswer Next() {
+        if (m_Queued.empty()) return m_Standing;
+        const ServiceAnswer answer = m_Queued.front();
+        m_Queued.pop_front();
+        return answer;
+    }
+
+private:
+    std::deque<ServiceAnswer> m_Queued;
+    ServiceAnswer m_Standing = ServiceAnswer::Succeed;
+};
+
+/// Holds what stands behind one outside interface: the desktop version, made on first use, unless a test installed
+/// another. Main thread only; Singletons::ResetAll empties it.
+template <class Interface, class Desktop>
+class ServiceSlot {
+public:
+    static Interface& Current() {
+        if (!g_Current) g_Current = New<Desktop>();
+        return *g_Current;
+    }
+    /// The desktop version that is in use; made, and installed, if need be.
+    static Desktop& StandIn() {
+        if (auto* desktop = dynamic_cast<Desktop*>(&Current())) return *desktop;
+        const Ptr<Desktop> desktop = New<Desktop>();
+        g_Current = desktop;
+        return *desktop;
+    }
+    static void Install(const Ptr<Interface>& service) { g_Current = service; }
+    static void Reset() { g_Current = nullptr; }
+
+private:
+    static inline Ptr<Interface> g_Current;
+};
+
+} // namespace zen

@@ -1,0 +1,91 @@
+#include "platform/social/AchievementSyncer.h"
+
+#include "login/LoginService.h"
+#include "platform/social/SocialManager.h"
+
+namespace zen {
+namespace {
+
+const ServiceAchievement* FindEntry(const List<ServiceAchievement>& service, const std::string& id) {
+    for (const ServiceAchievement& entry : service) {
+        if (entry.id == id) return &entry;
+    }
+    return nullptr;
+}
+
+std::optional<SyncedAchievement> TableRow([[maybe_unused]] int id) {
+    // TODO(missions): the row of AchieveConfProxy::GetInstance()->FindDataVO(id), as {GoogleAchievementID, param0,
+    // achInfo ? achInfo->num : 0}
+    return std::nullopt;
+}
+
+} // namespace
+
+double AchievementSyncer::Percentage(int num, int target) {
+    constexpr double kWhole = 100;
+    if (target == 0) return num > 0 ? kWhole : 0;
+    const float part = std::clamp(static_cast<float>(num) / static_cast<float>(target), 0.0f, 1.0f);
+    return static_cast<double>(part) * kWhole;
+}
+
+void AchievementSyncer::CatchUp(const List<ServiceAchievement>& service, const DBAchieveInfo& record,
+                                const RowLookup& row) {
+    const Ref<SocialManager> social = SocialManager::Existing();
+    if (!social) return;
+    for (const int id : record.complete_achieve_list) {
+        const std::optional<SyncedAchievement> achievement = row(id);
+        if (!achievement || achievement->GoogleAchievementID.empty()) continue;
+        const ServiceAchievement* entry = FindEntry(service, achievement->GoogleAchievementID);
+        if (entry && !entry->completed) social->ReportAchievement(achievement->GoogleAchievementID, 100);
+    }
+    for (const Ptr<AchieveInfo>& progress : record.achieve_list) {
+        std::optional<SyncedAchievement> achievement = row(progress->id);
+        if (!achievement || achievement->GoogleAchievementID.empty()) continue;
+        achievement->num = progress->num;
+        const ServiceAchievement* entry = FindEntry(service, achievement->GoogleAchievementID);
+        const double percent = Percentage(achievement->num, achievement->param0);
+        if (entry && entry->percentCompleted != percent) {
+            social->ReportAchievement(achievement->GoogleAchievementID, percent);
+        }
+    }
+}
+
+void AchievementSyncer::OnAchieveUpdated(const SyncedAchievement& achievement) {
+    const Ref<SocialManager> social = SocialManager::Existing();
+    if (!social || achievement.GoogleAchievementID.empty()) return;
+    social->ReportAchievement(achievement.GoogleAchievementID, Percentage(achievement.num, achievement.param0));
+}
+
+void AchievementSyncer::OnCreate() {
+    TMonoInstanceLite::OnCreate();
+    // TODO(missions): AchieveService::GetInstance()->Listen(AchieveService::UPDATE_ACHIEVE_INFO, ...) calling
+    // OnAchieveUpdated with the AchieveVO's GoogleAchievementID, param0 and achInfo->num
+    if (const Ref<SocialManager> social = SocialManager::Existing()) {
+        social->Listen(SocialManager::ON_ACHIEVEMENTS_LOAD_SUCCESS, {this, &AchievementSyncer::OnLoaded});
+        social->Listen(SocialManager::ON_ACHIEVEMENTS_LOAD_FAIL, {this, &AchievementSyncer::OnLoadFailed});
+    }
+}
+
+void AchievementSyncer::OnStart() {
+    const Ref<SocialManager> social = SocialManager::Existing();
+    if (social && social->IsConnected()) social->LoadAchievements();
+}
+
+void AchievementSyncer::OnDestroy() {
+    if (const Ref<SocialManager> social = SocialManager::Existing()) social->ClearEvents(this);
+    TMonoInstanceLite::OnDestroy();
+}
+
+void AchievementSyncer::OnLoaded(const TEvent& event) {
+    const Ptr<LoginService> login = LoginService::GetInstance();
+    if (!login->IsLogined()) return;
+    const Ptr<DBAchieveInfo>& record = login->LoginInfo()->home_user_data->db_achieve_info;
+    if (!record) return;
+    if (const auto list = event.Data().As<List<ServiceAchievement>>()) CatchUp(*list, *record, &TableRow);
+}
+
+void AchievementSyncer::OnLoadFailed() {
+    // TODO(hud): a short game hint with LM::GetText("com@LoadAchievementFailAlert") and one empty parameter
+}
+
+} // namespace zen
