@@ -3,11 +3,11 @@
 #include "base/Files.h"
 #include "base/Log.h"
 #include "base/Strings.h"
+#include "core/ConfRow.h"
 #include "core/DeviceInfo.h"
 #include "core/Profile.h"
 #include "core/Xml.h"
 #include "startup/ABLoader.h"
-#include "core/ConfRow.h"
 
 #include <nlohmann/json.hpp>
 

@@ -1,5 +1,5 @@
-#include "core/DeviceInfo.h"
 #include "platform/PlatformConfig.h"
+#include "core/DeviceInfo.h"
 #include "support/ExpectError.h"
 #include "support/game/GameTest.h"
 
@@ -25,9 +25,10 @@ TEST_F(PlatformConfigTest, TheStorePageFallsBackToTheAndroidOne) {
     Config()->ReadStores("<Stores><STORE_ABROAD_IPHONEPLAYER>https://other</STORE_ABROAD_IPHONEPLAYER></Stores>");
     EXPECT_EQ(Config()->StoreURL(), "https://s.example/org.zen.game");
 
-    Config()->ReadStores("<Stores><STORE_ABROAD_LINUX>https://one</STORE_ABROAD_LINUX>"
-                         "<STORE_ABROAD_LINUX>https://two</STORE_ABROAD_LINUX><SHARE_ABROAD>https://share</SHARE_ABROAD>"
-                         "</Stores>");
+    Config()->ReadStores(
+        "<Stores><STORE_ABROAD_LINUX>https://one</STORE_ABROAD_LINUX>"
+        "<STORE_ABROAD_LINUX>https://two</STORE_ABROAD_LINUX><SHARE_ABROAD>https://share</SHARE_ABROAD>"
+        "</Stores>");
     EXPECT_EQ(Config()->StoreURL(), "https://two");
     EXPECT_EQ(Config()->SharePageURL(), "https://share");
 

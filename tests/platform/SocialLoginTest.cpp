@@ -119,8 +119,7 @@ TEST_F(SocialLoginTest, TheDeferredLinkGivesItsPieces) {
     const struct {
         const char* link;
         List<std::string> pieces;
-    } cases[] = {{"app://open?campaign=spring&source=mail", {"campaign=spring", "source=mail"}},
-                 {"app://open", {}}};
+    } cases[] = {{"app://open?campaign=spring&source=mail", {"campaign=spring", "source=mail"}}, {"app://open", {}}};
     for (const auto& each : cases) {
         SocialNetworkSdk::Install(New<DesktopSocialNetwork>());
         Network().DeferredAppLink = each.link;
@@ -162,10 +161,10 @@ TEST_F(GamesServiceTest, SignInOutcomes) {
     EXPECT_THAT(TakeEvents(), ElementsAre("ON_CONNECT_SUCCESS"));
     EXPECT_EQ(Social()->UserID(), Social()->Player()->id());
     EXPECT_FALSE(Social()->UserID().empty());
-    EXPECT_THAT(Reports(), ElementsAre("social_authenticate", "social_authenticate_received{param_1: False, param_2: "
-                                                             "Sign-in failed.}",
-                                       "social_authenticate",
-                                       "social_authenticate_received{param_1: True, param_2: }",
+    EXPECT_THAT(Reports(), ElementsAre("social_authenticate",
+                                       "social_authenticate_received{param_1: False, param_2: "
+                                       "Sign-in failed.}",
+                                       "social_authenticate", "social_authenticate_received{param_1: True, param_2: }",
                                        "authenticate_received{param_1: True, param_2: " + Social()->UserID() + "}"));
     Social()->Connect();
     EXPECT_THAT(TakeEvents(), ElementsAre("ON_CONNECT_SUCCESS"));

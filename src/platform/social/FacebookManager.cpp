@@ -154,7 +154,9 @@ void FacebookManager::OnPause(bool paused) {
     InitAndActivate();
 }
 
-std::string FacebookUser::imageUri() const { return PlatformConfig::GetInstance()->SocialGraphUrl + m_Id + "/picture?type=large"; }
+std::string FacebookUser::imageUri() const {
+    return PlatformConfig::GetInstance()->SocialGraphUrl + m_Id + "/picture?type=large";
+}
 
 Ptr<Picture> FacebookUser::image() {
     if (!m_ImageRequested) {

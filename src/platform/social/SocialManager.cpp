@@ -87,14 +87,15 @@ void SocialManager::OnAchievementsLoaded(const List<ServiceAchievement>* achieve
 void SocialManager::ReportAchievement(const std::string& strID, double dProgress) {
     RequireInit();
     Service().ReportProgress(strID, dProgress, {this, [this, strID, dProgress](bool isDone) {
-        Log::Info("SocialManager - achievement {} at {}: {}", strID, dProgress, isDone ? "reported" : "not taken");
-        if (!isDone) return;
-        for (ServiceAchievement& achievement : m_Achievements) {
-            if (achievement.id != strID) continue;
-            achievement.percentCompleted = dProgress;
-            break;
-        }
-    }});
+                                                    Log::Info("SocialManager - achievement {} at {}: {}", strID,
+                                                              dProgress, isDone ? "reported" : "not taken");
+                                                    if (!isDone) return;
+                                                    for (ServiceAchievement& achievement : m_Achievements) {
+                                                        if (achievement.id != strID) continue;
+                                                        achievement.percentCompleted = dProgress;
+                                                        break;
+                                                    }
+                                                }});
 }
 
 void SocialManager::ReportScore(const std::string& strID, int64_t lScore) {
