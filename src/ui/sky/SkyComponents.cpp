@@ -1,0 +1,11 @@
+#include "ui/sky/ChangSkyBoxColor.h"
+#include "ui/sky/SetSkyBox.h"
+
+namespace zen {
+
+void RegisterSkyComponents() {
+    RegisterComponents<SetSkyBox, SetSkyBoxForStationScene, SetSkyBoxForStarCloudScene, SetSkyBoxForServerMap>();
+    RegisterComponents<SetSkyBoxForGoldenShip, ChangSkyBoxColor, AmbientControler>();
+}
+
+} // namespace zen
