@@ -2,6 +2,7 @@
 
 #include "base/Log.h"
 #include "core/Singletons.h"
+#include "starcloud/tables/ServerConfProxy.h"
 #include "startup/ABLoader.h"
 
 namespace zen {
@@ -43,10 +44,9 @@ std::string Configuration::LoadConfig(std::string_view strName, std::string_view
 
 int Configuration::ServerType() { return g_ServerType; }
 
-void Configuration::SetServer([[maybe_unused]] int k) {
-    // TODO(starcloud): if (const auto server = ServerConfProxy::GetInstance()->FindDataVO(k)) return
-    // SetServerType(server->Type);
-    SetServerType(kDefaultServerType);
+void Configuration::SetServer(int k) {
+    const Ptr<ServerVO> server = ServerConfProxy::GetInstance()->FindDataVO(k);
+    SetServerType(server ? server->Type : kDefaultServerType);
 }
 
 void Configuration::SetServerType(int type) {

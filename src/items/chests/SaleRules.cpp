@@ -1,6 +1,7 @@
 #include "items/chests/SaleRules.h"
 
 #include "login/LoginService.h"
+#include "starcloud/tables/ServerConfProxy.h"
 
 namespace zen {
 
@@ -9,8 +10,9 @@ bool SaleRules::AdmitsLevel(const List<int>& levels) {
 }
 
 bool SaleRules::AdmitsServer(const List<int>& groups) {
-    // TODO(starcloud): false if groups is not empty, and the server table has a row for BaseK() whose Group it lacks
-    return true;
+    if (groups.Empty()) return true;
+    const Ptr<ServerVO> server = ServerConfProxy::GetInstance()->FindDataVO(LoginService::GetInstance()->BaseK());
+    return !server || groups.Contains(server->Group);
 }
 
 bool SaleRules::Holds(Condition condition, int first, int second) {
@@ -27,8 +29,9 @@ bool SaleRules::Holds(Condition condition, int first, int second) {
 }
 
 int64_t SaleRules::WindowTime() {
-    // TODO(starcloud): add sm_modify of the server-modify row of BaseK(), if there is one
-    return LoginService::GetInstance()->ServerTimeInt64();
+    const auto login = LoginService::GetInstance();
+    const Ptr<ServerModifyVO> shift = ServerModifyConfProxy::GetInstance()->FindDataVO(login->BaseK());
+    return login->ServerTimeInt64() + (shift ? shift->ServerTime : 0);
 }
 
 bool SaleRules::IsInWindow(int64_t begin, int64_t end) {

@@ -1,5 +1,6 @@
 #include "ui/sky/SkyMaterials.h"
 
+#include "starcloud/tables/ServerConfProxy.h"
 #include "startup/ABLoader.h"
 
 namespace zen {
@@ -22,9 +23,6 @@ Ptr<Material> SkyMaterial::Load() const {
     return copy;
 }
 
-bool HomeServerIsGoingToBoom() {
-    // TODO(starcloud): return ServerConfProxy::GetInstance()->IsGoingToBoom(the home server's ServerVO)
-    return false;
-}
+bool HomeServerIsGoingToBoom() { return ServerConfProxy::GetInstance()->IsGoingToBoom(); }
 
 } // namespace zen
