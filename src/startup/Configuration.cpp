@@ -2,8 +2,17 @@
 
 #include "base/Log.h"
 #include "core/Singletons.h"
+#include "core/LanguageFilter.h"
+#include "items/awards/DropConfProxy.h"
+#include "items/awards/RewardDropConfProxy.h"
+#include "items/bag/ItemConfProxy.h"
+#include "rules/tables/BuffConfProxy.h"
+#include "rules/tables/FuncConfProxy.h"
 #include "starcloud/tables/ServerConfProxy.h"
 #include "startup/ABLoader.h"
+#include "station/research/tables/ResearchConfProxy.h"
+#include "station/tables/BuildingConfProxy.h"
+#include "station/tables/StationBuildingConfProxy.h"
 
 namespace zen {
 namespace {
@@ -23,6 +32,36 @@ void DropResetHandlers() {
     const List<Action> last = ResetHandlers(); // so that their targets end outside the lock
     const std::lock_guard guard(g_HandlerLock);
     g_OnResetConf.Clear();
+}
+
+constexpr int kStepCount = 22;
+
+/// Parses on its own thread, while the loading view goes on drawing; one such parse runs at a time.
+Task ParseInBackground(const Ptr<ConfProxy>& table) {
+    table->ParseConfigAync();
+    while (!table->IsDone()) co_await Wait::FixedStep();
+}
+
+void ParseNow(const Ptr<ConfProxy>& table) { table->ParseConfig(); }
+
+/// The tables that the next loading must read afresh, in the order in which they go.
+void DisposeTables() {
+    const auto dispose = []<class T>(std::type_identity<T>) {
+        if (const auto table = T::Existing(); table && !table->IsDisposed()) table->Dispose();
+    };
+    dispose(std::type_identity<FuncConfProxy>());
+    dispose(std::type_identity<BuildingConfProxy>());
+    // TODO(station): BuildingPositionUtil::Dispose()
+    dispose(std::type_identity<StationBuildingConfProxy>());
+    // TODO(alliance): SpaceBuildingConfProxy::Existing()->Dispose()
+    dispose(std::type_identity<ItemConfProxy>());
+    // TODO(store): ProductConfProxy::Existing()->Dispose(), then PackageConfProxy's
+    dispose(std::type_identity<ResearchConfProxy>());
+    // TODO(missions): MissionConfProxy::Existing()->Dispose()
+    // TODO(platform): NotificationConfProxy::Existing()->Dispose()
+    dispose(std::type_identity<LanguageFilter>());
+    // TODO(social): SystemMessageConfProxy::Existing()->Dispose()
+    // TODO(store): ProductResourceConfProxy::Existing()->Dispose(), then ProductRuleConfigProxy's
 }
 
 const Singletons::ResetHook kReset([] {
@@ -63,6 +102,63 @@ void Configuration::RemoveResetHandler(const Action& handler) {
     const std::lock_guard guard(g_HandlerLock);
     g_OnResetConf.Remove(handler);
 }
+
+void Configuration::OnStart() { StartTask(LoadAll()); }
+
+Task Configuration::LoadAll() {
+    int done = 0;
+    const auto step = [&] {
+        m_Progress = static_cast<float>(++done) / kStepCount;
+        return Wait::NextFrame();
+    };
+    co_await ParseInBackground(FuncConfProxy::GetInstance());
+    co_await step();
+    co_await ParseInBackground(BuildingConfProxy::GetInstance());
+    co_await step();
+    co_await ParseInBackground(StationBuildingConfProxy::GetInstance());
+    co_await step();
+    // TODO(alliance): co_await ParseInBackground(SpaceBuildingConfProxy::GetInstance())
+    co_await step();
+    co_await ParseInBackground(ItemConfProxy::GetInstance());
+    co_await step();
+    // TODO(store): co_await ParseInBackground(ProductConfProxy::GetInstance())
+    co_await step();
+    // TODO(store): co_await ParseInBackground(PackageConfProxy::GetInstance())
+    co_await step();
+    co_await ParseInBackground(ResearchConfProxy::GetInstance());
+    co_await step();
+    // TODO(missions): co_await ParseInBackground(MissionConfProxy::GetInstance())
+    co_await step();
+    co_await ParseInBackground(BuffConfProxy::GetInstance());
+    co_await step();
+    // TODO(platform): co_await ParseInBackground(NotificationConfProxy::GetInstance())
+    co_await step();
+    // TODO(station): BuildingPositionUtil::Init()
+    co_await step();
+    // TODO(missions): AchieveProxy::GetInstance()->Initialize()
+    co_await step();
+    if (!LanguageFilter::GetInstance()->IsInit()) LanguageFilter::GetInstance()->Initialize();
+    co_await step();
+    // TODO(social): co_await ParseInBackground(SystemMessageConfProxy::GetInstance())
+    co_await step();
+    // TODO(store): ParseNow(ProductResourceConfProxy::GetInstance())
+    co_await step();
+    // TODO(store): ParseNow(ProductRuleConfigProxy::GetInstance())
+    co_await step();
+    ParseNow(DropConfProxy::GetInstance());
+    co_await step();
+    // TODO(alliance): ParseNow(UnionMissionProxy::GetInstance())
+    co_await step();
+    ParseNow(RewardDropConfProxy::GetInstance());
+    co_await step();
+    // TODO(radar): ParseNow(DetectConfProxy::GetInstance())
+    co_await step();
+    // TODO(events): ParseNow(EventWithXMLProxy::GetInstance())
+    co_await step();
+    m_IsDone = true;
+}
+
+void Configuration::OnDestroy() { DisposeTables(); }
 
 void Configuration::OnQuit() {
     DropResetHandlers();

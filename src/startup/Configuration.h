@@ -2,6 +2,7 @@
 
 #include "core/ConfRow.h"
 #include "core/TMonoInstance.h"
+#include "engine/scene/Task.h"
 
 namespace zen {
 
@@ -26,7 +27,21 @@ public:
     static void AddResetHandler(const Action& handler);
     static void RemoveResetHandler(const Action& handler);
 
+    /// Of the 22 steps of loading, 0 to 1.
+    float Progress() const { return m_Progress; }
+    /// One frame after the last step.
+    bool IsDone() const { return m_IsDone; }
+
+    void OnStart() override;
+    /// Disposes the tables that it parsed, so that the next loading reads them afresh.
+    void OnDestroy() override;
     void OnQuit() override;
+
+private:
+    Task LoadAll();
+
+    float m_Progress = 0;
+    bool m_IsDone = false;
 };
 
 } // namespace zen

@@ -4,6 +4,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Gl.h"
 #include "engine/render/PictureAtlas.h"
+#include "engine/render/Quality.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Shader.h"
 #include "engine/render/Shapes.h"
@@ -82,7 +83,7 @@ void Renderer::Render() {
 
     // Samples cost dearly, so the passes after the last mesh, which is mostly the whole interface, go without.
     const auto passes = m_Frame.Passes();
-    size_t sampled = m_AntiAliasing ? passes.size() : 0;
+    size_t sampled = m_AntiAliasing && Quality::AntiAliasing() ? passes.size() : 0;
     while (sampled > 0 && !passes[sampled - 1].hasMeshes) {
         --sampled;
     }

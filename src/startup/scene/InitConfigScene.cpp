@@ -1,0 +1,64 @@
+#include "startup/scene/InitConfigScene.h"
+
+#include "engine/scene/Scene.h"
+#include "login/LoginService.h"
+#include "net/SocketWrapper.h"
+#include "starcloud/tables/ServerConfProxy.h"
+#include "startup/Configuration.h"
+#include "startup/LevelNameEnum.h"
+#include "startup/scene/GameSplash.h"
+#include "startup/scene/LoadFirstABs.h"
+#include "startup/views/LoadingView.h"
+
+namespace zen {
+namespace {
+
+constexpr float kLoadingViewLinger = 0.1f;
+
+bool IsHomeServerClosed() {
+    const Ptr<LoginService> login = LoginService::Existing();
+    if (!login || !login->IsLogined()) return false;
+    return ServerConfProxy::GetInstance()->IsServerTerminated(login->BaseK());
+}
+
+} // namespace
+
+void InitConfigScene::LoadScene() { Scene::Load(LevelNameEnum::InitConfigScene); }
+
+std::string InitConfigScene::NextScene() {
+    return IsHomeServerClosed() ? LevelNameEnum::ServerTerminatedScene : LevelNameEnum::StationScene;
+}
+
+void InitConfigScene::OnCreate() {
+    if (!LoginService::HasInstance()) {
+        Scene::Load(LevelNameEnum::InitScene);
+        return Remove();
+    }
+    if (const Ref<Configuration> earlier = Configuration::Existing()) earlier->Destroy();
+}
+
+void InitConfigScene::OnUpdate() {
+    if (m_Leaving) return;
+    const Ref<Configuration> configuration = Configuration::GetInstance();
+    if (!configuration->IsDone()) {
+        if (LoadingView::HasInstance()) {
+            LoadingView::GetInstance()->SetStep(LoadingStepEnum::INIT_CONF);
+            LoadingView::GetInstance()->setProgress(configuration->Progress());
+        }
+        return;
+    }
+    if (!LoadFirstABs::GetInstance()->IsDone()) return;
+
+    m_Leaving = true;
+    LoadingView::Destroy(kLoadingViewLinger);
+    const std::string next = NextScene();
+    if (SocketWrapper::HasInstance() && SocketWrapper::GetInstance()->IsConnected()) return Scene::Load(next);
+    // TODO(net): ReconnectingView::PreSceneName = next
+    Scene::Load(LevelNameEnum::ReconnectingScene);
+}
+
+void InitConfigScene::OnDestroy() {
+    if (GameSplash::HasInstance()) GameSplash::Existing()->Destroy();
+}
+
+} // namespace zen
