@@ -1,8 +1,8 @@
 #include "startup/Configuration.h"
 
 #include "base/Log.h"
-#include "core/Singletons.h"
 #include "core/LanguageFilter.h"
+#include "core/Singletons.h"
 #include "items/awards/DropConfProxy.h"
 #include "items/awards/RewardDropConfProxy.h"
 #include "items/bag/ItemConfProxy.h"

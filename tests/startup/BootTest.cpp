@@ -100,8 +100,11 @@ TEST_F(BootTest, TheMovieThatEndsByItselfLeadsToTheLogin) {
 }
 
 TEST_F(BootTest, ALaterStartKeepsWhatIsStoredAndSkipsTheMovie) {
-    for (const auto& [key, value] : {std::pair{"APP_START_COUNT", 1}, {"played_open_video", 1}, {"GAME_FPS", 60},
-                                     {"QUALITY_LEVEL", 0}, {"CURRENT_LANG", 17}}) {
+    for (const auto& [key, value] : {std::pair{"APP_START_COUNT", 1},
+                                     {"played_open_video", 1},
+                                     {"GAME_FPS", 60},
+                                     {"QUALITY_LEVEL", 0},
+                                     {"CURRENT_LANG", 17}}) {
         Preferences::SetInt(key, value);
     }
     Preferences::SetString("CDN", "http://127.0.0.1:9/mine/");

@@ -30,9 +30,7 @@ void CheckHaveNewGameVersion::OnStart() {
     TrySubscribe();
 }
 
-void CheckHaveNewGameVersion::OnDestroy() {
-    Scene::OnLoaded().Remove({this, &CheckHaveNewGameVersion::TrySubscribe});
-}
+void CheckHaveNewGameVersion::OnDestroy() { Scene::OnLoaded().Remove({this, &CheckHaveNewGameVersion::TrySubscribe}); }
 
 void CheckHaveNewGameVersion::TrySubscribe() {
     if (m_HasListener || !LoginService::HasInstance()) return;

@@ -57,10 +57,23 @@ struct DeviceLanguage {
 };
 
 constexpr DeviceLanguage kDeviceLanguages[] = {
-    {"ChineseSimplified", 1}, {"ChineseTraditional", 2}, {"Chinese", 2},  {"Russian", 3},  {"Ukrainian", 3},
-    {"Belarusian", 3},        {"Korean", 4},             {"Japanese", 5}, {"French", 6},   {"German", 7},
-    {"Portuguese", 8},        {"Spanish", 9},            {"Italian", 10}, {"Turkish", 11}, {"Vietnamese", 12},
-    {"Indonesian", 13},       {"Thai", 14},
+    {"ChineseSimplified", 1},
+    {"ChineseTraditional", 2},
+    {"Chinese", 2},
+    {"Russian", 3},
+    {"Ukrainian", 3},
+    {"Belarusian", 3},
+    {"Korean", 4},
+    {"Japanese", 5},
+    {"French", 6},
+    {"German", 7},
+    {"Portuguese", 8},
+    {"Spanish", 9},
+    {"Italian", 10},
+    {"Turkish", 11},
+    {"Vietnamese", 12},
+    {"Indonesian", 13},
+    {"Thai", 14},
 };
 
 void Report(std::string_view event, const AnalyticsValue& value) {
@@ -79,7 +92,7 @@ void InitApplication::OnCreate() {
     DeviceModel = DeviceInfo::Name();
     // The desktop's screen saver stays off while the game's window is open.
     Log::SetThreshold(Preferences::GetInt(kDisableLog, kLogErrorsOnly) == kLogErrorsOnly ? Log::Level::Error
-                                                                                        : Log::Level::Info);
+                                                                                         : Log::Level::Info);
 }
 
 void InitApplication::OnStart() { StartTask(StartServices()); }
@@ -105,7 +118,8 @@ Task InitApplication::StartServices() {
     // TODO(platform): PlugManager::GetInstance()->Initialize()
     co_await Wait::EndOfFrame();
     // A desktop's storage needs no permission, so the answer is at hand.
-    // TODO(platform): AndroidPermissionUtil::RequestCritical(WRITE_EXTERNAL_STORAGE, {this, &InitApplication::OnInitialize})
+    // TODO(platform): AndroidPermissionUtil::RequestCritical(WRITE_EXTERNAL_STORAGE, {this,
+    // &InitApplication::OnInitialize})
     OnInitialize();
 }
 

@@ -61,9 +61,10 @@ void ThroughLoading::LoadScene(const std::string& sceneName) {
 
 std::string ThroughLoading::DeviceDescription() {
     const std::string megahertz = CpuField("cpu MHz");
-    return fmt::format("{}|{}|{}|{}|{}|{}|{}|{}|{}_{}", DeviceInfo::Name(), "OpenGL ES 3", DeviceInfo::OperatingSystem(),
-                       std::thread::hardware_concurrency(), RoundToInt(ParseDouble(megahertz).value_or(0)),
-                       CpuField("model name"), 0, SystemMemoryMegabytes(), Screen::Width(), Screen::Height());
+    return fmt::format("{}|{}|{}|{}|{}|{}|{}|{}|{}_{}", DeviceInfo::Name(), "OpenGL ES 3",
+                       DeviceInfo::OperatingSystem(), std::thread::hardware_concurrency(),
+                       RoundToInt(ParseDouble(megahertz).value_or(0)), CpuField("model name"), 0,
+                       SystemMemoryMegabytes(), Screen::Width(), Screen::Height());
 }
 
 void ThroughLoading::OnCreate() {
@@ -97,7 +98,9 @@ Task ThroughLoading::Run() {
         SoundManager::GetInstance()->SetSoundVolumeScale(volume / 2);
         SoundManager::PlaySound(&SoundManager::m_loading_screen_in);
     }
-    if (m_Image) Tween::Property(m_Image, &Image::FillAmount, &Image::SetFillAmount, 1.0f, kCloseSeconds).SetEase(Ease::OutCubic);
+    if (m_Image)
+        Tween::Property(m_Image, &Image::FillAmount, &Image::SetFillAmount, 1.0f, kCloseSeconds)
+            .SetEase(Ease::OutCubic);
     if (m_Picture && m_Start) m_Picture->SetLocalPosition(m_Start->LocalPosition());
     MovePicture(m_End);
     co_await Wait::Seconds(kClosedWait);
@@ -116,7 +119,8 @@ Task ThroughLoading::Run() {
         SoundManager::PlaySound(&SoundManager::m_loading_screen_out);
         SoundManager::GetInstance()->SetSoundVolumeScale(volume);
     }
-    if (m_Panel) Tween::Property(m_Panel, &Image::FillAmount, &Image::SetFillAmount, 0.0f, kOpenSeconds).SetEase(Ease::OutCubic);
+    if (m_Panel)
+        Tween::Property(m_Panel, &Image::FillAmount, &Image::SetFillAmount, 0.0f, kOpenSeconds).SetEase(Ease::OutCubic);
     MovePicture(m_Start);
     co_await Wait::Seconds(kOpenSeconds);
     GetNode()->Destroy();
@@ -129,8 +133,8 @@ void ThroughLoading::Report(const std::string& scene, double seconds) {
                                                      {{"time", static_cast<float>(seconds)}, {"sceneName", scene}});
     }
     if (SocketWrapper::HasInstance()) {
-        const Ptr<CsInfo> envelope = MakeEnvelope(CmdReqReportTime{
-            .use_time = RoundToInt(seconds), .type = scene, .info = DeviceDescription()});
+        const Ptr<CsInfo> envelope =
+            MakeEnvelope(CmdReqReportTime{.use_time = RoundToInt(seconds), .type = scene, .info = DeviceDescription()});
         SocketWrapper::GetInstance()->SendData(envelope);
     }
     // TODO(platform): SpecialEventManager::GetInstance()->OnSceneLoaded()
@@ -165,7 +169,8 @@ void ThroughLoadingUI::Reset() {
 void ThroughLoadingUI::OnStart() {
     if (const Ref<Node> panel = GetNode()->Find("Panel")) {
         const std::string background = fmt::format("loading/{}", Random::Range(1, kBackgrounds + 1));
-        if (const Ref<Image> image = panel->GetComponent<Image>()) image->SetPicture(Resources::Load<Picture>(background));
+        if (const Ref<Image> image = panel->GetComponent<Image>())
+            image->SetPicture(Resources::Load<Picture>(background));
     }
     const int tip = NextTip();
     if (tip < 0) return;

@@ -12,13 +12,20 @@ const Singletons::ResetHook kReset([] { UIPreLoader::Reset(); });
 } // namespace
 
 const List<std::string> UIPreLoader::needPreLoadArr = {
-    "ui/QuickHintInfoView",  "ui/chat/ChatView",
-    "ui/building/BuildingMainView", "ui/union/UnionFiveViewBG",
-    "ui/item/ItemMainView",  "ui/mail/MailView",
-    "ui/more/MoreView",      "ui/role/RoleView",
-    "ui/mission/MissionView", "ui/building/BuildingUpgradeView",
-    "ui/fleetdock/FleetManageInDockView", "ui/shipbuild/ShipBuildView",
-    "ui/shipdesign/ShipDesignView", "ui/shipdesign/ShipDesignSubStepView",
+    "ui/QuickHintInfoView",
+    "ui/chat/ChatView",
+    "ui/building/BuildingMainView",
+    "ui/union/UnionFiveViewBG",
+    "ui/item/ItemMainView",
+    "ui/mail/MailView",
+    "ui/more/MoreView",
+    "ui/role/RoleView",
+    "ui/mission/MissionView",
+    "ui/building/BuildingUpgradeView",
+    "ui/fleetdock/FleetManageInDockView",
+    "ui/shipbuild/ShipBuildView",
+    "ui/shipdesign/ShipDesignView",
+    "ui/shipdesign/ShipDesignSubStepView",
     "ui/fightui/FightUI",
 };
 

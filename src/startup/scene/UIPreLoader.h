@@ -15,8 +15,7 @@ public:
     static const List<std::string> needPreLoadArr;
 
     /// Starts in the next frame. `onProgress` hears the share done, 0 to 1; `onComplete` comes once.
-    static Ref<UIPreLoader> load(const List<std::string>& paths, Delegate<void(float)> onProgress,
-                                 Action onComplete);
+    static Ref<UIPreLoader> load(const List<std::string>& paths, Delegate<void(float)> onProgress, Action onComplete);
     /// Forgets what was read, as at the start of the process.
     static void Reset();
 

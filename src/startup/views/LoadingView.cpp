@@ -38,7 +38,8 @@ StepShare ShareOf(LoadingStepEnum step) {
 
 std::string LocalSourceVersion() {
     try {
-        if (const Ptr<VersionData> version = Cookie::GetData<VersionData>(Cookie::VERSION_DATA)) return version->SourceVer;
+        if (const Ptr<VersionData> version = Cookie::GetData<VersionData>(Cookie::VERSION_DATA))
+            return version->SourceVer;
     } catch (const Error& error) {
         Log::Warning("The stored version cannot be read: {}", error.what());
     }

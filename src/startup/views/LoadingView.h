@@ -8,7 +8,15 @@ class Label;
 class Slider;
 
 /// The stages of the start-up that share the loading bar, each with its own stretch of it.
-enum class LoadingStepEnum { CHECK_AB = 0, LOAD_AB = 1, LOGIN = 2, INIT_CONF = 3, INIT_AB = 4, PRELOAD_UI = 5, END = 6 };
+enum class LoadingStepEnum {
+    CHECK_AB = 0,
+    LOAD_AB = 1,
+    LOGIN = 2,
+    INIT_CONF = 3,
+    INIT_AB = 4,
+    PRELOAD_UI = 5,
+    END = 6
+};
 
 /// The full-screen view of the start-up, from the version check to the first station. Each loader sets its step and
 /// then its own progress from 0 to 1, which the view places on the step's stretch of the bar. One exists at a time,

@@ -125,9 +125,8 @@ void UpdatingView::OnDownloadProgress(int index, int count, const std::string&, 
 
 void UpdatingView::OnCheckSucceeded() {
     Report("LoadAndCache_asset_success");
-    ABLoader::loadAssetBundle(std::string(LM::AssetBundleName), {this, [this](const Ptr<Bundle>&) {
-                                                                     OnLanguageLoaded();
-                                                                 }});
+    ABLoader::loadAssetBundle(std::string(LM::AssetBundleName),
+                              {this, [this](const Ptr<Bundle>&) { OnLanguageLoaded(); }});
 }
 
 void UpdatingView::OnLanguageLoaded() {
