@@ -1,7 +1,7 @@
 #pragma once
 
 #include "items/bag/ItemVO.h"
-#include "rules/model/ProgressAccData.h"
+#include "rules/model/HandleProgressAccCommand.h"
 
 namespace zen {
 

@@ -1,5 +1,7 @@
 #include "rules/model/HandleProgressAccCommand.h"
 
+#include "items/quickbuy/HandleQuickBuyCommand.h"
+#include "items/quickbuy/QuickBuyData.h"
 #include "rules/model/ProgressService.h"
 #include "rules/model/ProgressUpdateManager.h"
 #include "station/model/BuildingService.h"
@@ -40,9 +42,9 @@ void HurryJob(const ProgressAccData& data) {
     } else if (!ProgressService::GetInstance()->HasSendHelp(job)) {
         AskForHelp(*job);
     } else if (data.AdvancedBuildingVO && job->type == ProgressType::TraningProgrss) {
-        // TODO(items): HandleQuickBuyCommand Excute(QuickBuyData(data.AdvancedBuildingVO, job, data.PreView))
+        New<HandleQuickBuyCommand>()->Excute(New<QuickBuyData>(data.AdvancedBuildingVO, job, data.PreView));
     } else {
-        // TODO(items): HandleQuickBuyCommand Excute(QuickBuyData(job, data.PreView))
+        New<HandleQuickBuyCommand>()->Excute(New<QuickBuyData>(job, data.PreView));
     }
 }
 
@@ -53,7 +55,7 @@ void HandleProgressAccCommand::Excute(const Value& pParam) {
     if (!data) return;
     if (!data->HasAnyProgress()) return Log::Error("HandleProgressAccCommand - ProgressAccCommandData错误!");
     if (data->HasProgress()) return HurryJob(*data);
-    // TODO(items): HandleQuickBuyCommand Excute(QuickBuyData(data->ArmyInfo, data->PreView))
+    New<HandleQuickBuyCommand>()->Excute(New<QuickBuyData>(data->ArmyInfo, data->PreView));
 }
 
 } // namespace zen

@@ -27,8 +27,10 @@ Ref<Node> ViewTest::At(std::string_view path) {
 
 Vec2 ViewTest::Middle(std::string_view path) { return HitTest::ScreenRect(*At(path)).value().Center(); }
 
-void ViewTest::Tap(std::string_view path) {
-    const Vec2 point = Middle(path);
+void ViewTest::Tap(std::string_view path) { Tap(At(path)); }
+
+void ViewTest::Tap(const Ref<Node>& node) {
+    const Vec2 point = HitTest::ScreenRect(*node).value().Center();
     for (const TouchPhase phase : {TouchPhase::Began, TouchPhase::Ended}) {
         Input::FeedTouch(0, phase, point);
         Frame();

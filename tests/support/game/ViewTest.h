@@ -21,6 +21,8 @@ protected:
 
     /// These go through hit testing, as the player's do.
     void Tap(std::string_view path);
+    /// For one of several nodes on the same path.
+    void Tap(const Ref<Node>& node);
     void Drag(Vec2 from, Vec2 to);
     void PressBack();
     /// Saves a picture if ZEN_SHOTS names a folder.

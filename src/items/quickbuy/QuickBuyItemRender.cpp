@@ -1,0 +1,405 @@
+#include "items/quickbuy/QuickBuyItemRender.h"
+
+#include "core/FontColor.h"
+#include "core/LM.h"
+#include "core/ParamConfProxy.h"
+#include "core/ResourceUtil.h"
+#include "core/Singletons.h"
+#include "core/TEvent.h"
+#include "core/TResources.h"
+#include "core/TimeUtil.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "items/bag/HandleUseItemCommand.h"
+#include "items/bag/ItemEffect.h"
+#include "items/bag/ItemSelectSession.h"
+#include "items/bag/ItemService.h"
+#include "items/bag/UseItemData.h"
+#include "items/quickbuy/CashCheck.h"
+#include "items/quickbuy/QuickBuyAlertView.h"
+#include "items/quickbuy/QuickBuySession.h"
+#include "platform/analytics/AnalyticsManager.h"
+#include "rules/model/BuffService.h"
+#include "rules/model/CalculateCashUtil.h"
+#include "rules/model/ProgressService.h"
+#include "rules/model/ProgressUpdateManager.h"
+#include "ui/block/ButtonLoading.h"
+#include "ui/block/DisableButton.h"
+#include "ui/list/SimpleVList.h"
+#include "ui/view/Alert.h"
+#include "ui/view/BaseCanvas.h"
+
+namespace zen {
+namespace {
+
+constexpr float kCardShare = 0.2f;
+constexpr int64_t kOverSpentReport = 61;
+
+int Param(std::string_view key) { return ParamConfProxy::GetInstance()->GetParam<int>(key); }
+
+Ptr<QuickBuySession> Session() { return QuickBuySession::GetInstance(); }
+
+QuickBuyType Kind() { return Session()->QuickBuyType(); }
+
+bool IsJobKind(QuickBuyType kind) { return kind == QuickBuyType::Progress || kind == QuickBuyType::ShipBuild; }
+
+void PaintAll(const List<Ref<Widget>>& graphics, FontColor color) {
+    for (const Ref<Widget>& graphic : graphics) {
+        if (graphic) graphic->SetColor(FontColorExtensionMethods::GetColor(color));
+    }
+}
+
+void SetShown(const Ref<zen::Button>& button, bool shown) {
+    if (button) button->GetNode()->SetActive(shown);
+}
+
+bool IsShown(const Ref<zen::Button>& button) { return button && button->GetNode()->ActiveSelf(); }
+
+const Singletons::ResetHook kReset([] {
+    QuickBuyItemRender::ResetShared();
+});
+
+} // namespace
+
+void QuickBuyItemRender::ResetShared() {
+    g_InMultipAction = false;
+    g_MultipItemID = 0;
+}
+
+void QuickBuyItemRender::Describe(Type<QuickBuyItemRender>& type) {
+    type.Field("m_SelectButton", &QuickBuyItemRender::m_SelectButton)
+        .Field("m_IconImage", &QuickBuyItemRender::m_IconImage)
+        .Field("m_NameText", &QuickBuyItemRender::m_NameText)
+        .Field("m_CountText", &QuickBuyItemRender::m_CountText)
+        .Field("m_PricePanel", &QuickBuyItemRender::m_PricePanel)
+        .Field("m_PriceText", &QuickBuyItemRender::m_PriceText)
+        .Field("m_PriceLine", &QuickBuyItemRender::m_PriceLine)
+        .Field("m_DiscountPriceText", &QuickBuyItemRender::m_DiscountPriceText)
+        .Field("m_DiscountOffText", &QuickBuyItemRender::m_DiscountOffText)
+        .Field("m_PriceGraphic", &QuickBuyItemRender::m_PriceGraphic)
+        .Field("m_DiscountGraphic", &QuickBuyItemRender::m_DiscountGraphic)
+        .Field("m_ItemEffect", &QuickBuyItemRender::m_ItemEffect)
+        .Field("m_Button", &QuickBuyItemRender::m_Button)
+        .Field("m_BtnText", &QuickBuyItemRender::m_BtnText)
+        .Field("m_MultipleButton", &QuickBuyItemRender::m_MultipleButton)
+        .Field("m_MultipBtnText", &QuickBuyItemRender::m_MultipBtnText)
+        .Handler("OnRenderClick", &QuickBuyItemRender::OnRenderClick)
+        .Handler("OnBtnClick", &QuickBuyItemRender::OnBtnClick)
+        .Handler("OnMultipleBtnClick", &QuickBuyItemRender::OnMultipleBtnClick);
+}
+
+void QuickBuyItemRender::OnCreate() {
+    ARender::OnCreate();
+    ItemService::GetInstance()->Listen(ItemService::ON_USER_PACK_CHANGE, {this, &QuickBuyItemRender::OnPackChange});
+    if (const auto progress = ProgressService::Existing()) {
+        progress->Listen(ProgressService::ON_PROGRESS_UPDATE, {this, &QuickBuyItemRender::OnProgressUpdate});
+    }
+    // TODO(heroes): DrawCardService "ADD_HERO_EXP": for HeroExp, when the reply's hero_info has the session hero's
+    // hero_inst_id, ScheduleMultiple()
+    // TODO(ships): ShipyardService "ON_TRAININGINFO_CHANGE": for ShipBuild, when its ship_yard_id is the session
+    // shipyard's instance, ScheduleMultiple()
+    if (const auto selection = ItemSelectSession::Existing()) {
+        selection->Listen(ItemSelectSession::ON_SELECT_CHANGE, {this, &QuickBuyItemRender::OnSelectChange});
+    }
+}
+
+void QuickBuyItemRender::OnEnable() {
+    m_Count = 0;
+    m_HasMultiple = false;
+    if (m_SelectButton) m_SelectButton->SetInteractable(true);
+}
+
+void QuickBuyItemRender::OnDisable() { g_InMultipAction = false; }
+
+void QuickBuyItemRender::OnDestroy() {
+    g_MultipItemID = 0;
+    m_BtnAction = nullptr;
+}
+
+void QuickBuyItemRender::OnSetData() {
+    ARender::OnSetData();
+    HideMultiple();
+    CancelCall(&QuickBuyItemRender::TickFree);
+    if (const Ptr<ItemVO> item = m_pData.As<ItemVO>()) return SetItem(item);
+    if (const Ptr<ProgressInfo> job = m_pData.As<ProgressInfo>()) return SetJob(job);
+}
+
+void QuickBuyItemRender::SetItem(const Ptr<ItemVO>& item) {
+    m_ItemVO = item;
+    m_ProgressInfo = nullptr;
+    if (m_PricePanel) m_PricePanel->SetActive(item->IsProduct);
+    if (m_IconImage) m_IconImage->SetPicture(TResources::LoadSprite(item->Icon()));
+    if (m_NameText) m_NameText->SetText(item->Name);
+
+    const int price = item->Price;
+    const int cardPrice = static_cast<int>(CalculateCashUtil::ReducingCash(price, kCardItemRate));
+    const bool card = HoldsPlatinumCard();
+    m_Price = card ? cardPrice : price;
+    if (m_PriceText) m_PriceText->SetText(LM::GetFormat(price));
+    if (m_DiscountPriceText) m_DiscountPriceText->SetText(LM::GetFormat(cardPrice));
+    if (m_DiscountOffText) m_DiscountOffText->SetText(LM::GetText("com@ValueOff", LM::GetPercentText(kCardShare)));
+    if (m_PriceLine) m_PriceLine->SetActive(card);
+    // The card price comes with its own currency icon: show or hide them together.
+    if (m_DiscountPriceText) m_DiscountPriceText->GetNode()->Parent()->SetActive(card);
+    if (m_DiscountOffText) m_DiscountOffText->GetNode()->SetActive(card);
+    PaintAll(m_PriceGraphic, card ? FontColor::WHITE : FontColor::GREEN);
+    PaintAll(m_DiscountGraphic, card ? FontColor::GREEN : FontColor::WHITE);
+
+    const QuickBuyType kind = Kind();
+    m_HasMultiple = (IsJobKind(kind) || kind == QuickBuyType::HeroExp) && Param("item_batch_use") == 1;
+    RefreshCount();
+}
+
+void QuickBuyItemRender::SetJob(const Ptr<ProgressInfo>& job) {
+    m_ItemVO = nullptr;
+    m_ProgressInfo = job;
+    m_HasMultiple = false;
+    if (m_PricePanel) m_PricePanel->SetActive(false);
+    if (m_IconImage) m_IconImage->SetPicture(TResources::LoadSprite(ItemVO::IconOf(0)));
+    if (m_NameText) m_NameText->SetKey("com@FreeAcc");
+    if (m_CountText) m_CountText->SetText("");
+    if (m_BtnText) m_BtnText->SetKey("com@acc");
+    if (m_Button) m_Button->SetInteractable(false);
+    m_BtnAction = {this, &QuickBuyItemRender::FreeSpeedUp};
+    CallEvery(0, 1, &QuickBuyItemRender::TickFree);
+}
+
+void QuickBuyItemRender::TickFree() {
+    if (!m_ProgressInfo) return CancelCall(&QuickBuyItemRender::TickFree);
+    const bool free = ProgressUpdateManager::IsFree(m_ProgressInfo);
+    if (m_NameText) {
+        if (free) {
+            m_NameText->SetKey("com@UseFreeAcc");
+        } else {
+            const int64_t wait = ProgressUpdateManager::GetLeftTime(m_ProgressInfo) - ProgressUpdateManager::GetFreeTime();
+            m_NameText->SetText(LM::GetText("com@FreeAccLeft", TimeUtil::GetTimeString(wait)));
+        }
+    }
+    if (m_Button) m_Button->SetInteractable(free);
+}
+
+bool QuickBuyItemRender::m_InventoryUse() const {
+    if (!m_ItemVO) return false;
+    const int function = m_ItemVO->ItemFunc;
+    if (function == Param("hero_exp_item_func") || function == Param("func_add_res5") ||
+        function == Param("detected_item_func")) {
+        return true;
+    }
+    if (HandleUseItemCommand::HasSpecialFunc(function)) return false;
+    if (HandleUseItemCommand::IsAccFunc(function)) return true;
+    return m_ItemVO->InventoryUse;
+}
+
+void QuickBuyItemRender::RefreshCount() {
+    if (!m_ItemVO) return;
+    m_Count = ItemService::GetInstance()->GetUserItemCountByID(m_ItemVO->ID);
+    RefreshMultiple();
+    if (m_CountText) {
+        const bool shown = Session()->ShowRenderItemCount();
+        m_CountText->SetText(shown ? LM::GetText("com@HaveCount", LM::GetFormat(m_Count)) : "");
+    }
+    if (m_Button) m_Button->SetInteractable(true);
+    const bool usable = m_InventoryUse();
+    std::string_view label;
+    if (m_Count > 0) {
+        label = usable ? "com@Use" : "com@Buy";
+        m_BtnAction = usable ? Callback<Ptr<ItemVO>>{this, &QuickBuyItemRender::Use}
+                             : Callback<Ptr<ItemVO>>{this, &QuickBuyItemRender::Buy};
+    } else if (!m_ItemVO->IsProduct) {
+        m_BtnAction = nullptr;
+        return Recycle();
+    } else {
+        label = usable ? "com@BuyAndUse" : "com@Buy";
+        m_BtnAction = usable ? Callback<Ptr<ItemVO>>{this, &QuickBuyItemRender::BuyAndUse}
+                             : Callback<Ptr<ItemVO>>{this, &QuickBuyItemRender::Buy};
+    }
+    if (m_BtnText) m_BtnText->SetKey(label);
+}
+
+int64_t QuickBuyItemRender::MissingAmount() {
+    const Ptr<QuickBuySession> session = Session();
+    switch (session->QuickBuyType()) {
+    case QuickBuyType::Progress: return ProgressUpdateManager::GetLeftTime(session->ProgressInfo());
+    case QuickBuyType::HeroExp:
+        // TODO(heroes): 0 when the session's HeroVO isMaxLevel, else its nextLevelNeedExp - currentExp
+        return 0;
+    case QuickBuyType::ShipBuild:
+        if (!session->ProgressInfo()) return 0;
+        // TODO(ships): the left time of a copy of the job whose totaltime is the left_time of ShipyardService
+        // GetTrainingInfoByShipyardInst(the job's param as an integer)
+        return ProgressUpdateManager::GetLeftTime(session->ProgressInfo());
+    default: return 0;
+    }
+}
+
+void QuickBuyItemRender::RefreshMultiple() {
+    if (!m_HasMultiple || !m_ItemVO) return;
+    const int64_t missing = MissingAmount();
+    // An item that gives nothing would be needed without end: offer no batch of it.
+    if (missing <= 0 || m_ItemVO->Param <= 0) return HideMultiple();
+    const auto need = static_cast<int64_t>(std::floor(static_cast<float>(missing) / static_cast<float>(m_ItemVO->Param)));
+    const int64_t cash = ResourceUtil::GetValue(ResourceEnum::Cash);
+    const int64_t affordable =
+        m_Price == 0 ? 0 : static_cast<int64_t>(std::floor(static_cast<float>(cash) / static_cast<float>(m_Price)));
+    m_MultipleCount = static_cast<int>(std::clamp<int64_t>(std::min(need, m_Count != 0 ? m_Count : affordable), 0,
+                                                           std::numeric_limits<int>::max()));
+    if (m_MultipleCount <= 0) return HideMultiple();
+    if (m_MultipBtnText) m_MultipBtnText->SetText(LM::GetText("com@ItemMultiple", LM::GetFormat(m_MultipleCount)));
+    SetShown(m_MultipleButton, g_MultipItemID == m_ItemVO->ID);
+}
+
+void QuickBuyItemRender::HideMultiple() {
+    m_MultipleCount = 0;
+    SetShown(m_MultipleButton, false);
+}
+
+void QuickBuyItemRender::ScheduleMultiple() { Reschedule(BaseCanvas::REFRESH_VIEW_DELAY, &QuickBuyItemRender::RefreshMultiple); }
+
+void QuickBuyItemRender::OnPackChange(const TEvent& event) {
+    const Ptr<DBItemInfo> entry = event.Data().As<DBItemInfo>();
+    if (!entry || !m_ItemVO || entry->item_id != m_ItemVO->ID) return;
+    if (entry->item_num != 0) return RefreshCount();
+    // The last one is gone: a row that cannot be bought goes with it, the others offer to buy.
+    if (!m_ItemVO->IsProduct) return Recycle();
+    RefreshCount();
+}
+
+void QuickBuyItemRender::OnProgressUpdate(const TEvent& event) {
+    const Ptr<QuickBuySession> session = Session();
+    const QuickBuyType kind = session->QuickBuyType();
+    if (!IsJobKind(kind)) return;
+    const Ptr<ProgressInfo> job = event.Data().As<ProgressInfo>();
+    const Ptr<ProgressInfo> mine = session->ProgressInfo();
+    if (kind == QuickBuyType::ShipBuild && (!job || !mine || job->progress_inst != mine->progress_inst)) return;
+    if (m_ProgressInfo && mine && mine->type == ProgressType::BuildProgress) SetData(mine);
+    ScheduleMultiple();
+}
+
+void QuickBuyItemRender::OnSelectChange(const TEvent& event) {
+    if (!m_SelectButton) return;
+    const Ptr<ItemVO> chosen = event.Data().As<ItemVO>();
+    if (chosen && m_ItemVO && chosen->ID == m_ItemVO->ID) return m_SelectButton->SetInteractable(false);
+    m_SelectButton->SetInteractable(!(m_ProgressInfo && !event.Data()));
+}
+
+void QuickBuyItemRender::OnRenderClick() {
+    const auto selection = ItemSelectSession::Existing();
+    if (!selection || !selection->IsInit()) return;
+    if (m_ItemVO) return selection->SelectItem(m_ItemVO);
+    if (m_ProgressInfo) selection->Reset();
+}
+
+void QuickBuyItemRender::OnBtnClick() {
+    if (m_ItemVO) {
+        g_MultipItemID = m_ItemVO->ID;
+        if (HandleUseItemCommand::IsBuffFunc(m_ItemVO->ItemFunc) &&
+            BuffService::GetInstance()->ShowBuffAlert(m_ItemVO, m_BtnAction)) {
+            return;
+        }
+    }
+    if (Kind() == QuickBuyType::ShipBuild && m_ItemVO) {
+        const int64_t over = m_ItemVO->Param - ProgressUpdateManager::GetLeftTime(Session()->ProgressInfo());
+        const auto analytics = AnalyticsManager::Existing();
+        if (over >= kOverSpentReport && analytics) analytics->CustomEvent("speed_up_over", over);
+    }
+    if (m_BtnAction) m_BtnAction(m_ItemVO);
+}
+
+Ref<Node> QuickBuyItemRender::Window() const {
+    const auto view = GetComponentInParent<BaseCanvas>();
+    return view ? view->GetNode() : GetNode()->Root();
+}
+
+void QuickBuyItemRender::Wait(uint32_t transaction) {
+    if (m_ItemEffect) m_ItemEffect->Show(transaction, nullptr);
+    ButtonLoading::Show(transaction, m_Button);
+    if (IsShown(m_MultipleButton)) ButtonLoading::Show(transaction, m_MultipleButton);
+}
+
+void QuickBuyItemRender::Buy(const Ptr<ItemVO>& item) {
+    if (!item || !HasCashOrOfferShop(m_Price, Window())) return;
+    Wait(ItemService::GetInstance()->BuyItem(item, 1));
+}
+
+void QuickBuyItemRender::Use(const Ptr<ItemVO>& item) {
+    if (!item) return;
+    const Ptr<QuickBuySession> session = Session();
+    const bool buyFirst = ItemService::GetInstance()->GetUserItemCountByID(item->ID) == 0;
+    Ptr<UseItemData> data;
+    switch (session->QuickBuyType()) {
+    case QuickBuyType::Progress:
+    case QuickBuyType::ShipBuild: data = New<UseItemData>(session->ProgressInfo(), item, buyFirst, Window()); break;
+    case QuickBuyType::Army: data = New<UseItemData>(session->ArmyInfo(), item, buyFirst, Window()); break;
+    case QuickBuyType::HeroExp: data = New<UseItemData>(session->HeroVO(), item, buyFirst, Window()); break;
+    default: data = New<UseItemData>(item, buyFirst, Window()); break;
+    }
+    const uint32_t transaction = New<HandleUseItemCommand>()->Run(data);
+    if (transaction != 0) return Wait(transaction);
+    if (m_ItemEffect) m_ItemEffect->Show(true, nullptr);
+    if (m_Button) DisableButton::Show(m_Button);
+    if (IsShown(m_MultipleButton)) DisableButton::Show(m_MultipleButton);
+}
+
+void QuickBuyItemRender::BuyAndUse(const Ptr<ItemVO>& item) {
+    if (!item || !HasCashOrOfferShop(m_Price, Window())) return;
+    const int function = item->ItemFunc;
+    if (!HandleUseItemCommand::HasSpecialFunc(function) && !HandleUseItemCommand::IsBuffFunc(function)) {
+        return Use(item);
+    }
+    const uint32_t transaction = ItemService::GetInstance()->BuyItem(item, 1);
+    if (transaction == 0) return;
+    // Only what was really bought is used: after a refusal there is none to use.
+    const Callback<> useBought = {this, [this, item] {
+                                      if (ItemService::GetInstance()->GetUserItemCountByID(item->ID) > 0) Use(item);
+                                  }};
+    if (m_ItemEffect) m_ItemEffect->Show(transaction, useBought);
+    ButtonLoading::Show(transaction, m_Button);
+    if (IsShown(m_MultipleButton)) ButtonLoading::Show(transaction, m_MultipleButton);
+}
+
+void QuickBuyItemRender::FreeSpeedUp(const Ptr<ItemVO>&) {
+    const Ptr<ProgressInfo> job = Session()->ProgressInfo();
+    if (!job) return;
+    Wait(ProgressService::GetInstance()->ReqProgressSpeed(job, 0));
+}
+
+void QuickBuyItemRender::OnMultipleBtnClick() {
+    if (!m_HasMultiple || !m_ItemVO) return;
+    if (g_InMultipAction) {
+        Alert::Show(nullptr, LM::GetText("com@SystemBusy"));
+        return;
+    }
+    RefreshMultiple();
+    if (m_Count > 0) return OnMultipleConfirm(false);
+    if (m_MultipleCount <= 0) return;
+    QuickBuyAlertView::Create(m_ItemVO, m_MultipleCount, m_Price, {this, &QuickBuyItemRender::OnMultipleConfirm}, true);
+}
+
+void QuickBuyItemRender::OnMultipleConfirm(bool bBuyFirst) {
+    if (!m_ItemVO || g_InMultipAction) return;
+    // The count is worked out again here: the job, the bag or the balance may have moved since the button was drawn.
+    RefreshMultiple();
+    if (m_MultipleCount <= 0) return;
+    const Ptr<QuickBuySession> session = Session();
+    const auto items = ItemService::GetInstance();
+    uint32_t transaction = 0;
+    switch (session->QuickBuyType()) {
+    case QuickBuyType::Progress:
+    case QuickBuyType::ShipBuild:
+        if (!session->ProgressInfo()) return;
+        transaction = items->UseMultipleItem(m_ItemVO->ID, m_MultipleCount, session->ProgressInfo(), bBuyFirst);
+        break;
+    case QuickBuyType::HeroExp:
+        // TODO(heroes): UseMultipleItem(m_ItemVO->ID, m_MultipleCount, the session HeroVO's HeroInfo, bBuyFirst)
+        return;
+    default: transaction = items->UseMultipleItem(m_ItemVO->ID, m_MultipleCount, bBuyFirst); break;
+    }
+    if (transaction == 0) return;
+    g_InMultipAction = true;
+    if (m_ItemEffect) m_ItemEffect->Show(transaction, [] { g_InMultipAction = false; });
+    ButtonLoading::Show(transaction, m_Button);
+    if (IsShown(m_MultipleButton)) ButtonLoading::Show(transaction, m_MultipleButton);
+}
+
+} // namespace zen

@@ -1,0 +1,190 @@
+#include "items/quickbuy/QuickBuyItemView.h"
+
+#include "core/LM.h"
+#include "core/ParamConfProxy.h"
+#include "core/TEvent.h"
+#include "core/TimeUtil.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "items/bag/ItemConfProxy.h"
+#include "items/bag/ItemSelectSession.h"
+#include "items/bag/ItemService.h"
+#include "items/quickbuy/QuickBuySession.h"
+#include "rules/model/ProgressService.h"
+#include "rules/model/ProgressUpdateManager.h"
+#include "ui/list/SimpleVList.h"
+
+namespace zen {
+namespace {
+
+enum Header { kJobHeader, kMarchHeader, kItemHeader };
+
+List<Value> ItemsOf(std::string_view functionParam) {
+    const int function = ParamConfProxy::GetInstance()->GetParam<int>(functionParam);
+    return List<Value>::From(ItemConfProxy::GetInstance()->GetItemVOListByFuncID(function));
+}
+
+std::string JobTitle(ProgressType type) {
+    static constexpr std::pair<ProgressType, std::string_view> kTitles[] = {
+        {ProgressType::BuildProgress, "com@AccBuildProgress"},     {ProgressType::TraningProgrss, "com@AccTraningProgrss"},
+        {ProgressType::RepairProgrss, "com@AccRepairProgrss"},     {ProgressType::ReseacheProgress, "com@AccReseacheProgress"},
+        {ProgressType::RadarProgress, "com@AccRadarProgress"},     {ProgressType::ModelProgress, "com@AccModelProgress"},
+    };
+    for (const auto& [kind, key] : kTitles) {
+        if (kind == type) return LM::GetText(key);
+    }
+    return LM::GetText("com@Acc");
+}
+
+} // namespace
+
+void QuickBuyItemView::Describe(Type<QuickBuyItemView>& type) {
+    type.Field("m_Sprites", &QuickBuyItemView::m_Sprites)
+        .Field("m_Image", &QuickBuyItemView::m_Image)
+        .Field("m_Text", &QuickBuyItemView::m_Text)
+        .Field("m_ProgressBar", &QuickBuyItemView::m_ProgressBar)
+        .Field("m_ProgressText", &QuickBuyItemView::m_ProgressText)
+        .Field("m_SimpleVList", &QuickBuyItemView::m_SimpleVList)
+        .Field("m_DescText", &QuickBuyItemView::m_DescText);
+}
+
+void QuickBuyItemView::OnCreate() {
+    BaseCanvas::OnCreate();
+    const Ptr<QuickBuySession> session = QuickBuySession::Existing();
+    if (!session || !session->IsInit()) return Destroy();
+    QuickBuySession::Join();
+    m_Joined = true;
+    m_OwnsSelection = ItemSelectSession::Begin();
+    SetPreView(session->PreView(), true);
+    ItemSelectSession::GetInstance()->Listen(ItemSelectSession::ON_SELECT_CHANGE,
+                                             {this, &QuickBuyItemView::OnSelectChange});
+    const auto header = [this](int index) {
+        if (m_Image && m_Sprites.HasIndex(index)) m_Image->SetPicture(m_Sprites[index]);
+    };
+    switch (session->QuickBuyType()) {
+    case QuickBuyType::Progress:
+        header(kJobHeader);
+        if (const auto job = session->ProgressInfo(); job && m_Text) m_Text->SetText(JobTitle(job->type));
+        ProgressService::GetInstance()->Listen(ProgressService::ON_PROGRESS_UPDATE,
+                                               {this, &QuickBuyItemView::OnProgressUpdate});
+        CallEvery(0, 1, &QuickBuyItemView::Tick);
+        break;
+    case QuickBuyType::Army:
+        header(kMarchHeader);
+        if (m_Text) m_Text->SetKey("com@AccArmy");
+        // TODO(fleet): ArmyService "ON_ARMY_CHANGE": for the session's fleet (same show_info inst_id), Close() when
+        // its show_info type is 0 or its status is not 1, else QuickBuySession UpdateArmy with it
+        CallEvery(0, 1, &QuickBuyItemView::Tick);
+        break;
+    default:
+        header(kItemHeader);
+        ItemService::GetInstance()->Listen(ItemService::ON_USER_PACK_CHANGE, {this, &QuickBuyItemView::OnPackChange});
+        break;
+    }
+    if (m_DescText) m_DescText->SetKey("com@FreeAccDesc");
+}
+
+void QuickBuyItemView::OnStart() {
+    BaseCanvas::OnStart();
+    if (m_IsDestroying || !m_Joined) return;
+    FillList();
+}
+
+void QuickBuyItemView::FillList() {
+    const Ptr<QuickBuySession> session = QuickBuySession::GetInstance();
+    List<Value> rows;
+    switch (session->QuickBuyType()) {
+    case QuickBuyType::Item: {
+        OnPackChange();
+        const Ptr<DBItemInfo> needed = session->ItemInfo();
+        const Ptr<ItemVO> item = needed ? ItemConfProxy::GetInstance()->FindDataVO(needed->item_id) : nullptr;
+        if (item) rows = List<Value>::From(ItemConfProxy::GetInstance()->GetItemVOListByFuncID(item->ItemFunc));
+        break;
+    }
+    case QuickBuyType::Progress: {
+        RefreshHeader();
+        const Ptr<ProgressInfo> job = session->ProgressInfo();
+        if (!job) return Close();
+        if (job->type == ProgressType::BuildProgress) rows.Add(job);
+        if (job->type == ProgressType::RepairProgrss) rows.AddRange(ItemsOf("repair_time_reduce"));
+        rows.AddRange(ItemsOf("time_reduce"));
+        break;
+    }
+    case QuickBuyType::Army:
+        RefreshHeader();
+        rows = ItemsOf("march_speedup");
+        break;
+    default: return Close();
+    }
+    if (m_SimpleVList) m_SimpleVList->SetDataProvider(Share(std::move(rows)));
+}
+
+void QuickBuyItemView::RefreshHeader() {
+    const Ptr<QuickBuySession> session = QuickBuySession::GetInstance();
+    float progress = 0;
+    int64_t left = 0;
+    if (session->QuickBuyType() == QuickBuyType::Progress) {
+        progress = ProgressUpdateManager::GetProgress(session->ProgressInfo());
+        left = ProgressUpdateManager::GetLeftTime(session->ProgressInfo());
+    } else if (session->QuickBuyType() == QuickBuyType::Army) {
+        progress = ProgressUpdateManager::GetProgress(session->ArmyInfo());
+        left = ProgressUpdateManager::GetLeftTime(session->ArmyInfo());
+    } else {
+        return;
+    }
+    if (m_ProgressBar) m_ProgressBar->SetFillAmount(progress);
+    if (m_ProgressText) m_ProgressText->SetText(LM::GetText("com@LeftTimeValue", TimeUtil::GetTimeString(left)));
+}
+
+void QuickBuyItemView::Tick() {
+    if (m_IsDestroying) return CancelCall(&QuickBuyItemView::Tick);
+    RefreshHeader();
+    const Ptr<QuickBuySession> session = QuickBuySession::GetInstance();
+    const int64_t left = session->QuickBuyType() == QuickBuyType::Army
+                             ? ProgressUpdateManager::GetLeftTime(session->ArmyInfo())
+                             : ProgressUpdateManager::GetLeftTime(session->ProgressInfo());
+    if (left <= 0) Close();
+}
+
+void QuickBuyItemView::Close() {
+    CancelCall(&QuickBuyItemView::Tick);
+    if (!m_IsDestroying) DestroyCanvas();
+}
+
+void QuickBuyItemView::OnProgressUpdate(const TEvent& event) {
+    const Ptr<QuickBuySession> session = QuickBuySession::GetInstance();
+    if (session->QuickBuyType() != QuickBuyType::Progress) return;
+    const Ptr<ProgressInfo> job = event.Data().As<ProgressInfo>();
+    const Ptr<ProgressInfo> mine = session->ProgressInfo();
+    if (!job || !mine || job->progress_inst != mine->progress_inst) return;
+    if (job->type == ProgressType::DeleteProgress) return Close();
+    session->UpdateProgress(job);
+}
+
+void QuickBuyItemView::OnPackChange() {
+    const Ptr<QuickBuySession> session = QuickBuySession::GetInstance();
+    const Ptr<DBItemInfo> needed = session->ItemInfo();
+    if (!needed) return Close();
+    const int held = ItemService::GetInstance()->GetUserItemCountByID(needed->item_id);
+    if (held >= needed->item_num) return Close();
+    const Ptr<ItemVO> item = ItemConfProxy::GetInstance()->FindDataVO(needed->item_id);
+    if (m_Text) m_Text->SetText(LM::GetText("com@QuickBuyNeedItem", item ? item->Name : std::string()));
+    if (m_ProgressText) m_ProgressText->SetText(LM::GetSlashText(held, needed->item_num));
+    if (m_ProgressBar) m_ProgressBar->SetFillAmount(needed->item_num > 0 ? float(held) / float(needed->item_num) : 1);
+}
+
+void QuickBuyItemView::OnSelectChange(const TEvent& event) {
+    if (!m_DescText) return;
+    if (const Ptr<ItemVO> item = event.Data().As<ItemVO>()) return m_DescText->SetText(item->Desc);
+    m_DescText->SetKey("com@FreeAccDesc");
+}
+
+void QuickBuyItemView::OnDestroy() {
+    if (m_OwnsSelection) {
+        if (const auto selection = ItemSelectSession::Existing()) selection->Dispose();
+    }
+    if (m_Joined) QuickBuySession::Leave();
+    BaseCanvas::OnDestroy();
+}
+
+} // namespace zen
