@@ -5,6 +5,7 @@
 #include "items/quickbuy/CashButton.h"
 #include "items/quickbuy/HandleQuickBuyCommand.h"
 #include "items/quickbuy/QuickBuyItemRender.h"
+#include "items/quickbuy/QuickBuyResourceView.h"
 #include "items/quickbuy/QuickBuySession.h"
 #include "rules/model/ProgressService.h"
 #include "support/game/ViewTest.h"
@@ -26,7 +27,7 @@ Ptr<ProgressInfo> JobOf(ProgressType type, uint32_t seconds) {
                               .begin = LoginService::GetInstance()->ServerTimeUInt32(),
                               .totaltime = seconds,
                               .type = type,
-                              .param = "11"});
+                              .param = type == ProgressType::ReseacheProgress ? "10101" : "11"});
 }
 
 class QuickBuyTest : public ViewTest {
@@ -48,10 +49,10 @@ protected:
     Ptr<ProgressInfo> OpenFor(ProgressType type, uint32_t seconds) {
         const Ptr<ProgressInfo> job = JobOf(type, seconds);
         Receive(CmdRspProgressChange{.progress_list = {job}});
-        New<HandleQuickBuyCommand>()->Excute(New<QuickBuyData>(ProgressService::GetInstance()->GetProgressInfo(
-            type, 11)));
+        const auto held = ProgressService::GetInstance()->GetProgressInfoList().FindBy(&ProgressInfo::progress_inst, kJobInst);
+        New<HandleQuickBuyCommand>()->Excute(New<QuickBuyData>(held));
         Settle();
-        return ProgressService::GetInstance()->GetProgressInfo(type, 11);
+        return held;
     }
 
     static List<Ref<ARender>> Rows() {
@@ -184,6 +185,29 @@ TEST_F(QuickBuyTest, TheWindowClosesWhenTheJobIsGone) {
     Settle();
     EXPECT_FALSE(Scene::Find("QuickBuyItemView(Clone)"));
     EXPECT_FALSE(QuickBuySession::HasInstance());
+}
+
+TEST_F(QuickBuyTest, AMissingResourceOpensItsOwnTabAndARunningBoostShowsOverItsJob) {
+    New<HandleQuickBuyCommand>()->Excute(New<QuickBuyData>(ResourceEnum::Alloy));
+    Settle();
+    Shot("quick-buy-alloy");
+    EXPECT_EQ(At("QuickBuyResourceView(Clone)")->GetComponent<QuickBuyResourceView>()->ResourceID(), 4);
+    const List<Ref<ARender>> rows = At("QuickBuyResourceView(Clone)")->GetComponentInChildren<SimpleVList>()->Rows();
+    ASSERT_FALSE(rows.Empty());
+    for (const Ref<ARender>& row : rows) EXPECT_EQ(row->data().As<ItemVO>()->ItemFunc, 7);
+    PressBack();
+    Settle();
+    EXPECT_FALSE(QuickBuySession::HasInstance());
+
+    const uint32_t now = Login()->ServerTimeUInt32();
+    Receive(CmdRspNoticeBuffChange{.item_buff = {Share(ItemBuff{.item_id = 208, .buff_id = 6, .end_time = now + 90})}});
+    OpenFor(ProgressType::ReseacheProgress, 600);
+    Shot("quick-buy-research");
+    const Ref<Node> buff = At("QuickBuyItemView(Clone)")->Find("Panel/Panel/Header/Buff");
+    EXPECT_TRUE(buff->ActiveSelf());
+    EXPECT_EQ(buff->Find("Time")->GetComponent<Label>()->Text(), "00:01:30");
+    Pass(91);
+    EXPECT_FALSE(buff->ActiveSelf());
 }
 
 TEST_F(QuickBuyTest, TheCostButtonShowsTheLastPriceAndPaysOnlyWhatIsThere) {

@@ -15,6 +15,7 @@
 #include "items/bag/ItemEffect.h"
 #include "items/bag/ItemSelectSession.h"
 #include "items/bag/ItemService.h"
+#include "items/bag/QualityFrame.h"
 #include "items/bag/UseItemData.h"
 #include "items/quickbuy/CashCheck.h"
 #include "items/quickbuy/QuickBuyAlertView.h"
@@ -129,7 +130,7 @@ void QuickBuyItemRender::SetItem(const Ptr<ItemVO>& item) {
     m_ItemVO = item;
     m_ProgressInfo = nullptr;
     if (m_PricePanel) m_PricePanel->SetActive(item->IsProduct);
-    if (m_IconImage) m_IconImage->SetPicture(TResources::LoadSprite(item->Icon()));
+    ShowInQualityFrame(m_IconImage, item->Icon(), item->Quality);
     if (m_NameText) m_NameText->SetText(item->Name);
 
     const int price = item->Price;
