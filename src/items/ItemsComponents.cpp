@@ -3,8 +3,8 @@
 #include "items/quickbuy/QuickBuyAlertView.h"
 #include "items/quickbuy/QuickBuyBuffPanel.h"
 #include "items/quickbuy/QuickBuyItemRender.h"
-#include "items/quickbuy/QuickBuyItemView.h"
 #include "items/quickbuy/QuickBuyItemVList.h"
+#include "items/quickbuy/QuickBuyItemView.h"
 #include "items/quickbuy/QuickBuyResourceView.h"
 
 namespace zen {

@@ -49,7 +49,8 @@ protected:
     Ptr<ProgressInfo> OpenFor(ProgressType type, uint32_t seconds) {
         const Ptr<ProgressInfo> job = JobOf(type, seconds);
         Receive(CmdRspProgressChange{.progress_list = {job}});
-        const auto held = ProgressService::GetInstance()->GetProgressInfoList().FindBy(&ProgressInfo::progress_inst, kJobInst);
+        const auto held =
+            ProgressService::GetInstance()->GetProgressInfoList().FindBy(&ProgressInfo::progress_inst, kJobInst);
         New<HandleQuickBuyCommand>()->Excute(New<QuickBuyData>(held));
         Settle();
         return held;

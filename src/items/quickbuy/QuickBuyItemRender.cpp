@@ -57,9 +57,7 @@ void SetShown(const Ref<zen::Button>& button, bool shown) {
 
 bool IsShown(const Ref<zen::Button>& button) { return button && button->GetNode()->ActiveSelf(); }
 
-const Singletons::ResetHook kReset([] {
-    QuickBuyItemRender::ResetShared();
-});
+const Singletons::ResetHook kReset([] { QuickBuyItemRender::ResetShared(); });
 
 } // namespace
 
@@ -173,7 +171,8 @@ void QuickBuyItemRender::TickFree() {
         if (free) {
             m_NameText->SetKey("com@UseFreeAcc");
         } else {
-            const int64_t wait = ProgressUpdateManager::GetLeftTime(m_ProgressInfo) - ProgressUpdateManager::GetFreeTime();
+            const int64_t wait =
+                ProgressUpdateManager::GetLeftTime(m_ProgressInfo) - ProgressUpdateManager::GetFreeTime();
             m_NameText->SetText(LM::GetText("com@FreeAccLeft", TimeUtil::GetTimeString(wait)));
         }
     }
@@ -239,12 +238,13 @@ void QuickBuyItemRender::RefreshMultiple() {
     const int64_t missing = MissingAmount();
     // An item that gives nothing would be needed without end: offer no batch of it.
     if (missing <= 0 || m_ItemVO->Param <= 0) return HideMultiple();
-    const auto need = static_cast<int64_t>(std::floor(static_cast<float>(missing) / static_cast<float>(m_ItemVO->Param)));
+    const auto need =
+        static_cast<int64_t>(std::floor(static_cast<float>(missing) / static_cast<float>(m_ItemVO->Param)));
     const int64_t cash = ResourceUtil::GetValue(ResourceEnum::Cash);
     const int64_t affordable =
         m_Price == 0 ? 0 : static_cast<int64_t>(std::floor(static_cast<float>(cash) / static_cast<float>(m_Price)));
-    m_MultipleCount = static_cast<int>(std::clamp<int64_t>(std::min(need, m_Count != 0 ? m_Count : affordable), 0,
-                                                           std::numeric_limits<int>::max()));
+    m_MultipleCount = static_cast<int>(
+        std::clamp<int64_t>(std::min(need, m_Count != 0 ? m_Count : affordable), 0, std::numeric_limits<int>::max()));
     if (m_MultipleCount <= 0) return HideMultiple();
     if (m_MultipBtnText) m_MultipBtnText->SetText(LM::GetText("com@ItemMultiple", LM::GetFormat(m_MultipleCount)));
     SetShown(m_MultipleButton, g_MultipItemID == m_ItemVO->ID);
@@ -255,7 +255,9 @@ void QuickBuyItemRender::HideMultiple() {
     SetShown(m_MultipleButton, false);
 }
 
-void QuickBuyItemRender::ScheduleMultiple() { Reschedule(BaseCanvas::REFRESH_VIEW_DELAY, &QuickBuyItemRender::RefreshMultiple); }
+void QuickBuyItemRender::ScheduleMultiple() {
+    Reschedule(BaseCanvas::REFRESH_VIEW_DELAY, &QuickBuyItemRender::RefreshMultiple);
+}
 
 void QuickBuyItemRender::OnPackChange(const TEvent& event) {
     const Ptr<DBItemInfo> entry = event.Data().As<DBItemInfo>();

@@ -26,9 +26,12 @@ List<Value> ItemsOf(std::string_view functionParam) {
 
 std::string JobTitle(ProgressType type) {
     static constexpr std::pair<ProgressType, std::string_view> kTitles[] = {
-        {ProgressType::BuildProgress, "com@AccBuildProgress"},     {ProgressType::TraningProgrss, "com@AccTraningProgrss"},
-        {ProgressType::RepairProgrss, "com@AccRepairProgrss"},     {ProgressType::ReseacheProgress, "com@AccReseacheProgress"},
-        {ProgressType::RadarProgress, "com@AccRadarProgress"},     {ProgressType::ModelProgress, "com@AccModelProgress"},
+        {ProgressType::BuildProgress, "com@AccBuildProgress"},
+        {ProgressType::TraningProgrss, "com@AccTraningProgrss"},
+        {ProgressType::RepairProgrss, "com@AccRepairProgrss"},
+        {ProgressType::ReseacheProgress, "com@AccReseacheProgress"},
+        {ProgressType::RadarProgress, "com@AccRadarProgress"},
+        {ProgressType::ModelProgress, "com@AccModelProgress"},
     };
     for (const auto& [kind, key] : kTitles) {
         if (kind == type) return LM::GetText(key);
