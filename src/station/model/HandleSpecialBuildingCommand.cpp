@@ -1,0 +1,41 @@
+#include "station/model/HandleSpecialBuildingCommand.h"
+
+#include "station/model/AdvancedBuildingVO.h"
+#include "station/views/DefenseBuildingView.h"
+#include "station/views/PrisonView.h"
+
+namespace zen {
+
+void HandleSpecialBuildingCommand::Excute(const Value& pParam) {
+    const Ptr<SpecialBuildingCommandData> data = pParam.As<SpecialBuildingCommandData>();
+    if (!data || !data->AdvancedBuildingVO) return;
+    const Ptr<BuildingVO> row = data->AdvancedBuildingVO->BuildingVO();
+    if (!row) return;
+    if (row->IsClass("shipyard")) {
+        // TODO(ships): ShipBuildView::Create(data->AdvancedBuildingVO)->SetPreView(data->PreView, true)
+        return;
+    }
+    if (row->IsClass("ship_design_center")) {
+        // TODO(ships): ShipDesignChooseTypeView::create()->initView(data->AdvancedBuildingVO, data->PreView)
+        return;
+    }
+    if (row->IsClass("research_center")) {
+        // TODO(station/research/views): ResearchView::Create(0)->SetPreView(data->PreView, true)
+        return;
+    }
+    if (row->IsClass("defense_system")) {
+        DefenseBuildingView::create()->initView(data->AdvancedBuildingVO, data->PreView);
+        return;
+    }
+    if (row->IsClass("navy_school")) {
+        // TODO(heroes): DrawCardView::create()->initView(1, data->AdvancedBuildingVO, data->PreView)
+        return;
+    }
+    if (row->IsClass("plus_module")) {
+        // TODO(modules): SlotBuildingView::Create(0, data->AdvancedBuildingVO)->InitView(data->PreView)
+        return;
+    }
+    if (row->IsClass("prison")) PrisonView::create()->initView(data->AdvancedBuildingVO, data->PreView);
+}
+
+} // namespace zen

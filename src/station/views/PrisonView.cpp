@@ -1,0 +1,126 @@
+#include "station/views/PrisonView.h"
+
+#include "core/CP.h"
+#include "core/LM.h"
+#include "core/ParamConfProxy.h"
+#include "core/ResourceUtil.h"
+#include "core/TResources.h"
+#include "engine/ui/Image.h"
+#include "login/LoginService.h"
+#include "platform/analytics/AnalyticsManager.h"
+#include "station/model/BuildingService.h"
+#include "station/model/PrisonService.h"
+#include "station/tables/BuildingLevelTables.h"
+#include "station/tables/PrisonProxy.h"
+#include "ui/list/SimpleVList.h"
+#include "ui/text/TText.h"
+
+namespace zen {
+
+void PrisonView::Describe(Type<PrisonView>& type) {
+    type.Field("numText", &PrisonView::numText)
+        .Field("SVList", &PrisonView::SVList)
+        .Field("m_EmptyTips", &PrisonView::m_EmptyTips);
+}
+
+Ref<PrisonView> PrisonView::create() { return Instantiate<PrisonView>(kTemplate); }
+
+void PrisonView::initView(const Ptr<AdvancedBuildingVO>&, const Ref<Node>& pPreView) { SetPreView(pPreView, true); }
+
+void PrisonView::initView(const Ref<Node>& pPreView) { SetPreView(pPreView, true); }
+
+void PrisonView::OnCreate() {
+    BaseCanvas::OnCreate();
+    PrisonService::GetInstance()->Listen(PrisonService::RSP_PRISON_CHANGE, {this, &PrisonView::rspPrisonChange});
+    // TODO(tutorial): HelpSystemManager::GetInstance()->OpenOtherView(19)
+}
+
+void PrisonView::OnStart() {
+    BaseCanvas::OnStart();
+    GetNode()->Find("ViewTopUI/Panel/NamePanel/Name/Text")->GetComponent<TText>()->SetLangID("com@Prison");
+    Reschedule(SHOW_VIEW_DELAY, &PrisonView::refreshView);
+}
+
+void PrisonView::OnDestroy() {
+    // TODO(tutorial): HelpSystemManager::GetInstance()->OnHideHelpBtn()
+    BaseCanvas::OnDestroy();
+}
+
+int PrisonView::Capacity() {
+    const int prison = ParamConfProxy::GetInstance()->GetParam<int>("prison");
+    const auto prisons = BuildingService::GetInstance()->GetBuildingListByType(prison);
+    if (prisons.Empty() || !prisons[0]->BuildingVO()) return 0;
+    return PrisonBuildingConfProxy::GetInstance()->GetDataVOByID(prisons[0]->BuildingVO()->ID)->Count;
+}
+
+void PrisonView::refreshView() {
+    const auto captives = PrisonService::GetInstance()->GetCaptives();
+    numText->SetText(fmt::format("{} / {}", captives.Count(), Capacity()));
+    SVList->SetDataProvider(captives);
+    if (m_EmptyTips) m_EmptyTips->SetActive(captives.Empty());
+}
+
+void PrisonRender::Describe(Type<PrisonRender>& type) {
+    type.Field("nameText", &PrisonRender::nameText)
+        .Field("PlayerText", &PrisonRender::PlayerText)
+        .Handler("heroSkillBtn", &PrisonRender::heroSkillBtn)
+        .Handler("releaseBtn", &PrisonRender::releaseBtn);
+}
+
+void PrisonRender::OnSetData() {
+    ARender::OnSetData();
+    m_Captive = m_pData.As<DBPrisonInfo>();
+    if (!m_Captive) return;
+    PlayerText->SetText("");
+    // TODO(social): SimpleInfoManager::GetInstance()->LoadUserSimpleInfo(m_Captive->uin, false, with the summary
+    // call OnOwnerName(m_Captive->uin, m_Captive, summary->name))
+    // TODO(heroes): hvo = HeroVO of a HeroInfo from the entry (hero_inst_id, hero_id, hero_level, name_id,
+    // family_id, pic_id, skill_id, status 2, param 1, prison_uin LoginService::UID()), not for recruitment
+}
+
+void PrisonRender::OnOwnerName(int nUin, const Ptr<DBPrisonInfo>& pAskedFor, const std::string& strName) {
+    if (!GetNode() || !m_Captive || m_Captive != pAskedFor || m_Captive->uin != nUin) return;
+    PlayerText->SetText(strName);
+}
+
+void PrisonRender::RefreshView() {
+    if (!m_Captive) return;
+    const Ref<Node> root = GetNode();
+    root->Find("Panel_1_1/lvText")->GetComponent<TText>()->SetText(
+        LM::GetText("com@Lv", LM::GetFormat(m_Captive->hero_level)));
+    root->Find("Panel_1_1/stateText")->GetComponent<TText>()->SetLangID("com@HeroCaught");
+    // TODO(heroes): icon from hvo->iconStr, "Panel_1_1/Slider" from currentExp / nextLevelNeedExp, nameText from
+    // hvo->nameStr in SourceConfig::getRankColorByRank(hvo->rank), "Panel_1_1/shipNumText" from hvo->fleetLimit,
+    // "Panel_2" from hvo->skillVOList, and the ransom's rank from hvo->rank
+    const int rank = 0;
+    const RansomVO ransom = PrisonProxy::GetInstance()->GetTheRansomByLevelAndRank(m_Captive->hero_level, rank);
+    const int resource = ransom.MoneyType >= 1 && ransom.MoneyType <= 4 ? ransom.MoneyType : 1;
+    const auto icon = ResourceUtil::GetResourceIconStr(ResourceUtil::GetResourceEnum(resource));
+    if (const auto picture = TResources::LoadSprite(icon, "png")) {
+        root->Find("Panel_1_1/RansomText/Image")->GetComponent<Image>()->SetPicture(picture);
+    }
+    root->Find("Panel_1_1/RansomText/Text")->GetComponent<TText>()->SetText(LM::GetFormat(ransom.Money));
+}
+
+std::string PrisonRender::ClickPath(std::string_view tail) const {
+    return fmt::format("{}/Panel/contentPanel/Panel/mask/list/.../-RenderIndex:{}{}", GetNode()->Root()->Name(),
+                       m_nRenderOrder, tail);
+}
+
+void PrisonRender::heroSkillBtn() {
+    CP::Record(ClickPath("/PrisonRender/skillBtn"), "", "");
+    // TODO(heroes): HeroSkillAlert with hvo->skillVOList, when it has entries
+}
+
+void PrisonRender::releaseBtn() {
+    if (!m_Captive) return;
+    CP::Record(ClickPath("/PrisonRender/Panel_1_2/Button"), "", "");
+    // TODO(heroes): the rank and the three skill ids from hvo->skillVOList (0 for an empty entry)
+    const int rank = 0;
+    const RansomVO ransom = PrisonProxy::GetInstance()->GetTheRansomByLevelAndRank(m_Captive->hero_level, rank);
+    AnalyticsManager::GetInstance()->CustomEvent("prison_release_admiral", ransom.Money, rank, m_Captive->hero_level,
+                                                 0, 0, 0, ransom.MoneyType);
+    PrisonService::GetInstance()->ReqReleaseHero(m_Captive->inst_id);
+}
+
+} // namespace zen

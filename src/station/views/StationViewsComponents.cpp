@@ -1,0 +1,19 @@
+#include "station/views/BuildingAwardPanel.h"
+#include "station/views/BuildingDetailView.h"
+#include "station/views/BuildingIncrementPanel.h"
+#include "station/views/BuildingMainView.h"
+#include "station/views/BuildingRender.h"
+#include "station/views/BuildingUpgradeView.h"
+#include "station/views/DefenseBuildingView.h"
+#include "station/views/PrisonView.h"
+
+namespace zen {
+
+void RegisterStationViewsComponents() {
+    RegisterComponents<BuildingUpgradeView, BuildingUpgradeRender, BuildingIncrementPanel, BuildingIncrementRender>();
+    RegisterComponents<BuildingAwardPanel, BuildingAwardRender, BuildingDetailView, BuildingDetailRender>();
+    RegisterComponents<BuildingMainView, BuildingInfoPanel, BuildingRender, StationRender>();
+    RegisterComponents<DefenseBuildingView, DefenseBuildingRender, PrisonView, PrisonRender>();
+}
+
+} // namespace zen

@@ -1,0 +1,219 @@
+#include "core/LM.h"
+#include "engine/ui/Button.h"
+#include "login/LoginService.h"
+#include "station/model/BuildingService.h"
+#include "station/model/PrisonService.h"
+#include "station/tables/BuildingConfProxy.h"
+#include "station/views/BuildingDetailView.h"
+#include "station/views/BuildingIncrementPanel.h"
+#include "station/views/BuildingMainView.h"
+#include "station/views/BuildingSelectSession.h"
+#include "station/views/BuildingUpgradeView.h"
+#include "station/views/DefenseBuildingView.h"
+#include "station/views/PrisonView.h"
+#include "support/game/ViewTest.h"
+#include "ui/list/SimpleVList.h"
+#include "ui/text/TText.h"
+
+namespace zen {
+namespace {
+
+using testing::ElementsAre;
+
+class StationViews : public ViewTest {
+protected:
+    StationViews() {
+        LogIn();
+        Home().base_info->level = 2;
+        Put(11, 102);
+        Put(12, 203);
+        Put(13, 303);
+        Put(15, 601);
+        Login()->UpdateResource(ResourceEnum::Energy, 50'000);
+        Login()->UpdateResource(ResourceEnum::Mineral, 50'000);
+    }
+
+    static CUserData& Home() { return *Login()->Home(); }
+    static Ptr<BuildingBaseInfo> Put(int pos, int row, int status = 0) {
+        const auto record = Share(
+            BuildingBaseInfo{.inst = 1000 + pos, .pos = pos, .type = row, .level = row % 100, .status = status});
+        Home().building_info->building_list.Add(record);
+        return record;
+    }
+    static std::string TextAt(std::string_view path) { return At(path)->GetComponent<TText>()->Text(); }
+    static bool Shown(std::string_view path) {
+        const Ref<Node> node = Scene::Find(path);
+        return node && node->IsActive();
+    }
+};
+
+TEST_F(StationViews, TheSessionAnnouncesATargetBeforeItTakesIt) {
+    const auto session = BuildingSelectSession::GetInstance();
+    List<std::string> heard;
+    for (const EventName name : {BuildingSelectSession::ON_CHOOSE_STATION, BuildingSelectSession::ON_CHOOSE_BUILDING}) {
+        session->AddEventListener(name, [&](const TEvent& event) {
+            heard.Add(fmt::format("{} {} {}", event.Name(), event.Data().As<int>(), session->SelectBuildingPosition));
+        });
+    }
+    session->SelectBuildingPosition = 12;
+    session->ChooseBuilding(23);
+    session->ChooseStation(3);
+    EXPECT_THAT(heard, ElementsAre("ON_CHOOSE_STATION 2 12", "ON_CHOOSE_BUILDING 23 12", "ON_CHOOSE_STATION 3 12",
+                                   "ON_CHOOSE_BUILDING 0 0"));
+    EXPECT_EQ(session->SelectStationLevel, 2);
+    session->Reset();
+    EXPECT_EQ(session->SelectStationLevel + session->SelectBuildingPosition, 0);
+    EXPECT_EQ(BuildingSelectSession::GetStationID(0), 101);
+    EXPECT_EQ(BuildingSelectSession::GetStationID(9), 106);
+}
+
+TEST_F(StationViews, TheConstructionListPutsReadyClassesFirstAndLeavesOutFullOnes) {
+    const auto types = [](int position, int lead) {
+        List<int> order;
+        for (const auto& choice : BuildingUpgradeView::ConstructionList(position, lead)) order.Add(choice.row->Type);
+        return order;
+    };
+    const List<int> plain = types(14, -1);
+    ASSERT_FALSE(plain.Empty());
+    EXPECT_FALSE(plain.Contains(6)) << "one research centre is all a level-2 core allows";
+    const auto list = BuildingUpgradeView::ConstructionList(14);
+    const int firstBlocked = list.FindIndex([](const auto& choice) { return !choice.isReady; });
+    if (firstBlocked >= 0) {
+        for (int index = firstBlocked; index < list.Count(); ++index) EXPECT_FALSE(list[index].isReady);
+    }
+    EXPECT_EQ(types(14, plain.Last())[0], plain.Last());
+}
+
+TEST_F(StationViews, BuildingOnAnEmptySlotSendsTheChosenRowAndWaitsForTheServer) {
+    BuildingUpgradeView::Create()->InitView(14, nullptr);
+    Settle();
+    Shot("upgrade-construction");
+    const auto view = BuildingUpgradeView::GetInstance();
+    ASSERT_TRUE(view->BuildingVO());
+    const int row = view->BuildingVO()->ID;
+    Tap("BuildButton");
+    EXPECT_EQ(LastSent<CmdReqBuild>()->build_type, row);
+    EXPECT_EQ(LastSent<CmdReqBuild>()->pos, 14);
+    EXPECT_EQ(LastSent<CmdReqBuild>()->quick, 0);
+    Refuse(CmdID::RspBuild, 5);
+    Settle();
+    EXPECT_TRUE(BuildingUpgradeView::HasInstance()) << "a refusal leaves the view open";
+
+    Receive(CmdRspGetBuildingList{.building_list = {Put(14, row, BuildingStatus::kUnderConstruction)}});
+    Settle();
+    EXPECT_FALSE(BuildingUpgradeView::HasInstance());
+}
+
+TEST_F(StationViews, AnUpgradeThatLacksABuildingOffersTheWayThere) {
+    const auto core = BuildingService::GetInstance()->GetBuildingVOByPos(11);
+    BuildingUpgradeView::Create()->InitView(core, nullptr);
+    Settle();
+    Shot("upgrade-blocked");
+    EXPECT_TRUE(Shown("GotoButton"));
+    EXPECT_FALSE(Shown("BuildButton"));
+    EXPECT_THAT(TextAt("AlertText/Text"), testing::StartsWith("Needs "));
+    const std::string alert = TextAt("AlertText/Text");
+    EXPECT_EQ(std::ranges::count(alert, ','), std::max<long>(0, core->NextBuildingVO()->FillPreBuilding().Count() - 1));
+}
+
+TEST_F(StationViews, ShortResourcesTurnRedAndNameTheFirstOne) {
+    Login()->UpdateResource(ResourceEnum::Energy, 0);
+    Login()->UpdateResource(ResourceEnum::Mineral, 0);
+    BuildingUpgradeView::Create()->InitView(BuildingService::GetInstance()->GetBuildingVOByPos(12), nullptr);
+    Settle();
+    Shot("upgrade-short");
+    EXPECT_EQ(TextAt("AlertText/Text"), "Not enough energy.");
+    EXPECT_TRUE(Shown("GetButton"));
+    EXPECT_FALSE(Shown("BuildButton"));
+    EXPECT_TRUE(Shown("InstantlyButton"));
+}
+
+TEST_F(StationViews, IncrementRowsShowTheLevelBelowAndTheGain) {
+    const auto rows = [](int id) {
+        return BuildingIncrementPanel::MakeRows(*BuildingConfProxy::GetInstance()->GetDataVOByID(id));
+    };
+    EXPECT_TRUE(rows(501).Empty()) << "a design centre has no figures";
+    const auto trade = rows(303);
+    ASSERT_FALSE(trade.Empty());
+    EXPECT_EQ(trade[0][0].As<std::string>(), "Mineral output / h");
+    for (const auto& row : trade) {
+        EXPECT_GE(row[3].As<float>(), 0);
+        EXPECT_LE(row[3].As<float>(), 1);
+        EXPECT_LE(row[4].As<float>(), row[3].As<float>());
+    }
+    const auto first = rows(301);
+    EXPECT_TRUE(first[0][2].As<std::string>().starts_with("+ "));
+}
+
+TEST_F(StationViews, DetailsThenDemolishReplaceTheViewWithAConstruction) {
+    const Ref<Node> cover = Open("Cover", R"(<kit.Screen titleText="Cover"><BaseCanvas/></kit.Screen>)");
+    BuildingDetailView::Create(BuildingService::GetInstance()->GetBuildingVOByPos(13))->SetPreView(cover, true);
+    Settle();
+    Shot("detail");
+    Tap("DestructButton");
+    Settle();
+    Tap("Button_Yes");
+    EXPECT_EQ(LastSent<CmdReqBuildCancel>()->inst_id, 1013);
+    Receive(CmdRspBuildCancel{.building_info = Share(BuildingBaseInfo{.inst = 1013, .pos = 13})});
+    Settle();
+    EXPECT_TRUE(BuildingUpgradeView::HasInstance());
+    EXPECT_EQ(BuildingUpgradeView::GetInstance()->Position(), 13);
+    BuildingUpgradeView::GetInstance()->DestroyCanvas();
+    Settle();
+    EXPECT_TRUE(cover) << "the covered view comes back";
+}
+
+TEST_F(StationViews, TheMainViewFollowsTheFocus) {
+    BuildingMainView::Create();
+    Settle();
+    BuildingSelectSession::GetInstance()->ChooseBuilding(12);
+    BuildingSelectSession::GetInstance()->SelectBuildingPosition = 12; // the camera has arrived
+    Settle();
+    Shot("main");
+    const auto view = BuildingMainView::GetInstance();
+    EXPECT_EQ(view->InfoPanel()->BuildingBaseInfo()->pos, 12);
+    EXPECT_TRUE(view->InfoPanel()->GetNode()->IsActive());
+    BuildingSelectSession::GetInstance()->ChooseStation(1);
+    Settle();
+    EXPECT_FALSE(view->InfoPanel()->GetNode()->ActiveSelf());
+    view->DestroyCanvas();
+    Settle();
+    EXPECT_EQ(BuildingSelectSession::GetInstance()->SelectStationLevel, 0);
+}
+
+TEST_F(StationViews, ThePrisonCountsCaptivesAndReleasesTheOneOnTheRow) {
+    Home().prision->hero_list_ = {Share(DBPrisonInfo{.inst_id = 7, .hero_level = 3, .uin = 55}),
+                                  Share(DBPrisonInfo{.inst_id = 8, .hero_level = 5, .uin = 56})};
+    PrisonView::create()->initView(nullptr);
+    Settle();
+    Shot("prison");
+    EXPECT_EQ(TextAt("numText"), "2 / 0");
+    Receive(CmdRspPrisonChange{.prision_info_change = {Home().prision->hero_list_[1]}, .flag = 0});
+    Settle();
+    EXPECT_EQ(TextAt("numText"), "1 / 0");
+    const auto row = At("PrisonRender(Clone)")->GetComponent<PrisonRender>();
+    row->OnOwnerName(55, Share(DBPrisonInfo{.inst_id = 7, .uin = 55}), "Late");
+    EXPECT_EQ(TextAt("PrisonRender(Clone)/Panel_1_1/nameText/Text_2"), "") << "a late summary of another is dropped";
+    Tap("PrisonRender(Clone)/Panel_1_2/Button");
+    EXPECT_EQ(LastSent<CmdReqReleaseHero>()->inst_id, 8);
+}
+
+TEST_F(StationViews, DefenceFiguresComeFromTheLevelWithoutFittings) {
+    const auto battery = Put(21, 701);
+    Home().db_defence->defence_info.Add(Share(DefenceInfo{.inst_id = battery->inst, .build_id = 701}));
+    DefenseBuildingView::create()->initView(BuildingService::GetInstance()->GetBuildingVOByPos(21), nullptr);
+    Settle();
+    Shot("defence");
+    const auto figures = DefenseBuildingView::FourAttributes(DefenceInfo{}, 701);
+    EXPECT_GT(figures[0], 0);
+    EXPECT_EQ(figures[3], 0);
+    EXPECT_EQ(TextAt("Panel_1/Text_2"), LM::GetFormat(figures[0]));
+    for (const auto& [size, frame] : std::initializer_list<std::pair<int, int>>{{3, 2}, {0, 0}, {6, 0}, {5, 4}}) {
+        DefenseBuildingRenderVO part(DefenseBuildingRenderVO::kPowerPart, Share(DefenceSlots{.id = 1, .pos = 1}));
+        part.size = size;
+        EXPECT_EQ(DefenseBuildingRender::FrameIndex(part), frame) << size;
+    }
+}
+
+} // namespace
+} // namespace zen
