@@ -35,8 +35,8 @@ protected:
 
     static CUserData& Home() { return *Login()->Home(); }
     static Ptr<BuildingBaseInfo> Put(int pos, int row, int status = 0) {
-        const auto record = Share(
-            BuildingBaseInfo{.inst = 1000 + pos, .pos = pos, .type = row, .level = row % 100, .status = status});
+        const auto record =
+            Share(BuildingBaseInfo{.inst = 1000 + pos, .pos = pos, .type = row, .level = row % 100, .status = status});
         Home().building_info->building_list.Add(record);
         return record;
     }

@@ -25,9 +25,12 @@ List<std::string> BuildingAwardPanel::UnlockedIcons(const BuildingVO& row) {
     if (!row.IsClass("space_station")) return {};
     const auto level = StationBuildingConfProxy::GetInstance()->GetDataVOByID(row.ID);
     const std::pair<int, std::string_view> raised[] = {
-        {level->DCenterIncrement, "ship_design_center"}, {level->RCenterIncrement, "research_center"},
-        {level->SchoolIncrement, "navy_school"},         {level->PlusModuleIncrement, "plus_module"},
-        {level->PrisonIncrement, "prison"},              {level->DetectorIncrement, "detector"},
+        {level->DCenterIncrement, "ship_design_center"},
+        {level->RCenterIncrement, "research_center"},
+        {level->SchoolIncrement, "navy_school"},
+        {level->PlusModuleIncrement, "plus_module"},
+        {level->PrisonIncrement, "prison"},
+        {level->DetectorIncrement, "detector"},
     };
     List<std::string> icons;
     for (const auto& [increment, kind] : raised) {

@@ -15,6 +15,7 @@
 #include "station/tables/StationBuildingConfProxy.h"
 #include "station/views/BuildingAwardPanel.h"
 #include "station/views/BuildingUpgradeView.h"
+#include "station/views/JobButtons.h"
 #include "ui/block/ButtonLoading.h"
 #include "ui/block/DisableButton.h"
 #include "ui/list/SimpleVList.h"
@@ -87,8 +88,7 @@ Rows TradeRows(const BuildingVO& row) {
     const auto level = TStationBuildingConfProxy::GetInstance()->GetDataVOByID(row.ID);
     const CityCount& city = City();
     const auto output = [](std::string_view label, int value, std::string_view maximum, std::string_view log) {
-        return Bar(label, LM::GetFormat(float(value)), LM::GetFormat(Param<int>(maximum)),
-                   LogBar(value, 0.1, log));
+        return Bar(label, LM::GetFormat(float(value)), LM::GetFormat(Param<int>(maximum)), LogBar(value, 0.1, log));
     };
     Rows rows = {output("com@MineralOutput", level->Mineral, "max_per_mineral_output", "max_per_mineral_output_log")};
     if (level->Crystal > 0) {
@@ -269,27 +269,20 @@ void BuildingDetailView::ShowJob() {
     if (!m_ProgressInfo) return;
     m_ProgressBar->SetFillAmount(ProgressUpdateManager::GetProgress(m_ProgressInfo));
     m_ProgressText->SetText(ProgressUpdateManager::GetTimeString(m_ProgressInfo));
-    const bool isFree = ProgressUpdateManager::IsFree(m_ProgressInfo);
-    const bool hasAsked = ProgressService::GetInstance()->HasSendHelp(m_ProgressInfo);
-    m_HelpButton->GetNode()->SetActive(!isFree && !hasAsked);
-    m_FreeButton->GetNode()->SetActive(isFree);
-    m_SpeedButton->GetNode()->SetActive(!isFree && hasAsked);
+    JobButtons{m_HelpButton, m_FreeButton, m_SpeedButton}.Show(m_ProgressInfo);
 }
 
 void BuildingDetailView::OnProgressBtnClick() {
     if (!m_ProgressInfo) return;
     HandleProgressAccCommand().Excute(New<ProgressAccData>(m_ProgressInfo, GetNode()));
-    for (const auto& button : {m_HelpButton, m_FreeButton, m_SpeedButton}) {
-        if (button->GetNode()->IsActive()) DisableButton::Show(button);
-    }
+    JobButtons{m_HelpButton, m_FreeButton, m_SpeedButton}.Lock();
 }
 
 void BuildingDetailView::OnDestructBtnClick() {
     if (!m_AdvancedBuildingVO) return;
     const auto& record = m_AdvancedBuildingVO->BuildingBaseInfo;
-    const bool isTraining =
-        m_AdvancedBuildingVO->BuildingVO()->IsClass("shipyard") &&
-        ProgressService::GetInstance()->GetProgressInfo(ProgressType::TraningProgrss, record->inst);
+    const bool isTraining = m_AdvancedBuildingVO->BuildingVO()->IsClass("shipyard") &&
+                            ProgressService::GetInstance()->GetProgressInfo(ProgressType::TraningProgrss, record->inst);
     if (isTraining) {
         Alert::Show(nullptr, LM::GetText("com@ShipyardDisassembleAlert"));
         return;
@@ -299,7 +292,8 @@ void BuildingDetailView::OnDestructBtnClick() {
 
 void BuildingDetailView::Demolish() {
     if (!m_AdvancedBuildingVO || !m_DestructButton) return;
-    const uint32_t transaction = BuildingService::GetInstance()->ReqBuildCancel(m_AdvancedBuildingVO->BuildingBaseInfo->inst);
+    const uint32_t transaction =
+        BuildingService::GetInstance()->ReqBuildCancel(m_AdvancedBuildingVO->BuildingBaseInfo->inst);
     ButtonLoading::Show(transaction, m_DestructButton);
 }
 

@@ -16,6 +16,7 @@
 #include "station/views/BuildingSelectSession.h"
 #include "station/views/BuildingSlot.h"
 #include "station/views/BuildingUpgradeView.h"
+#include "station/views/JobButtons.h"
 #include "ui/block/DisableButton.h"
 #include "ui/list/SimpleVList.h"
 #include "ui/text/TText.h"
@@ -102,16 +103,12 @@ void BuildingInfoPanel::Refresh() {
     const bool canUpgrade = m_AdvancedBuildingVO->CanUpgrade();
     m_ButtonPanel->SetActive(canUpgrade);
     m_UpgradeButton->GetNode()->SetActive(canUpgrade);
-    for (const auto& button : {m_HelpButton, m_FreeButton, m_SpeedButton}) button->GetNode()->SetActive(false);
+    JobButtons{m_HelpButton, m_FreeButton, m_SpeedButton}.Hide();
 }
 
 void BuildingInfoPanel::ShowJob() {
     if (!GetNode()->IsActive() || !m_ProgressInfo) return CancelCall(&BuildingInfoPanel::ShowJob);
-    const bool isFree = ProgressUpdateManager::IsFree(m_ProgressInfo);
-    const bool hasAsked = ProgressService::GetInstance()->HasSendHelp(m_ProgressInfo);
-    m_HelpButton->GetNode()->SetActive(!isFree && !hasAsked);
-    m_FreeButton->GetNode()->SetActive(isFree);
-    m_SpeedButton->GetNode()->SetActive(!isFree && hasAsked);
+    JobButtons{m_HelpButton, m_FreeButton, m_SpeedButton}.Show(m_ProgressInfo);
 }
 
 void BuildingInfoPanel::OnInfoBtnClick() {
@@ -132,9 +129,8 @@ void BuildingInfoPanel::OnUpgradeBtnClick() {
     if (!m_AdvancedBuildingVO) return;
     if (m_ProgressInfo) {
         HandleProgressAccCommand().Excute(New<ProgressAccData>(m_ProgressInfo, GetNode()->Root()));
-        for (const auto& button : {m_UpgradeButton, m_HelpButton, m_FreeButton, m_SpeedButton}) {
-            if (button->GetNode()->IsActive() && button->Interactable()) DisableButton::Show(button);
-        }
+        if (m_UpgradeButton->GetNode()->IsActive()) DisableButton::Show(m_UpgradeButton);
+        JobButtons{m_HelpButton, m_FreeButton, m_SpeedButton}.Lock();
         return;
     }
     const auto row = m_AdvancedBuildingVO->BuildingVO();
@@ -212,8 +208,8 @@ void BuildingMainView::Resize(Vec2 size, float seconds) {
     Tween::To(m_BuildingPanel, m_BuildingPanel->Size(), size, seconds, [panel = m_BuildingPanel](Vec2 value) {
         if (panel) panel->SetSize(value);
     }).OnComplete({this, [this, opens] {
-        if (opens) m_BuildingInfoPanel->GetNode()->SetActive(true);
-    }});
+                       if (opens) m_BuildingInfoPanel->GetNode()->SetActive(true);
+                   }});
 }
 
 void BuildingMainView::OnEvent(const TEvent& event) {

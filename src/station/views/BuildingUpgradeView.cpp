@@ -85,8 +85,8 @@ void BuildingUpgradeView::InitView(const Ptr<AdvancedBuildingVO>& pAdvancedBuild
     SetMode("com@Upgrade", false);
 }
 
-void BuildingUpgradeView::InitView(const Ptr<AdvancedBuildingVO>& pAdvancedBuildingVO,
-                                   const Callback<>& hCloseCallback, const Ref<Node>& pPreView) {
+void BuildingUpgradeView::InitView(const Ptr<AdvancedBuildingVO>& pAdvancedBuildingVO, const Callback<>& hCloseCallback,
+                                   const Ref<Node>& pPreView) {
     InitView(pAdvancedBuildingVO, pPreView);
     m_CloseCallback = hCloseCallback;
 }
@@ -232,7 +232,8 @@ void BuildingUpgradeView::CheckCost() {
 void BuildingUpgradeView::ShowReady(const List<int64_t>& cost, int64_t shownTime, int64_t pricedTime) {
     m_CostPanel->SetActive(true);
     m_InstantlyPrice = CalculateCashUtil::GetCashByTime(pricedTime) + CalculateCashUtil::GetCashByResource(cost);
-    // TODO(items): CashButton::value = m_InstantlyPrice, on m_InstantlyButton, which then gates the click on the balance
+    // TODO(items): CashButton::value = m_InstantlyPrice, on m_InstantlyButton, which then gates the click on the
+    // balance
     m_InstantlyButton->GetNode()->SetActive(true);
     m_InstantlyPriceText->SetText(LM::GetFormat(m_InstantlyPrice));
     m_GotoButton->GetNode()->SetActive(false);
@@ -362,7 +363,8 @@ void BuildingUpgradeView::GoToBuilding(const Ptr<zen::BuildingVO>& pRequired) {
     for (const Ptr<AdvancedBuildingVO>& building : buildings->GetAdvancedBuildingVOList()) {
         const auto row = building->BuildingVO();
         const int ring = StationPosition::RingOf(building->BuildingBaseInfo->pos);
-        if (row->Type != pRequired->Type || row->Level >= pRequired->Level || !pRequired->Maxss.Contains(ring)) continue;
+        if (row->Type != pRequired->Type || row->Level >= pRequired->Level || !pRequired->Maxss.Contains(ring))
+            continue;
         const int pos = building->BuildingBaseInfo->pos;
         BuildingSelectSession::GetInstance()->ChooseBuilding(pos);
         // TODO(station/scene): StationManager::GetInstance()->MoveToBuilding(pos)

@@ -55,9 +55,8 @@ void DefenseBuildingView::initView(const Ptr<AdvancedBuildingVO>& pBuilding, con
     const auto& state = LoginService::GetInstance()->Home()->db_defence;
     if (!state) return;
     const int inst = pBuilding->BuildingBaseInfo->inst;
-    pDefenceInfo = state->defence_info.GetOr(state->defence_info.FindIndex([&](const auto& entry) {
-        return entry->inst_id == inst;
-    }));
+    pDefenceInfo = state->defence_info.GetOr(
+        state->defence_info.FindIndex([&](const auto& entry) { return entry->inst_id == inst; }));
 }
 
 void DefenseBuildingView::OnCreate() {

@@ -86,8 +86,9 @@ void PrisonRender::OnOwnerName(int nUin, const Ptr<DBPrisonInfo>& pAskedFor, con
 void PrisonRender::RefreshView() {
     if (!m_Captive) return;
     const Ref<Node> root = GetNode();
-    root->Find("Panel_1_1/lvText")->GetComponent<TText>()->SetText(
-        LM::GetText("com@Lv", LM::GetFormat(m_Captive->hero_level)));
+    root->Find("Panel_1_1/lvText")
+        ->GetComponent<TText>()
+        ->SetText(LM::GetText("com@Lv", LM::GetFormat(m_Captive->hero_level)));
     root->Find("Panel_1_1/stateText")->GetComponent<TText>()->SetLangID("com@HeroCaught");
     // TODO(heroes): icon from hvo->iconStr, "Panel_1_1/Slider" from currentExp / nextLevelNeedExp, nameText from
     // hvo->nameStr in SourceConfig::getRankColorByRank(hvo->rank), "Panel_1_1/shipNumText" from hvo->fleetLimit,
@@ -118,8 +119,8 @@ void PrisonRender::releaseBtn() {
     // TODO(heroes): the rank and the three skill ids from hvo->skillVOList (0 for an empty entry)
     const int rank = 0;
     const RansomVO ransom = PrisonProxy::GetInstance()->GetTheRansomByLevelAndRank(m_Captive->hero_level, rank);
-    AnalyticsManager::GetInstance()->CustomEvent("prison_release_admiral", ransom.Money, rank, m_Captive->hero_level,
-                                                 0, 0, 0, ransom.MoneyType);
+    AnalyticsManager::GetInstance()->CustomEvent("prison_release_admiral", ransom.Money, rank, m_Captive->hero_level, 0,
+                                                 0, 0, ransom.MoneyType);
     PrisonService::GetInstance()->ReqReleaseHero(m_Captive->inst_id);
 }
 
