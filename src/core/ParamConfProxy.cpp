@@ -28,6 +28,12 @@ void ParamConfProxy::OnDispose() {
     ResetConfig();
 }
 
+void ParamConfProxy::SetParam(std::string_view strKey, std::string strValue) {
+    const std::lock_guard guard(m_Lock);
+    if (!m_IsDone) ParseConfig();
+    m_ParamDictionary.insert_or_assign(std::string(strKey), std::move(strValue));
+}
+
 std::optional<std::string> ParamConfProxy::Find(std::string_view strKey) {
     const std::lock_guard guard(m_Lock);
     if (!m_IsDone) ParseConfig();

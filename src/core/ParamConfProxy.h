@@ -30,6 +30,8 @@ public:
     void ParseConfig();
     bool IsDone() const { return m_IsDone; }
     void ResetConfig();
+    /// Puts a value in place of the table's until the next parse: for tests of odd tables.
+    void SetParam(std::string_view strKey, std::string strValue);
 
 protected:
     void OnDispose() override;

@@ -12,6 +12,7 @@
 #include "platform/PlatformConfig.h"
 #include "platform/PseudoUniqueIDUtil.h"
 #include "platform/analytics/AnalyticsManager.h"
+#include "platform/milestones/SpecialEventManager.h"
 #include "rules/model/HandleSourceChangeInfoCommand.h"
 #include "startup/Configuration.h"
 #include "startup/GameConfig.h"
@@ -205,7 +206,8 @@ void LoginService::ReportLogin() {
     AnalyticsManager::GetInstance()->OnLogin(m_LoginInfo);
     // TODO(platform): the crash-report user id = std::to_string(UID())
     // TODO(platform): fetch the remote configuration
-    // TODO(platform): tell the special-event manager UID() and Home()->pay->normal_points
+    const Ptr<DBPay>& pay = Home()->pay;
+    SpecialEventManager::GetInstance()->InitUser(UID(), pay ? pay->normal_points : 0);
 }
 
 void LoginService::OnVersionReply(const Ptr<CsInfo>& pCsInfo) {

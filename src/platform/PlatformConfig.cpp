@@ -60,6 +60,7 @@ void PlatformConfig::ReadSettings(std::string_view json) {
         {"social_home_page", &SocialHomePage},
         {"social_picture_url", &SocialGraphUrl},
         {"error_report_url", &ErrorReportURL},
+        {"error_report_parameter", &ErrorReportParameter},
         {"support_mail", &SupportMail},
         {"community_notice_url", &CommunityNoticeURL},
         {"community_event_url", &CommunityEventURL},

@@ -37,8 +37,9 @@ public:
     std::string SocialHomePage;
     /// Where the pictures of the network's users come from; the user id and "/picture?type=large" follow it.
     std::string SocialGraphUrl;
-    /// Where error reports go. Without it none is sent.
+    /// Where error reports go, and the query parameter that carries the line. Without the address none is sent.
     std::string ErrorReportURL;
+    std::string ErrorReportParameter = "msg";
     /// Where the players' questions are mailed to.
     std::string SupportMail;
     /// The community site's pages.

@@ -9,6 +9,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Stage.h"
 #include "platform/analytics/EngineAnalyticsManager.h"
+#include "platform/errors/ErrReporter.h"
 #include "startup/ABInit.h"
 #include "startup/GameConfig.h"
 
@@ -347,7 +348,7 @@ Task ABLoader::ReadPackagedList() {
         _streamingAssetBundleListDic = ABInit::parseBundleList(request.Text());
     } catch (const Error& error) {
         Log::Warning("{}   {}", error.what(), request.Url());
-        // TODO(platform): ErrReporter::create(error.what(), static_cast<int>(Place::PackagedList))
+        ErrReporter::create(error.what(), static_cast<int>(Place::PackagedList));
     }
 }
 
@@ -384,7 +385,7 @@ Task ABLoader::Download(LoadBundleProgress& progress, DownloadProgress download,
 void ABLoader::ReportOnce(const std::string& eventName, const std::string& error, Place place) {
     if (!recordedErrorEvents.insert(error).second) return;
     EngineAnalyticsManager::CustomEvent(eventName, {{"value", error}});
-    // TODO(platform): ErrReporter::create(error, static_cast<int>(place))
+    ErrReporter::create(error, static_cast<int>(place));
 }
 
 } // namespace zen

@@ -55,3 +55,29 @@ TEST_F(PlatformConfigTest, AMalformedSettingsFileIsLogged) {
 
 } // namespace
 } // namespace zen
+
+#include "platform/links/LinkOpener.h"
+
+namespace zen {
+namespace {
+
+TEST(LinkOpenerTest, OnlyWebAndMailAddressesAreOpened) {
+    const struct {
+        const char* url;
+        bool isOpened;
+    } cases[] = {
+        {"https://zen.example/store?id=1", true}, {"HTTPS://zen.example", true}, {"mailto:help@zen.example", true},
+        {"http://zen.example", false},            {"file:///etc/passwd", false}, {"javascript:alert(1)", false},
+        {"https://", false},                      {"https:///x", false},         {"https://a.example/ b", false},
+        {"https://a.example/\"; rm -rf ~", false}, {"--help", false},            {"", false},
+    };
+    for (const auto& each : cases) {
+        EXPECT_EQ(LinkOpener::IsOpenable(each.url), each.isOpened) << each.url;
+    }
+    EXPECT_TRUE(LinkOpener::Open("https://zen.example/store"));
+    EXPECT_FALSE(LinkOpener::Open("smb://share"));
+    EXPECT_THAT(DesktopLinkOpener::Shared().Opened, testing::ElementsAre("https://zen.example/store"));
+}
+
+} // namespace
+} // namespace zen

@@ -241,4 +241,6 @@ void Device::SetCursor(Picture* picture, Vec2 hotSpot) {
     SDL_FreeCursor(std::exchange(device->m_Cursor, cursor));
 }
 
+bool Device::OpenAddress(const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; }
+
 } // namespace zen

@@ -51,6 +51,9 @@ public:
     static void EndTextInput();
     /// Null brings back the system's pointer. The hot spot is in the picture's units from its top left.
     static void SetCursor(Picture* picture, Vec2 hotSpot = {});
+    /// Hands an address to the desktop's program for it, started directly rather than through a shell. Whether the
+    /// address is one to open is the caller's to judge.
+    static bool OpenAddress(const std::string& url);
 
 private:
     void Open(const Options& options);

@@ -5,6 +5,7 @@
 #include "login/LoginService.h"
 #include "login/PlayerRecord.h"
 #include "platform/analytics/AnalyticsManager.h"
+#include "platform/milestones/SpecialEventManager.h"
 #include "rules/model/HandleSourceChangeInfoCommand.h"
 #include "rules/model/ProgressService.h"
 
@@ -78,12 +79,12 @@ int ItemService::HeldChests() {
 }
 
 uint32_t ItemService::UseItem(int nID, bool bBuyFirst, int nCount) {
-    // TODO(platform): if (bBuyFirst) SpecialEventManager OnBuyItem(nID, nCount)
+    if (bBuyFirst) SpecialEventManager::GetInstance()->OnBuyItem(nID, nCount);
     return Send(CmdReqUseItem{.item_id = nID, .buy_flag = bBuyFirst, .use_num = nCount});
 }
 
 uint32_t ItemService::BuyItem(int nID, int nCount) {
-    // TODO(platform): SpecialEventManager OnBuyItem(nID, nCount)
+    SpecialEventManager::GetInstance()->OnBuyItem(nID, nCount);
     return Send(CmdReqBuyItem{.item_id = nID, .item_num = nCount});
 }
 
@@ -91,7 +92,7 @@ uint32_t ItemService::BuyItem(const Ptr<ItemVO>& pItemVO, int nCount) { return B
 
 uint32_t ItemService::UseMultipleItem(int nID, int nCount, BatchKind kind, int nProgressInst, int nHeroInst,
                                       bool bBuyFirst) {
-    // TODO(platform): if (kind == BatchKind::Player) SpecialEventManager OnBuyItem(nID, nCount)
+    if (kind == BatchKind::Player) SpecialEventManager::GetInstance()->OnBuyItem(nID, nCount);
     return Send(CmdReqBatchOperation{
         .batch_id = static_cast<int>(kind),
         .item_id = nID,

@@ -5,6 +5,7 @@
 #include "login/LoginService.h"
 #include "login/PlayerRecord.h"
 #include "platform/analytics/AnalyticsManager.h"
+#include "platform/milestones/SpecialEventManager.h"
 #include "rules/model/HandleSourceChangeInfoCommand.h"
 
 namespace zen {
@@ -37,7 +38,7 @@ void PrizeBoxService::OnOpened(const CmdRspGetAward& reply) {
         if (const auto analytics = AnalyticsManager::Existing()) {
             analytics->CustomEvent("collect_online_supply", award->id, award->param);
         }
-        // TODO(platform): SpecialEventManager OnOnlineSupply()
+        SpecialEventManager::GetInstance()->OnOnlineSupply();
         HandleAwardListCommand::Run({award});
     }
     HandleSourceChangeInfoCommand::Run(reply.source_change_info);

@@ -11,6 +11,8 @@
 #include "platform/analytics/EngineAnalyticsManager.h"
 #include "platform/analytics/FirebaseAnalyticsManager.h"
 #include "platform/analytics/TalkingDataManager.h"
+#include "platform/attribution/AppsFlyerManager.h"
+#include "platform/social/FacebookManager.h"
 
 #include <deque>
 
@@ -141,7 +143,10 @@ void AnalyticsManager::OnLogin(const Ptr<CmdRspLogin>& pReply) {
     Primary::LogEvent(Event::EventLogin());
     Third::SetUserId(userId);
     Third::CustomEvent("login");
-    // TODO(platform): if AppsFlyerManager exists, SetUserID(userId) and CustomEvent("af_login", {{"af_level", level}})
+    if (const Ref<AppsFlyerManager> attribution = AppsFlyerManager::Existing()) {
+        attribution->SetUserID(userId);
+        attribution->CustomEvent("af_login", {{"af_level", level}});
+    }
 
     SetUserProperty("name", player.user_name);
     SetUserProperty("account", account);
@@ -172,8 +177,9 @@ void AnalyticsManager::OnLevelUp(int level) {
     Primary::LogEvent(Event::EventLevelUp(), Parameter::ParameterLevel(), level);
     Third::CustomEvent("level_up", {{"value", level}});
     Second()->OnEvent("level_up", {{"value", level}});
-    // TODO(platform): if AppsFlyerManager exists, CustomEvent("af_level_achieved", {{"af_level",
-    // std::to_string(level)}})
+    if (const Ref<AppsFlyerManager> attribution = AppsFlyerManager::Existing()) {
+        attribution->CustomEvent("af_level_achieved", {{"af_level", std::to_string(level)}});
+    }
 }
 
 void AnalyticsManager::OnTutoStart(int tutorialId) {
@@ -188,8 +194,9 @@ void AnalyticsManager::OnTutoEnd(int tutorialId) {
     Primary::LogEvent(Event::EventTutorialComplete(), Parameter::ParameterIndex(), tutorialId);
     Second()->OnCompleted(std::to_string(tutorialId));
     Third::CustomEvent("tutorial_complete", {{"value", tutorialId}});
-    // TODO(platform): if AppsFlyerManager exists, CustomEvent("af_tutorial_completion", {{"af_tutorial_id",
-    // std::to_string(tutorialId)}})
+    if (const Ref<AppsFlyerManager> attribution = AppsFlyerManager::Existing()) {
+        attribution->CustomEvent("af_tutorial_completion", {{"af_tutorial_id", std::to_string(tutorialId)}});
+    }
 }
 
 void AnalyticsManager::SetUserProperty(std::string_view key, const AnalyticsValue& value) {
@@ -238,7 +245,7 @@ void AnalyticsManager::OnPurchasingInitializeResult(std::string_view result) {
 void AnalyticsManager::OnPurchasingFailResult(int packId, std::string_view product, std::string_view result) {
     if (!m_IsInit) return;
     CustomEvent("purchasing_fail_result", {{"item_id", packId}, {"product", product}, {"result", result}});
-    // TODO(platform): FacebookManager's purchase-cancelled app event with result
+    FacebookManager::LogPurchaseCancel(std::string(result));
 }
 
 void AnalyticsManager::OnBuyItem(const ReportedItem& item) {
@@ -252,7 +259,7 @@ void AnalyticsManager::OnBuyItem(const ReportedItem& item) {
         {"platinum_card", hasPlatinumCard},
     };
     Primary::LogEvent(Event::EventSpendVirtualCurrency(), spending);
-    // TODO(platform): FacebookManager's spent-credits app event with spending
+    FacebookManager::LogSpentCredits(spending);
 
     const AnalyticsParams params = ParamsOf(item);
     Primary::LogEvent("buy_items", params);

@@ -196,6 +196,44 @@ void FacebookUser::OnMeAnswered(const SocialGraphResult& result) {
     m_AuthenticateCallback(true, result.rawResult);
 }
 
+namespace {
+
+void LogAppEvent(const std::string& name, const AnalyticsParams& params) {
+    if (Sdk().IsInitialized()) Sdk().LogAppEvent(name, 1.0, params);
+}
+
+} // namespace
+
+void FacebookManager::LogCompletedTutorial(int nID) {
+    LogAppEvent("fb_mobile_tutorial_completion", {{"fb_content_id", nID}});
+}
+
+void FacebookManager::LogAchievedLevel(int nID) { LogAppEvent("fb_mobile_level_achieved", {{"fb_content_id", nID}}); }
+
+void FacebookManager::LogInitiatedCheckout(int nID) {
+    LogAppEvent("fb_mobile_initiated_checkout", {{"fb_content_id", nID}});
+}
+
+void FacebookManager::LogSpentCredits(const AnalyticsParams& pData) { LogAppEvent("fb_mobile_spent_credits", pData); }
+
+void FacebookManager::LogCompletedRegistration(const std::string& strType) {
+    LogAppEvent("fb_mobile_complete_registration", {{"fb_content_type", strType}});
+}
+
+void FacebookManager::LogPurchaseCancel(const std::string& strMessage) {
+    LogAppEvent("fb_mobile_purchase_cancelled", {{"fb_description", strMessage}});
+}
+
+void FacebookManager::LogJoinAlliance(bool bIsFirstTime) {
+    LogAppEvent("fb_mobile_join_alliance", {{"fb_is_first_time", bIsFirstTime ? 1 : 0}});
+}
+
+void FacebookManager::LogPurchaseEvent(const PurchasedProduct& pProduct) {
+    if (!Sdk().IsInitialized()) return;
+    Sdk().LogPurchase(static_cast<float>(pProduct.localizedPrice), pProduct.isoCurrencyCode,
+                      {{"fb_product_id", pProduct.id}});
+}
+
 void FBIniter::create() {
     if (instance || SocialNetworkSdk::Current().IsInitialized()) return;
     Node::Create("FBIniter")->AddComponent<FBIniter>();

@@ -2,10 +2,12 @@
 
 #include "base/Delegate.h"
 #include "core/TMonoEventDispatcher.h"
+#include "platform/analytics/AnalyticsParams.h"
 #include "platform/social/LocalUserProfile.h"
 
 namespace zen {
 
+struct PurchasedProduct;
 struct SocialGraphResult;
 struct SocialLoginResult;
 
@@ -71,6 +73,20 @@ public:
 
     /// The social network's home page, shared when the platform configuration has no page of its own.
     static std::string SHARE_RUL();
+
+    // App events for the social network's reports. Each needs only the network's library to be up, and does
+    // nothing before.
+
+    static void LogCompletedTutorial(int nID);
+    static void LogAchievedLevel(int nID);
+    static void LogInitiatedCheckout(int nID);
+    static void LogSpentCredits(const AnalyticsParams& pData);
+    /// "ANONYMOUS", "REGISTERED", "FACEBOOK", "GOOGLE" or "APPLE".
+    static void LogCompletedRegistration(const std::string& strType);
+    static void LogPurchaseCancel(const std::string& strMessage);
+    static void LogJoinAlliance(bool bIsFirstTime);
+    /// The receipt stays out of the report.
+    static void LogPurchaseEvent(const PurchasedProduct& pProduct);
 
 protected:
     void OnInitialize() override;

@@ -1,0 +1,98 @@
+#pragma once
+
+#include "core/TConfProxy.h"
+#include "core/TMonoInstance.h"
+
+#include <map>
+#include <unordered_map>
+
+namespace zen {
+
+enum class LocalNotificationType { JumpCoolDown = 998, JumpPower = 997 };
+
+/// One notification to schedule when the game goes to the background.
+struct LocalNotificationVO {
+    static constexpr int kSoundAndVibration = 3;
+
+    /// The type, or a timed job's instance id.
+    int ID = 0;
+    /// From now; a negative one is never scheduled.
+    int Second = 0;
+    /// Below 2: not scheduled; 2: vibration only; 3: sound and vibration; above: silent.
+    int PushFlag = kSoundAndVibration;
+    std::string m_Title;
+    std::string m_Message;
+
+    const std::string& Title() const { return m_Title; }
+    const std::string& Message() const { return m_Message; }
+    bool SoundEnable() const { return PushFlag == kSoundAndVibration; }
+    bool VibrationEnable() const { return PushFlag == 2 || PushFlag == kSoundAndVibration; }
+};
+
+struct NotificationVO : TDataVO {
+    int Type = 0;
+    std::string Message;
+};
+
+/// The texts of the notifications, by type. A later row of a type takes the place of an earlier one.
+class NotificationConfProxy : public TConfProxy<NotificationConfProxy, NotificationVO> {
+public:
+    NotificationConfProxy();
+
+    /// Parses first if need be. Empty for a type without a row.
+    Ptr<NotificationVO> GetNotificationVOByType(int nType);
+
+private:
+    Ptr<NotificationVO> OnParserNode(const ConfRow& row) override;
+    void OnClearRows() override { m_TypeDictionary.clear(); }
+
+    std::unordered_map<int, Ptr<NotificationVO>> m_TypeDictionary;
+};
+
+/// Schedules, while the game is away, a notification for everything that will finish or be ready meanwhile, and
+/// cancels them all when it comes back.
+class NotificationManager : public TMonoInstance<NotificationManager> {
+public:
+    /// From the pause watch, which alone decides whether a pause counts: true when the game leaves, false when it is
+    /// back. The engine's own pause hook is left alone.
+    void OnAppPause(bool bIsPaused);
+    /// The device's id of the scheduled notification, or 0 when nothing was scheduled.
+    int SetLocalNotification(const LocalNotificationVO* pVO);
+    int SetLocalNotification(const std::string& strTitle, const std::string& strMessage, int nSeconds, bool bSound,
+                             bool bVibration);
+
+    /// What a pause would schedule now, in order. Empty unless the player is logged in.
+    static List<LocalNotificationVO> Build();
+
+    void OnDestroy() override;
+
+protected:
+    void OnInitialize() override;
+
+private:
+    void OnLogin();
+    void Clean();
+};
+
+/// Carries out what a tapped push message asks for, once the home station is open.
+class NotificationAction : public Component {
+public:
+    enum class NotificationActionEnum { None, Product };
+
+    static Ref<NotificationAction> Create(const std::map<std::string, std::string>& pData);
+
+    NotificationActionEnum Action() const { return m_ActionEnum; }
+    int ActionValue() const { return m_ActionValue; }
+
+    void OnStart() override;
+    void OnDestroy() override;
+
+private:
+    void OnSceneLoaded(const std::string& sceneName);
+
+    std::map<std::string, std::string> m_MessageData;
+    NotificationActionEnum m_ActionEnum = NotificationActionEnum::None;
+    int m_ActionValue = 0;
+};
+
+} // namespace zen
