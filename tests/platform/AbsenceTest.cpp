@@ -1,7 +1,7 @@
 #include "core/ParamConfProxy.h"
 #include "engine/Engine.h"
-#include "engine/scene/Scene.h"
 #include "engine/assets/Preferences.h"
+#include "engine/scene/Scene.h"
 #include "platform/app/AppStatusManager.h"
 #include "platform/helpdesk/HelpDeskSdk.h"
 #include "platform/helpdesk/HelpShiftManager.h"
@@ -136,8 +136,9 @@ protected:
         base->power_charge_time = now - 3600;
     }
     static List<std::string> Scheduled() {
-        return NotificationManager::Build().Map(
-            [](const LocalNotificationVO& each) { return fmt::format("{} {}: {}", each.ID, each.Second, each.Message()); });
+        return NotificationManager::Build().Map([](const LocalNotificationVO& each) {
+            return fmt::format("{} {}: {}", each.ID, each.Second, each.Message());
+        });
     }
 
     Ptr<DBBaseInfo> base;

@@ -66,10 +66,18 @@ TEST(LinkOpenerTest, OnlyWebAndMailAddressesAreOpened) {
         const char* url;
         bool isOpened;
     } cases[] = {
-        {"https://zen.example/store?id=1", true}, {"HTTPS://zen.example", true}, {"mailto:help@zen.example", true},
-        {"http://zen.example", false},            {"file:///etc/passwd", false}, {"javascript:alert(1)", false},
-        {"https://", false},                      {"https:///x", false},         {"https://a.example/ b", false},
-        {"https://a.example/\"; rm -rf ~", false}, {"--help", false},            {"", false},
+        {"https://zen.example/store?id=1", true},
+        {"HTTPS://zen.example", true},
+        {"mailto:help@zen.example", true},
+        {"http://zen.example", false},
+        {"file:///etc/passwd", false},
+        {"javascript:alert(1)", false},
+        {"https://", false},
+        {"https:///x", false},
+        {"https://a.example/ b", false},
+        {"https://a.example/\"; rm -rf ~", false},
+        {"--help", false},
+        {"", false},
     };
     for (const auto& each : cases) {
         EXPECT_EQ(LinkOpener::IsOpenable(each.url), each.isOpened) << each.url;

@@ -56,7 +56,8 @@ void AppStatusManager::OnPaused() {
 void AppStatusManager::OnResumed() {
     Engine::SetFrameRate(Preferences::GetInt("GAME_FPS", kDefaultFrameRate));
     if (const Ref<HelpShiftManager> helpDesk = HelpShiftManager::Existing()) helpDesk->RequestUnreadMessagesCount();
-    if (const Ref<NotificationManager> notifications = NotificationManager::Existing()) notifications->OnAppPause(false);
+    if (const Ref<NotificationManager> notifications = NotificationManager::Existing())
+        notifications->OnAppPause(false);
     if (Time::Real() - m_Time > kAwaySeconds && !IsPurchasing() && !IsIgnoring()) {
         if (const Ptr<NoticeRegistManager> registry = NoticeRegistManager::Existing()) registry->Logout();
         DisconnectGame();

@@ -133,9 +133,7 @@ std::string HelpShiftManager::GetMetaData() {
         .dump();
 }
 
-void HelpShiftManager::ShowFAQ() {
-    Open(false, nlohmann::json{{"hs-custom-metadata", MetaData(GetTag())}}.dump());
-}
+void HelpShiftManager::ShowFAQ() { Open(false, nlohmann::json{{"hs-custom-metadata", MetaData(GetTag())}}.dump()); }
 
 void HelpShiftManager::ShowConversation() {
     Open(true, nlohmann::json{{"hs-custom-metadata", MetaData(GetTag())}}.dump());

@@ -72,8 +72,7 @@ class SendEmailUtil {
 public:
     static bool Send(const std::string& strSendTo, const std::string& strSubject, const std::string& strBody);
     /// The mailto address; subject and body percent-encoded, a space as "%20".
-    static std::string Address(const std::string& strSendTo, const std::string& strSubject,
-                               const std::string& strBody);
+    static std::string Address(const std::string& strSendTo, const std::string& strSubject, const std::string& strBody);
 };
 
 } // namespace zen

@@ -6,7 +6,6 @@
 #include "engine/device/Device.h"
 #include "platform/OutsideService.h"
 
-
 namespace zen {
 namespace {
 

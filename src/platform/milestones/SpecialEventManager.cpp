@@ -92,7 +92,8 @@ void SpecialEventManager::Save() {
     Preferences::Save();
 }
 
-void SpecialEventManager::Count(const std::string& key, int64_t increment, std::initializer_list<Milestone> milestones) {
+void SpecialEventManager::Count(const std::string& key, int64_t increment,
+                                std::initializer_list<Milestone> milestones) {
     if (!Available()) return;
     const int64_t total = m_SpecialEventData->GetData(key) + increment;
     for (const Milestone& milestone : milestones) {
@@ -125,8 +126,7 @@ void SpecialEventManager::OnCollectResources() {
 }
 
 void SpecialEventManager::OnSceneLoaded() {
-    Count("TotalLoadCount", 1,
-          {{340, "scene_duration_340"}, {280, "scene_duration_280"}, {220, "scene_duration_220"}});
+    Count("TotalLoadCount", 1, {{340, "scene_duration_340"}, {280, "scene_duration_280"}, {220, "scene_duration_220"}});
 }
 
 void SpecialEventManager::OnActivityAward() {

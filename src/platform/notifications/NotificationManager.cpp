@@ -27,8 +27,8 @@ constexpr int kBuff = 994;
 constexpr int64_t kSecondsPerHour = 3600;
 
 LocalNotificationVO Make(int id, int64_t seconds, std::string message) {
-    LocalNotificationVO notification{.ID = id, .Second = static_cast<int>(std::clamp<int64_t>(seconds, INT32_MIN,
-                                                                                                  INT32_MAX))};
+    LocalNotificationVO notification{.ID = id,
+                                     .Second = static_cast<int>(std::clamp<int64_t>(seconds, INT32_MIN, INT32_MAX))};
     notification.m_Title = kProductName;
     notification.m_Message = std::move(message);
     return notification;
@@ -69,15 +69,17 @@ void AddCharges(List<LocalNotificationVO>& notifications, const CUserData& home,
     }
     if (const Ptr<DBBaseInfo>& base = home.base_info) {
         const int64_t coolDown = int64_t{base->move_time} + base->move_cool_down - now;
-        if (coolDown > 0) notifications.Add(Make(static_cast<int>(LocalNotificationType::JumpCoolDown), coolDown,
-                                                 Text(static_cast<int>(LocalNotificationType::JumpCoolDown))));
+        if (coolDown > 0)
+            notifications.Add(Make(static_cast<int>(LocalNotificationType::JumpCoolDown), coolDown,
+                                   Text(static_cast<int>(LocalNotificationType::JumpCoolDown))));
         const int64_t regain = parameters->GetParam<int64_t>("base_power_regain");
         // A table without a regain rate has no moment of full power to announce.
         if (regain > 0) {
             const int64_t missing = parameters->GetParam<int64_t>("base_max_power") - static_cast<int64_t>(base->power);
             const int64_t full = int64_t{base->power_charge_time} + missing * kSecondsPerHour / regain - now;
-            if (full >= 1) notifications.Add(Make(static_cast<int>(LocalNotificationType::JumpPower), full,
-                                                  Text(static_cast<int>(LocalNotificationType::JumpPower))));
+            if (full >= 1)
+                notifications.Add(Make(static_cast<int>(LocalNotificationType::JumpPower), full,
+                                       Text(static_cast<int>(LocalNotificationType::JumpPower))));
         }
     }
     if (const Ptr<DBExploreInfo>& explore = home.explore_info) {
@@ -126,7 +128,8 @@ Ptr<NotificationVO> NotificationConfProxy::GetNotificationVOByType(int nType) {
 
 void NotificationManager::OnInitialize() {
     TMonoInstance::OnInitialize();
-    LoginService::GetInstance()->AddEventListener(LoginService::ON_LOGIN_SUCCESS, {this, &NotificationManager::OnLogin});
+    LoginService::GetInstance()->AddEventListener(LoginService::ON_LOGIN_SUCCESS,
+                                                  {this, &NotificationManager::OnLogin});
     Clean();
     m_IsInit = true;
 }
@@ -180,8 +183,8 @@ int NotificationManager::SetLocalNotification(const LocalNotificationVO* pVO) {
     return SetLocalNotification(pVO->Title(), pVO->Message(), pVO->Second, pVO->SoundEnable(), pVO->VibrationEnable());
 }
 
-int NotificationManager::SetLocalNotification(const std::string& strTitle, const std::string& strMessage,
-                                              int nSeconds, bool bSound, bool bVibration) {
+int NotificationManager::SetLocalNotification(const std::string& strTitle, const std::string& strMessage, int nSeconds,
+                                              bool bSound, bool bVibration) {
     const int id = Random::Range(0, INT32_MAX);
     LocalNotificationSdk::Current().Schedule(id, strTitle, strMessage, nSeconds, bSound ? "default" : "", bVibration);
     return id;
