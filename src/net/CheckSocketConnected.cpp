@@ -3,6 +3,7 @@
 #include "engine/scene/Scene.h"
 #include "login/LoginService.h"
 #include "net/ConnectionState.h"
+#include "net/ReconnectingView.h"
 #include "net/SocketWrapper.h"
 
 namespace zen {
@@ -10,7 +11,7 @@ namespace zen {
 void CheckSocketConnected::OnCreate() {
     if (!LoginService::HasInstance() || (SocketWrapper::GetInstance()->IsConnected() && IsPlayerLoggedIn())) return;
 
-    // TODO(net): ReconnectingView::PreSceneName = Scene::ActiveName(), unless that is LevelNameEnum::LoadingScene
+    if (!IsSceneAnyOf({LevelNameEnum::LoadingScene})) ReconnectingView::PreSceneName = Scene::ActiveName();
     LoginService::GetInstance()->CleanUserData();
     Scene::Load(LevelNameEnum::ReconnectingScene);
 }

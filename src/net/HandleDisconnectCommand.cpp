@@ -4,6 +4,7 @@
 #include "engine/scene/Scene.h"
 #include "login/LoginService.h"
 #include "net/ConnectionState.h"
+#include "net/ReconnectingView.h"
 #include "net/SocketWrapperChat.h"
 
 namespace zen {
@@ -22,7 +23,7 @@ void HandleDisconnectCommand::Excute(const Value&) {
     LoginService::GetInstance()->SetInLoginStatus(false);
     if (IsSceneAnyOf({LevelNameEnum::LoadingScene})) return LoginService::GetInstance()->CleanUserData();
 
-    // TODO(net): ReconnectingView::PreSceneName = Scene::ActiveName()
+    ReconnectingView::PreSceneName = Scene::ActiveName();
     DelayCall::Call([] { Scene::Load(LevelNameEnum::ReconnectingScene); }, kReconnectDelay);
 }
 
