@@ -1,0 +1,26 @@
+#include "login/InviteCodeService.h"
+
+#include "items/awards/HandleAwardListCommand.h"
+#include "login/LoginService.h"
+#include "rules/model/HandleSourceChangeInfoCommand.h"
+
+namespace zen {
+
+uint32_t InviteCodeService::ReqGetCDKeyAward(const std::string& strCode) {
+    return Send(CmdReqGetCDKeyAward{.cd_key = strCode});
+}
+
+void InviteCodeService::OnSeverMsg(const Ptr<CsInfo>& pCsInfo) {
+    TService::OnSeverMsg(pCsInfo);
+    if (pCsInfo->cmd == CmdID::RspGetCDKeyAward) Apply(pCsInfo, &InviteCodeService::OnAwarded);
+}
+
+void InviteCodeService::OnAwarded(const CmdRspGetCDKeyAward& reply) {
+    HandleAwardListCommand::Run(reply.award_info);
+    // The reply's balance already holds whatever premium currency the awards brought.
+    LoginService::GetInstance()->UpdateResource(ResourceEnum::Cash, reply.cash);
+    HandleSourceChangeInfoCommand::Run(reply.source_change_info);
+    // TODO(items): ShowAwardListView::Create(reply.award_info, "com@ShowAwardListViewGetItem"), adding to one that is open
+}
+
+} // namespace zen

@@ -1,0 +1,7 @@
+#include "login/views/InviteCodeView.h"
+
+namespace zen {
+
+void RegisterLoginComponents() { RegisterComponents<InviteCodeView>(); }
+
+} // namespace zen
