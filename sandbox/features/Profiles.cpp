@@ -21,10 +21,8 @@ struct PromotionCode {
     int amount;
 };
 constexpr PromotionCode kPromotionCodes[] = {
-    {"WELCOME", AwardType::AWARD_CASH, 0, 300},
-    {"WELCOME", AwardType::AWARD_RES, 1, 20'000},
-    {"WELCOME", AwardType::AWARD_RES, 2, 20'000},
-    {"STARGAZER", AwardType::AWARD_ITEM, 18, 5},
+    {"WELCOME", AwardType::AWARD_CASH, 0, 300},       {"WELCOME", AwardType::AWARD_RES, 1, 20'000},
+    {"WELCOME", AwardType::AWARD_RES, 2, 20'000},     {"STARGAZER", AwardType::AWARD_ITEM, 18, 5},
     {"STARGAZER", AwardType::AWARD_USER_ICON, 16, 1},
 };
 
@@ -113,7 +111,8 @@ void Rename(const CmdReqChangeUserName& req, CmdRspChangeUserName& rsp, Player& 
 }
 
 bool OwnsPortrait(Player& player, const Row& portrait) {
-    return portrait["hp_unlocktype"].Int() == kFreePortrait || player.Data().user_pic_info->pic_ids.Contains(portrait.Id());
+    return portrait["hp_unlocktype"].Int() == kFreePortrait ||
+           player.Data().user_pic_info->pic_ids.Contains(portrait.Id());
 }
 
 void ChangePortrait(const CmdReqChangeUserPic& req, CmdRspChangeUserPic& rsp, Player& player) {

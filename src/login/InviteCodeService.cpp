@@ -20,7 +20,8 @@ void InviteCodeService::OnAwarded(const CmdRspGetCDKeyAward& reply) {
     // The reply's balance already holds whatever premium currency the awards brought.
     LoginService::GetInstance()->UpdateResource(ResourceEnum::Cash, reply.cash);
     HandleSourceChangeInfoCommand::Run(reply.source_change_info);
-    // TODO(items): ShowAwardListView::Create(reply.award_info, "com@ShowAwardListViewGetItem"), adding to one that is open
+    // TODO(items): ShowAwardListView::Create(reply.award_info, "com@ShowAwardListViewGetItem"), adding to one that is
+    // open
 }
 
 } // namespace zen

@@ -25,8 +25,7 @@ void ChooseIPData::OnCreate() {
 }
 
 bool ChooseIPData::IsSameServer(const ChooseIPData& other) const {
-    return m_IP == other.m_IP && m_Port == other.m_Port && m_ChatIP == other.m_ChatIP &&
-           m_ChatPort == other.m_ChatPort;
+    return m_IP == other.m_IP && m_Port == other.m_Port && m_ChatIP == other.m_ChatIP && m_ChatPort == other.m_ChatPort;
 }
 
 void ChooseIPData::OnClick() {

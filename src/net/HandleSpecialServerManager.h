@@ -8,8 +8,8 @@ namespace zen {
 class Alert;
 
 /// Tells the player what a refused request means, for every game message with a result code: 102 leads to the reconnect
-/// scene, 100 says that the account was logged out and closes the connection, -1 is left to whoever asked, and any other
-/// code shows the server error table's text. Place one in a scene; the first lives on across scenes.
+/// scene, 100 says that the account was logged out and closes the connection, -1 is left to whoever asked, and any
+/// other code shows the server error table's text. Place one in a scene; the first lives on across scenes.
 class HandleSpecialServerManager : public Component {
 public:
     static constexpr int kReconnect = 102;

@@ -37,8 +37,7 @@ void ServerDownManager::Fetch() {
 }
 
 Task ServerDownManager::Download(uint64_t attempt) {
-    const HttpRequest request(
-        fmt::format("{}?a={}", GameConfig::SERVER_CONF_URL(), FormatShortest(Random::Unit())));
+    const HttpRequest request(fmt::format("{}?a={}", GameConfig::SERVER_CONF_URL(), FormatShortest(Random::Unit())));
     const double deadline = Time::Now() + kFetchTimeOut;
     while (!request.IsDone() && Time::Now() < deadline && attempt == m_Attempt) co_await Wait::NextFrame();
     if (attempt != m_Attempt) co_return;

@@ -17,8 +17,8 @@ void ServerStatusChecker::check(const Callback<bool>& callBack) {
 }
 
 Task ServerStatusChecker::Check() {
-    const HttpRequest request(fmt::format("{}?ran={}", GameConfig::SERVER_CONF_URL(),
-                                          Random::Range(0, std::numeric_limits<int32_t>::max())));
+    const HttpRequest request(
+        fmt::format("{}?ran={}", GameConfig::SERVER_CONF_URL(), Random::Range(0, std::numeric_limits<int32_t>::max())));
     const double deadline = Time::Now() + kTimeOut;
     while (!request.IsDone() && Time::Now() < deadline) co_await Wait::NextFrame();
     if (!request.IsDone() || !request.ErrorText().empty()) co_return Finish(true);

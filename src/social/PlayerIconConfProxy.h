@@ -29,8 +29,7 @@ struct PlayerIconVO : TDataVO {
 
 class PlayerIconConfProxy : public TConfProxy<PlayerIconConfProxy, PlayerIconVO> {
 public:
-    PlayerIconConfProxy()
-        : TConfProxy({"headportrait_c", "HeadPortrait_Tab", "HeadPortrait", ConfBundle::kCommon}) {}
+    PlayerIconConfProxy() : TConfProxy({"headportrait_c", "HeadPortrait_Tab", "HeadPortrait", ConfBundle::kCommon}) {}
 
     /// The picture of any player's portrait; "icon/head/0" for one that the table does not know.
     std::string GetPlayerIcon(int nID);

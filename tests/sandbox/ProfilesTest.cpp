@@ -7,7 +7,8 @@ using sandbox::Result;
 
 TEST(ProfilesTest, AGuestRegistersChangesThePasswordAndSwitchesBack) {
     SandboxPlayer me;
-    const auto registered = me.Ask<CmdRspRegist>(CmdReqRegist{.login_name = "nova77", .password = "secret1", .type = 0});
+    const auto registered =
+        me.Ask<CmdRspRegist>(CmdReqRegist{.login_name = "nova77", .password = "secret1", .type = 0});
     ASSERT_TRUE(registered);
     EXPECT_EQ(registered->bind_third_part, 0);
     EXPECT_EQ(me.ResultOf(CmdReqRegist{.login_name = "NOVA77", .password = "x"}), Result::Ok)
