@@ -13,6 +13,8 @@ enum class ServiceAnswer { Succeed, Fail, Cancel, Silent };
 /// which is success unless a test says otherwise.
 class AnswerScript {
 public:
+    explicit AnswerScript(ServiceAnswer standing = ServiceAnswer::Succeed) : m_Standing(standing) {}
+
     /// Queues the answer to one coming request.
     void Then(ServiceAnswer answer) { m_Queued.push_back(answer); }
     /// Forgets what is queued and answers every request so.
@@ -29,7 +31,7 @@ public:
 
 private:
     std::deque<ServiceAnswer> m_Queued;
-    ServiceAnswer m_Standing = ServiceAnswer::Succeed;
+    ServiceAnswer m_Standing;
 };
 
 /// Holds what stands behind one outside interface: the desktop version, made on first use, unless a test installed

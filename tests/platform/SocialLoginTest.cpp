@@ -139,6 +139,8 @@ TEST_F(SocialLoginTest, SigningOutAndSharingNeedTheLibrary) {
 
 class GamesServiceTest : public SocialLoginTest {
 protected:
+    GamesServiceTest() { Service().SignInAnswers.Always(ServiceAnswer::Succeed); }
+
     static DesktopGamesService& Service() { return DesktopGamesService::Shared(); }
     static Ref<SocialManager> Social() {
         const Ref<SocialManager> social = SocialManager::GetInstance();

@@ -47,7 +47,9 @@ public:
 
     static DesktopGamesService& Shared();
 
-    AnswerScript SignInAnswers;
+    /// A desktop has no account of a games service, so signing in fails unless a test says otherwise: a fresh profile
+    /// then starts on an account of this device.
+    AnswerScript SignInAnswers{ServiceAnswer::Fail};
     AnswerScript LoadAnswers;
     AnswerScript ReportAnswers;
     /// What LoadAchievements answers with.

@@ -12,6 +12,8 @@
 #include "platform/PlatformConfig.h"
 #include "platform/analytics/AnalyticsManager.h"
 #include "platform/analytics/FirebaseAnalyticsManager.h"
+#include "platform/social/FacebookManager.h"
+#include "platform/social/SocialManager.h"
 #include "startup/GameConfig.h"
 #include "startup/LevelNameEnum.h"
 #include "startup/movie/OpeningMovieControl.h"
@@ -109,9 +111,9 @@ Task InitApplication::StartServices() {
     co_await Wait::EndOfFrame();
     AnalyticsManager::GetInstance()->Initialize();
     co_await Wait::EndOfFrame();
-    // TODO(platform): FacebookManager::GetInstance()->Initialize()
+    FacebookManager::GetInstance()->Initialize();
     co_await Wait::EndOfFrame();
-    // TODO(platform): SocialManager::GetInstance()->Initialize()
+    SocialManager::GetInstance()->Initialize();
     co_await Wait::EndOfFrame();
     // TODO(platform): NotificationManager::GetInstance()->Initialize()
     co_await Wait::EndOfFrame();

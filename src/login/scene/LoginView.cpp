@@ -1,0 +1,585 @@
+#include "login/scene/LoginView.h"
+
+#include "base/Log.h"
+#include "base/Strings.h"
+#include "core/CheckStringValidUtil.h"
+#include "core/Cookie.h"
+#include "core/DeviceInfo.h"
+#include "core/LM.h"
+#include "core/ParamConfProxy.h"
+#include "engine/assets/Preferences.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/FadeGroup.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Label.h"
+#include "login/GetVersionPlatform.h"
+#include "login/HandleForgetPasswordCommand.h"
+#include "login/LoginService.h"
+#include "login/views/AccountChecks.h"
+#include "net/LoginTimeOut.h"
+#include "net/PingCDN.h"
+#include "net/PingIP.h"
+#include "net/ServerErrorProxy.h"
+#include "net/ServerStatusChecker.h"
+#include "net/SocketWrapper.h"
+#include "net/StoredChoice.h"
+#include "platform/PlatformConfig.h"
+#include "platform/analytics/AnalyticsManager.h"
+#include "platform/social/FacebookManager.h"
+#include "platform/social/SocialManager.h"
+#include "startup/ABInit.h"
+#include "startup/ABLoader.h"
+#include "startup/GameConfig.h"
+#include "startup/LevelNameEnum.h"
+#include "startup/model/VersionUtil.h"
+#include "startup/scene/InitApplication.h"
+#include "startup/scene/InitConfigScene.h"
+#include "startup/views/LoadingView.h"
+#include "startup/views/StageLoading.h"
+#include "startup/views/UpdatingView.h"
+#include "ui/sound/SoundManager.h"
+#include "ui/view/Alert.h"
+#include "ui/view/QuitGameCommand.h"
+
+namespace zen {
+namespace {
+
+constexpr int kUnknownPlatform = 123;
+constexpr int kLoginRefused = -1;
+constexpr std::string_view kFirstStart = "first_start_game";
+constexpr std::string_view kLastAppVersion = "LAST_APP_VER";
+
+const List<std::string> kConfigBundles = {"xmls/bundle_lang/text", "xmls/bundle_s_starcloud", "xmls/bundle_conf_common",
+                                          "xmls/bundle_conf_1",    "xmls/bundle_conf_2",      "xmls/bundle_conf_sub"};
+
+template <class... Values>
+void Report(std::string_view event, const Values&... values) {
+    if (!AnalyticsManager::HasInstance()) return;
+    if constexpr (sizeof...(Values) == 0) {
+        AnalyticsManager::GetInstance()->CustomEvent(event);
+    } else {
+        AnalyticsManager::GetInstance()->CustomEvent(event, values...);
+    }
+}
+
+bool IsAutoLogin() { return GameConfig::autoLoginEnable && StoredAccount().AutoLogin == 1; }
+
+void Remember(const UserData& account) { Cookie::SetData(Cookie::USER_DATA, account); }
+
+std::string InstalledSourceVer() { return VersionUtil::CurrentSourceVer(); }
+
+void ShowProgress() { LoadingView::Show()->SetStep(LoadingStepEnum::LOGIN); }
+
+void HideProgress() { LoadingView::Hide(); }
+
+void LeaveGame() { QuitGameCommand().Excute(); }
+
+Ref<InputField> FieldAt(const Ref<Node>& panel, std::string_view path) {
+    return panel->Find(path)->GetComponent<InputField>();
+}
+
+} // namespace
+
+void LoginView::Describe(Type<LoginView>& type) {
+    type.Handler("OnLoginBtnClick", &LoginView::OnLoginBtnClick)
+        .Handler("OnRegisterBtnClick", &LoginView::OnRegisterBtnClick)
+        .Handler("OnQuickStartBtnClick", &LoginView::OnQuickStartBtnClick)
+        .Handler("LoginWithSocialPlatform", &LoginView::LoginWithSocialPlatform)
+        .Handler("LoginWithFacebookPlatform", &LoginView::LoginWithFacebookPlatform)
+        .Handler("ForgetPwd", &LoginView::ForgetPwd);
+}
+
+void LoginView::OnCreate() {
+    // Opened on its own, the scene would find nothing set up.
+    if (!InitCookie::IsInit) Scene::Load(LevelNameEnum::InitScene);
+}
+
+void LoginView::OnStart() {
+    if (InitCookie::IsInit) StartTask(Open());
+}
+
+Task LoginView::Open() {
+    BindFields();
+    if (SoundManager::HasInstance()) SoundManager::GetInstance()->PlayLoginMusic();
+    if (!Preferences::HasKey(kFirstStart)) {
+        Report(kFirstStart);
+        Preferences::SetInt(kFirstStart, 1);
+    }
+    const Ref<FacebookManager> network = FacebookManager::GetInstance();
+    for (const EventName event :
+         {FacebookManager::ON_CONNECT_SUCCESS, FacebookManager::ON_CONNECT_FAIL, FacebookManager::ON_CONNECT_CANCEL}) {
+        network->Listen(event, {this, &LoginView::OnSocialNetworkResult});
+    }
+    const Ref<SocialManager> games = SocialManager::GetInstance();
+    for (const EventName event : {SocialManager::ON_CONNECT_SUCCESS, SocialManager::ON_CONNECT_FAIL}) {
+        games->Listen(event, {this, &LoginView::OnGamesServiceResult});
+    }
+    m_GoogleButton->GetNode()->SetActive(true);
+    m_AppleButton->GetNode()->SetActive(false);
+    ShowVersion();
+    SetPanels();
+    SocketWrapper::GetInstance()->OnDisconnect.Add({this, &LoginView::OnConnectFail});
+    co_await Wait::EndOfFrame();
+
+    co_await Wait::NextFrame();
+    if (Preferences::GetString(kLastAppVersion) != GameConfig::AppVer) {
+        // TODO(startup): clear the engine's cache of downloaded bundles, and log "Clear cache " with the result
+        Preferences::SetString(kLastAppVersion, GameConfig::AppVer);
+        co_await Wait::NextFrame();
+    }
+    CheckLogin();
+}
+
+void LoginView::BindFields() {
+    m_Panel = GetNode()->Find("Panel");
+    m_CanvasGroup = m_Panel->GetComponent<FadeGroup>();
+    m_QuickPanel = m_Panel->Find("Panel_Start");
+    m_GoogleButton = m_QuickPanel->Find("Button_GooglePlay")->GetComponent<Button>();
+    m_AppleButton = m_QuickPanel->Find("Button_GameCenter")->GetComponent<Button>();
+    m_AccountPanel = m_Panel->Find("Panel_Account");
+    m_LoginPanel = m_AccountPanel->Find("Panel_Login");
+    m_LoginAccountInputField = FieldAt(m_LoginPanel, "Panel/Panel_Account/InputField");
+    m_LoginPasswdInputField = FieldAt(m_LoginPanel, "Panel/Panel_Passwd/InputField");
+    m_RegisterPanel = m_AccountPanel->Find("Panel_Register");
+    m_RegisterAccountInputField = FieldAt(m_RegisterPanel, "Panel/Panel_Account/InputField");
+    m_RegisterPasswdInputField = FieldAt(m_RegisterPanel, "Panel/Panel_Passwd/InputField");
+    m_RegisterPasswdConformField = FieldAt(m_RegisterPanel, "Panel/Panel_PasswdConform/InputField");
+    m_RegisterEmailInputField = FieldAt(m_RegisterPanel, "Panel/Panel_Email/InputField");
+    m_VersionText = GetNode()->Find("VerText")->GetComponentInChildren<Label>(Search::All);
+}
+
+void LoginView::ShowVersion() {
+    m_VersionText->SetText(
+        fmt::format("{}/{}/{}", GameConfig::AppVer, InstalledSourceVer(), GetVersionPlatform::GetPlatform()));
+}
+
+void LoginView::SetPanels() {
+    const bool isAuto = IsAutoLogin();
+    m_Panel->SetActive(!isAuto);
+    if (isAuto) return;
+    m_QuickPanel->SetActive(true);
+    m_LoginPanel->SetActive(true);
+    m_AccountPanel->SetActive(false);
+    m_RegisterPanel->SetActive(false);
+}
+
+void LoginView::CheckLogin() {
+    const UserData account = StoredAccount();
+    if (!IsAutoLogin()) {
+        m_LoginAccountInputField->SetTextSilently(account.Name == DeviceInfo::UniqueIdentifier() ? "" : account.Name);
+        m_LoginPasswdInputField->SetTextSilently(account.Pwd);
+        return;
+    }
+    if (account.LoginType == static_cast<int>(LoginTypeEnum::FACE_BOOK)) return LoginWithFacebookPlatform();
+    if (account.LoginType == static_cast<int>(LoginTypeEnum::GOOGLE_PLAY) || account.Name.empty()) {
+        return LoginWithSocialPlatform();
+    }
+    Login();
+}
+
+void LoginView::SetInputEnabled(bool enabled) {
+    if (m_CanvasGroup) m_CanvasGroup->SetInteractable(enabled);
+}
+
+void LoginView::ClearLoginFields() {
+    m_LoginAccountInputField->SetTextSilently("");
+    m_LoginPasswdInputField->SetTextSilently("");
+}
+
+void LoginView::LoginWithFacebookPlatform() {
+    Report("account_facebook");
+    // TODO(platform): AppStatusManager::GetInstance()->SetIgnorePermanently(true)
+    ClearLoginFields();
+    SetInputEnabled(false);
+    ShowBusy(LM::GetText("com@LoginWithFacebook"));
+    FacebookManager::GetInstance()->Connect();
+}
+
+void LoginView::LoginWithSocialPlatform() {
+    // TODO(platform): AppStatusManager::GetInstance()->SetIgnorePermanently(true)
+    ClearLoginFields();
+    SetInputEnabled(false);
+    ShowBusy(LM::GetText("com@LoginWithGooglePlay"));
+    SocialManager::GetInstance()->Connect();
+}
+
+void LoginView::OnSocialNetworkResult(const TEvent& event) {
+    // TODO(platform): AppStatusManager::GetInstance()->SetIgnorePermanently(false)
+    if (event.Name() == "ON_CONNECT_SUCCESS") {
+        const Ptr<FacebookUser>& user = FacebookManager::GetInstance()->Player();
+        Remember({.Name = user->id(), .Pwd = user->accessToken, .LoginType = int(LoginTypeEnum::FACE_BOOK)});
+        return Login();
+    }
+    if (event.Name() == "ON_CONNECT_FAIL") return OnSignInFailed(event.Data().As<std::string>());
+    HideBusy();
+    SetInputEnabled(true);
+    Remember(NoAutoLogin());
+    SetPanels();
+}
+
+void LoginView::OnGamesServiceResult(const TEvent& event) {
+    // TODO(platform): AppStatusManager::GetInstance()->SetIgnorePermanently(false)
+    if (event.Name() == "ON_CONNECT_SUCCESS") {
+        const std::string& id = SocialManager::GetInstance()->UserID();
+        Remember({.Name = id, .Pwd = id, .LoginType = int(LoginTypeEnum::GOOGLE_PLAY)});
+        return Login();
+    }
+    OnSignInFailed(event.Data().As<std::string>());
+}
+
+void LoginView::OnSignInFailed(const std::string& reason) {
+    HideBusy();
+    const UserData account = StoredAccount();
+    // A fresh install falls back on an account of this device.
+    if (account.Name.empty() && account.AutoLogin == 1) return QuickStart();
+    SetInputEnabled(true);
+    Remember(NoAutoLogin());
+    SetPanels();
+    Alert::Show(nullptr, LM::GetText("Social@AuthenticateFail") + "\n" + reason)->SetExtraString("Social Failed");
+}
+
+void LoginView::OnQuickStartBtnClick() { ConfirmAccountChange({this, &LoginView::QuickStart}); }
+
+void LoginView::QuickStart() {
+    // TODO(platform): AppStatusManager::GetInstance()->SetIgnorePermanently(false)
+    ClearLoginFields();
+    SetInputEnabled(false);
+    Remember(UserData{.Name = DeviceInfo::UniqueIdentifier(), .LoginType = static_cast<int>(LoginTypeEnum::NORMAL)});
+    Login();
+}
+
+void LoginView::OnLoginBtnClick() { ConfirmAccountChange({this, &LoginView::LoginWithTypedAccount}); }
+
+void LoginView::ConfirmAccountChange(const Action& then) {
+    if (StoredAccount().LoginType == static_cast<int>(LoginTypeEnum::NORMAL)) return then();
+    Alert::Show(
+        LM::GetText("com@LoginTypeDifferent"), [then] { then(); }, nullptr);
+}
+
+void LoginView::LoginWithTypedAccount() {
+    const std::string name = m_LoginAccountInputField->Text();
+    const std::string password = m_LoginPasswdInputField->Text();
+    if (IsAutoLogin()) {
+        if (Trim(name).empty()) return void(Alert::Show(nullptr, LM::GetText("com@nameIsEmpty")));
+        if (!CheckStringValidUtil::IsAccountValid(name)) {
+            return void(PassesChecks({{m_LoginAccountInputField, false, "com@AccountNameInvalid"}}));
+        }
+        if (Trim(password).empty()) return void(Alert::Show(nullptr, LM::GetText("com@pwdIsEmpty")));
+    }
+    Remember(UserData{.Name = name, .Pwd = password, .LoginType = static_cast<int>(LoginTypeEnum::NORMAL)});
+    if (m_HasGotVersion) return Login();
+    AskVersion({this, &LoginView::Login});
+}
+
+void LoginView::OnRegisterBtnClick() {
+    const std::string name = m_RegisterAccountInputField->Text();
+    const std::string password = m_RegisterPasswdInputField->Text();
+    const std::string mail = m_RegisterEmailInputField->Text();
+    if (!PassesChecks({
+            {m_RegisterAccountInputField, !IsTooShort(name), "com@AccountNameTooShort"},
+            {m_RegisterAccountInputField, CheckStringValidUtil::IsAccountValid(name), "com@AccountNameInvalid"},
+            {m_RegisterPasswdInputField, !IsTooShort(password), "com@AccountPwdTooShort"},
+            {m_RegisterPasswdConformField, password == m_RegisterPasswdConformField->Text(), "com@AccountPwdInvalid"},
+            {m_RegisterEmailInputField, mail.empty() || CheckStringValidUtil::IsMailValid(mail), "com@EmailInvalid"},
+        })) {
+        return;
+    }
+    if (m_HasGotVersion) return Register();
+    AskVersion({this, &LoginView::Register});
+}
+
+void LoginView::Register() {
+    if (!SocketWrapper::GetInstance()->IsConnected()) return Connect();
+    ShowProgress();
+    SendLogin(m_RegisterAccountInputField->Text(), m_RegisterPasswdInputField->Text(),
+              static_cast<int>(LoginTypeEnum::NORMAL), m_RegisterEmailInputField->Text(), true);
+}
+
+void LoginView::ForgetPwd() { HandleForgetPasswordCommand().Excute(false); }
+
+void LoginView::Login() {
+    if (!SocketWrapper::GetInstance()->IsConnected()) return Connect();
+    const UserData account = StoredAccount();
+    if (!account.Name.empty()) {
+        ShowProgress();
+        return SendLogin(account.Name, account.Pwd, account.LoginType, "", false);
+    }
+    HideProgress();
+    HideBusy();
+    Report("login_name_error", account.LoginType, account.Name, account.AutoLogin);
+    Alert::Show(nullptr, LM::GetText("com@LoginNameError"));
+    SetInputEnabled(true);
+}
+
+void LoginView::SendLogin(const std::string& name, const std::string& password, int type, const std::string& mail,
+                          bool isRegister) {
+    RemoveLoginListeners();
+    const Ptr<LoginService> login = LoginService::GetInstance();
+    login->Listen(LoginService::ON_GET_UNION_USER_SIMPLE_INFO, {this, &LoginView::OnLogined});
+    login->Listen(LoginService::ON_LOGIN_FAIL, {this, &LoginView::OnLoginFail});
+    login->Listen(LoginService::ON_MEET_NEW_VERSION, {this, &LoginView::OnMeetNewVersion});
+    login->ReqLogin(name, password, type, mail, isRegister);
+    LoginTimeOut::check({this, &LoginView::OnLoginTimeOut});
+    SetInputEnabled(false);
+    ShowBusy(LM::GetText("login@logining"));
+}
+
+void LoginView::Connect() {
+    if (kContentServerChoice.IsStale()) return ChooseContentServer();
+    if (kGameServerChoice.IsStale()) return ChooseGameServer();
+    GameConfig::IP = Preferences::GetString(kGameServerChoice.hostKey);
+    GameConfig::PORT = Preferences::GetInt("PORT");
+    GameConfig::SOURCE_URL = Preferences::GetString(kContentServerChoice.hostKey);
+    const Ref<SocketWrapper> socket = SocketWrapper::GetInstance();
+    if (socket->IsConnected()) return OnConnected();
+
+    Report("connect_socket_login", AnalyticsParams{{"ip", GameConfig::IP}, {"port", GameConfig::PORT}});
+    RemoveConnectionHandlers();
+    socket->OnConnectSucess.Add({this, &LoginView::OnConnected});
+    socket->OnConnectFail.Add({this, &LoginView::OnConnectFail});
+    socket->Connect(GameConfig::IP, GameConfig::PORT);
+    SetInputEnabled(false);
+    ShowBusy(LM::GetText("login@connecting"));
+}
+
+void LoginView::ChooseContentServer() {
+    ShowBusy("CDN - " + LM::GetText("com@testInternet"));
+    PingCDN::Ping({this, &LoginView::OnContentServerChosen});
+}
+
+void LoginView::OnContentServerChosen(const std::string& address) {
+    if (address.empty()) return OnConnectFail();
+    GameConfig::SOURCE_URL = address;
+    kContentServerChoice.Store(address);
+    Connect();
+}
+
+void LoginView::ChooseGameServer() {
+    ShowBusy("Game - " + LM::GetText("com@testInternet"));
+    PingIP::Ping(IPType::Login, {this, &LoginView::OnGameServerChosen});
+}
+
+void LoginView::OnGameServerChosen(const std::string& host, int port) {
+    if (host.empty()) return OnConnectFail();
+    GameConfig::IP = host;
+    GameConfig::PORT = port;
+    kGameServerChoice.Store(host);
+    Preferences::SetInt("PORT", port);
+    Connect();
+}
+
+void LoginView::OnConnected() {
+    RemoveConnectionHandlers();
+    if (!m_HasGotVersion) return AskVersion();
+    RunPending();
+}
+
+void LoginView::OnConnectFail() {
+    if (m_IsUpdating) return Log::Warning("正在更新资源，忽略socket 断开");
+    RemoveConnectionHandlers();
+    HideBusy();
+    HideProgress();
+    if (!Alert::HasInstance()) {
+        const auto retry = [this] {
+            kGameServerChoice.Forget();
+            Connect();
+        };
+        Alert::Show({this, retry}, LM::GetText("com@connectFail"), {}, "com@retry")->SetExtraString("com@connectFail");
+    }
+    AnalyticsManager::OnSocketCounter(true, SocketCounterType::Fail);
+}
+
+void LoginView::RemoveConnectionHandlers() {
+    const Ref<SocketWrapper> socket = SocketWrapper::GetInstance();
+    socket->OnConnectSucess.Remove({this, &LoginView::OnConnected});
+    socket->OnConnectFail.Remove({this, &LoginView::OnConnectFail});
+}
+
+void LoginView::AskVersion(const Action& pending) {
+    if (pending) m_ReqCallBackVersion = pending;
+    if (!SocketWrapper::GetInstance()->IsConnected()) return Connect();
+    LoginService::GetInstance()->Listen(LoginService::ON_GET_VERSION, {this, &LoginView::OnGetVersion});
+    LoginService::GetInstance()->ReqVersion(GetVersionPlatform::GetPlatform());
+}
+
+void LoginView::OnGetVersion(const TEvent& event) {
+    const Ptr<LoginService> login = LoginService::GetInstance();
+    login->RemoveEventListener(LoginService::ON_GET_VERSION, {this, &LoginView::OnGetVersion});
+    const int result = event.Data().As<int>();
+    if (result == 0 && VersionUtil::NeedUpdateAppVer()) {
+        Log::Warning("LoginView - The server asks for version {}", login->ServerAppVer);
+        return ShowUpdateAppAlert();
+    }
+    if (result == 0) {
+        Log::Info("LoginView - Resources: built in {}, server {}", GameConfig::SourceVer, login->ServerSourceVer);
+        if (VersionUtil::CompareVers(GameConfig::SourceVer, login->ServerSourceVer) == 1) {
+            Log::Warning("LoginView - The built-in resources {} are newer than the server's", GameConfig::SourceVer);
+            login->ServerSourceVer = GameConfig::SourceVer;
+        }
+        m_HasGotVersion = true;
+        Report("get_version_success");
+        return CheckBundles();
+    }
+
+    Report("get_version_fail");
+    HideBusy();
+    if (result != kUnknownPlatform) {
+        return void(Alert::Show([this] { AskVersion(); }, LM::GetText("com@getSourceVerFail")));
+    }
+    const Ptr<ServerErrorProxy> errors = ServerErrorProxy::Existing();
+    if (errors && errors->IsDone() && errors->HasDataVO(kUnknownPlatform)) {
+        const Ptr<ServerErrorVO> row = errors->FindDataVO(kUnknownPlatform);
+        Alert::Show(LeaveGame, row->Message)->SetAlertType(static_cast<AlertType>(row->AlertType));
+    } else {
+        Alert::Show(LeaveGame, fmt::format("Unknown platform : {}", kUnknownPlatform));
+    }
+}
+
+void LoginView::ShowUpdateAppAlert() {
+    HideBusy();
+    HideProgress();
+    const auto update = [] {
+        // TODO(store): OpenStoreURLCommand().Excute()
+        LeaveGame();
+    };
+    Alert::Show(update, LM::GetText("com@updateAppVer", GameConfig::AppVer, LoginService::GetInstance()->ServerAppVer));
+}
+
+void LoginView::OnMeetNewVersion() {
+    if (VersionUtil::NeedUpdateAppVer()) return ShowUpdateAppAlert();
+    if (!VersionUtil::NeedUpdateSourceVer()) return;
+    HideProgress();
+    HideBusy();
+    CheckBundles();
+}
+
+void LoginView::CheckBundles() {
+    m_IsUpdating = true;
+    UpdatingView::Create()->onCompleteAction = {this, &LoginView::OnBundlesChecked};
+}
+
+void LoginView::OnBundlesChecked() {
+    m_IsUpdating = false;
+    if (m_Destroyed) return;
+    const std::string& version = LoginService::GetInstance()->ServerSourceVer;
+    Log::Info("AB CHECK SUCESS   SOURCE VER: {}", version);
+    Ptr<VersionData> installed = Cookie::GetData<VersionData>(Cookie::VERSION_DATA);
+    installed.Ensure().SourceVer = version;
+    Cookie::SetData(Cookie::VERSION_DATA, installed);
+    ShowVersion();
+    LoadConfigBundles();
+}
+
+void LoginView::LoadConfigBundles() {
+    // One that the content server does not list cannot be had, and waiting for it would hold up the login for good.
+    List<std::string> listed;
+    for (const std::string& bundle : kConfigBundles) {
+        if (!ABInit::dic || ABInit::dic->Contains(bundle)) {
+            listed.Add(bundle);
+        } else {
+            Log::Warning("LoginView - The content server lists no {}", bundle);
+        }
+    }
+    ABLoader::loadAssetBundles(listed, {this, &LoginView::OnConfigBundlesLoaded});
+}
+
+void LoginView::OnConfigBundlesLoaded(bool isLoaded) {
+    if (m_Destroyed) return;
+    // Without its tables the game cannot go on, and a second try often gets them.
+    if (!isLoaded) {
+        HideBusy();
+        HideProgress();
+        return void(
+            Alert::Show({this, &LoginView::LoadConfigBundles}, LM::GetText("com@loadConfigFail"), {}, "com@retry"));
+    }
+    PlatformConfig::GetInstance()->LoadXML();
+    LM::Reset();
+    ParamConfProxy::GetInstance()->ParseConfig();
+    ServerErrorProxy::GetInstance()->ParseConfig();
+    // TODO(store): parse the purchase-id table
+    RunPending();
+}
+
+void LoginView::RunPending() {
+    if (m_ReqCallBackVersion) return m_ReqCallBackVersion();
+    Login();
+}
+
+void LoginView::OnLogined() {
+    if (!FBIniter::instance) FBIniter::create();
+    Log::Info("OnLogined in LoginView !");
+    RemoveConnectionHandlers();
+    const Ptr<CmdRspLogin>& reply = LoginService::GetInstance()->LoginInfo();
+    UserData account{.UID = LoginService::GetInstance()->UID(), .AutoLogin = 1};
+    if (reply) {
+        account.Name = reply->login_name;
+        account.Pwd = reply->password;
+        account.LoginType = reply->type;
+        account.Mail = reply->email;
+    }
+    Remember(account);
+    if (reply) return InitConfigScene::LoadScene();
+    HideBusy();
+    account.AutoLogin = 0;
+    Remember(account);
+    SetPanels();
+    SetInputEnabled(true);
+}
+
+void LoginView::OnLoginFail(const TEvent& event) {
+    HideProgress();
+    HideBusy();
+    if (event.Data().As<int>() == kLoginRefused) {
+        return void(Alert::Show(LeaveGame, LM::GetText("com@loginFailAlert"))->SetExtraString("com@loginFailAlert"));
+    }
+    SetInputEnabled(true);
+    if (!IsAutoLogin()) return;
+    Remember(NoAutoLogin());
+    ClearLoginFields();
+    SetPanels();
+}
+
+void LoginView::OnLoginTimeOut() {
+    RemoveLoginListeners();
+    ServerStatusChecker::check({this, &LoginView::OnServerStatus});
+}
+
+void LoginView::OnServerStatus(bool isRunning) {
+    HideProgress();
+    HideBusy();
+    if (!isRunning) return;
+    SetInputEnabled(true);
+    Alert::Show({this, &LoginView::Login}, LM::GetText("com@loginFailTimeOut"), {}, "com@retry")
+        ->SetExtraString("com@loginFailTimeOut");
+}
+
+void LoginView::RemoveLoginListeners() {
+    if (!LoginService::HasInstance()) return;
+    const Ptr<LoginService> login = LoginService::GetInstance();
+    login->RemoveEventListener(LoginService::ON_GET_UNION_USER_SIMPLE_INFO, {this, &LoginView::OnLogined});
+    login->RemoveEventListener(LoginService::ON_LOGIN_FAIL, {this, &LoginView::OnLoginFail});
+    login->RemoveEventListener(LoginService::ON_MEET_NEW_VERSION, {this, &LoginView::OnMeetNewVersion});
+}
+
+void LoginView::ShowBusy(const std::string& text) {
+    StageLoading::Show();
+    StageLoading::SetText(text);
+}
+
+void LoginView::HideBusy() { StageLoading::Hide(); }
+
+void LoginView::OnDestroy() {
+    if (LoginService::HasInstance()) {
+        RemoveLoginListeners();
+        LoginService::GetInstance()->RemoveEventListener(LoginService::ON_GET_VERSION,
+                                                         {this, &LoginView::OnGetVersion});
+    }
+    if (FacebookManager::HasInstance()) FacebookManager::GetInstance()->ClearEvents(this);
+    if (SocialManager::HasInstance()) SocialManager::GetInstance()->ClearEvents(this);
+    if (SocketWrapper::HasInstance()) SocketWrapper::GetInstance()->RemoveListeners(this);
+    // TODO(platform): AppStatusManager::GetInstance()->SetIgnorePermanently(false)
+    m_Destroyed = true;
+}
+
+} // namespace zen
