@@ -3,6 +3,10 @@
 #include "login/LoginService.h"
 #include "station/model/BuildingService.h"
 #include "station/model/PrisonService.h"
+#include "station/research/tables/ResearchConfProxy.h"
+#include "station/research/views/ResearchInfoView.h"
+#include "station/research/views/ResearchRender.h"
+#include "station/research/views/ResearchView.h"
 #include "station/tables/BuildingConfProxy.h"
 #include "station/views/BuildingDetailView.h"
 #include "station/views/BuildingIncrementPanel.h"
@@ -213,6 +217,35 @@ TEST_F(StationViews, DefenceFiguresComeFromTheLevelWithoutFittings) {
         part.size = size;
         EXPECT_EQ(DefenseBuildingRender::FrameIndex(part), frame) << size;
     }
+}
+
+TEST_F(StationViews, ANodeOpensItsDetailsWhichStartATimedResearch) {
+    ResearchView::Create(0);
+    Settle();
+    Shot("research");
+    const auto node = At("Type1/ResearchRender(Clone)")->GetComponent<ResearchRender>();
+    ASSERT_TRUE(node->ResearchVO());
+    EXPECT_EQ(node->ResearchVO()->ID, 10101);
+    Tap("Type1/ResearchRender(Clone)");
+    Settle();
+    Shot("research-info");
+    ASSERT_TRUE(Shown("ResearchButton"));
+    Tap("ResearchButton");
+    const auto sent = LastSent<CmdReqReseach>();
+    EXPECT_EQ(sent->id, 10101);
+    EXPECT_EQ(sent->use_time, ResearchConfProxy::GetInstance()->GetDataVOByID(10101)->GainCostTime());
+    EXPECT_EQ(sent->cash, 0);
+    EXPECT_FALSE(At("InstantlyButton")->GetComponent<Button>()->Interactable());
+}
+
+TEST_F(StationViews, AMissingPrerequisiteNamesEveryRowThatIsMissing) {
+    const auto rows = List<Ptr<BuildingVO>>{BuildingConfProxy::GetInstance()->GetDataVOByID(501),
+                                            BuildingConfProxy::GetInstance()->GetDataVOByID(701)};
+    EXPECT_EQ(ResearchRender::Names(rows), rows[0]->Name + "," + rows[1]->Name);
+    const auto locked = ResearchConfProxy::GetInstance()->GetDataVOByID(10201);
+    EXPECT_EQ(ResearchInfoView::Blocker(*locked, false), LM::GetText("com@NeedResearch", "Plasma Containment Lv.1"));
+    const auto open = ResearchConfProxy::GetInstance()->GetDataVOByID(10101);
+    EXPECT_EQ(ResearchInfoView::Blocker(*open, true), "Another research is running.");
 }
 
 } // namespace

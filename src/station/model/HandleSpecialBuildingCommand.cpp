@@ -1,6 +1,7 @@
 #include "station/model/HandleSpecialBuildingCommand.h"
 
 #include "station/model/AdvancedBuildingVO.h"
+#include "station/research/views/ResearchView.h"
 #include "station/views/DefenseBuildingView.h"
 #include "station/views/PrisonView.h"
 
@@ -20,7 +21,7 @@ void HandleSpecialBuildingCommand::Excute(const Value& pParam) {
         return;
     }
     if (row->IsClass("research_center")) {
-        // TODO(station/research/views): ResearchView::Create(0)->SetPreView(data->PreView, true)
+        ResearchView::Create(0)->SetPreView(data->PreView, true);
         return;
     }
     if (row->IsClass("defense_system")) {

@@ -11,12 +11,16 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/FadeGroup.h"
 #include "engine/ui/Image.h"
+#include "items/quickbuy/CashButton.h"
+#include "items/quickbuy/HandleQuickBuyCommand.h"
+#include "items/quickbuy/QuickBuyData.h"
 #include "login/LoginService.h"
 #include "platform/analytics/AnalyticsManager.h"
 #include "rules/model/CalculateCashUtil.h"
 #include "rules/model/HandleProgressAccCommand.h"
 #include "rules/model/ProgressService.h"
 #include "station/model/BuildingService.h"
+#include "station/research/views/ResearchView.h"
 #include "station/research/tables/ResearchTypeConfProxy.h"
 #include "station/research/tables/ResearchVO.h"
 #include "station/tables/BuildingConfProxy.h"
@@ -62,7 +66,7 @@ void BuildingUpgradeView::Describe(Type<BuildingUpgradeView>& type) {
         .Field("m_AlertText", &BuildingUpgradeView::m_AlertText)
         .Field("m_GotoButton", &BuildingUpgradeView::m_GotoButton)
         .Field("m_InstantlyButton", &BuildingUpgradeView::m_InstantlyButton)
-        .Field("m_InstantlyPriceText", &BuildingUpgradeView::m_InstantlyPriceText)
+        .Field("m_InstantlyCashButton", &BuildingUpgradeView::m_InstantlyCashButton)
         .Field("m_BuildButton", &BuildingUpgradeView::m_BuildButton)
         .Field("m_BuildLabelText", &BuildingUpgradeView::m_BuildLabelText)
         .Field("m_BuildTimeText", &BuildingUpgradeView::m_BuildTimeText)
@@ -126,6 +130,7 @@ void BuildingUpgradeView::OnCreate() {
     BaseCanvas::OnCreate();
     g_Instance = this;
     m_SimpleVList->onSelectRenderHandler = {this, &BuildingUpgradeView::OnChoose};
+    m_InstantlyCashButton->onClick().Add({this, &BuildingUpgradeView::OnInstantlyBtnClick});
     m_Tuto2Object = Scene::Find("Tuto2");
     LoginService::GetInstance()->Listen(LoginService::ON_RESOURCE_CHANGE,
                                         {this, &BuildingUpgradeView::OnResourceChange});
@@ -232,10 +237,8 @@ void BuildingUpgradeView::CheckCost() {
 void BuildingUpgradeView::ShowReady(const List<int64_t>& cost, int64_t shownTime, int64_t pricedTime) {
     m_CostPanel->SetActive(true);
     m_InstantlyPrice = CalculateCashUtil::GetCashByTime(pricedTime) + CalculateCashUtil::GetCashByResource(cost);
-    // TODO(items): CashButton::value = m_InstantlyPrice, on m_InstantlyButton, which then gates the click on the
-    // balance
     m_InstantlyButton->GetNode()->SetActive(true);
-    m_InstantlyPriceText->SetText(LM::GetFormat(m_InstantlyPrice));
+    m_InstantlyCashButton->SetValue(m_InstantlyPrice);
     m_GotoButton->GetNode()->SetActive(false);
 
     std::string message;
@@ -273,7 +276,8 @@ void BuildingUpgradeView::ShowReady(const List<int64_t>& cost, int64_t shownTime
 void BuildingUpgradeView::ShowBlocked(int remaining) {
     m_CostPanel->SetActive(false);
     m_InstantlyButton->GetNode()->SetActive(false);
-    m_InstantlyPriceText->SetText("N/A");
+    m_InstantlyCashButton->SetPriceText("N/A");
+    m_InstantlyCashButton->SetDiscountActive(false);
     m_GotoButton->GetNode()->SetActive(true);
     m_GetButton->GetNode()->SetActive(false);
     m_BuildButton->GetNode()->SetActive(false);
@@ -319,9 +323,9 @@ void BuildingUpgradeView::OnBuildBtnClick() {
 void BuildingUpgradeView::OnInstantlyBtnClick() {
     if (!m_BuildingVO || IsSuspended()) return;
     FinishTutorial();
-    AnalyticsManager::GetInstance()->CustomEvent("btn_instantbuild", m_BuildingVO->ID, m_BuildingVO->Type,
-                                                 m_InstantlyPrice);
-    // TODO(platform): SpecialEventManager::OnBuild(m_BuildingVO->ID, m_BuildingVO->Type, m_InstantlyPrice)
+    const int64_t price = m_InstantlyCashButton->value();
+    AnalyticsManager::GetInstance()->CustomEvent("btn_instantbuild", m_BuildingVO->ID, m_BuildingVO->Type, price);
+    // TODO(platform): SpecialEventManager::OnBuild(m_BuildingVO->ID, m_BuildingVO->Type, price)
     Send(true);
 }
 
@@ -338,8 +342,7 @@ void BuildingUpgradeView::Send(bool bIsInstant) {
 
 void BuildingUpgradeView::OnGetBtnClick() {
     if (m_NeedResource == 0) return;
-    // TODO(items): HandleQuickBuyCommand().Excute(New<QuickBuyData>(ResourceUtil::GetResourceEnum(m_NeedResource),
-    // GetNode()))
+    HandleQuickBuyCommand().Excute(New<QuickBuyData>(ResourceUtil::GetResourceEnum(m_NeedResource), GetNode()));
 }
 
 void BuildingUpgradeView::OnGotoBtnClick() {
@@ -349,7 +352,7 @@ void BuildingUpgradeView::OnGotoBtnClick() {
     if (const auto research = m_BuildingVO->FillPreResearch(); !research.Empty()) {
         const auto tab = ResearchTypeConfProxy::GetInstance()->FindDataVO(research[0]->Type);
         if (tab && StationLevel() >= tab->UnlockLevel) {
-            // TODO(station/research/views): ResearchView::Create(research[0]->Type)->SetPreView(GetNode(), true)
+            ResearchView::Create(research[0]->Type)->SetPreView(GetNode(), true);
             return;
         }
         Alert::Show(nullptr, LM::GetText("com@BuildingGotoResearchAlert"));

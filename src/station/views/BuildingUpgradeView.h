@@ -11,6 +11,7 @@ class BuildingAwardPanel;
 class BuildingIncrementPanel;
 class BuildingVO;
 class Button;
+class CashButton;
 class FadeGroup;
 class Image;
 class SimpleVList;
@@ -108,11 +109,12 @@ private:
     Ref<TText> m_AlertText;
     Ref<Button> m_GotoButton;
     Ref<Button> m_InstantlyButton;
-    Ref<TText> m_InstantlyPriceText;
+    Ref<CashButton> m_InstantlyCashButton;
     Ref<Button> m_BuildButton;
     Ref<TText> m_BuildLabelText;
     Ref<TText> m_BuildTimeText;
     Ref<Button> m_GetButton;
+    /// Before any discount of the cash button.
     int64_t m_InstantlyPrice = 0;
     /// As the template has them, for a resource that the player holds.
     List<Color> m_CostIconColors;

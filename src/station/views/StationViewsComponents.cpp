@@ -1,3 +1,6 @@
+#include "station/research/views/ResearchInfoView.h"
+#include "station/research/views/ResearchRender.h"
+#include "station/research/views/ResearchView.h"
 #include "station/views/BuildingAwardPanel.h"
 #include "station/views/BuildingDetailView.h"
 #include "station/views/BuildingIncrementPanel.h"
@@ -14,6 +17,7 @@ void RegisterStationViewsComponents() {
     RegisterComponents<BuildingAwardPanel, BuildingAwardRender, BuildingDetailView, BuildingDetailRender>();
     RegisterComponents<BuildingMainView, BuildingInfoPanel, BuildingRender, StationRender>();
     RegisterComponents<DefenseBuildingView, DefenseBuildingRender, PrisonView, PrisonRender>();
+    RegisterComponents<ResearchView, ResearchTypeButton, ResearchRenderPosDelegate, ResearchRender, ResearchInfoView>();
 }
 
 } // namespace zen
