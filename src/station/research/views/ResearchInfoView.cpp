@@ -23,8 +23,8 @@
 namespace zen {
 namespace {
 
-constexpr ResourceEnum kCostResources = ResourceEnum::Energy | ResourceEnum::Mineral | ResourceEnum::Crystal |
-                                        ResourceEnum::Alloy;
+constexpr ResourceEnum kCostResources =
+    ResourceEnum::Energy | ResourceEnum::Mineral | ResourceEnum::Crystal | ResourceEnum::Alloy;
 
 bool IsComplete(const ResearchVO& row) {
     return ResearchService::GetInstance()->IsResearchFinished(row.ID) && row.Level >= row.MaxLevel;
@@ -99,8 +99,8 @@ void ResearchInfoView::Refresh() {
     if (IsComplete(row)) {
         ShowEffect(m_InfoPanelL, m_LevelL, m_FuncL, m_ResearchVO);
         ShowEffect(m_InfoPanelR, m_LevelR, m_FuncR, nullptr);
-        for (const auto& node : {m_InstantlyButton->GetNode(), m_ResearchButton->GetNode(), m_GetButton->GetNode(),
-                                 m_AlertPanel}) {
+        for (const auto& node :
+             {m_InstantlyButton->GetNode(), m_ResearchButton->GetNode(), m_GetButton->GetNode(), m_AlertPanel}) {
             node->SetActive(false);
         }
         for (const auto& line : m_CostPanels) line->SetActive(false);
@@ -131,7 +131,8 @@ void ResearchInfoView::Refresh() {
 }
 
 void ResearchInfoView::OnResourceChange(const TEvent& event) {
-    if (event.Data().Is<int>() && !ResourceExtension::ContentValue(event.Data().As<ResourceEnum>(), kCostResources)) return;
+    if (event.Data().Is<int>() && !ResourceExtension::ContentValue(event.Data().As<ResourceEnum>(), kCostResources))
+        return;
     RefreshCost();
 }
 
@@ -161,7 +162,8 @@ void ResearchInfoView::OnResearchBtnClick() {
     AnalyticsManager::GetInstance()->CustomEvent("btn_research", m_ResearchVO->ID, false);
     const uint32_t transaction =
         ResearchService::GetInstance()->ReqReseach(m_ResearchVO->ID, m_ResearchVO->GainCostTime(), 0);
-    if (transaction != 0) ButtonLoading::Show(transaction, m_ResearchButton->GetNode(), {this, &ResearchInfoView::OnResponse});
+    if (transaction != 0)
+        ButtonLoading::Show(transaction, m_ResearchButton->GetNode(), {this, &ResearchInfoView::OnResponse});
     DisableButton::Show(m_InstantlyButton)->time = DisableButton::kUntilClosed;
 }
 

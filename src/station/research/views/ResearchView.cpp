@@ -16,8 +16,8 @@
 #include "station/research/tables/ResearchConfProxy.h"
 #include "station/research/tables/ResearchTypeConfProxy.h"
 #include "ui/list/ARender.h"
-#include "ui/widgets/SimpleTab.h"
 #include "ui/text/TText.h"
+#include "ui/widgets/SimpleTab.h"
 
 namespace zen {
 namespace {
