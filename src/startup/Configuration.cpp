@@ -158,7 +158,16 @@ Task Configuration::LoadAll() {
     m_IsDone = true;
 }
 
-void Configuration::OnDestroy() { DisposeTables(); }
+void Configuration::Close() {
+    if (std::exchange(m_IsClosed, true)) return;
+    StopTasks();
+    DisposeTables();
+    Destroy();
+}
+
+void Configuration::OnDestroy() {
+    if (!std::exchange(m_IsClosed, true)) DisposeTables();
+}
 
 void Configuration::OnQuit() {
     DropResetHandlers();

@@ -32,8 +32,11 @@ public:
     /// One frame after the last step.
     bool IsDone() const { return m_IsDone; }
 
+    /// Disposes the tables now, so that a new loading can begin in this frame, and goes.
+    void Close();
+
     void OnStart() override;
-    /// Disposes the tables that it parsed, so that the next loading reads them afresh.
+    /// Unless closed, disposes the tables that it parsed, so that the next loading reads them afresh.
     void OnDestroy() override;
     void OnQuit() override;
 
@@ -42,6 +45,7 @@ private:
 
     float m_Progress = 0;
     bool m_IsDone = false;
+    bool m_IsClosed = false;
 };
 
 } // namespace zen

@@ -34,7 +34,7 @@ void InitConfigScene::OnCreate() {
         Scene::Load(LevelNameEnum::InitScene);
         return Remove();
     }
-    if (const Ref<Configuration> earlier = Configuration::Existing()) earlier->Destroy();
+    if (const Ref<Configuration> earlier = Configuration::Existing()) earlier->Close();
 }
 
 void InitConfigScene::OnUpdate() {

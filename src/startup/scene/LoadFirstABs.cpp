@@ -5,6 +5,7 @@
 #include "startup/ABLoader.h"
 #include "startup/scene/UIPreLoader.h"
 #include "startup/views/LoadingView.h"
+#include "ui/pools/ObjectPoolGalaxy.h"
 
 namespace zen {
 namespace {
@@ -38,8 +39,7 @@ Task LoadFirstABs::LoadAll() {
     Report("finish_upload_ab_to_mem");
     co_await Wait::Seconds(kAfterBundles);
     co_await PreloadViews();
-    SetStep(LoadingStepEnum::END);
-    // TODO(ui): ObjectPoolGalaxy::Create({this, SetProgress}, then go on below)
+    co_await FillPools();
     SetProgress(1);
     co_await Wait::Seconds(kAfterPools);
     m_IsDone = true;
@@ -61,6 +61,13 @@ Task LoadFirstABs::LoadBundles() {
     ABLoader::loadAssetBundles(bundles, {this, [done](bool) { *done = true; }}, {this, onCount});
     while (!*done) co_await Wait::NextFrame();
     Log::Warning("场景相关bundle读取成功  time: {}", Time::Real() - start);
+}
+
+Task LoadFirstABs::FillPools() {
+    SetStep(LoadingStepEnum::END);
+    const Ptr<bool> done = New<bool>(false);
+    ObjectPoolGalaxy::create({this, [done] { *done = true; }}, {this, SetProgress});
+    while (!*done) co_await Wait::NextFrame();
 }
 
 Task LoadFirstABs::PreloadViews() {

@@ -16,6 +16,7 @@ private:
     Task LoadAll();
     Task LoadBundles();
     Task PreloadViews();
+    Task FillPools();
 
     bool m_IsDone = false;
 };

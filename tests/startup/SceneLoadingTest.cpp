@@ -1,0 +1,179 @@
+#include "engine/scene/Scene.h"
+#include "net/SocketWrapper.h"
+#include "platform/analytics/AnalyticsBackend.h"
+#include "platform/analytics/AnalyticsManager.h"
+#include "platform/analytics/FirebaseAnalyticsManager.h"
+#include "rules/tables/FuncConfProxy.h"
+#include "startup/Configuration.h"
+#include "startup/LevelNameEnum.h"
+#include "startup/scene/InitConfigScene.h"
+#include "startup/scene/LoadFirstABs.h"
+#include "startup/scene/SceneTimeRecorder.h"
+#include "startup/scene/ThroughLoading.h"
+#include "startup/scene/UIPreLoader.h"
+#include "startup/views/LoadingView.h"
+#include "support/game/GameTest.h"
+
+namespace zen {
+namespace {
+
+using testing::Contains;
+using testing::HasSubstr;
+using testing::Not;
+
+constexpr const char* kBare = "<Scene><ui.SceneBasics/></Scene>";
+
+class SceneLoadingTest : public GameTest {
+protected:
+    SceneLoadingTest() {
+        for (const char* scene : {LevelNameEnum::StationScene, LevelNameEnum::ReconnectingScene,
+                                  LevelNameEnum::InitScene, LevelNameEnum::StarCloudScene}) {
+            Scene::Define(scene, New<Template>(scene, kBare));
+        }
+        FirebaseAnalyticsManager::Initialize();
+        AnalyticsManager::GetInstance()->Initialize();
+        AnalyticsRecorder::Shared().Clear();
+    }
+
+    /// Steps until the scene is active; false after a minute.
+    bool ReachScene(std::string_view scene) {
+        for (int frame = 0; frame < 60 * 60 && Scene::ActiveName() != scene; ++frame) Frame();
+        return Scene::ActiveName() == scene;
+    }
+
+    static List<std::string> Events() { return AnalyticsRecorder::Shared().Lines(AnalyticsService::Primary); }
+};
+
+TEST_F(SceneLoadingTest, TheBarSharesItselfOutAmongTheSteps) {
+    const Ref<LoadingView> view = LoadingView::Show();
+    Frame();
+    view->SetStep(LoadingStepEnum::INIT_CONF);
+    view->setProgress(0.5f);
+    EXPECT_FLOAT_EQ(view->Target(), 0.275f);
+    EXPECT_EQ(view->ProgressText(), "Loading the configuration  27%");
+
+    view->SetStep(LoadingStepEnum::LOAD_AB);
+    view->setProgress(1.0f);
+    EXPECT_THAT(view->ProgressText(), testing::EndsWith("  100%"));
+    view->SetDownloadingAB(true);
+    view->setProgress("[ 0 / 12 ]1.50 KB/s");
+    EXPECT_EQ(view->ProgressText(), "Downloading game data  [ 0 / 12 ]1.50 KB/s");
+
+    view->SetStep(LoadingStepEnum::INIT_AB);
+    view->setProgress(1.0f);
+    view->SetStep(LoadingStepEnum::INIT_AB);
+    EXPECT_FLOAT_EQ(view->Target(), 0.8f);
+    EXPECT_THAT(view->ProgressText(), testing::EndsWith("  80%"));
+
+    LoadingView::Destroy(0.5f);
+    const Ref<LoadingView> next = LoadingView::Show();
+    EXPECT_NE(next.Get(), view.Get());
+    Pass(0.2);
+    EXPECT_TRUE(view);
+    Pass(0.5);
+    EXPECT_FALSE(view);
+    EXPECT_TRUE(next);
+}
+
+TEST_F(SceneLoadingTest, ReadsTheConfigurationThenEntersTheStationOnce) {
+    LogIn();
+    const Ref<LoadingView> view = LoadingView::Show();
+    InitConfigScene::LoadScene();
+    Frame();
+    Frame();
+    const Ref<Configuration> configuration = Configuration::GetInstance();
+    List<float> seen;
+    while (!configuration->IsDone()) {
+        if (seen.Empty() || seen.Last() != configuration->Progress()) seen.Add(configuration->Progress());
+        Frame();
+    }
+    EXPECT_FLOAT_EQ(seen.Last(), 1.0f);
+    EXPECT_GE(seen.Count(), 22);
+    EXPECT_FALSE(FuncConfProxy::GetInstance()->GetDataVOList().Empty());
+
+    ASSERT_TRUE(ReachScene(LevelNameEnum::StationScene));
+    EXPECT_TRUE(LoadFirstABs::GetInstance()->IsDone());
+    EXPECT_THAT(Events(), Contains(HasSubstr("start_upload_ab_to_mem")));
+    EXPECT_THAT(Events(), Contains(HasSubstr("finish_upload_ab_to_mem")));
+    Pass(0.2);
+    EXPECT_FALSE(view);
+
+    // A second login in the same process reads the tables again, but brings in no bundles.
+    InitConfigScene::LoadScene();
+    Frame();
+    Frame();
+    EXPECT_NE(Configuration::GetInstance().Get(), configuration.Get());
+    EXPECT_FALSE(Configuration::GetInstance()->IsDone());
+    ASSERT_TRUE(ReachScene(LevelNameEnum::StationScene));
+}
+
+TEST_F(SceneLoadingTest, ALostConnectionLeadsToTheReconnectScene) {
+    LogIn();
+    Disconnect();
+    InitConfigScene::LoadScene();
+    EXPECT_TRUE(ReachScene(LevelNameEnum::ReconnectingScene));
+}
+
+TEST_F(SceneLoadingTest, WithoutALoginTheProcessStartsOver) {
+    InitConfigScene::LoadScene();
+    EXPECT_TRUE(ReachScene(LevelNameEnum::InitScene));
+}
+
+TEST_F(SceneLoadingTest, PreloadingReadsEachViewOnce) {
+    List<float> progress;
+    int completed = 0;
+    const List<std::string> paths = {"ui/LoadingView", "ui/no/SuchView"};
+    UIPreLoader::load(paths, [&](float share) { progress.Add(share); }, [&] { ++completed; });
+    Pass(0.1);
+    EXPECT_EQ(progress, (List<float>{0.5f, 1}));
+    EXPECT_EQ(completed, 1);
+    EXPECT_FALSE(Scene::Find("UIPreLoader"));
+
+    UIPreLoader::load(paths, [&](float share) { progress.Add(share); }, [&] { ++completed; });
+    Pass(0.1);
+    EXPECT_EQ(completed, 2);
+    EXPECT_EQ(progress.Count(), 2);
+}
+
+TEST_F(SceneLoadingTest, TheOverlayReportsTheLoadAndTheRecorderTheStay) {
+    LogIn();
+    Scene::Load(LevelNameEnum::StationScene);
+    Frame();
+    Node::Create("SceneTimeRecorder")->AddComponent<SceneTimeRecorder>();
+    Pass(3.2);
+
+    ThroughLoading::LoadScene(LevelNameEnum::StarCloudScene);
+    EXPECT_TRUE(ThroughLoading::HasInstance());
+    ASSERT_TRUE(ReachScene(LevelNameEnum::StarCloudScene));
+    Pass(0.2);
+    const Ptr<CmdReqReportTime> report = LastSent<CmdReqReportTime>();
+    ASSERT_TRUE(report);
+    EXPECT_EQ(report->type, LevelNameEnum::StarCloudScene);
+    EXPECT_EQ(report->use_time, 0);
+    EXPECT_EQ(std::ranges::count(report->info, '|'), 8);
+    EXPECT_THAT(Events(), Contains(HasSubstr("load_scene{")));
+    EXPECT_THAT(Events(), Contains(HasSubstr("scene_duration{name: StationScene, time: 4}")));
+    Pass(1);
+    EXPECT_FALSE(ThroughLoading::HasInstance());
+
+    // Staying in the same scene counts on.
+    AnalyticsRecorder::Shared().Clear();
+    ThroughLoading::LoadScene(LevelNameEnum::StarCloudScene);
+    Pass(2);
+    EXPECT_THAT(Events(), Contains(HasSubstr("load_scene{")));
+    EXPECT_THAT(Events(), Not(Contains(HasSubstr("scene_duration"))));
+}
+
+TEST_F(SceneLoadingTest, EveryTipComesOnceARound) {
+    List<int> round;
+    for (int i = 0; i < ThroughLoadingUI::TOTAL_NUM; ++i) round.Add(ThroughLoadingUI::NextTip());
+    List<int> sorted = round;
+    sorted.Sort();
+    for (int i = 0; i < ThroughLoadingUI::TOTAL_NUM; ++i) EXPECT_EQ(sorted[i], i);
+    const int next = ThroughLoadingUI::NextTip();
+    EXPECT_GE(next, 0);
+    EXPECT_LT(next, ThroughLoadingUI::TOTAL_NUM);
+}
+
+} // namespace
+} // namespace zen
