@@ -10,7 +10,9 @@
 #include "startup/scene/SceneTimeRecorder.h"
 #include "startup/scene/ThroughLoading.h"
 #include "startup/scene/UIPreLoader.h"
+#include "startup/views/GraphicsSettingView.h"
 #include "startup/views/LoadingView.h"
+#include "startup/views/NewVersionView.h"
 #include "startup/views/StageLoading.h"
 #include "startup/views/UpdatingView.h"
 
@@ -21,6 +23,7 @@ void RegisterStartupComponents() {
     RegisterComponents<MediaPlayer, OpeningMovieControl, MediaPlayTextCtrl>();
     RegisterComponents<InitConfigScene, Configuration, LoadFirstABs, UIPreLoader, CheckHaveNewGameVersion>();
     RegisterComponents<LoadingView, StageLoading, UpdatingView, ThroughLoading, ThroughLoadingUI, SceneTimeRecorder>();
+    RegisterComponents<GraphicsSettingView, StandaloneResolutionUtil, NewVersionView, NewVersionRender>();
 }
 
 } // namespace zen

@@ -8,7 +8,7 @@ class Quality {
 public:
     static constexpr int kLowest = 0;
     static constexpr int kHighest = 5;
-    static constexpr int kDefault = 3;
+    static constexpr int kDefault = 2;
     static constexpr int kSmoothFrom = 2;
 
     static int Level() { return g_Level; }
