@@ -123,13 +123,15 @@ TEST_F(SceneLoadingTest, PreloadingReadsEachViewOnce) {
     List<float> progress;
     int completed = 0;
     const List<std::string> paths = {"ui/LoadingView", "ui/no/SuchView"};
-    UIPreLoader::load(paths, [&](float share) { progress.Add(share); }, [&] { ++completed; });
+    UIPreLoader::load(
+        paths, [&](float share) { progress.Add(share); }, [&] { ++completed; });
     Pass(0.1);
     EXPECT_EQ(progress, (List<float>{0.5f, 1}));
     EXPECT_EQ(completed, 1);
     EXPECT_FALSE(Scene::Find("UIPreLoader"));
 
-    UIPreLoader::load(paths, [&](float share) { progress.Add(share); }, [&] { ++completed; });
+    UIPreLoader::load(
+        paths, [&](float share) { progress.Add(share); }, [&] { ++completed; });
     Pass(0.1);
     EXPECT_EQ(completed, 2);
     EXPECT_EQ(progress.Count(), 2);

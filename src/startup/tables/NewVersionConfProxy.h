@@ -22,7 +22,8 @@ public:
 class NewVersionConfProxy : public TConfProxy<NewVersionConfProxy, NewVersionVO> {
 public:
     NewVersionConfProxy()
-        : TConfProxy({"playerreturnnv_c", "PlayerReturnNewVersion_Tab", "PlayerReturnNewVersion", ConfBundle::kCommon}) {}
+        : TConfProxy(
+              {"playerreturnnv_c", "PlayerReturnNewVersion_Tab", "PlayerReturnNewVersion", ConfBundle::kCommon}) {}
 
 private:
     Ptr<NewVersionVO> OnParserNode(const ConfRow& row) override;

@@ -48,7 +48,8 @@ void GraphicsSettingView::OnEnable() {
 
 void GraphicsSettingView::OnFrameRateChange(float fValue) {
     const int rate = fValue <= 0 ? kLowFrameRate : kHighFrameRate;
-    if (AnalyticsManager::HasInstance()) AnalyticsManager::GetInstance()->CustomEvent("settings_fps", std::to_string(rate));
+    if (AnalyticsManager::HasInstance())
+        AnalyticsManager::GetInstance()->CustomEvent("settings_fps", std::to_string(rate));
     Preferences::SetInt("GAME_FPS", rate);
     Engine::SetFrameRate(rate);
 }
@@ -76,8 +77,9 @@ void StandaloneResolutionUtil::OnUpdate() {
 
 void StandaloneResolutionUtil::Reload() {
     const std::string& scene = LevelNameEnum::ActiveSceneName();
-    for (const std::string& map : {std::string(LevelNameEnum::StationScene), LevelNameEnum::GalaxyScene(),
-                                   std::string(LevelNameEnum::StarCloudScene), std::string(LevelNameEnum::ServerMapScene)}) {
+    for (const std::string& map :
+         {std::string(LevelNameEnum::StationScene), LevelNameEnum::GalaxyScene(),
+          std::string(LevelNameEnum::StarCloudScene), std::string(LevelNameEnum::ServerMapScene)}) {
         if (scene == map) return Scene::Load(scene);
     }
 }
