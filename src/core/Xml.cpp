@@ -1,5 +1,6 @@
 #include "core/Xml.h"
 
+#include "base/Error.h"
 #include "base/Ptr.h"
 #include "base/Strings.h"
 
@@ -88,5 +89,11 @@ std::optional<std::string_view> XmlNode::TextAt(std::string_view path) const {
     if (!element) return std::nullopt;
     return element.child_value();
 }
+
+} // namespace zen
+
+namespace zen {
+
+void XmlNode::FailMissing(std::string_view path) const { Fail("<{}> lacks <{}>", Name(), path); }
 
 } // namespace zen

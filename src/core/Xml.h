@@ -2,6 +2,7 @@
 
 #include "base/List.h"
 #include "base/Object.h"
+#include "core/SplitToList.h"
 
 #include <optional>
 #include <string>
@@ -30,8 +31,22 @@ public:
     List<XmlNode> FindAll(std::string_view path) const;
     /// The text of the element at the path, which may end in ">_text"; none if there is no such element.
     std::optional<std::string_view> TextAt(std::string_view path) const;
+    /// The value at the path. Throws when it is missing or is no T.
+    template <CellValue T>
+    T Required(std::string_view path) const {
+        const std::optional<std::string_view> text = TextAt(path);
+        if (!text) FailMissing(path);
+        return SplitToList::Convert<T>(*text);
+    }
+    /// The same, or T's zero when it is missing.
+    template <CellValue T>
+    T ValueOr(std::string_view path, T fallback = {}) const {
+        const std::optional<std::string_view> text = TextAt(path);
+        return text ? SplitToList::Convert<T>(*text) : fallback;
+    }
 
 private:
+    [[noreturn]] void FailMissing(std::string_view path) const;
     XmlNode(void* element, Hold document) : m_Element(element), m_Document(std::move(document)) {}
 
     void* m_Element = nullptr;

@@ -1,0 +1,67 @@
+#include "map/hex/HexNameAndIndexUtil.h"
+
+#include "map/hex/Hex.h"
+
+#include <unordered_map>
+#include <vector>
+
+namespace zen {
+namespace {
+
+constexpr int kInnerRadius = 62;
+constexpr int kOuterRadius = 72;
+
+struct Tables {
+    std::unordered_map<std::string, int> nameToDex;
+    std::vector<std::string> dexToName;
+};
+
+const Tables& Built() {
+    static const Tables tables = [] {
+        Tables built;
+        built.dexToName.reserve(HexNameAndIndexUtil::kCount);
+        const Layout layout{Layout::flat, {1, 1}, {0, 0}};
+        const auto fill = [&](int radius) {
+            for (int q = -radius; q <= radius; ++q) {
+                const auto add = [&](int s) {
+                    std::string name = HexVO(q, s, layout).name;
+                    if (built.nameToDex.try_emplace(name, int(built.dexToName.size())).second)
+                        built.dexToName.push_back(std::move(name));
+                };
+                if (q < 0) {
+                    for (int s = radius; s >= -radius - q; --s) add(s);
+                } else {
+                    for (int s = -radius; s <= radius - q; ++s) add(s);
+                }
+            }
+        };
+        fill(kInnerRadius);
+        fill(kOuterRadius);
+        return built;
+    }();
+    return tables;
+}
+
+} // namespace
+
+void HexNameAndIndexUtil::init() { Built(); }
+
+std::optional<std::string> HexNameAndIndexUtil::getNameByIndex(int dex) {
+    const Tables& tables = Built();
+    if (dex < 0 || dex >= int(tables.dexToName.size())) return std::nullopt;
+    return tables.dexToName[dex];
+}
+
+int HexNameAndIndexUtil::getIndexByName(std::string_view name) {
+    const Tables& tables = Built();
+    const auto found = tables.nameToDex.find(std::string(name));
+    return found == tables.nameToDex.end() ? -1 : found->second;
+}
+
+std::string HexNameAndIndexUtil::fun1(int q, int s) { return fun2(OffsetCoord::ODD, q, -q - s); }
+
+std::string HexNameAndIndexUtil::fun2(int offset, int q, int r) {
+    return std::to_string(q) + std::string(XIA_HUA_XIAN) + std::to_string(r + (q + offset * (q & 1)) / 2);
+}
+
+} // namespace zen

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "map/hex/StarNode.h"
+
+namespace zen {
+
+struct Position;
+
+/// The route of a fleet between two galaxies: the fewest jumps along the star cloud's connections that the PvP
+/// zone's passage rules allow. Among equally short routes the first found wins, trying neighbours in their order.
+/// The rules are those of the star cloud on show (`NodeProxy::K`). A search object may be used again.
+class FindPath {
+public:
+    /// Start first, end last; empty when an end is missing, both are the same hex, or nothing joins them.
+    List<Ptr<StarNode>> getPath(const List<Ptr<StarNode>>& nodes, const Ptr<StarNode>& start, const Ptr<StarNode>& end);
+    /// The same as galaxy indexes.
+    List<int> getIntPath(const List<Ptr<StarNode>>& nodes, const Ptr<StarNode>& start, const Ptr<StarNode>& end);
+    /// Between two galaxies of server nK's star cloud, zone and task galaxies too.
+    List<int> getIntPath(int nK, int nStartS, int nEndS);
+    List<int> getIntPath(const Position& pStartPosition, const Position& pEndPosition);
+
+    /// The length of a route in hexes.
+    static int getLoopsFromPath(const List<Ptr<StarNode>>& path);
+    static int getLoopBetweenNodes(const StarNode& n1, const StarNode& n2);
+
+    const List<Ptr<StarNode>>& result() const { return m_Result; }
+
+private:
+    bool CanStep(const StarNode& from, const StarNode& to) const;
+
+    List<Ptr<StarNodeWrapper>> openList;
+    List<Ptr<StarNode>> closeList;
+    Ptr<StarNode> startNode;
+    Ptr<StarNode> endNode;
+    List<Ptr<StarNode>> m_Result;
+};
+
+} // namespace zen
