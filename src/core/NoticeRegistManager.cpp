@@ -1,5 +1,6 @@
 #include "core/NoticeRegistManager.h"
 
+#include "alliance/UnionCreateAndJoinService.h"
 #include "base/Log.h"
 #include "items/awards/NoticeAwardInfoService.h"
 #include "items/chests/ChestForSaleService.h"
@@ -43,7 +44,7 @@ void NoticeRegistManager::OnInitialize() {
 void NoticeRegistManager::Login() {
     Log::Info("NoticeRegistManager - Login");
     // TODO(social): Start<SimpleInfoManager>();
-    // TODO(alliance): Start<UnionCreateAndJoinService>();
+    Start<UnionCreateAndJoinService>();
     // TODO(alliance): Start<UnionHelpService>();
     // TODO(alliance): Start<UnionMemberService>();
     // TODO(alliance): Start<UnionManageService>();

@@ -8,6 +8,7 @@
 #include "items/bag/ItemService.h"
 #include "items/bag/UseItemData.h"
 #include "login/LoginService.h"
+#include "login/views/ChangeUserNameView.h"
 #include "platform/analytics/AnalyticsManager.h"
 #include "rules/model/BuffAdvancedVO.h"
 #include "rules/model/BuffService.h"
@@ -107,7 +108,7 @@ uint32_t HandleUseItemCommand::Run(const Value& pParam) {
         return 0;
     }
     if (function == Param("item_change_playername")) {
-        // TODO(login): ChangeUserNameView::Create()
+        ChangeUserNameView::Create();
         SoundManager::PlaySound(&SoundManager::m_UseItemSound);
         return 0;
     }
