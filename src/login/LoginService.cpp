@@ -6,12 +6,14 @@
 #include "core/Cookie.h"
 #include "core/DeviceInfo.h"
 #include "core/NoticeRegistManager.h"
+#include "engine/assets/Preferences.h"
 #include "items/bag/ItemService.h"
 #include "login/GetVersionPlatform.h"
 #include "net/SocketWrapper.h"
 #include "platform/PlatformConfig.h"
 #include "platform/PseudoUniqueIDUtil.h"
 #include "platform/analytics/AnalyticsManager.h"
+#include "platform/firebase/FirebaseManager.h"
 #include "platform/milestones/SpecialEventManager.h"
 #include "rules/model/HandleSourceChangeInfoCommand.h"
 #include "startup/Configuration.h"
@@ -76,8 +78,13 @@ uint32_t LoginService::ReqLogin(const std::string& strName, const std::string& s
         .pseudo_uid = PseudoUniqueIDUtil::GetPseudoUID(),
         .regist_flag = bIsRegister,
     };
-    // TODO(platform): with received dynamic-link parameters, AnalyticsManager's SetDynamicLinks(parameters,
-    // Preferences::GetInt("APP_START_COUNT")); request.dynamic_link_param = the parameters and "count=<that count>"
+    if (const List<std::string> links = FirebaseDynamicLinksManager::ReceivedParamList();
+        FirebaseDynamicLinksManager::Available() && !links.Empty()) {
+        const int launchCount = Preferences::GetInt("APP_START_COUNT");
+        AnalyticsManager::GetInstance()->SetDynamicLinks(links, launchCount);
+        request.dynamic_link_param = links;
+        request.dynamic_link_param.Add(fmt::format("count={}", launchCount));
+    }
     LogLogin(request);
     CountLogin(LoginCounterType::ReqLogin, DeviceInfo::PlatformName());
     return Send(std::move(request));
@@ -204,8 +211,8 @@ void LoginService::OnLogined(const Ptr<CmdRspLogin>& pReply) {
 
 void LoginService::ReportLogin() {
     AnalyticsManager::GetInstance()->OnLogin(m_LoginInfo);
-    // TODO(platform): the crash-report user id = std::to_string(UID())
-    // TODO(platform): fetch the remote configuration
+    FirebaseCrashlyticsManager::SetUserId(std::to_string(UID()));
+    FirebaseRemoteConfigManager::FetchConfig();
     const Ptr<DBPay>& pay = Home()->pay;
     SpecialEventManager::GetInstance()->InitUser(UID(), pay ? pay->normal_points : 0);
 }

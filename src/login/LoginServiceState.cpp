@@ -7,6 +7,7 @@
 #include "core/DeviceInfo.h"
 #include "engine/scene/Time.h"
 #include "platform/analytics/AnalyticsManager.h"
+#include "platform/firebase/FirebaseManager.h"
 #include "rules/model/UpdateSourceManager.h"
 #include "startup/GameConfig.h"
 
@@ -59,7 +60,7 @@ int LoginService::BaseK() const { return IsLogined() ? BaseInfo()->base_k : 0; }
 void LoginService::SetBaseK(int value) {
     if (std::exchange(BaseInfo()->base_k, value) != value) DispatchEvent(ON_BASE_K_CHANGE, value);
     if (const Ref<AnalyticsManager> analytics = AnalyticsManager::Existing()) analytics->SetServer(value);
-    // TODO(platform): fetch the remote configuration
+    FirebaseRemoteConfigManager::FetchConfig();
 }
 
 bool LoginService::IsVerifyVersion() {

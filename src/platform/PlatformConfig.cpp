@@ -62,8 +62,7 @@ void PlatformConfig::ReadSettings(std::string_view json) {
         {"error_report_url", &ErrorReportURL},
         {"error_report_parameter", &ErrorReportParameter},
         {"support_mail", &SupportMail},
-        {"community_notice_url", &CommunityNoticeURL},
-        {"community_event_url", &CommunityEventURL},
+        {"community_url", &CommunityURL},
     };
     for (const auto& [key, field] : kFields) {
         const auto found = settings.find(key);

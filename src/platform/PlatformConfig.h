@@ -42,9 +42,8 @@ public:
     std::string ErrorReportParameter = "msg";
     /// Where the players' questions are mailed to.
     std::string SupportMail;
-    /// The community site's pages.
-    std::string CommunityNoticeURL;
-    std::string CommunityEventURL;
+    /// The community site for a language: a pattern in which "{0}" stands for the language's code.
+    std::string CommunityURL;
 
     /// The payment platform, as the game server numbers them.
     static constexpr int Platform() { return 11; }

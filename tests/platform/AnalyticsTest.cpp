@@ -6,6 +6,7 @@
 #include "platform/analytics/EngineAnalyticsManager.h"
 #include "platform/analytics/FirebaseAnalyticsManager.h"
 #include "platform/analytics/TalkingDataManager.h"
+#include "platform/firebase/FirebaseManager.h"
 #include "support/game/GameTest.h"
 
 namespace zen {
@@ -23,7 +24,7 @@ protected:
     static AnalyticsRecorder& Recorder() { return AnalyticsRecorder::Shared(); }
 
     static void Start() {
-        FirebaseAnalyticsManager::Initialize();
+        FirebaseManager::GetInstance()->Initialize();
         Analytics()->Initialize();
         Recorder().Clear();
     }

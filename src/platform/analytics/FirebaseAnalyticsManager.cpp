@@ -3,6 +3,7 @@
 #include "core/DeviceInfo.h"
 #include "core/Singletons.h"
 #include "platform/analytics/AnalyticsBackend.h"
+#include "platform/firebase/FirebaseManager.h"
 
 namespace zen {
 namespace {
@@ -31,7 +32,7 @@ std::string PredefinedName::operator()() const { return g_Available ? name : "fi
 bool FirebaseAnalyticsManager::Available() { return g_Available; }
 
 void FirebaseAnalyticsManager::Initialize() {
-    // TODO(platform): return unless FirebaseManager's dependency status is "available"
+    if (!FirebaseManager::Available()) return;
     g_Available = true;
     Submit("start", "", {{"collection", true}, {"session_timeout", kSessionTimeoutSeconds}});
     LogEvent(FirebaseAnalyticsEvent::EventAppOpen(), FirebaseAnalyticsParameter::ParameterValue(),

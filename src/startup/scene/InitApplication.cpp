@@ -11,7 +11,12 @@
 #include "engine/scene/Template.h"
 #include "platform/PlatformConfig.h"
 #include "platform/analytics/AnalyticsManager.h"
-#include "platform/analytics/FirebaseAnalyticsManager.h"
+#include "platform/attribution/AppsFlyerManager.h"
+#include "platform/community/PlugManager.h"
+#include "platform/firebase/FirebaseManager.h"
+#include "platform/helpdesk/HelpShiftManager.h"
+#include "platform/notifications/NotificationManager.h"
+#include "platform/permissions/AndroidPermissionUtil.h"
 #include "platform/social/FacebookManager.h"
 #include "platform/social/SocialManager.h"
 #include "startup/GameConfig.h"
@@ -102,12 +107,11 @@ void InitApplication::OnStart() { StartTask(StartServices()); }
 Task InitApplication::StartServices() {
     PlatformConfig::GetInstance()->Initialize();
     co_await Wait::EndOfFrame();
-    // TODO(platform): AppsFlyerManager::GetInstance()->Initialize()
+    AppsFlyerManager::GetInstance()->Initialize();
     co_await Wait::EndOfFrame();
-    // TODO(platform): HelpShiftManager::GetInstance()->Initialize()
+    HelpShiftManager::GetInstance()->Initialize();
     co_await Wait::EndOfFrame();
-    // TODO(platform): FirebaseManager::GetInstance()->Initialize(), which starts its analytics too
-    FirebaseAnalyticsManager::Initialize();
+    FirebaseManager::GetInstance()->Initialize();
     co_await Wait::EndOfFrame();
     AnalyticsManager::GetInstance()->Initialize();
     co_await Wait::EndOfFrame();
@@ -115,18 +119,15 @@ Task InitApplication::StartServices() {
     co_await Wait::EndOfFrame();
     SocialManager::GetInstance()->Initialize();
     co_await Wait::EndOfFrame();
-    // TODO(platform): NotificationManager::GetInstance()->Initialize()
+    NotificationManager::GetInstance()->Initialize();
     co_await Wait::EndOfFrame();
-    // TODO(platform): PlugManager::GetInstance()->Initialize()
+    PlugManager::GetInstance()->Initialize();
     co_await Wait::EndOfFrame();
-    // A desktop's storage needs no permission, so the answer is at hand.
-    // TODO(platform): AndroidPermissionUtil::RequestCritical(WRITE_EXTERNAL_STORAGE, {this,
-    // &InitApplication::OnInitialize})
-    OnInitialize();
+    AndroidPermissionUtil::Create(Permission::WRITE_EXTERNAL_STORAGE, {this, &InitApplication::OnInitialize}, true);
 }
 
 void InitApplication::OnInitialize() {
-    // TODO(platform): FirebaseManager::GetInstance()->CheckAndFixDependencies()
+    FirebaseManager::GetInstance()->FixDependencies();
     Report("intro_start", DeviceModel);
     // A desktop that has come this far reached the content server over its local network.
     Report("internet_reachability", std::string("ReachableViaLocalAreaNetwork"));

@@ -1,0 +1,94 @@
+#include "core/DeviceInfo.h"
+#include "core/LM.h"
+#include "engine/scene/Scene.h"
+#include "engine/assets/Preferences.h"
+#include "platform/PlatformConfig.h"
+#include "platform/community/CommunitySdk.h"
+#include "platform/community/PlugManager.h"
+#include "platform/links/LinkOpener.h"
+#include "platform/permissions/AndroidPermissionUtil.h"
+#include "support/game/GameTest.h"
+
+namespace zen {
+namespace {
+
+using testing::ElementsAre;
+
+class PermissionsTest : public GameTest {
+protected:
+    static DesktopPermissions& System() { return DesktopPermissions::Shared(); }
+    void Ask(bool isCritical) {
+        AndroidPermissionUtil::Create(Permission::WRITE_EXTERNAL_STORAGE, {this, [this](bool isGranted) {
+                                          answers.Add(isGranted);
+                                      }},
+                                      isCritical);
+        EXPECT_TRUE(answers.Empty());
+        Frame();
+    }
+    List<std::string> Boxes() const { return System().Shown.Map([](const NativeMessageBox& box) { return box.message; }); }
+
+    List<bool> answers;
+};
+
+TEST_F(PermissionsTest, AHeldPermissionAnswersAtOnce) {
+    Ask(true);
+    EXPECT_THAT(answers, ElementsAre(true));
+    EXPECT_TRUE(System().Shown.Empty());
+    EXPECT_FALSE(Scene::Find("AndroidPermissionUtil - WRITE_EXTERNAL_STORAGE"));
+}
+
+TEST_F(PermissionsTest, ARefusalIsAskedAgainOrSentToTheSettings) {
+    System().Granted = false;
+    System().RequestAnswers.Always(ServiceAnswer::Fail);
+    Ask(false);
+    EXPECT_THAT(answers, ElementsAre(false));
+
+    answers.Clear();
+    System().Shown.Clear();
+    System().Presses = {-1, 0, 1, 0};
+    Ask(true);
+    EXPECT_THAT(Boxes(), ElementsAre(LM::GetText("com@AndroidPermissionAlert1"),
+                                     LM::GetText("com@AndroidRetryPermissionAlert"),
+                                     LM::GetText("com@AndroidRetryPermissionAlert"),
+                                     LM::GetText("com@AndroidPermissionAlert2")));
+    EXPECT_EQ(System().SettingsOpened, 1);
+    EXPECT_TRUE(answers.Empty());
+
+    System().Granted = true;
+    Stage::Current().SetPaused(true);
+    Stage::Current().SetPaused(false);
+    EXPECT_THAT(answers, ElementsAre(true));
+}
+
+TEST_F(PermissionsTest, NeverAskingAgainGoesStraightToTheSettings) {
+    System().Granted = false;
+    System().Rationale = false;
+    System().RequestAnswers.Always(ServiceAnswer::Fail);
+    Ask(true);
+    EXPECT_THAT(Boxes(), ElementsAre(LM::GetText("com@AndroidPermissionAlert1"),
+                                     LM::GetText("com@AndroidPermissionAlert2")));
+}
+
+TEST_F(PermissionsTest, TheCommunitySpeaksThePlayersLanguageAndANewNoticeShowsOnce) {
+    for (const auto& [language, code] : {std::pair{"Ukrainian", "ru"}, {"Vietnamese", "en"}, {"ChineseSimplified", "zh_CN"}}) {
+        DeviceInfo::PretendSystemLanguage(language);
+        EXPECT_EQ(PlugManager::ChannelCode(), code);
+    }
+    DeviceInfo::PretendSystemLanguage("Korean");
+    PlatformConfig::GetInstance()->CommunityURL = "https://community.example/{0}";
+    EXPECT_EQ(NoticeConfig::NoticeURL(), "https://community.example/en/notices");
+
+    PlugManager::GetInstance()->Initialize();
+    LogIn();
+    Login()->BaseInfo()->notice_version = 5;
+    Preferences::SetString("NoticeIndex", "not a number");
+    Node::Create("Notices")->AddComponent<NoticeManager>();
+    Frame();
+    EXPECT_EQ(Preferences::GetString("NoticeIndex"), "5");
+    NoticeManager::GetInstance()->ShowNotice();
+    EXPECT_THAT(DesktopCommunity::Shared().Calls, testing::Contains("home"));
+    EXPECT_THAT(DesktopLinkOpener::Shared().Opened, ElementsAre("https://community.example/en"));
+}
+
+} // namespace
+} // namespace zen
