@@ -1,7 +1,7 @@
 #include "core/DeviceInfo.h"
 #include "core/LM.h"
-#include "engine/scene/Scene.h"
 #include "engine/assets/Preferences.h"
+#include "engine/scene/Scene.h"
 #include "platform/PlatformConfig.h"
 #include "platform/community/CommunitySdk.h"
 #include "platform/community/PlugManager.h"
@@ -18,14 +18,14 @@ class PermissionsTest : public GameTest {
 protected:
     static DesktopPermissions& System() { return DesktopPermissions::Shared(); }
     void Ask(bool isCritical) {
-        AndroidPermissionUtil::Create(Permission::WRITE_EXTERNAL_STORAGE, {this, [this](bool isGranted) {
-                                          answers.Add(isGranted);
-                                      }},
-                                      isCritical);
+        AndroidPermissionUtil::Create(Permission::WRITE_EXTERNAL_STORAGE,
+                                      {this, [this](bool isGranted) { answers.Add(isGranted); }}, isCritical);
         EXPECT_TRUE(answers.Empty());
         Frame();
     }
-    List<std::string> Boxes() const { return System().Shown.Map([](const NativeMessageBox& box) { return box.message; }); }
+    List<std::string> Boxes() const {
+        return System().Shown.Map([](const NativeMessageBox& box) { return box.message; });
+    }
 
     List<bool> answers;
 };
@@ -47,10 +47,10 @@ TEST_F(PermissionsTest, ARefusalIsAskedAgainOrSentToTheSettings) {
     System().Shown.Clear();
     System().Presses = {-1, 0, 1, 0};
     Ask(true);
-    EXPECT_THAT(Boxes(), ElementsAre(LM::GetText("com@AndroidPermissionAlert1"),
-                                     LM::GetText("com@AndroidRetryPermissionAlert"),
-                                     LM::GetText("com@AndroidRetryPermissionAlert"),
-                                     LM::GetText("com@AndroidPermissionAlert2")));
+    EXPECT_THAT(Boxes(),
+                ElementsAre(LM::GetText("com@AndroidPermissionAlert1"), LM::GetText("com@AndroidRetryPermissionAlert"),
+                            LM::GetText("com@AndroidRetryPermissionAlert"),
+                            LM::GetText("com@AndroidPermissionAlert2")));
     EXPECT_EQ(System().SettingsOpened, 1);
     EXPECT_TRUE(answers.Empty());
 
@@ -65,12 +65,13 @@ TEST_F(PermissionsTest, NeverAskingAgainGoesStraightToTheSettings) {
     System().Rationale = false;
     System().RequestAnswers.Always(ServiceAnswer::Fail);
     Ask(true);
-    EXPECT_THAT(Boxes(), ElementsAre(LM::GetText("com@AndroidPermissionAlert1"),
-                                     LM::GetText("com@AndroidPermissionAlert2")));
+    EXPECT_THAT(Boxes(),
+                ElementsAre(LM::GetText("com@AndroidPermissionAlert1"), LM::GetText("com@AndroidPermissionAlert2")));
 }
 
 TEST_F(PermissionsTest, TheCommunitySpeaksThePlayersLanguageAndANewNoticeShowsOnce) {
-    for (const auto& [language, code] : {std::pair{"Ukrainian", "ru"}, {"Vietnamese", "en"}, {"ChineseSimplified", "zh_CN"}}) {
+    for (const auto& [language, code] :
+         {std::pair{"Ukrainian", "ru"}, {"Vietnamese", "en"}, {"ChineseSimplified", "zh_CN"}}) {
         DeviceInfo::PretendSystemLanguage(language);
         EXPECT_EQ(PlugManager::ChannelCode(), code);
     }

@@ -82,8 +82,9 @@ TEST_F(PlatformServicesTest, LinksGiveTheirPiecesAndInvitationsNameThePlayer) {
     EXPECT_EQ(Platform().LastShortLink.androidMinimumVersion > 0, true);
 
     Login()->ReqLogin("nova", "pw", 0);
-    EXPECT_THAT(LastSent<CmdReqLogin>()->dynamic_link_param,
-                ElementsAre("campaign=spring", "source=mail", "campaign=spring", "source=mail", testing::StartsWith("count=")));
+    EXPECT_THAT(
+        LastSent<CmdReqLogin>()->dynamic_link_param,
+        ElementsAre("campaign=spring", "source=mail", "campaign=spring", "source=mail", testing::StartsWith("count=")));
 }
 
 } // namespace

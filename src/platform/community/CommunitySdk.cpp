@@ -25,7 +25,8 @@ void DesktopCommunity::ShowHome() {
 
 void DesktopCommunity::ShowArticle(int id) {
     Calls.Add("article " + std::to_string(id));
-    if (const std::string url = NoticeConfig::URL(); !url.empty()) LinkOpener::Open(url + "/articles/" + std::to_string(id));
+    if (const std::string url = NoticeConfig::URL(); !url.empty())
+        LinkOpener::Open(url + "/articles/" + std::to_string(id));
 }
 
 } // namespace zen

@@ -27,10 +27,18 @@ bool IsNoticeTime(const LoginService& login) {
 std::string PlugManager::ChannelCode() {
     const std::string language = DeviceInfo::SystemLanguage();
     constexpr std::pair<std::string_view, std::string_view> kCodes[] = {
-        {"Italian", "it"},  {"Japanese", "ja"},          {"Korean", "ko"},
-        {"Portuguese", "pt"}, {"Russian", "ru"},         {"Ukrainian", "ru"},
-        {"Belarusian", "ru"}, {"ChineseSimplified", "zh_CN"}, {"ChineseTraditional", "zh_TW"},
-        {"Chinese", "zh_TW"}, {"French", "fr"},          {"German", "de"},
+        {"Italian", "it"},
+        {"Japanese", "ja"},
+        {"Korean", "ko"},
+        {"Portuguese", "pt"},
+        {"Russian", "ru"},
+        {"Ukrainian", "ru"},
+        {"Belarusian", "ru"},
+        {"ChineseSimplified", "zh_CN"},
+        {"ChineseTraditional", "zh_TW"},
+        {"Chinese", "zh_TW"},
+        {"French", "fr"},
+        {"German", "de"},
         {"Spanish", "es"},
     };
     for (const auto& [name, code] : kCodes) {

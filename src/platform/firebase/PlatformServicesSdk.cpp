@@ -11,8 +11,8 @@ const Singletons::ResetHook kReset([] { Slot::Reset(); });
 } // namespace
 
 std::string PlatformServicesSdk::StatusName(int status) {
-    constexpr std::array kNames = {"Available",          "UnavailableDisabled", "UnavailableInvalid",
-                                   "UnavilableMissing",  "UnavailablePermission", "UnavailableUpdaterequired",
+    constexpr std::array kNames = {"Available",           "UnavailableDisabled",   "UnavailableInvalid",
+                                   "UnavilableMissing",   "UnavailablePermission", "UnavailableUpdaterequired",
                                    "UnavailableUpdating", "UnavailableOther"};
     return status >= 0 && status < static_cast<int>(kNames.size()) ? kNames[status] : std::to_string(status);
 }
@@ -44,9 +44,7 @@ void DesktopPlatformServices::FetchRemote(const Delegate<void(const RemoteFetchR
     case ServiceAnswer::Silent: return;
     case ServiceAnswer::Cancel: return onDone({.isCancelled = true, .status = RemoteFetchStatus::Failure});
     case ServiceAnswer::Fail: return onDone({.isFaulted = true, .status = FailedStatus});
-    case ServiceAnswer::Succeed:
-        m_Pending = Fetched;
-        return onDone({.status = RemoteFetchStatus::Success});
+    case ServiceAnswer::Succeed: m_Pending = Fetched; return onDone({.status = RemoteFetchStatus::Success});
     }
 }
 

@@ -19,7 +19,8 @@ NativeMessageBox Box(const char* title, const char* message, std::initializer_li
 Ref<AndroidPermissionUtil> AndroidPermissionUtil::Create(Permission pPermission, const Delegate<void(bool)>& hCallBack,
                                                          bool bIsCritical) {
     constexpr std::string_view kNames[] = {"WRITE_EXTERNAL_STORAGE"};
-    const Ref<Node> node = Node::Create(fmt::format("AndroidPermissionUtil - {}", kNames[static_cast<int>(pPermission)]));
+    const Ref<Node> node =
+        Node::Create(fmt::format("AndroidPermissionUtil - {}", kNames[static_cast<int>(pPermission)]));
     node->KeepAcrossScenes();
     const Ref<AndroidPermissionUtil> flow = node->AddComponent<AndroidPermissionUtil>();
     flow->m_Permission = pPermission;
