@@ -3,6 +3,7 @@
 #include "platform/analytics/AnalyticsBackend.h"
 #include "platform/analytics/AnalyticsManager.h"
 #include "platform/analytics/FirebaseAnalyticsManager.h"
+#include "platform/firebase/FirebaseManager.h"
 #include "rules/tables/FuncConfProxy.h"
 #include "startup/Configuration.h"
 #include "startup/LevelNameEnum.h"
@@ -30,7 +31,7 @@ protected:
                                   LevelNameEnum::InitScene, LevelNameEnum::StarCloudScene}) {
             Scene::Define(scene, New<Template>(scene, kBare));
         }
-        FirebaseAnalyticsManager::Initialize();
+        FirebaseManager::GetInstance()->Initialize();
         AnalyticsManager::GetInstance()->Initialize();
         AnalyticsRecorder::Shared().Clear();
     }
