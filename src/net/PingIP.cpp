@@ -11,6 +11,7 @@
 #include "startup/GameConfig.h"
 #include "ui/view/Alert.h"
 #include "ui/view/QuitGameCommand.h"
+#include "startup/views/StageLoading.h"
 
 namespace zen {
 namespace {
@@ -85,7 +86,7 @@ void PingIP::ShowMaintenance(const ServerConfigXml& list) {
     std::string message = list.MaintenanceMessage(LM::CurrentLangName());
     if (message.empty()) message = list.MaintenanceMessage(LM::LANG_ARR[0]);
     if (message.empty()) message = "com@serverMaintenance";
-    // TODO(startup): hide StageLoading
+    StageLoading::Hide();
     Alert::Show([] { New<QuitGameCommand>()->Excute({}); }, LM::GetText(message));
     GetNode()->Destroy();
 }
@@ -96,7 +97,7 @@ void PingIP::OnListFailed(const std::string& error) {
         AnalyticsManager::GetInstance()->OnLoadServerConfigFail(GameConfig::SERVER_CONF_URL(), error);
     }
     Log::Info("No Internet :(");
-    // TODO(startup): hide StageLoading
+    StageLoading::Hide();
     const auto retry = [type = m_Type, callBack = m_CallBack] { Ping(type, callBack); };
     if (m_Type == IPType::Chat) {
         DelayCall::Call(retry, kChatRetryDelay);

@@ -17,6 +17,7 @@
 #include "startup/LevelNameEnum.h"
 #include "ui/view/Alert.h"
 #include "ui/view/QuitGameCommand.h"
+#include "startup/views/StageLoading.h"
 
 namespace zen {
 namespace {
@@ -142,7 +143,7 @@ void ReconnectingView::OnLoginTimeOut() { LoginFailed(std::nullopt); }
 
 void ReconnectingView::LoginFailed(std::optional<int> result) {
     m_LoginTimeOut.Cancel();
-    // TODO(startup): StageLoading::Hide()
+    StageLoading::Hide();
     StopListening();
     // A server that keeps refusing would otherwise be asked again and again, with nothing on the screen.
     if (result && *result != kLoginRefused && ++g_RefusalsInARow <= kQuietRefusals) {

@@ -6,6 +6,7 @@
 #include "items/awards/DropConfProxy.h"
 #include "items/awards/RewardDropConfProxy.h"
 #include "items/bag/ItemConfProxy.h"
+#include "platform/notifications/NotificationManager.h"
 #include "rules/tables/BuffConfProxy.h"
 #include "rules/tables/FuncConfProxy.h"
 #include "starcloud/tables/ServerConfProxy.h"
@@ -58,7 +59,7 @@ void DisposeTables() {
     // TODO(store): ProductConfProxy::Existing()->Dispose(), then PackageConfProxy's
     dispose(std::type_identity<ResearchConfProxy>());
     // TODO(missions): MissionConfProxy::Existing()->Dispose()
-    // TODO(platform): NotificationConfProxy::Existing()->Dispose()
+    dispose(std::type_identity<NotificationConfProxy>());
     dispose(std::type_identity<LanguageFilter>());
     // TODO(social): SystemMessageConfProxy::Existing()->Dispose()
     // TODO(store): ProductResourceConfProxy::Existing()->Dispose(), then ProductRuleConfigProxy's
@@ -131,7 +132,7 @@ Task Configuration::LoadAll() {
     co_await step();
     co_await ParseInBackground(BuffConfProxy::GetInstance());
     co_await step();
-    // TODO(platform): co_await ParseInBackground(NotificationConfProxy::GetInstance())
+    co_await ParseInBackground(NotificationConfProxy::GetInstance());
     co_await step();
     // TODO(station): BuildingPositionUtil::Init()
     co_await step();

@@ -63,6 +63,22 @@ Ptr<Bundle> BundleCache::Take(const std::string& name, int version) {
     }
 }
 
+bool BundleCache::ClearCache() {
+    if (!IsReady()) {
+        return false;
+    }
+    static std::mutex mutex;
+    const std::scoped_lock lock(mutex);
+    bool cleared = true;
+    std::error_code error;
+    for (const fs::directory_entry& entry : fs::directory_iterator(g_Folder, error)) {
+        std::error_code failed;
+        fs::remove_all(entry.path(), failed);
+        cleared = cleared && !failed;
+    }
+    return cleared && !error;
+}
+
 Ptr<Bundle> BundleCache::FetchNow(std::string url, std::string name, int version) {
     if (!IsReady()) {
         return {};

@@ -19,6 +19,9 @@ public:
     /// Empty when that version is not held. A damaged file is dropped, so that it is downloaded again.
     static Ptr<Bundle> Take(const std::string& name, int version);
 
+    /// Forgets every bundle, so that each is downloaded again; the cache stays open. False when some file stays.
+    static bool ClearCache();
+
     /// The bundle from the cache or else, blocking, from the address. Empty when neither works.
     static Ptr<Bundle> FetchNow(std::string url, std::string name, int version);
 };

@@ -4,6 +4,7 @@
 #include "base/Strings.h"
 #include "core/CheckStringValidUtil.h"
 #include "core/Cookie.h"
+#include "engine/assets/BundleCache.h"
 #include "core/DeviceInfo.h"
 #include "core/LM.h"
 #include "core/ParamConfProxy.h"
@@ -124,7 +125,7 @@ Task LoginView::Open() {
 
     co_await Wait::NextFrame();
     if (Preferences::GetString(kLastAppVersion) != GameConfig::AppVer) {
-        // TODO(startup): clear the engine's cache of downloaded bundles, and log "Clear cache " with the result
+        Log::Info("Clear cache {}", BundleCache::ClearCache());
         Preferences::SetString(kLastAppVersion, GameConfig::AppVer);
         co_await Wait::NextFrame();
     }

@@ -15,6 +15,7 @@
 #include "engine/ui/Label.h"
 #include "net/SocketWrapper.h"
 #include "platform/analytics/AnalyticsManager.h"
+#include "platform/milestones/SpecialEventManager.h"
 #include "protocol/Envelope.h"
 #include "ui/sound/SoundManager.h"
 
@@ -137,7 +138,7 @@ void ThroughLoading::Report(const std::string& scene, double seconds) {
             MakeEnvelope(CmdReqReportTime{.use_time = RoundToInt(seconds), .type = scene, .info = DeviceDescription()});
         SocketWrapper::GetInstance()->SendData(envelope);
     }
-    // TODO(platform): SpecialEventManager::GetInstance()->OnSceneLoaded()
+    SpecialEventManager::GetInstance()->OnSceneLoaded();
 }
 
 void ThroughLoading::OnDestroy() {
