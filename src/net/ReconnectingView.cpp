@@ -15,9 +15,9 @@
 #include "platform/analytics/AnalyticsManager.h"
 #include "startup/GameConfig.h"
 #include "startup/LevelNameEnum.h"
+#include "startup/views/StageLoading.h"
 #include "ui/view/Alert.h"
 #include "ui/view/QuitGameCommand.h"
-#include "startup/views/StageLoading.h"
 
 namespace zen {
 namespace {
