@@ -10,6 +10,7 @@
 #include "rules/model/BuffService.h"
 #include "rules/model/ProgressService.h"
 #include "rules/model/ProtectZoneBuffService.h"
+#include "starcloud/model/InfluenceService.h"
 #include "station/model/BuildingService.h"
 #include "station/model/DefenseBuildingService.h"
 #include "station/model/PrisonService.h"
@@ -59,7 +60,7 @@ void NoticeRegistManager::Login() {
     Start<BuildingService>();
     Start<ResearchService>();
     // TODO(ships): Start<ShipyardService>();
-    // TODO(starcloud): Start<InfluenceService>();
+    Start<InfluenceService>();
     // TODO(map): Start<GalaxyService>();
     // TODO(radar): Start<DetectService>();
     // TODO(heroes): Start<DrawCardService>();
@@ -103,7 +104,7 @@ void NoticeRegistManager::Logout() {
     // TODO(alliance): Reset<UnionShopService>();
     // TODO(alliance): Reset<UnionRecruitService>();
     // TODO(social): if (IsRunning<ChatService>()) ChatService::GetInstance()->ResetChatList(Undefined, true);
-    // TODO(starcloud): Reset<InfluenceService>();
+    Reset<InfluenceService>();
     // TODO(map): Reset<GalaxyService>();
     // TODO(radar): Reset<DetectService>();
     Reset<ResearchService>();

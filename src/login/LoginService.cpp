@@ -16,6 +16,7 @@
 #include "platform/firebase/FirebaseManager.h"
 #include "platform/milestones/SpecialEventManager.h"
 #include "rules/model/HandleSourceChangeInfoCommand.h"
+#include "starcloud/model/NodeProxy.h"
 #include "startup/Configuration.h"
 #include "startup/GameConfig.h"
 
@@ -200,7 +201,7 @@ void LoginService::OnLogined(const Ptr<CmdRspLogin>& pReply) {
     // TODO(alliance): in place of the next line, cancel a running GetUserSimpleInfoProcess and Run({this,
     // &LoginService::OnGetUnionUserSimpleInfo})
     OnGetUnionUserSimpleInfo();
-    // TODO(starcloud): NodeProxy::SetK(UserPosition()->k)
+    NodeProxy::SetK(UserPosition()->k);
     // TODO(galaxy): without a current galaxy node, make it that layout's node (or task node) named like
     // UserPosition()->s
     // TODO(fleet): ArmyService::GetInstance()->Initialize()

@@ -2,6 +2,7 @@
 
 #include "core/ParamConfProxy.h"
 #include "login/PlayerRecord.h"
+#include "starcloud/model/InfluenceService.h"
 
 namespace zen {
 
@@ -24,8 +25,9 @@ int64_t ProtectZoneBuffService::JumpTimeLeft() {
 }
 
 bool ProtectZoneBuffService::IsInProtectZone() const {
-    // TODO(starcloud): return InfluenceService isInProtectZone(LoginService UserPosition()->s)
-    return false;
+    if (!InfluenceService::HasInstance()) return false;
+    const Ptr<Position> position = LoginService::GetInstance()->UserPosition();
+    return position && InfluenceService::GetInstance()->isInProtectZone(position->s);
 }
 
 int ProtectZoneBuffService::ProtectZoneBuffNum() {

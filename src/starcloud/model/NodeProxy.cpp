@@ -6,6 +6,7 @@
 #include "map/hex/HexNameAndIndexUtil.h"
 #include "startup/LevelNameEnum.h"
 
+#include "starcloud/model/InfluenceService.h"
 #include <cmath>
 #include <map>
 
@@ -63,8 +64,10 @@ int NodeProxy::K() { return g_K; }
 
 void NodeProxy::SetK(int value) {
     if (value != g_K) {
-        if (!LevelNameEnum::GetActiveSceneIs(LevelNameEnum::StarCloudSceneForEditor)) {
-            // TODO(starcloud): when InfluenceService exists, Reset() it and ReqStarCloud(value, 1)
+        if (InfluenceService::HasInstance() && InfluenceService::GetInstance()->IsInit() &&
+            !LevelNameEnum::GetActiveSceneIs(LevelNameEnum::StarCloudSceneForEditor)) {
+            InfluenceService::GetInstance()->Reset();
+            InfluenceService::GetInstance()->ReqStarCloud(value, 1);
         }
         // TODO(map): the territory meshes' reset hook
     }
@@ -272,9 +275,11 @@ bool NodeProxy::IsPvpPointPass(int start_s, int end_s) const {
         }
     }
     if (!login->HasUnion()) return false;
-    // TODO(starcloud): passable when InfluenceService::GetInstance()->GetMapSysInfo(the other end) exists and its
-    // union_id equals the player's non-zero union_user_info->union_id
-    return false;
+    const int other = a != 0 ? start_s : end_s;
+    const Ptr<MapSysInfo> held =
+        InfluenceService::HasInstance() ? InfluenceService::GetInstance()->GetMapSysInfo(other) : nullptr;
+    const Ptr<DBUnionUserData>& member = login->Home()->union_user_info;
+    return held && member && member->union_id != 0 && member->union_id == held->union_id;
 }
 
 Vec3 NodeProxy::getBornPos(const StarNode& fromNode, const StarNode& toNode) {
