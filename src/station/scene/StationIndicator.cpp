@@ -1,0 +1,64 @@
+#include "station/scene/StationIndicator.h"
+
+#include "core/CanvasGroupExtensionMethods.h"
+#include "engine/ui/Image.h"
+#include "station/scene/StationGlobalCanvasDelegate.h"
+#include "ui/camera/GlobalCanvas.h"
+#include "ui/text/TText.h"
+
+namespace zen {
+
+void StationIndicator::Describe(Type<StationIndicator>& type) {
+    type.Field("m_EmptyBG", &StationIndicator::m_EmptyBG).Field("m_NormalBG", &StationIndicator::m_NormalBG);
+}
+
+void StationIndicator::OnCreate() {
+    const auto delegate = GetComponentInChildren<StationGlobalCanvasDelegate>(Search::All);
+    if (!delegate) return;
+    const Ref<Node> view = delegate->ViewTransform();
+    if (!view) return;
+    m_CanvasGroup = view->GetComponent<FadeGroup>();
+    if (const Ref<Node> panel = view->Find("Panel")) m_SubCanvasGroup = panel->GetComponent<FadeGroup>();
+    m_Layout = view->Find("Panel/Layout");
+    m_Image = view->Find("Panel/Layout/Image");
+    if (const Ref<Node> icon = view->Find("Panel/Layout/Image_Icon")) m_BuildingImage = icon->GetComponent<Image>();
+    if (const Ref<Node> text = view->Find("Panel/Layout/Image_Icon/Text")) m_BuildingText = text->GetComponent<TText>();
+}
+
+void StationIndicator::SetData(std::string_view name, bool hasBuilding) {
+    if (m_BuildingText) m_BuildingText->SetText(name);
+    if (m_BuildingImage) m_BuildingImage->SetPicture(hasBuilding ? m_NormalBG : m_EmptyBG);
+}
+
+bool StationIndicator::Faces(const Vec3& camera, const Vec3& position, float threshold) {
+    return glm::dot(Normalized(camera), Normalized(position)) >= threshold;
+}
+
+Vec3 StationIndicator::LabelCameraPosition() { return GlobalCanvas::GetInstance()->cameraTransform()->Position(); }
+
+void StationIndicator::OnLateUpdate() {
+    if (!GlobalCanvas::HasInstance()) return;
+    const Vec3 camera = Normalized(LabelCameraPosition());
+    const Vec3 slot = Normalized(m_CameraPosition);
+    const bool faces = Faces(camera, slot, m_DotValue);
+    CanvasGroupExtensionMethods::SetActive(m_SubCanvasGroup, faces, true);
+    if (!faces) return;
+    const int side = glm::cross(camera, slot).y > 0 ? 1 : 0;
+    if (side == m_Cross) return;
+    m_Cross = side;
+    if (m_Image) {
+        if (side == 1) {
+            m_Image->SetAsLastSibling();
+            m_Image->SetLocalRotation({});
+        } else {
+            m_Image->SetAsFirstSibling();
+            m_Image->SetLocalRotation(AroundAxis(kForward, 180));
+        }
+    }
+    if (m_Layout) {
+        m_Layout->SetPivot({float(side), m_Layout->Pivot().y});
+        m_Layout->SetLocalPosition({});
+    }
+}
+
+} // namespace zen

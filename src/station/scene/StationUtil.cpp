@@ -1,0 +1,130 @@
+#include "station/scene/StationUtil.h"
+
+#include "core/CanvasGroupExtensionMethods.h"
+#include "engine/scene/Template.h"
+#include "engine/ui/FadeGroup.h"
+#include "login/LoginService.h"
+#include "platform/analytics/AnalyticsManager.h"
+#include "startup/ABLoader.h"
+#include "station/views/BuildingSelectSession.h"
+#include "station/model/BuildingService.h"
+#include "station/scene/StationIndicator.h"
+#include "station/scene/StationManager.h"
+#include "station/scene/StationMath.h"
+#include "ui/camera/GlobalCanvas.h"
+
+namespace zen {
+namespace {
+
+constexpr int kCorePosition = 11;
+
+int BaseLevel() {
+    const Ptr<LoginService> login = LoginService::GetInstance();
+    return login->IsLogined() ? login->BaseInfo()->level : 0;
+}
+
+} // namespace
+
+void StationUtil::Describe(Type<StationUtil>& type) {
+    type.Field("m_Level", &StationUtil::m_Level).Field("m_ColliderGraphic", &StationUtil::m_ColliderGraphic);
+}
+
+void StationUtil::OnCreate() {
+    const auto label = GetComponentInChildren<GlobalCanvasDelegate>(Search::All);
+    if (!label || !label->view()) return;
+    m_CanvasGroup = label->view()->GetComponent<FadeGroup>();
+    m_SubPanel = label->view()->Find("Panel");
+    if (m_SubPanel) m_SubCanvasGroup = m_SubPanel->GetComponent<FadeGroup>();
+}
+
+void StationUtil::OnStart() {
+    const EventHandlerFunction handler{this, &StationUtil::OnEvent};
+    if (BuildingService::HasInstance())
+        BuildingService::GetInstance()->Listen(BuildingService::ON_BUILDING_CHANGE, handler);
+    if (BuildingSelectSession::HasInstance()) {
+        const Ptr<BuildingSelectSession> session = BuildingSelectSession::GetInstance();
+        session->Listen(BuildingSelectSession::ON_CHOOSE_STATION, handler);
+        session->Listen(BuildingSelectSession::ON_CHOOSE_BUILDING, handler);
+        session->Listen(BuildingSelectSession::ON_RESET, handler);
+    }
+}
+
+void StationUtil::OnEvent(const TEvent& event) {
+    if (event.ID() == BuildingService::ON_BUILDING_CHANGE.ID()) {
+        const auto record = event.Data().As<zen::BuildingBaseInfo>();
+        if (!record || record->pos != kCorePosition) return;
+        for (const Ref<StationModel>& model : GetNode()->GetComponentsInChildren<StationModel>(Search::All))
+            model->GetNode()->Destroy();
+        m_StationModel = {};
+    } else if (event.ID() == BuildingSelectSession::ON_CHOOSE_STATION.ID()) {
+        m_FocusedLevel = event.Data().As<int>();
+    } else if (event.ID() == BuildingSelectSession::ON_CHOOSE_BUILDING.ID()) {
+        m_FocusedBuilding = event.Data().As<int>();
+    } else if (event.ID() == BuildingSelectSession::ON_RESET.ID()) {
+        m_FocusedLevel = m_FocusedBuilding = 0;
+    } else {
+        return;
+    }
+    Reschedule(kStateDelay, &StationUtil::OnStationChange);
+}
+
+void StationUtil::ShowLabel(bool show) { CanvasGroupExtensionMethods::SetActive(m_CanvasGroup, show, true); }
+
+void StationUtil::OnStationChange() {
+    const int base = BaseLevel();
+    if (!m_StationModel && base >= m_Level) {
+        const auto model = ABLoader::loadAsset<Template>(fmt::format("Station_{}_{}", m_Level, base),
+                                                         std::string(StationManager::STATION_STATIONS));
+        if (model) {
+            // The ring's graphic holds its model, where the tutorial looks for it.
+            const Ref<Node> instance = model->Instantiate(m_ColliderGraphic ? m_ColliderGraphic : GetNode());
+            ResetLocal(*instance);
+            m_StationModel = instance->GetComponent<StationModel>();
+        }
+    }
+    if (m_FocusedLevel != 0) {
+        ShowLabel(false);
+        if (m_FocusedLevel >= m_Level) {
+            if (m_ColliderGraphic) m_ColliderGraphic->SetActive(true);
+            if (m_StationModel) {
+                const bool elsewhere = m_FocusedBuilding != 0 && m_FocusedBuilding != m_PositionID;
+                m_StationModel->SetLayer(elsewhere ? BaseBuildingModel::DEFAULT_LAYER : BaseBuildingModel::FOCUS_LAYER,
+                                         !elsewhere);
+                m_Interactable = elsewhere;
+                m_StationModel->SetIsShow(true);
+            }
+        } else {
+            if (m_ColliderGraphic) m_ColliderGraphic->SetActive(false);
+            if (m_StationModel) {
+                m_StationModel->ResetLayer();
+                m_StationModel->SetIsShow(false);
+            }
+        }
+        return;
+    }
+    const bool built = base >= m_Level;
+    ShowLabel(built);
+    if (m_ColliderGraphic) m_ColliderGraphic->SetActive(built);
+    if (!m_StationModel) return;
+    if (built) {
+        m_StationModel->ResetModel();
+        m_Interactable = true;
+    } else {
+        m_StationModel->SetIsShow(false);
+    }
+}
+
+void StationUtil::OnLateUpdate() {
+    if (!GlobalCanvas::HasInstance() || !m_SubPanel) return;
+    const bool faces =
+        StationIndicator::Faces(StationIndicator::LabelCameraPosition(), m_SubPanel->Position(), m_DotValue);
+    CanvasGroupExtensionMethods::SetActive(m_SubCanvasGroup, faces, true);
+}
+
+void StationUtil::OnClick() {
+    if (!m_Interactable) return;
+    if (AnalyticsManager::HasInstance()) AnalyticsManager::GetInstance()->CustomEvent("station_open", m_Level);
+    if (StationManager::HasInstance()) StationManager::GetInstance()->MoveToTarget(this);
+}
+
+} // namespace zen
