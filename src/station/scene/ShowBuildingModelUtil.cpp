@@ -16,6 +16,7 @@
 #include "station/scene/BuildingPositionUtil.h"
 #include "station/scene/StationManager.h"
 #include "station/tables/BuildingConfProxy.h"
+#include "station/views/BuildingUpgradeView.h"
 #include "ui/motion/Spinners.h"
 
 namespace zen {
@@ -74,7 +75,8 @@ void ShowBuildingModelUtil::OnEvent(const TEvent& event) {
         }
         return;
     }
-    // TODO(station): while BuildingUpgradeView::HasInstance(), the upgrade view drives the model: ignore the choice
+    // While the upgrade view is open, it says which model to show.
+    if (BuildingUpgradeView::HasInstance()) return;
     if (event.ID() == BuildingSelectSession::ON_CHOOSE_BUILDING.ID()) ShowBuilding(event.Data().As<int>());
     if (event.ID() == BuildingSelectSession::ON_CHOOSE_STATION.ID()) ShowStation(event.Data().As<int>(), false);
 }

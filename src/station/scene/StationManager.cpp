@@ -18,6 +18,8 @@
 #include "station/scene/StationMath.h"
 #include "station/scene/StationUpgradeUtil.h"
 #include "station/scene/StationUtil.h"
+#include "station/views/BuildingMainView.h"
+#include "station/views/BuildingUpgradeView.h"
 #include "ui/block/BlockCanvas.h"
 #include "ui/camera/UICamera.h"
 #include "ui/sound/SoundManager.h"
@@ -155,10 +157,8 @@ bool StationManager::OnHit(const RayHit& hit) {
         }
     }
     if (node->GetComponentInParent<StationUpgradeUtil>()) {
-        Ref<Node> preView;
-        // TODO(station): preView = the building main view's root, when BuildingMainView::HasInstance()
         const auto job = BuildingService::GetInstance()->StationProgressInfo();
-        if (job) New<HandleProgressAccCommand>()->Excute(New<ProgressAccData>(job, preView));
+        if (job) New<HandleProgressAccCommand>()->Excute(New<ProgressAccData>(job, MainViewObject()));
         return true;
     }
     // TODO(pve): a hit on an InstanceEntranceEffect calls its OnClick() and is taken
@@ -313,22 +313,16 @@ void StationManager::StationReview() {
     BuildingSelectSession::GetInstance()->Reset();
 }
 
-bool StationManager::IsMainViewOpen() {
-    // TODO(station): return BuildingMainView::HasInstance()
-    return false;
+bool StationManager::IsMainViewOpen() { return BuildingMainView::HasInstance(); }
+
+bool StationManager::IsUpgradeViewOpen() { return BuildingUpgradeView::HasInstance(); }
+
+Ref<Node> StationManager::MainViewObject() {
+    return BuildingMainView::HasInstance() ? BuildingMainView::GetInstance()->GetNode() : Ref<Node>();
 }
 
-bool StationManager::IsUpgradeViewOpen() {
-    // TODO(station): return BuildingUpgradeView::HasInstance()
-    return false;
-}
+void StationManager::OpenMainView() { BuildingMainView::Create(); }
 
-void StationManager::OpenMainView() {
-    // TODO(station): BuildingMainView::Create()
-}
-
-void StationManager::OpenUpgradeView(int nPosition) {
-    // TODO(station): BuildingUpgradeView::Create()->InitView(nPosition, the main view's root when it is open)
-}
+void StationManager::OpenUpgradeView(int nPosition) { BuildingUpgradeView::Create()->InitView(nPosition, MainViewObject()); }
 
 } // namespace zen

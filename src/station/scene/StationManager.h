@@ -76,6 +76,7 @@ private:
     // The building views.
     static bool IsMainViewOpen();
     static bool IsUpgradeViewOpen();
+    static Ref<Node> MainViewObject();
     static void OpenMainView();
     static void OpenUpgradeView(int nPosition);
 

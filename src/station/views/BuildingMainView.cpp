@@ -20,6 +20,8 @@
 #include "ui/block/DisableButton.h"
 #include "ui/list/SimpleVList.h"
 #include "ui/text/TText.h"
+#include "station/scene/ShowBuildingModelUtil.h"
+#include "station/scene/StationManager.h"
 
 namespace zen {
 namespace {
@@ -224,18 +226,21 @@ void BuildingMainView::OnEvent(const TEvent& event) {
 }
 
 void BuildingMainView::OnShow() {
-    // TODO(station/scene): ShowBuildingModelUtil::GetInstance()->Show()
+    if (ShowBuildingModelUtil::HasInstance()) ShowBuildingModelUtil::GetInstance()->Show();
 }
 
 void BuildingMainView::OnHide() {
-    // TODO(station/scene): ShowBuildingModelUtil::GetInstance()->Hide()
+    if (ShowBuildingModelUtil::HasInstance()) ShowBuildingModelUtil::GetInstance()->Hide();
 }
 
 void BuildingMainView::OnDestroy() {
     if (g_Instance == this) g_Instance = nullptr;
-    // TODO(station/scene): StationManager::GetInstance()->Reset(), which resets BuildingSelectSession
-    if (BuildingSelectSession::HasInstance()) BuildingSelectSession::GetInstance()->Reset();
-    // TODO(station/scene): ShowBuildingModelUtil::GetInstance()->Hide()
+    if (StationManager::HasInstance()) {
+        StationManager::GetInstance()->Reset();
+    } else if (BuildingSelectSession::HasInstance()) {
+        BuildingSelectSession::GetInstance()->Reset();
+    }
+    if (ShowBuildingModelUtil::HasInstance()) ShowBuildingModelUtil::GetInstance()->Hide();
     BaseCanvas::OnDestroy();
 }
 

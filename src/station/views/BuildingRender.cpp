@@ -20,6 +20,7 @@
 #include "ui/sound/SoundManager.h"
 #include "ui/text/TText.h"
 #include "ui/view/Alert.h"
+#include "station/scene/StationManager.h"
 
 namespace zen {
 namespace {
@@ -179,8 +180,11 @@ void BuildingRender::OnButtonClick() {
         analytics->CustomEvent("station_building_highlight", pos, row ? row->ID : 0, row ? row->Type : 0);
     }
     if (BuildingSelectSession::GetInstance()->SelectBuildingPosition != pos) {
-        // TODO(station/scene): StationManager::GetInstance()->MoveToBuilding(pos)
-        BuildingSelectSession::GetInstance()->ChooseBuilding(pos);
+        if (StationManager::HasInstance()) {
+            StationManager::GetInstance()->MoveToBuilding(pos);
+        } else {
+            BuildingSelectSession::GetInstance()->ChooseBuilding(pos);
+        }
     }
 }
 
@@ -254,8 +258,11 @@ void StationRender::OnClick() {
     if (level >= m_Level && !m_IsSelect) {
         SoundManager::PlaySound(m_AudioClip, 0.25f, 1);
         AnalyticsManager::GetInstance()->CustomEvent("station_switch_level", m_Level, true);
-        // TODO(station/scene): StationManager::GetInstance()->MoveToStation(m_Level)
-        BuildingSelectSession::GetInstance()->ChooseStation(m_Level);
+        if (StationManager::HasInstance()) {
+            StationManager::GetInstance()->MoveToStation(m_Level);
+        } else {
+            BuildingSelectSession::GetInstance()->ChooseStation(m_Level);
+        }
         return;
     }
     if (level + 1 != m_Level) return;
@@ -265,7 +272,7 @@ void StationRender::OnClick() {
         BuildingUpgradeView::Create()->InitView(buildings->StationBuildingVO(), GetNode()->Root());
     }
     AnalyticsManager::GetInstance()->CustomEvent("station_switch_level", m_Level, false);
-    // TODO(station/scene): StationManager::GetInstance()->MoveToBuilding(StationPosition::kCore)
+    if (StationManager::HasInstance()) StationManager::GetInstance()->MoveToBuilding(StationPosition::kCore);
 }
 
 } // namespace zen

@@ -33,6 +33,8 @@
 #include "ui/sound/SoundManager.h"
 #include "ui/text/TText.h"
 #include "ui/view/Alert.h"
+#include "station/scene/ShowBuildingModelUtil.h"
+#include "station/scene/StationManager.h"
 
 namespace zen {
 namespace {
@@ -143,7 +145,7 @@ void BuildingUpgradeView::OnCreate() {
 void BuildingUpgradeView::OnStart() {
     BaseCanvas::OnStart();
     // TODO(tutorial): HelpSystemManager::GetInstance()->OpenBuildingDetailView(type of m_BuildingVO)
-    // TODO(station/scene): when !BuildingMainView::HasInstance(): ShowBuildingModelUtil::GetInstance()->Show()
+    if (!BuildingMainView::HasInstance() && ShowBuildingModelUtil::HasInstance()) ShowBuildingModelUtil::GetInstance()->Show();
     Refresh();
 }
 
@@ -156,7 +158,7 @@ void BuildingUpgradeView::OnUpdate() {
 void BuildingUpgradeView::Refresh() {
     m_Invalidate = false;
     if (!m_BuildingVO) return RefreshList();
-    // TODO(station/scene): ShowBuildingModelUtil::GetInstance()->ShowBuilding(m_BuildingVO, false)
+    if (ShowBuildingModelUtil::HasInstance()) ShowBuildingModelUtil::GetInstance()->ShowBuilding(m_BuildingVO, false);
     if (!m_InfoPanel->GetNode()->ActiveSelf()) {
         m_InfoPanel->GetNode()->SetActive(true);
         m_InfoPanel->SetAlpha(0);
@@ -370,7 +372,7 @@ void BuildingUpgradeView::GoToBuilding(const Ptr<zen::BuildingVO>& pRequired) {
             continue;
         const int pos = building->BuildingBaseInfo->pos;
         BuildingSelectSession::GetInstance()->ChooseBuilding(pos);
-        // TODO(station/scene): StationManager::GetInstance()->MoveToBuilding(pos)
+        if (StationManager::HasInstance()) StationManager::GetInstance()->MoveToBuilding(pos);
         if (building->BuildingBaseInfo->status != BuildingStatus::kIdle) {
             const auto job = ProgressService::GetInstance()->GetProgressInfo(ProgressType::BuildProgress, pos);
             HandleProgressAccCommand().Excute(New<ProgressAccData>(job, m_PreView));
@@ -379,9 +381,6 @@ void BuildingUpgradeView::GoToBuilding(const Ptr<zen::BuildingVO>& pRequired) {
         }
         return SwitchTo(pos, building->NextBuildingVO(), building->BuildingBaseInfo->inst);
     }
-    // TODO(station/scene): the first empty ordinary BaseBuildingUtil slot of StationManager on a ring not above the
-    // station level and in pRequired->Maxss: ChooseBuilding, MoveToBuilding, then SwitchTo(its position,
-    // BuildingConfProxy::GetDataVOByID(its position, pRequired->Type), 0)
     for (int ring = 1; ring <= StationLevel(); ++ring) {
         if (!pRequired->Maxss.Contains(ring)) continue;
         for (int slot = 1; slot <= 9; ++slot) {
@@ -389,6 +388,7 @@ void BuildingUpgradeView::GoToBuilding(const Ptr<zen::BuildingVO>& pRequired) {
             const auto row = BuildingConfProxy::GetInstance()->GetDataVOByID(pos, pRequired->Type);
             if (!row || buildings->GetBuildingBaseInfoByPos(pos)) continue;
             BuildingSelectSession::GetInstance()->ChooseBuilding(pos);
+            if (StationManager::HasInstance()) StationManager::GetInstance()->MoveToBuilding(pos);
             return SwitchTo(pos, row, 0);
         }
     }
@@ -412,19 +412,25 @@ void BuildingUpgradeView::OnBuildingChange(const TEvent& event) {
     if (record->pos == StationPosition::kCore) {
         SetIsBack(false);
         DestroyCanvas();
-        // TODO(station/scene): StationManager::GetInstance()->StationReview()
+        if (StationManager::HasInstance()) StationManager::GetInstance()->StationReview();
         return;
     }
     SetIsBack(true);
     DestroyCanvas();
-    // TODO(station/scene): when !BuildingMainView::HasInstance(): StationManager::GetInstance()->Reset()
+    if (!BuildingMainView::HasInstance() && StationManager::HasInstance()) StationManager::GetInstance()->Reset();
 }
 
 void BuildingUpgradeView::OnHide() {
     m_ListPanel->SetActive(false);
     m_InfoPanel->GetNode()->SetActive(false);
-    // TODO(station/scene): ShowBuildingModelUtil: ShowBuilding at m_Position when BuildingMainView::HasInstance(),
-    // else Hide(); and StationManager::GetInstance()->Reset() when !BuildingMainView::HasInstance()
+    if (ShowBuildingModelUtil::HasInstance()) {
+        if (BuildingMainView::HasInstance()) {
+            ShowBuildingModelUtil::GetInstance()->ShowBuilding(m_Position);
+        } else {
+            ShowBuildingModelUtil::GetInstance()->Hide();
+        }
+    }
+    if (!BuildingMainView::HasInstance() && StationManager::HasInstance()) StationManager::GetInstance()->Reset();
 }
 
 void BuildingUpgradeView::OnDestroy() {
