@@ -1,0 +1,187 @@
+#include "engine/input/Input.h"
+#include "engine/render/Collider.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Scene.h"
+#include "station/views/BuildingSelectSession.h"
+#include "station/model/BuildingService.h"
+#include "station/scene/BaseBuildingModel.h"
+#include "station/scene/BuildingUtil.h"
+#include "station/scene/CameraMove.h"
+#include "station/scene/StationCameraManager.h"
+#include "station/scene/StationIndicator.h"
+#include "station/scene/StationManager.h"
+#include "station/scene/StationUtil.h"
+#include "support/game/StationTest.h"
+#include "ui/text/TText.h"
+
+namespace zen {
+namespace {
+
+using namespace BuildingStatus;
+
+/// The real station scene, for a player whose core is at level 2 with a few buildings.
+class StationSceneTest : public StationTest {
+protected:
+    StationSceneTest() {
+        Put(12, 201);
+        Put(13, 302, kUpgrading);
+        Put(21, 401, kUnderConstruction);
+    }
+
+    void Open() {
+        Scene::Load("StationScene");
+        Pass(0.5);
+    }
+
+    static Ref<StationManager> Manager() { return StationManager::GetInstance(); }
+    static Ref<BuildingUtil> Slot(int pos) {
+        return Scene::Find(fmt::format("Building_{}", pos))->GetComponent<BuildingUtil>();
+    }
+    static Ref<StationUtil> Ring(int level) {
+        return Scene::Find(fmt::format("StationLevel{}", level))->GetComponent<StationUtil>();
+    }
+    static std::string ModelOf(int pos) {
+        const Ref<BuildingModel>& model = Slot(pos)->Model();
+        return model ? model->GetNode()->Name() : "";
+    }
+    /// Which of the two models' looks is on: the construction look hides the lights.
+    static bool UnderWork(int pos) { return !Slot(pos)->Model()->GetNode()->Find("Lights")->ActiveSelf(); }
+
+    void Change(const Ptr<BuildingBaseInfo>& record) { Receive(CmdRspGetBuildingList{.building_list = {record}}); }
+};
+
+TEST_F(StationSceneTest, EachPositionShowsTheModelOfWhatStandsThereInItsLook) {
+    Open();
+    EXPECT_EQ(ModelOf(12), "Building_201(Clone)");
+    EXPECT_FALSE(UnderWork(12));
+    // An upgrade shows the next level's model, in the construction look.
+    EXPECT_EQ(ModelOf(13), "Building_301(Clone)");
+    EXPECT_TRUE(UnderWork(13));
+    EXPECT_EQ(ModelOf(21), "Building_401(Clone)");
+    EXPECT_TRUE(UnderWork(21));
+    EXPECT_EQ(ModelOf(14), "");
+    EXPECT_FALSE(Slot(14)->HasBuilding());
+
+    const Ref<Node> model = Slot(21)->Model()->GetNode();
+    Change(Building(21, 401));
+    EXPECT_EQ(Slot(21)->Model()->GetNode(), model);
+    EXPECT_FALSE(UnderWork(21));
+    Change(Building(21, 0));
+    Frame();
+    EXPECT_EQ(ModelOf(21), "");
+}
+
+TEST_F(StationSceneTest, RingsAboveTheStationLevelHaveNoModel) {
+    Open();
+    EXPECT_TRUE(Ring(1)->Model());
+    EXPECT_TRUE(Ring(2)->Model());
+    EXPECT_FALSE(Ring(3)->Model());
+    EXPECT_TRUE(Scene::Find("Station/StationLevel1/Graphic/Station_12(Clone)"));
+    EXPECT_FALSE(Scene::Find("StationLevel3/Graphic"));
+}
+
+TEST_F(StationSceneTest, FocusLiftsTheRingsUpToItAndHidesThoseBeyond) {
+    Open();
+    Manager()->MoveToStation(2);
+    Pass(0.2);
+    EXPECT_TRUE(Manager()->Focused());
+    EXPECT_EQ(Ring(1)->Model()->Layer(), BaseBuildingModel::FOCUS_LAYER);
+    EXPECT_EQ(Ring(2)->Model()->Layer(), BaseBuildingModel::FOCUS_LAYER);
+    EXPECT_FALSE(Ring(2)->Interactable());
+    EXPECT_FALSE(Scene::Find("StationLevel3/Graphic"));
+
+    BuildingSelectSession::GetInstance()->ChooseBuilding(23);
+    Pass(0.3);
+    EXPECT_EQ(Ring(2)->Model()->GetNode()->Layer(), BaseBuildingModel::FOCUS_LAYER);
+    Pass(0.6);
+    EXPECT_EQ(Ring(2)->Model()->GetNode()->Layer(), BaseBuildingModel::DEFAULT_LAYER);
+    EXPECT_TRUE(Ring(2)->Interactable());
+}
+
+TEST_F(StationSceneTest, APendingPositionWinsOverAPendingRingAndBothAreTaken) {
+    StationManager::SetMoveToPosition(12);
+    StationManager::SetMoveToLevel(2);
+    Open();
+    EXPECT_EQ(StationManager::MoveToPosition(), 0);
+    EXPECT_EQ(StationManager::MoveToLevel(), 0);
+    Pass(1.5);
+    EXPECT_EQ(BuildingSelectSession::GetInstance()->SelectBuildingPosition, 12);
+    EXPECT_EQ(BuildingSelectSession::GetInstance()->SelectStationLevel, 1);
+}
+
+TEST_F(StationSceneTest, ResetFliesBackOnlyFromAFocus) {
+    Open();
+    const Vec3 overview = Camera::Main()->GetNode()->Position();
+    Manager()->Reset();
+    Pass(1.5);
+    EXPECT_LT(glm::distance(Camera::Main()->GetNode()->Position(), overview), 1.0f);
+    EXPECT_FALSE(Manager()->Focused());
+
+    Manager()->MoveToBuilding(13);
+    Pass(1.5);
+    EXPECT_TRUE(Manager()->Focused());
+    EXPECT_LT(glm::distance(Camera::Main()->GetNode()->Position(), overview), 100.0f);
+    Manager()->Reset();
+    Pass(1.5);
+    EXPECT_FALSE(Manager()->Focused());
+    EXPECT_TRUE(Manager()->Orbit()->Enabled());
+    EXPECT_EQ(BuildingSelectSession::GetInstance()->SelectBuildingPosition, 0);
+}
+
+TEST_F(StationSceneTest, TheZoomRangeIsThatOfTheLevelTheCoreIsGoingTo) {
+    Open();
+    const Vec2 atTwo = Manager()->m_CameraDistance();
+    Change(Building(kCore, 102, kUpgrading));
+    EXPECT_GT(Manager()->m_CameraDistance().y, atTwo.y);
+    EXPECT_EQ(Manager()->Orbit()->DistanceLimit(), Manager()->m_CameraDistance());
+    Change(Building(kCore, 106, kUpgrading));
+    EXPECT_EQ(Manager()->m_CameraDistance().y, 154);
+}
+
+TEST_F(StationSceneTest, ATapOnAPositionFliesThereAndATapWhileFocusedDoesNothing) {
+    Open();
+    // A point of one of the positions that nothing nearer hides.
+    const auto pointAt = [](std::initializer_list<int> positions) {
+        for (const int pos : positions) {
+            const Vec3 screen = Camera::Main()->WorldToScreenPoint(Slot(pos)->GetNode()->Position() + Vec3(0, 2, 0));
+            const auto hit = Collider::RayCast(Camera::Main()->ScreenPointToRay({screen.x, screen.y}));
+            if (hit && hit->node == Slot(pos)->GetNode()) return std::pair(pos, Vec2(screen.x, screen.y));
+        }
+        ADD_FAILURE() << "every position is hidden";
+        return std::pair(0, Vec2());
+    };
+    const auto tap = [this](Vec2 point) {
+        Input::FeedTouch(0, TouchPhase::Began, point);
+        Frame();
+        Input::FeedTouch(0, TouchPhase::Ended, point);
+        Frame();
+    };
+    const auto [empty, emptyPoint] = pointAt({14, 15, 22, 23, 24, 25, 26});
+    const auto [other, otherPoint] = pointAt({12, 13, 21});
+    tap(emptyPoint);
+    Pass(1.5);
+    EXPECT_TRUE(Manager()->Focused());
+    EXPECT_EQ(BuildingSelectSession::GetInstance()->SelectBuildingPosition, empty);
+    tap(otherPoint);
+    Pass(1.5);
+    EXPECT_EQ(BuildingSelectSession::GetInstance()->SelectBuildingPosition, empty);
+}
+
+TEST_F(StationSceneTest, ADragTurnsTheCameraAndTapsNothing) {
+    Open();
+    const float yaw = Camera::Main()->GetNode()->Euler().y;
+    const Vec2 start{640, 300};
+    Input::FeedTouch(0, TouchPhase::Began, start);
+    Frame();
+    for (int i = 1; i <= 10; ++i) {
+        Input::FeedTouch(0, TouchPhase::Moved, start + Vec2(20 * i, 0));
+        Frame();
+    }
+    Input::FeedTouch(0, TouchPhase::Ended, start + Vec2(200, 0));
+    Pass(1);
+    EXPECT_GT(std::abs(DeltaAngle(yaw, Camera::Main()->GetNode()->Euler().y)), 20);
+    EXPECT_FALSE(Manager()->Focused());
+}
+
+} // namespace
+} // namespace zen
