@@ -1,8 +1,8 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Template.h"
-#include "station/views/BuildingSelectSession.h"
 #include "station/scene/CameraMove.h"
 #include "station/scene/StationCameraManager.h"
+#include "station/views/BuildingSelectSession.h"
 #include "support/game/GameTest.h"
 
 namespace zen {

@@ -1,8 +1,7 @@
 #include "engine/input/Input.h"
-#include "engine/render/Collider.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Collider.h"
 #include "engine/scene/Scene.h"
-#include "station/views/BuildingSelectSession.h"
 #include "station/model/BuildingService.h"
 #include "station/scene/BaseBuildingModel.h"
 #include "station/scene/BuildingUtil.h"
@@ -11,6 +10,7 @@
 #include "station/scene/StationIndicator.h"
 #include "station/scene/StationManager.h"
 #include "station/scene/StationUtil.h"
+#include "station/views/BuildingSelectSession.h"
 #include "support/game/StationTest.h"
 #include "ui/text/TText.h"
 

@@ -1,10 +1,10 @@
 #include "station/scene/BaseBuildingUtil.h"
 
 #include "platform/analytics/AnalyticsManager.h"
-#include "station/views/BuildingSelectSession.h"
 #include "station/model/BuildingService.h"
 #include "station/scene/StationManager.h"
 #include "station/tables/BuildingConfProxy.h"
+#include "station/views/BuildingSelectSession.h"
 
 namespace zen {
 

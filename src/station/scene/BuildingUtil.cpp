@@ -4,13 +4,13 @@
 #include "core/LM.h"
 #include "platform/analytics/AnalyticsManager.h"
 #include "startup/ABLoader.h"
-#include "station/views/BuildingSelectSession.h"
 #include "station/model/BuildingService.h"
 #include "station/scene/BaseBuildingModel.h"
 #include "station/scene/StationIndicator.h"
 #include "station/scene/StationManager.h"
 #include "station/scene/StationMath.h"
 #include "station/tables/BuildingConfProxy.h"
+#include "station/views/BuildingSelectSession.h"
 
 namespace zen {
 

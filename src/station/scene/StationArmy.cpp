@@ -4,10 +4,10 @@
 #include "login/LoginService.h"
 #include "protocol/ProtoExtensionMethods.h"
 #include "startup/ABLoader.h"
-#include "station/views/BuildingSelectSession.h"
 #include "station/model/BuildingService.h"
 #include "station/scene/StationManager.h"
 #include "station/scene/StationMath.h"
+#include "station/views/BuildingSelectSession.h"
 
 namespace zen {
 namespace {

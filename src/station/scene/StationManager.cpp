@@ -9,7 +9,6 @@
 #include "login/LoginService.h"
 #include "rules/model/HandleProgressAccCommand.h"
 #include "startup/ABLoader.h"
-#include "station/views/BuildingSelectSession.h"
 #include "station/model/BuildingService.h"
 #include "station/scene/BuildingUtil.h"
 #include "station/scene/CameraMove.h"
@@ -19,6 +18,7 @@
 #include "station/scene/StationUpgradeUtil.h"
 #include "station/scene/StationUtil.h"
 #include "station/views/BuildingMainView.h"
+#include "station/views/BuildingSelectSession.h"
 #include "station/views/BuildingUpgradeView.h"
 #include "ui/block/BlockCanvas.h"
 #include "ui/camera/UICamera.h"
@@ -323,6 +323,8 @@ Ref<Node> StationManager::MainViewObject() {
 
 void StationManager::OpenMainView() { BuildingMainView::Create(); }
 
-void StationManager::OpenUpgradeView(int nPosition) { BuildingUpgradeView::Create()->InitView(nPosition, MainViewObject()); }
+void StationManager::OpenUpgradeView(int nPosition) {
+    BuildingUpgradeView::Create()->InitView(nPosition, MainViewObject());
+}
 
 } // namespace zen

@@ -2,9 +2,9 @@
 
 #include "engine/scene/Template.h"
 #include "startup/ABLoader.h"
-#include "station/views/BuildingSelectSession.h"
 #include "station/model/BuildingService.h"
 #include "station/scene/StationManager.h"
+#include "station/views/BuildingSelectSession.h"
 
 namespace zen {
 

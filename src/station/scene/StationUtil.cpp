@@ -6,11 +6,11 @@
 #include "login/LoginService.h"
 #include "platform/analytics/AnalyticsManager.h"
 #include "startup/ABLoader.h"
-#include "station/views/BuildingSelectSession.h"
 #include "station/model/BuildingService.h"
 #include "station/scene/StationIndicator.h"
 #include "station/scene/StationManager.h"
 #include "station/scene/StationMath.h"
+#include "station/views/BuildingSelectSession.h"
 #include "ui/camera/GlobalCanvas.h"
 
 namespace zen {

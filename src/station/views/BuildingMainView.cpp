@@ -10,6 +10,8 @@
 #include "rules/model/ProgressUpdateManager.h"
 #include "station/model/BuildingService.h"
 #include "station/model/HandleSpecialBuildingCommand.h"
+#include "station/scene/ShowBuildingModelUtil.h"
+#include "station/scene/StationManager.h"
 #include "station/tables/BuildingConfProxy.h"
 #include "station/tables/StationBuildingConfProxy.h"
 #include "station/views/BuildingDetailView.h"
@@ -20,8 +22,6 @@
 #include "ui/block/DisableButton.h"
 #include "ui/list/SimpleVList.h"
 #include "ui/text/TText.h"
-#include "station/scene/ShowBuildingModelUtil.h"
-#include "station/scene/StationManager.h"
 
 namespace zen {
 namespace {

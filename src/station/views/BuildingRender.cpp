@@ -13,6 +13,7 @@
 #include "rules/model/ProgressService.h"
 #include "rules/model/ProgressUpdateManager.h"
 #include "station/model/BuildingService.h"
+#include "station/scene/StationManager.h"
 #include "station/tables/BuildingConfProxy.h"
 #include "station/views/BuildingSelectSession.h"
 #include "station/views/BuildingSlot.h"
@@ -20,7 +21,6 @@
 #include "ui/sound/SoundManager.h"
 #include "ui/text/TText.h"
 #include "ui/view/Alert.h"
-#include "station/scene/StationManager.h"
 
 namespace zen {
 namespace {

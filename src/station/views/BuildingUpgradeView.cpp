@@ -23,6 +23,8 @@
 #include "station/research/tables/ResearchTypeConfProxy.h"
 #include "station/research/tables/ResearchVO.h"
 #include "station/research/views/ResearchView.h"
+#include "station/scene/ShowBuildingModelUtil.h"
+#include "station/scene/StationManager.h"
 #include "station/tables/BuildingConfProxy.h"
 #include "station/views/BuildingAwardPanel.h"
 #include "station/views/BuildingIncrementPanel.h"
@@ -33,8 +35,6 @@
 #include "ui/sound/SoundManager.h"
 #include "ui/text/TText.h"
 #include "ui/view/Alert.h"
-#include "station/scene/ShowBuildingModelUtil.h"
-#include "station/scene/StationManager.h"
 
 namespace zen {
 namespace {
@@ -145,7 +145,8 @@ void BuildingUpgradeView::OnCreate() {
 void BuildingUpgradeView::OnStart() {
     BaseCanvas::OnStart();
     // TODO(tutorial): HelpSystemManager::GetInstance()->OpenBuildingDetailView(type of m_BuildingVO)
-    if (!BuildingMainView::HasInstance() && ShowBuildingModelUtil::HasInstance()) ShowBuildingModelUtil::GetInstance()->Show();
+    if (!BuildingMainView::HasInstance() && ShowBuildingModelUtil::HasInstance())
+        ShowBuildingModelUtil::GetInstance()->Show();
     Refresh();
 }
 
