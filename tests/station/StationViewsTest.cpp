@@ -15,6 +15,7 @@
 #include "station/views/BuildingUpgradeView.h"
 #include "station/views/DefenseBuildingView.h"
 #include "station/views/PrisonView.h"
+#include "station/views/ResourceInfoView.h"
 #include "support/game/ViewTest.h"
 #include "ui/list/SimpleVList.h"
 #include "ui/text/TText.h"
@@ -246,6 +247,26 @@ TEST_F(StationViews, AMissingPrerequisiteNamesEveryRowThatIsMissing) {
     EXPECT_EQ(ResearchInfoView::Blocker(*locked, false), LM::GetText("com@NeedResearch", "Plasma Containment Lv.1"));
     const auto open = ResearchConfProxy::GetInstance()->GetDataVOByID(10101);
     EXPECT_EQ(ResearchInfoView::Blocker(*open, true), "Another research is running.");
+}
+
+TEST_F(StationViews, TheResourceWindowMarksAFullStoreAndThePanelIgnoresCash) {
+    EXPECT_EQ(ResourceInfoView::CapacityPair("12", 1'234'567, false), LM::GetSlashText("12", "1.23M"));
+    EXPECT_NE(ResourceInfoView::CapacityPair("12", 10, true).find("12"), std::string::npos);
+    EXPECT_NE(ResourceInfoView::CapacityPair("12", 10, true), ResourceInfoView::CapacityPair("12", 10, false));
+    ResourceInfoView::Create();
+    Settle();
+    Shot("resources");
+    EXPECT_THAT(TextAt("Energy/Consum"), testing::StartsWith("Upkeep "));
+
+    const Ref<Node> panel = Open("Panel", R"(<kit.View><ResourcePanel m_Resource1Text="Energy"/>
+                                               <kit.Text name="Energy"/></kit.View>)");
+    EXPECT_EQ(TextAt("Panel(Clone)/Energy"), "50.0K");
+    Login()->UpdateResource(ResourceEnum::Energy, 70'000);
+    const auto resources = panel->GetComponent<ResourcePanel>();
+    resources->OnResourceChange(TEvent(nullptr, LoginService::ON_RESOURCE_CHANGE, ResourceEnum::Cash));
+    EXPECT_EQ(TextAt("Panel(Clone)/Energy"), "50.0K");
+    resources->OnResourceChange(TEvent(nullptr, LoginService::ON_RESOURCE_CHANGE, ResourceEnum::Power));
+    EXPECT_EQ(TextAt("Panel(Clone)/Energy"), "70.0K");
 }
 
 } // namespace

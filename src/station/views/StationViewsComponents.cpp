@@ -9,6 +9,7 @@
 #include "station/views/BuildingUpgradeView.h"
 #include "station/views/DefenseBuildingView.h"
 #include "station/views/PrisonView.h"
+#include "station/views/ResourceInfoView.h"
 
 namespace zen {
 
@@ -17,6 +18,7 @@ void RegisterStationViewsComponents() {
     RegisterComponents<BuildingAwardPanel, BuildingAwardRender, BuildingDetailView, BuildingDetailRender>();
     RegisterComponents<BuildingMainView, BuildingInfoPanel, BuildingRender, StationRender>();
     RegisterComponents<DefenseBuildingView, DefenseBuildingRender, PrisonView, PrisonRender>();
+    RegisterComponents<ResourceInfoView, ResourcePanel>();
     RegisterComponents<ResearchView, ResearchTypeButton, ResearchRenderPosDelegate, ResearchRender, ResearchInfoView>();
 }
 
