@@ -33,8 +33,9 @@ void Redeem(const CmdReqRedeemHero& req, CmdRspSendHero& rsp, Player& player) {
     player.FillTotals(rsp);
 }
 
-/// The id of a table's row, counting round and passing over row 0, which stands for none.
+/// The id of a table's row, counting round and passing over row 0, which stands for none; 0 without the table.
 int NthId(std::string_view table, int index) {
+    if (!Table::Exists(table)) return 0;
     const List<int> ids =
         List<Row>::From(Table::Named(table).Rows()).Map(&Row::Id).Where([](int id) { return id != 0; });
     return ids[index % ids.Count()];
@@ -50,7 +51,6 @@ int StrangerTo(const Player& player, int index) {
 
 void TakeCaptives(const Player& player, int count) {
     constexpr int kRowStride = 7;
-    if (!Table::Exists("captaincard_c")) return;
     for (int i = 0; i < count; ++i) {
         const int inst = player.NextId("captive");
         Captives(player).Add(Share(DBPrisonInfo{

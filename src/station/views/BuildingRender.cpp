@@ -44,6 +44,7 @@ void BuildingRender::Describe(Type<BuildingRender>& type) {
         .Field("m_BuildingButton", &BuildingRender::m_BuildingButton)
         .Field("m_EmptyPanel", &BuildingRender::m_EmptyPanel)
         .Field("m_Icon", &BuildingRender::m_Icon)
+        .Field("m_NameText", &BuildingRender::m_NameText)
         .Field("m_LevelText", &BuildingRender::m_LevelText)
         .Field("m_ProgressBar", &BuildingRender::m_ProgressBar)
         .Field("m_ProgressFill", &BuildingRender::m_ProgressFill)
@@ -78,6 +79,7 @@ void BuildingRender::OnSetData() {
         const auto row = building.BuildingVO();
         if (row) {
             TResources::LoadSprite(m_Icon, row->Icon(), "png");
+            m_NameText->SetText(row->ShortName);
             m_LevelText->SetText(LM::GetText("com@Lv", LM::GetFormat(row->Level)));
         }
         m_CanUpgrad = row && LacksNothingButResources(building);

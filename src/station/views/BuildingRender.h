@@ -51,6 +51,7 @@ private:
     Ref<Button> m_BuildingButton;
     Ref<Node> m_EmptyPanel;
     Ref<Image> m_Icon;
+    Ref<TText> m_NameText;
     Ref<TText> m_LevelText;
     Ref<Node> m_ProgressBar;
     Ref<Image> m_ProgressFill;
