@@ -56,13 +56,16 @@ void ResourceInfoView::Fill() {
     };
     const Store all[] = {
         {ResourceEnum::Energy, m_Resource1Capacity, stores ? stores->EnergyMax() : 0, stores && stores->EnergyFull()},
-        {ResourceEnum::Mineral, m_Resource2Capacity, stores ? stores->MineralMax() : 0, stores && stores->MineralFull()},
-        {ResourceEnum::Crystal, m_Resource3Capacity, stores ? stores->CrystalMax() : 0, stores && stores->CrystalFull()},
+        {ResourceEnum::Mineral, m_Resource2Capacity, stores ? stores->MineralMax() : 0,
+         stores && stores->MineralFull()},
+        {ResourceEnum::Crystal, m_Resource3Capacity, stores ? stores->CrystalMax() : 0,
+         stores && stores->CrystalFull()},
         {ResourceEnum::Alloy, m_Resource4Capacity, stores ? stores->AlloyMax() : 0, stores && stores->AlloyFull()},
     };
     bool anyFull = false;
     for (const Store& store : all) {
-        const std::string pair = CapacityPair(ResourceUtil::GetShortFormatValue(store.resource), store.cap, store.isFull);
+        const std::string pair =
+            CapacityPair(ResourceUtil::GetShortFormatValue(store.resource), store.cap, store.isFull);
         store.text->SetText(LM::GetText("com@CapacityCeiling", pair));
         anyFull = anyFull || store.isFull;
     }
