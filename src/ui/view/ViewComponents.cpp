@@ -9,6 +9,7 @@
 #include "ui/camera/RendererSortingLayer.h"
 #include "ui/camera/ScreenEdges.h"
 #include "ui/camera/UICamera.h"
+#include "ui/camera/UICanvas.h"
 #include "ui/view/Alert.h"
 #include "ui/view/IconAlert.h"
 #include "ui/view/KeyManager.h"
@@ -21,7 +22,7 @@ void RegisterViewComponents() {
     Layers::Define("Hidden", RendererSortingLayer::kHiddenLayer);
     RegisterComponents<BaseCanvas, Alert, IconAlert, KeyManager, QuitGameAlert>();
     RegisterComponents<CloseBtn, ViewTopUI, DestroyWhenBackKey, FakeBtn, PreView>();
-    RegisterComponents<UICamera, ScreenEdges, RendererSortingLayer, NewGlobalCanvas, NewUIDelegate>();
+    RegisterComponents<UICamera, UICanvas, ScreenEdges, RendererSortingLayer, NewGlobalCanvas, NewUIDelegate>();
     RegisterComponents<GlobalCanvas, GlobalCanvasDelegate, GlobalCanvasDelegateForGalaxyPoint>();
     RegisterComponents<BlockCanvas, ButtonLoading, DisableButton, ClickMask, FollowRect>();
 }
