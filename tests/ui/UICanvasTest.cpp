@@ -1,10 +1,10 @@
+#include "ui/camera/UICanvas.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "startup/LevelNameEnum.h"
 #include "support/game/ViewTest.h"
 #include "ui/camera/UICamera.h"
-#include "ui/camera/UICanvas.h"
 
 namespace zen {
 namespace {
