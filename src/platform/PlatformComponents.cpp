@@ -1,7 +1,9 @@
 #include "platform/app/AppStatusManager.h"
+#include "platform/helpdesk/HelpShiftManager.h"
+#include "platform/rating/HandleRateUsCommand.h"
 
 namespace zen {
 
-void RegisterPlatformComponents() { RegisterComponents<AppStatusManager>(); }
+void RegisterPlatformComponents() { RegisterComponents<AppStatusManager, RateUsView, HelpShiftNumPanel>(); }
 
 } // namespace zen

@@ -68,6 +68,8 @@ TEST_F(SocialLoginTest, AFailedOrLateStartFailsTheWaitingLogin) {
         }
         EXPECT_THAT(TakeEvents(), ElementsAre("ON_CONNECT_FAIL"));
         EXPECT_EQ(LastReason(FacebookManager::ON_CONNECT_FAIL), each.reason);
+        Facebook()->Connect();
+        EXPECT_THAT(TakeEvents(), ElementsAre("ON_CONNECT_FAIL"));
         EXPECT_TRUE(Network().AskedPermissions().Empty());
         Facebook()->Destroy();
         Frame();

@@ -40,6 +40,7 @@ void FacebookManager::OnInitialize() {
 }
 
 void FacebookManager::BeginFacebookInitialize() {
+    m_InitFailure.clear();
     if (Sdk().IsInitialized()) {
         Log::Info("FacebookManager -  Already Initialize.");
         m_IsInit = true;
@@ -57,6 +58,7 @@ void FacebookManager::OnInitComplete() {
     if (!Sdk().IsInitialized()) {
         Log::Error("FacebookManager - the social network's library did not start");
         m_IsInit = false;
+        m_InitFailure = "Initialize Failed.";
         if (m_ConnectAfterInit) DispatchEvent(ON_CONNECT_FAIL, std::string("Initialize Failed."));
         return;
     }
@@ -70,12 +72,15 @@ void FacebookManager::OnInitComplete() {
 void FacebookManager::OnInitTimeOut() {
     Log::Error("TimeOut to Initialize the Facebook SDK");
     m_IsInit = false;
+    m_InitFailure = "Initialize TimeOut.";
     if (m_ConnectAfterInit) DispatchEvent(ON_CONNECT_FAIL, std::string("Initialize TimeOut."));
 }
 
 void FacebookManager::Connect() {
     if (!m_IsInit) {
         m_ConnectAfterInit = true;
+        // Once the start has failed nothing more will come of it, so the login fails now rather than never.
+        if (!m_InitFailure.empty()) DispatchEvent(ON_CONNECT_FAIL, m_InitFailure);
         return;
     }
     Log::Info("Facebook Connect.");

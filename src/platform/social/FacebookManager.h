@@ -101,6 +101,8 @@ private:
     void OnDeferredAppLink(const std::string& link);
 
     bool m_ConnectAfterInit = false;
+    /// Why the library's start failed; empty while it has not, or is under way.
+    std::string m_InitFailure;
     bool m_IsConnected = false;
     bool m_IsConnecting = false;
     Ptr<FacebookUser> m_Player;
