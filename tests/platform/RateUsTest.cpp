@@ -66,7 +66,8 @@ TEST_F(RateUsTest, EachAnswerIsReportedAndStored) {
     PressBack();
     Settle();
     EXPECT_EQ(LastSent<CmdReqChangeRateStatus>()->rate_status, -1);
-    EXPECT_THAT(AnalyticsRecorder::Shared().Lines(AnalyticsService::Engine), testing::Contains("review_prompt{param: CLOSED}"));
+    EXPECT_THAT(AnalyticsRecorder::Shared().Lines(AnalyticsService::Engine),
+                testing::Contains("review_prompt{param: CLOSED}"));
 }
 
 } // namespace

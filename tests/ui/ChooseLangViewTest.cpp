@@ -1,9 +1,9 @@
+#include "ui/lang/ChooseLangView.h"
 #include "core/LM.h"
 #include "engine/assets/Preferences.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "support/game/ViewTest.h"
-#include "ui/lang/ChooseLangView.h"
 #include "ui/list/SimpleVList.h"
 #include "ui/view/Alert.h"
 

@@ -1,8 +1,8 @@
 #include "platform/rating/HandleRateUsCommand.h"
 
+#include "core/DeviceInfo.h"
 #include "core/LM.h"
 #include "core/Singletons.h"
-#include "core/DeviceInfo.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/Label.h"
 #include "login/LoginService.h"
