@@ -26,12 +26,12 @@ constexpr int kAtHome = 6;
 void ParkFleets(Player& player) {
     List<Ptr<ArmyInfo>>& fleets = player.Data().army_info.Ensure().out_army_list;
     for (const Fleet& fleet : kHomeFleets) {
-        if (fleets.Any([&](const Ptr<ArmyInfo>& each) { return each->show_info && each->show_info->inst_id == fleet.inst; }))
+        if (fleets.Any(
+                [&](const Ptr<ArmyInfo>& each) { return each->show_info && each->show_info->inst_id == fleet.inst; }))
             continue;
-        fleets.Add(Share(ArmyInfo{.show_info = Share(ArmyShowInfo{.name = std::string(fleet.name),
-                                                                  .inst_id = fleet.inst,
-                                                                  .status = kAtHome,
-                                                                  .army_show = fleet.show})}));
+        fleets.Add(Share(ArmyInfo{
+            .show_info = Share(ArmyShowInfo{
+                .name = std::string(fleet.name), .inst_id = fleet.inst, .status = kAtHome, .army_show = fleet.show})}));
     }
 }
 
