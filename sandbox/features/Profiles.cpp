@@ -144,9 +144,16 @@ void RedeemCode(const CmdReqGetCDKeyAward& req, CmdRspGetCDKeyAward& rsp, Player
     player.FillTotals(rsp);
 }
 
+/// Another player, who logs in with this account name and password.
+void AddAccount(Player& player, const SeedArgs& args) {
+    World& world = player.GetWorld();
+    world.GetAccounts().Add(args[0].Text(), args[1].Text(), world.CreatePlayer().Uin());
+}
+
 } // namespace
 
 void AddProfiles(Rulebook& rules) {
+    rules.Seed("account", AddAccount);
     rules.On(Register);
     rules.On(ChangeAccount);
     rules.On(SwitchAccount);

@@ -1,5 +1,9 @@
 #include "login/scene/LoginLoadingInfo.h"
 #include "login/scene/LoginView.h"
+#include "login/views/AccountForms.h"
+#include "login/views/AccountManageView.h"
+#include "login/views/AccountRegAndLogin.h"
+#include "login/views/AccountView.h"
 #include "login/views/ChangeUserIconView.h"
 #include "login/views/ChangeUserNameView.h"
 #include "login/views/InviteCodeView.h"
@@ -7,8 +11,9 @@
 namespace zen {
 
 void RegisterLoginComponents() {
-    RegisterComponents<ChangeUserIconRender, ChangeUserIconView, ChangeUserNameView, InviteCodeView, LoginLoadingInfo,
-                       LoginView>();
+    RegisterComponents<AccountChangeMailView, AccountChangePwdView, AccountLoginView, AccountManageView,
+                       AccountRegAndLogin, AccountRegView, AccountSocialView, AccountView, ChangeUserIconRender,
+                       ChangeUserIconView, ChangeUserNameView, InviteCodeView, LoginLoadingInfo, LoginView>();
 }
 
 } // namespace zen

@@ -13,6 +13,7 @@
 #include "net/SocketWrapper.h"
 #include "net/StoredChoice.h"
 #include "platform/analytics/AnalyticsManager.h"
+#include "platform/app/AppStatusManager.h"
 #include "startup/GameConfig.h"
 #include "startup/LevelNameEnum.h"
 #include "startup/views/StageLoading.h"
@@ -181,7 +182,7 @@ void ReconnectingView::StopListening() {
 }
 
 void ReconnectingView::OnDestroy() {
-    // TODO(platform): AppStatusManager::GetInstance()->SetIgnorePermanently(false)
+    AppStatusManager::SetIgnorePermanently(false);
     StopListening();
     if (SocketWrapper::HasInstance()) SocketWrapper::GetInstance()->RemoveListeners(this);
 }

@@ -27,6 +27,7 @@
 #include "net/StoredChoice.h"
 #include "platform/PlatformConfig.h"
 #include "platform/analytics/AnalyticsManager.h"
+#include "platform/app/AppStatusManager.h"
 #include "platform/social/FacebookManager.h"
 #include "platform/social/SocialManager.h"
 #include "startup/ABInit.h"
@@ -190,7 +191,7 @@ void LoginView::ClearLoginFields() {
 
 void LoginView::LoginWithFacebookPlatform() {
     Report("account_facebook");
-    // TODO(platform): AppStatusManager::GetInstance()->SetIgnorePermanently(true)
+    AppStatusManager::SetIgnorePermanently(true);
     ClearLoginFields();
     SetInputEnabled(false);
     ShowBusy(LM::GetText("com@LoginWithFacebook"));
@@ -198,7 +199,7 @@ void LoginView::LoginWithFacebookPlatform() {
 }
 
 void LoginView::LoginWithSocialPlatform() {
-    // TODO(platform): AppStatusManager::GetInstance()->SetIgnorePermanently(true)
+    AppStatusManager::SetIgnorePermanently(true);
     ClearLoginFields();
     SetInputEnabled(false);
     ShowBusy(LM::GetText("com@LoginWithGooglePlay"));
@@ -206,7 +207,7 @@ void LoginView::LoginWithSocialPlatform() {
 }
 
 void LoginView::OnSocialNetworkResult(const TEvent& event) {
-    // TODO(platform): AppStatusManager::GetInstance()->SetIgnorePermanently(false)
+    AppStatusManager::SetIgnorePermanently(false);
     if (event.Name() == "ON_CONNECT_SUCCESS") {
         const Ptr<FacebookUser>& user = FacebookManager::GetInstance()->Player();
         Remember({.Name = user->id(), .Pwd = user->accessToken, .LoginType = int(LoginTypeEnum::FACE_BOOK)});
@@ -220,7 +221,7 @@ void LoginView::OnSocialNetworkResult(const TEvent& event) {
 }
 
 void LoginView::OnGamesServiceResult(const TEvent& event) {
-    // TODO(platform): AppStatusManager::GetInstance()->SetIgnorePermanently(false)
+    AppStatusManager::SetIgnorePermanently(false);
     if (event.Name() == "ON_CONNECT_SUCCESS") {
         const std::string& id = SocialManager::GetInstance()->UserID();
         Remember({.Name = id, .Pwd = id, .LoginType = int(LoginTypeEnum::GOOGLE_PLAY)});
@@ -243,7 +244,7 @@ void LoginView::OnSignInFailed(const std::string& reason) {
 void LoginView::OnQuickStartBtnClick() { ConfirmAccountChange({this, &LoginView::QuickStart}); }
 
 void LoginView::QuickStart() {
-    // TODO(platform): AppStatusManager::GetInstance()->SetIgnorePermanently(false)
+    AppStatusManager::SetIgnorePermanently(false);
     ClearLoginFields();
     SetInputEnabled(false);
     Remember(UserData{.Name = DeviceInfo::UniqueIdentifier(), .LoginType = static_cast<int>(LoginTypeEnum::NORMAL)});
@@ -579,7 +580,7 @@ void LoginView::OnDestroy() {
     if (FacebookManager::HasInstance()) FacebookManager::GetInstance()->ClearEvents(this);
     if (SocialManager::HasInstance()) SocialManager::GetInstance()->ClearEvents(this);
     if (SocketWrapper::HasInstance()) SocketWrapper::GetInstance()->RemoveListeners(this);
-    // TODO(platform): AppStatusManager::GetInstance()->SetIgnorePermanently(false)
+    AppStatusManager::SetIgnorePermanently(false);
     m_Destroyed = true;
 }
 

@@ -5,13 +5,19 @@
 #include "core/LM.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/Palette.h"
 
 namespace zen {
 namespace {
 
+/// The field's ground is dark, so its text takes the colour too, where it shows.
 void Tint(const Ref<InputField>& field, const Color& color) {
-    if (const Ref<Image> background = field ? field->GetComponent<Image>() : nullptr) background->SetColor(color);
+    if (!field) return;
+    if (const Ref<Image> background = field->GetComponent<Image>()) background->SetColor(color);
+    if (const Ref<Node> text = field->GetNode()->Find("Text")) {
+        if (const Ref<Label> label = text->GetComponent<Label>()) label->SetColor(color);
+    }
 }
 
 } // namespace

@@ -1,0 +1,157 @@
+#include "login/views/AccountRegAndLogin.h"
+
+#include "core/Cookie.h"
+#include "core/LM.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "login/HandleForgetPasswordCommand.h"
+#include "login/LoginService.h"
+#include "login/views/AccountChecks.h"
+#include "login/views/AccountView.h"
+#include "platform/app/AppStatusManager.h"
+#include "platform/social/FacebookManager.h"
+#include "platform/social/SocialManager.h"
+#include "startup/views/StageLoading.h"
+#include "ui/block/DisableButton.h"
+#include "ui/view/Alert.h"
+#include "ui/view/QuitGameCommand.h"
+
+namespace zen {
+namespace {
+
+bool IsPlatformAccount(int type) {
+    return type >= int(LoginTypeEnum::FACE_BOOK) && type <= int(LoginTypeEnum::GAME_CENTER);
+}
+
+void Ask(std::string_view key, const Action& onYes) {
+    Alert::Show(
+        LM::GetText(key), [onYes] { onYes(); }, nullptr);
+}
+
+} // namespace
+
+void AccountRegAndLogin::Describe(Type<AccountRegAndLogin>& type) {
+    type.Handler("OnRegisterBtnClick", &AccountRegAndLogin::OnRegisterBtnClick)
+        .Handler("OnLoginBtnClick", &AccountRegAndLogin::OnLoginBtnClick)
+        .Handler("OnFacebookBtnClick", &AccountRegAndLogin::OnFacebookBtnClick)
+        .Handler("OnSocialBtnClick", &AccountRegAndLogin::OnSocialBtnClick)
+        .Handler("OnLogoutBtnClick", &AccountRegAndLogin::OnLogoutBtnClick)
+        .Handler("OnLostAccountBtnClick", &AccountRegAndLogin::OnLostAccountBtnClick);
+}
+
+void AccountRegAndLogin::OnCreate() {
+    const Ptr<LoginService> login = LoginService::GetInstance();
+    login->Listen(LoginService::ON_REGISTER, {this, &AccountRegAndLogin::OnRegisterResult});
+    login->Listen(LoginService::ON_REGISTER_FAIL, {this, &AccountRegAndLogin::OnRegisterResult});
+    m_IDText = GetNode()->Find("Text")->GetComponentInChildren<Label>(Search::All);
+    m_GoogleButton = GetNode()->Find("Button_Google")->GetComponent<Button>();
+    m_GameCenterButton = GetNode()->Find("Button_GameCenter")->GetComponent<Button>();
+    m_FacebookButton = GetNode()->Find("Button_Facebook")->GetComponent<Button>();
+}
+
+void AccountRegAndLogin::OnStart() {
+    m_LoginTypeEnum = int(LoginTypeEnum::GOOGLE_PLAY);
+    m_GoogleButton->GetNode()->SetActive(true);
+    m_GameCenterButton->GetNode()->SetActive(false);
+
+    const Ref<SocialManager> games = SocialManager::GetInstance();
+    games->Listen(SocialManager::ON_CONNECT_SUCCESS, {this, [this](const TEvent& e) { OnConnectResult(e, true); }});
+    games->Listen(SocialManager::ON_CONNECT_FAIL, {this, [this](const TEvent& e) { OnConnectResult(e, true); }});
+    const Ref<FacebookManager> network = FacebookManager::GetInstance();
+    for (const EventName event :
+         {FacebookManager::ON_CONNECT_SUCCESS, FacebookManager::ON_CONNECT_FAIL, FacebookManager::ON_CONNECT_CANCEL}) {
+        network->Listen(event, {this, [this](const TEvent& e) { OnConnectResult(e, false); }});
+    }
+    m_Account = StoredAccount();
+    m_IDText->SetText(LM::GetText("com@PlayerIDWithParm", LoginService::GetInstance()->UID()));
+}
+
+void AccountRegAndLogin::OnRegisterBtnClick() { AccountView::OpenOver(*this, AccountView::REG_VIEW); }
+
+void AccountRegAndLogin::OnLoginBtnClick() {
+    Ask("com@switchAccountAlert", {this, [this] { AccountView::OpenOver(*this, AccountView::LOGIN_VIEW); }});
+}
+
+void AccountRegAndLogin::OnFacebookBtnClick() {
+    Ask("com@loginFBNeedRestart", {this, &AccountRegAndLogin::ConnectFacebook});
+}
+
+void AccountRegAndLogin::OnSocialBtnClick() {
+    Ask("com@LoginGoogleNeedRestart", {this, &AccountRegAndLogin::ConnectGamesService});
+}
+
+void AccountRegAndLogin::ConnectFacebook() {
+    AppStatusManager::SetIgnorePermanently(true);
+    m_Busy = DisableButton::Show(m_FacebookButton);
+    FacebookManager::GetInstance()->Connect();
+}
+
+void AccountRegAndLogin::ConnectGamesService() {
+    AppStatusManager::SetIgnorePermanently(true);
+    m_Busy = DisableButton::Show(m_GoogleButton);
+    SocialManager::GetInstance()->Connect();
+}
+
+void AccountRegAndLogin::OnConnectResult(const TEvent& event, bool isGamesService) {
+    AppStatusManager::SetIgnorePermanently(false);
+    if (m_Busy) m_Busy->forceClose();
+    m_Busy = nullptr;
+
+    if (event.Name() == "ON_CONNECT_SUCCESS") {
+        const Ptr<LoginService> login = LoginService::GetInstance();
+        if (isGamesService) {
+            const std::string& id = SocialManager::GetInstance()->UserID();
+            login->ReqRegist(m_LoginTypeEnum, id, id, m_Account.Name, "", 0);
+        } else {
+            const Ptr<FacebookUser>& user = FacebookManager::GetInstance()->Player();
+            login->ReqRegist(int(LoginTypeEnum::FACE_BOOK), user->id(), user->accessToken, m_Account.Name, "", 0);
+        }
+        // The registration's answer may well come first; then no overlay is wanted.
+        StartTask([](Ref<AccountRegAndLogin> self) -> Task {
+            co_await Wait::NextFrame();
+            co_await Wait::EndOfFrame();
+            if (self && self->IsActiveAndEnabled()) StageLoading::Show();
+        }(this));
+        return;
+    }
+    StageLoading::Hide();
+    if (event.Name() != "ON_CONNECT_FAIL") return;
+    const Action retry = isGamesService ? Action{this, &AccountRegAndLogin::ConnectGamesService}
+                                        : Action{this, &AccountRegAndLogin::ConnectFacebook};
+    Alert::Show(
+        LM::GetText("Social@AuthenticateFail") + "\n" + event.Data().As<std::string>(), [retry] { retry(); }, nullptr,
+        {}, "com@retry", "com@Cancel")
+        ->SetExtraString("Social Failed");
+}
+
+void AccountRegAndLogin::OnRegisterResult(const TEvent& event) {
+    StopTasks();
+    StageLoading::Hide();
+    if (event.Name() != LoginService::ON_REGISTER) return;
+    if (IsPlatformAccount(m_Account.LoginType)) return QuitGameCommand().Excute();
+    if (m_Account.LoginType != int(LoginTypeEnum::NORMAL)) return;
+    if (const Ref<AccountView> window = AccountView::Of(*this)) {
+        window->SetViewName(AccountView::MANAGE_VIEW);
+        window->RefreshView();
+    }
+}
+
+void AccountRegAndLogin::OnLogoutBtnClick() {
+    Ask("com@confirmLogoutHint2", {this, [this] {
+                                       m_Account.AutoLogin = 0;
+                                       m_Account.Name.clear();
+                                       m_Account.Pwd.clear();
+                                       Cookie::SetData(Cookie::USER_DATA, m_Account);
+                                       QuitGameCommand().Excute();
+                                   }});
+}
+
+void AccountRegAndLogin::OnLostAccountBtnClick() { HandleForgetPasswordCommand().Excute(true); }
+
+void AccountRegAndLogin::OnDestroy() {
+    AppStatusManager::SetIgnorePermanently(false);
+    if (SocialManager::HasInstance()) SocialManager::GetInstance()->ClearEvents(this);
+    if (FacebookManager::HasInstance()) FacebookManager::GetInstance()->ClearEvents(this);
+}
+
+} // namespace zen
