@@ -5,6 +5,7 @@
 #include "core/LM.h"
 #include "core/Singletons.h"
 #include "engine/assets/HttpRequest.h"
+#include "hud/feedback/GameHint.h"
 #include "net/HostPing.h"
 #include "net/PingCDN.h"
 #include "platform/analytics/AnalyticsManager.h"
@@ -92,7 +93,7 @@ void PingIP::ShowMaintenance(const ServerConfigXml& list) {
 }
 
 void PingIP::OnListFailed(const std::string& error) {
-    // TODO(hud): GameHint::Show(LM::GetText("com@loadSerXMLFail"))
+    GameHint::Show(LM::GetText("com@loadSerXMLFail"));
     if (AnalyticsManager::HasInstance()) {
         AnalyticsManager::GetInstance()->OnLoadServerConfigFail(GameConfig::SERVER_CONF_URL(), error);
     }

@@ -20,6 +20,7 @@ constexpr float kDotsPerInchOfAPoint = 96;
 
 Device* g_Device = nullptr;
 std::string g_PrivateClipboard;
+std::string g_LastOpenedUrl;
 
 Device* Windowed() { return g_Device && g_Device->HasWindow() ? g_Device : nullptr; }
 
@@ -206,6 +207,13 @@ void Device::SetClipboard(const std::string& text) {
         g_PrivateClipboard = text;
     }
 }
+
+void Device::OpenUrl(const std::string& url) {
+    g_LastOpenedUrl = url;
+    if (Windowed() && SDL_OpenURL(url.c_str()) != 0) Log::Warning("Cannot open {}: {}", url, SDL_GetError());
+}
+
+const std::string& Device::LastOpenedUrl() { return g_LastOpenedUrl; }
 
 void Device::BeginTextInput(const Rect& field) {
     if (const Device* device = Windowed()) {

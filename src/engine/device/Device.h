@@ -46,6 +46,10 @@ public:
 
     static std::string Clipboard();
     static void SetClipboard(const std::string& text);
+    /// Opens the address in the system's browser. Without a window nothing opens; the address is only kept.
+    static void OpenUrl(const std::string& url);
+    /// What OpenUrl was last given.
+    static const std::string& LastOpenedUrl();
     /// Turns on composed text and any on-screen keyboard. `field` is where the text goes, in screen pixels.
     static void BeginTextInput(const Rect& field);
     static void EndTextInput();

@@ -1,6 +1,8 @@
 #include "rules/model/BuffService.h"
 
 #include "core/LM.h"
+#include "core/TResources.h"
+#include "hud/feedback/GameHint.h"
 #include "items/bag/ItemConfProxy.h"
 #include "items/bag/ItemService.h"
 #include "login/PlayerRecord.h"
@@ -157,7 +159,7 @@ void BuffService::OnBuffAdded(const CmdRspAddBuff& reply) {
 void BuffService::OnItemSpent(const Ptr<DBItemInfo>& left) {
     if (const Ptr<ItemVO> item = ItemConfProxy::GetInstance()->FindDataVO(left->item_id)) {
         CheckKeLaKenBuff(item);
-        // TODO(hud): a toast of LM::GetText("com@GetBuff") + item->Name, with item->Icon() and the toast sound
+        GameHint::Show(LM::GetText("com@GetBuff") + item->Name, TResources::LoadSprite(item->Icon(), "png"));
     }
     ItemService::GetInstance()->SetUserItemCount(left);
 }

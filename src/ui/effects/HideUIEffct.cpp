@@ -1,16 +1,22 @@
 #include "ui/effects/HideUIEffct.h"
 
+#include "hud/feedback/DestroyAllPopupViewsCommand.h"
+#include "hud/menu/MainMenuView.h"
+#include "hud/sidepanel/QuickHintView.h"
+
 namespace zen {
 
 void HideUIEffct::OnCreate() {
-    // TODO(hud): New<DestroyAllPopupViewsCommand>()->Excute()
+    New<DestroyAllPopupViewsCommand>()->Excute();
     // TODO(galaxy): GalaxyUIBlock::create(0)
-    // TODO(hud): MainMenuView::Hide(); QuickHintView::Hide()
+    MainMenuView::Hide();
+    QuickHintView::Hide();
 }
 
 void HideUIEffct::OnDestroy() {
     if (const Ref<Node> block = Scene::Find("GalaxyUIBlock(Clone)")) block->Destroy();
-    // TODO(hud): MainMenuView::Show(); QuickHintView::Show()
+    MainMenuView::Show();
+    QuickHintView::Show();
 }
 
 } // namespace zen

@@ -1,6 +1,8 @@
 #include "ui/view/ViewManager.h"
 
 #include "engine/ui/Canvas.h"
+#include "hud/menu/MainMenuView.h"
+#include "hud/sidepanel/QuickHintView.h"
 #include "startup/LevelNameEnum.h"
 #include "ui/camera/UICamera.h"
 
@@ -79,7 +81,13 @@ void ViewManager::Recount() {
 }
 
 void ViewManager::OnFullScreenCountChanged(bool covered) {
-    // TODO(hud): for MainMenuView and QuickHintView: if covered, SetActive(false) unless IsHide(); else SetActive(true)
+    if (covered) {
+        if (!MainMenuView::IsHide()) MainMenuView::SetActive(false);
+        if (!QuickHintView::IsHide()) QuickHintView::SetActive(false);
+    } else {
+        MainMenuView::SetActive(true);
+        QuickHintView::SetActive(true);
+    }
     // TODO(tutorial): if OpenFuncManager exists, SetHasOtherView(covered)
     DispatchEvent(ON_VIEW_CHANGE, covered);
 }

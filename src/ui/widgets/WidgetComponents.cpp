@@ -5,6 +5,7 @@
 #include "ui/helpers/SetCursor.h"
 #include "ui/helpers/SortingHelpers.h"
 #include "ui/helpers/TRadarChart.h"
+#include "ui/lang/NewLangRender.h"
 #include "ui/list/ARender.h"
 #include "ui/list/Carousel.h"
 #include "ui/list/DisableRender.h"
@@ -26,6 +27,7 @@ void RegisterWidgetComponents() {
     RegisterComponents<Carousel, SlideAlign, SlideAlignHor, SlideAlignHorRender>();
     RegisterComponents<SimpleTab, SimpleMultiSelect, SliderInputBindUtil, NumPanel, TProgressBar, UISlideUtil>();
     RegisterComponents<Dragable, DragTarget, DragThresholdUtil>();
+    RegisterComponents<NewLangRender>();
     RegisterComponents<SetCursor, OutLineScale, SpriteMeshLayerUtil, SetSortingLayerForSkinnedMesh, ArraySpawner>();
     RegisterComponents<TRadarChart, MyLineRender, Circle, CircleManager, MyRender>();
 }

@@ -1,0 +1,127 @@
+#include "hud/feedback/ListenEvent.h"
+
+#include "core/LM.h"
+#include "core/TEvent.h"
+#include "core/TResources.h"
+#include "hud/feedback/GameHint.h"
+#include "items/awards/AwardVO.h"
+#include "items/bag/ItemConfProxy.h"
+#include "items/bag/ItemService.h"
+#include "items/bag/ItemVO.h"
+#include "station/model/BuildingService.h"
+#include "station/research/model/ResearchService.h"
+#include "station/research/tables/ResearchConfProxy.h"
+#include "station/tables/BuildingConfProxy.h"
+#include "ui/sound/SoundManager.h"
+#include "ui/view/Alert.h"
+
+namespace zen {
+namespace {
+
+/// Items of this function are chests, whose opening has its own show.
+constexpr int kChestFunction = 13;
+
+void Toast(std::string text, std::string_view icon = {}) {
+    GameHint::Show(std::move(text), icon.empty() ? nullptr : TResources::LoadSprite(icon, "png"));
+}
+
+void Fail(std::string_view key) { Alert::Show(nullptr, LM::GetText(key)); }
+
+} // namespace
+
+void ListenEvent::OnStart() {
+    // TODO(alliance): UnionShopService::GetInstance()->SetSceneLoad(true)
+    BuildingService::GetInstance()->Listen(BuildingService::ON_BUILDING_COMPLETE,
+                                           {this, &ListenEvent::OnBuildingComplete});
+    const auto research = ResearchService::GetInstance();
+    research->Listen(ResearchService::ON_RESEARCH_FAIL, {this, &ListenEvent::OnResearchFail});
+    research->Listen(ResearchService::ON_RESEARCH_COMPLETE, {this, &ListenEvent::OnResearchComplete});
+    // TODO(ships): ShipyardService "ON_TRAINING_SUCCESS" (a CmdRspTraining with flag 0 and two or more entries:
+    //              toast "Shipyard@AddQueueSuccess" with the last design's name and icon), "ON_TRAINING_FAIL" (code -1:
+    //              alert "Shipyard@AddQueueFail"), "ON_CANCEL_TRAINING_SUCCESS" (toast "Shipyard@CancelQueueSuccess"),
+    //              "ON_CANCEL_TRAINING_FAIL" (alert "Shipyard@CancelQueueFail")
+    // TODO(alliance): UnionLegionService legion events, UnionHelpService "ON_OTHER_HELP" and
+    //                 "ON_I_SEND_HELP_REQUIRE", UnionRecruitService "ON_NOTICE_RECRUIT", UnionCreateAndJoinService
+    //                 "ON_CREATE_UNION"
+    const auto items = ItemService::GetInstance();
+    items->Listen(ItemService::ON_BUY_ITEM_SUCCESS, {this, &ListenEvent::OnBuyItemSuccess});
+    items->Listen(ItemService::ON_BUY_ITEM_FAIL, {this, &ListenEvent::OnBuyItemFail});
+    items->Listen(ItemService::ON_USE_ITEM_SUCCESS, {this, &ListenEvent::OnUseItemSuccess});
+    items->Listen(ItemService::ON_USE_ITEM_FAIL, {this, &ListenEvent::OnUseItemFail});
+    // TODO(store): PurchasingManager "ON_PURCHASE_SUCCESS": the purchase sound, toast "com@PayVerifyComplete" with the
+    //              product's name and "icon/resource/6", then the award views of award_list and ext_award_list
+    // TODO(missions): MissionService mission events, DetectService "ON_DETECT_FINISH"
+    // TODO(social): BlackListService events
+    // TODO(station): BuildingSelectSession "ON_CHOOSE_BUILDING" and "ON_RESET" (building voices and their repeating
+    //                sound), SlotBuildingService module events, each only if it exists when the listener starts
+}
+
+void ListenEvent::OnDestroy() {
+    // TODO(alliance): if UnionShopService exists, SetSceneLoad(false)
+}
+
+void ListenEvent::OnBuildingComplete(const TEvent& event) {
+    const Value& data = event.Data();
+    const auto building = data.As<BuildingBaseInfo>();
+    if (!building || building->status != 0) return;
+    const auto row = BuildingConfProxy::GetInstance()->FindDataVO(building->type);
+    if (!row || row->Maxss.Empty()) return;
+    SoundManager::PlaySound(&SoundManager::m_BuildingComplete);
+    SoundManager::PlaySound(&SoundManager::m_BuildUpComplete_Voice);
+    Toast(LM::GetText("Building@BuildingComplete", row->Name), row->Icon());
+}
+
+void ListenEvent::OnResearchFail() { Fail("Research@Fail"); }
+
+void ListenEvent::OnResearchComplete(const TEvent& event) {
+    const Value& data = event.Data();
+    if (!data.Is<int>()) return;
+    const auto row = ResearchConfProxy::GetInstance()->FindDataVO(data.As<int>());
+    if (!row) return;
+    SoundManager::PlaySound(&SoundManager::m_ResearchComplete_Voice);
+    Toast(LM::GetText("Research@ResearchComplete", row->Name), row->Icon());
+}
+
+void ListenEvent::OnBuyItemSuccess(const TEvent& event) {
+    const Value& data = event.Data();
+    const auto entry = data.As<DBItemInfo>();
+    const auto item = entry ? ItemConfProxy::GetInstance()->FindDataVO(entry->item_id) : nullptr;
+    if (item) Toast(LM::GetText("com@BuySuccess", item->Name), item->Icon());
+}
+
+void ListenEvent::OnBuyItemFail() { Fail("com@BuyFail"); }
+
+std::string ListenEvent::UseItemText(const CmdRspUseItem& reply) {
+    const auto item = reply.item_info ? ItemConfProxy::GetInstance()->FindDataVO(reply.item_info->item_id) : nullptr;
+    const std::string name = item ? item->Name : std::string();
+    const bool bought = reply.buy_flag == 1;
+    std::string text;
+    if (reply.use_num < 1) {
+        text = LM::GetText(bought ? "com@BuyAndUseSuccess" : "com@UseSuccess", name);
+    } else {
+        text = LM::GetText(bought ? "com@BuyAndUseSuccessWithNum" : "com@UseSuccessWithNum", name,
+                           LM::GetFormat(reply.use_num, 0));
+    }
+    if (reply.award_list.Empty()) return text;
+    text = LM::GetText("com@GetGift") + " ";
+    bool first = true;
+    for (const auto& award : AwardVO::Wrap(reply.award_list)) {
+        if (!std::exchange(first, false)) text += LM::PartitionNumber;
+        text += award->TextWithNum();
+    }
+    return text;
+}
+
+void ListenEvent::OnUseItemSuccess(const TEvent& event) {
+    const Value& data = event.Data();
+    const auto reply = data.As<CmdRspUseItem>();
+    if (!reply || !reply->item_info) return;
+    const auto item = ItemConfProxy::GetInstance()->FindDataVO(reply->item_info->item_id);
+    if (!item || item->ItemFunc == kChestFunction) return;
+    const auto awards = AwardVO::Wrap(reply->award_list);
+    Toast(UseItemText(*reply), awards.Empty() ? std::string() : awards[0]->Icon());
+}
+
+void ListenEvent::OnUseItemFail() { Fail("com@UseFail"); }
+
+} // namespace zen

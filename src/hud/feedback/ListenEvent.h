@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace zen {
+
+struct BuildingBaseInfo;
+struct CmdRspUseItem;
+struct DBItemInfo;
+class TEvent;
+
+/// Turns the outcome of the player's requests, and a few pushes of the server, into feedback that does not depend on
+/// the view that is open: toasts for successes, alerts for failures, sounds and voices. One lies in each game scene.
+/// While one exists, the alliance store applies its changes.
+class ListenEvent : public Component {
+public:
+    /// The text of the toast for an item use; public for its test.
+    static std::string UseItemText(const CmdRspUseItem& reply);
+
+private:
+    void OnStart() override;
+    void OnDestroy() override;
+
+    void OnBuildingComplete(const TEvent& event);
+    void OnResearchFail();
+    void OnResearchComplete(const TEvent& event);
+    void OnBuyItemSuccess(const TEvent& event);
+    void OnBuyItemFail();
+    void OnUseItemSuccess(const TEvent& event);
+    void OnUseItemFail();
+};
+
+} // namespace zen

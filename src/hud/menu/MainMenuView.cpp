@@ -1,0 +1,478 @@
+#include "hud/menu/MainMenuView.h"
+
+#include "core/CanvasGroupExtensionMethods.h"
+#include "core/Cookie.h"
+#include "core/LM.h"
+#include "core/ParamConfProxy.h"
+#include "core/Singletons.h"
+#include "core/TResources.h"
+#include "engine/anim/Animator.h"
+#include "engine/assets/Preferences.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/FadeGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "hud/HudAnalytics.h"
+#include "hud/feedback/DestroyAllPopupViewsCommand.h"
+#include "hud/menu/MoreView.h"
+#include "items/bag/ItemService.h"
+#include "items/chests/ChestForSaleConfProxy.h"
+#include "login/LoginService.h"
+#include "startup/ABLoader.h"
+#include "startup/GameConfig.h"
+#include "startup/LevelNameEnum.h"
+#include "ui/effects/AnimatorCall.h"
+#include "ui/view/Alert.h"
+#include "ui/view/ViewManager.h"
+#include "ui/widgets/UISlideUtil.h"
+
+namespace zen {
+namespace {
+
+constexpr float kFadeTime = 0.6f;
+constexpr float kArrowTurnTime = 0.2f;
+constexpr std::string_view kEffectBundle = "bundle_ui";
+constexpr std::string_view kRegistrationKey = "CompletedRegistration";
+/// Finished tutorial steps and a given mission that free the scene buttons.
+constexpr int kFirstStep = 1;
+constexpr int kLaterStep = 8;
+constexpr int kFirstMainMission = 2001;
+constexpr int kElectedLeaderPriority = 100;
+/// The player's own portrait when the table has none for the number.
+constexpr std::string_view kDefaultPortrait = "glyph/account";
+
+bool Holds(const List<int>& list, int value) { return list.IndexOf(value) >= 0; }
+
+std::string AccountType(int loginType) {
+    switch (loginType) {
+    case 0: return Cookie::HasPassword() ? "REGISTERED" : "ANONYMOUS";
+    case 1: return "FACEBOOK";
+    case 2: return "GOOGLE";
+    case 3: return "APPLE";
+    default: return {};
+    }
+}
+
+Ref<Node> Child(const Node& node, std::string_view path) {
+    const Ref<Node> child = node.Find(path);
+    if (!child) Log::Error("MainMenuView - {} is missing", path);
+    return child;
+}
+
+} // namespace
+
+void MainMenuView::Describe(Type<MainMenuView>& type) {
+    type.Handler("OnStationBtnClick", &MainMenuView::OnStationBtnClick)
+        .Handler("OnGalaxyBtnClick", &MainMenuView::OnGalaxyBtnClick)
+        .Handler("OnStarCloudBtnClick", &MainMenuView::OnStarCloudBtnClick)
+        .Handler("OnUnionBtnClick", &MainMenuView::OnUnionBtnClick)
+        .Handler("OnItemBtnClick", &MainMenuView::OnItemBtnClick)
+        .Handler("OnMailBtnClick", &MainMenuView::OnMailBtnClick)
+        .Handler("OnMotherPortBtnClick", &MainMenuView::OnMotherPortBtnClick)
+        .Handler("OnMoreBtnClick", &MainMenuView::OnMoreBtnClick)
+        .Handler("OnBackGalaxyBtnClick", &MainMenuView::OnBackGalaxyBtnClick)
+        .Handler("OnSwitchRightPanel", &MainMenuView::OnSwitchRightPanel)
+        .Handler("OnQuitBtnClick", &MainMenuView::OnQuitBtnClick)
+        .Handler("OnInstanceStarCloudBtnClick", &MainMenuView::OnInstanceStarCloudBtnClick);
+}
+
+void MainMenuView::Hide() {
+    ++g_HideCallCount;
+    if (g_HideCallCount > 0 && g_Instance) g_Instance->OnSetActive(false);
+}
+
+void MainMenuView::Show() {
+    if (g_HideCallCount > 0) --g_HideCallCount;
+    if (g_HideCallCount == 0 && g_Instance) g_Instance->OnSetActive(true);
+}
+
+void MainMenuView::OnSetActive(bool bActive) {
+    m_Tweener.Kill();
+    m_Tweener = CanvasGroupExtensionMethods::SetTweenActive(m_CanvasGroup, bActive, true, kFadeTime);
+}
+
+void MainMenuView::OnCreate() {
+    g_Instance = this;
+    const Node& node = *GetNode();
+    m_CanvasGroup = GetComponent<FadeGroup>();
+    if (const auto area = Child(node, "ResourcePanel")) m_ResourceUISlideUtil = area->GetComponent<UISlideUtil>();
+    if (const auto right = Child(node, "RightPanel")) m_RightUISlideUtil = right->GetComponent<UISlideUtil>();
+    m_StationButton = Child(node, "BottomPanel/Button_Station");
+    m_GalaxyButton = Child(node, "BottomPanel/Button_Galaxy");
+    m_StarCloudButton = Child(node, "BottomPanel/Button_StarCloud");
+    m_QuitMissionBtn = Child(node, "BottomPanel/Button_Quit");
+    m_InstanceMissionCloudBtn = Child(node, "Button_InstanceStarCloud");
+    m_UserInfoPanel = Child(node, "TopPanel/UserInfoPanel");
+    m_UnionButton = Child(node, "TopPanel/TopBtnPanel/Button_1");
+    m_MailButton = Child(node, "TopPanel/TopBtnPanel/Button_4");
+    m_BackGalaxyBtn = Child(node, "TopPanel/BackGalaxyBtn");
+
+    LoginService::GetInstance()->Listen(LoginService::ON_BASE_K_CHANGE, {this, &MainMenuView::OnBaseKChange});
+    // TODO(radar): RadarService "RADAR_BUILDING_COMPLETE" -> OnSetButtonActive, if the service exists
+    // TODO(missions): MissionService "ON_MISSION_AWARD_SUCCESS" -> OnSetButtonActive, if the service exists
+    // TODO(tutorial): OpenFuncSession "OPEN_MAIL" -> OnSetButtonActive, if the session exists
+}
+
+void MainMenuView::OnStart() {
+    SendRegistrationEvent();
+    // TODO(galaxy): in the galaxy scene, GalaxySession onZoonChange -> hide m_UserInfoPanel while isNear
+    // TODO(starcloud): SwitchFromPvPAndNormal onChange -> OnSwitchPvpGalaxyChange
+    OnSetButtonActive();
+    OnSwitchPvpGalaxyChange();
+    QueueElectedLeader();
+}
+
+void MainMenuView::OnDestroy() {
+    g_HideCallCount = 0;
+    if (g_Instance == this) g_Instance = {};
+    m_Tweener.Kill();
+}
+
+void MainMenuView::OnBaseKChange() {
+    Show();
+    OnSetButtonActive();
+}
+
+void MainMenuView::SendRegistrationEvent() {
+    if (Preferences::HasKey(kRegistrationKey)) return;
+    Preferences::SetInt(kRegistrationKey, 1);
+    const std::string method = AccountType(Cookie::StoredLoginType());
+    // TODO(platform): AppsFlyerWrapper custom event "af_complete_registration" {"af_registration_method": method}
+    // TODO(platform): FacebookWrapper completed registration "fb_mobile_complete_registration" 1.0 {"fb_content_type":
+    // method}
+    Log::Info("MainMenuView - registration by {}", method.empty() ? "an unknown way" : method);
+}
+
+void MainMenuView::QueueElectedLeader() {
+    const auto login = LoginService::GetInstance();
+    if (!std::exchange(login->IamNewLeader, false)) return;
+    if (Scene::Find("ElectedUnionLeaderAlert(Clone)")) return;
+    PopUpData popUp;
+    popUp.Priotiry = kElectedLeaderPriority;
+    popUp.Action = [](const Value&) {
+        // TODO(alliance): ElectedUnionLeaderAlert::Create()
+    };
+    ViewManager::GetInstance()->SetPopUp(std::move(popUp));
+}
+
+bool MainMenuView::IsTutorialLocked() const {
+    if (!GameConfig::enableTuto) return false;
+    const auto login = LoginService::GetInstance();
+    if (!login->IsLogined()) return true;
+    const Ptr<DBBaseInfo>& base = login->BaseInfo();
+    const bool past = Holds(base->step_list, kLaterStep) || base->level > 1;
+    if (!past) return true;
+    if (Holds(base->step_list, kFirstStep)) return false;
+    // TODO(missions): also require MissionService's CompleteMissionList to be missing or empty
+    const auto& missions = login->Home()->mission_info;
+    return !(missions && Holds(missions->base_got_mission, kFirstMainMission));
+}
+
+void MainMenuView::OnSetButtonActive() {
+    // TODO(tutorial): m_MailButton->SetActive(OpenFuncManager::getMailCanShow(false)),
+    //                 m_UnionButton->SetActive(OpenFuncManager::getUnionCanShow())
+    if (m_QuitMissionBtn) m_QuitMissionBtn->SetActive(false);
+    if (m_InstanceMissionCloudBtn) m_InstanceMissionCloudBtn->SetActive(false);
+    const auto setButtons = [&](bool station, bool galaxy, bool starCloud) {
+        if (m_StationButton) m_StationButton->SetActive(station);
+        if (m_GalaxyButton) m_GalaxyButton->SetActive(galaxy);
+        if (m_StarCloudButton) m_StarCloudButton->SetActive(starCloud);
+    };
+    const auto setRightPanel = [&](bool shown) {
+        if (m_RightUISlideUtil) m_RightUISlideUtil->GetNode()->SetActive(shown);
+    };
+    if (IsTutorialLocked()) {
+        setButtons(false, false, false);
+        return setRightPanel(false);
+    }
+
+    // TODO(starcloud): instance = NodeProxy::getProxyByK(NodeProxy::K)->isInstanceNode(GalaxyCreator::S)
+    const bool instance = false;
+    // TODO(radar): starCloud = RadarService::GetInstance()->StarCloudButtonCanShow()
+    const bool starCloud = false;
+    const std::string& scene = Scene::ActiveName();
+    const bool galaxy = scene == LevelNameEnum::_GalaxyScene || scene == LevelNameEnum::_GalaxySceneMini;
+    if (scene == LevelNameEnum::StationScene) {
+        setButtons(false, true, !instance && starCloud);
+        setRightPanel(false);
+    } else if (galaxy) {
+        setButtons(true, false, !instance && starCloud);
+        setRightPanel(!instance);
+    } else if (scene == LevelNameEnum::StarCloudScene) {
+        setButtons(true, true, false);
+        setRightPanel(false);
+    } else {
+        setButtons(false, false, false);
+        setRightPanel(false);
+    }
+    if (instance && (scene == LevelNameEnum::StationScene || galaxy)) {
+        if (m_QuitMissionBtn) m_QuitMissionBtn->SetActive(true);
+        if (m_InstanceMissionCloudBtn) m_InstanceMissionCloudBtn->SetActive(true);
+    }
+}
+
+void MainMenuView::OnSwitchPvpGalaxyChange() {
+    // TODO(starcloud): with a SwitchFromPvPAndNormal: in the normal view show m_UserInfoPanel, slide
+    //                  m_ResourceUISlideUtil in and hide m_BackGalaxyBtn; in the PvP view the opposite
+}
+
+bool MainMenuView::PlaceEffect(const Ref<Node>& pButton, std::string_view strName) {
+    const auto effect = ABLoader::loadAsset<Template>(strName, std::string(kEffectBundle));
+    if (!effect) return false;
+    if (pButton) effect->Instantiate(pButton);
+    return true;
+}
+
+void MainMenuView::OnStationBtnClick() {
+    if (!PlaceEffect(m_StationButton, "StationButtonEffect"))
+        Log::Error("MainMenuView - StationButtonEffect is missing!");
+    // TODO(startup): ThroughLoading::LoadScene(LevelNameEnum::StationScene)
+}
+
+void MainMenuView::OnGalaxyBtnClick() {
+    if (!PlaceEffect(m_GalaxyButton, "GalaxyButtonEffect")) Log::Error("MainMenuView - GalaxyButtonEffect is missing!");
+    // TODO(galaxy): unless LoginService::IsInTutoGalaxy(), when the server of GalaxyCreator's star node differs from
+    //               NodeProxy::K, set NodeProxy::K to the server of the player's position
+    // TODO(startup): ThroughLoading::LoadScene(LevelNameEnum::GalaxyScene())
+}
+
+void MainMenuView::OnStarCloudBtnClick() {
+    if (!PlaceEffect(m_StarCloudButton, "StarCloudButtonEffect")) {
+        Log::Error("MainMenuView - StarCloudButtonEffect is missing!");
+    }
+    // TODO(starcloud): if PvPService::isServerPvPOpen() and NodeProxy::K != LoginService::BaseK(), show BaseK
+    // TODO(startup): ThroughLoading::LoadScene(LevelNameEnum::StarCloudScene)
+}
+
+void MainMenuView::OnUnionBtnClick() {
+    New<DestroyAllPopupViewsCommand>()->Excute();
+    const auto login = LoginService::GetInstance();
+    if (login->HasUnion()) {
+        SendHudEvent("btn_alliance");
+        // TODO(alliance): UnionFiveViewBG::Create(0)
+    } else if (login->HasUnionBefore()) {
+        SendHudEvent("btn_alliance");
+        // TODO(alliance): CreateAndJoinUnionView::create()->initView({})
+    } else {
+        SendHudEvent("join_union_panel_click");
+        // TODO(alliance): JoinUnionView::Create()
+    }
+}
+
+void MainMenuView::OnItemBtnClick() {
+    // TODO(tutorial): TutoSession::CustomAnalytics("MainMenuView/TopPanel/TopBtnPanel/Button_2")
+    SendHudEvent("btn_items");
+    New<DestroyAllPopupViewsCommand>()->Excute();
+    // TODO(items): ItemMainView::Create()
+}
+
+void MainMenuView::OnMailBtnClick() {
+    SendHudEvent("btn_mail");
+    New<DestroyAllPopupViewsCommand>()->Excute();
+    // TODO(mail): MailView::Create()
+}
+
+void MainMenuView::OnMotherPortBtnClick() {
+    SendHudEvent("btn_motherport");
+    New<DestroyAllPopupViewsCommand>()->Excute();
+    // TODO(fleet): FleetManageInDockView::create()->initView(-100, {})
+}
+
+void MainMenuView::OnMoreBtnClick() {
+    SendHudEvent("btn_more");
+    New<DestroyAllPopupViewsCommand>()->Excute();
+    MoreView::Create();
+}
+
+void MainMenuView::OnBackGalaxyBtnClick() {
+    // TODO(starcloud): if SwitchFromPvPAndNormal exists and shows the PvP view: its MouseManager SetIsDown(false),
+    //                  then switchView()
+}
+
+void MainMenuView::OnSwitchRightPanel() {
+    if (!m_RightUISlideUtil) return;
+    const Ref<Node> arrow = m_RightUISlideUtil->GetNode()->Find("Button/Image_Arrow");
+    const bool shown = m_RightUISlideUtil->IsShow();
+    if (arrow) Tween::RotateLocal(arrow, FromEuler({0, 0, shown ? 180.0f : 0.0f}), kArrowTurnTime);
+    shown ? m_RightUISlideUtil->Hide() : m_RightUISlideUtil->Show();
+}
+
+void MainMenuView::OnQuitBtnClick() {
+    Alert::Show(LM::GetText("com@InstanceQuitMissionAlert"), {this, [this](const Value&) { QuitMission(); }}, nullptr);
+}
+
+void MainMenuView::QuitMission() {
+    if (!m_QuitMissionBtn) return DoQuitMission();
+    if (const auto image = m_QuitMissionBtn->GetComponent<Image>()) image->SetEnabled(false);
+    if (const Ref<Node> text = m_QuitMissionBtn->Find("Text")) text->SetActive(false);
+    const auto effect = ABLoader::loadAsset<Template>("QuitButtonEffect", std::string(kEffectBundle));
+    if (!effect) {
+        Log::Error("MainMenuView - QuickButtonEffect is missing!");
+        return DoQuitMission();
+    }
+    const Ref<Node> placed = effect->Instantiate(m_QuitMissionBtn);
+    if (const auto call = placed->GetComponentInChildren<AnimatorCall>()) {
+        call->Trigger().Add({this, &MainMenuView::DoQuitMission});
+    } else {
+        DoQuitMission();
+    }
+}
+
+void MainMenuView::DoQuitMission() {
+    // TODO(pve): if InstanceMissionService exists and GetCurrentMissionListByInstanceID(InstanceMission::InstanceID)
+    //            is empty: NodeProxy::getProxyByK(NodeProxy::K)->getNodeOrTaskNode(hex name of the position's s)
+    //            becomes the current star node and "StationScene" loads; else InstanceMission::LoadScene()
+}
+
+void MainMenuView::OnInstanceStarCloudBtnClick() {
+    // TODO(pve): InstanceGalaxyView::Create()
+}
+
+// The player panel.
+
+void UserInfoPanel::Describe(Type<UserInfoPanel>& type) {
+    type.Field("m_InActiveMaterial", &UserInfoPanel::m_InActiveMaterial).Handler("OnClick", &UserInfoPanel::OnClick);
+}
+
+void UserInfoPanel::OnCreate() {
+    const Node& node = *GetNode();
+    const auto image = [&](std::string_view path) {
+        const Ref<Node> child = node.Find(path);
+        return child ? child->GetComponent<Image>() : Ref<Image>();
+    };
+    const auto label = [&](std::string_view path) {
+        const Ref<Node> child = node.Find(path);
+        return child ? child->GetComponent<Label>() : Ref<Label>();
+    };
+    m_HeadImage = image("Panel_Head/Image");
+    m_Card1Image = image("Panel/Image_Card1");
+    m_Card2Image = image("Panel/Image_Card2");
+    m_Card3Image = image("Panel/Image_Card3");
+    m_TitleText = label("Panel_Name/Text_Title");
+    m_NameText = label("Panel_Name/Text");
+}
+
+void UserInfoPanel::OnStart() {
+    const auto login = LoginService::GetInstance();
+    if (login->IsLogined()) {
+        login->Listen(LoginService::ON_USER_NAME_CHANGE, {this, &UserInfoPanel::Invalidate});
+        login->Listen(LoginService::ON_USER_ICON_CHANGE, {this, &UserInfoPanel::Invalidate});
+    }
+    // TODO(store): MonthCardService "ON_MONTH_CARD_CHANGE" -> Invalidate, if the service exists
+}
+
+void UserInfoPanel::OnUpdate() {
+    if (std::exchange(m_Invalidate, false)) RefreshView();
+}
+
+void UserInfoPanel::RefreshView() {
+    const auto login = LoginService::GetInstance();
+    if (!login->IsLogined()) return;
+    const Ptr<DBBaseInfo>& base = login->BaseInfo();
+    // TODO(social): the portrait is PlayerIconConfProxy's Icon for base->user_pic, loaded as a "png" sprite
+    if (m_HeadImage && !m_HeadImage->GetPicture()) TResources::LoadSprite(m_HeadImage, kDefaultPortrait);
+    if (m_TitleText) m_TitleText->GetNode()->SetActive(false);
+    if (m_NameText) m_NameText->SetText(base->user_name);
+    // TODO(store): with MonthCardService, cards 1 to 3 show plainly while isInMonthCard, isInLifeCard and
+    //              isInPlatinumCard hold, and with m_InActiveMaterial otherwise
+    for (const auto& card : {m_Card1Image, m_Card2Image, m_Card3Image}) {
+        if (!card) continue;
+        card->SetGrey(true);
+        if (m_InActiveMaterial) card->SetMaterial(m_InActiveMaterial);
+    }
+}
+
+void UserInfoPanel::OnClick() {
+    SendHudEvent("btn_avatar");
+    New<DestroyAllPopupViewsCommand>()->Excute();
+    // TODO(social): RoleView::create()->initView(LoginService::UID(), LoginService::UnionID(), 0, {})
+}
+
+// The switch of the galaxy's map.
+
+struct CommandPanelReset {
+    static void Reset() { CommandPanel::g_ChenkEnable = true; }
+};
+
+namespace {
+const Singletons::ResetHook kResetCommandPanel(&CommandPanelReset::Reset);
+}
+
+void CommandPanel::Describe(Type<CommandPanel>& type) { type.Handler("OnClick", &CommandPanel::OnClick); }
+
+void CommandPanel::OnCreate() {
+    if (const Ref<Node> text = GetNode()->Find("Text")) m_Text = text->GetComponent<Label>();
+    m_TotalTime = static_cast<float>(ParamConfProxy::GetInstance()->GetParam<int>("2d_tips_time"));
+    m_TotalCount = ParamConfProxy::GetInstance()->GetParam<int>("2d_tips_fps");
+}
+
+void CommandPanel::OnEnable() {
+    // TODO(galaxy): hidden while the level is below 4, the tutorial is unfinished (TutoManager::IsTutoFinished) or
+    //               the player is in the tutorial galaxy; else the text "com@NormalMode" in the 2D map and
+    //               "com@CommandMode" in the 3D map, and m_IsGalaxyScene only in the 3D map
+    m_PassTime = Time::Now();
+    m_Count = 0;
+    m_IsGalaxyScene = false;
+    if (m_Text) m_Text->SetKey("com@CommandMode");
+}
+
+void CommandPanel::OnUpdate() {
+    if (!g_ChenkEnable || !m_IsGalaxyScene) return;
+    if (Time::Now() - m_PassTime < m_TotalTime) {
+        ++m_Count;
+        return;
+    }
+    if (m_Count < m_TotalCount) OfferCommandMap();
+    m_PassTime = Time::Now();
+    m_Count = 0;
+}
+
+void CommandPanel::OfferCommandMap() {
+    g_ChenkEnable = false;
+    m_IsGalaxyScene = false;
+    Alert::Show(
+        LM::GetText("Alert@CommandMode"),
+        [](const Value&) {
+            SendHudEvent("tips_2d_select", true);
+            // TODO(galaxy): GalaxySession::SetGalaxySceneType(true), then load the galaxy scene
+        },
+        [](const Value&) { SendHudEvent("tips_2d_select", false); });
+}
+
+void CommandPanel::OnClick() {
+    // TODO(galaxy): in the 2D map: "btn_2d_toggle" with 2 and SetGalaxySceneType(false); in the 3D map:
+    //               "btn_2d_toggle" with 1 and SetGalaxySceneType(true); then load the galaxy scene
+}
+
+// The badges.
+
+void ItemNumPanel::OnStart() {
+    ItemService::GetInstance()->Listen(ItemService::ON_USER_PACK_CHANGE, {this, &ItemNumPanel::Recount});
+    // TODO(heroes): PieceService "GET_NEW_PIECE" -> Recount, if the service exists
+    Recount();
+}
+
+void ItemNumPanel::Recount() {
+    // TODO(heroes): + PieceService::GetInstance()->NewPieceNum()
+    int64_t count = ItemService::GetInstance()->ChestCount();
+    if (const auto offers = ChestForSaleConfProxy::GetInstance()->CacheChestList()) {
+        for (const auto& offer : *offers) {
+            if (offer && offer->Price == 0 && offer->BuyCount != 0 && offer->RemainNum() > 0) ++count;
+        }
+    }
+    SetValue(count);
+}
+
+void MoreNumPanel::OnStart() {
+    // TODO(missions): AchieveService "RSP_ACHIEVE_AWARD" and "UPDATE_ACHIEVE_INFO" -> Recount
+    // TODO(platform): the help desk's OnNotificationEvent -> Recount
+    Recount();
+}
+
+void MoreNumPanel::Recount() {
+    // TODO(platform): + the help desk wrapper's NotificationCount
+    // TODO(missions): + AchieveService::HowManyAchieveCanR() while OpenFuncManager::getAchieveCanShow()
+    SetValue(0);
+}
+
+} // namespace zen

@@ -1,0 +1,150 @@
+#include "hud/menu/MoreView.h"
+
+#include "engine/device/Device.h"
+#include "engine/ui/FadeGroup.h"
+#include "hud/HudAnalytics.h"
+#include "hud/menu/OptionView.h"
+#include "login/LoginService.h"
+#include "startup/GameConfig.h"
+#include "ui/widgets/NumPanel.h"
+
+namespace zen {
+namespace {
+
+constexpr std::string_view kTemplate = "ui/more/MoreView";
+constexpr std::string_view kList = "Panel/Panel/mask/list";
+
+} // namespace
+
+void MoreView::Describe(Type<MoreView>& type) {
+    type.Handler("OnNoticeBtnClick", &MoreView::OnNoticeBtnClick)
+        .Handler("OnGoToDrawCardView", &MoreView::OnGoToDrawCardView)
+        .Handler("OnGoToShipDesign", &MoreView::OnGoToShipDesign)
+        .Handler("OnGoToPrison", &MoreView::OnGoToPrison)
+        .Handler("OnAchieveBtnClick", &MoreView::OnAchieveBtnClick)
+        .Handler("OnRankingListBtnClick", &MoreView::OnRankingListBtnClick)
+        .Handler("OnAccountBtnClick", &MoreView::OnAccountBtnClick)
+        .Handler("OnFeedbackBtnClick", &MoreView::OnFeedbackBtnClick)
+        .Handler("OnSettingsBtnClick", &MoreView::OnSettingsBtnClick)
+        .Handler("OnPokedexBtnClick", &MoreView::OnPokedexBtnClick)
+        .Handler("OnInviteCode", &MoreView::OnInviteCode)
+        .Handler("OnBlackListBtnClick", &MoreView::OnBlackListBtnClick)
+        .Handler("OnMapMark", &MoreView::OnMapMark)
+        .Handler("OnSocialPageBtnClick", &MoreView::OnSocialPageBtnClick);
+}
+
+Ref<MoreView> MoreView::Create() { return Instantiate<MoreView>(kTemplate); }
+
+Ref<Node> MoreView::Row(std::string_view name) const {
+    return GetNode()->Find(std::string(kList) + "/" + std::string(name));
+}
+
+void MoreView::OnCreate() {
+    BaseCanvas::OnCreate();
+    // TODO(tutorial): destroy the rows of locked functions: "Panel_DrawCard" unless
+    // OpenFuncManager::getDrawCardCanShow(),
+    //                 "Panel_ShipDesign" unless getShipDesignCanShow(), "Panel_Prison" unless getPrisonCanShow(),
+    //                 "Panel_Achieve" unless getAchieveCanShow()
+}
+
+void MoreView::OnStart() {
+    BaseCanvas::OnStart();
+    if (const Ref<Node> achieve = Row("Panel_Achieve")) {
+        // TODO(missions): the badge "Panel_Achieve/Button/Image/Panel" shows AchieveService::HowManyAchieveCanR();
+        //                 "Panel_Achieve/eff_shopTiny_03" shows while "AchieveShowFlag" is 0 or absent and
+        //                 HaveAchieveCanReceive()
+        if (const Ref<Node> effect = achieve->Find("eff_shopTiny_03")) effect->SetActive(false);
+    }
+    if (const Ref<Node> invite = Row("Panel_InviteCode")) invite->SetActive(!LoginService::IsVerifyVersion());
+}
+
+void MoreView::OnNoticeBtnClick() {
+    SendHudEvent("moreview_btn_notice");
+    // TODO(platform): NoticeManager::ShowNotice()
+    Destroy();
+}
+
+void MoreView::OnGoToDrawCardView() {
+    SendHudEvent("moreview_btn_drawcard");
+    // TODO(heroes): DrawCardView::create()->initView(1)
+    Destroy();
+}
+
+void MoreView::OnGoToShipDesign() {
+    SendHudEvent("moreview_btn_shipdesign");
+    // TODO(ships): ShipDesignChooseTypeView::create()->initView({})
+    Destroy();
+}
+
+void MoreView::OnGoToPrison() {
+    SendHudEvent("moreview_btn_prison");
+    // TODO(station): PrisonView::create()->initView({})
+    Destroy();
+}
+
+void MoreView::OnAchieveBtnClick() {
+    SendHudEvent("btn_achivements");
+    // TODO(missions): AchieveView::Create()
+    DestroyCanvas();
+}
+
+void MoreView::OnRankingListBtnClick() {
+    SendHudEvent("btn_ranklist");
+    // TODO(social): RankingListView::create()->initView(0)
+    DestroyCanvas();
+}
+
+void MoreView::OnAccountBtnClick() {
+    SendHudEvent("btn_account");
+    // TODO(login): AccountView::Create()
+    DestroyCanvas();
+}
+
+void MoreView::OnFeedbackBtnClick() {
+    SendHudEvent("btn_feedback");
+    // TODO(platform): if the help desk wrapper exists, its ShowFAQ()
+    DestroyCanvas();
+}
+
+void MoreView::OnSettingsBtnClick() {
+    SendHudEvent("btn_settings");
+    OptionView::Create();
+    DestroyCanvas();
+}
+
+void MoreView::OnPokedexBtnClick() {
+    SendHudEvent("btn_story", std::string("more"));
+    // TODO(events): PokedexView::Create()
+    DestroyCanvas();
+}
+
+void MoreView::OnInviteCode() {
+    SendHudEvent("btn_promocode");
+    // TODO(login): InviteCodeView::create()
+    DestroyCanvas();
+}
+
+void MoreView::OnBlackListBtnClick() {
+    SendHudEvent("btn_blacklist");
+    // TODO(social): BlackListView::Create()
+    DestroyCanvas();
+}
+
+void MoreView::OnMapMark() {
+    SendHudEvent("btn_favorite");
+    // TODO(mail): MapMarkView::create()
+    DestroyCanvas();
+}
+
+void MoreView::OnSocialPageBtnClick() {
+    SendHudEvent("btn_facebook");
+    Device::OpenUrl(GameConfig::FACEBOOK_URL);
+    DestroyCanvas();
+}
+
+void MoreViewSetAlpha::OnUpdate() {
+    const auto group = GetComponent<FadeGroup>();
+    if (group && group->Alpha() == 0) group->SetAlpha(1);
+}
+
+} // namespace zen

@@ -1,0 +1,175 @@
+#include "hud/menu/OptionView.h"
+
+#include "core/CP.h"
+#include "core/LM.h"
+#include "core/LocalizationConfProxy.h"
+#include "engine/Engine.h"
+#include "engine/assets/Preferences.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Toggle.h"
+#include "hud/HudAnalytics.h"
+#include "hud/feedback/GameHint.h"
+#include "ui/lang/NewLangRender.h"
+#include "ui/list/SimpleVList.h"
+#include "ui/sound/SoundManager.h"
+#include "ui/view/Alert.h"
+
+#include <fmt/format.h>
+
+namespace zen {
+namespace {
+
+constexpr std::string_view kTemplate = "ui/more/OptionView";
+constexpr std::string_view kSoundPath = "Panel/root/Panel_2/mask/list/soundContent/Panel_1/Panel/Slider";
+constexpr std::string_view kMusicPath = "Panel/root/Panel_2/mask/list/soundContent/Panel_2/Panel/Slider";
+constexpr int kFastFrameRate = 60;
+constexpr int kSlowFrameRate = 30;
+
+template <class T>
+Ref<T> Find(const Node& root, std::string_view path) {
+    const Ref<Node> node = root.Find(path);
+    if (!node) {
+        Log::Error("OptionView - {} is missing", path);
+        return {};
+    }
+    return node->GetComponent<T>();
+}
+
+bool IsVolume(float value) { return value >= 0 && value <= 1; }
+
+} // namespace
+
+void OptionView::Describe(Type<OptionView>& type) {
+    type.Handler("soundSliderValueChange", &OptionView::soundSliderValueChange)
+        .Handler("musicSliderValueChange", &OptionView::musicSliderValueChange)
+        .Handler("OnExpToggleChange", &OptionView::OnExpToggleChange)
+        .Handler("OnFormationToggleChange", &OptionView::OnFormationToggleChange)
+        .Handler("OnFuGuanTishiToggleChange", &OptionView::OnFuGuanTishiToggleChange)
+        .Handler("OnSettingChange", &OptionView::OnSettingChange)
+        .Handler("OnFrameRateChange", &OptionView::OnFrameRateChange)
+        .Handler("OnQualityLevelChange", &OptionView::OnQualityLevelChange)
+        .Handler("OnABButtonClick", &OptionView::OnABButtonClick);
+}
+
+Ref<OptionView> OptionView::Create() { return Instantiate<OptionView>(kTemplate); }
+
+void OptionView::OnStart() {
+    BindControls();
+    m_Filling = true;
+    ShowValues();
+    FillLanguages();
+    RefreshTranslation();
+    m_Filling = false;
+    // TODO(social): TranslateService "ON_TRANSLATE_SETTING_CHANGE" -> RefreshTranslation, if the service exists
+}
+
+void OptionView::BindControls() {
+    const Node& root = *GetNode();
+    m_SoundSlider = Find<Slider>(root, kSoundPath);
+    m_MusicSlider = Find<Slider>(root, kMusicPath);
+    m_ExpInterfaceToggle = Find<Toggle>(root, "Panel/root/Panel_2/mask/list/otherContent/Panel_7/Panel/Toggle");
+    m_FormationToggle = Find<Toggle>(root, "Panel/root/Panel_2/mask/list/otherContent/Panel_8/Panel/Toggle");
+    m_FuGuanTishiToggle = Find<Toggle>(root, "Panel/root/Panel_2/mask/list/otherContent/Panel_9/Panel/Toggle");
+    m_pToggle = Find<Toggle>(root, "Panel/root/Panel_4/Panel_L/Panel_Togger/Toggle");
+    m_FrameRateToggle = Find<Toggle>(root, "Panel/root/Panel_1/mask/list/Panel_FrameRate/Panel/Toggle");
+    m_QualityLevelSlider = Find<Slider>(root, "Panel/root/Panel_1/mask/list/QualityLevelContent/Panel/Slider");
+    m_pTargetText = Find<Label>(root, "Panel/root/Panel_4/Panel_L/Panel/Text_Target");
+    m_pSimpleVList = Find<SimpleVList>(root, "Panel/root/Panel_4/Panel_R/Scroll View/Viewport/Content");
+    m_LangList = Find<SimpleVList>(root, "Panel/root/Panel_3/mask/list");
+}
+
+void OptionView::ShowValues() {
+    if (const auto sound = SoundManager::GetInstance()) {
+        if (m_SoundSlider) m_SoundSlider->SetValue(sound->SoundVolumeScale());
+        if (m_MusicSlider) m_MusicSlider->SetValue(sound->MusicVolumeScale());
+    }
+    if (m_ExpInterfaceToggle) m_ExpInterfaceToggle->SetOn(Preferences::GetInt("Show_ExpInterface", 1) == 1);
+    if (m_FormationToggle) m_FormationToggle->SetOn(Preferences::GetInt("AutoFormationTips", 0) != 1);
+    if (m_FuGuanTishiToggle) m_FuGuanTishiToggle->SetOn(Preferences::GetInt("IdleTuto", 0) != 1);
+    if (m_FrameRateToggle) m_FrameRateToggle->SetOn(Engine::FrameRate() > kFastFrameRate - 1);
+    m_QualityLevel = Engine::QualityLevel();
+    if (m_QualityLevelSlider) m_QualityLevelSlider->SetValue(static_cast<float>(m_QualityLevel));
+}
+
+void OptionView::FillLanguages() {
+    if (!m_LangList) return;
+    List<Value> rows;
+    for (int id = 0; id < static_cast<int>(LM::LANG_ARR.size()); ++id) rows.Add(New<LangRenderVO>(id, !needQuitGame));
+    m_LangList->SetDataProvider(Share(std::move(rows)));
+}
+
+void OptionView::RefreshTranslation() {
+    const auto languages = LocalizationConfProxy::GetInstance();
+    if (m_pTargetText) {
+        const auto current = languages->CurrentLocalizationVO();
+        m_pTargetText->SetText(current ? current->Desc : std::string());
+    }
+    if (m_pToggle) m_pToggle->SetOn(languages->IsTranslateEnable());
+    // TODO(social): m_pSimpleVList gets GetLocalizationVOList() once its translation-language rows exist
+}
+
+void OptionView::soundSliderValueChange(float fValue) {
+    if (m_Filling || !IsVolume(fValue)) return;
+    CP::Record(std::string("OptionView/") + std::string(kSoundPath));
+    SendHudEvent("settings_sound", fmt::format("{}", fValue));
+    if (const auto sound = SoundManager::GetInstance()) sound->SetSoundVolumeScale(fValue);
+}
+
+void OptionView::musicSliderValueChange(float fValue) {
+    if (m_Filling || !IsVolume(fValue)) return;
+    CP::Record(std::string("OptionView/") + std::string(kMusicPath));
+    SendHudEvent("settings_music", fmt::format("{}", fValue));
+    if (const auto sound = SoundManager::GetInstance()) sound->SetMusicVolumeScale(fValue);
+}
+
+void OptionView::OnExpToggleChange(bool bOn) {
+    if (!m_Filling) Preferences::SetInt("Show_ExpInterface", bOn ? 1 : 0);
+}
+
+void OptionView::OnFormationToggleChange(bool bOn) {
+    if (!m_Filling) Preferences::SetInt("AutoFormationTips", bOn ? 0 : 1);
+}
+
+void OptionView::OnFuGuanTishiToggleChange(bool bOn) {
+    if (!m_Filling) Preferences::SetInt("IdleTuto", bOn ? 0 : 1);
+}
+
+void OptionView::OnSettingChange(bool bOn) {
+    if (m_Filling) return;
+    // TODO(social): TranslateService::GetInstance()->ChangeTranslateStatus(bOn), which also tells the views
+    LocalizationConfProxy::GetInstance()->SetIsTranslateEnable(bOn);
+}
+
+void OptionView::OnFrameRateChange(bool bOn) {
+    if (m_Filling) return;
+    const int rate = bOn ? kFastFrameRate : kSlowFrameRate;
+    SendHudEvent("settings_fps", std::to_string(rate));
+    Preferences::SetInt("GAME_FPS", rate);
+    Engine::SetFrameRate(rate);
+}
+
+void OptionView::OnQualityLevelChange(float fValue) {
+    if (m_Filling) return;
+    m_QualityLevel = std::clamp(static_cast<int>(fValue), 0, Engine::kMaxQualityLevel);
+    Preferences::SetInt("QUALITY_LEVEL", m_QualityLevel);
+}
+
+void OptionView::OnABButtonClick(const std::string& strCode) {
+    const bool wasMatch = m_CodeString == AccessCode;
+    m_CodeString += strCode;
+    if (wasMatch || m_CodeString != AccessCode) return;
+    const bool enable = Preferences::GetInt("Disable_Log", 1) == 1;
+    Preferences::SetInt("Disable_Log", enable ? 0 : 1);
+    GameHint::Show(enable ? "Reporter Enabled!" : "Reporter Disabled!");
+}
+
+void OptionView::OnDestroy() {
+    Preferences::Save();
+    if (m_QualityLevel != Engine::QualityLevel()) {
+        Engine::SetQualityLevel(m_QualityLevel);
+        if (!Stage::Current().QuitRequested()) Alert::Show(nullptr, LM::GetText("com@GraphicsRestart"));
+    }
+}
+
+} // namespace zen

@@ -1,0 +1,238 @@
+#include "hud/sidepanel/QuickHintInfoView.h"
+
+#include "core/ParamConfProxy.h"
+#include "core/Singletons.h"
+#include "engine/anim/Tween.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/FadeGroup.h"
+#include "engine/ui/Image.h"
+#include "hud/HudAnalytics.h"
+#include "login/LoginService.h"
+#include "rules/model/BuffService.h"
+#include "station/model/BuildingService.h"
+#include "ui/list/SimpleVList.h"
+#include "ui/sound/SoundManager.h"
+
+namespace zen {
+
+struct QuickHintInfoViewReset {
+    static void Reset() { QuickHintInfoView::g_Index = 0; }
+};
+
+namespace {
+
+constexpr std::string_view kTemplate = "ui/QuickHintInfoView";
+constexpr float kBackgroundFade = 0.6f;
+constexpr int kCoreTutorialStep = 27;
+/// A core bonus of this function lasts as long as its core.
+constexpr int kLastingCoreFunction = 7;
+constexpr int kBeOccupyBuff = 301;
+constexpr int kAvoidanceBuff = 302;
+
+const Singletons::ResetHook kReset(&QuickHintInfoViewReset::Reset);
+
+template <class T>
+Ref<T> ListAt(const Node& node, std::string_view path) {
+    const Ref<Node> child = node.Find(path);
+    return child ? child->GetComponent<T>() : Ref<T>();
+}
+
+void ShowList(const Ref<SimpleVList>& list, bool shown, const Value& row) {
+    if (!list) return;
+    list->GetNode()->SetActive(shown);
+    List<Value> rows;
+    if (shown) rows.Add(row);
+    list->SetDataProvider(Share(std::move(rows)));
+}
+
+} // namespace
+
+void QuickHintInfoView::Describe(Type<QuickHintInfoView>& type) {
+    type.Handler("OnFuncBtnClick", &QuickHintInfoView::OnFuncBtnClick)
+        .Handler("OnShow", &QuickHintInfoView::OnShow)
+        .Handler("OnHide", &QuickHintInfoView::OnHide);
+}
+
+Ref<QuickHintInfoView> QuickHintInfoView::Create() {
+    const auto view = Instantiate<QuickHintInfoView>(kTemplate);
+    g_Instance = view;
+    return view;
+}
+
+void QuickHintInfoView::OnCreate() {
+    BaseCanvas::OnCreate();
+    g_Instance = this;
+    const Node& node = *GetNode();
+    m_BGImage = node.Find("ViewBG");
+    for (int tab = 1; tab <= kTabCount; ++tab) {
+        m_TabPanels.Add(node.Find("Panel/Panel/Panel_" + std::to_string(tab)));
+        m_TabButtons.Add(node.Find("Panel/Panel/FuncTab/Button_" + std::to_string(tab)));
+    }
+    if (const auto buffs = BuffService::Existing()) {
+        buffs->Listen(BuffService::ON_EVENT_BUFF_CHANGE, {this, &QuickHintInfoView::OnEventBuffChange});
+    }
+}
+
+void QuickHintInfoView::OnStart() {
+    BaseCanvas::OnStart();
+    // TODO(galaxy): SwitchZoomUI::HideBtn(), when one exists
+    if (m_TabButtons[kEventBuffTab]) m_TabButtons[kEventBuffTab]->SetActive(HasAllianceBuffs());
+    if (m_TabButtons[kCoreBuffTab]) m_TabButtons[kCoreBuffTab]->SetActive(ShowsCoreTab());
+    RefreshView();
+}
+
+void QuickHintInfoView::OnDestroy() {
+    if (g_Instance == this) g_Instance = {};
+    // TODO(galaxy): SwitchZoomUI::ShowBtn(), when one exists
+    BaseCanvas::OnDestroy();
+}
+
+bool QuickHintInfoView::HasAllianceBuffs() {
+    const auto buffs = BuffService::Existing();
+    return buffs && buffs->IsInit() && (buffs->HaveEventBuff() || buffs->HaveSpecialUnionBuff());
+}
+
+bool QuickHintInfoView::ShowsCoreTab() {
+    const auto login = LoginService::Existing();
+    if (!login || !login->IsLogined()) return false;
+    if (login->BaseInfo()->step_list.Contains(kCoreTutorialStep)) {
+        const int type = ParamConfProxy::GetInstance()->GetParam<int>("plus_module");
+        return !BuildingService::GetInstance()->GetBuildingListByType(type).Empty();
+    }
+    // TODO(station): SlotBuildingService::GetAdvancedBuildingCoreVOByType(1), shown while that core IsActive()
+    return false;
+}
+
+void QuickHintInfoView::RefreshView() {
+    if (g_Index == kEventBuffTab && !HasAllianceBuffs()) g_Index = 0;
+    for (int tab = 0; tab < kTabCount; ++tab) {
+        if (m_TabPanels[tab]) m_TabPanels[tab]->SetActive(tab == g_Index);
+        if (const auto button = m_TabButtons[tab] ? m_TabButtons[tab]->GetComponent<Control>() : Ref<Control>()) {
+            button->SetInteractable(tab != g_Index);
+        }
+    }
+    // TODO(station): on the fifth tab, SlotBuildingService::FinishTuto27()
+}
+
+void QuickHintInfoView::OnFuncBtnClick(int nIndex) {
+    SendHudEvent("btn_queue_tab", nIndex);
+    if (nIndex == g_Index || nIndex < 0 || nIndex >= kTabCount) return;
+    g_Index = nIndex;
+    SoundManager::PlaySound(&SoundManager::m_TabClickSound);
+    RefreshView();
+}
+
+void QuickHintInfoView::OnEventBuffChange() {
+    if (m_TabButtons[kEventBuffTab]) m_TabButtons[kEventBuffTab]->SetActive(HasAllianceBuffs());
+    const auto buffs = BuffService::Existing();
+    if (!buffs || !buffs->HaveEventBuff()) OnFuncBtnClick(0);
+    RefreshView();
+}
+
+void QuickHintInfoView::OnShow() {
+    const auto group = m_BGImage ? m_BGImage->GetComponent<FadeGroup>() : Ref<FadeGroup>();
+    if (!group) return;
+    group->SetAlpha(0);
+    Tween::Fade(group, 1, kBackgroundFade);
+}
+
+void QuickHintInfoView::OnHide() {
+    const auto group = m_BGImage ? m_BGImage->GetComponent<FadeGroup>() : Ref<FadeGroup>();
+    if (group) Tween::Fade(group, 0, kBackgroundFade);
+}
+
+// The fourth tab.
+
+QuickHintInfoEventBuffPanel::Sections QuickHintInfoEventBuffPanel::Group(const List<Ptr<EventBuff>>& buffs) {
+    Sections sections;
+    const auto add = [](Groups& groups, const Ptr<EventBuff>& buff) {
+        for (auto& group : groups) {
+            if (group[0]->buff_id != buff->buff_id) continue;
+            group.Add(buff);
+            return;
+        }
+        groups.Add(List<Ptr<EventBuff>>{buff});
+    };
+    for (const auto& buff : buffs) {
+        if (buff) add(buff->end_time != 0 ? sections.timed : sections.untimed, buff);
+    }
+    return sections;
+}
+
+void QuickHintInfoEventBuffPanel::OnStart() {
+    const Node& node = *GetNode();
+    m_SpecialUnionBuffSimpleVList = ListAt<SimpleVList>(node, "Scroll View/Viewport/Content/SpecialUnionBuffContent");
+    m_EventSimpleVList = ListAt<SimpleVList>(node, "Scroll View/Viewport/Content/EventBuffContent");
+    m_GalaxySimpleVList = ListAt<SimpleVList>(node, "Scroll View/Viewport/Content/GalaxyBuffContent");
+    if (const auto buffs = BuffService::Existing()) {
+        buffs->Listen(BuffService::ON_BUFF_CHANGE, {this, &QuickHintInfoEventBuffPanel::RefreshView});
+        buffs->Listen(BuffService::ON_EVENT_BUFF_CHANGE, {this, &QuickHintInfoEventBuffPanel::RefreshView});
+    }
+    RefreshView();
+}
+
+void QuickHintInfoEventBuffPanel::RefreshView() {
+    const auto login = LoginService::Existing();
+    const auto buffs = BuffService::Existing();
+    if (!login || !login->HasUnion() || !GetNode()->IsActive() || !buffs || !buffs->IsInit()) return;
+    const List<Ptr<EventBuff>> running = buffs->GetEventBuffList();
+    const Sections sections = Group(running);
+    Groups special;
+    for (const auto& [has, id] :
+         {std::pair{buffs->HaveBeOccupyBuff(), kBeOccupyBuff}, std::pair{buffs->HaveAvoidanceBuff(), kAvoidanceBuff}}) {
+        if (!has) continue;
+        const auto buff = New<EventBuff>();
+        buff->buff_id = id;
+        special.Add(List<Ptr<EventBuff>>{buff});
+    }
+    // TODO(events): each group becomes an EventBuffGroupVO, and the rows are the buff row render of the rules
+    ShowList(m_SpecialUnionBuffSimpleVList, buffs->HaveSpecialUnionBuff(), Value(std::move(special)));
+    ShowList(m_EventSimpleVList, !running.Empty(), Value(sections.timed));
+    ShowList(m_GalaxySimpleVList, !running.Empty(), Value(sections.untimed));
+}
+
+// The fifth tab.
+
+void QuickHintInfoSlotBuffPanel::Describe(Type<QuickHintInfoSlotBuffPanel>& type) {
+    type.Handler("OnGoToActiveCoreBuff", &QuickHintInfoSlotBuffPanel::OnGoToActiveCoreBuff);
+}
+
+List<Ptr<CoreBuff>> QuickHintInfoSlotBuffPanel::RunningBuffs(const List<Ptr<CoreBuff>>& buffs, int64_t now) {
+    List<Ptr<CoreBuff>> running;
+    for (const auto& buff : buffs) {
+        if (buff && (buff->func_id == kLastingCoreFunction || int64_t{buff->end_time} > now)) running.Add(buff);
+    }
+    return running;
+}
+
+void QuickHintInfoSlotBuffPanel::OnStart() {
+    const Node& node = *GetNode();
+    m_BuffSimpleVList = ListAt<SimpleVList>(node, "Scroll View/Viewport/Content/CoreBuff");
+    m_SkillSimpleVList = ListAt<SimpleVList>(node, "Scroll View/Viewport/Content/CoreSkill");
+    NoSkillObj = node.Find("Scroll View/Viewport/Content/Panel_Nothing");
+    // TODO(station): SlotBuildingService "ON_CORE_BUFF_CHANGE", "RSP_CORE_CHANGE" and SlotBuildingSession
+    //                "ON_REGET_CORE_BUFF" -> RefreshView, when the slot-building service exists
+    RefreshView();
+}
+
+void QuickHintInfoSlotBuffPanel::RefreshView() {
+    const auto login = LoginService::Existing();
+    if (!login || !login->IsLogined() || !login->Home()->db_new_build_core) return;
+    const auto& cores = login->Home()->db_new_build_core;
+    const List<Ptr<CoreBuff>> running = RunningBuffs(cores->core_buff_list, login->ServerTimeInt64());
+    if (m_BuffSimpleVList) {
+        m_BuffSimpleVList->SetDataProvider(running);
+        m_BuffSimpleVList->GetNode()->SetActive(!running.Empty());
+    }
+    // TODO(station): the cores of build_cores with build_id >= 1 whose skill
+    //                SlotBuildingService::HaveCoreSkillAndCanUseByCoreTypeWithOutCD(type) allows, as
+    //                AdvancedBuildingCoreVO rows of m_SkillSimpleVList
+    if (m_SkillSimpleVList) m_SkillSimpleVList->SetDataProvider(List<Value>{});
+    if (NoSkillObj) NoSkillObj->SetActive(true);
+}
+
+void QuickHintInfoSlotBuffPanel::OnGoToActiveCoreBuff() {
+    // TODO(station): SlotBuildingView::Create(0, {})->InitView(GetNode()->Root())
+}
+
+} // namespace zen

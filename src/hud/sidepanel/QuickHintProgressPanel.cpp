@@ -1,0 +1,332 @@
+#include "hud/sidepanel/QuickHintProgressPanel.h"
+
+#include "core/FontColor.h"
+#include "core/LM.h"
+#include "core/ParamConfProxy.h"
+#include "core/SplitToList.h"
+#include "core/TResources.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "hud/HudAnalytics.h"
+#include "login/LoginService.h"
+#include "rules/model/HandleProgressAccCommand.h"
+#include "rules/model/ProgressService.h"
+#include "rules/model/ProgressUpdateManager.h"
+#include "startup/LevelNameEnum.h"
+#include "station/model/BuildingService.h"
+#include "station/research/tables/ResearchConfProxy.h"
+#include "ui/block/DisableButton.h"
+#include "ui/list/SimpleVList.h"
+#include "ui/widgets/NumPanel.h"
+
+namespace zen {
+namespace {
+
+constexpr std::string_view kRepairIcon = "icon/other/Repair";
+/// In Russian the "free" label does not fit over the icon.
+constexpr int kRussian = 3;
+
+template <class T>
+Ref<T> At(const Node& node, std::string_view path) {
+    const Ref<Node> child = node.Find(path);
+    return child ? child->GetComponent<T>() : Ref<T>();
+}
+
+void SetActive(const Ref<Node>& node, bool active) {
+    if (node) node->SetActive(active);
+}
+
+std::string Yellow(const std::string& text) {
+    return FontColorExtensionMethods::GetColorRrichText(FontColor::YELLOW, text);
+}
+
+bool HasBuildingOfType(std::string_view parameter) {
+    const int type = ParamConfProxy::GetInstance()->GetParam<int>(parameter);
+    return !BuildingService::GetInstance()->GetBuildingListByType(type).Empty();
+}
+
+int64_t ShipsUnderRepair() {
+    const auto& army = LoginService::GetInstance()->Home()->army_info;
+    if (!army || !army->army_repair_info) return 0;
+    int64_t ships = 0;
+    for (const auto& stack : army->army_repair_info->repair_army) {
+        if (stack) ships += stack->soldier_num;
+    }
+    return ships;
+}
+
+} // namespace
+
+// A queue's entry.
+
+void QuickHintProgressRender::Describe(Type<QuickHintProgressRender>& type) {
+    type.Field("m_RenderType", &QuickHintProgressRender::m_RenderType)
+        .Handler("OnGotoBtnClick", &QuickHintProgressRender::OnGotoBtnClick)
+        .Handler("OnAccButtonClick", &QuickHintProgressRender::OnAccButtonClick);
+}
+
+void QuickHintProgressRender::OnCreate() {
+    const Node& node = *GetNode();
+    m_IconImage = At<Image>(node, "Image_BG/Image");
+    if (m_IconImage) m_IdleSprite = m_IconImage->GetPicture();
+    m_FreeText = node.Find("Image_BG/Text_Free");
+    m_IdlePanel = node.Find("Panel_Idel");
+    m_Panel = node.Find("Panel");
+    m_NameText = At<Label>(node, "Panel/Text_Name");
+    m_InfoText = At<Label>(node, "Panel/Text_Info");
+    m_TimeText = At<Label>(node, "Panel/Text_Time");
+    m_ProgressBar = At<Image>(node, "Panel/ProgressBar/Fill");
+    m_GotoButton = node.Find("Button_Goto");
+    m_AccButton = node.Find("Button_Acc");
+    m_FreeButton = node.Find("Button_Free");
+    m_HelpButton = node.Find("Button_Help");
+}
+
+void QuickHintProgressRender::OnSetData() {
+    m_Ticker.Cancel();
+    m_ProgressInfo = m_pData.As<zen::ProgressInfo>();
+    if (!m_ProgressInfo) {
+        if (m_IconImage) m_IconImage->SetPicture(m_IdleSprite);
+        SetActive(m_FreeText, false);
+        SetActive(m_Panel, false);
+        SetActive(m_IdlePanel, true);
+        SetActive(m_GotoButton, true);
+        for (const auto& button : {m_AccButton, m_FreeButton, m_HelpButton}) SetActive(button, false);
+        return;
+    }
+    SetActive(m_Panel, true);
+    SetActive(m_IdlePanel, false);
+    ShowJob();
+    m_Ticker = CallEvery(0, 1, &QuickHintProgressRender::Tick);
+}
+
+void QuickHintProgressRender::ShowJob() {
+    const zen::ProgressInfo& job = *m_ProgressInfo;
+    const int subject = SplitToList::Convert<int>(job.param);
+    std::string icon;
+    std::string name;
+    std::string info;
+    bool canAskHelp = false;
+    const auto progress = ProgressService::GetInstance();
+    switch (job.type) {
+    case ProgressType::BuildProgress:
+        if (const auto building = BuildingService::GetInstance()->GetBuildingVOByPos(subject)) {
+            if (const auto row = building->BuildingVO()) {
+                icon = row->Icon();
+                name = row->ShortName;
+                info = LM::GetText("com@LevelText", Yellow(std::to_string(row->Level)));
+            }
+        }
+        canAskHelp = !progress->HasSendHelp(m_ProgressInfo);
+        break;
+    case ProgressType::RepairProgrss:
+        icon = kRepairIcon;
+        name =
+            LM::GetText("com@Repairing") + " " + LM::GetText("com@NumValue", Yellow(LM::GetFormat(ShipsUnderRepair())));
+        break;
+    case ProgressType::ReseacheProgress:
+        if (const auto row = ResearchConfProxy::GetInstance()->FindDataVO(subject)) {
+            icon = row->Icon();
+            name = row->ShortName;
+            info = LM::GetText("com@LevelText", Yellow(std::to_string(row->Level)));
+        }
+        canAskHelp = !progress->HasSendHelp(m_ProgressInfo);
+        break;
+    case ProgressType::ModelProgress:
+        // TODO(station): the module with instance id param: the icon, name and level of its SlotBuildingModuleConfProxy
+        // row
+        break;
+    default: break;
+    }
+    if (m_IconImage) {
+        const auto picture = icon.empty() ? nullptr : TResources::LoadSprite(icon, "png");
+        m_IconImage->SetPicture(picture ? picture : m_IdleSprite);
+    }
+    if (m_NameText) m_NameText->SetText(name);
+    if (m_InfoText) m_InfoText->SetText(info);
+    SetActive(m_FreeText, false);
+    SetActive(m_GotoButton, false);
+    SetActive(m_FreeButton, false);
+    SetActive(m_HelpButton, canAskHelp);
+    SetActive(m_AccButton, !canAskHelp);
+}
+
+void QuickHintProgressRender::Tick() {
+    if (!m_ProgressInfo) return m_Ticker.Cancel();
+    if (ProgressUpdateManager::IsFree(m_ProgressInfo)) {
+        SetActive(m_FreeText, LM::CURRENT_LANG() != kRussian);
+        SetActive(m_AccButton, false);
+        SetActive(m_HelpButton, false);
+        SetActive(m_FreeButton, true);
+    }
+    if (m_ProgressBar) m_ProgressBar->SetFillAmount(ProgressUpdateManager::GetProgress(m_ProgressInfo));
+    if (m_TimeText) m_TimeText->SetText(ProgressUpdateManager::GetTimeString(m_ProgressInfo));
+}
+
+void QuickHintProgressRender::OnClickRender(const Vec3& /*position*/) {
+    if (m_ProgressInfo) OnGotoBtnClick();
+}
+
+void QuickHintProgressRender::OnGotoBtnClick() {
+    SendHudEvent("btn_queue", m_RenderType);
+    switch (m_RenderType) {
+    case kBuildings:
+        // TODO(station): the station's fly-to target: without a job the ring of the station level, for the core's
+        //                queue ring 1, else the building position param
+        if (Scene::ActiveName() != LevelNameEnum::StationScene) {
+            // TODO(startup): ThroughLoading::LoadScene(LevelNameEnum::StationScene)
+        } else {
+            InfoView()->Destroy();
+        }
+        return;
+    case kResearch:
+        // TODO(station): ResearchView on the category of the job's research row (0 without a job), with InfoView()
+        //                as its covered view
+        return;
+    case kRepair:
+        // TODO(fleet): FleetManageInDockView::create()->initView(-100, {})
+        return;
+    case kModule:
+        // TODO(station): SlotBuildingView on page 2, with InfoView() as its covered view
+        return;
+    default: return;
+    }
+}
+
+void QuickHintProgressRender::OnAccButtonClick() {
+    if (!m_ProgressInfo) return;
+    New<HandleProgressAccCommand>()->Excute(New<ProgressAccData>(m_ProgressInfo, InfoView()));
+    for (const auto& button : {m_AccButton, m_FreeButton}) {
+        if (button && button->IsActive()) DisableButton::Show(button);
+    }
+}
+
+// A slot of a shipyard.
+
+void QuickHintShipBuildRender::Describe(Type<QuickHintShipBuildRender>& type) {
+    type.Field("m_IdleBGSprite", &QuickHintShipBuildRender::m_IdleBGSprite)
+        .Field("m_NormalBGSprite", &QuickHintShipBuildRender::m_NormalBGSprite)
+        .Field("m_LockBGSprite", &QuickHintShipBuildRender::m_LockBGSprite);
+}
+
+List<int> QuickHintShipBuildRender::SlotValues(const List<int>& trainingList, int queueSize, bool running) {
+    List<int> slots;
+    for (int slot = 1; slot <= kSlots; ++slot) {
+        if (running && slot < trainingList.Count()) {
+            slots.Add(trainingList[slot]);
+        } else {
+            slots.Add(slot >= queueSize ? -1 : 0);
+        }
+    }
+    return slots;
+}
+
+void QuickHintShipBuildRender::OnCreate() {
+    m_pImage = GetComponent<Image>();
+    m_pBGImage = At<Image>(*GetNode(), "BG");
+    m_pIconImage = At<Image>(*GetNode(), "Image_Icon");
+}
+
+void QuickHintShipBuildRender::OnSetData() {
+    const int value = m_pData.Is<int>() ? m_pData.As<int>() : 0;
+    if (m_pImage) m_pImage->SetColor(value < 0 ? Color(1, 1, 1, 0) : Color(1, 1, 1, 1));
+    if (m_pBGImage) m_pBGImage->SetPicture(value < 0 ? m_LockBGSprite : value == 0 ? m_IdleBGSprite : m_NormalBGSprite);
+    if (!m_pIconImage) return;
+    m_pIconImage->GetNode()->SetActive(value > 0);
+    // TODO(ships): the icon of the ship design with instance id `value`, loaded as "png"
+}
+
+// The queue tab.
+
+void QuickHintProgressPanel::Describe(Type<QuickHintProgressPanel>& type) {
+    type.Field("m_ProgressNumPanel", &QuickHintProgressPanel::m_ProgressNumPanel);
+}
+
+void QuickHintProgressPanel::OnCreate() {
+    const Node& node = *GetNode();
+    m_EnergyHintPanel = node.Find("Scroll View/Viewport/Content/Panel_Hint");
+    m_BuildingRender = RenderAt("Scroll View/Viewport/Content/Panel_Building/QuickHintProgressRender");
+    m_SpaceBuildRender = RenderAt("Scroll View/Viewport/Content/Panel_Building/QuickHintProgressRender_Space");
+    m_ReseacheRender = RenderAt("Scroll View/Viewport/Content/Panel_Reseache/QuickHintProgressRender");
+    m_ModelRender = RenderAt("Scroll View/Viewport/Content/Panel_Model/QuickHintProgressRender");
+    m_RepairRender = RenderAt("Scroll View/Viewport/Content/Panel_Repair/QuickHintProgressRender");
+    m_ShipBatchBuildPanel = node.Find("Scroll View/Viewport/Content/Panel_Traning/Panel_Batch");
+    m_TraningSimpleVList = At<SimpleVList>(node, "Scroll View/Viewport/Content/Panel_Traning/List");
+    if (const auto progress = ProgressService::Existing()) {
+        progress->Listen(ProgressService::ON_PROGRESS_UPDATE, {this, &QuickHintProgressPanel::OnEvent});
+    }
+}
+
+Ref<QuickHintProgressRender> QuickHintProgressPanel::RenderAt(std::string_view path) const {
+    return At<QuickHintProgressRender>(*GetNode(), path);
+}
+
+void QuickHintProgressPanel::OnDisable() {
+    if (m_TraningSimpleVList) m_TraningSimpleVList->SetDataProvider(List<Value>{});
+}
+
+void QuickHintProgressPanel::OnUpdate() {
+    if (std::exchange(m_Invalidate, false)) RefreshView();
+}
+
+void QuickHintProgressPanel::RefreshView() {
+    const auto login = LoginService::Existing();
+    const auto progress = ProgressService::Existing();
+    if (!login || !login->IsLogined() || !progress || !progress->IsInit()) return;
+    int idle = 0;
+    bool stopped = false;
+    const auto note = [&](const Ptr<ProgressInfo>& job, bool countsIdle) {
+        if (!job)
+            idle += countsIdle;
+        else if (job->stop_flag == 1)
+            stopped = true;
+    };
+    const auto section = [](const Ref<QuickHintProgressRender>& render, bool shown) {
+        if (render) render->GetNode()->Parent()->SetActive(shown);
+        return shown && render;
+    };
+
+    const auto buildings = BuildingService::GetInstance();
+    const Ptr<ProgressInfo> core = buildings->StationProgressInfo();
+    if (m_SpaceBuildRender) {
+        m_SpaceBuildRender->GetNode()->SetActive(bool(core));
+        if (core) m_SpaceBuildRender->SetData(core);
+    }
+    note(core, false);
+    const Ptr<ProgressInfo> building = buildings->BuildingProgressInfo();
+    if (m_BuildingRender) m_BuildingRender->SetData(building);
+    note(building, true);
+
+    if (section(m_ReseacheRender, HasBuildingOfType("research_center"))) {
+        const auto job = progress->GetProgressInfo(ProgressType::ReseacheProgress);
+        m_ReseacheRender->SetData(job);
+        note(job, true);
+    }
+    if (section(m_ModelRender, HasBuildingOfType("plus_module"))) {
+        const auto job = progress->GetProgressInfo(ProgressType::ModelProgress);
+        m_ModelRender->SetData(job);
+        note(job, true);
+    }
+    const auto repair = progress->GetProgressInfo(ProgressType::RepairProgrss);
+    if (section(m_RepairRender, bool(repair))) m_RepairRender->SetData(repair);
+    note(repair, false);
+
+    const int shipyardType = ParamConfProxy::GetInstance()->GetParam<int>("shipyard");
+    const auto shipyards = buildings->GetBuildingListByType(shipyardType);
+    for (const auto& shipyard : shipyards) {
+        const auto job = progress->GetProgressInfo(ProgressType::TraningProgrss, shipyard->BuildingBaseInfo->inst);
+        note(job, true);
+    }
+    // TODO(ships): the training list gets the shipyards sorted by row id x 10000 + instance id, as
+    //              QuickHintShipyardRender rows, replaced only when its length differs; the batch-training panel
+    //              shows once the tutorial is finished, with the shipyards and their training jobs
+    if (m_TraningSimpleVList) m_TraningSimpleVList->GetNode()->Parent()->SetActive(!shipyards.Empty());
+    if (m_ShipBatchBuildPanel) m_ShipBatchBuildPanel->SetActive(false);
+
+    m_IdleCount = idle;
+    if (m_ProgressNumPanel) m_ProgressNumPanel->SetValue(idle);
+    if (m_EnergyHintPanel) m_EnergyHintPanel->SetActive(stopped || login->GetResource(ResourceEnum::Energy) <= 0);
+}
+
+} // namespace zen

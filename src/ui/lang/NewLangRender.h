@@ -1,0 +1,32 @@
+#pragma once
+
+#include "ui/list/ARender.h"
+
+namespace zen {
+
+/// A row of a list of interface languages.
+struct LangRenderVO : Object {
+    LangRenderVO(int id, bool forAlliance) : id(id), forAlliance(forAlliance) {}
+    /// The index in LM::LANG_ARR.
+    int id = 0;
+    /// The list chooses an alliance's language rather than the player's.
+    bool forAlliance = false;
+};
+
+/// A language of the settings' list. Choosing another language than the current one asks first, then stores it and
+/// quits, so that the game starts again in that language.
+class NewLangRender : public ARender {
+public:
+    static void Describe(Type<NewLangRender>& type);
+
+    static constexpr std::string_view kPreference = "CURRENT_LANG";
+
+    void OnBtnClick();
+    void RefreshView() override;
+
+private:
+    void OnCreate() override;
+    int Id() const;
+};
+
+} // namespace zen
