@@ -2,6 +2,7 @@
 
 #include "core/LM.h"
 #include "engine/scene/Scene.h"
+#include "hud/feedback/DestroyAllPopupViewsCommand.h"
 #include "net/ServerErrorProxy.h"
 #include "net/SocketWrapper.h"
 #include "startup/LevelNameEnum.h"
@@ -37,7 +38,7 @@ void HandleSpecialServerManager::OnSeverMsg(const Ptr<CsInfo>& pCsInfo) {
 }
 
 void HandleSpecialServerManager::ShowLoggedOut() {
-    // TODO(hud): DestroyAllPopupViewsCommand().Excute()
+    New<DestroyAllPopupViewsCommand>()->Excute();
     m_Alert = Alert::Show([] { SocketWrapper::GetInstance()->Close(); }, LM::GetText("com@loginout"));
     m_Alert->SetDestroyWhenBackKey(false);
     m_Alert->SetCantDestroy();

@@ -1,5 +1,7 @@
 #include "platform/social/AchievementSyncer.h"
 
+#include "core/LM.h"
+#include "hud/feedback/GameHint.h"
 #include "login/LoginService.h"
 #include "platform/social/SocialManager.h"
 
@@ -84,8 +86,6 @@ void AchievementSyncer::OnLoaded(const TEvent& event) {
     if (const auto list = event.Data().As<List<ServiceAchievement>>()) CatchUp(*list, *record, &TableRow);
 }
 
-void AchievementSyncer::OnLoadFailed() {
-    // TODO(hud): a short game hint with LM::GetText("com@LoadAchievementFailAlert") and one empty parameter
-}
+void AchievementSyncer::OnLoadFailed() { GameHint::Show(LM::GetText("com@LoadAchievementFailAlert", "")); }
 
 } // namespace zen
