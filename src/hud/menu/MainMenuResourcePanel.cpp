@@ -4,6 +4,7 @@
 #include "core/LM.h"
 #include "core/ParamConfProxy.h"
 #include "core/ResourceUtil.h"
+#include "core/TExtensionMethods.h"
 #include "engine/ui/Label.h"
 #include "login/LoginService.h"
 #include "rules/model/UpdateSourceManager.h"
@@ -27,15 +28,10 @@ void MainMenuResourcePanel::Describe(Type<MainMenuResourcePanel>& type) {
 }
 
 void MainMenuResourcePanel::OnCreate() {
-    const Node& node = *GetNode();
-    const auto label = [&](std::string_view path) {
-        const Ref<Node> child = node.Find(path);
-        return child ? child->GetComponent<Label>() : Ref<Label>();
-    };
-    const auto stock = [&](std::string_view panel) {
-        const std::string name(panel);
-        return Stock{node.Find(name), label(name + "/Text"), label(name + "/Text_Add"),
-                     node.Find(name + "/Image_Full")};
+    const auto label = [this](const std::string& path) { return TExtensionMethods::GetTUI<Label>(this, path); };
+    const auto stock = [&](const std::string& name) {
+        return Stock{TExtensionMethods::GetTransform(this, name), label(name + "/Text"), label(name + "/Text_Add"),
+                     TExtensionMethods::GetTransform(this, name + "/Image_Full")};
     };
     m_Energy = stock("Panel1");
     m_Mineral = stock("Panel2");

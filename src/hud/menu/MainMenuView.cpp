@@ -5,6 +5,7 @@
 #include "core/LM.h"
 #include "core/ParamConfProxy.h"
 #include "core/Singletons.h"
+#include "core/TExtensionMethods.h"
 #include "core/TResources.h"
 #include "engine/anim/Animator.h"
 #include "engine/assets/Preferences.h"
@@ -335,15 +336,8 @@ void UserInfoPanel::Describe(Type<UserInfoPanel>& type) {
 }
 
 void UserInfoPanel::OnCreate() {
-    const Node& node = *GetNode();
-    const auto image = [&](std::string_view path) {
-        const Ref<Node> child = node.Find(path);
-        return child ? child->GetComponent<Image>() : Ref<Image>();
-    };
-    const auto label = [&](std::string_view path) {
-        const Ref<Node> child = node.Find(path);
-        return child ? child->GetComponent<Label>() : Ref<Label>();
-    };
+    const auto image = [this](std::string_view path) { return TExtensionMethods::GetTUI<Image>(this, path); };
+    const auto label = [this](std::string_view path) { return TExtensionMethods::GetTUI<Label>(this, path); };
     m_HeadImage = image("Panel_Head/Image");
     m_Card1Image = image("Panel/Image_Card1");
     m_Card2Image = image("Panel/Image_Card2");

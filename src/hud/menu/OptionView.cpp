@@ -3,6 +3,7 @@
 #include "core/CP.h"
 #include "core/LM.h"
 #include "core/LocalizationConfProxy.h"
+#include "core/TExtensionMethods.h"
 #include "engine/Engine.h"
 #include "engine/assets/Preferences.h"
 #include "engine/ui/Label.h"
@@ -25,16 +26,6 @@ constexpr std::string_view kSoundPath = "Panel/root/Panel_2/mask/list/soundConte
 constexpr std::string_view kMusicPath = "Panel/root/Panel_2/mask/list/soundContent/Panel_2/Panel/Slider";
 constexpr int kFastFrameRate = 60;
 constexpr int kSlowFrameRate = 30;
-
-template <class T>
-Ref<T> Find(const Node& root, std::string_view path) {
-    const Ref<Node> node = root.Find(path);
-    if (!node) {
-        Log::Error("OptionView - {} is missing", path);
-        return {};
-    }
-    return node->GetComponent<T>();
-}
 
 bool IsVolume(float value) { return value >= 0 && value <= 1; }
 
@@ -65,18 +56,23 @@ void OptionView::OnStart() {
 }
 
 void OptionView::BindControls() {
-    const Node& root = *GetNode();
-    m_SoundSlider = Find<Slider>(root, kSoundPath);
-    m_MusicSlider = Find<Slider>(root, kMusicPath);
-    m_ExpInterfaceToggle = Find<Toggle>(root, "Panel/root/Panel_2/mask/list/otherContent/Panel_7/Panel/Toggle");
-    m_FormationToggle = Find<Toggle>(root, "Panel/root/Panel_2/mask/list/otherContent/Panel_8/Panel/Toggle");
-    m_FuGuanTishiToggle = Find<Toggle>(root, "Panel/root/Panel_2/mask/list/otherContent/Panel_9/Panel/Toggle");
-    m_pToggle = Find<Toggle>(root, "Panel/root/Panel_4/Panel_L/Panel_Togger/Toggle");
-    m_FrameRateToggle = Find<Toggle>(root, "Panel/root/Panel_1/mask/list/Panel_FrameRate/Panel/Toggle");
-    m_QualityLevelSlider = Find<Slider>(root, "Panel/root/Panel_1/mask/list/QualityLevelContent/Panel/Slider");
-    m_pTargetText = Find<Label>(root, "Panel/root/Panel_4/Panel_L/Panel/Text_Target");
-    m_pSimpleVList = Find<SimpleVList>(root, "Panel/root/Panel_4/Panel_R/Scroll View/Viewport/Content");
-    m_LangList = Find<SimpleVList>(root, "Panel/root/Panel_3/mask/list");
+    m_SoundSlider = TExtensionMethods::GetTUI<Slider>(this, kSoundPath);
+    m_MusicSlider = TExtensionMethods::GetTUI<Slider>(this, kMusicPath);
+    m_ExpInterfaceToggle =
+        TExtensionMethods::GetTUI<Toggle>(this, "Panel/root/Panel_2/mask/list/otherContent/Panel_7/Panel/Toggle");
+    m_FormationToggle =
+        TExtensionMethods::GetTUI<Toggle>(this, "Panel/root/Panel_2/mask/list/otherContent/Panel_8/Panel/Toggle");
+    m_FuGuanTishiToggle =
+        TExtensionMethods::GetTUI<Toggle>(this, "Panel/root/Panel_2/mask/list/otherContent/Panel_9/Panel/Toggle");
+    m_pToggle = TExtensionMethods::GetTUI<Toggle>(this, "Panel/root/Panel_4/Panel_L/Panel_Togger/Toggle");
+    m_FrameRateToggle =
+        TExtensionMethods::GetTUI<Toggle>(this, "Panel/root/Panel_1/mask/list/Panel_FrameRate/Panel/Toggle");
+    m_QualityLevelSlider =
+        TExtensionMethods::GetTUI<Slider>(this, "Panel/root/Panel_1/mask/list/QualityLevelContent/Panel/Slider");
+    m_pTargetText = TExtensionMethods::GetTUI<Label>(this, "Panel/root/Panel_4/Panel_L/Panel/Text_Target");
+    m_pSimpleVList =
+        TExtensionMethods::GetTUI<SimpleVList>(this, "Panel/root/Panel_4/Panel_R/Scroll View/Viewport/Content");
+    m_LangList = TExtensionMethods::GetTUI<SimpleVList>(this, "Panel/root/Panel_3/mask/list");
 }
 
 void OptionView::ShowValues() {

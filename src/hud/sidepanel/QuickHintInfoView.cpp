@@ -2,6 +2,7 @@
 
 #include "core/ParamConfProxy.h"
 #include "core/Singletons.h"
+#include "core/TExtensionMethods.h"
 #include "engine/anim/Tween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/FadeGroup.h"
@@ -30,12 +31,6 @@ constexpr int kBeOccupyBuff = 301;
 constexpr int kAvoidanceBuff = 302;
 
 const Singletons::ResetHook kReset(&QuickHintInfoViewReset::Reset);
-
-template <class T>
-Ref<T> ListAt(const Node& node, std::string_view path) {
-    const Ref<Node> child = node.Find(path);
-    return child ? child->GetComponent<T>() : Ref<T>();
-}
 
 void ShowList(const Ref<SimpleVList>& list, bool shown, const Value& row) {
     if (!list) return;
@@ -160,10 +155,11 @@ QuickHintInfoEventBuffPanel::Sections QuickHintInfoEventBuffPanel::Group(const L
 }
 
 void QuickHintInfoEventBuffPanel::OnStart() {
-    const Node& node = *GetNode();
-    m_SpecialUnionBuffSimpleVList = ListAt<SimpleVList>(node, "Scroll View/Viewport/Content/SpecialUnionBuffContent");
-    m_EventSimpleVList = ListAt<SimpleVList>(node, "Scroll View/Viewport/Content/EventBuffContent");
-    m_GalaxySimpleVList = ListAt<SimpleVList>(node, "Scroll View/Viewport/Content/GalaxyBuffContent");
+    m_SpecialUnionBuffSimpleVList =
+        TExtensionMethods::GetTUI<SimpleVList>(this, "Scroll View/Viewport/Content/SpecialUnionBuffContent");
+    m_EventSimpleVList = TExtensionMethods::GetTUI<SimpleVList>(this, "Scroll View/Viewport/Content/EventBuffContent");
+    m_GalaxySimpleVList =
+        TExtensionMethods::GetTUI<SimpleVList>(this, "Scroll View/Viewport/Content/GalaxyBuffContent");
     if (const auto buffs = BuffService::Existing()) {
         buffs->Listen(BuffService::ON_BUFF_CHANGE, {this, &QuickHintInfoEventBuffPanel::RefreshView});
         buffs->Listen(BuffService::ON_EVENT_BUFF_CHANGE, {this, &QuickHintInfoEventBuffPanel::RefreshView});
@@ -207,8 +203,8 @@ List<Ptr<CoreBuff>> QuickHintInfoSlotBuffPanel::RunningBuffs(const List<Ptr<Core
 
 void QuickHintInfoSlotBuffPanel::OnStart() {
     const Node& node = *GetNode();
-    m_BuffSimpleVList = ListAt<SimpleVList>(node, "Scroll View/Viewport/Content/CoreBuff");
-    m_SkillSimpleVList = ListAt<SimpleVList>(node, "Scroll View/Viewport/Content/CoreSkill");
+    m_BuffSimpleVList = TExtensionMethods::GetTUI<SimpleVList>(this, "Scroll View/Viewport/Content/CoreBuff");
+    m_SkillSimpleVList = TExtensionMethods::GetTUI<SimpleVList>(this, "Scroll View/Viewport/Content/CoreSkill");
     NoSkillObj = node.Find("Scroll View/Viewport/Content/Panel_Nothing");
     // TODO(station): SlotBuildingService "ON_CORE_BUFF_CHANGE", "RSP_CORE_CHANGE" and SlotBuildingSession
     //                "ON_REGET_CORE_BUFF" -> RefreshView, when the slot-building service exists

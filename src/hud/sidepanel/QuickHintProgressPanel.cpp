@@ -4,6 +4,7 @@
 #include "core/LM.h"
 #include "core/ParamConfProxy.h"
 #include "core/SplitToList.h"
+#include "core/TExtensionMethods.h"
 #include "core/TResources.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Image.h"
@@ -26,12 +27,6 @@ namespace {
 constexpr std::string_view kRepairIcon = "icon/other/Repair";
 /// In Russian the "free" label does not fit over the icon.
 constexpr int kRussian = 3;
-
-template <class T>
-Ref<T> At(const Node& node, std::string_view path) {
-    const Ref<Node> child = node.Find(path);
-    return child ? child->GetComponent<T>() : Ref<T>();
-}
 
 void SetActive(const Ref<Node>& node, bool active) {
     if (node) node->SetActive(active);
@@ -68,15 +63,15 @@ void QuickHintProgressRender::Describe(Type<QuickHintProgressRender>& type) {
 
 void QuickHintProgressRender::OnCreate() {
     const Node& node = *GetNode();
-    m_IconImage = At<Image>(node, "Image_BG/Image");
+    m_IconImage = TExtensionMethods::GetTUI<Image>(this, "Image_BG/Image");
     if (m_IconImage) m_IdleSprite = m_IconImage->GetPicture();
     m_FreeText = node.Find("Image_BG/Text_Free");
     m_IdlePanel = node.Find("Panel_Idel");
     m_Panel = node.Find("Panel");
-    m_NameText = At<Label>(node, "Panel/Text_Name");
-    m_InfoText = At<Label>(node, "Panel/Text_Info");
-    m_TimeText = At<Label>(node, "Panel/Text_Time");
-    m_ProgressBar = At<Image>(node, "Panel/ProgressBar/Fill");
+    m_NameText = TExtensionMethods::GetTUI<Label>(this, "Panel/Text_Name");
+    m_InfoText = TExtensionMethods::GetTUI<Label>(this, "Panel/Text_Info");
+    m_TimeText = TExtensionMethods::GetTUI<Label>(this, "Panel/Text_Time");
+    m_ProgressBar = TExtensionMethods::GetTUI<Image>(this, "Panel/ProgressBar/Fill");
     m_GotoButton = node.Find("Button_Goto");
     m_AccButton = node.Find("Button_Acc");
     m_FreeButton = node.Find("Button_Free");
@@ -224,8 +219,8 @@ List<int> QuickHintShipBuildRender::SlotValues(const List<int>& trainingList, in
 
 void QuickHintShipBuildRender::OnCreate() {
     m_pImage = GetComponent<Image>();
-    m_pBGImage = At<Image>(*GetNode(), "BG");
-    m_pIconImage = At<Image>(*GetNode(), "Image_Icon");
+    m_pBGImage = TExtensionMethods::GetTUI<Image>(this, "BG");
+    m_pIconImage = TExtensionMethods::GetTUI<Image>(this, "Image_Icon");
 }
 
 void QuickHintShipBuildRender::OnSetData() {
@@ -252,14 +247,15 @@ void QuickHintProgressPanel::OnCreate() {
     m_ModelRender = RenderAt("Scroll View/Viewport/Content/Panel_Model/QuickHintProgressRender");
     m_RepairRender = RenderAt("Scroll View/Viewport/Content/Panel_Repair/QuickHintProgressRender");
     m_ShipBatchBuildPanel = node.Find("Scroll View/Viewport/Content/Panel_Traning/Panel_Batch");
-    m_TraningSimpleVList = At<SimpleVList>(node, "Scroll View/Viewport/Content/Panel_Traning/List");
+    m_TraningSimpleVList =
+        TExtensionMethods::GetTUI<SimpleVList>(this, "Scroll View/Viewport/Content/Panel_Traning/List");
     if (const auto progress = ProgressService::Existing()) {
         progress->Listen(ProgressService::ON_PROGRESS_UPDATE, {this, &QuickHintProgressPanel::OnEvent});
     }
 }
 
-Ref<QuickHintProgressRender> QuickHintProgressPanel::RenderAt(std::string_view path) const {
-    return At<QuickHintProgressRender>(*GetNode(), path);
+Ref<QuickHintProgressRender> QuickHintProgressPanel::RenderAt(std::string_view path) {
+    return TExtensionMethods::GetTUI<QuickHintProgressRender>(this, path);
 }
 
 void QuickHintProgressPanel::OnDisable() {

@@ -4,6 +4,7 @@
 #include "core/LM.h"
 #include "core/ParamConfProxy.h"
 #include "core/SplitToList.h"
+#include "core/TExtensionMethods.h"
 #include "core/TResources.h"
 #include "engine/anim/Animator.h"
 #include "engine/scene/Scene.h"
@@ -85,12 +86,7 @@ void QuickHintView::OnSetActive(bool bActive) {
 
 void QuickHintView::OnCreate() {
     g_Instance = this;
-    const Node& node = *GetNode();
-    const auto find = [&](std::string_view path) {
-        const Ref<Node> child = node.Find(path);
-        if (!child) Log::Error("QuickHintView - {} is missing", path);
-        return child;
-    };
+    const auto find = [this](std::string_view path) { return TExtensionMethods::GetTransform(this, path); };
     m_CanvasGroup = GetComponent<FadeGroup>();
     const Ref<Node> button = find("QuickHintButton");
     m_Animator = button->GetComponent<Animator>();
