@@ -21,7 +21,6 @@ constexpr int kDefaultFrameRate = 60;
 
 struct Pace {
     int framesPerSecond = kDefaultFrameRate;
-    int qualityLevel = Engine::kDefaultQualityLevel;
 };
 
 } // namespace
@@ -61,10 +60,6 @@ void Engine::SetFrameRate(int framesPerSecond) {
     Stage::Local<Pace>().framesPerSecond = framesPerSecond > 0 ? framesPerSecond : kDefaultFrameRate;
 }
 
-int Engine::QualityLevel() { return Stage::Local<Pace>().qualityLevel; }
-
-void Engine::SetQualityLevel(int level) { Stage::Local<Pace>().qualityLevel = std::clamp(level, 0, kMaxQualityLevel); }
-
 void Engine::Run() {
     FrameLimiter limiter;
     auto previous = FrameLimiter::Clock::now();
@@ -92,7 +87,6 @@ void Engine::Resize(int width, int height) { Screen::Set(width, height, Screen::
 
 void Engine::Show() {
     if (m_Device && m_Device->HasWindow() && !m_Minimized) {
-        GetRenderer().SetAntiAliasing(QualityLevel() >= kSmoothQualityLevel);
         Draw();
         m_Renderer->CopyToWindow();
         m_Device->Present();

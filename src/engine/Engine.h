@@ -37,14 +37,6 @@ public:
     /// The most frames a second that `Run` shows; 60 at first.
     static int FrameRate();
     static void SetFrameRate(int framesPerSecond);
-    /// How much the window's drawing may cost, from 0 (least) to kMaxQualityLevel; kDefaultQualityLevel at first.
-    /// From kSmoothQualityLevel on, meshes in the window get smooth edges.
-    static int QualityLevel();
-    /// Clamped into range.
-    static void SetQualityLevel(int level);
-    static constexpr int kMaxQualityLevel = 5;
-    static constexpr int kDefaultQualityLevel = 2;
-    static constexpr int kSmoothQualityLevel = 2;
 
     Stage& GetStage() { return *m_Stage; }
 

@@ -1,5 +1,6 @@
 #include "engine/Engine.h"
 #include "engine/assets/Preferences.h"
+#include "engine/render/Quality.h"
 #include "engine/ui/FadeGroup.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
@@ -247,12 +248,12 @@ TEST_F(MainScreenTest, SettingsAreStoredAndQualityIsAppliedOnClosing) {
     for (const char code : std::string("12221222") + "12221222") option->OnABButtonClick(std::string(1, code));
     EXPECT_EQ(Preferences::GetInt("Disable_Log", 1), 0) << "switched once only";
 
-    const int level = Engine::QualityLevel();
+    const int level = Quality::Level();
     root->Find("Panel_1/mask/list/QualityLevelContent/Panel/Slider")->GetComponent<Slider>()->SetValue(1);
-    EXPECT_EQ(Engine::QualityLevel(), level) << "not before the screen closes";
+    EXPECT_EQ(Quality::Level(), level) << "not before the screen closes";
     Tap("OptionView(Clone)/ViewTopUI/Panel/CloseBtn");
     Settle();
-    EXPECT_EQ(Engine::QualityLevel(), 1);
+    EXPECT_EQ(Quality::Level(), 1);
     EXPECT_EQ(Preferences::GetInt("QUALITY_LEVEL"), 1);
     EXPECT_TRUE(Scene::Find("Alert(Clone)"));
 }

@@ -6,6 +6,7 @@
 #include "core/TExtensionMethods.h"
 #include "engine/Engine.h"
 #include "engine/assets/Preferences.h"
+#include "engine/render/Quality.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
@@ -84,7 +85,7 @@ void OptionView::ShowValues() {
     if (m_FormationToggle) m_FormationToggle->SetOn(Preferences::GetInt("AutoFormationTips", 0) != 1);
     if (m_FuGuanTishiToggle) m_FuGuanTishiToggle->SetOn(Preferences::GetInt("IdleTuto", 0) != 1);
     if (m_FrameRateToggle) m_FrameRateToggle->SetOn(Engine::FrameRate() > kFastFrameRate - 1);
-    m_QualityLevel = Engine::QualityLevel();
+    m_QualityLevel = Quality::Level();
     if (m_QualityLevelSlider) m_QualityLevelSlider->SetValue(static_cast<float>(m_QualityLevel));
 }
 
@@ -147,7 +148,7 @@ void OptionView::OnFrameRateChange(bool bOn) {
 
 void OptionView::OnQualityLevelChange(float fValue) {
     if (m_Filling) return;
-    m_QualityLevel = std::clamp(static_cast<int>(fValue), 0, Engine::kMaxQualityLevel);
+    m_QualityLevel = std::clamp(static_cast<int>(fValue), Quality::kLowest, Quality::kHighest);
     Preferences::SetInt("QUALITY_LEVEL", m_QualityLevel);
 }
 
@@ -162,8 +163,8 @@ void OptionView::OnABButtonClick(const std::string& strCode) {
 
 void OptionView::OnDestroy() {
     Preferences::Save();
-    if (m_QualityLevel != Engine::QualityLevel()) {
-        Engine::SetQualityLevel(m_QualityLevel);
+    if (m_QualityLevel != Quality::Level()) {
+        Quality::SetLevel(m_QualityLevel, false);
         if (!Stage::Current().QuitRequested()) Alert::Show(nullptr, LM::GetText("com@GraphicsRestart"));
     }
 }
