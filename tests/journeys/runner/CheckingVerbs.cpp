@@ -1,4 +1,5 @@
 #include "base/Strings.h"
+#include "engine/assets/Preferences.h"
 #include "engine/scene/Scene.h"
 #include "journeys/runner/Messages.h"
 #include "journeys/runner/Target.h"
@@ -76,6 +77,21 @@ void State(Session& session, const Step& step) {
     });
 }
 
+/// A stored preference, read as the text that was written: a number, or a string.
+void Prefers(Session& session, const Step& step) {
+    session.Client();
+    session.Await([&]() -> std::string {
+        const std::string& key = step.Arg(0);
+        if (!Preferences::HasKey(key)) return "it is not stored";
+        constexpr int kNoInteger = std::numeric_limits<int>::min();
+        const int integer = Preferences::GetInt(key, kNoInteger);
+        const std::string value = step.args[1].quoted     ? Preferences::GetString(key)
+                                  : integer != kNoInteger ? std::to_string(integer)
+                                                          : fmt::format("{}", Preferences::GetFloat(key));
+        return value == step.Arg(1) ? "" : fmt::format("the value is \"{}\"", value);
+    });
+}
+
 void Logged(Session& session, const Step& step) {
     session.Await([&] { return session.Logs().TakeLine(step.Arg(0)) ? "" : "no such line was logged"; });
 }
@@ -110,6 +126,7 @@ void AddCheckingVerbs(Verbs& verbs) {
     verbs["unfetched"] = Unfetched;
     verbs["forget"] = Forget;
     verbs["state"] = State;
+    verbs["prefers"] = Prefers;
     verbs["logged"] = Logged;
     verbs["expect-error"] = [](Session& session, const Step& step) { session.Logs().Expect(step.Arg(0)); };
     verbs["agree"] = Agree;
