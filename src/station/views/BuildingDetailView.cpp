@@ -331,13 +331,16 @@ void BuildingDetailRender::OnSetData() {
     if (!row || (row->Count() != 2 && row->Count() != 4)) return;
     const List<Value>& values = *row;
     m_LabelText->SetText(values[0].As<std::string>());
-    const float typing = m_IsBarOn ? 0 : BaseCanvas::EFFECT_SHOW_TIME;
+    // Figures scramble in only when the row first shows; later changes simply appear.
+    const auto scramble = [this](const Ref<TText>& text) {
+        if (!m_IsBarOn) text->DoText(ScrambleMode::Numerals, 0);
+    };
     if (values.Count() == 2) {
         m_LabelText->SetWrap(true);
         m_ValueText->GetNode()->SetActive(true);
         m_BarPanel->SetActive(false);
         m_ValueText->SetText(values[1].As<std::string>());
-        m_ValueText->DoText(ScrambleMode::Numerals, typing);
+        scramble(m_ValueText);
         return;
     }
     m_LabelText->SetWrap(false);
@@ -346,8 +349,8 @@ void BuildingDetailRender::OnSetData() {
     m_BarValueText->SetText(values[1].As<std::string>());
     m_BarMaxText->SetText(values[2].As<std::string>());
     m_Fraction = values[3].As<float>();
-    m_BarValueText->DoText(ScrambleMode::Numerals, typing);
-    m_BarMaxText->DoText(ScrambleMode::Numerals, typing);
+    scramble(m_BarValueText);
+    scramble(m_BarMaxText);
     if (m_IsBarOn) return ShowBar();
     CallLater(BaseCanvas::EFFECT_SHOW_TIME, &BuildingDetailRender::ShowBar);
 }

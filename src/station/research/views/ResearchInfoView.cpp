@@ -41,7 +41,14 @@ void ResearchInfoView::Describe(Type<ResearchInfoView>& type) {
         .Field("m_InfoPanelR", &ResearchInfoView::m_InfoPanelR)
         .Field("m_LevelR", &ResearchInfoView::m_LevelR)
         .Field("m_FuncR", &ResearchInfoView::m_FuncR)
-        .Field("m_CostPanels", &ResearchInfoView::m_CostPanels)
+        .Field("m_EnergyPanel", &ResearchInfoView::m_EnergyPanel)
+        .Field("m_EnergyCostText", &ResearchInfoView::m_EnergyCostText)
+        .Field("m_MineralPanel", &ResearchInfoView::m_MineralPanel)
+        .Field("m_MineralCostText", &ResearchInfoView::m_MineralCostText)
+        .Field("m_CrystalPanel", &ResearchInfoView::m_CrystalPanel)
+        .Field("m_CrystalCostText", &ResearchInfoView::m_CrystalCostText)
+        .Field("m_AlloyPanel", &ResearchInfoView::m_AlloyPanel)
+        .Field("m_AlloyCostText", &ResearchInfoView::m_AlloyCostText)
         .Field("m_AlertPanel", &ResearchInfoView::m_AlertPanel)
         .Field("m_AlertText", &ResearchInfoView::m_AlertText)
         .Field("m_InstantlyButton", &ResearchInfoView::m_InstantlyButton)
@@ -103,7 +110,7 @@ void ResearchInfoView::Refresh() {
              {m_InstantlyButton->GetNode(), m_ResearchButton->GetNode(), m_GetButton->GetNode(), m_AlertPanel}) {
             node->SetActive(false);
         }
-        for (const auto& line : m_CostPanels) line->SetActive(false);
+        for (const auto& line : {m_EnergyPanel, m_MineralPanel, m_CrystalPanel, m_AlloyPanel}) line->SetActive(false);
         return;
     }
     const Ptr<ResearchVO> previous =
@@ -140,11 +147,15 @@ void ResearchInfoView::RefreshCost() {
     if (!m_ResearchVO || !m_InstantlyButton->GetNode()->IsActive()) return;
     m_NeedResource = 0;
     const List<int64_t> cost = m_ResearchVO->GainResourceCost();
-    for (int index = 0; index < m_CostPanels.Count(); ++index) {
+    const std::pair<Ref<Node>, Ref<TText>> lines[] = {{m_EnergyPanel, m_EnergyCostText},
+                                                      {m_MineralPanel, m_MineralCostText},
+                                                      {m_CrystalPanel, m_CrystalCostText},
+                                                      {m_AlloyPanel, m_AlloyCostText}};
+    for (int index = 0; index < 4; ++index) {
+        const auto& [line, text] = lines[index];
         const int64_t amount = cost.GetOr(index);
-        m_CostPanels[index]->SetActive(amount > 0);
+        line->SetActive(amount > 0);
         if (amount <= 0) continue;
-        const auto text = m_CostPanels[index]->Find("Text")->GetComponent<TText>();
         text->SetText(LM::GetFormat(amount));
         const bool isShort = ResourceUtil::GetValue(ResourceUtil::GetResourceEnum(index + 1)) < amount;
         text->SetFontColor(isShort ? FontColor::RED : FontColor::WHITE);

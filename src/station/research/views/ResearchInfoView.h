@@ -51,8 +51,14 @@ private:
     Ref<Node> m_InfoPanelR;
     Ref<TText> m_LevelR;
     Ref<TText> m_FuncR;
-    /// Energy, mineral, crystal and alloy: each a line with a "Text".
-    List<Ref<Node>> m_CostPanels;
+    Ref<Node> m_EnergyPanel;
+    Ref<TText> m_EnergyCostText;
+    Ref<Node> m_MineralPanel;
+    Ref<TText> m_MineralCostText;
+    Ref<Node> m_CrystalPanel;
+    Ref<TText> m_CrystalCostText;
+    Ref<Node> m_AlloyPanel;
+    Ref<TText> m_AlloyCostText;
     Ref<Node> m_AlertPanel;
     Ref<TText> m_AlertText;
     Ref<Button> m_InstantlyButton;

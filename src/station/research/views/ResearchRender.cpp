@@ -4,6 +4,7 @@
 #include "core/LM.h"
 #include "core/TResources.h"
 #include "core/TimeUtil.h"
+#include "engine/anim/Animator.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Widget.h"
 #include "rules/model/HandleProgressAccCommand.h"
@@ -45,11 +46,13 @@ void ResearchRender::Describe(Type<ResearchRender>& type) {
         .Field("m_DescText", &ResearchRender::m_DescText)
         .Field("m_TimeText", &ResearchRender::m_TimeText)
         .Field("m_UpgradeImage", &ResearchRender::m_UpgradeImage)
-        .Field("m_UnlockImage", &ResearchRender::m_UnlockImage);
+        .Field("m_UnlockImage", &ResearchRender::m_UnlockImage)
+        .Field("m_ProgressAnimator", &ResearchRender::m_ProgressAnimator);
 }
 
 void ResearchRender::OnCreate() {
     ARender::OnCreate();
+    if (m_ProgressAnimator) m_ProgressAnimator->SetSpeed(0);
     ResearchService::GetInstance()->Listen(ResearchService::ON_RESEARCH_CHANGE, {this, &ResearchRender::RefreshView});
     ProgressService::GetInstance()->Listen(ProgressService::ON_PROGRESS_UPDATE, {this, &ResearchRender::RefreshJob});
     // TODO(heroes): listen to PieceService's "PIECE_CHANGE" with RefreshView
@@ -137,6 +140,7 @@ void ResearchRender::RefreshJob() {
     } else {
         m_TimeText->SetFontColor(FontColor::ORANGE);
     }
+    SetHint(m_ShowsHelp);
     CallEvery(0, 1, &ResearchRender::ShowJob);
 }
 
@@ -144,6 +148,13 @@ void ResearchRender::ShowJob() {
     if (!m_ProgressInfo) return;
     m_ProgressImage->SetFillAmount(ProgressUpdateManager::GetProgress(m_ProgressInfo));
     if (!m_ShowsHelp) m_TimeText->SetText(ProgressUpdateManager::GetTimeString(m_ProgressInfo));
+}
+
+void ResearchRender::SetHint(bool on) {
+    if (!m_ProgressAnimator) return;
+    if (on == (m_ProgressAnimator->Speed() > 0)) return;
+    m_ProgressAnimator->SetSpeed(on ? 1 : 0);
+    m_ProgressAnimator->Restart();
 }
 
 void ResearchRender::OnClickRender(const Vec3&) {

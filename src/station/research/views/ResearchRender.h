@@ -41,6 +41,7 @@ private:
     void Schedule();
     void RefreshJob();
     void ShowJob();
+    void SetHint(bool on);
 
     List<Ptr<Picture>> m_ProgressSprites;
     Ref<Node> m_MaskPanel;
@@ -55,6 +56,8 @@ private:
     Ref<TText> m_TimeText;
     Ref<Node> m_UpgradeImage;
     Ref<Node> m_UnlockImage;
+    /// Pulses the job bar while help can be asked for.
+    Ref<Animator> m_ProgressAnimator;
 
     Ptr<zen::ResearchVO> m_ResearchVO;
     Ptr<PieceVO> m_PieceVO;
