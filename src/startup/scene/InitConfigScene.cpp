@@ -2,6 +2,7 @@
 
 #include "engine/scene/Scene.h"
 #include "login/LoginService.h"
+#include "net/ReconnectingView.h"
 #include "net/SocketWrapper.h"
 #include "starcloud/tables/ServerConfProxy.h"
 #include "startup/Configuration.h"
@@ -53,7 +54,7 @@ void InitConfigScene::OnUpdate() {
     LoadingView::Destroy(kLoadingViewLinger);
     const std::string next = NextScene();
     if (SocketWrapper::HasInstance() && SocketWrapper::GetInstance()->IsConnected()) return Scene::Load(next);
-    // TODO(net): ReconnectingView::PreSceneName = next
+    ReconnectingView::PreSceneName = next;
     Scene::Load(LevelNameEnum::ReconnectingScene);
 }
 
