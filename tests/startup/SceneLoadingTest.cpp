@@ -1,3 +1,4 @@
+#include "base/PendingWork.h"
 #include "engine/scene/Scene.h"
 #include "net/SocketWrapper.h"
 #include "platform/analytics/AnalyticsBackend.h"
@@ -14,6 +15,8 @@
 #include "startup/scene/UIPreLoader.h"
 #include "startup/views/LoadingView.h"
 #include "support/game/GameTest.h"
+
+#include <thread>
 
 namespace zen {
 namespace {
@@ -37,8 +40,12 @@ protected:
     }
 
     /// Steps until the scene is active; false after a minute.
+    /// Tables parse on threads of their own, which a busy machine may hold up for many frames: each frame waits for them.
     bool ReachScene(std::string_view scene) {
-        for (int frame = 0; frame < 60 * 60 && Scene::ActiveName() != scene; ++frame) Frame();
+        for (int frame = 0; frame < 60 * 60 && Scene::ActiveName() != scene; ++frame) {
+            Frame();
+            while (PendingWork::Count() > 0) std::this_thread::yield();
+        }
         return Scene::ActiveName() == scene;
     }
 
