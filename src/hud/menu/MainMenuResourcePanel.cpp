@@ -8,6 +8,7 @@
 #include "engine/ui/Label.h"
 #include "login/LoginService.h"
 #include "rules/model/UpdateSourceManager.h"
+#include "station/views/ResourceInfoView.h"
 
 #include <fmt/format.h>
 
@@ -102,7 +103,7 @@ std::string MainMenuResourcePanel::NextChargeText(int64_t now, int64_t chargeTim
 void MainMenuResourcePanel::OnClick() {
     // TODO(missions): if SpecialMissionService::IsInResourceDebuff(): Alert "com@ResDebuffAlert" with the confirm label
     //                 "com@Goto", whose confirmation opens SpecialMissionView::create()
-    // TODO(station): ResourceInfoView::Create()
+    ResourceInfoView::Create();
 }
 
 void ShowAttributesUtil::Describe(Type<ShowAttributesUtil>& type) {

@@ -6,6 +6,7 @@
 #include "hud/menu/OptionView.h"
 #include "login/LoginService.h"
 #include "startup/GameConfig.h"
+#include "station/views/PrisonView.h"
 #include "ui/widgets/NumPanel.h"
 
 namespace zen {
@@ -78,7 +79,7 @@ void MoreView::OnGoToShipDesign() {
 
 void MoreView::OnGoToPrison() {
     SendHudEvent("moreview_btn_prison");
-    // TODO(station): PrisonView::create()->initView({})
+    PrisonView::create()->initView(Ref<Node>());
     Destroy();
 }
 

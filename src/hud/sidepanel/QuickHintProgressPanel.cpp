@@ -16,7 +16,9 @@
 #include "rules/model/ProgressUpdateManager.h"
 #include "startup/LevelNameEnum.h"
 #include "station/model/BuildingService.h"
+#include "station/research/model/ResearchService.h"
 #include "station/research/tables/ResearchConfProxy.h"
+#include "station/research/views/ResearchView.h"
 #include "ui/block/DisableButton.h"
 #include "ui/list/SimpleVList.h"
 #include "ui/widgets/NumPanel.h"
@@ -175,10 +177,12 @@ void QuickHintProgressRender::OnGotoBtnClick() {
             InfoView()->Destroy();
         }
         return;
-    case kResearch:
-        // TODO(station): ResearchView on the category of the job's research row (0 without a job), with InfoView()
-        //                as its covered view
+    case kResearch: {
+        const auto job = ResearchService::GetInstance()->ResearchProgressInfo();
+        const auto row = job ? ResearchConfProxy::GetInstance()->FindDataVO(std::atoi(job->param.c_str())) : nullptr;
+        ResearchView::Create(row ? row->Type : 0)->SetPreView(InfoView(), true);
         return;
+    }
     case kRepair:
         // TODO(fleet): FleetManageInDockView::create()->initView(-100, {})
         return;
