@@ -104,7 +104,16 @@ void Configuration::RemoveResetHandler(const Action& handler) {
     g_OnResetConf.Remove(handler);
 }
 
-void Configuration::OnStart() { StartTask(LoadAll()); }
+void Configuration::OnStart() { StartTask(Run()); }
+
+Task Configuration::Run() {
+    try {
+        co_await LoadAll();
+    } catch (const std::exception& error) {
+        m_HasFailed = true;
+        Log::Warning("The configuration stops at {:.0f}%: {}", m_Progress * 100, error.what());
+    }
+}
 
 Task Configuration::LoadAll() {
     int done = 0;

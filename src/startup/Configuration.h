@@ -31,6 +31,8 @@ public:
     float Progress() const { return m_Progress; }
     /// One frame after the last step.
     bool IsDone() const { return m_IsDone; }
+    /// A table could not be read; the loading has stopped.
+    bool HasFailed() const { return m_HasFailed; }
 
     /// Disposes the tables now, so that a new loading can begin in this frame, and goes.
     void Close();
@@ -41,11 +43,13 @@ public:
     void OnQuit() override;
 
 private:
+    Task Run();
     Task LoadAll();
 
     float m_Progress = 0;
     bool m_IsDone = false;
     bool m_IsClosed = false;
+    bool m_HasFailed = false;
 };
 
 } // namespace zen

@@ -15,6 +15,8 @@
 #include "startup/scene/UIPreLoader.h"
 #include "startup/views/LoadingView.h"
 #include "support/game/GameTest.h"
+#include "ui/text/TText.h"
+#include "ui/view/Alert.h"
 
 #include <thread>
 
@@ -113,6 +115,20 @@ TEST_F(SceneLoadingTest, ReadsTheConfigurationThenEntersTheStationOnce) {
     EXPECT_NE(Configuration::GetInstance().Get(), configuration.Get());
     EXPECT_FALSE(Configuration::GetInstance()->IsDone());
     ASSERT_TRUE(ReachScene(LevelNameEnum::StationScene));
+}
+
+TEST_F(SceneLoadingTest, ATableThatCannotBeReadLeadsBackToTheLogin) {
+    Scene::Define(LevelNameEnum::LoginScene, New<Template>("Login", kBare));
+    LogIn();
+    Configuration::SetServerType(99);
+    const ExpectError missing("from xmls/bundle_conf_99");
+    InitConfigScene::LoadScene();
+    Pass(1);
+    const Ref<Node> text = Scene::Find("Alert(Clone)/Panel/Panel/Text");
+    ASSERT_TRUE(text);
+    EXPECT_THAT(text->GetComponent<TText>()->Text(), HasSubstr("login"));
+    Scene::Find("Alert(Clone)")->GetComponent<Alert>()->OnYesBtnClick();
+    EXPECT_TRUE(ReachScene(LevelNameEnum::LoginScene));
 }
 
 TEST_F(SceneLoadingTest, ALostConnectionLeadsToTheReconnectScene) {

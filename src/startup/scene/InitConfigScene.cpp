@@ -1,5 +1,6 @@
 #include "startup/scene/InitConfigScene.h"
 
+#include "core/LM.h"
 #include "engine/scene/Scene.h"
 #include "login/LoginService.h"
 #include "net/ReconnectingView.h"
@@ -10,6 +11,7 @@
 #include "startup/scene/GameSplash.h"
 #include "startup/scene/LoadFirstABs.h"
 #include "startup/views/LoadingView.h"
+#include "ui/view/Alert.h"
 
 namespace zen {
 namespace {
@@ -41,6 +43,7 @@ void InitConfigScene::OnCreate() {
 void InitConfigScene::OnUpdate() {
     if (m_Leaving) return;
     const Ref<Configuration> configuration = Configuration::GetInstance();
+    if (configuration->HasFailed()) return OfferTheLogin();
     if (!configuration->IsDone()) {
         if (LoadingView::HasInstance()) {
             LoadingView::GetInstance()->SetStep(LoadingStepEnum::INIT_CONF);
@@ -56,6 +59,13 @@ void InitConfigScene::OnUpdate() {
     if (SocketWrapper::HasInstance() && SocketWrapper::GetInstance()->IsConnected()) return Scene::Load(next);
     ReconnectingView::PreSceneName = next;
     Scene::Load(LevelNameEnum::ReconnectingScene);
+}
+
+void InitConfigScene::OfferTheLogin() {
+    m_Leaving = true;
+    LoadingView::Hide();
+    Alert::Show([] { Scene::Load(LevelNameEnum::LoginScene); }, LM::GetText("com@confLoadFail"))
+        ->SetDestroyWhenBackKey(false);
 }
 
 void InitConfigScene::OnDestroy() {

@@ -17,6 +17,9 @@ public:
     void OnDestroy() override;
 
 private:
+    /// The configuration could not be read: back to the login, which tries again.
+    void OfferTheLogin();
+
     bool m_Leaving = false;
 };
 
