@@ -42,7 +42,8 @@ protected:
     }
 
     /// Steps until the scene is active; false after a minute.
-    /// Tables parse on threads of their own, which a busy machine may hold up for many frames: each frame waits for them.
+    /// Tables parse on threads of their own, which a busy machine may hold up for many frames: each frame waits for
+    /// them.
     bool ReachScene(std::string_view scene) {
         for (int frame = 0; frame < 60 * 60 && Scene::ActiveName() != scene; ++frame) {
             Frame();
