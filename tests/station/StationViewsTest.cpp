@@ -1,5 +1,6 @@
 #include "core/LM.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Widget.h"
 #include "login/LoginService.h"
 #include "station/model/BuildingService.h"
 #include "station/model/PrisonService.h"
@@ -237,6 +238,23 @@ TEST_F(StationViews, ANodeOpensItsDetailsWhichStartATimedResearch) {
     EXPECT_EQ(sent->use_time, ResearchConfProxy::GetInstance()->GetDataVOByID(10101)->GainCostTime());
     EXPECT_EQ(sent->cash, 0);
     EXPECT_FALSE(At("InstantlyButton")->GetComponent<Button>()->Interactable());
+}
+
+TEST_F(StationViews, ACompleteLineLightsItsConnectorsAndOffersNoMore) {
+    Home().building_info->reseach_info.Ensure().id_list.Add(Share(ReaeachClassInfo{.class_type = 101, .id = 10105}));
+    ResearchView::Create(1);
+    Settle();
+    Shot("research-complete");
+    const Ref<Node> node = At("Type1/ResearchRender(Clone)");
+    EXPECT_EQ(node->Find("Text_Level")->GetComponent<TText>()->Text(), "Completed");
+    EXPECT_FALSE(At("Line_101_102")->GetComponent<Widget>()->Grey());
+    EXPECT_TRUE(At("Line_102_104")->GetComponent<Widget>()->Grey()) << "the next line has not been researched";
+    Tap("Type1/ResearchRender(Clone)");
+    Settle();
+    EXPECT_FALSE(Shown("ResearchButton"));
+    EXPECT_FALSE(Shown("InstantlyButton"));
+    EXPECT_TRUE(Shown("Effects/Left"));
+    EXPECT_FALSE(Shown("Effects/Right"));
 }
 
 TEST_F(StationViews, AMissingPrerequisiteNamesEveryRowThatIsMissing) {

@@ -336,6 +336,7 @@ void BuildingDetailRender::OnSetData() {
         if (!m_IsBarOn) text->DoText(ScrambleMode::Numerals, 0);
     };
     if (values.Count() == 2) {
+        m_LabelText->SetAlign(TextAlign::Left);
         m_LabelText->SetWrap(true);
         m_ValueText->GetNode()->SetActive(true);
         m_BarPanel->SetActive(false);
@@ -343,6 +344,7 @@ void BuildingDetailRender::OnSetData() {
         scramble(m_ValueText);
         return;
     }
+    m_LabelText->SetAlign(TextAlign::TopLeft);
     m_LabelText->SetWrap(false);
     m_ValueText->GetNode()->SetActive(false);
     m_BarPanel->SetActive(true);

@@ -113,8 +113,9 @@ void ResearchInfoView::Refresh() {
         for (const auto& line : {m_EnergyPanel, m_MineralPanel, m_CrystalPanel, m_AlloyPanel}) line->SetActive(false);
         return;
     }
+    const bool isFirst = !finished && row.Level == 1;
     const Ptr<ResearchVO> previous =
-        !finished && row.Level > 1 ? ResearchConfProxy::GetInstance()->FindDataVO(row.ID - 1) : nullptr;
+        !isFirst && row.Level > 1 && row.ID != 1 ? ResearchConfProxy::GetInstance()->FindDataVO(row.ID - 1) : nullptr;
     ShowEffect(m_InfoPanelL, m_LevelL, m_FuncL, previous);
     ShowEffect(m_InfoPanelR, m_LevelR, m_FuncR, m_ResearchVO);
 
