@@ -1,0 +1,114 @@
+#include "base/Files.h"
+#include "base/Log.h"
+#include "base/Strings.h"
+#include "core/Cookie.h"
+#include "core/DeviceInfo.h"
+#include "core/Profile.h"
+#include "engine/assets/Preferences.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Palette.h"
+#include "login/HandleForgetPasswordCommand.h"
+#include "startup/LevelNameEnum.h"
+#include "startup/scene/InitApplication.h"
+#include "support/TempFolder.h"
+#include "support/game/ViewTest.h"
+
+namespace zen {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::string_view kRegister = "LoginView/Panel/Panel_Account/Panel_Register/Panel/";
+
+/// The login screen of a player who has logged out, so that it shows its panels.
+class LoginScreenTest : public ViewTest {
+protected:
+    LoginScreenTest() {
+        Profile::Open(m_Temp.Path() / "profile", Profile::SecretPlace::Folder);
+        InitCookie::IsInit = true;
+        Cookie::SetData(Cookie::USER_DATA, UserData{.AutoLogin = 0});
+        Scene::Load(LevelNameEnum::LoginScene);
+        Pass(0.5);
+    }
+    ~LoginScreenTest() override {
+        InitCookie::IsInit = false;
+        Profile::Close();
+    }
+
+    static Ref<InputField> Field(std::string_view path) { return At(path)->GetComponent<InputField>(); }
+    static bool IsRed(std::string_view path) {
+        return At(std::string(path) + "/Text")->GetComponent<Label>()->GetColor() == Palette::kBad;
+    }
+
+    TempFolder m_Temp;
+};
+
+TEST_F(LoginScreenTest, TheRegisterFormStopsAtTheFirstFieldThatFails) {
+    Tap("LoginView/Panel/Panel_Start/Button_Account");
+    Tap("LoginView/Panel/Panel_Account/Panel_Login/Panel_Button/Button_New");
+    struct Case {
+        std::string name, password, again, mail, red;
+    };
+    const Case cases[] = {
+        {" nova ", "secret1", "secret1", "", "Panel_Account"},
+        {"nova 77", "secret1", "secret1", "", "Panel_Account"},
+        {"nova#1#", "secret1", "secret1", "", "Panel_Account"},
+        {"nova77", "      ", "      ", "", "Panel_Passwd"},
+        {"nova77", "secret1", "Secret1", "", "Panel_PasswdConform"},
+        {"nova77", "secret1", "secret1", "nova@", "Panel_Email"},
+    };
+    for (const Case& form : cases) {
+        for (const auto& [field, text] : {std::pair{"Panel_Account", form.name},
+                                          {"Panel_Passwd", form.password},
+                                          {"Panel_PasswdConform", form.again},
+                                          {"Panel_Email", form.mail}}) {
+            Field(fmt::format("{}{}/InputField", kRegister, field))->SetText(text);
+        }
+        Tap("LoginView/Panel/Panel_Account/Panel_Register/Panel_Button/Button_Register");
+        for (const char* field : {"Panel_Account", "Panel_Passwd", "Panel_PasswdConform", "Panel_Email"}) {
+            EXPECT_EQ(IsRed(fmt::format("{}{}/InputField", kRegister, field)), field == form.red)
+                << form.name << " / " << field;
+        }
+        EXPECT_FALSE(LastSent<CmdReqLogin>()) << form.name;
+    }
+}
+
+TEST_F(LoginScreenTest, ATypedPasswordIsInNoFileOfTheProfileAndNoLogLine) {
+    std::string log;
+    const Log::Listener listener([&](Log::Level, std::string_view line) { log += line; });
+    constexpr std::string_view kPassword = "orbit-999";
+
+    Tap("LoginView/Panel/Panel_Start/Button_Account");
+    Field("LoginView/Panel/Panel_Account/Panel_Login/Panel/Panel_Account/InputField")->SetText("vega01");
+    Field("LoginView/Panel/Panel_Account/Panel_Login/Panel/Panel_Passwd/InputField")->SetText(kPassword);
+    Tap("LoginView/Panel/Panel_Account/Panel_Login/Panel_Button/Button_Login");
+    Pass(0.5);
+    EXPECT_EQ(Cookie::GetData<UserData>(Cookie::USER_DATA)->Pwd, kPassword);
+    Preferences::Save();
+
+    std::string files = log;
+    for (const auto& entry : fs::recursive_directory_iterator(m_Temp.Path())) {
+        const std::string bytes = entry.is_regular_file() ? ReadFile(entry).value_or("") : "";
+        files += bytes;
+        files += FromBase64(bytes).value_or("");
+    }
+    files += FromBase64(Preferences::GetString(Cookie::USER_DATA)).value_or("");
+    EXPECT_TRUE(Contains(files, "vega01"));
+    EXPECT_FALSE(Contains(files, kPassword) || Contains(files, ToBase64(kPassword)));
+}
+
+TEST_F(LoginScreenTest, TheRecoveryPageGetsNoCredentialAndEncodedValues) {
+    const std::string address = HandleForgetPasswordCommand::PageAddress(false);
+    EXPECT_TRUE(address.ends_with("&lost=False"));
+    EXPECT_FALSE(Contains(address, DeviceInfo::UniqueIdentifier()) ||
+                 Contains(address, ToBase64(DeviceInfo::UniqueIdentifier())));
+    EXPECT_TRUE(HandleForgetPasswordCommand::PageAddress(true).ends_with("&lost=True"));
+    for (const std::string& pair : Split(address.substr(address.find('?') + 1), '&')) {
+        const std::string value = pair.substr(pair.find('=') + 1);
+        EXPECT_EQ(value.find_first_of("+/="), std::string::npos) << pair;
+    }
+}
+
+} // namespace
+} // namespace zen
