@@ -23,7 +23,12 @@ void OpenStoreAndQuit() {
 
 } // namespace
 
-void CheckHaveNewGameVersion::OnCreate() { GetNode()->KeepAcrossScenes(); }
+void CheckHaveNewGameVersion::OnCreate() {
+    // A first scene that opens again brings a second watch, which would prompt twice.
+    if (g_Instance && g_Instance.Get() != this) return GetNode()->Destroy();
+    g_Instance = this;
+    GetNode()->KeepAcrossScenes();
+}
 
 void CheckHaveNewGameVersion::OnStart() {
     Scene::OnLoaded().Add({this, &CheckHaveNewGameVersion::TrySubscribe});

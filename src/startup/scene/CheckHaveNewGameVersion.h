@@ -20,6 +20,8 @@ private:
     void OnMeetNewVersion(const TEvent& event);
     void Prompt(const std::string& text, const Action& action);
 
+    static inline Ref<CheckHaveNewGameVersion> g_Instance;
+
     bool m_HasListener = false;
     Ref<Alert> m_Alert;
 };

@@ -4,7 +4,8 @@ namespace zen {
 
 void GameSplash::OnCreate() {
     TMonoInstanceLite::OnCreate();
-    if (GetInstance().Get() != this) Log::Warning("A second title screen stands beside the first");
+    // A first scene that opens again brings a second title, which would stay for good.
+    if (GetInstance().Get() != this) Destroy();
 }
 
 } // namespace zen
