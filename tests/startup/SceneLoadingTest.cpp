@@ -172,7 +172,8 @@ TEST_F(SceneLoadingTest, TheOverlayReportsTheLoadAndTheRecorderTheStay) {
     ThroughLoading::LoadScene(LevelNameEnum::StarCloudScene);
     EXPECT_TRUE(ThroughLoading::HasInstance());
     Pass(0.65);
-    if (const char* folder = std::getenv("ZEN_SHOTS")) GetEngine().SaveScreenshot(fmt::format("{}/transition.png", folder));
+    if (const char* folder = std::getenv("ZEN_SHOTS"))
+        GetEngine().SaveScreenshot(fmt::format("{}/transition.png", folder));
     ASSERT_TRUE(ReachScene(LevelNameEnum::StarCloudScene));
     Pass(0.2);
     const Ptr<CmdReqReportTime> report = LastSent<CmdReqReportTime>();
