@@ -3,14 +3,14 @@
 #include "base/Strings.h"
 #include "core/DeviceInfo.h"
 #include "core/LM.h"
+#include "engine/device/Device.h"
 #include "net/BuildHosts.h"
 #include "platform/PseudoUniqueIDUtil.h"
 
 namespace zen {
 
 void HandleForgetPasswordCommand::Excute(const Value& pParam) {
-    [[maybe_unused]] const std::string address = PageAddress(pParam.Is<bool>() && pParam.As<bool>());
-    // TODO(platform): open `address` in the system browser
+    Device::OpenUrl(PageAddress(pParam.Is<bool>() && pParam.As<bool>()));
 }
 
 std::string HandleForgetPasswordCommand::PageAddress(bool isAccountLost) {

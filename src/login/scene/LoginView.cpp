@@ -378,7 +378,7 @@ void LoginView::OnConnected() {
 }
 
 void LoginView::OnConnectFail() {
-    if (m_IsUpdating) return Log::Warning("正在更新资源，忽略socket 断开");
+    if (m_UpdatingView) return Log::Warning("正在更新资源，忽略socket 断开");
     RemoveConnectionHandlers();
     HideBusy();
     HideProgress();
@@ -457,12 +457,12 @@ void LoginView::OnMeetNewVersion() {
 }
 
 void LoginView::CheckBundles() {
-    m_IsUpdating = true;
-    UpdatingView::Create()->onCompleteAction = {this, &LoginView::OnBundlesChecked};
+    m_UpdatingView = UpdatingView::Create();
+    m_UpdatingView->onCompleteAction = {this, &LoginView::OnBundlesChecked};
 }
 
 void LoginView::OnBundlesChecked() {
-    m_IsUpdating = false;
+    m_UpdatingView = nullptr;
     if (m_Destroyed) return;
     const std::string& version = LoginService::GetInstance()->ServerSourceVer;
     Log::Info("AB CHECK SUCESS   SOURCE VER: {}", version);

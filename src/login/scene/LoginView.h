@@ -9,6 +9,7 @@ class FadeGroup;
 class InputField;
 class Label;
 class TEvent;
+class UpdatingView;
 struct UserData;
 
 /// The login screen. It walks the road into the game: servers chosen by ping when the stored choice is stale, the
@@ -98,7 +99,7 @@ private:
     Action m_ReqCallBackVersion;
     bool m_Destroyed = false;
     /// While the bundle check runs.
-    bool m_IsUpdating = false;
+    Ref<UpdatingView> m_UpdatingView;
 };
 
 } // namespace zen

@@ -4,6 +4,7 @@
 #include "core/LM.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
+#include "hud/feedback/GameHint.h"
 #include "login/HandleForgetPasswordCommand.h"
 #include "login/LoginService.h"
 #include "login/views/AccountChecks.h"
@@ -75,7 +76,7 @@ void AccountRegView::Confirm() {
 void AccountRegView::OnRegistered() {
     if (!IsActiveAndEnabled()) return;
     CloseWindow(*this);
-    // TODO(hud): GameHint::Show(LM::GetText("com@register_sucess"))
+    GameHint::Show(LM::GetText("com@register_sucess"));
     if (AnalyticsManager::HasInstance()) AnalyticsManager::GetInstance()->CustomEvent("account_register");
 }
 
@@ -129,12 +130,10 @@ void AccountChangePwdView::confirm() {
 
 void AccountChangePwdView::OnChanged() {
     CloseWindow(*this);
-    // TODO(hud): GameHint::Show(LM::GetText("com@change_sucess"))
+    GameHint::Show(LM::GetText("com@change_sucess"));
 }
 
-void AccountChangePwdView::OnChangeFailed() {
-    // TODO(hud): GameHint::Show(LM::GetText("com@change_Fail"))
-}
+void AccountChangePwdView::OnChangeFailed() { GameHint::Show(LM::GetText("com@change_Fail")); }
 
 void AccountChangeMailView::Describe(Type<AccountChangeMailView>& type) {
     type.Handler("OnConfirm", &AccountChangeMailView::OnConfirm);
@@ -161,11 +160,9 @@ void AccountChangeMailView::OnConfirm() {
 
 void AccountChangeMailView::OnChanged() {
     CloseWindow(*this);
-    // TODO(hud): GameHint::Show(LM::GetText("com@change_sucess"))
+    GameHint::Show(LM::GetText("com@change_sucess"));
 }
 
-void AccountChangeMailView::OnChangeFailed() {
-    // TODO(hud): GameHint::Show(LM::GetText("com@change_fail"))
-}
+void AccountChangeMailView::OnChangeFailed() { GameHint::Show(LM::GetText("com@change_fail")); }
 
 } // namespace zen

@@ -4,6 +4,7 @@
 #include "core/TResources.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "hud/feedback/GameHint.h"
 #include "items/quickbuy/CashButton.h"
 #include "login/LoginService.h"
 #include "platform/analytics/AnalyticsManager.h"
@@ -117,12 +118,12 @@ void ChangeUserIconView::OnClick() {
 void ChangeUserIconView::OnIconUnlocked(const TEvent& event) {
     if (const auto ids = event.Data().As<List<int>>(); ids && ids->Contains(m_Selected->ID)) RefreshLeft();
     LoadList();
-    // TODO(hud): GameHint::Show(LM::GetText("com@UnlockHead"))
+    GameHint::Show(LM::GetText("com@UnlockHead"));
 }
 
 void ChangeUserIconView::OnIconChanged(const TEvent& event) {
     if (event.Data().As<int>() == m_Selected->ID) RefreshLeft();
-    // TODO(hud): GameHint::Show(LM::GetText("com@ChangeHeadSuccess"))
+    GameHint::Show(LM::GetText("com@ChangeHeadSuccess"));
 }
 
 void ChangeUserIconView::OnIconChangeFail() { Alert::Show(nullptr, LM::GetText("com@ChangeHeadFail")); }

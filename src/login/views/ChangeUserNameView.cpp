@@ -9,6 +9,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Label.h"
+#include "hud/feedback/DestroyAllPopupViewsCommand.h"
+#include "hud/feedback/GameHint.h"
 #include "login/LoginService.h"
 #include "ui/block/ButtonLoading.h"
 #include "ui/view/Alert.h"
@@ -96,9 +98,8 @@ void ChangeUserNameView::OnButtonClick() {
 }
 
 void ChangeUserNameView::OnNameChanged() {
-    // TODO(hud): DestroyAllPopupViewsCommand().Excute(), in place of closing this window alone
-    DestroyCanvas();
-    // TODO(hud): GameHint::Show(LM::GetText("com@ChangeNameSuccess"))
+    DestroyAllPopupViewsCommand().Excute();
+    GameHint::Show(LM::GetText("com@ChangeNameSuccess"));
 }
 
 void ChangeUserNameView::OnNameChangeFail() { Alert::Show(nullptr, LM::GetText("com@ChangeNameFail")); }
