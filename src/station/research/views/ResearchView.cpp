@@ -134,7 +134,8 @@ void ResearchTypeButton::OnStart() {
 }
 
 void ResearchTypeButton::Refresh() {
-    const int level = LoginService::HasInstance() ? LoginService::GetInstance()->BaseInfo()->level : 3;
+    const auto login = LoginService::Existing();
+    const int level = login && login->IsLogined() ? login->BaseInfo()->level : 3;
     const auto row = ResearchTypeConfProxy::GetInstance()->GetDataVOByID(m_Type);
     m_Text->SetText(row->Name);
     GetNode()->SetActive(level >= row->ShowLevel);
