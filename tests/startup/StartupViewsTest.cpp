@@ -11,6 +11,7 @@
 #include "startup/LevelNameEnum.h"
 #include "startup/scene/CheckHaveNewGameVersion.h"
 #include "startup/tables/NewVersionConfProxy.h"
+#include "startup/views/GraphicsSettingView.h"
 #include "startup/views/NewVersionView.h"
 #include "support/game/ViewTest.h"
 #include "ui/text/TText.h"
@@ -86,6 +87,19 @@ TEST_F(StartupViewsTest, TheNoticeShowsTheChosenEntry) {
     for (int i = 0; i < rows->ChildCount(); ++i) {
         EXPECT_EQ(rows->Child(i)->Find("Image_Mask")->ActiveSelf(), i != 1) << i;
     }
+}
+
+TEST_F(StartupViewsTest, AResizeReloadsTheMapSceneOnceItHasSettled) {
+    Node::Create("Resolution")->AddComponent<StandaloneResolutionUtil>();
+    Frame();
+    GetEngine().Resize(1600, 900);
+    Pass(0.3);
+    GetEngine().Resize(1920, 1080);
+    Pass(0.4);
+    EXPECT_GT(Scene::TimeSinceLoad(), 0.6f);
+    Pass(0.2);
+    EXPECT_LT(Scene::TimeSinceLoad(), 0.2f);
+    EXPECT_EQ(Scene::ActiveName(), LevelNameEnum::StationScene);
 }
 
 /// The prompt outside the login scene, when the server announces a newer version.
