@@ -1,4 +1,18 @@
+#include "items/awards/AwardEffctUI.h"
+#include "items/awards/AwardInfoView.h"
+#include "items/awards/AwardRender.h"
+#include "items/awards/InfoItemRender.h"
+#include "items/awards/ShowAwardListView.h"
+#include "items/awards/ShowItemDetailView.h"
+#include "items/bag/BuyItemView.h"
 #include "items/bag/ItemEffect.h"
+#include "items/bag/ItemMainView.h"
+#include "items/bag/ItemRender.h"
+#include "items/chests/ChestOpenUI.h"
+#include "items/chests/ChestPanel.h"
+#include "items/chests/ChestRenders.h"
+#include "items/chests/ChestUsePanel.h"
+#include "items/chests/TreasureChestView.h"
 #include "items/quickbuy/CashButton.h"
 #include "items/quickbuy/QuickBuyAlertView.h"
 #include "items/quickbuy/QuickBuyBuffPanel.h"
@@ -10,6 +24,11 @@
 namespace zen {
 
 void RegisterItemsComponents() {
+    RegisterComponents<ShowAwardListView, AwardRender, SquareAwardRender, AwardInfoView, InfoItemRender>();
+    RegisterComponents<ShowItemDetailView, ShowItemView, AwardEffctUI>();
+    RegisterComponents<ItemMainView, BuyItemView, ItemRender>();
+    RegisterComponents<TreasureChestView, ChestPanel, ChestUsePanel, ChestOpenUI>();
+    RegisterComponents<ChestForSaleRender, ChestItemRender, ChestInfoRender>();
     RegisterComponents<ItemEffect, CashButton, QuickBuyItemRender, QuickBuyItemVList>();
     RegisterComponents<QuickBuyItemView, QuickBuyAlertView, QuickBuyResourceView, QuickBuyBuffPanel>();
 }

@@ -1,5 +1,7 @@
 #include "items/gifts/SystemAwardService.h"
 
+#include "core/LM.h"
+#include "items/awards/ShowAwardListView.h"
 #include "items/awards/HandleAwardListCommand.h"
 #include "login/LoginService.h"
 #include "rules/model/HandleSourceChangeInfoCommand.h"
@@ -23,8 +25,9 @@ void SystemAwardService::OnSeverMsg(const Ptr<CsInfo>& pCsInfo) {
 
 void SystemAwardService::OnReceived(const CmdRspGift& reply) {
     for (const int inst : reply.gift_inst_list) Gifts().Remove(Gifts().FindBy(&GiftInfo::inst, inst));
-    // TODO(items): if there are awards, ShowAwardListView::Create(LM::GetText("com@ShowAwardListViewGetItem"),
-    // reply.award_list)
+    if (!reply.award_list.Empty()) {
+        ShowAwardListView::Create(LM::GetText("com@ShowAwardListViewGetItem"), reply.award_list);
+    }
     HandleSourceChangeInfoCommand::Run(reply.source_change_info);
     HandleAwardListCommand::Run(reply.award_list);
     // The balance comes last, since it already counts what the gifts held.

@@ -34,7 +34,6 @@
 namespace zen {
 namespace {
 
-constexpr float kCardShare = 0.2f;
 constexpr int64_t kOverSpentReport = 61;
 
 int Param(std::string_view key) { return ParamConfProxy::GetInstance()->GetParam<int>(key); }
@@ -44,12 +43,6 @@ Ptr<QuickBuySession> Session() { return QuickBuySession::GetInstance(); }
 QuickBuyType Kind() { return Session()->QuickBuyType(); }
 
 bool IsJobKind(QuickBuyType kind) { return kind == QuickBuyType::Progress || kind == QuickBuyType::ShipBuild; }
-
-void PaintAll(const List<Ref<Widget>>& graphics, FontColor color) {
-    for (const Ref<Widget>& graphic : graphics) {
-        if (graphic) graphic->SetColor(FontColorExtensionMethods::GetColor(color));
-    }
-}
 
 void SetShown(const Ref<zen::Button>& button, bool shown) {
     if (button) button->GetNode()->SetActive(shown);
@@ -67,17 +60,12 @@ void QuickBuyItemRender::ResetShared() {
 }
 
 void QuickBuyItemRender::Describe(Type<QuickBuyItemRender>& type) {
+    ItemPrice::Describe<QuickBuyItemRender, &QuickBuyItemRender::m_Prices>(type);
     type.Field("m_SelectButton", &QuickBuyItemRender::m_SelectButton)
         .Field("m_IconImage", &QuickBuyItemRender::m_IconImage)
         .Field("m_NameText", &QuickBuyItemRender::m_NameText)
         .Field("m_CountText", &QuickBuyItemRender::m_CountText)
         .Field("m_PricePanel", &QuickBuyItemRender::m_PricePanel)
-        .Field("m_PriceText", &QuickBuyItemRender::m_PriceText)
-        .Field("m_PriceLine", &QuickBuyItemRender::m_PriceLine)
-        .Field("m_DiscountPriceText", &QuickBuyItemRender::m_DiscountPriceText)
-        .Field("m_DiscountOffText", &QuickBuyItemRender::m_DiscountOffText)
-        .Field("m_PriceGraphic", &QuickBuyItemRender::m_PriceGraphic)
-        .Field("m_DiscountGraphic", &QuickBuyItemRender::m_DiscountGraphic)
         .Field("m_ItemEffect", &QuickBuyItemRender::m_ItemEffect)
         .Field("m_Button", &QuickBuyItemRender::m_Button)
         .Field("m_BtnText", &QuickBuyItemRender::m_BtnText)
@@ -131,19 +119,7 @@ void QuickBuyItemRender::SetItem(const Ptr<ItemVO>& item) {
     ShowInQualityFrame(m_IconImage, item->Icon(), item->Quality);
     if (m_NameText) m_NameText->SetText(item->Name);
 
-    const int price = item->Price;
-    const int cardPrice = static_cast<int>(CalculateCashUtil::ReducingCash(price, kCardItemRate));
-    const bool card = HoldsPlatinumCard();
-    m_Price = card ? cardPrice : price;
-    if (m_PriceText) m_PriceText->SetText(LM::GetFormat(price));
-    if (m_DiscountPriceText) m_DiscountPriceText->SetText(LM::GetFormat(cardPrice));
-    if (m_DiscountOffText) m_DiscountOffText->SetText(LM::GetText("com@ValueOff", LM::GetPercentText(kCardShare)));
-    if (m_PriceLine) m_PriceLine->SetActive(card);
-    // The card price comes with its own currency icon: show or hide them together.
-    if (m_DiscountPriceText) m_DiscountPriceText->GetNode()->Parent()->SetActive(card);
-    if (m_DiscountOffText) m_DiscountOffText->GetNode()->SetActive(card);
-    PaintAll(m_PriceGraphic, card ? FontColor::WHITE : FontColor::GREEN);
-    PaintAll(m_DiscountGraphic, card ? FontColor::GREEN : FontColor::WHITE);
+    m_Price = m_Prices.Show(*item);
 
     const QuickBuyType kind = Kind();
     m_HasMultiple = (IsJobKind(kind) || kind == QuickBuyType::HeroExp) && Param("item_batch_use") == 1;

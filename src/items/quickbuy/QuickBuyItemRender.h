@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Callback.h"
+#include "items/bag/ItemPrice.h"
 #include "items/quickbuy/QuickBuyData.h"
 #include "ui/list/ARender.h"
 
@@ -82,12 +83,7 @@ private:
     Ref<Label> m_NameText;
     Ref<Label> m_CountText;
     Ref<Node> m_PricePanel;
-    Ref<Label> m_PriceText;
-    Ref<Node> m_PriceLine;
-    Ref<Label> m_DiscountPriceText;
-    Ref<Label> m_DiscountOffText;
-    List<Ref<Widget>> m_PriceGraphic;
-    List<Ref<Widget>> m_DiscountGraphic;
+    ItemPrice m_Prices;
     Ref<ItemEffect> m_ItemEffect;
     Ref<zen::Button> m_Button;
     Ref<Label> m_BtnText;

@@ -1,5 +1,7 @@
 #include "items/supply/PrizeBoxService.h"
 
+#include "core/LM.h"
+#include "items/awards/ShowAwardListView.h"
 #include "base/Date.h"
 #include "items/awards/HandleAwardListCommand.h"
 #include "login/LoginService.h"
@@ -9,6 +11,12 @@
 #include "rules/model/HandleSourceChangeInfoCommand.h"
 
 namespace zen {
+namespace {
+
+/// After this many boxes of a day, the player is asked to rate the game.
+constexpr int kAskForRatingAfter = 3;
+
+} // namespace
 
 Ptr<DBReward> PrizeBoxService::Record() { return FindPlayerRecord(&CUserData::reward_info); }
 
@@ -42,8 +50,15 @@ void PrizeBoxService::OnOpened(const CmdRspGetAward& reply) {
         HandleAwardListCommand::Run({award});
     }
     HandleSourceChangeInfoCommand::Run(reply.source_change_info);
-    // TODO(items): if there is an award, ShowAwardListView::Create(LM::GetText("com@ShowAwardListViewGetItem"),
-    // {award}, onClose), where onClose runs HandleRateUsCommand if Record()->get_times is then 3
+    if (reply.award_info) {
+        ShowAwardListView::Create(LM::GetText("com@ShowAwardListViewGetItem"), {reply.award_info},
+                                  {[](const Value&) {
+                                      const Ptr<DBReward> record = Record();
+                                      if (record && record->get_times == kAskForRatingAfter) {
+                                          // TODO(platform): New<HandleRateUsCommand>()->Excute()
+                                      }
+                                  }});
+    }
     DispatchEvent(PRIZE_BOX, reply.reward_info);
 }
 

@@ -1,5 +1,7 @@
 #include "items/trade/BlackHeartShopService.h"
 
+#include "core/LM.h"
+#include "items/awards/ShowAwardListView.h"
 #include "items/trade/BlackGoodsInfo.h"
 #include "login/LoginService.h"
 #include "rules/model/HandleSourceChangeInfoCommand.h"
@@ -68,8 +70,7 @@ void BlackHeartShopService::OnExchanged(const Ptr<CsInfo>& pCsInfo) {
     ReplaceVisit(reply->trade_history);
     HandleSourceChangeInfoCommand::Run(reply->source_change_info);
     // The goods are only shown here; a notice of their own puts them in the bag.
-    // TODO(items): if there are awards, ShowAwardListView::Create(LM::GetText("com@blackHeartShop_05"),
-    // reply->award_list)
+    if (!reply->award_list.Empty()) ShowAwardListView::Create(LM::GetText("com@blackHeartShop_05"), reply->award_list);
     DispatchEvent(CONST_EXCHANGE_SUCCESS);
 }
 

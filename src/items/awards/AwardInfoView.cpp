@@ -1,0 +1,35 @@
+#include "items/awards/AwardInfoView.h"
+
+#include "core/LM.h"
+#include "engine/ui/Label.h"
+#include "items/awards/AwardVO.h"
+#include "ui/list/SimpleVList.h"
+
+namespace zen {
+
+void AwardInfoView::Describe(Type<AwardInfoView>& type) {
+    type.Field("awardList", &AwardInfoView::awardList)
+        .Field("tittleLb", &AwardInfoView::tittleLb)
+        .Handler("OnBGClick", &AwardInfoView::OnBGClick);
+}
+
+Ref<AwardInfoView> AwardInfoView::Creat() { return Instantiate<AwardInfoView>(kTemplate); }
+
+void AwardInfoView::OnCreate() {
+    BaseCanvas::OnCreate();
+    // TODO(tutorial): if HelpSystemManager IsBtnShow(), isHideHelp = true and OnJustHideBtn()
+}
+
+void AwardInfoView::InitView(const List<Ptr<AwardVO>>& awardVOList, bool isAall) {
+    if (awardVOList.Empty()) return DestroyCanvas();
+    tittle = LM::GetText(isAall ? "com@RankEventInfo" : "com@ChestInfo");
+    if (tittleLb) tittleLb->SetText(tittle);
+    if (awardList) awardList->SetDataProvider(awardVOList);
+}
+
+void AwardInfoView::OnBGClick() {
+    // TODO(tutorial): if (isHideHelp) HelpSystemManager ShowSpecialHelpBtn()
+    Destroy();
+}
+
+} // namespace zen

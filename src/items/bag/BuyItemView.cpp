@@ -1,0 +1,56 @@
+#include "items/bag/BuyItemView.h"
+
+#include "core/TEvent.h"
+#include "engine/ui/Label.h"
+#include "items/bag/ItemConfProxy.h"
+#include "items/bag/ItemSelectSession.h"
+#include "items/bag/ItemService.h"
+#include "ui/list/SimpleVList.h"
+
+namespace zen {
+
+void BuyItemView::Describe(Type<BuyItemView>& type) {
+    type.Field("m_DescText", &BuyItemView::m_DescText).Field("m_SimpleVList", &BuyItemView::m_SimpleVList);
+}
+
+Ref<BuyItemView> BuyItemView::Create() { return Instantiate<BuyItemView>(kTemplate); }
+
+List<Ptr<ItemVO>> BuyItemView::Offered() {
+    const auto items = ItemService::GetInstance();
+    return ItemConfProxy::GetInstance()->GetSortedList().Where([&](const Ptr<ItemVO>& item) {
+        if (item->ShowType != ItemVO::kShownInBag || item->ItemFunc == ItemVO::kChestFunc) return false;
+        return item->IsProduct || items->GetUserItemCountByID(item->ID) > 0;
+    });
+}
+
+void BuyItemView::OnCreate() {
+    BaseCanvas::OnCreate();
+    ItemService::GetInstance()->Listen(ItemService::ON_USER_PACK_CHANGE, {this, &BuyItemView::RefreshList});
+    if (const auto selection = ItemSelectSession::Existing()) {
+        selection->Listen(ItemSelectSession::ON_SELECT_CHANGE, {this, &BuyItemView::OnSelectChange});
+    }
+    if (m_DescText) m_DescText->SetKey("ItemView@Hint");
+}
+
+void BuyItemView::OnStart() {
+    BaseCanvas::OnStart();
+    RefreshList();
+}
+
+void BuyItemView::RefreshList() {
+    if (!m_SimpleVList) return;
+    const List<Ptr<ItemVO>> offered = Offered();
+    const Ptr<List<Value>> shown = m_SimpleVList->dataProvider();
+    // Rows follow the bag by themselves; the list is rebuilt only when items come or go.
+    if (shown && shown->Count() == offered.Count()) return;
+    m_SimpleVList->SetDataProvider(offered);
+}
+
+void BuyItemView::OnSelectChange(const TEvent& event) {
+    if (!m_DescText) return;
+    if (const Ptr<ItemVO> item = event.Data().As<ItemVO>()) return m_DescText->SetText(item->Desc);
+    // TODO(store): a ProductVO shows its NoHtmlDesc()
+    m_DescText->SetKey("ItemView@Hint");
+}
+
+} // namespace zen

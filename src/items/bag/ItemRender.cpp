@@ -1,0 +1,164 @@
+#include "items/bag/ItemRender.h"
+
+#include "core/LM.h"
+#include "core/TEvent.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "items/bag/HandleUseItemCommand.h"
+#include "items/bag/ItemEffect.h"
+#include "items/bag/ItemSelectSession.h"
+#include "items/bag/ItemService.h"
+#include "items/bag/QualityFrame.h"
+#include "items/bag/UseItemData.h"
+#include "items/quickbuy/CashCheck.h"
+#include "rules/model/BuffService.h"
+#include "ui/view/BaseCanvas.h"
+
+namespace zen {
+namespace {
+
+constexpr int kRenameItem = 33;
+
+Ref<Node> ViewOf(const Ref<Node>& node) {
+    const auto view = node->GetComponentInParent<BaseCanvas>();
+    return view ? view->GetNode() : node->Root();
+}
+
+} // namespace
+
+void ItemRender::Describe(Type<ItemRender>& type) {
+    ItemPrice::Describe<ItemRender, &ItemRender::m_Prices>(type);
+    type.Field("m_SelectButton", &ItemRender::m_SelectButton)
+        .Field("m_IconImage", &ItemRender::m_IconImage)
+        .Field("m_NameText", &ItemRender::m_NameText)
+        .Field("m_PricePanel", &ItemRender::m_PricePanel)
+        .Field("m_CountText", &ItemRender::m_CountText)
+        .Field("m_ItemEffect", &ItemRender::m_ItemEffect)
+        .Field("m_Button", &ItemRender::m_Button)
+        .Field("m_BtnText", &ItemRender::m_BtnText)
+        .Handler("OnRenderClick", &ItemRender::OnRenderClick)
+        .Handler("OnBtnClick", &ItemRender::OnBtnClick);
+}
+
+void ItemRender::OnCreate() {
+    ARender::OnCreate();
+    if (const auto items = ItemService::Existing()) {
+        items->Listen(ItemService::ON_USER_PACK_CHANGE, {this, &ItemRender::OnPackChange});
+    }
+    if (const auto selection = ItemSelectSession::Existing()) {
+        selection->Listen(ItemSelectSession::ON_SELECT_CHANGE, {this, &ItemRender::OnSelectItem});
+    }
+}
+
+void ItemRender::OnEnable() {
+    m_Count = 0;
+    if (m_SelectButton) m_SelectButton->SetInteractable(true);
+}
+
+void ItemRender::OnSetData() {
+    ARender::OnSetData();
+    m_ItemVO = m_pData.As<ItemVO>();
+    if (!m_ItemVO) return GetNode()->Destroy();
+    if (m_ItemVO->ID == kRenameItem && !IsCallPending(&ItemRender::OnCheckMission)) {
+        CallLater(BaseCanvas::REFRESH_VIEW_DELAY, &ItemRender::OnCheckMission);
+    }
+    ShowInQualityFrame(m_IconImage, m_ItemVO->Icon(), m_ItemVO->Quality);
+    if (m_NameText) m_NameText->SetText(m_ItemVO->Name);
+    m_Price = m_Prices.Show(*m_ItemVO);
+    RefreshCount();
+}
+
+void ItemRender::RefreshCount() {
+    if (!m_ItemVO) return;
+    m_Count = ItemService::GetInstance()->GetUserItemCountByID(m_ItemVO->ID);
+    const bool usable = m_ItemVO->InventoryUse;
+    const bool sold = m_ItemVO->IsProduct;
+    std::string_view label;
+    if (m_Count > 0) label = usable ? "com@Use" : sold ? "com@Buy" : "";
+    else label = !sold ? "" : usable ? "com@BuyAndUse" : "com@Buy";
+    if (m_CountText) m_CountText->SetText(m_Count > 0 ? LM::GetText("com@HaveCount", LM::GetFormat(m_Count)) : "");
+    if (m_Button) {
+        m_Button->SetInteractable(!label.empty());
+        m_Button->GetNode()->SetActive(!label.empty());
+    }
+    if (m_BtnText && !label.empty()) m_BtnText->SetKey(label);
+    if (m_PricePanel) m_PricePanel->SetActive(sold);
+}
+
+void ItemRender::OnPackChange(const TEvent& event) {
+    const Ptr<DBItemInfo> entry = event.Data().As<DBItemInfo>();
+    if (entry && m_ItemVO && entry->item_id == m_ItemVO->ID) RefreshCount();
+}
+
+void ItemRender::OnSelectItem(const TEvent& event) {
+    if (!m_SelectButton) return;
+    const Ptr<ItemVO> chosen = event.Data().As<ItemVO>();
+    m_SelectButton->SetInteractable(!(chosen && m_ItemVO && chosen->ID == m_ItemVO->ID));
+}
+
+void ItemRender::OnRenderClick() {
+    const auto selection = ItemSelectSession::Existing();
+    if (selection && selection->IsInit() && m_ItemVO) selection->SelectItem(m_ItemVO);
+}
+
+void ItemRender::OnCheckMission() {
+    // TODO(missions): when MissionService CurrentMission() has TutoID() 20 and this row still shows item 33, move the
+    // enclosing ScrollView's content to (row width * 0.5 - the row's local x, 0)
+}
+
+void ItemRender::OnBtnClick() {
+    if (!m_ItemVO) return;
+    m_Count = ItemService::GetInstance()->GetUserItemCountByID(m_ItemVO->ID);
+    m_Count > 0 ? ActOnHeld() : ActOnMissing();
+}
+
+void ItemRender::ActOnHeld() {
+    if (!m_ItemVO->InventoryUse) {
+        if (CanPay()) Buy();
+        return;
+    }
+    if (HandleUseItemCommand::IsBuffFunc(m_ItemVO->ItemFunc) &&
+        BuffService::GetInstance()->ShowBuffAlert(m_ItemVO, {this, [this](const Ptr<ItemVO>&) { Dispatch(); }})) {
+        return;
+    }
+    const uint32_t transaction = Dispatch();
+    if (transaction != 0 && m_ItemEffect) m_ItemEffect->Show(transaction, nullptr);
+}
+
+void ItemRender::ActOnMissing() {
+    if (!CanPay()) return;
+    const int function = m_ItemVO->ItemFunc;
+    if (!m_ItemVO->InventoryUse) return Buy();
+    if (HandleUseItemCommand::HasSpecialFunc(function)) return BuyThenUse();
+    if (!HandleUseItemCommand::IsBuffFunc(function)) {
+        const uint32_t transaction = ItemService::GetInstance()->UseItem(m_ItemVO->ID, true, 1);
+        if (transaction != 0 && m_ItemEffect) m_ItemEffect->Show(transaction, nullptr);
+        return;
+    }
+    if (BuffService::GetInstance()->ShowBuffAlert(m_ItemVO, {this, [this](const Ptr<ItemVO>&) { BuyThenUse(); }})) {
+        return;
+    }
+    BuyThenUse();
+}
+
+void ItemRender::BuyThenUse() {
+    const Ptr<ItemVO> item = m_ItemVO;
+    Buy({this, [this, item] {
+             // After a refused purchase there is nothing to use.
+             if (m_ItemVO == item && ItemService::GetInstance()->GetUserItemCountByID(item->ID) > 0) Dispatch();
+         }});
+}
+
+uint32_t ItemRender::Dispatch() {
+    return New<HandleUseItemCommand>()->Run(New<UseItemData>(m_ItemVO, false, ViewOf(GetNode())));
+}
+
+bool ItemRender::CanPay() { return HasCashOrOfferShop(m_Price, ViewOf(GetNode())); }
+
+void ItemRender::Buy(const Callback<>& then) {
+    const uint32_t transaction = ItemService::GetInstance()->BuyItem(m_ItemVO, 1);
+    if (transaction == 0) return;
+    if (m_ItemEffect) m_ItemEffect->Show(transaction, then);
+}
+
+} // namespace zen
