@@ -13,6 +13,10 @@
 #include "items/chests/ChestRenders.h"
 #include "items/chests/ChestUsePanel.h"
 #include "items/chests/TreasureChestView.h"
+#include "items/gifts/SystemAwardRender.h"
+#include "items/gifts/SystemAwardView.h"
+#include "items/supply/PrizeBox.h"
+#include "items/trade/BlackHeartShopView.h"
 #include "items/quickbuy/CashButton.h"
 #include "items/quickbuy/QuickBuyAlertView.h"
 #include "items/quickbuy/QuickBuyBuffPanel.h"
@@ -29,6 +33,8 @@ void RegisterItemsComponents() {
     RegisterComponents<ItemMainView, BuyItemView, ItemRender>();
     RegisterComponents<TreasureChestView, ChestPanel, ChestUsePanel, ChestOpenUI>();
     RegisterComponents<ChestForSaleRender, ChestItemRender, ChestInfoRender>();
+    RegisterComponents<SystemAwardView, SystemAwardRender, PrizeBox, PrizeDialogView, PrizeBoxEffectCtr>();
+    RegisterComponents<BlackHeartShopView, BlackHeartShopItem, BlackHeartShopChooseView>();
     RegisterComponents<ItemEffect, CashButton, QuickBuyItemRender, QuickBuyItemVList>();
     RegisterComponents<QuickBuyItemView, QuickBuyAlertView, QuickBuyResourceView, QuickBuyBuffPanel>();
 }
