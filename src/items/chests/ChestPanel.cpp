@@ -46,6 +46,9 @@ void ChestPanel::OnStart() {
     if (m_Badge) m_Badge->SetValue(ItemService::GetInstance()->ChestCount());
     const bool onSale = m_SaleList && m_SaleList->hasData();
     if (m_SaleListPanel) m_SaleListPanel->SetActive(onSale);
+    // Both lists start folded; the one switched on below opens.
+    Look(m_UseToggle, m_UseScroll, m_UseToggle && m_UseToggle->IsOn());
+    Look(m_SaleToggle, m_SaleScroll, m_SaleToggle && m_SaleToggle->IsOn());
     if (onSale && m_SaleToggle) return m_SaleToggle->SetOn(true);
     if (m_UseToggle) m_UseToggle->SetOn(true);
 }
