@@ -15,8 +15,6 @@
 #include "items/chests/TreasureChestView.h"
 #include "items/gifts/SystemAwardRender.h"
 #include "items/gifts/SystemAwardView.h"
-#include "items/supply/PrizeBox.h"
-#include "items/trade/BlackHeartShopView.h"
 #include "items/quickbuy/CashButton.h"
 #include "items/quickbuy/QuickBuyAlertView.h"
 #include "items/quickbuy/QuickBuyBuffPanel.h"
@@ -24,6 +22,8 @@
 #include "items/quickbuy/QuickBuyItemVList.h"
 #include "items/quickbuy/QuickBuyItemView.h"
 #include "items/quickbuy/QuickBuyResourceView.h"
+#include "items/supply/PrizeBox.h"
+#include "items/trade/BlackHeartShopView.h"
 
 namespace zen {
 

@@ -48,11 +48,9 @@ TEST_F(AwardViewsTest, LaterAwardsJoinTheOpenListUnderItsFirstTitle) {
 
 TEST_F(AwardViewsTest, AViewOpenedAsTheLastOneClosesKeepsItsPlace) {
     Ref<ShowAwardListView> next;
-    const auto first = ShowAwardListView::Create("First", {Award(AwardType::AWARD_ITEM, 18, 1)},
-                                                 {[&](const Value&) {
-                                                     next = ShowAwardListView::Create(
-                                                         "Next", {Award(AwardType::AWARD_ITEM, 19, 1)});
-                                                 }});
+    const auto first = ShowAwardListView::Create(
+        "First", {Award(AwardType::AWARD_ITEM, 18, 1)},
+        {[&](const Value&) { next = ShowAwardListView::Create("Next", {Award(AwardType::AWARD_ITEM, 19, 1)}); }});
     Settle();
     first->Destroy();
     Settle();

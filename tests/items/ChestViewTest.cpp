@@ -1,11 +1,11 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Toggle.h"
 #include "items/bag/ItemService.h"
-#include "net/SocketWrapper.h"
 #include "items/bag/ItemVO.h"
 #include "items/chests/ChestPanel.h"
 #include "items/chests/ChestUsePanel.h"
 #include "items/chests/TreasureChestView.h"
+#include "net/SocketWrapper.h"
 #include "support/game/ViewTest.h"
 #include "ui/list/SimpleVList.h"
 
@@ -25,7 +25,9 @@ protected:
 
     Ref<Node> Find(std::string_view path) const { return m_View->GetNode()->Find(path); }
     bool Masked() const { return Find("Panel/Panle_Open/Mask")->ActiveSelf(); }
-    int Received() const { return Find("Panel/Panel_info/Scroll View/Viewport/Content")->GetComponent<SimpleVList>()->getRenderNum(); }
+    int Received() const {
+        return Find("Panel/Panel_info/Scroll View/Viewport/Content")->GetComponent<SimpleVList>()->getRenderNum();
+    }
 
     void ShowHeld() {
         Find("Panel/Panel_Chest/panel/UseToggle")->GetComponent<Toggle>()->SetOn(true);
@@ -53,8 +55,8 @@ TEST_F(ChestViewTest, OpeningAllOpensTenAndRevealsWhatTheyGave) {
     Pass(0.5);
     List<Ptr<AwardInfo>> awards;
     for (int i = 0; i < 4; ++i) awards.Add(Share(AwardInfo{.type = AwardType::AWARD_ITEM, .id = 18, .param = 1 + i}));
-    Server().Reply(CmdRspUseItem{.item_info = Share(DBItemInfo{.item_id = kSalvage, .item_num = 15}),
-                                 .award_list = awards});
+    Server().Reply(
+        CmdRspUseItem{.item_info = Share(DBItemInfo{.item_id = kSalvage, .item_num = 15}), .award_list = awards});
     Pass(1.6);
     Shot("chest-reveal");
     Pass(6);

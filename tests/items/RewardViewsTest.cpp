@@ -17,9 +17,9 @@ namespace {
 using testing::ElementsAre;
 
 Ptr<GiftInfo> Gift(int inst, std::string word, List<std::string> params) {
-    return Share(GiftInfo{.word = std::move(word),
-                          .inst = inst,
-                          .gift_param = params.Map([](const std::string& p) { return Share(GiftParam{.param = p}); })});
+    return Share(GiftInfo{.word = std::move(word), .inst = inst, .gift_param = params.Map([](const std::string& p) {
+                              return Share(GiftParam{.param = p});
+                          })});
 }
 
 class RewardViewsTest : public ViewTest {
@@ -40,7 +40,8 @@ TEST_F(RewardViewsTest, AGiftTextTakesItsParametersOnceEachAndNeverReadsThemAgai
 TEST_F(RewardViewsTest, TheGiftBoxShowsTheFirstGiftAndClosesWhenItIsEmpty) {
     Receive(CmdNoticeGiftAdd{.gift_add_list = {Gift(7, "gift_supplies_body", {}), Gift(8, "gift_welcome_body", {})}});
     SystemAwardService::Gifts()[0]->title = "gift_supplies_title";
-    SystemAwardService::Gifts()[0]->award_list = {Share(AwardInfo{.type = AwardType::AWARD_ITEM, .id = 18, .param = 2})};
+    SystemAwardService::Gifts()[0]->award_list = {
+        Share(AwardInfo{.type = AwardType::AWARD_ITEM, .id = 18, .param = 2})};
     const auto view = SystemAwardView::create();
     Settle();
     Shot("gift-box");
@@ -67,8 +68,9 @@ TEST_F(RewardViewsTest, APurchaseKeepsItsTraderWhenTheShopHasClosed) {
     const auto goods = Share(TradeHistoryInfo{.trade_info = Share(TradeInfo{.trade_item_id = 1, .trade_item_num = 5})});
     Login()->Home()->base_info->level = 5;
     Login()->Home()->base_info->black_coin = 100000;
-    Receive(CmdRspTradeNpc{.trade_history = {Share(GameTradeHistory{
-                               .npc_inst_id = 42, .history_info = {goods}, .begin_time = now - 10, .end_time = now + 60})}});
+    Receive(CmdRspTradeNpc{
+        .trade_history = {Share(GameTradeHistory{
+            .npc_inst_id = 42, .history_info = {goods}, .begin_time = now - 10, .end_time = now + 60})}});
     const auto shop = BlackHeartShopView::Create();
     Settle();
     Shot("trade-centre");

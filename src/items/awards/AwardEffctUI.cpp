@@ -26,9 +26,7 @@ void AwardEffctUI::ShowAward(const List<Ptr<AwardVO>>& data) {
     m_Batch = StartTask(Batch());
 }
 
-void AwardEffctUI::ClearEffct() {
-    GetNode()->DestroyChildren();
-}
+void AwardEffctUI::ClearEffct() { GetNode()->DestroyChildren(); }
 
 Task AwardEffctUI::Batch() {
     if (index >= m_AwardInfoList.Count()) {
@@ -64,7 +62,8 @@ void AwardEffctUI::Reveal(const Ptr<AwardVO>& award, int slot) {
     if (const Ptr<Template> burst = ABLoader::loadAsset<Template>(kBurst, kBurstBundle)) {
         const Ref<Node> effect = burst->Instantiate(place);
         if (const Ref<Node> icon = effect->Find("Click_2/1")) {
-            if (const auto image = icon->GetComponent<Image>()) image->SetPicture(TResources::LoadSprite(award->Icon()));
+            if (const auto image = icon->GetComponent<Image>())
+                image->SetPicture(TResources::LoadSprite(award->Icon()));
         }
         if (const Ref<Node> word = effect->Find("eff_tex_word/1")) {
             if (const auto label = word->GetComponent<Label>()) {

@@ -25,9 +25,7 @@ void InfoItemRender::OnSetData() {
     std::string line = " x " + LM::GetFormat(award->AwardInfo->param);
     Color lineColor = Color::White();
     switch (award->AwardInfo->type) {
-    case AwardType::AWARD_KERNEL_MODEL:
-        background = RankColor.GetOr(award->Quality() - 1, background);
-        break;
+    case AwardType::AWARD_KERNEL_MODEL: background = RankColor.GetOr(award->Quality() - 1, background); break;
     case AwardType::AWARD_DEBRIS:
     case AwardType::AWARD_HERO:
         // TODO(heroes): "com@buleprint_rare" + the piece's Rare, or "com@HeroRarity" + the rank of DrawCardService

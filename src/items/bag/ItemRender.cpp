@@ -74,8 +74,10 @@ void ItemRender::RefreshCount() {
     const bool usable = m_ItemVO->InventoryUse;
     const bool sold = m_ItemVO->IsProduct;
     std::string_view label;
-    if (m_Count > 0) label = usable ? "com@Use" : sold ? "com@Buy" : "";
-    else label = !sold ? "" : usable ? "com@BuyAndUse" : "com@Buy";
+    if (m_Count > 0)
+        label = usable ? "com@Use" : sold ? "com@Buy" : "";
+    else
+        label = !sold ? "" : usable ? "com@BuyAndUse" : "com@Buy";
     if (m_CountText) m_CountText->SetText(m_Count > 0 ? LM::GetText("com@HaveCount", LM::GetFormat(m_Count)) : "");
     if (m_Button) {
         m_Button->SetInteractable(!label.empty());

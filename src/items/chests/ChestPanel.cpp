@@ -61,9 +61,8 @@ void ChestPanel::RefreshSaleList() {
     const Ptr<ChestForSaleConfProxy::Offers> offers = ChestForSaleConfProxy::GetInstance()->CacheChestList();
     if (!offers) return;
     offers->Sort([](const Ptr<ChestForSaleVO>& a, const Ptr<ChestForSaleVO>& b) { return a->ShowID > b->ShowID; });
-    offers->Sort([](const Ptr<ChestForSaleVO>& a, const Ptr<ChestForSaleVO>& b) {
-        return !a->IsSoldOut() && b->IsSoldOut();
-    });
+    offers->Sort(
+        [](const Ptr<ChestForSaleVO>& a, const Ptr<ChestForSaleVO>& b) { return !a->IsSoldOut() && b->IsSoldOut(); });
     if (m_SaleList) m_SaleList->SetDataProvider(*offers);
 }
 
@@ -114,7 +113,8 @@ void ChestPanel::Look(const Ref<Toggle>& toggle, const Ref<Node>& scroll, bool i
     if (const Ref<Node> choice = node->Find("panelchoice")) choice->SetActive(isOn);
     if (const Ref<Node> normal = node->Find("panelnormal")) normal->SetActive(!isOn);
     if (const Ref<Node> text = node->Find("Text")) {
-        if (const auto label = text->GetComponent<TText>()) label->SetFontColor(isOn ? FontColor::BLACK : FontColor::WHITE);
+        if (const auto label = text->GetComponent<TText>())
+            label->SetFontColor(isOn ? FontColor::BLACK : FontColor::WHITE);
     }
     if (const Ref<Node> arrow = node->Find("icon")) {
         const Vec3 angles = arrow->LocalEuler();

@@ -83,7 +83,8 @@ void ChestForSaleRender::OnDisSelect() {
 
 void ChestForSaleRender::OnRenderClick() {
     const Ref<Node> parent = GetNode()->Parent();
-    if (const auto list = parent ? parent->GetComponent<SimpleVList>() : nullptr) list->refreshSelectedRender(GetNode());
+    if (const auto list = parent ? parent->GetComponent<SimpleVList>() : nullptr)
+        list->refreshSelectedRender(GetNode());
 }
 
 void ChestItemRender::Describe(Type<ChestItemRender>& type) {

@@ -201,8 +201,9 @@ void ChestUsePanel::RefreshInfo() {
     } else {
         SetShown(m_ResetTimeLb, false);
         if (m_BuyNumLb) {
-            m_BuyNumLb->SetText(offer->BuyCount != 0 ? LM::GetText("com@ChestCanBuyBtn", LM::GetFormat(offer->RemainNum()))
-                                                     : LM::GetText("com@ChestNonLimitTips"));
+            m_BuyNumLb->SetText(offer->BuyCount != 0
+                                    ? LM::GetText("com@ChestCanBuyBtn", LM::GetFormat(offer->RemainNum()))
+                                    : LM::GetText("com@ChestNonLimitTips"));
             m_BuyNumLb->SetFontColor(FontColor::LIGHTYELLOW);
         }
     }
@@ -315,8 +316,8 @@ void ChestUsePanel::OnOpened() {
     awardArray.Clear();
     const Ref<Node> opened = m_ChestEffect;
     CallLater(kHideOpenedAfter, {this, [opened] {
-                  if (opened) opened->SetActive(false);
-              }});
+                                     if (opened) opened->SetActive(false);
+                                 }});
 }
 
 void ChestUsePanel::OnEffctOver() {
@@ -324,7 +325,8 @@ void ChestUsePanel::OnEffctOver() {
     m_Awaited = 0;
     const auto view = GetComponentInParent<TreasureChestView>();
     if (SelectIndex() != TreasureChestView::kOnSale) {
-        const bool left = currentSelctItem && ItemService::GetInstance()->GetUserItemCountByID(currentSelctItem->ID) > 0;
+        const bool left =
+            currentSelctItem && ItemService::GetInstance()->GetUserItemCountByID(currentSelctItem->ID) > 0;
         if (!left && view) view->OnEffctOver();
     } else if (!currentSelectSaleItem || currentSelectSaleItem->IsSoldOut()) {
         if (view) view->OnEffctOver();

@@ -19,7 +19,8 @@ void SystemAwardRender::OnSetData() {
     if (m_nRenderOrder == 0) {
         OnClickRender({});
         const Ref<Node> parent = GetNode()->Parent();
-        if (const auto list = parent ? parent->GetComponent<SimpleVList>() : nullptr) list->refreshSelectedRender(GetNode());
+        if (const auto list = parent ? parent->GetComponent<SimpleVList>() : nullptr)
+            list->refreshSelectedRender(GetNode());
     }
 }
 

@@ -1,8 +1,8 @@
 #include "items/gifts/SystemAwardService.h"
 
 #include "core/LM.h"
-#include "items/awards/ShowAwardListView.h"
 #include "items/awards/HandleAwardListCommand.h"
+#include "items/awards/ShowAwardListView.h"
 #include "login/LoginService.h"
 #include "rules/model/HandleSourceChangeInfoCommand.h"
 

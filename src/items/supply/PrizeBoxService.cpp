@@ -1,9 +1,9 @@
 #include "items/supply/PrizeBoxService.h"
 
-#include "core/LM.h"
-#include "items/awards/ShowAwardListView.h"
 #include "base/Date.h"
+#include "core/LM.h"
 #include "items/awards/HandleAwardListCommand.h"
+#include "items/awards/ShowAwardListView.h"
 #include "login/LoginService.h"
 #include "login/PlayerRecord.h"
 #include "platform/analytics/AnalyticsManager.h"
@@ -51,8 +51,7 @@ void PrizeBoxService::OnOpened(const CmdRspGetAward& reply) {
     }
     HandleSourceChangeInfoCommand::Run(reply.source_change_info);
     if (reply.award_info) {
-        ShowAwardListView::Create(LM::GetText("com@ShowAwardListViewGetItem"), {reply.award_info},
-                                  {[](const Value&) {
+        ShowAwardListView::Create(LM::GetText("com@ShowAwardListViewGetItem"), {reply.award_info}, {[](const Value&) {
                                       const Ptr<DBReward> record = Record();
                                       if (record && record->get_times == kAskForRatingAfter) {
                                           // TODO(platform): New<HandleRateUsCommand>()->Excute()

@@ -59,7 +59,8 @@ void BlackHeartShopView::Refresh() {
     if (!m_History) return DestroyCanvas();
     CallEvery(0, 1, &BlackHeartShopView::Tick);
     if (m_Coins) m_Coins->SetText(std::to_string(Coins()));
-    if (m_List) m_List->SetDataProvider(BlackHeartShopService::GetInstance()->GetGoodsInfoByGameTradeHistory(m_History));
+    if (m_List)
+        m_List->SetDataProvider(BlackHeartShopService::GetInstance()->GetGoodsInfoByGameTradeHistory(m_History));
 }
 
 void BlackHeartShopView::Tick() {
@@ -158,10 +159,10 @@ void BlackHeartShopChooseView::Refresh() {
     if (m_Count) m_Count->SetText("");
     const int cost = m_Goods->Cost();
     // A price of nothing would make the count unlimited: such goods are bought by the stock alone.
-    const int64_t affordable = cost > 0 ? static_cast<int64_t>(static_cast<float>(Coins()) / static_cast<float>(cost))
-                                        : m_Goods->CanBuyNum();
-    const int most = static_cast<int>(std::clamp<int64_t>(std::min<int64_t>(m_Goods->CanBuyNum(), affordable), 0,
-                                                          std::numeric_limits<int>::max()));
+    const int64_t affordable =
+        cost > 0 ? static_cast<int64_t>(static_cast<float>(Coins()) / static_cast<float>(cost)) : m_Goods->CanBuyNum();
+    const int most = static_cast<int>(
+        std::clamp<int64_t>(std::min<int64_t>(m_Goods->CanBuyNum(), affordable), 0, std::numeric_limits<int>::max()));
     if (m_Selector) {
         m_Selector->SetMaxValue(most >= 1 ? most : 0);
         m_Selector->SetMinValue(most > 0 ? 1 : 0);
