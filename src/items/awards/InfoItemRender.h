@@ -1,5 +1,6 @@
 #pragma once
 
+#include "items/bag/QualityFrame.h"
 #include "ui/list/ARender.h"
 
 namespace zen {
@@ -20,9 +21,7 @@ private:
     Ref<Image> rareBg;
     Ref<Label> nameLb;
     Ref<Label> desLb;
-    List<Color> RankColor = {Color::FromBytes(131, 131, 131), Color::FromBytes(146, 212, 56),
-                             Color::FromBytes(55, 139, 221), Color::FromBytes(217, 67, 221),
-                             Color::FromBytes(219, 140, 39)};
+    List<Color> RankColor = RarityBackgrounds();
 };
 
 } // namespace zen

@@ -20,4 +20,9 @@ void ShowInQualityFrame(const Ref<Image>& icon, std::string_view picture, int qu
     if (image && quality >= kLowest && quality <= kHighest) image->SetColor(SourceConfig::getRankColorByRank(quality));
 }
 
+List<Color> RarityBackgrounds() {
+    return {Color::FromBytes(131, 131, 131), Color::FromBytes(146, 212, 56), Color::FromBytes(55, 139, 221),
+            Color::FromBytes(217, 67, 221), Color::FromBytes(219, 140, 39)};
+}
+
 } // namespace zen
