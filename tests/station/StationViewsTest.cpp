@@ -5,6 +5,7 @@
 #include "station/model/BuildingService.h"
 #include "station/model/PrisonService.h"
 #include "station/research/tables/ResearchConfProxy.h"
+#include "station/views/BuildingAwardPanel.h"
 #include "station/research/views/ResearchInfoView.h"
 #include "station/research/views/ResearchRender.h"
 #include "station/research/views/ResearchView.h"
@@ -149,6 +150,44 @@ TEST_F(StationViews, IncrementRowsShowTheLevelBelowAndTheGain) {
     }
     const auto first = rows(301);
     EXPECT_TRUE(first[0][2].As<std::string>().starts_with("+ "));
+}
+
+TEST_F(StationViews, ACoreLevelShowsTheClassesThatItAllowsMoreOf) {
+    const auto icons = [](int row) {
+        return BuildingAwardPanel::UnlockedIcons(*BuildingConfProxy::GetInstance()->GetDataVOByID(row));
+    };
+    EXPECT_THAT(icons(103), ElementsAre("icon/building/901", "icon/building/1001")) << "the module before the prison";
+    EXPECT_THAT(icons(102), ElementsAre("icon/building/501", "icon/building/801", "icon/building/1101"));
+    EXPECT_THAT(icons(303), testing::IsEmpty());
+}
+
+TEST_F(StationViews, TheShipyardCountsADesignOnceWhereverItsShipsAre) {
+    const auto stack = [](int design, int count) {
+        return Share(ArmyDesc{.soldier_type = design, .soldier_num = count, .total_hp = uint64_t(count) * 10});
+    };
+    auto& army = Home().army_info.Ensure();
+    army.army = {stack(7, 5), stack(9, 1)};
+    army.out_army_list = {Share(ArmyInfo{.army_desc = {stack(7, 3)}})};
+    army.out_source_army_list = {Share(OutArmySourceInfo{.army_info = Share(ArmyInfo{.army_desc = {stack(7, 2)}})})};
+    const auto ships = BuildingDetailView::MergedShips();
+    ASSERT_EQ(ships.Count(), 2);
+    EXPECT_EQ(ships[0]->soldier_type, 7);
+    EXPECT_EQ(ships[0]->soldier_num, 10);
+    EXPECT_EQ(ships[0]->total_hp, 100u);
+    EXPECT_EQ(army.army[0]->soldier_num, 5) << "the player's own stacks stay as they are";
+}
+
+TEST_F(StationViews, RingButtonsShowWhichRingsAreOpenAndTheNextOneUpgradesTheCore) {
+    BuildingMainView::Create();
+    Settle();
+    EXPECT_TRUE(Shown("Ring2/Selectable"));
+    EXPECT_TRUE(Shown("Ring3/Locked"));
+    EXPECT_TRUE(Shown("Ring4/Unexplored"));
+    Tap("Ring3");
+    Settle();
+    ASSERT_TRUE(BuildingUpgradeView::HasInstance());
+    EXPECT_EQ(BuildingUpgradeView::GetInstance()->BuildingVO()->ID, 103);
+    EXPECT_EQ(BuildingSelectSession::GetInstance()->SelectBuildingPosition, 11);
 }
 
 TEST_F(StationViews, DetailsThenDemolishReplaceTheViewWithAConstruction) {
