@@ -12,6 +12,8 @@
 #include "station/research/model/ResearchService.h"
 #include "station/research/tables/ResearchConfProxy.h"
 #include "station/tables/BuildingConfProxy.h"
+#include "station/views/BuildingSelectSession.h"
+#include "station/views/BuildingSelectSession.h"
 #include "ui/sound/SoundManager.h"
 #include "ui/view/Alert.h"
 
@@ -52,8 +54,12 @@ void ListenEvent::OnStart() {
     //              product's name and "icon/resource/6", then the award views of award_list and ext_award_list
     // TODO(missions): MissionService mission events, DetectService "ON_DETECT_FINISH"
     // TODO(social): BlackListService events
-    // TODO(station): BuildingSelectSession "ON_CHOOSE_BUILDING" and "ON_RESET" (building voices and their repeating
-    //                sound), SlotBuildingService module events, each only if it exists when the listener starts
+    if (BuildingSelectSession::HasInstance()) {
+        const auto selection = BuildingSelectSession::GetInstance();
+        selection->Listen(BuildingSelectSession::ON_CHOOSE_BUILDING, {this, &ListenEvent::OnChooseBuilding});
+        selection->Listen(BuildingSelectSession::ON_RESET, {this, &ListenEvent::OnSelectionReset});
+    }
+    // TODO(station): SlotBuildingService module events, only if it exists when the listener starts
 }
 
 void ListenEvent::OnDestroy() {
@@ -69,6 +75,43 @@ void ListenEvent::OnBuildingComplete(const TEvent& event) {
     SoundManager::PlaySound(&SoundManager::m_BuildingComplete);
     SoundManager::PlaySound(&SoundManager::m_BuildUpComplete_Voice);
     Toast(LM::GetText("Building@BuildingComplete", row->Name), row->Icon());
+}
+
+void ListenEvent::OnChooseBuilding(const TEvent& event) {
+    /// The classes that speak when picked: their voice lines and their sound.
+    static constexpr std::tuple<std::string_view, int, SoundSlots::Slot> kVoices[] = {
+        {"energy_station", 1, &SoundSlots::m_Building_energy_plant},
+        {"trading_station", 2, &SoundSlots::m_Building_trading_post},
+        {"shipyard", 3, &SoundSlots::m_Building_shipyard},
+        {"ship_design_center", 4, &SoundSlots::m_Building_ship_design},
+        {"research_center", 5, &SoundSlots::m_Building_research},
+        {"defense_system", 6, &SoundSlots::m_Building_defense},
+        {"navy_school", 7, &SoundSlots::m_Building_naval_academy},
+        {"prison", 8, &SoundSlots::m_Building_prison},
+        {"detector", 9, &SoundSlots::m_Building_radar},
+    };
+    const auto building = BuildingService::GetInstance()->GetBuildingBaseInfoByPos(event.Data().As<int>());
+    if (!building) return;
+    OnSelectionReset();
+    const auto row = BuildingConfProxy::GetInstance()->FindDataVO(building->type);
+    if (!row) return;
+    for (const auto& [kind, voice, sound] : kVoices) {
+        if (!row->IsClass(kind)) continue;
+        if (SoundManager::HasInstance()) SoundManager::GetInstance()->PlayARandomBuildingVoice(voice);
+        m_BuildingSound = sound;
+        CallEvery(0.25f, 5, &ListenEvent::PlayBuildingSound);
+        return;
+    }
+}
+
+void ListenEvent::OnSelectionReset() {
+    CancelCall(&ListenEvent::PlayBuildingSound);
+    m_BuildingSound = nullptr;
+    if (SoundManager::HasInstance()) SoundManager::GetInstance()->StopBuildingChoosedSound();
+}
+
+void ListenEvent::PlayBuildingSound() {
+    if (m_BuildingSound) SoundManager::PlaySound(m_BuildingSound);
 }
 
 void ListenEvent::OnResearchFail() { Fail("Research@Fail"); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "ui/sound/SoundSlots.h"
 
 namespace zen {
 
@@ -28,6 +29,12 @@ private:
     void OnBuyItemFail();
     void OnUseItemSuccess(const TEvent& event);
     void OnUseItemFail();
+    void OnChooseBuilding(const TEvent& event);
+    void OnSelectionReset();
+    void PlayBuildingSound();
+
+    /// The sound of the building that the player has picked in the station, repeated while it stays picked.
+    SoundSlots::Slot m_BuildingSound = nullptr;
 };
 
 } // namespace zen
