@@ -14,6 +14,8 @@
 #include "net/StoredChoice.h"
 #include "platform/analytics/AnalyticsManager.h"
 #include "platform/app/AppStatusManager.h"
+#include "starcloud/model/InfluenceService.h"
+#include "starcloud/model/NodeProxy.h"
 #include "startup/GameConfig.h"
 #include "startup/LevelNameEnum.h"
 #include "startup/views/StageLoading.h"
@@ -165,8 +167,10 @@ void ReconnectingView::OnLogined() {
     StopListening();
     std::string target = PreSceneName.empty() ? LevelNameEnum::GalaxyScene() : PreSceneName;
     if (target == LevelNameEnum::InstanceMissionScene) target = LevelNameEnum::StationScene;
-    // TODO(starcloud): unless target is StarCloudScene, when the influence service exists and has not loaded the star
-    // cloud yet, request the current server's star cloud with flag 1
+    const Ptr<InfluenceService> influence = InfluenceService::Existing();
+    if (target != LevelNameEnum::StarCloudScene && influence && !influence->LoadStarCloudInfo()) {
+        influence->ReqStarCloud(NodeProxy::K(), 1);
+    }
     Scene::LoadAsync(target);
 }
 

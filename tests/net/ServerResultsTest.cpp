@@ -182,6 +182,18 @@ TEST_F(ServerResultsTest, TheStatusCheckAnswersRunningUnlessTheListSaysOtherwise
     EXPECT_THAT(AlertTexts(), ElementsAre(std::string(ServerStatusChecker::kDefaultMessage)));
 }
 
+TEST_F(ServerResultsTest, AStalledListCountsAsRunningAfterTenSeconds) {
+    PublishList("<running>0</running>");
+    m_Content.SetFault("server_config", sandbox::ContentServer::Fault::Stall);
+    std::optional<bool> answer;
+    ServerStatusChecker::check([&](bool running) { answer = running; });
+    Play(ServerStatusChecker::kTimeOut - 1);
+    EXPECT_FALSE(answer);
+    Play(2);
+    EXPECT_EQ(answer, true);
+    m_Content.ClearFaults();
+}
+
 TEST_F(ServerResultsTest, TheTestersPanelStoresWhatIsChosenOrTyped) {
     GameConfig::autoLoginEnable = false;
     const Ref<Node> panel = Template("Panel", R"(<Node><ChooseIPTab/>
