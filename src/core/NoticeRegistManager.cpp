@@ -2,6 +2,8 @@
 
 #include "alliance/UnionCreateAndJoinService.h"
 #include "base/Log.h"
+#include "heroes/model/DrawCardService.h"
+#include "heroes/model/PieceService.h"
 #include "items/awards/NoticeAwardInfoService.h"
 #include "items/chests/ChestForSaleService.h"
 #include "items/gifts/SystemAwardService.h"
@@ -10,11 +12,14 @@
 #include "rules/model/BuffService.h"
 #include "rules/model/ProgressService.h"
 #include "rules/model/ProtectZoneBuffService.h"
+#include "ships/model/RepairShipSerivce.h"
+#include "ships/model/ShipyardService.h"
 #include "starcloud/model/InfluenceService.h"
 #include "station/model/BuildingService.h"
 #include "station/model/DefenseBuildingService.h"
 #include "station/model/PrisonService.h"
 #include "station/research/model/ResearchService.h"
+#include "station/slots/model/SlotBuildingService.h"
 
 namespace zen {
 namespace {
@@ -59,11 +64,11 @@ void NoticeRegistManager::Login() {
     // TODO(store): Start<PurchasingManager>();
     Start<BuildingService>();
     Start<ResearchService>();
-    // TODO(ships): Start<ShipyardService>();
+    Start<ShipyardService>();
     Start<InfluenceService>();
     // TODO(map): Start<GalaxyService>();
     // TODO(radar): Start<DetectService>();
-    // TODO(heroes): Start<DrawCardService>();
+    Start<DrawCardService>();
     Start<PrisonService>();
     // TODO(radar): Start<RadarService>();
     Start<DefenseBuildingService>();
@@ -75,10 +80,10 @@ void NoticeRegistManager::Login() {
     // TODO(missions): Start<MissionService>();
     // TODO(fleet): Start<FleetManageService>();
     Start<BuffService>();
-    // TODO(heroes): Start<PieceService>();
+    Start<PieceService>();
     Start<NoticeAwardInfoService>();
     Start<SystemAwardService>();
-    // TODO(ships): Start<RepairShipSerivce>();
+    Start<RepairShipSerivce>();
     // TODO(events): Start<PvPService>();
     Start<BlackHeartShopService>();
     Start<ProtectZoneBuffService>();
@@ -88,7 +93,7 @@ void NoticeRegistManager::Login() {
     Start<ChestForSaleService>();
     // TODO(alliance): Start<UnionWorkShopService>();
     // TODO(events): Start<RankEventService>();
-    // TODO(station): Start<SlotBuildingService>();
+    Start<SlotBuildingService>();
     // TODO(mail): Start<MonsterService>();
     // TODO(pve): Start<InstanceEventService>();
     // TODO(pve): Start<InstanceMissionService>();

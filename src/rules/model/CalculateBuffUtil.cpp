@@ -1,12 +1,15 @@
 #include "rules/model/CalculateBuffUtil.h"
 
 #include "core/ResourceUtil.h"
+#include "heroes/tables/HeroRows.h"
 #include "items/bag/ItemVO.h"
 #include "login/PlayerRecord.h"
 #include "rules/model/BuffService.h"
 #include "rules/tables/FuncDescVO.h"
 #include "station/model/AdvancedBuildingVO.h"
 #include "station/research/tables/ResearchConfProxy.h"
+#include "station/slots/model/AdvancedModuleVO.h"
+#include "station/slots/tables/ModuleVO.h"
 #include "station/tables/BuildingConfProxy.h"
 
 namespace zen {
@@ -147,8 +150,11 @@ int64_t CalculateBuffUtil::GetBuffByModule(const FuncIDs& funcs, const Filter& f
     const Ptr<DBUserCoreModels> modules = FindPlayerRecord(&CUserData::db_user_core_models);
     if (!modules) return 0;
     Tally tally(funcs, filter);
-    // TODO(station): for each of user_core_models whose AdvancedModuleVO IsModuleEquipment(): tally.Add(ModuleVO
-    // FuncDes)
+    const auto table = SlotBuildingModuleConfProxy::GetInstance();
+    for (const Ptr<DBCoreModel>& record : modules->user_core_models) {
+        const Ptr<ModuleVO> row = table->FindDataVO(record->model_id);
+        if (row && AdvancedModuleVO(row, record).IsModuleEquipment()) tally.Add(row->FuncDes());
+    }
     return tally.Sum();
 }
 
@@ -169,7 +175,10 @@ int64_t CalculateBuffUtil::GetBuffByHero(const HeroSkills& skills, const FuncIDs
     const auto login = LoginService::Existing();
     if (!login || !login->IsLogined()) return 0;
     Tally tally(funcs, filter);
-    // TODO(heroes): tally.Add each of the FuncDescVOList of each of the skills
+    for (const Ptr<HeroSkillVO>& skill : skills) {
+        if (!skill) continue;
+        for (const Ptr<FuncDescVO>& effect : skill->FuncDescVOList) tally.Add(effect);
+    }
     return tally.Sum();
 }
 
