@@ -31,7 +31,7 @@ AdvancedModuleVO::AdvancedModuleVO(int nInstID) {
 
 Ptr<ModuleVO> AdvancedModuleVO::ModuleVO() const {
     if (!m_ModuleVO && coreModel) {
-        m_ModuleVO = SlotBuildingModuleConfProxy::GetInstance()->GetDataVOByID(coreModel->model_id);
+        m_ModuleVO = SlotBuildingModuleConfProxy::GetInstance()->FindDataVO(coreModel->model_id);
     }
     return m_ModuleVO;
 }
@@ -43,7 +43,7 @@ bool AdvancedModuleVO::IsModuleUpdate() const {
 
 Ptr<BuildingCoreVO> AdvancedModuleVO::EuipmentCoreVO() const {
     if (!coreModel || coreModel->core_id == 0) return nullptr;
-    return BuildingCoreProxy::GetInstance()->GetDataVOByID(coreModel->core_id);
+    return BuildingCoreProxy::GetInstance()->FindDataVO(coreModel->core_id);
 }
 
 int AdvancedModuleVO::GradeIndex() const {

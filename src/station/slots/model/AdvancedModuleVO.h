@@ -9,12 +9,12 @@ class BuildingCoreVO;
 class ModuleVO;
 
 /// A module as the views show it: the player's record, which it keeps itself so that changes show through, joined to
-/// its row. Either may be missing: a row alone is a module kind, a record of another player's module has no row.
+/// its row. Either may be missing: a row alone is a module kind, and a record whose row the table lacks has none.
 class AdvancedModuleVO {
 public:
     /// Neither record nor row.
     AdvancedModuleVO() = default;
-    /// The player's module. Throws if the table lacks its row.
+    /// The player's module.
     explicit AdvancedModuleVO(Ptr<DBCoreModel> pCoreModel);
     /// The player's module of that instance, if there is one.
     explicit AdvancedModuleVO(int nInstID);
@@ -28,7 +28,7 @@ public:
     Ptr<zen::ModuleVO> ModuleVO() const;
     bool IsModuleEquipment() const;
     bool IsModuleUpdate() const;
-    /// The core it is installed in; empty if none.
+    /// The core it is installed in; empty if none, or if the table lacks it.
     Ptr<BuildingCoreVO> EuipmentCoreVO() const;
     Color TextRankColor() const;
     Color BGRankColor() const;
