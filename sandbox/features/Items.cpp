@@ -3,6 +3,7 @@
 #include "base/Date.h"
 #include "sandbox/Features.h"
 #include "sandbox/features/Cards.h"
+#include "sandbox/features/Heroes.h"
 #include "sandbox/features/Jobs.h"
 
 namespace zen::sandbox {
@@ -103,8 +104,12 @@ void UseBatch(const CmdReqBatchOperation& req, CmdRspBatchOperation& rsp, Player
     rsp.svr_time = player.Now();
     switch (req.batch_id) {
     case kOnPlayer: return UseOnPlayer(req, rsp, player);
-    // TODO(heroes): case kOnHero: TakeItems, give hero req.hero_inst_id AmountOf(item, req.use_num) experience,
-    // rsp.hero_info, FillTotals
+    case kOnHero: {
+        const int experience = AmountOf(ItemRow(req.item_id), req.use_num);
+        TakeItems(req, rsp, player);
+        rsp.hero_info = GiveHeroExperience(player, req.hero_inst_id, experience);
+        return player.FillTotals(rsp);
+    }
     case kOnJob: return UseOnJob(req, rsp, player);
     default: Refuse(Result::BadRequest);
     }

@@ -4,7 +4,15 @@
 #include "core/LM.h"
 #include "core/LMForConf.h"
 #include "core/ParamConfProxy.h"
+#include "heroes/model/DrawCardService.h"
+#include "heroes/tables/PieceProxy.h"
 #include "items/bag/ItemConfProxy.h"
+#include "login/PlayerRecord.h"
+#include "rules/tables/FuncDescVO.h"
+#include "ships/model/ShipDesignVO.h"
+#include "ships/tables/ShipDesignProxy.h"
+#include "station/slots/tables/BuildingCoreProxy.h"
+#include "station/slots/tables/ModuleVO.h"
 
 namespace zen {
 namespace {
@@ -74,12 +82,29 @@ AwardVO::Appearance AwardVO::Look() const {
         return {item.icon, LM::GetText("com@UnionAward", item.name), item.description};
     }
     case AwardType::AWARD_UNION_RES: return {fmt::format("icon/resourceflat/{}", id), LM::GetText("com@UnionResouce")};
-    // TODO(heroes): AWARD_HERO from DrawCardService's gift hero id; AWARD_DEBRIS from PieceProxy row id
-    // TODO(ships): AWARD_SHIP from the player's plan id, else ShipDesignProxy GetDesignInitialShipVOByID(id)
+    case AwardType::AWARD_HERO: {
+        const Ptr<HeroVO> hero = DrawCardService::GetInstance()->getHeroVOByGiftHeroID(id);
+        return {hero->iconStr(), hero->nameStr(), {}, Clamped(hero->rank())};
+    }
+    case AwardType::AWARD_DEBRIS: {
+        const Ptr<PieceVO> piece = PieceProxy::GetInstance()->GetDataVOByID(id);
+        return {piece->IconStr(), piece->name, piece->PieceDesc, Clamped(piece->Rare)};
+    }
+    case AwardType::AWARD_SHIP: return LookOfShip();
     // TODO(alliance): AWARD_UNION_SHIP from UnionShipConfProxy row id; AWARD_UNION_ITEM from UnionItemConfProxy row id
     // TODO(social): AWARD_USER_ICON from PlayerIconConfProxy row id
-    // TODO(station): AWARD_MODEL_MATERIAL, AWARD_BUILD_CORE, AWARD_KERNEL_MODEL from row id of ModuleResourceConfProxy,
-    // BuildingCoreProxy, SlotBuildingModuleConfProxy
+    case AwardType::AWARD_MODEL_MATERIAL: {
+        const Ptr<ModuleResourceVO> material = ModuleResourceConfProxy::GetInstance()->GetDataVOByID(id);
+        return {material->IconStr(), material->Name, material->DesStr, Clamped(material->Grade)};
+    }
+    case AwardType::AWARD_BUILD_CORE: {
+        const Ptr<BuildingCoreVO> core = BuildingCoreProxy::GetInstance()->GetDataVOByID(id);
+        return {core->IconStr(), core->Name, core->Desc};
+    }
+    case AwardType::AWARD_KERNEL_MODEL: {
+        const Ptr<ModuleVO> module = SlotBuildingModuleConfProxy::GetInstance()->GetDataVOByID(id);
+        return {module->IconStr(), module->Name, module->FuncDes()->GetDesc(), Clamped(module->Grade)};
+    }
     default: return {};
     }
 }
@@ -94,6 +119,20 @@ AwardVO::Appearance AwardVO::LookOfResource() const {
     look.name = LM::GetText(name);
     look.description = Replace(pattern, "{d0}", LM::GetFormat(AwardInfo->param));
     return look;
+}
+
+AwardVO::Appearance AwardVO::LookOfShip() const {
+    const int id = AwardInfo->id;
+    const Ptr<DBShipPlanningInfo> plans = FindPlayerRecord(&CUserData::plan_info);
+    Ptr<WarShipPlanningInfo> plan = plans ? plans->planing_info.FindBy(&WarShipPlanningInfo::inst_id, id) : nullptr;
+    Ptr<ShipDesignVO> design = plan ? New<ShipDesignVO>(plan) : nullptr;
+    if (!design) {
+        const Ptr<DesignInitialShipVO> startShip = ShipDesignProxy::GetInstance()->GetDesignInitialShipVOByID(id);
+        if (!startShip) return {};
+        design = startShip->shipDesignVO();
+    }
+    return {design->iconStr(), design->nameStr(), design->designInitialShipVO->Description,
+            Clamped(design->designInitialShipVO->Rare)};
 }
 
 AwardVO::Appearance AwardVO::LookOfItem() const {

@@ -47,6 +47,7 @@ private:
 
     Appearance Look() const;
     Appearance LookOfResource() const;
+    Appearance LookOfShip() const;
     Appearance LookOfItem() const;
     std::string WithCount(const std::string& name) const;
     int QualityByCount(std::string_view thresholds) const;

@@ -1,6 +1,7 @@
 #include "items/awards/HandleAwardListCommand.h"
 
 #include "core/ResourceUtil.h"
+#include "heroes/model/PieceService.h"
 #include "items/bag/ItemService.h"
 #include "login/LoginService.h"
 
@@ -13,7 +14,7 @@ void Grant(const Ptr<AwardInfo>& award) {
     case AwardType::AWARD_ITEM: return ItemService::GetInstance()->AddUserItem(award->id, award->param);
     case AwardType::AWARD_CASH:
         return login->UpdateResource(ResourceEnum::Cash, ResourceUtil::GetValue(ResourceEnum::Cash) + award->param);
-    // TODO(heroes): case AWARD_DEBRIS: PieceService UpdatePiece(award)
+    case AwardType::AWARD_DEBRIS: return PieceService::GetInstance()->UpdatePiece(award);
     case AwardType::AWARD_USER_ICON: return login->UnlockPlayerIcon({award->id});
     default: return;
     }

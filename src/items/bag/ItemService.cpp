@@ -1,5 +1,6 @@
 #include "items/bag/ItemService.h"
 
+#include "heroes/model/DrawCardService.h"
 #include "items/awards/HandleAwardListCommand.h"
 #include "items/bag/ItemConfProxy.h"
 #include "login/LoginService.h"
@@ -144,8 +145,12 @@ void ItemService::OnBought(const CmdRspBuyItem& reply) {
 
 void ItemService::OnBatchUsed(const CmdRspBatchOperation& reply) {
     if (reply.progress_info) ProgressService::GetInstance()->UpdateProgressInfo(reply.progress_info);
-    // TODO(heroes): if (reply.hero_info) DrawCardService UpdateHero(reply.hero_info), then its "ADD_HERO_EXP" with a
-    // CmdRspAddHeroExp of hero_info and item_info
+    if (reply.hero_info) {
+        const auto heroes = DrawCardService::GetInstance();
+        heroes->UpdateHero(reply.hero_info);
+        heroes->DispatchEvent(DrawCardService::ADD_HERO_EXP,
+                              Share(CmdRspAddHeroExp{.hero_info = reply.hero_info, .item_info = reply.item_info}));
+    }
     HandleRspUseItem(Share(CmdRspUseItem{
         .item_info = reply.item_info,
         .source_change_info = reply.source_change_info,

@@ -3,6 +3,8 @@
 #include "core/LM.h"
 #include "items/bag/ItemVO.h"
 #include "rules/model/BuffService.h"
+#include "ships/model/ShipDesignService.h"
+#include "ships/tables/ShipDesignProxy.h"
 #include "ui/view/Alert.h"
 
 namespace zen {
@@ -21,9 +23,7 @@ bool IsForLockedShip(const ItemVO& item) {
     const List<int> specialShips = {1503, 1504, 1505, 1506, 2503, 2504, 2505};
     if (item.ItemFunc < kFirstShipItemFunc || item.ItemFunc > kLastShipItemFunc) return false;
     if (!specialShips.Contains(item.FuncParam)) return false;
-    [[maybe_unused]] const int shipType = item.FuncParam % kShipsPerVariant;
-    // TODO(ships): return !ShipDesignService::GetInstance()->ThisShipTypeCanBuildByType(shipType);
-    return false;
+    return !ShipDesignService::GetInstance()->ThisShipTypeCanBuildByType(item.FuncParam % kShipsPerVariant);
 }
 
 void Tell(std::string_view key) { Alert::Show(nullptr, LM::GetText(key)); }
@@ -66,16 +66,25 @@ bool BuffService::ShowBuffAlert(const Ptr<ItemVO>& pItemVO, const Callback<Ptr<I
 
 void BuffService::CheckKeLaKenBuff(const Ptr<ItemVO>& pItemVO) {
     if (!IsLicense(*pItemVO)) return;
-    // TODO(ships): return if ShipDesignProxy GetDesignInitialShipVOByID(FuncParam) is none, or ShipDesignService
-    // GetDefaultShipDesignByShipType(its type) has the start_ship_id FuncParam
+    const Ptr<DesignInitialShipVO> licensed =
+        ShipDesignProxy::GetInstance()->GetDesignInitialShipVOByID(pItemVO->FuncParam);
+    if (!licensed) return;
+    const Ptr<ShipDesignVO> current = ShipDesignService::GetInstance()->GetDefaultShipDesignByShipType(licensed->ShipType);
+    if (current && current->warShipPlanningInfo->start_ship_id == pItemVO->FuncParam) return;
     Alert::Show(LM::GetText("com@AutoSetKeLaKenToDefault"), {this, &BuffService::okAction}, nullptr, pItemVO);
 }
 
 void BuffService::okAction(const Value& pItemVO) {
     const Ptr<ItemVO> item = pItemVO.As<ItemVO>();
     if (!item) return;
-    // TODO(ships): with the first of CanUseDesignList whose start_ship_id is FuncParam, ReqSetDefaultShip(the default
-    // design's instance, its inst_id) and return
+    const auto plans = ShipDesignService::GetInstance();
+    const Ptr<WarShipPlanningInfo> plan =
+        plans->CanUseDesignList().FindBy(&WarShipPlanningInfo::start_ship_id, item->FuncParam);
+    if (plan) {
+        const int type = ShipDesignProxy::GetInstance()->GetDesignInitialShipVOByID(item->FuncParam)->ShipType;
+        plans->ReqSetDefaultShip(plans->GetDefaultShipDesignInstIDByShipTypeForSetDefault(type), plan->inst_id);
+        return;
+    }
     Tell("com@AutoSetKeLaKenToDefaultFail");
 }
 

@@ -5,6 +5,8 @@
 #include "platform/analytics/AnalyticsManager.h"
 #include "rules/model/HandleSourceChangeInfoCommand.h"
 #include "rules/model/ProgressUpdateManager.h"
+#include "ships/model/ShipDesignService.h"
+#include "ships/model/ShipyardService.h"
 #include "station/model/BuildingService.h"
 #include "station/research/model/ResearchService.h"
 #include "station/research/tables/ResearchConfProxy.h"
@@ -31,11 +33,12 @@ void ReportSpeedUp(AnalyticsManager& analytics, const Ptr<ProgressInfo>& job, in
         return analytics.CustomEvent("speed_up_free", ProgressUpdateManager::GetLeftTime(job), building->ID,
                                      building->Type);
     }
-    case ProgressType::TraningProgrss:
-        // TODO(ships): CustomEvent("speed_up_ship", itemID, the type of ShipDesignService GetDesignVOByInstID of the
-        // first of the training_list of ShipyardService GetTrainingInfoByShipyardInst(subject)), if that list is not
-        // empty
-        return;
+    case ProgressType::TraningProgrss: {
+        const List<int> queue = ShipyardService::GetInstance()->GetTrainingInfoByShipyardInst(subject)->training_list;
+        if (queue.Empty()) return;
+        const int type = ShipDesignService::GetInstance()->GetDesignVOByInstID(queue.First())->type;
+        return analytics.CustomEvent("speed_up_ship", itemID, type);
+    }
     case ProgressType::RepairProgrss: return analytics.CustomEvent("speed_up_repair", itemID);
     case ProgressType::ReseacheProgress: {
         const Ptr<ResearchVO> research = ResearchConfProxy::GetInstance()->GetDataVOByID(subject);

@@ -1,5 +1,6 @@
 #include "station/research/tables/ResearchVO.h"
 
+#include "heroes/model/PieceService.h"
 #include "rules/model/CalculateBuffUtil.h"
 #include "station/model/BuildingService.h"
 #include "station/research/model/ResearchService.h"
@@ -35,9 +36,10 @@ List<Ptr<ResearchVO>> ResearchVO::FillPreResearch() const {
 }
 
 Ptr<PieceVO> ResearchVO::FillPrePiece() const {
-    // TODO(heroes): PieceProxy FindDataVO(PrePiece.First()), unless it is empty or PieceService
-    // ThisPieceIDHaveUnlocked(any)
-    return nullptr;
+    if (PrePiece.Empty()) return nullptr;
+    const auto pieces = PieceService::GetInstance();
+    if (PrePiece.Any([&](int id) { return pieces->ThisPieceIDHaveUnlocked(id); })) return nullptr;
+    return PieceProxy::GetInstance()->FindDataVO(PrePiece.First());
 }
 
 } // namespace zen

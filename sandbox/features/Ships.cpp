@@ -1,0 +1,337 @@
+#include "sandbox/features/Ships.h"
+
+#include "sandbox/Features.h"
+#include "sandbox/features/Bonuses.h"
+#include "sandbox/features/Jobs.h"
+#include "sandbox/features/Station.h"
+
+namespace zen::sandbox {
+namespace {
+
+constexpr int kEngineeringPlan = 7;
+constexpr int kLastStockPlan = 8;
+constexpr int kCivilShip = 11;
+constexpr int kShipCost = 31;
+constexpr int kSpecialSlots = 5;
+constexpr int kPlanSlotPrice = 200;
+
+/// The whole of one ship of a plan: its price, seconds and hit points before bonuses.
+struct Make {
+    Cost price;
+    int64_t seconds = 0;
+    uint64_t hp = 0;
+    int shipType = 0;
+};
+
+void AddRow(Make& make, const Row& row, std::string_view prefix) {
+    make.price = make.price + Cost::FromList(row[fmt::format("{}_buildcost", prefix)]);
+    make.seconds += row[fmt::format("{}_buildtime", prefix)].Long();
+}
+
+Make MakeOf(const WarShipPlanningInfo& plan) {
+    Make make;
+    make.shipType = Table::Named("startship_c").At(plan.start_ship_id)["startship_shiptype"].Int();
+    const int sections = plan.module_list.Count();
+    for (const Ptr<ModuleInfo>& module : plan.module_list) {
+        if (sections <= 3) {
+            const Row& row = Table::Named("modul_c").At(module->module_id);
+            AddRow(make, row, "modul");
+            make.hp += row["modul_hp"].Long();
+        }
+        for (const int id : module->weapon_list) {
+            if (id != 0) AddRow(make, Table::Named("weapon_c").At(id), "weapon");
+        }
+        for (const int id : module->equip_list) {
+            const Row& row = Table::Named("parts_c").At(id);
+            AddRow(make, row, "parts");
+            make.hp += row["parts_hp"].Long();
+        }
+    }
+    if (const Ptr<WarShipComponent>& special = plan.war_ship_component) {
+        for (const int id : {special->super_engine, special->sub_engine, special->detector, special->fight_ai,
+                             special->load_id}) {
+            if (id >= 1) AddRow(make, Table::Named("components_c").At(id), "components");
+        }
+    }
+    return make;
+}
+
+List<Ptr<WarShipPlanningInfo>>& Plans(const Player& player) { return player.Data().plan_info->planing_info; }
+
+Ptr<WarShipPlanningInfo> PlanOf(const Player& player, int inst) {
+    const Ptr<WarShipPlanningInfo> plan = Plans(player).FindBy(&WarShipPlanningInfo::inst_id, inst);
+    Require(bool(plan), Result::NotFound);
+    return plan;
+}
+
+/// The stock plan of a start ship.
+Ptr<WarShipPlanningInfo> StockPlan(int inst, int startShip) {
+    const Row& row = Table::Named("startship_c").At(startShip);
+    const auto plan = New<WarShipPlanningInfo>(WarShipPlanningInfo{
+        .inst_id = inst,
+        .name = fmt::format("ship_class_name_{}", startShip),
+        .first_inst_id = inst,
+        .rare = row["startship_rare"].Int(),
+        .start_ship_id = startShip,
+    });
+    const std::vector<int> special = row["startship_components"].Ints();
+    Require(special.size() == kSpecialSlots);
+    plan->war_ship_component = Share(WarShipComponent{special[0], special[1], special[2], special[3], special[4]});
+    const std::vector<int> modules = row["startship_mconfig"].Ints();
+    for (size_t k = 0; k < modules.size(); ++k) {
+        plan->module_list.Add(Share(ModuleInfo{
+            .module_id = modules[k],
+            .weapon_list = List<int>::From(row[fmt::format("startship_mw{}", k + 1)].Ints()),
+            .equip_list = List<int>::From(row[fmt::format("startship_mp{}", k + 1)].Ints()),
+        }));
+    }
+    return plan;
+}
+
+/// A default plan of each warship class, and the engineering ship.
+void GiveStockPlans(Player& player) {
+    DBShipPlanningInfo& plans = *player.Data().plan_info;
+    for (int type = 1; type < kEngineeringPlan; ++type) plans.planing_info.Add(StockPlan(type, type))->default_build = 1;
+    plans.planing_info.Add(StockPlan(kEngineeringPlan, kCivilShip));
+    plans.base_inst = kLastStockPlan;
+}
+
+void SavePlan(const CmdReqSaveShipPlan& req, CmdRspSaveShipPlan& rsp, Player& player) {
+    Require(req.plan_info && req.plan_info->start_ship_id > 0);
+    const Ptr<WarShipPlanningInfo> original = PlanOf(player, req.plan_info->first_inst_id);
+    Require(original->start_ship_id == req.plan_info->start_ship_id);
+    MakeOf(*req.plan_info);
+    const Ptr<WarShipPlanningInfo> plan = Clone(*req.plan_info);
+    plan->inst_id = kLastStockPlan + player.NextId("plan");
+    plan->default_build = 0;
+    rsp.plan_info = Plans(player).Add(plan);
+}
+
+void DeletePlan(const CmdReqDelShipPlan& req, CmdRspDelShipPlan& rsp, Player& player) {
+    const Ptr<WarShipPlanningInfo> plan = PlanOf(player, req.inst_id);
+    Require(plan->first_inst_id != plan->inst_id, Result::NotAllowed);
+    Require(plan->default_build != 1, Result::NotAllowed);
+    Plans(player).Remove(plan);
+    rsp.inst_id = req.inst_id;
+}
+
+void SetDefault(const CmdReqSetDefaultShip& req, CmdRspSetDefaultShip& rsp, Player& player) {
+    const Ptr<WarShipPlanningInfo> chosen = PlanOf(player, req.new_inst_id);
+    const int type = MakeOf(*chosen).shipType;
+    for (const Ptr<WarShipPlanningInfo>& plan : Plans(player)) {
+        if (MakeOf(*plan).shipType == type) plan->default_build = 0;
+    }
+    chosen->default_build = 1;
+    rsp.old_inst_id = req.old_inst_id;
+    rsp.new_inst_id = req.new_inst_id;
+}
+
+void BuyPlanSlot(const CmdReqExpandShipPlanNumber& req, CmdRspExpandShipPlanNumber& rsp, Player& player) {
+    DBShipPlanningInfo& plans = *player.Data().plan_info;
+    Require(req.buy_times == plans.gec_num + 1);
+    player.Pay({.cash = kPlanSlotPrice * req.buy_times});
+    plans.gec_num = req.buy_times;
+    rsp.gec_num = plans.gec_num;
+}
+
+Ptr<TrainingInfo> QueueOf(const Player& player, int shipyard) {
+    List<Ptr<TrainingInfo>>& queues = player.Data().army_info->training_info;
+    Ptr<TrainingInfo> queue = queues.FindBy(&TrainingInfo::ship_yard_id, shipyard);
+    if (!queue) queue = queues.Add(Share(TrainingInfo{.ship_yard_id = shipyard}));
+    return queue;
+}
+
+/// What one ship costs this player, and how long this shipyard takes.
+Make PricedFor(const Player& player, const WarShipPlanningInfo& plan, int shipyard) {
+    Make make = MakeOf(plan);
+    const About ship{.shipType = make.shipType};
+    make.price = Lowered(make.price, Bonus(player, {kShipCost}, ship));
+    const Effects speed = Table::Param("shipbuild_speed_buff").Ints();
+    make.seconds = Lowered(make.seconds, Bonus(player, speed, About{.shipType = make.shipType, .buildingInst = shipyard}));
+    return make;
+}
+
+void RecountLeft(TrainingInfo& queue) {
+    int64_t total = 0;
+    for (const Ptr<ArmyTrainInfo>& ship : queue.army_train_list) total += ship->need_time;
+    queue.left_time = static_cast<uint32_t>(total);
+}
+
+Ptr<ProgressInfo> StartNext(const Player& player, TrainingInfo& queue) {
+    if (queue.army_train_list.Empty()) return nullptr;
+    const Ptr<ArmyTrainInfo>& next = queue.army_train_list.First();
+    queue.army_desc = Share(ArmyDesc{.soldier_type = next->soldier_type, .soldier_num = 1});
+    return player.StartJob(ProgressType::TraningProgrss, std::to_string(queue.ship_yard_id), next->need_time);
+}
+
+void Train(const CmdReqTraining& req, CmdRspTraining& rsp, Player& player) {
+    Require(req.army_desc && req.army_desc->soldier_num > 0);
+    const Ptr<BuildingBaseInfo> shipyard = BuildingWithInst(player, req.ship_yard_id);
+    const Ptr<WarShipPlanningInfo> plan = PlanOf(player, req.army_desc->soldier_type);
+    const Ptr<TrainingInfo> queue = QueueOf(player, shipyard->inst);
+    const int places = Table::Named("shipyard_c").At(shipyard->type)["shipyard_index"].Int();
+    Require(queue->training_list.Count() + req.army_desc->soldier_num <= places, Result::Busy);
+    const Make make = PricedFor(player, *plan, shipyard->inst);
+    player.Pay(make.price * req.army_desc->soldier_num);
+    const bool wasIdle = queue->training_list.Empty();
+    for (int i = 0; i < req.army_desc->soldier_num; ++i) {
+        queue->training_list.Add(plan->inst_id);
+        queue->army_train_list.Add(Share(ArmyTrainInfo{.soldier_type = plan->inst_id, .need_time = static_cast<int>(make.seconds)}));
+    }
+    RecountLeft(*queue);
+    if (wasIdle) rsp.progress_info = StartNext(player, *queue);
+    rsp.training_info = queue;
+    rsp.ship_yard_id = shipyard->inst;
+    rsp.flag = req.flag;
+    player.FillTotals(rsp);
+}
+
+void CancelTraining(const CmdReqCancelTraining& req, CmdRspCancelTraining& rsp, Player& player) {
+    const Ptr<TrainingInfo> queue = QueueOf(player, req.ship_yard_id);
+    Require(queue->training_list.HasIndex(req.index), Result::NotFound);
+    const Ptr<WarShipPlanningInfo> plan = PlanOf(player, queue->training_list[req.index]);
+    player.Gain(PricedFor(player, *plan, req.ship_yard_id).price);
+    queue->training_list.RemoveAt(req.index);
+    queue->army_train_list.RemoveAt(req.index);
+    RecountLeft(*queue);
+    if (req.index == 0) {
+        if (const Ptr<ProgressInfo> job = player.FindJob(ProgressType::TraningProgrss, std::to_string(req.ship_yard_id))) {
+            player.CancelJob(job->progress_inst);
+            rsp.progress_info = Share(ProgressInfo{.progress_inst = job->progress_inst, .type = ProgressType::DeleteProgress});
+        }
+        if (const Ptr<ProgressInfo> next = StartNext(player, *queue)) rsp.progress_info = next;
+    }
+    rsp.training_info = queue;
+    rsp.ship_yard_id = req.ship_yard_id;
+    player.FillTotals(rsp);
+}
+
+void AskQueue(const CmdReqTrainingInfo& req, Player& player) {
+    player.Reply(CmdRspTraining{.training_info = QueueOf(player, req.ship_yard_id), .notice_flag = 1});
+}
+
+/// The ship in place 0 joins the dock, and the next one is begun.
+void FinishShip(Player& player, const ProgressInfo& job) {
+    const Ptr<TrainingInfo> queue = QueueOf(player, SubjectOf(job));
+    if (queue->training_list.Empty()) return;
+    const int planId = queue->training_list.RemoveAt(0);
+    queue->army_train_list.RemoveAt(0);
+    RecountLeft(*queue);
+    queue->army_desc = nullptr;
+    const uint64_t hp = MakeOf(*PlanOf(player, planId)).hp;
+    List<Ptr<ArmyDesc>>& dock = player.Data().army_info->army;
+    Ptr<ArmyDesc> stack = dock.FindBy(&ArmyDesc::soldier_type, planId);
+    if (!stack) stack = dock.Add(Share(ArmyDesc{.soldier_type = planId, .per_hp = hp}));
+    ++stack->soldier_num;
+    ++stack->full_soldier;
+    stack->total_hp += hp;
+    player.Push(CmdRspTraining{.cash = player.Cash(), .progress_info = StartNext(player, *queue),
+                               .source_change_info = player.Resources(), .training_info = queue, .notice_flag = 1});
+}
+
+/// The stacks with missing hit points among those asked for.
+List<Ptr<ArmyDesc>> Damaged(const List<Ptr<ArmyDesc>>& stacks, int onlyPlan) {
+    return stacks.Where([&](const Ptr<ArmyDesc>& stack) {
+        return (onlyPlan == 0 || stack->soldier_type == onlyPlan) && stack->total_hp < stack->per_hp * stack->soldier_num;
+    });
+}
+
+void Repair(const CmdReqRepair& req, CmdRspRepair& rsp, Player& player) {
+    DBArmyDesc& army = *player.Data().army_info;
+    Require(!player.FindJob(ProgressType::RepairProgrss), Result::Busy);
+    List<Ptr<ArmyDesc>> stacks;
+    if (req.army_inst != 0) {
+        const Ptr<ArmyInfo> fleet = army.out_army_list.Find(
+            [&](const Ptr<ArmyInfo>& out) { return out->show_info && out->show_info->inst_id == req.army_inst; });
+        Require(bool(fleet), Result::NotFound);
+        stacks = Damaged(fleet->army_desc, 0);
+    } else {
+        stacks = Damaged(army.army, req.soldier_type);
+    }
+    Require(!stacks.Empty(), Result::NotFound);
+    int64_t seconds = 0;
+    Cost price;
+    for (const Ptr<ArmyDesc>& stack : stacks) {
+        const Make make = MakeOf(*PlanOf(player, stack->soldier_type));
+        const auto missing = static_cast<int64_t>(stack->per_hp * stack->soldier_num - stack->total_hp);
+        const int64_t perShip = std::max<int64_t>(1, static_cast<int64_t>(stack->per_hp));
+        seconds += make.seconds * missing / perShip / 2;
+        price = price + make.price * missing / perShip / 4;
+    }
+    player.Pay(price);
+    rsp.army_repair_info = army.army_repair_info = Share(ArmyRepairInfo{
+        .repair_army_inst = req.army_inst, .repair_solider = req.soldier_type, .repair_army = stacks});
+    rsp.progress_info = player.StartJob(ProgressType::RepairProgrss, "", std::max<int64_t>(1, seconds));
+    player.FillTotals(rsp);
+}
+
+void FinishRepair(Player& player, const ProgressInfo&) {
+    DBArmyDesc& army = *player.Data().army_info;
+    if (!army.army_repair_info) return;
+    const ArmyRepairInfo& repair = *army.army_repair_info;
+    List<Ptr<ArmyDesc>> stacks = army.army;
+    if (repair.repair_army_inst != 0) {
+        for (const Ptr<ArmyInfo>& fleet : army.out_army_list) {
+            if (fleet->show_info && fleet->show_info->inst_id == repair.repair_army_inst) stacks = fleet->army_desc;
+        }
+    }
+    for (const Ptr<ArmyDesc>& repaired : repair.repair_army) {
+        if (const Ptr<ArmyDesc> stack = stacks.FindBy(&ArmyDesc::soldier_type, repaired->soldier_type)) {
+            stack->total_hp = stack->per_hp * stack->soldier_num;
+            stack->full_soldier = stack->soldier_num;
+        }
+    }
+    army.army_repair_info = New<ArmyRepairInfo>();
+    player.Push(CmdChangeArmyRepairInfo{.army_repair_info = army.army_repair_info});
+}
+
+void Recycle(const CmdReqRecycle&, CmdRspRecycle& rsp, Player& player) {
+    DBArmyDesc& army = *player.Data().army_info;
+    const Ptr<ArmyHospital>& hospital = army.army_hospital;
+    Require(hospital && !hospital->hos_army.Empty(), Result::NotFound);
+    rsp.army_repair_info = Share(ArmyRepairInfo{.repair_army = hospital->hos_army});
+    for (const Ptr<ArmyDesc>& back : hospital->hos_army) {
+        if (const Ptr<ArmyDesc> docked = army.army.FindBy(&ArmyDesc::soldier_type, back->soldier_type)) {
+            docked->soldier_num += back->soldier_num;
+            docked->full_soldier += back->full_soldier;
+            docked->total_hp += back->total_hp;
+        } else {
+            army.army.Add(Clone(*back));
+        }
+    }
+    army.army_hospital = rsp.army_hospital_info = Share(ArmyHospital{.hos_inst = hospital->hos_inst});
+    player.FillTotals(rsp);
+}
+
+/// ships PLAN COUNT: that many ships of the plan in the dock, damaged by a third.
+void SeedShips(Player& player, const SeedArgs& args) {
+    const int planId = args[0].Int();
+    const int count = args.Count() > 1 ? args[1].Int() : 1;
+    const uint64_t hp = MakeOf(*PlanOf(player, planId)).hp;
+    player.Data().army_info->army.Add(Share(ArmyDesc{.soldier_type = planId, .soldier_num = count,
+                                                     .total_hp = hp * count * 2 / 3, .full_soldier = 0, .per_hp = hp}));
+}
+
+} // namespace
+
+Ptr<WarShipPlanningInfo> AddStockPlan(const Player& player, int startShip) {
+    return Plans(player).Add(StockPlan(kLastStockPlan + player.NextId("plan"), startShip));
+}
+
+void AddShips(Rulebook& rules) {
+    rules.OnNewPlayer(GiveStockPlans);
+    rules.On(SavePlan);
+    rules.On(DeletePlan);
+    rules.On(SetDefault);
+    rules.On(BuyPlanSlot);
+    rules.On(Train);
+    rules.On(CancelTraining);
+    rules.On(AskQueue, CmdID::RspTraining);
+    rules.OnJobDone(ProgressType::TraningProgrss, FinishShip);
+    rules.On(Repair);
+    rules.OnJobDone(ProgressType::RepairProgrss, FinishRepair);
+    rules.On(Recycle);
+    rules.Seed("ships", SeedShips);
+}
+
+} // namespace zen::sandbox

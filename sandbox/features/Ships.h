@@ -1,0 +1,11 @@
+#pragma once
+
+#include "sandbox/Player.h"
+
+// The player's ship plans.
+namespace zen::sandbox {
+
+/// A new stock plan of that start ship, such as a blueprint brings, added to the player's plans.
+Ptr<WarShipPlanningInfo> AddStockPlan(const Player& player, int startShip);
+
+} // namespace zen::sandbox
