@@ -48,8 +48,8 @@ Make MakeOf(const WarShipPlanningInfo& plan) {
         }
     }
     if (const Ptr<WarShipComponent>& special = plan.war_ship_component) {
-        for (const int id : {special->super_engine, special->sub_engine, special->detector, special->fight_ai,
-                             special->load_id}) {
+        for (const int id :
+             {special->super_engine, special->sub_engine, special->detector, special->fight_ai, special->load_id}) {
             if (id >= 1) AddRow(make, Table::Named("components_c").At(id), "components");
         }
     }
@@ -91,7 +91,8 @@ Ptr<WarShipPlanningInfo> StockPlan(int inst, int startShip) {
 /// A default plan of each warship class, and the engineering ship.
 void GiveStockPlans(Player& player) {
     DBShipPlanningInfo& plans = *player.Data().plan_info;
-    for (int type = 1; type < kEngineeringPlan; ++type) plans.planing_info.Add(StockPlan(type, type))->default_build = 1;
+    for (int type = 1; type < kEngineeringPlan; ++type)
+        plans.planing_info.Add(StockPlan(type, type))->default_build = 1;
     plans.planing_info.Add(StockPlan(kEngineeringPlan, kCivilShip));
     plans.base_inst = kLastStockPlan;
 }
@@ -147,7 +148,8 @@ Make PricedFor(const Player& player, const WarShipPlanningInfo& plan, int shipya
     const About ship{.shipType = make.shipType};
     make.price = Lowered(make.price, Bonus(player, {kShipCost}, ship));
     const Effects speed = Table::Param("shipbuild_speed_buff").Ints();
-    make.seconds = Lowered(make.seconds, Bonus(player, speed, About{.shipType = make.shipType, .buildingInst = shipyard}));
+    make.seconds =
+        Lowered(make.seconds, Bonus(player, speed, About{.shipType = make.shipType, .buildingInst = shipyard}));
     return make;
 }
 
@@ -176,7 +178,8 @@ void Train(const CmdReqTraining& req, CmdRspTraining& rsp, Player& player) {
     const bool wasIdle = queue->training_list.Empty();
     for (int i = 0; i < req.army_desc->soldier_num; ++i) {
         queue->training_list.Add(plan->inst_id);
-        queue->army_train_list.Add(Share(ArmyTrainInfo{.soldier_type = plan->inst_id, .need_time = static_cast<int>(make.seconds)}));
+        queue->army_train_list.Add(
+            Share(ArmyTrainInfo{.soldier_type = plan->inst_id, .need_time = static_cast<int>(make.seconds)}));
     }
     RecountLeft(*queue);
     if (wasIdle) rsp.progress_info = StartNext(player, *queue);
@@ -195,9 +198,11 @@ void CancelTraining(const CmdReqCancelTraining& req, CmdRspCancelTraining& rsp, 
     queue->army_train_list.RemoveAt(req.index);
     RecountLeft(*queue);
     if (req.index == 0) {
-        if (const Ptr<ProgressInfo> job = player.FindJob(ProgressType::TraningProgrss, std::to_string(req.ship_yard_id))) {
+        if (const Ptr<ProgressInfo> job =
+                player.FindJob(ProgressType::TraningProgrss, std::to_string(req.ship_yard_id))) {
             player.CancelJob(job->progress_inst);
-            rsp.progress_info = Share(ProgressInfo{.progress_inst = job->progress_inst, .type = ProgressType::DeleteProgress});
+            rsp.progress_info =
+                Share(ProgressInfo{.progress_inst = job->progress_inst, .type = ProgressType::DeleteProgress});
         }
         if (const Ptr<ProgressInfo> next = StartNext(player, *queue)) rsp.progress_info = next;
     }
@@ -225,14 +230,18 @@ void FinishShip(Player& player, const ProgressInfo& job) {
     ++stack->soldier_num;
     ++stack->full_soldier;
     stack->total_hp += hp;
-    player.Push(CmdRspTraining{.cash = player.Cash(), .progress_info = StartNext(player, *queue),
-                               .source_change_info = player.Resources(), .training_info = queue, .notice_flag = 1});
+    player.Push(CmdRspTraining{.cash = player.Cash(),
+                               .progress_info = StartNext(player, *queue),
+                               .source_change_info = player.Resources(),
+                               .training_info = queue,
+                               .notice_flag = 1});
 }
 
 /// The stacks with missing hit points among those asked for.
 List<Ptr<ArmyDesc>> Damaged(const List<Ptr<ArmyDesc>>& stacks, int onlyPlan) {
     return stacks.Where([&](const Ptr<ArmyDesc>& stack) {
-        return (onlyPlan == 0 || stack->soldier_type == onlyPlan) && stack->total_hp < stack->per_hp * stack->soldier_num;
+        return (onlyPlan == 0 || stack->soldier_type == onlyPlan) &&
+               stack->total_hp < stack->per_hp * stack->soldier_num;
     });
 }
 
@@ -259,8 +268,8 @@ void Repair(const CmdReqRepair& req, CmdRspRepair& rsp, Player& player) {
         price = price + make.price * missing / perShip / 4;
     }
     player.Pay(price);
-    rsp.army_repair_info = army.army_repair_info = Share(ArmyRepairInfo{
-        .repair_army_inst = req.army_inst, .repair_solider = req.soldier_type, .repair_army = stacks});
+    rsp.army_repair_info = army.army_repair_info = Share(
+        ArmyRepairInfo{.repair_army_inst = req.army_inst, .repair_solider = req.soldier_type, .repair_army = stacks});
     rsp.progress_info = player.StartJob(ProgressType::RepairProgrss, "", std::max<int64_t>(1, seconds));
     player.FillTotals(rsp);
 }
@@ -308,8 +317,11 @@ void SeedShips(Player& player, const SeedArgs& args) {
     const int planId = args[0].Int();
     const int count = args.Count() > 1 ? args[1].Int() : 1;
     const uint64_t hp = MakeOf(*PlanOf(player, planId)).hp;
-    player.Data().army_info->army.Add(Share(ArmyDesc{.soldier_type = planId, .soldier_num = count,
-                                                     .total_hp = hp * count * 2 / 3, .full_soldier = 0, .per_hp = hp}));
+    player.Data().army_info->army.Add(Share(ArmyDesc{.soldier_type = planId,
+                                                     .soldier_num = count,
+                                                     .total_hp = hp * count * 2 / 3,
+                                                     .full_soldier = 0,
+                                                     .per_hp = hp}));
 }
 
 } // namespace

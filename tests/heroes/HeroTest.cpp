@@ -18,10 +18,18 @@ protected:
 
     /// A captain of that kind; its instance is its kind plus 100 unless given.
     static Ptr<HeroInfo> Captain(int kind, int level = 1, int inst = 0, int fleet = 0) {
-        const int total = Tables()->getHeroEXPVOByLevel(level)->getExpByRank(Tables()->getHeroBaseVOByID(kind)->raretype);
-        return Share(HeroInfo{.hero_inst_id = inst ? inst : 100 + kind, .hero_id = kind, .hero_exp = total,
-                              .hero_level = level, .name_id = 1, .family_id = 2, .pic_id = 3, .fleet_id = fleet,
-                              .param = 1, .skill_id = {1, 2}});
+        const int total =
+            Tables()->getHeroEXPVOByLevel(level)->getExpByRank(Tables()->getHeroBaseVOByID(kind)->raretype);
+        return Share(HeroInfo{.hero_inst_id = inst ? inst : 100 + kind,
+                              .hero_id = kind,
+                              .hero_exp = total,
+                              .hero_level = level,
+                              .name_id = 1,
+                              .family_id = 2,
+                              .pic_id = 3,
+                              .fleet_id = fleet,
+                              .param = 1,
+                              .skill_id = {1, 2}});
     }
 };
 
@@ -63,7 +71,8 @@ TEST_F(HeroTest, ACaptainLeadsByLevelAndBonus) {
     EXPECT_EQ(captain.fleetLimitTotal(), captain.fleetLimit() + skillBonus);
     EXPECT_EQ(kind->LeaderShipWithBuff(), kind->baseLeaderShip + skillBonus);
 
-    const float factor = (1 + kind->DamageBuffPreLevel * 10 / 10000.0f) / (1 - kind->DefenseBuffPreLevel * 10 / 10000.0f);
+    const float factor =
+        (1 + kind->DamageBuffPreLevel * 10 / 10000.0f) / (1 - kind->DefenseBuffPreLevel * 10 / 10000.0f);
     EXPECT_FLOAT_EQ(captain.ZhanLiBuff(), factor);
     EXPECT_EQ(captain.CurrentDamageBuffByLv(10), 10 * kind->DamageBuffPreLevel);
     EXPECT_EQ(captain.nameStr(), "Ada Blackwood");
@@ -110,7 +119,8 @@ TEST_F(HeroTest, DrawsKeepTrackOfTopRarity) {
     session->RecruitOrangeList = {1};
     Heroes()->ReqRefreshRecruitList(0);
     EXPECT_EQ(LastSent<CmdReqRefreashHero>()->cash, 0);
-    Receive(CmdRspRefreashHero{.cash = 70, .refreash_time = 5, .refreash_hero_list = {Captain(23), Captain(24), Captain(2)}});
+    Receive(CmdRspRefreashHero{
+        .cash = 70, .refreash_time = 5, .refreash_hero_list = {Captain(23), Captain(24), Captain(2)}});
     EXPECT_THAT(session->RecruitOrangeList, ElementsAre(1, 123, 124));
     EXPECT_TRUE(session->ThisRecruitBatchHasOrange);
     EXPECT_EQ(Login()->GetResource(ResourceEnum::Cash), 70);
@@ -142,7 +152,8 @@ TEST_F(HeroTest, OneRecruitADraw) {
 
 TEST_F(HeroTest, RepliesChangeOneCaptainAtATime) {
     Home().hero_info->hero_list = {Captain(1), Captain(2)};
-    Receive(CmdRspSendHero{.hero_info = Captain(1, 1, 101, 3), .source_change_info = Share(SourceChangeInfo{.energy = 9})});
+    Receive(
+        CmdRspSendHero{.hero_info = Captain(1, 1, 101, 3), .source_change_info = Share(SourceChangeInfo{.energy = 9})});
     EXPECT_EQ(Home().hero_info->hero_list.Last()->fleet_id, 3);
     EXPECT_EQ(LastEvent(DrawCardService::SINGLE_HERO_CHANGE).Data().As<int>(), 101);
     TakeEvents();

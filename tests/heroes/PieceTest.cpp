@@ -90,9 +90,11 @@ TEST_F(PieceTest, CombiningUnlocksAndMayBringAPlan) {
     Pieces()->ReqCombinePiece(kLancerII, 391, 2);
     EXPECT_EQ(LastSent<CmdReqUnlockPiece>()->comm_piece_num, 2);
     const auto plan = Share(WarShipPlanningInfo{.inst_id = 20, .first_inst_id = 20, .start_ship_id = 101});
-    Receive(CmdRspUnlockPiece{.id = kLancerII, .num = 0, .ship_plan_info = plan, .comm_piece_id = 391, .comm_piece_num = 3});
+    Receive(CmdRspUnlockPiece{
+        .id = kLancerII, .num = 0, .ship_plan_info = plan, .comm_piece_id = 391, .comm_piece_num = 3});
     Receive(CmdRspUnlockPiece{.id = kLancerII, .num = 0, .ship_plan_info = plan});
-    EXPECT_THAT(TakeEvents(), ElementsAre("GET_NEW_PIECE", "PIECE_CHANGE", "PIECE_CHANGE", "GET_NEW_PIECE", "PIECE_CHANGE"));
+    EXPECT_THAT(TakeEvents(),
+                ElementsAre("GET_NEW_PIECE", "PIECE_CHANGE", "PIECE_CHANGE", "GET_NEW_PIECE", "PIECE_CHANGE"));
     EXPECT_EQ(Home().plan_info->planing_info.Count(), 1);
     EXPECT_THAT(Home().piece_info->unlock_list, ElementsAre(kLancerII, kLancerII));
     EXPECT_EQ(Pieces()->GetPieceForShowVOByID(kLancerII)->pieceInfo->num, 0);
@@ -111,8 +113,10 @@ TEST_F(PieceTest, BreakingLowersOrRemovesTheCount) {
     Receive(CmdRspBreakPiece{.id = kMassDriver, .num = 0, .add_num = 30});
     EXPECT_THAT(TakeEvents(), ElementsAre("BREAK_PIECE", "BREAK_PIECE"));
     EXPECT_THAT(Home().piece_info->piece_info.Map([](const auto& held) { return held->num; }), ElementsAre(2));
-    const auto list = Pieces()->GetPieceForShowVOListByType(1);
-    EXPECT_EQ(list.Count(), 1);
+    Hold(9999, 50); // a piece that the table lacks
+    EXPECT_EQ(Pieces()->GetPieceForShowVOListByType(1).Count(), 1);
+    EXPECT_EQ(Pieces()->NewPieceNum(), 0);
+    EXPECT_FALSE(Pieces()->GetPieceForShowVOByID(9999));
 }
 
 } // namespace

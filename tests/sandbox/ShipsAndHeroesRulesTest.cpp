@@ -24,7 +24,8 @@ TEST(SandboxShips, ANewAccountHasAStockPlanOfEachClass) {
     const auto saved = me.Ask<CmdRspSaveShipPlan>(CmdReqSaveShipPlan{.plan_info = own});
     EXPECT_GT(saved->plan_info->inst_id, 8);
     EXPECT_EQ(me.ResultOf(CmdReqDelShipPlan{.inst_id = 2}), Result::NotAllowed);
-    EXPECT_EQ(me.ResultOf(CmdReqSetDefaultShip{.old_inst_id = 2, .new_inst_id = saved->plan_info->inst_id}), Result::Ok);
+    EXPECT_EQ(me.ResultOf(CmdReqSetDefaultShip{.old_inst_id = 2, .new_inst_id = saved->plan_info->inst_id}),
+              Result::Ok);
     EXPECT_EQ(me.ResultOf(CmdReqDelShipPlan{.inst_id = saved->plan_info->inst_id}), Result::NotAllowed);
     EXPECT_EQ(me.Data().plan_info->planing_info[1]->default_build, 0);
 }
@@ -33,8 +34,8 @@ TEST(SandboxShips, AShipIsPaidQueuedBuiltAndDocked) {
     SandboxPlayer me;
     const Cost before = me.Stock();
     const int yard = ShipyardInst(me);
-    const auto queued = me.Ask<CmdRspTraining>(CmdReqTraining{
-        .army_desc = Share(ArmyDesc{.soldier_type = 1, .soldier_num = 1}), .ship_yard_id = yard});
+    const auto queued = me.Ask<CmdRspTraining>(
+        CmdReqTraining{.army_desc = Share(ArmyDesc{.soldier_type = 1, .soldier_num = 1}), .ship_yard_id = yard});
     ASSERT_TRUE(queued->progress_info);
     EXPECT_EQ(queued->progress_info->param, std::to_string(yard));
     EXPECT_EQ(queued->training_info->training_list.Count(), 1);
@@ -80,7 +81,8 @@ TEST(SandboxHeroes, ACandidateIsRecruitedOncePerDraw) {
 TEST(SandboxHeroes, ABlueprintBringsItsPlan) {
     SandboxPlayer me({"pieces 301 25", "pieces 391 5"});
     EXPECT_EQ(me.ResultOf(CmdReqUnlockPiece{.id = 301}), Result::NotEnoughItems);
-    const auto combined = me.Ask<CmdRspUnlockPiece>(CmdReqUnlockPiece{.id = 301, .comm_piece_id = 391, .comm_piece_num = 5});
+    const auto combined =
+        me.Ask<CmdRspUnlockPiece>(CmdReqUnlockPiece{.id = 301, .comm_piece_id = 391, .comm_piece_num = 5});
     ASSERT_TRUE(combined->ship_plan_info);
     EXPECT_EQ(combined->ship_plan_info->start_ship_id, 101);
     EXPECT_EQ(combined->comm_piece_num, 0);
@@ -92,14 +94,16 @@ TEST(SandboxSlots, TheStarterCoreIsInstalledAndFilled) {
     SandboxPlayer me;
     EXPECT_EQ(me.ResultOf(CmdReqActiveKernelCore{.build_id = kSlotBuilding, .kernel_core_id = 101}), Result::NotFound);
     me.Seed("building 30 901");
-    const auto installed = me.Ask<CmdRspActiveKernelCore>(CmdReqActiveKernelCore{.build_id = kSlotBuilding, .kernel_core_id = 101});
+    const auto installed =
+        me.Ask<CmdRspActiveKernelCore>(CmdReqActiveKernelCore{.build_id = kSlotBuilding, .kernel_core_id = 101});
     EXPECT_EQ(installed->build_core->build_cores.First()->build_id, kSlotBuilding);
 
     const auto modules = [&] { return me.Data().db_user_core_models->user_core_models; };
     const List<int> all = modules().Map([](const auto& module) { return module->inst_id; });
     EXPECT_EQ(me.ResultOf(CmdReqEquipmentModel{.build_core_id = 101, .build_model_ids = {all[1], 0, 0}}),
               Result::NotAllowed);
-    const auto filled = me.Ask<CmdRspEquipmentModel>(CmdReqEquipmentModel{.build_core_id = 101, .build_model_ids = all});
+    const auto filled =
+        me.Ask<CmdRspEquipmentModel>(CmdReqEquipmentModel{.build_core_id = 101, .build_model_ids = all});
     EXPECT_EQ(filled->build_model_ids, all);
     EXPECT_EQ(modules()[0]->model_status, 1);
     EXPECT_EQ(me.ResultOf(CmdReqDecomposeModel{.inst_id = all[0]}), Result::NotAllowed);

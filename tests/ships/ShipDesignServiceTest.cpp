@@ -1,5 +1,5 @@
-#include "ships/model/ShipDesignSession.h"
 #include "ships/ShipsTest.h"
+#include "ships/model/ShipDesignSession.h"
 #include "ui/view/Alert.h"
 
 namespace zen {
@@ -24,8 +24,8 @@ TEST_F(ShipDesignServiceTest, RepliesPatchThePlansAndTellTheViews) {
     Plans()->ReqSaveDesign(OwnPlan(0, 2));
     Home().plan_info->planing_info.RemoveLast();
     EXPECT_EQ(LastSent<CmdReqSaveShipPlan>()->plan_info->first_inst_id, 2);
-    Receive(CmdRspSaveShipPlan{.plan_info = Share(WarShipPlanningInfo{.inst_id = 9, .name = "Own", .first_inst_id = 2,
-                                                                      .start_ship_id = 2})});
+    Receive(CmdRspSaveShipPlan{
+        .plan_info = Share(WarShipPlanningInfo{.inst_id = 9, .name = "Own", .first_inst_id = 2, .start_ship_id = 2})});
     EXPECT_THAT(TakeEvents(), ElementsAre("SHIP_DESIGN_CHANGE"));
     EXPECT_EQ(Plans()->GetPlanningInfoByInstID(9)->first_inst_id, 2);
     EXPECT_EQ(Plans()->DIYDesignNum(), 1);
@@ -125,7 +125,8 @@ TEST_F(ShipDesignServiceTest, AClassWithoutAUsablePlanHasNoDefault) {
 TEST_F(ShipDesignServiceTest, LicensedAndUnsavedPlansAreLeftOutWhereTheyMust) {
     const auto licensed = StockPlan(12, 1501);
     Home().plan_info->planing_info.Add(licensed);
-    Home().plan_info->planing_info.Add(Share(WarShipPlanningInfo{.inst_id = 0, .first_inst_id = 1, .start_ship_id = 1}));
+    Home().plan_info->planing_info.Add(
+        Share(WarShipPlanningInfo{.inst_id = 0, .first_inst_id = 1, .start_ship_id = 1}));
     EXPECT_FALSE(Plans()->CanUseDesignList().Contains(licensed));
     EXPECT_EQ(Plans()->CanUseDesignList().Count(), 8);
     EXPECT_EQ(Plans()->GetALLDesignVOList().Count(), 7);
@@ -154,7 +155,8 @@ TEST_F(ShipDesignServiceTest, CountsTheShipsOfAPlanWhereverTheyAre) {
     EXPECT_EQ(Plans()->GetHowManyShipsUseThisDesignByInst(2), 11);
     EXPECT_EQ(Plans()->GetHowManyShipsUseThisDesignByInst(3), 0);
 
-    for (const auto& [type, civil] : {std::pair{3, true}, {8, true}, {14, true}, {20, true}, {13, false}, {21, false}}) {
+    for (const auto& [type, civil] :
+         {std::pair{3, true}, {8, true}, {14, true}, {20, true}, {13, false}, {21, false}}) {
         EXPECT_EQ(ShipDesignService::judgmentIsCivilShipByArmyShowInfo(Share(ArmyShowInfo{.type = type})), civil);
     }
 }

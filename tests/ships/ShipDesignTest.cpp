@@ -1,7 +1,7 @@
 #include "heroes/tables/HeroRows.h"
 #include "rules/tables/FuncDescVO.h"
-#include "ships/model/ShipDesignVO.h"
 #include "ships/ShipsTest.h"
+#include "ships/model/ShipDesignVO.h"
 
 namespace zen {
 namespace {

@@ -1,7 +1,7 @@
-#include "ships/tables/ShipDesignSkillProxy.h"
-#include "ships/model/ShipDesignSession.h"
-#include "startup/Configuration.h"
 #include "ships/ShipsTest.h"
+#include "ships/model/ShipDesignSession.h"
+#include "ships/tables/ShipDesignSkillProxy.h"
+#include "startup/Configuration.h"
 
 namespace zen {
 namespace {
@@ -95,7 +95,8 @@ TEST_F(ShipTablesTest, SlotsListWhatFitsAndIsOpen) {
 
     Home().piece_info->unlock_list.Add(102); // the mass driver's blueprint
     EXPECT_TRUE(Tables()->getDWeaponVOListBySizeList({22}).Any([](const auto& weapon) { return weapon->id == 52; }));
-    EXPECT_FALSE(Tables()->getDPowerPartVOListBySizeList({13}).Any([](const auto& part) { return part->classID == 5; }));
+    EXPECT_FALSE(
+        Tables()->getDPowerPartVOListBySizeList({13}).Any([](const auto& part) { return part->classID == 5; }));
     EXPECT_THAT(Tables()->getDWeaponVOListBySizeList({}), IsEmpty());
 }
 
@@ -103,8 +104,8 @@ TEST_F(ShipTablesTest, PackagingGroupsByClassInTheOrderTheyCome) {
     const auto row = [](int classID, int size, int id) {
         return Share(DesignWeaponVO{.id = id, .size = size, .classID = classID});
     };
-    const auto groups = ShipDesignProxy::packagingDesignWeaponGroupVOList(
-        {row(7, 3, 73), row(4, 1, 41), row(7, 1, 71), row(7, 2, 72)});
+    const auto groups =
+        ShipDesignProxy::packagingDesignWeaponGroupVOList({row(7, 3, 73), row(4, 1, 41), row(7, 1, 71), row(7, 2, 72)});
     ASSERT_EQ(groups.Count(), 2);
     EXPECT_EQ(groups[0]->classID, 7);
     EXPECT_THAT(groups[0]->Places().Map([](const auto& place) { return place->id; }), ElementsAre(71, 72, 73, 0, 0));
@@ -124,7 +125,8 @@ TEST_F(ShipTablesTest, PackagingGroupsByClassInTheOrderTheyCome) {
 
 TEST_F(ShipTablesTest, PartGroupsTakeTheirSkillsAndSetsFromTheirSizes) {
     const auto part = [](int size, int suit, List<int> skills) {
-        return Share(DesignPowerPartVO{.id = 80 + size, .size = size, .classID = 8, .SuitID = suit, .SkillIDList = skills});
+        return Share(
+            DesignPowerPartVO{.id = 80 + size, .size = size, .classID = 8, .SuitID = suit, .SkillIDList = skills});
     };
     const auto group = ShipDesignProxy::packagingDesignPowerPartGroupVOList(
                            {part(1, 0, {}), part(2, 1, {5, 6}), part(3, 0, {}), part(4, 2, {})})

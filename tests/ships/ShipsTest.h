@@ -24,7 +24,8 @@ protected:
 
     /// The stock plan of a start ship, as a new account has it.
     static Ptr<WarShipPlanningInfo> StockPlan(int inst, int startShip) {
-        const Ptr<WarShipPlanningInfo> plan = Tables()->GetDesignInitialShipVOByID(startShip)->shipDesignVO()->warShipPlanningInfo;
+        const Ptr<WarShipPlanningInfo> plan =
+            Tables()->GetDesignInitialShipVOByID(startShip)->shipDesignVO()->warShipPlanningInfo;
         plan->inst_id = plan->first_inst_id = inst;
         plan->name = fmt::format("ship_class_name_{}", startShip);
         return plan;

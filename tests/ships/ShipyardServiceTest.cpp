@@ -1,7 +1,7 @@
-#include "rules/model/ProgressService.h"
-#include "ships/model/RepairShipSerivce.h"
 #include "ships/model/ShipyardService.h"
+#include "rules/model/ProgressService.h"
 #include "ships/ShipsTest.h"
+#include "ships/model/RepairShipSerivce.h"
 #include "station/model/AdvancedBuildingVO.h"
 
 namespace zen {
@@ -117,10 +117,12 @@ TEST_F(ShipyardServiceTest, RecoveredShipsJoinTheirStacksInTheDock) {
     Repairs()->reqRecycle();
     EXPECT_TRUE(LastSent<CmdReqRecycle>());
     Receive(CmdRspRecycle{
-        .army_repair_info = Share(ArmyRepairInfo{.repair_army = {
-                                                     Share(ArmyDesc{.soldier_type = 2, .soldier_num = 2, .total_hp = 400}),
-                                                     Share(ArmyDesc{.soldier_type = 3, .soldier_num = 1, .total_hp = 90}),
-                                                 }}),
+        .army_repair_info =
+            Share(ArmyRepairInfo{.repair_army =
+                                     {
+                                         Share(ArmyDesc{.soldier_type = 2, .soldier_num = 2, .total_hp = 400}),
+                                         Share(ArmyDesc{.soldier_type = 3, .soldier_num = 1, .total_hp = 90}),
+                                     }}),
         .army_hospital_info = Share(ArmyHospital{.leader_ship = 0}),
     });
     EXPECT_THAT(TakeEvents(), ElementsAre("RSP_RECYCLE_HOSPITAL"));

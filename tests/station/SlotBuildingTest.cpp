@@ -25,9 +25,11 @@ protected:
             Share(DBCoreModel{.model_id = row, .inst_id = inst, .model_status = status, .core_id = core}));
     }
     static Ptr<DBBuildCore> OwnCore(int row, int building, List<int> modules, uint32_t coolDown = 0) {
-        return Home().db_new_build_core->build_cores.Add(Share(DBBuildCore{
-            .build_core_id = row, .build_id = building, .build_model_ids = modules, .cool_down_time = coolDown,
-            .type = row / 100}));
+        return Home().db_new_build_core->build_cores.Add(Share(DBBuildCore{.build_core_id = row,
+                                                                           .build_id = building,
+                                                                           .build_model_ids = modules,
+                                                                           .cool_down_time = coolDown,
+                                                                           .type = row / 100}));
     }
 };
 
@@ -103,8 +105,8 @@ TEST_F(SlotBuildingTest, RepliesChangeCoresAndModules) {
 
     Receive(CmdRspDecomposeModel{.model_material = New<DBModelMaterial>(), .model_inst_id = 22});
     Receive(CmdRspDecomposeModel{.model_material = New<DBModelMaterial>(), .model_inst_id = 99});
-    EXPECT_THAT(TakeEvents(), ElementsAre("ON_NOTICE_MATIRALS_CHANGE", "ON_NOTICE_MODULE_Change", "ON_DISMANTLE_SUCCESS",
-                                          "ON_NOTICE_MATIRALS_CHANGE", "ON_DISMANTLE_SUCCESS"));
+    EXPECT_THAT(TakeEvents(), ElementsAre("ON_NOTICE_MATIRALS_CHANGE", "ON_NOTICE_MODULE_Change",
+                                          "ON_DISMANTLE_SUCCESS", "ON_NOTICE_MATIRALS_CHANGE", "ON_DISMANTLE_SUCCESS"));
     Receive(CmdRspActiveKernelCore{.build_core = New<DBNewBuildCore>()});
     EXPECT_THAT(Slots()->GetOwnAdvancedBuildingCoreVOList(), IsEmpty());
 }
@@ -112,13 +114,16 @@ TEST_F(SlotBuildingTest, RepliesChangeCoresAndModules) {
 TEST_F(SlotBuildingTest, AnUpgradeTellsWhetherItRunsOrIsDone) {
     Own(21, 31);
     const auto job = Job(8, ProgressType::ModelProgress, "21", 600);
-    Receive(CmdRspUpdateModel{.core_model = Share(DBCoreModel{.model_id = 31, .inst_id = 21}), .pro_info = job,
-                              .model_material = New<DBModelMaterial>(), .cash = 5});
-    EXPECT_THAT(TakeEvents(), ElementsAre("ON_NOTICE_MATIRALS_CHANGE", "ON_PROGRESS_UPDATE",
-                                          "ON_UPGRADE_SUCCESS", "ON_SHOW_UPGRADE_SUCCESS"));
+    Receive(CmdRspUpdateModel{.core_model = Share(DBCoreModel{.model_id = 31, .inst_id = 21}),
+                              .pro_info = job,
+                              .model_material = New<DBModelMaterial>(),
+                              .cash = 5});
+    EXPECT_THAT(TakeEvents(), ElementsAre("ON_NOTICE_MATIRALS_CHANGE", "ON_PROGRESS_UPDATE", "ON_UPGRADE_SUCCESS",
+                                          "ON_SHOW_UPGRADE_SUCCESS"));
     EXPECT_EQ(Slots()->ModelProgressInfo()->progress_inst, 8);
     Receive(CmdRspUpdateModel{.core_model = Share(DBCoreModel{.model_id = 32, .inst_id = 21}),
-                              .model_material = New<DBModelMaterial>(), .cash = 5});
+                              .model_material = New<DBModelMaterial>(),
+                              .cash = 5});
     EXPECT_THAT(TakeEvents(), ElementsAre("ON_NOTICE_MATIRALS_CHANGE", "ON_UPGRADE_SUCCESS", "ON_UPGRADE_COMPELTE"));
     EXPECT_EQ(LastEvent(SlotBuildingService::OnUpgradeCompelte).Data().As<int>(), 32);
     Refuse(CmdID::RspUpdateModel, 9);
@@ -126,15 +131,16 @@ TEST_F(SlotBuildingTest, AnUpgradeTellsWhetherItRunsOrIsDone) {
 }
 
 TEST_F(SlotBuildingTest, TheGainOfMaterialsIsToldOnce) {
-    const auto before = Share(DBModelMaterial{.model_materials = {Share(ModelMaterial{.id = 3, .count = 5})},
-                                              .decompose_black_coin = 10});
+    const auto before = Share(
+        DBModelMaterial{.model_materials = {Share(ModelMaterial{.id = 3, .count = 5})}, .decompose_black_coin = 10});
     const auto after = Share(DBModelMaterial{
         .model_materials = {Share(ModelMaterial{.id = 3, .count = 5}), Share(ModelMaterial{.id = 2, .count = 2})},
         .decompose_black_coin = 12});
     EXPECT_EQ(SlotBuildingService::MaterialGainText(before, after),
               "You received: Black coins ×2,Refined Alloy Mesh ×2");
     EXPECT_EQ(SlotBuildingService::MaterialGainText(after, after), "");
-    EXPECT_EQ(SlotBuildingService::MaterialGainText(nullptr, before), "You received: Black coins ×10,Exotic Crystal Matrix ×5");
+    EXPECT_EQ(SlotBuildingService::MaterialGainText(nullptr, before),
+              "You received: Black coins ×10,Exotic Crystal Matrix ×5");
 }
 
 TEST_F(SlotBuildingTest, TheChooserOffersOneModuleOfAClassToACore) {

@@ -28,7 +28,8 @@ Ptr<HeroVO> FindByInst(const List<Ptr<HeroVO>>& heroes, int nInstID, bool forRec
 Ptr<DBHeroInfo> DrawCardService::Record() const { return PlayerRecord(&CUserData::hero_info); }
 
 List<Ptr<HeroVO>> DrawCardService::getOwnHeroVOList() const {
-    List<Ptr<HeroVO>> heroes = Record()->hero_list.Map([](const Ptr<HeroInfo>& info) { return New<HeroVO>(info, false); });
+    List<Ptr<HeroVO>> heroes =
+        Record()->hero_list.Map([](const Ptr<HeroInfo>& info) { return New<HeroVO>(info, false); });
     heroes.Sort([](const Ptr<HeroVO>& a, const Ptr<HeroVO>& b) { return OrderKey(*a) > OrderKey(*b); });
     return heroes;
 }
@@ -58,8 +59,8 @@ void DrawCardService::UpdateHero(const Ptr<HeroInfo>& pHeroInfo) {
     if (!pHeroInfo) return;
     const Ptr<DBHeroInfo> record = Record();
     List<Ptr<HeroInfo>>& owned = record->hero_list;
-    const int index = owned.FindIndex(
-        [&](const Ptr<HeroInfo>& info) { return info->hero_inst_id == pHeroInfo->hero_inst_id; });
+    const int index =
+        owned.FindIndex([&](const Ptr<HeroInfo>& info) { return info->hero_inst_id == pHeroInfo->hero_inst_id; });
     if (index >= 0) {
         owned[index] = pHeroInfo;
     } else {

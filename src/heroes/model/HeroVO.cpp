@@ -72,7 +72,8 @@ std::string HeroVO::FMBoxIconStr() const { return fmt::format("icon/herobox/box_
 std::string HeroVO::nameStr() const { return _firstnameVO->firstname + " " + _familynameVO->familyname; }
 
 int HeroVO::fleetLimitByLv(int lv) const {
-    const Ptr<HeroBaseVO> base = _baseVO && _baseVO->id > 0 ? _baseVO : DrawCardProxy::GetInstance()->getHeroBaseVOByID(0);
+    const Ptr<HeroBaseVO> base =
+        _baseVO && _baseVO->id > 0 ? _baseVO : DrawCardProxy::GetInstance()->getHeroBaseVOByID(0);
     return base->baseLeaderShip + base->leaderShipEachLevel * lv;
 }
 

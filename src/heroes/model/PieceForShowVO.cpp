@@ -12,9 +12,8 @@ constexpr std::string_view kDamagePerRound = "com@DamagePerRoundWithParm";
 } // namespace
 
 PieceForShowVO::PieceForShowVO(Ptr<PieceVO> pPieceVO, Ptr<PieceInfo> pPieceInfo)
-    : type(pPieceVO->type), Rare(pPieceVO->Rare),
-      NumStr(fmt::format("{} / {}", pPieceInfo->num, pPieceVO->MaxCount)), pieceVO(std::move(pPieceVO)),
-      pieceInfo(std::move(pPieceInfo)) {}
+    : type(pPieceVO->type), Rare(pPieceVO->Rare), NumStr(fmt::format("{} / {}", pPieceInfo->num, pPieceVO->MaxCount)),
+      pieceVO(std::move(pPieceVO)), pieceInfo(std::move(pPieceInfo)) {}
 
 std::string PieceForShowVO::RareStr() const { return LM::GetText(fmt::format("com@buleprint_rare{}", Rare)); }
 

@@ -7,7 +7,8 @@
 namespace zen {
 namespace {
 
-Ptr<PieceVO> RowOf(int id) { return PieceProxy::GetInstance()->GetDataVOByID(id); }
+/// Empty for a piece that the table lacks, which is then left out.
+Ptr<PieceVO> RowOf(int id) { return PieceProxy::GetInstance()->FindDataVO(id); }
 
 int Account() {
     const auto login = LoginService::Existing();
@@ -30,7 +31,7 @@ bool PieceService::ThisPieceIDHaveUnlocked(int piid) const { return Record()->un
 
 bool PieceService::ThisPieceCanCombine(const Ptr<PieceInfo>& piinfo) const {
     const Ptr<PieceVO> row = RowOf(piinfo->id);
-    if (row->isCommonPiece) return false;
+    if (!row || row->isCommonPiece) return false;
     const Ptr<PieceForShowVO> common = GetCommonPieceForShowVOByType(row->type);
     const int held = piinfo->num + (common ? common->pieceInfo->num : 0);
     return held >= row->MaxCount && !ThisPieceIDHaveUnlocked(piinfo->id);
@@ -38,7 +39,8 @@ bool PieceService::ThisPieceCanCombine(const Ptr<PieceInfo>& piinfo) const {
 
 bool PieceService::ThisPieceCanCombine(int piceID) const {
     const Ptr<PieceInfo> held = Record()->piece_info.FindBy(&PieceInfo::id, piceID);
-    return held && held->num >= RowOf(piceID)->MaxCount && !ThisPieceIDHaveUnlocked(piceID);
+    const Ptr<PieceVO> row = RowOf(piceID);
+    return held && row && held->num >= row->MaxCount && !ThisPieceIDHaveUnlocked(piceID);
 }
 
 bool PieceService::GetThisPieceVOIsUnlockedByTypeType(int type1, int type2) const {
@@ -48,13 +50,14 @@ bool PieceService::GetThisPieceVOIsUnlockedByTypeType(int type1, int type2) cons
 
 Ptr<PieceForShowVO> PieceService::GetPieceForShowVOByID(int id) const {
     const Ptr<PieceInfo> held = Record()->piece_info.FindBy(&PieceInfo::id, id);
-    return held ? New<PieceForShowVO>(RowOf(id), held) : nullptr;
+    const Ptr<PieceVO> row = RowOf(id);
+    return held && row ? New<PieceForShowVO>(row, held) : nullptr;
 }
 
 Ptr<PieceForShowVO> PieceService::GetCommonPieceForShowVOByType(int ptype) const {
     for (const Ptr<PieceInfo>& held : Record()->piece_info) {
         const Ptr<PieceVO> row = RowOf(held->id);
-        if (row->isCommonPiece && row->type == ptype) return New<PieceForShowVO>(row, held);
+        if (row && row->isCommonPiece && row->type == ptype) return New<PieceForShowVO>(row, held);
     }
     return nullptr;
 }
@@ -63,7 +66,7 @@ List<Ptr<PieceForShowVO>> PieceService::GetPieceForShowVOListByType(int ty) cons
     List<Ptr<PieceForShowVO>> shown;
     for (const Ptr<PieceInfo>& held : Record()->piece_info) {
         const Ptr<PieceVO> row = RowOf(held->id);
-        if (held->num >= 1 && (row->type == ty || row->type == 0)) shown.Add(New<PieceForShowVO>(row, held));
+        if (row && held->num >= 1 && (row->type == ty || row->type == 0)) shown.Add(New<PieceForShowVO>(row, held));
     }
     shown.Sort([](const auto& a, const auto& b) { return SortPieceForShowVOList(a, b) < 0; });
     return shown;

@@ -7,7 +7,7 @@ namespace zen {
 
 /// The player's pieces: how many of each kind are held, and which kinds are combined already. Both live in the login
 /// state (piece_info of the player's record), which the replies patch in place. A held piece whose id the table
-/// lacks throws where its row is needed.
+/// lacks is neither listed nor combinable.
 class PieceService : public TService<PieceService> {
 public:
     /// Data: int, the piece; after a combine, first the common piece used, then the combined one.

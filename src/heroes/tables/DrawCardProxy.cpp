@@ -86,7 +86,8 @@ Ptr<HeroFamilynameVO> ReadFamilyName(const ConfRow& row) {
 }
 
 Ptr<HeroIconVO> ReadPortrait(const ConfRow& row) {
-    return Share(HeroIconVO{.id = row.Int("head_id"), .resID = row.Int("head_resid"), .gender = row.Int("head_gender")});
+    return Share(
+        HeroIconVO{.id = row.Int("head_id"), .resID = row.Int("head_resid"), .gender = row.Int("head_gender")});
 }
 
 Ptr<GiftHeroVO> ReadGift(const ConfRow& row) {
@@ -154,7 +155,8 @@ void DrawCardProxy::SetSource() {
          &ReadFamilyName);
     _IconDic = New<Rows<HeroIconVO>>();
     _IconDic->Set(0, New<HeroIconVO>());
-    for (const ConfRow& element : ConfRow::Load({"captainhead_c", "CaptainHead_Tab", "CaptainHead", ConfBundle::kCommon})) {
+    for (const ConfRow& element :
+         ConfRow::Load({"captainhead_c", "CaptainHead_Tab", "CaptainHead", ConfBundle::kCommon})) {
         const Ptr<HeroIconVO> row = ReadPortrait(element);
         _IconDic->Set(row->id, row);
     }
@@ -217,8 +219,8 @@ std::string DrawCardProxy::getHeroNameStrByTwoID(int nFirstID, int nFamilyID) {
 }
 
 Ptr<HeroVO> DrawCardProxy::getHeroVOZero() {
-    const auto zero = Share(HeroInfo{
-        .hero_id = 0, .hero_exp = 1, .hero_level = 1, .name_id = 1, .family_id = 1, .pic_id = 1, .param = 1});
+    const auto zero = Share(
+        HeroInfo{.hero_id = 0, .hero_exp = 1, .hero_level = 1, .name_id = 1, .family_id = 1, .pic_id = 1, .param = 1});
     return New<HeroVO>(zero, false);
 }
 

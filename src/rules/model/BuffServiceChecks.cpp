@@ -69,7 +69,8 @@ void BuffService::CheckKeLaKenBuff(const Ptr<ItemVO>& pItemVO) {
     const Ptr<DesignInitialShipVO> licensed =
         ShipDesignProxy::GetInstance()->GetDesignInitialShipVOByID(pItemVO->FuncParam);
     if (!licensed) return;
-    const Ptr<ShipDesignVO> current = ShipDesignService::GetInstance()->GetDefaultShipDesignByShipType(licensed->ShipType);
+    const Ptr<ShipDesignVO> current =
+        ShipDesignService::GetInstance()->GetDefaultShipDesignByShipType(licensed->ShipType);
     if (current && current->warShipPlanningInfo->start_ship_id == pItemVO->FuncParam) return;
     Alert::Show(LM::GetText("com@AutoSetKeLaKenToDefault"), {this, &BuffService::okAction}, nullptr, pItemVO);
 }

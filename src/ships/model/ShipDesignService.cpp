@@ -242,9 +242,8 @@ bool ShipDesignService::ThisFirstInstIsDefault(int Fins, int Stype) const {
 }
 
 Ptr<ShipDesignVO> ShipDesignService::GetBaseShipDesignVOByStartShipID(int ssid) const {
-    const Ptr<WarShipPlanningInfo> original = Plans().Find([&](const Ptr<WarShipPlanningInfo>& plan) {
-        return plan->start_ship_id == ssid && IsOriginal(*plan);
-    });
+    const Ptr<WarShipPlanningInfo> original = Plans().Find(
+        [&](const Ptr<WarShipPlanningInfo>& plan) { return plan->start_ship_id == ssid && IsOriginal(*plan); });
     return original ? GetDesignVOByInstID(original->inst_id) : nullptr;
 }
 
@@ -297,7 +296,8 @@ int ShipDesignService::GetHowManyShipsUseThisDesignByInst(int ins) const {
     int ships = countIn(army->army);
     for (const Ptr<ArmyInfo>& fleet : army->out_army_list) ships += countIn(fleet->army_desc);
     if (army->army_hospital) ships += countIn(army->army_hospital->hos_army);
-    for (const Ptr<TrainingInfo>& queue : army->training_info) ships += queue->training_list.CountIf([&](int id) { return id == ins; });
+    for (const Ptr<TrainingInfo>& queue : army->training_info)
+        ships += queue->training_list.CountIf([&](int id) { return id == ins; });
     return ships;
 }
 
@@ -324,10 +324,13 @@ int ShipDesignService::DIYDesignLimit() const {
     const int bought = PlanRecord()->gec_num;
     const Ptr<AdvancedBuildingVO> center = DesignCenter();
     if (!center) return bought;
-    const Ptr<DCenterBuildingVO> row = DCenterBuildingConfProxy::GetInstance()->FindDataVO(center->BuildingBaseInfo->type);
+    const Ptr<DCenterBuildingVO> row =
+        DCenterBuildingConfProxy::GetInstance()->FindDataVO(center->BuildingBaseInfo->type);
     return (row ? row->Design : 0) + bought;
 }
 
-std::string ShipDesignService::DIYDesignNumStr() const { return fmt::format("{} / {}", DIYDesignNum(), DIYDesignLimit()); }
+std::string ShipDesignService::DIYDesignNumStr() const {
+    return fmt::format("{} / {}", DIYDesignNum(), DIYDesignLimit());
+}
 
 } // namespace zen

@@ -57,8 +57,8 @@ std::string PlanDisplayName(const std::string& strName) {
 ShipDesignVO::ShipDesignVO(Ptr<WarShipPlanningInfo> wspInfo) : warShipPlanningInfo(std::move(wspInfo)) {
     const WarShipPlanningInfo& plan = *warShipPlanningInfo;
     instID = plan.inst_id;
-    designInitialShipVO = Required(Tables().GetDesignInitialShipVOByID(plan.start_ship_id), "start ship",
-                                   plan.start_ship_id);
+    designInitialShipVO =
+        Required(Tables().GetDesignInitialShipVOByID(plan.start_ship_id), "start ship", plan.start_ship_id);
     type = designInitialShipVO->ShipType;
     shipArmorTypeVO = ShipArmorTypeProxy::GetInstance()->GetDataVOByID(designInitialShipVO->ArmorTypeID);
     BaseShipVO = Required(Tables().getDesignBaseShipVOByShip_id(plan.start_ship_id), "hull", type);
@@ -170,7 +170,8 @@ int64_t ShipDesignVO::ModuleHP() const {
 
 int64_t ShipDesignVO::PowerPartHP() const {
     int64_t sum = 0;
-    for (const int id : allPowerPartIDList()) sum += Required(Tables().getDesignPowerPartVOByid(id), "power part", id)->_hp;
+    for (const int id : allPowerPartIDList())
+        sum += Required(Tables().getDesignPowerPartVOByid(id), "power part", id)->_hp;
     return sum;
 }
 

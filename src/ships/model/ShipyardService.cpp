@@ -13,8 +13,8 @@ constexpr int64_t kLevelWeight = 10000;
 
 } // namespace
 
-uint32_t ShipyardService::ReqTraining(int nDesignID, int nEnergy, int nMineral, int nCrystal, int nAlloy,
-                                      int nTimeCost, int nShipyardInst, int nCount, bool bBatchBuild) {
+uint32_t ShipyardService::ReqTraining(int nDesignID, int nEnergy, int nMineral, int nCrystal, int nAlloy, int nTimeCost,
+                                      int nShipyardInst, int nCount, bool bBatchBuild) {
     RequireInit();
     // TODO(platform): SpecialEventManager::GetInstance()->OnTraining(nDesignID, nCount)
     return Send(CmdReqTraining{

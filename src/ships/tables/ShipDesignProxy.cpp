@@ -126,9 +126,7 @@ Ptr<DesignModVO> ShipDesignProxy::getDesignModVOByid(int nID) { return Loaded(mo
 
 Ptr<DesignWeaponVO> ShipDesignProxy::getDesignWeaponVOByid(int nID) { return Loaded(WeaponDic).GetOr(nID); }
 
-Ptr<DesignPowerPartVO> ShipDesignProxy::getDesignPowerPartVOByid(int nID) {
-    return Loaded(PowerPartDic).GetOr(nID);
-}
+Ptr<DesignPowerPartVO> ShipDesignProxy::getDesignPowerPartVOByid(int nID) { return Loaded(PowerPartDic).GetOr(nID); }
 
 Ptr<DesignSpecialPartVO> ShipDesignProxy::getDesignSpecialPartVOByid(int nID) {
     return Loaded(SpecialPartDic).GetOr(nID);
@@ -166,23 +164,24 @@ List<Ptr<DesignSpecialPartVO>> ShipDesignProxy::getDSpesialPartVOListByShipType(
     return Where(SpecialPartDic, [&](const DesignSpecialPartVO& part) { return part.shipType == nShipType; });
 }
 
-List<Ptr<DesignSpecialPartVO>> ShipDesignProxy::getSameTypeSpecialPartVOInThisShipTypeByShipTypeAndPartType(
-    int nShipType, int nType) {
+List<Ptr<DesignSpecialPartVO>>
+ShipDesignProxy::getSameTypeSpecialPartVOInThisShipTypeByShipTypeAndPartType(int nShipType, int nType) {
     return Where(SpecialPartDic,
                  [&](const DesignSpecialPartVO& part) { return part.shipType == nShipType && part.type == nType; });
 }
 
 List<Ptr<DesignModVO>> ShipDesignProxy::getSameShipSameTypeDesignModVOByShipTypeAndType(int nShipType, int nType) {
-    return Where(modDic, [&](const DesignModVO& module) { return module.shipType == nShipType && module.type == nType; });
+    return Where(modDic,
+                 [&](const DesignModVO& module) { return module.shipType == nShipType && module.type == nType; });
 }
 
-List<Ptr<DesignWeaponGroupVO>> ShipDesignProxy::packagingDesignWeaponGroupVOList(
-    const List<Ptr<DesignWeaponVO>>& rows) {
+List<Ptr<DesignWeaponGroupVO>>
+ShipDesignProxy::packagingDesignWeaponGroupVOList(const List<Ptr<DesignWeaponVO>>& rows) {
     return Package<DesignWeaponGroupVO>(rows, kWeaponPlaces);
 }
 
-List<Ptr<DesignPowerPartGroupVO>> ShipDesignProxy::packagingDesignPowerPartGroupVOList(
-    const List<Ptr<DesignPowerPartVO>>& rows) {
+List<Ptr<DesignPowerPartGroupVO>>
+ShipDesignProxy::packagingDesignPowerPartGroupVOList(const List<Ptr<DesignPowerPartVO>>& rows) {
     return Package<DesignPowerPartGroupVO>(rows, kPartPlaces);
 }
 

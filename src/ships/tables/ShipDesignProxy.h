@@ -39,13 +39,13 @@ public:
     List<Ptr<DesignPowerPartVO>> GetDesignPowerPartVOListByClassID(int nClassID);
     List<Ptr<DesignSpecialPartVO>> getDSpesialPartVOListByShipType(int nShipType);
     List<Ptr<DesignSpecialPartVO>> getSameTypeSpecialPartVOInThisShipTypeByShipTypeAndPartType(int nShipType,
-                                                                                                int nType);
+                                                                                               int nType);
     List<Ptr<DesignModVO>> getSameShipSameTypeDesignModVOByShipTypeAndType(int nShipType, int nType);
 
     /// Groups by class, in the order in which each class first comes; a class of more than five rows keeps blanks.
     static List<Ptr<DesignWeaponGroupVO>> packagingDesignWeaponGroupVOList(const List<Ptr<DesignWeaponVO>>& rows);
-    static List<Ptr<DesignPowerPartGroupVO>> packagingDesignPowerPartGroupVOList(
-        const List<Ptr<DesignPowerPartVO>>& rows);
+    static List<Ptr<DesignPowerPartGroupVO>>
+    packagingDesignPowerPartGroupVOList(const List<Ptr<DesignPowerPartVO>>& rows);
 
     Ptr<Rows<DesignBaseShipVO>> BaseShipDic;
     Ptr<Rows<DesignModVO>> modDic;

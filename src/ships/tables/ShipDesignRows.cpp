@@ -122,8 +122,8 @@ Ptr<ShipDesignVO> DesignInitialShipVO::shipDesignVO() const {
     plan->rare = Rare;
     plan->name = NameStr;
     for (int k = 0; k < modIDList.Count(); ++k) {
-        plan->module_list.Add(Share(ModuleInfo{
-            .module_id = modIDList[k], .weapon_list = weaponDic.GetOr(k), .equip_list = partDic.GetOr(k)}));
+        plan->module_list.Add(Share(
+            ModuleInfo{.module_id = modIDList[k], .weapon_list = weaponDic.GetOr(k), .equip_list = partDic.GetOr(k)}));
     }
     return New<ShipDesignVO>(plan);
 }

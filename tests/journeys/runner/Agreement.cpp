@@ -53,10 +53,22 @@ std::string CompareBag(const CUserData& client, const sandbox::Player& server) {
     return Differ("the bag", BagOf(client), BagOf(server.Data()));
 }
 
+std::string CompareShipPlans(const CUserData& client, const sandbox::Player& server) {
+    const auto ids = [](const CUserData& data) {
+        std::vector<int> plans;
+        if (data.plan_info) {
+            for (const Ptr<WarShipPlanningInfo>& plan : data.plan_info->planing_info) plans.push_back(plan->inst_id);
+        }
+        return plans;
+    };
+    return Differ("the ship plans", ids(client), ids(server.Data()));
+}
+
 constexpr Comparison kComparisons[] = {
     CompareBalance,
     CompareResources,
     CompareBag,
+    CompareShipPlans,
 };
 
 } // namespace

@@ -137,8 +137,8 @@ void SlotBuildingService::OnMaterials(const CmdRspMaterialChange& reply) { Repla
 
 void SlotBuildingService::OnSkillUsed(const CmdRspAddCoreBuff& reply) {
     ItemService::GetInstance()->SetUserItemCount(reply.item_id, reply.item_num);
-    const Ptr<BuildingCoreVO> core = BuildingCoreProxy::GetInstance()->GetDataVOByID(reply.core_id);
-    if (core->BuffID == kGalaxyBuff) {
+    const Ptr<BuildingCoreVO> core = BuildingCoreProxy::GetInstance()->FindDataVO(reply.core_id);
+    if (core && core->BuffID == kGalaxyBuff) {
         // TODO(hud): GameHint::Show(LM::GetText("com@SaFenSuccess"), nullptr, true)
     }
     DispatchEvent(ON_USE_CORE_BUFF_SUCCESS, reply.core_id);
@@ -164,8 +164,9 @@ std::string SlotBuildingService::MaterialGainText(const Ptr<DBModelMaterial>& pO
     for (const Ptr<ModelMaterial>& entry : pNew->model_materials) {
         const int gain = entry->count - CountOf(pOld, entry->id);
         if (gain < 1) continue;
-        const Ptr<ModuleResourceVO> row = ModuleResourceConfProxy::GetInstance()->GetDataVOByID(entry->id);
-        pieces.Add(row->Name + LM::GetText("com@NumValue", gain));
+        if (const auto row = ModuleResourceConfProxy::GetInstance()->FindDataVO(entry->id)) {
+            pieces.Add(row->Name + LM::GetText("com@NumValue", gain));
+        }
     }
     if (pieces.Empty()) return {};
     std::string joined = pieces.First();
@@ -197,7 +198,8 @@ Ptr<ModuleVO> SlotBuildingService::GetModuleVOByInstID(int instID) const {
 }
 
 List<Ptr<AdvancedModuleVO>> SlotBuildingService::GetAllAdvancedModuleVOList() const {
-    return UserCoreModels()->user_core_models.Map([](const Ptr<DBCoreModel>& module) { return New<AdvancedModuleVO>(module); });
+    return UserCoreModels()->user_core_models.Map(
+        [](const Ptr<DBCoreModel>& module) { return New<AdvancedModuleVO>(module); });
 }
 
 List<Ptr<AdvancedModuleVO>> SlotBuildingService::GetOwnAdvancedModuleVOListByType(int ty) const {
@@ -224,8 +226,8 @@ List<Ptr<AdvancedModuleVO>> SlotBuildingService::GetOwnCanUseAdvancedModuleVOLis
     });
 }
 
-List<Ptr<AdvancedModuleVO>> SlotBuildingService::GetAdvancedModuleVOListByDBBuildCore(
-    const Ptr<DBBuildCore>& dbc) const {
+List<Ptr<AdvancedModuleVO>>
+SlotBuildingService::GetAdvancedModuleVOListByDBBuildCore(const Ptr<DBBuildCore>& dbc) const {
     List<Ptr<AdvancedModuleVO>> modules;
     if (!dbc || dbc->build_id == 0) return modules;
     for (const int inst : dbc->build_model_ids) {
@@ -236,11 +238,12 @@ List<Ptr<AdvancedModuleVO>> SlotBuildingService::GetAdvancedModuleVOListByDBBuil
 }
 
 List<Ptr<AdvancedBuildingCoreVO>> SlotBuildingService::GetOwnAdvancedBuildingCoreVOList() const {
-    return NewBuildCore()->build_cores.Map([](const Ptr<DBBuildCore>& core) { return New<AdvancedBuildingCoreVO>(core); });
+    return NewBuildCore()->build_cores.Map(
+        [](const Ptr<DBBuildCore>& core) { return New<AdvancedBuildingCoreVO>(core); });
 }
 
-List<Ptr<AdvancedBuildingCoreVO>> SlotBuildingService::GetCanUseAdvancedBuildingCoreVOListByBuildingCorePosVO(
-    const Ptr<BuildingCorePosVO>& bcp) const {
+List<Ptr<AdvancedBuildingCoreVO>>
+SlotBuildingService::GetCanUseAdvancedBuildingCoreVOListByBuildingCorePosVO(const Ptr<BuildingCorePosVO>& bcp) const {
     return GetOwnAdvancedBuildingCoreVOList().Where([&](const Ptr<AdvancedBuildingCoreVO>& core) {
         return bcp && bcp->CanUseType.Contains(core->dbBuildCore->type);
     });

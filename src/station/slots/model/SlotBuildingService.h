@@ -62,8 +62,8 @@ public:
     List<Ptr<AdvancedModuleVO>> GetAdvancedModuleVOListByDBBuildCore(const Ptr<DBBuildCore>& dbc) const;
     List<Ptr<AdvancedBuildingCoreVO>> GetOwnAdvancedBuildingCoreVOList() const;
     /// The player's cores of the types that the building takes, installed elsewhere or not.
-    List<Ptr<AdvancedBuildingCoreVO>> GetCanUseAdvancedBuildingCoreVOListByBuildingCorePosVO(
-        const Ptr<BuildingCorePosVO>& bcp) const;
+    List<Ptr<AdvancedBuildingCoreVO>>
+    GetCanUseAdvancedBuildingCoreVOListByBuildingCorePosVO(const Ptr<BuildingCorePosVO>& bcp) const;
     Ptr<AdvancedBuildingCoreVO> GetAdvancedBuildingCoreVOByType(int ct) const;
     Ptr<DBBuildCore> GetDBBuildCoreByCoreType(int ct) const;
     bool HaveCoreBuffByCoreType(int ct) const;

@@ -10,7 +10,8 @@ class AdvancedModuleVO;
 /// A slot of a core: where it is drawn, which type of module it takes, and how large it is drawn.
 class SlotBuildingSlotVO {
 public:
-    SlotBuildingSlotVO(float x, float y, int nSlotType, float fScale) : pos(x, y), slotype(nSlotType), slotsacle(fScale) {}
+    SlotBuildingSlotVO(float x, float y, int nSlotType, float fScale)
+        : pos(x, y), slotype(nSlotType), slotsacle(fScale) {}
 
     Vec2 pos;
     int slotype = 0;

@@ -35,8 +35,8 @@ Ptr<AwardVO> BuildingCoreVO::SkillCostAwardVO() const {
 List<Ptr<SlotBuildingSlotVO>> BuildingCoreVO::BSlotVOList() const {
     List<Ptr<SlotBuildingSlotVO>> slots;
     for (int i = 0; i < SlotPosList.Count(); ++i) {
-        slots.Add(New<SlotBuildingSlotVO>(SlotPosList[i].x, SlotPosList[i].y, SlotTypeList.GetOr(i),
-                                          SlotScaleList.GetOr(i)));
+        slots.Add(
+            New<SlotBuildingSlotVO>(SlotPosList[i].x, SlotPosList[i].y, SlotTypeList.GetOr(i), SlotScaleList.GetOr(i)));
     }
     return slots;
 }

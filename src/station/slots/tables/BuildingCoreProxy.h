@@ -87,8 +87,7 @@ public:
 
 class BuildingCorePosProxy : public TConfProxy<BuildingCorePosProxy, BuildingCorePosVO> {
 public:
-    BuildingCorePosProxy()
-        : TConfProxy({"coreposition_c", "CorePosition_Tab", "CorePosition", ConfBundle::kCommon}) {}
+    BuildingCorePosProxy() : TConfProxy({"coreposition_c", "CorePosition_Tab", "CorePosition", ConfBundle::kCommon}) {}
 
 private:
     Ptr<BuildingCorePosVO> OnParserNode(const ConfRow& row) override;

@@ -26,10 +26,12 @@ Ptr<FuncDescVO> ModuleVO::FuncDes() const {
     return m_FuncDes;
 }
 
-int64_t ModuleVO::GainCostTime() const { return CalculateBuffUtil::GetReducingValue(UpdateTime, {kModuleUpgradeSpeed}); }
+int64_t ModuleVO::GainCostTime() const {
+    return CalculateBuffUtil::GetReducingValue(UpdateTime, {kModuleUpgradeSpeed});
+}
 
-List<Ptr<ModuleVO>> SlotBuildingModuleConfProxy::GetRemainMinLevelModuleListByClass(
-    const List<Ptr<AdvancedModuleVO>>& owned) {
+List<Ptr<ModuleVO>>
+SlotBuildingModuleConfProxy::GetRemainMinLevelModuleListByClass(const List<Ptr<AdvancedModuleVO>>& owned) {
     List<Ptr<ModuleVO>> remaining = GetDataVOList().Where([&](const Ptr<ModuleVO>& row) {
         return row->Level == 1 && !owned.Any([&](const Ptr<AdvancedModuleVO>& module) {
             const Ptr<ModuleVO> kind = module->ModuleVO();
