@@ -1,6 +1,6 @@
 #include "heroes/tables/DrawCardProxy.h"
 
-#include "core/ConfRow.h"
+#include "core/KeyedRows.h"
 #include "heroes/model/HeroVO.h"
 #include "rules/model/CalculateBuffUtil.h"
 #include "rules/tables/FuncDescVO.h"
@@ -16,18 +16,8 @@ template <class Row>
 using Rows = DrawCardProxy::Rows<Row>;
 
 template <class Row>
-int KeyOf(const Row& row) {
-    return row.id;
-}
-int KeyOf(const HeroEXPVO& row) { return row.level; }
-
-template <class Row>
 void Load(Ptr<Rows<Row>>& rows, ConfSource source, Ptr<Row> (*read)(const ConfRow&)) {
-    rows = New<Rows<Row>>();
-    for (const ConfRow& element : ConfRow::Load(source)) {
-        const Ptr<Row> row = read(element);
-        rows->Set(KeyOf(*row), row);
-    }
+    LoadKeyedRows(rows, source, read, [](const Row& row) { return row.id; });
 }
 
 Ptr<HeroEXPVO> ReadLevel(const ConfRow& row) {
@@ -147,7 +137,8 @@ void DrawCardProxy::OnInitialize() {
 }
 
 void DrawCardProxy::SetSource() {
-    Load(_EXPDic, {"cardexp_c", "CaptainExp_Tab", "CaptainExp"}, &ReadLevel);
+    LoadKeyedRows(_EXPDic, {"cardexp_c", "CaptainExp_Tab", "CaptainExp"}, &ReadLevel,
+                  [](const HeroEXPVO& row) { return row.level; });
     Load(_BaseDic, {"captaincard_c", "Captain_Tab", "Captain", ConfBundle::kCommon}, &ReadKind);
     Load(_SkillDic, {"trait_c", "Trait_Tab", "Trait"}, &ReadSkill);
     Load(_FirstnameDic, {"captainname_c", "CaptainName_Tab", "CaptainName", ConfBundle::kCommon}, &ReadFirstName);

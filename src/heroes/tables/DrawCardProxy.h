@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/OrderedMap.h"
+#include "core/KeyedRows.h"
 #include "core/TInstance.h"
 #include "heroes/tables/HeroRows.h"
 
@@ -13,7 +13,7 @@ class HeroVO;
 class DrawCardProxy : public TInstance<DrawCardProxy> {
 public:
     template <class Row>
-    using Rows = OrderedMap<int, Ptr<Row>>;
+    using Rows = KeyedRows<Row>;
 
     DrawCardProxy();
 

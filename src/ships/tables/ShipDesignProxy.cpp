@@ -1,6 +1,6 @@
 #include "ships/tables/ShipDesignProxy.h"
 
-#include "core/ConfRow.h"
+#include "core/KeyedRows.h"
 #include "heroes/model/PieceService.h"
 #include "startup/Configuration.h"
 
@@ -13,20 +13,12 @@ constexpr int kPlaces = 5;
 enum PieceKind { kWeaponPiece = 1, kPowerPartPiece = 2 };
 
 template <class Row>
-void Load(Ptr<ShipDesignProxy::Rows<Row>>& rows, ConfSource source, Ptr<Row> (*read)(const ConfRow&)) {
-    rows = New<ShipDesignProxy::Rows<Row>>();
-    for (const ConfRow& element : ConfRow::Load(source)) {
-        const Ptr<Row> row = read(element);
-        rows->Set(row->id, row);
-    }
+void Load(Ptr<KeyedRows<Row>>& rows, ConfSource source, Ptr<Row> (*read)(const ConfRow&)) {
+    LoadKeyedRows(rows, source, read, [](const Row& row) { return row.id; });
 }
 
-void Load(Ptr<ShipDesignProxy::Rows<DesignInitialShipVO>>& rows, ConfSource source) {
-    rows = New<ShipDesignProxy::Rows<DesignInitialShipVO>>();
-    for (const ConfRow& element : ConfRow::Load(source)) {
-        const Ptr<DesignInitialShipVO> row = ShipDesignRows::ReadStartShip(element);
-        rows->Set(row->ID, row);
-    }
+void Load(Ptr<KeyedRows<DesignInitialShipVO>>& rows, ConfSource source) {
+    LoadKeyedRows(rows, source, &ShipDesignRows::ReadStartShip, [](const DesignInitialShipVO& row) { return row.ID; });
 }
 
 template <class Row>

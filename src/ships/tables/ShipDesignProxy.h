@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/KeyedRows.h"
 #include "core/TInstance.h"
 #include "ships/tables/DesignPartGroupVO.h"
 
@@ -13,7 +14,7 @@ namespace zen {
 class ShipDesignProxy : public TInstance<ShipDesignProxy> {
 public:
     template <class Row>
-    using Rows = OrderedMap<int, Ptr<Row>>;
+    using Rows = KeyedRows<Row>;
 
     ShipDesignProxy();
 
