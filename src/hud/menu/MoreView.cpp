@@ -5,6 +5,8 @@
 #include "hud/HudAnalytics.h"
 #include "hud/menu/OptionView.h"
 #include "login/LoginService.h"
+#include "login/views/AccountView.h"
+#include "login/views/InviteCodeView.h"
 #include "startup/GameConfig.h"
 #include "station/views/PrisonView.h"
 #include "ui/widgets/NumPanel.h"
@@ -97,7 +99,7 @@ void MoreView::OnRankingListBtnClick() {
 
 void MoreView::OnAccountBtnClick() {
     SendHudEvent("btn_account");
-    // TODO(login): AccountView::Create()
+    AccountView::Create();
     DestroyCanvas();
 }
 
@@ -121,7 +123,7 @@ void MoreView::OnPokedexBtnClick() {
 
 void MoreView::OnInviteCode() {
     SendHudEvent("btn_promocode");
-    // TODO(login): InviteCodeView::create()
+    InviteCodeView::create();
     DestroyCanvas();
 }
 
