@@ -1,5 +1,6 @@
 #include "hud/feedback/GameHint.h"
 #include "hud/feedback/ListenEvent.h"
+#include "hud/feedback/SceneWidgets.h"
 #include "hud/menu/MainMenuResourcePanel.h"
 #include "hud/menu/MainMenuView.h"
 #include "hud/menu/MoreView.h"
@@ -12,6 +13,8 @@ namespace zen {
 
 void RegisterHudComponents() {
     RegisterComponents<GameHint, ListenEvent>();
+    RegisterComponents<SpriteFull, DisableWhenMouseDown, SetCameraCullingMask, ChooseFrame, AlignInatanceObject,
+                       ObjectToggle>();
     RegisterComponents<MainMenuView, UserInfoPanel, CommandPanel, ItemNumPanel, MoreNumPanel, NameIconPanel>();
     RegisterComponents<MainMenuResourcePanel, ShowAttributesUtil, MoreView, MoreViewSetAlpha, OptionView>();
     RegisterComponents<QuickHintView, QuickHintInfoView, QuickHintInfoEventBuffPanel, QuickHintInfoSlotBuffPanel>();

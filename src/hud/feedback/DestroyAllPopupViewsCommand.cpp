@@ -2,6 +2,7 @@
 
 #include "core/DelayCall.h"
 #include "engine/scene/Scene.h"
+#include "station/scene/StationManager.h"
 #include "ui/view/Alert.h"
 #include "ui/view/KeyManager.h"
 
@@ -16,7 +17,7 @@ void DestroyAllPopupViewsCommand::Excute(const Value& /*pParam*/) {
         }
         DelayCall::Call(&DestroyAllPopupViewsCommand::DestroyView, kDelay, Value(std::move(views)));
     }
-    // TODO(station): if (StationManager::HasInstance()) StationManager::GetInstance()->Reset()
+    if (StationManager::HasInstance()) StationManager::GetInstance()->Reset();
 }
 
 void DestroyAllPopupViewsCommand::DestroyView(const Value& views) {

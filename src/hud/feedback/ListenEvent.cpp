@@ -13,7 +13,6 @@
 #include "station/research/tables/ResearchConfProxy.h"
 #include "station/tables/BuildingConfProxy.h"
 #include "station/views/BuildingSelectSession.h"
-#include "station/views/BuildingSelectSession.h"
 #include "ui/sound/SoundManager.h"
 #include "ui/view/Alert.h"
 

@@ -22,6 +22,7 @@
 #include "startup/ABLoader.h"
 #include "startup/GameConfig.h"
 #include "startup/LevelNameEnum.h"
+#include "startup/scene/ThroughLoading.h"
 #include "ui/effects/AnimatorCall.h"
 #include "ui/view/Alert.h"
 #include "ui/view/ViewManager.h"
@@ -227,14 +228,14 @@ bool MainMenuView::PlaceEffect(const Ref<Node>& pButton, std::string_view strNam
 void MainMenuView::OnStationBtnClick() {
     if (!PlaceEffect(m_StationButton, "StationButtonEffect"))
         Log::Error("MainMenuView - StationButtonEffect is missing!");
-    // TODO(startup): ThroughLoading::LoadScene(LevelNameEnum::StationScene)
+    ThroughLoading::LoadScene(LevelNameEnum::StationScene);
 }
 
 void MainMenuView::OnGalaxyBtnClick() {
     if (!PlaceEffect(m_GalaxyButton, "GalaxyButtonEffect")) Log::Error("MainMenuView - GalaxyButtonEffect is missing!");
     // TODO(galaxy): unless LoginService::IsInTutoGalaxy(), when the server of GalaxyCreator's star node differs from
     //               NodeProxy::K, set NodeProxy::K to the server of the player's position
-    // TODO(startup): ThroughLoading::LoadScene(LevelNameEnum::GalaxyScene())
+    // TODO(galaxy): ThroughLoading::LoadScene(LevelNameEnum::GalaxyScene())
 }
 
 void MainMenuView::OnStarCloudBtnClick() {
@@ -242,7 +243,7 @@ void MainMenuView::OnStarCloudBtnClick() {
         Log::Error("MainMenuView - StarCloudButtonEffect is missing!");
     }
     // TODO(starcloud): if PvPService::isServerPvPOpen() and NodeProxy::K != LoginService::BaseK(), show BaseK
-    // TODO(startup): ThroughLoading::LoadScene(LevelNameEnum::StarCloudScene)
+    // TODO(starcloud): ThroughLoading::LoadScene(LevelNameEnum::StarCloudScene)
 }
 
 void MainMenuView::OnUnionBtnClick() {

@@ -15,10 +15,12 @@
 #include "rules/model/ProgressService.h"
 #include "rules/model/ProgressUpdateManager.h"
 #include "startup/LevelNameEnum.h"
+#include "startup/scene/ThroughLoading.h"
 #include "station/model/BuildingService.h"
 #include "station/research/model/ResearchService.h"
 #include "station/research/tables/ResearchConfProxy.h"
 #include "station/research/views/ResearchView.h"
+#include "station/scene/StationManager.h"
 #include "ui/block/DisableButton.h"
 #include "ui/list/SimpleVList.h"
 #include "ui/widgets/NumPanel.h"
@@ -26,6 +28,7 @@
 namespace zen {
 namespace {
 
+constexpr std::string_view kCoreQueue = "11";
 constexpr std::string_view kRepairIcon = "icon/other/Repair";
 /// In Russian the "free" label does not fit over the icon.
 constexpr int kRussian = 3;
@@ -169,17 +172,18 @@ void QuickHintProgressRender::OnGotoBtnClick() {
     SendHudEvent("btn_queue", m_RenderType);
     switch (m_RenderType) {
     case kBuildings:
-        // TODO(station): the station's fly-to target: without a job the ring of the station level, for the core's
-        //                queue ring 1, else the building position param
+        AimStation();
         if (Scene::ActiveName() != LevelNameEnum::StationScene) {
-            // TODO(startup): ThroughLoading::LoadScene(LevelNameEnum::StationScene)
+            ThroughLoading::LoadScene(LevelNameEnum::StationScene);
         } else {
             InfoView()->Destroy();
         }
         return;
     case kResearch: {
-        const auto job = ResearchService::GetInstance()->ResearchProgressInfo();
-        const auto row = job ? ResearchConfProxy::GetInstance()->FindDataVO(std::atoi(job->param.c_str())) : nullptr;
+        const auto row =
+            m_ProgressInfo
+                ? ResearchConfProxy::GetInstance()->FindDataVO(SplitToList::Convert<int>(m_ProgressInfo->param))
+                : nullptr;
         ResearchView::Create(row ? row->Type : 0)->SetPreView(InfoView(), true);
         return;
     }
@@ -191,6 +195,12 @@ void QuickHintProgressRender::OnGotoBtnClick() {
         return;
     default: return;
     }
+}
+
+void QuickHintProgressRender::AimStation() const {
+    if (!m_ProgressInfo) return StationManager::SetMoveToLevel(LoginService::GetInstance()->BaseInfo()->level);
+    if (m_ProgressInfo->param == kCoreQueue) return StationManager::SetMoveToLevel(1);
+    StationManager::SetMoveToPosition(SplitToList::Convert<int>(m_ProgressInfo->param));
 }
 
 void QuickHintProgressRender::OnAccButtonClick() {

@@ -35,6 +35,8 @@ protected:
 private:
     void ShowJob();
     void Tick();
+    /// Where the station's camera flies once the station shows.
+    void AimStation() const;
     /// The top of the view that holds the entry.
     Ref<Node> InfoView() const { return GetNode()->Root(); }
 

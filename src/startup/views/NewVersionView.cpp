@@ -4,6 +4,7 @@
 #include "engine/anim/Tween.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/Image.h"
+#include "hud/feedback/HandleGoToTypeCommand.h"
 #include "startup/tables/NewVersionConfProxy.h"
 #include "ui/list/SimpleVList.h"
 #include "ui/text/TText.h"
@@ -75,7 +76,7 @@ void NewVersionView::Show(const Ptr<zen::NewVersionVO>& entry) {
 
 void NewVersionView::OnGotoBtnClick() {
     if (!m_NewVersionVO) return;
-    // TODO(hud): CloseAllPopUpCommand().Excute(), then GotoCommand().Excute(m_NewVersionVO->GotoType)
+    New<HandleGoToTypeCommand>()->Excute(m_NewVersionVO->GotoType, {});
 }
 
 void NewVersionView::OnDestroy() {

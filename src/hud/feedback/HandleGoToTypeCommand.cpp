@@ -1,0 +1,144 @@
+#include "hud/feedback/HandleGoToTypeCommand.h"
+
+#include "core/LM.h"
+#include "core/ParamConfProxy.h"
+#include "engine/scene/Scene.h"
+#include "hud/feedback/DestroyAllPopupViewsCommand.h"
+#include "hud/feedback/GameHint.h"
+#include "login/LoginService.h"
+#include "starcloud/model/NodeProxy.h"
+#include "startup/LevelNameEnum.h"
+#include "startup/scene/ThroughLoading.h"
+#include "station/model/BuildingService.h"
+#include "station/research/views/ResearchView.h"
+#include "station/scene/StationManager.h"
+
+namespace zen {
+namespace {
+
+/// Below this station level a monster target is never stronger than kNewcomerMonsterPower.
+constexpr int kNewcomerLevel = 3;
+constexpr int64_t kNewcomerMonsterPower = 3000;
+
+enum GoTo {
+    kShipyard = 1,
+    kRecruit = 2,
+    kGalaxy = 3,
+    kAlliance = 4,
+    kAllianceTab4 = 5,
+    kStarCloud = 6,
+    kAllianceAgain = 7,
+    kBuff = 8,
+    kShipyardWithRoom = 9,
+    kMining = 10,
+    kMonster = 11,
+    kExploreKind1 = 12,
+    kExploreKind4 = 15,
+    kCollecting = 16,
+    kStationLevel = 17,
+    kResearch = 18,
+    kAllianceTab1 = 19,
+    kExploreAny = 20,
+    kStoreProduct21 = 98,
+    kStoreProduct31 = 99,
+};
+
+} // namespace
+
+int64_t HandleGoToTypeCommand::MonsterThreshold(int64_t fleetPower, int stationLevel) {
+    return stationLevel <= kNewcomerLevel ? std::min(fleetPower, kNewcomerMonsterPower) : fleetPower;
+}
+
+void HandleGoToTypeCommand::Excute(const Value& pParam, const Ref<Node>& pPreView) {
+    if (!pParam.Is<int>()) return;
+    if (!pPreView) New<DestroyAllPopupViewsCommand>()->Excute();
+    const int type = pParam.As<int>();
+    switch (type) {
+    case kShipyard:
+        // TODO(ships): the first building of GetAdvancedBuildingVOList whose row Type is 4: ShipBuildView::Create(it),
+        //              returning to pPreView
+        return;
+    case kRecruit: return OpenRecruitment(pPreView);
+    case kGalaxy:
+        NodeProxy::SetK(LoginService::GetInstance()->BaseK());
+        // TODO(galaxy): ThroughLoading::LoadScene(LevelNameEnum::GalaxyScene())
+        return;
+    case kAlliance:
+    case kAllianceAgain: return OpenAlliance(0, pPreView);
+    case kAllianceTab4: return OpenAlliance(4, pPreView);
+    case kAllianceTab1: return OpenAlliance(1, pPreView);
+    case kStarCloud:
+        NodeProxy::SetK(LoginService::GetInstance()->BaseK());
+        // TODO(starcloud): ThroughLoading::LoadScene(LevelNameEnum::StarCloudScene)
+        return;
+    case kBuff:
+        // TODO(items): BuffQuickBuyView::Create()->Init(BuffService::GetBuffAdvancedVOByID(1), pPreView)
+        return;
+    case kShipyardWithRoom: return OpenShipyardWithRoom();
+    case kMining:
+    case kMonster:
+    case kCollecting:
+        // TODO(events): the map search, which keeps nearbyStarNode, tempS and freeArmyInfo while it runs: the
+        //               neighbours of the player's galaxy (GalaxyUtil::getNeighbors), one
+        //               MissionEventService::reqMapInfo at a time, the first free mine, ruin or monster below
+        //               MonsterThreshold(power of the strongest idle fleet); IdleGuide::Create on the hit and
+        //               GotoGalaxy on its galaxy, or on the player's own when nothing is found
+        return;
+    case kStationLevel: return GotoStationLevel();
+    case kResearch:
+        ResearchView::Create(0);
+        return;
+    case kExploreAny:
+        // TODO(galaxy): GalaxyUtil::getCanExploreStar in the player's galaxy, then its neighbours; IdleGuide on the
+        //               star found and GotoGalaxy on its galaxy, else on the player's own
+        return;
+    case kStoreProduct21:
+    case kStoreProduct31:
+        return OpenStore(type == kStoreProduct21 ? 21 : 31);
+    default:
+        if (type >= kExploreKind1 && type <= kExploreKind4) {
+            // TODO(galaxy): as kExploreAny, with getCanExploreStarByType for the star kind type - 11
+        }
+        return;
+    }
+}
+
+void HandleGoToTypeCommand::OpenAlliance(int tab, const Ref<Node>& pPreView) {
+    const auto login = LoginService::GetInstance();
+    if (login->HasUnion()) {
+        // TODO(alliance): UnionFiveViewBG::Create(tab), returning to pPreView
+    } else if (login->HasUnionBefore()) {
+        // TODO(alliance): CreateAndJoinUnionView::create()->initView(pPreView)
+    } else {
+        // TODO(alliance): JoinUnionView::Create()
+    }
+}
+
+void HandleGoToTypeCommand::OpenRecruitment(const Ref<Node>& pPreView) {
+    const int type = ParamConfProxy::GetInstance()->GetParam<int>("navy_school");
+    const auto academies = BuildingService::GetInstance()->GetBuildingListByType(type);
+    const int status = academies.Empty() ? -1 : academies[0]->BuildingBaseInfo->status;
+    if (status == 0 || status == 1) {
+        // TODO(heroes): DrawCardView::create()->initView(1, pPreView)
+        return;
+    }
+    GameHint::Show(LM::GetText("com@DailyTaskGoToDrawCard"));
+}
+
+void HandleGoToTypeCommand::OpenShipyardWithRoom() {
+    // TODO(ships): the shipyards in ShipyardService::SortShipyard order: the first whose "shipyard_c" Queue exceeds
+    //              its training list, else the first; ShipBuildView::Create(it)
+}
+
+void HandleGoToTypeCommand::GotoStationLevel() {
+    StationManager::SetMoveToLevel(LoginService::GetInstance()->BaseInfo()->level);
+    if (Scene::ActiveName() != LevelNameEnum::StationScene) ThroughLoading::LoadScene(LevelNameEnum::StationScene);
+}
+
+void HandleGoToTypeCommand::OpenStore(int productRow) {
+    // TODO(store): when PurchasingManager exists and IsInit(): BuyProductView::Create(ProductConfProxy row
+    //              productRow); otherwise the toast below
+    GameHint::Show(LM::GetText("com@DailyGoToShopFail"));
+}
+
+} // namespace zen

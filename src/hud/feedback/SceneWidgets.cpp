@@ -1,0 +1,139 @@
+#include "hud/feedback/SceneWidgets.h"
+
+#include "core/TEvent.h"
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Canvas.h"
+#include "ui/view/ViewManager.h"
+
+namespace zen {
+namespace {
+
+constexpr float kFrameGrowth = 20;
+constexpr float kFrameTweenTime = 0.1f;
+/// Sprites that fill a view are drawn among the last of the opaque ones.
+constexpr int kFullSpriteQueue = 2980;
+
+} // namespace
+
+// SpriteFull
+
+void SpriteFull::Describe(Type<SpriteFull>& type) {
+    type.Field("m_Distance", &SpriteFull::m_Distance)
+        .Field("m_SetOnce", &SpriteFull::m_SetOnce)
+        .Field("m_Camera", &SpriteFull::m_Camera);
+}
+
+Vec2 SpriteFull::ViewSize(float fieldOfView, float aspect, float distance) {
+    const float height = 2 * distance * std::tan(glm::radians(fieldOfView) / 2);
+    return {height * aspect, height};
+}
+
+void SpriteFull::OnStart() {
+    if (!m_Camera) m_Camera = Camera::Main();
+    m_SpriteRenderer = GetComponent<Sprite>();
+    if (m_SpriteRenderer) m_SpriteRenderer->OwnMaterial()->SetQueue(kFullSpriteQueue);
+    if (m_SetOnce) Fit();
+}
+
+void SpriteFull::OnUpdate() {
+    if (!m_SetOnce) Fit();
+}
+
+void SpriteFull::Fit() {
+    if (!m_Camera || !m_SpriteRenderer) return;
+    const Ref<Node> camera = m_Camera->GetNode();
+    camera->SetRotation({});
+    const Vec2 sprite = m_SpriteRenderer->Size();
+    if (sprite.x <= 0 || sprite.y <= 0) return;
+    Vec2 view;
+    if (m_Camera->Orthographic()) {
+        const Vec2 screen = Screen::Size();
+        const float height = 2 * m_Camera->OrthographicSize();
+        view = {screen.y > 0 ? height / screen.y * screen.x : 0, height};
+    } else {
+        view = ViewSize(m_Camera->FieldOfView(), m_Camera->Aspect(), m_Distance);
+    }
+    const Vec3 at = camera->LocalPosition();
+    GetNode()->SetLocalPosition({at.x, at.y, m_Distance});
+    GetNode()->SetLocalScale({view.x / sprite.x, view.y / sprite.y, 0});
+}
+
+// DisableWhenMouseDown
+
+void DisableWhenMouseDown::Describe(Type<DisableWhenMouseDown>& type) {
+    type.Field("canvas", &DisableWhenMouseDown::canvas);
+}
+
+void DisableWhenMouseDown::OnLateUpdate() {
+    if (Input::WasPointerPressed()) {
+        _downPos = Input::PointerPosition();
+        _draging = false;
+    }
+    if (Input::IsPointerHeld() && !_draging && IsDrag(_downPos, Input::PointerPosition())) _draging = true;
+    // TODO(galaxy): also while the WorldMoveDamp of the object tagged "World" is flinging the map
+    const bool shown = !_draging && Input::TouchCount() <= 1;
+    if (canvas && canvas->Enabled() != shown) canvas->SetEnabled(shown);
+    if (Input::WasPointerReleased()) _draging = false;
+}
+
+// SetCameraCullingMask
+
+void SetCameraCullingMask::OnStart() {
+    m_Camera = GetComponent<Camera>();
+    if (!m_Camera) return;
+    m_CullingMask = m_Camera->LayerMask();
+    ViewManager::GetInstance()->Listen(ViewManager::ON_VIEW_CHANGE, {this, &SetCameraCullingMask::OnViewChange});
+}
+
+void SetCameraCullingMask::OnViewChange(const TEvent& event) {
+    if (!m_Camera || !event.Data().Is<bool>()) return;
+    const uint32_t wanted = event.Data().As<bool>() ? 0 : m_CullingMask;
+    if (m_Camera->LayerMask() != wanted) m_Camera->SetLayerMask(wanted);
+}
+
+// ChooseFrame
+
+void ChooseFrame::OnCreate() { m_Size = GetNode()->SizeDelta(); }
+
+void ChooseFrame::OnPointerDown(const PointerEvent&) {
+    m_Tweener.Kill();
+    m_Tweener = Tween::Resize(GetNode(), m_Size + Vec2(kFrameGrowth, 0), kFrameTweenTime);
+}
+
+void ChooseFrame::OnPointerUp(const PointerEvent&) {
+    m_Tweener.Kill();
+    m_Tweener = Tween::Resize(GetNode(), m_Size, kFrameTweenTime);
+}
+
+// AlignInatanceObject
+
+void AlignInatanceObject::Describe(Type<AlignInatanceObject>& type) {
+    type.Field("m_Distance", &AlignInatanceObject::m_Distance);
+}
+
+void AlignInatanceObject::OnEnable() {
+    const int count = GetNode()->ChildCount();
+    for (int i = 0; i < count; ++i) {
+        const float degrees = 360.0f / static_cast<float>(count) * static_cast<float>(i);
+        const float radians = glm::radians(degrees);
+        const Ref<Node> child = GetNode()->Child(i);
+        child->SetLocalPosition({m_Distance * std::sin(radians), 0, m_Distance * std::cos(radians)});
+        child->SetEuler({0, degrees, 0});
+    }
+    SetEnabled(false);
+}
+
+// ObjectToggle
+
+void ObjectToggle::Describe(Type<ObjectToggle>& type) {
+    type.Field("m_Toggle", &ObjectToggle::m_Toggle).Field("m_Sync", &ObjectToggle::m_Sync);
+}
+
+void ObjectToggle::Apply(bool active) {
+    if (m_Toggle) m_Toggle->SetActive(m_Sync == active);
+}
+
+} // namespace zen

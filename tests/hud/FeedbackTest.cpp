@@ -1,0 +1,96 @@
+#include "engine/render/Camera.h"
+#include "engine/ui/Label.h"
+#include "hud/feedback/GameHint.h"
+#include "hud/feedback/HandleGoToTypeCommand.h"
+#include "hud/feedback/ListenEvent.h"
+#include "hud/feedback/SceneWidgets.h"
+#include "engine/ui/Canvas.h"
+#include "station/scene/StationManager.h"
+#include "support/game/ViewTest.h"
+#include "ui/view/ViewManager.h"
+
+namespace zen {
+namespace {
+
+struct FeedbackTest : ViewTest {
+    FeedbackTest() { LogIn(); }
+};
+
+TEST_F(FeedbackTest, AnItemUseSaysWhatWasBoughtUsedAndReceived) {
+    const auto use = [](int buyFlag, int count, List<Ptr<AwardInfo>> awards = {}) {
+        return ListenEvent::UseItemText(CmdRspUseItem{.item_info = Share(DBItemInfo{.item_id = 1}),
+                                                      .award_list = std::move(awards),
+                                                      .buy_flag = buyFlag,
+                                                      .use_num = count});
+    };
+    EXPECT_THAT(use(0, 0), testing::EndsWith(" used."));
+    EXPECT_THAT(use(1, 0), testing::EndsWith(" bought and used."));
+    EXPECT_THAT(use(0, 3), testing::HasSubstr("×3 used."));
+    EXPECT_THAT(use(1, 12), testing::HasSubstr("×12 bought and used."));
+    const std::string awards = use(0, 1, {Share(AwardInfo{.type = AwardType::AWARD_RES, .id = 1, .param = 500}),
+                                          Share(AwardInfo{.type = AwardType::AWARD_RES, .id = 2, .param = 20})});
+    EXPECT_THAT(awards, testing::StartsWith("You received: "));
+    EXPECT_THAT(awards, testing::HasSubstr(" , ")) << "the awards are separated";
+}
+
+TEST_F(FeedbackTest, GoToTypesOpenWhatTheyCanAndSayWhyNot) {
+    const auto toast = [] {
+        const auto hint = Scene::FindComponent<GameHint>();
+        return hint ? hint->GetNode()->Find("Panel/Text")->GetComponent<Label>()->Text() : std::string();
+    };
+    New<HandleGoToTypeCommand>()->Excute(99, {});
+    Pass(0.3);
+    EXPECT_EQ(toast(), "The store is not ready yet. Please try again in a moment.");
+    Pass(3);
+    New<HandleGoToTypeCommand>()->Excute(2, {});
+    Pass(0.3);
+    EXPECT_THAT(toast(), testing::Not(testing::IsEmpty())) << "no academy stands";
+    Pass(3);
+
+    Login()->BaseInfo()->level = 4;
+    New<HandleGoToTypeCommand>()->Excute(17, {});
+    EXPECT_EQ(StationManager::MoveToLevel(), 4);
+    New<HandleGoToTypeCommand>()->Excute(Value("17"), {});
+    New<HandleGoToTypeCommand>()->Excute(21, {});
+    Pass(1);
+    EXPECT_FALSE(Scene::FindComponent<GameHint>()) << "other types and other data do nothing";
+
+    for (const auto& [power, level, threshold] : {std::tuple{10'000, 3, 3'000}, {10'000, 4, 10'000}, {2'000, 1, 2'000}}) {
+        EXPECT_EQ(HandleGoToTypeCommand::MonsterThreshold(power, level), threshold) << power << " at " << level;
+    }
+}
+
+TEST_F(FeedbackTest, SceneWidgetsKeepTheirRules) {
+    EXPECT_NEAR(SpriteFull::ViewSize(60, 1, 1).y, 1.1547f, 1e-4f);
+    EXPECT_FALSE(DisableWhenMouseDown::IsDrag({0, 0}, {11, 0}));
+    EXPECT_TRUE(DisableWhenMouseDown::IsDrag({0, 0}, {11.5f, 0}));
+
+    const Ref<Node> ring = Open("Ring", R"(<Node>
+        <Node name="Ring"><AlignInatanceObject m_Distance="2"/><Node/><Node/><Node/><Node/></Node>
+        <Node name="Mirror"><ObjectToggle m_Toggle="../Shadow" m_Sync="false"/></Node>
+        <Node name="Shadow"/>
+        <Node name="Eye"><Camera layers="Default|UI"/><SetCameraCullingMask/></Node>
+      </Node>)");
+    ring->Find("Ring")->GetComponent<AlignInatanceObject>()->SetEnabled(true);
+    EXPECT_FALSE(ring->Find("Ring")->GetComponent<AlignInatanceObject>()->Enabled()) << "it switches itself off";
+    for (int i = 0; i < 4; ++i) {
+        const Ref<Node> child = ring->Find("Ring")->Child(i);
+        EXPECT_NEAR(child->Euler().y, 90.0f * i, 1e-3f);
+        EXPECT_NEAR(glm::length(child->LocalPosition()), 2, 1e-4f);
+    }
+    EXPECT_NEAR(ring->Find("Ring")->Child(1)->LocalPosition().x, 2, 1e-4f);
+    EXPECT_FALSE(ring->Find("Shadow")->ActiveSelf()) << "shown against its mirror";
+    ring->Find("Mirror")->SetActive(false);
+    EXPECT_TRUE(ring->Find("Shadow")->ActiveSelf());
+
+    const auto eye = ring->Find("Eye")->GetComponent<Camera>();
+    const uint32_t mask = eye->LayerMask();
+    ViewManager::GetInstance()->DispatchEvent(ViewManager::ON_VIEW_CHANGE, true);
+    EXPECT_EQ(eye->LayerMask(), 0u);
+    eye->SetLayerMask(1);
+    ViewManager::GetInstance()->DispatchEvent(ViewManager::ON_VIEW_CHANGE, false);
+    EXPECT_EQ(eye->LayerMask(), mask) << "the mask of its start comes back";
+}
+
+} // namespace
+} // namespace zen
