@@ -17,7 +17,6 @@
 #include "startup/LevelNameEnum.h"
 #include "startup/scene/ThroughLoading.h"
 #include "station/model/BuildingService.h"
-#include "station/research/model/ResearchService.h"
 #include "station/research/tables/ResearchConfProxy.h"
 #include "station/research/views/ResearchView.h"
 #include "station/scene/StationManager.h"
