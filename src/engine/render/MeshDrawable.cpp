@@ -20,7 +20,7 @@ Bounds MeshDrawable::WorldBounds() const {
 }
 
 void MeshDrawable::Draw(Painter& painter) {
-    if (!GetMesh()) {
+    if (!GetMesh() || IsBatched()) {
         return;
     }
     const Material& material = *SharedMaterial();

@@ -18,12 +18,17 @@ public:
     Bounds WorldBounds() const override;
     void Draw(Painter& painter) override;
 
+    /// A MeshBatch that draws this mesh as part of its own, while that batch is live.
+    void SetBatch(const Ref<Component>& batch) { m_Batch = batch; }
+    bool IsBatched() const { return m_Batch && m_Batch->IsActiveAndEnabled(); }
+
 protected:
     Ptr<Material> DefaultMaterial() const override;
 
 private:
     Ptr<Mesh> m_Mesh;
     Shape m_Shape = Shape::None;
+    Ref<Component> m_Batch;
 };
 
 } // namespace zen

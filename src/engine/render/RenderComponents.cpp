@@ -6,6 +6,7 @@
 #include "engine/render/Environment.h"
 #include "engine/render/Light.h"
 #include "engine/render/Line.h"
+#include "engine/render/MeshBatch.h"
 #include "engine/render/MeshDrawable.h"
 #include "engine/render/Particles.h"
 #include "engine/render/Sprite.h"
@@ -15,7 +16,7 @@ namespace zen {
 
 void RegisterRenderComponents() {
     RegisterComponents<Camera, Light, Environment>();
-    RegisterComponents<Drawable, MeshDrawable, AsteroidRing, Sprite, Ribbon, Line, Trail, Particles>();
+    RegisterComponents<Drawable, MeshDrawable, MeshBatch, AsteroidRing, Sprite, Ribbon, Line, Trail, Particles>();
     RegisterComponents<Collider, SphereCollider, BoxCollider>();
 }
 

@@ -1,0 +1,101 @@
+#include "app/Features.h"
+#include "engine/Engine.h"
+#include "engine/render/Frame.h"
+#include "engine/render/Gl.h"
+#include "engine/render/MeshDrawable.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Scene.h"
+#include "login/LoginService.h"
+#include "sandbox/Features.h"
+#include "startup/ABLoader.h"
+#include "startup/GameConfig.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+
+namespace zen {
+namespace {
+
+/// The station scene of a player who has built everything, with fleets at home, seen from the overview.
+class FullStation {
+public:
+    FullStation() {
+        RegisterFeatures();
+        ABLoader::UsePackedBundles();
+        Log::SetThreshold(Log::Level::Error);
+        sandbox::World world([] { return 1'800'000'000; }, sandbox::AddAllFeatures);
+        world.Seed("full-station", {}, 0);
+        int uin = 0;
+        world.Handle(MakeEnvelope(CmdReqLogin{.user_name = "bench"}), uin);
+        const sandbox::Player player(world, uin);
+        const Ptr<CmdRspLogin> reply = Clone(player.Login());
+        reply->svr_time = player.Now();
+        reply->client_version = GameConfig::AppVer;
+        reply->res_version = GameConfig::SourceVer;
+        LoginService::GetInstance()->OnSeverMsg(MakeEnvelope(reply));
+        // TODO(hud): the main screen over the station: Instantiate the "MainMenuView" template
+        Scene::Load("StationScene");
+        for (int i = 0; i < 90; ++i) m_Engine->Step(1.0 / 30);
+        if (const char* hide = std::getenv("HIDE")) {
+            for (const std::string& path : Split(hide, ',')) {
+                if (const Ref<Node> node = Scene::Find(path)) node->SetActive(false);
+            }
+        }
+    }
+
+    ~FullStation() {
+        m_Engine.reset();
+        Singletons::ResetAll();
+    }
+
+    Engine& GetEngine() { return *m_Engine; }
+
+private:
+    std::optional<Engine> m_Engine{std::in_place};
+};
+
+double Percentile(std::vector<double> samples, double share) {
+    if (samples.empty()) return 0;
+    std::sort(samples.begin(), samples.end());
+    return samples[std::min(samples.size() - 1, size_t(share * double(samples.size())))];
+}
+
+/// Our own work for a frame, up to where the driver takes over: the step and the making of the draw calls.
+void StationFrame(benchmark::State& state) {
+    FullStation station;
+    Frame frame;
+    std::vector<double> milliseconds;
+    for (auto _ : state) {
+        const auto begin = std::chrono::steady_clock::now();
+        station.GetEngine().Step(1.0 / 30);
+        frame.Record();
+        milliseconds.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count());
+    }
+    state.counters["draw calls"] = frame.DrawCalls();
+    size_t triangles = 0;
+    for (const Ref<MeshDrawable>& mesh : Scene::FindComponents<MeshDrawable>()) {
+        if (mesh->Enabled() && mesh->GetMesh()) triangles += mesh->GetMesh()->Indices().size() / 3;
+    }
+    state.counters["triangles"] = double(triangles);
+    state.counters["p99 ms"] = Percentile(milliseconds, 0.99);
+}
+BENCHMARK(StationFrame)->Unit(benchmark::kMillisecond)->Iterations(300);
+
+/// Whole frames at 1280 x 720, rasterising included, with and without smooth edges.
+void StationDrawn(benchmark::State& state) {
+    FullStation station;
+    station.GetEngine().GetRenderer().SetAntiAliasing(state.range(0) != 0);
+    station.GetEngine().Draw();
+    for (auto _ : state) {
+        station.GetEngine().Step(1.0 / 30);
+        station.GetEngine().Draw();
+        glFinish();
+    }
+    state.counters["fps"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(StationDrawn)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(60);
+
+} // namespace
+} // namespace zen

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "engine/render/Drawable.h"
+
+#include <unordered_map>
+
+namespace zen {
+
+class Mesh;
+class MeshDrawable;
+
+/// Draws the meshes below it that stand still as one mesh for each material and layer, so that a scene of many
+/// parts costs a few draw calls. A mesh that moves, or whose material is not opaque, draws itself; one that has stood
+/// still for a few frames joins again. Joining and leaving rebuild the batch, which costs in proportion to its
+/// triangles, so put it over things that seldom move. Nothing inside a canvas is batched.
+class MeshBatch : public Drawable {
+public:
+    /// Frames that a mesh must stand still before it joins.
+    static constexpr int kSettleFrames = 8;
+
+    /// The meshes drawn as part of the batch, and the meshes that those make.
+    int MemberCount() const;
+    int GroupCount() const { return int(m_Groups.size()); }
+
+    bool IsSeenBy(const Camera* camera) const override;
+    Bounds WorldBounds() const override;
+    void Draw(Painter& painter) override;
+
+private:
+    struct Member {
+        Ref<MeshDrawable> drawable;
+        Mat4 matrix{1};
+        const Material* material = nullptr;
+        const Mesh* mesh = nullptr;
+        int layer = 0;
+        int stillFrames = 0;
+        bool joined = false;
+    };
+    struct Group {
+        Ptr<Material> material;
+        int layer = 0;
+        Ptr<Mesh> mesh;
+        Bounds bounds;
+    };
+
+    void OnLateUpdate() override;
+    void OnDisable() override;
+    void OnDestroy() override { Release(); }
+    void Collect();
+    /// Whether anything joined or left.
+    bool Settle();
+    void Rebuild();
+    void Release();
+    static bool CanJoin(MeshDrawable& drawable);
+
+    List<Member> m_Members;
+    std::vector<Group> m_Groups;
+    uint32_t m_SeenRevision = 0;
+    bool m_HasSeen = false;
+};
+
+} // namespace zen

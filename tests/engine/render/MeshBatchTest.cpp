@@ -1,0 +1,79 @@
+#include "engine/Engine.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Frame.h"
+#include "engine/render/MeshBatch.h"
+#include "engine/render/MeshDrawable.h"
+#include "engine/render/Material.h"
+#include "engine/scene/Scene.h"
+
+#include <gtest/gtest.h>
+
+namespace zen {
+namespace {
+
+class MeshBatchTest : public testing::Test {
+protected:
+    MeshBatchTest() {
+        Node::Create("Camera")->AddComponent<Camera>()->GetNode()->SetPosition({0, 0, -20});
+        m_Batch = Node::Create("Batch")->AddComponent<MeshBatch>();
+        for (int i = 0; i < 3; ++i) {
+            const Ref<Node> part = Node::Create("Part", m_Batch->GetNode());
+            part->SetLocalPosition({float(i) * 2 - 2, 0, 0});
+            part->AddComponent<MeshDrawable>()->SetShape(Shape::Cube);
+            m_Parts.Add(part);
+        }
+    }
+
+    int DrawCalls() {
+        m_Engine.Step();
+        m_Frame.Record();
+        return m_Frame.DrawCalls();
+    }
+    void Settle() {
+        for (int i = 0; i <= MeshBatch::kSettleFrames; ++i) m_Engine.Step();
+    }
+
+    Engine m_Engine;
+    Frame m_Frame;
+    Ref<MeshBatch> m_Batch;
+    List<Ref<Node>> m_Parts;
+};
+
+TEST_F(MeshBatchTest, StillMeshesOfOneMaterialAreOneDrawCall) {
+    EXPECT_EQ(DrawCalls(), 3);
+    Settle();
+    EXPECT_EQ(DrawCalls(), 1);
+    EXPECT_EQ(m_Batch->MemberCount(), 3);
+    EXPECT_EQ(m_Batch->GroupCount(), 1);
+    EXPECT_EQ(m_Batch->WorldBounds().Size().x, 5);
+}
+
+TEST_F(MeshBatchTest, AMeshThatMovesOrChangesItsLookDrawsItselfUntilItIsStillAgain) {
+    Settle();
+    m_Parts[0]->SetLocalPosition({0, 5, 0});
+    EXPECT_EQ(DrawCalls(), 2);
+    Settle();
+    EXPECT_EQ(DrawCalls(), 1);
+
+    m_Parts[1]->GetComponent<MeshDrawable>()->SetMaterial(New<Material>("Lit"));
+    Settle();
+    EXPECT_EQ(m_Batch->GroupCount(), 2);
+    m_Parts[2]->GetComponent<MeshDrawable>()->OwnMaterial()->SetBlending(Blend::Additive);
+    Settle();
+    EXPECT_EQ(m_Batch->MemberCount(), 2);
+    EXPECT_EQ(DrawCalls(), 3);
+}
+
+TEST_F(MeshBatchTest, ALayerThatACameraDoesNotSeeIsLeftOutAndAGoneBatchLetsGo) {
+    Scene::FindComponent<Camera>()->SetLayerMask(1);
+    m_Parts[0]->SetLayer(5);
+    Settle();
+    EXPECT_EQ(m_Batch->GroupCount(), 2);
+    EXPECT_EQ(DrawCalls(), 1);
+    m_Batch->SetEnabled(false);
+    EXPECT_EQ(DrawCalls(), 2);
+    for (const Ref<Node>& part : m_Parts) EXPECT_FALSE(part->GetComponent<MeshDrawable>()->IsBatched());
+}
+
+} // namespace
+} // namespace zen
