@@ -71,7 +71,8 @@ void StationFrame(benchmark::State& state) {
         const auto begin = std::chrono::steady_clock::now();
         station.GetEngine().Step(1.0 / 30);
         frame.Record();
-        milliseconds.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count());
+        milliseconds.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count());
     }
     state.counters["draw calls"] = frame.DrawCalls();
     size_t triangles = 0;

@@ -129,7 +129,8 @@ void MeshBatch::Release() {
 }
 
 bool MeshBatch::IsSeenBy(const Camera* camera) const {
-    return camera && std::ranges::any_of(m_Groups, [camera](const Group& group) { return camera->SeesLayer(group.layer); });
+    return camera &&
+           std::ranges::any_of(m_Groups, [camera](const Group& group) { return camera->SeesLayer(group.layer); });
 }
 
 Bounds MeshBatch::WorldBounds() const {
@@ -143,7 +144,8 @@ void MeshBatch::Draw(Painter& painter) {
     for (const Group& group : m_Groups) {
         if (painter.View().camera && !painter.View().camera->SeesLayer(group.layer)) continue;
         const Bounds bounds = group.bounds.Transformed(world);
-        if (painter.View().Sees(bounds.Center(), glm::length(bounds.Extents()))) painter.Draw(*group.mesh, *group.material, world);
+        if (painter.View().Sees(bounds.Center(), glm::length(bounds.Extents())))
+            painter.Draw(*group.mesh, *group.material, world);
     }
 }
 

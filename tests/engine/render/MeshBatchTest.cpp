@@ -1,9 +1,9 @@
+#include "engine/render/MeshBatch.h"
 #include "engine/Engine.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Frame.h"
-#include "engine/render/MeshBatch.h"
-#include "engine/render/MeshDrawable.h"
 #include "engine/render/Material.h"
+#include "engine/render/MeshDrawable.h"
 #include "engine/scene/Scene.h"
 
 #include <gtest/gtest.h>
