@@ -1,6 +1,7 @@
 #include "heroes/model/PieceService.h"
 
 #include "core/LM.h"
+#include "hud/feedback/GameHint.h"
 #include "login/PlayerRecord.h"
 #include "rules/model/HandleSourceChangeInfoCommand.h"
 
@@ -139,7 +140,7 @@ void PieceService::OnCombined(const CmdRspUnlockPiece& reply) {
         if (!plans.FindBy(&WarShipPlanningInfo::inst_id, plan->inst_id)) plans.Add(plan);
     }
     Record()->unlock_list.Add(reply.id);
-    // TODO(hud): GameHint::Show(LM::GetText("com@UnlockPieceSuccess"), nullptr, true)
+    GameHint::Show(LM::GetText("com@UnlockPieceSuccess"));
     ReSetNewPieceNum();
     if (reply.comm_piece_id > 0) DispatchEvent(PIECE_CHANGE, reply.comm_piece_id);
     DispatchEvent(PIECE_CHANGE, reply.id);
@@ -154,7 +155,7 @@ void PieceService::OnBroken(const CmdRspBreakPiece& reply) {
         record->num = reply.num;
     }
     HandleSourceChangeInfoCommand::Run(reply.source_change_info);
-    // TODO(hud): GameHint::Show(LM::GetText("com@BreakSuccessAndGet", LM::GetFormat(reply.add_num)), nullptr, true)
+    GameHint::Show(LM::GetText("com@BreakSuccessAndGet", LM::GetFormat(reply.add_num)));
     DispatchEvent(BREAK_PIECE, reply.id);
 }
 

@@ -8,6 +8,8 @@
 #include "items/bag/ItemConfProxy.h"
 #include "items/bag/ItemService.h"
 #include "items/bag/ItemVO.h"
+#include "ships/model/ShipDesignService.h"
+#include "ships/model/ShipyardService.h"
 #include "station/model/BuildingService.h"
 #include "station/research/model/ResearchService.h"
 #include "station/research/tables/ResearchConfProxy.h"
@@ -21,6 +23,8 @@ namespace {
 
 /// Items of this function are chests, whose opening has its own show.
 constexpr int kChestFunction = 13;
+/// The result with which the server refuses a ship when the shipyard's queue is full.
+constexpr int kQueueFull = -1;
 
 void Toast(std::string text, std::string_view icon = {}) {
     GameHint::Show(std::move(text), icon.empty() ? nullptr : TResources::LoadSprite(icon, "png"));
@@ -37,10 +41,11 @@ void ListenEvent::OnStart() {
     const auto research = ResearchService::GetInstance();
     research->Listen(ResearchService::ON_RESEARCH_FAIL, {this, &ListenEvent::OnResearchFail});
     research->Listen(ResearchService::ON_RESEARCH_COMPLETE, {this, &ListenEvent::OnResearchComplete});
-    // TODO(ships): ShipyardService "ON_TRAINING_SUCCESS" (a CmdRspTraining with flag 0 and two or more entries:
-    //              toast "Shipyard@AddQueueSuccess" with the last design's name and icon), "ON_TRAINING_FAIL" (code -1:
-    //              alert "Shipyard@AddQueueFail"), "ON_CANCEL_TRAINING_SUCCESS" (toast "Shipyard@CancelQueueSuccess"),
-    //              "ON_CANCEL_TRAINING_FAIL" (alert "Shipyard@CancelQueueFail")
+    const auto shipyards = ShipyardService::GetInstance();
+    shipyards->Listen(ShipyardService::ON_TRAINING_SUCCESS, {this, &ListenEvent::OnTrainingSuccess});
+    shipyards->Listen(ShipyardService::ON_TRAINING_FAIL, {this, &ListenEvent::OnTrainingFail});
+    shipyards->Listen(ShipyardService::ON_CANCEL_TRAINING_SUCCESS, {this, &ListenEvent::OnCancelTrainingSuccess});
+    shipyards->Listen(ShipyardService::ON_CANCEL_TRAINING_FAIL, {this, &ListenEvent::OnCancelTrainingFail});
     // TODO(alliance): UnionLegionService legion events, UnionHelpService "ON_OTHER_HELP" and
     //                 "ON_I_SEND_HELP_REQUIRE", UnionRecruitService "ON_NOTICE_RECRUIT", UnionCreateAndJoinService
     //                 "ON_CREATE_UNION"
@@ -114,6 +119,23 @@ void ListenEvent::PlayBuildingSound() {
 }
 
 void ListenEvent::OnResearchFail() { Fail("Research@Fail"); }
+
+void ListenEvent::OnTrainingSuccess(const TEvent& event) {
+    const Ptr<CmdRspTraining> reply = event.Data().As<CmdRspTraining>();
+    if (!reply || reply->flag != 0 || !reply->training_info) return;
+    const List<int>& queue = reply->training_info->training_list;
+    if (queue.Count() < 2) return;
+    const Ptr<ShipDesignVO> design = ShipDesignService::GetInstance()->GetDesignVOByInstID(queue.Last());
+    Toast(LM::GetText("Shipyard@AddQueueSuccess", design->nameStr()), design->iconStr());
+}
+
+void ListenEvent::OnTrainingFail(const TEvent& event) {
+    if (event.Data().Is<int>() && event.Data().As<int>() == kQueueFull) Fail("Shipyard@AddQueueFail");
+}
+
+void ListenEvent::OnCancelTrainingSuccess() { Toast(LM::GetText("Shipyard@CancelQueueSuccess")); }
+
+void ListenEvent::OnCancelTrainingFail() { Fail("Shipyard@CancelQueueFail"); }
 
 void ListenEvent::OnResearchComplete(const TEvent& event) {
     const Value& data = event.Data();

@@ -24,6 +24,10 @@ private:
 
     void OnBuildingComplete(const TEvent& event);
     void OnResearchFail();
+    void OnTrainingSuccess(const TEvent& event);
+    void OnTrainingFail(const TEvent& event);
+    void OnCancelTrainingSuccess();
+    void OnCancelTrainingFail();
     void OnResearchComplete(const TEvent& event);
     void OnBuyItemSuccess(const TEvent& event);
     void OnBuyItemFail();

@@ -13,6 +13,7 @@
 #include "engine/ui/FadeGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "heroes/model/PieceService.h"
 #include "hud/HudAnalytics.h"
 #include "hud/feedback/DestroyAllPopupViewsCommand.h"
 #include "hud/menu/MoreView.h"
@@ -443,13 +444,14 @@ void CommandPanel::OnClick() {
 
 void ItemNumPanel::OnStart() {
     ItemService::GetInstance()->Listen(ItemService::ON_USER_PACK_CHANGE, {this, &ItemNumPanel::Recount});
-    // TODO(heroes): PieceService "GET_NEW_PIECE" -> Recount, if the service exists
+    if (const auto pieces = PieceService::Existing())
+        pieces->Listen(PieceService::GET_NEW_PIECE, {this, &ItemNumPanel::Recount});
     Recount();
 }
 
 void ItemNumPanel::Recount() {
-    // TODO(heroes): + PieceService::GetInstance()->NewPieceNum()
     int64_t count = ItemService::GetInstance()->ChestCount();
+    if (const auto pieces = PieceService::Existing()) count += pieces->NewPieceNum();
     if (const auto offers = ChestForSaleConfProxy::GetInstance()->CacheChestList()) {
         for (const auto& offer : *offers) {
             if (offer && offer->Price == 0 && offer->BuyCount != 0 && offer->RemainNum() > 0) ++count;

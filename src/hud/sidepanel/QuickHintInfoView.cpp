@@ -11,6 +11,7 @@
 #include "login/LoginService.h"
 #include "rules/model/BuffService.h"
 #include "station/model/BuildingService.h"
+#include "station/slots/model/SlotBuildingService.h"
 #include "ui/list/SimpleVList.h"
 #include "ui/sound/SoundManager.h"
 
@@ -94,8 +95,9 @@ bool QuickHintInfoView::ShowsCoreTab() {
         const int type = ParamConfProxy::GetInstance()->GetParam<int>("plus_module");
         return !BuildingService::GetInstance()->GetBuildingListByType(type).Empty();
     }
-    // TODO(station): SlotBuildingService::GetAdvancedBuildingCoreVOByType(1), shown while that core IsActive()
-    return false;
+    const auto slots = SlotBuildingService::Existing();
+    const Ptr<AdvancedBuildingCoreVO> core = slots ? slots->GetAdvancedBuildingCoreVOByType(1) : nullptr;
+    return core && core->IsActive();
 }
 
 void QuickHintInfoView::RefreshView() {
@@ -106,7 +108,9 @@ void QuickHintInfoView::RefreshView() {
             button->SetInteractable(tab != g_Index);
         }
     }
-    // TODO(station): on the fifth tab, SlotBuildingService::FinishTuto27()
+    if (g_Index == kCoreBuffTab) {
+        if (const auto slots = SlotBuildingService::Existing()) slots->FinishTuto27();
+    }
 }
 
 void QuickHintInfoView::OnFuncBtnClick(int nIndex) {
@@ -206,8 +210,12 @@ void QuickHintInfoSlotBuffPanel::OnStart() {
     m_BuffSimpleVList = TExtensionMethods::GetTUI<SimpleVList>(this, "Scroll View/Viewport/Content/CoreBuff");
     m_SkillSimpleVList = TExtensionMethods::GetTUI<SimpleVList>(this, "Scroll View/Viewport/Content/CoreSkill");
     NoSkillObj = node.Find("Scroll View/Viewport/Content/Panel_Nothing");
-    // TODO(station): SlotBuildingService "ON_CORE_BUFF_CHANGE", "RSP_CORE_CHANGE" and SlotBuildingSession
-    //                "ON_REGET_CORE_BUFF" -> RefreshView, when the slot-building service exists
+    if (const auto slots = SlotBuildingService::Existing()) {
+        slots->Listen(SlotBuildingService::ON_CORE_BUFF_CHANGE, {this, &QuickHintInfoSlotBuffPanel::RefreshView});
+        slots->Listen(SlotBuildingService::RSP_CORE_CHANGE, {this, &QuickHintInfoSlotBuffPanel::RefreshView});
+        SlotBuildingSession::GetInstance()->Listen(SlotBuildingSession::ON_REGET_CORE_BUFF,
+                                                   {this, &QuickHintInfoSlotBuffPanel::RefreshView});
+    }
     RefreshView();
 }
 
@@ -220,11 +228,17 @@ void QuickHintInfoSlotBuffPanel::RefreshView() {
         m_BuffSimpleVList->SetDataProvider(running);
         m_BuffSimpleVList->GetNode()->SetActive(!running.Empty());
     }
-    // TODO(station): the cores of build_cores with build_id >= 1 whose skill
-    //                SlotBuildingService::HaveCoreSkillAndCanUseByCoreTypeWithOutCD(type) allows, as
-    //                AdvancedBuildingCoreVO rows of m_SkillSimpleVList
-    if (m_SkillSimpleVList) m_SkillSimpleVList->SetDataProvider(List<Value>{});
-    if (NoSkillObj) NoSkillObj->SetActive(true);
+    List<Value> skills;
+    if (const auto slots = SlotBuildingService::Existing()) {
+        for (const Ptr<DBBuildCore>& core : cores->build_cores) {
+            if (core->build_id >= 1 && core->type != 0 &&
+                slots->HaveCoreSkillAndCanUseByCoreTypeWithOutCD(core->type)) {
+                skills.Add(New<AdvancedBuildingCoreVO>(core));
+            }
+        }
+    }
+    if (m_SkillSimpleVList) m_SkillSimpleVList->SetDataProvider(skills);
+    if (NoSkillObj) NoSkillObj->SetActive(skills.Empty());
 }
 
 void QuickHintInfoSlotBuffPanel::OnGoToActiveCoreBuff() {

@@ -14,12 +14,15 @@
 #include "rules/model/HandleProgressAccCommand.h"
 #include "rules/model/ProgressService.h"
 #include "rules/model/ProgressUpdateManager.h"
+#include "ships/model/ShipDesignService.h"
 #include "startup/LevelNameEnum.h"
 #include "startup/scene/ThroughLoading.h"
 #include "station/model/BuildingService.h"
 #include "station/research/tables/ResearchConfProxy.h"
 #include "station/research/views/ResearchView.h"
 #include "station/scene/StationManager.h"
+#include "station/slots/model/SlotBuildingService.h"
+#include "station/slots/tables/ModuleVO.h"
 #include "ui/block/DisableButton.h"
 #include "ui/list/SimpleVList.h"
 #include "ui/widgets/NumPanel.h"
@@ -133,8 +136,13 @@ void QuickHintProgressRender::ShowJob() {
         canAskHelp = !progress->HasSendHelp(m_ProgressInfo);
         break;
     case ProgressType::ModelProgress:
-        // TODO(station): the module with instance id param: the icon, name and level of its SlotBuildingModuleConfProxy
-        // row
+        if (const auto slots = SlotBuildingService::Existing()) {
+            if (const Ptr<ModuleVO> module = slots->GetModuleVOByInstID(subject)) {
+                icon = module->IconStr();
+                name = module->Name;
+                info = LM::GetText("com@LevelText", Yellow(std::to_string(module->Level)));
+            }
+        }
         break;
     default: break;
     }
@@ -242,7 +250,11 @@ void QuickHintShipBuildRender::OnSetData() {
     if (m_pBGImage) m_pBGImage->SetPicture(value < 0 ? m_LockBGSprite : value == 0 ? m_IdleBGSprite : m_NormalBGSprite);
     if (!m_pIconImage) return;
     m_pIconImage->GetNode()->SetActive(value > 0);
-    // TODO(ships): the icon of the ship design with instance id `value`, loaded as "png"
+    if (value <= 0) return;
+    const auto plans = ShipDesignService::GetInstance();
+    if (plans->Record()->planing_info.FindBy(&WarShipPlanningInfo::inst_id, value)) {
+        m_pIconImage->SetPicture(TResources::LoadSprite(plans->GetDesignVOByInstID(value)->iconStr(), "png"));
+    }
 }
 
 // The queue tab.

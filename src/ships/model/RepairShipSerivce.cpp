@@ -1,5 +1,7 @@
 #include "ships/model/RepairShipSerivce.h"
 
+#include "core/LM.h"
+#include "hud/feedback/GameHint.h"
 #include "login/PlayerRecord.h"
 #include "platform/analytics/AnalyticsManager.h"
 #include "rules/model/HandleSourceChangeInfoCommand.h"
@@ -71,7 +73,7 @@ void RepairShipSerivce::OnRepairStarted(const CmdRspRepair& reply) {
     Army()->army_repair_info = reply.army_repair_info;
     ProgressService::GetInstance()->UpdateProgressInfo(reply.progress_info);
     HandleSourceChangeInfoCommand::Run(reply.source_change_info);
-    // TODO(hud): GameHint::Show(LM::GetText("com@StartRepair"), nullptr, true)
+    GameHint::Show(LM::GetText("com@StartRepair"));
     DispatchEvent(RSP_REPAIR_SHIP);
 }
 

@@ -1,6 +1,7 @@
 #include "station/slots/model/SlotBuildingService.h"
 
 #include "core/LM.h"
+#include "hud/feedback/GameHint.h"
 #include "items/bag/ItemService.h"
 #include "login/PlayerRecord.h"
 #include "platform/analytics/AnalyticsManager.h"
@@ -138,9 +139,7 @@ void SlotBuildingService::OnMaterials(const CmdRspMaterialChange& reply) { Repla
 void SlotBuildingService::OnSkillUsed(const CmdRspAddCoreBuff& reply) {
     ItemService::GetInstance()->SetUserItemCount(reply.item_id, reply.item_num);
     const Ptr<BuildingCoreVO> core = BuildingCoreProxy::GetInstance()->FindDataVO(reply.core_id);
-    if (core && core->BuffID == kGalaxyBuff) {
-        // TODO(hud): GameHint::Show(LM::GetText("com@SaFenSuccess"), nullptr, true)
-    }
+    if (core && core->BuffID == kGalaxyBuff) GameHint::Show(LM::GetText("com@SaFenSuccess"));
     DispatchEvent(ON_USE_CORE_BUFF_SUCCESS, reply.core_id);
 }
 
@@ -176,8 +175,9 @@ std::string SlotBuildingService::MaterialGainText(const Ptr<DBModelMaterial>& pO
 
 void SlotBuildingService::ReplaceMaterials(const Ptr<DBModelMaterial>& pNew) {
     if (!pNew) return Log::Error("A module reply has no model_material");
-    // TODO(hud): unless TreasureChestView is open, GameHint::Show(MaterialGainText(the store held so far, pNew),
-    // nullptr, true) when that is not empty
+    const std::string gained = MaterialGainText(LoginService::GetInstance()->Home()->db_model_material, pNew);
+    // TODO(items): no toast while TreasureChestView is open
+    if (!gained.empty()) GameHint::Show(gained);
     LoginService::GetInstance()->Home()->db_model_material = pNew;
     DispatchEvent(OnNoticeMatiralsChange);
 }
