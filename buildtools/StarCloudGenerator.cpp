@@ -287,7 +287,7 @@ std::string GalaxyXml(const std::string& systemID, const std::string& galaxyName
                           1000 * (1 + dice.Below(5)), dice.Below(4) == 0 ? 1 : 0,
                           fmt::format("{} #{}#", galaxyName, p + 1), std::round(orbit * std::cos(angle)),
                           std::round(orbit * std::sin(angle)), dice.Range(24, 60)});
-        const Body& planet = bodies.back();
+        const Body planet = bodies.back();
         for (int m = dice.Below(3); m > 0 && int(bodies.size()) < kMaxBodies - 2; --m) {
             const float around = dice.Range(0, 6.2831855f);
             const float reach = planet.circle + dice.Range(40, 90);

@@ -61,9 +61,9 @@ int Date::DayOfWeek() const { return static_cast<int>(chrono::weekday(Calendar(*
 int Date::DayOfYear() const { return static_cast<int>((ToUnix() - Date{.year = year}.ToUnix()) / kSecondsPerDay) + 1; }
 
 std::string Date::Format(std::string_view pattern) const {
-    const std::pair<std::string_view, int> fields[] = {{"yyyy", year}, {"yy", year % 100}, {"MM", month}, {"M", month},
-                                                       {"dd", day},    {"d", day},         {"HH", hour},  {"H", hour},
-                                                       {"mm", minute}, {"ss", second}};
+    const std::pair<std::string_view, int> fields[] = {
+        {"yyyy", year}, {"yyy", year}, {"yy", year % 100}, {"MM", month},  {"M", month},  {"dd", day},
+        {"d", day},     {"HH", hour},  {"H", hour},        {"mm", minute}, {"ss", second}};
     std::string text(pattern);
     for (const auto& [name, value] : fields) text = Replace(text, name, fmt::format("{:0{}}", value, name.size()));
     return text;

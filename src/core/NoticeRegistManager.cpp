@@ -14,6 +14,8 @@
 #include "rules/model/ProtectZoneBuffService.h"
 #include "ships/model/RepairShipSerivce.h"
 #include "ships/model/ShipyardService.h"
+#include "social/model/ChatService.h"
+#include "social/model/SimpleInfoManager.h"
 #include "starcloud/model/InfluenceService.h"
 #include "station/model/BuildingService.h"
 #include "station/model/DefenseBuildingService.h"
@@ -49,7 +51,7 @@ void NoticeRegistManager::OnInitialize() {
 
 void NoticeRegistManager::Login() {
     Log::Info("NoticeRegistManager - Login");
-    // TODO(social): Start<SimpleInfoManager>();
+    Start<SimpleInfoManager>();
     Start<UnionCreateAndJoinService>();
     // TODO(alliance): Start<UnionHelpService>();
     // TODO(alliance): Start<UnionMemberService>();
@@ -60,7 +62,7 @@ void NoticeRegistManager::Login() {
     // TODO(alliance): Start<UnionRecruitService>();
     Start<HeartBeatManager>();
     Start<ProgressService>();
-    // TODO(social): Start<ChatService>();
+    Start<ChatService>();
     // TODO(store): Start<PurchasingManager>();
     Start<BuildingService>();
     Start<ResearchService>();
@@ -108,7 +110,7 @@ void NoticeRegistManager::Logout() {
     // TODO(alliance): Reset<UnionLegionService>();
     // TODO(alliance): Reset<UnionShopService>();
     // TODO(alliance): Reset<UnionRecruitService>();
-    // TODO(social): if (IsRunning<ChatService>()) ChatService::GetInstance()->ResetChatList(Undefined, true);
+    if (IsRunning<ChatService>()) ChatService::GetInstance()->ResetChatList(ChatType::Undefined, true);
     Reset<InfluenceService>();
     // TODO(map): Reset<GalaxyService>();
     // TODO(radar): Reset<DetectService>();

@@ -9,6 +9,7 @@
 #include "platform/analytics/AnalyticsManager.h"
 #include "platform/firebase/FirebaseManager.h"
 #include "rules/model/UpdateSourceManager.h"
+#include "social/model/ChatService.h"
 #include "startup/GameConfig.h"
 
 namespace zen {
@@ -49,7 +50,7 @@ void LoginService::SetUserPosition(const Ptr<Position>& value) {
     BaseInfo()->position = value;
     DispatchEvent(ON_MOVE_STATION);
     if (!isOtherServer) return;
-    // TODO(social): if (ChatService::HasInstance()) ChatService::GetInstance()->ResetChatList(Undefined, true);
+    if (ChatService::HasInstance()) ChatService::GetInstance()->ResetChatList(ChatType::Undefined, true);
     DispatchEvent(ON_MOVE_STATION_TO_OTHER_K);
 }
 

@@ -3,11 +3,13 @@
 #include "base/Log.h"
 #include "engine/assets/Preferences.h"
 #include "engine/scene/Scene.h"
+#include "login/LoginService.h"
 #include "net/ConnectionState.h"
 #include "net/PingIP.h"
 #include "net/SocketWrapperChat.h"
 #include "net/StoredChoice.h"
 #include "platform/analytics/AnalyticsManager.h"
+#include "social/model/ChatService.h"
 #include "startup/GameConfig.h"
 
 namespace zen {
@@ -83,7 +85,10 @@ void ChatSocketConnector::OnPinged(const std::string& host, int port) {
 void ChatSocketConnector::OnConnected() {
     CancelCall(&ChatSocketConnector::TryReconnect);
     Log::Info("ChatSocketConnector - SocketWrapperChat connect sucess!");
-    // TODO(social): if IsPlayerLoggedIn(), ChatService::ReqChatRecord(0, 0, 0, LoginService's UserPosition()->k)
+    if (IsPlayerLoggedIn() && ChatService::HasInstance() && ChatService::GetInstance()->IsInit()) {
+        ChatService::GetInstance()->ReqChatRecord(ChatType::Undefined, 0, 0,
+                                                  LoginService::GetInstance()->UserPosition()->k);
+    }
 }
 
 void ChatSocketConnector::OnConnectFail() {

@@ -7,6 +7,7 @@
 #include "net/ServerConfigXml.h"
 #include "startup/GameConfig.h"
 
+#include "social/model/ChatService.h"
 #include <cmath>
 
 namespace zen {
@@ -79,7 +80,9 @@ void ServerDownManager::sendChatInfo(int minutes) {
         .chatTypeForClient = kSystemChannel,
     });
     Log::Info("ServerDownManager - The server goes down in {} minutes", minutes);
-    // TODO(social): put `line` into the chat lists as a local message, when the chat service is initialised
+    if (ChatService::HasInstance() && ChatService::GetInstance()->IsInit()) {
+        ChatService::GetInstance()->InsertLocalMsg(New<ChatVO>(line));
+    }
 }
 
 } // namespace zen

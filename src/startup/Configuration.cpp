@@ -9,6 +9,7 @@
 #include "platform/notifications/NotificationManager.h"
 #include "rules/tables/BuffConfProxy.h"
 #include "rules/tables/FuncConfProxy.h"
+#include "social/tables/SystemMessageConfProxy.h"
 #include "starcloud/tables/ServerConfProxy.h"
 #include "startup/ABLoader.h"
 #include "station/research/tables/ResearchConfProxy.h"
@@ -61,7 +62,7 @@ void DisposeTables() {
     // TODO(missions): MissionConfProxy::Existing()->Dispose()
     dispose(std::type_identity<NotificationConfProxy>());
     dispose(std::type_identity<LanguageFilter>());
-    // TODO(social): SystemMessageConfProxy::Existing()->Dispose()
+    dispose(std::type_identity<SystemMessageConfProxy>());
     // TODO(store): ProductResourceConfProxy::Existing()->Dispose(), then ProductRuleConfigProxy's
 }
 
@@ -149,7 +150,7 @@ Task Configuration::LoadAll() {
     co_await step();
     if (!LanguageFilter::GetInstance()->IsInit()) LanguageFilter::GetInstance()->Initialize();
     co_await step();
-    // TODO(social): co_await ParseInBackground(SystemMessageConfProxy::GetInstance())
+    co_await ParseInBackground(SystemMessageConfProxy::GetInstance());
     co_await step();
     // TODO(store): ParseNow(ProductResourceConfProxy::GetInstance())
     co_await step();

@@ -59,6 +59,7 @@ TEST(Strings, Base64) {
 TEST(Date, ConvertsBothWays) {
     const Date leapDay = Date::FromUnix(1709211909);
     EXPECT_EQ(leapDay.Format("yyyy/MM/dd HH:mm:ss"), "2024/02/29 13:05:09");
+    EXPECT_EQ(leapDay.Format("yyy/M/d H:mm"), "2024/2/29 13:05"); // three "y" are the whole year, as four are
     EXPECT_EQ(leapDay.DayOfWeek(), 4);
     EXPECT_EQ(leapDay.DayOfYear(), 60);
     EXPECT_EQ(Date::Parse("2024-2-29 13:05:09")->ToUnix(), 1709211909);
