@@ -9,6 +9,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Palette.h"
 #include "login/HandleForgetPasswordCommand.h"
+#include "login/views/AccountView.h"
 #include "startup/LevelNameEnum.h"
 #include "startup/scene/InitApplication.h"
 #include "support/TempFolder.h"
@@ -107,6 +108,31 @@ TEST_F(LoginScreenTest, TheRecoveryPageGetsNoCredentialAndEncodedValues) {
     for (const std::string& pair : Split(address.substr(address.find('?') + 1), '&')) {
         const std::string value = pair.substr(pair.find('=') + 1);
         EXPECT_EQ(value.find_first_of("+/="), std::string::npos) << pair;
+    }
+}
+
+class AccountWindowTest : public ViewTest {};
+
+TEST_F(AccountWindowTest, TheStoredAccountChoosesThePanel) {
+    LogIn();
+    struct Case {
+        UserData account;
+        std::string_view panel;
+    };
+    const Case cases[] = {
+        {{.Name = "device", .LoginType = 0}, AccountView::REG_AND_LOGIN},
+        {{.Name = "nova77", .Pwd = "secret1", .LoginType = 0}, AccountView::MANAGE_VIEW},
+        {{.Name = "player-id", .Pwd = "player-id", .LoginType = 2}, AccountView::SOCIAL_VIEW},
+    };
+    for (const Case& stored : cases) {
+        Cookie::SetData(Cookie::USER_DATA, stored.account);
+        const Ref<AccountView> window = AccountView::Create();
+        Settle();
+        EXPECT_EQ(window->ViewName(), stored.panel);
+        EXPECT_TRUE(window->GetNode()->Find(fmt::format("{}{}", AccountView::PATH, stored.panel))->IsActive());
+        Shot(fmt::format("account-{}", stored.panel));
+        window->Destroy();
+        Settle();
     }
 }
 
