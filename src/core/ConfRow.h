@@ -33,7 +33,7 @@ public:
     static List<ConfRow> Load(const ConfSource& source);
     static List<ConfRow> Parse(std::string_view xml, const ConfSource& source);
 
-    bool Has(std::string_view column) const { return TextAt(column).has_value(); }
+    bool Has(std::string_view column) const { return Find(column).has_value(); }
 
     int Int(std::string_view column) const { return Get<int>(column); }
     int64_t Long(std::string_view column) const { return Get<int64_t>(column); }
@@ -59,7 +59,8 @@ public:
     }
 
 private:
-    std::string_view Cell(std::string_view column) const { return TextAt(column).value_or(""); }
+    std::optional<std::string_view> Find(std::string_view column) const;
+    std::string_view Cell(std::string_view column) const { return Find(column).value_or(""); }
 
     template <class Read>
     auto ReadCell(std::string_view column, Read read) const {
@@ -70,6 +71,11 @@ private:
         }
     }
     [[noreturn]] void FailInColumn(std::string_view column, const Error& error) const;
+
+    /// Where the next column is likely to be: rows are mostly read in the order of their columns.
+    mutable void* m_Cursor = nullptr;
+    /// 0 until the first lookup; 1 when every column has a name of its own, 2 when some repeat.
+    mutable char m_Shape = 0;
 };
 
 } // namespace zen

@@ -90,6 +90,42 @@ std::optional<std::string_view> XmlNode::TextAt(std::string_view path) const {
     return element.child_value();
 }
 
+std::optional<std::string_view> XmlNode::ChildText(std::string_view name, void*& cursor) const {
+    const pugi::xml_node parent = Wrap(m_Element);
+    const pugi::xml_node start = cursor ? Wrap(cursor) : parent.first_child();
+    const auto found = [&](pugi::xml_node child) {
+        cursor = child.next_sibling().internal_object();
+        return std::optional<std::string_view>(child.child_value());
+    };
+    for (pugi::xml_node child = start; child; child = child.next_sibling()) {
+        if (IsNamed(child, name)) return found(child);
+    }
+    for (pugi::xml_node child = parent.first_child(); child && child != start; child = child.next_sibling()) {
+        if (IsNamed(child, name)) return found(child);
+    }
+    return std::nullopt;
+}
+
+bool XmlNode::HasRepeatedChildNames() const {
+    // Names that differ in length or in their first or last letter differ; only the rest need a closer look.
+    const auto sketch = [](std::string_view name) {
+        return name.empty() ? 0u : static_cast<uint32_t>(name.size() << 16 | uint8_t(name.front()) << 8 | uint8_t(name.back()));
+    };
+    std::vector<std::string_view> names;
+    std::vector<uint32_t> sketches;
+    bool mayRepeat = false;
+    for (pugi::xml_node child = Wrap(m_Element).first_child(); child; child = child.next_sibling()) {
+        if (child.type() != pugi::node_element) continue;
+        names.emplace_back(child.name());
+        const uint32_t each = sketch(names.back());
+        mayRepeat = mayRepeat || std::ranges::find(sketches, each) != sketches.end();
+        sketches.push_back(each);
+    }
+    if (!mayRepeat) return false;
+    std::ranges::sort(names);
+    return std::ranges::adjacent_find(names) != names.end();
+}
+
 } // namespace zen
 
 namespace zen {

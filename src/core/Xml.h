@@ -31,6 +31,11 @@ public:
     List<XmlNode> FindAll(std::string_view path) const;
     /// The text of the element at the path, which may end in ">_text"; none if there is no such element.
     std::optional<std::string_view> TextAt(std::string_view path) const;
+    /// The text of a child element of that name, looked for from `cursor` on and then from the start; the cursor moves
+    /// past it. Reading the children in their order so costs one step each. Start with a null cursor. Where two
+    /// children share a name, the one found is not always the first: ask HasRepeatedChildNames.
+    std::optional<std::string_view> ChildText(std::string_view name, void*& cursor) const;
+    bool HasRepeatedChildNames() const;
     /// The value at the path. Throws when it is missing or is no T.
     template <CellValue T>
     T Required(std::string_view path) const {

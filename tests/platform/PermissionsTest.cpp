@@ -93,3 +93,31 @@ TEST_F(PermissionsTest, TheCommunitySpeaksThePlayersLanguageAndANewNoticeShowsOn
 
 } // namespace
 } // namespace zen
+
+#include "platform/payment/WeChatSDKManager.h"
+
+namespace zen {
+namespace {
+
+TEST_F(PermissionsTest, TheMessagingAppsPaymentReadsOnlyWellFormedReports) {
+    const Ref<WeChatSDKManager> payment = WeChatSDKManager::GetInstance();
+    List<std::string> heard;
+    payment->AddInitializeListener([&heard](bool isInit) { heard.Add(fmt::format("init {}", isInit)); });
+    payment->AddPurchaseListener([&heard](int code, const std::string& a, const std::string& b) {
+        heard.Add(fmt::format("pay {} {} {}", code, a, b));
+    });
+    payment->Initialize("app", "key");
+    EXPECT_FALSE(payment->IsInit());
+    payment->OnInitResult("true|false|false");
+    EXPECT_TRUE(payment->IsInit());
+    EXPECT_FALSE(payment->IsAppInstalled() || payment->IsAppSupportAPI());
+    for (const char* odd : {"true|true", "true|true|true|true", ""}) payment->OnInitResult(odd);
+    EXPECT_FALSE(payment->IsAppInstalled());
+    payment->OnPayResult("x|a|b");
+    payment->OnPayResult("-2|cancelled|order");
+    EXPECT_THAT(heard, ElementsAre("init false", "init true", "pay -2 cancelled order"));
+    EXPECT_EQ(WeChatSDKManager::GetInstance(), payment);
+}
+
+} // namespace
+} // namespace zen
