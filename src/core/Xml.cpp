@@ -109,7 +109,9 @@ std::optional<std::string_view> XmlNode::ChildText(std::string_view name, void*&
 bool XmlNode::HasRepeatedChildNames() const {
     // Names that differ in length or in their first or last letter differ; only the rest need a closer look.
     const auto sketch = [](std::string_view name) {
-        return name.empty() ? 0u : static_cast<uint32_t>(name.size() << 16 | uint8_t(name.front()) << 8 | uint8_t(name.back()));
+        return name.empty()
+                   ? 0u
+                   : static_cast<uint32_t>(name.size() << 16 | uint8_t(name.front()) << 8 | uint8_t(name.back()));
     };
     std::vector<std::string_view> names;
     std::vector<uint32_t> sketches;

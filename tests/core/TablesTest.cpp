@@ -159,7 +159,8 @@ TEST_F(TablesTest, XmlPathsCountElementsOfOneName) {
     EXPECT_TRUE(xml.FindAll("T>0>login").Empty());
     EXPECT_THROW(XmlNode::Parse("<S>"), Error);
 
-    const ConfRow row = ConfRow::Parse("<T><R><a>1</a><b>2</b><c>3</c><b>9</b></R></T>", {.TabName = "T", .NodeName = "R"})[0];
+    const ConfRow row =
+        ConfRow::Parse("<T><R><a>1</a><b>2</b><c>3</c><b>9</b></R></T>", {.TabName = "T", .NodeName = "R"})[0];
     const List<int> read = {row.Int("c"), row.Int("a"), row.Int("b"), row.Int("b"), row.Int("c")};
     EXPECT_THAT(read, ElementsAre(3, 1, 2, 2, 3));
     EXPECT_FALSE(row.Has("d"));

@@ -24,7 +24,8 @@ MessagingPaymentSdk& MessagingPaymentSdk::Current() { return Slot::Current(); }
 void MessagingPaymentSdk::Install(const Ptr<MessagingPaymentSdk>& sdk) { Slot::Install(sdk); }
 
 void DesktopMessagingPayment::initialize(const std::string&, const std::string&) {
-    if (const Ref<WeChatSDKManager> manager = WeChatSDKManager::GetInstance()) manager->OnInitResult("false|false|false");
+    if (const Ref<WeChatSDKManager> manager = WeChatSDKManager::GetInstance())
+        manager->OnInitResult("false|false|false");
 }
 
 Ref<WeChatSDKManager> WeChatSDKManager::GetInstance() {
@@ -35,7 +36,8 @@ Ref<WeChatSDKManager> WeChatSDKManager::GetInstance() {
     }
     const std::lock_guard guard(g_InstanceLock);
     if (!g_Instance) {
-        if (const Ref<Node> existing = Scene::Find("WeChatSDKManager")) g_Instance = existing->GetComponent<WeChatSDKManager>();
+        if (const Ref<Node> existing = Scene::Find("WeChatSDKManager"))
+            g_Instance = existing->GetComponent<WeChatSDKManager>();
     }
     if (!g_Instance) Node::Create("WeChatSDKManager")->AddComponent<WeChatSDKManager>();
     return g_Instance;
