@@ -9,6 +9,7 @@
 #include "station/scene/StationCameraManager.h"
 #include "station/scene/StationIndicator.h"
 #include "station/scene/StationManager.h"
+#include "station/scene/StationArmy.h"
 #include "station/scene/StationUtil.h"
 #include "station/views/BuildingSelectSession.h"
 #include "support/game/StationTest.h"
@@ -120,7 +121,7 @@ TEST_F(StationSceneTest, ResetFliesBackOnlyFromAFocus) {
     Manager()->MoveToBuilding(13);
     Pass(1.5);
     EXPECT_TRUE(Manager()->Focused());
-    EXPECT_LT(glm::distance(Camera::Main()->GetNode()->Position(), overview), 100.0f);
+    EXPECT_GT(glm::distance(Camera::Main()->GetNode()->Position(), overview), 5.0f);
     Manager()->Reset();
     Pass(1.5);
     EXPECT_FALSE(Manager()->Focused());
@@ -181,6 +182,90 @@ TEST_F(StationSceneTest, ADragTurnsTheCameraAndTapsNothing) {
     Pass(1);
     EXPECT_GT(std::abs(DeltaAngle(yaw, Camera::Main()->GetNode()->Euler().y)), 20);
     EXPECT_FALSE(Manager()->Focused());
+}
+
+} // namespace
+} // namespace zen
+
+#include "station/scene/ShowBuildingModelUtil.h"
+
+namespace zen {
+namespace {
+
+TEST_F(StationSceneTest, TheModelViewShowsTheLastChoiceAndSwitchesItsCameras) {
+    Open();
+    const Ref<ShowBuildingModelUtil> view = ShowBuildingModelUtil::GetInstance();
+    view->Show();
+    view->ShowBuilding(12);
+    view->ShowBuilding(13);
+    Pass(1);
+    ASSERT_TRUE(view->CurrentObject());
+    EXPECT_EQ(view->CurrentObject()->Name(), "Building_301(Clone)");
+    EXPECT_TRUE(Scene::Find("ShowBuildingModel/ModelCamera"));
+    if (const char* folder = std::getenv("ZEN_SHOTS")) GetEngine().SaveScreenshot(fmt::format("{}/model-view.png", folder));
+}
+
+} // namespace
+} // namespace zen
+
+#include "station/views/BuildingMainView.h"
+
+namespace zen {
+namespace {
+
+TEST_F(StationSceneTest, ChoosingABuildingOpensItsViewsOverItsModel) {
+    Open();
+    Manager()->MoveToBuilding(12);
+    Pass(2);
+    EXPECT_TRUE(BuildingMainView::HasInstance());
+    EXPECT_TRUE(ShowBuildingModelUtil::GetInstance()->IsShow());
+    ASSERT_TRUE(ShowBuildingModelUtil::GetInstance()->CurrentObject());
+    if (const char* folder = std::getenv("ZEN_SHOTS")) GetEngine().SaveScreenshot(fmt::format("{}/chosen.png", folder));
+}
+
+} // namespace
+} // namespace zen
+
+namespace zen {
+namespace {
+
+TEST_F(StationSceneTest, FleetsAtHomeKeepTheirBerthsByInstanceId) {
+    auto& fleets = Home().army_info.Ensure().out_army_list;
+    for (const int inst : {7, 3, 5}) {
+        fleets.Add(Share(ArmyInfo{.show_info = Share(ArmyShowInfo{.inst_id = inst, .status = 6, .army_show = 0b111})}));
+    }
+    fleets[2]->show_info->status = 7; // fleet 5 is out exploring
+    Open();
+    const auto berth = [](int i) {
+        const auto army = Scene::Find(fmt::format("Berth{}", i))->GetComponentInChildren<StationArmy>();
+        return army ? army->ArmyInfo()->show_info->inst_id : 0;
+    };
+    EXPECT_EQ(berth(0), 3);
+    EXPECT_EQ(berth(1), 0);
+    EXPECT_EQ(berth(2), 7);
+    EXPECT_TRUE(Scene::Find("Berth0/StationArmy(Clone)/Ship2/Boat1(Clone)"));
+    EXPECT_FALSE(Scene::Find("Berth0/StationArmy(Clone)/Ship3"));
+}
+
+TEST_F(StationSceneTest, AQuickReopeningKeepsTheBackgroundCameraAndAMissingModelShowsNone) {
+    Open();
+    const Ref<ShowBuildingModelUtil> view = ShowBuildingModelUtil::GetInstance();
+    view->Show();
+    Pass(1);
+    view->Hide();
+    Pass(0.3);
+    view->Show();
+    Pass(1);
+    EXPECT_TRUE(Scene::Find("ShowBuildingModel/BGCamera"));
+    EXPECT_TRUE(Scene::Find("ShowBuildingModel/ModelCamera"));
+
+    view->ShowBuilding(12);
+    Pass(1);
+    EXPECT_TRUE(view->CurrentObject());
+    Put(15, 9999);
+    view->ShowBuilding(15);
+    Pass(1);
+    EXPECT_FALSE(view->CurrentObject());
 }
 
 } // namespace
