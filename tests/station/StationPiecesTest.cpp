@@ -63,7 +63,7 @@ TEST_F(GameTest, ARouteLoopsOrRunsBackAlongItself) {
         <Node name="C"><StationMovingPath m_NextPath="D"/></Node><Node name="D"><StationMovingPath/></Node>
         <Node name="E"><StationMovingPath m_NextPath="F"/></Node><Node name="F"><StationMovingPath m_NextPath="E"/></Node>
         <Node name="Craft" active="false"><StationMovingAvatar node="A" spd="2" random="false"/></Node></Node>)")
-                                .Instantiate();
+                               .Instantiate();
     const auto names = [&](const char* first) {
         std::vector<std::string> route;
         for (const auto& point : StationMovingAvatar::RouteFrom(root->Find(first)->GetComponent<StationMovingPath>()))

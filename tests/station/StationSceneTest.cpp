@@ -6,10 +6,10 @@
 #include "station/scene/BaseBuildingModel.h"
 #include "station/scene/BuildingUtil.h"
 #include "station/scene/CameraMove.h"
+#include "station/scene/StationArmy.h"
 #include "station/scene/StationCameraManager.h"
 #include "station/scene/StationIndicator.h"
 #include "station/scene/StationManager.h"
-#include "station/scene/StationArmy.h"
 #include "station/scene/StationUtil.h"
 #include "station/views/BuildingSelectSession.h"
 #include "support/game/StationTest.h"
@@ -202,7 +202,8 @@ TEST_F(StationSceneTest, TheModelViewShowsTheLastChoiceAndSwitchesItsCameras) {
     ASSERT_TRUE(view->CurrentObject());
     EXPECT_EQ(view->CurrentObject()->Name(), "Building_301(Clone)");
     EXPECT_TRUE(Scene::Find("ShowBuildingModel/ModelCamera"));
-    if (const char* folder = std::getenv("ZEN_SHOTS")) GetEngine().SaveScreenshot(fmt::format("{}/model-view.png", folder));
+    if (const char* folder = std::getenv("ZEN_SHOTS"))
+        GetEngine().SaveScreenshot(fmt::format("{}/model-view.png", folder));
 }
 
 } // namespace
