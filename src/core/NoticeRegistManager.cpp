@@ -8,6 +8,7 @@
 #include "items/chests/ChestForSaleService.h"
 #include "items/gifts/SystemAwardService.h"
 #include "items/trade/BlackHeartShopService.h"
+#include "missions/model/MissionService.h"
 #include "net/HeartBeatManager.h"
 #include "rules/model/BuffService.h"
 #include "rules/model/ProgressService.h"
@@ -79,7 +80,7 @@ void NoticeRegistManager::Login() {
     // TODO(missions): Start<DailyService>();
     // TODO(map): Start<GalaxyStoryService>();
     // TODO(mail): Start<MailService>();
-    // TODO(missions): Start<MissionService>();
+    Start<MissionService>();
     // TODO(fleet): Start<FleetManageService>();
     Start<BuffService>();
     Start<PieceService>();
@@ -115,7 +116,7 @@ void NoticeRegistManager::Logout() {
     // TODO(map): Reset<GalaxyService>();
     // TODO(radar): Reset<DetectService>();
     Reset<ResearchService>();
-    // TODO(missions): Reset<MissionService>();
+    Reset<MissionService>();
 }
 
 } // namespace zen

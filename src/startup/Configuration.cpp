@@ -6,6 +6,7 @@
 #include "items/awards/DropConfProxy.h"
 #include "items/awards/RewardDropConfProxy.h"
 #include "items/bag/ItemConfProxy.h"
+#include "missions/tables/MissionConfProxy.h"
 #include "platform/notifications/NotificationManager.h"
 #include "rules/tables/BuffConfProxy.h"
 #include "rules/tables/FuncConfProxy.h"
@@ -59,7 +60,7 @@ void DisposeTables() {
     dispose(std::type_identity<ItemConfProxy>());
     // TODO(store): ProductConfProxy::Existing()->Dispose(), then PackageConfProxy's
     dispose(std::type_identity<ResearchConfProxy>());
-    // TODO(missions): MissionConfProxy::Existing()->Dispose()
+    dispose(std::type_identity<MissionConfProxy>());
     dispose(std::type_identity<NotificationConfProxy>());
     dispose(std::type_identity<LanguageFilter>());
     dispose(std::type_identity<SystemMessageConfProxy>());
@@ -138,7 +139,7 @@ Task Configuration::LoadAll() {
     co_await step();
     co_await ParseInBackground(ResearchConfProxy::GetInstance());
     co_await step();
-    // TODO(missions): co_await ParseInBackground(MissionConfProxy::GetInstance())
+    co_await ParseInBackground(MissionConfProxy::GetInstance());
     co_await step();
     co_await ParseInBackground(BuffConfProxy::GetInstance());
     co_await step();

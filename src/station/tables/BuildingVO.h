@@ -5,7 +5,7 @@
 namespace zen {
 
 class FuncDescVO;
-class MissionVO;
+struct MissionVO;
 class ResearchVO;
 
 /// One level of one class of station building.
