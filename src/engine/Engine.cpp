@@ -23,9 +23,12 @@ struct Pace {
     int framesPerSecond = kDefaultFrameRate;
 };
 
+Engine* g_Running = nullptr;
+
 } // namespace
 
 Engine::Engine(const EngineSettings& settings) : m_Stage(std::make_unique<Stage>(settings.stage)) {
+    g_Running = this;
     Screen::Set(settings.width, settings.height);
     if (settings.window) {
         m_Device = std::make_unique<Device>(Device::Options{settings.title, settings.width, settings.height});
@@ -36,6 +39,7 @@ Engine::Engine(const EngineSettings& settings) : m_Stage(std::make_unique<Stage>
 }
 
 Engine::~Engine() {
+    if (g_Running == this) g_Running = nullptr;
     m_Stage->AnnounceQuit();
     m_Stage.reset();
     Guard("preferences", [] { Preferences::Save(); });
@@ -99,6 +103,8 @@ Ptr<Texture> Engine::Screenshot() {
     Draw();
     return m_Renderer->ReadPixels();
 }
+
+Ptr<Texture> Engine::CaptureScreen() { return g_Running ? g_Running->Screenshot() : nullptr; }
 
 void Engine::SaveScreenshot(const std::filesystem::path& file) { SavePng(*Screenshot(), file); }
 

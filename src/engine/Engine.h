@@ -51,6 +51,8 @@ public:
     void Draw();
     /// Draws, and returns the pixels.
     Ptr<Texture> Screenshot();
+    /// The same of the engine that runs, for the game's own pictures of the screen; empty while none runs.
+    static Ptr<Texture> CaptureScreen();
     /// Draws, and writes a PNG file, making its folder if need be.
     void SaveScreenshot(const std::filesystem::path& file);
     /// Starts the graphics if need be.

@@ -121,3 +121,26 @@ TEST_F(PermissionsTest, TheMessagingAppsPaymentReadsOnlyWellFormedReports) {
 
 } // namespace
 } // namespace zen
+
+#include "core/Profile.h"
+#include "platform/community/GLinkScreenShot.h"
+#include "support/TempFolder.h"
+
+namespace zen {
+namespace {
+
+TEST_F(PermissionsTest, AScreenshotForTheCommunityReplacesTheLastOne) {
+    const TempFolder temp;
+    Profile::Open(temp.Path(), Profile::SecretPlace::Folder);
+    for (int share = 0; share < 2; ++share) {
+        GLinkScreenShot::Create();
+        for (int frame = 0; frame < 4; ++frame) Frame();
+    }
+    EXPECT_TRUE(std::filesystem::exists(temp.Path() / "GLShareImage.png"));
+    EXPECT_EQ(std::ranges::count(DesktopCommunity::Shared().Calls, std::string("post")), 2);
+    EXPECT_FALSE(Scene::Find("GLinkScreenShot"));
+    Profile::Close();
+}
+
+} // namespace
+} // namespace zen

@@ -20,6 +20,9 @@
 #include "items/bag/ItemService.h"
 #include "items/chests/ChestForSaleConfProxy.h"
 #include "login/LoginService.h"
+#include "platform/attribution/AppsFlyerManager.h"
+#include "platform/helpdesk/HelpShiftManager.h"
+#include "platform/social/FacebookManager.h"
 #include "startup/ABLoader.h"
 #include "startup/GameConfig.h"
 #include "startup/LevelNameEnum.h"
@@ -140,9 +143,10 @@ void MainMenuView::SendRegistrationEvent() {
     if (Preferences::HasKey(kRegistrationKey)) return;
     Preferences::SetInt(kRegistrationKey, 1);
     const std::string method = AccountType(Cookie::StoredLoginType());
-    // TODO(platform): AppsFlyerWrapper custom event "af_complete_registration" {"af_registration_method": method}
-    // TODO(platform): FacebookWrapper completed registration "fb_mobile_complete_registration" 1.0 {"fb_content_type":
-    // method}
+    if (const Ref<AppsFlyerManager> attribution = AppsFlyerManager::Existing()) {
+        attribution->CustomEvent("af_complete_registration", {{"af_registration_method", method}});
+    }
+    FacebookManager::LogCompletedRegistration(method);
     Log::Info("MainMenuView - registration by {}", method.empty() ? "an unknown way" : method);
 }
 
@@ -462,14 +466,23 @@ void ItemNumPanel::Recount() {
 
 void MoreNumPanel::OnStart() {
     // TODO(missions): AchieveService "RSP_ACHIEVE_AWARD" and "UPDATE_ACHIEVE_INFO" -> Recount
-    // TODO(platform): the help desk's OnNotificationEvent -> Recount
+    if (const Ref<HelpShiftManager> helpDesk = HelpShiftManager::Existing()) {
+        helpDesk->AddNotificationListener({this, &MoreNumPanel::Recount});
+    }
     Recount();
 }
 
+void MoreNumPanel::OnDestroy() {
+    if (const Ref<HelpShiftManager> helpDesk = HelpShiftManager::Existing()) {
+        helpDesk->RemoveNotificationListener({this, &MoreNumPanel::Recount});
+    }
+    NumPanel::OnDestroy();
+}
+
 void MoreNumPanel::Recount() {
-    // TODO(platform): + the help desk wrapper's NotificationCount
+    const Ref<HelpShiftManager> helpDesk = HelpShiftManager::Existing();
     // TODO(missions): + AchieveService::HowManyAchieveCanR() while OpenFuncManager::getAchieveCanShow()
-    SetValue(0);
+    SetValue(helpDesk ? helpDesk->NotificationCount() : 0);
 }
 
 } // namespace zen

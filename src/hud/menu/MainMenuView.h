@@ -146,6 +146,7 @@ public:
 
 private:
     void OnStart() override;
+    void OnDestroy() override;
 };
 
 /// Marks the name plate of the player panel; it has no behaviour.

@@ -7,6 +7,8 @@
 #include "login/LoginService.h"
 #include "login/views/AccountView.h"
 #include "login/views/InviteCodeView.h"
+#include "platform/community/PlugManager.h"
+#include "platform/helpdesk/HelpShiftManager.h"
 #include "startup/GameConfig.h"
 #include "station/views/PrisonView.h"
 #include "ui/widgets/NumPanel.h"
@@ -63,7 +65,7 @@ void MoreView::OnStart() {
 
 void MoreView::OnNoticeBtnClick() {
     SendHudEvent("moreview_btn_notice");
-    // TODO(platform): NoticeManager::ShowNotice()
+    if (const Ref<NoticeManager> notices = NoticeManager::GetInstance()) notices->ShowNotice();
     Destroy();
 }
 
@@ -105,7 +107,7 @@ void MoreView::OnAccountBtnClick() {
 
 void MoreView::OnFeedbackBtnClick() {
     SendHudEvent("btn_feedback");
-    // TODO(platform): if the help desk wrapper exists, its ShowFAQ()
+    if (const Ref<HelpShiftManager> helpDesk = HelpShiftManager::Existing()) helpDesk->ShowFAQ();
     DestroyCanvas();
 }
 

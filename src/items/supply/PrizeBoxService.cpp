@@ -8,6 +8,7 @@
 #include "login/PlayerRecord.h"
 #include "platform/analytics/AnalyticsManager.h"
 #include "platform/milestones/SpecialEventManager.h"
+#include "platform/rating/HandleRateUsCommand.h"
 #include "rules/model/HandleSourceChangeInfoCommand.h"
 
 namespace zen {
@@ -54,7 +55,7 @@ void PrizeBoxService::OnOpened(const CmdRspGetAward& reply) {
         ShowAwardListView::Create(LM::GetText("com@ShowAwardListViewGetItem"), {reply.award_info}, {[](const Value&) {
                                       const Ptr<DBReward> record = Record();
                                       if (record && record->get_times == kAskForRatingAfter) {
-                                          // TODO(platform): New<HandleRateUsCommand>()->Excute()
+                                          New<HandleRateUsCommand>()->Excute();
                                       }
                                   }});
     }

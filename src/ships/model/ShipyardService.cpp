@@ -1,6 +1,7 @@
 #include "ships/model/ShipyardService.h"
 
 #include "login/PlayerRecord.h"
+#include "platform/milestones/SpecialEventManager.h"
 #include "rules/model/HandleSourceChangeInfoCommand.h"
 #include "rules/model/ProgressService.h"
 #include "station/model/AdvancedBuildingVO.h"
@@ -16,7 +17,7 @@ constexpr int64_t kLevelWeight = 10000;
 uint32_t ShipyardService::ReqTraining(int nDesignID, int nEnergy, int nMineral, int nCrystal, int nAlloy, int nTimeCost,
                                       int nShipyardInst, int nCount, bool bBatchBuild) {
     RequireInit();
-    // TODO(platform): SpecialEventManager::GetInstance()->OnTraining(nDesignID, nCount)
+    SpecialEventManager::GetInstance()->OnTraining(nDesignID, nCount);
     return Send(CmdReqTraining{
         .army_desc = Share(ArmyDesc{.soldier_type = nDesignID, .soldier_num = nCount}),
         .mineral = nMineral,

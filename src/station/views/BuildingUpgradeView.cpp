@@ -16,6 +16,7 @@
 #include "items/quickbuy/QuickBuyData.h"
 #include "login/LoginService.h"
 #include "platform/analytics/AnalyticsManager.h"
+#include "platform/milestones/SpecialEventManager.h"
 #include "rules/model/CalculateCashUtil.h"
 #include "rules/model/HandleProgressAccCommand.h"
 #include "rules/model/ProgressService.h"
@@ -317,7 +318,7 @@ void BuildingUpgradeView::OnBuildBtnClick() {
     if (!m_BuildingVO || IsSuspended()) return;
     FinishTutorial();
     AnalyticsManager::GetInstance()->CustomEvent("btn_build", m_BuildingVO->ID, m_BuildingVO->Type);
-    // TODO(platform): SpecialEventManager::OnBuild(m_BuildingVO->ID, m_BuildingVO->Type, -1)
+    SpecialEventManager::GetInstance()->OnBuild(m_BuildingVO->ID, m_BuildingVO->Type, -1);
     SoundManager::PlaySound(m_BuildingInstID != 0 ? &SoundSlots::m_StartUpgrade_Voice
                                                   : &SoundSlots::m_StartBuild_Voice);
     Send(false);
@@ -328,7 +329,7 @@ void BuildingUpgradeView::OnInstantlyBtnClick() {
     FinishTutorial();
     const int64_t price = m_InstantlyCashButton->value();
     AnalyticsManager::GetInstance()->CustomEvent("btn_instantbuild", m_BuildingVO->ID, m_BuildingVO->Type, price);
-    // TODO(platform): SpecialEventManager::OnBuild(m_BuildingVO->ID, m_BuildingVO->Type, price)
+    SpecialEventManager::GetInstance()->OnBuild(m_BuildingVO->ID, m_BuildingVO->Type, price);
     Send(true);
 }
 

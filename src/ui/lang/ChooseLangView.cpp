@@ -2,6 +2,7 @@
 
 #include "core/CP.h"
 #include "core/LM.h"
+#include "core/LocalizationConfProxy.h"
 #include "core/TExtensionMethods.h"
 #include "core/TResources.h"
 #include "engine/assets/Preferences.h"
@@ -119,6 +120,29 @@ void LangRender::OnSelect() {
 void LangRender::OnDisSelect() {
     ARender::OnDisSelect();
     TExtensionMethods::GetTUI<Toggle>(this, "choosed")->SetOn(false);
+}
+
+void CreateULangRender::RefreshView() {
+    const auto row = m_pData.As<LocalizationVO>();
+    if (!row) return;
+    const std::string name = row->ID == 0 ? LM::GetText("com@flangName10000") : row->Desc;
+    SetText(this, "normal/Text", name);
+    SetText(this, "press/Text", name);
+    // TODO(alliance): OnSelect() when row->ID equals the langID of the CreateUnionView at the root, else OnDisSelect()
+}
+
+void CreateULangRender::OnClickRender(const Vec3&) {
+    // TODO(alliance): set the root CreateUnionView's langID to this row's ID and call its refreshViewLang()
+}
+
+void CreateULangRender::OnSelect() {
+    GetNode()->Find("normal")->SetActive(false);
+    GetNode()->Find("press")->SetActive(true);
+}
+
+void CreateULangRender::OnDisSelect() {
+    GetNode()->Find("normal")->SetActive(true);
+    GetNode()->Find("press")->SetActive(false);
 }
 
 void IconLanguageRender::RefreshView() {

@@ -2,6 +2,8 @@
 
 namespace zen {
 
-void RegisterLangComponents() { RegisterComponents<ChooseLangView, LangRender, IconLanguageRender>(); }
+void RegisterLangComponents() {
+    RegisterComponents<ChooseLangView, LangRender, IconLanguageRender, CreateULangRender>();
+}
 
 } // namespace zen
