@@ -1,5 +1,6 @@
 #include "core/DeviceInfo.h"
 #include "engine/assets/Preferences.h"
+#include "engine/scene/Scene.h"
 #include "platform/PlatformConfig.h"
 #include "platform/analytics/AnalyticsBackend.h"
 #include "platform/analytics/AnalyticsManager.h"
@@ -47,6 +48,8 @@ TEST_F(ReportsTest, EachMilestoneIsReportedOnceFromTheHighestDown) {
     EXPECT_THAT(Take(), ElementsAre("purchase_over_20", "purchase_over_15", "purchase_over_10"));
     Milestones()->OnBuild(1104, 0, -1);
     EXPECT_THAT(Take(), ElementsAre("start_radar_lv4"));
+    for (int i = 0; i < 220; ++i) Scene::OnLoaded()("StationScene");
+    EXPECT_THAT(Take(), ElementsAre("scene_duration_220"));
     EXPECT_EQ(Milestones()->Data()->GetData("TotalInstantCount"), 0);
 
     EXPECT_EQ(SpecialEventData::FromJson(Preferences::GetString("SPECIAL_EVENT_DATA")).GetData("TotalDetectCount"), 16);

@@ -2,6 +2,7 @@
 
 #include "base/Log.h"
 #include "engine/assets/Preferences.h"
+#include "engine/scene/Scene.h"
 #include "items/bag/ItemConfProxy.h"
 #include "login/LoginService.h"
 #include "platform/analytics/AnalyticsManager.h"
@@ -51,6 +52,17 @@ SpecialEventData SpecialEventData::FromJson(std::string_view text) {
     for (const auto& key : json.value("m_DataKeys", nlohmann::json::array())) data.m_DataKeys.Add(key);
     for (const auto& value : json.value("m_DataValues", nlohmann::json::array())) data.m_DataValues.Add(value);
     return data;
+}
+
+SpecialEventManager::SpecialEventManager() {
+    Scene::OnLoaded().Add({this, [this](const std::string&) { OnSceneLoaded(); }});
+    // TODO(store): when the purchasing manager exists, listen to its "ON_PURCHASE_SUCCESS", whose CmdRspGetBuyResult's
+    // pay->normal_points go to OnPurchase; and stop listening in OnDispose
+}
+
+void SpecialEventManager::OnDispose() {
+    Scene::OnLoaded().RemoveTarget(this);
+    TInstanceLite::OnDispose();
 }
 
 bool SpecialEventManager::Available() const {

@@ -34,6 +34,8 @@ class SpecialEventManager : public TInstanceLite<SpecialEventManager> {
 public:
     static constexpr std::string_view SPECIAL_EVENT_DATA = "SPECIAL_EVENT_DATA";
 
+    SpecialEventManager();
+
     /// A player logged in, or logged in again. A record of another player is put aside.
     void InitUser(int nUserID, int nPayPoints);
     bool Available() const;
@@ -53,6 +55,9 @@ public:
     void Save();
 
     const SpecialEventData* Data() const { return m_SpecialEventData ? &*m_SpecialEventData : nullptr; }
+
+protected:
+    void OnDispose() override;
 
 private:
     struct Milestone {

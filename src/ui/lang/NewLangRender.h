@@ -1,17 +1,9 @@
 #pragma once
 
+#include "ui/lang/LangRenderVO.h"
 #include "ui/list/ARender.h"
 
 namespace zen {
-
-/// A row of a list of interface languages.
-struct LangRenderVO : Object {
-    LangRenderVO(int id, bool forAlliance) : id(id), forAlliance(forAlliance) {}
-    /// The index in LM::LANG_ARR.
-    int id = 0;
-    /// The list chooses an alliance's language rather than the player's.
-    bool forAlliance = false;
-};
 
 /// A language of the settings' list. Choosing another language than the current one asks first, then stores it and
 /// quits, so that the game starts again in that language.
