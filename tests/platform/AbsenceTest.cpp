@@ -7,6 +7,7 @@
 #include "platform/helpdesk/HelpShiftManager.h"
 #include "platform/notifications/LocalNotificationSdk.h"
 #include "platform/notifications/NotificationManager.h"
+#include "station/tables/BuildingConfProxy.h"
 #include "support/game/GameTest.h"
 
 namespace zen {
@@ -153,6 +154,27 @@ TEST_F(NotificationsTest, ChargesAreAnnouncedWhenTheyWillBeFull) {
     base->power = 40;
     ParamConfProxy::GetInstance()->SetParam("base_power_regain", "0");
     EXPECT_THAT(Scheduled(), testing::Not(testing::Contains(testing::StartsWith("997"))));
+}
+
+TEST_F(NotificationsTest, AJobNamesWhatItWorksOn) {
+    Login()->Home()->building_info->building_list.Add(Share(BuildingBaseInfo{.inst = 1, .pos = 11, .type = 102}));
+    Receive(CmdRspProgressChange{.progress_list = {
+                                     Share(ProgressInfo{.progress_inst = 70,
+                                                        .begin = now - 10,
+                                                        .totaltime = 30,
+                                                        .type = ProgressType::BuildProgress,
+                                                        .param = "11"}),
+                                     Share(ProgressInfo{.progress_inst = 71,
+                                                        .begin = now,
+                                                        .totaltime = 90,
+                                                        .type = ProgressType::ReseacheProgress,
+                                                        .param = "999999"}),
+                                 }});
+    const std::string name = BuildingConfProxy::GetInstance()->GetDataVOByID(102)->Name;
+    const List<std::string> scheduled = Scheduled();
+    EXPECT_THAT(scheduled, testing::Contains("70 20: Construction of " + name +
+                                             " is complete. Your station is ready for its next order."));
+    EXPECT_THAT(scheduled, testing::Contains("71 90: Research on 999999 is complete."));
 }
 
 TEST_F(NotificationsTest, APauseSchedulesAndAResumeCancels) {

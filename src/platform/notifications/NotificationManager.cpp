@@ -15,6 +15,9 @@
 #include "rules/model/ProgressService.h"
 #include "rules/model/ProgressUpdateManager.h"
 #include "startup/LevelNameEnum.h"
+#include "station/model/BuildingService.h"
+#include "station/research/tables/ResearchConfProxy.h"
+#include "station/tables/BuildingConfProxy.h"
 
 namespace zen {
 namespace {
@@ -43,6 +46,29 @@ std::string Text(int type, std::string_view fallback, const std::string& name = 
 
 std::string Text(int type) { return Text(type, std::to_string(type)); }
 
+/// What a job works on, by name: a building, or a research; the job's parameter when it is not found.
+std::string SubjectName(const ProgressInfo& job) {
+    const int subject = ParseInt(job.param).value_or(0);
+    Ptr<BuildingBaseInfo> building;
+    switch (job.type) {
+    case ProgressType::BuildProgress:
+        building = BuildingService::GetInstance()->GetBuildingBaseInfoByPos(subject);
+        break;
+    case ProgressType::TraningProgrss:
+        building = BuildingService::GetInstance()->GetBuildingBaseInfoByInst(subject);
+        break;
+    case ProgressType::ReseacheProgress:
+        if (const Ptr<ResearchVO> research = ResearchConfProxy::GetInstance()->FindDataVO(subject))
+            return research->Name;
+        return job.param;
+    default: return {};
+    }
+    if (building) {
+        if (const Ptr<BuildingVO> row = BuildingConfProxy::GetInstance()->FindDataVO(building->type)) return row->Name;
+    }
+    return job.param;
+}
+
 void AddJobs(List<LocalNotificationVO>& notifications) {
     constexpr std::string_view kKindNames[] = {"", "BuildProgress", "TraningProgrss", "RepairProgrss",
                                                "ReseacheProgress"};
@@ -53,11 +79,8 @@ void AddJobs(List<LocalNotificationVO>& notifications) {
             notifications.Add(Make(job->progress_inst, left, ""));
             continue;
         }
-        // TODO(station): "#0#" is the building's name at the position job->param for a build job, of the building
-        // with instance id job->param for a training one (whose time left is the shipyard's training record's), and
-        // the research's name of id job->param for a research one; the parameter text when none is found
-        const std::string name = kind == static_cast<int>(ProgressType::RepairProgrss) ? std::string() : job->param;
-        notifications.Add(Make(job->progress_inst, left, Text(kind, kKindNames[kind], name)));
+        // TODO(ships): a training job's time left is that of the shipyard's training record
+        notifications.Add(Make(job->progress_inst, left, Text(kind, kKindNames[kind], SubjectName(*job))));
     }
 }
 
