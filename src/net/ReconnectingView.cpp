@@ -156,8 +156,8 @@ void ReconnectingView::LoginFailed(std::optional<int> result) {
 
     if (const Ref<Node> open = Scene::Find("Alert(Clone)")) open->Destroy();
     const std::string key = result ? "com@loginFail" : "com@loginFailTimeOut";
-    const auto alert =
-        Alert::Show([] { Scene::Load(LevelNameEnum::ReconnectingScene); }, LM::GetText(key), {}, "com@retry");
+    const auto alert = Alert::Show([] { Scene::Load(LevelNameEnum::ReconnectingScene); }, LM::GetText(key), {},
+                                   LM::GetText("com@retry"));
     alert->SetExtraString(key);
 }
 

@@ -125,6 +125,8 @@ TEST_F(ServerResultsTest, RefusedLoginsStartOverTwiceAndThenAsk) {
     Play(0.5);
     EXPECT_THAT(TakeSent(), IsEmpty());
     EXPECT_THAT(AlertTexts(), ElementsAre("The login was refused. Try again?"));
+    const auto button = Scene::FindComponent<Alert>()->GetNode()->Find("Panel/Panel/Panel_Button/Button_OK/Text");
+    EXPECT_EQ(button->GetComponent<Label>()->Text(), "Retry");
     Answer();
     Play(0.5);
     EXPECT_THAT(TakeSent(), ElementsAre(CmdID::ReqNewLogin));

@@ -387,7 +387,8 @@ void LoginView::OnConnectFail() {
             kGameServerChoice.Forget();
             Connect();
         };
-        Alert::Show({this, retry}, LM::GetText("com@connectFail"), {}, "com@retry")->SetExtraString("com@connectFail");
+        Alert::Show({this, retry}, LM::GetText("com@connectFail"), {}, LM::GetText("com@retry"))
+            ->SetExtraString("com@connectFail");
     }
     AnalyticsManager::OnSocketCounter(true, SocketCounterType::Fail);
 }
@@ -445,7 +446,8 @@ void LoginView::ShowUpdateAppAlert() {
         // TODO(store): OpenStoreURLCommand().Excute()
         LeaveGame();
     };
-    Alert::Show(update, LM::GetText("com@updateAppVer", GameConfig::AppVer, LoginService::GetInstance()->ServerAppVer));
+    Alert::Show(update, LM::GetText("com@updateAppVer", GameConfig::AppVer, LoginService::GetInstance()->ServerAppVer),
+                {}, LM::GetText("login@Update"));
 }
 
 void LoginView::OnMeetNewVersion() {
@@ -492,8 +494,8 @@ void LoginView::OnConfigBundlesLoaded(bool isLoaded) {
     if (!isLoaded) {
         HideBusy();
         HideProgress();
-        return void(
-            Alert::Show({this, &LoginView::LoadConfigBundles}, LM::GetText("com@loadConfigFail"), {}, "com@retry"));
+        return void(Alert::Show({this, &LoginView::LoadConfigBundles}, LM::GetText("com@loadConfigFail"), {},
+                                LM::GetText("com@retry")));
     }
     PlatformConfig::GetInstance()->LoadXML();
     LM::Reset();
@@ -552,7 +554,7 @@ void LoginView::OnServerStatus(bool isRunning) {
     HideBusy();
     if (!isRunning) return;
     SetInputEnabled(true);
-    Alert::Show({this, &LoginView::Login}, LM::GetText("com@loginFailTimeOut"), {}, "com@retry")
+    Alert::Show({this, &LoginView::Login}, LM::GetText("com@loginFailTimeOut"), {}, LM::GetText("com@retry"))
         ->SetExtraString("com@loginFailTimeOut");
 }
 

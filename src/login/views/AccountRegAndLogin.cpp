@@ -120,7 +120,7 @@ void AccountRegAndLogin::OnConnectResult(const TEvent& event, bool isGamesServic
                                         : Action{this, &AccountRegAndLogin::ConnectFacebook};
     Alert::Show(
         LM::GetText("Social@AuthenticateFail") + "\n" + event.Data().As<std::string>(), [retry] { retry(); }, nullptr,
-        {}, "com@retry", "com@Cancel")
+        {}, LM::GetText("com@retry"), LM::GetText("com@Cancel"))
         ->SetExtraString("Social Failed");
 }
 
