@@ -2,14 +2,15 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Widget.h"
 #include "login/LoginService.h"
+#include "rules/model/ProgressService.h"
 #include "station/model/BuildingService.h"
 #include "station/model/PrisonService.h"
 #include "station/research/tables/ResearchConfProxy.h"
-#include "station/views/BuildingAwardPanel.h"
 #include "station/research/views/ResearchInfoView.h"
 #include "station/research/views/ResearchRender.h"
 #include "station/research/views/ResearchView.h"
 #include "station/tables/BuildingConfProxy.h"
+#include "station/views/BuildingAwardPanel.h"
 #include "station/views/BuildingDetailView.h"
 #include "station/views/BuildingIncrementPanel.h"
 #include "station/views/BuildingMainView.h"
@@ -150,6 +151,35 @@ TEST_F(StationViews, IncrementRowsShowTheLevelBelowAndTheGain) {
     }
     const auto first = rows(301);
     EXPECT_TRUE(first[0][2].As<std::string>().starts_with("+ "));
+}
+
+TEST_F(StationViews, AJobShowsOneOfFreeHelpAndSpeedUp) {
+    const auto job = [&](uint32_t seconds) {
+        const auto info = Share(ProgressInfo{.progress_inst = 7,
+                                             .begin = Login()->ServerTimeUInt32(),
+                                             .totaltime = seconds,
+                                             .type = ProgressType::BuildProgress,
+                                             .param = "13"});
+        ProgressService::GetInstance()->UpdateProgressInfo(info);
+        return info;
+    };
+    const auto shown = [&] {
+        Pass(1.1);
+        std::string buttons;
+        for (const char* name : {"HelpButton", "FreeButton", "SpeedButton"}) buttons += Shown(name) ? name : "";
+        return buttons;
+    };
+    job(3600);
+    BuildingDetailView::Create(BuildingService::GetInstance()->GetBuildingVOByPos(13));
+    Settle();
+    EXPECT_EQ(shown(), "SpeedButton") << "without an alliance there is nobody to ask";
+    EXPECT_FALSE(Shown("DestructButton"));
+    auto& alliance = Login()->LoginInfo()->union_data.Ensure();
+    alliance.union_id = Home().union_user_info.Ensure().union_id = 10001;
+    EXPECT_EQ(shown(), "HelpButton");
+    job(10);
+    EXPECT_EQ(shown(), "FreeButton");
+    Shot("detail-job");
 }
 
 TEST_F(StationViews, ACoreLevelShowsTheClassesThatItAllowsMoreOf) {
