@@ -6,6 +6,7 @@
 #include "items/bag/ItemConfProxy.h"
 #include "login/LoginService.h"
 #include "platform/analytics/AnalyticsManager.h"
+#include "ships/model/ShipDesignService.h"
 
 #include <nlohmann/json.hpp>
 
@@ -13,6 +14,8 @@ namespace zen {
 namespace {
 
 constexpr int64_t kFirstDays = 604'800;
+/// The ship class whose first order is a milestone of its own.
+constexpr int kLightCarrierType = 4;
 
 } // namespace
 
@@ -126,7 +129,14 @@ void SpecialEventManager::OnPurchase(int nPayPoints) {
 
 void SpecialEventManager::OnTraining(int nShipDesignID, int nCount) {
     Count("TotalShipCount", nCount, {{220, "build_ships_220"}, {180, "build_ships_180"}, {150, "build_ships_150"}});
-    // TODO(ships): SendEvent("build_lc") when the design nShipDesignID exists and its type is 4
+    const Ptr<ShipDesignService> designs = ShipDesignService::Existing();
+    if (!Available() || !designs || !designs->IsInit()) return;
+    const Ptr<WarShipPlanningInfo> plan =
+        designs->GetPlanningInfoList().FindBy(&WarShipPlanningInfo::inst_id, nShipDesignID);
+    // A plan of parts that the tables lack makes no ship of any class.
+    Guard("SpecialEventManager", [&] {
+        if (plan && ShipDesignVO(plan).type == kLightCarrierType) SendEvent("build_lc");
+    });
 }
 
 void SpecialEventManager::OnDetect() {
