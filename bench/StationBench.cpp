@@ -6,6 +6,8 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
 #include "login/LoginService.h"
+#include "net/HeadStruct.h"
+#include "net/SocketWrapper.h"
 #include "sandbox/Features.h"
 #include "startup/ABLoader.h"
 #include "startup/GameConfig.h"
@@ -25,6 +27,8 @@ public:
         RegisterFeatures();
         ABLoader::UsePackedBundles();
         Log::SetThreshold(Log::Level::Error);
+        // The connection counts as up; what the client asks goes unanswered.
+        SocketWrapper::GetInstance()->UseStandIn([](std::string_view, const HeadStruct&, int) {});
         sandbox::World world([] { return 1'800'000'000; }, sandbox::AddAllFeatures);
         world.Seed("full-station", {}, 0);
         int uin = 0;
