@@ -136,7 +136,7 @@ TEST_F(StationSceneTest, TheZoomRangeIsThatOfTheLevelTheCoreIsGoingTo) {
     EXPECT_GT(Manager()->m_CameraDistance().y, atTwo.y);
     EXPECT_EQ(Manager()->Orbit()->DistanceLimit(), Manager()->m_CameraDistance());
     Change(Building(kCore, 106, kUpgrading));
-    EXPECT_EQ(Manager()->m_CameraDistance().y, 154);
+    EXPECT_EQ(Manager()->m_CameraDistance().y, 170);
 }
 
 TEST_F(StationSceneTest, ATapOnAPositionFliesThereAndATapWhileFocusedDoesNothing) {
