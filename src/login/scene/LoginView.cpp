@@ -506,7 +506,8 @@ void LoginView::OnConfigBundlesLoaded(bool isLoaded) {
 }
 
 void LoginView::RunPending() {
-    if (m_ReqCallBackVersion) return m_ReqCallBackVersion();
+    // Held by the view and holding it, so it is let go once it runs.
+    if (const Action pending = std::exchange(m_ReqCallBackVersion, {})) return pending();
     Login();
 }
 
@@ -583,6 +584,7 @@ void LoginView::OnDestroy() {
     if (SocialManager::HasInstance()) SocialManager::GetInstance()->ClearEvents(this);
     if (SocketWrapper::HasInstance()) SocketWrapper::GetInstance()->RemoveListeners(this);
     AppStatusManager::SetIgnorePermanently(false);
+    m_ReqCallBackVersion = {};
     m_Destroyed = true;
 }
 
