@@ -219,18 +219,29 @@ TEST_F(GamesServiceTest, TheCatchUpReportsWhatDiffers) {
 }
 
 TEST_F(GamesServiceTest, TheAvailabilityCodes) {
+    using Fault = ServicesAvailability::Fault;
     const struct {
-        std::optional<int> code;
+        ServicesAvailability answer;
         bool isAvailable;
-    } cases[] = {{0, true}, {2, true}, {1, false}, {3, false}, {9, false}, {std::nullopt, false}};
+        const char* reported;
+    } cases[] = {
+        {{0}, true, "0"},
+        {{2}, true, "2"},
+        {{1}, false, "1"},
+        {{3}, false, "3"},
+        {{9}, false, "9"},
+        {{0, Fault::MissingClass}, false, "missing_class"},
+        {{0, Fault::MissingInstance}, false, "missing_instances"},
+    };
     for (const auto& each : cases) {
-        Service().Availability = each.code;
+        Service().Availability = each.answer;
+        const bool isFailure = !each.isAvailable && each.answer.fault == Fault::None;
         const std::unique_ptr<ExpectError> expected =
-            each.isAvailable || !each.code ? nullptr : std::make_unique<ExpectError>("PlayServicesUtil");
+            isFailure ? std::make_unique<ExpectError>("PlayServicesUtil") : nullptr;
         EXPECT_EQ(PlayServicesUtil::IsAvailable(), each.isAvailable);
+        EXPECT_EQ(AnalyticsRecorder::Shared().Lines(AnalyticsService::Engine).Last(),
+                  fmt::format("GoogleApiAvailability{{param: {}}}", each.reported));
     }
-    EXPECT_THAT(AnalyticsRecorder::Shared().Lines(AnalyticsService::Engine).Last(),
-                HasSubstr("GoogleApiAvailability{param: missing_class}"));
 }
 
 } // namespace

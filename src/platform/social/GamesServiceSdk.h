@@ -7,6 +7,15 @@
 
 namespace zen {
 
+/// What the services-availability query answers: a code, or why there is none.
+struct ServicesAvailability {
+    enum class Fault { None, MissingClass, MissingInstance };
+
+    /// 0 usable, 1 missing, 2 update required, 3 disabled, 9 invalid.
+    int code = 0;
+    Fault fault = Fault::None;
+};
+
 /// One achievement as the games service keeps it.
 struct ServiceAchievement {
     std::string id;
@@ -31,9 +40,7 @@ public:
     virtual void ReportScore(const std::string& board, int64_t score, const Delegate<void(bool)>& onDone) = 0;
     virtual void ShowAchievementsUI() = 0;
     virtual void ShowLeaderboardUI() = 0;
-    /// The services-availability code: 0 usable, 1 missing, 2 update required, 3 disabled, 9 invalid; none when the
-    /// query itself cannot be reached.
-    virtual std::optional<int> AvailabilityCode() const = 0;
+    virtual ServicesAvailability AvailabilityCode() const = 0;
 
     static GamesServiceSdk& Current();
     static void Install(const Ptr<GamesServiceSdk>& sdk);
@@ -54,7 +61,7 @@ public:
     AnswerScript ReportAnswers;
     /// What LoadAchievements answers with.
     List<ServiceAchievement> Achievements;
-    std::optional<int> Availability = 0;
+    ServicesAvailability Availability;
 
     void Activate() override {}
     void Authenticate(const Delegate<void(bool, const std::string&)>& onResult) override;
@@ -66,7 +73,7 @@ public:
     void ReportScore(const std::string& board, int64_t score, const Delegate<void(bool)>& onDone) override;
     void ShowAchievementsUI() override { ++m_ScreensShown; }
     void ShowLeaderboardUI() override { ++m_ScreensShown; }
-    std::optional<int> AvailabilityCode() const override { return Availability; }
+    ServicesAvailability AvailabilityCode() const override { return Availability; }
 
     int LoadCount() const { return m_LoadCount; }
     int ScreensShown() const { return m_ScreensShown; }

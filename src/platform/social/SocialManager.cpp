@@ -118,17 +118,22 @@ void SocialManager::ShowLeaderboardUI() {
 }
 
 bool PlayServicesUtil::IsAvailable() {
-    const std::optional<int> code = GamesServiceSdk::Current().AvailabilityCode();
-    Report("GoogleApiAvailability", code ? std::to_string(*code) : std::string("missing_class"));
-    if (!code) return false;
+    using Fault = ServicesAvailability::Fault;
+    const ServicesAvailability answer = GamesServiceSdk::Current().AvailabilityCode();
+    if (answer.fault != Fault::None) {
+        Report("GoogleApiAvailability",
+               std::string(answer.fault == Fault::MissingClass ? "missing_class" : "missing_instances"));
+        return false;
+    }
+    Report("GoogleApiAvailability", std::to_string(answer.code));
     constexpr int kMissing = 1;
     constexpr int kDisabled = 3;
     constexpr int kInvalid = 9;
-    const bool isAvailable = *code != kMissing && *code != kDisabled && *code != kInvalid;
+    const bool isAvailable = answer.code != kMissing && answer.code != kDisabled && answer.code != kInvalid;
     if (isAvailable) {
-        Log::Info("PlayServicesUtil - isGooglePlayServicesAvailable : {}", *code);
+        Log::Info("PlayServicesUtil - isGooglePlayServicesAvailable : {}", answer.code);
     } else {
-        Log::Error("PlayServicesUtil - isGooglePlayServicesAvailable : {}", *code);
+        Log::Error("PlayServicesUtil - isGooglePlayServicesAvailable : {}", answer.code);
     }
     return isAvailable;
 }
