@@ -11,6 +11,7 @@
 #include "station/scene/StationGlobalCanvasDelegate.h"
 #include "station/scene/StationIndicator.h"
 #include "station/scene/StationManager.h"
+#include "station/scene/StationMiniMap.h"
 #include "station/scene/StationMovingAvatar.h"
 #include "station/scene/StationUpgradeUtil.h"
 #include "station/scene/StationUtil.h"

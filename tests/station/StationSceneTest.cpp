@@ -271,3 +271,42 @@ TEST_F(StationSceneTest, AQuickReopeningKeepsTheBackgroundCameraAndAMissingModel
 
 } // namespace
 } // namespace zen
+
+#include "station/scene/StationMiniMap.h"
+
+namespace zen {
+namespace {
+
+TEST_F(StationSceneTest, TheRingThatAnUpgradeBuildsShowsItsWorkUnlessALowerRingIsInFocus) {
+    Put(kCore, 102, kUpgrading);
+    Home().building_info->building_list.RemoveAll([](const auto& b) { return b->pos == kCore && b->status == 0; });
+    Open();
+    const auto working = [](int ring) { return Scene::Find(fmt::format("StationUpgrade_{}", ring))->ChildCount() > 0; };
+    EXPECT_TRUE(working(3));
+    EXPECT_FALSE(working(4));
+    BuildingSelectSession::GetInstance()->ChooseStation(2);
+    EXPECT_FALSE(working(3));
+    BuildingSelectSession::GetInstance()->Reset();
+    EXPECT_TRUE(working(3));
+}
+
+TEST_F(StationSceneTest, TheMiniMapMarksTheRingAndThePositionInFocus) {
+    Open();
+    std::string pages;
+    for (int ring = 1; ring <= 6; ++ring) pages += fmt::format(R"(<Node name="{0}"><Node name="{0}1"/><Node name="{0}2"/></Node>)", ring);
+    const Ref<Node> map =
+        Template("Map", fmt::format(R"(<Node><StationMiniMap/><Node name="Panel_NoData"/>{}</Node>)", pages)).Instantiate();
+    Frame();
+    EXPECT_TRUE(map->Find("Panel_NoData")->ActiveSelf());
+    BuildingSelectSession::GetInstance()->ChooseBuilding(22);
+    EXPECT_FALSE(map->Find("Panel_NoData")->ActiveSelf());
+    EXPECT_TRUE(map->Find("2")->ActiveSelf());
+    EXPECT_TRUE(map->Find("2/22")->ActiveSelf());
+    EXPECT_FALSE(map->Find("2/21")->ActiveSelf());
+    map->GetComponent<StationMiniMap>()->OnSetLevel(7);
+    EXPECT_FALSE(map->Find("Panel_NoData")->ActiveSelf());
+    EXPECT_FALSE(map->Find("2")->ActiveSelf());
+}
+
+} // namespace
+} // namespace zen
