@@ -293,9 +293,11 @@ TEST_F(StationSceneTest, TheRingThatAnUpgradeBuildsShowsItsWorkUnlessALowerRingI
 TEST_F(StationSceneTest, TheMiniMapMarksTheRingAndThePositionInFocus) {
     Open();
     std::string pages;
-    for (int ring = 1; ring <= 6; ++ring) pages += fmt::format(R"(<Node name="{0}"><Node name="{0}1"/><Node name="{0}2"/></Node>)", ring);
+    for (int ring = 1; ring <= 6; ++ring)
+        pages += fmt::format(R"(<Node name="{0}"><Node name="{0}1"/><Node name="{0}2"/></Node>)", ring);
     const Ref<Node> map =
-        Template("Map", fmt::format(R"(<Node><StationMiniMap/><Node name="Panel_NoData"/>{}</Node>)", pages)).Instantiate();
+        Template("Map", fmt::format(R"(<Node><StationMiniMap/><Node name="Panel_NoData"/>{}</Node>)", pages))
+            .Instantiate();
     Frame();
     EXPECT_TRUE(map->Find("Panel_NoData")->ActiveSelf());
     BuildingSelectSession::GetInstance()->ChooseBuilding(22);
