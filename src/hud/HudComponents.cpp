@@ -5,8 +5,10 @@
 #include "hud/menu/MainMenuView.h"
 #include "hud/menu/MoreView.h"
 #include "hud/menu/OptionView.h"
+#include "hud/menu/ZhuanFuPanel.h"
 #include "hud/sidepanel/QuickHintInfoView.h"
 #include "hud/sidepanel/QuickHintProgressPanel.h"
+#include "hud/sidepanel/QuickHintShipPanel.h"
 #include "hud/sidepanel/QuickHintView.h"
 
 namespace zen {
@@ -18,7 +20,9 @@ void RegisterHudComponents() {
     RegisterComponents<MainMenuView, UserInfoPanel, CommandPanel, ItemNumPanel, MoreNumPanel, NameIconPanel>();
     RegisterComponents<MainMenuResourcePanel, ShowAttributesUtil, MoreView, MoreViewSetAlpha, OptionView>();
     RegisterComponents<QuickHintView, QuickHintInfoView, QuickHintInfoEventBuffPanel, QuickHintInfoSlotBuffPanel>();
-    RegisterComponents<QuickHintProgressPanel, QuickHintProgressRender, QuickHintShipBuildRender>();
+    RegisterComponents<QuickHintProgressPanel, QuickHintProgressRender, QuickHintShipBuildRender,
+                       QuickHintShipyardRender>();
+    RegisterComponents<QuickHintFleetRender, QuickHintMotherPortPanel, ZhuanFuPanel>();
 }
 
 } // namespace zen

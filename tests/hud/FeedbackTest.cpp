@@ -1,10 +1,12 @@
 #include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
 #include "hud/feedback/GameHint.h"
 #include "hud/feedback/HandleGoToTypeCommand.h"
 #include "hud/feedback/ListenEvent.h"
 #include "hud/feedback/SceneWidgets.h"
-#include "engine/ui/Canvas.h"
+#include "hud/menu/ZhuanFuPanel.h"
+#include "hud/sidepanel/QuickHintShipPanel.h"
 #include "station/scene/StationManager.h"
 #include "support/game/ViewTest.h"
 #include "ui/view/ViewManager.h"
@@ -27,8 +29,9 @@ TEST_F(FeedbackTest, AnItemUseSaysWhatWasBoughtUsedAndReceived) {
     EXPECT_THAT(use(1, 0), testing::EndsWith(" bought and used."));
     EXPECT_THAT(use(0, 3), testing::HasSubstr("×3 used."));
     EXPECT_THAT(use(1, 12), testing::HasSubstr("×12 bought and used."));
-    const std::string awards = use(0, 1, {Share(AwardInfo{.type = AwardType::AWARD_RES, .id = 1, .param = 500}),
-                                          Share(AwardInfo{.type = AwardType::AWARD_RES, .id = 2, .param = 20})});
+    const std::string awards = use(0, 1,
+                                   {Share(AwardInfo{.type = AwardType::AWARD_RES, .id = 1, .param = 500}),
+                                    Share(AwardInfo{.type = AwardType::AWARD_RES, .id = 2, .param = 20})});
     EXPECT_THAT(awards, testing::StartsWith("You received: "));
     EXPECT_THAT(awards, testing::HasSubstr(" , ")) << "the awards are separated";
 }
@@ -55,7 +58,8 @@ TEST_F(FeedbackTest, GoToTypesOpenWhatTheyCanAndSayWhyNot) {
     Pass(1);
     EXPECT_FALSE(Scene::FindComponent<GameHint>()) << "other types and other data do nothing";
 
-    for (const auto& [power, level, threshold] : {std::tuple{10'000, 3, 3'000}, {10'000, 4, 10'000}, {2'000, 1, 2'000}}) {
+    for (const auto& [power, level, threshold] :
+         {std::tuple{10'000, 3, 3'000}, {10'000, 4, 10'000}, {2'000, 1, 2'000}}) {
         EXPECT_EQ(HandleGoToTypeCommand::MonsterThreshold(power, level), threshold) << power << " at " << level;
     }
 }
@@ -90,6 +94,41 @@ TEST_F(FeedbackTest, SceneWidgetsKeepTheirRules) {
     eye->SetLayerMask(1);
     ViewManager::GetInstance()->DispatchEvent(ViewManager::ON_VIEW_CHANGE, false);
     EXPECT_EQ(eye->LayerMask(), mask) << "the mask of its start comes back";
+}
+
+TEST_F(FeedbackTest, AFleetShowsTheStateItIsIn) {
+    const auto status = [](int raw, int type, int endTime, bool sameGalaxy) {
+        return QuickHintFleetRender::DisplayStatus(ArmyShowInfo{.type = type, .status = raw, .end_time = endTime},
+                                                   sameGalaxy);
+    };
+    EXPECT_EQ(status(10, 0, 0, true), 99);
+    EXPECT_EQ(status(5, 4, 0, true), 11);
+    EXPECT_EQ(status(5, 2, 0, true), 5);
+    EXPECT_EQ(status(2, 0, 30, true), 10);
+    EXPECT_EQ(status(2, 0, 0, true), 2);
+    EXPECT_EQ(status(1, 0, 0, false), 9);
+    EXPECT_EQ(status(8, 0, 0, true), 8);
+    EXPECT_EQ(status(3, 0, 0, true), 3);
+
+    const OutArmySourceInfo mine{.getnum = 10000, .getspeed = 7200, .param = 0};
+    const auto half = QuickHintFleetRender::GatheringAt(mine, 1800);
+    EXPECT_FLOAT_EQ(half.progress, 0.36f);
+    EXPECT_EQ(half.text, "3,600/10,000");
+    EXPECT_FLOAT_EQ(QuickHintFleetRender::GatheringAt(mine, -50).progress, 0) << "not before it began";
+}
+
+TEST_F(FeedbackTest, MovingServerAsksFirstAndSendsNothingOnCancel) {
+    const Ref<Node> panel = Open("Move", R"(<kit.View><ZhuanFuPanel/><kit.Button name="Button"/></kit.View>)");
+    EXPECT_TRUE(ZhuanFuPanel::FleetsToRecall().Empty());
+    panel->GetComponent<ZhuanFuPanel>()->OnChangeServerBtn();
+    Settle();
+    EXPECT_THAT(At("Alert(Clone)/Panel/Panel/Text")->GetComponent<Label>()->Text(), testing::StartsWith("Move your"));
+    Tap("Alert(Clone)/Panel/Panel/Panel_Button/Button_Cancel");
+    Settle();
+    EXPECT_FALSE(Scene::Find("Alert(Clone)"));
+    const std::vector<CmdID> sent = TakeSent();
+    EXPECT_THAT(sent, testing::Not(testing::Contains(CmdID::ReqBack)));
+    EXPECT_THAT(sent, testing::Not(testing::Contains(CmdID::ReqMove)));
 }
 
 } // namespace

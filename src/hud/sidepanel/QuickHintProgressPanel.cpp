@@ -9,6 +9,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Slider.h"
 #include "hud/HudAnalytics.h"
 #include "login/LoginService.h"
 #include "rules/model/HandleProgressAccCommand.h"
@@ -23,6 +24,7 @@
 #include "station/scene/StationManager.h"
 #include "station/slots/model/SlotBuildingService.h"
 #include "station/slots/tables/ModuleVO.h"
+#include "station/tables/BuildingLevelTables.h"
 #include "ui/block/DisableButton.h"
 #include "ui/list/SimpleVList.h"
 #include "ui/widgets/NumPanel.h"
@@ -257,6 +259,63 @@ void QuickHintShipBuildRender::OnSetData() {
     }
 }
 
+// A shipyard.
+
+void QuickHintShipyardRender::Describe(Type<QuickHintShipyardRender>& type) {
+    type.Handler("OnButtonClick", &QuickHintShipyardRender::OnButtonClick)
+        .Handler("OnAccButtonClick", &QuickHintShipyardRender::OnAccButtonClick);
+}
+
+int64_t QuickHintShipyardRender::SortKey(const AdvancedBuildingVO& shipyard) {
+    constexpr int64_t kRowWeight = 10000;
+    const auto& building = shipyard.BuildingBaseInfo;
+    return building ? int64_t{building->type} * kRowWeight + building->inst : 0;
+}
+
+void QuickHintShipyardRender::OnCreate() {
+    m_IdlePanel = TExtensionMethods::GetTransform(this, "Slot_Idle");
+    m_Panel = TExtensionMethods::GetTransform(this, "Slot");
+    m_IconImage = TExtensionMethods::GetTUI<Image>(this, "Slot/Image");
+    m_Slider = TExtensionMethods::GetTUI<Slider>(this, "Slot/Slider");
+    m_NameText = TExtensionMethods::GetTUI<Label>(this, "Panel/Text_Name");
+    m_TimeText = TExtensionMethods::GetTUI<Label>(this, "Text_Time");
+    m_GotoButton = TExtensionMethods::GetTransform(this, "Button_Goto");
+    m_AccButton = TExtensionMethods::GetTransform(this, "Button_Acc");
+    m_SimpleVList = TExtensionMethods::GetTUI<SimpleVList>(this, "Panel/Panel");
+    // TODO(ships): ShipyardService "ON_TRAININGINFO_CHANGE" for this shipyard, and ProgressService
+    //              "ON_PROGRESS_UPDATE" for its training job, redraw the entry
+}
+
+void QuickHintShipyardRender::OnSetData() {
+    m_AdvancedBuildingVO = m_pData.As<AdvancedBuildingVO>();
+    if (!m_AdvancedBuildingVO || !GetNode()->IsActive()) return;
+    const auto row = m_AdvancedBuildingVO->BuildingVO();
+    const auto yard = row ? ShipyardBuildingConfProxy::GetInstance()->FindDataVO(row->ID) : nullptr;
+    const int queueSize = yard ? yard->Queue : 0;
+    if (m_NameText) m_NameText->SetText(row ? row->Name : std::string());
+    const std::string inst = std::to_string(m_AdvancedBuildingVO->BuildingBaseInfo->inst);
+    m_ProgressInfo = ProgressService::GetInstance()->GetProgressInfo(ProgressType::TraningProgrss, inst);
+    // TODO(ships): with ShipyardService's training record of the shipyard (left_time, training_list): the ship on
+    //              the slip and its design's icon, the queued designs in the slots, the queue's time left, and the
+    //              speed-up button in place of the go-to; until then the shipyard shows as idle
+    SetActive(m_IdlePanel, true);
+    SetActive(m_Panel, false);
+    if (m_TimeText) m_TimeText->SetText("");
+    SetActive(m_AccButton, false);
+    SetActive(m_GotoButton, true);
+    if (m_SimpleVList) m_SimpleVList->SetDataProvider(QuickHintShipBuildRender::SlotValues({}, queueSize, false));
+}
+
+void QuickHintShipyardRender::OnButtonClick() {
+    SendHudEvent("btn_queue", 4);
+    // TODO(ships): the ship training view of m_AdvancedBuildingVO, with InfoView() as its covered view
+}
+
+void QuickHintShipyardRender::OnAccButtonClick() {
+    if (!m_ProgressInfo || !m_AdvancedBuildingVO) return;
+    New<HandleProgressAccCommand>()->Excute(New<ProgressAccData>(m_AdvancedBuildingVO, m_ProgressInfo, InfoView()));
+}
+
 // The queue tab.
 
 void QuickHintProgressPanel::Describe(Type<QuickHintProgressPanel>& type) {
@@ -339,10 +398,18 @@ void QuickHintProgressPanel::RefreshView() {
         const auto job = progress->GetProgressInfo(ProgressType::TraningProgrss, shipyard->BuildingBaseInfo->inst);
         note(job, true);
     }
-    // TODO(ships): the training list gets the shipyards sorted by row id x 10000 + instance id, as
-    //              QuickHintShipyardRender rows, replaced only when its length differs; the batch-training panel
-    //              shows once the tutorial is finished, with the shipyards and their training jobs
-    if (m_TraningSimpleVList) m_TraningSimpleVList->GetNode()->Parent()->SetActive(!shipyards.Empty());
+    if (m_TraningSimpleVList) {
+        m_TraningSimpleVList->GetNode()->Parent()->SetActive(!shipyards.Empty());
+        const auto shown = m_TraningSimpleVList->dataProvider();
+        if (shipyards.Empty()) {
+            m_TraningSimpleVList->SetDataProvider(List<Value>{});
+        } else if (!shown || shown->Count() != shipyards.Count()) {
+            List<Ptr<AdvancedBuildingVO>> sorted = shipyards;
+            sorted.SortBy([](const Ptr<AdvancedBuildingVO>& yard) { return QuickHintShipyardRender::SortKey(*yard); });
+            m_TraningSimpleVList->SetDataProvider(sorted);
+        }
+    }
+    // TODO(ships): the batch-training panel shows once the tutorial is finished, with the shipyards and their jobs
     if (m_ShipBatchBuildPanel) m_ShipBatchBuildPanel->SetActive(false);
 
     m_IdleCount = idle;

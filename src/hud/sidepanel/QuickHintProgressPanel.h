@@ -80,6 +80,39 @@ private:
     Ref<Image> m_pIconImage;
 };
 
+/// A shipyard of the queue tab: the ship on its slip, the five places of its queue behind it, and the time the whole
+/// queue takes. The data is the shipyard, an AdvancedBuildingVO.
+class QuickHintShipyardRender : public ARender {
+public:
+    static void Describe(Type<QuickHintShipyardRender>& type);
+
+    /// The order of shipyards: by row, then by instance.
+    static int64_t SortKey(const AdvancedBuildingVO& shipyard);
+
+    void OnButtonClick();
+    void OnAccButtonClick();
+
+protected:
+    void OnCreate() override;
+    void OnSetData() override;
+    void OnClickRender(const Vec3& position) override { OnButtonClick(); }
+
+private:
+    Ref<Node> InfoView() const { return GetNode()->Root(); }
+
+    Ref<Node> m_IdlePanel;
+    Ref<Node> m_Panel;
+    Ref<Image> m_IconImage;
+    Ref<Slider> m_Slider;
+    Ref<Label> m_NameText;
+    Ref<Label> m_TimeText;
+    Ref<Node> m_GotoButton;
+    Ref<Node> m_AccButton;
+    Ref<SimpleVList> m_SimpleVList;
+    Ptr<zen::ProgressInfo> m_ProgressInfo;
+    Ptr<AdvancedBuildingVO> m_AdvancedBuildingVO;
+};
+
 /// The queue tab: one section a queue, the idle queues counted on a badge, and a hint when jobs have stopped or the
 /// energy is used up.
 class QuickHintProgressPanel : public Component {

@@ -1,0 +1,97 @@
+#include "hud/menu/ZhuanFuPanel.h"
+
+#include "core/LM.h"
+#include "core/TExtensionMethods.h"
+#include "login/LoginService.h"
+#include "starcloud/model/NodeProxy.h"
+#include "ui/view/Alert.h"
+
+namespace zen {
+namespace {
+
+/// Only a player up to this level may move to another server.
+constexpr int kHighestLevelToMove = 3;
+
+bool LeftFromInstance(const Ptr<ArmyInfo>& fleet) {
+    const Ptr<Position> from = fleet && fleet->show_info ? fleet->show_info->from : nullptr;
+    const auto cloud = from ? NodeProxy::getProxyByK(from->k) : nullptr;
+    return cloud && cloud->isInstanceNode(from->s);
+}
+
+} // namespace
+
+void ZhuanFuPanel::Describe(Type<ZhuanFuPanel>& type) {
+    type.Handler("OnChangeServerBtn", &ZhuanFuPanel::OnChangeServerBtn)
+        .Handler("BackToServerMap", &ZhuanFuPanel::BackToServerMap);
+}
+
+void ZhuanFuPanel::OnCreate() {
+    m_Button = TExtensionMethods::GetTransform(this, "Button");
+    // TODO(alliance): UnionCreateAndJoinService "ON_CREATE_UNION" -> RefreshButton, if the service exists
+}
+
+List<Ptr<ArmyInfo>> ZhuanFuPanel::FleetsToRecall() {
+    List<Ptr<ArmyInfo>> fleets;
+    const auto login = LoginService::Existing();
+    if (!login || !login->IsLogined() || !login->Home()->army_info) return fleets;
+    const DBArmyDesc& army = *login->Home()->army_info;
+    for (const auto& fleet : army.out_army_list) {
+        if (LeftFromInstance(fleet)) fleets.Add(fleet);
+    }
+    for (const auto& gathering : army.out_source_army_list) {
+        if (gathering && LeftFromInstance(gathering->army_info)) fleets.Add(gathering->army_info);
+    }
+    return fleets;
+}
+
+void ZhuanFuPanel::RefreshButton() {
+    if (!m_Button) return;
+    const auto login = LoginService::GetInstance();
+    const bool young = login->IsLogined() && login->BaseInfo()->level <= kHighestLevelToMove;
+    // TODO(map): also GalaxyService::CanZhuanfu(), and TODO(events): not PvPService::IsSelfWillInFight()
+    m_Button->SetActive(young);
+}
+
+void ZhuanFuPanel::OnChangeServerBtn() {
+    const List<Ptr<ArmyInfo>> fleets = FleetsToRecall();
+    if (fleets.Empty()) return ConfirmMove();
+    Alert::Show(
+        LM::GetText("com@ZhuanFuQianFan"),
+        {this,
+         [this](const Value& /*recall*/) {
+             // TODO(map): for each fleet of the recall list, GalaxyService::reqArmyBack(its inst_id,
+             //            FindPath::getIntPath from its origin galaxy to the home galaxy in the origin's server)
+             ConfirmMove();
+         }},
+        nullptr, Value(fleets), LM::GetText("com@ZhuanFuQueRenQianFan"));
+}
+
+void ZhuanFuPanel::ConfirmMove() {
+    Alert::Show(LM::GetText("com@ChangeServerDesc"), {this, [this](const Value&) { WarnOfFleetsOutside(); }}, nullptr,
+                {}, LM::GetText("com@ChangeServerBtn"));
+}
+
+void ZhuanFuPanel::WarnOfFleetsOutside() {
+    const auto login = LoginService::GetInstance();
+    const auto& army = login->Home()->army_info;
+    const auto outside = [](const Ptr<ArmyInfo>& fleet) { return fleet && fleet->show_info && fleet->show_info->status != 6; };
+    const bool any = army && (army->out_army_list.Any(outside) ||
+                              army->out_source_army_list.Any([&](const Ptr<OutArmySourceInfo>& gathering) {
+                                  return gathering && outside(gathering->army_info);
+                              }));
+    if (!any) return RequestMove();
+    Alert::Show(LM::GetText("com@ChangeServerDesc_2"), {this, [this](const Value&) { RequestMove(); }}, nullptr, {},
+                LM::GetText("com@ChangeServerBtn"));
+}
+
+void ZhuanFuPanel::RequestMove() {
+    // TODO(map): GalaxyService::reqTelport(Position{.k = NodeProxy::K()}, 0, 1), which refuses while the station fights
+}
+
+void ZhuanFuPanel::BackToServerMap() {
+    // TODO(starcloud): in "StarCloudScene": ServerMapMainView's preScene and preK, then ThroughLoading::LoadScene(
+    //                  "ServerMapScene"); elsewhere the home galaxy of BaseK's star cloud (getNodeOrTaskNode of the
+    //                  position's s) becomes the current star node and "StarCloudScene" loads
+}
+
+} // namespace zen

@@ -1,0 +1,224 @@
+#include "hud/sidepanel/QuickHintShipPanel.h"
+
+#include "core/LM.h"
+#include "core/TExtensionMethods.h"
+#include "core/TimeUtil.h"
+#include "engine/ui/Control.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "login/LoginService.h"
+#include "map/tables/GalaxyTables.h"
+#include "rules/model/HandleProgressAccCommand.h"
+#include "rules/model/ProgressService.h"
+#include "rules/model/ProgressUpdateManager.h"
+#include "starcloud/model/NodeProxy.h"
+#include "ui/view/Alert.h"
+
+namespace zen {
+namespace {
+
+enum RawStatus { kMarching = 1, kHalted = 2, kGathering = 3, kGarrisoned = 5, kHome = 6, kMovingFree = 8, kFrozen = 10 };
+constexpr int kReinforceType = 4;
+
+void SetActive(const Ref<Node>& node, bool active) {
+    if (node) node->SetActive(active);
+}
+
+/// The galaxy's display name, or nothing when the star cloud of the position is not known.
+std::string GalaxyName(const Ptr<Position>& position) {
+    if (!position) return {};
+    const auto cloud = NodeProxy::getProxyByK(position->k);
+    const auto node = cloud ? cloud->getNodeAnyWay(position->s) : nullptr;
+    return node ? node->sysNick() : std::string();
+}
+
+} // namespace
+
+void QuickHintFleetRender::Describe(Type<QuickHintFleetRender>& type) {
+    type.Handler("OnButtonClick", &QuickHintFleetRender::OnButtonClick)
+        .Handler("OnAccBtnClick", &QuickHintFleetRender::OnAccBtnClick)
+        .Handler("OnManageBtnClick", &QuickHintFleetRender::OnManageBtnClick)
+        .Handler("OnHomeBtnClick", &QuickHintFleetRender::OnHomeBtnClick);
+}
+
+int QuickHintFleetRender::DisplayStatus(const ArmyShowInfo& show, bool sameGalaxy) {
+    switch (show.status) {
+    case kFrozen: return 99;
+    case kGarrisoned: return show.type == kReinforceType ? 11 : kGarrisoned;
+    case kHalted: return show.end_time != 0 ? 10 : kHalted;
+    case kMarching:
+    case kMovingFree: return sameGalaxy ? 8 : 9;
+    default: return show.status;
+    }
+}
+
+QuickHintFleetRender::Gathering QuickHintFleetRender::GatheringAt(const OutArmySourceInfo& record, int64_t elapsed) {
+    elapsed = std::max<int64_t>(elapsed, 0);
+    const auto row = SourceConfigProxy::GetInstance()->FindDataVO(record.param);
+    if (row && row->isRuins) {
+        const int64_t duration = record.getspeed;
+        return {duration > 0 ? static_cast<float>(elapsed) / static_cast<float>(duration) : 1,
+                TimeUtil::GetTimeString(std::max<int64_t>(duration - elapsed, 0))};
+    }
+    // The speed of a mineral field is an amount an hour.
+    const auto gathered = static_cast<int64_t>(static_cast<float>(elapsed * record.getspeed) / float(kSecondsPerHour));
+    return {record.getnum > 0 ? static_cast<float>(gathered) / static_cast<float>(record.getnum) : 1,
+            LM::GetSlashText(gathered, record.getnum)};
+}
+
+bool QuickHintFleetRender::IsLoneShip(const ArmyInfo& fleet) {
+    return (!fleet.show_info || fleet.show_info->fleet_name.empty()) && fleet.army_desc.Count() == 1;
+}
+
+void QuickHintFleetRender::OnCreate() {
+    const auto label = [this](std::string_view path) { return TExtensionMethods::GetTUI<Label>(this, path); };
+    m_NameText = label("Panel/Panel/Text_Name");
+    m_StatusText = label("Panel/Panel/Text_Status");
+    m_PosText = label("Panel/Panel/Text_Pos");
+    m_StrengthPanel = TExtensionMethods::GetTransform(this, "Panel/Panel_Strength");
+    m_StrengthText = label("Panel/Panel_Strength/Text");
+    m_ProgressBar = TExtensionMethods::GetTUI<Image>(this, "Panel/ProgressBar/Fill");
+    m_TimeText = label("Panel/ProgressBar/Text_Time");
+    m_IdlePanel = TExtensionMethods::GetTransform(this, "Panel/Panel_Idle");
+    m_AccButton = TExtensionMethods::GetTransform(this, "Button_Acc");
+    m_ManageButton = TExtensionMethods::GetTransform(this, "Button_Manage");
+    m_BtnBack = TExtensionMethods::GetTransform(this, "Button_Back");
+    // TODO(fleet): while enabled, ArmyService "ON_ARMY_CHANGE" and FleetManageService "FLEET_CHANGE" for this fleet
+    //              look it up again (a lone ship 0.5 s later), and follow a re-formed fleet to its new_inst_id
+}
+
+void QuickHintFleetRender::OnDisable() {
+    m_Ticker.Cancel();
+    m_InstID = 0;
+    m_ArmyInfo = {};
+    m_ArmySourceInfo = {};
+}
+
+void QuickHintFleetRender::OnSetData() {
+    m_Ticker.Cancel();
+    m_ArmySourceInfo = m_pData.As<OutArmySourceInfo>();
+    m_ArmyInfo = m_ArmySourceInfo ? m_ArmySourceInfo->army_info : m_pData.As<zen::ArmyInfo>();
+    if (!m_ArmyInfo || !m_ArmyInfo->show_info) return Recycle();
+    const ArmyShowInfo& show = *m_ArmyInfo->show_info;
+    m_InstID = show.inst_id;
+    if (m_PosText) m_PosText->SetText(GalaxyName(show.target));
+    const bool lone = IsLoneShip(*m_ArmyInfo);
+    if (lone && show.status == kHome) return Recycle();
+    if (m_NameText) m_NameText->SetText(lone ? LM::GetText("com@Engships") : show.fleet_name);
+    SetActive(m_StrengthPanel, !lone);
+    if (m_StrengthText && !lone) m_StrengthText->SetText(LM::GetFormat(show.power));
+    ShowStatus(show);
+    ShowButtons(show, lone);
+}
+
+void QuickHintFleetRender::ShowStatus(const ArmyShowInfo& show) {
+    if (!m_StatusText) return;
+    const bool sameGalaxy = show.from && show.target && show.from->s == show.target->s;
+    // TODO(ships): "com@Repairing" while the repair service reports this fleet under repair
+    const auto cloud = NodeProxy::getProxyByK(NodeProxy::K());
+    const bool working = cloud && show.target && cloud->isInstanceNode(show.target->s) &&
+                         (show.status == kGathering || show.status == kGarrisoned);
+    const std::string state = working ? LM::GetText("com@working")
+                                      : LM::GetText("ArmyShowInfo@Status" + std::to_string(DisplayStatus(show, sameGalaxy)));
+    m_StatusText->SetText(LM::GetText("com@Brackets", state));
+}
+
+void QuickHintFleetRender::ShowButtons(const ArmyShowInfo& show, bool lone) {
+    const bool timed = (show.end_time != 0 && show.status != kFrozen) || show.status == kGathering;
+    const bool manage = !timed && !lone && show.status == kHome;
+    const bool back = !timed && !lone && (show.status == kHalted || show.status == kFrozen);
+    if (m_ProgressBar) m_ProgressBar->GetNode()->Parent()->SetActive(timed);
+    SetActive(m_IdlePanel, !timed);
+    SetActive(m_AccButton, !manage && !back);
+    if (const auto button = m_AccButton ? m_AccButton->GetComponent<Control>() : Ref<Control>()) {
+        button->SetInteractable(timed && show.status == kMarching);
+    }
+    SetActive(m_ManageButton, manage);
+    SetActive(m_BtnBack, back);
+    if (timed) m_Ticker = CallEvery(0, 1, &QuickHintFleetRender::Tick);
+}
+
+void QuickHintFleetRender::Tick() {
+    if (!m_ArmyInfo || !m_ArmyInfo->show_info) return m_Ticker.Cancel();
+    const ArmyShowInfo& show = *m_ArmyInfo->show_info;
+    const int64_t now = LoginService::GetInstance()->ServerTimeInt64();
+    float progress = 0;
+    std::string text;
+    if (show.end_time != 0) {
+        const int64_t passed = std::max<int64_t>(now - show.end_begin_time, 0);
+        progress = static_cast<float>(passed) / static_cast<float>(show.end_time);
+        text = TimeUtil::GetTimeString(std::max<int64_t>(show.end_time - passed, 0));
+    } else if (show.status == kGathering && m_ArmySourceInfo) {
+        const Gathering gathering = GatheringAt(*m_ArmySourceInfo, now - m_ArmySourceInfo->begintime);
+        progress = gathering.progress;
+        text = gathering.text;
+    } else {
+        return;
+    }
+    if (m_ProgressBar) m_ProgressBar->SetFillAmount(std::clamp(progress, 0.0f, 1.0f));
+    if (m_TimeText) m_TimeText->SetText(text);
+}
+
+Ref<Node> QuickHintFleetRender::GetIsRepairFleet() const {
+    if (!m_ArmyInfo || !m_ArmyInfo->show_info || m_ArmyInfo->show_info->status != kHome || !m_ManageButton) return {};
+    const bool damaged = m_ArmyInfo->army_desc.Any(
+        [](const Ptr<ArmyDesc>& stack) { return stack && stack->soldier_num > stack->full_soldier; });
+    return damaged && m_ManageButton->ChildCount() > 0 ? m_ManageButton->Child(0) : Ref<Node>();
+}
+
+void QuickHintFleetRender::OnButtonClick() {
+    // TODO(fleet): FleetInfoView for m_ArmyInfo
+}
+
+void QuickHintFleetRender::OnAccBtnClick() {
+    if (m_ArmyInfo) New<HandleProgressAccCommand>()->Excute(New<ProgressAccData>(m_ArmyInfo, InfoView()));
+}
+
+void QuickHintFleetRender::OnManageBtnClick() {
+    // TODO(fleet): FleetManageInDockView::create()->initView(m_InstID, {})
+}
+
+void QuickHintFleetRender::OnHomeBtnClick() {
+    if (!m_ArmyInfo || !m_ArmyInfo->show_info) return;
+    const Ptr<Position>& target = m_ArmyInfo->show_info->target;
+    const auto cloud = target ? NodeProxy::getProxyByK(target->k) : nullptr;
+    if (!cloud || !cloud->isPvPNode(target->s)) return OnArmyBack();
+    Alert::Show(LM::GetText("com@ComfirmBackFromPVPMap"), {this, [this](const Value&) { OnArmyBack(); }}, nullptr);
+}
+
+void QuickHintFleetRender::OnArmyBack() {
+    // TODO(map): the route from the fleet's from.s to the player's own galaxy in NodeProxy::K()'s star cloud, the
+    //            analytics "fleet_back" (army_show == 0), GalaxyService's CmdReqBack{inst_id, sys_id_list}, then the
+    //            choose-ship sound for a civilian fleet and the choose-fleet sound for any other
+}
+
+// The dock.
+
+void QuickHintMotherPortPanel::Describe(Type<QuickHintMotherPortPanel>& type) {
+    type.Handler("OnRepairShipInMotherPortBtnClick", &QuickHintMotherPortPanel::OnRepairShipInMotherPortBtnClick);
+}
+
+void QuickHintMotherPortPanel::OnCreate() {
+    m_StrengthText = TExtensionMethods::GetTUI<Label>(this, "Panel_Info/Panel_Strength/Text");
+    m_Button = TExtensionMethods::GetTransform(this, "Button_Repair");
+    // TODO(fleet): ArmyService "ON_ARMY_CHANGE" and FleetManageService "FLEET_CHANGE" -> Reschedule RefreshView
+}
+
+void QuickHintMotherPortPanel::RefreshView() {
+    const auto login = LoginService::Existing();
+    if (!login || !login->IsLogined() || !login->Home()->army_info) return;
+    const auto& dock = login->Home()->army_info->army;
+    // TODO(fleet): m_StrengthText = the dock's combat strength from FleetManageService, formatted "N0"
+    const bool damaged = dock.Any([](const Ptr<ArmyDesc>& stack) { return stack && stack->full_soldier != stack->soldier_num; });
+    if (m_Button) m_Button->SetActive(damaged);
+}
+
+void QuickHintMotherPortPanel::OnRepairShipInMotherPortBtnClick() {
+    if (ProgressService::GetInstance()->GetProgressInfo(ProgressType::RepairProgrss)) {
+        Alert::Show(nullptr, LM::GetText("com@OtherShipIsRepairing"));
+        return;
+    }
+    // TODO(ships): Instantiate("ui/QuickMotherPortRepairView"), which closes every pop-up first
+}
+
+} // namespace zen
