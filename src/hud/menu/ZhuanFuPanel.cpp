@@ -55,15 +55,15 @@ void ZhuanFuPanel::RefreshButton() {
 void ZhuanFuPanel::OnChangeServerBtn() {
     const List<Ptr<ArmyInfo>> fleets = FleetsToRecall();
     if (fleets.Empty()) return ConfirmMove();
-    Alert::Show(
-        LM::GetText("com@ZhuanFuQianFan"),
-        {this,
-         [this](const Value& /*recall*/) {
-             // TODO(map): for each fleet of the recall list, GalaxyService::reqArmyBack(its inst_id,
-             //            FindPath::getIntPath from its origin galaxy to the home galaxy in the origin's server)
-             ConfirmMove();
-         }},
-        nullptr, Value(fleets), LM::GetText("com@ZhuanFuQueRenQianFan"));
+    Alert::Show(LM::GetText("com@ZhuanFuQianFan"),
+                {this,
+                 [this](const Value& /*recall*/) {
+                     // TODO(map): for each fleet of the recall list, GalaxyService::reqArmyBack(its inst_id,
+                     //            FindPath::getIntPath from its origin galaxy to the home galaxy in the origin's
+                     //            server)
+                     ConfirmMove();
+                 }},
+                nullptr, Value(fleets), LM::GetText("com@ZhuanFuQueRenQianFan"));
 }
 
 void ZhuanFuPanel::ConfirmMove() {
@@ -74,7 +74,9 @@ void ZhuanFuPanel::ConfirmMove() {
 void ZhuanFuPanel::WarnOfFleetsOutside() {
     const auto login = LoginService::GetInstance();
     const auto& army = login->Home()->army_info;
-    const auto outside = [](const Ptr<ArmyInfo>& fleet) { return fleet && fleet->show_info && fleet->show_info->status != 6; };
+    const auto outside = [](const Ptr<ArmyInfo>& fleet) {
+        return fleet && fleet->show_info && fleet->show_info->status != 6;
+    };
     const bool any = army && (army->out_army_list.Any(outside) ||
                               army->out_source_army_list.Any([&](const Ptr<OutArmySourceInfo>& gathering) {
                                   return gathering && outside(gathering->army_info);

@@ -17,7 +17,15 @@
 namespace zen {
 namespace {
 
-enum RawStatus { kMarching = 1, kHalted = 2, kGathering = 3, kGarrisoned = 5, kHome = 6, kMovingFree = 8, kFrozen = 10 };
+enum RawStatus {
+    kMarching = 1,
+    kHalted = 2,
+    kGathering = 3,
+    kGarrisoned = 5,
+    kHome = 6,
+    kMovingFree = 8,
+    kFrozen = 10
+};
 constexpr int kReinforceType = 4;
 
 void SetActive(const Ref<Node>& node, bool active) {
@@ -118,8 +126,9 @@ void QuickHintFleetRender::ShowStatus(const ArmyShowInfo& show) {
     const auto cloud = NodeProxy::getProxyByK(NodeProxy::K());
     const bool working = cloud && show.target && cloud->isInstanceNode(show.target->s) &&
                          (show.status == kGathering || show.status == kGarrisoned);
-    const std::string state = working ? LM::GetText("com@working")
-                                      : LM::GetText("ArmyShowInfo@Status" + std::to_string(DisplayStatus(show, sameGalaxy)));
+    const std::string state =
+        working ? LM::GetText("com@working")
+                : LM::GetText("ArmyShowInfo@Status" + std::to_string(DisplayStatus(show, sameGalaxy)));
     m_StatusText->SetText(LM::GetText("com@Brackets", state));
 }
 
@@ -209,7 +218,8 @@ void QuickHintMotherPortPanel::RefreshView() {
     if (!login || !login->IsLogined() || !login->Home()->army_info) return;
     const auto& dock = login->Home()->army_info->army;
     // TODO(fleet): m_StrengthText = the dock's combat strength from FleetManageService, formatted "N0"
-    const bool damaged = dock.Any([](const Ptr<ArmyDesc>& stack) { return stack && stack->full_soldier != stack->soldier_num; });
+    const bool damaged =
+        dock.Any([](const Ptr<ArmyDesc>& stack) { return stack && stack->full_soldier != stack->soldier_num; });
     if (m_Button) m_Button->SetActive(damaged);
 }
 

@@ -8,6 +8,7 @@
 #include "engine/scene/Template.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "hud/feedback/DestroyAllPopupViewsCommand.h"
 #include "items/awards/AwardVO.h"
 #include "items/supply/AwardItemProxy.h"
 #include "items/supply/PrizeBoxService.h"
@@ -133,7 +134,7 @@ Task PrizeBox::DayCheck() {
 }
 
 void PrizeBox::OnClick() {
-    // TODO(hud): DestroyAllPopupViewsCommand Excute()
+    New<DestroyAllPopupViewsCommand>()->Excute();
     PrizeDialogView::create();
 }
 

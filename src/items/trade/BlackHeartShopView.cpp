@@ -8,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "hud/feedback/GameHint.h"
 #include "items/trade/BlackGoodsInfo.h"
 #include "items/trade/BlackHeartShopService.h"
 #include "login/LoginService.h"
@@ -78,7 +79,7 @@ void BlackHeartShopView::OnExchanged() {
 
 void BlackHeartShopView::OnFailed() {
     OnExchanged();
-    // TODO(hud): GameHint::Show(LM::GetText("com@blackHeartShop_06")) with its sound
+    GameHint::Show(LM::GetText("com@blackHeartShop_06"));
 }
 
 void BlackHeartShopView::PieceBtnClickEvent() {
