@@ -35,7 +35,7 @@ TEST_F(PlatformServicesTest, AFailedMendLeavesEverythingOff) {
     Platform().StatusAfterFix = 3;
     Manager()->Initialize();
     {
-        const ExpectError expected("Could not resolve all Firebase dependencies: UnavilableMissing");
+        const ExpectError expected("Could not resolve all Firebase dependencies: missing");
         Manager()->FixDependencies();
     }
     FirebaseRemoteConfigManager::FetchConfig();

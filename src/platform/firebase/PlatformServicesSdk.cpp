@@ -11,9 +11,8 @@ const Singletons::ResetHook kReset([] { Slot::Reset(); });
 } // namespace
 
 std::string PlatformServicesSdk::StatusName(int status) {
-    constexpr std::array kNames = {"Available",           "UnavailableDisabled",   "UnavailableInvalid",
-                                   "UnavilableMissing",   "UnavailablePermission", "UnavailableUpdaterequired",
-                                   "UnavailableUpdating", "UnavailableOther"};
+    constexpr std::array kNames = {"available",   "turned off", "damaged",  "missing",
+                                   "not allowed", "too old",    "updating", "unavailable"};
     return status >= 0 && status < static_cast<int>(kNames.size()) ? kNames[status] : std::to_string(status);
 }
 
