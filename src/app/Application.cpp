@@ -6,6 +6,7 @@
 #include "engine/scene/Scene.h"
 #include "net/PingCDN.h"
 #include "net/StoredChoice.h"
+#include "platform/links/LinkOpener.h"
 #include "sandbox/Sandbox.h"
 #include "startup/GameConfig.h"
 #include "startup/LevelNameEnum.h"
@@ -26,6 +27,8 @@ Application::Application(const std::filesystem::path& profile, const EngineSetti
     Profile::Open(profile, secrets);
     m_Engine.emplace(settings);
     RegisterFeatures();
+    // Only a game that the player sees hands addresses to the desktop's programs; a headless run notes them.
+    DesktopLinkOpener::Shared().LaunchPrograms = settings.window;
 }
 
 Application::~Application() {
