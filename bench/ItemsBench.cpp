@@ -8,7 +8,9 @@
 #include "items/bag/ItemConfProxy.h"
 #include "items/bag/ItemService.h"
 #include "login/LoginService.h"
+#include "sandbox/Features.h"
 #include "startup/ABLoader.h"
+#include "startup/GameConfig.h"
 #include "ui/list/SimpleVList.h"
 
 #include <benchmark/benchmark.h>
@@ -17,6 +19,7 @@ namespace zen {
 namespace {
 
 constexpr int kKinds = 500;
+constexpr int kMostFrames = 10;
 
 /// A logged-in player whose bag holds kKinds kinds, each a copy of a real item under an id of its own.
 class FullBag {
@@ -25,10 +28,15 @@ public:
         RegisterFeatures();
         ABLoader::UsePackedBundles();
         Log::SetThreshold(Log::Level::Error);
-        const auto login = Share(CmdRspLogin{});
-        login->login_info.Ensure().home_user_data.Ensure().base_info.Ensure();
-        login->login_info->home_user_data->pack_info.Ensure();
-        LoginService::GetInstance()->OnSeverMsg(MakeEnvelope(login));
+        sandbox::World world([] { return 1'800'000'000; }, sandbox::AddAllFeatures);
+        int uin = 0;
+        world.Handle(MakeEnvelope(CmdReqLogin{.user_name = "bench"}), uin);
+        const sandbox::Player player(world, uin);
+        const Ptr<CmdRspLogin> reply = Clone(player.Login());
+        reply->svr_time = player.Now();
+        reply->client_version = GameConfig::AppVer;
+        reply->res_version = GameConfig::SourceVer;
+        LoginService::GetInstance()->OnSeverMsg(MakeEnvelope(reply));
         const List<Ptr<ItemVO>> real = ItemConfProxy::GetInstance()->GetSortedList().Where(
             [](const Ptr<ItemVO>& item) { return item->ShowType == ItemVO::kShownInBag && !item->IsChest(); });
         for (int i = 0; i < kKinds; ++i) {
@@ -47,13 +55,22 @@ public:
     Ref<BuyItemView> Open() {
         const auto view = Instantiate<BuyItemView>(BuyItemView::kTemplate);
         const auto list = view->GetNode()->GetComponentInChildren<SimpleVList>();
+        // The shop lists what the table holds when it starts; then it is given the large bag.
+        Step();
         list->SetDataProvider(m_Items);
-        while (!list->hasDoneRefresh() || list->getRenderNum() < kKinds) m_Engine->Step();
-        m_Engine->Step();
+        for (int frame = 0; frame < kMostFrames && (!list->hasDoneRefresh() || list->getRenderNum() < kKinds); ++frame) {
+            Step();
+        }
+        if (list->getRenderNum() < kKinds) Fail("the bag shows {} rows of {}", list->getRenderNum(), kKinds);
+        Step();
         return view;
     }
 
-    void Step() { m_Engine->Step(); }
+    /// A frame, with the interface laid out and made into triangles as for drawing.
+    void Step() {
+        m_Engine->Step();
+        for (Canvas* canvas : Canvas::InDrawOrder()) canvas->Build();
+    }
 
 private:
     std::optional<Engine> m_Engine{std::in_place};
