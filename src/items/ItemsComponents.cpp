@@ -1,6 +1,7 @@
 #include "items/awards/AwardEffctUI.h"
 #include "items/awards/AwardInfoView.h"
 #include "items/awards/AwardRender.h"
+#include "items/awards/AwardShowUI.h"
 #include "items/awards/InfoItemRender.h"
 #include "items/awards/ShowAwardListView.h"
 #include "items/awards/ShowItemDetailView.h"
@@ -18,6 +19,7 @@
 #include "items/quickbuy/CashButton.h"
 #include "items/quickbuy/QuickBuyAlertView.h"
 #include "items/quickbuy/QuickBuyBuffPanel.h"
+#include "items/quickbuy/QuickBuyDetectedView.h"
 #include "items/quickbuy/QuickBuyItemRender.h"
 #include "items/quickbuy/QuickBuyItemVList.h"
 #include "items/quickbuy/QuickBuyItemView.h"
@@ -29,7 +31,7 @@ namespace zen {
 
 void RegisterItemsComponents() {
     RegisterComponents<ShowAwardListView, AwardRender, SquareAwardRender, AwardInfoView, InfoItemRender>();
-    RegisterComponents<ShowItemDetailView, ShowItemView, AwardEffctUI>();
+    RegisterComponents<ShowItemDetailView, ShowItemView, AwardEffctUI, AwardShowUI, QuickBuyDetectedView>();
     RegisterComponents<ItemMainView, BuyItemView, ItemRender>();
     RegisterComponents<TreasureChestView, ChestPanel, ChestUsePanel, ChestOpenUI>();
     RegisterComponents<ChestForSaleRender, ChestItemRender, ChestInfoRender>();

@@ -1,8 +1,12 @@
 #include "engine/ui/Label.h"
+#include "items/awards/AwardShowUI.h"
+#include "items/awards/AwardVO.h"
 #include "items/bag/ItemConfProxy.h"
 #include "items/bag/ItemRender.h"
 #include "items/bag/ItemService.h"
 #include "items/gifts/SystemAwardService.h"
+#include "items/quickbuy/QuickBuyDetectedView.h"
+#include "items/quickbuy/QuickBuySession.h"
 #include "items/gifts/SystemAwardView.h"
 #include "items/supply/PrizeBox.h"
 #include "items/trade/BlackGoodsInfo.h"
@@ -97,6 +101,35 @@ TEST_F(RewardViewsTest, AnItemIsUsedAfterItsPurchaseOnlyIfItWasBought) {
     Pass(1);
     EXPECT_FALSE(LastSent<CmdReqUseItem>());
     EXPECT_FALSE(Scene::Find("ChangeUserNameView(Clone)"));
+}
+
+TEST_F(RewardViewsTest, TheRevealPanelShowsItsQueueInTurnAndThenFolds) {
+    const Ref<Node> root = Open("Reveal", R"(<kit.View><Node name="Panel" size="400 120"><AwardShowUI/>
+        <kit.Text name="nameLb"/><kit.Text name="desLb"/><kit.Text name="quaLb"/><kit.Icon name="icon"/>
+        <kit.Art name="maskbg"/></Node></kit.View>)");
+    const auto panel = root->Find("Panel")->GetComponent<AwardShowUI>();
+    for (const int item : {17, 18, 19}) panel->AddAward(New<AwardVO>(AwardType::AWARD_ITEM, item, 2));
+    panel->StartShow();
+    Pass(0.25);
+    EXPECT_EQ(panel->Queued(), 0);
+    EXPECT_EQ(root->Find("Panel/nameLb")->GetComponent<Label>()->Text(), "15-Minute Speed-Up");
+    Pass(2.5);
+    EXPECT_TRUE(root->Find("Panel")->ActiveSelf());
+    Pass(1);
+    EXPECT_FALSE(root->Find("Panel")->ActiveSelf());
+    EXPECT_EQ(AwardShowUI::GetQuatilyColorByQua(5), Color::White());
+    EXPECT_EQ(AwardShowUI::GetQuatilyColorByQua(0), Color::White());
+}
+
+TEST_F(RewardViewsTest, TheExplorationWindowGoesWithTheLastProbe) {
+    ItemService::GetInstance()->SetUserItemCount(11, 1);
+    const auto view = QuickBuyDetectedView::Creat({ItemConfProxy::GetInstance()->GetDataVOByID(11)});
+    Settle();
+    Shot("explorations");
+    ItemService::GetInstance()->SetUserItemCount(11, 0);
+    Settle();
+    EXPECT_FALSE(view);
+    EXPECT_FALSE(QuickBuySession::HasInstance());
 }
 
 } // namespace

@@ -1,0 +1,95 @@
+#include "items/quickbuy/QuickBuyDetectedView.h"
+
+#include "core/LM.h"
+#include "core/ParamConfProxy.h"
+#include "core/TEvent.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "items/bag/ItemConfProxy.h"
+#include "items/bag/ItemSelectSession.h"
+#include "items/bag/ItemService.h"
+#include "items/quickbuy/QuickBuySession.h"
+#include "ui/list/SimpleVList.h"
+
+namespace zen {
+namespace {
+
+List<Ptr<ItemVO>> ExplorationItems() {
+    const int function = ParamConfProxy::GetInstance()->GetParam<int>("detected_item_func");
+    return ItemConfProxy::GetInstance()->GetItemVOListByFuncID(function);
+}
+
+} // namespace
+
+void QuickBuyDetectedView::Describe(Type<QuickBuyDetectedView>& type) {
+    type.Field("m_Sprites", &QuickBuyDetectedView::m_Sprites)
+        .Field("m_pImage", &QuickBuyDetectedView::m_pImage)
+        .Field("m_pText", &QuickBuyDetectedView::m_pText)
+        .Field("m_pSimpleVList", &QuickBuyDetectedView::m_pSimpleVList)
+        .Field("m_pDescText", &QuickBuyDetectedView::m_pDescText)
+        .Field("CurrentNum", &QuickBuyDetectedView::CurrentNum);
+}
+
+Ref<QuickBuyDetectedView> QuickBuyDetectedView::Creat(const List<Ptr<ItemVO>>& items) {
+    const Ptr<QuickBuySession> session = QuickBuySession::GetInstance();
+    if (!session->IsInit()) session->Initialize();
+    const List<Ptr<ItemVO>> offered = ExplorationItems();
+    if (!offered.Empty()) {
+        session->SetData(New<QuickBuyData>(Share(DBItemInfo{.item_id = offered.First()->ID, .item_num = 1}), true));
+    }
+    _view = Instantiate<QuickBuyDetectedView>(kTemplate);
+    _view->ItemList = items;
+    return _view;
+}
+
+void QuickBuyDetectedView::OnCreate() {
+    BaseCanvas::OnCreate();
+    const Ptr<QuickBuySession> session = QuickBuySession::Existing();
+    if (!session || !session->IsInit()) return Destroy();
+    QuickBuySession::Join();
+    m_Joined = true;
+    m_OwnsSelection = ItemSelectSession::Begin();
+    SetPreView(session->PreView(), true);
+    ItemSelectSession::GetInstance()->Listen(ItemSelectSession::ON_SELECT_CHANGE,
+                                             {this, &QuickBuyDetectedView::OnSelectChange});
+    if (m_pImage && !m_Sprites.Empty()) m_pImage->SetPicture(m_Sprites.First());
+    if (m_pText) m_pText->SetKey("com@tansuocishu");
+    if (m_pDescText) m_pDescText->SetKey("com@FreeAccDesc");
+    // TODO(radar): DetectService "ON_DETECT_COUNT_CHANGE" runs ShowCount()
+    ItemService::GetInstance()->Listen(ItemService::ON_USER_PACK_CHANGE, {this, &QuickBuyDetectedView::OnPackChange});
+}
+
+void QuickBuyDetectedView::OnStart() {
+    BaseCanvas::OnStart();
+    if (m_pSimpleVList) m_pSimpleVList->SetDataProvider(ItemList);
+    ShowCount();
+}
+
+void QuickBuyDetectedView::ShowCount() {
+    int64_t count = 0;
+    // TODO(radar): count = DetectService::GetInstance()->DetectCount()
+    if (CurrentNum) CurrentNum->SetText(LM::GetText("com@dangqiantansuocishu") + std::to_string(count));
+}
+
+void QuickBuyDetectedView::OnPackChange() {
+    const auto items = ItemService::GetInstance();
+    const bool holds = ExplorationItems().Any([&](const Ptr<ItemVO>& item) { return items->GetUserItemCountByID(item->ID) > 0; });
+    if (!holds) Destroy();
+}
+
+void QuickBuyDetectedView::OnSelectChange(const TEvent& event) {
+    if (!m_pDescText) return;
+    if (const Ptr<ItemVO> item = event.Data().As<ItemVO>()) return m_pDescText->SetText(item->Desc);
+    m_pDescText->SetKey("com@FreeAccDesc");
+}
+
+void QuickBuyDetectedView::OnDestroy() {
+    if (m_OwnsSelection) {
+        if (const auto selection = ItemSelectSession::Existing()) selection->Dispose();
+    }
+    if (m_Joined) QuickBuySession::Leave();
+    if (_view.Get() == this) _view = nullptr;
+    BaseCanvas::OnDestroy();
+}
+
+} // namespace zen
