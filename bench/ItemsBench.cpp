@@ -43,7 +43,8 @@ public:
             const auto copy = New<ItemVO>(*real[i % real.Count()]);
             copy->ID = 100'000 + i;
             m_Items.Add(copy);
-            ItemService::GetInstance()->GetUserPackDBItemList().Add(Share(DBItemInfo{.item_id = copy->ID, .item_num = 3}));
+            ItemService::GetInstance()->GetUserPackDBItemList().Add(
+                Share(DBItemInfo{.item_id = copy->ID, .item_num = 3}));
         }
     }
 
@@ -58,7 +59,8 @@ public:
         // The shop lists what the table holds when it starts; then it is given the large bag.
         Step();
         list->SetDataProvider(m_Items);
-        for (int frame = 0; frame < kMostFrames && (!list->hasDoneRefresh() || list->getRenderNum() < kKinds); ++frame) {
+        for (int frame = 0; frame < kMostFrames && (!list->hasDoneRefresh() || list->getRenderNum() < kKinds);
+             ++frame) {
             Step();
         }
         if (list->getRenderNum() < kKinds) Fail("the bag shows {} rows of {}", list->getRenderNum(), kKinds);

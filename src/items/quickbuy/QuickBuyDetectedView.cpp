@@ -73,7 +73,8 @@ void QuickBuyDetectedView::ShowCount() {
 
 void QuickBuyDetectedView::OnPackChange() {
     const auto items = ItemService::GetInstance();
-    const bool holds = ExplorationItems().Any([&](const Ptr<ItemVO>& item) { return items->GetUserItemCountByID(item->ID) > 0; });
+    const bool holds =
+        ExplorationItems().Any([&](const Ptr<ItemVO>& item) { return items->GetUserItemCountByID(item->ID) > 0; });
     if (!holds) Destroy();
 }
 
