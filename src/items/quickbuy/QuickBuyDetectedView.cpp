@@ -44,14 +44,7 @@ Ref<QuickBuyDetectedView> QuickBuyDetectedView::Creat(const List<Ptr<ItemVO>>& i
 
 void QuickBuyDetectedView::OnCreate() {
     BaseCanvas::OnCreate();
-    const Ptr<QuickBuySession> session = QuickBuySession::Existing();
-    if (!session || !session->IsInit()) return Destroy();
-    QuickBuySession::Join();
-    m_Joined = true;
-    m_OwnsSelection = ItemSelectSession::Begin();
-    SetPreView(session->PreView(), true);
-    ItemSelectSession::GetInstance()->Listen(ItemSelectSession::ON_SELECT_CHANGE,
-                                             {this, &QuickBuyDetectedView::OnSelectChange});
+    if (!m_Window.Open(*this, {this, &QuickBuyDetectedView::OnSelectChange})) return Destroy();
     if (m_pImage && !m_Sprites.Empty()) m_pImage->SetPicture(m_Sprites.First());
     if (m_pText) m_pText->SetKey("com@tansuocishu");
     if (m_pDescText) m_pDescText->SetKey("com@FreeAccDesc");
@@ -79,16 +72,11 @@ void QuickBuyDetectedView::OnPackChange() {
 }
 
 void QuickBuyDetectedView::OnSelectChange(const TEvent& event) {
-    if (!m_pDescText) return;
-    if (const Ptr<ItemVO> item = event.Data().As<ItemVO>()) return m_pDescText->SetText(item->Desc);
-    m_pDescText->SetKey("com@FreeAccDesc");
+    QuickBuyWindow::Describe(m_pDescText, event, "com@FreeAccDesc");
 }
 
 void QuickBuyDetectedView::OnDestroy() {
-    if (m_OwnsSelection) {
-        if (const auto selection = ItemSelectSession::Existing()) selection->Dispose();
-    }
-    if (m_Joined) QuickBuySession::Leave();
+    m_Window.Close();
     if (_view.Get() == this) _view = nullptr;
     BaseCanvas::OnDestroy();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "items/quickbuy/QuickBuyWindow.h"
 #include "ui/view/BaseCanvas.h"
 
 namespace zen {
@@ -41,8 +42,7 @@ private:
     Ref<SimpleVList> m_pSimpleVList;
     Ref<Label> m_pDescText;
     Ref<Label> CurrentNum;
-    bool m_Joined = false;
-    bool m_OwnsSelection = false;
+    QuickBuyWindow m_Window;
 };
 
 } // namespace zen

@@ -53,14 +53,8 @@ void QuickBuyItemView::Describe(Type<QuickBuyItemView>& type) {
 
 void QuickBuyItemView::OnCreate() {
     BaseCanvas::OnCreate();
-    const Ptr<QuickBuySession> session = QuickBuySession::Existing();
-    if (!session || !session->IsInit()) return Destroy();
-    QuickBuySession::Join();
-    m_Joined = true;
-    m_OwnsSelection = ItemSelectSession::Begin();
-    SetPreView(session->PreView(), true);
-    ItemSelectSession::GetInstance()->Listen(ItemSelectSession::ON_SELECT_CHANGE,
-                                             {this, &QuickBuyItemView::OnSelectChange});
+    if (!m_Window.Open(*this, {this, &QuickBuyItemView::OnSelectChange})) return Destroy();
+    const Ptr<QuickBuySession> session = QuickBuySession::GetInstance();
     const auto header = [this](int index) {
         if (m_Image && m_Sprites.HasIndex(index)) m_Image->SetPicture(m_Sprites[index]);
     };
@@ -89,7 +83,7 @@ void QuickBuyItemView::OnCreate() {
 
 void QuickBuyItemView::OnStart() {
     BaseCanvas::OnStart();
-    if (m_IsDestroying || !m_Joined) return;
+    if (m_IsDestroying || !QuickBuySession::HasInstance()) return;
     FillList();
 }
 
@@ -177,16 +171,11 @@ void QuickBuyItemView::OnPackChange() {
 }
 
 void QuickBuyItemView::OnSelectChange(const TEvent& event) {
-    if (!m_DescText) return;
-    if (const Ptr<ItemVO> item = event.Data().As<ItemVO>()) return m_DescText->SetText(item->Desc);
-    m_DescText->SetKey("com@FreeAccDesc");
+    QuickBuyWindow::Describe(m_DescText, event, "com@FreeAccDesc");
 }
 
 void QuickBuyItemView::OnDestroy() {
-    if (m_OwnsSelection) {
-        if (const auto selection = ItemSelectSession::Existing()) selection->Dispose();
-    }
-    if (m_Joined) QuickBuySession::Leave();
+    m_Window.Close();
     BaseCanvas::OnDestroy();
 }
 

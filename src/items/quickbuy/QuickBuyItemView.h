@@ -1,5 +1,6 @@
 #pragma once
 
+#include "items/quickbuy/QuickBuyWindow.h"
 #include "ui/view/BaseCanvas.h"
 
 namespace zen {
@@ -38,8 +39,7 @@ private:
     Ref<Label> m_ProgressText;
     Ref<SimpleVList> m_SimpleVList;
     Ref<Label> m_DescText;
-    bool m_Joined = false;
-    bool m_OwnsSelection = false;
+    QuickBuyWindow m_Window;
 };
 
 } // namespace zen

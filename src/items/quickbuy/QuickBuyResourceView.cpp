@@ -21,36 +21,26 @@ void QuickBuyResourceView::OnCreate() {
     BaseCanvas::OnCreate();
     if (m_pSimpleTab) m_pSimpleTab->OnTabChangeEvent.Add({this, &QuickBuyResourceView::OnTabChange});
     const Ptr<QuickBuySession> session = QuickBuySession::Existing();
-    if (!session || !session->IsInit() || session->QuickBuyType() != QuickBuyType::Resource) return Destroy();
-    QuickBuySession::Join();
-    m_Joined = true;
-    m_OwnsSelection = ItemSelectSession::Begin();
-    SetPreView(session->PreView(), true);
-    ItemSelectSession::GetInstance()->Listen(ItemSelectSession::ON_SELECT_CHANGE,
-                                             {this, &QuickBuyResourceView::OnSelectChange});
+    if (!session || session->QuickBuyType() != QuickBuyType::Resource) return Destroy();
+    if (!m_Window.Open(*this, {this, &QuickBuyResourceView::OnSelectChange})) return Destroy();
     m_nResourceID = ResourceUtil::GetResourcIndex(session->ResourceEnum());
     if (m_pSimpleTab) m_pSimpleTab->SetDefaultSelectedIndex(std::max(m_nResourceID - 1, 0));
     if (m_pDescText) m_pDescText->SetKey("ItemView@Hint");
 }
 
 void QuickBuyResourceView::OnTabChange(int nIndex) {
-    if (!m_Joined) return;
+    if (!QuickBuySession::HasInstance()) return;
     m_nResourceID = nIndex + 1;
     const auto items = ItemConfProxy::GetInstance()->GetItemVOListByResID(m_nResourceID);
     if (m_pSimpleVList) m_pSimpleVList->SetDataProvider(items);
 }
 
 void QuickBuyResourceView::OnSelectChange(const TEvent& event) {
-    if (!m_pDescText) return;
-    if (const Ptr<ItemVO> item = event.Data().As<ItemVO>()) return m_pDescText->SetText(item->Desc);
-    m_pDescText->SetKey("ItemView@Hint");
+    QuickBuyWindow::Describe(m_pDescText, event, "ItemView@Hint");
 }
 
 void QuickBuyResourceView::OnDestroy() {
-    if (m_Joined) QuickBuySession::Leave();
-    if (m_OwnsSelection) {
-        if (const auto selection = ItemSelectSession::Existing()) selection->Dispose();
-    }
+    m_Window.Close();
     BaseCanvas::OnDestroy();
 }
 

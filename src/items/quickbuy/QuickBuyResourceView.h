@@ -1,5 +1,6 @@
 #pragma once
 
+#include "items/quickbuy/QuickBuyWindow.h"
 #include "ui/view/BaseCanvas.h"
 
 namespace zen {
@@ -28,8 +29,7 @@ private:
     Ref<SimpleVList> m_pSimpleVList;
     Ref<Label> m_pDescText;
     int m_nResourceID = 0;
-    bool m_Joined = false;
-    bool m_OwnsSelection = false;
+    QuickBuyWindow m_Window;
 };
 
 } // namespace zen
