@@ -70,6 +70,8 @@ TEST_F(ChooseLangViewTest, TheConfirmedChoiceIsStoredForTheNextStart) {
 TEST_F(ChooseLangViewTest, AnAllianceChoiceGoesBackWithoutAQuestion) {
     int chosen = -1;
     OpenView(false)->SetOnChoosed([&chosen](int id) { chosen = id; });
+    EXPECT_FALSE(Scene::Find("ChooseLangView(Clone)/Panel/mask/Hint"));
+    EXPECT_TRUE(Scene::Find("ChooseLangView(Clone)/Panel/mask/list"));
     Tap(Row(3)->Find("Button"));
     Settle();
     EXPECT_FALSE(Alert::HasInstance());

@@ -43,6 +43,8 @@ void ChooseLangView::OnStart() {
     List<Ptr<LangRenderVO>> rows;
     for (int id = 0; id < static_cast<int>(LM::LANG_ARR.size()); ++id) rows.Add(New<LangRenderVO>(id, !needQuitGame));
     m_List->SetDataProvider(rows);
+    // Only the player's own language needs a new start.
+    if (const Ref<Node> hint = GetNode()->Find("Panel/mask/Hint")) hint->SetActive(needQuitGame);
 }
 
 void ChooseLangView::onClose(int nID) {
