@@ -14,6 +14,7 @@
 #include "starcloud/tables/ServerConfProxy.h"
 #include "startup/ABLoader.h"
 #include "station/research/tables/ResearchConfProxy.h"
+#include "station/scene/BuildingPositionUtil.h"
 #include "station/tables/BuildingConfProxy.h"
 #include "station/tables/StationBuildingConfProxy.h"
 
@@ -54,7 +55,7 @@ void DisposeTables() {
     };
     dispose(std::type_identity<FuncConfProxy>());
     dispose(std::type_identity<BuildingConfProxy>());
-    // TODO(station): BuildingPositionUtil::Dispose()
+    dispose(std::type_identity<BuildingPositionUtil>());
     dispose(std::type_identity<StationBuildingConfProxy>());
     // TODO(alliance): SpaceBuildingConfProxy::Existing()->Dispose()
     dispose(std::type_identity<ItemConfProxy>());
@@ -145,7 +146,7 @@ Task Configuration::LoadAll() {
     co_await step();
     co_await ParseInBackground(NotificationConfProxy::GetInstance());
     co_await step();
-    // TODO(station): BuildingPositionUtil::Init()
+    if (!BuildingPositionUtil::GetInstance()->IsInit()) BuildingPositionUtil::GetInstance()->Initialize();
     co_await step();
     // TODO(missions): AchieveProxy::GetInstance()->Initialize()
     co_await step();

@@ -8,6 +8,7 @@
 #include "engine/scene/Template.h"
 #include "login/LoginService.h"
 #include "rules/model/HandleProgressAccCommand.h"
+#include "starcloud/tables/ServerConfProxy.h"
 #include "startup/ABLoader.h"
 #include "station/model/BuildingService.h"
 #include "station/scene/BuildingUtil.h"
@@ -60,8 +61,8 @@ void StationManager::OnCreate() {
 }
 
 void StationManager::OnStart() {
-    // TODO(starcloud): load "StationPlanet_2" instead while ServerConfProxy::GetInstance()->IsGoingToBoom()
-    const std::string planetName = "StationPlanet";
+    const std::string planetName =
+        ServerConfProxy::GetInstance()->IsGoingToBoom() ? "StationPlanet_2" : "StationPlanet";
     const auto planet = ABLoader::loadAsset<Template>(planetName, std::string(STATION_EFFECTS));
     if (!planet) {
         DebugUtil::LogError("StationPlanet is missing!");
