@@ -8,6 +8,7 @@
 #include "items/chests/ChestForSaleService.h"
 #include "items/gifts/SystemAwardService.h"
 #include "items/trade/BlackHeartShopService.h"
+#include "mail/model/MailService.h"
 #include "missions/model/MissionService.h"
 #include "net/HeartBeatManager.h"
 #include "rules/model/BuffService.h"
@@ -79,7 +80,7 @@ void NoticeRegistManager::Login() {
     // TODO(store): Start<MonthCardService>();
     // TODO(missions): Start<DailyService>();
     // TODO(map): Start<GalaxyStoryService>();
-    // TODO(mail): Start<MailService>();
+    Start<MailService>();
     Start<MissionService>();
     // TODO(fleet): Start<FleetManageService>();
     Start<BuffService>();

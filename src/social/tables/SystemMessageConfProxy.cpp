@@ -4,6 +4,7 @@
 #include "base/Strings.h"
 #include "core/LM.h"
 #include "core/LMForConf.h"
+#include "core/Placeholders.h"
 #include "core/ResourceUtil.h"
 #include "core/TimeUtil.h"
 #include "engine/scene/Template.h"
@@ -14,12 +15,9 @@
 #include "startup/ABLoader.h"
 #include "station/tables/BuildingConfProxy.h"
 
-#include <array>
-
 namespace zen {
 namespace {
 
-constexpr int kPlaceholders = 10;
 constexpr std::string_view kDateFormat = "yyy/MM/dd HH:mm";
 
 std::string Without(const std::string& parameter, std::string_view marker) { return Replace(parameter, marker, ""); }
@@ -34,12 +32,6 @@ std::string StarName(const std::string& rest) {
     const Ptr<StarNode> node =
         cloud ? cloud->nodes().Find([&](const Ptr<StarNode>& n) { return n->sysName == rest; }) : nullptr;
     return node ? node->sysNick() : std::string();
-}
-
-/// Placeholder number at the start of the text, or -1.
-int LeadingPlaceholder(std::string_view text) {
-    if (text.size() < 3 || text[0] != '#' || text[2] != '#' || text[1] < '0' || text[1] > '9') return -1;
-    return text[1] - '0';
 }
 
 } // namespace
@@ -94,27 +86,12 @@ std::string SystemMessageConfProxy::GetText(const ChatVO& line) {
 
 std::string SystemMessageConfProxy::GetText(const ChatInfo& info, const SystemMessageVO& message) {
     const List<std::string> params = info.word_info ? info.word_info->param : List<std::string>();
-    // Values by number, lowest first, up to the first that is missing or fails.
-    std::array<std::optional<std::string>, kPlaceholders> values;
-    for (int number = 0; number < kPlaceholders && number < params.Count(); ++number) {
-        if (!Contains(message.Message, fmt::format("#{}#", number))) continue;
+    return FillPlaceholders(message.Message, [&](int number) -> std::optional<std::string> {
+        if (!params.HasIndex(number)) return std::nullopt;
         std::string value;
-        if (!Guard("a system message", [&] { value = ParameterText(params[number]); })) break;
-        values[number] = std::move(value);
-    }
-    // One pass over the template, so that a value is never taken for a placeholder.
-    std::string filled;
-    for (std::string_view text = message.Message; !text.empty();) {
-        const int number = LeadingPlaceholder(text);
-        if (number >= 0 && values[number]) {
-            filled += *values[number];
-            text.remove_prefix(3);
-        } else {
-            filled += text.front();
-            text.remove_prefix(1);
-        }
-    }
-    return filled;
+        if (!Guard("a system message", [&] { value = ParameterText(params[number]); })) return std::nullopt;
+        return value;
+    });
 }
 
 Ptr<SystemMessageVO> SystemMessageConfProxy::OnParserNode(const ConfRow& row) {

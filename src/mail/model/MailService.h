@@ -1,0 +1,64 @@
+#pragma once
+
+#include "core/TService.h"
+#include "mail/model/MailVO.h"
+
+namespace zen {
+
+/// How the unread counts of three boxes changed; the saved box has none.
+struct MailEvent : Object {
+    int nNewc2cNum = 0;
+    int nNewReportNum = 0;
+    int nNewSelfNum = 0;
+};
+
+/// The mail requests and the player's mail counters. It keeps no mails: the mail window fetches a box page by page
+/// and hears the replies through these events. Counts come from the login reply, which a counter notice replaces.
+class MailService : public TService<MailService> {
+public:
+    static constexpr EventName ON_GET_MAIL_SIMPLE_INFO_SUCCESS = "ON_GET_MAIL_SIMPLE_INFO_SUCCESS"; ///< the reply
+    static constexpr EventName ON_GET_MAIL_SIMPLE_INFO_FAIL = "ON_GET_MAIL_SIMPLE_INFO_FAIL";
+    static constexpr EventName ON_GET_MAIL_DESC_INFO_SUCCESS = "ON_GET_MAIL_DESC_INFO_SUCCESS"; ///< MailDesc
+    static constexpr EventName ON_GET_MAIL_DESC_INFO_FAIL = "ON_GET_MAIL_DESC_INFO_FAIL";
+    static constexpr EventName ON_DELETE_MAIL_SUCCESS = "ON_DELETE_MAIL_SUCCESS"; ///< the reply
+    static constexpr EventName ON_DELETE_MAIL_FAIL = "ON_DELETE_MAIL_FAIL";
+    static constexpr EventName ON_SAVE_MAIL_SUCCESS = "ON_SAVE_MAIL_SUCCESS"; ///< the reply
+    static constexpr EventName ON_SAVE_MAIL_FAIL = "ON_SAVE_MAIL_FAIL";
+    static constexpr EventName ON_SEND_MAIL_SUCCESS = "ON_SEND_MAIL_SUCCESS";
+    static constexpr EventName ON_SEND_MAIL_FAIL = "ON_SEND_MAIL_FAIL";
+    static constexpr EventName ON_READ_MAIL_SUCCESS = "ON_READ_MAIL_SUCCESS"; ///< the reply
+    static constexpr EventName ON_READ_MAIL_FAIL = "ON_READ_MAIL_FAIL";
+    static constexpr EventName ON_MAIL_INFO_CHANGE = "ON_MAIL_INFO_CHANGE"; ///< MailEvent
+
+    uint32_t GetMailSimpleInfoByType(MailType eMailType, int nStartIndex, int nEndIndex);
+    uint32_t GetMailDescInfo(int nID, MailType eMailType);
+    uint32_t GetMailDescInfo(const MailVO& pMailVO) {
+        return GetMailDescInfo(pMailVO.AttributeInfoID, pMailVO.MailType);
+    }
+    /// An empty list sends nothing and gives 0.
+    uint32_t DeleteMail(const List<int>& pInstIDList, MailType eMailType, int nUnReadNum);
+    uint32_t DeleteMail(int nInstID, MailType eMailType, int nUnReadNum);
+    uint32_t DeleteMail(const MailVO& pMailVO);
+    uint32_t DeleteMail(const List<Ptr<MailVO>>& pMailVOList);
+    uint32_t SaveMail(int nInstID, MailType eMailType);
+    uint32_t SaveMail(const MailVO& pMailVO) { return SaveMail(pMailVO.InstID, pMailVO.MailType); }
+    uint32_t SendMail(const MailVO& pMailVO, bool bIsToAlliance);
+    /// An empty list sends nothing and gives 0.
+    uint32_t ReadMail(const List<int>& pInstIDList, MailType eMailType);
+    uint32_t ReadMail(int nInstID, MailType eMailType) { return ReadMail(List<int>{nInstID}, eMailType); }
+    uint32_t ReadMail(const MailVO& pMailVO) { return ReadMail(pMailVO.InstID, pMailVO.MailType); }
+    uint32_t ReadMail(const List<Ptr<MailVO>>& pMailVOList);
+
+    /// Never below 0; 0 before login.
+    int GetUnReadMailNumByType(int nType) const;
+    int GetTotalMailNumByType(int nType) const;
+    /// The inbox, reports and notices; what the mail badge shows.
+    int GetALLUnReadMailNum() const;
+
+    void OnSeverMsg(const Ptr<CsInfo>& pCsInfo) override;
+
+private:
+    void OnCountersChanged(const CmdRspNoticeMailChange& notice);
+};
+
+} // namespace zen
