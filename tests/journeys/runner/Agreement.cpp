@@ -64,11 +64,27 @@ std::string CompareShipPlans(const CUserData& client, const sandbox::Player& ser
     return Differ("the ship plans", ids(client), ids(server.Data()));
 }
 
+std::vector<int> GiftsOf(const CUserData& data) {
+    std::vector<int> gifts;
+    if (data.gift) {
+        for (const Ptr<GiftInfo>& gift : data.gift->gift_list) gifts.push_back(gift->inst);
+    }
+    return gifts;
+}
+
+std::string CompareGifts(const CUserData& client, const sandbox::Player& server) {
+    return Differ("the gift box", GiftsOf(client), GiftsOf(server.Data()));
+}
+
+std::string CompareSupplyBox(const CUserData& client, const sandbox::Player& server) {
+    const auto boxes = [](const CUserData& data) {
+        return data.reward_info ? std::pair(data.reward_info->get_times, data.reward_info->gift_id) : std::pair(0, 0);
+    };
+    return Differ("the supply boxes taken and the next gift", boxes(client), boxes(server.Data()));
+}
+
 constexpr Comparison kComparisons[] = {
-    CompareBalance,
-    CompareResources,
-    CompareBag,
-    CompareShipPlans,
+    CompareBalance, CompareResources, CompareBag, CompareGifts, CompareSupplyBox, CompareShipPlans,
 };
 
 } // namespace
