@@ -2,6 +2,7 @@
 
 #include "base/Strings.h"
 #include "sandbox/Features.h"
+#include "sandbox/features/Alliance.h"
 
 namespace zen::sandbox {
 namespace {
@@ -85,11 +86,13 @@ int NameOwner(World& world, const std::string& name, int self) {
 }
 
 void CheckName(const CmdReqCheckName& req, CmdRspCheckName& rsp, Player& player) {
-    Require(req.type == kPlayerName, Result::Unsupported);
+    Require(req.type >= 1 && req.type <= kPlayerName, Result::Unsupported);
     rsp.name = req.name;
     rsp.type = req.type;
-    rsp.user_id = NameOwner(player.GetWorld(), req.name, player.Uin());
-    rsp.flag = !Trim(req.name).empty() && rsp.user_id == 0 ? 1 : 0;
+    const int owner = req.type == kPlayerName ? NameOwner(player.GetWorld(), req.name, player.Uin())
+                                              : AllianceNameOwner(player.GetWorld(), req.name, req.type);
+    if (req.type == kPlayerName) rsp.user_id = owner;
+    rsp.flag = !Trim(req.name).empty() && owner == 0 ? 1 : 0;
 }
 
 void Rename(const CmdReqChangeUserName& req, CmdRspChangeUserName& rsp, Player& player) {

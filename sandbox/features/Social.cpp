@@ -29,11 +29,6 @@ void UserSummaries(const CmdReqGetUserSimpleInfo& req, CmdRspGetUserSimpleInfo& 
     rsp.trans_id = req.trans_id;
 }
 
-/// No alliance has been founded in this world.
-void UnionSummaries(const CmdReqGetUnionSimpleInfo& req, CmdRspGetUnionSimpleInfo& rsp, Player&) {
-    rsp.trans_id = req.trans_id;
-}
-
 void ChangeBlackForm(const CmdReqChangeBlackForm& req, CmdRspChangeBlackForm& rsp, Player& player) {
     Require(req.flag == kBlock || req.flag == kUnblock, Result::BadRequest);
     Require(req.uin != player.Uin(), Result::BadRequest);
@@ -92,7 +87,6 @@ void History(const CmdReqChat& req, CmdRspChat& rsp, Player& player) {
 
 void AddSocial(Rulebook& rules) {
     rules.On(UserSummaries);
-    rules.On(UnionSummaries);
     rules.On(ChangeBlackForm);
     rules.On(Say);
     rules.On(History);

@@ -1,6 +1,6 @@
 #include "core/NoticeRegistManager.h"
 
-#include "alliance/UnionCreateAndJoinService.h"
+#include "alliance/model/UnionCreateAndJoinService.h"
 #include "base/Log.h"
 #include "heroes/model/DrawCardService.h"
 #include "heroes/model/PieceService.h"

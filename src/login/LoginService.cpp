@@ -2,6 +2,7 @@
 
 #include "login/LoginService.h"
 
+#include "alliance/model/GetUserSimpleInfoProcess.h"
 #include "base/Log.h"
 #include "core/Cookie.h"
 #include "core/DeviceInfo.h"
@@ -198,9 +199,7 @@ void LoginService::OnLogined(const Ptr<CmdRspLogin>& pReply) {
     ReportLogin();
 
     if (pReply->merge_event_end == 1 && pReply->union_data) pReply->union_data->union_id = 0;
-    // TODO(alliance): in place of the next line, cancel a running GetUserSimpleInfoProcess and Run({this,
-    // &LoginService::OnGetUnionUserSimpleInfo})
-    OnGetUnionUserSimpleInfo();
+    GetUserSimpleInfoProcess::Run({this, &LoginService::OnGetUnionUserSimpleInfo});
     NodeProxy::SetK(UserPosition()->k);
     // TODO(galaxy): without a current galaxy node, make it that layout's node (or task node) named like
     // UserPosition()->s

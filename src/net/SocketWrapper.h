@@ -50,6 +50,8 @@ public:
 
     /// Whether a request is still waiting for its reply. That ends before any listener sees the reply.
     static bool GetInTrans(uint32_t transaction);
+    /// The id that the next request will get, for requests that carry their own id to be echoed.
+    uint32_t NextTransaction() const { return transIndex + 1; }
     static void RestTrans();
 
     /// Takes an object's handlers off the three connection events.
@@ -85,7 +87,6 @@ protected:
     void Claim(Ref<SocketWrapper>& instance);
     void CloseQuietly();
     bool IsPending(uint32_t transaction);
-    uint32_t NextTransaction() const { return transIndex + 1; }
 
     /// Numbers the request and sends it; 0 when that failed.
     uint32_t Transmit(std::string_view envelope, int command, int id, int nRequestServer);

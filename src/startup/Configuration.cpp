@@ -1,5 +1,6 @@
 #include "startup/Configuration.h"
 
+#include "alliance/tables/SpaceBuildingConfProxy.h"
 #include "base/Log.h"
 #include "core/LanguageFilter.h"
 #include "core/Singletons.h"
@@ -57,7 +58,7 @@ void DisposeTables() {
     dispose(std::type_identity<BuildingConfProxy>());
     dispose(std::type_identity<BuildingPositionUtil>());
     dispose(std::type_identity<StationBuildingConfProxy>());
-    // TODO(alliance): SpaceBuildingConfProxy::Existing()->Dispose()
+    dispose(std::type_identity<SpaceBuildingConfProxy>());
     dispose(std::type_identity<ItemConfProxy>());
     // TODO(store): ProductConfProxy::Existing()->Dispose(), then PackageConfProxy's
     dispose(std::type_identity<ResearchConfProxy>());
@@ -130,7 +131,7 @@ Task Configuration::LoadAll() {
     co_await step();
     co_await ParseInBackground(StationBuildingConfProxy::GetInstance());
     co_await step();
-    // TODO(alliance): co_await ParseInBackground(SpaceBuildingConfProxy::GetInstance())
+    co_await ParseInBackground(SpaceBuildingConfProxy::GetInstance());
     co_await step();
     co_await ParseInBackground(ItemConfProxy::GetInstance());
     co_await step();

@@ -1,6 +1,6 @@
 #include "login/views/ChangeUserNameView.h"
 
-#include "alliance/UnionCreateAndJoinService.h"
+#include "alliance/model/UnionCreateAndJoinService.h"
 #include "base/Strings.h"
 #include "core/CheckStringValidUtil.h"
 #include "core/LM.h"

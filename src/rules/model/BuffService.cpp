@@ -1,5 +1,6 @@
 #include "rules/model/BuffService.h"
 
+#include "alliance/tables/SpaceBuildingConfProxy.h"
 #include "core/LM.h"
 #include "core/TResources.h"
 #include "hud/feedback/GameHint.h"
@@ -102,8 +103,10 @@ List<Ptr<EventBuff>> BuffService::GetPVPEventBuffList() const {
 
 bool BuffService::HaveBeOccupyBuff() const {
     if (!Alliance()) return false;
-    Ptr<ExBuildingInfo> base;
-    // TODO(alliance): base = the first of union_build_list whose SpaceBuildingConfProxy row (bulid_id) has Type 1
+    const Ptr<ExBuildingInfo> base = Alliance()->union_build_list.Find([](const Ptr<ExBuildingInfo>& building) {
+        const Ptr<SpaceBuildingVO> row = SpaceBuildingConfProxy::GetInstance()->FindDataVO(building->bulid_id);
+        return row && row->Type == 1;
+    });
     return base && base->col_time < Now() && base->col_union_id > 0;
 }
 

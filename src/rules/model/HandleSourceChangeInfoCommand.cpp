@@ -1,5 +1,6 @@
 #include "rules/model/HandleSourceChangeInfoCommand.h"
 
+#include "alliance/model/UnionCreateAndJoinService.h"
 #include "login/PlayerRecord.h"
 #include "platform/analytics/AnalyticsManager.h"
 #include "rules/model/UpdateSourceManager.h"
@@ -70,7 +71,7 @@ void ApplyAlliance(const UnionSourceChangeInfo& snapshot, LoginService& login) {
     alliance->alloy = snapshot.alloy;
     alliance->energy_charge_time = snapshot.energy_charge_time;
     alliance->mineral_charge_time = snapshot.mineral_charge_time;
-    // TODO(alliance): UnionCreateAndJoinService::GetInstance()->SetUnionScore(snapshot.union_score);
+    UnionCreateAndJoinService::GetInstance()->SetUnionScore(snapshot.union_score);
     if (const auto analytics = AnalyticsManager::Existing()) analytics->SetUnionDevelopment(snapshot.union_score);
 
     UnionCityCount& rates = alliance->union_city_count.Ensure();

@@ -1,5 +1,6 @@
 #include "social/tables/SystemMessageConfProxy.h"
 
+#include "alliance/tables/SpaceBuildingConfProxy.h"
 #include "base/Log.h"
 #include "base/Strings.h"
 #include "core/LM.h"
@@ -42,9 +43,7 @@ std::string SystemMessageConfProxy::ParameterText(const std::string& p) {
     if (Contains(p, "res@"))
         return ResourceUtil::GetName(ResourceUtil::GetResourceEnum(int(Number(Without(p, "res@")))));
     if (Contains(p, "spacebuilding@")) {
-        // TODO(alliance): SpaceBuildingConfProxy::GetInstance()->GetDataVOByID(Number(Without(p,
-        // "spacebuilding@")))->Name
-        return p;
+        return SpaceBuildingConfProxy::GetInstance()->GetDataVOByID(int(Number(Without(p, "spacebuilding@"))))->Name;
     }
     if (Contains(p, "building@")) {
         return BuildingConfProxy::GetInstance()->GetDataVOByID(int(Number(Without(p, "building@"))))->Name;

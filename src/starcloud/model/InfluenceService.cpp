@@ -1,5 +1,6 @@
 #include "starcloud/model/InfluenceService.h"
 
+#include "alliance/model/UnionCreateAndJoinService.h"
 #include "base/Log.h"
 #include "login/LoginService.h"
 #include "map/hex/HexNameAndIndexUtil.h"
@@ -50,7 +51,9 @@ Ptr<NodeProxy> ShownCloud() { return NodeProxy::getProxyByK(NodeProxy::K()); }
 void InfluenceService::OnInitialize() {
     TService::OnInitialize();
     m_pMapSysInfoList.Clear();
-    // TODO(alliance): UnionCreateAndJoinService's "ON_CREATE_UNION" and "ON_LEAVE_UNION" call AskAgain
+    const auto alliance = UnionCreateAndJoinService::GetInstance();
+    alliance->AddEventListener(UnionCreateAndJoinService::ON_CREATE_UNION, {this, &InfluenceService::AskAgain});
+    alliance->AddEventListener(UnionCreateAndJoinService::ON_LEAVE_UNION, {this, &InfluenceService::AskAgain});
     m_IsInit = true;
 }
 

@@ -1,5 +1,8 @@
 #include "station/model/BuildingService.h"
 
+#include "alliance/model/UnionCreateAndJoinService.h"
+#include "alliance/tables/SpaceBuildingConfProxy.h"
+#include "alliance/tables/UnionLevelConfProxy.h"
 #include "core/ParamConfProxy.h"
 #include "login/PlayerRecord.h"
 #include "platform/analytics/AnalyticsManager.h"
@@ -139,27 +142,31 @@ List<Ptr<ExBuildingInfo>> BuildingService::GetExBuildingInfoList() const {
 
 List<Ptr<AdvancedSpaceBuildingVO>> BuildingService::GetAdvancedSpaceBuildingVOList() const {
     List<Ptr<AdvancedSpaceBuildingVO>> buildings;
-    // TODO(alliance): add New<AdvancedSpaceBuildingVO>(record) for each of GetExBuildingInfoList() that has a row
+    const auto rows = SpaceBuildingConfProxy::GetInstance();
+    for (const Ptr<ExBuildingInfo>& record : GetExBuildingInfoList()) {
+        if (rows->HasDataVO(record->bulid_id)) buildings.Add(New<AdvancedSpaceBuildingVO>(record));
+    }
     return buildings;
 }
 
 List<Ptr<AdvancedSpaceBuildingVO>> BuildingService::GetSpaceBuildingListByType(int nType) const {
-    // TODO(alliance): .Where(the SpaceBuildingVO's Type == nType)
-    return GetAdvancedSpaceBuildingVOList();
+    return GetAdvancedSpaceBuildingVOList().Where(
+        [&](const Ptr<AdvancedSpaceBuildingVO>& building) { return building->SpaceBuildingVO->Type == nType; });
 }
 
 List<Ptr<AdvancedSpaceBuildingVO>> BuildingService::GetSpaceBuildingListByClass(int nClass) const {
-    // TODO(alliance): .Where(the SpaceBuildingVO's Class == nClass)
-    return GetAdvancedSpaceBuildingVOList();
+    return GetAdvancedSpaceBuildingVOList().Where(
+        [&](const Ptr<AdvancedSpaceBuildingVO>& building) { return building->SpaceBuildingVO->Class == nClass; });
 }
 
 int BuildingService::GetTotalSpaceBuildingCount(int nType) const {
     RequireInit();
     if (LoginService::GetInstance()->HasUnion()) {
-        // TODO(alliance): level = UnionLevelConfProxy GetUnionLevelVO(UnionCreateAndJoinService UnionExperience())
-        // TODO(alliance): if (nType == Parameter("spacebuild_base")) return level->BaseCount;
-        // TODO(alliance): if (nType == Parameter("spacebuild_defense")) return level->DefenseCount;
-        // TODO(alliance): if (nType == Parameter("spacebuild_fortress")) return level->FortressCount;
+        const Ptr<UnionLevelVO> level = UnionLevelConfProxy::GetInstance()->GetUnionLevelVO(
+            UnionCreateAndJoinService::GetInstance()->UnionExperience());
+        if (nType == Parameter("spacebuild_base")) return level->BaseCount;
+        if (nType == Parameter("spacebuild_defense")) return level->DefenseCount;
+        if (nType == Parameter("spacebuild_fortress")) return level->FortressCount;
     }
     return nType == Parameter("spacebuild_outpost") ? StationLevel()->OutpostCount : 0;
 }

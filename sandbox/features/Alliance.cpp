@@ -1,0 +1,450 @@
+#include "sandbox/features/Alliance.h"
+
+#include "base/Strings.h"
+
+namespace zen::sandbox {
+namespace {
+
+/// Alliances founded in the sandbox get ids from here on, clear of the game's own (below 10000).
+constexpr int kFirstAllianceId = 20001;
+constexpr int kLeader = 4;
+constexpr int kOfficer = 3;
+constexpr int kMember = 1;
+constexpr int kJoinedOrChanged = 1;
+constexpr int kLeft = 2;
+constexpr int kOpen = 0;
+constexpr int kActivityList = 50;
+constexpr int kCreateCost = 500;
+
+Ptr<DBUnionData> FindAlliance(World& world, int id) {
+    return id > 0 ? Alliances(world).FindBy(&DBUnionData::union_id, id) : nullptr;
+}
+
+int AllianceOf(const Player& player) { return player.Data().union_user_info->union_id; }
+
+Ptr<DBUnionData> Own(const Player& player) {
+    const Ptr<DBUnionData> alliance = FindAlliance(player.GetWorld(), AllianceOf(player));
+    Require(bool(alliance), Result::NotAllowed);
+    return alliance;
+}
+
+/// Hands every member the alliance as it now stands, for their next login.
+void Store(World& world, const DBUnionData& alliance) {
+    for (const Ptr<DBUnionUser>& member : alliance.user_list) {
+        if (std::optional<Player> other = world.FindPlayer(member->user_id))
+            other->Login().union_data = Clone(alliance);
+    }
+}
+
+template <class Body>
+void PushToMembers(World& world, const DBUnionData& alliance, const Body& body, int except = 0) {
+    for (const Ptr<DBUnionUser>& member : alliance.user_list) {
+        if (member->user_id == except) continue;
+        if (std::optional<Player> other = world.FindPlayer(member->user_id)) other->Push(body);
+    }
+}
+
+UserSimpleInfo SummaryOf(const Player& player) {
+    const DBBaseInfo& base = player.Base();
+    return {.uin = player.Uin(),
+            .name = base.user_name,
+            .score = base.score,
+            .union_id = AllianceOf(player),
+            .server = base.base_k,
+            .user_pic = base.user_pic,
+            .last_login_time = base.last_login_time,
+            .user_level = base.level};
+}
+
+Ptr<DBUnionUser> MemberRecord(const Player& player, int rank) {
+    return Share(DBUnionUser{.user_id = player.Uin(), .score = player.Base().score, .user_level = rank});
+}
+
+/// Puts a player into an alliance: the newcomer learns it whole, the others through a member change.
+void Admit(World& world, DBUnionData& alliance, Player& newcomer, int rank) {
+    DBUnionUserData& own = *newcomer.Data().union_user_info;
+    const Ptr<DBUnionUser> record = MemberRecord(newcomer, rank);
+    alliance.user_list.Add(record);
+    alliance.join_id_list.Remove(newcomer.Uin());
+    alliance.invite_id_list.Remove(newcomer.Uin());
+    own.union_id = alliance.union_id;
+    own.join_union.Clear();
+    own.invite_union.Clear();
+    ++own.join_times;
+    newcomer.Base().union_join_flag = 1;
+    Store(world, alliance);
+    PushToMembers(world, alliance,
+                  CmdRspUnionMemberChange{
+                      .type = kJoinedOrChanged, .user_info = record, .simple_info = Share(SummaryOf(newcomer))},
+                  newcomer.Uin());
+}
+
+CmdRspCreateUnion Welcome(const Player& player, const DBUnionData& alliance) {
+    return {.union_data = Clone(alliance), .union_user = Clone(*player.Data().union_user_info), .cash = player.Cash()};
+}
+
+void Create(const CmdReqCreateUnion& req, CmdRspCreateUnion& rsp, Player& player) {
+    Require(AllianceOf(player) <= 0, Result::AlreadyDone);
+    Require(!Trim(req.name).empty() && !Trim(req.nick).empty(), Result::BadRequest);
+    World& world = player.GetWorld();
+    Require(AllianceNameOwner(world, req.name, 1) == 0 && AllianceNameOwner(world, req.nick, 2) == 0,
+            Result::NameTaken);
+    player.Pay(Cost{.cash = kCreateCost});
+    const auto alliance =
+        Share(DBUnionData{.union_id = kFirstAllianceId + static_cast<int>(world.Saved().Number("alliance.founded")++),
+                          .union_name = req.name,
+                          .union_nick = req.nick,
+                          .union_boss = player.Uin(),
+                          .word = req.word,
+                          .union_k = player.Base().base_k});
+    alliance->union_icon_info = req.icon_info;
+    Alliances(world).Add(alliance);
+    Admit(world, *alliance, player, kLeader);
+    rsp = Welcome(player, *alliance);
+}
+
+/// `asked`: the newcomer sent the request at hand, which this answers.
+void JoinNow(Player& player, const Ptr<DBUnionData>& alliance, bool asked) {
+    Admit(player.GetWorld(), *alliance, player, kMember);
+    if (asked) {
+        player.Reply(Welcome(player, *alliance));
+    } else {
+        player.Push(Welcome(player, *alliance));
+    }
+}
+
+void Join(const CmdReqJoinUnion& req, Player& player) {
+    Require(AllianceOf(player) <= 0, Result::AlreadyDone);
+    const Ptr<DBUnionData> alliance = FindAlliance(player.GetWorld(), req.union_id);
+    Require(bool(alliance), Result::NotFound);
+    Require(player.Data().union_user_info->join_times < 5, Result::LimitReached);
+    if (alliance->open_flag == kOpen && static_cast<int64_t>(player.Base().score) >= alliance->limit_score) {
+        return JoinNow(player, alliance, true);
+    }
+    Require(alliance->open_flag != 2, Result::NotAllowed);
+    if (!alliance->join_id_list.Contains(player.Uin())) alliance->join_id_list.Add(player.Uin());
+    List<int>& sent = player.Data().union_user_info->join_union;
+    if (!sent.Contains(req.union_id)) sent.Add(req.union_id);
+    Store(player.GetWorld(), *alliance);
+    const CmdRspNoticeJoin notice{.union_id = req.union_id, .user_id = player.Uin()};
+    player.Reply(notice);
+    PushToMembers(player.GetWorld(), *alliance, notice);
+}
+
+void Invite(const CmdReqInviteUnion& req, Player& player) {
+    const Ptr<DBUnionData> alliance = Own(player);
+    std::optional<Player> invited = player.GetWorld().FindPlayer(req.invite_uin);
+    Require(invited.has_value(), Result::NotFound);
+    Require(AllianceOf(*invited) <= 0, Result::AlreadyDone);
+    if (!alliance->invite_id_list.Contains(req.invite_uin)) alliance->invite_id_list.Add(req.invite_uin);
+    List<int>& invitations = invited->Data().union_user_info->invite_union;
+    if (!invitations.Contains(alliance->union_id)) invitations.Add(alliance->union_id);
+    Store(player.GetWorld(), *alliance);
+    const CmdRspNoticeInvite notice{.union_id = alliance->union_id, .user_id = req.invite_uin};
+    PushToMembers(player.GetWorld(), *alliance, notice);
+    invited->Push(notice);
+}
+
+/// The player turns an invitation down, or the alliance takes it back.
+void DropInvitation(World& world, const Ptr<DBUnionData>& alliance, Player& invited) {
+    alliance->invite_id_list.Remove(invited.Uin());
+    invited.Data().union_user_info->invite_union.Remove(alliance->union_id);
+    Store(world, *alliance);
+    const CmdRspNoticeRefuseInvite notice{.refuse_user = invited.Uin(), .refuse_union = alliance->union_id};
+    PushToMembers(world, *alliance, notice);
+    invited.Push(notice);
+}
+
+/// An application that the alliance turns down, or that the player withdraws.
+void DropApplication(World& world, const Ptr<DBUnionData>& alliance, Player& applicant) {
+    alliance->join_id_list.Remove(applicant.Uin());
+    applicant.Data().union_user_info->join_union.Remove(alliance->union_id);
+    Store(world, *alliance);
+    const CmdRspNoticeRefuseJoin notice{.refuse_user = applicant.Uin(), .refuse_union = alliance->union_id};
+    PushToMembers(world, *alliance, notice);
+    applicant.Push(notice);
+}
+
+void RefuseInvite(const CmdReqRefuseInvite& req, Player& player) {
+    const Ptr<DBUnionData> alliance = FindAlliance(player.GetWorld(), req.union_id);
+    Require(bool(alliance), Result::NotFound);
+    DropInvitation(player.GetWorld(), alliance, player);
+}
+
+void CancelInvite(const CmdReqCancelInvite& req, Player& player) {
+    const Ptr<DBUnionData> alliance = Own(player);
+    std::optional<Player> invited = player.GetWorld().FindPlayer(req.uin);
+    Require(invited.has_value() && alliance->invite_id_list.Contains(req.uin), Result::NotFound);
+    DropInvitation(player.GetWorld(), alliance, *invited);
+}
+
+void RefuseJoin(const CmdReqRefuseJoin& req, Player& player) {
+    const Ptr<DBUnionData> alliance = Own(player);
+    std::optional<Player> applicant = player.GetWorld().FindPlayer(req.user);
+    Require(applicant.has_value() && alliance->join_id_list.Contains(req.user), Result::NotFound);
+    DropApplication(player.GetWorld(), alliance, *applicant);
+}
+
+void CancelJoin(const CmdReqCancelJoin& req, Player& player) {
+    const Ptr<DBUnionData> alliance = FindAlliance(player.GetWorld(), req.union_id);
+    Require(alliance && alliance->join_id_list.Contains(player.Uin()), Result::NotFound);
+    DropApplication(player.GetWorld(), alliance, player);
+}
+
+void AgreeInvite(const CmdReqAgreeInvite& req, Player& player) {
+    Require(AllianceOf(player) <= 0, Result::AlreadyDone);
+    const Ptr<DBUnionData> alliance = FindAlliance(player.GetWorld(), req.union_id);
+    Require(alliance && alliance->invite_id_list.Contains(player.Uin()), Result::NotFound);
+    JoinNow(player, alliance, true);
+}
+
+void AgreeJoin(const CmdReqAgreeJoin& req, Player& player) {
+    const Ptr<DBUnionData> alliance = Own(player);
+    std::optional<Player> applicant = player.GetWorld().FindPlayer(req.user_id);
+    Require(applicant.has_value() && alliance->join_id_list.Contains(req.user_id), Result::NotFound);
+    Require(AllianceOf(*applicant) <= 0, Result::AlreadyDone);
+    JoinNow(*applicant, alliance, false);
+}
+
+void Quit(const CmdReqQuitUnion&, Player& player) {
+    const Ptr<DBUnionData> alliance = Own(player);
+    Require(alliance->union_boss != player.Uin() || alliance->user_list.Count() == 1, Result::NotAllowed);
+    World& world = player.GetWorld();
+    const Ptr<DBUnionUser> record = alliance->user_list.FindBy(&DBUnionUser::user_id, player.Uin());
+    alliance->user_list.Remove(record);
+    DBUnionUserData& own = *player.Data().union_user_info;
+    own.leave_union_info.Add(Share(LeaveUnionInfo{.union_id = alliance->union_id, .leave_time = player.Now()}));
+    own.union_id = 0;
+    player.Login().union_data = nullptr;
+    if (alliance->user_list.Empty()) {
+        Alliances(world).Remove(alliance);
+    } else {
+        Store(world, *alliance);
+        PushToMembers(world, *alliance, CmdRspUnionMemberChange{.type = kLeft, .user_info = record});
+    }
+    player.Reply(CmdRspQuitUnion{.user_info = record});
+    player.Push(CmdRspJoinLimit{.leave_union_info = own.leave_union_info, .join_Times = own.join_times});
+}
+
+void Rename(const CmdReqChangeUnionName& req, CmdRspChangeUnionName& rsp, Player& player) {
+    const Ptr<DBUnionData> alliance = Own(player);
+    Require(alliance->union_boss == player.Uin(), Result::NotAllowed);
+    Require(!Trim(req.name).empty() && !Trim(req.nick).empty(), Result::BadRequest);
+    World& world = player.GetWorld();
+    const int nameOwner = AllianceNameOwner(world, req.name, 1);
+    const int nickOwner = AllianceNameOwner(world, req.nick, 2);
+    Require((nameOwner == 0 || nameOwner == alliance->union_id) && (nickOwner == 0 || nickOwner == alliance->union_id),
+            Result::NameTaken);
+    player.Pay(Cost{.cash = kCreateCost});
+    alliance->union_name = req.name;
+    alliance->union_nick = req.nick;
+    Store(world, *alliance);
+    PushToMembers(world, *alliance,
+                  CmdRspNoticeChangeUnionName{.name = req.name, .nick = req.nick, .union_id = alliance->union_id},
+                  player.Uin());
+    rsp = {.name = req.name, .nick = req.nick, .cash = player.Cash()};
+}
+
+void Position_(const CmdReqGetUnionPos& req, CmdRspGetUnionPos& rsp, Player& player) {
+    std::optional<Player> other = player.GetWorld().FindPlayer(req.user);
+    Require(other.has_value(), Result::NotFound);
+    rsp.user = req.user;
+    if (other->Base().position) rsp.pos = Clone(*other->Base().position);
+}
+
+UnionSimpleInfo Summary(World& world, const DBUnionData& alliance) {
+    std::string boss;
+    if (std::optional<Player> leader = world.FindPlayer(alliance.union_boss)) boss = leader->Base().user_name;
+    return {.union_id = alliance.union_id,
+            .union_name = alliance.union_name,
+            .union_nick = alliance.union_nick,
+            .union_boss_name = boss,
+            .union_member_num = alliance.user_list.Count(),
+            .union_score = alliance.union_score,
+            .union_exp = alliance.union_exp,
+            .notice = alliance.desc,
+            .union_icon_info = alliance.union_icon_info,
+            .word = alliance.word,
+            .union_boss_id = alliance.union_boss,
+            .union_server = alliance.union_k,
+            .limit_score = alliance.limit_score,
+            .open_flag = alliance.open_flag};
+}
+
+void UnionSummaries(const CmdReqGetUnionSimpleInfo& req, CmdRspGetUnionSimpleInfo& rsp, Player& player) {
+    for (const int id : req.union_id_list) {
+        if (const Ptr<DBUnionData> alliance = FindAlliance(player.GetWorld(), id)) {
+            rsp.union_simple_info_list.Add(Share(Summary(player.GetWorld(), *alliance)));
+        }
+    }
+    rsp.trans_id = req.trans_id;
+}
+
+void UnionDetails(const CmdReqUnionComplexInfo& req, CmdRspUnionComplexInfo& rsp, Player& player) {
+    for (const int id : req.union_id_list) {
+        const Ptr<DBUnionData> a = FindAlliance(player.GetWorld(), id);
+        if (!a) continue;
+        rsp.union_complex_info_list.Add(Share(UnionComplexInfo{.union_id = a->union_id,
+                                                               .union_name = a->union_name,
+                                                               .union_nick = a->union_nick,
+                                                               .union_boss = a->union_boss,
+                                                               .user_list = a->user_list,
+                                                               .self_desc = a->self_desc,
+                                                               .union_score = a->union_score,
+                                                               .desc = a->desc,
+                                                               .union_icon_info = a->union_icon_info,
+                                                               .word = a->word,
+                                                               .union_count = a->union_count,
+                                                               .union_exp = a->union_exp}));
+    }
+}
+
+/// The alliances of a server, busiest first: the activity is the members' score.
+void ActivityList(const CmdReqGetUnionList& req, CmdRspGetUnionList& rsp, Player& player) {
+    rsp.rank_id = req.rank_id;
+    if (req.rank_id != kActivityList) return;
+    for (const Ptr<DBUnionData>& alliance : Alliances(player.GetWorld())) {
+        if (alliance->union_k != req.server_id) continue;
+        uint64_t activity = 1;
+        for (const Ptr<DBUnionUser>& member : alliance->user_list) activity += member->score;
+        rsp.union_id_list.Add(alliance->union_id);
+        rsp.union_value.Add(activity);
+    }
+}
+
+bool Matches(const std::string& text, const std::string& key) {
+    return !Trim(key).empty() && ToLower(text).find(ToLower(Trim(key))) != std::string::npos;
+}
+
+void SearchUnion(const CmdReqSearchUnion& req, CmdRspSearchUnion& rsp, Player& player) {
+    for (const Ptr<DBUnionData>& alliance : Alliances(player.GetWorld())) {
+        if (Matches(alliance->union_name, req.key_word) || Matches(alliance->union_nick, req.key_word)) {
+            rsp.union_id_list.Add(alliance->union_id);
+        }
+    }
+    rsp.key_word = req.key_word;
+}
+
+void SearchUser(const CmdReqSearchUser& req, CmdRspSearchUser& rsp, Player& player) {
+    for (const Player& other : player.GetWorld().Players()) {
+        if (other.Uin() != player.Uin() && Matches(other.Base().user_name, req.key_word)) {
+            rsp.user_id_list.Add(other.Uin());
+        }
+    }
+}
+
+void FightList(const CmdReqGetUnionFightList&, CmdRspGetUnionFightList& rsp, Player& player) {
+    rsp.fight_info = Own(player)->fight_list;
+}
+
+void DeclareWar(const CmdAddUnionFight& req, Player& player) {
+    const Ptr<DBUnionData> alliance = Own(player);
+    const Ptr<DBUnionData> enemy = FindAlliance(player.GetWorld(), req.union_id);
+    Require(enemy && enemy != alliance, Result::NotFound);
+    Require(!alliance->fight_list.Any([&](const Ptr<FightInfo>& war) { return war->union_id == req.union_id; }),
+            Result::AlreadyDone);
+    alliance->fight_list.Add(Share(FightInfo{.union_id = req.union_id, .begin_time = player.Now(), .type = 1}));
+    enemy->fight_list.Add(Share(FightInfo{.union_id = alliance->union_id, .begin_time = player.Now(), .type = 1}));
+    Store(player.GetWorld(), *alliance);
+    Store(player.GetWorld(), *enemy);
+    PushToMembers(player.GetWorld(), *alliance, CmdNoticeUnionFight{.fight_info = alliance->fight_list});
+    PushToMembers(player.GetWorld(), *enemy, CmdNoticeUnionFight{.fight_info = enemy->fight_list});
+}
+
+/// The alliance record of the login reply is the world's, as it stands now.
+void RefreshOnLogin(Player& player) {
+    const Ptr<DBUnionData> alliance = FindAlliance(player.GetWorld(), AllianceOf(player));
+    if (!alliance || !alliance->user_list.Any([&](const Ptr<DBUnionUser>& m) { return m->user_id == player.Uin(); })) {
+        player.Data().union_user_info->union_id = 0;
+        player.Login().union_data = nullptr;
+        return;
+    }
+    player.Login().union_data = Clone(*alliance);
+}
+
+/// `alliance [members] [rank]`: the player in "Star Wardens" with other players of the world (3 unless said), as
+/// its leader unless another rank is given. A second alliance, open to all, is there to be found.
+void SeedAlliance(Player& player, const SeedArgs& args) {
+    World& world = player.GetWorld();
+    if (AllianceOf(player) > 0) return;
+    const int others = args.Count() > 0 ? static_cast<int>(args[0].Int()) : 3;
+    const int rank = args.Count() > 1 ? static_cast<int>(args[1].Int()) : kLeader;
+    static constexpr std::string_view kNames[] = {"Rhea Calder",  "Orin Vasque", "Talia Moreau", "Kade Ishikawa",
+                                                  "Nyx Halloran", "Soren Aldis", "Mira Okonjo",  "Jett Varga"};
+    const auto alliance =
+        Share(DBUnionData{.union_id = kFirstAllianceId + static_cast<int>(world.Saved().Number("alliance.founded")++),
+                          .union_name = "Star Wardens",
+                          .union_nick = "SWD",
+                          .union_exp = 9000,
+                          .self_desc = "Help each other and hold the line.",
+                          .desc = "A friendly alliance for active commanders.",
+                          .word = 1,
+                          .union_k = player.Base().base_k,
+                          .union_score = 125000,
+                          .union_cash = 1500});
+    Alliances(world).Add(alliance);
+    Admit(world, *alliance, player, rank);
+    for (int i = 0; i < others; ++i) {
+        Player other = world.CreatePlayer();
+        other.Base().user_name = std::string(kNames[i % std::size(kNames)]);
+        other.Base().score = 40000 + 15000 * i;
+        Admit(world, *alliance, other, i == 0 && rank != kLeader ? kLeader : i == 1 ? kOfficer : kMember);
+    }
+    alliance->union_boss =
+        alliance->user_list.Find([](const Ptr<DBUnionUser>& m) { return m->user_level == kLeader; })->user_id;
+    Store(world, *alliance);
+
+    const auto open =
+        Share(DBUnionData{.union_id = kFirstAllianceId + static_cast<int>(world.Saved().Number("alliance.founded")++),
+                          .union_name = "Nova Vanguard",
+                          .union_nick = "NOV",
+                          .union_exp = 2500,
+                          .desc = "Everyone is welcome.",
+                          .word = 1,
+                          .union_k = player.Base().base_k,
+                          .union_score = 60000});
+    Alliances(world).Add(open);
+    Player founder = world.CreatePlayer();
+    founder.Base().user_name = "Ada Kestrel";
+    Admit(world, *open, founder, kLeader);
+    open->union_boss = founder.Uin();
+    Store(world, *open);
+}
+
+} // namespace
+
+List<Ptr<DBUnionData>>& Alliances(World& world) { return world.Saved().Records<DBUnionData>("alliance.all"); }
+
+int AllianceNameOwner(World& world, const std::string& name, int kind) {
+    for (const Ptr<DBUnionData>& alliance : Alliances(world)) {
+        const std::string& taken = kind == 1 ? alliance->union_name : alliance->union_nick;
+        if (ToLower(Trim(taken)) == ToLower(Trim(name))) return alliance->union_id;
+    }
+    return 0;
+}
+
+void AddAlliance(Rulebook& rules) {
+    rules.On(Create);
+    rules.On(Join, CmdID::RspCreateUnion);
+    rules.On(Invite, CmdID::RspNoticeInvite);
+    rules.On(RefuseInvite, CmdID::RspNoticeRefuseInvite);
+    rules.On(CancelInvite, CmdID::RspNoticeRefuseInvite);
+    rules.On(RefuseJoin, CmdID::RspNoticeRefuseJoin);
+    rules.On(CancelJoin, CmdID::RspNoticeRefuseJoin);
+    rules.On(AgreeInvite, CmdID::RspCreateUnion);
+    rules.On(AgreeJoin, CmdID::RspUnionMemberChange);
+    rules.On(Quit, CmdID::RspQuitUnion);
+    rules.On(Rename);
+    rules.On(Position_);
+    rules.On(UnionSummaries);
+    rules.On(UnionDetails);
+    rules.On(ActivityList);
+    rules.On(SearchUnion);
+    rules.On(SearchUser);
+    rules.On(FightList);
+    rules.On(DeclareWar, CmdID::NoticeUnionFight);
+    rules.OnLogin(RefreshOnLogin, Turn::Early);
+    rules.Seed("alliance", SeedAlliance);
+}
+
+} // namespace zen::sandbox

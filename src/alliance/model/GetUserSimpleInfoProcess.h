@@ -1,0 +1,53 @@
+#pragma once
+
+#include "base/Delegate.h"
+#include "engine/scene/Component.h"
+
+namespace zen {
+
+class TEvent;
+
+/// Fetches the summaries of all members of the player's alliance behind a loading overlay, asking again every half
+/// minute until they come, and then calls back. The login waits for it; joining runs it without a callback.
+class GetUserSimpleInfoProcess : public Component {
+public:
+    static void Describe(Type<GetUserSimpleInfoProcess>& type);
+    static constexpr float kRetryPeriod = 30;
+
+    /// Ends a step that is running, without its callback, and starts this one; calls back at once without an alliance.
+    static void Run(const Action& hCallBack);
+    static bool HasInstance() { return bool(g_pInstance); }
+    static Ref<GetUserSimpleInfoProcess> GetInstance() { return g_pInstance; }
+
+    bool autoRetry = true;
+
+protected:
+    void OnStart() override;
+    void OnUpdate() override;
+    void OnDestroy() override;
+
+private:
+    void OnInfoGot();
+    void OnInfoFail();
+    void AskAgain();
+
+    static inline Ref<GetUserSimpleInfoProcess> g_pInstance;
+    Action m_hCallBack;
+    bool m_bInfoGot = false;
+    uint32_t m_uTransIndex = 0;
+};
+
+/// Put on an alliance view: it closes the view once the player has left the alliance, or tried to.
+class DestroyWhenLeaveUnion : public Component {
+public:
+    static void Describe(Type<DestroyWhenLeaveUnion>& type);
+
+protected:
+    void OnStart() override;
+    void OnDestroy() override;
+
+private:
+    void OnLeave();
+};
+
+} // namespace zen

@@ -1,0 +1,59 @@
+#include "support/game/SandboxPlayer.h"
+
+namespace zen {
+namespace {
+
+using testing::ElementsAre;
+
+TEST(AllianceRulesTest, TheSeedPutsThePlayerInAnAllianceOfOtherPlayers) {
+    SandboxPlayer me({"alliance"});
+    const Ptr<CmdRspLogin> login = me.LogIn();
+    ASSERT_TRUE(login->union_data);
+    EXPECT_EQ(login->union_data->user_list.Count(), 4);
+    EXPECT_EQ(login->union_data->union_boss, me.Uin());
+    EXPECT_EQ(login->home_user_data->union_user_info->union_id, login->union_data->union_id);
+
+    List<int> members;
+    for (const Ptr<DBUnionUser>& member : login->union_data->user_list) members.Add(member->user_id);
+    const auto summaries = me.Ask<CmdRspGetUserSimpleInfo>(CmdReqGetUserSimpleInfo{.uin_list = members, .trans_id = 3});
+    EXPECT_EQ(summaries->user_simplet_info_list.Count(), 4);
+    EXPECT_EQ(summaries->trans_id, 3u);
+
+    const auto found = me.Ask<CmdRspSearchUnion>(CmdReqSearchUnion{.key_word = "nova"});
+    ASSERT_EQ(found->union_id_list.Count(), 1);
+    const auto summary =
+        me.Ask<CmdRspGetUnionSimpleInfo>(CmdReqGetUnionSimpleInfo{.union_id_list = found->union_id_list});
+    EXPECT_EQ(summary->union_simple_info_list[0]->union_member_num, 1);
+    EXPECT_EQ(me.ResultOf(CmdReqJoinUnion{.union_id = found->union_id_list[0]}), sandbox::Result::AlreadyDone);
+}
+
+TEST(AllianceRulesTest, LeavingThenJoiningAnOpenAllianceAnswersWithTheWholeRecord) {
+    SandboxPlayer me({"alliance 2 1"});
+    const int nova = me.Ask<CmdRspSearchUnion>(CmdReqSearchUnion{.key_word = "NOV"})->union_id_list[0];
+    EXPECT_TRUE(me.Ask<CmdRspQuitUnion>(CmdReqQuitUnion{}));
+    EXPECT_EQ(me.Received<CmdRspJoinLimit>()->leave_union_info.Count(), 1);
+    EXPECT_FALSE(me.Login().union_data);
+
+    const auto joined = me.Ask<CmdRspCreateUnion>(CmdReqJoinUnion{.union_id = nova});
+    ASSERT_TRUE(joined && joined->union_data);
+    EXPECT_EQ(joined->union_data->union_id, nova);
+    EXPECT_EQ(joined->union_data->user_list.Count(), 2);
+    EXPECT_EQ(me.LogIn()->union_data->union_id, nova);
+}
+
+TEST(AllianceRulesTest, ANewAllianceNeedsFreeNamesAndCash) {
+    SandboxPlayer me({"alliance 1", "cash 1000"});
+    EXPECT_EQ(me.ResultOf(CmdReqCreateUnion{.name = "Mine", .nick = "MIN"}), sandbox::Result::AlreadyDone);
+    EXPECT_TRUE(me.Ask<CmdRspQuitUnion>(CmdReqQuitUnion{}) == nullptr); // the leader of two may not just go
+
+    SandboxPlayer fresh({"alliance 1", "cash 1000"});
+    const auto check = [&](const std::string& name, int kind) {
+        return fresh.Ask<CmdRspCheckName>(CmdReqCheckName{.type = kind, .name = name})->flag;
+    };
+    EXPECT_EQ(check("star wardens", 1), 0);
+    EXPECT_EQ(check("Fresh Start", 1), 1);
+    EXPECT_EQ(check("NOV", 2), 0);
+}
+
+} // namespace
+} // namespace zen
