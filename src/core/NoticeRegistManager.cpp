@@ -1,6 +1,8 @@
 #include "core/NoticeRegistManager.h"
 
 #include "alliance/model/UnionCreateAndJoinService.h"
+#include "alliance/model/UnionManageService.h"
+#include "alliance/model/UnionMemberService.h"
 #include "base/Log.h"
 #include "heroes/model/DrawCardService.h"
 #include "heroes/model/PieceService.h"
@@ -56,9 +58,9 @@ void NoticeRegistManager::Login() {
     Start<SimpleInfoManager>();
     Start<UnionCreateAndJoinService>();
     // TODO(alliance): Start<UnionHelpService>();
-    // TODO(alliance): Start<UnionMemberService>();
-    // TODO(alliance): Start<UnionManageService>();
-    // TODO(alliance): Start<UnionBanService>();
+    Start<UnionMemberService>();
+    Start<UnionManageService>();
+    Start<UnionBanService>();
     // TODO(alliance): Start<UnionLegionService>();
     // TODO(alliance): Start<UnionShopService>();
     // TODO(alliance): Start<UnionRecruitService>();
@@ -106,9 +108,9 @@ void NoticeRegistManager::Login() {
 void NoticeRegistManager::Logout() {
     Log::Info("NoticeRegistManager - Logout");
     // TODO(alliance): Reset<UnionHelpService>();
-    // TODO(alliance): Reset<UnionMemberService>();
-    // TODO(alliance): Reset<UnionManageService>();
-    // TODO(alliance): Reset<UnionBanService>();
+    Reset<UnionMemberService>();
+    Reset<UnionManageService>();
+    Reset<UnionBanService>();
     // TODO(alliance): Reset<UnionLegionService>();
     // TODO(alliance): Reset<UnionShopService>();
     // TODO(alliance): Reset<UnionRecruitService>();

@@ -3,6 +3,7 @@
 #include "login/LoginService.h"
 
 #include "alliance/model/GetUserSimpleInfoProcess.h"
+#include "alliance/model/UnionManageService.h"
 #include "base/Log.h"
 #include "core/Cookie.h"
 #include "core/DeviceInfo.h"
@@ -292,7 +293,7 @@ void LoginService::OnIconChanged(const CmdRspChangeUserPic& reply) {
 }
 
 void LoginService::OnLeaderChanged(const CmdRspChangeLeader& reply) {
-    // TODO(alliance): if (UnionManageService::HasInstance()) return;
+    if (UnionManageService::HasInstance()) return;
     if (reply.new_leader > 0) IamNewLeader = reply.new_leader == UID();
 }
 
