@@ -17,12 +17,14 @@
 #include "hud/HudAnalytics.h"
 #include "hud/feedback/DestroyAllPopupViewsCommand.h"
 #include "hud/menu/MoreView.h"
+#include "items/bag/ItemMainView.h"
 #include "items/bag/ItemService.h"
 #include "items/chests/ChestForSaleConfProxy.h"
 #include "login/LoginService.h"
 #include "platform/attribution/AppsFlyerManager.h"
 #include "platform/helpdesk/HelpShiftManager.h"
 #include "platform/social/FacebookManager.h"
+#include "social/PlayerIconConfProxy.h"
 #include "startup/ABLoader.h"
 #include "startup/GameConfig.h"
 #include "startup/LevelNameEnum.h"
@@ -44,8 +46,6 @@ constexpr int kFirstStep = 1;
 constexpr int kLaterStep = 8;
 constexpr int kFirstMainMission = 2001;
 constexpr int kElectedLeaderPriority = 100;
-/// The player's own portrait when the table has none for the number.
-constexpr std::string_view kDefaultPortrait = "glyph/account";
 
 bool Holds(const List<int>& list, int value) { return list.IndexOf(value) >= 0; }
 
@@ -270,7 +270,7 @@ void MainMenuView::OnItemBtnClick() {
     // TODO(tutorial): TutoSession::CustomAnalytics("MainMenuView/TopPanel/TopBtnPanel/Button_2")
     SendHudEvent("btn_items");
     New<DestroyAllPopupViewsCommand>()->Excute();
-    // TODO(items): ItemMainView::Create()
+    ItemMainView::Create();
 }
 
 void MainMenuView::OnMailBtnClick() {
@@ -369,8 +369,11 @@ void UserInfoPanel::RefreshView() {
     const auto login = LoginService::GetInstance();
     if (!login->IsLogined()) return;
     const Ptr<DBBaseInfo>& base = login->BaseInfo();
-    // TODO(social): the portrait is PlayerIconConfProxy's Icon for base->user_pic, loaded as a "png" sprite
-    if (m_HeadImage && !m_HeadImage->GetPicture()) TResources::LoadSprite(m_HeadImage, kDefaultPortrait);
+    if (m_HeadImage) {
+        const auto portrait =
+            TResources::LoadSprite(PlayerIconConfProxy::GetInstance()->GetPlayerIcon(base->user_pic), "png");
+        if (portrait) m_HeadImage->SetPicture(portrait);
+    }
     if (m_TitleText) m_TitleText->GetNode()->SetActive(false);
     if (m_NameText) m_NameText->SetText(base->user_name);
     // TODO(store): with MonthCardService, cards 1 to 3 show plainly while isInMonthCard, isInLifeCard and

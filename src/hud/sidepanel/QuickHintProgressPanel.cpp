@@ -4,6 +4,7 @@
 #include "core/LM.h"
 #include "core/ParamConfProxy.h"
 #include "core/SplitToList.h"
+#include "core/TEvent.h"
 #include "core/TExtensionMethods.h"
 #include "core/TResources.h"
 #include "engine/scene/Scene.h"
@@ -16,6 +17,7 @@
 #include "rules/model/ProgressService.h"
 #include "rules/model/ProgressUpdateManager.h"
 #include "ships/model/ShipDesignService.h"
+#include "ships/model/ShipyardService.h"
 #include "startup/LevelNameEnum.h"
 #include "startup/scene/ThroughLoading.h"
 #include "station/model/BuildingService.h"
@@ -282,28 +284,70 @@ void QuickHintShipyardRender::OnCreate() {
     m_GotoButton = TExtensionMethods::GetTransform(this, "Button_Goto");
     m_AccButton = TExtensionMethods::GetTransform(this, "Button_Acc");
     m_SimpleVList = TExtensionMethods::GetTUI<SimpleVList>(this, "Panel/Panel");
-    // TODO(ships): ShipyardService "ON_TRAININGINFO_CHANGE" for this shipyard, and ProgressService
-    //              "ON_PROGRESS_UPDATE" for its training job, redraw the entry
+    ShipyardService::GetInstance()->Listen(ShipyardService::ON_TRAININGINFO_CHANGE,
+                                           {this, &QuickHintShipyardRender::OnTrainingChange});
+    ProgressService::GetInstance()->Listen(ProgressService::ON_PROGRESS_UPDATE,
+                                           {this, &QuickHintShipyardRender::OnProgressUpdate});
+}
+
+int QuickHintShipyardRender::ShipyardInst() const {
+    return m_AdvancedBuildingVO && m_AdvancedBuildingVO->BuildingBaseInfo ? m_AdvancedBuildingVO->BuildingBaseInfo->inst
+                                                                          : 0;
+}
+
+void QuickHintShipyardRender::OnTrainingChange(const TEvent& event) {
+    const auto info = event.Data().As<TrainingInfo>();
+    if (info && info->ship_yard_id == ShipyardInst()) OnSetData();
+}
+
+void QuickHintShipyardRender::OnProgressUpdate(const TEvent& event) {
+    const auto job = event.Data().As<zen::ProgressInfo>();
+    if (job && job->type == ProgressType::TraningProgrss && job->param == std::to_string(ShipyardInst())) OnSetData();
 }
 
 void QuickHintShipyardRender::OnSetData() {
+    m_Ticker.Cancel();
     m_AdvancedBuildingVO = m_pData.As<AdvancedBuildingVO>();
     if (!m_AdvancedBuildingVO || !GetNode()->IsActive()) return;
     const auto row = m_AdvancedBuildingVO->BuildingVO();
     const auto yard = row ? ShipyardBuildingConfProxy::GetInstance()->FindDataVO(row->ID) : nullptr;
     const int queueSize = yard ? yard->Queue : 0;
     if (m_NameText) m_NameText->SetText(row ? row->Name : std::string());
-    const std::string inst = std::to_string(m_AdvancedBuildingVO->BuildingBaseInfo->inst);
+    const int inst = ShipyardInst();
+    const Ptr<TrainingInfo> training = ShipyardService::GetInstance()->GetTrainingInfoByShipyardInst(inst);
     m_ProgressInfo = ProgressService::GetInstance()->GetProgressInfo(ProgressType::TraningProgrss, inst);
-    // TODO(ships): with ShipyardService's training record of the shipyard (left_time, training_list): the ship on
-    //              the slip and its design's icon, the queued designs in the slots, the queue's time left, and the
-    //              speed-up button in place of the go-to; until then the shipyard shows as idle
-    SetActive(m_IdlePanel, true);
-    SetActive(m_Panel, false);
-    if (m_TimeText) m_TimeText->SetText("");
-    SetActive(m_AccButton, false);
-    SetActive(m_GotoButton, true);
-    if (m_SimpleVList) m_SimpleVList->SetDataProvider(QuickHintShipBuildRender::SlotValues({}, queueSize, false));
+    const bool running = m_ProgressInfo && training && !training->training_list.Empty();
+    SetActive(m_IdlePanel, !running);
+    SetActive(m_Panel, running);
+    SetActive(m_AccButton, running);
+    SetActive(m_GotoButton, !running);
+    if (m_SimpleVList) {
+        m_SimpleVList->SetDataProvider(
+            QuickHintShipBuildRender::SlotValues(training ? training->training_list : List<int>{}, queueSize, running));
+    }
+    if (!running) {
+        m_TotalProgressInfo = {};
+        if (m_TimeText) m_TimeText->SetText("");
+        return;
+    }
+    m_TotalProgressInfo = Share(*m_ProgressInfo);
+    m_TotalProgressInfo->totaltime = training->left_time;
+    if (const auto design = ShipDesignService::GetInstance()->GetDesignVOByInstID(training->training_list[0])) {
+        if (m_IconImage) m_IconImage->SetPicture(TResources::LoadSprite(design->iconStr(), "png"));
+    }
+    m_Ticker = CallEvery(0, 1, &QuickHintShipyardRender::Tick);
+}
+
+void QuickHintShipyardRender::Tick() {
+    if (!m_ProgressInfo || !m_TotalProgressInfo) return m_Ticker.Cancel();
+    // A ship long past its end means the queue here is stale: ask again until it changes.
+    constexpr float kStale = 1.1f;
+    const float total = static_cast<float>(m_ProgressInfo->totaltime);
+    const float passed = static_cast<float>(ProgressUpdateManager::GetPassTime(m_ProgressInfo));
+    const float progress = total > 0 ? passed / total : 1;
+    if (progress > kStale) ShipyardService::GetInstance()->ReqTrainingInfo(ShipyardInst());
+    if (m_Slider) m_Slider->SetValue(std::clamp(progress, 0.0f, 1.0f));
+    if (m_TimeText) m_TimeText->SetText(ProgressUpdateManager::GetTimeString(m_TotalProgressInfo));
 }
 
 void QuickHintShipyardRender::OnButtonClick() {

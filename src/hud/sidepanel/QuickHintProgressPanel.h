@@ -9,6 +9,7 @@ class Label;
 class NumPanel;
 class Picture;
 class SimpleVList;
+class TEvent;
 class Slider;
 struct ProgressInfo;
 class AdvancedBuildingVO;
@@ -96,8 +97,13 @@ protected:
     void OnCreate() override;
     void OnSetData() override;
     void OnClickRender(const Vec3& position) override { OnButtonClick(); }
+    void OnDisable() override { m_Ticker.Cancel(); }
 
 private:
+    int ShipyardInst() const;
+    void OnTrainingChange(const TEvent& event);
+    void OnProgressUpdate(const TEvent& event);
+    void Tick();
     Ref<Node> InfoView() const { return GetNode()->Root(); }
 
     Ref<Node> m_IdlePanel;
@@ -110,7 +116,10 @@ private:
     Ref<Node> m_AccButton;
     Ref<SimpleVList> m_SimpleVList;
     Ptr<zen::ProgressInfo> m_ProgressInfo;
+    /// The running job with the time of the whole queue as its total.
+    Ptr<zen::ProgressInfo> m_TotalProgressInfo;
     Ptr<AdvancedBuildingVO> m_AdvancedBuildingVO;
+    TimedCall m_Ticker;
 };
 
 /// The queue tab: one section a queue, the idle queues counted on a badge, and a hint when jobs have stopped or the

@@ -20,6 +20,8 @@
 #include "rules/model/HandleProgressAccCommand.h"
 #include "rules/model/ProgressService.h"
 #include "rules/model/ProgressUpdateManager.h"
+#include "ships/model/ShipDesignService.h"
+#include "ships/model/ShipyardService.h"
 #include "startup/LevelNameEnum.h"
 #include "station/model/BuildingService.h"
 #include "station/research/tables/ResearchConfProxy.h"
@@ -268,9 +270,15 @@ void QuickHintView::RefreshView() {
         }
     }
     if (const auto job = progress->GetProgressInfo(ProgressType::RepairProgrss)) byTime(job, std::string(kRepairIcon));
-    // TODO(ships): every shipyard (buildings of the type "shipyard", in BuildingService's order) with a training job
-    //              (type 2, param its instance id) and a non-empty ShipyardService training list competes by time,
-    //              with the icon of the ship design of the list's first entry
+    const int shipyardType = ParamConfProxy::GetInstance()->GetParam<int>("shipyard");
+    for (const auto& shipyard : buildings->GetBuildingListByType(shipyardType)) {
+        const int inst = shipyard->BuildingBaseInfo->inst;
+        const auto job = progress->GetProgressInfo(ProgressType::TraningProgrss, inst);
+        const auto training = ShipyardService::GetInstance()->GetTrainingInfoByShipyardInst(inst);
+        if (!job || !training || training->training_list.Empty()) continue;
+        const auto design = ShipDesignService::GetInstance()->GetDesignVOByInstID(training->training_list[0]);
+        byTime(job, design ? design->iconStr() : std::string());
+    }
 
     if (!m_ProgressInfo) return ShowNothing();
     if (m_LastIcon.empty() || m_LastIcon != icon) {
