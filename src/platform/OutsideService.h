@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Ptr.h"
+#include "core/Singletons.h"
 
 #include <deque>
 
@@ -40,6 +41,7 @@ template <class Interface, class Desktop>
 class ServiceSlot {
 public:
     static Interface& Current() {
+        Register();
         if (!g_Current) g_Current = New<Desktop>();
         return *g_Current;
     }
@@ -50,11 +52,26 @@ public:
         g_Current = desktop;
         return *desktop;
     }
-    static void Install(const Ptr<Interface>& service) { g_Current = service; }
-    static void Reset() { g_Current = nullptr; }
+    static void Install(const Ptr<Interface>& service) {
+        Register();
+        g_Current = service;
+    }
 
 private:
+    static void Register() {
+        static const Singletons::ResetHook hook([] { g_Current = nullptr; });
+    }
+
     static inline Ptr<Interface> g_Current;
+};
+
+/// The base of an outside interface, which gives it the one implementation in use:
+/// `class HelpDeskSdk : public OutsideService<HelpDeskSdk, DesktopHelpDesk>`.
+template <class Self, class Desktop>
+class OutsideService : public Object {
+public:
+    static Self& Current() { return ServiceSlot<Self, Desktop>::Current(); }
+    static void Install(const Ptr<Self>& service) { ServiceSlot<Self, Desktop>::Install(service); }
 };
 
 } // namespace zen

@@ -5,18 +5,7 @@
 #include "platform/links/LinkOpener.h"
 
 namespace zen {
-namespace {
-
-using Slot = ServiceSlot<CommunitySdk, DesktopCommunity>;
-const Singletons::ResetHook kReset([] { Slot::Reset(); });
-
-} // namespace
-
-CommunitySdk& CommunitySdk::Current() { return Slot::Current(); }
-
-void CommunitySdk::Install(const Ptr<CommunitySdk>& sdk) { Slot::Install(sdk); }
-
-DesktopCommunity& DesktopCommunity::Shared() { return Slot::StandIn(); }
+DesktopCommunity& DesktopCommunity::Shared() { return ServiceSlot<CommunitySdk, DesktopCommunity>::StandIn(); }
 
 void DesktopCommunity::ShowHome() {
     Calls.Add("home");

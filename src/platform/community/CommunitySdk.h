@@ -5,8 +5,10 @@
 
 namespace zen {
 
+class DesktopCommunity;
+
 /// The outside community site's own screens, as far as the game uses them.
-class CommunitySdk : public Object {
+class CommunitySdk : public OutsideService<CommunitySdk, DesktopCommunity> {
 public:
     virtual void SetWidgetStartPosition(bool isRight, int height) = 0;
     virtual void SetChannelCode(const std::string& code) = 0;
@@ -14,9 +16,6 @@ public:
     virtual void ShowHome() = 0;
     virtual void ShowArticle(int id) = 0;
     virtual void ShowArticlePost(const std::string& imagePath) = 0;
-
-    static CommunitySdk& Current();
-    static void Install(const Ptr<CommunitySdk>& sdk);
 };
 
 /// The desktop's: the community's pages open in the desktop's browser, from the addresses of the platform settings;

@@ -3,24 +3,15 @@
 #include "core/Singletons.h"
 
 namespace zen {
-namespace {
-
-using Slot = ServiceSlot<PlatformServicesSdk, DesktopPlatformServices>;
-const Singletons::ResetHook kReset([] { Slot::Reset(); });
-
-} // namespace
-
 std::string PlatformServicesSdk::StatusName(int status) {
     constexpr std::array kNames = {"available",   "turned off", "damaged",  "missing",
                                    "not allowed", "too old",    "updating", "unavailable"};
     return status >= 0 && status < static_cast<int>(kNames.size()) ? kNames[status] : std::to_string(status);
 }
 
-PlatformServicesSdk& PlatformServicesSdk::Current() { return Slot::Current(); }
-
-void PlatformServicesSdk::Install(const Ptr<PlatformServicesSdk>& sdk) { Slot::Install(sdk); }
-
-DesktopPlatformServices& DesktopPlatformServices::Shared() { return Slot::StandIn(); }
+DesktopPlatformServices& DesktopPlatformServices::Shared() {
+    return ServiceSlot<PlatformServicesSdk, DesktopPlatformServices>::StandIn();
+}
 
 void DesktopPlatformServices::FixDependencies(const Delegate<void(int)>& onDone) {
     Status = StatusAfterFix;

@@ -40,9 +40,11 @@ struct ShortLinkResult {
     List<std::string> warnings;
 };
 
+class DesktopPlatformServices;
+
 /// The one outside platform behind crash reports, remote configuration, dynamic links, push messages and the primary
 /// analytics service, as far as the game uses it. Callbacks may come from any thread.
-class PlatformServicesSdk : public Object {
+class PlatformServicesSdk : public OutsideService<PlatformServicesSdk, DesktopPlatformServices> {
 public:
     static constexpr int kAvailable = 0;
     static constexpr int kUnavailableOther = 7;
@@ -66,9 +68,6 @@ public:
     virtual void UnsubscribeLinks() = 0;
     virtual void CreateShortLink(const ShortLinkRequest& request,
                                  const Delegate<void(const ShortLinkResult&)>& onDone) = 0;
-
-    static PlatformServicesSdk& Current();
-    static void Install(const Ptr<PlatformServicesSdk>& sdk);
 };
 
 /// The desktop's: its parts are always there, crash notes stay in memory, remote values are what tests fetch, and

@@ -8,9 +8,11 @@
 
 namespace zen {
 
+class DesktopHelpDesk;
+
 /// The outside help desk, as far as the game uses it: its own screens of questions and answers and of conversations
 /// with support staff. Callbacks run on the main thread, and may run before the call that asked for them returns.
-class HelpDeskSdk : public Object {
+class HelpDeskSdk : public OutsideService<HelpDeskSdk, DesktopHelpDesk> {
 public:
     virtual void Install() = 0;
     virtual void Login(const std::string& identifier, const std::string& email, const std::string& name) = 0;
@@ -23,9 +25,6 @@ public:
     /// A credential of the push service: kept by the help desk alone.
     virtual void RegisterDeviceToken(const std::string& token) = 0;
     virtual void OnApplicationQuit() = 0;
-
-    static HelpDeskSdk& Current();
-    static void Install(const Ptr<HelpDeskSdk>& sdk);
 };
 
 /// The desktop's help desk: it notes the screens that were asked for and answers the unread count it is given.

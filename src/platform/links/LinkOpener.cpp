@@ -9,9 +9,6 @@
 namespace zen {
 namespace {
 
-using Slot = ServiceSlot<LinkOpener, DesktopLinkOpener>;
-const Singletons::ResetHook kReset([] { Slot::Reset(); });
-
 constexpr std::string_view kWeb = "https://";
 constexpr std::string_view kMail = "mailto:";
 
@@ -41,11 +38,7 @@ bool LinkOpener::Open(const std::string& url) {
     return Current().Launch(url);
 }
 
-LinkOpener& LinkOpener::Current() { return Slot::Current(); }
-
-void LinkOpener::Install(const Ptr<LinkOpener>& opener) { Slot::Install(opener); }
-
-DesktopLinkOpener& DesktopLinkOpener::Shared() { return Slot::StandIn(); }
+DesktopLinkOpener& DesktopLinkOpener::Shared() { return ServiceSlot<LinkOpener, DesktopLinkOpener>::StandIn(); }
 
 bool DesktopLinkOpener::Launch(const std::string& url) {
     Opened.Add(url);

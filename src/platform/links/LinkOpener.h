@@ -1,21 +1,22 @@
 #pragma once
 
+#include "platform/OutsideService.h"
+
 #include "base/List.h"
 #include "base/Object.h"
 
 namespace zen {
 
+class DesktopLinkOpener;
+
 /// Hands a web or mail address to the desktop's own program for it. Only https and mailto addresses are opened,
 /// whatever table or message they came from, and never through a shell.
-class LinkOpener : public Object {
+class LinkOpener : public OutsideService<LinkOpener, DesktopLinkOpener> {
 public:
     /// Whether the address was handed on. Anything else than a well-formed https or mailto address is refused and
     /// logged.
     static bool Open(const std::string& url);
     static bool IsOpenable(std::string_view url);
-
-    static LinkOpener& Current();
-    static void Install(const Ptr<LinkOpener>& opener);
 
 protected:
     virtual bool Launch(const std::string& url) = 0;

@@ -9,8 +9,6 @@
 namespace zen {
 namespace {
 
-using Slot = ServiceSlot<PushMessagingSdk, DesktopPushMessaging>;
-
 struct State {
     bool available = false;
     std::string registrationId;
@@ -24,7 +22,6 @@ State& Shared() {
 }
 
 const Singletons::ResetHook kReset([] {
-    Slot::Reset();
     State& state = Shared();
     const std::lock_guard guard(state.lock);
     state.available = false;
@@ -34,11 +31,9 @@ const Singletons::ResetHook kReset([] {
 
 } // namespace
 
-PushMessagingSdk& PushMessagingSdk::Current() { return Slot::Current(); }
-
-void PushMessagingSdk::Install(const Ptr<PushMessagingSdk>& sdk) { Slot::Install(sdk); }
-
-DesktopPushMessaging& DesktopPushMessaging::Shared() { return Slot::StandIn(); }
+DesktopPushMessaging& DesktopPushMessaging::Shared() {
+    return ServiceSlot<PushMessagingSdk, DesktopPushMessaging>::StandIn();
+}
 
 void DesktopPushMessaging::Subscribe(const Delegate<void(const std::string&)>& onToken,
                                      const Delegate<void(const PushMessage&)>& onMessage) {

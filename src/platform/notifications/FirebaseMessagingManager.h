@@ -21,15 +21,14 @@ struct PushMessage {
     bool notificationOpened = false;
 };
 
+class DesktopPushMessaging;
+
 /// The push-messaging service, as far as the game uses it. It calls back on the main thread.
-class PushMessagingSdk : public Object {
+class PushMessagingSdk : public OutsideService<PushMessagingSdk, DesktopPushMessaging> {
 public:
     virtual void Subscribe(const Delegate<void(const std::string&)>& onToken,
                            const Delegate<void(const PushMessage&)>& onMessage) = 0;
     virtual void Unsubscribe() = 0;
-
-    static PushMessagingSdk& Current();
-    static void Install(const Ptr<PushMessagingSdk>& sdk);
 };
 
 /// The desktop's: its token is random and kept with the profile, and messages come only from tests.

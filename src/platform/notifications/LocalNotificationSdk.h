@@ -6,8 +6,10 @@
 
 namespace zen {
 
+class DesktopNotifications;
+
 /// The device's scheduler of local notifications.
-class LocalNotificationSdk : public Object {
+class LocalNotificationSdk : public OutsideService<LocalNotificationSdk, DesktopNotifications> {
 public:
     /// An empty sound name is silent.
     virtual void Schedule(int id, const std::string& title, const std::string& message, int delaySeconds,
@@ -16,9 +18,6 @@ public:
     virtual void ClearShown() = 0;
     /// Answers with the id of the notification that started the game, or -1.
     virtual void AskLaunchingNotification(const Delegate<void(int)>& onAnswer) = 0;
-
-    static LocalNotificationSdk& Current();
-    static void Install(const Ptr<LocalNotificationSdk>& sdk);
 };
 
 /// The desktop's: it keeps what is scheduled, which nothing shows.

@@ -8,9 +8,6 @@
 namespace zen {
 namespace {
 
-using Slot = ServiceSlot<MessagingPaymentSdk, DesktopMessagingPayment>;
-const Singletons::ResetHook kReset([] { Slot::Reset(); });
-
 template <class T>
 List<T> Copy(std::mutex& lock, const List<T>& listeners) {
     const std::lock_guard guard(lock);
@@ -18,10 +15,6 @@ List<T> Copy(std::mutex& lock, const List<T>& listeners) {
 }
 
 } // namespace
-
-MessagingPaymentSdk& MessagingPaymentSdk::Current() { return Slot::Current(); }
-
-void MessagingPaymentSdk::Install(const Ptr<MessagingPaymentSdk>& sdk) { Slot::Install(sdk); }
 
 void DesktopMessagingPayment::initialize(const std::string&, const std::string&) {
     if (const Ref<WeChatSDKManager> manager = WeChatSDKManager::GetInstance())

@@ -8,16 +8,15 @@
 
 namespace zen {
 
+class DesktopMessagingPayment;
+
 /// The native side of a messaging app's payment library. It answers through WeChatSDKManager's OnInitResult and
 /// OnPayResult, with texts of three parts joined by "|".
-class MessagingPaymentSdk : public Object {
+class MessagingPaymentSdk : public OutsideService<MessagingPaymentSdk, DesktopMessagingPayment> {
 public:
     virtual void initialize(const std::string& strAppID, const std::string& strAppKey) = 0;
     /// "partner|prepay|nonce"
     virtual void purchase(const std::string& order) = 0;
-
-    static MessagingPaymentSdk& Current();
-    static void Install(const Ptr<MessagingPaymentSdk>& sdk);
 };
 
 /// The desktop has no messaging app: starting answers that none is installed, and no payment can start.

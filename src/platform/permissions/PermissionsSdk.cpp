@@ -3,18 +3,7 @@
 #include "core/Singletons.h"
 
 namespace zen {
-namespace {
-
-using Slot = ServiceSlot<PermissionsSdk, DesktopPermissions>;
-const Singletons::ResetHook kReset([] { Slot::Reset(); });
-
-} // namespace
-
-PermissionsSdk& PermissionsSdk::Current() { return Slot::Current(); }
-
-void PermissionsSdk::Install(const Ptr<PermissionsSdk>& sdk) { Slot::Install(sdk); }
-
-DesktopPermissions& DesktopPermissions::Shared() { return Slot::StandIn(); }
+DesktopPermissions& DesktopPermissions::Shared() { return ServiceSlot<PermissionsSdk, DesktopPermissions>::StandIn(); }
 
 void DesktopPermissions::Request(Permission permission,
                                  const Delegate<void(const std::map<Permission, int>&)>& onResult) {

@@ -17,8 +17,10 @@ struct NativeMessageBox {
     List<std::string> buttons;
 };
 
+class DesktopPermissions;
+
 /// The system's runtime permissions and its message boxes.
-class PermissionsSdk : public Object {
+class PermissionsSdk : public OutsideService<PermissionsSdk, DesktopPermissions> {
 public:
     static constexpr int kGranted = 0;
     static constexpr int kDenied = -1;
@@ -31,9 +33,6 @@ public:
     virtual void OpenAppSettings() = 0;
     /// Answers with the index of the button pressed, or -1 when the box was dismissed.
     virtual void ShowMessageBox(const NativeMessageBox& box, const Delegate<void(int)>& onAnswer) = 0;
-
-    static PermissionsSdk& Current();
-    static void Install(const Ptr<PermissionsSdk>& sdk);
 };
 
 /// The desktop's: storage needs no permission there, so everything is granted. Tests may withhold a permission and

@@ -13,16 +13,9 @@
 namespace zen {
 namespace {
 
-using Slot = ServiceSlot<RatePrompt, DesktopRatePrompt>;
-const Singletons::ResetHook kReset([] { Slot::Reset(); });
-
 constexpr std::array kResultNames = {"RATED", "REMIND", "DECLINED", "CLOSED"};
 
 } // namespace
-
-RatePrompt& RatePrompt::Current() { return Slot::Current(); }
-
-void RatePrompt::Install(const Ptr<RatePrompt>& prompt) { Slot::Install(prompt); }
 
 void DesktopRatePrompt::Show(const RatePromptForm& form, const Delegate<void(RateResult)>& onResult) {
     RateUsView::Create(form, onResult);

@@ -18,13 +18,12 @@ struct RatePromptForm {
     std::string androidStoreUrl;
 };
 
+class DesktopRatePrompt;
+
 /// The platform's own rate-the-app dialog.
-class RatePrompt : public Object {
+class RatePrompt : public OutsideService<RatePrompt, DesktopRatePrompt> {
 public:
     virtual void Show(const RatePromptForm& form, const Delegate<void(RateResult)>& onResult) = 0;
-
-    static RatePrompt& Current();
-    static void Install(const Ptr<RatePrompt>& prompt);
 };
 
 /// The desktop's: the game's own dialog. Rating opens the store page of this platform.

@@ -7,9 +7,6 @@
 namespace zen {
 namespace {
 
-using Slot = ServiceSlot<GamesServiceSdk, DesktopGamesService>;
-const Singletons::ResetHook kReset([] { Slot::Reset(); });
-
 class DesktopPlayer : public LocalUserProfile {
 public:
     explicit DesktopPlayer(std::string id) : m_Id(std::move(id)) {}
@@ -25,11 +22,9 @@ private:
 
 } // namespace
 
-GamesServiceSdk& GamesServiceSdk::Current() { return Slot::Current(); }
-
-void GamesServiceSdk::Install(const Ptr<GamesServiceSdk>& sdk) { Slot::Install(sdk); }
-
-DesktopGamesService& DesktopGamesService::Shared() { return Slot::StandIn(); }
+DesktopGamesService& DesktopGamesService::Shared() {
+    return ServiceSlot<GamesServiceSdk, DesktopGamesService>::StandIn();
+}
 
 void DesktopGamesService::Authenticate(const Delegate<void(bool, const std::string&)>& onResult) {
     switch (SignInAnswers.Next()) {

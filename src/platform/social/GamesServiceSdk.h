@@ -24,9 +24,11 @@ struct ServiceAchievement {
     double percentCompleted = 0;
 };
 
+class DesktopGamesService;
+
 /// The platform's games service, as far as the game uses it. Callbacks run on the main thread, and may run before the
 /// call that asked for them returns.
-class GamesServiceSdk : public Object {
+class GamesServiceSdk : public OutsideService<GamesServiceSdk, DesktopGamesService> {
 public:
     virtual void Activate() = 0;
     virtual void Authenticate(const Delegate<void(bool, const std::string&)>& onResult) = 0;
@@ -41,9 +43,6 @@ public:
     virtual void ShowAchievementsUI() = 0;
     virtual void ShowLeaderboardUI() = 0;
     virtual ServicesAvailability AvailabilityCode() const = 0;
-
-    static GamesServiceSdk& Current();
-    static void Install(const Ptr<GamesServiceSdk>& sdk);
 };
 
 /// The desktop's games service: it signs in a local player whose id is random and kept with the profile, and holds

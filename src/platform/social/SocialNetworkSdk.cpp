@@ -12,9 +12,6 @@
 namespace zen {
 namespace {
 
-using Slot = ServiceSlot<SocialNetworkSdk, DesktopSocialNetwork>;
-const Singletons::ResetHook kReset([] { Slot::Reset(); });
-
 constexpr size_t kTokenBytes = 24;
 
 void RecordCall(std::string operation, std::string name, AnalyticsParams params = {}) {
@@ -23,11 +20,9 @@ void RecordCall(std::string operation, std::string name, AnalyticsParams params 
 
 } // namespace
 
-SocialNetworkSdk& SocialNetworkSdk::Current() { return Slot::Current(); }
-
-void SocialNetworkSdk::Install(const Ptr<SocialNetworkSdk>& sdk) { Slot::Install(sdk); }
-
-DesktopSocialNetwork& DesktopSocialNetwork::Shared() { return Slot::StandIn(); }
+DesktopSocialNetwork& DesktopSocialNetwork::Shared() {
+    return ServiceSlot<SocialNetworkSdk, DesktopSocialNetwork>::StandIn();
+}
 
 void DesktopSocialNetwork::Init(const Delegate<void()>& onComplete, const Delegate<void(bool)>&) {
     switch (InitAnswers.Next()) {

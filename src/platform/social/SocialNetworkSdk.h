@@ -36,9 +36,11 @@ struct SocialShareResult {
     std::string postId;
 };
 
+class DesktopSocialNetwork;
+
 /// The social network's client library, as far as the game uses it. Callbacks run on the main thread, and may run
 /// before the call that asked for them returns.
-class SocialNetworkSdk : public Object {
+class SocialNetworkSdk : public OutsideService<SocialNetworkSdk, DesktopSocialNetwork> {
 public:
     virtual bool IsInitialized() const = 0;
     /// `onShown` is told whether the game is on screen while the network's own screens come and go.
@@ -61,9 +63,6 @@ public:
     virtual void LogPurchase(double amount, const std::string& currency, const AnalyticsParams& params) = 0;
     /// Fetches a picture of the network's, such as a user's; answers with an empty one when it cannot.
     virtual void LoadPicture(const std::string& url, const Delegate<void(const Ptr<Picture>&)>& onLoaded) = 0;
-
-    static SocialNetworkSdk& Current();
-    static void Install(const Ptr<SocialNetworkSdk>& sdk);
 };
 
 /// The desktop's social network: it signs in a local user whose id is random and kept with the profile, and its app
