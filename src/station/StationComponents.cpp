@@ -2,6 +2,7 @@
 #include "station/scene/BaseBuildingRender.h"
 #include "station/scene/BuildingBuildPosDelegate.h"
 #include "station/scene/BuildingUtil.h"
+#include "station/scene/BuildingWorkEffect.h"
 #include "station/scene/CameraMove.h"
 #include "station/scene/ShowBuildingModelUtil.h"
 #include "station/scene/StationArmy.h"

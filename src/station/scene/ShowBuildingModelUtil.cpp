@@ -1,17 +1,14 @@
 #include "station/scene/ShowBuildingModelUtil.h"
 
 #include "core/CanvasGroupExtensionMethods.h"
-#include "core/DebugUtil.h"
 #include "core/ParamConfProxy.h"
 #include "engine/anim/Tween.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/FadeGroup.h"
 #include "login/LoginService.h"
-#include "rules/model/ProgressService.h"
 #include "startup/ABLoader.h"
 #include "station/model/BuildingService.h"
 #include "station/scene/BaseBuildingModel.h"
-#include "station/scene/BaseBuildingUtil.h"
 #include "station/scene/BuildingPositionUtil.h"
 #include "station/scene/StationManager.h"
 #include "station/tables/BuildingConfProxy.h"
@@ -210,55 +207,6 @@ void ShowBuildingModelUtil::Clear() {
     Tween::MoveLocal(model, away, kSlide).SetEase(Ease::InQuad).OnComplete({this, [model] {
                                                                                 if (model) model->Destroy();
                                                                             }});
-}
-
-void BuildingWorkEffect::Describe(Type<BuildingWorkEffect>& type) {
-    type.Field("m_Type", &BuildingWorkEffect::m_Type).Field("m_PositionArrary", &BuildingWorkEffect::m_PositionArrary);
-}
-
-Ptr<BuildingBaseInfo> BuildingWorkEffect::m_pBuildingBaseInfo() const {
-    const auto slot = GetComponentInParent<BaseBuildingUtil>();
-    return slot ? slot->BuildingBaseInfo() : nullptr;
-}
-
-void BuildingWorkEffect::OnCreate() {
-    if (ProgressService::HasInstance())
-        ProgressService::GetInstance()->Listen(ProgressService::ON_PROGRESS_UPDATE,
-                                               {this, &BuildingWorkEffect::OnProgress});
-}
-
-void BuildingWorkEffect::OnEnable() {
-    constexpr float kRefreshDelay = 0.15f;
-    ClearAnchors();
-    CancelCall(&BuildingWorkEffect::Refresh);
-    CallLater(kRefreshDelay, &BuildingWorkEffect::Refresh);
-}
-
-void BuildingWorkEffect::ClearAnchors() {
-    for (const Ref<Node>& anchor : m_PositionArrary) {
-        if (anchor) anchor->DestroyChildren();
-    }
-}
-
-void BuildingWorkEffect::Refresh() {
-    if (!IsActiveAndEnabled()) return;
-    try {
-        ClearAnchors();
-        if (m_Type == BuildingWorkEffectType::Shipyard) RefreshShipyard();
-    } catch (const std::exception& error) {
-        DebugUtil::LogException(error);
-    }
-}
-
-void BuildingWorkEffect::RefreshShipyard() {
-    const Ptr<BuildingBaseInfo> shipyard = m_pBuildingBaseInfo();
-    if (!shipyard || !ProgressService::HasInstance()) return;
-    const auto job =
-        ProgressService::GetInstance()->GetProgressInfo(ProgressType::TraningProgrss, std::to_string(shipyard->inst));
-    if (!job || job->stop_flag == 1) return;
-    // TODO(shipyard): design = ShipDesignService::GetInstance()->GetDesignVOByInstID(ShipyardService::GetInstance()
-    //     ->GetTrainingInfoByShipyardInst(shipyard->inst)->army_desc->soldier_type); then for each anchor
-    //     instantiate "Shipyard_Effect_" + design->type from StationManager::STATION_EFFECTS at its origin
 }
 
 } // namespace zen

@@ -68,26 +68,4 @@ private:
     bool m_IsStation = false;
 };
 
-/// In a building model: the signs that the building is at work, such as a shipyard's while it trains ships.
-enum class BuildingWorkEffectType { None = 0, Shipyard = 1 };
-
-class BuildingWorkEffect : public Component {
-public:
-    static void Describe(Type<BuildingWorkEffect>& type);
-
-    /// The building of the station position that holds the model; none in the model view.
-    Ptr<zen::BuildingBaseInfo> m_pBuildingBaseInfo() const;
-
-private:
-    void OnCreate() override;
-    void OnEnable() override;
-    void OnProgress() { Refresh(); }
-    void Refresh();
-    void ClearAnchors();
-    void RefreshShipyard();
-
-    BuildingWorkEffectType m_Type = BuildingWorkEffectType::None;
-    List<Ref<Node>> m_PositionArrary;
-};
-
 } // namespace zen

@@ -1,0 +1,57 @@
+#include "station/scene/BuildingWorkEffect.h"
+
+#include "core/DebugUtil.h"
+#include "rules/model/ProgressService.h"
+#include "station/scene/BaseBuildingUtil.h"
+
+namespace zen {
+
+void BuildingWorkEffect::Describe(Type<BuildingWorkEffect>& type) {
+    type.Field("m_Type", &BuildingWorkEffect::m_Type).Field("m_PositionArrary", &BuildingWorkEffect::m_PositionArrary);
+}
+
+Ptr<BuildingBaseInfo> BuildingWorkEffect::m_pBuildingBaseInfo() const {
+    const auto slot = GetComponentInParent<BaseBuildingUtil>();
+    return slot ? slot->BuildingBaseInfo() : nullptr;
+}
+
+void BuildingWorkEffect::OnCreate() {
+    if (ProgressService::HasInstance())
+        ProgressService::GetInstance()->Listen(ProgressService::ON_PROGRESS_UPDATE,
+                                               {this, &BuildingWorkEffect::OnProgress});
+}
+
+void BuildingWorkEffect::OnEnable() {
+    constexpr float kRefreshDelay = 0.15f;
+    ClearAnchors();
+    Reschedule(kRefreshDelay, &BuildingWorkEffect::EnableCall);
+}
+
+void BuildingWorkEffect::ClearAnchors() {
+    for (const Ref<Node>& anchor : m_PositionArrary) {
+        if (anchor) anchor->DestroyChildren();
+    }
+}
+
+void BuildingWorkEffect::Refresh() {
+    if (!IsActiveAndEnabled()) return;
+    try {
+        ClearAnchors();
+        if (m_Type == BuildingWorkEffectType::Shipyard) RefreshShipyard();
+    } catch (const std::exception& error) {
+        DebugUtil::LogException(error);
+    }
+}
+
+void BuildingWorkEffect::RefreshShipyard() {
+    const Ptr<BuildingBaseInfo> shipyard = m_pBuildingBaseInfo();
+    if (!shipyard || !ProgressService::HasInstance()) return;
+    const auto job =
+        ProgressService::GetInstance()->GetProgressInfo(ProgressType::TraningProgrss, std::to_string(shipyard->inst));
+    if (!job || job->stop_flag == 1) return;
+    // TODO(shipyard): design = ShipDesignService::GetInstance()->GetDesignVOByInstID(ShipyardService::GetInstance()
+    //     ->GetTrainingInfoByShipyardInst(shipyard->inst)->army_desc->soldier_type); then for each anchor
+    //     instantiate "Shipyard_Effect_" + design->type from StationManager::STATION_EFFECTS at its origin
+}
+
+} // namespace zen
