@@ -92,9 +92,6 @@ void ChestUsePanel::OnCreate() {
         shop->Listen(ChestForSaleService::ON_BUYBOX_FAIL, {this, &ChestUsePanel::OnEffctOver});
     }
     if (m_BuyBtn) m_BuyBtn->onClick().Add({this, &ChestUsePanel::OnBuyBtnClick});
-}
-
-void ChestUsePanel::OnStart() {
     const auto selection = ItemSelectSession::GetInstance();
     if (!selection->IsInit()) selection->Initialize();
     selection->Listen(ItemSelectSession::ON_SELECT_CHANGE, {this, &ChestUsePanel::OnSelectChange});

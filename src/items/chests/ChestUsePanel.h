@@ -43,7 +43,6 @@ public:
     bool IsOpening() const { return m_Opening; }
 
     void OnCreate() override;
-    void OnStart() override;
     void OnDestroy() override;
 
 private:

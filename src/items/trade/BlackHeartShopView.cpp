@@ -145,10 +145,14 @@ Ref<BlackHeartShopChooseView> BlackHeartShopChooseView::Create(const Ptr<BlackGo
     return view;
 }
 
-void BlackHeartShopChooseView::OnStart() {
-    BaseCanvas::OnStart();
+void BlackHeartShopChooseView::OnCreate() {
+    BaseCanvas::OnCreate();
     // TODO(alliance): the alliance store service's "ON_ITEM_CHANGE" refreshes this view
     if (m_Selector) m_Selector->Init(0, 0, 0, {this, &BlackHeartShopChooseView::OnValueChange});
+}
+
+void BlackHeartShopChooseView::OnStart() {
+    BaseCanvas::OnStart();
     Refresh();
 }
 

@@ -78,6 +78,7 @@ public:
 
     void OnBuyClick();
 
+    void OnCreate() override;
     void OnStart() override;
 
 private:
