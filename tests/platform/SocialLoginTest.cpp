@@ -1,3 +1,4 @@
+#include "hud/feedback/GameHint.h"
 #include "platform/analytics/AnalyticsBackend.h"
 #include "platform/analytics/AnalyticsManager.h"
 #include "platform/social/AchievementSyncer.h"
@@ -191,6 +192,15 @@ TEST_F(GamesServiceTest, AchievementsLoadOnceAndKeepOnlyWhatTheServiceTook) {
     EXPECT_EQ(Social()->Achievements()[0].percentCompleted, 10);
     Social()->ReportAchievement("first", 60);
     EXPECT_EQ(Social()->Achievements()[0].percentCompleted, 60);
+}
+
+TEST_F(GamesServiceTest, TheSyncerLoadsOnceSignedInAndTellsOfAFailure) {
+    LogIn();
+    Service().LoadAnswers.Then(ServiceAnswer::Fail);
+    Social()->Connect();
+    Frame();
+    EXPECT_EQ(Service().LoadCount(), 1);
+    EXPECT_EQ(GameHint::QueueLength(), 1);
 }
 
 TEST_F(GamesServiceTest, TheCatchUpReportsWhatDiffers) {

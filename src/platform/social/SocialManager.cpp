@@ -2,6 +2,7 @@
 
 #include "base/Log.h"
 #include "platform/analytics/AnalyticsManager.h"
+#include "platform/social/AchievementSyncer.h"
 
 namespace zen {
 namespace {
@@ -26,6 +27,8 @@ void SocialManager::OnInitialize() {
     m_SocialPlatformType = zen::SocialPlatformType::GooglePlay;
     Service().Activate();
     m_IsInit = true;
+    // The sync keeps the service's achievements in step from now on.
+    AchievementSyncer::GetInstance();
 }
 
 void SocialManager::Connect() {
