@@ -351,7 +351,38 @@ void DeclareWar(const CmdAddUnionFight& req, Player& player) {
     PushToMembers(player.GetWorld(), *enemy, CmdNoticeUnionFight{.fight_info = enemy->fight_list});
 }
 
-/// The alliance record of the login reply is the world's, as it stands now.
+/// A member's open requests for help, as the job rules keep them.
+List<Ptr<UnionHelpInfo>>& HelpRequestsOf(const Player& member) {
+    return member.Saved().Records<UnionHelpInfo>("jobs.help");
+}
+
+/// Each help takes this long off the job.
+constexpr int kSecondsSavedByHelp = 60;
+
+void Help(const CmdReqUnionSpeed& req, Player& player) {
+    const Ptr<DBUnionData> alliance = Own(player);
+    World& world = player.GetWorld();
+    List<Ptr<UnionSpeedChangeInfo>> changes;
+    for (const Ptr<CSUnionSpeedInfo>& entry : req.union_help_inst_list) {
+        std::optional<Player> asker = world.FindPlayer(entry->uin);
+        if (!asker || asker->Uin() == player.Uin() || AllianceOf(*asker) != alliance->union_id) continue;
+        const Ptr<UnionHelpInfo> help = HelpRequestsOf(*asker).FindBy(&UnionHelpInfo::inst, entry->help_inst);
+        if (!help || help->uin_list.Contains(player.Uin()) || help->uin_list.Count() >= help->max_num) continue;
+        help->uin_list.Add(player.Uin());
+        if (const auto job =
+                asker->Data().progress_info->progress_info.FindBy(&ProgressInfo::progress_inst, help->param)) {
+            asker->SpeedUp(job, kSecondsSavedByHelp);
+            asker->Push(CmdRspProgressChange{.progress_list = {job}});
+        }
+        changes.Add(Share(UnionSpeedChangeInfo{.helpInfo = help, .type = 1}));
+    }
+    Require(!changes.Empty(), Result::NotFound);
+    DBUnionUserData& own = *player.Data().union_user_info;
+    own.help_union_score += changes.Count();
+    PushToMembers(world, *alliance, CmdRspUnionSpeedListChange{.change_info_list = changes});
+}
+
+/// The alliance record of the login reply is the world's, as it stands now, with every member's open requests.
 void RefreshOnLogin(Player& player) {
     const Ptr<DBUnionData> alliance = FindAlliance(player.GetWorld(), AllianceOf(player));
     if (!alliance || !alliance->user_list.Any([&](const Ptr<DBUnionUser>& m) { return m->user_id == player.Uin(); })) {
@@ -360,6 +391,14 @@ void RefreshOnLogin(Player& player) {
         return;
     }
     player.Login().union_data = Clone(*alliance);
+    List<Ptr<UnionHelpInfo>>& open = player.Login().union_data->help_list;
+    for (const Ptr<DBUnionUser>& member : alliance->user_list) {
+        if (std::optional<Player> other = player.GetWorld().FindPlayer(member->user_id)) {
+            for (const Ptr<UnionHelpInfo>& help : HelpRequestsOf(*other)) {
+                if (help->end_time > player.Now()) open.Add(help);
+            }
+        }
+    }
 }
 
 /// `alliance [members] [rank]`: the player in "Star Wardens" with other players of the world (3 unless said), as
@@ -389,6 +428,15 @@ void SeedAlliance(Player& player, const SeedArgs& args) {
         other.Base().user_name = std::string(kNames[i % std::size(kNames)]);
         other.Base().score = 40000 + 15000 * i;
         Admit(world, *alliance, other, i == 0 && rank != kLeader ? kLeader : i == 1 ? kOfficer : kMember);
+        // Each asks for help on a research of theirs that runs for a day.
+        HelpRequestsOf(other).Add(Share(UnionHelpInfo{
+            .uin = other.Uin(),
+            .type = 2,
+            .id = 10101,
+            .max_num = 5,
+            .inst = static_cast<int>(++world.Saved().Number("alliance.help-id")),
+            .end_time = player.Now() + 86400,
+        }));
     }
     alliance->union_boss =
         alliance->user_list.Find([](const Ptr<DBUnionUser>& m) { return m->user_level == kLeader; })->user_id;
@@ -443,6 +491,7 @@ void AddAlliance(Rulebook& rules) {
     rules.On(SearchUser);
     rules.On(FightList);
     rules.On(DeclareWar, CmdID::NoticeUnionFight);
+    rules.On(Help, CmdID::RspUnionSpeedListChange);
     rules.OnLogin(RefreshOnLogin, Turn::Early);
     rules.Seed("alliance", SeedAlliance);
 }

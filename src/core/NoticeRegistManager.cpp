@@ -1,6 +1,7 @@
 #include "core/NoticeRegistManager.h"
 
 #include "alliance/model/UnionCreateAndJoinService.h"
+#include "alliance/model/UnionHelpService.h"
 #include "alliance/model/UnionManageService.h"
 #include "alliance/model/UnionMemberService.h"
 #include "base/Log.h"
@@ -57,7 +58,7 @@ void NoticeRegistManager::Login() {
     Log::Info("NoticeRegistManager - Login");
     Start<SimpleInfoManager>();
     Start<UnionCreateAndJoinService>();
-    // TODO(alliance): Start<UnionHelpService>();
+    Start<UnionHelpService>();
     Start<UnionMemberService>();
     Start<UnionManageService>();
     Start<UnionBanService>();
@@ -107,7 +108,7 @@ void NoticeRegistManager::Login() {
 
 void NoticeRegistManager::Logout() {
     Log::Info("NoticeRegistManager - Logout");
-    // TODO(alliance): Reset<UnionHelpService>();
+    Reset<UnionHelpService>();
     Reset<UnionMemberService>();
     Reset<UnionManageService>();
     Reset<UnionBanService>();

@@ -1,5 +1,7 @@
 #include "hud/feedback/ListenEvent.h"
 
+#include "alliance/model/UnionCreateAndJoinService.h"
+#include "alliance/model/UnionHelpService.h"
 #include "core/LM.h"
 #include "core/TEvent.h"
 #include "core/TResources.h"
@@ -26,6 +28,8 @@ constexpr int kChestFunction = 13;
 /// The result with which the server refuses a ship when the shipyard's queue is full.
 constexpr int kQueueFull = -1;
 
+constexpr std::string_view kHelpIcon = "icon/other/Alliance_Help";
+
 void Toast(std::string text, std::string_view icon = {}) {
     GameHint::Show(std::move(text), icon.empty() ? nullptr : TResources::LoadSprite(icon, "png"));
 }
@@ -46,9 +50,11 @@ void ListenEvent::OnStart() {
     shipyards->Listen(ShipyardService::ON_TRAINING_FAIL, {this, &ListenEvent::OnTrainingFail});
     shipyards->Listen(ShipyardService::ON_CANCEL_TRAINING_SUCCESS, {this, &ListenEvent::OnCancelTrainingSuccess});
     shipyards->Listen(ShipyardService::ON_CANCEL_TRAINING_FAIL, {this, &ListenEvent::OnCancelTrainingFail});
-    // TODO(alliance): UnionLegionService legion events, UnionHelpService "ON_OTHER_HELP" and
-    //                 "ON_I_SEND_HELP_REQUIRE", UnionRecruitService "ON_NOTICE_RECRUIT", UnionCreateAndJoinService
-    //                 "ON_CREATE_UNION"
+    const auto help = UnionHelpService::GetInstance();
+    help->Listen(UnionHelpService::ON_OTHER_HELP, {this, &ListenEvent::OnOtherHelp});
+    help->Listen(UnionHelpService::ON_I_SEND_HELP_REQUIRE, {this, &ListenEvent::OnSentHelpRequire});
+    // TODO(alliance): UnionLegionService legion events, UnionRecruitService "ON_NOTICE_RECRUIT",
+    //                 UnionCreateAndJoinService "ON_CREATE_UNION"
     const auto items = ItemService::GetInstance();
     items->Listen(ItemService::ON_BUY_ITEM_SUCCESS, {this, &ListenEvent::OnBuyItemSuccess});
     items->Listen(ItemService::ON_BUY_ITEM_FAIL, {this, &ListenEvent::OnBuyItemFail});
@@ -68,6 +74,32 @@ void ListenEvent::OnStart() {
 
 void ListenEvent::OnDestroy() {
     // TODO(alliance): if UnionShopService exists, SetSceneLoad(false)
+}
+
+void ListenEvent::OnSentHelpRequire() { Toast(LM::GetText("com@sentHelpRequire"), kHelpIcon); }
+
+void ListenEvent::OnOtherHelp(const TEvent& event) {
+    const auto request = event.Data().As<UnionHelpInfo>();
+    if (!request || request->uin_list.Empty()) return;
+    const std::string name =
+        UnionCreateAndJoinService::GetInstance()->GetUserSimpleInfoByID(request->uin_list.Last())->name;
+    const auto building = [&] {
+        const Ptr<BuildingBaseInfo> placed = BuildingService::GetInstance()->GetBuildingBaseInfoByInst(request->id);
+        const Ptr<BuildingVO> row = placed ? BuildingConfProxy::GetInstance()->FindDataVO(placed->type) : nullptr;
+        return row ? row->Name : std::string();
+    };
+    switch (request->type) {
+    case UnionHelpService::Build: return Toast(LM::GetText("com@helpedYouBuild", name, building()), kHelpIcon);
+    case UnionHelpService::Research: {
+        const Ptr<ResearchVO> research = ResearchConfProxy::GetInstance()->FindDataVO(request->id);
+        return Toast(LM::GetText("com@helpedYouResearch", name, research ? research->Name : std::string()), kHelpIcon);
+    }
+    case UnionHelpService::Upgrade: return Toast(LM::GetText("com@helpYouUpgrade", name, building()), kHelpIcon);
+    case UnionHelpService::Demolish: return Toast(LM::GetText("com@helpYouDestruct", name, building()), kHelpIcon);
+    case UnionHelpService::RepairFleets: return Toast(LM::GetText("com@helpYouFixTroop", name), kHelpIcon);
+    case UnionHelpService::RepairDefences: return Toast(LM::GetText("com@helpYouFixDefence", name), kHelpIcon);
+    default: return;
+    }
 }
 
 void ListenEvent::OnBuildingComplete(const TEvent& event) {

@@ -23,6 +23,8 @@ private:
     void OnDestroy() override;
 
     void OnBuildingComplete(const TEvent& event);
+    void OnSentHelpRequire();
+    void OnOtherHelp(const TEvent& event);
     void OnResearchFail();
     void OnTrainingSuccess(const TEvent& event);
     void OnTrainingFail(const TEvent& event);

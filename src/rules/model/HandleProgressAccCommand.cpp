@@ -1,5 +1,6 @@
 #include "rules/model/HandleProgressAccCommand.h"
 
+#include "alliance/model/UnionHelpService.h"
 #include "items/quickbuy/HandleQuickBuyCommand.h"
 #include "items/quickbuy/QuickBuyData.h"
 #include "rules/model/ProgressService.h"
@@ -14,7 +15,7 @@ namespace {
 enum class HelpKind { Construction = 1, Research, Upgrade, Dismantling };
 
 void AskForHelp(HelpKind kind, int id) {
-    // TODO(alliance): UnionHelpService::GetInstance()->ReqUnionNeedSpeed(static_cast<int>(kind), id);
+    UnionHelpService::GetInstance()->ReqUnionNeedSpeed(static_cast<int>(kind), id);
 }
 
 HelpKind HelpKindOf(const BuildingBaseInfo& building) {

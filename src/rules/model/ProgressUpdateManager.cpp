@@ -1,5 +1,6 @@
 #include "rules/model/ProgressUpdateManager.h"
 
+#include "alliance/model/UnionHelpService.h"
 #include "core/ParamConfProxy.h"
 #include "core/TimeUtil.h"
 #include "items/bag/ItemConfProxy.h"
@@ -47,9 +48,10 @@ void FinishDueJobs() {
 
 void ExpireHelpRequests(LoginService& login) {
     if (!login.HasUnion()) return;
+    if (!UnionHelpService::HasInstance()) return;
     for (const Ptr<UnionHelpInfo>& request : login.LoginInfo()->union_data->help_list) {
         if (request->end_time > login.ServerTimeUInt32()) continue;
-        // TODO(alliance): UnionHelpService::GetInstance()->RemoveRecord(request);
+        UnionHelpService::GetInstance()->RemoveRecord(request);
     }
 }
 
