@@ -1,6 +1,8 @@
 #include "login/InviteCodeService.h"
 
+#include "core/LM.h"
 #include "items/awards/HandleAwardListCommand.h"
+#include "items/awards/ShowAwardListView.h"
 #include "login/LoginService.h"
 #include "rules/model/HandleSourceChangeInfoCommand.h"
 
@@ -20,8 +22,9 @@ void InviteCodeService::OnAwarded(const CmdRspGetCDKeyAward& reply) {
     // The reply's balance already holds whatever premium currency the awards brought.
     LoginService::GetInstance()->UpdateResource(ResourceEnum::Cash, reply.cash);
     HandleSourceChangeInfoCommand::Run(reply.source_change_info);
-    // TODO(items): ShowAwardListView::Create(reply.award_info, "com@ShowAwardListViewGetItem"), adding to one that is
-    // open
+    if (!reply.award_info.Empty()) {
+        ShowAwardListView::Create(LM::GetText("com@ShowAwardListViewGetItem"), reply.award_info);
+    }
 }
 
 } // namespace zen

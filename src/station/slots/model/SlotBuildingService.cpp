@@ -3,6 +3,7 @@
 #include "core/LM.h"
 #include "hud/feedback/GameHint.h"
 #include "items/bag/ItemService.h"
+#include "items/chests/TreasureChestView.h"
 #include "login/PlayerRecord.h"
 #include "platform/analytics/AnalyticsManager.h"
 #include "rules/model/HandleSourceChangeInfoCommand.h"
@@ -176,8 +177,8 @@ std::string SlotBuildingService::MaterialGainText(const Ptr<DBModelMaterial>& pO
 void SlotBuildingService::ReplaceMaterials(const Ptr<DBModelMaterial>& pNew) {
     if (!pNew) return Log::Error("A module reply has no model_material");
     const std::string gained = MaterialGainText(LoginService::GetInstance()->Home()->db_model_material, pNew);
-    // TODO(items): no toast while TreasureChestView is open
-    if (!gained.empty()) GameHint::Show(gained);
+    // The chest view shows what the chests gave itself.
+    if (!gained.empty() && !TreasureChestView::View()) GameHint::Show(gained);
     LoginService::GetInstance()->Home()->db_model_material = pNew;
     DispatchEvent(OnNoticeMatiralsChange);
 }
