@@ -12,6 +12,8 @@
 #include "items/gifts/SystemAwardService.h"
 #include "items/trade/BlackHeartShopService.h"
 #include "mail/model/MailService.h"
+#include "missions/model/AchieveService.h"
+#include "missions/model/DailyService.h"
 #include "missions/model/MissionService.h"
 #include "net/HeartBeatManager.h"
 #include "rules/model/BuffService.h"
@@ -79,9 +81,9 @@ void NoticeRegistManager::Login() {
     Start<PrisonService>();
     // TODO(radar): Start<RadarService>();
     Start<DefenseBuildingService>();
-    // TODO(missions): Start<AchieveService>();
+    Start<AchieveService>();
     // TODO(store): Start<MonthCardService>();
-    // TODO(missions): Start<DailyService>();
+    Start<DailyService>();
     // TODO(map): Start<GalaxyStoryService>();
     Start<MailService>();
     Start<MissionService>();

@@ -7,6 +7,7 @@
 #include "items/awards/DropConfProxy.h"
 #include "items/awards/RewardDropConfProxy.h"
 #include "items/bag/ItemConfProxy.h"
+#include "missions/tables/AchieveProxy.h"
 #include "missions/tables/MissionConfProxy.h"
 #include "platform/notifications/NotificationManager.h"
 #include "rules/tables/BuffConfProxy.h"
@@ -149,7 +150,7 @@ Task Configuration::LoadAll() {
     co_await step();
     if (!BuildingPositionUtil::GetInstance()->IsInit()) BuildingPositionUtil::GetInstance()->Initialize();
     co_await step();
-    // TODO(missions): AchieveProxy::GetInstance()->Initialize()
+    if (!AchieveProxy::GetInstance()->IsInit()) AchieveProxy::GetInstance()->Initialize();
     co_await step();
     if (!LanguageFilter::GetInstance()->IsInit()) LanguageFilter::GetInstance()->Initialize();
     co_await step();

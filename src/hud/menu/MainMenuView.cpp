@@ -21,6 +21,7 @@
 #include "items/bag/ItemService.h"
 #include "items/chests/ChestForSaleConfProxy.h"
 #include "login/LoginService.h"
+#include "missions/model/AchieveService.h"
 #include "platform/attribution/AppsFlyerManager.h"
 #include "platform/helpdesk/HelpShiftManager.h"
 #include "platform/social/FacebookManager.h"
@@ -468,9 +469,12 @@ void ItemNumPanel::Recount() {
 }
 
 void MoreNumPanel::OnStart() {
-    // TODO(missions): AchieveService "RSP_ACHIEVE_AWARD" and "UPDATE_ACHIEVE_INFO" -> Recount
     if (const Ref<HelpShiftManager> helpDesk = HelpShiftManager::Existing()) {
         helpDesk->AddNotificationListener({this, &MoreNumPanel::Recount});
+    }
+    if (const Ptr<AchieveService> achieve = AchieveService::Existing()) {
+        achieve->Listen(AchieveService::RSP_ACHIEVE_AWARD, {this, &MoreNumPanel::Recount});
+        achieve->Listen(AchieveService::UPDATE_ACHIEVE_INFO, {this, &MoreNumPanel::Recount});
     }
     Recount();
 }
@@ -484,8 +488,10 @@ void MoreNumPanel::OnDestroy() {
 
 void MoreNumPanel::Recount() {
     const Ref<HelpShiftManager> helpDesk = HelpShiftManager::Existing();
-    // TODO(missions): + AchieveService::HowManyAchieveCanR() while OpenFuncManager::getAchieveCanShow()
-    SetValue(helpDesk ? helpDesk->NotificationCount() : 0);
+    int64_t count = helpDesk ? helpDesk->NotificationCount() : 0;
+    // TODO(tutorial): count achievements only while OpenFuncManager::getAchieveCanShow()
+    if (const Ptr<AchieveService> achieve = AchieveService::Existing()) count += achieve->HowManyAchieveCanR();
+    SetValue(count);
 }
 
 } // namespace zen

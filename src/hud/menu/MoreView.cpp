@@ -1,5 +1,6 @@
 #include "hud/menu/MoreView.h"
 
+#include "engine/assets/Preferences.h"
 #include "engine/device/Device.h"
 #include "engine/ui/FadeGroup.h"
 #include "hud/HudAnalytics.h"
@@ -7,6 +8,7 @@
 #include "login/LoginService.h"
 #include "login/views/AccountView.h"
 #include "login/views/InviteCodeView.h"
+#include "missions/model/AchieveService.h"
 #include "platform/community/PlugManager.h"
 #include "platform/helpdesk/HelpShiftManager.h"
 #include "startup/GameConfig.h"
@@ -55,10 +57,14 @@ void MoreView::OnCreate() {
 void MoreView::OnStart() {
     BaseCanvas::OnStart();
     if (const Ref<Node> achieve = Row("Panel_Achieve")) {
-        // TODO(missions): the badge "Panel_Achieve/Button/Image/Panel" shows AchieveService::HowManyAchieveCanR();
-        //                 "Panel_Achieve/eff_shopTiny_03" shows while "AchieveShowFlag" is 0 or absent and
-        //                 HaveAchieveCanReceive()
-        if (const Ref<Node> effect = achieve->Find("eff_shopTiny_03")) effect->SetActive(false);
+        const Ptr<AchieveService> service = AchieveService::Existing();
+        if (const Ref<Node> badge = achieve->Find("Button/Image/Panel")) {
+            if (const Ref<NumPanel> count = badge->GetComponent<NumPanel>())
+                count->SetValue(service ? service->HowManyAchieveCanR() : 0);
+        }
+        if (const Ref<Node> effect = achieve->Find("eff_shopTiny_03")) {
+            effect->SetActive(Preferences::GetInt("AchieveShowFlag") == 0 && service && service->HaveAchieveCanReceive());
+        }
     }
     if (const Ref<Node> invite = Row("Panel_InviteCode")) invite->SetActive(!LoginService::IsVerifyVersion());
 }

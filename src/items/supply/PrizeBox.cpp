@@ -13,6 +13,7 @@
 #include "items/supply/AwardItemProxy.h"
 #include "items/supply/PrizeBoxService.h"
 #include "login/LoginService.h"
+#include "missions/model/DailyService.h"
 #include "startup/ABLoader.h"
 #include "startup/LevelNameEnum.h"
 #include "ui/sound/SoundManager.h"
@@ -108,8 +109,8 @@ Task PrizeBox::Countdown() {
 
 void PrizeBox::Ready() {
     ShowPanels(true);
-    // TODO(missions): the voice also waits while DailyService canSign() is true
-    const bool welcoming = bool(Scene::Find("WelcomeVoiceManager"));
+    const bool signInWaits = DailyService::HasInstance() && DailyService::GetInstance()->canSign();
+    const bool welcoming = signInWaits || bool(Scene::Find("WelcomeVoiceManager"));
     if (!welcoming && Scene::ActiveName() == LevelNameEnum::StationScene) {
         SoundManager::PlaySound(&SoundManager::m_PrizeBoxCanGet_Voice);
     }

@@ -3,6 +3,8 @@
 #include "core/LM.h"
 #include "hud/feedback/GameHint.h"
 #include "login/LoginService.h"
+#include "missions/model/AchieveService.h"
+#include "missions/tables/AchieveProxy.h"
 #include "platform/social/SocialManager.h"
 
 namespace zen {
@@ -15,10 +17,10 @@ const ServiceAchievement* FindEntry(const List<ServiceAchievement>& service, con
     return nullptr;
 }
 
-std::optional<SyncedAchievement> TableRow([[maybe_unused]] int id) {
-    // TODO(missions): the row of AchieveConfProxy::GetInstance()->FindDataVO(id), as {GoogleAchievementID, param0,
-    // achInfo ? achInfo->num : 0}
-    return std::nullopt;
+std::optional<SyncedAchievement> TableRow(int id) {
+    const Ptr<AchieveVO> row = AchieveProxy::GetInstance()->FindAchieveVO(id);
+    if (!row) return std::nullopt;
+    return SyncedAchievement{row->GoogleAchievementID, row->param0, row->achInfo ? row->achInfo->num : 0};
 }
 
 } // namespace
@@ -60,8 +62,10 @@ void AchievementSyncer::OnAchieveUpdated(const SyncedAchievement& achievement) {
 
 void AchievementSyncer::OnCreate() {
     TMonoInstanceLite::OnCreate();
-    // TODO(missions): AchieveService::GetInstance()->Listen(AchieveService::UPDATE_ACHIEVE_INFO, ...) calling
-    // OnAchieveUpdated with the AchieveVO's GoogleAchievementID, param0 and achInfo->num
+    AchieveService::GetInstance()->Listen(AchieveService::UPDATE_ACHIEVE_INFO, {this, [](const TEvent& event) {
+        if (const Ptr<AchieveVO> row = event.Data().As<AchieveVO>())
+            OnAchieveUpdated({row->GoogleAchievementID, row->param0, row->achInfo->num});
+    }});
     if (const Ref<SocialManager> social = SocialManager::Existing()) {
         social->Listen(SocialManager::ON_ACHIEVEMENTS_LOAD_SUCCESS, {this, &AchievementSyncer::OnLoaded});
         social->Listen(SocialManager::ON_ACHIEVEMENTS_LOAD_FAIL, {this, &AchievementSyncer::OnLoadFailed});
