@@ -20,8 +20,8 @@ struct Counter {
 /// The counters of the function table, by the deed that advances them.
 const std::map<std::string, Counter, std::less<>>& Counters() {
     static const std::map<std::string, Counter, std::less<>> counters{
-        {"build", {1}},      {"research", {2}},         {"use-item", {3, true}}, {"speed-up", {4}},
-        {"trade", {5}},      {"open-chest", {6, true}}, {"supply-box", {7}},     {"defeat-pirates", {8, true}},
+        {"build", {1}},        {"research", {2}},         {"use-item", {3, true}}, {"speed-up", {4}},
+        {"trade", {5}},        {"open-chest", {6, true}}, {"supply-box", {7}},     {"defeat-pirates", {8, true}},
         {"recruit", {9, true}}};
     return counters;
 }
@@ -79,7 +79,8 @@ List<Ptr<AchieveInfo>> FreshDailyTasks(const Player& player) {
 
 void StartRecords(Player& player) {
     DBAchieveInfo& record = Record(player);
-    for (const Row* head : ChainHeads(kAchievement)) record.achieve_list.Add(NewRecord(player, kAchievement, head->Id()));
+    for (const Row* head : ChainHeads(kAchievement))
+        record.achieve_list.Add(NewRecord(player, kAchievement, head->Id()));
     record.day_mission_list = FreshDailyTasks(player);
     record.day_activity = New<ActivityInfo>();
     record.week_activity = New<ActivityInfo>();
@@ -208,8 +209,8 @@ void SignIn(const CmdReqSignIn&, CmdRspSignIn& rsp, Player& player) {
     base.sign_time = player.Now();
     rsp.id = gift->Id();
     rsp.sign_time = base.sign_time;
-    rsp.award_info =
-        player.Grant(MakeAwards((*gift)["dailysign_droptype"], (*gift)["dailysign_dropid"], (*gift)["dailysign_dropcount"]));
+    rsp.award_info = player.Grant(
+        MakeAwards((*gift)["dailysign_droptype"], (*gift)["dailysign_dropid"], (*gift)["dailysign_dropcount"]));
     player.FillTotals(rsp);
 }
 

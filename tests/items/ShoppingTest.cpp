@@ -34,7 +34,8 @@ TEST_F(ShoppingTest, EveryItemThatIsUsedPlainlyKeepsBothSidesInStep) {
     for (const int function : {4, 5, 6, 7, 8, 9, 13, 15, 16, 17, 18}) {
         for (const Ptr<ItemVO>& item : ItemConfProxy::GetInstance()->GetItemVOListByFuncID(function)) {
             Answer(ItemService::GetInstance()->UseMultipleItem(item->ID, 10, false));
-            EXPECT_THAT(TakeEvents(), testing::Contains("ON_USE_ITEM_SUCCESS")) << item->Name; // progress notices follow
+            EXPECT_THAT(TakeEvents(), testing::Contains("ON_USE_ITEM_SUCCESS"))
+                << item->Name; // progress notices follow
             EXPECT_EQ(Cash(), m_Link.GetPlayer().Cash()) << item->Name;
         }
     }

@@ -1,5 +1,5 @@
-#include "items/awards/AwardVO.h"
 #include "missions/model/AchieveService.h"
+#include "items/awards/AwardVO.h"
 #include "missions/tables/AchieveProxy.h"
 #include "support/game/GameTest.h"
 #include "support/game/SandboxPlayer.h"

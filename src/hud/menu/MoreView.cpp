@@ -63,7 +63,8 @@ void MoreView::OnStart() {
                 count->SetValue(service ? service->HowManyAchieveCanR() : 0);
         }
         if (const Ref<Node> effect = achieve->Find("eff_shopTiny_03")) {
-            effect->SetActive(Preferences::GetInt("AchieveShowFlag") == 0 && service && service->HaveAchieveCanReceive());
+            effect->SetActive(Preferences::GetInt("AchieveShowFlag") == 0 && service &&
+                              service->HaveAchieveCanReceive());
         }
     }
     if (const Ref<Node> invite = Row("Panel_InviteCode")) invite->SetActive(!LoginService::IsVerifyVersion());

@@ -24,7 +24,8 @@ Ptr<DBAchieveInfo> Records() {
 }
 
 void Analytics(std::string_view name, const AchieveVO& row) {
-    if (AnalyticsManager::HasInstance()) AnalyticsManager::GetInstance()->CustomEvent(name, std::to_string(row.ID), row.TypeID);
+    if (AnalyticsManager::HasInstance())
+        AnalyticsManager::GetInstance()->CustomEvent(name, std::to_string(row.ID), row.TypeID);
 }
 
 } // namespace
@@ -77,13 +78,15 @@ void AchieveService::InitAchieveVOList() {
         if (const Ptr<AchieveVO> row = open.FindBy(&AchieveVO::ID, record->id)) row->achInfo = record;
     }
     INGAchieveVOList = open.Where(&AchieveProxy::thisAchieveVOCanReceive);
-    INGAchieveVOList.AddRange(open.Where([](const Ptr<AchieveVO>& row) { return !AchieveProxy::thisAchieveVOCanReceive(row); }));
+    INGAchieveVOList.AddRange(
+        open.Where([](const Ptr<AchieveVO>& row) { return !AchieveProxy::thisAchieveVOCanReceive(row); }));
 }
 
 List<Ptr<AchieveGroupVO>> AchieveService::getINGAchieveGroupVOList() const {
     List<Ptr<AchieveGroupVO>> groups;
     for (const Ptr<AchieveVO>& row : INGAchieveVOList) {
-        Ptr<AchieveGroupVO> group = groups.Find([&](const Ptr<AchieveGroupVO>& g) { return g->TypeID() == row->TypeID; });
+        Ptr<AchieveGroupVO> group =
+            groups.Find([&](const Ptr<AchieveGroupVO>& g) { return g->TypeID() == row->TypeID; });
         if (!group) group = groups.Add(New<AchieveGroupVO>());
         if (!group->menberList.Contains(row)) group->menberList.Add(row);
     }
@@ -190,10 +193,13 @@ void AchieveService::OnAward(const CmdRspGetAchieveAward& reply) {
     ShowAwardListView::Create(LM::GetText("com@ShowAwardListViewGetItem"), reply.award_list);
     // An id of 0 names no row: there is nothing to move.
     if (id > 0) {
-        if (const int at = INGAchieveVOList.FindIndex([&](const Ptr<AchieveVO>& row) { return row->ID == id; }); at >= 0)
+        if (const int at = INGAchieveVOList.FindIndex([&](const Ptr<AchieveVO>& row) { return row->ID == id; });
+            at >= 0)
             INGAchieveVOList.RemoveAt(at);
-        if (const Ptr<AchieveVO> row = AchieveProxy::GetInstance()->FindAchieveVO(id)) DoneAchieveVOList.Add(row);
-        else Log::Warning("an achievement award for a row that the table lacks: {}", id);
+        if (const Ptr<AchieveVO> row = AchieveProxy::GetInstance()->FindAchieveVO(id))
+            DoneAchieveVOList.Add(row);
+        else
+            Log::Warning("an achievement award for a row that the table lacks: {}", id);
     }
     DispatchEvent(RSP_ACHIEVE_AWARD, id);
 }

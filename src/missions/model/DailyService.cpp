@@ -11,7 +11,6 @@
 #include "platform/milestones/SpecialEventManager.h"
 #include "rules/model/HandleSourceChangeInfoCommand.h"
 
-
 namespace zen {
 namespace {
 
@@ -62,8 +61,8 @@ uint32_t DailyService::ReqActivityAward(int id, int bar) {
     RequireInit();
     if (bar == 0) SpecialEventManager::GetInstance()->OnActivityAward();
     if (AnalyticsManager::HasInstance()) {
-        AnalyticsManager::GetInstance()->CustomEvent(bar == 1 ? "daily_mission_reward_week" : "daily_mission_reward_day",
-                                                     std::to_string(id));
+        AnalyticsManager::GetInstance()->CustomEvent(
+            bar == 1 ? "daily_mission_reward_week" : "daily_mission_reward_day", std::to_string(id));
     }
     return Send(CmdReqGetActivityAward{.id = id, .type = bar});
 }

@@ -62,10 +62,12 @@ void AchievementSyncer::OnAchieveUpdated(const SyncedAchievement& achievement) {
 
 void AchievementSyncer::OnCreate() {
     TMonoInstanceLite::OnCreate();
-    AchieveService::GetInstance()->Listen(AchieveService::UPDATE_ACHIEVE_INFO, {this, [](const TEvent& event) {
-        if (const Ptr<AchieveVO> row = event.Data().As<AchieveVO>())
-            OnAchieveUpdated({row->GoogleAchievementID, row->param0, row->achInfo->num});
-    }});
+    AchieveService::GetInstance()->Listen(
+        AchieveService::UPDATE_ACHIEVE_INFO,
+        {this, [](const TEvent& event) {
+             if (const Ptr<AchieveVO> row = event.Data().As<AchieveVO>())
+                 OnAchieveUpdated({row->GoogleAchievementID, row->param0, row->achInfo->num});
+         }});
     if (const Ref<SocialManager> social = SocialManager::Existing()) {
         social->Listen(SocialManager::ON_ACHIEVEMENTS_LOAD_SUCCESS, {this, &AchievementSyncer::OnLoaded});
         social->Listen(SocialManager::ON_ACHIEVEMENTS_LOAD_FAIL, {this, &AchievementSyncer::OnLoadFailed});
