@@ -14,6 +14,9 @@ constexpr int kJoinedOrChanged = 1;
 constexpr int kLeft = 2;
 constexpr int kOpen = 0;
 constexpr int kActivityList = 50;
+constexpr int kCandidateList = 51;
+constexpr int kRecruitCost = 100;
+constexpr int kDay = 86400;
 constexpr int kCreateCost = 500;
 
 Ptr<DBUnionData> FindAlliance(World& world, int id) {
@@ -299,9 +302,16 @@ void UnionDetails(const CmdReqUnionComplexInfo& req, CmdRspUnionComplexInfo& rsp
     }
 }
 
-/// The alliances of a server, busiest first: the activity is the members' score.
+/// List 50: the alliances of a server with their activity, the members' score. List 51: the players of the server
+/// without an alliance, to recruit.
 void ActivityList(const CmdReqGetUnionList& req, CmdRspGetUnionList& rsp, Player& player) {
     rsp.rank_id = req.rank_id;
+    if (req.rank_id == kCandidateList) {
+        for (const Player& other : player.GetWorld().Players()) {
+            if (other.Base().base_k == req.server_id && AllianceOf(other) <= 0) rsp.union_id_list.Add(other.Uin());
+        }
+        return;
+    }
     if (req.rank_id != kActivityList) return;
     for (const Ptr<DBUnionData>& alliance : Alliances(player.GetWorld())) {
         if (alliance->union_k != req.server_id) continue;
@@ -349,6 +359,141 @@ void DeclareWar(const CmdAddUnionFight& req, Player& player) {
     Store(player.GetWorld(), *enemy);
     PushToMembers(player.GetWorld(), *alliance, CmdNoticeUnionFight{.fight_info = alliance->fight_list});
     PushToMembers(player.GetWorld(), *enemy, CmdNoticeUnionFight{.fight_info = enemy->fight_list});
+}
+
+bool IsOfficer(const Player& player, const DBUnionData& alliance, int rank = kOfficer) {
+    const Ptr<DBUnionUser> own = alliance.user_list.FindBy(&DBUnionUser::user_id, player.Uin());
+    return own && own->user_level >= rank;
+}
+
+void Broadcast(const CmdReqAnnoRecruit& req, CmdRspAnnoRecruit& rsp, Player& player) {
+    const Ptr<DBUnionData> alliance = Own(player);
+    Require(IsOfficer(player, *alliance), Result::NotAllowed);
+    Require(static_cast<int64_t>(player.Now()) - alliance->recruit_time >= kDay, Result::Busy);
+    player.Pay(Cost{.cash = kRecruitCost});
+    alliance->recruit_time = static_cast<int>(player.Now());
+    Store(player.GetWorld(), *alliance);
+    for (const Player& other : player.GetWorld().Players()) {
+        if (AllianceOf(other) > 0) continue;
+        other.Push(CmdNoticeRecruit{.level_min = req.level_min,
+                                    .level_max = req.level_max,
+                                    .power_min = req.power_min,
+                                    .power_max = req.power_max,
+                                    .info = req.info,
+                                    .union_id = alliance->union_id});
+    }
+    rsp = {.cash = player.Cash(), .recruit_time = alliance->recruit_time};
+}
+
+/// Ranks and banishment come back to every member as a member change.
+void ChangeRank(const CmdReqUnionChangeLevel& req, Player& player) {
+    const Ptr<DBUnionData> alliance = Own(player);
+    const Ptr<DBUnionUser> own = alliance->user_list.FindBy(&DBUnionUser::user_id, player.Uin());
+    const Ptr<DBUnionUser> member = alliance->user_list.FindBy(&DBUnionUser::user_id, req.user);
+    Require(bool(member), Result::NotFound);
+    Require(own->user_level >= 2 && member->user_level < own->user_level && req.level < own->user_level &&
+                req.level >= kMember && req.level != member->user_level,
+            Result::NotAllowed);
+    member->user_level = req.level;
+    Store(player.GetWorld(), *alliance);
+    PushToMembers(player.GetWorld(), *alliance, CmdRspUnionMemberChange{.type = kJoinedOrChanged, .user_info = member});
+}
+
+void Banish(const CmdReqKickMember& req, Player& player) {
+    const Ptr<DBUnionData> alliance = Own(player);
+    const Ptr<DBUnionUser> own = alliance->user_list.FindBy(&DBUnionUser::user_id, player.Uin());
+    const Ptr<DBUnionUser> member = alliance->user_list.FindBy(&DBUnionUser::user_id, req.kick_user);
+    Require(bool(member), Result::NotFound);
+    Require(own->user_level >= kOfficer && member->user_level < own->user_level, Result::NotAllowed);
+    World& world = player.GetWorld();
+    PushToMembers(world, *alliance, CmdRspUnionMemberChange{.type = kLeft, .user_info = member});
+    alliance->user_list.Remove(member);
+    Store(world, *alliance);
+    if (std::optional<Player> gone = world.FindPlayer(req.kick_user)) {
+        gone->Data().union_user_info->union_id = 0;
+        gone->Login().union_data = nullptr;
+        gone->Push(MakeEnvelope(CmdID::RspQuitUnion, CmdRspQuitUnion{.user_info = member}));
+    }
+}
+
+void ChangeLeader(const CmdReqChangeLeader& req, CmdRspChangeLeader& rsp, Player& player) {
+    const Ptr<DBUnionData> alliance = Own(player);
+    Require(alliance->union_boss == player.Uin(), Result::NotAllowed);
+    const Ptr<DBUnionUser> heir = alliance->user_list.FindBy(&DBUnionUser::user_id, req.new_leader);
+    Require(heir && heir->user_id != player.Uin(), Result::NotFound);
+    alliance->user_list.FindBy(&DBUnionUser::user_id, player.Uin())->user_level = kOfficer;
+    heir->user_level = kLeader;
+    alliance->union_boss = heir->user_id;
+    Store(player.GetWorld(), *alliance);
+    PushToMembers(player.GetWorld(), *alliance, CmdRspChangeLeader{.new_leader = heir->user_id}, player.Uin());
+    rsp.new_leader = heir->user_id;
+}
+
+void Open(const CmdReqOpenUnion& req, CmdRspOpenUnion& rsp, Player& player) {
+    const Ptr<DBUnionData> alliance = Own(player);
+    Require(IsOfficer(player, *alliance), Result::NotAllowed);
+    Require(req.open_flag >= 0 && req.open_flag <= 2 && req.limit_score >= 0, Result::BadRequest);
+    alliance->open_flag = req.open_flag;
+    alliance->limit_score = req.limit_score;
+    Store(player.GetWorld(), *alliance);
+    rsp = {.open_flag = req.open_flag, .limit_score = req.limit_score};
+}
+
+void ChangeInfo(const CmdReqChangeUnionInfo& req, Player& player) {
+    const Ptr<DBUnionData> alliance = Own(player);
+    Require(IsOfficer(player, *alliance), Result::NotAllowed);
+    switch (req.type) {
+    case 3: alliance->self_desc = req.info; break;
+    case 4: alliance->union_icon_info = req.icon_info; break;
+    case 5: alliance->word = req.param; break;
+    case 6: alliance->desc = req.info; break;
+    default: Refuse(Result::BadRequest);
+    }
+    Store(player.GetWorld(), *alliance);
+    PushToMembers(player.GetWorld(), *alliance,
+                  CmdRspNoticeUnionInfoChange{.type = req.type,
+                                              .info = req.info,
+                                              .param = req.param,
+                                              .change_user = player.Uin(),
+                                              .icon_info = req.icon_info});
+}
+
+void Disband(const CmdReqCancelUnion&, Player& player) {
+    const Ptr<DBUnionData> alliance = Own(player);
+    Require(alliance->union_boss == player.Uin(), Result::NotAllowed);
+    World& world = player.GetWorld();
+    for (const Ptr<DBUnionUser>& member : alliance->user_list) {
+        if (std::optional<Player> other = world.FindPlayer(member->user_id)) {
+            other->Data().union_user_info->union_id = 0;
+            other->Login().union_data = nullptr;
+            other->Push(MakeEnvelope(CmdID::RspQuitUnion, CmdRspQuitUnion{.user_info = member}));
+        }
+    }
+    Alliances(world).Remove(alliance);
+}
+
+void Mute(const CmdReqRefuseSpeak& req, CmdRspRefuseSpeak& rsp, Player& player) {
+    const Ptr<DBUnionData> alliance = Own(player);
+    Require(IsOfficer(player, *alliance), Result::NotAllowed);
+    List<int>& list = req.type == 1 ? alliance->refuse_union : alliance->refuse_member;
+    if (!list.Remove(req.id)) list.Add(req.id);
+    Store(player.GetWorld(), *alliance);
+    rsp = {.type = req.type, .id = req.id};
+}
+
+void DeleteBuilding(const CmdReqDelUnionBuild& req, Player& player) {
+    const Ptr<DBUnionData> alliance = Own(player);
+    Require(IsOfficer(player, *alliance) && req.build_pos, Result::NotAllowed);
+    const Position& at = *req.build_pos;
+    const Ptr<ExBuildingInfo> building = alliance->union_build_list.Find([&](const Ptr<ExBuildingInfo>& b) {
+        return b->pos && b->pos->k == at.k && b->pos->s == at.s && b->pos->x == at.x && b->pos->y == at.y;
+    });
+    Require(bool(building), Result::NotFound);
+    alliance->union_build_list.Remove(building);
+    Store(player.GetWorld(), *alliance);
+    const auto gone = Clone(*building);
+    gone->status = 6;
+    PushToMembers(player.GetWorld(), *alliance, CmdRspNoticeCityStatusChange{.build_list = {gone}});
 }
 
 /// A member's open requests for help, as the job rules keep them.
@@ -492,6 +637,15 @@ void AddAlliance(Rulebook& rules) {
     rules.On(FightList);
     rules.On(DeclareWar, CmdID::NoticeUnionFight);
     rules.On(Help, CmdID::RspUnionSpeedListChange);
+    rules.On(Broadcast);
+    rules.On(ChangeRank, CmdID::RspUnionMemberChange);
+    rules.On(Banish, CmdID::RspUnionMemberChange);
+    rules.On(ChangeLeader);
+    rules.On(Open);
+    rules.On(ChangeInfo, CmdID::RspNoticeUnionInfoChange);
+    rules.On(Disband, CmdID::RspQuitUnion);
+    rules.On(Mute);
+    rules.On(DeleteBuilding, CmdID::RspNoticeCityStatusChange);
     rules.OnLogin(RefreshOnLogin, Turn::Early);
     rules.Seed("alliance", SeedAlliance);
 }

@@ -4,6 +4,7 @@
 #include "alliance/model/UnionHelpService.h"
 #include "alliance/model/UnionManageService.h"
 #include "alliance/model/UnionMemberService.h"
+#include "alliance/model/UnionRecruitService.h"
 #include "base/Log.h"
 #include "heroes/model/DrawCardService.h"
 #include "heroes/model/PieceService.h"
@@ -66,7 +67,7 @@ void NoticeRegistManager::Login() {
     Start<UnionBanService>();
     // TODO(alliance): Start<UnionLegionService>();
     // TODO(alliance): Start<UnionShopService>();
-    // TODO(alliance): Start<UnionRecruitService>();
+    Start<UnionRecruitService>();
     Start<HeartBeatManager>();
     Start<ProgressService>();
     Start<ChatService>();
@@ -116,7 +117,7 @@ void NoticeRegistManager::Logout() {
     Reset<UnionBanService>();
     // TODO(alliance): Reset<UnionLegionService>();
     // TODO(alliance): Reset<UnionShopService>();
-    // TODO(alliance): Reset<UnionRecruitService>();
+    Reset<UnionRecruitService>();
     if (IsRunning<ChatService>()) ChatService::GetInstance()->ResetChatList(ChatType::Undefined, true);
     Reset<InfluenceService>();
     // TODO(map): Reset<GalaxyService>();

@@ -234,7 +234,7 @@ TEST_F(UnionCreateAndJoinServiceTest, TheActivityListDropsGameAlliancesIdleOnesA
                     ->Empty());
     TakeEvents();
     Receive(CmdRspGetUnionList{.union_id_list = {30001}, .rank_id = 51, .union_value = {5}});
-    EXPECT_THAT(TakeEvents(), IsEmpty());
+    EXPECT_THAT(TakeEvents(), ElementsAre("ON_GET_USER_LIST_SUCCESS")); // the recruiters' list
 }
 
 TEST_F(UnionCreateAndJoinServiceTest, TheFindListPutsJoinableAlliancesOfTheLanguageFirstAndPages) {
