@@ -258,5 +258,19 @@ TEST_F(MainScreenTest, SettingsAreStoredAndQualityIsAppliedOnClosing) {
     EXPECT_TRUE(Scene::Find("Alert(Clone)"));
 }
 
+
+TEST_F(MainScreenTest, TheQuitButtonFoldsAwayAndGoesOnWhenItsClipSaysSo) {
+    EnterStation();
+    const Ref<Node> quit = At("MainMenuView")->Find("BottomPanel/Button_Quit");
+    quit->SetActive(true); // as in an instance
+    const int children = quit->ChildCount();
+    MainMenuView::GetInstance()->OnQuitBtnClick();
+    Settle();
+    Tap("Alert(Clone)/Panel/Panel/Panel_Button/Button_Yes");
+    EXPECT_EQ(quit->ChildCount(), children + 1) << "the effect plays";
+    Pass(1);
+    EXPECT_EQ(quit->ChildCount(), children) << "and is gone";
+}
+
 } // namespace
 } // namespace zen
