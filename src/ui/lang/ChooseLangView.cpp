@@ -77,9 +77,7 @@ void ChooseLangView::confirmChangeLang() {
 
 void ChooseLangView::changeUnionLang() {
     Alert::Show(nullptr, LM::GetText("com@changeSuccess"));
-    if (const Ref<Node> previous = preView()) {
-        if (const Ref<BaseCanvas> view = previous->GetComponent<BaseCanvas>()) view->SetIsBack(true);
-    }
+    // The view that opened this one comes back.
     SetIsBack(true);
     Destroy();
 }
