@@ -9,10 +9,13 @@
 #include "heroes/model/DrawCardService.h"
 #include "heroes/model/PieceService.h"
 #include "items/awards/NoticeAwardInfoService.h"
+#include "fleet/model/FleetManageService.h"
 #include "items/chests/ChestForSaleService.h"
 #include "items/gifts/SystemAwardService.h"
 #include "items/trade/BlackHeartShopService.h"
 #include "mail/model/MailService.h"
+#include "map/model/GalaxyService.h"
+#include "map/model/GalaxyStoryService.h"
 #include "missions/model/AchieveService.h"
 #include "missions/model/DailyService.h"
 #include "missions/model/MissionService.h"
@@ -76,7 +79,7 @@ void NoticeRegistManager::Login() {
     Start<ResearchService>();
     Start<ShipyardService>();
     Start<InfluenceService>();
-    // TODO(map): Start<GalaxyService>();
+    Start<GalaxyService>();
     // TODO(radar): Start<DetectService>();
     Start<DrawCardService>();
     Start<PrisonService>();
@@ -85,10 +88,10 @@ void NoticeRegistManager::Login() {
     Start<AchieveService>();
     // TODO(store): Start<MonthCardService>();
     Start<DailyService>();
-    // TODO(map): Start<GalaxyStoryService>();
+    Start<GalaxyStoryService>();
     Start<MailService>();
     Start<MissionService>();
-    // TODO(fleet): Start<FleetManageService>();
+    Start<FleetManageService>();
     Start<BuffService>();
     Start<PieceService>();
     Start<NoticeAwardInfoService>();
@@ -120,7 +123,7 @@ void NoticeRegistManager::Logout() {
     Reset<UnionRecruitService>();
     if (IsRunning<ChatService>()) ChatService::GetInstance()->ResetChatList(ChatType::Undefined, true);
     Reset<InfluenceService>();
-    // TODO(map): Reset<GalaxyService>();
+    Reset<GalaxyService>();
     // TODO(radar): Reset<DetectService>();
     Reset<ResearchService>();
     Reset<MissionService>();

@@ -9,6 +9,7 @@
 #include "core/DeviceInfo.h"
 #include "core/NoticeRegistManager.h"
 #include "engine/assets/Preferences.h"
+#include "fleet/model/ArmyService.h"
 #include "items/bag/ItemService.h"
 #include "login/GetVersionPlatform.h"
 #include "net/SocketWrapper.h"
@@ -204,7 +205,7 @@ void LoginService::OnLogined(const Ptr<CmdRspLogin>& pReply) {
     NodeProxy::SetK(UserPosition()->k);
     // TODO(galaxy): without a current galaxy node, make it that layout's node (or task node) named like
     // UserPosition()->s
-    // TODO(fleet): ArmyService::GetInstance()->Initialize()
+    if (!ArmyService::GetInstance()->IsInit()) ArmyService::GetInstance()->Initialize();
 
     m_InLoginStatus = true;
     DispatchEvent(ON_LOGIN_SUCCESS);

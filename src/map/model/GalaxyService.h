@@ -1,0 +1,127 @@
+#pragma once
+
+#include "base/OrderedMap.h"
+#include "core/TService.h"
+#include "map/model/GalaxyMapInfoVO.h"
+
+namespace zen {
+
+/// A fleet that could be sent somewhere.
+struct ArmyPosVO {
+    int id = 0;
+    Ptr<Position> pos;
+    List<Ptr<ArmyDesc>> armys;
+};
+
+/// The client's copy of the galaxy on show: a cell for every place where something stands, and the fleets and
+/// monsters that move there. It asks the server for a galaxy, merges the replies and notices, and sends the fleet
+/// orders and the station moves.
+class GalaxyService : public TService<GalaxyService> {
+public:
+    static constexpr EventName ON_MAP_INFO_CHANGE = "ON_MAP_INFO_CHANGE";     ///< List<std::string>: the cell keys.
+    static constexpr EventName ON_FIGHT_NODE_CHANGE = "ON_FIGHT_NODE_CHANGE"; ///< List<std::string>: so far.
+    static constexpr EventName ON_TELPORT_COME = "ON_TELPORT_COME";           ///< MapCityNode.
+    static constexpr EventName ON_TELPORT_GO = "ON_TELPORT_GO";               ///< MapCityNode.
+    static constexpr EventName ON_SERVER_FIGHT_BUFF_CHANGE = "ON_SERVER_FIGHT_BUFF_CHANGE";
+    /// List<std::string>: fleet indexes.
+    static constexpr EventName ON_BATTLE_OBJECT_ARMY_CHANGE = "ON_BATTLE_OBJECT_ARMY_CHANGE";
+    static constexpr EventName ON_ADD_ARMY_IN_BATTLEFILED = "ON_ADD_ARMY_IN_BATTLEFILED"; ///< ArmyShowInfo.
+    static constexpr EventName REMOVE_ARMY = "REMOVE_ARMY";                               ///< ArmyShowInfo.
+    static constexpr EventName ON_FIGHT_CHANGE = "ON_FIGHT_CHANGE";                       ///< FightResult.
+    static constexpr EventName ON_SHIELD_CHANGE = "ON_SHIELD_CHANGE";                     ///< ArmyShowInfo.
+    static constexpr EventName ON_TASK_MONSTER_CHANGE = "ON_TASK_MONSTER_CHANGE"; ///< CmdNoiticeInstanceMonster.
+    static constexpr EventName ON_GALAXY_TASK_CHANGE = "ON_GALAXY_TASK_CHANGE";
+    static constexpr EventName ON_TELPORT_SUCESS = "ON_TELPORT_SUCESS";
+    static constexpr EventName ON_TELPORT_FAIL = "ON_TELPORT_FAIL";
+    static constexpr EventName ON_BE_MOVE = "ON_BE_MOVE";
+    static constexpr EventName ON_TUTO_JUMP = "ON_TUTO_JUMP";
+    static constexpr EventName ON_JOIN_EVENT_MAP = "ON_JOIN_EVENT_MAP"; ///< CmdRspEventMapJoin.
+
+    /// The item that moves a new player's station to another server.
+    static constexpr int kServerMoveItem = 1021;
+    /// The tutorial galaxy, where new players start.
+    static constexpr int kNewPlayerGalaxy = 5734;
+
+    /// Set by a move reply: a server transfer that the player is still to be told of.
+    bool IsServerBoomJump = false;
+    /// Set by a move reply: the station was moved for the player.
+    bool IsBeMovedBtnShow = false;
+
+    // Map cells and fleets.
+    uint32_t reqMapInfo(int k, int s);
+    const OrderedMap<std::string, Ptr<GalaxyMapInfoVO>>& mapInfoDic() const { return m_pMapInfoDictionary; }
+    /// Player fleets; monsters are not in it.
+    const OrderedMap<std::string, Ptr<ArmyShowInfo>>& CurrentGalaxyArmyDictionary() const { return m_pArmyDictionary; }
+    /// Fleets, then monsters.
+    List<Ptr<ArmyShowInfo>> armyInfoList() const;
+    Ptr<ArmyShowInfo> getArmyInfoByIndex(const std::string& index) const;
+    void updateMapInfo(const CmdRspMapInfo& info, bool isFullData);
+    void updateArmyShowInfo(const Ptr<ArmyShowInfo>& info, bool dispatchevent);
+    void removeArmyInfo(const std::string& index);
+    void updateArmy(const Ptr<ArmyShowInfo>& info);
+    void updateArmyInfo(const CmdRspArmyInfo& info);
+    void updateFightInfo(const Ptr<FightResult>& info);
+    void ResetArmy();
+    void ResetMapObject();
+    void OnOtherPlayerTelport(const Ptr<MapCityNode>& info, bool isAppear);
+    /// 1 the protected zone's holders, 2 or 0 the id 8999, -1 player alliances, 0 anything else.
+    static int GetUnionType(int nUnionID, int unionID);
+
+    // The station's hit points.
+    int64_t CurrentSelfStationHP() const;
+    /// Whether the station is at its full hit points.
+    bool GetCurrentLevelStationHPMax() const;
+    /// Hit points a second.
+    float totalHpRegain() const;
+    int RecoveredHP() const { return m_RecoveredHP; }
+    void SetRecoveredHP(int value) { m_RecoveredHP = value; }
+
+    // Fleet orders: the transaction id, or 0 when refused or waiting for the player.
+    uint32_t reqArmyAction(const List<Ptr<ArmyDesc>>& troops, int uid, const Ptr<Position>& from,
+                           const Ptr<Position>& to, int type, int heroInstID, const List<int>& sysList,
+                           const std::string& targetArmyIndex, int param, int armyInstID,
+                           const Ptr<Position>& referPos = nullptr, bool bIsTeleport = false);
+    uint32_t confrimReqArmyAction(const List<Ptr<ArmyDesc>>& troops, int uid, const Ptr<Position>& from,
+                                  const Ptr<Position>& to, int type, int heroInstID, const List<int>& sysList,
+                                  const std::string& targetArmyIndex, int param, int armyInstID,
+                                  const Ptr<Position>& referPos = nullptr, bool bIsTeleport = false);
+    bool IsUnionBattleInRoad(const List<int>& route) const;
+    bool IsMonsterInRoad(const List<int>& route) const;
+    /// The heading in whole degrees, 0 to 359.
+    static int getRotateY(const ArmyInfo& info);
+    uint32_t reqArmyBack(int armyInst, const List<int>& route);
+    uint32_t reqEventMapJoin(int evID, int s, int instid);
+
+    // Station moves.
+    /// isZhuanFu: a new player's move to another server.
+    uint32_t reqTelport(const Ptr<Position>& target, int unionMoveFlag, bool isZhuanFu);
+    uint32_t ReqAdvanceMove();
+    uint32_t ReqMergeForceBack();
+    int64_t HowManyPowerCanReqMove() const;
+    int64_t HowManyPowerCanReqMoveOtherUnion() const;
+    int64_t HowManyPowerCanReqMoveToPressZone() const;
+    int64_t CityTransmissionFixedCD() const;
+    int64_t CityTransmissionFixedCDLeftTime() const;
+    bool CanZhuanfu() const;
+
+    void OnSeverMsg(const Ptr<CsInfo>& pCsInfo) override;
+
+protected:
+    void OnInitialize() override;
+    void OnReset() override;
+
+private:
+    void OnMapInfo(const Ptr<CsInfo>& pCsInfo);
+    void OnInstanceMonster(const CmdNoiticeInstanceMonster& notice);
+    void OnEventMapJoin(const Ptr<CmdRspEventMapJoin>& reply);
+    void OnMove(const Ptr<CsInfo>& pCsInfo);
+    void MakeCell(const std::string& key);
+
+    OrderedMap<std::string, Ptr<ArmyShowInfo>> m_pArmyDictionary;
+    OrderedMap<std::string, Ptr<ArmyShowInfo>> m_pMonsterDictionary;
+    OrderedMap<std::string, Ptr<GalaxyMapInfoVO>> m_pMapInfoDictionary;
+    bool _myCityInited = false;
+    int m_RecoveredHP = 0;
+};
+
+} // namespace zen
