@@ -2,6 +2,7 @@
 
 #include "core/DeviceInfo.h"
 #include "core/ResourceUtil.h"
+#include "fleet/model/FleetManageService.h"
 #include "login/LoginService.h"
 #include "net/SocketWrapper.h"
 #include "platform/PlatformConfig.h"
@@ -16,8 +17,9 @@ bool IsLoggedIn() { return LoginService::HasInstance() && LoginService::GetInsta
 std::string ReportText(std::string_view uiPath, std::string_view param1, std::string_view param2) {
     using enum ResourceEnum;
     const Ptr<LoginService> login = LoginService::GetInstance();
-    // TODO(fleet): FleetManageService::GetInstance()->GetSelfZhanLi()
-    const int64_t fleetPower = 0;
+    const int64_t fleetPower = FleetManageService::HasInstance()
+                                   ? static_cast<int64_t>(FleetManageService::GetInstance()->GetSelfZhanLi())
+                                   : 0;
     const List<Value> values{
         login->ServerTimeInt32(),
         login->UID(),

@@ -1,8 +1,8 @@
 #include "fleet/model/ArmyService.h"
 #include "fleet/model/FleetArmyVO.h"
 #include "fleet/model/FleetManageService.h"
-#include "ships/model/ShipDesignVO.h"
 #include "ships/ShipsTest.h"
+#include "ships/model/ShipDesignVO.h"
 #include "ui/view/Alert.h"
 
 namespace zen {
@@ -35,10 +35,10 @@ TEST_F(FleetServiceTest, AFleetNeedsWarshipsAndAStationAtPeace) {
         List<Ptr<ArmyDesc>> stacks;
     };
     const Case refused[] = {
-        {1, {}},                          // fighting comes first
-        {0, {}},                          // no stacks
-        {0, {Stack(1, 0), Stack(2, 0)}},  // no ships
-        {0, {Stack(1, 5), Stack(7, 1)}},  // an engineering ship
+        {1, {}},                         // fighting comes first
+        {0, {}},                         // no stacks
+        {0, {Stack(1, 0), Stack(2, 0)}}, // no ships
+        {0, {Stack(1, 5), Stack(7, 1)}}, // an engineering ship
     };
     for (const Case& c : refused) {
         Army().city_army_fight_army = c.fighting;
@@ -93,8 +93,8 @@ TEST_F(FleetServiceTest, TheFleetListLeavesOutCivilAndEmptyFleets) {
     Army().out_army_list.Add(Fleet(7, {Stack(1, 1), Stack(6, 1), Stack(3, 1)}));
     const Ptr<ArmyInfo> found = Fleets()->getFleetByInstID(7);
     ASSERT_TRUE(found);
-    const List<int> classes =
-        found->army_desc.Map([](const Ptr<ArmyDesc>& s) { return Plans()->GetDesignVOByInstID(s->soldier_type)->type; });
+    const List<int> classes = found->army_desc.Map(
+        [](const Ptr<ArmyDesc>& s) { return Plans()->GetDesignVOByInstID(s->soldier_type)->type; });
     EXPECT_THAT(classes, ElementsAre(6, 3, 1));
     EXPECT_FALSE(Fleets()->getFleetByInstID(99));
 }
@@ -126,8 +126,8 @@ TEST_F(FleetServiceTest, RepairAndStrength) {
     const uint64_t hull = static_cast<uint64_t>(design->GainHP());
     ASSERT_GT(hull, 0u);
     // Ten ships with one ship's worth of hull lost.
-    const auto damaged = Share(ArmyDesc{
-        .soldier_type = 1, .soldier_num = 10, .total_hp = hull * 9, .full_soldier = 9, .per_hp = hull});
+    const auto damaged =
+        Share(ArmyDesc{.soldier_type = 1, .soldier_num = 10, .total_hp = hull * 9, .full_soldier = 9, .per_hp = hull});
     const ShipTypeCostAndUpkeepVO cost = FleetManageService::getThisArmyDescRepairNeedHowMuchByArmyDesc(*damaged);
     EXPECT_EQ(cost.mineralCost, design->CostUpkeepVO().mineralCost / 2); // "repair_minral_discount" is half
     EXPECT_EQ(cost.buildTime, 0);
@@ -144,8 +144,9 @@ TEST_F(FleetServiceTest, RepairAndStrength) {
     EXPECT_EQ(FleetManageService::getThisArmyDescRepairNeedHowManyTimesByArmyDesc(*damaged), 0);
 
     const int64_t power = design->warShipPlanningInfo->power = 100;
-    Army().army = {Share(ArmyDesc{.soldier_type = 1, .soldier_num = 2, .total_hp = hull, .full_soldier = 2, .per_hp = hull}),
-                   Share(ArmyDesc{.soldier_type = 1, .soldier_num = 2, .total_hp = 10, .per_hp = 0})};
+    Army().army = {
+        Share(ArmyDesc{.soldier_type = 1, .soldier_num = 2, .total_hp = hull, .full_soldier = 2, .per_hp = hull}),
+        Share(ArmyDesc{.soldier_type = 1, .soldier_num = 2, .total_hp = 10, .per_hp = 0})};
     EXPECT_EQ(Fleets()->GetMotherPortZhanLi(), power); // two ships at half their hull
     EXPECT_EQ(Fleets()->GetSelfZhanLi(), static_cast<uint64_t>(power));
     EXPECT_TRUE(Fleets()->IsMotherPortNeedRepair()); // the second stack has no whole ship
@@ -158,7 +159,8 @@ TEST_F(FleetServiceTest, RepairAndStrength) {
 }
 
 TEST_F(FleetServiceTest, FleetRowsPairTheFleetWithTheDock) {
-    const FleetArmyVO dockOnly(New<ArmyDesc>(), Share(ArmyDesc{.soldier_type = 2, .soldier_num = 4, .full_soldier = 3}));
+    const FleetArmyVO dockOnly(New<ArmyDesc>(),
+                               Share(ArmyDesc{.soldier_type = 2, .soldier_num = 4, .full_soldier = 3}));
     EXPECT_FALSE(dockOnly.hasFleet());
     EXPECT_EQ(dockOnly.fleetedNum(), 0);
     EXPECT_EQ(dockOnly.soldier_type(), 2);

@@ -59,12 +59,11 @@ TEST_F(GalaxyServiceTest, StationsComeAndGo) {
                           .client_push = 1});
     EXPECT_THAT(TakeEvents(), ElementsAre("ON_MAP_INFO_CHANGE"));
     EXPECT_EQ(Map()->mapInfoDic().Count(), 3); // the other galaxy's station is not kept
-    EXPECT_THAT(LastKeys(GalaxyService::ON_MAP_INFO_CHANGE),
-                ElementsAre("1_5859_1_1", "1_5859_2_2", "1_5859_3_3"));
+    EXPECT_THAT(LastKeys(GalaxyService::ON_MAP_INFO_CHANGE), ElementsAre("1_5859_1_1", "1_5859_2_2", "1_5859_3_3"));
 
     // A later reply announces it, and the departures of stations in peace.
-    Receive(CmdRspMapInfo{.mapcitynode_list = {Station(kPlayerId, At(1, 1)), Station(0, At(2, 2)),
-                                               Station(0, At(3, 3))}});
+    Receive(
+        CmdRspMapInfo{.mapcitynode_list = {Station(kPlayerId, At(1, 1)), Station(0, At(2, 2)), Station(0, At(3, 3))}});
     EXPECT_THAT(TakeEvents(), ElementsAre("ON_TELPORT_COME", "ON_TELPORT_GO", "ON_MAP_INFO_CHANGE"));
     EXPECT_EQ(LastEvent(GalaxyService::ON_TELPORT_GO).Data().As<MapCityNode>()->id, 7);
     EXPECT_FALSE(Cell(At(2, 2)));

@@ -103,7 +103,8 @@ void ArmyService::OnSourceArmyChange(const CmdRspOutSourceArmyChange& notice) {
     }
     const ArmyShowInfo& show = *entry->army_info->show_info;
     List<Ptr<OutArmySourceInfo>>& sources = Store().out_source_army_list;
-    const int at = sources.FindIndex([&](const Ptr<OutArmySourceInfo>& s) { return InstOf(s->army_info) == show.inst_id; });
+    const int at =
+        sources.FindIndex([&](const Ptr<OutArmySourceInfo>& s) { return InstOf(s->army_info) == show.inst_id; });
     if (show.type != 0) {
         if (at >= 0) {
             sources[at] = entry;
@@ -121,7 +122,8 @@ void ArmyService::OnSourceArmyChange(const CmdRspOutSourceArmyChange& notice) {
 void ArmyService::OnUpdateArmy(const CmdRspUpdateArmyInfo& notice) {
     List<Ptr<ArmyInfo>>& fleets = Store().out_army_list;
     for (const Ptr<ArmyInfo>& fleet : notice.out_army_list) {
-        const int at = fleets.FindIndex([&](const Ptr<ArmyInfo>& f) { return f->show_info && InstOf(f) == InstOf(fleet); });
+        const int at =
+            fleets.FindIndex([&](const Ptr<ArmyInfo>& f) { return f->show_info && InstOf(f) == InstOf(fleet); });
         if (at < 0) continue;
         fleets.RemoveAt(at);
         fleets.Add(fleet);
@@ -153,9 +155,8 @@ void ArmyService::simRspArmyInfoForInstance(const Ptr<ArmyInfo>& oldInfo, const 
     if (leftInstance) {
         const auto gone = New<ArmyShowInfo>();
         gone->id = now->id;
-        gone->index = !now->index.empty()
-                          ? now->index
-                          : fmt::format("{}_{}", LoginService::GetInstance()->UID(), now->inst_id);
+        gone->index =
+            !now->index.empty() ? now->index : fmt::format("{}_{}", LoginService::GetInstance()->UID(), now->inst_id);
         gone->inst_id = now->inst_id;
         gone->ani_param = now->ani_param;
         GalaxyService::GetInstance()->updateArmyShowInfo(gone, true);

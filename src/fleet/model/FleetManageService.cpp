@@ -27,6 +27,13 @@ Ptr<ShipDesignVO> DesignOf(const ArmyDesc& stack) {
 
 bool IsCivil(const ArmyDesc& stack) { return DesignOf(stack)->isCivilShip(); }
 
+/// The ship class of a stack; 0 for a design the player does not have.
+int ClassOf(const ArmyDesc& stack) {
+    const auto plans = ShipDesignService::GetInstance();
+    if (!plans->Record()->planing_info.FindBy(&WarShipPlanningInfo::inst_id, stack.soldier_type)) return 0;
+    return DesignOf(stack)->type;
+}
+
 /// A fleet led by engineering ships.
 bool IsCivilFleet(const ArmyInfo& fleet) { return !fleet.army_desc.Empty() && IsCivil(*fleet.army_desc[0]); }
 
@@ -90,7 +97,8 @@ uint32_t FleetManageService::ReqDelFleet(int finstid) {
 }
 
 uint32_t FleetManageService::ReqMovingWounded(int fleetInstID, int soldierType) {
-    return Send(CmdReqHurtBack{.army_inst = fleetInstID, .army_desc = New<ArmyDesc>(ArmyDesc{.soldier_type = soldierType})});
+    return Send(
+        CmdReqHurtBack{.army_inst = fleetInstID, .army_desc = New<ArmyDesc>(ArmyDesc{.soldier_type = soldierType})});
 }
 
 void FleetManageService::OnAnaEvent(const List<Ptr<ArmyDesc>>& adList) {
@@ -154,13 +162,14 @@ void FleetManageService::OnDeleteFleet(const Ptr<CmdRspDeleteFleet>& reply) {
 void FleetManageService::OnHurtBack(const Ptr<CmdRspHurtBack>& reply) {
     DBArmyDesc& army = Store();
     if (const Ptr<ArmyInfo>& fleet = reply->out_army_list) {
-        const int index = army.out_army_list.FindIndex(
-            [&](const Ptr<ArmyInfo>& f) { return ShowInst(*f) == ShowInst(*fleet); });
+        const int index =
+            army.out_army_list.FindIndex([&](const Ptr<ArmyInfo>& f) { return ShowInst(*f) == ShowInst(*fleet); });
         if (index >= 0) army.out_army_list.RemoveAt(index);
         army.out_army_list.Add(fleet);
     }
     if (const Ptr<ArmyDesc>& stack = reply->army) {
-        const int index = army.army.FindIndex([&](const Ptr<ArmyDesc>& s) { return s->soldier_type == stack->soldier_type; });
+        const int index =
+            army.army.FindIndex([&](const Ptr<ArmyDesc>& s) { return s->soldier_type == stack->soldier_type; });
         if (index >= 0) army.army.RemoveAt(index);
         army.army.Add(stack);
     }
@@ -190,7 +199,7 @@ Ptr<ArmyInfo> FleetManageService::getFleetByInstID(int serviceFleetID) const {
     if (const Ptr<ArmyInfo> fleet = army.out_army_list.Find(
             [&](const Ptr<ArmyInfo>& f) { return f->show_info && f->show_info->inst_id == serviceFleetID; })) {
         List<std::pair<int, Ptr<ArmyDesc>>> byClass;
-        for (const Ptr<ArmyDesc>& stack : fleet->army_desc) byClass.Add({DesignOf(*stack)->type, stack});
+        for (const Ptr<ArmyDesc>& stack : fleet->army_desc) byClass.Add({ClassOf(*stack), stack});
         byClass.Sort([](const auto& a, const auto& b) { return a.first > b.first; });
         fleet->army_desc = byClass.Map([](const auto& entry) { return entry.second; });
         return fleet;
@@ -314,8 +323,8 @@ ShipTypeCostAndUpkeepVO FleetManageService::getThisArmyDescRepairNeedHowMuchByAr
     return cost;
 }
 
-ShipTypeCostAndUpkeepVO FleetManageService::getThisArmyDescListRepairNeedHowMuchByArmyDesc(
-    const List<Ptr<ArmyDesc>>& adl) {
+ShipTypeCostAndUpkeepVO
+FleetManageService::getThisArmyDescListRepairNeedHowMuchByArmyDesc(const List<Ptr<ArmyDesc>>& adl) {
     ShipTypeCostAndUpkeepVO sum;
     for (const Ptr<ArmyDesc>& stack : adl) {
         const ShipTypeCostAndUpkeepVO one = getThisArmyDescRepairNeedHowMuchByArmyDesc(*stack);

@@ -11,8 +11,8 @@ struct ShipTypeCostAndUpkeepVO;
 /// the dock, the fleet editor and the menus about fleets, limits and engineering ships.
 class FleetManageService : public TService<FleetManageService> {
 public:
-    static constexpr EventName ADD_NEW_FLEET = "ADD_NEW_FLEET";           ///< int: the new fleet.
-    static constexpr EventName EDIT_FLEET = "EDIT_FLEET";                 ///< CmdRspCreateFleet.
+    static constexpr EventName ADD_NEW_FLEET = "ADD_NEW_FLEET"; ///< int: the new fleet.
+    static constexpr EventName EDIT_FLEET = "EDIT_FLEET";       ///< CmdRspCreateFleet.
     static constexpr EventName DEL_FLEET = "DEL_FLEET";
     static constexpr EventName ON_FLEET_HURT_BACK = "ON_FLEET_HURT_BACK"; ///< CmdRspHurtBack.
     /// After an edit (the reply), a disband (nothing) and a move home (int: the fleet); never after a new fleet.

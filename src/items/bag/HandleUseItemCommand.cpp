@@ -4,6 +4,7 @@
 #include "core/LMForConf.h"
 #include "core/ParamConfProxy.h"
 #include "core/ResourceUtil.h"
+#include "fleet/model/ArmyService.h"
 #include "items/bag/ItemConfProxy.h"
 #include "items/bag/ItemService.h"
 #include "items/bag/UseItemData.h"
@@ -43,10 +44,7 @@ bool HoldsPrisoners() {
 
 uint32_t Hurry(const UseItemData& data) {
     const int item = data.ItemVO->ID;
-    if (data.ArmyInfo) {
-        // TODO(fleet): return ArmyService::GetInstance()->ReqSpeed(data.ArmyInfo->show_info->inst_id, item)
-        return 0;
-    }
+    if (data.ArmyInfo) return ArmyService::GetInstance()->ReqSpeed(data.ArmyInfo->show_info->inst_id, item);
     if (data.ProgressInfo) return ProgressService::GetInstance()->ReqProgressSpeed(data.ProgressInfo, item);
     Log::Warning("HandleUseItemCommand - a speed-up item needs the job or the fleet that it is for");
     return 0;

@@ -6,6 +6,7 @@
 #include "core/TimeUtil.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "fleet/model/ArmyService.h"
 #include "items/bag/ItemConfProxy.h"
 #include "items/bag/ItemSelectSession.h"
 #include "items/bag/ItemService.h"
@@ -69,8 +70,7 @@ void QuickBuyItemView::OnCreate() {
     case QuickBuyType::Army:
         header(kMarchHeader);
         if (m_Text) m_Text->SetKey("com@AccArmy");
-        // TODO(fleet): ArmyService "ON_ARMY_CHANGE": for the session's fleet (same show_info inst_id), Close() when
-        // its show_info type is 0 or its status is not 1, else QuickBuySession UpdateArmy with it
+        ArmyService::GetInstance()->Listen(ArmyService::ON_ARMY_CHANGE, {this, &QuickBuyItemView::OnArmyChange});
         CallEvery(0, 1, &QuickBuyItemView::Tick);
         break;
     default:
@@ -85,6 +85,17 @@ void QuickBuyItemView::OnStart() {
     BaseCanvas::OnStart();
     if (m_IsDestroying || !QuickBuySession::HasInstance()) return;
     FillList();
+}
+
+void QuickBuyItemView::OnArmyChange(const TEvent& event) {
+    const Ptr<ArmyInfo> fleet = event.Data().As<ArmyInfo>();
+    const Ptr<QuickBuySession> session = QuickBuySession::GetInstance();
+    const Ptr<ArmyInfo> mine = session->ArmyInfo();
+    if (!fleet || !fleet->show_info || !mine || !mine->show_info) return;
+    if (fleet->show_info->inst_id != mine->show_info->inst_id) return;
+    constexpr int kMarching = 1;
+    if (fleet->show_info->type == 0 || fleet->show_info->status != kMarching) return Close();
+    session->UpdateArmy(fleet);
 }
 
 void QuickBuyItemView::FillList() {

@@ -30,6 +30,7 @@ private:
 
     void OnSelectChange(const TEvent& event);
     void OnProgressUpdate(const TEvent& event);
+    void OnArmyChange(const TEvent& event);
     void OnPackChange();
 
     List<Ptr<Picture>> m_Sprites;

@@ -17,11 +17,23 @@ void GalaxyMapInfoVO::reset() {
 Ptr<BuildingCommonData> GalaxyMapInfoVO::data() const {
     const auto data = New<BuildingCommonData>();
     if (const auto& b = m_personalBuildNode) {
-        *data = {.position = b->position, .hp = b->hp, .total = b->max_hp, .fight_army = b->fight_army,
-                 .fight_area = b->fight_area, .status = b->status, .id = b->id, .union_id = b->union_id};
+        *data = {.position = b->position,
+                 .hp = b->hp,
+                 .total = b->max_hp,
+                 .fight_army = b->fight_army,
+                 .fight_area = b->fight_area,
+                 .status = b->status,
+                 .id = b->id,
+                 .union_id = b->union_id};
     } else if (const auto& u = m_unionBuildNode) {
-        *data = {.position = u->position, .hp = u->hp, .total = u->max_hp, .fight_army = u->fight_army,
-                 .fight_area = u->fight_area, .status = u->status, .id = u->build_id, .union_id = u->union_id};
+        *data = {.position = u->position,
+                 .hp = u->hp,
+                 .total = u->max_hp,
+                 .fight_army = u->fight_army,
+                 .fight_area = u->fight_area,
+                 .status = u->status,
+                 .id = u->build_id,
+                 .union_id = u->union_id};
     } else if (const auto& c = m_cityInfo) {
         *data = {.position = c->position,
                  .hp = static_cast<int64_t>(c->hp),
@@ -33,8 +45,12 @@ Ptr<BuildingCommonData> GalaxyMapInfoVO::data() const {
                  .union_id = c->union_id};
     } else if (const auto& m = m_miracleNode) {
         // TODO(map): total = the HP of the map-building table's row m->build_id
-        *data = {.position = m->position, .hp = static_cast<int64_t>(m->hp), .fight_army = m->fight_army,
-                 .fight_area = static_cast<int64_t>(m->fight_area), .status = m->status, .union_id = m->union_id};
+        *data = {.position = m->position,
+                 .hp = static_cast<int64_t>(m->hp),
+                 .fight_army = m->fight_army,
+                 .fight_area = static_cast<int64_t>(m->fight_area),
+                 .status = m->status,
+                 .union_id = m->union_id};
     }
     return data;
 }

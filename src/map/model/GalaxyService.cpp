@@ -50,9 +50,7 @@ bool InServerFight() {
 
 bool Alive(const ArmyShowInfo& info) { return info.from && info.target && info.hp > 0; }
 
-std::string KsXY(const Ptr<Position>& p) {
-    return p ? fmt::format("{}:{}:{}:{}", p->k, p->s, p->x, p->y) : "null";
-}
+std::string KsXY(const Ptr<Position>& p) { return p ? fmt::format("{}:{}:{}:{}", p->k, p->s, p->x, p->y) : "null"; }
 
 void Analytics(std::string_view event, const AnalyticsParams& params = {}) {
     if (AnalyticsManager::HasInstance()) AnalyticsManager::GetInstance()->CustomEvent(event, params);
@@ -330,7 +328,8 @@ void GalaxyService::OnInstanceMonster(const CmdNoiticeInstanceMonster& notice) {
         const Ptr<ArmyShowInfo>& show = monster->show_info;
         if (!show) continue;
         const bool alive = Alive(*show);
-        const int at = held.FindIndex([&](const Ptr<ArmyInfo>& m) { return m->show_info && m->show_info->index == show->index; });
+        const int at =
+            held.FindIndex([&](const Ptr<ArmyInfo>& m) { return m->show_info && m->show_info->index == show->index; });
         if (at >= 0) {
             if (alive) {
                 held[at] = monster;
@@ -390,14 +389,13 @@ uint32_t GalaxyService::reqArmyAction(const List<Ptr<ArmyDesc>>& troops, int uid
         return 0;
     }
     if (IsMonsterInRoad(sysList)) {
-        Alert::Show(
-            LM::GetText("com@monsterInRoad"),
-            {this,
-             [=, this](const Value&) {
-                 confrimReqArmyAction(troops, uid, from, to, type, heroInstID, sysList, targetArmyIndex, param,
-                                      armyInstID, referPos, false);
-             }},
-            nullptr);
+        Alert::Show(LM::GetText("com@monsterInRoad"),
+                    {this,
+                     [=, this](const Value&) {
+                         confrimReqArmyAction(troops, uid, from, to, type, heroInstID, sysList, targetArmyIndex, param,
+                                              armyInstID, referPos, false);
+                     }},
+                    nullptr);
         return 0;
     }
     return confrimReqArmyAction(troops, uid, from, to, type, heroInstID, sysList, targetArmyIndex, param, armyInstID,
@@ -476,7 +474,8 @@ bool GalaxyService::IsUnionBattleInRoad(const List<int>& route) const {
     for (const int s : route) {
         const Ptr<MapSysInfo> owner = influence->GetMapSysInfo(HexNameAndIndexUtil::getNameByIndex(s).value_or(""));
         if (!owner) continue;
-        if (alliance->fight_list.Any([&](const Ptr<FightInfo>& f) { return f->type == 1 && f->union_id == owner->union_id; }))
+        if (alliance->fight_list.Any(
+                [&](const Ptr<FightInfo>& f) { return f->type == 1 && f->union_id == owner->union_id; }))
             return true;
     }
     return false;
@@ -593,8 +592,8 @@ void GalaxyService::OnMove(const Ptr<CsInfo>& pCsInfo) {
     const int oldS = login->UserPosition()->s;
     const int newK = reply->target_position->k;
     const int newS = reply->target_position->s;
-    const bool serverMove =
-        reply->merge_flag == kServerMoves[0] || reply->merge_flag == kServerMoves[1] || reply->item_id == kServerMoveItem;
+    const bool serverMove = reply->merge_flag == kServerMoves[0] || reply->merge_flag == kServerMoves[1] ||
+                            reply->item_id == kServerMoveItem;
     const auto influence = InfluenceService::Existing();
     const auto tellProtectZone = [] {
         if (const auto buffs = ProtectZoneBuffService::Existing()) buffs->ChangeServerSetTickit();
@@ -610,7 +609,8 @@ void GalaxyService::OnMove(const Ptr<CsInfo>& pCsInfo) {
     if (login->IsInTutoGalaxy()) DispatchEvent(ON_TUTO_JUMP);
     const bool leftProtectZone = influence && influence->isInProtectZone(oldS);
     if (leftProtectZone) {
-        DelayCall::Call({this, [newK](const Value&) {
+        DelayCall::Call({this,
+                         [newK](const Value&) {
                              if (const auto service = InfluenceService::Existing()) service->ReqStarCloud(newK, 1);
                              Log::Info("Retive starcloud data because of rspMove");
                          }},
@@ -624,14 +624,16 @@ void GalaxyService::OnMove(const Ptr<CsInfo>& pCsInfo) {
 
     if (reply->union_move_flag == 3) {
         IsBeMovedBtnShow = false;
-        // TODO(galaxy): GalaxyCreator currentStarNode = NodeProxy::getProxyByK(newK)->getNodeOrTaskNode(hex name of newS)
+        // TODO(galaxy): GalaxyCreator currentStarNode = NodeProxy::getProxyByK(newK)->getNodeOrTaskNode(hex name of
+        // newS)
         ThroughLoading::LoadScene(LevelNameEnum::StarCloudScene);
         DispatchEvent(ON_BE_MOVE);
     }
     if (reply->union_move_flag == 2) {
         IsBeMovedBtnShow = true;
         DispatchEvent(ON_BE_MOVE);
-        DelayCall::Call({this, [this, leftProtectZone](const Value&) {
+        DelayCall::Call({this,
+                         [this, leftProtectZone](const Value&) {
                              // TODO(radar): and only while the shown galaxy is out of radar range (IsInRadar)
                              if (!leftProtectZone) return;
                              Reset();
@@ -645,11 +647,13 @@ void GalaxyService::OnMove(const Ptr<CsInfo>& pCsInfo) {
         // TODO(events): PvPService::GetInstance()->reqGetEventInfoList(newK, 0, 0)
         login->SetBaseK(newK);
         Configuration::SetServer(newK);
-        // TODO(galaxy): GalaxyCreator currentStarNode = NodeProxy::getProxyByK(newK)->getNodeOrTaskNode(hex name of newS)
+        // TODO(galaxy): GalaxyCreator currentStarNode = NodeProxy::getProxyByK(newK)->getNodeOrTaskNode(hex name of
+        // newS)
         if (reply->merge_flag == 1 && oldS != kNewPlayerGalaxy) IsServerBoomJump = true;
         if (reply->merge_flag == 2 && home->player_return_mission) home->player_return_mission->have_change_cloud = 1;
         NodeProxy::SetK(login->BaseK());
-        ThroughLoading::LoadScene(newS == kNewPlayerGalaxy ? LevelNameEnum::StationScene : LevelNameEnum::StarCloudScene);
+        ThroughLoading::LoadScene(newS == kNewPlayerGalaxy ? LevelNameEnum::StationScene
+                                                           : LevelNameEnum::StarCloudScene);
     }
     DispatchEvent(ON_TELPORT_SUCESS);
 }

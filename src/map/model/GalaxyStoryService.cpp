@@ -19,7 +19,8 @@ void GalaxyStoryService::OnSourceChange(const CmdNoticeInstanceSrcChange& notice
     const Ptr<CUserData>& home = LoginService::GetInstance()->Home();
     if (!home->instance_monster) home->instance_monster = New<DBInstance>();
     List<Ptr<InstanceSrcInfo>>& sources = home->instance_monster->source_info;
-    const int at = sources.FindIndex([&](const Ptr<InstanceSrcInfo>& s) { return PositionUtil::isTheSame(s->pos, info->pos); });
+    const int at =
+        sources.FindIndex([&](const Ptr<InstanceSrcInfo>& s) { return PositionUtil::isTheSame(s->pos, info->pos); });
     if (at < 0) {
         sources.Add(info);
     } else if (info->left_num <= 0) {

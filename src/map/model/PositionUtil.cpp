@@ -28,10 +28,8 @@ Vec3 PositionUtil::getVec(std::string_view key) {
 Ptr<Position> PositionUtil::getPos(std::string_view key) {
     const List<std::string> parts = Split(key, '_');
     const auto whole = [&](int index) { return ParseInt(PartOf(parts, index)).value_or(0); };
-    return New<Position>(Position{.k = whole(0),
-                                  .s = whole(1),
-                                  .x = static_cast<float>(whole(2)),
-                                  .y = static_cast<float>(whole(3))});
+    return New<Position>(
+        Position{.k = whole(0), .s = whole(1), .x = static_cast<float>(whole(2)), .y = static_cast<float>(whole(3))});
 }
 
 bool PositionUtil::isTheSame(const Ptr<Position>& a, const Ptr<Position>& b) {

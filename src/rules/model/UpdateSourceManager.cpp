@@ -3,7 +3,9 @@
 #include "core/ParamConfProxy.h"
 #include "core/ResourceUtil.h"
 #include "login/PlayerRecord.h"
+#include "map/model/GalaxyService.h"
 #include "rules/model/CalculateBuffUtil.h"
+#include "station/model/BuildingService.h"
 #include "station/tables/StationBuildingConfProxy.h"
 
 namespace zen {
@@ -123,8 +125,14 @@ void UpdateSourceManager::GrowExplorations() {
 }
 
 void UpdateSourceManager::GrowHull() {
-    // TODO(map): unless GalaxyService GetCurrentLevelStationHPMax(): SetRecoveredHP(ToInt(float(SecondsSince(base_info
-    // charge_time)) * totalHpRegain())), clamped between 0 and the maximum less base_info hp
+    if (!GalaxyService::HasInstance()) return;
+    const auto galaxy = GalaxyService::GetInstance();
+    if (!galaxy->IsInit() || !BuildingService::GetInstance()->HasStationBuilding()) return;
+    if (galaxy->GetCurrentLevelStationHPMax()) return;
+    const DBBaseInfo& base = *LoginService::GetInstance()->BaseInfo();
+    const int64_t room = std::max<int64_t>(0, StationBuildingConfProxy::GetInstance()->StationMaxHP() - base.hp);
+    const int64_t regained = ToInt(static_cast<float>(SecondsSince(base.charge_time)) * galaxy->totalHpRegain());
+    galaxy->SetRecoveredHP(static_cast<int>(std::clamp<int64_t>(regained, 0, room)));
 }
 
 void UpdateSourceManager::DispatchUpdateSource(ResourceEnum pResourceEnum) {

@@ -1,6 +1,7 @@
 #include "ships/model/RepairShipSerivce.h"
 
 #include "core/LM.h"
+#include "fleet/model/FleetManageService.h"
 #include "hud/feedback/GameHint.h"
 #include "login/PlayerRecord.h"
 #include "platform/analytics/AnalyticsManager.h"
@@ -26,18 +27,6 @@ int ShipTypeOf(int planID) {
 }
 
 int Damaged(const ArmyDesc& stack) { return stack.soldier_num - stack.full_soldier; }
-
-Ptr<ArmyInfo> FleetOf(const DBArmyDesc& army, int inst) {
-    // TODO(fleet): FleetManageService::GetInstance()->getFleetByInstID(inst), in place of this search
-    for (const Ptr<ArmyInfo>& fleet : army.out_army_list) {
-        if (fleet->show_info && fleet->show_info->inst_id == inst) return fleet;
-    }
-    for (const Ptr<OutArmySourceInfo>& gathering : army.out_source_army_list) {
-        const Ptr<ArmyInfo>& fleet = gathering->army_info;
-        if (fleet && fleet->show_info && fleet->show_info->inst_id == inst) return fleet;
-    }
-    return nullptr;
-}
 
 } // namespace
 
@@ -118,7 +107,7 @@ void RepairShipSerivce::OnAnaRepairEvent(int motherPortFlag, int soldierTypeFlag
     };
     const Ptr<DBArmyDesc> army = Army();
     if (motherPortFlag != 0) {
-        if (const Ptr<ArmyInfo> fleet = FleetOf(*army, motherPortFlag)) {
+        if (const Ptr<ArmyInfo> fleet = FleetManageService::GetInstance()->getFleetByInstID(motherPortFlag)) {
             for (const Ptr<ArmyDesc>& stack : fleet->army_desc) count(ShipTypeOf(stack->soldier_type), Damaged(*stack));
         }
     } else if (soldierTypeFlag != 0) {

@@ -4,6 +4,7 @@
 #include "base/Log.h"
 #include "login/LoginService.h"
 #include "map/hex/HexNameAndIndexUtil.h"
+#include "map/model/GalaxyService.h"
 #include "starcloud/model/NodeProxy.h"
 
 namespace zen {
@@ -198,9 +199,8 @@ bool InfluenceService::IsInPressTime(const MapSysInfo& info) {
 }
 
 bool InfluenceService::isInProtectZone(int s) const {
-    // TODO(map): the alliance kind is GalaxyService::GetUnionType(union_id, -1) == 0
     const Ptr<MapSysInfo> info = GetMapSysInfo(s);
-    return info && info->union_id > 0 && IsProtector(info->union_id);
+    return info && info->union_id > 0 && GalaxyService::GetUnionType(info->union_id, -1) == 0;
 }
 
 bool InfluenceService::isInProtectZone(std::string_view name) const {

@@ -73,6 +73,14 @@ List<Ptr<AdvancedBuildingVO>> BuildingService::GetBuildingListByType(int nType) 
         [&](const auto& building) { return building->BuildingVO()->Type == nType; });
 }
 
+bool BuildingService::HasStationBuilding() const {
+    const int coreClass = Parameter("space_station");
+    return GetBuildingBaseInfoList().Any([&](const Ptr<BuildingBaseInfo>& building) {
+        const Ptr<BuildingVO> row = RowOf(building->type);
+        return row && row->Type == coreClass;
+    });
+}
+
 Ptr<AdvancedBuildingVO> BuildingService::StationBuildingVO() const {
     const int coreClass = Parameter("space_station");
     for (const Ptr<BuildingBaseInfo>& building : GetBuildingBaseInfoList()) {

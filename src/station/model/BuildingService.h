@@ -36,6 +36,8 @@ public:
 
     /// The core. Throws if there is none.
     Ptr<AdvancedBuildingVO> StationBuildingVO() const;
+    /// Whether the player's state holds the core yet.
+    bool HasStationBuilding() const;
 
     /// Those of the rows for which no building of the same class stands at that level or above.
     List<Ptr<BuildingVO>> GetMissingBuildings(const List<int>& rowIDs) const;

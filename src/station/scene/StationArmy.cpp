@@ -1,6 +1,8 @@
 #include "station/scene/StationArmy.h"
 
 #include "engine/scene/Template.h"
+#include "fleet/model/ArmyService.h"
+#include "fleet/model/FleetManageService.h"
 #include "login/LoginService.h"
 #include "protocol/ProtoExtensionMethods.h"
 #include "startup/ABLoader.h"
@@ -133,7 +135,12 @@ void StationArmyManager::Describe(Type<StationArmyManager>& type) {
 }
 
 void StationArmyManager::OnStart() {
-    // TODO(fleet): ArmyService ON_ARMY_CHANGE and FleetService FLEET_CHANGE lead to OnFleetChange
+    if (ArmyService::HasInstance())
+        ArmyService::GetInstance()->Listen(ArmyService::ON_ARMY_CHANGE, {this, &StationArmyManager::OnFleetChange});
+    if (FleetManageService::HasInstance()) {
+        FleetManageService::GetInstance()->Listen(FleetManageService::FLEET_CHANGE,
+                                                  {this, &StationArmyManager::OnFleetChange});
+    }
     if (BuildingService::HasInstance()) {
         BuildingService::GetInstance()->Listen(BuildingService::ON_BUILDING_CHANGE,
                                                {this, &StationArmyManager::OnCoreChange});
