@@ -20,6 +20,7 @@
 #include "missions/model/DailyService.h"
 #include "missions/model/MissionService.h"
 #include "net/HeartBeatManager.h"
+#include "radar/model/RadarService.h"
 #include "rules/model/BuffService.h"
 #include "rules/model/ProgressService.h"
 #include "rules/model/ProtectZoneBuffService.h"
@@ -83,7 +84,7 @@ void NoticeRegistManager::Login() {
     // TODO(radar): Start<DetectService>();
     Start<DrawCardService>();
     Start<PrisonService>();
-    // TODO(radar): Start<RadarService>();
+    Start<RadarService>();
     Start<DefenseBuildingService>();
     Start<AchieveService>();
     // TODO(store): Start<MonthCardService>();

@@ -6,6 +6,8 @@
 #include "engine/render/Screen.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
+#include <link.h>
 
 #include <algorithm>
 #include <memory>
@@ -23,6 +25,20 @@ std::string g_PrivateClipboard;
 std::string g_LastOpenedUrl;
 
 Device* Windowed() { return g_Device && g_Device->HasWindow() ? g_Device : nullptr; }
+
+/// The graphics driver sets itself up once for the life of the process, and keeps what it made in its own data. So
+/// it stays loaded when a window closes: loading it again would repeat that work, and what it had kept would be lost.
+void KeepGraphicsDriverLoaded() {
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, size_t, void*) {
+            const std::string_view path = info->dlpi_name ? info->dlpi_name : "";
+            if (path.find("/dri/") != std::string_view::npos && path.ends_with("_dri.so")) {
+                dlopen(info->dlpi_name, RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+            }
+            return 0;
+        },
+        nullptr);
+}
 
 Key ToKey(SDL_Keycode code) {
     switch (code) {
@@ -115,6 +131,7 @@ void Device::Open(const Options& options) {
     if (!m_Context) {
         Fail("This game needs OpenGL ES 3, which this computer does not offer: {}", SDL_GetError());
     }
+    KeepGraphicsDriverLoaded();
     if (m_Visible) {
         SDL_SetWindowMinimumSize(m_Window, kSmallestWidth, kSmallestHeight);
         SDL_GL_SetSwapInterval(1);

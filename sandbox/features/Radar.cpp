@@ -1,0 +1,33 @@
+#include "sandbox/Features.h"
+#include "sandbox/features/Station.h"
+
+namespace zen::sandbox {
+namespace {
+
+constexpr int kGalaxyScan = 0;
+
+/// Scans a galaxy with the radar; the other kinds of target are for buildings on the map, which this world lacks.
+void Scout(const CmdReqScout& req, CmdRspScout& rsp, Player& player) {
+    Require(req.type == kGalaxyScan && req.pos, Result::NotFound);
+    Require(Standing(player, "detector").Count() > 0, Result::NotAllowed);
+    Require(!player.FindJob(ProgressType::RadarProgress), Result::Busy);
+    const std::vector<int64_t> cost = Table::Param("radar_detect_cost_galaxy").Longs();
+    player.Pay({.energy = cost.empty() ? 0 : cost[0], .mineral = cost.size() > 1 ? cost[1] : 0});
+    const Row& radar = Table::Named("radar_c").At(Standing(player, "detector").First()->type);
+    rsp.progress_info =
+        player.StartJob(ProgressType::RadarProgress, std::to_string(req.pos->s), radar["radar_lifetime"].Int());
+    List<Ptr<ScoutInfo>>& scouted = player.Data().db_radar->s_list;
+    if (!scouted.Any([&](const Ptr<ScoutInfo>& s) { return s->s == req.pos->s; })) {
+        scouted.Add(Share(ScoutInfo{.s = req.pos->s}));
+        player.Push(CmdNoticeRadarChange{.type = 0, .s = req.pos->s});
+    }
+    rsp.type = req.type;
+    rsp.id = req.id;
+    player.FillTotals(rsp);
+}
+
+} // namespace
+
+void AddRadar(Rulebook& rules) { rules.On(Scout); }
+
+} // namespace zen::sandbox

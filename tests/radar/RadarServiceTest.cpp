@@ -1,0 +1,64 @@
+#include "radar/model/RadarService.h"
+#include "radar/tables/RadarProxy.h"
+#include "support/game/GameTest.h"
+#include "support/game/SandboxPlayer.h"
+
+namespace zen {
+namespace {
+
+using testing::ElementsAre;
+
+class RadarServiceTest : public GameTest {
+protected:
+    RadarServiceTest() { LogIn(); }
+
+    static Ptr<RadarService> Radar() { return RadarService::GetInstance(); }
+    static Ptr<DBRadarInfo> Entry(int inst, int type, int64_t arrivesIn) {
+        const uint32_t now = Login()->ServerTimeUInt32();
+        return Share(DBRadarInfo{.inst_id = inst,
+                                 .type = type,
+                                 .progress_info = Share(ProgressInfo{.begin = now, .totaltime = uint32_t(arrivesIn)})});
+    }
+};
+
+TEST_F(RadarServiceTest, EntriesAreAddedReplacedAndRemovedByTheirId) {
+    Receive(CmdRspRadarInfoChange{.radar_info_list = {Entry(1, 1, 60), Entry(2, 5, 0), Entry(3, 0, 60)}});
+    EXPECT_EQ(Login()->Home()->db_radar->rader_list.Count(), 2); // a new entry of type 0 is nothing
+    EXPECT_THAT(Radar()->getEffectiveDBRadarInfoList().Map(&DBRadarInfo::inst_id), ElementsAre(1)); // 2 has arrived
+    EXPECT_EQ(Radar()->GetAdvancedRadarVOList()[0]->IconStr(), "icon/radar/1");
+    EXPECT_EQ(Radar()->GetAdvancedRadarVOList()[0]->RadarWarningVO->TitleText, "Attack on the station");
+
+    Receive(CmdRspRadarInfoChange{.radar_info_list = {Entry(1, 3, 90), Entry(2, 0, 0)}});
+    EXPECT_THAT(Login()->Home()->db_radar->rader_list.Map(&DBRadarInfo::type), ElementsAre(3));
+    EXPECT_THAT(TakeEvents(), ElementsAre("RSP_RADAR_INFO_CHANGE", "RSP_RADAR_INFO_CHANGE"));
+}
+
+TEST_F(RadarServiceTest, ScoutedGalaxiesFollowTheNoticesAndRangeComesFromTheServer) {
+    Receive(CmdNoticeRadarChange{.type = 0, .s = 77});
+    Receive(CmdNoticeRadarChange{.type = 0, .s = 77});
+    EXPECT_TRUE(Radar()->IsSelfScout(77));
+    EXPECT_EQ(Login()->Home()->db_radar->s_list.Count(), 1);
+    Receive(CmdNoticeRadarChange{.type = 1, .s = 77});
+    EXPECT_FALSE(Radar()->IsSelfScout(77));
+
+    EXPECT_FALSE(Radar()->IsInRadar(nullptr));
+    EXPECT_TRUE(Radar()->IsInRadar(Share(MapSysInfo{.inst = Login()->UserPosition()->s})));
+    EXPECT_FALSE(Radar()->IsInRadar(Share(MapSysInfo{.inst = 9999})));
+    EXPECT_TRUE(Radar()->IsInRadar(Share(MapSysInfo{.inst = 9999, .radar_info = Share(SysRadarInfo{})})));
+    EXPECT_EQ(Radar()->RadarMaxCount(), 0); // no radar building
+}
+
+TEST(SandboxRadar, AGalaxyScanStartsTheRadarsJob) {
+    SandboxPlayer full;
+    EXPECT_EQ(full.ResultOf(CmdReqScout{.pos = Share(Position{.k = 1, .s = 12}), .type = 1, .id = 7}),
+              sandbox::Result::NotFound);
+    const auto scan = full.Ask<CmdRspScout>(CmdReqScout{.pos = Share(Position{.k = 1, .s = 12}), .type = 0, .id = 12});
+    ASSERT_TRUE(scan);
+    EXPECT_EQ(scan->progress_info->type, ProgressType::RadarProgress);
+    EXPECT_EQ(full.Received<CmdNoticeRadarChange>()->s, 12);
+    EXPECT_EQ(full.ResultOf(CmdReqScout{.pos = Share(Position{.k = 1, .s = 13}), .type = 0, .id = 13}),
+              sandbox::Result::Busy);
+}
+
+} // namespace
+} // namespace zen
