@@ -496,6 +496,64 @@ void DeleteBuilding(const CmdReqDelUnionBuild& req, Player& player) {
     PushToMembers(player.GetWorld(), *alliance, CmdRspNoticeCityStatusChange{.build_list = {gone}});
 }
 
+// The store: stock that the alliance holds for its members.
+
+Ptr<DBUnionStoreInfo> StockOf(DBUnionData& alliance, int itemId, bool make) {
+    Ptr<DBUnionStoreInfo> record = alliance.store_info.Find(
+        [&](const Ptr<DBUnionStoreInfo>& r) { return r->item_info && r->item_info->item_id == itemId; });
+    if (!record && make) {
+        record = alliance.store_info.Add(
+            Share(DBUnionStoreInfo{.item_info = Share(DBItemInfo{.item_id = itemId, .item_num = 0})}));
+    }
+    return record;
+}
+
+void AnnounceStock(Player& player, DBUnionData& alliance, const Ptr<DBUnionStoreInfo>& record, int kind) {
+    Store(player.GetWorld(), alliance);
+    PushToMembers(player.GetWorld(), alliance,
+                  CmdRspUnionItemChange{.store_info = Clone(*record), .type = kind, .user = player.Uin()});
+}
+
+void Wish(const CmdReqMarkUnionItem& req, Player& player) {
+    const Ptr<DBUnionData> alliance = Own(player);
+    const Ptr<DBUnionStoreInfo> record = StockOf(*alliance, req.item_id, false);
+    Require(bool(record), Result::NotFound);
+    if (!record->request_uin_list.Remove(player.Uin())) record->request_uin_list.Add(player.Uin());
+    AnnounceStock(player, *alliance, record, 3);
+}
+
+void BuyFromStore(const CmdReqBuyUnionItem& req, Player& player) {
+    const Ptr<DBUnionData> alliance = Own(player);
+    const Ptr<DBUnionStoreInfo> record = StockOf(*alliance, req.item_id, false);
+    Require(req.item_num > 0 && record && record->item_info->item_num >= req.item_num, Result::NotEnoughItems);
+    record->item_info->item_num -= req.item_num;
+    record->request_uin_list.Remove(player.Uin());
+    player.AddItem(req.item_id, req.item_num);
+    alliance->store_info.Remove(record);
+    if (record->item_info->item_num > 0) alliance->store_info.Add(record);
+    player.GetWorld()
+        .Saved()
+        .Records<UnionStoreHistory>(fmt::format("alliance.store.{}", alliance->union_id))
+        .Add(Share(UnionStoreHistory{
+            .user_id = player.Uin(), .item_id = req.item_id, .item_num = req.item_num, .buy_time = player.Now()}));
+    AnnounceStock(player, *alliance, record, 2);
+}
+
+void Restock(const CmdReqUpUnionItem& req, Player& player) {
+    const Ptr<DBUnionData> alliance = Own(player);
+    Require(req.item_num > 0, Result::BadRequest);
+    player.TakeItem(req.item_id, req.item_num);
+    const Ptr<DBUnionStoreInfo> record = StockOf(*alliance, req.item_id, true);
+    record->item_info->item_num += req.item_num;
+    AnnounceStock(player, *alliance, record, 1);
+}
+
+void StoreHistory(const CmdReqGetUnionstoreHistory& req, CmdRspGetUnionstoreHistory& rsp, Player& player) {
+    rsp.union_id = req.union_id;
+    rsp.hitory_list =
+        player.GetWorld().Saved().Records<UnionStoreHistory>(fmt::format("alliance.store.{}", req.union_id));
+}
+
 /// A member's open requests for help, as the job rules keep them.
 List<Ptr<UnionHelpInfo>>& HelpRequestsOf(const Player& member) {
     return member.Saved().Records<UnionHelpInfo>("jobs.help");
@@ -566,6 +624,8 @@ void SeedAlliance(Player& player, const SeedArgs& args) {
                           .union_k = player.Base().base_k,
                           .union_score = 125000,
                           .union_cash = 1500});
+    alliance->store_info = {Share(DBUnionStoreInfo{.item_info = Share(DBItemInfo{.item_id = 17, .item_num = 12})}),
+                            Share(DBUnionStoreInfo{.item_info = Share(DBItemInfo{.item_id = 18, .item_num = 3})})};
     Alliances(world).Add(alliance);
     Admit(world, *alliance, player, rank);
     for (int i = 0; i < others; ++i) {
@@ -646,6 +706,10 @@ void AddAlliance(Rulebook& rules) {
     rules.On(Disband, CmdID::RspQuitUnion);
     rules.On(Mute);
     rules.On(DeleteBuilding, CmdID::RspNoticeCityStatusChange);
+    rules.On(Wish, CmdID::RspUnionItemChange);
+    rules.On(BuyFromStore, CmdID::RspUnionItemChange);
+    rules.On(Restock, CmdID::RspUnionItemChange);
+    rules.On(StoreHistory);
     rules.OnLogin(RefreshOnLogin, Turn::Early);
     rules.Seed("alliance", SeedAlliance);
 }

@@ -5,6 +5,7 @@
 #include "alliance/model/UnionManageService.h"
 #include "alliance/model/UnionMemberService.h"
 #include "alliance/model/UnionRecruitService.h"
+#include "alliance/model/UnionShopService.h"
 #include "base/Log.h"
 #include "fleet/model/FleetManageService.h"
 #include "heroes/model/DrawCardService.h"
@@ -70,7 +71,7 @@ void NoticeRegistManager::Login() {
     Start<UnionManageService>();
     Start<UnionBanService>();
     // TODO(alliance): Start<UnionLegionService>();
-    // TODO(alliance): Start<UnionShopService>();
+    Start<UnionShopService>();
     Start<UnionRecruitService>();
     Start<HeartBeatManager>();
     Start<ProgressService>();
@@ -120,7 +121,7 @@ void NoticeRegistManager::Logout() {
     Reset<UnionManageService>();
     Reset<UnionBanService>();
     // TODO(alliance): Reset<UnionLegionService>();
-    // TODO(alliance): Reset<UnionShopService>();
+    Reset<UnionShopService>();
     Reset<UnionRecruitService>();
     if (IsRunning<ChatService>()) ChatService::GetInstance()->ResetChatList(ChatType::Undefined, true);
     Reset<InfluenceService>();

@@ -1,6 +1,7 @@
 #include "startup/Configuration.h"
 
 #include "alliance/tables/SpaceBuildingConfProxy.h"
+#include "alliance/tables/UnionMissionProxy.h"
 #include "base/Log.h"
 #include "core/LanguageFilter.h"
 #include "core/Singletons.h"
@@ -162,7 +163,7 @@ Task Configuration::LoadAll() {
     co_await step();
     ParseNow(DropConfProxy::GetInstance());
     co_await step();
-    // TODO(alliance): ParseNow(UnionMissionProxy::GetInstance())
+    ParseNow(UnionMissionProxy::GetInstance());
     co_await step();
     ParseNow(RewardDropConfProxy::GetInstance());
     co_await step();

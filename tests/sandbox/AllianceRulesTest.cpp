@@ -57,3 +57,27 @@ TEST(AllianceRulesTest, ANewAllianceNeedsFreeNamesAndCash) {
 
 } // namespace
 } // namespace zen
+
+namespace zen {
+namespace {
+
+TEST(AllianceStoreRulesTest, TheStoreHandsOutItsStockAndTakesGifts) {
+    SandboxPlayer me({"alliance 1"});
+    const int before = me.ItemCount(17);
+    const auto bought = me.Ask<CmdRspUnionItemChange>(CmdReqBuyUnionItem{.item_id = 17, .item_num = 2});
+    ASSERT_TRUE(bought);
+    EXPECT_EQ(bought->type, 2);
+    EXPECT_EQ(bought->store_info->item_info->item_num, 10);
+    EXPECT_EQ(me.ItemCount(17), before + 2);
+    EXPECT_EQ(me.ResultOf(CmdReqBuyUnionItem{.item_id = 18, .item_num = 4}), sandbox::Result::NotEnoughItems);
+    const auto restocked = me.Ask<CmdRspUnionItemChange>(CmdReqUpUnionItem{.item_id = 17, .item_num = 1});
+    EXPECT_EQ(restocked->store_info->item_info->item_num, 11);
+    const auto wished = me.Ask<CmdRspUnionItemChange>(CmdReqMarkUnionItem{.item_id = 18});
+    EXPECT_THAT(wished->store_info->request_uin_list, testing::ElementsAre(me.Uin()));
+    const int alliance = me.LogIn()->union_data->union_id;
+    EXPECT_EQ(me.Ask<CmdRspGetUnionstoreHistory>(CmdReqGetUnionstoreHistory{.union_id = alliance})->hitory_list.Count(),
+              1);
+}
+
+} // namespace
+} // namespace zen

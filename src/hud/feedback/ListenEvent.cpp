@@ -2,6 +2,7 @@
 
 #include "alliance/model/UnionCreateAndJoinService.h"
 #include "alliance/model/UnionHelpService.h"
+#include "alliance/model/UnionShopService.h"
 #include "core/LM.h"
 #include "core/TEvent.h"
 #include "core/TResources.h"
@@ -39,7 +40,7 @@ void Fail(std::string_view key) { Alert::Show(nullptr, LM::GetText(key)); }
 } // namespace
 
 void ListenEvent::OnStart() {
-    // TODO(alliance): UnionShopService::GetInstance()->SetSceneLoad(true)
+    UnionShopService::GetInstance()->SetSceneLoad(true);
     BuildingService::GetInstance()->Listen(BuildingService::ON_BUILDING_COMPLETE,
                                            {this, &ListenEvent::OnBuildingComplete});
     const auto research = ResearchService::GetInstance();
@@ -73,7 +74,7 @@ void ListenEvent::OnStart() {
 }
 
 void ListenEvent::OnDestroy() {
-    // TODO(alliance): if UnionShopService exists, SetSceneLoad(false)
+    if (const auto shop = UnionShopService::Existing()) shop->SetSceneLoad(false);
 }
 
 void ListenEvent::OnSentHelpRequire() { Toast(LM::GetText("com@sentHelpRequire"), kHelpIcon); }

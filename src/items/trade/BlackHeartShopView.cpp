@@ -1,5 +1,6 @@
 #include "items/trade/BlackHeartShopView.h"
 
+#include "alliance/model/UnionShopService.h"
 #include "core/LM.h"
 #include "core/LMForConf.h"
 #include "core/ResourceUtil.h"
@@ -147,7 +148,8 @@ Ref<BlackHeartShopChooseView> BlackHeartShopChooseView::Create(const Ptr<BlackGo
 
 void BlackHeartShopChooseView::OnCreate() {
     BaseCanvas::OnCreate();
-    // TODO(alliance): the alliance store service's "ON_ITEM_CHANGE" refreshes this view
+    UnionShopService::GetInstance()->Listen(UnionShopService::ON_ITEM_CHANGE,
+                                            {this, &BlackHeartShopChooseView::Refresh});
     if (m_Selector) m_Selector->Init(0, 0, 0, {this, &BlackHeartShopChooseView::OnValueChange});
 }
 

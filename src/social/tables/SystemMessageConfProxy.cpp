@@ -1,6 +1,7 @@
 #include "social/tables/SystemMessageConfProxy.h"
 
 #include "alliance/tables/SpaceBuildingConfProxy.h"
+#include "alliance/tables/UnionMissionProxy.h"
 #include "base/Log.h"
 #include "base/Strings.h"
 #include "core/LM.h"
@@ -71,9 +72,9 @@ std::string SystemMessageConfProxy::ParameterText(const std::string& p) {
         return p;
     }
     if (Contains(p, "um@")) {
-        // TODO(alliance): LMForConf "unionmission_" + the mission level of UnionMissionProxy's row Number(Without(p,
-        // "um@"))
-        return p;
+        const Ptr<UnionMissionVO> mission =
+            UnionMissionProxy::GetInstance()->GetDataVOByID(int(Number(Without(p, "um@"))));
+        return LMForConf::GetText(fmt::format("unionmission_{}", mission->TypeVO()->MissionLV));
     }
     return p;
 }
