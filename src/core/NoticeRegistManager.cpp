@@ -18,8 +18,10 @@
 #include "map/model/GalaxyService.h"
 #include "map/model/GalaxyStoryService.h"
 #include "missions/model/AchieveService.h"
+#include "missions/model/BackFlowService.h"
 #include "missions/model/DailyService.h"
 #include "missions/model/MissionService.h"
+#include "missions/model/SpecialMissionService.h"
 #include "net/HeartBeatManager.h"
 #include "radar/model/RadarService.h"
 #include "rules/model/BuffService.h"
@@ -102,8 +104,8 @@ void NoticeRegistManager::Login() {
     // TODO(events): Start<PvPService>();
     Start<BlackHeartShopService>();
     Start<ProtectZoneBuffService>();
-    // TODO(missions): Start<SpecialMissionService>();
-    // TODO(missions): Start<BackFlowService>();
+    Start<SpecialMissionService>();
+    Start<BackFlowService>();
     // TODO(events): Start<MissionEventService>();
     Start<ChestForSaleService>();
     // TODO(alliance): Start<UnionWorkShopService>();

@@ -7,8 +7,10 @@
 #include "core/TExtensionMethods.h"
 #include "engine/ui/Label.h"
 #include "login/LoginService.h"
+#include "missions/model/SpecialMissionService.h"
 #include "rules/model/UpdateSourceManager.h"
 #include "station/views/ResourceInfoView.h"
+#include "ui/view/Alert.h"
 
 #include <fmt/format.h>
 
@@ -101,8 +103,11 @@ std::string MainMenuResourcePanel::NextChargeText(int64_t now, int64_t chargeTim
 }
 
 void MainMenuResourcePanel::OnClick() {
-    // TODO(missions): if SpecialMissionService::IsInResourceDebuff(): Alert "com@ResDebuffAlert" with the confirm label
-    //                 "com@Goto", whose confirmation opens SpecialMissionView::create()
+    if (SpecialMissionService::HasInstance() && SpecialMissionService::GetInstance()->IsInResourceDebuff()) {
+        // TODO(missions): the confirmation opens SpecialMissionView::create()
+        Alert::Show(LM::GetText("com@ResDebuffAlert"), nullptr, nullptr, {}, LM::GetText("com@Goto"));
+        return;
+    }
     ResourceInfoView::Create();
 }
 

@@ -21,8 +21,8 @@ Ptr<DBAchieveInfo> Records() {
 List<Ptr<AwardVO>> Awards(const List<int>& types, const List<int>& ids, const List<int>& counts) {
     List<Ptr<AwardVO>> awards;
     if (ids.Count() < types.Count() || counts.Count() < types.Count()) {
-        Log::Error("reward lists of unequal length: {} types, {} ids, {} counts", types.Count(), ids.Count(),
-                   counts.Count());
+        Log::Warning("reward lists of unequal length: {} types, {} ids, {} counts", types.Count(), ids.Count(),
+                     counts.Count());
         return awards;
     }
     for (int i = 0; i < types.Count(); ++i) {

@@ -4,6 +4,8 @@
 #include "core/DeviceInfo.h"
 #include "engine/assets/Preferences.h"
 #include "login/LoginService.h"
+#include "missions/model/BackFlowService.h"
+#include "missions/model/SpecialMissionService.h"
 #include "platform/PlatformConfig.h"
 #include "platform/community/CommunitySdk.h"
 #include "ui/view/ViewManager.h"
@@ -18,7 +20,9 @@ CommunitySdk& Community() { return CommunitySdk::Current(); }
 
 bool IsNoticeTime(const LoginService& login) {
     // TODO(tutorial): also wait while !TutoManager::IsTutoFinished() and login.IsInTutoGalaxy()
-    // TODO(missions): also wait while SpecialMissionService::isInSpecialMission() or BackFlowService::IsAnyBackFlow()
+    if (SpecialMissionService::HasInstance() && SpecialMissionService::GetInstance()->isInSpecialMission())
+        return false;
+    if (BackFlowService::HasInstance() && BackFlowService::GetInstance()->IsAnyBackFlow()) return false;
     return login.IsLogined();
 }
 

@@ -4,6 +4,7 @@
 #include "core/ResourceUtil.h"
 #include "login/PlayerRecord.h"
 #include "map/model/GalaxyService.h"
+#include "missions/model/SpecialMissionService.h"
 #include "rules/model/CalculateBuffUtil.h"
 #include "station/model/BuildingService.h"
 #include "station/tables/StationBuildingConfProxy.h"
@@ -44,8 +45,10 @@ void UpdateSourceManager::OnCreate() {
     m_MaxDetectCount = parameters->GetParam<int64_t>("detect_maxtime");
     m_DetectTimeInterval = parameters->GetParam<int64_t>("detect_cd");
 
-    // TODO(missions): SpecialMissionService Listen(SPECIAL_MISSION_CHANGE, {this,
-    // &UpdateSourceManager::OnSpecialMissionChange})
+    if (const Ptr<SpecialMissionService> special = SpecialMissionService::Existing()) {
+        special->Listen(SpecialMissionService::SPECIAL_MISSION_CHANGE,
+                        {this, &UpdateSourceManager::OnSpecialMissionChange});
+    }
     OnSpecialMissionChange();
 }
 
@@ -62,7 +65,10 @@ uint64_t UpdateSourceManager::MaxOf(Stock stock) const {
 
 void UpdateSourceManager::OnSpecialMissionChange() {
     std::array<bool, kStockCount> isPenalized = {};
-    // TODO(missions): isPenalized = SpecialMissionService {IsInResourceDebuff_E(), _M(), _C(), _A()}
+    if (const Ptr<SpecialMissionService> special = SpecialMissionService::Existing()) {
+        isPenalized = {special->IsInResourceDebuff_E(), special->IsInResourceDebuff_M(),
+                       special->IsInResourceDebuff_C(), special->IsInResourceDebuff_A()};
+    }
     for (int stock = 0; stock < kStockCount; ++stock) {
         m_Stores[stock].penaltyMax.reset();
         if (!isPenalized[stock]) continue;

@@ -15,6 +15,7 @@
 #include "items/quickbuy/HandleQuickBuyCommand.h"
 #include "items/quickbuy/QuickBuyData.h"
 #include "login/LoginService.h"
+#include "missions/model/SpecialMissionService.h"
 #include "platform/analytics/AnalyticsManager.h"
 #include "platform/milestones/SpecialEventManager.h"
 #include "rules/model/CalculateCashUtil.h"
@@ -304,9 +305,11 @@ void BuildingUpgradeView::ShowBlocked(int remaining) {
 }
 
 bool BuildingUpgradeView::IsSuspended() {
-    // TODO(missions): when SpecialMissionService::GetInstance()->IsBuildFuncNotWorking(), Alert::Show(
-    // "com@ConfirmToSpecialMissionView", open SpecialMissionView::create(), nullptr) and return true
-    return false;
+    if (!SpecialMissionService::HasInstance() || !SpecialMissionService::GetInstance()->IsBuildFuncNotWorking())
+        return false;
+    // TODO(missions): the confirmation opens SpecialMissionView::create()
+    Alert::Show(LM::GetText("com@ConfirmToSpecialMissionView"), nullptr, nullptr);
+    return true;
 }
 
 void BuildingUpgradeView::FinishTutorial() {

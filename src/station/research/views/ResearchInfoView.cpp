@@ -9,6 +9,7 @@
 #include "items/quickbuy/HandleQuickBuyCommand.h"
 #include "items/quickbuy/QuickBuyData.h"
 #include "login/LoginService.h"
+#include "missions/model/SpecialMissionService.h"
 #include "platform/analytics/AnalyticsManager.h"
 #include "rules/model/CalculateCashUtil.h"
 #include "rules/tables/FuncDescVO.h"
@@ -19,6 +20,7 @@
 #include "ui/block/ButtonLoading.h"
 #include "ui/block/DisableButton.h"
 #include "ui/text/TText.h"
+#include "ui/view/Alert.h"
 
 namespace zen {
 namespace {
@@ -168,8 +170,11 @@ void ResearchInfoView::RefreshCost() {
 
 void ResearchInfoView::OnResearchBtnClick() {
     if (!m_ResearchVO) return;
-    // TODO(missions): when SpecialMissionService::IsResearchFuncNotWorking(), Alert::Show(
-    // "com@ConfirmToSpecialMissionView", open SpecialMissionView::create(), nullptr) and nothing else
+    if (SpecialMissionService::HasInstance() && SpecialMissionService::GetInstance()->IsResearchFuncNotWorking()) {
+        // TODO(missions): the confirmation opens SpecialMissionView::create()
+        Alert::Show(LM::GetText("com@ConfirmToSpecialMissionView"), nullptr, nullptr);
+        return;
+    }
     // TODO(tutorial): TutoCheckBtnClick::FinishTutoByTutoID(9) for research 10101
     AnalyticsManager::GetInstance()->CustomEvent("btn_research", m_ResearchVO->ID, false);
     const uint32_t transaction =
