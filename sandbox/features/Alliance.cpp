@@ -554,6 +554,68 @@ void StoreHistory(const CmdReqGetUnionstoreHistory& req, CmdRspGetUnionstoreHist
         player.GetWorld().Saved().Records<UnionStoreHistory>(fmt::format("alliance.store.{}", req.union_id));
 }
 
+// The workshop: ships and items built for the alliance, taken for personal alliance score.
+
+DBUnionWorkShop& WorkShopOf(DBUnionData& alliance) { return alliance.union_work_shop.Ensure(); }
+
+void GetWorkShop(const CmdReqGetUnionWorkShop& req, CmdRspGetUnionWorkShop& rsp, Player& player) {
+    const Ptr<DBUnionData> alliance = Own(player);
+    Require(req.union_id == alliance->union_id, Result::NotAllowed);
+    rsp.db_union_work_shop = Clone(WorkShopOf(*alliance));
+}
+
+void BuyShips(const CmdReqBuyUnionShip& req, CmdRspBuyUnionShip& rsp, Player& player) {
+    const Ptr<DBUnionData> alliance = Own(player);
+    const Row& row = Table::Named("unionship_c").At(req.id);
+    Require(req.num > 0, Result::BadRequest);
+    DBUnionWorkShop& shop = WorkShopOf(*alliance);
+    if (req.cash == 0) {
+        const Ptr<UnionShipInfo> stock = shop.ship_list.FindBy(&UnionShipInfo::id, req.id);
+        Require(stock && stock->num >= req.num, Result::NotEnoughItems);
+        DBUnionUserData& own = *player.Data().union_user_info;
+        const int price = row["us_unionprice"].Int() * req.num;
+        Require(own.union_score >= price, Result::NotEnoughResources);
+        own.union_score -= price;
+        stock->num -= req.num;
+        if (stock->num == 0) shop.ship_list.Remove(stock);
+        Store(player.GetWorld(), *alliance);
+        PushToMembers(player.GetWorld(), *alliance,
+                      CmdNoticeUnionShipChange{.ship_list = Share(UnionShipInfo{.id = req.id, .num = stock->num}),
+                                               .ship_build_list = shop.ship_build_list});
+    } else {
+        Require(req.cash == row["us_gec"].Int() * req.num, Result::BadRequest);
+        player.Pay(Cost{.cash = req.cash});
+    }
+    rsp = {.award_info = Share(AwardInfo{.type = AwardType::AWARD_UNION_SHIP, .id = req.id, .param = req.num}),
+           .cash = player.Cash()};
+}
+
+void ExchangeItems(const CmdReqExchangeUnionItem& req, CmdRspExchangeUnionItem& rsp, Player& player) {
+    const Ptr<DBUnionData> alliance = Own(player);
+    Require(req.num > 0 && req.cash == 0, Result::BadRequest);
+    DBUnionWorkShop& shop = WorkShopOf(*alliance);
+    const Ptr<UnionIteminfo> stock = shop.item_list.Find([&](const Ptr<UnionIteminfo>& item) {
+        return Table::Named("unionitem_c").At(item->item_info->item_id)["ui_itemid"].Int() == req.id;
+    });
+    Require(stock && stock->item_info->item_num >= req.num, Result::NotEnoughItems);
+    stock->item_info->item_num -= req.num;
+    const auto changed = Clone(*stock);
+    if (stock->item_info->item_num == 0) shop.item_list.Remove(stock);
+    Store(player.GetWorld(), *alliance);
+    PushToMembers(player.GetWorld(), *alliance, CmdNoticeUnionItemChange{.item_list = changed});
+    rsp = {.award_info = Share(AwardInfo{.type = AwardType::AWARD_ITEM, .id = req.id, .param = req.num}),
+           .cash = player.Cash()};
+    player.AddItem(req.id, req.num);
+}
+
+void StopWorkShop(const CmdReqStopWorkShop& req, CmdRspStopWorkShop& rsp, Player& player) {
+    const Ptr<DBUnionData> alliance = Own(player);
+    Require(IsOfficer(player, *alliance), Result::NotAllowed);
+    WorkShopOf(*alliance).stop_flag = req.stop_flag;
+    Store(player.GetWorld(), *alliance);
+    rsp.stop_flag = req.stop_flag;
+}
+
 /// A member's open requests for help, as the job rules keep them.
 List<Ptr<UnionHelpInfo>>& HelpRequestsOf(const Player& member) {
     return member.Saved().Records<UnionHelpInfo>("jobs.help");
@@ -624,6 +686,12 @@ void SeedAlliance(Player& player, const SeedArgs& args) {
                           .union_k = player.Base().base_k,
                           .union_score = 125000,
                           .union_cash = 1500});
+    alliance->union_work_shop = Share(DBUnionWorkShop{
+        .ship_list = {Share(UnionShipInfo{.id = 101, .num = 8})},
+        .ship_build_list = {Share(UnionShipBuild{.id = 102, .end_time = player.Now() + 2700, .num = 5})},
+        .item_list = {Share(UnionIteminfo{.item_info = Share(DBItemInfo{.item_id = 1, .item_num = 20})})},
+        .item_build_info = Share(UnionItemBuild{.id = 2, .end_time = player.Now() + 1200})});
+    player.Data().union_user_info->union_score = 2000;
     alliance->store_info = {Share(DBUnionStoreInfo{.item_info = Share(DBItemInfo{.item_id = 17, .item_num = 12})}),
                             Share(DBUnionStoreInfo{.item_info = Share(DBItemInfo{.item_id = 18, .item_num = 3})})};
     Alliances(world).Add(alliance);
@@ -710,6 +778,10 @@ void AddAlliance(Rulebook& rules) {
     rules.On(BuyFromStore, CmdID::RspUnionItemChange);
     rules.On(Restock, CmdID::RspUnionItemChange);
     rules.On(StoreHistory);
+    rules.On(GetWorkShop);
+    rules.On(BuyShips);
+    rules.On(ExchangeItems);
+    rules.On(StopWorkShop);
     rules.OnLogin(RefreshOnLogin, Turn::Early);
     rules.Seed("alliance", SeedAlliance);
 }

@@ -6,6 +6,7 @@
 #include "alliance/model/UnionMemberService.h"
 #include "alliance/model/UnionRecruitService.h"
 #include "alliance/model/UnionShopService.h"
+#include "alliance/model/UnionWorkShopService.h"
 #include "base/Log.h"
 #include "fleet/model/FleetManageService.h"
 #include "heroes/model/DrawCardService.h"
@@ -108,7 +109,7 @@ void NoticeRegistManager::Login() {
     Start<BackFlowService>();
     // TODO(events): Start<MissionEventService>();
     Start<ChestForSaleService>();
-    // TODO(alliance): Start<UnionWorkShopService>();
+    Start<UnionWorkShopService>();
     // TODO(events): Start<RankEventService>();
     Start<SlotBuildingService>();
     // TODO(mail): Start<MonsterService>();

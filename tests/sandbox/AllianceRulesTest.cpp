@@ -81,3 +81,26 @@ TEST(AllianceStoreRulesTest, TheStoreHandsOutItsStockAndTakesGifts) {
 
 } // namespace
 } // namespace zen
+
+namespace zen {
+namespace {
+
+TEST(AllianceWorkShopRulesTest, ShipsAndItemsComeOutOfTheWorkshop) {
+    SandboxPlayer me({"alliance 1", "cash 1000"});
+    const int alliance = me.LogIn()->union_data->union_id;
+    EXPECT_EQ(me.Ask<CmdRspGetUnionWorkShop>(CmdReqGetUnionWorkShop{.union_id = alliance})
+                  ->db_union_work_shop->ship_list.Count(),
+              1);
+    const auto ships = me.Ask<CmdRspBuyUnionShip>(CmdReqBuyUnionShip{.id = 101, .num = 2});
+    ASSERT_TRUE(ships);
+    EXPECT_EQ(ships->award_info->param, 2);
+    EXPECT_EQ(me.Received<CmdNoticeUnionShipChange>()->ship_list->num, 6);
+    EXPECT_EQ(me.ResultOf(CmdReqBuyUnionShip{.id = 101, .num = 1, .cash = 1}), sandbox::Result::BadRequest);
+    EXPECT_EQ(me.Ask<CmdRspBuyUnionShip>(CmdReqBuyUnionShip{.id = 101, .num = 2, .cash = 100})->cash, 900);
+    const int before = me.ItemCount(17);
+    EXPECT_TRUE(me.Ask<CmdRspExchangeUnionItem>(CmdReqExchangeUnionItem{.id = 17, .num = 5}));
+    EXPECT_EQ(me.ItemCount(17), before + 5);
+}
+
+} // namespace
+} // namespace zen

@@ -1,6 +1,7 @@
 #include "alliance/model/UnionCreateAndJoinService.h"
 
 #include "alliance/model/GetUserSimpleInfoProcess.h"
+#include "alliance/model/UnionWorkShopService.h"
 #include "alliance/tables/SpaceBuildingConfProxy.h"
 #include "alliance/tables/UnionLevelConfProxy.h"
 #include "base/Log.h"
@@ -560,7 +561,7 @@ void UnionCreateAndJoinService::OnCreated(const CmdRspCreateUnion& reply) {
     }
     base->union_join_flag = 1;
 
-    // TODO(alliance): UnionWorkShopService::GetInstance()->ReqGetUnionWorkShop(login->UnionID())
+    UnionWorkShopService::GetInstance()->ReqGetUnionWorkShop(login->UnionID());
     DispatchEvent(ON_CREATE_UNION);
 }
 

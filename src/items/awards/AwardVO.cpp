@@ -1,5 +1,6 @@
 #include "items/awards/AwardVO.h"
 
+#include "alliance/tables/UnionShipConfProxy.h"
 #include "core/ConfRow.h"
 #include "core/LM.h"
 #include "core/LMForConf.h"
@@ -91,7 +92,16 @@ AwardVO::Appearance AwardVO::Look() const {
         return {piece->IconStr(), piece->name, piece->PieceDesc, Clamped(piece->Rare)};
     }
     case AwardType::AWARD_SHIP: return LookOfShip();
-    // TODO(alliance): AWARD_UNION_SHIP from UnionShipConfProxy row id; AWARD_UNION_ITEM from UnionItemConfProxy row id
+    case AwardType::AWARD_UNION_SHIP: {
+        const Ptr<DesignInitialShipVO> ship = UnionShipConfProxy::GetInstance()->GetDataVOByID(id)->shipDesignVO();
+        if (!ship) return {};
+        const Ptr<ShipDesignVO> design = ship->shipDesignVO();
+        return {design->iconStr(), design->nameStr(), ship->Description, Clamped(ship->Rare)};
+    }
+    case AwardType::AWARD_UNION_ITEM: {
+        const Ptr<ItemVO> item = UnionItemConfProxy::GetInstance()->GetDataVOByID(id)->ItemVO();
+        return {item->Icon(), item->Name, item->Desc, Clamped(item->Quality)};
+    }
     // TODO(social): AWARD_USER_ICON from PlayerIconConfProxy row id
     case AwardType::AWARD_MODEL_MATERIAL: {
         const Ptr<ModuleResourceVO> material = ModuleResourceConfProxy::GetInstance()->GetDataVOByID(id);

@@ -2,6 +2,7 @@
 
 #include "alliance/tables/SpaceBuildingConfProxy.h"
 #include "alliance/tables/UnionMissionProxy.h"
+#include "alliance/tables/UnionShipConfProxy.h"
 #include "base/Log.h"
 #include "base/Strings.h"
 #include "core/LM.h"
@@ -11,6 +12,7 @@
 #include "core/TimeUtil.h"
 #include "engine/scene/Template.h"
 #include "items/bag/ItemConfProxy.h"
+#include "ships/tables/ShipDesignRows.h"
 #include "social/model/ChatVO.h"
 #include "starcloud/model/NodeProxy.h"
 #include "starcloud/tables/ServerConfProxy.h"
@@ -62,14 +64,14 @@ std::string SystemMessageConfProxy::ParameterText(const std::string& p) {
     }
     if (Contains(p, "starnode@")) return StarName(Without(p, "starnode@"));
     if (Contains(p, "uitem@")) {
-        // TODO(alliance): the item name of UnionItemConfProxy's row Number(Without(p, "uitem@"))
-        return p;
+        return UnionItemConfProxy::GetInstance()->GetDataVOByID(int(Number(Without(p, "uitem@"))))->ItemVO()->Name;
     }
     if (Contains(p, "item@"))
         return ItemConfProxy::GetInstance()->GetDataVOByID(int(Number(Without(p, "item@"))))->Name;
     if (Contains(p, "uship@")) {
-        // TODO(alliance): the design name of UnionShipConfProxy's row Number(Without(p, "uship@"))
-        return p;
+        const Ptr<DesignInitialShipVO> ship =
+            UnionShipConfProxy::GetInstance()->GetDataVOByID(int(Number(Without(p, "uship@"))))->shipDesignVO();
+        return ship ? ship->NameStr : p;
     }
     if (Contains(p, "um@")) {
         const Ptr<UnionMissionVO> mission =
