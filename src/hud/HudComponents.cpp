@@ -1,6 +1,7 @@
 #include "hud/feedback/GameHint.h"
 #include "hud/feedback/ListenEvent.h"
 #include "hud/feedback/SceneWidgets.h"
+#include "hud/feedback/SmallFeedback.h"
 #include "hud/menu/MainMenuResourcePanel.h"
 #include "hud/menu/MainMenuView.h"
 #include "hud/menu/MoreView.h"
@@ -14,7 +15,7 @@
 namespace zen {
 
 void RegisterHudComponents() {
-    RegisterComponents<GameHint, ListenEvent>();
+    RegisterComponents<GameHint, ListenEvent, WelcomeVoiceManager, OverlayClickEffect, TextTooLongHint>();
     RegisterComponents<SpriteFull, DisableWhenMouseDown, SetCameraCullingMask, ChooseFrame, AlignInatanceObject,
                        ObjectToggle>();
     RegisterComponents<MainMenuView, UserInfoPanel, CommandPanel, ItemNumPanel, MoreNumPanel, NameIconPanel>();

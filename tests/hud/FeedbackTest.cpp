@@ -1,3 +1,4 @@
+#include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
@@ -5,6 +6,7 @@
 #include "hud/feedback/HandleGoToTypeCommand.h"
 #include "hud/feedback/ListenEvent.h"
 #include "hud/feedback/SceneWidgets.h"
+#include "hud/feedback/SmallFeedback.h"
 #include "hud/menu/ZhuanFuPanel.h"
 #include "hud/sidepanel/QuickHintShipPanel.h"
 #include "station/scene/StationManager.h"
@@ -129,6 +131,33 @@ TEST_F(FeedbackTest, MovingServerAsksFirstAndSendsNothingOnCancel) {
     const std::vector<CmdID> sent = TakeSent();
     EXPECT_THAT(sent, testing::Not(testing::Contains(CmdID::ReqBack)));
     EXPECT_THAT(sent, testing::Not(testing::Contains(CmdID::ReqMove)));
+}
+
+TEST_F(FeedbackTest, TapsLeaveAnEffectThatIsReusedAndThereIsOneOverlay) {
+    const std::string overlay = R"(<Node>
+        <OverlayClickEffect m_Effect="ui/hud/TapEffect"/>
+        <Node name="Camera"><Camera orthographic="true" size="5" layers="TapEffect"/></Node>
+      </Node>)";
+    Open("Overlay", overlay);
+    const auto effects = OverlayClickEffect::Instance();
+    ASSERT_TRUE(effects);
+    Open("Second", overlay);
+    EXPECT_EQ(OverlayClickEffect::Instance(), effects) << "a second overlay removes itself";
+    EXPECT_FALSE(Scene::Find("Second(Clone)"));
+
+    const auto tap = [&] {
+        Input::FeedTouch(0, TouchPhase::Began, {100, 100});
+        Frame();
+        Input::FeedTouch(0, TouchPhase::Ended, {100, 100});
+        Frame();
+    };
+    tap();
+    EXPECT_EQ(effects->GetNode()->ChildCount(), 2) << "the camera and one effect";
+    Pass(0.6);
+    EXPECT_EQ(effects->Pooled(), 1);
+    tap();
+    EXPECT_EQ(effects->GetNode()->ChildCount(), 2) << "the effect is reused";
+    EXPECT_EQ(effects->Pooled(), 0);
 }
 
 } // namespace
