@@ -1,0 +1,325 @@
+#include "sandbox/Features.h"
+
+#include <cmath>
+
+namespace zen::sandbox {
+namespace {
+
+constexpr int kEngineeringPlan = 7;
+constexpr int kMarching = 1;
+constexpr int kHalted = 2;
+constexpr int kCollecting = 3;
+constexpr int kAtHome = 6;
+constexpr int kOrderCollect = 3;
+constexpr int kServerMoveItem = 1021;
+/// Instance ids of fleets formed here start above the seeded ones.
+constexpr int kFirstFormedFleet = 100;
+/// Seconds of a march: a fixed start, one unit of the galaxy plane a second, a minute for each galaxy crossed.
+constexpr int kMarchStart = 20;
+constexpr int kSecondsPerGalaxy = 60;
+constexpr int kMoveCoolDown = 300;
+constexpr uint64_t kEngineeringHull = 400;
+
+DBArmyDesc& Army(const Player& player) { return *player.Data().army_info; }
+const Ptr<Position>& Station(const Player& player) { return player.Base().position; }
+
+Ptr<ArmyInfo> FleetOf(const Player& player, int inst) {
+    return Army(player).out_army_list.Find(
+        [&](const Ptr<ArmyInfo>& fleet) { return fleet->show_info && fleet->show_info->inst_id == inst; });
+}
+
+std::string IndexOf(const Player& player, int inst) { return fmt::format("{}_{}", player.Uin(), inst); }
+
+/// Moves whole ships between the dock and a stack list, design by design.
+void Take(List<Ptr<ArmyDesc>>& from, List<Ptr<ArmyDesc>>& to, int design, int ships) {
+    if (ships <= 0) return;
+    const Ptr<ArmyDesc> source = from.FindBy(&ArmyDesc::soldier_type, design);
+    Require(source && source->full_soldier >= ships, Result::NotEnoughResources);
+    Ptr<ArmyDesc> target = to.FindBy(&ArmyDesc::soldier_type, design);
+    if (!target) target = to.Add(Share(ArmyDesc{.soldier_type = design, .per_hp = source->per_hp}));
+    source->soldier_num -= ships;
+    source->full_soldier -= ships;
+    source->total_hp -= source->per_hp * ships;
+    target->soldier_num += ships;
+    target->full_soldier += ships;
+    target->total_hp += source->per_hp * ships;
+    from.RemoveAll([](const Ptr<ArmyDesc>& stack) { return stack->soldier_num <= 0; });
+}
+
+/// Everything of the fleet back into the dock, damaged ships too.
+void Unload(Player& player, ArmyInfo& fleet) {
+    List<Ptr<ArmyDesc>>& dock = Army(player).army;
+    for (const Ptr<ArmyDesc>& stack : fleet.army_desc) {
+        Ptr<ArmyDesc> home = dock.FindBy(&ArmyDesc::soldier_type, stack->soldier_type);
+        if (!home) home = dock.Add(Share(ArmyDesc{.soldier_type = stack->soldier_type, .per_hp = stack->per_hp}));
+        home->soldier_num += stack->soldier_num;
+        home->full_soldier += stack->full_soldier;
+        home->total_hp += stack->total_hp;
+    }
+    fleet.army_desc.Clear();
+}
+
+int64_t PowerOf(const List<Ptr<ArmyDesc>>& stacks) {
+    int64_t power = 0;
+    for (const Ptr<ArmyDesc>& stack : stacks) power += 10LL * stack->soldier_num;
+    return power;
+}
+
+void CreateFleet(const CmdReqCreateFleet& req, CmdRspCreateFleet& rsp, Player& player) {
+    DBArmyDesc& army = Army(player);
+    Require(army.city_army_fight_army == 0, Result::Busy);
+    Ptr<ArmyInfo> fleet = req.inst_id != 0 ? FleetOf(player, req.inst_id) : nullptr;
+    Require(req.inst_id == 0 || bool(fleet), Result::NotFound);
+    if (fleet) {
+        Require(fleet->show_info->status == kAtHome, Result::Busy);
+        Unload(player, *fleet);
+    } else {
+        const int inst = kFirstFormedFleet + player.NextId("fleet");
+        fleet = army.out_army_list.Add(Share(ArmyInfo{
+            .show_info = Share(ArmyShowInfo{.id = player.Uin(), .from = New<Position>(*Station(player)),
+                                            .target = New<Position>(*Station(player)), .inst_id = inst,
+                                            .index = IndexOf(player, inst), .status = kAtHome, .hp = 1}),
+            .create_time = player.Now()}));
+        rsp.new_inst_id = inst;
+    }
+    int ships = 0;
+    for (const Ptr<ArmyDesc>& stack : req.army_desc) {
+        Require(stack->soldier_type != kEngineeringPlan, Result::NotAllowed);
+        Take(army.army, fleet->army_desc, stack->soldier_type, stack->soldier_num);
+        ships += stack->soldier_num;
+    }
+    Require(ships > 0);
+    fleet->hero_inst_id = req.hero_inst_id;
+    fleet->show_info->fleet_name = req.fleet_name;
+    fleet->show_info->power = PowerOf(fleet->army_desc);
+    rsp.inst_id = req.inst_id;
+    rsp.out_army_list = army.out_army_list;
+    rsp.army = army.army;
+}
+
+void DeleteFleet(const CmdReqDeleteFleet& req, CmdRspDeleteFleet& rsp, Player& player) {
+    DBArmyDesc& army = Army(player);
+    const Ptr<ArmyInfo> fleet = FleetOf(player, req.inst_id);
+    Require(bool(fleet), Result::NotFound);
+    Require(fleet->show_info->status == kAtHome, Result::Busy);
+    Unload(player, *fleet);
+    army.out_army_list.Remove(fleet);
+    rsp.out_army_list = army.out_army_list;
+    rsp.army = army.army;
+    rsp.hero_info = player.Data().hero_info;
+}
+
+void HurtBack(const CmdReqHurtBack& req, CmdRspHurtBack& rsp, Player& player) {
+    const Ptr<ArmyInfo> fleet = FleetOf(player, req.army_inst);
+    Require(fleet && req.army_desc, Result::NotFound);
+    Require(fleet->show_info->status == kAtHome, Result::Busy);
+    const int design = req.army_desc->soldier_type;
+    const Ptr<ArmyDesc> stack = fleet->army_desc.FindBy(&ArmyDesc::soldier_type, design);
+    Require(stack && stack->soldier_num > stack->full_soldier, Result::NotFound);
+    const int damaged = stack->soldier_num - stack->full_soldier;
+    const uint64_t damagedHull = stack->total_hp - stack->per_hp * stack->full_soldier;
+    List<Ptr<ArmyDesc>>& dock = Army(player).army;
+    Ptr<ArmyDesc> home = dock.FindBy(&ArmyDesc::soldier_type, design);
+    if (!home) home = dock.Add(Share(ArmyDesc{.soldier_type = design, .per_hp = stack->per_hp}));
+    home->soldier_num += damaged;
+    home->total_hp += damagedHull;
+    stack->soldier_num = stack->full_soldier;
+    stack->total_hp -= damagedHull;
+    fleet->army_desc.RemoveAll([](const Ptr<ArmyDesc>& s) { return s->soldier_num <= 0; });
+    fleet->show_info->power = PowerOf(fleet->army_desc);
+    rsp.out_army_list = fleet;
+    rsp.inst_id = req.army_inst;
+    rsp.army = home;
+}
+
+void Tell(const Player& player, const Ptr<ArmyInfo>& fleet) {
+    player.Push(CmdRspArmyInfoChange{.user_id = player.Uin(), .armyinfo_list = fleet});
+}
+
+/// Sets the fleet marching from where it is now.
+void March(const Player& player, ArmyInfo& fleet, const Ptr<Position>& to, int galaxies) {
+    ArmyShowInfo& show = *fleet.show_info;
+    const Ptr<Position> from = show.from ? show.from : Station(player);
+    const float distance = from->s == to->s ? std::hypot(to->x - from->x, to->y - from->y) : 0;
+    show.from = New<Position>(*from);
+    show.target = New<Position>(*to);
+    show.begin_time = static_cast<int32_t>(player.Now());
+    show.total_time = kMarchStart + static_cast<int>(distance) + kSecondsPerGalaxy * std::max(0, galaxies - 1);
+    show.status = kMarching;
+    fleet.true_from = show.from;
+    fleet.true_target = show.target;
+}
+
+void ArmyAction(const CmdReqArmyAction& req, Player& player) {
+    Require(req.army_info && req.army_info->show_info && req.taget_position);
+    const ArmyShowInfo& order = *req.army_info->show_info;
+    DBArmyDesc& army = Army(player);
+    Ptr<ArmyInfo> fleet = order.inst_id != 0 ? FleetOf(player, order.inst_id) : nullptr;
+    if (order.inst_id != 0) {
+        Require(bool(fleet), Result::NotFound);
+    } else {
+        const int inst = kFirstFormedFleet + player.NextId("fleet");
+        fleet = army.out_army_list.Add(Share(ArmyInfo{
+            .show_info = Share(ArmyShowInfo{.id = player.Uin(), .inst_id = inst, .index = IndexOf(player, inst)}),
+            .create_time = player.Now()}));
+        for (const Ptr<ArmyDesc>& stack : req.army_info->army_desc)
+            Take(army.army, fleet->army_desc, stack->soldier_type, stack->soldier_num);
+        Require(!fleet->army_desc.Empty());
+    }
+    Require(fleet->show_info->status == kAtHome || fleet->show_info->status == kHalted, Result::Busy);
+    ArmyShowInfo& show = *fleet->show_info;
+    show.type = order.type;
+    show.param = order.param;
+    show.target_army = order.target_army;
+    show.refer_pos = order.refer_pos;
+    show.dir = order.dir;
+    show.hp = std::max<int64_t>(1, PowerOf(fleet->army_desc));
+    show.power = PowerOf(fleet->army_desc);
+    fleet->hero_inst_id = req.army_info->hero_inst_id;
+    fleet->sys_id_list = req.army_info->sys_id_list;
+    March(player, *fleet, req.taget_position, req.move_flag == 1 ? 1 : fleet->sys_id_list.Count());
+    if (req.move_flag == 1) show.total_time = 0;
+    Tell(player, fleet);
+}
+
+void Back(const CmdReqBack& req, Player& player) {
+    const Ptr<ArmyInfo> fleet = FleetOf(player, req.inst_id);
+    Require(bool(fleet), Result::NotFound);
+    Require(fleet->show_info->status != kAtHome, Result::AlreadyDone);
+    fleet->sys_id_list = req.sys_id_list;
+    March(player, *fleet, Station(player), req.sys_id_list.Count());
+    // On its way home a fleet moves; it docks when it arrives.
+    fleet->show_info->type = 5;
+    fleet->show_info->param = -1;
+    Tell(player, fleet);
+}
+
+/// Fleets whose march is over arrive: at the station they dock, elsewhere they halt or start collecting.
+void Arrive(Player& player) {
+    for (const Ptr<ArmyInfo>& fleet : Army(player).out_army_list) {
+        ArmyShowInfo& show = *fleet->show_info;
+        if (show.status != kMarching || !show.target) continue;
+        if (int64_t{show.begin_time} + show.total_time > player.Now()) continue;
+        show.from = New<Position>(*show.target);
+        show.total_time = 0;
+        const bool home = show.param == -1;
+        show.status = home ? kAtHome : show.type == kOrderCollect ? kCollecting : kHalted;
+        if (home) show.param = 0;
+        Tell(player, fleet);
+    }
+}
+
+void Speed(const CmdReqSpeed& req, CmdRspSpeed& rsp, Player& player) {
+    const Ptr<ArmyInfo> fleet = FleetOf(player, req.inst_id);
+    Require(fleet && fleet->show_info->status == kMarching, Result::NotFound);
+    const Ptr<DBItemInfo> left = player.TakeItem(req.item_id);
+    ArmyShowInfo& show = *fleet->show_info;
+    const int64_t remaining = std::max<int64_t>(0, int64_t{show.begin_time} + show.total_time - player.Now());
+    show.total_time -= static_cast<int32_t>(remaining / 2);
+    rsp.item_id = req.item_id;
+    rsp.item_num = left ? left->item_num : 0;
+    rsp.svr_time = player.Now();
+    Tell(player, fleet);
+}
+
+/// The player's galaxy: their station, three resource nodes around it and their fleets there.
+void MapInfo(const CmdReqMapInfo& req, CmdRspMapInfo& rsp, Player& player) {
+    rsp.client_push = 1;
+    rsp.no_refresh_galaxy = req.no_refresh_galaxy;
+    const Ptr<Position>& station = Station(player);
+    if (req.s != station->s) return;
+    rsp.mapcitynode_list.Add(Share(MapCityNode{.position = station,
+                                               .id = player.Uin(),
+                                               .name = player.Base().user_name,
+                                               .level = player.Base().level,
+                                               .base_k = station->k,
+                                               .hp = static_cast<uint64_t>(player.Base().hp),
+                                               .hp_max = static_cast<uint64_t>(std::max(1, player.Base().hp))}));
+    const struct {
+        float dx, dy;
+        int type;
+    } nodes[] = {{-160, 90, 1}, {120, 140, 2}, {-60, -130, 3}};
+    for (const auto& node : nodes) {
+        rsp.mapsoucenode_list.Add(Share(MapSouceNode{
+            .position = Share(Position{.k = station->k, .s = station->s, .x = station->x + node.dx,
+                                       .y = station->y + node.dy}),
+            .type = node.type,
+            .level = 1,
+            .leftnum = 5000,
+            .begintime = static_cast<int32_t>(player.Now())}));
+    }
+    for (const Ptr<ArmyInfo>& fleet : Army(player).out_army_list) {
+        const Ptr<ArmyShowInfo>& show = fleet->show_info;
+        if (show && show->status != kAtHome && show->from && show->from->s == req.s) rsp.mapmonsternode_list.Add(show);
+    }
+}
+
+void Move(const CmdReqMove& req, CmdRspMove& rsp, Player& player) {
+    Require(bool(req.target_position) && req.target_position->s > 0);
+    Require(Army(player).city_army_fight_army == 0, Result::Busy);
+    DBBaseInfo& base = player.Base();
+    Require(int64_t{base.move_time} + base.move_cool_down <= player.Now(), Result::NotReady);
+    if (req.item_id == kServerMoveItem) {
+        const Ptr<DBItemInfo> left = player.TakeItem(kServerMoveItem);
+        rsp.item_id = kServerMoveItem;
+        rsp.item_num = left ? left->item_num : 0;
+        rsp.merge_flag = 0;
+    } else {
+        player.Pay(Cost{.power = Table::Param("jump_power").Int()});
+    }
+    rsp.from_position = New<Position>(*Station(player));
+    base.position = New<Position>(*req.target_position);
+    base.move_time = player.Now();
+    base.move_cool_down = kMoveCoolDown;
+    rsp.target_position = base.position;
+    rsp.move_time = base.move_time;
+    rsp.move_cool_down = base.move_cool_down;
+    rsp.union_move_flag = req.union_move_flag;
+    player.FillTotals(rsp);
+}
+
+/// Two fleets out on the map and engineering ships in the dock, as a player in the middle of a game has them.
+void SendFleetsOut(Player& player) {
+    DBArmyDesc& army = Army(player);
+    const Ptr<Position>& station = Station(player);
+    if (!army.army.FindBy(&ArmyDesc::soldier_type, kEngineeringPlan)) {
+        army.army.Add(Share(ArmyDesc{.soldier_type = kEngineeringPlan, .soldier_num = 3, .total_hp = 3 * kEngineeringHull,
+                                     .full_soldier = 3, .per_hp = kEngineeringHull}));
+    }
+    const struct {
+        int inst, design, ships, type;
+        float dx, dy;
+        const char* name;
+    } fleets[] = {{21, 1, 4, 5, 200, 60, "Scouts"}, {22, 2, 3, kOrderCollect, -160, 90, "Haulers"}};
+    for (const auto& f : fleets) {
+        if (FleetOf(player, f.inst)) continue;
+        const uint64_t hull = 900;
+        const auto fleet = army.out_army_list.Add(Share(ArmyInfo{
+            .show_info = Share(ArmyShowInfo{.id = player.Uin(), .type = f.type, .inst_id = f.inst,
+                                            .index = IndexOf(player, f.inst), .hp = 1, .fleet_name = f.name,
+                                            .power = 10LL * f.ships}),
+            .army_desc = {Share(ArmyDesc{.soldier_type = f.design, .soldier_num = f.ships,
+                                         .total_hp = hull * f.ships, .full_soldier = f.ships, .per_hp = hull})},
+            .create_time = player.Now()}));
+        fleet->show_info->from = New<Position>(*station);
+        March(player, *fleet,
+              Share(Position{.k = station->k, .s = station->s, .x = station->x + f.dx, .y = station->y + f.dy}), 1);
+    }
+}
+
+} // namespace
+
+void AddFleets(Rulebook& rules) {
+    rules.On(CreateFleet);
+    rules.On(DeleteFleet);
+    rules.On(HurtBack);
+    rules.On(ArmyAction, CmdID::RspArmyInfoChange);
+    rules.On(Back, CmdID::RspArmyInfoChange);
+    rules.On(Speed);
+    rules.On(MapInfo);
+    rules.On(Move);
+    rules.OnTick(Arrive);
+    rules.Seed("fleets-out", SendFleetsOut, Turn::Late);
+}
+
+} // namespace zen::sandbox
