@@ -58,8 +58,11 @@ CmdRspMapInfo Galaxy(int objects) {
         case 1: reply.mapsoucenode_list.Add(Share(MapSouceNode{.position = at(i), .type = 1, .leftnum = 100})); break;
         case 2: reply.build_list.Add(Share(MapBuildNode{.position = at(i), .id = 50'000 + i})); break;
         default:
-            reply.mapmonsternode_list.Add(Share(ArmyShowInfo{
-                .from = at(i), .target = at(i + 1), .index = fmt::format("{}_1", 50'000 + i), .ani_param = i % 8, .hp = 10}));
+            reply.mapmonsternode_list.Add(Share(ArmyShowInfo{.from = at(i),
+                                                             .target = at(i + 1),
+                                                             .index = fmt::format("{}_1", 50'000 + i),
+                                                             .ani_param = i % 8,
+                                                             .hp = 10}));
         }
     }
     return reply;

@@ -75,11 +75,15 @@ void CreateFleet(const CmdReqCreateFleet& req, CmdRspCreateFleet& rsp, Player& p
         Unload(player, *fleet);
     } else {
         const int inst = kFirstFormedFleet + player.NextId("fleet");
-        fleet = army.out_army_list.Add(Share(ArmyInfo{
-            .show_info = Share(ArmyShowInfo{.id = player.Uin(), .from = New<Position>(*Station(player)),
-                                            .target = New<Position>(*Station(player)), .inst_id = inst,
-                                            .index = IndexOf(player, inst), .status = kAtHome, .hp = 1}),
-            .create_time = player.Now()}));
+        fleet = army.out_army_list.Add(
+            Share(ArmyInfo{.show_info = Share(ArmyShowInfo{.id = player.Uin(),
+                                                           .from = New<Position>(*Station(player)),
+                                                           .target = New<Position>(*Station(player)),
+                                                           .inst_id = inst,
+                                                           .index = IndexOf(player, inst),
+                                                           .status = kAtHome,
+                                                           .hp = 1}),
+                           .create_time = player.Now()}));
         rsp.new_inst_id = inst;
     }
     int ships = 0;
@@ -241,8 +245,8 @@ void MapInfo(const CmdReqMapInfo& req, CmdRspMapInfo& rsp, Player& player) {
     } nodes[] = {{-160, 90, 1}, {120, 140, 2}, {-60, -130, 3}};
     for (const auto& node : nodes) {
         rsp.mapsoucenode_list.Add(Share(MapSouceNode{
-            .position = Share(Position{.k = station->k, .s = station->s, .x = station->x + node.dx,
-                                       .y = station->y + node.dy}),
+            .position =
+                Share(Position{.k = station->k, .s = station->s, .x = station->x + node.dx, .y = station->y + node.dy}),
             .type = node.type,
             .level = 1,
             .leftnum = 5000,
@@ -283,8 +287,11 @@ void SendFleetsOut(Player& player) {
     DBArmyDesc& army = Army(player);
     const Ptr<Position>& station = Station(player);
     if (!army.army.FindBy(&ArmyDesc::soldier_type, kEngineeringPlan)) {
-        army.army.Add(Share(ArmyDesc{.soldier_type = kEngineeringPlan, .soldier_num = 3, .total_hp = 3 * kEngineeringHull,
-                                     .full_soldier = 3, .per_hp = kEngineeringHull}));
+        army.army.Add(Share(ArmyDesc{.soldier_type = kEngineeringPlan,
+                                     .soldier_num = 3,
+                                     .total_hp = 3 * kEngineeringHull,
+                                     .full_soldier = 3,
+                                     .per_hp = kEngineeringHull}));
     }
     const struct {
         int inst, design, ships, type;
@@ -294,13 +301,20 @@ void SendFleetsOut(Player& player) {
     for (const auto& f : fleets) {
         if (FleetOf(player, f.inst)) continue;
         const uint64_t hull = 900;
-        const auto fleet = army.out_army_list.Add(Share(ArmyInfo{
-            .show_info = Share(ArmyShowInfo{.id = player.Uin(), .type = f.type, .inst_id = f.inst,
-                                            .index = IndexOf(player, f.inst), .hp = 1, .fleet_name = f.name,
-                                            .power = 10LL * f.ships}),
-            .army_desc = {Share(ArmyDesc{.soldier_type = f.design, .soldier_num = f.ships,
-                                         .total_hp = hull * f.ships, .full_soldier = f.ships, .per_hp = hull})},
-            .create_time = player.Now()}));
+        const auto fleet =
+            army.out_army_list.Add(Share(ArmyInfo{.show_info = Share(ArmyShowInfo{.id = player.Uin(),
+                                                                                  .type = f.type,
+                                                                                  .inst_id = f.inst,
+                                                                                  .index = IndexOf(player, f.inst),
+                                                                                  .hp = 1,
+                                                                                  .fleet_name = f.name,
+                                                                                  .power = 10LL * f.ships}),
+                                                  .army_desc = {Share(ArmyDesc{.soldier_type = f.design,
+                                                                               .soldier_num = f.ships,
+                                                                               .total_hp = hull * f.ships,
+                                                                               .full_soldier = f.ships,
+                                                                               .per_hp = hull})},
+                                                  .create_time = player.Now()}));
         fleet->show_info->from = New<Position>(*station);
         March(player, *fleet,
               Share(Position{.k = station->k, .s = station->s, .x = station->x + f.dx, .y = station->y + f.dy}), 1);

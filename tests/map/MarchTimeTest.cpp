@@ -42,9 +42,9 @@ TEST_F(MarchTimeTest, TheNearestEngineeringShipsAreSent) {
     EXPECT_FALSE(GetNearBoatUtil::getNearestArmy(At(10, 10)));
 
     Home().army_info->army.Add(Share(ArmyDesc{.soldier_type = kEngineeringPlan, .soldier_num = 20}));
-    const auto parked = Share(ArmyInfo{
-        .show_info = Share(ArmyShowInfo{.target = At(95, 95), .inst_id = 4, .status = 6}),
-        .army_desc = {Share(ArmyDesc{.soldier_type = kEngineeringPlan, .soldier_num = 3})}});
+    const auto parked =
+        Share(ArmyInfo{.show_info = Share(ArmyShowInfo{.target = At(95, 95), .inst_id = 4, .status = 6}),
+                       .army_desc = {Share(ArmyDesc{.soldier_type = kEngineeringPlan, .soldier_num = 3})}});
     Home().army_info->out_army_list.Add(parked);
 
     const Ptr<ArmyPosVO> fromDock = GetNearBoatUtil::getNearestArmy(At(10, 10));

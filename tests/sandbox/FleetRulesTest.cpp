@@ -9,8 +9,8 @@ TEST(FleetRulesTest, AFleetIsFormedFromTheDockMarchesAndComesHome) {
     SandboxPlayer me({"ships 1 5"});
     me.Data().army_info->army[0]->full_soldier = 5;
     me.Data().army_info->army[0]->total_hp = me.Data().army_info->army[0]->per_hp * 5;
-    const auto formed = me.Ask<CmdRspCreateFleet>(CmdReqCreateFleet{
-        .army_desc = {Share(ArmyDesc{.soldier_type = 1, .soldier_num = 3})}, .fleet_name = "Blue"});
+    const auto formed = me.Ask<CmdRspCreateFleet>(
+        CmdReqCreateFleet{.army_desc = {Share(ArmyDesc{.soldier_type = 1, .soldier_num = 3})}, .fleet_name = "Blue"});
     ASSERT_TRUE(formed);
     const int fleet = formed->new_inst_id;
     EXPECT_GT(fleet, 0);

@@ -29,9 +29,10 @@ Ptr<ArmyPosVO> GetNearBoatUtil::getNearestArmy(const Ptr<Position>& position) {
     List<Ptr<ArmyPosVO>> candidates;
     for (const Ptr<ArmyDesc>& stack : army.army) {
         if (!IsCivil(*stack)) continue;
-        candidates.Add(New<ArmyPosVO>(ArmyPosVO{
-            .id = 0, .pos = login->UserPosition(), .armys = {New<ArmyDesc>(ArmyDesc{.soldier_type = stack->soldier_type,
-                                                                                 .soldier_num = 1})}}));
+        candidates.Add(New<ArmyPosVO>(
+            ArmyPosVO{.id = 0,
+                      .pos = login->UserPosition(),
+                      .armys = {New<ArmyDesc>(ArmyDesc{.soldier_type = stack->soldier_type, .soldier_num = 1})}}));
     }
     for (const Ptr<ArmyInfo>& fleet : army.out_army_list) {
         if (!fleet->show_info || fleet->show_info->status != kParked || fleet->army_desc.Empty()) continue;

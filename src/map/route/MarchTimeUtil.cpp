@@ -15,8 +15,9 @@ namespace {
 template <class Key>
 List<Ptr<ShipDesignVO>> DesignsBy(const List<Ptr<ArmyDesc>>& armys, Key key) {
     if (armys.Empty()) Fail("a march needs at least one ship stack");
-    List<Ptr<ShipDesignVO>> designs = armys.Map(
-        [](const Ptr<ArmyDesc>& stack) { return ShipDesignService::GetInstance()->GetDesignVOByInstID(stack->soldier_type); });
+    List<Ptr<ShipDesignVO>> designs = armys.Map([](const Ptr<ArmyDesc>& stack) {
+        return ShipDesignService::GetInstance()->GetDesignVOByInstID(stack->soldier_type);
+    });
     designs.Sort([&](const Ptr<ShipDesignVO>& a, const Ptr<ShipDesignVO>& b) { return key(*a) < key(*b); });
     return designs;
 }
