@@ -38,6 +38,8 @@
 #include "station/model/PrisonService.h"
 #include "station/research/model/ResearchService.h"
 #include "station/slots/model/SlotBuildingService.h"
+#include "store/model/MonthCardService.h"
+#include "store/model/PurchasingManager.h"
 
 namespace zen {
 namespace {
@@ -79,7 +81,7 @@ void NoticeRegistManager::Login() {
     Start<HeartBeatManager>();
     Start<ProgressService>();
     Start<ChatService>();
-    // TODO(store): Start<PurchasingManager>();
+    Start<PurchasingManager>();
     Start<BuildingService>();
     Start<ResearchService>();
     Start<ShipyardService>();
@@ -91,7 +93,7 @@ void NoticeRegistManager::Login() {
     Start<RadarService>();
     Start<DefenseBuildingService>();
     Start<AchieveService>();
-    // TODO(store): Start<MonthCardService>();
+    Start<MonthCardService>();
     Start<DailyService>();
     Start<GalaxyStoryService>();
     Start<MailService>();

@@ -62,6 +62,7 @@ void PlatformConfig::ReadSettings(std::string_view json) {
         {"error_report_url", &ErrorReportURL},
         {"error_report_parameter", &ErrorReportParameter},
         {"support_mail", &SupportMail},
+        {"store_public_key", &StorePublicKey},
         {"community_url", &CommunityURL},
     };
     for (const auto& [key, field] : kFields) {

@@ -42,6 +42,8 @@ public:
     std::string ErrorReportParameter = "msg";
     /// Where the players' questions are mailed to.
     std::string SupportMail;
+    /// The store's key for checking its receipts.
+    std::string StorePublicKey;
     /// The community site for a language: a pattern in which "{0}" stands for the language's code.
     std::string CommunityURL;
 

@@ -20,6 +20,7 @@
 #include "station/scene/BuildingPositionUtil.h"
 #include "station/tables/BuildingConfProxy.h"
 #include "station/tables/StationBuildingConfProxy.h"
+#include "store/tables/ProductConfProxy.h"
 
 namespace zen {
 namespace {
@@ -62,13 +63,15 @@ void DisposeTables() {
     dispose(std::type_identity<StationBuildingConfProxy>());
     dispose(std::type_identity<SpaceBuildingConfProxy>());
     dispose(std::type_identity<ItemConfProxy>());
-    // TODO(store): ProductConfProxy::Existing()->Dispose(), then PackageConfProxy's
+    dispose(std::type_identity<ProductConfProxy>());
+    dispose(std::type_identity<PackageConfProxy>());
     dispose(std::type_identity<ResearchConfProxy>());
     dispose(std::type_identity<MissionConfProxy>());
     dispose(std::type_identity<NotificationConfProxy>());
     dispose(std::type_identity<LanguageFilter>());
     dispose(std::type_identity<SystemMessageConfProxy>());
-    // TODO(store): ProductResourceConfProxy::Existing()->Dispose(), then ProductRuleConfigProxy's
+    dispose(std::type_identity<ProductResourceConfProxy>());
+    dispose(std::type_identity<ProductRuleConfigProxy>());
 }
 
 const Singletons::ResetHook kReset([] {
@@ -137,9 +140,9 @@ Task Configuration::LoadAll() {
     co_await step();
     co_await ParseInBackground(ItemConfProxy::GetInstance());
     co_await step();
-    // TODO(store): co_await ParseInBackground(ProductConfProxy::GetInstance())
+    co_await ParseInBackground(ProductConfProxy::GetInstance());
     co_await step();
-    // TODO(store): co_await ParseInBackground(PackageConfProxy::GetInstance())
+    co_await ParseInBackground(PackageConfProxy::GetInstance());
     co_await step();
     co_await ParseInBackground(ResearchConfProxy::GetInstance());
     co_await step();
@@ -157,9 +160,9 @@ Task Configuration::LoadAll() {
     co_await step();
     co_await ParseInBackground(SystemMessageConfProxy::GetInstance());
     co_await step();
-    // TODO(store): ParseNow(ProductResourceConfProxy::GetInstance())
+    ParseNow(ProductResourceConfProxy::GetInstance());
     co_await step();
-    // TODO(store): ParseNow(ProductRuleConfigProxy::GetInstance())
+    ParseNow(ProductRuleConfigProxy::GetInstance());
     co_await step();
     ParseNow(DropConfProxy::GetInstance());
     co_await step();

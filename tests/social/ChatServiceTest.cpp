@@ -76,7 +76,7 @@ TEST_F(ChatServiceTest, NoticesLiveInTheSystemChannelTooAndWaitForTheirTime) {
     EXPECT_THAT(TakeEvents(), IsEmpty());
     EXPECT_EQ(ChatUpdateManager::GetInstance()->Held().Count(), 1);
     Pass(31);
-    EXPECT_THAT(TakeEvents(), ElementsAre("ON_RECEIVE_MESSAGE"));
+    EXPECT_THAT(TakeEvents(), testing::Contains("ON_RECEIVE_MESSAGE").Times(1)); // the store starts meanwhile
     EXPECT_EQ(Chat()->GetChatList(ChatType::UnionChannel).Count(), 1);
 }
 

@@ -9,6 +9,7 @@
 #include "platform/milestones/SpecialEventManager.h"
 #include "rules/model/HandleSourceChangeInfoCommand.h"
 #include "rules/model/ProgressService.h"
+#include "store/model/MonthCardService.h"
 
 namespace zen {
 namespace {
@@ -132,7 +133,7 @@ void ItemService::HandleRspUseItem(const Ptr<CmdRspUseItem>& reply) {
     if (reply->buy_flag == 1) Report(&AnalyticsManager::OnBuyAndUseItem, reply->item_info);
     HandleSourceChangeInfoCommand::Run(reply->source_change_info);
     HandleAwardListCommand::Run(reply->award_list);
-    // TODO(store): MonthCardService UpdateCardInfo(reply->card_list)
+    if (MonthCardService::HasInstance()) MonthCardService::GetInstance()->UpdateCardInfo(reply->card_list);
     DispatchEvent(ON_USE_ITEM_SUCCESS, reply);
 }
 

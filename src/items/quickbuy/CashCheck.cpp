@@ -2,6 +2,7 @@
 
 #include "core/LM.h"
 #include "core/ResourceUtil.h"
+#include "store/model/MonthCardService.h"
 #include "ui/view/Alert.h"
 
 namespace zen {
@@ -14,8 +15,7 @@ bool HasCashOrOfferShop(int64_t cost, const Ref<Node>& root) {
 }
 
 bool HoldsPlatinumCard() {
-    // TODO(store): return MonthCardService::HasInstance() && MonthCardService::GetInstance()->isInPlatinumCard()
-    return false;
+    return MonthCardService::HasInstance() && MonthCardService::GetInstance()->isInPlatinumCard();
 }
 
 } // namespace zen

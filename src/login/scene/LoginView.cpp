@@ -40,6 +40,7 @@
 #include "startup/views/LoadingView.h"
 #include "startup/views/StageLoading.h"
 #include "startup/views/UpdatingView.h"
+#include "store/tables/PurchasingIDConfProxy.h"
 #include "ui/sound/SoundManager.h"
 #include "ui/view/Alert.h"
 #include "ui/view/QuitGameCommand.h"
@@ -501,7 +502,7 @@ void LoginView::OnConfigBundlesLoaded(bool isLoaded) {
     LM::Reset();
     ParamConfProxy::GetInstance()->ParseConfig();
     ServerErrorProxy::GetInstance()->ParseConfig();
-    // TODO(store): parse the purchase-id table
+    PurchasingIDConfProxy::GetInstance()->ParseConfig();
     RunPending();
 }
 

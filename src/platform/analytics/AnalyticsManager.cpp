@@ -13,6 +13,7 @@
 #include "platform/analytics/TalkingDataManager.h"
 #include "platform/attribution/AppsFlyerManager.h"
 #include "platform/social/FacebookManager.h"
+#include "store/model/MonthCardService.h"
 
 #include <deque>
 
@@ -250,8 +251,7 @@ void AnalyticsManager::OnPurchasingFailResult(int packId, std::string_view produ
 
 void AnalyticsManager::OnBuyItem(const ReportedItem& item) {
     if (!m_IsInit) return;
-    // TODO(store): true if MonthCardService exists and the player holds the platinum card
-    const bool hasPlatinumCard = false;
+    const bool hasPlatinumCard = MonthCardService::HasInstance() && MonthCardService::GetInstance()->isInPlatinumCard();
     const AnalyticsParams spending{
         {"item_name", item.id},
         {"virtual_currency_name", "GEC"},

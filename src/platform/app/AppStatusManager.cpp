@@ -12,6 +12,7 @@
 #include "platform/helpdesk/HelpShiftManager.h"
 #include "platform/notifications/NotificationManager.h"
 #include "startup/LevelNameEnum.h"
+#include "store/model/PurchasingManager.h"
 
 namespace zen {
 namespace {
@@ -36,8 +37,8 @@ void AppStatusManager::OnDestroy() {
 }
 
 bool AppStatusManager::IsPurchasing() {
-    // TODO(store): return true while PaymentManager has a purchase in progress
-    return false;
+    const Ref<PurchasingManager> store = PurchasingManager::Existing();
+    return store && store->IsPurchasing();
 }
 
 void AppStatusManager::OnPause(bool paused) {

@@ -10,6 +10,7 @@
 #include "platform/helpdesk/HelpDeskSdk.h"
 #include "platform/links/LinkOpener.h"
 #include "platform/notifications/FirebaseMessagingManager.h"
+#include "store/model/MonthCardService.h"
 
 #include <nlohmann/json.hpp>
 
@@ -113,8 +114,10 @@ List<std::string> HelpShiftManager::GetTag() {
     tags.Add(fmt::format("level-{}", player.level));
     if (login->HasUnion()) tags.Add(fmt::format("alliance-{}", login->UnionID()));
     if (login->ServerTimeUInt32() - player.regist_time <= kNewUserSeconds) tags.Add("new-user");
-    // TODO(store): add "lifetime-card" when MonthCardService::GetInstance()->isInLifeCard(), and "month-card" when
-    // isInMonthCard()
+    if (MonthCardService::HasInstance()) {
+        if (MonthCardService::GetInstance()->isInLifeCard()) tags.Add("lifetime-card");
+        if (MonthCardService::GetInstance()->isInMonthCard()) tags.Add("month-card");
+    }
     const Ptr<DBPay>& pay = login->Home()->pay;
     const int points = pay ? pay->normal_points : 0;
     if (points >= 1) tags.Add("paid");

@@ -7,6 +7,7 @@
 #include "login/LoginService.h"
 #include "platform/analytics/AnalyticsManager.h"
 #include "ships/model/ShipDesignService.h"
+#include "store/model/PurchasingManager.h"
 
 #include <nlohmann/json.hpp>
 
@@ -59,12 +60,19 @@ SpecialEventData SpecialEventData::FromJson(std::string_view text) {
 
 SpecialEventManager::SpecialEventManager() {
     Scene::OnLoaded().Add({this, [this](const std::string&) { OnSceneLoaded(); }});
-    // TODO(store): when the purchasing manager exists, listen to its "ON_PURCHASE_SUCCESS", whose CmdRspGetBuyResult's
-    // pay->normal_points go to OnPurchase; and stop listening in OnDispose
+    if (const Ref<PurchasingManager> store = PurchasingManager::Existing()) {
+        store->AddEventListener(PurchasingManager::ON_PURCHASE_SUCCESS, {this, [this](const TEvent& event) {
+                                                                             const Ptr<CmdRspGetBuyResult> reply =
+                                                                                 event.Data().As<CmdRspGetBuyResult>();
+                                                                             if (reply && reply->pay)
+                                                                                 OnPurchase(reply->pay->normal_points);
+                                                                         }});
+    }
 }
 
 void SpecialEventManager::OnDispose() {
     Scene::OnLoaded().RemoveTarget(this);
+    if (const Ref<PurchasingManager> store = PurchasingManager::Existing()) store->ClearEvents(this);
     TInstanceLite::OnDispose();
 }
 

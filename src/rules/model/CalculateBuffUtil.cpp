@@ -11,6 +11,8 @@
 #include "station/slots/model/AdvancedModuleVO.h"
 #include "station/slots/tables/ModuleVO.h"
 #include "station/tables/BuildingConfProxy.h"
+#include "store/model/MonthCardService.h"
+#include "store/tables/ProductConfProxy.h"
 
 namespace zen {
 namespace {
@@ -141,8 +143,18 @@ int64_t CalculateBuffUtil::GetBuffBySpecialBuff(const FuncIDs& funcs) {
 
 int64_t CalculateBuffUtil::GetBuffByCard(const FuncIDs& funcs, const Filter& filter) {
     Tally tally(funcs, filter);
-    // TODO(store): when logged in, tally.Add each of the FuncDescVOList of ProductConfProxy row 21 if MonthCardService
-    // isInMonthCard(), of row 31 if isInLifeCard(), of row 41 if isInPlatinumCard()
+    const auto login = LoginService::Existing();
+    if (!login || !login->IsLogined() || !MonthCardService::HasInstance()) return tally.Sum();
+    const Ptr<MonthCardService> cards = MonthCardService::GetInstance();
+    const std::pair<int, bool> held[] = {{MonthCardService::kMonthCardPack, cards->isInMonthCard()},
+                                         {MonthCardService::kLifeCardPack, cards->isInLifeCard()},
+                                         {MonthCardService::kPlatinumCardPack, cards->isInPlatinumCard()}};
+    for (const auto& [pack, holds] : held) {
+        if (!holds) continue;
+        if (const Ptr<ProductVO> row = ProductConfProxy::GetInstance()->FindDataVO(pack)) {
+            for (const Ptr<FuncDescVO>& effect : row->FuncDescVOList()) tally.Add(effect);
+        }
+    }
     return tally.Sum();
 }
 

@@ -3,6 +3,7 @@
 #include "core/ParamConfProxy.h"
 #include "core/ResourceUtil.h"
 #include "rules/model/CalculateBuffUtil.h"
+#include "store/model/MonthCardService.h"
 
 namespace zen {
 namespace {
@@ -62,8 +63,7 @@ float CalculateCashUtil::GetCashToResourceValue(ResourceEnum pResourceEnum) {
 }
 
 int64_t CalculateCashUtil::GetTotalCashBuff() {
-    bool hasPlatinumCard = false;
-    // TODO(store): hasPlatinumCard = MonthCardService::HasInstance() && MonthCardService isInPlatinumCard()
+    const bool hasPlatinumCard = MonthCardService::HasInstance() && MonthCardService::GetInstance()->isInPlatinumCard();
     if (!hasPlatinumCard) return 0;
     return CalculateBuffUtil::GetTotalBuff(ParamConfProxy::GetInstance()->GetListParam("gec_discount_func"),
                                            CalculateBuffData{.ResourceEnum = ResourceEnum::Cash});
