@@ -8,6 +8,7 @@
 #include "core/TResources.h"
 #include "hud/feedback/GameHint.h"
 #include "items/awards/AwardVO.h"
+#include "items/awards/ShowAwardListView.h"
 #include "items/bag/ItemConfProxy.h"
 #include "items/bag/ItemService.h"
 #include "items/bag/ItemVO.h"
@@ -18,6 +19,8 @@
 #include "station/research/tables/ResearchConfProxy.h"
 #include "station/tables/BuildingConfProxy.h"
 #include "station/views/BuildingSelectSession.h"
+#include "store/model/PurchasingManager.h"
+#include "store/tables/ProductConfProxy.h"
 #include "ui/sound/SoundManager.h"
 #include "ui/view/Alert.h"
 
@@ -61,8 +64,8 @@ void ListenEvent::OnStart() {
     items->Listen(ItemService::ON_BUY_ITEM_FAIL, {this, &ListenEvent::OnBuyItemFail});
     items->Listen(ItemService::ON_USE_ITEM_SUCCESS, {this, &ListenEvent::OnUseItemSuccess});
     items->Listen(ItemService::ON_USE_ITEM_FAIL, {this, &ListenEvent::OnUseItemFail});
-    // TODO(store): PurchasingManager "ON_PURCHASE_SUCCESS": the purchase sound, toast "com@PayVerifyComplete" with the
-    //              product's name and "icon/resource/6", then the award views of award_list and ext_award_list
+    if (const Ref<PurchasingManager> store = PurchasingManager::Existing())
+        store->Listen(PurchasingManager::ON_PURCHASE_SUCCESS, {this, &ListenEvent::OnPurchaseSuccess});
     // TODO(missions): MissionService mission events, DetectService "ON_DETECT_FINISH"
     // TODO(social): BlackListService events
     if (BuildingSelectSession::HasInstance()) {
@@ -187,6 +190,20 @@ void ListenEvent::OnBuyItemSuccess(const TEvent& event) {
 }
 
 void ListenEvent::OnBuyItemFail() { Fail("com@BuyFail"); }
+
+void ListenEvent::OnPurchaseSuccess(const TEvent& event) {
+    const auto reply = event.Data().As<CmdRspGetBuyResult>();
+    if (!reply) return;
+    SoundManager::PlaySound(&SoundManager::m_PurchaseSuccessSound);
+    const auto pack = ProductConfProxy::GetInstance()->FindDataVO(reply->product_id);
+    Toast(LM::GetText("com@PayVerifyComplete", pack ? pack->Name : std::string()), "icon/resource/6");
+    const List<Ptr<AwardInfo>> extra = reply->ext_award_list;
+    ShowAwardListView::Create(LM::GetText("com@PayVerifyComplete1"), reply->award_list,
+                              {this, [extra](const Value&) {
+                                   if (!extra.Empty())
+                                       ShowAwardListView::Create(LM::GetText("com@PurchaseGift"), extra);
+                               }});
+}
 
 std::string ListenEvent::UseItemText(const CmdRspUseItem& reply) {
     const auto item = reply.item_info ? ItemConfProxy::GetInstance()->FindDataVO(reply.item_info->item_id) : nullptr;

@@ -32,6 +32,7 @@ private:
     void OnCancelTrainingFail();
     void OnResearchComplete(const TEvent& event);
     void OnBuyItemSuccess(const TEvent& event);
+    void OnPurchaseSuccess(const TEvent& event);
     void OnBuyItemFail();
     void OnUseItemSuccess(const TEvent& event);
     void OnUseItemFail();

@@ -30,6 +30,7 @@
 #include "startup/GameConfig.h"
 #include "startup/LevelNameEnum.h"
 #include "startup/scene/ThroughLoading.h"
+#include "store/model/MonthCardService.h"
 #include "ui/effects/AnimatorCall.h"
 #include "ui/view/Alert.h"
 #include "ui/view/ViewManager.h"
@@ -359,7 +360,8 @@ void UserInfoPanel::OnStart() {
         login->Listen(LoginService::ON_USER_NAME_CHANGE, {this, &UserInfoPanel::Invalidate});
         login->Listen(LoginService::ON_USER_ICON_CHANGE, {this, &UserInfoPanel::Invalidate});
     }
-    // TODO(store): MonthCardService "ON_MONTH_CARD_CHANGE" -> Invalidate, if the service exists
+    if (const Ptr<MonthCardService> cards = MonthCardService::Existing())
+        cards->Listen(MonthCardService::ON_MONTH_CARD_CHANGE, {this, &UserInfoPanel::Invalidate});
 }
 
 void UserInfoPanel::OnUpdate() {
@@ -377,12 +379,15 @@ void UserInfoPanel::RefreshView() {
     }
     if (m_TitleText) m_TitleText->GetNode()->SetActive(false);
     if (m_NameText) m_NameText->SetText(base->user_name);
-    // TODO(store): with MonthCardService, cards 1 to 3 show plainly while isInMonthCard, isInLifeCard and
-    //              isInPlatinumCard hold, and with m_InActiveMaterial otherwise
-    for (const auto& card : {m_Card1Image, m_Card2Image, m_Card3Image}) {
+    const Ptr<MonthCardService> cards = MonthCardService::Existing();
+    const bool held[] = {cards && cards->isInMonthCard(), cards && cards->isInLifeCard(),
+                         cards && cards->isInPlatinumCard()};
+    const std::array images = {m_Card1Image, m_Card2Image, m_Card3Image};
+    for (size_t i = 0; i < images.size(); ++i) {
+        const auto& card = images[i];
         if (!card) continue;
-        card->SetGrey(true);
-        if (m_InActiveMaterial) card->SetMaterial(m_InActiveMaterial);
+        card->SetGrey(!held[i]);
+        if (m_InActiveMaterial) card->SetMaterial(held[i] ? nullptr : m_InActiveMaterial);
     }
 }
 
