@@ -616,6 +616,169 @@ void StopWorkShop(const CmdReqStopWorkShop& req, CmdRspStopWorkShop& rsp, Player
     rsp.stop_flag = req.stop_flag;
 }
 
+// Legions, and the alliance missions that legions work on.
+
+constexpr int kMostMissions = 3;
+
+List<Ptr<UnionGroupInfo>>& LegionsOf(DBUnionData& alliance) {
+    return alliance.union_group_info.Ensure().union_group_list;
+}
+List<Ptr<UnionMissionInfo>>& MissionsOf(DBUnionData& alliance) {
+    return alliance.db_union_mission.Ensure().union_mission_info;
+}
+
+Ptr<UnionGroupInfo> LegionOfPlayer(DBUnionData& alliance, int uin) {
+    return LegionsOf(alliance).Find([&](const Ptr<UnionGroupInfo>& legion) { return legion->user_list.Contains(uin); });
+}
+
+Ptr<UnionGroupInfo> Legion(DBUnionData& alliance, int inst) {
+    const Ptr<UnionGroupInfo> legion = LegionsOf(alliance).FindBy(&UnionGroupInfo::inst_id, inst);
+    Require(bool(legion), Result::NotFound);
+    return legion;
+}
+
+const Row& MissionType(const UnionMissionInfo& mission) {
+    return Table::Named("missiontype_c").At(Table::Named("alliancemission_c").At(mission.id)["am_type"].Int());
+}
+
+/// Every member learns the legion as it now stands; `reply` is the asker's answer, of that kind.
+template <class Reply>
+void AnnounceLegion(Player& player, DBUnionData& alliance, const Ptr<UnionGroupInfo>& legion) {
+    Store(player.GetWorld(), alliance);
+    const auto record = Clone(*legion);
+    player.Reply(Reply{.union_group_info = record});
+    PushToMembers(player.GetWorld(), alliance, CmdRspCreateUnionGroup{.union_group_info = record, .type = 1},
+                  player.Uin());
+}
+
+void PushMission(Player& player, DBUnionData& alliance, const Ptr<UnionMissionInfo>& mission) {
+    Store(player.GetWorld(), alliance);
+    PushToMembers(player.GetWorld(), alliance, CmdNoticeUnionMissionUpdate{.union_mission_info = Clone(*mission)});
+}
+
+void JoinMission(Player& player, const UnionMissionInfo& mission) {
+    DBUnionUserData& own = *player.Data().union_user_info;
+    Require(own.mission_num < kMostMissions, Result::LimitReached);
+    ++own.mission_num;
+    own.per_mission_info = Share(UnionPerMissionInfo{.inst_id = mission.inst_id, .id = mission.id, .status = 1});
+    player.Push(
+        CmdNoticePerUnionMissionChange{.mission_num = own.mission_num, .per_mission_info = own.per_mission_info});
+}
+
+void CreateLegion(const CmdReqCreateUnionGroup& req, CmdRspCreateUnionGroup& rsp, Player& player) {
+    const Ptr<DBUnionData> alliance = Own(player);
+    Require(!LegionOfPlayer(*alliance, player.Uin()), Result::AlreadyDone);
+    const auto legion =
+        Share(UnionGroupInfo{.inst_id = static_cast<int>(++player.GetWorld().Saved().Number("alliance.legion-id")),
+                             .create_user = player.Uin(),
+                             .group_name = req.group_name,
+                             .user_list = {player.Uin()},
+                             .union_notice = req.gruop_notice,
+                             .mission_inst_id = req.mission_inst_id});
+    if (req.mission_inst_id != 0) {
+        const Ptr<UnionMissionInfo> mission =
+            MissionsOf(*alliance).FindBy(&UnionMissionInfo::inst_id, req.mission_inst_id);
+        Require(mission && mission->group_inst_id == 0, Result::NotAllowed);
+        JoinMission(player, *mission);
+        mission->group_inst_id = legion->inst_id;
+        mission->status = 1;
+        mission->begin_time = player.Now();
+        PushMission(player, *alliance, mission);
+    } else {
+        Require(IsOfficer(player, *alliance) && !Trim(req.group_name).empty(), Result::NotAllowed);
+        if (req.pos) legion->pos_list = {req.pos};
+    }
+    LegionsOf(*alliance).Add(legion);
+    Store(player.GetWorld(), *alliance);
+    PushToMembers(player.GetWorld(), *alliance, CmdRspCreateUnionGroup{.union_group_info = legion, .type = 1},
+                  player.Uin());
+    rsp = {.union_group_info = Clone(*legion), .type = 0};
+}
+
+void ChangeLegion(const CmdReqChangeUnionGroup& req, Player& player) {
+    const Ptr<DBUnionData> alliance = Own(player);
+    const Ptr<UnionGroupInfo> legion = Legion(*alliance, req.inst_id);
+    Require(legion->create_user == player.Uin(), Result::NotAllowed);
+    if (!req.group_name.empty()) legion->group_name = req.group_name;
+    if (!req.gruop_notice.empty()) legion->union_notice = req.gruop_notice;
+    if (req.kick_user != 0) {
+        Require(req.kick_user != player.Uin() && legion->user_list.Remove(req.kick_user), Result::NotFound);
+    }
+    if (req.change_pos && req.change_pos->new_pos) {
+        const Position& to = *req.change_pos->new_pos;
+        legion->pos_list.Clear();
+        if (to.k != 0 || to.s != 0 || to.x != 0 || to.y != 0) legion->pos_list.Add(req.change_pos->new_pos);
+    }
+    Store(player.GetWorld(), *alliance);
+    PushToMembers(player.GetWorld(), *alliance, CmdRspCreateUnionGroup{.union_group_info = Clone(*legion), .type = 1});
+}
+
+void JoinLegion(const CmdReqAddUnionGroup& req, Player& player) {
+    const Ptr<DBUnionData> alliance = Own(player);
+    Require(!LegionOfPlayer(*alliance, player.Uin()), Result::AlreadyDone);
+    const Ptr<UnionGroupInfo> legion = Legion(*alliance, req.inst_id);
+    int capacity = Table::Param("union_army_max_pop").Int();
+    if (legion->mission_inst_id != 0) {
+        const Ptr<UnionMissionInfo> mission =
+            MissionsOf(*alliance).FindBy(&UnionMissionInfo::inst_id, legion->mission_inst_id);
+        Require(mission && mission->status < 2, Result::NotAllowed);
+        capacity = MissionType(*mission)["mt_maxplayer"].Int();
+        JoinMission(player, *mission);
+    }
+    Require(legion->user_list.Count() < capacity, Result::LimitReached);
+    legion->user_list.Add(player.Uin());
+    AnnounceLegion<CmdRspAddUnionGroup>(player, *alliance, legion);
+}
+
+void LeaveLegion(const CmdReqExitUnionGroup& req, Player& player) {
+    const Ptr<DBUnionData> alliance = Own(player);
+    const Ptr<UnionGroupInfo> legion = Legion(*alliance, req.inst_id);
+    Require(legion->user_list.Contains(player.Uin()), Result::NotAllowed);
+    if (legion->mission_inst_id != 0) {
+        const Ptr<UnionMissionInfo> mission =
+            MissionsOf(*alliance).FindBy(&UnionMissionInfo::inst_id, legion->mission_inst_id);
+        Require(!mission || mission->status != 2, Result::Busy);
+    }
+    if (legion->create_user == player.Uin()) {
+        // The leader's leaving disbands it, and frees its mission.
+        if (const Ptr<UnionMissionInfo> mission =
+                MissionsOf(*alliance).FindBy(&UnionMissionInfo::inst_id, legion->mission_inst_id)) {
+            mission->group_inst_id = 0;
+            mission->status = 0;
+            PushMission(player, *alliance, mission);
+        }
+        LegionsOf(*alliance).Remove(legion);
+        legion->create_user = 0;
+    } else {
+        legion->user_list.Remove(player.Uin());
+    }
+    AnnounceLegion<CmdRspExitUnionGroup>(player, *alliance, legion);
+}
+
+void StartMission(const CmdReqStartUnionMission& req, CmdRspStartUnionMission& rsp, Player& player) {
+    const Ptr<DBUnionData> alliance = Own(player);
+    const Ptr<UnionGroupInfo> legion = Legion(*alliance, req.inst_id);
+    const Ptr<UnionMissionInfo> mission =
+        MissionsOf(*alliance).FindBy(&UnionMissionInfo::inst_id, legion->mission_inst_id);
+    Require(mission && legion->user_list.Contains(player.Uin()) && mission->status == 1, Result::NotAllowed);
+    Require(legion->user_list.Count() >= MissionType(*mission)["mt_minplayer"].Int(), Result::NotReady);
+    mission->status = 2;
+    mission->begin_time = player.Now();
+    PushMission(player, *alliance, mission);
+    rsp.inst_id = req.inst_id;
+}
+
+void ShareMission(const CmdReqShareUnionMission& req, CmdRspShareUnionMission& rsp, Player& player) {
+    const Ptr<DBUnionData> alliance = Own(player);
+    const Ptr<UnionGroupInfo> legion = Legion(*alliance, req.inst_id);
+    const Ptr<UnionMissionInfo> mission =
+        MissionsOf(*alliance).FindBy(&UnionMissionInfo::inst_id, legion->mission_inst_id);
+    Require(mission && legion->create_user == player.Uin() && mission->share_flag == 0, Result::NotAllowed);
+    mission->share_flag = 1;
+    PushMission(player, *alliance, mission);
+    rsp.inst_id = req.inst_id;
+}
+
 /// A member's open requests for help, as the job rules keep them.
 List<Ptr<UnionHelpInfo>>& HelpRequestsOf(const Player& member) {
     return member.Saved().Records<UnionHelpInfo>("jobs.help");
@@ -692,6 +855,11 @@ void SeedAlliance(Player& player, const SeedArgs& args) {
         .item_list = {Share(UnionIteminfo{.item_info = Share(DBItemInfo{.item_id = 1, .item_num = 20})})},
         .item_build_info = Share(UnionItemBuild{.id = 2, .end_time = player.Now() + 1200})});
     player.Data().union_user_info->union_score = 2000;
+    alliance->db_union_mission = Share(DBUnionMission{.union_mission_info = {
+                                                          Share(UnionMissionInfo{.inst_id = 1, .id = 101}),
+                                                          Share(UnionMissionInfo{.inst_id = 2, .id = 102}),
+                                                          Share(UnionMissionInfo{.inst_id = 3, .id = 103}),
+                                                      }});
     alliance->store_info = {Share(DBUnionStoreInfo{.item_info = Share(DBItemInfo{.item_id = 17, .item_num = 12})}),
                             Share(DBUnionStoreInfo{.item_info = Share(DBItemInfo{.item_id = 18, .item_num = 3})})};
     Alliances(world).Add(alliance);
@@ -782,6 +950,12 @@ void AddAlliance(Rulebook& rules) {
     rules.On(BuyShips);
     rules.On(ExchangeItems);
     rules.On(StopWorkShop);
+    rules.On(CreateLegion);
+    rules.On(ChangeLegion, CmdID::RspCreateUnionGroup);
+    rules.On(JoinLegion, CmdID::RspAddUnionGroup);
+    rules.On(LeaveLegion, CmdID::RspExitUnionGroup);
+    rules.On(StartMission);
+    rules.On(ShareMission);
     rules.OnLogin(RefreshOnLogin, Turn::Early);
     rules.Seed("alliance", SeedAlliance);
 }

@@ -2,6 +2,7 @@
 
 #include "alliance/model/UnionCreateAndJoinService.h"
 #include "alliance/model/UnionHelpService.h"
+#include "alliance/model/UnionLegionService.h"
 #include "alliance/model/UnionManageService.h"
 #include "alliance/model/UnionMemberService.h"
 #include "alliance/model/UnionRecruitService.h"
@@ -75,7 +76,7 @@ void NoticeRegistManager::Login() {
     Start<UnionMemberService>();
     Start<UnionManageService>();
     Start<UnionBanService>();
-    // TODO(alliance): Start<UnionLegionService>();
+    Start<UnionLegionService>();
     Start<UnionShopService>();
     Start<UnionRecruitService>();
     Start<HeartBeatManager>();
@@ -125,7 +126,7 @@ void NoticeRegistManager::Logout() {
     Reset<UnionMemberService>();
     Reset<UnionManageService>();
     Reset<UnionBanService>();
-    // TODO(alliance): Reset<UnionLegionService>();
+    Reset<UnionLegionService>();
     Reset<UnionShopService>();
     Reset<UnionRecruitService>();
     if (IsRunning<ChatService>()) ChatService::GetInstance()->ResetChatList(ChatType::Undefined, true);

@@ -104,3 +104,28 @@ TEST(AllianceWorkShopRulesTest, ShipsAndItemsComeOutOfTheWorkshop) {
 
 } // namespace
 } // namespace zen
+
+namespace zen {
+namespace {
+
+TEST(AllianceLegionRulesTest, MissionLegionsFormStartAndDisband) {
+    SandboxPlayer me({"alliance 2"});
+    const auto created = me.Ask<CmdRspCreateUnionGroup>(CmdReqCreateUnionGroup{.mission_inst_id = 2});
+    ASSERT_TRUE(created);
+    EXPECT_EQ(created->union_group_info->create_user, me.Uin());
+    EXPECT_EQ(me.Received<CmdNoticeUnionMissionUpdate>()->union_mission_info->group_inst_id,
+              created->union_group_info->inst_id);
+    EXPECT_EQ(me.Received<CmdNoticePerUnionMissionChange>()->mission_num, 1);
+    const int legion = created->union_group_info->inst_id;
+    // Two members are needed to start a mission of that kind.
+    EXPECT_EQ(me.ResultOf(CmdReqStartUnionMission{.inst_id = legion}), sandbox::Result::NotReady);
+    EXPECT_TRUE(me.Ask<CmdRspShareUnionMission>(CmdReqShareUnionMission{.inst_id = legion}));
+    EXPECT_EQ(me.ResultOf(CmdReqShareUnionMission{.inst_id = legion}), sandbox::Result::NotAllowed);
+    const auto gone = me.Ask<CmdRspExitUnionGroup>(CmdReqExitUnionGroup{.inst_id = legion});
+    ASSERT_TRUE(gone);
+    EXPECT_EQ(gone->union_group_info->create_user, 0);
+    EXPECT_EQ(me.LogIn()->union_data->union_group_info->union_group_list.Count(), 0);
+}
+
+} // namespace
+} // namespace zen
