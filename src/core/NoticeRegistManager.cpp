@@ -9,6 +9,9 @@
 #include "alliance/model/UnionShopService.h"
 #include "alliance/model/UnionWorkShopService.h"
 #include "base/Log.h"
+#include "events/model/MissionEventService.h"
+#include "events/model/PvPService.h"
+#include "events/model/RankEventService.h"
 #include "fleet/model/FleetManageService.h"
 #include "heroes/model/DrawCardService.h"
 #include "heroes/model/PieceService.h"
@@ -105,15 +108,15 @@ void NoticeRegistManager::Login() {
     Start<NoticeAwardInfoService>();
     Start<SystemAwardService>();
     Start<RepairShipSerivce>();
-    // TODO(events): Start<PvPService>();
+    Start<PvPService>();
     Start<BlackHeartShopService>();
     Start<ProtectZoneBuffService>();
     Start<SpecialMissionService>();
     Start<BackFlowService>();
-    // TODO(events): Start<MissionEventService>();
+    Start<MissionEventService>();
     Start<ChestForSaleService>();
     Start<UnionWorkShopService>();
-    // TODO(events): Start<RankEventService>();
+    Start<RankEventService>();
     Start<SlotBuildingService>();
     // TODO(mail): Start<MonsterService>();
     // TODO(pve): Start<InstanceEventService>();

@@ -5,6 +5,7 @@
 #include "base/Log.h"
 #include "core/LanguageFilter.h"
 #include "core/Singletons.h"
+#include "events/tables/EventWithXMLProxy.h"
 #include "items/awards/DropConfProxy.h"
 #include "items/awards/RewardDropConfProxy.h"
 #include "items/bag/ItemConfProxy.h"
@@ -172,7 +173,7 @@ Task Configuration::LoadAll() {
     co_await step();
     // TODO(radar): ParseNow(DetectConfProxy::GetInstance())
     co_await step();
-    // TODO(events): ParseNow(EventWithXMLProxy::GetInstance())
+    ParseNow(EventWithXMLProxy::GetInstance());
     co_await step();
     m_IsDone = true;
 }

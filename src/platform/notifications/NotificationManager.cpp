@@ -6,6 +6,7 @@
 #include "engine/assets/Preferences.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Time.h"
+#include "events/model/PvPService.h"
 #include "items/supply/PrizeBoxService.h"
 #include "login/LoginService.h"
 #include "platform/app/AppStatusManager.h"
@@ -128,6 +129,24 @@ void AddBuffs(List<LocalNotificationVO>& notifications) {
     }
 }
 
+/// Reminders a few minutes before a PvP fight, an alliance event and a war between servers begin.
+void AddEvents(List<LocalNotificationVO>& notifications) {
+    constexpr int kMinutesAhead = 5;
+    constexpr int kPvPFight = 993;
+    constexpr int kUnionEvent = 992;
+    constexpr int kCountryBattle = 991;
+    if (!PvPService::HasInstance() || !PvPService::GetInstance()->IsInit()) return;
+    const auto events = PvPService::GetInstance();
+    const std::pair<int, int64_t> reminders[] = {
+        {kPvPFight, events->GetHowManyTimeToBeginFight(kMinutesAhead)},
+        {kUnionEvent, events->GetHowManyTimeToBeginUnionEvent(kMinutesAhead)},
+        {kCountryBattle, events->GetHowManyTimeToBeginCountryBattle(kMinutesAhead)},
+    };
+    for (const auto& [id, seconds] : reminders) {
+        if (seconds >= 0) notifications.Add(Make(id, seconds, Text(id)));
+    }
+}
+
 } // namespace
 
 NotificationConfProxy::NotificationConfProxy()
@@ -193,8 +212,7 @@ List<LocalNotificationVO> NotificationManager::Build() {
     AddJobs(notifications);
     AddCharges(notifications, *login->Home(), now);
     AddBuffs(notifications);
-    // TODO(events): 993, 992 and 991 five minutes before a PvP fight, an alliance event in waiting and a country
-    // battle, when the PvP service exists
+    AddEvents(notifications);
     // TODO(missions): 990, 989, 988 and 987 at 86400, 259200, 345600 and 432000 seconds less the time since
     // login->LoginStamp(), when the returning-player service allows a reminder
     // TODO(starcloud): 986 seven days and five minutes before the home server's termination time, if it has one

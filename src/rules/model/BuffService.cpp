@@ -2,6 +2,10 @@
 
 #include "alliance/tables/SpaceBuildingConfProxy.h"
 #include "core/LM.h"
+#include "core/ParamConfProxy.h"
+#include "events/model/EventBuffVO.h"
+#include "events/model/PvPService.h"
+#include "events/tables/EventBuffProxy.h"
 #include "core/TResources.h"
 #include "hud/feedback/GameHint.h"
 #include "items/bag/ItemConfProxy.h"
@@ -116,16 +120,25 @@ bool BuffService::HaveAvoidanceBuff() const {
 }
 
 Ptr<EventBuffGroupVO> BuffService::GetServerFightServerBuff() const {
-    // TODO(events): New<EventBuffGroupVO>(ServerBuffEventBuffVOList), if that is not empty and PvPService
-    // IsSelfInFight()
-    return nullptr;
+    if (ServerBuffEventBuffVOList.Empty() || !PvPService::HasInstance() || !PvPService::GetInstance()->IsSelfInFight())
+        return nullptr;
+    return New<EventBuffGroupVO>(ServerBuffEventBuffVOList);
 }
 
 void BuffService::SetServerFightServerBuff(const List<Ptr<CaptureBuildInfo>>& captured) {
-    // TODO(events): return unless the event buff table HasInstance()
+    if (!EventBuffProxy::HasInstance()) return;
     ServerBuffEventBuffVOList.Clear();
-    // TODO(events): for each of captured with col_time < Now(), add one EventBuffVO(EventBuff{.buff_id = 1001}) as many
-    // times as entry (SpaceBuildingVO Type - 1) of the parameter "defense_buff_superposition" says, for Type 1 and 2
+    const List<int> stacks = ParamConfProxy::GetInstance()->GetListParam<int>("defense_buff_superposition");
+    for (const Ptr<CaptureBuildInfo>& building : captured) {
+        if (int64_t{building->col_time} >= Now()) continue;
+        int type = 0;
+        // TODO(alliance): type = SpaceBuildingConfProxy::GetInstance()->GetDataVOByID(building->build_id)->Type
+        if (type != 1 && type != 2) continue;
+        for (int i = 0; i < stacks.GetOr(type - 1); ++i) {
+            ServerBuffEventBuffVOList.Add(
+                New<EventBuffVO>(New<EventBuff>(EventBuff{.buff_id = EventBuffBaseVO::kServerFightDefence})));
+        }
+    }
     Log::Info("BuffService - {} server fight buffs", ServerBuffEventBuffVOList.Count());
     DispatchEvent(ON_SERVER_FIGHT_SERVER_BUFF_CHANGE);
 }

@@ -1,6 +1,9 @@
 #include "rules/model/CalculateBuffUtil.h"
 
+#include "base/Numbers.h"
 #include "core/ResourceUtil.h"
+#include "events/model/EventBuffVO.h"
+#include "events/tables/EventBuffProxy.h"
 #include "heroes/tables/HeroRows.h"
 #include "items/bag/ItemVO.h"
 #include "login/PlayerRecord.h"
@@ -121,8 +124,10 @@ int64_t CalculateBuffUtil::GetBuffByEvent(const FuncIDs& funcs, const Filter& fi
     const auto login = LoginService::Existing();
     if (!login || !login->HasUnion()) return 0;
     Tally tally(funcs, filter);
-    // TODO(events): for each of BuffService GetEventBuffList(): tally.Add(the FuncDescVO of its buff_id's row,
-    // buff_num)
+    const auto table = EventBuffProxy::GetInstance();
+    for (const Ptr<EventBuff>& buff : BuffService::GetInstance()->GetEventBuffList()) {
+        if (const Ptr<EventBuffBaseVO> row = table->FindDataVO(buff->buff_id)) tally.Add(row->FuncDescVO, buff->buff_num);
+    }
     return tally.Sum();
 }
 
@@ -136,8 +141,14 @@ int64_t CalculateBuffUtil::GetBuffByBuff(const FuncIDs& funcs) {
 
 int64_t CalculateBuffUtil::GetBuffBySpecialBuff(const FuncIDs& funcs) {
     int64_t sum = 0;
-    // TODO(events): if BuffService GetServerFightServerBuff() has a FuncID in funcs, sum += ToLong(its ParamValue)
-    // TODO(events): the same for row 301 of the event buff table, if it has one and BuffService HaveBeOccupyBuff()
+    const auto buffs = BuffService::GetInstance();
+    if (const Ptr<EventBuffGroupVO> fight = buffs->GetServerFightServerBuff(); fight && funcs.Contains(fight->FuncID)) {
+        sum += ToLong(fight->ParamValue);
+    }
+    const Ptr<EventBuffBaseVO> occupied = EventBuffProxy::GetInstance()->FindDataVO(EventBuffBaseVO::kOccupy);
+    if (occupied && funcs.Contains(occupied->FuncID) && buffs->HaveBeOccupyBuff()) {
+        sum += ToLong(occupied->ParamValue);
+    }
     return sum;
 }
 

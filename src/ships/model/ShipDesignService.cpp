@@ -2,6 +2,7 @@
 
 #include "core/LM.h"
 #include "core/ParamConfProxy.h"
+#include "events/model/PvPService.h"
 #include "login/PlayerRecord.h"
 #include "platform/analytics/AnalyticsManager.h"
 #include "rules/model/BuffService.h"
@@ -41,9 +42,7 @@ Ptr<AdvancedBuildingVO> DesignCenter() {
 }
 
 bool PvPAllows(int startShipID) {
-    // TODO(events): PvPService::GetInstance()->ShipDesignCanBuildByStartShipID(startShipID), in place of this test
-    const Ptr<DesignInitialShipVO> startShip = ShipDesignProxy::GetInstance()->GetDesignInitialShipVOByID(startShipID);
-    return startShip && !startShip->isLock;
+    return PvPService::GetInstance()->ShipDesignCanBuildByStartShipID(startShipID);
 }
 
 int CheckedType(int ty) {

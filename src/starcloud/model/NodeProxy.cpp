@@ -2,6 +2,7 @@
 
 #include "base/Log.h"
 #include "core/Singletons.h"
+#include "events/model/PvPService.h"
 #include "login/LoginService.h"
 #include "map/hex/HexNameAndIndexUtil.h"
 #include "startup/LevelNameEnum.h"
@@ -192,8 +193,8 @@ Ptr<StarNode> NodeProxy::getNodeAnyWay(std::string_view name) const {
 Ptr<StarNode> NodeProxy::getNodeAnyWay(int index) const { return getNodeAnyWay(HexName(index)); }
 
 bool NodeProxy::isPvPNode(const Position& position) const {
-    const bool shown = position.k == LoginService::GetInstance()->BaseK();
-    // TODO(events): also when PvPService::GetInstance()->IsInTargetServerPVPK(position.k)
+    const bool shown = position.k == LoginService::GetInstance()->BaseK() ||
+                       (PvPService::HasInstance() && PvPService::GetInstance()->IsInTargetServerPVPK(position.k));
     return shown && isPvPNode(position.s);
 }
 

@@ -1,0 +1,177 @@
+#include "sandbox/Features.h"
+
+namespace zen::sandbox {
+namespace {
+
+/// The kinds that an event list request names.
+constexpr int kAllKinds = 0;
+constexpr int kWorldKind = 2;
+constexpr int kUnionKind = 3;
+constexpr int kFightKind = 4;
+constexpr int kRankKind = 5;
+constexpr int kRankRunning = 3;
+constexpr int kUnionRunning = 3;
+constexpr int kRanking = 1;
+constexpr int kDay = 86'400;
+/// The mission event that the "events" seed opens, a row of gradeevent_c.
+constexpr int kSurvey = 1;
+constexpr int kAvoidanceBuff = 302;
+
+SavedState& Events(Player& player) { return player.GetWorld().Saved().Part("events"); }
+List<Ptr<RankEventInfo>>& RankEvents(Player& player) { return Events(player).Records<RankEventInfo>("rank"); }
+List<Ptr<UnionEventInfo>>& UnionEvents(Player& player) { return Events(player).Records<UnionEventInfo>("union"); }
+List<Ptr<WorldEventInfo>>& WorldEvents(Player& player) { return Events(player).Records<WorldEventInfo>("world"); }
+List<Ptr<FightEventInfo>>& FightEvents(Player& player) { return Events(player).Records<FightEventInfo>("fight"); }
+
+bool Covers(int asked, int kind) { return asked == kAllKinds || asked == kind; }
+
+/// Only the home server runs events here; another server's list is empty.
+void EventList(const CmdReqGetEventList& req, CmdRspGetEventList& rsp, Player& player) {
+    rsp.k = req.k;
+    rsp.type = req.type;
+    rsp.end_flag = 1;
+    if (req.k != player.Base().base_k) return;
+    if (Covers(req.type, kWorldKind)) rsp.world_event_list = WorldEvents(player);
+    if (Covers(req.type, kUnionKind)) rsp.union_event_list = UnionEvents(player);
+    if (Covers(req.type, kFightKind)) rsp.fight_event_info = FightEvents(player);
+    if (Covers(req.type, kRankKind)) rsp.rank_event_info = RankEvents(player);
+}
+
+void EventInfo(const CmdReqGetEventInfo& req, CmdRspGetEventInfo& rsp, Player& player) {
+    rsp.world_event_info = WorldEvents(player).FindBy(&WorldEventInfo::inst_id, req.inst_id);
+    rsp.union_event_info = UnionEvents(player).FindBy(&UnionEventInfo::inst_id, req.inst_id);
+    rsp.fight_event_info = FightEvents(player).FindBy(&FightEventInfo::inst_id, req.inst_id);
+    rsp.rank_event_info = RankEvents(player).FindBy(&RankEventInfo::inst_id, req.inst_id);
+}
+
+/// No PvP zone runs, so no galaxy has a centre to tell of.
+void CenterData(const CmdReqGetCenterData&, CmdRspGetCenterData& rsp, Player&) { rsp.center_data = New<zen::CenterData>(); }
+
+void History(const CmdReqGetHistoryList& req, CmdRspGetHistoryList& rsp, Player&) { rsp.k = req.k; }
+
+/// No war between servers runs, so nothing has been captured.
+void CaptureInfo(const CmdReqGetCaptureInfo& req, CmdRspGetCaptureInfo& rsp, Player&) { rsp.k = req.k; }
+void CaptureSys(const CmdReqGetCaputreSys& req, CmdRspGetCaputreSys& rsp, Player&) { rsp.k = req.k; }
+
+void AvoidWar(const CmdReqAvoidWar& req, CmdRspAvoidWar& rsp, Player& player) {
+    const Ptr<DBUnionData>& alliance = player.Login().union_data;
+    Require(alliance && alliance->union_id == req.union_id, Result::NotAllowed);
+    AvoidWarInfo& avoid = alliance->avoid_war_info.Ensure();
+    Require(player.Now() >= avoid.avoid_war_end_time, Result::AlreadyDone);
+    avoid.event_id = req.event_id;
+    avoid.avoid_war_end_time = player.Now() + Table::Named("mapbuff").At(kAvoidanceBuff)["mapbuff_bufftime"].Int();
+    rsp.union_id = req.union_id;
+    rsp.end_time = static_cast<int>(avoid.avoid_war_end_time);
+}
+
+/// A point tier of the running rank event, from its award row.
+void FightAward(const CmdReqGetFightAward& req, CmdRspGetFightAward& rsp, Player& player) {
+    Require(req.type == kRanking, Result::Unsupported);
+    const Ptr<RankEventInfo> event = RankEvents(player).FindBy(&RankEventInfo::inst_id, req.inst_id);
+    Require(event && event->status >= kRankRunning, Result::NotFound);
+    GameRankEventInfo& own = player.Data().game_event_info.Ensure().rank_event_info.Ensure();
+    Require(own.id == event->id, Result::NotReady);
+    Require(Table::Exists("countrywarreward_c"), Result::NotFound);
+    const Row& row = Table::Named("countrywarreward_c").At(event->gift_id);
+    const std::vector<int64_t> thresholds = row["rwr_prank"].Longs();
+    Require(req.id >= 1 && req.id <= static_cast<int>(thresholds.size()), Result::NotFound);
+    Require(static_cast<int64_t>(own.point) >= thresholds[req.id - 1], Result::NotReady);
+    Require(!own.gift_list.Contains(req.id), Result::AlreadyDone);
+    own.gift_list.Add(req.id);
+    rsp.inst_id = req.inst_id;
+    rsp.type = req.type;
+    rsp.gift_list = own.gift_list;
+}
+
+Ptr<CmdReachMarkRecord> MissionEvent(Player& player, int eventId) {
+    const Ptr<DBReachMark>& marks = player.Data().db_reach_mark;
+    return marks ? marks->reach_mark_record.FindBy(&CmdReachMarkRecord::eventId, eventId) : nullptr;
+}
+
+/// One explore draw: the event's price in points, one award of its pool.
+void TakePrize(const CmdReqReachMarkTakePrize& req, CmdRspReachMarkTakePrize& rsp, Player& player) {
+    const Ptr<CmdReachMarkRecord> record = MissionEvent(player, req.event_id);
+    Require(bool(record), Result::NotFound);
+    const Row& event = Table::Named("gradeevent_c").At(record->event_type);
+    const uint32_t end = record->begin_time + event["gec_continue"].Int() + event["gec_endtime"].Int();
+    Require(player.Now() >= record->begin_time && player.Now() < end, Result::NotAllowed);
+    const int price = event["gec_expend"].Int();
+    Require(record->accumulate >= price, Result::NotEnoughResources);
+    const std::vector<const Row*> pool = Table::Named("gradedrop_c").Where({{"gd_type", event["gec_drop"].Int()}});
+    Require(!pool.empty(), Result::NotFound);
+    const Row& drawn = *pool[player.GetWorld().Roll(static_cast<int>(pool.size()))];
+    record->accumulate -= price;
+    ++record->take_prize_times;
+    rsp.eventId = record->eventId;
+    rsp.accumulate = record->accumulate;
+    rsp.multiple = 1;
+    rsp.award_info = player.Grant(MakeAwards(drawn["gd_droptype"], drawn["gd_dropid"], drawn["gd_dropcount"]));
+    rsp.source_change_Info = player.Resources();
+    player.Push(*record);
+}
+
+/// The boss hunt needs the boss rank event, which the sandbox does not run.
+void RankMission(const CmdReqGetRankMission&, CmdRspGetRankMission&, Player&) { Refuse(Result::NotReady); }
+void MonsterPos(const CmdReqGetRankMonsterPos&, CmdRspGetRankMonsterPos&, Player&) { Refuse(Result::NotReady); }
+
+/// A running rank event, an alliance event and a mission event that has points for two draws.
+void OpenEvents(Player& player) {
+    const uint32_t now = player.Now();
+    RankEvents(player) = {Share(RankEventInfo{.inst_id = 501, .id = 5001, .begin_time = now - 3600, .total_interval = 3 * kDay,
+                                               .end_interval = kDay, .status = kRankRunning, .gift_id = 1, .type = kRanking})};
+    UnionEvents(player) = {Share(UnionEventInfo{.inst_id = 301, .begin_time = now - 900, .status = kUnionRunning})};
+    GameRankEventInfo& own = player.Data().game_event_info.Ensure().rank_event_info.Ensure();
+    own = GameRankEventInfo{.inst_id = 501, .id = 5001, .status = kRankRunning, .point = 1200, .gift_id = 1, .type = kRanking};
+    const Row& survey = Table::Named("gradeevent_c").At(kSurvey);
+    List<Ptr<CmdReachMarkRecord>>& marks = player.Data().db_reach_mark.Ensure().reach_mark_record;
+    marks.RemoveAll([](const Ptr<CmdReachMarkRecord>& record) { return record->eventId == kSurvey; });
+    const auto record = Share(CmdReachMarkRecord{.eventId = kSurvey, .begin_time = now - 600,
+                                                  .accumulate = 2 * survey["gec_expend"].Int(), .event_type = kSurvey});
+    for (const int chain : {1, 2, 3}) {
+        const Row& first = Table::Named("grademission_c").First({{"gm_type", chain}});
+        record->reach_mark_mission_record.Add(Share(ReachMarkMissionRecord{.missionType = chain, .missionId = first.Id()}));
+    }
+    marks.Add(record);
+    player.Push(*record);
+}
+
+/// The operators' schedule: a few announced events of the home server's group, relative to the clock.
+std::string Schedule(World& world) {
+    const int group = Table::Named("conf_kingdom_c").At(World::kHomeServer)["kingdom_group"].Int();
+    const uint32_t now = world.Now();
+    struct Announced {
+        int id;
+        int64_t start;
+    };
+    const Announced rows[] = {
+        {1005, now + 6 * 3600}, {1009, now + 10 * 3600}, {1002, now + 20 * 3600},
+        {1004, now + 3 * kDay}, {1008, now + 5 * kDay},  {1001, now - 2 * kDay},
+    };
+    std::string xml = "<EventTime_Tab>\n";
+    for (const Announced& row : rows) {
+        xml += fmt::format("  <EventTime><et_id>{}</et_id><et_group>{}</et_group><et_starttime>{}</et_starttime>"
+                           "<et_ver>1</et_ver></EventTime>\n",
+                           row.id, group, row.start);
+    }
+    return xml + "</EventTime_Tab>\n";
+}
+
+} // namespace
+
+void AddEvents(Rulebook& rules) {
+    rules.On(EventList);
+    rules.On(EventInfo);
+    rules.On(CenterData);
+    rules.On(History);
+    rules.On(CaptureInfo);
+    rules.On(CaptureSys);
+    rules.On(AvoidWar);
+    rules.On(FightAward);
+    rules.On(TakePrize);
+    rules.On(RankMission);
+    rules.On(MonsterPos);
+    rules.Seed("events", OpenEvents);
+    rules.Serve("event/eventtime.xml", Schedule);
+}
+
+} // namespace zen::sandbox

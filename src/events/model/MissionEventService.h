@@ -1,0 +1,45 @@
+#pragma once
+
+#include "core/TService.h"
+
+namespace zen {
+
+/// The player's mission events: timed task chains whose points buy explore draws. The records live in the login
+/// reply and are patched in place; views read them there and look them up again by `eventId`. An event is open from
+/// its begin time until its task and closing phases have run out.
+class MissionEventService : public TService<MissionEventService> {
+public:
+    static constexpr EventName ON_MISSION_UPDATE = "ON_MISSION_UPDATE"; ///< CmdRspUpdateReachMarProgress
+    static constexpr EventName ON_POINT_CHANGE = "ON_POINT_CHANGE";
+    static constexpr EventName ON_MISSION_FINISH = "ON_MISSION_FINISH";     ///< CmdRspReachMarkMissionStatus
+    static constexpr EventName ON_GETAWARD_SUCCESS = "ON_GETAWARD_SUCCESS"; ///< CmdRspReachMarkTakePrize
+    static constexpr EventName ON_EVENT_UPDATE = "ON_EVENT_UPDATE";
+    static constexpr EventName ON_EVENT_DELETE = "ON_EVENT_DELETE"; ///< int: the event
+    static constexpr EventName CONST_GET_MAPINFO = "CONST_GET_MAPINFO"; ///< CmdRspMapInfo
+
+    bool IsMissionEventOpen() const;
+    /// The held records, in their order, that are open now.
+    List<Ptr<CmdReachMarkRecord>> GetOpenMissionEventList() const;
+    /// Whether the event holds the points for a draw.
+    bool GetIsCanExploreByID(int nEventID) const;
+    uint32_t ReqGetAward(int nEventID);
+    /// Looks a galaxy up without refreshing the one on show.
+    uint32_t reqMapInfo(int k, int s);
+    /// "1,2,3".
+    static std::string ListToString(const List<int>& list);
+
+    void OnSeverMsg(const Ptr<CsInfo>& pCsInfo) override;
+
+private:
+    List<Ptr<CmdReachMarkRecord>>* Records() const;
+    Ptr<CmdReachMarkRecord> Find(int nEventID) const;
+
+    void OnProgress(const Ptr<CmdRspUpdateReachMarProgress>& notice);
+    void OnMissionDone(const Ptr<CmdRspReachMarkMissionStatus>& message);
+    void OnPrize(const Ptr<CmdRspReachMarkTakePrize>& reply);
+    void OnNewRecord(const Ptr<CmdReachMarkRecord>& record);
+    void OnDeleted(const CmdRspReachMarkDeleteEvent& notice);
+    void OnMapInfo(const Ptr<CmdRspMapInfo>& reply);
+};
+
+} // namespace zen
