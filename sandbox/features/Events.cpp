@@ -45,7 +45,9 @@ void EventInfo(const CmdReqGetEventInfo& req, CmdRspGetEventInfo& rsp, Player& p
 }
 
 /// No PvP zone runs, so no galaxy has a centre to tell of.
-void CenterData(const CmdReqGetCenterData&, CmdRspGetCenterData& rsp, Player&) { rsp.center_data = New<zen::CenterData>(); }
+void CenterData(const CmdReqGetCenterData&, CmdRspGetCenterData& rsp, Player&) {
+    rsp.center_data = New<zen::CenterData>();
+}
 
 void History(const CmdReqGetHistoryList& req, CmdRspGetHistoryList& rsp, Player&) { rsp.k = req.k; }
 
@@ -117,19 +119,29 @@ void MonsterPos(const CmdReqGetRankMonsterPos&, CmdRspGetRankMonsterPos&, Player
 /// A running rank event, an alliance event and a mission event that has points for two draws.
 void OpenEvents(Player& player) {
     const uint32_t now = player.Now();
-    RankEvents(player) = {Share(RankEventInfo{.inst_id = 501, .id = 5001, .begin_time = now - 3600, .total_interval = 3 * kDay,
-                                               .end_interval = kDay, .status = kRankRunning, .gift_id = 1, .type = kRanking})};
+    RankEvents(player) = {Share(RankEventInfo{.inst_id = 501,
+                                              .id = 5001,
+                                              .begin_time = now - 3600,
+                                              .total_interval = 3 * kDay,
+                                              .end_interval = kDay,
+                                              .status = kRankRunning,
+                                              .gift_id = 1,
+                                              .type = kRanking})};
     UnionEvents(player) = {Share(UnionEventInfo{.inst_id = 301, .begin_time = now - 900, .status = kUnionRunning})};
     GameRankEventInfo& own = player.Data().game_event_info.Ensure().rank_event_info.Ensure();
-    own = GameRankEventInfo{.inst_id = 501, .id = 5001, .status = kRankRunning, .point = 1200, .gift_id = 1, .type = kRanking};
+    own = GameRankEventInfo{
+        .inst_id = 501, .id = 5001, .status = kRankRunning, .point = 1200, .gift_id = 1, .type = kRanking};
     const Row& survey = Table::Named("gradeevent_c").At(kSurvey);
     List<Ptr<CmdReachMarkRecord>>& marks = player.Data().db_reach_mark.Ensure().reach_mark_record;
     marks.RemoveAll([](const Ptr<CmdReachMarkRecord>& record) { return record->eventId == kSurvey; });
-    const auto record = Share(CmdReachMarkRecord{.eventId = kSurvey, .begin_time = now - 600,
-                                                  .accumulate = 2 * survey["gec_expend"].Int(), .event_type = kSurvey});
+    const auto record = Share(CmdReachMarkRecord{.eventId = kSurvey,
+                                                 .begin_time = now - 600,
+                                                 .accumulate = 2 * survey["gec_expend"].Int(),
+                                                 .event_type = kSurvey});
     for (const int chain : {1, 2, 3}) {
         const Row& first = Table::Named("grademission_c").First({{"gm_type", chain}});
-        record->reach_mark_mission_record.Add(Share(ReachMarkMissionRecord{.missionType = chain, .missionId = first.Id()}));
+        record->reach_mark_mission_record.Add(
+            Share(ReachMarkMissionRecord{.missionType = chain, .missionId = first.Id()}));
     }
     marks.Add(record);
     player.Push(*record);

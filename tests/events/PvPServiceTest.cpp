@@ -13,7 +13,8 @@ protected:
     static Ptr<PvPService> Events() { return PvPService::GetInstance(); }
 
     static Ptr<FightEventInfo> War(int status, List<List<int>> groups, int id = 7) {
-        const auto war = Share(FightEventInfo{.begin_time = kLoginTime, .pre_interval = 600, .status = status, .id = id});
+        const auto war =
+            Share(FightEventInfo{.begin_time = kLoginTime, .pre_interval = 600, .status = status, .id = id});
         for (List<int>& group : groups) war->server_list.Add(Share(EventFightServer{.server_list = std::move(group)}));
         return war;
     }
@@ -21,7 +22,8 @@ protected:
         return Share(RankEventInfo{.inst_id = 50, .id = id, .status = status, .type = type});
     }
     static Ptr<InstanceEventInfo> Zone(int id, int status, int flag = 0) {
-        return Share(InstanceEventInfo{.id = id, .begin_time = kLoginTime, .pre_time = 300, .status = status, .flag = flag});
+        return Share(
+            InstanceEventInfo{.id = id, .begin_time = kLoginTime, .pre_time = 300, .status = status, .flag = flag});
     }
 };
 
@@ -75,13 +77,13 @@ TEST_F(PvPServiceTest, AStatusChangeIsToldOnlyWhenTheStatusDiffers) {
     Receive(CmdRspGetEventInfo{.instance_fight_event_list = shared(2)});
     TakeEvents();
     Receive(CmdRspGetEventInfo{.rank_event_info = Rank(9, 3), .instance_fight_event_list = shared(2)});
-    EXPECT_THAT(TakeEvents(), ElementsAre("PVP_EVENT_CHANGE", "ON_UNION_EVENT_INFO_STATUS_CHANGE",
-                                          "ON_UNION_EVENT_INFO_CHANGE", "ON_RANK_EVENT_INFO_STATUS_CHANGE",
-                                          "ON_RANK_EVENT_INFO_CHANGE"));
+    EXPECT_THAT(TakeEvents(),
+                ElementsAre("PVP_EVENT_CHANGE", "ON_UNION_EVENT_INFO_STATUS_CHANGE", "ON_UNION_EVENT_INFO_CHANGE",
+                            "ON_RANK_EVENT_INFO_STATUS_CHANGE", "ON_RANK_EVENT_INFO_CHANGE"));
     Receive(CmdRspGetEventInfo{.instance_fight_event_list = shared(3)});
-    EXPECT_THAT(TakeEvents(), ElementsAre("PVP_EVENT_STATUS_CHANGE", "PVP_EVENT_CHANGE", "ON_UNION_EVENT_INFO_STATUS_CHANGE",
-                                          "ON_UNION_EVENT_INFO_CHANGE", "ON_RANK_EVENT_INFO_STATUS_CHANGE",
-                                          "ON_RANK_EVENT_INFO_CHANGE"));
+    EXPECT_THAT(TakeEvents(), ElementsAre("PVP_EVENT_STATUS_CHANGE", "PVP_EVENT_CHANGE",
+                                          "ON_UNION_EVENT_INFO_STATUS_CHANGE", "ON_UNION_EVENT_INFO_CHANGE",
+                                          "ON_RANK_EVENT_INFO_STATUS_CHANGE", "ON_RANK_EVENT_INFO_CHANGE"));
     EXPECT_FALSE(Events()->RankEventInfo()); // a single-event reply covers every kind
     EXPECT_TRUE(Events()->isServerPvPOpen());
     EXPECT_TRUE(Events()->IsInTargetServerPVPK(1));
@@ -121,9 +123,9 @@ TEST_F(PvPServiceTest, TheWarAsksForCapturesOncePerRunAndPerServerWhenItGathers)
 
 TEST_F(PvPServiceTest, ClaimsAndNoticesPatchThePlayersOwnNumbers) {
     const Ptr<CmdRspLogin> player = NewPlayer();
-    player->home_user_data->game_event_info = Share(DBGameEventInfo{
-        .fight_event_info = Share(GameFightEventInfo{.id = 7, .point = 90}),
-        .rank_event_info = Share(GameRankEventInfo{.id = 9, .point = 40, .gift_list = {1}})});
+    player->home_user_data->game_event_info =
+        Share(DBGameEventInfo{.fight_event_info = Share(GameFightEventInfo{.id = 7, .point = 90}),
+                              .rank_event_info = Share(GameRankEventInfo{.id = 9, .point = 40, .gift_list = {1}})});
     LogIn(player);
     const Ptr<DBGameEventInfo> own = Login()->Home()->game_event_info;
 
@@ -153,8 +155,9 @@ TEST_F(PvPServiceTest, ClaimsAndNoticesPatchThePlayersOwnNumbers) {
 TEST_F(PvPServiceTest, AvoidingWarAndDropEvents) {
     const Ptr<CmdRspLogin> player = NewPlayer();
     player->union_data = Share(DBUnionData{.avoid_war_info = Share(AvoidWarInfo{.event_id = 3})});
-    player->home_user_data->db_drop_event = Share(DBDropEvent{.game_drop_event = {Share(GameDropEvent{
-        .type = 1, .begin_time = kLoginTime - 10, .end_time = kLoginTime + 10})}});
+    player->home_user_data->db_drop_event =
+        Share(DBDropEvent{.game_drop_event = {Share(
+                              GameDropEvent{.type = 1, .begin_time = kLoginTime - 10, .end_time = kLoginTime + 10})}});
     LogIn(player);
     EXPECT_TRUE(Events()->isConfEventType_1_Open());
     EXPECT_FALSE(Events()->isConfEventType_2_Open());
@@ -191,7 +194,8 @@ TEST(SandboxEvents, ListsTheRunningEventsAndDrawsForPoints) {
     EXPECT_TRUE(me.Ask<CmdRspGetEventList>(CmdReqGetEventList{.k = 2, .type = 0})->rank_event_info.Empty());
 
     const int points = me.Data().db_reach_mark->reach_mark_record.First()->accumulate;
-    const Ptr<CmdRspReachMarkTakePrize> draw = me.Ask<CmdRspReachMarkTakePrize>(CmdReqReachMarkTakePrize{.event_id = 1});
+    const Ptr<CmdRspReachMarkTakePrize> draw =
+        me.Ask<CmdRspReachMarkTakePrize>(CmdReqReachMarkTakePrize{.event_id = 1});
     ASSERT_TRUE(draw);
     EXPECT_EQ(draw->award_info.Count(), 1);
     EXPECT_LT(draw->accumulate, points);

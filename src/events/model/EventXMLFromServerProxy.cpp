@@ -1,7 +1,7 @@
 #include "events/model/EventXMLFromServerProxy.h"
 
-#include "base/Log.h"
 #include "base/Error.h"
+#include "base/Log.h"
 #include "base/Strings.h"
 #include "core/ParamConfProxy.h"
 #include "core/Xml.h"
@@ -91,20 +91,20 @@ void EventXMLFromServerProxy::parseSerXML(const std::string& text) {
     _dic.Clear();
     const auto table = EventWithXMLProxy::GetInstance();
     for (const XmlNode& element : document.FindAll("EventTime_Tab>0>EventTime")) {
-            try {
-                const auto row = New<EventServerVO>();
-                row->ID = SplitToList::Convert<int>(Column(element, "et_id"));
-                row->GroupList = SplitToList::Split<int>(Column(element, "et_group"), '|');
-                row->StarTime = SplitToList::Convert<int32_t>(Column(element, "et_starttime"));
-                row->Version = SplitToList::Convert<int32_t>(Column(element, "et_ver"));
-                if (!table->HasDataVO(row->ID)) throw Error(fmt::format("event {} has no row", row->ID));
-                row->goingToTime = GoingToTime;
-                row->OutTime = OutTime;
-                _dicList.Add(row);
-                _dic.Set(row->ID, row);
-            } catch (const Error& error) {
-                Log::Warning("EventXMLFromServerProxy - a schedule row is left out: {}", error.what());
-            }
+        try {
+            const auto row = New<EventServerVO>();
+            row->ID = SplitToList::Convert<int>(Column(element, "et_id"));
+            row->GroupList = SplitToList::Split<int>(Column(element, "et_group"), '|');
+            row->StarTime = SplitToList::Convert<int32_t>(Column(element, "et_starttime"));
+            row->Version = SplitToList::Convert<int32_t>(Column(element, "et_ver"));
+            if (!table->HasDataVO(row->ID)) throw Error(fmt::format("event {} has no row", row->ID));
+            row->goingToTime = GoingToTime;
+            row->OutTime = OutTime;
+            _dicList.Add(row);
+            _dic.Set(row->ID, row);
+        } catch (const Error& error) {
+            Log::Warning("EventXMLFromServerProxy - a schedule row is left out: {}", error.what());
+        }
     }
     m_StartLoadCoolDownTime = Now();
     if (QuickHintView::HasInstance()) QuickHintView::GetInstance()->ReCheckEventPanelShow();

@@ -14,7 +14,8 @@ namespace {
 
 /// The task whose title the toast names: the one before `next` in its chain, or the last of a finished chain.
 Ptr<MissionEventTaskVO> CompletedTask(const ReachMarkMissionRecord& next) {
-    List<Ptr<MissionEventTaskVO>> chain = MissionEventTaskConfProxy::GetInstance()->GetMissionVOListByType(next.missionType);
+    List<Ptr<MissionEventTaskVO>> chain =
+        MissionEventTaskConfProxy::GetInstance()->GetMissionVOListByType(next.missionType);
     chain.SortBy(&MissionEventTaskVO::Point);
     if (next.missionId == 0) return chain.Empty() ? nullptr : chain.Last();
     const int at = chain.FindIndex([&](const Ptr<MissionEventTaskVO>& task) { return task->ID == next.missionId; });
@@ -53,7 +54,8 @@ List<Ptr<CmdReachMarkRecord>> MissionEventService::GetOpenMissionEventList() con
 
 bool MissionEventService::GetIsCanExploreByID(int nEventID) const {
     const Ptr<CmdReachMarkRecord> record = Find(nEventID);
-    return record && record->accumulate >= MissionEventConfProxy::GetInstance()->GetDataVOByID(record->event_type)->UsePoint;
+    return record &&
+           record->accumulate >= MissionEventConfProxy::GetInstance()->GetDataVOByID(record->event_type)->UsePoint;
 }
 
 uint32_t MissionEventService::ReqGetAward(int nEventID) { return Send(CmdReqReachMarkTakePrize{.event_id = nEventID}); }
@@ -139,7 +141,8 @@ void MissionEventService::OnNewRecord(const Ptr<CmdReachMarkRecord>& record) {
     if (!login->LoginInfo() || !login->LoginInfo()->home_user_data) return;
     if (!login->Home()->db_reach_mark) login->Home()->db_reach_mark = New<DBReachMark>();
     List<Ptr<CmdReachMarkRecord>>& records = login->Home()->db_reach_mark->reach_mark_record;
-    const int at = records.FindIndex([&](const Ptr<CmdReachMarkRecord>& held) { return held->eventId == record->eventId; });
+    const int at =
+        records.FindIndex([&](const Ptr<CmdReachMarkRecord>& held) { return held->eventId == record->eventId; });
     if (at < 0) {
         records.Add(record);
         return;
@@ -150,8 +153,8 @@ void MissionEventService::OnNewRecord(const Ptr<CmdReachMarkRecord>& record) {
 
 void MissionEventService::OnDeleted(const CmdRspReachMarkDeleteEvent& notice) {
     if (List<Ptr<CmdReachMarkRecord>>* records = Records()) {
-        const int at = records->FindIndex(
-            [&](const Ptr<CmdReachMarkRecord>& held) { return held->eventId == notice.event_id; });
+        const int at =
+            records->FindIndex([&](const Ptr<CmdReachMarkRecord>& held) { return held->eventId == notice.event_id; });
         if (at >= 0) records->RemoveAt(at);
     }
     DispatchEvent(ON_EVENT_DELETE, notice.event_id);

@@ -14,7 +14,7 @@ public:
     static constexpr EventName ON_MISSION_FINISH = "ON_MISSION_FINISH";     ///< CmdRspReachMarkMissionStatus
     static constexpr EventName ON_GETAWARD_SUCCESS = "ON_GETAWARD_SUCCESS"; ///< CmdRspReachMarkTakePrize
     static constexpr EventName ON_EVENT_UPDATE = "ON_EVENT_UPDATE";
-    static constexpr EventName ON_EVENT_DELETE = "ON_EVENT_DELETE"; ///< int: the event
+    static constexpr EventName ON_EVENT_DELETE = "ON_EVENT_DELETE";     ///< int: the event
     static constexpr EventName CONST_GET_MAPINFO = "CONST_GET_MAPINFO"; ///< CmdRspMapInfo
 
     bool IsMissionEventOpen() const;

@@ -198,7 +198,8 @@ void PvPService::OnEventList(const CmdRspGetEventList& reply) {
         for (const Ptr<InstanceFightEventInfo>& record : reply.instance_fight_event_list) UpdateServerPvP(record);
     }
     if (type == kAll || type == kWorld) UpdateWorld(reply.world_event_list.GetOr(0));
-    if ((type == kAll || type == kUnion) && !reply.union_event_list.Empty()) UpdateUnion(reply.union_event_list.First());
+    if ((type == kAll || type == kUnion) && !reply.union_event_list.Empty())
+        UpdateUnion(reply.union_event_list.First());
     if (type == kAll || type == kFightKind) UpdateFight(reply.fight_event_info.GetOr(0));
     if (type == kAll || type == kRankKind) UpdateRank(reply.rank_event_info.GetOr(0));
 }
@@ -246,8 +247,8 @@ void PvPService::UpdateUnion(const Ptr<zen::UnionEventInfo>& record) {
 void PvPService::UpdateFight(const Ptr<zen::FightEventInfo>& record) {
     if (!record && !m_FightEventInfo) return;
     const bool changed = !SameStatus(m_FightEventInfo, record);
-    if (changed && record && LevelNameEnum::GetActiveSceneIs(LevelNameEnum::StarCloudScene) && InfluenceService::HasInstance() &&
-        (record->status == kFight || record->status == kOver)) {
+    if (changed && record && LevelNameEnum::GetActiveSceneIs(LevelNameEnum::StarCloudScene) &&
+        InfluenceService::HasInstance() && (record->status == kFight || record->status == kOver)) {
         const int shown = NodeProxy::K();
         for (const Ptr<EventFightServer>& group : record->server_list) {
             if (group->server_list.Contains(shown)) InfluenceService::GetInstance()->ReqStarCloud(shown, 1);
@@ -279,7 +280,9 @@ void PvPService::UpdateRank(const Ptr<zen::RankEventInfo>& record) {
     DispatchEvent(ON_RANK_EVENT_INFO_CHANGE, record);
 }
 
-void PvPService::OnCenterData(const CmdRspGetCenterData& reply) { DispatchEvent(RSP_GET_CENTER_DATA, reply.center_data); }
+void PvPService::OnCenterData(const CmdRspGetCenterData& reply) {
+    DispatchEvent(RSP_GET_CENTER_DATA, reply.center_data);
+}
 
 void PvPService::OnWorldNotice(const CmdNoticeWorldEvent& notice) {
     if (const Ptr<DBGameEventInfo> events = GameEvents()) events->world_event_info = notice.world_event_info;
@@ -568,12 +571,11 @@ int PvPService::FightEventStatus() const {
 
 int64_t PvPService::GetHowManyTimeToBeginFight(int timeago) const {
     if (!m_PVPInstanceEventInfo && !m_ServerPVPInstanceEventInfo) return -1;
-    const int64_t begin = m_PVPInstanceEventInfo ? m_PVPInstanceEventInfo->begin_time
-                                                 : m_ServerPVPInstanceEventInfo->begin_time;
+    const int64_t begin =
+        m_PVPInstanceEventInfo ? m_PVPInstanceEventInfo->begin_time : m_ServerPVPInstanceEventInfo->begin_time;
     const int64_t prepare =
         m_PVPInstanceEventInfo ? m_PVPInstanceEventInfo->pre_time : m_ServerPVPInstanceEventInfo->pre_time;
-    if (m_PVPEvent_K != HomeK() &&
-        !(isServerPvPOpen() && m_ServerPVPInstanceEventInfo->open_k == m_PVPEvent_K)) {
+    if (m_PVPEvent_K != HomeK() && !(isServerPvPOpen() && m_ServerPVPInstanceEventInfo->open_k == m_PVPEvent_K)) {
         return -1;
     }
     return begin + prepare - timeago * kSecondsPerMinute - Now();
@@ -587,8 +589,7 @@ int64_t PvPService::GetHowManyTimeToBeginUnionEvent(int timeago) const {
 
 int64_t PvPService::GetHowManyTimeToBeginCountryBattle(int timeago) const {
     if (!m_FightEventInfo) return -1;
-    return int64_t{m_FightEventInfo->begin_time} + m_FightEventInfo->pre_interval - timeago * kSecondsPerMinute -
-           Now();
+    return int64_t{m_FightEventInfo->begin_time} + m_FightEventInfo->pre_interval - timeago * kSecondsPerMinute - Now();
 }
 
 std::optional<List<int>> PvPService::GetQuickPath(int s) const {
@@ -622,11 +623,11 @@ bool PvPService::ShipDesignCanBuildByStartShipID(int ssid) const {
     const bool shared = !m_PVPInstanceEventInfo && m_ServerPVPInstanceEventInfo;
     if (m_PVPInstanceEventInfo || m_ServerPVPInstanceEventInfo) {
         const int status = shared ? m_ServerPVPInstanceEventInfo->status : m_PVPInstanceEventInfo->status;
-        const int64_t end = shared ? int64_t{m_ServerPVPInstanceEventInfo->begin_time} +
-                                         m_ServerPVPInstanceEventInfo->pre_time +
-                                         m_ServerPVPInstanceEventInfo->total_time + m_ServerPVPInstanceEventInfo->gift_time
-                                   : int64_t{m_PVPInstanceEventInfo->begin_time} + m_PVPInstanceEventInfo->pre_time +
-                                         m_PVPInstanceEventInfo->total_time + m_PVPInstanceEventInfo->gift_time;
+        const int64_t end =
+            shared ? int64_t{m_ServerPVPInstanceEventInfo->begin_time} + m_ServerPVPInstanceEventInfo->pre_time +
+                         m_ServerPVPInstanceEventInfo->total_time + m_ServerPVPInstanceEventInfo->gift_time
+                   : int64_t{m_PVPInstanceEventInfo->begin_time} + m_PVPInstanceEventInfo->pre_time +
+                         m_PVPInstanceEventInfo->total_time + m_PVPInstanceEventInfo->gift_time;
         const Ptr<NodeProxy> home = NodeProxy::getProxyByK(HomeK());
         if (status == kReward && Now() < end - kDesignGrace && home) {
             const int own = LoginService::GetInstance()->UnionID();

@@ -12,8 +12,8 @@ struct ServerVO;
 /// answers what the zone, war and event screens ask. The server decides everything; times are server seconds.
 class PvPService : public TService<PvPService> {
 public:
-    static constexpr EventName PVP_EVENT_STATUS_CHANGE = "PVP_EVENT_STATUS_CHANGE"; ///< the stored record
-    static constexpr EventName PVP_EVENT_CHANGE = "PVP_EVENT_CHANGE";               ///< the stored record
+    static constexpr EventName PVP_EVENT_STATUS_CHANGE = "PVP_EVENT_STATUS_CHANGE";           ///< the stored record
+    static constexpr EventName PVP_EVENT_CHANGE = "PVP_EVENT_CHANGE";                         ///< the stored record
     static constexpr EventName ON_WORLD_EVENT_STATUS_CHANGE = "ON_WORLD_EVENT_STATUS_CHANGE"; ///< WorldEventInfo
     static constexpr EventName ON_WORLD_EVENT_CHANGE = "ON_WORLD_EVENT_CHANGE";               ///< WorldEventInfo
     static constexpr EventName ON_WORLD_EVENT_POINT_CHANGE = "ON_WORLD_EVENT_POINT_CHANGE";

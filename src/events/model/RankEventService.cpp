@@ -90,7 +90,8 @@ void RankEventService::GetTips(const Ptr<GameRankEventInfo>& eventInfo, const Pt
     const List<std::string> keys = ParamConfProxy::GetInstance()->GetListParam<std::string>("ranking_2_boss_said");
     const std::optional<int> blood = BossBlood(eventInfo->gift_id);
     if (!blood) return;
-    const double destroyed = eventInfo->rank_monster_info ? static_cast<double>(eventInfo->rank_monster_info->des_hp) : 0;
+    const double destroyed =
+        eventInfo->rank_monster_info ? static_cast<double>(eventInfo->rank_monster_info->des_hp) : 0;
     const int index = TipIndex(destroyed, *blood, isStart == kStart);
     const std::string text = index >= 0 && keys.HasIndex(index) ? LMForConf::GetText(keys[index]) : std::string();
     // TODO(events): BossTipsView::Create({text}, nullptr, false, index)

@@ -6,9 +6,7 @@
 
 namespace zen {
 
-EventProxy::EventProxy() {
-    Configuration::AddResetHandler({this, &EventProxy::OnResetConf});
-}
+EventProxy::EventProxy() { Configuration::AddResetHandler({this, &EventProxy::OnResetConf}); }
 
 void EventProxy::SetSource() {
     std::map<std::string, Ptr<EventVO>, std::less<>> rows;

@@ -32,7 +32,6 @@ public:
 private:
     void OnResetConf() { m_Rows.clear(); }
 
-
     std::map<std::string, Ptr<EventVO>, std::less<>> m_Rows;
 };
 

@@ -10,11 +10,10 @@
 namespace zen {
 namespace {
 
-constexpr int kDefaultKinds[] = {EventKind::SelfPvP,      EventKind::World,     EventKind::Union,
-                                 EventKind::Fight,        EventKind::Rank,      EventKind::DropType1,
-                                 EventKind::DropOther,    EventKind::ServerPvP, EventKind::BossRank,
-                                 EventKind::Trade,        EventKind::MissionEvent, EventKind::Terminate,
-                                 EventKind::BackFlow};
+constexpr int kDefaultKinds[] = {
+    EventKind::SelfPvP,      EventKind::World,     EventKind::Union,     EventKind::Fight,    EventKind::Rank,
+    EventKind::DropType1,    EventKind::DropOther, EventKind::ServerPvP, EventKind::BossRank, EventKind::Trade,
+    EventKind::MissionEvent, EventKind::Terminate, EventKind::BackFlow};
 
 std::string ToJson(const EventPlayerPrefsJson& entry) {
     return fmt::format(R"({{"type":{},"ver":{}}})", entry.type, entry.ver);

@@ -55,8 +55,8 @@ List<Ptr<DropVo>> MissionEventDropConfProxy::GetDropVoListByType(int nType) {
 List<Ptr<AwardVO>> MissionEventDropConfProxy::GetAwardVOListByType(int nType) {
     List<Ptr<AwardVO>> awards;
     for (const Ptr<DropVo>& drop : GetDropVoListByType(nType)) {
-        awards.Add(New<AwardVO>(New<AwardInfo>(AwardInfo{
-            .type = static_cast<AwardType>(drop->DropType), .id = drop->DropID, .param = drop->DropCount})));
+        awards.Add(New<AwardVO>(New<AwardInfo>(
+            AwardInfo{.type = static_cast<AwardType>(drop->DropType), .id = drop->DropID, .param = drop->DropCount})));
     }
     return awards;
 }

@@ -101,8 +101,8 @@ struct MissionEventGetAwardVO : TDataVO {
 class MissionEventGetAwardConfProxy : public TConfProxy<MissionEventGetAwardConfProxy, MissionEventGetAwardVO> {
 public:
     MissionEventGetAwardConfProxy()
-        : TConfProxy({"dropquality_c", "ItemsInfo_Tab", "ItemsInfo", ConfBundle::kCommon, /*AllowGetNullDataVO=*/true}) {
-    }
+        : TConfProxy(
+              {"dropquality_c", "ItemsInfo_Tab", "ItemsInfo", ConfBundle::kCommon, /*AllowGetNullDataVO=*/true}) {}
 
 private:
     Ptr<MissionEventGetAwardVO> OnParserNode(const ConfRow& row) override;

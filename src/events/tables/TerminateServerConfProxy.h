@@ -20,8 +20,8 @@ struct TerminateServerVO : TDataVO {
 class TerminateServerConfProxy : public TConfProxy<TerminateServerConfProxy, TerminateServerVO> {
 public:
     TerminateServerConfProxy()
-        : TConfProxy({"combineactivitygroup_c", "CombineActivityGroup_Tab", "CombineActivityGroup",
-                      ConfBundle::kCommon}) {}
+        : TConfProxy(
+              {"combineactivitygroup_c", "CombineActivityGroup_Tab", "CombineActivityGroup", ConfBundle::kCommon}) {}
 
 private:
     Ptr<TerminateServerVO> OnParserNode(const ConfRow& row) override;

@@ -126,7 +126,8 @@ int64_t CalculateBuffUtil::GetBuffByEvent(const FuncIDs& funcs, const Filter& fi
     Tally tally(funcs, filter);
     const auto table = EventBuffProxy::GetInstance();
     for (const Ptr<EventBuff>& buff : BuffService::GetInstance()->GetEventBuffList()) {
-        if (const Ptr<EventBuffBaseVO> row = table->FindDataVO(buff->buff_id)) tally.Add(row->FuncDescVO, buff->buff_num);
+        if (const Ptr<EventBuffBaseVO> row = table->FindDataVO(buff->buff_id))
+            tally.Add(row->FuncDescVO, buff->buff_num);
     }
     return tally.Sum();
 }

@@ -41,9 +41,7 @@ Ptr<AdvancedBuildingVO> DesignCenter() {
     return centers.Empty() ? nullptr : centers.First();
 }
 
-bool PvPAllows(int startShipID) {
-    return PvPService::GetInstance()->ShipDesignCanBuildByStartShipID(startShipID);
-}
+bool PvPAllows(int startShipID) { return PvPService::GetInstance()->ShipDesignCanBuildByStartShipID(startShipID); }
 
 int CheckedType(int ty) {
     if (ty >= kFirstWarshipType && ty <= ShipDesignService::kWarshipTypes) return ty;
