@@ -72,7 +72,7 @@ TEST_F(GalaxyServiceTest, StationsComeAndGo) {
 
     Receive(CmdRspMapInfo{.mapcitynode_list = {Station(7, At(9, 9))}, .no_refresh_galaxy = 1});
     Refuse(CmdID::RspMapInfo);
-    EXPECT_THAT(TakeEvents(), IsEmpty());
+    EXPECT_THAT(TakeEvents(), ElementsAre("CONST_GET_MAPINFO")); // only the look-up's own listener hears it
     EXPECT_FALSE(Cell(At(9, 9)));
 }
 
