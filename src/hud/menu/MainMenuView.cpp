@@ -22,9 +22,11 @@
 #include "items/chests/ChestForSaleConfProxy.h"
 #include "login/LoginService.h"
 #include "missions/model/AchieveService.h"
+#include "missions/model/MissionService.h"
 #include "platform/attribution/AppsFlyerManager.h"
 #include "platform/helpdesk/HelpShiftManager.h"
 #include "platform/social/FacebookManager.h"
+#include "radar/model/RadarService.h"
 #include "social/PlayerIconConfProxy.h"
 #include "startup/ABLoader.h"
 #include "startup/GameConfig.h"
@@ -116,8 +118,12 @@ void MainMenuView::OnCreate() {
     m_BackGalaxyBtn = Child(node, "TopPanel/BackGalaxyBtn");
 
     LoginService::GetInstance()->Listen(LoginService::ON_BASE_K_CHANGE, {this, &MainMenuView::OnBaseKChange});
-    // TODO(radar): RadarService "RADAR_BUILDING_COMPLETE" -> OnSetButtonActive, if the service exists
-    // TODO(missions): MissionService "ON_MISSION_AWARD_SUCCESS" -> OnSetButtonActive, if the service exists
+    if (const auto radar = RadarService::Existing()) {
+        radar->Listen(RadarService::RADAR_BUILDING_COMPLETE, {this, &MainMenuView::OnSetButtonActive});
+    }
+    if (const auto missions = MissionService::Existing()) {
+        missions->Listen(MissionService::ON_MISSION_AWARD_SUCCESS, {this, &MainMenuView::OnSetButtonActive});
+    }
     // TODO(tutorial): OpenFuncSession "OPEN_MAIL" -> OnSetButtonActive, if the session exists
 }
 
@@ -172,7 +178,8 @@ bool MainMenuView::IsTutorialLocked() const {
     const bool past = Holds(base->step_list, kLaterStep) || base->level > 1;
     if (!past) return true;
     if (Holds(base->step_list, kFirstStep)) return false;
-    // TODO(missions): also require MissionService's CompleteMissionList to be missing or empty
+    const auto service = MissionService::Existing();
+    if (service && service->IsInit() && !service->CompleteMissionList().Empty()) return true;
     const auto& missions = login->Home()->mission_info;
     return !(missions && Holds(missions->base_got_mission, kFirstMainMission));
 }
@@ -197,8 +204,8 @@ void MainMenuView::OnSetButtonActive() {
 
     // TODO(starcloud): instance = NodeProxy::getProxyByK(NodeProxy::K)->isInstanceNode(GalaxyCreator::S)
     const bool instance = false;
-    // TODO(radar): starCloud = RadarService::GetInstance()->StarCloudButtonCanShow()
-    const bool starCloud = false;
+    const auto radar = RadarService::Existing();
+    const bool starCloud = radar && radar->IsInit() && radar->StarCloudButtonCanShow();
     const std::string& scene = Scene::ActiveName();
     const bool galaxy = scene == LevelNameEnum::_GalaxyScene || scene == LevelNameEnum::_GalaxySceneMini;
     if (scene == LevelNameEnum::StationScene) {
