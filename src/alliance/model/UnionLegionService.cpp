@@ -169,6 +169,13 @@ void UnionLegionService::OnInitialize() {
     m_IsInit = true;
 }
 
+void UnionLegionService::UpdatePerUnionMissionInfo(const Ptr<CmdNoticePerUnionMissionChange>& notice) {
+    if (!notice) return;
+    DBUnionUserData& own = LoginService::GetInstance()->Home()->union_user_info.Ensure();
+    own.per_mission_info = notice->per_mission_info;
+    own.mission_num = notice->mission_num;
+}
+
 void UnionLegionService::ForgetAnotherAccount() {
     // What one account was told is not the next one's, nor is it on another home server.
     const auto login = LoginService::GetInstance();
@@ -198,9 +205,7 @@ void UnionLegionService::OnSeverMsg(const Ptr<CsInfo>& pCsInfo) {
         return;
     case CmdID::NoticePerUnionMissionChange:
         if (const auto notice = ok ? BodyOf<CmdNoticePerUnionMissionChange>(*pCsInfo) : nullptr) {
-            DBUnionUserData& own = LoginService::GetInstance()->Home()->union_user_info.Ensure();
-            own.per_mission_info = notice->per_mission_info;
-            own.mission_num = notice->mission_num;
+            UpdatePerUnionMissionInfo(notice);
             DispatchEvent(ON_PER_MISSION_CHANGE, notice->per_mission_info);
         }
         return;

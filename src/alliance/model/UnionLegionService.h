@@ -60,6 +60,8 @@ public:
     uint32_t ReqShareUnionMission(int nInstID);
 
     void UpdateUnionGroupInfo(const Ptr<UnionGroupInfo>& legion);
+    /// The player's own part in a mission, and how many missions the player has joined.
+    void UpdatePerUnionMissionInfo(const Ptr<CmdNoticePerUnionMissionChange>& notice);
     static bool isEqual(const Position& a, const Position& b);
 
     void OnSeverMsg(const Ptr<CsInfo>& pCsInfo) override;

@@ -99,6 +99,12 @@ float SpaceBuildingVO::ShieldPierce() const {
 
 bool SpaceBuildingVO::FillSource() const { return ResourceUtil::GetValue(ResourceType) >= ResourceCost; }
 
+Ptr<TDataVO> SpaceBuildingVO::PreBuildingVO() const {
+    if (PreBuilding == 0) return nullptr;
+    if (IsUnionBuilding) return SpaceBuildingConfProxy::GetInstance()->GetDataVOByID(PreBuilding);
+    return BuildingConfProxy::GetInstance()->FindDataVO(PreBuilding);
+}
+
 bool SpaceBuildingVO::FillPreBuilding() const {
     if (PreBuilding == 0) return true;
     if (IsUnionBuilding) {

@@ -61,6 +61,8 @@ public:
     float ArmorPierce() const;
     float ShieldPierce() const;
     bool IsMaxLevel() const { return Level >= MaxLevel; }
+    /// The row that must stand first: of this table for an alliance building, of the station's otherwise.
+    Ptr<TDataVO> PreBuildingVO() const;
     /// Whether the building that must stand first does, at a high enough level.
     bool FillPreBuilding() const;
     bool FillSource() const;
