@@ -1,5 +1,6 @@
 #include "alliance/model/UnionRecruitService.h"
 
+#include "alliance/views/UnionRecruitView.h"
 #include "base/Log.h"
 #include "login/LoginService.h"
 
@@ -14,14 +15,14 @@ uint32_t UnionRecruitService::Recruit(int nLevelMin, int nLevelMax, uint64_t ulS
     RequireInit();
     CmdReqAnnoRecruit request{
         .level_min = nLevelMin, .level_max = nLevelMax, .power_min = ulStrengthMin, .power_max = ulStrengthMax};
-    // TODO(alliance): request.info = UnionRecruitView::RecruitMessage()
+    request.info = UnionRecruitView::RecruitMessage();
     return Send(std::move(request));
 }
 
 uint32_t UnionRecruitService::Recruit(int nUserID) {
     RequireInit();
     CmdReqInviteUnion request{.union_id = LoginService::GetInstance()->UnionID(), .invite_uin = nUserID};
-    // TODO(alliance): request.invite_info = UnionRecruitView::RecruitMessage()
+    request.invite_info = UnionRecruitView::RecruitMessage();
     return Send(std::move(request));
 }
 
