@@ -5,6 +5,8 @@
 #include "core/ParamConfProxy.h"
 #include "login/LoginService.h"
 #include "protocol/ProtoExtensionMethods.h"
+#include "pve/model/InstanceMissionService.h"
+#include "pve/tables/InstanceGalaxyProxy.h"
 #include "radar/tables/RadarProxy.h"
 #include "rules/model/HandleSourceChangeInfoCommand.h"
 #include "rules/model/ProgressService.h"
@@ -63,9 +65,8 @@ bool RadarService::IsInRadar(const Ptr<MapSysInfo>& msinfo) const {
     if (forceHaveRadar) return true;
     if (!msinfo) return false;
     if (msinfo->union_id == InfluenceService::kInstanceHolder) {
-        // TODO(pve): InstanceGalaxyProxy row msinfo->inst: true when its OpenRadarMissionID is 0, else
-        // InstanceMissionService::IsMissionCompelte(that mission)
-        return true;
+        const int opener = InstanceGalaxyProxy::GetInstance()->GetDataVOByID(msinfo->inst)->OpenRadarMissionID;
+        return opener == 0 || InstanceMissionService::GetInstance()->IsMissionCompelte(opener);
     }
     const auto login = LoginService::GetInstance();
     if (msinfo->inst == login->UserPosition()->s) return true;

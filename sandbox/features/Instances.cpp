@@ -1,0 +1,115 @@
+#include "sandbox/Features.h"
+
+namespace zen::sandbox {
+namespace {
+
+constexpr int kFirstInstance = 30000;
+constexpr int kFailed = 2;
+
+DBPveInstance& Record(const Player& player) { return *player.Data().db_pve_instance; }
+
+const Row& MissionRow(int id) {
+    const Row* row = Table::Named("instancemission_c").Find(id);
+    Require(row != nullptr, Result::NotFound);
+    return *row;
+}
+
+PveInstance& InstanceOf(const Player& player, const Row& mission) {
+    const Ptr<PveInstance> instance =
+        Record(player).pve_ins_list.FindBy(&PveInstance::id, mission["im_instance"].Int());
+    Require(bool(instance), Result::NotFound);
+    return *instance;
+}
+
+/// The running record of a mission; refuses when it is not running.
+Ptr<PveMission> Running(const Player& player, int id) {
+    const Ptr<PveMission> mission = InstanceOf(player, MissionRow(id)).pve_current_mission.FindBy(&PveMission::mission_id, id);
+    Require(bool(mission), Result::NotReady);
+    return mission;
+}
+
+bool Opens(const PveInstance& instance, const Row& mission) {
+    if (instance.pve_finished_mission.Contains(mission.Id())) return false;
+    if (instance.pve_current_mission.Any([&](const Ptr<PveMission>& m) { return m->mission_id == mission.Id(); }))
+        return false;
+    for (const int before : mission["im_premission"].Ints()) {
+        if (!instance.pve_finished_mission.Contains(before)) return false;
+    }
+    return true;
+}
+
+/// Starts the missions of the instance whose prerequisites are now all finished.
+void StartOpened(const Player& player, PveInstance& instance, bool tell) {
+    for (const Row& mission : Table::Named("instancemission_c").Rows()) {
+        if (mission["im_instance"].Int() != instance.id || !Opens(instance, mission)) continue;
+        const auto begun = Share(PveMission{.mission_id = mission.Id()});
+        instance.pve_current_mission.Add(begun);
+        if (tell) player.Push(CmdRspPveMissionBegin{.pve_mission = Share(PveMission(*begun))});
+    }
+}
+
+void Finish(const Player& player, PveInstance& instance, int id) {
+    instance.pve_current_mission.RemoveAt(
+        instance.pve_current_mission.FindIndex([&](const Ptr<PveMission>& m) { return m->mission_id == id; }));
+    instance.pve_finished_mission.Add(id);
+}
+
+void GiveFirstInstance(Player& player) {
+    if (!Table::Exists("instancemission_c")) return;
+    auto instance = Share(PveInstance{.id = kFirstInstance});
+    StartOpened(player, *instance, false);
+    Record(player).pve_ins_list.Add(instance);
+}
+
+void Reset(const CmdReqPveMissionReset& req, CmdRspPveMissionReset& rsp, Player& player) {
+    const Ptr<PveMission> mission = Running(player, req.mission_id);
+    *mission = PveMission{.mission_id = req.mission_id};
+    rsp.mission_id = req.mission_id;
+}
+
+void FinishNow(const CmdReqFinishCurrentMission& req, CmdRspFinishCurrentMission& rsp, Player& player) {
+    Running(player, req.mission_id);
+    PveInstance& instance = InstanceOf(player, MissionRow(req.mission_id));
+    Finish(player, instance, req.mission_id);
+    rsp.mission_id = req.mission_id;
+    StartOpened(player, instance, true);
+}
+
+void Progress(const CmdReqChangePveMissionProgress& req, CmdRspPveMissionProgress& rsp, Player& player) {
+    const Ptr<PveMission> mission = Running(player, req.mission_id);
+    Require(mission->status != kFailed, Result::NotReady);
+    const Row& row = MissionRow(req.mission_id);
+    const int target = row["im_param0"].Int();
+    mission->mission_value = std::clamp(mission->mission_value + req.mission_mount, 0, target);
+    rsp.mission_progress = Share(PveMission(*mission));
+    if (mission->mission_value < target) return;
+
+    PveInstance& instance = InstanceOf(player, row);
+    Finish(player, instance, req.mission_id);
+    CmdRspPveMissionAward award{.mission_id = req.mission_id};
+    award.award_info = player.Grant(MakeAwards(row["im_droptype"], row["im_dropid"], row["im_dropcount"]));
+    award.source_change_Info = player.Resources();
+    player.FillTotals(award);
+    player.Push(award);
+    StartOpened(player, instance, true);
+}
+
+void RecordStep(const CmdReqUpdateInsStep& req, CmdRspUpdateInsStep& rsp, Player& player) {
+    Require(req.ins_step > 0 && req.ins_step < 8 * 1024, Result::BadRequest);
+    List<uint8_t>& steps = Record(player).ins_step_list;
+    while (steps.Count() <= req.ins_step / 8) steps.Add(0);
+    steps[req.ins_step / 8] = uint8_t(steps[req.ins_step / 8] | 1 << (req.ins_step % 8));
+    rsp.ins_step_list = steps;
+}
+
+} // namespace
+
+void AddInstances(Rulebook& rules) {
+    rules.OnNewPlayer(GiveFirstInstance);
+    rules.On(Reset);
+    rules.On(FinishNow);
+    rules.On(Progress);
+    rules.On(RecordStep);
+}
+
+} // namespace zen::sandbox
