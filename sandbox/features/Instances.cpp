@@ -23,7 +23,8 @@ PveInstance& InstanceOf(const Player& player, const Row& mission) {
 
 /// The running record of a mission; refuses when it is not running.
 Ptr<PveMission> Running(const Player& player, int id) {
-    const Ptr<PveMission> mission = InstanceOf(player, MissionRow(id)).pve_current_mission.FindBy(&PveMission::mission_id, id);
+    const Ptr<PveMission> mission =
+        InstanceOf(player, MissionRow(id)).pve_current_mission.FindBy(&PveMission::mission_id, id);
     Require(bool(mission), Result::NotReady);
     return mission;
 }

@@ -1,9 +1,9 @@
-#include "pve/model/AdvancedInstanceVO.h"
 #include "pve/model/InstanceMissionService.h"
+#include "map/hex/HexNameAndIndexUtil.h"
+#include "pve/model/AdvancedInstanceVO.h"
 #include "pve/tables/InstanceConfProxy.h"
 #include "pve/tables/InstanceGalaxyProxy.h"
 #include "pve/tables/InstanceMissionConfProxy.h"
-#include "map/hex/HexNameAndIndexUtil.h"
 #include "starcloud/model/NodeProxy.h"
 #include "starcloud/model/StartCloudVO.h"
 #include "support/game/GameTest.h"
@@ -23,8 +23,10 @@ protected:
     void LogInWith(List<Ptr<PveMission>> current, List<int> finished = {}, int level = 1) {
         const Ptr<CmdRspLogin> player = NewPlayer();
         player->home_user_data->base_info->level = level;
-        player->home_user_data->db_pve_instance = Share(DBPveInstance{.pve_ins_list = {Share(PveInstance{
-            .id = kZone, .pve_current_mission = std::move(current), .pve_finished_mission = std::move(finished)})}});
+        player->home_user_data->db_pve_instance =
+            Share(DBPveInstance{.pve_ins_list = {Share(PveInstance{.id = kZone,
+                                                                   .pve_current_mission = std::move(current),
+                                                                   .pve_finished_mission = std::move(finished)})}});
         LogIn(player);
         TakeEvents();
     }
@@ -156,10 +158,8 @@ TEST_F(InstanceMissionServiceTest, TheProgressLineShowsRunningAndFinishedMission
     EXPECT_EQ(nests->Param0, 3);
     EXPECT_EQ(nests->AwardList.Count(), 2);
     EXPECT_THAT(nests->PreMission, ElementsAre(101));
-    EXPECT_EQ(AdvancedInstanceMissionVO(102).MissionContent(),
-              "Destroy the drone nests <COLOR=#94b83d>(2/3)</COLOR>");
-    EXPECT_EQ(AdvancedInstanceMissionVO(104).MissionContent(),
-              "<COLOR=#8c8c8c>Defeat the pirate lord (1/1)</COLOR>");
+    EXPECT_EQ(AdvancedInstanceMissionVO(102).MissionContent(), "Destroy the drone nests <COLOR=#94b83d>(2/3)</COLOR>");
+    EXPECT_EQ(AdvancedInstanceMissionVO(104).MissionContent(), "<COLOR=#8c8c8c>Defeat the pirate lord (1/1)</COLOR>");
     EXPECT_EQ(AdvancedInstanceMissionVO(103).MissionContent(), "");
     EXPECT_FALSE(AdvancedInstanceMissionVO(103).ServerVO);
     EXPECT_THROW(AdvancedInstanceMissionVO(9999), std::exception);
@@ -219,7 +219,8 @@ TEST(SandboxInstances, TheChainOfMissionsAdvancesWithItsProgress) {
 
     EXPECT_EQ(me.ResultOf(CmdReqChangePveMissionProgress{.mission_id = 102, .mission_mount = 1}),
               sandbox::Result::NotReady);
-    const auto done = me.Ask<CmdRspPveMissionProgress>(CmdReqChangePveMissionProgress{.mission_id = 101, .mission_mount = 4});
+    const auto done =
+        me.Ask<CmdRspPveMissionProgress>(CmdReqChangePveMissionProgress{.mission_id = 101, .mission_mount = 4});
     ASSERT_TRUE(done);
     EXPECT_EQ(done->mission_progress->mission_value, 1); // capped at the target
     const auto award = me.Received<CmdRspPveMissionAward>();

@@ -24,8 +24,8 @@ bool AdvancedInstanceMissionVO::MissionIsComplete(int nMissionID) const {
 
 std::string AdvancedInstanceMissionVO::MissionContent() const {
     if (ConfVO && ServerVO) {
-        return LM::GetText(ConfVO->Content, fmt::format("<COLOR=#94b83d>({0}/{1})</COLOR>", ServerVO->mission_value,
-                                                        ConfVO->Param0));
+        return LM::GetText(ConfVO->Content,
+                           fmt::format("<COLOR=#94b83d>({0}/{1})</COLOR>", ServerVO->mission_value, ConfVO->Param0));
     }
     if (ConfVO && MissionIsComplete(ConfVO->ID)) {
         return fmt::format("<COLOR=#8c8c8c>{0}</COLOR>",

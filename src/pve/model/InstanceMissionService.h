@@ -10,11 +10,11 @@ class AdvancedInstanceMissionVO;
 /// the record `db_pve_instance` of the login reply, changed in place as the server reports.
 class InstanceMissionService : public TService<InstanceMissionService> {
 public:
-    static constexpr EventName OnMissionStart = "ON_MISSION_START";            ///< the mission id
-    static constexpr EventName OnMissionFail = "ON_MISSION_FAIL";              ///< the mission id
-    static constexpr EventName OnMissionProgress = "ON_MISSIONP_PROGRESS";     ///< PveMission
-    static constexpr EventName OnMissionAward = "ON_MISSION_AWARD";            ///< CmdRspPveMissionAward
-    static constexpr EventName OnMissionChange = "ON_MISSION_CHANGE";          ///< the mission id
+    static constexpr EventName OnMissionStart = "ON_MISSION_START";                   ///< the mission id
+    static constexpr EventName OnMissionFail = "ON_MISSION_FAIL";                     ///< the mission id
+    static constexpr EventName OnMissionProgress = "ON_MISSIONP_PROGRESS";            ///< PveMission
+    static constexpr EventName OnMissionAward = "ON_MISSION_AWARD";                   ///< CmdRspPveMissionAward
+    static constexpr EventName OnMissionChange = "ON_MISSION_CHANGE";                 ///< the mission id
     static constexpr EventName ON_TIMING_MISSION_FINISH = "ON_TIMING_MISSION_FINISH"; ///< the mission id
 
     /// The record of the login reply; an empty one is put there when it has none.
