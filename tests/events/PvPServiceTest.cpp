@@ -1,4 +1,5 @@
 #include "events/model/PvPService.h"
+#include "items/chests/SaleRules.h"
 #include "support/game/GameTest.h"
 #include "support/game/SandboxPlayer.h"
 
@@ -183,6 +184,30 @@ TEST_F(PvPServiceTest, AnotherAccountStartsAfresh) {
     EXPECT_FALSE(Events()->RankEventInfo());
     ASSERT_TRUE(LastSent<CmdReqGetEventList>());
     EXPECT_EQ(LastSent<CmdReqGetEventList>()->type, 0);
+}
+
+TEST_F(PvPServiceTest, ChestSaleConditionsReadTheEvents) {
+    using C = SaleRules::Condition;
+    LogIn();
+    Receive(
+        CmdRspGetEventList{.k = 1, .type = 0, .fight_event_info = {War(3, {{1, 2}})}, .rank_event_info = {Rank(9, 3)}});
+    for (const auto& [condition, first, second, holds] : std::vector<std::tuple<C, int, int, bool>>{
+             {C::RankEvent, 0, 0, true},
+             {C::RankEvent, 9, 0, true},
+             {C::RankEvent, 8, 0, false},
+             {C::WorldEvent, 0, 0, false},
+             {C::AllianceEvent, 0, 0, false},
+             {C::PvPEvent, 0, 0, false},
+             {C::FightEventStatus, 7, 6, true},
+             {C::FightEventStatus, 7, 3, true},
+             {C::FightEventStatus, 7, 4, false},
+             {C::FightEventStatus, 8, 6, false},
+             {C::FightEventPhase, 0, -1, true}, // no capture results yet
+             {C::FightEventPhase, 0, 1, false},
+         }) {
+        EXPECT_EQ(SaleRules::Holds(condition, first, second), holds)
+            << static_cast<int>(condition) << " " << first << " " << second;
+    }
 }
 
 TEST(SandboxEvents, ListsTheRunningEventsAndDrawsForPoints) {

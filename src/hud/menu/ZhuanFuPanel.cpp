@@ -2,6 +2,7 @@
 
 #include "core/LM.h"
 #include "core/TExtensionMethods.h"
+#include "events/model/PvPService.h"
 #include "login/LoginService.h"
 #include "starcloud/model/NodeProxy.h"
 #include "ui/view/Alert.h"
@@ -48,8 +49,9 @@ void ZhuanFuPanel::RefreshButton() {
     if (!m_Button) return;
     const auto login = LoginService::GetInstance();
     const bool young = login->IsLogined() && login->BaseInfo()->level <= kHighestLevelToMove;
-    // TODO(map): also GalaxyService::CanZhuanfu(), and TODO(events): not PvPService::IsSelfWillInFight()
-    m_Button->SetActive(young);
+    // TODO(map): also GalaxyService::CanZhuanfu()
+    const bool atWar = PvPService::HasInstance() && PvPService::GetInstance()->IsSelfWillInFight();
+    m_Button->SetActive(young && !atWar);
 }
 
 void ZhuanFuPanel::OnChangeServerBtn() {

@@ -12,6 +12,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
+#include "events/model/PvPService.h"
 #include "hud/HudAnalytics.h"
 #include "hud/feedback/DestroyAllPopupViewsCommand.h"
 #include "hud/menu/MainMenuView.h"
@@ -116,8 +117,13 @@ void QuickHintView::OnCreate() {
         buildings->Listen(BuildingService::ON_BUILDING_CHANGE, {this, &QuickHintView::ReCheckEventPanelShow});
     }
     // TODO(galaxy): GalaxyService "ON_BE_MOVE" -> show m_BeMovePanel while its been-moved flag is set
-    // TODO(events): PvPService "PVP_EVENT_STATUS_CHANGE", "ON_WORLD_EVENT_STATUS_CHANGE",
-    //               "ON_FIGHT_EVENT_INFO_STATUS_CHANGE", "ON_UNION_EVENT_INFO_STATUS_CHANGE" -> ReCheckEventPanelShow
+    if (const auto events = PvPService::Existing()) {
+        for (const EventName event :
+             {PvPService::PVP_EVENT_STATUS_CHANGE, PvPService::ON_WORLD_EVENT_STATUS_CHANGE,
+              PvPService::ON_FIGHT_EVENT_INFO_STATUS_CHANGE, PvPService::ON_UNION_EVENT_INFO_STATUS_CHANGE}) {
+            events->Listen(event, {this, &QuickHintView::ReCheckEventPanelShow});
+        }
+    }
 }
 
 void QuickHintView::OnStart() { SelectLayout(); }

@@ -1,5 +1,6 @@
 #include "items/chests/SaleRules.h"
 
+#include "events/model/PvPService.h"
 #include "login/LoginService.h"
 #include "starcloud/tables/ServerConfProxy.h"
 
@@ -15,15 +16,40 @@ bool SaleRules::AdmitsServer(const List<int>& groups) {
     return !server || groups.Contains(server->Group);
 }
 
+bool SaleRules::HoldsEvent(Condition condition, int first, int second) {
+    constexpr int kAnyStatus = 6;
+    if (!PvPService::HasInstance()) return false;
+    const auto events = PvPService::GetInstance();
+    const auto matches = [first](int id) { return first == 0 || id == first; };
+    switch (condition) {
+    case Condition::PvPEvent: return events->isPvPOpen() && matches(events->KeLaKenID());
+    case Condition::WorldEvent: return events->IsWorldEventOpen() && matches(events->WorldEInfo()->main_id);
+    case Condition::AllianceEvent: return events->IsEventBuffOpen();
+    case Condition::FightEventPhase: {
+        const Ptr<FightEventInfo> fight = events->GetSelfFightEventInfo();
+        return fight && matches(fight->id) && events->FightEventStatus() == second;
+    }
+    case Condition::FightEventStatus: {
+        const Ptr<FightEventInfo> fight = events->GetSelfFightEventInfo();
+        return fight && matches(fight->id) && (second == kAnyStatus || fight->status == second);
+    }
+    case Condition::RankEvent: return events->IsRankEventOpen() && matches(events->RankEventInfo()->id);
+    default: return false;
+    }
+}
+
 bool SaleRules::Holds(Condition condition, int first, int second) {
     const auto login = LoginService::GetInstance();
     switch (condition) {
     case Condition::Always: return true;
     case Condition::NeverPaid:
         return login->BaseInfo()->pay_count <= 0 && login->ServerTimeInt64() - login->BaseInfo()->regist_time > first;
-    // TODO(events): the event conditions, from PvPService if it exists: isPvPOpen and KeLaKenID; IsWorldEventOpen and
-    // main_id; IsEventBuffOpen; GetSelfFightEventInfo's id with FightEventStatus == second, or with second == 6 or its
-    // status == second; IsRankEventOpen and its id
+    case Condition::PvPEvent:
+    case Condition::WorldEvent:
+    case Condition::AllianceEvent:
+    case Condition::FightEventPhase:
+    case Condition::RankEvent:
+    case Condition::FightEventStatus: return HoldsEvent(condition, first, second);
     default: return false;
     }
 }

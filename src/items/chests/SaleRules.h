@@ -27,6 +27,8 @@ public:
     /// `first` is the event's id, or 0 for any; for NeverPaid, the seconds that the account must be older than.
     /// `second` is the phase or status.
     static bool Holds(Condition condition, int first, int second);
+    /// The conditions on the server's events; none holds before the event state exists.
+    static bool HoldsEvent(Condition condition, int first, int second);
 
     /// The server's time, shifted by the home server's own offset.
     static int64_t WindowTime();

@@ -4,6 +4,7 @@
 #include "core/DelayCall.h"
 #include "core/LM.h"
 #include "core/ParamConfProxy.h"
+#include "events/model/PvPService.h"
 #include "fleet/model/ArmyService.h"
 #include "items/bag/ItemConfProxy.h"
 #include "items/bag/ItemService.h"
@@ -43,10 +44,7 @@ int ShownGalaxy() {
     return LoginService::GetInstance()->UserPosition()->s;
 }
 
-bool InServerFight() {
-    // TODO(events): return PvPService::GetInstance()->IsSelfInFight()
-    return false;
-}
+bool InServerFight() { return PvPService::HasInstance() && PvPService::GetInstance()->IsSelfInFight(); }
 
 bool Alive(const ArmyShowInfo& info) { return info.from && info.target && info.hp > 0; }
 
@@ -644,7 +642,7 @@ void GalaxyService::OnMove(const Ptr<CsInfo>& pCsInfo) {
     }
     Log::Info("OnMove - {} Change BaseK : {}", newK, serverMove);
     if (serverMove) {
-        // TODO(events): PvPService::GetInstance()->reqGetEventInfoList(newK, 0, 0)
+        // The event state asks for the new server's events itself once the home server has changed.
         login->SetBaseK(newK);
         Configuration::SetServer(newK);
         // TODO(galaxy): GalaxyCreator currentStarNode = NodeProxy::getProxyByK(newK)->getNodeOrTaskNode(hex name of
