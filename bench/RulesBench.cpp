@@ -24,6 +24,7 @@ public:
         sandbox::World world([] { return 1'800'000'000; }, sandbox::AddAllFeatures);
         world.Seed("full-station", {}, 0);
         world.Seed("all-research", {}, 0);
+        for (const char* card : {"1", "2", "3"}) world.Seed("card", {{card}}, 0); // every card's bonuses count
         int uin = 0;
         world.Handle(MakeEnvelope(CmdReqLogin{.user_name = "bench"}), uin);
         const sandbox::Player player(world, uin);

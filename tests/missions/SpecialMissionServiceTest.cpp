@@ -168,6 +168,7 @@ TEST_F(BackFlowServiceTest, WhoCountsAsReturning) {
         LogInAfter(c.away, c.level);
         EXPECT_EQ(Back()->IsSmallBackFlow(), c.small) << c.away << " " << c.level;
         EXPECT_EQ(Back()->IsLargeBackFlow(), c.large) << c.away << " " << c.level;
+        EXPECT_EQ(Back()->CanPushNotification(), c.level > 2) << c.level; // never rewarded, so past the cool-down
     }
     LogInAfter(259201);
     Back()->SetIsGuidOver(true);

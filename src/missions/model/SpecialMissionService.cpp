@@ -83,7 +83,7 @@ void SpecialMissionService::OnAward(const CmdRspSpecialMissionAward& reply) {
     HandleAwardListCommand::Run(reply.award_info);
     HandleSourceChangeInfoCommand::Run(reply.source_change_Info);
     ShowAwardListView::Create(LM::GetText("com@ShowAwardListViewGetItem"), reply.award_info);
-    Log::Info("special mission award - id: {}, value: {}", next.mission_id, next.value);
+    Log::Info("%%%%%%%%%%%%%RspSpecialMissionAward - id : {} ; value : {}", next.mission_id, next.value);
     if (const Ptr<DBSpecialMission> record = MissionRecord()) {
         record->base_mission->mission_id = next.mission_id;
         record->base_mission->value = next.value;
@@ -94,7 +94,7 @@ void SpecialMissionService::OnAward(const CmdRspSpecialMissionAward& reply) {
 
 void SpecialMissionService::OnProgress(const CmdRspMissionProgress& push) {
     const DBBaseMission pushed = push.base_mission ? *push.base_mission : DBBaseMission{};
-    Log::Info("special mission progress - id: {}, value: {}", pushed.mission_id, pushed.value);
+    Log::Info("%%%%%%%%%%%%%RspSpecialMissionProgress - id : {} ; value : {}", pushed.mission_id, pushed.value);
     const int before = CurrentId();
     const bool started = before == 0 && pushed.mission_id > 0;
     const bool ended = before >= 1 && pushed.mission_id == 0;

@@ -79,7 +79,7 @@ std::string AchieveVO::TypeIconStr() const {
 List<Ptr<AwardVO>> AchieveVO::awardVOList() const { return Awards(dropTypeList, dropIDList, dropCountList); }
 
 bool AchieveVO::isDailyTask() const {
-    if (achInfo->inst_id <= 0) Fail("a task with no progress record cannot tell its kind: {}", ID);
+    if (achInfo->inst_id <= 0) Fail("判断isDailyTask，AchieveInfo有错");
     return achInfo->type == 1;
 }
 

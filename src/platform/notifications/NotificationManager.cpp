@@ -9,6 +9,7 @@
 #include "events/model/PvPService.h"
 #include "items/supply/PrizeBoxService.h"
 #include "login/LoginService.h"
+#include "missions/model/BackFlowService.h"
 #include "platform/app/AppStatusManager.h"
 #include "platform/notifications/LocalNotificationSdk.h"
 #include "rules/model/BuffAdvancedVO.h"
@@ -213,8 +214,12 @@ List<LocalNotificationVO> NotificationManager::Build() {
     AddCharges(notifications, *login->Home(), now);
     AddBuffs(notifications);
     AddEvents(notifications);
-    // TODO(missions): 990, 989, 988 and 987 at 86400, 259200, 345600 and 432000 seconds less the time since
-    // login->LoginStamp(), when the returning-player service allows a reminder
+    if (const Ptr<BackFlowService> back = BackFlowService::Existing();
+        back && back->IsInit() && back->CanPushNotification()) {
+        const int64_t since = now - login->LoginStamp();
+        constexpr std::pair<int, int64_t> kReminders[] = {{990, 86400}, {989, 259200}, {988, 345600}, {987, 432000}};
+        for (const auto& [type, after] : kReminders) notifications.Add(Make(type, after - since, Text(type)));
+    }
     // TODO(starcloud): 986 seven days and five minutes before the home server's termination time, if it has one
     return notifications;
 }

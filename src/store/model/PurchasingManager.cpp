@@ -90,10 +90,10 @@ void PurchasingManager::OnInitializeConfiguration() {
 }
 
 void PurchasingManager::OnStoreInitialized(const List<Ptr<StoreProduct>>& products) {
+    m_StoreController = &AppStore::Current();
     Log::Info("the store lists {} products", products.Count());
     for (const Ptr<StoreProduct>& product : products) {
         if (!product->availableToPurchase) continue;
-        m_Products[product->id] = product;
         if (const Ptr<PurchasingIDVO> row =
                 PurchasingIDConfProxy::GetInstance()->GetPurchasingIDVOByPurchaseID(product->id)) {
             row->Product = product;
@@ -173,7 +173,7 @@ void PurchasingManager::FailPurchase() {
 
 void PurchasingManager::RestoreTransactions() {
     RequireStore();
-    AppStore::Current().RestoreTransactions();
+    m_StoreController->RestoreTransactions();
 }
 
 void PurchasingManager::OnSeverMsg(const Ptr<CsInfo>& pCsInfo) {
@@ -215,7 +215,7 @@ void PurchasingManager::OnPurchase(const Ptr<ProductVO>& product) {
     if (AnalyticsManager::HasInstance())
         AnalyticsManager::GetInstance()->CustomEvent("purchase_pack", OpenOrder()->product_id);
     const Ptr<PurchasingIDVO> row = PurchasingIDConfProxy::GetInstance()->GetDataVOByID(product->PurchasingID);
-    AppStore::Current().InitiatePurchase(row->Product, OpenOrder()->orderserial);
+    m_StoreController->InitiatePurchase(row->Product, OpenOrder()->orderserial);
 }
 
 StorePurchaseAnswer PurchasingManager::ProcessPurchase(const Ptr<StoreProduct>& product) {
@@ -263,7 +263,7 @@ void PurchasingManager::VerifyComplete(const Ptr<StoreProduct>& product, int res
     m_VerifyControlerDictionary.erase(product->transactionId);
     Log::Info("the game server's verdict on {}: {}", product->transactionId, result);
     if (result == 0 || result == kAlreadyVerified) {
-        AppStore::Current().ConfirmPendingPurchase(product);
+        m_StoreController->ConfirmPendingPurchase(product);
         m_Unconfirmed.erase(product->transactionId);
     }
     if (result != 0) ShowSupportAlert(product);

@@ -84,8 +84,8 @@ private:
     std::map<std::string, Ref<PurchaseVerifyControler>> m_VerifyControlerDictionary;
     /// Paid transactions that the game server has not settled, to send again after the next login.
     std::map<std::string, Ptr<StoreProduct>> m_Unconfirmed;
-    /// The catalogue's store products, as the store listed them.
-    std::map<std::string, Ptr<StoreProduct>> m_Products;
+    /// The store that has started, which sells and confirms.
+    AppStore* m_StoreController = nullptr;
 };
 
 } // namespace zen

@@ -77,10 +77,18 @@ Ptr<ProductVO> ProductConfProxy::OnParserNode(const ConfRow& row) {
     pack->Desc2Color = row.Int("package_desccolor_2");
     pack->Banner = row.Lang("package_desc_3");
     pack->Desc3Color = row.Int("package_desccolor_3");
-    for (size_t i = 0; i < pack->ItemDesc.size(); ++i) {
-        pack->ItemDesc[i] = row.Lang(fmt::format("package_itemdesc_{}", i + 1));
-        pack->ItemDescColor[i] = row.Int(fmt::format("package_itemcolor_{}", i + 1));
-    }
+    pack->ItemDesc1 = row.Lang("package_itemdesc_1");
+    pack->ItemDesc1Color = row.Int("package_itemcolor_1");
+    pack->ItemDesc2 = row.Lang("package_itemdesc_2");
+    pack->ItemDesc2Color = row.Int("package_itemcolor_2");
+    pack->ItemDesc3 = row.Lang("package_itemdesc_3");
+    pack->ItemDesc3Color = row.Int("package_itemcolor_3");
+    pack->ItemDesc4 = row.Lang("package_itemdesc_4");
+    pack->ItemDesc4Color = row.Int("package_itemcolor_4");
+    pack->ItemDesc5 = row.Lang("package_itemdesc_5");
+    pack->ItemDesc5Color = row.Int("package_itemcolor_5");
+    pack->ItemDesc6 = row.Lang("package_itemdesc_6");
+    pack->ItemDesc6Color = row.Int("package_itemcolor_6");
     pack->PurchasingID = row.Int("package_chargeid");
     pack->BuyCount = row.Int("package_count");
     pack->ShowRelyon = row.Int("package_pregift");

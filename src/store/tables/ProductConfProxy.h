@@ -45,8 +45,20 @@ struct ProductVO : TDataVO {
     int Desc2Color = 0;
     std::string Banner;
     int Desc3Color = 0;
-    std::array<std::string, 6> ItemDesc;
-    std::array<int, 6> ItemDescColor{};
+    /// The upper texts of the three info blocks, then their lower ones; an empty lower text hides its line.
+    std::string ItemDesc1;
+    std::string ItemDesc2;
+    std::string ItemDesc3;
+    std::string ItemDesc4;
+    std::string ItemDesc5;
+    std::string ItemDesc6;
+    /// Their styles.
+    int ItemDesc1Color = 0;
+    int ItemDesc2Color = 0;
+    int ItemDesc3Color = 0;
+    int ItemDesc4Color = 0;
+    int ItemDesc5Color = 0;
+    int ItemDesc6Color = 0;
     /// The recharge row with its store product and price.
     int PurchasingID = 0;
     int BuyCount = 0;
