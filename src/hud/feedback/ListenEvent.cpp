@@ -2,6 +2,7 @@
 
 #include "alliance/model/UnionCreateAndJoinService.h"
 #include "alliance/model/UnionHelpService.h"
+#include "alliance/model/UnionLegionService.h"
 #include "alliance/model/UnionShopService.h"
 #include "core/LM.h"
 #include "core/TEvent.h"
@@ -14,6 +15,7 @@
 #include "items/bag/ItemVO.h"
 #include "ships/model/ShipDesignService.h"
 #include "ships/model/ShipyardService.h"
+#include "social/model/ChatService.h"
 #include "station/model/BuildingService.h"
 #include "station/research/model/ResearchService.h"
 #include "station/research/tables/ResearchConfProxy.h"
@@ -57,7 +59,15 @@ void ListenEvent::OnStart() {
     const auto help = UnionHelpService::GetInstance();
     help->Listen(UnionHelpService::ON_OTHER_HELP, {this, &ListenEvent::OnOtherHelp});
     help->Listen(UnionHelpService::ON_I_SEND_HELP_REQUIRE, {this, &ListenEvent::OnSentHelpRequire});
-    // TODO(alliance): UnionLegionService legion events, UnionRecruitService "ON_NOTICE_RECRUIT",
+    const auto legions = UnionLegionService::GetInstance();
+    legions->Listen(UnionLegionService::ON_CREATE_UNION_LEGION_SUCCESS,
+                    {this, [] { Toast(LM::GetText("com@CreateLegionSuccess"), kHelpIcon); }});
+    legions->Listen(UnionLegionService::ON_ADD_UNION_LEGION_SUCCESS, {this, &ListenEvent::OnLegionJoined});
+    legions->Listen(UnionLegionService::ON_EXIT_UNION_LEGION_SUCCESS,
+                    {this, [] { Toast(LM::GetText("com@ExitLegionSuccess"), kHelpIcon); }});
+    legions->Listen(UnionLegionService::ON_UNION_MISSION_SHARE_SUCCESS,
+                    {this, [] { Toast(LM::GetText("com@ShareMissionSuccess"), kHelpIcon); }});
+    // TODO(alliance): UnionRecruitService "ON_NOTICE_RECRUIT" opens UnionRecruitHintView with its union_id and info;
     //                 UnionCreateAndJoinService "ON_CREATE_UNION"
     const auto items = ItemService::GetInstance();
     items->Listen(ItemService::ON_BUY_ITEM_SUCCESS, {this, &ListenEvent::OnBuyItemSuccess});
@@ -78,6 +88,11 @@ void ListenEvent::OnStart() {
 
 void ListenEvent::OnDestroy() {
     if (const auto shop = UnionShopService::Existing()) shop->SetSceneLoad(false);
+}
+
+void ListenEvent::OnLegionJoined() {
+    Toast(LM::GetText("com@JoinLegionSuccess"), kHelpIcon);
+    if (ChatService::HasInstance()) ChatService::GetInstance()->ResetChatList(ChatType::LegionChannel, true);
 }
 
 void ListenEvent::OnSentHelpRequire() { Toast(LM::GetText("com@sentHelpRequire"), kHelpIcon); }

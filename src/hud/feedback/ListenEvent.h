@@ -24,6 +24,7 @@ private:
 
     void OnBuildingComplete(const TEvent& event);
     void OnSentHelpRequire();
+    void OnLegionJoined();
     void OnOtherHelp(const TEvent& event);
     void OnResearchFail();
     void OnTrainingSuccess(const TEvent& event);

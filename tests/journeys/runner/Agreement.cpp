@@ -83,8 +83,16 @@ std::string CompareSupplyBox(const CUserData& client, const sandbox::Player& ser
     return Differ("the supply boxes taken and the next gift", boxes(client), boxes(server.Data()));
 }
 
+std::string CompareAlliance(const CUserData& client, const sandbox::Player& server) {
+    // The client keeps the player's alliance record on leaving, so only the points are compared.
+    const auto points = [](const CUserData& data) {
+        return data.union_user_info ? data.union_user_info->union_score : 0;
+    };
+    return Differ("the personal alliance score", points(client), points(server.Data()));
+}
+
 constexpr Comparison kComparisons[] = {
-    CompareBalance, CompareResources, CompareBag, CompareGifts, CompareSupplyBox, CompareShipPlans,
+    CompareBalance, CompareResources, CompareBag, CompareGifts, CompareSupplyBox, CompareShipPlans, CompareAlliance,
 };
 
 } // namespace
