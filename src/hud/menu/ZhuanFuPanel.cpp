@@ -4,6 +4,8 @@
 #include "core/TExtensionMethods.h"
 #include "events/model/PvPService.h"
 #include "login/LoginService.h"
+#include "map/model/GalaxyService.h"
+#include "map/route/FindPath.h"
 #include "starcloud/model/NodeProxy.h"
 #include "ui/view/Alert.h"
 
@@ -49,9 +51,9 @@ void ZhuanFuPanel::RefreshButton() {
     if (!m_Button) return;
     const auto login = LoginService::GetInstance();
     const bool young = login->IsLogined() && login->BaseInfo()->level <= kHighestLevelToMove;
-    // TODO(map): also GalaxyService::CanZhuanfu()
+    const bool allowed = young && GalaxyService::HasInstance() && GalaxyService::GetInstance()->CanZhuanfu();
     const bool atWar = PvPService::HasInstance() && PvPService::GetInstance()->IsSelfWillInFight();
-    m_Button->SetActive(young && !atWar);
+    m_Button->SetActive(allowed && !atWar);
 }
 
 void ZhuanFuPanel::OnChangeServerBtn() {
@@ -59,10 +61,14 @@ void ZhuanFuPanel::OnChangeServerBtn() {
     if (fleets.Empty()) return ConfirmMove();
     Alert::Show(LM::GetText("com@ZhuanFuQianFan"),
                 {this,
-                 [this](const Value& /*recall*/) {
-                     // TODO(map): for each fleet of the recall list, GalaxyService::reqArmyBack(its inst_id,
-                     //            FindPath::getIntPath from its origin galaxy to the home galaxy in the origin's
-                     //            server)
+                 [this, fleets](const Value&) {
+                     const Ptr<Position> home = LoginService::GetInstance()->UserPosition();
+                     for (const Ptr<ArmyInfo>& fleet : fleets) {
+                         const Ptr<Position>& from = fleet->show_info->from;
+                         const List<int> route =
+                             from ? FindPath().getIntPath(from->k, from->s, home->s) : List<int>{};
+                         GalaxyService::GetInstance()->reqArmyBack(fleet->show_info->inst_id, route);
+                     }
                      ConfirmMove();
                  }},
                 nullptr, Value(fleets), LM::GetText("com@ZhuanFuQueRenQianFan"));
@@ -89,7 +95,7 @@ void ZhuanFuPanel::WarnOfFleetsOutside() {
 }
 
 void ZhuanFuPanel::RequestMove() {
-    // TODO(map): GalaxyService::reqTelport(Position{.k = NodeProxy::K()}, 0, 1), which refuses while the station fights
+    GalaxyService::GetInstance()->reqTelport(New<Position>(Position{.k = NodeProxy::K()}), 0, true);
 }
 
 void ZhuanFuPanel::BackToServerMap() {

@@ -6,12 +6,20 @@
 #include "engine/ui/Control.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "fleet/model/ArmyService.h"
+#include "fleet/model/FleetManageService.h"
 #include "login/LoginService.h"
+#include "map/model/GalaxyService.h"
+#include "map/route/FindPath.h"
+#include "platform/analytics/AnalyticsManager.h"
 #include "map/tables/GalaxyTables.h"
 #include "rules/model/HandleProgressAccCommand.h"
 #include "rules/model/ProgressService.h"
 #include "rules/model/ProgressUpdateManager.h"
+#include "ships/model/ShipDesignService.h"
+#include "ships/model/ShipDesignVO.h"
 #include "starcloud/model/NodeProxy.h"
+#include "ui/sound/SoundManager.h"
 #include "ui/view/Alert.h"
 
 namespace zen {
@@ -196,9 +204,21 @@ void QuickHintFleetRender::OnHomeBtnClick() {
 }
 
 void QuickHintFleetRender::OnArmyBack() {
-    // TODO(map): the route from the fleet's from.s to the player's own galaxy in NodeProxy::K()'s star cloud, the
-    //            analytics "fleet_back" (army_show == 0), GalaxyService's CmdReqBack{inst_id, sys_id_list}, then the
-    //            choose-ship sound for a civilian fleet and the choose-fleet sound for any other
+    if (!m_ArmyInfo || !m_ArmyInfo->show_info) return;
+    const ArmyShowInfo& show = *m_ArmyInfo->show_info;
+    const int home = LoginService::GetInstance()->UserPosition()->s;
+    const List<int> route = show.from ? FindPath().getIntPath(NodeProxy::K(), show.from->s, home) : List<int>{};
+    if (AnalyticsManager::HasInstance()) AnalyticsManager::GetInstance()->CustomEvent("fleet_back", show.army_show == 0);
+    GalaxyService::GetInstance()->reqArmyBack(show.inst_id, route);
+    if (!SoundManager::HasInstance()) return;
+    const bool civil = !m_ArmyInfo->army_desc.Empty() && ShipDesignService::GetInstance()
+                                                             ->GetDesignVOByInstID(m_ArmyInfo->army_desc[0]->soldier_type)
+                                                             ->isCivilShip();
+    if (civil) {
+        SoundManager::GetInstance()->PlayChooseShipSound();
+    } else {
+        SoundManager::GetInstance()->PlayChooseFleetSound();
+    }
 }
 
 // The dock.
@@ -210,14 +230,22 @@ void QuickHintMotherPortPanel::Describe(Type<QuickHintMotherPortPanel>& type) {
 void QuickHintMotherPortPanel::OnCreate() {
     m_StrengthText = TExtensionMethods::GetTUI<Label>(this, "Panel_Info/Panel_Strength/Text");
     m_Button = TExtensionMethods::GetTransform(this, "Button_Repair");
-    // TODO(fleet): ArmyService "ON_ARMY_CHANGE" and FleetManageService "FLEET_CHANGE" -> Reschedule RefreshView
+    if (ArmyService::HasInstance()) {
+        ArmyService::GetInstance()->Listen(ArmyService::ON_ARMY_CHANGE,
+                                           {this, &QuickHintMotherPortPanel::OnFleetChange});
+    }
+    if (FleetManageService::HasInstance()) {
+        FleetManageService::GetInstance()->Listen(FleetManageService::FLEET_CHANGE,
+                                                  {this, &QuickHintMotherPortPanel::OnFleetChange});
+    }
 }
 
 void QuickHintMotherPortPanel::RefreshView() {
     const auto login = LoginService::Existing();
     if (!login || !login->IsLogined() || !login->Home()->army_info) return;
     const auto& dock = login->Home()->army_info->army;
-    // TODO(fleet): m_StrengthText = the dock's combat strength from FleetManageService, formatted "N0"
+    if (m_StrengthText && FleetManageService::HasInstance())
+        m_StrengthText->SetText(LM::GetFormat(FleetManageService::GetInstance()->GetMotherPortZhanLi()));
     const bool damaged =
         dock.Any([](const Ptr<ArmyDesc>& stack) { return stack && stack->full_soldier != stack->soldier_num; });
     if (m_Button) m_Button->SetActive(damaged);

@@ -79,6 +79,7 @@ public:
 private:
     void OnCreate() override;
     void OnEnable() override { Reschedule(kRefreshDelay, &QuickHintMotherPortPanel::RefreshView); }
+    void OnFleetChange() { Reschedule(kRefreshDelay, &QuickHintMotherPortPanel::RefreshView); }
 
     static constexpr float kRefreshDelay = 0.15f;
 
