@@ -73,6 +73,17 @@ TEST(HexTest, TheGalaxyIndexIsTheServersNumbering) {
         EXPECT_EQ(HexNameAndIndexUtil::getNameByIndex(c.index), c.name) << c.index;
         EXPECT_EQ(HexNameAndIndexUtil::getIndexByName(c.name), c.index) << c.name;
     }
+    // Every galaxy is found by its column and row as by its name; hexes beyond are not.
+    for (int index = 0; index < HexNameAndIndexUtil::kCount; ++index) {
+        const std::string name = *HexNameAndIndexUtil::getNameByIndex(index);
+        const size_t split = name.find('_', 1);
+        ASSERT_EQ(HexNameAndIndexUtil::getIndexByHex(std::stoi(name.substr(0, split)), std::stoi(name.substr(split + 1))),
+                  index)
+            << name;
+    }
+    EXPECT_EQ(HexNameAndIndexUtil::getIndexByHex(73, 0), -1);
+    EXPECT_EQ(HexNameAndIndexUtil::getIndexByHex(0, -200), -1);
+    EXPECT_EQ(HexNameAndIndexUtil::getIndexByHex(72, 72), -1);
     EXPECT_FALSE(HexNameAndIndexUtil::getNameByIndex(15769));
     EXPECT_FALSE(HexNameAndIndexUtil::getNameByIndex(-1));
     for (const char* stranger : {"73_0", "+1_0", "01_0", "0_0 ", ""}) {

@@ -18,6 +18,8 @@ public:
     static std::optional<std::string> getNameByIndex(int dex);
     /// -1 for anything that is not one of the names, such as "+1_0" or "01_0".
     static int getIndexByName(std::string_view name);
+    /// The same for the hex's column and row, without making its name.
+    static int getIndexByHex(int col, int row);
     /// Builds the tables; lookups do so on first use. Main thread first; read-only afterwards.
     static void init();
 

@@ -16,7 +16,7 @@ constexpr int kNewbieRow = -1;
 
 std::string StarNode::name() const { return std::to_string(col) + "_" + std::to_string(row); }
 
-int StarNode::index() const { return HexNameAndIndexUtil::getIndexByName(name()); }
+int StarNode::index() const { return HexNameAndIndexUtil::getIndexByHex(col, row); }
 
 List<Ptr<StarNode>> StarNode::allNeighbors() const {
     const Ptr<NodeProxy> proxy = NodeProxy::getProxyByK(NodeProxy::K());

@@ -18,37 +18,42 @@ List<Ptr<StarNode>> FindPath::getPath(const List<Ptr<StarNode>>&, const Ptr<Star
     startNode = start;
     endNode = end;
 
-    const std::string endName = end->name();
-    std::unordered_set<int> reached;
-    std::deque<Ptr<StarNodeWrapper>> waiting{New<StarNodeWrapper>(start, nullptr)};
+    // The rules of the star cloud on show, looked up once for the whole search.
+    m_Proxy = NodeProxy::getProxyByK(NodeProxy::K());
+    const int startIndex = start->index();
+    m_AllowAll = m_Proxy && m_Proxy->isPvPNode(startIndex) &&
+                 m_Proxy->getPvPNodeRing(startIndex) < m_Proxy->getPvPNodeRing(end->index());
+    // A node object reached already needs no second look-up of its index.
+    std::unordered_set<const StarNode*> reachedNodes{start.Get()};
+    std::unordered_set<int> reached{startIndex};
+    std::deque<std::pair<Ptr<StarNodeWrapper>, int>> waiting{{New<StarNodeWrapper>(start, nullptr), startIndex}};
     while (!waiting.empty()) {
-        const Ptr<StarNodeWrapper> current = waiting.front();
+        const auto [current, currentIndex] = waiting.front();
         waiting.pop_front();
         for (const Ptr<StarNode>& next : current->node->allNeighbors()) {
-            if (reached.contains(next->index()) || !CanStep(*current->node, *next)) continue;
+            if (reachedNodes.contains(next.Get())) continue;
+            const int nextIndex = next->index();
+            if (reached.contains(nextIndex) || !CanStep(currentIndex, nextIndex)) continue;
             const auto wrapper = New<StarNodeWrapper>(next, current);
-            waiting.push_back(wrapper);
+            waiting.emplace_back(wrapper, nextIndex);
             openList.Add(wrapper);
-            reached.insert(next->index());
+            reached.insert(nextIndex);
+            reachedNodes.insert(next.Get());
             closeList.Add(next);
-            if (next->name() != endName) continue;
+            if (next->col != end->col || next->row != end->row) continue;
             for (Ptr<StarNodeWrapper> at = wrapper; at; at = at->preNodeW) m_Result.Insert(0, at->node);
+            m_Proxy = nullptr;
             return m_Result;
         }
     }
+    m_Proxy = nullptr;
     Log::Warning("CANT FIND PATH !");
     return m_Result;
 }
 
-bool FindPath::CanStep(const StarNode& from, const StarNode& to) const {
-    const Ptr<NodeProxy> proxy = NodeProxy::getProxyByK(NodeProxy::K());
-    if (!proxy) return true;
-    const int startIndex = startNode->index();
-    if (proxy->isPvPNode(startIndex) && proxy->getPvPNodeRing(startIndex) < proxy->getPvPNodeRing(endNode->index())) {
-        return true;
-    }
-    const int toIndex = to.index();
-    return !proxy->isPvPNode(toIndex) || proxy->IsPvpPointPass(from.index(), toIndex);
+bool FindPath::CanStep(int fromIndex, int toIndex) const {
+    if (!m_Proxy || m_AllowAll) return true;
+    return !m_Proxy->isPvPNode(toIndex) || m_Proxy->IsPvpPointPass(fromIndex, toIndex);
 }
 
 List<int> FindPath::getIntPath(const List<Ptr<StarNode>>& nodes, const Ptr<StarNode>& start, const Ptr<StarNode>& end) {

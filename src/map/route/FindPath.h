@@ -4,6 +4,7 @@
 
 namespace zen {
 
+class NodeProxy;
 struct Position;
 
 /// The route of a fleet between two galaxies: the fewest jumps along the star cloud's connections that the PvP
@@ -26,13 +27,16 @@ public:
     const List<Ptr<StarNode>>& result() const { return m_Result; }
 
 private:
-    bool CanStep(const StarNode& from, const StarNode& to) const;
+    bool CanStep(int fromIndex, int toIndex) const;
 
     List<Ptr<StarNodeWrapper>> openList;
     List<Ptr<StarNode>> closeList;
     Ptr<StarNode> startNode;
     Ptr<StarNode> endNode;
     List<Ptr<StarNode>> m_Result;
+    /// During a search: the star cloud whose rules apply, and whether they let every step pass.
+    Ptr<NodeProxy> m_Proxy;
+    bool m_AllowAll = false;
 };
 
 } // namespace zen
