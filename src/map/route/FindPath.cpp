@@ -1,11 +1,11 @@
 #include "map/route/FindPath.h"
 
 #include "base/Log.h"
+#include "map/hex/HexNameAndIndexUtil.h"
 #include "map/hex/HexagonsUtil.h"
 #include "starcloud/model/NodeProxy.h"
 
-#include <deque>
-#include <unordered_set>
+#include <vector>
 
 namespace zen {
 
@@ -13,42 +13,54 @@ List<Ptr<StarNode>> FindPath::getPath(const List<Ptr<StarNode>>&, const Ptr<Star
                                       const Ptr<StarNode>& end) {
     m_Result.Clear();
     if (!start || !end || (start->col == end->col && start->row == end->row)) return m_Result;
-    openList.Clear();
-    closeList.Clear();
-    startNode = start;
-    endNode = end;
 
     // The rules of the star cloud on show, looked up once for the whole search.
     m_Proxy = NodeProxy::getProxyByK(NodeProxy::K());
     const int startIndex = start->index();
     m_AllowAll = m_Proxy && m_Proxy->isPvPNode(startIndex) &&
                  m_Proxy->getPvPNodeRing(startIndex) < m_Proxy->getPvPNodeRing(end->index());
-    // A node object reached already needs no second look-up of its index.
-    std::unordered_set<const StarNode*> reachedNodes{start.Get()};
-    std::unordered_set<int> reached{startIndex};
-    std::deque<std::pair<Ptr<StarNodeWrapper>, int>> waiting{{New<StarNodeWrapper>(start, nullptr), startIndex}};
-    while (!waiting.empty()) {
-        const auto [current, currentIndex] = waiting.front();
-        waiting.pop_front();
-        for (const Ptr<StarNode>& next : current->node->allNeighbors()) {
-            if (reachedNodes.contains(next.Get())) continue;
+    // By galaxy index, and one flag for whatever lies outside the index.
+    m_IsReached.assign(HexNameAndIndexUtil::kCount, false);
+    bool reachedOutside = false;
+    const auto isReached = [&](int index) { return index < 0 ? reachedOutside : bool(m_IsReached[index]); };
+    const auto reach = [&](int index) {
+        if (index < 0) {
+            reachedOutside = true;
+        } else {
+            m_IsReached[index] = true;
+        }
+    };
+    // The nodes in the order reached, which is also the order of expansion, each with the one it was reached from.
+    m_Reached.clear();
+    m_Reached.push_back({start, startIndex, -1});
+    reach(startIndex);
+    for (size_t head = 0; head < m_Reached.size(); ++head) {
+        const Ptr<StarNode> current = m_Reached[head].node;
+        const int currentIndex = m_Reached[head].index;
+        // Only a zone galaxy has neighbours of its own making; the others are walked in place.
+        const bool inZone = m_Proxy && (m_Proxy->isPvPNode(currentIndex) || m_Proxy->isInstanceNode(currentIndex));
+        const List<Ptr<StarNode>> zoneNeighbors = inZone ? current->allNeighbors() : List<Ptr<StarNode>>{};
+        for (const Ptr<StarNode>& next : inZone ? zoneNeighbors : current->neighbors) {
             const int nextIndex = next->index();
-            if (reached.contains(nextIndex) || !CanStep(currentIndex, nextIndex)) continue;
-            const auto wrapper = New<StarNodeWrapper>(next, current);
-            waiting.emplace_back(wrapper, nextIndex);
-            openList.Add(wrapper);
-            reached.insert(nextIndex);
-            reachedNodes.insert(next.Get());
-            closeList.Add(next);
+            if (isReached(nextIndex) || !CanStep(currentIndex, nextIndex)) continue;
+            m_Reached.push_back({next, nextIndex, static_cast<int>(head)});
+            reach(nextIndex);
             if (next->col != end->col || next->row != end->row) continue;
-            for (Ptr<StarNodeWrapper> at = wrapper; at; at = at->preNodeW) m_Result.Insert(0, at->node);
-            m_Proxy = nullptr;
+            for (int at = static_cast<int>(m_Reached.size()) - 1; at >= 0; at = m_Reached[at].from)
+                m_Result.Insert(0, m_Reached[at].node);
+            Finish();
             return m_Result;
         }
     }
-    m_Proxy = nullptr;
+    Finish();
     Log::Warning("CANT FIND PATH !");
     return m_Result;
+}
+
+void FindPath::Finish() {
+    m_Proxy = nullptr;
+    // Zone galaxies are made for the search; let them go, and keep the memory.
+    m_Reached.clear();
 }
 
 bool FindPath::CanStep(int fromIndex, int toIndex) const {

@@ -2,6 +2,8 @@
 
 #include "map/hex/StarNode.h"
 
+#include <vector>
+
 namespace zen {
 
 class NodeProxy;
@@ -27,16 +29,22 @@ public:
     const List<Ptr<StarNode>>& result() const { return m_Result; }
 
 private:
-    bool CanStep(int fromIndex, int toIndex) const;
+    struct Reached {
+        Ptr<StarNode> node;
+        int index;
+        /// Where in the list the node it was reached from is; -1 for the start.
+        int from;
+    };
 
-    List<Ptr<StarNodeWrapper>> openList;
-    List<Ptr<StarNode>> closeList;
-    Ptr<StarNode> startNode;
-    Ptr<StarNode> endNode;
+    bool CanStep(int fromIndex, int toIndex) const;
+    void Finish();
+
     List<Ptr<StarNode>> m_Result;
-    /// During a search: the star cloud whose rules apply, and whether they let every step pass.
+    // During a search: the star cloud whose rules apply, whether they let every step pass, and what is reached.
     Ptr<NodeProxy> m_Proxy;
     bool m_AllowAll = false;
+    std::vector<Reached> m_Reached;
+    std::vector<bool> m_IsReached;
 };
 
 } // namespace zen
