@@ -77,8 +77,9 @@ TEST(HexTest, TheGalaxyIndexIsTheServersNumbering) {
     for (int index = 0; index < HexNameAndIndexUtil::kCount; ++index) {
         const std::string name = *HexNameAndIndexUtil::getNameByIndex(index);
         const size_t split = name.find('_', 1);
-        ASSERT_EQ(HexNameAndIndexUtil::getIndexByHex(std::stoi(name.substr(0, split)), std::stoi(name.substr(split + 1))),
-                  index)
+        ASSERT_EQ(
+            HexNameAndIndexUtil::getIndexByHex(std::stoi(name.substr(0, split)), std::stoi(name.substr(split + 1))),
+            index)
             << name;
     }
     EXPECT_EQ(HexNameAndIndexUtil::getIndexByHex(73, 0), -1);

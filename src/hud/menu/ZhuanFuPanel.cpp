@@ -65,8 +65,7 @@ void ZhuanFuPanel::OnChangeServerBtn() {
                      const Ptr<Position> home = LoginService::GetInstance()->UserPosition();
                      for (const Ptr<ArmyInfo>& fleet : fleets) {
                          const Ptr<Position>& from = fleet->show_info->from;
-                         const List<int> route =
-                             from ? FindPath().getIntPath(from->k, from->s, home->s) : List<int>{};
+                         const List<int> route = from ? FindPath().getIntPath(from->k, from->s, home->s) : List<int>{};
                          GalaxyService::GetInstance()->reqArmyBack(fleet->show_info->inst_id, route);
                      }
                      ConfirmMove();

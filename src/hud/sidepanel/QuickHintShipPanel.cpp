@@ -11,8 +11,8 @@
 #include "login/LoginService.h"
 #include "map/model/GalaxyService.h"
 #include "map/route/FindPath.h"
-#include "platform/analytics/AnalyticsManager.h"
 #include "map/tables/GalaxyTables.h"
+#include "platform/analytics/AnalyticsManager.h"
 #include "rules/model/HandleProgressAccCommand.h"
 #include "rules/model/ProgressService.h"
 #include "rules/model/ProgressUpdateManager.h"
@@ -208,12 +208,13 @@ void QuickHintFleetRender::OnArmyBack() {
     const ArmyShowInfo& show = *m_ArmyInfo->show_info;
     const int home = LoginService::GetInstance()->UserPosition()->s;
     const List<int> route = show.from ? FindPath().getIntPath(NodeProxy::K(), show.from->s, home) : List<int>{};
-    if (AnalyticsManager::HasInstance()) AnalyticsManager::GetInstance()->CustomEvent("fleet_back", show.army_show == 0);
+    if (AnalyticsManager::HasInstance())
+        AnalyticsManager::GetInstance()->CustomEvent("fleet_back", show.army_show == 0);
     GalaxyService::GetInstance()->reqArmyBack(show.inst_id, route);
     if (!SoundManager::HasInstance()) return;
-    const bool civil = !m_ArmyInfo->army_desc.Empty() && ShipDesignService::GetInstance()
-                                                             ->GetDesignVOByInstID(m_ArmyInfo->army_desc[0]->soldier_type)
-                                                             ->isCivilShip();
+    const bool civil =
+        !m_ArmyInfo->army_desc.Empty() &&
+        ShipDesignService::GetInstance()->GetDesignVOByInstID(m_ArmyInfo->army_desc[0]->soldier_type)->isCivilShip();
     if (civil) {
         SoundManager::GetInstance()->PlayChooseShipSound();
     } else {
