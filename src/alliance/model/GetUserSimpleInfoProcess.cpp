@@ -15,16 +15,12 @@ void GetUserSimpleInfoProcess::Describe(Type<GetUserSimpleInfoProcess>& type) {
 }
 
 void GetUserSimpleInfoProcess::Run(const Action& hCallBack) {
-    // A step that is running starts over, and whoever waited on it is called back once this one ends.
+    // A step that is running starts over. Whoever waited on it is called back when this one ends, unless the new
+    // caller brings a callback of its own (a new login does; joining an alliance does not).
     Action callBack = hCallBack;
     if (g_pInstance) {
-        if (const Action waiting = std::exchange(g_pInstance->m_hCallBack, {})) {
-            callBack = callBack ? Action([waiting, next = callBack] {
-                waiting();
-                next();
-            })
-                                : waiting;
-        }
+        const Action waiting = std::exchange(g_pInstance->m_hCallBack, {});
+        if (!callBack) callBack = waiting;
         g_pInstance->GetNode()->Destroy();
         g_pInstance = {};
     }
@@ -89,7 +85,9 @@ void GetUserSimpleInfoProcess::OnDestroy() {
         alliance->RemoveEventListener(UnionCreateAndJoinService::ON_GET_USER_SIMPLE_INFO_FAIL,
                                       {this, &GetUserSimpleInfoProcess::OnInfoFail});
     }
-    if (!LevelNameEnum::GetActiveSceneIs(LevelNameEnum::LoginScene)) StageLoading::Hide();
+    // A step that took this one's place keeps the overlay.
+    const bool replaced = g_pInstance && g_pInstance.Get() != this;
+    if (!replaced && !LevelNameEnum::GetActiveSceneIs(LevelNameEnum::LoginScene)) StageLoading::Hide();
     if (g_pInstance.Get() == this) g_pInstance = {};
     m_hCallBack = {};
 }
