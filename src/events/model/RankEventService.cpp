@@ -3,6 +3,7 @@
 #include "core/LMForConf.h"
 #include "core/ParamConfProxy.h"
 #include "login/LoginService.h"
+#include "map/model/GalaxyService.h"
 #include "startup/LevelNameEnum.h"
 
 #include <cmath>
@@ -100,8 +101,10 @@ void RankEventService::GetTips(const Ptr<GameRankEventInfo>& eventInfo, const Pt
 
 void RankEventService::JudgeNeedRefreshGalaxy() {
     if (!LevelNameEnum::GetActiveSceneIs(LevelNameEnum::GalaxyScene())) return;
-    // TODO(map): when GalaxyService exists and the shown star node's galaxy s equals LoginService UserPosition()->s,
-    // GalaxyService::GetInstance()->reqMapInfo(UserPosition()->k, UserPosition()->s)
+    if (!GalaxyService::HasInstance() || !GalaxyService::GetInstance()->IsInit()) return;
+    // TODO(galaxy): and only while GalaxyCreator's shown star node is the galaxy of UserPosition()
+    const Ptr<Position> home = LoginService::GetInstance()->UserPosition();
+    GalaxyService::GetInstance()->reqMapInfo(home->k, home->s);
 }
 
 } // namespace zen
