@@ -1,5 +1,7 @@
 #include "events/model/PvPService.h"
 
+#include "alliance/tables/CountryBattleAwardProxy.h"
+#include "alliance/tables/SpaceBuildingConfProxy.h"
 #include "base/Log.h"
 #include "core/LM.h"
 #include "core/ParamConfProxy.h"
@@ -18,6 +20,16 @@
 
 namespace zen {
 namespace {
+
+/// Whether a tier of that reward row, read for that kind of event, is reached and not claimed yet.
+bool AnyTierToClaim(int giftId, int eventType) {
+    const Ptr<CountryBattleAwardVO> row = CountryBattleAwardProxy::GetInstance()->FindDataVO(giftId);
+    if (!row) return false;
+    return row->GetAllKillAward().Any([&](const Ptr<CountryBattleAwardInfo>& tier) {
+        tier->eventType = eventType;
+        return tier->IsCanGet();
+    });
+}
 
 /// PvP zone phases.
 constexpr int kPrepare = 2;
@@ -413,23 +425,17 @@ bool PvPService::IsSelfInFight() const {
 
 bool PvPService::IsRankEventCanGetAward() const {
     if (!IsRankEventOpen()) return false;
-    // TODO(alliance): CountryBattleAwardProxy row m_RankEventInfo->gift_id: any of its GetAllKillAward() with
-    // eventType 1 IsCanGet(); false without the row
-    return false;
+    return AnyTierToClaim(m_RankEventInfo->gift_id, 1);
 }
 
 bool PvPService::IsBossRankEventCanGetAward() const {
     if (!IsBossRankEventOpen()) return false;
-    // TODO(alliance): CountryBattleAwardProxy row m_RankEventInfo->gift_id: any of its GetAllKillAward() with
-    // eventType 2 IsCanGet(); false without the row
-    return false;
+    return AnyTierToClaim(m_RankEventInfo->gift_id, 2);
 }
 
 bool PvPService::IsFightEventCanGetAward() const {
     if (!IsSelfInFight()) return false;
-    // TODO(alliance): CountryBattleAwardProxy row m_FightEventInfo->gift_id: any of its GetAllKillAward() with
-    // eventType 0 IsCanGet(); false without the row
-    return false;
+    return AnyTierToClaim(m_FightEventInfo->gift_id, 0);
 }
 
 Ptr<GameDropEvent> PvPService::RunningDropEvent(int type) const {
@@ -539,8 +545,13 @@ bool PvPService::IsEnemyServer(int nServer) const {
 
 List<Ptr<ExBuildingInfo>> PvPService::GetSelfUnionPressSpaceBuildingVOList() const {
     List<Ptr<ExBuildingInfo>> buildings;
-    // TODO(alliance): the union_data union_build_list entries whose SpaceBuildingConfProxy row (bulid_id) exists with
-    // Type 9, in list order
+    const auto login = LoginService::GetInstance();
+    if (!login->LoginInfo() || !login->LoginInfo()->union_data) return buildings;
+    const auto rows = SpaceBuildingConfProxy::GetInstance();
+    for (const Ptr<ExBuildingInfo>& building : login->LoginInfo()->union_data->union_build_list) {
+        const Ptr<SpaceBuildingVO> row = rows->FindDataVO(building->bulid_id);
+        if (row && row->Type == 9) buildings.Add(building);
+    }
     return buildings;
 }
 

@@ -1,5 +1,6 @@
 #include "events/model/RankEventService.h"
 
+#include "alliance/tables/CountryBattleAwardProxy.h"
 #include "core/LMForConf.h"
 #include "core/ParamConfProxy.h"
 #include "login/LoginService.h"
@@ -23,9 +24,9 @@ Ptr<GameRankEventInfo>* OwnRank() {
 
 /// The boss's hit points of an award row; none without the row.
 std::optional<int> BossBlood(int giftId) {
-    // TODO(alliance): CountryBattleAwardProxy::GetInstance()->FindDataVO(giftId)->BossBlood, none without the row
-    (void)giftId;
-    return std::nullopt;
+    const Ptr<CountryBattleAwardVO> row = CountryBattleAwardProxy::GetInstance()->FindDataVO(giftId);
+    if (!row) return std::nullopt;
+    return row->BossBlood;
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "hud/menu/ZhuanFuPanel.h"
 
+#include "alliance/model/UnionCreateAndJoinService.h"
 #include "core/LM.h"
 #include "core/TExtensionMethods.h"
 #include "events/model/PvPService.h"
@@ -30,7 +31,9 @@ void ZhuanFuPanel::Describe(Type<ZhuanFuPanel>& type) {
 
 void ZhuanFuPanel::OnCreate() {
     m_Button = TExtensionMethods::GetTransform(this, "Button");
-    // TODO(alliance): UnionCreateAndJoinService "ON_CREATE_UNION" -> RefreshButton, if the service exists
+    if (const auto alliance = UnionCreateAndJoinService::Existing()) {
+        alliance->Listen(UnionCreateAndJoinService::ON_CREATE_UNION, {this, &ZhuanFuPanel::RefreshButton});
+    }
 }
 
 List<Ptr<ArmyInfo>> ZhuanFuPanel::FleetsToRecall() {
