@@ -55,9 +55,52 @@ void Finish(const Player& player, PveInstance& instance, int id) {
     instance.pve_finished_mission.Add(id);
 }
 
+Ptr<Position> Spot(const Player& player, int s, float x, float y) {
+    return Share(Position{.k = player.Base().base_k, .s = s, .x = x, .y = y});
+}
+
+/// The instance's stars, buildings, scripted fleets and resource nodes, from its tables.
+void PlaceObjects(const Player& player, PveInstance& instance) {
+    for (const Row& star : Table::Named("instancestar_c").Rows()) {
+        if (star["is_instance"].Int() != instance.id) continue;
+        instance.pve_planet_list.Add(Share(PvePlanet{
+            .s = star["is_starsystem"].Int(), .index = star["is_starindex"].Int(), .id = star.Id(), .status = 1}));
+    }
+    for (const Row& building : Table::Named("instancebuild_c").Rows()) {
+        const std::vector<int> place = building["ib_position"].Ints();
+        if (place.size() < 3) continue;
+        instance.pve_build_list.Add(Share(PveBuild{.pos = Spot(player, place[0], float(place[1]), float(place[2])),
+                                                   .id = building.Id(),
+                                                   .hp = 5000,
+                                                   .union_id = building["ib_faction"].Int(),
+                                                   .build_id = building["ib_build"].Int()}));
+    }
+    // Three drone nests round the beacon, and the pirate lord in the deep systems.
+    const std::pair<int, int> fleets[] = {{1, 4780}, {2, 4780}, {3, 4780}, {4, 4897}};
+    for (const auto& [row, s] : fleets) {
+        const Ptr<Position> here = Spot(player, s, 60.0f * float(row), 100);
+        instance.pve_army_info.Add(Share(PveMonsterFleet{
+            .army_info = Share(ArmyInfo{.show_info = Share(ArmyShowInfo{.from = here,
+                                                                        .target = Share(Position(*here)),
+                                                                        .index = fmt::format("pve_{}", row),
+                                                                        .status = 2,
+                                                                        .ani_param = -1,
+                                                                        .union_id = -1,
+                                                                        .hp = 2000})}),
+            .instance_fleet_id = row}));
+    }
+    for (const Row& mine : Table::Named("instancemine_c").Rows()) {
+        instance.pve_resource.Add(Share(PveResource{
+            .pve_source = Share(MapSouceNode{.position = Spot(player, 4780, 150, 40), .type = 201, .leftnum = 3000}),
+            .instance_mine_id = mine.Id()}));
+    }
+    instance.start_pos = Spot(player, 4665, 0, 0);
+}
+
 void GiveFirstInstance(Player& player) {
     if (!Table::Exists("instancemission_c")) return;
     auto instance = Share(PveInstance{.id = kFirstInstance});
+    PlaceObjects(player, *instance);
     StartOpened(player, *instance, false);
     Record(player).pve_ins_list.Add(instance);
 }

@@ -28,6 +28,7 @@
 #include "missions/model/MissionService.h"
 #include "missions/model/SpecialMissionService.h"
 #include "net/HeartBeatManager.h"
+#include "pve/model/InstanceEventService.h"
 #include "pve/model/InstanceMissionService.h"
 #include "radar/model/RadarService.h"
 #include "rules/model/BuffService.h"
@@ -120,7 +121,7 @@ void NoticeRegistManager::Login() {
     Start<RankEventService>();
     Start<SlotBuildingService>();
     // TODO(mail): Start<MonsterService>();
-    // TODO(pve): Start<InstanceEventService>();
+    Start<InstanceEventService>();
     Start<InstanceMissionService>();
 }
 

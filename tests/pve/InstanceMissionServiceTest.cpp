@@ -216,6 +216,10 @@ TEST(SandboxInstances, TheChainOfMissionsAdvancesWithItsProgress) {
     ASSERT_EQ(me.Data().db_pve_instance->pve_ins_list.Count(), 1);
     EXPECT_EQ(zone().id, 30000);
     EXPECT_THAT(zone().pve_current_mission.Map(&PveMission::mission_id), ElementsAre(101));
+    EXPECT_EQ(zone().pve_planet_list.Count(), 2);
+    EXPECT_EQ(zone().pve_army_info.Count(), 4);
+    EXPECT_EQ(zone().pve_build_list[0]->build_id, 201);
+    EXPECT_EQ(zone().pve_build_list[0]->pos->k, me.Base().base_k);
 
     EXPECT_EQ(me.ResultOf(CmdReqChangePveMissionProgress{.mission_id = 102, .mission_mount = 1}),
               sandbox::Result::NotReady);

@@ -12,6 +12,7 @@
 #include "map/hex/HexNameAndIndexUtil.h"
 #include "map/model/PositionUtil.h"
 #include "platform/analytics/AnalyticsManager.h"
+#include "pve/model/InstanceEventService.h"
 #include "rules/model/HandleSourceChangeInfoCommand.h"
 #include "rules/model/ProtectZoneBuffService.h"
 #include "starcloud/model/InfluenceService.h"
@@ -516,7 +517,7 @@ int GalaxyService::getRotateY(const ArmyInfo& info) {
 }
 
 uint32_t GalaxyService::reqArmyBack(int armyInst, const List<int>& route) {
-    // TODO(pve): InstanceService::GetInstance()->SetReqBackNum(armyInst)
+    InstanceEventService::GetInstance()->SetReqBackNum(armyInst);
     return Send(CmdReqBack{.inst_id = armyInst, .sys_id_list = route});
 }
 

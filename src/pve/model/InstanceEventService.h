@@ -1,0 +1,83 @@
+#pragma once
+
+#include "core/TMonoInstance.h"
+#include "core/TService.h"
+
+namespace zen {
+
+struct InstanceEventVO;
+struct InstanceEventFleetVO;
+struct InstanceEventStarVO;
+struct InstanceEventBuildingVO;
+struct InstanceEventResourceVO;
+
+/// Keeps the objects of the player's instances as the server patches them, shows those of the instance galaxy on
+/// screen through the galaxy map, and maps the shown objects to their scripted events.
+class InstanceEventService : public TService<InstanceEventService> {
+public:
+    static constexpr EventName PVE_ONE_STAR_CHANGE = "PVE_ONE_STAR_CHANGE"; ///< CmdUpdatePveOncePlanet
+    static constexpr EventName PVE_STAR_CHANGE = "PVE_STAR_CHANGE";
+    static constexpr EventName PVE_BULIDING_CHANGE = "PVE_BULIDING_CHANGE";   ///< CmdUpdatePveOnceBuild, or nothing
+    static constexpr EventName PVE_BULIDING_EFF_DEL = "PVE_BULIDING_EFF_DEL"; ///< the update's type
+    static constexpr EventName PVE_SOURCE_CHANGE = "PVE_SOURCE_CHANGE";
+    static constexpr EventName ON_PVE_MONSTER_DEAD = "ON_PVE_MONSTER_DEAD";           ///< the fleet's index
+    static constexpr EventName ON_PVE_MONSTER_DISAPPEAR = "ON_PVE_MONSTER_DISAPPEAR"; ///< the fleet's index
+    static constexpr EventName START_TUTO = "START_TUTO";
+    static constexpr EventName ON_OPEN_UI = "ON_OPEN_UI"; ///< the interface's number
+
+    /// Events that took themselves out; they never run again.
+    List<int> RemoveEventID;
+    OrderedMap<std::string, Ptr<InstanceEventFleetVO>> InstanceMonsterEventDic;
+    OrderedMap<int, Ptr<InstanceEventStarVO>> InstanceStarEventDic;
+    OrderedMap<std::string, Ptr<InstanceEventBuildingVO>> InstanceBuildingEventDic;
+    OrderedMap<std::string, Ptr<InstanceEventResourceVO>> InstanceSourceEventDic;
+    /// The events of the running missions of the current instance.
+    OrderedMap<int, Ptr<InstanceEventVO>> SelfInstanceEventDic;
+    /// Grows with each recall sent while an instance galaxy is shown.
+    int ReqBackNum = 0;
+    bool StartTuto27 = false;
+    bool StartTuto28 = false;
+
+    void UpdateMonster();
+    void UpdateMonster(const CmdRspPveFleet& msg);
+    void UpdateSource();
+    void UpdateBuilding();
+    void UpdateStar();
+    /// Drops the current instance's buildings that no side holds any more.
+    void CheckRemoveData();
+    bool isArmyInGalaxy(const ArmyInfo& army) const;
+    void SetReqBackNum(int ArmyInst);
+    /// Whether a value moved far enough: `ValueType` 1 counts in units, otherwise in 1/10000 of `MaxValue`;
+    /// `ChangeType` 0 a rise, 1 a fall, -1 a level reached.
+    static bool ValueChangeToTarget(int ValueType, int64_t ChangeType, int64_t OldValue, int64_t CurValue,
+                                    int64_t MaxValue, int64_t ParamValue);
+    Ptr<PveMonsterFleet> GetPveMonsterFleetByShowInfoIndex(std::string_view index) const;
+    Ptr<PvePlanet> GetPvePlanetBySAndIndex(int s, int ind) const;
+    Ptr<InstanceEventStarVO> GetCurrentGalaxyInstanceEventStarVOByIndex(int ind) const;
+    void OnOpenAUI(int uiid);
+
+    void OnSeverMsg(const Ptr<CsInfo>& pCsInfo) override;
+
+protected:
+    void OnInitialize() override;
+
+private:
+    void OnSource(const CmdRspPveSource& msg);
+    void OnFleet(const CmdRspPveFleet& msg);
+    void OnBuildings(const CmdUpdatePveBuild& msg);
+    void OnPlanets(const CmdUpdatePvePlanet& msg);
+    void OnOnceBuild(const Ptr<CmdUpdatePveOnceBuild>& msg);
+    void OnOncePlanet(const Ptr<CmdUpdatePveOncePlanet>& msg);
+    /// Adds a fleet of the shown galaxy to `info`, and its row to the monster map while it has an open event.
+    void AddMonster(const Ptr<PveMonsterFleet>& fleet, CmdRspArmyInfo& info);
+};
+
+/// Opens the views that scripted events ask for by number.
+class InstanceEventManager : public TMonoInstance<InstanceEventManager> {
+public:
+    /// 1 the galaxy's input block, 2 a cutscene dialogue from line `param1`, 3 the star map's effect for `param1`
+    /// seconds.
+    void OnOpenSpecialInstanceEventView(int viewID, const Value& param1, const Value& param2);
+};
+
+} // namespace zen
