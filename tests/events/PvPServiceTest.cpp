@@ -186,6 +186,22 @@ TEST_F(PvPServiceTest, AnotherAccountStartsAfresh) {
     EXPECT_EQ(LastSent<CmdReqGetEventList>()->type, 0);
 }
 
+TEST_F(PvPServiceTest, ARewardWaitsWhileAReachedTierIsUnclaimed) {
+    const Ptr<CmdRspLogin> player = NewPlayer();
+    player->home_user_data->game_event_info =
+        Share(DBGameEventInfo{.rank_event_info = Share(GameRankEventInfo{.id = 9, .point = 600, .gift_list = {1}})});
+    LogIn(player);
+    const Ptr<RankEventInfo> rank = Rank(9, 3);
+    rank->gift_id = 1; // tiers at 100, 500 and 2000 points
+    Receive(CmdRspGetEventList{.k = 1, .type = 5, .rank_event_info = {rank}});
+    EXPECT_TRUE(Events()->IsRankEventCanGetAward());
+    Login()->Home()->game_event_info->rank_event_info->gift_list.Add(2);
+    EXPECT_FALSE(Events()->IsRankEventCanGetAward());
+    rank->gift_id = 404;
+    EXPECT_FALSE(Events()->IsRankEventCanGetAward());
+    EXPECT_FALSE(Events()->IsBossRankEventCanGetAward());
+}
+
 TEST_F(PvPServiceTest, ChestSaleConditionsReadTheEvents) {
     using C = SaleRules::Condition;
     LogIn();

@@ -131,7 +131,8 @@ void BuffService::SetServerFightServerBuff(const List<Ptr<CaptureBuildInfo>>& ca
     const List<int> stacks = ParamConfProxy::GetInstance()->GetListParam<int>("defense_buff_superposition");
     for (const Ptr<CaptureBuildInfo>& building : captured) {
         if (int64_t{building->col_time} >= Now()) continue;
-        const int type = SpaceBuildingConfProxy::GetInstance()->GetDataVOByID(building->build_id)->Type;
+        const Ptr<SpaceBuildingVO> row = SpaceBuildingConfProxy::GetInstance()->FindDataVO(building->build_id);
+        const int type = row ? row->Type : 0;
         if (type != 1 && type != 2) continue;
         for (int i = 0; i < stacks.GetOr(type - 1); ++i) {
             ServerBuffEventBuffVOList.Add(
