@@ -82,7 +82,11 @@ Task EventXMLFromServerProxy::loadEventServerXML(uint64_t attempt) {
         Log::Warning("EventXMLFromServerProxy - the schedule did not come: {}", request.ErrorText());
         co_return;
     }
-    parseSerXML(request.Text());
+    try {
+        parseSerXML(request.Text());
+    } catch (const Error& error) {
+        Log::Warning("EventXMLFromServerProxy - the schedule is no XML, the old rows stay: {}", error.what());
+    }
 }
 
 void EventXMLFromServerProxy::parseSerXML(const std::string& text) {
