@@ -1,7 +1,12 @@
 #include "rules/model/UpdateSourceManager.h"
+#include "rules/views/BaseFuncRender.h"
+#include "rules/views/BuffQuickBuyView.h"
+#include "rules/views/FuncInfoView.h"
 
 namespace zen {
 
-void RegisterRulesComponents() { RegisterComponents<UpdateSourceManager>(); }
+void RegisterRulesComponents() {
+    RegisterComponents<UpdateSourceManager, BaseFuncRender, FuncInfoView, BuffQuickBuyView>();
+}
 
 } // namespace zen

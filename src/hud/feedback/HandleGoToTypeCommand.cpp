@@ -6,6 +6,8 @@
 #include "hud/feedback/DestroyAllPopupViewsCommand.h"
 #include "hud/feedback/GameHint.h"
 #include "login/LoginService.h"
+#include "rules/model/BuffService.h"
+#include "rules/views/BuffQuickBuyView.h"
 #include "starcloud/model/NodeProxy.h"
 #include "startup/LevelNameEnum.h"
 #include "startup/scene/ThroughLoading.h"
@@ -72,7 +74,8 @@ void HandleGoToTypeCommand::Excute(const Value& pParam, const Ref<Node>& pPreVie
         // TODO(starcloud): ThroughLoading::LoadScene(LevelNameEnum::StarCloudScene)
         return;
     case kBuff:
-        // TODO(items): BuffQuickBuyView::Create()->Init(BuffService::GetBuffAdvancedVOByID(1), pPreView)
+        if (const auto shield = BuffService::GetInstance()->GetBuffAdvancedVOByID(BuffService::kShieldBuff))
+            BuffQuickBuyView::Create()->InitView(shield, pPreView);
         return;
     case kShipyardWithRoom: return OpenShipyardWithRoom();
     case kMining:

@@ -1,0 +1,152 @@
+#include "engine/ui/FadeGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "hud/feedback/HandleGoToTypeCommand.h"
+#include "items/bag/ItemConfProxy.h"
+#include "items/bag/ItemSelectSession.h"
+#include "items/bag/ItemService.h"
+#include "items/bag/ItemVO.h"
+#include "items/quickbuy/QuickBuySession.h"
+#include "rules/model/BuffService.h"
+#include "rules/tables/FuncDescVO.h"
+#include "rules/views/BuffQuickBuyView.h"
+#include "rules/views/FuncInfoView.h"
+#include "support/game/ViewTest.h"
+#include "ui/list/ARender.h"
+#include "ui/list/SimpleVList.h"
+#include "ui/view/Alert.h"
+
+namespace zen {
+namespace {
+
+using testing::ElementsAre;
+
+constexpr int kOutput = 1;           // "#1# output +#0#", in basis points, narrowed to a resource
+constexpr int kConstruction = 3;     // "Construction speed +#0#", not narrowed
+constexpr int kLicense = 201;        // a counted buff
+constexpr int kLicenseItem = 217;    // grants it, and is not on sale
+constexpr int kGoToBuff = 8;
+constexpr char kBuffView[] = "BuffQuickBuyView(Clone)";
+
+class RulesViewsTest : public ViewTest {
+protected:
+    RulesViewsTest() { LogIn(); }
+
+    static uint32_t Now() { return Login()->ServerTimeUInt32(); }
+    static std::string TextAt(std::string_view path) { return At(path)->GetComponent<Label>()->Text(); }
+    static std::string ViewText(std::string_view path) { return TextAt(std::string(kBuffView) + "/" + std::string(path)); }
+    static float TopAlpha() { return At(std::string(kBuffView) + "/Panel/Panel_Top")->GetComponent<FadeGroup>()->Alpha(); }
+
+    static List<int> ListedItems() {
+        List<int> ids;
+        for (const Ref<ARender>& row : At(kBuffView)->GetComponentInChildren<SimpleVList>()->Rows()) {
+            if (const auto item = row->data().As<ItemVO>()) ids.Add(item->ID);
+        }
+        return ids;
+    }
+
+    void OpenBuff(int id) {
+        BuffQuickBuyView::Create()->InitView(BuffService::GetInstance()->GetBuffAdvancedVOByID(id), {});
+        Settle();
+    }
+};
+
+TEST_F(RulesViewsTest, AnEffectRowShowsTheSentenceWholeOrItsValueApart) {
+    const auto view = FuncInfoView::Create();
+    view->InitView(List<Ptr<FuncDescVO>>{New<FuncDescVO>(kOutput, 500, 3), New<FuncDescVO>(kConstruction, 250, 0)});
+    Settle();
+    Shot("func-info");
+    const List<Ref<ARender>> rows = At("FuncInfoView(Clone)")->GetComponentInChildren<SimpleVList>()->Rows();
+    ASSERT_EQ(rows.Count(), 2);
+    const auto text = [&](int row, std::string_view path) {
+        return rows[row]->GetNode()->Find(path)->GetComponent<Label>()->Text();
+    };
+    // The value stands apart from the sentence.
+    EXPECT_EQ(text(0, "Text_Desc"), "Crystal output +");
+    EXPECT_EQ(text(0, "Text_Value"), "5.0%");
+    EXPECT_EQ(text(1, "Text_Desc"), "Construction speed +");
+    EXPECT_EQ(text(1, "Text_Value"), "2.5%");
+
+    // A row with no value field shows the whole sentence; one with no field at all goes.
+    const Ref<Node> node = Open("Whole", R"(<Node><BaseFuncRender m_DescText="Text"/><kit.Text name="Text"/></Node>)");
+    const auto whole = node->GetComponent<ARender>();
+    const auto sentence = [&] { return node->Find("Text")->GetComponent<Label>()->Text(); };
+    whole->SetData(New<FuncDescVO>(kOutput, 250, 0));
+    Frame();
+    EXPECT_EQ(sentence(), "All output +2.5%");
+    // The antonym sentence carries the sign of a penalty, and the value has none.
+    whole->SetData(New<FuncDescVO>(kOutput, -500, 3));
+    Frame();
+    EXPECT_EQ(sentence(), "Crystal output -5.0%");
+    {
+        const ExpectError error("参数错误");
+        whole->SetData(Value(7));
+        Frame();
+    }
+    EXPECT_FALSE(node);
+    Ref<Node> bare;
+    {
+        const ExpectError error("控件缺失");
+        bare = Open("Bare", "<Node><BaseFuncRender/></Node>");
+    }
+    EXPECT_FALSE(bare);
+}
+
+TEST_F(RulesViewsTest, AnIdleBuffHidesItsTimeAndListsTheItemsToBeHad) {
+    ItemService::GetInstance()->SetUserItemCount(kLicenseItem, 0);
+    OpenBuff(kLicense);
+    EXPECT_EQ(TopAlpha(), 0);
+    // Its one item is neither on sale nor held.
+    EXPECT_TRUE(ListedItems().Empty());
+    EXPECT_TRUE(At(std::string(kBuffView) + "/Panel/Panel/Empty")->ActiveSelf());
+    At(kBuffView)->GetComponent<BuffQuickBuyView>()->DestroyCanvas();
+    Settle();
+
+    ItemService::GetInstance()->SetUserItemCount(kLicenseItem, 1);
+    Receive(CmdRspNoticeBuffChange{.item_buff = {Share(ItemBuff{.item_id = kLicenseItem, .buff_id = kLicense, .end_time = 3})}});
+    OpenBuff(kLicense);
+    Shot("buff-quick-buy-count");
+    EXPECT_EQ(TopAlpha(), 1);
+    EXPECT_THAT(ListedItems(), ElementsAre(kLicenseItem));
+    EXPECT_EQ(ViewText("Panel/Panel_Top/Panel/Text"), "Uses left: 3");
+    EXPECT_FALSE(Scene::Find(std::string(kBuffView) + "/Panel/Panel_Top/Panel/ProgressBar"));
+    EXPECT_EQ(ViewText("Panel/Panel_Info/Text"), "Choose an item to see what it does.");
+}
+
+TEST_F(RulesViewsTest, TheShieldCountsDownAndFollowsTheNextRecord) {
+    New<HandleGoToTypeCommand>()->Excute(kGoToBuff, {});
+    Settle();
+    Shot("buff-quick-buy-shield");
+    EXPECT_EQ(TopAlpha(), 0);
+    EXPECT_THAT(ListedItems(), ElementsAre(201, 202, 203));
+    EXPECT_EQ(QuickBuySession::GetInstance()->ItemInfo()->item_id, 201);
+
+    // Using one of its items brings the shield's new record.
+    Receive(CmdRspNoticeBuffChange{.item_buff = {Share(ItemBuff{.item_id = 201, .buff_id = 1, .end_time = Now() + 3600})}});
+    Pass(1.1);
+    EXPECT_EQ(TopAlpha(), 1);
+    EXPECT_EQ(ViewText("Panel/Panel_Top/Text"), "");
+    EXPECT_EQ(ViewText("Panel/Panel_Top/Panel/Text"), "00:59:59");
+    const float left = At(std::string(kBuffView) + "/Panel/Panel_Top/Panel/ProgressBar")->GetComponent<Image>()->FillAmount();
+    EXPECT_NEAR(left, 3600.0f / 28800, 0.001f); // of the 8-hour item that the record came from
+    Shot("buff-quick-buy-running");
+
+    // A selected item describes itself; none shows the hint again.
+    ItemSelectSession::GetInstance()->DispatchEvent(ItemSelectSession::ON_SELECT_CHANGE,
+                                                   ItemConfProxy::GetInstance()->FindDataVO(202));
+    EXPECT_EQ(ViewText("Panel/Panel_Info/Text"), ItemConfProxy::GetInstance()->FindDataVO(202)->Desc);
+    ItemSelectSession::GetInstance()->DispatchEvent(ItemSelectSession::ON_SELECT_CHANGE);
+    EXPECT_EQ(ViewText("Panel/Panel_Info/Text"), "Choose an item to see what it does.");
+
+    // Without an alliance the store sends the player to find one first.
+    Tap(std::string(kBuffView) + "/Panel/Panel_Info/Button_Shop");
+    Settle();
+    EXPECT_TRUE(Alert::HasInstance());
+    EXPECT_EQ(TextAt("Alert(Clone)/Panel/Panel/Text"), "Join an alliance first.");
+    EXPECT_FALSE(Scene::Find(kBuffView));
+    EXPECT_FALSE(QuickBuySession::HasInstance());
+    EXPECT_FALSE(ItemSelectSession::HasInstance());
+}
+
+} // namespace
+} // namespace zen
