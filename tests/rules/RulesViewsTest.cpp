@@ -21,10 +21,10 @@ namespace {
 
 using testing::ElementsAre;
 
-constexpr int kOutput = 1;           // "#1# output +#0#", in basis points, narrowed to a resource
-constexpr int kConstruction = 3;     // "Construction speed +#0#", not narrowed
-constexpr int kLicense = 201;        // a counted buff
-constexpr int kLicenseItem = 217;    // grants it, and is not on sale
+constexpr int kOutput = 1;        // "#1# output +#0#", in basis points, narrowed to a resource
+constexpr int kConstruction = 3;  // "Construction speed +#0#", not narrowed
+constexpr int kLicense = 201;     // a counted buff
+constexpr int kLicenseItem = 217; // grants it, and is not on sale
 constexpr int kGoToBuff = 8;
 constexpr char kBuffView[] = "BuffQuickBuyView(Clone)";
 
@@ -34,8 +34,12 @@ protected:
 
     static uint32_t Now() { return Login()->ServerTimeUInt32(); }
     static std::string TextAt(std::string_view path) { return At(path)->GetComponent<Label>()->Text(); }
-    static std::string ViewText(std::string_view path) { return TextAt(std::string(kBuffView) + "/" + std::string(path)); }
-    static float TopAlpha() { return At(std::string(kBuffView) + "/Panel/Panel_Top")->GetComponent<FadeGroup>()->Alpha(); }
+    static std::string ViewText(std::string_view path) {
+        return TextAt(std::string(kBuffView) + "/" + std::string(path));
+    }
+    static float TopAlpha() {
+        return At(std::string(kBuffView) + "/Panel/Panel_Top")->GetComponent<FadeGroup>()->Alpha();
+    }
 
     static List<int> ListedItems() {
         List<int> ids;
@@ -103,7 +107,8 @@ TEST_F(RulesViewsTest, AnIdleBuffHidesItsTimeAndListsTheItemsToBeHad) {
     Settle();
 
     ItemService::GetInstance()->SetUserItemCount(kLicenseItem, 1);
-    Receive(CmdRspNoticeBuffChange{.item_buff = {Share(ItemBuff{.item_id = kLicenseItem, .buff_id = kLicense, .end_time = 3})}});
+    Receive(CmdRspNoticeBuffChange{
+        .item_buff = {Share(ItemBuff{.item_id = kLicenseItem, .buff_id = kLicense, .end_time = 3})}});
     OpenBuff(kLicense);
     Shot("buff-quick-buy-count");
     EXPECT_EQ(TopAlpha(), 1);
@@ -119,21 +124,25 @@ TEST_F(RulesViewsTest, TheShieldCountsDownAndFollowsTheNextRecord) {
     Shot("buff-quick-buy-shield");
     EXPECT_EQ(TopAlpha(), 0);
     EXPECT_THAT(ListedItems(), ElementsAre(201, 202, 203));
-    EXPECT_EQ(QuickBuySession::GetInstance()->ItemInfo()->item_id, 201);
+    // The purchase is of the first item that grants it, in the table's order.
+    const int first = ItemConfProxy::GetInstance()->GetItemVOListByFuncID(20).First()->ID;
+    EXPECT_EQ(QuickBuySession::GetInstance()->ItemInfo()->item_id, first);
 
     // Using one of its items brings the shield's new record.
-    Receive(CmdRspNoticeBuffChange{.item_buff = {Share(ItemBuff{.item_id = 201, .buff_id = 1, .end_time = Now() + 3600})}});
+    Receive(
+        CmdRspNoticeBuffChange{.item_buff = {Share(ItemBuff{.item_id = 201, .buff_id = 1, .end_time = Now() + 3600})}});
     Pass(1.1);
     EXPECT_EQ(TopAlpha(), 1);
     EXPECT_EQ(ViewText("Panel/Panel_Top/Text"), "");
     EXPECT_EQ(ViewText("Panel/Panel_Top/Panel/Text"), "00:59:59");
-    const float left = At(std::string(kBuffView) + "/Panel/Panel_Top/Panel/ProgressBar")->GetComponent<Image>()->FillAmount();
+    const float left =
+        At(std::string(kBuffView) + "/Panel/Panel_Top/Panel/ProgressBar")->GetComponent<Image>()->FillAmount();
     EXPECT_NEAR(left, 3600.0f / 28800, 0.001f); // of the 8-hour item that the record came from
     Shot("buff-quick-buy-running");
 
     // A selected item describes itself; none shows the hint again.
     ItemSelectSession::GetInstance()->DispatchEvent(ItemSelectSession::ON_SELECT_CHANGE,
-                                                   ItemConfProxy::GetInstance()->FindDataVO(202));
+                                                    ItemConfProxy::GetInstance()->FindDataVO(202));
     EXPECT_EQ(ViewText("Panel/Panel_Info/Text"), ItemConfProxy::GetInstance()->FindDataVO(202)->Desc);
     ItemSelectSession::GetInstance()->DispatchEvent(ItemSelectSession::ON_SELECT_CHANGE);
     EXPECT_EQ(ViewText("Panel/Panel_Info/Text"), "Choose an item to see what it does.");

@@ -88,16 +88,13 @@ void HandleGoToTypeCommand::Excute(const Value& pParam, const Ref<Node>& pPreVie
         //               GotoGalaxy on its galaxy, or on the player's own when nothing is found
         return;
     case kStationLevel: return GotoStationLevel();
-    case kResearch:
-        ResearchView::Create(0);
-        return;
+    case kResearch: ResearchView::Create(0); return;
     case kExploreAny:
         // TODO(galaxy): GalaxyUtil::getCanExploreStar in the player's galaxy, then its neighbours; IdleGuide on the
         //               star found and GotoGalaxy on its galaxy, else on the player's own
         return;
     case kStoreProduct21:
-    case kStoreProduct31:
-        return OpenStore(type == kStoreProduct21 ? 21 : 31);
+    case kStoreProduct31: return OpenStore(type == kStoreProduct21 ? 21 : 31);
     default:
         if (type >= kExploreKind1 && type <= kExploreKind4) {
             // TODO(galaxy): as kExploreAny, with getCanExploreStarByType for the star kind type - 11

@@ -12,6 +12,7 @@
 #include "items/bag/ItemService.h"
 #include "items/bag/ItemVO.h"
 #include "items/quickbuy/QuickBuySession.h"
+#include "items/quickbuy/QuickBuyWindow.h"
 #include "login/LoginService.h"
 #include "login/PlayerRecord.h"
 #include "rules/model/BuffAdvancedVO.h"
@@ -71,7 +72,8 @@ void BuffQuickBuyView::OnStart() {
     }
     if (const Ref<Node> empty = GetNode()->Find("Panel/Panel/Empty")) empty->SetActive(rows.Empty());
     if (m_SimpleVList) m_SimpleVList->SetDataProvider(Share(std::move(rows)));
-    if (const Ref<Node> shop = GetNode()->Find("Panel/Panel_Info/Button_Shop")) shop->SetActive(m_BuffAVO->BuffVO->IsShowAllianceShop);
+    if (const Ref<Node> shop = GetNode()->Find("Panel/Panel_Info/Button_Shop"))
+        shop->SetActive(m_BuffAVO->BuffVO->IsShowAllianceShop);
     if (const Ref<Node> title = GetNode()->Find("Panel/Panel/Text_Title"); title && !m_BuffAVO->BuffVO->Name.empty()) {
         if (const Ref<Label> label = title->GetComponent<Label>()) label->SetText(m_BuffAVO->BuffVO->Name);
     }
@@ -90,7 +92,8 @@ void BuffQuickBuyView::ShowTop(bool shown) {
 void BuffQuickBuyView::ShowUsesLeft() {
     if (m_ProgressBar) m_ProgressBar->GetNode()->SetActive(false);
     const Ptr<ItemBuff> record = m_BuffAVO->ItemBuff;
-    if (record && m_ProgressText) m_ProgressText->SetText(LM::GetText("com@CanBuildNum", LM::GetFormat(record->end_time)));
+    if (record && m_ProgressText)
+        m_ProgressText->SetText(LM::GetText("com@CanBuildNum", LM::GetFormat(record->end_time)));
 }
 
 void BuffQuickBuyView::StartCounter() { CallEvery(0, 1, &BuffQuickBuyView::Count); }
@@ -131,9 +134,7 @@ void BuffQuickBuyView::OnItemChange(const TEvent& event) {
 }
 
 void BuffQuickBuyView::OnSelectItem(const TEvent& event) {
-    if (!m_DescText) return;
-    if (const Ptr<ItemVO> item = event.Data().As<ItemVO>()) return m_DescText->SetText(item->Desc);
-    m_DescText->SetKey("com@FreeAccDesc");
+    QuickBuyWindow::Describe(m_DescText, event, "com@FreeAccDesc");
 }
 
 void BuffQuickBuyView::OnGotoAllianceShop() {

@@ -10,7 +10,8 @@ Ref<FuncInfoView> FuncInfoView::Create() { return Instantiate<FuncInfoView>(kTem
 
 void FuncInfoView::OnCreate() {
     BaseCanvas::OnCreate();
-    if (const Ref<Node> list = GetNode()->Find("Panel/Panel")) m_pSimpleVList = list->GetComponentInChildren<SimpleVList>();
+    if (const Ref<Node> list = GetNode()->Find("Panel/Panel"))
+        m_pSimpleVList = list->GetComponentInChildren<SimpleVList>();
 }
 
 void FuncInfoView::InitView(const Ptr<FuncDescVO>& effect) {

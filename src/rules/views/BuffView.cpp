@@ -1,0 +1,195 @@
+#include "rules/views/BuffView.h"
+
+#include "core/LM.h"
+#include "core/LMForConf.h"
+#include "core/ParamConfProxy.h"
+#include "core/SplitToList.h"
+#include "core/TResources.h"
+#include "core/TimeUtil.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Slider.h"
+#include "login/LoginService.h"
+#include "login/PlayerRecord.h"
+#include "rules/model/BuffAdvancedVO.h"
+#include "rules/model/BuffService.h"
+#include "rules/model/ProgressUpdateManager.h"
+#include "rules/views/BuffQuickBuyView.h"
+#include "station/slots/tables/BuildingCoreProxy.h"
+#include "ui/list/SimpleVList.h"
+
+namespace zen {
+
+void BuffView::Describe(Type<BuffView>& type) {
+    type.Field("m_Index", &BuffView::m_Index).Handler("OnEvent", &BuffView::OnEvent);
+}
+
+List<int> BuffView::Order(const List<int>& categories, int index) {
+    List<int> order = categories;
+    constexpr int kCategories = 4;
+    if (index < 1 || index > kCategories) return order;
+    order.Remove(index);
+    order.Insert(0, index);
+    return order;
+}
+
+void BuffView::OnCreate() {
+    m_List = GetNode()->Find("Scroll View/Viewport/Content")->GetComponent<SimpleVList>();
+    if (const auto buffs = BuffService::Existing()) {
+        buffs->Listen(BuffService::ON_BUFF_CHANGE, {this, &BuffView::OnEvent});
+        buffs->Listen(BuffService::ON_EVENT_BUFF_CHANGE, {this, &BuffView::OnEvent});
+    }
+}
+
+void BuffView::OnEnable() { OnEvent(); }
+
+void BuffView::OnEvent() {
+    if (!GetNode()->IsActive() || !m_List) return;
+    const auto categories = SplitToList::Split<int>(ParamConfProxy::GetInstance()->GetParam("buff_category"));
+    const Ptr<BuffService> buffs = BuffService::GetInstance();
+    List<Value> rows;
+    for (const int category : Order(categories, m_Index)) rows.Add(buffs->GetBuffAdvancedVOListByType(category));
+    m_List->SetDataProvider(Share(std::move(rows)));
+}
+
+void BuffRender::Describe(Type<BuffRender>& type) {
+    type.Field("m_Title", &BuffRender::m_Title).Field("m_List", &BuffRender::m_List);
+}
+
+void BuffRender::OnSetData() {
+    ARender::OnSetData();
+    if (const auto buffs = m_pData.As<List<Ptr<BuffAdvancedVO>>>()) {
+        if (buffs->Empty()) return Recycle();
+        List<Ptr<BuffAdvancedVO>> sorted = *buffs;
+        sorted.Sort([](const Ptr<BuffAdvancedVO>& a, const Ptr<BuffAdvancedVO>& b) {
+            if (a->IsActive() != b->IsActive()) return a->IsActive();
+            return a->BuffVO->ID < b->BuffVO->ID;
+        });
+        if (m_Title) m_Title->SetText(LM::GetText(fmt::format("com@BuffType{}", sorted.First()->BuffVO->Type)));
+        if (m_List) m_List->SetDataProvider(sorted);
+        return;
+    }
+    // TODO(events): a List<Ptr<EventBuffGroupVO>>: Recycle() when empty, else the title key by the first group's
+    // Type (1 "com@EventBuffTitle", 2 "com@GalaxyBuffTitle", 3 "com@SpecialUnionBuff", else "") and m_List the groups
+}
+
+void BuffSubRender::Describe(Type<BuffSubRender>& type) {
+    type.Field("m_DescText", &BuffSubRender::m_DescText)
+        .Field("m_IconImage", &BuffSubRender::m_IconImage)
+        .Field("m_NameText", &BuffSubRender::m_NameText)
+        .Field("m_SliderPanel", &BuffSubRender::m_SliderPanel)
+        .Field("m_Slider", &BuffSubRender::m_Slider)
+        .Field("m_TimeText", &BuffSubRender::m_TimeText)
+        .Field("m_Arrow", &BuffSubRender::m_Arrow);
+}
+
+std::string BuffSubRender::getIsNumBuffActiveDesc(std::string_view key, std::string_view count) {
+    std::string text = LMForConf::GetText(key);
+    const std::string placeholder = LM::GetParam(0);
+    if (const size_t at = text.find(placeholder); at != std::string::npos) text.replace(at, placeholder.size(), count);
+    return text;
+}
+
+void BuffSubRender::Fill(const BuffVO& buff) {
+    if (m_DescText) m_DescText->SetText(buff.Desc);
+    if (m_IconImage) TResources::LoadSprite(m_IconImage, buff.Icon(), "png");
+    if (m_NameText) m_NameText->SetText(buff.Name);
+    if (m_Arrow) m_Arrow->SetActive(buff.IsCanClick);
+}
+
+void BuffSubRender::OnSetData() {
+    ARender::OnSetData();
+    if (const Ptr<BuffAdvancedVO> buff = m_pData.As<BuffAdvancedVO>()) return ShowBuff(buff);
+    if (const Ptr<CoreBuff> record = m_pData.As<CoreBuff>()) return ShowCoreBuff(record);
+    // TODO(events): an EventBuffGroupVO: stop the event counter, show its IconStr, DescStr and NameStr with no arrow,
+    // and count down to its EndEventBuffVO when its FirstEventBuffVO has an end_time
+}
+
+void BuffSubRender::ShowBuff(const Ptr<BuffAdvancedVO>& buff) {
+    const auto showTime = [this](bool shown) {
+        if (m_SliderPanel) m_SliderPanel->SetActive(shown);
+    };
+    if (buff->IsByNum()) {
+        Fill(*buff->BuffVO);
+        const Ptr<ItemBuff> record = buff->ItemBuff;
+        if (!record || record->end_time == 0) return showTime(false);
+        showTime(!buff->BuffVO->IsNumDesc.empty());
+        if (m_TimeText)
+            m_TimeText->SetText(getIsNumBuffActiveDesc(buff->BuffVO->IsNumDesc, LM::GetFormat(record->end_time)));
+        if (m_Slider) m_Slider->GetNode()->SetActive(false);
+        return;
+    }
+    if (buff->BuffVO->ItemFunc < 1 && !buff->IsActive()) return Recycle();
+    Fill(*buff->BuffVO);
+    m_Coroutine.Cancel();
+    showTime(buff->IsActive());
+    if (m_Slider) m_Slider->GetNode()->SetActive(true);
+    if (buff->IsActive()) m_Coroutine = CallEvery(0, 1, &BuffSubRender::StepItem);
+}
+
+void BuffSubRender::StepItem() {
+    const Ptr<BuffAdvancedVO> buff = m_pData.As<BuffAdvancedVO>();
+    if (!buff) return m_Coroutine.Cancel();
+    const int left = ProgressUpdateManager::GetLeftTime(buff->ItemBuff);
+    if (left < 0) BuffService::GetInstance()->ForceUpdate();
+    if (m_TimeText) m_TimeText->SetText(TimeUtil::GetTimeString(left));
+    if (m_Slider) m_Slider->SetValue(ProgressUpdateManager::GetProgress(buff->ItemBuff));
+}
+
+void BuffSubRender::ShowCoreBuff(const Ptr<CoreBuff>& record) {
+    const Ptr<BuildingCoreVO> core = BuildingCoreProxy::GetInstance()->GetDataVOList().Find([&](const auto& row) {
+        return row->BuffID == record->buff_id && row->FuncID.GetOr(0) == record->func_id &&
+               row->Param0.GetOr(0) == record->param;
+    });
+    if (!core) return;
+    if (m_Arrow) m_Arrow->SetActive(false);
+    if (m_IconImage) TResources::LoadSprite(m_IconImage, core->IconStr(), "png");
+    if (m_DescText) m_DescText->SetText(core->SkillDesc);
+    if (m_NameText) m_NameText->SetText(core->SkillName);
+    constexpr int kLastingCore = 3;
+    if (core->CoreType == kLastingCore) {
+        if (m_SliderPanel) m_SliderPanel->SetActive(false);
+        return;
+    }
+    m_CoreBuffCoroutine.Cancel();
+    if (m_SliderPanel) m_SliderPanel->SetActive(true);
+    if (m_Slider) m_Slider->GetNode()->SetActive(false);
+    m_CoreBuffCoroutine = CallEvery(0, 1, &BuffSubRender::StepCore);
+}
+
+void BuffSubRender::StepCore() {
+    const Ptr<CoreBuff> record = m_pData.As<CoreBuff>();
+    if (!record) return m_CoreBuffCoroutine.Cancel();
+    const int64_t left = int64_t(record->end_time) - LoginService::GetInstance()->ServerTimeInt64();
+    if (left < 1) {
+        if (m_TimeText) m_TimeText->SetText("");
+        return CloseCoreBuffCor();
+    }
+    if (m_TimeText) m_TimeText->SetText(TimeUtil::GetTimeString(left));
+}
+
+void BuffSubRender::CloseCoreBuffCor() { GetNode()->Destroy(); }
+
+void BuffSubRender::OnClickRender(const Vec3& position) {
+    const Ptr<BuffAdvancedVO> buff = m_pData.As<BuffAdvancedVO>();
+    if (!buff || !buff->BuffVO->IsCanClick || buff->BuffVO->ItemFunc <= 0) return;
+    BuffQuickBuyView::Create()->InitView(buff, GetNode()->Root());
+}
+
+void BuffSubRender::OnDestroy() {
+    m_CoreBuffCoroutine.Cancel();
+    ARender::OnDestroy();
+}
+
+void BuffDesRender::OnCreate() {
+    ARender::OnCreate();
+    m_Text = GetComponent<Label>();
+    if (!m_Text) m_Text = GetComponentInChildren<Label>();
+}
+
+void BuffDesRender::OnSetData() {
+    ARender::OnSetData();
+    if (m_pData.Is<std::string>() && m_Text) m_Text->SetText(m_pData.As<std::string>());
+}
+
+} // namespace zen
