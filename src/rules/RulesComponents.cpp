@@ -4,12 +4,13 @@
 #include "rules/views/BuffQuickBuyView.h"
 #include "rules/views/BuffView.h"
 #include "rules/views/FuncInfoView.h"
+#include "rules/views/ProtectZonePanelControl.h"
 
 namespace zen {
 
 void RegisterRulesComponents() {
     RegisterComponents<UpdateSourceManager, BaseFuncRender, FuncInfoView, BuffQuickBuyView>();
-    RegisterComponents<BuffPanel, BuffView, BuffRender, BuffSubRender, BuffDesRender>();
+    RegisterComponents<BuffPanel, BuffView, BuffRender, BuffSubRender, BuffDesRender, ProtectZonePanelControl>();
 }
 
 } // namespace zen

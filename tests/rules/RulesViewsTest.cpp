@@ -9,7 +9,9 @@
 #include "items/quickbuy/QuickBuySession.h"
 #include "rules/model/BuffService.h"
 #include "rules/tables/FuncDescVO.h"
+#include "rules/views/BuffPanel.h"
 #include "rules/views/BuffQuickBuyView.h"
+#include "rules/views/BuffView.h"
 #include "rules/views/FuncInfoView.h"
 #include "support/game/ViewTest.h"
 #include "ui/list/ARender.h"
@@ -155,6 +157,60 @@ TEST_F(RulesViewsTest, TheShieldCountsDownAndFollowsTheNextRecord) {
     EXPECT_FALSE(Scene::Find(kBuffView));
     EXPECT_FALSE(QuickBuySession::HasInstance());
     EXPECT_FALSE(ItemSelectSession::HasInstance());
+}
+
+TEST_F(RulesViewsTest, TheBuffWindowPutsItsOwnCategoryFirst) {
+    const List<int> listed = {1, 2, 3};
+    const std::pair<int, List<int>> cases[] = {{3, {3, 1, 2}}, {4, {4, 1, 2, 3}}, {0, {1, 2, 3}}, {5, {1, 2, 3}}};
+    for (const auto& [index, order] : cases) EXPECT_EQ(BuffView::Order(listed, index), order) << index;
+
+    // A count text shows the count with separators where it has a place for it.
+    EXPECT_EQ(BuffSubRender::getIsNumBuffActiveDesc("buff.license.left", "1,200"), "1,200 hulls left");
+    EXPECT_EQ(BuffSubRender::getIsNumBuffActiveDesc("com@NoSuchCount", "3"), "com@NoSuchCount");
+}
+
+TEST_F(RulesViewsTest, TheMainScreenShowsTheCategoriesThatRunAndTheWindowListsThemRunningFirst) {
+    const Ref<Node> panel = Open("Buffs", R"(<Node name="BuffPanel"><BuffPanel/>
+        <Node name="Button_Buff"/><Node name="Button_Visa"/><Node name="Button_Buff1"/><Node name="Button_Buff2"/>
+        <Node name="Button_Buff3"/><Node name="Button_Buff4"/></Node>)");
+    const auto shown = [&] {
+        List<std::string> names;
+        for (const char* name : {"Button_Buff", "Button_Visa", "Button_Buff1", "Button_Buff2", "Button_Buff3", "Button_Buff4"})
+            if (panel->Find(name)->ActiveSelf()) names.Add(name);
+        return names;
+    };
+    EXPECT_THAT(shown(), ElementsAre("Button_Buff"));
+    // An idle record of category 3 shows nothing; a running one of category 4 shows its button alone.
+    Receive(CmdRspNoticeBuffChange{.item_buff = {Share(ItemBuff{.buff_id = 4, .end_time = Now() - 5}),
+                                                 Share(ItemBuff{.item_id = 0, .buff_id = 10, .end_time = Now() + 600})}});
+    EXPECT_THAT(shown(), ElementsAre("Button_Buff4"));
+    Receive(CmdRspNoticeBuffChange{.item_buff = {Share(ItemBuff{.buff_id = 901, .end_time = Now() + 600})}});
+    EXPECT_THAT(shown(), ElementsAre("Button_Visa", "Button_Buff1", "Button_Buff4"));
+
+    Instantiate("ui/buff/BuffView");
+    Settle();
+    Shot("buff-view");
+    const List<Ref<ARender>> blocks = Scene::FindComponent<BuffView>()->GetComponentInChildren<SimpleVList>()->Rows();
+    ASSERT_EQ(blocks.Count(), 4);
+    EXPECT_EQ(blocks[3]->GetNode()->Find("Panel/Text")->GetComponent<Label>()->Text(), "Fleet");
+    const List<Ref<ARender>> fleet = blocks[3]->GetNode()->Find("List")->GetComponent<SimpleVList>()->Rows();
+    ASSERT_GE(fleet.Count(), 2);
+    EXPECT_EQ(fleet[0]->data().As<BuffAdvancedVO>()->BuffVO->ID, 10);
+    EXPECT_EQ(fleet[1]->data().As<BuffAdvancedVO>()->BuffVO->ID, 9);
+    EXPECT_EQ(fleet[0]->GetNode()->Find("Panel_Slider/Text")->GetComponent<Label>()->Text(), "00:10:00");
+    EXPECT_FALSE(fleet[1]->GetNode()->Find("Panel_Slider")->ActiveSelf());
+
+    // Touching a buff that can be had opens its quick-use window; the invasion buff cannot be touched.
+    const List<Ref<ARender>> protection = blocks[0]->GetNode()->Find("List")->GetComponent<SimpleVList>()->Rows();
+    ASSERT_GE(protection.Count(), 2);
+    EXPECT_EQ(protection[0]->data().As<BuffAdvancedVO>()->BuffVO->ID, 901);
+    EXPECT_FALSE(protection[0]->GetNode()->Find("Image_Arrow")->ActiveSelf());
+    Tap(protection[0]->GetNode());
+    Settle();
+    EXPECT_FALSE(Scene::Find(kBuffView));
+    Tap(protection[1]->GetNode());
+    Settle();
+    EXPECT_EQ(At(kBuffView)->GetComponent<BuffQuickBuyView>()->buff()->BuffVO->ID, 1);
 }
 
 } // namespace

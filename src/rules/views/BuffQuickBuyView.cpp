@@ -2,6 +2,7 @@
 
 #include "core/LM.h"
 #include "core/TEvent.h"
+#include "core/TResources.h"
 #include "core/TimeUtil.h"
 #include "engine/ui/FadeGroup.h"
 #include "engine/ui/Image.h"
@@ -74,6 +75,8 @@ void BuffQuickBuyView::OnStart() {
     if (m_SimpleVList) m_SimpleVList->SetDataProvider(Share(std::move(rows)));
     if (const Ref<Node> shop = GetNode()->Find("Panel/Panel_Info/Button_Shop"))
         shop->SetActive(m_BuffAVO->BuffVO->IsShowAllianceShop);
+    if (const Ref<Node> icon = GetNode()->Find("Panel/Panel_Top/Frame/Icon"))
+        TResources::LoadSprite(icon->GetComponent<Image>(), m_BuffAVO->BuffVO->Icon(), "png");
     if (const Ref<Node> title = GetNode()->Find("Panel/Panel/Text_Title"); title && !m_BuffAVO->BuffVO->Name.empty()) {
         if (const Ref<Label> label = title->GetComponent<Label>()) label->SetText(m_BuffAVO->BuffVO->Name);
     }
