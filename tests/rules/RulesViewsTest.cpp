@@ -175,14 +175,16 @@ TEST_F(RulesViewsTest, TheMainScreenShowsTheCategoriesThatRunAndTheWindowListsTh
         <Node name="Button_Buff3"/><Node name="Button_Buff4"/></Node>)");
     const auto shown = [&] {
         List<std::string> names;
-        for (const char* name : {"Button_Buff", "Button_Visa", "Button_Buff1", "Button_Buff2", "Button_Buff3", "Button_Buff4"})
+        for (const char* name :
+             {"Button_Buff", "Button_Visa", "Button_Buff1", "Button_Buff2", "Button_Buff3", "Button_Buff4"})
             if (panel->Find(name)->ActiveSelf()) names.Add(name);
         return names;
     };
     EXPECT_THAT(shown(), ElementsAre("Button_Buff"));
     // An idle record of category 3 shows nothing; a running one of category 4 shows its button alone.
-    Receive(CmdRspNoticeBuffChange{.item_buff = {Share(ItemBuff{.buff_id = 4, .end_time = Now() - 5}),
-                                                 Share(ItemBuff{.item_id = 0, .buff_id = 10, .end_time = Now() + 600})}});
+    Receive(
+        CmdRspNoticeBuffChange{.item_buff = {Share(ItemBuff{.buff_id = 4, .end_time = Now() - 5}),
+                                             Share(ItemBuff{.item_id = 0, .buff_id = 10, .end_time = Now() + 600})}});
     EXPECT_THAT(shown(), ElementsAre("Button_Buff4"));
     Receive(CmdRspNoticeBuffChange{.item_buff = {Share(ItemBuff{.buff_id = 901, .end_time = Now() + 600})}});
     EXPECT_THAT(shown(), ElementsAre("Button_Visa", "Button_Buff1", "Button_Buff4"));

@@ -40,9 +40,8 @@ void BuffPanel::OnBuffChange() {
     }
     bool anyRunning = false;
     for (int category = 1; category <= kCategories; ++category) {
-        const bool running = buffs->GetBuffAdvancedVOListByType(category).Any([](const auto& buff) {
-            return buff->IsActive();
-        });
+        const bool running =
+            buffs->GetBuffAdvancedVOListByType(category).Any([](const auto& buff) { return buff->IsActive(); });
         show(m_CategoryButtons[category - 1], running);
         anyRunning = anyRunning || running;
     }

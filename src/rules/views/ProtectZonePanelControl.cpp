@@ -64,7 +64,8 @@ void ProtectZonePanelControl::StepJump() {
 void ProtectZonePanelControl::OnProtectZonePanelBtnClick() {
     const Ptr<ProtectZoneBuffService> zone = ProtectZoneBuffService::GetInstance();
     if (zone->CanJumpToProtectZone()) {
-        Alert::Show(LM::GetText("com@CanJumpJumpOrNot"), [this](const Value&) { confirmJump(); }, nullptr);
+        Alert::Show(
+            LM::GetText("com@CanJumpJumpOrNot"), [this](const Value&) { confirmJump(); }, nullptr);
         return;
     }
     Alert::Show(nullptr, LM::GetText(zone->IsInProtectZone() ? "com@ProtectZoneAlert_In" : "com@ProtectZoneAlert_Out"));
