@@ -20,6 +20,7 @@
 #include "items/gifts/SystemAwardService.h"
 #include "items/trade/BlackHeartShopService.h"
 #include "mail/model/MailService.h"
+#include "mail/model/MonsterService.h"
 #include "map/model/GalaxyService.h"
 #include "map/model/GalaxyStoryService.h"
 #include "missions/model/AchieveService.h"
@@ -120,7 +121,7 @@ void NoticeRegistManager::Login() {
     Start<UnionWorkShopService>();
     Start<RankEventService>();
     Start<SlotBuildingService>();
-    // TODO(mail): Start<MonsterService>();
+    Start<MonsterService>();
     Start<InstanceEventService>();
     Start<InstanceMissionService>();
 }
