@@ -1,4 +1,5 @@
 #include "pve/model/InstanceMissionStepUtil.h"
+#include "pve/scene/CheckInstanceMissionUtil.h"
 #include "support/game/GameTest.h"
 
 namespace zen {
@@ -38,6 +39,47 @@ TEST_F(InstanceMissionStepUtilTest, StepsAreBitsThatGrowTheListAndAreReportedOnc
     Receive(CmdRspUpdateInsStep{.ins_step_list = {0, 2}}); // the server's copy wins
     EXPECT_FALSE(InstanceMissionStepUtil::HasStep(64));
     EXPECT_TRUE(InstanceMissionStepUtil::HasStep(9));
+}
+
+} // namespace
+} // namespace zen
+
+namespace zen {
+namespace {
+
+class CheckInstanceMissionUtilTest : public GameTest {
+protected:
+    void LogInFighting(bool withInstance) {
+        const Ptr<CmdRspLogin> player = NewPlayer();
+        if (withInstance) {
+            player->home_user_data->db_pve_instance =
+                Share(DBPveInstance{.pve_ins_list = {Share(PveInstance{.id = 30000})}});
+        }
+        player->home_user_data->army_info.Ensure().city_army_fight_army = 77;
+        LogIn(player);
+    }
+};
+
+TEST_F(CheckInstanceMissionUtilTest, AFightAtTheStationPutsTheOfferOffUntilItChanges) {
+    LogInFighting(false);
+    const Ref<Node> idle = Node::Create("Idle");
+    idle->AddComponent<CheckInstanceMissionUtil>();
+    Frame();
+    EXPECT_FALSE(idle); // nothing to offer without an instance
+
+    LogInFighting(true);
+    const Ref<CheckInstanceMissionUtil> check = Node::Create("Check")->AddComponent<CheckInstanceMissionUtil>();
+    Frame();
+    EXPECT_TRUE(check->m_CheckFightArmy);
+    Login()->Home()->army_info->city_army_fight_army = 0;
+    Login()->DispatchEvent(LoginService::ON_ARMY_FIGHT_CHANGE, uint64_t{0});
+    EXPECT_FALSE(check->m_CheckFightArmy);
+    Login()->Home()->army_info->city_army_fight_army = 5;
+    Pass(0.2);
+    EXPECT_TRUE(check->m_CheckFightArmy); // checked again, and still fighting
+
+    CheckInstanceMissionUtil::OnBeginTuto({}); // not in the station scene
+    EXPECT_FALSE(InstanceMissionStepUtil::HasStep(CheckInstanceMissionUtil::Mission_ID));
 }
 
 } // namespace
