@@ -71,6 +71,10 @@ TEST_F(InfluenceServiceTest, RepliesMergeAndSayWhetherTheZonesChanged) {
     EXPECT_EQ(ten->union_id, 20000);
     Refuse(CmdID::RspCloudMap);
     EXPECT_EQ(Influence()->MapSysInfoList().Count(), 2);
+
+    LogIn(); // a new login starts from an empty star cloud
+    EXPECT_FALSE(Influence()->LoadStarCloudInfo());
+    EXPECT_TRUE(Influence()->MapSysInfoList().Empty());
 }
 
 TEST_F(InfluenceServiceTest, HoldersAreReadInTheirOrder) {

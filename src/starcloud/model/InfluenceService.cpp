@@ -80,7 +80,9 @@ uint32_t InfluenceService::ReqSysValue(const List<int>& pUnionIDList, int nK, in
 void InfluenceService::OnSeverMsg(const Ptr<CsInfo>& pCsInfo) {
     TService::OnSeverMsg(pCsInfo);
     switch (pCsInfo->cmd) {
+    // The login reply travels under the newer login command; the older one is still honoured.
     case CmdID::RspLogin:
+    case CmdID::RspNewLogin:
         if (pCsInfo->result == 0) Reset();
         return;
     case CmdID::RspSysValue: return OnSysValue(pCsInfo);
