@@ -109,6 +109,8 @@ TEST_F(InstanceMissionServiceTest, MessagesForMissionsThatAreNotRunning) {
 }
 
 TEST_F(InstanceMissionServiceTest, RefusalsAndMissingRecordsChangeNothing) {
+    EXPECT_FALSE(Missions()->HasPveInstance()); // before any login
+    EXPECT_FALSE(InstanceConfProxy::GetInstance()->GetDataVOByID(kZone)->IsUnLock());
     LogInWith({Running(101)});
     Refuse(CmdID::RspPveMissionBegin);
     Receive(MakeEnvelope(CmdID::RspPveMissionAward));

@@ -21,7 +21,9 @@ int IndexOfMission(const zen::PveInstance& record, int nMissionID) {
 } // namespace
 
 Ptr<DBPveInstance> InstanceMissionService::PveInstance() const {
-    const Ptr<CUserData>& home = LoginService::GetInstance()->Home();
+    const auto login = LoginService::GetInstance();
+    if (!login->LoginInfo() || !login->Home()) return New<DBPveInstance>(); // nothing to keep before login
+    const Ptr<CUserData>& home = login->Home();
     if (!home->db_pve_instance) home->db_pve_instance = New<DBPveInstance>();
     return home->db_pve_instance;
 }

@@ -17,7 +17,8 @@ public:
     static constexpr EventName OnMissionChange = "ON_MISSION_CHANGE";                 ///< the mission id
     static constexpr EventName ON_TIMING_MISSION_FINISH = "ON_TIMING_MISSION_FINISH"; ///< the mission id
 
-    /// The record of the login reply; an empty one is put there when it has none.
+    /// The record of the login reply; an empty one is put there when it has none. Before login, an empty one that is
+    /// not kept.
     Ptr<DBPveInstance> PveInstance() const;
     bool HasPveInstance() const;
     Ptr<zen::PveInstance> GetPveInstance(int nInstanceID) const;
