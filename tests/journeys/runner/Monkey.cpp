@@ -47,6 +47,15 @@ Vec2 OnATarget(RandomSource& random) {
     return Anywhere(random);
 }
 
+/// Whether the player can still touch anything at all.
+bool HasAnOpenTarget() {
+    for (const Ref<Node>& target : HitTest::Targets()) {
+        const std::optional<Rect> rect = HitTest::VisibleRect(*target);
+        if (rect && HitTest::Top(rect->Center()) == target) return true;
+    }
+    return false;
+}
+
 void Act(Session& session, RandomSource& random) {
     const int roll = random.Range(0, 100);
     if (EventRouter::Focused() && roll < 50) {
@@ -92,6 +101,8 @@ void Monkey(Session& session, const Step& step) {
     }
     done = 0;
     if (withFaults) session.Servers().ClearFaults();
+    // However it was left, the screen must still be usable.
+    session.Await([] { return HasAnOpenTarget() ? "" : "nothing on the screen takes a touch"; });
 }
 
 } // namespace zen::journey
