@@ -8,11 +8,13 @@
 #include "items/bag/ItemVO.h"
 #include "items/quickbuy/QuickBuySession.h"
 #include "rules/model/BuffService.h"
+#include "rules/model/ProtectZoneBuffService.h"
 #include "rules/tables/FuncDescVO.h"
 #include "rules/views/BuffPanel.h"
 #include "rules/views/BuffQuickBuyView.h"
 #include "rules/views/BuffView.h"
 #include "rules/views/FuncInfoView.h"
+#include "rules/views/ProtectZonePanelControl.h"
 #include "support/game/ViewTest.h"
 #include "ui/list/ARender.h"
 #include "ui/list/SimpleVList.h"
@@ -213,6 +215,60 @@ TEST_F(RulesViewsTest, TheMainScreenShowsTheCategoriesThatRunAndTheWindowListsTh
     Tap(protection[1]->GetNode());
     Settle();
     EXPECT_EQ(At(kBuffView)->GetComponent<BuffQuickBuyView>()->buff()->BuffVO->ID, 1);
+}
+
+TEST_F(RulesViewsTest, TheSafeZonePanelShowsTheCountInsideAndTheTicketsTimeOutside) {
+    const int home = Login()->UserPosition()->s;
+    const auto starCloud = [&](int safeGalaxy) {
+        Receive(CmdRspCloudMap{.flag = 1, .sys_list = {New<MapSysInfo>(MapSysInfo{.inst = safeGalaxy, .union_id = 12})}});
+    };
+    const auto protection = [&](int ticket) {
+        Receive(CmdRspNoticeProtectInfo{
+            Share(DBProtectInfo{.tickit = ticket, .tickit_begin_time = Now() - 100, .rob_times = 3})});
+    };
+    const Ref<Node> root = Open("Zone", R"(<Node><ProtectZonePanelControl ProtectZoneBuffPanel="Panel"
+        DescText="Panel/Desc" numPanel="Panel/Num"/><Node name="Panel"><kit.Text name="Desc"/><kit.Text name="Num"/>
+        </Node></Node>)");
+    const auto control = root->GetComponent<ProtectZonePanelControl>();
+    const auto text = [&](std::string_view path) { return root->Find(path)->GetComponent<Label>()->Text(); };
+    const auto alertText = [&] {
+        Settle();
+        return TextAt("Alert(Clone)/Panel/Panel/Text");
+    };
+
+    // Outside the zone without a ticket the count does not show, and a touch explains why.
+    starCloud(home + 1);
+    protection(0);
+    EXPECT_FALSE(root->Find("Panel")->ActiveSelf());
+    control->OnProtectZonePanelBtnClick();
+    EXPECT_THAT(alertText(), testing::StartsWith("Your station is outside"));
+    Tap("Alert(Clone)/Panel/Panel/Panel_Button/Button_OK");
+    Settle();
+
+    // A ticket counts down the time left to jump, and the jump lets the server choose the place.
+    protection(1);
+    Pass(1.1);
+    EXPECT_TRUE(root->Find("Panel")->ActiveSelf());
+    EXPECT_EQ(text("Panel/Num"), "");
+    EXPECT_THAT(text("Panel/Desc"), testing::StartsWith("23:58:")); // a day's ticket, 100 s after it was given
+    control->OnProtectZonePanelBtnClick();
+    EXPECT_THAT(alertText(), testing::StartsWith("Jump your station"));
+    TakeSent();
+    Tap("Alert(Clone)/Panel/Panel/Panel_Button/Button_Yes");
+    const auto move = LastSent<CmdReqMove>();
+    ASSERT_TRUE(move);
+    EXPECT_EQ(move->union_move_flag, 3);
+    EXPECT_EQ(move->target_position->s, 0);
+    Settle();
+
+    // Inside the zone the count shows, ticket or not.
+    starCloud(home);
+    protection(0);
+    EXPECT_TRUE(root->Find("Panel")->ActiveSelf());
+    EXPECT_EQ(text("Panel/Num"), "3");
+    EXPECT_EQ(text("Panel/Desc"), "Safe zone");
+    control->OnProtectZonePanelBtnClick();
+    EXPECT_THAT(alertText(), testing::StartsWith("Your station is in the safe zone"));
 }
 
 } // namespace
