@@ -12,6 +12,7 @@
 #include "missions/tables/AchieveProxy.h"
 #include "missions/tables/MissionConfProxy.h"
 #include "platform/notifications/NotificationManager.h"
+#include "radar/tables/DetectConfProxy.h"
 #include "rules/tables/BuffConfProxy.h"
 #include "rules/tables/FuncConfProxy.h"
 #include "social/tables/SystemMessageConfProxy.h"
@@ -171,7 +172,7 @@ Task Configuration::LoadAll() {
     co_await step();
     ParseNow(RewardDropConfProxy::GetInstance());
     co_await step();
-    // TODO(radar): ParseNow(DetectConfProxy::GetInstance())
+    ParseNow(DetectConfProxy::GetInstance());
     co_await step();
     ParseNow(EventWithXMLProxy::GetInstance());
     co_await step();
