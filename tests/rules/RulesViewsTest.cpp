@@ -1,6 +1,7 @@
 #include "engine/ui/FadeGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "events/model/EventBuffVO.h"
 #include "hud/feedback/HandleGoToTypeCommand.h"
 #include "items/bag/ItemConfProxy.h"
 #include "items/bag/ItemSelectSession.h"
@@ -169,6 +170,27 @@ TEST_F(RulesViewsTest, TheBuffWindowPutsItsOwnCategoryFirst) {
     // A count text shows the count with separators where it has a place for it.
     EXPECT_EQ(BuffSubRender::getIsNumBuffActiveDesc("buff.license.left", "1,200"), "1,200 hulls left");
     EXPECT_EQ(BuffSubRender::getIsNumBuffActiveDesc("com@NoSuchCount", "3"), "com@NoSuchCount");
+
+    // An event buff's bar: what is left of its duration, and whole outside it.
+    const std::tuple<int64_t, int64_t, float> bars[] = {{30, 120, 0.75f}, {0, 120, 1}, {121, 120, 1}, {120, 120, 0}};
+    for (const auto& [passed, total, bar] : bars) EXPECT_FLOAT_EQ(BuffSubRender::EventBarOf(passed, total), bar);
+}
+
+TEST_F(RulesViewsTest, AnEventBuffRowCountsDownOnlyWhenItEnds) {
+    const Ref<Node> row = Instantiate("ui/buff/BuffSubRender");
+    const auto render = row->GetComponent<BuffSubRender>();
+    const auto group = [](uint32_t end) {
+        return New<EventBuffGroupVO>(
+            List<Ptr<EventBuffVO>>{New<EventBuffVO>(Share(EventBuff{.buff_id = 302, .end_time = end}))});
+    };
+    render->SetData(group(0));
+    Frame();
+    EXPECT_FALSE(row->Find("Panel_Slider")->ActiveSelf());
+    EXPECT_FALSE(row->Find("Image_Arrow")->ActiveSelf());
+    render->SetData(group(Now() + 90));
+    Pass(0.1);
+    EXPECT_TRUE(row->Find("Panel_Slider")->ActiveSelf());
+    EXPECT_EQ(row->Find("Panel_Slider/Text")->GetComponent<Label>()->Text(), "00:01:30");
 }
 
 TEST_F(RulesViewsTest, TheMainScreenShowsTheCategoriesThatRunAndTheWindowListsThemRunningFirst) {
@@ -220,7 +242,8 @@ TEST_F(RulesViewsTest, TheMainScreenShowsTheCategoriesThatRunAndTheWindowListsTh
 TEST_F(RulesViewsTest, TheSafeZonePanelShowsTheCountInsideAndTheTicketsTimeOutside) {
     const int home = Login()->UserPosition()->s;
     const auto starCloud = [&](int safeGalaxy) {
-        Receive(CmdRspCloudMap{.flag = 1, .sys_list = {New<MapSysInfo>(MapSysInfo{.inst = safeGalaxy, .union_id = 12})}});
+        Receive(
+            CmdRspCloudMap{.flag = 1, .sys_list = {New<MapSysInfo>(MapSysInfo{.inst = safeGalaxy, .union_id = 12})}});
     };
     const auto protection = [&](int ticket) {
         Receive(CmdRspNoticeProtectInfo{

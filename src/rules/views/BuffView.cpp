@@ -9,6 +9,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
+#include "events/model/EventBuffVO.h"
+#include "events/tables/EventBuffProxy.h"
 #include "login/LoginService.h"
 #include "login/PlayerRecord.h"
 #include "rules/model/BuffAdvancedVO.h"
@@ -69,8 +71,14 @@ void BuffRender::OnSetData() {
         if (m_List) m_List->SetDataProvider(sorted);
         return;
     }
-    // TODO(events): a List<Ptr<EventBuffGroupVO>>: Recycle() when empty, else the title key by the first group's
-    // Type (1 "com@EventBuffTitle", 2 "com@GalaxyBuffTitle", 3 "com@SpecialUnionBuff", else "") and m_List the groups
+    const auto groups = m_pData.As<List<Ptr<EventBuffGroupVO>>>();
+    if (!groups) return;
+    if (groups->Empty()) return Recycle();
+    static constexpr std::string_view kTitles[] = {"", "com@EventBuffTitle", "com@GalaxyBuffTitle",
+                                                   "com@SpecialUnionBuff"};
+    const int type = groups->First()->Type;
+    if (m_Title) m_Title->SetKey(type >= 1 && type <= 3 ? kTitles[type] : "");
+    if (m_List) m_List->SetDataProvider(*groups);
 }
 
 void BuffSubRender::Describe(Type<BuffSubRender>& type) {
@@ -101,8 +109,7 @@ void BuffSubRender::OnSetData() {
     ARender::OnSetData();
     if (const Ptr<BuffAdvancedVO> buff = m_pData.As<BuffAdvancedVO>()) return ShowBuff(buff);
     if (const Ptr<CoreBuff> record = m_pData.As<CoreBuff>()) return ShowCoreBuff(record);
-    // TODO(events): an EventBuffGroupVO: stop the event counter, show its IconStr, DescStr and NameStr with no arrow,
-    // and count down to its EndEventBuffVO when its FirstEventBuffVO has an end_time
+    if (const Ptr<EventBuffGroupVO> group = m_pData.As<EventBuffGroupVO>()) return ShowEventBuff(group);
 }
 
 void BuffSubRender::ShowBuff(const Ptr<BuffAdvancedVO>& buff) {
@@ -134,6 +141,47 @@ void BuffSubRender::StepItem() {
     if (left < 0) BuffService::GetInstance()->ForceUpdate();
     if (m_TimeText) m_TimeText->SetText(TimeUtil::GetTimeString(left));
     if (m_Slider) m_Slider->SetValue(ProgressUpdateManager::GetProgress(buff->ItemBuff));
+}
+
+void BuffSubRender::ShowEventBuff(const Ptr<EventBuffGroupVO>& group) {
+    m_EventCoroutine.Cancel();
+    if (m_IconImage) TResources::LoadSprite(m_IconImage, group->IconStr(), "png");
+    if (m_DescText) m_DescText->SetText(group->DescStr);
+    if (m_NameText) m_NameText->SetText(group->NameStr);
+    if (m_Arrow) m_Arrow->SetActive(false);
+    const bool timed = group->FirstEventBuffVO && group->FirstEventBuffVO->EventBuff->end_time != 0;
+    if (m_SliderPanel) m_SliderPanel->SetActive(timed);
+    if (!timed) return;
+    if (m_Slider) m_Slider->GetNode()->SetActive(true);
+    m_EventCoroutine = CallEvery(0, 1, &BuffSubRender::StepEvent);
+}
+
+float BuffSubRender::EventBarOf(int64_t passed, int64_t total) {
+    if (passed <= 0 || passed > total) return 1;
+    return std::max(0.0f, 1 - static_cast<float>(passed) / static_cast<float>(total));
+}
+
+void BuffSubRender::StepEvent() {
+    const Ptr<EventBuffGroupVO> group = m_pData.As<EventBuffGroupVO>();
+    const Ptr<EventBuffVO> last = group ? group->EndEventBuffVO : nullptr;
+    if (!last) return m_EventCoroutine.Cancel();
+    const int64_t now = LoginService::GetInstance()->ServerTimeInt64();
+    const int64_t end = last->EventBuff->end_time;
+    const int64_t total = last->EventBuffBaseVO ? last->EventBuffBaseVO->BuffTime : 0;
+    const int64_t passed = now - (end - total);
+    const int64_t left = end - now;
+    bool over = false;
+    if (left < 1) {
+        over = true;
+        if (m_TimeText) m_TimeText->SetText("");
+        BuffService::GetInstance()->ForceUpdateEventBuff();
+    } else if (m_TimeText) {
+        m_TimeText->SetText(TimeUtil::GetTimeString(left));
+    }
+    const float bar = EventBarOf(passed, total);
+    if (passed <= 0 || passed > total) over = true;
+    if (m_Slider) m_Slider->SetValue(bar);
+    if (over) m_EventCoroutine.Cancel();
 }
 
 void BuffSubRender::ShowCoreBuff(const Ptr<CoreBuff>& record) {

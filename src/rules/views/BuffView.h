@@ -6,6 +6,7 @@ namespace zen {
 
 class BuffAdvancedVO;
 class BuffVO;
+class EventBuffGroupVO;
 class Image;
 class Label;
 class SimpleVList;
@@ -52,6 +53,9 @@ public:
 
     /// The configuration text of the key, with "#0#" replaced by the count where it has one.
     static std::string getIsNumBuffActiveDesc(std::string_view key, std::string_view count);
+    /// How much of an event buff's time is left, from the seconds since it began and its whole duration: whole
+    /// outside that span.
+    static float EventBarOf(int64_t passed, int64_t total);
     /// Takes the row away.
     void CloseCoreBuffCor();
 
@@ -64,8 +68,10 @@ protected:
 private:
     void Fill(const BuffVO& buff);
     void ShowBuff(const Ptr<BuffAdvancedVO>& buff);
+    void ShowEventBuff(const Ptr<EventBuffGroupVO>& group);
     void ShowCoreBuff(const Ptr<CoreBuff>& record);
     void StepItem();
+    void StepEvent();
     void StepCore();
 
     Ref<Label> m_DescText;
@@ -76,6 +82,7 @@ private:
     Ref<Label> m_TimeText;
     Ref<Node> m_Arrow;
     TimedCall m_Coroutine;
+    TimedCall m_EventCoroutine;
     TimedCall m_CoreBuffCoroutine;
 };
 
