@@ -220,8 +220,13 @@ void LoginService::ReportLogin() {
 }
 
 void LoginService::OnVersionReply(const Ptr<CsInfo>& pCsInfo) {
-    const Ptr<CmdRspGetVersion> reply = Body<CmdRspGetVersion>(pCsInfo);
-    if (!reply) return DispatchEvent(ON_GET_VERSION, kNoVersionInReply);
+    const Ptr<CmdRspGetVersion> reply = BodyOf<CmdRspGetVersion>(*pCsInfo);
+    // A refusal need not carry a body: its result is the answer, and the view tells the player which.
+    if (!reply && pCsInfo->result != 0) return DispatchEvent(ON_GET_VERSION, pCsInfo->result);
+    if (!reply) {
+        LogMissingBody(pCsInfo->cmd);
+        return DispatchEvent(ON_GET_VERSION, kNoVersionInReply);
+    }
 
     ServerPlatfromID = reply->pla_id;
     ServerAppVer = reply->client_version;

@@ -39,6 +39,10 @@ TEST_F(LoginServiceTest, BeforeLoginOnlyTheVersionReplyIsHeard) {
     Refuse(CmdID::RspGetVersion, 0);
     EXPECT_EQ(LastEvent(LoginService::ON_GET_VERSION).Data().As<int>(), -9527);
     EXPECT_EQ(Login()->ServerSourceVer, "1.80.0");
+
+    // A refusal without a body is no fault of the reply, and keeps its reason.
+    Refuse(CmdID::RspGetVersion, 3);
+    EXPECT_EQ(LastEvent(LoginService::ON_GET_VERSION).Data().As<int>(), 3);
 }
 
 TEST_F(LoginServiceTest, TheLoginRequestCarriesTheDeviceButTheLogDoesNot) {
