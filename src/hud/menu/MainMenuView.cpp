@@ -13,6 +13,7 @@
 #include "engine/ui/FadeGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "events/model/PvPService.h"
 #include "heroes/model/PieceService.h"
 #include "hud/HudAnalytics.h"
 #include "hud/feedback/DestroyAllPopupViewsCommand.h"
@@ -28,6 +29,7 @@
 #include "platform/social/FacebookManager.h"
 #include "radar/model/RadarService.h"
 #include "social/PlayerIconConfProxy.h"
+#include "starcloud/model/NodeProxy.h"
 #include "startup/ABLoader.h"
 #include "startup/GameConfig.h"
 #include "startup/LevelNameEnum.h"
@@ -256,8 +258,10 @@ void MainMenuView::OnStarCloudBtnClick() {
     if (!PlaceEffect(m_StarCloudButton, "StarCloudButtonEffect")) {
         Log::Error("MainMenuView - StarCloudButtonEffect is missing!");
     }
-    // TODO(starcloud): if PvPService::isServerPvPOpen() and NodeProxy::K != LoginService::BaseK(), show BaseK
-    // TODO(starcloud): ThroughLoading::LoadScene(LevelNameEnum::StarCloudScene)
+    const int home = LoginService::GetInstance()->BaseK();
+    const auto pvp = PvPService::Existing();
+    if (NodeProxy::K() < 0 || (pvp && pvp->isServerPvPOpen() && NodeProxy::K() != home)) NodeProxy::SetK(home);
+    ThroughLoading::LoadScene(LevelNameEnum::StarCloudScene);
 }
 
 void MainMenuView::OnUnionBtnClick() {

@@ -1,0 +1,14 @@
+#include "engine/scene/ComponentType.h"
+#include "starcloud/scene/GalaxyManager.h"
+#include "starcloud/scene/GalaxyPoint.h"
+#include "starcloud/scene/GalaxyPointClickChecker.h"
+#include "starcloud/scene/MouseManager.h"
+#include "starcloud/scene/StarCloudSession.h"
+
+namespace zen {
+
+void RegisterStarcloudComponents() {
+    RegisterComponents<GalaxyManager, GalaxyPoint, GalaxyPointClickChecker, MouseManager, StarCloudSession>();
+}
+
+} // namespace zen

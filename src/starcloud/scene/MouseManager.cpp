@@ -1,0 +1,80 @@
+#include "starcloud/scene/MouseManager.h"
+
+#include "core/CP.h"
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Time.h"
+#include "starcloud/scene/GalaxyPointSession.h"
+#include "ui/camera/UICamera.h"
+
+namespace zen {
+namespace {
+
+/// A finger this close to where it last was has not moved.
+constexpr float kStillPixels = 11;
+
+} // namespace
+
+void MouseManager::Describe(Type<MouseManager>& type) { type.Field("cam", &MouseManager::m_Camera); }
+
+bool MouseManager::isHitBlock() { return UICamera::IsHitUIOrGlobalCanvas(); }
+
+bool MouseManager::dragable() { return !UICamera::IsHitUI(); }
+
+std::optional<Vec3> MouseManager::GroundPoint(const Camera& camera, Vec2 screen) {
+    const Ray ray = camera.ScreenPointToRay(screen);
+    if (std::abs(ray.direction.y) < 1e-6f) return std::nullopt;
+    const float t = -ray.origin.y / ray.direction.y;
+    if (t < 0) return std::nullopt;
+    return ray.At(t);
+}
+
+void MouseManager::OnUpdate() {
+    const Ref<Camera> camera = m_Camera ? m_Camera : Camera::Main();
+    if (!camera) return;
+    const Vec2 pointer = Input::PointerPosition();
+    const float now = float(Time::Now());
+    if (Input::WasPointerPressed()) {
+        if (!isHitBlock()) {
+            const auto session = GalaxyPointSession::GetInstance();
+            if (session->GalaxyPointDetailPanelIsOn()) session->SetClosePanel(1);
+        }
+        // TODO(galaxy): a pinch of ZoomControlerDis makes this press a zoom, and the press stops WorldMoveDamp
+        _isDown = true;
+        _lastMousePos = _startMousePos = pointer;
+        _startTime = now;
+        _isDrag = false;
+    }
+    if (Input::WasPointerReleased()) {
+        if (!isHitBlock() && !_isDrag && _isDown) {
+            // TODO(map): a tap on the grid: the hex of TileManager under the pointer, sent as "onUserClickTile"
+        }
+        // TODO(galaxy): a fast release sets WorldMoveDamp going against the swipe
+        _isDown = false;
+        isDragStart = false;
+        return;
+    }
+    if (!_isDown || !Input::IsPointerHeld()) return;
+    if (glm::distance(pointer, _lastMousePos) <= kStillPixels) {
+        _startMousePos = pointer;
+        _startTime = now;
+        return;
+    }
+    _isDrag = true;
+    const auto from = GroundPoint(*camera, _lastMousePos);
+    const auto to = GroundPoint(*camera, pointer);
+    if (from && to) {
+        _posDelta = *to - *from;
+        if (dragable()) {
+            const Ref<Node> node = camera->GetNode();
+            node->SetPosition(node->Position() - _posDelta);
+        }
+    }
+    _lastMousePos = pointer;
+    if (!isDragStart) {
+        isDragStart = true;
+        CP::Record("StarCloudScene - Drag");
+    }
+}
+
+} // namespace zen

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace zen {
+
+class Camera;
+
+/// One finger on the star cloud: a drag moves the camera so that the ground under the finger follows it. A press
+/// outside the interface closes an open galaxy panel.
+class MouseManager : public Component {
+public:
+    static void Describe(Type<MouseManager>& type);
+
+    /// False forgets the press, so that it becomes neither a drag nor a tap.
+    void SetIsDown(bool value) { _isDown = value; }
+    /// The pointer is over the interface.
+    static bool isHitBlock();
+    /// The pointer is over nothing of the interface that takes drags.
+    static bool dragable();
+
+    /// Where a ray through that screen point meets the ground (y = 0); nothing when it never does.
+    static std::optional<Vec3> GroundPoint(const Camera& camera, Vec2 screen);
+
+private:
+    void OnUpdate() override;
+
+    Ref<Camera> m_Camera;
+    bool _isDown = false;
+    Vec2 _lastMousePos{0};
+    Vec3 _posDelta{0};
+    bool _isDrag = false;
+    Vec2 _startMousePos{0};
+    float _startTime = 0;
+    bool isDragStart = false;
+};
+
+} // namespace zen

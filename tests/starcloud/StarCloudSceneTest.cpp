@@ -1,0 +1,152 @@
+#include "engine/assets/Preferences.h"
+#include "engine/scene/Scene.h"
+#include "starcloud/model/NodeProxy.h"
+#include "starcloud/scene/GalaxyManager.h"
+#include "starcloud/scene/GalaxyPoint.h"
+#include "starcloud/scene/GalaxyPointSession.h"
+#include "starcloud/scene/StarCloudSession.h"
+#include "engine/render/Camera.h"
+#include "support/game/ViewTest.h"
+#include "ui/text/TText.h"
+
+namespace zen {
+namespace {
+
+/// The real star-cloud scene for a player whose station stands in the first free galaxy of server 1.
+class StarCloudSceneTest : public ViewTest {
+protected:
+    void Open(int k = 1) {
+        const Ptr<CmdRspLogin> player = NewPlayer();
+        home = FirstFree(NodeProxy::getProxyByK(1));
+        player->home_user_data->base_info->position = New<Position>(Position{.k = 1, .s = home->index()});
+        LogIn(player);
+        NodeProxy::SetK(k);
+        Scene::Load("StarCloudScene");
+        Pass(0.5);
+    }
+
+    static Ptr<StarNode> FirstFree(const Ptr<NodeProxy>& layout) {
+        return layout->nodes().Find([](const Ptr<StarNode>& n) { return n->pvpID == 0 && n->instanceID == 0; });
+    }
+    static Ref<GalaxyManager> Manager() { return Scene::Find("World")->GetComponent<GalaxyManager>(); }
+    static Ref<GalaxyPoint> Point(const std::string& name) {
+        const Ref<Node> node = Manager()->dic().at(name);
+        return node->GetComponent<GalaxyPoint>();
+    }
+    /// Galaxies with a point of their own, and the galaxies of the PvP zones.
+    static int Expected() {
+        const Ptr<NodeProxy> layout = NodeProxy::getProxyByK(1);
+        const int own = layout->nodes().CountIf([](const Ptr<StarNode>& n) { return n->pvpID == 0 && n->instanceID == 0; });
+        return own + layout->pvpEntries().Count();
+    }
+
+    Ptr<StarNode> home;
+};
+
+TEST_F(StarCloudSceneTest, EveryGalaxyGetsAPointAndTheHomeGalaxyIsBuiltFirst) {
+    Open();
+    const Ref<GalaxyManager> manager = Manager();
+    ASSERT_EQ(int(manager->dic().size()), Expected());
+    const Ref<GalaxyPoint> own = Point(home->name());
+    EXPECT_EQ(own->dex, 0);
+    ASSERT_TRUE(own->viewInited());
+    EXPECT_TRUE(own->View()->Find("Panel_Scale/Image_Home")->ActiveSelf());
+    EXPECT_EQ(own->View()->Find("Panel_Scale/Text_Name")->GetComponent<TText>()->Text(), home->sysNick());
+    EXPECT_NEAR(manager->dic().at(home->name())->Position().x, home->x, 1e-3);
+    // Far points wait their turn: three frames an order number.
+    int unbuilt = 0;
+    for (const auto& [name, node] : manager->dic()) {
+        const Ref<GalaxyPoint> point = node->GetComponent<GalaxyPoint>();
+        if (point->viewInited()) continue;
+        ++unbuilt;
+        EXPECT_GT(point->dex, 5);
+    }
+    EXPECT_GT(unbuilt, 0);
+
+    // A layout change rebuilds; the order numbers go on from the first build.
+    const int next = manager->dex1();
+    NodeProxy::getProxyByK(1)->onChangeHandler();
+    Frame();
+    EXPECT_EQ(int(manager->dic().size()), Expected());
+    EXPECT_GE(manager->dex1(), next + Expected() - NodeProxy::getProxyByK(1)->pvpEntries().Count());
+}
+
+TEST_F(StarCloudSceneTest, AFirstTapSelectsTheGalaxyAndOnlyItShowsTheFrame) {
+    Open();
+    const Ref<GalaxyPoint> own = Point(home->name());
+    own->onClick();
+    Pass(0.1);
+    EXPECT_EQ(StarCloudSession::instance()->sysName(), home->sysName);
+    EXPECT_TRUE(own->View()->Find("Panel_Scale/Image_Selected")->ActiveSelf());
+    const Ptr<StarNode> other = home->neighbors.First();
+    Point(other->name())->onClick(); // not built yet: it builds and taps again
+    Pass(0.3);
+    EXPECT_EQ(StarCloudSession::instance()->sysName(), other->sysName);
+    EXPECT_FALSE(own->View()->Find("Panel_Scale/Image_Selected")->ActiveSelf());
+}
+
+TEST_F(StarCloudSceneTest, ADragPansTheCameraWithTheGroundUnderTheFinger) {
+    Open();
+    Pass(3);
+    Shot("star-cloud");
+    const Ref<Node> camera = Camera::Main()->GetNode();
+    const Vec3 before = camera->Position();
+    Drag({640, 500}, {640, 300}); // down the screen (y counts up)
+    Pass(0.2);
+    const Vec3 after = camera->Position();
+    EXPECT_NEAR(after.y, before.y, 1e-3);
+    EXPECT_GT(after.z, before.z + 5); // the ground follows the finger, so the camera goes on
+    EXPECT_TRUE(StarCloudSession::instance()->sysName().empty()); // a drag is no tap
+    Shot("star-cloud-panned");
+}
+
+TEST_F(StarCloudSceneTest, NoServerShownMeansNoPoints) {
+    Open(-1);
+    EXPECT_TRUE(Manager()->dic().empty());
+    EXPECT_FALSE(Manager()->getSelfGalaxyPoingObj());
+}
+
+TEST_F(StarCloudSceneTest, TheHomeLookupsFindThePointsOfTheHomeGalaxyAndItsNeighbours) {
+    Open();
+    EXPECT_EQ(Manager()->getSelfGalaxyPoingObj(), Manager()->dic().at(home->name()));
+    const List<Ref<Node>> around = Manager()->getMyStarNeibours();
+    ASSERT_EQ(around.Count(), home->neighbors.Count());
+    EXPECT_EQ(around.First(), Manager()->dic().at(home->neighbors.First()->name()));
+}
+
+TEST_F(StarCloudSceneTest, ClosingTheSceneClearsTheSelectionOnce) {
+    Open();
+    const Ref<StarCloudSession> session = StarCloudSession::instance();
+    session->SetsysName("x");
+    int heard = 0;
+    std::string last = "-";
+    session->onSelectSysChange.Add([&] {
+        ++heard;
+        last = session->sysName();
+    });
+    session->GetNode()->Destroy();
+    Frame();
+    EXPECT_EQ(heard, 1);
+    EXPECT_EQ(last, "");
+    EXPECT_FALSE(StarCloudSession::instance());
+}
+
+using GalaxyPointSessionTest = GameTest;
+
+TEST_F(GalaxyPointSessionTest, TheViewModeIsKeptAndOnlyAChangeIsStored) {
+    const Ptr<GalaxyPointSession> session = GalaxyPointSession::GetInstance();
+    EXPECT_EQ(session->CurrentView(), 0);
+    session->SetCurrentView(0);
+    EXPECT_FALSE(Preferences::HasKey(GalaxyPointSession::kViewPreference));
+    TakeEvents();
+    session->SetOpenWarView(2); // only 1 opens
+    EXPECT_TRUE(TakeEvents().empty());
+    session->SetOpenResourceView(1);
+    EXPECT_THAT(TakeEvents(), testing::ElementsAre("OPEN_RESOURCE_VIEW", "ON_VIEW_CHANGE"));
+    EXPECT_EQ(Preferences::GetInt(GalaxyPointSession::kViewPreference), 2);
+    session->SetClosePanel(1);
+    EXPECT_THAT(TakeEvents(), testing::ElementsAre("CLOSE_GALAXY_POINT_DETAIL_PANEL"));
+}
+
+} // namespace
+} // namespace zen
