@@ -71,7 +71,7 @@ void HandleGoToTypeCommand::Excute(const Value& pParam, const Ref<Node>& pPreVie
     case kAllianceTab1: return OpenAlliance(1, pPreView);
     case kStarCloud:
         NodeProxy::SetK(LoginService::GetInstance()->BaseK());
-        // TODO(starcloud): ThroughLoading::LoadScene(LevelNameEnum::StarCloudScene)
+        ThroughLoading::LoadScene(LevelNameEnum::StarCloudScene);
         return;
     case kBuff:
         if (const auto shield = BuffService::GetInstance()->GetBuffAdvancedVOByID(BuffService::kShieldBuff))
