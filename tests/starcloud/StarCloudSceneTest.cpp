@@ -1,11 +1,11 @@
 #include "engine/assets/Preferences.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
 #include "starcloud/model/NodeProxy.h"
 #include "starcloud/scene/GalaxyManager.h"
 #include "starcloud/scene/GalaxyPoint.h"
 #include "starcloud/scene/GalaxyPointSession.h"
 #include "starcloud/scene/StarCloudSession.h"
-#include "engine/render/Camera.h"
 #include "support/game/ViewTest.h"
 #include "ui/text/TText.h"
 
@@ -36,7 +36,8 @@ protected:
     /// Galaxies with a point of their own, and the galaxies of the PvP zones.
     static int Expected() {
         const Ptr<NodeProxy> layout = NodeProxy::getProxyByK(1);
-        const int own = layout->nodes().CountIf([](const Ptr<StarNode>& n) { return n->pvpID == 0 && n->instanceID == 0; });
+        const int own =
+            layout->nodes().CountIf([](const Ptr<StarNode>& n) { return n->pvpID == 0 && n->instanceID == 0; });
         return own + layout->pvpEntries().Count();
     }
 

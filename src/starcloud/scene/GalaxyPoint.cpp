@@ -1,16 +1,16 @@
 #include "starcloud/scene/GalaxyPoint.h"
 
+#include "engine/anim/Tween.h"
 #include "engine/input/Input.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/FadeGroup.h"
 #include "events/model/PvPService.h"
 #include "login/LoginService.h"
-#include "engine/anim/Tween.h"
 #include "map/galaxy/GalaxyDataParser.h"
-#include "ui/buttons/TButton.h"
 #include "starcloud/model/NodeProxy.h"
 #include "starcloud/scene/StarCloudSession.h"
+#include "ui/buttons/TButton.h"
 #include "ui/camera/NewGlobalCanvas.h"
 #include "ui/text/TText.h"
 
@@ -77,8 +77,10 @@ void GalaxyPoint::initView() {
         if (const auto anchor = m_pView->GetComponent<NewUIDelegate>()) anchor->targetTrans = GetNode();
         if (const auto fade = m_pView->GetComponent<FadeGroup>()) {
             fade->SetAlpha(0);
-            if (_visible) Tween::Fade(fade, 1, 0.5f);
-            else fade->SetInteractable(false);
+            if (_visible)
+                Tween::Fade(fade, 1, 0.5f);
+            else
+                fade->SetInteractable(false);
         }
         if (m_pData && ShownLayout()->isPvPNode(m_pData->node->index()))
             m_pView->SetName("GalaxyPointGlobalScaleView_Pvp");
@@ -138,11 +140,15 @@ void GalaxyPoint::refreshSysImg() {
     const int colour = sun ? std::max(sun->color - 1, 0) : 0;
     const auto pick = [](const List<Ptr<Picture>>& list, int i) { return list.GetOr(i); };
     Ptr<Picture> picture;
-    if (ring == 2) picture = pick(m_PvpSystemSprites, sun ? sun->param - 1 : 0);
-    else if (ring == 1) picture = pick(m_PvpSystemSprites, 6);
-    else if (ring == 0) picture = pick(m_PvpSystemSprites, 7);
+    if (ring == 2)
+        picture = pick(m_PvpSystemSprites, sun ? sun->param - 1 : 0);
+    else if (ring == 1)
+        picture = pick(m_PvpSystemSprites, 6);
+    else if (ring == 0)
+        picture = pick(m_PvpSystemSprites, 7);
     // TODO(radar): RadarService::IsInRadar(the galaxy's star-cloud record) decides between these two
-    else picture = pick(m_SystemSprites, colour);
+    else
+        picture = pick(m_SystemSprites, colour);
     if (!picture) picture = defaultSprite;
     m_pSystemImage->SetPicture(picture);
     m_pSystemImage->GetNode()->SetLocalScale(ring == 1 ? Vec3(0.5f, 0.5f, 1) : Vec3(1));
@@ -201,8 +207,10 @@ void GalaxyPoint::onClick() {
     if (!_visible || _draging || !m_pData) return;
     const auto session = StarCloudSession::instance();
     if (!session) return;
-    if (session->sysName() == m_pData->node->sysName) onConfirmGoGalaxy();
-    else session->SetsysName(m_pData->node->sysName);
+    if (session->sysName() == m_pData->node->sysName)
+        onConfirmGoGalaxy();
+    else
+        session->SetsysName(m_pData->node->sysName);
     Log::Info("ClickGalaxy {}", m_pData->node->index());
 }
 

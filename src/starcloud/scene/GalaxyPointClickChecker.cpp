@@ -52,7 +52,8 @@ void GalaxyPointClickChecker::Pick(Vec2 screen) {
         if (!point || point->viewInited()) continue;
         anyUnbuilt = true;
         const Vec3 at = object->Position();
-        const float d = (at.x - hit.x) * (at.x - hit.x) + (at.z - hit.z) * (at.z - hit.z) + (at.y - hit.y) * (at.y - hit.y);
+        const float d =
+            (at.x - hit.x) * (at.x - hit.x) + (at.z - hit.z) * (at.z - hit.z) + (at.y - hit.y) * (at.y - hit.y);
         if (d <= best) {
             best = d;
             nearest = point;
