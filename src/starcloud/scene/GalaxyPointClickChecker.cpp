@@ -5,6 +5,7 @@
 #include "engine/scene/Time.h"
 #include "starcloud/scene/GalaxyManager.h"
 #include "starcloud/scene/GalaxyPoint.h"
+#include "starcloud/scene/MouseManager.h"
 
 namespace zen {
 namespace {
@@ -38,11 +39,9 @@ void GalaxyPointClickChecker::Pick(Vec2 screen) {
     const Ref<Camera> camera = Camera::Main();
     const Ref<GalaxyManager> manager = GetComponent<GalaxyManager>();
     if (!camera || !manager) return;
-    const Ray ray = camera->ScreenPointToRay(screen);
-    if (std::abs(ray.direction.y) < 1e-6f) return;
-    const float t = -ray.origin.y / ray.direction.y;
-    if (t < 0) return;
-    const Vec3 hit = ray.origin + ray.direction * t;
+    const std::optional<Vec3> ground = MouseManager::GroundPoint(*camera, screen);
+    if (!ground) return;
+    const Vec3 hit = *ground;
 
     bool anyUnbuilt = false;
     Ref<GalaxyPoint> nearest;
@@ -52,8 +51,7 @@ void GalaxyPointClickChecker::Pick(Vec2 screen) {
         if (!point || point->viewInited()) continue;
         anyUnbuilt = true;
         const Vec3 at = object->Position();
-        const float d =
-            (at.x - hit.x) * (at.x - hit.x) + (at.z - hit.z) * (at.z - hit.z) + (at.y - hit.y) * (at.y - hit.y);
+        const float d = glm::dot(at - hit, at - hit);
         if (d <= best) {
             best = d;
             nearest = point;
