@@ -14,6 +14,7 @@
 #include "station/model/BuildingService.h"
 #include "station/research/views/ResearchView.h"
 #include "station/scene/StationManager.h"
+#include "heroes/views/DrawCardView.h"
 
 namespace zen {
 namespace {
@@ -119,7 +120,7 @@ void HandleGoToTypeCommand::OpenRecruitment(const Ref<Node>& pPreView) {
     const auto academies = BuildingService::GetInstance()->GetBuildingListByType(type);
     const int status = academies.Empty() ? -1 : academies[0]->BuildingBaseInfo->status;
     if (status == 0 || status == 1) {
-        // TODO(heroes): DrawCardView::create()->initView(1, pPreView)
+        DrawCardView::create()->initView(DrawCardView::kRecruitTab, pPreView);
         return;
     }
     GameHint::Show(LM::GetText("com@DailyTaskGoToDrawCard"));

@@ -14,6 +14,7 @@
 #include "startup/GameConfig.h"
 #include "station/views/PrisonView.h"
 #include "ui/widgets/NumPanel.h"
+#include "heroes/views/DrawCardView.h"
 
 namespace zen {
 namespace {
@@ -78,7 +79,7 @@ void MoreView::OnNoticeBtnClick() {
 
 void MoreView::OnGoToDrawCardView() {
     SendHudEvent("moreview_btn_drawcard");
-    // TODO(heroes): DrawCardView::create()->initView(1)
+    DrawCardView::create()->initView(DrawCardView::kRecruitTab);
     Destroy();
 }
 

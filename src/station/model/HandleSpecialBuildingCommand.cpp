@@ -4,6 +4,7 @@
 #include "station/research/views/ResearchView.h"
 #include "station/views/DefenseBuildingView.h"
 #include "station/views/PrisonView.h"
+#include "heroes/views/DrawCardView.h"
 
 namespace zen {
 
@@ -29,7 +30,7 @@ void HandleSpecialBuildingCommand::Excute(const Value& pParam) {
         return;
     }
     if (row->IsClass("navy_school")) {
-        // TODO(heroes): DrawCardView::create()->initView(1, data->AdvancedBuildingVO, data->PreView)
+        DrawCardView::create()->initView(DrawCardView::kRecruitTab, data->AdvancedBuildingVO, data->PreView);
         return;
     }
     if (row->IsClass("plus_module")) {

@@ -1,0 +1,315 @@
+#include "heroes/views/CardRender.h"
+
+#include "core/CP.h"
+#include "core/TEvent.h"
+#include "core/FontColor.h"
+#include "core/LM.h"
+#include "core/ParamConfProxy.h"
+#include "core/TResources.h"
+#include "engine/ui/Image.h"
+#include "fleet/model/FleetManageService.h"
+#include "heroes/model/DrawCardService.h"
+#include "social/model/SimpleInfoManager.h"
+#include "station/model/BuildingService.h"
+#include "ui/camera/UICamera.h"
+#include "ui/effects/UIDisappear.h"
+#include "ui/motion/CameraHelpers.h"
+#include "ui/text/TText.h"
+#include "ui/widgets/TProgressBar.h"
+
+namespace zen {
+
+namespace {
+
+bool HasNavySchool() {
+    const int navySchool = ParamConfProxy::GetInstance()->GetParam<int>("navy_school");
+    return !BuildingService::GetInstance()->GetBuildingListByType(navySchool).Empty();
+}
+
+void Fade(const Ref<Node>& node, bool bShow) {
+    if (!node) return;
+    if (const auto fade = node->GetComponent<UIDisappear>()) {
+        bShow ? fade->Show() : fade->Hide();
+    } else {
+        node->SetActive(bShow);
+    }
+}
+
+} // namespace
+
+void CardRender::Describe(Type<CardRender>& type) {
+    type.Field("OrangeEff", &CardRender::OrangeEff)
+        .Field("PurpleEff", &CardRender::PurpleEff)
+        .Field("LiuGuangEff", &CardRender::LiuGuangEff)
+        .Field("headIcon_1", &CardRender::headIcon_1)
+        .Field("headIcon_2", &CardRender::headIcon_2)
+        .Field("lvText", &CardRender::lvText)
+        .Field("expSlider", &CardRender::expSlider)
+        .Field("nameTextAlone", &CardRender::nameTextAlone)
+        .Field("stateText", &CardRender::stateText)
+        .Field("leaderShipText", &CardRender::leaderShipText)
+        .Field("SkillIcon_1", &CardRender::SkillIcon_1)
+        .Field("SkillIcon_2", &CardRender::SkillIcon_2)
+        .Field("SkillIcon_3", &CardRender::SkillIcon_3)
+        .Field("BGImage", &CardRender::BGImage)
+        .Field("BoxImage", &CardRender::BoxImage)
+        .Field("IsForHeroDetailAlert", &CardRender::IsForHeroDetailAlert)
+        .Field("RecruitedMaskObj", &CardRender::RecruitedMaskObj)
+        .Field("RecruitedTextBGObj", &CardRender::RecruitedTextBGObj)
+        .Field("CaughtTextBGObj", &CardRender::CaughtTextBGObj)
+        .Field("RecruitedTextObj", &CardRender::RecruitedTextObj)
+        .Field("LeaderIcon", &CardRender::LeaderIcon)
+        .Field("LeaderIconPos_1", &CardRender::LeaderIconPos_1)
+        .Field("LeaderIconPos_2", &CardRender::LeaderIconPos_2)
+        .Handler("sendHero", &CardRender::sendHero);
+}
+
+void CardRender::OnCreate() {
+    ARender::OnCreate();
+    const auto service = DrawCardService::GetInstance();
+    service->Listen(DrawCardService::DEL_HERO, {this, &CardRender::OnDelHero});
+    service->Listen(DrawCardService::ADD_HERO_EXP, {this, &CardRender::OnAddHeroExp});
+    service->Listen(DrawCardService::SINGLE_HERO_CHANGE, {this, &CardRender::OnSingleHeroChange});
+}
+
+void CardRender::OnStart() {
+    ARender::OnStart();
+    const Ptr<HeroVO> hero = Hero();
+    isShowForRecruit = hero && hero->isForRecruit;
+    if (isShowForRecruit) {
+        ShowRenderForRecruit();
+    } else {
+        refresh();
+    }
+}
+
+Ptr<HeroVO> CardRender::Hero() const { return m_pData.As<HeroVO>(); }
+
+int CardRender::getHeroState() const {
+    const Ptr<HeroVO> hero = Hero();
+    return hero ? hero->heroState() : 0;
+}
+
+void CardRender::OnClickRender(const Vec3&) {
+    if (IsForHeroDetailAlert || !Hero()) return;
+    // TODO(heroes): HeroDetailAlert::create()->initView(Hero(), Ref<Node>())
+}
+
+void CardRender::OnDelHero() {
+    const Ptr<HeroVO> hero = Hero();
+    if (!hero || isShowForRecruit) return;
+    const auto owned = DrawCardService::GetInstance()->getOwnHeroVOList();
+    if (!owned.Any([&](const Ptr<HeroVO>& other) { return other->instID == hero->instID; })) GetNode()->Destroy();
+}
+
+void CardRender::OnAddHeroExp(const TEvent& event) {
+    const Ptr<HeroVO> hero = Hero();
+    const auto reply = event.Data().As<CmdRspAddHeroExp>();
+    if (!hero || !reply || !reply->hero_info || reply->hero_info->hero_inst_id != hero->instID) return;
+    m_pData = New<HeroVO>(reply->hero_info, false);
+    refresh();
+}
+
+void CardRender::OnSingleHeroChange(const TEvent& event) {
+    const Ptr<HeroVO> hero = Hero();
+    const int instID = event.Data().As<int>();
+    if (!hero || instID != hero->instID) return;
+    m_pData = DrawCardService::GetInstance()->getOwnHeroVOByInstID(instID);
+    refresh();
+}
+
+void CardRender::ShowRenderForRecruit() {
+    Show("Hero_Flash_orange", false);
+    Fade(GetNode()->Find("Panel_1_1"), false);
+    refresh();
+}
+
+bool CardRender::UsesFlatCard() const { return IsForHeroDetailAlert || !HasNavySchool(); }
+
+std::string CardRender::LeadershipText(const HeroVO& hero, bool* pPlusForm) {
+    const int64_t bonus = hero.fleetLimitWithBuffIncrement();
+    const bool plain = bonus < 1 || !hero.itsMine() || (hero.heroState() != 0 && hero.heroState() != 1);
+    if (pPlusForm) *pPlusForm = !plain;
+    if (plain) return LM::GetFormat(hero.fleetLimit());
+    return fmt::format("{} + {}", hero.fleetLimit(), bonus);
+}
+
+void CardRender::refresh() {
+    const Ptr<HeroVO> hero = Hero();
+    if (!hero || !GetNode()) return;
+    if (RecruitedTextObj) RecruitedTextObj->SetText(LM::GetText("com@HasRecruited"));
+    for (const Ref<Node>& mask : {RecruitedMaskObj, RecruitedTextBGObj, CaughtTextBGObj}) {
+        if (mask) mask->SetActive(false);
+    }
+    if (RecruitedTextObj) RecruitedTextObj->GetNode()->SetActive(false);
+
+    if (expSlider) {
+        const int need = hero->nextLevelNeedExp();
+        expSlider->SetValue(hero->isMaxLevel() ? 1.0f
+                            : need > 0         ? static_cast<float>(hero->currentExp()) / static_cast<float>(need)
+                                               : 0.0f);
+    }
+    if (lvText) lvText->SetText(std::to_string(hero->level));
+    bool plusForm = false;
+    const std::string leadership = LeadershipText(*hero, &plusForm);
+    const std::string state = DrawState(*hero);
+    const auto session = DrawCardSession::GetInstance();
+    if (!session->IsManageHero && DrawCardService::GetInstance()->getThisBatchHasRecruit() && RecruitedMaskObj) {
+        RecruitedMaskObj->SetActive(true);
+    }
+    if (UsesFlatCard()) {
+        if (const Ref<Node> ship = GetNode()->Find("Panel_1_1/shipNumText/Text"))
+            ship->GetComponent<TText>()->SetText(leadership);
+        DrawFlat(*hero, state);
+    } else {
+        if (leaderShipText) leaderShipText->SetText(leadership);
+        const Ref<Node> place = plusForm ? LeaderIconPos_2 : LeaderIconPos_1;
+        if (LeaderIcon && place) LeaderIcon->SetLocalPosition(place->LocalPosition());
+        DrawFlash(*hero, state, plusForm);
+    }
+}
+
+std::string CardRender::DrawState(const HeroVO& hero) {
+    const auto caughtMask = [&](std::string_view label) {
+        for (const Ref<Node>& mask : {RecruitedMaskObj, CaughtTextBGObj}) {
+            if (mask) mask->SetActive(true);
+        }
+        if (RecruitedTextBGObj) RecruitedTextBGObj->SetActive(false);
+        if (!RecruitedTextObj) return;
+        RecruitedTextObj->GetNode()->SetActive(true);
+        RecruitedTextObj->SetText(LM::GetText(label));
+        RecruitedTextObj->SetColor(FontColorExtensionMethods::GetColor(FontColor::LIGHTRED));
+    };
+    if (!hero.itsMine()) return LM::GetText("com@WaitingForRecruit");
+    switch (hero.heroState()) {
+    case 0:
+        if (DrawCardSession::GetInstance()->IsManageHero) return LM::GetText("com@JustForHeroIdle");
+        for (const Ref<Node>& mask : {RecruitedMaskObj, RecruitedTextBGObj}) {
+            if (mask) mask->SetActive(true);
+        }
+        if (CaughtTextBGObj) CaughtTextBGObj->SetActive(false);
+        if (RecruitedTextObj) RecruitedTextObj->GetNode()->SetActive(true);
+        return LM::GetText("com@HasRecruited");
+    case 1:
+        if (const Ptr<ArmyInfo> fleet = FleetManageService::GetInstance()->getFleetByInstID(hero.ServiceFleetID())) {
+            caughtMask("com@working");
+            return fleet->show_info ? fleet->show_info->fleet_name : LM::GetText("com@working");
+        }
+        return LM::GetText("com@working");
+    case DrawCardService::kCaptured: caughtMask("com@HeroCaught"); return LM::GetText("com@HeroCaught");
+    default: return {};
+    }
+}
+
+void CardRender::SetSprite(std::string_view path, const std::string& picture) const {
+    if (const Ref<Node> node = GetNode()->Find(path)) {
+        if (const auto image = node->GetComponent<Image>()) image->SetPicture(TResources::LoadSprite(picture, "png"));
+    }
+}
+
+void CardRender::Show(std::string_view path, bool bShow) const {
+    if (const Ref<Node> node = GetNode()->Find(path)) node->SetActive(bShow);
+}
+
+void CardRender::DrawFlat(const HeroVO& hero, const std::string& state) {
+    Show("Hero_Flash_orange", false);
+    for (const char* part : {"bg", "IconMask", "boxImg", "Panel_1_1/nameTextAlone", "Panel_1_1/shipNumText",
+                             "Panel_1_1/stateText"})
+        Show(part, true);
+    SetSprite("bg", hero.BGIconStr());
+    SetSprite("IconMask/icon", hero.iconPortraitForDrawCardStr());
+    SetSprite("boxImg", hero.BoxIconStr());
+    if (const Ref<Node> name = GetNode()->Find("Panel_1_1/nameTextAlone"))
+        name->GetComponent<TText>()->SetText(hero.nameStr());
+    if (!IsForHeroDetailAlert) Show("Panel_2", true);
+    for (int i = 0; i < HeroVO::kSkillPlaces; ++i) {
+        const std::string path = fmt::format("Panel_2/SkillIcon_{}", i + 1);
+        const Ptr<HeroSkillVO> skill = hero._skillVOList.GetOr(i);
+        const bool has = skill && skill->id >= 1;
+        if (has) SetSprite(path, skill->iconStr());
+        Show(path, has);
+    }
+    if (const Ref<Node> label = GetNode()->Find("Panel_1_1/stateText")) {
+        const auto text = label->GetComponent<TText>();
+        text->SetText(state);
+        if (hero.itsMine() && hero.heroState() == DrawCardService::kCaptured)
+            text->SetColor(FontColorExtensionMethods::GetColor(FontColor::LIGHTRED));
+    }
+    Fade(GetNode()->Find("Panel_1_1"), true);
+}
+
+void CardRender::DrawFlash(const HeroVO& hero, const std::string& state, bool) {
+    for (const char* part : {"bg", "IconMask", "boxImg", "Panel_2", "Panel_1_1/nameTextAlone", "Panel_1_1/shipNumText",
+                             "Panel_1_1/stateText"})
+        Show(part, false);
+    const int rank = hero.rank();
+    if (PurpleEff) PurpleEff->SetActive(rank == 4);
+    if (OrangeEff) OrangeEff->SetActive(rank == 5);
+    if (LiuGuangEff) LiuGuangEff->SetActive(rank == 4 || rank == 5);
+    const Ptr<Picture> portrait = TResources::LoadSprite(hero.iconPortraitForDrawCardStr(), "png");
+    if (headIcon_1) headIcon_1->SetPicture(portrait);
+    if (headIcon_2) headIcon_2->SetPicture(portrait);
+    if (stateText) {
+        const bool caught = hero.itsMine() && hero.heroState() == DrawCardService::kCaptured;
+        stateText->SetColor(FontColorExtensionMethods::GetColor(caught ? FontColor::LIGHTRED : FontColor::GREEN));
+        stateText->SetText(state);
+        if (caught) {
+            const Ref<TText> label = stateText;
+            const int captor = hero.heroInfo->prison_uin;
+            SimpleInfoManager::GetInstance()->LoadUserSimpleInfo(captor, [label](const Ptr<UserSimpleInfo>& info) {
+                if (label && info) label->SetText(info->name);
+            });
+        }
+    }
+    if (nameTextAlone) nameTextAlone->SetText(hero.nameStr());
+    const Ref<Image> icons[] = {SkillIcon_1, SkillIcon_2, SkillIcon_3};
+    for (int i = 0; i < HeroVO::kSkillPlaces; ++i) {
+        if (!icons[i]) continue;
+        const Ptr<HeroSkillVO> skill = hero._skillVOList.GetOr(i);
+        const bool has = skill && skill->id >= 1;
+        if (has) icons[i]->SetPicture(TResources::LoadSprite(skill->iconStr(), "png"));
+        icons[i]->GetNode()->SetActive(has);
+    }
+    if (BGImage) BGImage->SetPicture(TResources::LoadSprite(hero.BGIconStr(), "png"));
+    if (BoxImage) BoxImage->SetPicture(TResources::LoadSprite(hero.BoxIconStr(), "png"));
+    Show("Hero_Flash_orange", true);
+    Fade(GetNode()->Find("Panel_1_1"), true);
+}
+
+void CardRender::sendHero() {
+    const Ptr<HeroVO> hero = Hero();
+    if (!hero) return;
+    // TODO(tutorial): TutoSession::GetInstance()->CustomAnalytics(GetNode()->Root()->Name() + "/" + GetNode()->Name())
+    CP::Record("HeroDetailAlert/Panel/Panel/Panel_1_2/SendBtn", "", "");
+    // TODO(fleet): MotherPortSession sendHeroVO = hero, or none when BeingEditFleetArmyInfo's show_info->inst_id equals
+    // hero->ServiceFleetID(); then IsSendHeroForFleetPanelToShowZhanLiChange = true
+}
+
+void OrangeHeroEffControl::Describe(Type<OrangeHeroEffControl>& type) {
+    type.Handler("ShowOrangeEff", &OrangeHeroEffControl::ShowOrangeEff)
+        .Handler("OrangeHeroShake", &OrangeHeroEffControl::OrangeHeroShake);
+}
+
+Ptr<HeroVO> OrangeHeroEffControl::ParentHero() const {
+    const Ref<Node> parent = GetNode()->Parent();
+    const auto card = parent ? parent->GetComponentInParent<CardRender>() : Ref<CardRender>();
+    return card ? card->data().As<HeroVO>() : Ptr<HeroVO>();
+}
+
+void OrangeHeroEffControl::ShowOrangeEff() {
+    const Ptr<HeroVO> hero = ParentHero();
+    const auto& orange = DrawCardSession::GetInstance()->RecruitOrangeList;
+    if (orange.Empty() || !hero || !hero->isForRecruit || !orange.Contains(hero->instID)) return;
+    if (const Ref<Node> frame = GetNode()->Find("hero_biankuang")) frame->SetActive(true);
+}
+
+void OrangeHeroEffControl::OrangeHeroShake() {
+    const Ptr<HeroVO> hero = ParentHero();
+    if (!hero || !hero->isForRecruit || hero->rank() != DrawCardService::kTopRarity) return;
+    if (DrawCardService::GetInstance()->getThisBatchHasRecruit() || !UICamera::HasInstance()) return;
+    const Ref<Camera> camera = UICamera::GetInstance()->camera();
+    if (!camera) return;
+    if (const auto shaker = camera->GetNode()->GetComponent<ShakeCamera>()) shaker->shake();
+}
+
+} // namespace zen
