@@ -111,8 +111,7 @@ TEST_F(HeroViews, TheManagementTabListsCaptainsOnFlatCardsWithoutAnAcademy) {
     Settle();
     Shot("academy-manage");
     const auto list = At("Panel/tabPanel/managePanel/mask/list/Viewport/Content")->GetComponent<SimpleVList>();
-    EXPECT_THAT(list->dataProvider()->Map([](const Value& v) { return v.As<HeroVO>()->instID; }),
-                ElementsAre(3, 7, 1));
+    EXPECT_THAT(list->dataProvider()->Map([](const Value& v) { return v.As<HeroVO>()->instID; }), ElementsAre(3, 7, 1));
     const Ref<Node> content = At("Panel/tabPanel/managePanel/mask/list/Viewport/Content");
     const Ref<Node> first = content->Child(0);
     EXPECT_FALSE(first->Find("Hero_Flash_orange")->IsActive());

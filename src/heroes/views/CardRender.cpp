@@ -1,16 +1,15 @@
 #include "heroes/views/CardRender.h"
 
 #include "core/CP.h"
-#include "core/TEvent.h"
 #include "core/FontColor.h"
 #include "core/LM.h"
-#include "core/ParamConfProxy.h"
+#include "core/TEvent.h"
 #include "core/TResources.h"
 #include "engine/ui/Image.h"
 #include "fleet/model/FleetManageService.h"
 #include "heroes/model/DrawCardService.h"
+#include "heroes/views/DrawCardView.h"
 #include "social/model/SimpleInfoManager.h"
-#include "station/model/BuildingService.h"
 #include "ui/camera/UICamera.h"
 #include "ui/effects/UIDisappear.h"
 #include "ui/motion/CameraHelpers.h"
@@ -20,11 +19,6 @@
 namespace zen {
 
 namespace {
-
-bool HasNavySchool() {
-    const int navySchool = ParamConfProxy::GetInstance()->GetParam<int>("navy_school");
-    return !BuildingService::GetInstance()->GetBuildingListByType(navySchool).Empty();
-}
 
 void Fade(const Ref<Node>& node, bool bShow) {
     if (!node) return;
@@ -124,7 +118,7 @@ void CardRender::ShowRenderForRecruit() {
     refresh();
 }
 
-bool CardRender::UsesFlatCard() const { return IsForHeroDetailAlert || !HasNavySchool(); }
+bool CardRender::UsesFlatCard() const { return IsForHeroDetailAlert || !DrawCardView::HasNavySchool(); }
 
 std::string CardRender::LeadershipText(const HeroVO& hero, bool* pPlusForm) {
     const int64_t bonus = hero.fleetLimitWithBuffIncrement();
@@ -213,8 +207,8 @@ void CardRender::Show(std::string_view path, bool bShow) const {
 
 void CardRender::DrawFlat(const HeroVO& hero, const std::string& state) {
     Show("Hero_Flash_orange", false);
-    for (const char* part : {"bg", "IconMask", "boxImg", "Panel_1_1/nameTextAlone", "Panel_1_1/shipNumText",
-                             "Panel_1_1/stateText"})
+    for (const char* part :
+         {"bg", "IconMask", "boxImg", "Panel_1_1/nameTextAlone", "Panel_1_1/shipNumText", "Panel_1_1/stateText"})
         Show(part, true);
     SetSprite("bg", hero.BGIconStr());
     SetSprite("IconMask/icon", hero.iconPortraitForDrawCardStr());

@@ -3,6 +3,7 @@
 #include "core/LM.h"
 #include "core/ParamConfProxy.h"
 #include "engine/scene/Scene.h"
+#include "heroes/views/DrawCardView.h"
 #include "hud/feedback/DestroyAllPopupViewsCommand.h"
 #include "hud/feedback/GameHint.h"
 #include "login/LoginService.h"
@@ -14,7 +15,6 @@
 #include "station/model/BuildingService.h"
 #include "station/research/views/ResearchView.h"
 #include "station/scene/StationManager.h"
-#include "heroes/views/DrawCardView.h"
 
 namespace zen {
 namespace {

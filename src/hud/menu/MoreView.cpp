@@ -3,6 +3,7 @@
 #include "engine/assets/Preferences.h"
 #include "engine/device/Device.h"
 #include "engine/ui/FadeGroup.h"
+#include "heroes/views/DrawCardView.h"
 #include "hud/HudAnalytics.h"
 #include "hud/menu/OptionView.h"
 #include "login/LoginService.h"
@@ -14,7 +15,6 @@
 #include "startup/GameConfig.h"
 #include "station/views/PrisonView.h"
 #include "ui/widgets/NumPanel.h"
-#include "heroes/views/DrawCardView.h"
 
 namespace zen {
 namespace {

@@ -1,10 +1,10 @@
 #include "station/model/HandleSpecialBuildingCommand.h"
 
+#include "heroes/views/DrawCardView.h"
 #include "station/model/AdvancedBuildingVO.h"
 #include "station/research/views/ResearchView.h"
 #include "station/views/DefenseBuildingView.h"
 #include "station/views/PrisonView.h"
-#include "heroes/views/DrawCardView.h"
 
 namespace zen {
 
