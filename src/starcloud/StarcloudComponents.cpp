@@ -3,12 +3,14 @@
 #include "starcloud/scene/GalaxyPoint.h"
 #include "starcloud/scene/GalaxyPointClickChecker.h"
 #include "starcloud/scene/MouseManager.h"
+#include "starcloud/scene/StarCloudCamControl.h"
 #include "starcloud/scene/StarCloudSession.h"
 
 namespace zen {
 
 void RegisterStarcloudComponents() {
-    RegisterComponents<GalaxyManager, GalaxyPoint, GalaxyPointClickChecker, MouseManager, StarCloudSession>();
+    RegisterComponents<GalaxyManager, GalaxyPoint, GalaxyPointClickChecker, MouseManager, StarCloudCamControl,
+                       StarCloudSession>();
 }
 
 } // namespace zen

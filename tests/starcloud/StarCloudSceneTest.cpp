@@ -5,6 +5,7 @@
 #include "starcloud/scene/GalaxyManager.h"
 #include "starcloud/scene/GalaxyPoint.h"
 #include "starcloud/scene/GalaxyPointSession.h"
+#include "starcloud/scene/MouseManager.h"
 #include "starcloud/scene/StarCloudSession.h"
 #include "support/game/ViewTest.h"
 #include "ui/text/TText.h"
@@ -99,6 +100,20 @@ TEST_F(StarCloudSceneTest, ADragPansTheCameraWithTheGroundUnderTheFinger) {
     EXPECT_GT(after.z, before.z + 5); // the ground follows the finger, so the camera goes on
     EXPECT_TRUE(StarCloudSession::instance()->sysName().empty()); // a drag is no tap
     Shot("star-cloud-panned");
+}
+
+TEST_F(StarCloudSceneTest, TheOpeningCentresOnTheHomeGalaxyAndOnlyThenTakesTheFinger) {
+    Open();
+    const Ref<MouseManager> touch = Scene::Find("World")->GetComponent<MouseManager>();
+    EXPECT_FALSE(touch->Enabled());
+    Pass(2.5);
+    EXPECT_TRUE(touch->Enabled());
+    const Ref<Camera> camera = Camera::Main();
+    const std::optional<Vec3> centre =
+        MouseManager::GroundPoint(*camera, Vec2(camera->ViewportToScreenPoint({0.5f, 0.5f, 0})));
+    ASSERT_TRUE(centre);
+    EXPECT_NEAR(centre->x, home->x, 0.1);
+    EXPECT_NEAR(centre->z, home->z, 0.1);
 }
 
 TEST_F(StarCloudSceneTest, NoServerShownMeansNoPoints) {
