@@ -1,6 +1,7 @@
 #include "station/model/HandleSpecialBuildingCommand.h"
 
 #include "heroes/views/DrawCardView.h"
+#include "ships/views/ShipBuildView.h"
 #include "station/model/AdvancedBuildingVO.h"
 #include "station/research/views/ResearchView.h"
 #include "station/views/DefenseBuildingView.h"
@@ -14,7 +15,7 @@ void HandleSpecialBuildingCommand::Excute(const Value& pParam) {
     const Ptr<BuildingVO> row = data->AdvancedBuildingVO->BuildingVO();
     if (!row) return;
     if (row->IsClass("shipyard")) {
-        // TODO(ships): ShipBuildView::Create(data->AdvancedBuildingVO)->SetPreView(data->PreView, true)
+        ShipBuildView::Create(data->AdvancedBuildingVO)->SetPreView(data->PreView, true);
         return;
     }
     if (row->IsClass("ship_design_center")) {

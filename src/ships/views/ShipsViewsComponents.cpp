@@ -1,0 +1,10 @@
+#include "ships/views/ShipBuildView.h"
+
+namespace zen {
+
+void RegisterShipsViewsComponents() {
+    RegisterComponents<ShipBuildView, ShipBuildDesignRender, ShipBuildRender, ShipBuildProgressPanel,
+                       ShipBuildSimpleInfoPanel>();
+}
+
+} // namespace zen
