@@ -35,6 +35,8 @@
 #include "startup/LevelNameEnum.h"
 #include "startup/scene/ThroughLoading.h"
 #include "store/model/MonthCardService.h"
+#include "tutorial/unlock/OpenFuncManager.h"
+#include "tutorial/unlock/OpenFuncSession.h"
 #include "ui/effects/AnimatorCall.h"
 #include "ui/view/Alert.h"
 #include "ui/view/ViewManager.h"
@@ -126,7 +128,9 @@ void MainMenuView::OnCreate() {
     if (const auto missions = MissionService::Existing()) {
         missions->Listen(MissionService::ON_MISSION_AWARD_SUCCESS, {this, &MainMenuView::OnSetButtonActive});
     }
-    // TODO(tutorial): OpenFuncSession "OPEN_MAIL" -> OnSetButtonActive, if the session exists
+    if (const auto unlocks = OpenFuncSession::Existing()) {
+        unlocks->Listen(OpenFuncSession::OPEN_MAIL, {this, &MainMenuView::OnSetButtonActive});
+    }
 }
 
 void MainMenuView::OnStart() {
@@ -187,8 +191,10 @@ bool MainMenuView::IsTutorialLocked() const {
 }
 
 void MainMenuView::OnSetButtonActive() {
-    // TODO(tutorial): m_MailButton->SetActive(OpenFuncManager::getMailCanShow(false)),
-    //                 m_UnionButton->SetActive(OpenFuncManager::getUnionCanShow())
+    if (LoginService::GetInstance()->IsLogined()) {
+        if (m_MailButton) m_MailButton->SetActive(OpenFuncManager::getMailCanShow(false));
+        if (m_UnionButton) m_UnionButton->SetActive(OpenFuncManager::getUnionCanShow());
+    }
     if (m_QuitMissionBtn) m_QuitMissionBtn->SetActive(false);
     if (m_InstanceMissionCloudBtn) m_InstanceMissionCloudBtn->SetActive(false);
     const auto setButtons = [&](bool station, bool galaxy, bool starCloud) {
@@ -505,8 +511,10 @@ void MoreNumPanel::OnDestroy() {
 void MoreNumPanel::Recount() {
     const Ref<HelpShiftManager> helpDesk = HelpShiftManager::Existing();
     int64_t count = helpDesk ? helpDesk->NotificationCount() : 0;
-    // TODO(tutorial): count achievements only while OpenFuncManager::getAchieveCanShow()
-    if (const Ptr<AchieveService> achieve = AchieveService::Existing()) count += achieve->HowManyAchieveCanR();
+    const Ptr<AchieveService> achieve = AchieveService::Existing();
+    if (achieve && LoginService::GetInstance()->IsLogined() && OpenFuncManager::getAchieveCanShow()) {
+        count += achieve->HowManyAchieveCanR();
+    }
     SetValue(count);
 }
 

@@ -14,6 +14,7 @@
 #include "platform/helpdesk/HelpShiftManager.h"
 #include "startup/GameConfig.h"
 #include "station/views/PrisonView.h"
+#include "tutorial/unlock/OpenFuncManager.h"
 #include "ui/widgets/NumPanel.h"
 
 namespace zen {
@@ -49,10 +50,15 @@ Ref<Node> MoreView::Row(std::string_view name) const {
 
 void MoreView::OnCreate() {
     BaseCanvas::OnCreate();
-    // TODO(tutorial): destroy the rows of locked functions: "Panel_DrawCard" unless
-    // OpenFuncManager::getDrawCardCanShow(),
-    //                 "Panel_ShipDesign" unless getShipDesignCanShow(), "Panel_Prison" unless getPrisonCanShow(),
-    //                 "Panel_Achieve" unless getAchieveCanShow()
+    if (!LoginService::GetInstance()->IsLogined()) return;
+    const std::pair<std::string_view, bool (*)()> locks[] = {
+        {"Panel_DrawCard", &OpenFuncManager::getDrawCardCanShow},
+        {"Panel_ShipDesign", &OpenFuncManager::getShipDesignCanShow},
+        {"Panel_Prison", &OpenFuncManager::getPrisonCanShow},
+        {"Panel_Achieve", &OpenFuncManager::getAchieveCanShow}};
+    for (const auto& [name, open] : locks) {
+        if (const Ref<Node> row = Row(name); row && !open()) row->Destroy();
+    }
 }
 
 void MoreView::OnStart() {

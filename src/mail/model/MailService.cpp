@@ -3,6 +3,7 @@
 #include "base/Log.h"
 #include "engine/assets/Preferences.h"
 #include "login/LoginService.h"
+#include "tutorial/unlock/OpenFuncManager.h"
 #include "ui/sound/SoundManager.h"
 
 namespace zen {
@@ -148,8 +149,9 @@ void MailService::OnCountersChanged(const CmdRspNoticeMailChange& notice) {
         Log::Info("{}(Total : {} Recv : {})", kNames[box - 1], counts ? counts->total_num : 0,
                   counts ? counts->recv_num : 0);
     }
-    if (Preferences::GetInt("Open_Mail_Flag") != 1) {
-        // TODO(tutorial): OpenFuncManager::CheckOpenFunc(), since mail counts can unlock the mail button
+    if (Preferences::GetInt(OpenFuncManager::kMailFlag) != 1) {
+        // Mail in any box opens the mail button.
+        if (const Ref<OpenFuncManager> unlocks = OpenFuncManager::Existing()) unlocks->SetActiveView(true);
     }
     if (LoginService::GetInstance()->LoginInfo() && LoginService::GetInstance()->LoginInfo()->home_user_data) {
         LoginService::GetInstance()->Home()->db_mail = fresh;

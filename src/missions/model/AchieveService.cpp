@@ -2,12 +2,14 @@
 
 #include "base/Log.h"
 #include "core/LM.h"
+#include "engine/assets/Preferences.h"
 #include "items/awards/HandleAwardListCommand.h"
 #include "items/awards/ShowAwardListView.h"
 #include "login/LoginService.h"
 #include "missions/tables/AchieveProxy.h"
 #include "platform/analytics/AnalyticsManager.h"
 #include "rules/model/HandleSourceChangeInfoCommand.h"
+#include "tutorial/unlock/OpenFuncManager.h"
 #include "ui/sound/SoundManager.h"
 
 namespace zen {
@@ -144,11 +146,13 @@ void AchieveService::OnAchievementProgress(const Ptr<AchieveInfo>& record) {
     }
     if (AchieveProxy::thisAchieveVOCanReceive(row)) {
         const auto login = LoginService::GetInstance();
-        if (login->BaseInfo() && login->BaseInfo()->level >= kVoiceFromLevel && SoundManager::HasInstance()) {
-            // TODO(tutorial): also require OpenFuncManager::getAchieveCanShow()
+        if (login->BaseInfo() && login->BaseInfo()->level >= kVoiceFromLevel && SoundManager::HasInstance() &&
+            OpenFuncManager::getAchieveCanShow()) {
             SoundManager::GetInstance()->PlayCanGetAchieveVoice();
         }
-        // TODO(tutorial): when the preference "Open_Achieve_Flag" is not 1, OpenFuncManager::SetActiveView(1)
+        if (Preferences::GetInt(OpenFuncManager::kAchieveFlag) != 1) {
+            if (const Ref<OpenFuncManager> unlocks = OpenFuncManager::Existing()) unlocks->SetActiveView(true);
+        }
         Analytics("unlock_achievement", *row);
     }
     DispatchEvent(UPDATE_ACHIEVE_INFO, row);
@@ -163,12 +167,13 @@ void AchieveService::OnDailyTaskProgress(const Ptr<AchieveInfo>& record) {
         const Ptr<AchieveVO> row = AchieveVO::FromRecord(known);
         if (AchieveProxy::thisAchieveVOCanReceive(row)) {
             Analytics("daily_mission_complete", *row);
-            // TODO(tutorial): only while OpenFuncManager::getDailyTaskCanShow()
-            if (SoundManager::HasInstance()) {
+            if (SoundManager::HasInstance() && OpenFuncManager::getDailyTaskCanShow()) {
                 SoundManager::GetInstance()->PlayMissionCompleteVoice();
                 SoundManager::PlaySound(&SoundManager::m_daily_task_Complete);
             }
-            // TODO(tutorial): when the preference "Open_DailyTask_Flag" is not 1, OpenFuncManager::SetActiveView(1)
+            if (Preferences::GetInt(OpenFuncManager::kDailyTaskFlag) != 1) {
+                if (const Ref<OpenFuncManager> unlocks = OpenFuncManager::Existing()) unlocks->SetActiveView(true);
+            }
         }
     } else {
         list.Add(record);

@@ -4,6 +4,7 @@
 #include "hud/menu/MainMenuView.h"
 #include "hud/sidepanel/QuickHintView.h"
 #include "startup/LevelNameEnum.h"
+#include "tutorial/unlock/OpenFuncManager.h"
 #include "ui/camera/UICamera.h"
 
 namespace zen {
@@ -88,7 +89,7 @@ void ViewManager::OnFullScreenCountChanged(bool covered) {
         MainMenuView::SetActive(true);
         QuickHintView::SetActive(true);
     }
-    // TODO(tutorial): if OpenFuncManager exists, SetHasOtherView(covered)
+    if (const Ref<OpenFuncManager> unlocks = OpenFuncManager::Existing()) unlocks->SetHasOtherView(covered);
     DispatchEvent(ON_VIEW_CHANGE, covered);
 }
 

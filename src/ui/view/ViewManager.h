@@ -32,6 +32,8 @@ public:
     /// Both follow a change by 0.1 s, and are -1 before the first.
     int TotalViewCount() const { return m_TotalViewCount; }
     int ViewCount() const { return m_ViewCount; }
+    /// The open full-screen views, counted at the same moments.
+    int FullScreenCount() const { return m_UICount; }
 
 private:
     struct ViewData {
