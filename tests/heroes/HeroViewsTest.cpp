@@ -3,6 +3,7 @@
 #include "heroes/tables/DrawCardProxy.h"
 #include "heroes/views/CardRender.h"
 #include "heroes/views/DrawCardView.h"
+#include "heroes/views/HeroSkillAlert.h"
 #include "support/game/ViewTest.h"
 #include "ui/list/SimpleVList.h"
 #include "ui/text/TText.h"
@@ -133,6 +134,20 @@ TEST_F(HeroViews, LeadershipShowsItsBonusOnlyForTheOwnFreeCaptain) {
     EXPECT_EQ(CardRender::LeadershipText(hero), LM::GetFormat(hero.fleetLimit()));
     const HeroVO candidate(Captain(19, 2, 1, 0), true);
     EXPECT_EQ(CardRender::LeadershipText(candidate), LM::GetFormat(candidate.fleetLimit()));
+}
+
+TEST_F(HeroViews, TheSkillPopUpMarksEmptyPlaces) {
+    const HeroVO hero(Captain(23, 7), false);
+    const auto alert = HeroSkillAlert::create();
+    EXPECT_EQ(HeroSkillAlert::create(), alert) << "one at a time";
+    alert->InitView(hero._skillVOList);
+    Settle();
+    Shot("hero-skills");
+    EXPECT_TRUE(Shown("Panel/Panel/skill_0"));
+    EXPECT_FALSE(Shown("Panel/Panel/NoSkill_0"));
+    EXPECT_EQ(TextAt("Panel/Panel/skill_0/Image/Text_1"), hero._skillVOList[0]->name);
+    for (const char* empty : {"Panel/Panel/NoSkill_1", "Panel/Panel/NoSkill_2"}) EXPECT_TRUE(Shown(empty)) << empty;
+    EXPECT_FALSE(Shown("Panel/Panel/skill_2"));
 }
 
 } // namespace

@@ -1,8 +1,11 @@
 #include "heroes/views/CardRender.h"
 #include "heroes/views/DrawCardView.h"
+#include "heroes/views/HeroSkillAlert.h"
 
 namespace zen {
 
-void RegisterHeroesComponents() { RegisterComponents<DrawCardView, CardRender, OrangeHeroEffControl>(); }
+void RegisterHeroesComponents() {
+    RegisterComponents<DrawCardView, CardRender, OrangeHeroEffControl, HeroSkillAlert, HeroSkillRender>();
+}
 
 } // namespace zen

@@ -6,6 +6,8 @@
 #include "core/ResourceUtil.h"
 #include "core/TResources.h"
 #include "engine/ui/Image.h"
+#include "heroes/model/HeroVO.h"
+#include "heroes/views/HeroSkillAlert.h"
 #include "login/LoginService.h"
 #include "platform/analytics/AnalyticsManager.h"
 #include "station/model/BuildingService.h"
@@ -110,7 +112,19 @@ std::string PrisonRender::ClickPath(std::string_view tail) const {
 
 void PrisonRender::heroSkillBtn() {
     CP::Record(ClickPath("/PrisonRender/skillBtn"), "", "");
-    // TODO(heroes): HeroSkillAlert with hvo->skillVOList, when it has entries
+    if (!m_Captive) return;
+    const auto captive = Share(HeroInfo{.hero_inst_id = m_Captive->hero_inst_id,
+                                        .hero_id = m_Captive->hero_id,
+                                        .hero_level = m_Captive->hero_level,
+                                        .name_id = m_Captive->name_id,
+                                        .family_id = m_Captive->family_id,
+                                        .pic_id = m_Captive->pic_id,
+                                        .status = 2,
+                                        .param = 1,
+                                        .skill_id = m_Captive->skill_id});
+    const HeroVO hvo(captive, false);
+    if (hvo._skillVOList.Empty()) return;
+    HeroSkillAlert::create()->InitView(hvo._skillVOList);
 }
 
 void PrisonRender::releaseBtn() {
