@@ -5,6 +5,7 @@
 #include "core/ParamConfProxy.h"
 #include "core/ResourceUtil.h"
 #include "fleet/model/ArmyService.h"
+#include "heroes/views/DrawCardView.h"
 #include "items/bag/ItemConfProxy.h"
 #include "items/bag/ItemService.h"
 #include "items/bag/UseItemData.h"
@@ -14,6 +15,7 @@
 #include "rules/model/BuffAdvancedVO.h"
 #include "rules/model/BuffService.h"
 #include "rules/model/ProgressService.h"
+#include "tutorial/unlock/OpenFuncManager.h"
 #include "ui/sound/SoundManager.h"
 #include "ui/view/Alert.h"
 
@@ -125,8 +127,11 @@ uint32_t HandleUseItemCommand::Run(const Value& pParam) {
         return 0;
     }
     if (function == ItemVO::kRecruitFunc) {
-        // TODO(heroes): if OpenFuncManager getDrawCardCanShow(), DrawCardView create() and initView(1, data->PreView);
-        // otherwise Refuse("com@DailyTaskGoToDrawCard")
+        if (OpenFuncManager::getDrawCardCanShow()) {
+            DrawCardView::create()->initView(DrawCardView::kRecruitTab, data->PreView);
+        } else {
+            Refuse("com@DailyTaskGoToDrawCard");
+        }
         return 0;
     }
     return ItemService::GetInstance()->UseItem(item->ID, data->BuyFirst, 1);
