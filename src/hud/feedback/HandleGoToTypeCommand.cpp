@@ -3,6 +3,7 @@
 #include "core/LM.h"
 #include "core/ParamConfProxy.h"
 #include "engine/scene/Scene.h"
+#include "galaxy/scene/GalaxyCreator.h"
 #include "heroes/views/DrawCardView.h"
 #include "hud/feedback/DestroyAllPopupViewsCommand.h"
 #include "hud/feedback/GameHint.h"
@@ -64,7 +65,8 @@ void HandleGoToTypeCommand::Excute(const Value& pParam, const Ref<Node>& pPreVie
     case kRecruit: return OpenRecruitment(pPreView);
     case kGalaxy:
         NodeProxy::SetK(LoginService::GetInstance()->BaseK());
-        // TODO(galaxy): ThroughLoading::LoadScene(LevelNameEnum::GalaxyScene())
+        GalaxyCreator::showPlayersGalaxyIfNone();
+        ThroughLoading::LoadScene(LevelNameEnum::GalaxyScene());
         return;
     case kAlliance:
     case kAllianceAgain: return OpenAlliance(0, pPreView);

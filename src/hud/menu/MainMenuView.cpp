@@ -14,6 +14,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "events/model/PvPService.h"
+#include "galaxy/scene/GalaxyCreator.h"
 #include "heroes/model/PieceService.h"
 #include "hud/HudAnalytics.h"
 #include "hud/feedback/DestroyAllPopupViewsCommand.h"
@@ -22,6 +23,8 @@
 #include "items/bag/ItemService.h"
 #include "items/chests/ChestForSaleConfProxy.h"
 #include "login/LoginService.h"
+#include "map/galaxy/GalaxyDataParser.h"
+#include "map/hex/StarNode.h"
 #include "missions/model/AchieveService.h"
 #include "missions/model/MissionService.h"
 #include "platform/attribution/AppsFlyerManager.h"
@@ -255,9 +258,14 @@ void MainMenuView::OnStationBtnClick() {
 
 void MainMenuView::OnGalaxyBtnClick() {
     if (!PlaceEffect(m_GalaxyButton, "GalaxyButtonEffect")) Log::Error("MainMenuView - GalaxyButtonEffect is missing!");
-    // TODO(galaxy): unless LoginService::IsInTutoGalaxy(), when the server of GalaxyCreator's star node differs from
-    //               NodeProxy::K, set NodeProxy::K to the server of the player's position
-    // TODO(galaxy): ThroughLoading::LoadScene(LevelNameEnum::GalaxyScene())
+    const auto login = LoginService::GetInstance();
+    if (!login->IsInTutoGalaxy() && login->UserPosition()) {
+        const Ptr<StarNode>& shown = GalaxyCreator::currentStarNode();
+        const Ptr<GalaxyVO> layout = shown ? shown->galaxyVO() : nullptr;
+        if (!layout || layout->k != NodeProxy::K()) NodeProxy::SetK(login->UserPosition()->k);
+    }
+    GalaxyCreator::showPlayersGalaxyIfNone();
+    ThroughLoading::LoadScene(LevelNameEnum::GalaxyScene());
 }
 
 void MainMenuView::OnStarCloudBtnClick() {

@@ -6,6 +6,7 @@
 #include "core/ParamConfProxy.h"
 #include "events/model/PvPService.h"
 #include "fleet/model/ArmyService.h"
+#include "galaxy/scene/GalaxyCreator.h"
 #include "items/bag/ItemConfProxy.h"
 #include "items/bag/ItemService.h"
 #include "login/LoginService.h"
@@ -41,7 +42,7 @@ constexpr int kServerMoves[] = {1, 2};
 
 /// The galaxy that the galaxy scene shows.
 int ShownGalaxy() {
-    // TODO(galaxy): return GalaxyCreator's S
+    if (GalaxyCreator::currentStarNode()) return GalaxyCreator::S();
     return LoginService::GetInstance()->UserPosition()->s;
 }
 

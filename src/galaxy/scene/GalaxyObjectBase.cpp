@@ -1,0 +1,26 @@
+#include "galaxy/scene/GalaxyObjectBase.h"
+
+namespace zen {
+
+void GalaxyObjectBase::OnStart() {
+    _started = true;
+    refreshView();
+}
+
+void GalaxyObjectBase::OnEnable() {
+    // A pooled object that comes back shows its current cell at once.
+    if (_started) refreshView();
+}
+
+void GalaxyObjectBase::OnUpdate() {
+    if (!_needRefresh) return;
+    refreshView();
+    _needRefresh = false;
+}
+
+void GalaxyObjectBase::onClick() {
+    // TODO(galaxymap): destroy GalaxyCutlineView when it is open
+    // TODO(guide): IdletutoManager::GetInstance()->SetGuideTutoIndicator(nullptr)
+}
+
+} // namespace zen

@@ -1,0 +1,62 @@
+#include "galaxy/scene/GalaxySession.h"
+
+#include "core/DeviceInfo.h"
+#include "engine/scene/ComponentType.h"
+#include "galaxy/scene/GalaxyCreator.h"
+#include "galaxy/scene/ZoomControler.h"
+#include "starcloud/model/NodeProxy.h"
+
+namespace zen {
+
+void GalaxySession::Describe(Type<GalaxySession>& type) {
+    type.Field("zoomControler", &GalaxySession::zoomControler)
+        .Field("fovMaxFar", &GalaxySession::fovMaxFar)
+        .Field("fovMinFar", &GalaxySession::fovMinFar)
+        .Field("fovMaxNear", &GalaxySession::fovMaxNear)
+        .Field("fovMinNear", &GalaxySession::fovMinNear)
+        .Field("fovMinNearPC", &GalaxySession::fovMinNearPC);
+}
+
+int GalaxySession::GalaxySceneType() {
+    if (m_GalaxySceneType == -1) m_GalaxySceneType = 0;
+    return m_GalaxySceneType;
+}
+
+bool GalaxySession::isPC() {
+    const RuntimePlatform platform = DeviceInfo::Platform();
+    return platform != RuntimePlatform::Android && platform != RuntimePlatform::IPhonePlayer;
+}
+
+void GalaxySession::OnCreate() {
+    g_pInstance = Ref<GalaxySession>(this);
+    onChange();
+    // TODO(buildings): SpaceBuildingSession::GetInstance()->Init() when no building-placement session exists yet
+}
+
+void GalaxySession::OnDestroy() {
+    if (g_pInstance.Get() == this) g_pInstance = {};
+}
+
+void GalaxySession::SetisNear(bool value) {
+    _isNear = value;
+    onChange();
+    onZoonChange();
+}
+
+void GalaxySession::onChange() {
+    if (!zoomControler) return;
+    if (_isNear) {
+        zoomControler->max = fovMaxNear;
+        zoomControler->min = isPC() ? fovMinNearPC : fovMinNear;
+        return;
+    }
+    zoomControler->max = fovMaxFar;
+    zoomControler->min = fovMinFar;
+    const Ptr<NodeProxy> cloud = NodeProxy::getProxyByK(NodeProxy::K());
+    if (cloud && cloud->isPvPNode(GalaxyCreator::S())) {
+        zoomControler->max = fovMaxFarPvP;
+        zoomControler->min = fovMinFarPvP;
+    }
+}
+
+} // namespace zen
