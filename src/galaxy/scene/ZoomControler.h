@@ -16,6 +16,8 @@ public:
     virtual float getZoomRatio() const;
     /// One zoom step; a positive difference (fingers closing) zooms out.
     virtual void OnZoom(float difference);
+    /// Two or more fingers are down.
+    static bool isZooming();
 
     Ref<Camera> cam;
     float min = 0.5f;
@@ -29,8 +31,10 @@ public:
 protected:
     void OnEnable() override;
     void OnStart() override;
+    void OnUpdate() override;
 
     float _baseSize = 0;
+    double _startTime = 0;
 };
 
 } // namespace zen
