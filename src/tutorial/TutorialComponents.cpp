@@ -1,8 +1,9 @@
 #include "tutorial/unlock/OpenFuncEffControl.h"
 #include "tutorial/unlock/OpenFuncManager.h"
+#include "tutorial/unlock/OpenFuncView.h"
 
 namespace zen {
 
-void RegisterTutorialComponents() { RegisterComponents<OpenFuncManager, OpenFuncEffControl>(); }
+void RegisterTutorialComponents() { RegisterComponents<OpenFuncManager, OpenFuncEffControl, OpenFuncView>(); }
 
 } // namespace zen

@@ -6,6 +6,7 @@
 #include "support/game/ViewTest.h"
 #include "tutorial/unlock/OpenFuncEffControl.h"
 #include "tutorial/unlock/OpenFuncSession.h"
+#include "tutorial/unlock/OpenFuncView.h"
 
 namespace zen {
 namespace {
@@ -166,6 +167,38 @@ TEST_F(OpenFuncManagerTest, StationActionsOnlyInTheStationAndResearchWithoutEffe
     const auto events = TakeEvents();
     EXPECT_THAT(events, Not(Contains("OPEN_DAILYTASK")));
     EXPECT_THAT(events, Contains("OPEN_RESEARCH"));
+}
+
+TEST_F(OpenFuncManagerTest, TheNoticeFliesItsIconsAwayAndCloses) {
+    LogIn(Player(1));
+    const Ref<OpenFuncView> view = OpenFuncView::create();
+    EXPECT_EQ(OpenFuncView::create(), view) << "one notice at a time";
+    view->initView(2);
+    view->initView(4);
+    Frame();
+    EXPECT_TRUE(view->MoveObjList[0]->ActiveSelf()) << "the mail comes with the alliance";
+    EXPECT_TRUE(view->MoveObjList[1]->ActiveSelf());
+    EXPECT_FALSE(view->MoveObjList[3]->ActiveSelf()) << "waits for the icons on screen";
+    Shot("unlock-notice");
+
+    Pass(OpenFuncView::kAutoStart + view->MoveDelay + 0.1f);
+    EXPECT_TRUE(view->EffList[0]->ActiveSelf());
+    EXPECT_TRUE(view->EffList[1]->ActiveSelf());
+    EXPECT_TRUE(view->MoveObjList[3]->ActiveSelf()) << "shown after the flights, and left there";
+    EXPECT_TRUE(OpenFuncView::HasInstnace());
+
+    // Alone, the daily tasks fly to the supply box while they are closed, and the notice then closes.
+    view->CloseView();
+    Frame();
+    const Ref<OpenFuncView> next = OpenFuncView::create();
+    next->initView(4);
+    Frame();
+    next->CloseAndShowEff();
+    Pass(next->MoveDelay + 0.05f);
+    EXPECT_TRUE(next->EffList[3]->ActiveSelf());
+    EXPECT_NEAR(next->MoveObjList[3]->Position().x, next->PrizeBoxSTarget->Position().x, 1);
+    Pass(next->MoveDelay + 0.2f);
+    EXPECT_FALSE(OpenFuncView::HasInstnace());
 }
 
 } // namespace
