@@ -10,12 +10,14 @@
 #include "login/LoginService.h"
 #include "rules/model/BuffService.h"
 #include "rules/views/BuffQuickBuyView.h"
+#include "ships/views/ShipBuildView.h"
 #include "starcloud/model/NodeProxy.h"
 #include "startup/LevelNameEnum.h"
 #include "startup/scene/ThroughLoading.h"
 #include "station/model/BuildingService.h"
 #include "station/research/views/ResearchView.h"
 #include "station/scene/StationManager.h"
+#include "station/tables/BuildingVO.h"
 
 namespace zen {
 namespace {
@@ -23,6 +25,8 @@ namespace {
 /// Below this station level a monster target is never stronger than kNewcomerMonsterPower.
 constexpr int kNewcomerLevel = 3;
 constexpr int64_t kNewcomerMonsterPower = 3000;
+/// The building type of the shipyards.
+constexpr int kShipyardType = 4;
 
 enum GoTo {
     kShipyard = 1,
@@ -59,8 +63,12 @@ void HandleGoToTypeCommand::Excute(const Value& pParam, const Ref<Node>& pPreVie
     const int type = pParam.As<int>();
     switch (type) {
     case kShipyard:
-        // TODO(ships): the first building of GetAdvancedBuildingVOList whose row Type is 4: ShipBuildView::Create(it),
-        //              returning to pPreView
+        for (const auto& building : BuildingService::GetInstance()->GetAdvancedBuildingVOList()) {
+            const auto row = building->BuildingVO();
+            if (!row || row->Type != kShipyardType) continue;
+            ShipBuildView::Create(building)->SetPreView(pPreView, true);
+            break;
+        }
         return;
     case kRecruit: return OpenRecruitment(pPreView);
     case kGalaxy:

@@ -18,6 +18,7 @@
 #include "rules/model/ProgressUpdateManager.h"
 #include "ships/model/ShipDesignService.h"
 #include "ships/model/ShipyardService.h"
+#include "ships/views/ShipBuildView.h"
 #include "startup/LevelNameEnum.h"
 #include "startup/scene/ThroughLoading.h"
 #include "station/model/BuildingService.h"
@@ -352,7 +353,7 @@ void QuickHintShipyardRender::Tick() {
 
 void QuickHintShipyardRender::OnButtonClick() {
     SendHudEvent("btn_queue", 4);
-    // TODO(ships): the ship training view of m_AdvancedBuildingVO, with InfoView() as its covered view
+    if (m_AdvancedBuildingVO) ShipBuildView::Create(m_AdvancedBuildingVO)->SetPreView(InfoView(), true);
 }
 
 void QuickHintShipyardRender::OnAccButtonClick() {
