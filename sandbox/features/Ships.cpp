@@ -13,7 +13,6 @@ constexpr int kLastStockPlan = 8;
 constexpr int kCivilShip = 11;
 constexpr int kShipCost = 31;
 constexpr int kSpecialSlots = 5;
-constexpr int kPlanSlotPrice = 200;
 
 /// The whole of one ship of a plan: its price, seconds and hit points before bonuses.
 struct Make {
@@ -130,9 +129,13 @@ void SetDefault(const CmdReqSetDefaultShip& req, CmdRspSetDefaultShip& rsp, Play
 void BuyPlanSlot(const CmdReqExpandShipPlanNumber& req, CmdRspExpandShipPlanNumber& rsp, Player& player) {
     DBShipPlanningInfo& plans = *player.Data().plan_info;
     Require(req.buy_times == plans.gec_num + 1);
-    player.Pay({.cash = kPlanSlotPrice * req.buy_times});
+    Require(plans.gec_num < Table::Param("blueprint_enlarge_number").Int());
+    const int price =
+        Table::Param("blueprint_enlarge_cost").Int() + Table::Param("blueprint_enlarge_increment").Int() * plans.gec_num;
+    player.Pay({.cash = price});
     plans.gec_num = req.buy_times;
     rsp.gec_num = plans.gec_num;
+    player.Push(CmdNoticeCashChange{.cash = player.Cash()});
 }
 
 Ptr<TrainingInfo> QueueOf(const Player& player, int shipyard) {

@@ -12,6 +12,7 @@
 #include "missions/model/AchieveService.h"
 #include "platform/community/PlugManager.h"
 #include "platform/helpdesk/HelpShiftManager.h"
+#include "ships/design/ShipDesignChooseTypeView.h"
 #include "startup/GameConfig.h"
 #include "station/views/PrisonView.h"
 #include "tutorial/unlock/OpenFuncManager.h"
@@ -91,7 +92,7 @@ void MoreView::OnGoToDrawCardView() {
 
 void MoreView::OnGoToShipDesign() {
     SendHudEvent("moreview_btn_shipdesign");
-    // TODO(ships): ShipDesignChooseTypeView::create()->initView({})
+    ShipDesignChooseTypeView::create()->initView(Ref<Node>());
     Destroy();
 }
 

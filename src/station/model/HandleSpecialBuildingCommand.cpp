@@ -1,6 +1,7 @@
 #include "station/model/HandleSpecialBuildingCommand.h"
 
 #include "heroes/views/DrawCardView.h"
+#include "ships/design/ShipDesignChooseTypeView.h"
 #include "ships/views/ShipBuildView.h"
 #include "station/model/AdvancedBuildingVO.h"
 #include "station/research/views/ResearchView.h"
@@ -19,7 +20,7 @@ void HandleSpecialBuildingCommand::Excute(const Value& pParam) {
         return;
     }
     if (row->IsClass("ship_design_center")) {
-        // TODO(ships): ShipDesignChooseTypeView::create()->initView(data->AdvancedBuildingVO, data->PreView)
+        ShipDesignChooseTypeView::create()->initView(data->AdvancedBuildingVO, data->PreView);
         return;
     }
     if (row->IsClass("research_center")) {

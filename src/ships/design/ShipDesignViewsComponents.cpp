@@ -1,0 +1,7 @@
+#include "ships/design/ShipDesignChooseTypeView.h"
+
+namespace zen {
+
+void RegisterShipDesignViewsComponents() { RegisterComponents<ShipDesignChooseTypeView, ShipDesignAddLimitAlert>(); }
+
+} // namespace zen
