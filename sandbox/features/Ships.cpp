@@ -130,8 +130,8 @@ void BuyPlanSlot(const CmdReqExpandShipPlanNumber& req, CmdRspExpandShipPlanNumb
     DBShipPlanningInfo& plans = *player.Data().plan_info;
     Require(req.buy_times == plans.gec_num + 1);
     Require(plans.gec_num < Table::Param("blueprint_enlarge_number").Int());
-    const int price =
-        Table::Param("blueprint_enlarge_cost").Int() + Table::Param("blueprint_enlarge_increment").Int() * plans.gec_num;
+    const int price = Table::Param("blueprint_enlarge_cost").Int() +
+                      Table::Param("blueprint_enlarge_increment").Int() * plans.gec_num;
     player.Pay({.cash = price});
     plans.gec_num = req.buy_times;
     rsp.gec_num = plans.gec_num;

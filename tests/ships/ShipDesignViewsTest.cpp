@@ -87,7 +87,8 @@ TEST_F(ShipDesignViews, ASlotCostsMoreForEachBoughtAndTheLastHidesTheButton) {
     Tap("ShipDesignChooseTypeView(Clone)/Panel/Button");
     Settle();
     EXPECT_EQ(TextAt("ShipDesignAddLimitAlert(Clone)/Panel/Panel/Text (1)"), "Pay 200 to open own design slot 3?");
-    EXPECT_EQ(At("ShipDesignAddLimitAlert(Clone)/Panel/Panel/Panel/Button")->GetComponent<CashButton>()->fullValue(), 200);
+    EXPECT_EQ(At("ShipDesignAddLimitAlert(Clone)/Panel/Panel/Panel/Button")->GetComponent<CashButton>()->fullValue(),
+              200);
     Shot("add-limit");
 
     Tap("ShipDesignAddLimitAlert(Clone)/Panel/Panel/Panel/Button");

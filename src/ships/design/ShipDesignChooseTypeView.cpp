@@ -37,7 +37,9 @@ void ShipDesignChooseTypeView::Describe(Type<ShipDesignChooseTypeView>& type) {
         .Handler("OnAddPaperLimit", &ShipDesignChooseTypeView::OnAddPaperLimit);
 }
 
-Ref<ShipDesignChooseTypeView> ShipDesignChooseTypeView::create() { return Instantiate<ShipDesignChooseTypeView>(kTemplate); }
+Ref<ShipDesignChooseTypeView> ShipDesignChooseTypeView::create() {
+    return Instantiate<ShipDesignChooseTypeView>(kTemplate);
+}
 
 void ShipDesignChooseTypeView::initView(const Ptr<AdvancedBuildingVO>& pAdvancedBuildingVO, const Ref<Node>& preView) {
     aBuildingVO = pAdvancedBuildingVO;
@@ -119,7 +121,9 @@ void ShipDesignAddLimitAlert::Describe(Type<ShipDesignAddLimitAlert>& type) {
         .Handler("OnCancelClick", &ShipDesignAddLimitAlert::OnCancelClick);
 }
 
-Ref<ShipDesignAddLimitAlert> ShipDesignAddLimitAlert::create() { return Instantiate<ShipDesignAddLimitAlert>(kTemplate); }
+Ref<ShipDesignAddLimitAlert> ShipDesignAddLimitAlert::create() {
+    return Instantiate<ShipDesignAddLimitAlert>(kTemplate);
+}
 
 void ShipDesignAddLimitAlert::OnCreate() {
     BaseCanvas::OnCreate();
