@@ -43,7 +43,6 @@ uint32_t MailService::GetMailDescInfo(int nID, MailType eMailType) {
 }
 
 uint32_t MailService::DeleteMail(const List<int>& pInstIDList, MailType eMailType, int nUnReadNum) {
-    if (pInstIDList.Empty()) return 0;
     SoundManager::PlaySound(&SoundManager::m_delete_message);
     return Send(CmdReqDelMail{.type = int(eMailType), .index = pInstIDList, .unread_num = nUnReadNum});
 }

@@ -35,10 +35,11 @@ public:
     uint32_t GetMailDescInfo(const MailVO& pMailVO) {
         return GetMailDescInfo(pMailVO.AttributeInfoID, pMailVO.MailType);
     }
-    /// An empty list sends nothing and gives 0.
+    /// An empty list of ids empties the whole box.
     uint32_t DeleteMail(const List<int>& pInstIDList, MailType eMailType, int nUnReadNum);
     uint32_t DeleteMail(int nInstID, MailType eMailType, int nUnReadNum);
     uint32_t DeleteMail(const MailVO& pMailVO);
+    /// An empty list sends nothing and gives 0.
     uint32_t DeleteMail(const List<Ptr<MailVO>>& pMailVOList);
     uint32_t SaveMail(int nInstID, MailType eMailType);
     uint32_t SaveMail(const MailVO& pMailVO) { return SaveMail(pMailVO.InstID, pMailVO.MailType); }
