@@ -89,8 +89,9 @@ void Mark(const CmdReqMarkMail& req, CmdRspMarkMail& rsp, Player& player) {
 void Delete(const CmdReqDelMail& req, CmdRspDelMail& rsp, Player& player) {
     RequireBox(req.type);
     // No ids empty the whole box.
-    const int removed = Box(player, req.type).RemoveAll(
-        [&](const Ptr<MailInfo>& mail) { return req.index.Empty() || req.index.Contains(mail->inst_id); });
+    const int removed = Box(player, req.type).RemoveAll([&](const Ptr<MailInfo>& mail) {
+        return req.index.Empty() || req.index.Contains(mail->inst_id);
+    });
     Require(removed > 0 || req.index.Empty(), Result::NotFound);
     rsp.type = req.type;
     rsp.index = req.index;

@@ -78,7 +78,7 @@ void MailSession::CreateSession(zen::MailType eMailType) {
 
 uint32_t MailSession::LoadMore() {
     return MailService::GetInstance()->GetMailSimpleInfoByType(m_eActiveType, m_nStartIndex - 1,
-                                                                std::max(m_nStartIndex - kPageSize, 1));
+                                                               std::max(m_nStartIndex - kPageSize, 1));
 }
 
 Ptr<MailVO> MailSession::GetMailVOByIndex(int nIndex) const {
@@ -229,7 +229,8 @@ void MailSession::OnGetUnionSimpleInfo(const TEvent& event) {
         for (const Ptr<UnionSimpleInfo>& summary : *summaries) {
             if (!summary) continue;
             for (const Ptr<MailVO>& mail : m_pMailVOList) {
-                if (mail->UID_From != 0 && mail->UserSimpleInfo && mail->UserSimpleInfo->union_id == summary->union_id) {
+                if (mail->UID_From != 0 && mail->UserSimpleInfo &&
+                    mail->UserSimpleInfo->union_id == summary->union_id) {
                     mail->UnionSimpleInfo = summary;
                 }
             }

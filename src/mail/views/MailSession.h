@@ -6,7 +6,6 @@
 
 namespace zen {
 
-
 /// The mails of the one box that the mail window shows, loaded page by page, newest first, with the player's
 /// selection. It lives as long as the window, and fills in the senders' summaries for the sender lines.
 class MailSession : public TEventDispatcher<MailSession> {
