@@ -258,7 +258,6 @@ TEST_F(MainScreenTest, SettingsAreStoredAndQualityIsAppliedOnClosing) {
     EXPECT_TRUE(Scene::Find("Alert(Clone)"));
 }
 
-
 TEST_F(MainScreenTest, TheQuitButtonFoldsAwayAndGoesOnWhenItsClipSaysSo) {
     EnterStation();
     const Ref<Node> quit = At("MainMenuView")->Find("BottomPanel/Button_Quit");

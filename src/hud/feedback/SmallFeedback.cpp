@@ -32,7 +32,9 @@ void WelcomeVoiceManager::OnSceneLoaded(const std::string& scene) {
 
 // The tap effect.
 
-void OverlayClickEffect::Describe(Type<OverlayClickEffect>& type) { type.Field("m_Effect", &OverlayClickEffect::m_Effect); }
+void OverlayClickEffect::Describe(Type<OverlayClickEffect>& type) {
+    type.Field("m_Effect", &OverlayClickEffect::m_Effect);
+}
 
 void OverlayClickEffect::OnCreate() {
     if (instance) return GetNode()->Destroy();

@@ -66,9 +66,9 @@ void OpenFuncView::ShowFuncOpen(int index) {
 void OpenFuncView::MoveIndex(int index) {
     const auto effects = [this](List<int> slots) {
         CallLater(MoveDelay, {this, [this, slots] {
-                      if (beDestroyed) return;
-                      for (const int slot : slots) showEffByIndex(slot - 1);
-                  }});
+                                  if (beDestroyed) return;
+                                  for (const int slot : slots) showEffByIndex(slot - 1);
+                              }});
     };
     if (index == 1 || index == 2) {
         effects({1, 2});
