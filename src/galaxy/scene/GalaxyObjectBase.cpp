@@ -19,8 +19,8 @@ void GalaxyObjectBase::OnUpdate() {
 }
 
 void GalaxyObjectBase::onClick() {
-    // TODO(galaxymap): destroy GalaxyCutlineView when it is open
-    // TODO(guide): IdletutoManager::GetInstance()->SetGuideTutoIndicator(nullptr)
+    // TODO(galaxy): destroy GalaxyCutlineView when it is open
+    // TODO(tutorial): IdletutoManager::GetInstance()->SetGuideTutoIndicator(nullptr)
 }
 
 } // namespace zen

@@ -30,7 +30,7 @@ bool GalaxySession::isPC() {
 void GalaxySession::OnCreate() {
     g_pInstance = Ref<GalaxySession>(this);
     onChange();
-    // TODO(buildings): SpaceBuildingSession::GetInstance()->Init() when no building-placement session exists yet
+    // TODO(alliance): SpaceBuildingSession::GetInstance()->Init() when no building-placement session exists yet
 }
 
 void GalaxySession::OnDestroy() {

@@ -36,7 +36,7 @@ void HandleSpecialBuildingCommand::Excute(const Value& pParam) {
         return;
     }
     if (row->IsClass("plus_module")) {
-        // TODO(modules): SlotBuildingView::Create(0, data->AdvancedBuildingVO)->InitView(data->PreView)
+        // TODO(station): SlotBuildingView::Create(0, data->AdvancedBuildingVO)->InitView(data->PreView)
         return;
     }
     if (row->IsClass("prison")) PrisonView::create()->initView(data->AdvancedBuildingVO, data->PreView);
