@@ -6,10 +6,13 @@
 #include "engine/scene/Template.h"
 #include "engine/ui/FadeGroup.h"
 #include "events/model/PvPService.h"
+#include "galaxy/scene/GalaxyCreator.h"
 #include "login/LoginService.h"
 #include "map/galaxy/GalaxyDataParser.h"
 #include "starcloud/model/NodeProxy.h"
 #include "starcloud/scene/StarCloudSession.h"
+#include "startup/LevelNameEnum.h"
+#include "startup/scene/ThroughLoading.h"
 #include "ui/buttons/TButton.h"
 #include "ui/camera/NewGlobalCanvas.h"
 #include "ui/text/TText.h"
@@ -216,8 +219,8 @@ void GalaxyPoint::onClick() {
 
 void GalaxyPoint::onConfirmGoGalaxy() {
     // TODO(startup): ThroughLoading::preScene = LevelNameEnum::StarCloudScene
-    // TODO(galaxy): GalaxyCreator::currentStarNode = m_pData->node, then ThroughLoading::LoadScene(
-    //               LevelNameEnum::GalaxyScene())
+    GalaxyCreator::SetcurrentStarNode(m_pData->node);
+    ThroughLoading::LoadScene(LevelNameEnum::GalaxyScene());
 }
 
 } // namespace zen
