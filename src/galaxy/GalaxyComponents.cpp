@@ -1,12 +1,22 @@
+#include "galaxy/camera/CamControler.h"
+#include "galaxy/camera/RestrainBoundaryForGalaxy.h"
+#include "galaxy/camera/WorldMoveDamp.h"
+#include "galaxy/camera/ZoomControler.h"
+#include "galaxy/camera/ZoomControlerDis.h"
+#include "galaxy/camera/ZoomControlerForMini.h"
 #include "galaxy/objects/GalaxyObjectStar.h"
 #include "galaxy/scene/GalaxyCreator.h"
+#include "galaxy/scene/GalaxyOnClickEffect.h"
 #include "galaxy/scene/GalaxySession.h"
-#include "galaxy/scene/ZoomControler.h"
+#include "galaxy/scene/MouseManagerForGalaxy.h"
 
 namespace zen {
 
 void RegisterGalaxyComponents() {
-    RegisterComponents<GalaxySession, GalaxyCreator, ZoomControler, GalaxyObject, GalaxyObjectStar>();
+    RegisterComponents<GalaxySession, GalaxyCreator, ZoomControler, ZoomControlerDis, ZoomControlerForMini,
+                       CamControler, WorldMoveDamp, RestrainBoundaryForGalaxy, MouseManagerForGalaxy,
+                       GalaxyOnClickEffect, GalaxyOnClickAni, GalaxyColliderControl, GalaxyObject,
+                       GalaxyObjectStar>();
 }
 
 } // namespace zen

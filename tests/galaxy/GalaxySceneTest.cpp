@@ -4,7 +4,7 @@
 #include "galaxy/scene/GalaxyCreator.h"
 #include "galaxy/scene/GalaxyObjectBase.h"
 #include "galaxy/scene/GalaxySession.h"
-#include "galaxy/scene/ZoomControler.h"
+#include "galaxy/camera/ZoomControler.h"
 #include "map/galaxy/GalaxyDataParser.h"
 #include "map/hex/StarNode.h"
 #include "map/model/GalaxyMapInfoVO.h"

@@ -3,7 +3,7 @@
 #include "core/DeviceInfo.h"
 #include "engine/scene/ComponentType.h"
 #include "galaxy/scene/GalaxyCreator.h"
-#include "galaxy/scene/ZoomControler.h"
+#include "galaxy/camera/ZoomControler.h"
 #include "starcloud/model/NodeProxy.h"
 
 namespace zen {

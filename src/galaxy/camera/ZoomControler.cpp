@@ -1,4 +1,4 @@
-#include "galaxy/scene/ZoomControler.h"
+#include "galaxy/camera/ZoomControler.h"
 
 #include "engine/render/Camera.h"
 #include "engine/scene/ComponentType.h"

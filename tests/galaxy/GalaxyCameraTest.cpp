@@ -1,0 +1,246 @@
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Collider.h"
+#include "engine/scene/Template.h"
+#include "galaxy/camera/CamControler.h"
+#include "galaxy/camera/RestrainBoundaryForGalaxy.h"
+#include "galaxy/camera/WorldMoveDamp.h"
+#include "galaxy/camera/ZoomControler.h"
+#include "galaxy/objects/GalaxyObjectStar.h"
+#include "galaxy/scene/GalaxyCreator.h"
+#include "galaxy/scene/GalaxySession.h"
+#include "galaxy/scene/MouseManagerForGalaxy.h"
+#include "support/game/GameTest.h"
+
+namespace zen {
+namespace {
+
+/// Counts the taps it gets.
+class TappedObject : public GalaxyObjectBase {
+public:
+    void onClick() override { ++taps; }
+    int taps = 0;
+};
+
+class TappedStar : public GalaxyObjectStar {
+public:
+    void onClick() override { ++taps; }
+    int taps = 0;
+};
+
+constexpr const char* kScene = R"(<Node name="Root">
+  <Node name="Main Camera" tag="MainCamera" pos="0 1500 -1600" rot="45 0 0">
+    <Camera fieldOfView="27" near="5" far="8000"/>
+    <CamControler/>
+  </Node>
+  <Node name="World" tag="World">
+    <ZoomControler cam="Main Camera"/>
+    <GalaxySession zoomControler="World"/>
+    <WorldMoveDamp cam="Main Camera" enabled="false"/>
+    <RestrainBoundaryForGalaxy/>
+    <MouseManagerForGalaxy/>
+  </Node>
+</Node>)";
+
+class GalaxyCameraTest : public GameTest {
+protected:
+    GalaxyCameraTest() {
+        RegisterComponents<TappedObject, TappedStar>();
+        LogIn();
+        root = Template("Galaxy", kScene).Instantiate();
+        camera = root->Find("Main Camera")->GetComponent<Camera>();
+        controler = camera->GetNode()->GetComponent<CamControler>();
+        session = GalaxySession::GetInstance();
+        zoom = root->Find("World")->GetComponent<ZoomControler>();
+        damp = root->Find("World")->GetComponent<WorldMoveDamp>();
+        mouse = root->Find("World")->GetComponent<MouseManagerForGalaxy>();
+        Frame();
+    }
+    ~GalaxyCameraTest() override { Input::Reset(); }
+
+    Vec3 CameraAt() const { return camera->GetNode()->Position(); }
+    Vec2 ScreenOf(const Vec3& point) const { return Vec2(camera->WorldToScreenPoint(point)); }
+
+    /// A body whose collider, on a child tagged as a map object, lies on the pointer's ray at that distance.
+    template <class T>
+    Ref<T> Body(const std::string& name, Vec2 screen, float distance) {
+        const Ref<Node> node = Template(name, "<Node><" + std::string(TypeOf<T>().Name()) + R"(/>
+          <Node name="Hit" tag="GalaxyObject"><GalaxyObject/><SphereCollider radius="10"/></Node></Node>)")
+                                   .Instantiate(root);
+        node->SetPosition(camera->ScreenPointToRay(screen).At(distance));
+        return node->GetComponent<T>();
+    }
+    void Touch(TouchPhase phase, Vec2 point) {
+        Input::FeedTouch(0, phase, point);
+        Frame();
+    }
+    void Drag(Vec2 from, Vec2 by, int steps) {
+        Touch(TouchPhase::Began, from);
+        for (int i = 1; i <= steps; ++i) Touch(TouchPhase::Moved, from + by * (float(i) / float(steps)));
+        Touch(TouchPhase::Ended, from + by);
+    }
+
+    Ref<Node> root;
+    Ref<Camera> camera;
+    Ref<CamControler> controler;
+    Ref<GalaxySession> session;
+    Ref<ZoomControler> zoom;
+    Ref<WorldMoveDamp> damp;
+    Ref<MouseManagerForGalaxy> mouse;
+};
+
+TEST_F(GalaxyCameraTest, TheCameraStartsLookingAtTheCentreOfTheStarPlane) {
+    const Ray ray = camera->ViewportPointToRay({0.5f, 0.5f});
+    const Vec3 centre = ray.At(*ray.HitPlane({0, CamControler::kStarPlane, 0}, kUp));
+    EXPECT_NEAR(centre.x, 0, 0.01);
+    EXPECT_NEAR(centre.z, 0, 0.01);
+    EXPECT_FLOAT_EQ(CameraAt().y, 1500);
+    EXPECT_EQ(controler->orgPos, CameraAt());
+}
+
+TEST_F(GalaxyCameraTest, AZoomOutReturnsToTheFarPoseRememberedBeforeTheFirstZoomIn) {
+    // With nothing remembered, the first pose and the far limit.
+    camera->SetFieldOfView(20);
+    controler->zoomOut();
+    EXPECT_TRUE(controler->zooming());
+    EXPECT_FALSE(zoom->enable);
+    Pass(0.6);
+    EXPECT_FALSE(controler->zooming());
+    EXPECT_TRUE(zoom->enable);
+    EXPECT_FLOAT_EQ(camera->FieldOfView(), session->fovMinFar);
+    EXPECT_EQ(CameraAt(), controler->orgPos);
+
+    camera->SetFieldOfView(25);
+    controler->zoomIn({100, 0, 50});
+    EXPECT_TRUE(session->isNear());
+    Pass(0.6);
+    EXPECT_FLOAT_EQ(camera->FieldOfView(), session->fovMaxNear);
+    EXPECT_NEAR(glm::distance(CameraAt(), Vec3(100, 0, 50)), 0.2f * glm::length(controler->orgPos), 1);
+    controler->zoomIn({-300, 0, 0});
+    Pass(0.6);
+    EXPECT_NEAR(glm::distance(CameraAt(), Vec3(-300, 0, 0)), 0.2f * glm::length(controler->orgPos), 1);
+    controler->zoomOut();
+    EXPECT_FALSE(session->isNear());
+    Pass(0.6);
+    EXPECT_FLOAT_EQ(camera->FieldOfView(), 25);
+    EXPECT_NEAR(glm::distance(CameraAt(), controler->orgPos), 0, 0.01);
+}
+
+TEST_F(GalaxyCameraTest, AGlideTakesItsDistanceOverTwentyFiveWithinLimits) {
+    struct Case {
+        float distance;
+        float seconds;
+    };
+    for (const Case c : {Case{2.5f, 0.12f}, Case{5, 0.2f}, Case{12.5f, 0.5f}, Case{100, 0.5f}}) {
+        const Vec3 start = CameraAt();
+        const Ray ray = camera->ViewportPointToRay({0.5f, 0.5f});
+        const Vec3 centre = ray.At(*ray.HitPlane({0, 0, 0}, kUp));
+        bool arrived = false;
+        controler->moveTo(centre + Vec3(c.distance, 0, 0), {controler.Get(), [&] { arrived = true; }});
+        Pass(c.seconds - 0.05);
+        EXPECT_FALSE(arrived) << c.distance;
+        Pass(0.1);
+        EXPECT_TRUE(arrived) << c.distance;
+        EXPECT_NEAR(CameraAt().x - start.x, c.distance, 0.01);
+        EXPECT_FLOAT_EQ(CameraAt().y, start.y);
+    }
+}
+
+TEST_F(GalaxyCameraTest, AFlingSlowsByAFifthAStepUntilItStops) {
+    damp->SetEnabled(true);
+    damp->spd = {10, 0, 0};
+    const float start = CameraAt().x;
+    int steps = 0;
+    while (damp->Enabled() && steps < 100) {
+        const float before = CameraAt().x;
+        Frame();
+        if (CameraAt().x != before) ++steps;
+    }
+    EXPECT_FALSE(damp->Enabled());
+    EXPECT_EQ(damp->spd, Vec3(0));
+    EXPECT_NEAR(CameraAt().x - start, 49.5, 0.5);
+}
+
+TEST_F(GalaxyCameraTest, TheBoundaryHoldsTheNearViewInsideTheCircleOnly) {
+    const auto boundary = root->Find("World")->GetComponent<RestrainBoundaryForGalaxy>();
+    boundary->radius = 300;
+    const Vec3 far = CameraAt() + Vec3(1000, 0, 0);
+    camera->GetNode()->SetPosition(far);
+    Frame();
+    EXPECT_EQ(CameraAt(), far);
+    session->SetisNear(true);
+    Frame();
+    const Ray ray = camera->ViewportPointToRay({0.5f, 0.5f});
+    const Vec3 centre = ray.At(*ray.HitPlane({0, CamControler::kStarPlane, 0}, kUp));
+    EXPECT_NEAR(glm::length(Vec2(centre.x, centre.z)), 300, 1);
+}
+
+TEST_F(GalaxyCameraTest, ATapGoesToAMapObjectBeforeAStarAndToTheFirstStarHit) {
+    const Vec2 point{640, 360};
+    const auto star = Body<TappedStar>("Star", point, 1900);
+    const auto station = Body<TappedObject>("Station", point, 2100);
+    const auto second = Body<TappedStar>("Star2", point, 2300);
+    Touch(TouchPhase::Began, point);
+    Touch(TouchPhase::Ended, point);
+    EXPECT_EQ(station->taps, 1);
+    EXPECT_EQ(star->taps + second->taps, 0);
+
+    station->GetNode()->Destroy();
+    Frame();
+    Touch(TouchPhase::Began, point);
+    Touch(TouchPhase::Ended, point);
+    EXPECT_EQ(star->taps, 1);
+    EXPECT_EQ(second->taps, 0);
+
+    // A collider without a marker ends the search.
+    const Ref<Node> wall = Template("Wall", R"(<Node><SphereCollider radius="10"/></Node>)").Instantiate(root);
+    wall->SetPosition(camera->ScreenPointToRay(point).At(1500));
+    Frame();
+    Touch(TouchPhase::Began, point);
+    Touch(TouchPhase::Ended, point);
+    EXPECT_EQ(star->taps, 1);
+}
+
+TEST_F(GalaxyCameraTest, AFingerThatStaysWithinElevenPixelsTapsAndOneThatMovesFurtherDoesNot) {
+    const Vec2 point{640, 360};
+    const auto station = Body<TappedObject>("Station", point, 2100);
+    Touch(TouchPhase::Began, point);
+    for (int i = 0; i < 20; ++i) Touch(TouchPhase::Moved, point + Vec2(i % 2 ? 10 : -10, 4));
+    Touch(TouchPhase::Ended, point);
+    EXPECT_EQ(station->taps, 1);
+
+    // In the far view a drag moves nothing, yet it is no tap, and nothing flings.
+    const Vec3 before = CameraAt();
+    Drag(point, {0, 60}, 6);
+    EXPECT_EQ(station->taps, 1);
+    EXPECT_EQ(CameraAt(), before);
+    EXPECT_FALSE(damp->Enabled());
+}
+
+TEST_F(GalaxyCameraTest, ANearDragKeepsTheGroundUnderTheFingerAndAFastReleaseFlings) {
+    session->SetisNear(true);
+    const Vec2 from{640, 360};
+    const Vec3 grabbed = *mouse->getXZPoint(from);
+    Touch(TouchPhase::Began, from);
+    for (int i = 1; i <= 5; ++i) Touch(TouchPhase::Moved, from + Vec2(0, 20.0f * float(i)));
+    const Vec3 under = *mouse->getXZPoint(from + Vec2(0, 100));
+    EXPECT_NEAR(glm::distance(under, grabbed), 0, 0.5);
+    Touch(TouchPhase::Ended, from + Vec2(0, 100));
+    EXPECT_TRUE(damp->Enabled());
+    const Vec3 released = CameraAt();
+    Pass(0.2);
+    EXPECT_GT(glm::distance(CameraAt(), released), 1);
+
+    // A pinch never taps.
+    const auto station = Body<TappedObject>("Station", from, 2100);
+    Input::FeedTouch(0, TouchPhase::Began, from);
+    Input::FeedTouch(1, TouchPhase::Began, from + Vec2(100, 0));
+    Frame();
+    Input::FeedTouch(0, TouchPhase::Ended, from);
+    Input::FeedTouch(1, TouchPhase::Ended, from + Vec2(100, 0));
+    Frame();
+    EXPECT_EQ(station->taps, 0);
+}
+
+} // namespace
+} // namespace zen
