@@ -15,8 +15,7 @@ namespace zen {
 void RegisterGalaxyComponents() {
     RegisterComponents<GalaxySession, GalaxyCreator, ZoomControler, ZoomControlerDis, ZoomControlerForMini,
                        CamControler, WorldMoveDamp, RestrainBoundaryForGalaxy, MouseManagerForGalaxy,
-                       GalaxyOnClickEffect, GalaxyOnClickAni, GalaxyColliderControl, GalaxyObject,
-                       GalaxyObjectStar>();
+                       GalaxyOnClickEffect, GalaxyOnClickAni, GalaxyColliderControl, GalaxyObject, GalaxyObjectStar>();
 }
 
 } // namespace zen

@@ -61,13 +61,13 @@ void GalaxyOnClickAni::OnCreate() {
 
 void GalaxyOnClickAni::OnStart() {
     CallLater(kGrowDelay, {this, [this] {
-                  if (!GrowUpObj) return;
-                  if (const auto clip = GrowUpObj->GetComponent<Animator>()) clip->SetEnabled(true);
-              }});
+                               if (!GrowUpObj) return;
+                               if (const auto clip = GrowUpObj->GetComponent<Animator>()) clip->SetEnabled(true);
+                           }});
     CallLater(kCylinderDelay, {this, [this] {
-                  if (CylObj) CylObj->SetActive(true);
-                  if (GrowUpObj) GrowUpObj->SetActive(false);
-              }});
+                                   if (CylObj) CylObj->SetActive(true);
+                                   if (GrowUpObj) GrowUpObj->SetActive(false);
+                               }});
 }
 
 void GalaxyColliderControl::setSelfCollider(bool enabled) {

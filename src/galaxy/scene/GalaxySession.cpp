@@ -2,8 +2,8 @@
 
 #include "core/DeviceInfo.h"
 #include "engine/scene/ComponentType.h"
-#include "galaxy/scene/GalaxyCreator.h"
 #include "galaxy/camera/ZoomControler.h"
+#include "galaxy/scene/GalaxyCreator.h"
 #include "starcloud/model/NodeProxy.h"
 
 namespace zen {
