@@ -16,6 +16,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <fstream>
+#include <unistd.h>
 
 namespace zen {
 namespace {
@@ -39,7 +41,6 @@ public:
         reply->client_version = GameConfig::AppVer;
         reply->res_version = GameConfig::SourceVer;
         LoginService::GetInstance()->OnSeverMsg(MakeEnvelope(reply));
-        // TODO(hud): the main screen over the station: Instantiate the "MainMenuView" template
         Scene::Load("StationScene");
         for (int i = 0; i < 90; ++i) m_Engine->Step(1.0 / 30);
         if (const char* hide = std::getenv("HIDE")) {
@@ -66,6 +67,14 @@ double Percentile(std::vector<double> samples, double share) {
     return samples[std::min(samples.size() - 1, size_t(share * double(samples.size())))];
 }
 
+double ResidentMegabytes() {
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0;
+    long resident = 0;
+    statm >> pages >> resident;
+    return double(resident) * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
 /// Our own work for a frame, up to where the driver takes over: the step and the making of the draw calls.
 void StationFrame(benchmark::State& state) {
     FullStation station;
@@ -85,6 +94,7 @@ void StationFrame(benchmark::State& state) {
     }
     state.counters["triangles"] = double(triangles);
     state.counters["p99 ms"] = Percentile(milliseconds, 0.99);
+    state.counters["resident MB"] = ResidentMegabytes();
 }
 BENCHMARK(StationFrame)->Unit(benchmark::kMillisecond)->Iterations(300);
 

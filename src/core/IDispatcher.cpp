@@ -6,6 +6,7 @@ namespace zen {
 namespace {
 
 Delegate<void(const TEvent&)> g_Observer;
+int g_Subscriptions = 0;
 
 } // namespace
 
@@ -66,6 +67,14 @@ void IDispatcher::DispatchEvent(TEvent& pTEvent) {
         if (pTEvent.CanBeDispatched(entry.handler.Target())) entry.handler(pTEvent);
     }
 }
+
+IDispatcher::Counted::Counted() { ++g_Subscriptions; }
+
+IDispatcher::Counted::Counted(const Counted&) { ++g_Subscriptions; }
+
+IDispatcher::Counted::~Counted() { --g_Subscriptions; }
+
+int IDispatcher::SubscriptionCount() { return g_Subscriptions; }
 
 void IDispatcher::SetObserver(const Delegate<void(const TEvent&)>& observer) { g_Observer = observer; }
 

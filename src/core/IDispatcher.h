@@ -37,13 +37,24 @@ public:
     /// Sees every event of every dispatcher before its handlers do. For tests and tools.
     static void SetObserver(const Delegate<void(const TEvent&)>& observer);
 
+    /// Subscriptions held by all dispatchers together. For finding leaks.
+    static int SubscriptionCount();
+
 protected:
     ~IDispatcher();
 
 private:
+    /// Counts the subscriptions alive, copies in a dispatch's hands included.
+    struct Counted {
+        Counted();
+        Counted(const Counted&);
+        Counted& operator=(const Counted&) = default;
+        ~Counted();
+    };
     struct Subscription {
         EventHandlerFunction handler;
         const Entity* endsWith = nullptr; ///< Kept in memory by the handler.
+        Counted counted{};
     };
     using Subscriptions = std::unordered_map<int32_t, List<Subscription>>;
 

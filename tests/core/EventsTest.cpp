@@ -85,8 +85,10 @@ TEST_F(EventsTest, AStopOrAnErrorEndsTheDispatch) {
 }
 
 TEST_F(EventsTest, ListeningEndsWithTheComponentAndFreesIt) {
+    const int before = IDispatcher::SubscriptionCount();
     const Ref<Ear> ear = Node::Create("View")->AddComponent<Ear>();
     m_Radio->Listen(kNews, {ear, &Ear::Hear});
+    EXPECT_EQ(IDispatcher::SubscriptionCount(), before + 1);
     Dispatch();
     ear->GetNode()->Destroy();
     Dispatch();
@@ -95,12 +97,17 @@ TEST_F(EventsTest, ListeningEndsWithTheComponentAndFreesIt) {
     Frame();
     EXPECT_FALSE(m_Radio->HasEventListener(kNews));
     EXPECT_FALSE(ear.Lock());
+    EXPECT_EQ(IDispatcher::SubscriptionCount(), before);
 }
 
 TEST_F(EventsTest, AListenerMayOutliveItsDispatcher) {
+    const int before = IDispatcher::SubscriptionCount();
     const Ref<Ear> ear = Node::Create("View")->AddComponent<Ear>();
     m_Radio->Listen(kNews, {ear, &Ear::Hear});
+    m_Radio->AddEventListener(kNews, Note(m_A, 'a'));
+    EXPECT_EQ(IDispatcher::SubscriptionCount(), before + 2);
     std::exchange(m_Radio, nullptr)->Dispose();
+    EXPECT_EQ(IDispatcher::SubscriptionCount(), before);
     ear->GetNode()->Destroy();
     Frame();
     EXPECT_FALSE(ear.Lock());
