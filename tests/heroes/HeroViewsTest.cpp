@@ -2,10 +2,19 @@
 #include "heroes/model/DrawCardService.h"
 #include "heroes/tables/DrawCardProxy.h"
 #include "heroes/views/CardRender.h"
+#include "heroes/views/DrawCardAddExpView.h"
 #include "heroes/views/DrawCardView.h"
+#include "heroes/views/HeroDetailAlert.h"
 #include "heroes/views/HeroSkillAlert.h"
 #include "support/game/ViewTest.h"
+#include "engine/ui/Button.h"
+#include "items/bag/ItemConfProxy.h"
+#include "items/bag/ItemVO.h"
+#include "core/ResourceUtil.h"
+#include "station/tables/PrisonProxy.h"
 #include "ui/list/SimpleVList.h"
+#include "ui/view/Alert.h"
+#include "ui/widgets/TProgressBar.h"
 #include "ui/text/TText.h"
 
 namespace zen {
@@ -148,6 +157,174 @@ TEST_F(HeroViews, TheSkillPopUpMarksEmptyPlaces) {
     EXPECT_EQ(TextAt("Panel/Panel/skill_0/Image/Text_1"), hero._skillVOList[0]->name);
     for (const char* empty : {"Panel/Panel/NoSkill_1", "Panel/Panel/NoSkill_2"}) EXPECT_TRUE(Shown(empty)) << empty;
     EXPECT_FALSE(Shown("Panel/Panel/skill_2"));
+}
+
+Ref<HeroDetailAlert> OpenDetail(const Ptr<HeroInfo>& info, bool forRecruit = false) {
+    const auto alert = HeroDetailAlert::create();
+    alert->initView(New<HeroVO>(info, forRecruit));
+    return alert;
+}
+
+constexpr const char* kButtons[] = {"Panel_1_2/RedeemPanel", "Panel_1_2/upButton", "Panel_1_2/SendBtn", "delBtn",
+                                    "Panel_1_2/Button"};
+
+std::string ShownButtons(const Ref<HeroDetailAlert>& alert) {
+    std::string shown;
+    for (const char* path : kButtons) {
+        const Ref<Node> node = alert->GetNode()->Find(std::string("Panel/Panel/") + path);
+        if (node && node->IsActive()) shown += std::string(shown.empty() ? "" : " ") + node->Name();
+    }
+    return shown;
+}
+
+TEST_F(HeroViews, TheDetailsOfferWhatFitsTheCaptain) {
+    Heroes().hero_max = 5;
+    const Ptr<HeroInfo> idle = Captain(23, 7);
+    const Ptr<HeroInfo> serving = Captain(24, 8);
+    serving->status = 1;
+    serving->fleet_id = 3;
+    Heroes().hero_list = {idle, serving};
+    DrawCardSession::GetInstance()->IsManageHero = true;
+
+    auto alert = OpenDetail(idle);
+    Settle();
+    Shot("hero-detail");
+    EXPECT_EQ(ShownButtons(alert), "upButton delBtn");
+    EXPECT_TRUE(At("Panel/Panel/Panel_1_2/upButton")->GetComponent<Button>()->Interactable());
+    EXPECT_EQ(At("Panel/Panel/Panel_1_2/upButton/Text")->GetComponent<TText>()->langID(), "com@Upgrade");
+    const auto skills = At("Panel/Panel/SkillPanel/list/Viewport/Content");
+    EXPECT_EQ(skills->ChildCount(), 3);
+    EXPECT_TRUE(skills->Child(0)->Find("Panel")->IsActive());
+    EXPECT_TRUE(skills->Child(1)->Find("Text")->IsActive()) << "an empty place says so";
+    alert->Destroy();
+
+    // A serving captain cannot be dismissed, and its detail says why.
+    alert = OpenDetail(serving);
+    Settle();
+    EXPECT_FALSE(At("Panel/Panel/delBtn")->GetComponent<Button>()->Interactable());
+    TakeSent();
+    alert->delBtn();
+    Settle();
+    EXPECT_TRUE(Alert::HasInstance());
+    EXPECT_THAT(TakeSent(), testing::Not(testing::Contains(CmdID::ReqDeleteHero)));
+    alert->Destroy();
+
+    // At the top level the upgrade cannot be pressed.
+    const Ptr<HeroInfo> top = Captain(23, 9, DrawCardProxy::GetInstance()->getHeroBaseVOByID(23)->maxLevel);
+    Heroes().hero_list.Add(top);
+    alert = OpenDetail(top);
+    Settle();
+    EXPECT_EQ(At("Panel/Panel/Panel_1_2/upButton/Text")->GetComponent<TText>()->langID(), "com@LevelIsMax");
+    EXPECT_FALSE(At("Panel/Panel/Panel_1_2/upButton")->GetComponent<Button>()->Interactable());
+}
+
+TEST_F(HeroViews, ACandidateOffersOnlyRecruitmentAndNoneOnceTheDrawIsTaken) {
+    Heroes().hero_max = 1;
+    Heroes().hero_list = {};
+    DrawCardSession::GetInstance()->IsManageHero = false;
+    const Ptr<HeroInfo> candidate = Captain(8, 31, 1, 0);
+    Heroes().refreash_hero_list = {candidate, Captain(14, 32, 1, 0)};
+    auto alert = OpenDetail(candidate, true);
+    Settle();
+    Shot("hero-detail-candidate");
+    EXPECT_EQ(ShownButtons(alert), "Button");
+    TakeSent();
+    alert->OnRecruitBtnClick();
+    EXPECT_EQ(LastSent<CmdReqRecruitHero>()->hero_inst_id, 31);
+    auto after = Share(Heroes());
+    const Ptr<HeroInfo> recruited = Share(*candidate);
+    recruited->param = 1;
+    after->hero_list = {recruited};
+    after->refreash_hero_list = {recruited, Heroes().refreash_hero_list[1]};
+    Receive(CmdRspRecruitHero{.hero_info = after});
+    Settle();
+    EXPECT_FALSE(alert) << "the pop-up closes after the recruit";
+
+    alert = OpenDetail(Heroes().refreash_hero_list[1], true);
+    Settle();
+    EXPECT_EQ(ShownButtons(alert), "") << "one candidate a draw";
+    // At the limit nothing is sent, and the pop-up goes.
+    TakeSent();
+    alert->OnRecruitBtnClick();
+    Settle();
+    EXPECT_THAT(TakeSent(), testing::Not(testing::Contains(CmdID::ReqRecruitHero)));
+    EXPECT_FALSE(alert);
+}
+
+TEST_F(HeroViews, ACaptiveShowsItsRansomInTheColourOfWhatThePlayerHolds) {
+    const Ptr<HeroInfo> captive = Captain(19, 5);
+    captive->status = DrawCardService::kCaptured;
+    Heroes().hero_list = {captive};
+    const HeroVO hero(captive, false);
+    const RansomVO ransom = PrisonProxy::GetInstance()->GetTheRansomByLevelAndRank(hero.level, hero.rank());
+    const ResourceEnum resource = ResourceUtil::GetResourceEnum(ransom.MoneyType);
+    Login()->UpdateResource(resource, ransom.Money - 1);
+    DrawCardSession::GetInstance()->IsManageHero = false;
+    const auto alert = OpenDetail(captive);
+    Settle();
+    Shot("hero-detail-captive");
+    EXPECT_EQ(ShownButtons(alert), "RedeemPanel");
+    const auto amount = At("Panel/Panel/Panel_1_2/RedeemPanel/Image/Text")->GetComponent<TText>();
+    EXPECT_EQ(amount->Text(), LM::GetFormat(ransom.Money));
+    EXPECT_EQ(amount->GetColor(), FontColorExtensionMethods::GetColor(FontColor::RED));
+
+    // Short of it, confirming leads to the purchase and sends nothing.
+    TakeSent();
+    alert->RedeemHero();
+    Settle();
+    Tap("Alert(Clone)/Panel/Panel/Panel_Button/Button_Yes");
+    Settle();
+    Tap("Alert(Clone)/Panel/Panel/Panel_Button/Button_Yes");
+    Settle();
+    EXPECT_THAT(TakeSent(), testing::Not(testing::Contains(CmdID::ReqRedeemHero)));
+    EXPECT_TRUE(At("QuickBuyResourceView(Clone)"));
+
+    Login()->UpdateResource(resource, ransom.Money);
+    Login()->DispatchEvent(LoginService::ON_RESOURCE_CHANGE, resource);
+    EXPECT_EQ(amount->GetColor(), FontColorExtensionMethods::GetColor(FontColor::WHITE));
+}
+
+TEST_F(HeroViews, FeedingExperienceAdvancesTheBarAndKnowsALevelGained) {
+    const Ptr<HeroInfo> info = Captain(23, 7, 2);
+    Heroes().hero_list = {info};
+    const Ptr<ItemVO> unsold = ItemConfProxy::GetInstance()->FindDataVO(54);
+    unsold->IsProduct = false;
+    DrawCardSession::GetInstance()->SetCurrentAddEXPHeroVO(New<HeroVO>(info, false));
+    ASSERT_TRUE(DrawCardAddExpView::HasInstnace());
+    EXPECT_EQ(DrawCardAddExpView::create(), DrawCardAddExpView::GetInstance()) << "one at a time";
+    Settle();
+    Shot("hero-exp");
+    const auto list = At("Panel/Scroll View/Viewport/Content")->GetComponent<SimpleVList>();
+    EXPECT_THAT(list->dataProvider()->Map([](const Value& v) { return v.As<ItemVO>()->ID; }), ElementsAre(51, 52, 53))
+        << "an item neither sold nor held is left out";
+    unsold->IsProduct = true;
+
+    const int start = info->hero_exp;
+    auto gained = Share(*info);
+    gained->hero_exp += 1;
+    Receive(CmdRspAddHeroExp{.hero_info = gained});
+    Settle();
+    EXPECT_EQ(DrawCardSession::GetInstance()->CurrentAddEXPHeroVO()->heroInfo->hero_exp, start + 1);
+    EXPECT_EQ(TextAt("Panel_Top/Panel/Text"), HeroVO(gained, false).currentExpStrForSlider());
+
+    DrawCardAddExpView::GetInstance()->Destroy();
+    Settle();
+    EXPECT_FALSE(DrawCardSession::GetInstance()->CurrentAddEXPHeroVO());
+
+    // Without a captain the view does not stay.
+    DrawCardAddExpView::create();
+    Settle();
+    EXPECT_FALSE(DrawCardAddExpView::HasInstnace());
+}
+
+TEST_F(HeroViews, AtTheTopLevelTheExperienceBarIsFull) {
+    const Ptr<HeroInfo> info = Captain(23, 7, DrawCardProxy::GetInstance()->getHeroBaseVOByID(23)->maxLevel);
+    Heroes().hero_list = {info};
+    DrawCardSession::GetInstance()->SetCurrentAddEXPHeroVO(New<HeroVO>(info, false));
+    Settle();
+    EXPECT_EQ(At("Panel_Top/Panel/Text")->GetComponent<TText>()->langID(), "com@max");
+    const auto bar = At("Panel_Top/Panel/ProgressBar")->GetComponent<TProgressBar>();
+    EXPECT_EQ(bar->value(), bar->maxValue());
 }
 
 } // namespace

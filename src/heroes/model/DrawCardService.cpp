@@ -2,6 +2,7 @@
 
 #include "core/LM.h"
 #include "heroes/tables/DrawCardProxy.h"
+#include "heroes/views/DrawCardAddExpView.h"
 #include "items/bag/ItemService.h"
 #include "login/PlayerRecord.h"
 #include "rules/model/HandleSourceChangeInfoCommand.h"
@@ -177,7 +178,7 @@ void DrawCardSession::SetclickedSkill(int value) {
 void DrawCardSession::SetCurrentAddEXPHeroVO(const Ptr<HeroVO>& value) {
     m_CurrentAddEXPHeroVO = value;
     if (value && value->instID > 0) {
-        // TODO(heroes): DrawCardAddExpView::create()
+        DrawCardAddExpView::create();
     }
 }
 

@@ -9,6 +9,7 @@
 #include "fleet/model/FleetManageService.h"
 #include "heroes/model/DrawCardService.h"
 #include "heroes/views/DrawCardView.h"
+#include "heroes/views/HeroDetailAlert.h"
 #include "social/model/SimpleInfoManager.h"
 #include "ui/camera/UICamera.h"
 #include "ui/effects/UIDisappear.h"
@@ -86,7 +87,7 @@ int CardRender::getHeroState() const {
 
 void CardRender::OnClickRender(const Vec3&) {
     if (IsForHeroDetailAlert || !Hero()) return;
-    // TODO(heroes): HeroDetailAlert::create()->initView(Hero(), Ref<Node>())
+    HeroDetailAlert::create()->initView(Hero());
 }
 
 void CardRender::OnDelHero() {

@@ -5,6 +5,7 @@
 #include "core/ParamConfProxy.h"
 #include "core/ResourceUtil.h"
 #include "fleet/model/ArmyService.h"
+#include "heroes/model/DrawCardService.h"
 #include "heroes/views/DrawCardView.h"
 #include "items/bag/ItemConfProxy.h"
 #include "items/bag/ItemService.h"
@@ -117,10 +118,15 @@ uint32_t HandleUseItemCommand::Run(const Value& pParam) {
         return 0;
     }
     if (function == ItemVO::kHeroExpFunc) {
-        // TODO(heroes): the hero of DrawCardService getOwnHeroVOByInstID(data->HeroVO's instance): below its top
-        // level, analytics "use_admiral_experience" (item, rank, level) and ReqAddHeroEXP(hero instance, item->ID);
-        // at the top, Refuse("com@HeroLevelMaxCantUp")
-        return 0;
+        if (!data->HeroVO) return 0;
+        const Ptr<HeroVO> hero = DrawCardService::GetInstance()->getOwnHeroVOByInstID(data->HeroVO->instID);
+        if (hero->isMaxLevel()) {
+            Refuse("com@HeroLevelMaxCantUp");
+            return 0;
+        }
+        if (const auto analytics = AnalyticsManager::Existing())
+            analytics->CustomEvent("use_admiral_experience", item->ID, hero->rank(), hero->level);
+        return DrawCardService::GetInstance()->ReqAddHeroEXP(hero->instID, item->ID);
     }
     if (function == Param("func_add_res5") && PowerIsFull()) {
         Alert::Show(nullptr, LMForConf::GetText("errortips_jumppower_full"));

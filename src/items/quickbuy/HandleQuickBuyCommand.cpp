@@ -1,6 +1,7 @@
 #include "items/quickbuy/HandleQuickBuyCommand.h"
 
 #include "engine/scene/Template.h"
+#include "heroes/views/DrawCardAddExpView.h"
 #include "items/quickbuy/QuickBuySession.h"
 
 namespace zen {
@@ -17,7 +18,7 @@ void HandleQuickBuyCommand::Excute(const Value& pParam) {
         // TODO(ships): Instantiate("ui/item/QuickBuyShipBuildView")
         return;
     case QuickBuyType::HeroExp:
-        // TODO(heroes): Instantiate("ui/drawcard/DrawCardAddExpView")
+        DrawCardAddExpView::create();
         return;
     default: Instantiate(kItemView); return;
     }

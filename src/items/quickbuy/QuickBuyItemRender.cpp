@@ -11,6 +11,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "heroes/model/DrawCardService.h"
 #include "items/bag/HandleUseItemCommand.h"
 #include "items/bag/ItemEffect.h"
 #include "items/bag/ItemSelectSession.h"
@@ -82,8 +83,7 @@ void QuickBuyItemRender::OnCreate() {
     if (const auto progress = ProgressService::Existing()) {
         progress->Listen(ProgressService::ON_PROGRESS_UPDATE, {this, &QuickBuyItemRender::OnProgressUpdate});
     }
-    // TODO(heroes): DrawCardService "ADD_HERO_EXP": for HeroExp, when the reply's hero_info has the session hero's
-    // hero_inst_id, ScheduleMultiple()
+    DrawCardService::GetInstance()->Listen(DrawCardService::ADD_HERO_EXP, {this, &QuickBuyItemRender::OnHeroExp});
     // TODO(ships): ShipyardService "ON_TRAININGINFO_CHANGE": for ShipBuild, when its ship_yard_id is the session
     // shipyard's instance, ScheduleMultiple()
     if (const auto selection = ItemSelectSession::Existing()) {
@@ -198,7 +198,8 @@ int64_t QuickBuyItemRender::MissingAmount() {
     switch (session->QuickBuyType()) {
     case QuickBuyType::Progress: return ProgressUpdateManager::GetLeftTime(session->ProgressInfo());
     case QuickBuyType::HeroExp:
-        // TODO(heroes): 0 when the session's HeroVO isMaxLevel, else its nextLevelNeedExp - currentExp
+        if (const Ptr<HeroVO> hero = session->HeroVO(); hero && !hero->isMaxLevel())
+            return hero->nextLevelNeedExp() - hero->currentExp();
         return 0;
     case QuickBuyType::ShipBuild:
         if (!session->ProgressInfo()) return 0;
@@ -242,6 +243,14 @@ void QuickBuyItemRender::OnPackChange(const TEvent& event) {
     // The last one is gone: a row that cannot be bought goes with it, the others offer to buy.
     if (!m_ItemVO->IsProduct) return Recycle();
     RefreshCount();
+}
+
+void QuickBuyItemRender::OnHeroExp(const TEvent& event) {
+    const Ptr<QuickBuySession> session = Session();
+    const auto reply = event.Data().As<CmdRspAddHeroExp>();
+    const Ptr<HeroVO> hero = session->HeroVO();
+    if (session->QuickBuyType() != QuickBuyType::HeroExp || !reply || !reply->hero_info || !hero) return;
+    if (reply->hero_info->hero_inst_id == hero->instID) ScheduleMultiple();
 }
 
 void QuickBuyItemRender::OnProgressUpdate(const TEvent& event) {
@@ -370,8 +379,9 @@ void QuickBuyItemRender::OnMultipleConfirm(bool bBuyFirst) {
         transaction = items->UseMultipleItem(m_ItemVO->ID, m_MultipleCount, session->ProgressInfo(), bBuyFirst);
         break;
     case QuickBuyType::HeroExp:
-        // TODO(heroes): UseMultipleItem(m_ItemVO->ID, m_MultipleCount, the session HeroVO's HeroInfo, bBuyFirst)
-        return;
+        if (!session->HeroVO()) return;
+        transaction = items->UseMultipleItem(m_ItemVO->ID, m_MultipleCount, session->HeroVO()->heroInfo, bBuyFirst);
+        break;
     default: transaction = items->UseMultipleItem(m_ItemVO->ID, m_MultipleCount, bBuyFirst); break;
     }
     if (transaction == 0) return;
