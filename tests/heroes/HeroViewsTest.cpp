@@ -1,4 +1,6 @@
 #include "core/LM.h"
+#include "core/ResourceUtil.h"
+#include "engine/ui/Button.h"
 #include "heroes/model/DrawCardService.h"
 #include "heroes/tables/DrawCardProxy.h"
 #include "heroes/views/CardRender.h"
@@ -6,16 +8,14 @@
 #include "heroes/views/DrawCardView.h"
 #include "heroes/views/HeroDetailAlert.h"
 #include "heroes/views/HeroSkillAlert.h"
-#include "support/game/ViewTest.h"
-#include "engine/ui/Button.h"
 #include "items/bag/ItemConfProxy.h"
 #include "items/bag/ItemVO.h"
-#include "core/ResourceUtil.h"
 #include "station/tables/PrisonProxy.h"
+#include "support/game/ViewTest.h"
 #include "ui/list/SimpleVList.h"
+#include "ui/text/TText.h"
 #include "ui/view/Alert.h"
 #include "ui/widgets/TProgressBar.h"
-#include "ui/text/TText.h"
 
 namespace zen {
 namespace {

@@ -76,8 +76,8 @@ void DrawCardAddExpView::OnStart() {
     const auto items = ItemService::GetInstance();
     List<Ptr<ItemVO>> offered = ItemConfProxy::GetInstance()->GetItemVOListByFuncID(ItemVO::kHeroExpFunc);
     offered.RemoveAll([&](const Ptr<ItemVO>& item) {
-        return !item->IsProduct &&
-               !items->GetUserPackDBItemList().Any([&](const Ptr<DBItemInfo>& held) { return held->item_id == item->ID; });
+        return !item->IsProduct && !items->GetUserPackDBItemList().Any(
+                                       [&](const Ptr<DBItemInfo>& held) { return held->item_id == item->ID; });
     });
     if (_simpleVList) _simpleVList->SetDataProvider(offered);
 }

@@ -320,10 +320,9 @@ void HeroDetailAlert::okCallback() {
     if (ResourceUtil::GetValue(resource->resource) < ransom.Money) {
         const Ref<Node> self = GetNode();
         const ResourceEnum lacking = resource->resource;
-        Alert::Show(
-            LM::GetText(resource->shortage),
-            {this, [self, lacking] { HandleQuickBuyCommand().Excute(New<QuickBuyData>(lacking, self)); }}, {},
-            self);
+        Alert::Show(LM::GetText(resource->shortage),
+                    {this, [self, lacking] { HandleQuickBuyCommand().Excute(New<QuickBuyData>(lacking, self)); }}, {},
+                    self);
         return;
     }
     AnalyticsManager::GetInstance()->CustomEvent("prison_pay_ransom", ransom.Money, m_heroVO->rank(), m_heroVO->level,

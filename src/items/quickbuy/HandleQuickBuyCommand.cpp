@@ -17,9 +17,7 @@ void HandleQuickBuyCommand::Excute(const Value& pParam) {
     case QuickBuyType::ShipBuild:
         // TODO(ships): Instantiate("ui/item/QuickBuyShipBuildView")
         return;
-    case QuickBuyType::HeroExp:
-        DrawCardAddExpView::create();
-        return;
+    case QuickBuyType::HeroExp: DrawCardAddExpView::create(); return;
     default: Instantiate(kItemView); return;
     }
 }
