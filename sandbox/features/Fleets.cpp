@@ -136,7 +136,44 @@ void HurtBack(const CmdReqHurtBack& req, CmdRspHurtBack& rsp, Player& player) {
     rsp.army = home;
 }
 
+/// What the map shows of a fleet's ships: up to three models of each warship class, each with its design's variant,
+/// and the hull and name.
+void ShowShips(const Player& player, ArmyInfo& fleet) {
+    constexpr int kPlacesPerClass = 3;
+    constexpr int kClasses = 6;
+    constexpr int kVariantBits = 4;
+    ArmyShowInfo& show = *fleet.show_info;
+    show.army_show = 0;
+    show.army_model.Clear();
+    show.army_model.Resize(kPlacesPerClass * kClasses * kVariantBits);
+    uint64_t hull = 0;
+    uint64_t full = 0;
+    const Ptr<DBShipPlanningInfo>& plans = player.Data().plan_info;
+    for (const Ptr<ArmyDesc>& stack : fleet.army_desc) {
+        hull += stack->total_hp;
+        full += stack->per_hp * static_cast<uint64_t>(std::max(stack->full_soldier, stack->soldier_num));
+        const Ptr<WarShipPlanningInfo> plan =
+            plans ? plans->planing_info.FindBy(&WarShipPlanningInfo::inst_id, stack->soldier_type) : nullptr;
+        if (!plan) continue;
+        const int shipClass = Table::Named("startship_c").At(plan->start_ship_id)["startship_shiptype"].Int();
+        if (shipClass < 1 || shipClass > kClasses) continue;
+        const int variant = plan->start_ship_id / 100;
+        for (int n = 0; n < stack->soldier_num; ++n) {
+            int place = (shipClass - 1) * kPlacesPerClass;
+            while (place < shipClass * kPlacesPerClass && (show.army_show >> place & 1) != 0) ++place;
+            if (place == shipClass * kPlacesPerClass) break;
+            show.army_show |= 1 << place;
+            for (int bit = 0; bit < kVariantBits; ++bit)
+                show.army_model[place * kVariantBits + bit] = variant >> (kVariantBits - 1 - bit) & 1;
+        }
+    }
+    if (show.name.empty()) show.name = show.fleet_name;
+    show.total_hp = static_cast<int64_t>(hull);
+    show.begin_hp = std::max<uint64_t>(full, 1);
+}
+
 void Tell(const Player& player, const Ptr<ArmyInfo>& fleet) {
+    ShowShips(player, *fleet);
     player.Push(CmdRspArmyInfoChange{.user_id = player.Uin(), .armyinfo_list = fleet});
 }
 
@@ -226,6 +263,66 @@ void Speed(const CmdReqSpeed& req, CmdRspSpeed& rsp, Player& player) {
     Tell(player, fleet);
 }
 
+/// Model bytes of a squad whose every ship is of its class's stock design.
+List<uint8_t> NoVariants() {
+    List<uint8_t> bytes;
+    bytes.Resize(72);
+    return bytes;
+}
+
+/// Others about the player's station: a patrol of another commander crossing the galaxy, and two bands of pirates
+/// lying in wait.
+void AddStrangers(const Player& player, const Position& station, CmdRspMapInfo& rsp) {
+    constexpr int kOtherCommander = 3;
+    constexpr int kPatrolSeconds = 600;
+    const auto at = [&](float dx, float dy) {
+        return Share(Position{.k = station.k, .s = station.s, .x = station.x + dx, .y = station.y + dy});
+    };
+    const int32_t now = static_cast<int32_t>(player.Now());
+    // The patrol goes back and forth, one leg every ten minutes.
+    const int32_t leg = now - now % kPatrolSeconds;
+    const bool out = leg / kPatrolSeconds % 2 == 0;
+    rsp.mapmonsternode_list.Add(Share(ArmyShowInfo{.id = kOtherCommander,
+                                                   .name = "Kestrel Wing",
+                                                   .type = 5,
+                                                   .from = out ? at(-420, -260) : at(380, 240),
+                                                   .target = out ? at(380, 240) : at(-420, -260),
+                                                   .begin_time = leg,
+                                                   .total_time = kPatrolSeconds,
+                                                   .index = fmt::format("{}_1", kOtherCommander),
+                                                   .status = kMarching,
+                                                   .hp = 5400,
+                                                   .power = 24000,
+                                                   .total_hp = 5400,
+                                                   .army_show = 0b111 | 0b11 << 6,
+                                                   .begin_hp = 6000,
+                                                   .total_shiled = 2000,
+                                                   .shiled = 1500,
+                                                   .army_model = NoVariants()}));
+    const struct {
+        int monster;
+        const char* name;
+        int show;
+        float dx, dy;
+        int64_t power;
+    } bands[] = {{101, "galaxy@PirateBand", 0b11, 260, -180, 150}, {102, "galaxy@VoidRaiders", 0b1 | 0b1 << 9, -300, 200, 250}};
+    for (const auto& band : bands) {
+        rsp.mapmonsternode_list.Add(Share(ArmyShowInfo{.id = 0,
+                                                       .name = band.name,
+                                                       .from = at(band.dx, band.dy),
+                                                       .target = at(band.dx, band.dy),
+                                                       .index = fmt::format("0_{}", band.monster),
+                                                       .status = kHalted,
+                                                       .ani_param = band.monster,
+                                                       .hp = 3000,
+                                                       .power = band.power,
+                                                       .total_hp = 3000,
+                                                       .army_show = band.show,
+                                                       .begin_hp = 3000,
+                                                       .army_model = NoVariants()}));
+    }
+}
+
 /// The player's galaxy: their station, three resource nodes around it and their fleets there.
 void MapInfo(const CmdReqMapInfo& req, CmdRspMapInfo& rsp, Player& player) {
     rsp.client_push = 1;
@@ -254,8 +351,11 @@ void MapInfo(const CmdReqMapInfo& req, CmdRspMapInfo& rsp, Player& player) {
     }
     for (const Ptr<ArmyInfo>& fleet : Army(player).out_army_list) {
         const Ptr<ArmyShowInfo>& show = fleet->show_info;
-        if (show && show->status != kAtHome && show->from && show->from->s == req.s) rsp.mapmonsternode_list.Add(show);
+        if (!show || show->status == kAtHome || !show->from || show->from->s != req.s) continue;
+        ShowShips(player, *fleet);
+        rsp.mapmonsternode_list.Add(show);
     }
+    AddStrangers(player, *station, rsp);
 }
 
 void Move(const CmdReqMove& req, CmdRspMove& rsp, Player& player) {

@@ -25,7 +25,7 @@ void RegisterStationComponents() {
     RegisterComponents<BaseBuildingModel, BuildingModel, StationModel, BuildingBuildPosDelegate, WorkerEffect>();
     RegisterComponents<StationGlobalCanvasDelegate, StationIndicator, StationFaceCamera, StationMiniMap>();
     RegisterComponents<ShowBuildingModelUtil, BuildingWorkEffect, BaseBuildingRender>();
-    RegisterComponents<StationArmyManager, StationArmy, GalaxyFightTarget, GalaxyBoatPosDelegate, BoatRotateWhenTurn>();
+    RegisterComponents<StationArmyManager, StationArmy>();
     RegisterComponents<StationArmyFollower, LoadEngineeringShipForStationScene, StationMovingAvatar,
                        StationMovingPath>();
 }

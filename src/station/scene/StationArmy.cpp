@@ -3,6 +3,7 @@
 #include "engine/scene/Template.h"
 #include "fleet/model/ArmyService.h"
 #include "fleet/model/FleetManageService.h"
+#include "galaxy/fleet/GalaxyFightTarget.h"
 #include "login/LoginService.h"
 #include "protocol/ProtoExtensionMethods.h"
 #include "startup/ABLoader.h"
@@ -24,27 +25,6 @@ int CoreLevel() {
 }
 
 } // namespace
-
-void GalaxyFightTarget::Describe(Type<GalaxyFightTarget>& type) {
-    type.Field("boatType", &GalaxyFightTarget::boatType);
-}
-
-void BoatRotateWhenTurn::OnLateUpdate() {
-    constexpr float kMostRoll = 30;
-    constexpr float kRollPerTurn = 0.5f;
-    constexpr float kEasing = 4;
-    const float yaw = GetNode()->Euler().y;
-    const float delta = Time::Delta();
-    if (m_HasYaw && delta > 0) {
-        const float rate = DeltaAngle(m_LastYaw, yaw) / delta;
-        const float wanted = std::clamp(-rate * kRollPerTurn, -kMostRoll, kMostRoll);
-        m_Roll = Lerp(m_Roll, wanted, kEasing * delta);
-    }
-    m_LastYaw = yaw;
-    m_HasYaw = true;
-    const Ref<Node> hull = GetNode()->ChildCount() > 0 ? GetNode()->Child(0) : Ref<Node>();
-    if (hull) hull->SetLocalRotation(AroundAxis(kForward, m_Roll));
-}
 
 List<int> StationArmy::BoatsOf(int armyShow) {
     constexpr int kBits = 18;

@@ -6,29 +6,7 @@
 
 namespace zen {
 
-/// A place for one ship in a parked fleet, and the type of ship it shows.
-class GalaxyFightTarget : public Component {
-public:
-    static void Describe(Type<GalaxyFightTarget>& type);
-
-    /// Types from 100 up carry their own type in the last two digits.
-    int orgBoatType() const { return boatType < 100 ? boatType : boatType % 100; }
-
-    int boatType = 0;
-};
-
-/// A place of a formation: where a ship of it goes.
-class GalaxyBoatPosDelegate : public Component {};
-
-/// Tilts a ship about its nose while it turns, by as much as 30 degrees.
-class BoatRotateWhenTurn : public Component {
-private:
-    void OnLateUpdate() override;
-
-    float m_LastYaw = 0;
-    bool m_HasYaw = false;
-    float m_Roll = 0;
-};
+class GalaxyFightTarget;
 
 /// A fleet of the player's that lies at home, parked at a berth of the station with its ships in formation.
 /// Writing its fleet rebuilds the ships shortly after; writes close together give one rebuild.

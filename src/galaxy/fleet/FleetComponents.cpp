@@ -1,0 +1,14 @@
+#include "galaxy/fleet/GalaxyFightTarget.h"
+#include "galaxy/fleet/GalaxyObjectArmy.h"
+#include "galaxy/fleet/GalaxyObjectArmyFight.h"
+#include "galaxy/fleet/RefreshGalaxyArmyManager.h"
+
+namespace zen {
+
+void RegisterGalaxyFleetComponents() {
+    RegisterComponents<GalaxyFightTarget, GalaxyBoatPosDelegate, BoatRotateWhenTurn, BoatContainer, BoatHead,
+                       ShieldEffect, GalaxyObjectArmy, GalaxyObjectArmyMini, GalaxyObjectArmyCircle,
+                       GalaxyObjectArmyFight, RefreshGalaxyArmyManager>();
+}
+
+} // namespace zen

@@ -1,0 +1,265 @@
+#include "galaxy/fleet/GalaxyFightTarget.h"
+
+#include "galaxy/fleet/GalaxyObjectArmy.h"
+#include "galaxy/scene/GalaxySession.h"
+#include "ui/pools/ObjectPool.h"
+
+#include <stdexcept>
+
+namespace zen {
+namespace {
+
+struct ShipMotion {
+    int baseType;
+    float move;
+    float rotate;
+    float shield;
+};
+
+/// Per frame: units and degrees.
+constexpr ShipMotion kMotions[] = {
+    {1, 0.1f, 1, 0.3f},   {2, 0.075f, 0.75f, 0.5f}, {3, 0.06f, 0.6f, 0.5f}, {4, 0.045f, 0.45f, 1},
+    {5, 0.03f, 0.3f, 1},  {6, 0.02f, 0.2f, 1.2f},   {11, 0.05f, 0.5f, 0.6f},
+};
+constexpr ShipMotion kOtherMotion{0, 0, 0.5f, 0.6f};
+
+const ShipMotion& MotionOf(int baseType) {
+    for (const ShipMotion& motion : kMotions) {
+        if (motion.baseType == baseType) return motion;
+    }
+    return kOtherMotion;
+}
+
+constexpr float kFarAway = 100;
+constexpr float kSettledDegrees = 2;
+constexpr float kRampSeconds = 2;
+constexpr float kAtOnce = 100000;
+constexpr float kShieldPause = 0.35f;
+constexpr int kNearFarEvery = 10;
+
+Vec3 Flat(Vec3 v) {
+    v.y = 0;
+    return v;
+}
+
+} // namespace
+
+void GalaxyFightTarget::Describe(Type<GalaxyFightTarget>& type) {
+    type.Field("boatType", &GalaxyFightTarget::boatType)
+        .Field("realBoatType", &GalaxyFightTarget::realBoatType)
+        .Field("radius", &GalaxyFightTarget::radius)
+        .Field("distanceToTarget", &GalaxyFightTarget::distanceToTarget);
+}
+
+int GalaxyFightTarget::CompareTo(const Component* other) const {
+    if (!other) return 1;
+    const auto* ship = dynamic_cast<const GalaxyFightTarget*>(other);
+    if (!ship) throw std::invalid_argument("Object is not a GalaxyFightTarget");
+    return orgType() < ship->orgType() ? -1 : orgType() > ship->orgType() ? 1 : 0;
+}
+
+float GalaxyFightTarget::getMoveSpd() const { return MotionOf(orgType()).move; }
+float GalaxyFightTarget::getRotateSpd() const { return MotionOf(orgType()).rotate; }
+float GalaxyFightTarget::shieldScale() const { return MotionOf(orgType()).shield; }
+
+Ref<GalaxyObjectArmy> GalaxyFightTarget::army() {
+    if (!_armyFound) {
+        _armyFound = true;
+        const Ref<Node> parent = GetNode()->Parent();
+        if (parent) _army = parent->GetComponentInParent<GalaxyObjectArmy>();
+    }
+    return _army;
+}
+
+void GalaxyFightTarget::OnEnable() { frame = 0; }
+
+void GalaxyFightTarget::OnDisable() {
+    frame = 0;
+    _cor.Stop();
+    _cor = {};
+}
+
+void GalaxyFightTarget::OnUpdate() {
+    if (frame++ % kNearFarEvery != 0) return;
+    if (GalaxySession::HasInstance() && GetNode()->ChildCount() > 0)
+        GetNode()->Child(0)->SetActive(GalaxySession::GetInstance()->isNear());
+}
+
+void GalaxyFightTarget::Run(Task task) {
+    _cor.Stop();
+    _cor = StartTask(std::move(task));
+}
+
+void GalaxyFightTarget::followTrans(const Ref<Node>& marker, const Vec3& endPos, bool immediately, bool arrive) {
+    if (!GetNode()->IsActive()) return;
+    if (arrive) {
+        Run(tick3(marker, immediately));
+    } else {
+        Run(tick(marker, endPos, immediately));
+    }
+}
+
+void GalaxyFightTarget::attackMove(const Vec3& pos) {
+    orgPos = pos;
+    if (!GetNode()->IsActive()) return;
+    Run(tick2());
+}
+
+Task GalaxyFightTarget::tick(Ref<Node> marker, Vec3 endPos, bool immediately) {
+    const Ref<Node> self = GetNode();
+    float rotateSpd = 5 * getRotateSpd();
+    float moveSpd = 2 * getMoveSpd();
+    if (immediately) {
+        rotateSpd *= kAtOnce;
+        moveSpd *= kAtOnce;
+    }
+    const double start = Time::Now();
+    while (marker) {
+        const float ramp = immediately ? 1 : std::min(1.0f, float(Time::Now() - start) / kRampSeconds);
+        const float move = moveSpd * ramp;
+        const Vec3 pos = self->Position();
+        const Vec3 markerPos = marker->Position();
+        const float distance = glm::distance(pos, markerPos);
+        const Vec3 toMarker = Flat(markerPos - pos);
+        const Vec3 toEnd = endPos - pos;
+        const Quat rotation = self->Rotation();
+        const Quat wanted = glm::length(toMarker) > 0 ? Facing(toMarker) : rotation;
+        if (distance > kFarAway && glm::dot(toMarker, toEnd) > 0) {
+            self->SetRotation(RotateTowards(rotation, wanted, std::min(rotateSpd, AngleBetween(rotation, wanted))));
+            self->SetPosition(pos + self->Forward() * move);
+            co_await Wait::NextFrame();
+            continue;
+        }
+        self->SetPosition(MoveTowards(pos, markerPos, distance / kFarAway * move * 0.9f + 0.1f));
+        const Quat markerRotation = marker->Rotation();
+        const float turn = std::max(0.5f, std::min(rotateSpd, AngleBetween(wanted, markerRotation)));
+        self->SetRotation(RotateTowards(rotation, markerRotation, turn));
+        if (AngleBetween(self->Rotation(), markerRotation) < kSettledDegrees && distance < 2 * move) co_return;
+        co_await Wait::NextFrame();
+    }
+}
+
+Task GalaxyFightTarget::tick3(Ref<Node> marker, bool immediately) {
+    const Ref<Node> self = GetNode();
+    const float rotateSpd = 5 * getRotateSpd();
+    const float moveSpd = getMoveSpd() > 0 ? 2 * getMoveSpd() : 0.1f;
+    if (!marker) co_return;
+    if (immediately) {
+        self->SetPosition(marker->Position());
+        self->SetRotation(marker->Rotation());
+        co_return;
+    }
+    while (marker) {
+        const Vec3 pos = self->Position();
+        const Vec3 markerPos = marker->Position();
+        const Vec3 toMarker = Flat(markerPos - pos);
+        const Vec3 direction = Normalized(toMarker);
+        const Quat wanted = glm::dot(direction, direction) > 0.0001f ? Facing(toMarker) : Quat(1, 0, 0, 0);
+        if (glm::distance(pos, markerPos) <= 2 * moveSpd) {
+            self->SetPosition(markerPos);
+            break;
+        }
+        self->SetPosition(MoveTowards(pos, markerPos, moveSpd));
+        self->SetRotation(RotateTowards(self->Rotation(), wanted, rotateSpd));
+        co_await Wait::NextFrame();
+    }
+    while (marker) {
+        self->SetRotation(RotateTowards(self->Rotation(), marker->Rotation(), rotateSpd));
+        if (AngleBetween(self->Rotation(), marker->Rotation()) < kSettledDegrees) co_return;
+        co_await Wait::NextFrame();
+    }
+}
+
+Task GalaxyFightTarget::tick2() {
+    const Ref<Node> self = GetNode();
+    const float rotateSpd = getRotateSpd();
+    const float moveSpd = getMoveSpd();
+    bool back = false;
+    while (true) {
+        const Vec3 pos = self->Position();
+        const float toCentre = glm::distance(pos, centerPos);
+        Vec3 enemyDirection = self->Forward();
+        float enemyDistance = 0;
+        if (target && target->GetNode()->IsActive()) {
+            enemyDirection = target->GetNode()->Position() - pos;
+            enemyDistance = glm::length(enemyDirection);
+        }
+        enemyDirection = Normalized(Flat(enemyDirection));
+        Vec3 course = Normalized(glm::cross(enemyDirection, kUp));
+        if (glm::dot(course, self->Forward()) < 0) course = -course;
+        if (!back) {
+            if (enemyDistance < 0.9f * distanceToTarget) course -= 0.2f * enemyDirection;
+            if (enemyDistance > 1.1f * distanceToTarget) course += 0.2f * enemyDirection;
+            if (target) {
+                if (glm::dot(self->Forward(), target->GetNode()->Forward()) >= -0.1f &&
+                    glm::dot(self->Right(), enemyDirection) >= 0)
+                    course = -course;
+            } else {
+                course = self->Forward();
+            }
+        } else {
+            if (toCentre < 0.8f * radius && glm::dot(self->Forward(), Normalized(centerPos - pos)) > 0.9f)
+                back = false;
+            course = centerPos - pos;
+        }
+        if (toCentre > radius) {
+            course = centerPos - pos;
+            back = true;
+        }
+        const Vec3 unit = Normalized(course);
+        const Quat wanted = glm::dot(unit, unit) < 0.00001f ? Quat(1, 0, 0, 0) : Facing(unit);
+        const Quat blended = Slerp(self->Rotation(), wanted, Time::Delta());
+        if (moveSpd > 0) {
+            self->SetRotation(RotateTowards(self->Rotation(), blended, rotateSpd));
+            self->SetPosition(self->Position() + self->Forward() * moveSpd);
+        }
+        if (Time::Delta() > 0) _realMoveSpd = moveSpd / Time::Delta();
+        co_await Wait::NextFrame();
+    }
+}
+
+void GalaxyFightTarget::onHit() {
+    if (Time::Now() - _lastHitTime < kShieldPause) return;
+    const Ref<GalaxyObjectArmy> fleet = army();
+    if (!fleet || !fleet->data()) return;
+    const ArmyShowInfo& info = *fleet->data();
+    if (info.shiled == 0 || double(info.shiled) / double(std::max<uint64_t>(1, info.total_shiled)) < 0.01) return;
+    _lastHitTime = Time::Now();
+    if (_destroyed || !GetNode()->IsActive() || !ObjectPool::HasInstance()) return;
+    const Ref<Node> shield = ObjectPool::GetInstance()->getObject("ShieldEffect");
+    if (!shield) return;
+    shield->SetParent(GetNode(), Keep::Local);
+    shield->SetLocalPosition({});
+    shield->SetLocalScale(shieldScale());
+    shield->SetActive(true);
+}
+
+void ShieldEffect::OnEnable() {
+    if (ObjectPool::HasInstance()) ObjectPool::GetInstance()->recycleObject(GetNode(), kShowSeconds);
+}
+
+void BoatRotateWhenTurn::Describe(Type<BoatRotateWhenTurn>& type) {
+    type.Field("maxRotZ", &BoatRotateWhenTurn::maxRotZ).Field("rotateScale", &BoatRotateWhenTurn::rotateScale);
+}
+
+void BoatRotateWhenTurn::OnEnable() {
+    GetNode()->SetLocalRotation(Quat(1, 0, 0, 0));
+    _lastRot = GetNode()->Rotation();
+}
+
+void BoatRotateWhenTurn::OnLateUpdate() {
+    constexpr float kFastestTurn = 30;
+    constexpr float kBankPerFrame = 0.5f;
+    const Quat now = GetNode()->Rotation();
+    const float yawChange = ToEuler(now).y - ToEuler(_lastRot).y;
+    _lastRot = now;
+    const float delta = Time::Delta();
+    if (delta <= 0) return;
+    const float rate = std::clamp(yawChange / delta, -kFastestTurn, kFastestTurn);
+    const float bank = std::clamp(-(rate * rotateScale), -maxRotZ, maxRotZ);
+    const Vec3 local = GetNode()->LocalEuler();
+    const Quat wanted = FromEuler({local.x, local.y, bank});
+    GetNode()->SetLocalRotation(RotateTowards(GetNode()->LocalRotation(), wanted, kBankPerFrame));
+}
+
+} // namespace zen

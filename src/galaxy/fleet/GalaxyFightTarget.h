@@ -1,0 +1,108 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "engine/scene/Task.h"
+
+namespace zen {
+
+class GalaxyObjectArmy;
+
+/// Whatever a projectile can hit on the galaxy map.
+class ICanbeHit {
+public:
+    virtual ~ICanbeHit() = default;
+    virtual void onHit() = 0;
+    /// How fast the target moves, in units a second, so that a shot can lead it.
+    virtual float realMoveSpd() const = 0;
+};
+
+/// One ship place of a fleet: it holds one ship model as its first child, flies to its formation mark while the
+/// fleet marches, settles on it when the fleet halts, circles its foe in a fight and flashes its shield when hit.
+/// Speeds are per frame, as the routines step once a frame.
+class GalaxyFightTarget : public Component, public ICanbeHit {
+public:
+    static void Describe(Type<GalaxyFightTarget>& type);
+
+    /// Orders by base ship type, smallest first; a missing other counts as smaller. Throws for anything but a ship.
+    virtual int CompareTo(const Component* other) const;
+    void onHit() override;
+    float realMoveSpd() const override { return _realMoveSpd; }
+
+    /// Types from 100 up carry their own base type in the last two digits.
+    static int BaseType(int type) { return type < 100 ? type : type % 100; }
+    int orgType() const { return BaseType(boatType); }
+    int orgBoatType() const { return BaseType(boatType); }
+    float getMoveSpd() const;
+    float getRotateSpd() const;
+    float shieldScale() const;
+    /// The fleet this ship belongs to, found once.
+    Ref<GalaxyObjectArmy> army();
+
+    /// Flies to `marker`: settles on it when `arrive`, else follows it; `immediately` places it in one step.
+    void followTrans(const Ref<Node>& marker, const Vec3& endPos, bool immediately, bool arrive);
+    /// Starts circling in the fight round `centerPos`, coming from `pos`.
+    void attackMove(const Vec3& pos);
+
+    /// The model number it shows; -1 marks an empty place.
+    int boatType = 1;
+    /// The ship unit it shows.
+    int realBoatType = 1;
+    Vec3 centerPos{};
+    Ref<GalaxyFightTarget> target;
+    Vec3 orgPos{};
+    float radius = 50;
+    float distanceToTarget = 50;
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override { _destroyed = true; }
+    void OnUpdate() override;
+    void Run(Task task);
+    Task tick(Ref<Node> marker, Vec3 endPos, bool immediately);
+    Task tick2();
+    Task tick3(Ref<Node> marker, bool immediately);
+
+    TaskHandle _cor;
+    float _realMoveSpd = 0;
+    int frame = 0;
+    double _lastHitTime = -1000;
+    Ref<GalaxyObjectArmy> _army;
+    bool _armyFound = false;
+    bool _destroyed = false;
+};
+
+/// A place of a formation: where one ship of it goes.
+class GalaxyBoatPosDelegate : public Component {};
+
+/// Banks a ship model about its nose while it turns, by at most `maxRotZ` degrees.
+class BoatRotateWhenTurn : public Component {
+public:
+    static void Describe(Type<BoatRotateWhenTurn>& type);
+
+    float maxRotZ = 30;
+    float rotateScale = 1;
+
+private:
+    void OnEnable() override;
+    void OnStart() override { _lastRot = GetNode()->Rotation(); }
+    void OnLateUpdate() override;
+
+    Quat _lastRot{1, 0, 0, 0};
+};
+
+/// The pooled flash shown where a shield is struck; it goes back to the pool shortly after each showing.
+class ShieldEffect : public Component {
+public:
+    static constexpr float kShowSeconds = 0.6f;
+
+private:
+    void OnEnable() override;
+};
+
+/// The cargo of a hauling unit, inside its model.
+class BoatContainer : public Component {};
+/// The head of a unit's model, whose child "tail" is its exhaust.
+class BoatHead : public Component {};
+
+} // namespace zen

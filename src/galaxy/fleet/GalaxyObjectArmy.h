@@ -1,0 +1,176 @@
+#pragma once
+
+#include "core/TEvent.h"
+#include "engine/anim/Tween.h"
+#include "engine/scene/Component.h"
+#include "protocol/Records.h"
+
+namespace zen {
+
+class GalaxyFightTarget;
+class GalaxyBoatPosDelegate;
+class GalaxyObjectArmyCircle;
+class GalaxyObjectArmyFight;
+class Image;
+class Label;
+class Picture;
+class RefreshGalaxyArmyManager;
+class Sprite;
+class TProgressBar;
+
+/// One fleet or monster on the galaxy map, drawn from the server's record of it. It stands where server time says
+/// its march has got to and glides on to the target so as to arrive when the server says, turns its formation,
+/// shows its icon, name and bars, hides or freezes as its status asks, and opens the fleet menu when touched.
+/// The fleet manager takes it from the pool and sets `data`; a new record is applied on the next frame, once.
+class GalaxyObjectArmy : public Component {
+public:
+    static void Describe(Type<GalaxyObjectArmy>& type);
+
+    /// A march shorter than this draws no route line.
+    static constexpr float kShortestLine = 10;
+    /// A shown fleet nearer than this to where it should be glides on instead of jumping.
+    static constexpr float kSnapDistance = 200;
+
+    const Ptr<ArmyShowInfo>& data() const { return _data; }
+    void Setdata(const Ptr<ArmyShowInfo>& value);
+
+    virtual void refreshView();
+    virtual void refreshUI();
+    void resetPath(const Vec3& nowPos);
+    void onArrive();
+    void updateMovingPath();
+    Vec3 getMovingPathStartPos() const;
+    Vec3 getLineEndPos(const Vec3& endPos) const;
+    void refreshEndIndicator();
+    /// Turns the formation frame; the fleet object itself never turns.
+    virtual void regroupUnits(const Quat& rotation);
+    virtual void toogleAttackMove(bool value);
+    virtual void UpdateHpProgress(const ArmyShowInfo& info);
+    virtual bool visible() const { return _visible; }
+    virtual void Setvisible(bool value);
+    virtual void showAppearEffect();
+    virtual void showDisappearEffect();
+    virtual void onClick();
+    void onBeginDrag() { _draging = true; }
+    void onMouseDown() { _draging = false; }
+
+    bool isInFight() const;
+    bool isBuildingUnit() const { return _data && _data->army_show == 0; }
+    bool IsbuffArmy() const;
+    bool IsSelfRankEventMonster() const;
+    /// The ship places whose own active flag is set, taken once.
+    const List<Ref<GalaxyFightTarget>>& GalaxyFightTargetList();
+    /// The fleet manager of the scene, found once.
+    Ref<RefreshGalaxyArmyManager> refreshGalaxyArmyManager();
+    Vec3 startPos() const { return _startPos; }
+    Vec3 endPos() const { return _endPos; }
+    bool arrived() const { return _arrived; }
+    const Ref<GalaxyObjectArmyCircle>& circle() const { return m_Circle; }
+
+    /// Added to every map position of the fleet.
+    Vec3 offset{};
+
+protected:
+    void OnCreate() override;
+    void OnStart() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override { m_Destroyed = true; }
+    void OnUpdate() override;
+    virtual void initUI();
+    virtual void tutoChange(const TEvent& event);
+    virtual void OnGetUnionSimpleInfo(const Ptr<UnionSimpleInfo>& info);
+
+    Vec3 ToWorld(const Position& pos) const;
+    const List<Ptr<Picture>>& IconSet() const;
+    Color IconColor() const;
+    Ref<GalaxyObjectArmyFight> fight() const;
+
+    List<Ptr<Picture>> m_ArmySprites;
+    List<Ptr<Picture>> m_ArmySpritesMonster;
+    List<Ptr<Picture>> m_FleetPowerNearIcon;
+    List<Ptr<Picture>> m_VoidPowerNearIcon;
+    List<Ptr<Picture>> m_EliteArmySpritesIcon;
+    List<Ptr<Picture>> m_RevengeArmySpritesIcon;
+    List<Ptr<Picture>> m_SpecialArmySpritesIcon;
+    List<Ptr<Picture>> m_BoosRankArmySpritesIcon;
+    List<Ptr<Picture>> m_PirateWorkingShipSpritesIcon;
+    Ptr<Template> m_FreezeObj;
+    Ref<Node> m_InsFreezeObj;
+    List<Ref<TProgressBar>> m_SheildBars;
+    List<Ref<TProgressBar>> m_LifeBar1s;
+    List<Ref<TProgressBar>> m_LifeBar2s;
+    Ref<Node> m_pView;
+    Ref<Image> m_pSmallIconImage;
+    Ref<Label> m_pNText;
+    Ref<Image> FleetPowerImage;
+    Ptr<Template> appearEffect;
+    Ptr<Template> disapperEffect;
+
+    Ptr<ArmyShowInfo> _data;
+    bool _stated = false;
+    Ref<Node> posDelegate;
+    List<Ref<GalaxyFightTarget>> gfts;
+    List<Ref<GalaxyBoatPosDelegate>> boatDelegates;
+    Ref<GalaxyObjectArmyCircle> m_Circle;
+    Ptr<UnionSimpleInfo> unionsi;
+    bool m_Destroyed = false;
+    bool _needRefresh = false;
+    bool isFristRefreshFromEnable = false;
+    std::optional<List<Ref<GalaxyFightTarget>>> _GalaxyFightTargetList;
+    bool _visible = true;
+    Ref<RefreshGalaxyArmyManager> _refreshGalaxyArmyManager;
+    Vec3 _endPos{};
+    Vec3 _startPos{};
+    bool _arrived = false;
+    Tween _moveTween;
+    bool _rotateUnitsBefore = false;
+    bool _draging = false;
+
+private:
+    void OnOutArmyChange() { refreshEndIndicator(); }
+    void MarkForRefresh() { _needRefresh = true; }
+    void ApplyInstanceLook();
+    void RefreshLabel(const Color& color);
+    Quat FacingOf(const Vec3& direction) const;
+    Task realShowAppearEffect();
+};
+
+/// The fleet of the 2D galaxy map: one flat sprite, "graphic", in place of ships, panel and bars.
+class GalaxyObjectArmyMini : public GalaxyObjectArmy {
+public:
+    void refreshView() override;
+    void refreshUI() override;
+    void regroupUnits(const Quat&) override {}
+    void toogleAttackMove(bool) override {}
+    void UpdateHpProgress(const ArmyShowInfo&) override {}
+    bool visible() const override;
+    void Setvisible(bool value) override;
+
+protected:
+    void OnCreate() override;
+    void initUI() override {}
+    void tutoChange(const TEvent&) override {}
+
+private:
+    Ref<Sprite> Graphic() const;
+};
+
+/// The ring under a fleet; its radius is where the fleet's route line begins.
+class GalaxyObjectArmyCircle : public Component {
+public:
+    void setData(const ArmyShowInfo& info);
+    /// Grows the ring with the number of ship models, by its square root.
+    void setBoatsNum(int n);
+
+    Ref<Node> render;
+    Vec3 orgScale{1, 1, 1};
+    Ref<Sprite> sprite;
+    float radius = 10;
+
+private:
+    void OnCreate() override;
+    void OnUpdate() override;
+};
+
+} // namespace zen

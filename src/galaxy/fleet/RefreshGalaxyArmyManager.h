@@ -1,0 +1,47 @@
+#pragma once
+
+#include "core/TEvent.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Task.h"
+#include "protocol/Records.h"
+
+namespace zen {
+
+class GalaxyObjectArmy;
+
+/// Keeps one pooled fleet object for every fleet record that moves inside the shown galaxy, under its own node.
+/// While a galaxy opens, new fleets are spread over frames, the player's own and fighting ones first; later they
+/// appear at once. It builds nothing by itself: objects come and go with the fleet change notices.
+class RefreshGalaxyArmyManager : public Component {
+public:
+    static void Describe(Type<RefreshGalaxyArmyManager>& type);
+
+    /// Inside the shown galaxy; on a task node every record is.
+    static bool isInGalaxy(const ArmyShowInfo& info);
+    /// Smaller first: own fleets, fighting before idle.
+    static int OrderKey(const ArmyShowInfo& info);
+
+    const List<Ref<Node>>& getArmyObjectList() const { return _armyObjectList; }
+    Ref<GalaxyObjectArmy> getArmyObjectByDex(const std::string& index) const;
+    Ptr<ArmyShowInfo> getArmyInfoByDex(const std::string& index) const;
+    void onArmayInfoChange(const TEvent& event);
+
+    /// Told of each new fleet object that arrives with an effect.
+    Delegate<void(const Ref<Node>&)> onAddArmy;
+    /// The fleet that the idle guide points at: it is not kept waiting.
+    std::string guideArmyIndex;
+
+private:
+    void OnStart() override;
+    void OnDestroy() override;
+    Task Listen();
+    Task startToAddArmy(Ptr<ArmyShowInfo> info, int order);
+    void realAddArmy(const Ptr<ArmyShowInfo>& info);
+
+    float _startTime = 0;
+    int _updateTime = 0;
+    List<Ref<Node>> _armyObjectList;
+    bool _listening = false;
+};
+
+} // namespace zen

@@ -1,0 +1,401 @@
+#include "engine/scene/Template.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "galaxy/fleet/BoatModeProxy.h"
+#include "galaxy/fleet/GalaxyFightTarget.h"
+#include "galaxy/fleet/GalaxyObjectArmy.h"
+#include "galaxy/fleet/GalaxyObjectArmyFight.h"
+#include "galaxy/fleet/RefreshGalaxyArmyManager.h"
+#include "galaxy/scene/GalaxyColor.h"
+#include "galaxy/scene/GalaxyCreator.h"
+#include "galaxy/scene/GalaxySession.h"
+#include "map/hex/StarNode.h"
+#include "map/model/GalaxyService.h"
+#include "starcloud/model/NodeProxy.h"
+#include "startup/ABLoader.h"
+#include "support/game/GameTest.h"
+#include "ui/camera/GlobalCanvas.h"
+#include "ui/pools/ObjectPool.h"
+#include "ui/widgets/TProgressBar.h"
+
+namespace zen {
+namespace {
+
+constexpr const char* kFleetBundle = "galaxy/bundle_galaxy_others_galaxyobjectarmy";
+
+class GalaxyFleetTest : public GameTest {
+protected:
+    GalaxyFleetTest() {
+        LogIn();
+        NodeProxy::SetK(Login()->BaseK());
+        const Ptr<NodeProxy> cloud = NodeProxy::getProxyByK(NodeProxy::K());
+        const Ptr<StarNode> plain =
+            cloud->nodes().Find([&](const Ptr<StarNode>& n) {
+                return !cloud->isPvPNode(n->index()) && !cloud->isInstanceNode(n->index());
+            });
+        GalaxyCreator::SetcurrentStarNode(plain);
+        s = plain->index();
+    }
+    ~GalaxyFleetTest() override { GalaxyCreator::SetcurrentStarNode(nullptr); }
+
+    int Now() const { return Login()->ServerTimeInt32(); }
+
+    Ptr<Position> At(float x, float y) const { return Share(Position{.k = Login()->BaseK(), .s = s, .x = x, .y = y}); }
+
+    /// A fleet of three small ships of another player, marching along x.
+    Ptr<ArmyShowInfo> Fleet(const std::string& index, float fromX, float toX, int began, int total, int status = 1) {
+        return Share(ArmyShowInfo{.id = 77,
+                                  .name = "Raiders",
+                                  .from = At(fromX, 0),
+                                  .target = At(toX, 0),
+                                  .begin_time = began,
+                                  .total_time = total,
+                                  .index = index,
+                                  .status = status,
+                                  .hp = 900,
+                                  .power = 5000,
+                                  .total_hp = 900,
+                                  .army_show = 0b111,
+                                  .begin_hp = 900});
+    }
+
+    Ref<GalaxyObjectArmy> MakeFleet(const Ptr<ArmyShowInfo>& info) {
+        const auto prefab = ABLoader::loadAsset<Template>("GalaxyObjectArmy", kFleetBundle);
+        const Ref<Node> node = prefab->Instantiate();
+        const auto army = node->GetComponent<GalaxyObjectArmy>();
+        army->Setdata(info);
+        Frame();
+        return army;
+    }
+
+    int s = 0;
+};
+
+TEST_F(GalaxyFleetTest, AFleetStandsWhereServerTimeSaysAndArrivesOnTime) {
+    const auto army = MakeFleet(Fleet("77_1", 0, 1000, Now() - 30, 100));
+    const Ref<Node> node = army->GetNode();
+    EXPECT_NEAR(node->Position().x, 300, 1);
+    EXPECT_FALSE(army->arrived());
+    Pass(35);
+    EXPECT_NEAR(node->Position().x, 650, 8);
+    Pass(40);
+    EXPECT_NEAR(node->Position().x, 1000, 0.01);
+    EXPECT_TRUE(army->arrived());
+}
+
+TEST_F(GalaxyFleetTest, ANewRecordNearTheShownPlaceGlidesOnAndAFarOneSnaps) {
+    const auto army = MakeFleet(Fleet("77_1", 0, 1000, Now() - 30, 100));
+    // The server now says 450: 150 from the shown 300, so the fleet stays and catches up on the way.
+    army->Setdata(Fleet("77_1", 0, 1000, Now() - 45, 100));
+    Frame();
+    EXPECT_NEAR(army->GetNode()->Position().x, 300, 1);
+    // 550 is 250 away: it jumps.
+    army->Setdata(Fleet("77_1", 0, 1000, Now() - 55, 100));
+    Frame();
+    EXPECT_NEAR(army->GetNode()->Position().x, 550, 1);
+    Pass(44);
+    EXPECT_FALSE(army->arrived());
+    Pass(1.5);
+    EXPECT_TRUE(army->arrived());
+    EXPECT_NEAR(army->GetNode()->Position().x, 1000, 0.01);
+}
+
+TEST_F(GalaxyFleetTest, TheFirstRecordAfterThePoolAlwaysSnaps) {
+    const auto army = MakeFleet(Fleet("77_1", 0, 1000, Now() - 30, 100));
+    army->GetNode()->SetActive(false);
+    EXPECT_FALSE(army->data());
+    army->GetNode()->SetActive(true);
+    army->Setdata(Fleet("77_2", 0, 1000, Now() - 40, 100));
+    Frame();
+    EXPECT_NEAR(army->GetNode()->Position().x, 400, 1);
+}
+
+TEST_F(GalaxyFleetTest, StatusDecidesWhereAFleetStandsAndWhetherItShows) {
+    // Waiting to set out: hidden at the start of its march.
+    const auto waiting = MakeFleet(Fleet("77_1", 100, 900, Now() - 50, 100, 3));
+    EXPECT_FALSE(waiting->visible());
+    EXPECT_NEAR(waiting->GetNode()->Position().x, 100, 1);
+
+    // A march that lies in the past: at the target at once, turned to rest.
+    const auto done = MakeFleet(Fleet("77_2", 100, 900, Now() - 500, 100, 2));
+    EXPECT_TRUE(done->visible());
+    EXPECT_TRUE(done->arrived());
+    EXPECT_NEAR(done->GetNode()->Position().x, 900, 0.01);
+    const Ref<Node> frame = done->GetNode()->Find("posDelegate");
+    EXPECT_NEAR(frame->LocalEuler().y, 225, 0.01);
+
+    // A march that has not begun: it waits at the start and still arrives when the server says.
+    const auto early = MakeFleet(Fleet("77_3", 100, 900, Now() + 20, 80));
+    EXPECT_NEAR(early->GetNode()->Position().x, 100, 1);
+    Pass(99.5);
+    EXPECT_FALSE(early->arrived());
+    Pass(1);
+    EXPECT_TRUE(early->arrived());
+}
+
+TEST_F(GalaxyFleetTest, AFleetInPlaceThatWaitsFacesTheCentre) {
+    const auto army = MakeFleet(Fleet("77_1", 300, 300, Now(), 60));
+    const Quat facing = army->GetNode()->Find("posDelegate")->LocalRotation();
+    EXPECT_NEAR(glm::dot(facing * kForward, Vec3(-1, 0, 0)), 1, 1e-4);
+}
+
+TEST_F(GalaxyFleetTest, TheLabelShowsTheNameInTheOwnersColourAndTheBarsTheirShares) {
+    const auto info = Fleet("77_1", 0, 1000, Now(), 100);
+    info->hp = 300;
+    info->total_hp = 600;
+    info->total_shiled = 400;
+    info->shiled = 100;
+    const auto army = MakeFleet(info);
+    Frame();
+    const Ref<Node> panel = army->GetNode()->GetComponentInChildren<GlobalCanvasDelegate>(Search::All)->view();
+    const auto text = panel->Find("Panel_N/Text")->GetComponent<Label>();
+    EXPECT_EQ(text->Text(), "Raiders");
+    EXPECT_EQ(text->GetColor(), GalaxyColor::neutralIconColor);
+    EXPECT_FLOAT_EQ(panel->Find("Panel_N/Shield")->GetComponent<TProgressBar>()->value(), 0.25f);
+    EXPECT_FLOAT_EQ(panel->Find("Panel_N/Hull1")->GetComponent<TProgressBar>()->value(), 600.0f / 900);
+    EXPECT_FLOAT_EQ(panel->Find("Panel_N/Hull1/Hull2")->GetComponent<TProgressBar>()->value(), 300.0f / 900);
+    // Power 5000 is the second tier of a player fleet.
+    EXPECT_EQ(panel->Find("Image_SmallIcon")->GetComponent<Image>()->GetPicture()->Name(), "Fleet1");
+}
+
+TEST_F(GalaxyFleetTest, AFightingFleetHidesItsPanelAndIgnoresFormationTurns) {
+    const auto army = MakeFleet(Fleet("77_1", 0, 1000, Now() - 500, 100, 4));
+    EXPECT_TRUE(army->isInFight());
+    const Ref<Node> panel = army->GetNode()->GetComponentInChildren<GlobalCanvasDelegate>(Search::All)->view();
+    EXPECT_FALSE(panel->ActiveSelf());
+    const Quat before = army->GetNode()->Find("posDelegate")->LocalRotation();
+    army->regroupUnits(AroundAxis(kUp, 40));
+    EXPECT_EQ(army->GetNode()->Find("posDelegate")->LocalRotation(), before);
+}
+
+class GalaxyFleetManagerTest : public GalaxyFleetTest {
+protected:
+    GalaxyFleetManagerTest() {
+        world = Template("World", R"(<Node>
+  <Node name="ObjectPool"><ObjectPool/></Node>
+  <Node name="World" tag="World"><RefreshGalaxyArmyManager/></Node>
+</Node>)")
+                    .Instantiate();
+        ObjectPool::GetInstance()->setPrefabBundleName("GalaxyObjectArmy", kFleetBundle);
+        manager = world->Find("World")->GetComponent<RefreshGalaxyArmyManager>();
+        Pass(0.6);
+    }
+
+    void Add(const Ptr<ArmyShowInfo>& info) { GalaxyService::GetInstance()->updateArmyShowInfo(info, false); }
+    void Notice(const List<std::string>& changed = {}) {
+        GalaxyService::GetInstance()->DispatchEvent(GalaxyService::ON_BATTLE_OBJECT_ARMY_CHANGE, changed);
+    }
+
+    Ref<Node> world;
+    Ref<RefreshGalaxyArmyManager> manager;
+};
+
+TEST_F(GalaxyFleetManagerTest, TheFirstFleetsAreSpreadOverFramesOwnFleetsFirst) {
+    for (int i = 0; i < 11; ++i) Add(Fleet(fmt::format("77_{}", i), 0, 100, Now(), 60));
+    auto own = Fleet("1001_5", 0, 100, Now(), 60);
+    own->id = kPlayerId;
+    Add(own);
+    Notice();
+    std::vector<int> createdAt;
+    for (int frame = 0; frame <= 60; ++frame) {
+        while (int(createdAt.size()) < manager->getArmyObjectList().Count()) createdAt.push_back(frame);
+        Frame();
+    }
+    // Places 0 to 9 wait 6 frames each, places 10 and 11 only 3.
+    EXPECT_EQ(createdAt, (std::vector<int>{0, 6, 12, 18, 24, 30, 30, 33, 36, 42, 48, 54}));
+    EXPECT_EQ(manager->getArmyObjectList()[0]->GetComponent<GalaxyObjectArmy>()->data()->index, "1001_5");
+    EXPECT_EQ(manager->getArmyObjectList()[0]->Parent(), manager->GetNode());
+}
+
+TEST_F(GalaxyFleetManagerTest, LaterNoticesCreateAtOnceUpdateTheListedAndDropTheDeparted) {
+    for (int i = 0; i < 3; ++i) Notice();
+    Pass(1.1);
+    Add(Fleet("77_1", 0, 100, Now(), 60));
+    Add(Fleet("77_2", 0, 100, Now(), 60));
+    Notice();
+    ASSERT_EQ(manager->getArmyObjectList().Count(), 2);
+    const Ref<GalaxyObjectArmy> first = manager->getArmyObjectByDex("77_1");
+    const Ref<GalaxyObjectArmy> second = manager->getArmyObjectByDex("77_2");
+
+    // An unlisted change is not handed over; a listed one is.
+    const auto moved = Fleet("77_2", 0, 300, Now(), 60);
+    Add(moved);
+    Add(Fleet("77_1", 0, 500, Now(), 60));
+    Notice({"77_2"});
+    EXPECT_EQ(second->data(), moved);
+    EXPECT_NE(first->data()->target->x, 500);
+
+    // 77_1 heads for another galaxy: its object goes back to the pool.
+    auto away = Fleet("77_1", 0, 100, Now(), 60);
+    away->target->s = s + 1;
+    Add(away);
+    Notice();
+    EXPECT_EQ(manager->getArmyObjectList().Count(), 1);
+    EXPECT_FALSE(first->GetNode()->ActiveSelf());
+    EXPECT_FALSE(manager->getArmyObjectByDex("77_1"));
+    EXPECT_FALSE(manager->getArmyInfoByDex("77_1"));
+}
+
+TEST_F(GalaxyFleetManagerTest, AFleetThatLeavesWhileItWaitsGetsNoObject) {
+    Add(Fleet("77_1", 0, 100, Now(), 60));
+    Add(Fleet("77_2", 0, 100, Now(), 60));
+    Notice();
+    EXPECT_EQ(manager->getArmyObjectList().Count(), 1);
+    GalaxyService::GetInstance()->removeArmyInfo("77_2");
+    Pass(0.5);
+    EXPECT_EQ(manager->getArmyObjectList().Count(), 1);
+}
+
+TEST_F(GalaxyFleetTest, TheSquadComesFromTheMaskAndTheVariantBytes) {
+    auto info = Fleet("77_1", 0, 100, Now(), 60);
+    info->army_show = 1 << 4;
+    info->army_model.Resize(72);
+    info->army_model[18] = 1;
+    info->army_model[19] = 1;
+    List<Ptr<BoatModeVO>> boats = GalaxyObjectArmyFight::BoatsOf(*info);
+    ASSERT_EQ(boats.Count(), 1);
+    EXPECT_EQ(boats[0]->ID, 302);
+    EXPECT_EQ(boats[0]->modle, BoatModeProxy::GetInstance()->GetDataVOByID(302)->modle);
+
+    info->army_show = 1 | 1 << 17;
+    info->army_model[68] = 1;
+    boats = GalaxyObjectArmyFight::BoatsOf(*info);
+    ASSERT_EQ(boats.Count(), 2);
+    EXPECT_EQ(boats[0]->ID, 1);
+    EXPECT_EQ(boats[1]->ID, 6 + 800);
+
+    // A record without its model bytes reads variant 0.
+    info->army_model.Clear();
+    EXPECT_EQ(GalaxyObjectArmyFight::BoatsOf(*info)[1]->ID, 6);
+}
+
+TEST_F(GalaxyFleetTest, ARebuiltSquadKeepsThePosesOfShipsOfTheSameModel) {
+    auto info = Fleet("77_1", 0, 100, Now() - 500, 60, 2);
+    info->army_show = 1 << 3 | 1 << 4 | 1 << 12; // models 2, 2, 5
+    info->army_model.Resize(72);
+    const auto army = MakeFleet(info);
+    const auto fight = army->GetNode()->GetComponent<GalaxyObjectArmyFight>();
+    const List<Ref<GalaxyFightTarget>> slots =
+        army->GetNode()->Find("squard")->GetComponentsInChildren<GalaxyFightTarget>(Search::All);
+    ASSERT_EQ(slots[0]->boatType, 2);
+    ASSERT_EQ(slots[2]->boatType, 5);
+    const Ref<Node> firstModel = slots[0]->GetNode()->Child(0);
+    for (int i = 0; i < 3; ++i) slots[i]->GetNode()->SetLocalPosition({float(i), 0, 0});
+
+    // The same record again changes nothing; one with other model bytes is rebuilt.
+    fight->refreshSquad(*info);
+    EXPECT_EQ(slots[0]->GetNode()->Child(0), firstModel);
+    auto variant = Share(ArmyShowInfo(*info));
+    variant->army_model[71] = 1;
+    fight->refreshSquad(*variant);
+    EXPECT_NE(slots[0]->GetNode()->Child(0), firstModel);
+    for (int i = 0; i < 3; ++i) slots[i]->GetNode()->SetLocalPosition({float(i), 0, 0});
+
+    auto next = Share(ArmyShowInfo(*info));
+    next->army_show = 1 << 3 | 1 << 12; // models 2, 5
+    fight->refreshSquad(*next);
+    EXPECT_EQ(slots[0]->boatType, 2);
+    EXPECT_EQ(slots[0]->GetNode()->LocalPosition().x, 0);
+    EXPECT_EQ(slots[1]->boatType, 5);
+    EXPECT_EQ(slots[1]->GetNode()->LocalPosition().x, 2);
+    EXPECT_FALSE(slots[2]->GetNode()->ActiveSelf());
+
+    // In a fight lost ships are not refilled.
+    auto fighting = Share(ArmyShowInfo(*info));
+    fighting->status = 4;
+    fight->refreshSquad(*fighting);
+    EXPECT_FALSE(slots[2]->GetNode()->ActiveSelf());
+}
+
+TEST_F(GalaxyFleetTest, AWorkUnitShowsOneShipAndTheFormationScalesToTheLargestShip) {
+    const struct {
+        int armyShow, aniParam, model;
+        float scale;
+    } cases[] = {{0, 0, 11, 0.2f}, {0, 2, 1411, 0.2f}, {1 << 9 | 1, 0, 4, 0.5f}};
+    for (const auto& c : cases) {
+        auto info = Fleet("77_1", 0, 100, Now() - 500, 60, 2);
+        info->army_show = c.armyShow;
+        info->ani_param = c.aniParam;
+        const auto army = MakeFleet(info);
+        const List<Ref<GalaxyFightTarget>> slots =
+            army->GetNode()->Find("squard")->GetComponentsInChildren<GalaxyFightTarget>(Search::Active);
+        EXPECT_EQ(slots.Last()->boatType, c.model);
+        EXPECT_FLOAT_EQ(army->GetNode()->Find("posDelegate")->LocalScale().x, c.scale);
+        army->GetNode()->Destroy();
+    }
+}
+
+TEST_F(GalaxyFleetTest, ShipsOrderByBaseTypeAndRefuseStrangers) {
+    const Ref<Node> node = Template("Ships", R"(<Node>
+  <Node name="A"><GalaxyFightTarget boatType="1411"/></Node>
+  <Node name="B"><GalaxyFightTarget boatType="3"/></Node>
+  <Node name="C"><ShieldEffect/></Node>
+</Node>)")
+                               .Instantiate();
+    const auto a = node->Find("A")->GetComponent<GalaxyFightTarget>();
+    const auto b = node->Find("B")->GetComponent<GalaxyFightTarget>();
+    EXPECT_EQ(a->orgBoatType(), 11);
+    EXPECT_FLOAT_EQ(a->getMoveSpd(), 0.05f);
+    EXPECT_FLOAT_EQ(a->shieldScale(), 0.6f);
+    EXPECT_EQ(a->CompareTo(&*b), 1);
+    EXPECT_EQ(b->CompareTo(&*a), -1);
+    EXPECT_EQ(a->CompareTo(nullptr), 1);
+    const auto stranger = node->Find("C")->GetComponent<ShieldEffect>();
+    EXPECT_THROW(a->CompareTo(&*stranger), std::invalid_argument);
+}
+
+TEST_F(GalaxyFleetTest, AShipSettlesOnItsMarkEvenWithoutASpeedOfItsOwn) {
+    const Ref<Node> node = Template("Ships", R"(<Node>
+  <Node name="Mark" pos="10 0 0"><GalaxyBoatPosDelegate/></Node>
+  <Node name="Ship"><GalaxyFightTarget boatType="9"/></Node>
+</Node>)")
+                               .Instantiate();
+    const auto ship = node->Find("Ship")->GetComponent<GalaxyFightTarget>();
+    ship->followTrans(node->Find("Mark"), {}, false, true);
+    Frame();
+    Frame();
+    // 0.1 a frame for a ship type without a speed: the first step ran at once, then one a frame.
+    EXPECT_NEAR(ship->GetNode()->Position().x, 0.3f, 1e-4);
+    ship->followTrans(node->Find("Mark"), {}, true, true);
+    EXPECT_EQ(ship->GetNode()->Position(), Vec3(10, 0, 0));
+}
+
+TEST_F(GalaxyFleetTest, AShieldFlashesAtMostOnceInAThirdOfASecond) {
+    const Ref<Node> root = Template("Pool", R"(<Node><Node name="ObjectPool"><ObjectPool/></Node></Node>)").Instantiate();
+    ObjectPool::GetInstance()->setPrefabBundleName("ShieldEffect", "galaxy/bundle_galaxy_others_shieldeffect");
+    auto info = Fleet("77_1", 0, 100, Now() - 500, 60, 2);
+    info->total_shiled = 1000;
+    info->shiled = 500;
+    const auto army = MakeFleet(info);
+    const Ref<GalaxyFightTarget> ship =
+        army->GetNode()->Find("squard")->GetComponentInChildren<GalaxyFightTarget>(Search::Active);
+    const auto flashes = [&] { return ship->GetNode()->GetComponentsInChildren<ShieldEffect>(Search::Active).Count(); };
+    ship->onHit();
+    EXPECT_EQ(flashes(), 1);
+    Pass(0.2);
+    ship->onHit();
+    EXPECT_EQ(flashes(), 1);
+    Pass(0.5);
+    EXPECT_EQ(flashes(), 0); // back in the pool
+    info->shiled = 5;        // half a percent
+    ship->onHit();
+    EXPECT_EQ(flashes(), 0);
+}
+
+TEST_F(GalaxyFleetTest, PowerTiersFollowTheKindOfFleet) {
+    const struct {
+        int64_t power;
+        int aniParam, armyShow, tier;
+    } cases[] = {{1999, 0, 1, 0}, {2000, 0, 1, 1}, {100000, 0, 1, 3}, {-5, 0, 1, 3},
+                 {300, 5, 0, 3},  {299, 5, 0, 2},  {300, 5, 1, 0}};
+    for (const auto& c : cases) {
+        const ArmyShowInfo info{.ani_param = c.aniParam, .power = c.power, .army_show = c.armyShow};
+        EXPECT_EQ(GalaxyColor::getArmyIconByArmyShow(info), c.tier) << c.power;
+    }
+    EXPECT_EQ(GalaxyColor::GetType(ArmyShowInfo{.id = kPlayerId}), 0);
+    EXPECT_EQ(GalaxyColor::GetType(ArmyShowInfo{.id = 5, .ani_param = 3}), 4);
+    EXPECT_EQ(GalaxyColor::GetType(5, 0, 0), 3);
+}
+
+} // namespace
+} // namespace zen
