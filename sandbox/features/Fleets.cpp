@@ -305,7 +305,8 @@ void AddStrangers(const Player& player, const Position& station, CmdRspMapInfo& 
         int show;
         float dx, dy;
         int64_t power;
-    } bands[] = {{101, "galaxy@PirateBand", 0b11, 260, -180, 150}, {102, "galaxy@VoidRaiders", 0b1 | 0b1 << 9, -300, 200, 250}};
+    } bands[] = {{101, "galaxy@PirateBand", 0b11, 260, -180, 150},
+                 {102, "galaxy@VoidRaiders", 0b1 | 0b1 << 9, -300, 200, 250}};
     for (const auto& band : bands) {
         rsp.mapmonsternode_list.Add(Share(ArmyShowInfo{.id = 0,
                                                        .name = band.name,

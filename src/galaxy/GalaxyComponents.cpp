@@ -12,13 +12,10 @@
 
 namespace zen {
 
-void RegisterGalaxyFleetComponents();
-
 void RegisterGalaxyComponents() {
     RegisterComponents<GalaxySession, GalaxyCreator, ZoomControler, ZoomControlerDis, ZoomControlerForMini,
                        CamControler, WorldMoveDamp, RestrainBoundaryForGalaxy, MouseManagerForGalaxy,
                        GalaxyOnClickEffect, GalaxyOnClickAni, GalaxyColliderControl, GalaxyObject, GalaxyObjectStar>();
-    RegisterGalaxyFleetComponents();
 }
 
 } // namespace zen

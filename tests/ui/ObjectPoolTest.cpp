@@ -85,7 +85,7 @@ TEST_F(ObjectPoolTest, IdleObjectsGoWithTheirPoolAndTheNextPoolTakesOver) {
     EXPECT_TRUE(ObjectPool::GetInstance()->getObject("Dot"));
 }
 
-TEST_F(ObjectPoolTest, TheGalaxyHolderRunsToTheEndOnceWithoutItsTemplates) {
+TEST_F(ObjectPoolTest, TheGalaxyHolderRunsToTheEndOnceAndKeepsWhatItFinds) {
     std::vector<float> progress;
     int done = 0;
     ObjectPoolGalaxy::create({[&] { ++done; }}, {[&](float value) { progress.push_back(value); }});
@@ -95,7 +95,12 @@ TEST_F(ObjectPoolTest, TheGalaxyHolderRunsToTheEndOnceWithoutItsTemplates) {
     ASSERT_FALSE(progress.empty());
     EXPECT_FLOAT_EQ(progress.back(), 1);
     EXPECT_TRUE(std::is_sorted(progress.begin(), progress.end()));
-    EXPECT_TRUE(ObjectPoolGalaxy::instance()->objList().Empty());
+    // Templates that do not exist yet are passed over; those that do are held, hidden.
+    const List<Ref<Node>>& held = ObjectPoolGalaxy::instance()->objList();
+    const Ref<Node> fleet = held.Find([](const Ref<Node>& node) { return node->Name() == "GalaxyObjectArmy"; });
+    ASSERT_TRUE(fleet);
+    EXPECT_FALSE(fleet->ActiveSelf());
+    EXPECT_TRUE(held.Any([](const Ref<Node>& node) { return node->Name() == "Boat1"; }));
 }
 
 } // namespace

@@ -18,8 +18,8 @@ struct ShipMotion {
 
 /// Per frame: units and degrees.
 constexpr ShipMotion kMotions[] = {
-    {1, 0.1f, 1, 0.3f},   {2, 0.075f, 0.75f, 0.5f}, {3, 0.06f, 0.6f, 0.5f}, {4, 0.045f, 0.45f, 1},
-    {5, 0.03f, 0.3f, 1},  {6, 0.02f, 0.2f, 1.2f},   {11, 0.05f, 0.5f, 0.6f},
+    {1, 0.1f, 1, 0.3f},  {2, 0.075f, 0.75f, 0.5f}, {3, 0.06f, 0.6f, 0.5f},  {4, 0.045f, 0.45f, 1},
+    {5, 0.03f, 0.3f, 1}, {6, 0.02f, 0.2f, 1.2f},   {11, 0.05f, 0.5f, 0.6f},
 };
 constexpr ShipMotion kOtherMotion{0, 0, 0.5f, 0.6f};
 
@@ -198,8 +198,7 @@ Task GalaxyFightTarget::tick2() {
                 course = self->Forward();
             }
         } else {
-            if (toCentre < 0.8f * radius && glm::dot(self->Forward(), Normalized(centerPos - pos)) > 0.9f)
-                back = false;
+            if (toCentre < 0.8f * radius && glm::dot(self->Forward(), Normalized(centerPos - pos)) > 0.9f) back = false;
             course = centerPos - pos;
         }
         if (toCentre > radius) {

@@ -12,6 +12,7 @@
 #include "engine/ui/Label.h"
 #include "events/model/PvPService.h"
 #include "fleet/model/ArmyService.h"
+#include "galaxy/camera/CamControler.h"
 #include "galaxy/fleet/GalaxyFightTarget.h"
 #include "galaxy/fleet/GalaxyObjectArmyFight.h"
 #include "galaxy/fleet/RefreshGalaxyArmyManager.h"
@@ -451,9 +452,13 @@ void GalaxyObjectArmy::Setvisible(bool value) {
 
 void GalaxyObjectArmy::onClick() {
     // TODO(galaxy/menus): destroy GalaxyCutlineView when it is open
-    if (!_visible || _draging) return;
-    // TODO(galaxy/scene): ignore the touch while the main camera's CamControler is zooming; with the left Shift key
-    // held, CamControler::zoomIn at the fleet instead of what follows
+    const Ref<Node> camera = Scene::FindWithTag("MainCamera");
+    const Ref<CamControler> controler = camera ? camera->GetComponent<CamControler>() : Ref<CamControler>();
+    if (!_visible || _draging || (controler && controler->zooming())) return;
+    if (Input::IsKeyHeld(Key::Shift)) {
+        if (controler) controler->zoomIn(GetNode()->Position());
+        return;
+    }
     CP::Record("GalaxyObjectArmy", "", "");
     // TODO(tutorial): TutoSession::CustomAnalytics("GalaxyObjectArmy")
     // TODO(galaxy/menus): GalaxyArmyView::Create(_data, GetNode()->Position(), false)

@@ -196,7 +196,8 @@ void GalaxyObjectArmyFight::refreshNeedShowMineContainer(const ArmyShowInfo& inf
     if (const Ref<BoatContainer> cargo = GetNode()->GetComponentInChildren<BoatContainer>(Search::All))
         cargo->GetNode()->SetActive(info.type == kHauling);
     const Ref<BoatHead> head = GetNode()->GetComponentInChildren<BoatHead>(Search::All);
-    if (const Ref<Node> tail = head ? head->GetNode()->Find("tail") : Ref<Node>()) tail->SetActive(info.type != kHauling);
+    if (const Ref<Node> tail = head ? head->GetNode()->Find("tail") : Ref<Node>())
+        tail->SetActive(info.type != kHauling);
 }
 
 } // namespace zen

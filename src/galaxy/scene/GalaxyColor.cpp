@@ -38,7 +38,9 @@ int StationGalaxy() {
     return position ? position->s : -1;
 }
 
-bool ProtectZone(int s) { return InfluenceService::HasInstance() && InfluenceService::GetInstance()->isInProtectZone(s); }
+bool ProtectZone(int s) {
+    return InfluenceService::HasInstance() && InfluenceService::GetInstance()->isInProtectZone(s);
+}
 
 bool ProtectZone(const Position& position) {
     return InfluenceService::HasInstance() && InfluenceService::GetInstance()->isInProtectZone(position);
@@ -104,8 +106,7 @@ Color GalaxyColor::GetIconColor(int uid, int unionID, const Position& position) 
     case kEnemy: return enemeyIconColor;
     case kNeutral: return InPvPGalaxy(position) ? enemeyIconColor : neutralIconColor;
     case kMonster:
-        return Guard(unionID) && ProtectZone(position) && ProtectZone(StationGalaxy()) ? friendColor
-                                                                                        : monsterIconColor;
+        return Guard(unionID) && ProtectZone(position) && ProtectZone(StationGalaxy()) ? friendColor : monsterIconColor;
     default: return neutralIconColor;
     }
 }

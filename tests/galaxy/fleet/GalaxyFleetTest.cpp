@@ -29,10 +29,9 @@ protected:
         LogIn();
         NodeProxy::SetK(Login()->BaseK());
         const Ptr<NodeProxy> cloud = NodeProxy::getProxyByK(NodeProxy::K());
-        const Ptr<StarNode> plain =
-            cloud->nodes().Find([&](const Ptr<StarNode>& n) {
-                return !cloud->isPvPNode(n->index()) && !cloud->isInstanceNode(n->index());
-            });
+        const Ptr<StarNode> plain = cloud->nodes().Find([&](const Ptr<StarNode>& n) {
+            return !cloud->isPvPNode(n->index()) && !cloud->isInstanceNode(n->index());
+        });
         GalaxyCreator::SetcurrentStarNode(plain);
         s = plain->index();
     }
@@ -361,7 +360,8 @@ TEST_F(GalaxyFleetTest, AShipSettlesOnItsMarkEvenWithoutASpeedOfItsOwn) {
 }
 
 TEST_F(GalaxyFleetTest, AShieldFlashesAtMostOnceInAThirdOfASecond) {
-    const Ref<Node> root = Template("Pool", R"(<Node><Node name="ObjectPool"><ObjectPool/></Node></Node>)").Instantiate();
+    const Ref<Node> root =
+        Template("Pool", R"(<Node><Node name="ObjectPool"><ObjectPool/></Node></Node>)").Instantiate();
     ObjectPool::GetInstance()->setPrefabBundleName("ShieldEffect", "galaxy/bundle_galaxy_others_shieldeffect");
     auto info = Fleet("77_1", 0, 100, Now() - 500, 60, 2);
     info->total_shiled = 1000;
