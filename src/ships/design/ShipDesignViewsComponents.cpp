@@ -1,7 +1,14 @@
+#include "ships/design/ShipArmorPanel.h"
 #include "ships/design/ShipDesignChooseTypeView.h"
+#include "ships/design/ShipDesignSubStepView.h"
+#include "ships/design/Slot.h"
+#include "ships/design/WeaponRender.h"
 
 namespace zen {
 
-void RegisterShipDesignViewsComponents() { RegisterComponents<ShipDesignChooseTypeView, ShipDesignAddLimitAlert>(); }
+void RegisterShipDesignViewsComponents() {
+    RegisterComponents<ShipDesignChooseTypeView, ShipDesignAddLimitAlert, ShipArmorPanel, ShipDesignSubStepView, Slot,
+                       SlotSuit, WeaponRender, ModRender>();
+}
 
 } // namespace zen
