@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "hud/feedback/GameHint.h"
 #include "items/quickbuy/CashButton.h"
+#include "ships/design/ShipDesignView.h"
 #include "ships/model/ShipDesignService.h"
 #include "ships/tables/ShipDesignProxy.h"
 #include "station/model/AdvancedBuildingVO.h"
@@ -100,8 +101,7 @@ void ShipDesignChooseTypeView::OnStart() {
 void ShipDesignChooseTypeView::OnDestroy() { BaseCanvas::OnDestroy(); }
 
 void ShipDesignChooseTypeView::chooseShipType(int cst) {
-    // TODO(ships): ShipDesignView::create()->initView(cst, GetNode(), false)
-    (void)cst;
+    ShipDesignView::create()->initView(cst, GetNode(), false);
 }
 
 void ShipDesignChooseTypeView::OnAddPaperLimit() {

@@ -1,6 +1,8 @@
 #include "ships/design/ShipArmorPanel.h"
 #include "ships/design/ShipDesignChooseTypeView.h"
+#include "ships/design/ShipDPlanRender.h"
 #include "ships/design/ShipDesignSubStepView.h"
+#include "ships/design/ShipDesignView.h"
 #include "ships/design/Slot.h"
 #include "ships/design/WeaponRender.h"
 
@@ -8,7 +10,8 @@ namespace zen {
 
 void RegisterShipDesignViewsComponents() {
     RegisterComponents<ShipDesignChooseTypeView, ShipDesignAddLimitAlert, ShipArmorPanel, ShipDesignSubStepView, Slot,
-                       SlotSuit, WeaponRender, ModRender>();
+                       SlotSuit, WeaponRender, ModRender, ShipDesignView, ShipDesignBG, ShipDPlanRender,
+                       PaperRender, BaseShipTypeRender>();
 }
 
 } // namespace zen

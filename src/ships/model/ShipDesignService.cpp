@@ -34,13 +34,6 @@ int TypeOf(const WarShipPlanningInfo& plan) {
 bool IsOriginal(const WarShipPlanningInfo& plan) { return plan.first_inst_id == plan.inst_id; }
 bool IsSaved(const WarShipPlanningInfo& plan) { return plan.inst_id >= 1 && plan.start_ship_id >= 1; }
 
-/// The first Design Bureau, if the station has one.
-Ptr<AdvancedBuildingVO> DesignCenter() {
-    const int type = ParamConfProxy::GetInstance()->GetParam<int>("ship_design_center");
-    const List<Ptr<AdvancedBuildingVO>> centers = BuildingService::GetInstance()->GetBuildingListByType(type);
-    return centers.Empty() ? nullptr : centers.First();
-}
-
 bool PvPAllows(int startShipID) { return PvPService::GetInstance()->ShipDesignCanBuildByStartShipID(startShipID); }
 
 int CheckedType(int ty) {
@@ -50,6 +43,12 @@ int CheckedType(int ty) {
 }
 
 } // namespace
+
+Ptr<AdvancedBuildingVO> ShipDesignService::DesignCenter() {
+    const int type = ParamConfProxy::GetInstance()->GetParam<int>("ship_design_center");
+    const List<Ptr<AdvancedBuildingVO>> centers = BuildingService::GetInstance()->GetBuildingListByType(type);
+    return centers.Empty() ? nullptr : centers.First();
+}
 
 ShipDesignService::ShipDesignService() { Initialize(); }
 

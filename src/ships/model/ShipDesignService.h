@@ -6,6 +6,8 @@
 
 namespace zen {
 
+class AdvancedBuildingVO;
+
 /// The player's ship plans, which live in the login state (plan_info of the player's record), and the rules about
 /// them: which are usable now, the default plan of each class, what the shipyard offers, how many own plans there
 /// is room for. It is made, and starts listening, on first use; it is not one of the services that the login starts.
@@ -84,6 +86,8 @@ public:
     std::string DIYDesignNumStr() const;
     /// The player's record of plans, to change in place; throws before Initialize.
     Ptr<DBShipPlanningInfo> Record() const;
+    /// The station's first Design Bureau; empty without one.
+    static Ptr<AdvancedBuildingVO> DesignCenter();
 
 private:
     void OnSaved(const CmdRspSaveShipPlan& reply);

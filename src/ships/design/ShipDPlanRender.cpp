@@ -1,0 +1,191 @@
+#include "ships/design/ShipDPlanRender.h"
+
+#include "core/LM.h"
+#include "core/TResources.h"
+#include "engine/ui/Image.h"
+#include "ships/model/ShipDesignService.h"
+#include "ships/model/ShipDesignSession.h"
+#include "ships/model/ShipDesignVO.h"
+#include "ships/model/ShipPlanVO.h"
+#include "ships/tables/ShipDesignProxy.h"
+#include "station/model/AdvancedBuildingVO.h"
+#include "ui/SourceConfig.h"
+#include "ui/list/SimpleVList.h"
+#include "ui/text/TText.h"
+#include "ui/view/Alert.h"
+
+namespace zen {
+namespace {
+
+constexpr float kSelectFirstDelay = 0.1f;
+/// The stock plans of a new account, which may never be deleted from a plan row.
+constexpr int kLastStockInst = 8;
+
+Ptr<ShipDesignSession> Session() { return ShipDesignSession::GetInstance(); }
+
+void SetActive(const Ref<Node>& node, bool active) {
+    if (node) node->SetActive(active);
+}
+
+} // namespace
+
+// A plan and its versions.
+
+void ShipDPlanRender::Describe(Type<ShipDPlanRender>& type) {
+    type.Handler("selectFirstPaper", &ShipDPlanRender::selectFirstPaper);
+}
+
+void ShipDPlanRender::OnCreate() {
+    ARender::OnCreate();
+    Session()->Listen(ShipDesignSession::SET_DEFAULT_DESIGN, {this, &ShipDPlanRender::UpdateSetDefault});
+    if (const Ref<Node> list = GetNode()->Find("list")) SVList = list->GetComponent<SimpleVList>();
+}
+
+void ShipDPlanRender::RefreshView() {
+    const auto group = m_pData.As<ShipPlanVO>();
+    if (!group) return;
+    const int rank = std::max(group->OriginalPlan->rare, 1);
+    const Color color = SourceConfig::getRankColorByRank(rank);
+    const std::string name = PlanDisplayName(group->OriginalPlan->name);
+    const std::string rankText = LM::GetText(fmt::format("com@buleprint_rare{}", rank));
+    for (const std::string_view look : {"PressBG", "BG"}) {
+        const Ref<TText> text = GetNode()->Find(fmt::format("{}/Text", look))->GetComponent<TText>();
+        text->SetText(name);
+        text->SetColor(color);
+        const Ref<TText> rare = GetNode()->Find(fmt::format("{}/RankText", look))->GetComponent<TText>();
+        rare->SetText(rankText);
+        rare->SetColor(color);
+    }
+    if (SVList) SVList->SetDataProvider(group->dataList);
+    if (group->isDefault) OnSelect();
+    else OnDisSelect();
+    SetActive(GetNode()->Find("Image"), group->isDefault);
+}
+
+void ShipDPlanRender::OnClickRender(const Vec3&) { Reschedule(kSelectFirstDelay, &ShipDPlanRender::selectFirstPaper); }
+
+void ShipDPlanRender::selectFirstPaper() {
+    if (!SVList || SVList->GetNode()->ChildCount() == 0) return;
+    const Ref<PaperRender> first = SVList->GetNode()->Child(0)->GetComponent<PaperRender>();
+    const auto current = Session()->currentShipDesignVO();
+    if (!first || !first->Plan() || !current) return;
+    if (current->warShipPlanningInfo->first_inst_id != first->Plan()->first_inst_id) first->OnClickRender({});
+}
+
+void ShipDPlanRender::OnSelect() {
+    SetActive(GetNode()->Find("BG"), false);
+    SetActive(GetNode()->Find("PressBG"), true);
+    if (SVList) SVList->GetNode()->SetActive(true);
+}
+
+void ShipDPlanRender::OnDisSelect() {
+    SetActive(GetNode()->Find("BG"), true);
+    SetActive(GetNode()->Find("PressBG"), false);
+    if (SVList) SVList->GetNode()->SetActive(false);
+}
+
+void ShipDPlanRender::UpdateSetDefault(const TEvent& event) {
+    const auto group = m_pData.As<ShipPlanVO>();
+    if (!group || !event.Data().Is<int>()) return;
+    const int inst = event.Data().As<int>();
+    if (inst == group->first_ID) {
+        SetActive(GetNode()->Find("Image"), true);
+    } else if (!group->dataList.Any([&](const Ptr<WarShipPlanningInfo>& plan) { return plan->inst_id == inst; })) {
+        SetActive(GetNode()->Find("Image"), false);
+    }
+}
+
+// A version.
+
+void PaperRender::Describe(Type<PaperRender>& type) { type.Handler("delDesign", &PaperRender::delDesign); }
+
+void PaperRender::OnCreate() {
+    ARender::OnCreate();
+    Session()->Listen(ShipDesignSession::SET_DEFAULT_DESIGN, {this, &PaperRender::UpdateSetDefault});
+    Session()->Listen(ShipDesignSession::CLICK_PAPERRENDER_EVENT, {this, &PaperRender::UpdateSelectStatus});
+}
+
+void PaperRender::OnSetData() {
+    ARender::OnSetData();
+    m_Plan = m_pData.As<WarShipPlanningInfo>();
+    if (!m_Plan || m_Plan->inst_id < 1) GetNode()->Destroy();
+}
+
+void PaperRender::RefreshView() {
+    if (!m_Plan) return;
+    const auto hull = ShipDesignProxy::GetInstance()->getDesignBaseShipVOByShip_id(m_Plan->start_ship_id);
+    const auto center = ShipDesignService::DesignCenter();
+    if (center && hull && center->BuildingBaseInfo->level < hull->buildingLv) GetNode()->SetActive(false);
+    GetNode()->Find("Panel/Text")->GetComponent<TText>()->SetText(PlanDisplayName(m_Plan->name));
+    GetNode()->Find("Panel/NumText")->GetComponent<TText>()->SetText(
+        FormatGrouped(ShipDesignService::GetInstance()->GetHowManyShipsUseThisDesignByInst(m_Plan->inst_id)));
+    const bool isDefault = m_Plan->default_build == 1;
+    SetActive(GetNode()->Find("Panel/Image"), isDefault);
+    if (!isDefault) return OnDisSelect();
+    OnSelect();
+    Session()->SetcurrentShipDesignVO(New<ShipDesignVO>(m_Plan));
+    OnClickRender({});
+}
+
+void PaperRender::OnClickRender(const Vec3&) {
+    if (!m_Plan) return;
+    Session()->SetOnClickPaperInstID(m_Plan->inst_id);
+    Session()->SetcurrentShipDesignVO(New<ShipDesignVO>(m_Plan));
+    // TODO(ships/models): ShipModelCamera loadModel(current design's ShipModleID(), its warShipPlanningInfo, 0, 0, 0, 0, 0, 0)
+}
+
+void PaperRender::OnSelect() {
+    SetActive(GetNode()->Find("pressBG"), true);
+    SetActive(GetNode()->Find("Panel/bg"), false);
+}
+
+void PaperRender::OnDisSelect() {
+    SetActive(GetNode()->Find("pressBG"), false);
+    SetActive(GetNode()->Find("Panel/bg"), true);
+}
+
+void PaperRender::UpdateSetDefault(const TEvent& event) {
+    if (!m_Plan || !event.Data().Is<int>()) return;
+    const bool isDefault = event.Data().As<int>() == m_Plan->inst_id;
+    SetActive(GetNode()->Find("Panel/Image"), isDefault);
+    m_Plan->default_build = isDefault ? 1 : 0;
+}
+
+void PaperRender::UpdateSelectStatus(const TEvent& event) {
+    if (m_Plan && event.Data().Is<int>() && event.Data().As<int>() == m_Plan->inst_id) OnSelect();
+    else OnDisSelect();
+}
+
+void PaperRender::delDesign() {
+    if (!m_Plan) return;
+    if (m_Plan->inst_id >= 0 && m_Plan->inst_id <= kLastStockInst) {
+        Alert::Show(nullptr, LM::GetText("com@CantDelDefaultPaper"));
+        return;
+    }
+    Alert::Show(LM::GetText("com@ConfirmToDel"), Callback<Value>(this, &PaperRender::okFunc), nullptr);
+}
+
+void PaperRender::okFunc(const Value&) {
+    // Deleting is the design list's: it checks use, default and stock first.
+    if (m_Plan && m_Plan->first_inst_id == m_Plan->inst_id) Alert::Show(nullptr, LM::GetText("com@CantDelDefaultPaper"));
+}
+
+// A hull.
+
+void BaseShipTypeRender::Describe(Type<BaseShipTypeRender>& type) {
+    type.Field("m_ShipIconImage", &BaseShipTypeRender::m_ShipIconImage)
+        .Field("m_ShipNameText", &BaseShipTypeRender::m_ShipNameText);
+}
+
+void BaseShipTypeRender::OnSetData() {
+    ARender::OnSetData();
+    const auto hull = m_pData.As<DesignBaseShipVO>();
+    if (!hull) {
+        GetNode()->Destroy();
+        return;
+    }
+    if (m_ShipIconImage) TResources::LoadSprite(m_ShipIconImage, hull->iconMiniStr(), {}, true);
+    if (m_ShipNameText) m_ShipNameText->SetText(hull->name);
+}
+
+} // namespace zen
