@@ -1,11 +1,12 @@
 #include "core/FontColor.h"
 #include "core/LM.h"
 #include "engine/assets/Preferences.h"
-#include "engine/ui/HitTest.h"
 #include "engine/input/Input.h"
+#include "engine/ui/HitTest.h"
 #include "engine/ui/InputField.h"
 #include "login/LoginService.h"
 #include "protocol/Codec.h"
+#include "ships/DesignViewTest.h"
 #include "ships/design/ShipDesignSubStepView.h"
 #include "ships/design/Slot.h"
 #include "ships/model/ShipDesignService.h"
@@ -21,27 +22,9 @@ namespace {
 
 constexpr std::string_view kEditor = "ShipDesignSubStepView(Clone)";
 
-class ShipDesignEditor : public ViewTest {
+class ShipDesignEditor : public DesignViewTest {
 protected:
-    static constexpr int kDesignCenterPos = 21;
-
-    ShipDesignEditor() {
-        LogIn();
-        Home().base_info->level = 2;
-        Home().building_info->building_list.Add(
-            Share(BuildingBaseInfo{.inst = 1021, .pos = kDesignCenterPos, .type = 504, .level = 4}));
-        for (int type = 1; type <= 6; ++type) {
-            const auto plan =
-                ShipDesignProxy::GetInstance()->GetDesignInitialShipVOByID(type)->shipDesignVO()->warShipPlanningInfo;
-            plan->inst_id = plan->first_inst_id = type;
-            plan->name = fmt::format("ship_class_name_{}", type);
-            Home().plan_info->planing_info.Add(plan);
-        }
-        Preferences::SetInt("Design_Tuto", 1);
-    }
-
-    static CUserData& Home() { return *Login()->Home(); }
-    static Ptr<ShipDesignService> Plans() { return ShipDesignService::GetInstance(); }
+    ShipDesignEditor() { PutDesignCenter(); }
 
     Ref<ShipDesignSubStepView> OpenEditor(int inst, bool justShow = false) {
         const auto editor = ShipDesignSubStepView::create();
@@ -59,7 +42,8 @@ protected:
     }
     static int ShownSlots(bool weapon) {
         int shown = 0;
-        const Ref<Node> tab = Scene::Find(kEditor)->Find(weapon ? "Panel/tab_weapon/slotPanel" : "Panel/tab_power/slotPanel");
+        const Ref<Node> tab =
+            Scene::Find(kEditor)->Find(weapon ? "Panel/tab_weapon/slotPanel" : "Panel/tab_power/slotPanel");
         for (int n = 1; n <= ShipDesignSubStepView::kSlotsPerTab; ++n)
             shown += tab->Find(fmt::format("slot_{}", n))->IsActive();
         return shown;
@@ -220,7 +204,8 @@ TEST_F(ShipDesignEditor, RefusalsTakeTheirOwnWords) {
     EXPECT_EQ(Warning(), LM::GetText("com@ShipDesignPaperReachToLimit")) << "before the name is looked at";
     Home().plan_info->gec_num = 1;
     CloseSave();
-    for (const int n : {1, 2}) Drag(Middle(Path(fmt::format("tab_weapon/slotPanel/slot_{}", n))), Middle(Path("costPanel")));
+    for (const int n : {1, 2})
+        Drag(Middle(Path(fmt::format("tab_weapon/slotPanel/slot_{}", n))), Middle(Path("costPanel")));
     Save("Unarmed");
     EXPECT_EQ(Warning(), LM::GetText("com@CantSaveWithoutWeapon")) << "power parts alone do not do";
     CloseSave();

@@ -1,7 +1,9 @@
 #include "core/LM.h"
 #include "engine/assets/Preferences.h"
+#include "engine/ui/FadeGroup.h"
 #include "login/LoginService.h"
 #include "protocol/Codec.h"
+#include "ships/DesignViewTest.h"
 #include "ships/design/ShipDPlanRender.h"
 #include "ships/design/ShipDesignChooseTypeView.h"
 #include "ships/design/ShipDesignView.h"
@@ -10,7 +12,6 @@
 #include "ships/model/ShipDesignVO.h"
 #include "ships/tables/ShipDesignProxy.h"
 #include "support/game/ViewTest.h"
-#include "engine/ui/FadeGroup.h"
 #include "ui/list/SimpleVList.h"
 #include "ui/text/TText.h"
 
@@ -19,25 +20,12 @@ namespace {
 
 constexpr std::string_view kList = "ShipDesignView(Clone)";
 
-class ShipDesignList : public ViewTest {
+class ShipDesignList : public DesignViewTest {
 protected:
     ShipDesignList() {
-        LogIn();
-        Home().base_info->level = 2;
-        Home().building_info->building_list.Add(Share(BuildingBaseInfo{.inst = 1021, .pos = 21, .type = 504, .level = 4}));
-        for (int type = 1; type <= 6; ++type) {
-            const auto plan =
-                ShipDesignProxy::GetInstance()->GetDesignInitialShipVOByID(type)->shipDesignVO()->warShipPlanningInfo;
-            plan->inst_id = plan->first_inst_id = type;
-            plan->name = fmt::format("ship_class_name_{}", type);
-            plan->default_build = 1;
-            Home().plan_info->planing_info.Add(plan);
-        }
-        Preferences::SetInt("Design_Tuto", 1);
+        PutDesignCenter();
+        for (const auto& plan : Home().plan_info->planing_info) plan->default_build = 1;
     }
-
-    static CUserData& Home() { return *Login()->Home(); }
-    static Ptr<ShipDesignService> Plans() { return ShipDesignService::GetInstance(); }
     static Ptr<WarShipPlanningInfo> Variant(int inst, int of, std::string name) {
         const auto plan = Clone(*Plans()->GetPlanningInfoByInstID(of));
         plan->inst_id = inst;

@@ -4,38 +4,19 @@
 #include "items/quickbuy/CashButton.h"
 #include "login/LoginService.h"
 #include "protocol/Codec.h"
+#include "ships/DesignViewTest.h"
 #include "ships/design/ShipDesignChooseTypeView.h"
 #include "ships/model/ShipDesignService.h"
 #include "ships/tables/ShipDesignProxy.h"
-#include "support/game/ViewTest.h"
 #include "ui/text/TText.h"
 
 namespace zen {
 namespace {
 
-class ShipDesignViews : public ViewTest {
+class ShipDesignViews : public DesignViewTest {
 protected:
-    static constexpr int kDesignCenterPos = 21;
+    ShipDesignViews() { Put(11, 102); }
 
-    ShipDesignViews() {
-        LogIn();
-        Home().base_info->level = 2;
-        Put(11, 102);
-        for (int type = 1; type <= 6; ++type) {
-            const auto plan =
-                ShipDesignProxy::GetInstance()->GetDesignInitialShipVOByID(type)->shipDesignVO()->warShipPlanningInfo;
-            plan->inst_id = plan->first_inst_id = type;
-            plan->name = fmt::format("ship_class_name_{}", type);
-            Home().plan_info->planing_info.Add(plan);
-        }
-        Preferences::SetInt("Design_Tuto", 1);
-    }
-
-    static CUserData& Home() { return *Login()->Home(); }
-    static void Put(int pos, int row) {
-        Home().building_info->building_list.Add(
-            Share(BuildingBaseInfo{.inst = 1000 + pos, .pos = pos, .type = row, .level = row % 100}));
-    }
     static std::string TextAt(std::string_view path) { return At(path)->GetComponent<TText>()->Text(); }
     static bool Shown(std::string_view path) {
         const Ref<Node> node = Scene::Find(path);

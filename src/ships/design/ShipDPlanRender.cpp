@@ -57,8 +57,10 @@ void ShipDPlanRender::RefreshView() {
         rare->SetColor(color);
     }
     if (SVList) SVList->SetDataProvider(group->dataList);
-    if (group->isDefault) OnSelect();
-    else OnDisSelect();
+    if (group->isDefault)
+        OnSelect();
+    else
+        OnDisSelect();
     SetActive(GetNode()->Find("Image"), group->isDefault);
 }
 
@@ -117,8 +119,10 @@ void PaperRender::RefreshView() {
     const auto center = ShipDesignService::DesignCenter();
     if (center && hull && center->BuildingBaseInfo->level < hull->buildingLv) GetNode()->SetActive(false);
     GetNode()->Find("Panel/Text")->GetComponent<TText>()->SetText(PlanDisplayName(m_Plan->name));
-    GetNode()->Find("Panel/NumText")->GetComponent<TText>()->SetText(
-        FormatGrouped(ShipDesignService::GetInstance()->GetHowManyShipsUseThisDesignByInst(m_Plan->inst_id)));
+    GetNode()
+        ->Find("Panel/NumText")
+        ->GetComponent<TText>()
+        ->SetText(FormatGrouped(ShipDesignService::GetInstance()->GetHowManyShipsUseThisDesignByInst(m_Plan->inst_id)));
     const bool isDefault = m_Plan->default_build == 1;
     SetActive(GetNode()->Find("Panel/Image"), isDefault);
     if (!isDefault) return OnDisSelect();
@@ -131,7 +135,8 @@ void PaperRender::OnClickRender(const Vec3&) {
     if (!m_Plan) return;
     Session()->SetOnClickPaperInstID(m_Plan->inst_id);
     Session()->SetcurrentShipDesignVO(New<ShipDesignVO>(m_Plan));
-    // TODO(ships/models): ShipModelCamera loadModel(current design's ShipModleID(), its warShipPlanningInfo, 0, 0, 0, 0, 0, 0)
+    // TODO(ships/models): ShipModelCamera loadModel(current design's ShipModleID(), its warShipPlanningInfo, 0, 0, 0,
+    // 0, 0, 0)
 }
 
 void PaperRender::OnSelect() {
@@ -152,8 +157,10 @@ void PaperRender::UpdateSetDefault(const TEvent& event) {
 }
 
 void PaperRender::UpdateSelectStatus(const TEvent& event) {
-    if (m_Plan && event.Data().Is<int>() && event.Data().As<int>() == m_Plan->inst_id) OnSelect();
-    else OnDisSelect();
+    if (m_Plan && event.Data().Is<int>() && event.Data().As<int>() == m_Plan->inst_id)
+        OnSelect();
+    else
+        OnDisSelect();
 }
 
 void PaperRender::delDesign() {
@@ -167,7 +174,8 @@ void PaperRender::delDesign() {
 
 void PaperRender::okFunc(const Value&) {
     // Deleting is the design list's: it checks use, default and stock first.
-    if (m_Plan && m_Plan->first_inst_id == m_Plan->inst_id) Alert::Show(nullptr, LM::GetText("com@CantDelDefaultPaper"));
+    if (m_Plan && m_Plan->first_inst_id == m_Plan->inst_id)
+        Alert::Show(nullptr, LM::GetText("com@CantDelDefaultPaper"));
 }
 
 // A hull.

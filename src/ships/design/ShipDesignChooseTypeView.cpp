@@ -100,9 +100,7 @@ void ShipDesignChooseTypeView::OnStart() {
 
 void ShipDesignChooseTypeView::OnDestroy() { BaseCanvas::OnDestroy(); }
 
-void ShipDesignChooseTypeView::chooseShipType(int cst) {
-    ShipDesignView::create()->initView(cst, GetNode(), false);
-}
+void ShipDesignChooseTypeView::chooseShipType(int cst) { ShipDesignView::create()->initView(cst, GetNode(), false); }
 
 void ShipDesignChooseTypeView::OnAddPaperLimit() {
     ShipDesignAddLimitAlert::create()->InitView(AddLimitBaseGec, AddLimitPerGec);

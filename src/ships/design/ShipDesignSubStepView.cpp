@@ -8,6 +8,7 @@
 #include "engine/render/Environment.h"
 #include "engine/ui/FadeGroup.h"
 #include "engine/ui/InputField.h"
+#include "ships/design/DesignFigures.h"
 #include "ships/design/ShipArmorPanel.h"
 #include "ships/design/Slot.h"
 #include "ships/model/ShipDesignService.h"
@@ -34,20 +35,6 @@ constexpr std::string_view kChooseTypeView = "ShipDesignChooseTypeView(Clone)";
 
 Ptr<ShipDesignProxy> Tables() { return ShipDesignProxy::GetInstance(); }
 
-/// The ship's sums while they are counted.
-struct Figures {
-    ShipTypeCostAndUpkeepVO cost;
-    int64_t power = 0;
-    int64_t hp = 0;
-    int64_t shield = 0;
-    int64_t armour = 0;
-    int64_t hit = 0;
-    int64_t evade = 0;
-    int64_t ftl = 0;
-    int64_t sol = 0;
-    int64_t damage = 0;
-};
-
 } // namespace
 
 void ShipDesignSubStepView::Describe(Type<ShipDesignSubStepView>& type) {
@@ -60,9 +47,7 @@ void ShipDesignSubStepView::Describe(Type<ShipDesignSubStepView>& type) {
         .Handler("ViewBGPointUp", &ShipDesignSubStepView::ViewBGPointUp);
 }
 
-Ref<ShipDesignSubStepView> ShipDesignSubStepView::create() {
-    return Instantiate<ShipDesignSubStepView>(kTemplate);
-}
+Ref<ShipDesignSubStepView> ShipDesignSubStepView::create() { return Instantiate<ShipDesignSubStepView>(kTemplate); }
 
 void ShipDesignSubStepView::OnCreate() {
     BaseCanvas::OnCreate();
@@ -140,7 +125,8 @@ void ShipDesignSubStepView::initView(const Ptr<ShipDesignVO>& design, const Ref<
             m_BGInstance = m_BGTemplate->Instantiate();
             // TODO(ships/models): the background canvas on ShipModBGCamera, ShipModelBGView SetBGSprite(2)
         }
-        // TODO(ships/models): ShipModelCamera loadModel(design->designInitialShipVO->ModleID, design->warShipPlanningInfo, 0, 0, 0, 0, 0, 0) and show()
+        // TODO(ships/models): ShipModelCamera loadModel(design->designInitialShipVO->ModleID,
+        // design->warShipPlanningInfo, 0, 0, 0, 0, 0, 0) and show()
     }
     isJustShow = JustShow || (design && design->designInitialShipVO && !design->designInitialShipVO->IsCanEdit);
     SetPreView(preView, true);
@@ -167,8 +153,8 @@ void ShipDesignSubStepView::refreshView() {
     const auto tables = Tables();
     m_WeaponList->SetDataProvider(
         ShipDesignProxy::packagingDesignWeaponGroupVOList(tables->getDWeaponVOListBySizeList(WeaponSizeList)));
-    m_PowerList->SetDataProvider(ShipDesignProxy::packagingDesignPowerPartGroupVOList(
-        tables->getDPowerPartVOListBySizeList(PowerPartSizeList)));
+    m_PowerList->SetDataProvider(
+        ShipDesignProxy::packagingDesignPowerPartGroupVOList(tables->getDPowerPartVOListBySizeList(PowerPartSizeList)));
     m_SavePanel->SetActive(false);
     if (isJustShow) {
         m_PanelSaveButton->SetActive(false);
@@ -210,8 +196,8 @@ void ShipDesignSubStepView::IniteDataList() {
         }
     }
     if (const auto& special = plan.war_ship_component) {
-        for (const int id : {special->detector, special->fight_ai, special->load_id, special->sub_engine,
-                             special->super_engine}) {
+        for (const int id :
+             {special->detector, special->fight_ai, special->load_id, special->sub_engine, special->super_engine}) {
             if (const auto part = tables->getDesignSpecialPartVOByid(id)) SpecialPartVOList.Add(part);
         }
     }
@@ -267,7 +253,7 @@ void ShipDesignSubStepView::SetText(const Ref<TText>& text, int64_t value) { tex
 void ShipDesignSubStepView::RefreshData() {
     if (!m_shipDesignVO) return;
     const auto tables = Tables();
-    Figures sum;
+    DesignFigures sum;
     for (const Ptr<ModuleInfo>& module : m_shipDesignVO->warShipPlanningInfo->module_list) {
         const auto row = tables->getDesignModVOByid(module->module_id);
         if (!row) continue;
@@ -300,15 +286,7 @@ void ShipDesignSubStepView::RefreshData() {
         sum.armour += part._ac;
         sum.evade += part._PartEvade;
     }
-    for (const Ptr<DesignSpecialPartVO>& part : SpecialPartVOList) {
-        sum.power += part->shipPowerCost;
-        sum.cost.Add(part->CostUpkeepVO);
-        sum.hit += part->ar;
-        sum.evade += part->evade;
-        sum.ftl += part->FTLSpeed;
-        sum.sol += part->SOLSpeed;
-        sum.damage += ToInt(static_cast<float>(sum.damage) * (static_cast<float>(part->damage) / 10000.0f));
-    }
+    for (const Ptr<DesignSpecialPartVO>& part : SpecialPartVOList) sum.AddSpecialPart(*part);
     SetText(descCost_E, sum.cost.powerCost);
     SetText(descCost_M, sum.cost.mineralCost);
     SetText(descCost_C, sum.cost.crystalCost);
@@ -340,8 +318,7 @@ void ShipDesignSubStepView::Refuse(std::string_view strKey) {
     m_WarningText->GetNode()->SetActive(true);
 }
 
-Ptr<WarShipPlanningInfo> ShipDesignSubStepView::BuildPlan(const std::string& strName, int& nPlaced,
-                                                          int& nSlots) const {
+Ptr<WarShipPlanningInfo> ShipDesignSubStepView::BuildPlan(const std::string& strName, int& nPlaced, int& nSlots) const {
     const auto& shown = *m_shipDesignVO->warShipPlanningInfo;
     const auto plan = New<WarShipPlanningInfo>();
     plan->inst_id = 0;
@@ -360,7 +337,8 @@ Ptr<WarShipPlanningInfo> ShipDesignSubStepView::BuildPlan(const std::string& str
     }
     OrderedMap<int, Ptr<ModuleInfo>> modules;
     for (const Ptr<ModuleInfo>& module : shown.module_list) {
-        if (!modules.Contains(module->module_id)) modules.Set(module->module_id, Share(ModuleInfo{.module_id = module->module_id}));
+        if (!modules.Contains(module->module_id))
+            modules.Set(module->module_id, Share(ModuleInfo{.module_id = module->module_id}));
     }
     for (int i = 1; i <= kSlotsPerTab; ++i) {
         const Ref<Slot> slot = SlotAt(true, i);
@@ -451,8 +429,10 @@ int ShipDesignSubStepView::ActiveSuitNumByID(int suitID) const {
 }
 
 void ShipDesignSubStepView::setPartsUniqueTypeList(int classID, bool isAdd) {
-    if (isAdd) m_PartsUniqueTypeList.Add(classID);
-    else m_PartsUniqueTypeList.Remove(classID);
+    if (isAdd)
+        m_PartsUniqueTypeList.Add(classID);
+    else
+        m_PartsUniqueTypeList.Remove(classID);
 }
 
 } // namespace zen

@@ -4,6 +4,7 @@
 #include "core/TimeUtil.h"
 #include "engine/assets/Preferences.h"
 #include "platform/analytics/AnalyticsManager.h"
+#include "ships/design/DesignFigures.h"
 #include "ships/design/ShipArmorPanel.h"
 #include "ships/design/ShipDesignSubStepView.h"
 #include "ships/model/ShipDesignService.h"
@@ -26,23 +27,9 @@ constexpr std::string_view kTutoPanel = "Panel/tab_desc/Panel/BtnPanel/EditBtn/T
 
 bool IsVariant(const WarShipPlanningInfo& plan) { return plan.first_inst_id != plan.inst_id; }
 
-/// The table values of a design summed as the list shows them.
-struct Summary {
-    ShipTypeCostAndUpkeepVO cost;
-    int64_t power = 0;
-    int64_t hp = 0;
-    int64_t shield = 0;
-    int64_t armour = 0;
-    int64_t hit = 0;
-    int64_t evade = 0;
-    int64_t ftl = 0;
-    int64_t sol = 0;
-    int64_t damage = 0;
-};
-
-Summary Sum(const ShipDesignVO& design) {
+DesignFigures Sum(const ShipDesignVO& design) {
     const auto tables = ShipDesignProxy::GetInstance();
-    Summary sum;
+    DesignFigures sum;
     for (const Ptr<ModuleInfo>& module : design.warShipPlanningInfo->module_list) {
         const auto row = tables->getDesignModVOByid(module->module_id);
         if (!row) continue;
@@ -75,15 +62,7 @@ Summary Sum(const ShipDesignVO& design) {
     sum.hit = rated > 0 ? rating / rated : 0;
     for (const int id :
          {design.FTLDriveID, design.SOLDriveID, design.DetectorID, design.BattleAIID, design.CargoHoldID}) {
-        const auto part = id >= 1 ? tables->getDesignSpecialPartVOByid(id) : nullptr;
-        if (!part) continue;
-        sum.ftl += part->FTLSpeed;
-        sum.sol += part->SOLSpeed;
-        sum.hit += part->ar;
-        sum.evade += part->evade;
-        sum.cost.Add(part->CostUpkeepVO);
-        sum.power += part->shipPowerCost;
-        sum.damage += ToInt(static_cast<float>(sum.damage) * (static_cast<float>(part->damage) / 10000.0f));
+        if (const auto part = id >= 1 ? tables->getDesignSpecialPartVOByid(id) : nullptr) sum.AddSpecialPart(*part);
     }
     return sum;
 }
@@ -151,7 +130,8 @@ void ShipDesignView::OnDestroy() {
         if (const Ref<Node> background = Scene::Find("ShipDesignBG(Clone)")) background->Destroy();
     }
     if (Scene::Find("ShipBuildView(Clone)")) {
-        // TODO(ships/models): ShipModelCamera loadModel(ShipBuildSession ShipDesignVO's ModleID and plan, 0, 0, 0, 0, 0, 0)
+        // TODO(ships/models): ShipModelCamera loadModel(ShipBuildSession ShipDesignVO's ModleID and plan, 0, 0, 0, 0,
+        // 0, 0)
     }
     if (!m_isInByShipBuild) {
         // TODO(ships/models): ShipModelCamera hide() when the viewer exists
@@ -178,9 +158,7 @@ void ShipDesignView::changeShipDesignList() {
     maskPanel->SetActive(false);
 }
 
-void ShipDesignView::changeCurrentDesign(const TEvent& event) {
-    SetshipDesignVO(event.Data().As<ShipDesignVO>());
-}
+void ShipDesignView::changeCurrentDesign(const TEvent& event) { SetshipDesignVO(event.Data().As<ShipDesignVO>()); }
 
 void ShipDesignView::SetshipDesignVO(const Ptr<ShipDesignVO>& value) {
     m_shipDesignVO = value;
@@ -195,16 +173,18 @@ void ShipDesignView::refreshShipDesc() {
     if (!m_shipDesignVO) return;
     const auto& plan = *m_shipDesignVO->warShipPlanningInfo;
     m_DeleteButton->SetActive(IsVariant(plan));
-    if (const auto effect = GetNode()->Find("Panel/tab_desc/Panel/BG")->GetComponent<UIEffect>(); effect && !effect->isShow)
+    if (const auto effect = GetNode()->Find("Panel/tab_desc/Panel/BG")->GetComponent<UIEffect>();
+        effect && !effect->isShow)
         effect->show();
-    const Summary sum = Sum(*m_shipDesignVO);
+    const DesignFigures sum = Sum(*m_shipDesignVO);
     pShipArmorPanel->SetData(m_shipDesignVO);
     shipNameText->SetText(PlanDisplayName(plan.name));
-    const int64_t costs[] = {sum.cost.powerCost, sum.cost.mineralCost, sum.cost.crystalCost, sum.cost.alloyCost, 0,
+    const int64_t costs[] = {sum.cost.powerCost,   sum.cost.mineralCost, sum.cost.crystalCost, sum.cost.alloyCost, 0,
                              sum.cost.powerUpkeep, sum.cost.mineUpkeep};
     for (int n = 0; n < kCostTexts; ++n) descCost[n]->SetText(FormatGrouped(costs[n]));
     descCost[4]->SetText(TimeUtil::GetTimeString(sum.cost.buildTime));
-    const int64_t figures[] = {sum.power, sum.hp, sum.shield, sum.armour, sum.hit, sum.evade, sum.ftl, sum.sol, sum.damage};
+    const int64_t figures[] = {sum.power, sum.hp,  sum.shield, sum.armour, sum.hit,
+                               sum.evade, sum.ftl, sum.sol,    sum.damage};
     for (int n = 0; n < kBaseTexts; ++n) descBase[n]->SetText(FormatGrouped(figures[n]));
 }
 
@@ -238,8 +218,10 @@ void ShipDesignView::SetDesignToDefault() {
     if (!design) return;
     const auto plans = ShipDesignService::GetInstance();
     const int old = plans->GetDefaultShipDesignInstIDByShipTypeForSetDefault(design->type);
-    if (old != design->instID) plans->ReqSetDefaultShip(old, design->instID);
-    else Alert::Show(nullptr, LM::GetText("com@ShipDesignCantSetDefaultAgain"));
+    if (old != design->instID)
+        plans->ReqSetDefaultShip(old, design->instID);
+    else
+        Alert::Show(nullptr, LM::GetText("com@ShipDesignCantSetDefaultAgain"));
 }
 
 void ShipDesignView::closeView() { Destroy(); }

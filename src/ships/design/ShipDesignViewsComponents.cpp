@@ -1,6 +1,6 @@
 #include "ships/design/ShipArmorPanel.h"
-#include "ships/design/ShipDesignChooseTypeView.h"
 #include "ships/design/ShipDPlanRender.h"
+#include "ships/design/ShipDesignChooseTypeView.h"
 #include "ships/design/ShipDesignSubStepView.h"
 #include "ships/design/ShipDesignView.h"
 #include "ships/design/Slot.h"
@@ -10,8 +10,8 @@ namespace zen {
 
 void RegisterShipDesignViewsComponents() {
     RegisterComponents<ShipDesignChooseTypeView, ShipDesignAddLimitAlert, ShipArmorPanel, ShipDesignSubStepView, Slot,
-                       SlotSuit, WeaponRender, ModRender, ShipDesignView, ShipDesignBG, ShipDPlanRender,
-                       PaperRender, BaseShipTypeRender>();
+                       SlotSuit, WeaponRender, ModRender, ShipDesignView, ShipDesignBG, ShipDPlanRender, PaperRender,
+                       BaseShipTypeRender>();
 }
 
 } // namespace zen

@@ -38,9 +38,7 @@ void Slot::OnStart() {
     Session()->Listen(ShipDesignSession::VO_IS_DRAGGING, {this, &Slot::voDragging});
 }
 
-Ref<ShipDesignSubStepView> Slot::Editor() const {
-    return GetNode()->Root()->GetComponent<ShipDesignSubStepView>();
-}
+Ref<ShipDesignSubStepView> Slot::Editor() const { return GetNode()->Root()->GetComponent<ShipDesignSubStepView>(); }
 
 int Slot::SlotSize() const { return m_slotFixedVO ? m_slotFixedVO->Size : 1; }
 
@@ -239,7 +237,9 @@ void Slot::OpenDetail(const Value& group) {
 
 void SlotSuit::Describe(Type<SlotSuit>& type) { type.Handler("OnCheckSuit", &SlotSuit::OnCheckSuit); }
 
-void SlotSuit::OnCreate() { ShipDesignSession::GetInstance()->Listen(ShipDesignSession::CHECK_SUIT, {this, &SlotSuit::OnCheckSuit}); }
+void SlotSuit::OnCreate() {
+    ShipDesignSession::GetInstance()->Listen(ShipDesignSession::CHECK_SUIT, {this, &SlotSuit::OnCheckSuit});
+}
 
 void SlotSuit::SetSuitID(int value) {
     m_SuitID = value;

@@ -27,9 +27,7 @@ std::string ModulePicture(int resID) { return fmt::format("icon/shipdesign/{}", 
 
 } // namespace
 
-void WeaponRender::Describe(Type<WeaponRender>& type) {
-    type.Handler("resetBG", &WeaponRender::resetBG);
-}
+void WeaponRender::Describe(Type<WeaponRender>& type) { type.Handler("resetBG", &WeaponRender::resetBG); }
 
 void WeaponRender::OnStart() {
     const Ref<Node> root = GetNode()->Root();
@@ -57,8 +55,8 @@ void WeaponRender::RefreshView() {
         ShowLook(weapons->dwVO_1->iconStr(), weapons->dwVO_1->className);
     } else if (const auto parts = m_pData.As<DesignPowerPartGroupVO>()) {
         ShowLook(parts->dppVO_1->iconStr(), parts->dppVO_1->className);
-        const auto suit = parts->dppVO_1->SuitID >= 1 ? SuitProxy::GetInstance()->FindDataVO(parts->dppVO_1->SuitID)
-                                                      : Ptr<SuitVO>();
+        const auto suit =
+            parts->dppVO_1->SuitID >= 1 ? SuitProxy::GetInstance()->FindDataVO(parts->dppVO_1->SuitID) : Ptr<SuitVO>();
         for (const char* look : kLooks) {
             const Ref<Node> mark = GetNode()->Find(fmt::format("{}/Text/Image", look));
             mark->SetActive(suit != nullptr);
@@ -79,9 +77,12 @@ void WeaponRender::OnClickRender(const Vec3&) {
     SetActive(GetNode()->Find("PressBG"), true);
     SetActive(GetNode()->Find("BG"), false);
     Reschedule(kPressedTime, &WeaponRender::resetBG);
-    if (weapons) session->SetselectedWeaponGroupVO(weapons);
-    else if (parts) session->SetselectedPowerPartGroupVO(parts);
-    else session->SetselectedSpecialPartVO(special);
+    if (weapons)
+        session->SetselectedWeaponGroupVO(weapons);
+    else if (parts)
+        session->SetselectedPowerPartGroupVO(parts);
+    else
+        session->SetselectedSpecialPartVO(special);
 }
 
 void WeaponRender::resetBG() {
