@@ -306,7 +306,7 @@ void AddStrangers(const Player& player, const Position& station, CmdRspMapInfo& 
         float dx, dy;
         int64_t power;
     } bands[] = {{101, "galaxy@PirateBand", 0b11, 260, -180, 150},
-                 {102, "galaxy@VoidRaiders", 0b1 | 0b1 << 9, -300, 200, 250}};
+                 {102, "galaxy@VoidRaiders", 0b1 | 0b1 << 9, 340, 260, 250}};
     for (const auto& band : bands) {
         rsp.mapmonsternode_list.Add(Share(ArmyShowInfo{.id = 0,
                                                        .name = band.name,
