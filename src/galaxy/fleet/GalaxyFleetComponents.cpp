@@ -1,6 +1,7 @@
 #include "galaxy/fleet/GalaxyFightTarget.h"
 #include "galaxy/fleet/GalaxyObjectArmy.h"
 #include "galaxy/fleet/GalaxyObjectArmyFight.h"
+#include "galaxy/fleet/GalaxyObjectArmyInHyper.h"
 #include "galaxy/fleet/RefreshGalaxyArmyManager.h"
 
 namespace zen {
@@ -8,7 +9,8 @@ namespace zen {
 void RegisterGalaxyFleetComponents() {
     RegisterComponents<GalaxyFightTarget, GalaxyBoatPosDelegate, BoatRotateWhenTurn, BoatContainer, BoatHead,
                        ShieldEffect, GalaxyObjectArmy, GalaxyObjectArmyMini, GalaxyObjectArmyCircle,
-                       GalaxyObjectArmyFight, RefreshGalaxyArmyManager>();
+                       GalaxyObjectArmyFight, RefreshGalaxyArmyManager, GalaxyObjectArmyInHyper,
+                       RefreshGalaxyArmyForHyperManager>();
 }
 
 } // namespace zen

@@ -5,10 +5,12 @@
 #include "galaxy/fleet/GalaxyFightTarget.h"
 #include "galaxy/fleet/GalaxyObjectArmy.h"
 #include "galaxy/fleet/GalaxyObjectArmyFight.h"
+#include "galaxy/fleet/GalaxyObjectArmyInHyper.h"
 #include "galaxy/fleet/RefreshGalaxyArmyManager.h"
 #include "galaxy/scene/GalaxyColor.h"
 #include "galaxy/scene/GalaxyCreator.h"
 #include "galaxy/scene/GalaxySession.h"
+#include "map/galaxy/GalaxyDataParser.h"
 #include "map/hex/StarNode.h"
 #include "map/model/GalaxyService.h"
 #include "starcloud/model/NodeProxy.h"
@@ -395,6 +397,47 @@ TEST_F(GalaxyFleetTest, PowerTiersFollowTheKindOfFleet) {
     EXPECT_EQ(GalaxyColor::GetType(ArmyShowInfo{.id = kPlayerId}), 0);
     EXPECT_EQ(GalaxyColor::GetType(ArmyShowInfo{.id = 5, .ani_param = 3}), 4);
     EXPECT_EQ(GalaxyColor::GetType(5, 0, 0), 3);
+}
+
+TEST_F(GalaxyFleetManagerTest, EachNamedNeighbourGetsARimMarkForTheFleetsComingFromThere) {
+    const Ref<Node> hyper = Template("Hyper", "<Node><RefreshGalaxyArmyForHyperManager/></Node>").Instantiate();
+    ObjectPool::GetInstance()->setPrefabBundleName("GalaxyObjectArmyInHyper",
+                                                   "galaxy/bundle_galaxy_others_galaxyobjectarmyinhyper");
+    const auto manager = hyper->GetComponent<RefreshGalaxyArmyForHyperManager>();
+    const Ptr<StarNode> shown = GalaxyCreator::currentStarNode();
+    const List<Ptr<StarNode>> named = shown->neighbors.Where([](const auto& n) { return !n->sysName.empty(); });
+    ASSERT_GE(named.Count(), 2);
+    auto fromFirst = Fleet("77_1", 0, 100, Now(), 60);
+    fromFirst->from->s = named[0]->index();
+    auto otherServer = Fleet("77_2", 0, 100, Now(), 60);
+    otherServer->from->s = named[1]->index();
+    otherServer->from->k += 1;
+    Add(fromFirst);
+    Add(otherServer);
+    Add(Fleet("77_3", 0, 100, Now(), 60));
+    Pass(0.7);
+
+    ASSERT_EQ(manager->armyObjectsInHypers().Count(), named.Count());
+    const float radius = GalaxyDataParser(GalaxyCreator::currentGalaxyName(), true).data()->maxRadius();
+    const auto first = manager->getArmyInHyper(named[0]->index());
+    ASSERT_TRUE(first);
+    EXPECT_NEAR(glm::length(first->pos), radius, 0.01);
+    EXPECT_EQ(first->GetNode()->Position(), first->pos + Vec3(130, 0, 0));
+    ASSERT_EQ(first->data().Count(), 1);
+    EXPECT_EQ(first->data()[0]->index, "77_1");
+    EXPECT_TRUE(manager->getArmyInHyper(named[1]->index())->data().Empty());
+    EXPECT_EQ(manager->armysInHyper().Count(), 1);
+}
+
+TEST_F(GalaxyFleetTest, ARimMarkListsOwnFleetsFirst) {
+    const Ref<Node> node = Template("Mark", "<Node><GalaxyObjectArmyInHyper/></Node>").Instantiate();
+    const auto marker = node->GetComponent<GalaxyObjectArmyInHyper>();
+    auto own = Fleet("1001_1", 0, 100, Now(), 60);
+    own->id = kPlayerId;
+    marker->Setdata({Fleet("77_1", 0, 100, Now(), 60), own});
+    EXPECT_EQ(GalaxyObjectArmyInHyper::Score(*own), 10);
+    EXPECT_EQ(GalaxyObjectArmyInHyper::Score(*Fleet("77_1", 0, 100, Now(), 60)), 0);
+    EXPECT_EQ(marker->SortedFleets()[0], own);
 }
 
 } // namespace

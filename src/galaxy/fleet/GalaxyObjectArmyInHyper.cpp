@@ -1,0 +1,185 @@
+#include "galaxy/fleet/GalaxyObjectArmyInHyper.h"
+
+#include "alliance/model/UnionCreateAndJoinService.h"
+#include "engine/ui/Label.h"
+#include "fleet/model/ArmyService.h"
+#include "galaxy/scene/GalaxyCreator.h"
+#include "login/LoginService.h"
+#include "map/galaxy/GalaxyDataParser.h"
+#include "map/hex/StarNode.h"
+#include "map/model/GalaxyService.h"
+#include "map/model/PositionUtil.h"
+#include "starcloud/model/NodeProxy.h"
+#include "ui/pools/ObjectPool.h"
+
+namespace zen {
+namespace {
+
+constexpr int kFighting = 4;
+constexpr float kHyperDelay = 0.6f;
+
+bool InShownGalaxy(const Ptr<Position>& pos) { return pos && pos->s == GalaxyCreator::S() && pos->k == NodeProxy::K(); }
+
+} // namespace
+
+void GalaxyObjectArmyInHyper::Describe(Type<GalaxyObjectArmyInHyper>& type) {
+    type.Field("offset", &GalaxyObjectArmyInHyper::offset)
+        .Field("movingPathOffset", &GalaxyObjectArmyInHyper::movingPathOffset)
+        .Field("m_CountText", &GalaxyObjectArmyInHyper::m_CountText)
+        .Handler("OnBtnClick", &GalaxyObjectArmyInHyper::OnBtnClick);
+}
+
+int GalaxyObjectArmyInHyper::Score(const ArmyShowInfo& info) {
+    int score = info.id == LoginService::GetInstance()->UID() ? 10 : 0;
+    const bool member =
+        UnionCreateAndJoinService::HasInstance() && UnionCreateAndJoinService::GetInstance()->IsUnionMember(info.id);
+    if (!member) score -= 5;
+    return score + 5;
+}
+
+void GalaxyObjectArmyInHyper::Setdata(const List<Ptr<ArmyShowInfo>>& value) {
+    armys = value;
+    GetNode()->SetPosition(pos + offset);
+    if (m_CountText) m_CountText->SetText(std::to_string(armys.Count()));
+    // Only a mark that holds fleets is worth a touch.
+    for (const Ptr<Node>& child : GetNode()->Children()) child->SetActive(!armys.Empty());
+}
+
+void GalaxyObjectArmyInHyper::OnStart() {
+    if (ArmyService::HasInstance()) {
+        ArmyService::GetInstance()->AddEventListener(ArmyService::ON_MY_OUT_ARMY_CHANGE,
+                                                     {this, &GalaxyObjectArmyInHyper::OnOutArmyChange});
+        _listening = true;
+    }
+    updateMyMovingPath();
+}
+
+void GalaxyObjectArmyInHyper::OnDestroy() {
+    removeAllMovingPaths();
+    if (_listening && ArmyService::HasInstance())
+        ArmyService::GetInstance()->RemoveEventListener(ArmyService::ON_MY_OUT_ARMY_CHANGE,
+                                                        {this, &GalaxyObjectArmyInHyper::OnOutArmyChange});
+}
+
+void GalaxyObjectArmyInHyper::removeAllMovingPaths() {
+    for (const Ref<Node>& line : movingPathList) {
+        if (line) line->Destroy();
+    }
+    movingPathList.Clear();
+}
+
+Vec3 GalaxyObjectArmyInHyper::getLineEndPos(const ArmyShowInfo& info, const Vec3& endPos) {
+    if (info.refer_pos && info.refer_pos->k != 0 && info.target && info.refer_pos->s == info.target->s)
+        return {info.refer_pos->x, 0, info.refer_pos->y};
+    return endPos;
+}
+
+void GalaxyObjectArmyInHyper::updateMyMovingPath() {
+    removeAllMovingPaths();
+    const Ptr<CUserData>& home = LoginService::GetInstance()->Home();
+    if (!home || !home->army_info) return;
+    const List<Ptr<ArmyInfo>> coming = home->army_info->out_army_list.Where([&](const Ptr<ArmyInfo>& fleet) {
+        const int hops = fleet->sys_id_list.Count();
+        return InShownGalaxy(fleet->true_target) && fleet->show_info &&
+               !PositionUtil::isTheSame(fleet->true_target, fleet->show_info->target) && hops >= 2 &&
+               fleet->sys_id_list[hops - 2] == starNodeIndex;
+    });
+    for (const Ptr<ArmyInfo>& fleet : coming) {
+        if (!fleet->show_info) break;
+        if (!InShownGalaxy(fleet->true_target) || fleet->show_info->status == kFighting) continue;
+        Log::Warning("GalaxyObjectArmyInHyper  {}    true_target: {}", fleet->show_info->id,
+                     PositionUtil::getStr(fleet->true_target));
+        // TODO(galaxy/scene): a MovingPath from the route-line template, from (pos.x, movingPathOffset.y, pos.z) to
+        // getLineEndPos(*fleet->show_info, (true_target.x, 0, true_target.y) + movingPathOffset), initParamForGalaxy,
+        // coloured GalaxyColor::GetColor(*fleet->show_info), with its end marker and armyInfo = fleet; add its node
+        // to movingPathList
+    }
+}
+
+List<Ptr<ArmyShowInfo>> GalaxyObjectArmyInHyper::SortedFleets() const {
+    List<Ptr<ArmyShowInfo>> sorted = armys;
+    sorted.Sort([](const Ptr<ArmyShowInfo>& a, const Ptr<ArmyShowInfo>& b) { return Score(*a) > Score(*b); });
+    return sorted;
+}
+
+void GalaxyObjectArmyInHyper::OnBtnClick() {
+    const List<Ptr<ArmyShowInfo>> sorted = SortedFleets();
+    if (sorted.Empty()) return;
+    // TODO(galaxy/menus): GalaxyFTLWarningView::create()->initView(sorted)
+}
+
+bool RefreshGalaxyArmyForHyperManager::isInHyper(const ArmyShowInfo& info) {
+    return info.from && info.target && info.from->s != info.target->s && info.from->k == info.target->k;
+}
+
+Ref<GalaxyObjectArmyInHyper> RefreshGalaxyArmyForHyperManager::getArmyInHyper(int s) const {
+    return _armyObjectsInHypers.Find(
+        [&](const Ref<GalaxyObjectArmyInHyper>& marker) { return marker && marker->starNodeIndex == s; });
+}
+
+List<Ptr<ArmyShowInfo>> RefreshGalaxyArmyForHyperManager::armysInHyper() const {
+    return GalaxyService::GetInstance()->armyInfoList().Where(
+        [](const Ptr<ArmyShowInfo>& info) { return isInHyper(*info); });
+}
+
+void RefreshGalaxyArmyForHyperManager::OnStart() { StartTask(Begin()); }
+
+Task RefreshGalaxyArmyForHyperManager::Begin() {
+    co_await Wait::Seconds(kHyperDelay);
+    createArmyInHyper();
+    GalaxyService::GetInstance()->AddEventListener(GalaxyService::ON_BATTLE_OBJECT_ARMY_CHANGE,
+                                                   {this, &RefreshGalaxyArmyForHyperManager::Invalidate});
+    _listening = true;
+    _invalidate = true;
+}
+
+void RefreshGalaxyArmyForHyperManager::OnDestroy() {
+    if (_listening && GalaxyService::HasInstance())
+        GalaxyService::GetInstance()->RemoveEventListener(GalaxyService::ON_BATTLE_OBJECT_ARMY_CHANGE,
+                                                          {this, &RefreshGalaxyArmyForHyperManager::Invalidate});
+}
+
+void RefreshGalaxyArmyForHyperManager::OnUpdate() {
+    if (_invalidate) refreshView();
+}
+
+void RefreshGalaxyArmyForHyperManager::createArmyInHyper() {
+    const std::string name = GalaxyCreator::currentGalaxyName();
+    if (name.empty() || !ObjectPool::HasInstance()) return;
+    const Ptr<GalaxyVO> layout = GalaxyDataParser(name, true).data();
+    const Ptr<NodeProxy> cloud = NodeProxy::getProxyByK(layout->k);
+    if (!cloud) return;
+    const auto named = [&](const Ptr<StarNode>& node) { return node->sysName == layout->systemID; };
+    Ptr<StarNode> node = cloud->nodes().Find(named);
+    if (!node) node = cloud->getAllPvpNodes(-1).Find(named);
+    if (!node) node = cloud->getAllInstanceNodes().Find(named);
+    if (!node) return;
+    const float radius = layout->maxRadius();
+    for (const Ptr<StarNode>& neighbour : node->neighbors) {
+        if (neighbour->sysName.empty()) continue;
+        // TODO(map): a and b from TileManager::getHexVOByOffsetCoord(col, row)->position; until the star cloud's
+        // grid is there, the nodes' own places in the star-cloud scene give the same direction
+        const Vec3 a(neighbour->x, 0, neighbour->z);
+        const Vec3 b(node->x, 0, node->z);
+        const Ref<Node> object = ObjectPool::GetInstance()->getObject("GalaxyObjectArmyInHyper");
+        if (!object) continue;
+        const Ref<GalaxyObjectArmyInHyper> marker = object->GetComponent<GalaxyObjectArmyInHyper>();
+        if (!marker) continue;
+        marker->pos = Normalized(a - b) * radius;
+        marker->starNodeIndex = neighbour->index();
+        object->SetActive(true);
+        _armyObjectsInHypers.Add(marker);
+    }
+}
+
+void RefreshGalaxyArmyForHyperManager::refreshView() {
+    _invalidate = false;
+    const List<Ptr<ArmyShowInfo>> crossing = armysInHyper();
+    for (const Ref<GalaxyObjectArmyInHyper>& marker : _armyObjectsInHypers) {
+        if (!marker) continue;
+        marker->Setdata(
+            crossing.Where([&](const Ptr<ArmyShowInfo>& info) { return info->from->s == marker->starNodeIndex; }));
+    }
+}
+
+} // namespace zen
