@@ -1,0 +1,7 @@
+#include "fleet/scene/DirectAddArmyForPvP.h"
+
+namespace zen {
+
+void RegisterFleetSceneComponents() { RegisterComponents<DirectAddArmyForPvP>(); }
+
+} // namespace zen
