@@ -1,0 +1,135 @@
+#include "galaxy/menus/GalaxyViewBase.h"
+
+#include "core/DelayCall.h"
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/HitTest.h"
+#include "events/model/PvPService.h"
+#include "galaxy/scene/GalaxyCreator.h"
+#include "galaxy/scene/GalaxySession.h"
+#include "hud/menu/MainMenuView.h"
+#include "hud/sidepanel/QuickHintView.h"
+#include "login/LoginService.h"
+#include "platform/analytics/AnalyticsManager.h"
+#include "starcloud/model/NodeProxy.h"
+#include "ui/camera/UICamera.h"
+#include "ui/view/BaseCanvas.h"
+
+#include <array>
+
+namespace zen {
+namespace {
+
+/// Every open menu; a destroyed one tests false and is skipped.
+List<Ref<GalaxyViewCommon>>& Registry() {
+    static List<Ref<GalaxyViewCommon>> menus;
+    return menus;
+}
+
+constexpr std::array<std::string_view, 6> kKindOrder = {"Ground", "City", "Army", "UnionBuilding", "Star", "Source"};
+
+} // namespace
+
+List<Ref<GalaxyViewCommon>> GalaxyViewCommon::OpenMenus() {
+    Registry().RemoveAll([](const Ref<GalaxyViewCommon>& menu) { return !menu; });
+    return Registry();
+}
+
+void GalaxyViewCommon::checkCloseOtherView() {
+    for (const Ref<GalaxyViewCommon>& menu : OpenMenus()) {
+        if (menu.Get() != this && menu->KindWord() != KindWord()) menu->CloseView();
+    }
+}
+
+bool GalaxyViewCommon::CloseFirstOpenMenu() {
+    const List<Ref<GalaxyViewCommon>> open = OpenMenus();
+    for (const std::string_view kind : kKindOrder) {
+        if (const auto menu = open.Find([&](const auto& m) { return m->KindWord() == kind; })) {
+            menu->CloseView();
+            return true;
+        }
+    }
+    return false;
+}
+
+void GalaxyViewCommon::OnCreate() {
+    Registry().Add(Ref<GalaxyViewCommon>(this));
+    QuickHintView::Hide();
+    MainMenuView::Hide();
+}
+
+void GalaxyViewCommon::OnDestroy() {
+    QuickHintView::Show();
+    MainMenuView::Show();
+    // TODO(galaxy): GalaxyOnClickEffect closeEffect(), when the galaxy scene has its click ring
+}
+
+void GalaxyViewCommon::OnUpdate() {
+    if (m_Invalidate) {
+        m_Invalidate = false;
+        OnRefreshView();
+    }
+    if (m_Closed) return;
+    if (m_MouseDown && Input::WasPointerPressed()) {
+        m_MouseDown = false;
+        m_MousePosition = Input::PointerPosition();
+        isHitUi = UICamera::IsHitUI();
+    }
+    if (!m_MouseDown && Input::IsPointerHeld() &&
+        glm::distance(m_MousePosition, Input::PointerPosition()) > kPanThreshold && !isHitUi) {
+        CloseView();
+    }
+    if (Input::WasPointerReleased()) m_MouseDown = true;
+}
+
+void GalaxyViewCommon::CloseView() {
+    if (m_Closed) return;
+    m_Closed = true;
+    if (const auto view = GetComponent<BaseCanvas>()) return view->Destroy();
+    GetNode()->Destroy();
+}
+
+void GalaxyViewCommon::JustZoom() {
+    if (!GalaxySession::isMiniGalaxyScene()) {
+        // TODO(galaxy): CamControler zoomOut() when GalaxySession::GetInstance()->isNear(), else zoomIn(ClickPosition())
+    }
+    CloseView();
+}
+
+bool GalaxyViewCommon::IsSameServer() const {
+    if (!m_ObjectPosition) return false;
+    const Ptr<NodeProxy> cloud = NodeProxy::getProxyByK(m_ObjectPosition->k);
+    if (cloud && cloud->isPvPNode(GalaxyCreator::S()) && PvPService::GetInstance()->isServerPvPOpen()) return true;
+    return m_ObjectPosition->k == LoginService::GetInstance()->UserPosition()->k;
+}
+
+bool GalaxyViewCommon::IsBaseServer() const {
+    return m_ObjectPosition && m_ObjectPosition->k == LoginService::GetInstance()->BaseK();
+}
+
+void GalaxyViewCommon::ReportOpening(std::string_view identifier, float x, float y) const {
+    if (const auto analytics = AnalyticsManager::Existing())
+        analytics->CustomEvent("system_open_context_menu", std::string(KindWord()), std::string(identifier),
+                               std::string(), x, y);
+}
+
+void GalaxyViewCommon::PlaceAtClick(const Ref<Node>& panel) const {
+    const Ref<Camera> world = Camera::Main();
+    if (!panel || !world || !panel->Parent()) return;
+    const Vec3 target = world->WorldToScreenPoint(m_ClickPosition);
+    const auto now = HitTest::LocalToScreen(*panel, {0, 0});
+    if (!now) return;
+    // The move in the parent's units between where the panel's pivot is and where the tap is.
+    const auto from = HitTest::ScreenToLocal(*panel->Parent(), *now);
+    const auto to = HitTest::ScreenToLocal(*panel->Parent(), {target.x, target.y});
+    if (!from || !to) return;
+    const Vec3 before = panel->LocalPosition();
+    panel->SetLocalPosition({before.x + to->x - from->x, before.y + to->y - from->y, before.z});
+}
+
+void GalaxyViewCommon::Later(std::function<void()> step) {
+    DelayCall::Call({this, [step = std::move(step)] { step(); }}, kActionDelay);
+}
+
+} // namespace zen

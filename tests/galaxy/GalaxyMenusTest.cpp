@@ -1,0 +1,245 @@
+#include "core/LM.h"
+#include "engine/input/Input.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Label.h"
+#include "galaxy/menus/GalaxyGroundView.h"
+#include "galaxy/menus/GalaxyMenuHelpers.h"
+#include "galaxy/scene/GalaxyCreator.h"
+#include "hud/feedback/GameHint.h"
+#include "hud/menu/MainMenuView.h"
+#include "hud/sidepanel/QuickHintView.h"
+#include "map/hex/HexNameAndIndexUtil.h"
+#include "map/hex/StarNode.h"
+#include "map/model/GalaxyService.h"
+#include "starcloud/model/NodeProxy.h"
+#include "support/game/ViewTest.h"
+#include "ui/view/Alert.h"
+
+namespace zen {
+namespace {
+
+class GalaxyMenusTest : public ViewTest {
+protected:
+    GalaxyMenusTest() {
+        LogIn();
+        NodeProxy::SetK(Login()->BaseK());
+        cloud = NodeProxy::getProxyByK(NodeProxy::K());
+        plain = cloud->nodes()[2];
+        Show(plain);
+        Login()->UserPosition()->s = plain->index();
+        // The first view that the view manager counts shows the bars; let that be over.
+        Open("Warm", R"(<kit.View><BaseCanvas m_CanvasType="Ignore"/></kit.View>)")->Destroy();
+        Settle();
+    }
+    ~GalaxyMenusTest() override { GalaxyCreator::SetcurrentStarNode(nullptr); }
+
+    static void Show(const Ptr<StarNode>& node) { GalaxyCreator::SetcurrentStarNode(node); }
+    Ptr<Position> Here(float x = 100, float y = -50) const {
+        return Share(Position{.k = NodeProxy::K(), .s = GalaxyCreator::S(), .x = x, .y = y});
+    }
+    Ref<GalaxyGroundView> OpenGround() {
+        const auto view = GalaxyGroundView::Create(Here(), {});
+        Pass(0.5);
+        return view;
+    }
+    /// The galaxy's record in the star cloud, held by that alliance.
+    void Influence(int s, int holder, uint32_t colTime = 0, int colUnion = 0) {
+        Receive(CmdRspCloudMap{
+            .flag = 1,
+            .sys_list = {Share(MapSysInfo{.inst = s, .union_id = holder, .col_union_id = colUnion, .col_time = colTime})},
+            .k = NodeProxy::K()});
+    }
+    static bool Shown(std::string_view path) {
+        const Ref<Node> node = Scene::Find(path);
+        return node && node->IsActive();
+    }
+    /// Whether that toast comes up within a few seconds; toasts wait for each other.
+    bool Toasted(std::string_view key) {
+        for (int frame = 0; frame < 300; ++frame, Frame()) {
+            for (const auto& hint : Scene::FindComponents<GameHint>()) {
+                if (hint->GetNode()->Find("Panel/Text")->GetComponent<Label>()->Text() == LM::GetText(key)) return true;
+            }
+        }
+        return false;
+    }
+    static std::string AlertText() {
+        const Ref<Node> text = Scene::Find("Alert(Clone)/Panel/Panel/Text");
+        return text ? text->GetComponent<Label>()->Text() : std::string();
+    }
+    static void Press(Vec2 at) {
+        Input::FeedMouseButton(MouseButton::Primary, true, at);
+    }
+
+    Ptr<NodeProxy> cloud;
+    Ptr<StarNode> plain;
+};
+
+TEST_F(GalaxyMenusTest, AMenuHidesTheBarsUntilItIsClosedOnce) {
+    const auto view = OpenGround();
+    ASSERT_TRUE(GalaxyGroundView::HasInstnace());
+    EXPECT_EQ(MainMenuView::HideCallCount(), 1);
+    EXPECT_EQ(QuickHintView::HideCallCount(), 1);
+    view->CloseView();
+    view->CloseView();
+    EXPECT_FALSE(GalaxyGroundView::HasInstnace()) << "closing takes effect at once";
+    Frame();
+    EXPECT_EQ(MainMenuView::HideCallCount(), 0);
+    EXPECT_EQ(QuickHintView::HideCallCount(), 0);
+}
+
+TEST_F(GalaxyMenusTest, APanOfTheMapClosesTheMenuButAPressOnTheInterfaceDoesNot) {
+    OpenGround();
+    const Vec2 start{20, 20};
+    Press(start);
+    Frame();
+    Input::FeedMouseMove(start + Vec2{3, 0});
+    Frame();
+    EXPECT_TRUE(GalaxyGroundView::HasInstnace()) << "3 pixels are still a tap";
+    Input::FeedMouseMove(start + Vec2{3.01f, 0});
+    Frame();
+    EXPECT_FALSE(GalaxyGroundView::HasInstnace());
+    Input::FeedMouseButton(MouseButton::Primary, false, start);
+    Frame();
+
+    // A press that begins on a panel of the interface may wander anywhere.
+    Open("Hud", R"(<kit.View order="3"><kit.Panel name="Hud" anchor="bottom-left" size="200 200"/></kit.View>)");
+    OpenGround();
+    Press({60, 60});
+    Frame();
+    Input::FeedMouseMove({600, 400});
+    Frame();
+    EXPECT_TRUE(GalaxyGroundView::HasInstnace());
+    Input::FeedMouseButton(MouseButton::Primary, false, {600, 400});
+    Frame();
+}
+
+TEST_F(GalaxyMenusTest, ATapOnEmptySpaceFirstClosesTheOpenMenu) {
+    OpenGround();
+    EXPECT_FALSE(GalaxyGroundView::Create(Here(), {})) << "the open menu closes and nothing opens";
+    Frame();
+    EXPECT_FALSE(GalaxyGroundView::HasInstnace());
+    EXPECT_TRUE(GalaxyGroundView::Create(Here(), {}));
+}
+
+TEST_F(GalaxyMenusTest, TheServerTestsFollowThePlayersStationAndHome) {
+    const auto view = OpenGround();
+    EXPECT_TRUE(view->IsSameServer());
+    EXPECT_TRUE(view->IsBaseServer());
+    view->SetObjectPosition(Share(Position{.k = NodeProxy::K() + 1, .s = plain->index()}));
+    EXPECT_FALSE(view->IsSameServer());
+    EXPECT_FALSE(view->IsBaseServer());
+    view->SetObjectPosition(nullptr);
+    EXPECT_FALSE(view->IsSameServer());
+    EXPECT_FALSE(view->IsBaseServer());
+}
+
+TEST_F(GalaxyMenusTest, TheGroundMenuOffersWhatTheGalaxyAllows) {
+    struct Case {
+        Ptr<StarNode> node;
+        bool group, jump, bookmark;
+    };
+    const Case cases[] = {
+        {plain, true, true, true},
+        {cloud->getNodeOrPVPNode(cloud->GetPvpNodesByRing(2)[0]->index()), false, false, true},
+        {cloud->getAllInstanceNodes()[0], true, false, false},
+    };
+    for (const Case& c : cases) {
+        Show(c.node);
+        Influence(c.node->index(), 0);
+        OpenGround();
+        SCOPED_TRACE(c.node->name());
+        if (c.node == plain) Shot("ground-menu");
+        EXPECT_TRUE(Shown("GalaxyGroundView(Clone)/Panel/mask/Panel/Button_Move"));
+        EXPECT_EQ(Shown("Button_GroupMove"), c.group);
+        EXPECT_EQ(Shown("Button_Teleport"), c.jump);
+        EXPECT_EQ(Shown("Button_Pos"), c.bookmark);
+        EXPECT_FALSE(Shown("Button_Build")) << "the player has no alliance";
+        GalaxyGroundView::GetInstance()->CloseView();
+        Frame();
+    }
+    Show(plain);
+}
+
+TEST_F(GalaxyMenusTest, BuildingWaitsUntilATakeoverIsOver) {
+    Login()->LoginInfo()->union_data.Ensure().union_id = Login()->Home()->union_user_info.Ensure().union_id = 10500;
+    ASSERT_TRUE(Login()->HasUnion());
+    const uint32_t now = Login()->ServerTimeUInt32();
+    Influence(plain->index(), 0, now);
+    OpenGround();
+    EXPECT_FALSE(Shown("Button_Build")) << "a takeover that ends this very second still runs";
+    GalaxyGroundView::GetInstance()->CloseView();
+    Frame();
+    Influence(plain->index(), 10500, now - 1);
+    OpenGround();
+    EXPECT_TRUE(Shown("Button_Build"));
+}
+
+TEST_F(GalaxyMenusTest, TheStationJumpChecksRadarCoolDownAndPower) {
+    auto& base = *Login()->Home()->base_info;
+    Influence(plain->index(), 0);
+    // Beyond the radar.
+    Login()->UserPosition()->s = cloud->nodes()[5]->index();
+    OpenGround()->OnTeleportBtnClick();
+    EXPECT_FALSE(GalaxyGroundView::HasInstnace());
+    EXPECT_TRUE(Toasted("com@CantJumpWithoutInRadar"));
+
+    Login()->UserPosition()->s = plain->index();
+    base.move_time = static_cast<int32_t>(Login()->ServerTimeInt64() - 100);
+    base.move_cool_down = 101;
+    OpenGround()->OnTeleportBtnClick();
+    EXPECT_TRUE(Toasted("com@CoolingUnFinished"));
+    GalaxyGroundView::GetInstance()->CloseView();
+
+    base.move_time -= 1; // the cool-down ends this very second
+    Login()->UpdateResource(ResourceEnum::Power, GalaxyService::GetInstance()->HowManyPowerCanReqMove() - 1);
+    OpenGround()->OnTeleportBtnClick();
+    Settle();
+    EXPECT_EQ(AlertText(), LM::GetText("com@TransferEnergyShortage"));
+    EXPECT_TRUE(GalaxyGroundView::HasInstnace()) << "the menu stays for another try";
+    Tap("Alert(Clone)/Panel/Panel/Panel_Button/Button_Cancel");
+    Settle();
+
+    Login()->UpdateResource(ResourceEnum::Power, GalaxyService::GetInstance()->HowManyPowerCanReqMove());
+    GalaxyGroundView::GetInstance()->OnTeleportBtnClick();
+    Settle();
+    EXPECT_FALSE(Alert::HasInstance()) << "with every ship docked the placement begins";
+    EXPECT_FALSE(GalaxyGroundView::HasInstnace());
+}
+
+TEST_F(GalaxyMenusTest, HexDistancesAndTheRadarFilter) {
+    const int centre = HexNameAndIndexUtil::getIndexByName("0_0");
+    EXPECT_EQ(GalaxyDistanceHelper::getDistance(centre, centre), 0);
+    EXPECT_EQ(GalaxyDistanceHelper::getDistance(centre, HexNameAndIndexUtil::getIndexByName("1_0")), 1);
+    EXPECT_EQ(GalaxyDistanceHelper::getDistance(centre, HexNameAndIndexUtil::getIndexByName("3_-2")), 3);
+    EXPECT_EQ(GalaxyDistanceHelper::getDistance(-5, centre), -1);
+
+    // Beyond the radar the listed buttons go; the move button is not listed.
+    Login()->UserPosition()->s = cloud->nodes()[5]->index();
+    Influence(plain->index(), 0);
+    OpenGround();
+    EXPECT_TRUE(Shown("Button_Move"));
+    EXPECT_FALSE(Shown("Button_Teleport"));
+    // With no record of the galaxy the filter leaves everything.
+    GalaxyGroundView::GetInstance()->CloseView();
+    Frame();
+    Show(plain->neighbors[0]);
+    OpenGround();
+    EXPECT_TRUE(Shown("Button_Teleport"));
+}
+
+TEST_F(GalaxyMenusTest, TheInputBlockerHidesTheBarsAndMayHaveNoCloseButton) {
+    const auto block = GalaxyUIBlock::create(false);
+    Frame();
+    EXPECT_FALSE(Shown("GalaxyUIBlock(Clone)/CloseBtn"));
+    EXPECT_EQ(MainMenuView::HideCallCount(), 1);
+    block->OnCloseBtn();
+    Frame();
+    EXPECT_EQ(MainMenuView::HideCallCount(), 0);
+    EXPECT_FALSE(Scene::Find("GalaxyUIBlock(Clone)"));
+    GalaxyUIBlock::create(true);
+    Frame();
+    EXPECT_TRUE(Shown("GalaxyUIBlock(Clone)/CloseBtn"));
+}
+
+} // namespace
+} // namespace zen
