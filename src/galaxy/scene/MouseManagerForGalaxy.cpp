@@ -10,6 +10,7 @@
 #include "events/model/PvPService.h"
 #include "galaxy/camera/CamControler.h"
 #include "galaxy/camera/WorldMoveDamp.h"
+#include "galaxy/interface/GalaxyGroundView.h"
 #include "galaxy/camera/ZoomControler.h"
 #include "galaxy/objects/GalaxyObjectStar.h"
 #include "galaxy/scene/GalaxyCreator.h"
@@ -32,8 +33,7 @@ constexpr float kNearFling = 0.05f;
 constexpr float kLeastDragStep = 0.001f;
 
 void closeMapMenus() {
-    // TODO(galaxy/interface): close GalaxyGroundView, GalaxySourceView, GalaxyStarView, GalaxyUnionBuildingView,
-    //                          GalaxyArmyView and GalaxyCityView when open
+    for (const Ref<GalaxyViewCommon>& menu : GalaxyViewCommon::OpenMenus()) menu->CloseView();
 }
 
 } // namespace
@@ -241,7 +241,7 @@ void MouseManagerForGalaxy::onHitGround(Vec2 screen) {
         return;
     }
     CP::Record("OnClickGalaxyGround", "", "");
-    // TODO(galaxy/interface): GalaxyGroundView::Create(groundPosition(*point), *point)
+    GalaxyGroundView::Create(groundPosition(*point), *point);
 }
 
 } // namespace zen

@@ -1,4 +1,4 @@
-#include "galaxy/menus/GalaxyGroundView.h"
+#include "galaxy/interface/GalaxyGroundView.h"
 
 #include "alliance/model/UnionCreateAndJoinService.h"
 #include "core/LM.h"
@@ -7,7 +7,8 @@
 #include "engine/ui/Button.h"
 #include "events/model/PvPService.h"
 #include "fleet/model/FleetManageService.h"
-#include "galaxy/menus/GalaxyMenuHelpers.h"
+#include "galaxy/interface/GalaxyMenuHelpers.h"
+#include "galaxy/camera/CamControler.h"
 #include "galaxy/scene/GalaxyCreator.h"
 #include "galaxy/scene/GalaxySession.h"
 #include "hud/feedback/GameHint.h"
@@ -407,7 +408,10 @@ void GalaxyGroundView::OnZoomBtnClick() {
     const bool isNear = GalaxySession::HasInstance() && GalaxySession::GetInstance()->isNear();
     if (const auto analytics = AnalyticsManager::Existing())
         analytics->CustomEvent("btn_zoom", "Ground", isNear ? "false" : "true");
-    // TODO(galaxy): CamControler zoomOut() when isNear, else zoomIn({place->x, 0, place->y})
+    if (const auto camera = CamControler::Main()) {
+        if (isNear) camera->zoomOut();
+        else camera->zoomIn({place->x, 0, place->y});
+    }
     CloseView();
 }
 

@@ -1,7 +1,8 @@
-#include "galaxy/menus/GalaxyMenuHelpers.h"
+#include "galaxy/interface/GalaxyMenuHelpers.h"
 
 #include "engine/scene/ComponentType.h"
 #include "engine/scene/Template.h"
+#include "galaxy/camera/CamControler.h"
 #include "galaxy/scene/GalaxyCreator.h"
 #include "hud/menu/MainMenuView.h"
 #include "hud/sidepanel/QuickHintView.h"
@@ -73,7 +74,7 @@ void GalaxyUIBlock::OnDestroy() {
 
 void GalaxyUIBlock::OnCloseBtn() {
     if (LevelNameEnum::GetActiveSceneIs(LevelNameEnum::_GalaxyScene)) {
-        // TODO(galaxy): CamControler zoomOut()
+        if (const auto camera = CamControler::Main()) camera->zoomOut();
     }
     const Ref<Node> root = GetNode();
     if (const auto view = root->GetComponent<BaseCanvas>()) return view->Destroy();

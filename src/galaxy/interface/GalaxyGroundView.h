@@ -1,6 +1,6 @@
 #pragma once
 
-#include "galaxy/menus/GalaxyViewBase.h"
+#include "galaxy/interface/GalaxyViewBase.h"
 
 namespace zen {
 

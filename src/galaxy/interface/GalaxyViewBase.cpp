@@ -1,4 +1,4 @@
-#include "galaxy/menus/GalaxyViewBase.h"
+#include "galaxy/interface/GalaxyViewBase.h"
 
 #include "core/DelayCall.h"
 #include "engine/input/Input.h"
@@ -6,7 +6,9 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/HitTest.h"
 #include "events/model/PvPService.h"
+#include "galaxy/camera/CamControler.h"
 #include "galaxy/scene/GalaxyCreator.h"
+#include "galaxy/scene/GalaxyOnClickEffect.h"
 #include "galaxy/scene/GalaxySession.h"
 #include "hud/menu/MainMenuView.h"
 #include "hud/sidepanel/QuickHintView.h"
@@ -62,7 +64,7 @@ void GalaxyViewCommon::OnCreate() {
 void GalaxyViewCommon::OnDestroy() {
     QuickHintView::Show();
     MainMenuView::Show();
-    // TODO(galaxy): GalaxyOnClickEffect closeEffect(), when the galaxy scene has its click ring
+    if (const auto ring = GalaxyOnClickEffect::GetInstance()) ring->closeEffect();
 }
 
 void GalaxyViewCommon::OnUpdate() {
@@ -91,8 +93,10 @@ void GalaxyViewCommon::CloseView() {
 }
 
 void GalaxyViewCommon::JustZoom() {
-    if (!GalaxySession::isMiniGalaxyScene()) {
-        // TODO(galaxy): CamControler zoomOut() when GalaxySession::GetInstance()->isNear(), else zoomIn(ClickPosition())
+    const Ref<CamControler> camera = CamControler::Main();
+    if (!GalaxySession::isMiniGalaxyScene() && camera && GalaxySession::HasInstance()) {
+        if (GalaxySession::GetInstance()->isNear()) camera->zoomOut();
+        else camera->zoomIn(m_ClickPosition);
     }
     CloseView();
 }

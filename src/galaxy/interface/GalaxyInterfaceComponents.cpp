@@ -1,9 +1,9 @@
-#include "galaxy/menus/GalaxyGroundView.h"
-#include "galaxy/menus/GalaxyMenuHelpers.h"
+#include "galaxy/interface/GalaxyGroundView.h"
+#include "galaxy/interface/GalaxyMenuHelpers.h"
 
 namespace zen {
 
-void RegisterGalaxyMenuComponents() {
+void RegisterGalaxyInterfaceComponents() {
     RegisterComponents<GalaxyClickBtnShowWithRadar, GalaxyDistanceHelper, GalaxyUIBlock, GalaxyGroundView>();
 }
 
