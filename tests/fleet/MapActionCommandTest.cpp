@@ -25,12 +25,12 @@ protected:
 
     /// A fleet of that strength, out at the galaxy `away` unless it is at home.
     Ptr<ArmyActionCommandData> Order(int type, int64_t power, int32_t target, int status = 2) const {
-        const auto fleet = Share(ArmyInfo{
-            .show_info = Share(ArmyShowInfo{.target = Share(Position{.k = 1, .s = away, .x = 10, .y = 20}),
-                                            .inst_id = 7,
-                                            .status = status,
-                                            .power = power}),
-            .army_desc = {Share(ArmyDesc{.soldier_type = 1, .soldier_num = 5, .full_soldier = 5})}});
+        const auto fleet = Share(
+            ArmyInfo{.show_info = Share(ArmyShowInfo{.target = Share(Position{.k = 1, .s = away, .x = 10, .y = 20}),
+                                                     .inst_id = 7,
+                                                     .status = status,
+                                                     .power = power}),
+                     .army_desc = {Share(ArmyDesc{.soldier_type = 1, .soldier_num = 5, .full_soldier = 5})}});
         const auto data = New<ArmyActionCommandData>();
         data->SetArmyInfo(fleet);
         data->SetArmyType(type);
@@ -55,11 +55,18 @@ TEST_F(MapActionCommandTest, TheWarningFollowsTheRatioOfStrengths) {
         const char* text;
     };
     const Case cases[] = {
-        {1000, 699, ""},  {1000, 700, "com@RiskAssessment_1"},  {1000, 899, "com@RiskAssessment_1"},
-        {1000, 900, "com@RiskAssessment_2"},   {1000, 1099, "com@RiskAssessment_2"},
-        {1000, 1100, "com@RiskAssessment_3"},  {1000, 1399, "com@RiskAssessment_3"},
-        {1000, 1400, "com@RiskAssessment_4"},  {1000, 90'000, "com@RiskAssessment_4"},
-        {2, 0, ""},       {0, 0, "com@RiskAssessment_4"},       {1, 0, "com@RiskAssessment_2"},
+        {1000, 699, ""},
+        {1000, 700, "com@RiskAssessment_1"},
+        {1000, 899, "com@RiskAssessment_1"},
+        {1000, 900, "com@RiskAssessment_2"},
+        {1000, 1099, "com@RiskAssessment_2"},
+        {1000, 1100, "com@RiskAssessment_3"},
+        {1000, 1399, "com@RiskAssessment_3"},
+        {1000, 1400, "com@RiskAssessment_4"},
+        {1000, 90'000, "com@RiskAssessment_4"},
+        {2, 0, ""},
+        {0, 0, "com@RiskAssessment_4"},
+        {1, 0, "com@RiskAssessment_2"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(HandleArmyActionCommand::RiskText(c.power, c.target), c.text) << c.power << " against " << c.target;

@@ -44,10 +44,10 @@ protected:
     }
     /// The galaxy's record in the star cloud, held by that alliance.
     void Influence(int s, int holder, uint32_t colTime = 0, int colUnion = 0) {
-        Receive(CmdRspCloudMap{
-            .flag = 1,
-            .sys_list = {Share(MapSysInfo{.inst = s, .union_id = holder, .col_union_id = colUnion, .col_time = colTime})},
-            .k = NodeProxy::K()});
+        Receive(CmdRspCloudMap{.flag = 1,
+                               .sys_list = {Share(MapSysInfo{
+                                   .inst = s, .union_id = holder, .col_union_id = colUnion, .col_time = colTime})},
+                               .k = NodeProxy::K()});
     }
     static bool Shown(std::string_view path) {
         const Ref<Node> node = Scene::Find(path);
@@ -66,9 +66,7 @@ protected:
         const Ref<Node> text = Scene::Find("Alert(Clone)/Panel/Panel/Text");
         return text ? text->GetComponent<Label>()->Text() : std::string();
     }
-    static void Press(Vec2 at) {
-        Input::FeedMouseButton(MouseButton::Primary, true, at);
-    }
+    static void Press(Vec2 at) { Input::FeedMouseButton(MouseButton::Primary, true, at); }
 
     Ptr<NodeProxy> cloud;
     Ptr<StarNode> plain;

@@ -58,8 +58,8 @@ void HandleArmyActionCommand::RiskAssessment(const Ptr<ArmyActionCommandData>& p
     const int64_t power = pData->ArmyInfo()->show_info->power;
     const std::string text = RiskText(power, pData->TargetFightPower());
     if (text.empty()) return ComFirmToArmyAction(pData);
-    IconAlert::Show(LM::GetText(text), {this, &HandleArmyActionCommand::alertComfirm}, {}, pData,
-                    "com@CertainAttack", "com@Cancel");
+    IconAlert::Show(LM::GetText(text), {this, &HandleArmyActionCommand::alertComfirm}, {}, pData, "com@CertainAttack",
+                    "com@Cancel");
 }
 
 void HandleArmyActionCommand::alertComfirm(const Value& pParam) {
@@ -83,11 +83,14 @@ void HandleArmyActionCommand::ComFirmToArmyAction(const Ptr<ArmyActionCommandDat
     // the fleet has an object, from->x and from->y become its world x and z
     if (show->status == kAtHome) from = login->UserPosition();
 
-    const List<int> route =
-        pData->IsTeleport() || !from || !pData->Position() ? List<int>{} : FindPath().getIntPath(*from, *pData->Position());
+    const List<int> route = pData->IsTeleport() || !from || !pData->Position()
+                                ? List<int>{}
+                                : FindPath().getIntPath(*from, *pData->Position());
     std::string target;
-    if (pData->ArmyShowInfo()) target = pData->ArmyShowInfo()->index;
-    else target = pData->TargetArmy();
+    if (pData->ArmyShowInfo())
+        target = pData->ArmyShowInfo()->index;
+    else
+        target = pData->TargetArmy();
 
     GalaxyService::GetInstance()->reqArmyAction(fleet->army_desc, login->UID(), from, pData->Position(),
                                                 pData->ArmyType(), 0, route, target, pData->Param(), show->inst_id,

@@ -22,18 +22,21 @@ bool IsPvPGalaxy(int s) {
     return cloud && cloud->isPvPNode(s);
 }
 
+bool OnPvPMap(const ArmyInfo& fleet, const NodeProxy& cloud) {
+    return fleet.show_info && fleet.show_info->target && cloud.isPvPNode(fleet.show_info->target->s);
+}
+
 } // namespace
 
-Ptr<ArmyInfo> DirectAddArmyForPvP::FleetOnPvPMap() {
-    for (const Ptr<ArmyInfo>& fleet : LoginService::GetInstance()->Home()->army_info->out_army_list) {
-        if (fleet->show_info && fleet->show_info->target && IsPvPGalaxy(fleet->show_info->target->s)) return fleet;
-    }
-    return nullptr;
+Ptr<ArmyInfo> DirectAddArmyForPvP::FleetOnPvPMap(const Ptr<NodeProxy>& cloud) {
+    if (!cloud) return nullptr;
+    return LoginService::GetInstance()->Home()->army_info->out_army_list.Find(
+        [&](const Ptr<ArmyInfo>& fleet) { return OnPvPMap(*fleet, *cloud); });
 }
 
 void DirectAddArmyForPvP::Attack(const Ptr<Position>& m_pClickPosition) {
     if (!IsPvPGalaxy(GalaxyCreator::S())) return;
-    const Ptr<ArmyInfo> fleet = FleetOnPvPMap();
+    const Ptr<ArmyInfo> fleet = FleetOnPvPMap(NodeProxy::getProxyByK(NodeProxy::K()));
     if (!PvPService::GetInstance()->IsPvpFight()) {
         Alert::Show(nullptr, LM::GetText("com@CantMoveToPvPPos"));
         return;

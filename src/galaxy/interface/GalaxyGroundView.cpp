@@ -7,8 +7,9 @@
 #include "engine/ui/Button.h"
 #include "events/model/PvPService.h"
 #include "fleet/model/FleetManageService.h"
-#include "galaxy/interface/GalaxyMenuHelpers.h"
+#include "fleet/scene/DirectAddArmyForPvP.h"
 #include "galaxy/camera/CamControler.h"
+#include "galaxy/interface/GalaxyMenuHelpers.h"
 #include "galaxy/scene/GalaxyCreator.h"
 #include "galaxy/scene/GalaxySession.h"
 #include "hud/feedback/GameHint.h"
@@ -51,15 +52,6 @@ void Toast(std::string_view key) { GameHint::Show(LM::GetText(key)); }
 int64_t Now() { return LoginService::GetInstance()->ServerTimeInt64(); }
 
 Ptr<NodeProxy> CloudOf(int k) { return NodeProxy::getProxyByK(k); }
-
-/// The player's first fleet out on a PvP galaxy of that star cloud.
-Ptr<ArmyInfo> FleetOnPvPMap(const Ptr<NodeProxy>& cloud) {
-    if (!cloud) return nullptr;
-    for (const Ptr<ArmyInfo>& fleet : LoginService::GetInstance()->Home()->army_info->out_army_list) {
-        if (fleet->show_info && fleet->show_info->target && cloud->isPvPNode(fleet->show_info->target->s)) return fleet;
-    }
-    return nullptr;
-}
 
 Ptr<FightInfo> FightWith(int unionID) {
     return UnionCreateAndJoinService::GetInstance()->GetFightInfoByUnionID(unionID);
@@ -162,15 +154,15 @@ void GalaxyGroundView::OnMoveBtnClick(bool isGroupMove) {
     const Ptr<NodeProxy> cloud = CloudOf(place->k);
     if (cloud && cloud->isPvPNode(GalaxyCreator::S())) return MoveOnPvPMap();
     if (!isGroupMove && CanTeleportArmy()) {
-        Alert::Show(
-            LM::GetText("com@TeleportAlert"),
-            {this,
-             [this, place] {
-                 if (!RadarService::GetInstance()->IsInRadar(m_TargetMapSysInfo)) return Tell("com@CantTeleportAlert");
-                 // TODO(fleet): ChooseArmyView::Create(), then its position and teleport form with place, order type
-                 // kMove, strength 0 and teleport true
-             }},
-            {this, [this] { OnMoveArmy(false); }});
+        Alert::Show(LM::GetText("com@TeleportAlert"),
+                    {this,
+                     [this, place] {
+                         if (!RadarService::GetInstance()->IsInRadar(m_TargetMapSysInfo))
+                             return Tell("com@CantTeleportAlert");
+                         // TODO(fleet): ChooseArmyView::Create(), then its position and teleport form with place, order
+                         // type kMove, strength 0 and teleport true
+                     }},
+                    {this, [this] { OnMoveArmy(false); }});
     } else {
         OnMoveArmy(isGroupMove);
     }
@@ -192,7 +184,7 @@ void GalaxyGroundView::OnMoveArmy(bool bIsGroupMove) {
 
 void GalaxyGroundView::MoveOnPvPMap() {
     const Ptr<Position> place = Place();
-    const Ptr<ArmyInfo> fleet = FleetOnPvPMap(CloudOf(place->k));
+    const Ptr<ArmyInfo> fleet = DirectAddArmyForPvP::FleetOnPvPMap(CloudOf(place->k));
     const auto pvp = PvPService::GetInstance();
     if (!fleet) {
         if (!LoginService::GetInstance()->HasUnion()) return Toast("com@CanJoinEventMapWithoutUnion");
@@ -260,7 +252,7 @@ void GalaxyGroundView::QuickDispatch(const Ptr<ArmyInfo>& fleet, const List<int>
 void GalaxyGroundView::comfirmToMovePVP() {
     const Ptr<Position> place = Place();
     const Ptr<NodeProxy> cloud = CloudOf(place->k);
-    const Ptr<ArmyInfo> fleet = FleetOnPvPMap(cloud);
+    const Ptr<ArmyInfo> fleet = DirectAddArmyForPvP::FleetOnPvPMap(cloud);
     if (!fleet) return;
     const Ptr<Position>& at = fleet->show_info->target;
     const bool atCentreOfPvP = cloud && cloud->isPvPNode(at->s) && at->x == 0 && at->y == 0;
@@ -349,7 +341,8 @@ void GalaxyGroundView::OnTeleport() {
     const auto galaxy = GalaxyService::GetInstance();
     m_TargetMapSysInfo = InfluenceService::GetInstance()->GetMapSysInfo(Place()->s);
     int64_t need = galaxy->HowManyPowerCanReqMove();
-    if (IsContested(m_TargetMapSysInfo)) need = galaxy->HowManyPowerCanReqMoveToPressZone();
+    if (IsContested(m_TargetMapSysInfo))
+        need = galaxy->HowManyPowerCanReqMoveToPressZone();
     else if (HeldByOtherAlliance() && PvPService::GetInstance()->IsSelfInFight())
         need = galaxy->HowManyPowerCanReqMoveOtherUnion();
     if (ResourceUtil::GetValue(ResourceEnum::Power) < need) {
@@ -409,8 +402,10 @@ void GalaxyGroundView::OnZoomBtnClick() {
     if (const auto analytics = AnalyticsManager::Existing())
         analytics->CustomEvent("btn_zoom", "Ground", isNear ? "false" : "true");
     if (const auto camera = CamControler::Main()) {
-        if (isNear) camera->zoomOut();
-        else camera->zoomIn({place->x, 0, place->y});
+        if (isNear)
+            camera->zoomOut();
+        else
+            camera->zoomIn({place->x, 0, place->y});
     }
     CloseView();
 }

@@ -95,8 +95,10 @@ void GalaxyViewCommon::CloseView() {
 void GalaxyViewCommon::JustZoom() {
     const Ref<CamControler> camera = CamControler::Main();
     if (!GalaxySession::isMiniGalaxyScene() && camera && GalaxySession::HasInstance()) {
-        if (GalaxySession::GetInstance()->isNear()) camera->zoomOut();
-        else camera->zoomIn(m_ClickPosition);
+        if (GalaxySession::GetInstance()->isNear())
+            camera->zoomOut();
+        else
+            camera->zoomIn(m_ClickPosition);
     }
     CloseView();
 }
