@@ -4,6 +4,8 @@
 #include "base/Numbers.h"
 #include "core/LM.h"
 #include "engine/scene/Scene.h"
+#include "galaxy/fleet/GalaxyObjectArmy.h"
+#include "galaxy/fleet/RefreshGalaxyArmyManager.h"
 #include "login/LoginService.h"
 #include "map/model/GalaxyService.h"
 #include "map/route/FindPath.h"
@@ -30,6 +32,14 @@ constexpr int kExploreStep = 18;
 constexpr int kExploreTaughtStep = 12;
 
 List<int>& Steps() { return LoginService::GetInstance()->Home()->base_info->step_list; }
+
+/// The fleet's object on the galaxy map, where it is drawn; empty outside the galaxy or while it is not shown.
+Ref<Node> DrawnFleet(const std::string& index) {
+    const Ref<Node> world = Scene::FindWithTag("World");
+    const auto fleets = world ? world->GetComponent<RefreshGalaxyArmyManager>() : Ref<RefreshGalaxyArmyManager>();
+    const auto fleet = fleets ? fleets->getArmyObjectByDex(index) : Ref<GalaxyObjectArmy>();
+    return fleet ? fleet->GetNode() : Ref<Node>();
+}
 
 int64_t Threshold(int64_t power, float ratio) { return ToLong(static_cast<float>(power) * ratio); }
 
@@ -79,8 +89,10 @@ void HandleArmyActionCommand::ComFirmToArmyAction(const Ptr<ArmyActionCommandDat
 
     const auto login = LoginService::GetInstance();
     Ptr<Position> from = show->target ? Share(*show->target) : New<Position>();
-    // TODO(map): RefreshGalaxyArmyManager of the scene object tagged "World", getArmyObjectByDex(show->index): when
-    // the fleet has an object, from->x and from->y become its world x and z
+    if (const auto drawn = DrawnFleet(show->index)) {
+        from->x = drawn->Position().x;
+        from->y = drawn->Position().z;
+    }
     if (show->status == kAtHome) from = login->UserPosition();
 
     const List<int> route = pData->IsTeleport() || !from || !pData->Position()
