@@ -4,6 +4,7 @@
 #include "core/TResources.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "heroes/tables/PieceProxy.h"
 #include "items/awards/AwardVO.h"
 #include "items/bag/ItemConfProxy.h"
 #include "ui/SourceConfig.h"
@@ -72,7 +73,10 @@ void AwardShowUI::Show(const Ptr<AwardVO>& award) {
     const std::string count = " x " + LM::GetFormat(info->param);
     switch (info->type) {
     case AwardType::AWARD_DEBRIS:
-        // TODO(heroes): quaLb = "com@buleprint_rare" + the piece's Rare, coloured by getRankColorByRank of it
+        if (const Ptr<PieceVO> piece = PieceProxy::GetInstance()->FindDataVO(info->id); piece && quaLb) {
+            quaLb->SetText(LM::GetText(fmt::format("com@buleprint_rare{}", piece->Rare)));
+            quaLb->SetColor(SourceConfig::getRankColorByRank(piece->Rare));
+        }
         break;
     case AwardType::AWARD_ITEM: {
         const Ptr<ItemVO> item = ItemConfProxy::GetInstance()->FindDataVO(info->id);

@@ -4,7 +4,10 @@
 #include "core/TResources.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "heroes/model/DrawCardService.h"
+#include "heroes/tables/PieceProxy.h"
 #include "items/awards/AwardVO.h"
+#include "ui/SourceConfig.h"
 
 namespace zen {
 
@@ -27,10 +30,17 @@ void InfoItemRender::OnSetData() {
     switch (award->AwardInfo->type) {
     case AwardType::AWARD_KERNEL_MODEL: background = RankColor.GetOr(award->Quality() - 1, background); break;
     case AwardType::AWARD_DEBRIS:
-    case AwardType::AWARD_HERO:
-        // TODO(heroes): "com@buleprint_rare" + the piece's Rare, or "com@HeroRarity" + the rank of DrawCardService
-        // getHeroVOByGiftHeroID(id), coloured with SourceConfig getRankColorByRank of that number
+        if (const Ptr<PieceVO> piece = PieceProxy::GetInstance()->FindDataVO(award->AwardInfo->id)) {
+            line = LM::GetText(fmt::format("com@buleprint_rare{}", piece->Rare));
+            lineColor = SourceConfig::getRankColorByRank(piece->Rare);
+        }
         break;
+    case AwardType::AWARD_HERO: {
+        const int rank = DrawCardService::GetInstance()->getHeroVOByGiftHeroID(award->AwardInfo->id)->rank();
+        line = LM::GetText(fmt::format("com@HeroRarity{}", rank));
+        lineColor = SourceConfig::getRankColorByRank(rank);
+        break;
+    }
     default: break;
     }
     if (rareBg) rareBg->SetColor(background);

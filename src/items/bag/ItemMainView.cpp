@@ -4,6 +4,8 @@
 #include "core/TResources.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "heroes/model/PieceService.h"
+#include "heroes/views/PieceView.h"
 #include "items/bag/BuyItemView.h"
 #include "items/bag/ItemConfProxy.h"
 #include "items/bag/ItemSelectSession.h"
@@ -47,7 +49,7 @@ void ItemMainView::OnCreate() {
     const auto items = ItemService::GetInstance();
     items->Listen(ItemService::ON_USER_PACK_CHANGE, {this, &ItemMainView::RefreshChests});
     items->Listen(ItemService::ON_HOTPOINT_CHANGE, {this, &ItemMainView::RefreshChests});
-    // TODO(heroes): PieceService "GET_NEW_PIECE" refreshes the badges
+    PieceService::GetInstance()->Listen(PieceService::GET_NEW_PIECE, {this, &ItemMainView::RefreshChests});
 }
 
 void ItemMainView::OnStart() {
@@ -59,7 +61,7 @@ void ItemMainView::OnStart() {
 void ItemMainView::RefreshChests() {
     const int held = ItemService::GetInstance()->HeldChests();
     if (m_ChestCountText) m_ChestCountText->SetText(held >= 1 ? LM::GetText("com@NumValue", LM::GetFormat(held)) : "");
-    // TODO(heroes): m_PieceBadge shows PieceService NewPieceNum()
+    if (m_PieceBadge) m_PieceBadge->SetValue(PieceService::GetInstance()->NewPieceNum());
     if (m_ChestBadge) m_ChestBadge->SetValue(ChestBadge());
 }
 
@@ -96,9 +98,7 @@ void ItemMainView::OnItemBtnClick() {
     BuyItemView::Create()->SetPreView(GetNode(), true);
 }
 
-void ItemMainView::OnPieceBtnClick() {
-    // TODO(heroes): PieceView::Create(1)->SetPreView(GetNode(), true)
-}
+void ItemMainView::OnPieceBtnClick() { PieceView::Create(1)->SetPreView(GetNode(), true); }
 
 void ItemMainView::OnTreasureChestClick() { TreasureChestView::Create()->SetPreView(GetNode(), true); }
 

@@ -9,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "heroes/views/PieceView.h"
 #include "hud/feedback/GameHint.h"
 #include "items/trade/BlackGoodsInfo.h"
 #include "items/trade/BlackHeartShopService.h"
@@ -84,7 +85,7 @@ void BlackHeartShopView::OnFailed() {
 }
 
 void BlackHeartShopView::PieceBtnClickEvent() {
-    // TODO(heroes): PieceView::Create(1)
+    PieceView::Create(1);
     DestroyCanvas();
 }
 

@@ -5,6 +5,7 @@
 #include "core/ResourceUtil.h"
 #include "core/TimeUtil.h"
 #include "engine/ui/Button.h"
+#include "heroes/tables/PieceProxy.h"
 #include "items/quickbuy/CashButton.h"
 #include "items/quickbuy/HandleQuickBuyCommand.h"
 #include "items/quickbuy/QuickBuyData.h"
@@ -68,7 +69,7 @@ Ref<ResearchInfoView> ResearchInfoView::Create(const Ptr<ResearchVO>& pResearchV
 }
 
 std::string ResearchInfoView::Blocker(const ResearchVO& row, bool isQueueBusy) {
-    // TODO(heroes): a missing piece first: LM::GetText("com@NeedPiece", row.FillPrePiece()->name)
+    if (const Ptr<PieceVO> piece = row.FillPrePiece()) return LM::GetText("com@NeedPiece", piece->name);
     if (const auto buildings = row.FillPreBuilding(); !buildings.Empty()) {
         return LM::GetText("com@NeedBuilding", ResearchRender::Names(buildings));
     }

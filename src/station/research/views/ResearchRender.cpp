@@ -7,6 +7,8 @@
 #include "engine/anim/Animator.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Widget.h"
+#include "heroes/model/PieceService.h"
+#include "heroes/views/PieceView.h"
 #include "rules/model/HandleProgressAccCommand.h"
 #include "rules/model/ProgressService.h"
 #include "rules/model/ProgressUpdateManager.h"
@@ -55,7 +57,7 @@ void ResearchRender::OnCreate() {
     if (m_ProgressAnimator) m_ProgressAnimator->SetSpeed(0);
     ResearchService::GetInstance()->Listen(ResearchService::ON_RESEARCH_CHANGE, {this, &ResearchRender::RefreshView});
     ProgressService::GetInstance()->Listen(ProgressService::ON_PROGRESS_UPDATE, {this, &ResearchRender::RefreshJob});
-    // TODO(heroes): listen to PieceService's "PIECE_CHANGE" with RefreshView
+    PieceService::GetInstance()->Listen(PieceService::PIECE_CHANGE, {this, &ResearchRender::RefreshView});
 }
 
 void ResearchRender::OnEnable() { Schedule(); }
@@ -93,7 +95,7 @@ void ResearchRender::RefreshView() {
     const auto researches = m_ResearchVO->FillPreResearch();
     std::string alert;
     if (m_PieceVO) {
-        // TODO(heroes): LM::GetText("com@NeedPiece", m_PieceVO->name)
+        alert = LM::GetText("com@NeedPiece", m_PieceVO->name);
     } else if (!buildings.Empty()) {
         alert = LM::GetText("com@NeedBuilding", Names(buildings));
     } else if (!researches.Empty()) {
@@ -115,8 +117,16 @@ void ResearchRender::RefreshView() {
         m_UpgradeEffect->SetActive(false);
         m_UpgradeImage->SetActive(false);
         m_TimeText->SetText("");
-        // TODO(heroes): m_CanCombine = PieceService::ThisPieceCanCombine of any of m_ResearchVO->PrePiece; when it
-        // can, hide the mask and show "com@CanUnLock" in BLUE
+        const auto pieces = PieceService::GetInstance();
+        m_CanCombine = m_ResearchVO->PrePiece.Any([&](int id) {
+            const Ptr<PieceForShowVO> held = pieces->GetPieceForShowVOByID(id);
+            return held && pieces->ThisPieceCanCombine(held->pieceInfo);
+        });
+        if (m_CanCombine) {
+            m_MaskPanel->SetActive(false);
+            m_LevelText->SetLangID("com@CanUnLock");
+            m_LevelText->SetFontColor(FontColor::BLUE);
+        }
         m_UnlockImage->SetActive(m_CanCombine);
     }
     for (const auto& node : place->m_FinishedArrary) Grey(node, true);
@@ -163,7 +173,7 @@ void ResearchRender::OnClickRender(const Vec3&) {
         return;
     }
     if (m_PieceVO && m_CanCombine) {
-        // TODO(heroes): PieceView::Create(m_PieceVO->type)->SetPreView(GetNode()->Root(), true)
+        PieceView::Create(m_PieceVO->type)->SetPreView(GetNode()->Root(), true);
         return;
     }
     if (m_ResearchVO) ResearchInfoView::Create(m_ResearchVO);
