@@ -52,6 +52,17 @@ bool HasUsableDesign(const PictorialBookVO& entry) {
 
 std::string Number(auto value) { return fmt::format("{}", value); }
 
+/// A skill row's picture, name and description, as they read outside the ship editor.
+void DrawSkill(const ShipDesignSkillVO& skill, const Ref<Image>& icon, const Ref<TText>& title,
+               const Ref<TText>& desc) {
+    if (icon) {
+        icon->SetPicture(TResources::LoadSprite(skill.IconStr(), "png"));
+        icon->SetGrey(false);
+    }
+    SetText(title, skill.NameStr);
+    SetText(desc, skill.DescStr);
+}
+
 } // namespace
 
 void PictorialBookContent::Describe(Type<PictorialBookContent>& type) {
@@ -392,12 +403,7 @@ void PokedexViewWeaponRender::OnSetData() {
     ARender::OnSetData();
     const Ptr<ShipDesignSkillVO> skill = m_pData.As<ShipDesignSkillVO>();
     if (!skill) return;
-    if (Icon) {
-        Icon->SetPicture(TResources::LoadSprite(skill->IconStr(), "png"));
-        Icon->SetGrey(false);
-    }
-    SetText(TitleText, skill->NameStr);
-    SetText(DescText, skill->DescStr);
+    DrawSkill(*skill, Icon, TitleText, DescText);
     SetText(SourceText, skill->SourceStr);
     for (const Ref<TText>& text : {TitleText, DescText}) {
         if (text) text->SetFontColor(FontColor::WHITE);
@@ -418,12 +424,7 @@ void PokedexViewPartsRender::OnSetData() {
     ARender::OnSetData();
     const Ptr<ShipDesignSkillVO> skill = m_pData.As<ShipDesignSkillVO>();
     if (!skill) return;
-    if (Icon) {
-        Icon->SetPicture(TResources::LoadSprite(skill->IconStr(), "png"));
-        Icon->SetGrey(false);
-    }
-    SetText(TitleText, skill->NameStr);
-    SetText(DescText, skill->DescStr);
+    DrawSkill(*skill, Icon, TitleText, DescText);
     const Ptr<SuitVO> suit = skill->SuitID > 0 ? SuitProxy::GetInstance()->FindDataVO(skill->SuitID) : nullptr;
     SetText(SuitNameText, LM::GetText("com@KingdomLabel", suit ? suit->NameStr : "", skill->NeedNum));
     for (const Ref<TText>& text : {TitleText, DescText, SuitNameText}) {
