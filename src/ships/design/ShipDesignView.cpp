@@ -7,6 +7,7 @@
 #include "ships/design/DesignFigures.h"
 #include "ships/design/ShipArmorPanel.h"
 #include "ships/design/ShipDesignSubStepView.h"
+#include "ships/design/ShipDesignWeaponAlert.h"
 #include "ships/model/ShipDesignService.h"
 #include "ships/model/ShipDesignSession.h"
 #include "ships/model/ShipDesignVO.h"
@@ -166,7 +167,9 @@ void ShipDesignView::SetshipDesignVO(const Ptr<ShipDesignVO>& value) {
 }
 
 void ShipDesignView::clickPartVO(const TEvent& event) {
-    // TODO(ships/design): ShipDesignWeaponAlert::create(), SetShowSize(0), showWeaponAlert(event.Data())
+    const auto alert = ShipDesignWeaponAlert::create();
+    alert->ShowSize = 0;
+    alert->showWeaponAlert(event.Data());
 }
 
 void ShipDesignView::refreshShipDesc() {

@@ -3,6 +3,7 @@
 #include "ships/design/ShipDesignChooseTypeView.h"
 #include "ships/design/ShipDesignSubStepView.h"
 #include "ships/design/ShipDesignView.h"
+#include "ships/design/ShipDesignWeaponAlert.h"
 #include "ships/design/Slot.h"
 #include "ships/design/WeaponRender.h"
 
@@ -11,7 +12,7 @@ namespace zen {
 void RegisterShipDesignViewsComponents() {
     RegisterComponents<ShipDesignChooseTypeView, ShipDesignAddLimitAlert, ShipArmorPanel, ShipDesignSubStepView, Slot,
                        SlotSuit, WeaponRender, ModRender, ShipDesignView, ShipDesignBG, ShipDPlanRender, PaperRender,
-                       BaseShipTypeRender>();
+                       BaseShipTypeRender, ShipDesignWeaponAlert, ShipSkillRender>();
 }
 
 } // namespace zen

@@ -4,6 +4,7 @@
 #include "core/TResources.h"
 #include "engine/ui/Image.h"
 #include "ships/design/ShipDesignSubStepView.h"
+#include "ships/design/ShipDesignWeaponAlert.h"
 #include "ships/model/ShipDesignSession.h"
 #include "ships/model/ShipDesignVO.h"
 #include "ships/tables/DesignPartGroupVO.h"
@@ -229,9 +230,7 @@ void Slot::clickSlot() {
     OpenDetail(group);
 }
 
-void Slot::OpenDetail(const Value& group) {
-    // TODO(ships/design): ShipDesignWeaponAlert::create()->initView(group, SlotSize(), Ref<Node>())
-}
+void Slot::OpenDetail(const Value& group) { ShipDesignWeaponAlert::create()->initView(group, SlotSize(), Ref<Node>()); }
 
 // The mark of a set.
 
