@@ -1,3 +1,4 @@
+#include "ships/design/ChangeDesignButton.h"
 #include "ships/design/ShipArmorPanel.h"
 #include "ships/design/ShipDPlanRender.h"
 #include "ships/design/ShipDesignChooseTypeView.h"
@@ -12,7 +13,7 @@ namespace zen {
 void RegisterShipDesignViewsComponents() {
     RegisterComponents<ShipDesignChooseTypeView, ShipDesignAddLimitAlert, ShipArmorPanel, ShipDesignSubStepView, Slot,
                        SlotSuit, WeaponRender, ModRender, ShipDesignView, ShipDesignBG, ShipDPlanRender, PaperRender,
-                       BaseShipTypeRender, ShipDesignWeaponAlert, ShipSkillRender>();
+                       BaseShipTypeRender, ShipDesignWeaponAlert, ShipSkillRender, ChangeDesignButton>();
 }
 
 } // namespace zen

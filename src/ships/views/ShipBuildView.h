@@ -57,6 +57,7 @@ public:
 
 protected:
     void OnSetData() override;
+    void OnClickRender(const Vec3&) override { OnClick(); }
 
 private:
     void OnCreate() override;
