@@ -1,7 +1,7 @@
+#include "ships/design/ShipDesignWeaponAlert.h"
 #include "core/LM.h"
 #include "ships/DesignViewTest.h"
 #include "ships/design/ShipDesignSubStepView.h"
-#include "ships/design/ShipDesignWeaponAlert.h"
 #include "ships/tables/ShipDesignProxy.h"
 #include "ui/text/TText.h"
 
@@ -36,11 +36,10 @@ TEST_F(ShipDesignWeaponAlertTest, ATappedWeaponSlotShowsItsClassSizeBySize) {
     Scene::Find("ShipDesignWeaponAlert(Clone)")->Destroy();
     Settle();
 
-    ShipDesignWeaponAlert::create()->initView(
-        ShipDesignProxy::packagingDesignWeaponGroupVOList(
-            ShipDesignProxy::GetInstance()->GetDesignWeaponVOListByClassID(1))
-            .First(),
-        1, Ref<Node>());
+    ShipDesignWeaponAlert::create()->initView(ShipDesignProxy::packagingDesignWeaponGroupVOList(
+                                                  ShipDesignProxy::GetInstance()->GetDesignWeaponVOListByClassID(1))
+                                                  .First(),
+                                              1, Ref<Node>());
     Settle();
     EXPECT_EQ(Cell("1", 4), "240");
     EXPECT_EQ(Cell("7_1", 2), "128");

@@ -23,7 +23,8 @@ void ChangeDesignButton::OnCreate() {
     }
     GetNode()->SetActive(true);
     if (ShipBuildSession::HasInstance())
-        ShipBuildSession::GetInstance()->Listen(ShipBuildSession::ON_CHANGE_DESIGN, {this, &ChangeDesignButton::OnEvent});
+        ShipBuildSession::GetInstance()->Listen(ShipBuildSession::ON_CHANGE_DESIGN,
+                                                {this, &ChangeDesignButton::OnEvent});
 }
 
 void ChangeDesignButton::OnEvent() {

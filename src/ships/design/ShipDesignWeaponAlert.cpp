@@ -12,9 +12,11 @@ namespace zen {
 namespace {
 
 constexpr std::string_view kPanel = "weaponAlert/ModRender/mask/Panel/";
-constexpr std::array<std::string_view, 13> kRows = {"1", "2", "3", "4", "5", "6", "7_1", "7_2", "8_1", "8_2", "9", "10", "11"};
+constexpr std::array<std::string_view, 13> kRows = {"1",   "2",   "3",   "4", "5",  "6", "7_1",
+                                                    "7_2", "8_1", "8_2", "9", "10", "11"};
 /// The rows that hidePanel walks, in its order.
-constexpr std::array<std::string_view, 13> kHiddenRows = {"11", "1", "2", "3", "4", "5", "6", "7_1", "7_2", "8_1", "8_2", "9", "10"};
+constexpr std::array<std::string_view, 13> kHiddenRows = {"11",  "1",   "2",   "3",   "4", "5", "6",
+                                                          "7_1", "7_2", "8_1", "8_2", "9", "10"};
 
 std::string Path(std::string_view tail) { return fmt::format("{}{}", kPanel, tail); }
 
@@ -54,7 +56,9 @@ void ShipDesignWeaponAlert::initView(const Value& objVO, int ss, const Ref<Node>
     showWeaponAlert(objVO);
 }
 
-Ref<Node> ShipDesignWeaponAlert::Row(std::string_view row) const { return GetNode()->Find(Path(fmt::format("Panel_{}", row))); }
+Ref<Node> ShipDesignWeaponAlert::Row(std::string_view row) const {
+    return GetNode()->Find(Path(fmt::format("Panel_{}", row)));
+}
 
 void ShipDesignWeaponAlert::SetLabel(std::string_view row, std::string_view key) {
     Row(row)->Find("Text")->GetComponent<TText>()->SetText(LM::GetText(key));
@@ -74,7 +78,8 @@ void ShipDesignWeaponAlert::ShowHeader(int column, int size) {
 
 void ShipDesignWeaponAlert::ShowPart(const std::string& strIcon, const std::string& strName) {
     if (!strIcon.empty())
-        TResources::LoadSprite(GetNode()->Find("weaponAlert/ModRender/Image/Image")->GetComponent<Image>(), strIcon, "png");
+        TResources::LoadSprite(GetNode()->Find("weaponAlert/ModRender/Image/Image")->GetComponent<Image>(), strIcon,
+                               "png");
     GetNode()->Find("weaponAlert/ModRender/nameText")->GetComponent<TText>()->SetText(strName);
     GetNode()->Find("weaponAlert/ModRender/descText")->GetComponent<TText>()->SetText(strName);
 }
@@ -86,9 +91,12 @@ void ShipDesignWeaponAlert::hidePanel(int dex) {
 }
 
 void ShipDesignWeaponAlert::showWeaponAlert(const Value& waData) {
-    if (const auto weapons = waData.As<DesignWeaponGroupVO>()) ShowWeapons(*weapons);
-    else if (const auto parts = waData.As<DesignPowerPartGroupVO>()) ShowPowerParts(*parts);
-    else if (const auto special = waData.As<DesignSpecialPartVO>()) ShowSpecialPart(*special);
+    if (const auto weapons = waData.As<DesignWeaponGroupVO>())
+        ShowWeapons(*weapons);
+    else if (const auto parts = waData.As<DesignPowerPartGroupVO>())
+        ShowPowerParts(*parts);
+    else if (const auto special = waData.As<DesignSpecialPartVO>())
+        ShowSpecialPart(*special);
     SetLabel("6", "com@BuildTime");
     SetLabel("11", "com@ShipPowerCost");
     if (!Row("9")->ActiveSelf() && !Row("10")->ActiveSelf()) GetNode()->Find(Path("titleBlock_3"))->SetActive(false);
@@ -126,8 +134,10 @@ template <class Row>
 void ShipDesignWeaponAlert::ShowColumns(const List<Ptr<Row>>& places, const Row& featured) {
     for (int column = 1; column <= kColumns; ++column) {
         const Row& part = column == 1 ? featured : *places[column - 1];
-        if (places[column - 1]->id < 1) hidePanel(column);
-        else ShowHeader(column, part.size);
+        if (places[column - 1]->id < 1)
+            hidePanel(column);
+        else
+            ShowHeader(column, part.size);
     }
 }
 
@@ -170,7 +180,9 @@ void ShipDesignWeaponAlert::ShowPowerParts(const DesignPowerPartGroupVO& group) 
     if (!group.skillList().Empty()) {
         const Ref<Node> panel = GetNode()->Find(Path("SuitPanel"));
         panel->SetActive(true);
-        panel->Find("titleText")->GetComponent<TText>()->SetText(LM::GetText("com@SuitSkillWithParam", group.SuitName()));
+        panel->Find("titleText")
+            ->GetComponent<TText>()
+            ->SetText(LM::GetText("com@SuitSkillWithParam", group.SuitName()));
         SuitSVList->SetDataProvider(group.SkillVOList());
     }
     const auto places = group.Places();
