@@ -4,6 +4,7 @@
 #include "galaxy/camera/ZoomControler.h"
 #include "galaxy/camera/ZoomControlerDis.h"
 #include "galaxy/camera/ZoomControlerForMini.h"
+#include "galaxy/objects/GalaxyObjectCity.h"
 #include "galaxy/objects/GalaxyObjectStar.h"
 #include "galaxy/scene/GalaxyCreator.h"
 #include "galaxy/scene/GalaxyOnClickEffect.h"
@@ -15,7 +16,7 @@ namespace zen {
 void RegisterGalaxyComponents() {
     RegisterComponents<GalaxySession, GalaxyCreator, ZoomControler, ZoomControlerDis, ZoomControlerForMini,
                        CamControler, WorldMoveDamp, RestrainBoundaryForGalaxy, MouseManagerForGalaxy,
-                       GalaxyOnClickEffect, GalaxyOnClickAni, GalaxyColliderControl, GalaxyObject, GalaxyObjectStar>();
+                       GalaxyOnClickEffect, GalaxyOnClickAni, GalaxyColliderControl, GalaxyObject, GalaxyObjectStar, GalaxyObjectCity>();
 }
 
 } // namespace zen

@@ -5,6 +5,7 @@
 #include "galaxy/camera/ZoomControler.h"
 #include "galaxy/scene/GalaxyCreator.h"
 #include "starcloud/model/NodeProxy.h"
+#include "ui/motion/FaceCamera.h"
 
 namespace zen {
 
@@ -30,11 +31,19 @@ bool GalaxySession::isPC() {
 void GalaxySession::OnCreate() {
     g_pInstance = Ref<GalaxySession>(this);
     onChange();
+    // Map labels keep their size on screen as the camera comes nearer.
+    FaceCamera::SetZoomSource({this, [this]() -> std::optional<FaceCamera::Zoom> {
+                                   if (!zoomControler) return std::nullopt;
+                                   return FaceCamera::Zoom{zoomControler->getZoomRatio(), zoomControler->progress(),
+                                                           _isNear};
+                               }});
     // TODO(alliance): SpaceBuildingSession::GetInstance()->Init() when no building-placement session exists yet
 }
 
 void GalaxySession::OnDestroy() {
-    if (g_pInstance.Get() == this) g_pInstance = {};
+    if (g_pInstance.Get() != this) return;
+    g_pInstance = {};
+    FaceCamera::SetZoomSource({});
 }
 
 void GalaxySession::SetisNear(bool value) {

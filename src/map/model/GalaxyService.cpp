@@ -11,6 +11,7 @@
 #include "items/bag/ItemService.h"
 #include "login/LoginService.h"
 #include "map/hex/HexNameAndIndexUtil.h"
+#include "map/hex/StarNode.h"
 #include "map/model/PositionUtil.h"
 #include "platform/analytics/AnalyticsManager.h"
 #include "pve/model/InstanceEventService.h"
@@ -57,6 +58,12 @@ void Analytics(std::string_view event, const AnalyticsParams& params = {}) {
 }
 
 Ptr<NodeProxy> ShownCloud() { return NodeProxy::getProxyByK(NodeProxy::K()); }
+
+/// The galaxy of a new station place becomes the one on show.
+void ShowGalaxyOf(int k, int s) {
+    const Ptr<NodeProxy> cloud = NodeProxy::getProxyByK(k);
+    if (cloud) GalaxyCreator::SetcurrentStarNode(cloud->getNodeOrTaskNode(s));
+}
 
 /// The station rows that make up its hit points: the core's, then every working defence system's.
 struct StationHP {
@@ -532,8 +539,9 @@ void GalaxyService::OnEventMapJoin(const Ptr<CmdRspEventMapJoin>& reply) {
     if (scene != LevelNameEnum::_GalaxyScene && scene != LevelNameEnum::_GalaxySceneMini) {
         const auto cloud = ShownCloud();
         if (cloud && cloud->getNodeOrPVPNode(reply->s)) {
-            // TODO(galaxy): ThroughLoading preScene = "StarCloudScene"; GalaxyCreator currentStarNode =
-            // cloud->getNodeOrPVPNode(reply->s); ThroughLoading::LoadScene(LevelNameEnum::GalaxyScene())
+            // TODO(startup): ThroughLoading preScene = "StarCloudScene"
+            GalaxyCreator::SetcurrentStarNode(cloud->getNodeOrPVPNode(reply->s));
+            ThroughLoading::LoadScene(LevelNameEnum::GalaxyScene());
         }
     }
     DispatchEvent(ON_JOIN_EVENT_MAP, reply);
@@ -559,8 +567,8 @@ uint32_t GalaxyService::reqTelport(const Ptr<Position>& target, int unionMoveFla
         } else if (target->s == 0) {
             Analytics("jump_newbie");
         } else if (const auto influence = InfluenceService::Existing()) {
-            // TODO(galaxy): the shown galaxy is GalaxyCreator's current star node, by its hex name
-            if (const auto shown = influence->GetMapSysInfo(ShownGalaxy())) {
+            const Ptr<StarNode> node = GalaxyCreator::currentStarNode();
+            if (const auto shown = node ? influence->GetMapSysInfo(node->name()) : nullptr) {
                 const int owner = InfluenceService::GetMapUnionID(shown);
                 const int code = owner == 0 ? 0 : owner == login->UnionID() ? 1 : 2;
                 Analytics("jump_standard", {{"param", code}});
@@ -624,8 +632,7 @@ void GalaxyService::OnMove(const Ptr<CsInfo>& pCsInfo) {
 
     if (reply->union_move_flag == 3) {
         IsBeMovedBtnShow = false;
-        // TODO(galaxy): GalaxyCreator currentStarNode = NodeProxy::getProxyByK(newK)->getNodeOrTaskNode(hex name of
-        // newS)
+        ShowGalaxyOf(newK, newS);
         ThroughLoading::LoadScene(LevelNameEnum::StarCloudScene);
         DispatchEvent(ON_BE_MOVE);
     }
@@ -647,8 +654,7 @@ void GalaxyService::OnMove(const Ptr<CsInfo>& pCsInfo) {
         // The event state asks for the new server's events itself once the home server has changed.
         login->SetBaseK(newK);
         Configuration::SetServer(newK);
-        // TODO(galaxy): GalaxyCreator currentStarNode = NodeProxy::getProxyByK(newK)->getNodeOrTaskNode(hex name of
-        // newS)
+        ShowGalaxyOf(newK, newS);
         if (reply->merge_flag == 1 && oldS != kNewPlayerGalaxy) IsServerBoomJump = true;
         if (reply->merge_flag == 2 && home->player_return_mission) home->player_return_mission->have_change_cloud = 1;
         NodeProxy::SetK(login->BaseK());

@@ -1,5 +1,6 @@
 #include "ui/motion/FaceCamera.h"
 
+#include "engine/render/Camera.h"
 #include "startup/LevelNameEnum.h"
 #include "ui/camera/GlobalCanvas.h"
 
@@ -20,8 +21,10 @@ void FaceCamera::OnStart() {
 void FaceCamera::OnLateUpdate() {
     if (!GlobalCanvas::HasInstance()) return;
     if (!faceCamOnlyInStart) Face();
-    // TODO(galaxy): if m_EnabledScale and the node tagged "World" has a zoom controller, SetLocalScale(ScaleFor({its
-    // ratio, its progress, GalaxySession's isNear}, GlobalCanvas's camera()->FieldOfView()))
+    if (!m_EnabledScale || !s_ZoomSource) return;
+    if (const std::optional<Zoom> zoom = s_ZoomSource()) {
+        GetNode()->SetLocalScale(Vec3(ScaleFor(*zoom, GlobalCanvas::GetInstance()->camera()->FieldOfView())));
+    }
 }
 
 void FaceCamera::Face() {

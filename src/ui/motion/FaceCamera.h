@@ -16,6 +16,11 @@ public:
 
     static void Describe(Type<FaceCamera>& type);
 
+    /// Where a map scene's zoom is read from; nothing while no such scene is up. The scene sets it, and clears it
+    /// when it goes.
+    using ZoomSource = Delegate<std::optional<Zoom>()>;
+    static void SetZoomSource(const ZoomSource& source) { s_ZoomSource = source; }
+
     float ScaleFor(const Zoom& zoom, float fieldOfView) const;
 
     float scale = 7;
@@ -26,6 +31,8 @@ public:
     bool faceCamOnlyInStart = false;
 
 private:
+    static inline ZoomSource s_ZoomSource;
+
     void OnStart() override;
     void OnLateUpdate() override;
     void Face();

@@ -1,0 +1,376 @@
+#include "galaxy/objects/GalaxyObjectCity.h"
+
+#include "alliance/model/UnionCreateAndJoinService.h"
+#include "alliance/tables/SpaceBuildingConfProxy.h"
+#include "core/CP.h"
+#include "core/TResources.h"
+#include "engine/input/Input.h"
+#include "engine/render/Particles.h"
+#include "engine/scene/ComponentType.h"
+#include "engine/scene/Template.h"
+#include "engine/scene/Time.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Slider.h"
+#include "events/model/PvPService.h"
+#include "galaxy/camera/CamControler.h"
+#include "galaxy/objects/GalaxyBuildingEffect.h"
+#include "galaxy/scene/GalaxyColor.h"
+#include "galaxy/scene/GalaxySession.h"
+#include "login/LoginService.h"
+#include "map/model/GalaxyService.h"
+#include "map/model/PositionUtil.h"
+#include "rules/model/BuffService.h"
+#include "social/model/SimpleInfoManager.h"
+#include "social/tables/PowerIconConfProxy.h"
+#include "startup/ABLoader.h"
+#include "startup/LevelNameEnum.h"
+#include "startup/scene/ThroughLoading.h"
+#include "station/model/BuildingService.h"
+#include "ui/pools/ObjectPool.h"
+
+#include <algorithm>
+#include <array>
+
+namespace zen {
+namespace {
+
+constexpr int kScouted = 6;
+/// The story instance in which the own station cannot be entered from the map.
+constexpr int kFirstStoryInstance = 1;
+constexpr float kFlashGap = 0.35f;
+constexpr float kRecoverEvery = 1;
+constexpr float kSpyEvery = 0.5f;
+constexpr float kShieldEvery = 1;
+
+int ClampedLevel(int level) { return std::clamp(level, 1, 6); }
+
+struct ShieldLook {
+    float particles;
+    Vec3 offset;
+};
+
+ShieldLook ShieldFor(int level) {
+    static constexpr std::array<ShieldLook, 6> kLooks{{{1.0f, {0, 0, 0}},
+                                                        {1.3f, {0, 0, 0}},
+                                                        {1.3f, {0, 3, 0}},
+                                                        {1.6f, {0, 5, 0}},
+                                                        {1.8f, {0, 5, 0}},
+                                                        {2.0f, {0, 5, 0}}}};
+    return kLooks[size_t(ClampedLevel(level) - 1)];
+}
+
+bool HasStatus(const MapCityNode& city, int type) {
+    const uint32_t now = LoginService::GetInstance()->ServerTimeUInt32();
+    return city.status.Any([&](const Ptr<MapCityStatus>& s) { return s && s->type == type && s->end_time > now; });
+}
+
+float Share(double part, double whole) { return whole <= 0 ? 0 : float(part / whole); }
+
+} // namespace
+
+void GalaxyObjectCity::Describe(Type<GalaxyObjectCity>& type) {
+    type.Field("m_StationSprites", &GalaxyObjectCity::m_StationSprites)
+        .Field("m_SpyEffect", &GalaxyObjectCity::m_SpyEffect)
+        .Field("m_ShieldTemplate", &GalaxyObjectCity::m_ShieldTemplate)
+        .Handler("onBeginDrag", &GalaxyObjectCity::onBeginDrag)
+        .Handler("onMouseDown", &GalaxyObjectCity::onMouseDown);
+}
+
+float GalaxyObjectCity::shieldScaleFor(int level) {
+    static constexpr std::array<float, 6> kScales{2.8f, 3.2f, 3.5f, 3.8f, 4.5f, 5.5f};
+    return level >= 1 && level <= 6 ? kScales[size_t(level - 1)] : 3.0f;
+}
+
+std::string GalaxyObjectCity::modelName(int level, const std::string& damage) {
+    std::string name = fmt::format("SB_{}", ClampedLevel(level));
+    if (!damage.empty()) name += "_" + damage;
+    return name;
+}
+
+const Ptr<MapCityNode>& GalaxyObjectCity::cityInfo() const {
+    static const Ptr<MapCityNode> kNone;
+    return _data ? _data->cityInfo() : kNone;
+}
+
+float GalaxyObjectCity::shieldScale() const { return cityInfo() ? shieldScaleFor(cityInfo()->level) : 3.0f; }
+
+void GalaxyObjectCity::OnStart() {
+    const Ref<Node> node = GetNode();
+    m_pGraphicTrans = node->Find("graphic");
+    m_pView = node->Find("Panel");
+    const auto image = [&](std::string_view path) {
+        const Ref<Node> found = node->Find(path);
+        return found ? found->GetComponent<Image>() : Ref<Image>();
+    };
+    const auto slider = [&](std::string_view path) {
+        const Ref<Node> found = node->Find(path);
+        return found ? found->GetComponent<Slider>() : Ref<Slider>();
+    };
+    m_pSmallIconImage = image("Panel/Image_SmallIcon");
+    m_pMSlider = slider("Panel/Panel_M/Slider");
+    m_pMSliderImage = image("Panel/Panel_M/Slider/Fill Area/Fill/Image");
+    m_pNSlider = slider("Panel/Panel_N/Slider");
+    m_pNSliderImage = image("Panel/Panel_N/Slider/Fill Area/Fill/Image");
+    m_sheildBar = slider("Panel/Panel_M/sheildBar");
+    n_sheildBar = slider("Panel/Panel_N/sheildBar");
+    FleetPowerImage = image("Panel/Panel_N/PowerImage");
+    if (const Ref<Node> text = node->Find("Panel/Panel_N/Text")) m_pNText = text->GetComponent<Label>();
+    GalaxyObjectBase::OnStart();
+}
+
+void GalaxyObjectCity::OnEnable() {
+    GalaxyObjectBase::OnEnable();
+    BuildingService::GetInstance()->Listen(BuildingService::ON_BASE_LEVEL_UPDATE,
+                                           {this, &GalaxyObjectCity::onCityUpgrade});
+    GalaxyService::GetInstance()->Listen(GalaxyService::ON_MAP_INFO_CHANGE, {this, &GalaxyObjectCity::onMapChange});
+    const auto unions = UnionCreateAndJoinService::GetInstance();
+    unions->Listen(UnionCreateAndJoinService::ON_CREATE_UNION, {this, &GalaxyObjectCity::onUnionChange});
+    unions->Listen(UnionCreateAndJoinService::ON_LEAVE_UNION, {this, &GalaxyObjectCity::onUnionChange});
+    // TODO(tutorial): while step 101 is not in step_list, TutoSession "GALAXY_CITY_FLAG_CHANGE" -> show
+    //                 m_pSmallIconImage exactly when TutoSession::setGalaxyCityFlag
+}
+
+void GalaxyObjectCity::OnDisable() {
+    if (const auto buildings = BuildingService::Existing()) {
+        buildings->RemoveEventListener(BuildingService::ON_BASE_LEVEL_UPDATE, {this, &GalaxyObjectCity::onCityUpgrade});
+    }
+    if (const auto map = GalaxyService::Existing()) {
+        map->RemoveEventListener(GalaxyService::ON_MAP_INFO_CHANGE, {this, &GalaxyObjectCity::onMapChange});
+    }
+    if (const auto unions = UnionCreateAndJoinService::Existing()) {
+        unions->RemoveEventListener(UnionCreateAndJoinService::ON_CREATE_UNION,
+                                    {this, &GalaxyObjectCity::onUnionChange});
+        unions->RemoveEventListener(UnionCreateAndJoinService::ON_LEAVE_UNION, {this, &GalaxyObjectCity::onUnionChange});
+    }
+    // The tasks end with the object; a reused one starts them again at its refresh.
+    CancelCalls();
+}
+
+void GalaxyObjectCity::OnUpdate() {
+    GalaxyObjectBase::OnUpdate();
+    if (Input::WasPointerReleased()) _draging = false;
+}
+
+void GalaxyObjectCity::onCityUpgrade(TEvent&) { _needRefresh = true; }
+
+void GalaxyObjectCity::onUnionChange(TEvent&) { _needRefresh = true; }
+
+void GalaxyObjectCity::onMapChange(TEvent& event) {
+    const auto keys = event.Data().As<List<std::string>>();
+    if (cityInfo() && keys && keys->Contains(PositionUtil::getStr(cityInfo()->position))) _needRefresh = true;
+}
+
+void GalaxyObjectCity::refreshView() {
+    _needRefresh = false;
+    const Ptr<MapCityNode> city = cityInfo();
+    if (!city || !city->position) return;
+    // TODO(alliance): the SpaceBuildingRangeUtil among the children takes AttackRange, CoverRange, TrapRange and
+    //                 ProtectRange of the SpaceBuildingConfProxy row of the clamped level
+    GetNode()->SetPosition({city->position->x, 0, city->position->y});
+    m_strDamageString = GalaxyBuildingEffect::GetDamageString(city->hp, int64_t(city->hp_max), 1);
+    refreshGraphic();
+
+    const auto login = LoginService::GetInstance();
+    const auto pvp = PvPService::GetInstance();
+    Color iconColor;
+    int sprite = 0;
+    if (city->id == login->UID()) {
+        iconColor = GalaxyColor::selfIconColor;
+    } else if (pvp->IsEnemyServer(city->base_k)) {
+        iconColor = GalaxyColor::enemeyIconColor;
+        sprite = GalaxyColor::kEnemy;
+    } else if (pvp->IsSelfInFight() && city->base_k == login->BaseK()) {
+        iconColor = GalaxyColor::friendIconColor;
+        sprite = GalaxyColor::kFriend;
+    } else {
+        iconColor = GalaxyColor::GetIconColor(city->id, city->union_id, *city->position);
+        sprite = GalaxyColor::GetType(city->id, city->union_id, 0);
+    }
+    if (m_pSmallIconImage && sprite < m_StationSprites.Count()) m_pSmallIconImage->SetPicture(m_StationSprites[sprite]);
+    for (const Ref<Image>& fill : {m_pMSliderImage, m_pNSliderImage}) {
+        if (fill) fill->SetColor(iconColor);
+    }
+
+    if (FleetPowerImage) {
+        FleetPowerImage->SetPicture(TResources::LoadSprite(PowerIconConfProxy::GetInstance()->GetDataVOByValue(int64_t(1))->Icon(), "png"));
+        SimpleInfoManager::GetInstance()->LoadUserSimpleInfo(city->id, {this, &GalaxyObjectCity::getSimpleInfoSuccess});
+    }
+    if (m_pNText) {
+        const bool inUnion = !city->unionname.empty() && city->union_id != 0;
+        m_pNText->SetText(inUnion ? "(" + city->unionname + ") " + city->name : city->name);
+        m_pNText->SetColor(GalaxyColor::GetColor(city->id, city->union_id, *city->position, 0));
+    }
+    showBars(city->hp, city->shield);
+    restartTasks();
+}
+
+void GalaxyObjectCity::getSimpleInfoSuccess(const Ptr<UserSimpleInfo>& info) {
+    if (!info || !FleetPowerImage) return;
+    const auto row = PowerIconConfProxy::GetInstance()->GetDataVOByValue(info->score);
+    FleetPowerImage->SetPicture(TResources::LoadSprite(row->Icon(), "png"));
+}
+
+void GalaxyObjectCity::showBars(uint64_t hp, int64_t shield) {
+    const Ptr<MapCityNode>& city = cityInfo();
+    const float health = Share(double(hp), double(city->hp_max));
+    const float cover = city->shiled_max >= 1 ? Share(double(std::max<int64_t>(shield, 0)), city->shiled_max) : 0;
+    for (const Ref<Slider>& bar : {m_pMSlider, m_pNSlider}) {
+        if (bar) bar->SetFraction(health);
+    }
+    for (const Ref<Slider>& bar : {m_sheildBar, n_sheildBar}) {
+        if (bar) bar->SetFraction(cover);
+    }
+}
+
+void GalaxyObjectCity::restartTasks() {
+    CancelCalls();
+    // TODO(galaxy/fleets): every frame while the teleport listener's showingCitys holds this station's position, hide
+    //                      the model; then reset the graphic's rotation if it was hidden, and show it
+    CallEvery(0, kRecoverEvery, &GalaxyObjectCity::recover);
+    CallEvery(0, kSpyEvery, &GalaxyObjectCity::checkSpy);
+    if (isProtected()) CallEvery(kShieldEvery, kShieldEvery, &GalaxyObjectCity::checkShield);
+}
+
+bool GalaxyObjectCity::isProtected() const {
+    const Ptr<MapCityNode>& city = cityInfo();
+    return city && BuffService::GetInstance()->isCityInInvincibleByMapCityNode(city);
+}
+
+void GalaxyObjectCity::refreshGraphic() {
+    const Ptr<MapCityNode>& city = cityInfo();
+    if (!city || !m_pGraphicTrans) return;
+    const std::string name = modelName(city->level, m_strDamageString);
+    if (_currentSBGraphic && _currentSBGraphic->Name() == name) {
+        _currentSBGraphic->SetActive(true);
+        if (!isProtected()) {
+            if (_currentShieldGraphic) _currentShieldGraphic->SetActive(false);
+            return;
+        }
+        if (_currentShieldGraphic) {
+            _currentShieldGraphic->SetLocalPosition(Vec3(0));
+            _currentShieldGraphic->SetActive(true);
+        } else {
+            showShield();
+        }
+        CancelCall(&GalaxyObjectCity::checkShield);
+        CallEvery(kShieldEvery, kShieldEvery, &GalaxyObjectCity::checkShield);
+        return;
+    }
+    const auto model = ABLoader::loadAsset<Template>(name, "galaxy/bundle_sbs_" + ToLower(name));
+    if (!model) return;
+    const Ref<Node> graphic = model->Instantiate();
+    graphic->SetName(name);
+    _currentSBGraphic = graphic;
+    _currentShieldGraphic = {};
+    if (isProtected()) {
+        showShield();
+        CancelCall(&GalaxyObjectCity::checkShield);
+        CallEvery(kShieldEvery, kShieldEvery, &GalaxyObjectCity::checkShield);
+    }
+    // A damaged form takes the place of the whole one, turned the same way.
+    Quat turn{1, 0, 0, 0};
+    for (const Ptr<Node>& old : m_pGraphicTrans->Children()) {
+        turn = old->LocalRotation();
+        old->Destroy();
+    }
+    graphic->SetActive(true);
+    graphic->SetParent(m_pGraphicTrans, Keep::Local);
+    graphic->SetLocalPosition(Vec3(0));
+    graphic->SetLocalRotation(turn);
+}
+
+void GalaxyObjectCity::showShield() {
+    if (!m_ShieldTemplate || !_currentSBGraphic) return;
+    const ShieldLook look = ShieldFor(cityInfo()->level);
+    _currentShieldGraphic = m_ShieldTemplate->Instantiate(_currentSBGraphic);
+    _currentShieldGraphic->SetLocalPosition(look.offset);
+    for (const Ref<Particles>& effect : _currentShieldGraphic->GetComponentsInChildren<Particles>(Search::All)) {
+        effect->SetScale(look.particles);
+    }
+}
+
+void GalaxyObjectCity::checkShield() {
+    if (isProtected()) return;
+    CancelCall(&GalaxyObjectCity::checkShield);
+    if (_currentShieldGraphic) _currentShieldGraphic->SetActive(false);
+}
+
+void GalaxyObjectCity::checkSpy() {
+    const Ptr<MapCityNode>& city = cityInfo();
+    if (!city) return;
+    if (!HasStatus(*city, kScouted)) {
+        if (_currentSpyGraphic) _currentSpyGraphic->Destroy();
+        _currentSpyGraphic = {};
+        return;
+    }
+    if (_currentSpyGraphic || !m_SpyEffect) return;
+    constexpr float kSpySize = 0.28f * 0.2f / 2.8f;
+    _currentSpyGraphic = m_SpyEffect->Instantiate(GetNode());
+    _currentSpyGraphic->SetLocalPosition(Vec3(0));
+    for (const Ref<Particles>& effect : _currentSpyGraphic->GetComponentsInChildren<Particles>(Search::All)) {
+        effect->SetScale(shieldScale() * kSpySize);
+    }
+    // TODO(galaxy): ChangeEffectColor of its GalaxyExploreEffect with GalaxyColor::GetColor(id, union_id, position, 0)
+}
+
+void GalaxyObjectCity::recover() {
+    const Ptr<MapCityNode>& city = cityInfo();
+    if (!city || city->fight_area != 0) return;
+    const int64_t elapsed = std::max<int64_t>(0, int64_t(LoginService::GetInstance()->ServerTimeInt32()) - city->begin_time);
+    const uint64_t hp = std::min<uint64_t>(city->hp + uint64_t(elapsed * city->speed / 60), city->hp_max);
+    const int64_t shield =
+        std::min<int64_t>(city->shield + elapsed * city->shiled_recover / 60, int64_t(city->shiled_max));
+    showBars(hp, shield);
+    const std::string damage = GalaxyBuildingEffect::GetDamageString(hp, int64_t(city->hp_max), 1);
+    if (damage != m_strDamageString) {
+        m_strDamageString = damage;
+        refreshGraphic();
+    }
+}
+
+bool GalaxyObjectCity::visible() const {
+    return m_pGraphicTrans && m_pGraphicTrans->ChildCount() > 0 && m_pGraphicTrans->Child(0)->ActiveSelf();
+}
+
+void GalaxyObjectCity::Setvisible(bool value) {
+    if (m_pGraphicTrans && m_pGraphicTrans->ChildCount() > 0) m_pGraphicTrans->Child(0)->SetActive(value);
+}
+
+void GalaxyObjectCity::onHit() {
+    const Ptr<MapCityNode>& city = cityInfo();
+    const double now = Time::Real();
+    if (now - _lastHitTime < kFlashGap || !city || city->shield <= 0) return;
+    if (Share(city->shield, city->shiled_max) < 0.01f) return;
+    _lastHitTime = now;
+    const Ref<ObjectPool> pool = ObjectPool::GetInstance();
+    const Ref<Node> flash = pool ? pool->getObject("ShieldEffect") : Ref<Node>();
+    if (!flash) return;
+    flash->SetParent(GetNode(), Keep::Local);
+    flash->SetLocalPosition(Vec3(0));
+    flash->SetLocalScale(Vec3(shieldScale()));
+    flash->SetActive(true);
+}
+
+void GalaxyObjectCity::onClick() {
+    GalaxyObjectBase::onClick();
+    const Ptr<MapCityNode>& city = cityInfo();
+    const Ref<CamControler> camera = CamControler::Main();
+    if (!city || _draging || (camera && camera->zooming())) return;
+    const auto login = LoginService::GetInstance();
+    if (city->id != login->UID()) {
+        CP::Record("GalaxyObjectCity", "", "");
+        // TODO(galaxy/interface): GalaxyCityView::Create(city, GetNode()->Position())
+        return;
+    }
+    const Ref<GalaxySession> session = GalaxySession::GetInstance();
+    if (session && !session->isNear()) {
+        if (camera) camera->zoomIn(GetNode()->Position());
+        return;
+    }
+    const auto& story = login->Home() ? login->Home()->instance_monster : nullptr;
+    if (story && story->instance_id == kFirstStoryInstance) return;
+    ThroughLoading::LoadScene(LevelNameEnum::StationScene);
+}
+
+} // namespace zen

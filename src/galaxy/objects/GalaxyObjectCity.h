@@ -1,0 +1,87 @@
+#pragma once
+
+#include "galaxy/scene/GalaxyObjectBase.h"
+
+namespace zen {
+
+class Image;
+class Label;
+class Picture;
+class Slider;
+class Template;
+class TEvent;
+struct MapCityNode;
+struct UserSimpleInfo;
+
+/// A player's station in the galaxy: its model by level and damage, its protection shield and spy mark, and a label
+/// with its relation, fleet power, name and bars. Hit points and shield grow between server updates. A tap on the own
+/// station zooms in and then enters it; on another it opens the station menu.
+class GalaxyObjectCity : public GalaxyObjectBase {
+public:
+    static void Describe(Type<GalaxyObjectCity>& type);
+
+    /// The scale of the shield flash and of the spy mark, by station level.
+    static float shieldScaleFor(int level);
+    /// "SB_" and the level from 1 to 6, then "_" and the damage suffix when there is one.
+    static std::string modelName(int level, const std::string& damage);
+
+    const Ptr<MapCityNode>& cityInfo() const;
+    float shieldScale() const;
+
+    void refreshView() override;
+    void onClick() override;
+    void onHit();
+    float realMoveSpd() const { return 0; }
+    void refreshGraphic();
+    bool visible() const;
+    void Setvisible(bool value);
+    void onBeginDrag() { _draging = true; }
+    void onMouseDown() { _draging = false; }
+
+    /// Hit points and shield as they have grown since the cell's time; only outside a fight.
+    void recover();
+
+    /// Small relation icons by relation code.
+    List<Ptr<Picture>> m_StationSprites;
+    Ptr<Template> m_SpyEffect;
+    Ptr<Template> m_ShieldTemplate;
+    const std::string& damageString() const { return m_strDamageString; }
+
+protected:
+    void OnStart() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnUpdate() override;
+
+private:
+    void onCityUpgrade(TEvent& event);
+    void onMapChange(TEvent& event);
+    void onUnionChange(TEvent& event);
+    void getSimpleInfoSuccess(const Ptr<UserSimpleInfo>& info);
+    void showBars(uint64_t hp, int64_t shield);
+    bool isProtected() const;
+    void showShield();
+    void checkShield();
+    void checkSpy();
+    void restartTasks();
+
+    Ref<Node> m_pGraphicTrans;
+    Ref<Node> m_pView;
+    Ref<Image> m_pSmallIconImage;
+    Ref<Slider> m_pMSlider;
+    Ref<Image> m_pMSliderImage;
+    Ref<Slider> m_pNSlider;
+    Ref<Image> m_pNSliderImage;
+    Ref<Label> m_pNText;
+    Ref<Slider> m_sheildBar;
+    Ref<Slider> n_sheildBar;
+    Ref<Image> FleetPowerImage;
+    std::string m_strDamageString;
+    Ref<Node> _currentSBGraphic;
+    Ref<Node> _currentShieldGraphic;
+    Ref<Node> _currentSpyGraphic;
+    bool _draging = false;
+    double _lastHitTime = -100;
+};
+
+} // namespace zen

@@ -1,0 +1,8 @@
+#include "map/scene/RefreshGalaxyObjectManager.h"
+#include "map/scene/RefreshGalaxyWithRadarController.h"
+
+namespace zen {
+
+void RegisterMapComponents() { RegisterComponents<RefreshGalaxyObjectManager, RefreshGalaxyWithRadarController>(); }
+
+} // namespace zen

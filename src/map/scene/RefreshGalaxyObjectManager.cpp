@@ -1,0 +1,184 @@
+#include "map/scene/RefreshGalaxyObjectManager.h"
+
+#include "galaxy/scene/GalaxyObjectBase.h"
+#include "galaxy/scene/GalaxySession.h"
+#include "login/LoginService.h"
+#include "map/model/GalaxyService.h"
+#include "map/model/PositionUtil.h"
+#include "map/galaxy/GalaxyDataParser.h"
+#include "map/hex/StarNode.h"
+#include "radar/model/RadarService.h"
+#include "starcloud/model/InfluenceService.h"
+#include "starcloud/model/NodeProxy.h"
+#include "galaxy/scene/GalaxyCreator.h"
+#include "map/tables/GalaxyTables.h"
+#include "ui/pools/ObjectPool.h"
+
+namespace zen {
+namespace {
+
+constexpr float kStartDelay = 0.5f;
+/// Places of a first fill before the creations come closer together.
+constexpr int kSlowPlaces = 10;
+constexpr int kSlowFrames = 4;
+constexpr int kFastFrames = 2;
+
+int OrderKey(const GalaxyMapInfoVO& cell, int uid) {
+    constexpr int kOwnStation = -10000;
+    constexpr int kCentre = -1000;
+    constexpr int kOthersResource = 100000;
+    int key = 0;
+    if (cell.cityInfo() && cell.cityInfo()->id == uid) key += kOwnStation;
+    if (cell.miracleNode()) key += kCentre;
+    if (cell.sourceInfo() && cell.sourceInfo()->id != uid) key += kOthersResource;
+    return key;
+}
+
+bool IsRuin(const GalaxyMapInfoVO& cell) {
+    if (!cell.sourceInfo()) return false;
+    const auto row = SourceConfigProxy::GetInstance()->FindDataVO(cell.sourceInfo()->type);
+    return row && row->isRuins;
+}
+
+} // namespace
+
+std::string RefreshGalaxyObjectManager::templateFor(const GalaxyMapInfoVO& cell) {
+    const bool mini = GalaxySession::isMiniGalaxyScene();
+    // The last kind present wins, as the rows are listed.
+    std::string name;
+    if (cell.cityInfo()) name = mini ? "GalaxyObjectCityMini" : "GalaxyObjectCity";
+    if (cell.sourceInfo()) name = mini ? "GalaxyObjectSourceMini" : "GalaxyObjectSource";
+    if (cell.personalBuildNode()) name = "GalaxyObjectPersonalBuilding";
+    if (cell.unionBuildNode()) name = mini ? "GalaxyObjectUnionBuildingMini" : "GalaxyObjectUnionBuilding";
+    if (cell.mapFightAreaNode()) name = mini ? "GalaxyObjectFightAreaMini" : "GalaxyObjectFightArea";
+    if (cell.miracleNode()) name = mini ? "GalaxyObjectMiracleMini" : "GalaxyObjectMiracle";
+    return name;
+}
+
+int RefreshGalaxyObjectManager::waitFrames(int order) {
+    return order * (order < kSlowPlaces ? kSlowFrames : kFastFrames);
+}
+
+void RefreshGalaxyObjectManager::OnStart() {
+    g_Instance = this;
+    GalaxyService::GetInstance()->Reset();
+    StartTask(Starting());
+}
+
+Task RefreshGalaxyObjectManager::Starting() {
+    co_await Wait::Seconds(kStartDelay);
+    GalaxyService::GetInstance()->Listen(GalaxyService::ON_MAP_INFO_CHANGE,
+                                         {this, &RefreshGalaxyObjectManager::onMapInfoChange});
+    reqMapInfoAtStart();
+}
+
+void RefreshGalaxyObjectManager::reqMapInfoAtStart() {
+    const Ptr<NodeProxy> cloud = NodeProxy::getProxyByK(NodeProxy::K());
+    const Ptr<StarNode> shown = GalaxyCreator::currentStarNode();
+    if (!cloud || !shown) return;
+    const std::string name = GalaxyCreator::currentGalaxyName();
+    const auto named = [&](const Ptr<StarNode>& node) { return node->sysName == name; };
+    Ptr<StarNode> node = cloud->nodes().Find(named);
+    if (cloud->isInstanceNode(shown->index())) {
+        // TODO(pve): InitInstanceGalaxy().init()
+        return;
+    }
+    if (cloud->isTaskNode(shown->index())) {
+        // TODO(tutorial): InitTutoGalaxy().init() when no main node carries the layout's name
+        return;
+    }
+    if (!node) node = cloud->getAllPvpNodes(-1).Find(named);
+    if (!node) return;
+    const auto owner = InfluenceService::GetInstance()->GetMapSysInfo(node->name());
+    const bool inRadar = owner && RadarService::GetInstance()->IsInRadar(owner);
+    const auto home = LoginService::GetInstance()->UserPosition();
+    const bool players = home && node->galaxyVO() && node->galaxyVO()->s == home->s;
+    if (inRadar || players) GalaxyService::GetInstance()->reqMapInfo(NodeProxy::K(), node->index());
+}
+
+void RefreshGalaxyObjectManager::OnDestroy() {
+    if (const auto map = GalaxyService::Existing()) {
+        map->RemoveEventListener(GalaxyService::ON_MAP_INFO_CHANGE,
+                                 {this, &RefreshGalaxyObjectManager::onMapInfoChange});
+        map->ResetMapObject();
+    }
+    if (g_Instance.Get() == this) g_Instance = {};
+}
+
+void RefreshGalaxyObjectManager::onMapInfoChange(TEvent& event) { refresh(event.Data().As<List<std::string>>()); }
+
+void RefreshGalaxyObjectManager::refresh(const Ptr<List<std::string>>& changed) {
+    if (!GetNode()->IsActive()) return;
+    const auto& cells = GalaxyService::GetInstance()->mapInfoDic();
+    for (const std::string& key : mapObjectDic.Keys()) {
+        if (!cells.Contains(key)) removeObject(key);
+    }
+    const int uid = LoginService::GetInstance()->UID();
+    List<std::string> keys = cells.Keys();
+    keys.SortBy([&](const std::string& key) { return OrderKey(*cells.At(key), uid); });
+    m_RuinsCount = 0;
+    for (const auto& [key, cell] : cells) {
+        if (IsRuin(*cell)) ++m_RuinsCount;
+    }
+    for (int i = 0; i < keys.Count(); ++i) {
+        const std::string& key = keys[i];
+        const Ref<Node> object = mapObjectDic.GetOr(key);
+        if (!object) {
+            StartTask(addMapObject(key, _isFirstRefresh ? i : 0));
+        } else if (changed && changed->Contains(key)) {
+            if (const auto base = object->GetComponent<GalaxyObjectBase>()) base->Setdata(cells.At(key));
+        }
+    }
+    _isFirstRefresh = false;
+}
+
+Task RefreshGalaxyObjectManager::addMapObject(std::string key, int order) {
+    const int wait = waitFrames(order);
+    if (wait > 0) {
+        co_await Wait::NextFrame();
+        const bool guided = guideSourcePos && PositionUtil::getStr(guideSourcePos) == key;
+        for (int frame = 1; frame < wait && !guided; ++frame) co_await Wait::NextFrame();
+    }
+    const auto& cells = GalaxyService::GetInstance()->mapInfoDic();
+    if (!cells.Contains(key) || mapObjectDic.GetOr(key)) co_return;
+    const Ptr<GalaxyMapInfoVO> cell = cells.At(key);
+    const std::string name = templateFor(*cell);
+    const Ref<ObjectPool> pool = ObjectPool::GetInstance();
+    if (name.empty() || !pool) co_return;
+    const Ref<Node> object = pool->getObject(name);
+    if (!object) co_return;
+    object->SetActive(true);
+    object->SetParent(GetNode(), Keep::Local);
+    if (const auto base = object->GetComponent<GalaxyObjectBase>()) base->Setdata(cell);
+    mapObjectDic.Set(key, object);
+}
+
+void RefreshGalaxyObjectManager::removeObject(const std::string& key) {
+    if (const Ref<Node> object = mapObjectDic.GetOr(key)) {
+        const Ref<ObjectPool> pool = ObjectPool::GetInstance();
+        if (pool && pool->inPool(object)) {
+            pool->recycleObject(object, true);
+        } else {
+            object->Destroy();
+        }
+    }
+    mapObjectDic.Remove(key);
+}
+
+List<Ref<Node>> RefreshGalaxyObjectManager::getMapObjectList() const { return mapObjectDic.Values(); }
+
+List<Ref<Node>> RefreshGalaxyObjectManager::getStarObjectList() const { return starObjectDic.Values(); }
+
+Ref<Node> RefreshGalaxyObjectManager::getGalaxyObjectByPos(const Ptr<Position>& position) const {
+    return mapObjectDic.GetOr(PositionUtil::getStr(position));
+}
+
+Ref<Node> RefreshGalaxyObjectManager::getStarObjectByPos(const Ptr<Position>& position) const {
+    return starObjectDic.GetOr(PositionUtil::getStr(position));
+}
+
+void RefreshGalaxyObjectManager::addStarObject(const Ref<Node>& star, const std::string& key) {
+    starObjectDic.Set(key, star);
+}
+
+} // namespace zen
