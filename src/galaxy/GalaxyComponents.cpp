@@ -10,13 +10,16 @@
 #include "galaxy/scene/GalaxyOnClickEffect.h"
 #include "galaxy/scene/GalaxySession.h"
 #include "galaxy/scene/MouseManagerForGalaxy.h"
+#include "galaxy/scene/SwitchUIWhenZoom.h"
+#include "galaxy/scene/SwitchZoomUI.h"
 
 namespace zen {
 
 void RegisterGalaxyComponents() {
     RegisterComponents<GalaxySession, GalaxyCreator, ZoomControler, ZoomControlerDis, ZoomControlerForMini,
                        CamControler, WorldMoveDamp, RestrainBoundaryForGalaxy, MouseManagerForGalaxy,
-                       GalaxyOnClickEffect, GalaxyOnClickAni, GalaxyColliderControl, GalaxyObject, GalaxyObjectStar, GalaxyObjectCity>();
+                       GalaxyOnClickEffect, GalaxyOnClickAni, GalaxyColliderControl, GalaxyObject, GalaxyObjectStar, GalaxyObjectCity, SwitchUIWhenZoom, GalaxyActiveOnZoon,
+                       SwitchZoomUI>();
 }
 
 } // namespace zen

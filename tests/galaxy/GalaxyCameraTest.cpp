@@ -10,6 +10,9 @@
 #include "galaxy/scene/GalaxyCreator.h"
 #include "galaxy/scene/GalaxySession.h"
 #include "galaxy/scene/MouseManagerForGalaxy.h"
+#include "galaxy/scene/SwitchUIWhenZoom.h"
+#include "galaxy/scene/SwitchZoomUI.h"
+#include "engine/ui/FadeGroup.h"
 #include "support/game/GameTest.h"
 
 namespace zen {
@@ -240,6 +243,54 @@ TEST_F(GalaxyCameraTest, ANearDragKeepsTheGroundUnderTheFingerAndAFastReleaseFli
     Input::FeedTouch(1, TouchPhase::Ended, from + Vec2(100, 0));
     Frame();
     EXPECT_EQ(station->taps, 0);
+}
+
+TEST_F(GalaxyCameraTest, LabelsSwitchWithTheZoomFarAtOnceAndNearWithAFade) {
+    const Ref<Node> label = Template("Label", R"(<Node>
+      <SwitchUIWhenZoom showInNear="Near" showInMiddle="Near" showInFar="Far"/>
+      <Node name="Near"><FadeGroup/></Node><Node name="Far"><FadeGroup/></Node>
+      <Node name="Farther"><GalaxyActiveOnZoon m_Active="false"/></Node>
+    </Node>)")
+                                .Instantiate(root);
+    const auto near = label->Find("Near")->GetComponent<FadeGroup>();
+    const auto far = label->Find("Far")->GetComponent<FadeGroup>();
+    Frame();
+    EXPECT_EQ(far->Alpha(), 0) << "nothing shows in the first moments";
+    Pass(0.4);
+    EXPECT_EQ(far->Alpha(), 1);
+    EXPECT_TRUE(label->Find("Farther")->ActiveSelf());
+
+    controler->zoomIn({0, 0, 0});
+    EXPECT_FALSE(label->Find("Farther")->ActiveSelf());
+    Pass(0.3);
+    EXPECT_GT(near->Alpha(), 0);
+    EXPECT_LT(near->Alpha(), 1);
+    Pass(0.4);
+    EXPECT_EQ(near->Alpha(), 1);
+    EXPECT_EQ(far->Alpha(), 0);
+    controler->zoomOut();
+    Frame();
+    EXPECT_EQ(far->Alpha(), 1);
+    EXPECT_TRUE(label->Find("Farther")->ActiveSelf());
+}
+
+TEST_F(GalaxyCameraTest, TheZoomOutButtonShowsInTheNearViewAndWaitsForAZoomToEnd) {
+    const auto button = Template("Button", R"(<Node><SwitchZoomUI/><Node name="Panel"/></Node>)")
+                            .Instantiate(root)
+                            ->GetComponent<SwitchZoomUI>();
+    Frame();
+    EXPECT_FALSE(SwitchZoomUI::isShow());
+    SwitchZoomUI::ShowBtn();
+    EXPECT_FALSE(SwitchZoomUI::isShow());
+    controler->zoomIn({0, 0, 0});
+    EXPECT_TRUE(SwitchZoomUI::isShow());
+    // While the camera zooms, a press does nothing.
+    button->onZoomOut();
+    EXPECT_TRUE(session->isNear());
+    Pass(0.6);
+    button->onZoomOut();
+    EXPECT_FALSE(session->isNear());
+    EXPECT_FALSE(SwitchZoomUI::isShow());
 }
 
 } // namespace

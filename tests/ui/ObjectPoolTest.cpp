@@ -101,6 +101,7 @@ TEST_F(ObjectPoolTest, TheGalaxyHolderRunsToTheEndOnceAndKeepsWhatItFinds) {
     ASSERT_TRUE(fleet);
     EXPECT_FALSE(fleet->ActiveSelf());
     EXPECT_TRUE(held.Any([](const Ref<Node>& node) { return node->Name() == "Boat1"; }));
+    EXPECT_TRUE(held.Any([](const Ref<Node>& node) { return node->Name() == "SB_6"; }));
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/FadeGroup.h"
 #include "engine/ui/Image.h"
+#include "galaxy/scene/SwitchZoomUI.h"
 #include "hud/HudAnalytics.h"
 #include "login/LoginService.h"
 #include "rules/model/BuffService.h"
@@ -71,7 +72,7 @@ void QuickHintInfoView::OnCreate() {
 
 void QuickHintInfoView::OnStart() {
     BaseCanvas::OnStart();
-    // TODO(galaxy): SwitchZoomUI::HideBtn(), when one exists
+    SwitchZoomUI::HideBtn();
     if (m_TabButtons[kEventBuffTab]) m_TabButtons[kEventBuffTab]->SetActive(HasAllianceBuffs());
     if (m_TabButtons[kCoreBuffTab]) m_TabButtons[kCoreBuffTab]->SetActive(ShowsCoreTab());
     RefreshView();
@@ -79,7 +80,7 @@ void QuickHintInfoView::OnStart() {
 
 void QuickHintInfoView::OnDestroy() {
     if (g_Instance == this) g_Instance = {};
-    // TODO(galaxy): SwitchZoomUI::ShowBtn(), when one exists
+    SwitchZoomUI::ShowBtn();
     BaseCanvas::OnDestroy();
 }
 
