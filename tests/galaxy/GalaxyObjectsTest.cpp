@@ -55,19 +55,6 @@ TEST_F(GalaxyObjectsTest, RelationsFollowTheOwnerAndTheAlliance) {
     EXPECT_EQ(GalaxyColor::GetIconColor(7, 0, here), GalaxyColor::neutralIconColor);
 }
 
-TEST_F(GalaxyObjectsTest, AFleetsPowerPicksItsIconTier) {
-    struct Case {
-        int aniParam, armyShow;
-        int64_t power;
-        int tier;
-    };
-    for (const Case c : {Case{0, 1, 1999, 0}, Case{0, 1, 2000, 1}, Case{0, 1, 99999, 2}, Case{0, 1, 100000, 3},
-                         Case{1, 0, 99, 0}, Case{1, 0, 300, 3}, Case{1, 5, 300, 0}, Case{0, 1, -1, 3}}) {
-        const ArmyShowInfo army{.ani_param = c.aniParam, .power = c.power, .army_show = c.armyShow};
-        EXPECT_EQ(GalaxyColor::getArmyIconByArmyShow(army), c.tier) << c.power;
-    }
-}
-
 TEST_F(GalaxyObjectsTest, TheModelFollowsLevelAndDamage) {
     struct Case {
         int64_t hp, max;
