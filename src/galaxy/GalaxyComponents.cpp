@@ -18,8 +18,8 @@ namespace zen {
 void RegisterGalaxyComponents() {
     RegisterComponents<GalaxySession, GalaxyCreator, ZoomControler, ZoomControlerDis, ZoomControlerForMini,
                        CamControler, WorldMoveDamp, RestrainBoundaryForGalaxy, MouseManagerForGalaxy,
-                       GalaxyOnClickEffect, GalaxyOnClickAni, GalaxyColliderControl, GalaxyObject, GalaxyObjectStar, GalaxyObjectCity, SwitchUIWhenZoom, GalaxyActiveOnZoon,
-                       SwitchZoomUI>();
+                       GalaxyOnClickEffect, GalaxyOnClickAni, GalaxyColliderControl, GalaxyObject, GalaxyObjectStar,
+                       GalaxyObjectCity, SwitchUIWhenZoom, GalaxyActiveOnZoon, SwitchZoomUI>();
 }
 
 } // namespace zen

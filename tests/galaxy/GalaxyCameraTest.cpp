@@ -2,6 +2,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Collider.h"
 #include "engine/scene/Template.h"
+#include "engine/ui/FadeGroup.h"
 #include "galaxy/camera/CamControler.h"
 #include "galaxy/camera/RestrainBoundaryForGalaxy.h"
 #include "galaxy/camera/WorldMoveDamp.h"
@@ -12,7 +13,6 @@
 #include "galaxy/scene/MouseManagerForGalaxy.h"
 #include "galaxy/scene/SwitchUIWhenZoom.h"
 #include "galaxy/scene/SwitchZoomUI.h"
-#include "engine/ui/FadeGroup.h"
 #include "support/game/GameTest.h"
 
 namespace zen {

@@ -25,7 +25,8 @@ protected:
         return cell;
     }
     Ref<GalaxyObjectCity> Station(const Ptr<MapCityNode>& city) {
-        const auto model = ABLoader::loadAsset<Template>("GalaxyObjectCity", "galaxy/bundle_galaxy_others_galaxyobjectcity");
+        const auto model =
+            ABLoader::loadAsset<Template>("GalaxyObjectCity", "galaxy/bundle_galaxy_others_galaxyobjectcity");
         const auto station = model->Instantiate()->GetComponent<GalaxyObjectCity>();
         station->Setdata(Cell(city));
         Frame();

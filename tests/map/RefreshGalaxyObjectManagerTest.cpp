@@ -1,7 +1,7 @@
+#include "map/scene/RefreshGalaxyObjectManager.h"
 #include "engine/scene/Template.h"
 #include "galaxy/scene/GalaxyObjectBase.h"
 #include "map/model/GalaxyService.h"
-#include "map/scene/RefreshGalaxyObjectManager.h"
 #include "support/game/GameTest.h"
 #include "ui/pools/ObjectPool.h"
 
@@ -12,7 +12,8 @@ class RefreshGalaxyObjectManagerTest : public GameTest {
 protected:
     RefreshGalaxyObjectManagerTest() {
         LogIn();
-        ObjectPool::GetInstance()->setPrefabBundleName("GalaxyObjectCity", "galaxy/bundle_galaxy_others_galaxyobjectcity");
+        ObjectPool::GetInstance()->setPrefabBundleName("GalaxyObjectCity",
+                                                       "galaxy/bundle_galaxy_others_galaxyobjectcity");
         manager = Template("Objects", "<Node><RefreshGalaxyObjectManager/></Node>")
                       .Instantiate()
                       ->GetComponent<RefreshGalaxyObjectManager>();
@@ -25,7 +26,9 @@ protected:
     void Cities(List<Ptr<MapCityNode>> cities, bool whole = true) {
         Receive(CmdRspMapInfo{.mapcitynode_list = std::move(cities), .client_push = whole ? 1 : 0});
     }
-    int Objects() const { return manager->getMapObjectList().CountIf([](const Ref<Node>& n) { return bool(n); }); }
+    int Objects() const {
+        return manager->getMapObjectList().CountIf([](const Ref<Node>& n) { return bool(n); });
+    }
 
     Ref<RefreshGalaxyObjectManager> manager;
 };

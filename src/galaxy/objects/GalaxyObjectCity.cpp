@@ -52,11 +52,11 @@ struct ShieldLook {
 
 ShieldLook ShieldFor(int level) {
     static constexpr std::array<ShieldLook, 6> kLooks{{{1.0f, {0, 0, 0}},
-                                                        {1.3f, {0, 0, 0}},
-                                                        {1.3f, {0, 3, 0}},
-                                                        {1.6f, {0, 5, 0}},
-                                                        {1.8f, {0, 5, 0}},
-                                                        {2.0f, {0, 5, 0}}}};
+                                                       {1.3f, {0, 0, 0}},
+                                                       {1.3f, {0, 3, 0}},
+                                                       {1.6f, {0, 5, 0}},
+                                                       {1.8f, {0, 5, 0}},
+                                                       {2.0f, {0, 5, 0}}}};
     return kLooks[size_t(ClampedLevel(level) - 1)];
 }
 
@@ -141,7 +141,8 @@ void GalaxyObjectCity::OnDisable() {
     if (const auto unions = UnionCreateAndJoinService::Existing()) {
         unions->RemoveEventListener(UnionCreateAndJoinService::ON_CREATE_UNION,
                                     {this, &GalaxyObjectCity::onUnionChange});
-        unions->RemoveEventListener(UnionCreateAndJoinService::ON_LEAVE_UNION, {this, &GalaxyObjectCity::onUnionChange});
+        unions->RemoveEventListener(UnionCreateAndJoinService::ON_LEAVE_UNION,
+                                    {this, &GalaxyObjectCity::onUnionChange});
     }
     // The tasks end with the object; a reused one starts them again at its refresh.
     CancelCalls();
@@ -193,7 +194,8 @@ void GalaxyObjectCity::refreshView() {
     }
 
     if (FleetPowerImage) {
-        FleetPowerImage->SetPicture(TResources::LoadSprite(PowerIconConfProxy::GetInstance()->GetDataVOByValue(int64_t(1))->Icon(), "png"));
+        FleetPowerImage->SetPicture(
+            TResources::LoadSprite(PowerIconConfProxy::GetInstance()->GetDataVOByValue(int64_t(1))->Icon(), "png"));
         SimpleInfoManager::GetInstance()->LoadUserSimpleInfo(city->id, {this, &GalaxyObjectCity::getSimpleInfoSuccess});
     }
     if (m_pNText) {
@@ -317,7 +319,8 @@ void GalaxyObjectCity::checkSpy() {
 void GalaxyObjectCity::recover() {
     const Ptr<MapCityNode>& city = cityInfo();
     if (!city || city->fight_area != 0) return;
-    const int64_t elapsed = std::max<int64_t>(0, int64_t(LoginService::GetInstance()->ServerTimeInt32()) - city->begin_time);
+    const int64_t elapsed =
+        std::max<int64_t>(0, int64_t(LoginService::GetInstance()->ServerTimeInt32()) - city->begin_time);
     const uint64_t hp = std::min<uint64_t>(city->hp + uint64_t(elapsed * city->speed / 60), city->hp_max);
     const int64_t shield =
         std::min<int64_t>(city->shield + elapsed * city->shiled_recover / 60, int64_t(city->shiled_max));

@@ -32,11 +32,11 @@ void GalaxySession::OnCreate() {
     g_pInstance = Ref<GalaxySession>(this);
     onChange();
     // Map labels keep their size on screen as the camera comes nearer.
-    FaceCamera::SetZoomSource({this, [this]() -> std::optional<FaceCamera::Zoom> {
-                                   if (!zoomControler) return std::nullopt;
-                                   return FaceCamera::Zoom{zoomControler->getZoomRatio(), zoomControler->progress(),
-                                                           _isNear};
-                               }});
+    FaceCamera::SetZoomSource(
+        {this, [this]() -> std::optional<FaceCamera::Zoom> {
+             if (!zoomControler) return std::nullopt;
+             return FaceCamera::Zoom{zoomControler->getZoomRatio(), zoomControler->progress(), _isNear};
+         }});
     // TODO(alliance): SpaceBuildingSession::GetInstance()->Init() when no building-placement session exists yet
 }
 

@@ -107,7 +107,8 @@ void GalaxyActiveOnZoon::Describe(Type<GalaxyActiveOnZoon>& type) {
 }
 
 void GalaxyActiveOnZoon::OnCreate() {
-    if (const auto session = GalaxySession::GetInstance()) session->onZoonChange.Add({this, &GalaxyActiveOnZoon::onZoom});
+    if (const auto session = GalaxySession::GetInstance())
+        session->onZoonChange.Add({this, &GalaxyActiveOnZoon::onZoom});
 }
 
 void GalaxyActiveOnZoon::OnStart() { onZoom(); }

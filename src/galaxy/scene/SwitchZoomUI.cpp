@@ -26,7 +26,8 @@ void SwitchZoomUI::OnCreate() {
 }
 
 void SwitchZoomUI::OnStart() {
-    if (const auto session = GalaxySession::GetInstance()) session->onZoonChange.Add({this, &SwitchZoomUI::onZoomChange});
+    if (const auto session = GalaxySession::GetInstance())
+        session->onZoonChange.Add({this, &SwitchZoomUI::onZoomChange});
     onZoomChange();
 }
 

@@ -1,17 +1,17 @@
 #include "map/scene/RefreshGalaxyObjectManager.h"
 
+#include "galaxy/scene/GalaxyCreator.h"
 #include "galaxy/scene/GalaxyObjectBase.h"
 #include "galaxy/scene/GalaxySession.h"
 #include "login/LoginService.h"
-#include "map/model/GalaxyService.h"
-#include "map/model/PositionUtil.h"
 #include "map/galaxy/GalaxyDataParser.h"
 #include "map/hex/StarNode.h"
+#include "map/model/GalaxyService.h"
+#include "map/model/PositionUtil.h"
+#include "map/tables/GalaxyTables.h"
 #include "radar/model/RadarService.h"
 #include "starcloud/model/InfluenceService.h"
 #include "starcloud/model/NodeProxy.h"
-#include "galaxy/scene/GalaxyCreator.h"
-#include "map/tables/GalaxyTables.h"
 #include "ui/pools/ObjectPool.h"
 
 namespace zen {

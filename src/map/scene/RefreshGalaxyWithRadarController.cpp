@@ -77,7 +77,9 @@ Task RefreshGalaxyWithRadarController::Starting() {
     refreshStars();
 }
 
-void RefreshGalaxyWithRadarController::trigger(TEvent&) { Reschedule(kSettle, &RefreshGalaxyWithRadarController::handle); }
+void RefreshGalaxyWithRadarController::trigger(TEvent&) {
+    Reschedule(kSettle, &RefreshGalaxyWithRadarController::handle);
+}
 
 void RefreshGalaxyWithRadarController::onMissionAward(TEvent& event) {
     const auto award = event.Data().As<CmdRspPveMissionAward>();
