@@ -15,6 +15,7 @@
 #include "items/bag/ItemVO.h"
 #include "ships/model/ShipDesignService.h"
 #include "ships/model/ShipyardService.h"
+#include "social/model/BlackListService.h"
 #include "social/model/ChatService.h"
 #include "station/model/BuildingService.h"
 #include "station/research/model/ResearchService.h"
@@ -77,7 +78,11 @@ void ListenEvent::OnStart() {
     if (const Ref<PurchasingManager> store = PurchasingManager::Existing())
         store->Listen(PurchasingManager::ON_PURCHASE_SUCCESS, {this, &ListenEvent::OnPurchaseSuccess});
     // TODO(missions): MissionService mission events, DetectService "ON_DETECT_FINISH"
-    // TODO(social): BlackListService events
+    const auto blackList = BlackListService::GetInstance();
+    blackList->Listen(BlackListService::ON_ADD_BLACK_LIST_SUCCESS,
+                      {this, [] { Toast(LM::GetText("BlackList@AddSuccess")); }});
+    blackList->Listen(BlackListService::ON_BLACK_LIST_FAIL,
+                      {this, [] { Alert::Show(nullptr, LM::GetText("BlackList@Fail")); }});
     if (BuildingSelectSession::HasInstance()) {
         const auto selection = BuildingSelectSession::GetInstance();
         selection->Listen(BuildingSelectSession::ON_CHOOSE_BUILDING, {this, &ListenEvent::OnChooseBuilding});

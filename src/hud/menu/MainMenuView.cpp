@@ -27,6 +27,7 @@
 #include "map/hex/StarNode.h"
 #include "missions/model/AchieveService.h"
 #include "missions/model/MissionService.h"
+#include "social/profile/RoleView.h"
 #include "platform/attribution/AppsFlyerManager.h"
 #include "platform/helpdesk/HelpShiftManager.h"
 #include "platform/social/FacebookManager.h"
@@ -419,7 +420,8 @@ void UserInfoPanel::RefreshView() {
 void UserInfoPanel::OnClick() {
     SendHudEvent("btn_avatar");
     New<DestroyAllPopupViewsCommand>()->Excute();
-    // TODO(social): RoleView::create()->initView(LoginService::UID(), LoginService::UnionID(), 0, {})
+    const auto login = LoginService::GetInstance();
+    RoleView::create()->initView(login->UID(), login->UnionID(), false, nullptr);
 }
 
 // The switch of the galaxy's map.

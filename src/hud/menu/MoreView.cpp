@@ -12,6 +12,7 @@
 #include "missions/model/AchieveService.h"
 #include "platform/community/PlugManager.h"
 #include "platform/helpdesk/HelpShiftManager.h"
+#include "social/blacklist/BlackListView.h"
 #include "ships/design/ShipDesignChooseTypeView.h"
 #include "startup/GameConfig.h"
 #include "station/views/PrisonView.h"
@@ -146,7 +147,7 @@ void MoreView::OnInviteCode() {
 
 void MoreView::OnBlackListBtnClick() {
     SendHudEvent("btn_blacklist");
-    // TODO(social): BlackListView::Create()
+    BlackListView::Create();
     DestroyCanvas();
 }
 

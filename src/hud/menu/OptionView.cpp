@@ -12,6 +12,7 @@
 #include "engine/ui/Toggle.h"
 #include "hud/HudAnalytics.h"
 #include "hud/feedback/GameHint.h"
+#include "social/model/TranslateService.h"
 #include "ui/lang/NewLangRender.h"
 #include "ui/list/SimpleVList.h"
 #include "ui/sound/SoundManager.h"
@@ -53,7 +54,8 @@ void OptionView::OnStart() {
     FillLanguages();
     RefreshTranslation();
     m_Filling = false;
-    // TODO(social): TranslateService "ON_TRANSLATE_SETTING_CHANGE" -> RefreshTranslation, if the service exists
+    if (const auto translator = TranslateService::Existing())
+        translator->Listen(TranslateService::ON_TRANSLATE_SETTING_CHANGE, {this, &OptionView::RefreshTranslation});
 }
 
 void OptionView::BindControls() {
@@ -103,7 +105,7 @@ void OptionView::RefreshTranslation() {
         m_pTargetText->SetText(current ? current->Desc : std::string());
     }
     if (m_pToggle) m_pToggle->SetOn(languages->IsTranslateEnable());
-    // TODO(social): m_pSimpleVList gets GetLocalizationVOList() once its translation-language rows exist
+    if (m_pSimpleVList) m_pSimpleVList->SetDataProvider(languages->GetLocalizationVOList());
 }
 
 void OptionView::soundSliderValueChange(float fValue) {
@@ -134,7 +136,8 @@ void OptionView::OnFuGuanTishiToggleChange(bool bOn) {
 
 void OptionView::OnSettingChange(bool bOn) {
     if (m_Filling) return;
-    // TODO(social): TranslateService::GetInstance()->ChangeTranslateStatus(bOn), which also tells the views
+    const auto translator = TranslateService::Existing();
+    if (translator && translator->IsInit()) return translator->ChangeTranslateStatus(bOn);
     LocalizationConfProxy::GetInstance()->SetIsTranslateEnable(bOn);
 }
 

@@ -8,6 +8,7 @@
 #include "protocol/Envelope.h"
 #include "social/model/BlackListService.h"
 #include "social/model/ChatUpdateManager.h"
+#include "social/model/TranslateService.h"
 #include "social/tables/SystemMessageConfProxy.h"
 
 namespace zen {
@@ -52,7 +53,7 @@ void ChatService::OnDispose() {
 }
 
 void ChatService::OnConnected() {
-    // TODO(social): TranslateService::GetInstance()->Initialize() when it is not yet initialised
+    if (!TranslateService::GetInstance()->IsInit()) TranslateService::GetInstance()->Initialize();
     for (auto* list : {&m_WorldChatList, &m_UnionChatList, &m_SystemChatList, &m_LegionRoomChatList, &m_WarChatList}) {
         list->Clear();
     }

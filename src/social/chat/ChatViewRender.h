@@ -1,0 +1,81 @@
+#pragma once
+
+#include "ui/list/ARender.h"
+
+namespace zen {
+
+class ChatVO;
+class Picture;
+class FadeGroup;
+class Image;
+class Label;
+class TranslateVO;
+
+/// What the three rows of the chat window share: the line they show, and the fade with which they come in.
+class ChatRowBase : public ARender {
+public:
+    static constexpr float kFadeInSeconds = 0.6f;
+
+protected:
+    void OnEnable() override;
+    void FadeIn();
+    void SetLabel(std::string_view path, std::string_view text) const;
+    Ref<Label> LabelAt(std::string_view path) const;
+
+    Ptr<ChatVO> m_ChatVO;
+};
+
+/// A player's line: portrait, name, alliance tag, title, power badge, time and words, laid out to the right for the
+/// player's own lines and to the left for others'. Other players' lines switch to their translation by themselves.
+class ChatViewRender : public ChatRowBase {
+public:
+    static void Describe(Type<ChatViewRender>& type);
+
+    void ShowChatClickView();
+    void OnPosBtnClick();
+    void SwitchLanguage(bool bUserClick);
+    bool IsTranslated() const { return m_IsTranslated; }
+
+protected:
+    void OnSetData() override;
+    void OnEnable() override;
+    void OnDisable() override { m_Destroyed = true; }
+
+private:
+    void SetSelfChat(bool self);
+    void OnTranslated(const Ptr<TranslateVO>& result);
+    void ShowTranslateButtons(bool shown);
+    void SetTranslateIcon(bool translated);
+
+    Ptr<TranslateVO> m_TranslateVO;
+    bool m_IsTranslated = false;
+    bool m_Destroyed = false;
+    Ptr<Picture> m_SelfHeadBG;
+    Ptr<Picture> m_OtherHeadBG;
+    Ptr<Picture> m_SelfBG;
+    Ptr<Picture> m_OtherBG;
+    Ptr<Picture> m_TranslateSprite;
+    Ptr<Picture> m_UnTranslateSprite;
+};
+
+/// A notice of the server, with a button that goes where it speaks of.
+class ChatViewNoticeRender : public ChatRowBase {
+public:
+    static void Describe(Type<ChatViewNoticeRender>& type);
+
+    /// The template whose notice leads to the alliance window.
+    static constexpr int kAllianceNotice = 2020;
+
+    void OnGotoBtnClick();
+
+protected:
+    void OnSetData() override;
+};
+
+/// A line that a guide character said.
+class ChatViewTipsRender : public ChatRowBase {
+protected:
+    void OnSetData() override;
+};
+
+} // namespace zen

@@ -1,0 +1,13 @@
+#include "social/model/RoleService.h"
+
+namespace zen {
+
+uint32_t RoleService::ReqRole(int nUserID) { return Send(CmdReqGetBaseCount{.uin = nUserID}); }
+
+void RoleService::OnSeverMsg(const Ptr<CsInfo>& pCsInfo) {
+    TService::OnSeverMsg(pCsInfo);
+    if (pCsInfo->cmd != CmdID::RspGetBaseCount || pCsInfo->result != 0) return;
+    if (const Ptr<CmdRspGetBaseCount> reply = BodyOf<CmdRspGetBaseCount>(*pCsInfo)) DispatchEvent(RSP_GET_BASECOUNT, reply);
+}
+
+} // namespace zen

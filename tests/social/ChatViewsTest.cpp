@@ -1,0 +1,168 @@
+#include "engine/ui/Button.h"
+#include "engine/ui/FadeGroup.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Label.h"
+#include "hud/feedback/GameHint.h"
+#include "net/SocketWrapperChat.h"
+#include "social/chat/ChatPanel.h"
+#include "social/chat/ChatView.h"
+#include "social/chat/ChatViewRender.h"
+#include "social/chat/NoticePanel.h"
+#include "social/model/ChatService.h"
+#include "social/model/TranslateService.h"
+#include "core/LocalizationConfProxy.h"
+#include "support/game/ViewTest.h"
+
+namespace zen {
+namespace {
+
+using testing::ElementsAre;
+
+/// The main screen, as far as chat is concerned.
+constexpr std::string_view kScene = R"(<Scene>
+  <ui.SceneBasics/>
+  <Include template="ui/hud/MainScreen"/>
+</Scene>)";
+
+class ChatViewsTest : public ViewTest {
+protected:
+    static constexpr int kOther = 2002;
+
+    ChatViewsTest() {
+        const Ptr<CmdRspLogin> player = NewPlayer();
+        player->home_user_data->base_info->user_name = "Adm. Varga";
+        player->home_user_data->base_info->base_k = 1;
+        LogIn(player);
+        SocketWrapperChat::GetInstance()->OnConnectSucess();
+    }
+
+    void EnterStation() {
+        Scene::Define("StationScene", New<Template>("Station", std::string(kScene)));
+        Scene::Load("StationScene");
+        Settle();
+    }
+
+    static Ptr<ChatInfo> Line(int user, std::string word, std::string name = "Kestrel", int template_ = 0) {
+        return Share(ChatInfo{.user = user,
+                              .word_info = Share(WordInfo{.word = std::move(word), .word_id = template_}),
+                              .char_time = Login()->ServerTimeUInt32() - 30,
+                              .uer_name = std::move(name),
+                              .k = 1});
+    }
+
+    void Push(ChatType channel, const Ptr<ChatInfo>& line) {
+        Server().Deliver(MakeEnvelope(CmdRspNoticeChat{.chat_type = int(channel), .chat_info = line}));
+        Frame();
+    }
+
+    static std::string Text(std::string_view path) { return At(path)->GetComponent<Label>()->Text(); }
+    static Ref<ChatView> Window() { return Scene::FindComponent<ChatView>(); }
+    static int Rows() { return Window()->ChatList()->dataProvider() ? Window()->ChatList()->dataProvider()->Count() : 0; }
+};
+
+TEST_F(ChatViewsTest, TheStripShowsTheNewestLineWithItsChannelAndADotUntilChatOpens) {
+    EnterStation();
+    EXPECT_FLOAT_EQ(At("ChatPanel")->GetComponent<FadeGroup>()->Alpha(), 1);
+    Push(ChatType::WordChannel, Line(kOther, "Anyone near the Ceto belt?"));
+    Settle();
+    EXPECT_EQ(Text("ChatPanel/TextPanel"), "<color=#E3B015FF>World</color> - <color=#CE8635FF>Kestrel</color>: "
+                                           "Anyone near the Ceto belt?");
+    EXPECT_TRUE(At("ChatPanel/Button/Panel")->IsActive());
+    Shot("chat-strip");
+
+    Tap("ChatPanel/Button");
+    Settle();
+    ASSERT_TRUE(Window());
+    EXPECT_FALSE(Scene::Find("ChatPanel/Button/Panel"));
+    EXPECT_EQ(Rows(), 1);
+    Shot("chat-window");
+}
+
+TEST_F(ChatViewsTest, TheWindowTellsOwnLinesFromOthersNoticesAndGuides) {
+    Push(ChatType::WordChannel, Line(kOther, "Anyone near the Ceto belt? I could use an escort for a convoy of "
+                                             "crystal haulers, three jumps, paying well."));
+    Push(ChatType::WordChannel, Line(kPlayerId, "On my way.", "Adm. Varga"));
+    const Ptr<ChatInfo> notice = Line(0, "", "", 1001);
+    notice->word_info->param = {"Kestrel", "5"};
+    Push(ChatType::SystemChannel, notice);
+    ChatService::GetInstance()->InsertLocalMsg(1);
+    ChatView::Create();
+    Settle();
+    EXPECT_EQ(Rows(), 3); // the guide speaks in the system channel alone
+    Shot("chat-kinds");
+    Tap("Tabs/Tab_System");
+    Settle();
+    EXPECT_EQ(Rows(), 2);
+    EXPECT_FALSE(Scene::Find("ChatView(Clone)/Panel/Column/InputPanel"));
+    Shot("chat-system");
+}
+
+TEST_F(ChatViewsTest, NoticesTickByCutShortWhileTheStripKeepsThePlayersLine) {
+    EnterStation();
+    Push(ChatType::WordChannel, Line(kOther, "o7"));
+    const auto notice = [&](std::string name) {
+        const Ptr<ChatInfo> line = Line(0, "", "", 1002);
+        line->word_info->param = {std::move(name), "x"};
+        Server().Deliver(MakeEnvelope(CmdRspNoticeChat{.chat_type = int(ChatType::SystemChannel), .chat_info = line}));
+    };
+    notice("Ana"); // "Ana has completed x." is 20 long
+    notice("B");
+    notice("Corvinus");
+    Frame();
+    const auto ticker = [] { return Text("ChatPanel/Button/NoticePanel/Text"); };
+    Pass(0.9);
+    EXPECT_EQ(ticker(), "Ana has co...");
+    EXPECT_THAT(Text("ChatPanel/TextPanel"), testing::EndsWith("Kestrel</color>: o7"));
+    Pass(1);
+    EXPECT_EQ(ticker(), "B has comp...");
+    Pass(1);
+    EXPECT_EQ(ticker(), "Corvinus h...");
+    Pass(1.5); // the last stays longer
+    EXPECT_TRUE(Scene::Find("ChatPanel/Button/NoticePanel"));
+    Pass(1);
+    EXPECT_FALSE(Scene::Find("ChatPanel/Button/NoticePanel"));
+}
+
+TEST_F(ChatViewsTest, OtherPlayersLinesOnTheStripAreTranslatedAndOwnLinesNever) {
+    LocalizationConfProxy::GetInstance()->SetIsTranslateEnable(true);
+    EnterStation();
+    Push(ChatType::WordChannel, Line(kPlayerId, "Guten Morgen", "Adm. Varga"));
+    Frame();
+    EXPECT_FALSE(Server().Last<CmdReqTranslator>());
+    Push(ChatType::WordChannel, Line(kOther, "Bonjour"));
+    Frame();
+    ASSERT_TRUE(Server().Last<CmdReqTranslator>());
+    EXPECT_EQ(Server().Last<CmdReqTranslator>()->trans_info->src_text, "Bonjour");
+    Server().Deliver(MakeEnvelope(CmdRspTranslator{
+        .trans_info = Share(TranslatorInfo{.text = "Good morning", .to_lan = "en"}), .param = "fr", .key = "Bonjour"}));
+    Frame();
+    EXPECT_THAT(Text("ChatPanel/TextPanel"), testing::EndsWith("Kestrel</color>: Good morning"));
+}
+
+TEST_F(ChatViewsTest, TheStripFadesWithTheChatConnection) {
+    EnterStation();
+    SocketWrapperChat::GetInstance()->OnDisconnect();
+    Pass(1);
+    EXPECT_FLOAT_EQ(At("ChatPanel")->GetComponent<FadeGroup>()->Alpha(), 0);
+    EXPECT_FALSE(At("ChatPanel/Button")->GetComponent<Button>()->Interactable());
+    SocketWrapperChat::GetInstance()->OnConnectSucess();
+    Pass(1);
+    EXPECT_FLOAT_EQ(At("ChatPanel")->GetComponent<FadeGroup>()->Alpha(), 1);
+    EXPECT_TRUE(At("ChatPanel/Button")->GetComponent<Button>()->Interactable());
+}
+
+TEST_F(ChatViewsTest, AGuidesChainPlaysInTheBubbleLineByLine) {
+    EnterStation();
+    ChatService::GetInstance()->InsertLocalMsg(1);
+    Pass(1);
+    EXPECT_THAT(Text("TipsPanel/Panel/Text"), testing::HasSubstr("the station answers to you now"));
+    EXPECT_TRUE(Scene::Find("TipsPanel/Panel/HeadBG/InstanceTipsHead_1(Clone)"));
+    Pass(4);
+    EXPECT_THAT(Text("TipsPanel/Panel/Text"), testing::HasSubstr("Every building can grow"));
+    Shot("chat-tips");
+    Pass(4);
+    EXPECT_FALSE(Scene::Find("TipsPanel"));
+}
+
+} // namespace
+} // namespace zen
