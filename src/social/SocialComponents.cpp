@@ -16,7 +16,8 @@ namespace zen {
 void RegisterSocialComponents() {
     RegisterComponents<ChatPanel, ChatPanelText, NoticePanel, TipsPanel, NoticeView, NoticeAlertView,
                        RollNoticeBarScript>();
-    RegisterComponents<ChatView, ChatViewVList, ChatRowBase, ChatViewRender, ChatViewNoticeRender, ChatViewTipsRender>();
+    RegisterComponents<ChatView, ChatViewVList, ChatRowBase, ChatViewRender, ChatViewNoticeRender,
+                       ChatViewTipsRender>();
     RegisterComponents<ChatBanPanel, ChatConnectLoading, ChatClickView, TranslateSettingView, TranslateSettingRender>();
     RegisterComponents<RoleView, RoleViewRender, UserSimpleInfoRender, BlackListView, BlackListRender>();
 }

@@ -1,3 +1,4 @@
+#include "core/LocalizationConfProxy.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/FadeGroup.h"
 #include "engine/ui/InputField.h"
@@ -10,7 +11,6 @@
 #include "social/chat/NoticePanel.h"
 #include "social/model/ChatService.h"
 #include "social/model/TranslateService.h"
-#include "core/LocalizationConfProxy.h"
 #include "support/game/ViewTest.h"
 
 namespace zen {
@@ -57,7 +57,9 @@ protected:
 
     static std::string Text(std::string_view path) { return At(path)->GetComponent<Label>()->Text(); }
     static Ref<ChatView> Window() { return Scene::FindComponent<ChatView>(); }
-    static int Rows() { return Window()->ChatList()->dataProvider() ? Window()->ChatList()->dataProvider()->Count() : 0; }
+    static int Rows() {
+        return Window()->ChatList()->dataProvider() ? Window()->ChatList()->dataProvider()->Count() : 0;
+    }
 };
 
 TEST_F(ChatViewsTest, TheStripShowsTheNewestLineWithItsChannelAndADotUntilChatOpens) {

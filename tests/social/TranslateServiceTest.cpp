@@ -24,13 +24,18 @@ protected:
     /// Asks for a text, and notes each answer as "param:translation".
     void Ask(const std::string& text, std::string param, bool force = false) {
         Translator()->Translate(
-            text, [this](const Ptr<TranslateVO>& result) { m_Answers.push_back(result->Param.As<std::string>() + ":" + result->Translation); },
+            text,
+            [this](const Ptr<TranslateVO>& result) {
+                m_Answers.push_back(result->Param.As<std::string>() + ":" + result->Translation);
+            },
             Value(std::move(param)), {}, force);
     }
 
     void Answer(const std::string& source, const std::string& translation, std::string from = "en", int result = 0) {
-        const auto envelope = MakeEnvelope(CmdRspTranslator{
-            .trans_info = Share(TranslatorInfo{.text = translation, .to_lan = "de"}), .param = std::move(from), .key = source});
+        const auto envelope =
+            MakeEnvelope(CmdRspTranslator{.trans_info = Share(TranslatorInfo{.text = translation, .to_lan = "de"}),
+                                          .param = std::move(from),
+                                          .key = source});
         envelope->result = result;
         Server().Deliver(envelope);
     }
@@ -64,10 +69,12 @@ TEST_F(TranslateServiceTest, NothingIsAskedWithoutACallerOrATextOrWhileTranslati
         EXPECT_FALSE(request);
         ++errors;
     };
-    Translator()->Translate("", [](const Ptr<TranslateVO>&) { FAIL(); }, {}, onError);
+    Translator()->Translate(
+        "", [](const Ptr<TranslateVO>&) { FAIL(); }, {}, onError);
     Translator()->Translate("hello", nullptr);
     Translator()->ChangeTranslateStatus(false);
-    Translator()->Translate("hello", [](const Ptr<TranslateVO>&) { FAIL(); }, {}, onError);
+    Translator()->Translate(
+        "hello", [](const Ptr<TranslateVO>&) { FAIL(); }, {}, onError);
     EXPECT_EQ(Requests(), 0);
     EXPECT_EQ(errors, 2);
     EXPECT_EQ(Preferences::GetInt(LocalizationConfProxy::kStatusKey), 0);

@@ -24,7 +24,8 @@ Ref<BlackListView> BlackListView::Create() { return Instantiate<BlackListView>(k
 
 void BlackListView::OnCreate() {
     BaseCanvas::OnCreate();
-    if (const Ref<Node> count = GetNode()->Find("Panel/Panel/Panel/Text_Count")) m_CountText = count->GetComponent<Label>();
+    if (const Ref<Node> count = GetNode()->Find("Panel/Panel/Panel/Text_Count"))
+        m_CountText = count->GetComponent<Label>();
     if (const Ref<Node> list = GetNode()->Find("Panel/Panel/Scroll View/Viewport/Content"))
         m_SimpleVList = list->GetComponent<SimpleVList>();
     m_MaskPanel = GetNode()->Find("Panel/Panel/Panel_Mask");

@@ -23,8 +23,7 @@ Ptr<BlackListService> BlackList() {
 } // namespace
 
 void ChatClickView::Describe(Type<ChatClickView>& type) {
-    type
-        .Handler("OnBlackListBtnClick", &ChatClickView::OnBlackListBtnClick)
+    type.Handler("OnBlackListBtnClick", &ChatClickView::OnBlackListBtnClick)
         .Handler("OnViewBtnClick", &ChatClickView::OnViewBtnClick)
         .Handler("OnMailBtnClick", &ChatClickView::OnMailBtnClick);
 }
@@ -40,8 +39,10 @@ Ref<ChatClickView> ChatClickView::Create(const Ptr<UserSimpleInfo>& player, cons
 
 void ChatClickView::OnCreate() {
     BaseCanvas::OnCreate();
-    if (const Ref<Node> button = GetNode()->Find("Panel/SimpleTab/Button1")) m_BlackListBtn = button->GetComponent<Button>();
-    if (const Ref<Node> text = GetNode()->Find("Panel/SimpleTab/Button1/Text")) m_BlackListText = text->GetComponent<Label>();
+    if (const Ref<Node> button = GetNode()->Find("Panel/SimpleTab/Button1"))
+        m_BlackListBtn = button->GetComponent<Button>();
+    if (const Ref<Node> text = GetNode()->Find("Panel/SimpleTab/Button1/Text"))
+        m_BlackListText = text->GetComponent<Label>();
     BlackList()->Listen(BlackListService::ON_BLACK_LIST_CHANGE, {this, &ChatClickView::OnBlackListChange});
 }
 

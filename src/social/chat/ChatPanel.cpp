@@ -92,9 +92,8 @@ void ChatPanelText::OnUpdate() {
     if (IsOwn(*line) || !LocalizationConfProxy::GetInstance()->IsTranslateEnable() || !translator ||
         !translator->IsInit())
         return;
-    translator->Translate(line->ChatInfo(), {this, [this, line](const Ptr<TranslateVO>& result) {
-                                                 OnTranslated(result, line);
-                                             }});
+    translator->Translate(line->ChatInfo(),
+                          {this, [this, line](const Ptr<TranslateVO>& result) { OnTranslated(result, line); }});
 }
 
 void ChatPanelText::OnTranslated(const Ptr<TranslateVO>& result, const Ptr<zen::ChatVO>& line) {

@@ -74,8 +74,7 @@ Ptr<Template> ChatViewVList::getRenderPrefab(const Value& data) {
 }
 
 void ChatView::Describe(Type<ChatView>& type) {
-    type
-        .Field("m_TabBar", &ChatView::m_TabBar)
+    type.Field("m_TabBar", &ChatView::m_TabBar)
         .Field("m_List", &ChatView::m_List)
         .Field("m_ScrollView", &ChatView::m_ScrollView)
         .Field("m_InputPanel", &ChatView::m_InputPanel)

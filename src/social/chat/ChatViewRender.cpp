@@ -53,8 +53,8 @@ void ChatRowBase::FadeIn() {
     if (!fade) return;
     Tween::KillAll(fade);
     Tween::Fade(fade, 1, kFadeInSeconds).OnComplete({this, [fade] {
-                                                          if (fade) fade->SetInteractable(true);
-                                                      }});
+                                                         if (fade) fade->SetInteractable(true);
+                                                     }});
 }
 
 Ref<Label> ChatRowBase::LabelAt(std::string_view path) const {
@@ -147,7 +147,8 @@ void ChatViewRender::SetSelfChat(bool self) {
         if (const auto layout = row->GetComponent<RowLayout>())
             layout->SetAlign(self ? Alignment::Right : Alignment::Left);
     }
-    if (const Ref<Label> time = LabelAt("Body/TitleRow/Text_Time")) time->SetAlign(self ? TextAlign::Left : TextAlign::Right);
+    if (const Ref<Label> time = LabelAt("Body/TitleRow/Text_Time"))
+        time->SetAlign(self ? TextAlign::Left : TextAlign::Right);
     const Color color = FontColorExtensionMethods::GetColor(self ? FontColor::YELLOW : FontColor::WHITE);
     for (const std::string_view path : {"Body/TitleRow/Text_Name", "Body/TitleRow/Text_Union"}) {
         if (const Ref<Label> label = LabelAt(path)) label->SetColor(color);
@@ -157,7 +158,8 @@ void ChatViewRender::SetSelfChat(bool self) {
 }
 
 void ChatViewRender::ShowTranslateButtons(bool shown) {
-    for (const std::string_view path : {"Body/TitleRow/SelfPanel/TranslateBtn", "Body/TitleRow/OtherPanel/TranslateBtn"})
+    for (const std::string_view path :
+         {"Body/TitleRow/SelfPanel/TranslateBtn", "Body/TitleRow/OtherPanel/TranslateBtn"})
         SetNodeActive(GetNode()->Find(path), shown);
 }
 
@@ -211,9 +213,11 @@ void ChatViewRender::ShowChatClickView() {
     const Ref<Node> highlight = GetNode()->Find("Highlight");
     SetNodeActive(highlight, true);
     const Ref<Node> window = GetNode()->Root();
-    ChatClickView::Create(player, {this, [this, highlight] {
-                                       if (!m_Destroyed) SetNodeActive(highlight, false);
-                                   }},
+    ChatClickView::Create(player,
+                          {this,
+                           [this, highlight] {
+                               if (!m_Destroyed) SetNodeActive(highlight, false);
+                           }},
                           window);
 }
 

@@ -106,14 +106,16 @@ void RollNoticeBarScript::Scroll() {
     m_pStartPosition = m_pEndPosition;
     m_pEndPosition = IsReverse ? 0 : bar - label;
     const float seconds = kScrollStretch * (d + d * (label - bar) / bar);
-    m_pTweener = MoveTo(m_pEndPosition, seconds).SetEase(Ease::Linear).OnComplete({this, &RollNoticeBarScript::MoveOut});
+    m_pTweener =
+        MoveTo(m_pEndPosition, seconds).SetEase(Ease::Linear).OnComplete({this, &RollNoticeBarScript::MoveOut});
 }
 
 void RollNoticeBarScript::MoveOut() {
     m_pStartPosition = m_pEndPosition;
     m_pEndPosition = IsReverse ? BarWidth() : -LabelWidth();
-    m_pTweener =
-        MoveTo(m_pEndPosition, m_fDuration / 2).SetEase(Ease::InQuad).OnComplete({this, &RollNoticeBarScript::NextText});
+    m_pTweener = MoveTo(m_pEndPosition, m_fDuration / 2)
+                     .SetEase(Ease::InQuad)
+                     .OnComplete({this, &RollNoticeBarScript::NextText});
 }
 
 } // namespace zen

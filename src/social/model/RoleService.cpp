@@ -7,7 +7,8 @@ uint32_t RoleService::ReqRole(int nUserID) { return Send(CmdReqGetBaseCount{.uin
 void RoleService::OnSeverMsg(const Ptr<CsInfo>& pCsInfo) {
     TService::OnSeverMsg(pCsInfo);
     if (pCsInfo->cmd != CmdID::RspGetBaseCount || pCsInfo->result != 0) return;
-    if (const Ptr<CmdRspGetBaseCount> reply = BodyOf<CmdRspGetBaseCount>(*pCsInfo)) DispatchEvent(RSP_GET_BASECOUNT, reply);
+    if (const Ptr<CmdRspGetBaseCount> reply = BodyOf<CmdRspGetBaseCount>(*pCsInfo))
+        DispatchEvent(RSP_GET_BASECOUNT, reply);
 }
 
 } // namespace zen

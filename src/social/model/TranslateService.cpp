@@ -42,8 +42,8 @@ std::pair<std::string, TranslateKind> KeyOf(const Value& param, const std::strin
         return {fmt::format("review_{}_{}_{}", review->TargetUnionID, id, target), TranslateKind::Review};
     }
     if (const Ptr<MailVO> mail = param.As<MailVO>()) {
-        return {fmt::format("mail_{}_{}_{}_{}_{}", LoginService::GetInstance()->UID(), int(mail->MailType), mail->InstID, mail->Date,
-                            target),
+        return {fmt::format("mail_{}_{}_{}_{}_{}", LoginService::GetInstance()->UID(), int(mail->MailType),
+                            mail->InstID, mail->Date, target),
                 TranslateKind::Mail};
     }
     return {{}, TranslateKind::Other};
@@ -51,8 +51,8 @@ std::pair<std::string, TranslateKind> KeyOf(const Value& param, const std::strin
 
 } // namespace
 
-TranslateRequest::TranslateRequest(Ptr<zen::TranslateVO> result, const LoadCompleteDelegate& onDone,
-                                   const Value& param, const LoadErrorDelegate& onError)
+TranslateRequest::TranslateRequest(Ptr<zen::TranslateVO> result, const LoadCompleteDelegate& onDone, const Value& param,
+                                   const LoadErrorDelegate& onError)
     : TranslateVO(std::move(result)) {
     if (onDone) CompleteFunction.Add(onDone);
     if (param) CustomParamList.Add(param);
@@ -166,10 +166,11 @@ void TranslateService::Translate(const Ptr<MailVO>& mail, const LoadCompleteDele
 void TranslateService::Send(const Ptr<TranslateRequest>& request) {
     const Value first = request->CustomParamList.Empty() ? Value() : request->CustomParamList.First();
     const auto [key, kind] = KeyOf(first, request->TranslateVO->ToCode);
-    Chat()->SendData(MakeEnvelope(CmdReqTranslator{
-        .trans_info = Share(TranslatorInfo{.to_lan = request->TranslateVO->ToCode, .src_text = request->TranslateVO->Text}),
-        .key = key,
-        .type = int(kind)}));
+    Chat()->SendData(
+        MakeEnvelope(CmdReqTranslator{.trans_info = Share(TranslatorInfo{.to_lan = request->TranslateVO->ToCode,
+                                                                         .src_text = request->TranslateVO->Text}),
+                                      .key = key,
+                                      .type = int(kind)}));
 }
 
 void TranslateService::OnChatMessage(const Ptr<CSChatInfo>& envelope) {

@@ -35,7 +35,9 @@ constexpr int kRowsNeeded[RoleView::kListCount] = {10, 12, 13, 9};
 std::string N0(int64_t value) { return LM::GetFormat(value); }
 std::string N0(uint64_t value) { return LM::GetFormat(static_cast<int64_t>(value)); }
 
-float Ratio(double part, double whole) { return whole > 0 ? static_cast<float>(std::clamp(part / whole, 0.0, 1.0)) : 0; }
+float Ratio(double part, double whole) {
+    return whole > 0 ? static_cast<float>(std::clamp(part / whole, 0.0, 1.0)) : 0;
+}
 
 Ref<Label> LabelAt(const Ref<Node>& root, std::string_view path) {
     const Ref<Node> node = root->Find(path);
@@ -103,10 +105,10 @@ Ref<RoleView> RoleView::initView(int nUserID, int nUnionID, bool bIsOther, const
         if (!roles->IsInit()) roles->Initialize();
         roles->ReqRole(m_UserID);
         const Ref<RoleView> self = this;
-        SimpleInfoManager::GetInstance()->LoadUserSimpleInfo(
-            m_UserID, {this, [self](const Ptr<zen::UserSimpleInfo>& player) {
-                           if (self) self->SetUserSimpleInfo(player);
-                       }});
+        SimpleInfoManager::GetInstance()->LoadUserSimpleInfo(m_UserID,
+                                                             {this, [self](const Ptr<zen::UserSimpleInfo>& player) {
+                                                                  if (self) self->SetUserSimpleInfo(player);
+                                                              }});
         if (m_UnionID > 0) {
             SimpleInfoManager::GetInstance()->LoadUnionSimpleInfo(
                 m_UnionID, {this, [self](const Ptr<zen::UnionSimpleInfo>& alliance) {
@@ -146,7 +148,9 @@ void RoleView::OnBaseCount(const TEvent& event) {
         SetData(reply->base_count ? reply->base_count : New<DBBaseCount>());
 }
 
-List<Ptr<RoleTitleVO>> RoleView::Rows(int list) const { return list >= 0 && list < kListCount ? m_Rows[list] : List<Ptr<RoleTitleVO>>(); }
+List<Ptr<RoleTitleVO>> RoleView::Rows(int list) const {
+    return list >= 0 && list < kListCount ? m_Rows[list] : List<Ptr<RoleTitleVO>>();
+}
 
 void RoleView::DrawCounts() {
     const auto login = LoginService::GetInstance();
@@ -158,7 +162,9 @@ void RoleView::DrawCounts() {
         if (lists[i].Count() < kRowsNeeded[i])
             throw std::runtime_error(fmt::format("rolestat: list {} needs {} rows", i + 1, kRowsNeeded[i]));
     }
-    const auto set = [&](int list, int position, std::string value) { lists[list][position]->valueStr = std::move(value); };
+    const auto set = [&](int list, int position, std::string value) {
+        lists[list][position]->valueStr = std::move(value);
+    };
     if (counts) {
         const DBBaseCount& c = *counts;
         set(0, 2, N0(int64_t(c.fight_count)));
@@ -267,7 +273,8 @@ void RoleView::ApplyPlayer() {
         if (m_HeadImage) TResources::LoadSprite(m_HeadImage, icons->GetPlayerIcon(base.user_pic), "png");
         if (m_NameText) m_NameText->SetText(base.user_name);
         const auto cards = MonthCardService::Existing();
-        if (cards && cards->IsInit()) SetBadges(cards->isInMonthCard(), cards->isInLifeCard(), cards->isInPlatinumCard());
+        if (cards && cards->IsInit())
+            SetBadges(cards->isInMonthCard(), cards->isInLifeCard(), cards->isInPlatinumCard());
         return;
     }
     if (!m_UserSimpleInfo) return;

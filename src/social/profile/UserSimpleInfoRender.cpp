@@ -10,8 +10,7 @@
 namespace zen {
 
 void UserSimpleInfoRender::Describe(Type<UserSimpleInfoRender>& type) {
-    type
-        .Field("m_UserIconImage", &UserSimpleInfoRender::m_UserIconImage)
+    type.Field("m_UserIconImage", &UserSimpleInfoRender::m_UserIconImage)
         .Field("m_NameText", &UserSimpleInfoRender::m_NameText);
 }
 
@@ -25,8 +24,7 @@ void UserSimpleInfoRender::OnSetData() {
     m_UserSimpleInfo = nullptr;
     m_UnionSimpleInfo = nullptr;
     if (m_pData.Is<int>()) {
-        SimpleInfoManager::GetInstance()->LoadUserSimpleInfo(m_pData.As<int>(),
-                                                             {this, &UserSimpleInfoRender::OnUser});
+        SimpleInfoManager::GetInstance()->LoadUserSimpleInfo(m_pData.As<int>(), {this, &UserSimpleInfoRender::OnUser});
         return;
     }
     if (const Ptr<zen::UserSimpleInfo> player = m_pData.As<zen::UserSimpleInfo>()) {
@@ -40,8 +38,7 @@ void UserSimpleInfoRender::OnSetData() {
 void UserSimpleInfoRender::OnUser(const Ptr<zen::UserSimpleInfo>& player) {
     m_UserSimpleInfo = player;
     if (player) {
-        SimpleInfoManager::GetInstance()->LoadUnionSimpleInfo(player->union_id,
-                                                              {this, &UserSimpleInfoRender::OnUnion});
+        SimpleInfoManager::GetInstance()->LoadUnionSimpleInfo(player->union_id, {this, &UserSimpleInfoRender::OnUnion});
     }
     m_bInvalidate = true;
 }
