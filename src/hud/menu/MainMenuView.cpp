@@ -20,6 +20,7 @@
 #include "hud/feedback/DestroyAllPopupViewsCommand.h"
 #include "hud/menu/MoreView.h"
 #include "items/bag/ItemMainView.h"
+#include "mail/views/MailView.h"
 #include "items/bag/ItemService.h"
 #include "items/chests/ChestForSaleConfProxy.h"
 #include "login/LoginService.h"
@@ -304,7 +305,7 @@ void MainMenuView::OnItemBtnClick() {
 void MainMenuView::OnMailBtnClick() {
     SendHudEvent("btn_mail");
     New<DestroyAllPopupViewsCommand>()->Excute();
-    // TODO(mail): MailView::Create()
+    MailView::Create();
 }
 
 void MainMenuView::OnMotherPortBtnClick() {

@@ -123,7 +123,7 @@ std::string MailVO::FromName() const {
 
 std::string MailVO::DateString() const {
     const uint32_t age = LoginService::GetInstance()->ServerTimeUInt32() - Date;
-    if (age < kRecentSeconds) return TimeUtil::GetTimeStringFromNow(age);
+    if (age < kRecentSeconds) return TimeUtil::GetTimeStringFromNow(Date);
     return TimeUtil::GetTimeStringFromStamp(Date, DateTimeKind::Local, "yyy/MM/dd");
 }
 

@@ -1,0 +1,151 @@
+#include "mail/views/MailNameRender.h"
+
+#include "alliance/model/UnionCreateAndJoinService.h"
+#include "core/LM.h"
+#include "core/TEvent.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+
+namespace zen {
+namespace {
+
+/// The kind of name that the name check looks for.
+constexpr int kPlayerName = 3;
+/// What the name check answers for a name that nobody has.
+constexpr int kNameFree = 1;
+
+Ptr<UnionCreateAndJoinService> Alliance() { return UnionCreateAndJoinService::GetInstance(); }
+
+} // namespace
+
+void MailNameRender::Describe(Type<MailNameRender>& type) {
+    type.Field("SatisfyColor", &MailNameRender::SatisfyColor)
+        .Field("NotSatisfiedColor", &MailNameRender::NotSatisfiedColor)
+        .Field("m_Background", &MailNameRender::m_Background)
+        .Field("m_NameText", &MailNameRender::m_NameText);
+}
+
+void MailNameRender::Show(bool bIsSatisfy) {
+    m_bIsSatisfy = bIsSatisfy;
+    if (m_Background) m_Background->SetColor(bIsSatisfy ? SatisfyColor : NotSatisfiedColor);
+}
+
+void MailNameRender::Unknown(const std::string& strLabel) {
+    Show(false);
+    if (m_NameText) m_NameText->SetText(strLabel);
+}
+
+void MailNameRender::SetnUserID(int nUserID) {
+    m_nUserID = nUserID;
+    Unknown(LM::GetText("com@UnKnowUser"));
+    if (const Ptr<UserSimpleInfo> known = Alliance()->GetUserSimpleInfoByID(nUserID, false)) {
+        return SetpUserSimpleInfo(known);
+    }
+    StopUserSummaries();
+    Alliance()->AddEventListener(UnionCreateAndJoinService::ON_GET_USER_SIMPLE_INFO,
+                                 {this, &MailNameRender::OnUserSummaries});
+    Alliance()->AddEventListener(UnionCreateAndJoinService::ON_GET_USER_SIMPLE_INFO_FAIL,
+                                 {this, &MailNameRender::OnUserSummaryFail});
+    m_uTransDex = Alliance()->reqUserSimpleInfo({nUserID});
+}
+
+void MailNameRender::SetnAllianceID(int nAllianceID) {
+    m_nAllianceID = nAllianceID;
+    Unknown(LM::GetText("com@UnKnowUser"));
+    StopUnionSummaries();
+    Alliance()->AddEventListener(UnionCreateAndJoinService::ON_GET_UNION_SIMPLE_INFO,
+                                 {this, &MailNameRender::OnUnionSummaries});
+    Alliance()->ReqGetUnionSimpleInfo({nAllianceID});
+}
+
+void MailNameRender::SetstrUserName(const std::string& strName) {
+    if (strName == m_strUserName && m_bIsSatisfy) return;
+    m_strUserName = strName;
+    Unknown(strName);
+    StopNameCheck();
+    Alliance()->AddEventListener(UnionCreateAndJoinService::ON_CHECK_USER_NAME_RESPONSE,
+                                 {this, &MailNameRender::OnNameChecked});
+    Alliance()->reqCheckWordEnable(strName, kPlayerName);
+}
+
+void MailNameRender::SetpUserSimpleInfo(const Ptr<UserSimpleInfo>& pInfo) {
+    m_pUserSimpleInfo = pInfo;
+    if (!pInfo) return;
+    Show(true);
+    m_nUserID = pInfo->uin;
+    if (m_NameText) m_NameText->SetText(pInfo->name);
+}
+
+void MailNameRender::SetpUnionSimpleInfo(const Ptr<UnionSimpleInfo>& pInfo) {
+    m_pUnionSimpleInfo = pInfo;
+    if (!pInfo) return;
+    Show(true);
+    m_nAllianceID = pInfo->union_id;
+    if (m_NameText) m_NameText->SetText(fmt::format("({}) {}", pInfo->union_nick, pInfo->union_name));
+}
+
+void MailNameRender::OnUserSummaries(const TEvent& event) {
+    if (event.TransDex() != m_uTransDex) return;
+    StopUserSummaries();
+    if (const auto summaries = event.Data().As<List<Ptr<UserSimpleInfo>>>()) {
+        for (const Ptr<UserSimpleInfo>& summary : *summaries) {
+            if (summary && summary->uin == m_nUserID) SetpUserSimpleInfo(summary);
+        }
+    }
+}
+
+void MailNameRender::OnUserSummaryFail() {
+    StopUserSummaries();
+    Show(false);
+}
+
+void MailNameRender::OnUnionSummaries(const TEvent& event) {
+    StopUnionSummaries();
+    if (const auto summaries = event.Data().As<List<Ptr<UnionSimpleInfo>>>()) {
+        for (const Ptr<UnionSimpleInfo>& summary : *summaries) {
+            if (summary && summary->union_id == m_nAllianceID) SetpUnionSimpleInfo(summary);
+        }
+    }
+}
+
+void MailNameRender::OnNameChecked(const TEvent& event) {
+    StopNameCheck();
+    const auto reply = event.Data().As<CmdRspCheckName>();
+    if (reply && reply->flag != kNameFree && reply->name == m_strUserName) {
+        Show(true);
+        m_nUserID = reply->user_id;
+        return;
+    }
+    m_bIsSatisfy = false;
+}
+
+void MailNameRender::StopUserSummaries() {
+    if (const auto alliance = UnionCreateAndJoinService::Existing()) {
+        alliance->RemoveEventListener(UnionCreateAndJoinService::ON_GET_USER_SIMPLE_INFO,
+                                      {this, &MailNameRender::OnUserSummaries});
+        alliance->RemoveEventListener(UnionCreateAndJoinService::ON_GET_USER_SIMPLE_INFO_FAIL,
+                                      {this, &MailNameRender::OnUserSummaryFail});
+    }
+}
+
+void MailNameRender::StopUnionSummaries() {
+    if (const auto alliance = UnionCreateAndJoinService::Existing()) {
+        alliance->RemoveEventListener(UnionCreateAndJoinService::ON_GET_UNION_SIMPLE_INFO,
+                                      {this, &MailNameRender::OnUnionSummaries});
+    }
+}
+
+void MailNameRender::StopNameCheck() {
+    if (const auto alliance = UnionCreateAndJoinService::Existing()) {
+        alliance->RemoveEventListener(UnionCreateAndJoinService::ON_CHECK_USER_NAME_RESPONSE,
+                                      {this, &MailNameRender::OnNameChecked});
+    }
+}
+
+void MailNameRender::OnDestroy() {
+    StopUserSummaries();
+    StopUnionSummaries();
+    StopNameCheck();
+}
+
+} // namespace zen

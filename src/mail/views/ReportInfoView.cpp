@@ -1,0 +1,345 @@
+#include "mail/views/ReportInfoView.h"
+
+#include "alliance/tables/SpaceBuildingConfProxy.h"
+#include "base/Strings.h"
+#include "core/LM.h"
+#include "core/TResources.h"
+#include "engine/anim/Tween.h"
+#include "engine/math/Quat.h"
+#include "engine/scene/Template.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "login/LoginService.h"
+#include "mail/tables/MonsterTables.h"
+#include "ships/model/ShipDesignService.h"
+#include "ships/model/ShipDesignVO.h"
+#include "ships/tables/ShipDesignProxy.h"
+#include "ships/tables/ShipDesignRows.h"
+#include "social/PlayerIconConfProxy.h"
+#include "social/model/SimpleInfoManager.h"
+#include "ui/list/SimpleVList.h"
+#include "ui/view/BaseCanvas.h"
+
+#include <cmath>
+
+namespace zen {
+namespace {
+
+constexpr float kFoldSeconds = 0.2f;
+constexpr float kUnfoldedAngle = -90;
+
+bool IsBuilding(const MailFightResult& each) { return each.build_id >= 1 && each.city_flag == 2; }
+bool IsMonster(const MailFightResult& each) { return each.ani_param > 0; }
+
+/// The building a participant defended, as a line of its own.
+Ptr<MailFightResult> BuildingLine(const MailFightResult& each) {
+    return Share(MailFightResult{.id = each.id,
+                                 .name = each.name,
+                                 .union_icon_info = each.union_icon_info,
+                                 .total_fight_power = each.total_fight_power,
+                                 .left_fight_power = each.left_fight_power,
+                                 .rob_source1 = each.rob_source1,
+                                 .rob_source2 = each.rob_source2,
+                                 .rob_source3 = each.rob_source3,
+                                 .rob_source4 = each.rob_source4,
+                                 .rob_source5 = each.rob_source5,
+                                 .union_id = each.union_id,
+                                 .ani_param = each.ani_param,
+                                 .destory_fight_power = each.destory_fight_power,
+                                 .city_total_power = each.city_total_power,
+                                 .city_left_power = each.city_left_power,
+                                 .city_flag = each.city_flag,
+                                 .build_id = each.build_id});
+}
+
+/// Whether a participant is listed itself, besides its building's line.
+bool ListedItself(const MailFightResult& each) {
+    return each.build_id == 0 || (IsBuilding(each) && !each.army_result.Empty());
+}
+
+template <class T>
+Ref<T> At(const Node& node, std::string_view path) {
+    const Ref<Node> found = node.Find(path);
+    return found ? found->GetComponent<T>() : Ref<T>();
+}
+
+} // namespace
+
+void ReportInfoView::Describe(Type<ReportInfoView>& type) { (void)type; }
+
+Ref<ReportInfoView> ReportInfoView::Create() { return Instantiate<ReportInfoView>(kTemplate); }
+
+void ReportInfoView::OnCreate() {
+    const Node& node = *GetNode();
+    resultText = At<Label>(node, "Panel/Panel/resultText");
+    posText = At<Label>(node, "Panel/Panel/posText");
+    leftPowerText = At<Label>(node, "Panel/Panel/Panel/leftPanel/Panel/Text");
+    leftVList = At<SimpleVList>(node, "Panel/Panel/Panel/leftPanel/mask/list");
+    rightPowerText = At<Label>(node, "Panel/Panel/Panel/rightPanel/Panel/Text");
+    rightVList = At<SimpleVList>(node, "Panel/Panel/Panel/rightPanel/mask/list");
+}
+
+void ReportInfoView::initView(const Ptr<FightData>& pFightData, const Ref<Node>& /*pPreView*/) {
+    _FightData = pFightData;
+    if (!pFightData) return;
+    pcvo = New<PowerContrastVO>(*pFightData);
+    if (pFightData->fight_flag != 1) return FillWithinServer();
+    FetchSummaries();
+}
+
+void ReportInfoView::AddTo(bool bIsOurs, const Ptr<MailFightResult>& pResult) {
+    (bIsOurs ? m_LeftResultList : m_RightResultList).Add(pResult);
+}
+
+void ReportInfoView::AddParticipant(bool bIsOurs, const Ptr<MailFightResult>& pResult, bool& bBuildingShown) {
+    if (!bBuildingShown && IsBuilding(*pResult)) {
+        bBuildingShown = true;
+        AddTo(bIsOurs, BuildingLine(*pResult));
+    }
+    if (ListedItself(*pResult)) AddTo(bIsOurs, pResult);
+}
+
+void ReportInfoView::FillWithinServer() {
+    const auto login = LoginService::GetInstance();
+    const int me = login->UID();
+    const auto& fighters = _FightData->fight_result;
+    const Ptr<MailFightResult> mine = fighters.Find([&](const Ptr<MailFightResult>& each) { return each && each->id == me; });
+    const int alliance = mine ? mine->union_id : login->UnionID();
+    bool buildingShown = false;
+    for (const Ptr<MailFightResult>& each : fighters) {
+        if (!each) continue;
+        const bool ours = each->id == me || (alliance > 0 && alliance == each->union_id) || each->union_id < 0;
+        AddParticipant(ours, each, buildingShown);
+    }
+    Reschedule(BaseCanvas::SHOW_VIEW_DELAY, &ReportInfoView::refreshView);
+}
+
+void ReportInfoView::FetchSummaries() {
+    dic = ReportInfoMap();
+    const auto summaries = SimpleInfoManager::GetInstance();
+    for (const Ptr<MailFightResult>& each : _FightData->fight_result) {
+        if (!each) continue;
+        if (IsBuilding(*each) && each->army_result.Empty()) {
+            dic.Set(each->union_id, New<ReportInfoVO>(each));
+            if (IsMonster(*each) && each->union_id < 1) continue;
+            ++GetAllUSI;
+            summaries->LoadUnionSimpleInfo(each->union_id, {this, &ReportInfoView::OnUnionSummary});
+            continue;
+        }
+        dic.Set(each->id, New<ReportInfoVO>(each));
+        if (IsMonster(*each) && each->union_id < 1) continue;
+        if (each->union_id < 1) {
+            summaries->LoadUserSimpleInfo(each->id, {this, &ReportInfoView::OnUserSummary});
+        } else {
+            summaries->LoadUnionSimpleInfo(each->union_id, {this, &ReportInfoView::OnUnionSummary});
+        }
+        ++GetAllUSI;
+    }
+}
+
+void ReportInfoView::OnUserSummary(const Ptr<UserSimpleInfo>& pInfo) {
+    if (!pInfo) return;
+    const Ptr<ReportInfoVO>* record = dic.Find(pInfo->uin);
+    if (!record || !*record) return;
+    (*record)->m_pUserSimpleInfo = pInfo;
+    if (--GetAllUSI <= 0) FillAcrossServers();
+}
+
+void ReportInfoView::OnUnionSummary(const Ptr<UnionSimpleInfo>& pInfo) {
+    if (!pInfo) return;
+    Ptr<ReportInfoVO> taker;
+    if (const Ptr<ReportInfoVO>* building = dic.Find(pInfo->union_id);
+        building && *building && (*building)->m_pMailFightResult->army_result.Empty()) {
+        taker = *building;
+    } else {
+        for (const auto& [key, record] : dic) {
+            if (record && record->m_pMailFightResult->union_id == pInfo->union_id && !record->m_pUnionSimpleInfo) {
+                taker = record;
+                break;
+            }
+        }
+    }
+    if (!taker) return;
+    taker->m_pUnionSimpleInfo = pInfo;
+    if (--GetAllUSI <= 0) FillAcrossServers();
+}
+
+void ReportInfoView::FillAcrossServers() {
+    m_LeftResultList.Clear();
+    m_RightResultList.Clear();
+    const auto login = LoginService::GetInstance();
+    const int me = login->UID();
+    const int home = login->BaseK();
+    List<int> ourAlliances;
+    bool buildingShown = false;
+    for (const auto& [key, record] : dic) {
+        if (!record || record->K() < 1) continue;
+        const Ptr<MailFightResult>& each = record->m_pMailFightResult;
+        const bool ours = each->id == me || record->K() == home || each->union_id < 0;
+        if (ours) ourAlliances.Add(each->union_id);
+        AddParticipant(ours, each, buildingShown);
+    }
+    for (const auto& [key, record] : dic) {
+        if (!record || record->K() >= 0) continue;
+        const Ptr<MailFightResult>& each = record->m_pMailFightResult;
+        const bool enemy = IsMonster(*each) && each->union_id == 0 && !ourAlliances.Contains(0);
+        AddTo(!enemy, each);
+    }
+    bool buildAdded = false;
+    const auto sum = [&](const List<Ptr<MailFightResult>>& side) {
+        int64_t power = 0;
+        for (const Ptr<MailFightResult>& each : side) {
+            if (side.Count() != 1 && each->army_result.Empty()) continue;
+            power += static_cast<int64_t>(each->total_fight_power);
+            if (!buildAdded && each->city_total_power >= 1) {
+                power += each->city_total_power;
+                buildAdded = true;
+            }
+        }
+        return power;
+    };
+    m_LeftPower = sum(m_LeftResultList);
+    m_RightPower = sum(m_RightResultList);
+    if (leftPowerText) leftPowerText->SetText(LM::GetFormat(m_LeftPower));
+    if (rightPowerText) rightPowerText->SetText(LM::GetFormat(m_RightPower));
+    Reschedule(BaseCanvas::SHOW_VIEW_DELAY, &ReportInfoView::refreshView);
+}
+
+void ReportInfoView::refreshView() {
+    if (!_FightData || !_FightData->fight_pos) return;
+    const FightData& fight = *_FightData;
+    if (resultText) resultText->SetText(LM::GetText(fight.win_flag == 1 ? "com@FightingWin" : "com@FightingLost"));
+    const Position& place = *fight.fight_pos;
+    if (posText) {
+        posText->SetText(fmt::format("S : {}  X : {}  Y : {}", place.s, FormatShortest(place.x), FormatShortest(place.y)));
+    }
+    if (fight.fight_flag != 1 && pcvo) {
+        if (leftPowerText) leftPowerText->SetText(LM::GetFormat(static_cast<int64_t>(std::nearbyint(pcvo->ourPower))));
+        if (rightPowerText) rightPowerText->SetText(LM::GetFormat(static_cast<int64_t>(std::nearbyint(pcvo->enemyPower))));
+    }
+    if (leftVList) leftVList->SetDataProvider(m_LeftResultList);
+    if (rightVList) rightVList->SetDataProvider(m_RightResultList);
+}
+
+void ReportInfoRender::Describe(Type<ReportInfoRender>& type) {
+    type.Field("FoldArrowTransform", &ReportInfoRender::FoldArrowTransform);
+}
+
+void ReportInfoRender::OnCreate() {
+    ARender::OnCreate();
+    const Node& node = *GetNode();
+    PlayerIcon = At<Image>(node, "Panel/Img_1");
+    PlayerName = At<Label>(node, "Panel/Text");
+    m_pContentPanel = node.Find("list");
+    m_UpdateSelectRender = true;
+}
+
+void ReportInfoRender::OnSetData() {
+    ARender::OnSetData();
+    m_pResult = m_pData.As<MailFightResult>();
+    if (!m_pResult) return;
+    const MailFightResult& each = *m_pResult;
+    const auto summaries = SimpleInfoManager::GetInstance();
+    summaries->LoadUserSimpleInfo(each.id, {this, &ReportInfoRender::completeUSI});
+    if (PlayerName) {
+        if (IsMonster(each)) {
+            PlayerName->SetText(LM::GetText(each.name));
+        } else if (each.union_id < 1) {
+            PlayerName->SetText(each.name);
+        } else {
+            summaries->LoadUnionSimpleInfo(each.union_id, {this, &ReportInfoRender::completeUnionSI});
+        }
+    }
+    List<Ptr<ReportInfoSubVO>> lines;
+    const bool self = each.id == LoginService::GetInstance()->UID();
+    const auto line = [&](Ptr<ArmyResult> stack, bool building) {
+        const auto vo = New<ReportInfoSubVO>();
+        vo->isGuai = IsMonster(each);
+        vo->ar = std::move(stack);
+        vo->isUnionBuilding = building;
+        vo->isSelf = self;
+        lines.Add(vo);
+    };
+    if (IsBuilding(each) && each.army_result.Empty()) {
+        line(Share(ArmyResult{.type = each.build_id, .armytotal = 1, .armyleft = each.city_left_power != 0 ? 1 : 0}),
+             true);
+    }
+    for (const Ptr<ArmyResult>& stack : each.army_result) line(stack, false);
+    if (m_pContentPanel) {
+        if (const auto list = m_pContentPanel->GetComponent<SimpleVList>()) list->SetDataProvider(lines);
+    }
+    m_bIsContentPanelShown = false;
+    ApplyFold();
+}
+
+void ReportInfoRender::completeUSI(const Ptr<UserSimpleInfo>& pInfo) {
+    if (pInfo && PlayerIcon) TResources::LoadSprite(PlayerIcon, PlayerIconConfProxy::GetInstance()->GetPlayerIcon(pInfo->user_pic));
+}
+
+void ReportInfoRender::completeUnionSI(const Ptr<UnionSimpleInfo>& pInfo) {
+    if (pInfo && PlayerName && m_pResult) PlayerName->SetText(fmt::format("({}){}", pInfo->union_nick, m_pResult->name));
+}
+
+void ReportInfoRender::ApplyFold() {
+    if (m_pContentPanel) m_pContentPanel->SetActive(m_bIsContentPanelShown);
+    if (FoldArrowTransform) {
+        Tween::RotateLocal(FoldArrowTransform, FromEuler(Vec3(0, 0, m_bIsContentPanelShown ? kUnfoldedAngle : 0)),
+                           kFoldSeconds);
+    }
+}
+
+void ReportInfoRender::OnClickRender(const Vec3& /*position*/) {
+    m_bIsContentPanelShown = !m_bIsContentPanelShown;
+    ApplyFold();
+}
+
+void ReportInfoRender::OnSelect() {
+    if (const Ref<Node> pressed = GetNode()->Find("bgPress")) pressed->SetActive(true);
+    if (const Ref<Node> plain = GetNode()->Find("bg")) plain->SetActive(false);
+    if (m_pContentPanel) m_pContentPanel->SetActive(m_bIsContentPanelShown);
+}
+
+void ReportInfoRender::OnDisSelect() {
+    if (const Ref<Node> pressed = GetNode()->Find("bgPress")) pressed->SetActive(false);
+    if (const Ref<Node> plain = GetNode()->Find("bg")) plain->SetActive(true);
+    if (m_pContentPanel) m_pContentPanel->SetActive(m_bIsContentPanelShown);
+}
+
+void ReportInfoSubRender::Describe(Type<ReportInfoSubRender>& type) { type.Field("guaiS", &ReportInfoSubRender::guaiS); }
+
+void ReportInfoSubRender::RefreshView() {
+    const auto line = m_pData.As<ReportInfoSubVO>();
+    if (!line || !line->ar) return;
+    const Node& node = *GetNode();
+    const Ref<Image> picture = At<Image>(node, "Image");
+    const Ref<Label> name = At<Label>(node, "Text_1");
+    const Ref<Label> count = At<Label>(node, "Text_2");
+    const ArmyResult& ar = *line->ar;
+    std::string icon;
+    std::string title;
+    if (line->isUnionBuilding) {
+        if (const auto row = SpaceBuildingConfProxy::GetInstance()->FindDataVO(ar.type)) {
+            icon = row->Icon();
+            title = row->Name;
+        }
+    } else if (line->isGuai) {
+        if (const auto row = MonsterConfProxy::GetInstance()->FindDataVO(ar.type)) title = row->Name;
+        if (picture) picture->SetPicture(guaiS);
+    } else if (const auto design = line->isSelf ? ShipDesignService::GetInstance()->GetDesignVOByInstID(ar.type)
+                                                : Ptr<ShipDesignVO>()) {
+        icon = design->iconMiniStr();
+        title = design->nameStr();
+    } else {
+        // Another player's ships, or the player's own of a plan that is gone: the stock ship that they are.
+        const auto designs = ShipDesignProxy::GetInstance();
+        const auto ship = designs->GetDesignInitialShipVOByID(ar.ship_id);
+        const auto hull = designs->getDesignBaseShipVOByShip_id(ar.ship_id);
+        if (hull) icon = hull->iconMiniStr();
+        if (ship && hull) title = LM::GetText("com@ShipDesignName", ship->NameStr, hull->name);
+    }
+    if (picture && !line->isGuai) TResources::LoadSprite(picture, icon);
+    if (name) name->SetText(title);
+    if (count) count->SetText(fmt::format("{} / {}", LM::GetFormat(ar.armyleft), LM::GetFormat(ar.armytotal)));
+}
+
+} // namespace zen

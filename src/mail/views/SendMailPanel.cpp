@@ -1,0 +1,214 @@
+#include "mail/views/SendMailPanel.h"
+
+#include "base/Strings.h"
+#include "core/LM.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Label.h"
+#include "login/LoginService.h"
+#include "mail/model/MailService.h"
+#include "mail/model/MailVO.h"
+#include "mail/views/MailNameRender.h"
+#include "platform/analytics/AnalyticsManager.h"
+#include "ui/block/ButtonLoading.h"
+#include "ui/view/Alert.h"
+
+namespace zen {
+namespace {
+
+void SetActive(const Ref<Node>& node, bool active) {
+    if (node) node->SetActive(active);
+}
+
+void Clear(const Ref<InputField>& input) {
+    if (input) input->SetTextSilently("");
+}
+
+} // namespace
+
+void SendMailPanel::Describe(Type<SendMailPanel>& type) {
+    type.Field("m_NameInput", &SendMailPanel::m_NameInput)
+        .Field("m_TitleInput", &SendMailPanel::m_TitleInput)
+        .Field("m_MessageInput", &SendMailPanel::m_MessageInput)
+        .Field("m_ReplyPanel", &SendMailPanel::m_ReplyPanel)
+        .Field("m_ReplyText", &SendMailPanel::m_ReplyText)
+        .Field("m_NameInputPanel", &SendMailPanel::m_NameInputPanel)
+        .Field("m_ShowNamePanel", &SendMailPanel::m_ShowNamePanel)
+        .Field("m_EditNameBtn", &SendMailPanel::m_EditNameBtn)
+        .Field("m_NameRender", &SendMailPanel::m_NameRender)
+        .Field("AddPosBtn", &SendMailPanel::AddPosBtn)
+        .Field("NoPosAddPosBtn", &SendMailPanel::NoPosAddPosBtn)
+        .Field("SendButton", &SendMailPanel::SendButton)
+        .Handler("OnNameInputEnd", &SendMailPanel::OnNameInputEnd)
+        .Handler("OnTitleInputEnd", &SendMailPanel::OnTitleInputEnd)
+        .Handler("OnMessageInputEnd", &SendMailPanel::OnMessageInputEnd)
+        .Handler("OnEditNameBtnClick", &SendMailPanel::OnEditNameBtnClick)
+        .Handler("OnSendBtnClick", &SendMailPanel::OnSendBtnClick)
+        .Handler("OnShowBtnClick", &SendMailPanel::OnShowBtnClick);
+}
+
+void SendMailPanel::OnCreate() {
+    // TODO(mail): MapMarkShareSession Initialize(), and its "SEND_A_POSITION_TO_WIRTING_MAIL" heard by addAPos
+}
+
+void SendMailPanel::OnDestroy() {
+    StopSendEvents();
+    // TODO(mail): MapMarkShareSession Dispose()
+}
+
+void SendMailPanel::Begin(const Callback<>& hSuccess, const Mode& mode) {
+    m_hSendSuccessCallBack = hSuccess;
+    m_bInvalidate = true;
+    Clear(m_MessageInput);
+    Clear(m_NameInput);
+    Clear(m_TitleInput);
+    if (m_ReplyText) m_ReplyText->SetText("");
+    // TODO(mail): empty the positions list
+    SetActive(m_NameInputPanel, mode.nameInput);
+    SetActive(m_ReplyPanel, mode.replyPanel);
+    SetActive(m_ShowNamePanel, mode.showName);
+    SetActive(m_EditNameBtn, mode.editName);
+    m_bNameEditable = mode.nameEditable;
+    m_bTitleEditable = mode.titleEditable;
+}
+
+void SendMailPanel::Init(const Callback<>& hSuccess) { Begin(hSuccess, {true, false, false, false, true, true}); }
+
+void SendMailPanel::InitViewWithUserID(int nUserID, const Callback<>& hSuccess) {
+    Begin(hSuccess, {false, false, true, true, false, true});
+    if (m_NameRender) m_NameRender->SetnUserID(nUserID);
+}
+
+void SendMailPanel::InitViewWithUserSimpleInfo(const Ptr<UserSimpleInfo>& pInfo, const Callback<>& hSuccess) {
+    Begin(hSuccess, {false, false, true, true, false, true});
+    if (m_NameRender) m_NameRender->SetpUserSimpleInfo(pInfo);
+}
+
+void SendMailPanel::InitViewWithAllianceID(int nAllianceID, const Callback<>& hSuccess) {
+    Begin(hSuccess, {false, false, true, true, false, true});
+    if (m_NameRender) m_NameRender->SetnAllianceID(nAllianceID);
+}
+
+void SendMailPanel::InitViewWithUnionSimpleInfo(const Ptr<UnionSimpleInfo>& pInfo, const Callback<>& hSuccess) {
+    Begin(hSuccess, {false, false, true, true, false, true});
+    if (m_NameRender) m_NameRender->SetpUnionSimpleInfo(pInfo);
+}
+
+void SendMailPanel::InitViewWithMessage(const Ptr<MailVO>& pMailVO, const Callback<>& hSuccess) {
+    Begin(hSuccess, {false, true, true, true, false, false});
+    if (!pMailVO) return;
+    if (m_NameRender) {
+        if (pMailVO->UserSimpleInfo) {
+            m_NameRender->SetpUserSimpleInfo(pMailVO->UserSimpleInfo);
+        } else {
+            m_NameRender->SetnUserID(pMailVO->UID_From);
+        }
+    }
+    const std::string sender = pMailVO->UserSimpleInfo ? pMailVO->UserSimpleInfo->name : std::string();
+    if (m_ReplyText) {
+        m_ReplyText->SetText(LM::GetText("com@ReplyMessage", pMailVO->DateString(), sender) + pMailVO->Message());
+    }
+    if (m_TitleInput) m_TitleInput->SetTextSilently(LM::GetText("com@ReplyTitle") + pMailVO->Title());
+}
+
+void SendMailPanel::OnLateUpdate() {
+    if (!std::exchange(m_bInvalidate, false)) return;
+    if (m_NameInput) m_NameInput->SetInteractable(m_bNameEditable);
+    if (m_TitleInput) m_TitleInput->SetInteractable(m_bTitleEditable);
+    // TODO(mail): with at least one attached position AddPosBtn shows and NoPosAddPosBtn hides, else the reverse
+    SetActive(AddPosBtn, false);
+    SetActive(NoPosAddPosBtn, true);
+}
+
+void SendMailPanel::OnNameInputEnd(const std::string& strText) {
+    if (strText.empty() || !m_NameInput) return;
+    const std::string name = Utf16Substring(strText, 0, kNameLimit);
+    m_NameInput->SetTextSilently(name);
+    SetActive(m_NameInputPanel, false);
+    SetActive(m_ShowNamePanel, true);
+    SetActive(m_EditNameBtn, true);
+    if (m_NameRender) m_NameRender->SetstrUserName(name);
+}
+
+void SendMailPanel::OnTitleInputEnd(const std::string& strText) {
+    if (strText.empty() || !m_TitleInput) return;
+    m_TitleInput->SetTextSilently(Utf16Substring(LM::StripTags(strText), 0, kTitleLimit));
+}
+
+void SendMailPanel::OnMessageInputEnd(const std::string& strText) {
+    if (strText.empty() || !m_MessageInput) return;
+    m_MessageInput->SetTextSilently(Utf16Substring(LM::StripTags(strText), 0, kMessageLimit));
+}
+
+void SendMailPanel::OnEditNameBtnClick() {
+    if (!m_bNameEditable || (m_NameInputPanel && m_NameInputPanel->ActiveSelf())) return;
+    if (m_NameInput && m_NameRender) m_NameInput->SetTextSilently(m_NameRender->strUserName());
+    SetActive(m_NameInputPanel, true);
+    SetActive(m_ShowNamePanel, false);
+    SetActive(m_EditNameBtn, false);
+}
+
+void SendMailPanel::OnSendBtnClick() {
+    if (const auto analytics = AnalyticsManager::Existing()) analytics->CustomEvent("send_mail");
+    if (!m_NameRender || !m_NameRender->bIsSatisfy()) {
+        Alert::Show(nullptr, LM::GetText("com@MailInvalidateUser"));
+        return;
+    }
+    if (!m_MessageInput || m_MessageInput->Text().empty()) {
+        Alert::Show(nullptr, LM::GetText("com@MailInvalidateMessage"));
+        return;
+    }
+    if (m_TitleInput && !m_TitleInput->Text().empty()) return SendMail();
+    Alert::Show(LM::GetText("com@MailInvalidateTitle"), {this, &SendMailPanel::SendMail}, {}, {},
+                LM::GetText("com@Send"), LM::GetText("com@Cancel"));
+}
+
+void SendMailPanel::SendMail() {
+    MailVO mail;
+    bool toAlliance = false;
+    if (m_NameRender && m_NameRender->bIsSatisfy()) {
+        if (m_NameRender->pUnionSimpleInfo()) {
+            mail.UID_To = m_NameRender->pUnionSimpleInfo()->union_id;
+            toAlliance = true;
+        } else {
+            mail.UID_To = m_NameRender->pUserSimpleInfo() ? m_NameRender->pUserSimpleInfo()->uin : m_NameRender->nUserID();
+        }
+    }
+    mail.UID_From = LoginService::GetInstance()->UID();
+    mail.SetMessage(m_MessageInput ? m_MessageInput->Text() : std::string());
+    mail.SetTitle(m_TitleInput ? m_TitleInput->Text() : std::string());
+    // TODO(mail): the record's MapMarkVOList takes every bookmark of the positions list, in list order
+    const auto service = MailService::GetInstance();
+    StopSendEvents();
+    service->AddEventListener(MailService::ON_SEND_MAIL_SUCCESS, {this, &SendMailPanel::OnSendMailSuccess});
+    service->AddEventListener(MailService::ON_SEND_MAIL_FAIL, {this, &SendMailPanel::OnSendMailFail});
+    const uint32_t request = service->SendMail(mail, toAlliance);
+    if (SendButton) ButtonLoading::Show(request, SendButton);
+}
+
+void SendMailPanel::StopSendEvents() {
+    if (const auto service = MailService::Existing()) {
+        service->RemoveEventListener(MailService::ON_SEND_MAIL_SUCCESS, {this, &SendMailPanel::OnSendMailSuccess});
+        service->RemoveEventListener(MailService::ON_SEND_MAIL_FAIL, {this, &SendMailPanel::OnSendMailFail});
+    }
+}
+
+void SendMailPanel::OnSendMailSuccess() {
+    StopSendEvents();
+    if (m_hSendSuccessCallBack) m_hSendSuccessCallBack();
+}
+
+void SendMailPanel::OnSendMailFail() {
+    StopSendEvents();
+    Alert::Show(nullptr, LM::GetText("com@SendMailFail"));
+}
+
+void SendMailPanel::OnShowBtnClick() {
+    if (++m_ClickCount < kIdTaps) return;
+    m_ClickCount = 0;
+    const int user = m_NameRender ? m_NameRender->nUserID() : 0;
+    const int alliance = m_NameRender ? m_NameRender->nAllianceID() : 0;
+    Alert::Show(nullptr, fmt::format("{}-{}", user, alliance));
+}
+
+} // namespace zen
