@@ -162,8 +162,9 @@ Player Correspondent(World& world) {
 }
 
 Ptr<MailDesc> Supplies() {
-    return Share(MailDesc{.award_list = {MakeAward(AwardType::AWARD_RES, 1, 5000), MakeAward(AwardType::AWARD_RES, 2, 5000),
-                                         MakeAward(AwardType::AWARD_CASH, 0, 50)}});
+    return Share(
+        MailDesc{.award_list = {MakeAward(AwardType::AWARD_RES, 1, 5000), MakeAward(AwardType::AWARD_RES, 2, 5000),
+                                MakeAward(AwardType::AWARD_CASH, 0, 50)}});
 }
 
 Ptr<MailDesc> Battle(const Player& player) {
@@ -184,13 +185,14 @@ Ptr<MailDesc> Battle(const Player& player) {
     });
     return Share(MailDesc{
         .type = 1,
-        .fight_data = Share(FightData{.win_flag = 1,
-                                      .fight_pos = Share(Position{.k = player.Base().base_k, .s = 12, .x = 140.5f, .y = -62.25f}),
-                                      .rob_source1 = 3'200,
-                                      .rob_source2 = 2'750,
-                                      .rob_source3 = 900,
-                                      .fight_result = {mine, pirates},
-                                      .award_info = {MakeAward(AwardType::AWARD_RES, 3, 1'500)}}),
+        .fight_data =
+            Share(FightData{.win_flag = 1,
+                            .fight_pos = Share(Position{.k = player.Base().base_k, .s = 12, .x = 140.5f, .y = -62.25f}),
+                            .rob_source1 = 3'200,
+                            .rob_source2 = 2'750,
+                            .rob_source3 = 900,
+                            .fight_result = {mine, pirates},
+                            .award_info = {MakeAward(AwardType::AWARD_RES, 3, 1'500)}}),
     });
 }
 
@@ -204,13 +206,15 @@ Ptr<MailDesc> Scouting() {
         .fleet_name = "Ember Wing",
     });
     const auto hidden = Share(ScoutArmy{.inst_id = 9});
-    return Share(MailDesc{.scout_info = Share(MailScoutInfo{.army_info = {Share(ScoutArmyInfo{
-                              .total = 48, .army_info = {dock, wing, hidden}, .user_name = "Hale Dren"})}})});
+    return Share(MailDesc{.scout_info = Share(MailScoutInfo{
+                              .army_info = {Share(ScoutArmyInfo{
+                                  .total = 48, .army_info = {dock, wing, hidden}, .user_name = "Hale Dren"})}})});
 }
 
 Ptr<MailDesc> Exploration() {
-    return Share(MailDesc{.explore_info = Share(MailExploreInfo{
-                              .award_info = {MakeAward(AwardType::AWARD_RES, 4, 800), MakeAward(AwardType::AWARD_RES, 2, 2'400)}})});
+    return Share(
+        MailDesc{.explore_info = Share(MailExploreInfo{.award_info = {MakeAward(AwardType::AWARD_RES, 4, 800),
+                                                                      MakeAward(AwardType::AWARD_RES, 2, 2'400)}})});
 }
 
 /// A few mails of each kind, once: a welcome with supplies, a word from another commander, and reports.
@@ -230,7 +234,8 @@ void SendFirstMail(Player& player) {
                        "Hello neighbour! I run a mining outpost two jumps from your station. The pirates here strike "
                        "at dawn, so keep your fleet docked at night. Write if you need a hand."},
              .create_time = now - 1'800});
-    Deliver(player, kReportBox, {.word_id = 26, .param = {"1_12", "Void Corsairs"}, .create_time = now - 5'400}, Battle(player));
+    Deliver(player, kReportBox, {.word_id = 26, .param = {"1_12", "Void Corsairs"}, .create_time = now - 5'400},
+            Battle(player));
     Deliver(player, kReportBox, {.word_id = 30, .param = {"Cinder Reach"}, .create_time = now - 7'200}, Scouting());
     Deliver(player, kReportBox, {.word_id = 22, .param = {"Cinder Reach", "two crates"}, .create_time = now - 90'000},
             Exploration());

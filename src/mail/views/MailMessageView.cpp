@@ -9,6 +9,7 @@
 #include "login/LoginService.h"
 #include "mail/model/MailService.h"
 #include "mail/views/CreateMailViewHandle.h"
+#include "mail/views/DeleteShownMail.h"
 #include "mail/views/MailSession.h"
 #include "mail/views/MailView.h"
 #include "mail/views/MailWriteView.h"
@@ -129,21 +130,7 @@ void MailMessageView::ChangeMailVO(const Ptr<zen::MailVO>& pMailVO) {
     MailSession::GetInstance()->CurrentMailInstID = pMailVO->InstID;
 }
 
-void MailMessageView::OnDeleteBtnClick() {
-    CP::Record(kDeletePath);
-    if (!m_pMailVO) return;
-    const auto mail = MailService::GetInstance();
-    mail->Listen(MailService::ON_DELETE_MAIL_SUCCESS, {this, &MailMessageView::OnDeleteMail});
-    mail->DeleteMail(*m_pMailVO);
-    GetNode()->Destroy();
-}
-
-void MailMessageView::OnDeleteMail(const TEvent& event) {
-    const auto reply = event.Data().As<CmdRspDelMail>();
-    if (reply && m_pMailVO && reply->type == int(m_pMailVO->MailType) && reply->index.Contains(m_pMailVO->InstID)) {
-        GetNode()->Destroy();
-    }
-}
+void MailMessageView::OnDeleteBtnClick() { DeleteShownMail(*this, kDeletePath, m_pMailVO); }
 
 void MailMessageView::OnBlackListBtnClick() {
     if (!m_pMailVO) return;

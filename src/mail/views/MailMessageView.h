@@ -38,7 +38,6 @@ public:
 
 private:
     void Draw();
-    void OnDeleteMail(const TEvent& event);
     void CloseReplacedView();
     Ref<Node> Window() const;
 

@@ -23,7 +23,8 @@ namespace {
 constexpr int kBattleReportTemplates[] = {26, 56};
 
 bool IsBattleReport(const MailVO& mail) {
-    return mail.UID_From == 0 && std::ranges::find(kBattleReportTemplates, mail.MessageID) != std::end(kBattleReportTemplates);
+    return mail.UID_From == 0 &&
+           std::ranges::find(kBattleReportTemplates, mail.MessageID) != std::end(kBattleReportTemplates);
 }
 
 std::string Fill(const std::string& text, const List<std::string>& params, bool lookUpKeys) {
@@ -96,7 +97,8 @@ void MailRender::RefreshView() {
     std::string from;
     std::string title;
     if (IsBattleReport(mail) && mail.ParamList && mail.ParamList->Count() >= 2) {
-        const List<std::string> params = {ReportTexts::GalaxyName((*mail.ParamList)[0]), ReportTexts::OpponentText(mail)};
+        const List<std::string> params = {ReportTexts::GalaxyName((*mail.ParamList)[0]),
+                                          ReportTexts::OpponentText(mail)};
         from = fromNameForBattleReport(params);
         title = TitleStrForBattleReport(params);
     } else {

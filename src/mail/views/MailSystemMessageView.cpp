@@ -10,6 +10,7 @@
 #include "login/LoginService.h"
 #include "mail/model/MailService.h"
 #include "mail/views/CreateMailViewHandle.h"
+#include "mail/views/DeleteShownMail.h"
 #include "mail/views/MailSession.h"
 #include "mail/views/MailView.h"
 #include "store/model/PurchasingManager.h"
@@ -108,21 +109,7 @@ void MailSystemMessageView::ChangeMailVO(const Ptr<zen::MailVO>& pMailVO) {
     Draw();
 }
 
-void MailSystemMessageView::OnDeleteBtnClick() {
-    CP::Record(kDeletePath);
-    if (!m_pMailVO) return;
-    const auto mail = MailService::GetInstance();
-    mail->Listen(MailService::ON_DELETE_MAIL_SUCCESS, {this, &MailSystemMessageView::OnDeleteMail});
-    mail->DeleteMail(*m_pMailVO);
-    GetNode()->Destroy();
-}
-
-void MailSystemMessageView::OnDeleteMail(const TEvent& event) {
-    const auto reply = event.Data().As<CmdRspDelMail>();
-    if (reply && m_pMailVO && reply->type == int(m_pMailVO->MailType) && reply->index.Contains(m_pMailVO->InstID)) {
-        GetNode()->Destroy();
-    }
-}
+void MailSystemMessageView::OnDeleteBtnClick() { DeleteShownMail(*this, kDeletePath, m_pMailVO); }
 
 void MailSystemMessageView::OnViewBtnClick() {
     // TODO(alliance): PlayerUnionInfoView::Create()->InitView(m_nUnionID) with the mail window's root as the view to

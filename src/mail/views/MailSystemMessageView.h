@@ -40,7 +40,6 @@ public:
 private:
     void Draw();
     void OnMailDesc(const TEvent& event);
-    void OnDeleteMail(const TEvent& event);
 
     Ref<Label> m_TitleText;
     Ref<Label> m_MessageText;

@@ -8,7 +8,8 @@
 namespace zen {
 
 void MailWriteView::Describe(Type<MailWriteView>& type) {
-    type.Field("m_SendMailPanel", &MailWriteView::m_SendMailPanel).Handler("ShowMapMarkView", &MailWriteView::ShowMapMarkView);
+    type.Field("m_SendMailPanel", &MailWriteView::m_SendMailPanel)
+        .Handler("ShowMapMarkView", &MailWriteView::ShowMapMarkView);
 }
 
 Ref<MailWriteView> MailWriteView::create() { return Instantiate<MailWriteView>(kTemplate); }

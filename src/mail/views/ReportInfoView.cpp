@@ -103,7 +103,8 @@ void ReportInfoView::FillWithinServer() {
     const auto login = LoginService::GetInstance();
     const int me = login->UID();
     const auto& fighters = _FightData->fight_result;
-    const Ptr<MailFightResult> mine = fighters.Find([&](const Ptr<MailFightResult>& each) { return each && each->id == me; });
+    const Ptr<MailFightResult> mine =
+        fighters.Find([&](const Ptr<MailFightResult>& each) { return each && each->id == me; });
     const int alliance = mine ? mine->union_id : login->UnionID();
     bool buildingShown = false;
     for (const Ptr<MailFightResult>& each : fighters) {
@@ -211,11 +212,13 @@ void ReportInfoView::refreshView() {
     if (resultText) resultText->SetText(LM::GetText(fight.win_flag == 1 ? "com@FightingWin" : "com@FightingLost"));
     const Position& place = *fight.fight_pos;
     if (posText) {
-        posText->SetText(fmt::format("S : {}  X : {}  Y : {}", place.s, FormatShortest(place.x), FormatShortest(place.y)));
+        posText->SetText(
+            fmt::format("S : {}  X : {}  Y : {}", place.s, FormatShortest(place.x), FormatShortest(place.y)));
     }
     if (fight.fight_flag != 1 && pcvo) {
         if (leftPowerText) leftPowerText->SetText(LM::GetFormat(static_cast<int64_t>(std::nearbyint(pcvo->ourPower))));
-        if (rightPowerText) rightPowerText->SetText(LM::GetFormat(static_cast<int64_t>(std::nearbyint(pcvo->enemyPower))));
+        if (rightPowerText)
+            rightPowerText->SetText(LM::GetFormat(static_cast<int64_t>(std::nearbyint(pcvo->enemyPower))));
     }
     if (leftVList) leftVList->SetDataProvider(m_LeftResultList);
     if (rightVList) rightVList->SetDataProvider(m_RightResultList);
@@ -273,11 +276,13 @@ void ReportInfoRender::OnSetData() {
 }
 
 void ReportInfoRender::completeUSI(const Ptr<UserSimpleInfo>& pInfo) {
-    if (pInfo && PlayerIcon) TResources::LoadSprite(PlayerIcon, PlayerIconConfProxy::GetInstance()->GetPlayerIcon(pInfo->user_pic));
+    if (pInfo && PlayerIcon)
+        TResources::LoadSprite(PlayerIcon, PlayerIconConfProxy::GetInstance()->GetPlayerIcon(pInfo->user_pic));
 }
 
 void ReportInfoRender::completeUnionSI(const Ptr<UnionSimpleInfo>& pInfo) {
-    if (pInfo && PlayerName && m_pResult) PlayerName->SetText(fmt::format("({}){}", pInfo->union_nick, m_pResult->name));
+    if (pInfo && PlayerName && m_pResult)
+        PlayerName->SetText(fmt::format("({}){}", pInfo->union_nick, m_pResult->name));
 }
 
 void ReportInfoRender::ApplyFold() {
@@ -305,7 +310,9 @@ void ReportInfoRender::OnDisSelect() {
     if (m_pContentPanel) m_pContentPanel->SetActive(m_bIsContentPanelShown);
 }
 
-void ReportInfoSubRender::Describe(Type<ReportInfoSubRender>& type) { type.Field("guaiS", &ReportInfoSubRender::guaiS); }
+void ReportInfoSubRender::Describe(Type<ReportInfoSubRender>& type) {
+    type.Field("guaiS", &ReportInfoSubRender::guaiS);
+}
 
 void ReportInfoSubRender::RefreshView() {
     const auto line = m_pData.As<ReportInfoSubVO>();

@@ -11,6 +11,7 @@
 #include "engine/ui/Label.h"
 #include "login/LoginService.h"
 #include "mail/model/MailService.h"
+#include "mail/views/DeleteShownMail.h"
 #include "mail/views/MailResourceRender.h"
 #include "mail/views/MailSession.h"
 #include "mail/views/ReportInfoView.h"
@@ -176,7 +177,8 @@ void ReportPanel::Redraw() {
     if (desc.explore_info && !desc.explore_info->award_info.Empty()) ShowAwards(desc.explore_info->award_info);
     const Ref<Node> spyNode = Find("Mask/List/SpyPanel");
     if (desc.scout_info) {
-        if (const auto spy = spyNode ? spyNode->GetComponent<SpyPanel>() : Ref<SpyPanel>()) spy->SetData(desc.scout_info);
+        if (const auto spy = spyNode ? spyNode->GetComponent<SpyPanel>() : Ref<SpyPanel>())
+            spy->SetData(desc.scout_info);
         SetActive(spyNode, true);
         if (m_pTitleText) m_pTitleText->SetText(m_pMailVO->Title());
     } else {
@@ -324,20 +326,6 @@ void ReportPanel::OnInfoViewBtnClick() {
     ReportInfoView::Create()->initView(_mailDesc->fight_data);
 }
 
-void ReportPanel::OnDeleteBtnClick() {
-    CP::Record(kDeletePath);
-    if (!m_pMailVO) return;
-    const auto mail = MailService::GetInstance();
-    mail->Listen(MailService::ON_DELETE_MAIL_SUCCESS, {this, &ReportPanel::OnDeleteMail});
-    mail->DeleteMail(*m_pMailVO);
-    GetNode()->Destroy();
-}
-
-void ReportPanel::OnDeleteMail(const TEvent& event) {
-    const auto reply = event.Data().As<CmdRspDelMail>();
-    if (reply && m_pMailVO && reply->type == int(m_pMailVO->MailType) && reply->index.Contains(m_pMailVO->InstID)) {
-        GetNode()->Destroy();
-    }
-}
+void ReportPanel::OnDeleteBtnClick() { DeleteShownMail(*this, kDeletePath, m_pMailVO); }
 
 } // namespace zen

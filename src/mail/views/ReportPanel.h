@@ -56,7 +56,6 @@ private:
     void ShowResources(const List<Value>& pRows);
     void ShowAwards(const List<Ptr<AwardInfo>>& pAwards);
     void OnMailDesc(const TEvent& event);
-    void OnDeleteMail(const TEvent& event);
     void CloseReplacedView();
     Ref<Node> Find(std::string_view path) const { return GetNode()->Find(path); }
     template <class T>

@@ -171,7 +171,8 @@ void SendMailPanel::SendMail() {
             mail.UID_To = m_NameRender->pUnionSimpleInfo()->union_id;
             toAlliance = true;
         } else {
-            mail.UID_To = m_NameRender->pUserSimpleInfo() ? m_NameRender->pUserSimpleInfo()->uin : m_NameRender->nUserID();
+            mail.UID_To =
+                m_NameRender->pUserSimpleInfo() ? m_NameRender->pUserSimpleInfo()->uin : m_NameRender->nUserID();
         }
     }
     mail.UID_From = LoginService::GetInstance()->UID();

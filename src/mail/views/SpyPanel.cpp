@@ -69,7 +69,8 @@ void SpyReportSubRender::Describe(Type<SpyReportSubRender>& type) {
 
 std::string SpyReportSubRender::FleetName(const ScoutArmy& pArmy) {
     if (pArmy.inst_id >= 1 && !pArmy.fleet_name.empty()) return LMForConf::GetText(pArmy.fleet_name);
-    const bool dock = pArmy.inst_id == 0 && !pArmy.army_desc.Empty() && pArmy.army_desc[0] && pArmy.army_desc[0]->num >= 1;
+    const bool dock =
+        pArmy.inst_id == 0 && !pArmy.army_desc.Empty() && pArmy.army_desc[0] && pArmy.army_desc[0]->num >= 1;
     return LM::GetText(dock ? "com@MotherPort" : "com@UnknownFleet");
 }
 

@@ -1,0 +1,136 @@
+#include "core/FontColor.h"
+#include "core/ParamConfProxy.h"
+#include "engine/ui/Label.h"
+#include "mail/model/MailService.h"
+#include "mail/views/MailRender.h"
+#include "mail/views/MailSession.h"
+#include "mail/views/MailView.h"
+#include "support/game/ViewTest.h"
+#include "ui/list/SimpleVList.h"
+#include "ui/view/Alert.h"
+
+namespace zen {
+namespace {
+
+using testing::IsEmpty;
+
+constexpr int kFriend = 4242;
+
+class MailViewsTest : public ViewTest {
+protected:
+    MailViewsTest() {
+        LogIn();
+        ParamConfProxy::GetInstance()->SetParam("email_max_limit_client", "2|50|50|50");
+    }
+
+    static Ptr<MailInfo> Letter(int inst, uint32_t age, bool read = false) {
+        return Share(MailInfo{.inst_id = inst,
+                              .from_uin = kFriend,
+                              .param = {fmt::format("Letter {}", inst), "Meet me at the gate."},
+                              .index = inst,
+                              .create_time = kLoginTime - age,
+                              .read_flag = read ? 1 : 0});
+    }
+
+    void Page(int box, List<Ptr<MailInfo>> mails, int total) {
+        const int count = mails.Count();
+        Receive(CmdRspGetMailSimpleInfo{.maileInfo_list = std::move(mails),
+                                        .type = box,
+                                        .having_num = total,
+                                        .begin = total,
+                                        .end = total - count + 1});
+        Pass(0.3);
+    }
+
+    static List<Ref<ARender>> Rows() {
+        return At("MailView(Clone)/Panel/Panel/Panel_Read/Panel/Mask/Viewport/Content")
+            ->GetComponent<SimpleVList>()
+            ->Rows();
+    }
+    static bool Shown(std::string_view path) {
+        const Ref<Node> node = At("MailView(Clone)")->Find(fmt::format("Panel/Panel/{}", path));
+        return node && node->IsActive();
+    }
+    static bool Highlighted(const Ref<ARender>& row) { return row->GetNode()->Find("Panel_1")->ActiveSelf(); }
+};
+
+TEST_F(MailViewsTest, TheInboxLoadsByItselfAndAFullBoxShowsItsLimitInRed) {
+    MailView::Create();
+    Settle();
+    ASSERT_TRUE(LastSent<CmdReqGetMailSimpleInfo>());
+    EXPECT_EQ(LastSent<CmdReqGetMailSimpleInfo>()->type, 1);
+    EXPECT_EQ(LastSent<CmdReqGetMailSimpleInfo>()->begin, 0);
+    EXPECT_TRUE(Shown("Panel_Read/Panel/Loading"));
+
+    Page(1, {Letter(1, 60), Letter(2, 30, true)}, 2);
+    Settle();
+    Shot("mail-inbox");
+    ASSERT_EQ(Rows().Count(), 2);
+    EXPECT_FALSE(Shown("Panel_Read/Panel/Loading"));
+    EXPECT_FALSE(Shown("Panel_Read/Panel/NoMessage"));
+    EXPECT_FALSE(Shown("Panel_Read/Panel/Mask/Viewport/Content/Button")); // the whole box is loaded
+    const Ref<Label> limit = At("MailView(Clone)/Panel/Panel/Panel_Read/Foot/Limit")->GetComponent<Label>();
+    EXPECT_EQ(limit->Text(), "(2/2)");
+    EXPECT_EQ(limit->GetColor(), FontColorExtensionMethods::GetColor(FontColor::LIGHTRED));
+}
+
+TEST_F(MailViewsTest, OpeningMailsReadsTheUnreadOneAndMovesTheHighlight) {
+    MailView::Create();
+    Settle();
+    Page(1, {Letter(1, 60), Letter(2, 30, true)}, 3);
+    Settle();
+    EXPECT_TRUE(Shown("Panel_Read/Panel/Mask/Viewport/Content/Button")); // one more is on the server
+    TakeSent();
+    Tap(Rows()[1]->GetNode()->Find("Panel_2"));
+    Settle();
+    ASSERT_TRUE(LastSent<CmdReqMarkMail>());
+    EXPECT_EQ(LastSent<CmdReqMarkMail>()->index, List<int>{1});
+    EXPECT_TRUE(Highlighted(Rows()[1]));
+
+    TakeSent();
+    Tap(Rows()[0]->GetNode()->Find("Panel_2"));
+    Settle();
+    Shot("mail-open");
+    EXPECT_THAT(TakeSent(), testing::Not(testing::Contains(CmdID::ReqMarkMail))); // already read
+    EXPECT_TRUE(Highlighted(Rows()[0]));
+    EXPECT_FALSE(Highlighted(Rows()[1]));
+}
+
+TEST_F(MailViewsTest, DeletingAllAsksFirstUnlessTheBoxIsEmpty) {
+    MailView::Create();
+    Settle();
+    Page(1, {Letter(1, 60)}, 1);
+    Settle();
+    TakeSent();
+    Tap("MailView(Clone)/Panel/Panel/Panel_Read/Foot/DeleteAll");
+    Settle();
+    EXPECT_TRUE(Alert::HasInstance());
+    EXPECT_THAT(TakeSent(), testing::Not(testing::Contains(CmdID::ReqDelMail)));
+    PressBack();
+    Settle();
+
+    Tap("MailView(Clone)/Panel/Panel/Panel_Read/Tabs/Tab_2");
+    Settle();
+    Page(3, {}, 0);
+    Settle();
+    EXPECT_TRUE(Shown("Panel_Read/Panel/NoMessage"));
+    TakeSent();
+    Tap("MailView(Clone)/Panel/Panel/Panel_Read/Foot/DeleteAll");
+    Settle();
+    ASSERT_TRUE(LastSent<CmdReqDelMail>());
+    EXPECT_EQ(LastSent<CmdReqDelMail>()->type, 3);
+    EXPECT_THAT(LastSent<CmdReqDelMail>()->index, IsEmpty());
+    EXPECT_FALSE(Alert::HasInstance());
+}
+
+TEST(MailRenderTest, TitlesOfFifteenCharactersOrMoreAreCut) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"Fourteen chars", "Fourteen chars"},
+        {"Fifteen chars!!", "Fifteen chars!!..."},
+        {"Twenty characters!!!", "Twenty characte..."},
+    };
+    for (const auto& [title, shown] : cases) EXPECT_EQ(MailRender::CutTitle(title), shown) << title;
+}
+
+} // namespace
+} // namespace zen
