@@ -27,6 +27,7 @@
 #include "station/tables/BuildingLevelTables.h"
 #include "station/tables/BuildingVO.h"
 #include "ui/block/ButtonLoading.h"
+#include "ui/effects/UIEffect.h"
 #include "ui/list/SimpleVList.h"
 #include "ui/sound/SoundManager.h"
 #include "ui/text/TText.h"
@@ -382,7 +383,8 @@ void ShipBuildProgressPanel::OnAccBtnClick() {
 // The costs and the order.
 
 void ShipBuildSimpleInfoPanel::Describe(Type<ShipBuildSimpleInfoPanel>& type) {
-    type.Field("m_pNameText", &ShipBuildSimpleInfoPanel::m_pNameText)
+    type.Field("m_pUIEffect", &ShipBuildSimpleInfoPanel::m_pUIEffect)
+        .Field("m_pNameText", &ShipBuildSimpleInfoPanel::m_pNameText)
         .Field("m_pTimeText", &ShipBuildSimpleInfoPanel::m_pTimeText)
         .Field("m_pEnergyPanel", &ShipBuildSimpleInfoPanel::m_pEnergyPanel)
         .Field("m_pEnergyText", &ShipBuildSimpleInfoPanel::m_pEnergyText)
@@ -415,9 +417,22 @@ void ShipBuildSimpleInfoPanel::OnEvent(const TEvent& pTEvent) {
         OnResourceUpdate();
         return;
     }
-    // TODO(ships): the detail panel takes this panel's place while the session's ShowDetail is set
-    Refresh();
+    if (const auto session = Session()) ShowWhile(!session->ShowDetail());
 }
+
+void ShipBuildSimpleInfoPanel::ShowWhile(bool bShown) {
+    if (!bShown) {
+        GetNode()->SetActive(false);
+        if (m_pUIEffect) m_pUIEffect->isShow = false;
+    } else if (!GetNode()->IsActive()) {
+        GetNode()->SetActive(true);
+        if (m_pUIEffect) m_pUIEffect->show();
+    } else {
+        Refresh();
+    }
+}
+
+void ShipBuildSimpleInfoPanel::OnEnable() { Refresh(); }
 
 void ShipBuildSimpleInfoPanel::Refresh() {
     const auto session = Session();

@@ -12,6 +12,7 @@ class ShipDesignVO;
 class SimpleVList;
 class TEvent;
 class TText;
+class UIEffect;
 struct ProgressInfo;
 
 /// The window of one shipyard: its designs to choose from, the chosen one's costs and time, the order, and the
@@ -137,9 +138,14 @@ protected:
     virtual void Refresh();
     virtual void OnEvent(const TEvent& pTEvent);
     void OnResourceUpdate();
+    /// Shown, it refreshes; coming into view, it plays its opening effect.
+    void ShowWhile(bool bShown);
+    void OnStart() override;
+    void OnEnable() override;
+
+    Ref<UIEffect> m_pUIEffect;
 
 private:
-    void OnStart() override;
     void DoCancel();
     void OnBuilt();
     void OnCancelled();

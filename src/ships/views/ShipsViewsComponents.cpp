@@ -1,10 +1,11 @@
+#include "ships/views/ShipBuildInfoPanel.h"
 #include "ships/views/ShipBuildView.h"
 
 namespace zen {
 
 void RegisterShipsViewsComponents() {
     RegisterComponents<ShipBuildView, ShipBuildDesignRender, ShipBuildRender, ShipBuildProgressPanel,
-                       ShipBuildSimpleInfoPanel>();
+                       ShipBuildSimpleInfoPanel, ShipBuildInfoPanel>();
 }
 
 } // namespace zen
