@@ -30,19 +30,25 @@ Ptr<ArmyInfo> FleetOf(const Player& player, int inst) {
 
 std::string IndexOf(const Player& player, int inst) { return fmt::format("{}_{}", player.Uin(), inst); }
 
-/// Moves whole ships between the dock and a stack list, design by design.
-void Take(List<Ptr<ArmyDesc>>& from, List<Ptr<ArmyDesc>>& to, int design, int ships) {
-    if (ships <= 0) return;
+/// Moves ships between the dock and a stack list, design by design: whole ones, and damaged ones with their share of
+/// the damaged hull.
+void Take(List<Ptr<ArmyDesc>>& from, List<Ptr<ArmyDesc>>& to, int design, int ships, int damaged = 0) {
+    if (ships <= 0 && damaged <= 0) return;
     const Ptr<ArmyDesc> source = from.FindBy(&ArmyDesc::soldier_type, design);
-    Require(source && source->full_soldier >= ships, Result::NotEnoughResources);
+    Require(source && source->full_soldier >= ships && source->soldier_num - source->full_soldier >= damaged,
+            Result::NotEnoughResources);
     Ptr<ArmyDesc> target = to.FindBy(&ArmyDesc::soldier_type, design);
     if (!target) target = to.Add(Share(ArmyDesc{.soldier_type = design, .per_hp = source->per_hp}));
-    source->soldier_num -= ships;
+    const int sourceDamaged = source->soldier_num - source->full_soldier;
+    const uint64_t damagedHull =
+        sourceDamaged > 0 ? (source->total_hp - source->per_hp * source->full_soldier) * damaged / sourceDamaged : 0;
+    const uint64_t hull = source->per_hp * ships + damagedHull;
+    source->soldier_num -= ships + damaged;
     source->full_soldier -= ships;
-    source->total_hp -= source->per_hp * ships;
-    target->soldier_num += ships;
+    source->total_hp -= hull;
+    target->soldier_num += ships + damaged;
     target->full_soldier += ships;
-    target->total_hp += source->per_hp * ships;
+    target->total_hp += hull;
     from.RemoveAll([](const Ptr<ArmyDesc>& stack) { return stack->soldier_num <= 0; });
 }
 
@@ -89,7 +95,9 @@ void CreateFleet(const CmdReqCreateFleet& req, CmdRspCreateFleet& rsp, Player& p
     int ships = 0;
     for (const Ptr<ArmyDesc>& stack : req.army_desc) {
         Require(stack->soldier_type != kEngineeringPlan, Result::NotAllowed);
-        Take(army.army, fleet->army_desc, stack->soldier_type, stack->soldier_num);
+        // A new fleet's stacks give only their ships; an edit's also say how many of them are whole.
+        const int whole = req.inst_id != 0 ? stack->full_soldier : stack->soldier_num;
+        Take(army.army, fleet->army_desc, stack->soldier_type, whole, stack->soldier_num - whole);
         ships += stack->soldier_num;
     }
     Require(ships > 0);

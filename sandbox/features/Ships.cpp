@@ -315,15 +315,16 @@ void Recycle(const CmdReqRecycle&, CmdRspRecycle& rsp, Player& player) {
     player.FillTotals(rsp);
 }
 
-/// ships PLAN COUNT: that many ships of the plan in the dock, damaged by a third.
+/// ships PLAN COUNT [WHOLE]: that many ships of the plan in the dock, all but WHOLE of them damaged by a third.
 void SeedShips(Player& player, const SeedArgs& args) {
     const int planId = args[0].Int();
     const int count = args.Count() > 1 ? args[1].Int() : 1;
+    const int whole = args.Count() > 2 ? std::min(args[2].Int(), count) : 0;
     const uint64_t hp = MakeOf(*PlanOf(player, planId)).hp;
     player.Data().army_info->army.Add(Share(ArmyDesc{.soldier_type = planId,
                                                      .soldier_num = count,
-                                                     .total_hp = hp * count * 2 / 3,
-                                                     .full_soldier = 0,
+                                                     .total_hp = hp * whole + hp * (count - whole) * 2 / 3,
+                                                     .full_soldier = whole,
                                                      .per_hp = hp}));
 }
 

@@ -17,6 +17,7 @@
 #include "galaxy/scene/GalaxyCreator.h"
 #include "heroes/model/PieceService.h"
 #include "hud/HudAnalytics.h"
+#include "fleet/views/FleetManageInDockView.h"
 #include "hud/feedback/DestroyAllPopupViewsCommand.h"
 #include "hud/menu/MoreView.h"
 #include "items/bag/ItemMainView.h"
@@ -310,8 +311,7 @@ void MainMenuView::OnMailBtnClick() {
 
 void MainMenuView::OnMotherPortBtnClick() {
     SendHudEvent("btn_motherport");
-    New<DestroyAllPopupViewsCommand>()->Excute();
-    // TODO(fleet): FleetManageInDockView::create()->initView(-100, {})
+    FleetManageInDockView::create()->initView(FleetManageInDockView::kDock);
 }
 
 void MainMenuView::OnMoreBtnClick() {

@@ -1,5 +1,6 @@
 #include "hud/sidepanel/QuickHintProgressPanel.h"
 
+#include "fleet/views/FleetManageInDockView.h"
 #include "core/FontColor.h"
 #include "core/LM.h"
 #include "core/ParamConfProxy.h"
@@ -200,7 +201,7 @@ void QuickHintProgressRender::OnGotoBtnClick() {
         return;
     }
     case kRepair:
-        // TODO(fleet): FleetManageInDockView::create()->initView(-100, {})
+        FleetManageInDockView::create()->initView(FleetManageInDockView::kDock);
         return;
     case kModule:
         // TODO(station): SlotBuildingView on page 2, with InfoView() as its covered view

@@ -1,5 +1,6 @@
 #include "hud/sidepanel/QuickHintShipPanel.h"
 
+#include "fleet/views/FleetManageInDockView.h"
 #include "core/LM.h"
 #include "core/TExtensionMethods.h"
 #include "core/TimeUtil.h"
@@ -192,7 +193,7 @@ void QuickHintFleetRender::OnAccBtnClick() {
 }
 
 void QuickHintFleetRender::OnManageBtnClick() {
-    // TODO(fleet): FleetManageInDockView::create()->initView(m_InstID, {})
+    FleetManageInDockView::create()->initView(m_InstID);
 }
 
 void QuickHintFleetRender::OnHomeBtnClick() {

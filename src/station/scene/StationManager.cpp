@@ -1,5 +1,6 @@
 #include "station/scene/StationManager.h"
 
+#include "fleet/views/FleetManageInDockView.h"
 #include "core/CP.h"
 #include "core/DebugUtil.h"
 #include "engine/input/Input.h"
@@ -153,7 +154,7 @@ bool StationManager::OnHit(const RayHit& hit) {
     }
     if (const auto army = node->GetComponentInParent<StationArmy>()) {
         if (army->ArmyInfo() && army->ArmyInfo()->show_info) {
-            // TODO(fleet): FleetManageInDockView::create()->initView(army->ArmyInfo()->show_info->inst_id, {})
+            FleetManageInDockView::create()->initView(army->ArmyInfo()->show_info->inst_id);
             return true;
         }
     }

@@ -4,6 +4,7 @@
 #include "engine/ui/FadeGroup.h"
 #include "engine/ui/InterfaceTest.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/PointerRelay.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
@@ -104,6 +105,24 @@ TEST_F(ControlsTest, ASliderFollowsThePointerAndReportsRealChanges) {
     slider->SetMax(0);
     EXPECT_EQ(values, (List<float>{7, 4, 0}));
     EXPECT_EQ(slider->Fraction(), 0);
+}
+
+TEST_F(ControlsTest, ARelayHearsTheDragsOfTheControlItSitsOn) {
+    Show(R"(<Node name="S" size="200 40"><Slider fill="Fill" max="10"/><PointerRelay/>
+              <Node name="Fill" anchor="stretch"/>
+            </Node>)");
+    const Ref<PointerRelay> relay = At<PointerRelay>("S");
+    std::string log;
+    relay->onBeginDrag.Add([&] { log += 'b'; });
+    relay->onDrag.Add([&] { log += log.back() == 'd' ? "" : "d"; });
+    relay->onEndDrag.Add([&] { log += 'e'; });
+    relay->onUp.Add([&] { log += 'u'; });
+    Pull(Middle("S"), {60, 0}, 4);
+    Lift();
+    ASSERT_EQ(log.size(), 4u) << log;
+    EXPECT_EQ(log.substr(0, 2), "bd") << "the drag begins, then moves";
+    EXPECT_TRUE(log.find('e') != std::string::npos && log.find('u') != std::string::npos) << "it ends, and is let go";
+    EXPECT_GT(At<Slider>("S")->GetValue(), 5) << "the slider still moves";
 }
 
 TEST_F(ControlsTest, ADropDownOpensOnTheScreenAndClosesOnAnyTap) {

@@ -1,0 +1,159 @@
+#include "fleet/views/FleetManageInDockView.h"
+
+#include "core/LM.h"
+#include "engine/anim/Tween.h"
+#include "engine/ui/FadeGroup.h"
+#include "fleet/model/FleetArmyVO.h"
+#include "fleet/model/FleetManageService.h"
+#include "fleet/views/DockPanel.h"
+#include "fleet/views/FleetPanel.h"
+#include "fleet/views/MotherPortSession.h"
+#include "hud/feedback/DestroyAllPopupViewsCommand.h"
+#include "login/LoginService.h"
+#include "ui/list/SimpleVList.h"
+#include "ui/text/TText.h"
+#include "ui/view/Alert.h"
+
+namespace zen {
+namespace {
+
+constexpr float kDragAlpha = 0.4f;
+constexpr float kDragFade = 0.3f;
+
+void Show(const Ref<Node>& node, bool active) {
+    if (node) node->SetActive(active);
+}
+
+Ref<Node> ContentOf(const Component& panel) {
+    const Ref<Node> content = panel.GetNode()->Find("Panel");
+    return content ? content : panel.GetNode();
+}
+
+} // namespace
+
+void FleetManageInDockView::Describe(Type<FleetManageInDockView>& type) {
+    type.Field("TopSimpleVList", &FleetManageInDockView::TopSimpleVList)
+        .Field("m_MaskBG", &FleetManageInDockView::m_MaskBG)
+        .Field("m_MainContent", &FleetManageInDockView::m_MainContent)
+        .Field("m_Title", &FleetManageInDockView::m_Title)
+        .Handler("OnAddNewFleet", &FleetManageInDockView::OnAddNewFleet)
+        .Handler("ViewBGOnDrag", &FleetManageInDockView::ViewBGOnDrag)
+        .Handler("ViewBGOnDragEnd", &FleetManageInDockView::ViewBGOnDragEnd);
+}
+
+Ref<FleetManageInDockView> FleetManageInDockView::create() {
+    New<DestroyAllPopupViewsCommand>()->Excute();
+    g_View = Instantiate<FleetManageInDockView>(kTemplate);
+    return g_View;
+}
+
+void FleetManageInDockView::OnCreate() {
+    // TODO(ships): ShipModelCamera::GetInstance()->LoadMotherPortMod()
+    // TODO(galaxy): when SwitchZoomUI is shown, HideBtn() and set needSetSwitchZoomUI
+    // TODO(tutorial): HelpSystemManager::GetInstance()->OpenOtherView(14)
+    const auto fleets = FleetManageService::GetInstance();
+    fleets->Listen(FleetManageService::DEL_FLEET, {this, [this](const TEvent&) { OnFleetChange(); }});
+    fleets->Listen(FleetManageService::ADD_NEW_FLEET, {this, [this](const TEvent&) { OnFleetChange(); }});
+    pFleetPanel = GetNode()->GetComponentInChildren<FleetPanel>(Search::All);
+    pDockPanel = GetNode()->GetComponentInChildren<DockPanel>(Search::All);
+}
+
+void FleetManageInDockView::OnStart() {
+    if (m_Title) m_Title->GetComponent<TText>()->SetText(LM::GetText("com@MotherPort"));
+    // TODO(ships): ShipModelCamera::GetInstance()->show()
+    OnFleetChange();
+}
+
+void FleetManageInDockView::OnDestroy() {
+    // TODO(ships): ShipModelCamera::GetInstance()->hide(), and destroy the background copy
+    // TODO(tutorial): HelpSystemManager::GetInstance()->OnHideHelpBtn()
+    // TODO(galaxy): when needSetSwitchZoomUI, SwitchZoomUI ShowBtn() and clear it
+    if (g_View.Get() == this) g_View = {};
+}
+
+void FleetManageInDockView::initView(int inintFlag, const Ref<Node>& /*pPreView*/) {
+    // TODO(ships): copy the background template onto ShipModelCamera.ShipModBGCamera and SetBGSprite(1)
+    ChangeView(inintFlag);
+}
+
+void FleetManageInDockView::ShowPanels(bool fleet) {
+    if (pDockPanel) Show(ContentOf(*pDockPanel), !fleet);
+    if (pFleetPanel) Show(ContentOf(*pFleetPanel), fleet);
+}
+
+bool FleetManageInDockView::CanAddFleet() {
+    if (LoginService::GetInstance()->Home()->army_info->city_army_fight_army != 0) {
+        Alert::Show(nullptr, LM::GetText("com@CanNotGoToFleet"));
+        return false;
+    }
+    const auto fleets = FleetManageService::GetInstance();
+    if (fleets->getFleetList().Count() >= fleets->TotalFleets()) {
+        Alert::Show(nullptr, LM::GetText("com@FleetsCountMax"));
+        return false;
+    }
+    return true;
+}
+
+void FleetManageInDockView::ChangeView(int inst) {
+    if (inst == m_ManageFleetInst) return;
+    m_ManageFleetInst = inst;
+    if (inst == kNewFleet) {
+        ShowPanels(true);
+        if (CanAddFleet() && pFleetPanel) pFleetPanel->OnSetData(nullptr);
+    } else if (inst == kDock) {
+        ShowPanels(false);
+        if (pDockPanel) pDockPanel->OnSetData();
+    } else if (inst > 0) {
+        ShowPanels(true);
+        if (pFleetPanel) pFleetPanel->OnSetData(FleetManageService::GetInstance()->getFleetByInstID(inst));
+    }
+}
+
+Ptr<ArmyInfo> FleetManageInDockView::Placeholder(int code) { return Share(ArmyInfo{.hero_inst_id = code}); }
+
+void FleetManageInDockView::OnFleetChange() {
+    const auto service = FleetManageService::GetInstance();
+    const List<Ptr<ArmyInfo>> fleets = service->getFleetList();
+    List<Ptr<ArmyInfo>> tabs{Placeholder(kDock)};
+    tabs.AddRange(fleets);
+    if (fleets.Count() < service->TotalFleets() && tabs.Count() <= kTabs - 1) tabs.Add(Placeholder(kNewFleet));
+    while (tabs.Count() < kTabs) tabs.Add(Placeholder(kLocked));
+    TopSimpleVList->SetDataProvider(tabs);
+    SetFMDViewIndex();
+}
+
+void FleetManageInDockView::SetFMDViewIndex() { Reschedule(kIndexDelay, &FleetManageInDockView::CopyIndex); }
+
+void FleetManageInDockView::CopyIndex() { MotherPortSession::GetInstance()->SetFMDViewIndex(m_ManageFleetInst); }
+
+void FleetManageInDockView::OnRenderClick(const Value& data) {
+    if (const auto row = data.As<FleetArmyVO>()) {
+        if (pFleetPanel) pFleetPanel->SetSingleShipData(row);
+    } else if (const auto stack = data.As<ArmyDesc>()) {
+        if (pDockPanel) pDockPanel->clickBottomArmyDesc(stack);
+    }
+}
+
+void FleetManageInDockView::ShowOrHideMaskBG(bool show) { Show(m_MaskBG, show); }
+
+void FleetManageInDockView::SetRepairPanelData(bool /*isdock*/, int /*shipinstid*/, bool /*isFOV*/) {
+    // TODO(ships): pRepairPanel RepairPanel::OnSetData(isdock, shipinstid, isFOV)
+}
+
+void FleetManageInDockView::OnAddNewFleet() {
+    if (CanAddFleet()) ChangeView(kNewFleet);
+}
+
+void FleetManageInDockView::ViewBGOnDrag() {
+    if (const auto group = m_MainContent ? m_MainContent->GetComponent<FadeGroup>() : Ref<FadeGroup>())
+        Tween::Fade(group, kDragAlpha, kDragFade);
+    // TODO(ships): ShipModelCameraMove CanMove = true
+}
+
+void FleetManageInDockView::ViewBGOnDragEnd() {
+    if (const auto group = m_MainContent ? m_MainContent->GetComponent<FadeGroup>() : Ref<FadeGroup>())
+        Tween::Fade(group, 1, kDragFade);
+    // TODO(ships): ShipModelCameraMove CanMove = false
+}
+
+} // namespace zen

@@ -1,0 +1,60 @@
+#include "fleet/views/FleetNameAlert.h"
+
+#include "base/Strings.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/InputField.h"
+#include "fleet/views/MotherPortSession.h"
+
+namespace zen {
+
+void FleetNameAlert::Describe(Type<FleetNameAlert>& type) {
+    type.Handler("FleetNameInputEnd", &FleetNameAlert::FleetNameInputEnd).Handler("okbtn", &FleetNameAlert::okbtn);
+}
+
+Ref<FleetNameAlert> FleetNameAlert::Create() { return Instantiate<FleetNameAlert>(kTemplate); }
+
+void FleetNameAlert::OnCreate() {
+    BaseCanvas::OnCreate();
+    m_Input = GetNode()->Find("Panel/Panel/InputField")->GetComponent<InputField>();
+    m_EmptyNote = GetNode()->Find("Panel/Panel/Text");
+    m_LongNote = GetNode()->Find("Panel/Panel/Text_2");
+    m_OkButton = GetNode()->Find("Panel/Panel/Panel/okButton")->GetComponent<Button>();
+}
+
+void FleetNameAlert::OnStart() {
+    BaseCanvas::OnStart();
+    m_EmptyNote->SetActive(false);
+}
+
+void FleetNameAlert::SetfName(std::string value) {
+    m_fName = std::move(value);
+    refreshView();
+}
+
+void FleetNameAlert::refreshView() {
+    if (m_Input) m_Input->SetText(m_fName);
+}
+
+void FleetNameAlert::FleetNameInputEnd() {
+    const int length = Utf16Length(m_Input->Text());
+    m_EmptyNote->SetActive(length == 0);
+    m_LongNote->SetActive(length > kMaxName);
+    m_OkButton->SetInteractable(length >= 1 && length <= kMaxName);
+}
+
+void FleetNameAlert::okbtn() {
+    const std::string name = m_Input->Text();
+    if (name.empty()) {
+        m_EmptyNote->SetActive(true);
+        return;
+    }
+    // A long name typed without ending the edit is refused here too.
+    if (Utf16Length(name) > kMaxName) {
+        m_LongNote->SetActive(true);
+        return;
+    }
+    MotherPortSession::GetInstance()->SetcurrentFleetName(name);
+    GetNode()->Destroy();
+}
+
+} // namespace zen

@@ -1,0 +1,971 @@
+#include "fleet/views/FleetPanel.h"
+
+#include "core/CP.h"
+#include "core/FontColor.h"
+#include "core/LM.h"
+#include "core/LMForConf.h"
+#include "core/ParamConfProxy.h"
+#include "core/TResources.h"
+#include "engine/anim/Tween.h"
+#include "engine/input/Input.h"
+#include "engine/ui/FadeGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
+#include "protocol/Codec.h"
+#include "fleet/model/FleetArmyVO.h"
+#include "fleet/model/FleetManageService.h"
+#include "fleet/model/ArmyService.h"
+#include "fleet/views/FleetManageInDockView.h"
+#include "fleet/views/FleetNameAlert.h"
+#include "fleet/views/MotherPortSession.h"
+#include "fleet/views/ShipFigures.h"
+#include "heroes/model/DrawCardService.h"
+#include "heroes/model/HeroVO.h"
+#include "heroes/tables/DrawCardProxy.h"
+#include "heroes/views/DrawCardView.h"
+#include "heroes/views/HeroSkillAlert.h"
+#include "hud/feedback/DestroyAllPopupViewsCommand.h"
+#include "login/LoginService.h"
+#include "map/model/GalaxyService.h"
+#include "map/route/FindPath.h"
+#include "platform/analytics/AnalyticsManager.h"
+#include "rules/model/ProgressService.h"
+#include "ships/model/ShipDesignService.h"
+#include "ships/model/ShipDesignVO.h"
+#include "ships/tables/ShipDesignProxy.h"
+#include "starcloud/model/NodeProxy.h"
+#include "station/model/AdvancedBuildingVO.h"
+#include "station/model/BuildingService.h"
+#include "ui/block/ButtonLoading.h"
+#include "ui/helpers/TRadarChart.h"
+#include "ui/list/SimpleVList.h"
+#include "ui/sound/SoundManager.h"
+#include "ui/text/TText.h"
+#include "ui/view/Alert.h"
+#include "ui/widgets/TProgressBar.h"
+
+namespace zen {
+namespace {
+
+constexpr int kClasses = 6;
+constexpr int kFormationPlaces = 18;
+constexpr int kSmallFormation = 10;
+constexpr int kFleetNames = 1000;
+/// Rows with ships in the fleet sort before those of the dock alone, and each group by start ship.
+constexpr int64_t kDockOnlyKey = 10'000'000'000;
+constexpr int64_t kRowKey = 10'000'000;
+constexpr int kFighting = 4;
+
+constexpr Color kZhanLiTextColor_1 = Color::FromBytes(220, 220, 220);
+constexpr Color kZhanLiTextColor_2 = Color::FromBytes(108, 195, 61);
+constexpr Color kZhanLiTextColor_R = Color::FromBytes(255, 53, 53);
+constexpr Color kZhanLiBGColor_1 = Color::FromBytes(238, 248, 233);
+constexpr Color kZhanLiBGColor_2 = Color::FromBytes(66, 135, 215);
+
+DBArmyDesc& Store() { return *LoginService::GetInstance()->Home()->army_info; }
+
+Ptr<ShipDesignVO> DesignOf(int nInstID) { return ShipDesignService::GetInstance()->GetDesignVOByInstID(nInstID); }
+
+int StartShipOf(int nInstID) {
+    const auto plan = ShipDesignService::GetInstance()->GetPlanningInfoByInstID(nInstID);
+    return plan ? plan->start_ship_id : 0;
+}
+
+void Show(const Ref<Node>& node, bool active) {
+    if (node) node->SetActive(active);
+}
+
+template <class C>
+void Show(const Ref<C>& control, bool active) {
+    if (control) control->GetNode()->SetActive(active);
+}
+
+void SetText(const Ref<TText>& text, std::string_view value) {
+    if (text) text->SetText(value);
+}
+
+Ref<TText> TextAt(const Ref<Node>& root, std::string_view path) {
+    const Ref<Node> node = root->Find(path);
+    return node ? node->GetComponent<TText>() : Ref<TText>();
+}
+
+bool HealthyWarship(const ArmyDesc& stack) { return stack.full_soldier >= 1 && !DesignOf(stack.soldier_type)->isCivilShip(); }
+
+int64_t LeadOf(const List<Ptr<ArmyDesc>>& stacks) {
+    return FleetManageService::getThisArmyDescCostLeadHowManyByArmyDescList(stacks);
+}
+
+} // namespace
+
+void FleetPanel::Describe(Type<FleetPanel>& type) {
+    type.Field("LeaderShipHelpRedColor", &FleetPanel::LeaderShipHelpRedColor)
+        .Field("LeaderShipHelpYellowColor", &FleetPanel::LeaderShipHelpYellowColor)
+        .Field("LeaderShipHelpWhiteColor", &FleetPanel::LeaderShipHelpWhiteColor)
+        .Field("LeaderShipHelpObj", &FleetPanel::LeaderShipHelpObj)
+        .Field("LeaderShipHelpRedObj", &FleetPanel::LeaderShipHelpRedObj)
+        .Field("LeaderShipHelpIcon", &FleetPanel::LeaderShipHelpIcon)
+        .Field("LeaderShipHelpZhanLiIcon", &FleetPanel::LeaderShipHelpZhanLiIcon)
+        .Field("ZhanLiChangeText", &FleetPanel::ZhanLiChangeText)
+        .Field("ZhanLiChangeTextObj_1", &FleetPanel::ZhanLiChangeTextObj_1)
+        .Field("ZhanLiChangeTextObj_2", &FleetPanel::ZhanLiChangeTextObj_2)
+        .Field("ZhanLiBGRT_O_1", &FleetPanel::ZhanLiBGRT_O_1)
+        .Field("ZhanLiBGRT_O_2", &FleetPanel::ZhanLiBGRT_O_2)
+        .Field("ZhanLiBGRT_T_1", &FleetPanel::ZhanLiBGRT_T_1)
+        .Field("ZhanLiBGRT_T_2", &FleetPanel::ZhanLiBGRT_T_2)
+        .Handler("OnChangeNameBtnClick", &FleetPanel::OnChangeNameBtnClick)
+        .Handler("OnRemoveFleetBtnClick", &FleetPanel::OnRemoveFleetBtnClick)
+        .Handler("OnChangeHeroBtnClick", &FleetPanel::OnChangeHeroBtnClick)
+        .Handler("OnShowHeroSkillBtnClick", &FleetPanel::OnShowHeroSkillBtnClick)
+        .Handler("OnOverViewBtnClick", &FleetPanel::OnOverViewBtnClick)
+        .Handler("OnBackBtnClick", &FleetPanel::OnBackBtnClick)
+        .Handler("OnGoToFleetBtnClick", &FleetPanel::OnGoToFleetBtnClick)
+        .Handler("chooseNumSliderChange", &FleetPanel::chooseNumSliderChange)
+        .Handler("ChooseNumSliderBeginDrag", &FleetPanel::ChooseNumSliderBeginDrag)
+        .Handler("ChooseNumSliderDraging", &FleetPanel::ChooseNumSliderDraging)
+        .Handler("ChooseNumSliderEndDrag", &FleetPanel::ChooseNumSliderEndDrag)
+        .Handler("chooseNumSliderChangeEnd", &FleetPanel::chooseNumSliderChangeEnd)
+        .Handler("OnHurtBackBtnClick", &FleetPanel::OnHurtBackBtnClick)
+        .Handler("OnLeaderShipHelpBtnClick", &FleetPanel::OnLeaderShipHelpBtnClick);
+}
+
+// Waking and the elements.
+
+void FleetPanel::OnCreate() {
+    g_Instance = this;
+    FindControls();
+    SetText(m_HPLabel, LM::GetText("com@HP") + "\n(" + LM::GetText("com@Shield") + ")");
+    const auto fleets = FleetManageService::GetInstance();
+    fleets->Listen(FleetManageService::ADD_NEW_FLEET, {this, &FleetPanel::rspNewFleet});
+    fleets->Listen(FleetManageService::EDIT_FLEET, {this, &FleetPanel::rspFleetChange});
+    fleets->Listen(FleetManageService::DEL_FLEET, {this, &FleetPanel::rspFleetDelete});
+    fleets->Listen(FleetManageService::ON_FLEET_HURT_BACK, {this, &FleetPanel::rspHurtBack});
+    if (ArmyService::HasInstance())
+        ArmyService::GetInstance()->Listen(ArmyService::ON_MY_OUT_ARMY_CHANGE, {this, &FleetPanel::outArmyChange});
+    if (DrawCardService::HasInstance())
+        DrawCardService::GetInstance()->Listen(DrawCardService::ADD_HERO_EXP, {this, &FleetPanel::rspAddHeroExp});
+    const auto session = MotherPortSession::GetInstance();
+    session->Listen(MotherPortSession::FLEET_MANAGE_CHANGE, {this, &FleetPanel::fleetNameChange});
+    session->Listen(MotherPortSession::SEND_HERO_TO_FLEET, {this, &FleetPanel::sendHeroSuccess});
+    session->Listen(MotherPortSession::FMD_CLICK_OVER_VIEW, {this, &FleetPanel::OnOverViewClick});
+    if (ProgressService::HasInstance())
+        ProgressService::GetInstance()->Listen(ProgressService::ON_PROGRESS_UPDATE,
+                                               {this, [this](const TEvent&) { rspRepairShip(); }});
+}
+
+void FleetPanel::FindControls() {
+    const Ref<Node> root = GetNode();
+    m_NameText = TextAt(root, "Panel/FleetNamePanel/Text");
+    m_RemoveButton = root->Find("Panel/FleetNamePanel/RemoveButton");
+    m_PowerText = TextAt(root, "Panel/FleetNamePanel/ZhanLiPanel/VText");
+    m_PowerFlash = root->Find("Panel/FleetNamePanel/ZhanLiPanel/Image")->GetComponent<Image>();
+    m_LeadText = TextAt(root, "Panel/FleetNamePanel/Slider/numText/Text_1");
+    m_LeadFlash = root->Find("Panel/FleetNamePanel/Slider/numText/Image")->GetComponent<Image>();
+    m_ShipList = root->Find("Panel/ShipListPanel/mask/list")->GetComponent<SimpleVList>();
+    m_EmptyNote = root->Find("Panel/ShipListPanel/Text");
+    m_OverViewBG = root->Find("Panel/ShipListPanel/Button/bg");
+    m_OverViewPressBG = root->Find("Panel/ShipListPanel/Button/Pressbg");
+    m_OverViewPanel = root->Find("Panel/OverViewPanel");
+    m_HeroCard = root->Find("Panel/OverViewPanel/HeroShipNumPanel/HeroPanel/Panel");
+    m_NoHero = root->Find("Panel/OverViewPanel/HeroShipNumPanel/HeroPanel/noPanel");
+    m_HeroEffect = root->Find("Panel/OverViewPanel/HeroShipNumPanel/HeroPanel/Hero_AddedSkills_03");
+    m_ShipNumPanel = root->Find("Panel/OverViewPanel/HeroShipNumPanel/ShipNumPanel/TotalDescPanel/Panel/numPanel");
+    const std::string upkeep = "Panel/OverViewPanel/HeroShipNumPanel/ShipNumPanel/UpKeepPanel/";
+    m_MineUpkeepText = TextAt(root, upkeep + "icon_1/valueText_1");
+    m_PowerUpkeepText = TextAt(root, upkeep + "icon_2/valueText_2");
+    m_HPLabel = TextAt(root, "Panel/OverViewPanel/HpBtnPanel/hpDelPanel/Text");
+    m_HPText = TextAt(root, "Panel/OverViewPanel/HpBtnPanel/hpDelPanel/Text_2");
+    m_HPBar = root->Find("Panel/OverViewPanel/HpBtnPanel/hpDelPanel/ProgressBar")->GetComponent<TProgressBar>();
+    m_ShieldBar = root->Find("Panel/OverViewPanel/HpBtnPanel/ShieldPanel/ProgressBar")->GetComponent<TProgressBar>();
+    m_Formation1 = root->Find("Panel/OverViewPanel/FormationPanel/F_1");
+    m_Formation2 = root->Find("Panel/OverViewPanel/FormationPanel/F_2");
+    m_ArmyDescPanel = root->Find("Panel/ArmyDescPanel");
+    m_OutHomePanel = root->Find("Panel/OutHomePanel");
+    m_BackButton = root->Find("Panel/OutHomePanel/Button_1");
+    m_RepairMask = root->Find("Panel/RepairMask");
+    const std::string num = "Panel/ArmyDescPanel/NumPanel/";
+    chooseNumSlider = root->Find(num + "Panel/Slider")->GetComponent<Slider>();
+    descHaveText = TextAt(root, num + "Panel/FNumText");
+    descLeftText = TextAt(root, num + "Panel/MNumText");
+    wnumText = TextAt(root, num + "Panel/wnumText");
+    m_WoundedLabel = root->Find(num + "Panel/MText (1)");
+    m_WoundedButton = root->Find(num + "Button");
+    const std::string desc = "Panel/ArmyDescPanel/ShipDescPanel/";
+    m_DesignName = TextAt(root, desc + "Name");
+    for (int i = 1; i <= 8; ++i) m_Figures.Add(TextAt(root, fmt::format("{}Panel/Panel_{}/valueText", desc, i)));
+    radarDesc = root->Find(desc + "Panel_Radar/Value")->GetComponent<TRadarChart>();
+    ShipUpKeepText_1 = TextAt(root, desc + "UpKeepPanel/icon_1/valueText_1");
+    ShipUpKeepText_2 = TextAt(root, desc + "UpKeepPanel/icon_2/valueText_2");
+    ShipLeadCostText = TextAt(root, desc + "UpKeepPanel/Slider/numText");
+}
+
+Ref<FleetManageInDockView> FleetPanel::Screen() const {
+    return GetNode()->GetComponentInParent<FleetManageInDockView>();
+}
+
+int FleetPanel::ShownInst() const { return _armyInfo && _armyInfo->show_info ? _armyInfo->show_info->inst_id : 0; }
+
+Ptr<ArmyInfo> FleetPanel::OwnFleet(int inst) const {
+    return Store().out_army_list.Find(
+        [inst](const Ptr<ArmyInfo>& fleet) { return fleet->show_info && fleet->show_info->inst_id == inst; });
+}
+
+// The fleet and its captain.
+
+void FleetPanel::OnSetData(const Ptr<ArmyInfo>& ai) {
+    SetarmyInfo(ai);
+    if (!ai) {
+        _clickedBottomFleetArmyVO = nullptr;
+        Show(m_OutHomePanel, false);
+    } else {
+        Show(m_OutHomePanel, ai->show_info && ai->show_info->status != FleetManageService::kAtHome);
+    }
+    rspRepairShip();
+    OnOverViewBtnClick(0);
+}
+
+void FleetPanel::SetarmyInfo(const Ptr<ArmyInfo>& value) {
+    if (!value || !_armyInfo || ShownInst() != (value->show_info ? value->show_info->inst_id : 0)) HideLeaderShipHelp();
+    SetText(m_PowerText, value && value->show_info ? ShipFigures::N0(double(value->show_info->power)) : "0");
+    _armyInfo = value;
+    MotherPortSession::GetInstance()->SetBeingEditFleetArmyInfo(value);
+    Ptr<HeroInfo> record;
+    if (value && value->hero_inst_id > 0) {
+        record = LoginService::GetInstance()->Home()->hero_info->hero_list.FindBy(&HeroInfo::hero_inst_id,
+                                                                                   value->hero_inst_id);
+        if (!record) throw std::runtime_error("背包里找不到这个英雄 hero_inst_id ： " + std::to_string(value->hero_inst_id));
+    }
+    _heroInfo = record;
+    SetheroVO(record ? New<HeroVO>(record, false) : DrawCardProxy::GetInstance()->getHeroVOZero());
+}
+
+Ptr<HeroVO> FleetPanel::heroVO() const { return _heroVO ? _heroVO : New<HeroVO>(); }
+
+void FleetPanel::SetheroVO(const Ptr<HeroVO>& value) {
+    const bool effect = _armyInfo && OldHeroFleetInstID == ShownInst() && value->instID >= 1 &&
+                        (!_heroVO || _heroVO->instID != value->instID);
+    _heroVO = value;
+    m_leadCurrent = 0;
+    setShowData();
+    if (effect) {
+        ShowChangeHeroEffT(value);
+    } else {
+        SetHeroData();
+    }
+    OldHeroFleetInstID = _armyInfo ? ShownInst() : -2;
+}
+
+void FleetPanel::ShowLeadership(int64_t used) {
+    const auto hero = heroVO();
+    const int64_t limit = hero->fleetLimit();
+    const int64_t buff = hero->fleetLimitWithBuffIncrement();
+    SetText(m_LeadText, buff < 1 ? fmt::format("{}/{}", used, limit)
+                                 : fmt::format("{}/{}({})", used, limit + buff, buff));
+}
+
+void FleetPanel::setShowData() {
+    m_ShipList->SetDataProvider(Ptr<List<Value>>());
+    Show(m_RemoveButton, ShownInst() > 0);
+    List<Ptr<FleetArmyVO>> rows;
+    if (_armyInfo) {
+        m_leadCurrent += static_cast<int>(LeadOf(_armyInfo->army_desc));
+        ShowLeadership(m_leadCurrent);
+        SetText(m_NameText, _armyInfo->show_info ? _armyInfo->show_info->fleet_name : std::string());
+        rows = getFleetArmyVOList(nullptr);
+        const auto& skills = heroVO()->_skillVOList;
+        int64_t hull = 0;
+        int64_t left = 0;
+        int64_t mine = 0;
+        int64_t power = 0;
+        for (const Ptr<ArmyDesc>& stack : _armyInfo->army_desc) {
+            const auto design = DesignOf(stack->soldier_type);
+            hull += design->GetGainHP(skills) * stack->soldier_num;
+            left += static_cast<int64_t>(stack->total_hp);
+            mine += design->GainMineUpkeep() * stack->soldier_num;
+            power += design->GainPowerUpkeep() * stack->soldier_num;
+        }
+        SetText(m_MineUpkeepText, ShipFigures::N0(double(mine)));
+        SetText(m_PowerUpkeepText, ShipFigures::N0(double(power)));
+        m_HPBar->SetValue(hull > 0 ? static_cast<float>(double(left) / double(hull)) : 0.f);
+        m_ShieldBar->SetValue(1);
+        const uint64_t shield = _armyInfo->show_info ? _armyInfo->show_info->total_shiled : 0;
+        SetText(m_HPText, ShipFigures::N0(double(left)) + "\n(" + ShipFigures::N0(double(shield)) + ")");
+    } else {
+        ShowLeadership(0);
+        SetText(m_NameText, m_NewFleetName.empty()
+                                ? fmt::format("fleet {}", (Store().army_inst + 1) % kFleetNames)
+                                : m_NewFleetName);
+        for (const Ptr<ArmyDesc>& stack : Store().army) {
+            if (HealthyWarship(*stack)) rows.Add(New<FleetArmyVO>(New<ArmyDesc>(), stack));
+        }
+        SetText(m_MineUpkeepText, "0");
+        SetText(m_PowerUpkeepText, "0");
+        m_HPBar->SetValue(0);
+        m_ShieldBar->SetValue(0);
+        SetText(m_HPText, "0 \n(0)");
+    }
+    m_ShipList->SetDataProvider(rows);
+    Show(m_EmptyNote, rows.Empty());
+}
+
+List<Ptr<FleetArmyVO>> FleetPanel::getFleetArmyVOList(const Ptr<ArmyInfo>& ai) const {
+    const Ptr<ArmyInfo> source = _armyInfo ? _armyInfo : ai;
+    List<Ptr<FleetArmyVO>> rows;
+    if (source) {
+        for (const Ptr<ArmyDesc>& stack : source->army_desc) rows.Add(New<FleetArmyVO>(stack, New<ArmyDesc>()));
+    }
+    for (const Ptr<ArmyDesc>& docked : Store().army) {
+        if (!HealthyWarship(*docked)) continue;
+        const auto paired =
+            rows.Find([&](const Ptr<FleetArmyVO>& row) { return row->soldier_type() == docked->soldier_type; });
+        if (paired) {
+            rows.Remove(paired);
+            rows.Add(New<FleetArmyVO>(paired->fleetedArmyDesc, docked));
+        } else {
+            rows.Add(New<FleetArmyVO>(New<ArmyDesc>(), docked));
+        }
+    }
+    SortFleetArmy(rows);
+    return rows;
+}
+
+void FleetPanel::SortFleetArmy(List<Ptr<FleetArmyVO>>& rows) {
+    const auto key = [](const FleetArmyVO& a, const FleetArmyVO& b) {
+        int64_t value = (a.fleetedArmyDesc->soldier_num == 0 ? kDockOnlyKey : 0) + StartShipOf(a.soldier_type()) +
+                        kRowKey;
+        if (a.fleetedArmyDesc->soldier_type > b.fleetedArmyDesc->soldier_type) ++value;
+        return value;
+    };
+    rows.Sort([&](const Ptr<FleetArmyVO>& a, const Ptr<FleetArmyVO>& b) { return key(*a, *b) < key(*b, *a); });
+}
+
+Ptr<FleetArmyVO> FleetPanel::GetFleetArmyVOBySoldierType(int soldierType, const Ptr<ArmyInfo>& ai) const {
+    return getFleetArmyVOList(ai).Find(
+        [soldierType](const Ptr<FleetArmyVO>& row) { return row->soldier_type() == soldierType; });
+}
+
+bool FleetPanel::IsRepair() const {
+    if (!_armyInfo || !_armyInfo->show_info || _armyInfo->show_info->status != FleetManageService::kAtHome)
+        return false;
+    return _armyInfo->army_desc.Any(
+        [](const Ptr<ArmyDesc>& stack) { return stack->soldier_num - stack->full_soldier > 0; });
+}
+
+// The overview.
+
+void FleetPanel::OnOverViewBtnClick(int force) {
+    const auto screen = Screen();
+    if (screen) {
+        screen->SetRepairPanelData(false, ShownInst(), bool(_armyInfo));
+        screen->ShowOrHideMaskBG(true);
+    }
+    SetMiniFleet();
+    // TODO(ships): ShipModelCamera::GetInstance()->destroyAllMod()
+    const List<int> boats = currentBoats();
+    if (boats.Empty()) {
+        destroyAllLittleShip();
+    } else {
+        loadLittleShip(boats);
+    }
+    MotherPortSession::GetInstance()->SetFMDIsOverView(true);
+    Show(m_OverViewPanel, true);
+    Show(m_ArmyDescPanel, false);
+    if (force == 1) _clickedBottomFleetArmyVO = nullptr;
+}
+
+void FleetPanel::SetMiniFleet() {
+    std::array<int, kClasses + 1> counts{};
+    if (_armyInfo) {
+        for (const Ptr<ArmyDesc>& stack : _armyInfo->army_desc) {
+            const auto design = DesignOf(stack->soldier_type);
+            if (!design->isCivilShip() && design->type >= 1 && design->type <= kClasses)
+                counts[design->type] += stack->soldier_num;
+        }
+    }
+    for (int t = 1; t <= kClasses; ++t) {
+        const Ref<Node> row = m_ShipNumPanel ? m_ShipNumPanel->Find(fmt::format("Panel_{}", t)) : Ref<Node>();
+        if (!row) continue;
+        SetText(TextAt(row, "valueText"), ShipFigures::N0(counts[t]));
+        const bool open = NeedShowShipNum(t, counts[t]);
+        Show(row->Find("Text"), open);
+        Show(row->Find("valueText"), open);
+        Show(row->Find("Text (1)"), !open);
+        Show(row->Find("valueText (1)"), !open);
+    }
+}
+
+bool FleetPanel::NeedShowShipNum(int t, int n) {
+    if (t == 1 || n > 0) return true;
+    const int centre = ParamConfProxy::GetInstance()->GetParam<int>("ship_design_center");
+    const auto centres = BuildingService::GetInstance()->GetBuildingListByType(centre);
+    if (!centres.Empty()) return centres[0]->BuildingBaseInfo->level >= t;
+    return Store().army.Any([t](const Ptr<ArmyDesc>& stack) {
+        return stack->soldier_num >= 1 && DesignOf(stack->soldier_type)->type == t;
+    });
+}
+
+List<int> FleetPanel::currentBoats() const {
+    List<int> ids;
+    if (!_armyInfo || !_armyInfo->show_info) return ids;
+    const ArmyShowInfo& show = *_armyInfo->show_info;
+    for (int p = 0; p < kFormationPlaces; ++p) {
+        if (((show.army_show >> p) & 1) == 0) continue;
+        // A place whose model bytes did not come has no ship to show.
+        if (show.army_model.Count() < 4 * (p + 1)) continue;
+        int n = 0;
+        for (int i = 0; i < 4; ++i) n = n * 2 + (show.army_model[4 * p + i] != 0 ? 1 : 0);
+        ids.Add(n * 100 + (p / 3 + 1));
+    }
+    return ids;
+}
+
+void FleetPanel::destroyAllLittleShip() {
+    for (const Ref<Node>& formation : {m_Formation1, m_Formation2}) {
+        if (!formation) continue;
+        for (const Ref<Node> place : formation->Children()) place->SetActive(false);
+    }
+}
+
+void FleetPanel::loadLittleShip(const List<int>& ids) {
+    destroyAllLittleShip();
+    const Ref<Node> used = ids.Count() > kSmallFormation ? m_Formation1 : m_Formation2;
+    const Ref<Node> other = used == m_Formation1 ? m_Formation2 : m_Formation1;
+    for (int i = 0; i < ids.Count(); ++i) {
+        const Ref<Node> place = used ? used->Find(fmt::format("pos_{}", i + 1)) : Ref<Node>();
+        const auto ship = ShipDesignProxy::GetInstance()->GetDesignInitialShipVOByID(ids[i]);
+        if (!place || !ship) continue;
+        TResources::LoadSprite(place->Find("Icon")->GetComponent<Image>(), ship->IconStr(), "png");
+        place->SetActive(true);
+    }
+    Show(used, true);
+    Show(other, false);
+}
+
+void FleetPanel::OnOverViewClick(const TEvent& event) {
+    if (!event.Data().Is<bool>()) return;
+    const bool pressed = event.Data().As<bool>();
+    Show(m_OverViewBG, !pressed);
+    Show(m_OverViewPressBG, pressed);
+}
+
+// The captain card.
+
+void FleetPanel::SetHeroData() {
+    const auto hero = heroVO();
+    if (hero->instID <= 0) {
+        Show(m_HeroCard, false);
+        Show(m_NoHero, true);
+        return;
+    }
+    TResources::LoadSprite(m_HeroCard->Find("heroMASK/heroRankIcon")->GetComponent<Image>(), hero->BGIconStr(), "png");
+    TResources::LoadSprite(m_HeroCard->Find("heroMASK/Icon")->GetComponent<Image>(),
+                           hero->iconPortraitForDrawCardStr(), "png");
+    TResources::LoadSprite(m_HeroCard->Find("heroBg (1)")->GetComponent<Image>(), hero->FMBoxIconStr(), "png");
+    SetText(TextAt(m_HeroCard, "Text_1"), hero->nameStr());
+    SetText(TextAt(m_HeroCard, "lvPanel/Text"), "");
+    SetText(TextAt(m_HeroCard, "lvPanel/ValueText"), LM::GetText("com@LevelText", hero->level));
+    SetText(TextAt(m_HeroCard, "lvPanel/MaxText"), std::to_string(hero->maxLevel()));
+    const int need = hero->nextLevelNeedExp();
+    m_HeroCard->Find("ProgressBar")->GetComponent<TProgressBar>()->SetValue(
+        hero->isMaxLevel() ? 1.f : need > 0 ? float(hero->currentExp()) / float(need) : 0.f);
+    const auto& skills = hero->_skillVOList;
+    for (int i = 0; i < HeroVO::kSkillPlaces; ++i) {
+        const Ref<Node> icon = m_HeroCard->Find(fmt::format("skillPanel/sk_{}", i + 1));
+        if (!icon) continue;
+        const bool shown = i < skills.Count() && (skills.Count() < HeroVO::kSkillPlaces || skills[i]->id > 0);
+        icon->SetActive(shown);
+        if (shown) TResources::LoadSprite(icon->GetComponent<Image>(), skills[i]->iconStr(), "png");
+    }
+    Show(m_HeroCard, true);
+    Show(m_NoHero, false);
+}
+
+void FleetPanel::ShowChangeHeroEffT(const Ptr<HeroVO>& hero) {
+    if (m_HeroEffect) {
+        TResources::LoadSprite(m_HeroEffect->Find("Image/Image")->GetComponent<Image>(), hero->BGIconStr(), "png");
+        TResources::LoadSprite(m_HeroEffect->Find("Image/Hero_Flash_01")->GetComponent<Image>(),
+                               hero->iconPortraitForDrawCardStr(), "png");
+    }
+    CancelCall(&FleetPanel::showChangeHeroEff);
+    CancelCall(&FleetPanel::CloseChangeHeroEff);
+    CallLater(kEffectShow, &FleetPanel::showChangeHeroEff);
+    CallLater(kEffectHide, &FleetPanel::CloseChangeHeroEff);
+}
+
+void FleetPanel::showChangeHeroEff() {
+    Show(m_HeroEffect, true);
+    Show(m_HeroCard, false);
+}
+
+void FleetPanel::CloseChangeHeroEff() {
+    Show(m_HeroEffect, false);
+    SetHeroData();
+}
+
+void FleetPanel::OnChangeHeroBtnClick() {
+    CP::Record(_heroInfo ? "FleetManageView/Panel/heroPanel/Panel/Panel/Button"
+                         : "FleetManageView/Panel/heroPanel/Panel/noPanel");
+    if (!DrawCardService::GetInstance()->getOwnHeroVOList().Empty()) {
+        MotherPortSession::GetInstance()->SetCRendisSend(true);
+        const auto screen = Screen();
+        DrawCardView::create()->initView(0, screen ? screen->GetNode() : Ref<Node>());
+        return;
+    }
+    Alert::Show(LM::GetText("com@NoHeroNeedRecruit"), {this, [this](const Value&) { goToDrawCardView(); }}, nullptr,
+                {}, "com@GotoDrawCardView");
+}
+
+void FleetPanel::goToDrawCardView() { DrawCardView::create()->initView(1, GetNode()); }
+
+void FleetPanel::sendHeroSuccess(const TEvent& event) {
+    const auto hero = event.Data().As<HeroVO>();
+    reqChangeHero(hero ? hero : New<HeroVO>());
+}
+
+void FleetPanel::reqChangeHero(const Ptr<HeroVO>& hero) {
+    if (!_armyInfo) {
+        SetheroVO(hero);
+        return;
+    }
+    Send(_armyInfo->army_desc, ShownInst(), hero->instID);
+}
+
+void FleetPanel::OnShowHeroSkillBtnClick() {
+    CP::Record("FleetPanel/OverViewPanel/HeroShipNumPanel/HeroPanel/Panel/skillPanel");
+    if (heroVO()->instID > 0) HeroSkillAlert::create()->InitView(heroVO()->_skillVOList);
+}
+
+void FleetPanel::rspAddHeroExp(const TEvent& event) {
+    const auto reply = event.Data().As<CmdRspAddHeroExp>();
+    if (!reply || !reply->hero_info || reply->hero_info->hero_inst_id != heroVO()->instID || heroVO()->instID <= 0)
+        return;
+    if (const auto hero = DrawCardService::GetInstance()->getOwnHeroVOByInstID(reply->hero_info->hero_inst_id))
+        SetheroVO(hero);
+}
+
+// The name.
+
+void FleetPanel::OnChangeNameBtnClick() {
+    CP::Record("FleetManageView/Panel/namePanel");
+    FleetNameAlert::Create()->initView(m_NameText ? m_NameText->Text() : std::string());
+}
+
+void FleetPanel::fleetNameChange(const TEvent& event) {
+    const std::string name = event.Data().ToString();
+    SetText(m_NameText, name);
+    if (!_armyInfo) {
+        m_NewFleetName = name;
+        return;
+    }
+    Send(_armyInfo->army_desc, ShownInst(), std::max(0, heroVO()->instID));
+}
+
+// Disbanding, recall and going to the fleet.
+
+void FleetPanel::OnRemoveFleetBtnClick() {
+    if (ShownInst() <= 0) return;
+    CP::Record("FleetManageView/Panel/TotalDescPanel/RemoveBtn");
+    FleetManageService::GetInstance()->ReqDelFleet(ShownInst());
+}
+
+void FleetPanel::OnBackBtnClick() {
+    if (!_armyInfo || !_armyInfo->show_info) return;
+    const ArmyShowInfo& show = *_armyInfo->show_info;
+    const auto cloud = NodeProxy::getProxyByK(NodeProxy::K());
+    const Callback<Value> ok{this, [this](const Value&) { okBack(); }};
+    if (show.target && cloud && cloud->isPvPNode(show.target->s)) {
+        Alert::Show(LM::GetText("com@ComfirmBackFromPVPMap"), ok, nullptr);
+    } else if (show.status == kFighting) {
+        Alert::Show(LM::GetText("com@confirmBack"), ok, nullptr);
+    } else {
+        comfirmToReqBack();
+    }
+}
+
+void FleetPanel::okBack() { comfirmToReqBack(); }
+
+void FleetPanel::comfirmToReqBack() {
+    if (!_armyInfo || !_armyInfo->show_info) return;
+    const ArmyShowInfo& show = *_armyInfo->show_info;
+    const int home = LoginService::GetInstance()->UserPosition()->s;
+    const List<int> route = show.from ? FindPath().getIntPath(NodeProxy::K(), show.from->s, home) : List<int>{};
+    if (AnalyticsManager::HasInstance()) AnalyticsManager::GetInstance()->CustomEvent("fleet_back", show.army_show != 0);
+    const uint32_t transaction = GalaxyService::GetInstance()->reqArmyBack(show.inst_id, route);
+    if (m_BackButton) {
+        if (const auto button = m_BackButton->GetComponent<Control>()) {
+            button->SetInteractable(false);
+            if (transaction != 0) ButtonLoading::Show(transaction, button, true);
+        }
+        m_BackButton->SetActive(false);
+    }
+    if (!SoundManager::HasInstance()) return;
+    if (ShipDesignService::judgmentIsCivilShipByArmyShowInfo(_armyInfo->show_info)) {
+        SoundManager::GetInstance()->PlayChooseShipSound();
+    } else {
+        SoundManager::GetInstance()->PlayChooseFleetSound();
+    }
+}
+
+void FleetPanel::OnGoToFleetBtnClick() {
+    New<DestroyAllPopupViewsCommand>()->Excute();
+    // TODO(galaxy): HandleMoveToPosCommand().Excute(_armyInfo->show_info->target)
+}
+
+// Replies and notices.
+
+void FleetPanel::RebuildChosen(const Ptr<ArmyInfo>& fleet) {
+    if (!_clickedBottomFleetArmyVO) return;
+    const int design = _clickedBottomFleetArmyVO->soldier_type();
+    if (!fleet->army_desc.FindBy(&ArmyDesc::soldier_type, design)) return;
+    SetclickedBottomFleetArmyVO(GetFleetArmyVOBySoldierType(design, fleet));
+}
+
+void FleetPanel::rspFleetChange(const TEvent& event) {
+    const auto reply = event.Data().As<CmdRspCreateFleet>();
+    if (!reply) return;
+    const int id = reply->new_inst_id >= 1 ? reply->new_inst_id : reply->inst_id;
+    const auto fleet = OwnFleet(id);
+    if (!fleet) return;
+    RebuildChosen(fleet);
+    const auto screen = Screen();
+    if (!screen) return;
+    if (screen->ManageFleetInst() == FleetManageInDockView::kNewFleet) {
+        screen->ChangeView(id);
+    } else if (screen->ManageFleetInst() == reply->inst_id) {
+        SetarmyInfo(fleet);
+        screen->SetManageFleetInst(id);
+    }
+}
+
+void FleetPanel::rspNewFleet(const TEvent& event) {
+    if (_clickedBottomFleetArmyVO)
+        _clickedBottomFleetArmyVO = GetFleetArmyVOBySoldierType(_clickedBottomFleetArmyVO->soldier_type(), nullptr);
+    const auto screen = Screen();
+    if (screen && screen->ManageFleetInst() == FleetManageInDockView::kNewFleet) {
+        m_NewFleetName.clear();
+        screen->ChangeView(event.Data().To<int>());
+    }
+}
+
+void FleetPanel::rspFleetDelete(const TEvent& /*event*/) {
+    _clickedBottomFleetArmyVO = nullptr;
+    if (const auto screen = Screen()) screen->ChangeView(FleetManageInDockView::kNewFleet);
+}
+
+void FleetPanel::rspHurtBack(const TEvent& event) {
+    const auto reply = event.Data().As<CmdRspHurtBack>();
+    if (!reply) return;
+    const auto fleet = OwnFleet(reply->inst_id);
+    if (!fleet) return;
+    RebuildChosen(fleet);
+    const auto screen = Screen();
+    if (screen && screen->ManageFleetInst() == FleetManageInDockView::kNewFleet) {
+        screen->ChangeView(reply->inst_id);
+    } else if (screen && screen->ManageFleetInst() == reply->inst_id) {
+        SetarmyInfo(fleet);
+    }
+    if (!reply->army) return;
+    const int design = reply->army->soldier_type;
+    const auto docked = Store().army.FindBy(&ArmyDesc::soldier_type, design);
+    if (!fleet->army_desc.FindBy(&ArmyDesc::soldier_type, design) && (!docked || docked->full_soldier == 0))
+        OnOverViewBtnClick(1);
+}
+
+void FleetPanel::outArmyChange(const TEvent& event) {
+    const auto changed = event.Data().As<ArmyInfo>();
+    if (!_armyInfo || !changed || !changed->show_info || changed->show_info->inst_id != ShownInst()) return;
+    if (OwnFleet(ShownInst())) {
+        SetarmyInfo(changed);
+        return;
+    }
+    _clickedBottomFleetArmyVO = nullptr;
+    if (const auto screen = Screen()) screen->ChangeView(FleetManageInDockView::kNewFleet);
+}
+
+void FleetPanel::rspRepairShip() {
+    const auto& repair = Store().army_repair_info;
+    const bool repairing = ProgressService::HasInstance() &&
+                           ProgressService::GetInstance()->GetProgressInfo(ProgressType::RepairProgrss) && _armyInfo &&
+                           repair && repair->repair_army_inst == ShownInst();
+    Show(m_RepairMask, repairing);
+}
+
+// One design: its figures and the number slider.
+
+void FleetPanel::SetSingleShipData(const Ptr<FleetArmyVO>& faVO) {
+    // TODO(ships): Screen()->pRepairPanel RepairPanel::OnSetData(false, faVO->soldier_type(), false)
+    SetclickedBottomFleetArmyVO(faVO);
+    const auto design = DesignOf(faVO->soldier_type());
+    const auto& skills = heroVO()->_skillVOList;
+    const int F = faVO->fleetedArmyDesc->full_soldier;
+    const int K = faVO->inPortArmyDesc->full_soldier;
+    SetText(ShipLeadCostText, std::to_string(design->BaseShipVO->leadCost));
+    SetText(descHaveText, ShipFigures::N0(F));
+    chooseNumSlider->SetValue(static_cast<float>(F));
+    SetText(descLeftText, ShipFigures::N0(K + F - chooseNumSlider->GetValue()));
+    const bool captain = _armyInfo && _armyInfo->hero_inst_id > 0;
+    const double damage = captain ? design->Damage() : design->DamageWitho32();
+    const int64_t hull = design->GetGainHP(skills);
+    const int64_t shield = design->GetGainShieldPoint(skills);
+    const int64_t armour = design->GetGainArmorClass(skills);
+    const int64_t evasion = design->GetGainEvade(skills);
+    radarDesc->SetValues(ShipFigures::Radar({.damage = damage,
+                                             .armour = double(armour + 1),
+                                             .evasion = double(evasion + 1),
+                                             .shield = double(shield + 1),
+                                             .hitRate = double(design->AttackRate() - 47),
+                                             .hull = double(hull - 95)}));
+    const double figures[] = {damage,
+                              double(hull),
+                              double(shield),
+                              double(design->GetGainAttackRate(skills)),
+                              double(armour),
+                              double(evasion),
+                              double(design->GetGainFTLSpeed(skills)),
+                              double(design->GetGainSOLSpeed(skills))};
+    for (int i = 0; i < m_Figures.Count(); ++i) SetText(m_Figures[i], ShipFigures::N0(figures[i]));
+    SetText(m_DesignName, design->nameStr());
+    SetText(ShipUpKeepText_1, ShipFigures::N0(double(design->GainPowerUpkeep())));
+    SetText(ShipUpKeepText_2, ShipFigures::N0(double(design->GainMineUpkeep())));
+    const int wounded = faVO->fleetedArmyDesc->soldier_num - faVO->fleetedArmyDesc->full_soldier;
+    const bool showWounded = faVO->fleetedArmyDesc->soldier_type >= 1 && wounded != 0;
+    if (showWounded) SetText(wnumText, ShipFigures::N0(wounded));
+    Show(wnumText, showWounded);
+    Show(m_WoundedLabel, showWounded);
+    Show(m_WoundedButton, showWounded);
+    Show(m_OverViewPanel, false);
+    Show(m_ArmyDescPanel, true);
+}
+
+int64_t FleetPanel::leftLead() const {
+    const int64_t used = _armyInfo ? LeadOf(_armyInfo->army_desc) : 0;
+    const int64_t left = heroVO()->fleetLimitTotal() - used;
+    if (left < 0) {
+        Log::Error("当前舰队领导力大余英雄");
+        return 0;
+    }
+    return left;
+}
+
+void FleetPanel::SetclickedBottomFleetArmyVO(const Ptr<FleetArmyVO>& value) {
+    _clickedBottomFleetArmyVO = value;
+    if (!value || value->soldier_type() < 1) return;
+    const auto design = DesignOf(value->soldier_type());
+    const int F = value->fleetedArmyDesc->full_soldier;
+    const int K = value->inPortArmyDesc->full_soldier;
+    const int cost = design->BaseShipVO->leadCost;
+    // A design that costs no leadership is held back by the ships at hand alone.
+    const int64_t room = cost > 0 ? leftLead() / cost : K;
+    chooseNumSlider->SetMax(static_cast<float>(std::min<int64_t>(K + F, F + room)));
+    ClickShipOriginalNum = static_cast<float>(F);
+    int64_t power = design->warShipPlanningInfo->power;
+    if (heroVO()->heroInfo->hero_id > 0)
+        power = std::max<int64_t>(1, static_cast<int64_t>(static_cast<float>(power) * heroVO()->ZhanLiBuff()));
+    ClickedShipZhanLiWithHero = static_cast<int>(power);
+}
+
+void FleetPanel::chooseNumSliderChange(float value) {
+    if (!_clickedBottomFleetArmyVO) return;
+    const int F = _clickedBottomFleetArmyVO->fleetedArmyDesc->full_soldier;
+    const int K = _clickedBottomFleetArmyVO->inPortArmyDesc->full_soldier;
+    const int64_t fleetPower = _armyInfo && _armyInfo->show_info ? _armyInfo->show_info->power : 0;
+    if (IsSliderDragIng) {
+        const float d = value - ClickShipOriginalNum;
+        if (d >= 1) {
+            SetText(m_PowerText, ShipFigures::N0(double(fleetPower + int64_t(std::trunc(d)) * ClickedShipZhanLiWithHero)));
+            m_PowerText->SetColor(kZhanLiTextColor_2);
+            m_LeadText->SetColor(kZhanLiTextColor_2);
+        } else if (d <= -1) {
+            SetText(m_PowerText,
+                    ShipFigures::N0(double(fleetPower - int64_t(std::trunc(-d)) * ClickedShipZhanLiWithHero)));
+            m_PowerText->SetColor(kZhanLiTextColor_R);
+            m_LeadText->SetColor(kZhanLiTextColor_R);
+        } else {
+            SetText(m_PowerText, ShipFigures::N0(double(fleetPower)));
+        }
+        const float top = chooseNumSlider->Max();
+        if (std::trunc(value) == std::trunc(top) && K >= 1 && K + F - std::trunc(value) > 0 && !IsLeaderShipHelpShow)
+            ShowLeaderShipHelp();
+    }
+    SetText(descHaveText, ShipFigures::N0(value));
+    SetText(descLeftText, K < 1 ? "0" : ShipFigures::N0(K + F - value));
+    const int cost = DesignOf(_clickedBottomFleetArmyVO->soldier_type())->BaseShipVO->leadCost;
+    ShowLeadership(m_leadCurrent + int64_t{cost} * (int64_t(std::trunc(value)) - F));
+    std::string left = descLeftText ? descLeftText->Text() : std::string();
+    std::erase(left, ',');
+    const int leftNum = left.empty() ? 0 : std::stoi(left);
+    if (leftNum != _lastLeftNum) {
+        SoundManager::PlaySound(&SoundSlots::m_SliderChange);
+        _lastLeftNum = leftNum;
+    }
+}
+
+void FleetPanel::ChooseNumSliderBeginDrag() {
+    IsSliderDragIng = true;
+    const Vec2 pointer = Input::PointerPosition();
+    BeginDragMousePosition = Vec3(pointer.x, pointer.y, 0);
+    m_PowerText->SetColor(kZhanLiTextColor_2);
+    m_LeadText->SetColor(kZhanLiTextColor_2);
+}
+
+void FleetPanel::ChooseNumSliderDraging() {
+    if (IsMaxValue0ShowZhanLiHelp || !_clickedBottomFleetArmyVO || chooseNumSlider->Max() != 0) return;
+    if (_clickedBottomFleetArmyVO->inPortArmyDesc->full_soldier < 1) return;
+    if (Input::PointerPosition().x <= BeginDragMousePosition.x) return;
+    IsMaxValue0ShowZhanLiHelp = true;
+    if (!IsSliderDragIng) return;
+    const int64_t fleetPower = _armyInfo && _armyInfo->show_info ? _armyInfo->show_info->power : 0;
+    SetText(m_PowerText, ShipFigures::N0(double(fleetPower)));
+    if (!IsLeaderShipHelpShow) ShowLeaderShipHelp();
+}
+
+void FleetPanel::ChooseNumSliderEndDrag() { IsMaxValue0ShowZhanLiHelp = false; }
+
+void FleetPanel::chooseNumSliderChangeEnd() {
+    IsSliderDragIng = false;
+    if (!_clickedBottomFleetArmyVO) return;
+    const int F = _clickedBottomFleetArmyVO->fleetedArmyDesc->full_soldier;
+    const float raw = chooseNumSlider->GetValue();
+    if (raw != static_cast<float>(F)) {
+        FlashPower(int64_t{ClickedShipZhanLiWithHero} * (int64_t(std::trunc(raw)) - F));
+    } else {
+        m_PowerText->SetColor(kZhanLiTextColor_1);
+        m_LeadText->SetColor(kZhanLiTextColor_1);
+    }
+    chooseNumSlider->SetValue(std::round(raw));
+    const int v = static_cast<int>(chooseNumSlider->GetValue());
+    if (v == F) return;
+    const int design = _clickedBottomFleetArmyVO->soldier_type();
+    if (_armyInfo && !_armyInfo->army_desc.Empty()) {
+        List<Ptr<ArmyDesc>> stacks;
+        for (const Ptr<ArmyDesc>& stack : _armyInfo->army_desc) stacks.Add(Clone(*stack));
+        if (const auto stack = stacks.FindBy(&ArmyDesc::soldier_type, design)) {
+            if (v == 0 && stacks.Count() == 1 && stack->full_soldier == stack->soldier_num) {
+                FleetManageService::GetInstance()->ReqDelFleet(ShownInst());
+                return;
+            }
+            stack->soldier_num = stack->soldier_num + v - stack->full_soldier;
+            stack->full_soldier = v;
+        } else {
+            if (v <= 0) return;
+            if (stacks.Count() >= kMaxStacks) {
+                Alert::Show(nullptr, LMForConf::GetText("errortips_more_ship_infleet"));
+                chooseNumSlider->SetValue(0);
+                return;
+            }
+            stacks.Add(Share(ArmyDesc{.soldier_type = design, .soldier_num = v, .full_soldier = v}));
+        }
+        Send(stacks, ShownInst(), heroVO()->instID);
+        return;
+    }
+    if (v <= 0) return;
+    Send({Share(ArmyDesc{.soldier_type = design, .soldier_num = v})}, 0, heroVO()->instID);
+}
+
+void FleetPanel::Send(const List<Ptr<ArmyDesc>>& stacks, int fleet, int captain) {
+    const std::string name = m_NameText ? m_NameText->Text() : std::string();
+    const uint32_t transaction = FleetManageService::GetInstance()->ReqChangeFleet(fleet, captain, name, stacks);
+    if (transaction != 0) ButtonLoading::Show(transaction, chooseNumSlider);
+}
+
+void FleetPanel::FlashPower(int64_t change) {
+    if (ZhanLiChangeText) {
+        if (change < 1) {
+            ZhanLiChangeText->SetText(ShipFigures::N0(double(change)));
+            ZhanLiChangeText->SetFontColor(FontColor::LIGHTRED);
+        } else {
+            ZhanLiChangeText->SetText("+ " + ShipFigures::N0(double(change)));
+            ZhanLiChangeText->SetFontColor(FontColor::GREEN);
+        }
+        const Ref<Node> floating = ZhanLiChangeText->GetNode();
+        const auto group = floating->GetComponent<FadeGroup>();
+        Tween::KillAll(floating);
+        if (group) group->SetAlpha(1);
+        if (ZhanLiChangeTextObj_1) floating->SetPosition(ZhanLiChangeTextObj_1->Position());
+        floating->SetLocalScale(Vec3(1));
+        if (ZhanLiChangeTextObj_2) Tween::Move(floating, ZhanLiChangeTextObj_2->Position(), 1);
+        if (group) Tween::Fade(group, 0, 1);
+        Tween::Scale(floating, 1.5f, 1).OnComplete({this, [floating] { floating->SetLocalScale(Vec3(1)); }});
+        CallLater(1, {this, [this, floating, group] {
+                          if (group) group->SetAlpha(0);
+                          if (ZhanLiChangeTextObj_1) floating->SetPosition(ZhanLiChangeTextObj_1->Position());
+                      }});
+    }
+    m_PowerText->SetColor(kZhanLiTextColor_1);
+    m_LeadText->SetColor(kZhanLiTextColor_1);
+    const std::pair<Ref<Image>, std::pair<Vec2, Vec2>> flashes[] = {{m_PowerFlash, {ZhanLiBGRT_O_1, ZhanLiBGRT_T_1}},
+                                                                    {m_LeadFlash, {ZhanLiBGRT_O_2, ZhanLiBGRT_T_2}}};
+    for (const auto& [flash, sizes] : flashes) {
+        if (!flash) continue;
+        const Ref<Node> node = flash->GetNode();
+        const auto group = node->GetComponent<FadeGroup>();
+        const Vec2 resting = sizes.first;
+        Tween::KillAll(node);
+        flash->SetColor(kZhanLiBGColor_1);
+        if (group) {
+            group->SetAlpha(1);
+            Tween::Fade(group, 0, 0.4f);
+        }
+        Tween::Recolor(flash, kZhanLiBGColor_2, 0.5f);
+        if (sizes.second != Vec2{})
+            Tween::Resize(node, sizes.second, 0.4f).OnComplete({this, [node, resting] { node->SetSizeDelta(resting); }});
+    }
+}
+
+// The leadership hint.
+
+void FleetPanel::ShowLeaderShipHelp() {
+    IsLeaderShipHelpShow = true;
+    for (const Ref<Node>& node : {LeaderShipHelpRedObj, LeaderShipHelpObj}) {
+        if (const auto group = node ? node->GetComponent<FadeGroup>() : Ref<FadeGroup>()) group->SetAlpha(1);
+    }
+    if (LeaderShipHelpZhanLiIcon) {
+        LeaderShipHelpZhanLiIcon->SetColor(Color::White());
+        Tween::Recolor(LeaderShipHelpZhanLiIcon, LeaderShipHelpRedColor, 1).SetLoops(4, Tween::Loop::Yoyo);
+    }
+    if (LeaderShipHelpIcon) {
+        LeaderShipHelpIcon->SetColor(LeaderShipHelpYellowColor);
+        Tween::Recolor(LeaderShipHelpIcon, LeaderShipHelpRedColor, 0.5f).SetLoops(8, Tween::Loop::Yoyo);
+    }
+    if (const auto red = LeaderShipHelpRedObj ? LeaderShipHelpRedObj->GetComponent<Image>() : Ref<Image>()) {
+        red->SetColor(LeaderShipHelpRedColor);
+        Tween::Recolor(red, LeaderShipHelpWhiteColor, 0.5f).SetLoops(8, Tween::Loop::Yoyo);
+    }
+    Reschedule(kHintSeconds, &FleetPanel::HideLeaderShipHelp);
+}
+
+void FleetPanel::HideLeaderShipHelp() {
+    CancelCall(&FleetPanel::HideLeaderShipHelp);
+    if (const auto group = LeaderShipHelpObj ? LeaderShipHelpObj->GetComponent<FadeGroup>() : Ref<FadeGroup>())
+        group->SetAlpha(0);
+    if (const auto group = LeaderShipHelpRedObj ? LeaderShipHelpRedObj->GetComponent<FadeGroup>() : Ref<FadeGroup>())
+        group->SetAlpha(0);
+    IsLeaderShipHelpShow = false;
+}
+
+void FleetPanel::OnLeaderShipHelpBtnClick() {
+    // TODO(tutorial): HelpSystemView opened on row kLeaderShipHelp of the help table
+    HideLeaderShipHelp();
+}
+
+// Wounded ships home.
+
+void FleetPanel::OnHurtBackBtnClick() {
+    if (!_armyInfo || !_clickedBottomFleetArmyVO) return;
+    if (_armyInfo->army_desc.Count() == 1 && _armyInfo->army_desc[0]->full_soldier == 0) {
+        Alert::Show(LM::GetText("com@MoveWoundedWarning"), {this, [this](const Value&) { moveWoundedToRemoveFleet(); }},
+                    nullptr);
+        return;
+    }
+    const auto& stack = *_clickedBottomFleetArmyVO->fleetedArmyDesc;
+    if (AnalyticsManager::HasInstance()) {
+        AnalyticsManager::GetInstance()->CustomEvent("ship_to_dock", DesignOf(stack.soldier_type)->BaseShipVO->id,
+                                                     stack.soldier_num - stack.full_soldier);
+    }
+    FleetManageService::GetInstance()->ReqMovingWounded(ShownInst(), _clickedBottomFleetArmyVO->soldier_type());
+}
+
+void FleetPanel::moveWoundedToRemoveFleet() {
+    if (ShownInst() > 0) FleetManageService::GetInstance()->ReqDelFleet(ShownInst());
+}
+
+} // namespace zen

@@ -1,0 +1,14 @@
+#include "fleet/views/DockPanel.h"
+#include "fleet/views/FMDFleetRender.h"
+#include "fleet/views/FMDShipRender.h"
+#include "fleet/views/FleetManageInDockView.h"
+#include "fleet/views/FleetNameAlert.h"
+#include "fleet/views/FleetPanel.h"
+
+namespace zen {
+
+void RegisterFleetViewsComponents() {
+    RegisterComponents<FleetManageInDockView, FMDFleetRender, FMDShipRender, DockPanel, FleetPanel, FleetNameAlert>();
+}
+
+} // namespace zen

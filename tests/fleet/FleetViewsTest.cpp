@@ -1,0 +1,351 @@
+#include "engine/ui/Button.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Slider.h"
+#include "fleet/model/FleetArmyVO.h"
+#include "fleet/model/FleetManageService.h"
+#include "fleet/views/DockPanel.h"
+#include "fleet/views/FleetManageInDockView.h"
+#include "fleet/views/FleetNameAlert.h"
+#include "fleet/views/FleetPanel.h"
+#include "fleet/views/MotherPortSession.h"
+#include "fleet/views/ShipFigures.h"
+#include "heroes/model/HeroVO.h"
+#include "heroes/tables/DrawCardProxy.h"
+#include "core/LM.h"
+#include "core/ResourceUtil.h"
+#include "protocol/Codec.h"
+#include "ships/model/ShipDesignService.h"
+#include "ships/model/ShipDesignVO.h"
+#include "ships/tables/ShipDesignProxy.h"
+#include "support/game/ViewTest.h"
+#include "ui/list/SimpleVList.h"
+#include "ui/text/TText.h"
+#include "ui/view/Alert.h"
+
+namespace zen {
+namespace {
+
+using testing::ElementsAre;
+using testing::ElementsAreArray;
+using testing::IsEmpty;
+
+constexpr int kEngineeringPlan = 7;
+constexpr int kDock = FleetManageInDockView::kDock;
+constexpr int kNew = FleetManageInDockView::kNewFleet;
+constexpr int kLocked = FleetManageInDockView::kLocked;
+constexpr std::string_view kPanel = "FleetManageInDockView(Clone)/Panel/FleetPanel/Panel/";
+
+class FleetViews : public ViewTest {
+protected:
+    FleetViews() {
+        LogIn();
+        Home().base_info->level = 2;
+        Home().building_info->building_list.Add(Share(BuildingBaseInfo{.inst = 1011, .pos = 11, .type = 102, .level = 2}));
+        for (int type = 1; type <= 6; ++type) Home().plan_info->planing_info.Add(StockPlan(type, type));
+        Home().plan_info->planing_info.Add(StockPlan(kEngineeringPlan, 11));
+    }
+
+    static CUserData& Home() { return *Login()->Home(); }
+    static DBArmyDesc& Army() { return *Home().army_info; }
+    static Ptr<FleetManageService> Fleets() { return FleetManageService::GetInstance(); }
+
+    static Ptr<WarShipPlanningInfo> StockPlan(int inst, int startShip) {
+        const Ptr<WarShipPlanningInfo> plan =
+            ShipDesignProxy::GetInstance()->GetDesignInitialShipVOByID(startShip)->shipDesignVO()->warShipPlanningInfo;
+        plan->inst_id = plan->first_inst_id = inst;
+        plan->name = fmt::format("ship_class_name_{}", startShip);
+        return plan;
+    }
+    static Ptr<ArmyDesc> Stack(int design, int ships, int whole = -1) {
+        return Share(ArmyDesc{.soldier_type = design, .soldier_num = ships, .full_soldier = whole < 0 ? ships : whole});
+    }
+    static Ptr<ArmyInfo> Fleet(int inst, List<Ptr<ArmyDesc>> stacks, int hero = 0, int status = 6) {
+        return Share(ArmyInfo{
+            .show_info = Share(ArmyShowInfo{.inst_id = inst, .status = status, .fleet_name = fmt::format("F{}", inst),
+                                            .power = 1000}),
+            .army_desc = std::move(stacks),
+            .hero_inst_id = hero});
+    }
+    static int Cost(int design) {
+        return ShipDesignService::GetInstance()->GetDesignVOByInstID(design)->BaseShipVO->leadCost;
+    }
+    static Ptr<HeroInfo> Captain(int inst, int kind = 19) {
+        const auto hero = Share(HeroInfo{.hero_inst_id = inst, .hero_id = kind, .hero_level = 1, .name_id = 1,
+                                         .family_id = 2, .pic_id = 3, .param = 1, .skill_id = {1}});
+        Home().hero_info->hero_list.Add(hero);
+        return hero;
+    }
+
+    Ref<FleetManageInDockView> OpenDock(int code) {
+        const auto view = FleetManageInDockView::create();
+        view->initView(code);
+        Settle();
+        return view;
+    }
+    static std::vector<int> TabCodes() {
+        std::vector<int> codes;
+        const auto list = At("FleetManageInDockView(Clone)/Panel/Tabs/Viewport/Content")->GetComponent<SimpleVList>();
+        for (const Value& tab : *list->dataProvider()) {
+            const auto fleet = tab.As<ArmyInfo>();
+            codes.push_back(fleet->show_info ? fleet->show_info->inst_id : fleet->hero_inst_id);
+        }
+        return codes;
+    }
+    static std::string Text(std::string_view path) { return At(path)->GetComponent<TText>()->Text(); }
+    static std::string PanelText(std::string_view path) { return Text(std::string(kPanel) + std::string(path)); }
+    static bool Shown(std::string_view path) {
+        const Ref<Node> node = Scene::Find(path);
+        return node && node->IsActive();
+    }
+    static Ref<FleetPanel> Panel() { return FleetManageInDockView::View()->GetFleetPanel(); }
+    static Ref<Slider> NumSlider() {
+        return At(std::string(kPanel) + "ArmyDescPanel/NumPanel/Panel/Slider")->GetComponent<Slider>();
+    }
+    /// Chooses the design's row and lets the slider go at `value`.
+    void Release(int design, float value) {
+        Panel()->SetSingleShipData(Panel()->GetFleetArmyVOBySoldierType(design, nullptr));
+        NumSlider()->SetValue(value);
+        Panel()->chooseNumSliderChangeEnd();
+    }
+};
+
+TEST_F(FleetViews, TheTabsAreTheDockTheFleetsOneToAddAndLockedPlaces) {
+    const int limit = Fleets()->TotalFleets();
+    ASSERT_GE(limit, 2);
+    OpenDock(kDock);
+    EXPECT_THAT(TabCodes(), ElementsAre(kDock, kNew, kLocked, kLocked, kLocked, kLocked, kLocked));
+
+    for (int inst = 1; inst <= limit; ++inst) Army().out_army_list.Add(Fleet(inst, {Stack(1, 1)}));
+    Receive(CmdRspDeleteFleet{.out_army_list = Army().out_army_list});
+    Settle();
+    std::vector<int> full{kDock};
+    for (int inst = 1; inst <= limit; ++inst) full.push_back(inst);
+    while (full.size() < 7) full.push_back(kLocked);
+    EXPECT_THAT(TabCodes(), ElementsAreArray(full)) << "at the limit no tab adds a fleet";
+
+    FleetManageInDockView::View()->OnAddNewFleet();
+    Settle();
+    ASSERT_TRUE(Alert::HasInstance());
+    EXPECT_TRUE(Scene::Find("Alert(Clone)"));
+}
+
+TEST_F(FleetViews, SixFleetsLeaveNoRoomForTheAddTabAndMoreGrowTheRow) {
+    Home().db_new_build_core->core_buff_list.Add(Share(CoreBuff{.func_id = 10, .param = 20}));
+    ASSERT_GT(Fleets()->TotalFleets(), 8);
+    const struct {
+        int fleets;
+        std::vector<int> tail;
+    } cases[] = {
+        {5, {kNew}},
+        {6, {}},
+        {8, {}},
+    };
+    for (const auto& c : cases) {
+        Army().out_army_list.Clear();
+        for (int inst = 1; inst <= c.fleets; ++inst) Army().out_army_list.Add(Fleet(inst, {Stack(1, 1)}));
+        const auto view = OpenDock(kDock);
+        std::vector<int> expected{kDock};
+        for (int inst = 1; inst <= c.fleets; ++inst) expected.push_back(inst);
+        expected.insert(expected.end(), c.tail.begin(), c.tail.end());
+        EXPECT_THAT(TabCodes(), ElementsAreArray(expected)) << c.fleets << " fleets";
+        view->GetNode()->Destroy();
+        Settle();
+    }
+}
+
+TEST_F(FleetViews, ANewFleetOffersTheHealthyWarshipsOfTheDockAndIsCreatedByTheFirstRelease) {
+    Army().army_inst = 41;
+    Army().army = {Stack(3, 4), Stack(kEngineeringPlan, 2), Stack(1, 5), Stack(2, 3, 0)};
+    OpenDock(kNew);
+    EXPECT_EQ(PanelText("FleetNamePanel/Text"), "fleet 42");
+    EXPECT_FALSE(Shown(std::string(kPanel) + "FleetNamePanel/RemoveButton"));
+    const auto rows = At(std::string(kPanel) + "ShipListPanel/mask/list")->GetComponent<SimpleVList>()->dataProvider();
+    std::vector<int> designs;
+    for (const Value& row : *rows) designs.push_back(row.As<FleetArmyVO>()->soldier_type());
+    EXPECT_THAT(designs, ElementsAre(3, 1)) << "dock order; no engineering ships and no wounded-only stacks";
+    Shot("new-fleet");
+
+    Release(1, 2.5f);
+    const auto sent = LastSent<CmdReqCreateFleet>();
+    ASSERT_TRUE(sent);
+    EXPECT_EQ(sent->inst_id, 0);
+    EXPECT_EQ(sent->fleet_name, "fleet 42");
+    ASSERT_EQ(sent->army_desc.Count(), 1);
+    EXPECT_EQ(sent->army_desc[0]->soldier_type, 1);
+    EXPECT_EQ(sent->army_desc[0]->soldier_num, 3) << "2.5 is rounded away from zero";
+    EXPECT_EQ(sent->army_desc[0]->full_soldier, 0);
+
+    Receive(CmdRspCreateFleet{.out_army_list = {Fleet(9, {Stack(1, 3)})}, .inst_id = 0,
+                              .army = {Stack(3, 4), Stack(1, 2)}, .new_inst_id = 9});
+    Settle();
+    EXPECT_EQ(FleetManageInDockView::View()->ManageFleetInst(), 9);
+    EXPECT_EQ(PanelText("FleetNamePanel/Text"), "F9");
+    EXPECT_TRUE(Shown(std::string(kPanel) + "FleetNamePanel/RemoveButton"));
+    EXPECT_THAT(TabCodes(), ElementsAre(kDock, 9, kNew, kLocked, kLocked, kLocked, kLocked));
+}
+
+TEST_F(FleetViews, TheSliderReachesAsFarAsLeadershipAndTheDockAllow) {
+    const int cost = Cost(2);
+    ASSERT_GT(cost, 0);
+    // Two ships of the design in the fleet, and few or very many in the dock.
+    for (const int docked : {1, 1000}) {
+        Army().army = {Stack(2, docked)};
+        Army().out_army_list = {Fleet(5, {Stack(2, 2)})};
+        const auto view = OpenDock(5);
+        const int64_t left = Panel()->leftLead();
+        ASSERT_GE(left, cost);
+        Panel()->SetSingleShipData(Panel()->GetFleetArmyVOBySoldierType(2, nullptr));
+        EXPECT_EQ(NumSlider()->Max(), static_cast<float>(std::min<int64_t>(2 + docked, 2 + left / cost))) << docked;
+        EXPECT_EQ(PanelText("ArmyDescPanel/NumPanel/Panel/FNumText"), "2");
+        EXPECT_EQ(PanelText("ArmyDescPanel/NumPanel/Panel/MNumText"), LM::GetFormat(docked, 0));
+        Settle();
+        if (docked == 1000) Shot("ship-detail");
+        view->GetNode()->Destroy();
+        Settle();
+    }
+}
+
+TEST_F(FleetViews, ReleasesChangeTheStackKeepItsWoundedAndDisbandAnEmptiedFleet) {
+    Army().army = {Stack(1, 6), Stack(2, 6)};
+    Army().out_army_list = {Fleet(5, {Stack(1, 3)}), Fleet(6, {Stack(1, 5, 2), Stack(2, 1)})};
+    OpenDock(5);
+    Release(1, 3);
+    EXPECT_THAT(TakeSent(), IsEmpty()) << "the value it started at";
+    Release(1, 0);
+    EXPECT_EQ(LastSent<CmdReqDeleteFleet>()->inst_id, 5) << "the only stack, unwounded, emptied";
+
+    FleetManageInDockView::View()->ChangeView(6);
+    Settle();
+    TakeSent();
+    Release(1, 0);
+    const auto sent = LastSent<CmdReqCreateFleet>();
+    ASSERT_TRUE(sent);
+    EXPECT_EQ(sent->inst_id, 6);
+    ASSERT_EQ(sent->army_desc.Count(), 2);
+    const auto emptied = sent->army_desc.FindBy(&ArmyDesc::soldier_type, 1);
+    ASSERT_TRUE(emptied);
+    EXPECT_EQ(emptied->soldier_num, 3) << "the wounded stay";
+    EXPECT_EQ(emptied->full_soldier, 0);
+    EXPECT_EQ(sent->army_desc.FindBy(&ArmyDesc::soldier_type, 2)->soldier_num, 1);
+    EXPECT_EQ(Army().out_army_list[1]->army_desc.FindBy(&ArmyDesc::soldier_type, 1)->soldier_num, 5)
+        << "the record waits for the reply";
+}
+
+TEST_F(FleetViews, AnEleventhDesignIsRefused) {
+    for (int inst = 20; inst < 31; ++inst) {
+        const auto plan = Clone(*ShipDesignService::GetInstance()->GetPlanningInfoByInstID(1));
+        plan->inst_id = inst;
+        plan->name = "Own";
+        Home().plan_info->planing_info.Add(plan);
+    }
+    List<Ptr<ArmyDesc>> ten;
+    for (int inst = 20; inst < 30; ++inst) ten.Add(Stack(inst, 1));
+    Army().out_army_list = {Fleet(5, ten)};
+    Army().army = {Stack(30, 4)};
+    OpenDock(5);
+    Panel()->SetSingleShipData(Panel()->GetFleetArmyVOBySoldierType(30, nullptr));
+    ASSERT_GE(NumSlider()->Max(), 1) << "leadership for an eleventh design";
+    NumSlider()->SetValue(1);
+    Panel()->chooseNumSliderChangeEnd();
+    EXPECT_EQ(NumSlider()->GetValue(), 0);
+    EXPECT_FALSE(LastSent<CmdReqCreateFleet>());
+    EXPECT_TRUE(Alert::HasInstance());
+}
+
+TEST_F(FleetViews, ACaptainMustCarryTheShipsOfTheFleetBeingEdited) {
+    const auto session = MotherPortSession::GetInstance();
+    session->SetBeingEditFleetArmyInfo(nullptr);
+    session->SetsendHeroVO(nullptr);
+    EXPECT_THAT(TakeEvents(), ElementsAre("SEND_HERO_TO_FLEET")) << "nothing is being edited: no check";
+
+    const auto hero = New<HeroVO>(Captain(3), false);
+    const int64_t lead = hero->fleetLimitTotal();
+    const int cost = Cost(1);
+    const auto fleet = Fleet(5, {Stack(1, static_cast<int>(lead / cost))});
+    session->SetBeingEditFleetArmyInfo(fleet);
+    session->SetsendHeroVO(hero);
+    EXPECT_THAT(TakeEvents(), ElementsAre("SEND_HERO_TO_FLEET")) << "leadership at least the cost";
+
+    fleet->army_desc[0]->soldier_num = static_cast<int>(lead / cost) + 1;
+    session->SetsendHeroVO(hero);
+    EXPECT_THAT(TakeEvents(), IsEmpty());
+    EXPECT_TRUE(Alert::HasInstance());
+    EXPECT_EQ(session->sendHeroVO(), hero) << "the refused captain stays stored";
+    session->SetBeingEditFleetArmyInfo(nullptr);
+}
+
+TEST_F(FleetViews, TheNameBoxTakesOneToSevenUnits) {
+    Login()->Home()->army_info->army = {Stack(1, 3)};
+    const struct {
+        std::string name;
+        bool empty, tooLong, ok;
+    } cases[] = {
+        {"", true, false, false},
+        {"Seven77", false, false, true},
+        {"Eight888", false, true, false},
+        {"\xF0\x9F\x9A\x80\xF0\x9F\x9A\x80\xF0\x9F\x9A\x80\xF0\x9F\x9A\x80", false, true, false}, // 4 pairs: 8 units
+    };
+    for (const auto& c : cases) {
+        const auto box = FleetNameAlert::Create();
+        box->initView("fleet 1");
+        Settle();
+        const auto input = At("FleetNameAlert(Clone)/Panel/Panel/InputField")->GetComponent<InputField>();
+        input->SetText(c.name);
+        box->FleetNameInputEnd();
+        EXPECT_EQ(Shown("FleetNameAlert(Clone)/Panel/Panel/Text"), c.empty) << c.name;
+        EXPECT_EQ(Shown("FleetNameAlert(Clone)/Panel/Panel/Text_2"), c.tooLong) << c.name;
+        EXPECT_EQ(At("FleetNameAlert(Clone)/Panel/Panel/Panel/okButton")->GetComponent<Button>()->Interactable(), c.ok)
+            << c.name;
+        box->GetNode()->Destroy();
+        Settle();
+    }
+    const auto box = FleetNameAlert::Create();
+    box->initView("x");
+    Settle();
+    At("FleetNameAlert(Clone)/Panel/Panel/InputField")->GetComponent<InputField>()->SetText(" Blue ");
+    TakeEvents();
+    box->okbtn();
+    EXPECT_EQ(MotherPortSession::GetInstance()->currentFleetName(), " Blue ") << "as typed";
+    EXPECT_THAT(TakeEvents(), ElementsAre("FLEET_MANAGE_CHANGE"));
+}
+
+TEST_F(FleetViews, TheDockCountsItsClassesAndSumsEveryUpkeep) {
+    Army().army = {Stack(kEngineeringPlan, 3), Stack(2, 4), Stack(1, 5)};
+    OpenDock(kDock);
+    const std::string dock = "FleetManageInDockView(Clone)/Panel/DockPanel/Panel/";
+    EXPECT_EQ(Text(dock + "OverViewPanel/Classes/numPanel/Panel_1/valueText"), "5");
+    EXPECT_EQ(Text(dock + "OverViewPanel/Classes/numPanel/Panel_2/valueText"), "4");
+    EXPECT_TRUE(Shown(dock + "OverViewPanel/Classes/numPanel/Panel_2/valueText"));
+    EXPECT_FALSE(Shown(dock + "OverViewPanel/Classes/numPanel/Panel_3/valueText")) << "no ships, no design bureau";
+    const auto design = [](int inst) { return ShipDesignService::GetInstance()->GetDesignVOByInstID(inst); };
+    const int64_t energy = design(7)->GainPowerUpkeep() * 3 + design(2)->GainPowerUpkeep() * 4 +
+                           design(1)->GainPowerUpkeep() * 5;
+    EXPECT_EQ(Text(dock + "OverViewPanel/UpKeep/Energy/Text"), ResourceUtil::GetShortFormated(energy))
+        << "engineering ships pay upkeep too";
+    const auto list = At(dock + "ShipListPanel/mask/list")->GetComponent<SimpleVList>();
+    std::vector<int> order;
+    for (const Value& stack : *list->dataProvider()) order.push_back(stack.As<ArmyDesc>()->soldier_type);
+    EXPECT_THAT(order, ElementsAre(1, 2)) << "by start ship, without engineering ships";
+    Shot("dock");
+    FleetManageInDockView::View()->GetDockPanel()->clickBottomArmyDesc(Army().army[1]);
+    Settle();
+    EXPECT_EQ(Text(dock + "SinglePanel/Figures/Panel_2/valueText"), LM::GetFormat(design(2)->GainHP(), 0));
+    EXPECT_FALSE(Shown(dock + "OverViewPanel"));
+    Shot("dock-stack");
+
+    Army().army = {Stack(kEngineeringPlan, 3)};
+    FleetManageInDockView::View()->GetDockPanel()->OnSetData();
+    Settle();
+    EXPECT_TRUE(Shown(dock + "ShipListPanel/Empty"));
+}
+
+TEST(ShipFigures, RadarAxesRunFromOneToTheBaseToTheSixth) {
+    EXPECT_EQ(ShipFigures::RadarValue(1, 4.9324f), 0);
+    EXPECT_EQ(ShipFigures::RadarValue(0, 4.9324f), 0);
+    EXPECT_EQ(ShipFigures::RadarValue(-3, 2.8125f), 0);
+    EXPECT_FLOAT_EQ(ShipFigures::RadarValue(std::pow(4.9324, 3), 4.9324f), 0.5f);
+    EXPECT_EQ(ShipFigures::RadarValue(std::pow(1.9129, 7), 1.9129f), 1);
+}
+
+} // namespace
+} // namespace zen
