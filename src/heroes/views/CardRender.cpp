@@ -7,6 +7,7 @@
 #include "core/TResources.h"
 #include "engine/ui/Image.h"
 #include "fleet/model/FleetManageService.h"
+#include "fleet/views/MotherPortSession.h"
 #include "heroes/model/DrawCardService.h"
 #include "heroes/views/DrawCardView.h"
 #include "heroes/views/HeroDetailAlert.h"
@@ -276,8 +277,11 @@ void CardRender::sendHero() {
     if (!hero) return;
     // TODO(tutorial): TutoSession::GetInstance()->CustomAnalytics(GetNode()->Root()->Name() + "/" + GetNode()->Name())
     CP::Record("HeroDetailAlert/Panel/Panel/Panel_1_2/SendBtn", "", "");
-    // TODO(fleet): MotherPortSession sendHeroVO = hero, or none when BeingEditFleetArmyInfo's show_info->inst_id equals
-    // hero->ServiceFleetID(); then IsSendHeroForFleetPanelToShowZhanLiChange = true
+    // Sending the fleet's own captain again takes the captain off the fleet.
+    const auto session = MotherPortSession::GetInstance();
+    const Ptr<ArmyInfo>& edited = session->BeingEditFleetArmyInfo();
+    const bool own = edited && edited->show_info && edited->show_info->inst_id == hero->ServiceFleetID();
+    session->SetsendHeroVO(own ? Ptr<HeroVO>() : hero);
 }
 
 void OrangeHeroEffControl::Describe(Type<OrangeHeroEffControl>& type) {

@@ -5,6 +5,7 @@
 #include "core/ParamConfProxy.h"
 #include "core/TimeUtil.h"
 #include "engine/ui/Button.h"
+#include "fleet/views/MotherPortSession.h"
 #include "heroes/model/DrawCardService.h"
 #include "hud/feedback/GameHint.h"
 #include "items/bag/ItemConfProxy.h"
@@ -77,7 +78,8 @@ void DrawCardView::OnCreate() {
     service->Listen(DrawCardService::RECRUIT_A_NEW_HERO, {this, &DrawCardView::OnRecruitANewHero});
     service->Listen(DrawCardService::ADD_HERO_MAX, {this, &DrawCardView::OnAddHeroMax});
     service->Listen(DrawCardService::SINGLE_HERO_CHANGE, {this, &DrawCardView::refreshView});
-    // TODO(fleet): MotherPortSession "SEND_HERO_TO_FLEET" closes the view with DestroyCanvas()
+    MotherPortSession::GetInstance()->Listen(MotherPortSession::SEND_HERO_TO_FLEET,
+                                             {this, [this](const TEvent&) { DestroyCanvas(); }});
     ItemService::GetInstance()->Listen(ItemService::ON_USER_PACK_CHANGE, {this, &DrawCardView::UpdateCostShow});
     service->Reqheromax();
     DrawCardSession::GetInstance()->DrawCardVObj = GetNode();
@@ -97,7 +99,7 @@ void DrawCardView::OnStart() {
 
 void DrawCardView::OnDestroy() {
     _cor.Cancel();
-    // TODO(fleet): MotherPortSession CRendisSend = false
+    if (MotherPortSession::HasInstance()) MotherPortSession::GetInstance()->SetCRendisSend(false);
     if (DrawCardSession::HasInstance()) DrawCardSession::GetInstance()->DrawCardVObj = {};
     // TODO(tutorial): HelpSystemManager OnHideHelpBtn()
     if (_view.Get() == this) _view = {};
@@ -173,8 +175,8 @@ void DrawCardView::OnTabChangeEvent(int) {
 }
 
 bool DrawCardView::SortHeroVO(const HeroVO& a, const HeroVO& b) {
-    // TODO(fleet): while MotherPortSession CRendisSend, add 1000000 to the key of each idle captain
-    const bool choosing = false;
+    // Choosing a captain for a fleet puts the idle captains first.
+    const bool choosing = MotherPortSession::HasInstance() && MotherPortSession::GetInstance()->CRendisSend();
     const auto key = [&](const HeroVO& hero) {
         int64_t value = static_cast<int64_t>(hero.rank()) * 100000 - hero.instID;
         if (choosing && hero.heroInfo->status == 0) value += 1000000;
