@@ -1,5 +1,6 @@
 #include "heroes/views/HeroDetailAlert.h"
 
+#include "fleet/views/MotherPortSession.h"
 #include "core/CP.h"
 #include "core/FontColor.h"
 #include "core/LM.h"
@@ -202,9 +203,18 @@ void HeroDetailAlert::SetBtn() {
         SetLabel(UpGradeBtn, hero.isMaxLevel() ? "com@LevelIsMax" : "com@Upgrade");
         if (UpGradeBtn) UpGradeBtn->SetInteractable(!hero.isMaxLevel());
         if (DeleteHeroBtn) DeleteHeroBtn->SetInteractable(hero.ServiceFleetID() < 1);
-        // TODO(fleet): in captain-choosing mode (MotherPortSession CRendisSend) show SendHeroBtn: the captain of
-        // BeingEditFleetArmyInfo (ServiceFleetID equals its show_info->inst_id) reads "com@RemoveHeroFromFleet"; else
-        // below fleet 1 "com@SendHero", usable; else "com@working", not usable
+        const auto session = MotherPortSession::GetInstance();
+        if (session->CRendisSend()) {
+            show(SendHeroBtn, true);
+            const Ptr<ArmyInfo>& edited = session->BeingEditFleetArmyInfo();
+            if (edited && edited->show_info && hero.ServiceFleetID() == edited->show_info->inst_id) {
+                SetLabel(SendHeroBtn, "com@RemoveHeroFromFleet");
+            } else {
+                const bool idle = hero.ServiceFleetID() < 1;
+                SetLabel(SendHeroBtn, idle ? "com@SendHero" : "com@working");
+                if (SendHeroBtn) SendHeroBtn->SetInteractable(idle);
+            }
+        }
     }
     if (!DrawCardSession::GetInstance()->IsManageHero && batchTaken) {
         show(UpGradeBtn, false);
@@ -282,8 +292,13 @@ void HeroDetailAlert::addEXP() {
 void HeroDetailAlert::sendHero() {
     // TODO(tutorial): TutoSession::GetInstance()->CustomAnalytics(GetNode()->Name() + "/" + GetNode()->Name())
     CP::Record("HeroDetailAlert/Panel/Panel/Panel_1_2/SendBtn", "", "");
-    // TODO(fleet): MotherPortSession sendHeroVO = m_heroVO, or none when BeingEditFleetArmyInfo's show_info->inst_id
-    // equals m_heroVO->ServiceFleetID(); then IsSendHeroForFleetPanelToShowZhanLiChange = true
+    if (m_heroVO) {
+        // Sending the fleet's own captain again takes the captain off the fleet.
+        const auto session = MotherPortSession::GetInstance();
+        const Ptr<ArmyInfo>& edited = session->BeingEditFleetArmyInfo();
+        const bool own = edited && edited->show_info && edited->show_info->inst_id == m_heroVO->ServiceFleetID();
+        session->SetsendHeroVO(own ? Ptr<HeroVO>() : m_heroVO);
+    }
     Destroy();
 }
 
