@@ -1,3 +1,5 @@
+#include "core/LM.h"
+#include "core/ResourceUtil.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Slider.h"
@@ -11,8 +13,6 @@
 #include "fleet/views/ShipFigures.h"
 #include "heroes/model/HeroVO.h"
 #include "heroes/tables/DrawCardProxy.h"
-#include "core/LM.h"
-#include "core/ResourceUtil.h"
 #include "protocol/Codec.h"
 #include "ships/model/ShipDesignService.h"
 #include "ships/model/ShipDesignVO.h"
@@ -40,7 +40,8 @@ protected:
     FleetViews() {
         LogIn();
         Home().base_info->level = 2;
-        Home().building_info->building_list.Add(Share(BuildingBaseInfo{.inst = 1011, .pos = 11, .type = 102, .level = 2}));
+        Home().building_info->building_list.Add(
+            Share(BuildingBaseInfo{.inst = 1011, .pos = 11, .type = 102, .level = 2}));
         for (int type = 1; type <= 6; ++type) Home().plan_info->planing_info.Add(StockPlan(type, type));
         Home().plan_info->planing_info.Add(StockPlan(kEngineeringPlan, 11));
     }
@@ -60,18 +61,24 @@ protected:
         return Share(ArmyDesc{.soldier_type = design, .soldier_num = ships, .full_soldier = whole < 0 ? ships : whole});
     }
     static Ptr<ArmyInfo> Fleet(int inst, List<Ptr<ArmyDesc>> stacks, int hero = 0, int status = 6) {
-        return Share(ArmyInfo{
-            .show_info = Share(ArmyShowInfo{.inst_id = inst, .status = status, .fleet_name = fmt::format("F{}", inst),
-                                            .power = 1000}),
-            .army_desc = std::move(stacks),
-            .hero_inst_id = hero});
+        return Share(
+            ArmyInfo{.show_info = Share(ArmyShowInfo{
+                         .inst_id = inst, .status = status, .fleet_name = fmt::format("F{}", inst), .power = 1000}),
+                     .army_desc = std::move(stacks),
+                     .hero_inst_id = hero});
     }
     static int Cost(int design) {
         return ShipDesignService::GetInstance()->GetDesignVOByInstID(design)->BaseShipVO->leadCost;
     }
     static Ptr<HeroInfo> Captain(int inst, int kind = 19) {
-        const auto hero = Share(HeroInfo{.hero_inst_id = inst, .hero_id = kind, .hero_level = 1, .name_id = 1,
-                                         .family_id = 2, .pic_id = 3, .param = 1, .skill_id = {1}});
+        const auto hero = Share(HeroInfo{.hero_inst_id = inst,
+                                         .hero_id = kind,
+                                         .hero_level = 1,
+                                         .name_id = 1,
+                                         .family_id = 2,
+                                         .pic_id = 3,
+                                         .param = 1,
+                                         .skill_id = {1}});
         Home().hero_info->hero_list.Add(hero);
         return hero;
     }
@@ -175,8 +182,10 @@ TEST_F(FleetViews, ANewFleetOffersTheHealthyWarshipsOfTheDockAndIsCreatedByTheFi
     EXPECT_EQ(sent->army_desc[0]->soldier_num, 3) << "2.5 is rounded away from zero";
     EXPECT_EQ(sent->army_desc[0]->full_soldier, 0);
 
-    Receive(CmdRspCreateFleet{.out_army_list = {Fleet(9, {Stack(1, 3)})}, .inst_id = 0,
-                              .army = {Stack(3, 4), Stack(1, 2)}, .new_inst_id = 9});
+    Receive(CmdRspCreateFleet{.out_army_list = {Fleet(9, {Stack(1, 3)})},
+                              .inst_id = 0,
+                              .army = {Stack(3, 4), Stack(1, 2)},
+                              .new_inst_id = 9});
     Settle();
     EXPECT_EQ(FleetManageInDockView::View()->ManageFleetInst(), 9);
     EXPECT_EQ(PanelText("FleetNamePanel/Text"), "F9");
@@ -318,8 +327,8 @@ TEST_F(FleetViews, TheDockCountsItsClassesAndSumsEveryUpkeep) {
     EXPECT_TRUE(Shown(dock + "OverViewPanel/Classes/numPanel/Panel_2/valueText"));
     EXPECT_FALSE(Shown(dock + "OverViewPanel/Classes/numPanel/Panel_3/valueText")) << "no ships, no design bureau";
     const auto design = [](int inst) { return ShipDesignService::GetInstance()->GetDesignVOByInstID(inst); };
-    const int64_t energy = design(7)->GainPowerUpkeep() * 3 + design(2)->GainPowerUpkeep() * 4 +
-                           design(1)->GainPowerUpkeep() * 5;
+    const int64_t energy =
+        design(7)->GainPowerUpkeep() * 3 + design(2)->GainPowerUpkeep() * 4 + design(1)->GainPowerUpkeep() * 5;
     EXPECT_EQ(Text(dock + "OverViewPanel/UpKeep/Energy/Text"), ResourceUtil::GetShortFormated(energy))
         << "engineering ships pay upkeep too";
     const auto list = At(dock + "ShipListPanel/mask/list")->GetComponent<SimpleVList>();

@@ -64,9 +64,11 @@ void DockPanel::Describe(Type<DockPanel>& type) {
 
 void DockPanel::OnCreate() {
     m_clickedArmyDesc = New<ArmyDesc>();
-    MotherPortSession::GetInstance()->Listen(MotherPortSession::FMD_CLICK_OVER_VIEW, {this, &DockPanel::OnOverViewClick});
+    MotherPortSession::GetInstance()->Listen(MotherPortSession::FMD_CLICK_OVER_VIEW,
+                                             {this, &DockPanel::OnOverViewClick});
     if (RepairShipSerivce::HasInstance()) {
-        RepairShipSerivce::GetInstance()->Listen(RepairShipSerivce::RSP_RECYCLE_HOSPITAL, {this, &DockPanel::rspRepairShip});
+        RepairShipSerivce::GetInstance()->Listen(RepairShipSerivce::RSP_RECYCLE_HOSPITAL,
+                                                 {this, &DockPanel::rspRepairShip});
         RepairShipSerivce::GetInstance()->Listen(RepairShipSerivce::RSP_REPAIR_SHIP, {this, &DockPanel::rspRepairShip});
     }
     if (ProgressService::HasInstance())

@@ -111,8 +111,8 @@ void FMDFleetRender::SetSellectedBG() {
     if (!Fleet()) return;
     const int index = MotherPortSession::GetInstance()->FMDViewIndex();
     const auto fleet = Fleet();
-    const bool chosen = fleet->show_info ? fleet->show_info->inst_id == index
-                                         : fleet->hero_inst_id < 0 && fleet->hero_inst_id == index;
+    const bool chosen =
+        fleet->show_info ? fleet->show_info->inst_id == index : fleet->hero_inst_id < 0 && fleet->hero_inst_id == index;
     if (chosen) {
         OnSelect();
     } else {

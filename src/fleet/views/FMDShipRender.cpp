@@ -86,7 +86,8 @@ void FMDShipRender::ShowDockRow() {
     }
     const auto job = ProgressService::GetInstance()->GetProgressInfo(ProgressType::RepairProgrss);
     const auto& repair = LoginService::GetInstance()->Home()->army_info->army_repair_info;
-    const bool repairing = job && repair && repair->repair_army_inst == 0 && repair->repair_solider == stack->soldier_type;
+    const bool repairing =
+        job && repair && repair->repair_army_inst == 0 && repair->repair_solider == stack->soldier_type;
     if (repairing) {
         Show(m_RepairArea, true);
         Show(m_Flag->GetNode(), false);

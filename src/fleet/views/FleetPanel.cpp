@@ -11,10 +11,9 @@
 #include "engine/ui/FadeGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
-#include "protocol/Codec.h"
+#include "fleet/model/ArmyService.h"
 #include "fleet/model/FleetArmyVO.h"
 #include "fleet/model/FleetManageService.h"
-#include "fleet/model/ArmyService.h"
 #include "fleet/views/FleetManageInDockView.h"
 #include "fleet/views/FleetNameAlert.h"
 #include "fleet/views/MotherPortSession.h"
@@ -29,6 +28,7 @@
 #include "map/model/GalaxyService.h"
 #include "map/route/FindPath.h"
 #include "platform/analytics/AnalyticsManager.h"
+#include "protocol/Codec.h"
 #include "rules/model/ProgressService.h"
 #include "ships/model/ShipDesignService.h"
 #include "ships/model/ShipDesignVO.h"
@@ -89,7 +89,9 @@ Ref<TText> TextAt(const Ref<Node>& root, std::string_view path) {
     return node ? node->GetComponent<TText>() : Ref<TText>();
 }
 
-bool HealthyWarship(const ArmyDesc& stack) { return stack.full_soldier >= 1 && !DesignOf(stack.soldier_type)->isCivilShip(); }
+bool HealthyWarship(const ArmyDesc& stack) {
+    return stack.full_soldier >= 1 && !DesignOf(stack.soldier_type)->isCivilShip();
+}
 
 int64_t LeadOf(const List<Ptr<ArmyDesc>>& stacks) {
     return FleetManageService::getThisArmyDescCostLeadHowManyByArmyDescList(stacks);
@@ -231,8 +233,9 @@ void FleetPanel::SetarmyInfo(const Ptr<ArmyInfo>& value) {
     Ptr<HeroInfo> record;
     if (value && value->hero_inst_id > 0) {
         record = LoginService::GetInstance()->Home()->hero_info->hero_list.FindBy(&HeroInfo::hero_inst_id,
-                                                                                   value->hero_inst_id);
-        if (!record) throw std::runtime_error("背包里找不到这个英雄 hero_inst_id ： " + std::to_string(value->hero_inst_id));
+                                                                                  value->hero_inst_id);
+        if (!record)
+            throw std::runtime_error("背包里找不到这个英雄 hero_inst_id ： " + std::to_string(value->hero_inst_id));
     }
     _heroInfo = record;
     SetheroVO(record ? New<HeroVO>(record, false) : DrawCardProxy::GetInstance()->getHeroVOZero());
@@ -258,8 +261,8 @@ void FleetPanel::ShowLeadership(int64_t used) {
     const auto hero = heroVO();
     const int64_t limit = hero->fleetLimit();
     const int64_t buff = hero->fleetLimitWithBuffIncrement();
-    SetText(m_LeadText, buff < 1 ? fmt::format("{}/{}", used, limit)
-                                 : fmt::format("{}/{}({})", used, limit + buff, buff));
+    SetText(m_LeadText,
+            buff < 1 ? fmt::format("{}/{}", used, limit) : fmt::format("{}/{}({})", used, limit + buff, buff));
 }
 
 void FleetPanel::setShowData() {
@@ -291,9 +294,8 @@ void FleetPanel::setShowData() {
         SetText(m_HPText, ShipFigures::N0(double(left)) + "\n(" + ShipFigures::N0(double(shield)) + ")");
     } else {
         ShowLeadership(0);
-        SetText(m_NameText, m_NewFleetName.empty()
-                                ? fmt::format("fleet {}", (Store().army_inst + 1) % kFleetNames)
-                                : m_NewFleetName);
+        SetText(m_NameText, m_NewFleetName.empty() ? fmt::format("fleet {}", (Store().army_inst + 1) % kFleetNames)
+                                                   : m_NewFleetName);
         for (const Ptr<ArmyDesc>& stack : Store().army) {
             if (HealthyWarship(*stack)) rows.Add(New<FleetArmyVO>(New<ArmyDesc>(), stack));
         }
@@ -330,8 +332,8 @@ List<Ptr<FleetArmyVO>> FleetPanel::getFleetArmyVOList(const Ptr<ArmyInfo>& ai) c
 
 void FleetPanel::SortFleetArmy(List<Ptr<FleetArmyVO>>& rows) {
     const auto key = [](const FleetArmyVO& a, const FleetArmyVO& b) {
-        int64_t value = (a.fleetedArmyDesc->soldier_num == 0 ? kDockOnlyKey : 0) + StartShipOf(a.soldier_type()) +
-                        kRowKey;
+        int64_t value =
+            (a.fleetedArmyDesc->soldier_num == 0 ? kDockOnlyKey : 0) + StartShipOf(a.soldier_type()) + kRowKey;
         if (a.fleetedArmyDesc->soldier_type > b.fleetedArmyDesc->soldier_type) ++value;
         return value;
     };
@@ -457,16 +459,19 @@ void FleetPanel::SetHeroData() {
         return;
     }
     TResources::LoadSprite(m_HeroCard->Find("heroMASK/heroRankIcon")->GetComponent<Image>(), hero->BGIconStr(), "png");
-    TResources::LoadSprite(m_HeroCard->Find("heroMASK/Icon")->GetComponent<Image>(),
-                           hero->iconPortraitForDrawCardStr(), "png");
+    TResources::LoadSprite(m_HeroCard->Find("heroMASK/Icon")->GetComponent<Image>(), hero->iconPortraitForDrawCardStr(),
+                           "png");
     TResources::LoadSprite(m_HeroCard->Find("heroBg (1)")->GetComponent<Image>(), hero->FMBoxIconStr(), "png");
     SetText(TextAt(m_HeroCard, "Text_1"), hero->nameStr());
     SetText(TextAt(m_HeroCard, "lvPanel/Text"), "");
     SetText(TextAt(m_HeroCard, "lvPanel/ValueText"), LM::GetText("com@LevelText", hero->level));
     SetText(TextAt(m_HeroCard, "lvPanel/MaxText"), std::to_string(hero->maxLevel()));
     const int need = hero->nextLevelNeedExp();
-    m_HeroCard->Find("ProgressBar")->GetComponent<TProgressBar>()->SetValue(
-        hero->isMaxLevel() ? 1.f : need > 0 ? float(hero->currentExp()) / float(need) : 0.f);
+    m_HeroCard->Find("ProgressBar")
+        ->GetComponent<TProgressBar>()
+        ->SetValue(hero->isMaxLevel() ? 1.f
+                   : need > 0         ? float(hero->currentExp()) / float(need)
+                                      : 0.f);
     const auto& skills = hero->_skillVOList;
     for (int i = 0; i < HeroVO::kSkillPlaces; ++i) {
         const Ref<Node> icon = m_HeroCard->Find(fmt::format("skillPanel/sk_{}", i + 1));
@@ -510,8 +515,8 @@ void FleetPanel::OnChangeHeroBtnClick() {
         DrawCardView::create()->initView(0, screen ? screen->GetNode() : Ref<Node>());
         return;
     }
-    Alert::Show(LM::GetText("com@NoHeroNeedRecruit"), {this, [this](const Value&) { goToDrawCardView(); }}, nullptr,
-                {}, "com@GotoDrawCardView");
+    Alert::Show(LM::GetText("com@NoHeroNeedRecruit"), {this, [this](const Value&) { goToDrawCardView(); }}, nullptr, {},
+                "com@GotoDrawCardView");
 }
 
 void FleetPanel::goToDrawCardView() { DrawCardView::create()->initView(1, GetNode()); }
@@ -588,7 +593,8 @@ void FleetPanel::comfirmToReqBack() {
     const ArmyShowInfo& show = *_armyInfo->show_info;
     const int home = LoginService::GetInstance()->UserPosition()->s;
     const List<int> route = show.from ? FindPath().getIntPath(NodeProxy::K(), show.from->s, home) : List<int>{};
-    if (AnalyticsManager::HasInstance()) AnalyticsManager::GetInstance()->CustomEvent("fleet_back", show.army_show != 0);
+    if (AnalyticsManager::HasInstance())
+        AnalyticsManager::GetInstance()->CustomEvent("fleet_back", show.army_show != 0);
     const uint32_t transaction = GalaxyService::GetInstance()->reqArmyBack(show.inst_id, route);
     if (m_BackButton) {
         if (const auto button = m_BackButton->GetComponent<Control>()) {
@@ -771,7 +777,8 @@ void FleetPanel::chooseNumSliderChange(float value) {
     if (IsSliderDragIng) {
         const float d = value - ClickShipOriginalNum;
         if (d >= 1) {
-            SetText(m_PowerText, ShipFigures::N0(double(fleetPower + int64_t(std::trunc(d)) * ClickedShipZhanLiWithHero)));
+            SetText(m_PowerText,
+                    ShipFigures::N0(double(fleetPower + int64_t(std::trunc(d)) * ClickedShipZhanLiWithHero)));
             m_PowerText->SetColor(kZhanLiTextColor_2);
             m_LeadText->SetColor(kZhanLiTextColor_2);
         } else if (d <= -1) {
@@ -907,7 +914,9 @@ void FleetPanel::FlashPower(int64_t change) {
         }
         Tween::Recolor(flash, kZhanLiBGColor_2, 0.5f);
         if (sizes.second != Vec2{})
-            Tween::Resize(node, sizes.second, 0.4f).OnComplete({this, [node, resting] { node->SetSizeDelta(resting); }});
+            Tween::Resize(node, sizes.second, 0.4f).OnComplete({this, [node, resting] {
+                                                                    node->SetSizeDelta(resting);
+                                                                }});
     }
 }
 

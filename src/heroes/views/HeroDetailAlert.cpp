@@ -1,6 +1,5 @@
 #include "heroes/views/HeroDetailAlert.h"
 
-#include "fleet/views/MotherPortSession.h"
 #include "core/CP.h"
 #include "core/FontColor.h"
 #include "core/LM.h"
@@ -11,6 +10,7 @@
 #include "engine/anim/Tween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "fleet/views/MotherPortSession.h"
 #include "heroes/model/DrawCardService.h"
 #include "heroes/views/CardRender.h"
 #include "items/quickbuy/HandleQuickBuyCommand.h"

@@ -1,6 +1,5 @@
 #include "hud/sidepanel/QuickHintProgressPanel.h"
 
-#include "fleet/views/FleetManageInDockView.h"
 #include "core/FontColor.h"
 #include "core/LM.h"
 #include "core/ParamConfProxy.h"
@@ -12,6 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
+#include "fleet/views/FleetManageInDockView.h"
 #include "hud/HudAnalytics.h"
 #include "login/LoginService.h"
 #include "rules/model/HandleProgressAccCommand.h"
@@ -200,9 +200,7 @@ void QuickHintProgressRender::OnGotoBtnClick() {
         ResearchView::Create(row ? row->Type : 0)->SetPreView(InfoView(), true);
         return;
     }
-    case kRepair:
-        FleetManageInDockView::create()->initView(FleetManageInDockView::kDock);
-        return;
+    case kRepair: FleetManageInDockView::create()->initView(FleetManageInDockView::kDock); return;
     case kModule:
         // TODO(station): SlotBuildingView on page 2, with InfoView() as its covered view
         return;

@@ -1,6 +1,5 @@
 #include "hud/sidepanel/QuickHintShipPanel.h"
 
-#include "fleet/views/FleetManageInDockView.h"
 #include "core/LM.h"
 #include "core/TExtensionMethods.h"
 #include "core/TimeUtil.h"
@@ -9,6 +8,7 @@
 #include "engine/ui/Label.h"
 #include "fleet/model/ArmyService.h"
 #include "fleet/model/FleetManageService.h"
+#include "fleet/views/FleetManageInDockView.h"
 #include "login/LoginService.h"
 #include "map/model/GalaxyService.h"
 #include "map/route/FindPath.h"
@@ -192,9 +192,7 @@ void QuickHintFleetRender::OnAccBtnClick() {
     if (m_ArmyInfo) New<HandleProgressAccCommand>()->Excute(New<ProgressAccData>(m_ArmyInfo, InfoView()));
 }
 
-void QuickHintFleetRender::OnManageBtnClick() {
-    FleetManageInDockView::create()->initView(m_InstID);
-}
+void QuickHintFleetRender::OnManageBtnClick() { FleetManageInDockView::create()->initView(m_InstID); }
 
 void QuickHintFleetRender::OnHomeBtnClick() {
     if (!m_ArmyInfo || !m_ArmyInfo->show_info) return;

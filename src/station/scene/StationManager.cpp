@@ -1,12 +1,12 @@
 #include "station/scene/StationManager.h"
 
-#include "fleet/views/FleetManageInDockView.h"
 #include "core/CP.h"
 #include "core/DebugUtil.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Collider.h"
 #include "engine/scene/Template.h"
+#include "fleet/views/FleetManageInDockView.h"
 #include "login/LoginService.h"
 #include "rules/model/HandleProgressAccCommand.h"
 #include "starcloud/tables/ServerConfProxy.h"
