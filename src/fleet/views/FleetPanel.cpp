@@ -516,7 +516,7 @@ void FleetPanel::OnChangeHeroBtnClick() {
         return;
     }
     Alert::Show(LM::GetText("com@NoHeroNeedRecruit"), {this, [this](const Value&) { goToDrawCardView(); }}, nullptr, {},
-                "com@GotoDrawCardView");
+                LM::GetText("com@GotoDrawCardView"));
 }
 
 void FleetPanel::goToDrawCardView() { DrawCardView::create()->initView(1, GetNode()); }
