@@ -48,7 +48,7 @@ struct Widgets : ViewTest {
 
     void Fill(const Ref<SimpleVList>& list, const List<int>& items) {
         list->renderPrefab = New<Template>("Row", R"(<kit.Row size="100 100">
-            <CountingRow m_UpdateSelectRender="true"/><SlideAlignHorRender/></kit.Row>)");
+            <CountingRow m_UpdateSelectRender="true"/><SlideAlignHorRender/><SlideAlignRender/></kit.Row>)");
         list->SetDataProvider(items);
         Pass(0.05);
     }
@@ -104,6 +104,11 @@ TEST_F(Widgets, AVerticalCarouselSnapsToTheNearestOption) {
     EXPECT_EQ(carousel->getCurrentIndex(), 2);
     EXPECT_TRUE(Row("Row2")->selected);
     EXPECT_NEAR(scroll->VerticalPosition(), 0.5, 1e-3);
+
+    Pass(0.5);
+    Tap("Row3");
+    Pass(0.6);
+    EXPECT_EQ(carousel->getCurrentIndex(), 3) << "a tapped option comes to the middle";
 
     Fill(list, {7});
     carousel->refresh(true);

@@ -6,6 +6,7 @@
 #include "core/ResourceUtil.h"
 #include "core/TResources.h"
 #include "core/TimeUtil.h"
+#include "engine/assets/Preferences.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/FadeGroup.h"
 #include "engine/ui/Image.h"
@@ -28,6 +29,7 @@
 #include "station/tables/BuildingVO.h"
 #include "ui/block/ButtonLoading.h"
 #include "ui/effects/UIEffect.h"
+#include "ui/list/Carousel.h"
 #include "ui/list/SimpleVList.h"
 #include "ui/sound/SoundManager.h"
 #include "ui/text/TText.h"
@@ -67,6 +69,7 @@ void ShipBuildView::Describe(Type<ShipBuildView>& type) {
     type.Field("m_TitleText", &ShipBuildView::m_TitleText)
         .Field("m_DesignPanel", &ShipBuildView::m_DesignPanel)
         .Field("m_DesignSimpleVList", &ShipBuildView::m_DesignSimpleVList)
+        .Field("m_DesignSlideAlign", &ShipBuildView::m_DesignSlideAlign)
         .Field("m_QueuePanel", &ShipBuildView::m_QueuePanel)
         .Field("m_ShowDesignButton", &ShipBuildView::m_ShowDesignButton)
         .Handler("OnShowDesignBtnClick", &ShipBuildView::OnShowDesignBtnClick);
@@ -100,6 +103,8 @@ void ShipBuildView::OnStart() {
     BaseCanvas::OnStart();
     m_ShowDesignButton->GetNode()->SetActive(false);
     m_DesignSimpleVList->SetDataProvider(ShipDesignService::GetInstance()->GetAllDefaultShipDesignForShipyard(true));
+    m_DesignSlideAlign->onChange = {this, &ShipBuildView::OnChange};
+    StartTask(PlaceList());
     ShowView();
     const auto designs = ShipDesignService::GetInstance()->GetAllDefaultShipDesignForShipyard(true);
     if (!designs.Empty()) SetSelectSDVO(designs.First());
@@ -145,6 +150,35 @@ void ShipBuildView::OnChangeDesign() {
         m_DesignPanel->SetActive(chosen);
         m_ShowDesignButton->GetNode()->SetActive(!chosen);
     }
+}
+
+std::string ShipBuildView::PlayerPrefsKey() const {
+    const auto session = Session();
+    return fmt::format("ShipBuildView_{}_{}", LoginService::GetInstance()->UID(),
+                       session ? session->ShipyardInst() : 0);
+}
+
+Task ShipBuildView::PlaceList() {
+    constexpr float kPlaceDelay = 0.085f;
+    while (!isShow()) co_await Wait::NextFrame();
+    co_await Wait::NextFrame();
+    m_DesignSlideAlign->refresh(true);
+    co_await Wait::Seconds(kPlaceDelay);
+    m_DesignSlideAlign->setCurrentIndex(Preferences::GetInt(PlayerPrefsKey()), false);
+}
+
+void ShipBuildView::OnChange() {
+    const int index = m_DesignSlideAlign->getCurrentIndex();
+    Preferences::SetInt(PlayerPrefsKey(), index);
+    const auto designs = m_DesignSimpleVList->dataProvider();
+    const auto design = designs && index < designs->Count() ? (*designs)[index].As<ShipDesignVO>() : nullptr;
+    if (!design) return;
+    if (m_SelectShipDesignVO &&
+        m_SelectShipDesignVO->warShipPlanningInfo->inst_id == design->warShipPlanningInfo->inst_id)
+        return;
+    m_SelectShipDesignVO = design;
+    CP::Record("ShipBuildView", std::to_string(design->type), "");
+    if (const auto session = Session()) session->ChangeShipDesignVO(design, -1);
 }
 
 void ShipBuildView::SetSelectSDVO(const Ptr<ShipDesignVO>& pShipDesignVO) {

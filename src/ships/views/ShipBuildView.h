@@ -10,6 +10,7 @@ class Button;
 class Image;
 class ShipDesignVO;
 class SimpleVList;
+class SlideAlign;
 class TEvent;
 class TText;
 class UIEffect;
@@ -39,10 +40,16 @@ private:
     void ShowView();
     void OnBuildingChange(const TEvent& event);
     void OnChangeDesign();
+    /// The centred design of the list is the chosen one.
+    void OnChange();
+    /// Centres the list where the player left it in this shipyard.
+    Task PlaceList();
+    std::string PlayerPrefsKey() const;
 
     Ref<TText> m_TitleText;
     Ref<Node> m_DesignPanel;
     Ref<SimpleVList> m_DesignSimpleVList;
+    Ref<SlideAlign> m_DesignSlideAlign;
     Ref<Node> m_QueuePanel;
     Ref<Button> m_ShowDesignButton;
     Ptr<ShipDesignVO> m_SelectShipDesignVO;
@@ -58,7 +65,6 @@ public:
 
 protected:
     void OnSetData() override;
-    void OnClickRender(const Vec3&) override { OnClick(); }
 
 private:
     void OnCreate() override;

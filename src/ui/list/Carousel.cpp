@@ -150,10 +150,7 @@ void SlideAlign::SizeRows() {
     center->SetPosition(viewport.Position());
 }
 
-int SlideAlign::OptionIndex(const Node& hit) const {
-    // TODO(ships): return IndexAmongMarked<ShipBuildDesignRender>(hit)
-    return -1;
-}
+int SlideAlign::OptionIndex(const Node& hit) const { return IndexAmongMarked<SlideAlignRender>(hit); }
 
 // A template gives the spacers of each end as a count.
 void SlideAlignHor::Describe(Type<SlideAlignHor>& type) {

@@ -101,4 +101,7 @@ private:
 /// Marks the rows of a SlideAlignHor that a tap chooses.
 class SlideAlignHorRender : public Component {};
 
+/// Marks the rows of a SlideAlign that a tap chooses.
+class SlideAlignRender : public Component {};
+
 } // namespace zen

@@ -24,7 +24,7 @@ namespace zen {
 
 void RegisterWidgetComponents() {
     RegisterComponents<ARender, SimpleVList, KeepRenderSibling, MoveSimpleVListUtil, DisableRender>();
-    RegisterComponents<Carousel, SlideAlign, SlideAlignHor, SlideAlignHorRender>();
+    RegisterComponents<Carousel, SlideAlign, SlideAlignHor, SlideAlignHorRender, SlideAlignRender>();
     RegisterComponents<SimpleTab, SimpleMultiSelect, SliderInputBindUtil, NumPanel, TProgressBar, UISlideUtil>();
     RegisterComponents<Dragable, DragTarget, DragThresholdUtil>();
     RegisterComponents<NewLangRender>();
