@@ -2,10 +2,13 @@
 #include "engine/input/Input.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Label.h"
+#include "galaxy/interface/GalaxyArmyView.h"
 #include "galaxy/interface/GalaxyGroundView.h"
 #include "galaxy/interface/GalaxyMenuHelpers.h"
 #include "galaxy/scene/GalaxyCreator.h"
 #include "hud/feedback/GameHint.h"
+#include "rules/model/BuffService.h"
+#include "ui/text/TText.h"
 #include "hud/menu/MainMenuView.h"
 #include "hud/sidepanel/QuickHintView.h"
 #include "map/hex/HexNameAndIndexUtil.h"
@@ -237,6 +240,109 @@ TEST_F(GalaxyMenusTest, TheInputBlockerHidesTheBarsAndMayHaveNoCloseButton) {
     GalaxyUIBlock::create(true);
     Frame();
     EXPECT_TRUE(Shown("GalaxyUIBlock(Clone)/CloseBtn"));
+}
+
+class GalaxyArmyMenuTest : public GalaxyMenusTest {
+protected:
+    Ptr<ArmyShowInfo> Fleet(int owner, int status = 1, int unionID = 0, int pirate = 0) const {
+        return Share(ArmyShowInfo{.id = owner,
+                                  .name = "Blue Wing",
+                                  .type = 2,
+                                  .from = Here(0, 0),
+                                  .target = Here(),
+                                  .inst_id = 4,
+                                  .index = fmt::format("{}_4", owner),
+                                  .status = status,
+                                  .ani_param = pirate,
+                                  .union_id = unionID,
+                                  .power = 12345});
+    }
+    void OpenFleet(const Ptr<ArmyShowInfo>& army) {
+        if (GalaxyArmyView::HasInstnace()) {
+            GalaxyArmyView::GetInstance()->CloseView();
+            Frame();
+        }
+        GalaxyArmyView::Create(army, {100, 0, -50}, false);
+        Pass(0.5);
+    }
+    static std::string Buttons() {
+        std::string shown;
+        for (const char* name : {"Attack", "GroupAttack", "Back", "View", "Pos"}) {
+            if (Shown(fmt::format("GalaxyArmyView(Clone)/Panel/mask/Panel/Button_{}", name))) shown += name + std::string(" ");
+        }
+        return shown;
+    }
+};
+
+TEST_F(GalaxyArmyMenuTest, TheButtonsFollowWhoOwnsTheFleet) {
+    Login()->LoginInfo()->union_data.Ensure().union_id = Login()->Home()->union_user_info.Ensure().union_id = 10500;
+    OpenFleet(Fleet(kPlayerId));
+    Shot("fleet-menu-own");
+    EXPECT_EQ(Buttons(), "Back Pos ");
+    EXPECT_EQ(At("NameText")->GetComponent<TText>()->Text(), "Blue Wing");
+    EXPECT_EQ(At("PowerText")->GetComponent<TText>()->Text(), "12,345");
+    OpenFleet(Fleet(77, 1, 10500));
+    EXPECT_EQ(Buttons(), "Pos ") << "an ally's fleet is neither fought nor recalled";
+    OpenFleet(Fleet(78, 1, 20000));
+    EXPECT_EQ(Buttons(), "Attack GroupAttack Pos ") << "the view button keeps the template's state while revenge is on";
+    // Someone else's fleet seen from the next galaxy tapped keeps its layout.
+    Show(cloud->getAllInstanceNodes()[0]);
+    OpenFleet(Fleet(0, 1, -3, 900));
+    EXPECT_EQ(Buttons(), "") << "a friendly fleet of an instance cannot be fought";
+    OpenFleet(Fleet(0, 1, 9001, 900));
+    EXPECT_EQ(Buttons(), "Attack GroupAttack ");
+    Show(plain);
+}
+
+TEST_F(GalaxyArmyMenuTest, RecallingAsksWhenTheFleetIsBusyAndSendsTheRouteHome) {
+    OpenFleet(Fleet(kPlayerId, 4));
+    EXPECT_EQ(At("Button_Back/Text")->GetComponent<TText>()->Text(), LM::GetText("com@FightingBack"));
+    GalaxyArmyView::GetInstance()->OnBackBtnClick();
+    Settle();
+    EXPECT_EQ(AlertText(), LM::GetText("com@confirmBack"));
+    EXPECT_FALSE(LastSent<CmdReqBack>());
+    Tap("Alert(Clone)/Panel/Panel/Panel_Button/Button_Yes");
+    Settle();
+    ASSERT_TRUE(LastSent<CmdReqBack>());
+    EXPECT_EQ(LastSent<CmdReqBack>()->inst_id, 4);
+    EXPECT_FALSE(GalaxyArmyView::HasInstnace());
+
+    OpenFleet(Fleet(kPlayerId, 10));
+    GalaxyArmyView::GetInstance()->OnBackBtnClick();
+    Settle();
+    EXPECT_EQ(AlertText(), LM::GetText("com@FreezeStatusBackAlert"));
+    Tap("Alert(Clone)/Panel/Panel/Panel_Button/Button_Cancel");
+    Settle();
+
+    Server().Forget();
+    OpenFleet(Fleet(kPlayerId, 1));
+    GalaxyArmyView::GetInstance()->OnBackBtnClick();
+    Settle();
+    EXPECT_FALSE(Alert::HasInstance());
+    EXPECT_TRUE(LastSent<CmdReqBack>());
+}
+
+TEST_F(GalaxyArmyMenuTest, AttacksAreRefusedInProtectedZonesAndAskBeforeBreakingTheShield) {
+    Influence(plain->index(), 500);
+    OpenFleet(Fleet(78));
+    GalaxyArmyView::GetInstance()->OnAttackBtnClick(false);
+    Settle();
+    EXPECT_EQ(AlertText(), LM::GetText("com@gongjitishi"));
+    Tap("Alert(Clone)/Panel/Panel/Panel_Button/Button_OK");
+    Settle();
+    OpenFleet(Fleet(0, 1, 0, 900));
+    GalaxyArmyView::GetInstance()->OnAttackBtnClick(false);
+    Settle();
+    EXPECT_FALSE(Alert::HasInstance()) << "a lone pirate band may be fought there";
+    EXPECT_FALSE(GalaxyArmyView::HasInstnace());
+
+    Influence(plain->index(), 0);
+    Login()->Home()->buff_info.Ensure().item_buff.Add(
+        Share(ItemBuff{.buff_id = BuffService::kShieldBuff, .end_time = Login()->ServerTimeUInt32() + 600}));
+    OpenFleet(Fleet(78));
+    GalaxyArmyView::GetInstance()->OnAttackBtnClick(false);
+    Settle();
+    EXPECT_EQ(AlertText(), LM::GetText("com@AttackCancelShield"));
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "galaxy/fleet/GalaxyObjectArmy.h"
 
+#include "galaxy/interface/GalaxyArmyView.h"
+
 #include "alliance/model/UnionCreateAndJoinService.h"
 #include "core/CP.h"
 #include "core/LM.h"
@@ -461,7 +463,7 @@ void GalaxyObjectArmy::onClick() {
     }
     CP::Record("GalaxyObjectArmy", "", "");
     // TODO(tutorial): TutoSession::CustomAnalytics("GalaxyObjectArmy")
-    // TODO(galaxy/menus): GalaxyArmyView::Create(_data, GetNode()->Position(), false)
+    GalaxyArmyView::Create(_data, GetNode()->Position(), false);
     // TODO(tutorial): IdletutoManager::GetInstance()->GuideTutoIndicator(nullptr)
 }
 

@@ -22,7 +22,6 @@
 #include "starcloud/model/InfluenceService.h"
 #include "starcloud/model/NodeProxy.h"
 #include "station/slots/model/SlotBuildingService.h"
-#include "ui/buttons/ButtonAppear.h"
 #include "ui/sound/SoundManager.h"
 #include "ui/text/TText.h"
 #include "ui/view/Alert.h"
@@ -42,7 +41,6 @@ constexpr int kPlayers = -1;
 /// An alliance's fight record: preparing, and at war.
 constexpr int kPreparing = 1;
 constexpr int kAtWar = 2;
-constexpr int kQuickDispatchID = 10000;
 /// The moment after the tap when the buttons are laid out.
 constexpr float kLayoutDelay = 0.01f;
 
@@ -121,16 +119,7 @@ void GalaxyGroundView::OnRefreshView() {
 }
 
 void GalaxyGroundView::checkButtonActive() {
-    List<Ref<Node>> shown;
-    for (const Ref<Button>& button : {m_MoveButton, m_GroupMoveButton, m_BuildButton, m_TeleportButton, m_PosButton}) {
-        if (!button->GetNode()->IsActive()) continue;
-        button->GetNode()->SetActive(false);
-        if (shown.Count() < posList.Count()) {
-            button->GetNode()->SetLocalPosition(posList[shown.Count()]->LocalPosition());
-            shown.Add(button->GetNode());
-        }
-    }
-    if (const auto appear = GetComponent<ButtonAppearControler>()) appear->SetButtonList(shown);
+    LayOutButtons({m_MoveButton, m_GroupMoveButton, m_BuildButton, m_TeleportButton, m_PosButton}, posList);
 }
 
 bool GalaxyGroundView::CanTeleportArmy() const {
@@ -237,10 +226,8 @@ bool GalaxyGroundView::SendOnPvPMap(const Ptr<ArmyInfo>& fleet, const Ptr<Positi
 }
 
 void GalaxyGroundView::QuickDispatchEvnt(const Value& param) {
-    // TODO(fleet): ChooseArmyView::Create(), then its quick dispatch form with id kQuickDispatchID, Place()->s,
+    // TODO(fleet): ChooseArmyView::Create(), then its quick dispatch form with id 10000, Place()->s,
     // QuickPath, param.As<int>() as the order type and QuickDispatch as the callback
-    (void)param;
-    (void)kQuickDispatchID;
     CloseView();
 }
 

@@ -3,6 +3,8 @@
 #include "core/DelayCall.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Button.h"
+#include "ui/buttons/ButtonAppear.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/HitTest.h"
 #include "events/model/PvPService.h"
@@ -132,6 +134,18 @@ void GalaxyViewCommon::PlaceAtClick(const Ref<Node>& panel) const {
     if (!from || !to) return;
     const Vec3 before = panel->LocalPosition();
     panel->SetLocalPosition({before.x + to->x - from->x, before.y + to->y - from->y, before.z});
+}
+
+void GalaxyViewCommon::LayOutButtons(const List<Ref<Button>>& buttons, const List<Ref<Node>>& slots) {
+    List<Ref<Node>> shown;
+    for (const Ref<Button>& button : buttons) {
+        if (!button->GetNode()->IsActive()) continue;
+        button->GetNode()->SetActive(false);
+        if (shown.Count() >= slots.Count()) continue;
+        button->GetNode()->SetLocalPosition(slots[shown.Count()]->LocalPosition());
+        shown.Add(button->GetNode());
+    }
+    if (const auto appear = GetComponent<ButtonAppearControler>()) appear->SetButtonList(shown);
 }
 
 void GalaxyViewCommon::Later(std::function<void()> step) {

@@ -8,6 +8,8 @@
 
 namespace zen {
 
+class Button;
+
 /// What every context menu of the galaxy map shares, whatever its class: the object it shows and the redraw that
 /// follows a change of it, where it was tapped, the tests of the object's server, and the rule that a pan of the map
 /// closes it. Use it through GalaxyViewBase. While any menu is open the main menu bar and the side panel hide.
@@ -61,6 +63,9 @@ protected:
     void ReportOpening(std::string_view identifier, float x, float y) const;
     /// Places a panel of the menu over the tapped point of the world.
     void PlaceAtClick(const Ref<Node>& panel) const;
+    /// Hides the buttons that show, moves the first of them to the slots in order and lets them come in one after
+    /// another.
+    void LayOutButtons(const List<Ref<Button>>& buttons, const List<Ref<Node>>& slots);
     /// Runs a step of the menu after the usual delay; the menu may be closed by then.
     void Later(std::function<void()> step);
 
