@@ -5,6 +5,8 @@
 #include "galaxy/interface/GalaxyArmyView.h"
 #include "galaxy/interface/GalaxyGroundView.h"
 #include "galaxy/interface/GalaxyMenuHelpers.h"
+#include "galaxy/interface/GalaxyStarView.h"
+#include "map/galaxy/GalaxyDataParser.h"
 #include "galaxy/scene/GalaxyCreator.h"
 #include "hud/feedback/GameHint.h"
 #include "rules/model/BuffService.h"
@@ -255,6 +257,7 @@ protected:
                                   .status = status,
                                   .ani_param = pirate,
                                   .union_id = unionID,
+                                  .hp = 100,
                                   .power = 12345});
     }
     void OpenFleet(const Ptr<ArmyShowInfo>& army) {
@@ -343,6 +346,65 @@ TEST_F(GalaxyArmyMenuTest, AttacksAreRefusedInProtectedZonesAndAskBeforeBreaking
     GalaxyArmyView::GetInstance()->OnAttackBtnClick(false);
     Settle();
     EXPECT_EQ(AlertText(), LM::GetText("com@AttackCancelShield"));
+}
+
+class GalaxyStarMenuTest : public GalaxyArmyMenuTest {
+protected:
+    Ref<GalaxyStarView> OpenStar(int type, float x = 300, float z = 200) {
+        star = New<StarVO>();
+        star->name = "Tarsis";
+        star->k = NodeProxy::K();
+        star->x = x;
+        star->z = z;
+        star->index = 3;
+        star->type = type;
+        star->param = 2;
+        star->subType = 1;
+        const auto layout = New<GalaxyVO>();
+        layout->k = NodeProxy::K();
+        layout->sysName = "Tarsis System";
+        const auto view = GalaxyStarView::Create(star, layout, {x, -110, z});
+        Pass(0.5);
+        return view;
+    }
+    static std::string StarButtons() {
+        std::string shown;
+        for (const char* name : {"Attack", "GroupAttack", "Back", "Build", "Detect", "View", "ViewBuilding", "SaFen",
+                                 "Pos"}) {
+            if (Shown(fmt::format("GalaxyStarView(Clone)/Panel/mask/Panel/Button_{}", name))) shown += name + std::string(" ");
+        }
+        return shown;
+    }
+    void Station(const Ptr<ArmyShowInfo>& army, float x, float z) {
+        army->refer_pos = Share(Position{.k = NodeProxy::K(), .s = plain->index(), .x = x, .y = z});
+        GalaxyService::GetInstance()->updateArmyShowInfo(army, false);
+    }
+    Ptr<StarVO> star;
+};
+
+TEST_F(GalaxyStarMenuTest, APlanetOffersExplorationAndTheFleetThatIsThere) {
+    OpenStar(2);
+    Shot("star-menu");
+    EXPECT_EQ(StarButtons(), "Detect Pos ");
+    EXPECT_EQ(At("GalaxyStarView(Clone)/Panel/Title/NameText")->GetComponent<TText>()->Text(), "Tarsis");
+    EXPECT_TRUE(Shown("GalaxyStarView(Clone)/Panel/Title/TypePanel"));
+
+    // Of two fleets about the star, the later in the galaxy's list is the star's.
+    Station(Fleet(78), 300, 200);
+    Station(Fleet(kPlayerId), 300, 200);
+    Station(Fleet(79), 301, 200);
+    OpenStar(2);
+    EXPECT_EQ(GalaxyStarView::GetInstance()->ArmyShowInfo()->id, kPlayerId);
+    EXPECT_EQ(StarButtons(), "Back Detect Pos ");
+    OpenStar(2, 301, 200);
+    EXPECT_EQ(StarButtons(), "Attack GroupAttack Detect View Pos ");
+}
+
+TEST_F(GalaxyStarMenuTest, ASunOffersItsInformationAndNoFleet) {
+    Station(Fleet(78), 300, 200);
+    OpenStar(1);
+    EXPECT_EQ(StarButtons(), "View Pos ") << "a sun keeps no fleet and has no exploration";
+    EXPECT_FALSE(Shown("GalaxyStarView(Clone)/Panel/Title/TypePanel"));
 }
 
 } // namespace

@@ -1,12 +1,13 @@
 #include "galaxy/interface/GalaxyArmyView.h"
 #include "galaxy/interface/GalaxyGroundView.h"
 #include "galaxy/interface/GalaxyMenuHelpers.h"
+#include "galaxy/interface/GalaxyStarView.h"
 
 namespace zen {
 
 void RegisterGalaxyInterfaceComponents() {
     RegisterComponents<GalaxyClickBtnShowWithRadar, GalaxyDistanceHelper, GalaxyUIBlock, GalaxyGroundView,
-                       GalaxyArmyView>();
+                       GalaxyArmyView, GalaxyStarView>();
 }
 
 } // namespace zen

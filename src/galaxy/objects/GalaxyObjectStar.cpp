@@ -1,6 +1,10 @@
 #include "galaxy/objects/GalaxyObjectStar.h"
 
+#include "engine/input/Input.h"
 #include "engine/scene/Node.h"
+#include "galaxy/camera/CamControler.h"
+#include "galaxy/interface/GalaxyStarView.h"
+#include "galaxy/scene/GalaxyCreator.h"
 #include "map/galaxy/GalaxyDataParser.h"
 
 #include <algorithm>
@@ -24,6 +28,21 @@ void GalaxyObjectStar::refreshView() {
     const float size = std::max(m_Star->radius, 1.0f) * 2;
     GetNode()->SetLocalScale(Vec3(size));
     // TODO(galaxy): the body's model and colour by its kind, its orbit, belt and label
+}
+
+void GalaxyObjectStar::onClick() {
+    GalaxyObjectBase::onClick();
+    const Ref<CamControler> camera = CamControler::Main();
+    if (!m_Star || (camera && camera->zooming())) return;
+    if (Input::IsKeyHeld(Key::Shift)) {
+        if (camera) camera->zoomIn(GetNode()->Position());
+        return;
+    }
+    // TODO(galaxy): the story star's instance row, and the resource menu GalaxySourceView::Create for a star that
+    // carries a resource node
+    const std::string name = GalaxyCreator::currentGalaxyName();
+    if (name.empty()) return;
+    GalaxyStarView::Create(m_Star, GalaxyDataParser(name, true).data(), GetNode()->Position());
 }
 
 } // namespace zen

@@ -16,6 +16,7 @@ public:
     void setData(const Ptr<StarVO>& star, int s);
     const Ptr<StarVO>& star() const { return m_Star; }
     void refreshView() override;
+    void onClick() override;
 
 private:
     Ptr<StarVO> m_Star;
