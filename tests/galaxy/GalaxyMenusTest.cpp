@@ -6,18 +6,18 @@
 #include "galaxy/interface/GalaxyGroundView.h"
 #include "galaxy/interface/GalaxyMenuHelpers.h"
 #include "galaxy/interface/GalaxyStarView.h"
-#include "map/galaxy/GalaxyDataParser.h"
 #include "galaxy/scene/GalaxyCreator.h"
 #include "hud/feedback/GameHint.h"
-#include "rules/model/BuffService.h"
-#include "ui/text/TText.h"
 #include "hud/menu/MainMenuView.h"
 #include "hud/sidepanel/QuickHintView.h"
+#include "map/galaxy/GalaxyDataParser.h"
 #include "map/hex/HexNameAndIndexUtil.h"
 #include "map/hex/StarNode.h"
 #include "map/model/GalaxyService.h"
+#include "rules/model/BuffService.h"
 #include "starcloud/model/NodeProxy.h"
 #include "support/game/ViewTest.h"
+#include "ui/text/TText.h"
 #include "ui/view/Alert.h"
 
 namespace zen {
@@ -271,7 +271,8 @@ protected:
     static std::string Buttons() {
         std::string shown;
         for (const char* name : {"Attack", "GroupAttack", "Back", "View", "Pos"}) {
-            if (Shown(fmt::format("GalaxyArmyView(Clone)/Panel/mask/Panel/Button_{}", name))) shown += name + std::string(" ");
+            if (Shown(fmt::format("GalaxyArmyView(Clone)/Panel/mask/Panel/Button_{}", name)))
+                shown += name + std::string(" ");
         }
         return shown;
     }
@@ -369,9 +370,10 @@ protected:
     }
     static std::string StarButtons() {
         std::string shown;
-        for (const char* name : {"Attack", "GroupAttack", "Back", "Build", "Detect", "View", "ViewBuilding", "SaFen",
-                                 "Pos"}) {
-            if (Shown(fmt::format("GalaxyStarView(Clone)/Panel/mask/Panel/Button_{}", name))) shown += name + std::string(" ");
+        for (const char* name :
+             {"Attack", "GroupAttack", "Back", "Build", "Detect", "View", "ViewBuilding", "SaFen", "Pos"}) {
+            if (Shown(fmt::format("GalaxyStarView(Clone)/Panel/mask/Panel/Button_{}", name)))
+                shown += name + std::string(" ");
         }
         return shown;
     }

@@ -20,15 +20,13 @@
 #include "mail/model/MonsterService.h"
 #include "map/model/GalaxyService.h"
 #include "map/route/FindPath.h"
-#include "pve/model/InstanceEventService.h"
 #include "platform/analytics/AnalyticsManager.h"
+#include "pve/model/InstanceEventService.h"
 #include "rules/model/BuffService.h"
-#include "ships/model/ShipDesignService.h"
 #include "social/model/SimpleInfoManager.h"
 #include "starcloud/model/InfluenceService.h"
 #include "starcloud/model/NodeProxy.h"
 #include "ui/SourceConfig.h"
-#include "ui/sound/SoundManager.h"
 #include "ui/text/TText.h"
 #include "ui/view/Alert.h"
 
@@ -89,8 +87,8 @@ void GalaxyArmyView::Describe(Type<GalaxyArmyView>& type) {
 Ref<GalaxyArmyView> GalaxyArmyView::Create(const Ptr<zen::ArmyShowInfo>& pArmyShowInfo, const Vec3& pClickPosition,
                                            bool bUseStarOffset) {
     if (ShownIs(&NodeProxy::isInstanceNode)) {
-        if (const auto monster = InstanceEventService::GetInstance()->GetPveMonsterFleetByShowInfoIndex(
-                pArmyShowInfo->index))
+        if (const auto monster =
+                InstanceEventService::GetInstance()->GetPveMonsterFleetByShowInfoIndex(pArmyShowInfo->index))
             Log::Info("instance fleet {}", monster->instance_fleet_id);
     }
     const bool open = HasInstnace();
@@ -109,8 +107,8 @@ Ref<GalaxyArmyView> GalaxyArmyView::Create(const Ptr<zen::ArmyShowInfo>& pArmySh
 int GalaxyArmyView::AttackType() const { return m_pArmyShowInfo->ani_param < 1 ? kAttack : kHunt; }
 
 Ptr<Position> GalaxyArmyView::ClickedPlace() const {
-    return Share(Position{.k = NodeProxy::K(), .s = GalaxyCreator::S(), .x = m_pClickPosition.x,
-                          .y = m_pClickPosition.z});
+    return Share(
+        Position{.k = NodeProxy::K(), .s = GalaxyCreator::S(), .x = m_pClickPosition.x, .y = m_pClickPosition.z});
 }
 
 void GalaxyArmyView::OnRefreshView() {
@@ -174,8 +172,10 @@ void GalaxyArmyView::OnRefreshView() {
 void GalaxyArmyView::MoveCamera() {
     const Ref<CamControler> camera = CamControler::Main();
     if (!camera || !GalaxySession::HasInstance()) return;
-    if (GalaxySession::GetInstance()->isNear()) camera->moveTo(m_pClickPosition, {}, m_pUseStarOffset, false);
-    else camera->zoomIn(m_pClickPosition);
+    if (GalaxySession::GetInstance()->isNear())
+        camera->moveTo(m_pClickPosition, {}, m_pUseStarOffset, false);
+    else
+        camera->zoomIn(m_pClickPosition);
 }
 
 void GalaxyArmyView::checkButtonActive() {
@@ -210,8 +210,8 @@ void GalaxyArmyView::OnPassRevengePirates(bool bIsGroupAttack) {
     // TODO(tutorial): IdletutoBtn::ValidOperation()
     if (BuffService::GetInstance()->isCityInInvincible() && army.ani_param < 1) {
         Alert::Show(LM::GetText("com@AttackCancelShield"),
-                    {this, [this](const Value& group) { ComfirmToAttack(group.As<bool>()); }}, nullptr,
-                    bIsGroupAttack, "com@CertainAttack", "");
+                    {this, [this](const Value& group) { ComfirmToAttack(group.As<bool>()); }}, nullptr, bIsGroupAttack,
+                    "com@CertainAttack", "");
         return;
     }
     if (army.type == kRankingBoss && IsPirate() && PvPService::GetInstance()->IsBossRankEventOpen()) {
@@ -262,8 +262,8 @@ void GalaxyArmyView::AttackOnPvPMap() {
     const List<int> route = FindPath().getIntPath(*own.target, *target.target);
     GalaxyService::GetInstance()->reqArmyAction(fleet->army_desc, LoginService::GetInstance()->UID(), own.target,
                                                 target.target, target.ani_param != 0 ? kHunt : kAttack,
-                                                fleet->hero_inst_id, route, target.index, 0, own.inst_id,
-                                                own.refer_pos, false);
+                                                fleet->hero_inst_id, route, target.index, 0, own.inst_id, own.refer_pos,
+                                                false);
     if (const auto analytics = AnalyticsManager::Existing())
         analytics->CustomEvent("fracture_attack_fleet", own.ani_param == 0, own.power, target.power);
     if (pvp->isPvPOpen()) return JustZoom();
@@ -279,35 +279,27 @@ void GalaxyArmyView::QuickDispatchEvnt(const Value& param) {
 void GalaxyArmyView::QuickDispatch(const Ptr<ArmyInfo>& fleet, const List<int>& route, int type) {
     const zen::ArmyShowInfo& own = *fleet->show_info;
     const bool atCentre = own.target && own.target->x == 0 && own.target->y == 0;
-    GalaxyService::GetInstance()->reqArmyAction(fleet->army_desc, LoginService::GetInstance()->UID(), own.target,
-                                                m_pArmyShowInfo->target, type, fleet->hero_inst_id, route,
-                                                m_pArmyShowInfo->index, 0, own.inst_id,
-                                                atCentre ? own.refer_pos : nullptr, false);
+    GalaxyService::GetInstance()->reqArmyAction(
+        fleet->army_desc, LoginService::GetInstance()->UID(), own.target, m_pArmyShowInfo->target, type,
+        fleet->hero_inst_id, route, m_pArmyShowInfo->index, 0, own.inst_id, atCentre ? own.refer_pos : nullptr, false);
 }
 
 void GalaxyArmyView::OnBackBtnClick() {
     const zen::ArmyShowInfo& army = *m_pArmyShowInfo;
     const Ptr<NodeProxy> cloud = ShownCloud();
     std::string_view question;
-    if (army.status == kFighting) question = "com@confirmBack";
-    else if (army.status == kFrozen) question = "com@FreezeStatusBackAlert";
-    else if (cloud && army.target && cloud->isPvPNode(army.target->s)) question = "com@ComfirmBackFromPVPMap";
+    if (army.status == kFighting)
+        question = "com@confirmBack";
+    else if (army.status == kFrozen)
+        question = "com@FreezeStatusBackAlert";
+    else if (cloud && army.target && cloud->isPvPNode(army.target->s))
+        question = "com@ComfirmBackFromPVPMap";
     if (question.empty()) return comfirmToReqBack();
     Alert::Show(LM::GetText(question), {this, [this] { comfirmToReqBack(); }}, nullptr);
 }
 
 void GalaxyArmyView::comfirmToReqBack() {
-    Later([army = m_pArmyShowInfo] {
-        const int from = army->from ? army->from->s : GalaxyCreator::S();
-        const List<int> route =
-            FindPath().getIntPath(NodeProxy::K(), from, LoginService::GetInstance()->UserPosition()->s);
-        if (const auto analytics = AnalyticsManager::Existing()) analytics->CustomEvent("fleet_back", army->army_show == 0);
-        GalaxyService::GetInstance()->reqArmyBack(army->inst_id, route);
-        if (const auto sound = SoundManager::GetInstance()) {
-            if (ShipDesignService::judgmentIsCivilShipByArmyShowInfo(army)) sound->PlayChooseShipSound();
-            else sound->PlayChooseFleetSound();
-        }
-    });
+    Later([army = m_pArmyShowInfo] { RecallFleet(army); });
     JustZoom();
 }
 
@@ -330,16 +322,7 @@ void GalaxyArmyView::OnPosBtnClick() {
     JustZoom();
 }
 
-void GalaxyArmyView::OnZoomBtnClick() {
-    const bool isNear = GalaxySession::HasInstance() && GalaxySession::GetInstance()->isNear();
-    if (const auto analytics = AnalyticsManager::Existing())
-        analytics->CustomEvent("btn_zoom", "Army", isNear ? "false" : "true");
-    if (const auto camera = CamControler::Main()) {
-        if (isNear) camera->zoomOut();
-        else camera->zoomIn(m_pClickPosition);
-    }
-    CloseView();
-}
+void GalaxyArmyView::OnZoomBtnClick() { ZoomAt(m_pClickPosition); }
 
 void GalaxyArmyView::AutoFormation() {
     const HeroVO captain(New<HeroInfo>(), false);

@@ -383,18 +383,6 @@ void GalaxyGroundView::OnPosBtnClick() {
     });
 }
 
-void GalaxyGroundView::OnZoomBtnClick() {
-    const Ptr<Position> place = Place();
-    const bool isNear = GalaxySession::HasInstance() && GalaxySession::GetInstance()->isNear();
-    if (const auto analytics = AnalyticsManager::Existing())
-        analytics->CustomEvent("btn_zoom", "Ground", isNear ? "false" : "true");
-    if (const auto camera = CamControler::Main()) {
-        if (isNear)
-            camera->zoomOut();
-        else
-            camera->zoomIn({place->x, 0, place->y});
-    }
-    CloseView();
-}
+void GalaxyGroundView::OnZoomBtnClick() { ZoomAt({Place()->x, 0, Place()->y}); }
 
 } // namespace zen

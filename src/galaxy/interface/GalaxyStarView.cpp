@@ -19,21 +19,18 @@
 #include "login/LoginService.h"
 #include "map/galaxy/GalaxyDataParser.h"
 #include "map/model/GalaxyService.h"
-#include "map/route/FindPath.h"
 #include "map/route/GetNearBoatUtil.h"
 #include "platform/analytics/AnalyticsManager.h"
 #include "platform/milestones/SpecialEventManager.h"
 #include "pve/model/InstanceEventService.h"
 #include "radar/model/RadarService.h"
 #include "rules/model/BuffService.h"
-#include "ships/model/ShipDesignService.h"
 #include "starcloud/model/InfluenceService.h"
 #include "starcloud/model/NodeProxy.h"
 #include "station/slots/model/AdvancedBuildingCoreVO.h"
 #include "station/slots/model/SlotBuildingService.h"
 #include "station/slots/tables/BuildingCoreProxy.h"
 #include "ui/SourceConfig.h"
-#include "ui/sound/SoundManager.h"
 #include "ui/text/TText.h"
 #include "ui/view/Alert.h"
 
@@ -56,7 +53,9 @@ void Tell(std::string_view key) { Alert::Show(nullptr, LM::GetText(key)); }
 void Toast(std::string_view key) { GameHint::Show(LM::GetText(key)); }
 int64_t Now() { return LoginService::GetInstance()->ServerTimeInt64(); }
 bool SamePlace(const Position& a, const Position& b) { return a.k == b.k && a.s == b.s && a.x == b.x && a.y == b.y; }
-bool InEffect(const Ptr<SysBuffInfo>& buff, int id) { return buff && buff->buff_id == id && int64_t(buff->end_time) > Now(); }
+bool InEffect(const Ptr<SysBuffInfo>& buff, int id) {
+    return buff && buff->buff_id == id && int64_t(buff->end_time) > Now();
+}
 
 } // namespace
 
@@ -145,8 +144,8 @@ void GalaxyStarView::OnRefreshView() {
         m_pTypeText->SetLangID("com@StartTypeDesc");
         PowerText->SetText(LM::GetText("com@StartType") + std::to_string(star.param));
     }
-    m_pPosition = Share(Position{.k = star.k, .s = m_pGalaxyVO->s == -1 ? shown : m_pGalaxyVO->s, .x = star.x,
-                                 .y = star.z});
+    m_pPosition =
+        Share(Position{.k = star.k, .s = m_pGalaxyVO->s == -1 ? shown : m_pGalaxyVO->s, .x = star.x, .y = star.z});
     SetObjectPosition(m_pPosition);
     m_nOwnUnionID = 0;
 
@@ -162,8 +161,10 @@ void GalaxyStarView::OnRefreshView() {
 
     m_pArmyShowInfo = IsSun() ? nullptr : FleetAtStar();
     const auto& army = m_pArmyShowInfo;
-    if (army && army->id != login->UID() && army->ani_param < 1) show(m_pViewButton, true);
-    else if (!IsSun()) show(m_pViewButton, false);
+    if (army && army->id != login->UID() && army->ani_param < 1)
+        show(m_pViewButton, true);
+    else if (!IsSun())
+        show(m_pViewButton, false);
     show(m_pViewBuildingButton, hasBuilding);
     if (army) {
         const bool own = army->id == login->UID();
@@ -215,8 +216,10 @@ void GalaxyStarView::OnRefreshView() {
     }
     CallLater(kLayoutDelay, [this] { checkButtonActive(); });
     if (const Ref<CamControler> camera = CamControler::Main(); camera && GalaxySession::HasInstance()) {
-        if (GalaxySession::GetInstance()->isNear()) camera->moveTo(m_pClickPosition, {}, true, false);
-        else camera->zoomIn(m_pClickPosition);
+        if (GalaxySession::GetInstance()->isNear())
+            camera->moveTo(m_pClickPosition, {}, true, false);
+        else
+            camera->zoomIn(m_pClickPosition);
     }
 }
 
@@ -244,7 +247,8 @@ void GalaxyStarView::ShowSaFen(const Ptr<MapSysInfo>& record) {
         const auto core = slots->GetAdvancedBuildingCoreVOByType(kStormCore);
         if (core && core->buildingCoreVO) {
             const int cost = core->buildingCoreVO->SkillCostCount;
-            const bool short_ = ItemService::GetInstance()->GetUserItemCountByID(core->buildingCoreVO->SkillCostID) < cost;
+            const bool short_ =
+                ItemService::GetInstance()->GetUserItemCountByID(core->buildingCoreVO->SkillCostID) < cost;
             if (const Ref<Node> label = button->Find("normal/textBG/Text")) {
                 const auto text = label->GetComponent<TText>();
                 text->SetText(std::to_string(cost));
@@ -267,7 +271,8 @@ void GalaxyStarView::OnDetectChange(const TEvent* event) {
         const Ref<Node> button = m_pDetectButton->GetNode();
         if (const Ref<Node> image = button->Find("Image")) image->SetActive(!again);
         if (const Ref<Node> image = button->Find("ImageAgain")) image->SetActive(again);
-        if (const Ref<Node> label = button->Find("Text")) label->GetComponent<TText>()->SetLangID(again ? "com@DetectAgain" : "com@Detect");
+        if (const Ref<Node> label = button->Find("Text"))
+            label->GetComponent<TText>()->SetLangID(again ? "com@DetectAgain" : "com@Detect");
         if (m_pDetectNumPanel) m_pDetectNumPanel->SetText(std::to_string(DetectCount()));
     }
     if (event) JustZoom();
@@ -275,8 +280,8 @@ void GalaxyStarView::OnDetectChange(const TEvent* event) {
 
 void GalaxyStarView::checkButtonActive() {
     if (std::exchange(isShowSameStarBtn, true)) return;
-    LayOutButtons({m_pAttackButton, m_pGroupAttackButton, m_pBackButton, m_pBuildButton, m_pDetectButton,
-                   m_pViewButton, m_pViewBuildingButton, m_pSaFenButton, m_pPosButton},
+    LayOutButtons({m_pAttackButton, m_pGroupAttackButton, m_pBackButton, m_pBuildButton, m_pDetectButton, m_pViewButton,
+                   m_pViewBuildingButton, m_pSaFenButton, m_pPosButton},
                   posList);
 }
 
@@ -292,8 +297,8 @@ void GalaxyStarView::OnAttackBtnClick(bool bIsGroupAttack) {
         return Tell(army.ani_param != 0 ? "com@gongjitishi1" : "com@gongjitishi");
     if (BuffService::GetInstance()->isCityInInvincible() && army.ani_param < 1) {
         Alert::Show(LM::GetText("com@AttackCancelShield"),
-                    {this, [this](const Value& group) { ComfirmToAttack(group.As<bool>()); }}, nullptr,
-                    bIsGroupAttack, "com@CertainAttack", "");
+                    {this, [this](const Value& group) { ComfirmToAttack(group.As<bool>()); }}, nullptr, bIsGroupAttack,
+                    "com@CertainAttack", "");
         return;
     }
     ComfirmToAttack(bIsGroupAttack);
@@ -327,15 +332,7 @@ void GalaxyStarView::OnBackBtnClick() {
 }
 
 void GalaxyStarView::OnCallArmyBack() {
-    const auto& army = m_pArmyShowInfo;
-    const int from = army->from ? army->from->s : GalaxyCreator::S();
-    const List<int> route = FindPath().getIntPath(NodeProxy::K(), from, LoginService::GetInstance()->UserPosition()->s);
-    if (const auto analytics = AnalyticsManager::Existing()) analytics->CustomEvent("fleet_back", army->army_show == 0);
-    GalaxyService::GetInstance()->reqArmyBack(army->inst_id, route);
-    if (const auto sound = SoundManager::GetInstance()) {
-        if (ShipDesignService::judgmentIsCivilShipByArmyShowInfo(army)) sound->PlayChooseShipSound();
-        else sound->PlayChooseFleetSound();
-    }
+    RecallFleet(m_pArmyShowInfo);
     JustZoom();
 }
 
@@ -421,7 +418,8 @@ void GalaxyStarView::OnSaFenBtnClick() {
             return Tell("com@NeedMoreSkillItem");
     }
     Later([this, record] {
-        if (record && record->buff_info && int64_t(record->buff_info->end_time) > Now()) return Tell("com@CanCoverSaFen");
+        if (record && record->buff_info && int64_t(record->buff_info->end_time) > Now())
+            return Tell("com@CanCoverSaFen");
         const auto core = SlotBuildingService::GetInstance()->GetAdvancedBuildingCoreVOByType(kStormCore);
         if (IsSun() && m_pGalaxyVO && core && core->dbBuildCore)
             SlotBuildingService::GetInstance()->ReqAddCoreBuff(core->dbBuildCore->build_core_id, m_pGalaxyVO->k,
@@ -437,15 +435,6 @@ void GalaxyStarView::OnPosBtnClick() {
     });
 }
 
-void GalaxyStarView::OnZoomBtnClick() {
-    const bool isNear = GalaxySession::HasInstance() && GalaxySession::GetInstance()->isNear();
-    if (const auto analytics = AnalyticsManager::Existing())
-        analytics->CustomEvent("btn_zoom", "Star", isNear ? "false" : "true");
-    if (const auto camera = CamControler::Main()) {
-        if (isNear) camera->zoomOut();
-        else camera->zoomIn(m_pClickPosition);
-    }
-    CloseView();
-}
+void GalaxyStarView::OnZoomBtnClick() { ZoomAt(m_pClickPosition); }
 
 } // namespace zen

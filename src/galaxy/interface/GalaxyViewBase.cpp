@@ -3,9 +3,8 @@
 #include "core/DelayCall.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
-#include "engine/ui/Button.h"
-#include "ui/buttons/ButtonAppear.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/HitTest.h"
 #include "events/model/PvPService.h"
 #include "galaxy/camera/CamControler.h"
@@ -15,9 +14,14 @@
 #include "hud/menu/MainMenuView.h"
 #include "hud/sidepanel/QuickHintView.h"
 #include "login/LoginService.h"
+#include "map/model/GalaxyService.h"
+#include "map/route/FindPath.h"
 #include "platform/analytics/AnalyticsManager.h"
+#include "ships/model/ShipDesignService.h"
 #include "starcloud/model/NodeProxy.h"
+#include "ui/buttons/ButtonAppear.h"
 #include "ui/camera/UICamera.h"
+#include "ui/sound/SoundManager.h"
 #include "ui/view/BaseCanvas.h"
 
 #include <array>
@@ -146,6 +150,32 @@ void GalaxyViewCommon::LayOutButtons(const List<Ref<Button>>& buttons, const Lis
         shown.Add(button->GetNode());
     }
     if (const auto appear = GetComponent<ButtonAppearControler>()) appear->SetButtonList(shown);
+}
+
+void GalaxyViewCommon::ZoomAt(const Vec3& point) {
+    const bool isNear = GalaxySession::HasInstance() && GalaxySession::GetInstance()->isNear();
+    if (const auto analytics = AnalyticsManager::Existing())
+        analytics->CustomEvent("btn_zoom", std::string(KindWord()), isNear ? "false" : "true");
+    if (const auto camera = CamControler::Main()) {
+        if (isNear)
+            camera->zoomOut();
+        else
+            camera->zoomIn(point);
+    }
+    CloseView();
+}
+
+void GalaxyViewCommon::RecallFleet(const Ptr<ArmyShowInfo>& army) {
+    const int from = army->from ? army->from->s : GalaxyCreator::S();
+    const List<int> route = FindPath().getIntPath(NodeProxy::K(), from, LoginService::GetInstance()->UserPosition()->s);
+    if (const auto analytics = AnalyticsManager::Existing()) analytics->CustomEvent("fleet_back", army->army_show == 0);
+    GalaxyService::GetInstance()->reqArmyBack(army->inst_id, route);
+    if (const auto sound = SoundManager::GetInstance()) {
+        if (ShipDesignService::judgmentIsCivilShipByArmyShowInfo(army))
+            sound->PlayChooseShipSound();
+        else
+            sound->PlayChooseFleetSound();
+    }
 }
 
 void GalaxyViewCommon::Later(std::function<void()> step) {

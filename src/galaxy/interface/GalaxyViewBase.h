@@ -66,6 +66,10 @@ protected:
     /// Hides the buttons that show, moves the first of them to the slots in order and lets them come in one after
     /// another.
     void LayOutButtons(const List<Ref<Button>>& buttons, const List<Ref<Node>>& slots);
+    /// The zoom button: reported with the menu's kind, toggles the camera at that point, closes the menu.
+    void ZoomAt(const Vec3& point);
+    /// Calls one of the player's fleets home from where it set out, with its departure sound.
+    static void RecallFleet(const Ptr<ArmyShowInfo>& army);
     /// Runs a step of the menu after the usual delay; the menu may be closed by then.
     void Later(std::function<void()> step);
 
