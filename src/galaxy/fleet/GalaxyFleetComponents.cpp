@@ -9,8 +9,8 @@ namespace zen {
 void RegisterGalaxyFleetComponents() {
     RegisterComponents<GalaxyFightTarget, GalaxyBoatPosDelegate, BoatRotateWhenTurn, BoatContainer, BoatHead,
                        ShieldEffect, GalaxyObjectArmy, GalaxyObjectArmyMini, GalaxyObjectArmyCircle,
-                       GalaxyObjectArmyFight, RefreshGalaxyArmyManager, GalaxyObjectArmyInHyper,
-                       RefreshGalaxyArmyForHyperManager>();
+                       GalaxyObjectArmyFight, GalaxyObjectArmyFightMini, RefreshGalaxyArmyManager,
+                       GalaxyObjectArmyInHyper, RefreshGalaxyArmyForHyperManager>();
 }
 
 } // namespace zen

@@ -2,20 +2,29 @@
 
 #include "core/DebugUtil.h"
 #include "engine/render/Trail.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
+#include "galaxy/fight/BaseBullet.h"
+#include "galaxy/fight/BoatExplodeEffect.h"
+#include "galaxy/fight/FightResultDispatcher.h"
+#include "galaxy/fight/SpecialAttackEffectByPart.h"
+#include "galaxy/fight/WeaponEffectConfProxy.h"
 #include "galaxy/fleet/BoatModeProxy.h"
 #include "galaxy/fleet/GalaxyFightTarget.h"
 #include "galaxy/fleet/GalaxyObjectArmy.h"
+#include "galaxy/fleet/RefreshGalaxyArmyManager.h"
 #include "galaxy/scene/GalaxyColor.h"
 #include "galaxy/scene/GalaxyCreator.h"
+#include "galaxy/scene/GalaxySession.h"
+#include "map/model/GalaxyService.h"
 #include "startup/ABLoader.h"
+#include "ui/pools/ObjectPool.h"
 
 #include <map>
 
 namespace zen {
 namespace {
 
-constexpr int kFighting = 4;
 constexpr int kHauling = 21;
 constexpr int kVariantBytes = 4;
 constexpr int kUnitsPerVariant = 100;
@@ -34,6 +43,14 @@ void GalaxyObjectArmyFight::Describe(Type<GalaxyObjectArmyFight>& type) {
 
 void GalaxyObjectArmyFight::OnCreate() {
     if (!circle) circle = GetNode()->GetComponentInChildren<GalaxyObjectArmyCircle>(Search::All);
+    m_pGalaxyFightTargetArray = GetNode()->GetComponentsInChildren<GalaxyFightTarget>(Search::All);
+}
+
+void GalaxyObjectArmyFight::OnEnable() {
+    const Ptr<GalaxyService> service = GalaxyService::GetInstance();
+    service->AddEventListener(GalaxyService::ON_FIGHT_CHANGE, {this, &GalaxyObjectArmyFight::onFightResultChange});
+    service->AddEventListener(GalaxyService::ON_SHIELD_CHANGE, {this, &GalaxyObjectArmyFight::RecoverShield});
+    service->AddEventListener(GalaxyService::ON_FIGHT_NODE_CHANGE, {this, &GalaxyObjectArmyFight::onFightNodeChange});
 }
 
 Ref<GalaxyObjectArmy> GalaxyObjectArmyFight::Army() const { return GetNode()->GetComponent<GalaxyObjectArmy>(); }
@@ -47,18 +64,364 @@ List<Ref<GalaxyFightTarget>> GalaxyObjectArmyFight::Slots() const {
 }
 
 void GalaxyObjectArmyFight::OnDisable() {
-    _lastArmyShow = -1;
+    if (GalaxyService::HasInstance()) {
+        const Ptr<GalaxyService> service = GalaxyService::GetInstance();
+        service->RemoveEventListener(GalaxyService::ON_FIGHT_CHANGE,
+                                     {this, &GalaxyObjectArmyFight::onFightResultChange});
+        service->RemoveEventListener(GalaxyService::ON_SHIELD_CHANGE, {this, &GalaxyObjectArmyFight::RecoverShield});
+        service->RemoveEventListener(GalaxyService::ON_FIGHT_NODE_CHANGE,
+                                     {this, &GalaxyObjectArmyFight::onFightNodeChange});
+    }
     for (const Ref<GalaxyFightTarget>& slot : Slots()) slot->boatType = -1;
+    _lastStatus = -1;
+    _lastArmyShow = -1;
+    StopTasks();
+    cors.Clear();
+}
+
+void GalaxyObjectArmyFight::refreshLife(const ArmyShowInfo& info) {
+    if (const Ref<GalaxyObjectArmy> army = Army()) army->UpdateHpProgress(info);
 }
 
 void GalaxyObjectArmyFight::onArmyChange(const ArmyShowInfo& info) {
-    if (const Ref<GalaxyObjectArmy> army = Army()) army->UpdateHpProgress(info);
+    refreshLife(info);
     refreshSquad(info);
     refreshNeedShowMineContainer(info);
     refreshTail();
-    // TODO(galaxy/fleet): the fight state of the fleet (firing, wrecks, fight targets), once fights are built
+    if (info.status == kFighting && _lastStatus != kFighting) {
+        StopTasks();
+        cors.Clear();
+        StartTask(showAttack());
+    }
+    if (info.status != kFighting) {
+        StopTasks();
+        cors.Clear();
+    }
     _lastStatus = info.status;
     if (!m_bHasReFormation && info.status != kFighting) ReFormation();
+}
+
+Ref<RefreshGalaxyArmyManager> GalaxyObjectArmyFight::refreshGalaxyArmyManager() const {
+    if (!_refreshGalaxyArmyManager) {
+        if (const Ref<Node> world = Scene::FindWithTag("World"))
+            _refreshGalaxyArmyManager = world->GetComponent<RefreshGalaxyArmyManager>();
+    }
+    return _refreshGalaxyArmyManager;
+}
+
+bool GalaxyObjectArmyFight::Near() { return GalaxySession::HasInstance() && GalaxySession::GetInstance()->isNear(); }
+
+void GalaxyObjectArmyFight::onFightResultChange(const TEvent& event) {
+    const Ptr<FightResult> result = event.Data().As<FightResult>();
+    if (result) handleMyResult(*result);
+}
+
+Ptr<FightArmyResult> GalaxyObjectArmyFight::getMyResult(const FightResult& result) const {
+    const Ref<GalaxyObjectArmy> fleet = Army();
+    if (!fleet || !fleet->data()) return nullptr;
+    const std::string& index = fleet->data()->index;
+    return result.army_result.Find(
+        [&](const Ptr<FightArmyResult>& each) { return each && each->show_info && each->show_info->index == index; });
+}
+
+void GalaxyObjectArmyFight::updateShowInfo(const FightArmyResult& result) {
+    GalaxyService::GetInstance()->updateArmyShowInfo(result.show_info, false);
+    FightResultDispatcher::instance()->dispatch(*result.show_info);
+}
+
+void GalaxyObjectArmyFight::handleMyResult(const FightResult& result) {
+    const Ref<GalaxyObjectArmy> fleet = Army();
+    if (!fleet || !fleet->data()) return;
+    if (const Ptr<FightArmyResult> mine = getMyResult(result)) {
+        showExplode(*mine);
+        updateShowInfo(*mine);
+    }
+    if (!fleet->data()) return;
+    const std::string index = fleet->data()->index;
+    for (const Ptr<FightTargetInfo>& pair : result.target_info) {
+        const Ptr<FightNode>& defence = pair->defence_node;
+        if (defence && (defence->army_index == index || defence->monster_index == index)) {
+            for (const Ptr<SpeicalDefenceInfo>& recovery : pair->special_defence_info) {
+                if (recovery->special_defence_id == 0) continue;
+                ReoverByPart().check(this, *recovery);
+            }
+        }
+        const Ptr<FightNode>& attack = pair->attack_node;
+        if (!attack || attack->army_index != index || !defence) continue;
+        for (const Ptr<SpeicalFightInfo>& special : pair->special_fight_info) {
+            if (special->special_weapon_id < 1) continue;
+            const std::string& defender = defence->army_index.empty() ? defence->monster_index : defence->army_index;
+            SpecialAttackEffectByPart().check(this, attack->army_index, special->weapon_soildier_type, defender,
+                                              special->defence_soildier_type, defence->pos, special->special_weapon_id);
+        }
+    }
+}
+
+void GalaxyObjectArmyFight::RecoverShield(const TEvent& event) {
+    const Ptr<ArmyShowInfo> info = event.Data().As<ArmyShowInfo>();
+    const Ref<GalaxyObjectArmy> fleet = Army();
+    if (!info || !fleet || !fleet->data() || info->inst_id != fleet->data()->inst_id) return;
+    refreshLife(*info);
+    const Ptr<Template> effect = ABLoader::loadAsset<Template>("huifudun", "galaxy/bundle_galaxy_others_huifudun");
+    if (!effect) return;
+    for (const Ref<GalaxyFightTarget>& slot : m_pGalaxyFightTargetArray) {
+        if (slot->boatType == -1 || slot->GetNode()->ChildCount() == 0) continue;
+        const Ref<Node> glow = effect->Instantiate(slot->GetNode()->Child(0));
+        glow->SetLocalPosition({});
+        glow->SetLocalRotation(Quat(1, 0, 0, 0));
+        glow->SetLocalScale(1);
+    }
+}
+
+Ptr<MapFightAreaNode> GalaxyObjectArmyFight::fightNode() const {
+    const Ref<GalaxyObjectArmy> fleet = Army();
+    if (!fleet || !fleet->data()) return nullptr;
+    const uint64_t area = uint64_t(fleet->data()->fight_area);
+    for (const Ptr<GalaxyMapInfoVO>& cell : GalaxyService::GetInstance()->mapInfoDic().Values()) {
+        const Ptr<MapFightAreaNode> node = cell->mapFightAreaNode();
+        if (node && node->inst == area) return node;
+    }
+    return nullptr;
+}
+
+List<Ptr<WeaponEffectVO>> GalaxyObjectArmyFight::getWeapons(const Ref<GalaxyFightTarget>& ship) const {
+    constexpr int kReadBits = 63;
+    List<Ptr<WeaponEffectVO>> weapons;
+    const Ptr<MapFightAreaNode> node = ship ? fightNode() : nullptr;
+    if (!node) return weapons;
+    const Ref<GalaxyObjectArmy> owner = ship->army();
+    if (!owner || !owner->data()) return weapons;
+    const std::string& index = owner->data()->index;
+    Ptr<FightArmyInfo> record;
+    for (const Ptr<FightArmyListBase>& group : node->army_list) {
+        record = group->army_base_list.Find([&](const Ptr<FightArmyInfo>& each) { return each->army_base == index; });
+        if (record) break;
+    }
+    if (!record) return weapons;
+    const Ptr<FightArmyWeapon> slot = record->weapon_list.Find(
+        [&](const Ptr<FightArmyWeapon>& each) { return each->index == ship->realBoatType - 1; });
+    if (!slot) return weapons;
+    const uint64_t mask = uint64_t(slot->weapon);
+    for (int bit = 0; bit < kReadBits; ++bit) {
+        if ((mask >> bit & 1) != 0) weapons.Add(WeaponEffectConfProxy::GetInstance()->GetDataVOByID(bit));
+    }
+    return weapons;
+}
+
+Ref<Node> GalaxyObjectArmyFight::getEnemeyObject() const {
+    const Ref<GalaxyObjectArmy> fleet = Army();
+    if (!fleet || !fleet->data()) return {};
+    const ArmyShowInfo& info = *fleet->data();
+    if (info.fight_army.empty()) {
+        // TODO(map/scene): RefreshGalaxyObjectManager::GetInstance()->getGalaxyObjectByPos(info.refer_pos), unless
+        // it is none or a GalaxyObjectFightArea
+        return {};
+    }
+    const Ref<RefreshGalaxyArmyManager> manager = refreshGalaxyArmyManager();
+    const Ref<GalaxyObjectArmy> enemy =
+        manager ? manager->getArmyObjectByDex(info.fight_army) : Ref<GalaxyObjectArmy>();
+    return enemy ? enemy->GetNode() : Ref<Node>();
+}
+
+Ref<Node> GalaxyObjectArmyFight::getRandomTargetTans(const Ref<GalaxyFightTarget>& me, const Ref<Node>& obj,
+                                                     bool needHaveWeapon) const {
+    constexpr int kWorkShip = 11;
+    if (!obj) return {};
+    const List<Ref<GalaxyFightTarget>> ships = obj->GetComponentsInChildren<GalaxyFightTarget>(Search::Active);
+    if (ships.Empty() && obj->IsActive() && !obj->GetComponentInParent<GalaxyObjectArmy>()) {
+        // TODO(galaxy/objects): aim at the GalaxyBuildingHitPoint under obj nearest to me, when it has any
+        return obj;
+    }
+    const List<Ref<GalaxyFightTarget>> candidates = ships.Where([&](const Ref<GalaxyFightTarget>& ship) {
+        return !needHaveWeapon || (ship->boatType != kWorkShip && !getWeapons(ship).Empty());
+    });
+    if (candidates.Empty()) return {};
+    return candidates[Random::Range(0, candidates.Count())]->GetNode();
+}
+
+Ref<Node> GalaxyObjectArmyFight::getAttackingMeEnemeyObject() const {
+    const Ptr<MapFightAreaNode> node = fightNode();
+    const Ref<GalaxyObjectArmy> fleet = Army();
+    if (!node || !fleet || !fleet->data()) return {};
+    // TODO(galaxy/fight): first the building of node->build_list whose GalaxyObjectBuildingFight fights this fleet
+    // and has a weapon
+    const Ref<RefreshGalaxyArmyManager> manager = refreshGalaxyArmyManager();
+    if (!manager) return {};
+    for (const Ptr<FightArmyListBase>& group : node->army_list) {
+        for (const Ptr<FightArmyInfo>& each : group->army_base_list) {
+            const Ref<GalaxyObjectArmy> other = manager->getArmyObjectByDex(each->army_base);
+            if (other && other->data() && other->data()->army_show != 0 &&
+                other->data()->fight_army == fleet->data()->index)
+                return other->GetNode();
+        }
+    }
+    return {};
+}
+
+int GalaxyObjectArmyFight::nowBulletNum() { return ObjectPool::BulletCount(); }
+
+float GalaxyObjectArmyFight::cdScale() {
+    const int half = BulletNumSetting::maxBulletNum / 2;
+    const int now = nowBulletNum();
+    if (now < half) return 1;
+    const float t = half > 0 ? Clamp01(float(now - half) / float(half)) : 1;
+    return Lerp(1.0f, BulletNumSetting::maxCDScale, t);
+}
+
+Ref<Node> GalaxyObjectArmyFight::getBullet(int weaponID) {
+    constexpr int kLastBullet = 47;
+    if (!ObjectPool::HasInstance()) return {};
+    const Ref<Node> bullet = ObjectPool::GetInstance()->getObject(
+        fmt::format("{}{}", ObjectPool::bullet_prex, std::min(weaponID, kLastBullet) + 1));
+    if (bullet) bullet->SetActive(true);
+    return bullet;
+}
+
+Task GalaxyObjectArmyFight::showAttack() {
+    co_await Wait::NextFrame();
+    for (const TaskHandle& task : cors) task.Stop();
+    cors.Clear();
+    while (!fightNode()) co_await Wait::Seconds(0.5f);
+    for (const Ref<GalaxyFightTarget>& slot : m_pGalaxyFightTargetArray) {
+        if (!slot->GetNode()->ActiveSelf()) continue;
+        cors.Add(StartTask(checkWeapon(slot)));
+        cors.Add(StartTask(updateTarget(slot)));
+    }
+}
+
+Task GalaxyObjectArmyFight::checkWeapon(Ref<GalaxyFightTarget> slot) {
+    List<Ptr<WeaponEffectVO>> weapons = getWeapons(slot);
+    while (weapons.Empty()) {
+        co_await Wait::Seconds(0.2f);
+        weapons = getWeapons(slot);
+    }
+    for (int i = 0; i < weapons.Count(); ++i) StartTask(fire(slot->GetNode(), i, weapons[i]));
+}
+
+Task GalaxyObjectArmyFight::fire(Ref<Node> ship, int weaponOrder, Ptr<WeaponEffectVO> weapon) {
+    constexpr float kFirstVolleyLow = 1;
+    constexpr float kFirstVolleyHigh = 3;
+    while (!Near()) co_await Wait::NextFrame();
+    co_await Wait::Seconds(Random::Range(kFirstVolleyLow, kFirstVolleyHigh));
+    while (true) {
+        while (!Near()) co_await Wait::NextFrame();
+        if (!IsActiveAndEnabled() || _lastStatus != kFighting) co_return;
+        co_await Wait::NextFrame();
+        if (!ship || !ship->IsActive()) {
+            co_await Wait::Seconds(1);
+            continue;
+        }
+        const Ref<Node> enemy = getEnemeyObject();
+        if (!enemy || !GetNode()->IsActive()) {
+            co_await Wait::Seconds(0.2f);
+            continue;
+        }
+        const List<Ptr<WeaponEffectVO>> weapons = getWeapons(ship->GetComponent<GalaxyFightTarget>());
+        if (weaponOrder < weapons.Count()) weapon = weapons[weaponOrder];
+        co_await subFire(ship, weapon, enemy);
+        co_await Wait::Seconds(weapon->cd * cdScale());
+    }
+}
+
+Task GalaxyObjectArmyFight::subFire(Ref<Node> ship, Ptr<WeaponEffectVO> weapon, Ref<Node> enemeyObj) {
+    const List<Ref<FirePoint>> muzzles = ship->GetComponentsInChildren<FirePoint>(Search::All);
+    const Ref<GalaxyFightTarget> me = ship->GetComponent<GalaxyFightTarget>();
+    for (int shot = 0; shot < weapon->subFireNum; ++shot) {
+        const Ref<Node> target = getRandomTargetTans(me, enemeyObj, false);
+        if (_lastStatus != kFighting) co_return;
+        if (Near() && target && nowBulletNum() < BulletNumSetting::maxBulletNum && !muzzles.Empty()) {
+            const Ref<FirePoint>& muzzle = muzzles[Random::Range(0, muzzles.Count())];
+            const Ref<Node> bullet = getBullet(weapon->ID);
+            if (!bullet) {
+                DebugUtil::LogWarning(fmt::format("can't find weapon {}", weapon->ID));
+            } else if (const Ref<BaseBullet> behaviour = bullet->GetComponent<BaseBullet>()) {
+                behaviour->fire(muzzle->GetNode(), target, shot);
+            } else {
+                ObjectPool::GetInstance()->recycleObject(bullet, true);
+            }
+        }
+        while (!Near()) co_await Wait::Seconds(0.2f);
+        while (!ship->ActiveSelf()) co_await Wait::Seconds(1);
+        co_await Wait::Seconds(weapon->subFireCD * cdScale());
+    }
+}
+
+Task GalaxyObjectArmyFight::updateTarget(Ref<GalaxyFightTarget> me) {
+    constexpr float kRetarget = 0.3f;
+    me->target = {};
+    me->centerPos = GetNode()->Position();
+    while (IsActiveAndEnabled() && me->GetNode()->ActiveSelf()) {
+        const Ref<Node> enemy = getEnemeyObject();
+        if (enemy && (!me->target || !me->target->GetNode()->IsActive())) {
+            if (const Ref<Node> picked = getRandomTargetTans(me, enemy, false)) {
+                if (const Ref<GalaxyFightTarget> ship = picked->GetComponent<GalaxyFightTarget>()) me->target = ship;
+            }
+        }
+        const Ptr<MapFightAreaNode> node = fightNode();
+        me->centerPos =
+            node && node->pos ? Vec3(node->pos->x, me->GetNode()->Position().y, node->pos->y) : GetNode()->Position();
+        co_await Wait::Seconds(kRetarget);
+    }
+}
+
+Ref<Node> GalaxyObjectArmyFight::getBoatByType(int model) const {
+    const Ref<Node> squad = squardTrans();
+    if (!squad) return {};
+    for (const Ptr<Node>& child : squad->Children()) {
+        if (!child->ActiveSelf()) continue;
+        const Ref<GalaxyFightTarget> slot = child->GetComponent<GalaxyFightTarget>();
+        if (slot && slot->boatType == model) return Ref<Node>(child.Get());
+    }
+    return {};
+}
+
+void GalaxyObjectArmyFight::showExplode(const FightArmyResult& result) {
+    List<int> models;
+    for (const Ptr<FightArmyLose>& lost : result.lose_info) {
+        for (int n = 0; n < lost->num; ++n) models.Add(lost->type);
+    }
+    for (const int model : models) {
+        const Ref<Node> ship = getBoatByType(model);
+        if (!ship) continue;
+        ship->SetActive(false);
+        makeFakeBoat(ship, model);
+    }
+}
+
+void GalaxyObjectArmyFight::makeFakeBoat(const Ref<Node>& ship, int model) {
+    if (!ObjectPool::HasInstance()) return;
+    const Ref<Node> wreck = ObjectPool::GetInstance()->getObject(fmt::format("Boat_explosion_{}", model));
+    if (!wreck) return;
+    wreck->SetActive(true);
+    wreck->SetPosition(ship->Position());
+    wreck->SetRotation(Facing(ship->Forward()));
+    const Ref<BoatExplodeEffect> effect = wreck->GetComponent<BoatExplodeEffect>();
+    if (const Ref<GalaxyFightTarget> slot = ship->GetComponent<GalaxyFightTarget>(); effect && slot)
+        effect->spd = slot->realMoveSpd();
+    for (const Ref<Trail>& trail : wreck->GetComponentsInChildren<Trail>(Search::All))
+        trail->OwnMaterial()->SetColor("_TintColor", trailColor);
+
+    List<Ptr<WeaponEffectVO>> weapons;
+    const Ref<Node> shooter = getAttackingMeEnemeyObject();
+    if (shooter) {
+        // TODO(galaxy/fight): a building shooter's GalaxyObjectBuildingFight::getWeapons
+        const Ref<Node> armed = getRandomTargetTans({}, shooter, true);
+        if (armed) weapons = getWeapons(armed->GetComponent<GalaxyFightTarget>());
+    }
+    if (!weapons.Empty()) {
+        const Ptr<WeaponEffectVO>& weapon = weapons[Random::Range(0, weapons.Count())];
+        const Ref<Node> bullet = getBullet(weapon->ID);
+        if (!bullet) {
+            DebugUtil::LogWarning(fmt::format("cant find bullet {}", weapon->ID));
+            return;
+        }
+        if (const Ref<BaseBullet> behaviour = bullet->GetComponent<BaseBullet>()) {
+            const Ref<FirePoint> muzzle = shooter->GetComponentInChildren<FirePoint>(Search::All);
+            behaviour->fire(muzzle ? muzzle->GetNode() : shooter, wreck, 0);
+            return;
+        }
+    }
+    if (effect) effect->onHit();
 }
 
 int GalaxyObjectArmyFight::getBoatTypeByIndex(int index, const List<uint8_t>& armyModel, int boatClass,

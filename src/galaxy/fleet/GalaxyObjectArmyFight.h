@@ -1,7 +1,9 @@
 #pragma once
 
+#include "core/TEvent.h"
 #include "engine/math/Color.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Task.h"
 #include "protocol/Records.h"
 
 namespace zen {
@@ -9,10 +11,15 @@ namespace zen {
 class GalaxyFightTarget;
 class GalaxyObjectArmy;
 class GalaxyObjectArmyCircle;
+class RefreshGalaxyArmyManager;
 struct BoatModeVO;
+struct WeaponEffectVO;
 
 /// The ships of a fleet on the 3D map and what it shows of its fights. Each new record of the fleet comes here
 /// first: it rebuilds the ship models when the squad changed, lays the formation out once, and tints the trails.
+/// Every fight notice of the galaxy reaches every fleet, which picks out its own part: it stores its new record,
+/// blows up the ships it lost, and while it fights its ships fire volleys at the enemy, within the map's bullet
+/// budget and only in the near view. What it shows between two notices is made up; it decides nothing.
 class GalaxyObjectArmyFight : public Component {
 public:
     static void Describe(Type<GalaxyObjectArmyFight>& type);
@@ -21,8 +28,36 @@ public:
     static constexpr int kPlaces = 18;
     static constexpr int kPlacesPerClass = 3;
 
+    static constexpr int kFighting = 4;
+
     virtual void onArmyChange(const ArmyShowInfo& info);
+    virtual void handleMyResult(const FightResult& result);
+    virtual Task showAttack();
+    virtual void showExplode(const FightArmyResult& result);
+    virtual void refreshLife(const ArmyShowInfo& info);
     virtual void refreshSquad(const ArmyShowInfo& info);
+    virtual void RecoverShield(const TEvent& event);
+
+    void onFightResultChange(const TEvent& event);
+    void onFightNodeChange(const TEvent&) {}
+    /// The weapons of a ship, of this fleet or of its enemy, as this fleet's fight area lists them.
+    List<Ptr<WeaponEffectVO>> getWeapons(const Ref<GalaxyFightTarget>& ship) const;
+    Ptr<MapFightAreaNode> fightNode() const;
+    /// The fleet or building this fleet fights.
+    Ref<Node> getEnemeyObject() const;
+    Ref<Node> getRandomTargetTans(const Ref<GalaxyFightTarget>& me, const Ref<Node>& obj, bool needHaveWeapon) const;
+    Ref<Node> getAttackingMeEnemeyObject() const;
+    static int nowBulletNum();
+    static float cdScale();
+    static Ref<Node> getBullet(int weaponID);
+    Ptr<FightArmyResult> getMyResult(const FightResult& result) const;
+    void updateShowInfo(const FightArmyResult& result);
+    Ref<Node> getBoatByType(int model) const;
+    void makeFakeBoat(const Ref<Node>& ship, int model);
+    const List<Ref<GalaxyFightTarget>>& fightTargets() const { return m_pGalaxyFightTargetArray; }
+    Ref<GalaxyObjectArmy> army() const { return Army(); }
+    Ref<RefreshGalaxyArmyManager> refreshGalaxyArmyManager() const;
+
     /// The squad of the fleet's own record, in place order.
     List<Ptr<BoatModeVO>> currentBoats() const;
     /// The squad of a record, in place order.
@@ -45,16 +80,34 @@ public:
 
 protected:
     void OnCreate() override;
+    void OnEnable() override;
     void OnDisable() override;
 
 private:
     Ref<GalaxyObjectArmy> Army() const;
     List<Ref<GalaxyFightTarget>> Slots() const;
+    Task checkWeapon(Ref<GalaxyFightTarget> slot);
+    Task updateTarget(Ref<GalaxyFightTarget> me);
+    Task fire(Ref<Node> ship, int weaponOrder, Ptr<WeaponEffectVO> weapon);
+    Task subFire(Ref<Node> ship, Ptr<WeaponEffectVO> weapon, Ref<Node> enemeyObj);
+    static bool Near();
+
+    List<Ref<GalaxyFightTarget>> m_pGalaxyFightTargetArray;
+    List<TaskHandle> cors;
+    mutable Ref<RefreshGalaxyArmyManager> _refreshGalaxyArmyManager;
 
     int _lastArmyShow = -1;
     List<uint8_t> _lastArmyMode;
     bool m_bHasReFormation = false;
-    int _lastStatus = 0;
+    int _lastStatus = -1;
+};
+
+/// The fleet of the flat map reads the notices the same way, and shows nothing of them.
+class GalaxyObjectArmyFightMini : public GalaxyObjectArmyFight {
+public:
+    void onArmyChange(const ArmyShowInfo&) override {}
+    void showExplode(const FightArmyResult&) override {}
+    void RecoverShield(const TEvent&) override {}
 };
 
 } // namespace zen

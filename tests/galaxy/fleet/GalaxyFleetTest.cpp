@@ -1,6 +1,9 @@
 #include "engine/scene/Template.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "galaxy/fight/BoatExplodeEffect.h"
+#include "galaxy/fight/MovingBullet.h"
+#include "galaxy/fight/WeaponEffectConfProxy.h"
 #include "galaxy/fleet/BoatModeProxy.h"
 #include "galaxy/fleet/GalaxyFightTarget.h"
 #include "galaxy/fleet/GalaxyObjectArmy.h"
@@ -438,6 +441,165 @@ TEST_F(GalaxyFleetTest, ARimMarkListsOwnFleetsFirst) {
     EXPECT_EQ(GalaxyObjectArmyInHyper::Score(*own), 10);
     EXPECT_EQ(GalaxyObjectArmyInHyper::Score(*Fleet("77_1", 0, 100, Now(), 60)), 0);
     EXPECT_EQ(marker->SortedFleets()[0], own);
+}
+
+/// Two fleets of three small ships fighting each other in a fight area, seen from near by.
+class GalaxyFightTest : public GalaxyFleetManagerTest {
+protected:
+    GalaxyFightTest() {
+        ObjectPool& pool = *ObjectPool::GetInstance();
+        for (int id = 0; id <= 48; ++id) {
+            const std::string name = fmt::format("Bullet_{}", id);
+            pool.setPrefabBundleName(name, "galaxy/bundle_bullets_" + ToLower(name));
+        }
+        pool.setPrefabBundleName("Boat_explosion_1", "galaxy/bundle_galaxy_explode");
+        const Ref<Node> session = Template("Session", "<Node><GalaxySession/></Node>").Instantiate();
+        GalaxySession::GetInstance()->SetisNear(true);
+        for (const char* index : {"77_1", "88_1"}) {
+            auto fleet = Fleet(index, 0, 100, Now() - 500, 60, GalaxyObjectArmyFight::kFighting);
+            fleet->fight_area = kArea;
+            fleet->fight_army = std::string(index) == "77_1" ? "88_1" : "77_1";
+            Add(fleet);
+        }
+        // Every ship of both fleets carries weapons 0 and 5; bit 63 is never read.
+        auto area = Share(MapFightAreaNode{.inst = kArea, .pos = At(50, 0)});
+        auto group = New<FightArmyListBase>();
+        for (const char* index : {"77_1", "88_1"}) {
+            group->army_base_list.Add(Share(FightArmyInfo{
+                .army_base = index,
+                .weapon_list = {Share(FightArmyWeapon{.index = 0, .weapon = int64_t(1ULL << 63 | 1 << 5 | 1)})}}));
+        }
+        area->army_list.Add(group);
+        GalaxyService::GetInstance()->updateMapInfo(CmdRspMapInfo{.map_fight_list = {area}}, false);
+        for (int i = 0; i < 3; ++i) Notice();
+        Pass(1.1);
+        Notice();
+        attacker = manager->getArmyObjectByDex("77_1");
+        defender = manager->getArmyObjectByDex("88_1");
+    }
+
+    static constexpr uint64_t kArea = 9001;
+    Ref<GalaxyObjectArmy> attacker;
+    Ref<GalaxyObjectArmy> defender;
+};
+
+TEST_F(GalaxyFightTest, AShipReadsItsWeaponsFromTheFightArea) {
+    ASSERT_TRUE(attacker && defender);
+    const auto fight = attacker->GetNode()->GetComponent<GalaxyObjectArmyFight>();
+    ASSERT_TRUE(fight->fightNode());
+    const Ref<GalaxyFightTarget> ship = fight->fightTargets()[0];
+    const List<Ptr<WeaponEffectVO>> weapons = fight->getWeapons(ship);
+    ASSERT_EQ(weapons.Count(), 2);
+    EXPECT_EQ(weapons[0]->ID, 0);
+    EXPECT_EQ(weapons[1]->ID, 5);
+    EXPECT_EQ(fight->getEnemeyObject(), defender->GetNode());
+    // A ship of a unit the area does not list has none.
+    fight->fightTargets()[0]->realBoatType = 2;
+    EXPECT_TRUE(fight->getWeapons(fight->fightTargets()[0]).Empty());
+}
+
+TEST_F(GalaxyFightTest, FightingFleetsFireVolleysWithinTheBulletBudget) {
+    int most = 0;
+    for (int i = 0; i < 400; ++i) {
+        Frame();
+        most = std::max(most, ObjectPool::BulletCount());
+    }
+    EXPECT_GT(most, 0);
+    EXPECT_LE(most, BulletNumSetting::maxBulletNum);
+
+    // Out of the fight, the guns fall silent and the bullets come home.
+    auto calm = Share(ArmyShowInfo(*attacker->data()));
+    calm->status = 2;
+    attacker->Setdata(calm);
+    auto calmToo = Share(ArmyShowInfo(*defender->data()));
+    calmToo->status = 2;
+    defender->Setdata(calmToo);
+    Pass(6);
+    EXPECT_EQ(ObjectPool::BulletCount(), 0);
+}
+
+TEST_F(GalaxyFightTest, ANoticeBlowsUpTheLostShipsAndStoresTheNewRecordOnce) {
+    const auto fight = defender->GetNode()->GetComponent<GalaxyObjectArmyFight>();
+    const auto active = [&] {
+        return defender->GetNode()->Find("squard")->GetComponentsInChildren<GalaxyFightTarget>(Search::Active).Count();
+    };
+    ASSERT_EQ(active(), 3);
+    auto after = Share(ArmyShowInfo(*defender->data()));
+    after->hp = 300;
+    FightResult result;
+    result.fight_area = kArea;
+    // The fleet is listed twice: only the first entry counts.
+    result.army_result.Add(
+        Share(FightArmyResult{.show_info = after, .lose_info = {Share(FightArmyLose{.type = 1, .num = 2})}}));
+    result.army_result.Add(
+        Share(FightArmyResult{.show_info = after, .lose_info = {Share(FightArmyLose{.type = 1, .num = 3})}}));
+    TakeEvents();
+    GalaxyService::GetInstance()->updateFightInfo(Share(std::move(result)));
+    EXPECT_EQ(active(), 1);
+    EXPECT_EQ(GalaxyService::GetInstance()->getArmyInfoByIndex("88_1")->hp, 300);
+    Pass(0.5);
+    EXPECT_THAT(TakeEvents(), testing::Not(testing::Contains("ON_BATTLE_OBJECT_ARMY_CHANGE")));
+    Pass(0.6);
+    const TEvent& told = LastEvent(GalaxyService::ON_BATTLE_OBJECT_ARMY_CHANGE);
+    EXPECT_EQ(*told.Data().As<List<std::string>>(), List<std::string>{"88_1"});
+    (void)fight;
+}
+
+TEST_F(GalaxyFleetTest, TheBulletBudgetStretchesTheGapsAndNamesTheBullets) {
+    EXPECT_FLOAT_EQ(GalaxyObjectArmyFight::cdScale(), 1);
+    const auto weapon = WeaponEffectConfProxy::GetInstance()->GetDataVOByID(0);
+    EXPECT_GE(weapon->cd, 1);
+    EXPECT_FLOAT_EQ(weapon->subFireCD, 0.12f);
+}
+
+TEST_F(GalaxyFleetTest, ABulletFliesAtLeastATenthAndAtMostThirtySecondsAndTellsItsTarget) {
+    const Ref<Node> root = Template("Range", R"(<Node>
+  <Node name="Muzzle"/>
+  <Node name="Near" pos="20 0 0"><GalaxyFightTarget boatType="1"/></Node>
+  <Node name="Bullet"><MovingBullet speed="500"/></Node>
+</Node>)")
+                               .Instantiate();
+    const auto bullet = root->Find("Bullet")->GetComponent<MovingBullet>();
+    bullet->fire(root->Find("Muzzle"), root->Find("Near"), 0);
+    Pass(0.05);
+    EXPECT_TRUE(bullet->Graphic()->ActiveSelf());
+    Pass(0.1);
+    EXPECT_FALSE(bullet->Graphic()->ActiveSelf()); // landed
+    // It puts itself away after landing; the pool hands it out again.
+    Pass(2);
+    EXPECT_FALSE(bullet->GetNode()->ActiveSelf());
+    bullet->GetNode()->SetActive(true);
+    root->Find("Near")->SetPosition({20000, 0, 0});
+    bullet->fire(root->Find("Muzzle"), root->Find("Near"), 1);
+    Pass(29);
+    EXPECT_TRUE(bullet->Graphic()->ActiveSelf());
+    Pass(1.5);
+    EXPECT_FALSE(bullet->Graphic()->ActiveSelf());
+}
+
+TEST_F(GalaxyFleetTest, AWreckBurstsWhenHitOrByItselfAndThenGoes) {
+    const Ref<Node> root = Template("Wrecks", R"(<Node>
+  <Node name="Hit"><BoatExplodeEffect time="3"/></Node>
+  <Node name="Drifting" rot="0 90 0"><BoatExplodeEffect time="3"/></Node>
+</Node>)")
+                               .Instantiate();
+    const auto hit = root->Find("Hit")->GetComponent<BoatExplodeEffect>();
+    const auto drifting = root->Find("Drifting")->GetComponent<BoatExplodeEffect>();
+    const Ref<Node> hitNode = hit->GetNode();
+    const Ref<Node> driftingNode = drifting->GetNode();
+    drifting->spd = 10;
+    Pass(1);
+    hit->onHit();
+    Pass(2.9);
+    EXPECT_TRUE(hitNode);
+    Pass(0.2);
+    EXPECT_FALSE(hitNode); // no pool here: destroyed
+    EXPECT_NEAR(driftingNode->Position().x, 41, 0.5);
+    Pass(1.1); // 5 s after it was placed it bursts by itself, and is gone 3 s later
+    Pass(2.8);
+    EXPECT_TRUE(driftingNode);
+    Pass(0.4);
+    EXPECT_FALSE(driftingNode);
 }
 
 } // namespace

@@ -1,0 +1,12 @@
+#include "galaxy/fight/BoatExplodeEffect.h"
+#include "galaxy/fight/FightResultDispatcher.h"
+#include "galaxy/fight/MovingBullet.h"
+
+namespace zen {
+
+void RegisterGalaxyFightComponents() {
+    RegisterComponents<FirePoint, BaseBullet, MovingBullet, MovingCurveBullet, LaserBullet, MissileBullet,
+                       BoatExplodeEffect, FightResultDispatcher>();
+}
+
+} // namespace zen
