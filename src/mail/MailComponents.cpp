@@ -3,11 +3,14 @@
 #include "mail/views/MailMessageView.h"
 #include "mail/views/MailNameRender.h"
 #include "mail/views/MailNumPanel.h"
+#include "mail/views/MailPositionRender.h"
 #include "mail/views/MailRender.h"
 #include "mail/views/MailResourceRender.h"
 #include "mail/views/MailSystemMessageView.h"
 #include "mail/views/MailView.h"
 #include "mail/views/MailWriteView.h"
+#include "mail/views/MapMarkAlertView.h"
+#include "mail/views/MapMarkView.h"
 #include "mail/views/ReportInfoView.h"
 #include "mail/views/ReportPanel.h"
 #include "mail/views/RobPanel.h"
@@ -21,7 +24,8 @@ void RegisterMailComponents() {
     RegisterComponents<MailMessageView, MailSystemMessageView, MailResourceRender, MailDescRobRender>();
     RegisterComponents<ReportPanel, RobPanel, SpyPanel, SpyReportRender, SpyReportSubRender, SpyReportSubSubRender>();
     RegisterComponents<ReportInfoView, ReportInfoRender, ReportInfoSubRender>();
-    RegisterComponents<MailWriteView, SendMailPanel, MailNameRender>();
+    RegisterComponents<MailWriteView, SendMailPanel, MailNameRender, MailPositionRender, SendMailPositionRender>();
+    RegisterComponents<MapMarkView, MapMarkRender, MapMarkAlertView>();
 }
 
 } // namespace zen

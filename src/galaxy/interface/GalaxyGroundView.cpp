@@ -14,6 +14,7 @@
 #include "galaxy/scene/GalaxySession.h"
 #include "hud/feedback/GameHint.h"
 #include "login/LoginService.h"
+#include "mail/views/MapMarkAlertView.h"
 #include "map/model/GalaxyService.h"
 #include "map/route/FindPath.h"
 #include "map/route/GetNearBoatUtil.h"
@@ -379,7 +380,7 @@ void GalaxyGroundView::OnPosBtnClick() {
     CloseView();
     Later([this] {
         if (!Place()) return;
-        // TODO(mail): MapMarkAlertView::create(), then initView(Place(), "")
+        MapMarkAlertView::create()->initView(Place(), "");
     });
 }
 

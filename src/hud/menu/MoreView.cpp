@@ -9,6 +9,7 @@
 #include "login/LoginService.h"
 #include "login/views/AccountView.h"
 #include "login/views/InviteCodeView.h"
+#include "mail/views/MapMarkView.h"
 #include "missions/model/AchieveService.h"
 #include "platform/community/PlugManager.h"
 #include "platform/helpdesk/HelpShiftManager.h"
@@ -153,7 +154,7 @@ void MoreView::OnBlackListBtnClick() {
 
 void MoreView::OnMapMark() {
     SendHudEvent("btn_favorite");
-    // TODO(mail): MapMarkView::create()
+    MapMarkView::create();
     DestroyCanvas();
 }
 

@@ -67,12 +67,13 @@ uint32_t MailService::SaveMail(int nInstID, MailType eMailType) {
 }
 
 uint32_t MailService::SendMail(const MailVO& pMailVO, bool bIsToAlliance) {
-    // TODO(mail): bookmark_info, one GetBookmarkInfo() of each MapMarkVO of pMailVO's MapMarkVOList
     return Send(CmdReqSendMail{.to_uin = pMailVO.UID_To,
                                .from_uin = pMailVO.UID_From,
                                .content = pMailVO.Message(),
                                .title = pMailVO.Title(),
-                               .type = bIsToAlliance ? kToAlliance : kToPlayer});
+                               .type = bIsToAlliance ? kToAlliance : kToPlayer,
+                               .bookmark_info = pMailVO.MapMarkVOList.Map(
+                                   [](const Ptr<MapMarkVO>& mark) { return mark->GetBookmarkInfo(); })});
 }
 
 uint32_t MailService::ReadMail(const List<int>& pInstIDList, MailType eMailType) {

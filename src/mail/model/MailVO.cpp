@@ -56,7 +56,9 @@ MailVO::MailVO(const MailInfo& info, zen::MailType box)
       BattleReportType(info.battle_report_type), Date(info.create_time),
       IsSaved(info.save_flag == 1 || box == zen::MailType::Saved), MessageID(info.word_id), ParamList(info.param),
       AttributeInfoID(info.index), m_bIsReaded(info.read_flag == 1 || box == zen::MailType::Saved) {
-    // TODO(mail): MapMarkVOList, one MapMarkVO of each of info.bookmark_info
+    for (const Ptr<BookmarkInfo>& bookmark : info.bookmark_info) {
+        if (bookmark) MapMarkVOList.Add(New<MapMarkVO>(bookmark));
+    }
 }
 
 Ptr<zen::MessageVO> MailVO::MessageVO() const { return MessageConfProxy::GetInstance()->GetDataVOByID(MessageID); }

@@ -2,6 +2,7 @@
 
 #include "base/List.h"
 #include "base/Ptr.h"
+#include "mail/model/MapMarkVO.h"
 
 #include <optional>
 #include <string>
@@ -55,6 +56,8 @@ public:
     std::optional<List<std::string>> ParamList;
     /// What the details request names the mail by.
     int AttributeInfoID = 0;
+    /// The places attached to the mail.
+    List<Ptr<MapMarkVO>> MapMarkVOList;
 
 private:
     std::string Made(const std::string& text, bool forTitle) const;

@@ -13,7 +13,9 @@
 #include "mail/views/MailSession.h"
 #include "mail/views/MailView.h"
 #include "mail/views/MailWriteView.h"
+#include "social/blacklist/BlackListView.h"
 #include "social/model/BlackListService.h"
+#include "social/model/TranslateService.h"
 #include "ui/block/ButtonLoading.h"
 #include "ui/list/SimpleVList.h"
 #include "ui/view/Alert.h"
@@ -82,12 +84,14 @@ void MailMessageView::Draw() {
     if (!m_pMailVO) return;
     const zen::MailVO& mail = *m_pMailVO;
     if (!mail.IsReaded()) MailService::GetInstance()->ReadMail(mail);
+    m_bIsTranslated = false;
     if (m_MessageText) m_MessageText->SetText(mail.Message());
     if (m_TitleText) m_TitleText->SetText(mail.Title());
     if (m_FromText) m_FromText->SetText(mail.FromName());
     if (m_DateText) m_DateText->SetText(mail.DateString());
-    // TODO(mail): m_PositionPanel shown with m_PositionList holding mail's MapMarkVOList when it has one, else hidden
-    if (m_PositionPanel) m_PositionPanel->SetActive(false);
+    const bool places = !mail.MapMarkVOList.Empty();
+    if (m_PositionPanel) m_PositionPanel->SetActive(places);
+    if (places && m_PositionList) m_PositionList->SetDataProvider(mail.MapMarkVOList);
     const bool other = mail.UID_From != 0 && mail.UID_From != LoginService::GetInstance()->UID();
     if (m_BlackListBtn) m_BlackListBtn->GetNode()->SetActive(other);
     if (other) RefreshBlackList();
@@ -116,6 +120,7 @@ void MailMessageView::ChangeMailVO(const Ptr<zen::MailVO>& pMailVO) {
     if (!pMailVO) return;
     if (pMailVO->UID_From != 0 && pMailVO->MailType != MailType::Saved) {
         m_pMailVO = pMailVO;
+        m_pTranslateVO = nullptr;
         MailSession::GetInstance()->CurrentMailInstID = pMailVO->InstID;
         Draw();
         return;
@@ -140,8 +145,8 @@ void MailMessageView::OnBlackListBtnClick() {
     if (blackList->IsInBlackList(sender)) {
         request = blackList->RemoveFromBlackList(sender);
     } else if (blackList->BlackList().Count() >= blackList->BlackListMaxCount()) {
-        // TODO(social): confirming opens BlackListView::Create()->SetPreView(Window(), true)
-        Alert::Show(LM::GetText("com@BlackListFull"), {}, {});
+        Alert::Show(LM::GetText("com@BlackListFull"),
+                    {this, [this] { BlackListView::Create()->SetPreView(Window(), true); }}, {});
         return;
     } else {
         request = blackList->AddToBlackList(sender);
@@ -150,9 +155,20 @@ void MailMessageView::OnBlackListBtnClick() {
 }
 
 void MailMessageView::SwitchLanguage() {
-    // TODO(social): without a result, TranslateService Translate(m_pMailVO, a callback that keeps the result and calls
-    // SwitchLanguage again unless this panel is gone); with a translated result, m_MessageText switches between its
-    // Translation() and its Text()
+    if (!m_pMailVO) return;
+    if (!m_pTranslateVO) {
+        const auto translate = TranslateService::Existing();
+        if (!translate || !translate->IsInit()) return;
+        translate->Translate(m_pMailVO, {this, [this](const Ptr<TranslateVO>& result) {
+                                             if (m_bDestroyed) return;
+                                             m_pTranslateVO = result;
+                                             SwitchLanguage();
+                                         }});
+        return;
+    }
+    if (!m_pTranslateVO->IsTranslated()) return;
+    m_bIsTranslated = !m_bIsTranslated;
+    if (m_MessageText) m_MessageText->SetText(m_bIsTranslated ? m_pTranslateVO->Translation : m_pTranslateVO->Text);
 }
 
 void MailMessageView::OnReplyBtnClick() {

@@ -9,6 +9,7 @@ class Label;
 class MailVO;
 class SimpleVList;
 class TEvent;
+class TranslateVO;
 
 /// The open mail of a player: its text with the places attached to it, and replying, black-listing the sender,
 /// deleting, and stepping to the mail before or after it in the list.
@@ -35,6 +36,7 @@ public:
     void OnSaveBtnClick() {}
 
     void OnLateUpdate() override;
+    void OnDestroy() override { m_bDestroyed = true; }
 
 private:
     void Draw();
@@ -51,6 +53,11 @@ private:
     Ref<Label> m_BlackListText;
     Ptr<zen::MailVO> m_pMailVO;
     Ref<Node> m_pCloseView;
+    Ptr<TranslateVO> m_pTranslateVO;
+    /// The translation, not the mail's own text, is on show.
+    bool m_bIsTranslated = false;
+    /// A translation that comes after the panel is gone is dropped.
+    bool m_bDestroyed = false;
     bool m_bInvalidate = false;
 };
 

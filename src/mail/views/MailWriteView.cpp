@@ -2,6 +2,7 @@
 
 #include "core/LM.h"
 #include "mail/model/MailVO.h"
+#include "mail/views/MapMarkView.h"
 #include "mail/views/SendMailPanel.h"
 #include "ui/view/Alert.h"
 
@@ -46,9 +47,7 @@ void MailWriteView::OnStart() {
     }
 }
 
-void MailWriteView::ShowMapMarkView() {
-    // TODO(mail): MapMarkView::create() in pick mode 2, to hand a bookmark to this mail
-}
+void MailWriteView::ShowMapMarkView() { MapMarkView::create()->initView(MapMarkView::Mail, {}); }
 
 void MailWriteView::OnSendSuccessCallBack() {
     Alert::Show(nullptr, LM::GetText("com@SendMailSuccess"));

@@ -8,9 +8,12 @@
 #include "login/LoginService.h"
 #include "mail/model/MailService.h"
 #include "mail/model/MailVO.h"
+#include "mail/model/MapMarkShareSession.h"
+#include "mail/model/MapMarkVO.h"
 #include "mail/views/MailNameRender.h"
 #include "platform/analytics/AnalyticsManager.h"
 #include "ui/block/ButtonLoading.h"
+#include "ui/list/SimpleVList.h"
 #include "ui/view/Alert.h"
 
 namespace zen {
@@ -36,6 +39,7 @@ void SendMailPanel::Describe(Type<SendMailPanel>& type) {
         .Field("m_ShowNamePanel", &SendMailPanel::m_ShowNamePanel)
         .Field("m_EditNameBtn", &SendMailPanel::m_EditNameBtn)
         .Field("m_NameRender", &SendMailPanel::m_NameRender)
+        .Field("PosSVList", &SendMailPanel::PosSVList)
         .Field("AddPosBtn", &SendMailPanel::AddPosBtn)
         .Field("NoPosAddPosBtn", &SendMailPanel::NoPosAddPosBtn)
         .Field("SendButton", &SendMailPanel::SendButton)
@@ -48,12 +52,13 @@ void SendMailPanel::Describe(Type<SendMailPanel>& type) {
 }
 
 void SendMailPanel::OnCreate() {
-    // TODO(mail): MapMarkShareSession Initialize(), and its "SEND_A_POSITION_TO_WIRTING_MAIL" heard by addAPos
+    MapMarkShareSession::Ready()->Listen(MapMarkShareSession::SEND_A_POSITION_TO_WIRTING_MAIL,
+                                         {this, &SendMailPanel::addAPos});
 }
 
 void SendMailPanel::OnDestroy() {
     StopSendEvents();
-    // TODO(mail): MapMarkShareSession Dispose()
+    if (const auto relay = MapMarkShareSession::Existing()) relay->Dispose();
 }
 
 void SendMailPanel::Begin(const Callback<>& hSuccess, const Mode& mode) {
@@ -63,7 +68,7 @@ void SendMailPanel::Begin(const Callback<>& hSuccess, const Mode& mode) {
     Clear(m_NameInput);
     Clear(m_TitleInput);
     if (m_ReplyText) m_ReplyText->SetText("");
-    // TODO(mail): empty the positions list
+    if (PosSVList) PosSVList->SetDataProvider(nullptr);
     SetActive(m_NameInputPanel, mode.nameInput);
     SetActive(m_ReplyPanel, mode.replyPanel);
     SetActive(m_ShowNamePanel, mode.showName);
@@ -115,9 +120,9 @@ void SendMailPanel::OnLateUpdate() {
     if (!std::exchange(m_bInvalidate, false)) return;
     if (m_NameInput) m_NameInput->SetInteractable(m_bNameEditable);
     if (m_TitleInput) m_TitleInput->SetInteractable(m_bTitleEditable);
-    // TODO(mail): with at least one attached position AddPosBtn shows and NoPosAddPosBtn hides, else the reverse
-    SetActive(AddPosBtn, false);
-    SetActive(NoPosAddPosBtn, true);
+    const bool any = !Positions().Empty();
+    SetActive(AddPosBtn, any);
+    SetActive(NoPosAddPosBtn, !any);
 }
 
 void SendMailPanel::OnNameInputEnd(const std::string& strText) {
@@ -178,7 +183,8 @@ void SendMailPanel::SendMail() {
     mail.UID_From = LoginService::GetInstance()->UID();
     mail.SetMessage(m_MessageInput ? m_MessageInput->Text() : std::string());
     mail.SetTitle(m_TitleInput ? m_TitleInput->Text() : std::string());
-    // TODO(mail): the record's MapMarkVOList takes every bookmark of the positions list, in list order
+    mail.MapMarkVOList = Positions();
+    m_bInvalidate = true;
     const auto service = MailService::GetInstance();
     StopSendEvents();
     service->AddEventListener(MailService::ON_SEND_MAIL_SUCCESS, {this, &SendMailPanel::OnSendMailSuccess});
@@ -202,6 +208,27 @@ void SendMailPanel::OnSendMailSuccess() {
 void SendMailPanel::OnSendMailFail() {
     StopSendEvents();
     Alert::Show(nullptr, LM::GetText("com@SendMailFail"));
+}
+
+List<Ptr<MapMarkVO>> SendMailPanel::Positions() const {
+    List<Ptr<MapMarkVO>> marks;
+    if (const Ptr<List<Value>> data = PosSVList ? PosSVList->dataProvider() : nullptr) {
+        for (const Value& each : *data) {
+            if (const auto mark = each.As<MapMarkVO>()) marks.Add(mark);
+        }
+    }
+    return marks;
+}
+
+void SendMailPanel::addAPos(const TEvent& event) {
+    const auto mark = event.Data().As<MapMarkVO>();
+    if (!mark || !PosSVList) return;
+    if (PosSVList->dataProvider()) {
+        PosSVList->addData(mark);
+    } else {
+        PosSVList->SetDataProvider(List<Ptr<MapMarkVO>>{mark});
+    }
+    m_bInvalidate = true;
 }
 
 void SendMailPanel::OnShowBtnClick() {

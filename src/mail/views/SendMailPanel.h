@@ -10,6 +10,8 @@ class InputField;
 class Label;
 class MailNameRender;
 class MailVO;
+class MapMarkVO;
+class SimpleVList;
 class TEvent;
 
 /// The form of a mail being written: addressee, title, text and places, with its checks before sending.
@@ -38,6 +40,10 @@ public:
     void OnSendBtnClick();
     void SendMail();
     void OnShowBtnClick();
+    /// Attaches the bookmark that the share relay hands over.
+    void addAPos(const TEvent& event);
+    /// The bookmarks attached, in the order they were picked.
+    List<Ptr<MapMarkVO>> Positions() const;
 
     const Ref<MailNameRender>& NameRender() const { return m_NameRender; }
 
@@ -64,6 +70,7 @@ private:
     Ref<Node> m_ShowNamePanel;
     Ref<Node> m_EditNameBtn;
     Ref<MailNameRender> m_NameRender;
+    Ref<SimpleVList> PosSVList;
     Ref<Node> AddPosBtn;
     Ref<Node> NoPosAddPosBtn;
     Ref<Button> SendButton;

@@ -3,6 +3,7 @@
 #include "core/LM.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "mail/views/MailWriteView.h"
 #include "social/blacklist/BlackListView.h"
 #include "social/model/BlackListService.h"
 #include "social/profile/RoleView.h"
@@ -96,7 +97,8 @@ void ChatClickView::OnViewBtnClick() {
 void ChatClickView::OnMailBtnClick() {
     if (!m_UserSimpleInfo) return;
     Destroy();
-    // TODO(mail): MailWriteView::create()->InitViewWithUserID(m_UserSimpleInfo->uin), returning to m_OverridePreView
+    const Ref<MailWriteView> mail = MailWriteView::create()->InitViewWithUserID(m_UserSimpleInfo->uin);
+    if (m_OverridePreView) mail->SetPreView(m_OverridePreView, true);
 }
 
 } // namespace zen

@@ -11,6 +11,9 @@
 #include "hud/feedback/DestroyAllPopupViewsCommand.h"
 #include "hud/feedback/GameHint.h"
 #include "login/LoginService.h"
+#include "mail/model/MapMarkShareSession.h"
+#include "mail/model/MapMarkVO.h"
+#include "mail/views/MapMarkView.h"
 #include "social/chat/ChatBanPanel.h"
 #include "social/model/ChatService.h"
 #include "ui/block/DisableButton.h"
@@ -105,8 +108,11 @@ void ChatView::ResetStatics() {
 
 void ChatView::OnCreate() {
     BaseCanvas::OnCreate();
-    // TODO(mail): MapMarkShareSession::GetInstance(), initialised when it is not, and its "SEND_A_POSITION_TO_CHAT"
-    //             -> OnSendAPosition(SendAPos()->pos)
+    MapMarkShareSession::Ready()->Listen(MapMarkShareSession::SEND_A_POSITION_TO_CHAT,
+                                         {this, [this] {
+                                              const auto relay = MapMarkShareSession::GetInstance();
+                                              if (relay->SendAPos()) OnSendAPosition(relay->SendAPos()->pos);
+                                          }});
     if (const auto chat = ChatService::Existing())
         chat->Listen(ChatService::ON_RECEIVE_MESSAGE, {this, &ChatView::OnReceiveMessage});
     if (const auto login = LoginService::Existing())
@@ -309,9 +315,7 @@ void ChatView::OnSendBtnClick() {
     if (m_InputField) m_InputField->SetText("");
 }
 
-void ChatView::OnSharePosBtnClick() {
-    // TODO(mail): MapMarkView::create()->initView(1, Position{}), whose pick reaches OnSendAPosition
-}
+void ChatView::OnSharePosBtnClick() { MapMarkView::create()->initView(MapMarkView::Chat, {}); }
 
 void ChatView::OnSendAPosition(const Ptr<Position>& place) {
     if (!place) return;

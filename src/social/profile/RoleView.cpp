@@ -12,6 +12,7 @@
 #include "hud/feedback/DestroyAllPopupViewsCommand.h"
 #include "login/LoginService.h"
 #include "login/views/ChangeUserIconView.h"
+#include "mail/views/MailWriteView.h"
 #include "social/PlayerIconConfProxy.h"
 #include "social/model/RoleService.h"
 #include "social/model/SimpleInfoManager.h"
@@ -322,7 +323,7 @@ void RoleView::ShowTitle(int titleID) {
 void RoleView::OnSendMailBtnClick() {
     if (m_UserID <= 0) return;
     DestroyAllPopupViewsCommand().Excute();
-    // TODO(mail): MailWriteView::create()->InitViewWithUserID(m_UserID)
+    MailWriteView::create()->InitViewWithUserID(m_UserID);
 }
 
 void RoleView::OnUnionIconBtnClick() {
