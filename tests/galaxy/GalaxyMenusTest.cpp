@@ -3,6 +3,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Label.h"
 #include "galaxy/interface/GalaxyArmyView.h"
+#include "galaxy/interface/GalaxyCityView.h"
 #include "galaxy/interface/GalaxyGroundView.h"
 #include "galaxy/interface/GalaxyMenuHelpers.h"
 #include "galaxy/interface/GalaxyStarView.h"
@@ -407,6 +408,76 @@ TEST_F(GalaxyStarMenuTest, ASunOffersItsInformationAndNoFleet) {
     OpenStar(1);
     EXPECT_EQ(StarButtons(), "View Pos ") << "a sun keeps no fleet and has no exploration";
     EXPECT_FALSE(Shown("GalaxyStarView(Clone)/Panel/Title/TypePanel"));
+}
+
+class GalaxyCityMenuTest : public GalaxyMenusTest {
+protected:
+    void OpenCity(int owner, int unionID = 0) {
+        if (GalaxyCityView::HasInstnace()) {
+            GalaxyCityView::GetInstance()->CloseView();
+            Frame();
+        }
+        city = Share(MapCityNode{.position = Here(40, 60),
+                                 .id = owner,
+                                 .name = "Vega Hold",
+                                 .level = 7,
+                                 .base_k = NodeProxy::K(),
+                                 .union_id = unionID,
+                                 .fight_power = 5000});
+        GalaxyCityView::Create(city, {40, 0, 60});
+        Pass(0.5);
+    }
+    static std::string CityButtons() {
+        std::string shown;
+        for (const char* name :
+             {"Attack", "GroupAttack", "EnterStation", "Reinforce", "ResourceHelp", "Spy", "View", "Pos"}) {
+            if (Shown(fmt::format("GalaxyCityView(Clone)/Panel/mask/Panel/Button_{}", name)))
+                shown += name + std::string(" ");
+        }
+        return shown;
+    }
+    Ptr<MapCityNode> city;
+};
+
+TEST_F(GalaxyCityMenuTest, TheButtonsFollowTheRelationToTheOwner) {
+    OpenCity(kPlayerId);
+    EXPECT_EQ(CityButtons(), "EnterStation Pos ");
+    OpenCity(77);
+    Shot("station-menu");
+    EXPECT_EQ(CityButtons(), "Attack GroupAttack View Pos ") << "no spying without a radar above level 1";
+    Login()->Home()->building_info->building_list.Add(
+        Share(BuildingBaseInfo{.inst = 1050, .pos = 50, .type = 1102, .level = 2}));
+    OpenCity(78, 500);
+    EXPECT_EQ(CityButtons(), "Attack GroupAttack Spy View Pos ") << "an alliance of the game itself is hostile";
+    Login()->LoginInfo()->union_data.Ensure().union_id = Login()->Home()->union_user_info.Ensure().union_id = 10500;
+    OpenCity(79, 10500);
+    EXPECT_EQ(CityButtons(), "Reinforce View Pos ");
+}
+
+TEST_F(GalaxyCityMenuTest, AShieldIsRefusedFirstAndAttacksFromAProtectedZoneAsk) {
+    OpenCity(77);
+    city->status.Add(Share(MapCityStatus{.type = 5, .end_time = Login()->ServerTimeUInt32() + 60}));
+    city->position->k = NodeProxy::K() + 1;
+    GalaxyCityView::GetInstance()->OnAttackBtnClick(false);
+    Settle();
+    EXPECT_EQ(AlertText(), LM::GetText("com@Gezibunengda")) << "the shield is told before the server";
+    Tap("Alert(Clone)/Panel/Panel/Panel_Button/Button_OK");
+    Settle();
+
+    city->status.Clear();
+    city->position->k = NodeProxy::K();
+    const int home = cloud->nodes()[5]->index();
+    Login()->UserPosition()->s = home;
+    Receive(
+        CmdRspCloudMap{.flag = 1, .sys_list = {Share(MapSysInfo{.inst = home, .union_id = 500})}, .k = NodeProxy::K()});
+    Login()->Home()->buff_info.Ensure().item_buff.Add(
+        Share(ItemBuff{.buff_id = BuffService::kShieldBuff, .end_time = Login()->ServerTimeUInt32() + 600}));
+    GalaxyCityView::GetInstance()->OnAttackBtnClick(false);
+    Settle();
+    EXPECT_EQ(AlertText(), LM::GetText("com@AttackCancelShield"));
+    Tap("Alert(Clone)/Panel/Panel/Panel_Button/Button_Yes");
+    Settle();
+    EXPECT_EQ(AlertText(), LM::GetText("com@ProtectZoneBuffWarning")) << "then the protected zone";
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "galaxy/interface/GalaxyArmyView.h"
+#include "galaxy/interface/GalaxyCityView.h"
 #include "galaxy/interface/GalaxyGroundView.h"
 #include "galaxy/interface/GalaxyMenuHelpers.h"
 #include "galaxy/interface/GalaxyStarView.h"
@@ -7,7 +8,7 @@ namespace zen {
 
 void RegisterGalaxyInterfaceComponents() {
     RegisterComponents<GalaxyClickBtnShowWithRadar, GalaxyDistanceHelper, GalaxyUIBlock, GalaxyGroundView,
-                       GalaxyArmyView, GalaxyStarView>();
+                       GalaxyArmyView, GalaxyStarView, GalaxyCityView>();
 }
 
 } // namespace zen

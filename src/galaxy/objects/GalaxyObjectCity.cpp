@@ -1,5 +1,7 @@
 #include "galaxy/objects/GalaxyObjectCity.h"
 
+#include "galaxy/interface/GalaxyCityView.h"
+
 #include "alliance/model/UnionCreateAndJoinService.h"
 #include "alliance/tables/SpaceBuildingConfProxy.h"
 #include "core/CP.h"
@@ -363,7 +365,7 @@ void GalaxyObjectCity::onClick() {
     const auto login = LoginService::GetInstance();
     if (city->id != login->UID()) {
         CP::Record("GalaxyObjectCity", "", "");
-        // TODO(galaxy/interface): GalaxyCityView::Create(city, GetNode()->Position())
+        GalaxyCityView::Create(city, GetNode()->Position());
         return;
     }
     const Ref<GalaxySession> session = GalaxySession::GetInstance();

@@ -1,5 +1,7 @@
 #include "galaxy/scene/SwitchZoomUI.h"
 
+#include "galaxy/interface/GalaxyViewBase.h"
+
 #include "engine/scene/ComponentType.h"
 #include "galaxy/camera/CamControler.h"
 #include "galaxy/scene/GalaxySession.h"
@@ -48,8 +50,7 @@ void SwitchZoomUI::onZoomOut() {
     if (!camera || camera->zooming()) return;
     camera->zoomOut();
     if (canvasGroup) canvasGroup->SetActive(false);
-    // TODO(galaxy/interface): close GalaxyGroundView, GalaxySourceView, GalaxyStarView, GalaxyUnionBuildingView,
-    //                          GalaxyArmyView and GalaxyCityView when open
+    for (const Ref<GalaxyViewCommon>& menu : GalaxyViewCommon::OpenMenus()) menu->CloseView();
     // TODO(tutorial): IdletutoManager::GetInstance()->SetGuideTutoIndicator(nullptr)
 }
 
