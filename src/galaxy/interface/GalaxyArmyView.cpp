@@ -17,6 +17,7 @@
 #include "heroes/model/HeroVO.h"
 #include "hud/feedback/GameHint.h"
 #include "login/LoginService.h"
+#include "mail/views/MapMarkAlertView.h"
 #include "mail/model/MonsterService.h"
 #include "map/model/GalaxyService.h"
 #include "map/route/FindPath.h"
@@ -316,9 +317,7 @@ void GalaxyArmyView::OnViewBtnClick() {
 }
 
 void GalaxyArmyView::OnPosBtnClick() {
-    Later([] {
-        // TODO(mail): MapMarkAlertView::create(), then initView(ClickedPlace(), "")
-    });
+    Later([this] { MapMarkAlertView::create()->initView(ClickedPlace(), ""); });
     JustZoom();
 }
 

@@ -14,6 +14,7 @@
 #include "galaxy/scene/GalaxyOnClickEffect.h"
 #include "galaxy/scene/GalaxySession.h"
 #include "login/LoginService.h"
+#include "mail/views/MapMarkAlertView.h"
 #include "platform/analytics/AnalyticsManager.h"
 #include "radar/model/RadarService.h"
 #include "rules/model/BuffService.h"
@@ -264,7 +265,7 @@ void GalaxyCityView::OnViewBtnClick() {
 
 void GalaxyCityView::OnPosBtnClick() {
     Later([this] {
-        // TODO(mail): MapMarkAlertView::create(), then initView(m_pMapCityNode->position, m_pMapCityNode->name)
+        MapMarkAlertView::create()->initView(m_pMapCityNode->position, m_pMapCityNode->name);
         JustZoom();
     });
 }

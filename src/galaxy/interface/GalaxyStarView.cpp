@@ -17,6 +17,7 @@
 #include "items/bag/ItemService.h"
 #include "items/quickbuy/QuickBuyDetectedView.h"
 #include "login/LoginService.h"
+#include "mail/views/MapMarkAlertView.h"
 #include "map/galaxy/GalaxyDataParser.h"
 #include "map/model/GalaxyService.h"
 #include "map/route/GetNearBoatUtil.h"
@@ -430,7 +431,7 @@ void GalaxyStarView::OnSaFenBtnClick() {
 
 void GalaxyStarView::OnPosBtnClick() {
     Later([this] {
-        // TODO(mail): MapMarkAlertView::create(), then initView(m_pPosition, m_pStarVO->name)
+        if (m_pStarVO && m_pGalaxyVO) MapMarkAlertView::create()->initView(m_pPosition, m_pStarVO->name);
         JustZoom();
     });
 }
