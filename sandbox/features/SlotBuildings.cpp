@@ -68,6 +68,7 @@ void SetModules(const CmdReqEquipmentModel& req, CmdRspEquipmentModel& rsp, Play
     Require(core && core->build_id != 0, Result::NotFound);
     const std::vector<int> slotTypes = Cores().At(core->build_core_id)["bc_pslots"].Ints();
     Require(req.build_model_ids.Count() == static_cast<int>(slotTypes.size()));
+    CmdRspChangeMode changed;
     for (int slot = 0; slot < req.build_model_ids.Count(); ++slot) {
         const int inst = req.build_model_ids[slot];
         if (inst == 0) continue;
@@ -77,11 +78,15 @@ void SetModules(const CmdReqEquipmentModel& req, CmdRspEquipmentModel& rsp, Play
             const Ptr<DBCoreModel> out = ModuleWithInst(player, core->build_model_ids[slot]);
             out->model_status = kLoose;
             out->core_id = 0;
+            changed.core_model.Add(out);
         }
         module->model_status = kFitted;
         module->core_id = core->build_core_id;
         core->build_model_ids[slot] = inst;
+        changed.core_model.Add(module);
     }
+    // The modules' own records change with them.
+    player.Push(changed);
     rsp.build_core_id = core->build_core_id;
     rsp.build_model_ids = core->build_model_ids;
     rsp.build_id = core->build_id;

@@ -15,6 +15,7 @@
 #include "station/slots/model/SlotBuildingService.h"
 #include "ui/list/SimpleVList.h"
 #include "ui/sound/SoundManager.h"
+#include "station/slots/views/SlotBuildingView.h"
 
 namespace zen {
 
@@ -243,7 +244,7 @@ void QuickHintInfoSlotBuffPanel::RefreshView() {
 }
 
 void QuickHintInfoSlotBuffPanel::OnGoToActiveCoreBuff() {
-    // TODO(station): SlotBuildingView::Create(0, {})->InitView(GetNode()->Root())
+    SlotBuildingView::Create(SlotBuildingView::kSlotsTab, nullptr)->InitView(GetNode()->Root());
 }
 
 } // namespace zen

@@ -32,6 +32,7 @@
 #include "ui/block/DisableButton.h"
 #include "ui/list/SimpleVList.h"
 #include "ui/widgets/NumPanel.h"
+#include "station/slots/views/SlotBuildingView.h"
 
 namespace zen {
 namespace {
@@ -202,7 +203,7 @@ void QuickHintProgressRender::OnGotoBtnClick() {
     }
     case kRepair: FleetManageInDockView::create()->initView(FleetManageInDockView::kDock); return;
     case kModule:
-        // TODO(station): SlotBuildingView on page 2, with InfoView() as its covered view
+        SlotBuildingView::Create(SlotBuildingView::kModulesTab, nullptr)->InitView(InfoView());
         return;
     default: return;
     }

@@ -7,6 +7,7 @@
 #include "station/research/views/ResearchView.h"
 #include "station/views/DefenseBuildingView.h"
 #include "station/views/PrisonView.h"
+#include "station/slots/views/SlotBuildingView.h"
 
 namespace zen {
 
@@ -36,7 +37,7 @@ void HandleSpecialBuildingCommand::Excute(const Value& pParam) {
         return;
     }
     if (row->IsClass("plus_module")) {
-        // TODO(station): SlotBuildingView::Create(0, data->AdvancedBuildingVO)->InitView(data->PreView)
+        SlotBuildingView::Create(SlotBuildingView::kSlotsTab, data->AdvancedBuildingVO)->InitView(data->PreView);
         return;
     }
     if (row->IsClass("prison")) PrisonView::create()->initView(data->AdvancedBuildingVO, data->PreView);

@@ -10,6 +10,11 @@
 #include "station/views/DefenseBuildingView.h"
 #include "station/views/PrisonView.h"
 #include "station/views/ResourceInfoView.h"
+#include "station/slots/views/SlotChooserAlerts.h"
+#include "station/slots/views/SlotBuildingView.h"
+#include "station/slots/views/ModuleUpgradeView.h"
+#include "station/slots/views/ModulePanel.h"
+#include "station/slots/views/CoreHandleBookPanel.h"
 
 namespace zen {
 
@@ -19,6 +24,11 @@ void RegisterStationViewsComponents() {
     RegisterComponents<BuildingMainView, BuildingInfoPanel, BuildingRender, StationRender>();
     RegisterComponents<DefenseBuildingView, DefenseBuildingRender, PrisonView, PrisonRender>();
     RegisterComponents<ResourceInfoView, ResourcePanel>();
+    RegisterComponents<SlotBuildingView, BuildingSlotPanel, CorePanel, SlotPanel, SlotBuildingCoreInfoView>();
+    RegisterComponents<SlotChooserAlert, ChangeCoreSlotAlert, ChangeSlotBuldingModAlert, ChooserRender, ChangeCoreRender,
+                       ChangeSlotRender>();
+    RegisterComponents<ModulePanel, ModuleRender, ModuleUpgradeView, CoreHandleBookPanel, CoreHandBookRender,
+                       CoreSkillRender>();
     RegisterComponents<ResearchView, ResearchTypeButton, ResearchRenderPosDelegate, ResearchRender, ResearchInfoView>();
 }
 
