@@ -13,9 +13,9 @@
 #include "rules/model/BuffService.h"
 #include "station/model/BuildingService.h"
 #include "station/slots/model/SlotBuildingService.h"
+#include "station/slots/views/SlotBuildingView.h"
 #include "ui/list/SimpleVList.h"
 #include "ui/sound/SoundManager.h"
-#include "station/slots/views/SlotBuildingView.h"
 
 namespace zen {
 

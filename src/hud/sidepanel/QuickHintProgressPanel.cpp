@@ -28,11 +28,11 @@
 #include "station/scene/StationManager.h"
 #include "station/slots/model/SlotBuildingService.h"
 #include "station/slots/tables/ModuleVO.h"
+#include "station/slots/views/SlotBuildingView.h"
 #include "station/tables/BuildingLevelTables.h"
 #include "ui/block/DisableButton.h"
 #include "ui/list/SimpleVList.h"
 #include "ui/widgets/NumPanel.h"
-#include "station/slots/views/SlotBuildingView.h"
 
 namespace zen {
 namespace {
@@ -202,9 +202,7 @@ void QuickHintProgressRender::OnGotoBtnClick() {
         return;
     }
     case kRepair: FleetManageInDockView::create()->initView(FleetManageInDockView::kDock); return;
-    case kModule:
-        SlotBuildingView::Create(SlotBuildingView::kModulesTab, nullptr)->InitView(InfoView());
-        return;
+    case kModule: SlotBuildingView::Create(SlotBuildingView::kModulesTab, nullptr)->InitView(InfoView()); return;
     default: return;
     }
 }

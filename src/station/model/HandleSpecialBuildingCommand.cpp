@@ -5,9 +5,9 @@
 #include "ships/views/ShipBuildView.h"
 #include "station/model/AdvancedBuildingVO.h"
 #include "station/research/views/ResearchView.h"
+#include "station/slots/views/SlotBuildingView.h"
 #include "station/views/DefenseBuildingView.h"
 #include "station/views/PrisonView.h"
-#include "station/slots/views/SlotBuildingView.h"
 
 namespace zen {
 

@@ -1,6 +1,11 @@
 #include "station/research/views/ResearchInfoView.h"
 #include "station/research/views/ResearchRender.h"
 #include "station/research/views/ResearchView.h"
+#include "station/slots/views/CoreHandleBookPanel.h"
+#include "station/slots/views/ModulePanel.h"
+#include "station/slots/views/ModuleUpgradeView.h"
+#include "station/slots/views/SlotBuildingView.h"
+#include "station/slots/views/SlotChooserAlerts.h"
 #include "station/views/BuildingAwardPanel.h"
 #include "station/views/BuildingDetailView.h"
 #include "station/views/BuildingIncrementPanel.h"
@@ -10,11 +15,6 @@
 #include "station/views/DefenseBuildingView.h"
 #include "station/views/PrisonView.h"
 #include "station/views/ResourceInfoView.h"
-#include "station/slots/views/SlotChooserAlerts.h"
-#include "station/slots/views/SlotBuildingView.h"
-#include "station/slots/views/ModuleUpgradeView.h"
-#include "station/slots/views/ModulePanel.h"
-#include "station/slots/views/CoreHandleBookPanel.h"
 
 namespace zen {
 
@@ -25,8 +25,8 @@ void RegisterStationViewsComponents() {
     RegisterComponents<DefenseBuildingView, DefenseBuildingRender, PrisonView, PrisonRender>();
     RegisterComponents<ResourceInfoView, ResourcePanel>();
     RegisterComponents<SlotBuildingView, BuildingSlotPanel, CorePanel, SlotPanel, SlotBuildingCoreInfoView>();
-    RegisterComponents<SlotChooserAlert, ChangeCoreSlotAlert, ChangeSlotBuldingModAlert, ChooserRender, ChangeCoreRender,
-                       ChangeSlotRender>();
+    RegisterComponents<SlotChooserAlert, ChangeCoreSlotAlert, ChangeSlotBuldingModAlert, ChooserRender,
+                       ChangeCoreRender, ChangeSlotRender>();
     RegisterComponents<ModulePanel, ModuleRender, ModuleUpgradeView, CoreHandleBookPanel, CoreHandBookRender,
                        CoreSkillRender>();
     RegisterComponents<ResearchView, ResearchTypeButton, ResearchRenderPosDelegate, ResearchRender, ResearchInfoView>();

@@ -39,7 +39,9 @@ List<Ptr<AdvancedBuildingCoreVO>> CoreHandleBookPanel::GetShowList() {
         if (!owned.Any([&](const Ptr<AdvancedBuildingCoreVO>& core) { return core->dbBuildCore->type == type; }))
             others.Add(row);
     }
-    const auto rowID = [](const Ptr<AdvancedBuildingCoreVO>& core) { return core->buildingCoreVO ? core->buildingCoreVO->ID : 0; };
+    const auto rowID = [](const Ptr<AdvancedBuildingCoreVO>& core) {
+        return core->buildingCoreVO ? core->buildingCoreVO->ID : 0;
+    };
     owned.Sort([&](const auto& a, const auto& b) { return rowID(a) < rowID(b); });
     others.Sort([](const Ptr<BuildingCoreVO>& a, const Ptr<BuildingCoreVO>& b) { return a->ID < b->ID; });
     for (const Ptr<BuildingCoreVO>& row : others) owned.Add(New<AdvancedBuildingCoreVO>(row, nullptr));
@@ -65,8 +67,10 @@ void CoreHandBookRender::OnSetData() {
     if (!coreVO || !coreVO->buildingCoreVO) return;
     const BuildingCoreVO& row = *coreVO->buildingCoreVO;
     if (icon) icon->SetPicture(TResources::LoadSprite(row.IconStr(), "png"));
-    if (rareBG) rareBG->SetPicture(TResources::LoadSprite(fmt::format("icon/slotbuilding/corebg_{}", row.BGResID), "png"));
-    if (rareLine) rareLine->SetPicture(TResources::LoadSprite(fmt::format("icon/slotbuilding/coreln_{}", row.BGResID), "png"));
+    if (rareBG)
+        rareBG->SetPicture(TResources::LoadSprite(fmt::format("icon/slotbuilding/corebg_{}", row.BGResID), "png"));
+    if (rareLine)
+        rareLine->SetPicture(TResources::LoadSprite(fmt::format("icon/slotbuilding/coreln_{}", row.BGResID), "png"));
     if (nameLb) nameLb->SetText(row.Name);
     const bool owned = bool(coreVO->dbBuildCore);
     for (const Ref<Image>& part : {icon, rareLine, rareBG, infoIcon}) {
@@ -127,8 +131,8 @@ void CoreSkillRender::SetBtn(const Ptr<AdvancedBuildingCoreVO>& core) {
     const DBBuildCore& record = *core->dbBuildCore;
     const bool ready = LoginService::GetInstance()->ServerTimeUInt32() >= record.cool_down_time;
     const auto& buffs = SlotBuildingService::GetInstance()->NewBuildCore()->core_buff_list;
-    const bool inUse =
-        ready && record.type == kBuffCoreType && buffs.Any([](const Ptr<CoreBuff>& buff) { return buff->buff_id == kInUseBuff; });
+    const bool inUse = ready && record.type == kBuffCoreType &&
+                       buffs.Any([](const Ptr<CoreBuff>& buff) { return buff->buff_id == kInUseBuff; });
     const bool aimed = ready && record.type == kGalaxyCoreType;
     if (GotoBtn) GotoBtn->SetActive(aimed);
     if (UseINGBtn) UseINGBtn->SetActive(inUse);
@@ -157,8 +161,9 @@ void CoreSkillRender::CloseCor() {
 void CoreSkillRender::CheckSelf() {
     const Ptr<AdvancedBuildingCoreVO> row = Core();
     const Ptr<AdvancedBuildingCoreVO> now =
-        row && row->dbBuildCore ? SlotBuildingService::GetInstance()->GetAdvancedBuildingCoreVOByType(row->dbBuildCore->type)
-                                : nullptr;
+        row && row->dbBuildCore
+            ? SlotBuildingService::GetInstance()->GetAdvancedBuildingCoreVOByType(row->dbBuildCore->type)
+            : nullptr;
     if (now && now->dbBuildCore && now->dbBuildCore->build_id != 0) return SetBtn(now);
     GetNode()->Destroy();
 }

@@ -57,7 +57,8 @@ void ModulePanel::OnStart() {
     const Ptr<ProgressInfo> job = SlotBuildingService::GetInstance()->ModelProgressInfo();
     if (const auto id = JobModule(job)) {
         const AdvancedModuleVO module(*id);
-        if (const Ptr<ModuleVO> kind = module.ModuleVO(); kind && moduleTab) moduleTab->SetSelectedIndex(kind->Type - 1);
+        if (const Ptr<ModuleVO> kind = module.ModuleVO(); kind && moduleTab)
+            moduleTab->SetSelectedIndex(kind->Type - 1);
     }
     GetAllModules();
     RefreshList();

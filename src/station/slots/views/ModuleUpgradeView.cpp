@@ -191,15 +191,14 @@ int64_t ModuleUpgradeView::GetCash() const {
 
 void ModuleUpgradeView::SendUpgrade(bool bAtOnce, const Ref<Node>& button) {
     if (!aModuleVO || !aModuleVO->coreModel || aModuleVO->ModuleVO()->IsMaxLevel()) return;
-    const uint32_t transaction = SlotBuildingService::GetInstance()->ReqUpdateModule(aModuleVO->coreModel->inst_id, bAtOnce);
+    const uint32_t transaction =
+        SlotBuildingService::GetInstance()->ReqUpdateModule(aModuleVO->coreModel->inst_id, bAtOnce);
     ButtonLoading::Show(transaction, button, {this, [this] { Destroy(); }});
 }
 
 void ModuleUpgradeView::OnUpdateBtnClick() { SendUpgrade(false, upgradeBtn ? upgradeBtn->GetNode() : Ref<Node>()); }
 
-void ModuleUpgradeView::OnInstantlyBtnClick() {
-    SendUpgrade(true, instanlyBtn ? instanlyBtn->GetNode() : Ref<Node>());
-}
+void ModuleUpgradeView::OnInstantlyBtnClick() { SendUpgrade(true, instanlyBtn ? instanlyBtn->GetNode() : Ref<Node>()); }
 
 void ModuleUpgradeView::OnDismantleBtnClick() {
     if (!aModuleVO || !aModuleVO->coreModel) return;
@@ -209,7 +208,8 @@ void ModuleUpgradeView::OnDismantleBtnClick() {
 void ModuleUpgradeView::OnDismantleConfirmed() {
     if (!aModuleVO || !aModuleVO->coreModel) return;
     const uint32_t transaction = SlotBuildingService::GetInstance()->ReqDismantleModule(aModuleVO->coreModel->inst_id);
-    ButtonLoading::Show(transaction, dismantleBtn ? dismantleBtn->GetNode() : Ref<Node>(), {this, [this] { Destroy(); }});
+    ButtonLoading::Show(transaction, dismantleBtn ? dismantleBtn->GetNode() : Ref<Node>(),
+                        {this, [this] { Destroy(); }});
 }
 
 } // namespace zen

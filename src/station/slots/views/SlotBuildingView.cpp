@@ -4,13 +4,13 @@
 #include "core/ParamConfProxy.h"
 #include "core/TResources.h"
 #include "engine/ui/Image.h"
+#include "login/LoginService.h"
 #include "station/model/BuildingService.h"
 #include "station/slots/model/SlotBuildingService.h"
 #include "station/slots/model/SlotBuildingSlotVO.h"
 #include "station/slots/tables/BuildingCoreProxy.h"
 #include "station/slots/tables/ModuleVO.h"
 #include "station/slots/views/SlotChooserAlerts.h"
-#include "login/LoginService.h"
 #include "ui/list/SimpleVList.h"
 #include "ui/text/TText.h"
 #include "ui/view/Alert.h"
@@ -263,8 +263,8 @@ void BuildingSlotPanel::OnClickSlot(const Ptr<SlotBuildingSlotVO>& slot, const P
 }
 
 void BuildingSlotPanel::OnClickCore(const Ptr<BuildingCoreVO>& core) {
-    const auto offer =
-        SlotBuildingService::GetInstance()->GetCanUseAdvancedBuildingCoreVOListByBuildingCorePosVO(CurrbuildingCorePosVO);
+    const auto offer = SlotBuildingService::GetInstance()->GetCanUseAdvancedBuildingCoreVOListByBuildingCorePosVO(
+        CurrbuildingCorePosVO);
     if (offer.Empty()) {
         Alert::Show(nullptr, LM::GetText("com@ChangeCoreNoCore"));
         return;

@@ -155,8 +155,9 @@ void ChangeCoreSlotAlert::OnRenderClickToSetData(const Ptr<AdvancedBuildingCoreV
 }
 
 void ChangeCoreSlotAlert::OnclickBtn() {
-    const int64_t remaining = static_cast<int64_t>(SlotBuildingService::GetInstance()->NewBuildCore()->last_change_core_time) -
-                              LoginService::GetInstance()->ServerTimeInt64();
+    const int64_t remaining =
+        static_cast<int64_t>(SlotBuildingService::GetInstance()->NewBuildCore()->last_change_core_time) -
+        LoginService::GetInstance()->ServerTimeInt64();
     if (remaining > 0) {
         Alert::Show(nullptr, LM::GetText("com@ChangeCoreInCD", TimeUtil::GetTimeString(remaining)));
         return;
@@ -262,13 +263,15 @@ void ChangeSlotBuldingModAlert::OnclickBtn() {
         }
     }
     List<int> models;
-    for (int i = 0; i < core->build_model_ids.Count(); ++i) models.Add(i == slot ? ClickRenderAMVO->coreModel->inst_id : 0);
+    for (int i = 0; i < core->build_model_ids.Count(); ++i)
+        models.Add(i == slot ? ClickRenderAMVO->coreModel->inst_id : 0);
     SlotBuildingService::GetInstance()->ReqInstallModel(core->build_core_id, models);
 }
 
 void ChangeSlotBuldingModAlert::OnDataChange() {
     if (!ClickRenderAMVO || !ClickRenderAMVO->coreModel) return;
-    const Ptr<DBCoreModel> now = SlotBuildingService::GetInstance()->GetModelInfoByInsID(ClickRenderAMVO->coreModel->inst_id);
+    const Ptr<DBCoreModel> now =
+        SlotBuildingService::GetInstance()->GetModelInfoByInsID(ClickRenderAMVO->coreModel->inst_id);
     if (!now || (now->model_status != 1 && now->model_status != 3)) return;
     GameHint::Show(LM::GetText("com@ModChangeSuccess"));
     Destroy();
@@ -340,12 +343,14 @@ void ChangeSlotRender::OnSetData() {
             text->SetText(kind->Name);
             text->SetColor(entry->TextRankColor());
         }
-        if (const Ref<Node> boxImage = look->Find("Box")) boxImage->GetComponent<Image>()->SetColor(entry->BGRankColor());
+        if (const Ref<Node> boxImage = look->Find("Box"))
+            boxImage->GetComponent<Image>()->SetColor(entry->BGRankColor());
     });
     const Ref<ChangeSlotBuldingModAlert> chooser = GetNode()->GetComponentInParent<ChangeSlotBuldingModAlert>();
     const Ptr<AdvancedModuleVO>& selected = Session()->SelectedAdvancedModuleVO;
     if (!chooser || !selected || !selected->coreModel || !entry->coreModel) return;
-    if (selected->coreModel->inst_id != entry->coreModel->inst_id || !Session()->FirstInChangeSlotBuldingModAlert) return;
+    if (selected->coreModel->inst_id != entry->coreModel->inst_id || !Session()->FirstInChangeSlotBuldingModAlert)
+        return;
     OnSelect();
     Session()->FirstInChangeSlotBuldingModAlert = false;
     chooser->OnRenderClickToSetData(entry, m_nRenderOrder);
