@@ -15,6 +15,7 @@
 #include "station/slots/tables/BuildingCoreProxy.h"
 #include "station/slots/tables/ModuleVO.h"
 #include "station/slots/views/ModuleUpgradeView.h"
+#include "station/slots/views/SlotViewParts.h"
 #include "ui/list/SimpleVList.h"
 #include "ui/text/TText.h"
 #include "ui/widgets/SimpleTab.h"
@@ -30,9 +31,7 @@ std::optional<int32_t> JobModule(const Ptr<ProgressInfo>& job) {
     return ParseInt(job->param);
 }
 
-void SetText(const Ref<TText>& text, std::string_view value) {
-    if (text) text->SetText(value);
-}
+using slotviews::SetText;
 
 } // namespace
 

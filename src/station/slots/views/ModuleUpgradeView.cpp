@@ -16,6 +16,7 @@
 #include "station/slots/model/SlotBuildingService.h"
 #include "station/slots/tables/BuildingCoreProxy.h"
 #include "station/slots/tables/ModuleVO.h"
+#include "station/slots/views/SlotViewParts.h"
 #include "ui/block/ButtonLoading.h"
 #include "ui/text/TText.h"
 #include "ui/view/Alert.h"
@@ -36,9 +37,7 @@ std::optional<int64_t> HeldMaterial(int id) {
     return entry ? std::optional<int64_t>(entry->count) : std::nullopt;
 }
 
-void SetText(const Ref<TText>& text, std::string_view value) {
-    if (text) text->SetText(value);
-}
+using slotviews::SetText;
 
 } // namespace
 

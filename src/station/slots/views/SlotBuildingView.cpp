@@ -11,6 +11,7 @@
 #include "station/slots/tables/BuildingCoreProxy.h"
 #include "station/slots/tables/ModuleVO.h"
 #include "station/slots/views/SlotChooserAlerts.h"
+#include "station/slots/views/SlotViewParts.h"
 #include "ui/list/SimpleVList.h"
 #include "ui/text/TText.h"
 #include "ui/view/Alert.h"
@@ -20,18 +21,9 @@ namespace zen {
 
 namespace {
 
-const Ptr<SlotBuildingSession>& Session() {
-    static const Ptr<SlotBuildingSession> session = SlotBuildingSession::GetInstance();
-    return session;
-}
-
-void SetText(const Ref<TText>& text, std::string_view value) {
-    if (text) text->SetText(value);
-}
-
-void Show(const Ref<Node>& node, bool bShow) {
-    if (node) node->SetActive(bShow);
-}
+using slotviews::Session;
+using slotviews::SetText;
+using slotviews::Show;
 
 } // namespace
 

@@ -10,6 +10,7 @@
 #include "station/slots/model/SlotBuildingSlotVO.h"
 #include "station/slots/tables/BuildingCoreProxy.h"
 #include "station/slots/tables/ModuleVO.h"
+#include "station/slots/views/SlotViewParts.h"
 #include "ui/block/ButtonLoading.h"
 #include "ui/buttons/TButton.h"
 #include "ui/list/Carousel.h"
@@ -24,18 +25,9 @@ namespace {
 /// How often the settling waits for the view and its list.
 constexpr float kSettlePoll = 0.02f;
 
-const Ptr<SlotBuildingSession>& Session() {
-    static const Ptr<SlotBuildingSession> session = SlotBuildingSession::GetInstance();
-    return session;
-}
-
-void SetText(const Ref<TText>& text, std::string_view value) {
-    if (text) text->SetText(value);
-}
-
-void Show(const Ref<Node>& node, bool bShow) {
-    if (node) node->SetActive(bShow);
-}
+using slotviews::Session;
+using slotviews::SetText;
+using slotviews::Show;
 
 void SetPicture(const Ref<Node>& look, std::string_view path, const std::string& picture) {
     if (const Ref<Node> node = look->Find(path)) TResources::LoadSprite(node->GetComponent<Image>(), picture, "png");
