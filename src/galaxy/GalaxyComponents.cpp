@@ -5,7 +5,11 @@
 #include "galaxy/camera/ZoomControlerDis.h"
 #include "galaxy/camera/ZoomControlerForMini.h"
 #include "galaxy/objects/GalaxyObjectCity.h"
+#include "galaxy/objects/GalaxyCircle.h"
+#include "galaxy/objects/GalaxyGrid.h"
 #include "galaxy/objects/GalaxyObjectStar.h"
+#include "galaxy/objects/GalaxyObjectStarBelt.h"
+#include "galaxy/objects/GalaxySolarStormEffect.h"
 #include "galaxy/scene/GalaxyCreator.h"
 #include "galaxy/scene/GalaxyOnClickEffect.h"
 #include "galaxy/scene/GalaxySession.h"
@@ -19,7 +23,8 @@ void RegisterGalaxyComponents() {
     RegisterComponents<GalaxySession, GalaxyCreator, ZoomControler, ZoomControlerDis, ZoomControlerForMini,
                        CamControler, WorldMoveDamp, RestrainBoundaryForGalaxy, MouseManagerForGalaxy,
                        GalaxyOnClickEffect, GalaxyOnClickAni, GalaxyColliderControl, GalaxyObject, GalaxyObjectStar,
-                       GalaxyObjectCity, SwitchUIWhenZoom, GalaxyActiveOnZoon, SwitchZoomUI>();
+                       GalaxyObjectCity, SwitchUIWhenZoom, GalaxyActiveOnZoon, SwitchZoomUI, GalaxyObjectStarBelt, GalaxyCircle, GalaxyCircleForEdge, GalaxyGrid,
+                       GalaxySolarStormEffect, GalaxyExploreEffect, DetectGalaxyEffManager>();
 }
 
 } // namespace zen

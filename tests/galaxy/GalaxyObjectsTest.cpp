@@ -4,7 +4,13 @@
 #include "engine/ui/Slider.h"
 #include "galaxy/camera/CamControler.h"
 #include "galaxy/objects/GalaxyBuildingEffect.h"
+#include "galaxy/objects/GalaxyCircle.h"
 #include "galaxy/objects/GalaxyObjectCity.h"
+#include "galaxy/objects/GalaxyObjectStar.h"
+#include "galaxy/objects/GalaxyObjectStarBelt.h"
+#include "map/galaxy/GalaxyDataParser.h"
+#include "engine/render/AsteroidRing.h"
+#include "engine/render/Collider.h"
 #include "galaxy/scene/GalaxyColor.h"
 #include "galaxy/scene/GalaxySession.h"
 #include "map/model/GalaxyMapInfoVO.h"
@@ -112,6 +118,94 @@ TEST_F(GalaxyObjectsTest, TheOwnStationZoomsInFromAfarAndIsEnteredFromNear) {
     station->onClick();
     EXPECT_EQ(ThroughLoading::nextScene, "StationScene");
     scene->Destroy();
+}
+
+Ptr<StarVO> Row(int id, int type, float x, float z, float radius, int parent = 0) {
+    auto row = New<StarVO>();
+    row->id = id;
+    row->type = type;
+    row->x = x;
+    row->z = z;
+    row->radius = radius;
+    row->parent = parent;
+    row->subType = 1;
+    row->color = 1;
+    row->param = 1;
+    return row;
+}
+
+Ref<GalaxyObjectStar> Body(const Ptr<StarVO>& row, const Ptr<GalaxyVO>& layout, const char* name = "GalaxyObjectStar") {
+    const auto model = ABLoader::loadAsset<Template>(name, std::string("galaxy/bundle_galaxy_others_") + ToLower(name));
+    const auto star = model->Instantiate()->GetComponent<GalaxyObjectStar>();
+    star->setData(row, layout);
+    return star;
+}
+
+TEST_F(GalaxyObjectsTest, ASunsModelFollowsItsKindSizeAndColour) {
+    const auto star = Body(Row(1, 1, 0, 0, 100), New<GalaxyVO>());
+    struct Case {
+        int type, subType;
+        float radius;
+        int param;
+        std::string model;
+    };
+    for (const Case& c : {Case{1, 1, 100, 1, "Sun_1_200"}, Case{1, 1, 100.5f, 1, "Sun_1_220"},
+                          Case{1, 1, 110, 1, "Sun_1_220"}, Case{1, 1, 125, 1, "Sun_1_250"},
+                          Case{1, 1, 150, 1, "Sun_1_300"}, Case{1, 3, 109.9f, 1, "Pulsar_1"},
+                          Case{1, 3, 110, 1, "Pulsar_2"}, Case{1, 2, 120, 1, "BlackHole"}, Case{2, 1, 30, 2, "Ocean"},
+                          Case{4, 1, 30, 0, "Terran"}, Case{6, 1, 200, 2, "PvpSun_2"}}) {
+        const auto row = Row(1, c.type, 10, 20, c.radius);
+        row->subType = c.subType;
+        row->param = c.param;
+        EXPECT_EQ(star->modelName(*row), c.model) << c.type << " " << c.radius;
+    }
+    const auto tooLarge = Row(1, 1, 0, 0, 150.5f);
+    EXPECT_ANY_THROW(star->modelName(*tooLarge));
+
+    // Beyond its list a planet takes a pick by its place, the same every time.
+    const auto lost = Row(2, 2, 333, -120, 30);
+    lost->param = 40;
+    const std::string picked = star->modelName(*lost);
+    EXPECT_TRUE(star->starGraphics.Contains(picked));
+    EXPECT_EQ(star->modelName(*lost), picked);
+    star->TestStar = 1;
+    EXPECT_EQ(star->modelName(*lost), "star_01");
+}
+
+TEST_F(GalaxyObjectsTest, APlanetSpansItsRadiusAndASunRingsTheBodiesRoundTheCentre) {
+    auto layout = New<GalaxyVO>();
+    layout->starList = {Row(1, 1, 0, 0, 120), Row(2, 2, 300, 400, 30), Row(3, 5, 340, 400, 10, 2),
+                        Row(4, 5, 300, 450, 10, 2), Row(5, 3, 600, 0, 40)};
+    const auto sun = Body(layout->starList[0], layout);
+    const auto planet = Body(layout->starList[1], layout);
+    const auto belt = Body(layout->starList[4], layout, "GalaxyObjectStarBelt");
+    Frame();
+    EXPECT_EQ(planet->GetNode()->Position(), Vec3(300, GalaxyObjectStar::kStarPlane, 400));
+    const auto touch = planet->GetNode()->GetComponentInChildren<SphereCollider>();
+    EXPECT_NEAR(touch->WorldBounds().Extents().x, 30, 0.01);
+    EXPECT_NEAR(planet->BiggerCollider()->Radius(), 1.6f * touch->Radius(), 1e-4);
+    // The sun rings itself, the planet and the belt's row is left to the belt; the planet rings its two moons.
+    const auto radii = [](const Ref<GalaxyObjectStar>& body) {
+        List<float> found;
+        for (const auto& circle : body->GetNode()->GetComponentsInChildren<GalaxyCircle>()) found.Add(circle->radius);
+        return found;
+    };
+    EXPECT_EQ(radii(sun), (List<float>{0, 500}));
+    EXPECT_EQ(radii(planet), (List<float>{40, 50}));
+    EXPECT_EQ(belt->GetNode()->Position(), Vec3(0, GalaxyObjectStar::kStarPlane, 0));
+    const auto ring = belt->GetNode()->GetComponentInChildren<AsteroidRing>();
+    EXPECT_FLOAT_EQ(ring->Radius(), 600);
+    EXPECT_FLOAT_EQ(ring->Width(), 40);
+}
+
+TEST_F(GalaxyObjectsTest, ACircleHasTenPointsAUnitWithinLimitsAndCloses) {
+    for (const auto& [radius, segments] : {std::pair{0.0f, 100}, {5.0f, 100}, {50.0f, 500}, {150.0f, 1000}}) {
+        EXPECT_EQ(CirclePoints::segmentsFor(radius), segments) << radius;
+    }
+    const List<Vec3> points = CirclePoints::CreatePoints(10, 100);
+    ASSERT_EQ(points.Count(), 101);
+    EXPECT_NEAR(glm::distance(points[0], points[100]), 0, 1e-3);
+    EXPECT_NEAR(points[0].x, 10 * std::sin(20 * kDegToRad), 1e-4);
 }
 
 } // namespace

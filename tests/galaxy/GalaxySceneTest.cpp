@@ -2,6 +2,7 @@
 #include "engine/scene/Template.h"
 #include "galaxy/camera/ZoomControler.h"
 #include "galaxy/objects/GalaxyObjectStar.h"
+#include "galaxy/objects/GalaxyObjectStarBelt.h"
 #include "galaxy/scene/GalaxyCreator.h"
 #include "galaxy/scene/GalaxyObjectBase.h"
 #include "galaxy/scene/GalaxySession.h"
@@ -114,7 +115,10 @@ TEST_F(GalaxySceneTest, TheCreatorBuildsABodyForEachStarButNotInTheInnerRings) {
     const List<Ptr<StarVO>> rows = plain->galaxyVO()->starList.Where([](const auto& s) { return s->type != 0; });
     EXPECT_EQ(creator->stars, rows);
     // Belts have a template of their own.
-    ASSERT_EQ(creator->starObjects.Count(), rows.CountIf([](const auto& s) { return s->type != 3; }));
+    ASSERT_EQ(creator->starObjects.Count(), rows.Count());
+    const int belt = rows.FindIndex([](const auto& s) { return s->type == 3; });
+    ASSERT_GE(belt, 0);
+    EXPECT_TRUE(creator->starObjects[belt]->GetComponent<GalaxyObjectStarBelt>());
     const auto body = creator->starObjects[0]->GetComponent<GalaxyObjectStar>();
     EXPECT_EQ(body->star(), rows[0]);
     EXPECT_EQ(creator->starObjects[0]->LocalPosition(), Vec3(rows[0]->x, GalaxyObjectStar::kStarPlane, rows[0]->z));

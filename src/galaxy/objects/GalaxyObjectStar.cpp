@@ -1,48 +1,411 @@
 #include "galaxy/objects/GalaxyObjectStar.h"
 
+#include "base/Log.h"
+#include "core/CP.h"
+#include "core/ParamConfProxy.h"
 #include "engine/input/Input.h"
-#include "engine/scene/Node.h"
+#include "engine/render/Collider.h"
+#include "engine/scene/ComponentType.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Template.h"
 #include "galaxy/camera/CamControler.h"
 #include "galaxy/interface/GalaxyStarView.h"
+#include "galaxy/objects/GalaxyCircle.h"
+#include "galaxy/objects/GalaxySolarStormEffect.h"
 #include "galaxy/scene/GalaxyCreator.h"
+#include "galaxy/scene/GalaxyOnClickEffect.h"
+#include "login/LoginService.h"
 #include "map/galaxy/GalaxyDataParser.h"
+#include "map/hex/HexNameAndIndexUtil.h"
+#include "map/model/PositionUtil.h"
+#include "map/scene/RefreshGalaxyObjectManager.h"
+#include "pve/model/InstanceEventService.h"
+#include "pve/model/InstanceMissionService.h"
+#include "pve/tables/InstanceGalaxyProxy.h"
+#include "radar/model/RadarService.h"
+#include "starcloud/model/InfluenceService.h"
+#include "starcloud/model/NodeProxy.h"
+#include "startup/ABLoader.h"
+#include "ui/helpers/OutLineScale.h"
+#include "ui/sky/ChangSkyBoxColor.h"
 
-#include <algorithm>
+#include <glm/gtc/noise.hpp>
 
 namespace zen {
+namespace {
 
-void GalaxyObjectStar::setData(const Ptr<StarVO>& star, int s) {
-    m_Star = star;
-    m_S = s;
-    _needRefresh = true;
+enum Kind { kSun = 1, kPlanet = 2, kBelt = 3, kResourcePlanet = 4, kStoryStar = 5, kPvPSun = 6 };
+enum SunKind { kColoured = 1, kBlackHole = 2, kPulsar = 3, kInstanceSun = 4 };
+
+constexpr float kLaterRefresh = 0.15f;
+/// The largest coloured sun that has a model.
+constexpr float kLargestSun = 150;
+/// The instance planet that has burnt out shows this model.
+constexpr int kBurntPlanet = 4;
+constexpr int kBurntStatus = 4;
+/// The instance galaxy whose sun carries a special model over it.
+constexpr int kSpecialInstanceGalaxy = 12609;
+constexpr float kNoiseScale = 0.001f;
+constexpr const char* kTestModel = "star_01";
+constexpr const char* kFallbackSun = "Sun_4_160";
+
+bool IsSun(const StarVO& row) { return row.type == kSun; }
+
+Ptr<MapSysInfo> ShownSystem() {
+    const Ptr<StarNode> shown = GalaxyCreator::currentStarNode();
+    return shown && InfluenceService::HasInstance() ? InfluenceService::GetInstance()->GetMapSysInfo(shown->name())
+                                                    : nullptr;
+}
+
+bool InRadar(const Ptr<MapSysInfo>& system) { return RadarService::GetInstance()->IsInRadar(system); }
+
+} // namespace
+
+void GalaxyObjectStar::Describe(Type<GalaxyObjectStar>& type) {
+    type.Field("starGraphics", &GalaxyObjectStar::starGraphics)
+        .Field("sunGraphicsType_1_1", &GalaxyObjectStar::sunGraphicsType_1_1)
+        .Field("sunGraphicsType_1_2", &GalaxyObjectStar::sunGraphicsType_1_2)
+        .Field("sunGraphicsType_1_3", &GalaxyObjectStar::sunGraphicsType_1_3)
+        .Field("sunGraphicsType_1_4", &GalaxyObjectStar::sunGraphicsType_1_4)
+        .Field("sunGraphicsType_2", &GalaxyObjectStar::sunGraphicsType_2)
+        .Field("sunGraphicsType_3", &GalaxyObjectStar::sunGraphicsType_3)
+        .Field("sunGraphicsType_5", &GalaxyObjectStar::sunGraphicsType_5)
+        .Field("sunGraphicsType_6", &GalaxyObjectStar::sunGraphicsType_6)
+        .Field("PveSunGraphics", &GalaxyObjectStar::PveSunGraphics)
+        .Field("PveSpecialGraphics", &GalaxyObjectStar::PveSpecialGraphics)
+        .Field("TestStar", &GalaxyObjectStar::TestStar)
+        .Field("ScoutGalaxyEff", &GalaxyObjectStar::ScoutGalaxyEff)
+        .Field("m_CirclePrefab", &GalaxyObjectStar::m_CirclePrefab)
+        .Handler("onBeginDrag", &GalaxyObjectStar::onBeginDrag)
+        .Handler("onMouseDown", &GalaxyObjectStar::onMouseDown)
+        .Handler("OnRefreshBuff", &GalaxyObjectStar::OnRefreshBuff);
+}
+
+void GalaxyObjectStar::setData(const Ptr<StarVO>& star, const Ptr<GalaxyVO>& galaxy) {
+    _svo = star;
+    _gvo = galaxy;
+    Reschedule(kLaterRefresh, &GalaxyObjectStar::setserverboom);
+}
+
+void GalaxyObjectStar::setserverboom() {
+    // TODO(starcloud): SetStarWithServerBoom on this node applies itself when the server is about to close
+}
+
+Ptr<Position> GalaxyObjectStar::GetPosition() const {
+    auto position = New<Position>();
+    if (!_svo) return position;
+    position->k = _svo->k;
+    // The shown galaxy's index: a zone's layout does not know which galaxy of this star cloud shows it.
+    position->s = GalaxyCreator::S();
+    position->x = _svo->x;
+    position->y = _svo->z;
+    return position;
+}
+
+bool GalaxyObjectStar::isTutoGalaxy() {
+    const auto home = LoginService::GetInstance()->UserPosition();
+    return home && HexNameAndIndexUtil::getNameByIndex(home->s) == "-1_-1";
+}
+
+bool GalaxyObjectStar::inInstanceGalaxy() const { return nodp && nodp->isInstanceNode(GalaxyCreator::S()); }
+
+void GalaxyObjectStar::OnStart() {
+    // TODO(galaxy): initUI, the label and marks of the star
+    m_ChangSkyBoxColor = GetComponent<ChangSkyBoxColor>();
+    if (!nodp) nodp = NodeProxy::getProxyByK(NodeProxy::K());
+    GalaxyObjectBase::OnStart();
+}
+
+void GalaxyObjectStar::OnEnable() {
+    if (!nodp) nodp = NodeProxy::getProxyByK(NodeProxy::K());
+    InfluenceService::GetInstance()->Listen(InfluenceService::ON_STAR_CLOUD_CHANGE,
+                                            {this, &GalaxyObjectStar::onStarCloudChange});
+    InstanceEventService::GetInstance()->Listen(InstanceEventService::PVE_STAR_CHANGE,
+                                                {this, &GalaxyObjectStar::OnChangeStarMod});
+    if (inInstanceGalaxy()) {
+        InstanceMissionService::GetInstance()->Listen(InstanceMissionService::OnMissionAward,
+                                                      {this, &GalaxyObjectStar::OnInstanceMission});
+    }
+    // TODO(galaxy): the resource, explore and detect marks follow "ON_MAP_INFO_CHANGE", "ON_BATTLE_OBJECT_ARMY_CHANGE",
+    //               "ON_MY_OUT_ARMY_CHANGE", "ON_DETECT_CHANGE" and "NOTICE_INSTANCE_SRC_CHANGE"; destroy both detect
+    //               effects
+}
+
+void GalaxyObjectStar::OnDisable() {
+    if (const auto influence = InfluenceService::Existing()) {
+        influence->RemoveEventListener(InfluenceService::ON_STAR_CLOUD_CHANGE,
+                                       {this, &GalaxyObjectStar::onStarCloudChange});
+    }
+    if (const auto events = InstanceEventService::Existing()) {
+        events->RemoveEventListener(InstanceEventService::PVE_STAR_CHANGE, {this, &GalaxyObjectStar::OnChangeStarMod});
+    }
+    if (const auto missions = InstanceMissionService::Existing()) {
+        missions->RemoveEventListener(InstanceMissionService::OnMissionAward,
+                                      {this, &GalaxyObjectStar::OnInstanceMission});
+    }
+    if (const auto radar = RadarService::Existing()) {
+        radar->RemoveEventListener(RadarService::RSP_SCOUT_SUCCESS, {this, &GalaxyObjectStar::ScoutGalaxySuccess});
+    }
+}
+
+void GalaxyObjectStar::OnUpdate() {
+    GalaxyObjectBase::OnUpdate();
+    if (Input::WasPointerReleased()) _draging = false;
+}
+
+GalaxyObjectStar::ModelChoice GalaxyObjectStar::chooseModel(const StarVO& row) const {
+    // TODO(tutorial): with a positive "new_player_system" and the station in the newbie galaxy, the TutoSunABProxy
+    //                 row's SunColor, SunType and SunSacle stand in for colour, sub-type and radius
+    const float radius = row.radius;
+    switch (row.type) {
+    case kSun:
+        switch (row.subType) {
+        case kColoured: {
+            if (radius > kLargestSun) Fail("太阳尺寸错误 _svo.radius ： {}", radius);
+            const List<std::string>* list = radius <= 100   ? &sunGraphicsType_1_4
+                                            : radius <= 110 ? &sunGraphicsType_1_3
+                                            : radius <= 125 ? &sunGraphicsType_1_2
+                                                            : &sunGraphicsType_1_1;
+            const int index = row.color - 1;
+            if (index < 0 || index >= list->Count()) Fail("List index {} is out of range", index);
+            if ((*list)[index].empty()) {
+                Fail("没找到太阳- _svo.radius ： {} - _svo.color : {}", radius, row.color);
+            }
+            return {list, index};
+        }
+        case kBlackHole: return {&sunGraphicsType_2, 0};
+        case kPulsar: return {&sunGraphicsType_3, radius >= 110 ? 1 : 0};
+        case kInstanceSun: return {&PveSunGraphics, row.param - 1};
+        default: return {};
+        }
+    case kPlanet:
+        if (m_PvePlanet && m_PvePlanet->status == kBurntStatus) return {&starGraphics, kBurntPlanet};
+        return {&starGraphics, row.param - 1};
+    case kResourcePlanet: return {&starGraphics, row.param <= 0 ? 0 : row.param - 1};
+    case kStoryStar: return {&sunGraphicsType_5, row.param - 1};
+    case kPvPSun: return {&sunGraphicsType_6, row.param - 1};
+    default: return {};
+    }
+}
+
+std::string GalaxyObjectStar::modelName(const StarVO& row) const {
+    const ModelChoice choice = chooseModel(row);
+    if (!choice.list || choice.list->Empty()) return "";
+    int index = choice.index;
+    if (index < 0 || index >= choice.list->Count()) {
+        // The same place always gets the same model.
+        const float noise = (glm::perlin(glm::vec2(row.x * kNoiseScale, row.z * kNoiseScale)) + 1) / 2;
+        index = int(noise * 1000) % choice.list->Count();
+    }
+    if (TestStar != 0) return kTestModel;
+    const std::string& name = (*choice.list)[index];
+    return name.empty() ? kFallbackSun : name;
+}
+
+Ref<Node> GalaxyObjectStar::getStarGraphic() {
+    m_MapSysInfo = ShownSystem();
+    if (IsSun(*_svo)) {
+        RadarService::GetInstance()->Listen(RadarService::RSP_SCOUT_SUCCESS,
+                                            {this, &GalaxyObjectStar::ScoutGalaxySuccess});
+    }
+    if (_svo->type == kPlanet && inInstanceGalaxy()) {
+        m_PvePlanet = InstanceEventService::GetInstance()->GetPvePlanetBySAndIndex(GalaxyCreator::S(), _svo->index);
+    }
+    const std::string name = modelName(*_svo);
+    if (name.empty()) return {};
+    const bool builtIn = chooseModel(*_svo).list == &starGraphics || TestStar != 0;
+    const Ptr<Template> model = builtIn ? Template::Load("stars/" + ToLower(name))
+                                        : ABLoader::loadAsset<Template>(name, "galaxy/bundle_galaxy_planets_" + ToLower(name));
+    return model ? model->Instantiate() : Ref<Node>();
 }
 
 void GalaxyObjectStar::refreshView() {
-    GalaxyObjectBase::refreshView();
-    if (!m_Star) return;
-    GetNode()->SetLocalPosition({m_Star->x, kStarPlane, m_Star->z});
-    const bool sun = m_Star->type == 1 || m_Star->type == 6;
-    if (const Ref<Node> body = GetNode()->Find("Sun")) body->SetActive(sun);
-    if (const Ref<Node> body = GetNode()->Find("Planet")) body->SetActive(!sun);
-    // The layout gives a body's size as the radius of its circle.
-    const float size = std::max(m_Star->radius, 1.0f) * 2;
-    GetNode()->SetLocalScale(Vec3(size));
-    // TODO(galaxy): the body's model and colour by its kind, its orbit, belt and label
+    _needRefresh = false;
+    if (!_svo) return;
+    GetNode()->SetPosition({_svo->x, kStarPlane, _svo->z});
+    const Ref<Node> model = getStarGraphic();
+    if (!model) return;
+    if (!_orgCollider) _orgCollider = model->GetComponentInChildren<SphereCollider>(Search::All);
+    setSkyBox();
+    const Ref<Node> graphic = GetNode()->Find("graphic");
+    if (graphic) {
+        if (const Ref<Node> old = graphic->Find("star")) old->Destroy();
+        model->SetParent(graphic, Keep::Local);
+    } else {
+        model->SetParent(GetNode(), Keep::Local);
+    }
+    model->SetLocalPosition(Vec3(0));
+    model->SetName("star");
+    model->SetTag("GalaxyStar");
+    if (IsSun(*_svo) && inInstanceGalaxy() && GalaxyCreator::S() == kSpecialInstanceGalaxy && !PveSpecialGraphics.Empty()) {
+        const std::string& special = PveSpecialGraphics[0];
+        if (const auto extra = ABLoader::loadAsset<Template>(special, "galaxy/bundle_galaxy_pve_" + ToLower(special)))
+            extra->Instantiate()->SetParent(model, Keep::World);
+    }
+    if ((_svo->type == kPlanet || _svo->type == kResourcePlanet) && _orgCollider) {
+        // The body's touch sphere spans its radius in the world.
+        const float half = _orgCollider->WorldBounds().Extents().x;
+        if (half > 0) model->SetLocalScale(Vec3(_svo->radius) / half * model->LocalScale().x);
+        _scale = model->LocalScale().x;
+        if (const auto outline = model->GetComponentInChildren<OutLineScale>(Search::All)) outline->setScale(_scale);
+        refreshBiggerCollider();
+    }
+    createCircles();
+    // TODO(galaxy): refreshIsSource and refreshIsExplore, the resource and explore marks
+    if (const auto manager = RefreshGalaxyObjectManager::GetInstance()) {
+        manager->addStarObject(GetNode(), PositionUtil::getStr(GetPosition()));
+    }
+    if (_svo->type == kStoryStar) {
+        // TODO(galaxy): the GalaxyColliderControl under "graphic" is on exactly when the storymap_c row of the
+        //               current instance has a coretype other than 0 and the star is at the centre
+    }
+    if (IsSun(*_svo)) Reschedule(kLaterRefresh, &GalaxyObjectStar::OnRefreshBuff);
+    // TODO(galaxy): OnRefreshDetect and OnRefreshName 0.15 s later
+}
+
+void GalaxyObjectStar::refreshBiggerCollider() {
+    if (!_orgCollider) return;
+    if (!_biggerCollider) _biggerCollider = _orgCollider->GetNode()->AddComponent<SphereCollider>();
+    const float share = ParamConfProxy::GetInstance()->GetParam<float>("starClickScale");
+    _biggerCollider->SetRadius(share * _orgCollider->Radius());
+}
+
+void GalaxyObjectStar::setColliderEnable(bool enabled) {
+    if (_orgCollider) _orgCollider->SetEnabled(enabled);
+    if (_biggerCollider) _biggerCollider->SetEnabled(enabled);
+}
+
+void GalaxyObjectStar::Set_orgCollider() {
+    _orgCollider = {};
+    _biggerCollider = {};
+}
+
+void GalaxyObjectStar::createCircles() {
+    for (const Ref<GalaxyCircle>& circle : GetNode()->GetComponentsInChildren<GalaxyCircle>(Search::All)) {
+        circle->GetNode()->Destroy();
+    }
+    if (!m_CirclePrefab || !_gvo) return;
+    for (const Ptr<StarVO>& row : _gvo->starList) {
+        if (row->type == kBelt || row->type == 0) continue;
+        // A sun rings everything that circles the centre, itself included; any other body rings its moons.
+        const bool ringed = IsSun(*_svo) ? row->parent == 0 : row->parent == _svo->id;
+        if (!ringed) continue;
+        const Ref<Node> ring = m_CirclePrefab->Instantiate(GetNode());
+        ring->SetLocalPosition(Vec3(0));
+        if (const auto circle = ring->GetComponent<GalaxyCircle>()) {
+            circle->radius = glm::distance(row->position(), _svo->position());
+        }
+    }
+}
+
+void GalaxyObjectStar::setSkyBox() {
+    if (!m_SkyBoxCamera) m_SkyBoxCamera = Scene::Find("SkyBoxCamera");
+    if (!m_ChangSkyBoxColor || !m_SkyBoxCamera || !_svo) return;
+    const Ptr<MapSysInfo> system = ShownSystem();
+    if (_svo->type == kPvPSun) return m_ChangSkyBoxColor->changeColor(m_SkyBoxCamera, _svo->color - 1, true);
+    if (!IsSun(*_svo)) return;
+    const bool inRadar = InRadar(system);
+    switch (_svo->subType) {
+    case kColoured:
+        if (inRadar || isTutoGalaxy()) return m_ChangSkyBoxColor->changeColor(m_SkyBoxCamera, _svo->color - 1, false);
+        return m_ChangSkyBoxColor->ChangeColorOutRadar(m_SkyBoxCamera);
+    case kBlackHole:
+        return inRadar ? m_ChangSkyBoxColor->changeBlackHoleColor(m_SkyBoxCamera)
+                       : m_ChangSkyBoxColor->ChangeColorOutRadar(m_SkyBoxCamera);
+    case kPulsar:
+        return inRadar ? m_ChangSkyBoxColor->changePulsarColor(m_SkyBoxCamera)
+                       : m_ChangSkyBoxColor->ChangeColorOutRadar(m_SkyBoxCamera);
+    case kInstanceSun:
+        return inRadar ? m_ChangSkyBoxColor->changeColor(m_SkyBoxCamera, _svo->color - 1, false, true)
+                       : m_ChangSkyBoxColor->ChangeColorOutRadar(m_SkyBoxCamera);
+    default: return;
+    }
+}
+
+void GalaxyObjectStar::recolourSky(int subType, int color) {
+    if (!m_ChangSkyBoxColor || !m_SkyBoxCamera) return;
+    if (subType == kColoured || subType == kInstanceSun) m_ChangSkyBoxColor->changeColor(m_SkyBoxCamera, color - 1, false);
+    if (subType == kBlackHole) m_ChangSkyBoxColor->changeBlackHoleColor(m_SkyBoxCamera);
+    if (subType == kPulsar) m_ChangSkyBoxColor->changePulsarColor(m_SkyBoxCamera);
+}
+
+void GalaxyObjectStar::scoutEffect() {
+    if (const Ref<Node> ui = Scene::Find("UICamera"); ui && ScoutGalaxyEff) ScoutGalaxyEff->Instantiate(ui);
+}
+
+void GalaxyObjectStar::ScoutGalaxySuccess(TEvent& event) {
+    m_MapSysInfo = ShownSystem();
+    const auto scout = event.Data().As<CmdRspScout>();
+    if (!scout || scout->type != 0 || !m_SkyBoxCamera || !Scene::Find("UICamera") || !m_MapSysInfo) return;
+    scoutEffect();
+    if (IsSun(*_svo)) recolourSky(_svo->subType, _svo->color);
+}
+
+void GalaxyObjectStar::OnInstanceMission(TEvent& event) {
+    if (!inInstanceGalaxy() || !_svo) return;
+    const auto award = event.Data().As<CmdRspPveMissionAward>();
+    const auto row = InstanceGalaxyProxy::GetInstance()->FindDataVO(GalaxyCreator::S());
+    if (!award || !row || award->mission_id != row->OpenRadarMissionID || !Scene::Find("UICamera")) return;
+    scoutEffect();
+    if (IsSun(*_svo) && m_SkyBoxCamera) recolourSky(_svo->subType, _svo->color);
+}
+
+void GalaxyObjectStar::OnChangeStarMod(TEvent&) {
+    if (!_svo || _svo->type != kPlanet || !inInstanceGalaxy()) return;
+    m_PvePlanet = InstanceEventService::GetInstance()->GetPvePlanetBySAndIndex(GalaxyCreator::S(), _svo->index);
+    if (!m_PvePlanet) return;
+    // TODO(galaxy): OnRefreshName
+    if (m_PvePlanet->status == kBurntStatus) {
+        Set_orgCollider();
+        _needRefresh = true;
+    }
+}
+
+void GalaxyObjectStar::onStarCloudChange(TEvent&) {
+    // TODO(galaxy): refreshIsExplore, and OnRefreshName 0.15 s later while an alliance countdown runs
+    m_MapSysInfo = ShownSystem();
+    if (m_MapSysInfo && _svo && IsSun(*_svo)) Reschedule(kLaterRefresh, &GalaxyObjectStar::OnRefreshBuff);
+}
+
+void GalaxyObjectStar::OnRefreshBuff() {
+    if (!_svo || !IsSun(*_svo)) return;
+    const Ptr<SysBuffInfo> buff = m_PvePlanet ? m_PvePlanet->buff_info : m_MapSysInfo ? m_MapSysInfo->buff_info : nullptr;
+    const bool shows = buff && InRadar(m_MapSysInfo) && buff->buff_id != 0 &&
+                       LoginService::GetInstance()->ServerTimeUInt32() < buff->end_time;
+    if (!shows) {
+        if (m_BuffStormObject) m_BuffStormObject->Destroy();
+        m_BuffStormObject = {};
+        return;
+    }
+    if (!m_BuffStormObject) {
+        const auto storm = ABLoader::loadAsset<Template>("Galaxy_Solar_Storm_Effect", "galaxy/galaxy_solar_storm_effect");
+        if (!storm) return;
+        m_BuffStormObject = storm->Instantiate(GetNode());
+    } else if (m_BuffStormObject->ActiveSelf()) {
+        return;
+    } else {
+        m_BuffStormObject->SetActive(true);
+    }
+    if (const auto effect = m_BuffStormObject->GetComponent<GalaxySolarStormEffect>()) effect->SetData(_gvo, _svo, buff);
 }
 
 void GalaxyObjectStar::onClick() {
+    CP::Record("GalaxyObjectStar", "", "");
     GalaxyObjectBase::onClick();
     const Ref<CamControler> camera = CamControler::Main();
-    if (!m_Star || (camera && camera->zooming())) return;
+    if (_draging || (camera && camera->zooming()) || !_svo) return;
     if (Input::IsKeyHeld(Key::Shift)) {
         if (camera) camera->zoomIn(GetNode()->Position());
         return;
     }
-    // TODO(galaxy): the story star's instance row, and the resource menu GalaxySourceView::Create for a star that
-    // carries a resource node
-    const std::string name = GalaxyCreator::currentGalaxyName();
-    if (name.empty()) return;
-    GalaxyStarView::Create(m_Star, GalaxyDataParser(name, true).data(), GetNode()->Position());
+    if (_svo->type == kStoryStar) {
+        // TODO(galaxy): with the storymap_c row of the current instance: coretype 9 opens the star menu (after
+        //               TutoSession's "GalaxyObjectStar" click); no row, coretype 0 or no resource: nothing; else the
+        //               resource menu
+        return;
+    }
+    // TODO(galaxy): the resource node at the star (the marks' source lookup) opens GalaxySourceView::Create instead
+    GalaxyStarView::Create(_svo, _gvo, GetNode()->Position());
 }
 
 } // namespace zen

@@ -5,22 +5,106 @@
 
 namespace zen {
 
+class ChangSkyBoxColor;
+class NodeProxy;
+class SphereCollider;
+class Template;
+class TEvent;
+struct GalaxyVO;
+struct MapSysInfo;
+struct Position;
+struct PvePlanet;
 struct StarVO;
 
-/// A sun, planet or belt of the shown galaxy, standing on the star plane below the map cells.
+/// A sun, planet or moon of the shown galaxy, drawn from its layout row on the star plane below the map cells: its
+/// model by kind, size and colour, the orbits round it, the sky that a sun gives the galaxy, and the storm of a
+/// galaxy buff. A tap opens the star's menu, or the resource menu of a body that holds a resource.
 class GalaxyObjectStar : public GalaxyObjectBase {
 public:
+    static void Describe(Type<GalaxyObjectStar>& type);
+
     /// The height of the plane that suns and planets stand on.
     static constexpr float kStarPlane = -110;
 
-    void setData(const Ptr<StarVO>& star, int s);
-    const Ptr<StarVO>& star() const { return m_Star; }
+    /// Called by the creator right after making the object.
+    void setData(const Ptr<StarVO>& star, const Ptr<GalaxyVO>& galaxy);
+    const Ptr<StarVO>& star() const { return _svo; }
+    const Ptr<StarVO>& getStarVO() const { return _svo; }
+    const Ptr<GalaxyVO>& galaxyvo() const { return _gvo; }
+    /// Where the exploration service, the map objects and the instance overlays know the body.
+    Ptr<Position> GetPosition() const;
+    static bool isTutoGalaxy();
+
+    /// The list and the entry of the model for a row; an index outside the list means a pick by place. Throws for a
+    /// coloured sun too large or of a colour without a model.
+    struct ModelChoice {
+        const List<std::string>* list = nullptr;
+        int index = 0;
+    };
+    ModelChoice chooseModel(const StarVO& row) const;
+    /// The model's name: the list's entry, or the pick by place when the index is outside the list.
+    std::string modelName(const StarVO& row) const;
+
+    const Ref<SphereCollider>& BiggerCollider() const { return _biggerCollider; }
+    void setColliderEnable(bool enabled);
+    void Set_orgCollider();
+    void onBeginDrag() { _draging = true; }
+    void onMouseDown() { _draging = false; }
+
     void refreshView() override;
     void onClick() override;
+    void setSkyBox();
+    void ScoutGalaxySuccess(TEvent& event);
+    void OnRefreshBuff();
+
+    List<std::string> starGraphics;
+    List<std::string> sunGraphicsType_1_1;
+    List<std::string> sunGraphicsType_1_2;
+    List<std::string> sunGraphicsType_1_3;
+    List<std::string> sunGraphicsType_1_4;
+    List<std::string> sunGraphicsType_2;
+    List<std::string> sunGraphicsType_3;
+    List<std::string> sunGraphicsType_5;
+    List<std::string> sunGraphicsType_6;
+    List<std::string> PveSunGraphics;
+    List<std::string> PveSpecialGraphics;
+    /// Not 0: every body shows the test model.
+    int TestStar = 0;
+    Ptr<Template> ScoutGalaxyEff;
+    Ptr<Template> m_CirclePrefab;
+    /// The scale of a planet's model, that spans its radius.
+    float scale() const { return _scale; }
+
+protected:
+    void OnStart() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnUpdate() override;
 
 private:
-    Ptr<StarVO> m_Star;
-    int m_S = -1;
+    Ref<Node> getStarGraphic();
+    void refreshBiggerCollider();
+    void createCircles();
+    bool inInstanceGalaxy() const;
+    void onStarCloudChange(TEvent& event);
+    void OnChangeStarMod(TEvent& event);
+    void OnInstanceMission(TEvent& event);
+    void scoutEffect();
+    void recolourSky(int subType, int color);
+    void setserverboom();
+
+    Ptr<StarVO> _svo;
+    Ptr<GalaxyVO> _gvo;
+    Ref<ChangSkyBoxColor> m_ChangSkyBoxColor;
+    Ptr<NodeProxy> nodp;
+    Ref<Node> m_SkyBoxCamera;
+    Ref<SphereCollider> _orgCollider;
+    Ref<SphereCollider> _biggerCollider;
+    float _scale = 1;
+    Ptr<PvePlanet> m_PvePlanet;
+    Ptr<MapSysInfo> m_MapSysInfo;
+    Ref<Node> m_BuffStormObject;
+    bool _draging = false;
 };
 
 } // namespace zen

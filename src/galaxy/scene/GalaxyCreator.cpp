@@ -52,7 +52,7 @@ void GalaxyCreator::OnStart() {
     for (const Ptr<StarVO>& star : layout->starList) {
         if (star->type == 0) continue;
         if (zone) star->k = NodeProxy::K();
-        CreateStar(star, s, ring);
+        CreateStar(star, layout, ring);
     }
     // TODO(galaxy): the legion target marker from UnionLegionService's UserUnionGroupInfo pos_list, and its
     // ON_UNION_LEGION_CHANGE listener
@@ -60,7 +60,7 @@ void GalaxyCreator::OnStart() {
     Log::Warning("create star cost time: {}", seconds);
 }
 
-void GalaxyCreator::CreateStar(const Ptr<StarVO>& star, int s, int ring) {
+void GalaxyCreator::CreateStar(const Ptr<StarVO>& star, const Ptr<GalaxyVO>& layout, int ring) {
     stars.Add(star);
     // The gate and the galaxies round it show no bodies of their own.
     if (ring == 0 || ring == 1) return;
@@ -73,7 +73,7 @@ void GalaxyCreator::CreateStar(const Ptr<StarVO>& star, int s, int ring) {
     const auto model = ABLoader::loadAsset<Template>(name, bundle);
     if (!model) return;
     const Ref<Node> object = model->Instantiate(GetNode());
-    if (const auto body = object->GetComponent<GalaxyObjectStar>()) body->setData(star, s);
+    if (const auto body = object->GetComponent<GalaxyObjectStar>()) body->setData(star, layout);
     starObjects.Add(object);
 }
 

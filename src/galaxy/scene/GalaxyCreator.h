@@ -9,6 +9,7 @@
 namespace zen {
 
 struct StarNode;
+struct GalaxyVO;
 struct StarVO;
 
 /// Builds the suns, planets and belts of the shown galaxy, and keeps which galaxy that is for the whole process:
@@ -30,7 +31,7 @@ public:
 
 private:
     void OnStart() override;
-    void CreateStar(const Ptr<StarVO>& star, int s, int ring);
+    void CreateStar(const Ptr<StarVO>& star, const Ptr<GalaxyVO>& layout, int ring);
 
     static inline Ptr<StarNode> _currentStarNode;
 };

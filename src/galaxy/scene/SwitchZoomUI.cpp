@@ -4,6 +4,7 @@
 
 #include "engine/scene/ComponentType.h"
 #include "galaxy/camera/CamControler.h"
+#include "galaxy/interface/GalaxyViewBase.h"
 #include "galaxy/scene/GalaxySession.h"
 #include "platform/analytics/AnalyticsManager.h"
 
