@@ -4,9 +4,9 @@
 #include "galaxy/camera/ZoomControler.h"
 #include "galaxy/camera/ZoomControlerDis.h"
 #include "galaxy/camera/ZoomControlerForMini.h"
-#include "galaxy/objects/GalaxyObjectCity.h"
 #include "galaxy/objects/GalaxyCircle.h"
 #include "galaxy/objects/GalaxyGrid.h"
+#include "galaxy/objects/GalaxyObjectCity.h"
 #include "galaxy/objects/GalaxyObjectStar.h"
 #include "galaxy/objects/GalaxyObjectStarBelt.h"
 #include "galaxy/objects/GalaxySolarStormEffect.h"
@@ -23,8 +23,9 @@ void RegisterGalaxyComponents() {
     RegisterComponents<GalaxySession, GalaxyCreator, ZoomControler, ZoomControlerDis, ZoomControlerForMini,
                        CamControler, WorldMoveDamp, RestrainBoundaryForGalaxy, MouseManagerForGalaxy,
                        GalaxyOnClickEffect, GalaxyOnClickAni, GalaxyColliderControl, GalaxyObject, GalaxyObjectStar,
-                       GalaxyObjectCity, SwitchUIWhenZoom, GalaxyActiveOnZoon, SwitchZoomUI, GalaxyObjectStarBelt, GalaxyCircle, GalaxyCircleForEdge, GalaxyGrid,
-                       GalaxySolarStormEffect, GalaxyExploreEffect, DetectGalaxyEffManager>();
+                       GalaxyObjectCity, SwitchUIWhenZoom, GalaxyActiveOnZoon, SwitchZoomUI, GalaxyObjectStarBelt,
+                       GalaxyCircle, GalaxyCircleForEdge, GalaxyGrid, GalaxySolarStormEffect, GalaxyExploreEffect,
+                       DetectGalaxyEffManager>();
 }
 
 } // namespace zen

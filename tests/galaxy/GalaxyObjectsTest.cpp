@@ -1,4 +1,6 @@
+#include "engine/render/AsteroidRing.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Collider.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
@@ -8,11 +10,9 @@
 #include "galaxy/objects/GalaxyObjectCity.h"
 #include "galaxy/objects/GalaxyObjectStar.h"
 #include "galaxy/objects/GalaxyObjectStarBelt.h"
-#include "map/galaxy/GalaxyDataParser.h"
-#include "engine/render/AsteroidRing.h"
-#include "engine/render/Collider.h"
 #include "galaxy/scene/GalaxyColor.h"
 #include "galaxy/scene/GalaxySession.h"
+#include "map/galaxy/GalaxyDataParser.h"
 #include "map/model/GalaxyMapInfoVO.h"
 #include "startup/ABLoader.h"
 #include "startup/scene/ThroughLoading.h"
@@ -149,11 +149,11 @@ TEST_F(GalaxyObjectsTest, ASunsModelFollowsItsKindSizeAndColour) {
         int param;
         std::string model;
     };
-    for (const Case& c : {Case{1, 1, 100, 1, "Sun_1_200"}, Case{1, 1, 100.5f, 1, "Sun_1_220"},
-                          Case{1, 1, 110, 1, "Sun_1_220"}, Case{1, 1, 125, 1, "Sun_1_250"},
-                          Case{1, 1, 150, 1, "Sun_1_300"}, Case{1, 3, 109.9f, 1, "Pulsar_1"},
-                          Case{1, 3, 110, 1, "Pulsar_2"}, Case{1, 2, 120, 1, "BlackHole"}, Case{2, 1, 30, 2, "Ocean"},
-                          Case{4, 1, 30, 0, "Terran"}, Case{6, 1, 200, 2, "PvpSun_2"}}) {
+    for (const Case& c :
+         {Case{1, 1, 100, 1, "Sun_1_200"}, Case{1, 1, 100.5f, 1, "Sun_1_220"}, Case{1, 1, 110, 1, "Sun_1_220"},
+          Case{1, 1, 125, 1, "Sun_1_250"}, Case{1, 1, 150, 1, "Sun_1_300"}, Case{1, 3, 109.9f, 1, "Pulsar_1"},
+          Case{1, 3, 110, 1, "Pulsar_2"}, Case{1, 2, 120, 1, "BlackHole"}, Case{2, 1, 30, 2, "Ocean"},
+          Case{4, 1, 30, 0, "Terran"}, Case{6, 1, 200, 2, "PvpSun_2"}}) {
         const auto row = Row(1, c.type, 10, 20, c.radius);
         row->subType = c.subType;
         row->param = c.param;

@@ -25,9 +25,7 @@ Ref<Camera> MainCamera() {
 
 } // namespace
 
-int CirclePoints::segmentsFor(float radius) {
-    return std::clamp(int(radius * 10), kFewestSegments, kMostSegments);
-}
+int CirclePoints::segmentsFor(float radius) { return std::clamp(int(radius * 10), kFewestSegments, kMostSegments); }
 
 List<Vec3> CirclePoints::CreatePoints(float radius, int segments) {
     List<Vec3> points;

@@ -214,8 +214,9 @@ Ref<Node> GalaxyObjectStar::getStarGraphic() {
     const std::string name = modelName(*_svo);
     if (name.empty()) return {};
     const bool builtIn = chooseModel(*_svo).list == &starGraphics || TestStar != 0;
-    const Ptr<Template> model = builtIn ? Template::Load("stars/" + ToLower(name))
-                                        : ABLoader::loadAsset<Template>(name, "galaxy/bundle_galaxy_planets_" + ToLower(name));
+    const Ptr<Template> model =
+        builtIn ? Template::Load("stars/" + ToLower(name))
+                : ABLoader::loadAsset<Template>(name, "galaxy/bundle_galaxy_planets_" + ToLower(name));
     return model ? model->Instantiate() : Ref<Node>();
 }
 
@@ -237,7 +238,8 @@ void GalaxyObjectStar::refreshView() {
     model->SetLocalPosition(Vec3(0));
     model->SetName("star");
     model->SetTag("GalaxyStar");
-    if (IsSun(*_svo) && inInstanceGalaxy() && GalaxyCreator::S() == kSpecialInstanceGalaxy && !PveSpecialGraphics.Empty()) {
+    if (IsSun(*_svo) && inInstanceGalaxy() && GalaxyCreator::S() == kSpecialInstanceGalaxy &&
+        !PveSpecialGraphics.Empty()) {
         const std::string& special = PveSpecialGraphics[0];
         if (const auto extra = ABLoader::loadAsset<Template>(special, "galaxy/bundle_galaxy_pve_" + ToLower(special)))
             extra->Instantiate()->SetParent(model, Keep::World);
@@ -324,7 +326,8 @@ void GalaxyObjectStar::setSkyBox() {
 
 void GalaxyObjectStar::recolourSky(int subType, int color) {
     if (!m_ChangSkyBoxColor || !m_SkyBoxCamera) return;
-    if (subType == kColoured || subType == kInstanceSun) m_ChangSkyBoxColor->changeColor(m_SkyBoxCamera, color - 1, false);
+    if (subType == kColoured || subType == kInstanceSun)
+        m_ChangSkyBoxColor->changeColor(m_SkyBoxCamera, color - 1, false);
     if (subType == kBlackHole) m_ChangSkyBoxColor->changeBlackHoleColor(m_SkyBoxCamera);
     if (subType == kPulsar) m_ChangSkyBoxColor->changePulsarColor(m_SkyBoxCamera);
 }
@@ -369,7 +372,9 @@ void GalaxyObjectStar::onStarCloudChange(TEvent&) {
 
 void GalaxyObjectStar::OnRefreshBuff() {
     if (!_svo || !IsSun(*_svo)) return;
-    const Ptr<SysBuffInfo> buff = m_PvePlanet ? m_PvePlanet->buff_info : m_MapSysInfo ? m_MapSysInfo->buff_info : nullptr;
+    const Ptr<SysBuffInfo> buff = m_PvePlanet    ? m_PvePlanet->buff_info
+                                  : m_MapSysInfo ? m_MapSysInfo->buff_info
+                                                 : nullptr;
     const bool shows = buff && InRadar(m_MapSysInfo) && buff->buff_id != 0 &&
                        LoginService::GetInstance()->ServerTimeUInt32() < buff->end_time;
     if (!shows) {
@@ -378,7 +383,8 @@ void GalaxyObjectStar::OnRefreshBuff() {
         return;
     }
     if (!m_BuffStormObject) {
-        const auto storm = ABLoader::loadAsset<Template>("Galaxy_Solar_Storm_Effect", "galaxy/galaxy_solar_storm_effect");
+        const auto storm =
+            ABLoader::loadAsset<Template>("Galaxy_Solar_Storm_Effect", "galaxy/galaxy_solar_storm_effect");
         if (!storm) return;
         m_BuffStormObject = storm->Instantiate(GetNode());
     } else if (m_BuffStormObject->ActiveSelf()) {
@@ -386,7 +392,8 @@ void GalaxyObjectStar::OnRefreshBuff() {
     } else {
         m_BuffStormObject->SetActive(true);
     }
-    if (const auto effect = m_BuffStormObject->GetComponent<GalaxySolarStormEffect>()) effect->SetData(_gvo, _svo, buff);
+    if (const auto effect = m_BuffStormObject->GetComponent<GalaxySolarStormEffect>())
+        effect->SetData(_gvo, _svo, buff);
 }
 
 void GalaxyObjectStar::onClick() {

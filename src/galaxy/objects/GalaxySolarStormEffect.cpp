@@ -28,7 +28,9 @@ void GalaxySolarStormEffect::Describe(Type<GalaxySolarStormEffect>& type) {
 
 void GalaxySolarStormEffect::SetData(const Ptr<GalaxyVO>&, const Ptr<StarVO>& star, const Ptr<SysBuffInfo>& buff) {
     m_SysBuffInfo = buff;
-    const int entry = star->subType == kBlackHole ? kBlackHoleColour : star->subType == kColoured ? star->color - 1 : -1;
+    const int entry = star->subType == kBlackHole  ? kBlackHoleColour
+                      : star->subType == kColoured ? star->color - 1
+                                                   : -1;
     if (entry >= 0) {
         const Color color = m_ColorList[entry];
         if (m_MainParticleSystem) m_MainParticleSystem->SetColor(color);
