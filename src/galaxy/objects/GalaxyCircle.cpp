@@ -38,13 +38,18 @@ List<Vec3> CirclePoints::CreatePoints(float radius, int segments) {
     return points;
 }
 
+Ref<Line> CirclePoints::Draw(const Node& node, float radius, int& segments) {
+    const Ref<Line> line = node.GetComponent<Line>();
+    segments = segmentsFor(radius);
+    if (!line) return line;
+    line->SetLocal(true);
+    line->SetPoints(CreatePoints(radius, segments));
+    return line;
+}
+
 void GalaxyCircle::OnStart() {
     cam = MainCamera();
-    line = GetComponent<Line>();
-    segments = CirclePoints::segmentsFor(radius);
-    if (!line) return;
-    line->SetLocal(true);
-    line->SetPoints(CirclePoints::CreatePoints(radius, segments));
+    line = CirclePoints::Draw(*GetNode(), radius, segments);
 }
 
 void GalaxyCircle::OnUpdate() {
@@ -59,12 +64,8 @@ void GalaxyCircleForEdge::Describe(Type<GalaxyCircleForEdge>& type) {
 
 void GalaxyCircleForEdge::draw() {
     cam = MainCamera();
-    line = GetComponent<Line>();
-    segments = CirclePoints::segmentsFor(radius);
-    if (!line) return;
-    line->SetLocal(true);
-    line->SetPoints(CirclePoints::CreatePoints(radius, segments));
-    lineRenderMat = line->OwnMaterial();
+    line = CirclePoints::Draw(*GetNode(), radius, segments);
+    if (line) lineRenderMat = line->OwnMaterial();
 }
 
 void GalaxyCircleForEdge::OnUpdate() {

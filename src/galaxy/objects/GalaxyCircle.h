@@ -13,6 +13,8 @@ class Material;
 struct CirclePoints {
     static int segmentsFor(float radius);
     static List<Vec3> CreatePoints(float radius, int segments);
+    /// Lays the line of the node out as such a circle in its own space; empty when the node has no line.
+    static Ref<Line> Draw(const Node& node, float radius, int& segments);
 };
 
 /// The orbit that a star draws round itself. Set `radius` before it starts; it keeps the same thickness on screen as
