@@ -1,4 +1,5 @@
 #include "sandbox/Features.h"
+#include "sandbox/features/Skirmish.h"
 
 #include <cmath>
 
@@ -314,7 +315,7 @@ void AddStrangers(const Player& player, const Position& station, CmdRspMapInfo& 
         float dx, dy;
         int64_t power;
     } bands[] = {{101, "galaxy@PirateBand", 0b11, 260, -180, 150},
-                 {102, "galaxy@VoidRaiders", 0b1 | 0b1 << 9, 340, 260, 250}};
+                 {102, "galaxy@PirateBand", 0b1 | 0b1 << 9, 340, 260, 250}};
     for (const auto& band : bands) {
         rsp.mapmonsternode_list.Add(Share(ArmyShowInfo{.id = 0,
                                                        .name = band.name,
@@ -365,6 +366,7 @@ void MapInfo(const CmdReqMapInfo& req, CmdRspMapInfo& rsp, Player& player) {
         rsp.mapmonsternode_list.Add(show);
     }
     AddStrangers(player, *station, rsp);
+    AddSkirmishTo(player, *station, rsp);
 }
 
 void Move(const CmdReqMove& req, CmdRspMove& rsp, Player& player) {

@@ -7,6 +7,7 @@
 #include "galaxy/fleet/GalaxyObjectArmy.h"
 #include "galaxy/fleet/GalaxyObjectArmyFight.h"
 #include "galaxy/fleet/RefreshGalaxyArmyManager.h"
+#include "map/scene/RefreshGalaxyObjectManager.h"
 #include "startup/ABLoader.h"
 #include "ui/pools/ObjectPool.h"
 
@@ -66,9 +67,10 @@ Ref<Node> SpecialAttackEffectByPart::getEnemeyObject(const std::string& defenceI
             manager ? manager->getArmyObjectByDex(defenceIndex) : Ref<GalaxyObjectArmy>();
         return fleet ? fleet->GetNode() : Ref<Node>();
     }
-    // TODO(map/scene): RefreshGalaxyObjectManager::GetInstance()->getGalaxyObjectByPos(defencePos), none when it is
-    // a GalaxyObjectFightArea
-    return {};
+    // TODO(galaxy/objects): none when the object there is a GalaxyObjectFightArea
+    return RefreshGalaxyObjectManager::HasInstance()
+               ? RefreshGalaxyObjectManager::GetInstance()->getGalaxyObjectByPos(defencePos)
+               : Ref<Node>();
 }
 
 Ref<Node> SpecialAttackEffectByPart::getBullet() {

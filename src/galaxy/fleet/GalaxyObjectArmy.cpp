@@ -18,6 +18,7 @@
 #include "galaxy/fleet/GalaxyFightTarget.h"
 #include "galaxy/fleet/GalaxyObjectArmyFight.h"
 #include "galaxy/fleet/RefreshGalaxyArmyManager.h"
+#include "galaxy/interface/GalaxyArmyView.h"
 #include "galaxy/scene/GalaxyColor.h"
 #include "galaxy/scene/GalaxyCreator.h"
 #include "galaxy/scene/GalaxySession.h"
@@ -453,7 +454,7 @@ void GalaxyObjectArmy::Setvisible(bool value) {
 }
 
 void GalaxyObjectArmy::onClick() {
-    // TODO(galaxy/menus): destroy GalaxyCutlineView when it is open
+    // TODO(galaxy/interface): destroy GalaxyCutlineView when it is open
     const Ref<Node> camera = Scene::FindWithTag("MainCamera");
     const Ref<CamControler> controler = camera ? camera->GetComponent<CamControler>() : Ref<CamControler>();
     if (!_visible || _draging || (controler && controler->zooming())) return;

@@ -17,6 +17,7 @@
 #include "galaxy/scene/GalaxyCreator.h"
 #include "galaxy/scene/GalaxySession.h"
 #include "map/model/GalaxyService.h"
+#include "map/scene/RefreshGalaxyObjectManager.h"
 #include "startup/ABLoader.h"
 #include "ui/pools/ObjectPool.h"
 
@@ -213,9 +214,10 @@ Ref<Node> GalaxyObjectArmyFight::getEnemeyObject() const {
     if (!fleet || !fleet->data()) return {};
     const ArmyShowInfo& info = *fleet->data();
     if (info.fight_army.empty()) {
-        // TODO(map/scene): RefreshGalaxyObjectManager::GetInstance()->getGalaxyObjectByPos(info.refer_pos), unless
-        // it is none or a GalaxyObjectFightArea
-        return {};
+        // TODO(galaxy/objects): none when the object there is a GalaxyObjectFightArea
+        return RefreshGalaxyObjectManager::HasInstance()
+                   ? RefreshGalaxyObjectManager::GetInstance()->getGalaxyObjectByPos(info.refer_pos)
+                   : Ref<Node>();
     }
     const Ref<RefreshGalaxyArmyManager> manager = refreshGalaxyArmyManager();
     const Ref<GalaxyObjectArmy> enemy =

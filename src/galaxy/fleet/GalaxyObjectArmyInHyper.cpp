@@ -105,7 +105,7 @@ List<Ptr<ArmyShowInfo>> GalaxyObjectArmyInHyper::SortedFleets() const {
 void GalaxyObjectArmyInHyper::OnBtnClick() {
     const List<Ptr<ArmyShowInfo>> sorted = SortedFleets();
     if (sorted.Empty()) return;
-    // TODO(galaxy/menus): GalaxyFTLWarningView::create()->initView(sorted)
+    // TODO(galaxy/interface): GalaxyFTLWarningView::create()->initView(sorted)
 }
 
 bool RefreshGalaxyArmyForHyperManager::isInHyper(const ArmyShowInfo& info) {
