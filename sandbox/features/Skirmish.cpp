@@ -5,7 +5,7 @@
 namespace zen::sandbox {
 namespace {
 
-/// A patrol of another commander and a pirate band trade shots for 100 s out of every 120; now and then a ship is
+/// Once seeded, a patrol of another commander and a pirate band trade shots for 100 s out of every 120; now and then a ship is
 /// lost. Then they rest at full strength for 20 s, and it starts again. All of it follows from the clock.
 constexpr int kCycle = 120;
 constexpr int kFightEnds = 100;
@@ -32,6 +32,10 @@ struct Loss {
 };
 constexpr Loss kLosses[] = {{10, false, 1}, {25, true, 1},  {40, false, 1},
                             {55, true, 3},  {70, false, 4}, {85, true, 1}};
+
+constexpr const char* kSeeded = "skirmish";
+
+bool Seeded(const Player& player) { return player.Saved().Number(kSeeded) != 0; }
 
 int Phase(const Player& player) { return static_cast<int>(player.Now() % kCycle); }
 
@@ -97,7 +101,7 @@ Ptr<MapFightAreaNode> Area(const Position& station) {
 /// Each loss, and the end of the fight, is told to the player as a fight notice.
 void Report(Player& player) {
     const Ptr<Position>& station = player.Base().position;
-    if (!station) return;
+    if (!station || !Seeded(player)) return;
     const int phase = Phase(player);
     const Loss* loss = nullptr;
     for (const Loss& each : kLosses) {
@@ -120,10 +124,14 @@ void Report(Player& player) {
 } // namespace
 
 void AddSkirmishTo(const Player& player, const Position& station, CmdRspMapInfo& rsp) {
+    if (!Seeded(player)) return;
     for (const Side* side : {&kPatrol, &kBand}) rsp.mapmonsternode_list.Add(Record(player, *side, station));
     rsp.map_fight_list.Add(Area(station));
 }
 
-void AddSkirmish(Rulebook& rules) { rules.OnTick(Report); }
+void AddSkirmish(Rulebook& rules) {
+    rules.OnTick(Report);
+    rules.Seed(kSeeded, [](Player& player) { player.Saved().Number(kSeeded) = 1; });
+}
 
 } // namespace zen::sandbox
