@@ -1,3 +1,4 @@
+#include "mail/views/BattleRewardView.h"
 #include "mail/views/MailContentPanels.h"
 #include "mail/views/MailDescRobRender.h"
 #include "mail/views/MailMessageView.h"
@@ -25,7 +26,7 @@ void RegisterMailComponents() {
     RegisterComponents<ReportPanel, RobPanel, SpyPanel, SpyReportRender, SpyReportSubRender, SpyReportSubSubRender>();
     RegisterComponents<ReportInfoView, ReportInfoRender, ReportInfoSubRender>();
     RegisterComponents<MailWriteView, SendMailPanel, MailNameRender, MailPositionRender, SendMailPositionRender>();
-    RegisterComponents<MapMarkView, MapMarkRender, MapMarkAlertView>();
+    RegisterComponents<MapMarkView, MapMarkRender, MapMarkAlertView, BattleRewardView, BattleRewardPanel>();
 }
 
 } // namespace zen

@@ -2,6 +2,7 @@
 
 #include "engine/render/Particles.h"
 #include "engine/ui/Label.h"
+#include "mail/model/BattleRewardService.h"
 #include "ui/list/SimpleVList.h"
 
 namespace zen {
@@ -73,7 +74,9 @@ void ShowAwardListView::OnDestroy() {
     m_IsInDestroy = true;
     const Callback<Value> callBack = std::exchange(m_CallBackAction, nullptr);
     if (callBack) callBack(m_Param);
-    // TODO(mail): if BattleRewardService exists, its DispatchEvent("SHOW_EXPLORE_REWARD")
+    if (const auto rewards = BattleRewardService::Existing()) {
+        rewards->DispatchEvent(BattleRewardService::SHOW_EXPLORE_REWARD);
+    }
     // A view opened from the callback has taken the slot already; only this view's own entry is cleared.
     if (g_Instance.Get() == this) g_Instance = nullptr;
     BaseCanvas::OnDestroy();

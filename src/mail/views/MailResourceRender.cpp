@@ -73,7 +73,7 @@ void MailResourceRender::ShowAward(const Ptr<AwardInfo>& pAwardInfo) {
 void MailResourceRender::ShowHero(const HeroResult& pHeroResult) {
     if (pHeroResult.hero_id < 1) return GetNode()->Destroy();
     const Ptr<HeroVO> hero = DrawCardService::GetInstance()->getOwnHeroVOByInstID(pHeroResult.hero_id);
-    if (!hero) {
+    if (!hero || hero->instID < 1) {
         Log::Error("已招募列表里没有这个instID ： {}", pHeroResult.hero_id);
         return;
     }

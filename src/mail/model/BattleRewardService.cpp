@@ -1,0 +1,21 @@
+#include "mail/model/BattleRewardService.h"
+
+#include "base/Log.h"
+
+namespace zen {
+
+Ptr<BattleRewardService> BattleRewardService::Ready() {
+    const auto service = GetInstance();
+    if (!service->IsInit()) service->Initialize();
+    return service;
+}
+
+void BattleRewardService::OnSeverMsg(const Ptr<CsInfo>& pCsInfo) {
+    TService::OnSeverMsg(pCsInfo);
+    if (pCsInfo->cmd != CmdID::NoticeHeroResult || pCsInfo->result != 0) return;
+    const Ptr<CmdNoticeHeroResult> notice = BodyOf<CmdNoticeHeroResult>(*pCsInfo);
+    if (!notice) return Log::Error("NoticeHeroResult has no body");
+    DispatchEvent(NOTICE_HERO_RESULT, notice);
+}
+
+} // namespace zen
