@@ -13,6 +13,7 @@
 #include "galaxy/scene/GalaxyCreator.h"
 #include "galaxy/scene/GalaxyOnClickEffect.h"
 #include "galaxy/scene/GalaxySession.h"
+#include "galaxy/scene/HandleMoveToPosCommand.h"
 #include "galaxy/scene/MouseManagerForGalaxy.h"
 #include "galaxy/scene/SwitchUIWhenZoom.h"
 #include "galaxy/scene/SwitchZoomUI.h"
@@ -25,7 +26,7 @@ void RegisterGalaxyComponents() {
                        GalaxyOnClickEffect, GalaxyOnClickAni, GalaxyColliderControl, GalaxyObject, GalaxyObjectStar,
                        GalaxyObjectCity, SwitchUIWhenZoom, GalaxyActiveOnZoon, SwitchZoomUI, GalaxyObjectStarBelt,
                        GalaxyCircle, GalaxyCircleForEdge, GalaxyGrid, GalaxySolarStormEffect, GalaxyExploreEffect,
-                       DetectGalaxyEffManager>();
+                       DetectGalaxyEffManager, MoveToGalaxyObject, MoveToOwnCityWhenStart>();
 }
 
 } // namespace zen

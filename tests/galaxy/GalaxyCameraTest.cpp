@@ -10,7 +10,13 @@
 #include "galaxy/objects/GalaxyObjectStar.h"
 #include "galaxy/scene/GalaxyCreator.h"
 #include "galaxy/scene/GalaxySession.h"
+#include "galaxy/scene/HandleMoveToPosCommand.h"
 #include "galaxy/scene/MouseManagerForGalaxy.h"
+#include "map/galaxy/GalaxyDataParser.h"
+#include "map/hex/StarNode.h"
+#include "starcloud/model/NodeProxy.h"
+#include "startup/scene/ThroughLoading.h"
+#include "engine/scene/Scene.h"
 #include "galaxy/scene/SwitchUIWhenZoom.h"
 #include "galaxy/scene/SwitchZoomUI.h"
 #include "support/game/GameTest.h"
@@ -291,6 +297,88 @@ TEST_F(GalaxyCameraTest, TheZoomOutButtonShowsInTheNearViewAndWaitsForAZoomToEnd
     button->onZoomOut();
     EXPECT_FALSE(session->isNear());
     EXPECT_FALSE(SwitchZoomUI::isShow());
+}
+
+/// The real galaxy scene, showing a galaxy of the player's star cloud.
+class GalaxyNavigationTest : public GameTest {
+protected:
+    GalaxyNavigationTest() {
+        LogIn();
+        NodeProxy::SetK(Login()->BaseK());
+        cloud = NodeProxy::getProxyByK(NodeProxy::K());
+        shown = cloud->nodes().Find([&](const Ptr<StarNode>& n) { return !cloud->isPvPNode(n->index()); });
+        GalaxyCreator::SetcurrentStarNode(shown);
+        Scene::Load("GalaxyScene");
+        Pass(1);
+        ThroughLoading::nextScene.clear();
+        session = GalaxySession::GetInstance();
+        controler = CamControler::Main();
+    }
+    ~GalaxyNavigationTest() override { GalaxyCreator::SetcurrentStarNode(nullptr); }
+
+    static void Go(const Value& place) { New<HandleMoveToPosCommand>()->Excute(place); }
+    Ptr<Position> Here(float x, float y) const {
+        return New<Position>(Position{.k = NodeProxy::K(), .s = shown->index(), .x = x, .y = y});
+    }
+    Vec3 CameraAt() const { return controler->GetNode()->Position(); }
+
+    Ptr<NodeProxy> cloud;
+    Ptr<StarNode> shown;
+    Ref<GalaxySession> session;
+    Ref<CamControler> controler;
+};
+
+TEST_F(GalaxyNavigationTest, APlaceOfTheShownGalaxyIsZoomedOnFromAfarAndGlidedToFromNear) {
+    Go(Here(300, 200));
+    EXPECT_EQ(ThroughLoading::nextScene, "");
+    const auto mover = MoveToGalaxyObject::GetInstance();
+    ASSERT_TRUE(mover->TargetPosition());
+    Pass(1.1);
+    EXPECT_FALSE(mover->TargetPosition());
+    EXPECT_TRUE(session->isNear());
+    Pass(1);
+    const Ray ray = controler->myCam()->ViewportPointToRay({0.5f, 0.5f});
+    EXPECT_NEAR(glm::distance(ray.At(*ray.HitPlane({0, 0, 0}, kUp)), Vec3(300, 0, 200)), 0, 1);
+
+    // Near, a second place is glided to at the camera's height.
+    const float height = CameraAt().y;
+    Go(Here(-100, 50));
+    Pass(1.5);
+    EXPECT_FLOAT_EQ(CameraAt().y, height);
+    EXPECT_TRUE(session->isNear());
+
+    // A zoom-out drops a place that waits.
+    mover->SetTargetPosition(Here(10, 10));
+    controler->zoomOut();
+    EXPECT_FALSE(mover->TargetPosition());
+}
+
+TEST_F(GalaxyNavigationTest, APlaceOnASunIsLookedAtOnTheStarPlane) {
+    const Ptr<StarVO> sun = shown->galaxyVO()->starList.Find([](const Ptr<StarVO>& s) { return s->type == 1; });
+    ASSERT_TRUE(sun);
+    HandleMoveToPosCommand onSun;
+    onSun.juStart(Here(sun->x, sun->z));
+    EXPECT_TRUE(onSun.IsOffSetPos);
+    HandleMoveToPosCommand beside;
+    beside.juStart(Here(sun->x + 0.5f, sun->z));
+    EXPECT_FALSE(beside.IsOffSetPos);
+}
+
+TEST_F(GalaxyNavigationTest, AnotherGalaxyOpensAndChatPlacesNameServersOrGalaxies) {
+    const Ptr<StarNode> other = cloud->nodes().Find(
+        [&](const Ptr<StarNode>& n) { return n != shown && !cloud->isPvPNode(n->index()) && !n->sysName.empty(); });
+    Go(New<Position>(Position{.k = NodeProxy::K(), .s = other->index(), .x = 5, .y = 5}));
+    EXPECT_EQ(GalaxyCreator::S(), other->index());
+    EXPECT_EQ(ThroughLoading::nextScene, "GalaxyScene");
+    // A second place before the scene is up takes the first one's place.
+    Go(New<Position>(Position{.k = NodeProxy::K(), .s = other->index(), .x = 7, .y = 8}));
+    EXPECT_FLOAT_EQ(MoveToGalaxyObject::GetInstance()->TargetPosition()->y, 8);
+
+    Go(New<ChatPosition>(ChatPosition{.k = NodeProxy::K(), .s = -1, .x = 1, .y = 1}));
+    EXPECT_EQ(ThroughLoading::nextScene, "ServerMapScene");
+    Go(New<ChatPosition>(ChatPosition{.k = NodeProxy::K(), .s = shown->index(), .x = -1, .y = 4}));
+    EXPECT_EQ(ThroughLoading::nextScene, "StarCloudScene");
+    EXPECT_EQ(GalaxyCreator::S(), shown->index());
 }
 
 } // namespace

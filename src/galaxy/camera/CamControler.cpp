@@ -5,6 +5,7 @@
 #include "galaxy/camera/RestrainBoundaryForGalaxy.h"
 #include "galaxy/camera/ZoomControler.h"
 #include "galaxy/scene/GalaxyCreator.h"
+#include "galaxy/scene/HandleMoveToPosCommand.h"
 #include "galaxy/scene/GalaxySession.h"
 #include "starcloud/model/NodeProxy.h"
 #include "ui/sound/SoundManager.h"
@@ -107,7 +108,7 @@ void CamControler::zoomOut() {
     if (!session || !_myCam) return;
     _moveTween.Kill();
     _moveTween = {};
-    // TODO(galaxy): stop a camera navigation that is under way
+    if (const Ref<MoveToGalaxyObject> mover = MoveToGalaxyObject::instance()) mover->stop();
     const bool remembered = farCamFov != 0;
     const Vec3 position = remembered ? farCamPos : orgPos;
     const Quat rotation = remembered ? farCamRot : orgQuaternion;

@@ -1,6 +1,7 @@
 #include "mail/views/MailPositionRender.h"
 
 #include "engine/ui/Label.h"
+#include "galaxy/scene/HandleMoveToPosCommand.h"
 #include "mail/model/MapMarkVO.h"
 #include "ui/list/SimpleVList.h"
 #include "ui/view/BaseCanvas.h"
@@ -18,7 +19,7 @@ void MailPositionRender::RefreshView() {
 void MailPositionRender::OnClickRender(const Vec3& /*position*/) {
     const auto mark = m_pData.As<MapMarkVO>();
     if (!mark) return;
-    // TODO(galaxy): HandleMoveToPosCommand Excute(mark->pos)
+    New<HandleMoveToPosCommand>()->Excute(mark->pos);
     const Ref<BaseCanvas> window = GetNode()->Root()->GetComponent<BaseCanvas>();
     if (window) window->Destroy();
 }

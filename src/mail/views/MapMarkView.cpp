@@ -6,6 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/FadeGroup.h"
 #include "engine/ui/Label.h"
+#include "galaxy/scene/HandleMoveToPosCommand.h"
 #include "mail/model/MapMarkService.h"
 #include "mail/model/MapMarkShareSession.h"
 #include "mail/model/MapMarkVO.h"
@@ -128,7 +129,7 @@ void MapMarkRender::OnRenameBtnClick() {
 void MapMarkRender::OnGoToBtnClick() {
     Record(kGoTo);
     if (!m_mmvo || !m_mmvo->pos || m_mmvo->pos->k == kNowhere) return;
-    // TODO(galaxy): HandleMoveToPosCommand Excute(m_mmvo->pos)
+    New<HandleMoveToPosCommand>()->Excute(m_mmvo->pos);
     CloseList();
 }
 

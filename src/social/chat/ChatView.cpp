@@ -7,6 +7,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/ScrollView.h"
 #include "events/model/PvPService.h"
+#include "galaxy/scene/SwitchZoomUI.h"
 #include "hud/HudAnalytics.h"
 #include "hud/feedback/DestroyAllPopupViewsCommand.h"
 #include "hud/feedback/GameHint.h"
@@ -138,7 +139,7 @@ void ChatView::ShowTabs() {
 
 void ChatView::OnStart() {
     BaseCanvas::OnStart();
-    // TODO(galaxy): SwitchZoomUI::HideBtn(), when one exists
+    SwitchZoomUI::HideBtn();
     m_ChatRecordNum = 10;
     m_AutoMoreChatNum = 0;
     OnValueChange(m_InputField ? m_InputField->Text() : std::string());
@@ -147,7 +148,7 @@ void ChatView::OnStart() {
 void ChatView::OnDestroy() {
     if (const auto chat = ChatService::Existing())
         chat->RemoveEventListener(ChatService::ON_GET_CHAT_RECORD, {this, &ChatView::OnGetMoreChatRecord});
-    // TODO(galaxy): SwitchZoomUI::ShowBtn(), which shows it only in the near galaxy view
+    SwitchZoomUI::ShowBtn();
     BaseCanvas::OnDestroy();
 }
 

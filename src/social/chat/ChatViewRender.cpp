@@ -10,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/LayoutGroup.h"
+#include "galaxy/scene/HandleMoveToPosCommand.h"
 #include "hud/feedback/DestroyAllPopupViewsCommand.h"
 #include "login/LoginService.h"
 #include "login/views/ChangeUserIconView.h"
@@ -226,7 +227,8 @@ void ChatViewRender::OnPosBtnClick() {
     const Ptr<ChatPosition>& place = m_ChatVO->ChatInfo()->word_info->pos;
     if (!place || place->k <= 0) return;
     if (const auto window = GetNode()->Root()->GetComponent<ChatView>()) window->Destroy();
-    // TODO(galaxy): HandleMoveToPosCommand().Excute(Position{place->k, place->s, place->x, place->y})
+    New<HandleMoveToPosCommand>()->Excute(
+        New<Position>(Position{.k = place->k, .s = place->s, .x = place->x, .y = place->y}));
 }
 
 void ChatViewNoticeRender::Describe(Type<ChatViewNoticeRender>& type) {
@@ -256,7 +258,7 @@ void ChatViewNoticeRender::OnGotoBtnClick() {
         return;
     }
     if (Invalidate(info.word_info->pos)) return;
-    // TODO(galaxy): HandleMoveToPosCommand().Excute(info.word_info->pos)
+    New<HandleMoveToPosCommand>()->Excute(info.word_info->pos);
     DestroyAllPopupViewsCommand().Excute();
 }
 

@@ -1,6 +1,7 @@
 #include "starcloud/scene/GalaxyManager.h"
 
 #include "events/model/PvPService.h"
+#include "galaxy/scene/GalaxyCreator.h"
 #include "login/LoginService.h"
 #include "radar/model/RadarService.h"
 #include "starcloud/model/InfluenceService.h"
@@ -23,10 +24,7 @@ int HomeGalaxy() {
 }
 
 /// The galaxy that the galaxy scene showed last.
-int LastShownGalaxy() {
-    // TODO(galaxy): return GalaxyCreator::S
-    return -1;
-}
+int LastShownGalaxy() { return GalaxyCreator::S(); }
 
 } // namespace
 

@@ -1,0 +1,206 @@
+#include "galaxy/scene/HandleMoveToPosCommand.h"
+
+#include "core/LM.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Scene.h"
+#include "events/model/PvPService.h"
+#include "galaxy/camera/CamControler.h"
+#include "galaxy/camera/RestrainBoundaryForGalaxy.h"
+#include "galaxy/scene/GalaxyCreator.h"
+#include "galaxy/scene/GalaxySession.h"
+#include "hud/feedback/GameHint.h"
+#include "login/LoginService.h"
+#include "map/galaxy/GalaxyDataParser.h"
+#include "map/hex/StarNode.h"
+#include "map/model/GalaxyService.h"
+#include "map/model/PositionUtil.h"
+#include "pve/scene/InstanceMission.h"
+#include "starcloud/model/NodeProxy.h"
+#include "startup/LevelNameEnum.h"
+#include "startup/scene/ThroughLoading.h"
+#include "ui/view/Alert.h"
+
+namespace zen {
+namespace {
+
+constexpr float kStep = 1;
+constexpr float kFlyInDistance = 5000;
+constexpr float kFlyInSeconds = 0.8f;
+/// A chat place leaves out what it does not name.
+constexpr int kMissing = -1;
+
+bool PvPClosed(int s) {
+    const Ptr<NodeProxy> shown = NodeProxy::getProxyByK(NodeProxy::K());
+    return shown && shown->isPvPNode(s) && !PvPService::GetInstance()->isPvPOpen();
+}
+
+void LoadGalaxyScene() { ThroughLoading::LoadScene(LevelNameEnum::GalaxyScene()); }
+
+} // namespace
+
+void HandleMoveToPosCommand::Excute(const Value& pParam) {
+    // TODO(tutorial): also when TutoManager::IsTutoFinished() is false
+    if (!LoginService::HasInstance()) return GameHint::Show(LM::GetText("com@NoLevel2CantJump"));
+    if (!pParam) return;
+    if (const Ptr<Position> p = pParam.As<Position>()) {
+        if (PvPClosed(p->s)) return void(Alert::Show(nullptr, LM::GetText("com@CantMoveToPvPPos")));
+        const Ptr<NodeProxy> own = NodeProxy::getProxyByK(p->k);
+        const bool instance = own && own->isInstanceNode(p->s);
+        if (instance && p->k != NodeProxy::K()) {
+            return void(Alert::Show(nullptr, LM::GetText("com@CantGotoInstanceMission")));
+        }
+        // Instance galaxies are shown in 3D only.
+        if (instance && GalaxySession::isMiniGalaxyScene()) GalaxySession::SetGalaxySceneType(0);
+        if (p->k == 0 && p->s == 0) return;
+        juStart(pParam);
+        const Ref<MoveToGalaxyObject> mover = MoveToGalaxyObject::GetInstance();
+        mover->IsOffSetPosmtgo = IsOffSetPos;
+        mover->SetTargetPosition(p);
+        return;
+    }
+    const Ptr<ChatPosition> c = pParam.As<ChatPosition>();
+    if (!c) return;
+    if (PvPClosed(c->s)) return void(Alert::Show(nullptr, LM::GetText("com@CantMoveToPvPPos")));
+    juStart(pParam);
+    MoveToGalaxyObject::GetInstance()->IsOffSetPosmtgo = IsOffSetPos;
+    if (c->k == kMissing) return;
+    if (c->s == kMissing) {
+        // TODO(starcloud): ServerMapMainView preScene = the active scene's name and preK = c->k
+        return ThroughLoading::LoadScene(LevelNameEnum::ServerMapScene);
+    }
+    if (c->x == kMissing || c->y == kMissing) {
+        NodeProxy::SetK(c->k);
+        if (const Ptr<NodeProxy> cloud = NodeProxy::getProxyByK(c->k))
+            GalaxyCreator::SetcurrentStarNode(cloud->getNodeOrTaskNode(c->s));
+        return ThroughLoading::LoadScene(LevelNameEnum::StarCloudScene);
+    }
+    MoveToGalaxyObject::GetInstance()->SetTargetPosition(New<Position>(Position{.k = c->k, .s = c->s, .x = c->x, .y = c->y}));
+}
+
+void HandleMoveToPosCommand::juStart(const Value& pos) {
+    int k = 0;
+    int s = 0;
+    float x = 0;
+    float y = 0;
+    if (const Ptr<Position> p = pos.As<Position>()) {
+        k = p->k, s = p->s, x = p->x, y = p->y;
+    } else if (const Ptr<ChatPosition> c = pos.As<ChatPosition>()) {
+        k = c->k, s = c->s, x = c->x, y = c->y;
+    } else {
+        return;
+    }
+    const Ptr<NodeProxy> cloud = NodeProxy::getProxyByK(k);
+    const Ptr<StarNode> node = cloud ? cloud->getNodeOrTaskNode(s) : nullptr;
+    const Ptr<GalaxyVO> layout = node && !node->sysName.empty() ? node->galaxyVO() : nullptr;
+    if (!layout) return;
+    for (const Ptr<StarVO>& star : layout->starList) {
+        if (star->type == 0 || star->type == 3 || star->x != x || star->z != y) continue;
+        IsOffSetPos = true;
+        return;
+    }
+}
+
+void HandleMoveToArmyCommand::Excute(const Value& pParam) {
+    const Ptr<ArmyInfo> army = pParam.As<ArmyInfo>();
+    if (!army || !army->show_info) return;
+    const Ptr<ArmyShowInfo>& show = army->show_info;
+    if (!PositionUtil::isTheSame(show->from, show->target)) return void(Alert::Show(nullptr, "部队正在移动，无法定位"));
+    // TODO(galaxy): MoveCameraToTarget::moveTo the fleet object that RefreshGalaxyArmyManager on "World" finds by its
+    //               index, when there is one
+    MoveToTargetShipSession::GetInstance()->targetShipIndex = show->index;
+    const Ptr<NodeProxy> cloud = NodeProxy::getProxyByK(NodeProxy::K());
+    if (cloud && show->target) GalaxyCreator::SetcurrentStarNode(cloud->getNodeOrTaskNode(show->target->s));
+    LoadGalaxyScene();
+}
+
+void MoveToGalaxyObject::OnCreate() {
+    g_Instance = this;
+    if (!GetNode()->Parent()) GetNode()->KeepAcrossScenes();
+}
+
+void MoveToGalaxyObject::OnDestroy() {
+    if (g_Instance.Get() == this) g_Instance = {};
+}
+
+void MoveToGalaxyObject::OnEnable() {
+    StartTask([](MoveToGalaxyObject* self) -> Task {
+        for (;;) {
+            self->step();
+            co_await Wait::Seconds(kStep);
+        }
+    }(this));
+}
+
+void MoveToGalaxyObject::SetTargetPosition(const Ptr<Position>& target) {
+    m_pTargetPosition = target;
+    const bool shown = NodeProxy::K() == target->k && GalaxyCreator::S() == target->s &&
+                       Scene::ActiveName() == LevelNameEnum::GalaxyScene();
+    if (shown) return;
+    NodeProxy::SetK(target->k);
+    if (const Ptr<NodeProxy> cloud = NodeProxy::getProxyByK(target->k)) {
+        if (cloud->getInstanceLayoutVO(target->s)) {
+            GalaxyCreator::SetcurrentStarNode(cloud->getNodeOrInstanceNode(target->s));
+            InstanceMission::SetInstanceID(cloud->GetInstanceIDByS(target->s));
+        } else {
+            GalaxyCreator::SetcurrentStarNode(cloud->getNodeOrPVPNode(target->s));
+        }
+    }
+    LoadGalaxyScene();
+}
+
+void MoveToGalaxyObject::stop() { m_pTargetPosition = nullptr; }
+
+void MoveToGalaxyObject::step() {
+    const Ref<GalaxySession> session = GalaxySession::GetInstance();
+    const Ref<CamControler> camera = CamControler::Main();
+    if (!session || !m_pTargetPosition || ThroughLoading::HasInstance() || !camera) return;
+    const Ptr<StarNode> shown = GalaxyCreator::currentStarNode();
+    const Ptr<GalaxyVO> layout = shown ? shown->galaxyVO() : nullptr;
+    const Ptr<Position> target = m_pTargetPosition;
+    if (layout && layout->s == target->s && session->isNear()) {
+        camera->moveTo({target->x, pos_y, target->y}, {}, true, false);
+    } else {
+        camera->zoomIn({target->x, IsOffSetPosmtgo ? CamControler::kStarPlane : pos_y, target->y});
+    }
+    m_pTargetPosition = nullptr;
+    pos_y = 0;
+}
+
+void MoveToOwnCityWhenStart::OnStart() {
+    GalaxyService::GetInstance()->Listen(GalaxyService::ON_MAP_INFO_CHANGE, {this, &MoveToOwnCityWhenStart::onMapInfo});
+    flyIn();
+}
+
+void MoveToOwnCityWhenStart::onMapInfo(TEvent&) { Remove(); }
+
+void MoveToOwnCityWhenStart::OnDestroy() {
+    if (const auto map = GalaxyService::Existing()) {
+        map->RemoveEventListener(GalaxyService::ON_MAP_INFO_CHANGE, {this, &MoveToOwnCityWhenStart::onMapInfo});
+    }
+    MoveToTargetShipSession::GetInstance()->targetShipIndex.clear();
+}
+
+void MoveToOwnCityWhenStart::flyIn() {
+    const auto session = MoveToTargetShipSession::GetInstance();
+    const Ref<Camera> main = Camera::Main();
+    if (session->fromGalaxtDir == Vec3(0) || !main) return;
+    // TODO(galaxy): switch the main camera's RotateCamManager off, and on again after the glide in the 3D scene
+    const Ref<Node> world = Scene::FindWithTag("World");
+    const Ref<RestrainBoundaryForGalaxy> boundary =
+        world ? world->GetComponent<RestrainBoundaryForGalaxy>() : Ref<RestrainBoundaryForGalaxy>();
+    if (boundary) boundary->SetEnabled(false);
+    const Ref<Node> camera = main->GetNode();
+    const float distance = glm::length(camera->Position());
+    camera->SetRotation(session->fromCamRot);
+    const Vec3 forward = glm::normalize(camera->Forward());
+    const Vec3 settled = -forward * distance + Vec3(0, CamControler::kStarPlane, 0);
+    const Vec3 side = glm::normalize(session->fromGalaxtDir);
+    camera->SetPosition({settled.x + kFlyInDistance * side.x, settled.y, settled.z + kFlyInDistance * side.z});
+    Tween::Move(camera, settled, kFlyInSeconds).SetEase(Ease::OutCubic).OnComplete({this, [boundary] {
+                                                                                        if (boundary)
+                                                                                            boundary->SetEnabled(true);
+                                                                                    }});
+    session->fromGalaxtDir = Vec3(0);
+}
+
+} // namespace zen
