@@ -1,6 +1,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Collider.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/FadeGroup.h"
 #include "galaxy/camera/CamControler.h"
@@ -12,13 +13,12 @@
 #include "galaxy/scene/GalaxySession.h"
 #include "galaxy/scene/HandleMoveToPosCommand.h"
 #include "galaxy/scene/MouseManagerForGalaxy.h"
+#include "galaxy/scene/SwitchUIWhenZoom.h"
+#include "galaxy/scene/SwitchZoomUI.h"
 #include "map/galaxy/GalaxyDataParser.h"
 #include "map/hex/StarNode.h"
 #include "starcloud/model/NodeProxy.h"
 #include "startup/scene/ThroughLoading.h"
-#include "engine/scene/Scene.h"
-#include "galaxy/scene/SwitchUIWhenZoom.h"
-#include "galaxy/scene/SwitchZoomUI.h"
 #include "support/game/GameTest.h"
 
 namespace zen {

@@ -74,7 +74,8 @@ void HandleMoveToPosCommand::Excute(const Value& pParam) {
             GalaxyCreator::SetcurrentStarNode(cloud->getNodeOrTaskNode(c->s));
         return ThroughLoading::LoadScene(LevelNameEnum::StarCloudScene);
     }
-    MoveToGalaxyObject::GetInstance()->SetTargetPosition(New<Position>(Position{.k = c->k, .s = c->s, .x = c->x, .y = c->y}));
+    MoveToGalaxyObject::GetInstance()->SetTargetPosition(
+        New<Position>(Position{.k = c->k, .s = c->s, .x = c->x, .y = c->y}));
 }
 
 void HandleMoveToPosCommand::juStart(const Value& pos) {
