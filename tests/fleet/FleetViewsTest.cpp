@@ -1,11 +1,14 @@
 #include "core/LM.h"
 #include "core/ResourceUtil.h"
+#include "engine/assets/Preferences.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/Toggle.h"
 #include "fleet/model/FleetArmyVO.h"
 #include "fleet/model/FleetManageService.h"
 #include "fleet/views/DockPanel.h"
+#include "fleet/views/FleetInfoView.h"
 #include "fleet/views/FleetManageInDockView.h"
 #include "fleet/views/FleetNameAlert.h"
 #include "fleet/views/FleetPanel.h"
@@ -346,6 +349,81 @@ TEST_F(FleetViews, TheDockCountsItsClassesAndSumsEveryUpkeep) {
     FleetManageInDockView::View()->GetDockPanel()->OnSetData();
     Settle();
     EXPECT_TRUE(Shown(dock + "ShipListPanel/Empty"));
+}
+
+TEST_F(FleetViews, TheFleetInformationNamesTheFleetAndReadsItsHull) {
+    const struct {
+        List<Ptr<ArmyDesc>> stacks;
+        std::string name;
+        int64_t hp;
+        std::string title, hull;
+    } cases[] = {
+        {{Stack(kEngineeringPlan, 1)}, "", 9995, "Engineering ship", "99.9%"},
+        {{Stack(1, 2), Stack(2, 1)}, "", 10000, "", "100.0%"},
+        {{Stack(1, 2)}, "Blue", 5000, "Blue", "50.0%"},
+    };
+    for (const auto& c : cases) {
+        const auto fleet = Fleet(5, c.stacks);
+        fleet->show_info->fleet_name = c.name;
+        fleet->show_info->hp = c.hp;
+        fleet->show_info->total_hp = 10000;
+        FleetInfoView::Create(fleet);
+        Settle();
+        const std::string view = "FleetInfoView(Clone)/Panel/Panel/";
+        EXPECT_EQ(Text(view + "Name"), c.title);
+        EXPECT_EQ(Text(view + "Figures/Hull/Text"), c.hull) << c.hp;
+        EXPECT_EQ(Shown(view + "Figures/Lead"), c.stacks[0]->soldier_type != kEngineeringPlan);
+        EXPECT_TRUE(Shown(view + "Panel_Button/Manage")) << "at home";
+        EXPECT_FALSE(Shown(view + "Panel_Button/Home"));
+        EXPECT_FALSE(Shown(view + "Panel_Button/Goto"));
+        if (c.name == "Blue") Shot("fleet-info");
+        At("FleetInfoView(Clone)")->Destroy();
+        Settle();
+    }
+}
+
+TEST_F(FleetViews, TheFleetInformationRecallsAFleetAwayAndClosesWhenItIsGone) {
+    const auto fleet = Fleet(5, {Stack(1, 2)}, 0, 1);
+    fleet->show_info->type = 1;
+    Login()->SetUserPosition(Share(Position{.k = 1, .s = 1}));
+    fleet->show_info->from = Share(Position{.k = 1, .s = 1});
+    fleet->show_info->target = Share(Position{.k = 1, .s = 1, .x = 10, .y = 10});
+    Army().out_army_list = {fleet};
+    FleetInfoView::Create(fleet);
+    Settle();
+    const std::string view = "FleetInfoView(Clone)/Panel/Panel/";
+    EXPECT_TRUE(Shown(view + "Panel_Button/Home"));
+    EXPECT_TRUE(Shown(view + "Panel_Button/Goto"));
+    EXPECT_TRUE(Shown(view + "Away"));
+    Tap(view + "Panel_Button/Home");
+    ASSERT_TRUE(LastSent<CmdReqBack>());
+    EXPECT_EQ(LastSent<CmdReqBack>()->inst_id, 5);
+    EXPECT_FALSE(At(view + "Panel_Button/Home")->GetComponent<Button>()->Interactable());
+
+    const auto gone = Clone(*fleet);
+    gone->show_info->type = 0;
+    Receive(CmdRspArmyInfoChange{.user_id = kPlayerId, .armyinfo_list = gone});
+    Settle();
+    EXPECT_FALSE(Scene::Find("FleetInfoView(Clone)"));
+}
+
+TEST_F(FleetViews, TheFillingPromptRemembersNotToAsk) {
+    Preferences::SetInt(FleetTipsView::kSkipPreference, 1);
+    int filled = 0;
+    int sent = 0;
+    FleetTipsView::CreatView({[&] { ++filled; }}, {[&] { ++sent; }});
+    Settle();
+    const auto toggle = At("FleetTipsView(Clone)/Panel/Panel/Toggle")->GetComponent<Toggle>();
+    EXPECT_TRUE(toggle->IsOn());
+    toggle->SetOn(false);
+    EXPECT_EQ(Preferences::GetInt(FleetTipsView::kSkipPreference), 0);
+    Tap("FleetTipsView(Clone)/Panel/Panel/Panel_Button/Ok");
+    EXPECT_EQ(filled, 1);
+    EXPECT_TRUE(Scene::Find("FleetTipsView(Clone)")) << "OK leaves the prompt to the answer";
+    Tap("FleetTipsView(Clone)/Panel/Panel/Panel_Button/Cancel");
+    Settle();
+    EXPECT_EQ(sent, 1);
+    EXPECT_FALSE(Scene::Find("FleetTipsView(Clone)"));
 }
 
 TEST(ShipFigures, RadarAxesRunFromOneToTheBaseToTheSixth) {

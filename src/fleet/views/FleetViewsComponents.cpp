@@ -1,6 +1,7 @@
 #include "fleet/views/DockPanel.h"
 #include "fleet/views/FMDFleetRender.h"
 #include "fleet/views/FMDShipRender.h"
+#include "fleet/views/FleetInfoView.h"
 #include "fleet/views/FleetManageInDockView.h"
 #include "fleet/views/FleetNameAlert.h"
 #include "fleet/views/FleetPanel.h"
@@ -8,7 +9,8 @@
 namespace zen {
 
 void RegisterFleetViewsComponents() {
-    RegisterComponents<FleetManageInDockView, FMDFleetRender, FMDShipRender, DockPanel, FleetPanel, FleetNameAlert>();
+    RegisterComponents<FleetManageInDockView, FMDFleetRender, FMDShipRender, DockPanel, FleetPanel, FleetNameAlert,
+                       FleetInfoView, FleetInfoRender, FleetTipsView>();
 }
 
 } // namespace zen

@@ -8,6 +8,7 @@
 #include "engine/ui/Label.h"
 #include "fleet/model/ArmyService.h"
 #include "fleet/model/FleetManageService.h"
+#include "fleet/views/FleetInfoView.h"
 #include "fleet/views/FleetManageInDockView.h"
 #include "login/LoginService.h"
 #include "map/model/GalaxyService.h"
@@ -185,7 +186,7 @@ Ref<Node> QuickHintFleetRender::GetIsRepairFleet() const {
 }
 
 void QuickHintFleetRender::OnButtonClick() {
-    // TODO(fleet): FleetInfoView for m_ArmyInfo
+    if (m_ArmyInfo) FleetInfoView::Create(m_ArmyInfo);
 }
 
 void QuickHintFleetRender::OnAccBtnClick() {
