@@ -7,6 +7,7 @@
 #include "engine/ui/Toggle.h"
 #include "fleet/model/FleetArmyVO.h"
 #include "fleet/model/FleetManageService.h"
+#include "fleet/views/AddFleetConditions.h"
 #include "fleet/views/DockPanel.h"
 #include "fleet/views/FleetInfoView.h"
 #include "fleet/views/FleetManageInDockView.h"
@@ -20,6 +21,8 @@
 #include "ships/model/ShipDesignService.h"
 #include "ships/model/ShipDesignVO.h"
 #include "ships/tables/ShipDesignProxy.h"
+#include "station/research/tables/ResearchConfProxy.h"
+#include "station/tables/BuildingConfProxy.h"
 #include "support/game/ViewTest.h"
 #include "ui/list/SimpleVList.h"
 #include "ui/text/TText.h"
@@ -424,6 +427,50 @@ TEST_F(FleetViews, TheFillingPromptRemembersNotToAsk) {
     Settle();
     EXPECT_EQ(sent, 1);
     EXPECT_FALSE(Scene::Find("FleetTipsView(Clone)"));
+}
+
+TEST_F(FleetViews, TheAddFleetEntryNamesWhatOpensTheNextPlace) {
+    const auto building = [](int row) { return BuildingConfProxy::GetInstance()->FindDataVO(row)->Name; };
+    const auto research = ResearchConfProxy::GetInstance()->FindDataVO(AddFleetConditions::kFleetResearch)->ShortName;
+    const struct {
+        int core;
+        bool known;
+        std::string text;
+        bool noMore;
+    } cases[] = {
+        {102, false, building(104), false}, // the next level adds no place, the one after does
+        {104, false, building(105), false},
+        {106, false, LM::GetText("com@NeedResearch", research), false},
+        {106, true, "", true},
+    };
+    for (const auto& c : cases) {
+        Home().building_info->building_list[0]->type = c.core;
+        Home().building_info->building_list[0]->level = c.core % 100;
+        Army().out_army_list.Clear();
+        for (int inst = 1; inst <= Fleets()->TotalFleets(); ++inst)
+            Army().out_army_list.Add(Fleet(inst, {Stack(1, 1)}));
+        if (c.known) {
+            const auto entry = Share(ReaeachClassInfo{.class_type = AddFleetConditions::kFleetResearch / 100,
+                                                      .id = AddFleetConditions::kFleetResearch});
+            Home().building_info->reseach_info.Ensure().id_list.Add(entry);
+            Receive(CmdRspReseachInfo{.reseach_info = Home().building_info->reseach_info});
+        }
+        Open("Entries", R"(<kit.View><Node name="List" size="600 400"><ColumnLayout/>
+                             <Include template="ui/fleet/AddFleetEntry" name="Entry"/></Node></kit.View>)");
+        Settle();
+        EXPECT_FALSE(Shown("Entries(Clone)/List/Entry/FreePanel")) << c.core;
+        EXPECT_EQ(Shown("Entries(Clone)/List/Entry/ConditionPanel"), !c.noMore) << c.core;
+        EXPECT_EQ(Shown("Entries(Clone)/List/Entry/NoMorePanel"), c.noMore) << c.core;
+        EXPECT_EQ(Shown("Entries(Clone)/List/Entry/Button"), !c.noMore) << "the button goes with the last place";
+        if (!c.noMore) EXPECT_EQ(Text("Entries(Clone)/List/Entry/ConditionPanel/Text"), c.text) << c.core;
+        At("Entries(Clone)")->Destroy();
+        Settle();
+    }
+    Army().out_army_list.Clear();
+    Open("Entries", R"(<kit.View><Include template="ui/fleet/AddFleetEntry" name="Entry"/></kit.View>)");
+    Settle();
+    EXPECT_TRUE(Shown("Entries(Clone)/Entry/FreePanel")) << "a place is free";
+    EXPECT_TRUE(At("Entries(Clone)/Entry/Button")->GetComponent<Button>()->Interactable());
 }
 
 TEST(ShipFigures, RadarAxesRunFromOneToTheBaseToTheSixth) {

@@ -1,3 +1,4 @@
+#include "fleet/views/AddFleetConditions.h"
 #include "fleet/views/DockPanel.h"
 #include "fleet/views/FMDFleetRender.h"
 #include "fleet/views/FMDShipRender.h"
@@ -10,7 +11,7 @@ namespace zen {
 
 void RegisterFleetViewsComponents() {
     RegisterComponents<FleetManageInDockView, FMDFleetRender, FMDShipRender, DockPanel, FleetPanel, FleetNameAlert,
-                       FleetInfoView, FleetInfoRender, FleetTipsView>();
+                       FleetInfoView, FleetInfoRender, FleetTipsView, AddFleetConditions>();
 }
 
 } // namespace zen

@@ -1,0 +1,95 @@
+#include "fleet/views/AddFleetConditions.h"
+
+#include "core/LM.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/LayoutGroup.h"
+#include "fleet/model/FleetManageService.h"
+#include "station/model/AdvancedBuildingVO.h"
+#include "station/model/BuildingService.h"
+#include "station/research/model/ResearchService.h"
+#include "station/research/tables/ResearchConfProxy.h"
+#include "station/tables/BuildingConfProxy.h"
+#include "station/tables/StationBuildingConfProxy.h"
+#include "ui/text/TText.h"
+
+namespace zen {
+namespace {
+
+void Show(const Ref<Node>& node, bool active) {
+    if (node) node->SetActive(active);
+}
+
+/// The building row of the next station level that adds a fleet place: one or two levels up.
+std::string UnlockingBuilding() {
+    const auto stations = StationBuildingConfProxy::GetInstance();
+    const auto current = stations->GetCurrentLevelStationInfoVO();
+    if (current->ID > AddFleetConditions::kLastUpgradeableStation) return {};
+    for (const int step : {1, 2}) {
+        const auto next = stations->FindDataVO(current->ID + step);
+        if (next && next->Fleets > current->Fleets) {
+            const auto building = BuildingConfProxy::GetInstance()->FindDataVO(current->ID + step);
+            return building ? building->Name : std::string();
+        }
+    }
+    return {};
+}
+
+} // namespace
+
+void AddFleetConditions::Describe(Type<AddFleetConditions>& type) {
+    type.Field("m_ConditionsSpriteList", &AddFleetConditions::m_ConditionsSpriteList);
+}
+
+void AddFleetConditions::OnCreate() {
+    m_FreePanel = GetNode()->Find("FreePanel");
+    m_ConditionPanel = GetNode()->Find("ConditionPanel");
+    m_ConditionText = GetNode()->Find("ConditionPanel/Text")->GetComponent<TText>();
+    m_ConditionIcon = GetNode()->Find("ConditionPanel/Icon")->GetComponent<Image>();
+    m_NoMorePanel = GetNode()->Find("NoMorePanel");
+    m_Button = GetNode()->Find("Button")->GetComponent<Button>();
+    if (FleetManageService::HasInstance())
+        FleetManageService::GetInstance()->Listen(FleetManageService::FLEET_CHANGE,
+                                                  {this, [this](const TEvent& event) { OnEvent(&event); }});
+}
+
+void AddFleetConditions::OnStart() { OnEvent(nullptr); }
+
+void AddFleetConditions::OnEvent(const TEvent* /*pTEvent*/) {
+    const std::string building = UnlockingBuilding();
+    std::string research;
+    if (const auto row = ResearchConfProxy::GetInstance()->FindDataVO(kFleetResearch)) {
+        if (!ResearchService::GetInstance()->IsResearchFinished(kFleetResearch)) research = row->ShortName;
+    }
+    m_ConditionText->SetText(building.empty() && !research.empty() ? LM::GetText("com@NeedResearch", research)
+                                                                   : building);
+    if (const auto station = BuildingService::GetInstance()->StationBuildingVO()) {
+        const int index = station->BuildingBaseInfo->level - 1;
+        if (index >= 0 && index < m_ConditionsSpriteList.Count()) m_ConditionIcon->SetPicture(m_ConditionsSpriteList[index]);
+    }
+    const auto fleets = FleetManageService::GetInstance();
+    if (fleets->getFleetList().Count() < fleets->TotalFleets()) {
+        Show(m_FreePanel, true);
+        Show(m_ConditionPanel, false);
+        Show(m_NoMorePanel, false);
+        if (m_Button) m_Button->SetInteractable(true);
+    } else if (building.empty() && research.empty()) {
+        Show(m_FreePanel, false);
+        Show(m_ConditionPanel, false);
+        Show(m_NoMorePanel, true);
+        if (const auto layout = GetNode()->Parent() ? GetNode()->Parent()->GetComponent<LayoutGroup>()
+                                                    : Ref<LayoutGroup>()) {
+            Padding padding = layout->GetPadding();
+            padding.bottom = kNoMorePadding;
+            layout->SetPadding(padding);
+        }
+        if (m_Button) m_Button->GetNode()->SetActive(false);
+    } else {
+        Show(m_FreePanel, false);
+        Show(m_ConditionPanel, true);
+        Show(m_NoMorePanel, false);
+        if (m_Button) m_Button->SetInteractable(false);
+    }
+}
+
+} // namespace zen
