@@ -1,4 +1,5 @@
 #include "fleet/views/AddFleetConditions.h"
+#include "fleet/views/ChooseArmyView.h"
 #include "fleet/views/DockPanel.h"
 #include "fleet/views/FMDFleetRender.h"
 #include "fleet/views/FMDShipRender.h"
@@ -11,7 +12,8 @@ namespace zen {
 
 void RegisterFleetViewsComponents() {
     RegisterComponents<FleetManageInDockView, FMDFleetRender, FMDShipRender, DockPanel, FleetPanel, FleetNameAlert,
-                       FleetInfoView, FleetInfoRender, FleetTipsView, AddFleetConditions>();
+                       FleetInfoView, FleetInfoRender, FleetTipsView, AddFleetConditions, ChooseArmyView,
+                       ChooseArmyRender>();
 }
 
 } // namespace zen
