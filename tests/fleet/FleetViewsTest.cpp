@@ -8,6 +8,7 @@
 #include "fleet/model/FleetArmyVO.h"
 #include "fleet/model/FleetManageService.h"
 #include "fleet/views/AddFleetConditions.h"
+#include "fleet/views/ChooseArmyView.h"
 #include "fleet/views/DockPanel.h"
 #include "fleet/views/FleetInfoView.h"
 #include "fleet/views/FleetManageInDockView.h"
@@ -471,6 +472,61 @@ TEST_F(FleetViews, TheAddFleetEntryNamesWhatOpensTheNextPlace) {
     Settle();
     EXPECT_TRUE(Shown("Entries(Clone)/Entry/FreePanel")) << "a place is free";
     EXPECT_TRUE(At("Entries(Clone)/Entry/Button")->GetComponent<Button>()->Interactable());
+}
+
+TEST_F(FleetViews, TheChooseFleetListPutsFleetsAtHomeFirstAndRefusesWithoutFleets) {
+    ChooseArmyView::Create()->InitView(Share(Position{.k = 1, .s = 1}), 5, 0, false);
+    Settle();
+    EXPECT_FALSE(Scene::Find("ChooseArmyView(Clone)"));
+    EXPECT_TRUE(Alert::HasInstance()) << "no fleet";
+    At("Alert(Clone)")->Destroy();
+    Settle();
+
+    const auto fleet = [&](int inst, const char* name, int status) {
+        const auto f = Fleet(inst, {Stack(1, 1)}, 0, status);
+        f->show_info->fleet_name = name;
+        f->show_info->from = Share(Position{.k = 1, .s = 1});
+        f->show_info->target = Share(Position{.k = 1, .s = 2});
+        return f;
+    };
+    Army().out_army_list = {fleet(1, "Echo", 1), fleet(2, "Delta", 3), fleet(3, "Bravo", 6), fleet(4, "Alpha", 2),
+                            fleet(5, "Charlie", 6)};
+    std::vector<int> order;
+    for (const Ptr<ArmyInfo>& f : ChooseArmyView::SortedFleets()) order.push_back(f->show_info->inst_id);
+    EXPECT_THAT(order, ElementsAre(3, 5, 4, 1, 2)) << "home by name, holding, on the way, the rest";
+    ChooseArmyView::Create()->InitView(Share(Position{.k = 1, .s = 1}), 5, 0, false);
+    Settle();
+    EXPECT_EQ(At("ChooseArmyView(Clone)/Panel/Panel/Scroll View/Viewport/Content")->ChildCount(), 5);
+    Shot("choose-fleet");
+}
+
+TEST_F(FleetViews, FillingADockedFleetTakesTheCostliestShipsFirst) {
+    Army().army = {Stack(6, 3), Stack(5, 10), Stack(kEngineeringPlan, 4)};
+    Army().out_army_list = {Fleet(5, {Stack(1, 1)})};
+    const int64_t left = DrawCardProxy::GetInstance()->getHeroVOZero()->fleetLimitTotal() - Cost(1);
+    ASSERT_GE(left, Cost(6) * 3);
+    ChooseArmyView::Create()->InitView(Share(Position{.k = 1, .s = 1}), 5, 0, false);
+    Settle();
+    const auto row = At("ChooseArmyView(Clone)/Panel/Panel/Scroll View/Viewport/Content")
+                         ->GetComponentInChildren<ChooseArmyRender>();
+    ASSERT_TRUE(row);
+    EXPECT_TRUE(row->IsAutoFormation());
+    Preferences::SetInt(FleetTipsView::kSkipPreference, 0);
+    Tap(row->GetNode()->Find("Button"));
+    Settle();
+    ASSERT_TRUE(Scene::Find("FleetTipsView(Clone)")) << "a docked fleet with room is offered a filling";
+    Tap("FleetTipsView(Clone)/Panel/Panel/Panel_Button/Ok");
+    const auto sent = LastSent<CmdReqCreateFleet>();
+    ASSERT_TRUE(sent);
+    EXPECT_EQ(sent->inst_id, 5);
+    const int big = static_cast<int>(std::min<int64_t>(3, left / Cost(6)));
+    const int64_t rest = left - int64_t{big} * Cost(6);
+    ASSERT_TRUE(sent->army_desc.FindBy(&ArmyDesc::soldier_type, 6));
+    EXPECT_EQ(sent->army_desc.FindBy(&ArmyDesc::soldier_type, 6)->soldier_num, big);
+    const auto five = sent->army_desc.FindBy(&ArmyDesc::soldier_type, 5);
+    EXPECT_EQ(five ? five->soldier_num : 0, std::min<int64_t>(10, rest / Cost(5)));
+    EXPECT_FALSE(sent->army_desc.FindBy(&ArmyDesc::soldier_type, kEngineeringPlan));
+    EXPECT_EQ(sent->army_desc.FindBy(&ArmyDesc::soldier_type, 1)->soldier_num, 1);
 }
 
 TEST(ShipFigures, RadarAxesRunFromOneToTheBaseToTheSixth) {

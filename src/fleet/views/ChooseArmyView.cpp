@@ -82,7 +82,9 @@ void OpenNewFleet() {
 
 // The view.
 
-void ChooseArmyView::Describe(Type<ChooseArmyView>& type) { type.Field("m_SimpleVList", &ChooseArmyView::m_SimpleVList); }
+void ChooseArmyView::Describe(Type<ChooseArmyView>& type) {
+    type.Field("m_SimpleVList", &ChooseArmyView::m_SimpleVList);
+}
 
 Ref<ChooseArmyView> ChooseArmyView::Create() { return Instantiate<ChooseArmyView>(kTemplate); }
 
@@ -97,8 +99,7 @@ void ChooseArmyView::InitView(const Ptr<MapSouceNode>& pMapSouceNode, int nArmyT
     g_IsTeleport = false;
 }
 
-void ChooseArmyView::InitView(const Ptr<zen::Position>& pPosition, int nArmyType, int nTargetFPower,
-                              bool bIsTeleport) {
+void ChooseArmyView::InitView(const Ptr<zen::Position>& pPosition, int nArmyType, int nTargetFPower, bool bIsTeleport) {
     g_Position = pPosition;
     g_ArmyType = nArmyType;
     g_Param = 0;
@@ -203,7 +204,8 @@ void ChooseArmyView::FillList() {
 // A row.
 
 void ChooseArmyRender::Describe(Type<ChooseArmyRender>& type) {
-    type.Field("m_HeroRankSprites", &ChooseArmyRender::m_HeroRankSprites);
+    type.Field("m_HeroRankSprites", &ChooseArmyRender::m_HeroRankSprites)
+        .Handler("OnButtonClick", &ChooseArmyRender::OnButtonClick);
 }
 
 void ChooseArmyRender::OnCreate() {
@@ -235,7 +237,7 @@ void ChooseArmyRender::OnEnable() {
 void ChooseArmyRender::OnDisable() {
     if (ArmyService::HasInstance() && m_Listening)
         ArmyService::GetInstance()->RemoveEventListener(ArmyService::ON_ARMY_CHANGE,
-                                                         {this, &ChooseArmyRender::OnEvent});
+                                                        {this, &ChooseArmyRender::OnEvent});
     m_Listening = false;
 }
 
@@ -290,7 +292,7 @@ void ChooseArmyRender::Draw() {
     m_HeroText->SetText(fleet.hero_inst_id > 0 ? hero->nameStr() : std::string());
     m_StrengthText->SetText(LM::GetFormat(show.power));
     m_NameText->SetText(fleet.army_desc.Count() == 1 && show.fleet_name.empty() ? LM::GetText("com@Engships")
-                                                                               : show.fleet_name);
+                                                                                : show.fleet_name);
     m_SneakObj->SetActive(LoginService::GetInstance()->ServerTimeUInt32() < show.buff_end_time);
 
     m_TextAnimator->SetSpeed(0);
@@ -353,8 +355,8 @@ void ChooseArmyRender::OnClickRender(const Vec3& /*position*/) {
                      !LoginService::GetInstance()->IsInTutoGalaxy() && GetStatus(show) == kAtHome &&
                      (IsGuideHero() || IsAutoFormation());
     if (ask) {
-        m_FleetTipsView = FleetTipsView::CreatView({this, &ChooseArmyRender::oneKeyFormation},
-                                                   {this, &ChooseArmyRender::ClickEvent});
+        m_FleetTipsView =
+            FleetTipsView::CreatView({this, &ChooseArmyRender::oneKeyFormation}, {this, &ChooseArmyRender::ClickEvent});
     } else {
         ClickEvent();
     }
@@ -383,9 +385,8 @@ void ChooseArmyRender::ClickEvent() {
         if (view && view->IsQuickPvp()) {
             if (view->QuickCall()) view->QuickCall()(m_ArmyInfo, view->QuickPath(), view->QuickType());
         } else {
-            GalaxyService::GetInstance()->reqEventMapJoin(ChooseArmyView::EventMapJoin_ID(),
-                                                           ChooseArmyView::EventMapJoin_S(),
-                                                           m_ArmyInfo->show_info->inst_id);
+            GalaxyService::GetInstance()->reqEventMapJoin(
+                ChooseArmyView::EventMapJoin_ID(), ChooseArmyView::EventMapJoin_S(), m_ArmyInfo->show_info->inst_id);
         }
     } else {
         const auto data = New<ArmyActionCommandData>();
@@ -435,7 +436,7 @@ List<Ptr<FleetArmyVO>> ChooseArmyRender::getFleetArmyVOList(const Ptr<ArmyInfo>&
 void ChooseArmyRender::oneKeyFormation() {
     if (m_Destroyed || !m_ArmyInfo) return;
     Ptr<HeroVO> captain = heroVO()->instID >= 1 ? heroVO() : OutChooseHero();
-    if (!captain) captain = New<HeroVO>(New<HeroInfo>(), false);
+    if (!captain) captain = New<HeroVO>();
     const int64_t used = FleetManageService::getThisArmyDescCostLeadHowManyByArmyDescList(m_ArmyInfo->army_desc);
     int64_t left = std::max<int64_t>(0, captain->fleetLimitTotal() - used);
     List<Ptr<FleetArmyVO>> pairs = getFleetArmyVOList(m_ArmyInfo);

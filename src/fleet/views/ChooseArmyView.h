@@ -107,6 +107,8 @@ class ChooseArmyRender : public ARender {
 public:
     static void Describe(Type<ChooseArmyRender>& type);
 
+    /// The row's button.
+    void OnButtonClick() { OnClickRender({}); }
     void ClickEvent();
     void oneKeyFormation();
     void OnAutoFormationSuccess(const TEvent& event);

@@ -8,6 +8,7 @@
 #include "events/model/PvPService.h"
 #include "fleet/model/FleetManageService.h"
 #include "fleet/scene/DirectAddArmyForPvP.h"
+#include "fleet/views/ChooseArmyView.h"
 #include "galaxy/camera/CamControler.h"
 #include "galaxy/interface/GalaxyMenuHelpers.h"
 #include "galaxy/scene/GalaxyColor.h"
@@ -17,8 +18,8 @@
 #include "heroes/model/HeroVO.h"
 #include "hud/feedback/GameHint.h"
 #include "login/LoginService.h"
-#include "mail/views/MapMarkAlertView.h"
 #include "mail/model/MonsterService.h"
+#include "mail/views/MapMarkAlertView.h"
 #include "map/model/GalaxyService.h"
 #include "map/route/FindPath.h"
 #include "platform/analytics/AnalyticsManager.h"
@@ -37,6 +38,8 @@ namespace {
 constexpr int kAttack = 2;
 constexpr int kHunt = 12;
 constexpr int kMove = 5;
+/// The event of the PvP map that a quick dispatch joins.
+constexpr int kQuickDispatchEvent = 10000;
 constexpr int kFighting = 4;
 constexpr int kFrozen = 10;
 /// Pirates that cannot be fought, and the boss of the ranking event.
@@ -229,13 +232,13 @@ void GalaxyArmyView::OnPassRevengePirates(bool bIsGroupAttack) {
 
 void GalaxyArmyView::ComfirmToAttack(bool bIsGroupAttack) {
     if (ShownIs(&NodeProxy::isPvPNode)) return AttackOnPvPMap();
-    Later([bIsGroupAttack] {
+    Later([this, bIsGroupAttack] {
         if (bIsGroupAttack) {
             // TODO(fleet): ChooseArmyGroupView::Create(), then InitView(ClickedPlace(), AttackType(), m_pArmyShowInfo)
             return;
         }
-        // TODO(fleet): ChooseArmyView::Create(), then its attack form with ClickedPlace(), AttackType(),
-        // m_pArmyShowInfo and the strength int32_t(m_pArmyShowInfo->power)
+        ChooseArmyView::Create()->InitView(ClickedPlace(), AttackType(), m_pArmyShowInfo,
+                                           static_cast<int32_t>(m_pArmyShowInfo->power));
     });
     JustZoom();
 }
@@ -272,8 +275,9 @@ void GalaxyArmyView::AttackOnPvPMap() {
 }
 
 void GalaxyArmyView::QuickDispatchEvnt(const Value& param) {
-    // TODO(fleet): ChooseArmyView::Create(), then its quick dispatch form with id 10000,
-    // m_pArmyShowInfo->target->s, QuickPath, param.As<int>() as the order type and QuickDispatch as the callback
+    ChooseArmyView::Create()->InitView(
+        kQuickDispatchEvent, m_pArmyShowInfo->target->s, QuickPath, param.As<int>(),
+        {this, [this](Ptr<ArmyInfo> fleet, List<int> route, int type) { QuickDispatch(fleet, route, type); }});
     CloseView();
 }
 

@@ -8,6 +8,7 @@
 #include "engine/scene/ComponentType.h"
 #include "engine/ui/Button.h"
 #include "events/model/PvPService.h"
+#include "fleet/views/ChooseArmyView.h"
 #include "galaxy/camera/CamControler.h"
 #include "galaxy/interface/GalaxyMenuHelpers.h"
 #include "galaxy/scene/GalaxyCreator.h"
@@ -34,6 +35,8 @@ namespace {
 
 /// Scouting a station.
 constexpr int kScoutStation = 1;
+constexpr int kAttackOrder = 2;
+constexpr int kReinforceOrder = 4;
 constexpr float kLayoutDelay = 0.01f;
 
 void Tell(std::string_view key) { Alert::Show(nullptr, LM::GetText(key)); }
@@ -105,8 +108,8 @@ void GalaxyCityView::OnRefreshView() {
     if (m_SpyCostText) m_SpyCostText->SetText(SpyCost);
 
     const auto show = [](const Ref<Button>& button, bool shown) { button->GetNode()->SetActive(shown); };
-    for (const Ref<Button>& button : {m_pAttackButton, m_pGroupAttackButton, m_pEnterStationButton,
-                                      m_pReinforceButton, m_pSpyButton})
+    for (const Ref<Button>& button :
+         {m_pAttackButton, m_pGroupAttackButton, m_pEnterStationButton, m_pReinforceButton, m_pSpyButton})
         show(button, false);
     show(m_pViewButton, true);
     const bool radar = RadarService::GetInstance()->IsLevelTwoRadarBuilding();
@@ -144,8 +147,10 @@ void GalaxyCityView::OnRefreshView() {
     if (const auto filter = GetComponent<GalaxyClickBtnShowWithRadar>()) filter->ShowBtnWithRadar();
     CallLater(kLayoutDelay, [this] { checkButtonActive(); });
     if (const Ref<CamControler> camera = CamControler::Main(); camera && GalaxySession::HasInstance()) {
-        if (GalaxySession::GetInstance()->isNear()) camera->moveTo(m_pClickPosition);
-        else camera->zoomIn(m_pClickPosition);
+        if (GalaxySession::GetInstance()->isNear())
+            camera->moveTo(m_pClickPosition);
+        else
+            camera->zoomIn(m_pClickPosition);
     }
 }
 
@@ -182,22 +187,22 @@ void GalaxyCityView::ComfirmToAttackPre(bool bIsGroupAttack) {
     if (influence->isInProtectZone(LoginService::GetInstance()->UserPosition()->s) &&
         !influence->isInProtectZone(m_pMapCityNode->position->s)) {
         Alert::Show(LM::GetText("com@ProtectZoneBuffWarning"),
-                    {this, [this](const Value& group) { ComfirmToAttack(group.As<bool>()); }}, nullptr,
-                    bIsGroupAttack, "com@CertainAttack");
+                    {this, [this](const Value& group) { ComfirmToAttack(group.As<bool>()); }}, nullptr, bIsGroupAttack,
+                    "com@CertainAttack");
         return;
     }
     ComfirmToAttack(bIsGroupAttack);
 }
 
 void GalaxyCityView::ComfirmToAttack(bool bIsGroupAttack) {
-    Later([bIsGroupAttack] {
+    Later([this, bIsGroupAttack] {
         if (bIsGroupAttack) {
             // TODO(fleet): ChooseArmyGroupView::Create(), then its position form with m_pMapCityNode->position,
             // order type 2, parameter 0 and m_pMapCityNode->position as reference
             return;
         }
-        // TODO(fleet): ChooseArmyView::Create(), then its position form with m_pMapCityNode->position, order type 2,
-        // parameter 0, m_pMapCityNode->position as reference and int32_t(m_pMapCityNode->fight_power)
+        ChooseArmyView::Create()->InitView(m_pMapCityNode->position, kAttackOrder, 0, m_pMapCityNode->position,
+                                           static_cast<int32_t>(m_pMapCityNode->fight_power));
     });
     CloseView();
 }
@@ -239,8 +244,8 @@ void GalaxyCityView::OnReinforceBtnClick() {
 
 void GalaxyCityView::comfirmToReinforce() {
     Later([this] {
-        // TODO(fleet): ChooseArmyView::Create(), then its position form with m_pMapCityNode->position, order type 4,
-        // parameter 0, m_pMapCityNode->position as reference and int32_t(m_pMapCityNode->fight_power)
+        ChooseArmyView::Create()->InitView(m_pMapCityNode->position, kReinforceOrder, 0, m_pMapCityNode->position,
+                                           static_cast<int32_t>(m_pMapCityNode->fight_power));
         JustZoom();
     });
 }

@@ -8,6 +8,7 @@
 #include "events/model/PvPService.h"
 #include "fleet/model/FleetManageService.h"
 #include "fleet/scene/DirectAddArmyForPvP.h"
+#include "fleet/views/ChooseArmyView.h"
 #include "galaxy/camera/CamControler.h"
 #include "galaxy/interface/GalaxyMenuHelpers.h"
 #include "galaxy/scene/GalaxyCreator.h"
@@ -31,6 +32,8 @@ namespace zen {
 namespace {
 
 constexpr int kMove = 5;
+/// The event of the PvP map that a quick dispatch joins.
+constexpr int kQuickDispatchEvent = 10000;
 constexpr int kFighting = 4;
 constexpr int kDefending = 5;
 /// The core whose buff lets fleets jump.
@@ -149,8 +152,7 @@ void GalaxyGroundView::OnMoveBtnClick(bool isGroupMove) {
                      [this, place] {
                          if (!RadarService::GetInstance()->IsInRadar(m_TargetMapSysInfo))
                              return Tell("com@CantTeleportAlert");
-                         // TODO(fleet): ChooseArmyView::Create(), then its position and teleport form with place, order
-                         // type kMove, strength 0 and teleport true
+                         ChooseArmyView::Create()->InitView(place, kMove, 0, true);
                      }},
                     {this, [this] { OnMoveArmy(false); }});
     } else {
@@ -167,8 +169,7 @@ void GalaxyGroundView::OnMoveArmy(bool bIsGroupMove) {
             // TODO(fleet): GroupChooseArmyView::Create(), then its position form with Place() and order type kMove
             return;
         }
-        // TODO(fleet): ChooseArmyView::Create(), then its position and teleport form with Place(), order type kMove,
-        // strength 0 and teleport false
+        ChooseArmyView::Create()->InitView(Place(), kMove, 0, false);
     });
 }
 
@@ -227,8 +228,9 @@ bool GalaxyGroundView::SendOnPvPMap(const Ptr<ArmyInfo>& fleet, const Ptr<Positi
 }
 
 void GalaxyGroundView::QuickDispatchEvnt(const Value& param) {
-    // TODO(fleet): ChooseArmyView::Create(), then its quick dispatch form with id 10000, Place()->s,
-    // QuickPath, param.As<int>() as the order type and QuickDispatch as the callback
+    ChooseArmyView::Create()->InitView(
+        kQuickDispatchEvent, Place()->s, QuickPath, param.As<int>(),
+        {this, [this](Ptr<ArmyInfo> fleet, List<int> route, int type) { QuickDispatch(fleet, route, type); }});
     CloseView();
 }
 

@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "events/model/PvPService.h"
 #include "fleet/model/FleetManageService.h"
+#include "fleet/views/ChooseArmyView.h"
 #include "galaxy/camera/CamControler.h"
 #include "galaxy/interface/GalaxyMenuHelpers.h"
 #include "galaxy/scene/GalaxyCreator.h"
@@ -39,6 +40,9 @@ namespace zen {
 namespace {
 
 constexpr int kSun = 1;
+constexpr int kAttackOrder = 2;
+constexpr int kHuntOrder = 12;
+constexpr int kExploreOrder = 13;
 constexpr int kExploring = 7;
 /// Star types that can be explored, and the one whose kind is told on the menu.
 constexpr int kPlanet = 2;
@@ -306,15 +310,17 @@ void GalaxyStarView::OnAttackBtnClick(bool bIsGroupAttack) {
 }
 
 void GalaxyStarView::ComfirmToAttack(bool bIsGroupAttack) {
-    Later([bIsGroupAttack] {
+    Later([this, bIsGroupAttack] {
         if (bIsGroupAttack) {
             // TODO(fleet): ChooseArmyGroupView::Create(), then its target-fleet form with the tapped place
             // (NodeProxy::K(), GalaxyCreator::S(), m_pClickPosition x and z), order type 2 for a player's fleet
             // (ani_param below 1) else 12, and m_pArmyShowInfo
             return;
         }
-        // TODO(fleet): ChooseArmyView::Create(), then its target-fleet form with that place, that order type,
-        // m_pArmyShowInfo and int32_t(m_pArmyShowInfo->power)
+        const auto place = Share(
+            Position{.k = NodeProxy::K(), .s = GalaxyCreator::S(), .x = m_pClickPosition.x, .y = m_pClickPosition.z});
+        ChooseArmyView::Create()->InitView(place, m_pArmyShowInfo->ani_param < 1 ? kAttackOrder : kHuntOrder,
+                                           m_pArmyShowInfo, static_cast<int32_t>(m_pArmyShowInfo->power));
     });
     CloseView();
 }
@@ -380,8 +386,7 @@ void GalaxyStarView::OnDetectBtnClick() {
     if (const auto analytics = AnalyticsManager::Existing()) analytics->CustomEvent("btn_scan", m_pStarVO->param);
     if (const auto milestones = SpecialEventManager::Existing()) milestones->OnDetect();
     Later([this] {
-        // TODO(fleet): ChooseArmyView::Create(), then its position form with m_pPosition, order type 13 (explore),
-        // parameter 0, reference m_pPosition and strength 0
+        ChooseArmyView::Create()->InitView(m_pPosition, kExploreOrder, 0, m_pPosition, 0);
         JustZoom();
     });
     // TODO(tutorial): IdletutoBtn::ValidOperation()
