@@ -338,8 +338,10 @@ TEST_F(GalaxyArmyMenuTest, AttacksAreRefusedInProtectedZonesAndAskBeforeBreaking
     OpenFleet(Fleet(0, 1, 0, 900));
     GalaxyArmyView::GetInstance()->OnAttackBtnClick(false);
     Settle();
-    EXPECT_FALSE(Alert::HasInstance()) << "a lone pirate band may be fought there";
+    EXPECT_EQ(AlertText(), LM::GetText("com@NoFleetAlert")) << "a lone pirate band may be fought there, with a fleet";
     EXPECT_FALSE(GalaxyArmyView::HasInstnace());
+    Scene::Find("Alert(Clone)")->Destroy();
+    Settle();
 
     Influence(plain->index(), 0);
     Login()->Home()->buff_info.Ensure().item_buff.Add(
