@@ -65,7 +65,8 @@ void AddFleetConditions::OnEvent(const TEvent* /*pTEvent*/) {
                                                                    : building);
     if (const auto station = BuildingService::GetInstance()->StationBuildingVO()) {
         const int index = station->BuildingBaseInfo->level - 1;
-        if (index >= 0 && index < m_ConditionsSpriteList.Count()) m_ConditionIcon->SetPicture(m_ConditionsSpriteList[index]);
+        if (index >= 0 && index < m_ConditionsSpriteList.Count())
+            m_ConditionIcon->SetPicture(m_ConditionsSpriteList[index]);
     }
     const auto fleets = FleetManageService::GetInstance();
     if (fleets->getFleetList().Count() < fleets->TotalFleets()) {
@@ -77,8 +78,8 @@ void AddFleetConditions::OnEvent(const TEvent* /*pTEvent*/) {
         Show(m_FreePanel, false);
         Show(m_ConditionPanel, false);
         Show(m_NoMorePanel, true);
-        if (const auto layout = GetNode()->Parent() ? GetNode()->Parent()->GetComponent<LayoutGroup>()
-                                                    : Ref<LayoutGroup>()) {
+        if (const auto layout =
+                GetNode()->Parent() ? GetNode()->Parent()->GetComponent<LayoutGroup>() : Ref<LayoutGroup>()) {
             Padding padding = layout->GetPadding();
             padding.bottom = kNoMorePadding;
             layout->SetPadding(padding);

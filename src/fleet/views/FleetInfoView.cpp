@@ -107,7 +107,7 @@ void FleetInfoView::RefreshView() {
     const ArmyShowInfo& show = *m_pArmyInfo->show_info;
     ShowFighting();
     m_pNameText->SetText(show.fleet_name.empty() && m_pArmyInfo->army_desc.Count() == 1 ? LM::GetText("com@Engships")
-                                                                                          : show.fleet_name);
+                                                                                        : show.fleet_name);
     const bool home = GetStatus(show) == FleetManageService::kAtHome;
     Show(m_pHomeButton, !home && !m_bCallArmyBack);
     Show(m_pManageButton, home);
@@ -192,7 +192,8 @@ void FleetInfoView::comfirmToReqBack() {
     const ArmyShowInfo& show = *m_pArmyInfo->show_info;
     const int home = LoginService::GetInstance()->UserPosition()->s;
     const List<int> route = show.from ? FindPath().getIntPath(NodeProxy::K(), show.from->s, home) : List<int>{};
-    if (AnalyticsManager::HasInstance()) AnalyticsManager::GetInstance()->CustomEvent("fleet_back", show.army_show == 0);
+    if (AnalyticsManager::HasInstance())
+        AnalyticsManager::GetInstance()->CustomEvent("fleet_back", show.army_show == 0);
     const uint32_t transaction = GalaxyService::GetInstance()->reqArmyBack(show.inst_id, route);
     m_pHomeButton->SetInteractable(false);
     if (transaction != 0) ButtonLoading::Show(transaction, m_pHomeButton, true);

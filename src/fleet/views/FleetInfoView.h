@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ui/list/ARender.h"
 #include "core/Callback.h"
+#include "ui/list/ARender.h"
 #include "ui/view/BaseCanvas.h"
 
 namespace zen {
