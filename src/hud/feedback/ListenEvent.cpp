@@ -13,6 +13,10 @@
 #include "items/bag/ItemConfProxy.h"
 #include "items/bag/ItemService.h"
 #include "items/bag/ItemVO.h"
+#include "missions/model/MissionService.h"
+#include "missions/tables/MissionConfProxy.h"
+#include "platform/analytics/AnalyticsManager.h"
+#include "platform/rating/HandleRateUsCommand.h"
 #include "ships/model/ShipDesignService.h"
 #include "ships/model/ShipyardService.h"
 #include "social/model/BlackListService.h"
@@ -34,6 +38,9 @@ namespace {
 constexpr int kChestFunction = 13;
 /// The result with which the server refuses a ship when the shipyard's queue is full.
 constexpr int kQueueFull = -1;
+
+/// The goal whose reward is a good moment to ask for a rating.
+constexpr int kRateUsMission = 1019;
 
 constexpr std::string_view kHelpIcon = "icon/other/Alliance_Help";
 
@@ -77,10 +84,19 @@ void ListenEvent::OnStart() {
     items->Listen(ItemService::ON_USE_ITEM_FAIL, {this, &ListenEvent::OnUseItemFail});
     if (const Ref<PurchasingManager> store = PurchasingManager::Existing())
         store->Listen(PurchasingManager::ON_PURCHASE_SUCCESS, {this, &ListenEvent::OnPurchaseSuccess});
-    // TODO(missions): MissionService mission events, DetectService "ON_DETECT_FINISH"
+    const auto missions = MissionService::GetInstance();
+    missions->Listen(MissionService::ON_CURRENT_MISSION_CHANGE_SUCCESS, {this, &ListenEvent::OnMissionTracked});
+    missions->Listen(MissionService::ON_CURRENT_MISSION_CHANGE_FAIL, {this, [] { Fail("Mission@CurrentFail"); }});
+    missions->Listen(MissionService::ON_MISSION_AWARD_SUCCESS, {this, &ListenEvent::OnMissionClaimed});
+    missions->Listen(MissionService::ON_MISSION_AWARD_FAIL,
+                     {this, [] { GameHint::Show(LM::GetText("com@Mission"), LM::GetText("Mission@AwardFail")); }});
+    missions->Listen(MissionService::ON_MISSION_COMPLETE, {this, &ListenEvent::OnMissionComplete});
+    // TODO(galaxy): DetectService "ON_DETECT_FINISH"
     const auto blackList = BlackListService::GetInstance();
     blackList->Listen(BlackListService::ON_ADD_BLACK_LIST_SUCCESS,
                       {this, [] { Toast(LM::GetText("BlackList@AddSuccess")); }});
+    blackList->Listen(BlackListService::ON_REMOVE_BLACK_LIST_SUCCESS,
+                      {this, [] { Toast(LM::GetText("BlackList@RemoveSuccess")); }});
     blackList->Listen(BlackListService::ON_BLACK_LIST_FAIL,
                       {this, [] { Alert::Show(nullptr, LM::GetText("BlackList@Fail")); }});
     if (BuildingSelectSession::HasInstance()) {
@@ -98,6 +114,37 @@ void ListenEvent::OnDestroy() {
 void ListenEvent::OnLegionJoined() {
     Toast(LM::GetText("com@JoinLegionSuccess"), kHelpIcon);
     if (ChatService::HasInstance()) ChatService::GetInstance()->ResetChatList(ChatType::LegionChannel, true);
+}
+
+void ListenEvent::OnMissionTracked(const TEvent& event) {
+    const Ptr<CmdRspActiveMission> reply = event.Data().As<CmdRspActiveMission>();
+    if (!reply || reply->revert != 1) return;
+    if (reply->inst_id <= 0) return GameHint::Show(LM::GetText("com@Mission"), LM::GetText("Mission@CurrentNull"));
+    const Ptr<MissionVO> mission = MissionConfProxy::GetInstance()->FindDataVO(reply->inst_id);
+    if (!mission) return;
+    GameHint::Show(LM::GetText("com@Mission"), LM::GetText("Mission@CurrentSuccess", mission->Name),
+                   TResources::LoadSprite(mission->Icon(), "png"));
+    if (mission->TutoID >= 1 && AnalyticsManager::HasInstance())
+        AnalyticsManager::GetInstance()->OnTutoStart(mission->TutoID);
+}
+
+void ListenEvent::OnMissionClaimed(const TEvent& event) {
+    const Ptr<CmdRspMissionGift> reply = event.Data().As<CmdRspMissionGift>();
+    if (reply && reply->inst_id == kRateUsMission) New<HandleRateUsCommand>()->Excute();
+}
+
+void ListenEvent::OnMissionComplete(const TEvent& event) {
+    List<std::string> names;
+    Ptr<MissionVO> first;
+    for (const int id : event.Data().As<List<int>>() ? *event.Data().As<List<int>>() : List<int>()) {
+        const Ptr<MissionVO> mission = MissionConfProxy::GetInstance()->FindDataVO(id);
+        if (!mission) continue;
+        if (!first) first = mission;
+        names.Add(mission->Name);
+    }
+    if (!first) return;
+    GameHint::Show(LM::GetText("com@Mission"), LM::GetText("Mission@Complete", Join(names, LM::PartitionNumber)),
+                   TResources::LoadSprite(first->Icon(), "png"));
 }
 
 void ListenEvent::OnSentHelpRequire() { Toast(LM::GetText("com@sentHelpRequire"), kHelpIcon); }

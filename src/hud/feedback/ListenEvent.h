@@ -24,6 +24,9 @@ private:
 
     void OnBuildingComplete(const TEvent& event);
     void OnSentHelpRequire();
+    void OnMissionTracked(const TEvent& event);
+    void OnMissionClaimed(const TEvent& event);
+    void OnMissionComplete(const TEvent& event);
     void OnLegionJoined();
     void OnOtherHelp(const TEvent& event);
     void OnResearchFail();

@@ -1,0 +1,11 @@
+#include "missions/views/MissionPanel.h"
+#include "missions/views/MissionView.h"
+
+namespace zen {
+
+void RegisterMissionsComponents() {
+    RegisterComponents<MissionPanel, MissionPanelTextEffect, MainMenuSpecialMissionPanel>();
+    RegisterComponents<MissionView, MissionRender, MissionInfoView, MissionAwardRender, MissionDescriptionPanel>();
+}
+
+} // namespace zen

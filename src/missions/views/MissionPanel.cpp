@@ -1,0 +1,355 @@
+#include "missions/views/MissionPanel.h"
+
+#include "base/Log.h"
+#include "base/Strings.h"
+#include "core/FontColor.h"
+#include "core/LM.h"
+#include "core/TResources.h"
+#include "engine/input/Input.h"
+#include "engine/render/Light.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/HitTest.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "hud/HudAnalytics.h"
+#include "hud/feedback/DestroyAllPopupViewsCommand.h"
+#include "items/awards/AwardVO.h"
+#include "missions/model/BackFlowService.h"
+#include "missions/model/MissionService.h"
+#include "missions/model/SpecialMissionService.h"
+#include "missions/tables/MissionConfProxy.h"
+#include "missions/tables/SpecialMissionProxy.h"
+#include "missions/views/MissionView.h"
+#include "net/SocketWrapper.h"
+#include "pve/model/AdvancedInstanceVO.h"
+#include "pve/model/InstanceMissionService.h"
+#include "pve/tables/InstanceConfProxy.h"
+#include "pve/tables/InstanceMissionConfProxy.h"
+#include "rules/model/BuffService.h"
+#include "startup/ABLoader.h"
+#include "startup/LevelNameEnum.h"
+#include "ui/sound/SoundManager.h"
+#include "ui/text/TText.h"
+
+namespace zen {
+namespace {
+
+constexpr std::string_view kStationLight = "Station_Directional light";
+constexpr std::string_view kEffectBundle = "bundle_ui";
+constexpr int kInstanceMainType = 1;
+constexpr int kInstanceSideType = 2;
+constexpr float kClickEffectLife = 1;
+constexpr float kShowDelay = 0.085f;
+constexpr float kRefreshDelay = 0.15f;
+
+Ref<Node> FindLight() { return Scene::Find(kStationLight); }
+
+Ptr<MissionService> Missions() {
+    const auto service = MissionService::Existing();
+    return service && service->IsInit() ? service : nullptr;
+}
+
+Ptr<MissionVO> FirstClaimable() {
+    const auto missions = Missions();
+    return missions && !missions->CompleteMissionList().Empty() ? missions->CompleteMissionList().First() : nullptr;
+}
+
+template <class T>
+Ref<T> ComponentAt(const Ref<Node>& root, std::string_view path) {
+    const Ref<Node> node = root->Find(path);
+    return node ? node->GetComponent<T>() : nullptr;
+}
+
+void SetActive(const Ref<Node>& node, bool active) {
+    if (node) node->SetActive(active);
+}
+
+} // namespace
+
+void MissionPanelTextEffect::Describe(Type<MissionPanelTextEffect>& type) {
+    type.Field("m_EffectParent", &MissionPanelTextEffect::m_EffectParent)
+        .Field("m_NormalPanel", &MissionPanelTextEffect::m_NormalPanel)
+        .Field("m_InstancePanel", &MissionPanelTextEffect::m_InstancePanel);
+}
+
+void MissionPanelTextEffect::OnCreate() {
+    const Ref<Node> root = GetNode();
+    m_NewMissionPanel = root->Find("UI_Newbie_Task_Prompt");
+    m_AwardPanel = root->Find("UI_Newbie_Task_complete");
+    m_NewMissionText = ComponentAt<TText>(root, "UI_Newbie_Task_Prompt/UI_Newbie_Task_Prompt_text");
+    m_NewMissionText_2 = ComponentAt<TText>(root, "UI_Newbie_Task_Prompt/UI_Newbie_Task_Prompt_text_01");
+    m_AwardText = ComponentAt<TText>(root, "UI_Newbie_Task_complete/UI_Newbie_Task_Prompt_text");
+    m_AwardText_2 = ComponentAt<TText>(root, "UI_Newbie_Task_complete/UI_Newbie_Task_Prompt_text_01");
+}
+
+void MissionPanelTextEffect::Show(const Ptr<CurrentSpecialMissionVO>& mission) { SetMissions(mission, nullptr); }
+
+void MissionPanelTextEffect::Show(const Ptr<InstanceMissionVO>& mission) { SetMissions(nullptr, mission); }
+
+void MissionPanelTextEffect::SetMissions(const Ptr<CurrentSpecialMissionVO>& special,
+                                         const Ptr<InstanceMissionVO>& instance) {
+    m_SpecialMissionVO = special;
+    m_InstanceMissionVO = instance;
+    m_Invalidate = true;
+}
+
+void MissionPanelTextEffect::OnUpdate() {
+    if (m_Invalidate) RefreshView();
+}
+
+std::string MissionPanelTextEffect::Shortened(const std::string& text) {
+    if (Utf16Length(text) <= kMaxLength) return text;
+    return Utf16Substring(text, 0, kMaxLength) + "...";
+}
+
+void MissionPanelTextEffect::SetTexts(const std::string& text, int color) {
+    // Without an objective the line goes; it comes back with the next one.
+    GetNode()->SetActive(!text.empty());
+    if (text.empty()) return;
+    const std::string shown = Shortened(text);
+    for (const Ref<TText>& label : {m_NewMissionText, m_NewMissionText_2, m_AwardText, m_AwardText_2}) {
+        if (!label) continue;
+        label->SetText(shown);
+        label->SetFontColor(static_cast<FontColor>(color));
+    }
+}
+
+void MissionPanelTextEffect::RefreshView() {
+    m_Invalidate = false;
+    if (m_SpecialMissionVO) {
+        const bool finished = m_SpecialMissionVO->IsFinished();
+        SetActive(m_NewMissionPanel, !finished);
+        SetActive(m_AwardPanel, finished);
+        const Ptr<SpecialMissionVO>& row = m_SpecialMissionVO->pSpecialMissionVO;
+        return SetTexts(row ? row->Title : std::string(), int(finished ? FontColor::GREEN : FontColor::WHITE));
+    }
+    const Ptr<MissionVO> claimable = FirstClaimable();
+    if (!claimable) {
+        SetActive(m_AwardPanel, false);
+        SetActive(m_NewMissionPanel, true);
+        if (m_FinishEffect) m_FinishEffect->Destroy();
+        m_FinishEffect = nullptr;
+        std::string text;
+        if (m_InstanceMissionVO) {
+            text = m_InstanceMissionVO->Content2;
+        } else if (const auto missions = Missions()) {
+            if (missions->CurrentMission()) {
+                text = missions->CurrentMission()->FuncDesc;
+            } else if (!missions->ActiveMissionList().Empty()) {
+                text = missions->ActiveMissionList().First()->FuncDesc;
+            }
+        }
+        SetActive(m_NormalPanel, !m_InstanceMissionVO);
+        SetActive(m_InstancePanel, bool(m_InstanceMissionVO));
+        return SetTexts(text, int(FontColor::WHITE));
+    }
+    SetActive(m_AwardPanel, false);
+    SetActive(m_NewMissionPanel, false);
+    Reschedule(kShowDelay, &MissionPanelTextEffect::SetFinishMission);
+    if (!m_FinishEffect) {
+        if (const Ptr<Template> effect = ABLoader::loadAsset<Template>("MissionFinishEffect", std::string(kEffectBundle))) {
+            m_FinishEffect = effect->Instantiate(m_EffectParent ? m_EffectParent : GetNode());
+            SetActive(m_NormalPanel, false);
+            SetActive(m_InstancePanel, false);
+        } else {
+            Log::Error("MissionPanel - MissionFinishEffect is missing!");
+        }
+    }
+    SetTexts(claimable->FuncDesc, int(FontColor::GREEN));
+}
+
+void MissionPanelTextEffect::SetFinishMission() { SetActive(m_AwardPanel, true); }
+
+void MissionPanel::Describe(Type<MissionPanel>& type) {
+    type.Field("m_EffectPositionDelegate", &MissionPanel::m_EffectPositionDelegate)
+        .Handler("OnClick", &MissionPanel::OnClick);
+}
+
+void MissionPanel::OnCreate() {
+    const Ref<Node> root = GetNode();
+    m_MissionPanelTextEffect = ComponentAt<MissionPanelTextEffect>(root, "Panel");
+    m_ButtonImage = ComponentAt<Image>(root, "Button/Image");
+    m_SpecialMissionButtonEffect = root->Find("Button/SpecialMissionEff");
+    m_MissionInstanceBtnEffect = root->Find("Button/MissionInstanceEff");
+    if (const auto missions = MissionService::Existing()) {
+        missions->Listen(MissionService::ON_MISSION_CHANGE, {this, &MissionPanel::OnEvent});
+        missions->Listen(MissionService::ON_CURRENT_MISSION_CHANGE_SUCCESS, {this, &MissionPanel::OnEvent});
+        missions->Listen(MissionService::ON_MISSION_AWARD_SUCCESS, {this, &MissionPanel::OnGetAward});
+    }
+    if (const auto backFlow = BackFlowService::Existing())
+        backFlow->Listen(BackFlowService::ON_BACKFLOWGUID_OVER, {this, &MissionPanel::OnEvent});
+    if (const auto special = SpecialMissionService::Existing())
+        special->Listen(SpecialMissionService::SPECIAL_MISSION_CHANGE, {this, &MissionPanel::OnEvent});
+    m_SpecialStationLight = FindLight();
+}
+
+void MissionPanel::OnEnable() {
+    m_InStationScene = LevelNameEnum::GetActiveSceneIs(LevelNameEnum::StationScene);
+    OnEvent();
+}
+
+void MissionPanel::OnDisable() { m_Coroutine = {}; }
+
+void MissionPanel::OnStart() {
+    const auto special = SpecialMissionService::Existing();
+    if (m_InStationScene && InSpecialMission() && !special->IsShowThisPlay) {
+        // TODO(missions): SpecialMissionView::create(), which sets IsShowThisPlay
+    }
+}
+
+bool MissionPanel::InSpecialMission() {
+    const auto special = SpecialMissionService::Existing();
+    return special && special->IsInit() && special->isInSpecialMission();
+}
+
+void MissionPanel::OnEvent() {
+    m_SpecialMissionCoroutine.Stop();
+    if (InSpecialMission() && m_InStationScene) {
+        const Ptr<CurrentSpecialMissionVO> mission = SpecialMissionService::GetInstance()->GetCurrentSpecialMissionVO();
+        const Ptr<SpecialMissionVO>& row = mission ? mission->pSpecialMissionVO : nullptr;
+        if (row && row->SMFunc == SpecialMissionVO::kTimedRow && !mission->IsFinished())
+            m_SpecialMissionCoroutine = StartTask(SetProgressPercent());
+        if (m_ButtonImage) m_ButtonImage->GetNode()->SetActive(false);
+        SetActive(m_SpecialMissionButtonEffect, true);
+        SetActive(m_MissionInstanceBtnEffect, false);
+        if (GetNode()->IsActive())
+            CallLater(kRefreshDelay, {this, [this, mission] { SetStationLightColor(mission); }});
+        if (m_MissionPanelTextEffect) m_MissionPanelTextEffect->SetMissions(mission, nullptr);
+        return;
+    }
+    if (m_ButtonImage) m_ButtonImage->GetNode()->SetActive(true);
+    const Ptr<InstanceMissionVO> instance = ChooseInstanceMission();
+    SetActive(m_MissionInstanceBtnEffect, bool(instance));
+    if (instance) {
+        // TODO(pve): InstanceEntranceEffect::Create() at the station's instance entrance
+    }
+    SetActive(m_SpecialMissionButtonEffect, false);
+    if (m_MissionPanelTextEffect) m_MissionPanelTextEffect->SetMissions(nullptr, instance);
+}
+
+Ptr<InstanceMissionVO> MissionPanel::ChooseInstanceMission() const {
+    if (!m_InStationScene || InSpecialMission()) return nullptr;
+    const auto pve = InstanceMissionService::Existing();
+    if (!pve || !pve->IsInit() || !pve->HasPveInstance()) return nullptr;
+    Ptr<InstanceMissionVO> chosen;
+    for (const Ptr<AdvancedInstanceVO>& instance : InstanceConfProxy::GetInstance()->GetUnLockDataVOList()) {
+        if (!instance->PveInstance) continue;
+        for (const Ptr<PveMission>& mission : instance->PveInstance->pve_current_mission) {
+            const Ptr<InstanceMissionVO> row = InstanceMissionConfProxy::GetInstance()->FindDataVO(mission->mission_id);
+            if (!row) continue;
+            // A side goal gives way to the first main goal found after it.
+            if (!chosen || (chosen->Type == kInstanceSideType && row->Type == kInstanceMainType)) chosen = row;
+        }
+    }
+    return chosen;
+}
+
+Task MissionPanel::SetProgressPercent() {
+    while (true) {
+        const auto special = SpecialMissionService::Existing();
+        const Ptr<CurrentSpecialMissionVO> mission = special ? special->GetCurrentSpecialMissionVO() : nullptr;
+        if (!mission || mission->IsFinished()) {
+            CloseSpecialMissionCoroutine();
+            co_return;
+        }
+        co_await Wait::Seconds(kPollSeconds);
+    }
+}
+
+void MissionPanel::CloseSpecialMissionCoroutine() {
+    // The poll ends itself; the refresh runs once it has.
+    CallLater(0, &MissionPanel::OnEvent);
+}
+
+Color MissionPanel::StageColor(int stage) {
+    const float share = static_cast<float>(stage) / kLastStage;
+    return Color::FromBytes(255, static_cast<int>(share * 231), static_cast<int>(share * 206), 255);
+}
+
+void MissionPanel::SetStationLightColor(const Ptr<CurrentSpecialMissionVO>& mission) {
+    if (!m_SpecialStationLight && LevelNameEnum::GetActiveSceneIs(LevelNameEnum::StationScene))
+        m_SpecialStationLight = FindLight();
+    if (!m_SpecialStationLight || !mission || !mission->pSpecialMissionVO) return;
+    if (const auto light = m_SpecialStationLight->GetComponent<Light>())
+        light->SetColor(StageColor(mission->pSpecialMissionVO->Stage));
+}
+
+void MissionPanel::OnGetAward(const TEvent& event) {
+    if (const Ptr<CmdRspMissionGift> reply = event.Data().As<CmdRspMissionGift>()) m_AwardInfoList.AddRange(reply->award_list);
+    if (SoundManager::HasInstance()) SoundManager::PlaySound(SoundManager::GetInstance()->m_station_zoom_in);
+    if (!m_AwardEffect) {
+        m_AwardEffect = ABLoader::loadAsset<Template>("MissionAwardEffect", std::string(kEffectBundle));
+        if (!m_AwardEffect) Log::Error("MissionPanel - MissionAwardEffect is missing!");
+    }
+    if (!m_Coroutine.IsRunning()) m_Coroutine = StartTask(OnCoroutine());
+}
+
+Task MissionPanel::OnCoroutine() {
+    while (!m_AwardInfoList.Empty() && m_AwardEffect) {
+        const Ref<Node> anchor =
+            m_EffectPositionDelegate.Find([](const Ref<Node>& place) { return place && place->ChildCount() == 0; });
+        if (anchor) {
+            const auto award = New<AwardVO>(m_AwardInfoList.First());
+            m_AwardInfoList.RemoveAt(0);
+            const Ref<Node> flight = m_AwardEffect->Instantiate(anchor);
+            if (const auto icon = ComponentAt<Image>(flight, "eff_ui_Click_3/Click_2/1"))
+                TResources::LoadSprite(icon, award->Icon(), "png");
+            if (const auto count = ComponentAt<Label>(flight, "eff_ui_Click_3/eff_tex_word/1"))
+                count->SetText("x" + LM::GetFormat(award->AwardInfo->param, 0));
+            CallLater(kFlyLife, {this, [flight] {
+                                     if (flight) flight->Destroy();
+                                 }});
+        }
+        co_await Wait::Seconds(kFlyStep);
+    }
+    m_AwardEffect = nullptr;
+    m_Coroutine = {};
+}
+
+void MissionPanel::OnClick() {
+    if (const Ptr<Template> tap = ABLoader::loadAsset<Template>("MissionClickEffect", std::string(kEffectBundle))) {
+        const Ref<Node> effect = tap->Instantiate(GetNode());
+        if (const auto place = HitTest::ScreenToLocal(*GetNode(), Input::PointerPosition()))
+            effect->SetAnchoredPosition(*place);
+        CallLater(kClickEffectLife, {this, [effect] {
+                                         if (effect) effect->Destroy();
+                                     }});
+    } else {
+        Log::Error("MissionPanel - MissionClickEffect is missing!");
+    }
+    if (InSpecialMission()) {
+        DestroyAllPopupViewsCommand().Excute();
+        // TODO(missions): SpecialMissionView::create()
+        return;
+    }
+    const Ptr<MissionVO> claimable = FirstClaimable();
+    if (!claimable) {
+        if (!m_AwardInfoList.Empty()) return;
+        DestroyAllPopupViewsCommand().Excute();
+        SendHudEvent("btn_mission_ui");
+        MissionView::Create();
+        return;
+    }
+    if (SocketWrapper::GetInTrans(m_TransIndex)) return;
+    // TODO(tutorial): TutoSession::CustomAnalytics(15, root name + "/" + GetNode()->Name()); when
+    //                 claimable->TutoID > 0, TutoCheckBtnClick::FinishTutoByTutoID(claimable->TutoID) on this panel
+    m_TransIndex = Missions()->ReqMissionGift(claimable->ID);
+}
+
+void MainMenuSpecialMissionPanel::OnCreate() {
+    for (int i = 0; i < 4; ++i) m_SpecialImage[i] = GetNode()->Find(fmt::format("Panel{}/SpecialImage", i + 1));
+    if (const auto buffs = BuffService::Existing())
+        buffs->Listen(BuffService::ON_BUFF_CHANGE, {this, &MainMenuSpecialMissionPanel::OnBuffChange});
+}
+
+void MainMenuSpecialMissionPanel::OnBuffChange() { Reschedule(kRefreshDelay, &MainMenuSpecialMissionPanel::SetResIcon); }
+
+void MainMenuSpecialMissionPanel::SetResIcon() {
+    const auto special = SpecialMissionService::Existing();
+    if (!special) return;
+    const bool held[] = {special->IsInResourceDebuff_E(), special->IsInResourceDebuff_M(),
+                         special->IsInResourceDebuff_C(), special->IsInResourceDebuff_A()};
+    for (int i = 0; i < 4; ++i) SetActive(m_SpecialImage[i], held[i]);
+}
+
+} // namespace zen

@@ -1,0 +1,235 @@
+#include "missions/views/MissionView.h"
+
+#include "core/FontColor.h"
+#include "core/ResourceUtil.h"
+#include "core/TResources.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Toggle.h"
+#include "hud/HudAnalytics.h"
+#include "items/awards/AwardVO.h"
+#include "missions/model/MissionService.h"
+#include "missions/tables/MissionConfProxy.h"
+#include "pve/model/AdvancedInstanceVO.h"
+#include "pve/model/InstanceMissionService.h"
+#include "pve/tables/InstanceConfProxy.h"
+#include "ui/block/ButtonLoading.h"
+#include "ui/list/SimpleVList.h"
+#include "ui/text/TText.h"
+
+#include <map>
+
+namespace zen {
+namespace {
+
+constexpr std::string_view kListTemplate = "ui/mission/MissionView";
+constexpr std::string_view kInfoTemplate = "ui/mission/MissionInfoView";
+constexpr std::string_view kLists = "Panel/Panel/Scroll View/Viewport/Content/";
+
+template <class T>
+Ref<T> At(const Ref<Node>& root, std::string_view path) {
+    const Ref<Node> node = root->Find(path);
+    return node ? node->GetComponent<T>() : nullptr;
+}
+
+Ptr<MissionService> Missions() {
+    const auto service = MissionService::Existing();
+    return service && service->IsInit() ? service : nullptr;
+}
+
+bool IsClaimable(const Ptr<MissionVO>& mission) {
+    const auto missions = Missions();
+    return missions && missions->CompleteMissionList().Contains(mission);
+}
+
+void SetLabel(const Ref<Label>& label, std::string_view text) {
+    if (label) label->SetText(text);
+}
+
+} // namespace
+
+Ref<MissionView> MissionView::Create() { return Instantiate<MissionView>(kListTemplate); }
+
+void MissionView::OnCreate() {
+    BaseCanvas::OnCreate();
+    m_InstanceSimpleVList = At<SimpleVList>(GetNode(), std::string(kLists) + "Panel_Instance");
+    m_OtherSimpleVList = At<SimpleVList>(GetNode(), std::string(kLists) + "Panel_Other");
+    m_EmptyPanel = GetNode()->Find("Panel/Panel/Panel_Empty");
+    if (const auto missions = MissionService::Existing())
+        missions->Listen(MissionService::ON_MISSION_CHANGE, {this, &MissionView::OnOtherMission});
+}
+
+void MissionView::OnStart() {
+    BaseCanvas::OnStart();
+    OnInstanceMission();
+    OnOtherMission();
+}
+
+void MissionView::OnInstanceMission() {
+    const auto pve = InstanceMissionService::Existing();
+    List<Ptr<AdvancedInstanceVO>> instances;
+    if (pve && pve->IsInit() && pve->HasPveInstance()) instances = InstanceConfProxy::GetInstance()->GetUnLockDataVOList();
+    // TODO(pve): the row template of the instance list, whose rows show an AdvancedInstanceVO
+    if (m_InstanceSimpleVList && !m_InstanceSimpleVList->renderPrefab) instances.Clear();
+    if (m_InstanceSimpleVList) {
+        m_InstanceSimpleVList->GetNode()->SetActive(!instances.Empty());
+        m_InstanceSimpleVList->SetDataProvider(instances);
+    }
+    Reschedule(REFRESH_VIEW_DELAY, &MissionView::OnCheckEmpty);
+}
+
+void MissionView::OnOtherMission() {
+    List<Ptr<MissionVO>> rows;
+    std::map<int, bool> types;
+    if (const auto missions = Missions()) {
+        for (const List<Ptr<MissionVO>>* list : {&missions->CompleteMissionList(), &missions->ActiveMissionList()}) {
+            for (const Ptr<MissionVO>& mission : *list) {
+                if (types.emplace(mission->Type, true).second) rows.Add(mission);
+            }
+        }
+    }
+    if (m_OtherSimpleVList) {
+        m_OtherSimpleVList->GetNode()->SetActive(!rows.Empty());
+        m_OtherSimpleVList->SetDataProvider(rows);
+    }
+    Reschedule(REFRESH_VIEW_DELAY, &MissionView::OnCheckEmpty);
+}
+
+void MissionView::OnCheckEmpty() {
+    const bool empty = !(m_InstanceSimpleVList && m_InstanceSimpleVList->hasData()) &&
+                       !(m_OtherSimpleVList && m_OtherSimpleVList->hasData());
+    if (m_EmptyPanel) m_EmptyPanel->SetActive(empty);
+}
+
+void MissionRender::Describe(Type<MissionRender>& type) {
+    type.Handler("OnGotoBtnClick", &MissionRender::OnGotoBtnClick);
+}
+
+void MissionRender::OnCreate() {
+    const Ref<Node> root = GetNode();
+    m_IconImage = At<Image>(root, "Panel/Image");
+    m_NameText = At<Label>(root, "Panel/Panel/Text_Name");
+    m_DescText = At<Label>(root, "Panel/Panel/Text_Desc");
+    m_SimpleVList = At<SimpleVList>(root, "Panel/Panel_Award");
+    m_StatusText = At<TText>(root, "Panel/Text");
+    m_GotoButton = At<Button>(root, "Button");
+    if (const auto missions = MissionService::Existing())
+        missions->Listen(MissionService::ON_CURRENT_MISSION_CHANGE_SUCCESS, {this, &MissionRender::OnEvent});
+}
+
+void MissionRender::OnSetData() {
+    ARender::OnSetData();
+    m_MissionVO = m_pData.As<MissionVO>();
+    if (!m_MissionVO) return;
+    if (m_IconImage) TResources::LoadSprite(m_IconImage, m_MissionVO->Icon(), "png");
+    SetLabel(m_NameText, m_MissionVO->Name);
+    SetLabel(m_DescText, m_MissionVO->FuncDesc);
+    if (m_SimpleVList) m_SimpleVList->SetDataProvider(m_MissionVO->AwardList);
+    OnEvent();
+}
+
+void MissionRender::OnEvent() {
+    if (!m_MissionVO) return;
+    const auto missions = Missions();
+    const auto status = [this](std::string_view key, FontColor color) {
+        if (!m_StatusText) return;
+        m_StatusText->SetLangID(key);
+        m_StatusText->SetFontColor(color);
+    };
+    if (IsClaimable(m_MissionVO)) {
+        if (m_GotoButton) m_GotoButton->SetInteractable(false);
+        return status("com@Completed", FontColor::GREEN);
+    }
+    // TODO(missions): the go-to button is interactable exactly when HandleMissionGotoCommand::CanGoto(m_MissionVO)
+    if (m_GotoButton) m_GotoButton->SetInteractable(false);
+    const bool current = missions && missions->CurrentMission() == m_MissionVO;
+    status(current ? "com@Tips" : "com@Action", current ? FontColor::ORANGE : FontColor::WHITE);
+}
+
+void MissionRender::OnClickRender(const Vec3&) {
+    if (m_MissionVO) MissionInfoView::Create(m_MissionVO);
+}
+
+void MissionRender::OnGotoBtnClick() {
+    if (!m_MissionVO) return;
+    SendHudEvent("btn_mission_goto", m_MissionVO->ID);
+    if (m_MissionVO->TutoID != 0) {
+        if (const auto missions = Missions()) missions->ReqActiveMission(m_MissionVO->ID, false);
+    }
+    // TODO(missions): HandleMissionGotoCommand().Excute(m_MissionVO)
+}
+
+void MissionInfoView::Describe(Type<MissionInfoView>& type) {
+    type.Handler("OnButtonClick", &MissionInfoView::OnButtonClick).Handler("OnToggleChange", &MissionInfoView::OnToggleChange);
+}
+
+Ref<MissionInfoView> MissionInfoView::Create(const Ptr<MissionVO>& pMissionVO) {
+    const auto view = Instantiate<MissionInfoView>(kInfoTemplate);
+    view->m_pMissionVO = pMissionVO;
+    return view;
+}
+
+void MissionInfoView::OnCreate() {
+    BaseCanvas::OnCreate();
+    const Ref<Node> root = GetNode();
+    m_pIconImage = At<Image>(root, "Panel/Panel/Panel_T/Image_Icon");
+    m_pToggle = At<Toggle>(root, "Panel/Panel/Panel_T/Toggle");
+    m_pNameText = At<Label>(root, "Panel/Panel/Panel_T/Text_Name");
+    m_pDescText = At<Label>(root, "Panel/Panel/Panel_T/Text_Desc");
+    m_pFuncText = At<Label>(root, "Panel/Panel/Panel_L/Text_Func");
+    m_pSimpleVList = At<SimpleVList>(root, "Panel/Panel/Panel/List");
+    m_pTButton = root->Find("Panel/Panel/Button");
+}
+
+void MissionInfoView::OnStart() {
+    BaseCanvas::OnStart();
+    if (!m_pMissionVO) return;
+    SendHudEvent("mission_info", std::to_string(m_pMissionVO->ID));
+    if (m_pIconImage) TResources::LoadSprite(m_pIconImage, m_pMissionVO->Icon(), "png");
+    SetLabel(m_pNameText, m_pMissionVO->Name);
+    SetLabel(m_pDescText, m_pMissionVO->Desc);
+    SetLabel(m_pFuncText, m_pMissionVO->FuncDesc);
+    if (m_pSimpleVList) m_pSimpleVList->SetDataProvider(m_pMissionVO->AwardList);
+    const auto missions = Missions();
+    const bool nothingClaimable = !missions || missions->CompleteMissionList().Empty();
+    if (nothingClaimable) {
+        if (m_pTButton) m_pTButton->SetActive(false);
+        if (m_pToggle) {
+            m_pToggle->GetNode()->SetActive(true);
+            m_pToggle->SetOn(missions && missions->CurrentMission() == m_pMissionVO);
+        }
+        m_Listening = true;
+        return;
+    }
+    if (m_pTButton) m_pTButton->SetActive(IsClaimable(m_pMissionVO));
+    if (m_pToggle) m_pToggle->GetNode()->SetActive(false);
+}
+
+void MissionInfoView::OnToggleChange(bool isOn) {
+    const auto missions = Missions();
+    if (!m_Listening || !missions || !m_pMissionVO) return;
+    const uint32_t transaction = missions->ReqActiveMission(isOn ? m_pMissionVO->ID : MissionService::kTrackingOff, true);
+    if (m_pToggle) ButtonLoading::Show(transaction, m_pToggle->GetNode(), {});
+}
+
+void MissionInfoView::OnButtonClick() {
+    const auto missions = Missions();
+    if (!missions || !m_pMissionVO) return;
+    const uint32_t transaction = missions->ReqMissionGift(m_pMissionVO->ID);
+    if (m_pTButton) ButtonLoading::Show(transaction, m_pTButton, {this, [this] { DestroyCanvas(); }});
+}
+
+void MissionAwardRender::OnSetData() {
+    ARender::OnSetData();
+    Ptr<AwardVO> award = m_pData.As<AwardVO>();
+    if (!award) {
+        if (const Ptr<AwardInfo> info = m_pData.As<AwardInfo>()) award = New<AwardVO>(info);
+    }
+    if (!award) return;
+    if (const auto icon = At<Image>(GetNode(), "bg/icon")) TResources::LoadSprite(icon, award->Icon(), "png");
+    SetLabel(At<Label>(GetNode(), "namelb"), award->Text());
+    SetLabel(At<Label>(GetNode(), "numlb"), "x" + ResourceUtil::GetShortFormated(int64_t(award->AwardInfo->param)));
+}
+
+} // namespace zen
