@@ -1,4 +1,5 @@
 #include "sandbox/Features.h"
+#include "sandbox/features/Alliance.h"
 
 namespace zen::sandbox {
 namespace {
@@ -83,6 +84,132 @@ void History(const CmdReqChat& req, CmdRspChat& rsp, Player& player) {
     rsp.is_end = 1;
 }
 
+void BaseCount(const CmdReqGetBaseCount& req, CmdRspGetBaseCount& rsp, Player& player) {
+    const std::optional<Player> other = player.GetWorld().FindPlayer(req.uin);
+    Require(other.has_value(), Result::NotFound);
+    rsp.base_count = other->Data().base_count ? other->Data().base_count : New<DBBaseCount>();
+}
+
+/// What a ranking of players ranks them by, by the server's list id.
+uint64_t RankedValue(int list, const Player& player) {
+    const DBBaseInfo& base = player.Base();
+    const Ptr<DBBaseCount>& counts = player.Data().base_count;
+    switch (list) {
+    case 12: return uint64_t(base.level);
+    case 14: return counts ? counts->destory_power : 0;
+    case 15:
+        return counts ? counts->res_rob_num_mineral + counts->res_rob_num_energy + counts->res_rob_num_crystal +
+                            counts->res_rob_num_alloy
+                      : 0;
+    case 13: return uint64_t(player.Data().building_info ? player.Data().building_info->building_list.Count() : 0);
+    default: return base.score;
+    }
+}
+
+constexpr int kAllianceRanking = 1;
+
+/// The entries of one ranking of the player's world, best first.
+Ptr<CmdAllianceRankInfo> Ranking(int list, Player& player) {
+    const auto ranking = Share(CmdAllianceRankInfo{.rank_id = list});
+    if (list == kAllianceRanking) {
+        List<Ptr<DBUnionData>> alliances = Alliances(player.GetWorld());
+        alliances.Sort([](const Ptr<DBUnionData>& a, const Ptr<DBUnionData>& b) { return a->union_score > b->union_score; });
+        for (const Ptr<DBUnionData>& alliance : alliances) {
+            ranking->alliance_info.Add(Share(CmdAllianceInfo{.alliance_id = alliance->union_id,
+                                                             .alliance_value = alliance->union_score,
+                                                             .rank = ranking->alliance_info.Count() + 1}));
+        }
+        return ranking;
+    }
+    std::vector<std::pair<uint64_t, int>> ranked;
+    for (const Player& other : player.GetWorld().Players()) ranked.emplace_back(RankedValue(list, other), other.Uin());
+    // Best first; on a tie, the older account.
+    std::sort(ranked.begin(), ranked.end(),
+              [](const auto& a, const auto& b) { return a.first != b.first ? a.first > b.first : a.second < b.second; });
+    for (const auto& [value, uin] : ranked) {
+        ranking->alliance_info.Add(
+            Share(CmdAllianceInfo{.alliance_id = uin, .alliance_value = value, .rank = ranking->alliance_info.Count() + 1}));
+    }
+    return ranking;
+}
+
+void RankInfo(const CmdReqRankInfo& req, CmdRspRankInfo& rsp, Player& player) {
+    for (const int list : req.rank_id) {
+        const Ptr<CmdAllianceRankInfo> ranking = Ranking(list, player);
+        while (ranking->alliance_info.Count() > std::max(req.rank_num, 0)) ranking->alliance_info.RemoveLast();
+        rsp.alliance_rank_info.Add(ranking);
+    }
+    rsp.server_id = req.server_id;
+}
+
+void SpecialRank(const CmdReqSpecialRank& req, CmdRspSpecialRank& rsp, Player& player) {
+    for (const int list : req.rank_id) {
+        const Ptr<CmdAllianceRankInfo> ranking = Ranking(list, player);
+        ranking->alliance_info = ranking->alliance_info.Where(
+            [&](const Ptr<CmdAllianceInfo>& entry) { return entry->alliance_id == req.id; });
+        rsp.alliance_rank_info.Add(ranking);
+    }
+}
+
+/// Other commanders of the sector, who talk on the world channel now and then.
+constexpr std::string_view kChatter[] = {
+    "Anyone near the Ceto belt? I could use an escort for my haulers.",
+    "Pirates spotted two jumps out from the relay. Keep your shields up.",
+    "Selling spare alloy, ask me for a price.",
+    "Does anyone know how long the core upgrade to level 5 takes?",
+    "Good hunting tonight, commanders.",
+    "Our alliance is recruiting. We help with research every day.",
+    "That void creature near the nebula hits hard. Bring cruisers.",
+    "o7 from the rim!"};
+constexpr std::string_view kCast[] = {"Mara Quell", "Dorn Vesh", "Ilya Strand", "Teo Farrow"};
+/// Seconds from login to the first line, and between two lines.
+constexpr uint32_t kFirstChatter = 20;
+constexpr uint32_t kChatterEvery = 90;
+
+std::vector<Player> Speakers(Player& player) {
+    std::vector<Player> others;
+    for (const Player& other : player.GetWorld().Players()) {
+        if (other.Uin() != player.Uin()) others.push_back(other);
+    }
+    if (!others.empty()) return others;
+    // A sector is never quite empty.
+    for (const std::string_view name : kCast) {
+        Player other = player.GetWorld().CreatePlayer();
+        other.Base().user_name = std::string(name);
+        other.Base().score = 20000 + 9000 * uint64_t(others.size());
+        other.Base().level = 3 + int(others.size());
+        others.push_back(other);
+    }
+    return others;
+}
+
+void PlanChatter(Player& player) { player.Saved().Number("chat.next") = player.Now() + kFirstChatter; }
+
+void Chatter(Player& player) {
+    int64_t& next = player.Saved().Number("chat.next");
+    if (next == 0 || player.Now() < next) return;
+    next = player.Now() + kChatterEvery;
+    const std::vector<Player> speakers = Speakers(player);
+    const Player& speaker = speakers[size_t(player.GetWorld().Roll(int(speakers.size())))];
+    const std::string_view words = kChatter[size_t(player.GetWorld().Roll(int(std::size(kChatter))))];
+    const DBBaseInfo& base = speaker.Base();
+    const int channel = 1;
+    const int room = player.Base().position ? player.Base().position->k : base.base_k;
+    const auto line = Share(ChatInfo{.user = speaker.Uin(),
+                                     .word_info = Share(WordInfo{.word = std::string(words)}),
+                                     .char_time = player.Now(),
+                                     .uer_name = base.user_name,
+                                     .user_pic = base.user_pic,
+                                     .k = base.base_k,
+                                     .chatTypeForClient = channel,
+                                     .chatParamForClient = room,
+                                     .user_score = base.score});
+    List<Ptr<ChatInfo>>& history = player.GetWorld().Saved().Records<ChatInfo>(HistoryKey(channel, room));
+    history.Add(line);
+    if (history.Count() > kHistoryLength) history.RemoveAt(0);
+    player.Push(CmdRspNoticeChat{.chat_type = channel, .chat_info = line, .param = room});
+}
+
 } // namespace
 
 void AddSocial(Rulebook& rules) {
@@ -90,6 +217,11 @@ void AddSocial(Rulebook& rules) {
     rules.On(ChangeBlackForm);
     rules.On(Say);
     rules.On(History);
+    rules.On(BaseCount);
+    rules.On(RankInfo);
+    rules.On(SpecialRank);
+    rules.OnLogin(PlanChatter);
+    rules.OnTick(Chatter);
 }
 
 } // namespace zen::sandbox

@@ -10,6 +10,7 @@
 #include "social/chat/TipsPanel.h"
 #include "social/chat/TranslateSettingView.h"
 #include "social/profile/RoleView.h"
+#include "social/ranking/RankingListView.h"
 
 namespace zen {
 
@@ -20,6 +21,7 @@ void RegisterSocialComponents() {
                        ChatViewTipsRender>();
     RegisterComponents<ChatBanPanel, ChatConnectLoading, ChatClickView, TranslateSettingView, TranslateSettingRender>();
     RegisterComponents<RoleView, RoleViewRender, UserSimpleInfoRender, BlackListView, BlackListRender>();
+    RegisterComponents<RankingListView, RankingListRender, RankValue>();
 }
 
 } // namespace zen

@@ -15,6 +15,7 @@
 #include "platform/helpdesk/HelpShiftManager.h"
 #include "ships/design/ShipDesignChooseTypeView.h"
 #include "social/blacklist/BlackListView.h"
+#include "social/ranking/RankingListView.h"
 #include "startup/GameConfig.h"
 #include "station/views/PrisonView.h"
 #include "tutorial/unlock/OpenFuncManager.h"
@@ -112,7 +113,7 @@ void MoreView::OnAchieveBtnClick() {
 
 void MoreView::OnRankingListBtnClick() {
     SendHudEvent("btn_ranklist");
-    // TODO(social): RankingListView::create()->initView(0)
+    RankingListView::create()->initView(0);
     DestroyCanvas();
 }
 

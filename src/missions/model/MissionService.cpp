@@ -20,6 +20,13 @@ Ptr<DBMissionData> MissionService::MissionData() const {
     return login->Home()->mission_info;
 }
 
+void MissionService::OnInitialize() {
+    TService::OnInitialize();
+    m_IsInit = true;
+    // The registry starts this service while the login reply is being handled, so that reply never reaches it.
+    if (LoginService::GetInstance()->IsLogined()) GenerateMissionList();
+}
+
 void MissionService::OnReset() {
     m_ActiveMissionVOList.Clear();
     m_CompleteMissionVOList.Clear();

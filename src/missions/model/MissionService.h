@@ -39,6 +39,7 @@ public:
     void OnSeverMsg(const Ptr<CsInfo>& pCsInfo) override;
 
 protected:
+    void OnInitialize() override;
     void OnReset() override;
 
 private:
