@@ -84,6 +84,16 @@ void History(const CmdReqChat& req, CmdRspChat& rsp, Player& player) {
     rsp.is_end = 1;
 }
 
+/// The sandbox speaks every language it is asked for, so a text comes back as it is, marked as already in the
+/// language wanted.
+void Translate(const CmdReqTranslator& req, CmdRspTranslator& rsp, Player&) {
+    Require(req.trans_info && !req.trans_info->src_text.empty(), Result::BadRequest);
+    const std::string& target = req.trans_info->to_lan;
+    rsp.trans_info = Share(TranslatorInfo{.text = req.trans_info->src_text, .to_lan = target, .from_lan = target});
+    rsp.param = target;
+    rsp.key = req.trans_info->src_text;
+}
+
 void BaseCount(const CmdReqGetBaseCount& req, CmdRspGetBaseCount& rsp, Player& player) {
     const std::optional<Player> other = player.GetWorld().FindPlayer(req.uin);
     Require(other.has_value(), Result::NotFound);
@@ -217,6 +227,7 @@ void AddSocial(Rulebook& rules) {
     rules.On(ChangeBlackForm);
     rules.On(Say);
     rules.On(History);
+    rules.On(Translate);
     rules.On(BaseCount);
     rules.On(RankInfo);
     rules.On(SpecialRank);
