@@ -123,7 +123,8 @@ Ptr<CmdAllianceRankInfo> Ranking(int list, Player& player) {
     const auto ranking = Share(CmdAllianceRankInfo{.rank_id = list});
     if (list == kAllianceRanking) {
         List<Ptr<DBUnionData>> alliances = Alliances(player.GetWorld());
-        alliances.Sort([](const Ptr<DBUnionData>& a, const Ptr<DBUnionData>& b) { return a->union_score > b->union_score; });
+        alliances.Sort(
+            [](const Ptr<DBUnionData>& a, const Ptr<DBUnionData>& b) { return a->union_score > b->union_score; });
         for (const Ptr<DBUnionData>& alliance : alliances) {
             ranking->alliance_info.Add(Share(CmdAllianceInfo{.alliance_id = alliance->union_id,
                                                              .alliance_value = alliance->union_score,
@@ -134,11 +135,12 @@ Ptr<CmdAllianceRankInfo> Ranking(int list, Player& player) {
     std::vector<std::pair<uint64_t, int>> ranked;
     for (const Player& other : player.GetWorld().Players()) ranked.emplace_back(RankedValue(list, other), other.Uin());
     // Best first; on a tie, the older account.
-    std::sort(ranked.begin(), ranked.end(),
-              [](const auto& a, const auto& b) { return a.first != b.first ? a.first > b.first : a.second < b.second; });
+    std::sort(ranked.begin(), ranked.end(), [](const auto& a, const auto& b) {
+        return a.first != b.first ? a.first > b.first : a.second < b.second;
+    });
     for (const auto& [value, uin] : ranked) {
-        ranking->alliance_info.Add(
-            Share(CmdAllianceInfo{.alliance_id = uin, .alliance_value = value, .rank = ranking->alliance_info.Count() + 1}));
+        ranking->alliance_info.Add(Share(
+            CmdAllianceInfo{.alliance_id = uin, .alliance_value = value, .rank = ranking->alliance_info.Count() + 1}));
     }
     return ranking;
 }
@@ -162,15 +164,14 @@ void SpecialRank(const CmdReqSpecialRank& req, CmdRspSpecialRank& rsp, Player& p
 }
 
 /// Other commanders of the sector, who talk on the world channel now and then.
-constexpr std::string_view kChatter[] = {
-    "Anyone near the Ceto belt? I could use an escort for my haulers.",
-    "Pirates spotted two jumps out from the relay. Keep your shields up.",
-    "Selling spare alloy, ask me for a price.",
-    "Does anyone know how long the core upgrade to level 5 takes?",
-    "Good hunting tonight, commanders.",
-    "Our alliance is recruiting. We help with research every day.",
-    "That void creature near the nebula hits hard. Bring cruisers.",
-    "o7 from the rim!"};
+constexpr std::string_view kChatter[] = {"Anyone near the Ceto belt? I could use an escort for my haulers.",
+                                         "Pirates spotted two jumps out from the relay. Keep your shields up.",
+                                         "Selling spare alloy, ask me for a price.",
+                                         "Does anyone know how long the core upgrade to level 5 takes?",
+                                         "Good hunting tonight, commanders.",
+                                         "Our alliance is recruiting. We help with research every day.",
+                                         "That void creature near the nebula hits hard. Bring cruisers.",
+                                         "o7 from the rim!"};
 constexpr std::string_view kCast[] = {"Mara Quell", "Dorn Vesh", "Ilya Strand", "Teo Farrow"};
 /// Seconds from login to the first line, and between two lines.
 constexpr uint32_t kFirstChatter = 20;

@@ -12,10 +12,6 @@ namespace {
 
 using testing::ElementsAre;
 
-constexpr std::string_view kScene = R"(<Scene>
-  <ui.SceneBasics/>
-  <Include template="ui/hud/MainScreen"/>
-</Scene>)";
 constexpr std::string_view kPanel = "QuickHintView/SpecificPanel/StationPanel/Button_Mission";
 
 class MissionViewsTest : public ViewTest {
@@ -26,12 +22,6 @@ protected:
             .base_complete_mission = std::move(done), .base_got_mission = std::move(got), .active_mission = active});
         LogIn(player);
         MissionService::GetInstance()->GenerateMissionList();
-    }
-
-    void EnterStation() {
-        Scene::Define("StationScene", New<Template>("Station", std::string(kScene)));
-        Scene::Load("StationScene");
-        Settle();
     }
 
     static std::string Objective() {
@@ -49,7 +39,7 @@ protected:
 
 TEST_F(MissionViewsTest, ThePanelShowsTheTrackedGoalAndOpensTheListWhenNothingWaits) {
     LogInWith(1001);
-    EnterStation();
+    EnterMainScreen();
     EXPECT_EQ(Objective(), "Take command of the ...");
     Shot("mission-panel");
     Tap(std::string(kPanel) + "/Button");
@@ -60,7 +50,7 @@ TEST_F(MissionViewsTest, ThePanelShowsTheTrackedGoalAndOpensTheListWhenNothingWa
 
 TEST_F(MissionViewsTest, AWaitingRewardIsClaimedWithOneTouchAndFliesOutAnchorByAnchor) {
     LogInWith(0, {}, {1001});
-    EnterStation();
+    EnterMainScreen();
     EXPECT_TRUE(At(std::string(kPanel) + "/Panel/UI_Newbie_Task_complete")->IsActive());
     Shot("mission-panel-ready");
     Tap(std::string(kPanel) + "/Button");
@@ -70,7 +60,8 @@ TEST_F(MissionViewsTest, AWaitingRewardIsClaimedWithOneTouchAndFliesOutAnchorByA
     EXPECT_EQ(Server().All<CmdReqMissionGift>().Count(), 1);
 
     List<Ptr<AwardInfo>> awards;
-    for (int i = 0; i < 6; ++i) awards.Add(Share(AwardInfo{.type = AwardType::AWARD_RES, .id = 1, .param = 100 * (i + 1)}));
+    for (int i = 0; i < 6; ++i)
+        awards.Add(Share(AwardInfo{.type = AwardType::AWARD_RES, .id = 1, .param = 100 * (i + 1)}));
     Server().Reply(CmdRspMissionGift{.inst_id = 1001, .award_list = awards});
     Pass(0.5);
     EXPECT_EQ(Flying(), 4);

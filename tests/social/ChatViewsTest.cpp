@@ -18,12 +18,6 @@ namespace {
 
 using testing::ElementsAre;
 
-/// The main screen, as far as chat is concerned.
-constexpr std::string_view kScene = R"(<Scene>
-  <ui.SceneBasics/>
-  <Include template="ui/hud/MainScreen"/>
-</Scene>)";
-
 class ChatViewsTest : public ViewTest {
 protected:
     static constexpr int kOther = 2002;
@@ -34,12 +28,6 @@ protected:
         player->home_user_data->base_info->base_k = 1;
         LogIn(player);
         SocketWrapperChat::GetInstance()->OnConnectSucess();
-    }
-
-    void EnterStation() {
-        Scene::Define("StationScene", New<Template>("Station", std::string(kScene)));
-        Scene::Load("StationScene");
-        Settle();
     }
 
     static Ptr<ChatInfo> Line(int user, std::string word, std::string name = "Kestrel", int template_ = 0) {
@@ -63,7 +51,7 @@ protected:
 };
 
 TEST_F(ChatViewsTest, TheStripShowsTheNewestLineWithItsChannelAndADotUntilChatOpens) {
-    EnterStation();
+    EnterMainScreen();
     EXPECT_FLOAT_EQ(At("ChatPanel")->GetComponent<FadeGroup>()->Alpha(), 1);
     Push(ChatType::WordChannel, Line(kOther, "Anyone near the Ceto belt?"));
     Settle();
@@ -100,7 +88,7 @@ TEST_F(ChatViewsTest, TheWindowTellsOwnLinesFromOthersNoticesAndGuides) {
 }
 
 TEST_F(ChatViewsTest, NoticesTickByCutShortWhileTheStripKeepsThePlayersLine) {
-    EnterStation();
+    EnterMainScreen();
     Push(ChatType::WordChannel, Line(kOther, "o7"));
     const auto notice = [&](std::string name) {
         const Ptr<ChatInfo> line = Line(0, "", "", 1002);
@@ -127,7 +115,7 @@ TEST_F(ChatViewsTest, NoticesTickByCutShortWhileTheStripKeepsThePlayersLine) {
 
 TEST_F(ChatViewsTest, OtherPlayersLinesOnTheStripAreTranslatedAndOwnLinesNever) {
     LocalizationConfProxy::GetInstance()->SetIsTranslateEnable(true);
-    EnterStation();
+    EnterMainScreen();
     Push(ChatType::WordChannel, Line(kPlayerId, "Guten Morgen", "Adm. Varga"));
     Frame();
     EXPECT_FALSE(Server().Last<CmdReqTranslator>());
@@ -142,7 +130,7 @@ TEST_F(ChatViewsTest, OtherPlayersLinesOnTheStripAreTranslatedAndOwnLinesNever) 
 }
 
 TEST_F(ChatViewsTest, TheStripFadesWithTheChatConnection) {
-    EnterStation();
+    EnterMainScreen();
     SocketWrapperChat::GetInstance()->OnDisconnect();
     Pass(1);
     EXPECT_FLOAT_EQ(At("ChatPanel")->GetComponent<FadeGroup>()->Alpha(), 0);
@@ -154,7 +142,7 @@ TEST_F(ChatViewsTest, TheStripFadesWithTheChatConnection) {
 }
 
 TEST_F(ChatViewsTest, AGuidesChainPlaysInTheBubbleLineByLine) {
-    EnterStation();
+    EnterMainScreen();
     ChatService::GetInstance()->InsertLocalMsg(1);
     Pass(1);
     EXPECT_THAT(Text("TipsPanel/Panel/Text"), testing::HasSubstr("the station answers to you now"));

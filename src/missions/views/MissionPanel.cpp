@@ -147,7 +147,8 @@ void MissionPanelTextEffect::RefreshView() {
     SetActive(m_NewMissionPanel, false);
     Reschedule(kShowDelay, &MissionPanelTextEffect::SetFinishMission);
     if (!m_FinishEffect) {
-        if (const Ptr<Template> effect = ABLoader::loadAsset<Template>("MissionFinishEffect", std::string(kEffectBundle))) {
+        if (const Ptr<Template> effect =
+                ABLoader::loadAsset<Template>("MissionFinishEffect", std::string(kEffectBundle))) {
             m_FinishEffect = effect->Instantiate(m_EffectParent ? m_EffectParent : GetNode());
             SetActive(m_NormalPanel, false);
             SetActive(m_InstancePanel, false);
@@ -212,8 +213,7 @@ void MissionPanel::OnEvent() {
         if (m_ButtonImage) m_ButtonImage->GetNode()->SetActive(false);
         SetActive(m_SpecialMissionButtonEffect, true);
         SetActive(m_MissionInstanceBtnEffect, false);
-        if (GetNode()->IsActive())
-            CallLater(kRefreshDelay, {this, [this, mission] { SetStationLightColor(mission); }});
+        if (GetNode()->IsActive()) CallLater(kRefreshDelay, {this, [this, mission] { SetStationLightColor(mission); }});
         if (m_MissionPanelTextEffect) m_MissionPanelTextEffect->SetMissions(mission, nullptr);
         return;
     }
@@ -275,7 +275,8 @@ void MissionPanel::SetStationLightColor(const Ptr<CurrentSpecialMissionVO>& miss
 }
 
 void MissionPanel::OnGetAward(const TEvent& event) {
-    if (const Ptr<CmdRspMissionGift> reply = event.Data().As<CmdRspMissionGift>()) m_AwardInfoList.AddRange(reply->award_list);
+    if (const Ptr<CmdRspMissionGift> reply = event.Data().As<CmdRspMissionGift>())
+        m_AwardInfoList.AddRange(reply->award_list);
     if (SoundManager::HasInstance()) SoundManager::PlaySound(SoundManager::GetInstance()->m_station_zoom_in);
     if (!m_AwardEffect) {
         m_AwardEffect = ABLoader::loadAsset<Template>("MissionAwardEffect", std::string(kEffectBundle));
@@ -342,7 +343,9 @@ void MainMenuSpecialMissionPanel::OnCreate() {
         buffs->Listen(BuffService::ON_BUFF_CHANGE, {this, &MainMenuSpecialMissionPanel::OnBuffChange});
 }
 
-void MainMenuSpecialMissionPanel::OnBuffChange() { Reschedule(kRefreshDelay, &MainMenuSpecialMissionPanel::SetResIcon); }
+void MainMenuSpecialMissionPanel::OnBuffChange() {
+    Reschedule(kRefreshDelay, &MainMenuSpecialMissionPanel::SetResIcon);
+}
 
 void MainMenuSpecialMissionPanel::SetResIcon() {
     const auto special = SpecialMissionService::Existing();

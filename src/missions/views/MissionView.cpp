@@ -69,7 +69,8 @@ void MissionView::OnStart() {
 void MissionView::OnInstanceMission() {
     const auto pve = InstanceMissionService::Existing();
     List<Ptr<AdvancedInstanceVO>> instances;
-    if (pve && pve->IsInit() && pve->HasPveInstance()) instances = InstanceConfProxy::GetInstance()->GetUnLockDataVOList();
+    if (pve && pve->IsInit() && pve->HasPveInstance())
+        instances = InstanceConfProxy::GetInstance()->GetUnLockDataVOList();
     // TODO(pve): the row template of the instance list, whose rows show an AdvancedInstanceVO
     if (m_InstanceSimpleVList && !m_InstanceSimpleVList->renderPrefab) instances.Clear();
     if (m_InstanceSimpleVList) {
@@ -161,7 +162,8 @@ void MissionRender::OnGotoBtnClick() {
 }
 
 void MissionInfoView::Describe(Type<MissionInfoView>& type) {
-    type.Handler("OnButtonClick", &MissionInfoView::OnButtonClick).Handler("OnToggleChange", &MissionInfoView::OnToggleChange);
+    type.Handler("OnButtonClick", &MissionInfoView::OnButtonClick)
+        .Handler("OnToggleChange", &MissionInfoView::OnToggleChange);
 }
 
 Ref<MissionInfoView> MissionInfoView::Create(const Ptr<MissionVO>& pMissionVO) {
@@ -209,7 +211,8 @@ void MissionInfoView::OnStart() {
 void MissionInfoView::OnToggleChange(bool isOn) {
     const auto missions = Missions();
     if (!m_Listening || !missions || !m_pMissionVO) return;
-    const uint32_t transaction = missions->ReqActiveMission(isOn ? m_pMissionVO->ID : MissionService::kTrackingOff, true);
+    const uint32_t transaction =
+        missions->ReqActiveMission(isOn ? m_pMissionVO->ID : MissionService::kTrackingOff, true);
     if (m_pToggle) ButtonLoading::Show(transaction, m_pToggle->GetNode(), {});
 }
 

@@ -234,10 +234,10 @@ void RankingListRender::OnSetData() {
         return;
     }
     Cell(6, LM::GetText("com@NoUnion"));
-    SimpleInfoManager::GetInstance()->LoadUserSimpleInfo(
-        entry->alliance_id, {this, [this, entry](const Ptr<zen::UserSimpleInfo>& player) {
-                                 if (m_Entry == entry) OnUser(player);
-                             }});
+    SimpleInfoManager::GetInstance()->LoadUserSimpleInfo(entry->alliance_id,
+                                                         {this, [this, entry](const Ptr<zen::UserSimpleInfo>& player) {
+                                                              if (m_Entry == entry) OnUser(player);
+                                                          }});
 }
 
 void RankingListRender::OnAllianceEntry(const Ptr<zen::UnionSimpleInfo>& alliance) {

@@ -20,6 +20,14 @@ Ref<Node> ViewTest::Open(const std::string& name, const std::string& text) {
     return root;
 }
 
+void ViewTest::EnterMainScreen() {
+    Scene::Define(
+        LevelNameEnum::StationScene,
+        New<Template>("Station", "<Scene><ui.SceneBasics/><Include template=\"ui/hud/MainScreen\"/></Scene>"));
+    Scene::Load(LevelNameEnum::StationScene);
+    Settle();
+}
+
 Ref<Node> ViewTest::At(std::string_view path) {
     if (const Ref<Node> node = Scene::Find(path)) return node;
     Fail("nothing is active at {}", path);

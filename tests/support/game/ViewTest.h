@@ -12,6 +12,8 @@ protected:
 
     /// Instantiates a template that is given as text, and lets it fade in.
     Ref<Node> Open(const std::string& name, const std::string& text);
+    /// The station scene with the main screen over an empty world.
+    void EnterMainScreen();
     /// Long enough for a view to open or to close.
     void Settle() { Pass(0.8); }
 
