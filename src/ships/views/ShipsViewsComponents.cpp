@@ -1,3 +1,4 @@
+#include "ships/views/ShipBuildBuffPanel.h"
 #include "ships/views/ShipBuildInfoPanel.h"
 #include "ships/views/ShipBuildView.h"
 
@@ -5,7 +6,7 @@ namespace zen {
 
 void RegisterShipsViewsComponents() {
     RegisterComponents<ShipBuildView, ShipBuildDesignRender, ShipBuildRender, ShipBuildProgressPanel,
-                       ShipBuildSimpleInfoPanel, ShipBuildInfoPanel>();
+                       ShipBuildSimpleInfoPanel, ShipBuildInfoPanel, ShipBuildBuffPanel>();
 }
 
 } // namespace zen
