@@ -1,3 +1,4 @@
+#include "ships/views/ShipBatchBuildView.h"
 #include "ships/views/ShipBuildBuffPanel.h"
 #include "ships/views/ShipBuildInfoPanel.h"
 #include "ships/views/ShipBuildView.h"
@@ -6,7 +7,8 @@ namespace zen {
 
 void RegisterShipsViewsComponents() {
     RegisterComponents<ShipBuildView, ShipBuildDesignRender, ShipBuildRender, ShipBuildProgressPanel,
-                       ShipBuildSimpleInfoPanel, ShipBuildInfoPanel, ShipBuildBuffPanel>();
+                       ShipBuildSimpleInfoPanel, ShipBuildInfoPanel, ShipBuildBuffPanel,
+                       ShipBatchBuildView, ShipBatchBuildRender>();
 }
 
 } // namespace zen
