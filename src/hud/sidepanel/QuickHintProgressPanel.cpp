@@ -19,6 +19,7 @@
 #include "rules/model/ProgressUpdateManager.h"
 #include "ships/model/ShipDesignService.h"
 #include "ships/model/ShipyardService.h"
+#include "ships/views/ShipBatchBuildPanel.h"
 #include "ships/views/ShipBuildView.h"
 #include "startup/LevelNameEnum.h"
 #include "startup/scene/ThroughLoading.h"
@@ -452,8 +453,19 @@ void QuickHintProgressPanel::RefreshView() {
             m_TraningSimpleVList->SetDataProvider(sorted);
         }
     }
-    // TODO(ships): the batch-training panel shows once the tutorial is finished, with the shipyards and their jobs
-    if (m_ShipBatchBuildPanel) m_ShipBatchBuildPanel->SetActive(false);
+    if (m_ShipBatchBuildPanel) {
+        // TODO(tutorial): show the batch panel only once the tutorial is finished
+        List<Ptr<AdvancedBuildingVO>> sorted = shipyards;
+        sorted.Sort([](const auto& a, const auto& b) { return ShipyardService::SortShipyard(a, b) < 0; });
+        List<Ptr<ProgressInfo>> jobs;
+        for (const auto& shipyard : sorted) {
+            if (const auto job =
+                    progress->GetProgressInfo(ProgressType::TraningProgrss, shipyard->BuildingBaseInfo->inst))
+                jobs.Add(job);
+        }
+        m_ShipBatchBuildPanel->SetActive(true);
+        m_ShipBatchBuildPanel->GetComponent<ShipBatchBuildPanel>()->UpdateBuilding(sorted, jobs);
+    }
 
     m_IdleCount = idle;
     if (m_ProgressNumPanel) m_ProgressNumPanel->SetValue(idle);

@@ -1,3 +1,4 @@
+#include "ships/views/ShipBatchBuildPanel.h"
 #include "ships/views/ShipBatchBuildView.h"
 #include "ships/views/ShipBuildBuffPanel.h"
 #include "ships/views/ShipBuildInfoPanel.h"
@@ -7,8 +8,8 @@ namespace zen {
 
 void RegisterShipsViewsComponents() {
     RegisterComponents<ShipBuildView, ShipBuildDesignRender, ShipBuildRender, ShipBuildProgressPanel,
-                       ShipBuildSimpleInfoPanel, ShipBuildInfoPanel, ShipBuildBuffPanel,
-                       ShipBatchBuildView, ShipBatchBuildRender>();
+                       ShipBuildSimpleInfoPanel, ShipBuildInfoPanel, ShipBuildBuffPanel, ShipBatchBuildView,
+                       ShipBatchBuildRender, ShipBatchBuildPanel, ShipBatchBuildAlert>();
 }
 
 } // namespace zen
