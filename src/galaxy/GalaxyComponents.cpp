@@ -15,6 +15,7 @@
 #include "galaxy/scene/GalaxySession.h"
 #include "galaxy/scene/HandleMoveToPosCommand.h"
 #include "galaxy/scene/MouseManagerForGalaxy.h"
+#include "galaxy/scene/MovingPath.h"
 #include "galaxy/scene/SwitchUIWhenZoom.h"
 #include "galaxy/scene/SwitchZoomUI.h"
 
@@ -26,7 +27,7 @@ void RegisterGalaxyComponents() {
                        GalaxyOnClickEffect, GalaxyOnClickAni, GalaxyColliderControl, GalaxyObject, GalaxyObjectStar,
                        GalaxyObjectCity, SwitchUIWhenZoom, GalaxyActiveOnZoon, SwitchZoomUI, GalaxyObjectStarBelt,
                        GalaxyCircle, GalaxyCircleForEdge, GalaxyGrid, GalaxySolarStormEffect, GalaxyExploreEffect,
-                       DetectGalaxyEffManager, MoveToGalaxyObject, MoveToOwnCityWhenStart>();
+                       DetectGalaxyEffManager, MoveToGalaxyObject, MoveToOwnCityWhenStart, MovingPath, MoveForwardIndicator>();
 }
 
 } // namespace zen
