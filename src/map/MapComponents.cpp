@@ -1,8 +1,11 @@
 #include "map/scene/RefreshGalaxyObjectManager.h"
 #include "map/scene/RefreshGalaxyWithRadarController.h"
+#include "map/scene/StarAndSourcePos.h"
 
 namespace zen {
 
-void RegisterMapComponents() { RegisterComponents<RefreshGalaxyObjectManager, RefreshGalaxyWithRadarController>(); }
+void RegisterMapComponents() {
+    RegisterComponents<RefreshGalaxyObjectManager, RefreshGalaxyWithRadarController, StarAndSourcePos>();
+}
 
 } // namespace zen

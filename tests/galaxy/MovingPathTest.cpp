@@ -1,7 +1,7 @@
+#include "galaxy/scene/MovingPath.h"
 #include "engine/render/Line.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Template.h"
-#include "galaxy/scene/MovingPath.h"
 #include "support/game/GameTest.h"
 
 namespace zen {

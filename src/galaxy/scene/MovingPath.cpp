@@ -121,7 +121,8 @@ MovingPath::Look MovingPath::lookFor(float fieldOfView, float zoomRatio, bool ne
     } else {
         look.repeat = distance * sizeScale / kFixedRepeat;
     }
-    look.width = isGalaxyScene ? r * size * kWidthFactor * (near ? kNearWidthShare : 1) : size * zoomRatio * kWidthFactor;
+    look.width =
+        isGalaxyScene ? r * size * kWidthFactor * (near ? kNearWidthShare : 1) : size * zoomRatio * kWidthFactor;
     return look;
 }
 
@@ -173,9 +174,9 @@ void MoveForwardIndicator::Describe(Type<MoveForwardIndicator>& type) {
 
 void MoveForwardIndicator::OnStart() {
     CallLater(0.1f, {this, [this] {
-                  sprites = GetNode()->GetComponentsInChildren<Sprite>();
-                  show();
-              }});
+                         sprites = GetNode()->GetComponentsInChildren<Sprite>();
+                         show();
+                     }});
 }
 
 void MoveForwardIndicator::show() {
@@ -188,7 +189,8 @@ void MoveForwardIndicator::show() {
         const Ref<Sprite>& sprite = sprites[i];
         sprite->SetColor(Color(1, 1, 1, minAlpha));
         const float alpha = (1 - float(i) / float(n)) * kLit + kLeast;
-        tweens.Add(Tween::Recolor(sprite, Color(1, 1, 1, alpha), 0.5f).SetDelay(float(i) * 0.25f).SetEase(Ease::Linear));
+        tweens.Add(
+            Tween::Recolor(sprite, Color(1, 1, 1, alpha), 0.5f).SetDelay(float(i) * 0.25f).SetEase(Ease::Linear));
     }
     CancelCall(&MoveForwardIndicator::show);
     CancelCall(&MoveForwardIndicator::hide);

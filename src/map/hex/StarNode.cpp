@@ -2,6 +2,7 @@
 
 #include "core/LM.h"
 #include "map/galaxy/GalaxyDataParser.h"
+#include "map/galaxy/GalaxyUtil.h"
 #include "map/hex/HexNameAndIndexUtil.h"
 #include "starcloud/model/NodeProxy.h"
 

@@ -64,10 +64,4 @@ struct StarNodeWrapper : Object {
         : node(std::move(node)), preNodeW(std::move(preNodeW)) {}
 };
 
-class GalaxyUtil {
-public:
-    /// The connections of galaxy s in the star cloud of server k; none when it has no node there.
-    static List<Ptr<StarNode>> getNeighbors(int k, int s);
-};
-
 } // namespace zen
