@@ -1,4 +1,5 @@
 #include "core/LM.h"
+#include "core/ResourceUtil.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Label.h"
@@ -6,6 +7,7 @@
 #include "galaxy/interface/GalaxyCityView.h"
 #include "galaxy/interface/GalaxyGroundView.h"
 #include "galaxy/interface/GalaxyMenuHelpers.h"
+#include "galaxy/interface/GalaxySourceView.h"
 #include "galaxy/interface/GalaxyStarView.h"
 #include "galaxy/scene/GalaxyCreator.h"
 #include "hud/feedback/GameHint.h"
@@ -480,6 +482,79 @@ TEST_F(GalaxyCityMenuTest, AShieldIsRefusedFirstAndAttacksFromAProtectedZoneAsk)
     Tap("Alert(Clone)/Panel/Panel/Panel_Button/Button_Yes");
     Settle();
     EXPECT_EQ(AlertText(), LM::GetText("com@ProtectZoneBuffWarning")) << "then the protected zone";
+}
+
+class GalaxySourceMenuTest : public GalaxyMenusTest {
+protected:
+    void OpenNode(int holder, int speed = 0, int status = 0) {
+        if (GalaxySourceView::HasInstnace()) {
+            GalaxySourceView::GetInstance()->CloseView();
+            Frame();
+        }
+        node = Share(MapSouceNode{.position = Here(80, 20),
+                                  .type = 101,
+                                  .status = status,
+                                  .id = holder,
+                                  .armyinst = holder ? 3 : 0,
+                                  .leftnum = 48000,
+                                  .getspeed = speed});
+        GalaxySourceView::Create(node, {80, 0, 20});
+        Pass(0.5);
+    }
+    static std::string NodeButtons() {
+        std::string shown;
+        for (const char* name : {"Attack", "GroupAttack", "Back", "Collect", "View", "Pos", "Land"}) {
+            if (Shown(fmt::format("GalaxySourceView(Clone)/Panel/mask/Panel/Button_{}", name)))
+                shown += name + std::string(" ");
+        }
+        return shown;
+    }
+    static std::string Line(std::string_view name) {
+        return At(fmt::format("GalaxySourceView(Clone)/Panel/Title/{}", name))->GetComponent<TText>()->Text();
+    }
+    Ptr<MapSouceNode> node;
+};
+
+TEST_F(GalaxySourceMenuTest, TheButtonsFollowWhoHoldsTheNode) {
+    OpenNode(0);
+    Shot("resource-menu");
+    EXPECT_EQ(NodeButtons(), "Collect Pos ");
+    EXPECT_EQ(Line("Value/PowerText"), "48,000");
+    EXPECT_EQ(Line("NameText"), ResourceUtil::GetName(ResourceEnum::Energy));
+    OpenNode(kPlayerId, 100);
+    EXPECT_EQ(NodeButtons(), "Back Pos ");
+    Login()->LoginInfo()->union_data.Ensure().union_id = Login()->Home()->union_user_info.Ensure().union_id = 10500;
+    Login()->LoginInfo()->union_data->user_list.Add(Share(DBUnionUser{.user_id = 77}));
+    OpenNode(77, 100);
+    EXPECT_EQ(NodeButtons(), "View Pos ") << "an ally's gatherers are left alone";
+    OpenNode(78, 100);
+    EXPECT_EQ(NodeButtons(), "Attack GroupAttack View Pos ");
+
+    // A node that is only occupied can be fought even in a protected zone; one that is gathered cannot.
+    Influence(plain->index(), 500);
+    OpenNode(78, 0);
+    EXPECT_EQ(NodeButtons(), "Attack GroupAttack Pos ");
+    EXPECT_EQ(Line("Value/PowerText"), LM::GetText("com@Occupation"));
+    OpenNode(78, 100);
+    EXPECT_EQ(NodeButtons(), "View Pos ");
+}
+
+TEST_F(GalaxySourceMenuTest, GatheringNeedsTheHomeServerAndAFreeEngineeringShip) {
+    Login()->Home()->building_info->building_list.Add(
+        Share(BuildingBaseInfo{.inst = 1011, .pos = 11, .type = 102, .level = 2}));
+    OpenNode(0);
+    NodeProxy::SetK(Login()->BaseK() + 1);
+    GalaxySourceView::GetInstance()->OnCollectBtnClick();
+    Settle();
+    EXPECT_EQ(AlertText(), LM::GetText("com@NotSameServerCantCollect"));
+    Tap("Alert(Clone)/Panel/Panel/Panel_Button/Button_OK");
+    NodeProxy::SetK(Login()->BaseK());
+    Settle();
+    GalaxySourceView::GetInstance()->OnCollectBtnClick();
+    Settle();
+    EXPECT_EQ(AlertText(), LM::GetText("com@NoAvailableEngships"));
+    EXPECT_TRUE(GalaxySourceView::HasInstnace()) << "the menu stays for another try";
+    EXPECT_FALSE(LastSent<CmdReqArmyAction>());
 }
 
 } // namespace

@@ -2,13 +2,14 @@
 #include "galaxy/interface/GalaxyCityView.h"
 #include "galaxy/interface/GalaxyGroundView.h"
 #include "galaxy/interface/GalaxyMenuHelpers.h"
+#include "galaxy/interface/GalaxySourceView.h"
 #include "galaxy/interface/GalaxyStarView.h"
 
 namespace zen {
 
 void RegisterGalaxyInterfaceComponents() {
     RegisterComponents<GalaxyClickBtnShowWithRadar, GalaxyDistanceHelper, GalaxyUIBlock, GalaxyGroundView,
-                       GalaxyArmyView, GalaxyStarView, GalaxyCityView>();
+                       GalaxyArmyView, GalaxyStarView, GalaxyCityView, GalaxySourceView>();
 }
 
 } // namespace zen
