@@ -187,16 +187,19 @@ PictureRegion Picture::Region(float scale) {
 
     PictureAtlas& atlas = PictureAtlas::Shared();
     for (const Rendition& rendition : m_Renditions) {
-        if (rendition.scale == scale && atlas.IsCurrent(rendition.region)) {
-            return rendition.region;
-        }
+        if (rendition.scale != scale) continue;
+        if (rendition.alone) return {rendition.alone, rendition.uv};
+        if (Ptr<Texture> page = atlas.Page(rendition.page)) return {std::move(page), rendition.uv};
     }
-    std::erase_if(m_Renditions, [&](const Rendition& rendition) { return !atlas.IsCurrent(rendition.region); });
+    std::erase_if(m_Renditions,
+                  [&](const Rendition& rendition) { return !rendition.alone && !atlas.Page(rendition.page); });
     if (m_Renditions.size() >= kMostRenditions) {
         m_Renditions.erase(m_Renditions.begin());
     }
-    m_Renditions.push_back({scale, atlas.Add(Rasterise(scale))});
-    return m_Renditions.back().region;
+    const PictureRegion region = atlas.Add(Rasterise(scale));
+    const int page = atlas.PageOf(region);
+    m_Renditions.push_back({scale, region.uv, page, page < 0 ? region.texture : nullptr});
+    return region;
 }
 
 PictureRegion Picture::CoarseRegion(float scale) {

@@ -63,8 +63,19 @@ bool PictureAtlas::IsCurrent(const PictureRegion& region) const {
     return alone || std::find(m_Pages.begin(), m_Pages.end(), region.texture) != m_Pages.end();
 }
 
+int PictureAtlas::PageOf(const PictureRegion& region) const {
+    const auto found = std::find(m_Pages.begin(), m_Pages.end(), region.texture);
+    return found == m_Pages.end() ? -1 : m_FirstPage + int(found - m_Pages.begin());
+}
+
+Ptr<Texture> PictureAtlas::Page(int number) const {
+    const int index = number - m_FirstPage;
+    return number >= 0 && index >= 0 && index < int(m_Pages.size()) ? m_Pages[size_t(index)] : nullptr;
+}
+
 void PictureAtlas::BeginFrame() {
     if (++m_FramesSinceRetiring > kFramesBetweenRetiring && m_Pages.size() > 1) {
+        m_FirstPage += int(m_Pages.size()) - 1;
         m_Pages.erase(m_Pages.begin(), m_Pages.end() - 1);
         m_FramesSinceRetiring = 0;
     }

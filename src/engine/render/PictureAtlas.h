@@ -16,6 +16,11 @@ public:
     PictureRegion Add(const Ptr<Texture>& pixels);
     /// Whether a picture should go on using a region that `Add` returned.
     bool IsCurrent(const PictureRegion& region) const;
+    /// The number of the page that holds a region, for holding on to it without keeping the page alive; -1 for a
+    /// texture of its own.
+    int PageOf(const PictureRegion& region) const;
+    /// The page of that number while it takes part, or null once it is retired.
+    Ptr<Texture> Page(int number) const;
     /// Retires the full pages, unless they filled so fast that all of them must be in use.
     void BeginFrame();
 
@@ -30,6 +35,7 @@ private:
     void StartPage();
 
     std::vector<Ptr<Texture>> m_Pages;
+    int m_FirstPage = 0; ///< The number of m_Pages[0].
     std::vector<Shelf> m_Shelves;
     int m_FramesSinceRetiring = 0;
 };

@@ -4,12 +4,15 @@
 #include "engine/render/Gl.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 
 namespace zen {
 namespace {
 
 constexpr int kLargestSide = 8192;
+/// Images may be decoded on loading threads.
+std::atomic<int> g_Textures{0};
 
 } // namespace
 
@@ -19,7 +22,12 @@ Texture::Texture(int width, int height, Format format, Wrap wrap)
         Fail("A texture cannot be {} x {} pixels", width, height);
     }
     m_Pixels.resize(size_t(width) * height * BytesPerPixel());
+    ++g_Textures;
 }
+
+Texture::~Texture() { --g_Textures; }
+
+int Texture::InstanceCount() { return g_Textures; }
 
 void Texture::Write(int x, int y, int width, int height, const uint8_t* pixels, int pitch) {
     if (x < 0 || y < 0 || width < 0 || height < 0 || width > m_Width - x || height > m_Height - y) {

@@ -19,6 +19,10 @@ public:
 
     /// Starts fully transparent.
     Texture(int width, int height, Format format = Format::Rgba, Wrap wrap = Wrap::Clamp);
+    ~Texture() override;
+
+    /// Textures in memory. For finding leaks.
+    static int InstanceCount();
 
     int Width() const { return m_Width; }
     int Height() const { return m_Height; }

@@ -214,6 +214,8 @@ bool Canvas::Build(const Viewpoint& view) {
         }
         return true;
     });
+    // Lists left over from a larger build would hold on to their textures.
+    for (size_t i = m_SheetsInUse; i < m_Sheets.size(); ++i) m_Sheets[i].list.Clear();
     return true;
 }
 

@@ -47,6 +47,24 @@ TEST(PictureAtlas, RetiresAFullPageButKeepsItAliveForItsUsers) {
     }
     EXPECT_FALSE(atlas.IsCurrent(first));
     EXPECT_TRUE(atlas.IsCurrent(last));
+    EXPECT_FALSE(atlas.Page(0));
+    EXPECT_EQ(atlas.Page(atlas.PageOf(last)), last.texture);
+}
+
+TEST(Picture, ARenditionOnARetiredPageDoesNotKeepThePageAlive) {
+    PictureAtlas& atlas = PictureAtlas::Shared();
+    const Ptr<Picture> picture = Picture::Decode("fade", kFade);
+    const int page = atlas.PageOf(picture->Region(1));
+    ASSERT_GE(page, 0);
+    const Ptr<Picture> filler = Picture::Decode("filler", "<svg width='100' height='100'/>");
+    for (float scale = 1; atlas.PageOf(filler->Region(scale)) == page; scale += 0.0625f) {
+        ASSERT_LT(scale, 5);
+    }
+    const int withBothPages = Texture::InstanceCount();
+    for (int frame = 0; frame < 1000; ++frame) atlas.BeginFrame();
+    EXPECT_FALSE(atlas.Page(page));
+    EXPECT_LT(Texture::InstanceCount(), withBothPages);
+    EXPECT_EQ(atlas.PageOf(picture->Region(1)), page + 1);
 }
 
 TEST(Looks, DamagedFilesAreRefused) {

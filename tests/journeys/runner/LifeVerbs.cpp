@@ -1,9 +1,11 @@
 #include "base/Files.h"
 #include "core/LM.h"
 #include "engine/assets/Preferences.h"
+#include "engine/math/Random.h"
 #include "engine/scene/Scene.h"
 #include "journeys/runner/Verbs.h"
 #include "login/LoginService.h"
+#include "net/ConnectionState.h"
 #include "net/SocketWrapper.h"
 #include "startup/ABLoader.h"
 #include "startup/GameConfig.h"
@@ -13,6 +15,8 @@ namespace {
 
 /// Long enough for everything that ticks once a second to notice a jump of the clock.
 constexpr double kAfterSkip = 2;
+/// Half the kills fall this early in a life, into the start-up.
+constexpr float kStartUp = 4;
 
 void Skip(Session& session, const Step& step) {
     if (!session.IsStarted()) {
@@ -85,6 +89,37 @@ void Connect(Session& session, const Step&) {
     session.Await([&] { return login->InLoginStatus() ? "" : "the login has not succeeded"; });
 }
 
+/// "killed LIVES SEED WITHIN": the steps after this one are played in LIVES lives, each killed outright at a random
+/// moment within WITHIN of its start (half of them in the start-up), sometimes with the sandbox's replies unread.
+/// Each next life must come back to the station with the account that was online, agreeing with the sandbox.
+void Killed(Session& session, const Step& step) {
+    Progress& progress = session.GetProgress();
+    if (progress.killStep < 0) {
+        progress.killStep = progress.step;
+        progress.livesToKill = step.Int(0);
+        progress.account = session.Servers().OnlineUin();
+    } else {
+        session.Await([] {
+            return Scene::ActiveName() == "StationScene" && IsPlayerLoggedIn() ? "" : "the station has not opened";
+        });
+        const int online = session.Servers().OnlineUin();
+        if (progress.account && online != progress.account)
+            Fail("After a kill, account {} is online in place of {}", online, progress.account);
+        AwaitAgreement(session);
+    }
+    if (progress.livesToKill == 0) {
+        progress.killStep = -1;
+        return;
+    }
+    --progress.livesToKill;
+    RandomSource random(static_cast<uint64_t>(step.Int(1)) << 32 | uint64_t(progress.livesToKill));
+    const float within = std::max(kStartUp, float(step.Seconds(2)));
+    progress.killAt =
+        progress.clock + (random.Chance(0.5f) ? random.Range(0.f, kStartUp) : random.Range(kStartUp, within));
+    progress.killMidTraffic = random.Chance(0.5f);
+    session.Stop();
+}
+
 void SetPreference(Session& session, const Step& step) {
     const std::string& value = step.Arg(1);
     session.Client();
@@ -107,6 +142,7 @@ void AddLifeVerbs(Verbs& verbs) {
     verbs["open"] = Open;
     verbs["connect"] = Connect;
     verbs["pref"] = SetPreference;
+    verbs["killed"] = Killed;
 }
 
 } // namespace zen::journey

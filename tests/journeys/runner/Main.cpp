@@ -55,6 +55,13 @@ Outcome Live(const Settings& settings, const List<Step>& steps, Progress& progre
             if (progress.monkeySteps == 0) ++progress.step;
             if (session.IsStopped()) return kRestart;
         }
+        if (progress.killStep >= 0) {
+            // This life outlived its moment of death: the next one starts again where the kills began.
+            progress.step = progress.killStep;
+            progress.killAt = 0;
+            session.Stop();
+            return kRestart;
+        }
         if (progress.checksAgreement) AwaitAgreement(session);
         session.Stop();
         return kFinished;
@@ -74,6 +81,7 @@ bool Supervise(const Settings& settings, const List<Step>& steps, Progress& prog
 
         const int outcome = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
         if (outcome == kRestart) continue;
+        if (WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL && std::exchange(progress.killed, false)) continue;
         if (outcome != kFinished && outcome != kFailed) {
             const std::string how =
                 WIFSIGNALED(status) ? strsignal(WTERMSIG(status)) : fmt::format("status {}", outcome);

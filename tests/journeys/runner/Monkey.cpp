@@ -1,9 +1,15 @@
+#include "core/IDispatcher.h"
 #include "engine/render/Screen.h"
+#include "engine/render/Texture.h"
 #include "engine/ui/EventRouter.h"
 #include "engine/ui/HitTest.h"
 #include "journeys/runner/Gestures.h"
 #include "journeys/runner/Target.h"
 #include "journeys/runner/Verbs.h"
+#include "net/ConnectionState.h"
+#include "ui/view/BaseCanvas.h"
+
+#include <fstream>
 
 namespace zen::journey {
 namespace {
@@ -56,8 +62,9 @@ bool HasAnOpenTarget() {
     return false;
 }
 
-void Act(Session& session, RandomSource& random) {
-    const int roll = random.Range(0, 100);
+/// A long stay keeps off the back key, which at the main screen leads out of the game.
+void Act(Session& session, RandomSource& random, bool backKey = true) {
+    const int roll = random.Range(0, backKey ? 100 : 92);
     if (EventRouter::Focused() && roll < 50) {
         TypeText(session, Pick(random, kTexts));
     } else if (roll < 68) {
@@ -84,7 +91,94 @@ void Misbehave(sandbox::Sandbox& servers, RandomSource& random) {
                       .result = static_cast<int>(Pick<Result>(random, {Result::Quiet, Result::NotAllowed}))});
 }
 
+/// What a long stay must not pile up.
+struct Footprint {
+    double clock = 0;
+    int objects = 0;
+    int listeners = 0;
+    int textures = 0;
+    int threads = 0;
+    double residentMB = 0;
+};
+
+Footprint Measure(const Session& session) {
+    Footprint now{.clock = session.Clock(),
+                  .objects = Entity::InstanceCount(),
+                  .listeners = IDispatcher::SubscriptionCount(),
+                  .textures = Texture::InstanceCount()};
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("Threads:")) now.threads = ParseInt(Trim(line.substr(8))).value_or(0);
+        if (line.starts_with("VmRSS:"))
+            now.residentMB = ParseInt(Split(Trim(line.substr(6)), ' ').First()).value_or(0) / 1024.0;
+    }
+    return now;
+}
+
+/// Whether the later half of the stay stays within what the earlier half reached, with a little slack.
+std::string Growth(const List<Footprint>& samples) {
+    const int half = samples.Count() / 2;
+    const auto most = [&](int from, int to, auto field) {
+        double high = 0;
+        for (int i = from; i < to; ++i) high = std::max(high, double(samples[i].*field));
+        return high;
+    };
+    const auto check = [&](const char* what, auto field, double slack) -> std::string {
+        const double early = most(0, half, field);
+        const double late = most(half, samples.Count(), field);
+        return late <= early * 1.05 + slack ? "" : fmt::format("{} grew from at most {} to {}", what, early, late);
+    };
+    for (const std::string& problem :
+         {check("live objects", &Footprint::objects, 200), check("listeners", &Footprint::listeners, 50),
+          check("textures", &Footprint::textures, 10), check("threads", &Footprint::threads, 1),
+          check("resident memory (MB)", &Footprint::residentMB, 16)}) {
+        if (!problem.empty()) return problem;
+    }
+    return "";
+}
+
 } // namespace
+
+/// "stay DURATION RECONNECTS SEED": random play for that long with the game connection dropped RECONNECTS times at
+/// even intervals; after each reconnect the footprint is measured, and it must level off.
+void Stay(Session& session, const Step& step) {
+    const double duration = step.Seconds(0);
+    const int reconnects = std::max(2, step.Int(1));
+    RandomSource random(static_cast<uint64_t>(step.Int(2)));
+    session.Start();
+    List<Footprint> samples;
+    for (int round = 1; round <= reconnects; ++round) {
+        const double end = session.Clock() + duration / reconnects;
+        while (session.Clock() < end) {
+            // Settings are left at once: a new language or account ends the game on purpose.
+            if (const List<Ref<Node>> settings = Target({Word{"OptionView"}}).Find(); !settings.Empty()) {
+                if (const auto view = settings.First()->GetComponent<BaseCanvas>()) view->DestroyCanvas();
+                session.Pass(1);
+                continue;
+            }
+            Act(session, random, false);
+            session.Pass(random.Range(0, kLongestRest) * Session::kFrame);
+            // Drawn as the game draws, so that what it caches for drawing ages as it does.
+            session.Client().GetEngine().Draw();
+            // Now and then the player looks on for a while.
+            if (random.Chance(0.3f)) session.Frame(random.Range(0.5f, 4.f));
+            if (session.HasQuit()) Fail("The client quit during the stay");
+        }
+        session.Servers().Game().DropAll();
+        session.Await([] { return IsPlayerLoggedIn() ? "" : "the client has not logged in again"; });
+        session.Pass(2);
+        samples.Add(Measure(session));
+    }
+    fmt::print("{:>8} {:>8} {:>9} {:>8} {:>7} {:>10}\n", "minute", "objects", "listeners", "textures", "threads",
+               "resident");
+    for (int i = 0; i < samples.Count(); i += std::max(1, samples.Count() / 10)) {
+        const Footprint& at = samples[i];
+        fmt::print("{:>8.0f} {:>8} {:>9} {:>8} {:>7} {:>7.0f} MB\n", (at.clock - samples.First().clock) / 60,
+                   at.objects, at.listeners, at.textures, at.threads, at.residentMB);
+    }
+    if (const std::string problem = Growth(samples); !problem.empty()) Fail("Over the stay, {}", problem);
+    session.Await([] { return HasAnOpenTarget() ? "" : "nothing on the screen takes a touch"; });
+}
 
 void Monkey(Session& session, const Step& step) {
     const bool withFaults = step.HasArg(2) && step.Arg(2) == "faults";

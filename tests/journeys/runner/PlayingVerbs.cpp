@@ -112,6 +112,7 @@ void AddPlayingVerbs(Verbs& verbs) {
     verbs["key"] = KeyVerb;
     verbs["back"] = [](Session& session, const Step&) { Strike(session, Key::Back); };
     verbs["monkey"] = Monkey;
+    verbs["stay"] = Stay;
 }
 
 } // namespace zen::journey

@@ -7,7 +7,9 @@
 #include "net/SocketClient.h"
 #include "net/SocketWrapperChat.h"
 
+#include <csignal>
 #include <thread>
+#include <unistd.h>
 
 namespace zen::journey {
 namespace {
@@ -82,6 +84,10 @@ void Session::Frame(double seconds) {
     Settle();
     m_Progress.clock += seconds;
     if (!HasQuit()) m_Client->GetEngine().Step(seconds);
+    if (m_Progress.killAt > 0 && m_Progress.clock >= m_Progress.killAt) {
+        if (m_Progress.killMidTraffic) m_Servers.Pump();
+        Die();
+    }
     Settle();
     m_Logs.ThrowIfFailed();
 }
@@ -104,6 +110,16 @@ std::filesystem::path Session::Shoot(const std::string& name) {
     const std::filesystem::path file = m_Settings.shots / fmt::format("{}-{}.png", m_Settings.name, name);
     Client().GetEngine().SaveScreenshot(file);
     return file;
+}
+
+void Session::Die() {
+    if (const int online = m_Servers.OnlineUin()) m_Progress.account = online;
+    m_Progress.step = m_Progress.killStep;
+    m_Progress.monkeySteps = 0;
+    m_Progress.killAt = 0;
+    m_Progress.killed = true;
+    ::kill(::getpid(), SIGKILL);
+    std::abort();
 }
 
 void Session::Settle() {

@@ -23,6 +23,14 @@ struct Progress {
     double clock = 1'773'057'600; ///< Monday, 9 March 2026, 12:00 UTC.
     double patience = 20;
     bool checksAgreement = true;
+
+    // A run of lives that are killed outright; see the verb "killed".
+    int killStep = -1;           ///< The step that checks each next start, while lives are still to be killed.
+    int livesToKill = 0;         ///< After the current one.
+    double killAt = 0;           ///< The moment of this life's death on the clock; 0 for none.
+    bool killMidTraffic = false; ///< With the sandbox's replies sent and not yet read.
+    int account = 0;             ///< Online when the last life was killed.
+    bool killed = false;         ///< The last life ended by such a kill.
 };
 
 /// A request that the sandbox has received.
@@ -39,6 +47,7 @@ public:
     Session(const Settings& settings, Progress& progress);
 
     Progress& GetProgress() { return m_Progress; }
+    double Clock() const { return m_Progress.clock; }
     sandbox::Sandbox& Servers() { return m_Servers; }
     LogWatch& Logs() { return m_Logs; }
 
@@ -70,6 +79,8 @@ public:
 
 private:
     void Settle();
+    /// Kills this process as the player's phone or the system would: no clean-up, no saving.
+    [[noreturn]] void Die();
     bool IsSettled();
 
     const Settings& m_Settings;

@@ -16,6 +16,7 @@ void AddLifeVerbs(Verbs& verbs);
 void AddSandboxVerbs(Verbs& verbs);
 
 void Monkey(Session& session, const Step& step);
+void Stay(Session& session, const Step& step);
 
 /// Waits until the client's state equals the sandbox's. Does nothing unless a player is online.
 void AwaitAgreement(Session& session);
