@@ -9,6 +9,7 @@
 #include "galaxy/camera/WorldMoveDamp.h"
 #include "galaxy/camera/ZoomControler.h"
 #include "galaxy/objects/GalaxyObjectStar.h"
+#include "galaxy/scene/GalaxyArrow.h"
 #include "galaxy/scene/GalaxyCreator.h"
 #include "galaxy/scene/GalaxySession.h"
 #include "galaxy/scene/HandleMoveToPosCommand.h"
@@ -306,7 +307,9 @@ protected:
         LogIn();
         NodeProxy::SetK(Login()->BaseK());
         cloud = NodeProxy::getProxyByK(NodeProxy::K());
-        shown = cloud->nodes().Find([&](const Ptr<StarNode>& n) { return !cloud->isPvPNode(n->index()); });
+        shown = cloud->nodes().Find([&](const Ptr<StarNode>& n) {
+            return !cloud->isPvPNode(n->index()) && !cloud->isInstanceNode(n->index()) && !n->sysName.empty();
+        });
         GalaxyCreator::SetcurrentStarNode(shown);
         Scene::Load("GalaxyScene");
         Pass(1);
@@ -379,6 +382,41 @@ TEST_F(GalaxyNavigationTest, AnotherGalaxyOpensAndChatPlacesNameServersOrGalaxie
     Go(New<ChatPosition>(ChatPosition{.k = NodeProxy::K(), .s = shown->index(), .x = -1, .y = 4}));
     EXPECT_EQ(ThroughLoading::nextScene, "StarCloudScene");
     EXPECT_EQ(GalaxyCreator::S(), shown->index());
+}
+
+TEST_F(GalaxyNavigationTest, AnArrowStandsOutsideTheGalaxyForEachNamedNeighbourAndFliesThere) {
+    const auto manager = Scene::Find("Arrows")->GetComponent<ArrowManager>();
+    const int named = shown->neighbors.CountIf([](const Ptr<StarNode>& n) { return n && !n->sysName.empty(); });
+    ASSERT_GT(named, 0);
+    ASSERT_EQ(manager->arrows().Count(), named);
+    const float ring = shown->galaxyVO()->maxRadius() + 300;
+    const Ref<Node> first = manager->arrows()[0];
+    EXPECT_NEAR(glm::length(first->Position()), ring, 0.5);
+    const auto arrow = first->GetComponent<GalaxyArrow>();
+    EXPECT_TRUE(arrow->data->sysName ==
+                shown->neighbors.Find([](const Ptr<StarNode>& n) { return n && !n->sysName.empty(); })->sysName);
+
+    EXPECT_FLOAT_EQ(GalaxyArrow::flightFor(session->fovMaxFar), 7500);
+    struct Case {
+        Vec2 v;
+        float angle;
+    };
+    for (const Case& c : {Case{{0, 1}, 0}, Case{{-1, 0}, 90}, Case{{0, -1}, 180}, Case{{1, 0}, 270}}) {
+        EXPECT_NEAR(ArrowManager::GetAngle(c.v), c.angle, 1e-3);
+    }
+
+    const Vec3 from = CameraAt();
+    const Ptr<StarNode> next = arrow->data;
+    arrow->onClick();
+    arrow->onClick();
+    EXPECT_TRUE(arrow->clicked());
+    Frame();
+    EXPECT_NE(MoveToTargetShipSession::GetInstance()->fromGalaxtDir, Vec3(0));
+    Pass(0.5);
+    EXPECT_GT(glm::distance(CameraAt(), from), 1000);
+    // Then the neighbour opens, and the arrow goes with the old scene.
+    Pass(0.5);
+    EXPECT_EQ(GalaxyCreator::currentStarNode(), next);
 }
 
 } // namespace

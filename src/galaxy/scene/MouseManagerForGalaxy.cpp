@@ -13,6 +13,7 @@
 #include "galaxy/camera/ZoomControler.h"
 #include "galaxy/interface/GalaxyGroundView.h"
 #include "galaxy/objects/GalaxyObjectStar.h"
+#include "galaxy/scene/GalaxyArrow.h"
 #include "galaxy/scene/GalaxyCreator.h"
 #include "galaxy/scene/GalaxyObjectBase.h"
 #include "galaxy/scene/GalaxySession.h"
@@ -184,11 +185,11 @@ void MouseManagerForGalaxy::onClickTile() {
         const std::string_view tag = marker->GetNode()->Tag();
         const bool star = bool(marker->GetNode()->GetComponentInParent<GalaxyObjectStar>());
         if (hit.node->Tag() == "GalaxyHyperGate") {
-            // TODO(galaxy): clickEffect of the GalaxyArrow above the collider
+            if (const auto arrow = hit.node->GetComponentInParent<GalaxyArrow>()) arrow->clickEffect();
             return;
         }
         if (tag == "SwitchGalaxyArrow") {
-            // TODO(galaxy): onClick of the marker's GalaxyArrow
+            if (const auto arrow = marker->GetNode()->GetComponentInParent<GalaxyArrow>()) arrow->onClick();
             return;
         }
         if (tag == "GalaxyObject" && !star) {
