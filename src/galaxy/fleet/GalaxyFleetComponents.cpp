@@ -1,3 +1,4 @@
+#include "galaxy/fleet/GalaxyArmyCompanions.h"
 #include "galaxy/fleet/GalaxyFightTarget.h"
 #include "galaxy/fleet/GalaxyObjectArmy.h"
 #include "galaxy/fleet/GalaxyObjectArmyFight.h"
@@ -10,7 +11,8 @@ void RegisterGalaxyFleetComponents() {
     RegisterComponents<GalaxyFightTarget, GalaxyBoatPosDelegate, BoatRotateWhenTurn, BoatContainer, BoatHead,
                        ShieldEffect, GalaxyObjectArmy, GalaxyObjectArmyMini, GalaxyObjectArmyCircle,
                        GalaxyObjectArmyFight, GalaxyObjectArmyFightMini, RefreshGalaxyArmyManager,
-                       GalaxyObjectArmyInHyper, RefreshGalaxyArmyForHyperManager>();
+                       GalaxyObjectArmyInHyper, RefreshGalaxyArmyForHyperManager, GalaxyObjectArmyBuff,
+                       GalaxyObjectArmyBuffMini, GalaxyFollowingArmy, HideUIWhenOutOfCam>();
 }
 
 } // namespace zen

@@ -15,6 +15,7 @@
 #include "events/model/PvPService.h"
 #include "fleet/model/ArmyService.h"
 #include "galaxy/camera/CamControler.h"
+#include "galaxy/fleet/GalaxyArmyCompanions.h"
 #include "galaxy/fleet/GalaxyFightTarget.h"
 #include "galaxy/fleet/GalaxyObjectArmyFight.h"
 #include "galaxy/fleet/RefreshGalaxyArmyManager.h"
@@ -39,6 +40,7 @@ constexpr int kFighting = 4;
 constexpr int kNoLine = 5;
 constexpr int kHidden = 7;
 constexpr int kFrozen = 10;
+constexpr int kFollower = 22;
 constexpr int kEliteMonster = 2;
 constexpr int kRevengeMonster = 3;
 constexpr int kRevengeMonster2 = 25;
@@ -139,7 +141,7 @@ void GalaxyObjectArmy::OnCreate() {
     posDelegate = GetNode()->Find("posDelegate");
     gfts = GetNode()->GetComponentsInChildren<GalaxyFightTarget>(Search::All);
     if (posDelegate) boatDelegates = posDelegate->GetComponentsInChildren<GalaxyBoatPosDelegate>(Search::All);
-    // TODO(galaxy/fleet): m_ArmyBuff = the GalaxyArmyBuff in the children, once the buff look is built
+    m_ArmyBuff = GetNode()->GetComponentInChildren<GalaxyObjectArmyBuff>(Search::All);
 }
 
 void GalaxyObjectArmy::initUI() {
@@ -206,7 +208,7 @@ void GalaxyObjectArmy::refreshView() {
     if (!_data) return;
     const ArmyShowInfo& info = *_data;
     if (m_Circle) m_Circle->setData(info);
-    // TODO(galaxy/fleet): m_ArmyBuff->setData(info.buff_end_time), once the buff look is built
+    if (m_ArmyBuff) m_ArmyBuff->SetData(info.buff_end_time);
     refreshUI();
 
     _startPos = info.from ? ToWorld(*info.from) : GetNode()->Position();
@@ -236,8 +238,13 @@ void GalaxyObjectArmy::refreshView() {
     Setvisible(info.status != kHiddenAtStart && info.status != kHidden);
     if (info.status == kFighting && m_pView && m_pView->ActiveSelf()) m_pView->SetActive(false);
 
-    // TODO(galaxy/fleet): with type 22, status 2, total_time 0 and a target_army, a GalaxyFollowingArmy whose
-    // TargetArmy is target_army; otherwise none, once following fleets are built
+    const bool follows =
+        info.type == kFollower && info.status == kHalted && info.total_time == 0 && !info.target_army.empty();
+    if (follows) {
+        GetNode()->GetOrAddComponent<GalaxyFollowingArmy>()->SetTargetArmy(info.target_army);
+    } else if (const Ref<GalaxyFollowingArmy> following = GetNode()->GetComponent<GalaxyFollowingArmy>()) {
+        following->Remove();
+    }
     if (InInstanceGalaxy()) ApplyInstanceLook();
     if (m_pSmallIconImage && IsbuffArmy()) m_pSmallIconImage->SetAlpha(0.5f);
 }
@@ -492,7 +499,7 @@ void GalaxyObjectArmy::showDisappearEffect() {
 
 void GalaxyObjectArmyMini::OnCreate() {
     m_Circle = GetNode()->GetComponentInChildren<GalaxyObjectArmyCircle>(Search::All);
-    // TODO(galaxy/fleet): m_ArmyBuffMini = the 2D buff look in the children, once the buff look is built
+    m_ArmyBuffMini = GetNode()->GetComponentInChildren<GalaxyObjectArmyBuffMini>(Search::All);
 }
 
 Ref<Sprite> GalaxyObjectArmyMini::Graphic() const {
@@ -507,7 +514,7 @@ void GalaxyObjectArmyMini::refreshView() {
 
 void GalaxyObjectArmyMini::refreshUI() {
     if (!_data) return;
-    // TODO(galaxy/fleet): m_ArmyBuffMini->setData(buff_end_time), once the buff look is built
+    if (m_ArmyBuffMini) m_ArmyBuffMini->SetData(_data->buff_end_time);
     const Ref<Sprite> graphic = Graphic();
     if (!graphic) return;
     graphic->SetPicture(IconSet()[GalaxyColor::getArmyIconByArmyShow(*_data)]);

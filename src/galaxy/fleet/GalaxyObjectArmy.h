@@ -8,6 +8,8 @@
 namespace zen {
 
 class GalaxyFightTarget;
+class GalaxyObjectArmyBuff;
+class GalaxyObjectArmyBuffMini;
 class GalaxyBoatPosDelegate;
 class GalaxyObjectArmyCircle;
 class GalaxyObjectArmyFight;
@@ -113,6 +115,7 @@ protected:
     List<Ref<GalaxyFightTarget>> gfts;
     List<Ref<GalaxyBoatPosDelegate>> boatDelegates;
     Ref<GalaxyObjectArmyCircle> m_Circle;
+    Ref<GalaxyObjectArmyBuff> m_ArmyBuff;
     Ptr<UnionSimpleInfo> unionsi;
     bool m_Destroyed = false;
     bool _needRefresh = false;
@@ -154,6 +157,8 @@ protected:
 
 private:
     Ref<Sprite> Graphic() const;
+
+    Ref<GalaxyObjectArmyBuffMini> m_ArmyBuffMini;
 };
 
 /// The ring under a fleet; its radius is where the fleet's route line begins.

@@ -1,3 +1,4 @@
+#include "engine/render/MeshDrawable.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -5,6 +6,7 @@
 #include "galaxy/fight/MovingBullet.h"
 #include "galaxy/fight/WeaponEffectConfProxy.h"
 #include "galaxy/fleet/BoatModeProxy.h"
+#include "galaxy/fleet/GalaxyArmyCompanions.h"
 #include "galaxy/fleet/GalaxyFightTarget.h"
 #include "galaxy/fleet/GalaxyObjectArmy.h"
 #include "galaxy/fleet/GalaxyObjectArmyFight.h"
@@ -600,6 +602,67 @@ TEST_F(GalaxyFleetTest, AWreckBurstsWhenHitOrByItselfAndThenGoes) {
     EXPECT_TRUE(driftingNode);
     Pass(0.4);
     EXPECT_FALSE(driftingNode);
+}
+
+TEST_F(GalaxyFleetTest, ABuffedFleetLooksGhostlyUntilTheBuffEndsAndKeepsItsOwnMaterials) {
+    auto info = Fleet("77_1", 0, 100, Now() - 500, 60, 2);
+    info->buff_end_time = uint32_t(Now() + 30);
+    const auto army = MakeFleet(info);
+    const auto buff = army->GetNode()->GetComponent<GalaxyObjectArmyBuff>();
+    const Ref<MeshDrawable> hull = army->GetNode()->Find("squard")->GetComponentInChildren<MeshDrawable>();
+    const Ptr<Material> own = hull->SharedMaterial();
+    EXPECT_TRUE(army->IsbuffArmy());
+    Pass(0.2);
+    EXPECT_TRUE(buff->isHide());
+    EXPECT_EQ(hull->SharedMaterial(), buff->m_BuffMaterial);
+    buff->SetData(info->buff_end_time);
+    buff->SetData(info->buff_end_time);
+    Pass(0.2);
+    Pass(30);
+    EXPECT_FALSE(buff->isHide());
+    EXPECT_EQ(hull->SharedMaterial(), own);
+}
+
+TEST_F(GalaxyFleetManagerTest, AFollowerFindsItsLeaderOnTheSecondLookAndKeepsBesideIt) {
+    auto leader = Fleet("77_1", 0, 400, Now() - 500, 60, 2);
+    auto follower = Fleet("77_2", 0, 100, Now(), 0, 2);
+    follower->type = 22;
+    follower->target_army = "77_1";
+    for (int i = 0; i < 3; ++i) Notice();
+    Pass(1.1);
+    Add(follower);
+    Notice();
+    Frame();
+    const Ref<GalaxyObjectArmy> following = manager->getArmyObjectByDex("77_2");
+    ASSERT_TRUE(following);
+    const auto follow = following->GetNode()->GetComponent<GalaxyFollowingArmy>();
+    ASSERT_TRUE(follow);
+    Pass(1.5);
+    Add(leader);
+    Notice();
+    EXPECT_FALSE(follow->TargetObjectData());
+    Pass(1.6);
+    EXPECT_TRUE(follow->TargetObjectData());
+    EXPECT_NEAR(following->GetNode()->Position().x, 400 - 30, 0.01);
+    EXPECT_NEAR(following->GetNode()->Position().z, -30, 0.01);
+
+    // No longer a follower: the component goes.
+    auto free = Share(ArmyShowInfo(*follower));
+    free->type = 5;
+    following->Setdata(free);
+    Frame();
+    EXPECT_FALSE(following->GetNode()->GetComponent<GalaxyFollowingArmy>());
+}
+
+TEST_F(GalaxyFleetTest, AFleetLabelHidesWhileTheFleetIsHiddenOrFighting) {
+    const auto army = MakeFleet(Fleet("77_1", 0, 100, Now() - 500, 60, 2));
+    const auto cull = army->GetNode()->GetComponent<HideUIWhenOutOfCam>();
+    EXPECT_TRUE(cull->IsVisibleFrom()); // far view: always shown
+    army->Setdata(Fleet("77_1", 0, 100, Now() - 500, 60, 7));
+    Frame();
+    EXPECT_FALSE(cull->IsVisibleFrom());
+    cull->check();
+    EXPECT_FALSE(cull->uiObject->ActiveSelf());
 }
 
 } // namespace

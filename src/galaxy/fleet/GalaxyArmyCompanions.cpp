@@ -1,0 +1,175 @@
+#include "galaxy/fleet/GalaxyArmyCompanions.h"
+
+#include "engine/anim/Tween.h"
+#include "engine/math/Bounds.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshDrawable.h"
+#include "engine/render/Particles.h"
+#include "engine/render/Sprite.h"
+#include "engine/scene/Scene.h"
+#include "galaxy/fleet/GalaxyFightTarget.h"
+#include "galaxy/fleet/GalaxyObjectArmy.h"
+#include "galaxy/fleet/RefreshGalaxyArmyManager.h"
+#include "galaxy/scene/GalaxySession.h"
+#include "login/LoginService.h"
+
+namespace zen {
+namespace {
+
+constexpr float kSettle = 0.15f;
+constexpr float kFade = 0.6f;
+constexpr int kCullEvery = 15;
+constexpr float kCullBox = 10;
+
+List<Ref<GalaxyFightTarget>> ActiveShips(const Ref<GalaxyObjectArmy>& fleet) {
+    if (!fleet) return {};
+    return fleet->GetNode()
+        ->GetComponentsInChildren<GalaxyFightTarget>(Search::All)
+        .Where([](const Ref<GalaxyFightTarget>& ship) { return ship->GetNode()->IsActive(); });
+}
+
+} // namespace
+
+void GalaxyObjectArmyBuff::Describe(Type<GalaxyObjectArmyBuff>& type) {
+    type.Field("m_BuffMaterial", &GalaxyObjectArmyBuff::m_BuffMaterial);
+}
+
+void GalaxyObjectArmyBuff::SetData(int64_t lBuffEndTime) {
+    m_BuffEndTime = lBuffEndTime;
+    Reschedule(kSettle, &GalaxyObjectArmyBuff::OnRefresh);
+}
+
+void GalaxyObjectArmyBuff::OnRefresh() {
+    CancelCall(&GalaxyObjectArmyBuff::ShowArmy);
+    const int64_t now = LoginService::GetInstance()->ServerTimeInt64();
+    if (now >= m_BuffEndTime) return ShowArmy();
+    HideArmy();
+    CallLater(float(m_BuffEndTime - now), &GalaxyObjectArmyBuff::ShowArmy);
+}
+
+void GalaxyObjectArmyBuff::HideArmy() {
+    if (m_IsHide) return;
+    for (const Ref<GalaxyFightTarget>& ship : GetNode()->GetComponentsInChildren<GalaxyFightTarget>(Search::All)) {
+        for (const Ref<MeshDrawable>& mesh : ship->GetNode()->GetComponentsInChildren<MeshDrawable>(Search::All)) {
+            const void* id = &*mesh;
+            if (!m_Materials.contains(id) && mesh->SharedMaterial() != m_BuffMaterial)
+                m_Materials[id] = mesh->SharedMaterial();
+            if (m_BuffMaterial) mesh->SetMaterial(m_BuffMaterial);
+        }
+        for (const Ref<Particles>& particles : ship->GetNode()->GetComponentsInChildren<Particles>(Search::All))
+            particles->GetNode()->SetActive(false);
+    }
+    m_IsHide = true;
+}
+
+void GalaxyObjectArmyBuff::ShowArmy() {
+    if (m_Materials.empty() || !m_IsHide) return;
+    for (const Ref<GalaxyFightTarget>& ship : GetNode()->GetComponentsInChildren<GalaxyFightTarget>(Search::All)) {
+        for (const Ref<MeshDrawable>& mesh : ship->GetNode()->GetComponentsInChildren<MeshDrawable>(Search::All)) {
+            if (const auto own = m_Materials.find(&*mesh); own != m_Materials.end()) mesh->SetMaterial(own->second);
+        }
+        for (const Ref<Particles>& particles : ship->GetNode()->GetComponentsInChildren<Particles>(Search::All))
+            particles->GetNode()->SetActive(true);
+    }
+    m_IsHide = false;
+}
+
+void GalaxyObjectArmyBuffMini::Describe(Type<GalaxyObjectArmyBuffMini>& type) {
+    type.Field("m_Graphic", &GalaxyObjectArmyBuffMini::m_Graphic)
+        .Field("m_HideColor", &GalaxyObjectArmyBuffMini::m_HideColor)
+        .Field("m_ShowColor", &GalaxyObjectArmyBuffMini::m_ShowColor);
+}
+
+void GalaxyObjectArmyBuffMini::HideArmy() {
+    if (m_IsHide) return;
+    if (m_Graphic)
+        Tween::Property(m_Graphic, &Sprite::GetColor, &Sprite::SetColor, m_Graphic->GetColor().WithAlpha(m_HideColor),
+                        kFade);
+    m_IsHide = true;
+}
+
+void GalaxyObjectArmyBuffMini::ShowArmy() {
+    if (!m_IsHide) return;
+    if (m_Graphic)
+        Tween::Property(m_Graphic, &Sprite::GetColor, &Sprite::SetColor, m_Graphic->GetColor().WithAlpha(m_ShowColor),
+                        kFade);
+    m_IsHide = false;
+}
+
+void GalaxyFollowingArmy::SetTargetArmy(const std::string& value) {
+    _TargetArmy = value;
+    Reschedule(cheDlatime, &GalaxyFollowingArmy::CheckFollowingArmy);
+}
+
+Ref<GalaxyObjectArmy> GalaxyFollowingArmy::SelfObjectData() {
+    if (!_SelfObjectData) _SelfObjectData = GetNode()->GetComponent<GalaxyObjectArmy>();
+    return _SelfObjectData;
+}
+
+bool GalaxyFollowingArmy::Find() {
+    if (!_refreshGalaxyArmyManager) {
+        if (const Ref<Node> world = Scene::FindWithTag("World"))
+            _refreshGalaxyArmyManager = world->GetComponent<RefreshGalaxyArmyManager>();
+    }
+    const Ref<GalaxyObjectArmy> target = _refreshGalaxyArmyManager
+                                             ? _refreshGalaxyArmyManager->getArmyObjectByDex(_TargetArmy)
+                                             : Ref<GalaxyObjectArmy>();
+    if (!target) return false;
+    _TargetObjectData = target;
+    TagetGalaxyFightTargetList = target->GalaxyFightTargetList();
+    NeedUpdate = true;
+    return true;
+}
+
+void GalaxyFollowingArmy::CheckFollowingArmy() {
+    if (!Find()) Reschedule(cheDlatime + 1, &GalaxyFollowingArmy::CheckFollowingArmy2);
+}
+
+void GalaxyFollowingArmy::CheckFollowingArmy2() { Find(); }
+
+void GalaxyFollowingArmy::OnUpdate() {
+    if (!NeedUpdate || !_TargetObjectData) return;
+    if (XOffSet == -100000) {
+        XOffSet = kBeside;
+        ZOffSet = kBeside;
+    }
+    const Vec3 followed = _TargetObjectData->GetNode()->Position();
+    GetNode()->SetPosition({followed.x - XOffSet, GetNode()->Position().y, followed.z - ZOffSet});
+    const List<Ref<GalaxyFightTarget>> mine = ActiveShips(SelfObjectData());
+    const List<Ref<GalaxyFightTarget>> theirs = ActiveShips(_TargetObjectData);
+    if (mine.Empty() || theirs.Empty()) return;
+    const Vec3 heading = theirs[0]->GetNode()->Forward();
+    if (mine[0]->GetNode()->Forward() != heading) {
+        NeedSetForward = true;
+    } else if (!NeedSetForward) {
+        return;
+    }
+    NeedSetForward = false;
+    for (const Ref<GalaxyFightTarget>& ship : mine) ship->GetNode()->SetRotation(Facing(heading));
+}
+
+void HideUIWhenOutOfCam::Describe(Type<HideUIWhenOutOfCam>& type) {
+    type.Field("uiObject", &HideUIWhenOutOfCam::uiObject);
+}
+
+void HideUIWhenOutOfCam::OnStart() {
+    m_Camera = Camera::Main();
+    m_GalaxyObjectArmy = GetNode()->GetComponent<GalaxyObjectArmy>();
+    // TODO(galaxy/objects): m_GalaxyObjectSource = the GalaxyObjectSource on the same object, hidden when not visible
+}
+
+void HideUIWhenOutOfCam::OnUpdate() {
+    if (m_Frame++ % kCullEvery == 0) check();
+}
+
+void HideUIWhenOutOfCam::check() {
+    if (uiObject) uiObject->SetActive(IsVisibleFrom());
+}
+
+bool HideUIWhenOutOfCam::IsVisibleFrom() const {
+    if (m_GalaxyObjectArmy && (!m_GalaxyObjectArmy->visible() || m_GalaxyObjectArmy->isInFight())) return false;
+    if (!GalaxySession::HasInstance() || !GalaxySession::GetInstance()->isNear()) return true;
+    return m_Camera && m_Camera->Sees(Bounds::Around(GetNode()->Position(), Vec3(kCullBox)));
+}
+
+} // namespace zen
