@@ -14,9 +14,7 @@ void HandleQuickBuyCommand::Excute(const Value& pParam) {
     session->SetData(data);
     switch (session->QuickBuyType()) {
     case QuickBuyType::Resource: Instantiate(kResourceView); return;
-    case QuickBuyType::ShipBuild:
-        // TODO(ships): Instantiate("ui/item/QuickBuyShipBuildView")
-        return;
+    case QuickBuyType::ShipBuild: Instantiate(kShipBuildView); return;
     case QuickBuyType::HeroExp: DrawCardAddExpView::create(); return;
     default: Instantiate(kItemView); return;
     }

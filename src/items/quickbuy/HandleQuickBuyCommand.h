@@ -12,6 +12,7 @@ public:
 
     static constexpr char kItemView[] = "ui/item/QuickBuyItemView";
     static constexpr char kResourceView[] = "ui/item/QuickBuyResourceView";
+    static constexpr char kShipBuildView[] = "ui/item/QuickBuyShipBuildView";
 };
 
 } // namespace zen

@@ -26,6 +26,9 @@
 #include "rules/model/CalculateCashUtil.h"
 #include "rules/model/ProgressService.h"
 #include "rules/model/ProgressUpdateManager.h"
+#include "ships/model/ShipyardService.h"
+#include "ships/views/QuickBuyShipBuildView.h"
+#include "station/model/AdvancedBuildingVO.h"
 #include "ui/block/ButtonLoading.h"
 #include "ui/block/DisableButton.h"
 #include "ui/list/SimpleVList.h"
@@ -84,8 +87,9 @@ void QuickBuyItemRender::OnCreate() {
         progress->Listen(ProgressService::ON_PROGRESS_UPDATE, {this, &QuickBuyItemRender::OnProgressUpdate});
     }
     DrawCardService::GetInstance()->Listen(DrawCardService::ADD_HERO_EXP, {this, &QuickBuyItemRender::OnHeroExp});
-    // TODO(ships): ShipyardService "ON_TRAININGINFO_CHANGE": for ShipBuild, when its ship_yard_id is the session
-    // shipyard's instance, ScheduleMultiple()
+    if (const auto yards = ShipyardService::Existing()) {
+        yards->Listen(ShipyardService::ON_TRAININGINFO_CHANGE, {this, &QuickBuyItemRender::OnTrainingChange});
+    }
     if (const auto selection = ItemSelectSession::Existing()) {
         selection->Listen(ItemSelectSession::ON_SELECT_CHANGE, {this, &QuickBuyItemRender::OnSelectChange});
     }
@@ -201,11 +205,14 @@ int64_t QuickBuyItemRender::MissingAmount() {
         if (const Ptr<HeroVO> hero = session->HeroVO(); hero && !hero->isMaxLevel())
             return hero->nextLevelNeedExp() - hero->currentExp();
         return 0;
-    case QuickBuyType::ShipBuild:
+    case QuickBuyType::ShipBuild: {
         if (!session->ProgressInfo()) return 0;
-        // TODO(ships): the left time of a copy of the job whose totaltime is the left_time of ShipyardService
-        // GetTrainingInfoByShipyardInst(the job's param as an integer)
-        return ProgressUpdateManager::GetLeftTime(session->ProgressInfo());
+        // What is missing is the time of the whole queue, not only of the ship in training.
+        const Ptr<ProgressInfo> job = session->ProgressInfo();
+        const int shipyard = ParseInt(job->param).value_or(0);
+        const uint32_t queueLeft = ShipyardService::GetInstance()->GetTrainingInfoByShipyardInst(shipyard)->left_time;
+        return std::max<int64_t>(ProgressUpdateManager::GetLeftTime(WholeQueueJob(*job, queueLeft)), 0);
+    }
     default: return 0;
     }
 }
@@ -262,6 +269,14 @@ void QuickBuyItemRender::OnProgressUpdate(const TEvent& event) {
     if (kind == QuickBuyType::ShipBuild && (!job || !mine || job->progress_inst != mine->progress_inst)) return;
     if (m_ProgressInfo && mine && mine->type == ProgressType::BuildProgress) SetData(mine);
     ScheduleMultiple();
+}
+
+void QuickBuyItemRender::OnTrainingChange(const TEvent& event) {
+    const Ptr<QuickBuySession> session = Session();
+    const auto queue = event.Data().As<TrainingInfo>();
+    const auto shipyard = session->AdvancedBuildingVO();
+    if (session->QuickBuyType() != QuickBuyType::ShipBuild || !queue || !shipyard) return;
+    if (queue->ship_yard_id == shipyard->BuildingBaseInfo->inst) ScheduleMultiple();
 }
 
 void QuickBuyItemRender::OnSelectChange(const TEvent& event) {

@@ -438,6 +438,9 @@ void ShipBuildSimpleInfoPanel::Describe(Type<ShipBuildSimpleInfoPanel>& type) {
 
 void ShipBuildSimpleInfoPanel::OnStart() {
     LoginService::GetInstance()->Listen(LoginService::ON_RESOURCE_CHANGE, {this, &ShipBuildSimpleInfoPanel::OnEvent});
+    // The window has counted the free places by then: a finished ship frees one for a new order.
+    ShipyardService::GetInstance()->Listen(ShipyardService::ON_TRAININGINFO_CHANGE,
+                                           {this, &ShipBuildSimpleInfoPanel::OnResourceUpdate});
     if (const auto session = Session())
         session->Listen(ShipBuildSession::ON_CHANGE_DESIGN, {this, &ShipBuildSimpleInfoPanel::OnEvent});
     Refresh();

@@ -1,3 +1,4 @@
+#include "ships/views/QuickBuyShipBuildView.h"
 #include "ships/views/ShipBatchBuildPanel.h"
 #include "ships/views/ShipBatchBuildView.h"
 #include "ships/views/ShipBuildBuffPanel.h"
@@ -9,7 +10,7 @@ namespace zen {
 void RegisterShipsViewsComponents() {
     RegisterComponents<ShipBuildView, ShipBuildDesignRender, ShipBuildRender, ShipBuildProgressPanel,
                        ShipBuildSimpleInfoPanel, ShipBuildInfoPanel, ShipBuildBuffPanel, ShipBatchBuildView,
-                       ShipBatchBuildRender, ShipBatchBuildPanel, ShipBatchBuildAlert>();
+                       ShipBatchBuildRender, ShipBatchBuildPanel, ShipBatchBuildAlert, QuickBuyShipBuildView>();
 }
 
 } // namespace zen
