@@ -10,6 +10,7 @@
 #include "galaxy/objects/GalaxyObjectStar.h"
 #include "galaxy/objects/GalaxyObjectStarBelt.h"
 #include "galaxy/objects/GalaxySolarStormEffect.h"
+#include "galaxy/objects/StarBelt.h"
 #include "galaxy/scene/GalaxyArrow.h"
 #include "galaxy/scene/GalaxyCreator.h"
 #include "galaxy/scene/GalaxyOnClickEffect.h"
@@ -29,7 +30,7 @@ void RegisterGalaxyComponents() {
                        GalaxyObjectCity, SwitchUIWhenZoom, GalaxyActiveOnZoon, SwitchZoomUI, GalaxyObjectStarBelt,
                        GalaxyCircle, GalaxyCircleForEdge, GalaxyGrid, GalaxySolarStormEffect, GalaxyExploreEffect,
                        DetectGalaxyEffManager, MoveToGalaxyObject, MoveToOwnCityWhenStart, MovingPath,
-                       MoveForwardIndicator, GalaxyArrow, ArrowManager>();
+                       MoveForwardIndicator, GalaxyArrow, ArrowManager, StarBelt, CircularOrbit, RingEffect>();
 }
 
 } // namespace zen

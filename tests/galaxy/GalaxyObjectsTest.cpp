@@ -10,6 +10,7 @@
 #include "galaxy/objects/GalaxyObjectCity.h"
 #include "galaxy/objects/GalaxyObjectStar.h"
 #include "galaxy/objects/GalaxyObjectStarBelt.h"
+#include "galaxy/objects/StarBelt.h"
 #include "galaxy/scene/GalaxyColor.h"
 #include "galaxy/scene/GalaxySession.h"
 #include "map/galaxy/GalaxyDataParser.h"
@@ -206,6 +207,35 @@ TEST_F(GalaxyObjectsTest, ACircleHasTenPointsAUnitWithinLimitsAndCloses) {
     ASSERT_EQ(points.Count(), 101);
     EXPECT_NEAR(glm::distance(points[0], points[100]), 0, 1e-3);
     EXPECT_NEAR(points[0].x, 10 * std::sin(20 * kDegToRad), 1e-4);
+}
+
+TEST_F(GalaxyObjectsTest, RocksRingTheirCentreMoonsCircleAndRingsKnowTheSun) {
+    const auto belt = Template("Belt", R"(<Node pos="5 0 5"><StarBelt radius="10" width="4"/></Node>)")
+                          .Instantiate()
+                          ->GetComponent<StarBelt>();
+    Frame();
+    ASSERT_EQ(belt->grids.Count(), 100);
+    for (const Vec3& rock : belt->grids) {
+        EXPECT_NEAR(glm::length(Vec2(rock.x - 5, rock.z - 5)), 10, 2.001);
+        EXPECT_LE(std::abs(rock.y), 0.6001);
+    }
+
+    const Ref<Node> pair = Template("Pair", R"(<Node><Node name="Planet" pos="100 0 0"/>
+      <Node name="Moon" pos="130 4 0"><CircularOrbit moveAround="Planet" period="0.5"/></Node></Node>)")
+                               .Instantiate();
+    Pass(45);
+    const Vec3 moon = pair->Find("Moon")->Position() - pair->Find("Planet")->Position();
+    EXPECT_NEAR(glm::length(Vec2(moon.x, moon.z)), 30, 0.01);
+    EXPECT_FLOAT_EQ(moon.y, 4);
+
+    struct Case {
+        Vec3 fromSun;
+        float heading, turn;
+    };
+    for (const Case& c : {Case{{0, 0, 10}, 0, 0}, Case{{0, 0, 10}, 90, -0.25f}, Case{{10, 0, 0}, 0, 0.25f},
+                          Case{{-10, 0, 0}, 0, -0.25f}}) {
+        EXPECT_NEAR(RingEffect::lightTurn(c.fromSun, c.heading), c.turn, 1e-4) << c.fromSun.x << " " << c.heading;
+    }
 }
 
 } // namespace

@@ -5,7 +5,9 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Sprite.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
+#include "galaxy/camera/WorldMoveDamp.h"
 #include "ui/view/ViewManager.h"
 
 namespace zen {
@@ -73,8 +75,10 @@ void DisableWhenMouseDown::OnLateUpdate() {
         _draging = false;
     }
     if (Input::IsPointerHeld() && !_draging && IsDrag(_downPos, Input::PointerPosition())) _draging = true;
-    // TODO(galaxy): also while the WorldMoveDamp of the object tagged "World" is flinging the map
-    const bool shown = !_draging && Input::TouchCount() <= 1;
+    const Ref<Node> world = Scene::FindWithTag("World");
+    const Ref<WorldMoveDamp> fling = world ? world->GetComponent<WorldMoveDamp>() : Ref<WorldMoveDamp>();
+    const bool flinging = fling && fling->IsActiveAndEnabled();
+    const bool shown = !_draging && !flinging && Input::TouchCount() <= 1;
     if (canvas && canvas->Enabled() != shown) canvas->SetEnabled(shown);
     if (Input::WasPointerReleased()) _draging = false;
 }

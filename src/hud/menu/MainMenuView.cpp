@@ -16,6 +16,7 @@
 #include "events/model/PvPService.h"
 #include "fleet/views/FleetManageInDockView.h"
 #include "galaxy/scene/GalaxyCreator.h"
+#include "galaxy/scene/GalaxySession.h"
 #include "heroes/model/PieceService.h"
 #include "hud/HudAnalytics.h"
 #include "hud/feedback/DestroyAllPopupViewsCommand.h"
@@ -141,14 +142,22 @@ void MainMenuView::OnCreate() {
 
 void MainMenuView::OnStart() {
     SendRegistrationEvent();
-    // TODO(galaxy): in the galaxy scene, GalaxySession onZoonChange -> hide m_UserInfoPanel while isNear
+    if (const auto session = GalaxySession::GetInstance())
+        session->onZoonChange.Add({this, &MainMenuView::OnZoomChange});
     // TODO(starcloud): SwitchFromPvPAndNormal onChange -> OnSwitchPvpGalaxyChange
     OnSetButtonActive();
     OnSwitchPvpGalaxyChange();
     QueueElectedLeader();
 }
 
+void MainMenuView::OnZoomChange() {
+    const auto session = GalaxySession::GetInstance();
+    if (m_UserInfoPanel && session) m_UserInfoPanel->SetActive(!session->isNear());
+}
+
 void MainMenuView::OnDestroy() {
+    if (const auto session = GalaxySession::GetInstance())
+        session->onZoonChange.Remove({this, &MainMenuView::OnZoomChange});
     g_HideCallCount = 0;
     if (g_Instance == this) g_Instance = {};
     m_Tweener.Kill();

@@ -54,6 +54,8 @@ private:
     void OnSetActive(bool bActive);
     void OnBaseKChange();
     void OnSwitchPvpGalaxyChange();
+    /// The player's panel steps aside in the near view of the galaxy.
+    void OnZoomChange();
     void QuitMission();
     void DoQuitMission();
     void SendRegistrationEvent();
