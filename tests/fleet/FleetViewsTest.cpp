@@ -8,6 +8,7 @@
 #include "fleet/model/FleetArmyVO.h"
 #include "fleet/model/FleetManageService.h"
 #include "fleet/views/AddFleetConditions.h"
+#include "fleet/views/ChooseArmyGroupView.h"
 #include "fleet/views/ChooseArmyView.h"
 #include "fleet/views/DockPanel.h"
 #include "fleet/views/FleetInfoView.h"
@@ -527,6 +528,40 @@ TEST_F(FleetViews, FillingADockedFleetTakesTheCostliestShipsFirst) {
     EXPECT_EQ(five ? five->soldier_num : 0, std::min<int64_t>(10, rest / Cost(5)));
     EXPECT_FALSE(sent->army_desc.FindBy(&ArmyDesc::soldier_type, kEngineeringPlan));
     EXPECT_EQ(sent->army_desc.FindBy(&ArmyDesc::soldier_type, 1)->soldier_num, 1);
+}
+
+TEST_F(FleetViews, TheGroupChoiceKeepsItsToggleInStepWithTheLists) {
+    const auto fleet = [&](int inst, int status) {
+        const auto f = Fleet(inst, {Stack(1, 1)}, 0, status);
+        f->show_info->from = Share(Position{.k = 1, .s = 1});
+        f->show_info->target = Share(Position{.k = 1, .s = 1});
+        return f;
+    };
+    Army().out_army_list = {fleet(1, 6), fleet(2, 6), fleet(3, 4)};
+    const auto view = ChooseArmyGroupView::Create();
+    view->InitView(Share(Position{.k = 1, .s = 1, .x = 5, .y = 5}), 5);
+    Settle();
+    const auto toggle = At("ChooseArmyGroupView(Clone)/Panel/Panel/Toggle")->GetComponent<Toggle>();
+    const auto send = At("ChooseArmyGroupView(Clone)/Panel/Panel/Panel_Button/Send")->GetComponent<Button>();
+    EXPECT_FALSE(send->Interactable()) << "nothing chosen";
+
+    toggle->SetOn(true);
+    EXPECT_EQ(view->Left().Count(), 1) << "the fighting fleet cannot go";
+    EXPECT_EQ(view->Chosen().Count(), 2);
+    EXPECT_TRUE(send->Interactable());
+    view->OnChooseArmy(view->Chosen()[0]);
+    EXPECT_FALSE(toggle->IsOn()) << "a fleet back on the left switches the toggle off";
+    EXPECT_EQ(view->Chosen().Count(), 1) << "without putting the others back";
+    toggle->SetOn(false);
+    EXPECT_EQ(view->Chosen().Count(), 1) << "switching it off quietly did nothing";
+    Settle();
+    Shot("group-choice");
+
+    TakeSent();
+    view->OnSendBtnClick();
+    Settle();
+    EXPECT_EQ(LastSent<CmdReqArmyAction>() ? 1 : 0, 1);
+    EXPECT_FALSE(Scene::Find("ChooseArmyGroupView(Clone)"));
 }
 
 TEST(ShipFigures, RadarAxesRunFromOneToTheBaseToTheSixth) {

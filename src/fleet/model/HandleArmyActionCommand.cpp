@@ -76,6 +76,16 @@ void HandleArmyActionCommand::alertComfirm(const Value& pParam) {
     if (const auto data = pParam.As<ArmyActionCommandData>()) ComFirmToArmyAction(data);
 }
 
+Ptr<Position> HandleArmyActionCommand::StartOf(const ArmyShowInfo& show) {
+    if (show.status == kAtHome) return LoginService::GetInstance()->UserPosition();
+    Ptr<Position> from = show.target ? Share(*show.target) : New<Position>();
+    if (const auto drawn = DrawnFleet(show.index)) {
+        from->x = drawn->Position().x;
+        from->y = drawn->Position().z;
+    }
+    return from;
+}
+
 void HandleArmyActionCommand::ComFirmToArmyAction(const Ptr<ArmyActionCommandData>& pData) {
     const Ptr<zen::ArmyInfo>& fleet = pData->ArmyInfo();
     const Ptr<ArmyShowInfo>& show = fleet->show_info;
@@ -88,12 +98,7 @@ void HandleArmyActionCommand::ComFirmToArmyAction(const Ptr<ArmyActionCommandDat
         FinishTutoByTutoID(kExploreStep);
 
     const auto login = LoginService::GetInstance();
-    Ptr<Position> from = show->target ? Share(*show->target) : New<Position>();
-    if (const auto drawn = DrawnFleet(show->index)) {
-        from->x = drawn->Position().x;
-        from->y = drawn->Position().z;
-    }
-    if (show->status == kAtHome) from = login->UserPosition();
+    const Ptr<Position> from = StartOf(*show);
 
     const List<int> route = pData->IsTeleport() || !from || !pData->Position()
                                 ? List<int>{}

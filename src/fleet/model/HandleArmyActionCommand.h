@@ -61,6 +61,10 @@ public:
     void alertComfirm(const Value& pParam);
     void ComFirmToArmyAction(const Ptr<ArmyActionCommandData>& pData);
 
+    /// Where a fleet's order starts: the station for a fleet at home, else its target, at the place where the fleet is
+    /// drawn when it is on the map.
+    static Ptr<Position> StartOf(const ArmyShowInfo& show);
+
     /// Records a tutorial step as done, once, and ends the step's guide in the scene.
     static void FinishTutoByTutoID(int nID);
 

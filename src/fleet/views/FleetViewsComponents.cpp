@@ -1,4 +1,5 @@
 #include "fleet/views/AddFleetConditions.h"
+#include "fleet/views/ChooseArmyGroupView.h"
 #include "fleet/views/ChooseArmyView.h"
 #include "fleet/views/DockPanel.h"
 #include "fleet/views/FMDFleetRender.h"
@@ -13,7 +14,8 @@ namespace zen {
 void RegisterFleetViewsComponents() {
     RegisterComponents<FleetManageInDockView, FMDFleetRender, FMDShipRender, DockPanel, FleetPanel, FleetNameAlert,
                        FleetInfoView, FleetInfoRender, FleetTipsView, AddFleetConditions, ChooseArmyView,
-                       ChooseArmyRender>();
+                       ChooseArmyRender, ChooseArmyGroupView, ChooseArmyGroupRender, ReinforceRender, MercenaryRender,
+                       BaseArmyDescRender>();
 }
 
 } // namespace zen

@@ -8,6 +8,7 @@
 #include "events/model/PvPService.h"
 #include "fleet/model/FleetManageService.h"
 #include "fleet/scene/DirectAddArmyForPvP.h"
+#include "fleet/views/ChooseArmyGroupView.h"
 #include "fleet/views/ChooseArmyView.h"
 #include "galaxy/camera/CamControler.h"
 #include "galaxy/interface/GalaxyMenuHelpers.h"
@@ -234,7 +235,7 @@ void GalaxyArmyView::ComfirmToAttack(bool bIsGroupAttack) {
     if (ShownIs(&NodeProxy::isPvPNode)) return AttackOnPvPMap();
     Later([this, bIsGroupAttack] {
         if (bIsGroupAttack) {
-            // TODO(fleet): ChooseArmyGroupView::Create(), then InitView(ClickedPlace(), AttackType(), m_pArmyShowInfo)
+            ChooseArmyGroupView::Create()->InitView(ClickedPlace(), AttackType(), m_pArmyShowInfo);
             return;
         }
         ChooseArmyView::Create()->InitView(ClickedPlace(), AttackType(), m_pArmyShowInfo,

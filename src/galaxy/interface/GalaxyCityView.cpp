@@ -8,6 +8,7 @@
 #include "engine/scene/ComponentType.h"
 #include "engine/ui/Button.h"
 #include "events/model/PvPService.h"
+#include "fleet/views/ChooseArmyGroupView.h"
 #include "fleet/views/ChooseArmyView.h"
 #include "galaxy/camera/CamControler.h"
 #include "galaxy/interface/GalaxyMenuHelpers.h"
@@ -197,8 +198,8 @@ void GalaxyCityView::ComfirmToAttackPre(bool bIsGroupAttack) {
 void GalaxyCityView::ComfirmToAttack(bool bIsGroupAttack) {
     Later([this, bIsGroupAttack] {
         if (bIsGroupAttack) {
-            // TODO(fleet): ChooseArmyGroupView::Create(), then its position form with m_pMapCityNode->position,
-            // order type 2, parameter 0 and m_pMapCityNode->position as reference
+            ChooseArmyGroupView::Create()->InitView(m_pMapCityNode->position, kAttackOrder, 0,
+                                                    m_pMapCityNode->position);
             return;
         }
         ChooseArmyView::Create()->InitView(m_pMapCityNode->position, kAttackOrder, 0, m_pMapCityNode->position,

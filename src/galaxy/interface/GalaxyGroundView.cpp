@@ -8,6 +8,7 @@
 #include "events/model/PvPService.h"
 #include "fleet/model/FleetManageService.h"
 #include "fleet/scene/DirectAddArmyForPvP.h"
+#include "fleet/views/ChooseArmyGroupView.h"
 #include "fleet/views/ChooseArmyView.h"
 #include "galaxy/camera/CamControler.h"
 #include "galaxy/interface/GalaxyMenuHelpers.h"
@@ -166,7 +167,7 @@ void GalaxyGroundView::OnMoveArmy(bool bIsGroupMove) {
         const Ptr<FightInfo> fight = FightWith(m_TargetUnionID);
         if (fight && fight->type == kPreparing) return Tell("com@UnionFightAlert");
         if (bIsGroupMove) {
-            // TODO(fleet): GroupChooseArmyView::Create(), then its position form with Place() and order type kMove
+            ChooseArmyGroupView::Create()->InitView(Place(), kMove);
             return;
         }
         ChooseArmyView::Create()->InitView(Place(), kMove, 0, false);

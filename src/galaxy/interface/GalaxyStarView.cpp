@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "events/model/PvPService.h"
 #include "fleet/model/FleetManageService.h"
+#include "fleet/views/ChooseArmyGroupView.h"
 #include "fleet/views/ChooseArmyView.h"
 #include "galaxy/camera/CamControler.h"
 #include "galaxy/interface/GalaxyMenuHelpers.h"
@@ -309,12 +310,17 @@ void GalaxyStarView::OnAttackBtnClick(bool bIsGroupAttack) {
     ComfirmToAttack(bIsGroupAttack);
 }
 
+Ptr<Position> GalaxyStarView::ClickedPlace() const {
+    return Share(
+        Position{.k = NodeProxy::K(), .s = GalaxyCreator::S(), .x = m_pClickPosition.x, .y = m_pClickPosition.z});
+}
+
+int GalaxyStarView::AttackOrder() const { return m_pArmyShowInfo->ani_param < 1 ? kAttackOrder : kHuntOrder; }
+
 void GalaxyStarView::ComfirmToAttack(bool bIsGroupAttack) {
     Later([this, bIsGroupAttack] {
         if (bIsGroupAttack) {
-            // TODO(fleet): ChooseArmyGroupView::Create(), then its target-fleet form with the tapped place
-            // (NodeProxy::K(), GalaxyCreator::S(), m_pClickPosition x and z), order type 2 for a player's fleet
-            // (ani_param below 1) else 12, and m_pArmyShowInfo
+            ChooseArmyGroupView::Create()->InitView(ClickedPlace(), AttackOrder(), m_pArmyShowInfo);
             return;
         }
         const auto place = Share(

@@ -47,6 +47,10 @@ private:
     void OnDetectChange(const TEvent* event);
     void ShowSaFen(const Ptr<MapSysInfo>& influence);
     void ComfirmToAttack(bool bIsGroupAttack);
+    /// Where the menu was opened, in the shown galaxy.
+    Ptr<Position> ClickedPlace() const;
+    /// Attack for a player's fleet, hunt for a monster.
+    int AttackOrder() const;
     void OnCallArmyBack();
     /// The fleet whose order is about this star: the last one in the galaxy's list.
     Ptr<zen::ArmyShowInfo> FleetAtStar() const;
