@@ -8,6 +8,8 @@
 #include "events/model/PvPService.h"
 #include "fleet/model/FleetManageService.h"
 #include "fleet/model/HandleArmyActionCommand.h"
+#include "fleet/views/ChooseArmyGroupView.h"
+#include "fleet/views/ChooseArmyView.h"
 #include "galaxy/camera/CamControler.h"
 #include "galaxy/interface/GalaxyMenuHelpers.h"
 #include "galaxy/scene/GalaxyCreator.h"
@@ -33,6 +35,8 @@ namespace zen {
 namespace {
 
 constexpr int kGather = 3;
+constexpr int kAttackOrder = 2;
+constexpr int kHuntOrder = 12;
 constexpr int kRuinGather = 1000;
 /// A node held by pirates.
 constexpr int kPirateHeld = 4;
@@ -129,8 +133,7 @@ void GalaxySourceView::OnRefreshView() {
     const auto login = LoginService::GetInstance();
     const Position at = node.position ? *node.position : Position{};
     if (const auto analytics = AnalyticsManager::Existing())
-        analytics->CustomEvent("system_open_context_menu", "Source", node.leftnum, ruin ? "true" : "false", at.x,
-                               at.y);
+        analytics->CustomEvent("system_open_context_menu", "Source", node.leftnum, ruin ? "true" : "false", at.x, at.y);
     checkCloseOtherView();
 
     const bool landing = IsLandingSite();
@@ -196,8 +199,10 @@ void GalaxySourceView::OnRefreshView() {
     if (const auto filter = GetComponent<GalaxyClickBtnShowWithRadar>()) filter->ShowBtnWithRadar();
     CallLater(kLayoutDelay, [this] { checkButtonActive(); });
     if (const Ref<CamControler> camera = CamControler::Main(); camera && GalaxySession::HasInstance()) {
-        if (GalaxySession::GetInstance()->isNear()) camera->moveTo(m_pClickPosition, {}, true, ruin);
-        else camera->zoomIn(m_pClickPosition);
+        if (GalaxySession::GetInstance()->isNear())
+            camera->moveTo(m_pClickPosition, {}, true, ruin);
+        else
+            camera->zoomIn(m_pClickPosition);
     }
 }
 
@@ -214,8 +219,8 @@ void GalaxySourceView::usiCompleteFunc(const Ptr<UserSimpleInfo>& info) {
 
 void GalaxySourceView::checkButtonActive() {
     if (std::exchange(isShowSameStarBtn, true)) return;
-    LayOutButtons({m_pAttackButton, m_pGroupAttackButton, m_pBackButton, m_pCollectButton, m_pViewButton,
-                   m_pPosButton, m_pLandButton},
+    LayOutButtons({m_pAttackButton, m_pGroupAttackButton, m_pBackButton, m_pCollectButton, m_pViewButton, m_pPosButton,
+                   m_pLandButton},
                   posList);
 }
 
@@ -282,22 +287,23 @@ void GalaxySourceView::OnAttackBtnClick(bool bIsGroupAttack) {
         return Tell("com@gongjitishi");
     if (BuffService::GetInstance()->isCityInInvincible() && m_pMapSouceNode->status != kPirateHeld) {
         Alert::Show(LM::GetText("com@AttackCancelShield"),
-                    {this, [this](const Value& group) { ComfirmToAttack(group.As<bool>()); }}, nullptr,
-                    bIsGroupAttack, "com@CertainAttack", "");
+                    {this, [this](const Value& group) { ComfirmToAttack(group.As<bool>()); }}, nullptr, bIsGroupAttack,
+                    "com@CertainAttack", "");
         return;
     }
     ComfirmToAttack(bIsGroupAttack);
 }
 
 void GalaxySourceView::ComfirmToAttack(bool bIsGroupAttack) {
-    Later([bIsGroupAttack] {
+    Later([this, bIsGroupAttack] {
+        const Ptr<ArmyShowInfo> holder = HoldingFleet();
+        const bool hunt = m_pMapSouceNode->status == kPirateHeld || (holder && holder->ani_param > 0);
+        const int order = hunt ? kHuntOrder : kAttackOrder;
         if (bIsGroupAttack) {
-            // TODO(fleet): ChooseArmyGroupView::Create(), then InitView(m_pMapSouceNode, order type): 12 when the node
-            // is held by pirates (status 4) or HoldingFleet() has ani_param above 0, else 2
+            ChooseArmyGroupView::Create()->InitView(m_pMapSouceNode, order);
             return;
         }
-        // TODO(fleet): ChooseArmyView::Create(), then its node form with m_pMapSouceNode, that order type and
-        // strength 0
+        ChooseArmyView::Create()->InitView(m_pMapSouceNode, order, 0);
     });
     CloseView();
 }
