@@ -9,6 +9,7 @@
 #include "rules/model/ProgressService.h"
 #include "rules/model/ProgressUpdateManager.h"
 #include "ships/model/ShipyardService.h"
+#include "ships/views/ShipBatchBuildSpeedUpView.h"
 #include "ships/views/ShipBatchBuildView.h"
 #include "station/model/AdvancedBuildingVO.h"
 #include "station/model/BuildingService.h"
@@ -45,7 +46,8 @@ void ShipBatchBuildPanel::Describe(Type<ShipBatchBuildPanel>& type) {
 }
 
 void ShipBatchBuildPanel::OnCreate() {
-    ShipyardService::GetInstance()->Listen(ShipyardService::ON_TRAININGINFO_CHANGE, {this, &ShipBatchBuildPanel::OnEvent});
+    ShipyardService::GetInstance()->Listen(ShipyardService::ON_TRAININGINFO_CHANGE,
+                                           {this, &ShipBatchBuildPanel::OnEvent});
     ProgressService::GetInstance()->Listen(ProgressService::ON_PROGRESS_UPDATE, {this, &ShipBatchBuildPanel::OnEvent});
 }
 
@@ -72,7 +74,7 @@ void ShipBatchBuildPanel::OnEvent(const TEvent& event) {
         }
         for (const Ptr<AdvancedBuildingVO>& shipyard : m_BuildingList) {
             if (const auto job = ProgressService::GetInstance()->GetProgressInfo(ProgressType::TraningProgrss,
-                                                                                  shipyard->BuildingBaseInfo->inst))
+                                                                                 shipyard->BuildingBaseInfo->inst))
                 m_ProgressList.Add(job);
         }
         m_Invalidate = true;
@@ -133,7 +135,7 @@ void ShipBatchBuildPanel::OnBuildBtnClick() {
 
 void ShipBatchBuildPanel::OnAccBtnClick() {
     DestroyAllPopupViewsCommand().Excute();
-    // TODO(ships): ShipBatchBuildSpeedUpView::Create()
+    ShipBatchBuildSpeedUpView::Create();
 }
 
 // The offer of the card.

@@ -1,5 +1,6 @@
 #include "ships/views/QuickBuyShipBuildView.h"
 #include "ships/views/ShipBatchBuildPanel.h"
+#include "ships/views/ShipBatchBuildSpeedUpView.h"
 #include "ships/views/ShipBatchBuildView.h"
 #include "ships/views/ShipBuildBuffPanel.h"
 #include "ships/views/ShipBuildInfoPanel.h"
@@ -10,7 +11,8 @@ namespace zen {
 void RegisterShipsViewsComponents() {
     RegisterComponents<ShipBuildView, ShipBuildDesignRender, ShipBuildRender, ShipBuildProgressPanel,
                        ShipBuildSimpleInfoPanel, ShipBuildInfoPanel, ShipBuildBuffPanel, ShipBatchBuildView,
-                       ShipBatchBuildRender, ShipBatchBuildPanel, ShipBatchBuildAlert, QuickBuyShipBuildView>();
+                       ShipBatchBuildRender, ShipBatchBuildPanel, ShipBatchBuildAlert, QuickBuyShipBuildView,
+                       ShipBatchBuildSpeedUpView, ShipBatchBuildSpeedUpRender>();
 }
 
 } // namespace zen
