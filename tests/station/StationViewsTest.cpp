@@ -220,6 +220,18 @@ TEST_F(StationViews, RingButtonsShowWhichRingsAreOpenAndTheNextOneUpgradesTheCor
     EXPECT_EQ(BuildingSelectSession::GetInstance()->SelectBuildingPosition, 11);
 }
 
+TEST_F(StationViews, ARowOfTheBuildingTheCameraIsOnShowsItsPanel) {
+    BuildingMainView::Create();
+    Settle();
+    Tap("Ring1");
+    Settle();
+    // As after a tap on the core in the scene: the camera has arrived, and no panel is up.
+    BuildingSelectSession::GetInstance()->SelectBuildingPosition = StationPosition::kCore;
+    Tap("BuildingRender(Clone)/BuildingButton");
+    Settle();
+    EXPECT_TRUE(BuildingMainView::GetInstance()->InfoPanel()->GetNode()->IsActive());
+}
+
 TEST_F(StationViews, DetailsThenDemolishReplaceTheViewWithAConstruction) {
     const Ref<Node> cover = Open("Cover", R"(<kit.Screen titleText="Cover"><BaseCanvas/></kit.Screen>)");
     BuildingDetailView::Create(BuildingService::GetInstance()->GetBuildingVOByPos(13))->SetPreView(cover, true);

@@ -187,6 +187,9 @@ void BuildingRender::OnButtonClick() {
         } else {
             BuildingSelectSession::GetInstance()->ChooseBuilding(pos);
         }
+    } else {
+        // The camera is there already, as after a tap on the building itself: show its panel again.
+        BuildingSelectSession::GetInstance()->ChooseBuilding(pos);
     }
 }
 
