@@ -3,6 +3,7 @@
 #include "alliance/tables/CountryBattleAwardProxy.h"
 #include "core/LMForConf.h"
 #include "core/ParamConfProxy.h"
+#include "galaxy/scene/GalaxyCreator.h"
 #include "login/LoginService.h"
 #include "map/model/GalaxyService.h"
 #include "startup/LevelNameEnum.h"
@@ -103,8 +104,8 @@ void RankEventService::GetTips(const Ptr<GameRankEventInfo>& eventInfo, const Pt
 void RankEventService::JudgeNeedRefreshGalaxy() {
     if (!LevelNameEnum::GetActiveSceneIs(LevelNameEnum::GalaxyScene())) return;
     if (!GalaxyService::HasInstance() || !GalaxyService::GetInstance()->IsInit()) return;
-    // TODO(galaxy): and only while GalaxyCreator's shown star node is the galaxy of UserPosition()
     const Ptr<Position> home = LoginService::GetInstance()->UserPosition();
+    if (!home || GalaxyCreator::S() != home->s) return;
     GalaxyService::GetInstance()->reqMapInfo(home->k, home->s);
 }
 

@@ -4,6 +4,7 @@
 #include "base/Log.h"
 #include "core/DelayCall.h"
 #include "fleet/model/FleetManageService.h"
+#include "galaxy/scene/GalaxyCreator.h"
 #include "login/LoginService.h"
 #include "map/model/GalaxyService.h"
 #include "map/model/PositionUtil.h"
@@ -26,8 +27,9 @@ constexpr int kCaptured = 3;
 /// The galaxy the galaxy scene shows, when it is an instance galaxy.
 std::optional<int> ShownInstanceGalaxy() {
     if (!LevelNameEnum::GetActiveSceneIs(LevelNameEnum::GalaxyScene())) return std::nullopt;
-    // TODO(galaxy): s = GalaxyCreator currentStarNode's index(); return s when
-    // NodeProxy::getProxyByK(NodeProxy::K())->isInstanceNode(s)
+    const Ptr<NodeProxy> cloud = NodeProxy::getProxyByK(NodeProxy::K());
+    const int s = GalaxyCreator::S();
+    if (GalaxyCreator::currentStarNode() && cloud && cloud->isInstanceNode(s)) return s;
     return std::nullopt;
 }
 

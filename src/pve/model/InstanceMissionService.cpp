@@ -1,6 +1,7 @@
 #include "pve/model/InstanceMissionService.h"
 
 #include "base/Log.h"
+#include "galaxy/scene/GalaxyCreator.h"
 #include "items/awards/HandleAwardListCommand.h"
 #include "login/LoginService.h"
 #include "protocol/ProtoExtensionMethods.h"
@@ -8,6 +9,7 @@
 #include "pve/tables/InstanceGalaxyProxy.h"
 #include "pve/tables/InstanceMissionConfProxy.h"
 #include "rules/model/HandleSourceChangeInfoCommand.h"
+#include "starcloud/model/NodeProxy.h"
 #include "startup/LevelNameEnum.h"
 
 namespace zen {
@@ -64,8 +66,8 @@ bool InstanceMissionService::IsMissionCompelte(int nMissionID) const {
 
 bool InstanceMissionService::GalaxyArrowCanShowByS(int s) const {
     if (!LevelNameEnum::GetActiveSceneIs(LevelNameEnum::GalaxyScene())) return false;
-    // TODO(galaxy): return true when GalaxyCreator::currentStarNode is not
-    // NodeProxy::getProxyByK(NodeProxy::K)->isInstanceNode(its index)
+    const Ptr<NodeProxy> cloud = NodeProxy::getProxyByK(NodeProxy::K());
+    if (!GalaxyCreator::currentStarNode() || !cloud || !cloud->isInstanceNode(GalaxyCreator::S())) return true;
     const Ptr<InstanceGalaxyData> galaxy = InstanceGalaxyProxy::GetInstance()->GetDataVOByID(s);
     return galaxy->OpenRadarMissionID == 0 || IsMissionCompelte(galaxy->OpenRadarMissionID);
 }

@@ -7,6 +7,7 @@
 #include "map/hex/HexNameAndIndexUtil.h"
 #include "startup/LevelNameEnum.h"
 
+#include "galaxy/scene/GalaxyCreator.h"
 #include "starcloud/model/InfluenceService.h"
 #include <cmath>
 #include <map>
@@ -241,8 +242,7 @@ int NodeProxy::GetInstanceIDByS(int s) const {
 }
 
 int NodeProxy::InstanceID() const {
-    // TODO(galaxy): return GetInstanceIDByS(GalaxyCreator currentStarNode's index) when the galaxy scene shows one
-    return 0;
+    return GalaxyCreator::currentStarNode() ? GetInstanceIDByS(GalaxyCreator::S()) : 0;
 }
 
 int NodeProxy::getPvPNodeRing(int s) const {

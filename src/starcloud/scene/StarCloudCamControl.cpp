@@ -2,7 +2,10 @@
 
 #include "engine/anim/Tween.h"
 #include "engine/render/Camera.h"
+#include "galaxy/scene/GalaxyCreator.h"
 #include "login/LoginService.h"
+#include "map/hex/StarNode.h"
+#include "map/model/GalaxyService.h"
 #include "starcloud/model/NodeProxy.h"
 #include "starcloud/scene/MouseManager.h"
 
@@ -33,11 +36,14 @@ void StarCloudCamControl::OnStart() { StartTask(Opening()); }
 Task StarCloudCamControl::Opening() {
     if (mouseManager) mouseManager->SetEnabled(false);
     co_await Wait::Seconds(kOpeningWait);
-    // TODO(galaxy): targetNodeName = GalaxyCreator::currentStarNode's name, kept unless it is an instance galaxy
-    targetNodeName = HomeNodeName();
+    // The galaxy last shown, unless that was an instance galaxy; else the player's own.
+    const Ptr<StarNode> shown = GalaxyCreator::currentStarNode();
+    const Ptr<NodeProxy> cloud = NodeProxy::getProxyByK(NodeProxy::K());
+    const bool instance = shown && cloud && cloud->isInstanceNode(shown->index());
+    targetNodeName = shown && !instance ? shown->name() : HomeNodeName();
     // TODO(starcloud): on a PvP galaxy or with PvPService::isPvpDetailGoTo, SwitchFromPvPAndNormal::switchView()
-    // TODO(galaxy): skip the move while GalaxyService::CanZhuanfu() or TutoManager::isHoldOn
-    if (!targetNodeName.empty()) {
+    // TODO(tutorial): also skip the move while TutoManager::isHoldOn
+    if (!targetNodeName.empty() && !GalaxyService::GetInstance()->CanZhuanfu()) {
         MoveToSelfPoint();
         co_await Wait::Seconds(kAfterMove);
     }
