@@ -154,5 +154,86 @@ TEST_F(ChatViewsTest, AGuidesChainPlaysInTheBubbleLineByLine) {
     EXPECT_FALSE(Scene::Find("TipsPanel"));
 }
 
+TEST_F(ChatViewsTest, TheOpeningTabIsClampedAndRemembered) {
+    for (const auto& [asked, channel] : std::vector<std::pair<int, ChatType>>{
+             {7, ChatType::LegionChannel}, {-1, ChatType::WordChannel}, {3, ChatType::SystemChannel}}) {
+        ChatView::SetTabIndex(asked);
+        ChatView::Create();
+        Settle();
+        EXPECT_EQ(Window()->CurrentChannel(), channel) << asked;
+        Window()->Destroy();
+        Settle();
+    }
+    EXPECT_EQ(ChatView::ChannelOfTab(9), ChatType::WordChannel);
+}
+
+TEST_F(ChatViewsTest, SendingTrimsNothingButWaitsFiveSecondsBetweenLines) {
+    Pass(6); // the limit counts from the game's start
+    ChatView::Create();
+    Settle();
+    const Ref<InputField> input = At("ChatView(Clone)/Panel/Column/InputPanel/InputField")->GetComponent<InputField>();
+    const auto send = At("ChatView(Clone)/Panel/Column/InputPanel/SendBtn")->GetComponent<Button>();
+    input->SetText("   ");
+    EXPECT_FALSE(send->Interactable());
+    input->SetText(" o7 <b>all</b> ");
+    EXPECT_TRUE(send->Interactable());
+    Window()->OnEndEdit(input->Text());
+    EXPECT_EQ(input->Text(), " o7 all ");
+    Window()->OnSendBtnClick();
+    ASSERT_TRUE(LastSent<CmdReqChatSay>());
+    EXPECT_EQ(LastSent<CmdReqChatSay>()->word_info->word, " o7 all ");
+    EXPECT_EQ(input->Text(), "");
+
+    Pass(4.9);
+    input->SetText("again");
+    Window()->OnSendBtnClick();
+    EXPECT_EQ(Server().All<CmdReqChatSay>().Count(), 1);
+    EXPECT_EQ(input->Text(), "again");
+    Frame();
+    EXPECT_EQ(GameHint::QueueLength(), 1);
+    Pass(0.3);
+    Window()->OnSendBtnClick();
+    EXPECT_EQ(Server().All<CmdReqChatSay>().Count(), 2);
+}
+
+TEST_F(ChatViewsTest, TheListKeepsTheNewestFiveHundredLines) {
+    ChatView::Create();
+    Settle();
+    for (int i = 0; i < ChatView::MAX_CHAT_RENDER; ++i) {
+        const Ptr<ChatInfo> line = Line(kOther, "line " + std::to_string(i));
+        line->char_time += i;
+        Server().Deliver(MakeEnvelope(CmdRspNoticeChat{.chat_type = 1, .chat_info = line}));
+    }
+    Frame();
+    EXPECT_EQ(Rows(), ChatView::MAX_CHAT_RENDER);
+    Push(ChatType::WordChannel, Line(kOther, "one too many"));
+    EXPECT_EQ(Rows(), ChatView::MAX_CHAT_RENDER);
+    EXPECT_EQ(Window()->ChatList()->dataProvider()->First().As<ChatVO>()->Message(), "line 1");
+}
+
+TEST_F(ChatViewsTest, AnEmptyAllianceChannelAsksForHistoryTwiceAtMostAndNeverWithoutAnAlliance) {
+    ChatView::SetTabIndex(2);
+    ChatView::Create();
+    Settle();
+    EXPECT_EQ(Server().All<CmdReqChat>().Count(), 0);
+    Window()->Destroy();
+    Settle();
+
+    Login()->LoginInfo()->union_data.Ensure().union_id = 30001;
+    Login()->Home()->union_user_info.Ensure().union_id = 30001;
+    ChatView::SetTabIndex(2);
+    ChatView::Create();
+    Settle();
+    EXPECT_EQ(Server().All<CmdReqChat>().Count(), 1);
+    EXPECT_TRUE(At("ChatView(Clone)/Panel/Column/Messages/ChatConnectLoading")->IsActive());
+    Server().Deliver(MakeEnvelope(CmdRspChat{.chat_type = 2, .is_end = 1}));
+    Frame();
+    for (const int tab : {0, 2, 0, 2}) {
+        Window()->OnTabChangeEvent(tab);
+        Pass(0.3);
+    }
+    EXPECT_EQ(Server().All<CmdReqChat>().Count(), 2);
+}
+
 } // namespace
 } // namespace zen

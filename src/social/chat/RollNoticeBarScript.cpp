@@ -53,6 +53,12 @@ void RollNoticeBarScript::Clear() {
     PutLabelAt(0);
 }
 
+void RollNoticeBarScript::SetLabelShown(bool shown) const {
+    Color colour = Text->GetColor();
+    colour.a = shown ? 1.0f : 0.0f;
+    Text->SetColor(colour);
+}
+
 float RollNoticeBarScript::BarWidth() const { return GetNode()->Size().x; }
 
 float RollNoticeBarScript::LabelWidth() const { return Text ? Text->GetNode()->Size().x : 0; }
@@ -82,7 +88,8 @@ void RollNoticeBarScript::NextText() {
         Text->SetText(m_pTextList.First());
         m_pTextList.RemoveAt(0);
     }
-    Text->GetNode()->SetActive(false);
+    // Hidden, not switched off, so that its size follows the new text meanwhile.
+    SetLabelShown(false);
     CallLater(kSizeDelay, &RollNoticeBarScript::MoveIn);
 }
 
@@ -92,7 +99,7 @@ void RollNoticeBarScript::MoveIn() {
     m_pStartPosition = IsReverse ? -label : bar;
     m_pEndPosition = IsReverse ? bar - label : 0;
     PutLabelAt(m_pStartPosition);
-    Text->GetNode()->SetActive(true);
+    SetLabelShown(true);
     const float d = MoveInTweenDuration;
     m_fDuration = bar > 0 ? d + d * label / bar : d;
     m_pTweener = MoveTo(m_pEndPosition, m_fDuration).OnComplete({this, &RollNoticeBarScript::Scroll});

@@ -44,6 +44,7 @@ private:
     float BarWidth() const;
     float LabelWidth() const;
     void PutLabelAt(float x) const;
+    void SetLabelShown(bool shown) const;
     Tween MoveTo(float x, float seconds) const;
 
     List<std::string> m_pTextList;
