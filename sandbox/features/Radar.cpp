@@ -26,8 +26,23 @@ void Scout(const CmdReqScout& req, CmdRspScout& rsp, Player& player) {
     player.FillTotals(rsp);
 }
 
+/// incoming TYPE SECONDS: a hostile fleet of that radar entry type sets off for the station.
+void SeedIncoming(Player& player, const SeedArgs& args) {
+    const auto entry = Share(DBRadarInfo{
+        .inst_id = player.NextId("radar"),
+        .type = args[0].Int(),
+        .progress_info = Share(ProgressInfo{.begin = player.Now(), .totaltime = static_cast<uint32_t>(args[1].Int())}),
+        .army_show_info = Share(ArmyShowInfo{}),
+    });
+    player.Data().db_radar->rader_list.Add(entry);
+    player.Push(CmdRspRadarInfoChange{.radar_info_list = {entry}});
+}
+
 } // namespace
 
-void AddRadar(Rulebook& rules) { rules.On(Scout); }
+void AddRadar(Rulebook& rules) {
+    rules.On(Scout);
+    rules.Seed("incoming", SeedIncoming);
+}
 
 } // namespace zen::sandbox

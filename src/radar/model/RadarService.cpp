@@ -8,6 +8,7 @@
 #include "pve/model/InstanceMissionService.h"
 #include "pve/tables/InstanceGalaxyProxy.h"
 #include "radar/tables/RadarProxy.h"
+#include "radar/views/RadarWarningAlert.h"
 #include "rules/model/HandleSourceChangeInfoCommand.h"
 #include "rules/model/ProgressService.h"
 #include "rules/model/ProgressUpdateManager.h"
@@ -39,15 +40,17 @@ Ptr<DBRadar> PlayersRadar() {
     return login->Home()->db_radar;
 }
 
-int64_t ArrivalOf(const DBRadarInfo& entry) {
+bool IsComing(const DBRadarInfo& entry) {
+    return RadarService::ArrivalOf(entry) > LoginService::GetInstance()->ServerTimeInt64();
+}
+
+} // namespace
+
+int64_t RadarService::ArrivalOf(const DBRadarInfo& entry) {
     if (!entry.progress_info) return 0;
     return int64_t{entry.progress_info->begin} + int64_t{entry.progress_info->totaltime} -
            entry.progress_info->speedtime;
 }
-
-bool IsComing(const DBRadarInfo& entry) { return ArrivalOf(entry) > LoginService::GetInstance()->ServerTimeInt64(); }
-
-} // namespace
 
 void RadarService::OnInitialize() {
     TService::OnInitialize();
@@ -190,7 +193,7 @@ void RadarService::OnRadarInfoChange(const Ptr<CmdRspRadarInfoChange>& notice) {
         if (at < 0) {
             if (entry->type == 0) continue;
             radar->rader_list.Add(entry);
-            // TODO(radar): RadarWarningAlert::Show(entry)
+            RadarWarningAlert::Show(entry);
         } else if (entry->type != 0) {
             radar->rader_list[at] = entry;
         } else {

@@ -40,6 +40,8 @@ public:
     /// Scouting charges the radar holds at most; 0 without a working one.
     int RadarMaxCount() const;
     bool IsLevelTwoRadarBuilding() const;
+    /// When the entry's fleet arrives, in server seconds; 0 without its march.
+    static int64_t ArrivalOf(const DBRadarInfo& entry);
     /// Seconds left of the radar's job; 0 when it is free.
     int64_t GetRadarBusyTime() const;
     /// The entries of a known kind whose fleets have not yet arrived.

@@ -1,0 +1,12 @@
+#include "radar/views/RadarView.h"
+#include "radar/views/RadarWarningAlert.h"
+#include "radar/views/SpyControls.h"
+
+namespace zen {
+
+void RegisterRadarComponents() {
+    RegisterComponents<RadarWarningAlert, RadarAlert, RadarView, RadarViewRender, RadarPanel, SpyButton,
+                       SpyProgressPanel>();
+}
+
+} // namespace zen

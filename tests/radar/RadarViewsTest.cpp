@@ -1,0 +1,108 @@
+#include "core/LM.h"
+#include "core/TResources.h"
+#include "core/TimeUtil.h"
+#include "engine/ui/FadeGroup.h"
+#include "engine/ui/Image.h"
+#include "radar/model/RadarService.h"
+#include "radar/views/RadarEntryText.h"
+#include "radar/views/RadarView.h"
+#include "radar/views/RadarWarningAlert.h"
+#include "support/game/ViewTest.h"
+#include "ui/text/TText.h"
+#include "ui/widgets/NumPanel.h"
+
+namespace zen {
+namespace {
+
+class RadarViews : public ViewTest {
+protected:
+    RadarViews() { LogIn(); }
+
+    static Ptr<DBRadarInfo> Entry(int inst, int type, int64_t arrivesIn, int fleet = 0) {
+        const uint32_t now = Login()->ServerTimeUInt32();
+        return Share(DBRadarInfo{.inst_id = inst,
+                                 .type = type,
+                                 .param = fleet,
+                                 .progress_info = Share(ProgressInfo{.begin = now, .totaltime = uint32_t(arrivesIn)}),
+                                 .army_show_info = Share(ArmyShowInfo{})});
+    }
+    static std::string TextAt(std::string_view path) { return At(path)->GetComponent<TText>()->Text(); }
+};
+
+TEST_F(RadarViews, OneWarningAnnouncesTheFirstOfANoticeAndFliesOff) {
+    Receive(CmdRspRadarInfoChange{.radar_info_list = {Entry(1, 3, 600), Entry(2, 1, 600)}});
+    Pass(0.2);
+    Shot("radar-warning");
+    ASSERT_TRUE(RadarWarningAlert::HasInstnace());
+    EXPECT_EQ(TextAt("RadarWarningAlert(Clone)/Move/Button/Text"), "Scout probe");
+    Pass(3.5);
+    EXPECT_TRUE(RadarWarningAlert::HasInstnace()) << "it is closing";
+    EXPECT_LT(At("RadarWarningAlert(Clone)/Move")->GetComponent<FadeGroup>()->Alpha(), 0.1f);
+    Pass(1.2);
+    EXPECT_FALSE(RadarWarningAlert::HasInstnace());
+}
+
+TEST_F(RadarViews, AnEntryTextNamesWhatIsThreatenedAndACloakHidesTheTime) {
+    const auto entry = Entry(1, 4, 600);
+    EXPECT_EQ(RadarEntryText::Content(*entry).find(LM::GetText("com@Station")), 35u);
+    EXPECT_NE(RadarEntryText::Content(*entry).find(".\nThey arrive"), std::string::npos);
+    EXPECT_FALSE(RadarEntryText::IsCloaked(*entry));
+    entry->type = 1;
+    entry->army_show_info->buff_end_time = Login()->ServerTimeUInt32() + 100;
+    EXPECT_TRUE(RadarEntryText::IsCloaked(*entry));
+    EXPECT_EQ(
+        RadarEntryText::CloakedText(*entry).rfind("An enemy fleet under a cloak is on its way to your station", 0), 0u);
+    entry->type = 2;
+    EXPECT_FALSE(RadarEntryText::IsCloaked(*entry)) << "only an attack hides its time";
+
+    const auto alert = RadarAlert::Create(entry);
+    Settle();
+    EXPECT_EQ(TextAt("RadarAlert(Clone)/Panel/Panel/Text"),
+              RadarEntryText::Content(*entry) + TimeUtil::GetTimeString(RadarEntryText::SecondsLeft(*entry)));
+}
+
+TEST_F(RadarViews, TheRadarViewFollowsItsFleetsUntilTheLastHasArrived) {
+    Login()->Home()->db_radar->rader_list = {Entry(1, 1, 60), Entry(2, 3, 30), Entry(3, 5, 3)};
+    Login()->Home()->db_radar->rader_list[0]->army_show_info->ani_param = 12;
+    const auto view = RadarView::Create();
+    Settle();
+    Shot("radar-view");
+    EXPECT_EQ(TextAt("Panel/List/Header/Text"), LM::GetText("com@RadarViewListTitle", 3));
+    ASSERT_TRUE(view->Selected());
+    EXPECT_EQ(view->Selected()->RadarInfo->inst_id, 1);
+    const auto& first = *view->Selected()->RadarInfo;
+    EXPECT_EQ(TextAt("Panel/Detail/Text"),
+              RadarEntryText::Content(first) + TimeUtil::GetTimeString(RadarEntryText::SecondsLeft(first)));
+    EXPECT_EQ(At("Panel/Detail/Icon")->GetComponent<Image>()->GetPicture(),
+              TResources::LoadSprite("icon/radar/big_1", "png"));
+
+    Pass(3.5);
+    EXPECT_EQ(TextAt("Panel/List/Header/Text"), LM::GetText("com@RadarViewListTitle", 2));
+    EXPECT_EQ(view->Selected()->RadarInfo->inst_id, 1);
+    Pass(60);
+    EXPECT_FALSE(Scene::Find("RadarView(Clone)")) << "the last one has arrived";
+}
+
+TEST_F(RadarViews, TheIndicatorCountsToNinetyNineAndHidesWithoutFleets) {
+    const auto panel = Open("Indicator", "<kit.View><Include template=\"ui/radar/RadarPanel\"/></kit.View>")
+                           ->GetComponentInChildren<RadarPanel>();
+    Settle();
+    const auto group = panel->GetNode()->GetComponent<FadeGroup>();
+    EXPECT_EQ(group->Alpha(), 0.0f);
+    panel->OnBtnClick();
+    Settle();
+    EXPECT_FALSE(Scene::Find("RadarView(Clone)"));
+
+    List<Ptr<DBRadarInfo>> many;
+    for (int i = 1; i <= 150; ++i) many.Add(Entry(i, 1, 600));
+    Receive(CmdRspRadarInfoChange{.radar_info_list = many});
+    Settle();
+    EXPECT_EQ(group->Alpha(), 1.0f);
+    EXPECT_EQ(panel->GetNode()->GetComponentInChildren<NumPanel>()->Text()->Text(), "99");
+    panel->OnBtnClick();
+    Settle();
+    EXPECT_TRUE(Scene::Find("RadarView(Clone)"));
+}
+
+} // namespace
+} // namespace zen
