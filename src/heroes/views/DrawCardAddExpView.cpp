@@ -12,6 +12,7 @@
 #include "items/bag/ItemVO.h"
 #include "items/quickbuy/QuickBuyData.h"
 #include "items/quickbuy/QuickBuySession.h"
+#include "mail/views/BattleRewardView.h"
 #include "ui/list/SimpleVList.h"
 #include "ui/text/TText.h"
 #include "ui/widgets/TProgressBar.h"
@@ -119,9 +120,8 @@ void DrawCardAddExpView::OnItemChange(const TEvent& event) {
     DrawHeader(*hero);
     const int before = current->heroInfo->hero_exp;
     const int after = reply->hero_info->hero_exp;
-    if (LevelsUp(before, after, hero->rank())) {
-        // TODO(mail): BattleRewardView::Creat(hero, source 2, before, after - before)
-    }
+    if (LevelsUp(before, after, hero->rank()))
+        BattleRewardView::Creat(BattleRewardView::CONST_PROP, hero, before, after - before);
     current->heroInfo->hero_exp = after;
 }
 

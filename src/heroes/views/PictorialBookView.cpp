@@ -11,6 +11,8 @@
 #include "heroes/tables/PictorialBookProxy.h"
 #include "heroes/tables/PieceProxy.h"
 #include "hud/feedback/GameHint.h"
+#include "ships/design/ShipDesignSubStepView.h"
+#include "ships/design/ShipDesignWeaponAlert.h"
 #include "ships/model/ShipDesignService.h"
 #include "ships/model/ShipDesignVO.h"
 #include "ships/tables/ShipDesignProxy.h"
@@ -51,6 +53,11 @@ bool HasUsableDesign(const PictorialBookVO& entry) {
 }
 
 std::string Number(auto value) { return fmt::format("{}", value); }
+
+/// A skill row drops its own plate over the ship editor.
+void HideBackground(const Ref<Node>& row) {
+    if (const auto plate = row->GetComponent<Image>()) plate->SetEnabled(false);
+}
 
 /// A skill row's picture, name and description, as they read outside the ship editor.
 void DrawSkill(const ShipDesignSkillVO& skill, const Ref<Image>& icon, const Ref<TText>& title,
@@ -217,7 +224,7 @@ void pictorialBookWeaponContent::OpenClassDetails(int classID) {
     const auto groups = ShipDesignProxy::packagingDesignWeaponGroupVOList(
         ShipDesignProxy::GetInstance()->GetDesignWeaponVOListByClassID(classID));
     if (groups.Empty()) return;
-    // TODO(ships): ShipDesignWeaponAlert::create()->initView(groups.First(), its first size, no callback)
+    ShipDesignWeaponAlert::create()->initView(groups.First(), 0, {});
 }
 
 int PictorialBookPartsContent::Kind() const { return PictorialBookProxy::CONST_PARTS; }
@@ -226,7 +233,7 @@ void PictorialBookPartsContent::OpenClassDetails(int classID) {
     const auto groups = ShipDesignProxy::packagingDesignPowerPartGroupVOList(
         ShipDesignProxy::GetInstance()->GetDesignPowerPartVOListByClassID(classID));
     if (groups.Empty()) return;
-    // TODO(ships): ShipDesignWeaponAlert::create()->initView(groups.First(), its first size, no callback)
+    ShipDesignWeaponAlert::create()->initView(groups.First(), 0, {});
 }
 
 void PictorialBookTechContent::Describe(Type<PictorialBookTechContent>& type) {
@@ -405,12 +412,20 @@ void PokedexViewWeaponRender::OnSetData() {
     if (!skill) return;
     DrawSkill(*skill, Icon, TitleText, DescText);
     SetText(SourceText, skill->SourceStr);
-    for (const Ref<TText>& text : {TitleText, DescText}) {
-        if (text) text->SetFontColor(FontColor::WHITE);
+    const Ref<ShipDesignSubStepView> editor = Scene::FindComponent<ShipDesignSubStepView>();
+    if (!editor) {
+        for (const Ref<TText>& text : {TitleText, DescText}) {
+            if (text) text->SetFontColor(FontColor::WHITE);
+        }
+        return;
     }
-    // TODO(ships): while a ShipDesignSubStepView is open, hide the background and compare its
-    // ActiveSuitNumByID(skill->SuitID) with NeedNum: below it grey icon, GRAY texts and SourceText shown; else
-    // LIGHTYELLOW texts and SourceText hidden
+    HideBackground(GetNode());
+    const bool short_ = editor->ActiveSuitNumByID(skill->SuitID) < skill->NeedNum;
+    if (Icon) Icon->SetGrey(short_);
+    for (const Ref<TText>& text : {TitleText, DescText}) {
+        if (text) text->SetFontColor(short_ ? FontColor::GRAY : FontColor::LIGHTYELLOW);
+    }
+    if (SourceText) SourceText->GetNode()->SetActive(short_);
 }
 
 void PokedexViewPartsRender::Describe(Type<PokedexViewPartsRender>& type) {
@@ -427,11 +442,15 @@ void PokedexViewPartsRender::OnSetData() {
     DrawSkill(*skill, Icon, TitleText, DescText);
     const Ptr<SuitVO> suit = skill->SuitID > 0 ? SuitProxy::GetInstance()->FindDataVO(skill->SuitID) : nullptr;
     SetText(SuitNameText, LM::GetText("com@KingdomLabel", suit ? suit->NameStr : "", skill->NeedNum));
+    const Ref<ShipDesignSubStepView> editor = Scene::FindComponent<ShipDesignSubStepView>();
+    const bool inEditor = bool(editor);
+    if (inEditor) HideBackground(GetNode());
+    const bool short_ = inEditor && editor->ActiveSuitNumByID(skill->SuitID) < skill->NeedNum;
+    if (Icon) Icon->SetGrey(short_);
+    const FontColor colour = !inEditor ? FontColor::WHITE : short_ ? FontColor::GRAY : FontColor::LIGHTYELLOW;
     for (const Ref<TText>& text : {TitleText, DescText, SuitNameText}) {
-        if (text) text->SetFontColor(FontColor::WHITE);
+        if (text) text->SetFontColor(colour);
     }
-    // TODO(ships): while a ShipDesignSubStepView is open, hide the background and compare its
-    // ActiveSuitNumByID(skill->SuitID) with NeedNum: below it grey icon and GRAY texts, else LIGHTYELLOW texts
 }
 
 } // namespace zen

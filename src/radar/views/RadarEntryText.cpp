@@ -2,6 +2,7 @@
 
 #include "core/LM.h"
 #include "fleet/model/FleetManageService.h"
+#include "galaxy/scene/HandleMoveToPosCommand.h"
 #include "login/LoginService.h"
 #include "map/hex/StarNode.h"
 #include "radar/model/RadarService.h"
@@ -67,11 +68,10 @@ int64_t RadarEntryText::SecondsLeft(const DBRadarInfo& entry) {
 void RadarEntryText::GoTo(const DBRadarInfo& entry) {
     if (entry.param != 0) {
         const Ptr<ArmyInfo> fleet = FleetManageService::GetInstance()->getFleetByInstID(entry.param);
-        if (!fleet) return;
-        // TODO(galaxy): HandleMoveToPosCommand().Excute(fleet->true_target)
+        if (fleet) New<HandleMoveToPosCommand>()->Excute(fleet->true_target);
         return;
     }
-    // TODO(galaxy): HandleMoveToPosCommand().Excute(LoginService::GetInstance()->UserPosition())
+    New<HandleMoveToPosCommand>()->Excute(LoginService::GetInstance()->UserPosition());
 }
 
 } // namespace zen
