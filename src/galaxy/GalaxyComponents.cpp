@@ -1,3 +1,4 @@
+#include "galaxy/camera/CamControl.h"
 #include "galaxy/camera/CamControler.h"
 #include "galaxy/camera/RestrainBoundaryForGalaxy.h"
 #include "galaxy/camera/WorldMoveDamp.h"
@@ -24,13 +25,13 @@
 namespace zen {
 
 void RegisterGalaxyComponents() {
-    RegisterComponents<GalaxySession, GalaxyCreator, ZoomControler, ZoomControlerDis, ZoomControlerForMini,
-                       CamControler, WorldMoveDamp, RestrainBoundaryForGalaxy, MouseManagerForGalaxy,
-                       GalaxyOnClickEffect, GalaxyOnClickAni, GalaxyColliderControl, GalaxyObject, GalaxyObjectStar,
-                       GalaxyObjectCity, SwitchUIWhenZoom, GalaxyActiveOnZoon, SwitchZoomUI, GalaxyObjectStarBelt,
-                       GalaxyCircle, GalaxyCircleForEdge, GalaxyGrid, GalaxySolarStormEffect, GalaxyExploreEffect,
-                       DetectGalaxyEffManager, MoveToGalaxyObject, MoveToOwnCityWhenStart, MovingPath,
-                       MoveForwardIndicator, GalaxyArrow, ArrowManager, StarBelt, CircularOrbit, RingEffect>();
+    RegisterComponents<
+        GalaxySession, GalaxyCreator, ZoomControler, ZoomControlerDis, ZoomControlerForMini, CamControler,
+        WorldMoveDamp, RestrainBoundaryForGalaxy, MouseManagerForGalaxy, GalaxyOnClickEffect, GalaxyOnClickAni,
+        GalaxyColliderControl, GalaxyObject, GalaxyObjectStar, GalaxyObjectCity, SwitchUIWhenZoom, GalaxyActiveOnZoon,
+        SwitchZoomUI, GalaxyObjectStarBelt, GalaxyCircle, GalaxyCircleForEdge, GalaxyGrid, GalaxySolarStormEffect,
+        GalaxyExploreEffect, DetectGalaxyEffManager, MoveToGalaxyObject, MoveToOwnCityWhenStart, MovingPath,
+        MoveForwardIndicator, GalaxyArrow, ArrowManager, StarBelt, CircularOrbit, RingEffect, CamControl>();
 }
 
 } // namespace zen

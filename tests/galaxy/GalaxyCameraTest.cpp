@@ -4,6 +4,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/FadeGroup.h"
+#include "galaxy/camera/CamControl.h"
 #include "galaxy/camera/CamControler.h"
 #include "galaxy/camera/RestrainBoundaryForGalaxy.h"
 #include "galaxy/camera/WorldMoveDamp.h"
@@ -417,6 +418,25 @@ TEST_F(GalaxyNavigationTest, AnArrowStandsOutsideTheGalaxyForEachNamedNeighbourA
     // Then the neighbour opens, and the arrow goes with the old scene.
     Pass(0.5);
     EXPECT_EQ(GalaxyCreator::currentStarNode(), next);
+}
+
+TEST_F(GalaxyCameraTest, TheDesktopCameraFliesOnKeysAndFollowsAPlanet) {
+    const Ref<Node> free = Template("Free", R"(<Node><CamControl moveSpeed="10"/></Node>)").Instantiate(root);
+    Input::FeedKey(Key('w'), true);
+    Pass(1);
+    Input::FeedKey(Key('w'), false);
+    Frame();
+    EXPECT_NEAR(free->Position().z, 10, 0.5);
+    const Ref<Node> earth = Template("Earth", R"(<Node pos="100 0 0" scale="4"/>)").Instantiate(root);
+    earth->SetName("Earth");
+    Input::FeedKey(Key('3'), true);
+    Frame();
+    Input::FeedKey(Key('3'), false);
+    Frame();
+    EXPECT_NEAR(glm::distance(free->Position(), Vec3(100, 0, -8)), 0, 0.01);
+    earth->SetPosition({200, 0, 0});
+    Frame();
+    EXPECT_NEAR(glm::distance(free->Position(), Vec3(200, 0, -8)), 0, 0.01);
 }
 
 } // namespace
