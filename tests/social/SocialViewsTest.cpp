@@ -7,7 +7,9 @@
 #include "social/blacklist/BlackListView.h"
 #include "social/chat/ChatView.h"
 #include "social/chat/ChatViewRender.h"
+#include "social/chat/NoticeView.h"
 #include "social/chat/RollNoticeBarScript.h"
+#include "social/chat/TranslateSettingView.h"
 #include "social/model/BlackListService.h"
 #include "social/model/ChatService.h"
 #include "social/model/RankingListService.h"
@@ -15,9 +17,9 @@
 #include "social/profile/RoleView.h"
 #include "social/ranking/RankingListView.h"
 #include "social/tables/RoleTables.h"
-#include "ui/view/Alert.h"
 #include "support/game/ViewTest.h"
 #include "ui/list/SimpleVList.h"
+#include "ui/view/Alert.h"
 
 namespace zen {
 namespace {
@@ -51,9 +53,13 @@ protected:
     void AnswerSummaries() {
         CmdRspGetUserSimpleInfo reply;
         for (const int uin : Server().Last<CmdReqGetUserSimpleInfo>()->uin_list) {
-            reply.user_simplet_info_list.Add(Share(UserSimpleInfo{
-                .uin = uin, .name = "Pilot " + std::to_string(uin), .score = 45000, .title_id = 3, .user_pic = 2,
-                .user_level = 7, .month_flag = 2}));
+            reply.user_simplet_info_list.Add(Share(UserSimpleInfo{.uin = uin,
+                                                                  .name = "Pilot " + std::to_string(uin),
+                                                                  .score = 45000,
+                                                                  .title_id = 3,
+                                                                  .user_pic = 2,
+                                                                  .user_level = 7,
+                                                                  .month_flag = 2}));
         }
         Receive(std::move(reply));
     }
@@ -205,10 +211,11 @@ TEST_F(SocialViewsTest, RankingsAskTheServerByItsOwnListIdsOncePerTab) {
     EXPECT_THAT(LastSent<CmdReqRankInfo>()->rank_id, ElementsAre(11));
     EXPECT_EQ(LastSent<CmdReqRankInfo>()->rank_num, 100);
     EXPECT_THAT(LastSent<CmdReqSpecialRank>()->rank_id, ElementsAre(12, 14, 15, 13, 11));
-    Receive(CmdRspRankInfo{.alliance_rank_info = {Share(CmdAllianceRankInfo{
-                               .rank_id = 11,
-                               .alliance_info = {Share(CmdAllianceInfo{.alliance_id = 5001, .alliance_value = 90000, .rank = 1}),
-                                                 Share(CmdAllianceInfo{.alliance_id = kPlayerId, .alliance_value = 540, .rank = 2})}})}});
+    Receive(CmdRspRankInfo{
+        .alliance_rank_info = {Share(CmdAllianceRankInfo{
+            .rank_id = 11,
+            .alliance_info = {Share(CmdAllianceInfo{.alliance_id = 5001, .alliance_value = 90000, .rank = 1}),
+                              Share(CmdAllianceInfo{.alliance_id = kPlayerId, .alliance_value = 540, .rank = 2})}})}});
     Pass(1.5);
     AnswerSummaries();
     Settle();
@@ -246,6 +253,45 @@ TEST_F(SocialViewsTest, TheRollingBarMovesInScrollsAWideTextAndMovesOut) {
     EXPECT_FALSE(roll->IsFinish());
     roll->Clear();
     EXPECT_TRUE(roll->IsFinish());
+}
+
+TEST_F(SocialViewsTest, TheTranslationSettingsOfferEveryLanguageButTheOneInUse) {
+    Start();
+    TranslateSettingView::Create();
+    Settle();
+    const auto rows = At("TranslateSettingView(Clone)/Panel/Panel/Panel_R/Scroll View/Viewport/Content")
+                          ->GetComponent<SimpleVList>()
+                          ->Rows();
+    ASSERT_GT(rows.Count(), 1);
+    const std::string current = LocalizationConfProxy::GetInstance()->CurrentTranslateCode();
+    int chosen = 0;
+    for (const Ref<ARender>& row : rows) {
+        const bool inUse = row->data().As<LocalizationVO>()->TranslateCode == current;
+        chosen += inUse;
+        EXPECT_NE(row->GetNode()->Find("Button")->GetComponent<Control>()->Interactable(), inUse);
+    }
+    EXPECT_EQ(chosen, 1);
+    Shot("translate-settings");
+    Tap("TranslateSettingView(Clone)/Panel/Panel/Panel_L/Panel_Togger/Toggle");
+    EXPECT_TRUE(LocalizationConfProxy::GetInstance()->IsTranslateEnable());
+    EXPECT_THAT(TakeEvents(), testing::Contains("ON_TRANSLATE_SETTING_CHANGE"));
+}
+
+TEST_F(SocialViewsTest, NoticesPopUpOneAtATime) {
+    Start();
+    NoticeView::Show("The sector relay is back online.");
+    NoticeView::Show("Pirate activity has risen near the belt.");
+    Frame();
+    Frame();
+    EXPECT_EQ(NoticeView::QueueLength(), 2);
+    const List<Ref<NoticeView>> views = Scene::FindComponents<NoticeView>();
+    ASSERT_EQ(views.Count(), 2);
+    EXPECT_NE(views[0]->IsShown(), views[1]->IsShown());
+    Pass(0.5);
+    Shot("notice");
+    Pass(3.5);
+    EXPECT_EQ(NoticeView::QueueLength(), 1);
+    EXPECT_TRUE(Scene::FindComponent<NoticeView>()->IsShown());
 }
 
 } // namespace

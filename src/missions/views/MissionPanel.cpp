@@ -338,7 +338,10 @@ void MissionPanel::OnClick() {
 }
 
 void MainMenuSpecialMissionPanel::OnCreate() {
-    for (int i = 0; i < 4; ++i) m_SpecialImage[i] = GetNode()->Find(fmt::format("Panel{}/SpecialImage", i + 1));
+    m_SpecialImage1 = GetNode()->Find("Panel1/SpecialImage");
+    m_SpecialImage2 = GetNode()->Find("Panel2/SpecialImage");
+    m_SpecialImage3 = GetNode()->Find("Panel3/SpecialImage");
+    m_SpecialImage4 = GetNode()->Find("Panel4/SpecialImage");
     if (const auto buffs = BuffService::Existing())
         buffs->Listen(BuffService::ON_BUFF_CHANGE, {this, &MainMenuSpecialMissionPanel::OnBuffChange});
 }
@@ -350,9 +353,10 @@ void MainMenuSpecialMissionPanel::OnBuffChange() {
 void MainMenuSpecialMissionPanel::SetResIcon() {
     const auto special = SpecialMissionService::Existing();
     if (!special) return;
-    const bool held[] = {special->IsInResourceDebuff_E(), special->IsInResourceDebuff_M(),
-                         special->IsInResourceDebuff_C(), special->IsInResourceDebuff_A()};
-    for (int i = 0; i < 4; ++i) SetActive(m_SpecialImage[i], held[i]);
+    SetActive(m_SpecialImage1, special->IsInResourceDebuff_E());
+    SetActive(m_SpecialImage2, special->IsInResourceDebuff_M());
+    SetActive(m_SpecialImage3, special->IsInResourceDebuff_C());
+    SetActive(m_SpecialImage4, special->IsInResourceDebuff_A());
 }
 
 } // namespace zen

@@ -110,7 +110,10 @@ protected:
     void OnStart() override { SetResIcon(); }
 
 private:
-    Ref<Node> m_SpecialImage[4];
+    Ref<Node> m_SpecialImage1;
+    Ref<Node> m_SpecialImage2;
+    Ref<Node> m_SpecialImage3;
+    Ref<Node> m_SpecialImage4;
 };
 
 } // namespace zen

@@ -152,7 +152,7 @@ void ChatView::OnDestroy() {
     BaseCanvas::OnDestroy();
 }
 
-int ChatView::ChatParam() const {
+int ChatView::ParamOfChannel() const {
     const auto login = LoginService::GetInstance();
     if (!login->IsLogined()) return 0;
     switch (CurrentChannel()) {
@@ -178,6 +178,7 @@ void ChatView::OnTabChangeEvent(int index) {
     SendHudEvent("btn_chat_tab", index);
     m_TabIndex = index;
     g_TabIndex = index;
+    m_ChatParam = ParamOfChannel();
     if (m_InputPanel) m_InputPanel->SetActive(CurrentChannel() != ChatType::SystemChannel);
     if (m_List) m_List->SetDataProvider(Share(Lines()));
     RefreshEmpty();
@@ -242,7 +243,7 @@ void ChatView::OnLoadBtnClick() {
         begin = first->ChatInfo()->inst_id;
         end = std::max(0, begin - m_ChatRecordNum);
     }
-    chat->ReqChatRecord(CurrentChannel(), begin, end, ChatParam());
+    chat->ReqChatRecord(CurrentChannel(), begin, end, m_ChatParam);
 }
 
 void ChatView::OnGetMoreChatRecord(const TEvent& event) {
@@ -309,10 +310,10 @@ void ChatView::OnSendBtnClick() {
     if (Time::Now() - g_LastTime <= kSendInterval) return GameHint::Show(LM::GetText("Chat@TooQuick"));
     g_LastTime = Time::Now();
     if (m_SendBtn) DisableButton::Show(m_SendBtn)->time = kSendRest;
-    const int param = CurrentChannel() == ChatType::UnionChannel ? LoginService::GetInstance()->UnionID() : ChatParam();
+    const int param = CurrentChannel() == ChatType::UnionChannel ? LoginService::GetInstance()->UnionID() : m_ChatParam;
     SendHudEvent("chat", int(CurrentChannel()), param);
     const std::string text = m_InputField ? m_InputField->Text() : std::string();
-    if (!text.empty()) ChatService::GetInstance()->ReqSendMessage(CurrentChannel(), text, ChatParam());
+    if (!text.empty()) ChatService::GetInstance()->ReqSendMessage(CurrentChannel(), text, m_ChatParam);
     if (m_InputField) m_InputField->SetText("");
 }
 
@@ -320,10 +321,10 @@ void ChatView::OnSharePosBtnClick() { MapMarkView::create()->initView(MapMarkVie
 
 void ChatView::OnSendAPosition(const Ptr<Position>& place) {
     if (!place) return;
-    const int param = CurrentChannel() == ChatType::UnionChannel ? LoginService::GetInstance()->UnionID() : ChatParam();
+    const int param = CurrentChannel() == ChatType::UnionChannel ? LoginService::GetInstance()->UnionID() : m_ChatParam;
     SendHudEvent("chat_share_bookmark", int(CurrentChannel()), param);
     if (m_SendBtn) DisableButton::Show(m_SendBtn)->time = kSendRest;
-    ChatService::GetInstance()->ReqSendMessage(CurrentChannel(), *place, ChatParam());
+    ChatService::GetInstance()->ReqSendMessage(CurrentChannel(), *place, m_ChatParam);
 }
 
 } // namespace zen

@@ -78,7 +78,8 @@ private:
     void RefreshEmpty();
     void ScrollToBottom();
     Task ScrollDown();
-    int ChatParam() const;
+    /// The room or server that the channel shown is asked for by.
+    int ParamOfChannel() const;
     bool NeedsAlliance() const;
     /// The alert for a channel that the player cannot use yet; false when there is none.
     bool WarnUnusable();
@@ -97,6 +98,7 @@ private:
     Ref<Node> m_NoMessagePanel;
     Ref<Node> m_LoadingPanel;
     int m_TabIndex = 0;
+    int m_ChatParam = 0;
     int m_ChatRecordNum = 10;
     int m_AutoMoreChatNum = 0;
     TaskHandle m_ScrollTask;

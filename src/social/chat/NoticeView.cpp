@@ -33,11 +33,11 @@ Ref<NoticeView> NoticeView::Show(const std::string& strDesc, const Ptr<Picture>&
 }
 
 void NoticeView::ResetQueue() {
-    g_pNoticeViewList.Clear();
+    m_pNoticeViewList.Clear();
     g_ListensToLoads = false;
 }
 
-void NoticeView::ClearQueue(const std::string&) { g_pNoticeViewList.Clear(); }
+void NoticeView::ClearQueue(const std::string&) { m_pNoticeViewList.Clear(); }
 
 void NoticeView::OnStart() {
     if (!std::exchange(g_ListensToLoads, true)) Scene::OnLoaded().Add(&NoticeView::ClearQueue);
@@ -47,13 +47,13 @@ void NoticeView::OnStart() {
         m_pPanel->SetActive(false);
     }
     if (m_pAnimator) m_pAnimator->SetSpeed(0);
-    g_pNoticeViewList.Add(GetNode());
+    m_pNoticeViewList.Add(GetNode());
 }
 
 void NoticeView::OnUpdate() {
     if (m_bIsShow) return;
-    g_pNoticeViewList.RemoveAll([](const Ref<Node>& view) { return !view; });
-    if (!g_pNoticeViewList.Empty() && g_pNoticeViewList.First() == GetNode()) ShowNow();
+    m_pNoticeViewList.RemoveAll([](const Ref<Node>& view) { return !view; });
+    if (!m_pNoticeViewList.Empty() && m_pNoticeViewList.First() == GetNode()) ShowNow();
 }
 
 void NoticeView::ShowNow() {
@@ -68,7 +68,7 @@ void NoticeView::ShowNow() {
         SoundManager::PlaySound(source->AudioClip());
 }
 
-void NoticeView::OnDestroy() { g_pNoticeViewList.Remove(GetNode()); }
+void NoticeView::OnDestroy() { m_pNoticeViewList.Remove(GetNode()); }
 
 Ref<NoticeAlertView> NoticeAlertView::Create(int nType) {
     const auto view = Instantiate<NoticeAlertView>(kAlertTemplate);

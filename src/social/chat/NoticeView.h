@@ -15,7 +15,7 @@ public:
     static void Describe(Type<NoticeView>& type);
 
     static Ref<NoticeView> Show(const std::string& strDesc, const Ptr<Picture>& pIcon = {}, bool bPlaySound = true);
-    static int QueueLength() { return g_pNoticeViewList.Count(); }
+    static int QueueLength() { return m_pNoticeViewList.Count(); }
     static void ResetQueue();
 
     bool IsShown() const { return m_bIsShow; }
@@ -36,7 +36,7 @@ private:
     Ref<Node> m_pPanel;
     Ref<Animator> m_pAnimator;
 
-    static inline List<Ref<Node>> g_pNoticeViewList;
+    static inline List<Ref<Node>> m_pNoticeViewList;
     static inline bool g_ListensToLoads = false;
 };
 

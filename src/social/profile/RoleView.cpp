@@ -96,10 +96,10 @@ void RoleView::OnCreate() {
         login->Listen(LoginService::ON_USER_ICON_CHANGE, {this, &RoleView::ApplyPlayer});
 }
 
-Ref<RoleView> RoleView::initView(int nUserID, int nUnionID, bool bIsOther, const Ptr<MapCityNode>& pCityNode) {
+Ref<RoleView> RoleView::initView(int nUserID, int nUnionID, bool isOther, const Ptr<MapCityNode>& pCityNode) {
     m_UserID = nUserID;
     m_UnionID = nUnionID;
-    m_IsOther = bIsOther;
+    m_IsOther = isOther;
     m_CityNode = pCityNode;
     if (m_IsOther) {
         const auto roles = RoleService::GetInstance();

@@ -25,7 +25,7 @@ public:
     static constexpr int kListCount = 4;
 
     static Ref<RoleView> create();
-    Ref<RoleView> initView(int nUserID, int nUnionID, bool bIsOther, const Ptr<MapCityNode>& pCityNode);
+    Ref<RoleView> initView(int nUserID, int nUnionID, bool isOther, const Ptr<MapCityNode>& pCityNode);
 
     int UserID() const { return m_UserID; }
     int UnionID() const { return m_UnionID; }

@@ -102,6 +102,7 @@ void RankingListView::SetCurrentRankIngID(int id) {
 }
 
 void RankingListView::SetSelfRenderVisiable(bool hidden) {
+    m_SelfRenderVisiable = hidden;
     if (const Ref<Node> own = GetNode()->Find("Panel_ViewFrame/Panel/SelfRankingListRender")) own->SetActive(!hidden);
 }
 

@@ -57,6 +57,8 @@ public:
     int currentRankIngID() const { return m_CurrentID; }
     void SetCurrentRankIngID(int id);
     const Ptr<RankingListVO>& currentRankingListVO() const { return m_CurrentRow; }
+    bool SelfRenderVisiable() const { return m_SelfRenderVisiable; }
+    /// True hides the player's own row.
     void SetSelfRenderVisiable(bool hidden);
     /// The table id that a tab shows.
     static int TableIdOfTab(int index);
@@ -80,6 +82,7 @@ private:
     Ref<RankValue> m_Header[5];
     Ref<SimpleVList> m_List;
     Ref<Node> m_LoadingPanel;
+    bool m_SelfRenderVisiable = false;
 };
 
 /// One entry of a ranking: a player's or an alliance's.
