@@ -4,6 +4,7 @@
 #include "galaxy/fleet/GalaxyObjectArmyFight.h"
 #include "galaxy/fleet/GalaxyObjectArmyInHyper.h"
 #include "galaxy/fleet/RefreshGalaxyArmyManager.h"
+#include "galaxy/fleet/WrapSpeedEffect.h"
 
 namespace zen {
 
@@ -12,7 +13,8 @@ void RegisterGalaxyFleetComponents() {
                        ShieldEffect, GalaxyObjectArmy, GalaxyObjectArmyMini, GalaxyObjectArmyCircle,
                        GalaxyObjectArmyFight, GalaxyObjectArmyFightMini, RefreshGalaxyArmyManager,
                        GalaxyObjectArmyInHyper, RefreshGalaxyArmyForHyperManager, GalaxyObjectArmyBuff,
-                       GalaxyObjectArmyBuffMini, GalaxyFollowingArmy, HideUIWhenOutOfCam>();
+                       GalaxyObjectArmyBuffMini, GalaxyFollowingArmy, HideUIWhenOutOfCam, ListenQusu, WrapSpeedEffect,
+                       WrapSpeedEffect2, ListenTelport, TelportEffect>();
 }
 
 } // namespace zen

@@ -1,4 +1,5 @@
 #include "engine/render/MeshDrawable.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -12,6 +13,7 @@
 #include "galaxy/fleet/GalaxyObjectArmyFight.h"
 #include "galaxy/fleet/GalaxyObjectArmyInHyper.h"
 #include "galaxy/fleet/RefreshGalaxyArmyManager.h"
+#include "galaxy/fleet/WrapSpeedEffect.h"
 #include "galaxy/scene/GalaxyColor.h"
 #include "galaxy/scene/GalaxyCreator.h"
 #include "galaxy/scene/GalaxySession.h"
@@ -663,6 +665,58 @@ TEST_F(GalaxyFleetTest, AFleetLabelHidesWhileTheFleetIsHiddenOrFighting) {
     EXPECT_FALSE(cull->IsVisibleFrom());
     cull->check();
     EXPECT_FALSE(cull->uiObject->ActiveSelf());
+}
+
+TEST_F(GalaxyFleetManagerTest, AFleetJumpingInIsShownByItsJumpCopiesForThirtyFrames) {
+    const Ref<Node> listeners = Template("Listen", "<Node><ListenQusu/><ListenTelport/></Node>").Instantiate();
+    Frame();
+    for (int i = 0; i < 3; ++i) Notice();
+    Pass(1.1);
+    auto jumper = Fleet("77_9", 0, 100, Now() - 500, 60, 2);
+    jumper->ani_param = -1;
+    Add(jumper);
+    Notice();
+    const Ref<GalaxyObjectArmy> army = manager->getArmyObjectByDex("77_9");
+    ASSERT_TRUE(army);
+    const auto jump = [] { return Scene::Find("WrapSpeedEffect(Clone)"); };
+    ASSERT_TRUE(jump());
+    Frame();
+    const Ref<Node> model =
+        army->GetNode()->Find("squard")->GetComponentInChildren<GalaxyFightTarget>()->GetNode()->Child(0);
+    Frame();
+    EXPECT_FALSE(model->ActiveSelf());
+    for (int i = 0; i < 2; ++i) Frame();
+    EXPECT_EQ(jump()->ChildCount(), 3);
+    for (int i = 0; i < 30; ++i) Frame();
+    EXPECT_TRUE(model->ActiveSelf());
+
+    // A flash is for the near view only.
+    auto flashing = Fleet("77_10", 0, 100, Now() - 500, 60, 2);
+    flashing->ani_param = -2;
+    Add(flashing);
+    Notice();
+    EXPECT_FALSE(Scene::Find("WrapSpeedEffect2(Clone)"));
+}
+
+TEST_F(GalaxyFleetManagerTest, AStationArrivingByTeleportIsHiddenWhileItsEffectPlays) {
+    const Ref<Node> listeners = Template("Listen", "<Node><ListenTelport/><GalaxySession/></Node>").Instantiate();
+    GalaxySession::GetInstance()->SetisNear(true);
+    Frame();
+    const auto city = Share(MapCityNode{.position = At(10, 20), .level = 5});
+    GalaxyService::GetInstance()->DispatchEvent(GalaxyService::ON_TELPORT_COME, city);
+    Pass(1);
+    const auto again = Share(MapCityNode{.position = At(10, 20), .level = 5});
+    GalaxyService::GetInstance()->DispatchEvent(GalaxyService::ON_TELPORT_COME, again);
+    const auto listener = ListenTelport::instance();
+    EXPECT_EQ(listener->showingCitys.Count(), 2);
+    EXPECT_TRUE(listener->isShowing(*At(10, 20)));
+    const Ref<Node> effect = Scene::Find("TelportEffect(Clone)");
+    ASSERT_TRUE(effect);
+    EXPECT_EQ(effect->Position(), Vec3(10, 0, 20));
+    Pass(1.1);
+    EXPECT_EQ(listener->showingCitys.Count(), 1);
+    Pass(1);
+    EXPECT_FALSE(listener->isShowing(*At(10, 20)));
 }
 
 } // namespace
