@@ -3,6 +3,7 @@
 #include "galaxy/fleet/GalaxyObjectArmy.h"
 #include "galaxy/fleet/GalaxyObjectArmyFight.h"
 #include "galaxy/fleet/GalaxyObjectArmyInHyper.h"
+#include "galaxy/fleet/MiningEffect.h"
 #include "galaxy/fleet/RefreshGalaxyArmyManager.h"
 #include "galaxy/fleet/WrapSpeedEffect.h"
 
@@ -14,7 +15,7 @@ void RegisterGalaxyFleetComponents() {
                        GalaxyObjectArmyFight, GalaxyObjectArmyFightMini, RefreshGalaxyArmyManager,
                        GalaxyObjectArmyInHyper, RefreshGalaxyArmyForHyperManager, GalaxyObjectArmyBuff,
                        GalaxyObjectArmyBuffMini, GalaxyFollowingArmy, HideUIWhenOutOfCam, ListenQusu, WrapSpeedEffect,
-                       WrapSpeedEffect2, ListenTelport, TelportEffect>();
+                       WrapSpeedEffect2, ListenTelport, TelportEffect, MiningEffect, ExploreEffect>();
 }
 
 } // namespace zen

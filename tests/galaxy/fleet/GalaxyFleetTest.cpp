@@ -12,6 +12,7 @@
 #include "galaxy/fleet/GalaxyObjectArmy.h"
 #include "galaxy/fleet/GalaxyObjectArmyFight.h"
 #include "galaxy/fleet/GalaxyObjectArmyInHyper.h"
+#include "galaxy/fleet/MiningEffect.h"
 #include "galaxy/fleet/RefreshGalaxyArmyManager.h"
 #include "galaxy/fleet/WrapSpeedEffect.h"
 #include "galaxy/scene/GalaxyColor.h"
@@ -717,6 +718,33 @@ TEST_F(GalaxyFleetManagerTest, AStationArrivingByTeleportIsHiddenWhileItsEffectP
     EXPECT_EQ(listener->showingCitys.Count(), 1);
     Pass(1);
     EXPECT_FALSE(listener->isShowing(*At(10, 20)));
+}
+
+TEST_F(GalaxyFleetTest, AMiningBeamEndsShortOfADepositOrOnAStarsSurface) {
+    const Ref<Node> node = Template("Mine", "<Node><MiningEffect/></Node>").Instantiate();
+    const auto mining = node->GetComponent<MiningEffect>();
+    mining->targetPos = {10, 0, 0};
+    mining->radius = 0;
+    EXPECT_NEAR(glm::distance(mining->getTargetPos({}), Vec3{}), 6, 1e-4);
+    mining->targetPos = {100, 0, 0};
+    mining->radius = 30;
+    EXPECT_NEAR(glm::distance(mining->getTargetPos({}), Vec3{}), 70, 1e-4);
+}
+
+TEST_F(GalaxyFleetTest, AnExploringFleetAimsItsScanAtItsTargetOnce) {
+    auto info = Fleet("77_1", 0, 0, Now() - 500, 60, 5);
+    info->refer_pos = At(0, 200);
+    const auto army = MakeFleet(info);
+    Frame();
+    const auto scan = army->GetNode()->Find("Explore")->GetComponent<ExploreEffect>();
+    ASSERT_TRUE(scan->isShow());
+    const Ref<Node> effect = army->GetNode()->Find("Explore/Scan");
+    EXPECT_TRUE(effect->ActiveSelf());
+    EXPECT_NEAR(effect->LocalScale().x, 200, 1);
+    army->Setdata(Fleet("77_1", 0, 0, Now() - 500, 60, 2));
+    Frame();
+    Frame();
+    EXPECT_FALSE(effect->ActiveSelf());
 }
 
 } // namespace
