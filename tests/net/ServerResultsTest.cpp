@@ -76,7 +76,7 @@ TEST_F(ServerResultsTest, ResultCodesBecomeAlertsOneAtATime) {
     Refuse(CmdID::RspBuildUpdate, HandleSpecialServerManager::kLeftToCaller);
     Refuse(CmdID::RspBuildUpdate, 55);
     Refuse(CmdID::RspBuildUpdate, 1001);
-    EXPECT_THAT(AlertTexts(), ElementsAre("Something went wrong. Error code:\n55"));
+    EXPECT_THAT(AlertTexts(), ElementsAre("Error\n55"));
     Answer();
     Play(1);
 
