@@ -18,6 +18,7 @@
 #include "hud/menu/MainMenuView.h"
 #include "hud/sidepanel/QuickHintInfoView.h"
 #include "login/LoginService.h"
+#include "map/model/GalaxyService.h"
 #include "rules/model/HandleProgressAccCommand.h"
 #include "rules/model/ProgressService.h"
 #include "rules/model/ProgressUpdateManager.h"
@@ -116,7 +117,8 @@ void QuickHintView::OnCreate() {
     if (const auto buildings = BuildingService::Existing()) {
         buildings->Listen(BuildingService::ON_BUILDING_CHANGE, {this, &QuickHintView::ReCheckEventPanelShow});
     }
-    // TODO(galaxy): GalaxyService "ON_BE_MOVE" -> show m_BeMovePanel while its been-moved flag is set
+    if (const auto map = GalaxyService::Existing())
+        map->Listen(GalaxyService::ON_BE_MOVE, {this, &QuickHintView::SelectLayout});
     if (const auto events = PvPService::Existing()) {
         for (const EventName event :
              {PvPService::PVP_EVENT_STATUS_CHANGE, PvPService::ON_WORLD_EVENT_STATUS_CHANGE,
@@ -164,7 +166,8 @@ void QuickHintView::SelectLayout() {
         const float inset = ScreenEdges::BottomSize();
         m_BottomPanel->SetAnchoredPosition(m_BottomPosition + Vec2(0, inset > 0 ? inset / 2 : 0));
     }
-    // TODO(galaxy): show m_BeMovePanel while GalaxyService's been-moved flag is set
+    const auto map = GalaxyService::Existing();
+    if (m_BeMovePanel) m_BeMovePanel->SetActive(map && map->IsBeMovedBtnShow);
 
     const auto login = LoginService::GetInstance();
     const auto story = login->IsLogined() ? login->Home()->instance_monster : nullptr;
@@ -366,7 +369,7 @@ void QuickHintView::OnEventPanelClick() {
 }
 
 void QuickHintView::OnBeMovePanelClick() {
-    // TODO(galaxy): clear GalaxyService's been-moved flag
+    if (const auto map = GalaxyService::Existing()) map->IsBeMovedBtnShow = false;
     if (m_BeMovePanel) m_BeMovePanel->SetActive(false);
     Alert::Show(
         [](const Value&) {

@@ -4,6 +4,7 @@
 #include "base/Log.h"
 #include "core/DelayCall.h"
 #include "fleet/model/FleetManageService.h"
+#include "galaxy/interface/GalaxyMenuHelpers.h"
 #include "galaxy/scene/GalaxyCreator.h"
 #include "login/LoginService.h"
 #include "map/model/GalaxyService.h"
@@ -380,9 +381,7 @@ void InstanceEventService::OnOpenAUI(int uiid) { DispatchEvent(ON_OPEN_UI, uiid)
 
 void InstanceEventManager::OnOpenSpecialInstanceEventView(int viewID, const Value& param1, const Value&) {
     switch (viewID) {
-    case 1:
-        // TODO(galaxy): GalaxyUIBlock::create(1)
-        return;
+    case 1: GalaxyUIBlock::create(true); return;
     case 2:
         if (!param1.Is<int64_t>()) return;
         // TODO(pve): InstanceSpecialDialogView::Create(), then its start at line int(param1.As<int64_t>())
