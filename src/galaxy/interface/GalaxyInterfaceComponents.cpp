@@ -2,6 +2,7 @@
 #include "galaxy/interface/GalaxyCityView.h"
 #include "galaxy/interface/GalaxyGroundView.h"
 #include "galaxy/interface/GalaxyMenuHelpers.h"
+#include "galaxy/interface/GalaxyPanel.h"
 #include "galaxy/interface/GalaxySourceView.h"
 #include "galaxy/interface/GalaxyStarView.h"
 
@@ -9,7 +10,7 @@ namespace zen {
 
 void RegisterGalaxyInterfaceComponents() {
     RegisterComponents<GalaxyClickBtnShowWithRadar, GalaxyDistanceHelper, GalaxyUIBlock, GalaxyGroundView,
-                       GalaxyArmyView, GalaxyStarView, GalaxyCityView, GalaxySourceView>();
+                       GalaxyArmyView, GalaxyStarView, GalaxyCityView, GalaxySourceView, GalaxyPanel>();
 }
 
 } // namespace zen
