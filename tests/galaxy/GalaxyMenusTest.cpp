@@ -1,5 +1,6 @@
 #include "core/LM.h"
 #include "core/ResourceUtil.h"
+#include "core/TimeUtil.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Label.h"
@@ -7,6 +8,7 @@
 #include "galaxy/interface/GalaxyCityView.h"
 #include "galaxy/interface/GalaxyGroundView.h"
 #include "galaxy/interface/GalaxyMenuHelpers.h"
+#include "galaxy/interface/GalaxyPanel.h"
 #include "galaxy/interface/GalaxySourceView.h"
 #include "galaxy/interface/GalaxyStarView.h"
 #include "galaxy/scene/GalaxyCreator.h"
@@ -555,6 +557,65 @@ TEST_F(GalaxySourceMenuTest, GatheringNeedsTheHomeServerAndAFreeEngineeringShip)
     EXPECT_EQ(AlertText(), LM::GetText("com@NoAvailableEngships"));
     EXPECT_TRUE(GalaxySourceView::HasInstnace()) << "the menu stays for another try";
     EXPECT_FALSE(LastSent<CmdReqArmyAction>());
+}
+
+class GalaxyPanelTest : public GalaxyMenusTest {
+protected:
+    Ref<GalaxyPanel> OpenPanel() {
+        const Ref<Node> view = Open("Hud", R"(<kit.View><Include template="ui/galaxy/GalaxyPanel"/></kit.View>)");
+        Pass(2);
+        return view->Find("GalaxyPanel")->GetComponent<GalaxyPanel>();
+    }
+    static std::string CoolDown() { return At("GalaxyPanel/Row/Power/Text")->GetComponent<TText>()->Text(); }
+};
+
+TEST_F(GalaxyPanelTest, TheOwnerEmblemTellsWhoHoldsTheGalaxy) {
+    struct Case {
+        int owner;
+        const char* text;
+    };
+    const Case cases[] = {{0, "com@GalaxyPanelUnionAlert1"},
+                          {9500, "com@PirateUnionIconClikc"},
+                          {8999, "com@GalaxyPanelUnionAlert6"},
+                          {500, "com@GalaxyPanelUnionAlert3"}};
+    const auto panel = OpenPanel();
+    for (const Case& c : cases) {
+        Influence(plain->index(), c.owner);
+        Frame();
+        EXPECT_EQ(panel->UnionID(), c.owner);
+        if (c.owner == 0) EXPECT_TRUE(Shown("GalaxyPanel/Row/Panel/Mask"));
+        panel->OnUnionClick();
+        Settle();
+        EXPECT_EQ(AlertText(), LM::GetText(c.text)) << c.owner;
+        Tap("Alert(Clone)/Panel/Panel/Panel_Button/Button_OK");
+        Settle();
+    }
+}
+
+TEST_F(GalaxyPanelTest, TheJumpCoolDownCountsToReady) {
+    auto& base = *Login()->Home()->base_info;
+    base.move_cool_down = 10;
+    base.move_time = static_cast<int32_t>(Login()->ServerTimeInt64());
+    OpenPanel();
+    Shot("galaxy-panel");
+    EXPECT_NE(CoolDown(), LM::GetText("com@JumpCoolDown"));
+    EXPECT_EQ(CoolDown(), TimeUtil::GetTimeString(base.move_time + 10 - Login()->ServerTimeInt64()));
+    Pass(8);
+    EXPECT_EQ(CoolDown(), LM::GetText("com@JumpCoolDown")) << "no time left reads as ready";
+}
+
+TEST_F(GalaxyPanelTest, AScanNeedsEnergyAndGoesOutWithTheGalaxy) {
+    const auto panel = OpenPanel();
+    Login()->UpdateResource(ResourceEnum::Energy, 0);
+    panel->OnInvestigateCurrentGalaxy();
+    Settle();
+    EXPECT_EQ(AlertText(), LM::GetText("com@EnergyNotEnough"));
+    EXPECT_FALSE(LastSent<CmdReqScout>());
+    Tap("Alert(Clone)/Panel/Panel/Panel_Button/Button_OK");
+    Login()->UpdateResource(ResourceEnum::Energy, 100000);
+    panel->OnInvestigateCurrentGalaxy();
+    ASSERT_TRUE(LastSent<CmdReqScout>());
+    EXPECT_TRUE(Login()->Home()->base_info->step_list.Contains(10));
 }
 
 } // namespace
