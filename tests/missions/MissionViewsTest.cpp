@@ -85,6 +85,15 @@ TEST_F(MissionViewsTest, TheListShowsOneRowOfEachKindWithTheClaimableOneFirst) {
     EXPECT_EQ(ids.First(), 1003);
     EXPECT_FALSE(ids.Contains(1005));
     EXPECT_FALSE(Scene::Find("MissionView(Clone)/Panel/Panel/Panel_Empty"));
+    Tap("Panel_Other/MissionRender(Clone)/Panel/Panel/Text_Name");
+    Settle();
+    ASSERT_TRUE(Scene::Find("MissionInfoView(Clone)"));
+    EXPECT_TRUE(Scene::Find("MissionInfoView(Clone)/Panel/Panel/Button")); // the claim, as 1003 is done
+    Tap("MissionInfoView(Clone)/Panel/Panel/Button");
+    EXPECT_EQ(LastSent<CmdReqMissionGift>()->inst_id, 1003);
+    Server().Reply(CmdRspMissionGift{.inst_id = 1003});
+    Settle();
+    EXPECT_FALSE(Scene::Find("MissionInfoView(Clone)"));
 }
 
 TEST_F(MissionViewsTest, TheDetailsOfTheTrackedGoalSwitchTrackingOff) {

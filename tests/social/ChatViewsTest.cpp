@@ -228,6 +228,8 @@ TEST_F(ChatViewsTest, AnEmptyAllianceChannelAsksForHistoryTwiceAtMostAndNeverWit
     EXPECT_TRUE(At("ChatView(Clone)/Panel/Column/Messages/ChatConnectLoading")->IsActive());
     Server().Deliver(MakeEnvelope(CmdRspChat{.chat_type = 2, .is_end = 1}));
     Frame();
+    EXPECT_FALSE(Scene::Find("ChatView(Clone)/Panel/Column/Messages/ChatConnectLoading"));
+    EXPECT_FALSE(Scene::Find("ChatView(Clone)/Panel/Column/Messages/LoadBtn")); // nothing older
     for (const int tab : {0, 2, 0, 2}) {
         Window()->OnTabChangeEvent(tab);
         Pass(0.3);
