@@ -23,9 +23,11 @@
 #include "galaxy/scene/GalaxyColor.h"
 #include "galaxy/scene/GalaxyCreator.h"
 #include "galaxy/scene/GalaxySession.h"
+#include "galaxy/scene/MovingPath.h"
 #include "login/LoginService.h"
 #include "map/model/GalaxyService.h"
 #include "map/model/PositionUtil.h"
+#include "map/scene/StarAndSourcePos.h"
 #include "social/model/SimpleInfoManager.h"
 #include "starcloud/model/NodeProxy.h"
 #include "ui/camera/GlobalCanvas.h"
@@ -39,6 +41,7 @@ constexpr int kHiddenAtStart = 3;
 constexpr int kFighting = 4;
 constexpr int kNoLine = 5;
 constexpr int kHidden = 7;
+constexpr int kNoLineMoving = 8;
 constexpr int kFrozen = 10;
 constexpr int kFollower = 22;
 constexpr int kEliteMonster = 2;
@@ -93,6 +96,7 @@ void GalaxyObjectArmy::Describe(Type<GalaxyObjectArmy>& type) {
         .Field("appearEffect", &GalaxyObjectArmy::appearEffect)
         .Field("disapperEffect", &GalaxyObjectArmy::disapperEffect)
         .Field("offset", &GalaxyObjectArmy::offset)
+        .Field("movingPathPrefab", &GalaxyObjectArmy::movingPathPrefab)
         .Handler("onClick", &GalaxyObjectArmy::onClick)
         .Handler("onBeginDrag", &GalaxyObjectArmy::onBeginDrag)
         .Handler("onMouseDown", &GalaxyObjectArmy::onMouseDown);
@@ -156,8 +160,12 @@ void GalaxyObjectArmy::initUI() {
 
 void GalaxyObjectArmy::OnStart() {
     initUI();
-    // TODO(galaxy/scene): a copy of the route-line template as a hidden child at the local origin; keep its
-    // MovingPath as movingPath
+    if (movingPathPrefab) {
+        movingPathObj = movingPathPrefab->Instantiate(GetNode());
+        movingPathObj->SetLocalPosition({});
+        movingPathObj->SetActive(false);
+        movingPath = movingPathObj->GetComponent<MovingPath>();
+    }
     _stated = true;
     refreshView();
 }
@@ -199,8 +207,18 @@ void GalaxyObjectArmy::OnDisable() {
 void GalaxyObjectArmy::OnUpdate() {
     if (_needRefresh) refreshView();
     if (Input::WasPointerPressed()) _draging = false;
-    // TODO(galaxy/scene): when movingPath has path data, MovingPath::setPath from getMovingPathStartPos (or the
-    // path target, when it no longer lies ahead of the ring) to getLineEndPos of the path target
+    if (!movingPath || !movingPath->data) return;
+    const Vec3 start = getMovingPathStartPos();
+    const Vec3 centre = m_Circle ? m_Circle->GetNode()->Position() : GetNode()->Position();
+    const Vec3 target = movingPath->data->targetPos;
+    const Vec3 ahead = Normalized(Flat(start - centre));
+    const Vec3 toTarget = Normalized(Flat(target - centre));
+    // Once the target no longer lies ahead of the ring the line shrinks away.
+    movingPath->setPath(glm::dot(ahead, toTarget) > 0.95f ? start : target, getLineEndPos(target));
+}
+
+void GalaxyObjectArmy::ShowLine(bool show) {
+    if (movingPathObj && movingPathObj->ActiveSelf() != show) movingPathObj->SetActive(show);
 }
 
 void GalaxyObjectArmy::refreshView() {
@@ -230,9 +248,17 @@ void GalaxyObjectArmy::refreshView() {
     if (fights) fights->onArmyChange(info);
     resetPath(position);
 
-    // TODO(galaxy/scene): the route line: when _startPos and _endPos are kShortestLine or more apart, new PathData
-    // from getMovingPathStartPos to getLineEndPos(_endPos), initParamForGalaxy, colour GalaxyColor::GetColor(info),
-    // show it and refreshEndIndicator; otherwise, and with status 4, 5 or 8, hide it
+    const bool lineless = info.status == kFighting || info.status == kNoLine || info.status == kNoLineMoving;
+    if (movingPath && glm::distance(_startPos, _endPos) >= kShortestLine) {
+        movingPath->data = New<PathData>(getMovingPathStartPos(), getLineEndPos(_endPos));
+        movingPath->initParamForGalaxy();
+        movingPath->color = GalaxyColor::GetColor(info);
+        ShowLine(true);
+        refreshEndIndicator();
+    } else {
+        ShowLine(false);
+    }
+    if (lineless) ShowLine(false);
 
     if (info.status == kFighting) toogleAttackMove(true);
     Setvisible(info.status != kHiddenAtStart && info.status != kHidden);
@@ -291,7 +317,7 @@ void GalaxyObjectArmy::resetPath(const Vec3& nowPos) {
 
 void GalaxyObjectArmy::onArrive() {
     if (!_data) return;
-    // TODO(galaxy/scene): hide the route line (movingPathObj)
+    ShowLine(false);
     _arrived = true;
     const ArmyShowInfo& info = *_data;
     const bool facesReferPos = info.status == kHiddenAtStart || info.status == kNoLine || info.status == kHidden;
@@ -306,9 +332,10 @@ void GalaxyObjectArmy::onArrive() {
 }
 
 Vec3 GalaxyObjectArmy::getMovingPathStartPos() const {
-    // TODO(galaxy/scene): the direction is movingPath's path data target minus its start, when it has path data
-    const Vec3 forward = GetNode()->Forward();
-    const Vec3 direction = Normalized(Flat(forward));
+    Vec3 direction = GetNode()->Forward();
+    if (movingPath && movingPath->data && movingPath->data->targetPos != movingPath->data->startPos)
+        direction = movingPath->data->targetPos - movingPath->data->startPos;
+    direction = Normalized(Flat(direction));
     const Vec3 centre = m_Circle ? m_Circle->GetNode()->Position() : GetNode()->Position();
     return centre + direction * (m_Circle ? m_Circle->radius : 0.0f);
 }
@@ -317,8 +344,9 @@ Vec3 GalaxyObjectArmy::getLineEndPos(const Vec3& endPos) const {
     if (!_data) return endPos;
     const ArmyShowInfo& info = *_data;
     if (ReferSet(info) && info.target && info.refer_pos->s == info.target->s && info.target_army.empty()) {
-        // TODO(map): the height is StarAndSourcePos::getY(refer_pos.x, refer_pos.y)
-        return {info.refer_pos->x, 0, info.refer_pos->y};
+        const Ref<StarAndSourcePos> heights = StarAndSourcePos::instance();
+        const float height = heights ? heights->getY(info.refer_pos->x, info.refer_pos->y) : 0;
+        return {info.refer_pos->x, height, info.refer_pos->y};
     }
     return endPos;
 }
@@ -326,9 +354,15 @@ Vec3 GalaxyObjectArmy::getLineEndPos(const Vec3& endPos) const {
 void GalaxyObjectArmy::updateMovingPath() {
     if (!_data || _data->total_time <= 0 || _arrived || _data->target_army.empty()) return;
     if (!Monster(*_data) && _data->status == kHalted && _data->end_time != 0) return;
-    // TODO(galaxy/scene): show the route line and set it from getMovingPathStartPos to the chased fleet's position
-    // (refreshGalaxyArmyManager()->getArmyObjectByDex(target_army), its x and z at the start point's height), or to
-    // _endPos when that fleet has no object
+    if (!movingPath) return;
+    ShowLine(true);
+    const Vec3 start = getMovingPathStartPos();
+    const Ref<RefreshGalaxyArmyManager> manager = refreshGalaxyArmyManager();
+    const Ref<GalaxyObjectArmy> chased =
+        manager ? manager->getArmyObjectByDex(_data->target_army) : Ref<GalaxyObjectArmy>();
+    if (!chased) return movingPath->setPath(start, _endPos);
+    const Vec3 there = chased->GetNode()->Position();
+    movingPath->setPath(start, {there.x, start.y, there.z});
 }
 
 void GalaxyObjectArmy::refreshEndIndicator() {
@@ -338,8 +372,9 @@ void GalaxyObjectArmy::refreshEndIndicator() {
     const Ptr<ArmyInfo> own = home->army_info->out_army_list.Find([&](const Ptr<ArmyInfo>& fleet) {
         return fleet && fleet->show_info && fleet->show_info->index == _data->index;
     });
-    // TODO(galaxy/scene): movingPath shows its end marker exactly when own is set, with armyInfo = own
-    (void)own;
+    if (!movingPath) return;
+    movingPath->showEndIndicator = bool(own);
+    movingPath->armyInfo = own;
 }
 
 void GalaxyObjectArmy::regroupUnits(const Quat& rotation) {

@@ -15,6 +15,7 @@ class GalaxyObjectArmyCircle;
 class GalaxyObjectArmyFight;
 class Image;
 class Label;
+class MovingPath;
 class Picture;
 class RefreshGalaxyArmyManager;
 class Sprite;
@@ -106,6 +107,9 @@ protected:
     Ref<Image> m_pSmallIconImage;
     Ref<Label> m_pNText;
     Ref<Image> FleetPowerImage;
+    Ptr<Template> movingPathPrefab;
+    Ref<Node> movingPathObj;
+    Ref<MovingPath> movingPath;
     Ptr<Template> appearEffect;
     Ptr<Template> disapperEffect;
 
@@ -133,6 +137,7 @@ protected:
 private:
     void OnOutArmyChange() { refreshEndIndicator(); }
     void MarkForRefresh() { _needRefresh = true; }
+    void ShowLine(bool show);
     void ApplyInstanceLook();
     void RefreshLabel(const Color& color);
     Quat FacingOf(const Vec3& direction) const;

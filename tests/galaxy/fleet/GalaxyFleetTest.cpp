@@ -18,6 +18,7 @@
 #include "galaxy/scene/GalaxyColor.h"
 #include "galaxy/scene/GalaxyCreator.h"
 #include "galaxy/scene/GalaxySession.h"
+#include "galaxy/scene/MovingPath.h"
 #include "map/galaxy/GalaxyDataParser.h"
 #include "map/hex/StarNode.h"
 #include "map/model/GalaxyService.h"
@@ -745,6 +746,30 @@ TEST_F(GalaxyFleetTest, AnExploringFleetAimsItsScanAtItsTargetOnce) {
     Frame();
     Frame();
     EXPECT_FALSE(effect->ActiveSelf());
+}
+
+TEST_F(GalaxyFleetTest, AMarchLongEnoughDrawsItsRouteLineWithTheEndMarkerOnlyForOwnFleets) {
+    const struct {
+        float toX;
+        int status;
+        bool line;
+    } cases[] = {{500, 1, true}, {9, 1, false}, {500, 5, false}, {500, 8, false}};
+    for (const auto& c : cases) {
+        const auto army = MakeFleet(Fleet("77_1", 0, c.toX, Now(), 60, c.status));
+        const Ref<MovingPath> path = army->GetNode()->GetComponentInChildren<MovingPath>(Search::All);
+        ASSERT_TRUE(path);
+        EXPECT_EQ(path->GetNode()->ActiveSelf(), c.line) << c.toX << " " << c.status;
+        army->GetNode()->Destroy();
+    }
+    auto own = Fleet("1001_3", 0, 500, Now(), 60);
+    own->id = kPlayerId;
+    Login()->Home()->army_info->out_army_list.Add(Share(ArmyInfo{.show_info = own}));
+    const auto mine = MakeFleet(own);
+    const Ref<MovingPath> path = mine->GetNode()->GetComponentInChildren<MovingPath>(Search::All);
+    EXPECT_TRUE(path->showEndIndicator);
+    EXPECT_EQ(path->data->targetPos, Vec3(500, 0, 0));
+    Pass(61);
+    EXPECT_FALSE(path->GetNode()->ActiveSelf()); // arrived
 }
 
 } // namespace
