@@ -108,6 +108,31 @@ TEST_F(SocialViewsTest, ALineOfAnotherServerIsRedOnlyInTheWorldChannel) {
     EXPECT_EQ(colourOf(2), FontColorExtensionMethods::GetColor(FontColor::WHITE));
 }
 
+TEST_F(SocialViewsTest, AnotherPlayersLineSwitchesToItsTranslationAndLosesTheButtonWhenThereIsNone) {
+    Start();
+    LocalizationConfProxy::GetInstance()->SetIsTranslateEnable(true);
+    Push(ChatType::WordChannel, kOther, "Bonjour");
+    Push(ChatType::WordChannel, kOther, "Hello");
+    ChatView::Create();
+    Settle();
+    const auto answer = [&](const std::string& source, const std::string& text, const std::string& from) {
+        Server().Deliver(MakeEnvelope(CmdRspTranslator{
+            .trans_info = Share(TranslatorInfo{.text = text, .to_lan = "en"}), .param = from, .key = source}));
+        Frame();
+    };
+    answer("Bonjour", "Good morning", "fr");
+    answer("Hello", "Hello", "en");
+    Frame();
+    const List<Ref<ChatViewRender>> rows = Scene::FindComponents<ChatViewRender>();
+    ASSERT_EQ(rows.Count(), 2);
+    EXPECT_EQ(rows[0]->GetNode()->Find("Body/Bubble/Text_Message")->GetComponent<Label>()->Text(), "Good morning");
+    EXPECT_TRUE(rows[0]->IsTranslated());
+    EXPECT_TRUE(rows[0]->GetNode()->Find("Body/TitleRow/OtherPanel/TranslateBtn"));
+    EXPECT_FALSE(rows[1]->GetNode()->Find("Body/TitleRow/OtherPanel/TranslateBtn")->IsActive());
+    Tap(rows[0]->GetNode()->Find("Body/TitleRow/OtherPanel/TranslateBtn"));
+    EXPECT_EQ(rows[0]->GetNode()->Find("Body/Bubble/Text_Message")->GetComponent<Label>()->Text(), "Bonjour");
+}
+
 TEST_F(SocialViewsTest, TheWritersMenuBlocksThemUnlessTheListIsFull) {
     Start();
     Push(ChatType::WordChannel, kOther, "hello");
