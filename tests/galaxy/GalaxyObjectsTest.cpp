@@ -1,6 +1,7 @@
 #include "engine/render/AsteroidRing.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Collider.h"
+#include "engine/render/Particles.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
@@ -94,6 +95,14 @@ TEST_F(GalaxyObjectsTest, AStationMendsBetweenUpdatesAndKeepsItsTurnWhenItsModel
     Pass(26.5);
     EXPECT_EQ(Model(*station), "SB_2");
     EXPECT_NEAR(station->GetNode()->Find("graphic")->Child(0)->LocalEuler().y, 30, 0.01);
+
+    // A scouted station carries the mark in its relation colour.
+    city->status.Add(Share(MapCityStatus{.type = 6, .end_time = Login()->ServerTimeUInt32() + 60}));
+    Pass(0.6);
+    ASSERT_TRUE(station->GetNode()->Find("StationSpy(Clone)"));
+    Frame();
+    const auto mote = station->GetNode()->Find("StationSpy(Clone)/Motes")->GetComponent<Particles>();
+    EXPECT_EQ(mote->GetColor(), GalaxyColor::neutralColor);
 
     // In a fight nothing grows.
     const Ptr<MapCityNode> fighting = City(8);

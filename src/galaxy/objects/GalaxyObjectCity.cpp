@@ -17,6 +17,7 @@
 #include "events/model/PvPService.h"
 #include "galaxy/camera/CamControler.h"
 #include "galaxy/objects/GalaxyBuildingEffect.h"
+#include "galaxy/objects/GalaxySolarStormEffect.h"
 #include "galaxy/scene/GalaxyColor.h"
 #include "galaxy/scene/GalaxySession.h"
 #include "login/LoginService.h"
@@ -315,7 +316,11 @@ void GalaxyObjectCity::checkSpy() {
     for (const Ref<Particles>& effect : _currentSpyGraphic->GetComponentsInChildren<Particles>(Search::All)) {
         effect->SetScale(shieldScale() * kSpySize);
     }
-    // TODO(galaxy): ChangeEffectColor of its GalaxyExploreEffect with GalaxyColor::GetColor(id, union_id, position, 0)
+    if (const auto look = _currentSpyGraphic->GetComponentInChildren<GalaxyExploreEffect>(Search::All);
+        look && city->position) {
+        const Color color = GalaxyColor::GetColor(city->id, city->union_id, *city->position, 0);
+        look->ChangeEffectColor(color.r, color.g, color.b, color.a);
+    }
 }
 
 void GalaxyObjectCity::recover() {
