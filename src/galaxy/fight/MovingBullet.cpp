@@ -304,6 +304,103 @@ void LaserBullet::onMoveComplete() {
     Reschedule(recycleDelay, &MovingBullet::recycleSelf);
 }
 
+void UAVBullet::Describe(Type<UAVBullet>& type) {
+    type.Field("m_RotSpeed", &UAVBullet::m_RotSpeed)
+        .Field("distance", &UAVBullet::distance)
+        .Field("HitEffcet", &UAVBullet::HitEffcet)
+        .Field("HitEffcetRoot", &UAVBullet::HitEffcetRoot)
+        .Field("rotation_z", &UAVBullet::rotation_z);
+}
+
+void UAVBullet::fire(const Ref<Node>& start, const Ref<Node>& end, int shot) {
+    if (end) lastPostion = end->Position();
+    MovingBullet::fire(start, end, shot);
+    if (!HitEffcet && graphic) HitEffcet = graphic->GetComponentInChildren<Animator>(Search::All);
+    if (!HitEffcetRoot && graphic && graphic->ChildCount() > 0) HitEffcetRoot = graphic->Child(0);
+}
+
+void UAVBullet::realMove() {
+    useTrail(false);
+    enableTrailDelay();
+    if (!startTrans || !startTrans->IsActive() || !endTrans) return recycleSelf();
+    graphic->SetActive(true);
+    _steer.Stop();
+    _steer = StartTask(steer());
+}
+
+Task UAVBullet::steer() {
+    constexpr float kSpeedUp = 20;
+    m_speed = speed;
+    TempRotSpeed = m_RotSpeed;
+    while (true) {
+        if (endTrans) lastPostion = endTrans->Position();
+        if (IsCruise) {
+            graphic->SetPosition(lastPostion);
+            if (hitEffect && hitEffect->ActiveSelf()) {
+                if (endTrans && endTrans->IsActive()) {
+                    hitEffect->SetPosition(lastPostion);
+                } else {
+                    hitEffect->SetActive(false);
+                }
+            }
+            co_await Wait::NextFrame();
+            continue;
+        }
+        target = Normalized(lastPostion - graphic->Position());
+        const float q = std::abs(AngleBetween(graphic->Forward(), target) / TempRotSpeed);
+        if (q > 0.1f) TempRotSpeed += Time::Delta() * kSpeedUp;
+        if (glm::length(target) > 0) {
+            const Quat wanted = Facing(target);
+            graphic->SetRotation(q > 0 ? Slerp(graphic->Rotation(), wanted, Time::Delta() / q) : wanted);
+        }
+        graphic->SetPosition(graphic->Position() + graphic->Forward() * (m_speed * Time::Delta()));
+        if (glm::distance(graphic->Position(), lastPostion) < distance) {
+            if (index < 1) {
+                IsCruise = true;
+                onMoveComplete();
+            } else {
+                recycleSelf();
+                co_return;
+            }
+        }
+        co_await Wait::NextFrame();
+    }
+}
+
+void UAVBullet::showHitEffect() {
+    PlayAtRandomPitch(hitSound);
+    if (HitEffcet) HitEffcet->SetEnabled(true);
+    if (HitEffcetRoot && !rotation_z.Empty()) {
+        HitEffcetRoot->SetLocalRotation(AroundAxis(kForward, rotation_z[rotationIndex % rotation_z.Count()]));
+        rotationIndex = (rotationIndex + 1) % std::max(1, std::min(4, rotation_z.Count()));
+    }
+    if (index < 1 && endTrans && hitEffectPrefab) {
+        if (!hitEffect) hitEffect = hitEffectPrefab->Instantiate(GetNode());
+        hitEffect->SetPosition(graphic->Position());
+        playEffect(hitEffect);
+    }
+}
+
+void UAVBullet::recycleSelf() {
+    if (HitEffcet) {
+        HitEffcet->SetEnabled(false);
+        HitEffcet->GetNode()->SetLocalEuler({-90, 0, 0});
+        if (const Ref<Node> model = HitEffcet->GetNode()->Find("11/UAV_mod")) {
+            model->SetLocalPosition({});
+            model->SetLocalRotation(Quat(1, 0, 0, 0));
+            model->SetLocalScale(1);
+        }
+    }
+    if (graphic) {
+        graphic->SetLocalRotation(Quat(1, 0, 0, 0));
+        graphic->SetActive(false);
+    }
+    if (HitEffcetRoot) HitEffcetRoot->SetLocalRotation(Quat(1, 0, 0, 0));
+    _steer.Stop();
+    IsCruise = false;
+    MovingBullet::recycleSelf();
+}
+
 void MissileBullet::Describe(Type<MissileBullet>& type) { type.Field("speed", &MissileBullet::speed); }
 
 void MissileBullet::fire(const Ref<Node>& start, const Ref<Node>& end, int shot) {

@@ -7,6 +7,7 @@
 
 namespace zen {
 
+class Animator;
 class ICanbeHit;
 class SoundClip;
 class Template;
@@ -110,6 +111,37 @@ private:
 
     bool _isHitTarget = false;
     bool _isEnd = true;
+};
+
+/// A drone that steers towards its target, turning faster the longer it takes. The first drone of a volley stays
+/// over the target once it arrives; the others go back to the pool.
+class UAVBullet : public MovingBullet {
+public:
+    static void Describe(Type<UAVBullet>& type);
+
+    void fire(const Ref<Node>& start, const Ref<Node>& end, int shot) override;
+    void realMove() override;
+    void showHitEffect() override;
+    void recycleSelf() override;
+    /// How far the shared roll of the drones' hit effects has come.
+    static int RollIndex() { return rotationIndex; }
+
+    float m_RotSpeed = 60;
+    float distance = 1;
+    Ref<Animator> HitEffcet;
+    Ref<Node> HitEffcetRoot;
+    List<float> rotation_z{0, 90, 180, 270};
+
+private:
+    Task steer();
+
+    Vec3 lastPostion{};
+    bool IsCruise = false;
+    Vec3 target{};
+    float m_speed = 0;
+    float TempRotSpeed = 60;
+    TaskHandle _steer;
+    static inline int rotationIndex = 0;
 };
 
 /// A slow missile whose own node flies to an object that stands still.

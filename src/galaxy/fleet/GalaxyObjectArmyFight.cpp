@@ -110,6 +110,10 @@ Ref<RefreshGalaxyArmyManager> GalaxyObjectArmyFight::refreshGalaxyArmyManager() 
     return _refreshGalaxyArmyManager;
 }
 
+Ref<RefreshGalaxyObjectManager> GalaxyObjectArmyFight::refreshGalaxyObjectManager() {
+    return RefreshGalaxyObjectManager::GetInstance();
+}
+
 bool GalaxyObjectArmyFight::Near() { return GalaxySession::HasInstance() && GalaxySession::GetInstance()->isNear(); }
 
 void GalaxyObjectArmyFight::onFightResultChange(const TEvent& event) {
@@ -215,9 +219,8 @@ Ref<Node> GalaxyObjectArmyFight::getEnemeyObject() const {
     const ArmyShowInfo& info = *fleet->data();
     if (info.fight_army.empty()) {
         // TODO(galaxy/objects): none when the object there is a GalaxyObjectFightArea
-        return RefreshGalaxyObjectManager::HasInstance()
-                   ? RefreshGalaxyObjectManager::GetInstance()->getGalaxyObjectByPos(info.refer_pos)
-                   : Ref<Node>();
+        const Ref<RefreshGalaxyObjectManager> objects = refreshGalaxyObjectManager();
+        return objects ? objects->getGalaxyObjectByPos(info.refer_pos) : Ref<Node>();
     }
     const Ref<RefreshGalaxyArmyManager> manager = refreshGalaxyArmyManager();
     const Ref<GalaxyObjectArmy> enemy =

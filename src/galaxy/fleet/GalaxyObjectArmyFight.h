@@ -12,6 +12,7 @@ class GalaxyFightTarget;
 class GalaxyObjectArmy;
 class GalaxyObjectArmyCircle;
 class RefreshGalaxyArmyManager;
+class RefreshGalaxyObjectManager;
 struct BoatModeVO;
 struct WeaponEffectVO;
 
@@ -57,6 +58,7 @@ public:
     const List<Ref<GalaxyFightTarget>>& fightTargets() const { return m_pGalaxyFightTargetArray; }
     Ref<GalaxyObjectArmy> army() const { return Army(); }
     Ref<RefreshGalaxyArmyManager> refreshGalaxyArmyManager() const;
+    static Ref<RefreshGalaxyObjectManager> refreshGalaxyObjectManager();
 
     /// The squad of the fleet's own record, in place order.
     List<Ptr<BoatModeVO>> currentBoats() const;

@@ -772,5 +772,25 @@ TEST_F(GalaxyFleetTest, AMarchLongEnoughDrawsItsRouteLineWithTheEndMarkerOnlyFor
     EXPECT_FALSE(path->GetNode()->ActiveSelf()); // arrived
 }
 
+TEST_F(GalaxyFleetTest, ADroneReachesItsTargetAndSuccessiveHitsTurnByAQuarter) {
+    const Ref<Node> root = Template("Drones", R"(<Node>
+  <Node name="Muzzle"/>
+  <Node name="Target" pos="0 0 30"/>
+  <Node name="Roll"/>
+  <Node name="Drone"><UAVBullet speed="60" distance="2" HitEffcetRoot="Roll"/></Node>
+</Node>)")
+                               .Instantiate();
+    const auto drone = root->Find("Drone")->GetComponent<UAVBullet>();
+    const int before = UAVBullet::RollIndex();
+    drone->fire(root->Find("Muzzle"), root->Find("Target"), 0);
+    Pass(1.5);
+    EXPECT_LT(glm::distance(drone->Graphic()->Position(), Vec3(0, 0, 30)), 2.1f);
+    EXPECT_EQ(UAVBullet::RollIndex(), (before + 1) % 4);
+    const float rolls[] = {0, 90, 180, 270};
+    EXPECT_NEAR(root->Find("Roll")->LocalEuler().z, rolls[before], 0.01);
+    for (int i = 0; i < 3; ++i) drone->showHitEffect();
+    EXPECT_EQ(UAVBullet::RollIndex(), before);
+}
+
 } // namespace
 } // namespace zen
