@@ -1,4 +1,5 @@
 #include "core/LM.h"
+#include "core/ParamConfProxy.h"
 #include "core/ResourceUtil.h"
 #include "engine/assets/Preferences.h"
 #include "engine/ui/Button.h"
@@ -16,6 +17,11 @@
 #include "fleet/views/FleetNameAlert.h"
 #include "fleet/views/FleetPanel.h"
 #include "fleet/views/MotherPortSession.h"
+#include "fleet/views/QuickAddJumpPowerView.h"
+#include "items/bag/ItemConfProxy.h"
+#include "items/bag/ItemSelectSession.h"
+#include "items/bag/ItemVO.h"
+#include "ui/widgets/TProgressBar.h"
 #include "fleet/views/ShipFigures.h"
 #include "heroes/model/HeroVO.h"
 #include "heroes/tables/DrawCardProxy.h"
@@ -562,6 +568,34 @@ TEST_F(FleetViews, TheGroupChoiceKeepsItsToggleInStepWithTheLists) {
     Settle();
     EXPECT_EQ(LastSent<CmdReqArmyAction>() ? 1 : 0, 1);
     EXPECT_FALSE(Scene::Find("ChooseArmyGroupView(Clone)"));
+}
+
+TEST_F(FleetViews, TheJumpPowerViewShowsThePowerAndTheItemsThatCanBeHad) {
+    Login()->UpdateResource(ResourceEnum::Power, 50);
+    const auto items = ItemConfProxy::GetInstance()->GetItemVOListByFuncID(
+        ParamConfProxy::GetInstance()->GetParam<int>("func_add_res5"));
+    ASSERT_FALSE(items.Empty());
+    const auto held = items.Find([](const Ptr<ItemVO>& item) { return !item->IsProduct; });
+    if (held) Home().pack_info.Ensure().item_list.Add(Share(DBItemInfo{.item_id = held->ID, .item_num = 2}));
+    QuickAddJumpPowerView::create();
+    Settle();
+    const std::string view = "QuickAddJumpPowerView(Clone)/Panel/Panel/";
+    const float max = ParamConfProxy::GetInstance()->GetParam<float>("base_max_power");
+    EXPECT_EQ(Text(view + "Power/Text"), "50 / " + LM::GetFormat(max, 0));
+    EXPECT_FLOAT_EQ(At(view + "Power/Total")->GetComponent<TProgressBar>()->value(), std::min(1.f, 50 / max));
+    const auto list = At(view + "Scroll View/Viewport/Content")->GetComponent<SimpleVList>();
+    int listed = 0;
+    for (const Ptr<ItemVO>& item : items) listed += item->IsProduct || item == held ? 1 : 0;
+    EXPECT_EQ(list->dataProvider()->Count(), listed) << "sold in the shop or held";
+
+    ItemSelectSession::GetInstance()->SelectItem(items[0]);
+    EXPECT_EQ(Text(view + "Info/Text"), items[0]->Desc);
+    ItemSelectSession::GetInstance()->Reset();
+    EXPECT_EQ(Text(view + "Info/Text"), LM::GetText("com@FreeAccDesc"));
+    Login()->UpdateResource(ResourceEnum::Power, 80);
+    Login()->DispatchEvent(LoginService::ON_RESOURCE_CHANGE, ResourceEnum::Power);
+    EXPECT_EQ(Text(view + "Power/Text"), "80 / " + LM::GetFormat(max, 0));
+    Shot("jump-power");
 }
 
 TEST(ShipFigures, RadarAxesRunFromOneToTheBaseToTheSixth) {

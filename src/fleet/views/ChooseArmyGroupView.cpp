@@ -245,10 +245,9 @@ void ChooseArmyGroupView::OnSendBtnClick() {
 
 void ChooseArmyGroupView::OnArmyAction(const List<Ptr<SendData>>& pSendDataList) {
     for (const Ptr<SendData>& order : pSendDataList) {
-        GalaxyService::GetInstance()->confrimReqArmyAction(order->troops, order->UID, order->from, order->to,
-                                                           order->type, order->heroInstID, order->sysList,
-                                                           order->targetArmyIndex, order->param, order->armyInstID,
-                                                           order->referPos, false);
+        GalaxyService::GetInstance()->confrimReqArmyAction(
+            order->troops, order->UID, order->from, order->to, order->type, order->heroInstID, order->sysList,
+            order->targetArmyIndex, order->param, order->armyInstID, order->referPos, false);
     }
     if (SoundManager::HasInstance()) SoundManager::GetInstance()->PlayChooseFleetSound();
 }

@@ -8,6 +8,7 @@
 #include "fleet/views/FleetManageInDockView.h"
 #include "fleet/views/FleetNameAlert.h"
 #include "fleet/views/FleetPanel.h"
+#include "fleet/views/QuickAddJumpPowerView.h"
 
 namespace zen {
 
@@ -15,7 +16,7 @@ void RegisterFleetViewsComponents() {
     RegisterComponents<FleetManageInDockView, FMDFleetRender, FMDShipRender, DockPanel, FleetPanel, FleetNameAlert,
                        FleetInfoView, FleetInfoRender, FleetTipsView, AddFleetConditions, ChooseArmyView,
                        ChooseArmyRender, ChooseArmyGroupView, ChooseArmyGroupRender, ReinforceRender, MercenaryRender,
-                       BaseArmyDescRender>();
+                       BaseArmyDescRender, QuickAddJumpPowerView>();
 }
 
 } // namespace zen

@@ -10,6 +10,7 @@
 #include "fleet/scene/DirectAddArmyForPvP.h"
 #include "fleet/views/ChooseArmyGroupView.h"
 #include "fleet/views/ChooseArmyView.h"
+#include "fleet/views/QuickAddJumpPowerView.h"
 #include "galaxy/camera/CamControler.h"
 #include "galaxy/interface/GalaxyMenuHelpers.h"
 #include "galaxy/scene/GalaxyCreator.h"
@@ -338,12 +339,8 @@ void GalaxyGroundView::OnTeleport() {
         need = galaxy->HowManyPowerCanReqMoveOtherUnion();
     if (ResourceUtil::GetValue(ResourceEnum::Power) < need) {
         SoundManager::PlaySound(&SoundSlots::m_JumpNotReady_Voice);
-        Alert::Show(LM::GetText("com@TransferEnergyShortage"),
-                    {this,
-                     [] {
-                         // TODO(fleet): QuickAddJumpPowerView::create()
-                     }},
-                    nullptr, {}, "com@Buy", "com@yes");
+        Alert::Show(LM::GetText("com@TransferEnergyShortage"), {this, [] { QuickAddJumpPowerView::create(); }}, nullptr,
+                    {}, "com@Buy", "com@yes");
         return;
     }
     if (login->Home()->army_info->city_army_fight_army != 0) {
