@@ -1,9 +1,12 @@
 #include "galaxy/fleet/GalaxyObjectArmyInHyper.h"
 
 #include "alliance/model/UnionCreateAndJoinService.h"
+#include "engine/scene/Template.h"
 #include "engine/ui/Label.h"
 #include "fleet/model/ArmyService.h"
+#include "galaxy/scene/GalaxyColor.h"
 #include "galaxy/scene/GalaxyCreator.h"
+#include "galaxy/scene/MovingPath.h"
 #include "login/LoginService.h"
 #include "map/galaxy/GalaxyDataParser.h"
 #include "map/hex/StarNode.h"
@@ -26,6 +29,7 @@ void GalaxyObjectArmyInHyper::Describe(Type<GalaxyObjectArmyInHyper>& type) {
     type.Field("offset", &GalaxyObjectArmyInHyper::offset)
         .Field("movingPathOffset", &GalaxyObjectArmyInHyper::movingPathOffset)
         .Field("m_CountText", &GalaxyObjectArmyInHyper::m_CountText)
+        .Field("movingPathPrefab", &GalaxyObjectArmyInHyper::movingPathPrefab)
         .Handler("OnBtnClick", &GalaxyObjectArmyInHyper::OnBtnClick);
 }
 
@@ -89,10 +93,18 @@ void GalaxyObjectArmyInHyper::updateMyMovingPath() {
         if (!InShownGalaxy(fleet->true_target) || fleet->show_info->status == kFighting) continue;
         Log::Warning("GalaxyObjectArmyInHyper  {}    true_target: {}", fleet->show_info->id,
                      PositionUtil::getStr(fleet->true_target));
-        // TODO(galaxy/scene): a MovingPath from the route-line template, from (pos.x, movingPathOffset.y, pos.z) to
-        // getLineEndPos(*fleet->show_info, (true_target.x, 0, true_target.y) + movingPathOffset), initParamForGalaxy,
-        // coloured GalaxyColor::GetColor(*fleet->show_info), with its end marker and armyInfo = fleet; add its node
-        // to movingPathList
+        if (!movingPathPrefab) continue;
+        const Ref<Node> line = movingPathPrefab->Instantiate();
+        line->SetActive(true);
+        movingPathList.Add(line);
+        const Ref<MovingPath> path = line->GetComponent<MovingPath>();
+        if (!path) continue;
+        const Vec3 end = Vec3(fleet->true_target->x, 0, fleet->true_target->y) + movingPathOffset;
+        path->data = New<PathData>(Vec3(pos.x, movingPathOffset.y, pos.z), getLineEndPos(*fleet->show_info, end));
+        path->initParamForGalaxy();
+        path->color = GalaxyColor::GetColor(*fleet->show_info);
+        path->showEndIndicator = true;
+        path->armyInfo = fleet;
     }
 }
 

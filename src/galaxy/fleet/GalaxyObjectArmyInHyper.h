@@ -7,6 +7,7 @@
 namespace zen {
 
 class Label;
+class Template;
 
 /// A mark at the rim of the shown galaxy, towards one neighbouring galaxy, for the fleets that are crossing
 /// hyperspace from there. Touching it lists those fleets. It also draws the route of each of the player's own fleets
@@ -32,6 +33,7 @@ public:
     Vec3 pos{};
     Vec3 offset{130, 0, 0};
     Vec3 movingPathOffset{0, 0.8f, 0.2f};
+    Ptr<Template> movingPathPrefab;
 
 private:
     void OnStart() override;

@@ -792,5 +792,29 @@ TEST_F(GalaxyFleetTest, ADroneReachesItsTargetAndSuccessiveHitsTurnByAQuarter) {
     EXPECT_EQ(UAVBullet::RollIndex(), before);
 }
 
+TEST_F(GalaxyFleetTest, OnlyTheMarkOfTheLastGalaxyBeforeThisOneDrawsAnOwnFleetsRoute) {
+    const Ref<Node> node =
+        Template("Mark", R"(<Node><GalaxyObjectArmyInHyper movingPathPrefab="galaxy/MovingPath"/></Node>)")
+            .Instantiate();
+    const auto marker = node->GetComponent<GalaxyObjectArmyInHyper>();
+    marker->starNodeIndex = 42;
+    auto own = Fleet("1001_4", 0, 100, Now(), 60);
+    own->id = kPlayerId;
+    own->target->s = 42;
+    auto fleet = Share(ArmyInfo{.show_info = own, .true_target = At(300, 50)});
+    fleet->sys_id_list = {7, 42, s};
+    Login()->Home()->army_info->out_army_list.Add(fleet);
+    marker->updateMyMovingPath();
+
+    ASSERT_TRUE(Scene::Find("MovingPath(Clone)"));
+    const auto path = Scene::Find("MovingPath(Clone)")->GetComponent<MovingPath>();
+    EXPECT_EQ(path->data->targetPos, Vec3(300, 0.8f, 50.2f));
+    EXPECT_TRUE(path->showEndIndicator);
+    marker->starNodeIndex = 7;
+    marker->updateMyMovingPath();
+    Frame();
+    EXPECT_FALSE(Scene::Find("MovingPath(Clone)"));
+}
+
 } // namespace
 } // namespace zen
