@@ -29,7 +29,21 @@ namespace zen {
 namespace {
 
 constexpr int kAtHome = 6;
+constexpr int kHalted = 2;
+constexpr int kMarching = 1;
 constexpr int kRarities = 5;
+constexpr int64_t kHomeRank = 10'000'000;
+constexpr int64_t kHaltedRank = 1'000'000;
+constexpr int64_t kMarchingRank = 100'000;
+
+int64_t StatusRank(const ArmyInfo& fleet) {
+    switch (fleet.show_info ? fleet.show_info->status : 0) {
+    case kAtHome: return kHomeRank;
+    case kHalted: return kHaltedRank;
+    case kMarching: return kMarchingRank;
+    default: return 0;
+    }
+}
 
 Ptr<NodeProxy> Cloud() { return NodeProxy::getProxyByK(NodeProxy::K()); }
 
@@ -170,6 +184,19 @@ void ChooseArmyGroupView::OnChooseArmy(const Ptr<ArmyInfo>& pArmyInfo) {
         }
     }
     ShowLists(true);
+}
+
+bool ChooseArmyGroupView::SortFleet(const Ptr<ArmyInfo>& a, const Ptr<ArmyInfo>& b) {
+    const int64_t ra = StatusRank(*a);
+    const int64_t rb = StatusRank(*b);
+    if (ra != rb) return ra > rb;
+    return SortFleetByName(a, b);
+}
+
+bool ChooseArmyGroupView::SortFleetByName(const Ptr<ArmyInfo>& a, const Ptr<ArmyInfo>& b) {
+    const std::string& na = a->show_info ? a->show_info->fleet_name : std::string();
+    const std::string& nb = b->show_info ? b->show_info->fleet_name : std::string();
+    return na < nb;
 }
 
 bool ChooseArmyGroupView::CanAct(const ArmyInfo& fleet) {

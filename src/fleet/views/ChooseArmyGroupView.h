@@ -46,6 +46,10 @@ public:
     void OnToggle(bool on);
     void OnSendBtnClick();
     void OnArmyAction(const List<Ptr<SendData>>& pSendDataList);
+    /// The list order where "fleet_ship_sort" asks for it: at home, holding position, on the way, the rest; by name
+    /// within each.
+    static bool SortFleet(const Ptr<ArmyInfo>& a, const Ptr<ArmyInfo>& b);
+    static bool SortFleetByName(const Ptr<ArmyInfo>& a, const Ptr<ArmyInfo>& b);
     /// Whether a fleet can act on the order from where it is.
     static bool CanAct(const ArmyInfo& fleet);
 

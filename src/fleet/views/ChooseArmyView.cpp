@@ -13,6 +13,7 @@
 #include "fleet/model/FleetArmyVO.h"
 #include "fleet/model/FleetManageService.h"
 #include "fleet/model/HandleArmyActionCommand.h"
+#include "fleet/views/ChooseArmyGroupView.h"
 #include "fleet/views/FleetInfoView.h"
 #include "fleet/views/FleetManageInDockView.h"
 #include "galaxy/camera/CamControler.h"
@@ -39,12 +40,8 @@ namespace {
 
 constexpr int kAtHome = 6;
 constexpr int kMarching = 1;
-constexpr int kHalted = 2;
 constexpr int kInTransit = 8;
 constexpr int kInMission = 10;
-constexpr int64_t kHomeRank = 10'000'000;
-constexpr int64_t kHaltedRank = 1'000'000;
-constexpr int64_t kMarchingRank = 100'000;
 
 DBArmyDesc& Store() { return *LoginService::GetInstance()->Home()->army_info; }
 
@@ -55,15 +52,6 @@ Ptr<NodeProxy> Cloud() { return NodeProxy::getProxyByK(NodeProxy::K()); }
 bool IsInstance(int s) {
     const auto cloud = Cloud();
     return cloud && cloud->isInstanceNode(s);
-}
-
-int64_t StatusRank(const ArmyInfo& fleet) {
-    switch (fleet.show_info ? fleet.show_info->status : 0) {
-    case kAtHome: return kHomeRank;
-    case kHalted: return kHaltedRank;
-    case kMarching: return kMarchingRank;
-    default: return 0;
-    }
 }
 
 Ptr<HeroInfo> OwnHero(int inst) {
@@ -178,14 +166,8 @@ void ChooseArmyView::ResetStatics() {
 
 List<Ptr<ArmyInfo>> ChooseArmyView::SortedFleets() {
     List<Ptr<ArmyInfo>> fleets = FleetManageService::GetInstance()->getFleetList();
-    if (ParamConfProxy::GetInstance()->GetParam<int>("fleet_ship_sort") == 1) {
-        fleets.Sort([](const Ptr<ArmyInfo>& a, const Ptr<ArmyInfo>& b) {
-            const int64_t ra = StatusRank(*a);
-            const int64_t rb = StatusRank(*b);
-            if (ra != rb) return ra > rb;
-            return a->show_info->fleet_name < b->show_info->fleet_name;
-        });
-    }
+    if (ParamConfProxy::GetInstance()->GetParam<int>("fleet_ship_sort") == 1)
+        fleets.Sort(&ChooseArmyGroupView::SortFleet);
     return fleets;
 }
 

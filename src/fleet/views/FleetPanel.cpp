@@ -56,11 +56,11 @@ constexpr int64_t kDockOnlyKey = 10'000'000'000;
 constexpr int64_t kRowKey = 10'000'000;
 constexpr int kFighting = 4;
 
-constexpr Color kZhanLiTextColor_1 = Color::FromBytes(220, 220, 220);
-constexpr Color kZhanLiTextColor_2 = Color::FromBytes(108, 195, 61);
-constexpr Color kZhanLiTextColor_R = Color::FromBytes(255, 53, 53);
-constexpr Color kZhanLiBGColor_1 = Color::FromBytes(238, 248, 233);
-constexpr Color kZhanLiBGColor_2 = Color::FromBytes(66, 135, 215);
+constexpr Color ZhanLiTextColor_1 = Color::FromBytes(220, 220, 220);
+constexpr Color ZhanLiTextColor_2 = Color::FromBytes(108, 195, 61);
+constexpr Color ZhanLiTextColor_R = Color::FromBytes(255, 53, 53);
+constexpr Color ZhanLiBGColor_1 = Color::FromBytes(238, 248, 233);
+constexpr Color ZhanLiBGColor_2 = Color::FromBytes(66, 135, 215);
 
 DBArmyDesc& Store() { return *LoginService::GetInstance()->Home()->army_info; }
 
@@ -779,13 +779,13 @@ void FleetPanel::chooseNumSliderChange(float value) {
         if (d >= 1) {
             SetText(m_PowerText,
                     ShipFigures::N0(double(fleetPower + int64_t(std::trunc(d)) * ClickedShipZhanLiWithHero)));
-            m_PowerText->SetColor(kZhanLiTextColor_2);
-            m_LeadText->SetColor(kZhanLiTextColor_2);
+            m_PowerText->SetColor(ZhanLiTextColor_2);
+            m_LeadText->SetColor(ZhanLiTextColor_2);
         } else if (d <= -1) {
             SetText(m_PowerText,
                     ShipFigures::N0(double(fleetPower - int64_t(std::trunc(-d)) * ClickedShipZhanLiWithHero)));
-            m_PowerText->SetColor(kZhanLiTextColor_R);
-            m_LeadText->SetColor(kZhanLiTextColor_R);
+            m_PowerText->SetColor(ZhanLiTextColor_R);
+            m_LeadText->SetColor(ZhanLiTextColor_R);
         } else {
             SetText(m_PowerText, ShipFigures::N0(double(fleetPower)));
         }
@@ -810,8 +810,8 @@ void FleetPanel::ChooseNumSliderBeginDrag() {
     IsSliderDragIng = true;
     const Vec2 pointer = Input::PointerPosition();
     BeginDragMousePosition = Vec3(pointer.x, pointer.y, 0);
-    m_PowerText->SetColor(kZhanLiTextColor_2);
-    m_LeadText->SetColor(kZhanLiTextColor_2);
+    m_PowerText->SetColor(ZhanLiTextColor_2);
+    m_LeadText->SetColor(ZhanLiTextColor_2);
 }
 
 void FleetPanel::ChooseNumSliderDraging() {
@@ -835,8 +835,8 @@ void FleetPanel::chooseNumSliderChangeEnd() {
     if (raw != static_cast<float>(F)) {
         FlashPower(int64_t{ClickedShipZhanLiWithHero} * (int64_t(std::trunc(raw)) - F));
     } else {
-        m_PowerText->SetColor(kZhanLiTextColor_1);
-        m_LeadText->SetColor(kZhanLiTextColor_1);
+        m_PowerText->SetColor(ZhanLiTextColor_1);
+        m_LeadText->SetColor(ZhanLiTextColor_1);
     }
     chooseNumSlider->SetValue(std::round(raw));
     const int v = static_cast<int>(chooseNumSlider->GetValue());
@@ -897,8 +897,8 @@ void FleetPanel::FlashPower(int64_t change) {
                           if (ZhanLiChangeTextObj_1) floating->SetPosition(ZhanLiChangeTextObj_1->Position());
                       }});
     }
-    m_PowerText->SetColor(kZhanLiTextColor_1);
-    m_LeadText->SetColor(kZhanLiTextColor_1);
+    m_PowerText->SetColor(ZhanLiTextColor_1);
+    m_LeadText->SetColor(ZhanLiTextColor_1);
     const std::pair<Ref<Image>, std::pair<Vec2, Vec2>> flashes[] = {{m_PowerFlash, {ZhanLiBGRT_O_1, ZhanLiBGRT_T_1}},
                                                                     {m_LeadFlash, {ZhanLiBGRT_O_2, ZhanLiBGRT_T_2}}};
     for (const auto& [flash, sizes] : flashes) {
@@ -907,12 +907,12 @@ void FleetPanel::FlashPower(int64_t change) {
         const auto group = node->GetComponent<FadeGroup>();
         const Vec2 resting = sizes.first;
         Tween::KillAll(node);
-        flash->SetColor(kZhanLiBGColor_1);
+        flash->SetColor(ZhanLiBGColor_1);
         if (group) {
             group->SetAlpha(1);
             Tween::Fade(group, 0, 0.4f);
         }
-        Tween::Recolor(flash, kZhanLiBGColor_2, 0.5f);
+        Tween::Recolor(flash, ZhanLiBGColor_2, 0.5f);
         if (sizes.second != Vec2{})
             Tween::Resize(node, sizes.second, 0.4f).OnComplete({this, [node, resting] {
                                                                     node->SetSizeDelta(resting);
