@@ -6,6 +6,7 @@
 #include "core/ResourceUtil.h"
 #include "core/TResources.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
 #include "heroes/model/HeroVO.h"
 #include "heroes/views/HeroSkillAlert.h"
 #include "login/LoginService.h"
@@ -14,6 +15,7 @@
 #include "station/model/PrisonService.h"
 #include "station/tables/BuildingLevelTables.h"
 #include "station/tables/PrisonProxy.h"
+#include "ui/SourceConfig.h"
 #include "ui/list/SimpleVList.h"
 #include "ui/text/TText.h"
 
@@ -76,8 +78,17 @@ void PrisonRender::OnSetData() {
     PlayerText->SetText("");
     // TODO(social): SimpleInfoManager::GetInstance()->LoadUserSimpleInfo(m_Captive->uin, false, with the summary
     // call OnOwnerName(m_Captive->uin, m_Captive, summary->name))
-    // TODO(heroes): hvo = HeroVO of a HeroInfo from the entry (hero_inst_id, hero_id, hero_level, name_id,
-    // family_id, pic_id, skill_id, status 2, param 1, prison_uin LoginService::UID()), not for recruitment
+    hvo = New<HeroVO>(Share(HeroInfo{.hero_inst_id = m_Captive->hero_inst_id,
+                                     .hero_id = m_Captive->hero_id,
+                                     .hero_level = m_Captive->hero_level,
+                                     .name_id = m_Captive->name_id,
+                                     .family_id = m_Captive->family_id,
+                                     .pic_id = m_Captive->pic_id,
+                                     .status = 2,
+                                     .param = 1,
+                                     .skill_id = m_Captive->skill_id,
+                                     .prison_uin = LoginService::GetInstance()->UID()}),
+                      false);
 }
 
 void PrisonRender::OnOwnerName(int nUin, const Ptr<DBPrisonInfo>& pAskedFor, const std::string& strName) {
@@ -92,10 +103,18 @@ void PrisonRender::RefreshView() {
         ->GetComponent<TText>()
         ->SetText(LM::GetText("com@Lv", LM::GetFormat(m_Captive->hero_level)));
     root->Find("Panel_1_1/stateText")->GetComponent<TText>()->SetLangID("com@HeroCaught");
-    // TODO(heroes): icon from hvo->iconStr, "Panel_1_1/Slider" from currentExp / nextLevelNeedExp, nameText from
-    // hvo->nameStr in SourceConfig::getRankColorByRank(hvo->rank), "Panel_1_1/shipNumText" from hvo->fleetLimit,
-    // "Panel_2" from hvo->skillVOList, and the ransom's rank from hvo->rank
-    const int rank = 0;
+    if (const Ref<Node> icon = root->Find("icon/Icon"))
+        icon->GetComponent<Image>()->SetPicture(TResources::LoadSprite(hvo->iconStr(), "png"));
+    if (const Ref<Node> slider = root->Find("Panel_1_1/Slider")) {
+        const int need = hvo->nextLevelNeedExp();
+        slider->GetComponent<Slider>()->SetValue(need > 0 ? static_cast<float>(hvo->currentExp()) / need : 0.0f);
+    }
+    if (nameText) {
+        nameText->SetText(hvo->nameStr());
+        nameText->SetColor(SourceConfig::getRankColorByRank(hvo->rank()));
+    }
+    root->Find("Panel_1_1/shipNumText")->GetComponent<TText>()->SetText(LM::GetFormat(hvo->fleetLimit()));
+    const int rank = hvo->rank();
     const RansomVO ransom = PrisonProxy::GetInstance()->GetTheRansomByLevelAndRank(m_Captive->hero_level, rank);
     const int resource = ransom.MoneyType >= 1 && ransom.MoneyType <= 4 ? ransom.MoneyType : 1;
     const auto icon = ResourceUtil::GetResourceIconStr(ResourceUtil::GetResourceEnum(resource));
@@ -130,11 +149,14 @@ void PrisonRender::heroSkillBtn() {
 void PrisonRender::releaseBtn() {
     if (!m_Captive) return;
     CP::Record(ClickPath("/PrisonRender/Panel_1_2/Button"), "", "");
-    // TODO(heroes): the rank and the three skill ids from hvo->skillVOList (0 for an empty entry)
-    const int rank = 0;
+    const int rank = hvo ? hvo->rank() : 0;
+    std::array<int, HeroVO::kSkillPlaces> skills{};
+    for (int i = 0; hvo && i < HeroVO::kSkillPlaces; ++i) {
+        if (const Ptr<HeroSkillVO> skill = hvo->_skillVOList.GetOr(i)) skills[i] = skill->id;
+    }
     const RansomVO ransom = PrisonProxy::GetInstance()->GetTheRansomByLevelAndRank(m_Captive->hero_level, rank);
-    AnalyticsManager::GetInstance()->CustomEvent("prison_release_admiral", ransom.Money, rank, m_Captive->hero_level, 0,
-                                                 0, 0, ransom.MoneyType);
+    AnalyticsManager::GetInstance()->CustomEvent("prison_release_admiral", ransom.Money, rank, m_Captive->hero_level,
+                                                 skills[0], skills[1], skills[2], ransom.MoneyType);
     PrisonService::GetInstance()->ReqReleaseHero(m_Captive->inst_id);
 }
 

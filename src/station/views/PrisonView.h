@@ -5,6 +5,8 @@
 
 namespace zen {
 
+class HeroVO;
+
 class AdvancedBuildingVO;
 class Image;
 class SimpleVList;
@@ -58,6 +60,8 @@ private:
     std::string ClickPath(std::string_view tail) const;
 
     Ptr<DBPrisonInfo> m_Captive;
+    /// The captive as a captain of the player's, held prisoner.
+    Ptr<HeroVO> hvo;
     Ref<TText> nameText;
     Ref<TText> PlayerText;
 };
