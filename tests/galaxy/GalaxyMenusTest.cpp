@@ -6,6 +6,7 @@
 #include "engine/ui/Label.h"
 #include "galaxy/interface/GalaxyArmyView.h"
 #include "galaxy/interface/GalaxyCityView.h"
+#include "galaxy/interface/GalaxyFTLWarningView.h"
 #include "galaxy/interface/GalaxyGroundView.h"
 #include "galaxy/interface/GalaxyMenuHelpers.h"
 #include "galaxy/interface/GalaxyPanel.h"
@@ -616,6 +617,25 @@ TEST_F(GalaxyPanelTest, AScanNeedsEnergyAndGoesOutWithTheGalaxy) {
     panel->OnInvestigateCurrentGalaxy();
     ASSERT_TRUE(LastSent<CmdReqScout>());
     EXPECT_TRUE(Login()->Home()->base_info->step_list.Contains(10));
+}
+
+TEST_F(GalaxyMenusTest, AHyperspaceWarningCountsDownAndClosesWithItsLastFleet) {
+    const int32_t now = Login()->ServerTimeInt32();
+    const auto fleet = [&](std::string name, int32_t left) {
+        return Share(ArmyShowInfo{.name = std::move(name), .begin_time = now, .total_time = left, .union_id = 0});
+    };
+    const auto view = GalaxyFTLWarningView::create();
+    view->initView({fleet("Blue Wing", 3), fleet("Red Wing", 30)});
+    Settle();
+    Shot("hyperspace-warning");
+    const auto rows = Scene::FindComponents<GalaxyArmyInHyperRender>();
+    ASSERT_EQ(rows.Count(), 2);
+    EXPECT_TRUE(rows[0]->GetNode()->Find("Background")->IsActive());
+    EXPECT_FALSE(rows[1]->GetNode()->Find("Background")->IsActive()) << "rows alternate their background";
+    Pass(4);
+    EXPECT_EQ(Scene::FindComponents<GalaxyArmyInHyperRender>().Count(), 1) << "an arrived fleet leaves the list";
+    Pass(30);
+    EXPECT_FALSE(Scene::Find("GalaxyFTLWarningView(Clone)")) << "the view goes with its last row";
 }
 
 } // namespace

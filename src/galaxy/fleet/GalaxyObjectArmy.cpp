@@ -1,5 +1,7 @@
 #include "galaxy/fleet/GalaxyObjectArmy.h"
 
+#include "galaxy/interface/GalaxyCutlineView.h"
+
 #include "galaxy/interface/GalaxyArmyView.h"
 
 #include "alliance/model/UnionCreateAndJoinService.h"
@@ -496,7 +498,7 @@ void GalaxyObjectArmy::Setvisible(bool value) {
 }
 
 void GalaxyObjectArmy::onClick() {
-    // TODO(galaxy/interface): destroy GalaxyCutlineView when it is open
+    GalaxyCutlineView::CloseOpen();
     const Ref<Node> camera = Scene::FindWithTag("MainCamera");
     const Ref<CamControler> controler = camera ? camera->GetComponent<CamControler>() : Ref<CamControler>();
     if (!_visible || _draging || (controler && controler->zooming())) return;

@@ -1,5 +1,7 @@
 #include "galaxy/fleet/GalaxyObjectArmyInHyper.h"
 
+#include "galaxy/interface/GalaxyFTLWarningView.h"
+
 #include "alliance/model/UnionCreateAndJoinService.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/Label.h"
@@ -117,7 +119,7 @@ List<Ptr<ArmyShowInfo>> GalaxyObjectArmyInHyper::SortedFleets() const {
 void GalaxyObjectArmyInHyper::OnBtnClick() {
     const List<Ptr<ArmyShowInfo>> sorted = SortedFleets();
     if (sorted.Empty()) return;
-    // TODO(galaxy/interface): GalaxyFTLWarningView::create()->initView(sorted)
+    GalaxyFTLWarningView::create()->initView(sorted);
 }
 
 bool RefreshGalaxyArmyForHyperManager::isInHyper(const ArmyShowInfo& info) {

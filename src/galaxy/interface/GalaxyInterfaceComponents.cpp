@@ -1,5 +1,7 @@
 #include "galaxy/interface/GalaxyArmyView.h"
 #include "galaxy/interface/GalaxyCityView.h"
+#include "galaxy/interface/GalaxyCutlineView.h"
+#include "galaxy/interface/GalaxyFTLWarningView.h"
 #include "galaxy/interface/GalaxyGroundView.h"
 #include "galaxy/interface/GalaxyMenuHelpers.h"
 #include "galaxy/interface/GalaxyPanel.h"
@@ -10,7 +12,8 @@ namespace zen {
 
 void RegisterGalaxyInterfaceComponents() {
     RegisterComponents<GalaxyClickBtnShowWithRadar, GalaxyDistanceHelper, GalaxyUIBlock, GalaxyGroundView,
-                       GalaxyArmyView, GalaxyStarView, GalaxyCityView, GalaxySourceView, GalaxyPanel>();
+                       GalaxyArmyView, GalaxyStarView, GalaxyCityView, GalaxySourceView, GalaxyPanel, GalaxyCutlineView,
+                       CutlinePanel, GalaxyFTLWarningView, GalaxyArmyInHyperRender>();
 }
 
 } // namespace zen

@@ -1,5 +1,7 @@
 #include "galaxy/scene/GalaxyObjectBase.h"
 
+#include "galaxy/interface/GalaxyCutlineView.h"
+
 namespace zen {
 
 void GalaxyObjectBase::OnStart() {
@@ -19,7 +21,7 @@ void GalaxyObjectBase::OnUpdate() {
 }
 
 void GalaxyObjectBase::onClick() {
-    // TODO(galaxy): destroy GalaxyCutlineView when it is open
+    GalaxyCutlineView::CloseOpen();
     // TODO(tutorial): IdletutoManager::GetInstance()->SetGuideTutoIndicator(nullptr)
 }
 

@@ -1,5 +1,7 @@
 #include "galaxy/scene/MouseManagerForGalaxy.h"
 
+#include "galaxy/interface/GalaxyCutlineView.h"
+
 #include "base/Log.h"
 #include "core/CP.h"
 #include "engine/input/Input.h"
@@ -212,7 +214,7 @@ void MouseManagerForGalaxy::onClickTile() {
     }
     if (UICamera::IsHitGlobalCanvas()) return;
     onHitGround(Input::PointerPosition());
-    // TODO(galaxy/interface): destroy GalaxyCutlineView when it is open
+    GalaxyCutlineView::CloseOpen();
 }
 
 Ptr<Position> MouseManagerForGalaxy::groundPosition(const Vec3& point) {
