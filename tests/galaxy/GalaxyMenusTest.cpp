@@ -1,4 +1,5 @@
 #include "core/LM.h"
+#include "core/LMForConf.h"
 #include "core/ResourceUtil.h"
 #include "core/TimeUtil.h"
 #include "engine/input/Input.h"
@@ -12,6 +13,7 @@
 #include "galaxy/interface/GalaxyPanel.h"
 #include "galaxy/interface/GalaxySourceView.h"
 #include "galaxy/interface/GalaxyStarView.h"
+#include "galaxy/interface/KeLaKenWarningButton.h"
 #include "galaxy/scene/GalaxyCreator.h"
 #include "hud/feedback/GameHint.h"
 #include "hud/menu/MainMenuView.h"
@@ -636,6 +638,17 @@ TEST_F(GalaxyMenusTest, AHyperspaceWarningCountsDownAndClosesWithItsLastFleet) {
     EXPECT_EQ(Scene::FindComponents<GalaxyArmyInHyperRender>().Count(), 1) << "an arrived fleet leaves the list";
     Pass(30);
     EXPECT_FALSE(Scene::Find("GalaxyFTLWarningView(Clone)")) << "the view goes with its last row";
+}
+
+TEST_F(GalaxyPanelTest, ThePenaltyButtonStaysOnlyWhereThePenaltyApplies) {
+    OpenPanel();
+    EXPECT_FALSE(Scene::Find("GalaxyPanel/Row/KeLaKenWarningButton")) << "outside the battle map it goes";
+    KeLaKenDeBuffAlert::create();
+    Settle();
+    EXPECT_EQ(At("KeLaKenDeBuffAlert(Clone)/Panel/Text")->GetComponent<TText>()->Text(),
+              LM::Replace(LMForConf::GetText("ka_debuff_text")));
+    Pass(5);
+    EXPECT_FALSE(Scene::Find("KeLaKenDeBuffAlert(Clone)"));
 }
 
 } // namespace

@@ -7,13 +7,15 @@
 #include "galaxy/interface/GalaxyPanel.h"
 #include "galaxy/interface/GalaxySourceView.h"
 #include "galaxy/interface/GalaxyStarView.h"
+#include "galaxy/interface/KeLaKenWarningButton.h"
 
 namespace zen {
 
 void RegisterGalaxyInterfaceComponents() {
     RegisterComponents<GalaxyClickBtnShowWithRadar, GalaxyDistanceHelper, GalaxyUIBlock, GalaxyGroundView,
                        GalaxyArmyView, GalaxyStarView, GalaxyCityView, GalaxySourceView, GalaxyPanel, GalaxyCutlineView,
-                       CutlinePanel, GalaxyFTLWarningView, GalaxyArmyInHyperRender>();
+                       CutlinePanel, GalaxyFTLWarningView, GalaxyArmyInHyperRender, KeLaKenWarningButton,
+                       KeLaKenDeBuffAlert>();
 }
 
 } // namespace zen
