@@ -216,7 +216,7 @@ void GalaxyArmyView::OnPassRevengePirates(bool bIsGroupAttack) {
     if (BuffService::GetInstance()->isCityInInvincible() && army.ani_param < 1) {
         Alert::Show(LM::GetText("com@AttackCancelShield"),
                     {this, [this](const Value& group) { ComfirmToAttack(group.As<bool>()); }}, nullptr, bIsGroupAttack,
-                    "com@CertainAttack", "");
+                    LM::GetText("com@CertainAttack"), "");
         return;
     }
     if (army.type == kRankingBoss && IsPirate() && PvPService::GetInstance()->IsBossRankEventOpen()) {
@@ -256,7 +256,7 @@ void GalaxyArmyView::AttackOnPvPMap() {
         if (!route) return Toast("com@noPath");
         QuickPath = *route;
         Alert::Show(LM::GetText("com@Quicklysend"), {this, &GalaxyArmyView::QuickDispatchEvnt}, nullptr, AttackType(),
-                    "com@kuaisupaiqian", "com@Cancel");
+                    LM::GetText("com@kuaisupaiqian"), LM::GetText("com@Cancel"));
         return;
     }
     const zen::ArmyShowInfo& own = *fleet->show_info;

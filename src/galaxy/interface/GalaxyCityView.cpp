@@ -177,7 +177,7 @@ void GalaxyCityView::OnAttackBtnClick(bool bIsGroupAttack) {
     if (OwnShielded()) {
         Alert::Show(LM::GetText("com@AttackCancelShield"),
                     {this, [this](const Value& group) { ComfirmToAttackPre(group.As<bool>()); }}, nullptr,
-                    bIsGroupAttack, "com@CertainAttack", "");
+                    bIsGroupAttack, LM::GetText("com@CertainAttack"), "");
         return;
     }
     ComfirmToAttackPre(bIsGroupAttack);
@@ -189,7 +189,7 @@ void GalaxyCityView::ComfirmToAttackPre(bool bIsGroupAttack) {
         !influence->isInProtectZone(m_pMapCityNode->position->s)) {
         Alert::Show(LM::GetText("com@ProtectZoneBuffWarning"),
                     {this, [this](const Value& group) { ComfirmToAttack(group.As<bool>()); }}, nullptr, bIsGroupAttack,
-                    "com@CertainAttack");
+                    LM::GetText("com@CertainAttack"));
         return;
     }
     ComfirmToAttack(bIsGroupAttack);

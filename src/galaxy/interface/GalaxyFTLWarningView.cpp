@@ -47,8 +47,8 @@ void GalaxyArmyInHyperRender::OnSetData() {
         nameTxt->SetText(LMForConf::GetText(LM::GetText(army.name)));
     } else {
         nameTxt->SetText(army.name);
-        SimpleInfoManager::GetInstance()->LoadUnionSimpleInfo(
-            army.union_id, {this, &GalaxyArmyInHyperRender::OnGetUnionSimpleInfo});
+        SimpleInfoManager::GetInstance()->LoadUnionSimpleInfo(army.union_id,
+                                                              {this, &GalaxyArmyInHyperRender::OnGetUnionSimpleInfo});
     }
     nameTxt->SetColor(GalaxyColor::GetColor(army));
     reachTxt->SetLangID("com@FleetReachTime");
@@ -84,6 +84,8 @@ void GalaxyArmyInHyperRender::closeRender() {
     GetNode()->Destroy();
 }
 
-void GalaxyArmyInHyperRender::OnClickRender(const Vec3&) { Log::Info("fleet in hyperspace {}", m_ArmyShowInfo ? m_ArmyShowInfo->inst_id : 0); }
+void GalaxyArmyInHyperRender::OnClickRender(const Vec3&) {
+    Log::Info("fleet in hyperspace {}", m_ArmyShowInfo ? m_ArmyShowInfo->inst_id : 0);
+}
 
 } // namespace zen

@@ -186,7 +186,7 @@ void GalaxyGroundView::MoveOnPvPMap() {
             if (route) {
                 QuickPath = *route;
                 Alert::Show(LM::GetText("com@Quicklysend"), {this, &GalaxyGroundView::QuickDispatchEvnt}, nullptr,
-                            kMove, "com@kuaisupaiqian", "com@Cancel");
+                            kMove, LM::GetText("com@kuaisupaiqian"), LM::GetText("com@Cancel"));
             } else {
                 Toast("com@noPath");
             }
@@ -271,8 +271,8 @@ void GalaxyGroundView::OnTeleportBtnClick() {
     const int U = m_TargetUnionID;
     const int kind = KindOf(U);
     const auto askToJump = [this](std::string_view key) {
-        Alert::Show(LM::GetText(key), {this, [this] { OnTeleport(); }}, nullptr, {}, "com@UnionJumpAlertBtn_1",
-                    "com@UnionJumpAlertBtn_2");
+        Alert::Show(LM::GetText(key), {this, [this] { OnTeleport(); }}, nullptr, {},
+                    LM::GetText("com@UnionJumpAlertBtn_1"), LM::GetText("com@UnionJumpAlertBtn_2"));
     };
     if (!RadarService::GetInstance()->IsInRadar(m_TargetMapSysInfo)) {
         Toast("com@CantJumpWithoutInRadar");
@@ -340,7 +340,7 @@ void GalaxyGroundView::OnTeleport() {
     if (ResourceUtil::GetValue(ResourceEnum::Power) < need) {
         SoundManager::PlaySound(&SoundSlots::m_JumpNotReady_Voice);
         Alert::Show(LM::GetText("com@TransferEnergyShortage"), {this, [] { QuickAddJumpPowerView::create(); }}, nullptr,
-                    {}, "com@Buy", "com@yes");
+                    {}, LM::GetText("com@Buy"), LM::GetText("com@yes"));
         return;
     }
     if (login->Home()->army_info->city_army_fight_army != 0) {
@@ -349,7 +349,7 @@ void GalaxyGroundView::OnTeleport() {
         StartPlacingStation();
     } else {
         Alert::Show(LM::GetText("com@UnionJumpAlert"), {this, [this] { comfirmToJunm(); }}, nullptr, {},
-                    "com@UnionJumpAlertBtn_1", "com@UnionJumpAlertBtn_2");
+                    LM::GetText("com@UnionJumpAlertBtn_1"), LM::GetText("com@UnionJumpAlertBtn_2"));
     }
     CloseView();
 }

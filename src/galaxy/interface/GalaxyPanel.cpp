@@ -217,7 +217,8 @@ void GalaxyPanel::setRadarCountdown() {
     recoveredNumTime = scoutRecoveredNum * radar->r_cd;
     CDPassedTime = now - recoveredNumTime - int64_t(radar->charge_time);
     const int64_t left = radar->r_cd - CDPassedTime;
-    if (left <= 0 || radar->r_count + scoutRecoveredNum >= RadarService::GetInstance()->RadarMaxCount()) return CDOver();
+    if (left <= 0 || radar->r_count + scoutRecoveredNum >= RadarService::GetInstance()->RadarMaxCount())
+        return CDOver();
     if (radarCDText) radarCDText->SetText(TimeUtil::GetTimeString(left));
 }
 
@@ -233,8 +234,8 @@ void GalaxyPanel::OnArmyChange(const TEvent* event) {
     const Ptr<NodeProxy> cloud = ShownCloud();
     Ptr<ArmyInfo> fleet = DirectAddArmyForPvP::FleetOnPvPMap(cloud);
     if (event && event->Data().Is<ArmyInfo>()) fleet = event->Data().As<ArmyInfo>();
-    const bool fleetOnMap = fleet && fleet->show_info && fleet->show_info->target && cloud &&
-                            cloud->isPvPNode(fleet->show_info->target->s);
+    const bool fleetOnMap =
+        fleet && fleet->show_info && fleet->show_info->target && cloud && cloud->isPvPNode(fleet->show_info->target->s);
     const bool shown = InGalaxyScene() && ShownIsPvP() && PvPService::GetInstance()->isPvPOpen() && !fleetOnMap;
     if (m_pPvPButton) m_pPvPButton->SetActive(shown);
 }

@@ -288,7 +288,7 @@ void GalaxySourceView::OnAttackBtnClick(bool bIsGroupAttack) {
     if (BuffService::GetInstance()->isCityInInvincible() && m_pMapSouceNode->status != kPirateHeld) {
         Alert::Show(LM::GetText("com@AttackCancelShield"),
                     {this, [this](const Value& group) { ComfirmToAttack(group.As<bool>()); }}, nullptr, bIsGroupAttack,
-                    "com@CertainAttack", "");
+                    LM::GetText("com@CertainAttack"), "");
         return;
     }
     ComfirmToAttack(bIsGroupAttack);

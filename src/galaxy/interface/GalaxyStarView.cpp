@@ -304,7 +304,7 @@ void GalaxyStarView::OnAttackBtnClick(bool bIsGroupAttack) {
     if (BuffService::GetInstance()->isCityInInvincible() && army.ani_param < 1) {
         Alert::Show(LM::GetText("com@AttackCancelShield"),
                     {this, [this](const Value& group) { ComfirmToAttack(group.As<bool>()); }}, nullptr, bIsGroupAttack,
-                    "com@CertainAttack", "");
+                    LM::GetText("com@CertainAttack"), "");
         return;
     }
     ComfirmToAttack(bIsGroupAttack);
