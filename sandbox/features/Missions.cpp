@@ -5,13 +5,13 @@
 namespace zen::sandbox {
 namespace {
 
-/// Kinds of goal that the sandbox can judge.
+/// Kinds of goal that the sandbox can judge, numbered as the client's go-to links are. A station level is a goal on
+/// the core's building row.
 enum MissionType {
     kBuilding = 1,
-    kResearch = 2,
-    kStationLevel = 10,
-    kUseItem = 11,
-    kSpeedUp = 13,
+    kResearch = 7,
+    kSpeedUp = 9,
+    kUseItem = 10,
 };
 
 DBMissionData& Record(const Player& player) { return *player.Data().mission_info; }
@@ -31,7 +31,6 @@ bool IsReached(const Player& player, const Row& mission) {
     switch (mission["mission_type"].Int()) {
     case kBuilding: return HasBuilding(player, param);
     case kResearch: return HasResearch(player, param);
-    case kStationLevel: return player.Base().level >= param;
     default: return false;
     }
 }

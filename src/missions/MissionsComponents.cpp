@@ -1,3 +1,4 @@
+#include "missions/command/HandleMissionGotoCommand.h"
 #include "missions/views/MissionPanel.h"
 #include "missions/views/MissionView.h"
 
@@ -5,6 +6,7 @@ namespace zen {
 
 void RegisterMissionsComponents() {
     RegisterComponents<MissionPanel, MissionPanelTextEffect, MainMenuSpecialMissionPanel>();
+    RegisterComponents<HandleMissionGotoCommand>();
     RegisterComponents<MissionView, MissionRender, MissionInfoView, MissionAwardRender, MissionDescriptionPanel>();
 }
 

@@ -9,6 +9,7 @@
 #include "engine/ui/Toggle.h"
 #include "hud/HudAnalytics.h"
 #include "items/awards/AwardVO.h"
+#include "missions/command/HandleMissionGotoCommand.h"
 #include "missions/model/MissionService.h"
 #include "missions/tables/MissionConfProxy.h"
 #include "pve/model/AdvancedInstanceVO.h"
@@ -142,8 +143,7 @@ void MissionRender::OnEvent() {
         if (m_GotoButton) m_GotoButton->SetInteractable(false);
         return status("com@Completed", FontColor::GREEN);
     }
-    // TODO(missions): the go-to button is interactable exactly when HandleMissionGotoCommand::CanGoto(m_MissionVO)
-    if (m_GotoButton) m_GotoButton->SetInteractable(false);
+    if (m_GotoButton) m_GotoButton->SetInteractable(HandleMissionGotoCommand::CanGoto(m_MissionVO));
     const bool current = missions && missions->CurrentMission() == m_MissionVO;
     status(current ? "com@Tips" : "com@Action", current ? FontColor::ORANGE : FontColor::WHITE);
 }
@@ -158,7 +158,7 @@ void MissionRender::OnGotoBtnClick() {
     if (m_MissionVO->TutoID != 0) {
         if (const auto missions = Missions()) missions->ReqActiveMission(m_MissionVO->ID, false);
     }
-    // TODO(missions): HandleMissionGotoCommand().Excute(m_MissionVO)
+    HandleMissionGotoCommand::Excute(m_MissionVO);
 }
 
 void MissionInfoView::Describe(Type<MissionInfoView>& type) {
