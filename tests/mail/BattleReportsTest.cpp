@@ -1,9 +1,13 @@
 #include "core/LM.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "mail/model/MailVO.h"
+#include "mail/views/MailContentPanels.h"
 #include "mail/views/MailDescRobRender.h"
 #include "mail/views/ReportInfoVO.h"
 #include "mail/views/ReportPanel.h"
 #include "mail/views/SpyPanel.h"
-#include "support/game/GameTest.h"
+#include "support/game/ViewTest.h"
 
 namespace zen {
 namespace {
@@ -57,6 +61,59 @@ TEST(ReportFiguresTest, GradesPlunderAmountsAndFleetNames) {
     EXPECT_EQ(SpyReportSubRender::FleetName(ScoutArmy{.inst_id = 0}), LM::GetText("com@UnknownFleet"));
     EXPECT_EQ(SpyReportSubRender::FleetName(ScoutArmy{.inst_id = 7}), LM::GetText("com@UnknownFleet"));
     EXPECT_EQ(SpyReportSubRender::FleetName(ScoutArmy{.inst_id = 7, .fleet_name = "Ember Wing"}), "Ember Wing");
+}
+
+} // namespace
+} // namespace zen
+
+namespace zen {
+namespace {
+
+class ReportPanelTest : public ViewTest {
+protected:
+    ReportPanelTest() { LogIn(); }
+};
+
+TEST_F(ReportPanelTest, AFightShowsBothSidesPowerAndTheWinnersBarIsFull) {
+    MailVO mail;
+    mail.MessageID = 26;
+    mail.ParamList = List<std::string>{"1_12", "Raiders"};
+    mail.MailType = MailType::Report;
+    const Ref<Node> view =
+        Open("Report", R"(<kit.View><Node name="Area" anchor="stretch" margin="560 80 24 24"/></kit.View>)");
+    const Ref<Node> panel = Instantiate("ui/mail/content/MPanel_Report");
+    panel->SetParent(view->Find("Area"), Keep::Local);
+    panel->GetComponent<MPanel_Report>()->InitView(Share(mail), {}, {});
+    Settle();
+    EXPECT_EQ(LastSent<CmdReqGetMailDesc>()->type, 2);
+    Receive(CmdRspGetMailDesc{
+        .type = 2,
+        .desc = Share(MailDesc{
+            .type = 1,
+            .fight_data = Share(FightData{
+                .win_flag = 1,
+                .rob_source1 = 300,
+                .fight_result = {Share(MailFightResult{
+                                     .id = kPlayerId, .total_fight_power = 1000, .left_fight_power = 400}),
+                                 Share(MailFightResult{.name = "Raiders", .total_fight_power = 500, .ani_param = 1})},
+                .award_info = {Share(AwardInfo{.type = AwardType::AWARD_RES, .id = 3, .param = 1500})}})})});
+    Settle();
+    Shot("report-panel");
+    const auto fill = [&](std::string_view side) {
+        return panel->Find(fmt::format("Mask/List/powerSliderPanel/Panel/{}/ProgressBar", side))
+            ->GetComponent<Image>()
+            ->FillAmount();
+    };
+    EXPECT_EQ(panel->Find("Mask/List/powerSliderPanel/Panel/Panel_4/ProgressBar")->GetComponents<Image>().Count(), 1);
+    EXPECT_EQ(panel->Find("Mask/List/powerSliderPanel/Panel/Panel_4/ProgressBar")->GetComponent<Image>()->GetFill(),
+              Image::Fill::Right);
+    EXPECT_FLOAT_EQ(fill("Panel_3"), 1);
+    EXPECT_FLOAT_EQ(fill("Panel_4"), 0.5f);
+    EXPECT_EQ(panel->Find("Mask/List/Panel_Message/Text_Name")->GetComponent<Label>()->Text(),
+              LM::GetText("com@FightingWin"));
+    EXPECT_EQ(panel->Find("Mask/List/powerSliderPanel/Panel/Panel_2/ProgressBar/Text")->GetComponent<Label>()->Text(),
+              "0");
+    EXPECT_TRUE(panel->Find("btnPanel/infoBtn")->ActiveSelf());
 }
 
 } // namespace

@@ -41,6 +41,8 @@ Color Of(FontColor color) { return FontColorExtensionMethods::GetColor(color); }
 void MailRender::Describe(Type<MailRender>& type) {
     type.Field("CollectSprite", &MailRender::CollectSprite)
         .Field("UnCollectSprite", &MailRender::UnCollectSprite)
+        .Field("ReadMaterial", &MailRender::ReadMaterial)
+        .Field("UnReadMaterial", &MailRender::UnReadMaterial)
         .Field("m_StarButton", &MailRender::m_StarButton)
         .Field("m_StarImage", &MailRender::m_StarImage)
         .Field("m_Toggle", &MailRender::m_Toggle)
@@ -78,10 +80,14 @@ void MailRender::OnSetData() {
     m_pMailVO = m_pData.As<MailVO>();
 }
 
-void MailRender::ShowRead(bool bIsRead) {
+void MailRender::SetIcons(bool bIsRead) {
     for (const Look* look : {&m_Highlighted, &m_Normal}) {
-        if (look->icon) look->icon->SetGrey(bIsRead);
+        if (look->icon) look->icon->SetMaterial(bIsRead ? ReadMaterial : UnReadMaterial);
     }
+}
+
+void MailRender::ShowRead(bool bIsRead) {
+    SetIcons(bIsRead);
     const Color plain = Of(bIsRead ? FontColor::GRAY : FontColor::WHITE);
     for (const Ref<Label>& label : {m_Normal.date, m_Normal.text, m_Normal.from}) {
         if (label) label->SetColor(plain);
@@ -150,9 +156,7 @@ std::string MailRender::CutTitle(const std::string& strTitle) {
 
 void MailRender::OnClickRender(const Vec3& /*position*/) {
     if (!m_pMailVO) return;
-    for (const Look* look : {&m_Highlighted, &m_Normal}) {
-        if (look->icon) look->icon->SetGrey(true);
-    }
+    SetIcons(true);
     for (const Ref<Label>& label : {m_Normal.date, m_Normal.text, m_Normal.from, m_Normal.title}) {
         if (label) label->SetColor(Of(FontColor::GRAY));
     }

@@ -7,6 +7,7 @@ namespace zen {
 class Button;
 class Image;
 class Label;
+class Material;
 class MailVO;
 class Picture;
 class Toggle;
@@ -49,10 +50,13 @@ private:
     };
     Look Find(std::string_view name) const;
     void ShowRead(bool bIsRead);
+    void SetIcons(bool bIsRead);
     void ChooseLook();
 
     Ptr<Picture> CollectSprite;
     Ptr<Picture> UnCollectSprite;
+    Ptr<Material> ReadMaterial;
+    Ptr<Material> UnReadMaterial;
     Ref<Button> m_StarButton;
     Ref<Image> m_StarImage;
     Ref<Toggle> m_Toggle;

@@ -30,7 +30,6 @@ namespace {
 
 constexpr std::string_view kInfoPath = "MailView/Panel/Panel/Panel_Content/Panel/MPanel_Report/btnPanel/infoBtn";
 constexpr std::string_view kDeletePath = "MailView/Panel/Panel/Panel_Content/Panel/MPanel_Report/btnPanel/delBtn";
-constexpr std::string_view kSliders = "Mask/List/powerSliderPanel/Panel/";
 constexpr int kPlunderReports[] = {1, 3};
 bool IsBlankTemplate(int id) { return id >= 49 && id <= 51; }
 
@@ -60,15 +59,14 @@ void ReportPanel::OnCreate() {
     m_pTitleText = FindComponent<Label>("Mask/List/Panel_Message/Text_Name");
     m_pMessageText = FindComponent<Label>("Mask/List/Panel_Message/Text_Message");
     messagePanelObj = Find("Mask/List/Panel_Message");
-    const auto slider = [&](std::string_view panel) { return fmt::format("{}{}/ProgressBar", kSliders, panel); };
-    powerSlider_Self = FindComponent<Image>(slider("Panel_3") + "/Fill");
-    powerSlider_Self_Text = FindComponent<Label>(slider("Panel_3") + "/Text");
-    powerSlider_Self_Left = FindComponent<TProgressBar>(slider("Panel_1"));
-    powerSlider_Self_Left_Text = FindComponent<Label>(slider("Panel_1") + "/Text");
-    powerSlider_Enemy = FindComponent<Image>(slider("Panel_4") + "/Fill");
-    powerSlider_Enemy_Text = FindComponent<Label>(slider("Panel_4") + "/Text");
-    powerSlider_Enemy_Left = FindComponent<TProgressBar>(slider("Panel_2"));
-    powerSlider_Enemy_Left_Text = FindComponent<Label>(slider("Panel_2") + "/Text");
+    powerSlider_Self = FindComponent<Image>("Mask/List/powerSliderPanel/Panel/Panel_3/ProgressBar");
+    powerSlider_Self_Text = FindComponent<Label>("Mask/List/powerSliderPanel/Panel/Panel_3/ProgressBar/Text");
+    powerSlider_Self_Left = FindComponent<TProgressBar>("Mask/List/powerSliderPanel/Panel/Panel_1/ProgressBar");
+    powerSlider_Self_Left_Text = FindComponent<Label>("Mask/List/powerSliderPanel/Panel/Panel_1/ProgressBar/Text");
+    powerSlider_Enemy = FindComponent<Image>("Mask/List/powerSliderPanel/Panel/Panel_4/ProgressBar");
+    powerSlider_Enemy_Text = FindComponent<Label>("Mask/List/powerSliderPanel/Panel/Panel_4/ProgressBar/Text");
+    powerSlider_Enemy_Left = FindComponent<TProgressBar>("Mask/List/powerSliderPanel/Panel/Panel_2/ProgressBar");
+    powerSlider_Enemy_Left_Text = FindComponent<Label>("Mask/List/powerSliderPanel/Panel/Panel_2/ProgressBar/Text");
     if (const Ref<Node> resources = Find("Mask/List/resourcePanel")) {
         resVlist = resources->GetComponentInChildren<SimpleVList>(Search::All);
     }
@@ -222,8 +220,8 @@ void ReportPanel::ShowFight(const FightData& pFightData) {
     if (pFightData.fight_flag == 1) {
         CompareAcrossServers(pFightData);
     } else {
-        ShowPowerContrast(PowerContrastVO(pFightData), false);
         SetActive(Find("Mask/List/powerSliderPanel"), true);
+        ShowPowerContrast(PowerContrastVO(pFightData), false);
     }
     ShowHeroes(pFightData);
 }
