@@ -45,30 +45,27 @@ int OwnerOfIndex(std::string_view index) {
     return error == std::errc() && end == head.data() + head.size() && !head.empty() ? value : -1;
 }
 
-} // namespace
-
-int FightUIUtil::getFirstUnion(const MapFightAreaNode& area) {
+/// The first group leader's `fleetField` above 0, else the first building's `cellField` that is not 0; else 0.
+int FirstOf(const MapFightAreaNode& area, int32_t ArmyShowInfo::*fleetField, int BuildingCommonData::*cellField) {
     for (const auto& group : area.army_list) {
-        if (const auto leader = LeaderOf(group); leader && leader->union_id > 0) return leader->union_id;
+        if (const auto leader = LeaderOf(group); leader && (*leader).*fleetField > 0) return (*leader).*fleetField;
     }
     for (const auto& building : area.build_list) {
         if (const auto cell = CellOf(building)) {
-            if (const int id = cell->data()->union_id; id != 0) return id;
+            if (const int id = (*cell->data()).*cellField; id != 0) return id;
         }
     }
     return 0;
 }
 
+} // namespace
+
+int FightUIUtil::getFirstUnion(const MapFightAreaNode& area) {
+    return FirstOf(area, &ArmyShowInfo::union_id, &BuildingCommonData::union_id);
+}
+
 int FightUIUtil::getFirstArmy(const MapFightAreaNode& area) {
-    for (const auto& group : area.army_list) {
-        if (const auto leader = LeaderOf(group); leader && leader->id > 0) return leader->id;
-    }
-    for (const auto& building : area.build_list) {
-        if (const auto cell = CellOf(building)) {
-            if (const int id = cell->data()->id; id != 0) return id;
-        }
-    }
-    return 0;
+    return FirstOf(area, &ArmyShowInfo::id, &BuildingCommonData::id);
 }
 
 bool FightUIUtil::isInvoveMyOrAllyArmy(const MapFightAreaNode& area) {
@@ -101,7 +98,8 @@ bool FightUIUtil::isMyOrAllyArmy(const Ptr<ArmyShowInfo>& army, const MapFightAr
     if (!army) return false;
     if (InInstanceGalaxy()) return army->ani_param < 1 || army->union_id < 0;
     if (InServerFight()) return army->base_k == LoginService::GetInstance()->BaseK();
-    if (isInvoveMyOrAllyArmy(area)) return SameAlliance(army->union_id) || army->id == LoginService::GetInstance()->UID();
+    if (isInvoveMyOrAllyArmy(area))
+        return SameAlliance(army->union_id) || army->id == LoginService::GetInstance()->UID();
     const size_t groups = area.army_list.Count(), buildings = area.build_list.Count();
     if ((groups <= 1 && buildings == 0) || (buildings <= 1 && groups == 0)) return false;
     if (const int alliance = getFirstUnion(area); alliance != 0) return army->union_id == alliance;
