@@ -37,12 +37,12 @@ Ptr<GalaxyMapInfoVO> CellOf(const Ptr<FightBuildListBase>& building) {
     return GalaxyService::GetInstance()->mapInfoDic().GetOr(PositionUtil::getStr(building->build_base_list), nullptr);
 }
 
-/// The owner's id that leads a fleet index ("uid_n"); -1 when it is not a number.
+/// The owner's id that leads a fleet index ("uid_n"); 0 when it is not a number.
 int OwnerOfIndex(std::string_view index) {
     const std::string_view head = index.substr(0, index.find('_'));
     int value = 0;
     const auto [end, error] = std::from_chars(head.data(), head.data() + head.size(), value);
-    return error == std::errc() && end == head.data() + head.size() && !head.empty() ? value : -1;
+    return error == std::errc() && end == head.data() + head.size() && !head.empty() ? value : 0;
 }
 
 /// The first group leader's `fleetField` above 0, else the first building's `cellField` that is not 0; else 0.
@@ -77,7 +77,7 @@ bool FightUIUtil::isInvoveMyOrAllyArmy(const MapFightAreaNode& area) {
         if (!group) continue;
         for (const auto& entry : group->army_base_list) {
             if (!entry) continue;
-            if (OwnerOfIndex(entry->army_base) == uid) return true;
+            if (const int owner = OwnerOfIndex(entry->army_base); owner > 0 && owner == uid) return true;
             const auto army = GalaxyService::GetInstance()->getArmyInfoByIndex(entry->army_base);
             if (!army) continue;
             if (army->ani_param == 0 && army->base_k > 0) servers.insert(army->base_k);
