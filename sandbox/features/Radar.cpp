@@ -1,4 +1,5 @@
 #include "sandbox/Features.h"
+#include "sandbox/features/StarCloud.h"
 #include "sandbox/features/Station.h"
 
 namespace zen::sandbox {
@@ -20,6 +21,10 @@ void Scout(const CmdReqScout& req, CmdRspScout& rsp, Player& player) {
     if (!scouted.Any([&](const Ptr<ScoutInfo>& s) { return s->s == req.pos->s; })) {
         scouted.Add(Share(ScoutInfo{.s = req.pos->s}));
         player.Push(CmdNoticeRadarChange{.type = 0, .s = req.pos->s});
+        // The galaxy is now within radar range, which its star-cloud record tells.
+        if (req.pos->k == player.Base().position->k) {
+            player.Push(CmdRspCloudMap{.sys_list = {GalaxyRecord(player, req.pos->s)}, .k = req.pos->k});
+        }
     }
     rsp.type = req.type;
     rsp.id = req.id;

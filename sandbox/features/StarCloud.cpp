@@ -1,3 +1,4 @@
+#include "sandbox/features/StarCloud.h"
 #include "engine/assets/PackedContent.h"
 #include "map/hex/HexNameAndIndexUtil.h"
 #include "sandbox/Features.h"
@@ -32,10 +33,18 @@ void PlaceStation(Player& player) {
         New<Position>(Position{.k = World::kHomeServer, .s = home, .x = kStationX, .y = kStationY});
 }
 
-/// Nobody holds any galaxy yet, so the whole star cloud is an empty list.
-void StarCloud(const CmdReqGetCloudMap& req, CmdRspCloudMap& rsp, Player&) {
+/// Nobody holds any galaxy yet, so only the galaxies that the radar reaches have a record.
+void StarCloud(const CmdReqGetCloudMap& req, CmdRspCloudMap& rsp, Player& player) {
     rsp.flag = req.flag;
     rsp.k = req.k;
+    if (req.k != player.Base().position->k) return;
+    List<int> galaxies{player.Base().position->s};
+    for (const Ptr<ScoutInfo>& scouted : player.Data().db_radar->s_list) {
+        if (!galaxies.Contains(scouted->s)) galaxies.Add(scouted->s);
+    }
+    for (const int s : galaxies) {
+        if (Ptr<MapSysInfo> record = GalaxyRecord(player, s)) rsp.sys_list.Add(std::move(record));
+    }
 }
 
 void SystemValue(const CmdReqSysValue& req, CmdRspSysValue& rsp, Player&) {
@@ -44,6 +53,19 @@ void SystemValue(const CmdReqSysValue& req, CmdRspSysValue& rsp, Player&) {
 }
 
 } // namespace
+
+Ptr<MapSysInfo> GalaxyRecord(const Player& player, int s) {
+    const Ptr<Position>& home = player.Base().position;
+    const bool watched = player.Data().db_radar->s_list.Any([&](const Ptr<ScoutInfo>& i) { return i->s == s; });
+    if (s != home->s && !watched) return nullptr;
+    const auto findings = New<SysRadarInfo>();
+    if (s == home->s) {
+        // The home galaxy holds a node of each of the three resources and two bands of pirates.
+        for (const int type : {1, 2, 3}) findings->source_list.Add(Share(SysSrcInfo{.type = type, .num = 1}));
+        for (const int monster : {101, 102}) findings->moster_list.Add(Share(SysSrcInfo{.type = monster, .num = 1}));
+    }
+    return Share(MapSysInfo{.inst = s, .radar_info = findings});
+}
 
 void AddStarCloud(Rulebook& rules) {
     rules.OnNewPlayer(PlaceStation);

@@ -60,5 +60,25 @@ TEST(SandboxRadar, AGalaxyScanStartsTheRadarsJob) {
               sandbox::Result::Busy);
 }
 
+TEST(SandboxRadar, TheStarCloudMarksTheGalaxiesThatTheRadarReaches) {
+    SandboxPlayer full;
+    const Ptr<Position> home = full.Base().position;
+    const auto cloud = [&](int k) { return full.Ask<CmdRspCloudMap>(CmdReqGetCloudMap{.k = k, .flag = 1}); };
+    const auto galaxies = [](const Ptr<CmdRspCloudMap>& rsp) { return rsp->sys_list.Map(&MapSysInfo::inst); };
+    ASSERT_TRUE(cloud(home->k));
+    EXPECT_THAT(galaxies(cloud(home->k)), ElementsAre(home->s));
+    ASSERT_TRUE(cloud(home->k)->sys_list[0]->radar_info);
+    EXPECT_EQ(cloud(home->k)->sys_list[0]->radar_info->source_list.Count(), 3);
+    EXPECT_THAT(galaxies(cloud(home->k + 1)), ElementsAre()); // another server's star cloud
+
+    ASSERT_TRUE(full.Ask<CmdRspScout>(CmdReqScout{.pos = Share(Position{.k = home->k, .s = 12}), .type = 0}));
+    const auto pushed = full.Received<CmdRspCloudMap>();
+    ASSERT_TRUE(pushed);
+    EXPECT_EQ(pushed->flag, 0);
+    EXPECT_THAT(galaxies(pushed), ElementsAre(12));
+    EXPECT_TRUE(pushed->sys_list[0]->radar_info);
+    EXPECT_THAT(galaxies(cloud(home->k)), ElementsAre(home->s, 12));
+}
+
 } // namespace
 } // namespace zen

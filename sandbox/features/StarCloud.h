@@ -1,0 +1,14 @@
+#pragma once
+
+#include "sandbox/Player.h"
+
+// What the player's radar sees of the star cloud of their home server. The server marks a galaxy within radar range by
+// attaching its findings to the galaxy's record: the player's home galaxy, and every galaxy that the radar watches
+// since it was scanned.
+namespace zen::sandbox {
+
+/// The record of one galaxy of the home server, with the radar's findings when the radar reaches it; null for a
+/// galaxy that nobody holds and the radar does not reach.
+Ptr<MapSysInfo> GalaxyRecord(const Player& player, int s);
+
+} // namespace zen::sandbox
