@@ -5,8 +5,8 @@
 namespace zen::sandbox {
 namespace {
 
-/// Once seeded, a patrol of another commander and a pirate band trade shots for 100 s out of every 120; now and then a ship is
-/// lost. Then they rest at full strength for 20 s, and it starts again. All of it follows from the clock.
+/// Once seeded, a patrol of another commander and a pirate band trade shots for 100 s out of every 120; now and then a
+/// ship is lost. Then they rest at full strength for 20 s, and it starts again. All of it follows from the clock.
 constexpr int kCycle = 120;
 constexpr int kFightEnds = 100;
 constexpr int kFighting = 4;

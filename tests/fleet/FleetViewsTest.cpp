@@ -18,13 +18,12 @@
 #include "fleet/views/FleetPanel.h"
 #include "fleet/views/MotherPortSession.h"
 #include "fleet/views/QuickAddJumpPowerView.h"
-#include "items/bag/ItemConfProxy.h"
-#include "items/bag/ItemSelectSession.h"
-#include "items/bag/ItemVO.h"
-#include "ui/widgets/TProgressBar.h"
 #include "fleet/views/ShipFigures.h"
 #include "heroes/model/HeroVO.h"
 #include "heroes/tables/DrawCardProxy.h"
+#include "items/bag/ItemConfProxy.h"
+#include "items/bag/ItemSelectSession.h"
+#include "items/bag/ItemVO.h"
 #include "protocol/Codec.h"
 #include "ships/model/ShipDesignService.h"
 #include "ships/model/ShipDesignVO.h"
@@ -35,6 +34,7 @@
 #include "ui/list/SimpleVList.h"
 #include "ui/text/TText.h"
 #include "ui/view/Alert.h"
+#include "ui/widgets/TProgressBar.h"
 
 namespace zen {
 namespace {

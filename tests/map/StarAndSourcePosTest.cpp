@@ -1,9 +1,9 @@
+#include "map/scene/StarAndSourcePos.h"
 #include "engine/scene/Template.h"
 #include "galaxy/scene/GalaxyCreator.h"
 #include "map/galaxy/GalaxyDataParser.h"
 #include "map/galaxy/GalaxyUtil.h"
 #include "map/hex/StarNode.h"
-#include "map/scene/StarAndSourcePos.h"
 #include "map/tables/GalaxyTables.h"
 #include "starcloud/model/InfluenceService.h"
 #include "starcloud/model/NodeProxy.h"
@@ -36,10 +36,12 @@ TEST_F(StarAndSourcePosTest, HeightsStandOnResourcesRuinsAndBodiesAtTheirExactPl
     const auto mine = SourceConfigProxy::GetInstance()->GetDataVOList().Find([](const auto& r) { return !r->isRuins; });
     ASSERT_TRUE(ruin && mine);
     const auto at = [&](float x, float y, int type) {
-        return Share(MapSouceNode{.position = Share(Position{.k = 1, .s = shown->index(), .x = x, .y = y}), .type = type, .leftnum = 100});
+        return Share(MapSouceNode{
+            .position = Share(Position{.k = 1, .s = shown->index(), .x = x, .y = y}), .type = type, .leftnum = 100});
     };
     Receive(CmdRspMapInfo{.mapsoucenode_list = {at(11, 12, mine->ID), at(21, 22, ruin->ID)}, .client_push = 1});
-    const auto heights = Template("Heights", "<Node><StarAndSourcePos/></Node>").Instantiate()->GetComponent<StarAndSourcePos>();
+    const auto heights =
+        Template("Heights", "<Node><StarAndSourcePos/></Node>").Instantiate()->GetComponent<StarAndSourcePos>();
     EXPECT_FLOAT_EQ(heights->getY(11, 12), -90);
     EXPECT_FLOAT_EQ(heights->getY(21, 22), 10);
     EXPECT_FLOAT_EQ(heights->getY(11.01f, 12), 0);
@@ -58,8 +60,9 @@ TEST_F(StarAndSourcePosTest, AnExplorableBodySkipsTheFirstAndTheExploredOnes) {
     EXPECT_NE(found->type, 3);
     EXPECT_NE(found->type, 4);
     // With its bit set, the next one comes.
-    Receive(CmdRspCloudMap{.sys_list = {Share(MapSysInfo{.inst = shown->index(), .explore_id = 1 << (found->index + 1)})},
-                           .k = NodeProxy::K()});
+    Receive(
+        CmdRspCloudMap{.sys_list = {Share(MapSysInfo{.inst = shown->index(), .explore_id = 1 << (found->index + 1)})},
+                       .k = NodeProxy::K()});
     const Ptr<StarVO> next = GalaxyUtil::getCanExploreStar(NodeProxy::K(), shown->index());
     ASSERT_TRUE(next);
     EXPECT_GT(next->index, found->index);

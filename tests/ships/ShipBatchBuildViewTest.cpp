@@ -1,8 +1,8 @@
+#include "ships/views/ShipBatchBuildView.h"
 #include "core/LM.h"
 #include "engine/ui/Slider.h"
 #include "protocol/Codec.h"
 #include "ships/DesignViewTest.h"
-#include "ships/views/ShipBatchBuildView.h"
 #include "support/game/FakeServer.h"
 #include "ui/text/TText.h"
 
@@ -15,7 +15,8 @@ class ShipBatchBuild : public DesignViewTest {
 protected:
     ShipBatchBuild() {
         Home().plan_info->planing_info.First()->default_build = 1;
-        for (const auto resource : {ResourceEnum::Energy, ResourceEnum::Mineral, ResourceEnum::Crystal, ResourceEnum::Alloy})
+        for (const auto resource :
+             {ResourceEnum::Energy, ResourceEnum::Mineral, ResourceEnum::Crystal, ResourceEnum::Alloy})
             Login()->UpdateResource(resource, 1'000'000);
     }
     /// Shipyards of levels 2, 3 and 1, whose queues hold 2, 3 and 1 places.

@@ -1,6 +1,6 @@
+#include "ships/views/ShipBuildBuffPanel.h"
 #include "protocol/Codec.h"
 #include "ships/DesignViewTest.h"
-#include "ships/views/ShipBuildBuffPanel.h"
 #include "ships/views/ShipBuildView.h"
 #include "station/model/AdvancedBuildingVO.h"
 #include "station/model/BuildingService.h"
@@ -28,8 +28,8 @@ protected:
 };
 
 TEST_F(ShipBuildBuffPanelTest, TheBuildingBonusCountsDownWhileItRuns) {
-    Receive(CmdRspNoticeBuffChange{
-        .item_buff = {Share(ItemBuff{.buff_id = ShipBuildBuffPanel::kShipBuildBuff, .end_time = Login()->ServerTimeUInt32() + 3})}});
+    Receive(CmdRspNoticeBuffChange{.item_buff = {Share(ItemBuff{.buff_id = ShipBuildBuffPanel::kShipBuildBuff,
+                                                                .end_time = Login()->ServerTimeUInt32() + 3})}});
     OpenShipyard();
     ASSERT_TRUE(Shown());
     EXPECT_EQ(At(fmt::format("{}/Desc", kPanel))->GetComponent<TText>()->Text(), "Ships cost less to build.");

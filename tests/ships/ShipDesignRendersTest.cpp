@@ -11,14 +11,16 @@ namespace {
 class ShipDesignRenders : public DesignViewTest {};
 
 TEST_F(ShipDesignRenders, AModuleShowsItsSlotsBySizeAndOpensOnSelection) {
-    const Ref<Node> row = Open("Modules", R"(<kit.View><Include template="ui/shipdesign/ModRender"/></kit.View>)")
-                              ->Find("ModRender");
+    const Ref<Node> row =
+        Open("Modules", R"(<kit.View><Include template="ui/shipdesign/ModRender"/></kit.View>)")->Find("ModRender");
     ASSERT_TRUE(row);
     const auto render = row->GetComponent<ModRender>();
     render->SetData(ShipDesignProxy::GetInstance()->getDesignModVOByid(411));
     Frame();
     const auto shown = [&](std::string_view path) { return row->Find(path)->ActiveSelf(); };
-    const auto count = [&](std::string_view path) { return row->Find(path)->Find("Text")->GetComponent<TText>()->Text(); };
+    const auto count = [&](std::string_view path) {
+        return row->Find(path)->Find("Text")->GetComponent<TText>()->Text();
+    };
     EXPECT_TRUE(shown("slotNum/wNum/size_3"));
     EXPECT_EQ(count("slotNum/wNum/size_3"), "2") << "codes 24, 23 and 23";
     EXPECT_EQ(count("slotNum/wNum/size_4"), "1");

@@ -16,7 +16,8 @@ public:
     static void Describe(Type<ShipBatchBuildPanel>& type);
 
     /// The shipyards in their order and the training jobs of those that train; taken as they are.
-    void UpdateBuilding(const List<Ptr<AdvancedBuildingVO>>& pBuildingList, const List<Ptr<ProgressInfo>>& pProgressList);
+    void UpdateBuilding(const List<Ptr<AdvancedBuildingVO>>& pBuildingList,
+                        const List<Ptr<ProgressInfo>>& pProgressList);
     void OnBuildBtnClick();
     void OnAccBtnClick();
 

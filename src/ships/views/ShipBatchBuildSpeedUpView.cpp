@@ -129,8 +129,8 @@ void ShipBatchBuildSpeedUpView::OnUpdateProgress() {
     shipyards.Sort([](const Ptr<AdvancedBuildingVO>& a, const Ptr<AdvancedBuildingVO>& b) {
         return ShipyardService::SortShipyard(a, b) < 0;
     });
-    List<Ptr<AdvancedBuildingVO>> training =
-        shipyards.Where([](const Ptr<AdvancedBuildingVO>& yard) { return bool(TrainingJobOf(yard->BuildingBaseInfo->inst)); });
+    List<Ptr<AdvancedBuildingVO>> training = shipyards.Where(
+        [](const Ptr<AdvancedBuildingVO>& yard) { return bool(TrainingJobOf(yard->BuildingBaseInfo->inst)); });
     if (training.Empty()) {
         if (!m_IsDestroying) DestroyCanvas();
         return;

@@ -6,12 +6,12 @@
 #include "core/ResourceUtil.h"
 #include "core/TResources.h"
 #include "core/TimeUtil.h"
-#include "events/model/PvPService.h"
 #include "engine/assets/Preferences.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Slider.h"
+#include "events/model/PvPService.h"
 #include "hud/feedback/GameHint.h"
 #include "items/bag/ItemConfProxy.h"
 #include "items/bag/ItemVO.h"
@@ -71,8 +71,12 @@ int Allowance(int startShipID) {
         for (const Ptr<ItemBuff>& buff : buffs) {
             const auto item = ItemOf(*buff);
             if (!item || item->Func != func || item->FuncParam != startShipID) continue;
-            if (func == kCountedLicence) allowance = static_cast<int>(buff->end_time);
-            else allowance = LoginService::GetInstance()->ServerTimeInt32() < static_cast<int32_t>(buff->end_time) ? ShipBatchBuildView::kUnlimited : 0;
+            if (func == kCountedLicence)
+                allowance = static_cast<int>(buff->end_time);
+            else
+                allowance = LoginService::GetInstance()->ServerTimeInt32() < static_cast<int32_t>(buff->end_time)
+                                ? ShipBatchBuildView::kUnlimited
+                                : 0;
         }
     }
     return allowance;
@@ -110,7 +114,8 @@ void ShipBatchBuildView::OnCreate() {
     yards->Listen(ShipyardService::ON_TRAININGINFO_CHANGE, {this, &ShipBatchBuildView::SetSlotInfo});
     if (BuffService::HasInstance())
         BuffService::GetInstance()->Listen(BuffService::ON_BUFF_CHANGE, {this, &ShipBatchBuildView::OnBuffChanged});
-    LoginService::GetInstance()->Listen(LoginService::ON_RESOURCE_CHANGE, {this, &ShipBatchBuildView::OnUpdateResource});
+    LoginService::GetInstance()->Listen(LoginService::ON_RESOURCE_CHANGE,
+                                        {this, &ShipBatchBuildView::OnUpdateResource});
 }
 
 void ShipBatchBuildView::OnStart() {
@@ -202,8 +207,8 @@ void ShipBatchBuildView::SetMaxValue() {
         return;
     }
     m_Slider->SetInteractable(true);
-    m_Slider->SetMax(static_cast<float>(m_TotalBuildCount != 0 ? std::min(m_TotalBuildCount, m_TotalSlotCount)
-                                                               : m_TotalSlotCount));
+    m_Slider->SetMax(
+        static_cast<float>(m_TotalBuildCount != 0 ? std::min(m_TotalBuildCount, m_TotalSlotCount) : m_TotalSlotCount));
 }
 
 void ShipBatchBuildView::CalculateBuildCount() {
@@ -211,7 +216,8 @@ void ShipBatchBuildView::CalculateBuildCount() {
     int count = std::min(m_TotalBuildCount, m_TotalSlotCount);
     for (int resource = 1; resource <= 4; ++resource) {
         const int64_t cost = CostOf(*m_ShipDesignVO, resource);
-        const int cap = cost <= 0 ? kUnlimited : static_cast<int>(std::clamp<int64_t>(StockOf(resource) / cost, 0, kUnlimited));
+        const int cap =
+            cost <= 0 ? kUnlimited : static_cast<int>(std::clamp<int64_t>(StockOf(resource) / cost, 0, kUnlimited));
         count = std::min(count, cap);
     }
     count = std::max(count, 1);
@@ -315,13 +321,15 @@ void ShipBatchBuildView::confirmToSpecialMission() {
 
 void ShipBatchBuildView::OnGetBtnClick() {
     if (m_ResourceIndex == 0) return;
-    HandleQuickBuyCommand().Excute(New<QuickBuyData>(ResourceUtil::GetResourceEnum(m_ResourceIndex), GetNode()->Root()));
+    HandleQuickBuyCommand().Excute(
+        New<QuickBuyData>(ResourceUtil::GetResourceEnum(m_ResourceIndex), GetNode()->Root()));
 }
 
 // A design of the list.
 
 void ShipBatchBuildRender::OnEnable() {
-    if (const auto view = ShipBatchBuildView::GetInstance()) view->OnChangeEvent.Add({this, &ShipBatchBuildRender::OnChange});
+    if (const auto view = ShipBatchBuildView::GetInstance())
+        view->OnChangeEvent.Add({this, &ShipBatchBuildRender::OnChange});
 }
 
 void ShipBatchBuildRender::OnDisable() {

@@ -18,8 +18,8 @@ void ShipBuildBuffPanel::Describe(Type<ShipBuildBuffPanel>& type) {
 }
 
 void ShipBuildBuffPanel::OnStart() {
-    m_BuffAdvancedVO = BuffService::HasInstance() ? BuffService::GetInstance()->GetBuffAdvancedVOByID(kShipBuildBuff)
-                                                  : nullptr;
+    m_BuffAdvancedVO =
+        BuffService::HasInstance() ? BuffService::GetInstance()->GetBuffAdvancedVOByID(kShipBuildBuff) : nullptr;
     if (!m_BuffAdvancedVO || !m_BuffAdvancedVO->IsActive()) {
         GetNode()->SetActive(false);
         return;
