@@ -1,6 +1,6 @@
+#include "BenchLogin.h"
 // The item shop of a player who holds many kinds of item: opening it, giving its list new data, scrolling it frame by
 // frame, and opening and closing it a thousand times.
-#include "app/Features.h"
 #include "core/IDispatcher.h"
 #include "engine/Engine.h"
 #include "engine/scene/Template.h"
@@ -10,9 +10,6 @@
 #include "items/bag/ItemConfProxy.h"
 #include "items/bag/ItemService.h"
 #include "login/LoginService.h"
-#include "sandbox/Features.h"
-#include "startup/ABLoader.h"
-#include "startup/GameConfig.h"
 #include "ui/list/SimpleVList.h"
 
 #include <benchmark/benchmark.h>
@@ -26,18 +23,8 @@ constexpr int kMostFrames = 10;
 class FullBag {
 public:
     explicit FullBag(int kinds) : m_Kinds(kinds) {
-        RegisterFeatures();
-        ABLoader::UsePackedBundles();
-        Log::SetThreshold(Log::Level::Error);
-        sandbox::World world([] { return 1'800'000'000; }, sandbox::AddAllFeatures);
-        int uin = 0;
-        world.Handle(MakeEnvelope(CmdReqLogin{.user_name = "bench"}), uin);
-        const sandbox::Player player(world, uin);
-        const Ptr<CmdRspLogin> reply = Clone(player.Login());
-        reply->svr_time = player.Now();
-        reply->client_version = GameConfig::AppVer;
-        reply->res_version = GameConfig::SourceVer;
-        LoginService::GetInstance()->OnSeverMsg(MakeEnvelope(reply));
+        sandbox::World world = bench::MakeWorld();
+        bench::LogIn(world);
         const List<Ptr<ItemVO>> real = ItemConfProxy::GetInstance()->GetSortedList().Where(
             [](const Ptr<ItemVO>& item) { return item->ShowType == ItemVO::kShownInBag && !item->IsChest(); });
         for (int i = 0; i < kinds; ++i) {

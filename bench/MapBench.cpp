@@ -1,4 +1,4 @@
-#include "app/Features.h"
+#include "BenchLogin.h"
 #include "base/Strings.h"
 #include "engine/Engine.h"
 #include "login/LoginService.h"
@@ -6,9 +6,6 @@
 #include "map/hex/HexagonsUtil.h"
 #include "map/model/GalaxyService.h"
 #include "map/route/FindPath.h"
-#include "sandbox/Features.h"
-#include "startup/ABLoader.h"
-#include "startup/GameConfig.h"
 
 #include <benchmark/benchmark.h>
 
@@ -22,18 +19,8 @@ namespace {
 class Player {
 public:
     Player() {
-        RegisterFeatures();
-        ABLoader::UsePackedBundles();
-        Log::SetThreshold(Log::Level::Error);
-        sandbox::World world([] { return 1'800'000'000; }, sandbox::AddAllFeatures);
-        int uin = 0;
-        world.Handle(MakeEnvelope(CmdReqLogin{.user_name = "bench"}), uin);
-        const sandbox::Player player(world, uin);
-        const Ptr<CmdRspLogin> reply = Clone(player.Login());
-        reply->svr_time = player.Now();
-        reply->client_version = GameConfig::AppVer;
-        reply->res_version = GameConfig::SourceVer;
-        LoginService::GetInstance()->OnSeverMsg(MakeEnvelope(reply));
+        sandbox::World world = bench::MakeWorld();
+        bench::LogIn(world);
     }
 
     ~Player() {

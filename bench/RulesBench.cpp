@@ -1,12 +1,9 @@
-#include "app/Features.h"
+#include "BenchLogin.h"
 #include "engine/Engine.h"
 #include "login/LoginService.h"
 #include "rules/model/CalculateBuffUtil.h"
 #include "rules/model/ProgressUpdateManager.h"
 #include "rules/model/UpdateSourceManager.h"
-#include "sandbox/Features.h"
-#include "startup/ABLoader.h"
-#include "startup/GameConfig.h"
 
 #include <benchmark/benchmark.h>
 
@@ -17,26 +14,16 @@ namespace {
 class Veteran {
 public:
     Veteran() {
-        RegisterFeatures();
-        ABLoader::UsePackedBundles();
-        Log::SetThreshold(Log::Level::Error);
-
-        sandbox::World world([] { return 1'800'000'000; }, sandbox::AddAllFeatures);
+        sandbox::World world = bench::MakeWorld();
         world.Seed("full-station", {}, 0);
         world.Seed("all-research", {}, 0);
         for (const char* card : {"1", "2", "3"}) world.Seed("card", {{card}}, 0); // every card's bonuses count
-        int uin = 0;
-        world.Handle(MakeEnvelope(CmdReqLogin{.user_name = "bench"}), uin);
-        const sandbox::Player player(world, uin);
-        for (const auto type :
-             {ProgressType::BuildProgress, ProgressType::RepairProgrss, ProgressType::ReseacheProgress}) {
-            player.StartJob(type, "11", kNever);
-        }
-        const Ptr<CmdRspLogin> reply = Clone(player.Login());
-        reply->svr_time = player.Now();
-        reply->client_version = GameConfig::AppVer;
-        reply->res_version = GameConfig::SourceVer;
-        LoginService::GetInstance()->OnSeverMsg(MakeEnvelope(reply));
+        bench::LogIn(world, [](const sandbox::Player& player) {
+            for (const auto type :
+                 {ProgressType::BuildProgress, ProgressType::RepairProgrss, ProgressType::ReseacheProgress}) {
+                player.StartJob(type, "11", kNever);
+            }
+        });
         Node::Create("Growth")->AddComponent<UpdateSourceManager>();
     }
 

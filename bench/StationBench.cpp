@@ -1,4 +1,4 @@
-#include "app/Features.h"
+#include "BenchLogin.h"
 #include "engine/Engine.h"
 #include "engine/render/Frame.h"
 #include "engine/render/Gl.h"
@@ -8,9 +8,6 @@
 #include "login/LoginService.h"
 #include "net/HeadStruct.h"
 #include "net/SocketWrapper.h"
-#include "sandbox/Features.h"
-#include "startup/ABLoader.h"
-#include "startup/GameConfig.h"
 
 #include <benchmark/benchmark.h>
 
@@ -26,21 +23,11 @@ namespace {
 class FullStation {
 public:
     FullStation() {
-        RegisterFeatures();
-        ABLoader::UsePackedBundles();
-        Log::SetThreshold(Log::Level::Error);
+        sandbox::World world = bench::MakeWorld();
         // The connection counts as up; what the client asks goes unanswered.
         SocketWrapper::GetInstance()->UseStandIn([](std::string_view, const HeadStruct&, int) {});
-        sandbox::World world([] { return 1'800'000'000; }, sandbox::AddAllFeatures);
         world.Seed("full-station", {}, 0);
-        int uin = 0;
-        world.Handle(MakeEnvelope(CmdReqLogin{.user_name = "bench"}), uin);
-        const sandbox::Player player(world, uin);
-        const Ptr<CmdRspLogin> reply = Clone(player.Login());
-        reply->svr_time = player.Now();
-        reply->client_version = GameConfig::AppVer;
-        reply->res_version = GameConfig::SourceVer;
-        LoginService::GetInstance()->OnSeverMsg(MakeEnvelope(reply));
+        bench::LogIn(world);
         Scene::Load("StationScene");
         for (int i = 0; i < 90; ++i) m_Engine->Step(1.0 / 30);
         if (const char* hide = std::getenv("HIDE")) {
