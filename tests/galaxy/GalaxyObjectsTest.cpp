@@ -1,8 +1,10 @@
+#include "core/TimeUtil.h"
 #include "engine/render/AsteroidRing.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Collider.h"
 #include "engine/render/Particles.h"
 #include "engine/scene/Template.h"
+#include "engine/text/WorldText.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
 #include "galaxy/camera/CamControler.h"
@@ -13,9 +15,11 @@
 #include "galaxy/objects/GalaxyObjectStarBelt.h"
 #include "galaxy/objects/StarBelt.h"
 #include "galaxy/scene/GalaxyColor.h"
+#include "galaxy/scene/GalaxyCreator.h"
 #include "galaxy/scene/GalaxySession.h"
 #include "map/galaxy/GalaxyDataParser.h"
 #include "map/model/GalaxyMapInfoVO.h"
+#include "starcloud/model/NodeProxy.h"
 #include "startup/ABLoader.h"
 #include "startup/scene/ThroughLoading.h"
 #include "support/game/GameTest.h"
@@ -245,6 +249,51 @@ TEST_F(GalaxyObjectsTest, RocksRingTheirCentreMoonsCircleAndRingsKnowTheSun) {
                           Case{{-10, 0, 0}, 0, -0.25f}}) {
         EXPECT_NEAR(RingEffect::lightTurn(c.fromSun, c.heading), c.turn, 1e-4) << c.fromSun.x << " " << c.heading;
     }
+}
+
+TEST_F(GalaxyObjectsTest, ABodyIsNamedBelowItAndASunCountsDownAnAllianceBuilding) {
+    NodeProxy::SetK(Login()->BaseK());
+    const Ptr<NodeProxy> cloud = NodeProxy::getProxyByK(NodeProxy::K());
+    const Ptr<StarNode> shown = cloud->nodes().Find(
+        [&](const Ptr<StarNode>& n) { return !cloud->isPvPNode(n->index()) && !cloud->isInstanceNode(n->index()); });
+    GalaxyCreator::SetcurrentStarNode(shown);
+    const Ref<Node> camera =
+        Template("Camera", R"(<Node tag="MainCamera" pos="0 1500 -1600" rot="45 0 0"><Camera/></Node>)").Instantiate();
+    auto layout = New<GalaxyVO>();
+    layout->sysName = "Arcturus";
+    layout->starList = {Row(1, 1, 0, 0, 120), Row(2, 2, 300, 400, 30)};
+    layout->starList[0]->name = "Arcturus Prime";
+    const auto sun = Body(layout->starList[0], layout);
+    const auto planet = Body(layout->starList[1], layout);
+    Pass(0.5);
+    const auto label = [](const Ref<GalaxyObjectStar>& body) { return body->nameTxt->Text(); };
+    EXPECT_EQ(label(sun), "Arcturus Prime");
+    EXPECT_EQ(label(planet), "Arcturus"); // a body without a name of its own
+    EXPECT_EQ(planet->nameTxt->GetColor(), planet->unExploredColor);
+    // Far, the label sits below the body on screen, beyond its edge.
+    const Vec3 down = -glm::normalize(Camera::Main()->GetNode()->Up());
+    const Vec3 offset = planet->nameTxt->GetNode()->Position() - planet->GetNode()->Position();
+    EXPECT_NEAR(glm::dot(offset, down), 15 + 30, 1);
+
+    const uint32_t now = Login()->ServerTimeUInt32();
+    Receive(
+        CmdRspCloudMap{.flag = 1,
+                       .sys_list = {Share(MapSysInfo{.inst = shown->index(), .build_union = 3, .col_time = now + 90})},
+                       .k = NodeProxy::K()});
+    sun->OnRefreshName(); // as the next refresh of the body does
+    planet->OnRefreshName();
+    EXPECT_TRUE(sun->isPressTime());
+    EXPECT_EQ(label(sun), "");
+    EXPECT_TRUE(sun->PressObj->IsActive());
+    EXPECT_EQ(sun->PressTxt->Text(), "Arcturus Prime\n" + TimeUtil::GetTimeString(90));
+    EXPECT_FALSE(planet->isPressTime()); // only the sun counts down
+    Pass(91);
+    EXPECT_FALSE(sun->isPressTime());
+    EXPECT_FALSE(sun->PressObj->IsActive());
+    sun->OnRefreshName();
+    EXPECT_EQ(label(sun), "Arcturus Prime"); // and stays so
+    GalaxyCreator::SetcurrentStarNode(nullptr);
+    camera->Destroy();
 }
 
 } // namespace

@@ -2,18 +2,24 @@
 
 #include "base/Log.h"
 #include "core/CP.h"
+#include "core/LM.h"
 #include "core/ParamConfProxy.h"
+#include "core/TimeUtil.h"
 #include "engine/input/Input.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Collider.h"
 #include "engine/scene/ComponentType.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
+#include "engine/scene/Time.h"
+#include "engine/text/WorldText.h"
 #include "galaxy/camera/CamControler.h"
 #include "galaxy/interface/GalaxyStarView.h"
 #include "galaxy/objects/GalaxyCircle.h"
 #include "galaxy/objects/GalaxySolarStormEffect.h"
 #include "galaxy/scene/GalaxyCreator.h"
 #include "galaxy/scene/GalaxyOnClickEffect.h"
+#include "galaxy/scene/GalaxySession.h"
 #include "login/LoginService.h"
 #include "map/galaxy/GalaxyDataParser.h"
 #include "map/hex/HexNameAndIndexUtil.h"
@@ -48,6 +54,12 @@ constexpr int kSpecialInstanceGalaxy = 12609;
 constexpr float kNoiseScale = 0.001f;
 constexpr const char* kTestModel = "star_01";
 constexpr const char* kFallbackSun = "Sun_4_160";
+constexpr int kExploredPlanet = 2;
+/// How far below the body's edge its label sits, in the near and the far view.
+constexpr float kNearLabelGap = 12;
+constexpr float kFarLabelGap = 15;
+/// How fast a far label catches up with the body when the camera moves.
+constexpr float kLabelFollow = 30;
 
 bool IsSun(const StarVO& row) { return row.type == kSun; }
 
@@ -76,9 +88,16 @@ void GalaxyObjectStar::Describe(Type<GalaxyObjectStar>& type) {
         .Field("TestStar", &GalaxyObjectStar::TestStar)
         .Field("ScoutGalaxyEff", &GalaxyObjectStar::ScoutGalaxyEff)
         .Field("m_CirclePrefab", &GalaxyObjectStar::m_CirclePrefab)
+        .Field("nameTxt", &GalaxyObjectStar::nameTxt)
+        .Field("PressTxt", &GalaxyObjectStar::PressTxt)
+        .Field("PressObj", &GalaxyObjectStar::PressObj)
+        .Field("exploredColor", &GalaxyObjectStar::exploredColor)
+        .Field("unExploredColor", &GalaxyObjectStar::unExploredColor)
+        .Field("pressColor", &GalaxyObjectStar::pressColor)
         .Handler("onBeginDrag", &GalaxyObjectStar::onBeginDrag)
         .Handler("onMouseDown", &GalaxyObjectStar::onMouseDown)
-        .Handler("OnRefreshBuff", &GalaxyObjectStar::OnRefreshBuff);
+        .Handler("OnRefreshBuff", &GalaxyObjectStar::OnRefreshBuff)
+        .Handler("OnRefreshName", &GalaxyObjectStar::OnRefreshName);
 }
 
 void GalaxyObjectStar::setData(const Ptr<StarVO>& star, const Ptr<GalaxyVO>& galaxy) {
@@ -262,7 +281,8 @@ void GalaxyObjectStar::refreshView() {
         //               current instance has a coretype other than 0 and the star is at the centre
     }
     if (IsSun(*_svo)) Reschedule(kLaterRefresh, &GalaxyObjectStar::OnRefreshBuff);
-    // TODO(galaxy): OnRefreshDetect and OnRefreshName 0.15 s later
+    // TODO(galaxy): OnRefreshDetect, the detect marks
+    Reschedule(kLaterRefresh, &GalaxyObjectStar::OnRefreshName);
 }
 
 void GalaxyObjectStar::refreshBiggerCollider() {
@@ -357,7 +377,7 @@ void GalaxyObjectStar::OnChangeStarMod(TEvent&) {
     if (!_svo || _svo->type != kPlanet || !inInstanceGalaxy()) return;
     m_PvePlanet = InstanceEventService::GetInstance()->GetPvePlanetBySAndIndex(GalaxyCreator::S(), _svo->index);
     if (!m_PvePlanet) return;
-    // TODO(galaxy): OnRefreshName
+    OnRefreshName();
     if (m_PvePlanet->status == kBurntStatus) {
         Set_orgCollider();
         _needRefresh = true;
@@ -365,9 +385,69 @@ void GalaxyObjectStar::OnChangeStarMod(TEvent&) {
 }
 
 void GalaxyObjectStar::onStarCloudChange(TEvent&) {
-    // TODO(galaxy): refreshIsExplore, and OnRefreshName 0.15 s later while an alliance countdown runs
+    // TODO(galaxy): refreshIsExplore, the explore mark
+    if (IsPressTime) Reschedule(kLaterRefresh, &GalaxyObjectStar::OnRefreshName);
     m_MapSysInfo = ShownSystem();
     if (m_MapSysInfo && _svo && IsSun(*_svo)) Reschedule(kLaterRefresh, &GalaxyObjectStar::OnRefreshBuff);
+}
+
+void GalaxyObjectStar::OnRefreshName() {
+    _presscor.Stop();
+    if (!_svo) return;
+    n = _svo->name;
+    if (n.empty() || (nodp && nodp->isPvPNode(GalaxyCreator::S()))) n = _gvo ? _gvo->sysName : "";
+    if (!nameTxt) return;
+    m_MapSysInfo = ShownSystem();
+    const bool pressing =
+        IsSun(*_svo) && m_MapSysInfo && m_MapSysInfo->build_union > 0 && InfluenceService::IsInPressTime(*m_MapSysInfo);
+    if (pressing) {
+        _presscor = StartTask(pressCountdown());
+        nameTxt->SetText("");
+        if (PressTxt) PressTxt->SetColor(pressColor);
+        if (PressObj) PressObj->SetActive(true);
+        IsPressTime = true;
+    } else {
+        // TODO(radar): explored also when DetectService::GetInstance()->IsDonePosition(GetPosition()) (status 2 or 3)
+        const bool explored = m_PvePlanet && m_PvePlanet->status == kExploredPlanet;
+        nameTxt->SetText(explored ? n + "\n" + LM::GetText("com@exploredstar") : n);
+        nameTxt->SetColor(explored ? exploredColor : unExploredColor);
+        if (PressObj) PressObj->SetActive(false);
+        IsPressTime = false;
+    }
+    nameTxt->GetNode()->SetPosition(GetNode()->Position() - Vec3(0, 0, _svo->radius / 2));
+    _updateNameTxtCor.Stop();
+    _updateNameTxtCor = StartTask(updateNameTxtPos());
+}
+
+Task GalaxyObjectStar::pressCountdown() {
+    while (true) {
+        const int64_t now = LoginService::GetInstance()->ServerTimeInt64();
+        if (!m_MapSysInfo || int64_t{m_MapSysInfo->col_time} <= now) {
+            IsPressTime = false;
+            if (PressObj) PressObj->SetActive(false);
+            co_return;
+        }
+        if (PressTxt) PressTxt->SetText(n + "\n" + TimeUtil::GetTimeString(int64_t{m_MapSysInfo->col_time} - now));
+        co_await Wait::Seconds(1);
+    }
+}
+
+Task GalaxyObjectStar::updateNameTxtPos() {
+    while (_svo && nameTxt) {
+        co_await Wait::EndOfFrame();
+        const Ref<Camera> cam = Camera::Main();
+        if (!cam || !nameTxt) continue;
+        // Below the body as the screen shows it, whichever way the camera looks.
+        const Vec3 down = -glm::normalize(cam->GetNode()->Up());
+        const Ref<GalaxySession> session = GalaxySession::GetInstance();
+        const bool near = session && session->isNear();
+        const Vec3 target = GetNode()->Position() + down * ((near ? kNearLabelGap : kFarLabelGap) + _svo->radius);
+        const Ref<Node> label = nameTxt->GetNode();
+        label->SetPosition(near ? target
+                                : glm::mix(label->Position(), target, std::min(1.0f, Time::Delta() * kLabelFollow)));
+        if (IsPressTime && PressObj) PressObj->SetActive(!near);
+        nameTxt->SetEnabled(!near);
+    }
 }
 
 void GalaxyObjectStar::OnRefreshBuff() {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "base/Ptr.h"
+#include "engine/math/Color.h"
+#include "engine/scene/Task.h"
 #include "galaxy/scene/GalaxyObjectBase.h"
 
 namespace zen {
@@ -10,6 +12,7 @@ class NodeProxy;
 class SphereCollider;
 class Template;
 class TEvent;
+class WorldText;
 struct GalaxyVO;
 struct MapSysInfo;
 struct Position;
@@ -56,6 +59,10 @@ public:
     void setSkyBox();
     void ScoutGalaxySuccess(TEvent& event);
     void OnRefreshBuff();
+    /// The name label under the body; while an alliance building is being established in the galaxy, the sun's label
+    /// counts down to the end of that instead.
+    void OnRefreshName();
+    bool isPressTime() const { return IsPressTime; }
 
     List<std::string> starGraphics;
     List<std::string> sunGraphicsType_1_1;
@@ -72,6 +79,12 @@ public:
     int TestStar = 0;
     Ptr<Template> ScoutGalaxyEff;
     Ptr<Template> m_CirclePrefab;
+    Ref<WorldText> nameTxt;
+    Ref<WorldText> PressTxt;
+    Ref<Node> PressObj;
+    Color exploredColor = Color::White();
+    Color unExploredColor = Color::White();
+    Color pressColor = Color::White();
     /// The scale of a planet's model, that spans its radius.
     float scale() const { return _scale; }
 
@@ -92,6 +105,8 @@ private:
     void scoutEffect();
     void recolourSky(int subType, int color);
     void setserverboom();
+    Task pressCountdown();
+    Task updateNameTxtPos();
 
     Ptr<StarVO> _svo;
     Ptr<GalaxyVO> _gvo;
@@ -105,6 +120,11 @@ private:
     Ptr<MapSysInfo> m_MapSysInfo;
     Ref<Node> m_BuffStormObject;
     bool _draging = false;
+    /// The name that the label shows.
+    std::string n;
+    bool IsPressTime = false;
+    TaskHandle _presscor;
+    TaskHandle _updateNameTxtCor;
 };
 
 } // namespace zen
