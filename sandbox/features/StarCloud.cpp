@@ -12,20 +12,26 @@ namespace {
 constexpr float kStationX = 260;
 constexpr float kStationY = -180;
 
-/// The first galaxy of the home server's layout that lies in no zone.
-int HomeGalaxy() {
-    const int layout = Table::Named("conf_kingdom_c").At(World::kHomeServer)["kingdom_template"].Int();
-    const std::optional<std::string> text = PackedContent::ReadText(fmt::format("xmls/bundle_s_starcloud/{}", layout));
-    if (!text) return 0;
-    pugi::xml_document document;
-    document.load_buffer(text->data(), text->size());
-    for (const pugi::xml_node node : document.child("map").child("nodes").children("StarNode")) {
-        if (node.child("pvpID").text().as_int() != 0 || node.child("instanceID").text().as_int() != 0) continue;
-        return HexNameAndIndexUtil::getIndexByName(
-            fmt::format("{}_{}", node.child("col").text().as_int(), node.child("row").text().as_int()));
-    }
-    return 0;
+/// The galaxies of the home server's layout that lie in no zone, in the layout's order.
+const std::vector<int>& HomeGalaxies() {
+    static const std::vector<int> galaxies = [] {
+        std::vector<int> found;
+        const int layout = Table::Named("conf_kingdom_c").At(World::kHomeServer)["kingdom_template"].Int();
+        const auto text = PackedContent::ReadText(fmt::format("xmls/bundle_s_starcloud/{}", layout));
+        if (!text) return found;
+        pugi::xml_document document;
+        document.load_buffer(text->data(), text->size());
+        for (const pugi::xml_node node : document.child("map").child("nodes").children("StarNode")) {
+            if (node.child("pvpID").text().as_int() != 0 || node.child("instanceID").text().as_int() != 0) continue;
+            found.push_back(HexNameAndIndexUtil::getIndexByName(
+                fmt::format("{}_{}", node.child("col").text().as_int(), node.child("row").text().as_int())));
+        }
+        return found;
+    }();
+    return galaxies;
 }
+
+int HomeGalaxy() { return HomeGalaxies().empty() ? 0 : HomeGalaxies().front(); }
 
 void PlaceStation(Player& player) {
     static const int home = HomeGalaxy();
@@ -33,18 +39,19 @@ void PlaceStation(Player& player) {
         New<Position>(Position{.k = World::kHomeServer, .s = home, .x = kStationX, .y = kStationY});
 }
 
-/// Nobody holds any galaxy yet, so only the galaxies that the radar reaches have a record.
+/// Every galaxy of the home server; nobody holds any yet, and only those that the radar reaches carry findings.
 void StarCloud(const CmdReqGetCloudMap& req, CmdRspCloudMap& rsp, Player& player) {
     rsp.flag = req.flag;
     rsp.k = req.k;
     if (req.k != player.Base().position->k) return;
     List<int> galaxies{player.Base().position->s};
+    for (const int s : HomeGalaxies()) {
+        if (!galaxies.Contains(s)) galaxies.Add(s);
+    }
     for (const Ptr<ScoutInfo>& scouted : player.Data().db_radar->s_list) {
         if (!galaxies.Contains(scouted->s)) galaxies.Add(scouted->s);
     }
-    for (const int s : galaxies) {
-        if (Ptr<MapSysInfo> record = GalaxyRecord(player, s)) rsp.sys_list.Add(std::move(record));
-    }
+    for (const int s : galaxies) rsp.sys_list.Add(GalaxyRecord(player, s));
 }
 
 void SystemValue(const CmdReqSysValue& req, CmdRspSysValue& rsp, Player&) {
@@ -57,7 +64,7 @@ void SystemValue(const CmdReqSysValue& req, CmdRspSysValue& rsp, Player&) {
 Ptr<MapSysInfo> GalaxyRecord(const Player& player, int s) {
     const Ptr<Position>& home = player.Base().position;
     const bool watched = player.Data().db_radar->s_list.Any([&](const Ptr<ScoutInfo>& i) { return i->s == s; });
-    if (s != home->s && !watched) return nullptr;
+    if (s != home->s && !watched) return Share(MapSysInfo{.inst = s});
     const auto findings = New<SysRadarInfo>();
     if (s == home->s) {
         // The home galaxy holds a node of each of the three resources and two bands of pirates.

@@ -7,8 +7,7 @@
 // since it was scanned.
 namespace zen::sandbox {
 
-/// The record of one galaxy of the home server, with the radar's findings when the radar reaches it; null for a
-/// galaxy that nobody holds and the radar does not reach.
+/// The record of one galaxy of the home server, with the radar's findings when the radar reaches it.
 Ptr<MapSysInfo> GalaxyRecord(const Player& player, int s);
 
 } // namespace zen::sandbox

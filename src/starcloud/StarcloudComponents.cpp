@@ -5,12 +5,14 @@
 #include "starcloud/scene/MouseManager.h"
 #include "starcloud/scene/StarCloudCamControl.h"
 #include "starcloud/scene/StarCloudSession.h"
+#include "starcloud/views/GalaxyPointDetailPanel.h"
+#include "starcloud/views/GalaxyPointDetailPanelView.h"
 
 namespace zen {
 
 void RegisterStarcloudComponents() {
     RegisterComponents<GalaxyManager, GalaxyPoint, GalaxyPointClickChecker, MouseManager, StarCloudCamControl,
-                       StarCloudSession>();
+                       StarCloudSession, GalaxyPointDetailPanel, GalaxyPointDetailPanelView>();
 }
 
 } // namespace zen

@@ -7,6 +7,7 @@ namespace zen {
 namespace {
 
 using testing::ElementsAre;
+using testing::UnorderedElementsAre;
 
 class RadarServiceTest : public GameTest {
 protected:
@@ -65,10 +66,14 @@ TEST(SandboxRadar, TheStarCloudMarksTheGalaxiesThatTheRadarReaches) {
     const Ptr<Position> home = full.Base().position;
     const auto cloud = [&](int k) { return full.Ask<CmdRspCloudMap>(CmdReqGetCloudMap{.k = k, .flag = 1}); };
     const auto galaxies = [](const Ptr<CmdRspCloudMap>& rsp) { return rsp->sys_list.Map(&MapSysInfo::inst); };
+    const auto reached = [](const Ptr<CmdRspCloudMap>& rsp) {
+        return rsp->sys_list.Where([](const Ptr<MapSysInfo>& r) { return bool(r->radar_info); }).Map(&MapSysInfo::inst);
+    };
     ASSERT_TRUE(cloud(home->k));
-    EXPECT_THAT(galaxies(cloud(home->k)), ElementsAre(home->s));
-    ASSERT_TRUE(cloud(home->k)->sys_list[0]->radar_info);
-    EXPECT_EQ(cloud(home->k)->sys_list[0]->radar_info->source_list.Count(), 3);
+    EXPECT_GT(galaxies(cloud(home->k)).Count(), 1); // every galaxy has its record
+    EXPECT_THAT(reached(cloud(home->k)), ElementsAre(home->s));
+    const auto homeRecord = cloud(home->k)->sys_list.Find([&](const Ptr<MapSysInfo>& r) { return r->inst == home->s; });
+    EXPECT_EQ(homeRecord->radar_info->source_list.Count(), 3);
     EXPECT_THAT(galaxies(cloud(home->k + 1)), ElementsAre()); // another server's star cloud
 
     ASSERT_TRUE(full.Ask<CmdRspScout>(CmdReqScout{.pos = Share(Position{.k = home->k, .s = 12}), .type = 0}));
@@ -77,7 +82,7 @@ TEST(SandboxRadar, TheStarCloudMarksTheGalaxiesThatTheRadarReaches) {
     EXPECT_EQ(pushed->flag, 0);
     EXPECT_THAT(galaxies(pushed), ElementsAre(12));
     EXPECT_TRUE(pushed->sys_list[0]->radar_info);
-    EXPECT_THAT(galaxies(cloud(home->k)), ElementsAre(home->s, 12));
+    EXPECT_THAT(reached(cloud(home->k)), UnorderedElementsAre(home->s, 12));
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "map/galaxy/GalaxyDataParser.h"
 #include "starcloud/model/NodeProxy.h"
 #include "starcloud/scene/StarCloudSession.h"
+#include "starcloud/views/GalaxyPointDetailPanelView.h"
 #include "startup/LevelNameEnum.h"
 #include "startup/scene/ThroughLoading.h"
 #include "ui/buttons/TButton.h"
@@ -197,13 +198,21 @@ void GalaxyPoint::onSlectedSysChange() {
     const bool selected = !session->sysName().empty() && session->sysName() == m_pData->node->sysName;
     m_pSelectedImage->SetActive(selected);
     if (!selected) return;
-    // TODO(starcloud): GalaxyPointDetailPanel or the PvP galaxy view with this data, and the camera over the point
+    // TODO(tutorial): TutoSession::CustomAnalytics("GalaxyPoint-StarNode.index:" + the galaxy index)
+    if (ShownLayout()->isPvPNode(m_pData->node->index())) {
+        // TODO(starcloud): GalaxyPointPVPView::create()->initView(m_pData)
+    } else if (!clickByTuto) {
+        GalaxyPointDetailPanelView::create()->initView(m_pData);
+    }
+    // TODO(galaxy): MoveCameraToTarget::moveTo on the main camera, to this point
 }
 
 void GalaxyPoint::onClick() {
+    CancelCall(&GalaxyPoint::onClick);
     if (!_viewInited) {
         initView();
         if (m_pNameText) m_pNameText->SetText(DisplayName());
+        if (const auto panel = GalaxyPointDetailPanelView::GetInstance()) panel->Destroy();
         CallLater(0.1f, &GalaxyPoint::onClick);
         return;
     }
@@ -217,9 +226,11 @@ void GalaxyPoint::onClick() {
     Log::Info("ClickGalaxy {}", m_pData->node->index());
 }
 
-void GalaxyPoint::onConfirmGoGalaxy() {
+void GalaxyPoint::onConfirmGoGalaxy() { GoToGalaxy(m_pData->node); }
+
+void GalaxyPoint::GoToGalaxy(const Ptr<StarNode>& node) {
     // TODO(startup): ThroughLoading::preScene = LevelNameEnum::StarCloudScene
-    GalaxyCreator::SetcurrentStarNode(m_pData->node);
+    GalaxyCreator::SetcurrentStarNode(node);
     ThroughLoading::LoadScene(LevelNameEnum::GalaxyScene());
 }
 

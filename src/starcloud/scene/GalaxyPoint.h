@@ -6,6 +6,7 @@
 namespace zen {
 
 class Picture;
+struct StarNode;
 class Sprite;
 class TEvent;
 class TText;
@@ -41,6 +42,10 @@ public:
     std::string DisplayName() const;
 
     void initView();
+    /// Enters the galaxy, coming back to the star cloud afterwards.
+    static void GoToGalaxy(const Ptr<StarNode>& node);
+    /// Set by the tutorial: choosing this galaxy opens no panel.
+    bool clickByTuto = false;
 
 private:
     void OnStart() override;
