@@ -1,9 +1,9 @@
+#include "starcloud/views/GalaxyPointDetailPanel.h"
 #include "engine/scene/Scene.h"
 #include "starcloud/model/NodeProxy.h"
 #include "starcloud/scene/GalaxyManager.h"
 #include "starcloud/scene/GalaxyPoint.h"
 #include "starcloud/scene/GalaxyPointSession.h"
-#include "starcloud/views/GalaxyPointDetailPanel.h"
 #include "starcloud/views/GalaxyPointDetailPanelView.h"
 #include "starcloud/views/SelfFleetsInGalaxy.h"
 #include "support/ExpectError.h"
@@ -18,7 +18,8 @@ constexpr int kHere = 40, kElsewhere = 41, kK = 1;
 Ptr<Position> Place(int s, int k = kK) { return Share(Position{.k = k, .s = s}); }
 
 ArmyInfo Fleet(int status, Ptr<Position> from, Ptr<Position> target) {
-    return ArmyInfo{.show_info = Share(ArmyShowInfo{.from = std::move(from), .target = std::move(target), .status = status})};
+    return ArmyInfo{.show_info =
+                        Share(ArmyShowInfo{.from = std::move(from), .target = std::move(target), .status = status})};
 }
 
 TEST(SelfFleetsInGalaxy, AFleetIsWhereItsStatusPutsIt) {
@@ -71,7 +72,9 @@ protected:
         Pass(0.3);
     }
     static std::string Count(int n) {
-        return At(fmt::format("GalaxyPointDetailPanel/Panel/Panel/Panel/Panel_{}/Text", n))->GetComponent<TText>()->Text();
+        return At(fmt::format("GalaxyPointDetailPanel/Panel/Panel/Panel/Panel_{}/Text", n))
+            ->GetComponent<TText>()
+            ->Text();
     }
     static bool Shown(std::string_view button) {
         const Ref<Node> view = GalaxyPointDetailPanelView::GetInstance()->GetNode();
@@ -100,9 +103,8 @@ TEST_F(GalaxyPointDetailPanelTest, TheHomeGalaxyCountsWhatTheRadarSeesLessThePla
 
 TEST_F(GalaxyPointDetailPanelTest, AFarGalaxyHidesItsCountsAndTheScoutWaitsForTheRadar) {
     Open(NewPlayer());
-    const Ptr<StarNode> far = NodeProxy::getProxyByK(1)->nodes().Find([&](const Ptr<StarNode>& n) {
-        return n->pvpID == 0 && n->instanceID == 0 && n->index() != home->index();
-    });
+    const Ptr<StarNode> far = NodeProxy::getProxyByK(1)->nodes().Find(
+        [&](const Ptr<StarNode>& n) { return n->pvpID == 0 && n->instanceID == 0 && n->index() != home->index(); });
     Show(home, Share(MapSysInfo{.inst = home->index(), .fight_area_num = 2}));
     EXPECT_EQ(Count(8), "2");
     Show(far, Share(MapSysInfo{.inst = far->index()}));

@@ -81,8 +81,7 @@ void GalaxyPointDetailPanel::OnCreate() {
     radarCDText = text("Panel/Panel/ButtonP/Panel/Btn_2/CDING/Image/Text");
     SaFenCostText = text("Panel/Panel/ButtonP/Panel/Btn_3/normal/textBG/Text");
     SpyCostText = text("Panel/Panel/ButtonP/Panel/Btn_2/normal/textBG/Text");
-    Ref<TText>* counts[] = {&ResText, &MonsText, &SelfText, &AllyText,
-                                  &NeutralText, &EnemyText, &UBText, &FightText};
+    Ref<TText>* counts[] = {&ResText, &MonsText, &SelfText, &AllyText, &NeutralText, &EnemyText, &UBText, &FightText};
     for (size_t i = 0; i < std::size(counts); ++i)
         *counts[i] = text(fmt::format("Panel/Panel/Panel/Panel_{}/Text", i + 1));
     if (const Ref<Node> spy = GetNode()->Find("Panel/Panel/ButtonP/Panel/Btn_2")) SpyBtn = spy->GetComponent<Button>();
@@ -189,7 +188,8 @@ void GalaxyPointDetailPanel::SetEightData() {
     const Ptr<MapSysInfo> record = Record();
     // A galaxy the server sent nothing about is unknown too, rather than showing the counts of the one before.
     if (!record || !isInRadar) {
-        for (const Ref<TText>& text : {ResText, MonsText, SelfText, AllyText, NeutralText, EnemyText, UBText, FightText})
+        for (const Ref<TText>& text :
+             {ResText, MonsText, SelfText, AllyText, NeutralText, EnemyText, UBText, FightText})
             Put(text, kUnknown);
         return;
     }
@@ -285,7 +285,8 @@ void GalaxyPointDetailPanel::scoutBtn() {
     const Ptr<MapSysInfo> record = Record();
     if (const auto analytics = AnalyticsManager::Existing(); analytics && record) {
         const int mine = MyUnion();
-        analytics->CustomEvent("probe_system", record->union_id == 0 ? 0 : (mine != 0 && record->union_id == mine ? 1 : 2));
+        analytics->CustomEvent("probe_system",
+                               record->union_id == 0 ? 0 : (mine != 0 && record->union_id == mine ? 1 : 2));
     }
     const Ptr<GalaxyVO> galaxy = _gpd->node->galaxyVO();
     const Position target{.k = GalaxyK(), .s = galaxy ? galaxy->s : Index()};
