@@ -204,6 +204,18 @@ TEST_F(Widgets, APanelSlidesAndASecondRequestJumps) {
     EXPECT_EQ(x(), 100);
 }
 
+TEST_F(Widgets, APanelAskedToShowWhileInactiveSlidesInOnceItIsPlaced) {
+    const Ref<Node> page = Open("Page", R"(<kit.View><Node name="Card" pos="100 0" size="300 100" active="false">
+        <UISlideUtil m_TargetObject="." m_Offset="20 0"/></Node></kit.View>)");
+    const Ref<Node> card = page->Find("Card");
+    card->SetActive(true);
+    const auto slide = card->GetComponent<UISlideUtil>();
+    slide->Show();
+    Pass(1.2);
+    EXPECT_EQ(slide->GetNode()->LocalPosition().x, 100);
+    EXPECT_TRUE(slide->IsShow());
+}
+
 TEST_F(Widgets, ADragImageVanishesOnADropAndOtherwiseReturns) {
     Open("Page", R"(<kit.View><DragTarget delegateImg="Ghost"/>
         <kit.Row name="A" pos="0 100"><Dragable/></kit.Row><kit.Row name="B"><Dragable/></kit.Row>

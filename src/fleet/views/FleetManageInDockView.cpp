@@ -10,6 +10,7 @@
 #include "fleet/views/MotherPortSession.h"
 #include "hud/feedback/DestroyAllPopupViewsCommand.h"
 #include "login/LoginService.h"
+#include "tutorial/help/HelpSystemManager.h"
 #include "ui/list/SimpleVList.h"
 #include "ui/text/TText.h"
 #include "ui/view/Alert.h"
@@ -50,7 +51,7 @@ Ref<FleetManageInDockView> FleetManageInDockView::create() {
 void FleetManageInDockView::OnCreate() {
     // TODO(ships): ShipModelCamera::GetInstance()->LoadMotherPortMod()
     // TODO(galaxy): when SwitchZoomUI is shown, HideBtn() and set needSetSwitchZoomUI
-    // TODO(tutorial): HelpSystemManager::GetInstance()->OpenOtherView(14)
+    HelpSystemManager::Announce(14);
     const auto fleets = FleetManageService::GetInstance();
     fleets->Listen(FleetManageService::DEL_FLEET, {this, [this](const TEvent&) { OnFleetChange(); }});
     fleets->Listen(FleetManageService::ADD_NEW_FLEET, {this, [this](const TEvent&) { OnFleetChange(); }});
@@ -66,7 +67,7 @@ void FleetManageInDockView::OnStart() {
 
 void FleetManageInDockView::OnDestroy() {
     // TODO(ships): ShipModelCamera::GetInstance()->hide(), and destroy the background copy
-    // TODO(tutorial): HelpSystemManager::GetInstance()->OnHideHelpBtn()
+    HelpSystemManager::Withdraw();
     // TODO(galaxy): when needSetSwitchZoomUI, SwitchZoomUI ShowBtn() and clear it
     if (g_View.Get() == this) g_View = {};
 }

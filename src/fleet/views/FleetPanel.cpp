@@ -36,6 +36,8 @@
 #include "starcloud/model/NodeProxy.h"
 #include "station/model/AdvancedBuildingVO.h"
 #include "station/model/BuildingService.h"
+#include "tutorial/help/HelpSystemProxy.h"
+#include "tutorial/help/HelpSystemView.h"
 #include "ui/block/ButtonLoading.h"
 #include "ui/helpers/TRadarChart.h"
 #include "ui/list/SimpleVList.h"
@@ -952,7 +954,7 @@ void FleetPanel::HideLeaderShipHelp() {
 }
 
 void FleetPanel::OnLeaderShipHelpBtnClick() {
-    // TODO(tutorial): HelpSystemView opened on row kLeaderShipHelp of the help table
+    HelpSystemView::create()->initView(HelpSystemProxy::GetInstance()->GetDataVOByID(kLeaderShipHelp));
     HideLeaderShipHelp();
 }
 

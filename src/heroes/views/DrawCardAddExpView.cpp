@@ -13,6 +13,7 @@
 #include "items/quickbuy/QuickBuyData.h"
 #include "items/quickbuy/QuickBuySession.h"
 #include "mail/views/BattleRewardView.h"
+#include "tutorial/help/HelpSystemManager.h"
 #include "ui/list/SimpleVList.h"
 #include "ui/text/TText.h"
 #include "ui/widgets/TProgressBar.h"
@@ -89,7 +90,7 @@ void DrawCardAddExpView::OnDestroy() {
     }
     if (std::exchange(m_Joined, false)) QuickBuySession::Leave();
     if (DrawCardSession::HasInstance()) DrawCardSession::GetInstance()->SetCurrentAddEXPHeroVO(nullptr);
-    // TODO(tutorial): HelpSystemManager::GetInstance()->ShowSpecialHelpBtn() while it holds a help row
+    HelpSystemManager::ShowAgain();
     if (_instance.Get() == this) _instance = {};
     BaseCanvas::OnDestroy();
 }

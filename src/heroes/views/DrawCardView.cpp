@@ -14,6 +14,7 @@
 #include "login/LoginService.h"
 #include "platform/analytics/AnalyticsManager.h"
 #include "station/model/BuildingService.h"
+#include "tutorial/help/HelpSystemManager.h"
 #include "ui/block/ButtonLoading.h"
 #include "ui/list/SimpleVList.h"
 #include "ui/text/TText.h"
@@ -68,6 +69,13 @@ void DrawCardView::initView(int tab, const Ref<Node>& pPreView) {
 
 void DrawCardView::OnTabChange(int tab) { DrawCardSession::GetInstance()->IsManageHero = tab == kManageTab; }
 
+int DrawCardView::ShownTab() const { return simpletab ? simpletab->SelectedIndex() : tabIndex; }
+
+void DrawCardView::ShowTab(int tab) {
+    if (simpletab) simpletab->SetSelectedIndex(tab);
+    OnTabChange(tab);
+}
+
 void DrawCardView::OnCreate() {
     BaseCanvas::OnCreate();
     rcost = ParamConfProxy::GetInstance()->GetParam<int>("captain_refresh_cost");
@@ -83,7 +91,11 @@ void DrawCardView::OnCreate() {
     ItemService::GetInstance()->Listen(ItemService::ON_USER_PACK_CHANGE, {this, &DrawCardView::UpdateCostShow});
     service->Reqheromax();
     DrawCardSession::GetInstance()->DrawCardVObj = GetNode();
-    // TODO(tutorial): HelpSystemManager OpenOtherView(18); when IsFirstDrawCardView(), ShowFirstDrawCardView()
+    if (HelpSystemManager::HasInstance()) {
+        const Ref<HelpSystemManager> help = HelpSystemManager::GetInstance();
+        help->OpenOtherView(kHelpID);
+        if (help->IsFirstDrawCardView) help->ShowFirstDrawCardView();
+    }
 }
 
 void DrawCardView::OnStart() {
@@ -101,7 +113,7 @@ void DrawCardView::OnDestroy() {
     _cor.Cancel();
     if (MotherPortSession::HasInstance()) MotherPortSession::GetInstance()->SetCRendisSend(false);
     if (DrawCardSession::HasInstance()) DrawCardSession::GetInstance()->DrawCardVObj = {};
-    // TODO(tutorial): HelpSystemManager OnHideHelpBtn()
+    HelpSystemManager::Withdraw();
     if (_view.Get() == this) _view = {};
     BaseCanvas::OnDestroy();
 }

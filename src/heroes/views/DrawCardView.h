@@ -21,6 +21,8 @@ public:
     static constexpr int COSTITEMID = 72;
     static constexpr int kManageTab = 0;
     static constexpr int kRecruitTab = 1;
+    /// Its entry of the help table.
+    static constexpr int kHelpID = 18;
 
     static void Describe(Type<DrawCardView>& type);
 
@@ -33,6 +35,9 @@ public:
     /// Without an academy building the recruitment tab is hidden.
     void initView(int tab, const Ref<Node>& pPreView = {});
     void OnTabChange(int tab);
+    /// The tab that is shown, and showing another as a tap on it would.
+    int ShownTab() const;
+    void ShowTab(int tab);
     void OnTabChangeEvent(int index);
     void refreshView();
     void closeView();

@@ -20,6 +20,7 @@
 #include "station/model/BuildingService.h"
 #include "station/model/PrisonService.h"
 #include "station/tables/PrisonProxy.h"
+#include "tutorial/help/HelpSystemManager.h"
 #include "ui/block/ButtonLoading.h"
 #include "ui/list/SimpleVList.h"
 #include "ui/text/TText.h"
@@ -111,7 +112,7 @@ void HeroDetailAlert::OnCreate() {
     service->Listen(DrawCardService::SINGLE_HERO_CHANGE, {this, &HeroDetailAlert::OnSingleHeroChange});
     service->Listen(DrawCardService::ADD_HERO_EXP, {this, &HeroDetailAlert::OnAddHeroExp});
     service->Listen(DrawCardService::DEL_HERO, {this, &HeroDetailAlert::Close});
-    // TODO(tutorial): HelpSystemManager::GetInstance()->OnJustHideBtn()
+    if (HelpSystemManager::HasInstance()) HelpSystemManager::GetInstance()->OnJustHideBtn();
 }
 
 void HeroDetailAlert::OnStart() {
@@ -124,7 +125,7 @@ void HeroDetailAlert::OnDestroy() {
     m_SkillIconCall.Cancel();
     m_HideEffectsCall.Cancel();
     m_JustShowCall.Cancel();
-    // TODO(tutorial): unless isUpExp, HelpSystemManager::GetInstance()->ShowHelpBtn() while it holds a help row
+    if (!isUpExp) HelpSystemManager::ShowAgain();
     BaseCanvas::OnDestroy();
 }
 

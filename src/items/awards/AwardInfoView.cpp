@@ -3,6 +3,7 @@
 #include "core/LM.h"
 #include "engine/ui/Label.h"
 #include "items/awards/AwardVO.h"
+#include "tutorial/help/HelpSystemManager.h"
 #include "ui/list/SimpleVList.h"
 
 namespace zen {
@@ -17,7 +18,10 @@ Ref<AwardInfoView> AwardInfoView::Creat() { return Instantiate<AwardInfoView>(kT
 
 void AwardInfoView::OnCreate() {
     BaseCanvas::OnCreate();
-    // TODO(tutorial): if HelpSystemManager IsBtnShow(), isHideHelp = true and OnJustHideBtn()
+    if (HelpSystemManager::HasInstance() && HelpSystemManager::GetInstance()->IsBtnShow) {
+        isHideHelp = true;
+        HelpSystemManager::GetInstance()->OnJustHideBtn();
+    }
 }
 
 void AwardInfoView::InitView(const List<Ptr<AwardVO>>& awardVOList, bool isAall) {
@@ -28,7 +32,7 @@ void AwardInfoView::InitView(const List<Ptr<AwardVO>>& awardVOList, bool isAall)
 }
 
 void AwardInfoView::OnBGClick() {
-    // TODO(tutorial): if (isHideHelp) HelpSystemManager ShowSpecialHelpBtn()
+    if (isHideHelp && HelpSystemManager::HasInstance()) HelpSystemManager::GetInstance()->ShowSpecialHelpBtn();
     Destroy();
 }
 

@@ -13,6 +13,7 @@
 #include "ships/model/ShipDesignVO.h"
 #include "ships/tables/ShipDesignProxy.h"
 #include "station/scene/ShowBuildingModelUtil.h"
+#include "tutorial/help/HelpSystemManager.h"
 #include "ui/effects/UIEffect.h"
 #include "ui/list/SimpleVList.h"
 #include "ui/text/TText.h"
@@ -98,7 +99,7 @@ void ShipDesignView::OnCreate() {
     pShipArmorPanel = root->Find("Panel/tab_desc/Panel/ShipArmorPanel")->GetComponent<ShipArmorPanel>();
     m_DeleteButton = root->Find("Panel/tab_desc/Panel/BtnPanel/DeleteBtn");
     m_TutoPanel = root->Find(kTutoPanel);
-    // TODO(tutorial): HelpSystemManager::GetInstance()->OpenOtherView(20) when the help system exists
+    HelpSystemManager::Announce(20);
     ShipDesignService::GetInstance()->Listen(ShipDesignService::SHIP_DESIGN_CHANGE,
                                              {this, &ShipDesignView::changeShipDesignList});
     const auto session = ShipDesignSession::GetInstance();
@@ -141,7 +142,7 @@ void ShipDesignView::OnDestroy() {
     if (!m_isInByShipBuild && m_bHidBuildingModel) {
         if (const auto model = ShowBuildingModelUtil::GetInstance()) model->GetNode()->SetActive(true);
     }
-    // TODO(tutorial): HelpSystemManager::GetInstance()->OnHideHelpBtn() when the help system exists
+    HelpSystemManager::Withdraw();
     BaseCanvas::OnDestroy();
 }
 

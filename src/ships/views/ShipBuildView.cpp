@@ -27,6 +27,7 @@
 #include "station/model/BuildingService.h"
 #include "station/tables/BuildingLevelTables.h"
 #include "station/tables/BuildingVO.h"
+#include "tutorial/help/HelpSystemManager.h"
 #include "ui/block/ButtonLoading.h"
 #include "ui/effects/UIEffect.h"
 #include "ui/list/Carousel.h"
@@ -96,7 +97,8 @@ void ShipBuildView::OnCreate() {
     // TODO(station): ShowBuildingModelUtil hides the station's building model while it is in show mode
     // TODO(ships): ShipModelViewer show(), and the background template on its ShipModBGCamera with SetBGSprite(3)
     ShipDesignSession::GetInstance()->Initialize();
-    // TODO(tutorial): HelpSystemManager::GetInstance()->OpenOtherView(17); IdletutoBtn::ValidOperation()
+    HelpSystemManager::Announce(17);
+    // TODO(tutorial): IdletutoBtn::ValidOperation()
 }
 
 void ShipBuildView::OnStart() {
@@ -114,7 +116,7 @@ void ShipBuildView::OnDestroy() {
     // TODO(hud): close QuickHintInfoView while main mission 2001 is not among the player's base_got_mission
     if (const auto session = Session()) session->Dispose();
     // TODO(ships): ShipModelViewer hide(), and destroy the background instance
-    // TODO(tutorial): HelpSystemManager::GetInstance()->OnHideHelpBtn()
+    HelpSystemManager::Withdraw();
     BaseCanvas::OnDestroy();
 }
 

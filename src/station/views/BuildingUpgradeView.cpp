@@ -32,6 +32,7 @@
 #include "station/views/BuildingIncrementPanel.h"
 #include "station/views/BuildingMainView.h"
 #include "station/views/BuildingSelectSession.h"
+#include "tutorial/help/HelpSystemManager.h"
 #include "ui/block/DisableButton.h"
 #include "ui/list/SimpleVList.h"
 #include "ui/sound/SoundManager.h"
@@ -146,7 +147,9 @@ void BuildingUpgradeView::OnCreate() {
 
 void BuildingUpgradeView::OnStart() {
     BaseCanvas::OnStart();
-    // TODO(tutorial): HelpSystemManager::GetInstance()->OpenBuildingDetailView(type of m_BuildingVO)
+    if (m_BuildingVO && HelpSystemManager::HasInstance()) {
+        HelpSystemManager::GetInstance()->OpenBuildingDetailView(m_BuildingVO->Type);
+    }
     if (!BuildingMainView::HasInstance() && ShowBuildingModelUtil::HasInstance())
         ShowBuildingModelUtil::GetInstance()->Show();
     Refresh();
@@ -445,6 +448,7 @@ void BuildingUpgradeView::OnDestroy() {
         m_CloseCallback = nullptr;
         close();
     }
+    HelpSystemManager::Withdraw();
     if (g_Instance == this) g_Instance = nullptr;
     BaseCanvas::OnDestroy();
 }

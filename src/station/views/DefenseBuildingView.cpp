@@ -6,6 +6,7 @@
 #include "login/LoginService.h"
 #include "station/model/AdvancedBuildingVO.h"
 #include "station/tables/DefenseBuildingConfProxy.h"
+#include "tutorial/help/HelpSystemManager.h"
 #include "ui/SourceConfig.h"
 #include "ui/text/TText.h"
 
@@ -61,7 +62,7 @@ void DefenseBuildingView::initView(const Ptr<AdvancedBuildingVO>& pBuilding, con
 
 void DefenseBuildingView::OnCreate() {
     BaseCanvas::OnCreate();
-    // TODO(tutorial): HelpSystemManager::GetInstance()->OpenOtherView(24)
+    HelpSystemManager::Announce(24);
 }
 
 void DefenseBuildingView::OnStart() {
@@ -71,7 +72,7 @@ void DefenseBuildingView::OnStart() {
 }
 
 void DefenseBuildingView::OnDestroy() {
-    // TODO(tutorial): HelpSystemManager::GetInstance()->OnHideHelpBtn()
+    HelpSystemManager::Withdraw();
     BaseCanvas::OnDestroy();
 }
 

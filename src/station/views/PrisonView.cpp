@@ -15,6 +15,7 @@
 #include "station/model/PrisonService.h"
 #include "station/tables/BuildingLevelTables.h"
 #include "station/tables/PrisonProxy.h"
+#include "tutorial/help/HelpSystemManager.h"
 #include "ui/SourceConfig.h"
 #include "ui/list/SimpleVList.h"
 #include "ui/text/TText.h"
@@ -36,7 +37,7 @@ void PrisonView::initView(const Ref<Node>& pPreView) { SetPreView(pPreView, true
 void PrisonView::OnCreate() {
     BaseCanvas::OnCreate();
     PrisonService::GetInstance()->Listen(PrisonService::RSP_PRISON_CHANGE, {this, &PrisonView::rspPrisonChange});
-    // TODO(tutorial): HelpSystemManager::GetInstance()->OpenOtherView(19)
+    HelpSystemManager::Announce(19);
 }
 
 void PrisonView::OnStart() {
@@ -46,7 +47,7 @@ void PrisonView::OnStart() {
 }
 
 void PrisonView::OnDestroy() {
-    // TODO(tutorial): HelpSystemManager::GetInstance()->OnHideHelpBtn()
+    HelpSystemManager::Withdraw();
     BaseCanvas::OnDestroy();
 }
 

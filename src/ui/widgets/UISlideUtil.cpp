@@ -68,14 +68,17 @@ void UISlideUtil::LearnPlaces() {
         JumpTo(false);
         if (m_CanvasGroup) m_CanvasGroup->SetAlpha(1);
     }
-    if (m_PlayAfterSetPosition) Show();
+    if (m_PlayAfterSetPosition || std::exchange(m_ShowWhenPlaced, false)) Show();
     m_OnSetPosition();
 }
 
 void UISlideUtil::Slide(bool show, const Callback<Value>& hCallBack, const Value& pParam) {
     m_CallBack = hCallBack;
     m_Param = pParam;
-    if (!m_HasSetPosition) return Finish();
+    if (!m_HasSetPosition) {
+        m_ShowWhenPlaced = show;
+        return Finish();
+    }
     if (m_IsPlaying) JumpTo(show);
     if (m_TargetObject->AnchoredPosition() == Place(show)) return Finish();
 

@@ -74,6 +74,9 @@ private:
     bool m_IsShow = false;
     bool m_ChangeData = false;
     bool m_HasSetPosition = false;
+    /// A panel asked to show before its places were known, as one that was inactive until then, slides in once
+    /// they are.
+    bool m_ShowWhenPlaced = false;
     Callback<Value> m_CallBack;
     Value m_Param;
 };

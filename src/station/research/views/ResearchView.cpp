@@ -15,6 +15,7 @@
 #include "station/research/model/ResearchService.h"
 #include "station/research/tables/ResearchConfProxy.h"
 #include "station/research/tables/ResearchTypeConfProxy.h"
+#include "tutorial/help/HelpSystemManager.h"
 #include "ui/list/ARender.h"
 #include "ui/text/TText.h"
 #include "ui/widgets/SimpleTab.h"
@@ -56,7 +57,7 @@ Ref<ResearchView> ResearchView::Create(int nType) {
 void ResearchView::OnCreate() {
     BaseCanvas::OnCreate();
     m_pSimpleTab->OnTabChangeEvent.Add({this, &ResearchView::OnTabChange});
-    // TODO(tutorial): HelpSystemManager::GetInstance()->OpenOtherView(16)
+    HelpSystemManager::Announce(16);
     ProgressService::GetInstance()->Listen(ProgressService::ON_PROGRESS_UPDATE, {this, &ResearchView::RefreshProgress});
 }
 
@@ -67,7 +68,7 @@ void ResearchView::OnStart() {
 }
 
 void ResearchView::OnDestroy() {
-    // TODO(tutorial): HelpSystemManager::GetInstance()->OnHideHelpBtn()
+    HelpSystemManager::Withdraw();
     BaseCanvas::OnDestroy();
 }
 

@@ -16,6 +16,8 @@
 #include "station/slots/tables/ModuleVO.h"
 #include "station/slots/views/ModuleUpgradeView.h"
 #include "station/slots/views/SlotViewParts.h"
+#include "tutorial/help/HelpSystemProxy.h"
+#include "tutorial/help/HelpSystemView.h"
 #include "ui/list/SimpleVList.h"
 #include "ui/text/TText.h"
 #include "ui/widgets/SimpleTab.h"
@@ -134,7 +136,7 @@ void ModulePanel::OnModulesChanged() {
 }
 
 void ModulePanel::OnHelpBtnClick() {
-    // TODO(tutorial): HelpSystemSpecialView30 with row 30 of the help table
+    HelpSystemSpecialView30::create()->initView(HelpSystemProxy::GetInstance()->GetDataVOByID(kHelpID));
 }
 
 void ModuleRender::Describe(Type<ModuleRender>& type) {

@@ -15,6 +15,9 @@ class TText;
 /// The modules the player owns, a tab for each module type, with the upgrade materials and black coins held.
 class ModulePanel : public Component {
 public:
+    /// The entry of the help table that its help button opens.
+    static constexpr int kHelpID = 30;
+
     static void Describe(Type<ModulePanel>& type);
 
     void GetAllModules();

@@ -12,6 +12,7 @@
 #include "station/slots/tables/ModuleVO.h"
 #include "station/slots/views/SlotChooserAlerts.h"
 #include "station/slots/views/SlotViewParts.h"
+#include "tutorial/help/HelpSystemManager.h"
 #include "ui/list/SimpleVList.h"
 #include "ui/text/TText.h"
 #include "ui/view/Alert.h"
@@ -48,7 +49,7 @@ void SlotBuildingView::InitView(const Ref<Node>& pPreView) {
 void SlotBuildingView::OnCreate() {
     BaseCanvas::OnCreate();
     if (m_pSimpleTab) m_pSimpleTab->OnTabChangeEvent.Add({this, &SlotBuildingView::OnTabChange});
-    // TODO(tutorial): when the HelpSystemManager exists, its OpenOtherView(29)
+    HelpSystemManager::Announce(29);
 }
 
 void SlotBuildingView::OnStart() {
@@ -59,7 +60,7 @@ void SlotBuildingView::OnStart() {
 }
 
 void SlotBuildingView::OnDestroy() {
-    // TODO(tutorial): when the HelpSystemManager exists, its OnHideHelpBtn()
+    HelpSystemManager::Withdraw();
     BaseCanvas::OnDestroy();
 }
 
