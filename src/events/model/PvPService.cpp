@@ -5,6 +5,7 @@
 #include "base/Log.h"
 #include "core/LM.h"
 #include "core/ParamConfProxy.h"
+#include "events/model/EventXMLManager.h"
 #include "events/tables/EventProxy.h"
 #include "items/awards/HandleAwardListCommand.h"
 #include "items/awards/ShowAwardListView.h"
@@ -453,8 +454,8 @@ Ptr<GameDropEvent> PvPService::ConfEventType_2_Data() const { return RunningDrop
 
 bool PvPService::QuickHintViewCanShowEventPanel() const {
     if (NodeProxy::K() != HomeK() && !IsSelfWillInFight() && !IsInTargetServerPVPK()) return false;
-    // TODO(events): and the event centre's list has a live, a coming or an unopened entry
-    return true;
+    const Ref<EventXMLManager> list = EventXMLManager::Ready();
+    return list && (list->hasActiveEvent() || list->hasComingEvent() || list->hasUnOpenEvent());
 }
 
 List<Ptr<HingeStatus>> PvPService::KeLaKenHingStatusList() const {

@@ -12,7 +12,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
+#include "events/model/EventXMLManager.h"
 #include "events/model/PvPService.h"
+#include "events/views/EventChooseWithXMLView.h"
+#include "events/views/EventPanel.h"
+#include "galaxy/scene/GalaxyCreator.h"
 #include "hud/HudAnalytics.h"
 #include "hud/feedback/DestroyAllPopupViewsCommand.h"
 #include "hud/menu/MainMenuView.h"
@@ -26,7 +30,9 @@
 #include "ships/model/ShipyardService.h"
 #include "startup/LevelNameEnum.h"
 #include "station/model/BuildingService.h"
+#include "starcloud/model/NodeProxy.h"
 #include "station/research/tables/ResearchConfProxy.h"
+#include "tutorial/unlock/OpenFuncManager.h"
 #include "ui/camera/ScreenEdges.h"
 #include "ui/view/Alert.h"
 
@@ -44,6 +50,11 @@ constexpr int kLookHelp = 1;
 constexpr int kLookFree = 2;
 constexpr std::string_view kRepairIcon = "icon/other/Repair";
 constexpr int kStoryInstance = 1;
+
+bool EventsAllowed() {
+    const auto events = PvPService::Existing();
+    return events && events->IsInit() && events->QuickHintViewCanShowEventPanel();
+}
 
 bool HasBuildingOfType(std::string_view parameter) {
     const int type = ParamConfProxy::GetInstance()->GetParam<int>(parameter);
@@ -183,9 +194,10 @@ void QuickHintView::SelectLayout() {
     // TODO(starcloud): when GalaxyCreator::S is an instance node of NodeProxy::getProxyByK(NodeProxy::K), K is the
     //                  base server and the scene is not "StarCloudScene": only the instance panel, and stop
 
-    // TODO(events): the event panel shows while PvPService::QuickHintViewCanShowEventPanel(),
-    //               OpenFuncManager::getEventCanShow() and not (tutorial unfinished and in the tutorial galaxy)
-    if (m_EventPanel) m_EventPanel->SetActive(false);
+    if (m_EventPanel) {
+        const bool inTutorial = !OpenFuncManager::IsTutoFinished() && login->IsInTutoGalaxy();
+        m_EventPanel->SetActive(EventsAllowed() && OpenFuncManager::getEventCanShow() && !inTutorial);
+    }
 
     const std::string& scene = Scene::ActiveName();
     // TODO(starcloud): whether the viewed server (NodeProxy::K) is the base server, a PvP node of an open
@@ -209,13 +221,17 @@ void QuickHintView::SelectLayout() {
 }
 
 void QuickHintView::SetEventStatus() {
-    // TODO(events): the event panel's entry component refreshes its status line
+    if (const auto entry = m_EventPanel ? m_EventPanel->GetComponent<EventPanel>() : nullptr) entry->setStatusText();
 }
 
 void QuickHintView::ReCheckEventPanelShow() {
-    // TODO(events): the event panel shows, and gets "OnEventPanelChange", while PvPService allows it, the tutorial is
-    //               finished, OpenFuncManager::getEventCanShow() and the shown galaxy is no instance node
-    if (m_EventPanel) m_EventPanel->SetActive(false);
+    if (!m_EventPanel) return;
+    const Ptr<NodeProxy> layout = NodeProxy::getProxyByK(NodeProxy::K());
+    const bool instance = layout && layout->isInstanceNode(GalaxyCreator::S());
+    const bool shown = LoginService::GetInstance()->IsLogined() && EventsAllowed() &&
+                       OpenFuncManager::IsTutoFinished() && OpenFuncManager::getEventCanShow() && !instance;
+    m_EventPanel->SetActive(shown);
+    if (shown) m_EventPanel->SendMessage("OnEventPanelChange");
 }
 
 void QuickHintView::RefreshView() {
@@ -365,7 +381,12 @@ void QuickHintView::OnBtnClick() {
 }
 
 void QuickHintView::OnEventPanelClick() {
-    // TODO(events): the event centre's list; an empty one hides m_EventPanel, else "btn_event" and its window opens
+    if (EventXMLManager::Ready()->GetEventXMLVOList().Empty()) {
+        if (m_EventPanel) m_EventPanel->SetActive(false);
+        return;
+    }
+    SendHudEvent("btn_event");
+    EventChooseWithXMLView::create();
 }
 
 void QuickHintView::OnBeMovePanelClick() {

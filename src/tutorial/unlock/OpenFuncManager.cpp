@@ -103,6 +103,8 @@ bool OpenFuncManager::getAchieveCanShow() {
 bool OpenFuncManager::getSignCanShow() { return PastTutorial(); }
 bool OpenFuncManager::getEventCanShow() { return PastTutorial() && Level() > 2; }
 
+bool OpenFuncManager::IsTutoFinished() { return TutoFinished(); }
+
 void OpenFuncManager::OpenMail() {
     Unlock(kMailFlag, kMenuView, "TopPanel/TopBtnPanel/Button_4", &OpenFuncSession::OpenMail);
 }

@@ -38,6 +38,8 @@ public:
     static bool getAchieveCanShow();
     static bool getSignCanShow();
     static bool getEventCanShow();
+    /// The new-player tutorial has reached its last step.
+    static bool IsTutoFinished();
 
     // The unlock actions: the effect and the flag the first time, the event every time.
 

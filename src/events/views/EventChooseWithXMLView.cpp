@@ -1,0 +1,312 @@
+#include "events/views/EventChooseWithXMLView.h"
+
+#include "core/LM.h"
+#include "core/LMForConf.h"
+#include "core/TResources.h"
+#include "core/TimeUtil.h"
+#include "engine/assets/Preferences.h"
+#include "engine/scene/Time.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/LayoutItem.h"
+#include "engine/ui/Slider.h"
+#include "events/model/EventXMLFromServerProxy.h"
+#include "events/model/EventXMLManager.h"
+#include "events/model/EventXMLVO.h"
+#include "events/model/MissionEventService.h"
+#include "events/model/PvPService.h"
+#include "events/tables/EventWithXMLProxy.h"
+#include "hud/sidepanel/QuickHintView.h"
+#include "login/LoginService.h"
+#include "ui/list/SimpleVList.h"
+#include "ui/widgets/SimpleTab.h"
+
+namespace zen {
+namespace {
+
+constexpr std::string_view kTemplate = "ui/event/EventChooseWithXMLView";
+constexpr float kFirstBuild = 0.15f;
+constexpr float kScanDelay = 1;
+constexpr int kMostScans = 3;
+constexpr float kJumpTime = 0.25f;
+constexpr float kHeaderHeight = 56;
+constexpr float kEntryHeight = 136;
+
+int64_t Now() { return LoginService::GetInstance()->ServerTimeInt64(); }
+
+template <class T>
+Ref<T> At(const Ref<Node>& root, std::string_view path) {
+    const Ref<Node> node = root->Find(path);
+    return node ? node->GetComponent<T>() : nullptr;
+}
+
+void SetText(const Ref<Label>& label, std::string_view text) {
+    if (label) label->SetText(text);
+}
+
+void Show(const Ref<Node>& node, bool shown) {
+    if (node) node->SetActive(shown);
+}
+
+} // namespace
+
+void EventChooseWithXMLView::Describe(Type<EventChooseWithXMLView>& type) {
+    type.Field("LeftShipObjList", &EventChooseWithXMLView::LeftShipObjList)
+        .Field("STab", &EventChooseWithXMLView::STab)
+        .Handler("OnTabChangeEvent", &EventChooseWithXMLView::OnTabChangeEvent);
+}
+
+Ref<EventChooseWithXMLView> EventChooseWithXMLView::create() {
+    return Instantiate<EventChooseWithXMLView>(kTemplate);
+}
+
+void EventChooseWithXMLView::OnCreate() {
+    BaseCanvas::OnCreate();
+    const Ref<Node> root = GetNode();
+    OpenSlider = At<Slider>(root, "Panel/Slider_T");
+    UnopenSlider = At<Slider>(root, "Panel/Slider_B");
+    if (OpenSlider) OpenSlider->GetNode()->SetActive(false);
+    if (UnopenSlider) UnopenSlider->GetNode()->SetActive(false);
+    SVList = At<SimpleVList>(root, "Panel/Scroll View/Viewport/Content");
+    if (STab) {
+        TabBtnObj = STab->GetNode();
+        STab->OnTabChangeEvent.Add({this, &EventChooseWithXMLView::OnTabChangeEvent});
+    }
+    if (const auto events = PvPService::Existing(); events && events->IsInit())
+        events->reqGetEventInfoList(LoginService::GetInstance()->BaseK(), 0, 0);
+}
+
+void EventChooseWithXMLView::OnStart() {
+    BaseCanvas::OnStart();
+    if (!LeftShipObjList.Empty()) {
+        const int shown = Random::Range(0, 2);
+        for (int i = 0; i < LeftShipObjList.Count(); ++i) Show(LeftShipObjList[i], i == shown);
+    }
+    Reschedule(kFirstBuild, &EventChooseWithXMLView::RefreshView);
+}
+
+void EventChooseWithXMLView::OnDestroy() {
+    if (STab) STab->OnTabChangeEvent.Remove({this, &EventChooseWithXMLView::OnTabChangeEvent});
+    if (LoginService::GetInstance()->IsLogined())
+        Preferences::SetInt(EventXMLManager::kClosedAtKey, LoginService::GetInstance()->ServerTimeInt32());
+    if (QuickHintView::HasInstance()) QuickHintView::GetInstance()->SetEventStatus();
+    BaseCanvas::OnDestroy();
+}
+
+void EventChooseWithXMLView::RefreshView() {
+    m_Render_Title_ING = nullptr;
+    m_Render_Title_UnOpen = nullptr;
+    SetText(At<Label>(GetNode(), "Panel/Text"), LM::Replace(LMForConf::GetText("activity_head_title")));
+    if (SVList) SVList->SetDataProvider(EventXMLManager::Ready()->ReGetEventXMLVOList());
+    checkRenderObj();
+}
+
+void EventChooseWithXMLView::checkRenderObj() {
+    ++checkTimes;
+    Reschedule(kScanDelay, &EventChooseWithXMLView::SetTitleRender);
+}
+
+void EventChooseWithXMLView::SetTitleRender() {
+    if (!SVList) return;
+    for (const Ref<ARender>& row : SVList->Rows()) {
+        const Value& data = row->data();
+        if (!data.Is<int>()) continue;
+        if (data.As<int>() == EventXMLManager::kAnnouncedHeader) m_Render_Title_UnOpen = row->GetNode();
+        if (data.As<int>() == EventXMLManager::kLiveHeader) m_Render_Title_ING = row->GetNode();
+    }
+    Show(TabBtnObj, m_Render_Title_ING && m_Render_Title_UnOpen);
+    if (!m_Render_Title_ING && !m_Render_Title_UnOpen && checkTimes <= kMostScans) checkRenderObj();
+}
+
+void EventChooseWithXMLView::OnRenderTimeOff() {
+    if (!SVList) return;
+    SVList->SetDataProvider(List<Value>{});
+    SVList->SetDataProvider(EventXMLManager::Ready()->ReGetEventXMLVOList());
+    checkTimes = 0;
+    checkRenderObj();
+}
+
+void EventChooseWithXMLView::OnTabChangeEvent(int index) {
+    if (!m_Render_Title_ING || !m_Render_Title_UnOpen || !SVList) return;
+    const Ref<Node> content = SVList->GetNode();
+    float y = 0;
+    if (index == 1) {
+        y = std::abs(m_Render_Title_UnOpen->LocalPosition().y + kHeaderHeight / 2);
+    } else if (index != 0) {
+        return;
+    }
+    m_Scroll.Kill();
+    m_Scroll = Tween::MoveAnchored(content, {content->AnchoredPosition().x, y}, kJumpTime);
+}
+
+void EventChooseWithXMLView::SetSliderActive() {
+    if (!OpenSlider || !UnopenSlider) return;
+    const Ref<EventXMLManager> list = EventXMLManager::Ready();
+    const Ref<Node> top = OpenSlider->GetNode();
+    top->SetActive(true);
+    UnopenSlider->GetNode()->SetActive(true);
+    const auto part = [&](std::string_view path, bool shown) { Show(top->Find(path), shown); };
+    const bool running = list->hasActiveEvent();
+    part("Fill Area", running);
+    part("Text", running);
+    OpenSlider->SetInteractable(running);
+    if (!running) OpenSlider->SetValue(0);
+    const bool coming = list->hasComingEvent();
+    part("Handle Slide Area", coming);
+    part("Background", coming);
+    OpenSlider->SetInteractable(coming);
+    if (!coming) OpenSlider->SetValue(1);
+    UnopenSlider->GetNode()->SetActive(list->hasUnOpenEvent());
+}
+
+void EventChooseWithXMLRender::Describe(Type<EventChooseWithXMLRender>& type) {
+    type.Field("Box_Sprite_ING", &EventChooseWithXMLRender::Box_Sprite_ING)
+        .Field("Box_Sprite_GoingTo", &EventChooseWithXMLRender::Box_Sprite_GoingTo)
+        .Field("Box_Sprite_UnOpen", &EventChooseWithXMLRender::Box_Sprite_UnOpen)
+        .Field("ING_Obj", &EventChooseWithXMLRender::ING_Obj)
+        .Field("GoingTo_Obj", &EventChooseWithXMLRender::GoingTo_Obj)
+        .Field("UnOpen_Obj", &EventChooseWithXMLRender::UnOpen_Obj);
+}
+
+void EventChooseWithXMLRender::OnCreate() {
+    ARender::OnCreate();
+    const Ref<Node> root = GetNode();
+    BGImage = At<Image>(root, "Panel/bg/bg");
+    BoxImage = At<Image>(root, "Panel/bg/box");
+    StatusText = At<Label>(root, "Panel/TimePanel/Text_1");
+    StatusTimeText = At<Label>(root, "Panel/TimePanel/Text_2");
+    TitleText_1 = At<Label>(root, "Panel/TitlePanel/Text_1");
+    TitleText_2 = At<Label>(root, "Panel/TitlePanel/Text_2");
+    CanGetObj = root->Find("Panel/Panel/Image");
+    CanGetText = At<Label>(root, "Panel/Panel/Image/HD_LuckDraw/Text");
+    NewObj = root->Find("Panel/TitlePanel/NewObj");
+    if (const auto events = PvPService::Existing()) {
+        events->Listen(PvPService::ON_RANK_EVENT_INFO_CHANGE, {this, &EventChooseWithXMLRender::OnEventCanGetAward});
+        events->Listen(PvPService::ON_FIGHT_EVENT_INFO_CHANGE, {this, &EventChooseWithXMLRender::OnEventCanGetAward});
+    }
+    if (const auto missions = MissionEventService::Existing())
+        missions->Listen(MissionEventService::ON_POINT_CHANGE, {this, &EventChooseWithXMLRender::OnEventCanGetAward});
+}
+
+void EventChooseWithXMLRender::OnDestroy() {
+    ActiveCor.Stop();
+    ComingCor.Stop();
+    ARender::OnDestroy();
+}
+
+void EventChooseWithXMLRender::ShowHeader(int marker) {
+    if (marker != EventXMLManager::kLiveHeader && marker != EventXMLManager::kAnnouncedHeader) return;
+    Show(GetNode()->Find("IngTitlePanel"), marker == EventXMLManager::kLiveHeader);
+    Show(GetNode()->Find("UnOpenTitlePanel"), marker == EventXMLManager::kAnnouncedHeader);
+    Show(GetNode()->Find("Panel"), false);
+    if (const auto item = GetComponent<LayoutItem>()) item->SetPreferredHeight(kHeaderHeight);
+}
+
+void EventChooseWithXMLRender::OnSetData() {
+    ARender::OnSetData();
+    if (m_pData.Is<int>()) {
+        eventXMLVO = nullptr;
+        return ShowHeader(m_pData.As<int>());
+    }
+    ActiveCor.Stop();
+    ComingCor.Stop();
+    eventXMLVO = m_pData.As<EventXMLVO>();
+    if (!eventXMLVO || !eventXMLVO->ClientVO) return;
+    const Ref<Node> root = GetNode();
+    Show(root->Find("IngTitlePanel"), false);
+    Show(root->Find("UnOpenTitlePanel"), false);
+    Show(root->Find("Panel"), true);
+    if (const auto item = GetComponent<LayoutItem>()) item->SetPreferredHeight(kEntryHeight);
+
+    const Ptr<EventClientVO>& row = eventXMLVO->ClientVO;
+    Show(NewObj, eventXMLVO->isNew);
+    if (BGImage) TResources::LoadSprite(BGImage, row->BGIconStr(), "png");
+    const bool running = eventXMLVO->isActive();
+    const bool coming = !running && eventXMLVO->IsComing();
+    if (BoxImage) BoxImage->SetPicture(running ? Box_Sprite_ING : coming ? Box_Sprite_GoingTo : Box_Sprite_UnOpen);
+    Show(ING_Obj, running);
+    Show(GoingTo_Obj, coming);
+    Show(UnOpen_Obj, !running && !coming);
+    SetText(TitleText_1, row->Title);
+    SetText(TitleText_2, row->TitleSub);
+    OnEventCanGetAward();
+    if (running) return showActiveEventTime();
+    SetText(StatusText, LM::GetText(coming ? "com@EventComingStatus" : "com@EventOutTimeStatus"));
+    if (row->ShowTime == 1) {
+        ComingCor = StartTask(CheckComingUnopenTime());
+    } else {
+        SetStatusTime(row->ShowTimeDesc);
+    }
+}
+
+void EventChooseWithXMLRender::OnEventCanGetAward() {
+    if (!eventXMLVO || !eventXMLVO->ClientVO) return;
+    const bool waiting = eventXMLVO->ClientVO->CanGet && eventXMLVO->ActiveEventCanGet();
+    Show(CanGetObj, waiting);
+    if (waiting) SetText(CanGetText, eventXMLVO->ClientVO->CanGetStr);
+}
+
+void EventChooseWithXMLRender::showActiveEventTime() {
+    SetText(StatusText, eventXMLVO->ActiveEventStatusStr());
+    ActiveEndTime = eventXMLVO->ActiveEndTime();
+    if (ActiveEndTime <= 0) return SetStatusTime(eventXMLVO->ClientVO->ActiveTimeDesc);
+    ActiveCor = StartTask(CheckActiveTime(ActiveEndTime));
+}
+
+void EventChooseWithXMLRender::SetStatusTime(const std::string& text) { SetText(StatusTimeText, text); }
+
+Task EventChooseWithXMLRender::CheckActiveTime(int64_t end) {
+    while (true) {
+        const int64_t left = end - Now();
+        if (left <= 0) {
+            CloseActiveCor();
+            co_return;
+        }
+        SetStatusTime(TimeUtil::GetTimeString(left));
+        co_await Wait::Seconds(1);
+    }
+}
+
+Task EventChooseWithXMLRender::CheckComingUnopenTime() {
+    while (eventXMLVO && eventXMLVO->ServerVO) {
+        const int32_t now = LoginService::GetInstance()->ServerTimeInt32();
+        const int64_t left = int64_t{eventXMLVO->ServerVO->EffectiveStart(now)} - now;
+        if (left <= 0) {
+            CloseComingCor();
+            co_return;
+        }
+        SetStatusTime(TimeUtil::GetTimeString(left));
+        co_await Wait::Seconds(1);
+    }
+}
+
+void EventChooseWithXMLRender::CloseActiveCor() {
+    ActiveCor.Stop();
+    OnTimeOff();
+}
+
+void EventChooseWithXMLRender::CloseComingCor() {
+    ComingCor.Stop();
+    OnTimeOff();
+}
+
+void EventChooseWithXMLRender::OnTimeOff() {
+    if (const auto view = GetComponentInParent<EventChooseWithXMLView>()) view->OnRenderTimeOff();
+}
+
+void EventChooseWithXMLRender::OnClickRender(const Vec3&) {
+    if (!eventXMLVO) return;
+    if (eventXMLVO->isNew && !eventXMLVO->isActive()) {
+        const auto table = EventWithXMLProxy::GetInstance();
+        table->SetVersionDicRead(eventXMLVO->type, eventXMLVO->ServerVO->Version);
+        table->InitializeVersionDic();
+        eventXMLVO->isNew = false;
+        Show(NewObj, false);
+    }
+    const Ptr<EventXMLVO> entry = eventXMLVO;
+    entry->OnCreateDetailView();
+    if (!entry->isActive()) return;
+    if (const auto canvas = GetNode()->Root()->GetComponent<BaseCanvas>()) canvas->DestroyCanvas();
+}
+
+} // namespace zen
