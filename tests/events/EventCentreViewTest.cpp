@@ -1,4 +1,5 @@
 #include "engine/assets/Preferences.h"
+#include "engine/ui/Label.h"
 #include "events/model/EventXMLFromServerProxy.h"
 #include "events/model/EventXMLManager.h"
 #include "events/model/EventXMLVO.h"
@@ -6,7 +7,6 @@
 #include "events/tables/EventWithXMLProxy.h"
 #include "events/views/EventChooseWithXMLView.h"
 #include "events/views/EventPanel.h"
-#include "engine/ui/Label.h"
 #include "support/game/ViewTest.h"
 #include "ui/list/SimpleVList.h"
 
@@ -54,8 +54,7 @@ protected:
     /// The view list as kinds, with the two headers as they stand.
     static std::vector<int> Kinds(const List<Value>& list) {
         std::vector<int> kinds;
-        for (const Value& item : list)
-            kinds.push_back(item.Is<int>() ? item.As<int>() : item.As<EventXMLVO>()->type);
+        for (const Value& item : list) kinds.push_back(item.Is<int>() ? item.As<int>() : item.As<EventXMLVO>()->type);
         return kinds;
     }
     static std::vector<bool> NewMarks(const List<Value>& list) {

@@ -124,9 +124,8 @@ const List<Ptr<EventXMLVO>>& EventXMLManager::SetNewData(const List<Ptr<EventXML
 }
 
 bool EventXMLManager::GetNewData(const List<Ptr<EventXMLVO>>& entries) {
-    return entries.Any([](const Ptr<EventXMLVO>& entry) {
-        return !entry->isActive() && Marked(entry, SeenVersion(entry->type));
-    });
+    return entries.Any(
+        [](const Ptr<EventXMLVO>& entry) { return !entry->isActive() && Marked(entry, SeenVersion(entry->type)); });
 }
 
 bool EventXMLManager::hasNewEvent() {

@@ -56,9 +56,7 @@ void EventChooseWithXMLView::Describe(Type<EventChooseWithXMLView>& type) {
         .Handler("OnTabChangeEvent", &EventChooseWithXMLView::OnTabChangeEvent);
 }
 
-Ref<EventChooseWithXMLView> EventChooseWithXMLView::create() {
-    return Instantiate<EventChooseWithXMLView>(kTemplate);
-}
+Ref<EventChooseWithXMLView> EventChooseWithXMLView::create() { return Instantiate<EventChooseWithXMLView>(kTemplate); }
 
 void EventChooseWithXMLView::OnCreate() {
     BaseCanvas::OnCreate();
