@@ -2,6 +2,7 @@
 
 #include "core/LM.h"
 #include "core/LMForConf.h"
+#include "core/TExtensionMethods.h"
 #include "core/TResources.h"
 #include "core/TimeUtil.h"
 #include "engine/assets/Preferences.h"
@@ -34,12 +35,6 @@ constexpr float kEntryHeight = 136;
 
 int64_t Now() { return LoginService::GetInstance()->ServerTimeInt64(); }
 
-template <class T>
-Ref<T> At(const Ref<Node>& root, std::string_view path) {
-    const Ref<Node> node = root->Find(path);
-    return node ? node->GetComponent<T>() : nullptr;
-}
-
 void SetText(const Ref<Label>& label, std::string_view text) {
     if (label) label->SetText(text);
 }
@@ -60,12 +55,11 @@ Ref<EventChooseWithXMLView> EventChooseWithXMLView::create() { return Instantiat
 
 void EventChooseWithXMLView::OnCreate() {
     BaseCanvas::OnCreate();
-    const Ref<Node> root = GetNode();
-    OpenSlider = At<Slider>(root, "Panel/Slider_T");
-    UnopenSlider = At<Slider>(root, "Panel/Slider_B");
+    OpenSlider = TExtensionMethods::GetTUI<Slider>(this, "Panel/Slider_T");
+    UnopenSlider = TExtensionMethods::GetTUI<Slider>(this, "Panel/Slider_B");
     if (OpenSlider) OpenSlider->GetNode()->SetActive(false);
     if (UnopenSlider) UnopenSlider->GetNode()->SetActive(false);
-    SVList = At<SimpleVList>(root, "Panel/Scroll View/Viewport/Content");
+    SVList = TExtensionMethods::GetTUI<SimpleVList>(this, "Panel/Scroll View/Viewport/Content");
     if (STab) {
         TabBtnObj = STab->GetNode();
         STab->OnTabChangeEvent.Add({this, &EventChooseWithXMLView::OnTabChangeEvent});
@@ -94,7 +88,8 @@ void EventChooseWithXMLView::OnDestroy() {
 void EventChooseWithXMLView::RefreshView() {
     m_Render_Title_ING = nullptr;
     m_Render_Title_UnOpen = nullptr;
-    SetText(At<Label>(GetNode(), "Panel/Text"), LM::Replace(LMForConf::GetText("activity_head_title")));
+    SetText(TExtensionMethods::GetTUI<Label>(this, "Panel/Text"),
+            LM::Replace(LMForConf::GetText("activity_head_title")));
     if (SVList) SVList->SetDataProvider(EventXMLManager::Ready()->ReGetEventXMLVOList());
     checkRenderObj();
 }
@@ -169,14 +164,14 @@ void EventChooseWithXMLRender::Describe(Type<EventChooseWithXMLRender>& type) {
 void EventChooseWithXMLRender::OnCreate() {
     ARender::OnCreate();
     const Ref<Node> root = GetNode();
-    BGImage = At<Image>(root, "Panel/bg/bg");
-    BoxImage = At<Image>(root, "Panel/bg/box");
-    StatusText = At<Label>(root, "Panel/TimePanel/Text_1");
-    StatusTimeText = At<Label>(root, "Panel/TimePanel/Text_2");
-    TitleText_1 = At<Label>(root, "Panel/TitlePanel/Text_1");
-    TitleText_2 = At<Label>(root, "Panel/TitlePanel/Text_2");
+    BGImage = TExtensionMethods::GetTUI<Image>(this, "Panel/bg/bg");
+    BoxImage = TExtensionMethods::GetTUI<Image>(this, "Panel/bg/box");
+    StatusText = TExtensionMethods::GetTUI<Label>(this, "Panel/TimePanel/Text_1");
+    StatusTimeText = TExtensionMethods::GetTUI<Label>(this, "Panel/TimePanel/Text_2");
+    TitleText_1 = TExtensionMethods::GetTUI<Label>(this, "Panel/TitlePanel/Text_1");
+    TitleText_2 = TExtensionMethods::GetTUI<Label>(this, "Panel/TitlePanel/Text_2");
     CanGetObj = root->Find("Panel/Panel/Image");
-    CanGetText = At<Label>(root, "Panel/Panel/Image/HD_LuckDraw/Text");
+    CanGetText = TExtensionMethods::GetTUI<Label>(this, "Panel/Panel/Image/HD_LuckDraw/Text");
     NewObj = root->Find("Panel/TitlePanel/NewObj");
     if (const auto events = PvPService::Existing()) {
         events->Listen(PvPService::ON_RANK_EVENT_INFO_CHANGE, {this, &EventChooseWithXMLRender::OnEventCanGetAward});
