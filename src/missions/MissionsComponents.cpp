@@ -1,6 +1,12 @@
 #include "missions/command/HandleMissionGotoCommand.h"
 #include "missions/views/MissionPanel.h"
 #include "missions/views/MissionView.h"
+#include "missions/views/daily/DailyActivityRewardRender.h"
+#include "missions/views/daily/DailyAttendanceView.h"
+#include "missions/views/daily/DailySignPanel.h"
+#include "missions/views/daily/DailyStationCanvas.h"
+#include "missions/views/daily/DailyTaskView.h"
+#include "missions/views/daily/StationPanel.h"
 
 namespace zen {
 
@@ -8,6 +14,9 @@ void RegisterMissionsComponents() {
     RegisterComponents<MissionPanel, MissionPanelTextEffect, MainMenuSpecialMissionPanel>();
     RegisterComponents<HandleMissionGotoCommand>();
     RegisterComponents<MissionView, MissionRender, MissionInfoView, MissionAwardRender, MissionDescriptionPanel>();
+    RegisterComponents<DailyTaskView, DailyTaskRender, DailyTaskSubRender, DailyTaskAwardRender,
+                       DailyActivityRewardRender>();
+    RegisterComponents<DailyAttendanceView, DailyAttendanceRender, DailySignPanel, StationPanel, DailyStationCanvas>();
 }
 
 } // namespace zen

@@ -1,5 +1,6 @@
 #include "missions/tables/DailyProxy.h"
 
+#include "core/ResourceUtil.h"
 #include "login/LoginService.h"
 #include "startup/Configuration.h"
 
@@ -59,7 +60,46 @@ int PlayerLevel() {
     return login->BaseInfo()->level;
 }
 
+constexpr int kResourceGift = 1;
+
+/// The resources that a sign-in gift may name, by their id in the gift.
+ResourceEnum GiftResource(int id) {
+    switch (id) {
+    case 1: return ResourceEnum::Energy;
+    case 2: return ResourceEnum::Mineral;
+    case 3: return ResourceEnum::Crystal;
+    case 4: return ResourceEnum::Alloy;
+    case 6: return ResourceEnum::Cash;
+    default: return ResourceEnum::None;
+    }
+}
+
 } // namespace
+
+std::string DailyAttendanceVO::iconStr() const {
+    if (!dropTypeList.Empty() && !dropIDList.Empty() && dropTypeList[0] == kResourceGift) {
+        switch (dropIDList[0]) {
+        case 2: return "icon/resource/2";
+        case 3: return "icon/resource/3";
+        case 4: return "icon/resource/4";
+        case 6: return "icon/resource/5";
+        default: break;
+        }
+    }
+    return "icon/resource/1";
+}
+
+std::string DailyAttendanceVO::nameStr() const {
+    std::string text;
+    const int count = std::min({dropTypeList.Count(), dropIDList.Count(), dropCountList.Count()});
+    for (int i = 0; i < count; ++i) {
+        if (i > 0) text += '\n';
+        const ResourceEnum resource = dropTypeList[i] == kResourceGift ? GiftResource(dropIDList[i]) : ResourceEnum::None;
+        if (resource != ResourceEnum::None)
+            text += ResourceUtil::GetName(resource) + " x" + std::to_string(dropCountList[i]);
+    }
+    return text;
+}
 
 DailyProxy::DailyProxy() {
     SetSource();

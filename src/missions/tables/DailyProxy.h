@@ -15,6 +15,11 @@ struct DailyAttendanceVO : Object {
     List<int> dropTypeList;
     List<int> dropIDList;
     List<int> dropCountList;
+
+    /// The picture of the first gift, when that is a resource; the energy picture otherwise.
+    std::string iconStr() const;
+    /// One line per gift: the resource and its amount, or an empty line for a gift that is no resource.
+    std::string nameStr() const;
 };
 
 class DailyProxy : public TInstance<DailyProxy> {
