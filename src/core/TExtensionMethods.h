@@ -25,6 +25,13 @@ public:
         return GetTransform(owner, strPath, typeid(T))->template GetComponent<T>();
     }
 
+    /// As GetTUI, without the error: empty when there is no such child.
+    template <class T>
+    static Ref<T> FindTUI(const Ref<Node>& root, std::string_view strPath) {
+        const Ref<Node> node = root->Find(strPath);
+        return node ? node->template GetComponent<T>() : nullptr;
+    }
+
     static Ref<Button> GetTButton(const Ref<Component>& owner, std::string_view strPath);
     static Ref<Image> GetTImage(const Ref<Component>& owner, std::string_view strPath);
     static Ref<Slider> GetTSlider(const Ref<Component>& owner, std::string_view strPath);

@@ -88,8 +88,8 @@ TEST_F(DailyViewsTest, EachTaskShowsItsProgressAndExactlyOneButton) {
     ASSERT_EQ(rows.size(), 4u);
     EXPECT_EQ(Shown(rows[11]), "Text_4");
     EXPECT_EQ(TextOf(rows[11], "Panel/Panel_1_1/Text"), "Progress: 1 / 1"); // claimed: the target, whatever the count
-    EXPECT_EQ(Shown(rows[21]), "Text_1");                                    // done beats its go-to
-    EXPECT_EQ(Shown(rows[61]), "Text_2");                                    // no go-to kind
+    EXPECT_EQ(Shown(rows[21]), "Text_1");                                   // done beats its go-to
+    EXPECT_EQ(Shown(rows[61]), "Text_2");                                   // no go-to kind
     EXPECT_EQ(Shown(rows[43]), "Text_3");
     EXPECT_EQ(TextOf(rows[43], "Panel/Panel_1_1/Text"), "Progress: 1 / 3");
     EXPECT_EQ(TextOf(At(kWindow), "Panel/DayPanel/PanelLeft/PointText"), "30");

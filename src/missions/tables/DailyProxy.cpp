@@ -94,7 +94,8 @@ std::string DailyAttendanceVO::nameStr() const {
     const int count = std::min({dropTypeList.Count(), dropIDList.Count(), dropCountList.Count()});
     for (int i = 0; i < count; ++i) {
         if (i > 0) text += '\n';
-        const ResourceEnum resource = dropTypeList[i] == kResourceGift ? GiftResource(dropIDList[i]) : ResourceEnum::None;
+        const ResourceEnum resource =
+            dropTypeList[i] == kResourceGift ? GiftResource(dropIDList[i]) : ResourceEnum::None;
         if (resource != ResourceEnum::None)
             text += ResourceUtil::GetName(resource) + " x" + std::to_string(dropCountList[i]);
     }

@@ -2,6 +2,7 @@
 
 #include "core/FontColor.h"
 #include "core/ResourceUtil.h"
+#include "core/TExtensionMethods.h"
 #include "core/TResources.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -28,12 +29,6 @@ constexpr std::string_view kListTemplate = "ui/mission/MissionView";
 constexpr std::string_view kInfoTemplate = "ui/mission/MissionInfoView";
 constexpr std::string_view kLists = "Panel/Panel/Scroll View/Viewport/Content/";
 
-template <class T>
-Ref<T> At(const Ref<Node>& root, std::string_view path) {
-    const Ref<Node> node = root->Find(path);
-    return node ? node->GetComponent<T>() : nullptr;
-}
-
 Ptr<MissionService> Missions() {
     const auto service = MissionService::Existing();
     return service && service->IsInit() ? service : nullptr;
@@ -54,8 +49,8 @@ Ref<MissionView> MissionView::Create() { return Instantiate<MissionView>(kListTe
 
 void MissionView::OnCreate() {
     BaseCanvas::OnCreate();
-    m_InstanceSimpleVList = At<SimpleVList>(GetNode(), std::string(kLists) + "Panel_Instance");
-    m_OtherSimpleVList = At<SimpleVList>(GetNode(), std::string(kLists) + "Panel_Other");
+    m_InstanceSimpleVList = TExtensionMethods::FindTUI<SimpleVList>(GetNode(), std::string(kLists) + "Panel_Instance");
+    m_OtherSimpleVList = TExtensionMethods::FindTUI<SimpleVList>(GetNode(), std::string(kLists) + "Panel_Other");
     m_EmptyPanel = GetNode()->Find("Panel/Panel/Panel_Empty");
     if (const auto missions = MissionService::Existing())
         missions->Listen(MissionService::ON_MISSION_CHANGE, {this, &MissionView::OnOtherMission});
@@ -110,12 +105,12 @@ void MissionRender::Describe(Type<MissionRender>& type) {
 
 void MissionRender::OnCreate() {
     const Ref<Node> root = GetNode();
-    m_IconImage = At<Image>(root, "Panel/Image");
-    m_NameText = At<Label>(root, "Panel/Panel/Text_Name");
-    m_DescText = At<Label>(root, "Panel/Panel/Text_Desc");
-    m_SimpleVList = At<SimpleVList>(root, "Panel/Panel_Award");
-    m_StatusText = At<TText>(root, "Panel/Text");
-    m_GotoButton = At<Button>(root, "Button");
+    m_IconImage = TExtensionMethods::FindTUI<Image>(root, "Panel/Image");
+    m_NameText = TExtensionMethods::FindTUI<Label>(root, "Panel/Panel/Text_Name");
+    m_DescText = TExtensionMethods::FindTUI<Label>(root, "Panel/Panel/Text_Desc");
+    m_SimpleVList = TExtensionMethods::FindTUI<SimpleVList>(root, "Panel/Panel_Award");
+    m_StatusText = TExtensionMethods::FindTUI<TText>(root, "Panel/Text");
+    m_GotoButton = TExtensionMethods::FindTUI<Button>(root, "Button");
     if (const auto missions = MissionService::Existing())
         missions->Listen(MissionService::ON_CURRENT_MISSION_CHANGE_SUCCESS, {this, &MissionRender::OnEvent});
 }
@@ -175,12 +170,12 @@ Ref<MissionInfoView> MissionInfoView::Create(const Ptr<MissionVO>& pMissionVO) {
 void MissionInfoView::OnCreate() {
     BaseCanvas::OnCreate();
     const Ref<Node> root = GetNode();
-    m_pIconImage = At<Image>(root, "Panel/Panel/Panel_T/Image_Icon");
-    m_pToggle = At<Toggle>(root, "Panel/Panel/Panel_T/Toggle");
-    m_pNameText = At<Label>(root, "Panel/Panel/Panel_T/Text_Name");
-    m_pDescText = At<Label>(root, "Panel/Panel/Panel_T/Text_Desc");
-    m_pFuncText = At<Label>(root, "Panel/Panel/Panel_L/Text_Func");
-    m_pSimpleVList = At<SimpleVList>(root, "Panel/Panel/Panel/List");
+    m_pIconImage = TExtensionMethods::FindTUI<Image>(root, "Panel/Panel/Panel_T/Image_Icon");
+    m_pToggle = TExtensionMethods::FindTUI<Toggle>(root, "Panel/Panel/Panel_T/Toggle");
+    m_pNameText = TExtensionMethods::FindTUI<Label>(root, "Panel/Panel/Panel_T/Text_Name");
+    m_pDescText = TExtensionMethods::FindTUI<Label>(root, "Panel/Panel/Panel_T/Text_Desc");
+    m_pFuncText = TExtensionMethods::FindTUI<Label>(root, "Panel/Panel/Panel_L/Text_Func");
+    m_pSimpleVList = TExtensionMethods::FindTUI<SimpleVList>(root, "Panel/Panel/Panel/List");
     m_pTButton = root->Find("Panel/Panel/Button");
 }
 
@@ -230,9 +225,11 @@ void MissionAwardRender::OnSetData() {
         if (const Ptr<AwardInfo> info = m_pData.As<AwardInfo>()) award = New<AwardVO>(info);
     }
     if (!award) return;
-    if (const auto icon = At<Image>(GetNode(), "bg/icon")) TResources::LoadSprite(icon, award->Icon(), "png");
-    SetLabel(At<Label>(GetNode(), "namelb"), award->Text());
-    SetLabel(At<Label>(GetNode(), "numlb"), "x" + ResourceUtil::GetShortFormated(int64_t(award->AwardInfo->param)));
+    if (const auto icon = TExtensionMethods::FindTUI<Image>(GetNode(), "bg/icon"))
+        TResources::LoadSprite(icon, award->Icon(), "png");
+    SetLabel(TExtensionMethods::FindTUI<Label>(GetNode(), "namelb"), award->Text());
+    SetLabel(TExtensionMethods::FindTUI<Label>(GetNode(), "numlb"),
+             "x" + ResourceUtil::GetShortFormated(int64_t(award->AwardInfo->param)));
 }
 
 } // namespace zen

@@ -7,8 +7,8 @@
 #include "engine/ui/Label.h"
 #include "items/awards/AwardInfoView.h"
 #include "items/awards/AwardVO.h"
-#include "missions/tables/AchieveVO.h"
 #include "missions/model/DailyService.h"
+#include "missions/tables/AchieveVO.h"
 #include "platform/analytics/AnalyticsManager.h"
 
 namespace zen {
@@ -95,8 +95,8 @@ void DailyActivityRewardRender::OnClickRender(const Vec3& /*position*/) {
                                activityVO->ID);
     }
     List<Ptr<AwardVO>> awards;
-    const int count = std::min({activityVO->dropTypeList.Count(), activityVO->dropIDList.Count(),
-                                activityVO->dropCountList.Count()});
+    const int count =
+        std::min({activityVO->dropTypeList.Count(), activityVO->dropIDList.Count(), activityVO->dropCountList.Count()});
     for (int i = 0; i < count; ++i)
         awards.Add(New<AwardVO>(activityVO->dropTypeList[i], activityVO->dropIDList[i], activityVO->dropCountList[i]));
     AwardInfoView::Creat()->InitView(awards, true);

@@ -3,6 +3,7 @@
 #include "core/FontColor.h"
 #include "core/LM.h"
 #include "core/ParamConfProxy.h"
+#include "core/TExtensionMethods.h"
 #include "core/TResources.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Image.h"
@@ -20,12 +21,6 @@ constexpr std::string_view kTemplate = "ui/daily/DailyAttendanceView";
 constexpr std::string_view kOpenName = "DailyAttendanceView(Clone)";
 constexpr std::string_view kSlotPath = "Panel/Panel/Panel/Panel_";
 constexpr float kFirstDrawDelay = 0.085f;
-
-template <class T>
-Ref<T> At(const Ref<Node>& root, std::string_view path) {
-    const Ref<Node> node = root->Find(path);
-    return node ? node->GetComponent<T>() : nullptr;
-}
 
 void ShowGift(const Ref<Node>& panel, const Ref<Label>& text, const Ref<Image>& image,
               const Ptr<DailyAttendanceVO>& row) {
@@ -52,15 +47,15 @@ void DailyAttendanceView::OnCreate() {
     BaseCanvas::OnCreate();
     const Ref<Node> root = GetNode();
     getPanel = root->Find("Panel/Panel/getPanel");
-    getPanelText = At<Label>(root, "Panel/Panel/getPanel/Panel/Text");
-    getPanelImage = At<Image>(root, "Panel/Panel/getPanel/Panel/Image/icon");
+    getPanelText = TExtensionMethods::FindTUI<Label>(root, "Panel/Panel/getPanel/Panel/Text");
+    getPanelImage = TExtensionMethods::FindTUI<Image>(root, "Panel/Panel/getPanel/Panel/Image/icon");
     bigPanel = root->Find("Panel/Panel/bigPanel");
-    bigPanelText = At<Label>(root, "Panel/Panel/bigPanel/Panel/Text");
-    bigPanelImage = At<Image>(root, "Panel/Panel/bigPanel/Panel/Image/icon");
-    ProgressBar = At<TProgressBar>(root, "Panel/Panel/Panel/descPanel/Panel/ProgressBar");
-    ProgressBarText = At<Label>(root, "Panel/Panel/Panel/descPanel/Panel/ValueText");
-    BigGiftText = At<Label>(root, "Panel/Panel/Panel/descPanel/Panel/Image/Text_2");
-    BigGiftImage = At<Image>(root, "Panel/Panel/Panel/descPanel/Panel/Image/Image");
+    bigPanelText = TExtensionMethods::FindTUI<Label>(root, "Panel/Panel/bigPanel/Panel/Text");
+    bigPanelImage = TExtensionMethods::FindTUI<Image>(root, "Panel/Panel/bigPanel/Panel/Image/icon");
+    ProgressBar = TExtensionMethods::FindTUI<TProgressBar>(root, "Panel/Panel/Panel/descPanel/Panel/ProgressBar");
+    ProgressBarText = TExtensionMethods::FindTUI<Label>(root, "Panel/Panel/Panel/descPanel/Panel/ValueText");
+    BigGiftText = TExtensionMethods::FindTUI<Label>(root, "Panel/Panel/Panel/descPanel/Panel/Image/Text_2");
+    BigGiftImage = TExtensionMethods::FindTUI<Image>(root, "Panel/Panel/Panel/descPanel/Panel/Image/Image");
     if (getPanel) getPanel->SetActive(false);
     if (bigPanel) bigPanel->SetActive(false);
     const auto login = LoginService::GetInstance();
@@ -70,7 +65,7 @@ void DailyAttendanceView::OnCreate() {
 
 void DailyAttendanceView::OnStart() {
     BaseCanvas::OnStart();
-    if (const auto title = At<Label>(GetNode(), "ViewTopUI/Panel/NamePanel/Name/Text"))
+    if (const auto title = TExtensionMethods::FindTUI<Label>(GetNode(), "ViewTopUI/Panel/NamePanel/Name/Text"))
         title->SetText(LM::GetText("com@DailyAttendance"));
     passedVOList.Clear();
     for (const int id : passedList) passedVOList.Add(DailyProxy::GetInstance()->getDailyAttendanceVOByID(id));
@@ -99,7 +94,8 @@ void DailyAttendanceView::refreshView() {
     }
     if (ProgressBarText) ProgressBarText->SetText(std::to_string(signed_) + " / " + std::to_string(kSlots));
     for (int i = 1; i <= kSlots; ++i) {
-        const auto slot = At<DailyAttendanceRender>(GetNode(), std::string(kSlotPath) + std::to_string(i));
+        const auto slot =
+            TExtensionMethods::FindTUI<DailyAttendanceRender>(GetNode(), std::string(kSlotPath) + std::to_string(i));
         if (slot) slot->SetdaVO(signed_ >= i ? passedVOList[i - 1] : nullptr);
     }
 }
@@ -117,7 +113,8 @@ void DailyAttendanceView::closeGetAwardPanel() {
     if (thisDayAward) {
         const int next = passedVOList.Count() + 1;
         if (next <= kSlots) {
-            if (const auto slot = At<DailyAttendanceRender>(GetNode(), std::string(kSlotPath) + std::to_string(next)))
+            if (const auto slot = TExtensionMethods::FindTUI<DailyAttendanceRender>(
+                    GetNode(), std::string(kSlotPath) + std::to_string(next)))
                 slot->SetdaVO(thisDayAward);
         }
     }
@@ -137,8 +134,8 @@ void DailyAttendanceRender::Redraw() {
     const Ref<Node> root = GetNode();
     const Ref<Node> icon = root->Find("Panel/Image");
     const Ref<Node> empty = root->Find("Panel/nullIcon");
-    const auto name = At<Label>(root, "Panel/Text_2");
-    const auto state = At<TText>(root, "Panel/Text_3");
+    const auto name = TExtensionMethods::FindTUI<Label>(root, "Panel/Text_2");
+    const auto state = TExtensionMethods::FindTUI<TText>(root, "Panel/Text_3");
     if (icon) icon->SetActive(bool(_daVO));
     if (empty) empty->SetActive(!_daVO);
     if (_daVO) {

@@ -1,13 +1,13 @@
 #include "missions/views/daily/DailySignPanel.h"
 
 #include "base/Log.h"
-#include "startup/ABLoader.h"
 #include "core/LM.h"
 #include "items/awards/ShowAwardListView.h"
 #include "missions/model/DailyService.h"
 #include "missions/tables/DailyProxy.h"
 #include "missions/views/daily/DailyAttendanceView.h"
 #include "missions/views/daily/StationPanel.h"
+#include "startup/ABLoader.h"
 #include "ui/block/ButtonLoading.h"
 
 namespace zen {
@@ -48,7 +48,8 @@ void DailySignPanel::OnSignedIn(const TEvent& event) {
     if (day != 0) {
         adinfoList.Clear();
         if (const Ptr<DailyAttendanceVO> row = DailyProxy::GetInstance()->getDailyAttendanceVOByID(day)) {
-            const int count = std::min({row->dropTypeList.Count(), row->dropIDList.Count(), row->dropCountList.Count()});
+            const int count =
+                std::min({row->dropTypeList.Count(), row->dropIDList.Count(), row->dropCountList.Count()});
             for (int i = 0; i < count; ++i) {
                 adinfoList.Add(Share(AwardInfo{.type = static_cast<AwardType>(row->dropTypeList[i]),
                                                .id = row->dropIDList[i],

@@ -53,7 +53,8 @@ Vec3 DailyStationCanvas::PositionFor(int level) const {
 void DailyStationCanvas::OnBuildingChange() {
     const auto buildings = BuildingService::Existing();
     if (!buildings || !LoginService::GetInstance()->LoginInfo()) return;
-    const auto stations = buildings->GetBuildingListByType(ParamConfProxy::GetInstance()->GetParam<int>("space_station"));
+    const auto stations =
+        buildings->GetBuildingListByType(ParamConfProxy::GetInstance()->GetParam<int>("space_station"));
     if (stations.Empty() || !stations[0]->BuildingBaseInfo) return;
     const auto& info = *stations[0]->BuildingBaseInfo;
     GetNode()->SetLocalPosition(PositionFor(info.level + (info.status != 0 ? 1 : 0)));

@@ -25,7 +25,7 @@ private:
     Ref<Node> obj;
     bool checkFlag = false;
     TimedCall _cor;
-    List<Vec3> posList = {{0, 2.55f, 11.78f}, {0, 3.59f, 30},     {0, 10.26f, 36.35f},
+    List<Vec3> posList = {{0, 2.55f, 11.78f},  {0, 3.59f, 30},     {0, 10.26f, 36.35f},
                           {0, 16.34f, 53.79f}, {0, 34.6f, 113.9f}, {0, 60.8f, -131.4f}};
 };
 

@@ -3,6 +3,7 @@
 #include "base/Strings.h"
 #include "core/LM.h"
 #include "core/ResourceUtil.h"
+#include "core/TExtensionMethods.h"
 #include "core/TResources.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -26,12 +27,6 @@ constexpr float kFirstFillDelay = 0.085f;
 /// Go-to kinds that lead to a purchase; their button reads "Buy".
 constexpr int kBuyGoto = 98;
 constexpr int kBuyPackGoto = 99;
-
-template <class T>
-Ref<T> At(const Ref<Node>& root, std::string_view path) {
-    const Ref<Node> node = root->Find(path);
-    return node ? node->GetComponent<T>() : nullptr;
-}
 
 void SetText(const Ref<Label>& label, std::string_view text) {
     if (label) label->SetText(text);
@@ -61,14 +56,16 @@ Ref<DailyTaskView> DailyTaskView::create() { return Instantiate<DailyTaskView>(k
 
 void DailyTaskView::OnCreate() {
     const Ref<Node> root = GetNode();
-    svList = At<SimpleVList>(root, "Panel/Panel/Panel/mask/list");
-    DayASVList = At<SimpleVList>(root, "Panel/DayPanel/PanelRight/mask/list");
-    DaySlider = At<Slider>(root, "Panel/DayPanel/PanelRight/Slider");
-    WeekSlider = At<Slider>(root, "Panel/WeekPanel/PanelRight/Slider");
-    weekActivity_1 = At<DailyActivityRewardRender>(root, "Panel/WeekPanel/PanelRight/list/DailyActivityRewardRender_1");
-    weekActivity_2 = At<DailyActivityRewardRender>(root, "Panel/WeekPanel/PanelRight/list/DailyActivityRewardRender_2");
-    DayActivityPointText = At<Label>(root, "Panel/DayPanel/PanelLeft/PointText");
-    weekDayActivityPointText = At<Label>(root, "Panel/WeekPanel/PanelLeft/PointText");
+    svList = TExtensionMethods::FindTUI<SimpleVList>(root, "Panel/Panel/Panel/mask/list");
+    DayASVList = TExtensionMethods::FindTUI<SimpleVList>(root, "Panel/DayPanel/PanelRight/mask/list");
+    DaySlider = TExtensionMethods::FindTUI<Slider>(root, "Panel/DayPanel/PanelRight/Slider");
+    WeekSlider = TExtensionMethods::FindTUI<Slider>(root, "Panel/WeekPanel/PanelRight/Slider");
+    weekActivity_1 = TExtensionMethods::FindTUI<DailyActivityRewardRender>(
+        root, "Panel/WeekPanel/PanelRight/list/DailyActivityRewardRender_1");
+    weekActivity_2 = TExtensionMethods::FindTUI<DailyActivityRewardRender>(
+        root, "Panel/WeekPanel/PanelRight/list/DailyActivityRewardRender_2");
+    DayActivityPointText = TExtensionMethods::FindTUI<Label>(root, "Panel/DayPanel/PanelLeft/PointText");
+    weekDayActivityPointText = TExtensionMethods::FindTUI<Label>(root, "Panel/WeekPanel/PanelLeft/PointText");
     if (const auto daily = DailyService::Existing()) {
         daily->Listen(DailyService::REFRESH_DAILY_TASK, {this, &DailyTaskView::OnEvent});
         daily->Listen(DailyService::RSP_GET_DAILY_TASK_AWARD, {this, &DailyTaskView::refreshPoint});
@@ -80,7 +77,8 @@ void DailyTaskView::OnCreate() {
 }
 
 void DailyTaskView::OnStart() {
-    SetText(At<Label>(GetNode(), "ViewTopUI/Panel/NamePanel/Name/Text"), LM::GetText("com@DailyTask"));
+    SetText(TExtensionMethods::FindTUI<Label>(GetNode(), "ViewTopUI/Panel/NamePanel/Name/Text"),
+            LM::GetText("com@DailyTask"));
     Reschedule(kFirstFillDelay, &DailyTaskView::refreshView);
 }
 
@@ -128,15 +126,15 @@ void DailyTaskRender::Describe(Type<DailyTaskRender>& type) {
 void DailyTaskRender::OnCreate() {
     const Ref<Node> root = GetNode();
     m_UpdateSelectRender = true;
-    icon = At<Image>(root, "Panel/icon");
-    nameText = At<Label>(root, "Panel/Panel_1_1/nameText");
-    descText = At<Label>(root, "Panel/Panel_1_1/stateText_1");
-    progressText = At<Label>(root, "Panel/Panel_1_1/Text");
-    awardSVList = At<SimpleVList>(root, "Panel/Panel_2");
+    icon = TExtensionMethods::FindTUI<Image>(root, "Panel/icon");
+    nameText = TExtensionMethods::FindTUI<Label>(root, "Panel/Panel_1_1/nameText");
+    descText = TExtensionMethods::FindTUI<Label>(root, "Panel/Panel_1_1/stateText_1");
+    progressText = TExtensionMethods::FindTUI<Label>(root, "Panel/Panel_1_1/Text");
+    awardSVList = TExtensionMethods::FindTUI<SimpleVList>(root, "Panel/Panel_2");
     GetBtnObj = root->Find("Panel/Panel_1_2/Text_1");
     INGBtnObj = root->Find("Panel/Panel_1_2/Text_2");
     GoToBtnObj = root->Find("Panel/Panel_1_2/Text_3");
-    GoToBtnText = At<Label>(root, "Panel/Panel_1_2/Text_3/Text_3 (1)");
+    GoToBtnText = TExtensionMethods::FindTUI<Label>(root, "Panel/Panel_1_2/Text_3/Text_3 (1)");
     ReceivedBtnObj = root->Find("Panel/Panel_1_2/Text_4");
     ContentObj = root->Find("ContentPanel");
     ContentSVList = ContentObj ? ContentObj->GetComponent<SimpleVList>() : nullptr;
@@ -155,11 +153,12 @@ void DailyTaskRender::OnSetData() {
     SetText(descText, task->content);
     const bool claimed = task->isReceived();
     const int shown = claimed ? task->param0 : task->achInfo->num;
-    SetText(progressText, LM::GetText("com@DailyTaskProgressText",
-                                      FormatGrouped(shown) + " / " + FormatGrouped(task->param0)));
+    SetText(progressText,
+            LM::GetText("com@DailyTaskProgressText", FormatGrouped(shown) + " / " + FormatGrouped(task->param0)));
     if (awardSVList) awardSVList->SetDataProvider(Rewards(*task));
 
-    const List<Ptr<AchieveVO>> steps = DailyProxy::GetInstance()->GetDailyTaskAchieveVOListNoAchieveInfoByType(task->TypeID);
+    const List<Ptr<AchieveVO>> steps =
+        DailyProxy::GetInstance()->GetDailyTaskAchieveVOListNoAchieveInfoByType(task->TypeID);
     isCanOpen = steps.Count() >= 2;
     if (isCanOpen && ContentSVList) ContentSVList->SetDataProvider(steps);
     Show(ContentArrowObj, isCanOpen);
@@ -208,9 +207,9 @@ void DailyTaskRender::OnGetBtnClick() {
 
 void DailyTaskSubRender::OnCreate() {
     const Ref<Node> root = GetNode();
-    icon = At<Image>(root, "icon");
-    descText = At<Label>(root, "Panel_1_1/stateText_1");
-    awardSVList = At<SimpleVList>(root, "Panel_2");
+    icon = TExtensionMethods::FindTUI<Image>(root, "icon");
+    descText = TExtensionMethods::FindTUI<Label>(root, "Panel_1_1/stateText_1");
+    awardSVList = TExtensionMethods::FindTUI<SimpleVList>(root, "Panel_2");
     INGBtnObj = root->Find("Panel_1_2/Text_2");
     ReceivedBtnObj = root->Find("Panel_1_2/Text_1");
     LineObj = root->Find("line");
@@ -236,8 +235,8 @@ void DailyTaskAwardRender::Describe(Type<DailyTaskAwardRender>& type) {
 
 void DailyTaskAwardRender::OnSetData() {
     ARender::OnSetData();
-    const Ref<Image> image = At<Image>(GetNode(), "icon");
-    const Ref<Label> text = At<Label>(GetNode(), "Text");
+    const Ref<Image> image = TExtensionMethods::FindTUI<Image>(GetNode(), "icon");
+    const Ref<Label> text = TExtensionMethods::FindTUI<Label>(GetNode(), "Text");
     if (const Ptr<AwardVO> award = m_pData.As<AwardVO>()) {
         if (image) TResources::LoadSprite(image, award->Icon(), "png");
         SetText(text, LM::GetText("com@NumValue", ResourceUtil::GetShortFormated(int64_t(award->AwardInfo->param))));

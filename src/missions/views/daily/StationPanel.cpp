@@ -107,7 +107,8 @@ void StationPanel::OnUpdate() {
 void StationPanel::OnTaskBadge() {
     const auto daily = DailyService::Existing();
     if (!daily || !LoginService::GetInstance()->LoginInfo()) return;
-    if (const auto badge = Badge(GetNode(), "Button_Task/NumPanel")) badge->SetValue(daily->HaveHowManyDailtTaskCanGet());
+    if (const auto badge = Badge(GetNode(), "Button_Task/NumPanel"))
+        badge->SetValue(daily->HaveHowManyDailtTaskCanGet());
 }
 
 void StationPanel::OnGiftButton() {
@@ -166,8 +167,7 @@ void StationPanel::OnSystemGiftClick() { SystemAwardView::create(); }
 
 void StationPanel::CheckMonthCardBtn() {
     const auto cards = MonthCardService::Existing();
-    m_pMonthCard->SetActive(cards &&
-                            (cards->isInMonthCardAndCanGetAward() || cards->isInLifeCardAndCanGetAward()));
+    m_pMonthCard->SetActive(cards && (cards->isInMonthCardAndCanGetAward() || cards->isInLifeCardAndCanGetAward()));
 }
 
 } // namespace zen
