@@ -11,6 +11,7 @@
 #include "items/awards/AwardVO.h"
 #include "login/LoginService.h"
 #include "missions/tables/DailyProxy.h"
+#include "tutorial/help/HelpSystemManager.h"
 #include "ui/text/TText.h"
 #include "ui/widgets/TProgressBar.h"
 
@@ -21,6 +22,7 @@ constexpr std::string_view kTemplate = "ui/daily/DailyAttendanceView";
 constexpr std::string_view kOpenName = "DailyAttendanceView(Clone)";
 constexpr std::string_view kSlotPath = "Panel/Panel/Panel/Panel_";
 constexpr float kFirstDrawDelay = 0.085f;
+constexpr int kHelpEntry = 9;
 
 void ShowGift(const Ref<Node>& panel, const Ref<Label>& text, const Ref<Image>& image,
               const Ptr<DailyAttendanceVO>& row) {
@@ -60,7 +62,7 @@ void DailyAttendanceView::OnCreate() {
     if (bigPanel) bigPanel->SetActive(false);
     const auto login = LoginService::GetInstance();
     if (login->LoginInfo() && login->Home() && login->BaseInfo()) passedList = login->BaseInfo()->sign_in_list;
-    // TODO(tutorial): when HelpManager exists, OpenOtherView(9) on it
+    HelpSystemManager::Announce(kHelpEntry);
 }
 
 void DailyAttendanceView::OnStart() {
@@ -82,7 +84,7 @@ void DailyAttendanceView::ShowBigGift() {
 }
 
 void DailyAttendanceView::OnDestroy() {
-    // TODO(tutorial): when HelpManager exists, OnHideHelpBtn() on it
+    HelpSystemManager::Withdraw();
     BaseCanvas::OnDestroy();
 }
 

@@ -16,6 +16,7 @@
 #include "missions/tables/AchieveProxy.h"
 #include "missions/tables/DailyProxy.h"
 #include "missions/views/daily/DailyActivityRewardRender.h"
+#include "tutorial/help/HelpSystemManager.h"
 #include "ui/list/SimpleVList.h"
 
 namespace zen {
@@ -24,6 +25,7 @@ namespace {
 constexpr std::string_view kTemplate = "ui/daily/DailyTaskView";
 constexpr std::string_view kTaskIcons = "icon/dailytask/dailytask_icon/";
 constexpr float kFirstFillDelay = 0.085f;
+constexpr int kHelpEntry = 10;
 /// Go-to kinds that lead to a purchase; their button reads "Buy".
 constexpr int kBuyGoto = 98;
 constexpr int kBuyPackGoto = 99;
@@ -72,8 +74,10 @@ void DailyTaskView::OnCreate() {
     }
     if (const auto achievements = AchieveService::Existing())
         achievements->Listen(AchieveService::UPDATE_DAILT_ACHIEVE_INFO, {this, &DailyTaskView::OnEvent});
-    // TODO(tutorial): when HelpManager exists, OpenOtherView(10) on it; and when its first-visit flag of this window
-    //                 is set, record the visit and ShowFirstDailyTaskView()
+    if (const auto help = HelpSystemManager::GetInstance()) {
+        help->OpenOtherView(kHelpEntry);
+        if (help->IsFirstDailyTaskView) help->ShowFirstDailyTaskView();
+    }
 }
 
 void DailyTaskView::OnStart() {
@@ -82,9 +86,7 @@ void DailyTaskView::OnStart() {
     Reschedule(kFirstFillDelay, &DailyTaskView::refreshView);
 }
 
-void DailyTaskView::OnDestroy() {
-    // TODO(tutorial): when HelpManager exists, hide its help button
-}
+void DailyTaskView::OnDestroy() { HelpSystemManager::Withdraw(); }
 
 void DailyTaskView::OnEvent() { refreshView(); }
 
