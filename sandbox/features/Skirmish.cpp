@@ -16,6 +16,8 @@ constexpr int kCommander = 3;
 constexpr int kPirates = 103;
 constexpr int kPlacesPerClass = 3;
 constexpr uint64_t kHullPerShip = 1200;
+constexpr uint64_t kPatrolShield = 2400;
+constexpr int kPatrolCaptain = 2;
 
 struct Side {
     const char* index;
@@ -76,12 +78,16 @@ Ptr<ArmyShowInfo> Record(const Player& player, const Side& side, const Position&
                               .status = phase < kFightEnds ? kFighting : kHalted,
                               .ani_param = patrol ? 0 : kPirates,
                               .hp = static_cast<int64_t>(ships * kHullPerShip),
+                              .fleet_name = patrol ? "Kestrel Guard" : "galaxy@VoidRaiders",
                               .power = patrol ? 18000 : 260,
                               .total_hp = static_cast<int64_t>(ships * kHullPerShip),
                               .fight_army = patrol ? kBand.index : kPatrol.index,
                               .fight_area = static_cast<int64_t>(kArea),
                               .army_show = mask,
                               .begin_hp = static_cast<uint64_t>(__builtin_popcount(side.mask)) * kHullPerShip,
+                              .total_shiled = patrol ? kPatrolShield : 0,
+                              .shiled = patrol ? kPatrolShield : 0,
+                              .hero_pic_id = patrol ? kPatrolCaptain : 0,
                               .army_model = models});
 }
 
@@ -92,10 +98,15 @@ Ptr<MapFightAreaNode> Area(const Position& station) {
                                           Share(FightArmyWeapon{.index = 2, .weapon = 0b100}),
                                           Share(FightArmyWeapon{.index = 3, .weapon = 0b110})};
     };
-    auto group = New<FightArmyListBase>();
-    for (const Side* side : {&kPatrol, &kBand})
+    // A group a side, each fighting the other.
+    List<Ptr<FightArmyListBase>> groups;
+    for (const Side* side : {&kPatrol, &kBand}) {
+        auto group = New<FightArmyListBase>();
         group->army_base_list.Add(Share(FightArmyInfo{.army_base = side->index, .weapon_list = weapons()}));
-    return Share(MapFightAreaNode{.inst = kArea, .pos = Spot(station, 0), .army_list = {group}});
+        group->fight_index.Add(side == &kPatrol ? 1 : 0);
+        groups.Add(group);
+    }
+    return Share(MapFightAreaNode{.inst = kArea, .pos = Spot(station, 0), .army_list = groups});
 }
 
 /// Each loss, and the end of the fight, is told to the player as a fight notice.

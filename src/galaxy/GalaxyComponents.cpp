@@ -8,6 +8,7 @@
 #include "galaxy/objects/GalaxyCircle.h"
 #include "galaxy/objects/GalaxyGrid.h"
 #include "galaxy/objects/GalaxyObjectCity.h"
+#include "galaxy/objects/GalaxyObjectFightArea.h"
 #include "galaxy/objects/GalaxyObjectStar.h"
 #include "galaxy/objects/GalaxyObjectStarBelt.h"
 #include "galaxy/objects/GalaxySolarStormEffect.h"
@@ -31,7 +32,8 @@ void RegisterGalaxyComponents() {
         GalaxyColliderControl, GalaxyObject, GalaxyObjectStar, GalaxyObjectCity, SwitchUIWhenZoom, GalaxyActiveOnZoon,
         SwitchZoomUI, GalaxyObjectStarBelt, GalaxyCircle, GalaxyCircleForEdge, GalaxyGrid, GalaxySolarStormEffect,
         GalaxyExploreEffect, DetectGalaxyEffManager, MoveToGalaxyObject, MoveToOwnCityWhenStart, MovingPath,
-        MoveForwardIndicator, GalaxyArrow, ArrowManager, StarBelt, CircularOrbit, RingEffect, CamControl>();
+        MoveForwardIndicator, GalaxyArrow, ArrowManager, StarBelt, CircularOrbit, RingEffect, CamControl,
+        GalaxyObjectFightArea, FightAreaCircle, PvPOpenScript>();
 }
 
 } // namespace zen

@@ -1,5 +1,6 @@
 #include "galaxy/fight/SpecialAttackEffectByPart.h"
 
+#include "galaxy/objects/GalaxyObjectFightArea.h"
 #include "engine/render/Particles.h"
 #include "engine/scene/Template.h"
 #include "galaxy/fight/BaseBullet.h"
@@ -67,10 +68,11 @@ Ref<Node> SpecialAttackEffectByPart::getEnemeyObject(const std::string& defenceI
             manager ? manager->getArmyObjectByDex(defenceIndex) : Ref<GalaxyObjectArmy>();
         return fleet ? fleet->GetNode() : Ref<Node>();
     }
-    // TODO(galaxy/objects): none when the object there is a GalaxyObjectFightArea
-    return RefreshGalaxyObjectManager::HasInstance()
-               ? RefreshGalaxyObjectManager::GetInstance()->getGalaxyObjectByPos(defencePos)
-               : Ref<Node>();
+    const Ref<Node> object = RefreshGalaxyObjectManager::HasInstance()
+                                 ? RefreshGalaxyObjectManager::GetInstance()->getGalaxyObjectByPos(defencePos)
+                                 : Ref<Node>();
+    // A fight area is no target of its own.
+    return object && object->GetComponent<GalaxyObjectFightArea>() ? Ref<Node>() : object;
 }
 
 Ref<Node> SpecialAttackEffectByPart::getBullet() {

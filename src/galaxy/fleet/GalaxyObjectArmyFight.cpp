@@ -1,5 +1,6 @@
 #include "galaxy/fleet/GalaxyObjectArmyFight.h"
 
+#include "galaxy/objects/GalaxyObjectFightArea.h"
 #include "core/DebugUtil.h"
 #include "engine/render/Trail.h"
 #include "engine/scene/Scene.h"
@@ -218,9 +219,10 @@ Ref<Node> GalaxyObjectArmyFight::getEnemeyObject() const {
     if (!fleet || !fleet->data()) return {};
     const ArmyShowInfo& info = *fleet->data();
     if (info.fight_army.empty()) {
-        // TODO(galaxy/objects): none when the object there is a GalaxyObjectFightArea
         const Ref<RefreshGalaxyObjectManager> objects = refreshGalaxyObjectManager();
-        return objects ? objects->getGalaxyObjectByPos(info.refer_pos) : Ref<Node>();
+        const Ref<Node> object = objects ? objects->getGalaxyObjectByPos(info.refer_pos) : Ref<Node>();
+        // A fight area is no target of its own.
+        return object && object->GetComponent<GalaxyObjectFightArea>() ? Ref<Node>() : object;
     }
     const Ref<RefreshGalaxyArmyManager> manager = refreshGalaxyArmyManager();
     const Ref<GalaxyObjectArmy> enemy =

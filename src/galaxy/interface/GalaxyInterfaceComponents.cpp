@@ -2,6 +2,7 @@
 #include "galaxy/interface/GalaxyCityView.h"
 #include "galaxy/interface/GalaxyCutlineView.h"
 #include "galaxy/interface/GalaxyFTLWarningView.h"
+#include "galaxy/interface/GalaxyFightAreaSliderPanel.h"
 #include "galaxy/interface/GalaxyGroundView.h"
 #include "galaxy/interface/GalaxyMenuHelpers.h"
 #include "galaxy/interface/GalaxyPanel.h"
@@ -15,7 +16,7 @@ void RegisterGalaxyInterfaceComponents() {
     RegisterComponents<GalaxyClickBtnShowWithRadar, GalaxyDistanceHelper, GalaxyUIBlock, GalaxyGroundView,
                        GalaxyArmyView, GalaxyStarView, GalaxyCityView, GalaxySourceView, GalaxyPanel, GalaxyCutlineView,
                        CutlinePanel, GalaxyFTLWarningView, GalaxyArmyInHyperRender, KeLaKenWarningButton,
-                       KeLaKenDeBuffAlert>();
+                       KeLaKenDeBuffAlert, GalaxyFightAreaSliderPanel>();
 }
 
 } // namespace zen

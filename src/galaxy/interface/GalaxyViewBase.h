@@ -52,6 +52,9 @@ public:
     /// none was open.
     static bool CloseFirstOpenMenu();
 
+    /// Calls one of the player's fleets home from where it set out, with its departure sound.
+    static void RecallFleet(const Ptr<ArmyShowInfo>& army);
+
 protected:
     void OnCreate() override;
     void OnUpdate() override;
@@ -68,8 +71,6 @@ protected:
     void LayOutButtons(const List<Ref<Button>>& buttons, const List<Ref<Node>>& slots);
     /// The zoom button: reported with the menu's kind, toggles the camera at that point, closes the menu.
     void ZoomAt(const Vec3& point);
-    /// Calls one of the player's fleets home from where it set out, with its departure sound.
-    static void RecallFleet(const Ptr<ArmyShowInfo>& army);
     /// Runs a step of the menu after the usual delay; the menu may be closed by then.
     void Later(std::function<void()> step);
 
