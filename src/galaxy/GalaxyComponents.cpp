@@ -26,14 +26,14 @@
 namespace zen {
 
 void RegisterGalaxyComponents() {
-    RegisterComponents<
-        GalaxySession, GalaxyCreator, ZoomControler, ZoomControlerDis, ZoomControlerForMini, CamControler,
-        WorldMoveDamp, RestrainBoundaryForGalaxy, MouseManagerForGalaxy, GalaxyOnClickEffect, GalaxyOnClickAni,
-        GalaxyColliderControl, GalaxyObject, GalaxyObjectStar, GalaxyObjectCity, SwitchUIWhenZoom, GalaxyActiveOnZoon,
-        SwitchZoomUI, GalaxyObjectStarBelt, GalaxyCircle, GalaxyCircleForEdge, GalaxyGrid, GalaxySolarStormEffect,
-        GalaxyExploreEffect, DetectGalaxyEffManager, MoveToGalaxyObject, MoveToOwnCityWhenStart, MovingPath,
-        MoveForwardIndicator, GalaxyArrow, ArrowManager, StarBelt, CircularOrbit, RingEffect, CamControl,
-        GalaxyObjectFightArea, FightAreaCircle, PvPOpenScript>();
+    RegisterComponents<GalaxySession, GalaxyCreator, ZoomControler, ZoomControlerDis, ZoomControlerForMini,
+                       CamControler, WorldMoveDamp, RestrainBoundaryForGalaxy, MouseManagerForGalaxy,
+                       GalaxyOnClickEffect, GalaxyOnClickAni, GalaxyColliderControl, GalaxyObject, GalaxyObjectStar,
+                       GalaxyObjectCity, SwitchUIWhenZoom, GalaxyActiveOnZoon, SwitchZoomUI, GalaxyObjectStarBelt,
+                       GalaxyCircle, GalaxyCircleForEdge, GalaxyGrid, GalaxySolarStormEffect, GalaxyExploreEffect,
+                       DetectGalaxyEffManager, MoveToGalaxyObject, MoveToOwnCityWhenStart, MovingPath,
+                       MoveForwardIndicator, GalaxyArrow, ArrowManager, StarBelt, CircularOrbit, RingEffect, CamControl,
+                       GalaxyObjectFightArea, FightAreaCircle, PvPOpenScript>();
 }
 
 } // namespace zen

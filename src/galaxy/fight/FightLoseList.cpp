@@ -40,7 +40,9 @@ Ptr<Picture> Clamped(const List<Ptr<Picture>>& pictures, int index) {
 
 } // namespace
 
-std::string FightUnitLoseData::boatName() const { return LM::GetText("com@BattleShipName_" + std::to_string(orgBoatType())); }
+std::string FightUnitLoseData::boatName() const {
+    return LM::GetText("com@BattleShipName_" + std::to_string(orgBoatType()));
+}
 
 std::string FightUnitLoseData::buildingTypeName() const {
     switch (buildingType) {
@@ -174,7 +176,8 @@ void UnitLoseRender::RefreshView() {
     const auto login = LoginService::GetInstance();
     if (entry->boatType != 0) {
         if (ownerTxt)
-            ownerTxt->SetText(entry->ani_param != 0 ? LMForConf::GetText(LM::GetText(entry->fleetName)) : entry->fleetName);
+            ownerTxt->SetText(entry->ani_param != 0 ? LMForConf::GetText(LM::GetText(entry->fleetName))
+                                                    : entry->fleetName);
         if (unitTxt) unitTxt->SetText(entry->boatName());
         if (icon) {
             const auto design = ShipDesignProxy::GetInstance()->GetDesignInitialShipVOByID(entry->boatType);
@@ -184,14 +187,15 @@ void UnitLoseRender::RefreshView() {
     } else {
         const int kind = entry->buildingType;
         if (kind >= FightUnitLoseData::kAllianceBuilding) {
-            SimpleInfoManager::GetInstance()->LoadUnionSimpleInfo(
-                entry->unionID, {this, [this](const Ptr<UnionSimpleInfo>& info) {
-                                     if (info && ownerTxt) ownerTxt->SetText(info->union_nick);
-                                 }});
+            SimpleInfoManager::GetInstance()->LoadUnionSimpleInfo(entry->unionID,
+                                                                  {this, [this](const Ptr<UnionSimpleInfo>& info) {
+                                                                       if (info && ownerTxt)
+                                                                           ownerTxt->SetText(info->union_nick);
+                                                                   }});
             if (icon && panel) {
                 icon->SetPicture(kind == FightUnitLoseData::kAllianceBuilding ? panel->unionBuildingSprite
-                                 : kind == FightUnitLoseData::kPivot           ? panel->pivotSprite
-                                                                               : panel->miracleSprite);
+                                 : kind == FightUnitLoseData::kPivot          ? panel->pivotSprite
+                                                                              : panel->miracleSprite);
             }
         } else if (ownerTxt) {
             ownerTxt->SetText(std::to_string(entry->uin));
@@ -234,10 +238,12 @@ void UnitLoseRender::showEffect() {
         Tween::Fade(fade, 0, 0.3f).SetDelay(1.5f);
     }
     const Vec3 start = node->LocalPosition();
-    Tween::Progress(node, 1.5f, {this, [this, start](float t) {
-                                    const Vec3 at = GetNode()->LocalPosition();
-                                    GetNode()->SetLocalPosition({at.x, start.y + kRise * t, at.z});
-                                }})
+    Tween::Progress(node, 1.5f,
+                    {this,
+                     [this, start](float t) {
+                         const Vec3 at = GetNode()->LocalPosition();
+                         GetNode()->SetLocalPosition({at.x, start.y + kRise * t, at.z});
+                     }})
         .SetDelay(0.3f);
     node->SetLocalScale(Vec3(0.1f));
     Tween::Scale(node, 1.2f, 0.15f);

@@ -5,6 +5,7 @@
 #include "engine/scene/ComponentType.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/Button.h"
+#include "events/model/PvPService.h"
 #include "fleet/scene/DirectAddArmyForPvP.h"
 #include "fleet/views/ChooseArmyGroupView.h"
 #include "galaxy/fight/FightLoseList.h"
@@ -17,7 +18,6 @@
 #include "galaxy/scene/SwitchZoomUI.h"
 #include "hud/menu/MainMenuView.h"
 #include "hud/sidepanel/QuickHintView.h"
-#include "events/model/PvPService.h"
 #include "login/LoginService.h"
 #include "mail/model/BattleRewardManager.h"
 #include "mail/views/BattleRewardView.h"
@@ -284,7 +284,8 @@ void FightUI::addSkills(const FightResult& notice, const MapFightAreaNode& area)
     }
     for (const Ptr<FightTargetInfo>& target : notice.target_info) {
         for (const Ptr<SpeicalFightInfo>& fight : target->special_fight_info) {
-            if (fight->special_weapon_id >= 1 && target->attack_node) add(target->attack_node->army_index, kSkillOfWeapon);
+            if (fight->special_weapon_id >= 1 && target->attack_node)
+                add(target->attack_node->army_index, kSkillOfWeapon);
         }
     }
 }
@@ -337,11 +338,10 @@ void FightUI::onAddArmy() {
         if (const auto direct = GetComponent<DirectAddArmyForPvP>()) direct->Attack(area->pos);
         return;
     }
-    const bool monster = enemeyList && enemeyList->dataProvider() && !enemeyList->dataProvider()->Empty() &&
-                         [&] {
-                             const auto first = (*enemeyList->dataProvider())[0].As<ArmyShowInfo>();
-                             return first && first->ani_param >= 1;
-                         }();
+    const bool monster = enemeyList && enemeyList->dataProvider() && !enemeyList->dataProvider()->Empty() && [&] {
+        const auto first = (*enemeyList->dataProvider())[0].As<ArmyShowInfo>();
+        return first && first->ani_param >= 1;
+    }();
     ChooseArmyGroupView::Create()->InitView(area->pos, monster ? kAttackMonster : kAttack);
 }
 

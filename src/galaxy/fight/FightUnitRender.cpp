@@ -170,14 +170,16 @@ void FightUnitRender::setPortraits(const Ptr<Picture>& picture) {
 }
 
 void FightUnitRender::setBars(float life1, float life2, float shield) {
-    for (const Ref<MultipleLineLifeBar>& bar : isMyList ? std::initializer_list<Ref<MultipleLineLifeBar>>{lifeBar, lifeBar_2}
-                                                         : std::initializer_list<Ref<MultipleLineLifeBar>>{lifeBar_e, lifeBar_pe}) {
+    for (const Ref<MultipleLineLifeBar>& bar :
+         isMyList ? std::initializer_list<Ref<MultipleLineLifeBar>>{lifeBar, lifeBar_2}
+                  : std::initializer_list<Ref<MultipleLineLifeBar>>{lifeBar_e, lifeBar_pe}) {
         if (!bar) continue;
         bar->setProgress1(life1, 0);
         bar->setProgress2(life2, 0);
     }
-    for (const Ref<MultipleLineLifeBar>& bar : isMyList ? std::initializer_list<Ref<MultipleLineLifeBar>>{sheildBar, sheildBar_2}
-                                                         : std::initializer_list<Ref<MultipleLineLifeBar>>{sheildBar_e, sheildBar_pe}) {
+    for (const Ref<MultipleLineLifeBar>& bar :
+         isMyList ? std::initializer_list<Ref<MultipleLineLifeBar>>{sheildBar, sheildBar_2}
+                  : std::initializer_list<Ref<MultipleLineLifeBar>>{sheildBar_e, sheildBar_pe}) {
         if (bar) bar->setProgress1(shield, 0);
     }
 }
@@ -325,8 +327,10 @@ void FightUnitRender::ComfirmToAttack(bool isGroupAttack) {
     const Ptr<ArmyShowInfo> target = m_pArmyShowInfo;
     const int type = target->ani_param >= 1 ? kHunt : kAttack;
     if (!ShownIsPvP()) {
-        DelayCall::Call({this, [target, type, isGroupAttack] {
-                             if (isGroupAttack) return ChooseArmyGroupView::Create()->InitView(target->target, type, target);
+        DelayCall::Call({this,
+                         [target, type, isGroupAttack] {
+                             if (isGroupAttack)
+                                 return ChooseArmyGroupView::Create()->InitView(target->target, type, target);
                              ChooseArmyView::Create()->InitView(target->target, type, target,
                                                                 static_cast<int32_t>(target->power));
                          }},
@@ -370,10 +374,9 @@ void FightUnitRender::QuickDispatch(const Ptr<ArmyInfo>& fleet, const List<int>&
     if (!fleet || !m_pArmyShowInfo) return;
     const ArmyShowInfo& own = *fleet->show_info;
     const bool atCentre = own.target && own.target->x == 0 && own.target->y == 0;
-    GalaxyService::GetInstance()->reqArmyAction(fleet->army_desc, LoginService::GetInstance()->UID(), own.target,
-                                                m_pArmyShowInfo->target, type, fleet->hero_inst_id, route,
-                                                m_pArmyShowInfo->index, 0, own.inst_id,
-                                                atCentre ? own.refer_pos : nullptr, false);
+    GalaxyService::GetInstance()->reqArmyAction(
+        fleet->army_desc, LoginService::GetInstance()->UID(), own.target, m_pArmyShowInfo->target, type,
+        fleet->hero_inst_id, route, m_pArmyShowInfo->index, 0, own.inst_id, atCentre ? own.refer_pos : nullptr, false);
 }
 
 void FightUnitRender::DestroySkillEff() {

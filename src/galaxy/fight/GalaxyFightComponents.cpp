@@ -11,8 +11,9 @@ namespace zen {
 
 void RegisterGalaxyFightComponents() {
     RegisterComponents<FirePoint, BaseBullet, MovingBullet, MovingCurveBullet, LaserBullet, MissileBullet, UAVBullet,
-                       BoatFightBoat, BoatExplodeEffect, FightResultDispatcher, FightUI, FightInComingView, FightUIBackBtn,
-                       SimpleVListForFightUnit, MultipleLineLifeBar, FightUnitRender, FightLoseList, UnitLoseRender>();
+                       BoatFightBoat, BoatExplodeEffect, FightResultDispatcher, FightUI, FightInComingView,
+                       FightUIBackBtn, SimpleVListForFightUnit, MultipleLineLifeBar, FightUnitRender, FightLoseList,
+                       UnitLoseRender>();
 }
 
 } // namespace zen

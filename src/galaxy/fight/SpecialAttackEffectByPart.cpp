@@ -1,6 +1,5 @@
 #include "galaxy/fight/SpecialAttackEffectByPart.h"
 
-#include "galaxy/objects/GalaxyObjectFightArea.h"
 #include "engine/render/Particles.h"
 #include "engine/scene/Template.h"
 #include "galaxy/fight/BaseBullet.h"
@@ -8,6 +7,7 @@
 #include "galaxy/fleet/GalaxyObjectArmy.h"
 #include "galaxy/fleet/GalaxyObjectArmyFight.h"
 #include "galaxy/fleet/RefreshGalaxyArmyManager.h"
+#include "galaxy/objects/GalaxyObjectFightArea.h"
 #include "map/scene/RefreshGalaxyObjectManager.h"
 #include "startup/ABLoader.h"
 #include "ui/pools/ObjectPool.h"

@@ -1,6 +1,5 @@
 #include "galaxy/fleet/GalaxyObjectArmyFight.h"
 
-#include "galaxy/objects/GalaxyObjectFightArea.h"
 #include "core/DebugUtil.h"
 #include "engine/render/Trail.h"
 #include "engine/scene/Scene.h"
@@ -14,6 +13,7 @@
 #include "galaxy/fleet/GalaxyFightTarget.h"
 #include "galaxy/fleet/GalaxyObjectArmy.h"
 #include "galaxy/fleet/RefreshGalaxyArmyManager.h"
+#include "galaxy/objects/GalaxyObjectFightArea.h"
 #include "galaxy/scene/GalaxyColor.h"
 #include "galaxy/scene/GalaxyCreator.h"
 #include "galaxy/scene/GalaxySession.h"

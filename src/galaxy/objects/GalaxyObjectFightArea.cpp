@@ -61,7 +61,8 @@ void GalaxyObjectFightArea::OnEnable() {
 }
 
 void GalaxyObjectFightArea::TutoIndicator() {
-    // TODO(tutorial): in the tutorial galaxy, while the mission of TutoConfProxy::getSubTutoVO(1, 1)->MissionID (> 0) is
+    // TODO(tutorial): in the tutorial galaxy, while the mission of TutoConfProxy::getSubTutoVO(1, 1)->MissionID (> 0)
+    // is
     //                 MissionService's active_mission and m_TutoIndicator is none: instantiate "ui/tuto/TutoIndicator"
     //                 under `image`, keeping its local placement
 }
@@ -82,7 +83,7 @@ void GalaxyObjectFightArea::refreshView() {
     GetNode()->SetPosition({area->pos->x, 0, area->pos->y});
     // A pooled object back for another fight: its bar weighs the new one, and shows again if the last had faded it.
     const auto bar = _started ? sliderPanel() : Ref<GalaxyFightAreaSliderPanel>();
-    if (bar && bar->area() && bar->area()->inst != area->inst) {
+    if (bar && (!bar->area() || bar->area()->inst != area->inst)) {
         bar->Create(area, GetNode()->Position());
         const Ref<Node> host = bar->GetNode()->Parent();
         if (const auto fade = host ? host->GetComponent<FadeGroup>() : nullptr) fade->SetAlpha(1);

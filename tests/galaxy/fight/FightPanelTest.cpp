@@ -1,0 +1,321 @@
+#include "core/LM.h"
+#include "engine/render/Line.h"
+#include "engine/render/Material.h"
+#include "engine/scene/Template.h"
+#include "engine/ui/FadeGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
+#include "galaxy/fight/FightLoseList.h"
+#include "galaxy/fight/FightUI.h"
+#include "galaxy/fight/FightUnitRender.h"
+#include "galaxy/fight/SimpleVListForFightUnit.h"
+#include "galaxy/interface/GalaxyFightAreaSliderPanel.h"
+#include "galaxy/objects/GalaxyObjectFightArea.h"
+#include "galaxy/scene/GalaxyCreator.h"
+#include "login/LoginService.h"
+#include "map/model/GalaxyMapInfoVO.h"
+#include "map/model/GalaxyService.h"
+#include "map/model/PositionUtil.h"
+#include "starcloud/model/NodeProxy.h"
+#include "support/game/GameTest.h"
+#include "ui/text/TText.h"
+
+#include <cmath>
+#include <limits>
+
+namespace zen {
+namespace {
+
+class FightPanelTest : public GameTest {
+protected:
+    FightPanelTest() {
+        LogIn();
+        NodeProxy::SetK(Login()->BaseK());
+        const Ptr<NodeProxy> cloud = NodeProxy::getProxyByK(NodeProxy::K());
+        const Ptr<StarNode> plain = cloud->nodes().Find([&](const Ptr<StarNode>& n) {
+            return !cloud->isPvPNode(n->index()) && !cloud->isInstanceNode(n->index());
+        });
+        GalaxyCreator::SetcurrentStarNode(plain);
+        s = plain->index();
+        area->pos = At(500, 500);
+    }
+    ~FightPanelTest() override {
+        if (FightUI::instance()) FightUI::instance()->quit();
+        GalaxyCreator::SetcurrentStarNode(nullptr);
+    }
+
+    Ptr<Position> At(float x, float y) const { return Share(Position{.k = Login()->BaseK(), .s = s, .x = x, .y = y}); }
+
+    /// A fleet known to the map, leading a new group of the area that fights the group `foe` when there is one.
+    Ptr<ArmyShowInfo> Group(int owner, int alliance, const std::string& index, uint64_t power = 100, int foe = -1) {
+        auto army = Fleet(owner, alliance, index, power);
+        auto group = New<FightArmyListBase>();
+        group->army_base_list.Add(Share(FightArmyInfo{.army_base = index}));
+        if (foe >= 0) group->fight_index.Add(foe);
+        area->army_list.Add(group);
+        return army;
+    }
+    Ptr<ArmyShowInfo> Fleet(int owner, int alliance, const std::string& index, uint64_t power = 100) {
+        auto army = Share(ArmyShowInfo{.id = owner,
+                                       .from = At(0, 0),
+                                       .target = At(500, 500),
+                                       .index = index,
+                                       .union_id = alliance,
+                                       .hp = 500,
+                                       .fleet_name = "Fleet " + index,
+                                       .power = static_cast<int64_t>(power),
+                                       .total_hp = 800,
+                                       .begin_hp = 1000,
+                                       .total_shiled = 200,
+                                       .shiled = 50});
+        GalaxyService::GetInstance()->updateArmyShowInfo(army, false);
+        return army;
+    }
+    /// Another fleet in the area's first group.
+    void Join(const Ptr<ArmyShowInfo>& army, int group = 0) {
+        area->army_list[group]->army_base_list.Add(Share(FightArmyInfo{.army_base = army->index}));
+    }
+    Ptr<GalaxyMapInfoVO> Station(int owner, int alliance, float x, int64_t power) {
+        auto city = Share(MapCityNode{.position = At(x, 0), .id = owner, .union_id = alliance, .fight_power = power});
+        GalaxyService::GetInstance()->updateMapInfo(CmdRspMapInfo{.mapcitynode_list = {city}}, false);
+        area->build_list.Add(Share(FightBuildListBase{.build_base_list = city->position}));
+        return GalaxyService::GetInstance()->mapInfoDic().GetOr(PositionUtil::getStr(city->position));
+    }
+    /// Puts the area on the map.
+    void Publish() { GalaxyService::GetInstance()->updateMapInfo(CmdRspMapInfo{.map_fight_list = {area}}, false); }
+    void JoinAlliance(int id) {
+        Login()->LoginInfo()->union_data.Ensure().union_id = id;
+        Login()->Home()->union_user_info.Ensure().union_id = id;
+    }
+    Ref<FightUI> OpenPanel() {
+        Publish();
+        const Ref<FightUI> panel = FightUI::create(area->inst, false);
+        Frame();
+        Frame();
+        return panel;
+    }
+    static List<std::string> Names(const Ref<SimpleVListForFightUnit>& list) {
+        List<std::string> names;
+        for (const Ref<ARender>& row : list->Rows()) {
+            const auto army = row->data().As<ArmyShowInfo>();
+            names.Add(army ? army->index : row->data() ? "building" : "-");
+        }
+        return names;
+    }
+
+    int s = 0;
+    Ptr<MapFightAreaNode> area = Share(MapFightAreaNode{.inst = 9001});
+};
+
+TEST_F(FightPanelTest, TheRangeCircleHasThreePointsAUnitWithinItsBounds) {
+    for (const auto& [radius, segments] : {std::pair{50.0f, 150}, {20.0f, 100}, {400.0f, 1000}}) {
+        EXPECT_EQ(FightAreaCircle::segmentsFor(radius), segments) << radius;
+    }
+    const Ref<Node> node = Template("Circle", R"(<Node pos="30 0 40"><Line/><FightAreaCircle/></Node>)").Instantiate();
+    Frame();
+    const auto circle = node->GetComponent<FightAreaCircle>();
+    const List<Vec3>& points = node->GetComponent<Line>()->Points();
+    ASSERT_EQ(points.Count(), 151);
+    EXPECT_NEAR(glm::distance(points[0], points[150]), 0, 1e-3);
+    EXPECT_NEAR(glm::length(points[37]), circle->radius, 1e-3);
+    EXPECT_EQ(node->GetComponent<Line>()->OwnMaterial()->GetVector(FightAreaCircle::_WorldPos), Vec4(30, 0, 40, 1));
+    node->SetPosition({70, 0, 10});
+    Frame();
+    EXPECT_EQ(node->GetComponent<Line>()->OwnMaterial()->GetVector(FightAreaCircle::_WorldPos), Vec4(70, 0, 10, 1));
+}
+
+TEST_F(FightPanelTest, TheStrengthBarWeighsThePlayersSideAgainstTheOther) {
+    JoinAlliance(300);
+    const int me = Login()->UID();
+    const Ref<Node> host = Template("Bar", R"(<Node><FadeGroup/><Node name="Bar"><Slider/>
+        <GalaxyFightAreaSliderPanel m_pHPSlider="."/></Node></Node>)")
+                               .Instantiate();
+    const auto bar = host->GetComponentInChildren<GalaxyFightAreaSliderPanel>();
+    const auto slider = host->Find("Bar")->GetComponent<Slider>();
+    const auto weigh = [&] {
+        bar->InitView(area, Vec3());
+        Frame();
+        return std::pair{slider->Max(), slider->GetValue()};
+    };
+    EXPECT_EQ(weigh(), (std::pair{0.0f, 0.0f})); // nobody at all
+
+    // Own party: own fleets, allies and a friendly monster count; a third alliance counts for nobody.
+    Group(me, 300, std::to_string(me) + "_1", 1000, 1);
+    Join(Fleet(600, 300, "600_1", 200));
+    Join(Fleet(700, 999, "700_1", 5000));
+    Join(Fleet(800, -1, "800_1", 30));
+    Group(900, 400, "900_1", 4000, 0);
+    Station(910, 0, 40, 700); // an enemy station
+    Station(-5, 0, 60, 11);   // a station with no real owner counts as allied
+    EXPECT_EQ(weigh(), (std::pair{1000.0f + 200 + 30 + 4000 + 700 + 11, 1000.0f + 200 + 30 + 11}));
+
+    // No own party: the side rules decide for every fleet and building.
+    area->army_list.Clear();
+    area->build_list.Clear();
+    Group(600, 300, "600_1", 200, 1);
+    Group(900, 400, "900_1", 4000, 0);
+    EXPECT_EQ(weigh(), (std::pair{4200.0f, 200.0f}));
+    // The bar shows at its first frame; its host fades when the fight leaves the map.
+    EXPECT_EQ(bar->GetComponent<FadeGroup>()->Alpha(), 1);
+    Publish();
+    GalaxyService::GetInstance()->updateMapInfo(
+        CmdRspMapInfo{.map_fight_list = {Share(MapFightAreaNode{.inst = 0, .pos = area->pos})}}, false);
+    Frame();
+    EXPECT_EQ(host->GetComponent<FadeGroup>()->Alpha(), 0);
+}
+
+TEST_F(FightPanelTest, ThePanelSplitsTheFightIntoTwoColumns) {
+    const int me = Login()->UID();
+    // A lone group of others goes to the right; the left is topped up with four free slots, the right with five.
+    Group(500, 0, "500_1");
+    const Ref<FightUI> panel = OpenPanel();
+    ASSERT_TRUE(panel);
+    EXPECT_FALSE(FightUI::create(area->inst, false)); // one panel at a time
+    EXPECT_EQ(Names(panel->myList), (List<std::string>{"-", "-", "-", "-"}));
+    EXPECT_EQ(Names(panel->enemeyList), (List<std::string>{"500_1", "-", "-", "-", "-"}));
+    EXPECT_FALSE(panel->GetNode()->Find("friendPanel/addBtn")->ActiveSelf());
+
+    // The player joins with two fleets beside an ally; the own ones lead the left column.
+    JoinAlliance(300);
+    area->army_list.Clear();
+    Group(600, 300, "600_1", 100, 1);
+    Join(Fleet(me, 0, std::to_string(me) + "_1"));
+    Join(Fleet(me, 0, std::to_string(me) + "_2"));
+    for (int i = 2; i <= 7; ++i) Group(500 + i, 0, fmt::format("{}_1", 500 + i), 100, 0);
+    panel->needRefreshView = true;
+    Frame();
+    Frame();
+    const List<std::string> left = Names(panel->myList);
+    ASSERT_EQ(left.Count(), 4);
+    EXPECT_TRUE(left[0].starts_with(std::to_string(me)) && left[1].starts_with(std::to_string(me)));
+    EXPECT_EQ(left[2], "600_1");
+    EXPECT_EQ(panel->enemeyList->Rows().Count(), 6);
+    EXPECT_FALSE(panel->GetNode()->Find("friendPanel/arrowImage")->ActiveSelf()); // 4 on the left
+    EXPECT_TRUE(panel->GetNode()->Find("enemeyPanel/arrowImage")->ActiveSelf());  // 6 on the right
+    EXPECT_TRUE(panel->GetNode()->Find("friendPanel/addBtn")->ActiveSelf());
+
+    // A row keeps its place while its fleet's index stays; its bars show the fleet's hull and shield.
+    const Ref<ARender> kept = panel->enemeyList->Rows()[0];
+    panel->needRefreshView = true;
+    Frame();
+    Frame();
+    EXPECT_EQ(panel->enemeyList->Rows()[0], kept);
+    const auto row = kept->GetNode()->GetComponent<FightUnitRender>();
+    EXPECT_FLOAT_EQ(row->lifeBar_e->bar1->GetNode()->LocalScale().x, 0.8f);
+    EXPECT_FLOAT_EQ(row->lifeBar_e->bar2->GetNode()->LocalScale().x, 0.5f);
+    EXPECT_FLOAT_EQ(row->sheildBar_e->bar1->GetNode()->LocalScale().x, 0.25f);
+
+    // The fight ends: with no result to show the panel goes half a second later.
+    GalaxyService::GetInstance()->updateMapInfo(
+        CmdRspMapInfo{.map_fight_list = {Share(MapFightAreaNode{.inst = 0, .pos = area->pos})}}, false);
+    panel->needRefreshView = true;
+    Frame();
+    EXPECT_TRUE(FightUI::instance());
+    Pass(0.6);
+    EXPECT_FALSE(FightUI::instance());
+}
+
+TEST_F(FightPanelTest, AFleetIsIncomingWhenItsTargetLiesCloserThanFiftyEachWay) {
+    const int me = Login()->UID();
+    Group(500, 0, "500_1");
+    const Ref<FightUI> panel = OpenPanel();
+    const auto marching = [&](const std::string& index, float x) {
+        auto army = Fleet(me, 0, index);
+        army->status = 1;
+        army->target = At(x, 500);
+        GalaxyService::GetInstance()->updateArmyShowInfo(army, false);
+    };
+    marching(std::to_string(me) + "_5", 550);
+    panel->CheckInComingFleet();
+    EXPECT_TRUE(panel->LeftICArmyList.Empty());
+    marching(std::to_string(me) + "_6", 549.9f);
+    panel->CheckInComingFleet();
+    ASSERT_EQ(panel->LeftICArmyList.Count(), 1);
+    EXPECT_EQ(panel->LeftICArmyList[0]->index, std::to_string(me) + "_6");
+    EXPECT_TRUE(panel->GetNode()->Find("LeftICButton")->ActiveSelf());
+    EXPECT_FALSE(panel->GetNode()->Find("RightICButton")->ActiveSelf());
+}
+
+TEST_F(FightPanelTest, LossesPopUpOneAfterAnotherOnTheirSide) {
+    const auto raiders = Group(500, 0, "500_1");
+    const Ref<FightUI> panel = OpenPanel();
+    const Ref<FightLoseList> right = panel->enemeyLoseList;
+    const Ref<FightLoseList> left = panel->myLoseList;
+    auto notice = Share(FightResult{.fight_area = area->inst});
+    auto losses = Share(FightArmyResult{.show_info = raiders});
+    for (const auto& [type, lost] : {std::pair{1203, 5}, {7, 4}, {2, 1}})
+        losses->lose_info.Add(Share(FightArmyLose{.type = type, .num = lost, .lose = lost}));
+    losses->lose_info.Add(Share(FightArmyLose{.type = 3, .num = 1, .lose = 0})); // nothing really lost
+    notice->army_result.Add(losses);
+    notice->map_union_build_node.Add(Share(MapUnionBuildNode{.position = At(9, 9), .union_id = 9999, .hp = 0}));
+    notice->map_union_build_node.Add(Share(MapUnionBuildNode{.position = At(8, 8), .union_id = 10000, .hp = 0}));
+    notice->map_city_node.Add(Share(MapCityNode{.position = At(7, 7), .id = 42, .level = 3, .hp = 0}));
+    notice->map_city_node.Add(Share(MapCityNode{.position = At(6, 6), .id = 43, .hp = 10}));
+    notice->target_info.Add(
+        Share(FightTargetInfo{.attack_node = Share(FightNode{.army_index = "500_1"}),
+                              .special_fight_info = {Share(SpeicalFightInfo{.special_weapon_id = 1})}}));
+    GalaxyService::GetInstance()->updateFightInfo(notice);
+    EXPECT_EQ(left->pending(), 0);
+    // Three ship losses, then the ruined station and the alliance building of a real alliance.
+    EXPECT_EQ(right->pending(), 5);
+    Frame();
+    // The skill shows at once; the first loss comes in the same frame, and only the last of the two pops up.
+    ASSERT_EQ(right->currentList().Count(), 2);
+    const auto rows = [&] { return right->GetNode()->GetComponentsInChildren<UnitLoseRender>(); };
+    ASSERT_EQ(rows().Count(), 1);
+    const auto first = right->currentList()[1].As<FightUnitLoseData>();
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->boatName(), LM::GetText("com@BattleShipName_3"));
+    EXPECT_EQ(rows()[0]->numTxt->Text(), "-5");
+    EXPECT_EQ(rows()[0]->numTxt->fontColor(), FontColor::YELLOW);
+    Pass(0.25);
+    EXPECT_EQ(right->currentList().Count(), 2);
+    Pass(0.1);
+    ASSERT_EQ(right->currentList().Count(), 3);
+    EXPECT_EQ(right->currentList()[2].As<FightUnitLoseData>()->num, 4);
+    Pass(1);
+    ASSERT_EQ(right->currentList().Count(), 6);
+    EXPECT_EQ(right->currentList()[4].As<FightUnitLoseData>()->uin, 42);
+    EXPECT_EQ(right->currentList()[4].As<FightUnitLoseData>()->cityLevel, 3);
+    EXPECT_EQ(right->currentList()[5].As<FightUnitLoseData>()->buildingType, FightUnitLoseData::kAllianceBuilding);
+    // Every row is gone two seconds after it popped up.
+    Pass(2.5);
+    EXPECT_TRUE(rows().Empty());
+}
+
+TEST_F(FightPanelTest, BarsAndIconArcsFollowTheirRules) {
+    const Ref<Node> node = Template("Bars", R"(<Node><MultipleLineLifeBar/>
+        <Node name="bar1"><Image/></Node><Node name="bar2"><Image/></Node></Node>)")
+                               .Instantiate();
+    const auto bar = node->GetComponent<MultipleLineLifeBar>();
+    for (const auto& [value, shown] : {std::pair{0.8f, 0.8f},
+                                       {std::nanf(""), 0.0f},
+                                       {std::numeric_limits<float>::infinity(), 1.0f},
+                                       {-2.0f, 0.0f}}) {
+        bar->setProgress1(value, 0);
+        EXPECT_FLOAT_EQ(bar->bar1->GetNode()->LocalScale().x, shown) << value;
+    }
+    EXPECT_EQ(FightUnitLoseData{.boatType = 1203}.orgBoatType(), 3);
+    EXPECT_EQ(FightUnitLoseData{.boatType = 7}.orgBoatType(), 7);
+
+    const List<float> angles = {FightUI::GetAngle(6, 0, 1), FightUI::GetAngle(6, 1, 1), FightUI::GetAngle(6, 2, 1),
+                                FightUI::GetAngle(6, 3, 1), FightUI::GetAngle(5, 0, 2), FightUI::GetAngle(7, 4, 0)};
+    EXPECT_EQ(angles, (List<float>{183, 177, 189, 171, 180, 200}));
+    const Ref<Node> arcs =
+        Template("Arcs", R"(<Node><FightUI/><Node name="L" pos="-300 0"/><Node name="R" pos="300 0"/></Node>)")
+            .Instantiate();
+    const auto ui = arcs->GetComponent<FightUI>();
+    ui->yuandian_L = arcs->Find("L");
+    ui->yuandian_R = arcs->Find("R");
+    ui->GetIconPos();
+    ASSERT_EQ(ui->LeftPosList().Count(), 27);
+    ASSERT_EQ(ui->RightPosList().Count(), 27);
+    const double radians = 183 * 3.14159265358979 / 180;
+    EXPECT_NEAR(ui->LeftPosList()[0].x, -300 + std::cos(radians) * 555, 1e-3);
+    EXPECT_NEAR(ui->LeftPosList()[0].y, std::sin(radians) * 555 + 50, 1e-3);
+    EXPECT_NEAR(ui->RightPosList()[0].x, 300 - std::cos(radians) * 555, 1e-3);
+    EXPECT_NEAR(ui->LeftPosList()[9].x, -300 - 650, 1e-3); // the outer arc starts at 180 degrees
+}
+
+} // namespace
+} // namespace zen
