@@ -18,6 +18,7 @@
 #include "map/model/PositionUtil.h"
 #include "starcloud/model/NodeProxy.h"
 #include "support/game/GameTest.h"
+#include "support/game/PlainGalaxy.h"
 #include "ui/text/TText.h"
 
 #include <cmath>
@@ -30,13 +31,7 @@ class FightPanelTest : public GameTest {
 protected:
     FightPanelTest() {
         LogIn();
-        NodeProxy::SetK(Login()->BaseK());
-        const Ptr<NodeProxy> cloud = NodeProxy::getProxyByK(NodeProxy::K());
-        const Ptr<StarNode> plain = cloud->nodes().Find([&](const Ptr<StarNode>& n) {
-            return !cloud->isPvPNode(n->index()) && !cloud->isInstanceNode(n->index());
-        });
-        GalaxyCreator::SetcurrentStarNode(plain);
-        s = plain->index();
+        s = ShowPlainGalaxy(Login()->BaseK());
         area->pos = At(500, 500);
     }
     ~FightPanelTest() override {

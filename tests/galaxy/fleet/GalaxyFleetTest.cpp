@@ -27,6 +27,7 @@
 #include "starcloud/model/NodeProxy.h"
 #include "startup/ABLoader.h"
 #include "support/game/GameTest.h"
+#include "support/game/PlainGalaxy.h"
 #include "ui/camera/GlobalCanvas.h"
 #include "ui/pools/ObjectPool.h"
 #include "ui/widgets/TProgressBar.h"
@@ -40,13 +41,7 @@ class GalaxyFleetTest : public GameTest {
 protected:
     GalaxyFleetTest() {
         LogIn();
-        NodeProxy::SetK(Login()->BaseK());
-        const Ptr<NodeProxy> cloud = NodeProxy::getProxyByK(NodeProxy::K());
-        const Ptr<StarNode> plain = cloud->nodes().Find([&](const Ptr<StarNode>& n) {
-            return !cloud->isPvPNode(n->index()) && !cloud->isInstanceNode(n->index());
-        });
-        GalaxyCreator::SetcurrentStarNode(plain);
-        s = plain->index();
+        s = ShowPlainGalaxy(Login()->BaseK());
     }
     ~GalaxyFleetTest() override { GalaxyCreator::SetcurrentStarNode(nullptr); }
 
