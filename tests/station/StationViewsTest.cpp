@@ -3,6 +3,7 @@
 #include "engine/ui/Widget.h"
 #include "login/LoginService.h"
 #include "rules/model/ProgressService.h"
+#include "ships/tables/ShipDesignProxy.h"
 #include "station/model/BuildingService.h"
 #include "station/model/PrisonService.h"
 #include "station/research/tables/ResearchConfProxy.h"
@@ -300,6 +301,24 @@ TEST_F(StationViews, DefenceFiguresComeFromTheLevelWithoutFittings) {
         part.size = size;
         EXPECT_EQ(DefenseBuildingRender::FrameIndex(part), frame) << size;
     }
+    // A pulse laser of 30 damage that fires once a second, a shield generator and an armour plate; an empty weapon
+    // slot and an unknown part add nothing.
+    DefenceInfo fitted;
+    fitted.w_slot_list = {Share(DefenceSlots{.id = 11, .pos = 1}), Share(DefenceSlots{.id = 0, .pos = 2})};
+    fitted.p_slot_list = {Share(DefenceSlots{.id = 21, .pos = 1}), Share(DefenceSlots{.id = 31, .pos = 2}),
+                          Share(DefenceSlots{.id = 999, .pos = 3})};
+    const auto withFittings = DefenseBuildingView::FourAttributes(fitted, 701);
+    const auto plate = ShipDesignProxy::GetInstance()->getDesignPowerPartVOByid(31);
+    const auto generator = ShipDesignProxy::GetInstance()->getDesignPowerPartVOByid(21);
+    EXPECT_EQ(withFittings[1], 30);
+    EXPECT_EQ(withFittings[0], figures[0] + plate->hp() + generator->hp());
+    EXPECT_EQ(withFittings[2], figures[2] + plate->ac() + generator->ac());
+    EXPECT_EQ(withFittings[3], generator->shield() + plate->shield());
+    EXPECT_GT(withFittings[3], 0);
+    const DefenseBuildingRenderVO laser(DefenseBuildingRenderVO::kWeapon, fitted.w_slot_list[0]);
+    EXPECT_EQ(laser.size, 1);
+    EXPECT_FALSE(laser.iconStr.empty());
+    EXPECT_EQ(DefenseBuildingRenderVO(DefenseBuildingRenderVO::kWeapon, fitted.w_slot_list[1]).size, 0);
 }
 
 TEST_F(StationViews, ANodeOpensItsDetailsWhichStartATimedResearch) {

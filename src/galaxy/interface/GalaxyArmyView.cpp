@@ -27,6 +27,7 @@
 #include "pve/model/InstanceEventService.h"
 #include "rules/model/BuffService.h"
 #include "social/model/SimpleInfoManager.h"
+#include "social/profile/RoleView.h"
 #include "starcloud/model/InfluenceService.h"
 #include "starcloud/model/NodeProxy.h"
 #include "ui/SourceConfig.h"
@@ -313,7 +314,7 @@ void GalaxyArmyView::OnViewBtnClick() {
     Later([army = m_pArmyShowInfo] {
         if (const auto analytics = AnalyticsManager::Existing()) analytics->CustomEvent("btn_view", "Army", army->id);
         if (army->ani_param < 1) {
-            // TODO(social): RoleView::create(), then initView(army->id, army->union_id, 1, nullptr)
+            RoleView::create()->initView(army->id, army->union_id, true, nullptr);
         } else {
             // TODO(mail): MonsterInfoView::Create() for army
         }

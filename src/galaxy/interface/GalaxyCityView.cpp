@@ -21,6 +21,7 @@
 #include "radar/model/RadarService.h"
 #include "rules/model/BuffService.h"
 #include "social/model/SimpleInfoManager.h"
+#include "social/profile/RoleView.h"
 #include "starcloud/model/InfluenceService.h"
 #include "starcloud/model/NodeProxy.h"
 #include "startup/LevelNameEnum.h"
@@ -264,7 +265,8 @@ void GalaxyCityView::OnEnterStationBtnClick() {
 void GalaxyCityView::OnViewBtnClick() {
     Later([this] {
         if (const auto analytics = AnalyticsManager::Existing()) analytics->CustomEvent("btn_view", "City");
-        // TODO(social): RoleView::create(), then initView(m_pMapCityNode->id, m_pMapCityNode->union_id, 1, GetNode())
+        if (m_pMapCityNode)
+            RoleView::create()->initView(m_pMapCityNode->id, m_pMapCityNode->union_id, true, m_pMapCityNode);
         JustZoom();
     });
 }

@@ -11,6 +11,7 @@
 #include "fleet/model/ArmyService.h"
 #include "fleet/model/HandleArmyActionCommand.h"
 #include "fleet/scene/DirectAddArmyForPvP.h"
+#include "fleet/views/ChooseArmyView.h"
 #include "galaxy/interface/GalaxyViewBase.h"
 #include "galaxy/scene/GalaxyCreator.h"
 #include "galaxy/scene/GalaxySession.h"
@@ -47,6 +48,8 @@ constexpr float kHomeLead = 120;
 constexpr float kDegreesToRadians = 0.017453292f;
 /// The ring of the PvP map from which fleets may join it.
 constexpr int kJoinRing = 2;
+/// The id under which a fleet joins an event map.
+constexpr int kEventMapJoinID = 10000;
 
 void Tell(std::string_view key) { Alert::Show(nullptr, LM::GetText(key)); }
 void Toast(std::string_view key) { GameHint::Show(LM::GetText(key)); }
@@ -273,7 +276,7 @@ void GalaxyPanel::SendArmyToPVPMap() {
     const Ptr<NodeProxy> cloud = ShownCloud();
     if (!cloud || cloud->getPvPNodeRing(GalaxyCreator::S()) != kJoinRing)
         return Toast("com@CanJoinEventMapWithoutPVPRing");
-    // TODO(fleet): ChooseArmyView::Create(), then its event-map join form with id 10000 and GalaxyCreator::S()
+    ChooseArmyView::Create()->InitView(kEventMapJoinID, GalaxyCreator::S());
 }
 
 void GalaxyPanel::OnGoHomeClick() {

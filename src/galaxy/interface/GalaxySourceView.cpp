@@ -25,6 +25,7 @@
 #include "platform/milestones/SpecialEventManager.h"
 #include "rules/model/BuffService.h"
 #include "social/model/SimpleInfoManager.h"
+#include "social/profile/RoleView.h"
 #include "starcloud/model/InfluenceService.h"
 #include "starcloud/model/NodeProxy.h"
 #include "ui/sound/SoundManager.h"
@@ -311,7 +312,8 @@ void GalaxySourceView::ComfirmToAttack(bool bIsGroupAttack) {
 void GalaxySourceView::OnViewBtnClick() {
     Later([this] {
         if (const auto analytics = AnalyticsManager::Existing()) analytics->CustomEvent("btn_view", "source");
-        // TODO(social): RoleView::create(), then initView(m_pMapSouceNode->id, m_pMapSouceNode->union_id, 1, nullptr)
+        if (m_pMapSouceNode)
+            RoleView::create()->initView(m_pMapSouceNode->id, m_pMapSouceNode->union_id, true, nullptr);
         JustZoom();
     });
 }

@@ -28,6 +28,7 @@
 #include "pve/model/InstanceEventService.h"
 #include "radar/model/RadarService.h"
 #include "rules/model/BuffService.h"
+#include "social/profile/RoleView.h"
 #include "starcloud/model/InfluenceService.h"
 #include "starcloud/model/NodeProxy.h"
 #include "station/slots/model/AdvancedBuildingCoreVO.h"
@@ -403,7 +404,7 @@ void GalaxyStarView::OnViewBtnClick() {
         if (const auto analytics = AnalyticsManager::Existing())
             analytics->CustomEvent("btn_view", "Star", m_pStarVO->subType);
         if (m_pArmyShowInfo) {
-            // TODO(social): RoleView::create(), then initView(m_pArmyShowInfo->id, m_pArmyShowInfo->union_id, true, {})
+            RoleView::create()->initView(m_pArmyShowInfo->id, m_pArmyShowInfo->union_id, true, nullptr);
         } else if (IsSun()) {
             // TODO(galaxy/interface): GalaxyStarInfoView::Create(m_pStarVO)
         }

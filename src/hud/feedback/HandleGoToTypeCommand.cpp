@@ -10,13 +10,16 @@
 #include "login/LoginService.h"
 #include "rules/model/BuffService.h"
 #include "rules/views/BuffQuickBuyView.h"
+#include "ships/model/ShipyardService.h"
 #include "ships/views/ShipBuildView.h"
 #include "starcloud/model/NodeProxy.h"
 #include "startup/LevelNameEnum.h"
 #include "startup/scene/ThroughLoading.h"
+#include "station/model/AdvancedBuildingVO.h"
 #include "station/model/BuildingService.h"
 #include "station/research/views/ResearchView.h"
 #include "station/scene/StationManager.h"
+#include "station/tables/BuildingLevelTables.h"
 #include "station/tables/BuildingVO.h"
 
 namespace zen {
@@ -137,8 +140,20 @@ void HandleGoToTypeCommand::OpenRecruitment(const Ref<Node>& pPreView) {
 }
 
 void HandleGoToTypeCommand::OpenShipyardWithRoom() {
-    // TODO(ships): the shipyards in ShipyardService::SortShipyard order: the first whose "shipyard_c" Queue exceeds
-    //              its training list, else the first; ShipBuildView::Create(it)
+    const int yardType = ParamConfProxy::GetInstance()->GetParam<int>("shipyard");
+    List<Ptr<AdvancedBuildingVO>> yards = BuildingService::GetInstance()->GetBuildingListByType(yardType);
+    if (yards.Empty()) return;
+    std::ranges::sort(yards, [](const auto& a, const auto& b) { return ShipyardService::SortShipyard(a, b) < 0; });
+    const auto hasRoom = [](const Ptr<AdvancedBuildingVO>& yard) {
+        const auto row = yard->BuildingVO();
+        const auto level = row ? ShipyardBuildingConfProxy::GetInstance()->FindDataVO(row->ID) : nullptr;
+        const auto training =
+            ShipyardService::GetInstance()->GetTrainingInfoByShipyardInst(yard->BuildingBaseInfo->inst);
+        const int running = training ? static_cast<int>(training->training_list.Count()) : 0;
+        return level && level->Queue > running;
+    };
+    const auto free = std::ranges::find_if(yards, hasRoom);
+    ShipBuildView::Create(free != yards.end() ? *free : yards[0]);
 }
 
 void HandleGoToTypeCommand::GotoStationLevel() {

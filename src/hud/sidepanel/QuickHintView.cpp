@@ -1,9 +1,9 @@
 #include "hud/sidepanel/QuickHintView.h"
 
+#include "base/Strings.h"
 #include "core/CanvasGroupExtensionMethods.h"
 #include "core/LM.h"
 #include "core/ParamConfProxy.h"
-#include "core/SplitToList.h"
 #include "core/TExtensionMethods.h"
 #include "core/TResources.h"
 #include "engine/anim/Animator.h"
@@ -32,6 +32,8 @@
 #include "startup/LevelNameEnum.h"
 #include "station/model/BuildingService.h"
 #include "station/research/tables/ResearchConfProxy.h"
+#include "station/slots/model/SlotBuildingService.h"
+#include "station/slots/tables/ModuleVO.h"
 #include "tutorial/unlock/OpenFuncManager.h"
 #include "ui/camera/ScreenEdges.h"
 #include "ui/view/Alert.h"
@@ -290,8 +292,9 @@ void QuickHintView::RefreshView() {
     }
     if (HasBuildingOfType("plus_module")) {
         if (const auto job = progress->GetProgressInfo(ProgressType::ModelProgress)) {
-            // TODO(station): the icon is SlotBuildingModuleConfProxy's IconStr of the module with instance id param
-            byTime(job, {});
+            const auto module =
+                SlotBuildingService::GetInstance()->GetModuleVOByInstID(ParseInt(job->param).value_or(0));
+            byTime(job, module ? module->IconStr() : std::string());
         }
     }
     if (const auto job = progress->GetProgressInfo(ProgressType::RepairProgrss)) byTime(job, std::string(kRepairIcon));

@@ -12,6 +12,7 @@
 #include "rules/tables/FuncDescVO.h"
 #include "ships/model/ShipDesignVO.h"
 #include "ships/tables/ShipDesignProxy.h"
+#include "social/PlayerIconConfProxy.h"
 #include "station/slots/tables/BuildingCoreProxy.h"
 #include "station/slots/tables/ModuleVO.h"
 
@@ -102,7 +103,11 @@ AwardVO::Appearance AwardVO::Look() const {
         const Ptr<ItemVO> item = UnionItemConfProxy::GetInstance()->GetDataVOByID(id)->ItemVO();
         return {item->Icon(), item->Name, item->Desc, Clamped(item->Quality)};
     }
-    // TODO(social): AWARD_USER_ICON from PlayerIconConfProxy row id
+    case AwardType::AWARD_USER_ICON: {
+        const Ptr<PlayerIconVO> portrait = PlayerIconConfProxy::GetInstance()->FindDataVO(id);
+        if (!portrait) return {PlayerIconConfProxy::GetInstance()->GetPlayerIcon(id)};
+        return {portrait->Icon(), portrait->Name, portrait->Desc, Clamped(portrait->Rank)};
+    }
     case AwardType::AWARD_MODEL_MATERIAL: {
         const Ptr<ModuleResourceVO> material = ModuleResourceConfProxy::GetInstance()->GetDataVOByID(id);
         return {material->IconStr(), material->Name, material->DesStr, Clamped(material->Grade)};

@@ -16,6 +16,9 @@
 #include "rules/model/BuffAdvancedVO.h"
 #include "rules/model/BuffService.h"
 #include "rules/model/ProgressService.h"
+#include "ships/model/ShipDesignService.h"
+#include "ships/tables/ShipDesignProxy.h"
+#include "ships/tables/ShipDesignRows.h"
 #include "tutorial/unlock/OpenFuncManager.h"
 #include "ui/sound/SoundManager.h"
 #include "ui/view/Alert.h"
@@ -56,8 +59,10 @@ uint32_t Hurry(const UseItemData& data) {
 void UseBuff(const Ptr<ItemVO>& item) {
     if (std::ranges::find(kOverwritingBuffs, item->Func) != std::end(kOverwritingBuffs)) {
         if (HasItemBuffOfFunction(item->ItemFunc)) return Refuse("com@CantCoverKeLaKenBuff");
-        // TODO(ships): if ShipDesignProxy GetDesignInitialShipVOByID(item->FuncParam) names a design whose type
-        // ShipDesignService ThisShipTypeCanBuildByType refuses, Refuse("com@CantBuildThisType") and stop
+        const Ptr<DesignInitialShipVO> ship =
+            ShipDesignProxy::GetInstance()->GetDesignInitialShipVOByID(item->FuncParam);
+        if (ship && !ShipDesignService::GetInstance()->ThisShipTypeCanBuildByType(ship->ShipType))
+            return Refuse("com@CantBuildThisType");
     }
     const auto activate = [item](const Value&) { BuffService::GetInstance()->UseBuffItem(item); };
     if (item->Func == kPrisonBuff && HoldsPrisoners()) {

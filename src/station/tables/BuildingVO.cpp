@@ -2,6 +2,8 @@
 
 #include "core/ParamConfProxy.h"
 #include "core/ResourceUtil.h"
+#include "login/LoginService.h"
+#include "missions/tables/MissionConfProxy.h"
 #include "rules/model/CalculateBuffUtil.h"
 #include "station/model/BuildingService.h"
 #include "station/research/model/ResearchService.h"
@@ -50,8 +52,12 @@ List<Ptr<ResearchVO>> BuildingVO::FillPreResearch() const {
 
 List<Ptr<MissionVO>> BuildingVO::FillPreMission() const {
     List<Ptr<MissionVO>> missing;
-    // TODO(missions): add MissionConfProxy FindDataVO(id) for each id of PreMission not in
-    // mission_info->base_got_mission
+    const auto login = LoginService::GetInstance();
+    const Ptr<DBMissionData> record = login->LoginInfo() && login->Home() ? login->Home()->mission_info : nullptr;
+    for (const int id : PreMission) {
+        if (record && record->base_got_mission.Contains(id)) continue;
+        if (const Ptr<MissionVO> mission = MissionConfProxy::GetInstance()->FindDataVO(id)) missing.Add(mission);
+    }
     return missing;
 }
 

@@ -6,6 +6,8 @@
 #include "engine/anim/Tween.h"
 #include "engine/ui/FadeGroup.h"
 #include "engine/ui/Image.h"
+#include "ships/model/ShipDesignService.h"
+#include "ships/model/ShipDesignVO.h"
 #include "station/model/AdvancedBuildingVO.h"
 #include "station/tables/StationBuildingConfProxy.h"
 #include "ui/list/SimpleVList.h"
@@ -59,8 +61,9 @@ void BuildingAwardPanel::SetData(const List<List<Ptr<AdvancedBuildingVO>>>& grou
 void BuildingAwardPanel::SetData(const List<Ptr<ArmyDesc>>& stacks) {
     List<Value> entries;
     for (const Ptr<ArmyDesc>& stack : stacks) {
-        // TODO(ships): ShipDesignService::GetInstance()->GetDesignVOByInstID(stack->soldier_type)->iconStr
-        entries.Add(List<Value>{std::string("glyph/rocket"), LM::GetFormat(stack->soldier_num)});
+        const Ptr<ShipDesignVO> design = ShipDesignService::GetInstance()->GetDesignVOByInstID(stack->soldier_type);
+        if (!design) continue;
+        entries.Add(List<Value>{design->iconStr(), LM::GetFormat(stack->soldier_num)});
     }
     Show("com@ShipList", entries);
 }

@@ -9,6 +9,7 @@
 #include "rules/model/HandleProgressAccCommand.h"
 #include "rules/model/ProgressService.h"
 #include "rules/model/ProgressUpdateManager.h"
+#include "ships/model/ShipDesignService.h"
 #include "station/model/BuildingService.h"
 #include "station/tables/BuildingLevelTables.h"
 #include "station/tables/DefenseBuildingConfProxy.h"
@@ -137,8 +138,8 @@ Rows BuildingDetailView::MakeRows(const AdvancedBuildingVO& building) {
     if (row->IsClass("trading_station")) return TradeRows(*row);
     if (row->IsClass("shipyard")) return ShipyardRows(*row);
     if (row->IsClass("ship_design_center")) {
-        // TODO(ships): RatioRow("com@DesignCount", ShipDesignService DIYDesignNum, DIYDesignLimit)
-        return {};
+        const auto designs = ShipDesignService::GetInstance();
+        return {RatioRow("com@DesignCount", float(designs->DIYDesignNum()), float(designs->DIYDesignLimit()))};
     }
     if (row->IsClass("research_center")) {
         const auto level = RCenterBuildingConfProxy::GetInstance()->GetDataVOByID(row->ID);

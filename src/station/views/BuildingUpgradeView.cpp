@@ -16,6 +16,7 @@
 #include "items/quickbuy/QuickBuyData.h"
 #include "login/LoginService.h"
 #include "missions/model/SpecialMissionService.h"
+#include "missions/views/MissionView.h"
 #include "platform/analytics/AnalyticsManager.h"
 #include "platform/milestones/SpecialEventManager.h"
 #include "rules/model/CalculateCashUtil.h"
@@ -368,7 +369,8 @@ void BuildingUpgradeView::OnGotoBtnClick() {
         Alert::Show(nullptr, LM::GetText("com@BuildingGotoResearchAlert"));
         return;
     }
-    // TODO(missions): MissionInfoView::Create(m_BuildingVO->FillPreMission()[0])->SetPreView(GetNode(), true)
+    if (const auto missions = m_BuildingVO->FillPreMission(); !missions.Empty())
+        MissionInfoView::Create(missions[0])->SetPreView(GetNode(), true);
 }
 
 void BuildingUpgradeView::GoToBuilding(const Ptr<zen::BuildingVO>& pRequired) {

@@ -4,6 +4,7 @@
 #include "core/TResources.h"
 #include "engine/ui/Image.h"
 #include "login/LoginService.h"
+#include "ships/tables/ShipDesignProxy.h"
 #include "station/model/AdvancedBuildingVO.h"
 #include "station/tables/DefenseBuildingConfProxy.h"
 #include "tutorial/help/HelpSystemManager.h"
@@ -14,9 +15,15 @@ namespace zen {
 
 DefenseBuildingRenderVO::DefenseBuildingRenderVO(int nType, Ptr<DefenceSlots> pSlots)
     : type(nType), ds(std::move(pSlots)) {
-    // TODO(ships): for kPowerPart ShipDesignProxy::getDesignPowerPartVOByid(ds->id), for kWeapon with a non-zero id
-    // ShipDesignProxy::getDesignWeaponVOByid(ds->id): take its size, iconStr and sizeIcon; until then no fitting is
-    // known, and the row shows empty.
+    if (!ds) return;
+    const auto take = [this](const auto& fitting) {
+        if (!fitting) return;
+        size = fitting->size;
+        iconStr = fitting->iconStr();
+        sizeIcon = fitting->sizeIcon();
+    };
+    if (type == kPowerPart) take(ShipDesignProxy::GetInstance()->getDesignPowerPartVOByid(ds->id));
+    if (type == kWeapon && ds->id != 0) take(ShipDesignProxy::GetInstance()->getDesignWeaponVOByid(ds->id));
 }
 
 std::array<int64_t, 4> DefenseBuildingView::FourAttributes(const DefenceInfo& info, int nBuildingRowID) {
@@ -26,13 +33,16 @@ std::array<int64_t, 4> DefenseBuildingView::FourAttributes(const DefenceInfo& in
     int64_t shield = 0;
     for (const auto& slot : info.w_slot_list) {
         if (slot->id == 0) continue;
-        // TODO(ships): with the weapon of ShipDesignProxy::getDesignWeaponVOByid(slot->id), when there is one, add
-        // damage / fireSpeed as a float division cut toward zero; a fireSpeed of 0 adds nothing
+        const Ptr<DesignWeaponVO> weapon = ShipDesignProxy::GetInstance()->getDesignWeaponVOByid(slot->id);
+        // A weapon that never fires adds nothing.
+        if (weapon && weapon->fireSpeed > 0) attack += static_cast<int64_t>(weapon->damage() / weapon->fireSpeed);
     }
     for (const auto& slot : info.p_slot_list) {
-        // TODO(ships): with the part of ShipDesignProxy::getDesignPowerPartVOByid(slot->id), when there is one, add its
-        // hp, ac and shield to hp, armor and shield
-        static_cast<void>(slot);
+        const Ptr<DesignPowerPartVO> part = ShipDesignProxy::GetInstance()->getDesignPowerPartVOByid(slot->id);
+        if (!part) continue;
+        hp += part->hp();
+        armor += part->ac();
+        shield += part->shield();
     }
     const auto level = DefenseBuildingConfProxy::GetInstance()->GetDataVOByID(nBuildingRowID);
     hp += level->HP;

@@ -11,6 +11,7 @@
 #include "heroes/views/HeroSkillAlert.h"
 #include "login/LoginService.h"
 #include "platform/analytics/AnalyticsManager.h"
+#include "social/model/SimpleInfoManager.h"
 #include "station/model/BuildingService.h"
 #include "station/model/PrisonService.h"
 #include "station/tables/BuildingLevelTables.h"
@@ -77,8 +78,10 @@ void PrisonRender::OnSetData() {
     m_Captive = m_pData.As<DBPrisonInfo>();
     if (!m_Captive) return;
     PlayerText->SetText("");
-    // TODO(social): SimpleInfoManager::GetInstance()->LoadUserSimpleInfo(m_Captive->uin, false, with the summary
-    // call OnOwnerName(m_Captive->uin, m_Captive, summary->name))
+    SimpleInfoManager::GetInstance()->LoadUserSimpleInfo(
+        m_Captive->uin, {this, [this, captive = m_Captive](const Ptr<UserSimpleInfo>& summary) {
+                             if (summary) OnOwnerName(captive->uin, captive, summary->name);
+                         }});
     hvo = New<HeroVO>(Share(HeroInfo{.hero_inst_id = m_Captive->hero_inst_id,
                                      .hero_id = m_Captive->hero_id,
                                      .hero_level = m_Captive->hero_level,
