@@ -11,6 +11,7 @@
 #include "ships/model/RepairShipSerivce.h"
 #include "ships/model/ShipDesignService.h"
 #include "ships/model/ShipDesignVO.h"
+#include "ships/models/ShipModelCamera.h"
 #include "station/model/AdvancedBuildingVO.h"
 #include "station/model/BuildingService.h"
 #include "ui/helpers/TRadarChart.h"
@@ -122,7 +123,7 @@ void DockPanel::OnOverViewBtnClick() {
     if (screen) screen->ShowOrHideMaskBG(true);
     Show(m_OverView, true);
     Show(m_Single, false);
-    // TODO(ships): ShipModelCamera::GetInstance()->LoadMotherPortMod()
+    if (const auto viewer = ShipModelCamera::GetInstance()) viewer->LoadMotherPortMod();
     MotherPortSession::GetInstance()->SetFMDIsOverView(true);
     if (screen) screen->SetRepairPanelData(true, 0, false);
 }
@@ -150,8 +151,8 @@ void DockPanel::clickBottomArmyDesc(const Ptr<ArmyDesc>& cad) {
     UpKeepSingleMText->SetText(ResourceUtil::GetShortFormated(design->GainMineUpkeep() * cad->soldier_num));
     Show(m_OverView, false);
     Show(m_Single, true);
-    // TODO(ships): when design->warShipPlanningInfo->start_ship_id >= 1, ShipModelCamera::GetInstance()->loadModel(
-    // design->ShipModleID(), design->warShipPlanningInfo, zero offsets and rotations)
+    if (const auto viewer = ShipModelCamera::GetInstance(); viewer && design->warShipPlanningInfo->start_ship_id >= 1)
+        viewer->loadModel(design->ShipModleID(), design->warShipPlanningInfo);
 }
 
 bool DockPanel::SortFleetArmy(const Ptr<ArmyDesc>& a, const Ptr<ArmyDesc>& b) {

@@ -12,6 +12,7 @@
 #include "rules/model/ProgressService.h"
 #include "ships/model/ShipDesignService.h"
 #include "ships/model/ShipDesignVO.h"
+#include "ships/models/ShipModelCamera.h"
 #include "ui/text/TText.h"
 
 namespace zen {
@@ -130,8 +131,12 @@ void FMDShipRender::DoClick() {
     view->ShowOrHideMaskBG(false);
     MotherPortSession::GetInstance()->SetFMDIsOverView(false);
     if (!m_pData.As<FleetArmyVO>() && !m_pData.As<ArmyDesc>()) return;
-    // TODO(ships): when the row's design has a plan with start_ship_id > 0, ShipModelCamera::GetInstance()->loadModel(
-    // design->ShipModleID(), design->warShipPlanningInfo, zero offsets)
+    const auto row = m_pData.As<FleetArmyVO>();
+    const int type = row ? row->soldier_type() : m_pData.As<ArmyDesc>()->soldier_type;
+    const auto design = ShipDesignService::GetInstance()->GetDesignVOByInstID(type);
+    if (const auto viewer = ShipModelCamera::GetInstance();
+        viewer && design && design->warShipPlanningInfo->start_ship_id > 0)
+        viewer->loadModel(design->ShipModleID(), design->warShipPlanningInfo);
     view->OnRenderClick(m_pData);
 }
 

@@ -10,6 +10,9 @@
 #include "fleet/views/MotherPortSession.h"
 #include "hud/feedback/DestroyAllPopupViewsCommand.h"
 #include "login/LoginService.h"
+#include "ships/models/ShipModelBGView.h"
+#include "ships/models/ShipModelCamera.h"
+#include "ships/models/ShipModelCameraMove.h"
 #include "tutorial/help/HelpSystemManager.h"
 #include "ui/list/SimpleVList.h"
 #include "ui/text/TText.h"
@@ -49,7 +52,7 @@ Ref<FleetManageInDockView> FleetManageInDockView::create() {
 }
 
 void FleetManageInDockView::OnCreate() {
-    // TODO(ships): ShipModelCamera::GetInstance()->LoadMotherPortMod()
+    if (const auto viewer = ShipModelCamera::GetInstance()) viewer->LoadMotherPortMod();
     // TODO(galaxy): when SwitchZoomUI is shown, HideBtn() and set needSetSwitchZoomUI
     HelpSystemManager::Announce(14);
     const auto fleets = FleetManageService::GetInstance();
@@ -61,19 +64,20 @@ void FleetManageInDockView::OnCreate() {
 
 void FleetManageInDockView::OnStart() {
     if (m_Title) m_Title->GetComponent<TText>()->SetText(LM::GetText("com@MotherPort"));
-    // TODO(ships): ShipModelCamera::GetInstance()->show()
+    if (const auto viewer = ShipModelCamera::GetInstance()) viewer->show();
     OnFleetChange();
 }
 
 void FleetManageInDockView::OnDestroy() {
-    // TODO(ships): ShipModelCamera::GetInstance()->hide(), and destroy the background copy
+    if (const auto viewer = ShipModelCamera::GetInstance()) viewer->hide();
+    if (m_BGInstance) m_BGInstance->Destroy();
     HelpSystemManager::Withdraw();
     // TODO(galaxy): when needSetSwitchZoomUI, SwitchZoomUI ShowBtn() and clear it
     if (g_View.Get() == this) g_View = {};
 }
 
 void FleetManageInDockView::initView(int inintFlag, const Ref<Node>& /*pPreView*/) {
-    // TODO(ships): copy the background template onto ShipModelCamera.ShipModBGCamera and SetBGSprite(1)
+    if (!m_BGInstance) m_BGInstance = ShipModelBGView::Create(GetNode(), ShipModelBGView::kDock);
     ChangeView(inintFlag);
 }
 
@@ -148,13 +152,15 @@ void FleetManageInDockView::OnAddNewFleet() {
 void FleetManageInDockView::ViewBGOnDrag() {
     if (const auto group = m_MainContent ? m_MainContent->GetComponent<FadeGroup>() : Ref<FadeGroup>())
         Tween::Fade(group, kDragAlpha, kDragFade);
-    // TODO(ships): ShipModelCameraMove CanMove = true
+    // Only a ship turns; the dock stays as it stands.
+    if (const auto viewer = ShipModelCamera::GetInstance(); viewer && viewer->currentShipID() != 0)
+        viewer->CameraMove()->SetCanMove(true);
 }
 
 void FleetManageInDockView::ViewBGOnDragEnd() {
     if (const auto group = m_MainContent ? m_MainContent->GetComponent<FadeGroup>() : Ref<FadeGroup>())
         Tween::Fade(group, 1, kDragFade);
-    // TODO(ships): ShipModelCameraMove CanMove = false
+    if (const auto viewer = ShipModelCamera::GetInstance()) viewer->CameraMove()->SetCanMove(false);
 }
 
 } // namespace zen

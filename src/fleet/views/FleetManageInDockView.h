@@ -69,6 +69,7 @@ private:
     Ref<FleetPanel> pFleetPanel;
     Ref<DockPanel> pDockPanel;
     Ref<Node> m_MaskBG;
+    Ref<Node> m_BGInstance;
     Ref<Node> m_MainContent;
     Ref<Node> m_Title;
 };

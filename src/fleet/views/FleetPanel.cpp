@@ -32,6 +32,7 @@
 #include "rules/model/ProgressService.h"
 #include "ships/model/ShipDesignService.h"
 #include "ships/model/ShipDesignVO.h"
+#include "ships/models/ShipModelCamera.h"
 #include "ships/tables/ShipDesignProxy.h"
 #include "starcloud/model/NodeProxy.h"
 #include "station/model/AdvancedBuildingVO.h"
@@ -363,7 +364,7 @@ void FleetPanel::OnOverViewBtnClick(int force) {
         screen->ShowOrHideMaskBG(true);
     }
     SetMiniFleet();
-    // TODO(ships): ShipModelCamera::GetInstance()->destroyAllMod()
+    if (const auto viewer = ShipModelCamera::GetInstance()) viewer->destroyAllMod();
     const List<int> boats = currentBoats();
     if (boats.Empty()) {
         destroyAllLittleShip();

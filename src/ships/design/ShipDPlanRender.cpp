@@ -7,6 +7,7 @@
 #include "ships/model/ShipDesignSession.h"
 #include "ships/model/ShipDesignVO.h"
 #include "ships/model/ShipPlanVO.h"
+#include "ships/models/ShipModelCamera.h"
 #include "ships/tables/ShipDesignProxy.h"
 #include "station/model/AdvancedBuildingVO.h"
 #include "ui/SourceConfig.h"
@@ -135,8 +136,9 @@ void PaperRender::OnClickRender(const Vec3&) {
     if (!m_Plan) return;
     Session()->SetOnClickPaperInstID(m_Plan->inst_id);
     Session()->SetcurrentShipDesignVO(New<ShipDesignVO>(m_Plan));
-    // TODO(ships/models): ShipModelCamera loadModel(current design's ShipModleID(), its warShipPlanningInfo, 0, 0, 0,
-    // 0, 0, 0)
+    const auto design = Session()->currentShipDesignVO();
+    if (const auto viewer = ShipModelCamera::GetInstance(); viewer && design)
+        viewer->loadModel(design->ShipModleID(), design->warShipPlanningInfo);
 }
 
 void PaperRender::OnSelect() {

@@ -13,6 +13,9 @@
 #include "ships/design/Slot.h"
 #include "ships/model/ShipDesignService.h"
 #include "ships/model/ShipDesignVO.h"
+#include "ships/models/ShipModelBGView.h"
+#include "ships/models/ShipModelCamera.h"
+#include "ships/models/ShipModelCameraMove.h"
 #include "ships/tables/ShipDesignProxy.h"
 #include "ui/block/ButtonLoading.h"
 #include "ui/camera/ScreenEdges.h"
@@ -110,9 +113,10 @@ void ShipDesignSubStepView::OnStart() {
 void ShipDesignSubStepView::OnDestroy() {
     if (isJustShow && !m_isFromShipDesignView) {
         if (const Ref<Node> background = Scene::Find("ShipDesignBG(Clone)")) background->Destroy();
-        // TODO(ships/models): ShipModelCamera hide() when the viewer exists
+        const auto viewer = ShipModelCamera::GetInstance();
+        if (viewer) viewer->hide();
         if (m_BGInstance) m_BGInstance->Destroy();
-        // TODO(ships/models): ShipModelCamera destroyAllMod()
+        if (viewer) viewer->destroyAllMod();
     }
     if (isNoShipDesignChooseTypeView) Environment::SetAmbient(orgAmbientColor);
     BaseCanvas::OnDestroy();
@@ -123,10 +127,12 @@ void ShipDesignSubStepView::initView(const Ptr<ShipDesignVO>& design, const Ref<
     if (JustShow && !m_isFromShipDesignView) {
         if (m_BGTemplate) {
             m_BGInstance = m_BGTemplate->Instantiate();
-            // TODO(ships/models): the background canvas on ShipModBGCamera, ShipModelBGView SetBGSprite(2)
+            ShipModelBGView::Attach(GetNode(), m_BGInstance, ShipModelBGView::kDesign);
         }
-        // TODO(ships/models): ShipModelCamera loadModel(design->designInitialShipVO->ModleID,
-        // design->warShipPlanningInfo, 0, 0, 0, 0, 0, 0) and show()
+        if (const auto viewer = ShipModelCamera::GetInstance(); viewer && design) {
+            viewer->loadModel(design->ShipModleID(), design->warShipPlanningInfo);
+            viewer->show();
+        }
     }
     isJustShow = JustShow || (design && design->designInitialShipVO && !design->designInitialShipVO->IsCanEdit);
     SetPreView(preView, true);
@@ -403,12 +409,12 @@ void ShipDesignSubStepView::RspSavePlan(const TEvent&) {
 
 void ShipDesignSubStepView::ViewBGPointDown() {
     Tween::Fade(GetNode()->Find("Panel")->GetComponent<FadeGroup>(), kPressedAlpha, kPressFadeTime);
-    // TODO(ships/models): ShipModelCameraMove CanMove = true
+    if (const auto viewer = ShipModelCamera::GetInstance()) viewer->CameraMove()->SetCanMove(true);
 }
 
 void ShipDesignSubStepView::ViewBGPointUp() {
     Tween::Fade(GetNode()->Find("Panel")->GetComponent<FadeGroup>(), 1, kPressFadeTime);
-    // TODO(ships/models): ShipModelCameraMove CanMove = false
+    if (const auto viewer = ShipModelCamera::GetInstance()) viewer->CameraMove()->SetCanMove(false);
 }
 
 void ShipDesignSubStepView::setSuit(int suitID, int classID, bool isAdd) {

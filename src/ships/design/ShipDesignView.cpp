@@ -11,7 +11,10 @@
 #include "ships/model/ShipDesignService.h"
 #include "ships/model/ShipDesignSession.h"
 #include "ships/model/ShipDesignVO.h"
+#include "ships/models/ShipModelBGView.h"
+#include "ships/models/ShipModelCamera.h"
 #include "ships/tables/ShipDesignProxy.h"
+#include "ships/views/ShipBuildSession.h"
 #include "station/scene/ShowBuildingModelUtil.h"
 #include "tutorial/help/HelpSystemManager.h"
 #include "ui/effects/UIEffect.h"
@@ -113,7 +116,7 @@ void ShipDesignView::initView(int ChoosedType, const Ref<Node>& preView, bool is
     SetPreView(preView, true);
     if (!isShipBuild && BGGameObject) {
         NeedDestoryBGGameObject = BGGameObject->Instantiate();
-        // TODO(ships/models): the background canvas on ShipModBGCamera, ShipModelBGView SetBGSprite(2)
+        ShipModelBGView::Attach(GetNode(), NeedDestoryBGGameObject, ShipModelBGView::kDesign);
     }
 }
 
@@ -122,7 +125,7 @@ void ShipDesignView::OnStart() {
     if (const Ref<ViewTopUI> top = GetNode()->GetComponentInChildren<ViewTopUI>())
         top->SetTitle(LM::GetText("com@ShipDesignCenter"));
     if (!m_isInByShipBuild) {
-        // TODO(ships/models): ShipModelCamera show()
+        if (const auto viewer = ShipModelCamera::GetInstance()) viewer->show();
     }
     refreshView();
 }
@@ -131,13 +134,13 @@ void ShipDesignView::OnDestroy() {
     if (!m_isInByShipBuild) {
         if (const Ref<Node> background = Scene::Find("ShipDesignBG(Clone)")) background->Destroy();
     }
-    if (Scene::Find("ShipBuildView(Clone)")) {
-        // TODO(ships/models): ShipModelCamera loadModel(ShipBuildSession ShipDesignVO's ModleID and plan, 0, 0, 0, 0,
-        // 0, 0)
+    const auto viewer = ShipModelCamera::GetInstance();
+    const auto building = ShipBuildSession::Existing();
+    if (Scene::Find("ShipBuildView(Clone)") && viewer && building && building->ShipDesignVO()) {
+        const auto design = building->ShipDesignVO();
+        viewer->loadModel(design->ShipModleID(), design->warShipPlanningInfo);
     }
-    if (!m_isInByShipBuild) {
-        // TODO(ships/models): ShipModelCamera hide() when the viewer exists
-    }
+    if (!m_isInByShipBuild && viewer) viewer->hide();
     if (NeedDestoryBGGameObject) NeedDestoryBGGameObject->Destroy();
     if (!m_isInByShipBuild && m_bHidBuildingModel) {
         if (const auto model = ShowBuildingModelUtil::GetInstance()) model->GetNode()->SetActive(true);

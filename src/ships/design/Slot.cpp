@@ -7,6 +7,7 @@
 #include "ships/design/ShipDesignWeaponAlert.h"
 #include "ships/model/ShipDesignSession.h"
 #include "ships/model/ShipDesignVO.h"
+#include "ships/models/ShipModelCamera.h"
 #include "ships/tables/DesignPartGroupVO.h"
 #include "ships/tables/ShipDesignSkillProxy.h"
 #include "ui/view/Alert.h"
@@ -115,7 +116,8 @@ void Slot::refreshSlotByWeapon(int needRefreshData) {
     if (needRefreshData == 1 && editor) editor->RefreshData();
     const auto design = editor ? editor->shipDesignVO() : nullptr;
     if (design && design->designInitialShipVO && design->designInitialShipVO->IsShowWeapon) {
-        // TODO(ships/models): ShipModelCamera loadWeapon(SlotPos, m_dwVO->ModResID, m_dwVO->size)
+        if (const auto viewer = ShipModelCamera::GetInstance())
+            viewer->loadWeapon(SlotPos, m_dwVO->ModResID, m_dwVO->size);
     }
 }
 
@@ -205,7 +207,7 @@ void Slot::dragToRemove() {
     if (!editor || editor->isJustShow) return;
     if (isWeaponSlot()) {
         SetWeaponVO(New<DesignWeaponVO>());
-        // TODO(ships/models): ShipModelCamera DestroyWeapon(SlotPos)
+        if (const auto viewer = ShipModelCamera::GetInstance()) viewer->DestroyWeapon(SlotPos);
     } else if (Holds(m_dppVO)) {
         ReleasePowerPart();
         SetPowerPartVO(New<DesignPowerPartVO>());

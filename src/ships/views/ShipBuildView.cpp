@@ -21,6 +21,8 @@
 #include "ships/model/ShipDesignSession.h"
 #include "ships/model/ShipDesignVO.h"
 #include "ships/model/ShipyardService.h"
+#include "ships/models/ShipModelBGView.h"
+#include "ships/models/ShipModelCamera.h"
 #include "ships/tables/ShipDesignRows.h"
 #include "ships/views/ShipBuildSession.h"
 #include "station/model/AdvancedBuildingVO.h"
@@ -95,7 +97,8 @@ void ShipBuildView::OnCreate() {
         ShipBuildSession::GetInstance()->Listen(ShipBuildSession::ON_CHANGE_DESIGN,
                                                 {this, &ShipBuildView::OnChangeDesign});
     // TODO(station): ShowBuildingModelUtil hides the station's building model while it is in show mode
-    // TODO(ships): ShipModelViewer show(), and the background template on its ShipModBGCamera with SetBGSprite(3)
+    if (const auto viewer = ShipModelCamera::GetInstance()) viewer->show();
+    m_BGInstance = ShipModelBGView::Create(GetNode(), ShipModelBGView::kShipyard);
     ShipDesignSession::GetInstance()->Initialize();
     HelpSystemManager::Announce(17);
     // TODO(tutorial): IdletutoBtn::ValidOperation()
@@ -115,7 +118,8 @@ void ShipBuildView::OnStart() {
 void ShipBuildView::OnDestroy() {
     // TODO(hud): close QuickHintInfoView while main mission 2001 is not among the player's base_got_mission
     if (const auto session = Session()) session->Dispose();
-    // TODO(ships): ShipModelViewer hide(), and destroy the background instance
+    if (const auto viewer = ShipModelCamera::GetInstance()) viewer->hide();
+    if (m_BGInstance) m_BGInstance->Destroy();
     HelpSystemManager::Withdraw();
     BaseCanvas::OnDestroy();
 }
@@ -145,7 +149,10 @@ void ShipBuildView::OnBuildingChange(const TEvent& event) {
 void ShipBuildView::OnChangeDesign() {
     const auto session = Session();
     if (!session) return;
-    // TODO(ships): ShipModelViewer loadModel(design->designInitialShipVO->ModleID, design->warShipPlanningInfo)
+    if (const auto viewer = ShipModelCamera::GetInstance(); viewer && session->ShipDesignVO()) {
+        const auto design = session->ShipDesignVO();
+        viewer->loadModel(design->designInitialShipVO->ModleID, design->warShipPlanningInfo);
+    }
     if (m_QueuePanel) m_QueuePanel->SetActive(!session->ShowDetail());
     const bool chosen = session->QueueIndex() == -1;
     if (m_DesignPanel->IsActive() != chosen) {

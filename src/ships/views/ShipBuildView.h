@@ -53,6 +53,7 @@ private:
     Ref<Node> m_QueuePanel;
     Ref<Button> m_ShowDesignButton;
     Ptr<ShipDesignVO> m_SelectShipDesignVO;
+    Ref<Node> m_BGInstance;
 };
 
 /// A design in the shipyard's list; the chosen one stands out.

@@ -10,6 +10,7 @@
 #include "ui/camera/ScreenEdges.h"
 #include "ui/camera/UICamera.h"
 #include "ui/camera/UICanvas.h"
+#include "ui/camera/UIViewport.h"
 #include "ui/view/Alert.h"
 #include "ui/view/IconAlert.h"
 #include "ui/view/KeyManager.h"
@@ -22,7 +23,8 @@ void RegisterViewComponents() {
     Layers::Define("Hidden", RendererSortingLayer::kHiddenLayer);
     RegisterComponents<BaseCanvas, Alert, IconAlert, KeyManager, QuitGameAlert>();
     RegisterComponents<CloseBtn, ViewTopUI, DestroyWhenBackKey, FakeBtn, PreView>();
-    RegisterComponents<UICamera, UICanvas, ScreenEdges, RendererSortingLayer, NewGlobalCanvas, NewUIDelegate>();
+    RegisterComponents<UICamera, UICanvas, UIViewport, ScreenEdges, RendererSortingLayer, NewGlobalCanvas,
+                       NewUIDelegate>();
     RegisterComponents<GlobalCanvas, GlobalCanvasDelegate, GlobalCanvasDelegateForGalaxyPoint>();
     RegisterComponents<BlockCanvas, ButtonLoading, DisableButton, ClickMask, FollowRect>();
 }
