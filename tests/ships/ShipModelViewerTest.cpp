@@ -1,6 +1,7 @@
 #include "engine/render/Camera.h"
-#include "protocol/Codec.h"
 #include "engine/scene/Template.h"
+#include "galaxy/fleet/GalaxyFightTarget.h"
+#include "protocol/Codec.h"
 #include "ships/DesignViewTest.h"
 #include "ships/models/ShipModelCamera.h"
 #include "ships/models/ShipModelCameraMove.h"
@@ -8,7 +9,6 @@
 #include "ships/views/ShipBuildView.h"
 #include "station/model/AdvancedBuildingVO.h"
 #include "station/model/BuildingService.h"
-#include "galaxy/fleet/GalaxyFightTarget.h"
 #include "ui/camera/UIViewport.h"
 
 namespace zen {

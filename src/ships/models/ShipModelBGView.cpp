@@ -1,11 +1,11 @@
 #include "ships/models/ShipModelBGView.h"
 
+#include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/FadeGroup.h"
 #include "engine/ui/Image.h"
-#include "engine/render/Camera.h"
 #include "ships/models/ShipModelCamera.h"
 #include "ships/models/ShipModelCameraMove.h"
 #include "ui/camera/UIViewport.h"
@@ -49,7 +49,8 @@ void ShipModelBGView::SetBGSprite(int id) {
 }
 
 void ShipModelArea::Describe(Type<ShipModelArea>& type) {
-    type.Handler("OnPressModel", &ShipModelArea::OnPressModel).Handler("OnReleaseModel", &ShipModelArea::OnReleaseModel);
+    type.Handler("OnPressModel", &ShipModelArea::OnPressModel)
+        .Handler("OnReleaseModel", &ShipModelArea::OnReleaseModel);
 }
 
 void ShipModelArea::OnPressModel() {

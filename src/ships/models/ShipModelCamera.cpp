@@ -242,8 +242,7 @@ void ShipModelCamera::loadLittleShip(const List<int>& shipIDList) {
         for (int index = 0; index < count; ++index) {
             const Ref<Node> place = FormationPlace(index);
             if (!place) continue;
-            if (const Ref<Node> ship = Spawn(fmt::format("FleetShip_{}", shipIDList[index]), place))
-                ResetLocal(*ship);
+            if (const Ref<Node> ship = Spawn(fmt::format("FleetShip_{}", shipIDList[index]), place)) ResetLocal(*ship);
         }
     }
     const Ref<Node> formation = GetNode()->Find("posDelegate");
@@ -262,9 +261,8 @@ void ShipModelCamera::ReFormation() {
     ships = ships.Where([](const Ref<GalaxyFightTarget>& ship) { return ship->GetNode()->IsActive(); });
     const Ref<Node> formation = GetNode()->Find("posDelegate");
     if (ships.Empty() || !formation) return;
-    ships.Sort([](const Ref<GalaxyFightTarget>& a, const Ref<GalaxyFightTarget>& b) {
-        return a->CompareTo(b.Get()) < 0;
-    });
+    ships.Sort(
+        [](const Ref<GalaxyFightTarget>& a, const Ref<GalaxyFightTarget>& b) { return a->CompareTo(b.Get()) < 0; });
     const int boat = ships.Last()->boatType;
     const float scale = boat == kCivilBoat ? 1.0f : float(boat) * 0.5f + 0.5f;
     const auto places = float(kFormationPlaces - ships.Count());
@@ -323,7 +321,8 @@ void ShipModelCamera::MoveModelsInto(const Ref<Node>& stage, const Ref<Node>& ca
 
 void ShipModelCamera::GiveBack(const Ref<Node>& stage, const Ref<Node>& cameraSpace) {
     const auto nothing = [](const Node&) { return false; };
-    if (const auto holder = ShipModelGameObject::GetInstance(); holder && stage) Lend(*stage, holder->GetNode(), nothing);
+    if (const auto holder = ShipModelGameObject::GetInstance(); holder && stage)
+        Lend(*stage, holder->GetNode(), nothing);
     if (cameraSpace) Lend(*cameraSpace, GetNode(), nothing);
     if (m_Stage == stage) m_Stage = {};
     if (m_CameraSpace == cameraSpace) m_CameraSpace = {};

@@ -43,8 +43,7 @@ Vec3 UIViewport::ScreenPoint(const Node& marker) const {
 
 void UIViewport::OnLateUpdate() {
     if (!m_Camera || !m_SourceCamera || !m_TopLeft || !m_BottomRight) return;
-    const Rect viewport =
-        ViewportBetween(ScreenPoint(*m_TopLeft), ScreenPoint(*m_BottomRight), Screen::Size());
+    const Rect viewport = ViewportBetween(ScreenPoint(*m_TopLeft), ScreenPoint(*m_BottomRight), Screen::Size());
     m_Camera->SetViewport(viewport);
     m_Camera->SetOrthographicSize(m_FullSize * viewport.height);
 }
