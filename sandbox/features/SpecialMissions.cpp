@@ -4,8 +4,6 @@ namespace zen::sandbox {
 namespace {
 
 constexpr int kTimedRow = 39;
-/// What ending the whole storyline at once costs.
-constexpr int kBuyOutCash = 500;
 /// Debuffs last until the stage ends; the server lifts them itself.
 constexpr uint32_t kUntilLifted = 0xFFFFFFFFu;
 
@@ -69,7 +67,7 @@ void Claim(const CmdReqSpecialMissionAward& req, CmdRspSpecialMissionAward& rsp,
     const Row* row = RowOf(current.mission_id);
     Require(row != nullptr, Result::NotFound);
     if (req.mission_id == 0) {
-        player.Pay({.cash = kBuyOutCash});
+        player.Pay({.cash = Table::Param("spmission_all_complete").Long()});
         Begin(player, 0);
     } else {
         Require(req.mission_id == current.mission_id, Result::BadRequest);

@@ -7,6 +7,7 @@
 #include "missions/views/daily/DailyStationCanvas.h"
 #include "missions/views/daily/DailyTaskView.h"
 #include "missions/views/daily/StationPanel.h"
+#include "missions/views/special/SpecialMissionView.h"
 
 namespace zen {
 
@@ -17,6 +18,8 @@ void RegisterMissionsComponents() {
     RegisterComponents<DailyTaskView, DailyTaskRender, DailyTaskSubRender, DailyTaskAwardRender,
                        DailyActivityRewardRender>();
     RegisterComponents<DailyAttendanceView, DailyAttendanceRender, DailySignPanel, StationPanel, DailyStationCanvas>();
+    RegisterComponents<SpecialMissionView, SpecialMissionAwardRender, SpecialMissionClickAlertPanel,
+                       SpecialMissionHelpAlertView, SMHAVRender>();
 }
 
 } // namespace zen

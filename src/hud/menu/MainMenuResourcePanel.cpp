@@ -8,6 +8,7 @@
 #include "engine/ui/Label.h"
 #include "login/LoginService.h"
 #include "missions/model/SpecialMissionService.h"
+#include "missions/views/special/SpecialMissionView.h"
 #include "rules/model/UpdateSourceManager.h"
 #include "station/views/ResourceInfoView.h"
 #include "ui/view/Alert.h"
@@ -104,8 +105,9 @@ std::string MainMenuResourcePanel::NextChargeText(int64_t now, int64_t chargeTim
 
 void MainMenuResourcePanel::OnClick() {
     if (SpecialMissionService::HasInstance() && SpecialMissionService::GetInstance()->IsInResourceDebuff()) {
-        // TODO(missions): the confirmation opens SpecialMissionView::create()
-        Alert::Show(LM::GetText("com@ResDebuffAlert"), nullptr, nullptr, {}, LM::GetText("com@Goto"));
+        Alert::Show(
+            LM::GetText("com@ResDebuffAlert"), [] { SpecialMissionView::create(); }, nullptr, {},
+            LM::GetText("com@Goto"));
         return;
     }
     ResourceInfoView::Create();

@@ -4,11 +4,14 @@
 #include "core/LM.h"
 #include "engine/render/Light.h"
 #include "engine/scene/Scene.h"
+#include "hud/menu/MainMenuView.h"
+#include "hud/sidepanel/QuickHintView.h"
 #include "items/awards/HandleAwardListCommand.h"
 #include "items/awards/ShowAwardListView.h"
 #include "login/LoginService.h"
 #include "missions/model/BackFlowService.h"
 #include "missions/tables/SpecialMissionProxy.h"
+#include "missions/views/special/SpecialMissionView.h"
 #include "rules/model/BuffAdvancedVO.h"
 #include "rules/model/BuffService.h"
 #include "rules/model/HandleSourceChangeInfoCommand.h"
@@ -110,9 +113,14 @@ void SpecialMissionService::OnProgress(const CmdRspMissionProgress& push) {
 }
 
 void SpecialMissionService::BringUpView() {
-    // TODO(missions): when SpecialMissionView::HasInstnace(), hand it GetCurrentSpecialMissionVO() as its data;
-    // otherwise in the galaxy scene with "FightUI(Clone)" present, MainMenuView::Show() and QuickHintView::Show()
-    // first; then SpecialMissionView::create(), which sets IsShowThisPlay
+    if (SpecialMissionView::HasInstnace())
+        return SpecialMissionView::GetInstance()->Setdata(GetCurrentSpecialMissionVO());
+    // A fight hides the menus; the window needs them back behind it.
+    if (LevelNameEnum::GetActiveSceneIs(LevelNameEnum::_GalaxyScene) && Scene::Find("FightUI(Clone)")) {
+        MainMenuView::Show();
+        QuickHintView::Show();
+    }
+    SpecialMissionView::create();
 }
 
 void SpecialMissionService::RestoreStationLight() {

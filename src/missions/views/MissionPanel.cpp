@@ -1,4 +1,5 @@
 #include "missions/views/MissionPanel.h"
+#include "missions/views/special/SpecialMissionView.h"
 
 #include "base/Log.h"
 #include "base/Strings.h"
@@ -194,7 +195,7 @@ void MissionPanel::OnDisable() { m_Coroutine = {}; }
 void MissionPanel::OnStart() {
     const auto special = SpecialMissionService::Existing();
     if (m_InStationScene && InSpecialMission() && !special->IsShowThisPlay) {
-        // TODO(missions): SpecialMissionView::create(), which sets IsShowThisPlay
+        SpecialMissionView::create();
     }
 }
 
@@ -320,7 +321,7 @@ void MissionPanel::OnClick() {
     }
     if (InSpecialMission()) {
         DestroyAllPopupViewsCommand().Excute();
-        // TODO(missions): SpecialMissionView::create()
+        SpecialMissionView::create();
         return;
     }
     const Ptr<MissionVO> claimable = FirstClaimable();

@@ -19,6 +19,7 @@
 #include "items/quickbuy/QuickBuyData.h"
 #include "login/LoginService.h"
 #include "missions/model/SpecialMissionService.h"
+#include "missions/views/special/SpecialMissionView.h"
 #include "platform/analytics/AnalyticsManager.h"
 #include "rules/model/BuffService.h"
 #include "ships/model/ShipDesignService.h"
@@ -315,9 +316,7 @@ uint32_t ShipBatchBuildView::OnBuildShips(int nInstID, int nCount, const Ptr<zen
         cut(pShipDesignVO->GetGainBuildTime(nInstID)), nInstID, nCount, true);
 }
 
-void ShipBatchBuildView::confirmToSpecialMission() {
-    // TODO(missions): SpecialMissionView::create()
-}
+void ShipBatchBuildView::confirmToSpecialMission() { SpecialMissionView::create(); }
 
 void ShipBatchBuildView::OnGetBtnClick() {
     if (m_ResourceIndex == 0) return;

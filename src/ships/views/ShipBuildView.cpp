@@ -14,6 +14,7 @@
 #include "items/quickbuy/QuickBuyData.h"
 #include "login/LoginService.h"
 #include "missions/model/SpecialMissionService.h"
+#include "missions/views/special/SpecialMissionView.h"
 #include "rules/model/HandleProgressAccCommand.h"
 #include "rules/model/ProgressService.h"
 #include "rules/model/ProgressUpdateManager.h"
@@ -521,8 +522,8 @@ void ShipBuildSimpleInfoPanel::OnBtnClick() {
     const auto session = Session();
     if (!session || !session->ShipDesignVO()) return;
     if (SpecialMissionService::HasInstance() && SpecialMissionService::GetInstance()->IsShipbuildingFuncNotWorking()) {
-        // TODO(missions): the confirmation opens SpecialMissionView::create()
-        Alert::Show(LM::GetText("com@ConfirmToSpecialMissionView"), nullptr, nullptr);
+        Alert::Show(
+            LM::GetText("com@ConfirmToSpecialMissionView"), [] { SpecialMissionView::create(); }, nullptr);
         return;
     }
     // TODO(tutorial): TutoSession::CustomAnalytics with the window root's name + "/" + this node's name +

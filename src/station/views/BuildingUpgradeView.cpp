@@ -17,6 +17,7 @@
 #include "login/LoginService.h"
 #include "missions/model/SpecialMissionService.h"
 #include "missions/views/MissionView.h"
+#include "missions/views/special/SpecialMissionView.h"
 #include "platform/analytics/AnalyticsManager.h"
 #include "platform/milestones/SpecialEventManager.h"
 #include "rules/model/CalculateCashUtil.h"
@@ -311,8 +312,8 @@ void BuildingUpgradeView::ShowBlocked(int remaining) {
 bool BuildingUpgradeView::IsSuspended() {
     if (!SpecialMissionService::HasInstance() || !SpecialMissionService::GetInstance()->IsBuildFuncNotWorking())
         return false;
-    // TODO(missions): the confirmation opens SpecialMissionView::create()
-    Alert::Show(LM::GetText("com@ConfirmToSpecialMissionView"), nullptr, nullptr);
+    Alert::Show(
+        LM::GetText("com@ConfirmToSpecialMissionView"), [] { SpecialMissionView::create(); }, nullptr);
     return true;
 }
 

@@ -11,6 +11,7 @@
 #include "items/quickbuy/QuickBuyData.h"
 #include "login/LoginService.h"
 #include "missions/model/SpecialMissionService.h"
+#include "missions/views/special/SpecialMissionView.h"
 #include "platform/analytics/AnalyticsManager.h"
 #include "rules/model/CalculateCashUtil.h"
 #include "rules/tables/FuncDescVO.h"
@@ -172,8 +173,8 @@ void ResearchInfoView::RefreshCost() {
 void ResearchInfoView::OnResearchBtnClick() {
     if (!m_ResearchVO) return;
     if (SpecialMissionService::HasInstance() && SpecialMissionService::GetInstance()->IsResearchFuncNotWorking()) {
-        // TODO(missions): the confirmation opens SpecialMissionView::create()
-        Alert::Show(LM::GetText("com@ConfirmToSpecialMissionView"), nullptr, nullptr);
+        Alert::Show(
+            LM::GetText("com@ConfirmToSpecialMissionView"), [] { SpecialMissionView::create(); }, nullptr);
         return;
     }
     // TODO(tutorial): TutoCheckBtnClick::FinishTutoByTutoID(9) for research 10101
