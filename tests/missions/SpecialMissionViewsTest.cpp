@@ -31,9 +31,7 @@ protected:
         Pass(1.2); // the page types in
         return view;
     }
-    static std::string TextAt(std::string_view path) {
-        return At(kView)->Find(path)->GetComponent<Label>()->Text();
-    }
+    static std::string TextAt(std::string_view path) { return At(kView)->Find(path)->GetComponent<Label>()->Text(); }
     static Ref<Button> Action() { return At(std::string(kView) + "/Panel/DescPanel/Button")->GetComponent<Button>(); }
     void Continue() {
         Tap(std::string(kView) + "/Panel/DescPanel/Button");
