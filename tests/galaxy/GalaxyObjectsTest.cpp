@@ -5,6 +5,7 @@
 #include "engine/render/Particles.h"
 #include "engine/scene/Template.h"
 #include "engine/text/WorldText.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
 #include "galaxy/camera/CamControler.h"
@@ -19,10 +20,14 @@
 #include "galaxy/scene/GalaxySession.h"
 #include "map/galaxy/GalaxyDataParser.h"
 #include "map/model/GalaxyMapInfoVO.h"
+#include "map/model/GalaxyService.h"
 #include "starcloud/model/NodeProxy.h"
 #include "startup/ABLoader.h"
 #include "startup/scene/ThroughLoading.h"
 #include "support/game/GameTest.h"
+#include "support/game/PlainGalaxy.h"
+#include "ui/camera/GlobalCanvas.h"
+#include "ui/text/TText.h"
 
 namespace zen {
 namespace {
@@ -147,6 +152,9 @@ Ptr<StarVO> Row(int id, int type, float x, float z, float radius, int parent = 0
     row->param = 1;
     return row;
 }
+
+/// The label panel of a body, wherever it has moved.
+Ref<Node> LabelOf(const Ref<GalaxyObjectStar>& body) { return body->GetComponent<GlobalCanvasDelegate>()->view(); }
 
 Ref<GalaxyObjectStar> Body(const Ptr<StarVO>& row, const Ptr<GalaxyVO>& layout, const char* name = "GalaxyObjectStar") {
     const auto model = ABLoader::loadAsset<Template>(name, std::string("galaxy/bundle_galaxy_others_") + ToLower(name));
@@ -294,6 +302,90 @@ TEST_F(GalaxyObjectsTest, ABodyIsNamedBelowItAndASunCountsDownAnAllianceBuilding
     EXPECT_EQ(label(sun), "Arcturus Prime"); // and stays so
     GalaxyCreator::SetcurrentStarNode(nullptr);
     camera->Destroy();
+}
+
+TEST_F(GalaxyObjectsTest, AResourceBodyShowsWhatIsLeftAndWhoGathersIt) {
+    const int home = ShowPlainGalaxy(Login()->BaseK());
+    auto layout = New<GalaxyVO>();
+    layout->starList = {Row(1, 4, 300, 400, 30), Row(2, 4, -300, 200, 30)};
+    for (const auto& row : layout->starList) row->k = Login()->BaseK();
+    const int32_t now = Login()->ServerTimeInt32();
+    const auto at = [&](float x, float y) { return Share(Position{.k = Login()->BaseK(), .s = home, .x = x, .y = y}); };
+    auto ore = Share(
+        MapSouceNode{.position = at(300, 400), .type = 201, .leftnum = 1000, .begintime = now - 10, .getspeed = 3600});
+    auto ruin = Share(MapSouceNode{
+        .position = at(-300, 200), .type = 501, .status = 1, .leftnum = 70, .begintime = now - 30, .getspeed = 120});
+    GalaxyService::GetInstance()->updateMapInfo(CmdRspMapInfo{.mapsoucenode_list = {ore, ruin}}, false);
+    const auto planet = Body(layout->starList[0], layout);
+    const auto ruins = Body(layout->starList[1], layout);
+    Pass(0.2);
+    const auto text = [](const Ref<GalaxyObjectStar>& body, const char* path) {
+        return LabelOf(body)->Find(path)->GetComponent<TText>()->Text();
+    };
+    ASSERT_EQ(planet->source(), ore);
+    EXPECT_EQ(text(planet, "Panel_M/Text"), "990");
+    EXPECT_EQ(text(planet, "Panel_N/Text"), "990");
+    EXPECT_FALSE(LabelOf(planet)->Find("circle")->ActiveSelf()); // nobody gathers it
+    Pass(60);
+    EXPECT_EQ(text(planet, "Panel_M/Text"), "930");
+    Pass(1000);
+    EXPECT_EQ(text(planet, "Panel_M/Text"), "0");
+    // A ruin shows what it holds and a bar of its gathering, while it is gathered.
+    EXPECT_EQ(text(ruins, "Panel_N/Text"), "70");
+    const auto bar = LabelOf(ruins)->Find("Panel_N/ProgressBar");
+    EXPECT_TRUE(bar->ActiveSelf());
+    EXPECT_FLOAT_EQ(bar->GetComponent<Slider>()->GetValue() / bar->GetComponent<Slider>()->Max(), 1);
+
+    // The ring takes the gatherer's colour: own, a monster fleet's, white for a fleet the map does not know.
+    const auto ring = [&] { return LabelOf(planet)->Find("circle")->GetComponent<Image>()->GetColor(); };
+    ore->id = kPlayerId;
+    planet->refreshIconColor();
+    EXPECT_EQ(ring(), GalaxyColor::selfColor);
+    ore->id = 88;
+    ore->armyinst = 3;
+    planet->refreshIconColor();
+    EXPECT_EQ(ring(), Color::White());
+    GalaxyService::GetInstance()->updateArmyShowInfo(
+        Share(ArmyShowInfo{
+            .id = 88, .from = at(300, 400), .target = at(300, 400), .index = "88_3", .ani_param = 9, .hp = 100}),
+        false);
+    planet->refreshIconColor();
+    EXPECT_EQ(ring(), GalaxyColor::monsterColor);
+    GalaxyCreator::SetcurrentStarNode(nullptr);
+}
+
+TEST_F(GalaxyObjectsTest, ABodyCountsAsExploredByItsBitOrAnExploringFleet) {
+    const int home = ShowPlainGalaxy(Login()->BaseK());
+    auto layout = New<GalaxyVO>();
+    for (int i = 0; i < 33; ++i) layout->starList.Add(Row(100 + i, 2, 10.0f * i, 0, 10));
+    const auto second = Body(layout->starList[1], layout);
+    const auto last = Body(layout->starList[31], layout);
+    const auto beyond = Body(layout->starList[32], layout);
+    Receive(CmdRspCloudMap{
+        .flag = 1, .sys_list = {Share(MapSysInfo{.inst = home, .explore_id = 0b101})}, .k = NodeProxy::K()});
+    EXPECT_TRUE(second->isExplore());  // bit 2
+    EXPECT_TRUE(last->isExplore());    // position 31 reads bit 0
+    EXPECT_FALSE(beyond->isExplore()); // position 32 reads bit 1
+    // The player's own fleet exploring the body counts too, and shows the time it still needs.
+    auto fleet = Share(ArmyInfo{.show_info = Share(ArmyShowInfo{
+                                    .id = kPlayerId,
+                                    .index = fmt::format("{}_4", kPlayerId),
+                                    .status = 7,
+                                    .refer_pos = Share(Position{.k = NodeProxy::K(), .s = home, .x = 320, .y = 0})})});
+    Login()->Home()->army_info.Ensure().out_army_list.Add(fleet);
+    EXPECT_TRUE(beyond->isExplore());
+    auto& show = *fleet->show_info;
+    show.from = show.target = show.refer_pos;
+    show.hp = 100;
+    show.end_begin_time = Login()->ServerTimeInt32();
+    show.end_time = 90;
+    GalaxyService::GetInstance()->updateArmyShowInfo(fleet->show_info, false);
+    beyond->refreshIsExplore();
+    EXPECT_TRUE(beyond->TimeTextObj->ActiveSelf());
+    EXPECT_EQ(beyond->m_TimeText->Text(), "\n" + TimeUtil::GetTimeString(90));
+    Pass(91);
+    EXPECT_FALSE(beyond->TimeTextObj->ActiveSelf());
+    GalaxyCreator::SetcurrentStarNode(nullptr);
 }
 
 } // namespace

@@ -4,6 +4,8 @@
 #include "core/CP.h"
 #include "core/LM.h"
 #include "core/ParamConfProxy.h"
+#include "core/ResourceUtil.h"
+#include "core/TResources.h"
 #include "core/TimeUtil.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
@@ -13,27 +15,40 @@
 #include "engine/scene/Template.h"
 #include "engine/scene/Time.h"
 #include "engine/text/WorldText.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
+#include "fleet/model/ArmyService.h"
 #include "galaxy/camera/CamControler.h"
+#include "galaxy/fleet/MiningEffect.h"
+#include "galaxy/interface/GalaxySourceView.h"
 #include "galaxy/interface/GalaxyStarView.h"
 #include "galaxy/objects/GalaxyCircle.h"
 #include "galaxy/objects/GalaxySolarStormEffect.h"
+#include "galaxy/scene/GalaxyColor.h"
 #include "galaxy/scene/GalaxyCreator.h"
 #include "galaxy/scene/GalaxyOnClickEffect.h"
 #include "galaxy/scene/GalaxySession.h"
 #include "login/LoginService.h"
 #include "map/galaxy/GalaxyDataParser.h"
 #include "map/hex/HexNameAndIndexUtil.h"
+#include "map/model/GalaxyMapInfoVO.h"
+#include "map/model/GalaxyService.h"
+#include "map/model/GalaxyStoryService.h"
 #include "map/model/PositionUtil.h"
 #include "map/scene/RefreshGalaxyObjectManager.h"
+#include "map/tables/GalaxyTables.h"
 #include "pve/model/InstanceEventService.h"
 #include "pve/model/InstanceMissionService.h"
 #include "pve/tables/InstanceGalaxyProxy.h"
 #include "radar/model/RadarService.h"
+#include "rules/model/ProgressUpdateManager.h"
 #include "starcloud/model/InfluenceService.h"
 #include "starcloud/model/NodeProxy.h"
 #include "startup/ABLoader.h"
+#include "ui/camera/GlobalCanvas.h"
 #include "ui/helpers/OutLineScale.h"
 #include "ui/sky/ChangSkyBoxColor.h"
+#include "ui/text/TText.h"
 
 #include <glm/gtc/noise.hpp>
 
@@ -55,6 +70,9 @@ constexpr float kNoiseScale = 0.001f;
 constexpr const char* kTestModel = "star_01";
 constexpr const char* kFallbackSun = "Sun_4_160";
 constexpr int kExploredPlanet = 2;
+constexpr int kExploring = 7;
+/// The galaxy buff whose end a sun counts down.
+constexpr int kStormBuff = 1101;
 /// How far below the body's edge its label sits, in the near and the far view.
 constexpr float kNearLabelGap = 12;
 constexpr float kFarLabelGap = 15;
@@ -94,6 +112,14 @@ void GalaxyObjectStar::Describe(Type<GalaxyObjectStar>& type) {
         .Field("exploredColor", &GalaxyObjectStar::exploredColor)
         .Field("unExploredColor", &GalaxyObjectStar::unExploredColor)
         .Field("pressColor", &GalaxyObjectStar::pressColor)
+        .Field("TimeTextObj", &GalaxyObjectStar::TimeTextObj)
+        .Field("m_TimeText", &GalaxyObjectStar::m_TimeText)
+        .Field("m_SaFenText", &GalaxyObjectStar::m_SaFenText)
+        .Field("farSprtieSource", &GalaxyObjectStar::farSprtieSource)
+        .Field("farSprtieEnergy", &GalaxyObjectStar::farSprtieEnergy)
+        .Field("farRuinSprite", &GalaxyObjectStar::farRuinSprite)
+        .Field("miningEffectPrefab", &GalaxyObjectStar::miningEffectPrefab)
+        .Field("exploreEffectPrefab", &GalaxyObjectStar::exploreEffectPrefab)
         .Handler("onBeginDrag", &GalaxyObjectStar::onBeginDrag)
         .Handler("onMouseDown", &GalaxyObjectStar::onMouseDown)
         .Handler("OnRefreshBuff", &GalaxyObjectStar::OnRefreshBuff)
@@ -129,7 +155,7 @@ bool GalaxyObjectStar::isTutoGalaxy() {
 bool GalaxyObjectStar::inInstanceGalaxy() const { return nodp && nodp->isInstanceNode(GalaxyCreator::S()); }
 
 void GalaxyObjectStar::OnStart() {
-    // TODO(galaxy): initUI, the label and marks of the star
+    initUI();
     m_ChangSkyBoxColor = GetComponent<ChangSkyBoxColor>();
     if (!nodp) nodp = NodeProxy::getProxyByK(NodeProxy::K());
     GalaxyObjectBase::OnStart();
@@ -145,9 +171,14 @@ void GalaxyObjectStar::OnEnable() {
         InstanceMissionService::GetInstance()->Listen(InstanceMissionService::OnMissionAward,
                                                       {this, &GalaxyObjectStar::OnInstanceMission});
     }
-    // TODO(galaxy): the resource, explore and detect marks follow "ON_MAP_INFO_CHANGE", "ON_BATTLE_OBJECT_ARMY_CHANGE",
-    //               "ON_MY_OUT_ARMY_CHANGE", "ON_DETECT_CHANGE" and "NOTICE_INSTANCE_SRC_CHANGE"; destroy both detect
-    //               effects
+    const auto map = GalaxyService::GetInstance();
+    map->Listen(GalaxyService::ON_MAP_INFO_CHANGE, {this, &GalaxyObjectStar::onMapInfoChange});
+    map->Listen(GalaxyService::ON_BATTLE_OBJECT_ARMY_CHANGE, {this, &GalaxyObjectStar::onArmyChange});
+    ArmyService::GetInstance()->Listen(ArmyService::ON_MY_OUT_ARMY_CHANGE, {this, &GalaxyObjectStar::onArmyChange});
+    GalaxyStoryService::GetInstance()->Listen(GalaxyStoryService::NOTICE_INSTANCE_SRC_CHANGE,
+                                              {this, &GalaxyObjectStar::onMapInfoChange});
+    // TODO(radar): DetectService "ON_DETECT_CHANGE" -> Reschedule(kLaterRefresh, &GalaxyObjectStar::OnRefreshDetect);
+    //              destroy both detect effects
 }
 
 void GalaxyObjectStar::OnDisable() {
@@ -164,6 +195,17 @@ void GalaxyObjectStar::OnDisable() {
     }
     if (const auto radar = RadarService::Existing()) {
         radar->RemoveEventListener(RadarService::RSP_SCOUT_SUCCESS, {this, &GalaxyObjectStar::ScoutGalaxySuccess});
+    }
+    if (const auto map = GalaxyService::Existing()) {
+        map->RemoveEventListener(GalaxyService::ON_MAP_INFO_CHANGE, {this, &GalaxyObjectStar::onMapInfoChange});
+        map->RemoveEventListener(GalaxyService::ON_BATTLE_OBJECT_ARMY_CHANGE, {this, &GalaxyObjectStar::onArmyChange});
+    }
+    if (const auto army = ArmyService::Existing()) {
+        army->RemoveEventListener(ArmyService::ON_MY_OUT_ARMY_CHANGE, {this, &GalaxyObjectStar::onArmyChange});
+    }
+    if (const auto story = GalaxyStoryService::Existing()) {
+        story->RemoveEventListener(GalaxyStoryService::NOTICE_INSTANCE_SRC_CHANGE,
+                                   {this, &GalaxyObjectStar::onMapInfoChange});
     }
 }
 
@@ -272,7 +314,8 @@ void GalaxyObjectStar::refreshView() {
         refreshBiggerCollider();
     }
     createCircles();
-    // TODO(galaxy): refreshIsSource and refreshIsExplore, the resource and explore marks
+    refreshIsSource();
+    refreshIsExplore();
     if (const auto manager = RefreshGalaxyObjectManager::GetInstance()) {
         manager->addStarObject(GetNode(), PositionUtil::getStr(GetPosition()));
     }
@@ -281,8 +324,7 @@ void GalaxyObjectStar::refreshView() {
         //               current instance has a coretype other than 0 and the star is at the centre
     }
     if (IsSun(*_svo)) Reschedule(kLaterRefresh, &GalaxyObjectStar::OnRefreshBuff);
-    // TODO(galaxy): OnRefreshDetect, the detect marks
-    Reschedule(kLaterRefresh, &GalaxyObjectStar::OnRefreshName);
+    OnRefreshDetect();
 }
 
 void GalaxyObjectStar::refreshBiggerCollider() {
@@ -326,10 +368,14 @@ void GalaxyObjectStar::setSkyBox() {
     const Ptr<MapSysInfo> system = ShownSystem();
     if (_svo->type == kPvPSun) return m_ChangSkyBoxColor->changeColor(m_SkyBoxCamera, _svo->color - 1, true);
     if (!IsSun(*_svo)) return;
+    applySky(_svo->subType, _svo->color, system);
+}
+
+void GalaxyObjectStar::applySky(int subType, int color, const Ptr<MapSysInfo>& system) {
     const bool inRadar = InRadar(system);
-    switch (_svo->subType) {
+    switch (subType) {
     case kColoured:
-        if (inRadar || isTutoGalaxy()) return m_ChangSkyBoxColor->changeColor(m_SkyBoxCamera, _svo->color - 1, false);
+        if (inRadar || isTutoGalaxy()) return m_ChangSkyBoxColor->changeColor(m_SkyBoxCamera, color - 1, false);
         return m_ChangSkyBoxColor->ChangeColorOutRadar(m_SkyBoxCamera);
     case kBlackHole:
         return inRadar ? m_ChangSkyBoxColor->changeBlackHoleColor(m_SkyBoxCamera)
@@ -338,7 +384,7 @@ void GalaxyObjectStar::setSkyBox() {
         return inRadar ? m_ChangSkyBoxColor->changePulsarColor(m_SkyBoxCamera)
                        : m_ChangSkyBoxColor->ChangeColorOutRadar(m_SkyBoxCamera);
     case kInstanceSun:
-        return inRadar ? m_ChangSkyBoxColor->changeColor(m_SkyBoxCamera, _svo->color - 1, false, true)
+        return inRadar ? m_ChangSkyBoxColor->changeColor(m_SkyBoxCamera, color - 1, false, true)
                        : m_ChangSkyBoxColor->ChangeColorOutRadar(m_SkyBoxCamera);
     default: return;
     }
@@ -385,7 +431,7 @@ void GalaxyObjectStar::OnChangeStarMod(TEvent&) {
 }
 
 void GalaxyObjectStar::onStarCloudChange(TEvent&) {
-    // TODO(galaxy): refreshIsExplore, the explore mark
+    refreshIsExplore();
     if (IsPressTime) Reschedule(kLaterRefresh, &GalaxyObjectStar::OnRefreshName);
     m_MapSysInfo = ShownSystem();
     if (m_MapSysInfo && _svo && IsSun(*_svo)) Reschedule(kLaterRefresh, &GalaxyObjectStar::OnRefreshBuff);
@@ -491,8 +537,296 @@ void GalaxyObjectStar::onClick() {
         //               resource menu
         return;
     }
-    // TODO(galaxy): the resource node at the star (the marks' source lookup) opens GalaxySourceView::Create instead
+    if (const Ptr<MapSouceNode> node = source()) {
+        GalaxySourceView::Create(node, GetNode()->Position());
+        return;
+    }
     GalaxyStarView::Create(_svo, _gvo, GetNode()->Position());
+}
+
+// The marks of the body: resource, explore and detect.
+
+void GalaxyObjectStar::initUI() {
+    const auto label = GetComponent<GlobalCanvasDelegate>();
+    const Ref<Node> view = label ? label->view() : GetNode()->Find("Panel");
+    if (!view) return;
+    const auto image = [&](std::string_view path) {
+        const Ref<Node> found = view->Find(path);
+        return found ? found->GetComponent<Image>() : Ref<Image>();
+    };
+    const auto text = [&](std::string_view path) {
+        const Ref<Node> found = view->Find(path);
+        return found ? found->GetComponent<TText>() : Ref<TText>();
+    };
+    const auto slider = [&](std::string_view path) {
+        const Ref<Node> found = view->Find(path);
+        return found ? found->GetComponent<Slider>() : Ref<Slider>();
+    };
+    m_pSmallIconImage = image("Image_SmallIcon");
+    m_pCircle = image("circle");
+    m_pMPanel = view->Find("Panel_M");
+    m_pMIcon = image("Panel_M/Image");
+    m_pMText = text("Panel_M/Text");
+    m_pNPanel = view->Find("Panel_N");
+    m_pNIcon = image("Panel_N/Image");
+    m_pNText = text("Panel_N/Text");
+    eventTrigger = view->Find("EventTrigger");
+    m_bar = slider("Panel_M/ProgressBar");
+    n_bar = slider("Panel_N/ProgressBar");
+}
+
+Ptr<MapSouceNode> GalaxyObjectStar::source() {
+    if (!_svo || !_gvo) return nullptr;
+    const Ptr<Position> here = GetPosition();
+    if (_svo->type == kResourcePlanet) {
+        for (const auto& [key, cell] : GalaxyService::GetInstance()->mapInfoDic()) {
+            const Ptr<MapSouceNode>& node = cell ? cell->sourceInfo() : nullptr;
+            if (node && node->position && node->position->x == _svo->x && node->position->y == _svo->z &&
+                node->position->s == here->s && node->position->k == here->k)
+                return node;
+        }
+    }
+    const bool story = _svo->type == kStoryStar || (_svo->type == kResourcePlanet && isTutoGalaxy());
+    const auto login = LoginService::GetInstance();
+    const auto& instance = login->Home() ? login->Home()->instance_monster : nullptr;
+    if (!story || !instance) return nullptr;
+    const Ptr<InstanceSrcInfo> own = instance->source_info.Find([&](const Ptr<InstanceSrcInfo>& info) {
+        return info->pos && info->pos->x == _svo->x && info->pos->y == _svo->z;
+    });
+    if (!own) return nullptr;
+    _taskSource = Share(MapSouceNode{.position = own->pos,
+                                     .type = own->type,
+                                     .status = own->from_monster_id != 0 ? 4 : own->status,
+                                     .id = own->getspeed > 0 ? login->UID() : 0,
+                                     .leftnum = own->left_num,
+                                     .begintime = own->begin_time,
+                                     .getspeed = own->getspeed,
+                                     .from_monster_id = own->from_monster_id});
+    return _taskSource;
+}
+
+void GalaxyObjectStar::showSourceParts(bool shown) {
+    for (const Ref<Node>& part : {m_pMPanel, m_pNPanel, eventTrigger}) {
+        if (part) part->SetActive(shown);
+    }
+    for (const Ref<Image>& part : {m_pSmallIconImage, m_pCircle}) {
+        if (part) part->GetNode()->SetActive(shown);
+    }
+}
+
+void GalaxyObjectStar::refreshIsSource() {
+    if (!_started) return;
+    _soureCor.Stop();
+    const Ptr<MapSouceNode> node = source();
+    showSourceParts(bool(node));
+    if (node) {
+        const Ptr<GalaxySourceVO> row = SourceConfigProxy::GetInstance()->FindDataVO(node->type);
+        if (!row) Log::Error("can't find MapSourceNode's type {}", node->type);
+        if (row) {
+            const std::string path = ResourceUtil::GetResourceFlatIconStr(static_cast<ResourceEnum>(row->resType));
+            Ptr<Picture> picture = spriteDic.GetOr(path);
+            if (!picture) {
+                picture = TResources::LoadSprite(path, "png");
+                if (picture) spriteDic.Set(path, picture);
+            }
+            for (const Ref<Image>& icon : {m_pMIcon, m_pNIcon}) {
+                if (icon) icon->SetPicture(picture);
+            }
+            if (m_pSmallIconImage) {
+                m_pSmallIconImage->SetPicture(row->isRuins        ? farRuinSprite
+                                              : row->resType == 1 ? farSprtieEnergy
+                                                                  : farSprtieSource);
+            }
+        }
+        if (m_pCircle) m_pCircle->GetNode()->SetActive(node->id != 0);
+        refreshIconColor();
+        Reschedule(1, &GalaxyObjectStar::refreshIconColor);
+        for (const Ref<TText>& text : {m_pMText, m_pNText}) {
+            if (text) text->SetText(LM::GetFormat(node->leftnum));
+        }
+        _soureCor = StartTask(sourceCountdown());
+    }
+    if (miningEffect) miningEffect->Destroy();
+    miningEffect = {};
+    if (node && node->status == 1 && miningEffectPrefab) {
+        miningEffect = miningEffectPrefab->Instantiate();
+        miningEffect->SetParent(GetNode(), Keep::World);
+        if (const auto beam = miningEffect->GetComponent<MiningEffect>()) {
+            beam->radius = _svo->radius;
+            beam->targetPos = GetNode()->Position();
+        }
+    }
+}
+
+void GalaxyObjectStar::paintSource(const Color& color) {
+    for (const Ref<Image>& part : {m_pSmallIconImage, m_pCircle}) {
+        if (part) part->SetColor(color);
+    }
+}
+
+void GalaxyObjectStar::refreshIconColor() {
+    const Ptr<MapSouceNode> node = source();
+    if (!node) return;
+    if (node->id == LoginService::GetInstance()->UID()) return paintSource(GalaxyColor::selfColor);
+    const Ptr<ArmyShowInfo> fleet =
+        GalaxyService::GetInstance()->getArmyInfoByIndex(fmt::format("{}_{}", node->id, node->armyinst));
+    if (!fleet) return paintSource(Color::White());
+    paintSource(fleet->ani_param > 0
+                    ? GalaxyColor::monsterColor
+                    : GalaxyColor::GetColor(fleet->id, fleet->union_id, node->position ? *node->position : Position{},
+                                            fleet->base_k));
+}
+
+void GalaxyObjectStar::GetUserSimpleinfoComplete(const Ptr<UserSimpleInfo>& info) {
+    const Ptr<MapSouceNode> node = source();
+    if (!node || !info) return;
+    paintSource(GalaxyColor::GetColor(node->id, info->union_id, node->position ? *node->position : Position{}, 0));
+}
+
+Task GalaxyObjectStar::sourceCountdown() {
+    while (true) {
+        if (const Ptr<MapSouceNode> node = source()) {
+            const int32_t now = static_cast<int32_t>(LoginService::GetInstance()->ServerTimeUInt32());
+            const int32_t mined = node->getspeed * (now - node->begintime);
+            const int left =
+                std::max(0, static_cast<int>(static_cast<float>(node->leftnum) + static_cast<float>(mined) / -3600.0f));
+            for (const Ref<TText>& text : {m_pMText, m_pNText}) {
+                if (text) text->SetText(LM::GetFormat(left));
+            }
+            for (const Ref<Slider>& bar : {m_bar, n_bar}) {
+                if (bar) bar->GetNode()->SetActive(false);
+            }
+            const Ptr<GalaxySourceVO> row = SourceConfigProxy::GetInstance()->FindDataVO(node->type);
+            if (row && row->isRuins) {
+                // A ruin shows what it holds, and how far its gathering has come.
+                for (const Ref<TText>& text : {m_pMText, m_pNText}) {
+                    if (text) text->SetText(std::to_string(node->leftnum));
+                }
+                const float done = static_cast<float>(now - node->begintime) / static_cast<float>(node->getspeed);
+                for (const Ref<Slider>& bar : {m_bar, n_bar}) {
+                    if (!bar) continue;
+                    bar->SetFraction(done);
+                    bar->GetNode()->SetActive(node->status == 1);
+                }
+            }
+        }
+        co_await Wait::Seconds(1);
+    }
+}
+
+bool GalaxyObjectStar::isExplore() const {
+    if (!_svo) return false;
+    const auto login = LoginService::GetInstance();
+    const auto& army = login->Home() ? login->Home()->army_info : nullptr;
+    if (army) {
+        const bool exploring = army->out_army_list.Any([&](const Ptr<ArmyInfo>& fleet) {
+            const auto& show = fleet->show_info;
+            const auto& at = show ? show->refer_pos : nullptr;
+            return show && show->status == kExploring && at && at->x == _svo->x && at->y == _svo->z &&
+                   at->s == GalaxyCreator::S() && at->k == NodeProxy::K();
+        });
+        if (exploring) return true;
+    }
+    const Ptr<MapSysInfo> system = ShownSystem();
+    if (!system || !_gvo) return false;
+    const int position = _gvo->starList.FindIndex([&](const Ptr<StarVO>& row) { return row->id == _svo->id; });
+    if (position < 0) return false;
+    const int bit = (position + 1) % 32;
+    return (static_cast<uint32_t>(system->explore_id) >> bit & 1u) != 0;
+}
+
+Ptr<ArmyShowInfo> GalaxyObjectStar::getExploreArmy() const {
+    if (!_svo) return nullptr;
+    for (const auto& [index, fleet] : GalaxyService::GetInstance()->CurrentGalaxyArmyDictionary()) {
+        if (fleet && fleet->status == kExploring && fleet->refer_pos && fleet->refer_pos->x == _svo->x &&
+            fleet->refer_pos->y == _svo->z)
+            return fleet;
+    }
+    return nullptr;
+}
+
+void GalaxyObjectStar::refreshIsExplore() {
+    if (!_svo) return;
+    const bool explored = isExplore();
+    if (exploreEffect && !explored) {
+        exploreEffect->Destroy();
+        exploreEffect = {};
+    } else if (!exploreEffect && explored && exploreEffectPrefab) {
+        exploreEffect = exploreEffectPrefab->Instantiate(GetNode());
+        exploreEffect->SetLocalPosition(Vec3(0));
+        // Particles grow with their node: the mark spans the body as its model does.
+        if (_orgCollider) exploreEffect->SetLocalScale(exploreEffect->LocalScale() * _scale);
+    }
+    m_ExplorerArmy = getExploreArmy();
+    if (exploreEffect && m_ExplorerArmy) {
+        const Color color = GalaxyColor::GetColor(m_ExplorerArmy->id, m_ExplorerArmy->union_id, *GetPosition(), 0);
+        if (const auto effect = exploreEffect->GetComponentInChildren<GalaxyExploreEffect>(Search::All))
+            effect->ChangeEffectColor(color.r, color.g, color.b, 0.5f);
+    }
+    if (m_ExplorerArmy && m_ExplorerArmy->id == LoginService::GetInstance()->UID()) {
+        if (TimeTextObj) TimeTextObj->SetActive(true);
+        _exploreTimeCor.Stop();
+        _exploreTimeCor = StartTask(exploreTimeCountdown());
+    } else if (_exploreTimeCor.IsRunning()) {
+        if (TimeTextObj) TimeTextObj->SetActive(false);
+        _exploreTimeCor.Stop();
+        _exploreTimeCor = {};
+    }
+    if (m_SaFenText) {
+        const Ptr<SysBuffInfo> buff = m_MapSysInfo ? m_MapSysInfo->buff_info : nullptr;
+        const bool storm = IsSun(*_svo) && buff && buff->buff_id == kStormBuff &&
+                           int64_t{buff->end_time} > LoginService::GetInstance()->ServerTimeInt64();
+        m_SaFenText->GetNode()->SetActive(storm);
+        if (storm) {
+            _SaFenCor.Stop();
+            _SaFenCor = StartTask(saFenCountdown());
+        }
+    }
+    updateSkyboxByExplore();
+}
+
+Task GalaxyObjectStar::exploreTimeCountdown() {
+    while (true) {
+        const int64_t left = m_ExplorerArmy ? ProgressUpdateManager::GetLeftTime(m_ExplorerArmy) : 0;
+        if (left <= 0) {
+            if (TimeTextObj) TimeTextObj->SetActive(false);
+            _exploreTimeCor = {};
+            co_return;
+        }
+        if (m_TimeText) m_TimeText->SetText("\n" + TimeUtil::GetTimeString(left));
+        co_await Wait::Seconds(1);
+    }
+}
+
+Task GalaxyObjectStar::saFenCountdown() {
+    while (true) {
+        const Ptr<MapSysInfo> system = ShownSystem();
+        const Ptr<SysBuffInfo> buff = system ? system->buff_info : nullptr;
+        const int64_t left =
+            buff ? int64_t{buff->end_time} - LoginService::GetInstance()->ServerTimeInt64() : int64_t{0};
+        if (left <= 0) {
+            if (m_SaFenText) m_SaFenText->GetNode()->SetActive(false);
+            co_return;
+        }
+        if (m_SaFenText) m_SaFenText->SetText("\n" + TimeUtil::GetTimeString(left));
+        co_await Wait::Seconds(1);
+    }
+}
+
+void GalaxyObjectStar::updateSkyboxByExplore() {
+    m_MapSysInfo = ShownSystem();
+    if (!m_MapSysInfo || !_svo || !IsSun(*_svo)) return;
+    if (!m_SkyBoxCamera) m_SkyBoxCamera = Scene::Find("SkyBoxCamera");
+    if (!m_ChangSkyBoxColor || !m_SkyBoxCamera) return;
+    applySky(_svo->subType, _svo->color, m_MapSysInfo);
+}
+
+void GalaxyObjectStar::OnRefreshDetect() {
+    // TODO(radar): with the row and layout known and DetectService::GetInstance() holding an open exploration (status
+    //              1) at GetPosition(), load "Galaxy_Exploration_Effect" and "Galaxy_Exploration_Effect_Near" from
+    //              "galaxy/galaxy_exploration_effect" under the star (the first with its particles scaled by radius x
+    //              0.125) when missing; otherwise destroy m_DetectEffectObject and m_DetectEffectNearObject
+    Reschedule(kLaterRefresh, &GalaxyObjectStar::OnRefreshName);
 }
 
 } // namespace zen

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/OrderedMap.h"
 #include "base/Ptr.h"
 #include "engine/math/Color.h"
 #include "engine/scene/Task.h"
@@ -12,7 +13,14 @@ class NodeProxy;
 class SphereCollider;
 class Template;
 class TEvent;
+class Image;
+class Picture;
+class Slider;
+class TText;
 class WorldText;
+struct ArmyShowInfo;
+struct MapSouceNode;
+struct UserSimpleInfo;
 struct GalaxyVO;
 struct MapSysInfo;
 struct Position;
@@ -63,6 +71,23 @@ public:
     /// counts down to the end of that instead.
     void OnRefreshName();
     bool isPressTime() const { return IsPressTime; }
+    /// Finds the parts of the label panel.
+    void initUI();
+    /// The resource mark: icons, the amount left, the ring of the gatherer and the mining effect.
+    void refreshIsSource();
+    void refreshIconColor();
+    /// The explore mark, with the exploring time of the player's own fleet and the countdown of the storm buff.
+    void refreshIsExplore();
+    void updateSkyboxByExplore();
+    void OnRefreshDetect();
+    void GetUserSimpleinfoComplete(const Ptr<UserSimpleInfo>& info);
+    void closeSaFenCo() { _SaFenCor.Stop(); }
+    /// The resource node at the body, or none.
+    Ptr<MapSouceNode> source();
+    /// One of the player's fleets explores the body, or it has been explored.
+    bool isExplore() const;
+    /// The fleet of the map that explores the body, or none.
+    Ptr<ArmyShowInfo> getExploreArmy() const;
 
     List<std::string> starGraphics;
     List<std::string> sunGraphicsType_1_1;
@@ -85,6 +110,14 @@ public:
     Color exploredColor = Color::White();
     Color unExploredColor = Color::White();
     Color pressColor = Color::White();
+    Ref<Node> TimeTextObj;
+    Ref<WorldText> m_TimeText;
+    Ref<WorldText> m_SaFenText;
+    Ptr<Picture> farSprtieSource;
+    Ptr<Picture> farSprtieEnergy;
+    Ptr<Picture> farRuinSprite;
+    Ptr<Template> miningEffectPrefab;
+    Ptr<Template> exploreEffectPrefab;
     /// The scale of a planet's model, that spans its radius.
     float scale() const { return _scale; }
 
@@ -104,9 +137,18 @@ private:
     void OnInstanceMission(TEvent& event);
     void scoutEffect();
     void recolourSky(int subType, int color);
+    void applySky(int subType, int color, const Ptr<MapSysInfo>& system);
     void setserverboom();
     Task pressCountdown();
     Task updateNameTxtPos();
+    Task sourceCountdown();
+    Task exploreTimeCountdown();
+    Task saFenCountdown();
+    void onMapInfoChange(TEvent&) { Reschedule(1, &GalaxyObjectStar::refreshIsSource); }
+    void onArmyChange(TEvent&) { Reschedule(1, &GalaxyObjectStar::refreshIsExplore); }
+    void showSourceParts(bool shown);
+    void paintSource(const Color& color);
+    Ref<Image> Part(std::string_view path) const;
 
     Ptr<StarVO> _svo;
     Ptr<GalaxyVO> _gvo;
@@ -125,6 +167,26 @@ private:
     bool IsPressTime = false;
     TaskHandle _presscor;
     TaskHandle _updateNameTxtCor;
+    TaskHandle _soureCor;
+    TaskHandle _exploreTimeCor;
+    TaskHandle _SaFenCor;
+
+    Ref<Image> m_pSmallIconImage;
+    Ref<Image> m_pCircle;
+    Ref<Node> m_pMPanel;
+    Ref<Image> m_pMIcon;
+    Ref<TText> m_pMText;
+    Ref<Node> m_pNPanel;
+    Ref<Image> m_pNIcon;
+    Ref<TText> m_pNText;
+    Ref<Node> eventTrigger;
+    Ref<Slider> m_bar;
+    Ref<Slider> n_bar;
+    OrderedMap<std::string, Ptr<Picture>> spriteDic;
+    Ptr<MapSouceNode> _taskSource;
+    Ref<Node> miningEffect;
+    Ref<Node> exploreEffect;
+    Ptr<ArmyShowInfo> m_ExplorerArmy;
 };
 
 } // namespace zen
