@@ -7,6 +7,7 @@
 #include "galaxy/fight/BaseBullet.h"
 #include "galaxy/fight/BoatExplodeEffect.h"
 #include "galaxy/fight/FightResultDispatcher.h"
+#include "galaxy/fight/GalaxyObjectBuildingFight.h"
 #include "galaxy/fight/SpecialAttackEffectByPart.h"
 #include "galaxy/fight/WeaponEffectConfProxy.h"
 #include "galaxy/fleet/BoatModeProxy.h"
@@ -250,8 +251,13 @@ Ref<Node> GalaxyObjectArmyFight::getAttackingMeEnemeyObject() const {
     const Ptr<MapFightAreaNode> node = fightNode();
     const Ref<GalaxyObjectArmy> fleet = Army();
     if (!node || !fleet || !fleet->data()) return {};
-    // TODO(galaxy/fight): first the building of node->build_list whose GalaxyObjectBuildingFight fights this fleet
-    // and has a weapon
+    if (const Ref<RefreshGalaxyObjectManager> objects = refreshGalaxyObjectManager()) {
+        for (const Ptr<FightBuildListBase>& building : node->build_list) {
+            const Ref<Node> object = objects->getGalaxyObjectByPos(building->build_base_list);
+            const auto fight = object ? object->GetComponent<GalaxyObjectBuildingFight>() : nullptr;
+            if (fight && fight->getEnemeyObject() == fleet->GetNode() && !fight->getWeapons().Empty()) return object;
+        }
+    }
     const Ref<RefreshGalaxyArmyManager> manager = refreshGalaxyArmyManager();
     if (!manager) return {};
     for (const Ptr<FightArmyListBase>& group : node->army_list) {
@@ -411,9 +417,11 @@ void GalaxyObjectArmyFight::makeFakeBoat(const Ref<Node>& ship, int model) {
     List<Ptr<WeaponEffectVO>> weapons;
     const Ref<Node> shooter = getAttackingMeEnemeyObject();
     if (shooter) {
-        // TODO(galaxy/fight): a building shooter's GalaxyObjectBuildingFight::getWeapons
-        const Ref<Node> armed = getRandomTargetTans({}, shooter, true);
-        if (armed) weapons = getWeapons(armed->GetComponent<GalaxyFightTarget>());
+        if (const auto building = shooter->GetComponent<GalaxyObjectBuildingFight>()) {
+            weapons = building->getWeapons();
+        } else if (const Ref<Node> armed = getRandomTargetTans({}, shooter, true)) {
+            weapons = getWeapons(armed->GetComponent<GalaxyFightTarget>());
+        }
     }
     if (!weapons.Empty()) {
         const Ptr<WeaponEffectVO>& weapon = weapons[Random::Range(0, weapons.Count())];

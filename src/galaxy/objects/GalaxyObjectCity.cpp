@@ -1,5 +1,7 @@
 #include "galaxy/objects/GalaxyObjectCity.h"
 
+#include "galaxy/fight/GalaxyObjectBuildingFight.h"
+
 #include "galaxy/interface/GalaxyCityView.h"
 
 #include "alliance/model/UnionCreateAndJoinService.h"
@@ -208,6 +210,7 @@ void GalaxyObjectCity::refreshView() {
     }
     showBars(city->hp, city->shield);
     restartTasks();
+    if (const auto fight = GetComponent<GalaxyObjectBuildingFight>()) fight->onBuildingChange();
 }
 
 void GalaxyObjectCity::getSimpleInfoSuccess(const Ptr<UserSimpleInfo>& info) {

@@ -8,8 +8,11 @@
 #include "galaxy/fight/FightLoseList.h"
 #include "galaxy/fight/FightUI.h"
 #include "galaxy/fight/FightUnitRender.h"
+#include "galaxy/fight/GalaxyObjectBuildingFight.h"
 #include "galaxy/fight/SimpleVListForFightUnit.h"
+#include "galaxy/fight/WeaponEffectConfProxy.h"
 #include "galaxy/interface/GalaxyFightAreaSliderPanel.h"
+#include "galaxy/objects/GalaxyObjectCity.h"
 #include "galaxy/objects/GalaxyObjectFightArea.h"
 #include "galaxy/scene/GalaxyCreator.h"
 #include "login/LoginService.h"
@@ -17,8 +20,10 @@
 #include "map/model/GalaxyService.h"
 #include "map/model/PositionUtil.h"
 #include "starcloud/model/NodeProxy.h"
+#include "startup/ABLoader.h"
 #include "support/game/GameTest.h"
 #include "support/game/PlainGalaxy.h"
+#include "ui/camera/GlobalCanvas.h"
 #include "ui/text/TText.h"
 
 #include <cmath>
@@ -26,6 +31,12 @@
 
 namespace zen {
 namespace {
+
+template <class T>
+Ref<T> GetComponentIn(const Ref<Node>& root, std::string_view path) {
+    const Ref<Node> node = root ? root->Find(path) : Ref<Node>();
+    return node ? node->GetComponent<T>() : Ref<T>();
+}
 
 class FightPanelTest : public GameTest {
 protected:
@@ -310,6 +321,39 @@ TEST_F(FightPanelTest, BarsAndIconArcsFollowTheirRules) {
     EXPECT_NEAR(ui->LeftPosList()[0].y, std::sin(radians) * 555 + 50, 1e-3);
     EXPECT_NEAR(ui->RightPosList()[0].x, 300 - std::cos(radians) * 555, 1e-3);
     EXPECT_NEAR(ui->LeftPosList()[9].x, -300 - 650, 1e-3); // the outer arc starts at 180 degrees
+}
+
+TEST_F(FightPanelTest, AStationInAFightFiresItsWeaponsAndTakesItsHitPointsFromTheNotices) {
+    for (const auto& [weapon, bullet] : {std::pair{0, "Bullet_0"}, {48, "Bullet_48"}, {60, "Bullet_48"}}) {
+        EXPECT_EQ(GalaxyObjectBuildingFight::bulletName(weapon), bullet) << weapon;
+    }
+    auto city = Share(MapCityNode{.position = At(40, 0), .id = 700, .hp = 500, .hp_max = 1000, .fight_area = 9001});
+    GalaxyService::GetInstance()->updateMapInfo(CmdRspMapInfo{.mapcitynode_list = {city}}, false);
+    const auto cell = GalaxyService::GetInstance()->mapInfoDic().GetOr(PositionUtil::getStr(city->position));
+    const auto model =
+        ABLoader::loadAsset<Template>("GalaxyObjectCity", "galaxy/bundle_galaxy_others_galaxyobjectcity");
+    const Ref<Node> station = model->Instantiate();
+    station->GetComponent<GalaxyObjectCity>()->Setdata(cell);
+    Frame();
+    const auto fight = station->GetComponent<GalaxyObjectBuildingFight>();
+    EXPECT_TRUE(fight->getWeapons().Empty()); // the fight is not on the map yet
+    area->build_list.Add(Share(FightBuildListBase{.build_base_list = city->position, .weapon = 0b1001}));
+    Publish();
+    const List<int> weapons = fight->getWeapons().Map([](const Ptr<WeaponEffectVO>& row) { return row->ID; });
+    EXPECT_EQ(weapons, (List<int>{0, 3}));
+
+    // A notice names this station and another one of the same galaxy: only its own entry reaches the map.
+    auto notice = Share(FightResult{.fight_area = area->inst});
+    notice->map_city_node.Add(Share(MapCityNode{.position = At(41, 0), .id = 701, .hp = 5, .hp_max = 1000}));
+    notice->map_city_node.Add(
+        Share(MapCityNode{.position = At(40, 0), .id = 700, .hp = 250, .hp_max = 1000, .fight_area = 9001}));
+    GalaxyService::GetInstance()->updateFightInfo(notice);
+    Frame();
+    const auto now = GalaxyService::GetInstance()->mapInfoDic().GetOr(PositionUtil::getStr(city->position));
+    EXPECT_EQ(now->cityInfo()->hp, 250u);
+    EXPECT_FALSE(GalaxyService::GetInstance()->mapInfoDic().GetOr(PositionUtil::getStr(At(41, 0))));
+    const auto bar = GetComponentIn<Slider>(station->GetComponent<GlobalCanvasDelegate>()->view(), "Panel_N/Slider");
+    EXPECT_FLOAT_EQ(bar->GetValue() / bar->Max(), 0.25f);
 }
 
 } // namespace

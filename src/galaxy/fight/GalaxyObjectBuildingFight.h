@@ -1,0 +1,58 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "protocol/Records.h"
+
+namespace zen {
+
+class GalaxyMapInfoVO;
+class RefreshGalaxyArmyManager;
+class RefreshGalaxyObjectManager;
+class Slider;
+class TEvent;
+struct WeaponEffectVO;
+
+/// The fight of a station or building on the map: while its record says it fights, it fires its weapons' volleys at
+/// the fleet it fights; its bars follow its hit points, and the fight notices that name it update the map.
+class GalaxyObjectBuildingFight : public Component {
+public:
+    static constexpr int kFighting = 4;
+    /// Weapons from this id on share the last bullet.
+    static constexpr int kLastBullet = 48;
+
+    /// The building's record changed: its bars, and its fire starts or stops with its fight.
+    virtual void onBuildingChange();
+    List<Ptr<WeaponEffectVO>> getWeapons() const;
+    Ref<Node> getEnemeyObject() const;
+    Ptr<MapFightAreaNode> fightNode() const;
+    static std::string bulletName(int weaponId);
+
+    void handleMyResult(const FightResult& notice);
+
+protected:
+    void OnCreate() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    Ptr<GalaxyMapInfoVO> galaxyObjectVO() const;
+    void onFightResultChange(TEvent& event);
+    void refreshLife(const GalaxyMapInfoVO& cell);
+    void stopAll();
+    Ref<Node> getBullet(int weaponId) const;
+    static Ref<Node> getRandomTargetTans(const Ref<Node>& object);
+    Task showAttack();
+    Task checkWeapon();
+    Task fire(Ptr<WeaponEffectVO> weapon);
+    Task subFire(Ref<Node> building, Ptr<WeaponEffectVO> weapon, Ref<Node> enemy);
+    Ref<RefreshGalaxyArmyManager> armyManager() const;
+
+    Ref<Node> m_pView;
+    Ref<Slider> m_pMSlider;
+    Ref<Slider> m_pNSlider;
+    int _lastStatus = -1;
+    mutable Ref<RefreshGalaxyArmyManager> _refreshGalaxyArmyManager;
+    List<TaskHandle> _tasks;
+};
+
+} // namespace zen
