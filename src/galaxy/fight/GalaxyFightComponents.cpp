@@ -4,6 +4,7 @@
 #include "galaxy/fight/FightResultDispatcher.h"
 #include "galaxy/fight/FightUI.h"
 #include "galaxy/fight/FightUnitRender.h"
+#include "galaxy/fight/GalaxyMiniFightIconRender.h"
 #include "galaxy/fight/GalaxyObjectBuildingFight.h"
 #include "galaxy/fight/MovingBullet.h"
 #include "galaxy/fight/SimpleVListForFightUnit.h"
@@ -14,7 +15,7 @@ void RegisterGalaxyFightComponents() {
     RegisterComponents<FirePoint, BaseBullet, MovingBullet, MovingCurveBullet, LaserBullet, MissileBullet, UAVBullet,
                        BoatFightBoat, BoatExplodeEffect, FightResultDispatcher, FightUI, FightInComingView,
                        FightUIBackBtn, SimpleVListForFightUnit, MultipleLineLifeBar, FightUnitRender, FightLoseList,
-                       UnitLoseRender, GalaxyObjectBuildingFight>();
+                       UnitLoseRender, GalaxyObjectBuildingFight, GalaxyMiniFightIconRender>();
 }
 
 } // namespace zen

@@ -1,3 +1,4 @@
+#include "alliance/tables/SpaceBuildingConfProxy.h"
 #include "core/LM.h"
 #include "engine/render/Line.h"
 #include "engine/render/Material.h"
@@ -8,6 +9,7 @@
 #include "galaxy/fight/FightLoseList.h"
 #include "galaxy/fight/FightUI.h"
 #include "galaxy/fight/FightUnitRender.h"
+#include "galaxy/fight/GalaxyMiniFightIconRender.h"
 #include "galaxy/fight/GalaxyObjectBuildingFight.h"
 #include "galaxy/fight/SimpleVListForFightUnit.h"
 #include "galaxy/fight/WeaponEffectConfProxy.h"
@@ -24,6 +26,7 @@
 #include "support/game/GameTest.h"
 #include "support/game/PlainGalaxy.h"
 #include "ui/camera/GlobalCanvas.h"
+#include "ui/list/SimpleVList.h"
 #include "ui/text/TText.h"
 
 #include <cmath>
@@ -354,6 +357,48 @@ TEST_F(FightPanelTest, AStationInAFightFiresItsWeaponsAndTakesItsHitPointsFromTh
     EXPECT_FALSE(GalaxyService::GetInstance()->mapInfoDic().GetOr(PositionUtil::getStr(At(41, 0))));
     const auto bar = GetComponentIn<Slider>(station->GetComponent<GlobalCanvasDelegate>()->view(), "Panel_N/Slider");
     EXPECT_FLOAT_EQ(bar->GetValue() / bar->Max(), 0.25f);
+}
+
+TEST_F(FightPanelTest, FlatIconsTakeTheirSideSlotAndColourAndLinkToTheirFoe) {
+    const int me = Login()->UID();
+    // Relations: own; anyone while the player has no alliance; then allies, others and enemy alliances.
+    const auto relation = [](int id, int alliance) {
+        return GalaxyMiniFightIconRender::GetType(ArmyShowInfo{.id = id, .union_id = alliance});
+    };
+    EXPECT_EQ(relation(me, 0), GalaxyMiniFightIconRender::kOwn);
+    EXPECT_EQ(relation(500, 300), GalaxyMiniFightIconRender::kOther);
+    JoinAlliance(300);
+    EXPECT_EQ(relation(500, 300), GalaxyMiniFightIconRender::kAlly);
+    EXPECT_EQ(relation(500, 12000), GalaxyMiniFightIconRender::kOther);
+    EXPECT_EQ(relation(500, 400), GalaxyMiniFightIconRender::kEnemy); // a pirate alliance
+    for (const auto& [kind, index] : {std::pair{1, 0}, {2, 1}, {3, 2}, {4, 3}, {5, 4}, {0, 1}, {9, 0}}) {
+        SpaceBuildingVO row;
+        row.Type = kind;
+        EXPECT_EQ(GalaxyMiniFightIconRender::GetSmallIconIndex(row), index) << kind;
+    }
+
+    // On the display, an ally sits on a left slot in the ally colour and links to the fleet it fights.
+    const Ref<FightUI> ui = OpenPanel();
+    ui->GetNode()->Find("Canvas")->SetActive(true); // as the flat galaxy shows it
+    ui->GetIconPos();
+    auto ally = Fleet(500, 300, "500_1");
+    auto foe = Fleet(900, 400, "900_1");
+    ally->fight_army = "900_1";
+    ui->RightIconSVList->SetDataProvider(List<Value>{Value(foe)});
+    Frame();
+    ui->LeftIconSVList->SetDataProvider(List<Value>{Value(ally)});
+    Frame();
+    const auto icon = ui->LeftIconSVList->Rows()[0]->GetNode()->GetComponent<GalaxyMiniFightIconRender>();
+    EXPECT_EQ(icon->GetNode()->LocalPosition(), ui->LeftPosList()[0]);
+    EXPECT_TRUE(icon->LIcon->GetNode()->ActiveSelf());
+    EXPECT_FALSE(icon->RIcon->GetNode()->ActiveSelf());
+    EXPECT_EQ(icon->LIcon->GetColor(), icon->UmenberColor);
+    EXPECT_EQ(icon->dex_1_pos, ui->RightIconSVList->Rows()[0]->GetNode()->Find("pos")->Position());
+    const auto foeIcon = ui->RightIconSVList->Rows()[0]->GetNode()->GetComponent<GalaxyMiniFightIconRender>();
+    EXPECT_TRUE(foeIcon->RIcon->GetNode()->ActiveSelf()); // an enemy, on the right
+    // The line is drawn within three seconds, and its light runs along it.
+    Pass(3.1);
+    EXPECT_EQ(icon->_mainTexstr, "_MainTex");
 }
 
 } // namespace
