@@ -13,6 +13,8 @@ public:
     /// The camera's distance to the screen centre's ground point, 0 at `nearPos` and 1 at `farPos`.
     float progress() const override;
     float getZoomRatio() const override { return progress() * 0.5f + 0.5f; }
+    /// The distance from the ground point at the screen centre when fully zoomed in.
+    float nearDis() const { return _nearDis; }
     /// `difference` in pixels; on a phone a hundredth of it is felt, to match the wheel on a desktop.
     void OnZoom(float difference) override;
 

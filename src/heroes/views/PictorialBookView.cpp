@@ -18,6 +18,7 @@
 #include "ships/tables/ShipDesignProxy.h"
 #include "ships/tables/ShipDesignRows.h"
 #include "ships/tables/ShipDesignSkillProxy.h"
+#include "starcloud/scene/SwitchFromPvPAndNormal.h"
 #include "startup/LevelNameEnum.h"
 #include "startup/scene/ThroughLoading.h"
 #include "station/research/tables/ResearchConfProxy.h"
@@ -333,8 +334,8 @@ void PictorialBookView::ClickGotoBtnEvent() {
     if (Scene::ActiveName() != LevelNameEnum::StarCloudScene) {
         pvp->isPvpDetailGoTo = true;
         ThroughLoading::LoadScene(LevelNameEnum::StarCloudScene);
-    } else {
-        // TODO(starcloud): when SwitchFromPvPAndNormal isNormal, its switchView() to the arena layout
+    } else if (const auto view = SwitchFromPvPAndNormal::instance; view && view->isNormal()) {
+        view->switchView();
     }
     if (const Ref<Node>& covered = preView()) covered->Destroy();
     Destroy();

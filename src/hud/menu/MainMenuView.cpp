@@ -37,6 +37,8 @@
 #include "social/PlayerIconConfProxy.h"
 #include "social/profile/RoleView.h"
 #include "starcloud/model/NodeProxy.h"
+#include "starcloud/scene/MouseManager.h"
+#include "starcloud/scene/SwitchFromPvPAndNormal.h"
 #include "startup/ABLoader.h"
 #include "startup/GameConfig.h"
 #include "startup/LevelNameEnum.h"
@@ -144,7 +146,8 @@ void MainMenuView::OnStart() {
     SendRegistrationEvent();
     if (const auto session = GalaxySession::GetInstance())
         session->onZoonChange.Add({this, &MainMenuView::OnZoomChange});
-    // TODO(starcloud): SwitchFromPvPAndNormal onChange -> OnSwitchPvpGalaxyChange
+    if (const auto view = SwitchFromPvPAndNormal::instance)
+        view->onChange.Add({this, &MainMenuView::OnSwitchPvpGalaxyChange});
     OnSetButtonActive();
     OnSwitchPvpGalaxyChange();
     QueueElectedLeader();
@@ -158,6 +161,8 @@ void MainMenuView::OnZoomChange() {
 void MainMenuView::OnDestroy() {
     if (const auto session = GalaxySession::GetInstance())
         session->onZoonChange.Remove({this, &MainMenuView::OnZoomChange});
+    if (const auto view = SwitchFromPvPAndNormal::instance)
+        view->onChange.Remove({this, &MainMenuView::OnSwitchPvpGalaxyChange});
     g_HideCallCount = 0;
     if (g_Instance == this) g_Instance = {};
     m_Tweener.Kill();
@@ -251,8 +256,17 @@ void MainMenuView::OnSetButtonActive() {
 }
 
 void MainMenuView::OnSwitchPvpGalaxyChange() {
-    // TODO(starcloud): with a SwitchFromPvPAndNormal: in the normal view show m_UserInfoPanel, slide
-    //                  m_ResourceUISlideUtil in and hide m_BackGalaxyBtn; in the PvP view the opposite
+    const auto view = SwitchFromPvPAndNormal::instance;
+    if (!view) return;
+    const bool normal = view->isNormal();
+    if (m_UserInfoPanel) m_UserInfoPanel->SetActive(normal);
+    if (m_ResourceUISlideUtil) {
+        if (normal)
+            m_ResourceUISlideUtil->Show();
+        else
+            m_ResourceUISlideUtil->Hide();
+    }
+    if (m_BackGalaxyBtn) m_BackGalaxyBtn->SetActive(!normal);
 }
 
 bool MainMenuView::PlaceEffect(const Ref<Node>& pButton, std::string_view strName) {
@@ -330,8 +344,10 @@ void MainMenuView::OnMoreBtnClick() {
 }
 
 void MainMenuView::OnBackGalaxyBtnClick() {
-    // TODO(starcloud): if SwitchFromPvPAndNormal exists and shows the PvP view: its MouseManager SetIsDown(false),
-    //                  then switchView()
+    const auto view = SwitchFromPvPAndNormal::instance;
+    if (!view || view->isNormal()) return;
+    if (view->mouseManager()) view->mouseManager()->SetIsDown(false);
+    view->switchView();
 }
 
 void MainMenuView::OnSwitchRightPanel() {

@@ -115,6 +115,10 @@ void NodeProxy::IndexZones(bool instances) {
             if (instances) {
                 entry->x = local->x;
                 entry->z = local->z;
+            } else {
+                // A PvP zone's own layout is laid out round its centre, which stands at the gate's place.
+                entry->x = center->x + local->x;
+                entry->z = center->z + local->z;
             }
             index.Set(entry->worldIndex(), entry);
         }

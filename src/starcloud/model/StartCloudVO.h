@@ -20,7 +20,7 @@ struct PVPLayoutVO : Object {
     std::string sysName;
     /// One entry each, without neighbours of their own.
     List<Ptr<PVPLayoutVO>> neighbors;
-    /// Only for instance zones.
+    /// An instance zone's own place; a PvP zone's galaxy's place on the star cloud.
     float x = 0;
     float z = 0;
 

@@ -72,8 +72,7 @@ void GalaxyManager::refreshView() {
 
     int order = 0;
     for (const Ptr<PVPLayoutVO>& entry : nodeProxy->pvpEntries()) {
-        const auto node = New<StarNode>(entry->worldQ(), entry->worldR());
-        node->sysName = entry->sysName;
+        const auto node = New<StarNode>(entry->worldQ(), entry->worldR(), entry->x, entry->z, entry->sysName);
         node->isPVPGate = entry->isPVPGate;
         createGalaxyPoint(node, order++);
     }

@@ -11,6 +11,7 @@
 #include "map/galaxy/GalaxyDataParser.h"
 #include "starcloud/model/NodeProxy.h"
 #include "starcloud/scene/StarCloudSession.h"
+#include "starcloud/scene/SwitchFromPvPAndNormal.h"
 #include "starcloud/views/GalaxyPointDetailPanelView.h"
 #include "startup/LevelNameEnum.h"
 #include "startup/scene/ThroughLoading.h"
@@ -43,7 +44,8 @@ void GalaxyPoint::OnStart() {
     if (const Ref<Node> sys = GetNode()->Find("sys")) m_pSystemImage = sys->GetComponent<Sprite>();
     if (m_pData) GetNode()->SetPosition(m_pData->position());
     refreshSysImg();
-    // TODO(starcloud): SwitchFromPvPAndNormal::instance->onChange.Add({this, &GalaxyPoint::refreshByIsPvpView})
+    if (const auto view = SwitchFromPvPAndNormal::instance)
+        view->onChange.Add({this, &GalaxyPoint::refreshByIsPvpView});
     _startFrame = 0;
     _started = true;
 }
@@ -66,6 +68,8 @@ void GalaxyPoint::OnDisable() {
 }
 
 void GalaxyPoint::OnDestroy() {
+    if (const auto view = SwitchFromPvPAndNormal::instance)
+        view->onChange.Remove({this, &GalaxyPoint::refreshByIsPvpView});
     if (m_pView) m_pView->Destroy();
 }
 
@@ -162,8 +166,8 @@ void GalaxyPoint::refreshSysImg() {
 void GalaxyPoint::refreshByIsPvpView() {
     if (!m_pData) return;
     starRing = ShownLayout()->getPvPNodeRing(m_pData->node->index());
-    // TODO(starcloud): isNormal of SwitchFromPvPAndNormal::instance
-    const bool normal = true;
+    const auto view = SwitchFromPvPAndNormal::instance;
+    const bool normal = !view || view->isNormal();
     if (starRing == -1) return Setvisible(normal);
     const auto pvp = PvPService::Existing();
     Setvisible(pvp && pvp->isPvPOpen() && !normal);

@@ -2,12 +2,15 @@
 
 #include "engine/anim/Tween.h"
 #include "engine/render/Camera.h"
+#include "events/model/PvPService.h"
+#include "galaxy/camera/ZoomControlerDis.h"
 #include "galaxy/scene/GalaxyCreator.h"
 #include "login/LoginService.h"
 #include "map/hex/StarNode.h"
 #include "map/model/GalaxyService.h"
 #include "starcloud/model/NodeProxy.h"
 #include "starcloud/scene/MouseManager.h"
+#include "starcloud/scene/SwitchFromPvPAndNormal.h"
 
 namespace zen {
 namespace {
@@ -34,6 +37,8 @@ void StarCloudCamControl::Describe(Type<StarCloudCamControl>& type) {
 void StarCloudCamControl::OnStart() { StartTask(Opening()); }
 
 Task StarCloudCamControl::Opening() {
+    const Ref<ZoomControlerDis> zoom = GetComponent<ZoomControlerDis>();
+    if (zoom) zoom->SetEnabled(false);
     if (mouseManager) mouseManager->SetEnabled(false);
     co_await Wait::Seconds(kOpeningWait);
     // The galaxy last shown, unless that was an instance galaxy; else the player's own.
@@ -41,13 +46,32 @@ Task StarCloudCamControl::Opening() {
     const Ptr<NodeProxy> cloud = NodeProxy::getProxyByK(NodeProxy::K());
     const bool instance = shown && cloud && cloud->isInstanceNode(shown->index());
     targetNodeName = shown && !instance ? shown->name() : HomeNodeName();
-    // TODO(starcloud): on a PvP galaxy or with PvPService::isPvpDetailGoTo, SwitchFromPvPAndNormal::switchView()
+    // Coming for the PvP zone, or back from one of its galaxies while it is open, the view switches there instead.
+    const auto pvp = PvPService::GetInstance();
+    const auto toPvP = [&] {
+        targetNodeName.clear();
+        if (const auto view = SwitchFromPvPAndNormal::instance) view->switchView();
+    };
+    if (pvp->isPvpDetailGoTo) {
+        toPvP();
+        pvp->isPvpDetailGoTo = false;
+    } else if (shown && cloud && cloud->isPvPNode(shown->index())) {
+        if (pvp->isPvPOpen())
+            toPvP();
+        else
+            targetNodeName = HomeNodeName();
+    }
     // TODO(tutorial): also skip the move while TutoManager::isHoldOn
     if (!targetNodeName.empty() && !GalaxyService::GetInstance()->CanZhuanfu()) {
         MoveToSelfPoint();
         co_await Wait::Seconds(kAfterMove);
     }
-    if (mouseManager) mouseManager->SetEnabled(true);
+    // A switch of the view gives the finger back when it lands; a refused one leaves it here.
+    const auto view = SwitchFromPvPAndNormal::instance;
+    if (!targetNodeName.empty() || !view || !view->switching()) {
+        if (zoom) zoom->SetEnabled(true);
+        if (mouseManager) mouseManager->SetEnabled(true);
+    }
 }
 
 void StarCloudCamControl::MoveToSelfPoint() {
