@@ -20,6 +20,7 @@ std::string SetStarCloudBg::bgName() {
 }
 
 void SetStarCloudBg::OnStart() {
+    if (NodeProxy::K() < 0) return; // no server shown, no layout to match
     const Ptr<Template> scenery = ABLoader::loadAsset<Template>(bgName(), kBundle);
     if (!scenery) return Log::Error("SetStarCloudBg - no background {}", bgName());
     const Ref<Node> bg = scenery->Instantiate(GetNode());
