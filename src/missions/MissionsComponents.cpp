@@ -1,6 +1,7 @@
 #include "missions/command/HandleMissionGotoCommand.h"
 #include "missions/views/MissionPanel.h"
 #include "missions/views/MissionView.h"
+#include "missions/views/achieve/AchieveView.h"
 #include "missions/views/daily/DailyActivityRewardRender.h"
 #include "missions/views/daily/DailyAttendanceView.h"
 #include "missions/views/daily/DailySignPanel.h"
@@ -20,6 +21,7 @@ void RegisterMissionsComponents() {
     RegisterComponents<DailyAttendanceView, DailyAttendanceRender, DailySignPanel, StationPanel, DailyStationCanvas>();
     RegisterComponents<SpecialMissionView, SpecialMissionAwardRender, SpecialMissionClickAlertPanel,
                        SpecialMissionHelpAlertView, SMHAVRender>();
+    RegisterComponents<AchieveView, AchieveRender, AchieveAwardRender>();
 }
 
 } // namespace zen

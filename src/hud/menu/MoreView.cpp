@@ -11,6 +11,7 @@
 #include "login/views/InviteCodeView.h"
 #include "mail/views/MapMarkView.h"
 #include "missions/model/AchieveService.h"
+#include "missions/views/achieve/AchieveView.h"
 #include "platform/community/PlugManager.h"
 #include "platform/helpdesk/HelpShiftManager.h"
 #include "ships/design/ShipDesignChooseTypeView.h"
@@ -107,7 +108,7 @@ void MoreView::OnGoToPrison() {
 
 void MoreView::OnAchieveBtnClick() {
     SendHudEvent("btn_achivements");
-    // TODO(missions): AchieveView::Create()
+    AchieveView::Create();
     DestroyCanvas();
 }
 
