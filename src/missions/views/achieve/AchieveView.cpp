@@ -3,10 +3,10 @@
 #include "base/Log.h"
 #include "base/Strings.h"
 #include "core/LM.h"
-#include "engine/assets/Preferences.h"
 #include "core/ResourceUtil.h"
 #include "core/TExtensionMethods.h"
 #include "core/TResources.h"
+#include "engine/assets/Preferences.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/FadeGroup.h"
 #include "engine/ui/Image.h"
@@ -18,6 +18,7 @@
 #include "missions/model/DailyService.h"
 #include "missions/tables/AchieveProxy.h"
 #include "missions/tables/AchieveVO.h"
+#include "missions/views/ViewParts.h"
 #include "platform/app/AppStatusManager.h"
 #include "platform/social/SocialManager.h"
 #include "ui/list/SimpleVList.h"
@@ -26,23 +27,12 @@
 namespace zen {
 namespace {
 
+using namespace view_parts;
+
 constexpr float kRefreshDelay = 0.085f;
 constexpr int kRewardSlots = 4;
 /// Counts above this show in the short form.
 constexpr int kPlainCountLimit = 9999;
-
-template <class T>
-Ref<T> Part(const Ref<Node>& root, std::string_view path) {
-    return TExtensionMethods::FindTUI<T>(root, path);
-}
-
-void SetText(const Ref<Label>& label, std::string_view text) {
-    if (label) label->SetText(text);
-}
-
-void Show(const Ref<Node>& node, bool on) {
-    if (node) node->SetActive(on);
-}
 
 void SetState(const Ref<FadeGroup>& group, bool shown) {
     if (group) group->SetAlpha(shown ? 1.f : 0.f);
@@ -305,7 +295,8 @@ void AchieveAwardRender::RefreshView() {
     }
     if (TypeIcon) TypeIcon->SetPicture(TResources::LoadSprite(award->Icon(), "png"));
     const int count = award->AwardInfo->param;
-    SetText(NumText, count <= kPlainCountLimit ? std::to_string(count) : ResourceUtil::GetShortFormated(int64_t(count)));
+    SetText(NumText,
+            count <= kPlainCountLimit ? std::to_string(count) : ResourceUtil::GetShortFormated(int64_t(count)));
     Show(background, true);
 }
 

@@ -11,12 +11,15 @@
 #include "items/awards/AwardVO.h"
 #include "login/LoginService.h"
 #include "missions/tables/DailyProxy.h"
+#include "missions/views/ViewParts.h"
 #include "tutorial/help/HelpSystemManager.h"
 #include "ui/text/TText.h"
 #include "ui/widgets/TProgressBar.h"
 
 namespace zen {
 namespace {
+
+using namespace view_parts;
 
 constexpr std::string_view kTemplate = "ui/daily/DailyAttendanceView";
 constexpr std::string_view kOpenName = "DailyAttendanceView(Clone)";
@@ -49,15 +52,15 @@ void DailyAttendanceView::OnCreate() {
     BaseCanvas::OnCreate();
     const Ref<Node> root = GetNode();
     getPanel = root->Find("Panel/Panel/getPanel");
-    getPanelText = TExtensionMethods::FindTUI<Label>(root, "Panel/Panel/getPanel/Panel/Text");
-    getPanelImage = TExtensionMethods::FindTUI<Image>(root, "Panel/Panel/getPanel/Panel/Image/icon");
+    getPanelText = Part<Label>(root, "Panel/Panel/getPanel/Panel/Text");
+    getPanelImage = Part<Image>(root, "Panel/Panel/getPanel/Panel/Image/icon");
     bigPanel = root->Find("Panel/Panel/bigPanel");
-    bigPanelText = TExtensionMethods::FindTUI<Label>(root, "Panel/Panel/bigPanel/Panel/Text");
-    bigPanelImage = TExtensionMethods::FindTUI<Image>(root, "Panel/Panel/bigPanel/Panel/Image/icon");
-    ProgressBar = TExtensionMethods::FindTUI<TProgressBar>(root, "Panel/Panel/Panel/descPanel/Panel/ProgressBar");
-    ProgressBarText = TExtensionMethods::FindTUI<Label>(root, "Panel/Panel/Panel/descPanel/Panel/ValueText");
-    BigGiftText = TExtensionMethods::FindTUI<Label>(root, "Panel/Panel/Panel/descPanel/Panel/Image/Text_2");
-    BigGiftImage = TExtensionMethods::FindTUI<Image>(root, "Panel/Panel/Panel/descPanel/Panel/Image/Image");
+    bigPanelText = Part<Label>(root, "Panel/Panel/bigPanel/Panel/Text");
+    bigPanelImage = Part<Image>(root, "Panel/Panel/bigPanel/Panel/Image/icon");
+    ProgressBar = Part<TProgressBar>(root, "Panel/Panel/Panel/descPanel/Panel/ProgressBar");
+    ProgressBarText = Part<Label>(root, "Panel/Panel/Panel/descPanel/Panel/ValueText");
+    BigGiftText = Part<Label>(root, "Panel/Panel/Panel/descPanel/Panel/Image/Text_2");
+    BigGiftImage = Part<Image>(root, "Panel/Panel/Panel/descPanel/Panel/Image/Image");
     if (getPanel) getPanel->SetActive(false);
     if (bigPanel) bigPanel->SetActive(false);
     const auto login = LoginService::GetInstance();
@@ -67,7 +70,7 @@ void DailyAttendanceView::OnCreate() {
 
 void DailyAttendanceView::OnStart() {
     BaseCanvas::OnStart();
-    if (const auto title = TExtensionMethods::FindTUI<Label>(GetNode(), "ViewTopUI/Panel/NamePanel/Name/Text"))
+    if (const auto title = Part<Label>(GetNode(), "ViewTopUI/Panel/NamePanel/Name/Text"))
         title->SetText(LM::GetText("com@DailyAttendance"));
     passedVOList.Clear();
     for (const int id : passedList) passedVOList.Add(DailyProxy::GetInstance()->getDailyAttendanceVOByID(id));
@@ -96,8 +99,7 @@ void DailyAttendanceView::refreshView() {
     }
     if (ProgressBarText) ProgressBarText->SetText(std::to_string(signed_) + " / " + std::to_string(kSlots));
     for (int i = 1; i <= kSlots; ++i) {
-        const auto slot =
-            TExtensionMethods::FindTUI<DailyAttendanceRender>(GetNode(), std::string(kSlotPath) + std::to_string(i));
+        const auto slot = Part<DailyAttendanceRender>(GetNode(), std::string(kSlotPath) + std::to_string(i));
         if (slot) slot->SetdaVO(signed_ >= i ? passedVOList[i - 1] : nullptr);
     }
 }
@@ -115,8 +117,7 @@ void DailyAttendanceView::closeGetAwardPanel() {
     if (thisDayAward) {
         const int next = passedVOList.Count() + 1;
         if (next <= kSlots) {
-            if (const auto slot = TExtensionMethods::FindTUI<DailyAttendanceRender>(
-                    GetNode(), std::string(kSlotPath) + std::to_string(next)))
+            if (const auto slot = Part<DailyAttendanceRender>(GetNode(), std::string(kSlotPath) + std::to_string(next)))
                 slot->SetdaVO(thisDayAward);
         }
     }
@@ -136,8 +137,8 @@ void DailyAttendanceRender::Redraw() {
     const Ref<Node> root = GetNode();
     const Ref<Node> icon = root->Find("Panel/Image");
     const Ref<Node> empty = root->Find("Panel/nullIcon");
-    const auto name = TExtensionMethods::FindTUI<Label>(root, "Panel/Text_2");
-    const auto state = TExtensionMethods::FindTUI<TText>(root, "Panel/Text_3");
+    const auto name = Part<Label>(root, "Panel/Text_2");
+    const auto state = Part<TText>(root, "Panel/Text_3");
     if (icon) icon->SetActive(bool(_daVO));
     if (empty) empty->SetActive(!_daVO);
     if (_daVO) {

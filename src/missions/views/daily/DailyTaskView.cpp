@@ -15,12 +15,15 @@
 #include "missions/model/DailyService.h"
 #include "missions/tables/AchieveProxy.h"
 #include "missions/tables/DailyProxy.h"
+#include "missions/views/ViewParts.h"
 #include "missions/views/daily/DailyActivityRewardRender.h"
 #include "tutorial/help/HelpSystemManager.h"
 #include "ui/list/SimpleVList.h"
 
 namespace zen {
 namespace {
+
+using namespace view_parts;
 
 constexpr std::string_view kTemplate = "ui/daily/DailyTaskView";
 constexpr std::string_view kTaskIcons = "icon/dailytask/dailytask_icon/";
@@ -29,14 +32,6 @@ constexpr int kHelpEntry = 10;
 /// Go-to kinds that lead to a purchase; their button reads "Buy".
 constexpr int kBuyGoto = 98;
 constexpr int kBuyPackGoto = 99;
-
-void SetText(const Ref<Label>& label, std::string_view text) {
-    if (label) label->SetText(text);
-}
-
-void Show(const Ref<Node>& node, bool on) {
-    if (node) node->SetActive(on);
-}
 
 Ptr<ActivityInfo> Bar(bool week) {
     const auto login = LoginService::GetInstance();
@@ -58,16 +53,16 @@ Ref<DailyTaskView> DailyTaskView::create() { return Instantiate<DailyTaskView>(k
 
 void DailyTaskView::OnCreate() {
     const Ref<Node> root = GetNode();
-    svList = TExtensionMethods::FindTUI<SimpleVList>(root, "Panel/Panel/Panel/mask/list");
-    DayASVList = TExtensionMethods::FindTUI<SimpleVList>(root, "Panel/DayPanel/PanelRight/mask/list");
-    DaySlider = TExtensionMethods::FindTUI<Slider>(root, "Panel/DayPanel/PanelRight/Slider");
-    WeekSlider = TExtensionMethods::FindTUI<Slider>(root, "Panel/WeekPanel/PanelRight/Slider");
-    weekActivity_1 = TExtensionMethods::FindTUI<DailyActivityRewardRender>(
-        root, "Panel/WeekPanel/PanelRight/list/DailyActivityRewardRender_1");
-    weekActivity_2 = TExtensionMethods::FindTUI<DailyActivityRewardRender>(
-        root, "Panel/WeekPanel/PanelRight/list/DailyActivityRewardRender_2");
-    DayActivityPointText = TExtensionMethods::FindTUI<Label>(root, "Panel/DayPanel/PanelLeft/PointText");
-    weekDayActivityPointText = TExtensionMethods::FindTUI<Label>(root, "Panel/WeekPanel/PanelLeft/PointText");
+    svList = Part<SimpleVList>(root, "Panel/Panel/Panel/mask/list");
+    DayASVList = Part<SimpleVList>(root, "Panel/DayPanel/PanelRight/mask/list");
+    DaySlider = Part<Slider>(root, "Panel/DayPanel/PanelRight/Slider");
+    WeekSlider = Part<Slider>(root, "Panel/WeekPanel/PanelRight/Slider");
+    weekActivity_1 =
+        Part<DailyActivityRewardRender>(root, "Panel/WeekPanel/PanelRight/list/DailyActivityRewardRender_1");
+    weekActivity_2 =
+        Part<DailyActivityRewardRender>(root, "Panel/WeekPanel/PanelRight/list/DailyActivityRewardRender_2");
+    DayActivityPointText = Part<Label>(root, "Panel/DayPanel/PanelLeft/PointText");
+    weekDayActivityPointText = Part<Label>(root, "Panel/WeekPanel/PanelLeft/PointText");
     if (const auto daily = DailyService::Existing()) {
         daily->Listen(DailyService::REFRESH_DAILY_TASK, {this, &DailyTaskView::OnEvent});
         daily->Listen(DailyService::RSP_GET_DAILY_TASK_AWARD, {this, &DailyTaskView::refreshPoint});
@@ -81,8 +76,7 @@ void DailyTaskView::OnCreate() {
 }
 
 void DailyTaskView::OnStart() {
-    SetText(TExtensionMethods::FindTUI<Label>(GetNode(), "ViewTopUI/Panel/NamePanel/Name/Text"),
-            LM::GetText("com@DailyTask"));
+    SetText(Part<Label>(GetNode(), "ViewTopUI/Panel/NamePanel/Name/Text"), LM::GetText("com@DailyTask"));
     Reschedule(kFirstFillDelay, &DailyTaskView::refreshView);
 }
 
@@ -128,15 +122,15 @@ void DailyTaskRender::Describe(Type<DailyTaskRender>& type) {
 void DailyTaskRender::OnCreate() {
     const Ref<Node> root = GetNode();
     m_UpdateSelectRender = true;
-    icon = TExtensionMethods::FindTUI<Image>(root, "Panel/icon");
-    nameText = TExtensionMethods::FindTUI<Label>(root, "Panel/Panel_1_1/nameText");
-    descText = TExtensionMethods::FindTUI<Label>(root, "Panel/Panel_1_1/stateText_1");
-    progressText = TExtensionMethods::FindTUI<Label>(root, "Panel/Panel_1_1/Text");
-    awardSVList = TExtensionMethods::FindTUI<SimpleVList>(root, "Panel/Panel_2");
+    icon = Part<Image>(root, "Panel/icon");
+    nameText = Part<Label>(root, "Panel/Panel_1_1/nameText");
+    descText = Part<Label>(root, "Panel/Panel_1_1/stateText_1");
+    progressText = Part<Label>(root, "Panel/Panel_1_1/Text");
+    awardSVList = Part<SimpleVList>(root, "Panel/Panel_2");
     GetBtnObj = root->Find("Panel/Panel_1_2/Text_1");
     INGBtnObj = root->Find("Panel/Panel_1_2/Text_2");
     GoToBtnObj = root->Find("Panel/Panel_1_2/Text_3");
-    GoToBtnText = TExtensionMethods::FindTUI<Label>(root, "Panel/Panel_1_2/Text_3/Text_3 (1)");
+    GoToBtnText = Part<Label>(root, "Panel/Panel_1_2/Text_3/Text_3 (1)");
     ReceivedBtnObj = root->Find("Panel/Panel_1_2/Text_4");
     ContentObj = root->Find("ContentPanel");
     ContentSVList = ContentObj ? ContentObj->GetComponent<SimpleVList>() : nullptr;
@@ -209,9 +203,9 @@ void DailyTaskRender::OnGetBtnClick() {
 
 void DailyTaskSubRender::OnCreate() {
     const Ref<Node> root = GetNode();
-    icon = TExtensionMethods::FindTUI<Image>(root, "icon");
-    descText = TExtensionMethods::FindTUI<Label>(root, "Panel_1_1/stateText_1");
-    awardSVList = TExtensionMethods::FindTUI<SimpleVList>(root, "Panel_2");
+    icon = Part<Image>(root, "icon");
+    descText = Part<Label>(root, "Panel_1_1/stateText_1");
+    awardSVList = Part<SimpleVList>(root, "Panel_2");
     INGBtnObj = root->Find("Panel_1_2/Text_2");
     ReceivedBtnObj = root->Find("Panel_1_2/Text_1");
     LineObj = root->Find("line");
@@ -237,8 +231,8 @@ void DailyTaskAwardRender::Describe(Type<DailyTaskAwardRender>& type) {
 
 void DailyTaskAwardRender::OnSetData() {
     ARender::OnSetData();
-    const Ref<Image> image = TExtensionMethods::FindTUI<Image>(GetNode(), "icon");
-    const Ref<Label> text = TExtensionMethods::FindTUI<Label>(GetNode(), "Text");
+    const Ref<Image> image = Part<Image>(GetNode(), "icon");
+    const Ref<Label> text = Part<Label>(GetNode(), "Text");
     if (const Ptr<AwardVO> award = m_pData.As<AwardVO>()) {
         if (image) TResources::LoadSprite(image, award->Icon(), "png");
         SetText(text, LM::GetText("com@NumValue", ResourceUtil::GetShortFormated(int64_t(award->AwardInfo->param))));

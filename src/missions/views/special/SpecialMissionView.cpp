@@ -21,6 +21,7 @@
 #include "login/LoginService.h"
 #include "missions/model/SpecialMissionService.h"
 #include "missions/tables/SpecialMissionProxy.h"
+#include "missions/views/ViewParts.h"
 #include "rules/tables/BuffConfProxy.h"
 #include "ui/block/ButtonLoading.h"
 #include "ui/list/SimpleVList.h"
@@ -29,23 +30,12 @@
 namespace zen {
 namespace {
 
+using namespace view_parts;
+
 constexpr float kRedrawDelay = 0.085f;
 constexpr float kInteractableDelay = 0.15f;
 constexpr int kShortNameLength = 6;
 constexpr int kFireLevels = 4;
-
-template <class T>
-Ref<T> Part(const Ref<Node>& root, std::string_view path) {
-    return TExtensionMethods::FindTUI<T>(root, path);
-}
-
-void SetText(const Ref<Label>& label, std::string_view text) {
-    if (label) label->SetText(text);
-}
-
-void Show(const Ref<Node>& node, bool on) {
-    if (node) node->SetActive(on);
-}
 
 Ptr<SpecialMissionService> Missions() { return SpecialMissionService::Existing(); }
 
