@@ -17,7 +17,8 @@ constexpr int kActivityList = 50;
 constexpr int kCandidateList = 51;
 constexpr int kRecruitCost = 100;
 constexpr int kDay = 86400;
-constexpr int kCreateCost = 500;
+/// From this level on, founding costs more.
+constexpr int kDearFromLevel = 4;
 
 Ptr<DBUnionData> FindAlliance(World& world, int id) {
     return id > 0 ? Alliances(world).FindBy(&DBUnionData::union_id, id) : nullptr;
@@ -82,6 +83,11 @@ void Admit(World& world, DBUnionData& alliance, Player& newcomer, int rank) {
                   newcomer.Uin());
 }
 
+/// A player's first alliance comes with a reward in cash, which the welcome's amount includes.
+void RewardFirstAlliance(Player& player, bool first) {
+    if (first) player.Grant({Share(AwardInfo{.type = AwardType::AWARD_CASH, .param = Table::Param("add_alliance_cash").Int()})});
+}
+
 CmdRspCreateUnion Welcome(const Player& player, const DBUnionData& alliance) {
     return {.union_data = Clone(alliance), .union_user = Clone(*player.Data().union_user_info), .cash = player.Cash()};
 }
@@ -92,7 +98,8 @@ void Create(const CmdReqCreateUnion& req, CmdRspCreateUnion& rsp, Player& player
     World& world = player.GetWorld();
     Require(AllianceNameOwner(world, req.name, 1) == 0 && AllianceNameOwner(world, req.nick, 2) == 0,
             Result::NameTaken);
-    player.Pay(Cost{.cash = kCreateCost});
+    const char* price = player.Base().level < kDearFromLevel ? "union_build_cost" : "union_build_level4_cost";
+    player.Pay(Cost{.cash = Table::Param(price).Int()});
     const auto alliance =
         Share(DBUnionData{.union_id = kFirstAllianceId + static_cast<int>(world.Saved().Number("alliance.founded")++),
                           .union_name = req.name,
@@ -102,13 +109,17 @@ void Create(const CmdReqCreateUnion& req, CmdRspCreateUnion& rsp, Player& player
                           .union_k = player.Base().base_k});
     alliance->union_icon_info = req.icon_info;
     Alliances(world).Add(alliance);
+    const bool first = player.Base().union_join_flag == 0;
     Admit(world, *alliance, player, kLeader);
+    RewardFirstAlliance(player, first);
     rsp = Welcome(player, *alliance);
 }
 
 /// `asked`: the newcomer sent the request at hand, which this answers.
 void JoinNow(Player& player, const Ptr<DBUnionData>& alliance, bool asked) {
+    const bool first = player.Base().union_join_flag == 0;
     Admit(player.GetWorld(), *alliance, player, kMember);
+    RewardFirstAlliance(player, first);
     if (asked) {
         player.Reply(Welcome(player, *alliance));
     } else {
@@ -238,7 +249,8 @@ void Rename(const CmdReqChangeUnionName& req, CmdRspChangeUnionName& rsp, Player
     const int nickOwner = AllianceNameOwner(world, req.nick, 2);
     Require((nameOwner == 0 || nameOwner == alliance->union_id) && (nickOwner == 0 || nickOwner == alliance->union_id),
             Result::NameTaken);
-    player.Pay(Cost{.cash = kCreateCost});
+    const char* price = player.Base().level < kDearFromLevel ? "union_build_cost" : "union_build_level4_cost";
+    player.Pay(Cost{.cash = Table::Param(price).Int()});
     alliance->union_name = req.name;
     alliance->union_nick = req.nick;
     Store(world, *alliance);
@@ -829,6 +841,31 @@ void RefreshOnLogin(Player& player) {
     }
 }
 
+/// "Nova Vanguard", open to all, led by another player of the world.
+void AddOpenAlliance(Player& player) {
+    World& world = player.GetWorld();
+    const auto open =
+        Share(DBUnionData{.union_id = kFirstAllianceId + static_cast<int>(world.Saved().Number("alliance.founded")++),
+                          .union_name = "Nova Vanguard",
+                          .union_nick = "NOV",
+                          .union_exp = 2500,
+                          .desc = "Everyone is welcome.",
+                          .word = 1,
+                          .union_k = player.Base().base_k,
+                          .union_score = 60000});
+    open->union_icon_info =
+        Share(UnionIconInfo{.color_1 = 0xFFD24A, .color_2 = 0x38D6FF, .color_3 = 0x1E3A8A, .icon_1 = 4, .icon_2 = 2012});
+    Alliances(world).Add(open);
+    Player founder = world.CreatePlayer();
+    founder.Base().user_name = "Ada Kestrel";
+    Admit(world, *open, founder, kLeader);
+    open->union_boss = founder.Uin();
+    Store(world, *open);
+}
+
+/// `alliances`: alliances to be found, and the player in none.
+void SeedAlliances(Player& player, const SeedArgs&) { AddOpenAlliance(player); }
+
 /// `alliance [members] [rank]`: the player in "Star Wardens" with other players of the world (3 unless said), as
 /// its leader unless another rank is given. A second alliance, open to all, is there to be found.
 void SeedAlliance(Player& player, const SeedArgs& args) {
@@ -862,6 +899,8 @@ void SeedAlliance(Player& player, const SeedArgs& args) {
                                                       }});
     alliance->store_info = {Share(DBUnionStoreInfo{.item_info = Share(DBItemInfo{.item_id = 17, .item_num = 12})}),
                             Share(DBUnionStoreInfo{.item_info = Share(DBItemInfo{.item_id = 18, .item_num = 3})})};
+    alliance->union_icon_info =
+        Share(UnionIconInfo{.color_1 = 0xFFFFFF, .color_2 = 0xFFB83D, .color_3 = 0x8A1E2B, .icon_1 = 8, .icon_2 = 2001});
     Alliances(world).Add(alliance);
     Admit(world, *alliance, player, rank);
     for (int i = 0; i < others; ++i) {
@@ -883,21 +922,7 @@ void SeedAlliance(Player& player, const SeedArgs& args) {
         alliance->user_list.Find([](const Ptr<DBUnionUser>& m) { return m->user_level == kLeader; })->user_id;
     Store(world, *alliance);
 
-    const auto open =
-        Share(DBUnionData{.union_id = kFirstAllianceId + static_cast<int>(world.Saved().Number("alliance.founded")++),
-                          .union_name = "Nova Vanguard",
-                          .union_nick = "NOV",
-                          .union_exp = 2500,
-                          .desc = "Everyone is welcome.",
-                          .word = 1,
-                          .union_k = player.Base().base_k,
-                          .union_score = 60000});
-    Alliances(world).Add(open);
-    Player founder = world.CreatePlayer();
-    founder.Base().user_name = "Ada Kestrel";
-    Admit(world, *open, founder, kLeader);
-    open->union_boss = founder.Uin();
-    Store(world, *open);
+    AddOpenAlliance(player);
 }
 
 } // namespace
@@ -910,6 +935,23 @@ int AllianceNameOwner(World& world, const std::string& name, int kind) {
         if (ToLower(Trim(taken)) == ToLower(Trim(name))) return alliance->union_id;
     }
     return 0;
+}
+
+Ptr<Position> TerritoryPlace(Player& player) {
+    const Ptr<DBUnionData> alliance = Own(player);
+    World& world = player.GetWorld();
+    std::optional<Player> host;
+    if (alliance->union_boss != player.Uin()) host = world.FindPlayer(alliance->union_boss);
+    for (const Ptr<DBUnionUser>& member : alliance->user_list) {
+        if (host) break;
+        if (member->user_id != player.Uin()) host = world.FindPlayer(member->user_id);
+    }
+    Require(host && bool(host->Base().position), Result::NotReady);
+    constexpr float kBeside = 24;
+    auto place = New<Position>(*host->Base().position);
+    place->x += kBeside;
+    place->y += kBeside;
+    return place;
 }
 
 void AddAlliance(Rulebook& rules) {
@@ -958,6 +1000,7 @@ void AddAlliance(Rulebook& rules) {
     rules.On(ShareMission);
     rules.OnLogin(RefreshOnLogin, Turn::Early);
     rules.Seed("alliance", SeedAlliance);
+    rules.Seed("alliances", SeedAlliances);
 }
 
 } // namespace zen::sandbox

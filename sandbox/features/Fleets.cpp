@@ -1,4 +1,5 @@
 #include "sandbox/Features.h"
+#include "sandbox/features/Alliance.h"
 #include "sandbox/features/Skirmish.h"
 
 #include <cmath>
@@ -370,7 +371,8 @@ void MapInfo(const CmdReqMapInfo& req, CmdRspMapInfo& rsp, Player& player) {
 }
 
 void Move(const CmdReqMove& req, CmdRspMove& rsp, Player& player) {
-    Require(bool(req.target_position) && req.target_position->s > 0);
+    const Ptr<Position> target = req.union_move_flag == 1 ? TerritoryPlace(player) : req.target_position;
+    Require(bool(target) && target->s > 0);
     Require(Army(player).city_army_fight_army == 0, Result::Busy);
     DBBaseInfo& base = player.Base();
     Require(int64_t{base.move_time} + base.move_cool_down <= player.Now(), Result::NotReady);
@@ -383,7 +385,7 @@ void Move(const CmdReqMove& req, CmdRspMove& rsp, Player& player) {
         player.Pay(Cost{.power = Table::Param("jump_power").Int()});
     }
     rsp.from_position = New<Position>(*Station(player));
-    base.position = New<Position>(*req.target_position);
+    base.position = New<Position>(*target);
     base.move_time = player.Now();
     base.move_cool_down = kMoveCoolDown;
     rsp.target_position = base.position;

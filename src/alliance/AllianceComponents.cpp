@@ -1,6 +1,20 @@
 #include "alliance/model/GetUserSimpleInfoProcess.h"
 #include "alliance/views/UnionHelpControl.h"
 #include "alliance/views/UnionRecruitView.h"
+#include "alliance/views/create/CreateUnionView.h"
+#include "alliance/views/create/UnionIconEditView.h"
+#include "alliance/views/emblem/UnionIcon.h"
+#include "alliance/views/find/CreateAndJoinUnionView.h"
+#include "alliance/views/find/JoinUnionView.h"
+#include "alliance/views/info/PlayerUnionInfoView.h"
+#include "alliance/views/main/UnionFiveViewBG.h"
+#include "alliance/views/main/UnionMainPanel.h"
+#include "alliance/views/main/UnionMemberPanel.h"
+#include "alliance/views/member/UnionApprovalView.h"
+#include "alliance/views/member/UnionLeaderChangeAlert.h"
+#include "alliance/views/member/UnionMemberManagerView.h"
+#include "alliance/views/move/UnionJumpView.h"
+#include "alliance/views/setting/UnionSettingView.h"
 #include "engine/scene/ComponentType.h"
 
 namespace zen {
@@ -8,6 +22,13 @@ namespace zen {
 void RegisterAllianceComponents() {
     RegisterComponents<DestroyWhenLeaveUnion, GetUserSimpleInfoProcess, UnionHelpControl, UnionRecruitRender,
                        UnionRecruitView>();
+    RegisterComponents<UnionIcon, CreateAndJoinUnionView, CAJUnionRender, JoinUnionView, UnionJoinSuccessView,
+                       JoinUnionPanel, CreateUnionView, UnionIconEditView, UIoncRender>();
+    RegisterComponents<UnionFiveViewBG, UnionMainPanel, UnionMemberPanel, UnionMemberSimpleRender, UnionMemberRender>();
+    RegisterComponents<UnionMemberManagerView, UnionBanishView, UnionLeaderChangeAlert, ChangeLeaderRender,
+                       ElectedUnionLeaderAlert, UnionApprovalView, UnionApprovalRender>();
+    RegisterComponents<PlayerUnionInfoView, PlayerUnionInfoMemberRender, UnionSettingView, UnionLangChangeAlert,
+                       UCLRender, UnionJumpView>();
 }
 
 } // namespace zen

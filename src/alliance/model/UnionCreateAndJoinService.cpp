@@ -1,4 +1,5 @@
 #include "alliance/model/UnionCreateAndJoinService.h"
+#include "alliance/model/UnionWarUpdateManager.h"
 
 #include "alliance/model/GetUserSimpleInfoProcess.h"
 #include "alliance/model/UnionWorkShopService.h"
@@ -373,9 +374,9 @@ void UnionCreateAndJoinService::UpdateUnionFightInfo(const List<Ptr<FightInfo>>&
             wars.RemoveAt(index);
         }
     }
-    bool overdue = false;
-    // TODO(alliance): overdue = any war of pFightInfoList with type != 0 and UnionWarUpdateManager::GetPassTime(war)
-    // >= UnionWarUpdateManager::GetTotalTime(war)
+    const bool overdue = pFightInfoList.Any([](const Ptr<FightInfo>& war) {
+        return war->type != 0 && UnionWarUpdateManager::GetPassTime(war) >= UnionWarUpdateManager::GetTotalTime(war);
+    });
     if (overdue) {
         ReqGetUnionFightList(Login()->UnionID());
         return;
@@ -458,6 +459,12 @@ bool UnionCreateAndJoinService::haveUnionZoneAndNotInIt() const {
 }
 
 // ---- Messages ----
+
+void UnionCreateAndJoinService::OnInitialize() {
+    TService::OnInitialize();
+    if (const auto wars = UnionWarUpdateManager::GetInstance(); wars && !wars->IsInit()) wars->Initialize();
+    m_IsInit = true;
+}
 
 void UnionCreateAndJoinService::OnSeverMsg(const Ptr<CsInfo>& pCsInfo) {
     TService::OnSeverMsg(pCsInfo);

@@ -159,6 +159,10 @@ public:
 
     void OnSeverMsg(const Ptr<CsInfo>& pCsInfo) override;
 
+protected:
+    /// Also starts the war timer.
+    void OnInitialize() override;
+
 private:
     void OnCreated(const CmdRspCreateUnion& reply);
     void OnMemberChanged(const CmdRspUnionMemberChange& notice);

@@ -1,5 +1,7 @@
 #include "galaxy/interface/GalaxyPanel.h"
 
+#include "alliance/views/emblem/UnionIcon.h"
+#include "alliance/views/info/PlayerUnionInfoView.h"
 #include "core/LM.h"
 #include "core/ParamConfProxy.h"
 #include "core/ResourceUtil.h"
@@ -196,8 +198,9 @@ void GalaxyPanel::OnStarCloudChange() {
 void GalaxyPanel::ShowOwner(const std::string& nick) {
     if (belongText_1) belongText_1->SetText(nick);
     if (m_pMaskImage) m_pMaskImage->SetActive(false);
-    if (m_pUnionIcon) m_pUnionIcon->SetActive(true);
-    // TODO(alliance): UnionIcon of m_pUnionIcon shows the owner's union_icon_info
+    if (!m_pUnionIcon) return;
+    m_pUnionIcon->SetActive(true);
+    if (const auto emblem = m_pUnionIcon->GetComponent<UnionIcon>()) emblem->SetData(m_nUnionID);
 }
 
 void GalaxyPanel::OnGetUnionSimpleInfo(const Ptr<UnionSimpleInfo>& info) {
@@ -250,7 +253,7 @@ void GalaxyPanel::OnUnionClick() {
     if (owner == kFightZone) return Tell("com@GalaxyPanelUnionAlert6");
     if (owner < kFightZone) return Tell(ShownIsPvP() ? "com@GalaxyPanelUnionAlert2" : "com@GalaxyPanelUnionAlert3");
     if (owner >= kFirstPlayerUnion) {
-        // TODO(alliance): PlayerUnionInfoView::Create(), then InitView(owner)
+        PlayerUnionInfoView::Create()->InitView(owner);
     }
 }
 

@@ -1,5 +1,8 @@
 #include "hud/feedback/HandleGoToTypeCommand.h"
 
+#include "alliance/views/find/CreateAndJoinUnionView.h"
+#include "alliance/views/find/JoinUnionView.h"
+#include "alliance/views/main/UnionFiveViewBG.h"
 #include "core/LM.h"
 #include "core/ParamConfProxy.h"
 #include "engine/scene/Scene.h"
@@ -120,11 +123,11 @@ void HandleGoToTypeCommand::Excute(const Value& pParam, const Ref<Node>& pPreVie
 void HandleGoToTypeCommand::OpenAlliance(int tab, const Ref<Node>& pPreView) {
     const auto login = LoginService::GetInstance();
     if (login->HasUnion()) {
-        // TODO(alliance): UnionFiveViewBG::Create(tab), returning to pPreView
+        UnionFiveViewBG::Create(tab)->initPreView(pPreView);
     } else if (login->HasUnionBefore()) {
-        // TODO(alliance): CreateAndJoinUnionView::create()->initView(pPreView)
+        CreateAndJoinUnionView::create()->initView(pPreView);
     } else {
-        // TODO(alliance): JoinUnionView::Create()
+        JoinUnionView::Create();
     }
 }
 

@@ -4,6 +4,7 @@
 #include "alliance/model/UnionHelpService.h"
 #include "alliance/model/UnionLegionService.h"
 #include "alliance/model/UnionShopService.h"
+#include "alliance/views/find/JoinUnionView.h"
 #include "core/LM.h"
 #include "core/TEvent.h"
 #include "core/TResources.h"
@@ -13,8 +14,10 @@
 #include "items/bag/ItemConfProxy.h"
 #include "items/bag/ItemService.h"
 #include "items/bag/ItemVO.h"
+#include "login/LoginService.h"
 #include "missions/model/MissionService.h"
 #include "missions/tables/MissionConfProxy.h"
+#include "net/SocketWrapperChat.h"
 #include "platform/analytics/AnalyticsManager.h"
 #include "platform/rating/HandleRateUsCommand.h"
 #include "ships/model/ShipDesignService.h"
@@ -75,8 +78,9 @@ void ListenEvent::OnStart() {
                     {this, [] { Toast(LM::GetText("com@ExitLegionSuccess"), kHelpIcon); }});
     legions->Listen(UnionLegionService::ON_UNION_MISSION_SHARE_SUCCESS,
                     {this, [] { Toast(LM::GetText("com@ShareMissionSuccess"), kHelpIcon); }});
-    // TODO(alliance): UnionRecruitService "ON_NOTICE_RECRUIT" opens UnionRecruitHintView with its union_id and info;
-    //                 UnionCreateAndJoinService "ON_CREATE_UNION"
+    // TODO(alliance): UnionRecruitService "ON_NOTICE_RECRUIT" opens UnionRecruitHintView with its union_id and info
+    UnionCreateAndJoinService::GetInstance()->Listen(UnionCreateAndJoinService::ON_CREATE_UNION,
+                                                     {this, &ListenEvent::OnUnionJoined});
     const auto items = ItemService::GetInstance();
     items->Listen(ItemService::ON_BUY_ITEM_SUCCESS, {this, &ListenEvent::OnBuyItemSuccess});
     items->Listen(ItemService::ON_BUY_ITEM_FAIL, {this, &ListenEvent::OnBuyItemFail});
@@ -105,6 +109,20 @@ void ListenEvent::OnStart() {
         selection->Listen(BuildingSelectSession::ON_RESET, {this, &ListenEvent::OnSelectionReset});
     }
     // TODO(station): SlotBuildingService module events, only if it exists when the listener starts
+}
+
+void ListenEvent::OnUnionJoined() {
+    const auto login = LoginService::GetInstance();
+    const Ptr<DBUnionData>& alliance = login->LoginInfo()->union_data;
+    if (!alliance) return;
+    if (alliance->union_boss == login->UID()) {
+        Alert::Show(nullptr, LM::GetText("com@CreateAUnion", alliance->union_name));
+    } else if (ChatService::Existing() && SocketWrapperChat::HasInstance() &&
+               SocketWrapperChat::GetInstance()->IsConnected()) {
+        UnionJoinSuccessView::Create();
+    } else {
+        Alert::Show(nullptr, LM::GetText("com@JoinAUnion", alliance->union_name));
+    }
 }
 
 void ListenEvent::OnDestroy() {

@@ -28,6 +28,7 @@ private:
     void OnMissionClaimed(const TEvent& event);
     void OnMissionComplete(const TEvent& event);
     void OnLegionJoined();
+    void OnUnionJoined();
     void OnOtherHelp(const TEvent& event);
     void OnResearchFail();
     void OnTrainingSuccess(const TEvent& event);

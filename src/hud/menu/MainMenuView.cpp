@@ -1,5 +1,9 @@
 #include "hud/menu/MainMenuView.h"
 
+#include "alliance/views/find/CreateAndJoinUnionView.h"
+#include "alliance/views/find/JoinUnionView.h"
+#include "alliance/views/main/UnionFiveViewBG.h"
+#include "alliance/views/member/UnionLeaderChangeAlert.h"
 #include "core/CanvasGroupExtensionMethods.h"
 #include "core/Cookie.h"
 #include "core/LM.h"
@@ -190,9 +194,7 @@ void MainMenuView::QueueElectedLeader() {
     if (Scene::Find("ElectedUnionLeaderAlert(Clone)")) return;
     PopUpData popUp;
     popUp.Priotiry = kElectedLeaderPriority;
-    popUp.Action = [](const Value&) {
-        // TODO(alliance): ElectedUnionLeaderAlert::Create()
-    };
+    popUp.Action = [](const Value&) { ElectedUnionLeaderAlert::Create(); };
     ViewManager::GetInstance()->SetPopUp(std::move(popUp));
 }
 
@@ -309,13 +311,13 @@ void MainMenuView::OnUnionBtnClick() {
     const auto login = LoginService::GetInstance();
     if (login->HasUnion()) {
         SendHudEvent("btn_alliance");
-        // TODO(alliance): UnionFiveViewBG::Create(0)
+        UnionFiveViewBG::Create(0);
     } else if (login->HasUnionBefore()) {
         SendHudEvent("btn_alliance");
-        // TODO(alliance): CreateAndJoinUnionView::create()->initView({})
+        CreateAndJoinUnionView::create()->initView({});
     } else {
         SendHudEvent("join_union_panel_click");
-        // TODO(alliance): JoinUnionView::Create()
+        JoinUnionView::Create();
     }
 }
 

@@ -1,6 +1,7 @@
 #include "mail/views/MailSystemMessageView.h"
 
 #include "alliance/model/UnionCreateAndJoinService.h"
+#include "alliance/views/info/PlayerUnionInfoView.h"
 #include "core/CP.h"
 #include "core/LM.h"
 #include "core/TEvent.h"
@@ -112,8 +113,7 @@ void MailSystemMessageView::ChangeMailVO(const Ptr<zen::MailVO>& pMailVO) {
 void MailSystemMessageView::OnDeleteBtnClick() { DeleteShownMail(*this, kDeletePath, m_pMailVO); }
 
 void MailSystemMessageView::OnViewBtnClick() {
-    // TODO(alliance): PlayerUnionInfoView::Create()->InitView(m_nUnionID) with the mail window's root as the view to
-    // restore
+    PlayerUnionInfoView::Create()->InitView(m_nUnionID, GetNode()->Root());
 }
 
 void MailSystemMessageView::OnJoinBtnClick() {

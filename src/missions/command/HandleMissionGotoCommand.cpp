@@ -1,5 +1,7 @@
 #include "missions/command/HandleMissionGotoCommand.h"
 
+#include "alliance/views/find/CreateAndJoinUnionView.h"
+#include "alliance/views/find/JoinUnionView.h"
 #include "core/Cookie.h"
 #include "core/LM.h"
 #include "core/ParamConfProxy.h"
@@ -160,9 +162,9 @@ void HandleMissionGotoCommand::OnSceneDone() {
         if (login->HasUnion()) {
             // TODO(alliance): UnionFiveViewBG::Create(1)
         } else if (login->HasUnionBefore()) {
-            // TODO(alliance): CreateAndJoinUnionView::create()->initView()
+            CreateAndJoinUnionView::create()->initView();
         } else {
-            // TODO(alliance): JoinUnionView::Create()
+            JoinUnionView::Create();
         }
         break;
     }

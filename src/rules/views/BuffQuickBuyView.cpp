@@ -1,5 +1,7 @@
 #include "rules/views/BuffQuickBuyView.h"
 
+#include "alliance/views/find/CreateAndJoinUnionView.h"
+#include "alliance/views/main/UnionFiveViewBG.h"
 #include "core/LM.h"
 #include "core/TEvent.h"
 #include "core/TResources.h"
@@ -143,11 +145,11 @@ void BuffQuickBuyView::OnSelectItem(const TEvent& event) {
 void BuffQuickBuyView::OnGotoAllianceShop() {
     New<DestroyAllPopupViewsCommand>()->Excute();
     if (LoginService::GetInstance()->HasUnion()) {
-        // TODO(alliance): UnionFiveViewBG::Create(0)
+        UnionFiveViewBG::Create(0);
         return;
     }
     Alert::Show(nullptr, LM::GetText("com@youNeedAllianceFirst"));
-    // TODO(alliance): CreateAndJoinUnionView::create()->initView({})
+    CreateAndJoinUnionView::create()->initView({});
 }
 
 void BuffQuickBuyView::OnDestroy() {

@@ -1,6 +1,7 @@
 #include "social/chat/ChatView.h"
 
 #include "alliance/model/UnionLegionService.h"
+#include "alliance/views/find/JoinUnionView.h"
 #include "core/LM.h"
 #include "core/Singletons.h"
 #include "engine/ui/Button.h"
@@ -184,7 +185,7 @@ void ChatView::OnTabChangeEvent(int index) {
     RefreshEmpty();
     if (NeedsAlliance()) {
         if (!HasUnion()) {
-            // TODO(alliance): JoinUnionView::Create()
+            JoinUnionView::Create();
             g_TabIndex = kWorldTab;
             return;
         }

@@ -1,5 +1,7 @@
 #include "social/profile/RoleView.h"
 
+#include "alliance/views/emblem/UnionIcon.h"
+#include "alliance/views/info/PlayerUnionInfoView.h"
 #include "core/CP.h"
 #include "core/LM.h"
 #include "core/TResources.h"
@@ -304,12 +306,14 @@ void RoleView::ApplyUnion() {
     };
     if (m_IsOther) {
         if (!m_UnionSimpleInfo) return;
-        // TODO(alliance): the emblem widget at m_UnionIcon takes m_UnionSimpleInfo->union_icon_info
+        if (const auto emblem = m_UnionIcon ? m_UnionIcon->GetComponentInChildren<UnionIcon>(Search::All) : nullptr)
+            emblem->SetUnionIconInfo(m_UnionSimpleInfo->union_icon_info);
         return show(true);
     }
     const auto login = LoginService::GetInstance();
     if (login->IsLogined() && login->HasUnion()) {
-        // TODO(alliance): the emblem widget at m_UnionIcon takes login->LoginInfo()->union_data->union_icon_info
+        if (const auto emblem = m_UnionIcon ? m_UnionIcon->GetComponentInChildren<UnionIcon>(Search::All) : nullptr)
+            emblem->SetUnionIconInfo(login->LoginInfo()->union_data->union_icon_info);
         return show(true);
     }
     show(false);
@@ -328,7 +332,7 @@ void RoleView::OnSendMailBtnClick() {
 
 void RoleView::OnUnionIconBtnClick() {
     if (!m_IsOther || m_UnionID <= 0) return;
-    // TODO(alliance): PlayerUnionInfoView::Create()->InitView(m_UnionID, GetNode())
+    PlayerUnionInfoView::Create()->InitView(m_UnionID, GetNode());
 }
 
 void RoleView::OnChangPlayerIconBtnClick() {

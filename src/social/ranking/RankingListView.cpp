@@ -1,6 +1,7 @@
 #include "social/ranking/RankingListView.h"
 
 #include "alliance/tables/UnionLevelConfProxy.h"
+#include "alliance/views/emblem/UnionIcon.h"
 #include "base/Log.h"
 #include "base/Strings.h"
 #include "core/LM.h"
@@ -70,8 +71,15 @@ void RankValue::SetData(const Ptr<RankValueVO>& value) {
             TResources::LoadSprite(m_Image->GetComponent<Image>(), text, "png");
             return;
         }
-        if (m_UnionIcon) m_UnionIcon->SetActive(true);
-        // TODO(alliance): the UnionIcon widget at m_UnionIcon takes the emblem description, or loads it by alliance id
+        if (!m_UnionIcon) return;
+        m_UnionIcon->SetActive(true);
+        if (const auto emblem = m_UnionIcon->GetComponent<UnionIcon>()) {
+            if (const auto info = shown.As<UnionIconInfo>()) {
+                emblem->SetUnionIconInfo(info);
+            } else {
+                emblem->SetData(shown.Is<int>() ? shown.As<int>() : 0);
+            }
+        }
         return;
     case 3:
         if (!(text == "???" && held >= 2)) m_Text->SetText(text);

@@ -1,5 +1,6 @@
 #include "ui/lang/ChooseLangView.h"
 
+#include "alliance/views/create/CreateUnionView.h"
 #include "core/CP.h"
 #include "core/LM.h"
 #include "core/LocalizationConfProxy.h"
@@ -128,11 +129,14 @@ void CreateULangRender::RefreshView() {
     const std::string name = row->ID == 0 ? LM::GetText("com@flangName10000") : row->Desc;
     SetText(this, "normal/Text", name);
     SetText(this, "press/Text", name);
-    // TODO(alliance): OnSelect() when row->ID equals the langID of the CreateUnionView at the root, else OnDisSelect()
+    const Ref<CreateUnionView> form = GetNode()->GetComponentInParent<CreateUnionView>();
+    form && form->langID() == row->ID ? OnSelect() : OnDisSelect();
 }
 
 void CreateULangRender::OnClickRender(const Vec3&) {
-    // TODO(alliance): set the root CreateUnionView's langID to this row's ID and call its refreshViewLang()
+    const auto row = m_pData.As<LocalizationVO>();
+    const Ref<CreateUnionView> form = GetNode()->GetComponentInParent<CreateUnionView>();
+    if (row && form) form->SetlangID(row->ID);
 }
 
 void CreateULangRender::OnSelect() {

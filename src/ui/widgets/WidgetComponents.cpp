@@ -12,6 +12,7 @@
 #include "ui/list/MoveSimpleVListUtil.h"
 #include "ui/list/MyRender.h"
 #include "ui/list/SimpleVList.h"
+#include "ui/widgets/ColorPicker.h"
 #include "ui/widgets/Dragable.h"
 #include "ui/widgets/NumPanel.h"
 #include "ui/widgets/SimpleMultiSelect.h"
@@ -27,7 +28,7 @@ void RegisterWidgetComponents() {
     RegisterComponents<Carousel, SlideAlign, SlideAlignHor, SlideAlignHorRender, SlideAlignRender>();
     RegisterComponents<SimpleTab, SimpleMultiSelect, SliderInputBindUtil, NumPanel, TProgressBar, UISlideUtil>();
     RegisterComponents<Dragable, DragTarget, DragThresholdUtil>();
-    RegisterComponents<NewLangRender>();
+    RegisterComponents<NewLangRender, ColorPicker>();
     RegisterComponents<SetCursor, OutLineScale, SpriteMeshLayerUtil, SetSortingLayerForSkinnedMesh, ArraySpawner>();
     RegisterComponents<TRadarChart, MyLineRender, Circle, CircleManager, MyRender>();
 }
