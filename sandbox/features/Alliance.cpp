@@ -85,7 +85,9 @@ void Admit(World& world, DBUnionData& alliance, Player& newcomer, int rank) {
 
 /// A player's first alliance comes with a reward in cash, which the welcome's amount includes.
 void RewardFirstAlliance(Player& player, bool first) {
-    if (first) player.Grant({Share(AwardInfo{.type = AwardType::AWARD_CASH, .param = Table::Param("add_alliance_cash").Int()})});
+    if (first)
+        player.Grant(
+            {Share(AwardInfo{.type = AwardType::AWARD_CASH, .param = Table::Param("add_alliance_cash").Int()})});
 }
 
 CmdRspCreateUnion Welcome(const Player& player, const DBUnionData& alliance) {
@@ -853,8 +855,8 @@ void AddOpenAlliance(Player& player) {
                           .word = 1,
                           .union_k = player.Base().base_k,
                           .union_score = 60000});
-    open->union_icon_info =
-        Share(UnionIconInfo{.color_1 = 0xFFD24A, .color_2 = 0x38D6FF, .color_3 = 0x1E3A8A, .icon_1 = 4, .icon_2 = 2012});
+    open->union_icon_info = Share(
+        UnionIconInfo{.color_1 = 0xFFD24A, .color_2 = 0x38D6FF, .color_3 = 0x1E3A8A, .icon_1 = 4, .icon_2 = 2012});
     Alliances(world).Add(open);
     Player founder = world.CreatePlayer();
     founder.Base().user_name = "Ada Kestrel";
@@ -899,8 +901,8 @@ void SeedAlliance(Player& player, const SeedArgs& args) {
                                                       }});
     alliance->store_info = {Share(DBUnionStoreInfo{.item_info = Share(DBItemInfo{.item_id = 17, .item_num = 12})}),
                             Share(DBUnionStoreInfo{.item_info = Share(DBItemInfo{.item_id = 18, .item_num = 3})})};
-    alliance->union_icon_info =
-        Share(UnionIconInfo{.color_1 = 0xFFFFFF, .color_2 = 0xFFB83D, .color_3 = 0x8A1E2B, .icon_1 = 8, .icon_2 = 2001});
+    alliance->union_icon_info = Share(
+        UnionIconInfo{.color_1 = 0xFFFFFF, .color_2 = 0xFFB83D, .color_3 = 0x8A1E2B, .icon_1 = 8, .icon_2 = 2001});
     Alliances(world).Add(alliance);
     Admit(world, *alliance, player, rank);
     for (int i = 0; i < others; ++i) {

@@ -32,19 +32,19 @@ protected:
         const auto member = [](int id, int level, uint64_t score) {
             return Share(DBUnionUser{.user_id = id, .score = score, .user_level = level});
         };
-        player->union_data = Share(DBUnionData{
-            .union_id = kUnion,
-            .union_name = "Star Wardens",
-            .union_nick = "SWD",
-            .union_boss = rank == 4 ? kPlayerId : kLeader,
-            .user_list = {member(kPlayerId, rank, 900), member(kLeader, rank == 4 ? 3 : 4, 5000),
-                          member(kOfficer, 3, 4000), member(kMember, 1, 3000)},
-            .union_exp = 2500,
-            .self_desc = "Hold the line.",
-            .desc = "Friendly.",
-            .limit_score = 3000,
-            .union_icon_info = Share(UnionIconInfo{.color_3 = 0x8A1E2B, .icon_1 = 8, .icon_2 = 2001}),
-            .union_k = 1});
+        player->union_data =
+            Share(DBUnionData{.union_id = kUnion,
+                              .union_name = "Star Wardens",
+                              .union_nick = "SWD",
+                              .union_boss = rank == 4 ? kPlayerId : kLeader,
+                              .user_list = {member(kPlayerId, rank, 900), member(kLeader, rank == 4 ? 3 : 4, 5000),
+                                            member(kOfficer, 3, 4000), member(kMember, 1, 3000)},
+                              .union_exp = 2500,
+                              .self_desc = "Hold the line.",
+                              .desc = "Friendly.",
+                              .limit_score = 3000,
+                              .union_icon_info = Share(UnionIconInfo{.color_3 = 0x8A1E2B, .icon_1 = 8, .icon_2 = 2001}),
+                              .union_k = 1});
         player->home_user_data->union_user_info = Share(DBUnionUserData{.union_id = kUnion});
         player->home_user_data->base_info->union_join_flag = 1;
         LogIn(player);
@@ -91,10 +91,12 @@ TEST_F(AllianceScreenTest, OfficersSeeApprovalsAndTheMailToAllWhichMembersDoNot)
     EXPECT_TRUE(Shown(screen, std::string(panel) + "Button_Approval/Dot"));
     EXPECT_TRUE(Shown(screen, std::string(panel) + "Button_Mail"));
     EXPECT_FALSE(Shown(screen, std::string(panel) + "Button_Jump"));
-    EXPECT_EQ(screen->Find("Panel/Panel/UnionMainPanel(Clone)/Panel_L/Leader/Text_Value")->GetComponent<Label>()->Text(),
-              "Pilot 2001");
-    EXPECT_EQ(screen->Find("Panel/Panel/UnionMainPanel(Clone)/Panel_L/Members/Text_Value")->GetComponent<Label>()->Text(),
-              "4/25");
+    EXPECT_EQ(
+        screen->Find("Panel/Panel/UnionMainPanel(Clone)/Panel_L/Leader/Text_Value")->GetComponent<Label>()->Text(),
+        "Pilot 2001");
+    EXPECT_EQ(
+        screen->Find("Panel/Panel/UnionMainPanel(Clone)/Panel_L/Members/Text_Value")->GetComponent<Label>()->Text(),
+        "4/25");
     Shot("overview");
 
     Tap(std::string("UnionFiveViewBG(Clone)/") + panel + "Button_Approval");
@@ -158,8 +160,10 @@ TEST_F(AllianceScreenTest, ARankChangeLocksTheButtonsAndTheViewClosesWhenTheNewR
     Shot("ranks");
     Tap("UnionMemberManagerView(Clone)/Panel/Panel/Panel_Authority/Rank3");
     EXPECT_EQ(LastSent<CmdReqUnionChangeLevel>()->level, 3);
-    EXPECT_FALSE(At("UnionMemberManagerView(Clone)/Panel/Panel/Panel_Authority/Rank2")->GetComponent<Button>()->Interactable());
-    Server().Push(CmdRspUnionMemberChange{.type = 1, .user_info = Share(DBUnionUser{.user_id = kMember, .user_level = 3})});
+    EXPECT_FALSE(
+        At("UnionMemberManagerView(Clone)/Panel/Panel/Panel_Authority/Rank2")->GetComponent<Button>()->Interactable());
+    Server().Push(
+        CmdRspUnionMemberChange{.type = 1, .user_info = Share(DBUnionUser{.user_id = kMember, .user_level = 3})});
     Settle();
     EXPECT_FALSE(Scene::FindComponent<UnionMemberManagerView>());
 }
@@ -247,7 +251,8 @@ TEST_F(AllianceScreenTest, AnotherAlliancesWarStateAndJoinButtonFollowItsRecords
     EXPECT_TRUE(Shown(root, "Panel/Panel/Panel_Info/Panel_R/Panel_War"));
     EXPECT_FALSE(Shown(root, "Panel/Panel/Panel_Info/Panel_R/Btn_War"));
     EXPECT_EQ(root->Find("Panel/Panel/Panel_Info/Panel_R/Status/Text")->GetComponent<Label>()->Text(), "At war");
-    const std::string left = root->Find("Panel/Panel/Panel_Info/Panel_R/Panel_War/Text_Time")->GetComponent<Label>()->Text();
+    const std::string left =
+        root->Find("Panel/Panel/Panel_Info/Panel_R/Panel_War/Text_Time")->GetComponent<Label>()->Text();
     Pass(1.1);
     EXPECT_NE(root->Find("Panel/Panel/Panel_Info/Panel_R/Panel_War/Text_Time")->GetComponent<Label>()->Text(), left);
     EXPECT_FALSE(Shown(root, "Panel/Panel/Panel_Info/Btn_1"));

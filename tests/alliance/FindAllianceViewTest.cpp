@@ -167,9 +167,9 @@ TEST_F(FindAllianceViewTest, NamesAndTagsMustPassTheLocalRulesBeforeTheServerIsA
         bool nick;
         bool passes;
     } cases[] = {
-        {"Abc", false, false},      {"Abcd", false, true},       {"Star-Guard_9", false, true},
+        {"Abc", false, false},        {"Abcd", false, true},    {"Star-Guard_9", false, true},
         {"Star Guard", false, false}, {"Étoile", false, false}, {"星际联盟", false, false},
-        {"Ab#1#cd", false, false},  {"AB", true, false},         {"ABCD", true, false},
+        {"Ab#1#cd", false, false},    {"AB", true, false},      {"ABCD", true, false},
         {"AB1", true, true},
     };
     for (const auto& c : cases) EXPECT_EQ(CreateUnionView::PassesLocalRules(c.text, c.nick), c.passes) << c.text;
@@ -272,7 +272,9 @@ TEST_F(FindAllianceViewTest, JoiningOpensTheAllianceScreen) {
     Settle();
     ASSERT_TRUE(CreateAndJoinUnionView::View());
     Server().Reply(CmdRspCreateUnion{
-        .union_data = Share(DBUnionData{.union_id = kFirst, .union_name = "Nova", .union_nick = "NOV",
+        .union_data = Share(DBUnionData{.union_id = kFirst,
+                                        .union_name = "Nova",
+                                        .union_nick = "NOV",
                                         .user_list = {Share(DBUnionUser{.user_id = kPlayerId, .user_level = 1})}}),
         .union_user = Share(DBUnionUserData{.union_id = kFirst}),
         .cash = 2000});

@@ -293,7 +293,9 @@ TEST_F(UnionCreateAndJoinServiceTest, NameChecksAreKeptPerKind) {
 TEST_F(UnionCreateAndJoinServiceTest, WarsAreMergedWithOneSoundAndDecideWhoIsAnEnemy) {
     LogInAsMember();
     const uint32_t now = Login()->ServerTimeUInt32();
-    const auto war = [now](int id, int type) { return Share(FightInfo{.union_id = id, .begin_time = now, .type = type}); };
+    const auto war = [now](int id, int type) {
+        return Share(FightInfo{.union_id = id, .begin_time = now, .type = type});
+    };
     Record().fight_list = {war(30001, 1)};
     Receive(CmdNoticeUnionFight{.fight_info = {war(30001, 2), war(30002, 1), war(30003, 0)}});
     EXPECT_THAT(TakeEvents(), ElementsAre("ON_UNION_WAR_INFO_CHANGE"));
@@ -314,7 +316,8 @@ TEST_F(UnionCreateAndJoinServiceTest, WarsAreMergedWithOneSoundAndDecideWhoIsAnE
 
     // A war whose cooldown is over asks for the list again instead.
     TakeSent();
-    Alliance()->UpdateUnionFightInfo({Share(FightInfo{.union_id = 30004, .begin_time = now - 200'000, .type = 3})}, true);
+    Alliance()->UpdateUnionFightInfo({Share(FightInfo{.union_id = 30004, .begin_time = now - 200'000, .type = 3})},
+                                     true);
     EXPECT_THAT(TakeEvents(), IsEmpty());
     EXPECT_THAT(TakeSent(), ElementsAre(CmdID::ReqGetUnionFightList));
 

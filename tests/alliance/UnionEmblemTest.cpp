@@ -45,8 +45,8 @@ TEST_F(UnionEmblemTest, AnAllianceBelowOneDrawsTheDefaultEmblemWithoutAsking) {
 
 TEST_F(UnionEmblemTest, NoSecondaryPictureLeavesThatLayerClearAndAMissingSloganFallsBack) {
     const Ref<UnionIcon> icon = NewEmblem();
-    icon->SetUnionIconInfo(Share(UnionIconInfo{.color_1 = 0xFF0000, .color_2 = 0x00FF00, .color_3 = 0x0000FF,
-                                               .icon_1 = 999, .icon_2 = 0}));
+    icon->SetUnionIconInfo(Share(
+        UnionIconInfo{.color_1 = 0xFF0000, .color_2 = 0x00FF00, .color_3 = 0x0000FF, .icon_1 = 999, .icon_2 = 0}));
     Frame();
     EXPECT_EQ(LayerColor(icon, "img_1"), Color::Hex(0xFF0000));
     EXPECT_EQ(LayerColor(icon, "img_2"), Color::Clear());
@@ -64,12 +64,13 @@ TEST_F(UnionEmblemTest, AnAllianceIdIsDrawnFromItsSummaryUnlessTheWidgetIsGone) 
     ASSERT_TRUE(LastSent<CmdReqGetUnionSimpleInfo>());
     gone->GetNode()->Destroy();
     Frame();
-    Server().Reply(CmdRspGetUnionSimpleInfo{.union_simple_info_list = {
-                                                Share(UnionSimpleInfo{.union_id = 20001,
-                                                                      .union_icon_info = Share(UnionIconInfo{
-                                                                          .color_3 = 0x123456, .icon_1 = 3, .icon_2 = 2004})}),
-                                                Share(UnionSimpleInfo{.union_id = 20002}),
-                                            }});
+    Server().Reply(CmdRspGetUnionSimpleInfo{
+        .union_simple_info_list = {
+            Share(UnionSimpleInfo{.union_id = 20001,
+                                  .union_icon_info =
+                                      Share(UnionIconInfo{.color_3 = 0x123456, .icon_1 = 3, .icon_2 = 2004})}),
+            Share(UnionSimpleInfo{.union_id = 20002}),
+        }});
     Frame();
     Frame();
     EXPECT_EQ(LayerColor(icon, "img_3"), Color::Hex(0x123456));
@@ -102,7 +103,7 @@ TEST_F(UnionEmblemTest, ThePickerTurnsHueSaturationAndValueIntoRgb) {
         Vec3 hsv;
         Color rgb;
     } cases[] = {
-        {{0, 1, 1}, {1, 0, 0}}, {{1.0f / 3, 1, 1}, {0, 1, 0}}, {{2.0f / 3, 1, 1}, {0, 0, 1}},
+        {{0, 1, 1}, {1, 0, 0}}, {{1.0f / 3, 1, 1}, {0, 1, 0}},      {{2.0f / 3, 1, 1}, {0, 0, 1}},
         {{0, 0, 1}, {1, 1, 1}}, {{0.5f, 1, 0.5f}, {0, 0.5f, 0.5f}},
     };
     for (const auto& c : cases) {

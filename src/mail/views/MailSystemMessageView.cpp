@@ -112,9 +112,7 @@ void MailSystemMessageView::ChangeMailVO(const Ptr<zen::MailVO>& pMailVO) {
 
 void MailSystemMessageView::OnDeleteBtnClick() { DeleteShownMail(*this, kDeletePath, m_pMailVO); }
 
-void MailSystemMessageView::OnViewBtnClick() {
-    PlayerUnionInfoView::Create()->InitView(m_nUnionID, GetNode()->Root());
-}
+void MailSystemMessageView::OnViewBtnClick() { PlayerUnionInfoView::Create()->InitView(m_nUnionID, GetNode()->Root()); }
 
 void MailSystemMessageView::OnJoinBtnClick() {
     if (LoginService::GetInstance()->HasUnion()) {

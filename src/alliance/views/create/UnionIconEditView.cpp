@@ -75,7 +75,9 @@ void UnionIconEditView::OnColorChange() {
     const int tab = selectColorTabIndex();
     if (tab < 0 || tab > 2) return;
     const Color color = cPicker->CurrentColor();
-    const auto byte = [](float channel) { return static_cast<int>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255)); };
+    const auto byte = [](float channel) {
+        return static_cast<int>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255));
+    };
     const int rgb = byte(color.r) << 16 | byte(color.g) << 8 | byte(color.b);
     UnionIconInfo& info = *m_UiVO->info;
     (tab == 0 ? info.color_3 : tab == 1 ? info.color_2 : info.color_1) = rgb;

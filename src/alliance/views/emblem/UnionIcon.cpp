@@ -7,7 +7,9 @@
 namespace zen {
 
 void UnionIcon::Describe(Type<UnionIcon>& type) {
-    type.Field("m_Img_1", &UnionIcon::m_Img_1).Field("m_Img_2", &UnionIcon::m_Img_2).Field("m_Img_3", &UnionIcon::m_Img_3);
+    type.Field("m_Img_1", &UnionIcon::m_Img_1)
+        .Field("m_Img_2", &UnionIcon::m_Img_2)
+        .Field("m_Img_3", &UnionIcon::m_Img_3);
 }
 
 void UnionIcon::OnCreate() {

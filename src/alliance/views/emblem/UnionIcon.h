@@ -8,8 +8,9 @@ namespace zen {
 class Image;
 
 /// Draws an alliance emblem on the three layer images "img_3" (base, keeps its own picture), "img_2" (secondary) and
-/// "img_1" (slogan) of its template, "ui/union/UnionIcon". Every setter only marks it; it draws once in its next update.
-/// An alliance id is looked up through the summary cache; an answer that comes after the widget is gone is dropped.
+/// "img_1" (slogan) of its template, "ui/union/UnionIcon". Every setter only marks it; it draws once in its next
+/// update. An alliance id is looked up through the summary cache; an answer that comes after the widget is gone is
+/// dropped.
 class UnionIcon : public Component {
 public:
     static void Describe(Type<UnionIcon>& type);

@@ -1,6 +1,7 @@
 #include "alliance/views/find/CreateAndJoinUnionView.h"
 
 #include "alliance/tables/UnionLevelConfProxy.h"
+#include "alliance/views/UnionTexts.h"
 #include "alliance/views/create/CreateUnionView.h"
 #include "alliance/views/emblem/UnionIcon.h"
 #include "alliance/views/main/UnionFiveViewBG.h"
@@ -34,39 +35,7 @@ int PopulationLimitOf(const UnionSimpleInfo& info) {
 
 int64_t PlayerScore() { return static_cast<int64_t>(LoginService::GetInstance()->BaseInfo()->score); }
 
-bool HasApplied(int nUnionID) {
-    const auto login = LoginService::GetInstance();
-    const Ptr<DBUnionUserData>& own = login->Home()->union_user_info;
-    return own && own->join_union.Contains(nUnionID);
-}
-
 } // namespace
-
-namespace UnionTexts {
-
-std::string LanguageName(int nLangID) {
-    if (nLangID != 0) {
-        if (const auto row = LocalizationConfProxy::GetInstance()->FindDataVO(nLangID)) return row->Desc;
-    }
-    return LM::GetText("com@flangName10000");
-}
-
-std::string Power(uint64_t value) {
-    return value > kShortenAbove ? ResourceUtil::GetShortFormated(static_cast<int64_t>(value)) : LM::GetFormat(value);
-}
-
-std::pair<std::string, bool> JoinButton(const UnionSimpleInfo& info, int limit) {
-    // A negative least power, widened with its sign and read unsigned, lies above every score.
-    const uint64_t least = static_cast<uint64_t>(static_cast<int64_t>(info.limit_score));
-    if (HasApplied(info.union_id)) return {"com@CAJURText_1", false};
-    if (limit == info.union_member_num) return {"com@CAJURText_2", false};
-    if (info.open_flag == 2) return {"com@CAJURText_3", false};
-    if (LoginService::GetInstance()->BaseInfo()->score < least) return {"com@CAJURText_4", false};
-    if (info.open_flag != 0) return {"com@CAJURText_5", true};
-    return {"com@Join", true};
-}
-
-} // namespace UnionTexts
 
 void CreateAndJoinUnionView::Describe(Type<CreateAndJoinUnionView>& type) {
     type.Field("searchInputField", &CreateAndJoinUnionView::searchInputField)
@@ -235,7 +204,8 @@ void CreateAndJoinUnionView::scrollbarValueChange() {
     const int shown = ShownRows();
     if (shown == 0 || shown % eachReqNum != 0) return;
     List<int> ids;
-    for (int i = shown; i < std::min(shown + eachReqNum, allUnionList.Count()); ++i) ids.Add(allUnionList[i]->UnionId());
+    for (int i = shown; i < std::min(shown + eachReqNum, allUnionList.Count()); ++i)
+        ids.Add(allUnionList[i]->UnionId());
     if (!ids.Empty()) AskSummaries(ids);
 }
 
@@ -311,9 +281,9 @@ void CAJUnionRender::applicationToJoin() {
     if (usi->open_flag == 1) {
         if (const auto analytics = AnalyticsManager::Existing()) analytics->CustomEvent("apply_alliance");
     }
-    CP::Record(fmt::format("CreateAndJoinUnionView/Panel/Panel/mask/list-RenderIndex:{}/CAJUnionRender/Button",
-                           renderOrder()),
-               "", "");
+    CP::Record(
+        fmt::format("CreateAndJoinUnionView/Panel/Panel/mask/list-RenderIndex:{}/CAJUnionRender/Button", renderOrder()),
+        "", "");
     if (UnionCreateAndJoinService::GetInstance()->ReqJoinUnion(usi->union_id) == 0) return;
     btnText->SetText(LM::GetText("com@CAJURText_1"));
     btn->SetInteractable(false);

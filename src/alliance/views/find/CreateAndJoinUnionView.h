@@ -112,14 +112,4 @@ private:
     Ptr<UnionSimpleInfo> usi;
 };
 
-/// The figures that the list and the alliance view write alike.
-namespace UnionTexts {
-/// The language's name, or "no language" for 0.
-std::string LanguageName(int nLangID);
-/// Above 9,999,999 shortened, else with separators.
-std::string Power(uint64_t value);
-/// The label of the join button and whether it may be pressed, by the first rule that holds.
-std::pair<std::string, bool> JoinButton(const UnionSimpleInfo& info, int limit);
-} // namespace UnionTexts
-
 } // namespace zen

@@ -31,8 +31,8 @@ Ref<JoinUnionView> JoinUnionView::Create() { return Instantiate<JoinUnionView>(k
 void JoinUnionView::OnStart() {
     BaseCanvas::OnStart();
     const std::string reward = LM::GetFormat(ParamConfProxy::GetInstance()->GetParam<int64_t>("add_alliance_cash"));
-    m_pTitleText->SetText(
-        LM::GetText("com@JoinUnionPanelTitle", FontColorExtensionMethods::GetColorRrichText(FontColor::ORANGE, reward)));
+    m_pTitleText->SetText(LM::GetText("com@JoinUnionPanelTitle",
+                                      FontColorExtensionMethods::GetColorRrichText(FontColor::ORANGE, reward)));
 }
 
 void JoinUnionView::OnButtonClick(bool bResult) {

@@ -4,8 +4,8 @@
 #include "alliance/model/UnionMemberService.h"
 #include "alliance/model/UnionWarUpdateManager.h"
 #include "alliance/tables/UnionLevelConfProxy.h"
+#include "alliance/views/UnionTexts.h"
 #include "alliance/views/emblem/UnionIcon.h"
-#include "alliance/views/find/CreateAndJoinUnionView.h"
 #include "base/Log.h"
 #include "core/DataProviderUtil.h"
 #include "core/FontColor.h"
@@ -130,8 +130,8 @@ void PlayerUnionInfoView::RefreshView() {
     const uint64_t gained = info.union_exp - level->Experience;
     m_ExpText->SetText(LM::GetSlashText(static_cast<int64_t>(gained), static_cast<int64_t>(level->ExperienceRange)));
     if (m_ExpBar && level->ExperienceRange > 0)
-        m_ExpBar->SetValue(static_cast<float>(static_cast<double>(gained) / static_cast<double>(level->ExperienceRange) *
-                                              m_ExpBar->Max()));
+        m_ExpBar->SetValue(static_cast<float>(static_cast<double>(gained) /
+                                              static_cast<double>(level->ExperienceRange) * m_ExpBar->Max()));
     if (ussii->union_server < 1) {
         m_PopulationText->SetText(LM::GetText("com@loading..."));
     } else {
@@ -215,7 +215,7 @@ void PlayerUnionInfoView::OnJoinBtnClickEvent() {
         if (const auto analytics = AnalyticsManager::Existing()) analytics->CustomEvent("apply_alliance");
     }
     UnionCreateAndJoinService::GetInstance()->ReqJoinUnion(m_UnionComplexInfo ? m_UnionComplexInfo->union_id
-                                                                               : m_UnionID);
+                                                                              : m_UnionID);
     m_JoinText->SetText(LM::GetText("com@CAJURText_1"));
     m_JoinButton->SetInteractable(false);
     UnionCreateAndJoinService::GetInstance()->Listen(UnionCreateAndJoinService::ON_CREATE_UNION,
@@ -236,36 +236,7 @@ void PlayerUnionInfoView::OnWarBtnClick() {
     Alert::Show(nullptr, LM::GetText("com@WarAlert"));
 }
 
-void PlayerUnionInfoMemberRender::Describe(Type<PlayerUnionInfoMemberRender>& type) {
-    type.Field("m_RankImage", &PlayerUnionInfoMemberRender::m_RankImage)
-        .Field("m_NameText", &PlayerUnionInfoMemberRender::m_NameText)
-        .Field("m_LevelText", &PlayerUnionInfoMemberRender::m_LevelText)
-        .Field("m_PowerText", &PlayerUnionInfoMemberRender::m_PowerText)
-        .Field("m_TimeText", &PlayerUnionInfoMemberRender::m_TimeText);
-}
-
-void PlayerUnionInfoMemberRender::OnSetData() {
-    ARender::OnSetData();
-    m_UserSimpleInfo = nullptr;
-    m_NameText->SetText(LM::GetText("com@loading..."));
-    if (const auto member = data().As<DBUnionUser>())
-        SimpleInfoManager::GetInstance()->LoadUserSimpleInfo(member->user_id,
-                                                             {this, &PlayerUnionInfoMemberRender::OnSummary});
-}
-
-void PlayerUnionInfoMemberRender::OnSummary(const Ptr<UserSimpleInfo>& info) {
-    if (m_Destroyed || !info) return;
-    m_UserSimpleInfo = info;
-    SetInvalidate(true);
-}
-
-void PlayerUnionInfoMemberRender::RefreshView() {
-    const auto member = data().As<DBUnionUser>();
-    if (!m_UserSimpleInfo || !member) return;
-    TResources::LoadSprite(m_RankImage, UnionMemberService::RankIcon(member->user_level), "png");
-    m_NameText->SetText(m_UserSimpleInfo->name);
-    m_LevelText->SetText(LM::GetText("com@Lv", LM::GetFormat(m_UserSimpleInfo->user_level)));
-    m_PowerText->SetText(LM::GetFormat(member->score));
+void PlayerUnionInfoMemberRender::ShowLastLogin(const UserSimpleInfo&) {
     m_TimeText->SetText(LM::GetText("com@Unknown"));
 }
 

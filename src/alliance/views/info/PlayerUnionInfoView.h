@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/list/ARender.h"
+#include "alliance/views/main/UnionMemberPanel.h"
 #include "ui/view/BaseCanvas.h"
 
 namespace zen {
@@ -81,27 +81,13 @@ private:
     Ref<SimpleVList> m_MemberList;
 };
 
-/// A member of the alliance shown: rank, name, level and power.
-class PlayerUnionInfoMemberRender : public ARender {
+/// A member of the alliance shown: rank, name, level and power; when they were last seen is not told.
+class PlayerUnionInfoMemberRender : public UnionMemberSimpleRender {
 public:
-    static void Describe(Type<PlayerUnionInfoMemberRender>& type);
-
-    void RefreshView() override;
+    static void Describe(Type<PlayerUnionInfoMemberRender>&) {}
 
 protected:
-    void OnSetData() override;
-    void OnDestroy() override { m_Destroyed = true; }
-
-private:
-    void OnSummary(const Ptr<UserSimpleInfo>& info);
-
-    Ref<Image> m_RankImage;
-    Ref<Label> m_NameText;
-    Ref<Label> m_LevelText;
-    Ref<Label> m_PowerText;
-    Ref<Label> m_TimeText;
-    Ptr<UserSimpleInfo> m_UserSimpleInfo;
-    bool m_Destroyed = false;
+    void ShowLastLogin(const UserSimpleInfo& info) override;
 };
 
 } // namespace zen

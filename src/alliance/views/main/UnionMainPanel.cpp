@@ -3,6 +3,7 @@
 #include "alliance/model/UnionCreateAndJoinService.h"
 #include "alliance/model/UnionMemberService.h"
 #include "alliance/tables/UnionLevelConfProxy.h"
+#include "alliance/views/UnionTexts.h"
 #include "alliance/views/emblem/UnionIcon.h"
 #include "alliance/views/main/UnionFiveViewBG.h"
 #include "alliance/views/member/UnionApprovalView.h"
@@ -138,11 +139,11 @@ void UnionMainPanel::OnResourceChange() {
     const uint64_t gained = experience - level->Experience;
     m_ExpText->SetText(LM::GetSlashText(static_cast<int64_t>(gained), static_cast<int64_t>(level->ExperienceRange)));
     if (m_ExpBar && level->ExperienceRange > 0) {
-        m_ExpBar->SetValue(static_cast<float>(static_cast<double>(gained) / static_cast<double>(level->ExperienceRange) *
-                                              m_ExpBar->Max()));
+        m_ExpBar->SetValue(static_cast<float>(static_cast<double>(gained) /
+                                              static_cast<double>(level->ExperienceRange) * m_ExpBar->Max()));
     }
-    m_PopulationText->SetText(
-        LM::GetSlashText(alliance->user_list.Count(), levels->GetUnionPopulationLimitByKAndLevel(login->BaseK(), level->ID)));
+    m_PopulationText->SetText(LM::GetSlashText(alliance->user_list.Count(),
+                                               levels->GetUnionPopulationLimitByKAndLevel(login->BaseK(), level->ID)));
 }
 
 void UnionMainPanel::OnLeaderSummaries(const TEvent& event) {

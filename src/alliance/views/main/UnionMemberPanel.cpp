@@ -50,7 +50,8 @@ void UnionMemberPanel::RefreshView() {
 void UnionMemberPanel::OnRecruitBtnClick() {
     if (const auto analytics = AnalyticsManager::Existing()) analytics->CustomEvent("btn_alliance_recruitment");
     const Ref<UnionRecruitView> view = UnionRecruitView::Create();
-    if (const auto screen = GetNode()->GetComponentInParent<UnionFiveViewBG>()) view->SetPreView(screen->GetNode(), true);
+    if (const auto screen = GetNode()->GetComponentInParent<UnionFiveViewBG>())
+        view->SetPreView(screen->GetNode(), true);
 }
 
 void UnionMemberSimpleRender::Describe(Type<UnionMemberSimpleRender>& type) {
@@ -86,6 +87,10 @@ void UnionMemberSimpleRender::RefreshView() {
     m_NameText->SetText(info.name);
     m_LevelText->SetText(LM::GetText("com@Lv", LM::GetFormat(info.user_level)));
     m_PowerText->SetText(LM::GetFormat(member->score));
+    ShowLastLogin(info);
+}
+
+void UnionMemberSimpleRender::ShowLastLogin(const UserSimpleInfo& info) {
     if (info.last_login_time == 0) {
         m_TimeText->SetText("");
         return;
@@ -104,7 +109,8 @@ void UnionMemberRender::Describe(Type<UnionMemberRender>& type) {
 void UnionMemberRender::OnSetData() {
     UnionMemberSimpleRender::OnSetData();
     m_DBUnionUser = Member();
-    if (m_Button) m_Button->SetInteractable(m_DBUnionUser && m_DBUnionUser->user_id != LoginService::GetInstance()->UID());
+    if (m_Button)
+        m_Button->SetInteractable(m_DBUnionUser && m_DBUnionUser->user_id != LoginService::GetInstance()->UID());
 }
 
 void UnionMemberRender::OnEnable() {

@@ -39,8 +39,12 @@ public:
 protected:
     void OnSetData() override;
     void OnDestroy() override { m_Destroyed = true; }
+    /// When the member was last seen, in a colour by how long ago.
+    virtual void ShowLastLogin(const UserSimpleInfo& info);
 
     Ptr<DBUnionUser> Member() const { return data().As<DBUnionUser>(); }
+
+    Ref<Label> m_TimeText;
 
 private:
     void OnSummary(const Ptr<UserSimpleInfo>& info);
@@ -49,7 +53,6 @@ private:
     Ref<Label> m_NameText;
     Ref<Label> m_LevelText;
     Ref<Label> m_PowerText;
-    Ref<Label> m_TimeText;
     Ptr<UserSimpleInfo> m_UserSimpleInfo;
     bool m_Destroyed = false;
 };

@@ -7,10 +7,8 @@ namespace zen {
 
 class Button;
 class Image;
-class InputField;
 class Label;
 class SimpleVList;
-class TEvent;
 
 /// The applications to join, each taken in or turned away.
 class UnionApprovalView : public BaseCanvas {

@@ -42,7 +42,8 @@ void UnionLeaderChangeAlert::OnStart() {
 }
 
 void UnionLeaderChangeAlert::Fill() {
-    changeSVList->SetDataProvider(DataProviderUtil::GetDataProvier(UnionMemberService::GetInstance()->GetUnionUserList()));
+    changeSVList->SetDataProvider(
+        DataProviderUtil::GetDataProvier(UnionMemberService::GetInstance()->GetUnionUserList()));
 }
 
 void UnionLeaderChangeAlert::SetclcVO(const Ptr<ChangeLeaderClickVO>& pick) {

@@ -7,10 +7,8 @@ namespace zen {
 
 class Button;
 class Image;
-class InputField;
 class Label;
 class SimpleVList;
-class TEvent;
 
 /// The member the leader picked to take over.
 class ChangeLeaderClickVO : public Object {

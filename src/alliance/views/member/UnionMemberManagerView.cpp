@@ -61,10 +61,11 @@ void UnionMemberManagerView::OnStart() {
     if (m_LevelPanel) m_LevelPanel->SetActive(false);
     if (m_TitleText && m_DBUnionUser) {
         m_TitleText->SetText(LM::GetText("com@loading..."));
-        SimpleInfoManager::GetInstance()->LoadUserSimpleInfo(
-            m_DBUnionUser->user_id, {this, [this](const Ptr<UserSimpleInfo>& info) {
-                                         if (info && m_TitleText) m_TitleText->SetText(info->name);
-                                     }});
+        SimpleInfoManager::GetInstance()->LoadUserSimpleInfo(m_DBUnionUser->user_id,
+                                                             {this, [this](const Ptr<UserSimpleInfo>& info) {
+                                                                  if (info && m_TitleText)
+                                                                      m_TitleText->SetText(info->name);
+                                                              }});
     }
 }
 

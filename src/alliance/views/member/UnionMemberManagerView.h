@@ -6,10 +6,8 @@
 namespace zen {
 
 class Button;
-class Image;
 class InputField;
 class Label;
-class SimpleVList;
 class TEvent;
 
 /// What a member may do to another: write to them, change their rank below one's own, or banish them.

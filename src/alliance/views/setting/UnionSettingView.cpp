@@ -2,7 +2,7 @@
 
 #include "alliance/model/UnionManageService.h"
 #include "alliance/model/UnionMemberService.h"
-#include "alliance/views/find/CreateAndJoinUnionView.h"
+#include "alliance/views/UnionTexts.h"
 #include "alliance/views/member/UnionLeaderChangeAlert.h"
 #include "base/Strings.h"
 #include "core/CP.h"
@@ -79,7 +79,8 @@ void UnionSettingView::OnCreate() {
 
 void UnionSettingView::OnDestroy() {
     if (const auto manage = UnionManageService::Existing()) {
-        manage->RemoveEventListener(UnionManageService::ALCAJ_CHANGE_SUCCESS, {this, &UnionSettingView::OnChangeSuccess});
+        manage->RemoveEventListener(UnionManageService::ALCAJ_CHANGE_SUCCESS,
+                                    {this, &UnionSettingView::OnChangeSuccess});
         manage->RemoveEventListener(UnionManageService::AL_LEADER_CHANGE, {this, &UnionSettingView::refreshView});
     }
     if (const auto login = LoginService::Existing()) {
@@ -146,8 +147,7 @@ void UnionSettingView::inputFieldValueChange() {
     const auto manage = UnionManageService::GetInstance();
     if (typed < 0) {
         joinLimitInputField->SetText("0");
-        if (alliance->limit_score != 0)
-            ButtonLoading::Show(manage->reqChangeOpenUnion(-1, 0), joinLimitInputField);
+        if (alliance->limit_score != 0) ButtonLoading::Show(manage->reqChangeOpenUnion(-1, 0), joinLimitInputField);
         return;
     }
     if (typed != alliance->limit_score) {
@@ -281,7 +281,8 @@ void UCLRender::RefreshView() {
 void UCLRender::OnBtnClick() {
     CP::Record(fmt::format("UnionLangChangeAlert/Panel/mask/list-RenderIndex:{}/UCLRender/Button", renderOrder()), "",
                "");
-    if (const auto language = data().As<LocalizationVO>()) UnionSettingSession::GetInstance()->SetNewLangID(language->ID);
+    if (const auto language = data().As<LocalizationVO>())
+        UnionSettingSession::GetInstance()->SetNewLangID(language->ID);
 }
 
 } // namespace zen
