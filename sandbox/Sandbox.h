@@ -54,6 +54,8 @@ public:
 
     /// Seeds the player who is online or, failing that, the next to log in.
     void Seed(const std::string& name, SeedArgs args = {});
+    /// See World::SetNewPlayersKnowTheGame.
+    void SetNewPlayersKnowTheGame(bool value) { m_World.SetNewPlayersKnowTheGame(value); }
     void Advance(int64_t seconds);
     void EditServerList(const std::function<void(ServerList&)>& edit);
 

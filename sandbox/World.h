@@ -63,6 +63,11 @@ public:
     /// Applies a seed to a player or, with 0, to the next one who logs in. Throws for an unknown name.
     void Seed(const std::string& name, SeedArgs args, int uin);
 
+    /// When set, a new player has been through the tutorial already: its lessons are recorded and the station has
+    /// grown accordingly. Tests set it; a player of the sandbox begins at the first lesson.
+    bool NewPlayersKnowTheGame() const { return m_NewPlayersKnowTheGame; }
+    void SetNewPlayersKnowTheGame(bool value) { m_NewPlayersKnowTheGame = value; }
+
     /// The content server's files that features make, by path.
     std::map<std::string, std::string> MakeFiles();
 
@@ -82,6 +87,7 @@ private:
     SavedState m_Saved;
     Versions m_Versions;
     std::vector<std::pair<std::string, SeedArgs>> m_WaitingSeeds;
+    bool m_NewPlayersKnowTheGame = false;
     std::vector<Outgoing> m_Outbox;
 };
 

@@ -280,6 +280,10 @@ List<uint8_t> NoVariants() {
     return bytes;
 }
 
+constexpr int kFirstLesson = 1;
+constexpr int kFirstLessonPirates = 99999;
+constexpr int kSecondLessonPirates = 99998;
+
 /// Others about the player's station: a patrol of another commander crossing the galaxy, and two bands of pirates
 /// lying in wait.
 void AddStrangers(const Player& player, const Position& station, CmdRspMapInfo& rsp) {
@@ -317,14 +321,18 @@ void AddStrangers(const Player& player, const Position& station, CmdRspMapInfo& 
         int64_t power;
     } bands[] = {{101, "galaxy@PirateBand", 0b11, 260, -180, 150},
                  {102, "galaxy@PirateBand", 0b1 | 0b1 << 9, 340, 260, 250}};
-    for (const auto& band : bands) {
+    // Until the first lesson is behind the player, the two bands are the lesson's pirates and carry its markers.
+    const bool lesson = !player.Base().step_list.Contains(kFirstLesson);
+    const int markers[] = {kFirstLessonPirates, kSecondLessonPirates};
+    for (int i = 0; i < 2; ++i) {
+        const auto& band = bands[i];
         rsp.mapmonsternode_list.Add(Share(ArmyShowInfo{.id = 0,
                                                        .name = band.name,
                                                        .from = at(band.dx, band.dy),
                                                        .target = at(band.dx, band.dy),
                                                        .index = fmt::format("0_{}", band.monster),
                                                        .status = kHalted,
-                                                       .ani_param = band.monster,
+                                                       .ani_param = lesson ? markers[i] : band.monster,
                                                        .hp = 3000,
                                                        .power = band.power,
                                                        .total_hp = 3000,

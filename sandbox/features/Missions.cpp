@@ -9,6 +9,7 @@ namespace {
 /// the core's building row.
 enum MissionType {
     kBuilding = 1,
+    kGalaxy = 4,
     kResearch = 7,
     kSpeedUp = 9,
     kUseItem = 10,
@@ -31,6 +32,7 @@ bool IsReached(const Player& player, const Row& mission) {
     switch (mission["mission_type"].Int()) {
     case kBuilding: return HasBuilding(player, param);
     case kResearch: return HasResearch(player, param);
+    case kGalaxy: return player.Data().army_info && !player.Data().army_info->out_army_list.Empty();
     default: return false;
     }
 }

@@ -170,11 +170,6 @@ void UseSkill(const CmdReqAddCoreBuff& req, CmdRspAddCoreBuff& rsp, Player& play
     player.Push(CmdNoticeCoreBuffChange{.core_buff_list = buffs, .source_change_info = player.Resources()});
 }
 
-void FinishTutorialStep(const CmdReqGuideSet& req, Player& player) {
-    List<int>& steps = player.Base().step_list;
-    if (!steps.Contains(req.guide_id)) steps.Add(req.guide_id);
-}
-
 /// materials ID COUNT
 void SeedMaterials(Player& player, const SeedArgs& args) {
     const Ptr<DBModelMaterial> store = Materials(player);
@@ -196,7 +191,6 @@ void AddSlotBuildings(Rulebook& rules) {
     rules.On(UseSkill);
     rules.Seed("materials", SeedMaterials);
     rules.Seed("module", SeedModule);
-    rules.On(FinishTutorialStep);
 }
 
 } // namespace zen::sandbox

@@ -258,6 +258,8 @@ void LayOut(const Player& player, Layout layout) {
     for (const auto& [pos, rowId] : layout) SeedAt(player, pos, rowId);
 }
 
+} // namespace
+
 /// Only before the login.
 void SeedFreshStation(Player& player) {
     const auto isKept = [](int pos) { return std::ranges::count(kFreshStation, pos, &Layout::value_type::first) != 0; };
@@ -266,6 +268,8 @@ void SeedFreshStation(Player& player) {
     }
     LayOut(player, kFreshStation);
 }
+
+namespace {
 
 void SeedFullStation(Player& player) {
     LayOut(player, kFullStation);
@@ -316,7 +320,11 @@ void AddStation(Rulebook& rules) {
     rules.On(StopWork);
     rules.OnJobDone(ProgressType::BuildProgress, FinishWork);
     rules.OnDeed(std::string(kJobCancelled), AbandonWork);
-    rules.OnNewPlayer([](Player& player) { LayOut(player, kYoungStation); }, Turn::Early);
+    rules.OnNewPlayer(
+        [](Player& player) {
+            LayOut(player, player.GetWorld().NewPlayersKnowTheGame() ? kYoungStation : kFreshStation);
+        },
+        Turn::Early);
     rules.Seed("fresh-station", SeedFreshStation, Turn::Early);
     rules.Seed("full-station", SeedFullStation, Turn::Early);
     rules.Seed("building", SeedBuilding);

@@ -22,6 +22,9 @@ int LevelOf(const Player& player, std::string_view buildingClass);
 /// Whether a building of that row's class stands, at its level or above.
 bool HasBuilding(const Player& player, int rowId);
 
+/// Takes the station back to where the tutorial begins. Only before the login.
+void SeedFreshStation(Player& player);
+
 /// The row of "spacestation_c" for the player's level.
 const Row& CoreRow(const Player& player);
 

@@ -36,6 +36,8 @@ Session::Session(const Settings& settings, Progress& progress)
           return static_cast<int64_t>(progress.clock);
       }) {
     Log::SetConsoleEnabled(settings.printsLog);
+    // Most scripts play a player who knows the game; a lesson's journey begins with `seed tutorial new`.
+    m_Servers.SetNewPlayersKnowTheGame(true);
     SocketClient::BlockingConnect = true;
     HostPing::Script([](const std::string& host) { return host == sandbox::kLoopback ? 1 : HostPing::kFailed; });
     m_Servers.OnRequest = [this](int command, std::string_view envelope) {

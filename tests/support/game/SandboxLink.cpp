@@ -6,7 +6,9 @@
 
 namespace zen {
 
-SandboxLink::SandboxLink() : m_World([] { return static_cast<int64_t>(Time::Unix()); }, sandbox::AddAllFeatures) {}
+SandboxLink::SandboxLink() : m_World([] { return static_cast<int64_t>(Time::Unix()); }, sandbox::AddAllFeatures) {
+    m_World.SetNewPlayersKnowTheGame(true);
+}
 
 void SandboxLink::LogIn(const List<std::string>& seeds) {
     for (const std::string& seed : seeds) ApplySeed(m_World, seed, 0);

@@ -5,7 +5,9 @@
 namespace zen {
 
 detail::OwnWorld::OwnWorld(const std::function<void(sandbox::Rulebook&)>& addFeatures)
-    : world([] { return SandboxPlayer::kStartTime; }, addFeatures) {}
+    : world([] { return SandboxPlayer::kStartTime; }, addFeatures) {
+    world.SetNewPlayersKnowTheGame(true);
+}
 
 void ApplySeed(sandbox::World& world, const std::string& seed, int uin) {
     const List<std::string> words = Words(seed);
