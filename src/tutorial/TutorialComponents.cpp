@@ -1,8 +1,16 @@
+#include "tutorial/TutoManager.h"
 #include "tutorial/help/HelpSystemManager.h"
 #include "tutorial/help/HelpSystemView.h"
+#include "tutorial/scene/TutoEffect.h"
+#include "tutorial/scene/TutoIndicator.h"
+#include "tutorial/scripts/StationTutos.h"
+#include "tutorial/scripts/Tuto1.h"
 #include "tutorial/unlock/OpenFuncEffControl.h"
 #include "tutorial/unlock/OpenFuncManager.h"
 #include "tutorial/unlock/OpenFuncView.h"
+#include "tutorial/views/SkipBtnAppear.h"
+#include "tutorial/views/TutoCheckBtnClick.h"
+#include "tutorial/views/TutoView.h"
 
 namespace zen {
 
@@ -11,6 +19,8 @@ void RegisterTutorialComponents() {
     RegisterComponents<HelpSystemManager, HelpSystemRender, HelpSystemView, HelpSystemSpecialView,
                        HelpSystemSpecialView7, HelpSystemSpecialView10, HelpSystemSpecialView27,
                        HelpSystemSpecialView28, HelpSystemSpecialView30>();
+    RegisterComponents<TutoManager, TutoIndicator, TutoEffect, TutoBlockView, TutoView, SkipBtnAppear,
+                       TutoCheckBtnClick, ATuto, Tuto1, Tuto2, Tuto4, Tuto5, Tuto6, Tuto7, Tuto8, Tuto11>();
 }
 
 } // namespace zen

@@ -1,0 +1,211 @@
+#include "engine/input/Input.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Label.h"
+#include "missions/model/MissionService.h"
+#include "support/game/ViewTest.h"
+#include "tutorial/TutoManager.h"
+#include "tutorial/model/TutoSession.h"
+#include "tutorial/scene/ATuto.h"
+#include "tutorial/scene/TutoIndicator.h"
+#include "tutorial/tables/TutoConfProxy.h"
+#include "tutorial/views/TutoCheckBtnClick.h"
+#include "tutorial/views/TutoView.h"
+
+namespace zen {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+/// A lesson whose step search shows whatever step the test asks for, with a pointer on one target.
+class ProbeTuto : public ATuto {
+public:
+    bool checkCanStart() override { return true; }
+    void checkStepStart() override {
+        ++searches;
+        if (target) highLightObj(target);
+        SetcurrentStep(wanted);
+    }
+
+    int wanted = 0;
+    int searches = 0;
+    Ref<Node> target;
+};
+
+/// Lesson 2 is bound to the shipyard's mission, the first of the chain; its text rows are in the table.
+constexpr int kLesson = 2;
+constexpr int kLessonMission = 1001;
+
+struct TutorialTest : ViewTest {
+    static Ptr<CmdRspLogin> Player(int trackedMission) {
+        const auto reply = NewPlayer();
+        reply->home_user_data->mission_info->active_mission = trackedMission;
+        return reply;
+    }
+
+    Ref<ProbeTuto> Place(int id = kLesson) {
+        const Ref<ProbeTuto> script = Node::Create(fmt::format("Tuto{}", id))->AddComponent<ProbeTuto>();
+        script->tutoID = id;
+        return script;
+    }
+
+    void Release() {
+        Input::FeedTouch(0, TouchPhase::Began, {10, 10});
+        Frame();
+        Input::FeedTouch(0, TouchPhase::Ended, {10, 10});
+        Frame();
+    }
+
+    int GuideRequests() {
+        const auto sent = TakeSent();
+        return static_cast<int>(std::ranges::count(sent, CmdID::ReqGuideSet));
+    }
+};
+
+TEST_F(TutorialTest, TextRowsSplitIntoLinesAndAreFoundByLessonAndStep) {
+    const struct {
+        std::string_view text;
+        List<std::string> lines;
+    } cases[] = {
+        {"", {}}, {"one", {"one"}}, {"one|two", {"one", "two"}}, {"one||two", {"one", "", "two"}}, {"|", {"", ""}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(TutoConfProxy::SplitLines(c.text), c.lines) << c.text;
+
+    const auto table = TutoConfProxy::GetInstance();
+    const Ptr<SubTutoVO> first = table->getSubTutoVO(kLesson, 1);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->MissionID, kLessonMission);
+    EXPECT_EQ(first->descArr.Count(), 2);
+    EXPECT_FALSE(first->SpecialDesc);
+    EXPECT_TRUE(table->getSubTutoVO(kLesson, 3)->SpecialDesc);
+    EXPECT_FALSE(table->getSubTutoVO(kLesson, 7)) << "a step without a row has no dialogue";
+    EXPECT_FALSE(table->isLastStep(*first));
+    EXPECT_TRUE(table->isLastStep(*table->getSubTutoVO(kLesson, 4)));
+    EXPECT_EQ(table->getSubTutos(kLesson).Count(), 4);
+}
+
+TEST_F(TutorialTest, LessonRunsOnlyWhileItsMissionIsCurrent) {
+    LogIn(Player(0));
+    const Ref<ProbeTuto> script = Place();
+    script->wanted = 3;
+    Pass(1.5);
+    EXPECT_FALSE(script->canStart());
+    EXPECT_EQ(script->searches, 0);
+
+    Receive(CmdRspActiveMission{.inst_id = kLessonMission});
+    Pass(0.5);
+    EXPECT_TRUE(script->canStart()) << "the mission's change is heard, and the next message starts the check";
+    EXPECT_GT(script->searches, 0);
+    EXPECT_EQ(script->currentStep(), 3);
+}
+
+TEST_F(TutorialTest, DoneLessonLeavesAtOnceAndEndsAreRecordedOnce) {
+    auto reply = Player(kLessonMission);
+    reply->home_user_data->base_info->step_list = {kLesson};
+    LogIn(reply);
+    const Ref<ProbeTuto> done = Place();
+    Frame();
+    EXPECT_FALSE(done) << "a recorded lesson takes its object away";
+    EXPECT_EQ(GuideRequests(), 0);
+
+    const Ref<ProbeTuto> other = Place(4);
+    Frame();
+    other->onTutoFinish();
+    other->onTutoFinish();
+    TutoCheckBtnClick::FinishTutoByTutoID(4);
+    EXPECT_EQ(LastSent<CmdReqGuideSet>()->guide_id, 4);
+    EXPECT_EQ(GuideRequests(), 1);
+    EXPECT_THAT(Login()->BaseInfo()->step_list, ElementsAre(kLesson, 4));
+
+    const Ref<ProbeTuto> again = Place(4);
+    TutoCheckBtnClick::FinishTutoByTutoID(4);
+    EXPECT_FALSE(again) << "a finishing button takes the script away even when nothing is left to record";
+    EXPECT_EQ(GuideRequests(), 0);
+}
+
+TEST_F(TutorialTest, DialogueTypesItsLinesAndGoesWithItsStep) {
+    LogIn(Player(kLessonMission));
+    EnterMainScreen();
+    const Ref<ProbeTuto> script = Place();
+    script->wanted = 1;
+    Pass(1.2);
+    const Ref<TutoView> dialogue = TutoView::instance();
+    ASSERT_TRUE(dialogue);
+    const std::string first = TutoConfProxy::GetInstance()->getSubTutoVO(kLesson, 1)->descArr[0];
+    Release();
+    EXPECT_EQ(dialogue->DescText->Text(), first) << "a tap completes the line being typed";
+    EXPECT_EQ(dialogue->descArr.Count(), 1);
+    Release();
+    Pass(0.4);
+    EXPECT_TRUE(dialogue->DoTextFinish);
+    EXPECT_THAT(dialogue->descArr, IsEmpty());
+    Release();
+    EXPECT_TRUE(dialogue->isInclose);
+    Pass(0.3);
+    EXPECT_FALSE(dialogue);
+    EXPECT_FALSE(TutoView::instance());
+
+    script->wanted = 2;
+    Pass(0.1);
+    const Ref<TutoView> next = TutoView::instance();
+    ASSERT_TRUE(next);
+    script->SetcurrentStep(2);
+    script->wanted = 4;
+    Frame();
+    Frame();
+    EXPECT_FALSE(next) << "the dialogue of a step that has passed goes without a tap";
+}
+
+TEST_F(TutorialTest, PointerFollowsItsStepAndHidesBehindTheDialogue) {
+    LogIn(Player(kLessonMission));
+    EnterMainScreen();
+    const Ref<ProbeTuto> script = Place();
+    script->target = At("MainMenuView/TopPanel/TopBtnPanel/Button_2");
+    script->wanted = 7;
+    Pass(1.2);
+    const Ref<TutoIndicator> pointer = script->target->GetComponent<TutoIndicator>();
+    ASSERT_TRUE(pointer);
+    EXPECT_EQ(pointer->ATutoId, kLesson);
+    Frame();
+    ASSERT_TRUE(pointer) << "step 7 has no dialogue, and the pointer placed before the step was set came again";
+    EXPECT_TRUE(pointer->_indicator->IsActive());
+    EXPECT_THAT(TutoIndicator::currentTutoIDList(), ElementsAre(kLesson));
+    Shot("tutorial-pointer");
+
+    script->highLightObj(script->target, {0, 40, 0});
+    EXPECT_EQ(script->target->GetComponent<TutoIndicator>()->offset, Vec3()) << "a second pointer changes nothing";
+
+    script->target = {};
+    script->wanted = 3;
+    Frame();
+    Frame();
+    EXPECT_FALSE(pointer) << "a pointer goes once its lesson is on another step";
+    ASSERT_TRUE(TutoView::instance());
+    Shot("tutorial-dialogue");
+}
+
+TEST_F(TutorialTest, EventServiceFlagsAndFinishedFirstLessons) {
+    auto reply = NewPlayer();
+    reply->home_user_data->base_info->step_list = {};
+    LogIn(reply);
+    const auto session = TutoSession::GetInstance();
+    session->Initialize();
+    EXPECT_FALSE(TutoSession::IsFinishTuto());
+    EXPECT_FALSE(TutoManager::IsTutoFinished());
+    TakeEvents();
+    session->SetsetGalaxyArmyFlag(true);
+    session->SetsetGalaxyArmyFlag(true);
+    EXPECT_THAT(TakeEvents(), ElementsAre("GALAXY_ARMY_FLAG_CHANGE"));
+    EXPECT_TRUE(session->setGalaxyArmyFlag());
+    EXPECT_FALSE(session->setGalaxyCityFlag());
+
+    Login()->BaseInfo()->step_list = {101};
+    EXPECT_TRUE(TutoSession::IsFinishTuto());
+    EXPECT_TRUE(session->setGalaxyCityFlag()) << "once the first lessons are done the map shows everything";
+    EXPECT_FALSE(TutoManager::IsTutoFinished()) << "only lesson 13 ends the new-player tutorial";
+    Login()->BaseInfo()->step_list.Add(13);
+    EXPECT_TRUE(TutoManager::IsTutoFinished());
+}
+
+} // namespace
+} // namespace zen
