@@ -40,7 +40,7 @@ protected:
 TEST_F(MissionViewsTest, ThePanelShowsTheTrackedGoalAndOpensTheListWhenNothingWaits) {
     LogInWith(1001);
     EnterMainScreen();
-    EXPECT_EQ(Objective(), "Take command of the ...");
+    EXPECT_EQ(Objective(), "Build a Shipyard");
     Shot("mission-panel");
     Tap(std::string(kPanel) + "/Button");
     Settle();

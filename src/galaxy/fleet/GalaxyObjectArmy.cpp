@@ -32,6 +32,7 @@
 #include "map/scene/StarAndSourcePos.h"
 #include "social/model/SimpleInfoManager.h"
 #include "starcloud/model/NodeProxy.h"
+#include "tutorial/model/TutoSession.h"
 #include "ui/camera/GlobalCanvas.h"
 #include "ui/widgets/TProgressBar.h"
 
@@ -178,7 +179,10 @@ void GalaxyObjectArmy::OnEnable() {
     if (ArmyService::HasInstance())
         ArmyService::GetInstance()->AddEventListener(ArmyService::ON_MY_OUT_ARMY_CHANGE,
                                                      {this, &GalaxyObjectArmy::OnOutArmyChange});
-    // TODO(tutorial): while tutorial step 101 is missing, TutoSession "GALAXY_ARMY_FLAG_CHANGE" -> tutoChange
+    if (InFirstLesson()) {
+        TutoSession::GetInstance()->AddEventListener(TutoSession::GALAXY_ARMY_FLAG_CHANGE,
+                                                     {this, &GalaxyObjectArmy::tutoChange});
+    }
     GalaxyService::GetInstance()->AddEventListener(GalaxyService::ON_MAP_INFO_CHANGE,
                                                    {this, &GalaxyObjectArmy::MarkForRefresh});
     const Ptr<UnionCreateAndJoinService> unions = UnionCreateAndJoinService::GetInstance();
@@ -197,6 +201,9 @@ void GalaxyObjectArmy::OnDisable() {
     if (GalaxyService::HasInstance())
         GalaxyService::GetInstance()->RemoveEventListener(GalaxyService::ON_MAP_INFO_CHANGE,
                                                           {this, &GalaxyObjectArmy::MarkForRefresh});
+    if (const auto tutorial = TutoSession::Existing()) {
+        tutorial->RemoveEventListener(TutoSession::GALAXY_ARMY_FLAG_CHANGE, {this, &GalaxyObjectArmy::tutoChange});
+    }
     if (UnionCreateAndJoinService::HasInstance()) {
         const Ptr<UnionCreateAndJoinService> unions = UnionCreateAndJoinService::GetInstance();
         unions->RemoveEventListener(UnionCreateAndJoinService::ON_CREATE_UNION,
@@ -430,8 +437,9 @@ void GalaxyObjectArmy::refreshUI() {
         m_pSmallIconImage->SetPicture(IconSet()[tier]);
         m_pSmallIconImage->SetColor(color);
     }
-    // TODO(tutorial): while base_info.step_list lacks step 101, show m_pSmallIconImage only while
-    // TutoSession::setGalaxyArmyFlag is set
+    if (InFirstLesson() && m_pSmallIconImage) {
+        m_pSmallIconImage->GetNode()->SetActive(TutoSession::GetInstance()->setGalaxyArmyFlag());
+    }
     UpdateHpProgress(info);
     if (FleetPowerImage) {
         FleetPowerImage->SetPicture((Monster(info) ? m_VoidPowerNearIcon : m_FleetPowerNearIcon)[tier]);
@@ -481,9 +489,21 @@ void GalaxyObjectArmy::UpdateHpProgress(const ArmyShowInfo& info) {
     }
 }
 
+bool GalaxyObjectArmy::InFirstLesson() {
+    constexpr int kFirstLessonsDone = 101;
+    return !LoginService::GetInstance()->BaseInfo()->step_list.Contains(kFirstLessonsDone);
+}
+
 void GalaxyObjectArmy::tutoChange(const TEvent&) {
-    // TODO(tutorial): with ani_param 99999 show m_pSmallIconImage exactly while TutoSession::setGalaxyArmyFlag is
-    // set; with 99998 the same after 0.25 s
+    // The lesson's second pirate band shows a moment after the first.
+    constexpr int kFirstPirates = 99999, kSecondPirates = 99998;
+    constexpr float kSecondDelay = 0.25f;
+    if (!_data || !m_pSmallIconImage) return;
+    const auto show = [this] {
+        if (m_pSmallIconImage) m_pSmallIconImage->GetNode()->SetActive(TutoSession::GetInstance()->setGalaxyArmyFlag());
+    };
+    if (_data->ani_param == kFirstPirates) show();
+    if (_data->ani_param == kSecondPirates) CallLater(kSecondDelay, show);
 }
 
 void GalaxyObjectArmy::Setvisible(bool value) {
@@ -507,7 +527,7 @@ void GalaxyObjectArmy::onClick() {
         return;
     }
     CP::Record("GalaxyObjectArmy", "", "");
-    // TODO(tutorial): TutoSession::CustomAnalytics("GalaxyObjectArmy")
+    TutoSession::GetInstance()->CustomAnalytics("GalaxyObjectArmy");
     GalaxyArmyView::Create(_data, GetNode()->Position(), false);
     // TODO(tutorial): IdletutoManager::GetInstance()->GuideTutoIndicator(nullptr)
 }

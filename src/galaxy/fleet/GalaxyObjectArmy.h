@@ -82,6 +82,8 @@ protected:
     void OnUpdate() override;
     virtual void initUI();
     virtual void tutoChange(const TEvent& event);
+    /// The first lessons are still ahead: fleet icons wait for the lesson that reveals them.
+    static bool InFirstLesson();
     virtual void OnGetUnionSimpleInfo(const Ptr<UnionSimpleInfo>& info);
 
     Vec3 ToWorld(const Position& pos) const;

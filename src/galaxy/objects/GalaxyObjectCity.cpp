@@ -34,6 +34,7 @@
 #include "station/model/BuildingService.h"
 #include "ui/pools/ObjectPool.h"
 
+#include "tutorial/model/TutoSession.h"
 #include <algorithm>
 #include <array>
 
@@ -132,8 +133,17 @@ void GalaxyObjectCity::OnEnable() {
     const auto unions = UnionCreateAndJoinService::GetInstance();
     unions->Listen(UnionCreateAndJoinService::ON_CREATE_UNION, {this, &GalaxyObjectCity::onUnionChange});
     unions->Listen(UnionCreateAndJoinService::ON_LEAVE_UNION, {this, &GalaxyObjectCity::onUnionChange});
-    // TODO(tutorial): while step 101 is not in step_list, TutoSession "GALAXY_CITY_FLAG_CHANGE" -> show
-    //                 m_pSmallIconImage exactly when TutoSession::setGalaxyCityFlag
+    if (InFirstLesson())
+        TutoSession::GetInstance()->Listen(TutoSession::GALAXY_CITY_FLAG_CHANGE, {this, &GalaxyObjectCity::tutoChange});
+}
+
+bool GalaxyObjectCity::InFirstLesson() {
+    constexpr int kFirstLessonsDone = 101;
+    return !LoginService::GetInstance()->BaseInfo()->step_list.Contains(kFirstLessonsDone);
+}
+
+void GalaxyObjectCity::tutoChange() {
+    if (m_pSmallIconImage) m_pSmallIconImage->GetNode()->SetActive(TutoSession::GetInstance()->setGalaxyCityFlag());
 }
 
 void GalaxyObjectCity::OnDisable() {
@@ -149,6 +159,8 @@ void GalaxyObjectCity::OnDisable() {
         unions->RemoveEventListener(UnionCreateAndJoinService::ON_LEAVE_UNION,
                                     {this, &GalaxyObjectCity::onUnionChange});
     }
+    if (const auto tutorial = TutoSession::Existing())
+        tutorial->RemoveEventListener(TutoSession::GALAXY_CITY_FLAG_CHANGE, {this, &GalaxyObjectCity::tutoChange});
     // The tasks end with the object; a reused one starts them again at its refresh.
     CancelCalls();
 }
@@ -194,6 +206,7 @@ void GalaxyObjectCity::refreshView() {
         sprite = GalaxyColor::GetType(city->id, city->union_id, 0);
     }
     if (m_pSmallIconImage && sprite < m_StationSprites.Count()) m_pSmallIconImage->SetPicture(m_StationSprites[sprite]);
+    if (InFirstLesson()) tutoChange();
     for (const Ref<Image>& fill : {m_pMSliderImage, m_pNSliderImage}) {
         if (fill) fill->SetColor(iconColor);
     }

@@ -54,6 +54,9 @@ protected:
     void OnUpdate() override;
 
 private:
+    /// The first lessons are still ahead: the station's icon waits for the lesson that reveals it.
+    static bool InFirstLesson();
+    void tutoChange();
     void onCityUpgrade(TEvent& event);
     void onMapChange(TEvent& event);
     void onUnionChange(TEvent& event);

@@ -35,6 +35,8 @@
 #include "station/views/BuildingMainView.h"
 #include "station/views/BuildingSelectSession.h"
 #include "tutorial/help/HelpSystemManager.h"
+#include "tutorial/scripts/StationTutos.h"
+#include "tutorial/views/TutoCheckBtnClick.h"
 #include "ui/block/DisableButton.h"
 #include "ui/list/SimpleVList.h"
 #include "ui/sound/SoundManager.h"
@@ -318,8 +320,19 @@ bool BuildingUpgradeView::IsSuspended() {
 }
 
 void BuildingUpgradeView::FinishTutorial() {
-    // TODO(tutorial): TutoCheckBtnClick::FinishTutoByTutoID by m_BuildingVO->ID: 401 gives 2 (and Tuto2's
-    // FinishStep2 on m_Tuto2Object), 202 gives 4, 302 gives 5, 203 gives 6, 303 gives 7, 102 gives 8, 500..599 give 11
+    // The lessons that end on the build press for their row.
+    static constexpr std::pair<int, int> kLessons[] = {{401, 2}, {202, 4}, {302, 5}, {203, 6}, {303, 7}, {102, 8}};
+    constexpr int kFirstDesignCentre = 500, kLastDesignCentre = 599, kDesignCentreLesson = 11, kShipyardLesson = 2;
+    const int row = m_BuildingVO->ID;
+    if (row >= kFirstDesignCentre && row <= kLastDesignCentre) {
+        return TutoCheckBtnClick::FinishTutoByTutoID(kDesignCentreLesson);
+    }
+    const auto lesson = std::ranges::find(kLessons, row, &std::pair<int, int>::first);
+    if (lesson == std::end(kLessons)) return;
+    if (lesson->second == kShipyardLesson && m_Tuto2Object) {
+        if (const auto shipyard = m_Tuto2Object->GetComponent<Tuto2>()) shipyard->FinishStep2 = true;
+    }
+    TutoCheckBtnClick::FinishTutoByTutoID(lesson->second);
 }
 
 void BuildingUpgradeView::OnBuildBtnClick() {

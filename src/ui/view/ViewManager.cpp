@@ -82,12 +82,12 @@ void ViewManager::Recount() {
 }
 
 void ViewManager::OnFullScreenCountChanged(bool covered) {
-    if (covered) {
-        if (!MainMenuView::IsHide()) MainMenuView::SetActive(false);
-        if (!QuickHintView::IsHide()) QuickHintView::SetActive(false);
-    } else {
-        MainMenuView::SetActive(true);
-        QuickHintView::SetActive(true);
+    // The menu counts who hides it, so a cover takes one count of its own and gives back only that one: a dialogue
+    // that hid the menu first must not bring it back over a full-screen view when it closes.
+    if (covered != m_MenuCovered) {
+        m_MenuCovered = covered;
+        MainMenuView::SetActive(!covered);
+        QuickHintView::SetActive(!covered);
     }
     if (const Ref<OpenFuncManager> unlocks = OpenFuncManager::Existing()) unlocks->SetHasOtherView(covered);
     DispatchEvent(ON_VIEW_CHANGE, covered);

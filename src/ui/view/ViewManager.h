@@ -54,6 +54,7 @@ private:
     std::string m_Scene;
     int m_TotalViewCount = -1;
     int m_ViewCount = -1;
+    bool m_MenuCovered = false;
     int m_UICount = -1;
 };
 
