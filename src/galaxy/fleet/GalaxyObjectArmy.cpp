@@ -491,7 +491,8 @@ void GalaxyObjectArmy::UpdateHpProgress(const ArmyShowInfo& info) {
 
 bool GalaxyObjectArmy::InFirstLesson() {
     constexpr int kFirstLessonsDone = 101;
-    return !LoginService::GetInstance()->BaseInfo()->step_list.Contains(kFirstLessonsDone);
+    const auto login = LoginService::Existing();
+    return login && login->IsLogined() && !login->BaseInfo()->step_list.Contains(kFirstLessonsDone);
 }
 
 void GalaxyObjectArmy::tutoChange(const TEvent&) {

@@ -139,7 +139,8 @@ void GalaxyObjectCity::OnEnable() {
 
 bool GalaxyObjectCity::InFirstLesson() {
     constexpr int kFirstLessonsDone = 101;
-    return !LoginService::GetInstance()->BaseInfo()->step_list.Contains(kFirstLessonsDone);
+    const auto login = LoginService::Existing();
+    return login && login->IsLogined() && !login->BaseInfo()->step_list.Contains(kFirstLessonsDone);
 }
 
 void GalaxyObjectCity::tutoChange() {
