@@ -1,3 +1,4 @@
+#include "map/hex/HexNameAndIndexUtil.h"
 #include "sandbox/Features.h"
 #include "sandbox/features/Alliance.h"
 #include "sandbox/features/Skirmish.h"
@@ -442,6 +443,33 @@ void SendFleetsOut(Player& player) {
     }
 }
 
+/// fleet-to-galaxy COL_ROW: a fleet sets off from the station for that galaxy, a hop of the star cloud away.
+void SendFleetToGalaxy(Player& player, const SeedArgs& args) {
+    constexpr int kInst = 23;
+    constexpr int kOrderMove = 5;
+    DBArmyDesc& army = Army(player);
+    const Ptr<Position>& station = Station(player);
+    const int galaxy = HexNameAndIndexUtil::getIndexByName(args[0].Text());
+    Require(galaxy >= 0, Result::NotFound);
+    Ptr<ArmyInfo> fleet = FleetOf(player, kInst);
+    if (!fleet) {
+        fleet = army.out_army_list.Add(Share(
+            ArmyInfo{.show_info = Share(ArmyShowInfo{.id = player.Uin(),
+                                                     .name = "Pathfinders",
+                                                     .type = kOrderMove,
+                                                     .inst_id = kInst,
+                                                     .index = IndexOf(player, kInst),
+                                                     .hp = 1,
+                                                     .fleet_name = "Pathfinders"}),
+                     .army_desc = {Share(ArmyDesc{
+                         .soldier_type = 1, .soldier_num = 2, .total_hp = 1800, .full_soldier = 2, .per_hp = 900})},
+                     .create_time = player.Now()}));
+    }
+    fleet->show_info->from = New<Position>(*station);
+    March(player, *fleet, Share(Position{.k = station->k, .s = galaxy}), 2);
+    fleet->sys_id_list = {station->s, galaxy};
+}
+
 } // namespace
 
 void AddFleets(Rulebook& rules) {
@@ -455,6 +483,7 @@ void AddFleets(Rulebook& rules) {
     rules.On(Move);
     rules.OnTick(Arrive);
     rules.Seed("fleets-out", SendFleetsOut, Turn::Late);
+    rules.Seed("fleet-to-galaxy", SendFleetToGalaxy, Turn::Late);
 }
 
 } // namespace zen::sandbox

@@ -1,4 +1,6 @@
 #include "engine/scene/ComponentType.h"
+#include "starcloud/fleets/RefreshStarCloudOutArmyManager.h"
+#include "starcloud/fleets/StarCloudObjectArmy.h"
 #include "starcloud/scene/GalaxyManager.h"
 #include "starcloud/scene/GalaxyPoint.h"
 #include "starcloud/scene/GalaxyPointClickChecker.h"
@@ -11,13 +13,20 @@
 #include "starcloud/scene/SwitchFromPvPAndNormal.h"
 #include "starcloud/views/GalaxyPointDetailPanel.h"
 #include "starcloud/views/GalaxyPointDetailPanelView.h"
+#include "starcloud/views/GalaxyPointPVPView.h"
+#include "starcloud/views/GalaxyPointShipPanel.h"
+#include "starcloud/views/StarCloudCutlineView.h"
+#include "starcloud/views/StartCloudPanel.h"
 
 namespace zen {
 
 void RegisterStarcloudComponents() {
     RegisterComponents<GalaxyManager, GalaxyPoint, GalaxyPointClickChecker, MouseManager, StarCloudCamControl,
                        StarCloudSession, GalaxyPointDetailPanel, GalaxyPointDetailPanelView, SwitchFromPvPAndNormal,
-                       GalaxySwitchBtn, SetStarCloudBg, StarCloudBgGraphic, PvpStarCloudBgGraphic>();
+                       GalaxySwitchBtn, SetStarCloudBg, StarCloudBgGraphic, PvpStarCloudBgGraphic, StartCloudPanel,
+                       StarCloudCutlineView, ZhenChaTipsView, StarCloudObjectArmy, RefreshStarCloudOutArmyManager,
+                       RefreshStarCloudSourceArmyManager, GalaxyPointShipPanel, GalaxyPointResPanel,
+                       GalaxyPointPVPView>();
 }
 
 } // namespace zen

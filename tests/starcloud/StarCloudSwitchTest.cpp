@@ -66,7 +66,10 @@ TEST_F(StarCloudSwitchTest, ATapOnTheArenaFliesThereAndTheSignFliesBack) {
     EXPECT_GT(glm::distance(CameraAt(), normal), 50.f);
     Shot("arena");
 
-    Switch()->switchView();
+    // The sign beside the arena leads back.
+    const Vec3 sign = Camera::Main()->WorldToScreenPoint(
+        Switch()->galaxySwitchBtn()->GetNode()->Find("GalaxySwitchBtnRoot/Hit")->Position());
+    Drag({sign.x, sign.y}, {sign.x, sign.y});
     Pass(0.7);
     EXPECT_TRUE(Switch()->isNormal());
     EXPECT_FALSE(Switch()->galaxySwitchBtn()->GetNode()->ActiveSelf());

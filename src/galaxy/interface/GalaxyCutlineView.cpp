@@ -7,6 +7,7 @@
 #include "hud/feedback/DestroyAllPopupViewsCommand.h"
 #include "hud/menu/MainMenuView.h"
 #include "hud/sidepanel/QuickHintView.h"
+#include "starcloud/views/StarCloudCutlineView.h"
 #include "startup/LevelNameEnum.h"
 
 namespace zen {
@@ -57,7 +58,7 @@ void CutlinePanel::OnEnable() {
 void CutlinePanel::OnClick() {
     New<DestroyAllPopupViewsCommand>()->Excute();
     if (m_LevelName == LevelNameEnum::_GalaxyScene) GalaxyCutlineView::Create();
-    // TODO(starcloud): StarCloudCutlineView::Create() when m_LevelName is "StarCloudScene"
+    if (m_LevelName == LevelNameEnum::StarCloudScene) StarCloudCutlineView::Create();
 }
 
 } // namespace zen

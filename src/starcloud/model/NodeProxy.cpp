@@ -226,10 +226,8 @@ List<Ptr<StarNode>> NodeProxy::ZoneNodes(bool instances, int onlyZone) const {
     for (const auto& [s, entry] : instances ? instanceS2LayoutDic : pvpS2LayoutDic) {
         if (onlyZone != -1 && entry->pvpLayoutID != onlyZone) continue;
         const Ptr<StarNode> node = NodeOf(*entry);
-        if (instances) {
-            node->x = entry->x;
-            node->z = entry->z;
-        }
+        node->x = entry->x;
+        node->z = entry->z;
         for (const Ptr<PVPLayoutVO>& neighbour : entry->neighbors) node->neighbors.Add(NodeOf(*neighbour));
         nodes.Add(node);
     }

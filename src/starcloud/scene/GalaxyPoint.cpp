@@ -3,16 +3,23 @@
 #include "engine/anim/Tween.h"
 #include "engine/input/Input.h"
 #include "engine/render/Sprite.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/FadeGroup.h"
 #include "events/model/PvPService.h"
+#include "galaxy/camera/ZoomControlerDis.h"
 #include "galaxy/scene/GalaxyCreator.h"
 #include "login/LoginService.h"
 #include "map/galaxy/GalaxyDataParser.h"
+#include "starcloud/model/InfluenceService.h"
 #include "starcloud/model/NodeProxy.h"
+#include "starcloud/scene/GalaxyPointSession.h"
 #include "starcloud/scene/StarCloudSession.h"
 #include "starcloud/scene/SwitchFromPvPAndNormal.h"
 #include "starcloud/views/GalaxyPointDetailPanelView.h"
+#include "starcloud/views/GalaxyPointPVPView.h"
+#include "starcloud/views/GalaxyPointShipPanel.h"
+#include "starcloud/views/StarCloudCutlineView.h"
 #include "startup/LevelNameEnum.h"
 #include "startup/scene/ThroughLoading.h"
 #include "ui/buttons/TButton.h"
@@ -42,6 +49,7 @@ void GalaxyPoint::SetData(const Ptr<GalaxyPointData>& value) {
 void GalaxyPoint::OnStart() {
     if (!NewGlobalCanvas::instance) return SetEnabled(false);
     if (const Ref<Node> sys = GetNode()->Find("sys")) m_pSystemImage = sys->GetComponent<Sprite>();
+    if (const Ref<Node> world = Scene::FindWithTag("World")) _zoomControler = world->GetComponent<ZoomControlerDis>();
     if (m_pData) GetNode()->SetPosition(m_pData->position());
     refreshSysImg();
     if (const auto view = SwitchFromPvPAndNormal::instance)
@@ -95,11 +103,22 @@ void GalaxyPoint::initView() {
         if (const Ref<Node> name = m_pView->Find("Panel_Scale/Text_Name")) m_pNameText = name->GetComponent<TText>();
         m_pSelectedImage = m_pView->Find("Panel_Scale/Image_Selected");
         m_pHomeImage = m_pView->Find("Panel_Scale/Image_Home");
+        if (const Ref<Node> ships = m_pView->Find("Panel_Scale/Panel/GalaxyPointShipPanel"))
+            m_pShipPanel = ships->GetComponent<GalaxyPointShipPanel>();
+        if (const Ref<Node> resources = m_pView->Find("Panel_Scale/Panel/GalaxyPointResPanel"))
+            m_pResPanel = resources->GetComponent<GalaxyPointResPanel>();
         if (const auto button = m_pView->GetComponent<TButton>()) button->onClick.Add({this, &GalaxyPoint::onClick});
+        const auto session = GalaxyPointSession::GetInstance();
+        session->Listen(GalaxyPointSession::OPEN_TOTAL_VIEW, {this, [this](const TEvent&) { ChangeToTotalView(); }});
+        session->Listen(GalaxyPointSession::OPEN_WAR_VIEW, {this, [this](const TEvent&) { ChangeWarView(); }});
+        session->Listen(GalaxyPointSession::OPEN_RESOURCE_VIEW,
+                        {this, [this](const TEvent&) { ChangeresourceView(); }});
     }
     m_pView->SetActive(true);
     refreshWhenEnable();
     _viewInited = true;
+    // A view built after the mode was chosen takes it too, so that all the names agree.
+    ShowName(GalaxyPointSession::GetInstance()->CurrentView() != kTotalView);
     _needRefreshView = true;
 }
 
@@ -120,6 +139,21 @@ void GalaxyPoint::listenSelectSysChangeEvent() {
 void GalaxyPoint::OnUpdate() {
     if (_needRefreshView && _viewInited) refreshView();
     if (Input::WasPointerPressed()) _draging = false;
+    if (!m_pNameText || !_zoomControler) return;
+    const bool near = _zoomControler->progress() <= kNameZoom;
+    if (m_pNameText->GetNode()->ActiveSelf() != near) m_pNameText->GetNode()->SetActive(near);
+}
+
+void GalaxyPoint::ShowName(bool on) {
+    if (_viewInited && m_pNameText) m_pNameText->SetEnabled(on);
+}
+
+void GalaxyPoint::ChangeToTotalView() { ShowName(false); }
+
+void GalaxyPoint::ChangeWarView() { ShowName(true); }
+
+void GalaxyPoint::ChangeresourceView() {
+    if (GetNode()->IsActive()) ShowName(true);
 }
 
 std::string GalaxyPoint::DisplayName() const {
@@ -135,7 +169,10 @@ void GalaxyPoint::refreshView() {
         const auto position = LoginService::GetInstance()->UserPosition();
         m_pHomeImage->SetActive(position && position->s == m_pData->node->index() && position->k == NodeProxy::K());
     }
-    // TODO(starcloud): the fleet and resource panels, the banners and the hot points of this galaxy
+    const Ptr<MapSysInfo> record = InfluenceService::GetInstance()->GetMapSysInfo(m_pData->node->name());
+    if (m_pShipPanel) m_pShipPanel->SetGalaxyPointData(m_pData);
+    ApplyRecord(record, false);
+    // TODO(starcloud): the owner banners and the hot points of this galaxy
     refreshSysImg();
 }
 
@@ -185,9 +222,17 @@ void GalaxyPoint::Setvisible(bool value) {
 }
 
 void GalaxyPoint::OnStarCloudChange(TEvent&) {
-    if (!_viewInited) return;
-    // TODO(starcloud): hot points, fleet and resource panels and banners from the galaxy's new record
-    _needRefreshView = true;
+    if (!_viewInited || !m_pData) return;
+    ApplyRecord(InfluenceService::GetInstance()->GetMapSysInfo(m_pData->node->name()), true);
+    // TODO(starcloud): the hot points and the owner banners from the galaxy's new record
+}
+
+void GalaxyPoint::ApplyRecord(const Ptr<MapSysInfo>& record, bool changed) {
+    // A galaxy the server told nothing of keeps what its summaries showed.
+    if (!record) return;
+    if (m_pShipPanel) m_pShipPanel->SetMapSysInfo(record);
+    if (m_pResPanel) m_pResPanel->SetmsInfo(record);
+    if (changed) _needRefreshView = true;
 }
 
 void GalaxyPoint::OnScout(TEvent&) {
@@ -204,7 +249,7 @@ void GalaxyPoint::onSlectedSysChange() {
     if (!selected) return;
     // TODO(tutorial): TutoSession::CustomAnalytics("GalaxyPoint-StarNode.index:" + the galaxy index)
     if (ShownLayout()->isPvPNode(m_pData->node->index())) {
-        // TODO(starcloud): GalaxyPointPVPView::create()->initView(m_pData)
+        GalaxyPointPVPView::create()->initView(m_pData);
     } else if (!clickByTuto) {
         GalaxyPointDetailPanelView::create()->initView(m_pData);
     }
@@ -221,6 +266,7 @@ void GalaxyPoint::onClick() {
         return;
     }
     if (!_visible || _draging || !m_pData) return;
+    if (const auto legend = StarCloudCutlineView::GetInstance()) legend->DestroyCanvas();
     const auto session = StarCloudSession::instance();
     if (!session) return;
     if (session->sysName() == m_pData->node->sysName)

@@ -5,12 +5,16 @@
 
 namespace zen {
 
+class GalaxyPointResPanel;
+class GalaxyPointShipPanel;
 class Picture;
+struct MapSysInfo;
 struct StarNode;
 class Sprite;
 class TEvent;
 class TText;
 class Template;
+class ZoomControlerDis;
 
 /// One galaxy of the star cloud: its system picture on the galaxy's hex, and a label on the screen over it with
 /// the name, the selection frame and the home mark. The first tap picks the galaxy, a second one goes there.
@@ -19,6 +23,10 @@ public:
     static void Describe(Type<GalaxyPoint>& type);
 
     static constexpr std::string_view kUnknownName = "Unknow Galaxy";
+    /// Names show while the zoom progress is at most this (0 fully in, 1 fully out).
+    static constexpr float kNameZoom = 0.1f;
+    /// The view mode that shows every galaxy, without names.
+    static constexpr int kTotalView = 0;
 
     const Ptr<GalaxyPointData>& data() const { return m_pData; }
     /// Redraws on the next frame.
@@ -57,6 +65,11 @@ private:
 
     void refreshView();
     void refreshSysImg();
+    void ShowName(bool on);
+    void ApplyRecord(const Ptr<MapSysInfo>& record, bool changed);
+    void ChangeToTotalView();
+    void ChangeWarView();
+    void ChangeresourceView();
     void refreshByIsPvpView();
     void refreshWhenEnable();
     void listenSelectSysChangeEvent();
@@ -78,11 +91,14 @@ private:
     bool _listening = false;
     int starRing = -1;
 
+    Ref<ZoomControlerDis> _zoomControler;
     Ref<Sprite> m_pSystemImage;
     Ref<Node> m_pView;
     Ref<TText> m_pNameText;
     Ref<Node> m_pSelectedImage;
     Ref<Node> m_pHomeImage;
+    Ref<GalaxyPointShipPanel> m_pShipPanel;
+    Ref<GalaxyPointResPanel> m_pResPanel;
 };
 
 } // namespace zen

@@ -49,10 +49,14 @@ void GalaxySwitchBtn::OnUpdate() {
     if (!view || view->isNormal() || UICamera::IsHitUI()) return;
     const Ref<Camera> camera = Camera::Main();
     if (!camera) return;
-    const auto hit = Collider::RayCast(camera->ScreenPointToRay(pointer), kRayLength, Layers::Mask(kClickLayer));
-    if (!hit || !hit->collider) return;
-    const Ref<Node> parent = hit->collider->GetNode()->Parent();
-    if (!parent || parent->Name() != "GalaxySwitchBtnRoot") return;
+    // The sign may lie inside the arena's own tap zone, so every hit on the layer is looked at.
+    const List<RayHit> hits =
+        Collider::RayCastAll(camera->ScreenPointToRay(pointer), kRayLength, Layers::Mask(kClickLayer));
+    if (!hits.Any([](const RayHit& hit) {
+            const Ref<Node> parent = hit.node ? hit.node->Parent() : Ref<Node>();
+            return parent && parent->Name() == "GalaxySwitchBtnRoot";
+        }))
+        return;
     if (view->mouseManager()) view->mouseManager()->SetIsDown(false);
     onClick();
 }

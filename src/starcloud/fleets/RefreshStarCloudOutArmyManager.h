@@ -1,0 +1,57 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace zen {
+
+struct ArmyInfo;
+struct DBRadarInfo;
+class TEvent;
+
+/// Draws the player's fleets out of the station, and the hostile fleets that the radar sees coming, wherever their
+/// hop lies within the shown server. Any change of fleets, radar reports or the star cloud rebuilds them all, a
+/// moment later, once for a burst of changes.
+class RefreshStarCloudOutArmyManager : public Component {
+public:
+    static void Describe(Type<RefreshStarCloudOutArmyManager>& type);
+
+    static constexpr char kPoolName[] = "StarCloudObjectArmy";
+
+    const List<Ref<Node>>& armyObjects() const { return _armyObjectList; }
+    /// A radar report as a fleet: its show info, route and route ends.
+    static Ptr<ArmyInfo> FleetOf(const DBRadarInfo& report);
+
+private:
+    void OnStart() override;
+    void OnDestroy() override;
+
+    void onChange();
+    void updateArmys();
+
+    List<Ref<Node>> _armyObjectList;
+};
+
+/// Draws the player's collecting fleets whose hop lies within the shown server. After the first build a change
+/// touches only the fleet it names; a burst of changes applies only the last one.
+class RefreshStarCloudSourceArmyManager : public Component {
+public:
+    static void Describe(Type<RefreshStarCloudSourceArmyManager>& type);
+
+    const List<Ref<Node>>& armyObjects() const { return _armyObjectList; }
+
+private:
+    void OnStart() override;
+    void OnDestroy() override;
+
+    void onEvent(const TEvent& event);
+    void onArmayInfoChange();
+
+    List<Ref<Node>> _armyObjectList;
+    /// The data of the last change event; none before the first.
+    std::optional<Value> tEvent;
+};
+
+/// Takes a fleet object from the pool for a fleet and hangs it under `parent`.
+Ref<Node> MakeStarCloudFleet(const Ref<Node>& parent, const Ptr<ArmyInfo>& fleet);
+
+} // namespace zen
