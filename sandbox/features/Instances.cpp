@@ -146,6 +146,9 @@ void RecordStep(const CmdReqUpdateInsStep& req, CmdRspUpdateInsStep& rsp, Player
     rsp.ins_step_list = steps;
 }
 
+/// An instance galaxy holds no fight areas until its fleets meet, so there is nothing to report.
+void FightAreas(const CmdReqInsFightArea&, Player&) {}
+
 } // namespace
 
 void AddInstances(Rulebook& rules) {
@@ -154,6 +157,7 @@ void AddInstances(Rulebook& rules) {
     rules.On(FinishNow);
     rules.On(Progress);
     rules.On(RecordStep);
+    rules.On(FightAreas);
 }
 
 } // namespace zen::sandbox

@@ -1,9 +1,29 @@
 #include "engine/scene/ComponentType.h"
 #include "pve/model/InstanceEventService.h"
 #include "pve/scene/CheckInstanceMissionUtil.h"
+#include "pve/scene/InstanceEffctManager.h"
+#include "pve/scene/InstanceEntranceEffect.h"
+#include "pve/scene/InstanceMission.h"
+#include "pve/scene/InstanceMissionMainBG.h"
+#include "pve/scene/InstanceMissionStage.h"
+#include "pve/scene/MarkTargetManager.h"
+#include "pve/views/InstanceMissionInfoPanel.h"
+#include "pve/views/InstanceMissionInfoView.h"
+#include "pve/views/InstanceMissionMainView.h"
+#include "pve/views/InstanceStoryDialogView.h"
+#include "pve/views/InstanceStoryView.h"
+#include "pve/views/MissionInstanceRender.h"
+#include "pve/views/StoryChoiceRender.h"
 
 namespace zen {
 
-void RegisterPveComponents() { RegisterComponents<CheckInstanceMissionUtil, InstanceEventManager>(); }
+void RegisterPveComponents() {
+    RegisterComponents<CheckInstanceMissionUtil, InstanceEventManager, InstanceEntranceEffect, InstanceMission,
+                       InstanceMissionMainBG, InstanceMissionStage, InstanceMissionObject,
+                       InstanceMissionObjectControler, InstanceMissionInfoPanel, InstanceMissionInfoView,
+                       InstanceMissionMainView, InstanceStoryDialogView, InstanceStoryView, MissionInstanceRender,
+                       StoryChoiceRender, InstanceEffctManager, InstanceFleetEffct, InstanceStarEffct,
+                       InstanceTransportEffct, MarkTargetManager, MarkEffct>();
+}
 
 } // namespace zen

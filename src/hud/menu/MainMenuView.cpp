@@ -37,6 +37,8 @@
 #include "platform/attribution/AppsFlyerManager.h"
 #include "platform/helpdesk/HelpShiftManager.h"
 #include "platform/social/FacebookManager.h"
+#include "pve/model/InstanceMissionService.h"
+#include "pve/scene/InstanceMission.h"
 #include "radar/model/RadarService.h"
 #include "social/PlayerIconConfProxy.h"
 #include "social/profile/RoleView.h"
@@ -382,9 +384,13 @@ void MainMenuView::QuitMission() {
 }
 
 void MainMenuView::DoQuitMission() {
-    // TODO(pve): if InstanceMissionService exists and GetCurrentMissionListByInstanceID(InstanceMission::InstanceID)
-    //            is empty: NodeProxy::getProxyByK(NodeProxy::K)->getNodeOrTaskNode(hex name of the position's s)
-    //            becomes the current star node and "StationScene" loads; else InstanceMission::LoadScene()
+    const auto pve = InstanceMissionService::Existing();
+    if (!pve || !pve->GetCurrentMissionListByInstanceID(InstanceMission::InstanceID()).Empty())
+        return InstanceMission::LoadScene();
+    const Ptr<NodeProxy> cloud = NodeProxy::getProxyByK(NodeProxy::K());
+    const Ptr<Position> home = LoginService::GetInstance()->UserPosition();
+    if (cloud && home) GalaxyCreator::SetcurrentStarNode(cloud->getNodeOrTaskNode(home->s));
+    ThroughLoading::LoadScene(LevelNameEnum::StationScene);
 }
 
 void MainMenuView::OnInstanceStarCloudBtnClick() {

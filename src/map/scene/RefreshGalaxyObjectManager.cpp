@@ -9,6 +9,7 @@
 #include "map/model/GalaxyService.h"
 #include "map/model/PositionUtil.h"
 #include "map/tables/GalaxyTables.h"
+#include "pve/scene/InitInstanceGalaxy.h"
 #include "radar/model/RadarService.h"
 #include "starcloud/model/InfluenceService.h"
 #include "starcloud/model/NodeProxy.h"
@@ -80,7 +81,7 @@ void RefreshGalaxyObjectManager::reqMapInfoAtStart() {
     const auto named = [&](const Ptr<StarNode>& node) { return node->sysName == name; };
     Ptr<StarNode> node = cloud->nodes().Find(named);
     if (cloud->isInstanceNode(shown->index())) {
-        // TODO(pve): InitInstanceGalaxy().init()
+        New<InitInstanceGalaxy>()->init();
         return;
     }
     if (cloud->isTaskNode(shown->index())) {

@@ -24,6 +24,7 @@
 #include "net/SocketWrapper.h"
 #include "pve/model/AdvancedInstanceVO.h"
 #include "pve/model/InstanceMissionService.h"
+#include "pve/scene/InstanceEntranceEffect.h"
 #include "pve/tables/InstanceConfProxy.h"
 #include "pve/tables/InstanceMissionConfProxy.h"
 #include "rules/model/BuffService.h"
@@ -221,9 +222,7 @@ void MissionPanel::OnEvent() {
     if (m_ButtonImage) m_ButtonImage->GetNode()->SetActive(true);
     const Ptr<InstanceMissionVO> instance = ChooseInstanceMission();
     SetActive(m_MissionInstanceBtnEffect, bool(instance));
-    if (instance) {
-        // TODO(pve): InstanceEntranceEffect::Create() at the station's instance entrance
-    }
+    if (instance) InstanceEntranceEffect::Create(instance);
     SetActive(m_SpecialMissionButtonEffect, false);
     if (m_MissionPanelTextEffect) m_MissionPanelTextEffect->SetMissions(nullptr, instance);
 }

@@ -67,8 +67,6 @@ void MissionView::OnInstanceMission() {
     List<Ptr<AdvancedInstanceVO>> instances;
     if (pve && pve->IsInit() && pve->HasPveInstance())
         instances = InstanceConfProxy::GetInstance()->GetUnLockDataVOList();
-    // TODO(pve): the row template of the instance list, whose rows show an AdvancedInstanceVO
-    if (m_InstanceSimpleVList && !m_InstanceSimpleVList->renderPrefab) instances.Clear();
     if (m_InstanceSimpleVList) {
         m_InstanceSimpleVList->GetNode()->SetActive(!instances.Empty());
         m_InstanceSimpleVList->SetDataProvider(instances);

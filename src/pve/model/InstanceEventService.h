@@ -56,6 +56,17 @@ public:
     Ptr<InstanceEventStarVO> GetCurrentGalaxyInstanceEventStarVOByIndex(int ind) const;
     void OnOpenAUI(int uiid);
 
+    /// Runs a fired event's results, unless its gates have closed since: the scene, its missions, its removal or its
+    /// recorded step. `obj` is the map object whose watcher fired it, and `ID` that object's row, or 0.
+    void OnEventResult(const Ptr<InstanceEventVO>& vo, const Ref<Node>& obj, int ID);
+    /// The key of a mark or an effect: the kind, "_" and the object's number.
+    static std::string GetKey(int64_t typeID, int64_t objID) { return fmt::format("{}_{}", typeID, objID); }
+    /// The map object of the shown galaxy of that kind and row: 2 the player's fleet, 3 a star, 4 a building,
+    /// 5 a scripted fleet, 6 a resource node.
+    static Ref<Node> GetObjectByType(int type, int id);
+    /// Brings the galaxy camera over a point of the map plane.
+    static void OnZoom(const Vec3& point);
+
     void OnSeverMsg(const Ptr<CsInfo>& pCsInfo) override;
 
 protected:
@@ -70,6 +81,10 @@ private:
     void OnOncePlanet(const Ptr<CmdUpdatePveOncePlanet>& msg);
     /// Adds a fleet of the shown galaxy to `info`, and its row to the monster map while it has an open event.
     void AddMonster(const Ptr<PveMonsterFleet>& fleet, CmdRspArmyInfo& info);
+    void RunResult(const InstanceEventVO& vo, int type, int64_t p0, int64_t p1, int64_t p2, const Ref<Node>& obj,
+                   int ID);
+    /// Result 10: 0 zooms out; otherwise moves over the target of that kind.
+    static void MoveCamera(int mode, int target, int number, const Ref<Node>& obj, int ID);
 };
 
 /// Opens the views that scripted events ask for by number.

@@ -68,8 +68,9 @@ bool InstanceMissionService::GalaxyArrowCanShowByS(int s) const {
     if (!LevelNameEnum::GetActiveSceneIs(LevelNameEnum::GalaxyScene())) return false;
     const Ptr<NodeProxy> cloud = NodeProxy::getProxyByK(NodeProxy::K());
     if (!GalaxyCreator::currentStarNode() || !cloud || !cloud->isInstanceNode(GalaxyCreator::S())) return true;
-    const Ptr<InstanceGalaxyData> galaxy = InstanceGalaxyProxy::GetInstance()->GetDataVOByID(s);
-    return galaxy->OpenRadarMissionID == 0 || IsMissionCompelte(galaxy->OpenRadarMissionID);
+    // A neighbour that the star map does not draw has no radar gate to wait for.
+    const Ptr<InstanceGalaxyData> galaxy = InstanceGalaxyProxy::GetInstance()->FindDataVO(s);
+    return !galaxy || galaxy->OpenRadarMissionID == 0 || IsMissionCompelte(galaxy->OpenRadarMissionID);
 }
 
 uint32_t InstanceMissionService::ReqPveMissionReset(int nMissionID) {

@@ -8,6 +8,7 @@
 #include "pve/model/InstanceMissionService.h"
 #include "pve/model/InstanceMissionStepUtil.h"
 #include "pve/tables/InstanceConfProxy.h"
+#include "pve/views/InstanceStoryDialogView.h"
 #include "startup/LevelNameEnum.h"
 #include "station/model/BuildingService.h"
 #include "ui/view/ViewManager.h"
@@ -77,7 +78,7 @@ void CheckInstanceMissionUtil::OnBeginTuto(const Value&) {
     if (InstanceMissionStepUtil::HasStep(Mission_ID) || !LevelNameEnum::GetActiveSceneIs(LevelNameEnum::StationScene))
         return;
     DestroyAllPopupViewsCommand().Excute();
-    // TODO(pve): InstanceStoryDialogView::Create(), showing dialogue line Story_ID
+    InstanceStoryDialogView::Creat()->InitView(Story_ID);
     InstanceMissionStepUtil::SetStep(Mission_ID);
 }
 

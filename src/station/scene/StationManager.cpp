@@ -8,6 +8,7 @@
 #include "engine/scene/Template.h"
 #include "fleet/views/FleetManageInDockView.h"
 #include "login/LoginService.h"
+#include "pve/scene/InstanceEntranceEffect.h"
 #include "rules/model/HandleProgressAccCommand.h"
 #include "starcloud/tables/ServerConfProxy.h"
 #include "startup/ABLoader.h"
@@ -163,7 +164,10 @@ bool StationManager::OnHit(const RayHit& hit) {
         if (job) New<HandleProgressAccCommand>()->Excute(New<ProgressAccData>(job, MainViewObject()));
         return true;
     }
-    // TODO(pve): a hit on an InstanceEntranceEffect calls its OnClick() and is taken
+    if (const auto gate = node->GetComponentInParent<InstanceEntranceEffect>()) {
+        gate->OnClick();
+        return true;
+    }
     return false;
 }
 

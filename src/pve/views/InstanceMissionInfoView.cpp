@@ -1,0 +1,122 @@
+#include "pve/views/InstanceMissionInfoView.h"
+
+#include "core/DataProviderUtil.h"
+#include "core/LM.h"
+#include "engine/anim/Tween.h"
+#include "engine/ui/FadeGroup.h"
+#include "engine/ui/Label.h"
+#include "pve/model/InstanceMissionService.h"
+#include "pve/scene/InstanceMission.h"
+#include "pve/scene/InstanceMissionStage.h"
+#include "pve/tables/InstanceMissionConfProxy.h"
+#include "pve/views/ViewParts.h"
+#include "ui/list/SimpleVList.h"
+
+namespace zen {
+namespace {
+
+constexpr int kFailed = 2;
+
+} // namespace
+
+void InstanceMissionInfoView::Describe(Type<InstanceMissionInfoView>& type) {
+    type.Handler("OnBackBtnClick", &InstanceMissionInfoView::OnBackBtnClick)
+        .Handler("OnPreviousBtnClick", &InstanceMissionInfoView::OnPreviousBtnClick)
+        .Handler("OnNextBtnClick", &InstanceMissionInfoView::OnNextBtnClick)
+        .Handler("OnEnterBtnClick", &InstanceMissionInfoView::OnEnterBtnClick);
+}
+
+Ref<InstanceMissionInfoView> InstanceMissionInfoView::Create(const Ptr<InstanceMissionVO>& row) {
+    const Ref<InstanceMissionInfoView> view = Instantiate<InstanceMissionInfoView>(kTemplate);
+    view->m_InstanceMissionVO = row;
+    view->m_Invalidate = true;
+    return view;
+}
+
+void InstanceMissionInfoView::OnCreate() {
+    g_Instance = this;
+    BaseCanvas::OnCreate();
+    const Ref<Node> root = GetNode();
+    m_PanelCanvasGroup = pve::Part<FadeGroup>(root, "Panel");
+    m_TitleText = pve::Part<Label>(root, "Panel/Text_Title");
+    m_ChapterText = pve::Part<Label>(root, "Panel/Panel/Panel_Mission/Text_Chapter");
+    m_SubTitleText = pve::Part<Label>(root, "Panel/Panel/Panel_Mission/Text_SubTitle");
+    m_DescText = pve::Part<Label>(root, "Panel/Panel/Panel_Mission/Text_Desc");
+    m_AwardPanel = root->Find("Panel/Panel/Panel_Award");
+    m_AwardSimpleVList = pve::Part<SimpleVList>(root, "Panel/Panel/Panel_Award/Panel_List");
+    m_PreviousButton = root->Find("Button_P");
+    m_NextButton = root->Find("Button_N");
+}
+
+void InstanceMissionInfoView::OnStart() {
+    BaseCanvas::OnStart();
+    if (m_PanelCanvasGroup) {
+        m_PanelCanvasGroup->SetAlpha(0);
+        Tween::Fade(m_PanelCanvasGroup, 1, kFadeTime);
+    }
+    if (!InstanceMissionStage::HasInstance()) return;
+    const Ref<InstanceMissionStage> stage = InstanceMissionStage::GetInstance();
+    if (m_InstanceMissionVO) stage->LoadMission(m_InstanceMissionVO->ID);
+    stage->ShowObject();
+}
+
+void InstanceMissionInfoView::OnUpdate() {
+    BaseCanvas::OnUpdate();
+    if (m_Invalidate) RefreshView();
+}
+
+void InstanceMissionInfoView::OnDestroy() {
+    if (g_Instance == Ref<InstanceMissionInfoView>(this)) g_Instance = {};
+    BaseCanvas::OnDestroy();
+}
+
+void InstanceMissionInfoView::RefreshView() {
+    m_Invalidate = false;
+    if (!m_InstanceMissionVO) return OnBackBtnClick();
+    const InstanceMissionVO& row = *m_InstanceMissionVO;
+    if (m_TitleText) m_TitleText->SetText(row.ChapterTittle);
+    if (m_ChapterText) m_ChapterText->SetText(LM::GetText("com@chapter_" + std::to_string(row.Chapter)));
+    if (m_SubTitleText) m_SubTitleText->SetText(row.Title);
+    if (m_DescText) m_DescText->SetText(row.Content2);
+    pve::SetActive(m_AwardPanel, !row.AwardList.Empty());
+    if (m_AwardSimpleVList && !row.AwardList.Empty())
+        m_AwardSimpleVList->SetDataProvider(Share(DataProviderUtil::GetDataProvier(row.AwardList)));
+    m_PveMission = InstanceMissionService::GetInstance()->GetPveMission(row.Instance, row.ID);
+    const bool browse =
+        InstanceMissionStage::HasInstance() && InstanceMissionStage::GetInstance()->MissionObjectCount() > 1;
+    pve::SetActive(m_PreviousButton, browse);
+    pve::SetActive(m_NextButton, browse);
+}
+
+void InstanceMissionInfoView::UpdateView(const Ptr<InstanceMissionVO>& row) {
+    m_InstanceMissionVO = row;
+    if (!m_PanelCanvasGroup) {
+        m_Invalidate = true;
+        return;
+    }
+    Tween::Fade(m_PanelCanvasGroup, 0, kFadeTime).OnComplete({this, [this] {
+                                                                  m_Invalidate = true;
+                                                                  Tween::Fade(m_PanelCanvasGroup, 1, kFadeTime);
+                                                              }});
+}
+
+void InstanceMissionInfoView::OnBackBtnClick() {
+    if (InstanceMissionStage::HasInstance()) InstanceMissionStage::GetInstance()->HideObject();
+    Destroy();
+}
+
+void InstanceMissionInfoView::OnPreviousBtnClick() {
+    if (InstanceMissionStage::HasInstance()) InstanceMissionStage::GetInstance()->LoadPreviousMission();
+}
+
+void InstanceMissionInfoView::OnNextBtnClick() {
+    if (InstanceMissionStage::HasInstance()) InstanceMissionStage::GetInstance()->LoadNextMission();
+}
+
+void InstanceMissionInfoView::OnEnterBtnClick() {
+    if (m_PveMission && m_PveMission->status == kFailed)
+        InstanceMissionService::GetInstance()->ReqPveMissionReset(m_PveMission->mission_id);
+    if (m_InstanceMissionVO) InstanceMission::EnterGalaxy(m_InstanceMissionVO->GalaxyInst);
+}
+
+} // namespace zen

@@ -1,0 +1,141 @@
+#include "pve/views/InstanceStoryDialogView.h"
+
+#include "base/Strings.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "hud/feedback/DestroyAllPopupViewsCommand.h"
+#include "hud/menu/MainMenuView.h"
+#include "hud/sidepanel/QuickHintView.h"
+#include "pve/model/InstanceEventService.h"
+#include "pve/scene/InstanceMission.h"
+#include "pve/tables/InstanceEventProxy.h"
+#include "pve/tables/StoryDialogConfProxy.h"
+#include "pve/views/InstanceStoryView.h"
+#include "pve/views/StoryPortrait.h"
+#include "pve/views/ViewParts.h"
+#include "ui/effects/AnimatorCall.h"
+
+namespace zen {
+
+void InstanceStoryDialogView::Describe(Type<InstanceStoryDialogView>& type) {
+    type.Field("bgSprite", &InstanceStoryDialogView::bgSprite)
+        .Field("m_RightPivot", &InstanceStoryDialogView::m_RightPivot)
+        .Handler("OnBGClick", &InstanceStoryDialogView::OnBGClick)
+        .Handler("OnBtnClick", &InstanceStoryDialogView::OnBtnClick)
+        .Handler("ShowSpecialContent", &InstanceStoryDialogView::ShowSpecialContent);
+}
+
+Ref<InstanceStoryDialogView> InstanceStoryDialogView::Creat() {
+    DestroyAllPopupViewsCommand().Excute();
+    return Instantiate<InstanceStoryDialogView>(kTemplate);
+}
+
+void InstanceStoryDialogView::OnCreate() {
+    MainMenuView::Hide();
+    QuickHintView::Hide();
+    BaseCanvas::OnCreate();
+    const Ref<Node> root = GetNode();
+    standardPanel = root->Find("panel/standardpanel");
+    standardTittleLb = pve::Part<Label>(root, "panel/standardpanel/content/tittlelb");
+    standardDesLb = pve::Part<Label>(root, "panel/standardpanel/content/deslb");
+    standardHeadRoot = root->Find("panel/standardpanel/headpanel");
+    standardBG = pve::Part<Image>(root, "panel/standardpanel/content");
+    specialPanel = root->Find("panel/specialpanel");
+    specialTittle = pve::Part<Label>(root, "panel/specialpanel/effct/tittlelb");
+    specialContent = pve::Part<Label>(root, "panel/specialpanel/effct/contentlb");
+    buttonObj = root->Find("mask");
+}
+
+void InstanceStoryDialogView::OnDestroy() {
+    textTween.Kill();
+    BaseCanvas::OnDestroy();
+    QuickHintView::Show();
+    MainMenuView::Show();
+    if (!dataVO) return;
+    for (const int id : dataVO->EventList) {
+        InstanceEventService::GetInstance()->OnEventResult(InstanceEventProxy::GetInstance()->GetDataVOByID(id), {}, 0);
+    }
+}
+
+void InstanceStoryDialogView::InitView(int id) {
+    pve::SetActive(buttonObj, false);
+    if (id == 0) return;
+    const Ptr<StoryDialogVO> line = StoryDialogConfProxy::GetInstance()->GetDataVOByID(id);
+    Show(line, line->DisplayType == 2);
+}
+
+void InstanceStoryDialogView::InitView(const Ptr<StoryDialogVO>& line) {
+    pve::SetActive(buttonObj, false);
+    if (!line) return;
+    Show(line, line->DialogType == 2);
+}
+
+void InstanceStoryDialogView::Show(const Ptr<StoryDialogVO>& line, bool standard) {
+    dataVO = line;
+    if (InstanceStoryView::HasInstance()) return GetNode()->Destroy();
+    pve::SetActive(specialPanel, !standard);
+    pve::SetActive(standardPanel, standard);
+    isCanNext = false;
+    if (standard) return ShowStandard();
+    if (specialPanel) pve::SetActive(specialPanel->Find("effct"), true);
+    if (specialTittle) specialTittle->SetText(dataVO->Tittle);
+    if (specialContent) specialContent->SetText("");
+}
+
+void InstanceStoryDialogView::ShowStandard() {
+    const bool left = dataVO->Faction == 1;
+    if (standardBG && bgSprite.Count() >= 2) standardBG->SetPicture(bgSprite[left ? 0 : 1]);
+    if (standardHeadRoot) {
+        const Vec2 side = left ? Vec2(0, 0) : Vec2(1, 0);
+        standardHeadRoot->SetAnchors(side, side);
+        standardHeadRoot->SetPivot(side);
+        standardHeadRoot->SetAnchoredPosition(left ? dataVO->V2Pivot() : m_RightPivot);
+    }
+    if (standardTittleLb) standardTittleLb->SetText(dataVO->Tittle);
+    controler = StoryPortrait::Place(standardHeadRoot, dataVO->ResID);
+    TypeContent(standardDesLb);
+}
+
+void InstanceStoryDialogView::TypeContent(const Ref<Label>& label) {
+    if (!label) return OnTyped();
+    label->SetText("");
+    isCanNext = false;
+    if (controler) controler->Play();
+    textTween.Kill();
+    const float seconds = dataVO->SingleTime * float(Utf16Length(dataVO->Content));
+    textTween = Tween::TypeText(label, dataVO->Content, seconds).OnComplete({this, &InstanceStoryDialogView::OnTyped});
+}
+
+void InstanceStoryDialogView::OnTyped() {
+    isCanNext = true;
+    if (controler) controler->Stop();
+}
+
+void InstanceStoryDialogView::ShowSpecialContent() {
+    if (!dataVO) return;
+    pve::SetActive(specialTittle, true);
+    pve::SetActive(specialContent, true);
+    TypeContent(specialContent);
+}
+
+void InstanceStoryDialogView::OnBGClick() {
+    if (!dataVO || m_IsDestroying) return;
+    if (textTween.IsActive()) return textTween.Complete();
+    if (!isCanNext) return;
+    if (dataVO->IsShowButton) {
+        pve::SetActive(standardPanel, false);
+        pve::SetActive(specialPanel, false);
+        pve::SetActive(buttonObj, true);
+        return;
+    }
+    if (dataVO->NextID != 0) return InitView(dataVO->NextID);
+    if (dataVO->DialogType == 1) InstanceMission::LoadScene(kIntroInstance);
+    DestroyCanvas();
+}
+
+void InstanceStoryDialogView::OnBtnClick() {
+    pve::SetActive(buttonObj, false);
+    if (dataVO && dataVO->NextID != 0) InitView(dataVO->NextID);
+}
+
+} // namespace zen

@@ -1,0 +1,85 @@
+#include "engine/scene/Scene.h"
+#include "engine/ui/Label.h"
+#include "pve/scene/InstanceMission.h"
+#include "pve/tables/StoryConfProxy.h"
+#include "pve/tables/StoryDialogConfProxy.h"
+#include "pve/views/InstanceStoryDialogView.h"
+#include "pve/views/InstanceStoryView.h"
+#include "pve/views/StoryChoiceRender.h"
+#include "support/game/ViewTest.h"
+
+namespace zen {
+namespace {
+
+using testing::HasSubstr;
+
+class StoryViewsTest : public ViewTest {
+protected:
+    StoryViewsTest() {
+        LogIn();
+        EnterMainScreen();
+    }
+    static std::string TextAt(std::string_view path) { return At(path)->GetComponent<Label>()->Text(); }
+    static bool Shows(std::string_view path) { return bool(Scene::Find(path)); }
+};
+
+class StoryTablesTest : public GameTest {};
+
+TEST_F(StoryTablesTest, ListsAndPlacesAreReadByTheirRules) {
+    const auto lines = StoryDialogConfProxy::GetInstance();
+    EXPECT_EQ(lines->GetDataVOByID(1001)->V2Pivot(), Vec2(96, 0));
+    EXPECT_EQ(lines->GetDataVOByID(1002)->V2Pivot(), Vec2(0, 0)); // no pivot given
+    EXPECT_FALSE(lines->GetDataVOByID(1001)->IsShowButton);
+    EXPECT_TRUE(lines->GetDataVOByID(1002)->IsShowButton);
+    EXPECT_EQ(lines->GetDataVOByID(1003)->DialogType, 1);
+
+    const Ptr<StoryVO> story = StoryConfProxy::GetInstance()->GetDataVOByID(1);
+    EXPECT_EQ(story->Positon(), Vec2(-360, 224));
+    ASSERT_EQ(story->DialogList().Count(), 3);
+    EXPECT_EQ(&story->DialogList(), &story->DialogList());
+    EXPECT_EQ(story->DialogList()[1]->Option, "Trace the raiders' course.");
+    EXPECT_THAT(story->DialogList()[1]->Content, HasSubstr("hot trail"));
+}
+
+TEST_F(StoryViewsTest, TheIntroductionIsTappedThroughAndOpensTheFirstStage) {
+    InstanceStoryDialogView::Creat()->InitView(1001);
+    Settle();
+    Tap("InstanceStoryDialogView(Clone)/BG"); // completes the typing
+    EXPECT_THAT(TextAt("panel/standardpanel/content/deslb"), HasSubstr("calling for help."));
+    Shot("dialogue");
+    Tap("InstanceStoryDialogView(Clone)/BG");
+    EXPECT_EQ(TextAt("panel/standardpanel/content/tittlelb"), "Scout Mera Quill");
+    Pass(5);
+    Tap("InstanceStoryDialogView(Clone)/BG"); // the line asks for the continue button
+    EXPECT_FALSE(Shows("panel/standardpanel"));
+    Tap("InstanceStoryDialogView(Clone)/mask/Button");
+    EXPECT_EQ(TextAt("panel/standardpanel/content/tittlelb"), "Adjutant Lira Voss");
+    Pass(5);
+    Tap("InstanceStoryDialogView(Clone)/BG");
+    EXPECT_EQ(InstanceMission::InstanceID(), InstanceStoryDialogView::kIntroInstance);
+    EXPECT_TRUE(InstanceMission::HasInstance());
+}
+
+TEST_F(StoryViewsTest, AStoryTypesItsTextThenOffersItsChoices) {
+    InstanceStoryView::Creat()->InitView(1);
+    Pass(1);
+    EXPECT_TRUE(InstanceStoryView::HasInstance());
+    EXPECT_TRUE(Shows("InstanceStoryView(Clone)/panel/mask"));
+    Tap("InstanceStoryView(Clone)/panel/mask"); // the whole text at once, and the choices slide in
+    Pass(1);
+    EXPECT_FALSE(Shows("InstanceStoryView(Clone)/panel/mask"));
+    Shot("story");
+    const List<Ref<StoryChoiceRender>> rows = At("choicepanel")->GetComponentsInChildren<StoryChoiceRender>();
+    ASSERT_EQ(rows.Count(), 3);
+    Tap(rows[1]->GetNode()->Find("content"));
+    Pass(0.5);
+    Tap("InstanceStoryView(Clone)/panel/mask");
+    EXPECT_THAT(TextAt("panel/contentpanel/Scroll View/Viewport/Content/Text"), HasSubstr("hot trail"));
+    Pass(1);
+    Tap("InstanceStoryView(Clone)/CloseBtn");
+    Frame();
+    EXPECT_FALSE(InstanceStoryView::HasInstance());
+}
+
+} // namespace
+} // namespace zen
