@@ -104,8 +104,10 @@ void FightUnitRender::Describe(Type<FightUnitRender>& type) {
 
 void FightUnitRender::OnSetData() {
     m_pArmyShowInfo = m_pData.As<ArmyShowInfo>();
-    // The row keeps its look until its list asks it to draw again.
+    // In a column the row keeps its look until the column asks it to draw again; elsewhere it draws at once.
     m_bInvalidate = false;
+    const Ref<Node> parent = GetNode()->Parent();
+    if (!parent || !parent->GetComponent<SimpleVListForFightUnit>()) setPanel();
 }
 
 void FightUnitRender::OnStart() { learnColumn(); }
@@ -113,10 +115,13 @@ void FightUnitRender::OnStart() { learnColumn(); }
 void FightUnitRender::learnColumn() {
     if (isSetMyList) return;
     const Ref<Node> parent = GetNode()->Parent();
-    const auto list = parent ? parent->GetComponent<SimpleVListForFightUnit>() : nullptr;
-    if (!list) return;
-    isMyList = list->isMyList;
-    isSetMyList = true;
+    if (const auto list = parent ? parent->GetComponent<SimpleVListForFightUnit>() : nullptr) {
+        isMyList = list->isMyList;
+        isSetMyList = true;
+    } else if (const auto incoming = GetComponentInParent<FightInComingView>()) {
+        isMyList = incoming->isSelf;
+        isSetMyList = true;
+    }
 }
 
 void FightUnitRender::showLook(const Ref<Node>& look) {

@@ -493,6 +493,7 @@ Task GalaxyObjectStar::updateNameTxtPos() {
                                 : glm::mix(label->Position(), target, std::min(1.0f, Time::Delta() * kLabelFollow)));
         if (IsPressTime && PressObj) PressObj->SetActive(!near);
         nameTxt->SetEnabled(!near);
+        if (m_TimeText) m_TimeText->SetEnabled(!near);
     }
 }
 

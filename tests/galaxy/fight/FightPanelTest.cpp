@@ -2,6 +2,7 @@
 #include "core/LM.h"
 #include "engine/render/Line.h"
 #include "engine/render/Material.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/FadeGroup.h"
 #include "engine/ui/Image.h"
@@ -23,8 +24,8 @@
 #include "map/model/PositionUtil.h"
 #include "starcloud/model/NodeProxy.h"
 #include "startup/ABLoader.h"
-#include "support/game/GameTest.h"
 #include "support/game/PlainGalaxy.h"
+#include "support/game/ViewTest.h"
 #include "ui/camera/GlobalCanvas.h"
 #include "ui/list/SimpleVList.h"
 #include "ui/text/TText.h"
@@ -41,7 +42,7 @@ Ref<T> GetComponentIn(const Ref<Node>& root, std::string_view path) {
     return node ? node->GetComponent<T>() : Ref<T>();
 }
 
-class FightPanelTest : public GameTest {
+class FightPanelTest : public ViewTest {
 protected:
     FightPanelTest() {
         LogIn();
@@ -243,6 +244,14 @@ TEST_F(FightPanelTest, AFleetIsIncomingWhenItsTargetLiesCloserThanFiftyEachWay) 
     EXPECT_EQ(panel->LeftICArmyList[0]->index, std::to_string(me) + "_6");
     EXPECT_TRUE(panel->GetNode()->Find("LeftICButton")->ActiveSelf());
     EXPECT_FALSE(panel->GetNode()->Find("RightICButton")->ActiveSelf());
+    // Its button lists the fleets on their way.
+    panel->OnInComingBtnClick(true);
+    Pass(0.5);
+    const Ref<Node> list = Scene::Find("FightInComingView(Clone)");
+    ASSERT_TRUE(list);
+    EXPECT_EQ(list->GetComponentInChildren<TText>()->Text(), LM::GetText("com@FightInComingLeft"));
+    EXPECT_EQ(list->GetComponentsInChildren<FightUnitRender>().Count(), 1);
+    Shot("fight-incoming");
 }
 
 TEST_F(FightPanelTest, LossesPopUpOneAfterAnotherOnTheirSide) {
