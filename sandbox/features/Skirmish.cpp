@@ -5,8 +5,9 @@
 namespace zen::sandbox {
 namespace {
 
-/// Once seeded, a patrol of another commander and a pirate band trade shots for 100 s out of every 120; now and then a
-/// ship is lost. Then they rest at full strength for 20 s, and it starts again. All of it follows from the clock.
+/// Once seeded, a patrol of another commander, with the guns of his outpost, and a pirate band trade shots for 100 s
+/// out of every 120; now and then a ship is lost. Then they rest at full strength for 20 s, and it starts again. All of
+/// it follows from the clock.
 constexpr int kCycle = 120;
 constexpr int kFightEnds = 100;
 constexpr int kFighting = 4;
@@ -14,9 +15,17 @@ constexpr int kHalted = 2;
 constexpr uint64_t kArea = 7001;
 constexpr int kCommander = 3;
 constexpr int kPirates = 103;
+/// The commander's alliance, which holds the outpost too.
+constexpr int kAlliance = 12000;
 constexpr int kPlacesPerClass = 3;
 constexpr uint64_t kHullPerShip = 1200;
 constexpr uint64_t kPatrolShield = 2400;
+/// The commander's outpost beside the patrol joins the fight, its guns on the pirates.
+constexpr float kOutpostDx = -250;
+constexpr float kOutpostDy = -20;
+constexpr uint64_t kOutpostHull = 10000;
+constexpr uint64_t kOutpostHullNow = 8200;
+constexpr int kOutpostGuns = 0b11;
 constexpr int kPatrolCaptain = 2;
 
 struct Side {
@@ -77,6 +86,7 @@ Ptr<ArmyShowInfo> Record(const Player& player, const Side& side, const Position&
                               .index = side.index,
                               .status = phase < kFightEnds ? kFighting : kHalted,
                               .ani_param = patrol ? 0 : kPirates,
+                              .union_id = patrol ? kAlliance : 0,
                               .hp = static_cast<int64_t>(ships * kHullPerShip),
                               .fleet_name = patrol ? "Kestrel Guard" : "galaxy@VoidRaiders",
                               .power = patrol ? 18000 : 260,
@@ -89,6 +99,27 @@ Ptr<ArmyShowInfo> Record(const Player& player, const Side& side, const Position&
                               .shiled = patrol ? kPatrolShield : 0,
                               .hero_pic_id = patrol ? kPatrolCaptain : 0,
                               .army_model = models});
+}
+
+Ptr<Position> OutpostSpot(const Position& station) {
+    Ptr<Position> spot = Spot(station, kOutpostDx);
+    spot->y += kOutpostDy;
+    return spot;
+}
+
+Ptr<MapCityNode> Outpost(const Player& player, const Position& station) {
+    const bool fighting = Phase(player) < kFightEnds;
+    return Share(MapCityNode{.position = OutpostSpot(station),
+                             .id = kCommander,
+                             .name = "Kestrel Outpost",
+                             .unionname = "KST",
+                             .level = 3,
+                             .base_k = station.k,
+                             .union_id = kAlliance,
+                             .hp = kOutpostHullNow,
+                             .hp_max = kOutpostHull,
+                             .fight_area = fighting ? static_cast<int64_t>(kArea) : 0,
+                             .fight_army = fighting ? kBand.index : ""});
 }
 
 Ptr<MapFightAreaNode> Area(const Position& station) {
@@ -106,7 +137,11 @@ Ptr<MapFightAreaNode> Area(const Position& station) {
         group->fight_index.Add(side == &kPatrol ? 1 : 0);
         groups.Add(group);
     }
-    return Share(MapFightAreaNode{.inst = kArea, .pos = Spot(station, 0), .army_list = groups});
+    return Share(MapFightAreaNode{
+        .inst = kArea,
+        .pos = Spot(station, 0),
+        .army_list = groups,
+        .build_list = {Share(FightBuildListBase{.build_base_list = OutpostSpot(station), .weapon = kOutpostGuns})}});
 }
 
 /// Each loss, and the end of the fight, is told to the player as a fight notice.
@@ -129,6 +164,7 @@ void Report(Player& player) {
     result->target_info.Add(Share(FightTargetInfo{
         .attack_node = Share(FightNode{.army_index = kPatrol.index}),
         .defence_node = Share(FightNode{.pos = Spot(*station, kBand.dx), .monster_index = kBand.index})}));
+    result->map_city_node.Add(Outpost(player, *station));
     player.Push(CmdRspNoticeFight{.fight_result = result});
 }
 
@@ -138,6 +174,7 @@ void AddSkirmishTo(const Player& player, const Position& station, CmdRspMapInfo&
     if (!Seeded(player)) return;
     for (const Side* side : {&kPatrol, &kBand}) rsp.mapmonsternode_list.Add(Record(player, *side, station));
     rsp.map_fight_list.Add(Area(station));
+    rsp.mapcitynode_list.Add(Outpost(player, station));
 }
 
 void AddSkirmish(Rulebook& rules) {

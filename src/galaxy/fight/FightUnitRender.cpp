@@ -97,6 +97,7 @@ void FightUnitRender::Describe(Type<FightUnitRender>& type) {
         .Field("myBar2Color", &FightUnitRender::myBar2Color)
         .Field("enemeyBar1Color", &FightUnitRender::enemeyBar1Color)
         .Field("enemeyBar2Color", &FightUnitRender::enemeyBar2Color)
+        .Field("attackBtns", &FightUnitRender::attackBtns)
         .Handler("OnBackBtnClick", &FightUnitRender::OnBackBtnClick)
         .Handler("OnAttackBtn", &FightUnitRender::OnAttackBtn)
         .Handler("DestroySkillEff", &FightUnitRender::DestroySkillEff);
@@ -140,6 +141,10 @@ void FightUnitRender::setPanel() {
         if (empty) empty->SetActive(!filled);
     }
     showLook(isMyList ? NormalObj : EnemyObj);
+    // Only a fleet can be attacked from its row.
+    for (const Ref<Node>& button : attackBtns) {
+        if (button) button->SetActive(bool(m_pArmyShowInfo));
+    }
     RefreshView();
 }
 

@@ -52,6 +52,8 @@ public:
     Color enemeyBar1Color = Color::White();
     Color enemeyBar2Color = Color::White();
     List<int> QuickPath;
+    /// The attack buttons of the looks, shown for a fleet only.
+    List<Ref<Node>> attackBtns;
 
 protected:
     void OnSetData() override;
