@@ -2,6 +2,8 @@
 #include "missions/views/MissionPanel.h"
 #include "missions/views/MissionView.h"
 #include "missions/views/achieve/AchieveView.h"
+#include "missions/views/backflow/BackFlowGuidView.h"
+#include "missions/views/backflow/BackFlowLargeView.h"
 #include "missions/views/daily/DailyActivityRewardRender.h"
 #include "missions/views/daily/DailyAttendanceView.h"
 #include "missions/views/daily/DailySignPanel.h"
@@ -22,6 +24,8 @@ void RegisterMissionsComponents() {
     RegisterComponents<SpecialMissionView, SpecialMissionAwardRender, SpecialMissionClickAlertPanel,
                        SpecialMissionHelpAlertView, SMHAVRender>();
     RegisterComponents<AchieveView, AchieveRender, AchieveAwardRender>();
+    RegisterComponents<BackFlowLargeView, BackFlowLargeListRender, BackFlowLargeMissionRender, BackFlowLargeAwardRender,
+                       BackFlowManager, BackFlowGuidView>();
 }
 
 } // namespace zen

@@ -1,5 +1,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/FadeGroup.h"
+#include "hud/menu/MainMenuView.h"
 #include "net/SocketWrapper.h"
 #include "support/game/ViewTest.h"
 #include "ui/block/ButtonLoading.h"
@@ -61,6 +62,19 @@ TEST_F(ViewStack, ACoveredViewGoesWithItsCoverOrComesBackWhole) {
     Tap("Upper(Clone)/ViewTopUI/Panel/CloseBtn");
     Settle();
     EXPECT_FALSE(lower);
+}
+
+TEST_F(ViewStack, TheFirstCountLeavesTheMenusAsAnotherHidThem) {
+    LogIn();
+    EnterMainScreen();
+    MainMenuView::Hide();
+    Open("Passing", R"(<kit.View><BaseCanvas m_CanvasType="Ignore"/></kit.View>)");
+    Settle();
+    EXPECT_TRUE(MainMenuView::IsHide());
+    MainMenuView::Show();
+    Open("Cover", kScreen);
+    Settle();
+    EXPECT_TRUE(MainMenuView::IsHide());
 }
 
 TEST_F(ViewStack, AnAlertThatNeedsAnAnswerIgnoresTheBackKey) {

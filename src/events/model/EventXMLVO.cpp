@@ -9,6 +9,7 @@
 #include "events/tables/MissionEventConfProxy.h"
 #include "items/trade/BlackHeartShopView.h"
 #include "login/LoginService.h"
+#include "missions/views/backflow/BackFlowLargeView.h"
 #include "starcloud/model/NodeProxy.h"
 #include "starcloud/tables/ServerConfProxy.h"
 
@@ -217,8 +218,7 @@ void EventXMLVO::OnCreateDetailView() const {
         return;
     case EventKind::Terminate: // TODO(events): TerminateServerView
         return;
-    case EventKind::BackFlow: // TODO(missions): BackFlowLargeView
-        return;
+    case EventKind::BackFlow: BackFlowLargeView::Create(); return;
     default: return;
     }
 }
