@@ -1,3 +1,4 @@
+#include "sandbox/features/Fleets.h"
 #include "map/hex/HexNameAndIndexUtil.h"
 #include "sandbox/Features.h"
 #include "sandbox/features/Alliance.h"
@@ -471,6 +472,8 @@ void SendFleetToGalaxy(Player& player, const SeedArgs& args) {
 }
 
 } // namespace
+
+void TellFleet(const Player& player, const Ptr<ArmyInfo>& fleet) { Tell(player, fleet); }
 
 void AddFleets(Rulebook& rules) {
     rules.On(CreateFleet);

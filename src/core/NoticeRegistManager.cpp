@@ -31,6 +31,7 @@
 #include "net/HeartBeatManager.h"
 #include "pve/model/InstanceEventService.h"
 #include "pve/model/InstanceMissionService.h"
+#include "radar/model/DetectService.h"
 #include "radar/model/RadarService.h"
 #include "rules/model/BuffService.h"
 #include "rules/model/ProgressService.h"
@@ -94,7 +95,7 @@ void NoticeRegistManager::Login() {
     Start<ShipyardService>();
     Start<InfluenceService>();
     Start<GalaxyService>();
-    // TODO(radar): Start<DetectService>();
+    Start<DetectService>();
     Start<DrawCardService>();
     Start<PrisonService>();
     Start<RadarService>();
@@ -138,7 +139,7 @@ void NoticeRegistManager::Logout() {
     if (IsRunning<ChatService>()) ChatService::GetInstance()->ResetChatList(ChatType::Undefined, true);
     Reset<InfluenceService>();
     Reset<GalaxyService>();
-    // TODO(radar): Reset<DetectService>();
+    Reset<DetectService>();
     Reset<ResearchService>();
     Reset<MissionService>();
 }

@@ -26,7 +26,9 @@
 #include "platform/analytics/AnalyticsManager.h"
 #include "platform/milestones/SpecialEventManager.h"
 #include "pve/model/InstanceEventService.h"
+#include "radar/model/DetectService.h"
 #include "radar/model/RadarService.h"
+#include "radar/tables/DetectConfProxy.h"
 #include "rules/model/BuffService.h"
 #include "social/profile/RoleView.h"
 #include "starcloud/model/InfluenceService.h"
@@ -109,7 +111,8 @@ Ref<GalaxyStarView> GalaxyStarView::Create(const Ptr<StarVO>& pStarVO, const Ptr
 
 void GalaxyStarView::OnCreate() {
     GalaxyViewBase::OnCreate();
-    // TODO(radar): DetectService "ON_DETECT_COUNT_CHANGE" -> OnDetectChange(&event), for as long as the menu lives
+    DetectService::GetInstance()->Listen(DetectService::ON_DETECT_COUNT_CHANGE,
+                                         {this, [this](const TEvent& event) { OnDetectChange(&event); }});
 }
 
 bool GalaxyStarView::IsSun() const { return m_pStarVO->type == kSun; }
@@ -117,8 +120,7 @@ bool GalaxyStarView::IsSun() const { return m_pStarVO->type == kSun; }
 int64_t GalaxyStarView::DetectCount() {
     if (!nodp) nodp = NodeProxy::getProxyByK(NodeProxy::K());
     if (nodp && nodp->isInstanceNode(GalaxyCreator::S())) return 1;
-    // TODO(radar): DetectService::GetInstance()->DetectCount()
-    return 0;
+    return DetectService::GetInstance()->DetectCount();
 }
 
 Ptr<zen::ArmyShowInfo> GalaxyStarView::FleetAtStar() const {
@@ -273,8 +275,7 @@ void GalaxyStarView::OnDetectChange(const TEvent* event) {
     const bool explorable = m_pStarVO->type == kPlanet || m_pStarVO->type == kStoryStar;
     m_pDetectButton->GetNode()->SetActive(explorable);
     if (explorable) {
-        // TODO(radar): again = DetectService::GetInstance()->HasUndonePosition(m_pPosition)
-        const bool again = false;
+        const bool again = DetectService::GetInstance()->HasUndonePosition(m_pPosition);
         const Ref<Node> button = m_pDetectButton->GetNode();
         if (const Ref<Node> image = button->Find("Image")) image->SetActive(!again);
         if (const Ref<Node> image = button->Find("ImageAgain")) image->SetActive(again);
@@ -336,9 +337,11 @@ void GalaxyStarView::OnBackBtnClick() {
     if (!m_pArmyShowInfo) return;
     Later([this] {
         if (m_pArmyShowInfo->status == kExploring && !(nodp && nodp->isInstanceNode(GalaxyCreator::S()))) {
-            // TODO(radar): with DetectService::GetInstance()->GetExploreInfo(m_pPosition) ask
-            // "com@DetectCallBackAlert2" for an exploration of Class 2, else "com@DetectCallBackAlert1", and call
-            // OnCallArmyBack on confirming; without a record do nothing
+            const Ptr<ExploreInfo> entry = DetectService::GetInstance()->GetExploreInfo(m_pPosition);
+            const auto event = entry ? DetectConfProxy::GetInstance()->FindDataVO(entry->id) : nullptr;
+            if (!event) return;
+            Alert::Show(LM::GetText(event->Class == 2 ? "com@DetectCallBackAlert2" : "com@DetectCallBackAlert1"),
+                        {this, [this](const Value&) { OnCallArmyBack(); }}, nullptr);
             return;
         }
         OnCallArmyBack();
@@ -373,8 +376,9 @@ void GalaxyStarView::OnDetectBtnClick() {
     if (!IsSameServer()) return Tell("com@NotSameServerCantDo");
     if (m_pArmyShowInfo && m_pArmyShowInfo->status == kExploring) return Toast("com@OtherGuyDetect");
     // TODO(tutorial): TutoSession::CustomAnalytics("GalaxyStarView/Panel/mask/Panel/Button_Detect")
-    // TODO(radar): a DetectService::GetInstance()->GetExploreInfo(m_pPosition) record whose status is not 1 stops
-    // here with the toast "com@DetectInCD" outside an instance galaxy; in one the guard check follows
+    const Ptr<ExploreInfo> entry = DetectService::GetInstance()->GetExploreInfo(m_pPosition);
+    const bool instance = nodp && nodp->isInstanceNode(GalaxyCreator::S());
+    if (entry && entry->status != DetectService::kOpen && !instance) return Toast("com@DetectInCD");
     if (DetectCount() <= 0) {
         const int func = ParamConfProxy::GetInstance()->GetParam<int>("detected_item_func");
         const auto items = ItemConfProxy::GetInstance()->GetItemVOListByFuncID(func);

@@ -40,6 +40,7 @@
 #include "pve/model/InstanceEventService.h"
 #include "pve/model/InstanceMissionService.h"
 #include "pve/tables/InstanceGalaxyProxy.h"
+#include "radar/model/DetectService.h"
 #include "radar/model/RadarService.h"
 #include "rules/model/ProgressUpdateManager.h"
 #include "starcloud/model/InfluenceService.h"
@@ -453,8 +454,9 @@ void GalaxyObjectStar::OnRefreshName() {
         if (PressObj) PressObj->SetActive(true);
         IsPressTime = true;
     } else {
-        // TODO(radar): explored also when DetectService::GetInstance()->IsDonePosition(GetPosition()) (status 2 or 3)
-        const bool explored = m_PvePlanet && m_PvePlanet->status == kExploredPlanet;
+        const bool explored = (m_PvePlanet && m_PvePlanet->status == kExploredPlanet) ||
+                              (DetectService::HasInstance() && DetectService::GetInstance()->IsInit() &&
+                               DetectService::GetInstance()->HasDonePosition(GetPosition()));
         nameTxt->SetText(explored ? n + "\n" + LM::GetText("com@exploredstar") : n);
         nameTxt->SetColor(explored ? exploredColor : unExploredColor);
         if (PressObj) PressObj->SetActive(false);

@@ -9,6 +9,7 @@
 #include "login/LoginService.h"
 #include "missions/model/SpecialMissionService.h"
 #include "missions/views/special/SpecialMissionView.h"
+#include "radar/model/DetectService.h"
 #include "rules/model/UpdateSourceManager.h"
 #include "station/views/ResourceInfoView.h"
 #include "ui/view/Alert.h"
@@ -80,9 +81,17 @@ void MainMenuResourcePanel::RefreshView() {
     optional(m_Crystal, ResourceEnum::Crystal, city->crystal_recover, full(&UpdateSourceManager::CrystalFull));
     optional(m_Alloy, ResourceEnum::Alloy, city->alloy_recover, full(&UpdateSourceManager::AlloyFull));
 
-    // TODO(radar): with DetectService: m_Resource5Text = ResourceUtil::GetShortFormated(DetectCount()); and while
-    //              that is below m_MaxDetectCount, m_Resource5AddText = NextChargeText(login->ServerTimeInt64(),
-    //              explore_info->charge_time, m_DetectTimeInterval), else empty
+    const auto detect = DetectService::Existing();
+    if (!detect || !detect->IsInit()) return;
+    const int64_t explorations = detect->DetectCount();
+    if (m_Resource5Text) m_Resource5Text->SetText(ResourceUtil::GetShortFormated(explorations));
+    const Ptr<DBExploreInfo>& explore = login->Home()->explore_info;
+    if (m_Resource5AddText) {
+        m_Resource5AddText->SetText(
+            explore && explorations < m_MaxDetectCount
+                ? NextChargeText(login->ServerTimeInt64(), explore->charge_time, m_DetectTimeInterval)
+                : std::string());
+    }
 }
 
 void MainMenuResourcePanel::ShowStock(const Stock& stock, ResourceEnum resource, int64_t net, bool isFull) {

@@ -9,6 +9,7 @@
 #include "items/bag/ItemSelectSession.h"
 #include "items/bag/ItemService.h"
 #include "items/quickbuy/QuickBuySession.h"
+#include "radar/model/DetectService.h"
 #include "ui/list/SimpleVList.h"
 
 namespace zen {
@@ -48,7 +49,8 @@ void QuickBuyDetectedView::OnCreate() {
     if (m_pImage && !m_Sprites.Empty()) m_pImage->SetPicture(m_Sprites.First());
     if (m_pText) m_pText->SetKey("com@tansuocishu");
     if (m_pDescText) m_pDescText->SetKey("com@FreeAccDesc");
-    // TODO(radar): DetectService "ON_DETECT_COUNT_CHANGE" runs ShowCount()
+    DetectService::GetInstance()->Listen(DetectService::ON_DETECT_COUNT_CHANGE,
+                                         {this, &QuickBuyDetectedView::ShowCount});
     ItemService::GetInstance()->Listen(ItemService::ON_USER_PACK_CHANGE, {this, &QuickBuyDetectedView::OnPackChange});
 }
 
@@ -59,8 +61,7 @@ void QuickBuyDetectedView::OnStart() {
 }
 
 void QuickBuyDetectedView::ShowCount() {
-    int64_t count = 0;
-    // TODO(radar): count = DetectService::GetInstance()->DetectCount()
+    const int64_t count = DetectService::GetInstance()->DetectCount();
     if (CurrentNum) CurrentNum->SetText(LM::GetText("com@dangqiantansuocishu") + std::to_string(count));
 }
 

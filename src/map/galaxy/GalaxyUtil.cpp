@@ -2,6 +2,7 @@
 
 #include "map/galaxy/GalaxyDataParser.h"
 #include "map/hex/StarNode.h"
+#include "radar/model/DetectService.h"
 #include "starcloud/model/InfluenceService.h"
 #include "starcloud/model/NodeProxy.h"
 
@@ -36,9 +37,10 @@ Ptr<StarVO> GalaxyUtil::find(int k, int s, const int* type) {
 }
 
 bool GalaxyUtil::isDetected(int k, int s, const StarVO& star) {
-    // TODO(radar): DetectService::GetExploreInfo(Position{k, s, star.x, star.z}) exists and its status is not 1
-    (void)k, (void)s, (void)star;
-    return false;
+    if (!DetectService::HasInstance() || !DetectService::GetInstance()->IsInit()) return false;
+    const Ptr<ExploreInfo> entry =
+        DetectService::GetInstance()->GetExploreInfo(Share(Position{.k = k, .s = s, .x = star.x, .y = star.z}));
+    return entry && entry->status != DetectService::kOpen;
 }
 
 } // namespace zen

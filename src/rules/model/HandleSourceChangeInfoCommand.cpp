@@ -3,6 +3,7 @@
 #include "alliance/model/UnionCreateAndJoinService.h"
 #include "login/PlayerRecord.h"
 #include "platform/analytics/AnalyticsManager.h"
+#include "radar/model/DetectService.h"
 #include "rules/model/UpdateSourceManager.h"
 
 namespace zen {
@@ -60,7 +61,8 @@ void ApplyOwn(const SourceChangeInfo& snapshot, LoginService& login) {
     if (!explore || explore->explore_time == snapshot.explore_time) return;
     explore->explore_time = snapshot.explore_time;
     explore->charge_time = snapshot.explore_charge_time;
-    // TODO(radar): if (const auto detect = DetectService::Existing()) detect->SetDetectCount(snapshot.explore_time);
+    if (const auto detect = DetectService::Existing(); detect && detect->IsInit())
+        detect->SetDetectCount(snapshot.explore_time);
 }
 
 void ApplyAlliance(const UnionSourceChangeInfo& snapshot, LoginService& login) {

@@ -5,6 +5,7 @@
 #include "login/PlayerRecord.h"
 #include "map/model/GalaxyService.h"
 #include "missions/model/SpecialMissionService.h"
+#include "radar/model/DetectService.h"
 #include "rules/model/CalculateBuffUtil.h"
 #include "station/model/BuildingService.h"
 #include "station/tables/StationBuildingConfProxy.h"
@@ -125,9 +126,9 @@ void UpdateSourceManager::GrowAllianceStock() {
 void UpdateSourceManager::GrowExplorations() {
     const Ptr<DBExploreInfo> explore = FindPlayerRecord(&CUserData::explore_info);
     if (!explore || explore->explore_time >= m_MaxDetectCount) return;
-    [[maybe_unused]] const int64_t count = Capped(
+    const int64_t count = Capped(
         explore->explore_time + Divide(SecondsSince(explore->charge_time), m_DetectTimeInterval), m_MaxDetectCount);
-    // TODO(radar): DetectService::GetInstance()->SetDetectCount(count);
+    if (const auto detect = DetectService::Existing(); detect && detect->IsInit()) detect->SetDetectCount(count);
 }
 
 void UpdateSourceManager::GrowHull() {
@@ -161,7 +162,7 @@ void UpdateSourceManager::AnnounceResources() {
 }
 
 void UpdateSourceManager::AnnounceExplorations() {
-    // TODO(radar): if (const auto detect = DetectService::Existing()) detect->DispatchEvent(ON_DETECT_COUNT_CHANGE);
+    if (const auto detect = DetectService::Existing()) detect->DispatchEvent(DetectService::ON_DETECT_COUNT_CHANGE);
 }
 
 } // namespace zen

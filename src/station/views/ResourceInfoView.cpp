@@ -6,6 +6,7 @@
 #include "core/ResourceUtil.h"
 #include "login/LoginService.h"
 #include "platform/analytics/AnalyticsManager.h"
+#include "radar/model/DetectService.h"
 #include "rules/model/UpdateSourceManager.h"
 #include "ui/text/TText.h"
 
@@ -69,8 +70,9 @@ void ResourceInfoView::Fill() {
         store.text->SetText(LM::GetText("com@CapacityCeiling", pair));
         anyFull = anyFull || store.isFull;
     }
-    // TODO(radar): when DetectService exists, m_DetectCount shows LM::GetText("com@DetectCountValue",
-    // LM::GetSlashText(DetectService::GetInstance()->DetectCount(), m_MaxDetectCount))
+    if (const auto detect = DetectService::Existing(); detect && m_DetectCount)
+        m_DetectCount->SetText(
+            LM::GetText("com@DetectCountValue", LM::GetSlashText(detect->DetectCount(), m_MaxDetectCount)));
     AnalyticsManager::GetInstance()->CustomEvent("resource_click", anyFull ? 0 : 1);
     m_ResourceFull->SetActive(anyFull);
 }

@@ -1,10 +1,8 @@
 #include "tutorial/help/HelpSystemManager.h"
 
 #include "engine/assets/Preferences.h"
-#include "engine/ui/Canvas.h"
 #include "tutorial/help/HelpSystemProxy.h"
 #include "tutorial/help/HelpSystemView.h"
-#include "ui/view/ViewManager.h"
 
 #include <array>
 #include <utility>
@@ -38,9 +36,6 @@ void HelpSystemManager::OnCreate() {
 }
 
 void HelpSystemManager::OnStart() {
-    // Drawn by the interface's camera among the views, not over everything.
-    if (const auto views = ViewManager::Existing())
-        views->ShowBaseCanvas(GetNode(), GetComponent<Canvas>(), CanvasType::Static);
     OnHideHelpBtn();
     if (FirstEffObj) FirstEffObj->SetActive(false);
     IsFirstDailyTaskView = !Visited(kFirstDailyTaskView);
@@ -50,7 +45,6 @@ void HelpSystemManager::OnStart() {
 }
 
 void HelpSystemManager::OnDestroy() {
-    if (const auto views = ViewManager::Existing()) views->DestroyBaseCanvas(GetNode());
     if (g_pInstance.Get() == this) g_pInstance = {};
 }
 
