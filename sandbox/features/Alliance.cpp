@@ -15,7 +15,6 @@ constexpr int kLeft = 2;
 constexpr int kOpen = 0;
 constexpr int kActivityList = 50;
 constexpr int kCandidateList = 51;
-constexpr int kRecruitCost = 100;
 constexpr int kDay = 86400;
 /// From this level on, founding costs more.
 constexpr int kDearFromLevel = 4;
@@ -288,6 +287,16 @@ UnionSimpleInfo Summary(World& world, const DBUnionData& alliance) {
             .open_flag = alliance.open_flag};
 }
 
+List<Ptr<UnionLog>>& LogOf(World& world, int alliance) {
+    return world.Saved().Records<UnionLog>(fmt::format("alliance.log.{}", alliance));
+}
+
+void GetLog(const CmdReqGetUnionLog& req, CmdRspGetUnionLog& rsp, Player& player) {
+    Require(req.union_id == AllianceOf(player), Result::NotAllowed);
+    rsp.union_id = req.union_id;
+    rsp.union_log_list = LogOf(player.GetWorld(), req.union_id);
+}
+
 void UnionSummaries(const CmdReqGetUnionSimpleInfo& req, CmdRspGetUnionSimpleInfo& rsp, Player& player) {
     for (const int id : req.union_id_list) {
         if (const Ptr<DBUnionData> alliance = FindAlliance(player.GetWorld(), id)) {
@@ -384,7 +393,7 @@ void Broadcast(const CmdReqAnnoRecruit& req, CmdRspAnnoRecruit& rsp, Player& pla
     const Ptr<DBUnionData> alliance = Own(player);
     Require(IsOfficer(player, *alliance), Result::NotAllowed);
     Require(static_cast<int64_t>(player.Now()) - alliance->recruit_time >= kDay, Result::Busy);
-    player.Pay(Cost{.cash = kRecruitCost});
+    player.Pay(Cost{.cash = Table::Param("alliance_employ_gec").Int()});
     alliance->recruit_time = static_cast<int>(player.Now());
     Store(player.GetWorld(), *alliance);
     for (const Player& other : player.GetWorld().Players()) {
@@ -922,6 +931,31 @@ void SeedAlliance(Player& player, const SeedArgs& args) {
     }
     alliance->union_boss =
         alliance->user_list.Find([](const Ptr<DBUnionUser>& m) { return m->user_level == kLeader; })->user_id;
+    // Two fights of the alliance, which the player has not read yet.
+    const auto fighter = [&](int id, const char* name, uint64_t brought, uint64_t left, uint64_t destroyed) {
+        return Share(UnionLogUser{.id = id,
+                                  .union_nick = "SWD",
+                                  .user_name = name,
+                                  .union_id = alliance->union_id,
+                                  .total_fight_power = brought,
+                                  .left_fight_power = left,
+                                  .destory_fight_power = destroyed});
+    };
+    const uint32_t now = static_cast<uint32_t>(player.Now());
+    LogOf(world, alliance->union_id) = {
+        Share(UnionLog{.inst = 1,
+                       .create_time = now - 7200,
+                       .type = 102,
+                       .param = {"Pirate Raiders", "Vega Drift", "0"},
+                       .user = {fighter(player.Uin(), player.Base().user_name.c_str(), 30000, 12000, 9000)}}),
+        Share(UnionLog{.inst = 2,
+                       .create_time = now - 600,
+                       .type = 101,
+                       .param = {"Nova Vanguard", "Orion Reach", "1"},
+                       .user = {fighter(player.Uin(), player.Base().user_name.c_str(), 42000, 40000, 18000),
+                                fighter(alliance->union_boss, "Rhea Calder", 65000, 61000, 25000)}}),
+    };
+    alliance->log_total_inst = 2;
     Store(world, *alliance);
 
     AddOpenAlliance(player);
@@ -970,6 +1004,7 @@ void AddAlliance(Rulebook& rules) {
     rules.On(Rename);
     rules.On(Position_);
     rules.On(UnionSummaries);
+    rules.On(GetLog);
     rules.On(UnionDetails);
     rules.On(ActivityList);
     rules.On(SearchUnion);

@@ -7,6 +7,7 @@
 #include "alliance/views/find/CreateAndJoinUnionView.h"
 #include "alliance/views/find/JoinUnionView.h"
 #include "alliance/views/info/PlayerUnionInfoView.h"
+#include "alliance/views/log/UnionLogView.h"
 #include "alliance/views/main/UnionFiveViewBG.h"
 #include "alliance/views/main/UnionMainPanel.h"
 #include "alliance/views/main/UnionMemberPanel.h"
@@ -14,7 +15,9 @@
 #include "alliance/views/member/UnionLeaderChangeAlert.h"
 #include "alliance/views/member/UnionMemberManagerView.h"
 #include "alliance/views/move/UnionJumpView.h"
+#include "alliance/views/recruit/UnionRecruitBroadcastView.h"
 #include "alliance/views/setting/UnionSettingView.h"
+#include "alliance/views/war/UnionWarView.h"
 #include "engine/scene/ComponentType.h"
 
 namespace zen {
@@ -29,6 +32,9 @@ void RegisterAllianceComponents() {
                        ElectedUnionLeaderAlert, UnionApprovalView, UnionApprovalRender>();
     RegisterComponents<PlayerUnionInfoView, PlayerUnionInfoMemberRender, UnionSettingView, UnionLangChangeAlert,
                        UCLRender, UnionJumpView>();
+    RegisterComponents<UnionLogView, AllianceLogRender, AllianceLogSubRender, UnionWarAlert, UnionWarView,
+                       UnionWarRender>();
+    RegisterComponents<UnionRecruitBroadcastView, UnionRecruitMessageView, UnionRecruitHintView>();
 }
 
 } // namespace zen

@@ -1,13 +1,19 @@
+#include "alliance/model/AllianceLogService.h"
 #include "alliance/model/UnionCreateAndJoinService.h"
+#include "alliance/model/UnionWarUpdateManager.h"
 #include "alliance/views/info/PlayerUnionInfoView.h"
+#include "alliance/views/log/UnionLogView.h"
 #include "alliance/views/main/UnionFiveViewBG.h"
 #include "alliance/views/member/UnionApprovalView.h"
 #include "alliance/views/member/UnionLeaderChangeAlert.h"
 #include "alliance/views/member/UnionMemberManagerView.h"
 #include "alliance/views/move/UnionJumpView.h"
+#include "alliance/views/recruit/UnionRecruitBroadcastView.h"
 #include "alliance/views/setting/UnionSettingView.h"
+#include "alliance/views/war/UnionWarView.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
@@ -270,6 +276,193 @@ TEST_F(AllianceScreenTest, TheJumpGoesToTheTerritoryAtOnceWithEveryFleetDocked) 
     EXPECT_EQ(move->target_position->s, 0);
     EXPECT_EQ(move->target_position->x, 0);
     EXPECT_FALSE(At("UnionJumpView(Clone)/Panel/Panel/Panel_Button/Button_OK")->GetComponent<Button>()->Interactable());
+}
+
+TEST_F(AllianceScreenTest, TheUnreadCountFollowsNoticesAndFetchesAndNeverFallsBelowZero) {
+    Join(2);
+    Login()->LoginInfo()->union_data->log_total_inst = 12;
+    Login()->Home()->union_user_info->log_last_inst = 9;
+    const auto logs = AllianceLogService::Started();
+    EXPECT_EQ(logs->nLogUneadCount(), 3);
+    logs->GetAllianceLog(kUnion);
+    Server().Reply(CmdRspGetUnionLog{.union_id = kUnion,
+                                     .union_log_list = {Share(UnionLog{.inst = 12, .create_time = 100}),
+                                                        Share(UnionLog{.inst = 11, .create_time = 300})}});
+    EXPECT_EQ(logs->nLogUneadCount(), 0);
+    EXPECT_EQ(
+        LastEvent(AllianceLogService::ON_GET_ALLIANCE_LOG_SUCCESS).Data().As<List<Ptr<UnionLog>>>()->First()->inst, 11);
+    Server().Push(CmdNoticeUnionLog{.inst = 13});
+    EXPECT_EQ(logs->nLogUneadCount(), 1);
+    Login()->Home()->union_user_info->log_last_inst = 20;
+    EXPECT_EQ(logs->nLogUneadCount(), 0);
+    Server().Reply(CmdRspGetUnionLog{.union_log_list = {Share(UnionLog{.inst = 5})}});
+    EXPECT_EQ(Login()->Home()->union_user_info->log_last_inst, 20);
+}
+
+TEST_F(AllianceScreenTest, AnEntryShowsItsResultByItsLastParameter) {
+    Join(2);
+    UnionLogView::Create();
+    Settle();
+    Server().Reply(CmdRspGetUnionLog{
+        .union_id = kUnion,
+        .union_log_list = {
+            Share(UnionLog{.inst = 1, .create_time = 30, .type = 101, .param = {"Nova", "Vega", "1"}}),
+            Share(UnionLog{.inst = 2, .create_time = 20, .type = 102, .param = {"Nova", "Vega", "0"}}),
+            Share(UnionLog{.inst = 3, .create_time = 10, .type = 102, .param = {"Nova", "Vega", "2"}}),
+            Share(UnionLog{.inst = 4,
+                           .create_time = 5,
+                           .type = 101,
+                           .user = {Share(UnionLogUser{
+                               .user_name = "Kade", .total_fight_power = 100, .left_fight_power = 300})}})}});
+    Pass(0.2);
+    const auto rows = Scene::FindComponents<AllianceLogRender>();
+    ASSERT_EQ(rows.Count(), 4);
+    const auto text = [&](int row, const char* path) {
+        return rows[row]->GetNode()->Find(path)->GetComponent<Label>()->Text();
+    };
+    const auto flag = [&](int row) {
+        return rows[row]->GetNode()->Find("Panel_Title/Image_LogFlag")->GetComponent<Image>()->GetPicture();
+    };
+    EXPECT_EQ(text(0, "Panel_Title/Text_Message/Text_1"), "Our fleets attacked Nova in Vega");
+    EXPECT_EQ(text(0, "Panel_Title/Text_Message/Text_2"), "Victory");
+    EXPECT_EQ(text(1, "Panel_Title/Text_Message/Text_2"), "Defeat");
+    EXPECT_EQ(text(2, "Panel_Title/Text_Message/Text_2"), "Defeat");
+    EXPECT_NE(flag(1), flag(2));
+    EXPECT_EQ(flag(0), flag(2));
+    Tap(rows[3]->GetNode()->Find("Panel_Title"));
+    Pass(0.2);
+    EXPECT_EQ(At("AllianceLogSubRender(Clone)/Panel/Text_4_1")->GetComponent<Label>()->Text(), "Lost 0");
+}
+
+TEST_F(AllianceScreenTest, WarsMoveThroughTheirPhasesAndARunOutWarAsksForTheList) {
+    Join(3);
+    const uint32_t start = Login()->ServerTimeUInt32();
+    const auto war = Share(FightInfo{.union_id = kOther, .begin_time = start, .type = 1});
+    Login()->LoginInfo()->union_data->fight_list = {war};
+    EXPECT_EQ(UnionWarUpdateManager::GetTotalTime(war), 3600);
+    Pass(3599);
+    EXPECT_EQ(war->type, 1);
+    EXPECT_LE(UnionWarUpdateManager::GetLeftTime(war), 1);
+    Pass(2);
+    EXPECT_EQ(war->type, 2);
+    EXPECT_EQ(UnionWarUpdateManager::GetTotalTime(war), 10800);
+    Pass(7200);
+    EXPECT_EQ(war->type, 3);
+    TakeSent();
+    Pass(86400);
+    EXPECT_THAT(TakeSent(), testing::Contains(CmdID::ReqGetUnionFightList));
+    EXPECT_EQ(UnionWarUpdateManager::GetLeftTime(war), 0);
+    EXPECT_EQ(UnionWarUpdateManager::GetLeftTime(nullptr), 0);
+}
+
+TEST_F(AllianceScreenTest, DeclaringWarCostsTheTargetsLevelPriceWithoutABuilding) {
+    Join(3);
+    Login()->BaseInfo()->credits = 5000;
+    const auto target = Share(UnionComplexInfo{.union_id = kOther, .union_name = "Nova Vanguard", .union_exp = 2500});
+    UnionWarAlert::Create(target);
+    Settle();
+    const Ref<Node> alert = Scene::FindComponent<UnionWarAlert>()->GetNode();
+    EXPECT_FALSE(Shown(alert, "Panel/Panel/Panel_Button/Button_War"));
+    EXPECT_TRUE(Shown(alert, "Panel/Panel/Panel_Button/Button_ForceWar"));
+    Pass(0.3);
+    EXPECT_EQ(
+        At("UnionWarAlert(Clone)/Panel/Panel/Panel_Button/Button_ForceWar/Cost/Text")->GetComponent<Label>()->Text(),
+        "800");
+    Shot("declare");
+    Tap("UnionWarAlert(Clone)/Panel/Panel/Panel_Button/Button_ForceWar");
+    EXPECT_EQ(LastSent<CmdAddUnionFight>()->union_id, kOther);
+
+    Login()->LoginInfo()->union_data->union_build_list = {Share(ExBuildingInfo{.bulid_id = 1})};
+    UnionWarAlert::Create(target);
+    Settle();
+    EXPECT_TRUE(Shown(Scene::FindComponent<UnionWarAlert>()->GetNode(), "Panel/Panel/Panel_Button/Button_War"));
+}
+
+TEST_F(AllianceScreenTest, AWarRowShowsOnceTheOtherAlliancesSummaryIsThere) {
+    Join(3);
+    Login()->LoginInfo()->union_data->fight_list = {
+        Share(FightInfo{.union_id = kOther, .begin_time = Login()->ServerTimeUInt32(), .type = 1})};
+    UnionWarView::Create();
+    Settle();
+    const Ref<UnionWarRender> row = Scene::FindComponent<UnionWarRender>();
+    ASSERT_TRUE(row);
+    EXPECT_TRUE(row->disableRender());
+    Pass(1.5);
+    ASSERT_TRUE(LastSent<CmdReqGetUnionSimpleInfo>());
+    Server().Reply(
+        CmdRspGetUnionSimpleInfo{.union_simple_info_list = {Share(UnionSimpleInfo{.union_id = kOther,
+                                                                                  .union_name = "Nova Vanguard",
+                                                                                  .union_nick = "NOV",
+                                                                                  .union_member_num = 12,
+                                                                                  .union_exp = 2500,
+                                                                                  .union_server = 1})}});
+    Pass(0.2);
+    EXPECT_FALSE(row->disableRender());
+    EXPECT_EQ(row->GetNode()->Find("Text_Name")->GetComponent<Label>()->Text(), "(NOV)Nova Vanguard");
+    EXPECT_EQ(row->GetNode()->Find("Text_Population")->GetComponent<Label>()->Text(), "12/25");
+    EXPECT_EQ(row->GetNode()->Find("Panel_Status/Text_Status")->GetComponent<Label>()->Text(), "War declared");
+    Shot("wars");
+}
+
+TEST_F(AllianceScreenTest, BroadcastRangesAreKeptInBoundsAndInOrder) {
+    Join(3);
+    const Ref<UnionRecruitBroadcastView> view = UnionRecruitBroadcastView::Create();
+    Settle();
+    const auto field = [&](const char* path) { return view->GetNode()->Find(path)->GetComponent<InputField>(); };
+    view->OnLevelMinEndEdit("9");
+    EXPECT_EQ(field("Panel/Panel/Panel_Level/InputField_Min")->Text(), "6");
+    EXPECT_EQ(field("Panel/Panel/Panel_Level/InputField_Max")->Text(), "6");
+    view->OnLevelMinEndEdit("2");
+    view->OnLevelMaxEndEdit("");
+    EXPECT_EQ(field("Panel/Panel/Panel_Level/InputField_Max")->Text(), "2");
+    view->OnStrengthMaxEndEdit("2,000,000,000");
+    EXPECT_EQ(field("Panel/Panel/Panel_Strength/InputField_Max")->Text(), "900000000");
+    view->OnStrengthMinEndEdit("16777217");
+    EXPECT_EQ(field("Panel/Panel/Panel_Strength/InputField_Min")->Text(), "16777216");
+    Shot("broadcast");
+    view->OnSendBtnClick();
+    const Ptr<CmdReqAnnoRecruit> sent = LastSent<CmdReqAnnoRecruit>();
+    ASSERT_TRUE(sent);
+    EXPECT_EQ(sent->level_min, 2);
+    EXPECT_EQ(sent->level_max, 2);
+    EXPECT_EQ(sent->power_min, 16777216u);
+    EXPECT_EQ(sent->power_max, 900000000u);
+}
+
+TEST_F(AllianceScreenTest, AMessageOfBlanksCannotBeSaved) {
+    Join(3);
+    std::string saved;
+    const Ref<UnionRecruitMessageView> view =
+        UnionRecruitMessageView::Create([&](const std::string& message) { saved = message; });
+    Settle();
+    const auto field = view->GetNode()->Find("Panel/Panel/InputField")->GetComponent<InputField>();
+    const auto button = view->GetNode()->Find("Panel/Panel/Button")->GetComponent<Button>();
+    EXPECT_EQ(field->Text(), "Join us! We help each other grow and hold our ground together.");
+    field->SetText("   ");
+    view->OnValueChanged();
+    EXPECT_FALSE(button->Interactable());
+    field->SetText("Veterans wanted");
+    view->OnValueChanged();
+    Tap("UnionRecruitMessageView(Clone)/Panel/Panel/Button");
+    EXPECT_EQ(saved, "Veterans wanted");
+}
+
+TEST_F(AllianceScreenTest, ARecruitNoticeShowsTheAllianceAndLetsAPlayerWithoutOneJoin) {
+    LogIn();
+    Server().StopHeartbeat();
+    UnionRecruitHintView::Create(kOther, "com@RecruitDefaultMessage");
+    Pass(1.5);
+    Server().Reply(CmdRspGetUnionSimpleInfo{
+        .union_simple_info_list = {
+            Share(UnionSimpleInfo{.union_id = kOther, .union_name = "Nova Vanguard", .union_nick = "NOV"})}});
+    Settle();
+    EXPECT_EQ(At("UnionRecruitHintView(Clone)/Panel/Panel/Panel_R/Text_Title")->GetComponent<Label>()->Text(),
+              "(NOV)Nova Vanguard is recruiting");
+    EXPECT_EQ(At("UnionRecruitHintView(Clone)/Panel/Panel/Panel_R/Text_Desc")->GetComponent<Label>()->Text(),
+              "Join us! We help each other grow and hold our ground together.");
+    Shot("hint");
+    Tap("UnionRecruitHintView(Clone)/Panel/Panel/Panel_R/Panel_Button/Button_Join");
+    EXPECT_EQ(LastSent<CmdReqJoinUnion>()->union_id, kOther);
 }
 
 } // namespace

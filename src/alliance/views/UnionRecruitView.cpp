@@ -3,6 +3,7 @@
 #include "alliance/model/UnionCreateAndJoinService.h"
 #include "alliance/model/UnionRecruitService.h"
 #include "alliance/tables/UnionLevelConfProxy.h"
+#include "alliance/views/recruit/UnionRecruitBroadcastView.h"
 #include "base/Log.h"
 #include "core/FontColor.h"
 #include "core/LM.h"
@@ -32,7 +33,7 @@ Ref<UnionRecruitView> UnionRecruitView::Create() { return Instantiate<UnionRecru
 
 void UnionRecruitView::OnStart() {
     BaseCanvas::OnStart();
-    if (g_RecruitMessage.empty()) g_RecruitMessage = "com@RecruitDefaultMessage";
+    if (g_RecruitMessage.empty()) g_RecruitMessage = kDefaultMessage;
     const auto recruits = UnionRecruitService::GetInstance();
     recruits->Listen(UnionRecruitService::ON_GET_USER_LIST_SUCCESS, {this, &UnionRecruitView::OnUserList});
     recruits->Listen(UnionRecruitService::ON_GET_USER_LIST_FAIL, {this, &UnionRecruitView::OnUserListFail});
@@ -134,12 +135,12 @@ void UnionRecruitView::OnRecruitBtnClick() {
     } else if (login->ServerTimeInt64() - alliance->recruit_time < UnionRecruitService::kBroadcastPeriod) {
         Alert::Show(nullptr, LM::GetText("com@RecruitCD"));
     } else {
-        // TODO(alliance): UnionRecruitBroadcastView::Create()
+        UnionRecruitBroadcastView::Create();
     }
 }
 
 void UnionRecruitView::OnEditBtnClick() {
-    // TODO(alliance): UnionRecruitMessageView::Create(g_RecruitMessage) with a callback that calls SetRecruitMessage
+    UnionRecruitMessageView::Create([](const std::string& message) { SetRecruitMessage(message); });
 }
 
 void UnionRecruitRender::Describe(Type<UnionRecruitRender>& type) {

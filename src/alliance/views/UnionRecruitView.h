@@ -17,6 +17,7 @@ public:
     static void Describe(Type<UnionRecruitView>& type);
     static constexpr char kTemplate[] = "ui/union/recruit/UnionRecruitView";
     static constexpr int kPageSize = 10;
+    static constexpr char kDefaultMessage[] = "com@RecruitDefaultMessage";
 
     static Ref<UnionRecruitView> Create();
 

@@ -3,8 +3,10 @@
 #include "alliance/model/UnionCreateAndJoinService.h"
 #include "alliance/model/UnionHelpService.h"
 #include "alliance/model/UnionLegionService.h"
+#include "alliance/model/UnionRecruitService.h"
 #include "alliance/model/UnionShopService.h"
 #include "alliance/views/find/JoinUnionView.h"
+#include "alliance/views/recruit/UnionRecruitBroadcastView.h"
 #include "core/LM.h"
 #include "core/TEvent.h"
 #include "core/TResources.h"
@@ -78,7 +80,8 @@ void ListenEvent::OnStart() {
                     {this, [] { Toast(LM::GetText("com@ExitLegionSuccess"), kHelpIcon); }});
     legions->Listen(UnionLegionService::ON_UNION_MISSION_SHARE_SUCCESS,
                     {this, [] { Toast(LM::GetText("com@ShareMissionSuccess"), kHelpIcon); }});
-    // TODO(alliance): UnionRecruitService "ON_NOTICE_RECRUIT" opens UnionRecruitHintView with its union_id and info
+    UnionRecruitService::GetInstance()->Listen(UnionRecruitService::ON_NOTICE_RECRUIT,
+                                               {this, &ListenEvent::OnRecruitNotice});
     UnionCreateAndJoinService::GetInstance()->Listen(UnionCreateAndJoinService::ON_CREATE_UNION,
                                                      {this, &ListenEvent::OnUnionJoined});
     const auto items = ItemService::GetInstance();
@@ -109,6 +112,11 @@ void ListenEvent::OnStart() {
         selection->Listen(BuildingSelectSession::ON_RESET, {this, &ListenEvent::OnSelectionReset});
     }
     // TODO(station): SlotBuildingService module events, only if it exists when the listener starts
+}
+
+void ListenEvent::OnRecruitNotice(const TEvent& event) {
+    if (const auto notice = event.Data().As<CmdNoticeRecruit>())
+        UnionRecruitHintView::Create(notice->union_id, notice->info);
 }
 
 void ListenEvent::OnUnionJoined() {

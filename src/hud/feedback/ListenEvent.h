@@ -29,6 +29,7 @@ private:
     void OnMissionComplete(const TEvent& event);
     void OnLegionJoined();
     void OnUnionJoined();
+    void OnRecruitNotice(const TEvent& event);
     void OnOtherHelp(const TEvent& event);
     void OnResearchFail();
     void OnTrainingSuccess(const TEvent& event);

@@ -6,6 +6,7 @@
 #include "alliance/tables/UnionLevelConfProxy.h"
 #include "alliance/views/UnionTexts.h"
 #include "alliance/views/emblem/UnionIcon.h"
+#include "alliance/views/war/UnionWarView.h"
 #include "base/Log.h"
 #include "core/DataProviderUtil.h"
 #include "core/FontColor.h"
@@ -230,7 +231,7 @@ void PlayerUnionInfoView::OnWarBtnClick() {
     }
     const Ptr<DBUnionData>& own = LoginService::GetInstance()->LoginInfo()->union_data;
     if (own && own->fight_list.Count() < kMaxWars && m_UnionComplexInfo) {
-        // TODO(alliance): UnionWarAlert::Create(m_UnionComplexInfo)
+        UnionWarAlert::Create(m_UnionComplexInfo);
         return;
     }
     Alert::Show(nullptr, LM::GetText("com@WarAlert"));

@@ -1,13 +1,16 @@
 #include "alliance/views/main/UnionMainPanel.h"
 
+#include "alliance/model/AllianceLogService.h"
 #include "alliance/model/UnionCreateAndJoinService.h"
 #include "alliance/model/UnionMemberService.h"
 #include "alliance/tables/UnionLevelConfProxy.h"
 #include "alliance/views/UnionTexts.h"
 #include "alliance/views/emblem/UnionIcon.h"
+#include "alliance/views/log/UnionLogView.h"
 #include "alliance/views/main/UnionFiveViewBG.h"
 #include "alliance/views/member/UnionApprovalView.h"
 #include "alliance/views/move/UnionJumpView.h"
+#include "alliance/views/war/UnionWarView.h"
 #include "base/Strings.h"
 #include "core/LM.h"
 #include "core/ParamConfProxy.h"
@@ -63,7 +66,7 @@ void UnionMainPanel::OnCreate() {
     const auto login = LoginService::GetInstance();
     login->Listen(LoginService::ON_UNION_DATA_CHAGNE, {this, &UnionMainPanel::Invalidate});
     login->Listen(LoginService::ON_RESOURCE_CHANGE, {this, &UnionMainPanel::OnResourceChange});
-    // TODO(alliance): AllianceLogService "ON_LOG_NUM_CHANGE" sets the log badge
+    AllianceLogService::Started()->Listen(AllianceLogService::ON_LOG_NUM_CHANGE, {this, &UnionMainPanel::SetLogBadge});
     if (m_JumpButton) m_JumpButton->SetActive(false);
     SetLogBadge();
     ReadDonationRule();
@@ -79,7 +82,7 @@ void UnionMainPanel::OnDestroy() { StopWaitingForLeader(); }
 Ref<BaseCanvas> UnionMainPanel::Screen() const { return GetNode()->GetComponentInParent<UnionFiveViewBG>(); }
 
 void UnionMainPanel::SetLogBadge() {
-    // TODO(alliance): m_LogBadge shows AllianceLogService::GetInstance()->nLogUneadCount
+    if (m_LogBadge) m_LogBadge->SetValue(std::min(AllianceLogService::Started()->nLogUneadCount(), kMostUnread));
 }
 
 void UnionMainPanel::ReadDonationRule() {
@@ -173,7 +176,7 @@ void UnionMainPanel::OnApprovalBtnClick() { UnionApprovalView::Create()->SetPreV
 void UnionMainPanel::OnWarBtnClick() {
     const Ptr<DBUnionData>& alliance = LoginService::GetInstance()->LoginInfo()->union_data;
     if (alliance && !alliance->fight_list.Empty()) {
-        // TODO(alliance): UnionWarView::Create() over Screen()
+        UnionWarView::Create()->SetPreView(Screen()->GetNode(), true);
         return;
     }
     Alert::Show(nullptr, LM::GetText("com@UnionWarAlert"));
@@ -181,7 +184,7 @@ void UnionMainPanel::OnWarBtnClick() {
 
 void UnionMainPanel::OnUnionLogBtnClick() {
     if (const auto analytics = AnalyticsManager::Existing()) analytics->CustomEvent("btn_alliance_log");
-    // TODO(alliance): UnionLogView::Create() over Screen()
+    UnionLogView::Create()->SetPreView(Screen()->GetNode(), true);
 }
 
 void UnionMainPanel::OnUnionSourceHelpBtnClick() {

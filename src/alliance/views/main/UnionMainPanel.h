@@ -22,6 +22,8 @@ public:
     static void Describe(Type<UnionMainPanel>& type);
     /// From this rank on a member sees the approvals and may mail everyone.
     static constexpr int kOfficerRank = 3;
+    /// The log badge counts no higher.
+    static constexpr int kMostUnread = 99;
 
     void RefreshView();
     void OnResourceChange();

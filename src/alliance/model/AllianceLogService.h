@@ -1,0 +1,34 @@
+#pragma once
+
+#include "core/TService.h"
+
+namespace zen {
+
+/// The alliance's fight log. The server numbers the entries; the newest number and the newest one the player has
+/// seen live in the login reply, and their difference is the unread count. The log itself is fetched whole each
+/// time and not kept. It starts on first use and is never reset.
+class AllianceLogService : public TService<AllianceLogService> {
+public:
+    static constexpr EventName ON_GET_ALLIANCE_LOG_SUCCESS = "ON_GET_ALLIANCE_LOG_SUCCESS"; ///< List<Ptr<UnionLog>>
+    static constexpr EventName ON_GET_ALLIANCE_LOG_FAIL = "ON_GET_ALLIANCE_LOG_FAIL";
+    /// True after a fetch of one's own; nothing when a new entry was announced.
+    static constexpr EventName ON_LOG_NUM_CHANGE = "ON_LOG_NUM_CHANGE";
+
+    /// The instance, initialised.
+    static Ptr<AllianceLogService> Started();
+
+    uint32_t GetAllianceLog(int nAllianceID);
+    /// 0 without an alliance.
+    int nLogTotalIndex() const;
+    int nLogReadIndex() const;
+    /// Never below 0.
+    int nLogUneadCount() const { return std::max(0, nLogTotalIndex() - nLogReadIndex()); }
+
+    void OnSeverMsg(const Ptr<CsInfo>& pCsInfo) override;
+
+private:
+    void OnLog(const Ptr<CmdRspGetUnionLog>& reply);
+    void OnNotice(const CmdNoticeUnionLog& notice);
+};
+
+} // namespace zen
