@@ -7,9 +7,13 @@
 #include "pve/scene/InstanceMissionMainBG.h"
 #include "pve/scene/InstanceMissionStage.h"
 #include "pve/scene/MarkTargetManager.h"
+#include "pve/views/InstanceMissionAwardView.h"
 #include "pve/views/InstanceMissionInfoPanel.h"
 #include "pve/views/InstanceMissionInfoView.h"
 #include "pve/views/InstanceMissionMainView.h"
+#include "pve/views/InstancePanel.h"
+#include "pve/views/InstanceSettlementView.h"
+#include "pve/views/InstanceSpecialDialogView.h"
 #include "pve/views/InstanceStoryDialogView.h"
 #include "pve/views/InstanceStoryView.h"
 #include "pve/views/MissionInstanceRender.h"
@@ -18,12 +22,14 @@
 namespace zen {
 
 void RegisterPveComponents() {
-    RegisterComponents<CheckInstanceMissionUtil, InstanceEventManager, InstanceEntranceEffect, InstanceMission,
-                       InstanceMissionMainBG, InstanceMissionStage, InstanceMissionObject,
-                       InstanceMissionObjectControler, InstanceMissionInfoPanel, InstanceMissionInfoView,
-                       InstanceMissionMainView, InstanceStoryDialogView, InstanceStoryView, MissionInstanceRender,
-                       StoryChoiceRender, InstanceEffctManager, InstanceFleetEffct, InstanceStarEffct,
-                       InstanceTransportEffct, MarkTargetManager, MarkEffct>();
+    RegisterComponents<
+        CheckInstanceMissionUtil, InstanceEventManager, InstanceEntranceEffect, InstanceMission, InstanceMissionMainBG,
+        InstanceMissionStage, InstanceMissionObject, InstanceMissionObjectControler, InstanceMissionInfoPanel,
+        InstanceMissionInfoView, InstanceMissionMainView, InstanceStoryDialogView, InstanceStoryView,
+        MissionInstanceRender, StoryChoiceRender, InstanceEffctManager, InstanceFleetEffct, InstanceStarEffct,
+        InstanceTransportEffct, MarkTargetManager, MarkEffct, InstanceSpecialDialogView, InstanceStarMapEffView,
+        InstanceSettlementView, InstanceSettlementAwardRender, InstanceSettlementUnlockRender, InstanceMissionAwardView,
+        InstanceCoreAwardView, InstancePanel, InstanceMissionRender>();
 }
 
 } // namespace zen

@@ -15,6 +15,7 @@
 #include "pve/scene/InstanceMission.h"
 #include "pve/tables/InstanceEventObjectProxies.h"
 #include "pve/tables/InstanceEventProxy.h"
+#include "pve/views/InstanceSpecialDialogView.h"
 #include "starcloud/model/NodeProxy.h"
 #include "startup/LevelNameEnum.h"
 
@@ -384,10 +385,11 @@ void InstanceEventManager::OnOpenSpecialInstanceEventView(int viewID, const Valu
     case 1: GalaxyUIBlock::create(true); return;
     case 2:
         if (!param1.Is<int64_t>()) return;
-        // TODO(pve): InstanceSpecialDialogView::Create(), then its start at line int(param1.As<int64_t>())
+        InstanceSpecialDialogView::Creat()->SetData(int(param1.As<int64_t>()));
         return;
     case 3:
-        // TODO(pve): InstanceStarMapEffView::Create(float(param1.As<int64_t>()))
+        if (!param1.Is<int64_t>()) return;
+        InstanceStarMapEffView::Creat(float(param1.As<int64_t>()));
         return;
     default: return;
     }
