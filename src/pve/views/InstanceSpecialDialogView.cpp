@@ -30,11 +30,8 @@ void InstanceSpecialDialogView::OnCreate() {
     MainMenuView::Hide();
     BaseCanvas::OnCreate();
     const Ref<Node> root = GetNode();
-    standardPanel = root->Find("panel/standardpanel");
-    standardTittleLb = pve::Part<Label>(root, "panel/standardpanel/content/tittlelb");
-    standardDesLb = pve::Part<Label>(root, "panel/standardpanel/content/deslb");
-    standardHeadRoot = root->Find("panel/standardpanel/headpanel");
-    standardBG = pve::Part<Image>(root, "panel/standardpanel/content");
+    StoryPortrait::FindStandardPanel(root, standardPanel, standardTittleLb, standardDesLb, standardHeadRoot,
+                                     standardBG);
 }
 
 void InstanceSpecialDialogView::OnStart() {

@@ -35,11 +35,8 @@ void InstanceStoryDialogView::OnCreate() {
     QuickHintView::Hide();
     BaseCanvas::OnCreate();
     const Ref<Node> root = GetNode();
-    standardPanel = root->Find("panel/standardpanel");
-    standardTittleLb = pve::Part<Label>(root, "panel/standardpanel/content/tittlelb");
-    standardDesLb = pve::Part<Label>(root, "panel/standardpanel/content/deslb");
-    standardHeadRoot = root->Find("panel/standardpanel/headpanel");
-    standardBG = pve::Part<Image>(root, "panel/standardpanel/content");
+    StoryPortrait::FindStandardPanel(root, standardPanel, standardTittleLb, standardDesLb, standardHeadRoot,
+                                     standardBG);
     specialPanel = root->Find("panel/specialpanel");
     specialTittle = pve::Part<Label>(root, "panel/specialpanel/effct/tittlelb");
     specialContent = pve::Part<Label>(root, "panel/specialpanel/effct/contentlb");

@@ -1,6 +1,9 @@
 #include "pve/views/StoryPortrait.h"
 
 #include "engine/scene/Template.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "pve/views/ViewParts.h"
 #include "startup/ABLoader.h"
 #include "ui/effects/AnimatorCall.h"
 
@@ -21,6 +24,15 @@ Ref<Node> StoryPortrait::PlaceAsset(const Ref<Node>& parent, const std::string& 
     placed->SetLocalPosition(Vec3(0));
     placed->SetLocalScale(1);
     return placed;
+}
+
+void StoryPortrait::FindStandardPanel(const Ref<Node>& root, Ref<Node>& panel, Ref<Label>& title, Ref<Label>& text,
+                                      Ref<Node>& head, Ref<Image>& ground) {
+    panel = root->Find("panel/standardpanel");
+    title = pve::Part<Label>(root, "panel/standardpanel/content/tittlelb");
+    text = pve::Part<Label>(root, "panel/standardpanel/content/deslb");
+    head = root->Find("panel/standardpanel/headpanel");
+    ground = pve::Part<Image>(root, "panel/standardpanel/content");
 }
 
 } // namespace zen
