@@ -117,7 +117,7 @@ TEST_F(MapActionCommandTest, TutorialMonstersAndExplorationEndTheirStepsOnce) {
     const auto hunt = Order(12, 1000, 0);
     hunt->SetArmyShowInfo(Share(ArmyShowInfo{.index = "0_3", .ani_param = 99999}));
     Run(hunt);
-    EXPECT_THAT(Steps(), ElementsAre(1));
+    EXPECT_THAT(Steps(), ElementsAre(kLastNewPlayerLesson, 1));
     EXPECT_EQ(LastSent<CmdReqGuideSet>()->guide_id, 1);
     EXPECT_EQ(LastSent<CmdReqArmyAction>()->army_info->show_info->target_army, "0_3");
     EXPECT_FALSE(Scene::Find("Tuto1"));

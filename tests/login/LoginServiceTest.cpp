@@ -158,7 +158,7 @@ TEST_F(LoginServiceTest, PortraitsAndGuideStepsAreAddedOnce) {
 
     Receive(CmdRspGuideSet{.guide_id = 3});
     Receive(CmdRspGuideSet{.guide_id = 3});
-    EXPECT_THAT(Login()->BaseInfo()->step_list, ElementsAre(3));
+    EXPECT_THAT(Login()->BaseInfo()->step_list, ElementsAre(kLastNewPlayerLesson, 3));
 }
 
 TEST_F(LoginServiceTest, AllianceChangesNeedAnAlliance) {

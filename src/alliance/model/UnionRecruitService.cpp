@@ -3,6 +3,7 @@
 #include "alliance/views/UnionRecruitView.h"
 #include "base/Log.h"
 #include "login/LoginService.h"
+#include "tutorial/TutoManager.h"
 
 namespace zen {
 
@@ -48,8 +49,7 @@ void UnionRecruitService::OnNotice(const Ptr<CsInfo>& pCsInfo) {
     if (pCsInfo->result != 0 || LoginService::GetInstance()->HasUnion()) return;
     const Ptr<CmdNoticeRecruit> notice = BodyOf<CmdNoticeRecruit>(*pCsInfo);
     if (!notice) return Log::Error("NoticeRecruit 回包数据错误!");
-    // TODO(tutorial): if (!TutoManager::GetInstance()->IsTutoFinished()) log the warning "未出新手,但收到联盟邀请!" and
-    // return
+    if (!TutoManager::IsTutoFinished()) return Log::Warning("未出新手,但收到联盟邀请!");
     if (IsMeantForMe(*notice)) DispatchEvent(ON_NOTICE_RECRUIT, notice);
 }
 

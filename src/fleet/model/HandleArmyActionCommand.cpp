@@ -11,6 +11,7 @@
 #include "map/route/FindPath.h"
 #include "net/SocketWrapper.h"
 #include "platform/analytics/AnalyticsManager.h"
+#include "tutorial/views/TutoCheckBtnClick.h"
 #include "ui/view/IconAlert.h"
 
 namespace zen {
@@ -91,11 +92,13 @@ void HandleArmyActionCommand::ComFirmToArmyAction(const Ptr<ArmyActionCommandDat
     const Ptr<ArmyShowInfo>& show = fleet->show_info;
     if (pData->ArmyType() == kHunt && pData->ArmyShowInfo()) {
         const int monster = pData->ArmyShowInfo()->ani_param;
-        if (!Steps().Contains(kFirstMonsterStep) && monster == kFirstMonster) FinishTutoByTutoID(kFirstMonsterStep);
-        if (!Steps().Contains(kSecondMonsterStep) && monster == kSecondMonster) FinishTutoByTutoID(kSecondMonsterStep);
+        if (!Steps().Contains(kFirstMonsterStep) && monster == kFirstMonster)
+            TutoCheckBtnClick::FinishTutoByTutoID(kFirstMonsterStep);
+        if (!Steps().Contains(kSecondMonsterStep) && monster == kSecondMonster)
+            TutoCheckBtnClick::FinishTutoByTutoID(kSecondMonsterStep);
     }
     if (pData->ArmyType() == kExplore && !Steps().Contains(kExploreStep) && Steps().Contains(kExploreTaughtStep))
-        FinishTutoByTutoID(kExploreStep);
+        TutoCheckBtnClick::FinishTutoByTutoID(kExploreStep);
 
     const auto login = LoginService::GetInstance();
     const Ptr<Position> from = StartOf(*show);
@@ -112,15 +115,6 @@ void HandleArmyActionCommand::ComFirmToArmyAction(const Ptr<ArmyActionCommandDat
     GalaxyService::GetInstance()->reqArmyAction(fleet->army_desc, login->UID(), from, pData->Position(),
                                                 pData->ArmyType(), 0, route, target, pData->Param(), show->inst_id,
                                                 pData->ReferPosition(), pData->IsTeleport());
-}
-
-void HandleArmyActionCommand::FinishTutoByTutoID(int nID) {
-    if (!Steps().Contains(nID)) {
-        Steps().Add(nID);
-        SocketWrapper::GetInstance()->SendData(MakeEnvelope(CmdReqGuideSet{.guide_id = nID}));
-        if (const auto analytics = AnalyticsManager::Existing()) analytics->OnTutoEnd(nID);
-    }
-    if (const Ref<Node> guide = Scene::Find(fmt::format("Tuto{}", nID))) guide->Destroy();
 }
 
 } // namespace zen

@@ -65,9 +65,6 @@ public:
     /// drawn when it is on the map.
     static Ptr<Position> StartOf(const ArmyShowInfo& show);
 
-    /// Records a tutorial step as done, once, and ends the step's guide in the scene.
-    static void FinishTutoByTutoID(int nID);
-
     /// The warning's text key for a fleet of strength P against a target of strength T; empty when it is safe.
     static std::string RiskText(int64_t P, int64_t T);
 };

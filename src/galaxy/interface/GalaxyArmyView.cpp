@@ -30,6 +30,8 @@
 #include "social/profile/RoleView.h"
 #include "starcloud/model/InfluenceService.h"
 #include "starcloud/model/NodeProxy.h"
+#include "tutorial/TutoManager.h"
+#include "tutorial/model/TutoSession.h"
 #include "ui/SourceConfig.h"
 #include "ui/text/TText.h"
 #include "ui/view/Alert.h"
@@ -159,7 +161,7 @@ void GalaxyArmyView::OnRefreshView() {
         label->SetLangID(army.status == kFighting ? "com@FightingBack" : "com@Back");
         label->SetFontColor(army.status == kFighting ? FontColor::RED : FontColor::WHITE);
     }
-    // TODO(tutorial): hide m_pGroupAttackButton while !TutoManager::GetInstance()->IsTutoFinished()
+    if (!TutoManager::IsTutoFinished()) show(m_pGroupAttackButton, false);
     if (ShownIs(&NodeProxy::isInstanceNode)) {
         show(m_pPosButton, false);
         if (IsPirate()) {
@@ -203,8 +205,8 @@ void GalaxyArmyView::OnAttackBtnClick(bool bIsGroupAttack) {
 
 void GalaxyArmyView::OnPassRevengePirates(bool bIsGroupAttack) {
     if (!IsSameServer()) return Tell("com@NotSameServerCantDo");
-    // TODO(tutorial): TutoSession::CustomAnalytics("GalaxyArmyView/Panel/mask/Panel/Button_GroupAttack") for a
-    // group attack, else "GalaxyArmyView/Panel/mask/Panel/Button_Attack"
+    TutoSession::GetInstance()->CustomAnalytics(bIsGroupAttack ? "GalaxyArmyView/Panel/mask/Panel/Button_GroupAttack"
+                                                               : "GalaxyArmyView/Panel/mask/Panel/Button_Attack");
     const auto influence = InfluenceService::GetInstance();
     const zen::ArmyShowInfo& army = *m_pArmyShowInfo;
     if (influence->isInProtectZone(GalaxyCreator::S()) && !ShownIs(&NodeProxy::isPvPNode)) {

@@ -26,6 +26,7 @@
 #include "starcloud/model/InfluenceService.h"
 #include "starcloud/model/NodeProxy.h"
 #include "startup/LevelNameEnum.h"
+#include "tutorial/views/TutoCheckBtnClick.h"
 #include "ui/block/ButtonLoading.h"
 #include "ui/text/TText.h"
 #include "ui/view/Alert.h"
@@ -267,7 +268,7 @@ void GalaxyPanel::OnInvestigateCurrentGalaxy() {
         return;
     }
     if (ResourceUtil::GetValue(ResourceEnum::Energy) < cost) return Tell("com@EnergyNotEnough");
-    HandleArmyActionCommand::FinishTutoByTutoID(kScanStep);
+    TutoCheckBtnClick::FinishTutoByTutoID(kScanStep);
     const int s = GalaxyCreator::S();
     const uint32_t sent = radar->ReqScout(Position{.k = NodeProxy::K(), .s = s}, kScoutGalaxy, s);
     if (m_pSpyButton) ButtonLoading::Show(sent, m_pSpyButton);

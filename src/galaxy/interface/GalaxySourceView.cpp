@@ -28,6 +28,8 @@
 #include "social/profile/RoleView.h"
 #include "starcloud/model/InfluenceService.h"
 #include "starcloud/model/NodeProxy.h"
+#include "tutorial/model/TutoSession.h"
+#include "tutorial/views/TutoCheckBtnClick.h"
 #include "ui/sound/SoundManager.h"
 #include "ui/text/TText.h"
 #include "ui/view/Alert.h"
@@ -246,12 +248,12 @@ void GalaxySourceView::OnCollectBtnClick() {
     Later([this] {
         if (FleetManageService::GetInstance()->getIdleCivilShipNumInMotherPort() == 0)
             return Tell("com@NoAvailableEngships");
-        // TODO(tutorial): TutoSession::CustomAnalytics("GalaxySourceView/Panel/mask/Panel/Button_Collect")
+        TutoSession::GetInstance()->CustomAnalytics("GalaxySourceView/Panel/mask/Panel/Button_Collect");
         const Ptr<GalaxySourceVO> row = Row();
         const bool ruin = row && row->isRuins;
         if (!_destroyed && GetNearBoatUtil::getNearestArmy(m_pMapSouceNode->position)) {
             if (!LoginService::GetInstance()->Home()->base_info->step_list.Contains(kCollectStep))
-                HandleArmyActionCommand::FinishTutoByTutoID(kCollectStep);
+                TutoCheckBtnClick::FinishTutoByTutoID(kCollectStep);
             if (const auto analytics = AnalyticsManager::Existing())
                 analytics->CustomEvent("collect_resources", m_pMapSouceNode->leftnum, ruin ? "true" : "false");
             if (const auto milestones = SpecialEventManager::Existing()) milestones->OnCollectResources();

@@ -36,6 +36,7 @@
 #include "station/slots/model/AdvancedBuildingCoreVO.h"
 #include "station/slots/model/SlotBuildingService.h"
 #include "station/slots/tables/BuildingCoreProxy.h"
+#include "tutorial/model/TutoSession.h"
 #include "ui/SourceConfig.h"
 #include "ui/text/TText.h"
 #include "ui/view/Alert.h"
@@ -375,7 +376,7 @@ void GalaxyStarView::OnBuildBtnClick() {
 void GalaxyStarView::OnDetectBtnClick() {
     if (!IsSameServer()) return Tell("com@NotSameServerCantDo");
     if (m_pArmyShowInfo && m_pArmyShowInfo->status == kExploring) return Toast("com@OtherGuyDetect");
-    // TODO(tutorial): TutoSession::CustomAnalytics("GalaxyStarView/Panel/mask/Panel/Button_Detect")
+    TutoSession::GetInstance()->CustomAnalytics("GalaxyStarView/Panel/mask/Panel/Button_Detect");
     const Ptr<ExploreInfo> entry = DetectService::GetInstance()->GetExploreInfo(m_pPosition);
     const bool instance = nodp && nodp->isInstanceNode(GalaxyCreator::S());
     if (entry && entry->status != DetectService::kOpen && !instance) return Toast("com@DetectInCD");

@@ -18,6 +18,7 @@
 #include "starcloud/model/NodeProxy.h"
 #include "startup/LevelNameEnum.h"
 #include "startup/scene/ThroughLoading.h"
+#include "tutorial/TutoManager.h"
 #include "ui/view/Alert.h"
 
 namespace zen {
@@ -39,8 +40,8 @@ void LoadGalaxyScene() { ThroughLoading::LoadScene(LevelNameEnum::GalaxyScene())
 } // namespace
 
 void HandleMoveToPosCommand::Excute(const Value& pParam) {
-    // TODO(tutorial): also when TutoManager::IsTutoFinished() is false
-    if (!LoginService::HasInstance()) return GameHint::Show(LM::GetText("com@NoLevel2CantJump"));
+    if (!LoginService::HasInstance() || !TutoManager::IsTutoFinished())
+        return GameHint::Show(LM::GetText("com@NoLevel2CantJump"));
     if (!pParam) return;
     if (const Ptr<Position> p = pParam.As<Position>()) {
         if (PvPClosed(p->s)) return void(Alert::Show(nullptr, LM::GetText("com@CantMoveToPvPPos")));

@@ -12,6 +12,7 @@
 #include "heroes/views/DrawCardView.h"
 #include "heroes/views/HeroDetailAlert.h"
 #include "social/model/SimpleInfoManager.h"
+#include "tutorial/model/TutoSession.h"
 #include "ui/camera/UICamera.h"
 #include "ui/effects/UIDisappear.h"
 #include "ui/motion/CameraHelpers.h"
@@ -275,7 +276,7 @@ void CardRender::DrawFlash(const HeroVO& hero, const std::string& state, bool) {
 void CardRender::sendHero() {
     const Ptr<HeroVO> hero = Hero();
     if (!hero) return;
-    // TODO(tutorial): TutoSession::GetInstance()->CustomAnalytics(GetNode()->Root()->Name() + "/" + GetNode()->Name())
+    TutoSession::GetInstance()->CustomAnalytics(GetNode()->Root()->Name() + "/" + GetNode()->Name());
     CP::Record("HeroDetailAlert/Panel/Panel/Panel_1_2/SendBtn", "", "");
     // Sending the fleet's own captain again takes the captain off the fleet.
     const auto session = MotherPortSession::GetInstance();

@@ -21,6 +21,7 @@
 #include "station/model/PrisonService.h"
 #include "station/tables/PrisonProxy.h"
 #include "tutorial/help/HelpSystemManager.h"
+#include "tutorial/model/TutoSession.h"
 #include "ui/block/ButtonLoading.h"
 #include "ui/list/SimpleVList.h"
 #include "ui/text/TText.h"
@@ -291,7 +292,7 @@ void HeroDetailAlert::addEXP() {
 }
 
 void HeroDetailAlert::sendHero() {
-    // TODO(tutorial): TutoSession::GetInstance()->CustomAnalytics(GetNode()->Name() + "/" + GetNode()->Name())
+    TutoSession::GetInstance()->CustomAnalytics(GetNode()->Name() + "/" + GetNode()->Name());
     CP::Record("HeroDetailAlert/Panel/Panel/Panel_1_2/SendBtn", "", "");
     if (m_heroVO) {
         // Sending the fleet's own captain again takes the captain off the fleet.

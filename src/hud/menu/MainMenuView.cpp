@@ -50,6 +50,7 @@
 #include "startup/LevelNameEnum.h"
 #include "startup/scene/ThroughLoading.h"
 #include "store/model/MonthCardService.h"
+#include "tutorial/model/TutoSession.h"
 #include "tutorial/unlock/OpenFuncManager.h"
 #include "tutorial/unlock/OpenFuncSession.h"
 #include "ui/effects/AnimatorCall.h"
@@ -324,7 +325,7 @@ void MainMenuView::OnUnionBtnClick() {
 }
 
 void MainMenuView::OnItemBtnClick() {
-    // TODO(tutorial): TutoSession::CustomAnalytics("MainMenuView/TopPanel/TopBtnPanel/Button_2")
+    TutoSession::GetInstance()->CustomAnalytics("MainMenuView/TopPanel/TopBtnPanel/Button_2");
     SendHudEvent("btn_items");
     New<DestroyAllPopupViewsCommand>()->Excute();
     ItemMainView::Create();

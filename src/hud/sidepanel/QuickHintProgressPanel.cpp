@@ -31,6 +31,7 @@
 #include "station/slots/tables/ModuleVO.h"
 #include "station/slots/views/SlotBuildingView.h"
 #include "station/tables/BuildingLevelTables.h"
+#include "tutorial/TutoManager.h"
 #include "ui/block/DisableButton.h"
 #include "ui/list/SimpleVList.h"
 #include "ui/widgets/NumPanel.h"
@@ -453,8 +454,8 @@ void QuickHintProgressPanel::RefreshView() {
             m_TraningSimpleVList->SetDataProvider(sorted);
         }
     }
-    if (m_ShipBatchBuildPanel) {
-        // TODO(tutorial): show the batch panel only once the tutorial is finished
+    if (m_ShipBatchBuildPanel && !TutoManager::IsTutoFinished()) m_ShipBatchBuildPanel->SetActive(false);
+    if (m_ShipBatchBuildPanel && TutoManager::IsTutoFinished()) {
         List<Ptr<AdvancedBuildingVO>> sorted = shipyards;
         sorted.Sort([](const auto& a, const auto& b) { return ShipyardService::SortShipyard(a, b) < 0; });
         List<Ptr<ProgressInfo>> jobs;

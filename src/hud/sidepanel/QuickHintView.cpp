@@ -34,6 +34,7 @@
 #include "station/research/tables/ResearchConfProxy.h"
 #include "station/slots/model/SlotBuildingService.h"
 #include "station/slots/tables/ModuleVO.h"
+#include "tutorial/model/TutoSession.h"
 #include "tutorial/unlock/OpenFuncManager.h"
 #include "ui/camera/ScreenEdges.h"
 #include "ui/view/Alert.h"
@@ -374,7 +375,7 @@ void QuickHintView::Tick() {
 }
 
 void QuickHintView::OnBtnClick() {
-    // TODO(tutorial): TutoSession::CustomAnalytics("QuickHintView/QuickHintButton")
+    TutoSession::GetInstance()->CustomAnalytics("QuickHintView/QuickHintButton");
     SendHudEvent("btn_queue", 0);
     if (m_ProgressAction && m_ProgressInfo) {
         return New<HandleProgressAccCommand>()->Excute(New<ProgressAccData>(m_ProgressInfo));

@@ -12,6 +12,7 @@
 #include "hud/feedback/DestroyAllPopupViewsCommand.h"
 #include "hud/feedback/GameHint.h"
 #include "login/LoginService.h"
+#include "tutorial/views/TutoCheckBtnClick.h"
 #include "ui/block/ButtonLoading.h"
 #include "ui/view/Alert.h"
 
@@ -92,7 +93,7 @@ void ChangeUserNameView::OnButtonClick() {
     if (!IsNameAllowed(m_Name)) return;
     const Ptr<LoginService> login = LoginService::GetInstance();
     if (!login->BaseInfo()->step_list.Contains(kRenameTutorialStep)) {
-        // TODO(tutorial): this window's TutoCheckBtnClick::FinishTutoByTutoID(kRenameTutorialStep)
+        TutoCheckBtnClick::FinishTutoByTutoID(kRenameTutorialStep);
     }
     ButtonLoading::Show(login->ReqChangeUserName(m_Name), m_Button);
 }

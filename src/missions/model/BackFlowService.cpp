@@ -8,6 +8,7 @@
 #include "items/awards/ShowAwardListView.h"
 #include "login/LoginService.h"
 #include "rules/model/HandleSourceChangeInfoCommand.h"
+#include "tutorial/TutoManager.h"
 
 #include <ctime>
 
@@ -62,8 +63,7 @@ int64_t BackFlowService::LastLoginStamp() const {
 }
 
 bool BackFlowService::m_CanBackFlow() const {
-    // TODO(tutorial): TutorialManager IsTutoFinished() || the test below
-    return !LoginService::GetInstance()->IsInTutoGalaxy();
+    return TutoManager::IsTutoFinished() || !LoginService::GetInstance()->IsInTutoGalaxy();
 }
 
 bool BackFlowService::m_CanBackSmallBackFlow() const {

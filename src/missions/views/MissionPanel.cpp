@@ -30,6 +30,8 @@
 #include "rules/model/BuffService.h"
 #include "startup/ABLoader.h"
 #include "startup/LevelNameEnum.h"
+#include "tutorial/model/TutoSession.h"
+#include "tutorial/views/TutoCheckBtnClick.h"
 #include "ui/sound/SoundManager.h"
 #include "ui/text/TText.h"
 
@@ -332,8 +334,10 @@ void MissionPanel::OnClick() {
         return;
     }
     if (SocketWrapper::GetInTrans(m_TransIndex)) return;
-    // TODO(tutorial): TutoSession::CustomAnalytics(15, root name + "/" + GetNode()->Name()); when
-    //                 claimable->TutoID > 0, TutoCheckBtnClick::FinishTutoByTutoID(claimable->TutoID) on this panel
+    constexpr int kRewardLesson = 15;
+    TutoSession::GetInstance()->CustomAnalytics(GetNode()->Root()->Name() + "/" + GetNode()->Name(), kRewardLesson);
+    // The lesson of the goal ends on the claim, before its reward arrives.
+    if (claimable->TutoID > 0) TutoCheckBtnClick::FinishTutoByTutoID(claimable->TutoID);
     m_TransIndex = Missions()->ReqMissionGift(claimable->ID);
 }
 

@@ -8,6 +8,7 @@
 #include "missions/model/SpecialMissionService.h"
 #include "platform/PlatformConfig.h"
 #include "platform/community/CommunitySdk.h"
+#include "tutorial/TutoManager.h"
 #include "ui/view/ViewManager.h"
 
 namespace zen {
@@ -19,7 +20,7 @@ constexpr int kNoticePriority = 100;
 CommunitySdk& Community() { return CommunitySdk::Current(); }
 
 bool IsNoticeTime(const LoginService& login) {
-    // TODO(tutorial): also wait while !TutoManager::IsTutoFinished() and login.IsInTutoGalaxy()
+    if (!TutoManager::IsTutoFinished() && login.IsInTutoGalaxy()) return false;
     if (SpecialMissionService::HasInstance() && SpecialMissionService::GetInstance()->isInSpecialMission())
         return false;
     if (BackFlowService::HasInstance() && BackFlowService::GetInstance()->IsAnyBackFlow()) return false;

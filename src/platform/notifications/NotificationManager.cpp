@@ -20,6 +20,7 @@
 #include "station/model/BuildingService.h"
 #include "station/research/tables/ResearchConfProxy.h"
 #include "station/tables/BuildingConfProxy.h"
+#include "tutorial/TutoManager.h"
 
 namespace zen {
 namespace {
@@ -263,7 +264,8 @@ void NotificationAction::OnSceneLoaded(const std::string& sceneName) {
     if (m_ActionEnum == NotificationActionEnum::Product) {
         Preferences::SetInt("PackPopupTime", LoginService::GetInstance()->ServerTimeInt32());
         Preferences::SetInt("PackPopupCount", Preferences::GetInt("APP_START_COUNT", 0));
-        // TODO(tutorial): go on only when TutoManager::IsTutoFinished() or !LoginService::IsInTutoGalaxy()
+        if (!TutoManager::IsTutoFinished() && LoginService::GetInstance()->IsInTutoGalaxy())
+            return GetNode()->Destroy();
         // TODO(store): when the product table has m_ActionValue and the ViewManager exists,
         // ViewManager::GetInstance()->SetPopUp({open the product purchase view of m_ActionValue, {}, 50})
     }

@@ -11,6 +11,7 @@
 #include "pve/views/InstanceStoryDialogView.h"
 #include "startup/LevelNameEnum.h"
 #include "station/model/BuildingService.h"
+#include "tutorial/TutoManager.h"
 #include "ui/view/ViewManager.h"
 
 namespace zen {
@@ -48,7 +49,7 @@ void CheckInstanceMissionUtil::OnStart() { OnCondition(); }
 void CheckInstanceMissionUtil::OnCondition() {
     const auto login = LoginService::GetInstance();
     if (login->IsInTutoGalaxy()) return;
-    // TODO(tutorial): return when !TutoManager::IsTutoFinished()
+    if (!TutoManager::IsTutoFinished()) return;
     if (const Ptr<DBArmyDesc>& army = login->Home()->army_info; army && army->city_army_fight_army != 0) {
         m_CheckFightArmy = true;
         return;

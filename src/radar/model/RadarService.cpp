@@ -19,6 +19,7 @@
 #include "station/model/BuildingService.h"
 #include "station/tables/BuildingLevelTables.h"
 #include "station/tables/BuildingVO.h"
+#include "tutorial/TutoManager.h"
 #include "ui/sound/SoundManager.h"
 #include "ui/view/Alert.h"
 
@@ -90,7 +91,7 @@ bool RadarService::haveRadar() const {
 }
 
 bool RadarService::StarCloudButtonCanShow() const {
-    // TODO(tutorial): with GameConfig::enableTuto, also TutoManager::IsTutoFinished()
+    if (GameConfig::enableTuto && !TutoManager::IsTutoFinished()) return false;
     return haveRadar();
 }
 

@@ -11,6 +11,7 @@
 #include "starcloud/model/InfluenceService.h"
 #include "starcloud/model/NodeProxy.h"
 #include "startup/LevelNameEnum.h"
+#include "tutorial/views/TutoCheckBtnClick.h"
 #include "ui/block/ButtonLoading.h"
 #include "ui/text/TText.h"
 #include "ui/widgets/TProgressBar.h"
@@ -43,7 +44,7 @@ void SpyButton::OnInvestigateCurrentGalaxy() {
     const Ptr<StarNode>& node = GalaxyCreator::currentStarNode();
     const Ptr<NodeProxy> proxy = NodeProxy::getProxyByK(NodeProxy::K());
     if (!node || !proxy || !proxy->isInstanceNode(node->index())) return;
-    // TODO(tutorial): GetNode()->GetComponent<TutoCheckBtnClick>()->FinishTutoByTutoID(kTutorialStep)
+    TutoCheckBtnClick::FinishTutoByTutoID(kTutorialStep);
     const Ptr<InstanceGalaxyData> row = InstanceGalaxyProxy::GetInstance()->GetDataVOByID(node->index());
     const uint32_t transaction =
         InstanceMissionService::GetInstance()->ReqFinishCurrentMission(row->OpenRadarMissionID);

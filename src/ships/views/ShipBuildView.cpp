@@ -31,6 +31,7 @@
 #include "station/tables/BuildingLevelTables.h"
 #include "station/tables/BuildingVO.h"
 #include "tutorial/help/HelpSystemManager.h"
+#include "tutorial/model/TutoSession.h"
 #include "ui/block/ButtonLoading.h"
 #include "ui/effects/UIEffect.h"
 #include "ui/list/Carousel.h"
@@ -418,8 +419,8 @@ void ShipBuildProgressPanel::Tick() {
 void ShipBuildProgressPanel::OnAccBtnClick() {
     const auto session = Session();
     if (!session || !m_pProgressInfo) return;
-    // TODO(tutorial): TutoSession::CustomAnalytics with the window root's name + "/" + this node's name +
-    // "/Panel_Progress/Button_Acc"
+    TutoSession::GetInstance()->CustomAnalytics(GetNode()->Root()->Name() + "/" + GetNode()->Name() +
+                                                "/Panel_Progress/Button_Acc");
     HandleProgressAccCommand().Excute(
         New<ProgressAccData>(session->ShipyardBuilding(), m_pProgressInfo, GetNode()->Root()));
 }
@@ -526,8 +527,8 @@ void ShipBuildSimpleInfoPanel::OnBtnClick() {
             LM::GetText("com@ConfirmToSpecialMissionView"), [] { SpecialMissionView::create(); }, nullptr);
         return;
     }
-    // TODO(tutorial): TutoSession::CustomAnalytics with the window root's name + "/" + this node's name +
-    // "/Panel_Button/Button_Build"
+    TutoSession::GetInstance()->CustomAnalytics(GetNode()->Root()->Name() + "/" + GetNode()->Name() +
+                                                "/Panel_Button/Button_Build");
     if (!session->SelectQueue()) {
         SoundManager::PlaySound(&SoundSlots::m_StartBuildShip_Voice);
         const uint32_t transaction = session->Construct();

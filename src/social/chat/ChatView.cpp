@@ -18,6 +18,8 @@
 #include "mail/views/MapMarkView.h"
 #include "social/chat/ChatBanPanel.h"
 #include "social/model/ChatService.h"
+#include "startup/GameConfig.h"
+#include "tutorial/TutoManager.h"
 #include "ui/block/DisableButton.h"
 #include "ui/view/Alert.h"
 #include "ui/widgets/SimpleTab.h"
@@ -42,10 +44,7 @@ Ptr<UnionGroupInfo> Legion() {
 
 bool HasUnion() { return LoginService::GetInstance()->IsLogined() && LoginService::GetInstance()->HasUnion(); }
 
-bool InTutorial() {
-    // TODO(tutorial): GameConfig::enableTuto && !TutoManager::IsTutoFinished()
-    return false;
-}
+bool InTutorial() { return GameConfig::enableTuto && !TutoManager::IsTutoFinished(); }
 
 std::string Trimmed(const std::string& text) {
     const auto first = text.find_first_not_of(" \t\r\n\u3000");

@@ -22,6 +22,7 @@
 #include "social/model/TranslateService.h"
 #include "social/tables/PowerIconConfProxy.h"
 #include "social/tables/RoleTables.h"
+#include "tutorial/TutoManager.h"
 
 namespace zen {
 namespace {
@@ -30,10 +31,7 @@ constexpr std::string_view kNoticeDate = "yyy/MM/dd HH:mm";
 
 bool LoggedIn() { return LoginService::GetInstance()->IsLogined(); }
 
-bool TutorialFinished() {
-    // TODO(tutorial): TutoManager::IsTutoFinished()
-    return true;
-}
+bool TutorialFinished() { return TutoManager::IsTutoFinished(); }
 
 void SetNodeActive(const Ref<Node>& node, bool active) {
     if (node) node->SetActive(active);

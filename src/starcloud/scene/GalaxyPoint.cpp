@@ -22,6 +22,7 @@
 #include "starcloud/views/StarCloudCutlineView.h"
 #include "startup/LevelNameEnum.h"
 #include "startup/scene/ThroughLoading.h"
+#include "tutorial/model/TutoSession.h"
 #include "ui/buttons/TButton.h"
 #include "ui/camera/NewGlobalCanvas.h"
 #include "ui/text/TText.h"
@@ -247,7 +248,7 @@ void GalaxyPoint::onSlectedSysChange() {
     const bool selected = !session->sysName().empty() && session->sysName() == m_pData->node->sysName;
     m_pSelectedImage->SetActive(selected);
     if (!selected) return;
-    // TODO(tutorial): TutoSession::CustomAnalytics("GalaxyPoint-StarNode.index:" + the galaxy index)
+    TutoSession::GetInstance()->CustomAnalytics("GalaxyPoint-StarNode.index:" + std::to_string(m_pData->node->index()));
     if (ShownLayout()->isPvPNode(m_pData->node->index())) {
         GalaxyPointPVPView::create()->initView(m_pData);
     } else if (!clickByTuto) {

@@ -11,6 +11,7 @@
 #include "starcloud/model/NodeProxy.h"
 #include "starcloud/scene/MouseManager.h"
 #include "starcloud/scene/SwitchFromPvPAndNormal.h"
+#include "tutorial/TutoManager.h"
 
 namespace zen {
 namespace {
@@ -61,8 +62,8 @@ Task StarCloudCamControl::Opening() {
         else
             targetNodeName = HomeNodeName();
     }
-    // TODO(tutorial): also skip the move while TutoManager::isHoldOn
-    if (!targetNodeName.empty() && !GalaxyService::GetInstance()->CanZhuanfu()) {
+    const bool jumpPrompt = TutoManager::Existing() && TutoManager::GetInstance()->isHoldOn;
+    if (!targetNodeName.empty() && !GalaxyService::GetInstance()->CanZhuanfu() && !jumpPrompt) {
         MoveToSelfPoint();
         co_await Wait::Seconds(kAfterMove);
     }

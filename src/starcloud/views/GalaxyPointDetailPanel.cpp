@@ -26,6 +26,8 @@
 #include "station/slots/model/AdvancedBuildingCoreVO.h"
 #include "station/slots/model/SlotBuildingService.h"
 #include "station/slots/tables/BuildingCoreProxy.h"
+#include "tutorial/model/TutoSession.h"
+#include "tutorial/views/TutoCheckBtnClick.h"
 #include "ui/text/TText.h"
 #include "ui/view/Alert.h"
 #include "ui/view/BaseCanvas.h"
@@ -271,7 +273,7 @@ void GalaxyPointDetailPanel::OnGetUnionSimpeinfo(const Ptr<UnionSimpleInfo>& inf
 }
 
 void GalaxyPointDetailPanel::scoutBtn() {
-    // TODO(tutorial): TutoSession::CustomAnalytics(the panel root's name + "/ScoutBtn")
+    TutoSession::GetInstance()->CustomAnalytics(GetNode()->Root()->Name() + "/ScoutBtn");
     CP::Record("GalaxyPointDetailPanelView/GalaxyPointDetailPanel/Panel/Panel/ButtonP/Panel/Btn_2", "", "");
     const auto radar = RadarService::GetInstance();
     if (const int64_t busy = radar->GetRadarBusyTime(); busy > 0) {
@@ -281,7 +283,7 @@ void GalaxyPointDetailPanel::scoutBtn() {
     if (ResourceUtil::GetValue(ResourceEnum::Energy) < (costList.Empty() ? 0 : costList[0]))
         return Tell("com@EnergyNotEnough");
     // TODO(tutorial): when TutoIndicator's current tutorial list starts with 10, ZhenChaTipsView::CreatView()
-    HandleArmyActionCommand::FinishTutoByTutoID(kScoutTutorial);
+    TutoCheckBtnClick::FinishTutoByTutoID(kScoutTutorial);
     const Ptr<MapSysInfo> record = Record();
     if (const auto analytics = AnalyticsManager::Existing(); analytics && record) {
         const int mine = MyUnion();

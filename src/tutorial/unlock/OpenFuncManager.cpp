@@ -9,6 +9,7 @@
 #include "startup/LevelNameEnum.h"
 #include "station/model/AdvancedBuildingVO.h"
 #include "station/model/BuildingService.h"
+#include "tutorial/TutoManager.h"
 #include "tutorial/unlock/OpenFuncEffControl.h"
 #include "tutorial/unlock/OpenFuncSession.h"
 #include "ui/view/ViewManager.h"
@@ -16,8 +17,6 @@
 namespace zen {
 namespace {
 
-/// The tutorial step whose record ends the new-player tutorial.
-constexpr int kLastNewPlayerStep = 13;
 /// Achievements that a new account can claim at once; they do not open the achievements.
 constexpr int kStarterAchievements[] = {89, 90, 95, 96};
 constexpr const char* kAllFlags[] = {
@@ -30,7 +29,7 @@ void Flag(const char* key) { Preferences::SetInt(key, 1); }
 
 int Level() { return LoginService::GetInstance()->BaseInfo()->level; }
 
-bool TutoFinished() { return LoginService::GetInstance()->BaseInfo()->step_list.IndexOf(kLastNewPlayerStep) >= 0; }
+bool TutoFinished() { return TutoManager::IsTutoFinished(); }
 
 /// The new-player tutorial is over, or the player is elsewhere than in its galaxy.
 bool PastTutorial() { return TutoFinished() || !LoginService::GetInstance()->IsInTutoGalaxy(); }

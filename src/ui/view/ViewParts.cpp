@@ -3,6 +3,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
+#include "tutorial/model/TutoSession.h"
 #include "ui/view/BaseCanvas.h"
 #include "ui/widgets/UISlideUtil.h"
 
@@ -12,8 +13,7 @@ void CloseBtn::OnCreate() { GetComponent<Button>()->onClick.Add({this, &CloseBtn
 
 void CloseBtn::OnClick() {
     const Ref<Node> root = GetNode()->Root();
-    // TODO(tutorial): if MissionService's CurrentMission() has TutoID() > 0, TutoSession::CustomAnalytics(root->Name()
-    // + "/" + GetNode()->Name())
+    TutoSession::GetInstance()->CustomAnalytics(root->Name() + "/" + GetNode()->Name());
     const auto view = root->GetComponent<BaseCanvas>();
     view ? view->DestroyCanvas() : root->Destroy();
 }

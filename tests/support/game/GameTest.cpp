@@ -59,6 +59,8 @@ Ptr<CmdRspLogin> GameTest::NewPlayer() {
     base.uin = kPlayerId;
     base.user_name = "Tester";
     base.level = 1;
+    // Past the new-player tutorial, as the journeys' players are; a test of a lesson takes the record away.
+    base.step_list = {kLastNewPlayerLesson};
     base.base_k = 1;
     base.position->k = 1;
     return reply;

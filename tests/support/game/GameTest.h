@@ -21,6 +21,8 @@ namespace zen {
 class GameTest : public testing::Test {
 public:
     static constexpr int kPlayerId = 1001;
+    /// The lesson whose record ends the new-player tutorial; NewPlayer has it.
+    static constexpr int kLastNewPlayerLesson = 13;
     /// The server's time at login: 2026-01-01 12:00 UTC.
     static constexpr uint32_t kLoginTime = 1'767'268'800;
 

@@ -12,6 +12,7 @@
 #include "missions/views/daily/DailyAttendanceView.h"
 #include "missions/views/daily/DailyTaskView.h"
 #include "store/model/MonthCardService.h"
+#include "tutorial/TutoManager.h"
 #include "tutorial/unlock/OpenFuncManager.h"
 #include "tutorial/unlock/OpenFuncSession.h"
 #include "ui/widgets/NumPanel.h"
@@ -23,18 +24,13 @@ constexpr float kCheckInterval = 60;
 /// The opening fight, during which there is no sign-in.
 constexpr int kFirstInstance = 1;
 /// The step whose record ends the new-player tutorial.
-constexpr int kLastTutorialStep = 13;
 
 bool Signable() {
     const auto daily = DailyService::Existing();
     return daily && daily->canSign();
 }
 
-bool TutorialFinished() {
-    // TODO(tutorial): TutoManager::GetInstance()->IsTutoOver() in place of the step record
-    const auto login = LoginService::GetInstance();
-    return login->LoginInfo() && login->BaseInfo()->step_list.IndexOf(kLastTutorialStep) >= 0;
-}
+bool TutorialFinished() { return TutoManager::IsTutoFinished(); }
 
 Ref<NumPanel> Badge(const Ref<Node>& panel, std::string_view path) {
     const Ref<Node> node = panel->Find(path);

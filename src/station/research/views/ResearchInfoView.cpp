@@ -19,6 +19,7 @@
 #include "station/research/tables/ResearchConfProxy.h"
 #include "station/research/views/ResearchRender.h"
 #include "station/tables/BuildingVO.h"
+#include "tutorial/views/TutoCheckBtnClick.h"
 #include "ui/block/ButtonLoading.h"
 #include "ui/block/DisableButton.h"
 #include "ui/text/TText.h"
@@ -177,7 +178,8 @@ void ResearchInfoView::OnResearchBtnClick() {
             LM::GetText("com@ConfirmToSpecialMissionView"), [] { SpecialMissionView::create(); }, nullptr);
         return;
     }
-    // TODO(tutorial): TutoCheckBtnClick::FinishTutoByTutoID(9) for research 10101
+    constexpr int kFirstResearch = 10101, kResearchLesson = 9;
+    if (m_ResearchVO->ID == kFirstResearch) TutoCheckBtnClick::FinishTutoByTutoID(kResearchLesson);
     AnalyticsManager::GetInstance()->CustomEvent("btn_research", m_ResearchVO->ID, false);
     const uint32_t transaction =
         ResearchService::GetInstance()->ReqReseach(m_ResearchVO->ID, m_ResearchVO->GainCostTime(), 0);
