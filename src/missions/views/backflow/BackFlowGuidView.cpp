@@ -1,6 +1,7 @@
 #include "missions/views/backflow/BackFlowGuidView.h"
 
 #include "core/LM.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Environment.h"
 #include "engine/render/Light.h"
 #include "engine/scene/Scene.h"
@@ -31,13 +32,20 @@ Ref<Light> StationLight() {
     return node ? node->GetComponent<Light>() : nullptr;
 }
 
+/// The sky that the main camera draws: its own, or else the scene's.
+Ptr<Material> CurrentSky() {
+    const Ref<Camera> camera = Camera::Main();
+    if (camera && camera->Sky()) return camera->Sky();
+    return Environment::Sky();
+}
+
 Color SkyTint() {
-    const Ptr<Material> sky = Environment::Sky();
+    const Ptr<Material> sky = CurrentSky();
     return sky ? sky->GetColor(kSkyTint) : Color(1, 1, 1, 1);
 }
 
 void SetSkyTint(const Color& tint) {
-    if (const Ptr<Material> sky = Environment::Sky()) sky->SetColor(kSkyTint, tint);
+    if (const Ptr<Material> sky = CurrentSky()) sky->SetColor(kSkyTint, tint);
 }
 
 Ptr<BackFlowService> Returns() { return BackFlowService::Existing(); }
@@ -53,6 +61,11 @@ void BackFlowManager::Describe(Type<BackFlowManager>& type) {
         .Field("offLightIntensity", &BackFlowManager::offLightIntensity)
         .Field("aniTime", &BackFlowManager::aniTime)
         .Field("effctObj", &BackFlowManager::effctObj);
+}
+
+void BackFlowManager::OnCreate() {
+    // The scene's own manager is the one that counts while the scene lives.
+    ClaimInstance();
 }
 
 void BackFlowManager::OnStart() {
@@ -198,7 +211,9 @@ void BackFlowGuidView::Close() {
     const Ref<Node> target = GetNode()->Find("Target");
     if (!panel || !target) return GetNode()->Destroy();
     Tween::Scale(panel, target->LocalScale(), kCloseSeconds);
-    Tween::MoveLocal(panel, target->LocalPosition(), kCloseSeconds).OnComplete({this, [this] { GetNode()->Destroy(); }});
+    Tween::MoveLocal(panel, target->LocalPosition(), kCloseSeconds).OnComplete({this, [this] {
+                                                                                    GetNode()->Destroy();
+                                                                                }});
 }
 
 void BackFlowGuidView::OpenLight(bool on) {

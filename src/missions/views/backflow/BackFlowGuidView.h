@@ -33,6 +33,7 @@ public:
     Ref<Node> effctObj;
 
 protected:
+    void OnCreate() override;
     void OnStart() override;
 };
 
