@@ -15,6 +15,7 @@
 #include "starcloud/views/GalaxyPointDetailPanelView.h"
 #include "starcloud/views/GalaxyPointPVPView.h"
 #include "starcloud/views/GalaxyPointShipPanel.h"
+#include "starcloud/views/PvpGalaxyPointView.h"
 #include "starcloud/views/StarCloudCutlineView.h"
 #include "starcloud/views/StartCloudPanel.h"
 
@@ -25,8 +26,8 @@ void RegisterStarcloudComponents() {
                        StarCloudSession, GalaxyPointDetailPanel, GalaxyPointDetailPanelView, SwitchFromPvPAndNormal,
                        GalaxySwitchBtn, SetStarCloudBg, StarCloudBgGraphic, PvpStarCloudBgGraphic, StartCloudPanel,
                        StarCloudCutlineView, ZhenChaTipsView, StarCloudObjectArmy, RefreshStarCloudOutArmyManager,
-                       RefreshStarCloudSourceArmyManager, GalaxyPointShipPanel, GalaxyPointResPanel,
-                       GalaxyPointPVPView>();
+                       RefreshStarCloudSourceArmyManager, GalaxyPointShipPanel, GalaxyPointResPanel, GalaxyPointPVPView,
+                       PvpGalaxyPointView>();
 }
 
 } // namespace zen

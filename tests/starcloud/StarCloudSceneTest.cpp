@@ -1,12 +1,15 @@
 #include "engine/assets/Preferences.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Image.h"
+#include "social/model/SimpleInfoManager.h"
 #include "starcloud/model/NodeProxy.h"
 #include "starcloud/scene/GalaxyManager.h"
 #include "starcloud/scene/GalaxyPoint.h"
 #include "starcloud/scene/GalaxyPointSession.h"
 #include "starcloud/scene/MouseManager.h"
 #include "starcloud/scene/StarCloudSession.h"
+#include "starcloud/views/PvpGalaxyPointView.h"
 #include "support/game/ViewTest.h"
 #include "ui/text/TText.h"
 
@@ -162,6 +165,92 @@ TEST_F(GalaxyPointSessionTest, TheViewModeIsKeptAndOnlyAChangeIsStored) {
     EXPECT_EQ(Preferences::GetInt(GalaxyPointSession::kViewPreference), 2);
     session->SetClosePanel(1);
     EXPECT_THAT(TakeEvents(), testing::ElementsAre("CLOSE_GALAXY_POINT_DETAIL_PANEL"));
+}
+
+} // namespace
+} // namespace zen
+
+namespace zen {
+namespace {
+
+class GalaxyPointMarksTest : public StarCloudSceneTest {};
+
+TEST_F(GalaxyPointMarksTest, AFightMarkWaitsABeatAndAScoutRevealsTheName) {
+    Open();
+    const Ref<GalaxyPoint> own = Point(home->name());
+    const Ref<Node> fight = own->GetNode()->Find("FightTarget");
+    Receive(
+        CmdRspCloudMap{.flag = 0, .sys_list = {Share(MapSysInfo{.inst = home->index(), .fight_area_num = 1})}, .k = 1});
+    Pass(0.05);
+    EXPECT_FALSE(fight->ActiveSelf()); // bursts of changes give one update
+    Pass(0.2);
+    EXPECT_TRUE(fight->ActiveSelf());
+    EXPECT_FALSE(own->GetNode()->Find("LegionTarget")->ActiveSelf());
+
+    // A scout of the galaxy clears the choice and spells the name out anew.
+    StarCloudSession::instance()->SetsysName(home->sysName);
+    Receive(CmdRspScout{.type = 0, .id = home->index()});
+    Pass(0.1);
+    EXPECT_TRUE(StarCloudSession::instance()->sysName().empty());
+    EXPECT_TRUE(own->GetNode()->Find("Eff_ScoutNebula_large")->ActiveSelf());
+    const Ref<TText> name = own->View()->Find("Panel_Scale/Text_Name")->GetComponent<TText>();
+    EXPECT_NE(name->Text(), home->sysNick());
+    Pass(3);
+    EXPECT_EQ(name->Text(), home->sysNick());
+    EXPECT_FALSE(own->GetNode()->Find("Eff_ScoutNebula_large")->ActiveSelf());
+}
+
+TEST_F(GalaxyPointMarksTest, ThePendingTaskGalaxyIsDrawnAtDoubleSize) {
+    const Ptr<CmdRspLogin> player = NewPlayer();
+    home = FirstFree(NodeProxy::getProxyByK(1));
+    player->home_user_data->base_info->position = New<Position>(Position{.k = 1, .s = home->index()});
+    player->home_user_data->instance_monster = Share(DBInstance{.col = home->col, .row = home->row});
+    LogIn(player);
+    NodeProxy::SetK(1);
+    Scene::Load("StarCloudScene");
+    Pass(0.5);
+    const Ref<GalaxyPoint> own = Point(home->name());
+    EXPECT_TRUE(own->isPendingTaskGalaxy());
+    EXPECT_FALSE(own->isDoneTaskGalaxy());
+    EXPECT_FLOAT_EQ(own->GetNode()->Find("sys")->LocalScale().x, 2.f);
+}
+
+} // namespace
+} // namespace zen
+
+namespace zen {
+namespace {
+
+TEST_F(GalaxyPointMarksTest, AnOccupiedGalaxyFliesItsOccupiersBannerInItsColour) {
+    Open();
+    const Ref<GalaxyPoint> own = Point(home->name());
+    const Ref<PvpGalaxyPointView> banner =
+        own->View()->Find("Panel_Scale/PvpPanle")->GetComponent<PvpGalaxyPointView>();
+    // Built by one alliance, held by another: the holder flies its banner, in red as it is not the player's.
+    Receive(
+        CmdRspCloudMap{.flag = 0,
+                       .sys_list = {Share(MapSysInfo{.inst = home->index(), .build_union = 10001, .union_id = 10002})},
+                       .k = 1});
+    Pass(0.2);
+    EXPECT_EQ(banner->unionID(), 10002);
+    EXPECT_FALSE(banner->IsCountry());
+    SimpleInfoManager::GetInstance()->ForceReqUnionSimpleInfo(); // summaries go out in batches
+    const Ptr<CmdReqGetUnionSimpleInfo> asked = LastSent<CmdReqGetUnionSimpleInfo>();
+    ASSERT_TRUE(asked);
+    CmdRspGetUnionSimpleInfo reply{.trans_id = asked->trans_id};
+    reply.union_simple_info_list.Add(Share(UnionSimpleInfo{.union_id = 10002, .union_nick = "VX"}));
+    Server().Reply(reply);
+    Pass(0.2);
+    const Ref<Node> root = own->View()->Find("Panel_Scale/PvpPanle/root");
+    EXPECT_TRUE(root->ActiveSelf());
+    EXPECT_EQ(root->Find("nameBg/iconRoot/name")->GetComponent<TText>()->Text(), "VX");
+    EXPECT_EQ(root->Find("nameBg/H-Line1")->GetComponent<Image>()->GetColor(), PvpGalaxyPointView::redColor);
+
+    // Nobody built there: no banner.
+    Receive(
+        CmdRspCloudMap{.flag = 0, .sys_list = {Share(MapSysInfo{.inst = home->index(), .union_id = 10002})}, .k = 1});
+    Pass(0.2);
+    EXPECT_FALSE(root->ActiveSelf());
 }
 
 } // namespace

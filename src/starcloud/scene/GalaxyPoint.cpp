@@ -1,16 +1,20 @@
 #include "starcloud/scene/GalaxyPoint.h"
 
+#include "alliance/model/UnionLegionService.h"
 #include "engine/anim/Tween.h"
 #include "engine/input/Input.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/FadeGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Palette.h"
 #include "events/model/PvPService.h"
 #include "galaxy/camera/ZoomControlerDis.h"
 #include "galaxy/scene/GalaxyCreator.h"
 #include "login/LoginService.h"
 #include "map/galaxy/GalaxyDataParser.h"
+#include "radar/model/RadarService.h"
 #include "starcloud/model/InfluenceService.h"
 #include "starcloud/model/NodeProxy.h"
 #include "starcloud/scene/GalaxyPointSession.h"
@@ -19,6 +23,7 @@
 #include "starcloud/views/GalaxyPointDetailPanelView.h"
 #include "starcloud/views/GalaxyPointPVPView.h"
 #include "starcloud/views/GalaxyPointShipPanel.h"
+#include "starcloud/views/PvpGalaxyPointView.h"
 #include "starcloud/views/StarCloudCutlineView.h"
 #include "startup/LevelNameEnum.h"
 #include "startup/scene/ThroughLoading.h"
@@ -38,7 +43,10 @@ void GalaxyPoint::Describe(Type<GalaxyPoint>& type) {
     type.Field("defaultSprite", &GalaxyPoint::defaultSprite)
         .Field("m_SystemSprites", &GalaxyPoint::m_SystemSprites)
         .Field("m_PvpSystemSprites", &GalaxyPoint::m_PvpSystemSprites)
-        .Field("m_ViewTemplate", &GalaxyPoint::m_ViewTemplate);
+        .Field("m_ViewTemplate", &GalaxyPoint::m_ViewTemplate)
+        .Field("m_LegionTarget", &GalaxyPoint::m_LegionTarget)
+        .Field("m_FightTarget", &GalaxyPoint::m_FightTarget)
+        .Field("m_DetectTarget", &GalaxyPoint::m_DetectTarget);
 }
 
 void GalaxyPoint::SetData(const Ptr<GalaxyPointData>& value) {
@@ -50,6 +58,8 @@ void GalaxyPoint::SetData(const Ptr<GalaxyPointData>& value) {
 void GalaxyPoint::OnStart() {
     if (!NewGlobalCanvas::instance) return SetEnabled(false);
     if (const Ref<Node> sys = GetNode()->Find("sys")) m_pSystemImage = sys->GetComponent<Sprite>();
+    m_pScanningEffect2 = GetNode()->Find("Eff_ScoutNebula_large");
+    m_pHasScanned = GetNode()->Find("Eff_ScoutNebula_Small");
     if (const Ref<Node> world = Scene::FindWithTag("World")) _zoomControler = world->GetComponent<ZoomControlerDis>();
     if (m_pData) GetNode()->SetPosition(m_pData->position());
     refreshSysImg();
@@ -104,6 +114,13 @@ void GalaxyPoint::initView() {
         if (const Ref<Node> name = m_pView->Find("Panel_Scale/Text_Name")) m_pNameText = name->GetComponent<TText>();
         m_pSelectedImage = m_pView->Find("Panel_Scale/Image_Selected");
         m_pHomeImage = m_pView->Find("Panel_Scale/Image_Home");
+        m_pScanningEffect1 = m_pView->Find("Panel_Scale/ScanningEffect");
+        if (const Ref<Node> banner = m_pView->Find("Panel_Scale/PvpPanle"))
+            PvpView = banner->GetComponent<PvpGalaxyPointView>();
+        if (const auto legions = UnionLegionService::Existing())
+            legions->Listen(UnionLegionService::ON_UNION_LEGION_CHANGE,
+                            {this, [this](const TEvent& event) { OnLegionPosChange(event); }});
+        // TODO(radar): DetectService::GetInstance()->Listen("ON_DETECT_CHANGE", OnDetectChange)
         if (const Ref<Node> ships = m_pView->Find("Panel_Scale/Panel/GalaxyPointShipPanel"))
             m_pShipPanel = ships->GetComponent<GalaxyPointShipPanel>();
         if (const Ref<Node> resources = m_pView->Find("Panel_Scale/Panel/GalaxyPointResPanel"))
@@ -142,7 +159,8 @@ void GalaxyPoint::OnUpdate() {
     if (Input::WasPointerPressed()) _draging = false;
     if (!m_pNameText || !_zoomControler) return;
     const bool near = _zoomControler->progress() <= kNameZoom;
-    if (m_pNameText->GetNode()->ActiveSelf() != near) m_pNameText->GetNode()->SetActive(near);
+    if (m_pNameText->GetNode()->ActiveSelf() != near && !m_pTweenSequence.IsActive())
+        m_pNameText->GetNode()->SetActive(near);
 }
 
 void GalaxyPoint::ShowName(bool on) {
@@ -165,7 +183,8 @@ std::string GalaxyPoint::DisplayName() const {
 void GalaxyPoint::refreshView() {
     _needRefreshView = false;
     if (!m_pData) return;
-    if (m_pNameText) m_pNameText->SetText(DisplayName());
+    refreshScanEffect();
+    if (m_pNameText && !m_pTweenSequence.IsActive()) m_pNameText->SetText(DisplayName());
     if (m_pHomeImage) {
         const auto position = LoginService::GetInstance()->UserPosition();
         m_pHomeImage->SetActive(position && position->s == m_pData->node->index() && position->k == NodeProxy::K());
@@ -173,13 +192,16 @@ void GalaxyPoint::refreshView() {
     const Ptr<MapSysInfo> record = InfluenceService::GetInstance()->GetMapSysInfo(m_pData->node->name());
     if (m_pShipPanel) m_pShipPanel->SetGalaxyPointData(m_pData);
     ApplyRecord(record, false);
-    // TODO(starcloud): the owner banners and the hot points of this galaxy
+    OnDetectChange();
+    CheckUnionLegionPosition();
     refreshSysImg();
 }
 
 void GalaxyPoint::refreshSysImg() {
     if (!m_pData || !m_pSystemImage) return;
     const int index = m_pData->node->index();
+    const Ptr<MapSysInfo> record = InfluenceService::GetInstance()->GetMapSysInfo(m_pData->node->name());
+    isInRadar = RadarService::GetInstance()->IsInRadar(record);
     const int ring = ShownLayout()->getPvPNodeRing(index);
     const Ptr<GalaxyVO> galaxy = m_pData->node->galaxyVO();
     const Ptr<StarVO> sun = galaxy ? galaxy->sun() : nullptr;
@@ -192,12 +214,13 @@ void GalaxyPoint::refreshSysImg() {
         picture = pick(m_PvpSystemSprites, 6);
     else if (ring == 0)
         picture = pick(m_PvpSystemSprites, 7);
-    // TODO(radar): RadarService::IsInRadar(the galaxy's star-cloud record) decides between these two
-    else
+    else if (isInRadar)
         picture = pick(m_SystemSprites, colour);
     if (!picture) picture = defaultSprite;
     m_pSystemImage->SetPicture(picture);
-    m_pSystemImage->GetNode()->SetLocalScale(ring == 1 ? Vec3(0.5f, 0.5f, 1) : Vec3(1));
+    m_pSystemImage->GetNode()->SetLocalScale(ring == 1 ? kRingOneScale : Vec3(1));
+    if (record) m_pSystemImage->SetColor(Color::White());
+    if (isPendingTaskGalaxy()) m_pSystemImage->GetNode()->SetLocalScale(Vec3(kTaskScale));
     refreshByIsPvpView();
 }
 
@@ -206,9 +229,14 @@ void GalaxyPoint::refreshByIsPvpView() {
     starRing = ShownLayout()->getPvPNodeRing(m_pData->node->index());
     const auto view = SwitchFromPvPAndNormal::instance;
     const bool normal = !view || view->isNormal();
-    if (starRing == -1) return Setvisible(normal);
+    if (starRing == -1) {
+        Setvisible(normal);
+        return RefreshOccupyShow();
+    }
     const auto pvp = PvPService::Existing();
-    Setvisible(pvp && pvp->isPvPOpen() && !normal);
+    if (!pvp || !pvp->isPvPOpen()) return Setvisible(false);
+    Setvisible(!normal);
+    if (starRing == 0 || starRing == 1) RefreshPvpView();
 }
 
 void GalaxyPoint::Setvisible(bool value) {
@@ -220,26 +248,148 @@ void GalaxyPoint::Setvisible(bool value) {
         }
     }
     if (m_pSystemImage) m_pSystemImage->GetNode()->SetActive(value);
+    refreshScanEffect();
 }
 
 void GalaxyPoint::OnStarCloudChange(TEvent&) {
     if (!_viewInited || !m_pData) return;
     ApplyRecord(InfluenceService::GetInstance()->GetMapSysInfo(m_pData->node->name()), true);
-    // TODO(starcloud): the hot points and the owner banners from the galaxy's new record
+    if (starRing == 0 || starRing == 1)
+        RefreshPvpView();
+    else if (starRing == -1)
+        RefreshOccupyShow();
+    else if (PvpView)
+        PvpView->RootActive(false);
+}
+
+void GalaxyPoint::RefreshPvpView() {
+    if (!PvpView || !m_pData) return;
+    const int ring = ShownLayout()->getPvPNodeRing(m_pData->node->index());
+    if (ring != 0 && ring != 1) return PvpView->RootActive(false);
+    const Ptr<MapSysInfo> record = InfluenceService::GetInstance()->GetMapSysInfo(m_pData->node->index());
+    // No record, or nobody holding it: the banner stays as it was.
+    if (!record || record->union_id < 1) return;
+    PvpView->Init(record->union_id, ring);
+}
+
+void GalaxyPoint::RefreshOccupyShow() {
+    if (!PvpView || !m_pData) return;
+    const Ptr<MapSysInfo> record = InfluenceService::GetInstance()->GetMapSysInfo(m_pData->node->index());
+    if (record && record->build_union != 0) {
+        if (record->col_union_id != 0) return PvpView->Init(record->col_union_id, true);
+        if (record->union_id > 0 && record->union_id != record->build_union)
+            return PvpView->Init(record->union_id, false);
+    }
+    PvpView->RootActive(false);
+}
+
+void GalaxyPoint::CheckUnionLegionPosition() {
+    if (!m_pData || !LoginService::GetInstance()->HasUnion()) return;
+    const auto legions = UnionLegionService::Existing();
+    const Ptr<UnionGroupInfo> legion = legions ? legions->UserUnionGroupInfo() : nullptr;
+    const int index = m_pData->node->index();
+    m_IsLegionTarget = legion && legion->pos_list.Any([index](const Ptr<Position>& p) { return p && p->s == index; });
+    RefreshHotPoint();
+}
+
+void GalaxyPoint::OnLegionPosChange(const TEvent& event) {
+    if (m_LegionTarget) m_LegionTarget->SetActive(false);
+    const auto legions = UnionLegionService::Existing();
+    const Ptr<UnionGroupInfo> mine = legions ? legions->UserUnionGroupInfo() : nullptr;
+    if (!event.Data().Is<UnionGroupInfo>() || !mine || !LoginService::HasInstance()) return;
+    if (event.Data().As<UnionGroupInfo>()->inst_id == mine->inst_id) CheckUnionLegionPosition();
+}
+
+void GalaxyPoint::OnDetectChange() {
+    if (!_viewInited || !m_pData) return;
+    // TODO(radar): m_IsDetectTarget = DetectService::GetInstance()->HasUndonePosition(fmt::format("{}_{}",
+    // NodeProxy::K(), the galaxy index))
+    RefreshHotPoint();
+}
+
+void GalaxyPoint::RefreshHotPoint() { Reschedule(kHotPointDelay, &GalaxyPoint::OnRefreshHotPoint); }
+
+void GalaxyPoint::OnRefreshHotPoint() {
+    const bool legion = m_IsLegionTarget, fight = !legion && m_IsFightTarget;
+    const bool detect = !legion && !fight && m_IsDetectTarget;
+    if (m_LegionTarget) m_LegionTarget->SetActive(legion);
+    if (m_FightTarget) m_FightTarget->SetActive(fight);
+    if (m_DetectTarget) m_DetectTarget->SetActive(detect);
+}
+
+bool GalaxyPoint::isPendingTaskGalaxy() const {
+    const auto login = LoginService::Existing();
+    if (!m_pData || !login || !login->LoginInfo() || !login->Home()) return false;
+    const Ptr<DBInstance>& task = login->Home()->instance_monster;
+    const Ptr<Position> station = login->UserPosition();
+    return task && task->col == m_pData->node->col && task->row == m_pData->node->row && station &&
+           NodeProxy::K() == station->k;
+}
+
+bool GalaxyPoint::isDoneTaskGalaxy() const {
+    return isPendingTaskGalaxy() && !LoginService::GetInstance()->Home()->instance_monster->done_instance.Empty();
+}
+
+void GalaxyPoint::refreshScanEffect() {
+    if (!m_pHasScanned) return;
+    m_pHasScanned->SetActive(m_pData && _visible && RadarService::GetInstance()->IsSelfScout(m_pData->node->index()));
+}
+
+void GalaxyPoint::HighLight() {
+    if (!m_pSystemImage) return;
+    _orgColor = m_pSystemImage->GetColor();
+    _lowColor = _orgColor * kDimShare;
+    _vector = m_pSystemImage->GetNode()->LocalScale();
+    _lightingCount = kPulses;
+    LowLighting();
+}
+
+void GalaxyPoint::LowLighting() {
+    const Ref<Node> image = m_pSystemImage->GetNode();
+    Tween::Scale(image, _vector, _lowLightingSpeed);
+    if (_lightingCount <= 0) return;
+    --_lightingCount;
+    Tween::Recolor(m_pSystemImage, _lowColor, _lowLightingSpeed).OnComplete({this, &GalaxyPoint::HighLighting});
+}
+
+void GalaxyPoint::HighLighting() {
+    Tween::Scale(m_pSystemImage->GetNode(), Vec3(kPulseScale), _highLightingSpeed);
+    Tween::Recolor(m_pSystemImage, _orgColor, _highLightingSpeed).OnComplete({this, &GalaxyPoint::LowLighting});
 }
 
 void GalaxyPoint::ApplyRecord(const Ptr<MapSysInfo>& record, bool changed) {
     // A galaxy the server told nothing of keeps what its summaries showed.
     if (!record) return;
+    m_IsFightTarget = record->fight_area_num > 0;
+    RefreshHotPoint();
     if (m_pShipPanel) m_pShipPanel->SetMapSysInfo(record);
     if (m_pResPanel) m_pResPanel->SetmsInfo(record);
     if (changed) _needRefreshView = true;
 }
 
-void GalaxyPoint::OnScout(TEvent&) {
+void GalaxyPoint::OnScout(TEvent& event) {
     if (!_viewInited) return;
     if (const auto session = StarCloudSession::instance()) session->SetsysName("");
-    // TODO(starcloud): the scan effects and the name reveal for a scout of type 0
+    const Ptr<CmdRspScout> reply = event.Data().Is<CmdRspScout>() ? event.Data().As<CmdRspScout>() : nullptr;
+    if (!reply || reply->type != kScoutGalaxy) return;
+    if (m_pScanningEffect1) {
+        m_pScanningEffect1->SetActive(true);
+        if (const auto image = m_pScanningEffect1->GetComponent<Image>()) image->SetColor(Palette::kGood);
+    }
+    if (m_pScanningEffect2) m_pScanningEffect2->SetActive(true);
+    if (!m_pNameText) return;
+    m_pTweenSequence.Kill();
+    m_pNameText->GetNode()->SetActive(true);
+    m_pNameText->SetText("");
+    const std::string name = DisplayName();
+    m_pTweenSequence = Tween::Sequence(m_pNameText)
+                           .Append(Tween::TypeText(m_pNameText, name, kRevealSeconds))
+                           .AppendInterval(kRevealHold)
+                           .AppendCallback({this, [this] {
+                                                if (m_pScanningEffect1) m_pScanningEffect1->SetActive(false);
+                                                if (m_pScanningEffect2) m_pScanningEffect2->SetActive(false);
+                                                _needRefreshView = true;
+                                            }});
 }
 
 void GalaxyPoint::onSlectedSysChange() {
@@ -261,7 +411,8 @@ void GalaxyPoint::onClick() {
     CancelCall(&GalaxyPoint::onClick);
     if (!_viewInited) {
         initView();
-        if (m_pNameText) m_pNameText->SetText(DisplayName());
+        refreshScanEffect();
+        if (m_pNameText && !m_pTweenSequence.IsActive()) m_pNameText->SetText(DisplayName());
         if (const auto panel = GalaxyPointDetailPanelView::GetInstance()) panel->Destroy();
         CallLater(0.1f, &GalaxyPoint::onClick);
         return;

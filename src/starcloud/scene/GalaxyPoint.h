@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/anim/Tween.h"
 #include "engine/scene/Component.h"
 #include "starcloud/scene/GalaxyPointData.h"
 
@@ -8,6 +9,7 @@ namespace zen {
 class GalaxyPointResPanel;
 class GalaxyPointShipPanel;
 class Picture;
+class PvpGalaxyPointView;
 struct MapSysInfo;
 struct StarNode;
 class Sprite;
@@ -27,6 +29,15 @@ public:
     static constexpr float kNameZoom = 0.1f;
     /// The view mode that shows every galaxy, without names.
     static constexpr int kTotalView = 0;
+    static constexpr int kScoutGalaxy = 0;
+    static constexpr float kHotPointDelay = 0.15f;
+    static constexpr float kRevealSeconds = 0.6f;
+    static constexpr float kRevealHold = 2;
+    static constexpr float kTaskScale = 2;
+    static constexpr float kDimShare = 0.2f;
+    static constexpr float kPulseScale = 1.3f;
+    static constexpr int kPulses = 4;
+    static constexpr Vec3 kRingOneScale{0.5f, 0.5f, 1};
 
     const Ptr<GalaxyPointData>& data() const { return m_pData; }
     /// Redraws on the next frame.
@@ -54,6 +65,12 @@ public:
     static void GoToGalaxy(const Ptr<StarNode>& node);
     /// Set by the tutorial: choosing this galaxy opens no panel.
     bool clickByTuto = false;
+    /// Four dim-and-bright pulses of the system picture, for the tutorial.
+    void HighLight();
+    /// The galaxy of the player's unfinished instance task, on the server of the station.
+    bool isPendingTaskGalaxy() const;
+    bool isDoneTaskGalaxy() const;
+    bool IsInRadar() const { return isInRadar; }
 
 private:
     void OnStart() override;
@@ -67,6 +84,16 @@ private:
     void refreshSysImg();
     void ShowName(bool on);
     void ApplyRecord(const Ptr<MapSysInfo>& record, bool changed);
+    void CheckUnionLegionPosition();
+    void RefreshPvpView();
+    void RefreshOccupyShow();
+    void OnLegionPosChange(const TEvent& event);
+    void OnDetectChange();
+    void RefreshHotPoint();
+    void OnRefreshHotPoint();
+    void refreshScanEffect();
+    void LowLighting();
+    void HighLighting();
     void ChangeToTotalView();
     void ChangeWarView();
     void ChangeresourceView();
@@ -92,6 +119,15 @@ private:
     int starRing = -1;
 
     Ref<ZoomControlerDis> _zoomControler;
+    Ref<Node> m_LegionTarget, m_FightTarget, m_DetectTarget;
+    Ref<Node> m_pScanningEffect1, m_pScanningEffect2, m_pHasScanned;
+    bool m_IsLegionTarget = false, m_IsFightTarget = false, m_IsDetectTarget = false;
+    bool isInRadar = false;
+    Tween m_pTweenSequence;
+    Color _orgColor{1}, _lowColor{1};
+    Vec3 _vector{1};
+    float _lowLightingSpeed = 0.6f, _highLightingSpeed = 0.2f;
+    int _lightingCount = 0;
     Ref<Sprite> m_pSystemImage;
     Ref<Node> m_pView;
     Ref<TText> m_pNameText;
@@ -99,6 +135,7 @@ private:
     Ref<Node> m_pHomeImage;
     Ref<GalaxyPointShipPanel> m_pShipPanel;
     Ref<GalaxyPointResPanel> m_pResPanel;
+    Ref<PvpGalaxyPointView> PvpView;
 };
 
 } // namespace zen
