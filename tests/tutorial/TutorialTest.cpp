@@ -8,6 +8,7 @@
 #include "tutorial/scene/ATuto.h"
 #include "tutorial/scene/TutoIndicator.h"
 #include "tutorial/tables/TutoConfProxy.h"
+#include "tutorial/views/TutoAlert.h"
 #include "tutorial/views/TutoCheckBtnClick.h"
 #include "tutorial/views/TutoView.h"
 
@@ -205,6 +206,34 @@ TEST_F(TutorialTest, EventServiceFlagsAndFinishedFirstLessons) {
     EXPECT_FALSE(TutoManager::IsTutoFinished()) << "only lesson 13 ends the new-player tutorial";
     Login()->BaseInfo()->step_list.Add(13);
     EXPECT_TRUE(TutoManager::IsTutoFinished());
+}
+
+TEST_F(TutorialTest, AdvicePanelShowsALineATapAndGoesWhereItIsSent) {
+    LogIn();
+    EnterMainScreen();
+    int went = 0;
+    const Ref<TutoAlert> alert = TutoAlert::Show(List<std::string>{"First", "Second"}, nullptr, true);
+    Settle();
+    EXPECT_FALSE(alert->m_GotoButton->ActiveSelf()) << "nothing to go to";
+    EXPECT_EQ(alert->m_Text->Text(), "First");
+    Tap("TutoAlert(Clone)/Panel");
+    Settle();
+    EXPECT_EQ(alert->m_Text->Text(), "Second");
+    Tap("TutoAlert(Clone)/Panel");
+    Settle();
+    EXPECT_FALSE(alert);
+
+    const Ref<TutoAlert> action = TutoAlert::Show("Go", nullptr, false, [&went] { ++went; });
+    Settle();
+    Shot("tutorial-advice");
+    Tap("TutoAlert(Clone)/Panel/Button");
+    EXPECT_EQ(went, 1);
+    EXPECT_TRUE(action) << "the panel stays open";
+
+    const Ref<TutoAlert> empty = TutoAlert::Show(List<std::string>{}, nullptr, false);
+    Frame();
+    Frame();
+    EXPECT_FALSE(empty);
 }
 
 } // namespace

@@ -3,10 +3,13 @@
 #include "alliance/tables/UnionMissionProxy.h"
 #include "base/Log.h"
 #include "core/LM.h"
+#include "hud/feedback/DestroyAllPopupViewsCommand.h"
 #include "hud/feedback/GameHint.h"
 #include "login/LoginService.h"
 #include "platform/analytics/AnalyticsManager.h"
+#include "social/chat/ChatView.h"
 #include "social/model/ChatService.h"
+#include "tutorial/views/TutoAlert.h"
 #include "ui/sound/SoundManager.h"
 #include "ui/view/Alert.h"
 
@@ -282,8 +285,12 @@ void UnionLegionService::JudgeIsSelfMissionStart(const UnionMissionInfo& mission
     GameHint::Show(LM::GetText("com@UnionMissionStarHintTips"), {}, true);
     const Ptr<UnionMissionVO> row = UnionMissionProxy::GetInstance()->FindDataVO(mission.id);
     if (row && row->TypeVO()->GoTO != 0) {
-        // TODO(tutorial): the guide alert with LM::GetText("com@UnionMissionStarTips"), no map position and no typing;
-        // its go-to button closes every pop-up and opens the chat window on its legion tab (index 4)
+        constexpr int kLegionTab = 4;
+        TutoAlert::Show(LM::GetText("com@UnionMissionStarTips"), nullptr, false, [] {
+            DestroyAllPopupViewsCommand().Excute();
+            ChatView::SetTabIndex(kLegionTab);
+            ChatView::Create();
+        });
     }
 }
 

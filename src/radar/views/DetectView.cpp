@@ -30,6 +30,9 @@
 #include "radar/model/DetectService.h"
 #include "radar/tables/DetectConfProxy.h"
 #include "startup/LevelNameEnum.h"
+#include "tutorial/model/TutoSession.h"
+#include "tutorial/views/TutoAlert.h"
+#include "tutorial/views/TutoCheckBtnClick.h"
 #include "ui/SourceConfig.h"
 #include "ui/block/ButtonLoading.h"
 #include "ui/list/SimpleVList.h"
@@ -207,7 +210,9 @@ void DetectRender::Tick() {
 }
 
 void DetectRender::OnClickRender(const Vec3& position) {
-    // TODO(tutorial): TutoSession::CustomAnalytics(root name + "/" + GetNode()->Name(), 19)
+    constexpr int kFirstResultLesson = 19;
+    TutoSession::GetInstance()->CustomAnalytics(GetNode()->Root()->Name() + "/" + GetNode()->Name(),
+                                                kFirstResultLesson);
     if (const auto view = DetectView::GetInstance()) view->SetSelectAdvancedDetectVO(m_AdvancedDetectVO);
 }
 
@@ -357,7 +362,8 @@ void DetectButton::OnSetData() {
 
 void DetectButton::OnButtonClick() {
     if (!m_AdvancedDetectVO) return;
-    // TODO(tutorial): TutoCheckBtnClick above the buttons: FinishTutoByTutoID(19)
+    constexpr int kFirstResultLesson = 19;
+    TutoCheckBtnClick::FinishTutoByTutoID(kFirstResultLesson);
     const ExploreInfo& entry = *m_AdvancedDetectVO->ExploreInfo;
     if (const auto analytics = AnalyticsManager::Existing())
         analytics->CustomEvent("btn_scan_result_collect", entry.id, m_Index);
@@ -416,19 +422,15 @@ void DetectPanel::OnDetectBtnClick() {
     DetectView::Create();
 }
 
-void DetectPanel::SetTuto() {
-    const auto login = LoginService::GetInstance();
-    List<int>& steps = login->BaseInfo()->step_list;
-    if (steps.Contains(kTutorial)) return;
-    steps.Add(kTutorial);
-    SocketWrapper::GetInstance()->SendData(MakeEnvelope(CmdReqGuideSet{.guide_id = kTutorial}));
-    AnalyticsManager::GetInstance()->OnTutoEnd(kTutorial);
-}
+void DetectPanel::SetTuto() { TutoCheckBtnClick::RecordTuto(kTutorial); }
 
 void DetectPanel::PopUpTips(const Ptr<DetectPopupData>& data) {
     if (!data) return;
-    // TODO(tutorial): ViewManager SetPopUp with priority 100 whose action is TutoAlert::Show(data->Message,
-    // data->JumpPosition), without typing and without a callback
+    constexpr int kTipsPriority = 100;
+    PopUpData popUp;
+    popUp.Priotiry = kTipsPriority;
+    popUp.Action = [data](const Value&) { TutoAlert::Show(data->Message, data->JumpPosition, false, {}); };
+    ViewManager::GetInstance()->SetPopUp(std::move(popUp));
 }
 
 // The reward effect.

@@ -14,6 +14,7 @@
 #include "ships/tables/ShipDesignProxy.h"
 #include "station/model/AdvancedBuildingVO.h"
 #include "station/model/BuildingService.h"
+#include "tutorial/views/DesignTutoView.h"
 #include "ui/block/ButtonLoading.h"
 #include "ui/text/TText.h"
 
@@ -94,7 +95,7 @@ void ShipDesignChooseTypeView::OnStart() {
         if (const Ref<Node> entry = GetNode()->Find(EntryPath(type))) entry->SetActive(level >= type);
     }
     if (Preferences::GetInt("Design_Tuto") == 0) {
-        // TODO(tutorial): DesignTutoView_1::create()
+        DesignTutoView_1::create();
     }
 }
 

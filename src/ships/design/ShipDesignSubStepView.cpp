@@ -17,6 +17,7 @@
 #include "ships/models/ShipModelCamera.h"
 #include "ships/models/ShipModelCameraMove.h"
 #include "ships/tables/ShipDesignProxy.h"
+#include "tutorial/views/DesignTutoView.h"
 #include "ui/block/ButtonLoading.h"
 #include "ui/camera/ScreenEdges.h"
 #include "ui/list/SimpleVList.h"
@@ -101,7 +102,7 @@ void ShipDesignSubStepView::OnStart() {
     m_NumText_2->SetColor(FontColorExtensionMethods::GetColor(
         plans->DIYDesignNum() == plans->DIYDesignLimit() ? FontColor::RED : FontColor::WHITE));
     if (Preferences::GetInt("Design_Tuto") == 0 && m_isFromShipDesignView) {
-        // TODO(tutorial): DesignTutoView_2::create()
+        DesignTutoView_2::create();
     }
     isNoShipDesignChooseTypeView = !Scene::Find(kChooseTypeView);
     if (isNoShipDesignChooseTypeView) {

@@ -9,6 +9,7 @@
 #include "missions/model/MissionService.h"
 #include "missions/tables/MissionConfProxy.h"
 #include "net/SocketWrapper.h"
+#include "radar/model/DetectService.h"
 #include "starcloud/model/NodeProxy.h"
 #include "startup/GameConfig.h"
 #include "startup/LevelNameEnum.h"
@@ -51,8 +52,8 @@ const List<int>& DoneList() { return LoginService::GetInstance()->BaseInfo()->st
 /// A waiting result of an advanced exploration holds every lesson back until its own lesson has run.
 bool ExplorationHolds() {
     if (DoneList().Contains(ATuto::kFirstScanResult)) return false;
-    // TODO(radar): return !DetectService::GetInstance()->FinishedAdvancedDetectVOList().Empty()
-    return false;
+    const auto detect = DetectService::Existing();
+    return detect && detect->IsInit() && !detect->FinishedAdvancedDetectVOList().Empty();
 }
 
 bool SlotGatePasses() {

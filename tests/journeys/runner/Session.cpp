@@ -59,6 +59,8 @@ Application& Session::Client() {
             Profile::SecretPlace::Folder);
         m_Client->UseSandbox(m_Servers);
         Preferences::SetInt("Disable_Log", 0);
+        // The device has seen the one-time hints of the ship design editor; a journey of them sets it back to 0.
+        if (!Preferences::HasKey("Design_Tuto")) Preferences::SetInt("Design_Tuto", 1);
     }
     return *m_Client;
 }
