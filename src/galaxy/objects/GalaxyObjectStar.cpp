@@ -60,6 +60,8 @@ enum Kind { kSun = 1, kPlanet = 2, kBelt = 3, kResourcePlanet = 4, kStoryStar = 
 enum SunKind { kColoured = 1, kBlackHole = 2, kPulsar = 3, kInstanceSun = 4 };
 
 constexpr float kLaterRefresh = 0.15f;
+/// The mark of a waiting find is this part of the planet's radius.
+constexpr float kDetectEffectScale = 0.125f;
 /// The largest coloured sun that has a model.
 constexpr float kLargestSun = 150;
 /// The instance planet that has burnt out shows this model.
@@ -178,11 +180,13 @@ void GalaxyObjectStar::OnEnable() {
     ArmyService::GetInstance()->Listen(ArmyService::ON_MY_OUT_ARMY_CHANGE, {this, &GalaxyObjectStar::onArmyChange});
     GalaxyStoryService::GetInstance()->Listen(GalaxyStoryService::NOTICE_INSTANCE_SRC_CHANGE,
                                               {this, &GalaxyObjectStar::onMapInfoChange});
-    // TODO(radar): DetectService "ON_DETECT_CHANGE" -> Reschedule(kLaterRefresh, &GalaxyObjectStar::OnRefreshDetect);
-    //              destroy both detect effects
+    DetectService::GetInstance()->Listen(DetectService::ON_DETECT_CHANGE, {this, &GalaxyObjectStar::OnDetectChanged});
 }
 
 void GalaxyObjectStar::OnDisable() {
+    if (const auto detect = DetectService::Existing()) {
+        detect->RemoveEventListener(DetectService::ON_DETECT_CHANGE, {this, &GalaxyObjectStar::OnDetectChanged});
+    }
     if (const auto influence = InfluenceService::Existing()) {
         influence->RemoveEventListener(InfluenceService::ON_STAR_CLOUD_CHANGE,
                                        {this, &GalaxyObjectStar::onStarCloudChange});
@@ -824,11 +828,35 @@ void GalaxyObjectStar::updateSkyboxByExplore() {
     applySky(_svo->subType, _svo->color, m_MapSysInfo);
 }
 
+void GalaxyObjectStar::OnDetectChanged() {
+    RemoveDetectMarks();
+    Reschedule(kLaterRefresh, &GalaxyObjectStar::OnRefreshDetect);
+}
+
+void GalaxyObjectStar::RemoveDetectMarks() {
+    for (Ref<Node>* mark : {&m_DetectEffectObject, &m_DetectEffectNearObject}) {
+        if (*mark) (*mark)->Destroy();
+        *mark = {};
+    }
+}
+
 void GalaxyObjectStar::OnRefreshDetect() {
-    // TODO(radar): with the row and layout known and DetectService::GetInstance() holding an open exploration (status
-    //              1) at GetPosition(), load "Galaxy_Exploration_Effect" and "Galaxy_Exploration_Effect_Near" from
-    //              "galaxy/galaxy_exploration_effect" under the star (the first with its particles scaled by radius x
-    //              0.125) when missing; otherwise destroy m_DetectEffectObject and m_DetectEffectNearObject
+    const auto detect = DetectService::Existing();
+    const bool waiting = _svo && _gvo && detect && detect->IsInit() && detect->HasUndonePosition(GetPosition());
+    if (waiting) {
+        const auto mark = [this](Ref<Node>& object, const char* name) {
+            if (object) return;
+            const auto effect = ABLoader::loadAsset<Template>(name, "galaxy/galaxy_exploration_effect");
+            if (effect) object = effect->Instantiate(GetNode());
+        };
+        const bool placed = !m_DetectEffectObject;
+        mark(m_DetectEffectObject, "Galaxy_Exploration_Effect");
+        mark(m_DetectEffectNearObject, "Galaxy_Exploration_Effect_Near");
+        if (placed && m_DetectEffectObject)
+            m_DetectEffectObject->SetLocalScale(Vec3(_svo->radius * kDetectEffectScale));
+    } else {
+        RemoveDetectMarks();
+    }
     Reschedule(kLaterRefresh, &GalaxyObjectStar::OnRefreshName);
 }
 

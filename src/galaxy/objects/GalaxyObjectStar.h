@@ -80,6 +80,8 @@ public:
     void refreshIsExplore();
     void updateSkyboxByExplore();
     void OnRefreshDetect();
+    void OnDetectChanged();
+    void RemoveDetectMarks();
     void GetUserSimpleinfoComplete(const Ptr<UserSimpleInfo>& info);
     void closeSaFenCo() { _SaFenCor.Stop(); }
     /// The resource node at the body, or none.
@@ -161,6 +163,9 @@ private:
     Ptr<PvePlanet> m_PvePlanet;
     Ptr<MapSysInfo> m_MapSysInfo;
     Ref<Node> m_BuffStormObject;
+    /// The marks of a find waiting on this planet, from afar and up close.
+    Ref<Node> m_DetectEffectObject;
+    Ref<Node> m_DetectEffectNearObject;
     bool _draging = false;
     /// The name that the label shows.
     std::string n;

@@ -195,6 +195,8 @@ Ptr<HeroFamilynameVO> DrawCardProxy::getHeroFamilynameVOByID(int nID) {
 }
 
 Ptr<HeroIconVO> DrawCardProxy::getHeroIconVOByID(int nID) { return Lookup(_IconDic, nID, " HeroIconVO"); }
+
+Ptr<HeroIconVO> DrawCardProxy::findHeroIconVO(int nID) { return Loaded(_IconDic).GetOr(nID); }
 Ptr<GiftHeroVO> DrawCardProxy::getGiftHeroVOByID(int nID) { return Lookup(_GiftHeroDic, nID, " GiftHeroVO"); }
 
 Ptr<HeroEXPVO> DrawCardProxy::getHeroEXPVOByExpAndRank(int exp, int rank) {

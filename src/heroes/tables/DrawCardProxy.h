@@ -28,7 +28,7 @@ public:
     /// Id 0 is always there, blank.
     Ptr<HeroIconVO> getHeroIconVOByID(int nID);
     /// None for a portrait id that the table lacks.
-    Ptr<HeroIconVO> findHeroIconVO(int nID) { return Loaded(_IconDic).GetOr(nID); }
+    Ptr<HeroIconVO> findHeroIconVO(int nID);
     Ptr<GiftHeroVO> getGiftHeroVOByID(int nID);
 
     /// The level that a captain of that rarity has with that total experience; empty past the last. A rarity outside

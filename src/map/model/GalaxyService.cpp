@@ -15,6 +15,7 @@
 #include "map/model/PositionUtil.h"
 #include "platform/analytics/AnalyticsManager.h"
 #include "pve/model/InstanceEventService.h"
+#include "radar/model/RadarService.h"
 #include "rules/model/HandleSourceChangeInfoCommand.h"
 #include "rules/model/ProtectZoneBuffService.h"
 #include "starcloud/model/InfluenceService.h"
@@ -641,8 +642,9 @@ void GalaxyService::OnMove(const Ptr<CsInfo>& pCsInfo) {
         DispatchEvent(ON_BE_MOVE);
         DelayCall::Call({this,
                          [this, leftProtectZone](const Value&) {
-                             // TODO(radar): and only while the shown galaxy is out of radar range (IsInRadar)
                              if (!leftProtectZone) return;
+                             const auto shown = InfluenceService::GetInstance()->GetMapSysInfo(GalaxyCreator::S());
+                             if (RadarService::GetInstance()->IsInRadar(shown)) return;
                              Reset();
                              DispatchEvent(ON_MAP_INFO_CHANGE, List<std::string>{});
                              DispatchEvent(ON_BATTLE_OBJECT_ARMY_CHANGE, List<std::string>{});

@@ -80,8 +80,9 @@ List<Ptr<AdvancedDetectVO>> DetectService::FinishedAdvancedDetectVOList() const 
     return finished;
 }
 
-Ptr<ExploreInfo> DetectService::GetExploreInfo(const Ptr<Position>& pos) const {
+Ptr<ExploreInfo> DetectService::GetExploreInfo(const Ptr<Position>& pos) {
     if (!pos || pos->k == 0) return nullptr;
+    if (m_NeedGenerateData) GenerateData();
     for (const Ptr<ExploreInfo>& info : ExploreInfoList()) {
         if (!info->pos) continue;
         const Position& at = *info->pos;
@@ -90,7 +91,7 @@ Ptr<ExploreInfo> DetectService::GetExploreInfo(const Ptr<Position>& pos) const {
     return nullptr;
 }
 
-bool DetectService::HasUndonePosition(const Ptr<Position>& pos) const {
+bool DetectService::HasUndonePosition(const Ptr<Position>& pos) {
     const Ptr<ExploreInfo> info = GetExploreInfo(pos);
     return info && info->status == kOpen;
 }
@@ -101,7 +102,7 @@ bool DetectService::HasUndonePosition(const std::string& key) {
     return m_KSList.Contains(key);
 }
 
-bool DetectService::HasDonePosition(const Ptr<Position>& pos) const {
+bool DetectService::HasDonePosition(const Ptr<Position>& pos) {
     const Ptr<ExploreInfo> info = GetExploreInfo(pos);
     return info && (info->status == kFinished || info->status == kDone);
 }
@@ -136,15 +137,22 @@ void DetectService::UpdateExploreInfo(const Ptr<ExploreInfo>& info, bool bIsRemo
 void DetectService::GenerateData() {
     if (!DetectConfProxy::HasInstance()) return;
     m_KSList = {};
+    bool waitsForCloud = false;
     for (const Ptr<ExploreInfo>& info : ExploreInfoList()) {
         if (!DetectConfProxy::GetInstance()->HasDataVO(info->id)) {
             Log::Error("DetectService - 找不到探索数据 , ID : {}", info->id);
             continue;
         }
-        if (!InitPosition(info)) Log::Error("DetectService - InitPosition error!");
+        if (!InitPosition(info)) {
+            if (CloudLoaded(info)) {
+                Log::Error("DetectService - InitPosition error!");
+            } else {
+                waitsForCloud = true;
+            }
+        }
         if (info->status == kOpen && info->pos) m_KSList.Add(KeyOf(*info->pos));
     }
-    m_NeedGenerateData = false;
+    m_NeedGenerateData = waitsForCloud;
 }
 
 bool DetectService::InitPosition(const Ptr<ExploreInfo>& info) const {
@@ -166,7 +174,7 @@ Ptr<Position> DetectService::GetNearPosition(const AdvancedDetectVO& detect) con
     const Ptr<Position> home = login->UserPosition();
     const int k = detect.ExploreInfo->pos ? detect.ExploreInfo->pos->k : 0;
     const Ptr<NodeProxy> cloud = home ? NodeProxy::getProxyByK(k) : nullptr;
-    if (!cloud) return nullptr;
+    if (!cloud || cloud->nodes().Empty()) return nullptr;
     for (const Ptr<StarNode>& node : cloud->nodes()) {
         if (node->index() == home->s) return FindStar(node, detect.DetectVO->StarTypeList, 0);
     }
@@ -210,6 +218,11 @@ void DetectService::OnSeverMsg(const Ptr<CsInfo>& pCsInfo) {
         return GenerateData();
     default: return;
     }
+}
+
+bool DetectService::CloudLoaded(const Ptr<ExploreInfo>& info) const {
+    const Ptr<NodeProxy> cloud = NodeProxy::getProxyByK(info->pos ? info->pos->k : 0);
+    return cloud && !cloud->nodes().Empty();
 }
 
 void DetectService::OnNotice(const Ptr<CsInfo>& pCsInfo) {

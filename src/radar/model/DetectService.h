@@ -33,16 +33,17 @@ public:
     List<Ptr<AdvancedDetectVO>> FinishedAdvancedDetectVOList() const;
 
     /// The entry at that star; an `s` of -1 matches any galaxy of that server, a `k` of 0 nothing.
-    Ptr<ExploreInfo> GetExploreInfo(const Ptr<Position>& pos) const;
-    bool HasUndonePosition(const Ptr<Position>& pos) const;
+    Ptr<ExploreInfo> GetExploreInfo(const Ptr<Position>& pos);
+    bool HasUndonePosition(const Ptr<Position>& pos);
     /// Whether that galaxy, "<server>_<galaxy>", holds an open entry.
     bool HasUndonePosition(const std::string& key);
-    bool HasDonePosition(const Ptr<Position>& pos) const;
+    bool HasDonePosition(const Ptr<Position>& pos);
 
     /// `nChoose` counts the choices from 1; 0 for an event without any.
     uint32_t ReqExploreFinish(int nInstID, int nChoose);
     void UpdateExploreInfo(const Ptr<ExploreInfo>& info, bool bIsRemove);
-    /// Places the entries without a star and rebuilds the galaxies that hold open ones.
+    /// Places the entries without a star and rebuilds the galaxies that hold open ones. Entries whose star cloud is
+    /// not loaded yet are placed on a later question.
     void GenerateData();
     /// Gives the entry a star when it has none; true when it has one afterwards.
     bool InitPosition(const Ptr<ExploreInfo>& info) const;
@@ -62,6 +63,8 @@ private:
     void OnNotice(const Ptr<CsInfo>& pCsInfo);
     void OnFinished(const Ptr<CmdRspExploreFinish>& reply);
     bool IsFree(int s, float x, float z) const;
+    /// Whether the star cloud that an entry is to be placed in can be read now.
+    bool CloudLoaded(const Ptr<ExploreInfo>& info) const;
 
     bool m_NeedGenerateData = true;
     List<std::string> m_KSList;

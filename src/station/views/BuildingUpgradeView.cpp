@@ -16,6 +16,7 @@
 #include "items/quickbuy/QuickBuyData.h"
 #include "login/LoginService.h"
 #include "missions/model/SpecialMissionService.h"
+#include "missions/tables/MissionConfProxy.h"
 #include "missions/views/MissionView.h"
 #include "missions/views/special/SpecialMissionView.h"
 #include "platform/analytics/AnalyticsManager.h"
@@ -304,8 +305,7 @@ void BuildingUpgradeView::ShowBlocked(int remaining) {
     } else if (const auto research = m_BuildingVO->FillPreResearch(); !research.Empty()) {
         message = LM::GetText("com@NeedResearch", Names(research));
     } else {
-        // TODO(missions): LM::GetText("com@NeedMission", names of m_BuildingVO->FillPreMission()), by MissionVO::Name
-        message = LM::GetText("com@NeedMission", "");
+        message = LM::GetText("com@NeedMission", Names(m_BuildingVO->FillPreMission()));
     }
     m_AlertText->GetNode()->SetActive(true);
     m_AlertText->SetText(message);
