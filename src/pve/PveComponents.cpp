@@ -1,6 +1,7 @@
 #include "engine/scene/ComponentType.h"
 #include "pve/model/InstanceEventService.h"
 #include "pve/scene/CheckInstanceMissionUtil.h"
+#include "pve/scene/GalaxyPveEvent.h"
 #include "pve/scene/InstanceEffctManager.h"
 #include "pve/scene/InstanceEntranceEffect.h"
 #include "pve/scene/InstanceMission.h"
@@ -17,6 +18,7 @@
 #include "pve/views/InstanceStoryDialogView.h"
 #include "pve/views/InstanceStoryView.h"
 #include "pve/views/MissionInstanceRender.h"
+#include "pve/views/PveMissionTimingAlert.h"
 #include "pve/views/StoryChoiceRender.h"
 
 namespace zen {
@@ -29,7 +31,7 @@ void RegisterPveComponents() {
         MissionInstanceRender, StoryChoiceRender, InstanceEffctManager, InstanceFleetEffct, InstanceStarEffct,
         InstanceTransportEffct, MarkTargetManager, MarkEffct, InstanceSpecialDialogView, InstanceStarMapEffView,
         InstanceSettlementView, InstanceSettlementAwardRender, InstanceSettlementUnlockRender, InstanceMissionAwardView,
-        InstanceCoreAwardView, InstancePanel, InstanceMissionRender>();
+        InstanceCoreAwardView, InstancePanel, InstanceMissionRender, GalaxyPveEvent, PveMissionTimingAlert>();
 }
 
 } // namespace zen

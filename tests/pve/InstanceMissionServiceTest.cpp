@@ -160,8 +160,8 @@ TEST_F(InstanceMissionServiceTest, TheProgressLineShowsRunningAndFinishedMission
     EXPECT_EQ(nests->Param0, 3);
     EXPECT_EQ(nests->AwardList.Count(), 2);
     EXPECT_THAT(nests->PreMission, ElementsAre(101));
-    EXPECT_EQ(AdvancedInstanceMissionVO(102).MissionContent(), "Destroy the drone nests <COLOR=#94b83d>(2/3)</COLOR>");
-    EXPECT_EQ(AdvancedInstanceMissionVO(104).MissionContent(), "<COLOR=#8c8c8c>Defeat the pirate lord (1/1)</COLOR>");
+    EXPECT_EQ(AdvancedInstanceMissionVO(102).MissionContent(), "Destroy the drone nests <color=#94b83d>(2/3)</color>");
+    EXPECT_EQ(AdvancedInstanceMissionVO(104).MissionContent(), "<color=#8c8c8c>Defeat the pirate lord (1/1)</color>");
     EXPECT_EQ(AdvancedInstanceMissionVO(103).MissionContent(), "");
     EXPECT_FALSE(AdvancedInstanceMissionVO(103).ServerVO);
     EXPECT_THROW(AdvancedInstanceMissionVO(9999), std::exception);

@@ -96,8 +96,16 @@ TEST_F(InstanceSettlementTest, ThePanelListsMainAndSideMissionsAndOpensTheSettle
             ids.Add(row->MissionVO()->ConfVO->ID);
         return ids;
     };
-    EXPECT_THAT(rows("missionpanel/mainpanel"), ElementsAre(103)); // the main mission lists its running sub mission
+    EXPECT_THAT(rows("missionpanel/mainpanel"), ElementsAre(101));
     EXPECT_THAT(rows("missionpanel/subpanel"), ElementsAre(103));
+
+    // A main mission with sub missions lists those that run or are done, in place of itself.
+    const Ptr<InstanceMissionVO> main = InstanceMissionConfProxy::GetInstance()->GetDataVOByID(101);
+    main->SubMission = {104, 103};
+    panel->RefreshList(false);
+    Pass(0.3);
+    EXPECT_THAT(rows("missionpanel/mainpanel"), ElementsAre(103));
+    main->SubMission = {};
 
     CmdRspPveMissionAward award{.mission_id = 101};
     award.award_info.Add(Share(AwardInfo{.type = AwardType::AWARD_RES, .id = 1, .param = 5000}));

@@ -60,6 +60,18 @@ TEST_F(StoryViewsTest, TheIntroductionIsTappedThroughAndOpensTheFirstStage) {
     EXPECT_TRUE(InstanceMission::HasInstance());
 }
 
+TEST_F(StoryViewsTest, ATransmissionShowsItsTextWhenItsEffectAsks) {
+    InstanceStoryDialogView::Creat()->InitView(1101);
+    Frame();
+    EXPECT_TRUE(Shows("panel/specialpanel/effct"));
+    EXPECT_FALSE(Shows("panel/specialpanel/effct/contentlb"));
+    Pass(1);
+    EXPECT_EQ(TextAt("panel/specialpanel/effct/tittlelb"), "Harl Dresk");
+    Pass(3);
+    EXPECT_THAT(TextAt("panel/specialpanel/effct/contentlb"), HasSubstr("turn back"));
+    Shot("transmission");
+}
+
 TEST_F(StoryViewsTest, AStoryTypesItsTextThenOffersItsChoices) {
     InstanceStoryView::Creat()->InitView(1);
     Pass(1);

@@ -25,10 +25,10 @@ bool AdvancedInstanceMissionVO::MissionIsComplete(int nMissionID) const {
 std::string AdvancedInstanceMissionVO::MissionContent() const {
     if (ConfVO && ServerVO) {
         return LM::GetText(ConfVO->Content,
-                           fmt::format("<COLOR=#94b83d>({0}/{1})</COLOR>", ServerVO->mission_value, ConfVO->Param0));
+                           fmt::format("<color=#94b83d>({0}/{1})</color>", ServerVO->mission_value, ConfVO->Param0));
     }
     if (ConfVO && MissionIsComplete(ConfVO->ID)) {
-        return fmt::format("<COLOR=#8c8c8c>{0}</COLOR>",
+        return fmt::format("<color=#8c8c8c>{0}</color>",
                            LM::GetText(ConfVO->Content, fmt::format("({0}/{1})", ConfVO->Param0, ConfVO->Param0)));
     }
     return "";

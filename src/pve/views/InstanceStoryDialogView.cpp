@@ -41,6 +41,8 @@ void InstanceStoryDialogView::OnCreate() {
     specialTittle = pve::Part<Label>(root, "panel/specialpanel/effct/tittlelb");
     specialContent = pve::Part<Label>(root, "panel/specialpanel/effct/contentlb");
     buttonObj = root->Find("mask");
+    if (const auto opening = pve::Part<AnimatorCall>(root, "panel/specialpanel/effct"))
+        opening->Trigger().Add({this, &InstanceStoryDialogView::ShowSpecialContent});
 }
 
 void InstanceStoryDialogView::OnDestroy() {

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace zen {
+
+class TEvent;
+struct InstanceEventVO;
+struct StarVO;
+
+/// Tests the conditions of the current missions' scripted events in an instance galaxy, on the fleet, map, fight,
+/// mission and interface events that can meet them, and hands each met event to the result runner after its delay.
+/// Outside an instance galaxy it does nothing.
+class GalaxyPveEvent : public Component {
+public:
+    /// How near a point a fleet's target must lie, and how far a target must move to count as moved.
+    static constexpr float kNear = 50;
+
+    /// Rebuilds the event set of the current missions, leaving out the events whose step is recorded.
+    static void InitSelfEventDic();
+    /// Runs the event's results after its delay; the runner checks its gates then.
+    static void OnEventResult(const Ptr<InstanceEventVO>& vo);
+
+    void OnCreate() override;
+    void OnStart() override;
+
+    bool isInstanceNode = false;
+    List<Ptr<StarVO>> StarVOList;
+    int DeadFleetNum = 0;
+
+private:
+    void OnMissionProgressChange(const TEvent& event);
+    void OnMissionComplete(const TEvent& event);
+    void OnMissionFail(const TEvent& event);
+    void OnMissionStart(const TEvent& event);
+    void OnMissionChange(const TEvent& event);
+    void OnUIOpen(const TEvent& event);
+    void OnMyArmyChange(const TEvent& event);
+    void OnMapInfoChange(const TEvent& event);
+    void OnFightResult(const TEvent& event);
+
+    /// Each event of the set with that condition, in stored order, fired when `holds` says so.
+    template <class Test>
+    void Each(int condition, Test holds);
+    bool TestFleet(const InstanceEventVO& vo, const ArmyInfo& army);
+    static int CountNear(const InstanceEventVO& vo);
+    static bool OwnerMatches(int64_t rule, int unionID);
+    bool DestinationMatches(const InstanceEventVO& vo, const ArmyInfo& army) const;
+    int CountSetOut(const InstanceEventVO& vo) const;
+
+    OrderedMap<int, Ptr<ArmyInfo>> OldArmyInfo_31;
+    OrderedMap<int, Ptr<ArmyInfo>> OldArmyInfo_32;
+    OrderedMap<int, Ptr<ArmyInfo>> OldArmyInfo_35;
+    OrderedMap<int, Ptr<ArmyInfo>> OldArmyInfo_34;
+    OrderedMap<int, Ptr<ArmyInfo>> OldArmyInfo_39;
+};
+
+} // namespace zen
