@@ -297,6 +297,25 @@ void GetLog(const CmdReqGetUnionLog& req, CmdRspGetUnionLog& rsp, Player& player
     rsp.union_log_list = LogOf(player.GetWorld(), req.union_id);
 }
 
+/// Takes the donated resources into the alliance; each full `res_to_union_point` of them earns a point of the week.
+void Donate(const CmdReqUnionCitySourceHelp& req, CmdRspUnionCitySourceHelp& rsp, Player& player) {
+    const Ptr<DBUnionData> alliance = Own(player);
+    Require(req.union_id == alliance->union_id, Result::NotAllowed);
+    const auto slot = [&](int i) { return std::max<int64_t>(0, req.source.GetOr(i)); };
+    const Cost given{.mineral = slot(1), .crystal = slot(2), .alloy = slot(3)};
+    Require(given.mineral + given.crystal + given.alloy > 0, Result::BadRequest);
+    player.Pay(given);
+    alliance->mineral += static_cast<uint64_t>(given.mineral);
+    alliance->crystal += static_cast<uint64_t>(given.crystal);
+    alliance->alloy += static_cast<uint64_t>(given.alloy);
+    Store(player.GetWorld(), *alliance);
+    const int64_t perPoint = std::max<int64_t>(1, Table::Param("res_to_union_point").Int());
+    DBUnionUserData& own = *player.Data().union_user_info;
+    own.week_union_help_ += static_cast<uint64_t>((given.mineral + given.crystal + given.alloy) / perPoint);
+    rsp.source_change_info = player.Resources();
+    rsp.week_union_help_ = own.week_union_help_;
+}
+
 void UnionSummaries(const CmdReqGetUnionSimpleInfo& req, CmdRspGetUnionSimpleInfo& rsp, Player& player) {
     for (const int id : req.union_id_list) {
         if (const Ptr<DBUnionData> alliance = FindAlliance(player.GetWorld(), id)) {
@@ -1005,6 +1024,7 @@ void AddAlliance(Rulebook& rules) {
     rules.On(Position_);
     rules.On(UnionSummaries);
     rules.On(GetLog);
+    rules.On(Donate);
     rules.On(UnionDetails);
     rules.On(ActivityList);
     rules.On(SearchUnion);

@@ -3,6 +3,7 @@
 #include "alliance/views/UnionRecruitView.h"
 #include "alliance/views/create/CreateUnionView.h"
 #include "alliance/views/create/UnionIconEditView.h"
+#include "alliance/views/donation/UnionDonationAlert.h"
 #include "alliance/views/emblem/UnionIcon.h"
 #include "alliance/views/find/CreateAndJoinUnionView.h"
 #include "alliance/views/find/JoinUnionView.h"
@@ -34,7 +35,7 @@ void RegisterAllianceComponents() {
                        UCLRender, UnionJumpView>();
     RegisterComponents<UnionLogView, AllianceLogRender, AllianceLogSubRender, UnionWarAlert, UnionWarView,
                        UnionWarRender>();
-    RegisterComponents<UnionRecruitBroadcastView, UnionRecruitMessageView, UnionRecruitHintView>();
+    RegisterComponents<UnionRecruitBroadcastView, UnionRecruitMessageView, UnionRecruitHintView, UnionDonationAlert>();
 }
 
 } // namespace zen

@@ -1,6 +1,7 @@
 #include "alliance/model/AllianceLogService.h"
 #include "alliance/model/UnionCreateAndJoinService.h"
 #include "alliance/model/UnionWarUpdateManager.h"
+#include "alliance/views/donation/UnionDonationAlert.h"
 #include "alliance/views/info/PlayerUnionInfoView.h"
 #include "alliance/views/log/UnionLogView.h"
 #include "alliance/views/main/UnionFiveViewBG.h"
@@ -17,6 +18,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
+#include "support/ExpectError.h"
 #include "support/game/ViewTest.h"
 #include "ui/list/SimpleVList.h"
 #include "ui/view/Alert.h"
@@ -463,6 +465,39 @@ TEST_F(AllianceScreenTest, ARecruitNoticeShowsTheAllianceAndLetsAPlayerWithoutOn
     Shot("hint");
     Tap("UnionRecruitHintView(Clone)/Panel/Panel/Panel_R/Panel_Button/Button_Join");
     EXPECT_EQ(LastSent<CmdReqJoinUnion>()->union_id, kOther);
+}
+
+TEST_F(AllianceScreenTest, DonationPointsFallInStepsAsTheWeeksPointsGrow) {
+    const UnionDonationAlert::Rates rates{
+        .fullUpTo = 1000, .secondUpTo = 2000, .second = 0.5f, .third = 0.2f, .perPoint = 100};
+    const struct {
+        int64_t amount, week, points;
+    } cases[] = {
+        {10000, 0, 100}, {10000, 950, 75}, {10000, 1990, 26}, {10000, 2000, 20}, {10000, 1500, 50}, {99, 0, 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(UnionDonationAlert::PointsFor(c.amount, c.week, rates), c.points) << c.amount << " " << c.week;
+    EXPECT_EQ(UnionDonationAlert::PointsFor(10000, 0, {}), 0);
+}
+
+TEST_F(AllianceScreenTest, TheDonationSnapsToTheLeastAmountAndNeedsAnIdleShip) {
+    Join(2);
+    Login()->BaseInfo()->mineral = 50000;
+    const ExpectError noStation("TotalEngships");
+    const Ref<UnionDonationAlert> alert = UnionDonationAlert::Create();
+    Settle();
+    const Ref<Node> root = alert->GetNode();
+    const auto slider = root->Find("Panel/Panel/Panel/Slider")->GetComponent<Slider>();
+    const auto field = root->Find("Panel/Panel/Panel/InputField")->GetComponent<InputField>();
+    EXPECT_EQ(field->Text(), "1000");
+    EXPECT_NEAR(slider->GetValue(), 1000.0f / 50000, 1e-6);
+    slider->SetValue(0);
+    EXPECT_EQ(field->Text(), "1000");
+    slider->SetValue(0.5f);
+    EXPECT_EQ(field->Text(), "25000");
+    EXPECT_EQ(root->Find("Panel/Panel/Panel/PointText")->GetComponent<Label>()->Text(), "250");
+    EXPECT_FALSE(root->Find("Panel/Panel/Button_OK")->GetComponent<Button>()->Interactable());
+    Shot("donation");
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "alliance/model/UnionMemberService.h"
 #include "alliance/tables/UnionLevelConfProxy.h"
 #include "alliance/views/UnionTexts.h"
+#include "alliance/views/donation/UnionDonationAlert.h"
 #include "alliance/views/emblem/UnionIcon.h"
 #include "alliance/views/log/UnionLogView.h"
 #include "alliance/views/main/UnionFiveViewBG.h"
@@ -192,7 +193,7 @@ void UnionMainPanel::OnUnionSourceHelpBtnClick() {
         Alert::Show(nullptr, LM::GetText("com@CantDonationWithoutRes"));
         return;
     }
-    // TODO(alliance): UnionDonationAlert::Create() over Screen()
+    UnionDonationAlert::Create()->SetPreView(Screen()->GetNode(), true);
 }
 
 void UnionMainPanel::OnUnionJump() {
