@@ -54,6 +54,19 @@ void StarCloud(const CmdReqGetCloudMap& req, CmdRspCloudMap& rsp, Player& player
     for (const int s : galaxies) rsp.sys_list.Add(GalaxyRecord(player, s));
 }
 
+/// The servers of the server table that have not ended, each with the number of this world's players living there.
+void BigMap(const CmdReqBigMap&, CmdRspBigMap& rsp, Player& player) {
+    const int64_t now = player.Now();
+    for (const Row& server : Table::Named("conf_kingdom_c").Rows()) {
+        const int64_t end = server["kingdom_endtime"].Int();
+        if (end != 0 && end <= now) continue;
+        int members = 0;
+        for (const Player& other : player.GetWorld().Players())
+            if (other.Base().position && other.Base().position->k == server.Id()) ++members;
+        rsp.openmap.Add(Share(BigMapInfo{.open_k = server.Id(), .open_time = 0, .member_num = members}));
+    }
+}
+
 void SystemValue(const CmdReqSysValue& req, CmdRspSysValue& rsp, Player&) {
     rsp.s = req.s;
     rsp.k = req.k;
@@ -78,6 +91,7 @@ void AddStarCloud(Rulebook& rules) {
     rules.OnNewPlayer(PlaceStation);
     rules.On(StarCloud);
     rules.On(SystemValue);
+    rules.On(BigMap);
 }
 
 } // namespace zen::sandbox
