@@ -13,6 +13,7 @@
 #include "radar/model/RadarService.h"
 #include "starcloud/model/InfluenceService.h"
 #include "starcloud/model/NodeProxy.h"
+#include "tutorial/scene/InitTutoGalaxy.h"
 #include "ui/pools/ObjectPool.h"
 
 namespace zen {
@@ -85,7 +86,7 @@ void RefreshGalaxyObjectManager::reqMapInfoAtStart() {
         return;
     }
     if (cloud->isTaskNode(shown->index())) {
-        // TODO(tutorial): InitTutoGalaxy().init() when no main node carries the layout's name
+        if (!node) New<InitTutoGalaxy>()->init();
         return;
     }
     if (!node) node = cloud->getAllPvpNodes(-1).Find(named);
