@@ -10,6 +10,7 @@
 #include "galaxy/scene/GalaxySession.h"
 #include "map/model/GalaxyService.h"
 #include "map/model/PositionUtil.h"
+#include "pve/scene/InstanceEffctManager.h"
 #include "starcloud/model/NodeProxy.h"
 #include "startup/ABLoader.h"
 #include "ui/sound/SoundManager.h"
@@ -74,8 +75,7 @@ void ListenQusu::onAddArmy(const Ref<Node>& army) {
     if (!fleet || !fleet->data()) return;
     const ArmyShowInfo& info = *fleet->data();
     if (InInstanceGalaxy()) {
-        // TODO(pve): with ani_param -1 or dir -1, InstanceFleetEffct of "instancestory/effct": ShowAppear(army) on a
-        // copy destroyed after 2 s
+        if (info.ani_param == -1 || info.dir == -1) InstanceFleetEffct::Play(army, true);
         return;
     }
     if (info.ani_param == kStoryJump) return showAppearEffect(army);
@@ -88,8 +88,7 @@ void ListenQusu::onRemoveArmy(const TEvent& event) {
     const Ref<GalaxyObjectArmy> fleet = _m->getArmyObjectByDex(info->index);
     if (!fleet) return;
     if (InInstanceGalaxy()) {
-        // TODO(pve): with ani_param -1 or dir -1, InstanceFleetEffct of "instancestory/effct": ShowDisappear(army) on
-        // a copy destroyed after 2 s
+        if (info->ani_param == -1 || info->dir == -1) InstanceFleetEffct::Play(fleet->GetNode(), false);
         return;
     }
     if (info->ani_param == kStoryJump) showDisappearEffect(fleet->GetNode());

@@ -22,6 +22,7 @@
 #include "login/LoginService.h"
 #include "map/galaxy/GalaxyDataParser.h"
 #include "map/model/GalaxyService.h"
+#include "pve/scene/InstanceEffctManager.h"
 #include "starcloud/model/NodeProxy.h"
 #include "startup/LevelNameEnum.h"
 #include "startup/scene/ThroughLoading.h"
@@ -203,7 +204,7 @@ void MouseManagerForGalaxy::onClickTile() {
             return;
         }
         if (tag == "StarEffct") {
-            // TODO(pve): onClick of the InstanceStarEffct above the marker; the tap goes on
+            if (const auto effect = hit.node->GetComponentInParent<InstanceStarEffct>()) effect->onClick();
             continue;
         }
         if (tag == "GalaxyObject") stars.Add(marker);

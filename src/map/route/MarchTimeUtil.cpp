@@ -2,6 +2,8 @@
 
 #include "base/Error.h"
 #include "map/route/FindPath.h"
+#include "pve/model/InstanceMissionService.h"
+#include "pve/scene/InstanceMission.h"
 #include "ships/model/ShipDesignService.h"
 #include "ships/model/ShipDesignVO.h"
 #include "starcloud/model/NodeProxy.h"
@@ -54,8 +56,14 @@ int MarchTimeUtil::getMarchTime(const Ptr<Position>& p1, const Ptr<Position>& p2
     Ptr<StarNode> from = cloud ? cloud->getNodeAnyWay(p1->s) : nullptr;
     const Ptr<StarNode> to = cloud ? cloud->getNodeAnyWay(p2->s) : nullptr;
     if (from && to && !cloud->isInstanceNode(from->index()) && cloud->isInstanceNode(to->index())) {
-        // TODO(pve): from = the node of the current instance record's start_pos.s; when that is p2's galaxy, return
-        // Leg(Distance(start_pos.x, start_pos.y, p2->x, p2->y), inGalaxy)
+        // A fleet enters an instance at the instance's own starting point.
+        const Ptr<PveInstance> instance =
+            InstanceMissionService::GetInstance()->GetPveInstance(InstanceMission::InstanceID());
+        const Ptr<Position> start = instance ? instance->start_pos : nullptr;
+        if (const Ptr<StarNode> entry = start ? cloud->getNodeAnyWay(start->s) : nullptr) {
+            from = entry;
+            if (from->index() == p2->s) return Leg(Distance(start->x, start->y, p2->x, p2->y), inGalaxy);
+        }
     }
     const List<Ptr<StarNode>> path = FindPath().getPath({}, from, to);
     const int n = path.Count();

@@ -158,6 +158,19 @@ void InstanceFleetEffct::Describe(Type<InstanceFleetEffct>& type) {
         .Field("content", &InstanceFleetEffct::content);
 }
 
+void InstanceFleetEffct::Play(const Ref<Node>& army, bool appear) {
+    const Ptr<Template> effect = army ? Effect("InstanceFleetEffct") : nullptr;
+    if (!effect) return;
+    const Ref<Node> copy = effect->Instantiate();
+    if (const auto flashes = copy->GetComponent<InstanceFleetEffct>())
+        appear ? flashes->ShowAppear(army) : flashes->ShowDisappear(army);
+    DelayCall::Call(
+        [copy](const Value&) {
+            if (copy) copy->Destroy();
+        },
+        kLifetime);
+}
+
 void InstanceFleetEffct::ShowAppear(const Ref<Node>& army) { StartTask(Appear(army)); }
 
 Task InstanceFleetEffct::Appear(Ref<Node> army) {

@@ -48,7 +48,12 @@ private:
 /// The flashes of a fleet that arrives in or leaves an instance galaxy.
 class InstanceFleetEffct : public Component {
 public:
+    /// How long the flashes of a fleet's arrival or departure last.
+    static constexpr float kLifetime = 2;
+
     static void Describe(Type<InstanceFleetEffct>& type);
+    /// A copy of the effect that shows the fleet arrive, or leave, and goes by itself.
+    static void Play(const Ref<Node>& army, bool appear);
 
     void ShowAppear(const Ref<Node>& army);
     void ShowDisappear(const Ref<Node>& army);

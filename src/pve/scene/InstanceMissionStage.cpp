@@ -89,19 +89,19 @@ void InstanceMissionStage::RefreshObject() {
         }
         const int shown = model->MissionList()[at];
         model->SetCurrentMissionID(shown);
-        if (!m_MissionObjectInst) {
+        if (!m_MissionObjectInstID) {
             const Ptr<InstanceMissionVO> row = InstanceMissionConfProxy::GetInstance()->GetDataVOByID(shown);
-            if (row->Type == kMainMission) m_MissionObjectInst = model;
+            if (row->Type == kMainMission) m_MissionObjectInstID = model;
         }
         m_MissionObjectList.Add(model);
     }
     if (m_MissionObjectList.Empty()) {
         m_MissionObjectIndex = -1;
-        m_MissionObjectInst = {};
+        m_MissionObjectInstID = {};
     } else {
-        const int found = m_MissionObjectList.IndexOf(m_MissionObjectInst);
+        const int found = m_MissionObjectList.IndexOf(m_MissionObjectInstID);
         m_MissionObjectIndex = std::max(found, 0);
-        m_MissionObjectInst = m_MissionObjectList[m_MissionObjectIndex];
+        m_MissionObjectInstID = m_MissionObjectList[m_MissionObjectIndex];
         if (found < 0 && m_TriggeredEvent) SetCurrentMissionObject();
     }
     m_TriggeredEvent = false;
@@ -138,21 +138,21 @@ void InstanceMissionStage::LoadMission(int nMissionID) {
     const int found = m_MissionObjectList.FindIndex(
         [nMissionID](const Ref<InstanceMissionObject>& model) { return model->CurrentMissionID() == nMissionID; });
     m_MissionObjectIndex = std::max(found, 0);
-    m_MissionObjectInst = m_MissionObjectList[m_MissionObjectIndex];
+    m_MissionObjectInstID = m_MissionObjectList[m_MissionObjectIndex];
     SetCurrentMissionObject();
 }
 
 void InstanceMissionStage::LoadPreviousMission() {
     if (m_MissionObjectList.Empty()) return;
     m_MissionObjectIndex = m_MissionObjectIndex <= 0 ? m_MissionObjectList.Count() - 1 : m_MissionObjectIndex - 1;
-    m_MissionObjectInst = m_MissionObjectList[m_MissionObjectIndex];
+    m_MissionObjectInstID = m_MissionObjectList[m_MissionObjectIndex];
     SetCurrentMissionObject();
 }
 
 void InstanceMissionStage::LoadNextMission() {
     if (m_MissionObjectList.Empty()) return;
     m_MissionObjectIndex = m_MissionObjectIndex + 1 >= m_MissionObjectList.Count() ? 0 : m_MissionObjectIndex + 1;
-    m_MissionObjectInst = m_MissionObjectList[m_MissionObjectIndex];
+    m_MissionObjectInstID = m_MissionObjectList[m_MissionObjectIndex];
     SetCurrentMissionObject();
 }
 

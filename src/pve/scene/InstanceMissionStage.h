@@ -50,7 +50,7 @@ private:
     List<Ref<InstanceMissionObject>> m_MissionObjectList;
     int m_MissionObjectIndex = -1;
     /// The chosen object, kept across refreshes while it still shows a running mission.
-    Ref<InstanceMissionObject> m_MissionObjectInst;
+    Ref<InstanceMissionObject> m_MissionObjectInstID;
     bool m_TriggeredEvent = false;
 };
 

@@ -56,6 +56,10 @@ void InstanceSettlementView::InitView(const List<Ptr<AwardVO>>& awards, const Pt
 
 Task InstanceSettlementView::DelayShowFail() {
     co_await Wait::Seconds(kPanelDelay);
+    ShowFailePanel();
+}
+
+void InstanceSettlementView::ShowFailePanel() {
     pve::SetActive(successPanel, false);
     pve::SetActive(failePanel, true);
     if (failePanel) pve::SetActive(failePanel->Find("tittlepanel/Effct"), true);
@@ -69,6 +73,10 @@ void InstanceSettlementView::ShowFaileContent() {
 
 Task InstanceSettlementView::DelayShowAward() {
     co_await Wait::Seconds(kPanelDelay);
+    ShowSuccessPanel();
+}
+
+void InstanceSettlementView::ShowSuccessPanel() {
     pve::SetActive(failePanel, false);
     pve::SetActive(successPanel, true);
     if (successPanel) pve::SetActive(successPanel->Find("tittlepanel/Effct"), true);

@@ -44,6 +44,8 @@ public:
 private:
     Task DelayShowFail();
     Task DelayShowAward();
+    void ShowFailePanel();
+    void ShowSuccessPanel();
     Task DelayShowAwardEffct();
     bool HasUnlocks() const { return unLockData && !unLockData->Empty(); }
 
