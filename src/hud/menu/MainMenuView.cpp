@@ -235,8 +235,8 @@ void MainMenuView::OnSetButtonActive() {
         return setRightPanel(false);
     }
 
-    // TODO(starcloud): instance = NodeProxy::getProxyByK(NodeProxy::K)->isInstanceNode(GalaxyCreator::S)
-    const bool instance = false;
+    const bool instance =
+        NodeProxy::K() >= 0 && NodeProxy::getProxyByK(NodeProxy::K())->isInstanceNode(GalaxyCreator::S());
     const auto radar = RadarService::Existing();
     const bool starCloud = radar && radar->IsInit() && radar->StarCloudButtonCanShow();
     const std::string& scene = Scene::ActiveName();

@@ -28,8 +28,10 @@
 #include "rules/model/ProgressUpdateManager.h"
 #include "ships/model/ShipDesignService.h"
 #include "ships/model/ShipyardService.h"
+#include "starcloud/model/InfluenceService.h"
 #include "starcloud/model/NodeProxy.h"
 #include "startup/LevelNameEnum.h"
+#include "startup/scene/ThroughLoading.h"
 #include "station/model/BuildingService.h"
 #include "station/research/tables/ResearchConfProxy.h"
 #include "station/slots/model/SlotBuildingService.h"
@@ -194,8 +196,11 @@ void QuickHintView::SelectLayout() {
         }
         return;
     }
-    // TODO(starcloud): when GalaxyCreator::S is an instance node of NodeProxy::getProxyByK(NodeProxy::K), K is the
-    //                  base server and the scene is not "StarCloudScene": only the instance panel, and stop
+    const Ptr<NodeProxy> cloud = NodeProxy::K() >= 0 ? NodeProxy::getProxyByK(NodeProxy::K()) : nullptr;
+    if (cloud && cloud->isInstanceNode(GalaxyCreator::S()) && NodeProxy::K() == login->BaseK() &&
+        Scene::ActiveName() != LevelNameEnum::StarCloudScene) {
+        return SetPanels(false, false, false, false, true);
+    }
 
     if (m_EventPanel) {
         const bool inTutorial = !OpenFuncManager::IsTutoFinished() && login->IsInTutoGalaxy();
@@ -203,9 +208,10 @@ void QuickHintView::SelectLayout() {
     }
 
     const std::string& scene = Scene::ActiveName();
-    // TODO(starcloud): whether the viewed server (NodeProxy::K) is the base server, a PvP node of an open
-    //                  cross-server event, or an enemy server of a running server fight
-    const bool ownServer = true;
+    const int shown = NodeProxy::K();
+    const auto pvp = PvPService::Existing();
+    const bool ownServer =
+        shown == login->BaseK() || (pvp && (pvp->IsInTargetServerPVPK(shown) || pvp->IsEnemyServer(shown)));
     const bool galaxy = scene == LevelNameEnum::_GalaxyScene || scene == LevelNameEnum::_GalaxySceneMini;
     if (scene == LevelNameEnum::StationScene) {
         SetPanels(true, false, false, false, false);
@@ -398,8 +404,8 @@ void QuickHintView::OnBeMovePanelClick() {
     if (m_BeMovePanel) m_BeMovePanel->SetActive(false);
     Alert::Show(
         [](const Value&) {
-            // TODO(starcloud): request the star-cloud map of NodeProxy::K with the full-refresh flag 1, then
-            //                  ThroughLoading::LoadScene("StarCloudScene")
+            InfluenceService::GetInstance()->ReqStarCloud(NodeProxy::K(), 1);
+            ThroughLoading::LoadScene(LevelNameEnum::StarCloudScene);
         },
         LM::GetText("com@YouBeenRemoved"));
 }
