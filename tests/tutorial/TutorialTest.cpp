@@ -8,6 +8,7 @@
 #include "tutorial/scene/ATuto.h"
 #include "tutorial/scene/TutoIndicator.h"
 #include "tutorial/tables/TutoConfProxy.h"
+#include "tutorial/tables/TutoSunABProxy.h"
 #include "tutorial/views/TutoAlert.h"
 #include "tutorial/views/TutoCheckBtnClick.h"
 #include "tutorial/views/TutoView.h"
@@ -83,6 +84,18 @@ TEST_F(TutorialTest, TextRowsSplitIntoLinesAndAreFoundByLessonAndStep) {
     EXPECT_FALSE(table->isLastStep(*first));
     EXPECT_TRUE(table->isLastStep(*table->getSubTutoVO(kLesson, 4)));
     EXPECT_EQ(table->getSubTutos(kLesson).Count(), 4);
+}
+
+TEST_F(TutorialTest, SunLooksAreReadAndNoneIsPickedWithoutAVariant) {
+    auto reply = NewPlayer();
+    reply->home_user_data->base_info->position->s = 5734;
+    LogIn(reply);
+    const Ptr<TutoSunABVO> look = TutoSunABProxy::GetInstance()->FindDataVO(2);
+    ASSERT_TRUE(look);
+    EXPECT_EQ(look->SunType, 1);
+    EXPECT_EQ(look->SunColor, 2);
+    EXPECT_EQ(look->SunSacle, 105);
+    EXPECT_FALSE(TutoSunABProxy::NewPlayerLook()) << "the remote configuration names no variant";
 }
 
 TEST_F(TutorialTest, LessonRunsOnlyWhileItsMissionIsCurrent) {

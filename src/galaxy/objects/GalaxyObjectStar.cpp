@@ -46,6 +46,7 @@
 #include "starcloud/model/InfluenceService.h"
 #include "starcloud/model/NodeProxy.h"
 #include "startup/ABLoader.h"
+#include "tutorial/tables/TutoSunABProxy.h"
 #include "ui/camera/GlobalCanvas.h"
 #include "ui/helpers/OutLineScale.h"
 #include "ui/sky/ChangSkyBoxColor.h"
@@ -219,9 +220,16 @@ void GalaxyObjectStar::OnUpdate() {
     if (Input::WasPointerReleased()) _draging = false;
 }
 
-GalaxyObjectStar::ModelChoice GalaxyObjectStar::chooseModel(const StarVO& row) const {
-    // TODO(tutorial): with a positive "new_player_system" and the station in the newbie galaxy, the TutoSunABProxy
-    //                 row's SunColor, SunType and SunSacle stand in for colour, sub-type and radius
+GalaxyObjectStar::ModelChoice GalaxyObjectStar::chooseModel(const StarVO& layout) const {
+    // A new player's tutorial galaxy may show its sun in the look that the remote configuration picks.
+    StarVO row = layout;
+    if (row.type == kSun) {
+        if (const Ptr<TutoSunABVO> look = TutoSunABProxy::NewPlayerLook()) {
+            row.subType = look->SunType;
+            row.color = look->SunColor;
+            row.radius = static_cast<float>(look->SunSacle);
+        }
+    }
     const float radius = row.radius;
     switch (row.type) {
     case kSun:

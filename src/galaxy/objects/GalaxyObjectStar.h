@@ -52,7 +52,7 @@ public:
         const List<std::string>* list = nullptr;
         int index = 0;
     };
-    ModelChoice chooseModel(const StarVO& row) const;
+    ModelChoice chooseModel(const StarVO& layout) const;
     /// The model's name: the list's entry, or the pick by place when the index is outside the list.
     std::string modelName(const StarVO& row) const;
 
