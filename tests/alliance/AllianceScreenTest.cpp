@@ -468,8 +468,7 @@ TEST_F(AllianceScreenTest, ARecruitNoticeShowsTheAllianceAndLetsAPlayerWithoutOn
 }
 
 TEST_F(AllianceScreenTest, DonationPointsFallInStepsAsTheWeeksPointsGrow) {
-    const UnionDonationAlert::Rates rates{
-        .fullUpTo = 1000, .secondUpTo = 2000, .second = 0.5f, .third = 0.2f, .perPoint = 100};
+    const UnionDonationAlert::Rates rates{.M = 1000, .N = 2000, .pam1 = 0.5f, .pam2 = 0.2f, .pam3 = 100};
     const struct {
         int64_t amount, week, points;
     } cases[] = {

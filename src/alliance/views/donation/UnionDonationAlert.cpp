@@ -37,11 +37,11 @@ int IdleShips() { return FleetManageService::GetInstance()->getIdleCivilShipNumI
 } // namespace
 
 int64_t UnionDonationAlert::PointsFor(int64_t X, int64_t W, const Rates& rates) {
-    const int64_t M = rates.fullUpTo;
-    const int64_t N = rates.secondUpTo;
-    const int64_t R = rates.perPoint;
-    const float r2 = rates.second;
-    const float r3 = rates.third;
+    const int64_t M = rates.M;
+    const int64_t N = rates.N;
+    const int64_t R = rates.pam3;
+    const float r2 = rates.pam1;
+    const float r3 = rates.pam2;
     if (R <= 0) return 0;
     // The resource that is left beyond the second step, turned into third-step points.
     const auto beyond = [&](float resource, int64_t stepped) {
@@ -105,11 +105,11 @@ void UnionDonationAlert::OnCreate() {
     }
     const Ptr<DBUnionUserData>& own = LoginService::GetInstance()->Home()->union_user_info;
     weekHelp = own ? static_cast<int64_t>(own->week_union_help_) : 0;
-    m_Rates = {.fullUpTo = params->GetParam<int64_t>("rank1_resdonate_limit"),
-               .secondUpTo = params->GetParam<int64_t>("rank2_resdonate_limit"),
-               .second = params->GetParam<float>("rank2_resdonate_rate") / 100,
-               .third = params->GetParam<float>("rank3_resdonate_rate") / 100,
-               .perPoint = params->GetParam<int64_t>("res_to_union_point")};
+    m_Rates = {.M = params->GetParam<int64_t>("rank1_resdonate_limit"),
+               .N = params->GetParam<int64_t>("rank2_resdonate_limit"),
+               .pam1 = params->GetParam<float>("rank2_resdonate_rate") / 100,
+               .pam2 = params->GetParam<float>("rank3_resdonate_rate") / 100,
+               .pam3 = params->GetParam<int64_t>("res_to_union_point")};
     UnionDonationService::Started()->Listen(UnionDonationService::RSP_UNION_SOURCE_HELP,
                                             {this, [this] { DestroyCanvas(); }});
 }
@@ -128,7 +128,7 @@ void UnionDonationAlert::RefreshView() {
     sendBtn->SetInteractable(idle > 0);
     SetSliderTo(m_MinDonationValue);
     m_Setting = false;
-    PointValueText->SetColor(weekHelp > m_Rates.fullUpTo ? Color_2 : Color_1);
+    PointValueText->SetColor(weekHelp > m_Rates.M ? Color_2 : Color_1);
     PointValueText->SetText(LM::GetFormat(GetPointValue()));
 }
 

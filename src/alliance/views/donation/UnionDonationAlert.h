@@ -19,13 +19,14 @@ public:
     static constexpr char kTemplate[] = "ui/union/donation/UnionDonationAlert";
     static constexpr int kSlots = 4;
 
-    /// The weekly steps of the points a donation earns; rates are points per `perPoint` of resource.
+    /// The weekly steps of the points a donation earns: one point per `pam3` of resource up to `M` points of the
+    /// week, `pam1` points per `pam3` up to `N`, and `pam2` beyond.
     struct Rates {
-        int64_t fullUpTo = 0;   ///< M
-        int64_t secondUpTo = 0; ///< N
-        float second = 0;       ///< r2
-        float third = 0;        ///< r3
-        int64_t perPoint = 0;   ///< R
+        int64_t M = 0;
+        int64_t N = 0;
+        float pam1 = 0;
+        float pam2 = 0;
+        int64_t pam3 = 0;
     };
     /// What `amount` earns on top of `week`, the points of the week so far. Nothing when the table gives no rate.
     static int64_t PointsFor(int64_t amount, int64_t week, const Rates& rates);
