@@ -8,6 +8,7 @@
 #include "pve/scene/InstanceMissionMainBG.h"
 #include "pve/scene/InstanceMissionStage.h"
 #include "pve/scene/MarkTargetManager.h"
+#include "pve/scene/StationTriggerChecker.h"
 #include "pve/views/InstanceMissionAwardView.h"
 #include "pve/views/InstanceMissionInfoPanel.h"
 #include "pve/views/InstanceMissionInfoView.h"
@@ -31,7 +32,7 @@ void RegisterPveComponents() {
         MissionInstanceRender, StoryChoiceRender, InstanceEffctManager, InstanceFleetEffct, InstanceStarEffct,
         InstanceTransportEffct, MarkTargetManager, MarkEffct, InstanceSpecialDialogView, InstanceStarMapEffView,
         InstanceSettlementView, InstanceSettlementAwardRender, InstanceSettlementUnlockRender, InstanceMissionAwardView,
-        InstanceCoreAwardView, InstancePanel, InstanceMissionRender, GalaxyPveEvent, PveMissionTimingAlert>();
+        InstanceCoreAwardView, InstancePanel, InstanceMissionRender, GalaxyPveEvent, PveMissionTimingAlert, StationTriggerChecker>();
 }
 
 } // namespace zen
