@@ -8,6 +8,9 @@
 namespace zen::sandbox {
 namespace {
 
+/// The pirate factions of the map, as the influence lists name them.
+constexpr int kPirateClans = 9001;
+
 /// Where in its galaxy a new station stands.
 constexpr float kStationX = 260;
 constexpr float kStationY = -180;
@@ -67,9 +70,21 @@ void BigMap(const CmdReqBigMap&, CmdRspBigMap& rsp, Player& player) {
     }
 }
 
-void SystemValue(const CmdReqSysValue& req, CmdRspSysValue& rsp, Player&) {
+/// The alliances' daily influence gain: the player's alliance builds up faster than the pirate clans.
+void SystemValue(const CmdReqSysValue& req, CmdRspSysValue& rsp, Player& player) {
     rsp.s = req.s;
     rsp.k = req.k;
+    for (const int id : req.union_id) {
+        if (id == kPirateClans) {
+            rsp.value_list.Add(Share(SysValueInfo{.union_id = id, .sys_value = 20}));
+        } else if (id == player.Data().union_user_info->union_id && id != 0) {
+            rsp.value_list.Add(
+                Share(SysValueInfo{.union_id = id,
+                                   .sys_value = 35.5f,
+                                   .build_list = {Share(BuildValueInfo{.s = req.s, .build_id = 3, .sys_value = 25}),
+                                                  Share(BuildValueInfo{.s = req.s, .build_id = 2, .sys_value = 10})}}));
+        }
+    }
 }
 
 } // namespace
@@ -84,7 +99,15 @@ Ptr<MapSysInfo> GalaxyRecord(const Player& player, int s) {
         for (const int type : {1, 2, 3}) findings->source_list.Add(Share(SysSrcInfo{.type = type, .num = 1}));
         for (const int monster : {101, 102}) findings->moster_list.Add(Share(SysSrcInfo{.type = monster, .num = 1}));
     }
-    return Share(MapSysInfo{.inst = s, .radar_info = findings});
+    const auto record = Share(MapSysInfo{.inst = s, .radar_info = findings});
+    if (s == home->s) {
+        // The pirate clans hold most of the influence; the player's alliance, if any, some.
+        record->ifu_info.Add(Share(SysIfuInfo{.union_id = kPirateClans, .value = 1500}));
+        if (player.Data().union_user_info->union_id != 0) {
+            record->ifu_info.Add(Share(SysIfuInfo{.union_id = player.Data().union_user_info->union_id, .value = 900}));
+        }
+    }
+    return record;
 }
 
 void AddStarCloud(Rulebook& rules) {

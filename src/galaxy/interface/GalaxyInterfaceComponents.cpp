@@ -7,6 +7,7 @@
 #include "galaxy/interface/GalaxyMenuHelpers.h"
 #include "galaxy/interface/GalaxyPanel.h"
 #include "galaxy/interface/GalaxySourceView.h"
+#include "galaxy/interface/GalaxyStarInfoView.h"
 #include "galaxy/interface/GalaxyStarView.h"
 #include "galaxy/interface/KeLaKenWarningButton.h"
 
@@ -17,6 +18,8 @@ void RegisterGalaxyInterfaceComponents() {
                        GalaxyArmyView, GalaxyStarView, GalaxyCityView, GalaxySourceView, GalaxyPanel, GalaxyCutlineView,
                        CutlinePanel, GalaxyFTLWarningView, GalaxyArmyInHyperRender, KeLaKenWarningButton,
                        KeLaKenDeBuffAlert, GalaxyFightAreaSliderPanel>();
+    RegisterComponents<GalaxyStarInfoView, GalaxyStarInfluencePanel, GalaxyStarInfoRender, GalaxyStarInfoInfluencRender,
+                       GalaxyStarInfoInfluencInfoRender>();
 }
 
 } // namespace zen

@@ -11,6 +11,7 @@
 #include "fleet/views/ChooseArmyView.h"
 #include "galaxy/camera/CamControler.h"
 #include "galaxy/interface/GalaxyMenuHelpers.h"
+#include "galaxy/interface/GalaxyStarInfoView.h"
 #include "galaxy/scene/GalaxyCreator.h"
 #include "galaxy/scene/GalaxyOnClickEffect.h"
 #include "galaxy/scene/GalaxySession.h"
@@ -411,7 +412,7 @@ void GalaxyStarView::OnViewBtnClick() {
         if (m_pArmyShowInfo) {
             RoleView::create()->initView(m_pArmyShowInfo->id, m_pArmyShowInfo->union_id, true, nullptr);
         } else if (IsSun()) {
-            // TODO(galaxy/interface): GalaxyStarInfoView::Create(m_pStarVO)
+            GalaxyStarInfoView::Create(m_pStarVO);
         }
         JustZoom();
     });
