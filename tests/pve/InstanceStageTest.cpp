@@ -1,6 +1,8 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Label.h"
+#include "missions/views/MissionView.h"
 #include "pve/model/InstanceMissionService.h"
+#include "pve/model/InstanceMissionStepUtil.h"
 #include "pve/scene/InstanceMission.h"
 #include "pve/scene/InstanceMissionStage.h"
 #include "pve/views/InstanceMissionInfoView.h"
@@ -95,6 +97,23 @@ TEST_F(InstanceStageTest, WithoutAMainMissionTheGateLeadsToTheGalaxy) {
     Pass(1);
     EXPECT_FALSE(InstanceMissionInfoView::HasInstance());
     EXPECT_EQ(ThroughLoading::nextScene, "GalaxyScene");
+}
+
+TEST_F(InstanceStageTest, TheMissionListLeadsIntoAnOpenInstance) {
+    const Ptr<CmdRspLogin> player = NewPlayer();
+    player->home_user_data->db_pve_instance =
+        Share(DBPveInstance{.pve_ins_list = {Share(PveInstance{
+                                .id = kZone, .pve_current_mission = {Share(PveMission{.mission_id = 101})}})}});
+    LogIn(player);
+    InstanceMissionStepUtil::SetStep(1);
+    EnterMainScreen();
+    MissionView::Create();
+    Settle();
+    EXPECT_EQ(TextAt("MissionInstanceRender(Clone)/Panel/Panel/Text"), "The Dark Reach");
+    Shot("mission-list");
+    Tap("MissionInstanceRender(Clone)/Button");
+    EXPECT_EQ(InstanceMission::InstanceID(), kZone);
+    EXPECT_TRUE(InstanceMission::HasInstance());
 }
 
 TEST_F(InstanceStageTest, WithoutAnInstanceTheStageIsNotLoaded) {
