@@ -2,6 +2,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Image.h"
+#include "galaxy/camera/ZoomControlerDis.h"
 #include "social/model/SimpleInfoManager.h"
 #include "starcloud/model/NodeProxy.h"
 #include "starcloud/scene/GalaxyManager.h"
@@ -117,6 +118,10 @@ TEST_F(StarCloudSceneTest, TheOpeningCentresOnTheHomeGalaxyAndOnlyThenTakesTheFi
     ASSERT_TRUE(centre);
     EXPECT_NEAR(centre->x, home->x, 0.1);
     EXPECT_NEAR(centre->z, home->z, 0.1);
+    // It ends fully zoomed in.
+    const Ref<ZoomControlerDis> zoom = Scene::Find("World")->GetComponent<ZoomControlerDis>();
+    EXPECT_NEAR(glm::distance(camera->GetNode()->Position(), *centre), zoom->nearDis(), 0.1);
+    EXPECT_NEAR(zoom->progress(), 0, 1e-3);
 }
 
 TEST_F(StarCloudSceneTest, NoServerShownMeansNoPoints) {

@@ -85,8 +85,17 @@ void StarCloudCamControl::MoveToSelfPoint() {
     if (std::abs(ray.direction.y) < 1e-6f) return;
     const Vec3 centre = ray.At(-ray.origin.y / ray.direction.y);
     const Ref<Node> camera = cam->GetNode();
-    const Vec3 destination = camera->Position() + Vec3(targetPos.x - centre.x, 0, targetPos.z - centre.z);
-    // TODO(galaxy): end at the near distance of ZoomControlerDis, looking at the target along the same direction
+    const Vec3 from = camera->Position();
+    Vec3 destination = from + Vec3(targetPos.x - centre.x, 0, targetPos.z - centre.z);
+    // From there, fully zoomed in on the target along the same view direction.
+    const Ref<ZoomControlerDis> zoom = GetComponent<ZoomControlerDis>();
+    if (zoom && zoom->nearDis() > 0) {
+        camera->SetPosition(destination);
+        const Ray moved = cam->ViewportPointToRay({0.5f, 0.5f});
+        if (std::abs(moved.direction.y) >= 1e-6f)
+            destination = moved.At(-moved.origin.y / moved.direction.y) - camera->Forward() * zoom->nearDis();
+        camera->SetPosition(from);
+    }
     Tween::Move(camera, destination, kMoveSeconds);
 }
 
