@@ -12,6 +12,7 @@
 #include "tutorial/views/SkipBtnAppear.h"
 #include "tutorial/views/TutoAlert.h"
 #include "tutorial/views/TutoCheckBtnClick.h"
+#include "tutorial/views/TutoTransAlert.h"
 #include "tutorial/views/TutoView.h"
 
 namespace zen {
@@ -22,8 +23,8 @@ void RegisterTutorialComponents() {
                        HelpSystemSpecialView7, HelpSystemSpecialView10, HelpSystemSpecialView27,
                        HelpSystemSpecialView28, HelpSystemSpecialView30>();
     RegisterComponents<TutoManager, TutoIndicator, TutoEffect, TutoBlockView, TutoView, SkipBtnAppear,
-                       TutoCheckBtnClick, TutoAlert, DesignTutoView_1, DesignTutoView_2, DesignTutoDragHandle, ATuto,
-                       Tuto1, Tuto2, Tuto4, Tuto5, Tuto6, Tuto7, Tuto8, Tuto11>();
+                       TutoCheckBtnClick, TutoAlert, TutoTransAlert, DesignTutoView_1, DesignTutoView_2,
+                       DesignTutoDragHandle, ATuto, Tuto1, Tuto2, Tuto4, Tuto5, Tuto6, Tuto7, Tuto8, Tuto11>();
 }
 
 } // namespace zen

@@ -1,7 +1,10 @@
 #include "engine/input/Input.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "map/model/GalaxyService.h"
 #include "missions/model/MissionService.h"
+#include "net/SocketWrapper.h"
 #include "support/game/ViewTest.h"
 #include "tutorial/TutoManager.h"
 #include "tutorial/model/TutoSession.h"
@@ -11,6 +14,7 @@
 #include "tutorial/tables/TutoSunABProxy.h"
 #include "tutorial/views/TutoAlert.h"
 #include "tutorial/views/TutoCheckBtnClick.h"
+#include "tutorial/views/TutoTransAlert.h"
 #include "tutorial/views/TutoView.h"
 
 namespace zen {
@@ -247,6 +251,38 @@ TEST_F(TutorialTest, AdvicePanelShowsALineATapAndGoesWhereItIsSent) {
     Frame();
     Frame();
     EXPECT_FALSE(empty);
+}
+
+TEST_F(TutorialTest, TransferAsksForAPlaceAndReconnectsWhenNoAnswerComes) {
+    auto reply = NewPlayer();
+    reply->home_user_data->base_info->step_list = {};
+    LogIn(reply);
+    EnterMainScreen();
+    const Ref<TutoTransAlert> prompt = TutoTransAlert::create();
+    Settle();
+    Shot("tutorial-transfer");
+    prompt->OnBtnClick();
+    EXPECT_EQ(LastSent<CmdReqMove>()->target_position->s, 0);
+    EXPECT_FALSE(prompt->btn->Interactable());
+    GalaxyService::GetInstance()->DispatchEvent(GalaxyService::ON_TELPORT_FAIL);
+    EXPECT_TRUE(prompt->btn->Interactable()) << "a refusal lets the player try again";
+    Pass(3.5);
+    EXPECT_FALSE(SocketWrapper::GetInstance()->IsClosed());
+    Pass(1);
+    EXPECT_TRUE(SocketWrapper::GetInstance()->IsClosed()) << "four seconds without an answer close the connection";
+}
+
+TEST_F(TutorialTest, TransferThatSucceedsEndsTheNewPlayerTutorial) {
+    auto reply = NewPlayer();
+    reply->home_user_data->base_info->step_list = {};
+    LogIn(reply);
+    const Ref<TutoTransAlert> prompt = TutoTransAlert::create();
+    Frame();
+    prompt->OnBtnClick();
+    GalaxyService::GetInstance()->DispatchEvent(GalaxyService::ON_TELPORT_SUCESS);
+    EXPECT_THAT(Login()->BaseInfo()->step_list, ElementsAre(TutoTransAlert::kLeaveLesson));
+    EXPECT_EQ(LastSent<CmdReqGuideSet>()->guide_id, TutoTransAlert::kLeaveLesson);
+    EXPECT_TRUE(TutoManager::IsTutoFinished());
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "startup/GameConfig.h"
 #include "station/tables/BuildingConfProxy.h"
 #include "station/tables/StationBuildingConfProxy.h"
+#include "tutorial/views/TutoTransAlert.h"
 
 namespace zen {
 namespace {
@@ -249,7 +250,7 @@ void BuildingService::UpdateBuildingBaseInfo(const Ptr<BuildingBaseInfo>& buildi
 
     if (!GameConfig::enableTuto && building->pos == StationPosition::kCore &&
         building->level == kLevelThatEndsTheTutorial && building->status == BuildingStatus::kIdle) {
-        // TODO(tutorial): TutoTransAlert::create()
+        TutoTransAlert::create();
     }
     DispatchEvent(ON_BUILDING_CHANGE, building);
 }
