@@ -175,7 +175,8 @@ bool UpgradeTuto::checkStep4() {
 }
 
 bool UpgradeTuto::checkStep3() {
-    if (!InStation() || !Found(step3Path) || !Found(step4Path) || InRange(InfoPanelRow())) return false;
+    // Our building view keeps its info panel hidden until an entry is chosen; hidden, it shows no building either.
+    if (!InStation() || !Found(step3Path) || InRange(InfoPanelRow())) return false;
     for (const Ref<Node>& entry : ListEntries()) {
         const Ptr<BuildingBaseInfo> building = EntryBuilding(entry);
         if (!building || !InRange(building->type)) continue;
@@ -201,7 +202,7 @@ void Tuto7::Describe(Type<Tuto7>& type) { type.Handler("closeThisTuto", &Tuto7::
 
 bool Tuto6::checkStep3() {
     const Ref<Node> block = Found(step3ClickPath);
-    if (!InStation() || !block || !Found(step4Path) || InRange(InfoPanelRow())) return false;
+    if (!InStation() || !block || InRange(InfoPanelRow())) return false;
     SetcurrentStep(3);
     highLightObj(block, {50, 0, 0});
     return true;
