@@ -9,6 +9,7 @@
 #include "pve/scene/InstanceMissionStage.h"
 #include "pve/scene/MarkTargetManager.h"
 #include "pve/scene/StationTriggerChecker.h"
+#include "pve/views/InstanceGalaxyView.h"
 #include "pve/views/InstanceMissionAwardView.h"
 #include "pve/views/InstanceMissionInfoPanel.h"
 #include "pve/views/InstanceMissionInfoView.h"
@@ -32,7 +33,8 @@ void RegisterPveComponents() {
         MissionInstanceRender, StoryChoiceRender, InstanceEffctManager, InstanceFleetEffct, InstanceStarEffct,
         InstanceTransportEffct, MarkTargetManager, MarkEffct, InstanceSpecialDialogView, InstanceStarMapEffView,
         InstanceSettlementView, InstanceSettlementAwardRender, InstanceSettlementUnlockRender, InstanceMissionAwardView,
-        InstanceCoreAwardView, InstancePanel, InstanceMissionRender, GalaxyPveEvent, PveMissionTimingAlert, StationTriggerChecker>();
+        InstanceCoreAwardView, InstancePanel, InstanceMissionRender, GalaxyPveEvent, PveMissionTimingAlert,
+        StationTriggerChecker, InstanceGalaxyView, InstanceGalaxyViewItems, InstanceGalaxyViewItem>();
 }
 
 } // namespace zen

@@ -39,6 +39,7 @@
 #include "platform/social/FacebookManager.h"
 #include "pve/model/InstanceMissionService.h"
 #include "pve/scene/InstanceMission.h"
+#include "pve/views/InstanceGalaxyView.h"
 #include "radar/model/RadarService.h"
 #include "social/PlayerIconConfProxy.h"
 #include "social/profile/RoleView.h"
@@ -394,9 +395,7 @@ void MainMenuView::DoQuitMission() {
     ThroughLoading::LoadScene(LevelNameEnum::StationScene);
 }
 
-void MainMenuView::OnInstanceStarCloudBtnClick() {
-    // TODO(pve): InstanceGalaxyView::Create()
-}
+void MainMenuView::OnInstanceStarCloudBtnClick() { InstanceGalaxyView::Create(); }
 
 // The player panel.
 
