@@ -9,6 +9,7 @@
 #include "starcloud/scene/GalaxyPoint.h"
 #include "starcloud/scene/GalaxyPointSession.h"
 #include "starcloud/scene/MouseManager.h"
+#include "starcloud/scene/StarCloudCamControl.h"
 #include "starcloud/scene/StarCloudSession.h"
 #include "starcloud/views/PvpGalaxyPointView.h"
 #include "support/game/ViewTest.h"
@@ -122,6 +123,32 @@ TEST_F(StarCloudSceneTest, TheOpeningCentresOnTheHomeGalaxyAndOnlyThenTakesTheFi
     const Ref<ZoomControlerDis> zoom = Scene::Find("World")->GetComponent<ZoomControlerDis>();
     EXPECT_NEAR(glm::distance(camera->GetNode()->Position(), *centre), zoom->nearDis(), 0.1);
     EXPECT_NEAR(zoom->progress(), 0, 1e-3);
+}
+
+TEST_F(StarCloudSceneTest, TheRepeatingMoveCentresUntilTheCameraIsZoomedIn) {
+    Open();
+    Pass(2.5);
+    const Ref<StarCloudCamControl> control = Scene::Find("World")->GetComponent<StarCloudCamControl>();
+    const Ref<ZoomControlerDis> zoom = Scene::Find("World")->GetComponent<ZoomControlerDis>();
+    const Ptr<StarNode> other = home->neighbors.First();
+    const Ref<Camera> camera = Camera::Main();
+    camera->GetNode()->SetPosition(camera->GetNode()->Position() - camera->GetNode()->Forward() * 80.f);
+    ASSERT_GT(zoom->progress(), 0.5f);
+    StarCloudCamControl::targetNodeName = other->name();
+    control->MoveCamToSelfGalaxyPoint();
+    Pass(0.5);
+    EXPECT_TRUE(control->IsRepeating()); // it began zoomed out
+    Pass(1.5);
+    EXPECT_FALSE(control->IsRepeating()); // the second step found it zoomed in, centred once more and ended
+    const std::optional<Vec3> centre =
+        MouseManager::GroundPoint(*camera, Vec2(camera->ViewportToScreenPoint({0.5f, 0.5f, 0})));
+    ASSERT_TRUE(centre);
+    EXPECT_NEAR(centre->x, other->x, 0.1);
+    EXPECT_NEAR(zoom->progress(), 0, 1e-3);
+
+    control->MoveCamToSelfGalaxyPoint();
+    control->CloseCoroutine();
+    EXPECT_FALSE(control->IsRepeating());
 }
 
 TEST_F(StarCloudSceneTest, NoServerShownMeansNoPoints) {

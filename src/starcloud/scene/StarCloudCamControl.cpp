@@ -75,6 +75,24 @@ Task StarCloudCamControl::Opening() {
     }
 }
 
+void StarCloudCamControl::MoveCamToSelfGalaxyPoint() {
+    _overdayCor.Stop();
+    _overdayCor = StartTask(RepeatMove());
+}
+
+Task StarCloudCamControl::RepeatMove() {
+    constexpr float kZoomedIn = 0.5f;
+    while (true) {
+        if (!GalaxyService::GetInstance()->CanZhuanfu()) {
+            const Ref<ZoomControlerDis> zoom = GetComponent<ZoomControlerDis>();
+            const bool done = zoom && zoom->progress() < kZoomedIn;
+            if (!targetNodeName.empty()) MoveToSelfPoint();
+            if (done) co_return;
+        }
+        co_await Wait::Seconds(1);
+    }
+}
+
 void StarCloudCamControl::MoveToSelfPoint() {
     if (!cam || NodeProxy::K() < 0) return;
     // TODO(map): the position of TileManager::getHexVOByOffsetCoord(targetNodeName)

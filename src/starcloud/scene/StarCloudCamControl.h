@@ -17,15 +17,22 @@ public:
     static inline std::string targetNodeName;
     static inline Vec3 targetPos{0};
 
-    /// Slides the camera, at its height, until the target galaxy lies under the middle of the screen.
+    /// Slides the camera until the target galaxy lies under the middle of the screen, fully zoomed in.
     void MoveToSelfPoint();
+    /// Centres on the target galaxy once a second, until the camera is zoomed in past half way; restarts a running one.
+    void MoveCamToSelfGalaxyPoint();
+    /// Stops the repeating move, if one runs.
+    void CloseCoroutine() { _overdayCor.Stop(); }
+    bool IsRepeating() const { return _overdayCor.IsRunning(); }
 
 private:
     void OnStart() override;
     Task Opening();
+    Task RepeatMove();
 
     Ref<Camera> cam;
     Ref<MouseManager> mouseManager;
+    TaskHandle _overdayCor;
 };
 
 } // namespace zen
