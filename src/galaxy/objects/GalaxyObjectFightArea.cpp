@@ -10,8 +10,12 @@
 #include "galaxy/fight/FightUI.h"
 #include "galaxy/interface/GalaxyFightAreaSliderPanel.h"
 #include "galaxy/scene/GalaxySession.h"
+#include "login/LoginService.h"
 #include "map/model/GalaxyMapInfoVO.h"
+#include "missions/model/MissionService.h"
 #include "startup/LevelNameEnum.h"
+#include "tutorial/scene/TutoIndicator.h"
+#include "tutorial/tables/TutoConfProxy.h"
 #include "ui/camera/GlobalCanvas.h"
 #include "ui/sound/SoundManager.h"
 
@@ -61,10 +65,14 @@ void GalaxyObjectFightArea::OnEnable() {
 }
 
 void GalaxyObjectFightArea::TutoIndicator() {
-    // TODO(tutorial): in the tutorial galaxy, while the mission of TutoConfProxy::getSubTutoVO(1, 1)->MissionID (> 0)
-    // is
-    //                 MissionService's active_mission and m_TutoIndicator is none: instantiate "ui/tuto/TutoIndicator"
-    //                 under `image`, keeping its local placement
+    // While the first lesson's mission is tracked in the tutorial galaxy, the fight marks itself for the player.
+    constexpr int kFirstLesson = 1;
+    if (m_TutoIndicator || !image || !LoginService::GetInstance()->IsInTutoGalaxy()) return;
+    const Ptr<SubTutoVO> first = TutoConfProxy::GetInstance()->getSubTutoVO(kFirstLesson, 1);
+    const auto missions = MissionService::Existing();
+    if (!first || first->MissionID <= 0 || !missions || !missions->MissionData()) return;
+    if (missions->MissionData()->active_mission != first->MissionID) return;
+    m_TutoIndicator = Instantiate(zen::TutoIndicator::kVertical, image);
 }
 
 void GalaxyObjectFightArea::OnUpdate() {
