@@ -36,7 +36,9 @@ protected:
         for (const Ref<ARender>& row : At(list)->GetComponent<SimpleVList>()->Rows()) {
             const Ptr<AchieveVO> plain = row->data().As<AchieveVO>();
             const Ptr<AchieveGroupVO> group = row->data().As<AchieveGroupVO>();
-            const int shown = plain ? plain->ID : group && !group->menberList.Empty() ? group->menberList.First()->ID : 0;
+            const int shown = plain                                 ? plain->ID
+                              : group && !group->menberList.Empty() ? group->menberList.First()->ID
+                                                                    : 0;
             if (shown == id) return row->GetNode();
         }
         return nullptr;

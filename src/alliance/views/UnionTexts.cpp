@@ -52,8 +52,8 @@ Ptr<UnionLevelVO> ShowLevel(uint64_t experience, const Ref<Label>& level, const 
     if (progress)
         progress->SetText(LM::GetSlashText(static_cast<int64_t>(gained), static_cast<int64_t>(row->ExperienceRange)));
     if (bar && row->ExperienceRange > 0)
-        bar->SetValue(static_cast<float>(static_cast<double>(gained) / static_cast<double>(row->ExperienceRange) *
-                                         bar->Max()));
+        bar->SetValue(
+            static_cast<float>(static_cast<double>(gained) / static_cast<double>(row->ExperienceRange) * bar->Max()));
     return row;
 }
 

@@ -223,7 +223,8 @@ void BackFlowLargeListRender::OnSetData() {
         if (MissionDay() == m_BackFlowVO->ID && m_IconImage) m_IconImage->SetPicture(m_IconSprite);
         OnEvent();
     }
-    if (const auto view = BackFlowLargeView::GetInstance(); view && view->ShownDay()) OnSelectDayEvent(view->ShownDay());
+    if (const auto view = BackFlowLargeView::GetInstance(); view && view->ShownDay())
+        OnSelectDayEvent(view->ShownDay());
 }
 
 void BackFlowLargeListRender::OnEvent() {
@@ -301,7 +302,8 @@ void BackFlowLargeMissionRender::OnSetData() {
     SetText(m_MissionText, mission.Title);
     SetText(m_TitleText, mission.Title);
     SetText(m_DescText, mission.Desc);
-    if (m_SimpleVList) m_SimpleVList->SetDataProvider(BackFlowAwardConfProxy::GetInstance()->GetBackFlowAward(mission.AwardID));
+    if (m_SimpleVList)
+        m_SimpleVList->SetDataProvider(BackFlowAwardConfProxy::GetInstance()->GetBackFlowAward(mission.AwardID));
     if (const auto view = BackFlowLargeView::GetInstance())
         ChangeSelectStatus(view->SelectedMission() == m_BackFlowMissionVO, true);
     const auto service = Returns();
@@ -315,8 +317,8 @@ void BackFlowLargeMissionRender::ChangeSelectStatus(bool choose, bool instant) {
     const float width = m_LayoutElement->PreferredWidth();
     if (choose == (width > BackFlowLargeView::kClosedWidth)) return;
     const auto view = BackFlowLargeView::GetInstance();
-    const float target = choose ? (view ? view->OpenWidth() : BackFlowLargeView::kClosedWidth)
-                                : BackFlowLargeView::kClosedWidth;
+    const float target =
+        choose ? (view ? view->OpenWidth() : BackFlowLargeView::kClosedWidth) : BackFlowLargeView::kClosedWidth;
     const Quat arrow = FromEuler(Vec3(0, 0, choose ? kOpenArrow : kClosedArrow));
     if (instant) {
         m_LayoutElement->SetPreferredWidth(target);
@@ -333,8 +335,9 @@ void BackFlowLargeMissionRender::ChangeSelectStatus(bool choose, bool instant) {
         m_CanvasGroup->GetNode()->SetActive(true);
         const Ref<FadeGroup> group = m_CanvasGroup;
         Tween::Fade(group, choose ? 1.f : 0.f, kFadeSeconds).OnComplete({this, [group, choose] {
-            if (group) group->GetNode()->SetActive(choose);
-        }});
+                                                                             if (group)
+                                                                                 group->GetNode()->SetActive(choose);
+                                                                         }});
     }
     if (m_ArrowImage) Tween::RotateLocal(m_ArrowImage, arrow, kFadeSeconds);
 }
