@@ -1,7 +1,9 @@
 #include "engine/assets/Preferences.h"
+#include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Image.h"
+#include "galaxy/camera/WorldMoveDamp.h"
 #include "galaxy/camera/ZoomControlerDis.h"
 #include "social/model/SimpleInfoManager.h"
 #include "starcloud/model/NodeProxy.h"
@@ -149,6 +151,30 @@ TEST_F(StarCloudSceneTest, TheRepeatingMoveCentresUntilTheCameraIsZoomedIn) {
     control->MoveCamToSelfGalaxyPoint();
     control->CloseCoroutine();
     EXPECT_FALSE(control->IsRepeating());
+}
+
+TEST_F(StarCloudSceneTest, AQuickSwipeGlidesOnAndAPressStopsIt) {
+    Open();
+    Pass(2.5);
+    const Ref<WorldMoveDamp> glide = Scene::Find("World")->GetComponent<WorldMoveDamp>();
+    const Ref<Node> camera = Camera::Main()->GetNode();
+    Input::FeedTouch(0, TouchPhase::Began, {640, 360});
+    Frame();
+    for (int step = 1; step <= 4; ++step) {
+        Input::FeedTouch(0, TouchPhase::Moved, {640.f - 60.f * step, 360});
+        Frame();
+    }
+    Input::FeedTouch(0, TouchPhase::Ended, {400, 360});
+    Frame();
+    ASSERT_TRUE(glide->Enabled());
+    const Vec3 released = camera->Position();
+    Pass(0.2);
+    EXPECT_GT(camera->Position().x, released.x); // on, the way the ground was pushed
+    Input::FeedTouch(0, TouchPhase::Began, {640, 360});
+    Frame();
+    EXPECT_FALSE(glide->Enabled());
+    Input::FeedTouch(0, TouchPhase::Ended, {640, 360});
+    Frame();
 }
 
 TEST_F(StarCloudSceneTest, NoServerShownMeansNoPoints) {

@@ -4,6 +4,8 @@
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Time.h"
+#include "galaxy/camera/WorldMoveDamp.h"
+#include "galaxy/camera/ZoomControlerDis.h"
 #include "starcloud/scene/GalaxyPointSession.h"
 #include "ui/camera/UICamera.h"
 
@@ -29,6 +31,23 @@ std::optional<Vec3> MouseManager::GroundPoint(const Camera& camera, Vec2 screen)
     return ray.At(t);
 }
 
+void MouseManager::OnStart() {
+    _zoomControler = GetComponent<ZoomControlerDis>();
+    _damp = GetComponent<WorldMoveDamp>();
+}
+
+void MouseManager::Fling(Vec2 pointer, float now) {
+    const float seconds = now - _startTime;
+    if (!_damp || seconds <= 0) return;
+    const Vec2 velocity = (pointer - _startMousePos) / seconds;
+    const Vec3 swipe{velocity.x, 0, velocity.y};
+    Vec3 speed = -swipe / kFlingDivisor;
+    if (_zoomControler) speed *= _zoomControler->getZoomRatio();
+    if (glm::length(swipe) < kFlingSpeed || glm::length(_posDelta) < kFlingDelta || !dragable()) return;
+    _damp->spd = speed;
+    _damp->SetEnabled(true);
+}
+
 void MouseManager::OnUpdate() {
     const Ref<Camera> camera = m_Camera ? m_Camera : Camera::Main();
     if (!camera) return;
@@ -39,22 +58,42 @@ void MouseManager::OnUpdate() {
             const auto session = GalaxyPointSession::GetInstance();
             if (session->GalaxyPointDetailPanelIsOn()) session->SetClosePanel(1);
         }
-        // TODO(galaxy): a pinch of ZoomControlerDis makes this press a zoom, and the press stops WorldMoveDamp
+        if (_zoomControler && ZoomControler::isZooming()) {
+            _isZoom = true;
+            return;
+        }
+        _isMovingStop = _damp && _damp->Enabled();
         _isDown = true;
         _lastMousePos = _startMousePos = pointer;
         _startTime = now;
         _isDrag = false;
+        _isZoom = false;
+        if (_damp) _damp->SetEnabled(false);
     }
     if (Input::WasPointerReleased()) {
-        if (!isHitBlock() && !_isDrag && _isDown) {
-            // TODO(map): a tap on the grid: the hex of TileManager under the pointer, sent as "onUserClickTile"
+        if (_isZoom) {
+            _isDown = false;
+            return;
         }
-        // TODO(galaxy): a fast release sets WorldMoveDamp going against the swipe
+        if (!isHitBlock() && !_isDrag) {
+            if (_isDown && !_isMovingStop) {
+                // TODO(map): a tap on the grid: the hex of TileManager under the pointer, sent as "onUserClickTile"
+            } else if (_isDown) {
+                Fling(pointer, now);
+            }
+        } else if (_isDown) {
+            Fling(pointer, now);
+        }
         _isDown = false;
         isDragStart = false;
         return;
     }
     if (!_isDown || !Input::IsPointerHeld()) return;
+    if (_zoomControler && ZoomControler::isZooming()) {
+        _isDown = false;
+        _isZoom = true;
+        return;
+    }
     if (glm::distance(pointer, _lastMousePos) <= kStillPixels) {
         _startMousePos = pointer;
         _startTime = now;

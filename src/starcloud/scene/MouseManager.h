@@ -5,6 +5,8 @@
 namespace zen {
 
 class Camera;
+class WorldMoveDamp;
+class ZoomControlerDis;
 
 /// One finger on the star cloud: a drag moves the camera so that the ground under the finger follows it. A press
 /// outside the interface closes an open galaxy panel.
@@ -23,7 +25,15 @@ public:
     static std::optional<Vec3> GroundPoint(const Camera& camera, Vec2 screen);
 
 private:
+    void OnStart() override;
     void OnUpdate() override;
+    /// A quick release glides the camera on against the swipe.
+    void Fling(Vec2 pointer, float now);
+
+    /// Pixels a second that make a release a fling, and how a swipe's speed turns into the glide's.
+    static constexpr float kFlingSpeed = 300;
+    static constexpr float kFlingDivisor = 1500;
+    static constexpr float kFlingDelta = 0.001f;
 
     Ref<Camera> m_Camera;
     bool _isDown = false;
@@ -33,6 +43,10 @@ private:
     Vec2 _startMousePos{0};
     float _startTime = 0;
     bool isDragStart = false;
+    bool _isZoom = false;
+    bool _isMovingStop = false;
+    Ref<ZoomControlerDis> _zoomControler;
+    Ref<WorldMoveDamp> _damp;
 };
 
 } // namespace zen
