@@ -116,6 +116,20 @@ void TakePrize(const CmdReqReachMarkTakePrize& req, CmdRspReachMarkTakePrize& rs
 void RankMission(const CmdReqGetRankMission&, CmdRspGetRankMission&, Player&) { Refuse(Result::NotReady); }
 void MonsterPos(const CmdReqGetRankMonsterPos&, CmdRspGetRankMonsterPos&, Player&) { Refuse(Result::NotReady); }
 
+/// Commanders of the sector who collect points in the same rank event, so that it has a ranking.
+void RankRivals(Player& player) {
+    const struct {
+        std::string_view name;
+        uint64_t points;
+    } rivals[] = {{"Ilya Strand", 3400}, {"Dorn Vesh", 2100}, {"Teo Farrow", 650}};
+    for (const auto& rival : rivals) {
+        Player other = player.GetWorld().CreatePlayer();
+        other.Base().user_name = std::string(rival.name);
+        other.Data().game_event_info.Ensure().rank_event_info = Share(GameRankEventInfo{
+            .inst_id = 501, .id = 5001, .status = kRankRunning, .point = rival.points, .gift_id = 1, .type = kRanking});
+    }
+}
+
 /// A running rank event, an alliance event and a mission event that has points for two draws.
 void OpenEvents(Player& player) {
     const uint32_t now = player.Now();
@@ -131,6 +145,7 @@ void OpenEvents(Player& player) {
     GameRankEventInfo& own = player.Data().game_event_info.Ensure().rank_event_info.Ensure();
     own = GameRankEventInfo{
         .inst_id = 501, .id = 5001, .status = kRankRunning, .point = 1200, .gift_id = 1, .type = kRanking};
+    RankRivals(player);
     const Row& survey = Table::Named("gradeevent_c").At(kSurvey);
     List<Ptr<CmdReachMarkRecord>>& marks = player.Data().db_reach_mark.Ensure().reach_mark_record;
     marks.RemoveAll([](const Ptr<CmdReachMarkRecord>& record) { return record->eventId == kSurvey; });

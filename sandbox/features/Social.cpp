@@ -118,6 +118,11 @@ uint64_t RankedValue(int list, const Player& player) {
 
 constexpr int kAllianceRanking = 1;
 
+Ptr<GameRankEventInfo> RankEventOf(const Player& player) {
+    const Ptr<DBGameEventInfo>& events = player.Data().game_event_info;
+    return events ? events->rank_event_info : nullptr;
+}
+
 /// The entries of one ranking of the player's world, best first.
 Ptr<CmdAllianceRankInfo> Ranking(int list, Player& player) {
     const auto ranking = Share(CmdAllianceRankInfo{.rank_id = list});
@@ -133,7 +138,14 @@ Ptr<CmdAllianceRankInfo> Ranking(int list, Player& player) {
         return ranking;
     }
     std::vector<std::pair<uint64_t, int>> ranked;
-    for (const Player& other : player.GetWorld().Players()) ranked.emplace_back(RankedValue(list, other), other.Uin());
+    for (const Player& other : player.GetWorld().Players()) {
+        // A rank event's ranking has the event's own id: it ranks those who take part, by their points.
+        if (const Ptr<GameRankEventInfo> event = RankEventOf(other); event && event->id == list) {
+            ranked.emplace_back(event->point, other.Uin());
+        } else if (!RankEventOf(player) || RankEventOf(player)->id != list) {
+            ranked.emplace_back(RankedValue(list, other), other.Uin());
+        }
+    }
     // Best first; on a tie, the older account.
     std::sort(ranked.begin(), ranked.end(), [](const auto& a, const auto& b) {
         return a.first != b.first ? a.first > b.first : a.second < b.second;

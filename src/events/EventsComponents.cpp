@@ -1,8 +1,20 @@
 #include "events/views/EventChooseWithXMLView.h"
 #include "events/views/EventPanel.h"
+#include "events/views/rank/RankEventListPanel.h"
+#include "events/views/rank/RankEventMainPanel.h"
+#include "events/views/rank/RankEventMoveView.h"
+#include "events/views/rank/RankEventView.h"
+#include "events/views/rank/ShowRankAwardView.h"
 
 namespace zen {
 
-void RegisterEventsComponents() { RegisterComponents<EventChooseWithXMLView, EventChooseWithXMLRender, EventPanel>(); }
+void RegisterEventsComponents() {
+    RegisterComponents<EventChooseWithXMLView, EventChooseWithXMLRender, EventPanel>();
+    RegisterComponents<RankEventView, RankEventMainPanel, RankEventAwardItem, RankRender, RankEventListPanel,
+                       RankItemRender>();
+    RegisterComponents<RankEventMoveView, RankEventTabPanel, RankEventAwardRender, RankEventItemPanel,
+                       RankEventCardPane, RankEventAniTrigger>();
+    RegisterComponents<ShowRankAwardView, RankEventChestInfoRender, RankEventHeroRender, RankEventClickAlertPanel>();
+}
 
 } // namespace zen

@@ -7,6 +7,7 @@
 #include "events/tables/EventWithXMLProxy.h"
 #include "events/views/EventChooseWithXMLView.h"
 #include "events/views/EventPanel.h"
+#include "events/views/rank/RankEventView.h"
 #include "support/game/ViewTest.h"
 #include "ui/list/SimpleVList.h"
 
@@ -136,6 +137,15 @@ TEST_F(EventCentreViewTest, TheSidePanelOpensTheCentreWhichCountsDownAndRemember
     EXPECT_EQ(Preferences::GetInt(EventXMLManager::kClosedAtKey), Login()->ServerTimeInt32());
     EXPECT_FALSE(Manager()->HasNewActiveEvent());
     EXPECT_EQ(At(std::string(kEntry) + "/Statustext")->GetComponent<Label>()->Text(), "");
+
+    // A running entry opens its event's view in place of the centre.
+    Settle();
+    Tap(std::string(kEntry) + "/Button");
+    Pass(1.5);
+    Tap(At(kList)->GetComponent<SimpleVList>()->Rows()[1]->GetNode()->Find("Panel/bg"));
+    Settle();
+    EXPECT_TRUE(Scene::FindComponent<RankEventView>());
+    EXPECT_FALSE(Scene::FindComponent<EventChooseWithXMLView>());
 }
 
 TEST_F(EventCentreViewTest, AOneOffAnnouncementThatStartsRebuildsTheList) {

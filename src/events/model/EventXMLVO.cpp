@@ -7,6 +7,7 @@
 #include "events/model/PvPService.h"
 #include "events/tables/EventWithXMLProxy.h"
 #include "events/tables/MissionEventConfProxy.h"
+#include "events/views/rank/RankEventView.h"
 #include "items/trade/BlackHeartShopView.h"
 #include "login/LoginService.h"
 #include "missions/views/backflow/BackFlowLargeView.h"
@@ -203,8 +204,7 @@ void EventXMLVO::OnCreateDetailView() const {
         return;
     case EventKind::Fight: // TODO(alliance): CountryBattleView
         return;
-    case EventKind::Rank: // TODO(events): RankEventView
-        return;
+    case EventKind::Rank: RankEventView::Create(); return;
     case EventKind::DropType1: // TODO(events): ConfEventView initialised with 6
         return;
     case EventKind::DropOther: // TODO(events): ConfEventView initialised with 7

@@ -10,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/LayoutItem.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Slider.h"
 #include "events/model/EventXMLFromServerProxy.h"
 #include "events/model/EventXMLManager.h"
@@ -129,7 +130,13 @@ void EventChooseWithXMLView::OnTabChangeEvent(int index) {
         return;
     }
     m_Scroll.Kill();
-    m_Scroll = Tween::MoveAnchored(content, {content->AnchoredPosition().x, y}, kJumpTime);
+    // The jump is no fling: the list must not keep the speed of it, or it would take the next touch to stop.
+    const auto scroll = content->GetComponentInParent<ScrollView>();
+    if (scroll) scroll->StopMovement();
+    m_Scroll = Tween::MoveAnchored(content, {content->AnchoredPosition().x, y}, kJumpTime)
+                   .OnComplete({this, [scroll] {
+                                    if (scroll) scroll->StopMovement();
+                                }});
 }
 
 void EventChooseWithXMLView::SetSliderActive() {

@@ -1,0 +1,117 @@
+#include "events/views/rank/RankEventListPanel.h"
+
+#include "alliance/model/CBPersonalRankInfo.h"
+#include "alliance/tables/CountryBattleAwardProxy.h"
+#include "core/FontColor.h"
+#include "core/LM.h"
+#include "core/TExtensionMethods.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "events/model/PvPService.h"
+#include "events/views/rank/RankEventView.h"
+#include "events/views/rank/ShowRankAwardView.h"
+#include "login/LoginService.h"
+#include "social/model/SimpleInfoManager.h"
+#include "ui/list/SimpleVList.h"
+#include "ui/text/TText.h"
+
+namespace zen {
+namespace {
+
+constexpr int kTopThree = 4;
+
+Ptr<CountryBattleAwardVO> AwardRow() {
+    const auto events = PvPService::Existing();
+    const Ptr<RankEventInfo> record = events ? events->RankEventInfo() : nullptr;
+    return record ? CountryBattleAwardProxy::GetInstance()->FindDataVO(record->gift_id) : nullptr;
+}
+
+} // namespace
+
+void RankItemRender::Describe(Type<RankItemRender>& type) {
+    type.Field("yellowBg", &RankItemRender::yellowBg)
+        .Field("grayBg", &RankItemRender::grayBg)
+        .Field("selfBg", &RankItemRender::selfBg)
+        .Field("isMe", &RankItemRender::isMe)
+        .Field("rankType", &RankItemRender::rankType)
+        .Field("RankIcons", &RankItemRender::RankIcons)
+        .Handler("OnAwardClick", &RankItemRender::OnAwardClick);
+}
+
+void RankItemRender::OnSetData() {
+    ARender::OnSetData();
+    const Ptr<CBPersonalRankInfo> row = m_pData.As<CBPersonalRankInfo>();
+    if (!row) return;
+    const auto text = [this](std::string_view path) { return TExtensionMethods::GetTUI<Label>(this, path); };
+    const Ptr<UserSimpleInfo>& summary = row->m_UserSimpleInfo;
+    text("bg/serverlb/Text")->SetText(summary ? std::to_string(summary->server) : std::to_string(row->K));
+
+    const Ptr<CmdAllianceInfo>& entry = row->m_CmdAllianceInfo;
+    const int rank = row->Rank();
+    const auto rankLb = TExtensionMethods::GetTUI<TText>(this, "ranklb");
+    const bool listed = entry && entry->rank < CBPersonalRankInfo::kUnranked;
+    rankLb->SetText(listed ? std::to_string(entry->rank) : ">100");
+    if (row->IsMyInfo()) {
+        rankLb->SetFontColor(FontColor::GREEN);
+    } else {
+        rankLb->SetFontColor(entry && entry->rank < kTopThree ? FontColor::ORANGE : FontColor::WHITE);
+    }
+    text("bg/pointlb/Text")->SetText(LM::GetFormat(row->Score()));
+
+    const Ptr<CountryBattleAwardVO> awards = AwardRow();
+    awardInfo = awards ? awards->GetRankAward(rank) : nullptr;
+    ShowBadge(awards ? awards->GetGrade(rank) : -1);
+    TExtensionMethods::GetTransform(this, "bg/award/namelb")->SetActive(!awardInfo);
+
+    const Ptr<Picture>& ground =
+        isMe && row->IsMyInfo() ? selfBg : (entry && entry->rank < kTopThree ? yellowBg : grayBg);
+    TExtensionMethods::GetTImage(this, "bg/bg")->SetPicture(ground);
+
+    const Ref<Label> name = text("bg/namelb/Text");
+    if (summary) {
+        name->SetText(summary->name);
+        if (summary->union_id != 0) {
+            const std::string player = summary->name;
+            SimpleInfoManager::GetInstance()->LoadUnionSimpleInfo(
+                summary->union_id, [name, player](const Ptr<UnionSimpleInfo>& alliance) {
+                    if (alliance && name) name->SetText("[" + alliance->union_nick + "]" + player);
+                });
+        }
+    } else if (row->IsMyInfo()) {
+        name->SetText(LoginService::GetInstance()->BaseInfo()->user_name);
+    }
+}
+
+void RankItemRender::ShowBadge(int grade) {
+    const List<int> icons = RankBadgeIcons(grade);
+    TExtensionMethods::GetTransform(this, "bg/award/morebtn")->SetActive(!icons.Empty());
+    const Ref<RankEventView> view = RankEventView::View();
+    const List<Ptr<Picture>> pictures = rankType != 0 ? RankIcons : view ? view->rankIcons() : List<Ptr<Picture>>{};
+    ShowRankBadge(TExtensionMethods::GetTransform(this, "bg/award/rankpanel"), icons, pictures);
+}
+
+void RankItemRender::OnAwardClick() {
+    if (!awardInfo) return;
+    if (rankType == 0) {
+        if (const Ref<RankEventView> view = RankEventView::View()) view->ShowInfoPanel(awardInfo);
+        return;
+    }
+    ShowRankAwardView::Creat()->InitView(AwardRow(), "com@RankEventInfoTittle", {}, awardInfo->Id - 1);
+}
+
+void RankEventListPanel::OnCreate() {
+    rankList = TExtensionMethods::GetTUI<SimpleVList>(this, "Scroll View/Viewport/Content");
+    myItemRender = TExtensionMethods::GetTUI<ARender>(this, "Scroll View/RankItemRender");
+}
+
+void RankEventListPanel::OnEnable() { StartTask(FillWhenLoaded()); }
+
+Task RankEventListPanel::FillWhenLoaded() {
+    const Ref<RankEventView> view = RankEventView::View();
+    while (view && !view->isLoad()) co_await Wait::EndOfFrame();
+    if (!view) co_return;
+    if (view->MyRankInfo() && myItemRender) myItemRender->SetData(view->MyRankInfo());
+    if (!rankList->hasData()) rankList->SetDataProvider(view->RankList());
+}
+
+} // namespace zen

@@ -1,0 +1,231 @@
+#include "events/views/rank/RankEventView.h"
+
+#include "alliance/model/CBPersonalRankInfo.h"
+#include "alliance/model/UnionCreateAndJoinService.h"
+#include "alliance/tables/CountryBattleAwardProxy.h"
+#include "core/LM.h"
+#include "core/TEvent.h"
+#include "core/TExtensionMethods.h"
+#include "engine/ui/Button.h"
+#include "events/model/PvPService.h"
+#include "events/views/rank/RankEventMoveView.h"
+#include "events/views/rank/ShowRankAwardView.h"
+#include "login/LoginService.h"
+#include "platform/analytics/AnalyticsManager.h"
+#include "social/model/RankingListService.h"
+#include "ui/list/SimpleVList.h"
+#include "ui/view/Alert.h"
+
+namespace zen {
+namespace {
+
+constexpr std::string_view kTemplate = "ui/rankEvent/RankEventView";
+/// The ranking of a rank event spans the servers; the server asks for it by this id.
+constexpr int kAllServers = 9999;
+constexpr int kListed = 100;
+
+void Track(std::string_view name, const AnalyticsParams& params) {
+    if (const auto analytics = AnalyticsManager::Existing()) analytics->CustomEvent(name, params);
+}
+
+Ptr<PvPService> Events() {
+    const auto events = PvPService::Existing();
+    return events && events->IsInit() ? events : nullptr;
+}
+
+Ptr<RankEventInfo> LiveRecord() {
+    const auto events = Events();
+    return events ? events->RankEventInfo() : nullptr;
+}
+
+Ptr<CBPersonalRankInfo> Row(int k, const Ptr<CmdAllianceInfo>& entry, bool isMe) {
+    const auto row = New<CBPersonalRankInfo>();
+    row->K = k;
+    row->m_CmdAllianceInfo = entry;
+    row->IsMe = isMe;
+    row->isRankEvent = true;
+    return row;
+}
+
+Ptr<CBPersonalRankInfo> Unranked() {
+    const auto row = Row(LoginService::GetInstance()->BaseK(), nullptr, true);
+    row->rank = CBPersonalRankInfo::kUnranked;
+    return row;
+}
+
+} // namespace
+
+void RankEventView::Describe(Type<RankEventView>& type) {
+    type.Field("rankColors", &RankEventView::m_rankColors)
+        .Field("rankIcons", &RankEventView::m_rankIcons)
+        .Handler("OnBtnClick", &RankEventView::OnBtnClick)
+        .Handler("HideAlert", &RankEventView::HideAlert)
+        .Handler("CloseView", &RankEventView::CloseView);
+}
+
+Ref<RankEventView> RankEventView::Create() {
+    if (m_View) return m_View;
+    return Instantiate<RankEventView>(kTemplate);
+}
+
+Color RankEventView::RarityColor(int rarity) const {
+    return m_rankColors.GetOr(std::max(rarity, 1) - 1, Color::White());
+}
+
+void RankEventView::OnCreate() {
+    BaseCanvas::OnCreate();
+    m_View = this;
+    clickAlerView = TExtensionMethods::GetTUI<RankEventClickAlertPanel>(this, "ClickAlertPanel");
+    rankBtn = TExtensionMethods::GetTButton(this, "rankBtn");
+    mainBtn = TExtensionMethods::GetTButton(this, "mainBtn");
+    mainPanel = TExtensionMethods::GetTransform(this, "panelRoot/panelMain");
+    rankPanel = TExtensionMethods::GetTransform(this, "panelRoot/panelRankList");
+    loadingPanel = TExtensionMethods::GetTransform(this, "LoadingPanel");
+    awardList =
+        TExtensionMethods::GetTUI<SimpleVList>(this, "panelRoot/panelMain/panelRight/awardList/Viewport/Content");
+    tabPanel = TExtensionMethods::GetTUI<RankEventTabPanel>(this, "panelRoot/panelMain/panelRight/tabroot");
+    moveView = mainPanel->GetComponent<RankEventMoveView>();
+    if (const auto events = PvPService::Existing())
+        events->Listen(PvPService::ON_NOTICE_RANK_EVENT, {this, &RankEventView::RefreshRanking});
+    RankingListService::Started()->Listen(RankingListService::ON_GET_RANKING_LIST_SUCCESS,
+                                          {this, &RankEventView::OnRankingList});
+}
+
+void RankEventView::OnEnable() {
+    BaseCanvas::OnEnable();
+    const auto events = Events();
+    if (!events || !events->IsRankEventOpen()) Destroy();
+}
+
+void RankEventView::OnStart() {
+    BaseCanvas::OnStart();
+    RefreshRanking();
+    OnStartInit(true);
+}
+
+void RankEventView::OnDestroy() {
+    if (m_View.Get() == this) m_View = nullptr;
+    BaseCanvas::OnDestroy();
+}
+
+void RankEventView::RefreshRanking() {
+    const Ptr<RankEventInfo> record = LiveRecord();
+    if (!record) return;
+    RankingListService::Started()->GetRankingList(List<int>{record->id}, kAllServers, kListed);
+    loadingPanel->SetActive(true);
+}
+
+void RankEventView::OnRankingList(const TEvent& event) {
+    const Ptr<CmdRspRankInfo> reply = event.Data().As<CmdRspRankInfo>();
+    const Ptr<RankEventInfo> record = LiveRecord();
+    if (!reply || !record || reply->alliance_rank_info.Empty()) return;
+    const Ptr<CmdAllianceRankInfo>& ranking = reply->alliance_rank_info[0];
+    if (ranking->rank_id != record->id) return;
+    const int uid = LoginService::GetInstance()->UID();
+    rankList.Clear();
+    List<int> uids;
+    for (const Ptr<CmdAllianceInfo>& entry : ranking->alliance_info) {
+        rankList.Add(Row(reply->server_id, entry, false));
+        if (entry->alliance_id == uid) myRankInfo = Row(reply->server_id, entry, true);
+        uids.Add(entry->alliance_id);
+    }
+    if (!myRankInfo) {
+        uids.Add(uid);
+        myRankInfo = Unranked();
+    }
+    const auto summaries = UnionCreateAndJoinService::GetInstance();
+    if (!m_WaitingForSummaries) {
+        summaries->Listen(UnionCreateAndJoinService::ON_GET_USER_SIMPLE_INFO, {this, &RankEventView::OnUserSimpleInfo});
+        summaries->Listen(UnionCreateAndJoinService::ON_GET_USER_SIMPLE_INFO_FAIL,
+                          {this, &RankEventView::OnUserSimpleInfoFail});
+        m_WaitingForSummaries = true;
+    }
+    m_uTransDex = summaries->reqUserSimpleInfo(uids);
+}
+
+void RankEventView::StopWaitingForSummaries() {
+    const auto summaries = UnionCreateAndJoinService::GetInstance();
+    summaries->RemoveEventListener(UnionCreateAndJoinService::ON_GET_USER_SIMPLE_INFO,
+                                   {this, &RankEventView::OnUserSimpleInfo});
+    summaries->RemoveEventListener(UnionCreateAndJoinService::ON_GET_USER_SIMPLE_INFO_FAIL,
+                                   {this, &RankEventView::OnUserSimpleInfoFail});
+    m_WaitingForSummaries = false;
+}
+
+void RankEventView::OnUserSimpleInfo(const TEvent& event) {
+    if (event.TransDex() == m_uTransDex) {
+        StopWaitingForSummaries();
+        const int uid = LoginService::GetInstance()->UID();
+        for (const Ptr<UserSimpleInfo>& summary : event.Data().To<List<Ptr<UserSimpleInfo>>>()) {
+            if (summary->uin == uid) {
+                if (!myRankInfo) myRankInfo = Unranked();
+                myRankInfo->m_UserSimpleInfo = summary;
+            }
+            const Ptr<CBPersonalRankInfo> row = rankList.Find([&](const Ptr<CBPersonalRankInfo>& listed) {
+                return listed->m_CmdAllianceInfo && listed->m_CmdAllianceInfo->alliance_id == summary->uin;
+            });
+            if (row) row->m_UserSimpleInfo = summary;
+        }
+    }
+    FinishLoad();
+}
+
+void RankEventView::OnUserSimpleInfoFail() {
+    StopWaitingForSummaries();
+    Alert::Show({this, [this](const Value&) { Destroy(); }}, LM::GetText("com@countryBattle_22"));
+    FinishLoad();
+}
+
+void RankEventView::FinishLoad() {
+    m_isLoad = true;
+    loadingPanel->SetActive(false);
+}
+
+void RankEventView::OnStartInit(bool isMain) {
+    m_isShowMain = isMain;
+    mainBtn->SetInteractable(!isMain);
+    rankBtn->SetInteractable(isMain);
+    m_PageTask.Stop();
+    m_PageTask = StartTask(ShowPageWhenLoaded());
+}
+
+Task RankEventView::ShowPageWhenLoaded() {
+    while (!m_isLoad) co_await Wait::EndOfFrame();
+    rankPanel->SetActive(!m_isShowMain);
+    mainPanel->SetActive(m_isShowMain);
+}
+
+void RankEventView::OnBtnClick(bool isMain) {
+    OnStartInit(isMain);
+    Track("btn_leaderboard_tab", {{"tab", isMain ? 0 : 1}});
+}
+
+void RankEventView::ShowInfoPanel(const Ptr<CountryBattleAwardInfo>& info) {
+    const Ptr<RankEventInfo> record = LiveRecord();
+    if (!info || !record) return;
+    Track("btn_leaderboard_r_reward", {{"tier", info->Id - 1}});
+    const Ptr<CountryBattleAwardVO> row = CountryBattleAwardProxy::GetInstance()->GetDataVOByID(record->gift_id);
+    ShowRankAwardView::Creat()->InitView(row, "com@RankEventInfoTittle", {}, info->Id - 1);
+}
+
+void RankEventView::ShowAlert(const Ptr<AwardVO>& vo) {
+    if (vo && clickAlerView) clickAlerView->SetData(vo);
+}
+
+void RankEventView::HideAlert() {
+    if (clickAlerView) clickAlerView->Hide();
+}
+
+void RankEventView::OnAwardItemClick(const Ptr<CountryBattleAwardInfo>& award, bool) {
+    List<Value> pages;
+    if (award) {
+        for (int i = 0; i < award->AwardVO().Count(); ++i) pages.Add(award);
+    }
+    awardList->SetDataProvider(pages);
+    if (moveView) moveView->ShowAward();
+    if (tabPanel) tabPanel->OnSetCount(pages.Count());
+}
+
+void RankEventView::CloseView() { Destroy(); }
+
+} // namespace zen
