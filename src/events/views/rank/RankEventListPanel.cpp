@@ -7,7 +7,7 @@
 #include "core/TExtensionMethods.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "events/model/PvPService.h"
+#include "events/views/rank/RankEventData.h"
 #include "events/views/rank/RankEventView.h"
 #include "events/views/rank/ShowRankAwardView.h"
 #include "login/LoginService.h"
@@ -19,12 +19,6 @@ namespace zen {
 namespace {
 
 constexpr int kTopThree = 4;
-
-Ptr<CountryBattleAwardVO> AwardRow() {
-    const auto events = PvPService::Existing();
-    const Ptr<RankEventInfo> record = events ? events->RankEventInfo() : nullptr;
-    return record ? CountryBattleAwardProxy::GetInstance()->FindDataVO(record->gift_id) : nullptr;
-}
 
 } // namespace
 
@@ -58,7 +52,7 @@ void RankItemRender::OnSetData() {
     }
     text("bg/pointlb/Text")->SetText(LM::GetFormat(row->Score()));
 
-    const Ptr<CountryBattleAwardVO> awards = AwardRow();
+    const Ptr<CountryBattleAwardVO> awards = RankEventAwards();
     awardInfo = awards ? awards->GetRankAward(rank) : nullptr;
     ShowBadge(awards ? awards->GetGrade(rank) : -1);
     TExtensionMethods::GetTransform(this, "bg/award/namelb")->SetActive(!awardInfo);
@@ -96,7 +90,7 @@ void RankItemRender::OnAwardClick() {
         if (const Ref<RankEventView> view = RankEventView::View()) view->ShowInfoPanel(awardInfo);
         return;
     }
-    ShowRankAwardView::Creat()->InitView(AwardRow(), "com@RankEventInfoTittle", {}, awardInfo->Id - 1);
+    ShowRankAwardView::Creat()->InitView(RankEventAwards(), "com@RankEventInfoTittle", {}, awardInfo->Id - 1);
 }
 
 void RankEventListPanel::OnCreate() {

@@ -12,6 +12,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
 #include "events/model/PvPService.h"
+#include "events/views/rank/RankEventData.h"
 #include "events/views/rank/RankEventView.h"
 #include "events/views/rank/ShowRankAwardView.h"
 #include "items/awards/AwardVO.h"
@@ -28,30 +29,9 @@ constexpr int kPreviewedTiers = 3;
 constexpr float kColumnGrowth = 45;
 constexpr int kRankEventTier = CountryBattleAwardInfo::RankEvent;
 
-Ptr<PvPService> Events() {
-    const auto events = PvPService::Existing();
-    return events && events->IsInit() ? events : nullptr;
-}
-
-Ptr<RankEventInfo> LiveRecord() {
-    const auto events = Events();
-    return events ? events->RankEventInfo() : nullptr;
-}
-
-Ptr<GameRankEventInfo> OwnState() {
-    const auto login = LoginService::GetInstance();
-    if (!login->IsLogined() || !login->Home()->game_event_info) return nullptr;
-    return login->Home()->game_event_info->rank_event_info;
-}
-
 uint64_t OwnPoints() {
-    const Ptr<GameRankEventInfo> own = OwnState();
+    const Ptr<GameRankEventInfo> own = OwnRankEventState();
     return own ? own->point : 0;
-}
-
-Ptr<CountryBattleAwardVO> AwardRow() {
-    const Ptr<RankEventInfo> record = LiveRecord();
-    return record ? CountryBattleAwardProxy::GetInstance()->FindDataVO(record->gift_id) : nullptr;
 }
 
 /// A rank of two digits at least.
@@ -122,10 +102,10 @@ void RankEventAwardItem::OnAward(const TEvent& event) {
 
 void RankEventAwardItem::OnBtnClick() {
     if (!info) return;
-    const Ptr<RankEventInfo> record = LiveRecord();
+    const Ptr<RankEventInfo> record = LiveRankEvent();
     if (info->IsCanGet() && record) {
         Track(false, grade);
-        Events()->ReqGetFightAward(record->inst_id, info->Id, kRankEventTier);
+        PvPService::GetInstance()->ReqGetFightAward(record->inst_id, info->Id, kRankEventTier);
         return;
     }
     Track(true, grade);
@@ -205,12 +185,12 @@ void RankEventMainPanel::OnDisable() {
 }
 
 void RankEventMainPanel::RefreshPoints() {
-    const auto events = Events();
-    pointLb->SetText(events && events->IsRankEventOpen() ? LM::GetFormat(OwnPoints()) : "");
+    const auto events = PvPService::Existing();
+    pointLb->SetText(events && events->IsInit() && events->IsRankEventOpen() ? LM::GetFormat(OwnPoints()) : "");
 }
 
 void RankEventMainPanel::RefreshPhase() {
-    info = LiveRecord();
+    info = LiveRankEvent();
     if (!info) return;
     StartTimer();
     tittleLb->SetText(LM::GetText(info->status == kCollecting ? "com@RankEventState1" : "com@RankEventState0"));
@@ -249,7 +229,7 @@ Task RankEventMainPanel::WaitForRanking() {
 
 void RankEventMainPanel::BuildPointColumn() {
     const uint64_t points = OwnPoints();
-    const Ptr<CountryBattleAwardVO> row = AwardRow();
+    const Ptr<CountryBattleAwardVO> row = RankEventAwards();
     if (!row) return;
     const List<Ptr<CountryBattleAwardInfo>> tiers = row->GetAllKillAward();
     m_Preview.Stop();
@@ -279,7 +259,7 @@ void RankEventMainPanel::BuildPointColumn() {
 Task RankEventMainPanel::PreviewWhenLoaded() {
     const Ref<RankEventView> view = RankEventView::View();
     while (view && !view->isLoad()) co_await Wait::EndOfFrame();
-    const Ptr<CountryBattleAwardVO> row = AwardRow();
+    const Ptr<CountryBattleAwardVO> row = RankEventAwards();
     if (!row || !view) co_return;
     List<Value> preview;
     const List<Ptr<CountryBattleAwardInfo>> tiers = row->GetAllRankAward();

@@ -10,7 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ScrollView.h"
-#include "events/model/PvPService.h"
+#include "events/views/rank/RankEventData.h"
 #include "events/views/rank/RankEventView.h"
 #include "events/views/rank/ShowRankAwardView.h"
 #include "heroes/model/DrawCardService.h"
@@ -252,11 +252,9 @@ void RankEventAwardRender::ShowRenderForRecruit() {
 }
 
 void RankEventAwardRender::OnSelfClick() {
-    const auto events = PvPService::Existing();
     const Ref<RankEventView> view = RankEventView::View();
-    if (!awardInfo || !events || !events->RankEventInfo() || !view) return;
-    const auto row = CountryBattleAwardProxy::GetInstance()->GetDataVOByID(events->RankEventInfo()->gift_id);
-    view->ShowInfoPanel(row->GetRankAward(awardInfo->Id));
+    const Ptr<CountryBattleAwardVO> row = RankEventAwards();
+    if (awardInfo && row && view) view->ShowInfoPanel(row->GetRankAward(awardInfo->Id));
 }
 
 void RankEventAniTrigger::Describe(Type<RankEventAniTrigger>& type) {

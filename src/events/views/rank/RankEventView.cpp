@@ -8,6 +8,7 @@
 #include "core/TExtensionMethods.h"
 #include "engine/ui/Button.h"
 #include "events/model/PvPService.h"
+#include "events/views/rank/RankEventData.h"
 #include "events/views/rank/RankEventMoveView.h"
 #include "events/views/rank/ShowRankAwardView.h"
 #include "login/LoginService.h"
@@ -26,16 +27,6 @@ constexpr int kListed = 100;
 
 void Track(std::string_view name, const AnalyticsParams& params) {
     if (const auto analytics = AnalyticsManager::Existing()) analytics->CustomEvent(name, params);
-}
-
-Ptr<PvPService> Events() {
-    const auto events = PvPService::Existing();
-    return events && events->IsInit() ? events : nullptr;
-}
-
-Ptr<RankEventInfo> LiveRecord() {
-    const auto events = Events();
-    return events ? events->RankEventInfo() : nullptr;
 }
 
 Ptr<CBPersonalRankInfo> Row(int k, const Ptr<CmdAllianceInfo>& entry, bool isMe) {
@@ -93,8 +84,8 @@ void RankEventView::OnCreate() {
 
 void RankEventView::OnEnable() {
     BaseCanvas::OnEnable();
-    const auto events = Events();
-    if (!events || !events->IsRankEventOpen()) Destroy();
+    const auto events = PvPService::Existing();
+    if (!events || !events->IsInit() || !events->IsRankEventOpen()) Destroy();
 }
 
 void RankEventView::OnStart() {
@@ -109,7 +100,7 @@ void RankEventView::OnDestroy() {
 }
 
 void RankEventView::RefreshRanking() {
-    const Ptr<RankEventInfo> record = LiveRecord();
+    const Ptr<RankEventInfo> record = LiveRankEvent();
     if (!record) return;
     RankingListService::Started()->GetRankingList(List<int>{record->id}, kAllServers, kListed);
     loadingPanel->SetActive(true);
@@ -117,7 +108,7 @@ void RankEventView::RefreshRanking() {
 
 void RankEventView::OnRankingList(const TEvent& event) {
     const Ptr<CmdRspRankInfo> reply = event.Data().As<CmdRspRankInfo>();
-    const Ptr<RankEventInfo> record = LiveRecord();
+    const Ptr<RankEventInfo> record = LiveRankEvent();
     if (!reply || !record || reply->alliance_rank_info.Empty()) return;
     const Ptr<CmdAllianceRankInfo>& ranking = reply->alliance_rank_info[0];
     if (ranking->rank_id != record->id) return;
@@ -201,7 +192,7 @@ void RankEventView::OnBtnClick(bool isMain) {
 }
 
 void RankEventView::ShowInfoPanel(const Ptr<CountryBattleAwardInfo>& info) {
-    const Ptr<RankEventInfo> record = LiveRecord();
+    const Ptr<RankEventInfo> record = LiveRankEvent();
     if (!info || !record) return;
     Track("btn_leaderboard_r_reward", {{"tier", info->Id - 1}});
     const Ptr<CountryBattleAwardVO> row = CountryBattleAwardProxy::GetInstance()->GetDataVOByID(record->gift_id);
