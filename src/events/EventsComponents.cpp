@@ -1,5 +1,7 @@
+#include "events/views/ComingEventDetailView.h"
 #include "events/views/EventChooseWithXMLView.h"
 #include "events/views/EventPanel.h"
+#include "events/views/TerminateServerView.h"
 #include "events/views/rank/RankEventListPanel.h"
 #include "events/views/rank/RankEventMainPanel.h"
 #include "events/views/rank/RankEventMoveView.h"
@@ -9,7 +11,8 @@
 namespace zen {
 
 void RegisterEventsComponents() {
-    RegisterComponents<EventChooseWithXMLView, EventChooseWithXMLRender, EventPanel>();
+    RegisterComponents<EventChooseWithXMLView, EventChooseWithXMLRender, EventPanel, ComingEventDetailView,
+                       ComingEventDetailRender, TerminateServerView>();
     RegisterComponents<RankEventView, RankEventMainPanel, RankEventAwardItem, RankRender, RankEventListPanel,
                        RankItemRender>();
     RegisterComponents<RankEventMoveView, RankEventTabPanel, RankEventAwardRender, RankEventItemPanel,

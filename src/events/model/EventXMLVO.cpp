@@ -7,6 +7,8 @@
 #include "events/model/PvPService.h"
 #include "events/tables/EventWithXMLProxy.h"
 #include "events/tables/MissionEventConfProxy.h"
+#include "events/views/ComingEventDetailView.h"
+#include "events/views/TerminateServerView.h"
 #include "events/views/rank/RankEventView.h"
 #include "items/trade/BlackHeartShopView.h"
 #include "login/LoginService.h"
@@ -192,7 +194,7 @@ bool EventXMLVO::ActiveEventCanGet() const {
 
 void EventXMLVO::OnCreateDetailView() const {
     if (!isActive()) {
-        // TODO(events): ComingEventDetailView with this entry
+        ComingEventDetailView::create()->InitView(New<EventXMLVO>(*this));
         return;
     }
     switch (type) {
@@ -216,8 +218,7 @@ void EventXMLVO::OnCreateDetailView() const {
     case EventKind::Trade: BlackHeartShopView::Create(); return;
     case EventKind::MissionEvent: // TODO(events): MissionEventView with cmdReachMarkRecord
         return;
-    case EventKind::Terminate: // TODO(events): TerminateServerView
-        return;
+    case EventKind::Terminate: TerminateServerView::Create(); return;
     case EventKind::BackFlow: BackFlowLargeView::Create(); return;
     default: return;
     }

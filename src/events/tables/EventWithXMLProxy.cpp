@@ -3,6 +3,7 @@
 #include "base/Log.h"
 #include "core/LMForConf.h"
 #include "engine/assets/Preferences.h"
+#include "events/model/ComingEventAwardVO.h"
 #include "events/model/EventXMLFromServerProxy.h"
 
 #include <nlohmann/json.hpp>
@@ -95,6 +96,19 @@ void EventWithXMLProxy::SetVersionDicRead(int nType, int nVersion) {
         text += ToJson({type, ver});
     }
     Preferences::SetString(kVersionKey, text);
+}
+
+List<Ptr<ComingEventAwardVO>> EventClientVO::CEAVOList() const {
+    List<Ptr<ComingEventAwardVO>> rewards;
+    for (int i = 0; i < AwardTypeList.Count(); ++i) {
+        rewards.Add(New<ComingEventAwardVO>(AwardIDList.GetOr(i), AwardTypeList[i], AwardCountList.GetOr(i),
+                                            AwardRankList.GetOr(i)));
+    }
+    for (int i = 0; i < SpecialAwardResIDList.Count(); ++i) {
+        rewards.Add(New<ComingEventAwardVO>(SpecialAwardResIDList[i], SpecialAwardStrList.GetOr(i),
+                                            SpecialAwardRankList.GetOr(i)));
+    }
+    return rewards;
 }
 
 } // namespace zen

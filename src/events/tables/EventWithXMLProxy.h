@@ -5,6 +5,8 @@
 
 namespace zen {
 
+class ComingEventAwardVO;
+
 /// The kinds of entry of the event centre. A table row's `Type` and a schedule row's event are one of these.
 namespace EventKind {
 inline constexpr int SelfPvP = 1;
@@ -51,6 +53,8 @@ struct EventClientVO : TDataVO {
     List<std::string> SpecialAwardStrList;
 
     std::string BGIconStr() const { return "icon/event/icon/" + std::to_string(ResID); }
+    /// A new list: the ordinary rewards, then the special ones.
+    List<Ptr<ComingEventAwardVO>> CEAVOList() const;
 };
 
 /// One stored entry of the seen versions: `{"type":1,"ver":0}`.

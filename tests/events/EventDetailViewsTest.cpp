@@ -1,0 +1,126 @@
+#include "engine/ui/Label.h"
+#include "events/model/ComingEventAwardVO.h"
+#include "events/model/EventXMLFromServerProxy.h"
+#include "events/model/EventXMLVO.h"
+#include "events/tables/EventWithXMLProxy.h"
+#include "events/tables/TerminateServerConfProxy.h"
+#include "events/views/ComingEventDetailView.h"
+#include "events/views/TerminateServerView.h"
+#include "starcloud/tables/ServerConfProxy.h"
+#include "support/game/ViewTest.h"
+#include "ui/buttons/TButton.h"
+#include "ui/list/SimpleVList.h"
+
+namespace zen {
+namespace {
+
+using testing::ElementsAre;
+
+constexpr int64_t kHour = 3600;
+constexpr int64_t kDay = 86'400;
+
+class EventDetailViewsTest : public ViewTest {
+protected:
+    static void CloseHomeServerIn(int64_t seconds) {
+        ServerConfProxy::GetInstance()->GetDataVOByID(1)->TerminateTime = int64_t{kLoginTime} + seconds;
+    }
+    static Ref<TButton> Button(std::string_view path) {
+        return At(std::string("TerminateServerView(Clone)/Panel/") + std::string(path))->GetComponent<TButton>();
+    }
+};
+
+TEST_F(EventDetailViewsTest, AnAnnouncedEventShowsItsRowAndItsRewardsOrdinaryFirst) {
+    LogIn();
+    const Ref<EventXMLFromServerProxy> schedule = EventXMLFromServerProxy::GetInstance();
+    Frame();
+    schedule->parseSerXML(fmt::format("<EventTime_Tab><EventTime><et_id>1004</et_id><et_group>1</et_group>"
+                                      "<et_starttime>{}</et_starttime><et_ver>1</et_ver></EventTime></EventTime_Tab>",
+                                      kLoginTime + 3 * kDay));
+    const auto entry = New<EventXMLVO>(schedule->DataDictionary().GetOr(1004));
+    entry->OnCreateDetailView();
+    Settle();
+    EXPECT_EQ(At("ComingEventDetailView(Clone)/Panel/TitlePanel/Text_1")->GetComponent<Label>()->Text(), "Kingdom War");
+    const auto rewards = At("ComingEventDetailView(Clone)/Panel/LeftPanel/Scroll View/Viewport/Content/list")
+                             ->GetComponent<SimpleVList>();
+    ASSERT_EQ(rewards->Rows().Count(), 2);
+    Shot("coming-event");
+
+    const auto ordinary = New<ComingEventAwardVO>(1, 1, 0, 9);
+    const auto special = New<ComingEventAwardVO>(3, "A title for the winner", 2);
+    EXPECT_EQ(ordinary->NumStr(), "Varies");
+    EXPECT_EQ(ordinary->RankColor(), New<ComingEventAwardVO>(1, 1, 0, 1)->RankColor()); // outside 1 to 6: rank 1
+    EXPECT_EQ(special->IconStr(), "icon/event/eventaward/3");
+    EXPECT_EQ(special->NumStr(), "A title for the winner");
+
+    const auto row = New<EventClientVO>();
+    row->SpecialAwardResIDList = {5};
+    row->SpecialAwardStrList = {"Banner"};
+    row->SpecialAwardRankList = {1};
+    const List<Ptr<ComingEventAwardVO>> onlySpecial = row->CEAVOList();
+    ASSERT_EQ(onlySpecial.Count(), 1);
+    EXPECT_TRUE(onlySpecial[0]->isSecial);
+}
+
+TEST_F(EventDetailViewsTest, TheClosingMessageFollowsTheDaysLeft) {
+    TerminateServerVO row;
+    row.LeftDayList = {7, 3, 1};
+    row.MessageList = {"week", "days", "last day"};
+    const int64_t now = 1'000'000;
+    struct Case {
+        int64_t left;
+        std::string message;
+    };
+    for (const Case& c : {Case{6 * kDay + 5 * kHour, "week"}, Case{2 * kDay + kHour, "days"},
+                          Case{-3 * kHour, "last day"}, Case{-25 * kHour, "last day"}}) {
+        EXPECT_EQ(TerminateServerView::MessageFor(row, now + c.left, now), c.message) << c.left;
+    }
+    row.MessageList = {"", "days", "fallback"};
+    EXPECT_EQ(TerminateServerView::MessageFor(row, now + 6 * kDay, now), "fallback");
+}
+
+TEST_F(EventDetailViewsTest, TheClosingViewCountsDownAndMovesAPlayerWhoMeetsTheConditions) {
+    const Ptr<CmdRspLogin> player = NewPlayer();
+    player->home_user_data->base_info->score = 500'000; // exactly the station power a veteran server asks
+    LogIn(player);
+    CloseHomeServerIn(2 * kDay + kHour);
+    TerminateServerView::Create();
+    Settle();
+    EXPECT_EQ(At("TerminateServerView(Clone)/Panel/Panel_Title/Text_Time")->GetComponent<Label>()->Text(),
+              "2d 01:00:00");
+    // The fleets are not strong enough, so this is a move to a newer server.
+    const auto view = Scene::FindComponent<TerminateServerView>();
+    EXPECT_FALSE(view->UserIsHighLevelUser());
+    EXPECT_FALSE(Button("Panel_HighDetail/Panel/Button")->Interactable());
+    Tap("TerminateServerView(Clone)/Panel/Panel/Panel_Button/Button_2");
+    Settle();
+    EXPECT_TRUE(Button("Panel_LowDetail/Panel/Button")->Interactable());
+    Shot("closing");
+
+    view->OnHighLevelBtnClick(); // not for this player: nothing is asked
+    EXPECT_FALSE(Scene::Find("Alert(Clone)"));
+    Tap("TerminateServerView(Clone)/Panel/Panel_LowDetail/Panel/Button");
+    Settle();
+    Tap("Alert(Clone)/Panel/Panel/Panel_Button/Button_Yes");
+    ASSERT_TRUE(LastSent<CmdReqAdvanceMove>());
+}
+
+TEST_F(EventDetailViewsTest, AfterTheClosingAPlayerWithAnAllianceCanOnlyFinishTheMove) {
+    const Ptr<CmdRspLogin> player = NewPlayer();
+    player->union_data.Ensure().union_id = 12'000;
+    player->home_user_data->union_user_info.Ensure();
+    LogIn(player);
+    CloseHomeServerIn(2);
+    TerminateServerView::Create();
+    Settle();
+    EXPECT_TRUE(Button("Panel_HighDetail/Panel/Button")->GetNode()->IsActive()); // not closed yet
+    Pass(3);
+    EXPECT_EQ(At("TerminateServerView(Clone)/Panel/Panel_Title/Text_Time")->GetComponent<Label>()->Text(),
+              "Closed 00:00:00");
+    EXPECT_FALSE(Scene::Find("TerminateServerView(Clone)/Panel/Panel_HighDetail/Panel/Button"));
+    Scene::FindComponent<TerminateServerView>()->OnFixBtnClick(); // the alliance's own loading covers the screen
+    EXPECT_FALSE(Button("Panel_HighDetail/Panel/Button_Fix")->Interactable());
+    ASSERT_TRUE(LastSent<CmdReqMergeForceBack>());
+}
+
+} // namespace
+} // namespace zen
