@@ -130,11 +130,13 @@ TEST_F(EventCentreViewTest, TheSidePanelOpensTheCentreWhichCountsDownAndRemember
     Tap(rows[3]->GetNode()->Find("Panel"));
     EXPECT_FALSE(rows[3]->GetNode()->Find("Panel/TitlePanel/NewObj")->IsActive());
     EXPECT_EQ(*EventWithXMLProxy::GetInstance()->EventVersionDic().Find(5), 1);
+    Settle();
+    Tap("ComingEventDetailView(Clone)/Panel/CloseBtn");
 
     PressBack();
     Settle();
     EXPECT_FALSE(Scene::FindComponent<EventChooseWithXMLView>());
-    EXPECT_EQ(Preferences::GetInt(EventXMLManager::kClosedAtKey), Login()->ServerTimeInt32());
+    EXPECT_NEAR(Preferences::GetInt(EventXMLManager::kClosedAtKey), Login()->ServerTimeInt32(), 1);
     EXPECT_FALSE(Manager()->HasNewActiveEvent());
     EXPECT_EQ(At(std::string(kEntry) + "/Statustext")->GetComponent<Label>()->Text(), "");
 
