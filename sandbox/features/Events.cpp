@@ -5,6 +5,9 @@ namespace {
 
 /// The kinds that an event list request names.
 constexpr int kAllKinds = 0;
+constexpr int kZoneKind = 1;
+constexpr int kZoneEvent = 10'000;
+constexpr int kZoneFight = 3;
 constexpr int kWorldKind = 2;
 constexpr int kUnionKind = 3;
 constexpr int kFightKind = 4;
@@ -22,6 +25,7 @@ List<Ptr<RankEventInfo>>& RankEvents(Player& player) { return Events(player).Rec
 List<Ptr<UnionEventInfo>>& UnionEvents(Player& player) { return Events(player).Records<UnionEventInfo>("union"); }
 List<Ptr<WorldEventInfo>>& WorldEvents(Player& player) { return Events(player).Records<WorldEventInfo>("world"); }
 List<Ptr<FightEventInfo>>& FightEvents(Player& player) { return Events(player).Records<FightEventInfo>("fight"); }
+List<Ptr<InstanceEventInfo>>& Zones(Player& player) { return Events(player).Records<InstanceEventInfo>("zones"); }
 
 bool Covers(int asked, int kind) { return asked == kAllKinds || asked == kind; }
 
@@ -31,6 +35,7 @@ void EventList(const CmdReqGetEventList& req, CmdRspGetEventList& rsp, Player& p
     rsp.type = req.type;
     rsp.end_flag = 1;
     if (req.k != player.Base().base_k) return;
+    if (Covers(req.type, kZoneKind)) rsp.instanece_event_info = Zones(player);
     if (Covers(req.type, kWorldKind)) rsp.world_event_list = WorldEvents(player);
     if (Covers(req.type, kUnionKind)) rsp.union_event_list = UnionEvents(player);
     if (Covers(req.type, kFightKind)) rsp.fight_event_info = FightEvents(player);
@@ -42,6 +47,7 @@ void EventInfo(const CmdReqGetEventInfo& req, CmdRspGetEventInfo& rsp, Player& p
     rsp.union_event_info = UnionEvents(player).FindBy(&UnionEventInfo::inst_id, req.inst_id);
     rsp.fight_event_info = FightEvents(player).FindBy(&FightEventInfo::inst_id, req.inst_id);
     rsp.rank_event_info = RankEvents(player).FindBy(&RankEventInfo::inst_id, req.inst_id);
+    rsp.instance_event_list = Zones(player).FindBy(&InstanceEventInfo::inst_id, req.inst_id);
 }
 
 /// No PvP zone runs, so no galaxy has a centre to tell of.
@@ -162,6 +168,17 @@ void OpenEvents(Player& player) {
     player.Push(*record);
 }
 
+/// The own server's PvP zone in its fight, held by nobody yet.
+void OpenZone(Player& player) {
+    Zones(player) = {Share(InstanceEventInfo{.inst_id = 701,
+                                             .id = kZoneEvent,
+                                             .begin_time = player.Now() - 600,
+                                             .pre_time = 300,
+                                             .total_time = 3600,
+                                             .gift_time = 1800,
+                                             .status = kZoneFight})};
+}
+
 /// The operators' schedule: a few announced events of the home server's group, relative to the clock.
 std::string Schedule(World& world) {
     const int group = Table::Named("conf_kingdom_c").At(World::kHomeServer)["kingdom_group"].Int();
@@ -198,6 +215,7 @@ void AddEvents(Rulebook& rules) {
     rules.On(RankMission);
     rules.On(MonsterPos);
     rules.Seed("events", OpenEvents);
+    rules.Seed("pvp-zone", OpenZone);
     rules.Serve("event/eventtime.xml", Schedule);
 }
 

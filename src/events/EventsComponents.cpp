@@ -1,5 +1,7 @@
 #include "events/views/ComingEventDetailView.h"
 #include "events/views/EventChooseWithXMLView.h"
+#include "events/views/EventDetailView.h"
+#include "events/views/EventHelpView.h"
 #include "events/views/EventPanel.h"
 #include "events/views/TerminateServerView.h"
 #include "events/views/rank/RankEventListPanel.h"
@@ -12,7 +14,8 @@ namespace zen {
 
 void RegisterEventsComponents() {
     RegisterComponents<EventChooseWithXMLView, EventChooseWithXMLRender, EventPanel, ComingEventDetailView,
-                       ComingEventDetailRender, TerminateServerView>();
+                       ComingEventDetailRender, TerminateServerView, EventDetailView, EventDetailFightKPanelRender,
+                       EventDetailServerView, EventHelpView>();
     RegisterComponents<RankEventView, RankEventMainPanel, RankEventAwardItem, RankRender, RankEventListPanel,
                        RankItemRender>();
     RegisterComponents<RankEventMoveView, RankEventTabPanel, RankEventAwardRender, RankEventItemPanel,

@@ -2,10 +2,14 @@
 #include "events/model/ComingEventAwardVO.h"
 #include "events/model/EventXMLFromServerProxy.h"
 #include "events/model/EventXMLVO.h"
+#include "events/model/PvPService.h"
 #include "events/tables/EventWithXMLProxy.h"
 #include "events/tables/TerminateServerConfProxy.h"
 #include "events/views/ComingEventDetailView.h"
+#include "events/views/EventDetailView.h"
+#include "events/views/EventHelpView.h"
 #include "events/views/TerminateServerView.h"
+#include "starcloud/model/NodeProxy.h"
 #include "starcloud/tables/ServerConfProxy.h"
 #include "support/game/ViewTest.h"
 #include "ui/buttons/TButton.h"
@@ -120,6 +124,86 @@ TEST_F(EventDetailViewsTest, AfterTheClosingAPlayerWithAnAllianceCanOnlyFinishTh
     Scene::FindComponent<TerminateServerView>()->OnFixBtnClick(); // the alliance's own loading covers the screen
     EXPECT_FALSE(Button("Panel_HighDetail/Panel/Button_Fix")->Interactable());
     ASSERT_TRUE(LastSent<CmdReqMergeForceBack>());
+}
+
+} // namespace
+} // namespace zen
+
+namespace zen {
+namespace {
+
+class PvPDetailViewTest : public ViewTest {
+protected:
+    /// The own-server zone in its fight, with the core held by another alliance and the hubs by the player's, by
+    /// nobody and by a third alliance.
+    void OpenZone() {
+        const Ptr<CmdRspLogin> player = NewPlayer();
+        player->union_data.Ensure().union_id = kOwnUnion;
+        player->union_data->union_nick = "OWN";
+        player->home_user_data->union_user_info.Ensure();
+        LogIn(player);
+        const Ptr<NodeProxy> home = NodeProxy::getProxyByK(1);
+        const List<Ptr<StarNode>> core = home->GetPvpNodesByRing(0);
+        List<Ptr<StarNode>> hubs = home->GetPvpNodesByRing(1);
+        hubs.Sort([](const Ptr<StarNode>& a, const Ptr<StarNode>& b) { return a->index() < b->index(); });
+        ASSERT_FALSE(core.Empty());
+        ASSERT_GE(hubs.Count(), 3);
+        const auto hinge = [](const Ptr<StarNode>& node, int holder, uint64_t since) {
+            return Share(HingeStatus{
+                .pos = Share(Position{.k = 1, .s = node->index()}), .union_id = holder, .begin_time = since});
+        };
+        Receive(
+            CmdRspGetEventList{.k = 1,
+                               .instanece_event_info = {Share(InstanceEventInfo{
+                                   .id = PvPService::kPvPEventID,
+                                   .begin_time = kLoginTime - 600,
+                                   .pre_time = 300,
+                                   .total_time = 3600,
+                                   .gift_time = 1800,
+                                   .status = 3,
+                                   .hinge_status = {hinge(hubs[2], 13'000, 0), hinge(core[0], 12'345, kLoginTime - 100),
+                                                    hinge(hubs[0], kOwnUnion, 0), hinge(hubs[1], 9'999, 0)}})},
+                               .type = 0});
+        NodeProxy::SetK(1);
+    }
+    static constexpr int kOwnUnion = 20'000;
+    static std::string Text(std::string_view path) {
+        return At(std::string("EventDetailView(Clone)/Panel/Panel/Panel/") + std::string(path))
+            ->GetComponent<Label>()
+            ->Text();
+    }
+};
+
+TEST_F(PvPDetailViewTest, TheZoneShowsItsHoldersPhaseAndSuppression) {
+    OpenZone();
+    const auto view = EventDetailView::create();
+    Settle();
+    ASSERT_EQ(view->Hubs().Count(), 3);
+    EXPECT_EQ(view->Core()->union_id, 12'345);
+    EXPECT_EQ(Text("Panel_M/Panel/Panel_1/Text"), "OWN");
+    EXPECT_EQ(Text("Panel_M/Panel/Panel_2/Text"), "Held"); // 9999 holds nothing
+    EXPECT_EQ(Text("Panel_R/StatusText"), "Under way");
+    EXPECT_EQ(Text("Panel_R/TimeText"), "00:55:00");
+    EXPECT_EQ(Text("Panel_M/Text"), "Suppressed in 00:28:20");
+    EXPECT_TRUE(At("EventDetailView(Clone)/Panel/Panel/Panel/Panel_L/NoFleet")->IsActive());
+    Shot("pvp-detail");
+
+    view->OnHelpButtonClick();
+    Settle();
+    const auto help = Scene::FindComponent<EventHelpView>();
+    ASSERT_TRUE(help);
+    ASSERT_EQ(help->PagePlaces().Count(), 4);
+    help->MoveUp();
+    EXPECT_EQ(help->CurrentIndex(), 0);
+    help->MoveToIndex(9);
+    EXPECT_EQ(help->CurrentIndex(), 3);
+    Shot("pvp-help");
+    help->DestroyCanvas();
+    Settle();
+
+    view->GoToPvPBuilding(2);
+    Settle();
+    EXPECT_FALSE(Scene::FindComponent<EventDetailView>());
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "events/tables/EventWithXMLProxy.h"
 #include "events/tables/MissionEventConfProxy.h"
 #include "events/views/ComingEventDetailView.h"
+#include "events/views/EventDetailView.h"
 #include "events/views/TerminateServerView.h"
 #include "events/views/rank/RankEventView.h"
 #include "items/trade/BlackHeartShopView.h"
@@ -198,8 +199,7 @@ void EventXMLVO::OnCreateDetailView() const {
         return;
     }
     switch (type) {
-    case EventKind::SelfPvP: // TODO(events): EventDetailView with IsServerKeLaKen false
-        return;
+    case EventKind::SelfPvP: EventDetailView::create()->InitView(false); return;
     case EventKind::World: // TODO(events): StoryView with PvPService::GetInstance()->WorldEInfo()
         return;
     case EventKind::Union: // TODO(alliance): UnionFightEventView
@@ -211,8 +211,7 @@ void EventXMLVO::OnCreateDetailView() const {
         return;
     case EventKind::DropOther: // TODO(events): ConfEventView initialised with 7
         return;
-    case EventKind::ServerPvP: // TODO(events): EventDetailView with IsServerKeLaKen true
-        return;
+    case EventKind::ServerPvP: EventDetailView::create()->InitView(true); return;
     case EventKind::BossRank: // TODO(events): BossRankEventView
         return;
     case EventKind::Trade: BlackHeartShopView::Create(); return;
