@@ -235,7 +235,7 @@ void QuickHintView::SetEventStatus() {
 
 void QuickHintView::ReCheckEventPanelShow() {
     if (!m_EventPanel) return;
-    const Ptr<NodeProxy> layout = NodeProxy::getProxyByK(NodeProxy::K());
+    const Ptr<NodeProxy> layout = NodeProxy::K() >= 0 ? NodeProxy::getProxyByK(NodeProxy::K()) : nullptr;
     const bool instance = layout && layout->isInstanceNode(GalaxyCreator::S());
     const bool shown = LoginService::GetInstance()->IsLogined() && EventsAllowed() &&
                        OpenFuncManager::IsTutoFinished() && OpenFuncManager::getEventCanShow() && !instance;
