@@ -179,6 +179,12 @@ void OpenZone(Player& player) {
                                              .status = kZoneFight})};
 }
 
+/// A supply drop, the configured drop event 1, for two days.
+void OpenDropEvent(Player& player) {
+    player.Data().db_drop_event.Ensure().game_drop_event = {Share(
+        GameDropEvent{.inst_id = 1, .type = 1, .begin_time = player.Now() - 600, .end_time = player.Now() + 2 * kDay})};
+}
+
 /// The operators' schedule: a few announced events of the home server's group, relative to the clock.
 std::string Schedule(World& world) {
     const int group = Table::Named("conf_kingdom_c").At(World::kHomeServer)["kingdom_group"].Int();
@@ -216,6 +222,7 @@ void AddEvents(Rulebook& rules) {
     rules.On(MonsterPos);
     rules.Seed("events", OpenEvents);
     rules.Seed("pvp-zone", OpenZone);
+    rules.Seed("drop-event", OpenDropEvent);
     rules.Serve("event/eventtime.xml", Schedule);
 }
 

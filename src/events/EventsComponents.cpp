@@ -1,4 +1,5 @@
 #include "events/views/ComingEventDetailView.h"
+#include "events/views/ConfEventView.h"
 #include "events/views/EventChooseWithXMLView.h"
 #include "events/views/EventDetailView.h"
 #include "events/views/EventHelpView.h"
@@ -20,6 +21,8 @@ void RegisterEventsComponents() {
                        RankItemRender>();
     RegisterComponents<RankEventMoveView, RankEventTabPanel, RankEventAwardRender, RankEventItemPanel,
                        RankEventCardPane, RankEventAniTrigger>();
+    RegisterComponents<ConfEventView, ConfEventRender, ConfEventDetailView, ConfEventDetailAwardRender,
+                       ConfEventDetailRender>();
     RegisterComponents<ShowRankAwardView, RankEventChestInfoRender, RankEventHeroRender, RankEventClickAlertPanel>();
 }
 

@@ -3,9 +3,11 @@
 #include "events/model/EventXMLFromServerProxy.h"
 #include "events/model/EventXMLVO.h"
 #include "events/model/PvPService.h"
+#include "events/tables/ConfEventProxy.h"
 #include "events/tables/EventWithXMLProxy.h"
 #include "events/tables/TerminateServerConfProxy.h"
 #include "events/views/ComingEventDetailView.h"
+#include "events/views/ConfEventView.h"
 #include "events/views/EventDetailView.h"
 #include "events/views/EventHelpView.h"
 #include "events/views/TerminateServerView.h"
@@ -204,6 +206,69 @@ TEST_F(PvPDetailViewTest, TheZoneShowsItsHoldersPhaseAndSuppression) {
     view->GoToPvPBuilding(2);
     Settle();
     EXPECT_FALSE(Scene::FindComponent<EventDetailView>());
+}
+
+} // namespace
+} // namespace zen
+
+namespace zen {
+namespace {
+
+class ConfEventViewTest : public ViewTest {
+protected:
+    void LogInWithDrops(List<Ptr<GameDropEvent>> drops) {
+        const Ptr<CmdRspLogin> player = NewPlayer();
+        player->home_user_data->db_drop_event.Ensure().game_drop_event = std::move(drops);
+        LogIn(player);
+    }
+    static Ptr<GameDropEvent> Drop(uint64_t id, int type, int64_t from, int64_t to) {
+        return Share(GameDropEvent{.inst_id = id,
+                                   .type = type,
+                                   .begin_time = static_cast<uint32_t>(kLoginTime + from),
+                                   .end_time = static_cast<uint32_t>(kLoginTime + to)});
+    }
+    static std::string Text(std::string_view path) {
+        return At(std::string("ConfEventView(Clone)/Panel/") + std::string(path))->GetComponent<Label>()->Text();
+    }
+};
+
+TEST_F(ConfEventViewTest, ADropEventShowsItsRowsRewardsAndTimeUntilItEnds) {
+    LogInWithDrops({Drop(1, 1, -600, 3)});
+    const auto view = ConfEventView::create();
+    view->InitView(6);
+    Settle();
+    EXPECT_EQ(Text("TitlePanel/TitleText"), "Supply Drop");
+    ASSERT_TRUE(view->DataConfEventVO());
+    EXPECT_EQ(view->DataConfEventVO()->ID, 1);
+    const auto kinds =
+        At("ConfEventView(Clone)/Panel/AwardPanel/Scroll View/Viewport/Content")->GetComponent<SimpleVList>();
+    ASSERT_EQ(kinds->Rows().Count(), 2);
+    EXPECT_FALSE(view->DataConfEventVO()->confEventAwardVOList()[1]->CanClick);
+    EXPECT_EQ(Text("TimePanel/TextValue"), "00:00:03");
+    Shot("drop-event");
+
+    // A kind that is not marked clickable still opens the details.
+    Tap(kinds->Rows()[1]->GetNode());
+    Settle();
+    const auto details = Scene::FindComponent<ConfEventDetailView>();
+    ASSERT_TRUE(details);
+    EXPECT_EQ(
+        At("ConfEventDetailView(Clone)/Panel/mask/Panel/Panel/Content")->GetComponent<SimpleVList>()->Rows().Count(),
+        3);
+    Shot("drop-details");
+    details->Close();
+    Pass(3);
+    EXPECT_EQ(Text("TimePanel/TextValue"), ""); // ended
+}
+
+TEST_F(ConfEventViewTest, TheSecondKindFallsBackToTheFirstKindsRecord) {
+    LogInWithDrops({Drop(1, 1, -600, 3600)});
+    const auto view = ConfEventView::create();
+    view->InitView(7);
+    Settle();
+    EXPECT_EQ(Text("TitlePanel/TitleText"), "Salvage Rush");
+    EXPECT_EQ(view->DataConfEventVO()->ID, 1);
+    EXPECT_TRUE(At("ConfEventView(Clone)/Panel/BGType7")->IsActive());
 }
 
 } // namespace

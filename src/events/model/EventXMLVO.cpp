@@ -8,6 +8,7 @@
 #include "events/tables/EventWithXMLProxy.h"
 #include "events/tables/MissionEventConfProxy.h"
 #include "events/views/ComingEventDetailView.h"
+#include "events/views/ConfEventView.h"
 #include "events/views/EventDetailView.h"
 #include "events/views/TerminateServerView.h"
 #include "events/views/rank/RankEventView.h"
@@ -207,10 +208,8 @@ void EventXMLVO::OnCreateDetailView() const {
     case EventKind::Fight: // TODO(alliance): CountryBattleView
         return;
     case EventKind::Rank: RankEventView::Create(); return;
-    case EventKind::DropType1: // TODO(events): ConfEventView initialised with 6
-        return;
-    case EventKind::DropOther: // TODO(events): ConfEventView initialised with 7
-        return;
+    case EventKind::DropType1: ConfEventView::create()->InitView(EventKind::DropType1); return;
+    case EventKind::DropOther: ConfEventView::create()->InitView(EventKind::DropOther); return;
     case EventKind::ServerPvP: EventDetailView::create()->InitView(true); return;
     case EventKind::BossRank: // TODO(events): BossRankEventView
         return;

@@ -120,6 +120,10 @@ void EventPanel::OnEventPanelChange() {
         m_Trade = nullptr;
     }
 
+    // One card shows at a time: the others wait beside it, outside the mask, as the carousel leaves them.
+    if (m_Index >= m_Cards.Count()) m_Index = 0;
+    for (int i = 0; i < m_Cards.Count(); ++i) m_Cards[i]->SetLocalPosition(i == m_Index ? kShownPlace : kPassedPlace);
+
     if (!(hasEvents && events->QuickHintViewCanShowEventPanel()) || !OpenFuncManager::getEventCanShow()) {
         m_Carousel.Stop();
         m_Carousel = {};

@@ -1,0 +1,125 @@
+#include "events/views/ConfEventView.h"
+
+#include "core/LM.h"
+#include "core/TExtensionMethods.h"
+#include "core/TResources.h"
+#include "core/TimeUtil.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "events/model/PvPService.h"
+#include "events/tables/ConfEventProxy.h"
+#include "items/awards/AwardVO.h"
+#include "login/LoginService.h"
+#include "ui/list/SimpleVList.h"
+
+namespace zen {
+namespace {
+
+constexpr std::string_view kTemplate = "ui/event/ConfEventView";
+constexpr std::string_view kDetailTemplate = "ui/event/ConfEventDetailView";
+constexpr float kFillDelay = 0.085f;
+constexpr int kSecondKind = 7;
+
+} // namespace
+
+void ConfEventView::Describe(Type<ConfEventView>& type) {
+    type.Field("BGType6", &ConfEventView::BGType6)
+        .Field("BGType7", &ConfEventView::BGType7)
+        .Handler("OnInfoClick", &ConfEventView::OnInfoClick)
+        .Handler("Close", &ConfEventView::Close);
+}
+
+Ref<ConfEventView> ConfEventView::create() { return Instantiate<ConfEventView>(kTemplate); }
+
+void ConfEventView::OnCreate() {
+    m_Time = TExtensionMethods::GetTUI<Label>(this, "Panel/TimePanel/TextValue");
+    m_Title = TExtensionMethods::GetTUI<Label>(this, "Panel/TitlePanel/TitleText");
+    m_Desc = TExtensionMethods::GetTUI<Label>(this, "Panel/TitlePanel/DescText");
+    m_List = TExtensionMethods::GetTUI<SimpleVList>(this, "Panel/AwardPanel/Scroll View/Viewport/Content");
+}
+
+void ConfEventView::OnStart() { Reschedule(kFillDelay, &ConfEventView::Refresh); }
+
+void ConfEventView::Refresh() {
+    if (BGType6) BGType6->SetActive(m_Type == 6);
+    if (BGType7) BGType7->SetActive(m_Type == kSecondKind);
+    m_Time->SetText("");
+    m_Title->SetText(LM::GetText(fmt::format("com@ConfEventTitle_{}", m_Type)));
+    m_Desc->SetText(LM::GetText(fmt::format("com@ConfEventDesc_{}", m_Type)));
+    const auto events = PvPService::GetInstance();
+    m_Drop = events->ConfEventType_1_Data();
+    if (m_Type == kSecondKind && events->ConfEventType_2_Data()) m_Drop = events->ConfEventType_2_Data();
+    const int id = m_Drop ? static_cast<int32_t>(m_Drop->inst_id) : 0;
+    m_Row = ConfEventProxy::GetInstance()->GetDataVOByID(id);
+    m_List->SetDataProvider(m_Row->confEventAwardVOList());
+    m_Countdown.Stop();
+    m_Countdown = StartTask(Countdown());
+}
+
+Task ConfEventView::Countdown() {
+    while (true) {
+        if (m_Drop) {
+            const uint32_t now = LoginService::GetInstance()->ServerTimeUInt32();
+            if (!(m_Drop->begin_time < now && now < m_Drop->end_time)) {
+                m_Time->SetText("");
+                co_return;
+            }
+            m_Time->SetText(TimeUtil::GetTimeString(int64_t{m_Drop->end_time} - now));
+        }
+        co_await Wait::Seconds(1);
+    }
+}
+
+void ConfEventView::OnInfoClick() {
+    if (m_Row) ConfEventDetailView::create()->InitView(m_Row);
+}
+
+void ConfEventRender::OnSetData() {
+    ARender::OnSetData();
+    const Ptr<ConfEventAwardVO> kind = m_pData.As<ConfEventAwardVO>();
+    if (!kind) return;
+    TResources::LoadSprite(TExtensionMethods::GetTImage(this, "Image/icon"), kind->IconStr(), "png");
+    TExtensionMethods::GetTUI<Label>(this, "TextBG/Text")
+        ->SetText(LM::GetText(fmt::format("com@ConfEventAward_{}", kind->IDType)));
+}
+
+void ConfEventRender::OnClickRender(const Vec3&) {
+    const auto view = GetNode()->Root()->GetComponent<ConfEventView>();
+    if (view && view->DataConfEventVO()) ConfEventDetailView::create()->InitView(view->DataConfEventVO());
+}
+
+void ConfEventDetailView::Describe(Type<ConfEventDetailView>& type) {
+    type.Handler("Close", &ConfEventDetailView::Close);
+}
+
+Ref<ConfEventDetailView> ConfEventDetailView::create() { return Instantiate<ConfEventDetailView>(kDetailTemplate); }
+
+void ConfEventDetailView::OnStart() { Reschedule(kFillDelay, &ConfEventDetailView::Refresh); }
+
+void ConfEventDetailView::Refresh() {
+    if (!confEventVO) return;
+    TExtensionMethods::GetTUI<SimpleVList>(this, "Panel/mask/Panel/list1")
+        ->SetDataProvider(confEventVO->confEventAwardVOList());
+    TExtensionMethods::GetTUI<SimpleVList>(this, "Panel/mask/Panel/Panel/Content")
+        ->SetDataProvider(confEventVO->SubAwardInfoList());
+}
+
+void ConfEventDetailAwardRender::OnSetData() {
+    ARender::OnSetData();
+    const Ptr<ConfEventAwardVO> kind = m_pData.As<ConfEventAwardVO>();
+    if (!kind) return;
+    TResources::LoadSprite(TExtensionMethods::GetTImage(this, "Image_Icon"), kind->IconStr(), "png");
+    TExtensionMethods::GetTUI<Label>(this, "Text")->SetText(kind->TitleStr);
+    TExtensionMethods::GetTUI<Label>(this, "Text_Desc")->SetText(kind->DescStr);
+}
+
+void ConfEventDetailRender::OnSetData() {
+    ARender::OnSetData();
+    const Ptr<AwardInfo> item = m_pData.As<AwardInfo>();
+    if (!item) return;
+    const AwardVO award(item);
+    TResources::LoadSprite(TExtensionMethods::GetTImage(this, "bg/icon"), award.Icon(), "png");
+    TExtensionMethods::GetTUI<Label>(this, "numLb")->SetText(award.Text());
+}
+
+} // namespace zen
