@@ -14,6 +14,7 @@
 #include "galaxy/scene/GalaxyCreator.h"
 #include "login/LoginService.h"
 #include "map/galaxy/GalaxyDataParser.h"
+#include "radar/model/DetectService.h"
 #include "radar/model/RadarService.h"
 #include "starcloud/model/InfluenceService.h"
 #include "starcloud/model/NodeProxy.h"
@@ -120,7 +121,7 @@ void GalaxyPoint::initView() {
         if (const auto legions = UnionLegionService::Existing())
             legions->Listen(UnionLegionService::ON_UNION_LEGION_CHANGE,
                             {this, [this](const TEvent& event) { OnLegionPosChange(event); }});
-        // TODO(radar): DetectService::GetInstance()->Listen("ON_DETECT_CHANGE", OnDetectChange)
+        DetectService::GetInstance()->Listen(DetectService::ON_DETECT_CHANGE, {this, &GalaxyPoint::OnDetectChange});
         if (const Ref<Node> ships = m_pView->Find("Panel_Scale/Panel/GalaxyPointShipPanel"))
             m_pShipPanel = ships->GetComponent<GalaxyPointShipPanel>();
         if (const Ref<Node> resources = m_pView->Find("Panel_Scale/Panel/GalaxyPointResPanel"))
@@ -302,8 +303,8 @@ void GalaxyPoint::OnLegionPosChange(const TEvent& event) {
 
 void GalaxyPoint::OnDetectChange() {
     if (!_viewInited || !m_pData) return;
-    // TODO(radar): m_IsDetectTarget = DetectService::GetInstance()->HasUndonePosition(fmt::format("{}_{}",
-    // NodeProxy::K(), the galaxy index))
+    m_IsDetectTarget =
+        DetectService::GetInstance()->HasUndonePosition(fmt::format("{}_{}", NodeProxy::K(), m_pData->node->index()));
     RefreshHotPoint();
 }
 

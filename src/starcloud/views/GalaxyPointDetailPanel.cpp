@@ -10,6 +10,7 @@
 #include "events/model/PvPService.h"
 #include "fleet/model/FleetManageService.h"
 #include "fleet/model/HandleArmyActionCommand.h"
+#include "galaxy/interface/GalaxyStarInfoView.h"
 #include "items/bag/ItemService.h"
 #include "login/LoginService.h"
 #include "map/galaxy/GalaxyDataParser.h"
@@ -326,7 +327,8 @@ void GalaxyPointDetailPanel::onClick() {
 void GalaxyPointDetailPanel::OnShowStarInfo() {
     if (!_gpd || NodeProxy::getProxyByK(NodeProxy::K())->isPvPNode(Index())) return;
     if (const auto analytics = AnalyticsManager::Existing()) analytics->CustomEvent("btn_system_details");
-    // TODO(galaxy/interface): GalaxyStarInfoView::Create(_gpd->node->galaxyVO()->sun(), _gpd->node->galaxyVO())
+    const Ptr<GalaxyVO> galaxy = _gpd->node->galaxyVO();
+    if (const Ptr<StarVO> sun = galaxy ? galaxy->sun() : nullptr) GalaxyStarInfoView::Create(sun, _gpd);
 }
 
 void GalaxyPointDetailPanel::closePanelBtn() {
