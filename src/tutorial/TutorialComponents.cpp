@@ -1,6 +1,8 @@
 #include "tutorial/TutoManager.h"
 #include "tutorial/help/HelpSystemManager.h"
 #include "tutorial/help/HelpSystemView.h"
+#include "tutorial/idle/IdletutoBtn.h"
+#include "tutorial/idle/IdletutoView.h"
 #include "tutorial/scene/TutoEffect.h"
 #include "tutorial/scene/TutoIndicator.h"
 #include "tutorial/scripts/StationTutos.h"
@@ -22,6 +24,7 @@ void RegisterTutorialComponents() {
     RegisterComponents<HelpSystemManager, HelpSystemRender, HelpSystemView, HelpSystemSpecialView,
                        HelpSystemSpecialView7, HelpSystemSpecialView10, HelpSystemSpecialView27,
                        HelpSystemSpecialView28, HelpSystemSpecialView30>();
+    RegisterComponents<IdletutoBtn, IdletutoView>();
     RegisterComponents<TutoManager, TutoIndicator, TutoEffect, TutoBlockView, TutoView, SkipBtnAppear,
                        TutoCheckBtnClick, TutoAlert, TutoTransAlert, DesignTutoView_1, DesignTutoView_2,
                        DesignTutoDragHandle, ATuto, Tuto1, Tuto2, Tuto4, Tuto5, Tuto6, Tuto7, Tuto8, Tuto11>();

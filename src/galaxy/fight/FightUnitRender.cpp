@@ -29,6 +29,7 @@
 #include "rules/model/BuffService.h"
 #include "starcloud/model/InfluenceService.h"
 #include "starcloud/model/NodeProxy.h"
+#include "tutorial/idle/IdletutoBtn.h"
 #include "ui/text/TText.h"
 #include "ui/view/Alert.h"
 
@@ -324,7 +325,7 @@ void FightUnitRender::OnAttackBtn() {
         if (target.union_id >= 1 && influence->isInProtectZone(LoginService::GetInstance()->UserPosition()->s))
             return Tell("com@gongjitishi1");
     }
-    // TODO(tutorial): IdletutoBtn::ValidOperation()
+    IdletutoBtn::ValidOperation();
     if (BuffService::GetInstance()->isCityInInvincible() && target.ani_param == 0) {
         Alert::Show(LM::GetText("com@AttackCancelShield"), {this, [this] { ComfirmToAttack(true); }}, nullptr, {},
                     LM::GetText("com@CertainAttack"), "");

@@ -31,6 +31,7 @@
 #include "starcloud/model/InfluenceService.h"
 #include "starcloud/model/NodeProxy.h"
 #include "tutorial/TutoManager.h"
+#include "tutorial/idle/IdletutoBtn.h"
 #include "tutorial/model/TutoSession.h"
 #include "ui/SourceConfig.h"
 #include "ui/text/TText.h"
@@ -215,7 +216,7 @@ void GalaxyArmyView::OnPassRevengePirates(bool bIsGroupAttack) {
             influence->isInProtectZone(LoginService::GetInstance()->UserPosition()->s))
             return Tell("com@gongjitishi1");
     }
-    // TODO(tutorial): IdletutoBtn::ValidOperation()
+    IdletutoBtn::ValidOperation();
     if (BuffService::GetInstance()->isCityInInvincible() && army.ani_param < 1) {
         Alert::Show(LM::GetText("com@AttackCancelShield"),
                     {this, [this](const Value& group) { ComfirmToAttack(group.As<bool>()); }}, nullptr, bIsGroupAttack,

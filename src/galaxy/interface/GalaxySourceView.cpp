@@ -28,6 +28,7 @@
 #include "social/profile/RoleView.h"
 #include "starcloud/model/InfluenceService.h"
 #include "starcloud/model/NodeProxy.h"
+#include "tutorial/idle/IdletutoBtn.h"
 #include "tutorial/model/TutoSession.h"
 #include "tutorial/views/TutoCheckBtnClick.h"
 #include "ui/sound/SoundManager.h"
@@ -244,7 +245,7 @@ bool GalaxySourceView::SendGatherers(int type) {
 
 void GalaxySourceView::OnCollectBtnClick() {
     if (LoginService::GetInstance()->UserPosition()->k != NodeProxy::K()) return Tell("com@NotSameServerCantCollect");
-    // TODO(tutorial): IdletutoBtn::ValidOperation()
+    IdletutoBtn::ValidOperation();
     Later([this] {
         if (FleetManageService::GetInstance()->getIdleCivilShipNumInMotherPort() == 0)
             return Tell("com@NoAvailableEngships");

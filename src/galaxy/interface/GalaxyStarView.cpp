@@ -37,6 +37,7 @@
 #include "station/slots/model/AdvancedBuildingCoreVO.h"
 #include "station/slots/model/SlotBuildingService.h"
 #include "station/slots/tables/BuildingCoreProxy.h"
+#include "tutorial/idle/IdletutoBtn.h"
 #include "tutorial/model/TutoSession.h"
 #include "ui/SourceConfig.h"
 #include "ui/text/TText.h"
@@ -402,7 +403,7 @@ void GalaxyStarView::OnDetectBtnClick() {
         ChooseArmyView::Create()->InitView(m_pPosition, kExploreOrder, 0, m_pPosition, 0);
         JustZoom();
     });
-    // TODO(tutorial): IdletutoBtn::ValidOperation()
+    IdletutoBtn::ValidOperation();
 }
 
 void GalaxyStarView::OnViewBtnClick() {

@@ -36,6 +36,7 @@
 #include "station/research/tables/ResearchConfProxy.h"
 #include "station/slots/model/SlotBuildingService.h"
 #include "station/slots/tables/ModuleVO.h"
+#include "tutorial/idle/IdletutoBtn.h"
 #include "tutorial/model/TutoSession.h"
 #include "tutorial/unlock/OpenFuncManager.h"
 #include "ui/camera/ScreenEdges.h"
@@ -101,7 +102,7 @@ void QuickHintView::OnSetActive(bool bActive) {
     m_Tweener.Kill();
     m_Tweener = CanvasGroupExtensionMethods::SetTweenActive(m_CanvasGroup, bActive, true, kFadeTime);
     GetNode()->BroadcastMessage(bActive ? "OnShowPreView" : "OnHidePreView");
-    // TODO(tutorial): show or hide the attention effect of the idle-guide button, when it exists
+    if (const auto idle = IdletutoBtn::View()) bActive ? idle->ShowEffect() : idle->HideEffect();
 }
 
 void QuickHintView::OnCreate() {

@@ -31,6 +31,7 @@
 #include "station/tables/BuildingLevelTables.h"
 #include "station/tables/BuildingVO.h"
 #include "tutorial/help/HelpSystemManager.h"
+#include "tutorial/idle/IdletutoBtn.h"
 #include "tutorial/model/TutoSession.h"
 #include "ui/block/ButtonLoading.h"
 #include "ui/effects/UIEffect.h"
@@ -103,7 +104,7 @@ void ShipBuildView::OnCreate() {
     m_BGInstance = ShipModelBGView::Create(GetNode(), ShipModelBGView::kShipyard);
     ShipDesignSession::GetInstance()->Initialize();
     HelpSystemManager::Announce(17);
-    // TODO(tutorial): IdletutoBtn::ValidOperation()
+    IdletutoBtn::ValidOperation();
 }
 
 void ShipBuildView::OnStart() {

@@ -36,6 +36,7 @@
 #include "station/views/BuildingMainView.h"
 #include "station/views/BuildingSelectSession.h"
 #include "tutorial/help/HelpSystemManager.h"
+#include "tutorial/idle/IdletutoBtn.h"
 #include "tutorial/scripts/StationTutos.h"
 #include "tutorial/views/TutoCheckBtnClick.h"
 #include "ui/block/DisableButton.h"
@@ -147,7 +148,7 @@ void BuildingUpgradeView::OnCreate() {
     BuildingService::GetInstance()->Listen(BuildingService::ON_BUILDING_CHANGE,
                                            {this, &BuildingUpgradeView::OnBuildingChange});
     if (BuildingMainView::HasInstance()) SoundManager::PlaySound(&SoundSlots::m_UiOpenSound);
-    // TODO(tutorial): IdletutoBtn::ValidOperation()
+    IdletutoBtn::ValidOperation();
 }
 
 void BuildingUpgradeView::OnStart() {

@@ -19,6 +19,7 @@
 #include "station/research/tables/ResearchConfProxy.h"
 #include "station/research/views/ResearchRender.h"
 #include "station/tables/BuildingVO.h"
+#include "tutorial/idle/IdletutoBtn.h"
 #include "tutorial/views/TutoCheckBtnClick.h"
 #include "ui/block/ButtonLoading.h"
 #include "ui/block/DisableButton.h"
@@ -86,7 +87,7 @@ void ResearchInfoView::OnCreate() {
     m_InstantlyCashButton->onClick().Add({this, &ResearchInfoView::OnInstantlyBtnClick});
     LoginService::GetInstance()->Listen(LoginService::ON_RESOURCE_CHANGE, {this, &ResearchInfoView::OnResourceChange});
     ResearchService::GetInstance()->Listen(ResearchService::ON_RESEARCH_CHANGE, {this, &ResearchInfoView::Refresh});
-    // TODO(tutorial): IdletutoBtn::ValidOperation()
+    IdletutoBtn::ValidOperation();
 }
 
 void ResearchInfoView::OnStart() {
