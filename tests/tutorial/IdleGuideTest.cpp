@@ -7,12 +7,12 @@
 #include "platform/analytics/AnalyticsBackend.h"
 #include "platform/analytics/AnalyticsManager.h"
 #include "platform/firebase/FirebaseManager.h"
+#include "ships/model/ShipDesignVO.h"
+#include "ships/tables/ShipDesignProxy.h"
 #include "starcloud/model/NodeProxy.h"
 #include "station/model/BuildingService.h"
 #include "station/research/tables/ResearchConfProxy.h"
 #include "station/tables/BuildingConfProxy.h"
-#include "ships/model/ShipDesignVO.h"
-#include "ships/tables/ShipDesignProxy.h"
 #include "support/game/ViewTest.h"
 #include "tutorial/help/BuildingImageConfigProxy.h"
 #include "tutorial/idle/IdletutoBtn.h"
@@ -39,12 +39,14 @@ struct IdleGuideTest : ViewTest {
         reply->home_user_data->building_info->building_list.Add(
             Share(BuildingBaseInfo{.inst = 1011, .pos = 11, .type = 103, .level = 3}));
         LogIn(reply);
-        const auto plan = ShipDesignProxy::GetInstance()->GetDesignInitialShipVOByID(1)->shipDesignVO()->warShipPlanningInfo;
+        const auto plan =
+            ShipDesignProxy::GetInstance()->GetDesignInitialShipVOByID(1)->shipDesignVO()->warShipPlanningInfo;
         plan->inst_id = plan->first_inst_id = 1;
         Home().plan_info->planing_info.Add(plan);
         BuildingImageConfigProxy::GetInstance()->Initialize();
         // A laboratory, for the research hint.
-        Home().building_info->building_list.Add(Share(BuildingBaseInfo{.inst = 1021, .pos = 21, .type = 601, .level = 1}));
+        Home().building_info->building_list.Add(
+            Share(BuildingBaseInfo{.inst = 1021, .pos = 21, .type = 601, .level = 1}));
         if (!IdletutoConfigProxy::HasInstance()) IdletutoConfigProxy::GetInstance()->ParseConfig();
     }
 
@@ -72,8 +74,8 @@ struct IdleGuideTest : ViewTest {
     }
     void HomeZone(int holder) {
         Home().base_info->position->s = 5;
-        Receive(CmdRspCloudMap{.flag = 1, .sys_list = {Share(MapSysInfo{.inst = 5, .union_id = holder})},
-                               .k = NodeProxy::K()});
+        Receive(CmdRspCloudMap{
+            .flag = 1, .sys_list = {Share(MapSysInfo{.inst = 5, .union_id = holder})}, .k = NodeProxy::K()});
     }
     static Ref<IdletutoBtn> Button() { return IdletutoBtn::View(); }
 };
@@ -150,8 +152,8 @@ TEST_F(IdleGuideTest, TheChecksDrawTheirLinesWhereTheyShould) {
     EXPECT_EQ(Idle()->GetRepairArmyInfo(), army.out_army_list[2]);
     EXPECT_EQ(Idle()->IsShipFree(), army.out_army_list[0]);
 
-    for (const auto& [holder, safe] : std::initializer_list<std::pair<int, bool>>{
-             {9000, true}, {9001, false}, {0, false}, {-90000, true}}) {
+    for (const auto& [holder, safe] :
+         std::initializer_list<std::pair<int, bool>>{{9000, true}, {9001, false}, {0, false}, {-90000, true}}) {
         HomeZone(holder);
         EXPECT_EQ(Idle()->IsInSafetyZone(), safe) << holder;
     }

@@ -25,9 +25,7 @@ constexpr int kStationPosition = 11;
 constexpr int kStationLevel = 2;
 constexpr int kUpgrading = 1;
 
-bool Visible(const Ref<FadeGroup>& group) {
-    return group && group->Alpha() != 0 && group->GetNode()->IsActive();
-}
+bool Visible(const Ref<FadeGroup>& group) { return group && group->Alpha() != 0 && group->GetNode()->IsActive(); }
 
 } // namespace
 

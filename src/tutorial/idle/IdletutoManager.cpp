@@ -348,7 +348,8 @@ Ptr<ArmyInfo> IdletutoManager::GetRepairArmyInfo() const {
     const DBArmyDesc* army = Army();
     if (!army) return {};
     for (const auto& fleet : army->out_army_list) {
-        if (!fleet || !fleet->show_info || fleet->show_info->status != kHomeStatus || IsLoneCivilFleet(*fleet)) continue;
+        if (!fleet || !fleet->show_info || fleet->show_info->status != kHomeStatus || IsLoneCivilFleet(*fleet))
+            continue;
         const float hp = static_cast<float>(fleet->show_info->hp);
         const float total = static_cast<float>(fleet->show_info->total_hp);
         if (hp / total < kRepairShare) return fleet;

@@ -128,7 +128,8 @@ void IdletutoView::UpdateUI() {
     }
     UpdateBtn();
     if (!row->isTips) {
-        if (const auto analytics = AnalyticsManager::Existing()) analytics->CustomEvent("ai_event", row->ID, describeId);
+        if (const auto analytics = AnalyticsManager::Existing())
+            analytics->CustomEvent("ai_event", row->ID, describeId);
     }
 }
 
@@ -193,23 +194,22 @@ void IdletutoView::ToggleClickEvent(bool on) {
         return;
     }
     const Ref<IdletutoView> self = this;
-    Alert::Show(
-        LM::GetText("com@IdletutoTips"),
-        {this,
-         [](const Value&) {
-             if (const auto analytics = AnalyticsManager::Existing()) {
-                 analytics->CustomEvent("checkbox_ai_no_longer_display");
-             }
-             Preferences::SetInt(kSwitchedOff, 1);
-         }},
-        {this,
-         [self](const Value&) {
-             if (!self || !self->TipsToggle) return;
-             self->m_Reverting = true;
-             self->TipsToggle->SetOn(false);
-             self->m_Reverting = false;
-         }},
-        {}, LM::GetText("com@yes"), LM::GetText("com@Cancel"));
+    Alert::Show(LM::GetText("com@IdletutoTips"),
+                {this,
+                 [](const Value&) {
+                     if (const auto analytics = AnalyticsManager::Existing()) {
+                         analytics->CustomEvent("checkbox_ai_no_longer_display");
+                     }
+                     Preferences::SetInt(kSwitchedOff, 1);
+                 }},
+                {this,
+                 [self](const Value&) {
+                     if (!self || !self->TipsToggle) return;
+                     self->m_Reverting = true;
+                     self->TipsToggle->SetOn(false);
+                     self->m_Reverting = false;
+                 }},
+                {}, LM::GetText("com@yes"), LM::GetText("com@Cancel"));
 }
 
 void IdletutoView::CloseClickEvent() {
