@@ -12,7 +12,11 @@
 #include "starcloud/model/NodeProxy.h"
 #include "station/model/BuildingService.h"
 #include "station/research/tables/ResearchConfProxy.h"
+#include "station/research/views/ResearchView.h"
 #include "station/tables/BuildingConfProxy.h"
+#include "station/views/BuildingMainView.h"
+#include "station/views/BuildingSelectSession.h"
+#include "station/views/BuildingUpgradeView.h"
 #include "support/game/ViewTest.h"
 #include "tutorial/help/BuildingImageConfigProxy.h"
 #include "tutorial/idle/IdletutoBtn.h"
@@ -330,6 +334,41 @@ TEST_F(IdleGuideTest, AHintThatNoLongerHoldsDropsOutAndPagingPastTheLastKeepsThe
     EXPECT_EQ(hints[0], first);
     EXPECT_EQ(only->Index(), 0);
     EXPECT_FALSE(Scene::FindComponents<GameHint>().Empty());
+}
+
+TEST_F(IdleGuideTest, GoingThereClosesTheHintsAndOpensWhereTheAdviceIsCarriedOut) {
+    Rich();
+    EnterMainScreen();
+    auto view = IdletutoView::CreatView();
+    Settle();
+    ASSERT_EQ(view->Rows()[0]->ID, 1001);
+    view->GotoBtnClickEvent();
+    Settle();
+    EXPECT_FALSE(IdletutoView::View());
+    ASSERT_TRUE(BuildingUpgradeView::HasInstance());
+    EXPECT_EQ(BuildingUpgradeView::GetInstance()->Position(), 31);
+    BuildingUpgradeView::GetInstance()->DestroyCanvas();
+    Settle();
+    EXPECT_TRUE(BuildingMainView::HasInstance()) << "the building list follows, on the suggested slot";
+    EXPECT_EQ(BuildingSelectSession::GetInstance()->SelectStationLevel, 3);
+    EXPECT_EQ(BuildingSelectSession::GetInstance()->SelectBuildingPosition, 0);
+
+    view = IdletutoView::CreatView();
+    Settle();
+    while (view->Rows()[view->Index()]->ID != 1002) view->NextBtnClickEvent();
+    view->GotoBtnClickEvent();
+    Settle();
+    EXPECT_FALSE(IdletutoView::View());
+    EXPECT_FALSE(Scene::FindComponents<ResearchView>().Empty());
+}
+
+TEST_F(IdleGuideTest, TheStrongestFreeFleetIsTheFirstOfTheMostPowerful) {
+    DBArmyDesc& army = *Home().army_info;
+    EXPECT_FALSE(Idle()->GetMaxPowerFreeShip());
+    army.out_army_list = {Fleet(6, 1, 1), Fleet(1, 1, 1), Fleet(6, 1, 1), Fleet(6, 1, 1)};
+    for (const auto& [at, power] : {std::pair{0, 500}, {1, 900}, {2, 800}, {3, 800}})
+        army.out_army_list[at]->show_info->power = power;
+    EXPECT_EQ(Idle()->GetMaxPowerFreeShip(), army.out_army_list[2]);
 }
 
 } // namespace

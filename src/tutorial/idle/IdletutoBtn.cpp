@@ -57,8 +57,10 @@ void IdletutoBtn::OnCreate() {
 void IdletutoBtn::OnEnable() { g_View = this; }
 
 void IdletutoBtn::OnStart() {
-    // TODO(tutorial/idle): when _IdletutoManager->GotoIdle is set, _IdletutoManager->GotoEvent(GotoIdle, {}) and
-    // clear GotoIdle
+    if (const Ptr<IdletutoVO> waiting = _IdletutoManager->GotoIdle) {
+        _IdletutoManager->GotoIdle = {};
+        _IdletutoManager->GotoEvent(waiting, {});
+    }
 }
 
 void IdletutoBtn::OnUpdate() {

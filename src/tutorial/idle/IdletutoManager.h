@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Callback.h"
 #include "core/TInstance.h"
 #include "station/model/AdvancedBuildingVO.h"
 
@@ -63,7 +64,15 @@ public:
     bool IsUpgradeResearch(const Ptr<ResearchVO>& research) const;
     bool IsEnoughCostBuildingShip() const;
 
-    // TODO(tutorial/idle): the go-to state (GotoIdle, GotoEvent) and the map pointer
+    /// Takes the player to where the hint's advice is carried out. `callback`, the caller's own step (closing the
+    /// hint window), runs once, just before the target opens.
+    void GotoEvent(const Ptr<IdletutoVO>& row, const Callback<>& callback);
+    void GotoStarCloud();
+    /// The free fleet at home with the highest power; the first of equals.
+    Ptr<ArmyInfo> GetMaxPowerFreeShip() const;
+
+    /// A build hint waiting for the station scene; the hint button there carries it out.
+    Ptr<IdletutoVO> GotoIdle;
 
 private:
     /// The text and picture parameters of a hint; empty when its check finds nothing.
@@ -71,8 +80,12 @@ private:
     bool QueueIdle(int buildingType) const;
     bool IsLoneCivilFleet(const ArmyInfo& fleet) const;
 
+    void RunCallback();
+    void GotoBuilding(const Ptr<IdletutoVO>& row);
+
     List<Ptr<IdletutoVO>> AllIdletutoVO;
     bool m_Sorted = false;
+    Callback<> callback;
 };
 
 /// Whether every positive cost is within the player's stock: energy, mineral, crystal, alloy.

@@ -176,7 +176,10 @@ void IdletutoView::GotoBtnClickEvent() {
     const Ptr<IdletutoVO> row = IdletutoVOList[CurrentIndex];
     if (row->isTips) return;
     if (m_IdletutoManager->IsAchieve(row)) {
-        // TODO(tutorial/idle): m_IdletutoManager->GotoEvent(row, a callback that closes this view if it still exists)
+        const Ref<IdletutoView> self = this;
+        m_IdletutoManager->GotoEvent(row, {this, [self] {
+                                               if (self) self->DestroyCanvas();
+                                           }});
         if (const auto analytics = AnalyticsManager::Existing()) analytics->CustomEvent("ai_goto", row->ID, describeId);
         return;
     }
