@@ -179,6 +179,16 @@ void OpenZone(Player& player) {
                                              .status = kZoneFight})};
 }
 
+/// The world story's first chapter, at its second section, a third of the way there.
+void OpenWorldStory(Player& player) {
+    WorldEvents(player) = {Share(WorldEventInfo{.inst_id = 601,
+                                                .id = 1,
+                                                .begin_time = player.Now() - kDay,
+                                                .status = 3,
+                                                .main_id = 102,
+                                                .main_point = 83'000})};
+}
+
 /// A supply drop, the configured drop event 1, for two days.
 void OpenDropEvent(Player& player) {
     player.Data().db_drop_event.Ensure().game_drop_event = {Share(
@@ -223,6 +233,7 @@ void AddEvents(Rulebook& rules) {
     rules.Seed("events", OpenEvents);
     rules.Seed("pvp-zone", OpenZone);
     rules.Seed("drop-event", OpenDropEvent);
+    rules.Seed("world-story", OpenWorldStory);
     rules.Serve("event/eventtime.xml", Schedule);
 }
 

@@ -4,6 +4,7 @@
 #include "events/views/EventDetailView.h"
 #include "events/views/EventHelpView.h"
 #include "events/views/EventPanel.h"
+#include "events/views/StoryView.h"
 #include "events/views/TerminateServerView.h"
 #include "events/views/rank/RankEventListPanel.h"
 #include "events/views/rank/RankEventMainPanel.h"
@@ -23,6 +24,7 @@ void RegisterEventsComponents() {
                        RankEventCardPane, RankEventAniTrigger>();
     RegisterComponents<ConfEventView, ConfEventRender, ConfEventDetailView, ConfEventDetailAwardRender,
                        ConfEventDetailRender>();
+    RegisterComponents<StoryView, StoryVList, StoryListRender>();
     RegisterComponents<ShowRankAwardView, RankEventChestInfoRender, RankEventHeroRender, RankEventClickAlertPanel>();
 }
 

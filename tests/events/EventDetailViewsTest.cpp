@@ -5,11 +5,13 @@
 #include "events/model/PvPService.h"
 #include "events/tables/ConfEventProxy.h"
 #include "events/tables/EventWithXMLProxy.h"
+#include "events/tables/StoryConfProxies.h"
 #include "events/tables/TerminateServerConfProxy.h"
 #include "events/views/ComingEventDetailView.h"
 #include "events/views/ConfEventView.h"
 #include "events/views/EventDetailView.h"
 #include "events/views/EventHelpView.h"
+#include "events/views/StoryView.h"
 #include "events/views/TerminateServerView.h"
 #include "starcloud/model/NodeProxy.h"
 #include "starcloud/tables/ServerConfProxy.h"
@@ -269,6 +271,38 @@ TEST_F(ConfEventViewTest, TheSecondKindFallsBackToTheFirstKindsRecord) {
     EXPECT_EQ(Text("TitlePanel/TitleText"), "Salvage Rush");
     EXPECT_EQ(view->DataConfEventVO()->ID, 1);
     EXPECT_TRUE(At("ConfEventView(Clone)/Panel/BGType7")->IsActive());
+}
+
+} // namespace
+} // namespace zen
+
+namespace zen {
+namespace {
+
+class StoryViewTest : public ViewTest {};
+
+TEST_F(StoryViewTest, TheStagesFollowTheCurrentSectionAndTheViewClosesWithTheEvent) {
+    LogIn();
+    const auto record = Share(WorldEventInfo{.id = 1, .main_id = 102, .main_point = 300'000});
+    Receive(CmdRspGetEventList{.k = 1, .world_event_list = {record}, .type = 0});
+    const auto view = StoryView::Create(record);
+    Settle();
+    const auto stages =
+        At("StoryView(Clone)/Panel/Panel/Panel_List/Scroll View/Viewport/Content")->GetComponent<StoryVList>();
+    std::vector<int> sizes;
+    for (const Value& stage : *stages->dataProvider()) sizes.push_back(stage.As<List<std::string>>()->Count());
+    EXPECT_THAT(sizes, ElementsAre(2, 3, 1)); // passed, current, future
+    EXPECT_EQ(At("StoryView(Clone)/Panel/Panel/Slider/Panel/Text_Value")->GetComponent<Label>()->Text(),
+              "300,000/250,000"); // beyond the goal the bar is full and both numbers stand
+
+    const Ptr<StorySectionVO> section = StorySectionConfProxy::GetInstance()->GetDataVOByID(101);
+    EXPECT_NE(section->GetDesc("Kai Rowan").find("Kai Rowan leads"), std::string::npos);
+    EXPECT_NE(section->Desc.find("Story@UserName"), std::string::npos); // the row itself is left alone
+    EXPECT_NE(section->GetDesc("").find("a commander"), std::string::npos);
+
+    Receive(CmdRspGetEventList{.k = 1, .type = 0}); // the story has ended
+    Settle();
+    EXPECT_FALSE(Scene::FindComponent<StoryView>());
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "events/views/ComingEventDetailView.h"
 #include "events/views/ConfEventView.h"
 #include "events/views/EventDetailView.h"
+#include "events/views/StoryView.h"
 #include "events/views/TerminateServerView.h"
 #include "events/views/rank/RankEventView.h"
 #include "items/trade/BlackHeartShopView.h"
@@ -201,8 +202,7 @@ void EventXMLVO::OnCreateDetailView() const {
     }
     switch (type) {
     case EventKind::SelfPvP: EventDetailView::create()->InitView(false); return;
-    case EventKind::World: // TODO(events): StoryView with PvPService::GetInstance()->WorldEInfo()
-        return;
+    case EventKind::World: StoryView::Create(PvPService::GetInstance()->WorldEInfo()); return;
     case EventKind::Union: // TODO(alliance): UnionFightEventView
         return;
     case EventKind::Fight: // TODO(alliance): CountryBattleView

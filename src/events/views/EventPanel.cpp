@@ -5,11 +5,13 @@
 #include "core/TResources.h"
 #include "core/TimeUtil.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
 #include "events/model/EventXMLFromServerProxy.h"
 #include "events/model/EventXMLManager.h"
 #include "events/model/MissionEventService.h"
 #include "events/model/PvPService.h"
 #include "events/tables/EventWithXMLProxy.h"
+#include "events/tables/StoryConfProxies.h"
 #include "items/trade/BlackHeartShopService.h"
 #include "login/LoginService.h"
 #include "missions/model/BackFlowService.h"
@@ -202,8 +204,9 @@ void EventPanel::setStatusText() {
 void EventPanel::OnWorldEventStatus() {
     const auto events = Running<PvPService>();
     if (!events || !events->IsWorldEventOpen()) return;
-    // TODO(events): "Panel/Panel_World/Text_2" shows StoryChapterConfProxy::GetInstance()->FindDataVO(
-    //               events->WorldEInfo()->id)->Name when that chapter has a row
+    const Ptr<StoryChapterVO> chapter = StoryChapterConfProxy::GetInstance()->FindDataVO(events->WorldEInfo()->id);
+    const Ref<Node> name = GetNode()->Find("Panel/Panel_World/Text_2");
+    if (chapter && name) name->GetComponent<Label>()->SetText(chapter->Name);
 }
 
 } // namespace zen

@@ -11,6 +11,7 @@
 #include "core/ResourceUtil.h"
 #include "core/TimeUtil.h"
 #include "engine/scene/Template.h"
+#include "events/tables/StoryConfProxies.h"
 #include "items/bag/ItemConfProxy.h"
 #include "ships/tables/ShipDesignRows.h"
 #include "social/model/ChatVO.h"
@@ -52,8 +53,7 @@ std::string SystemMessageConfProxy::ParameterText(const std::string& p) {
         return BuildingConfProxy::GetInstance()->GetDataVOByID(int(Number(Without(p, "building@"))))->Name;
     }
     if (Contains(p, "storyactivity@")) {
-        // TODO(events): StoryChapterConfProxy::GetInstance()->GetDataVOByID(Number(Without(p, "storyactivity@")))->Name
-        return p;
+        return StoryChapterConfProxy::GetInstance()->GetDataVOByID(int(Number(Without(p, "storyactivity@"))))->Name;
     }
     if (Contains(p, "date@")) {
         return TimeUtil::GetTimeStringFromStamp(Number(Without(p, "date@")), DateTimeKind::Utc, kDateFormat);
