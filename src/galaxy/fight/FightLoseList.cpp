@@ -54,9 +54,7 @@ std::string FightUnitLoseData::buildingTypeName() const {
 }
 
 void FightLoseList::Describe(Type<FightLoseList>& type) {
-    type.Field("isMyList", &FightLoseList::isMyList)
-        .Field("render", &FightLoseList::render)
-        .Field("msgDuration", &FightLoseList::msgDuration);
+    type.Field("isMyList", &FightLoseList::isMyList).Field("render", &FightLoseList::render);
 }
 
 void FightLoseList::OnCreate() {

@@ -50,7 +50,6 @@ public:
 
     bool isMyList = false;
     Ptr<Template> render;
-    float msgDuration = 0;
     List<Ref<Node>> renders;
 
 private:

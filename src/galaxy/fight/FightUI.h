@@ -63,7 +63,6 @@ public:
     bool needRefreshView = false;
     float musicTime = 0;
     Ptr<NodeProxy> nodep;
-    int dex = 10;
 
     int Round_1_num = 7;
     int Round_2_num = 9;

@@ -43,7 +43,6 @@ constexpr int kHunt = 12;
 constexpr int kFighting = 4;
 constexpr int kQuickDispatchEvent = 10000;
 constexpr float kChooserDelay = 0.15f;
-constexpr const char* kSkillEffect = "Eff_HD_jianshang_small(Clone)";
 
 void Tell(std::string_view key) { Alert::Show(nullptr, LM::GetText(key)); }
 void Toast(std::string_view key) { GameHint::Show(LM::GetText(key)); }
@@ -99,9 +98,7 @@ void FightUnitRender::Describe(Type<FightUnitRender>& type) {
         .Field("enemeyBar1Color", &FightUnitRender::enemeyBar1Color)
         .Field("enemeyBar2Color", &FightUnitRender::enemeyBar2Color)
         .Field("attackBtns", &FightUnitRender::attackBtns)
-        .Handler("OnBackBtnClick", &FightUnitRender::OnBackBtnClick)
-        .Handler("OnAttackBtn", &FightUnitRender::OnAttackBtn)
-        .Handler("DestroySkillEff", &FightUnitRender::DestroySkillEff);
+        .Handler("OnAttackBtn", &FightUnitRender::OnAttackBtn);
 }
 
 void FightUnitRender::OnSetData() {
@@ -310,12 +307,6 @@ void FightUnitRender::refreshLifeBarColor(int id, int unionId, bool sameSide) {
     }
 }
 
-void FightUnitRender::OnBackBtnClick() {
-    if (!m_pArmyShowInfo) return;
-    const auto panel = GetNode()->Root()->GetComponent<FightUI>();
-    if (panel) panel->onReqArmyBack(m_pArmyShowInfo);
-}
-
 void FightUnitRender::OnAttackBtn() {
     if (!m_pArmyShowInfo) return;
     const ArmyShowInfo& target = *m_pArmyShowInfo;
@@ -388,10 +379,6 @@ void FightUnitRender::QuickDispatch(const Ptr<ArmyInfo>& fleet, const List<int>&
     GalaxyService::GetInstance()->reqArmyAction(
         fleet->army_desc, LoginService::GetInstance()->UID(), own.target, m_pArmyShowInfo->target, type,
         fleet->hero_inst_id, route, m_pArmyShowInfo->index, 0, own.inst_id, atCentre ? own.refer_pos : nullptr, false);
-}
-
-void FightUnitRender::DestroySkillEff() {
-    if (const Ref<Node> effect = GetNode()->Find(kSkillEffect)) effect->Destroy();
 }
 
 } // namespace zen

@@ -31,12 +31,10 @@ public:
     void refreshLifeBarColor(int id, int unionId, bool sameSide);
     void refreshUnionTxt(int id, int unionId, bool sameSide);
 
-    void OnBackBtnClick();
     void OnAttackBtn();
     void ComfirmToAttack(bool isGroupAttack);
     void QuickDispatchEvnt(int type);
     void QuickDispatch(const Ptr<ArmyInfo>& fleet, const List<int>& route, int type);
-    void DestroySkillEff();
 
     bool isMyList = false;
     const Ptr<ArmyShowInfo>& armyShowInfo() const { return m_pArmyShowInfo; }

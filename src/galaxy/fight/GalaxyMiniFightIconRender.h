@@ -28,7 +28,6 @@ public:
     void refreshMiracleNode(const GalaxyMapInfoVO& cell);
     void SetLineS1();
     void SetLineS1Half();
-    void SetLineS2() {}
     void starLine();
 
     Ptr<Material> LineMaterial;
@@ -41,13 +40,10 @@ public:
     Color SelfColor, UmenberColor, EnemyColor, OtherColor;
     bool updateLine = false;
     std::string _mainTexstr;
-    const std::string _funcstr = "starLine";
-    const std::string _sls1half = "SetLineS1Half";
     float ctime = 0;
     Vec3 dex_0_pos{};
     Vec3 dex_1_pos{};
     const std::string LPStr = "LeftIconPanel";
-    const std::string RPStr = "RightIconPanel";
     const std::string lineStr = "line";
     const std::string posStr = "pos";
 

@@ -18,8 +18,6 @@ public:
     void Create(const Ptr<MapFightAreaNode>& area, const Vec3& clickPosition) { InitView(area, clickPosition); }
     void InitView(const Ptr<MapFightAreaNode>& area, const Vec3& clickPosition);
     const Vec3& ClickPosition() const { return m_pClickPosition; }
-    std::string RenderIdentify() const { return ""; }
-    int RenderCount() const { return 0; }
     const Ptr<MapFightAreaNode>& area() const { return m_pMapFightAreaNode; }
 
     void RefreshView();

@@ -692,12 +692,6 @@ void GalaxyObjectStar::refreshIconColor() {
                                             fleet->base_k));
 }
 
-void GalaxyObjectStar::GetUserSimpleinfoComplete(const Ptr<UserSimpleInfo>& info) {
-    const Ptr<MapSouceNode> node = source();
-    if (!node || !info) return;
-    paintSource(GalaxyColor::GetColor(node->id, info->union_id, node->position ? *node->position : Position{}, 0));
-}
-
 Task GalaxyObjectStar::sourceCountdown() {
     while (true) {
         if (const Ptr<MapSouceNode> node = source()) {

@@ -20,7 +20,6 @@ class TText;
 class WorldText;
 struct ArmyShowInfo;
 struct MapSouceNode;
-struct UserSimpleInfo;
 struct GalaxyVO;
 struct MapSysInfo;
 struct Position;
@@ -82,8 +81,6 @@ public:
     void OnRefreshDetect();
     void OnDetectChanged();
     void RemoveDetectMarks();
-    void GetUserSimpleinfoComplete(const Ptr<UserSimpleInfo>& info);
-    void closeSaFenCo() { _SaFenCor.Stop(); }
     /// The resource node at the body, or none.
     Ptr<MapSouceNode> source();
     /// One of the player's fleets explores the body, or it has been explored.
