@@ -950,6 +950,17 @@ void SeedAlliance(Player& player, const SeedArgs& args) {
     }
     alliance->union_boss =
         alliance->user_list.Find([](const Ptr<DBUnionUser>& m) { return m->user_level == kLeader; })->user_id;
+    // A legion of the leader's, when the leader is someone else.
+    if (alliance->union_boss != player.Uin()) {
+        LegionsOf(*alliance).Add(Share(UnionGroupInfo{
+            .inst_id = static_cast<int>(++world.Saved().Number("alliance.legion-id")),
+            .create_user = alliance->union_boss,
+            .group_name = "Vanguard Wing",
+            .user_list = {alliance->union_boss},
+            .union_notice = "Patrols along the border. All pilots welcome.",
+        }));
+        Store(world, *alliance);
+    }
     // Two fights of the alliance, which the player has not read yet.
     const auto fighter = [&](int id, const char* name, uint64_t brought, uint64_t left, uint64_t destroyed) {
         return Share(UnionLogUser{.id = id,

@@ -8,6 +8,7 @@
 #include "alliance/views/find/CreateAndJoinUnionView.h"
 #include "alliance/views/find/JoinUnionView.h"
 #include "alliance/views/info/PlayerUnionInfoView.h"
+#include "alliance/views/legion/UnionLegionPanelNew.h"
 #include "alliance/views/log/UnionLogView.h"
 #include "alliance/views/main/UnionFiveViewBG.h"
 #include "alliance/views/main/UnionMainPanel.h"
@@ -35,6 +36,7 @@ void RegisterAllianceComponents() {
                        UCLRender, UnionJumpView>();
     RegisterComponents<UnionLogView, AllianceLogRender, AllianceLogSubRender, UnionWarAlert, UnionWarView,
                        UnionWarRender>();
+    RegisterComponents<UnionLegionPanelNew, UnionLegionMainPanel, UnionLegionLegionRender, UnionLegionHelpView>();
     RegisterComponents<UnionRecruitBroadcastView, UnionRecruitMessageView, UnionRecruitHintView, UnionDonationAlert>();
 }
 

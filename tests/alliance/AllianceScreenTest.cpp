@@ -1,8 +1,10 @@
 #include "alliance/model/AllianceLogService.h"
 #include "alliance/model/UnionCreateAndJoinService.h"
+#include "alliance/model/UnionLegionService.h"
 #include "alliance/model/UnionWarUpdateManager.h"
 #include "alliance/views/donation/UnionDonationAlert.h"
 #include "alliance/views/info/PlayerUnionInfoView.h"
+#include "alliance/views/legion/UnionLegionPanelNew.h"
 #include "alliance/views/log/UnionLogView.h"
 #include "alliance/views/main/UnionFiveViewBG.h"
 #include "alliance/views/member/UnionApprovalView.h"
@@ -12,12 +14,14 @@
 #include "alliance/views/recruit/UnionRecruitBroadcastView.h"
 #include "alliance/views/setting/UnionSettingView.h"
 #include "alliance/views/war/UnionWarView.h"
+#include "core/TimeUtil.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/Toggle.h"
 #include "support/ExpectError.h"
 #include "support/game/ViewTest.h"
 #include "ui/list/SimpleVList.h"
@@ -497,6 +501,175 @@ TEST_F(AllianceScreenTest, TheDonationSnapsToTheLeastAmountAndNeedsAnIdleShip) {
     EXPECT_EQ(root->Find("Panel/Panel/Panel/PointText")->GetComponent<Label>()->Text(), "250");
     EXPECT_FALSE(root->Find("Panel/Panel/Button_OK")->GetComponent<Button>()->Interactable());
     Shot("donation");
+}
+
+/// The legions tab's data: a custom legion of the player's, one that invited, one for a gathering mission, and free
+/// missions in their states.
+class LegionTabTest : public AllianceScreenTest {
+protected:
+    static constexpr int kOwn = 1, kInvited = 2, kOnMission = 3;
+    int64_t m_Begin = 0;
+
+    void SetUp() override {
+        Join(3);
+        const Ptr<DBUnionData> alliance = Login()->LoginInfo()->union_data;
+        m_Begin = Login()->ServerTimeInt64() - 539;
+        alliance->db_union_mission = Share(DBUnionMission{
+            .union_mission_info = {
+                Share(UnionMissionInfo{.inst_id = 11, .id = 101, .status = 0}), // free, kind 1
+                Share(UnionMissionInfo{.inst_id = 12, .id = 103, .status = 1}), // free, kind 3, already going
+                // The legion's: kind 2 gathers for 600 seconds, of which 61 are left.
+                Share(UnionMissionInfo{.inst_id = 13,
+                                       .id = 102,
+                                       .status = 1,
+                                       .group_inst_id = kOnMission,
+                                       .begin_time = static_cast<uint32_t>(m_Begin),
+                                       .point = 40}),
+            }});
+        alliance->union_group_info = Share(DBUnionGroupInfo{
+            .union_group_list = {
+                Share(UnionGroupInfo{.inst_id = kInvited,
+                                     .create_user = kOfficer,
+                                     .group_name = "Night Watch",
+                                     .user_list = {kOfficer, kMember, kLeader, 4001, 4002},
+                                     .union_notice = "Full."}),
+                Share(UnionGroupInfo{.inst_id = kOwn,
+                                     .create_user = kLeader,
+                                     .group_name = "Vanguard",
+                                     .user_list = {kLeader, kPlayerId},
+                                     .union_notice = "Hold the gate."}),
+                Share(UnionGroupInfo{
+                    .inst_id = kOnMission, .create_user = 9999, .user_list = {9999}, .mission_inst_id = 13}),
+            }});
+        Login()->Home()->union_user_info->mission_num = 1;
+        Login()->Home()->union_user_info->per_mission_info = Share(UnionPerMissionInfo{.inst_id = 13, .point = 25});
+        const auto legions = UnionLegionService::GetInstance();
+        legions->InviteUnion = {legions->GetUnionGroupInfo(kInvited)};
+    }
+    /// Each row asks for its founder's name apart; this answers all of them, the founder 9999 with nothing.
+    void AnswerEverySummary() {
+        for (const Ptr<CsInfo>& sent : Server().Sent()) {
+            const auto asked = BodyOf<CmdReqGetUserSimpleInfo>(*sent);
+            if (!asked) continue;
+            CmdRspGetUserSimpleInfo reply{.trans_id = asked->trans_id};
+            for (const int uin : asked->uin_list)
+                if (uin != 9999)
+                    reply.user_simplet_info_list.Add(
+                        Share(UserSimpleInfo{.uin = uin, .name = "Pilot " + std::to_string(uin)}));
+            Server().Reply(reply);
+        }
+        Frame();
+    }
+    static Value Entry(int nLegion) { return Value(UnionLegionService::GetInstance()->GetUnionGroupInfo(nLegion)); }
+    static Value Mission(int nInst) { return Value(UnionLegionService::GetInstance()->GetMissionByID(nInst)); }
+    static List<Ref<UnionLegionLegionRender>> Rows() {
+        List<Ref<UnionLegionLegionRender>> rows;
+        for (const Ref<ARender>& row : Scene::FindComponent<UnionLegionMainPanel>()
+                                           ->GetNode()
+                                           ->Find("Scroll View/Viewport/Content")
+                                           ->GetComponent<SimpleVList>()
+                                           ->Rows())
+            rows.Add(row->GetNode()->GetComponent<UnionLegionLegionRender>());
+        return rows;
+    }
+    static std::string Title(const Ref<UnionLegionLegionRender>& row, bool big = false) {
+        return row->GetNode()->Find(big ? "Big/Text_Title" : "Small/Text_Title")->GetComponent<Label>()->Text();
+    }
+    static std::string Text(const Ref<UnionLegionLegionRender>& row, std::string_view path) {
+        return row->GetNode()->Find(path)->GetComponent<Label>()->Text();
+    }
+};
+
+TEST_F(LegionTabTest, SortKeysPutTheOwnLegionFirstThenFreshMissionsAndInvitations) {
+    struct Case {
+        Value entry;
+        uint64_t key;
+    } cases[] = {
+        {Mission(11), 100001},      // free, not begun, ShowID 1
+        {Mission(12), 10003},       // free, gathering, ShowID 3
+        {Entry(kOwn), 1001000},     // the player's own custom legion
+        {Entry(kInvited), 11000},   // a custom legion that invited the player
+        {Entry(kOnMission), 10002}, // a legion on a gathering mission of ShowID 2
+    };
+    for (const Case& c : cases) EXPECT_EQ(UnionLegionMainPanel::JugeSortPoint(c.entry), c.key);
+    // A legion whose mission is not in the list gets no mission terms.
+    UnionLegionService::GetInstance()->DBMissionInfo()->union_mission_info.RemoveAll(
+        [](const Ptr<UnionMissionInfo>& m) { return m->inst_id == 13; });
+    EXPECT_EQ(UnionLegionMainPanel::JugeSortPoint(Entry(kOnMission)), 0u);
+    EXPECT_THAT(
+        (std::vector<int>{UnionLegionMainPanel::RemainingMissions(0), UnionLegionMainPanel::RemainingMissions(1),
+                          UnionLegionMainPanel::RemainingMissions(2), UnionLegionMainPanel::RemainingMissions(4)}),
+        testing::ElementsAre(3, 2, 1, 0));
+    // Without a mission record the free missions drop out.
+    Login()->LoginInfo()->union_data->db_union_mission = nullptr;
+    EXPECT_EQ(UnionLegionMainPanel::LegionEntries(UnionLegionMainPanel::kAll).Count(), 3);
+}
+
+TEST_F(LegionTabTest, TheTabListsByKeyAndTheTogglesFilterWithoutLettingBothGoOff) {
+    OpenTab(UnionFiveViewBG::kLegionTab);
+    AnswerEverySummary();
+    const auto titles = [] {
+        std::vector<std::string> shown;
+        for (const auto& row : Rows()) shown.push_back(Title(row));
+        return shown;
+    };
+    EXPECT_THAT(titles(), testing::ElementsAre("Vanguard", "Supply Run", "Night Watch", "Deep Survey", "Pirate Sweep"));
+    const auto page = Scene::FindComponent<UnionLegionMainPanel>();
+    EXPECT_EQ(page->GetNode()->Find("Text_MissionNum")->GetComponent<Label>()->Text(),
+              "Missions you may still join: 2");
+    EXPECT_TRUE(page->GetNode()->Find("Button_Creat")->ActiveSelf() == false); // already in a legion
+    // The first row is chosen: big, with its details.
+    const auto first = Rows().First();
+    EXPECT_TRUE(first->GetNode()->Find("Big")->IsActive());
+    EXPECT_FLOAT_EQ(first->GetNode()->Size().y, UnionLegionLegionRender::kBigHeight);
+    EXPECT_EQ(Text(first, "Big/Text_Des"), "Hold the gate.");
+    EXPECT_EQ(Text(first, "Big/Text_Level"), "Legion");
+    EXPECT_EQ(Text(first, "Big/Text_Creator"), "Pilot 2001");
+    EXPECT_EQ(Text(first, "Small/Text_State"), "Open to join");
+    EXPECT_EQ(Text(Rows()[2], "Small/Text_State"), "Full");
+    EXPECT_TRUE(Rows()[2]->GetNode()->Find("Invite")->ActiveSelf());
+    Shot("legions");
+
+    const auto mission = page->GetNode()->Find("Toggle_Mission")->GetComponent<Toggle>();
+    const auto custom = page->GetNode()->Find("Toggle_Mission/Label/Toggle_Custom")->GetComponent<Toggle>();
+    mission->SetOn(false);
+    Settle();
+    EXPECT_EQ(page->showType(), UnionLegionMainPanel::kCustom);
+    EXPECT_THAT(titles(), testing::ElementsAre("Vanguard", "Night Watch"));
+    EXPECT_FALSE(custom->Interactable());
+    mission->SetOn(true);
+    custom->SetOn(false);
+    Settle();
+    EXPECT_EQ(page->showType(), UnionLegionMainPanel::kMissions);
+    EXPECT_THAT(titles(), testing::ElementsAre("Supply Run", "Deep Survey", "Pirate Sweep"));
+    EXPECT_FALSE(mission->Interactable());
+    EXPECT_TRUE(custom->Interactable());
+}
+
+TEST_F(LegionTabTest, AMissionLegionCountsDownAndFollowsItsMission) {
+    OpenTab(UnionFiveViewBG::kLegionTab);
+    const auto row = Rows().Find([](const auto& r) { return Title(r) == "Pirate Sweep"; });
+    ASSERT_TRUE(row);
+    // The label is redrawn each second, so it shows what is left now or a second more.
+    const auto showsLeft = [&] {
+        const int64_t left = m_Begin + 600 - Login()->ServerTimeInt64();
+        const std::string text = Text(row, "Small/Text_State");
+        return text == "Gathering(" + TimeUtil::GetTimeString(left) + ")" ||
+               text == "Gathering(" + TimeUtil::GetTimeString(left + 1) + ")";
+    };
+    EXPECT_TRUE(showsLeft()) << Text(row, "Small/Text_State");
+    EXPECT_EQ(UnionLegionLegionRender::CountdownText(1, 61), "Gathering(" + TimeUtil::GetTimeString(61) + ")");
+    EXPECT_EQ(Text(row, "Small/Text_Point"), "Your points: 25");
+    EXPECT_EQ(Text(row, "Big/Text_Level"), "Grade B");
+    EXPECT_EQ(Text(row, "Big/Progress/Text"), "40/300");
+    Pass(2);
+    EXPECT_TRUE(showsLeft()) << Text(row, "Small/Text_State");
+    // A notice for its mission redraws the mission fields.
+    Server().Push(CmdNoticeUnionMissionUpdate{
+        .union_mission_info =
+            Share(UnionMissionInfo{.inst_id = 13, .id = 102, .status = 1, .group_inst_id = kOnMission, .point = 90})});
+    Frame();
+    EXPECT_EQ(Text(row, "Big/Progress/Text"), "90/300");
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "missions/command/HandleMissionGotoCommand.h"
+#include "alliance/views/main/UnionFiveViewBG.h"
 
 #include "alliance/views/find/CreateAndJoinUnionView.h"
 #include "alliance/views/find/JoinUnionView.h"
@@ -160,7 +161,7 @@ void HandleMissionGotoCommand::OnSceneDone() {
         ClosePopups();
         const auto login = LoginService::GetInstance();
         if (login->HasUnion()) {
-            // TODO(alliance): UnionFiveViewBG::Create(1)
+            UnionFiveViewBG::Create(UnionFiveViewBG::kLegionTab);
         } else if (login->HasUnionBefore()) {
             CreateAndJoinUnionView::create()->initView();
         } else {

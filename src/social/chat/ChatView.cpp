@@ -1,4 +1,5 @@
 #include "social/chat/ChatView.h"
+#include "alliance/views/main/UnionFiveViewBG.h"
 
 #include "alliance/model/UnionLegionService.h"
 #include "alliance/views/find/JoinUnionView.h"
@@ -193,7 +194,7 @@ void ChatView::OnTabChangeEvent(int index) {
                         {this,
                          [](const Value&) {
                              DestroyAllPopupViewsCommand().Excute();
-                             // TODO(alliance): UnionFiveViewBG::Create(1)
+                             UnionFiveViewBG::Create(UnionFiveViewBG::kLegionTab);
                          }},
                         nullptr, {}, LM::GetText("com@Join"), LM::GetText("com@no"));
             g_TabIndex = kWorldTab;

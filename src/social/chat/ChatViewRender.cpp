@@ -1,4 +1,5 @@
 #include "social/chat/ChatViewRender.h"
+#include "alliance/views/main/UnionFiveViewBG.h"
 
 #include "core/FontColor.h"
 #include "core/LanguageFilter.h"
@@ -252,7 +253,7 @@ void ChatViewNoticeRender::OnGotoBtnClick() {
     if (info.word_info->word_id == kAllianceNotice) {
         if (!LoginService::GetInstance()->HasUnion()) return;
         DestroyAllPopupViewsCommand().Excute();
-        // TODO(alliance): UnionFiveViewBG::Create(1)
+        UnionFiveViewBG::Create(UnionFiveViewBG::kLegionTab);
         return;
     }
     if (Invalidate(info.word_info->pos)) return;

@@ -44,12 +44,7 @@ void UnionFiveViewBG::OnTabChangeEvent(int nIndex) {
         Log::Error("UnionFiveViewBG - no panel for tab {}", nIndex);
         return;
     }
-    const Ptr<Template>& panel = m_UnionPanelArrary[nIndex];
-    if (!panel) {
-        // TODO(alliance): the legion and mission panel fills its tab, m_UnionPanelArrary[1]
-        return;
-    }
-    panel->Instantiate(m_pPanelTransform);
+    if (const Ptr<Template>& panel = m_UnionPanelArrary[nIndex]) panel->Instantiate(m_pPanelTransform);
 }
 
 void UnionFiveViewBG::OnButtonLegionCancel() { Alert::Show(nullptr, LM::GetText("com@LegionAdjustment")); }
