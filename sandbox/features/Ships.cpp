@@ -328,6 +328,16 @@ void SeedShips(Player& player, const SeedArgs& args) {
                                                      .per_hp = hp}));
 }
 
+/// hospital PLAN COUNT: that many wrecked ships of the plan held in the hospital, one leadership each.
+void SeedHospital(Player& player, const SeedArgs& args) {
+    const int planId = args[0].Int();
+    const int count = args.Count() > 1 ? args[1].Int() : 1;
+    const uint64_t hp = MakeOf(*PlanOf(player, planId)).hp;
+    ArmyHospital& hospital = player.Data().army_info->army_hospital.Ensure();
+    hospital.hos_army.Add(Share(ArmyDesc{.soldier_type = planId, .soldier_num = count, .per_hp = hp}));
+    hospital.leader_ship += count;
+}
+
 } // namespace
 
 Ptr<WarShipPlanningInfo> AddStockPlan(const Player& player, int startShip) {
@@ -348,6 +358,7 @@ void AddShips(Rulebook& rules) {
     rules.OnJobDone(ProgressType::RepairProgrss, FinishRepair);
     rules.On(Recycle);
     rules.Seed("ships", SeedShips);
+    rules.Seed("hospital", SeedHospital);
 }
 
 } // namespace zen::sandbox

@@ -13,6 +13,7 @@
 #include "ships/models/ShipModelBGView.h"
 #include "ships/models/ShipModelCamera.h"
 #include "ships/models/ShipModelCameraMove.h"
+#include "ships/repair/RepairPanel.h"
 #include "tutorial/help/HelpSystemManager.h"
 #include "ui/list/SimpleVList.h"
 #include "ui/text/TText.h"
@@ -60,6 +61,7 @@ void FleetManageInDockView::OnCreate() {
     fleets->Listen(FleetManageService::ADD_NEW_FLEET, {this, [this](const TEvent&) { OnFleetChange(); }});
     pFleetPanel = GetNode()->GetComponentInChildren<FleetPanel>(Search::All);
     pDockPanel = GetNode()->GetComponentInChildren<DockPanel>(Search::All);
+    pRepairPanel = GetNode()->GetComponentInChildren<RepairPanel>(Search::All);
 }
 
 void FleetManageInDockView::OnStart() {
@@ -141,8 +143,8 @@ void FleetManageInDockView::OnRenderClick(const Value& data) {
 
 void FleetManageInDockView::ShowOrHideMaskBG(bool show) { Show(m_MaskBG, show); }
 
-void FleetManageInDockView::SetRepairPanelData(bool /*isdock*/, int /*shipinstid*/, bool /*isFOV*/) {
-    // TODO(ships): pRepairPanel RepairPanel::OnSetData(isdock, shipinstid, isFOV)
+void FleetManageInDockView::SetRepairPanelData(bool isdock, int shipinstid, bool isFOV) {
+    if (pRepairPanel) pRepairPanel->OnSetData(isdock, shipinstid, isFOV);
 }
 
 void FleetManageInDockView::OnAddNewFleet() {

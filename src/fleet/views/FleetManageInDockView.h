@@ -5,6 +5,7 @@
 namespace zen {
 
 class DockPanel;
+class RepairPanel;
 class FleetPanel;
 class SimpleVList;
 class TEvent;
@@ -68,6 +69,7 @@ private:
     Ref<SimpleVList> TopSimpleVList;
     Ref<FleetPanel> pFleetPanel;
     Ref<DockPanel> pDockPanel;
+    Ref<RepairPanel> pRepairPanel;
     Ref<Node> m_MaskBG;
     Ref<Node> m_BGInstance;
     Ref<Node> m_MainContent;

@@ -701,7 +701,7 @@ void FleetPanel::rspRepairShip() {
 // One design: its figures and the number slider.
 
 void FleetPanel::SetSingleShipData(const Ptr<FleetArmyVO>& faVO) {
-    // TODO(ships): Screen()->pRepairPanel RepairPanel::OnSetData(false, faVO->soldier_type(), false)
+    if (const auto screen = Screen()) screen->SetRepairPanelData(false, faVO->soldier_type(), false);
     SetclickedBottomFleetArmyVO(faVO);
     const auto design = DesignOf(faVO->soldier_type());
     const auto& skills = heroVO()->_skillVOList;

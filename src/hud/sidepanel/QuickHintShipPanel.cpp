@@ -18,8 +18,10 @@
 #include "rules/model/HandleProgressAccCommand.h"
 #include "rules/model/ProgressService.h"
 #include "rules/model/ProgressUpdateManager.h"
+#include "ships/model/RepairShipSerivce.h"
 #include "ships/model/ShipDesignService.h"
 #include "ships/model/ShipDesignVO.h"
+#include "ships/repair/RepairView.h"
 #include "starcloud/model/NodeProxy.h"
 #include "ui/sound/SoundManager.h"
 #include "ui/view/Alert.h"
@@ -132,13 +134,14 @@ void QuickHintFleetRender::OnSetData() {
 void QuickHintFleetRender::ShowStatus(const ArmyShowInfo& show) {
     if (!m_StatusText) return;
     const bool sameGalaxy = show.from && show.target && show.from->s == show.target->s;
-    // TODO(ships): "com@Repairing" while the repair service reports this fleet under repair
+    const bool repairing = RepairShipSerivce::GetInstance()->thisFleetIsUnderRepair(show.inst_id);
     const auto cloud = NodeProxy::getProxyByK(NodeProxy::K());
     const bool working = cloud && show.target && cloud->isInstanceNode(show.target->s) &&
                          (show.status == kGathering || show.status == kGarrisoned);
     const std::string state =
-        working ? LM::GetText("com@working")
-                : LM::GetText("ArmyShowInfo@Status" + std::to_string(DisplayStatus(show, sameGalaxy)));
+        repairing ? LM::GetText("com@Repairing")
+        : working ? LM::GetText("com@working")
+                  : LM::GetText("ArmyShowInfo@Status" + std::to_string(DisplayStatus(show, sameGalaxy)));
     m_StatusText->SetText(LM::GetText("com@Brackets", state));
 }
 
@@ -257,7 +260,7 @@ void QuickHintMotherPortPanel::OnRepairShipInMotherPortBtnClick() {
         Alert::Show(nullptr, LM::GetText("com@OtherShipIsRepairing"));
         return;
     }
-    // TODO(ships): Instantiate("ui/QuickMotherPortRepairView"), which closes every pop-up first
+    QuickMotherPortRepairView::create();
 }
 
 } // namespace zen

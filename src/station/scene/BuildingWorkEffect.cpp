@@ -1,8 +1,14 @@
 #include "station/scene/BuildingWorkEffect.h"
 
 #include "core/DebugUtil.h"
+#include "engine/scene/Template.h"
 #include "rules/model/ProgressService.h"
+#include "ships/model/ShipDesignService.h"
+#include "ships/model/ShipDesignVO.h"
+#include "ships/model/ShipyardService.h"
+#include "startup/ABLoader.h"
 #include "station/scene/BaseBuildingUtil.h"
+#include "station/scene/StationManager.h"
 
 namespace zen {
 
@@ -48,10 +54,19 @@ void BuildingWorkEffect::RefreshShipyard() {
     if (!shipyard || !ProgressService::HasInstance()) return;
     const auto job =
         ProgressService::GetInstance()->GetProgressInfo(ProgressType::TraningProgrss, std::to_string(shipyard->inst));
-    if (!job || job->stop_flag == 1) return;
-    // TODO(shipyard): design = ShipDesignService::GetInstance()->GetDesignVOByInstID(ShipyardService::GetInstance()
-    //     ->GetTrainingInfoByShipyardInst(shipyard->inst)->army_desc->soldier_type); then for each anchor
-    //     instantiate "Shipyard_Effect_" + design->type from StationManager::STATION_EFFECTS at its origin
+    if (!job || job->stop_flag == 1 || !ShipyardService::HasInstance()) return;
+    const Ptr<TrainingInfo> queue = ShipyardService::GetInstance()->GetTrainingInfoByShipyardInst(shipyard->inst);
+    if (!queue || !queue->army_desc) return;
+    const auto design = ShipDesignService::GetInstance()->GetDesignVOByInstID(queue->army_desc->soldier_type);
+    if (!design) return;
+    const Ptr<Template> effect = ABLoader::loadAsset<Template>(fmt::format("Shipyard_Effect_{}", design->type),
+                                                               std::string(StationManager::STATION_EFFECTS));
+    if (!effect) return;
+    for (const Ref<Node>& anchor : m_PositionArrary) {
+        if (!anchor) continue;
+        const Ref<Node> instance = effect->Instantiate(anchor);
+        instance->SetLayerOfTree(anchor->Layer());
+    }
 }
 
 } // namespace zen

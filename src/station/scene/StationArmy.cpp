@@ -6,6 +6,8 @@
 #include "galaxy/fleet/GalaxyFightTarget.h"
 #include "login/LoginService.h"
 #include "protocol/ProtoExtensionMethods.h"
+#include "ships/model/ShipDesignService.h"
+#include "ships/model/ShipDesignVO.h"
 #include "startup/ABLoader.h"
 #include "station/model/BuildingService.h"
 #include "station/scene/StationManager.h"
@@ -157,8 +159,12 @@ List<Ptr<ArmyInfo>> StationArmyManager::ParkedFleets() {
     if (!home->army_info) return fleets;
     for (const Ptr<ArmyInfo>& fleet : home->army_info->out_army_list) {
         if (!fleet || !fleet->show_info) continue;
-        // TODO(ships): leave out a fleet whose one stack is of civil ships:
-        // ShipDesignService::GetInstance()->GetDesignVOByInstID(fleet->army_desc[0]->soldier_type)->isCivilShip()
+        // Engineering ships go about their work and do not park at the station.
+        if (fleet->army_desc.Count() == 1) {
+            const auto design =
+                ShipDesignService::GetInstance()->GetDesignVOByInstID(fleet->army_desc[0]->soldier_type);
+            if (design && design->isCivilShip()) continue;
+        }
         fleets.Add(fleet);
     }
     fleets.Sort(
