@@ -24,6 +24,9 @@
 #include "station/scene/StationManager.h"
 #include "station/tables/BuildingLevelTables.h"
 #include "station/tables/BuildingVO.h"
+#include "store/model/PurchasingManager.h"
+#include "store/tables/ProductConfProxy.h"
+#include "store/views/BuyProductView.h"
 
 namespace zen {
 namespace {
@@ -165,8 +168,12 @@ void HandleGoToTypeCommand::GotoStationLevel() {
 }
 
 void HandleGoToTypeCommand::OpenStore(int productRow) {
-    // TODO(store): when PurchasingManager exists and IsInit(): BuyProductView::Create(ProductConfProxy row
-    //              productRow); otherwise the toast below
+    const auto store = PurchasingManager::Existing();
+    const auto pack = ProductConfProxy::GetInstance()->FindDataVO(productRow);
+    if (store && store->IsInit() && pack) {
+        BuyProductView::Create(pack);
+        return;
+    }
     GameHint::Show(LM::GetText("com@DailyGoToShopFail"));
 }
 

@@ -5,6 +5,7 @@
 #include "items/bag/ItemConfProxy.h"
 #include "items/bag/ItemSelectSession.h"
 #include "items/bag/ItemService.h"
+#include "store/tables/ProductConfProxy.h"
 #include "ui/list/SimpleVList.h"
 
 namespace zen {
@@ -49,7 +50,7 @@ void BuyItemView::RefreshList() {
 void BuyItemView::OnSelectChange(const TEvent& event) {
     if (!m_DescText) return;
     if (const Ptr<ItemVO> item = event.Data().As<ItemVO>()) return m_DescText->SetText(item->Desc);
-    // TODO(store): a ProductVO shows its NoHtmlDesc()
+    if (const Ptr<ProductVO> pack = event.Data().As<ProductVO>()) return m_DescText->SetText(pack->NoHtmlDesc());
     m_DescText->SetKey("ItemView@Hint");
 }
 

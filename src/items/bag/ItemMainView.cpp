@@ -13,6 +13,10 @@
 #include "items/chests/ChestForSaleConfProxy.h"
 #include "items/chests/TreasureChestView.h"
 #include "platform/analytics/AnalyticsManager.h"
+#include "store/model/PurchasingManager.h"
+#include "store/views/BuyProductView.h"
+#include "store/views/BuyResourceView.h"
+#include "store/views/ProductInitView.h"
 #include "ui/widgets/NumPanel.h"
 
 namespace zen {
@@ -84,13 +88,20 @@ void ItemMainView::Report(std::string_view event) {
 }
 
 void ItemMainView::OnShopBtnClick() {
-    // TODO(store): if PurchasingManager exists and is initialised, analytics "btn_item_store" and BuyProductView
-    // Create(nullptr)->SetPreView(GetNode(), true); else ProductInitView Create(GetNode(), the same on success)
+    const auto store = PurchasingManager::Existing();
+    if (store && store->IsInit()) {
+        Report("btn_item_store");
+        BuyProductView::Create(nullptr)->SetPreView(GetNode(), true);
+        return;
+    }
+    ProductInitView::Create(
+        {this, [](const Value& cover) { BuyProductView::Create(nullptr)->SetPreView(cover.As<Node>(), true); }},
+        GetNode());
 }
 
 void ItemMainView::OnResourceBtnClick() {
     Report("btn_item_resource");
-    // TODO(store): BuyResourceView::Create()->SetPreView(GetNode(), true)
+    BuyResourceView::Create()->SetPreView(GetNode(), true);
 }
 
 void ItemMainView::OnItemBtnClick() {

@@ -5,7 +5,7 @@
 namespace zen {
 
 class ItemVO;
-class ProductVO;
+struct ProductVO;
 
 /// The selection of the item lists. It keeps nothing: each choice is announced, and the listeners keep what they need.
 class ItemSelectSession : public TEventDispatcher<ItemSelectSession> {

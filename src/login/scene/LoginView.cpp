@@ -41,6 +41,7 @@
 #include "startup/views/StageLoading.h"
 #include "startup/views/UpdatingView.h"
 #include "store/tables/PurchasingIDConfProxy.h"
+#include "store/views/HandleOpenShopCommand.h"
 #include "ui/sound/SoundManager.h"
 #include "ui/view/Alert.h"
 #include "ui/view/QuitGameCommand.h"
@@ -444,7 +445,7 @@ void LoginView::ShowUpdateAppAlert() {
     HideBusy();
     HideProgress();
     const auto update = [] {
-        // TODO(store): OpenStoreURLCommand().Excute()
+        New<OpenStoreURLCommand>()->Excute();
         LeaveGame();
     };
     Alert::Show(update, LM::GetText("com@updateAppVer", GameConfig::AppVer, LoginService::GetInstance()->ServerAppVer),

@@ -15,6 +15,8 @@
 #include "mail/views/MailSession.h"
 #include "mail/views/MailView.h"
 #include "store/model/PurchasingManager.h"
+#include "store/tables/ProductConfProxy.h"
+#include "store/views/BuyProductView.h"
 #include "ui/list/SimpleVList.h"
 #include "ui/view/Alert.h"
 
@@ -132,8 +134,11 @@ void MailSystemMessageView::OnGoToBuyCard() {
         GameHint::Show(LM::GetText("com@DailyGoToShopFail"));
         return;
     }
-    // TODO(store): BuyProductView::Create() on gift pack 41 for the first offer and 21 for the other, with the mail
-    // window's root as the view to hide and restore (back mode)
+    constexpr int kPlatinumCardPack = 41;
+    constexpr int kMonthCardPack = 21;
+    const auto pack =
+        ProductConfProxy::GetInstance()->FindDataVO(id == kCardOfferTemplate ? kPlatinumCardPack : kMonthCardPack);
+    BuyProductView::Create(pack)->SetPreView(GetNode()->Root(), true);
 }
 
 } // namespace zen

@@ -20,7 +20,10 @@
 #include "station/model/BuildingService.h"
 #include "station/research/tables/ResearchConfProxy.h"
 #include "station/tables/BuildingConfProxy.h"
+#include "store/tables/ProductConfProxy.h"
+#include "store/views/BuyProductView.h"
 #include "tutorial/TutoManager.h"
+#include "ui/view/ViewManager.h"
 
 namespace zen {
 namespace {
@@ -266,8 +269,12 @@ void NotificationAction::OnSceneLoaded(const std::string& sceneName) {
         Preferences::SetInt("PackPopupCount", Preferences::GetInt("APP_START_COUNT", 0));
         if (!TutoManager::IsTutoFinished() && LoginService::GetInstance()->IsInTutoGalaxy())
             return GetNode()->Destroy();
-        // TODO(store): when the product table has m_ActionValue and the ViewManager exists,
-        // ViewManager::GetInstance()->SetPopUp({open the product purchase view of m_ActionValue, {}, 50})
+        constexpr int kNotifiedPackPriority = 50;
+        const auto pack = ProductConfProxy::GetInstance()->FindDataVO(m_ActionValue);
+        if (const auto views = ViewManager::Existing(); views && pack) {
+            views->SetPopUp({.Action = {[pack](const Value&) { BuyProductView::Create(pack); }},
+                             .Priotiry = kNotifiedPackPriority});
+        }
     }
     GetNode()->Destroy();
 }

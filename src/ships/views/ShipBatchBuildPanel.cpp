@@ -14,6 +14,9 @@
 #include "station/model/AdvancedBuildingVO.h"
 #include "station/model/BuildingService.h"
 #include "store/model/MonthCardService.h"
+#include "store/tables/ProductConfProxy.h"
+#include "store/views/BuyProductView.h"
+#include "store/views/ProductInitView.h"
 #include "ui/text/TText.h"
 
 namespace zen {
@@ -148,8 +151,9 @@ void ShipBatchBuildAlert::Describe(Type<ShipBatchBuildAlert>& type) {
 Ref<ShipBatchBuildAlert> ShipBatchBuildAlert::Create() { return Instantiate<ShipBatchBuildAlert>(kTemplate); }
 
 void ShipBatchBuildAlert::OnGotoBtnClick() {
-    // TODO(store): BuyProductView::Create(row 21 of "package_c") when the purchasing manager is ready, else
-    // ProductInitView::Create(that product, a callback that opens BuyProductView for it)
+    constexpr int kMonthCardPack = 21;
+    const auto pack = ProductConfProxy::GetInstance()->FindDataVO(kMonthCardPack);
+    ProductInitView::OpenWhenReady([pack](const Value&) { BuyProductView::Create(pack); });
     Destroy();
 }
 

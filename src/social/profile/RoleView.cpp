@@ -21,6 +21,8 @@
 #include "social/tables/RoleTables.h"
 #include "station/tables/StationBuildingConfProxy.h"
 #include "store/model/MonthCardService.h"
+#include "store/tables/ProductConfProxy.h"
+#include "store/views/BuyProductView.h"
 #include "ui/list/SimpleVList.h"
 #include "ui/view/Alert.h"
 #include "ui/widgets/SimpleTab.h"
@@ -347,8 +349,11 @@ void RoleView::OnChangPlayerIconBtnClick() {
 void RoleView::GotoMonthLifeCard(int index) {
     CP::Record("RoleView/Panel/leftPanel/Panel_2", "", "");
     SendHudEvent("btn_avatar_cards");
-    // TODO(store): BuyProductView::Create(index == 2 ? kLifeCardProduct : index == 3 ? kPlatinumCardProduct
-    //             : kMonthCardProduct)
+    constexpr int kMonthCardPack = 21;
+    constexpr int kLifetimeCardPack = 31;
+    constexpr int kPlatinumCardPack = 41;
+    const int pack = index == 2 ? kLifetimeCardPack : index == 3 ? kPlatinumCardPack : kMonthCardPack;
+    BuyProductView::Create(ProductConfProxy::GetInstance()->FindDataVO(pack));
     DestroyCanvas();
 }
 

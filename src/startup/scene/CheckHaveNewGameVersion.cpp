@@ -8,6 +8,7 @@
 #include "startup/LevelNameEnum.h"
 #include "startup/model/VersionUtil.h"
 #include "startup/views/StageLoading.h"
+#include "store/views/HandleOpenShopCommand.h"
 #include "ui/view/Alert.h"
 #include "ui/view/QuitGameCommand.h"
 
@@ -17,7 +18,7 @@ namespace {
 void QuitTheGame() { New<QuitGameCommand>()->Excute({}); }
 
 void OpenStoreAndQuit() {
-    // TODO(store): open this application's page in the platform's store
+    New<OpenStoreURLCommand>()->Excute();
     QuitTheGame();
 }
 

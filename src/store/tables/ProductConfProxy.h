@@ -137,6 +137,10 @@ class ProductConfProxy : public TConfProxy<ProductConfProxy, ProductVO> {
 public:
     ProductConfProxy() : TConfProxy({"package_c", "Package_Tab", "Package", ConfBundle::kSub}) {}
 
+    /// The packs on sale for the player now, larger `Sort` first: each passes its level, server group, one-time,
+    /// prerequisite, event condition, A/B chain and sale window rules. The list is the caller's, the rows shared.
+    List<Ptr<ProductVO>> GetAvailableDataVOList();
+
 private:
     Ptr<ProductVO> OnParserNode(const ConfRow& row) override;
 };

@@ -1,0 +1,288 @@
+#include "store/views/BuyResourceView.h"
+
+#include "core/CP.h"
+#include "core/LM.h"
+#include "core/ResourceUtil.h"
+#include "core/TResources.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Template.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "events/model/PvPService.h"
+#include "hud/feedback/DestroyAllPopupViewsCommand.h"
+#include "items/bag/ItemConfProxy.h"
+#include "items/bag/ItemSelectSession.h"
+#include "items/bag/ItemService.h"
+#include "items/bag/ItemVO.h"
+#include "login/LoginService.h"
+#include "platform/analytics/AnalyticsManager.h"
+#include "store/model/MonthCardService.h"
+#include "store/model/PurchasingManager.h"
+#include "store/tables/ProductConfProxy.h"
+#include "store/tables/PurchasingIDConfProxy.h"
+#include "store/views/BuyProductView.h"
+#include "store/views/HandleOpenShopCommand.h"
+#include "store/views/ProductInfoView.h"
+#include "store/views/ProductPanel.h"
+#include "store/views/ProductText.h"
+#include "tutorial/help/HelpSystemManager.h"
+#include "ui/block/DisableButton.h"
+#include "ui/effects/UIEffect.h"
+#include "ui/text/TText.h"
+
+namespace zen {
+namespace {
+
+constexpr int kOverCards = 20;
+
+bool StoreReady() {
+    const auto store = PurchasingManager::Existing();
+    return store && store->IsInit();
+}
+
+Ref<TText> TextAt(const Node& root, std::string_view path) {
+    const Ref<Node> node = root.Find(path);
+    return node ? node->GetComponent<TText>() : Ref<TText>();
+}
+
+} // namespace
+
+// The shop.
+
+void BuyResourceView::Describe(Type<BuyResourceView>& type) {
+    type.Field("m_DescText", &BuyResourceView::m_DescText)
+        .Field("m_SimpleVList", &BuyResourceView::m_SimpleVList)
+        .Field("m_GoProductPanel", &BuyResourceView::m_GoProductPanel);
+}
+
+Ref<BuyResourceView> BuyResourceView::Create() { return Instantiate<BuyResourceView>(kTemplate); }
+
+void BuyResourceView::SetPreView(const Ref<Node>& preView, bool cashOnly, bool isBack) {
+    m_CashOnly = cashOnly;
+    BaseCanvas::SetPreView(preView, isBack);
+}
+
+List<Value> BuyResourceView::Entries(bool cashOnly) {
+    List<Value> entries;
+    if (StoreReady()) {
+        for (const Ptr<ProductVO>& pack : ProductConfProxy::GetInstance()->GetAvailableDataVOList())
+            if (pack->Type == ProductVO::kCash) entries.Add(pack);
+    }
+    if (cashOnly) return entries;
+    const auto items = ItemService::GetInstance();
+    for (const Ptr<ItemVO>& item : ItemConfProxy::GetInstance()->GetSortedList()) {
+        if (item->ShowType == ItemVO::kShownAsResource &&
+            (item->IsProduct || items->GetUserItemCountByID(item->ID) > 0))
+            entries.Add(item);
+    }
+    return entries;
+}
+
+void BuyResourceView::OnCreate() {
+    BaseCanvas::OnCreate();
+    if (Scene::Find("DrawCardView(Clone)"))
+        if (const auto canvas = GetComponent<Canvas>()) canvas->SetSortingOrder(kOverCards);
+}
+
+void BuyResourceView::OnStart() {
+    BaseCanvas::OnStart();
+    if (!preView() && !ItemSelectSession::Existing()) m_OwnsSelection = ItemSelectSession::Begin();
+    ItemService::GetInstance()->Listen(ItemService::ON_USER_PACK_CHANGE, {this, &BuyResourceView::RefreshList});
+    if (const auto store = PurchasingManager::Existing())
+        store->Listen(PurchasingManager::ON_PURCHASE_SUCCESS, {this, &BuyResourceView::OnPurchased});
+    if (const auto selection = ItemSelectSession::Existing())
+        selection->Listen(ItemSelectSession::ON_SELECT_CHANGE, {this, &BuyResourceView::OnSelectChange});
+    if (const auto help = HelpSystemManager::GetInstance()) help->OnJustHideBtn();
+    if (m_DescText) m_DescText->SetKey("ItemView@Hint");
+    RefreshList();
+}
+
+void BuyResourceView::OnDestroy() {
+    if (m_OwnsSelection)
+        if (const auto selection = ItemSelectSession::Existing()) selection->Dispose();
+    HelpSystemManager::ShowAgain();
+    BaseCanvas::OnDestroy();
+}
+
+void BuyResourceView::OnPurchased() {
+    if (m_SimpleVList) m_SimpleVList->SetDataProvider(List<Value>());
+    RefreshList();
+}
+
+void BuyResourceView::RefreshList() {
+    if (m_GoProductPanel) m_GoProductPanel->SetActive(StoreReady() && m_CashOnly);
+    if (!m_SimpleVList) return;
+    const List<Value> entries = Entries(m_CashOnly);
+    const Ptr<List<Value>> shown = m_SimpleVList->dataProvider();
+    if (shown && !shown->Empty() && shown->Count() == entries.Count()) return;
+    m_SimpleVList->SetDataProvider(entries);
+}
+
+void BuyResourceView::OnSelectChange(const TEvent& event) {
+    if (!m_DescText) return;
+    if (const auto item = event.Data().As<ItemVO>()) return m_DescText->SetText(item->Desc);
+    if (const auto pack = event.Data().As<ProductVO>()) return m_DescText->SetText(pack->NoHtmlDesc());
+    m_DescText->SetKey("ItemView@Hint");
+}
+
+// Its list.
+
+void BuyResourceVList::Describe(Type<BuyResourceVList>& type) {
+    type.Field("RenderPrefabs", &BuyResourceVList::RenderPrefabs);
+}
+
+Ptr<Template> BuyResourceVList::getRenderPrefab(const Value& data) {
+    reuseRenders = false;
+    if (RenderPrefabs.Count() < 2) return renderPrefab;
+    return data.As<ItemVO>() ? RenderPrefabs[0] : RenderPrefabs[1];
+}
+
+// A pack of premium currency.
+
+void ItemCashRender::Describe(Type<ItemCashRender>& type) {
+    type.Handler("OnRenderClick", &ItemCashRender::OnRenderClick).Handler("OnBtnClick", &ItemCashRender::OnBtnClick);
+}
+
+void ItemCashRender::OnCreate() {
+    if (const auto cards = MonthCardService::Existing())
+        cards->Listen(MonthCardService::ON_MONTH_CARD_CHANGE, {this, [this](const TEvent&) { Refresh(); }});
+    if (const auto store = PurchasingManager::Existing())
+        store->Listen(PurchasingManager::ON_PURCHASE_FAIL, {this, [this](const TEvent&) { ReleaseBuyButton(); }});
+    if (const auto selection = ItemSelectSession::Existing())
+        selection->Listen(ItemSelectSession::ON_SELECT_CHANGE, {this, &ItemCashRender::OnSelectChange});
+}
+
+void ItemCashRender::OnSetData() {
+    ARender::OnSetData();
+    Refresh();
+}
+
+void ItemCashRender::ReleaseBuyButton() {
+    if (!m_pDisableButton) return;
+    m_pDisableButton->forceClose();
+    m_pDisableButton = {};
+}
+
+void ItemCashRender::Refresh() {
+    ReleaseBuyButton();
+    const auto pack = data().As<ProductVO>();
+    if (!pack) return;
+    const Node& root = *GetNode();
+    if (const auto art = ProductResourceConfProxy::GetInstance()->GetDataVOByID(*pack))
+        if (const Ref<Node> icon = root.Find("Panel/Panel/Image"))
+            TResources::LoadSprite(icon->GetComponent<Image>(), art->Icon(), "png");
+    if (const Ref<Node> twice = root.Find("Panel/Panel/Panel_Double")) twice->SetActive(pack->IsDouble);
+    if (const auto name = TextAt(root, "Panel/Text_Name")) name->SetText(pack->NoHtmlName());
+    if (const auto desc = TextAt(root, "Panel/Text_Desc")) desc->SetText(pack->NoHtmlDesc());
+    const Ptr<PurchasingIDVO> price = pack->GetPurchasingIDVO();
+    if (const auto text = TextAt(root, "Button/Text_Price")) text->SetText(price ? price->PriceString() : "");
+    const Ref<Node> gift = root.Find("Panel/Panel_UnionGift");
+    const Ptr<ItemVO> item =
+        pack->UnionGiftID != 0 ? ItemConfProxy::GetInstance()->FindDataVO(pack->UnionGiftID) : nullptr;
+    if (gift) gift->SetActive(bool(item));
+    if (!item) return;
+    if (const Ref<Node> icon = root.Find("Panel/Panel_UnionGift/Image"))
+        TResources::LoadSprite(icon->GetComponent<Image>(), item->Icon());
+    if (const auto count = TextAt(root, "Panel/Panel_UnionGift/Text_Count"))
+        count->SetText(LM::GetText("com@NumValue", pack->UnionGiftCount));
+}
+
+void ItemCashRender::OnSelectChange(const TEvent& event) {
+    const Ref<Node> select = GetNode()->Find("Panel");
+    const auto button = select ? select->GetComponent<Button>() : Ref<Button>();
+    const auto chosen = event.Data().As<ProductVO>();
+    const auto mine = data().As<ProductVO>();
+    if (button) button->SetInteractable(!(chosen && mine && chosen->ID == mine->ID));
+}
+
+void ItemCashRender::OnRenderClick() {
+    const auto pack = data().As<ProductVO>();
+    const auto selection = ItemSelectSession::Existing();
+    if (!pack) {
+        if (selection) selection->Reset();
+        return;
+    }
+    if (pack->HasFuncDesc() || pack->HasPackage()) {
+        if (const Ref<Node> effect = GetNode()->Find("Panel/ItemEffect")) {
+            constexpr float kShine = 0.6f;
+            effect->SetActive(true);
+            if (const auto shine = effect->GetComponent<UIEffect>()) shine->show();
+            CallLater(kShine, [effect] {
+                if (effect) effect->SetActive(false);
+            });
+        }
+        if (selection) selection->Reset();
+        if (const auto analytics = AnalyticsManager::Existing()) analytics->CustomEvent("btn_pack_details", pack->ID);
+        ProductInfoView::Create(pack, true);
+        return;
+    }
+    if (selection) selection->SelectProduct(pack, pack->ID);
+}
+
+void ItemCashRender::OnBtnClick() {
+    const auto pack = data().As<ProductVO>();
+    const Ref<Node> button = GetNode()->Find("Button");
+    if (!pack || !button) return;
+    m_pDisableButton = DisableButton::Show(button);
+    m_pDisableButton->time = DisableButton::kUntilClosed;
+    PurchasingManager::GetInstance()->Purchase(pack);
+}
+
+// The banner.
+
+void ResourceProductPanel::Describe(Type<ResourceProductPanel>& type) {
+    type.Handler("OnClick", &ResourceProductPanel::OnClick);
+}
+
+void ResourceProductPanel::OnCreate() {
+    m_Text = TextAt(*GetNode(), "Text");
+    const EventHandlerFunction later{
+        this, [this](const TEvent&) { Reschedule(kRefreshDelay, &ResourceProductPanel::RefreshView); }};
+    if (const auto store = PurchasingManager::Existing()) {
+        store->Listen(PurchasingManager::ON_INIT_COMPLETE, later);
+        store->Listen(PurchasingManager::ON_PURCHASE_SUCCESS, later);
+        store->Listen(PurchasingManager::ON_PRODUCT_CHANGE, later);
+    }
+    if (const auto events = PvPService::Existing()) {
+        events->Listen(PvPService::PVP_EVENT_STATUS_CHANGE, later);
+        events->Listen(PvPService::ON_WORLD_EVENT_STATUS_CHANGE, later);
+    }
+}
+
+void ResourceProductPanel::OnStart() { RefreshView(); }
+
+void ResourceProductPanel::RefreshView() {
+    m_ProductVO = ProductPanel::CurrentProductVO();
+    if (!m_ProductVO) return GetNode()->SetActive(false);
+    ProductText::Show(m_Text, m_ProductVO->BannerName, m_ProductVO->BannerNameColor);
+}
+
+void ResourceProductPanel::OnClick() {
+    if (!m_ProductVO) return;
+    if (const auto analytics = AnalyticsManager::Existing()) analytics->CustomEvent("btn_gec_shop_store");
+    BuyProductView::Create(m_ProductVO)->SetPreView(GetNode()->Root(), true);
+}
+
+// The premium-currency button.
+
+void ChargeBtn::OnStart() {
+    m_Text = GetNode()->GetComponentInChildren<TText>(Search::All);
+    LoginService::GetInstance()->Listen(LoginService::ON_CASH_CHANGE, {this, [this](const TEvent&) { ShowCash(); }});
+    if (const auto button = GetComponent<Button>()) button->onClick.Add({this, &ChargeBtn::OnButtonClick});
+    ShowCash();
+}
+
+void ChargeBtn::ShowCash() {
+    if (m_Text) m_Text->SetText(ResourceUtil::GetShortFormated(ResourceUtil::GetValue(ResourceEnum::Cash)));
+}
+
+void ChargeBtn::OnButtonClick() {
+    const Ref<Node> top = GetNode()->Root();
+    CP::Record(top->Name() + "/../ChargeBtn", "", "");
+    if (const auto analytics = AnalyticsManager::Existing()) analytics->CustomEvent("btn_store");
+    New<DestroyAllPopupViewsCommand>()->Excute();
+    New<HandleOpenShopCommand>()->Excute(top);
+}
+
+} // namespace zen

@@ -1,0 +1,31 @@
+#include "store/views/HandleOpenShopCommand.h"
+
+#include "core/LM.h"
+#include "core/ResourceUtil.h"
+#include "platform/PlatformConfig.h"
+#include "platform/links/LinkOpener.h"
+#include "store/views/BuyResourceView.h"
+#include "store/views/ProductInitView.h"
+#include "ui/view/Alert.h"
+
+namespace zen {
+namespace {
+
+void OpenShop(const Value& cover) { BuyResourceView::Create()->SetPreView(cover.As<Node>(), true, true); }
+
+} // namespace
+
+void HandleOpenShopCommand::Excute(const Value& pParam) { ProductInitView::OpenWhenReady(&OpenShop, pParam); }
+
+bool HandleOpenShopCommand::CheckCash(int64_t amount) { return ResourceUtil::GetValue(ResourceEnum::Cash) >= amount; }
+
+bool HandleOpenShopCommand::CheckCashAndGoShop(int64_t amount, const Ref<Node>& preView) {
+    if (CheckCash(amount)) return true;
+    Alert::Show(
+        LM::GetText("com@CashNotEnough"), [preView] { New<HandleOpenShopCommand>()->Excute(preView); }, nullptr);
+    return false;
+}
+
+void OpenStoreURLCommand::Excute(const Value&) { LinkOpener::Open(PlatformConfig::GetInstance()->StoreURL()); }
+
+} // namespace zen
