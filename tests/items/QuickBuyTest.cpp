@@ -231,6 +231,11 @@ TEST_F(QuickBuyTest, TheCostButtonShowsTheLastPriceAndPaysOnlyWhatIsThere) {
     EXPECT_EQ(paid, 0);
     Tap("Button_OK");
     Settle();
+    Ref<Node> shop = Scene::Find("BuyResourceView(Clone)");
+    if (!shop) shop = Scene::Find("ProductInitView(Clone)");
+    ASSERT_TRUE(shop) << "the way to the credits shop, through the store's start";
+    shop->Destroy();
+    Settle();
     button->SetValue(100);
     Tap("Owner(Clone)/Pay");
     EXPECT_EQ(paid, 1);

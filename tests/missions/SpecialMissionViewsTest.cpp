@@ -123,6 +123,11 @@ TEST_F(SpecialMissionViewsTest, ABuyOutAsksFirstAndNeedsTheCredits) {
     EXPECT_FALSE(LastSent<CmdReqSpecialMissionAward>()); // no credits
     Tap("Alert(Clone)/Panel/Panel/Panel_Button/Button_OK");
     Settle();
+    Ref<Node> shop = Scene::Find("BuyResourceView(Clone)");
+    if (!shop) shop = Scene::Find("ProductInitView(Clone)");
+    ASSERT_TRUE(shop) << "the way to the credits shop, through the store's start";
+    shop->Destroy();
+    Settle();
     Login()->UpdateResource(ResourceEnum::Cash, 500);
     Tap(std::string(kView) + "/Panel/DescPanel/Button_Buyout");
     Settle();

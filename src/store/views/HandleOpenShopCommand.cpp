@@ -21,8 +21,7 @@ bool HandleOpenShopCommand::CheckCash(int64_t amount) { return ResourceUtil::Get
 
 bool HandleOpenShopCommand::CheckCashAndGoShop(int64_t amount, const Ref<Node>& preView) {
     if (CheckCash(amount)) return true;
-    Alert::Show(
-        LM::GetText("com@CashNotEnough"), [preView] { New<HandleOpenShopCommand>()->Excute(preView); }, nullptr);
+    Alert::Show([preView] { New<HandleOpenShopCommand>()->Excute(preView); }, LM::GetText("com@CashNotEnough"));
     return false;
 }
 
