@@ -16,6 +16,8 @@
 #include "rules/model/BuffService.h"
 #include "rules/model/ProgressService.h"
 #include "rules/model/ProgressUpdateManager.h"
+#include "ships/model/ShipyardService.h"
+#include "ships/views/QuickBuyShipBuildView.h"
 #include "startup/LevelNameEnum.h"
 #include "station/model/BuildingService.h"
 #include "station/research/tables/ResearchConfProxy.h"
@@ -80,12 +82,18 @@ void AddJobs(List<LocalNotificationVO>& notifications) {
                                                "ReseacheProgress"};
     for (const Ptr<ProgressInfo>& job : ProgressService::GetInstance()->GetProgressInfoList()) {
         const int kind = static_cast<int>(job->type);
-        const int64_t left = std::max<int64_t>(ProgressUpdateManager::GetLeftTime(job), 0);
+        int64_t left = std::max<int64_t>(ProgressUpdateManager::GetLeftTime(job), 0);
         if (kind < 1 || kind > 4) {
             notifications.Add(Make(job->progress_inst, left, ""));
             continue;
         }
-        // TODO(ships): a training job's time left is that of the shipyard's training record
+        // A shipyard's job is its first ship; the notice is for the whole queue.
+        if (job->type == ProgressType::TraningProgrss && ShipyardService::HasInstance()) {
+            const auto yard = ParseInt(job->param);
+            const auto queue = yard ? ShipyardService::GetInstance()->GetTrainingInfoByShipyardInst(*yard) : nullptr;
+            if (queue)
+                left = std::max<int64_t>(ProgressUpdateManager::GetLeftTime(WholeQueueJob(*job, queue->left_time)), 0);
+        }
         notifications.Add(Make(job->progress_inst, left, Text(kind, kKindNames[kind], SubjectName(*job))));
     }
 }

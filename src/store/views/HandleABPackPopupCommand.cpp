@@ -10,6 +10,7 @@
 #include "platform/firebase/FirebaseManager.h"
 #include "store/tables/ProductConfProxy.h"
 #include "store/views/BuyProductView.h"
+#include "tutorial/TutoManager.h"
 #include "ui/view/ViewManager.h"
 
 namespace zen {
@@ -51,8 +52,7 @@ bool HandleABPackPopupCommand::ModeAllows(int mode) {
 
 void HandleABPackPopupCommand::Excute(const Value& pParam) {
     const auto login = LoginService::GetInstance();
-    // TODO(tutorial): let the pop-up show in the tutorial's galaxy once the tutorial reports step 13 done
-    if (login->IsInTutoGalaxy()) return;
+    if (!TutoManager::IsTutoFinished() && login->IsInTutoGalaxy()) return;
     if (const auto missions = SpecialMissionService::Existing(); missions && missions->isInSpecialMission()) return;
     if (const auto returns = BackFlowService::Existing(); returns && returns->IsAnyBackFlow()) return;
     const auto product = pParam.As<ProductVO>();
