@@ -3,6 +3,7 @@
 #include "core/CP.h"
 #include "core/LM.h"
 #include "core/ResourceUtil.h"
+#include "core/TExtensionMethods.h"
 #include "core/TResources.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
@@ -39,11 +40,6 @@ constexpr int kOverCards = 20;
 bool StoreReady() {
     const auto store = PurchasingManager::Existing();
     return store && store->IsInit();
-}
-
-Ref<TText> TextAt(const Node& root, std::string_view path) {
-    const Ref<Node> node = root.Find(path);
-    return node ? node->GetComponent<TText>() : Ref<TText>();
 }
 
 } // namespace
@@ -173,10 +169,13 @@ void ItemCashRender::Refresh() {
         if (const Ref<Node> icon = root.Find("Panel/Panel/Image"))
             TResources::LoadSprite(icon->GetComponent<Image>(), art->Icon(), "png");
     if (const Ref<Node> twice = root.Find("Panel/Panel/Panel_Double")) twice->SetActive(pack->IsDouble);
-    if (const auto name = TextAt(root, "Panel/Text_Name")) name->SetText(pack->NoHtmlName());
-    if (const auto desc = TextAt(root, "Panel/Text_Desc")) desc->SetText(pack->NoHtmlDesc());
+    if (const auto name = TExtensionMethods::FindTUI<TText>(GetNode(), "Panel/Text_Name"))
+        name->SetText(pack->NoHtmlName());
+    if (const auto desc = TExtensionMethods::FindTUI<TText>(GetNode(), "Panel/Text_Desc"))
+        desc->SetText(pack->NoHtmlDesc());
     const Ptr<PurchasingIDVO> price = pack->GetPurchasingIDVO();
-    if (const auto text = TextAt(root, "Button/Text_Price")) text->SetText(price ? price->PriceString() : "");
+    if (const auto text = TExtensionMethods::FindTUI<TText>(GetNode(), "Button/Text_Price"))
+        text->SetText(price ? price->PriceString() : "");
     const Ref<Node> gift = root.Find("Panel/Panel_UnionGift");
     const Ptr<ItemVO> item =
         pack->UnionGiftID != 0 ? ItemConfProxy::GetInstance()->FindDataVO(pack->UnionGiftID) : nullptr;
@@ -184,7 +183,7 @@ void ItemCashRender::Refresh() {
     if (!item) return;
     if (const Ref<Node> icon = root.Find("Panel/Panel_UnionGift/Image"))
         TResources::LoadSprite(icon->GetComponent<Image>(), item->Icon());
-    if (const auto count = TextAt(root, "Panel/Panel_UnionGift/Text_Count"))
+    if (const auto count = TExtensionMethods::FindTUI<TText>(GetNode(), "Panel/Panel_UnionGift/Text_Count"))
         count->SetText(LM::GetText("com@NumValue", pack->UnionGiftCount));
 }
 
@@ -236,7 +235,7 @@ void ResourceProductPanel::Describe(Type<ResourceProductPanel>& type) {
 }
 
 void ResourceProductPanel::OnCreate() {
-    m_Text = TextAt(*GetNode(), "Text");
+    m_Text = TExtensionMethods::FindTUI<TText>(GetNode(), "Text");
     const EventHandlerFunction later{
         this, [this](const TEvent&) { Reschedule(kRefreshDelay, &ResourceProductPanel::RefreshView); }};
     if (const auto store = PurchasingManager::Existing()) {

@@ -1,6 +1,7 @@
 #include "store/views/ProductInfoView.h"
 
 #include "core/LM.h"
+#include "core/TExtensionMethods.h"
 #include "core/TResources.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/Button.h"
@@ -29,16 +30,6 @@ namespace {
 
 constexpr char kContent[] = "Panel/Panel/Panel/Scroll View/Viewport/Content/";
 constexpr int kGiftModulus = 1000;
-
-Ref<TText> TextAt(const Node& root, std::string_view path) {
-    const Ref<Node> node = root.Find(path);
-    return node ? node->GetComponent<TText>() : Ref<TText>();
-}
-
-Ref<Image> ImageAt(const Node& root, std::string_view path) {
-    const Ref<Node> node = root.Find(path);
-    return node ? node->GetComponent<Image>() : Ref<Image>();
-}
 
 Ref<SimpleVList> ListAt(const Node& root, std::string_view name) {
     const Ref<Node> node = root.Find(std::string(kContent) + std::string(name));
@@ -92,20 +83,20 @@ ProductInfoView::Contents ProductInfoView::Split(const List<Ptr<AwardVO>>& award
 void ProductInfoView::OnCreate() {
     BaseCanvas::OnCreate();
     const Node& root = *GetNode();
-    m_BGImage = ImageAt(root, "Panel/UIEffect");
-    m_NameText = TextAt(root, "Panel/Panel/Panel_Title/Text");
+    m_BGImage = TExtensionMethods::FindTUI<Image>(GetNode(), "Panel/UIEffect");
+    m_NameText = TExtensionMethods::FindTUI<TText>(GetNode(), "Panel/Panel/Panel_Title/Text");
     if (const Ref<Node> title = root.Find("Panel/Panel/Panel_Title"))
         m_ProductCountDown = title->GetComponent<ProductCountDown>();
     m_GiftPanel = root.Find("Panel/Panel/Panel_UnionGift");
-    m_GiftIconImage = ImageAt(root, "Panel/Panel/Panel_UnionGift/Image_Icon");
-    m_GiftBGImage = ImageAt(root, "Panel/Panel/Panel_UnionGift/Image_BG");
-    m_GiftText = TextAt(root, "Panel/Panel/Panel_UnionGift/Text_Name");
+    m_GiftIconImage = TExtensionMethods::FindTUI<Image>(GetNode(), "Panel/Panel/Panel_UnionGift/Image_Icon");
+    m_GiftBGImage = TExtensionMethods::FindTUI<Image>(GetNode(), "Panel/Panel/Panel_UnionGift/Image_BG");
+    m_GiftText = TExtensionMethods::FindTUI<TText>(GetNode(), "Panel/Panel/Panel_UnionGift/Text_Name");
     m_AwardSimpleVList = ListAt(root, "Panel_Award");
     m_HeroSimpleVList = ListAt(root, "Panel_Hero");
     m_SpecialSimpleVList = ListAt(root, "Panel_Special");
     m_FuncSimpleVList = ListAt(root, "Panel_Func");
     if (const Ref<Node> button = root.Find("Panel/Panel/Button")) m_Button = button->GetComponent<Button>();
-    m_ButtonText = TextAt(root, "Panel/Panel/Button/Text");
+    m_ButtonText = TExtensionMethods::FindTUI<TText>(GetNode(), "Panel/Panel/Button/Text");
     if (m_ProductCountDown) m_ProductCountDown->CallBack().Add({this, [this] { DestroyCanvas(); }});
     if (const auto store = PurchasingManager::Existing()) {
         const EventHandlerFunction handler{this, &ProductInfoView::OnEvent};
@@ -177,10 +168,10 @@ void ProductInfoHeroRender::Describe(Type<ProductInfoHeroRender>& type) {
 void ProductInfoHeroRender::OnSetData() {
     ARender::OnSetData();
     const Node& root = *GetNode();
-    m_HeroBGImage1 = ImageAt(root, "Panel_BG");
-    m_HeroBGImage2 = ImageAt(root, "Panel_BG/Image");
-    m_HeroIconImage = ImageAt(root, "Panel_BG/Image/Image");
-    m_HeroNameText = TextAt(root, "Panel_BG/Panel_T/Text");
+    m_HeroBGImage1 = TExtensionMethods::FindTUI<Image>(GetNode(), "Panel_BG");
+    m_HeroBGImage2 = TExtensionMethods::FindTUI<Image>(GetNode(), "Panel_BG/Image");
+    m_HeroIconImage = TExtensionMethods::FindTUI<Image>(GetNode(), "Panel_BG/Image/Image");
+    m_HeroNameText = TExtensionMethods::FindTUI<TText>(GetNode(), "Panel_BG/Panel_T/Text");
     if (const Ref<Node> skills = root.Find("Panel_BG/Panel_B"))
         m_SimpleVList = skills->GetComponentInChildren<SimpleVList>(Search::All);
     const auto award = data().As<AwardVO>();
@@ -217,12 +208,11 @@ void ProductInfoSpecialRender::Describe(Type<ProductInfoSpecialRender>& type) {
 
 void ProductInfoSpecialRender::OnSetData() {
     ARender::OnSetData();
-    const Node& root = *GetNode();
-    m_BGImage1 = ImageAt(root, "Panel_BG");
-    m_BGImage2 = ImageAt(root, "Panel_BG/Image");
-    m_IconImage = ImageAt(root, "Panel_BG/Image/Image");
-    m_NameText = TextAt(root, "Panel_BG/Text_Name");
-    m_DescText = TextAt(root, "Panel_BG/Text_Desc");
+    m_BGImage1 = TExtensionMethods::FindTUI<Image>(GetNode(), "Panel_BG");
+    m_BGImage2 = TExtensionMethods::FindTUI<Image>(GetNode(), "Panel_BG/Image");
+    m_IconImage = TExtensionMethods::FindTUI<Image>(GetNode(), "Panel_BG/Image/Image");
+    m_NameText = TExtensionMethods::FindTUI<TText>(GetNode(), "Panel_BG/Text_Name");
+    m_DescText = TExtensionMethods::FindTUI<TText>(GetNode(), "Panel_BG/Text_Desc");
     m_AwardVO = data().As<AwardVO>();
     if (!m_AwardVO) return Recycle();
     Tint(m_BGImage1, m_RankColors, m_AwardVO->Quality());

@@ -1,6 +1,7 @@
 #include "store/views/ProductRender.h"
 
 #include "core/LM.h"
+#include "core/TExtensionMethods.h"
 #include "core/TimeUtil.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -23,11 +24,6 @@
 
 namespace zen {
 namespace {
-
-Ref<TText> TextAt(const Node& root, std::string_view path) {
-    const Ref<Node> node = root.Find(path);
-    return node ? node->GetComponent<TText>() : Ref<TText>();
-}
 
 void Show(const Ref<TText>& text, bool show) {
     if (text) text->GetNode()->SetActive(show);
@@ -75,20 +71,20 @@ void ProductRender::OnCreate() {
         m_AspectRatioFitter = art->GetComponent<AspectFitter>();
         m_BGImage = art->GetComponent<Image>();
     }
-    m_TitleText = TextAt(root, "Panel/Text_Title");
+    m_TitleText = TExtensionMethods::FindTUI<TText>(GetNode(), "Panel/Text_Title");
     m_BannerPanel = root.Find("Banner");
-    m_BannerText = TextAt(root, "Banner/Text");
-    m_Desc1Text = TextAt(root, "Panel/Panel_Desc/Text_1");
-    m_Desc2Text = TextAt(root, "Panel/Panel_Desc/Text_2");
-    m_Item1T_Text = TextAt(root, "Panel/Panel_Info/Panel_1/Panel/Text_T");
-    m_Item1B_Text = TextAt(root, "Panel/Panel_Info/Panel_1/Panel/Text_B");
-    m_Item2T_Text = TextAt(root, "Panel/Panel_Info/Panel_2/Panel/Text_T");
-    m_Item2B_Text = TextAt(root, "Panel/Panel_Info/Panel_2/Panel/Text_B");
-    m_Item3T_Text = TextAt(root, "Panel/Panel_Info/Panel_3/Panel/Text_T");
-    m_Item3B_Text = TextAt(root, "Panel/Panel_Info/Panel_3/Panel/Text_B");
+    m_BannerText = TExtensionMethods::FindTUI<TText>(GetNode(), "Banner/Text");
+    m_Desc1Text = TExtensionMethods::FindTUI<TText>(GetNode(), "Panel/Panel_Desc/Text_1");
+    m_Desc2Text = TExtensionMethods::FindTUI<TText>(GetNode(), "Panel/Panel_Desc/Text_2");
+    m_Item1T_Text = TExtensionMethods::FindTUI<TText>(GetNode(), "Panel/Panel_Info/Panel_1/Panel/Text_T");
+    m_Item1B_Text = TExtensionMethods::FindTUI<TText>(GetNode(), "Panel/Panel_Info/Panel_1/Panel/Text_B");
+    m_Item2T_Text = TExtensionMethods::FindTUI<TText>(GetNode(), "Panel/Panel_Info/Panel_2/Panel/Text_T");
+    m_Item2B_Text = TExtensionMethods::FindTUI<TText>(GetNode(), "Panel/Panel_Info/Panel_2/Panel/Text_B");
+    m_Item3T_Text = TExtensionMethods::FindTUI<TText>(GetNode(), "Panel/Panel_Info/Panel_3/Panel/Text_T");
+    m_Item3B_Text = TExtensionMethods::FindTUI<TText>(GetNode(), "Panel/Panel_Info/Panel_3/Panel/Text_B");
     if (const Ref<Node> buy = root.Find("Panel/Button_Buy")) m_BuyButton = buy->GetComponent<Button>();
-    m_DiscountText = TextAt(root, "Panel/Button_Buy/Panel/Text_DisCount");
-    m_PriceText = TextAt(root, "Panel/Button_Buy/Panel/Text_Price");
+    m_DiscountText = TExtensionMethods::FindTUI<TText>(GetNode(), "Panel/Button_Buy/Panel/Text_DisCount");
+    m_PriceText = TExtensionMethods::FindTUI<TText>(GetNode(), "Panel/Button_Buy/Panel/Text_Price");
     m_ProductCountDown = GetComponent<ProductCountDown>();
     if (const auto cards = MonthCardService::Existing())
         cards->Listen(MonthCardService::ON_MONTH_CARD_CHANGE, {this, [this](const TEvent&) { Render(); }});
