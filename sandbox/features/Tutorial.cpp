@@ -18,11 +18,26 @@ void RecordTutorial(Player& player) {
     for (const int step : kFinishedTutorial) player.Base().step_list.Add(step);
 }
 
-/// tutorial new: the player is as the game server makes one, with nothing recorded and the station where the
-/// tutorial begins. Only before the login.
+/// The galaxy prompt greets a player whose station has just left the private tutorial galaxy. The sandbox has no
+/// such galaxy: its new players start among the others, so for them the prompt has had its day.
+constexpr int kGalaxyPrompt = 24;
+constexpr int kLastNewPlayerLesson = 13;
+
+/// tutorial new: the player is as the game server makes one, with no lesson recorded and the station where the
+/// tutorial begins. tutorial jumped: every lesson up to the move out of the tutorial galaxy is recorded, and the
+/// galaxy prompt is still due. Only before the login.
 void SeedNewcomer(Player& player, const SeedArgs& args) {
+    List<int>& steps = player.Base().step_list;
+    if (args[0].Text() == "jumped") {
+        steps.Clear();
+        for (const int step : kFinishedTutorial) {
+            if (step <= kLastNewPlayerLesson) steps.Add(step);
+        }
+        return;
+    }
     Require(args[0].Text() == "new");
-    player.Base().step_list.Clear();
+    steps.Clear();
+    steps.Add(kGalaxyPrompt);
     SeedFreshStation(player);
 }
 

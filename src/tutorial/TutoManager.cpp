@@ -7,6 +7,7 @@
 #include "startup/LevelNameEnum.h"
 #include "tutorial/scripts/StationTutos.h"
 #include "tutorial/scripts/Tuto1.h"
+#include "tutorial/views/JumpFinishTutoView.h"
 
 namespace zen {
 namespace {
@@ -78,7 +79,7 @@ void TutoManager::OnTutoJump(const TEvent&) { isHoldOn = true; }
 void TutoManager::OnStarCloudLoaded(const std::string& scene) {
     if (HoldsScripts(scene)) PlaceScripts();
     if (scene == LevelNameEnum::StarCloudScene && isHoldOn) {
-        // TODO(tutorial): JumpFinishTutoView::create()
+        JumpFinishTutoView::create();
     }
 }
 
@@ -86,7 +87,7 @@ void TutoManager::OnGalaxyLoaded(const std::string& scene) {
     if (!InGalaxy(scene)) return;
     const auto login = LoginService::GetInstance();
     if (login->IsLogined() && !login->BaseInfo()->step_list.Contains(24) && !login->IsInTutoGalaxy()) {
-        // TODO(tutorial): JumpFinishTutoGalaxyView::create()
+        JumpFinishTutoGalaxyView::create();
     }
 }
 

@@ -1,6 +1,7 @@
 #include "tutorial/TutoManager.h"
 #include "tutorial/help/HelpSystemManager.h"
 #include "tutorial/help/HelpSystemView.h"
+#include "tutorial/idle/IdleGuide.h"
 #include "tutorial/idle/IdletutoBtn.h"
 #include "tutorial/idle/IdletutoView.h"
 #include "tutorial/scene/TutoEffect.h"
@@ -11,6 +12,7 @@
 #include "tutorial/unlock/OpenFuncManager.h"
 #include "tutorial/unlock/OpenFuncView.h"
 #include "tutorial/views/DesignTutoView.h"
+#include "tutorial/views/JumpFinishTutoView.h"
 #include "tutorial/views/SkipBtnAppear.h"
 #include "tutorial/views/TutoAlert.h"
 #include "tutorial/views/TutoCheckBtnClick.h"
@@ -24,10 +26,11 @@ void RegisterTutorialComponents() {
     RegisterComponents<HelpSystemManager, HelpSystemRender, HelpSystemView, HelpSystemSpecialView,
                        HelpSystemSpecialView7, HelpSystemSpecialView10, HelpSystemSpecialView27,
                        HelpSystemSpecialView28, HelpSystemSpecialView30>();
-    RegisterComponents<IdletutoBtn, IdletutoView>();
+    RegisterComponents<IdletutoBtn, IdletutoView, IdleGuide>();
     RegisterComponents<TutoManager, TutoIndicator, TutoEffect, TutoBlockView, TutoView, SkipBtnAppear,
-                       TutoCheckBtnClick, TutoAlert, TutoTransAlert, DesignTutoView_1, DesignTutoView_2,
-                       DesignTutoDragHandle, ATuto, Tuto1, Tuto2, Tuto4, Tuto5, Tuto6, Tuto7, Tuto8, Tuto11>();
+                       TutoCheckBtnClick, TutoAlert, TutoTransAlert, JumpFinishTutoView, JumpFinishTutoGalaxyView,
+                       DesignTutoView_1, DesignTutoView_2, DesignTutoDragHandle, ATuto, Tuto1, Tuto2, Tuto4, Tuto5,
+                       Tuto6, Tuto7, Tuto8, Tuto11>();
 }
 
 } // namespace zen

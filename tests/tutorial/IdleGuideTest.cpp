@@ -23,6 +23,7 @@
 #include "tutorial/idle/IdletutoConfigProxy.h"
 #include "tutorial/idle/IdletutoManager.h"
 #include "tutorial/idle/IdletutoView.h"
+#include "tutorial/scene/TutoIndicator.h"
 
 namespace zen {
 namespace {
@@ -369,6 +370,48 @@ TEST_F(IdleGuideTest, TheStrongestFreeFleetIsTheFirstOfTheMostPowerful) {
     for (const auto& [at, power] : {std::pair{0, 500}, {1, 900}, {2, 800}, {3, 800}})
         army.out_army_list[at]->show_info->power = power;
     EXPECT_EQ(Idle()->GetMaxPowerFreeShip(), army.out_army_list[2]);
+}
+
+TEST_F(IdleGuideTest, TheMapSearchTakesTheFirstFreeNodeAndAPirateBandBelowWhatTheFleetCanBeat) {
+    CmdRspMapInfo reply;
+    EXPECT_FALSE(IdletutoManager::FreeSourceNode(reply));
+    for (const int worker : {7, 0, 0}) {
+        reply.mapsoucenode_list.Add(Share(MapSouceNode{.position = New<Position>(), .id = worker}));
+    }
+    EXPECT_EQ(IdletutoManager::FreeSourceNode(reply), reply.mapsoucenode_list[1]);
+
+    const auto band = [](int64_t power, int alliance = 0, int status = 1) {
+        return Share(ArmyShowInfo{.status = status, .union_id = alliance, .power = power});
+    };
+    reply.mapmonsternode_list = {band(100, 10000), band(100, 0, 4), band(3000), band(2999), band(4999)};
+    const struct {
+        int64_t fleetPower;
+        int level;
+        int expected; // index in the list, or -1
+    } cases[] = {
+        {5000, 3, 3}, // a young player is held to bands below 3000
+        {5000, 4, 2}, // the first band below 5000 that is a pirate and not fighting
+        {2999, 4, -1}, {3000, 4, 3}, {1000, 3, -1},
+    };
+    for (const auto& test : cases) {
+        const Ptr<ArmyShowInfo> found = IdletutoManager::WeakMonster(reply, test.fleetPower, test.level);
+        EXPECT_EQ(found, test.expected < 0 ? nullptr : reply.mapmonsternode_list[test.expected])
+            << test.fleetPower << " at level " << test.level;
+    }
+}
+
+TEST_F(IdleGuideTest, ANewMapTargetPointerReplacesTheLastAndATouchOnTheMapRemovesIt) {
+    const Ref<Node> first = Node::Create("First");
+    const Ref<Node> second = Node::Create("Second");
+    Idle()->SetGuideTutoIndicator(first->AddComponent<TutoIndicator>());
+    Idle()->SetGuideTutoIndicator(second->AddComponent<TutoIndicator>());
+    Settle();
+    EXPECT_FALSE(first->GetComponent<TutoIndicator>());
+    EXPECT_TRUE(second->GetComponent<TutoIndicator>());
+    IdletutoManager::DropGuidePointer();
+    Settle();
+    EXPECT_FALSE(second->GetComponent<TutoIndicator>());
+    EXPECT_FALSE(Idle()->GuideTutoIndicator());
 }
 
 } // namespace

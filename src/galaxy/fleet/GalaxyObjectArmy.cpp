@@ -32,6 +32,7 @@
 #include "map/scene/StarAndSourcePos.h"
 #include "social/model/SimpleInfoManager.h"
 #include "starcloud/model/NodeProxy.h"
+#include "tutorial/idle/IdletutoManager.h"
 #include "tutorial/model/TutoSession.h"
 #include "ui/camera/GlobalCanvas.h"
 #include "ui/widgets/TProgressBar.h"
@@ -530,7 +531,7 @@ void GalaxyObjectArmy::onClick() {
     CP::Record("GalaxyObjectArmy", "", "");
     TutoSession::GetInstance()->CustomAnalytics("GalaxyObjectArmy");
     GalaxyArmyView::Create(_data, GetNode()->Position(), false);
-    // TODO(tutorial): IdletutoManager::GetInstance()->GuideTutoIndicator(nullptr)
+    IdletutoManager::DropGuidePointer();
 }
 
 void GalaxyObjectArmy::showAppearEffect() {

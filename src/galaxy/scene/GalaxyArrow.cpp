@@ -25,6 +25,7 @@
 #include "radar/model/RadarService.h"
 #include "starcloud/model/NodeProxy.h"
 #include "startup/LevelNameEnum.h"
+#include "tutorial/idle/IdletutoManager.h"
 
 namespace zen {
 namespace {
@@ -146,7 +147,7 @@ void GalaxyArrow::onClick() {
     if (const auto collider = node->GetComponentInChildren<Collider>(Search::All)) collider->SetEnabled(false);
     if (AnalyticsManager::HasInstance()) AnalyticsManager::GetInstance()->CustomEvent("system_trans");
     moveNow();
-    // TODO(tutorial): IdletutoManager::GetInstance()->SetGuideTutoIndicator(nullptr)
+    IdletutoManager::DropGuidePointer();
 }
 
 void GalaxyArrow::moveNow() {
@@ -173,7 +174,7 @@ void GalaxyArrow::clickEffect() {
     const auto hyper = HyperManager();
     if (!hyper || !data) return;
     if (const Ref<GalaxyObjectArmyInHyper> marker = hyper->getArmyInHyper(data->index())) marker->OnBtnClick();
-    // TODO(tutorial): IdletutoManager::GetInstance()->SetGuideTutoIndicator(nullptr)
+    IdletutoManager::DropGuidePointer();
 }
 
 void ArrowManager::Describe(Type<ArrowManager>& type) { type.Field("arrowPrefab", &ArrowManager::arrowPrefab); }

@@ -1,6 +1,7 @@
 #include "galaxy/scene/GalaxyObjectBase.h"
 
 #include "galaxy/interface/GalaxyCutlineView.h"
+#include "tutorial/idle/IdletutoManager.h"
 
 namespace zen {
 
@@ -22,7 +23,7 @@ void GalaxyObjectBase::OnUpdate() {
 
 void GalaxyObjectBase::onClick() {
     GalaxyCutlineView::CloseOpen();
-    // TODO(tutorial): IdletutoManager::GetInstance()->SetGuideTutoIndicator(nullptr)
+    IdletutoManager::DropGuidePointer();
 }
 
 } // namespace zen

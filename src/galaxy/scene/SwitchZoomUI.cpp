@@ -7,6 +7,7 @@
 #include "galaxy/interface/GalaxyViewBase.h"
 #include "galaxy/scene/GalaxySession.h"
 #include "platform/analytics/AnalyticsManager.h"
+#include "tutorial/idle/IdletutoManager.h"
 
 namespace zen {
 
@@ -52,7 +53,7 @@ void SwitchZoomUI::onZoomOut() {
     camera->zoomOut();
     if (canvasGroup) canvasGroup->SetActive(false);
     for (const Ref<GalaxyViewCommon>& menu : GalaxyViewCommon::OpenMenus()) menu->CloseView();
-    // TODO(tutorial): IdletutoManager::GetInstance()->SetGuideTutoIndicator(nullptr)
+    IdletutoManager::DropGuidePointer();
 }
 
 } // namespace zen

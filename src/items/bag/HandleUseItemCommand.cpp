@@ -74,7 +74,7 @@ void UseBuff(const Ptr<ItemVO>& item) {
 
 void Transfer() {
     if (LoginService::GetInstance()->HasUnion()) return Refuse("com@xinshouchuansongtishi");
-    // TODO(tutorial): when TutoManager IsTutoFinished(): ServerMapMainView preScene = the active scene,
+    // TODO(starcloud): when TutoManager::IsTutoFinished(): ServerMapMainView preScene = the active scene,
     // ThroughLoading LoadScene("ServerMapScene"), SoundManager PlaySound(m_UseItemSound); and only else refuse
     Refuse("com@CantChangeServer");
 }

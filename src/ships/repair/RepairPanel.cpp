@@ -11,6 +11,7 @@
 #include "rules/model/ProgressService.h"
 #include "ships/model/RepairShipSerivce.h"
 #include "ships/repair/RepairCosts.h"
+#include "tutorial/idle/IdletutoBtn.h"
 #include "ui/SourceConfig.h"
 #include "ui/text/TText.h"
 #include "ui/view/Alert.h"
@@ -172,7 +173,7 @@ void RepairPanel::OnRepairBtnClick() {
         RepairShipSerivce::GetInstance()->ReqRepairShip(ClickInst, 0);
         // TODO(tutorial): when Tuto23 exists and its current step is 5, Tuto23 closeThisTuto()
     }
-    // TODO(tutorial): IdletutoBtn::ValidOperation()
+    IdletutoBtn::ValidOperation();
 }
 
 bool RepairPanel::haveEnoughRes() {

@@ -14,6 +14,7 @@
 #include "tutorial/help/BuildingImageConfigProxy.h"
 #include "tutorial/idle/IdletutoConfigProxy.h"
 #include "tutorial/idle/IdletutoManager.h"
+#include "tutorial/idle/IdletutoServer.h"
 #include "tutorial/idle/IdletutoView.h"
 
 #include <algorithm>
@@ -42,7 +43,7 @@ void IdletutoBtn::OnCreate() {
     if (!IdletutoConfigProxy::HasInstance()) IdletutoConfigProxy::GetInstance()->ParseConfig();
     if (!IdletutoManager::HasInstance()) IdletutoManager::GetInstance()->Initialize();
     if (!BuildingImageConfigProxy::HasInstance()) BuildingImageConfigProxy::GetInstance()->Initialize();
-    // TODO(tutorial/idle): IdletutoServer::GetInstance()->Initialize() when it does not exist
+    if (!IdletutoServer::HasInstance()) IdletutoServer::GetInstance()->Initialize();
     if (const auto buildings = BuildingService::Existing()) {
         buildings->Listen(BuildingService::ON_BUILDING_CHANGE, {this, &IdletutoBtn::BuildingChange});
     }

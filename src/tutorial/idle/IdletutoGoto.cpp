@@ -1,7 +1,14 @@
+#include "core/LM.h"
 #include "engine/scene/Scene.h"
 #include "fleet/views/FleetManageInDockView.h"
+#include "galaxy/scene/GalaxyCreator.h"
 #include "heroes/views/DrawCardView.h"
+#include "hud/feedback/GameHint.h"
 #include "login/LoginService.h"
+#include "map/galaxy/GalaxyDataParser.h"
+#include "map/galaxy/GalaxyUtil.h"
+#include "map/hex/StarNode.h"
+#include "ships/repair/RepairView.h"
 #include "ships/views/ShipBuildView.h"
 #include "starcloud/model/NodeProxy.h"
 #include "startup/LevelNameEnum.h"
@@ -11,8 +18,12 @@
 #include "station/views/BuildingMainView.h"
 #include "station/views/BuildingSelectSession.h"
 #include "station/views/BuildingUpgradeView.h"
+#include "tutorial/idle/IdleGuide.h"
 #include "tutorial/idle/IdletutoConfigProxy.h"
 #include "tutorial/idle/IdletutoManager.h"
+#include "tutorial/idle/IdletutoServer.h"
+#include "tutorial/idle/IdletutoView.h"
+#include "tutorial/scene/TutoIndicator.h"
 #include "tutorial/unlock/OpenFuncManager.h"
 
 namespace zen {
@@ -39,34 +50,26 @@ void IdletutoManager::GotoEvent(const Ptr<IdletutoVO>& row, const Callback<>& on
         return;
     case 2001:
         RunCallback();
-        // TODO(ships): Instantiate("ui/QuickMotherPortRepairView"), which closes every pop-up first
+        QuickMotherPortRepairView::create();
         return;
     case 2002:
         RunCallback();
         if (const auto fleet = GetRepairArmyInfo())
             FleetManageInDockView::create()->initView(fleet->show_info->inst_id);
         return;
-    case 3001:
-        // TODO(tutorial/idle): the search of the base's galaxy and its neighbours for a free resource node, with
-        // IdletutoServer::reqMapInfo and the map target pointer IdleGuide::Create
-        return;
+    case 3001: return StartMapSearch(&IdletutoManager::GotoMining);
     case 3002:
         RunCallback();
         if (OpenFuncManager::getDrawCardCanShow()) DrawCardView::create()->initView(DrawCardView::kRecruitTab);
         return;
-    case 3003:
-        // TODO(tutorial/idle): the search for a monster fleet weaker than GetMaxPowerFreeShip(), with
-        // IdletutoServer::reqMapInfo and the map target pointer IdleGuide::Create
-        return;
-    case 3004:
-        // TODO(tutorial/idle): GotoExplore, the search for a star to explore, and the map target pointer
-        return;
+    case 3003: freeArmyInfo = GetMaxPowerFreeShip(); return StartMapSearch(&IdletutoManager::GotoAttackMonster);
+    case 3004: return GotoExplore();
     case 4001:
     case 4002:
     case 4003: RunCallback(); return GotoStarCloud();
     case 4004:
         RunCallback();
-        // TODO(ships): RepairView::create(), the salvage and repair window
+        RepairView::create();
         return;
     default: return;
     }
@@ -106,6 +109,130 @@ Ptr<ArmyInfo> IdletutoManager::GetMaxPowerFreeShip() const {
         if (!strongest || fleet->show_info->power > strongest->show_info->power) strongest = fleet;
     }
     return strongest;
+}
+
+void IdletutoManager::StartMapSearch(MapHandler handler) {
+    const Ptr<Position> home = LoginService::GetInstance()->UserPosition();
+    if (!home) return;
+    nearbyStarNode = GalaxyUtil::getNeighbors(home->k, home->s);
+    IdletutoServer::GetInstance()->AddEventListener(IdletutoServer::CONST_GET_MAPINFO, {this, handler});
+    GetMapInfo(home->k, home->s);
+}
+
+void IdletutoManager::GetMapInfo(int k, int s) {
+    const Ref<IdletutoView> view = IdletutoView::View();
+    if (!view) return;
+    tempS = s;
+    view->SetLoadingPanel(true);
+    IdletutoServer::GetInstance()->reqMapInfo(k, s);
+}
+
+void IdletutoManager::SearchOn(MapHandler handler, std::string_view nothingFound) {
+    const Ref<IdletutoView> view = IdletutoView::View();
+    if (nearbyStarNode.Empty()) {
+        GameHint::Show(LM::GetText(nothingFound));
+        view->SetLoadingPanel(false);
+        return;
+    }
+    const Ptr<StarNode> next = nearbyStarNode[0];
+    nearbyStarNode.RemoveAt(0);
+    IdletutoServer::GetInstance()->AddEventListener(IdletutoServer::CONST_GET_MAPINFO, {this, handler});
+    GetMapInfo(LoginService::GetInstance()->UserPosition()->k, next->index());
+}
+
+void IdletutoManager::PointAt(const Value& target, const Position& place) {
+    if (const Ref<IdletutoView> view = IdletutoView::View()) view->SetLoadingPanel(false);
+    RunCallback();
+    IdleGuide::Create(target, place.k, place.s);
+    GotoGalaxy(place.k, place.s);
+}
+
+Ptr<MapSouceNode> IdletutoManager::FreeSourceNode(const CmdRspMapInfo& reply) {
+    for (const Ptr<MapSouceNode>& node : reply.mapsoucenode_list) {
+        if (node && node->id == 0 && node->position) return node;
+    }
+    return {};
+}
+
+Ptr<ArmyShowInfo> IdletutoManager::WeakMonster(const CmdRspMapInfo& reply, int64_t power, int playerLevel) {
+    const int64_t threshold = playerLevel <= kYoungPlayerLevel ? std::min(power, kYoungPlayerMonsterPower) : power;
+    for (const Ptr<ArmyShowInfo>& fleet : reply.mapmonsternode_list) {
+        if (fleet && fleet->union_id <= kMaxMonsterUnion && fleet->status != kMonsterFighting &&
+            fleet->power < threshold) {
+            return fleet;
+        }
+    }
+    return {};
+}
+
+void IdletutoManager::GotoMining(const TEvent& event) {
+    IdletutoServer::GetInstance()->RemoveEventListener(IdletutoServer::CONST_GET_MAPINFO,
+                                                       {this, &IdletutoManager::GotoMining});
+    const auto reply = event.Data().As<CmdRspMapInfo>();
+    if (!IdletutoView::View() || !reply) return;
+    if (const Ptr<MapSouceNode> node = FreeSourceNode(*reply)) {
+        Guide_MapSouceNode = node;
+        return PointAt(node, *node->position);
+    }
+    SearchOn(&IdletutoManager::GotoMining, "com@IdleTips_03");
+}
+
+void IdletutoManager::GotoAttackMonster(const TEvent& event) {
+    IdletutoServer::GetInstance()->RemoveEventListener(IdletutoServer::CONST_GET_MAPINFO,
+                                                       {this, &IdletutoManager::GotoAttackMonster});
+    const auto reply = event.Data().As<CmdRspMapInfo>();
+    if (!IdletutoView::View() || !reply) return;
+    const int64_t power = freeArmyInfo && freeArmyInfo->show_info ? freeArmyInfo->show_info->power : 0;
+    if (const Ptr<ArmyShowInfo> fleet = WeakMonster(*reply, power, LoginService::GetInstance()->BaseInfo()->level)) {
+        Guide_ArmyShowInfo = fleet;
+        const Ptr<Position>& place = fleet->from && fleet->from->s == tempS ? fleet->from : fleet->target;
+        if (place) return PointAt(fleet, *place);
+    }
+    SearchOn(&IdletutoManager::GotoAttackMonster, "com@IdleTips_02");
+}
+
+void IdletutoManager::GotoExplore() {
+    const Ref<IdletutoView> view = IdletutoView::View();
+    const Ptr<Position> home = LoginService::GetInstance()->UserPosition();
+    if (!view || !home) return;
+    view->SetLoadingPanel(true);
+    Ptr<StarVO> star = GalaxyUtil::getCanExploreStar(home->k, home->s);
+    Position place{.k = star ? star->k : 0, .s = home->s};
+    if (!star) {
+        for (const Ptr<StarNode>& neighbour : GalaxyUtil::getNeighbors(home->k, home->s)) {
+            star = GalaxyUtil::getCanExploreStar(home->k, neighbour->index());
+            if (!star) continue;
+            place = Position{.k = star->k, .s = neighbour->index()};
+            break;
+        }
+    }
+    if (!star) {
+        GameHint::Show(LM::GetText("com@IdleTips_01"));
+        view->SetLoadingPanel(false);
+        return;
+    }
+    Guide_StarVo = star;
+    PointAt(star, place);
+}
+
+void IdletutoManager::GotoGalaxy(int, int s) {
+    const Ptr<StarNode>& open = GalaxyCreator::currentStarNode();
+    if (Scene::ActiveName() == LevelNameEnum::GalaxyScene() && open && open->index() == s) return;
+    const int home = LoginService::GetInstance()->BaseK();
+    NodeProxy::SetK(home);
+    if (const Ptr<NodeProxy> cloud = NodeProxy::getProxyByK(home)) {
+        GalaxyCreator::SetcurrentStarNode(cloud->getNodeOrPVPNode(s));
+    }
+    ThroughLoading::LoadScene(LevelNameEnum::GalaxyScene());
+}
+
+void IdletutoManager::SetGuideTutoIndicator(const Ref<TutoIndicator>& pointer) {
+    if (m_GuideTutoIndicator && m_GuideTutoIndicator != pointer) m_GuideTutoIndicator->Remove();
+    m_GuideTutoIndicator = pointer;
+}
+
+void IdletutoManager::DropGuidePointer() {
+    if (const auto idle = Existing()) idle->SetGuideTutoIndicator({});
 }
 
 void IdletutoManager::GotoStarCloud() {

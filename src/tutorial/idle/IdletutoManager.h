@@ -9,8 +9,16 @@
 namespace zen {
 
 struct ArmyInfo;
+struct ArmyShowInfo;
+struct CmdRspMapInfo;
 struct IdletutoVO;
+struct MapSouceNode;
+struct Position;
+struct StarNode;
+struct StarVO;
 class ResearchVO;
+class TEvent;
+class TutoIndicator;
 
 /// The idle guide's rules: whether it is offered at all, which hints hold for the player now, in which order, and
 /// what text and picture a hint carries. Everything is worked out from the login state and the services when asked.
@@ -21,6 +29,12 @@ public:
     static constexpr float kRepairShare = 0.7f;
     static constexpr int kHomeStatus = 6;
     static constexpr uint64_t kSafeZoneCombat = 40000;
+    /// Up to this level the pirates that the guide suggests stay below a fixed power, whatever the fleet.
+    static constexpr int kYoungPlayerLevel = 3;
+    static constexpr int64_t kYoungPlayerMonsterPower = 3000;
+    /// Alliance ids above this mark fleets that are no pirates.
+    static constexpr int kMaxMonsterUnion = 9999;
+    static constexpr int kMonsterFighting = 4;
 
     /// The guide is offered: the player is past the start and has not switched it off.
     bool IsTips() const;
@@ -68,11 +82,40 @@ public:
     /// hint window), runs once, just before the target opens.
     void GotoEvent(const Ptr<IdletutoVO>& row, const Callback<>& callback);
     void GotoStarCloud();
+    /// Shows galaxy s of the player's own server, unless it is on show already; k is not used.
+    void GotoGalaxy(int k, int s);
     /// The free fleet at home with the highest power; the first of equals.
     Ptr<ArmyInfo> GetMaxPowerFreeShip() const;
 
+    /// Asks for the map of one galaxy, while the hint window is open, and shows the window's loading sign.
+    void GetMapInfo(int k, int s);
+    /// The answers of the two map searches: the first free resource node, or a pirate fleet that the strongest free
+    /// fleet can beat. Either moves on to the next neighbouring galaxy when the answer holds none.
+    void GotoMining(const TEvent& event);
+    void GotoAttackMonster(const TEvent& event);
+    /// The first star left to explore in the player's galaxy or, failing that, its neighbours; no server request.
+    void GotoExplore();
+    /// The first free resource node of a map answer; none when every node is worked.
+    static Ptr<MapSouceNode> FreeSourceNode(const CmdRspMapInfo& reply);
+    /// The first pirate fleet of a map answer weaker than the threshold, which a young player's strongest fleet
+    /// caps.
+    static Ptr<ArmyShowInfo> WeakMonster(const CmdRspMapInfo& reply, int64_t power, int playerLevel);
+
+    /// The map target pointer that the last search left; setting another removes it.
+    const Ref<TutoIndicator>& GuideTutoIndicator() const { return m_GuideTutoIndicator; }
+    void SetGuideTutoIndicator(const Ref<TutoIndicator>& pointer);
+    /// For the map's touches: removes the map target pointer, if there is one.
+    static void DropGuidePointer();
+
     /// A build hint waiting for the station scene; the hint button there carries it out.
     Ptr<IdletutoVO> GotoIdle;
+    /// Galaxies of the running map search still to be asked for.
+    List<Ptr<StarNode>> nearbyStarNode;
+    Ptr<ArmyInfo> freeArmyInfo;
+    int tempS = 0;
+    Ptr<StarVO> Guide_StarVo;
+    Ptr<MapSouceNode> Guide_MapSouceNode;
+    Ptr<ArmyShowInfo> Guide_ArmyShowInfo;
 
 private:
     /// The text and picture parameters of a hint; empty when its check finds nothing.
@@ -82,6 +125,13 @@ private:
 
     void RunCallback();
     void GotoBuilding(const Ptr<IdletutoVO>& row);
+    using MapHandler = void (IdletutoManager::*)(const TEvent&);
+    void StartMapSearch(MapHandler handler);
+    /// Takes the next neighbour of the search, or ends it with that toast when none is left.
+    void SearchOn(MapHandler handler, std::string_view nothingFound);
+    void PointAt(const Value& target, const Position& place);
+
+    Ref<TutoIndicator> m_GuideTutoIndicator;
 
     List<Ptr<IdletutoVO>> AllIdletutoVO;
     bool m_Sorted = false;

@@ -4,6 +4,7 @@
 #include "core/LM.h"
 #include "engine/scene/ComponentType.h"
 #include "platform/analytics/AnalyticsManager.h"
+#include "tutorial/help/HelpSystemManager.h"
 #include "ui/view/Alert.h"
 #include "ui/widgets/SimpleTab.h"
 
@@ -29,7 +30,12 @@ void UnionFiveViewBG::initPreView(const Ref<Node>& pPreView) {
 void UnionFiveViewBG::OnCreate() {
     BaseCanvas::OnCreate();
     m_pSimpleTab->OnTabChangeEvent.Add({this, &UnionFiveViewBG::OnTabChangeEvent});
-    // TODO(tutorial): HelpSystemManager::GetInstance()->OpenOtherView(13), and OnHideHelpBtn() when this view goes
+    HelpSystemManager::Announce(kHelpEntry);
+}
+
+void UnionFiveViewBG::OnDestroy() {
+    HelpSystemManager::Withdraw();
+    BaseCanvas::OnDestroy();
 }
 
 void UnionFiveViewBG::OnStart() {

@@ -14,6 +14,8 @@ public:
     static constexpr char kTemplate[] = "ui/union/UnionFiveViewBG";
     static constexpr int kOverviewTab = 0;
     static constexpr int kLegionTab = 1;
+    /// The alliance screen's entry of the help table.
+    static constexpr int kHelpEntry = 13;
 
     static Ref<UnionFiveViewBG> Create(int nTab);
     /// The view to hide now and show again when this one closes.
@@ -24,6 +26,7 @@ public:
 
     void OnCreate() override;
     void OnStart() override;
+    void OnDestroy() override;
 
 private:
     List<Ptr<Template>> m_UnionPanelArrary;

@@ -1,0 +1,16 @@
+#include "tutorial/idle/IdletutoServer.h"
+
+namespace zen {
+
+uint32_t IdletutoServer::reqMapInfo(int k, int s) {
+    return Send(CmdReqMapInfo{.k = k, .s = s, .no_refresh_galaxy = 1}, k);
+}
+
+void IdletutoServer::OnSeverMsg(const Ptr<CsInfo>& pCsInfo) {
+    TService::OnSeverMsg(pCsInfo);
+    if (pCsInfo->cmd != CmdID::RspMapInfo || pCsInfo->result != 0) return;
+    const auto reply = BodyOf<CmdRspMapInfo>(*pCsInfo);
+    if (reply && reply->no_refresh_galaxy == 1) DispatchEvent(CONST_GET_MAPINFO, reply);
+}
+
+} // namespace zen
