@@ -8,7 +8,11 @@
 #include "alliance/views/find/CreateAndJoinUnionView.h"
 #include "alliance/views/find/JoinUnionView.h"
 #include "alliance/views/info/PlayerUnionInfoView.h"
+#include "alliance/views/legion/LegionDetailPanel.h"
+#include "alliance/views/legion/MissionDetailPanel.h"
+#include "alliance/views/legion/UnionLegionNoticePanel.h"
 #include "alliance/views/legion/UnionLegionPanelNew.h"
+#include "alliance/views/legion/UnionLegionRoomPanelNew.h"
 #include "alliance/views/log/UnionLogView.h"
 #include "alliance/views/main/UnionFiveViewBG.h"
 #include "alliance/views/main/UnionMainPanel.h"
@@ -37,6 +41,9 @@ void RegisterAllianceComponents() {
     RegisterComponents<UnionLogView, AllianceLogRender, AllianceLogSubRender, UnionWarAlert, UnionWarView,
                        UnionWarRender>();
     RegisterComponents<UnionLegionPanelNew, UnionLegionMainPanel, UnionLegionLegionRender, UnionLegionHelpView>();
+    RegisterComponents<UnionLegionRoomPanelNew, LegionMemberRender, UnionLegionMemberManagerView, LegionTarget,
+                       LegionMissionGotoRender, LegionDetailPanel, UnionLegionDetailPanel>();
+    RegisterComponents<MissionDetailPanel, UnionMissionAwardRender, UnionMissionCompleteView, UnionLegionNoticePanel>();
     RegisterComponents<UnionRecruitBroadcastView, UnionRecruitMessageView, UnionRecruitHintView, UnionDonationAlert>();
 }
 

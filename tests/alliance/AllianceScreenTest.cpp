@@ -4,7 +4,10 @@
 #include "alliance/model/UnionWarUpdateManager.h"
 #include "alliance/views/donation/UnionDonationAlert.h"
 #include "alliance/views/info/PlayerUnionInfoView.h"
+#include "alliance/views/legion/LegionDetailPanel.h"
+#include "alliance/views/legion/MissionDetailPanel.h"
 #include "alliance/views/legion/UnionLegionPanelNew.h"
+#include "alliance/views/legion/UnionLegionRoomPanelNew.h"
 #include "alliance/views/log/UnionLogView.h"
 #include "alliance/views/main/UnionFiveViewBG.h"
 #include "alliance/views/member/UnionApprovalView.h"
@@ -560,6 +563,12 @@ protected:
         }
         Frame();
     }
+    /// The tab opens on the player's own legion; this goes back to the list.
+    void ShowList() {
+        UnionLegionPanelNew::Current()->ShowMain();
+        Settle();
+        AnswerEverySummary();
+    }
     static Value Entry(int nLegion) { return Value(UnionLegionService::GetInstance()->GetUnionGroupInfo(nLegion)); }
     static Value Mission(int nInst) { return Value(UnionLegionService::GetInstance()->GetMissionByID(nInst)); }
     static List<Ref<UnionLegionLegionRender>> Rows() {
@@ -607,6 +616,7 @@ TEST_F(LegionTabTest, SortKeysPutTheOwnLegionFirstThenFreshMissionsAndInvitation
 
 TEST_F(LegionTabTest, TheTabListsByKeyAndTheTogglesFilterWithoutLettingBothGoOff) {
     OpenTab(UnionFiveViewBG::kLegionTab);
+    ShowList();
     AnswerEverySummary();
     const auto titles = [] {
         std::vector<std::string> shown;
@@ -648,6 +658,7 @@ TEST_F(LegionTabTest, TheTabListsByKeyAndTheTogglesFilterWithoutLettingBothGoOff
 
 TEST_F(LegionTabTest, AMissionLegionCountsDownAndFollowsItsMission) {
     OpenTab(UnionFiveViewBG::kLegionTab);
+    ShowList();
     const auto row = Rows().Find([](const auto& r) { return Title(r) == "Pirate Sweep"; });
     ASSERT_TRUE(row);
     // The label is redrawn each second, so it shows what is left now or a second more.
@@ -670,6 +681,54 @@ TEST_F(LegionTabTest, AMissionLegionCountsDownAndFollowsItsMission) {
             Share(UnionMissionInfo{.inst_id = 13, .id = 102, .status = 1, .group_inst_id = kOnMission, .point = 90})});
     Frame();
     EXPECT_EQ(Text(row, "Big/Progress/Text"), "90/300");
+}
+
+TEST_F(LegionTabTest, TheRoomOffersWhatThePlayersPlaceInTheLegionAllows) {
+    const Ref<Node> screen = OpenTab(UnionFiveViewBG::kLegionTab);
+    AnswerEverySummary();
+    const auto room = Scene::FindComponent<UnionLegionRoomPanelNew>(Search::All);
+    ASSERT_TRUE(room);
+    const Ref<Node> node = room->GetNode();
+    const auto label = [&](std::string_view path) { return node->Find(path)->GetComponent<Label>()->Text(); };
+    // The player's own custom legion, founded by someone else: leave, and the form is read-only.
+    EXPECT_TRUE(node->IsActive()); // the tab opens on the player's legion
+    EXPECT_TRUE(Shown(node, "Foot/Buttons/Exit"));
+    EXPECT_EQ(label("Foot/Buttons/Exit/Text"), "Leave legion");
+    for (const char* hidden : {"Foot/Buttons/Join", "Foot/Buttons/Create", "Foot/Buttons/Start", "Foot/Buttons/Share"})
+        EXPECT_FALSE(Shown(node, hidden)) << hidden;
+    EXPECT_FALSE(node->Find("Top/LegionForm/NameInput")->GetComponent<InputField>()->Interactable());
+    EXPECT_EQ(label("Top/State/Text_State"), "Open to join");
+    EXPECT_EQ(label("Top/State/Members/Text"), "2/5");
+    // Another legion, while in one: nothing to do there.
+    room->Initialize(Entry(kInvited));
+    EXPECT_FALSE(Shown(node, "Foot/Buttons/Exit"));
+    EXPECT_FALSE(Shown(node, "Foot/Buttons/Join"));
+    EXPECT_EQ(label("Top/State/Text_State"), "Full");
+    // A free mission shows its detail, with no members.
+    room->Initialize(Mission(11));
+    Frame();
+    EXPECT_TRUE(Shown(node, "Top/MissionDetail"));
+    EXPECT_FALSE(Shown(node, "Top/LegionForm"));
+    EXPECT_EQ(label("Top/State/Text_State"), "Waiting for a legion");
+    EXPECT_FALSE(Shown(node, "Top/State/Text_Point"));
+    Shot("legion-room");
+    // The legion is disbanded: back to the list.
+    room->Initialize(Entry(kOwn));
+    Server().Push(CmdRspCreateUnionGroup{.union_group_info = Share(UnionGroupInfo{.inst_id = kOwn, .create_user = 0}),
+                                         .type = 1});
+    Frame();
+    EXPECT_FALSE(node->IsActive());
+    EXPECT_TRUE(screen->Find("Panel/Panel")->GetComponentInChildren<UnionLegionMainPanel>());
+}
+
+TEST_F(LegionTabTest, AMissionsGradeAndShareFollowTheExpectedContribution) {
+    struct Case {
+        int score, grade;
+    } cases[] = {{0, 0}, {666, 4}, {500, 3}, {499, 2}, {333, 2}, {332, 1}};
+    for (const Case& c : cases) EXPECT_EQ(UnionMissionCompleteView::Grade(c.score, 1000, 3), c.grade) << c.score;
+    EXPECT_EQ(UnionLegionDetailPanel::ContributionText(1000, 3), "x333");
+    EXPECT_FLOAT_EQ(LegionTarget::EffectScale(0.2f), 0.8f);
+    EXPECT_FLOAT_EQ(LegionTarget::EffectScale(0.9f), LegionTarget::kSmallest);
 }
 
 } // namespace

@@ -4,6 +4,8 @@
 #include "alliance/model/UnionLegionService.h"
 #include "alliance/model/UnionMemberService.h"
 #include "alliance/tables/UnionMissionProxy.h"
+#include "alliance/views/legion/LegionDetailPanel.h"
+#include "alliance/views/legion/UnionLegionRoomPanelNew.h"
 #include "base/Log.h"
 #include "core/LM.h"
 #include "core/ParamConfProxy.h"
@@ -92,13 +94,10 @@ void UnionLegionPanelNew::OnLegionEntered(const TEvent& event) {
 }
 
 void UnionLegionPanelNew::ShowRoom(const Value& target) {
-    if (!m_RoomPanel) {
-        // TODO(alliance): the room page, UnionLegionRoomPanelNew, in m_RoomPanel; then InitView(target) on it
-        Log::Info("UnionLegionPanelNew - no room page for {}", target.As<UnionGroupInfo>() ? "a legion" : "a mission");
-        return;
-    }
+    if (!m_RoomPanel) return;
     if (m_MainPanel) m_MainPanel->SetActive(false);
     m_RoomPanel->SetActive(true);
+    if (const auto room = m_RoomPanel->GetComponent<UnionLegionRoomPanelNew>()) room->Initialize(target);
 }
 
 void UnionLegionPanelNew::ShowMain() {
@@ -274,14 +273,14 @@ void UnionLegionMainPanel::RefreshMissionNum() {
 }
 
 void UnionLegionMainPanel::ShowLegionDetail(const Ref<Node>& row) {
+    const auto detail = m_DetailPanel ? m_DetailPanel->GetComponent<UnionLegionDetailPanel>() : nullptr;
     if (!row) {
-        // TODO(alliance): UnionLegionDetailPanel::InitView(nullptr) on m_DetailPanel, which clears it
+        if (detail) detail->InitView({});
         return;
     }
     const auto render = row->GetComponent<UnionLegionLegionRender>();
     if (!render || (!render->showInfo() && !render->missionInfo())) return;
-    // TODO(alliance): UnionLegionDetailPanel::InitView(render->showInfo() or else render->missionInfo()) on
-    // m_DetailPanel
+    if (detail) detail->InitView(render->showInfo() ? Value(render->showInfo()) : Value(render->missionInfo()));
 }
 
 void UnionLegionMainPanel::OnHelpBtnClick() { UnionLegionHelpView::Creat(); }
