@@ -344,7 +344,7 @@ void AddStrangers(const Player& player, const Position& station, CmdRspMapInfo& 
     }
 }
 
-/// The player's galaxy: their station, three resource nodes around it and their fleets there.
+/// The player's galaxy: their station, three deposits and a field of ruins around it, and their fleets there.
 void MapInfo(const CmdReqMapInfo& req, CmdRspMapInfo& rsp, Player& player) {
     rsp.client_push = 1;
     rsp.no_refresh_galaxy = req.no_refresh_galaxy;
@@ -360,7 +360,7 @@ void MapInfo(const CmdReqMapInfo& req, CmdRspMapInfo& rsp, Player& player) {
     const struct {
         float dx, dy;
         int type;
-    } nodes[] = {{-160, 90, 1}, {120, 140, 2}, {-60, -130, 3}};
+    } nodes[] = {{-160, 90, 103}, {120, 140, 202}, {-60, -130, 305}, {210, -70, 501}};
     for (const auto& node : nodes) {
         rsp.mapsoucenode_list.Add(Share(MapSouceNode{
             .position =

@@ -9,6 +9,7 @@
 #include "galaxy/objects/GalaxyGrid.h"
 #include "galaxy/objects/GalaxyObjectCity.h"
 #include "galaxy/objects/GalaxyObjectFightArea.h"
+#include "galaxy/objects/GalaxyObjectSource.h"
 #include "galaxy/objects/GalaxyObjectStar.h"
 #include "galaxy/objects/GalaxyObjectStarBelt.h"
 #include "galaxy/objects/GalaxySolarStormEffect.h"
@@ -33,7 +34,8 @@ void RegisterGalaxyComponents() {
                        GalaxyCircle, GalaxyCircleForEdge, GalaxyGrid, GalaxySolarStormEffect, GalaxyExploreEffect,
                        DetectGalaxyEffManager, MoveToGalaxyObject, MoveToOwnCityWhenStart, MovingPath,
                        MoveForwardIndicator, GalaxyArrow, ArrowManager, StarBelt, CircularOrbit, RingEffect, CamControl,
-                       GalaxyObjectFightArea, FightAreaCircle, PvPOpenScript>();
+                       GalaxyObjectFightArea, FightAreaCircle, PvPOpenScript, GalaxyObjectSource,
+                       GalaxyObjectSourceMini, CombineSourceStone>();
 }
 
 } // namespace zen

@@ -48,7 +48,7 @@ TEST(FleetRulesTest, TheMapShowsTheStationAndAMoveCostsJumpPower) {
     ASSERT_TRUE(map);
     ASSERT_EQ(map->mapcitynode_list.Count(), 1);
     EXPECT_EQ(map->mapcitynode_list[0]->id, me.Uin());
-    EXPECT_EQ(map->mapsoucenode_list.Count(), 3);
+    EXPECT_EQ(map->mapsoucenode_list.Count(), 4);
 
     const auto there = Share(Position{.k = station->k, .s = station->s + 1, .x = 10, .y = 10});
     me.Base().power = 0;

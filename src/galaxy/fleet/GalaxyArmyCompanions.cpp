@@ -10,6 +10,7 @@
 #include "galaxy/fleet/GalaxyFightTarget.h"
 #include "galaxy/fleet/GalaxyObjectArmy.h"
 #include "galaxy/fleet/RefreshGalaxyArmyManager.h"
+#include "galaxy/objects/GalaxyObjectSource.h"
 #include "galaxy/scene/GalaxySession.h"
 #include "login/LoginService.h"
 
@@ -155,7 +156,7 @@ void HideUIWhenOutOfCam::Describe(Type<HideUIWhenOutOfCam>& type) {
 void HideUIWhenOutOfCam::OnStart() {
     m_Camera = Camera::Main();
     m_GalaxyObjectArmy = GetNode()->GetComponent<GalaxyObjectArmy>();
-    // TODO(galaxy/objects): m_GalaxyObjectSource = the GalaxyObjectSource on the same object, hidden when not visible
+    m_GalaxyObjectSource = GetNode()->GetComponent<GalaxyObjectSource>();
 }
 
 void HideUIWhenOutOfCam::OnUpdate() {
@@ -168,6 +169,7 @@ void HideUIWhenOutOfCam::check() {
 
 bool HideUIWhenOutOfCam::IsVisibleFrom() const {
     if (m_GalaxyObjectArmy && (!m_GalaxyObjectArmy->visible() || m_GalaxyObjectArmy->isInFight())) return false;
+    if (m_GalaxyObjectSource && !m_GalaxyObjectSource->visible()) return false;
     if (!GalaxySession::HasInstance() || !GalaxySession::GetInstance()->isNear()) return true;
     return m_Camera && m_Camera->Sees(Bounds::Around(GetNode()->Position(), Vec3(kCullBox)));
 }

@@ -8,6 +8,7 @@ namespace zen {
 
 class GalaxyFightTarget;
 class GalaxyObjectArmy;
+class GalaxyObjectSource;
 class Material;
 class RefreshGalaxyArmyManager;
 class Sprite;
@@ -93,6 +94,7 @@ private:
 
     Ref<Camera> m_Camera;
     Ref<GalaxyObjectArmy> m_GalaxyObjectArmy;
+    Ref<GalaxyObjectSource> m_GalaxyObjectSource;
     int m_Frame = 1;
 };
 

@@ -1,6 +1,7 @@
 #include "ui/pools/ObjectPoolGalaxy.h"
 
 #include "engine/scene/Template.h"
+#include "galaxy/objects/GalaxyObjectSource.h"
 #include "startup/ABLoader.h"
 
 namespace zen {
@@ -82,10 +83,10 @@ Task ObjectPoolGalaxy::Preload() {
     co_await Wait::NextFrame();
 
     for (const char* name : {"GalaxyObjectFightArea", "GalaxyObjectCity", "GalaxyObjectSource"}) {
-        if (createInstance(name, InOwnBundle(kOthersBundlePrefix, name)) &&
-            std::string_view(name) == "GalaxyObjectSource") {
-            // TODO(galaxy): createInstance(stone) for each template of the GalaxyObjectSource's stones
-        }
+        const Ref<Node> object = createInstance(name, InOwnBundle(kOthersBundlePrefix, name));
+        const auto source = object ? object->GetComponent<GalaxyObjectSource>() : Ref<GalaxyObjectSource>();
+        if (!source) continue;
+        for (const Ptr<Template>& stone : source->stones) createInstance(stone);
     }
     co_await Wait::NextFrame();
     Report(0.7f);
