@@ -17,6 +17,9 @@
 #include "mail/views/RobPanel.h"
 #include "mail/views/SendMailPanel.h"
 #include "mail/views/SpyPanel.h"
+#include "mail/views/monster/MonsterInfoView.h"
+#include "mail/views/monster/MonsterRevengePanel.h"
+#include "mail/views/monster/RevengePiratesAlert.h"
 
 namespace zen {
 
@@ -27,6 +30,8 @@ void RegisterMailComponents() {
     RegisterComponents<ReportInfoView, ReportInfoRender, ReportInfoSubRender>();
     RegisterComponents<MailWriteView, SendMailPanel, MailNameRender, MailPositionRender, SendMailPositionRender>();
     RegisterComponents<MapMarkView, MapMarkRender, MapMarkAlertView, BattleRewardView, BattleRewardPanel>();
+    RegisterComponents<RevengePiratesAlert, MonsterInfoView, MonsterInfoPanel, MonsterRevengePanel,
+                       MonsterRevengeInfoView>();
 }
 
 } // namespace zen

@@ -21,6 +21,8 @@
 #include "login/LoginService.h"
 #include "mail/model/MonsterService.h"
 #include "mail/views/MapMarkAlertView.h"
+#include "mail/views/monster/MonsterInfoView.h"
+#include "mail/views/monster/RevengePiratesAlert.h"
 #include "map/model/GalaxyService.h"
 #include "map/route/FindPath.h"
 #include "platform/analytics/AnalyticsManager.h"
@@ -199,7 +201,8 @@ void GalaxyArmyView::getunionsimpleinfoSuccess(const Ptr<UnionSimpleInfo>& info)
 
 void GalaxyArmyView::OnAttackBtnClick(bool bIsGroupAttack) {
     if (IsPirate() && MonsterService::GetInstance()->ShouldShowAlert()) {
-        // TODO(mail): RevengePiratesAlert::Show(m_pArmyShowInfo, OnPassRevengePirates, bIsGroupAttack)
+        RevengePiratesAlert::Show(m_pArmyShowInfo, {this, &GalaxyArmyView::OnPassRevengePirates}, bIsGroupAttack);
+        return;
     }
     OnPassRevengePirates(bIsGroupAttack);
 }
@@ -319,7 +322,7 @@ void GalaxyArmyView::OnViewBtnClick() {
         if (army->ani_param < 1) {
             RoleView::create()->initView(army->id, army->union_id, true, nullptr);
         } else {
-            // TODO(mail): MonsterInfoView::Create() for army
+            MonsterInfoView::Create();
         }
     });
     JustZoom();

@@ -1,0 +1,52 @@
+#include "mail/views/monster/MonsterInfoView.h"
+
+#include "core/TExtensionMethods.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "items/awards/AwardVO.h"
+#include "login/LoginService.h"
+#include "mail/tables/MonsterTables.h"
+#include "starcloud/tables/ServerConfProxy.h"
+#include "ui/list/SimpleVList.h"
+#include "ui/widgets/SimpleTab.h"
+
+namespace zen {
+
+void MonsterInfoView::Describe(Type<MonsterInfoView>& type) {
+    type.Field("m_IconSprites", &MonsterInfoView::m_IconSprites);
+}
+
+Ref<MonsterInfoView> MonsterInfoView::Create() { return Instantiate<MonsterInfoView>(kTemplate); }
+
+void MonsterInfoView::OnCreate() {
+    BaseCanvas::OnCreate();
+    m_SimpleTab = TExtensionMethods::GetTUI<SimpleTab>(this, "Panel/Panel/Pages/Tabs");
+    m_Icon = TExtensionMethods::GetTImage(this, "Panel/Panel/Pages/Icon");
+    if (m_SimpleTab) m_SimpleTab->OnTabChangeEvent.Add({this, &MonsterInfoView::OnTabChange});
+}
+
+void MonsterInfoView::OnTabChange(int index) {
+    if (m_Icon && index >= 0 && index < m_IconSprites.Count()) m_Icon->SetPicture(m_IconSprites[index]);
+}
+
+void MonsterInfoPanel::Describe(Type<MonsterInfoPanel>& type) { type.Field("type", &MonsterInfoPanel::type); }
+
+void MonsterInfoPanel::OnCreate() {
+    m_Desc = TExtensionMethods::GetTUI<Label>(this, "Text_Desc");
+    m_AwardList = TExtensionMethods::GetTUI<SimpleVList>(this, "Awards/Scroll View/Viewport/Content");
+}
+
+void MonsterInfoPanel::OnEnable() {
+    if (!m_Pirate) {
+        const Ptr<ServerVO> server = ServerConfProxy::GetInstance()->FindDataVO(LoginService::GetInstance()->BaseK());
+        if (server) {
+            const auto pirates = PirateConfProxy::GetInstance();
+            m_Pirate = type == kElite ? pirates->GetElitePirateByGroup(server->Group)
+                                      : pirates->GetStandardPirateByGroup(server->Group);
+        }
+    }
+    if (m_Desc) m_Desc->SetText(m_Pirate ? m_Pirate->Content : "");
+    if (m_AwardList) m_AwardList->SetDataProvider(m_Pirate ? m_Pirate->AwardVoList() : List<Ptr<AwardVO>>());
+}
+
+} // namespace zen
