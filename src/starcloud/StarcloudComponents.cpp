@@ -4,11 +4,13 @@
 #include "starcloud/scene/GalaxyManager.h"
 #include "starcloud/scene/GalaxyPoint.h"
 #include "starcloud/scene/GalaxyPointClickChecker.h"
+#include "starcloud/scene/GalaxyPointGlobalView.h"
 #include "starcloud/scene/GalaxySwitchBtn.h"
 #include "starcloud/scene/MouseManager.h"
 #include "starcloud/scene/SetStarCloudBg.h"
 #include "starcloud/scene/StarCloudBgGraphic.h"
 #include "starcloud/scene/StarCloudCamControl.h"
+#include "starcloud/scene/StarCloudObjectScale.h"
 #include "starcloud/scene/StarCloudSession.h"
 #include "starcloud/scene/SwitchFromPvPAndNormal.h"
 #include "starcloud/views/GalaxyPointDetailPanel.h"
@@ -27,7 +29,7 @@ void RegisterStarcloudComponents() {
                        GalaxySwitchBtn, SetStarCloudBg, StarCloudBgGraphic, PvpStarCloudBgGraphic, StartCloudPanel,
                        StarCloudCutlineView, ZhenChaTipsView, StarCloudObjectArmy, RefreshStarCloudOutArmyManager,
                        RefreshStarCloudSourceArmyManager, GalaxyPointShipPanel, GalaxyPointResPanel, GalaxyPointPVPView,
-                       PvpGalaxyPointView>();
+                       PvpGalaxyPointView, GalaxyPointGlobalView, StarCloudObjectScale>();
 }
 
 } // namespace zen

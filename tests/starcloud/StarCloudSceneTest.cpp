@@ -1,6 +1,7 @@
 #include "engine/assets/Preferences.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Particles.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Image.h"
 #include "galaxy/camera/WorldMoveDamp.h"
@@ -9,9 +10,11 @@
 #include "starcloud/model/NodeProxy.h"
 #include "starcloud/scene/GalaxyManager.h"
 #include "starcloud/scene/GalaxyPoint.h"
+#include "starcloud/scene/GalaxyPointGlobalView.h"
 #include "starcloud/scene/GalaxyPointSession.h"
 #include "starcloud/scene/MouseManager.h"
 #include "starcloud/scene/StarCloudCamControl.h"
+#include "starcloud/scene/StarCloudObjectScale.h"
 #include "starcloud/scene/StarCloudSession.h"
 #include "starcloud/views/PvpGalaxyPointView.h"
 #include "support/game/ViewTest.h"
@@ -206,6 +209,47 @@ TEST_F(StarCloudSceneTest, ClosingTheSceneClearsTheSelectionOnce) {
     EXPECT_EQ(heard, 1);
     EXPECT_EQ(last, "");
     EXPECT_FALSE(StarCloudSession::instance());
+}
+
+TEST_F(StarCloudSceneTest, TheFirstRunPointsOutTheHomeGalaxyAndItsLabelTakesTaps) {
+    Open();
+    const Ref<Node> hint = Point(home->name())->View()->Find("Panel_Scale/Image_Home/Panel");
+    EXPECT_TRUE(hint->ActiveSelf());
+    EXPECT_EQ(Preferences::GetInt(GalaxyPointGlobalView::kHintShownPreference), 1);
+    Pass(3);
+    Shot("star-cloud-first-run");
+    Tap(Point(home->name())->View());
+    Pass(0.1);
+    EXPECT_EQ(StarCloudSession::instance()->sysName(), home->sysName) << "a tap on the label selects its galaxy";
+
+    Scene::Load("StarCloudScene");
+    Pass(0.5);
+    EXPECT_FALSE(Point(home->name())->View()->Find("Panel_Scale/Image_Home/Panel")->ActiveSelf()) << "once only";
+}
+
+TEST_F(StarCloudSceneTest, AGalaxysGlintsFadeAsTheCameraDrawsAway) {
+    StarCloudObjectScale scale;
+    scale.m_IsZoom = true;
+    scale.m_Scale = 2;
+    const struct {
+        bool zoom;
+        float progress, factor;
+    } cases[] = {{true, 0.05f, 0.2f}, {true, 0.5f, 1}, {true, 1, 2}, {false, 0.05f, 1.9f}, {false, 0.95f, 0.2f}};
+    for (const auto& c : cases) {
+        scale.m_IsZoom = c.zoom;
+        EXPECT_FLOAT_EQ(scale.Factor(c.progress), c.factor) << c.progress;
+    }
+
+    Open();
+    const Ref<Node> glints = Point(home->name())->GetNode()->Find("Glints");
+    const auto particles = glints->Find("Effect")->GetComponent<Particles>();
+    const auto zoom = Scene::Find("World")->GetComponent<ZoomControlerDis>();
+    Pass(3);
+    const float near = particles->Scale();
+    EXPECT_FLOAT_EQ(near, glints->GetComponent<StarCloudObjectScale>()->Factor(zoom->progress()));
+    Camera::Main()->GetNode()->SetPosition(Vec3(0, 190, -140)); // all the way out
+    Pass(0.1);
+    EXPECT_LT(particles->Scale(), near);
 }
 
 using GalaxyPointSessionTest = GameTest;

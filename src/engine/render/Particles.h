@@ -19,6 +19,7 @@ public:
     /// How fast its time runs.
     void SetSpeed(float speed) { m_Speed = speed; }
     /// Multiplies the node's scale.
+    float Scale() const { return m_Scale; }
     void SetScale(float scale) { m_Scale = scale; }
     void SetPlaysOnEnable(bool plays) { m_PlaysOnEnable = plays; }
 

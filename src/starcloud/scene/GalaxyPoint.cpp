@@ -29,7 +29,6 @@
 #include "startup/LevelNameEnum.h"
 #include "startup/scene/ThroughLoading.h"
 #include "tutorial/model/TutoSession.h"
-#include "ui/buttons/TButton.h"
 #include "ui/camera/NewGlobalCanvas.h"
 #include "ui/text/TText.h"
 
@@ -123,10 +122,9 @@ void GalaxyPoint::initView() {
                             {this, [this](const TEvent& event) { OnLegionPosChange(event); }});
         DetectService::GetInstance()->Listen(DetectService::ON_DETECT_CHANGE, {this, &GalaxyPoint::OnDetectChange});
         if (const Ref<Node> ships = m_pView->Find("Panel_Scale/Panel/GalaxyPointShipPanel"))
-            m_pShipPanel = ships->GetComponent<GalaxyPointShipPanel>();
+            m_pGalaxyPointShipPanel = ships->GetComponent<GalaxyPointShipPanel>();
         if (const Ref<Node> resources = m_pView->Find("Panel_Scale/Panel/GalaxyPointResPanel"))
-            m_pResPanel = resources->GetComponent<GalaxyPointResPanel>();
-        if (const auto button = m_pView->GetComponent<TButton>()) button->onClick.Add({this, &GalaxyPoint::onClick});
+            m_pGalaxyPointResPanel = resources->GetComponent<GalaxyPointResPanel>();
         const auto session = GalaxyPointSession::GetInstance();
         session->Listen(GalaxyPointSession::OPEN_TOTAL_VIEW, {this, [this](const TEvent&) { ChangeToTotalView(); }});
         session->Listen(GalaxyPointSession::OPEN_WAR_VIEW, {this, [this](const TEvent&) { ChangeWarView(); }});
@@ -191,7 +189,7 @@ void GalaxyPoint::refreshView() {
         m_pHomeImage->SetActive(position && position->s == m_pData->node->index() && position->k == NodeProxy::K());
     }
     const Ptr<MapSysInfo> record = InfluenceService::GetInstance()->GetMapSysInfo(m_pData->node->name());
-    if (m_pShipPanel) m_pShipPanel->SetGalaxyPointData(m_pData);
+    if (m_pGalaxyPointShipPanel) m_pGalaxyPointShipPanel->SetGalaxyPointData(m_pData);
     ApplyRecord(record, false);
     OnDetectChange();
     CheckUnionLegionPosition();
@@ -219,7 +217,7 @@ void GalaxyPoint::refreshSysImg() {
         picture = pick(m_SystemSprites, colour);
     if (!picture) picture = defaultSprite;
     m_pSystemImage->SetPicture(picture);
-    m_pSystemImage->GetNode()->SetLocalScale(ring == 1 ? kRingOneScale : Vec3(1));
+    m_pSystemImage->GetNode()->SetLocalScale(ring == 1 ? scale1 : Vec3(1));
     if (record) m_pSystemImage->SetColor(Color::White());
     if (isPendingTaskGalaxy()) m_pSystemImage->GetNode()->SetLocalScale(Vec3(kTaskScale));
     refreshByIsPvpView();
@@ -363,8 +361,8 @@ void GalaxyPoint::ApplyRecord(const Ptr<MapSysInfo>& record, bool changed) {
     if (!record) return;
     m_IsFightTarget = record->fight_area_num > 0;
     RefreshHotPoint();
-    if (m_pShipPanel) m_pShipPanel->SetMapSysInfo(record);
-    if (m_pResPanel) m_pResPanel->SetmsInfo(record);
+    if (m_pGalaxyPointShipPanel) m_pGalaxyPointShipPanel->SetMapSysInfo(record);
+    if (m_pGalaxyPointResPanel) m_pGalaxyPointResPanel->SetmsInfo(record);
     if (changed) _needRefreshView = true;
 }
 

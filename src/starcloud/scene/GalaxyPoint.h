@@ -37,7 +37,7 @@ public:
     static constexpr float kDimShare = 0.2f;
     static constexpr float kPulseScale = 1.3f;
     static constexpr int kPulses = 4;
-    static constexpr Vec3 kRingOneScale{0.5f, 0.5f, 1};
+    static constexpr Vec3 scale1{0.5f, 0.5f, 1};
 
     const Ptr<GalaxyPointData>& data() const { return m_pData; }
     /// Redraws on the next frame.
@@ -133,8 +133,8 @@ private:
     Ref<TText> m_pNameText;
     Ref<Node> m_pSelectedImage;
     Ref<Node> m_pHomeImage;
-    Ref<GalaxyPointShipPanel> m_pShipPanel;
-    Ref<GalaxyPointResPanel> m_pResPanel;
+    Ref<GalaxyPointShipPanel> m_pGalaxyPointShipPanel;
+    Ref<GalaxyPointResPanel> m_pGalaxyPointResPanel;
     Ref<PvpGalaxyPointView> PvpView;
 };
 
