@@ -5,6 +5,7 @@
 #include "map/model/GalaxyService.h"
 #include "startup/GameConfig.h"
 #include "startup/LevelNameEnum.h"
+#include "tutorial/scripts/LeaveTutoGalaxy.h"
 #include "tutorial/scripts/QuickHintTutos.h"
 #include "tutorial/scripts/StationTutos.h"
 #include "tutorial/scripts/Tuto1.h"
@@ -23,7 +24,7 @@ void Add(const Ref<Node>& node) {
 /// The lessons that stand in every scene until they are done.
 constexpr std::pair<int, Place> kScripts[] = {
     {1, &Add<Tuto1>}, {2, &Add<Tuto2>}, {4, &Add<Tuto4>}, {5, &Add<Tuto5>},   {6, &Add<Tuto6>},
-    {7, &Add<Tuto7>}, {8, &Add<Tuto8>}, {9, &Add<Tuto9>}, {11, &Add<Tuto11>},
+    {7, &Add<Tuto7>}, {8, &Add<Tuto8>}, {9, &Add<Tuto9>}, {11, &Add<Tuto11>}, {13, &Add<Tuto13>},
 };
 
 bool HoldsScripts(const std::string& scene) {

@@ -6,6 +6,7 @@
 #include "tutorial/idle/IdletutoView.h"
 #include "tutorial/scene/TutoEffect.h"
 #include "tutorial/scene/TutoIndicator.h"
+#include "tutorial/scripts/LeaveTutoGalaxy.h"
 #include "tutorial/scripts/QuickHintTutos.h"
 #include "tutorial/scripts/StationTutos.h"
 #include "tutorial/scripts/Tuto1.h"
@@ -31,7 +32,7 @@ void RegisterTutorialComponents() {
     RegisterComponents<TutoManager, TutoIndicator, TutoEffect, TutoBlockView, TutoView, SkipBtnAppear,
                        TutoCheckBtnClick, TutoAlert, TutoTransAlert, JumpFinishTutoView, JumpFinishTutoGalaxyView,
                        DesignTutoView_1, DesignTutoView_2, DesignTutoDragHandle, ATuto, Tuto1, Tuto2, Tuto4, Tuto5,
-                       Tuto6, Tuto7, Tuto8, Tuto9, Tuto11>();
+                       Tuto6, Tuto7, Tuto8, Tuto9, Tuto11, Tuto13, Tuto21>();
 }
 
 } // namespace zen

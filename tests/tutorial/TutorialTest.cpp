@@ -10,8 +10,10 @@
 #include "tutorial/model/TutoSession.h"
 #include "tutorial/scene/ATuto.h"
 #include "tutorial/scene/TutoIndicator.h"
+#include "tutorial/scripts/LeaveTutoGalaxy.h"
 #include "tutorial/tables/TutoConfProxy.h"
 #include "tutorial/tables/TutoSunABProxy.h"
+#include "tutorial/views/JumpFinishTutoView.h"
 #include "tutorial/views/TutoAlert.h"
 #include "tutorial/views/TutoCheckBtnClick.h"
 #include "tutorial/views/TutoTransAlert.h"
@@ -283,6 +285,70 @@ TEST_F(TutorialTest, TransferThatSucceedsEndsTheNewPlayerTutorial) {
     EXPECT_THAT(Login()->BaseInfo()->step_list, ElementsAre(TutoTransAlert::kLeaveLesson));
     EXPECT_EQ(LastSent<CmdReqGuideSet>()->guide_id, TutoTransAlert::kLeaveLesson);
     EXPECT_TRUE(TutoManager::IsTutoFinished());
+}
+
+TEST_F(TutorialTest, InTheTutorialGalaxyTheLastLessonKeepsTheMovePromptUpOnceItsMissionsAreClaimed) {
+    constexpr int kTutorialGalaxy = 5734;
+    auto reply = NewPlayer();
+    reply->home_user_data->base_info->step_list = {};
+    reply->home_user_data->base_info->level = 1;
+    reply->home_user_data->base_info->position->s = kTutorialGalaxy;
+    reply->home_user_data->mission_info->base_got_mission = {1008, 1012};
+    LogIn(reply);
+    const Ref<Tuto13> script = Node::Create("Tuto13")->AddComponent<Tuto13>();
+    Pass(1.5);
+    EXPECT_FALSE(script->canStart()) << "a first-level player is not ready to leave";
+    EXPECT_FALSE(Scene::Find("TutoTransAlert(Clone)"));
+
+    Login()->BaseInfo()->level = 2;
+    Login()->Home()->mission_info->base_got_mission = {1008};
+    Pass(5);
+    EXPECT_FALSE(script->canStart()) << "one listed mission is still unclaimed";
+
+    Login()->Home()->mission_info->base_got_mission.Add(1012);
+    Pass(5);
+    ASSERT_TRUE(script->canStart());
+    const Ref<Node> prompt = Scene::Find("TutoTransAlert(Clone)");
+    ASSERT_TRUE(prompt);
+    prompt->Destroy();
+    Frame();
+    Frame();
+    EXPECT_TRUE(Scene::Find("TutoTransAlert(Clone)")) << "the prompt comes back while the lesson runs";
+    EXPECT_EQ(GuideRequests(), 0);
+
+    Login()->BaseInfo()->position->s = 1;
+    Pass(5);
+    EXPECT_FALSE(script) << "a station outside the tutorial galaxy ends the lesson";
+    EXPECT_EQ(LastSent<CmdReqGuideSet>()->guide_id, TutoManager::kLastNewPlayerTuto);
+}
+
+TEST_F(TutorialTest, TheGalaxyPromptTakesOneTapACardAndHoldsOtherPointersBackUntilItCloses) {
+    LogIn(Player(kLessonMission));
+    EnterMainScreen();
+    const Ref<ProbeTuto> lesson = Place();
+    lesson->target = Node::Create("Target");
+    lesson->wanted = 1;
+    Pass(1.5);
+    const Ref<Node> target = lesson->target;
+    ASSERT_TRUE(target->GetComponent<TutoIndicator>());
+    lesson->target = {};
+
+    const Ref<JumpFinishTutoGalaxyView> prompt = JumpFinishTutoGalaxyView::create();
+    Settle();
+    EXPECT_FALSE(target->GetComponent<TutoIndicator>()) << "no other lesson points while the prompt is up";
+    const int cards = prompt->StepObjList.Count();
+    ASSERT_GT(cards, 1);
+    prompt->OnBtnClick();
+    prompt->OnBtnClick();
+    EXPECT_EQ(prompt->index, 1) << "a tap while a card slides does nothing";
+    for (int tap = 1; tap < cards; ++tap) {
+        Pass(2);
+        prompt->OnBtnClick();
+    }
+    Frame();
+    EXPECT_FALSE(prompt);
+    EXPECT_EQ(LastSent<CmdReqGuideSet>()->guide_id, ATuto::kGalaxyPrompt);
+    EXPECT_FALSE(TutoIndicator::currentTutoIDList().Contains(ATuto::kGalaxyPrompt));
 }
 
 } // namespace
