@@ -4,6 +4,7 @@
 #include "core/Singletons.h"
 #include "engine/assets/Resources.h"
 #include "protocol/Records.h"
+#include "starcloud/model/InfluenceService.h"
 #include "startup/ABLoader.h"
 
 namespace zen {
@@ -143,13 +144,14 @@ std::string LM::GetNameFormat(std::string_view strNick, std::string_view strName
     return strNick.empty() ? std::string(strName) : GetText(comNameLable, strNick, strName);
 }
 
-std::string LM::GetNameFormat(const Ptr<UnionSimpleInfo>& pUnionSimpleInfo, [[maybe_unused]] int nS) {
+std::string LM::GetNameFormat(const Ptr<UnionSimpleInfo>& pUnionSimpleInfo, int nS) {
     if (!pUnionSimpleInfo) return GetText("com@Unknown");
     const int owner = pUnionSimpleInfo->union_id;
     if (owner >= kFirstPlayerAlliance) return GetNameFormat(pUnionSimpleInfo->union_nick, pUnionSimpleInfo->union_name);
     if (owner >= kFirstPirateOwner) return GetText("com@haidaoshili_01");
     if (owner == kFightZoneOwner) return GetText("com@FightEventZone");
-    // TODO(starcloud): if (InfluenceService::GetInstance()->isInProtectZone(nS)) return GetText("com@quyuanquantishi");
+    if (const auto influence = InfluenceService::Existing(); influence && influence->isInProtectZone(nS))
+        return GetText("com@quyuanquantishi");
     return GetText("com@quyuanquantishi1");
 }
 

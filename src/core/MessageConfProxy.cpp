@@ -4,6 +4,9 @@
 #include "base/Strings.h"
 #include "core/LM.h"
 #include "core/ResourceUtil.h"
+#include "map/galaxy/GalaxyDataParser.h"
+#include "map/hex/StarNode.h"
+#include "starcloud/model/NodeProxy.h"
 
 namespace zen {
 namespace {
@@ -21,9 +24,10 @@ std::string GalaxyName(const std::string& parameter) {
     const std::optional<int> k = ParseInt(parts[0]);
     const std::optional<int> s = ParseInt(parts.GetOr(1));
     if (parts.Count() != 2 || !k || !s) return parameter;
-    // TODO(starcloud): if NodeProxy::getProxyByK(*k)->getNodeOrPVPNode(*s) is known, return Replace(its
-    // galaxyVO->sysName, "\\n", "")
-    return parameter;
+    const Ptr<NodeProxy> cloud = NodeProxy::getProxyByK(*k);
+    const Ptr<StarNode> node = cloud ? cloud->getNodeOrPVPNode(*s) : nullptr;
+    const Ptr<GalaxyVO> galaxy = node ? node->galaxyVO() : nullptr;
+    return galaxy ? Replace(galaxy->sysName, "\\n", "") : parameter;
 }
 
 std::string ResourceAmounts(const std::string& parameter) {

@@ -7,6 +7,7 @@
 #include "platform/helpdesk/HelpShiftManager.h"
 #include "platform/notifications/LocalNotificationSdk.h"
 #include "platform/notifications/NotificationManager.h"
+#include "starcloud/tables/ServerConfProxy.h"
 #include "station/tables/BuildingConfProxy.h"
 #include "support/game/GameTest.h"
 
@@ -154,6 +155,18 @@ TEST_F(NotificationsTest, ChargesAreAnnouncedWhenTheyWillBeFull) {
     base->power = 40;
     ParamConfProxy::GetInstance()->SetParam("base_power_regain", "0");
     EXPECT_THAT(Scheduled(), testing::Not(testing::Contains(testing::StartsWith("997"))));
+}
+
+TEST_F(NotificationsTest, TheServersEndIsAnnouncedFiveMinutesBeforeItsLastWeek) {
+    EXPECT_THAT(Scheduled(), testing::Not(testing::Contains(testing::StartsWith("986")))) << "no end, no notice";
+    const int64_t end = int64_t{now} + ServerConfProxy::kEndWindow + 3600;
+    int64_t& terminates = ServerConfProxy::GetInstance()->GetDataVOByID(Login()->BaseK())->TerminateTime;
+    const int64_t before = std::exchange(terminates, end);
+    EXPECT_THAT(Scheduled(),
+                testing::Contains(testing::StartsWith(fmt::format("986 {}: Your server closes", 3600 - 300))));
+    terminates = end - 3600;
+    EXPECT_THAT(Scheduled(), testing::Not(testing::Contains(testing::StartsWith("986")))) << "the window is open";
+    terminates = before;
 }
 
 TEST_F(NotificationsTest, AJobNamesWhatItWorksOn) {

@@ -1,4 +1,8 @@
 #include "starcloud/model/InfluenceService.h"
+#include "core/LM.h"
+#include "core/MessageConfProxy.h"
+#include "map/galaxy/GalaxyDataParser.h"
+#include "map/hex/StarNode.h"
 #include "starcloud/model/NodeProxy.h"
 #include "support/game/GameTest.h"
 
@@ -95,6 +99,19 @@ TEST_F(InfluenceServiceTest, HoldersAreReadInTheirOrder) {
     EXPECT_FALSE(Influence()->isInProtectZone(Position{.k = 2, .s = 3}));
     EXPECT_TRUE(Influence()->ThisServerHasProtectZone());
     EXPECT_THAT(Influence()->GetMapSysInfoList(12).Map(&MapSysInfo::inst), ElementsAre(3));
+}
+
+TEST_F(InfluenceServiceTest, TextsNameGalaxiesAndTheUnheldSpaceFromTheStarCloud) {
+    LogIn();
+    Reply(1, {Galaxy(3, 12), Galaxy(4, 0)});
+    const auto nobody = New<UnionSimpleInfo>(UnionSimpleInfo{.union_id = 12});
+    EXPECT_EQ(LM::GetNameFormat(nobody, 3), LM::GetText("com@quyuanquantishi")) << "protected space";
+    EXPECT_EQ(LM::GetNameFormat(nobody, 4), LM::GetText("com@quyuanquantishi1"));
+
+    const Ptr<StarNode> node = NodeProxy::getProxyByK(1)->nodes().Find([](const Ptr<StarNode>& n) { return n->pvpID == 0; });
+    const std::string named = MessageVO::ReplaceParam("#0#", {fmt::format("K:1S:{}", node->index())});
+    EXPECT_EQ(named, node->galaxyVO()->sysName);
+    EXPECT_EQ(MessageVO::ReplaceParam("#0#", {"K:1S:999999"}), "K:1S:999999") << "no such galaxy";
 }
 
 TEST_F(InfluenceServiceTest, ASystemValueRefusalStillEndsTheWait) {

@@ -2,6 +2,9 @@
 #include "engine/render/Environment.h"
 #include "engine/render/Shader.h"
 #include "engine/scene/Template.h"
+#include "galaxy/scene/GalaxyCreator.h"
+#include "map/hex/StarNode.h"
+#include "starcloud/model/NodeProxy.h"
 #include "startup/Configuration.h"
 #include "support/game/ViewTest.h"
 #include "ui/sky/ChangSkyBoxColor.h"
@@ -40,6 +43,33 @@ TEST_F(SkyTest, EverySkyIsAFreshCopyOfItsOwn) {
         Frame();
         Shot(sky->bundle);
     }
+}
+
+TEST_F(SkyTest, AGalaxysSkyFollowsItsRingAndItsHolder) {
+    LogIn();
+    Configuration::SetServerType(1);
+    NodeProxy::SetK(1);
+    const Ptr<NodeProxy> cloud = NodeProxy::getProxyByK(1);
+    const Ptr<StarNode> gate =
+        cloud->getAllPvpNodes().Find([&](const Ptr<StarNode>& n) { return cloud->isPvPGate(n->index()); });
+    ASSERT_TRUE(gate);
+    GalaxyCreator::SetcurrentStarNode(gate);
+    const Ref<Camera> atGate = AddSkyCamera("<SetSkyBox/>");
+    Frame();
+    EXPECT_EQ(atGate->Sky()->Name(), SkyMaterial::kPvPGateNebula.name);
+    atGate->GetNode()->Destroy();
+
+    const Ptr<StarNode> plain =
+        cloud->nodes().Find([](const Ptr<StarNode>& n) { return n->pvpID == 0 && n->instanceID == 0; });
+    GalaxyCreator::SetcurrentStarNode(plain);
+    const Ref<Camera> sky = AddSkyCamera("<SetSkyBox/>");
+    Frame();
+    EXPECT_EQ(sky->Sky()->Name(), SkyMaterial::kBlueNebula.name);
+    constexpr int kFightEventOwner = 8999;
+    Receive(CmdRspCloudMap{
+        .flag = 1, .sys_list = {Share(MapSysInfo{.inst = plain->index(), .union_id = kFightEventOwner})}, .k = 1});
+    Frame();
+    EXPECT_EQ(sky->Sky()->Name(), SkyMaterial::kBlackHole.name) << "a fight event's galaxy darkens";
 }
 
 TEST_F(SkyTest, TheStationSkyFollowsTheKindOfServer) {

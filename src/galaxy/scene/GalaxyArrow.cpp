@@ -220,7 +220,7 @@ void ArrowManager::refreshView() {
     const auto named = [&](const Ptr<StarNode>& n) { return n->sysName == data->systemID; };
     Ptr<StarNode> node = cloud->nodes().Find(named);
     if (!node) node = cloud->getAllPvpNodes(-1).Find(named);
-    // TODO(starcloud): else the first node of all instance sub-layouts with that name
+    if (!node) node = cloud->getAllInstanceNodes().Find(named);
     if (!node) return;
     const float ring = data->maxRadius() + kRingMargin;
     const bool instance = ShownIsInstance();

@@ -18,6 +18,7 @@
 #include "rules/model/ProgressUpdateManager.h"
 #include "ships/model/ShipyardService.h"
 #include "ships/views/QuickBuyShipBuildView.h"
+#include "starcloud/tables/ServerConfProxy.h"
 #include "startup/LevelNameEnum.h"
 #include "station/model/BuildingService.h"
 #include "station/research/tables/ResearchConfProxy.h"
@@ -232,7 +233,12 @@ List<LocalNotificationVO> NotificationManager::Build() {
         constexpr std::pair<int, int64_t> kReminders[] = {{990, 86400}, {989, 259200}, {988, 345600}, {987, 432000}};
         for (const auto& [type, after] : kReminders) notifications.Add(Make(type, after - since, Text(type)));
     }
-    // TODO(starcloud): 986 seven days and five minutes before the home server's termination time, if it has one
+    constexpr int kServerEnd = 986;
+    constexpr int kMinutesBeforeEndWindow = 5;
+    if (const int32_t left =
+            ServerConfProxy::GetInstance()->GetHowManyTimeToBeginServerTerminated(kMinutesBeforeEndWindow);
+        left > 0)
+        notifications.Add(Make(kServerEnd, left, Text(kServerEnd)));
     return notifications;
 }
 

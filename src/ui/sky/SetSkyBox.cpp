@@ -1,9 +1,14 @@
 #include "ui/sky/SetSkyBox.h"
 
+#include "core/TEvent.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Environment.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
+#include "galaxy/scene/GalaxyCreator.h"
+#include "map/model/GalaxyService.h"
+#include "starcloud/model/InfluenceService.h"
+#include "starcloud/model/NodeProxy.h"
 #include "startup/ABLoader.h"
 #include "startup/Configuration.h"
 #include "startup/LevelNameEnum.h"
@@ -19,6 +24,8 @@ constexpr float kOffsetWeight = 3;
 constexpr float kGoldenShipDelay = 2;
 /// The kind of server whose skies are warmer.
 constexpr int kSecondServerType = 2;
+/// The class of owner that holds the galaxies of a fight event.
+constexpr int kFightEventOwner = 2;
 
 bool InMiniGalaxy() { return LevelNameEnum::GetActiveSceneIs(LevelNameEnum::_GalaxySceneMini); }
 
@@ -26,12 +33,13 @@ bool InMiniGalaxy() { return LevelNameEnum::GetActiveSceneIs(LevelNameEnum::_Gal
 
 void SetSkyBox::OnCreate() {
     m_Skybox = GetComponent<Camera>();
-    // TODO(starcloud): InfluenceService::GetInstance()->Listen("ON_STAR_CLOUD_CHANGE", {this,
-    // &SetSkyBox::ApplyOwnerSky})
+    if (const auto influence = InfluenceService::Existing())
+        influence->Listen(InfluenceService::ON_STAR_CLOUD_CHANGE, {this, [this](const TEvent&) { ApplyOwnerSky(); }});
 }
 
 void SetSkyBox::OnStart() {
-    // TODO(starcloud): nRing = NodeProxy::GetInstance()->getPvPNodeRing(the shown galaxy)
+    if (const Ptr<NodeProxy> cloud = NodeProxy::getProxyByK(NodeProxy::K()))
+        nRing = cloud->getPvPNodeRing(GalaxyCreator::S());
     if (!m_Skybox) return;
     if (nRing == 0 || nRing == 1) {
         m_Skybox->SetSky(SkyMaterial::kPvPGateNebula.Load());
@@ -45,9 +53,10 @@ void SetSkyBox::OnStart() {
 }
 
 void SetSkyBox::ApplyOwnerSky() {
-    // TODO(map): heldByFightEventOwner = InfluenceService::GetMapSysInfo(galaxy) exists and
-    // GalaxyService::GetUnionType(InfluenceService::GetMapUnionID(galaxy), -1) == 2
-    const bool heldByFightEventOwner = false;
+    const auto influence = InfluenceService::Existing();
+    const Ptr<MapSysInfo> record = influence ? influence->GetMapSysInfo(GalaxyCreator::S()) : nullptr;
+    const bool heldByFightEventOwner =
+        record && GalaxyService::GetUnionType(InfluenceService::GetMapUnionID(record), -1) == kFightEventOwner;
     const bool goingToBoom = HomeServerIsGoingToBoom();
     const bool secondType = Configuration::ServerType() == kSecondServerType;
     if (heldByFightEventOwner) {
