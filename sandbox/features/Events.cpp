@@ -1,4 +1,5 @@
 #include "sandbox/Features.h"
+#include "sandbox/features/Alliance.h"
 
 namespace zen::sandbox {
 namespace {
@@ -14,6 +15,7 @@ constexpr int kFightKind = 4;
 constexpr int kRankKind = 5;
 constexpr int kRankRunning = 3;
 constexpr int kUnionRunning = 3;
+constexpr int kFightRunning = 3;
 constexpr int kRanking = 1;
 constexpr int kDay = 86'400;
 /// The mission event that the "events" seed opens, a row of gradeevent_c.
@@ -57,9 +59,18 @@ void CenterData(const CmdReqGetCenterData&, CmdRspGetCenterData& rsp, Player&) {
 
 void History(const CmdReqGetHistoryList& req, CmdRspGetHistoryList& rsp, Player&) { rsp.k = req.k; }
 
-/// No war between servers runs, so nothing has been captured.
+/// The buildings captured in the war between servers; none unless the "server-battle" seed has run.
 void CaptureInfo(const CmdReqGetCaptureInfo& req, CmdRspGetCaptureInfo& rsp, Player&) { rsp.k = req.k; }
-void CaptureSys(const CmdReqGetCaputreSys& req, CmdRspGetCaputreSys& rsp, Player&) { rsp.k = req.k; }
+
+/// The systems each alliance of a server has captured in the war between servers.
+List<Ptr<CaptureSysInfo>>& CapturedSystems(Player& player, int k) {
+    return Events(player).Records<CaptureSysInfo>(fmt::format("captured-systems.{}", k));
+}
+
+void CaptureSys(const CmdReqGetCaputreSys& req, CmdRspGetCaputreSys& rsp, Player& player) {
+    rsp.k = req.k;
+    rsp.capture_sys_info = CapturedSystems(player, req.k);
+}
 
 void AvoidWar(const CmdReqAvoidWar& req, CmdRspAvoidWar& rsp, Player& player) {
     const Ptr<DBUnionData>& alliance = player.Login().union_data;
@@ -168,6 +179,34 @@ void OpenEvents(Player& player) {
     player.Push(*record);
 }
 
+/// The war between servers in its battle stage, the home server against the next one, with an hour to go; the
+/// player's alliance (if any) and two others have captured systems, and the player has earned points.
+void OpenServerBattle(Player& player) {
+    const int home = player.Base().base_k;
+    const int enemy = home + 1;
+    FightEvents(player) = {Share(FightEventInfo{.inst_id = 801,
+                                                .begin_time = player.Now() - 2 * 3600,
+                                                .pre_interval = 3600,
+                                                .total_interval = 2 * 3600,
+                                                .end_interval = 3600,
+                                                .status = kFightRunning,
+                                                .server_list = {Share(EventFightServer{.server_list = {home, enemy}})},
+                                                .id = 1,
+                                                .gift_id = 1})};
+    player.Data().game_event_info.Ensure().fight_event_info = Share(GameFightEventInfo{.point = 320, .gift_id = 1});
+    const Ptr<DBUnionData>& alliance = player.Login().union_data;
+    List<Ptr<CaptureSysInfo>>& own = CapturedSystems(player, home);
+    own = {Share(CaptureSysInfo{.union_id = 30001, .col_num = 3, .fail_num = 1})};
+    if (alliance && alliance->union_id != 0) {
+        for (const Ptr<DBUnionData>& stored : Alliances(player.GetWorld()))
+            if (stored->union_id == alliance->union_id) stored->avoid_war_info.Ensure();
+        alliance->avoid_war_info.Ensure();
+    }
+    if (alliance && alliance->union_id != 0)
+        own.Add(Share(CaptureSysInfo{.union_id = alliance->union_id, .col_num = 5, .fail_num = 2}));
+    CapturedSystems(player, enemy) = {Share(CaptureSysInfo{.union_id = 30002, .col_num = 4, .fail_num = 3})};
+}
+
 /// The own server's PvP zone in its fight, held by nobody yet.
 void OpenZone(Player& player) {
     Zones(player) = {Share(InstanceEventInfo{.inst_id = 701,
@@ -232,6 +271,7 @@ void AddEvents(Rulebook& rules) {
     rules.On(MonsterPos);
     rules.Seed("events", OpenEvents);
     rules.Seed("pvp-zone", OpenZone);
+    rules.Seed("server-battle", OpenServerBattle);
     rules.Seed("drop-event", OpenDropEvent);
     rules.Seed("world-story", OpenWorldStory);
     rules.Serve("event/eventtime.xml", Schedule);

@@ -1,6 +1,7 @@
 #include "alliance/model/GetUserSimpleInfoProcess.h"
 #include "alliance/views/UnionHelpControl.h"
 #include "alliance/views/UnionRecruitView.h"
+#include "alliance/views/country/CountryBattleView.h"
 #include "alliance/views/create/CreateUnionView.h"
 #include "alliance/views/create/UnionIconEditView.h"
 #include "alliance/views/donation/UnionDonationAlert.h"
@@ -43,6 +44,7 @@ void RegisterAllianceComponents() {
     RegisterComponents<UnionLegionPanelNew, UnionLegionMainPanel, UnionLegionLegionRender, UnionLegionHelpView>();
     RegisterComponents<UnionLegionRoomPanelNew, LegionMemberRender, UnionLegionMemberManagerView, LegionTarget,
                        LegionMissionGotoRender, LegionDetailPanel, UnionLegionDetailPanel>();
+    RegisterComponents<CountryBattleView, CountryBattleMainContent, CountryBattleUnionRankContent, UnionRankRender>();
     RegisterComponents<MissionDetailPanel, UnionMissionAwardRender, UnionMissionCompleteView, UnionLegionNoticePanel>();
     RegisterComponents<UnionRecruitBroadcastView, UnionRecruitMessageView, UnionRecruitHintView, UnionDonationAlert>();
 }

@@ -1,5 +1,6 @@
 #include "events/model/EventXMLVO.h"
 
+#include "alliance/views/country/CountryBattleView.h"
 #include "core/LM.h"
 #include "core/ParamConfProxy.h"
 #include "events/model/EventXMLFromServerProxy.h"
@@ -205,7 +206,8 @@ void EventXMLVO::OnCreateDetailView() const {
     case EventKind::World: StoryView::Create(PvPService::GetInstance()->WorldEInfo()); return;
     case EventKind::Union: // TODO(alliance): UnionFightEventView
         return;
-    case EventKind::Fight: // TODO(alliance): CountryBattleView
+    case EventKind::Fight:
+        if (PvPService::GetInstance()->IsSelfWillInFight()) CountryBattleView::Create();
         return;
     case EventKind::Rank: RankEventView::Create(); return;
     case EventKind::DropType1: ConfEventView::create()->InitView(EventKind::DropType1); return;

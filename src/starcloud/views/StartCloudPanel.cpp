@@ -1,5 +1,6 @@
 #include "starcloud/views/StartCloudPanel.h"
 
+#include "alliance/views/country/CountryBattleView.h"
 #include "core/LM.h"
 #include "engine/ui/Image.h"
 #include "events/model/EventBuffVO.h"
@@ -119,7 +120,7 @@ void StartCloudPanel::OnGetServerFightBuff() {
 void StartCloudPanel::OnClick() {
     if (!m_HasFightEvent) return void(Alert::Show(nullptr, LM::GetText("com@NoFightEventAlert")));
     New<DestroyAllPopupViewsCommand>()->Excute();
-    // TODO(alliance): CountryBattleView::Create()
+    CountryBattleView::Create();
 }
 
 } // namespace zen
