@@ -1,11 +1,17 @@
+#include "map/scene/CameraForTile.h"
 #include "map/scene/RefreshGalaxyObjectManager.h"
 #include "map/scene/RefreshGalaxyWithRadarController.h"
+#include "map/scene/RefreshTileManager.h"
+#include "map/scene/RestrainBoundary.h"
 #include "map/scene/StarAndSourcePos.h"
+#include "map/scene/Tile.h"
+#include "map/scene/TileManager.h"
 
 namespace zen {
 
 void RegisterMapComponents() {
-    RegisterComponents<RefreshGalaxyObjectManager, RefreshGalaxyWithRadarController, StarAndSourcePos>();
+    RegisterComponents<RefreshGalaxyObjectManager, RefreshGalaxyWithRadarController, StarAndSourcePos, TileManager,
+                       Tile, RefreshTileManager, CameraForTile, RestrainBoundary>();
 }
 
 } // namespace zen

@@ -21,14 +21,14 @@ TEST(HexTest, CoordinatesRoundAndConvertAsTheGridDoes) {
     EXPECT_EQ((OffsetCoord{5, 7}).getNeighbor(0), (OffsetCoord{6, 8}));
     EXPECT_EQ((OffsetCoord{-1, 0}).getNeighbor(0), (OffsetCoord{0, 1}));
 
-    const Layout layout{Layout::flat, {1, 1}, {0, 0}};
-    const HexPoint point = Layout::HexToPixel(layout, {1, 0, -1});
+    const hexgrid::Layout layout{hexgrid::Layout::flat, {1, 1}, {0, 0}};
+    const HexPoint point = hexgrid::Layout::HexToPixel(layout, {1, 0, -1});
     EXPECT_FLOAT_EQ(point.x, 1.5f);
     EXPECT_FLOAT_EQ(point.y, 0.8660254f);
-    const HexPoint below = Layout::OffsetToPixel(layout, {0, 1}, OffsetCoord::Q);
+    const HexPoint below = hexgrid::Layout::OffsetToPixel(layout, {0, 1}, OffsetCoord::Q);
     EXPECT_FLOAT_EQ(below.x, 0);
     EXPECT_FLOAT_EQ(below.y, 1.7320508f);
-    EXPECT_EQ(Layout::PixelToOffset(layout, HexPoint{below.x, below.y}, OffsetCoord::Q), (OffsetCoord{0, 1}));
+    EXPECT_EQ(hexgrid::Layout::PixelToOffset(layout, HexPoint{below.x, below.y}, OffsetCoord::Q), (OffsetCoord{0, 1}));
 }
 
 TEST(HexTest, RangesRingsLinesAndDistances) {

@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "galaxy/camera/WorldMoveDamp.h"
 #include "galaxy/camera/ZoomControlerDis.h"
+#include "map/scene/TileManager.h"
 #include "social/model/SimpleInfoManager.h"
 #include "starcloud/model/NodeProxy.h"
 #include "starcloud/scene/GalaxyManager.h"
@@ -52,6 +53,9 @@ protected:
         return own + layout->pvpEntries().Count();
     }
 
+    /// Where the home galaxy's hex lies on the grid.
+    Vec3 HomeHex() const { return TileManager::OfWorld()->getHexVOByOffsetCoord(home->name())->position; }
+
     Ptr<StarNode> home;
 };
 
@@ -64,7 +68,7 @@ TEST_F(StarCloudSceneTest, EveryGalaxyGetsAPointAndTheHomeGalaxyIsBuiltFirst) {
     ASSERT_TRUE(own->viewInited());
     EXPECT_TRUE(own->View()->Find("Panel_Scale/Image_Home")->ActiveSelf());
     EXPECT_EQ(own->View()->Find("Panel_Scale/Text_Name")->GetComponent<TText>()->Text(), home->sysNick());
-    EXPECT_NEAR(manager->dic().at(home->name())->Position().x, home->x, 1e-3);
+    EXPECT_EQ(manager->dic().at(home->name())->Position(), HomeHex()) << "on its hex of the grid";
     // Far points wait their turn: three frames an order number.
     int unbuilt = 0;
     for (const auto& [name, node] : manager->dic()) {
@@ -122,8 +126,8 @@ TEST_F(StarCloudSceneTest, TheOpeningCentresOnTheHomeGalaxyAndOnlyThenTakesTheFi
     const std::optional<Vec3> centre =
         MouseManager::GroundPoint(*camera, Vec2(camera->ViewportToScreenPoint({0.5f, 0.5f, 0})));
     ASSERT_TRUE(centre);
-    EXPECT_NEAR(centre->x, home->x, 0.1);
-    EXPECT_NEAR(centre->z, home->z, 0.1);
+    EXPECT_NEAR(centre->x, HomeHex().x, 0.1);
+    EXPECT_NEAR(centre->z, HomeHex().z, 0.1);
     // It ends fully zoomed in.
     const Ref<ZoomControlerDis> zoom = Scene::Find("World")->GetComponent<ZoomControlerDis>();
     EXPECT_NEAR(glm::distance(camera->GetNode()->Position(), *centre), zoom->nearDis(), 0.1);
@@ -148,7 +152,7 @@ TEST_F(StarCloudSceneTest, TheRepeatingMoveCentresUntilTheCameraIsZoomedIn) {
     const std::optional<Vec3> centre =
         MouseManager::GroundPoint(*camera, Vec2(camera->ViewportToScreenPoint({0.5f, 0.5f, 0})));
     ASSERT_TRUE(centre);
-    EXPECT_NEAR(centre->x, other->x, 0.1);
+    EXPECT_NEAR(centre->x, TileManager::OfWorld()->getHexVOByOffsetCoord(other->name())->position.x, 0.1);
     EXPECT_NEAR(zoom->progress(), 0, 1e-3);
 
     control->MoveCamToSelfGalaxyPoint();

@@ -14,6 +14,7 @@
 #include "map/hex/StarNode.h"
 #include "map/model/GalaxyService.h"
 #include "map/model/PositionUtil.h"
+#include "map/scene/TileManager.h"
 #include "starcloud/model/NodeProxy.h"
 #include "ui/pools/ObjectPool.h"
 
@@ -169,12 +170,15 @@ void RefreshGalaxyArmyForHyperManager::createArmyInHyper() {
     if (!node) node = cloud->getAllInstanceNodes().Find(named);
     if (!node) return;
     const float radius = layout->maxRadius();
+    const Ref<TileManager> grid = TileManager::OfWorld();
+    const auto place = [&grid](const StarNode& galaxy) {
+        const Ptr<HexVO> hex = grid ? grid->getHexVOByOffsetCoord(galaxy.col, galaxy.row) : nullptr;
+        return hex ? hex->position : Vec3(galaxy.x, 0, galaxy.z);
+    };
     for (const Ptr<StarNode>& neighbour : node->neighbors) {
         if (neighbour->sysName.empty()) continue;
-        // TODO(map): a and b from TileManager::getHexVOByOffsetCoord(col, row)->position; until the star cloud's
-        // grid is there, the nodes' own places in the star-cloud scene give the same direction
-        const Vec3 a(neighbour->x, 0, neighbour->z);
-        const Vec3 b(node->x, 0, node->z);
+        const Vec3 a = place(*neighbour);
+        const Vec3 b = place(*node);
         const Ref<Node> object = ObjectPool::GetInstance()->getObject("GalaxyObjectArmyInHyper");
         if (!object) continue;
         const Ref<GalaxyObjectArmyInHyper> marker = object->GetComponent<GalaxyObjectArmyInHyper>();

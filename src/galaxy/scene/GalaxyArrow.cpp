@@ -55,8 +55,8 @@ Ref<RefreshGalaxyArmyForHyperManager> HyperManager() {
 /// Where a galaxy lies in its star cloud, on the ground plane.
 Vec3 CloudPlace(const StarNode& node) {
     if (node.x != 0 || node.z != 0) return {node.x, 0, node.z};
-    const Layout layout{Layout::flat, {1, 1}, {0, 0}};
-    const HexPoint point = Layout::OffsetToPixel(layout, OffsetCoord{node.col, node.row}, OffsetCoord::Q);
+    const hexgrid::Layout layout{hexgrid::Layout::flat, {1, 1}, {0, 0}};
+    const HexPoint point = hexgrid::Layout::OffsetToPixel(layout, OffsetCoord{node.col, node.row}, OffsetCoord::Q);
     return {point.x, 0, point.y};
 }
 

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-namespace zen {
+namespace zen::hexgrid {
 
 const Hex Hex::directions[6] = {{1, 0, -1}, {1, -1, 0}, {0, -1, 1}, {-1, 0, 1}, {-1, 1, 0}, {0, 1, -1}};
 const Hex Hex::diagonals[6] = {{2, -1, -1}, {1, -2, 1}, {-1, -1, 2}, {-2, 1, 1}, {-1, 2, -1}, {1, 1, -2}};
@@ -127,4 +127,4 @@ HexVO::HexVO(int q, int s, const Layout& layout)
 HexVO::HexVO(int q, int r, int s, const Layout& layout)
     : hex{q, r, s}, offsetCoord(OffsetCoord::QoffsetFromCube(OffsetCoord::ODD, hex)), layout(layout) {}
 
-} // namespace zen
+} // namespace zen::hexgrid

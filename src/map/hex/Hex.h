@@ -5,7 +5,9 @@
 
 #include <string>
 
-namespace zen {
+/// The hex grid's geometry lives in `zen::hexgrid`, since the engine has a `Layout` and a `Line` of its own; the names
+/// that clash with nothing are also brought into `zen`.
+namespace zen::hexgrid {
 
 /// A hex of the star-cloud grid in cube coordinates. A proper one has q + r + s = 0; nothing checks that.
 struct Hex {
@@ -131,6 +133,15 @@ struct Line {
     List<Vec3> smoothedPos;
 };
 
+} // namespace zen::hexgrid
+
+namespace zen {
+using hexgrid::FractionalHex;
+using hexgrid::Hex;
+using hexgrid::HexPoint;
+using hexgrid::HexVO;
+using hexgrid::OffsetCoord;
+using hexgrid::Orientation;
 } // namespace zen
 
 template <>

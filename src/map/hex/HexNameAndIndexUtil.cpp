@@ -26,7 +26,7 @@ const Tables& Built() {
     static const Tables tables = [] {
         Tables built;
         built.dexToName.reserve(HexNameAndIndexUtil::kCount);
-        const Layout layout{Layout::flat, {1, 1}, {0, 0}};
+        const hexgrid::Layout layout{hexgrid::Layout::flat, {1, 1}, {0, 0}};
         const auto fill = [&](int radius) {
             for (int q = -radius; q <= radius; ++q) {
                 const auto add = [&](int s) {

@@ -50,7 +50,6 @@ Ref<Node> MakeStarCloudFleet(const Ref<Node>& parent, const Ptr<ArmyInfo>& fleet
     }
     object->SetActive(true);
     if (const auto army = Fleet(object)) army->Setdata(fleet);
-    // TODO(map): the fleet object takes the TileManager of the manager's object
     object->SetParent(parent, Keep::World);
     return object;
 }

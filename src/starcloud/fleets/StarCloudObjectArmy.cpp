@@ -10,7 +10,9 @@
 #include "galaxy/scene/GalaxyColor.h"
 #include "galaxy/scene/MovingPath.h"
 #include "login/LoginService.h"
+#include "map/hex/HexNameAndIndexUtil.h"
 #include "map/model/PositionUtil.h"
+#include "map/scene/TileManager.h"
 #include "radar/model/RadarService.h"
 #include "starcloud/model/InfluenceService.h"
 #include "starcloud/model/NodeProxy.h"
@@ -83,7 +85,10 @@ void StarCloudObjectArmy::OnUpdate() {
 }
 
 Vec3 StarCloudObjectArmy::getPos(int galaxy) const {
-    // TODO(map): the position of the TileManager hex named HexNameAndIndexUtil::getNameByIndex(galaxy)
+    const Ref<TileManager> grid = TileManager::OfWorld();
+    const std::optional<std::string> name = HexNameAndIndexUtil::getNameByIndex(galaxy);
+    if (const Ptr<HexVO> hex = grid && name ? grid->getHexVOByOffsetCoord(*name) : nullptr)
+        return hex->position + Vec3(0, kAboveGround, 0);
     const Ptr<NodeProxy> layout = NodeProxy::K() >= 0 ? NodeProxy::getProxyByK(NodeProxy::K()) : nullptr;
     const Ptr<StarNode> node = layout ? layout->getNodeOrPVPNode(galaxy) : nullptr;
     return node ? Vec3(node->x, kAboveGround, node->z) : Vec3(0, kAboveGround, 0);

@@ -3,6 +3,7 @@
 #include "events/model/PvPService.h"
 #include "galaxy/scene/GalaxyCreator.h"
 #include "login/LoginService.h"
+#include "map/scene/TileManager.h"
 #include "radar/model/RadarService.h"
 #include "starcloud/model/InfluenceService.h"
 #include "starcloud/model/NodeProxy.h"
@@ -95,8 +96,9 @@ void GalaxyManager::createGalaxyPoint(const Ptr<StarNode>& node, int dex) {
     const Ref<Node> object = pool ? pool->getObject("GalaxyPoint") : Ref<Node>();
     if (!object) return Log::Error("GalaxyManager - no GalaxyPoint in the pool");
     const Ref<GalaxyPoint> point = object->GetComponent<GalaxyPoint>();
-    // TODO(map): the position of TileManager::getHexVOByOffsetCoord(node->col, node->row)
-    point->SetData(New<GalaxyPointData>(node, std::nullopt));
+    const Ref<TileManager> grid = GetComponent<TileManager>();
+    const Ptr<HexVO> hex = grid ? grid->getHexVOByOffsetCoord(node->col, node->row) : nullptr;
+    point->SetData(New<GalaxyPointData>(node, hex ? std::optional(hex->position) : std::nullopt));
     point->dex = _dex1++;
     if (dex != -1) point->dex = dex;
     const int index = node->index();

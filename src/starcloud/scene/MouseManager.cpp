@@ -6,6 +6,8 @@
 #include "engine/scene/Time.h"
 #include "galaxy/camera/WorldMoveDamp.h"
 #include "galaxy/camera/ZoomControlerDis.h"
+#include "map/scene/RefreshTileManager.h"
+#include "map/scene/TileManager.h"
 #include "starcloud/scene/GalaxyPointSession.h"
 #include "ui/camera/UICamera.h"
 
@@ -29,6 +31,17 @@ std::optional<Vec3> MouseManager::GroundPoint(const Camera& camera, Vec2 screen)
     const float t = -ray.origin.y / ray.direction.y;
     if (t < 0) return std::nullopt;
     return ray.At(t);
+}
+
+void MouseManager::TapTile(Vec2 pointer) const {
+    const Ref<TileManager> grid = GetComponent<TileManager>();
+    const Ref<RefreshTileManager> tiles = GetComponent<RefreshTileManager>();
+    if (!grid || !tiles || !m_Camera) return;
+    const std::optional<Vec3> ground = GroundPoint(*m_Camera, pointer);
+    if (!ground) return;
+    const OffsetCoord coord =
+        hexgrid::Layout::PixelToOffset(grid->layout, HexPoint{ground->x, ground->z}, OffsetCoord::Q);
+    if (const Ptr<HexVO> hex = grid->getHexVOByOffsetCoord(coord)) tiles->onUserClickTile(*hex);
 }
 
 void MouseManager::OnStart() {
@@ -77,7 +90,7 @@ void MouseManager::OnUpdate() {
         }
         if (!isHitBlock() && !_isDrag) {
             if (_isDown && !_isMovingStop) {
-                // TODO(map): a tap on the grid: the hex of TileManager under the pointer, sent as "onUserClickTile"
+                TapTile(pointer);
             } else if (_isDown) {
                 Fling(pointer, now);
             }

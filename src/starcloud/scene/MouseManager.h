@@ -29,6 +29,8 @@ private:
     void OnUpdate() override;
     /// A quick release glides the camera on against the swipe.
     void Fling(Vec2 pointer, float now);
+    /// Hands a tap to the grid's tile under the pointer.
+    void TapTile(Vec2 pointer) const;
 
     /// Pixels a second that make a release a fling, and how a swipe's speed turns into the glide's.
     static constexpr float kFlingSpeed = 300;

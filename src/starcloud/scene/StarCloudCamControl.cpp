@@ -8,6 +8,7 @@
 #include "login/LoginService.h"
 #include "map/hex/StarNode.h"
 #include "map/model/GalaxyService.h"
+#include "map/scene/TileManager.h"
 #include "starcloud/model/NodeProxy.h"
 #include "starcloud/scene/MouseManager.h"
 #include "starcloud/scene/SwitchFromPvPAndNormal.h"
@@ -95,10 +96,10 @@ Task StarCloudCamControl::RepeatMove() {
 
 void StarCloudCamControl::MoveToSelfPoint() {
     if (!cam || NodeProxy::K() < 0) return;
-    // TODO(map): the position of TileManager::getHexVOByOffsetCoord(targetNodeName)
-    const Ptr<StarNode> node = NodeProxy::getProxyByK(NodeProxy::K())->getNode(targetNodeName);
-    if (!node) return;
-    targetPos = Vec3(node->x, 0, node->z);
+    const Ref<TileManager> grid = GetComponent<TileManager>();
+    const Ptr<HexVO> hex = grid ? grid->getHexVOByOffsetCoord(targetNodeName) : nullptr;
+    if (!hex) return;
+    targetPos = hex->position;
     const Ray ray = cam->ViewportPointToRay({0.5f, 0.5f});
     if (std::abs(ray.direction.y) < 1e-6f) return;
     const Vec3 centre = ray.At(-ray.origin.y / ray.direction.y);
