@@ -9,6 +9,7 @@
 #include "galaxy/objects/GalaxyGrid.h"
 #include "galaxy/objects/GalaxyObjectCity.h"
 #include "galaxy/objects/GalaxyObjectFightArea.h"
+#include "galaxy/objects/GalaxyObjectMiracle.h"
 #include "galaxy/objects/GalaxyObjectSource.h"
 #include "galaxy/objects/GalaxyObjectStar.h"
 #include "galaxy/objects/GalaxyObjectStarBelt.h"
@@ -35,7 +36,7 @@ void RegisterGalaxyComponents() {
                        DetectGalaxyEffManager, MoveToGalaxyObject, MoveToOwnCityWhenStart, MovingPath,
                        MoveForwardIndicator, GalaxyArrow, ArrowManager, StarBelt, CircularOrbit, RingEffect, CamControl,
                        GalaxyObjectFightArea, FightAreaCircle, PvPOpenScript, GalaxyObjectSource,
-                       GalaxyObjectSourceMini, CombineSourceStone>();
+                       GalaxyObjectSourceMini, CombineSourceStone, GalaxyObjectMiracle, GalaxyObjectMiracleMini>();
 }
 
 } // namespace zen
