@@ -185,7 +185,7 @@ TEST_F(PvPDetailViewTest, TheZoneShowsItsHoldersPhaseAndSuppression) {
     ASSERT_EQ(view->Hubs().Count(), 3);
     EXPECT_EQ(view->Core()->union_id, 12'345);
     EXPECT_EQ(Text("Panel_M/Panel/Panel_1/Text"), "OWN");
-    EXPECT_EQ(Text("Panel_M/Panel/Panel_2/Text"), "Held"); // 9999 holds nothing
+    EXPECT_EQ(Text("Panel_M/Panel/Panel_2/Text"), "Neutral"); // 9999 holds nothing
     EXPECT_EQ(Text("Panel_R/StatusText"), "Under way");
     EXPECT_EQ(Text("Panel_R/TimeText"), "00:55:00");
     EXPECT_EQ(Text("Panel_M/Text"), "Suppressed in 00:28:20");
