@@ -1,8 +1,10 @@
+#include "engine/anim/Animator.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Label.h"
 #include "pve/scene/InstanceMission.h"
 #include "pve/tables/StoryConfProxy.h"
 #include "pve/tables/StoryDialogConfProxy.h"
+#include "pve/views/InstanceDialogSpecialPanel.h"
 #include "pve/views/InstanceStoryDialogView.h"
 #include "pve/views/InstanceStoryView.h"
 #include "pve/views/StoryChoiceRender.h"
@@ -91,6 +93,51 @@ TEST_F(StoryViewsTest, AStoryTypesItsTextThenOffersItsChoices) {
     Tap("InstanceStoryView(Clone)/CloseBtn");
     Frame();
     EXPECT_FALSE(InstanceStoryView::HasInstance());
+}
+
+} // namespace
+} // namespace zen
+
+namespace zen {
+namespace {
+
+class GuidePanelTest : public ViewTest {
+protected:
+    GuidePanelTest() { LogIn(); }
+};
+
+TEST_F(GuidePanelTest, TheGuideSlidesInLightsUpAndHerSpeechFliesToItsPlace) {
+    const Ref<Node> view = Instantiate(InstanceDialogSpecialPanel::kTemplate);
+    const auto panel = view->GetComponentInChildren<InstanceDialogSpecialPanel>();
+    const Ref<Node> band = panel->GetNode();
+    const Ref<Node> head = band->Find("headpanel");
+    const Ref<Node> speech = band->Find("content");
+    const auto clip = band->Find("headpanel/UI_help_woman/H_05Tex_2DX")->GetComponent<Animator>();
+    const Ptr<StoryDialogVO> line = StoryDialogConfProxy::GetInstance()->GetDataVOByID(1001);
+    head->SetAnchoredPosition({500, 0});
+    panel->Show(line);
+    EXPECT_EQ(head->AnchoredPosition().x, InstanceDialogSpecialPanel::kSlideFrom) << "the slide starts off screen";
+    Pass(0.25);
+    EXPECT_NEAR(head->AnchoredPosition().x, -50, 8) << "linear";
+    Pass(0.3);
+    EXPECT_EQ(head->AnchoredPosition().x, InstanceDialogSpecialPanel::kSlideTo);
+    EXPECT_TRUE(band->Find("headpanel/UI_help_woman/H_05Tex_2DX/Root")->ActiveSelf());
+    EXPECT_EQ(clip->Speed(), 1);
+    EXPECT_FALSE(speech->ActiveSelf()) << "the speech waits";
+    EXPECT_EQ(band->Find("content/tittle")->GetComponent<Label>()->Text(), line->Tittle);
+    EXPECT_EQ(band->Find("content/content")->GetComponent<Label>()->Text(), line->Content);
+
+    Pass(1.1);
+    EXPECT_TRUE(speech->ActiveSelf());
+    EXPECT_TRUE(band->Find("content/tittle")->ActiveSelf()) << "the clip has shown the words";
+    Pass(0.4);
+    EXPECT_EQ(clip->Speed(), 0) << "the clip holds her still";
+    EXPECT_EQ(speech->AnchoredPosition(), InstanceDialogSpecialPanel::kSpeechPlace);
+    Shot("guide-panel");
+
+    clip->SetSpeed(1);
+    panel->OnPause();
+    EXPECT_EQ(clip->Speed(), 1) << "only the first pause holds";
 }
 
 } // namespace

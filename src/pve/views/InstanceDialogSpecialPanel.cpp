@@ -1,0 +1,80 @@
+#include "pve/views/InstanceDialogSpecialPanel.h"
+
+#include "engine/anim/Animator.h"
+#include "engine/ui/Label.h"
+#include "pve/tables/StoryDialogConfProxy.h"
+#include "pve/views/ViewParts.h"
+
+namespace zen {
+
+void InstanceDialogSpecialPanel::Describe(Type<InstanceDialogSpecialPanel>& type) {
+    type.Field("moveObj", &InstanceDialogSpecialPanel::moveObj)
+        .Field("targetPos", &InstanceDialogSpecialPanel::targetPos)
+        .Field("moveTime", &InstanceDialogSpecialPanel::moveTime);
+}
+
+void InstanceDialogSpecialPanel::OnCreate() {
+    const Ref<Node> root = GetNode();
+    tittleLb = pve::Part<Label>(root, "content/tittle");
+    contentLb = pve::Part<Label>(root, "content/content");
+    contentPanel = root->Find("content");
+    headPanel = root->Find("headpanel");
+    showEffctObj = root->Find("headpanel/UI_help_woman/H_05Tex_2DX/Root");
+    avatarAni = pve::Part<Animator>(root, "headpanel/UI_help_woman/H_05Tex_2DX");
+}
+
+void InstanceDialogSpecialPanel::OnDestroy() {
+    m_Slide.Kill();
+    m_Flight.Kill();
+}
+
+void InstanceDialogSpecialPanel::Show(const Ptr<StoryDialogVO>& line) {
+    if (!line) return;
+    if (tittleLb) tittleLb->SetText(line->Tittle);
+    if (contentLb) contentLb->SetText(line->Content);
+    if (!headPanel) return;
+    m_Slide.Kill();
+    headPanel->SetAnchoredPosition({kSlideFrom, headPanel->AnchoredPosition().y});
+    m_Slide = Tween::MoveAnchored(headPanel, {kSlideTo, headPanel->AnchoredPosition().y}, kSlideSeconds)
+                  .SetEase(Ease::Linear)
+                  .OnComplete({this, &InstanceDialogSpecialPanel::OnArrived});
+}
+
+void InstanceDialogSpecialPanel::OnArrived() {
+    if (avatarAni) avatarAni->SetSpeed(1);
+    pve::SetActive(showEffctObj, true);
+    Reschedule(kSpeechDelay, &InstanceDialogSpecialPanel::SendSpeech);
+}
+
+void InstanceDialogSpecialPanel::SendSpeech() {
+    if (moveObj && targetPos) moveObj->SetPosition(targetPos->Position());
+    pve::SetActive(contentPanel, true);
+    if (!moveObj) return;
+    m_Flight.Kill();
+    m_Flight = Tween::MoveAnchored(moveObj, kSpeechPlace, moveTime).SetEase(Ease::InCubic);
+}
+
+void InstanceDialogSpecialPanel::ShowContent() {
+    pve::SetActive(tittleLb, true);
+    pve::SetActive(contentLb, true);
+}
+
+void InstanceDialogSpecialPanel::OnPause() {
+    if (!std::exchange(isFirst, false)) return;
+    if (avatarAni) avatarAni->SetSpeed(0);
+}
+
+void DialogPanelCue::Describe(Type<DialogPanelCue>& type) {
+    type.Handler("ShowContent", &DialogPanelCue::ShowContent)
+        .Handler("OnPause", static_cast<void (DialogPanelCue::*)()>(&DialogPanelCue::OnPause));
+}
+
+void DialogPanelCue::ShowContent() {
+    if (const auto panel = GetNode()->GetComponentInParent<InstanceDialogSpecialPanel>()) panel->ShowContent();
+}
+
+void DialogPanelCue::OnPause() {
+    if (const auto panel = GetNode()->GetComponentInParent<InstanceDialogSpecialPanel>()) panel->OnPause();
+}
+
+} // namespace zen
