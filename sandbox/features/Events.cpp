@@ -17,10 +17,19 @@ constexpr int kRankRunning = 3;
 constexpr int kUnionRunning = 3;
 constexpr int kFightRunning = 3;
 constexpr int kRanking = 1;
+/// The boss hunt is a rank event of its own kind, with a boss of each player's.
+constexpr int kBossKind = 2;
+constexpr int kBossAwards = 3;
+constexpr int kBossMonster = 1;
+constexpr uint32_t kBossTime = 3600;
+constexpr int kBossOffset = 40;
 constexpr int kDay = 86'400;
 /// The mission event that the "events" seed opens, a row of gradeevent_c.
 constexpr int kSurvey = 1;
 constexpr int kAvoidanceBuff = 302;
+/// One explore draw in this many is lucky, and brings its find this many times over.
+constexpr int kLuckyOdds = 4;
+constexpr int kLuckyFactor = 3;
 
 SavedState& Events(Player& player) { return player.GetWorld().Saved().Part("events"); }
 List<Ptr<RankEventInfo>>& RankEvents(Player& player) { return Events(player).Records<RankEventInfo>("rank"); }
@@ -83,7 +92,14 @@ void AvoidWar(const CmdReqAvoidWar& req, CmdRspAvoidWar& rsp, Player& player) {
     rsp.end_time = static_cast<int>(avoid.avoid_war_end_time);
 }
 
-/// A point tier of the running rank event, from its award row.
+/// Whether the player's numbers reach a tier: points for the rank event, for the boss hunt the boss's hull left.
+bool Reaches(const GameRankEventInfo& own, const Row& row, int64_t threshold, int kind) {
+    if (kind != kBossKind) return static_cast<int64_t>(own.point) >= threshold;
+    if (!own.rank_monster_info) return false;
+    return row["rwr_bossblod"].Int() - static_cast<int64_t>(own.rank_monster_info->des_hp) <= threshold;
+}
+
+/// A point tier of the running rank event, or a kill milestone of the boss hunt, from its award row.
 void FightAward(const CmdReqGetFightAward& req, CmdRspGetFightAward& rsp, Player& player) {
     Require(req.type == kRanking, Result::Unsupported);
     const Ptr<RankEventInfo> event = RankEvents(player).FindBy(&RankEventInfo::inst_id, req.inst_id);
@@ -94,9 +110,16 @@ void FightAward(const CmdReqGetFightAward& req, CmdRspGetFightAward& rsp, Player
     const Row& row = Table::Named("countrywarreward_c").At(event->gift_id);
     const std::vector<int64_t> thresholds = row["rwr_prank"].Longs();
     Require(req.id >= 1 && req.id <= static_cast<int>(thresholds.size()), Result::NotFound);
-    Require(static_cast<int64_t>(own.point) >= thresholds[req.id - 1], Result::NotReady);
+    Require(Reaches(own, row, thresholds[req.id - 1], event->type), Result::NotReady);
     Require(!own.gift_list.Contains(req.id), Result::AlreadyDone);
     own.gift_list.Add(req.id);
+    const std::vector<int64_t> drops = row["rwr_preward"].Longs();
+    const Row* drop = req.id <= static_cast<int>(drops.size())
+                          ? Table::Named("rewarddrop_c").Find(static_cast<int>(drops[req.id - 1]))
+                          : nullptr;
+    if (drop)
+        rsp.award_list =
+            player.Grant(MakeAwards((*drop)["rd_droptype"], (*drop)["rd_dropid"], (*drop)["rd_dropcount"]));
     rsp.inst_id = req.inst_id;
     rsp.type = req.type;
     rsp.gift_list = own.gift_list;
@@ -123,15 +146,72 @@ void TakePrize(const CmdReqReachMarkTakePrize& req, CmdRspReachMarkTakePrize& rs
     ++record->take_prize_times;
     rsp.eventId = record->eventId;
     rsp.accumulate = record->accumulate;
-    rsp.multiple = 1;
-    rsp.award_info = player.Grant(MakeAwards(drawn["gd_droptype"], drawn["gd_dropid"], drawn["gd_dropcount"]));
+    rsp.multiple = player.GetWorld().Roll(kLuckyOdds) == 0 ? kLuckyFactor : 1;
+    List<Ptr<AwardInfo>> found = MakeAwards(drawn["gd_droptype"], drawn["gd_dropid"], drawn["gd_dropcount"]);
+    for (const Ptr<AwardInfo>& award : found) award->param *= rsp.multiple;
+    // Reaching an explore grade brings its reward with the same draw.
+    const std::vector<int64_t> grades = event["gec_explore"].Longs();
+    const std::vector<int64_t> gradeDrops = event["gec_exploredrop"].Longs();
+    for (size_t grade = 0; grade < grades.size() && grade < gradeDrops.size(); ++grade) {
+        if (grades[grade] != record->take_prize_times) continue;
+        for (const Row* reward : Table::Named("gradedrop_c").Where({{"gd_type", gradeDrops[grade]}}))
+            found.AddRange(MakeAwards((*reward)["gd_droptype"], (*reward)["gd_dropid"], (*reward)["gd_dropcount"]));
+    }
+    rsp.award_info = player.Grant(found);
     rsp.source_change_Info = player.Resources();
     player.Push(*record);
 }
 
-/// The boss hunt needs the boss rank event, which the sandbox does not run.
-void RankMission(const CmdReqGetRankMission&, CmdRspGetRankMission&, Player&) { Refuse(Result::NotReady); }
-void MonsterPos(const CmdReqGetRankMonsterPos&, CmdRspGetRankMonsterPos&, Player&) { Refuse(Result::NotReady); }
+/// The player's part in the running boss hunt; refused while none runs.
+GameRankEventInfo& OwnHunt(Player& player) {
+    const Ptr<RankEventInfo> event = RankEvents(player).Find(
+        [](const Ptr<RankEventInfo>& held) { return held->type == kBossKind && held->status == kRankRunning; });
+    Require(bool(event), Result::NotReady);
+    GameRankEventInfo& own = player.Data().game_event_info.Ensure().rank_event_info.Ensure();
+    Require(own.id == event->id, Result::NotReady);
+    return own;
+}
+
+/// The n-th of a "|" list of prices, the last repeating.
+int64_t PriceAt(std::string_view key, int n) {
+    const std::vector<int64_t> prices = Table::Param(key).Longs();
+    if (prices.empty()) return 0;
+    return prices[std::min<size_t>(static_cast<size_t>(std::max(n, 0)), prices.size() - 1)];
+}
+
+/// A new dreadnought of the player's own, free at first, then for cash; the last must be destroyed or gone first.
+void RankMission(const CmdReqGetRankMission&, CmdRspGetRankMission& rsp, Player& player) {
+    GameRankEventInfo& own = OwnHunt(player);
+    const Row& row = Table::Named("countrywarreward_c").At(own.gift_id);
+    if (const Ptr<RankMonsterInfo>& boss = own.rank_monster_info) {
+        const bool alive = static_cast<int64_t>(boss->des_hp) < row["rwr_bossblod"].Int();
+        Require(!alive || player.Now() >= boss->end_time, Result::Busy);
+    }
+    const int freeMissions = Table::Param("ranking_2_free_begin").Int();
+    if (own.get_times >= freeMissions)
+        player.Pay(Cost{.cash = PriceAt("ranking_2_gec_begin", own.get_times - freeMissions)});
+    ++own.get_times;
+    own.gift_list.Clear();
+    own.rank_monster_info = Share(RankMonsterInfo{.inst_id = own.get_times,
+                                                  .monster_inst_id = static_cast<uint64_t>(own.get_times),
+                                                  .end_time = player.Now() + kBossTime,
+                                                  .monster_id = kBossMonster,
+                                                  .s = player.Base().position->s});
+    rsp.rank_event_info = Share(own);
+    player.FillTotals(rsp);
+}
+
+/// Where the player's dreadnought is: a short way from his station.
+void MonsterPos(const CmdReqGetRankMonsterPos&, CmdRspGetRankMonsterPos& rsp, Player& player) {
+    GameRankEventInfo& own = OwnHunt(player);
+    const Ptr<RankMonsterInfo>& boss = own.rank_monster_info;
+    Require(boss && player.Now() < boss->end_time, Result::NotFound);
+    player.Pay(Cost{.cash = PriceAt("ranking_2_gec_find_boss", boss->check_times)});
+    ++boss->check_times;
+    const Position& station = *player.Base().position;
+    rsp.pos = Share(Position{.k = station.k, .s = station.s, .x = station.x + kBossOffset, .y = station.y});
+    player.FillTotals(rsp);
+}
 
 /// Commanders of the sector who collect points in the same rank event, so that it has a ranking.
 void RankRivals(Player& player) {
@@ -169,11 +249,20 @@ void OpenEvents(Player& player) {
     const auto record = Share(CmdReachMarkRecord{.eventId = kSurvey,
                                                  .begin_time = now - 600,
                                                  .accumulate = 2 * survey["gec_expend"].Int(),
+                                                 .take_prize_times = 4,
+                                                 .reset_time = now - 3600,
                                                  .event_type = kSurvey});
-    for (const int chain : {1, 2, 3}) {
-        const Row& first = Table::Named("grademission_c").First({{"gm_type", chain}});
-        record->reach_mark_mission_record.Add(
-            Share(ReachMarkMissionRecord{.missionType = chain, .missionId = first.Id()}));
+    // The ore chain is under way: its first task is done and the second half done.
+    const struct {
+        int chain;
+        int progress;
+    } chains[] = {{1, 120'000}, {2, 0}, {3, 0}};
+    for (const auto& [chain, progress] : chains) {
+        const std::vector<const Row*> tasks = Table::Named("grademission_c").Where({{"gm_type", chain}});
+        const auto open = std::find_if(tasks.begin(), tasks.end(),
+                                       [&](const Row* task) { return (*task)["gm_param0"].Int() > progress; });
+        record->reach_mark_mission_record.Add(Share(ReachMarkMissionRecord{
+            .missionType = chain, .missionId = open == tasks.end() ? 0 : (*open)->Id(), .mission_value = progress}));
     }
     marks.Add(record);
     player.Push(*record);
@@ -205,6 +294,44 @@ void OpenServerBattle(Player& player) {
     if (alliance && alliance->union_id != 0)
         own.Add(Share(CaptureSysInfo{.union_id = alliance->union_id, .col_num = 5, .fail_num = 2}));
     CapturedSystems(player, enemy) = {Share(CaptureSysInfo{.union_id = 30002, .col_num = 4, .fail_num = 3})};
+}
+
+/// A running boss hunt instead of the rank event: the player's dreadnought has lost 55% of its hull.
+void OpenBossHunt(Player& player) {
+    const uint32_t now = player.Now();
+    RankEvents(player) = {Share(RankEventInfo{.inst_id = 502,
+                                              .id = 5002,
+                                              .begin_time = now - 3600,
+                                              .total_interval = 2 * kDay,
+                                              .end_interval = kDay,
+                                              .status = kRankRunning,
+                                              .gift_id = kBossAwards,
+                                              .type = kBossKind})};
+    GameRankEventInfo& own = player.Data().game_event_info.Ensure().rank_event_info.Ensure();
+    own = GameRankEventInfo{.inst_id = 502,
+                            .id = 5002,
+                            .status = kRankRunning,
+                            .point = 5500,
+                            .gift_id = kBossAwards,
+                            .type = kBossKind,
+                            .get_times = 2,
+                            .rank_monster_info = Share(RankMonsterInfo{.inst_id = 2,
+                                                                       .monster_inst_id = 2,
+                                                                       .end_time = now + 1800,
+                                                                       .monster_id = kBossMonster,
+                                                                       .des_hp = 550,
+                                                                       .s = player.Base().position->s})};
+    for (const auto& [name, points] : {std::pair{"Ilya Strand", 9100}, {"Dorn Vesh", 4200}}) {
+        Player other = player.GetWorld().CreatePlayer();
+        other.Base().user_name = name;
+        other.Data().game_event_info.Ensure().rank_event_info =
+            Share(GameRankEventInfo{.inst_id = 502,
+                                    .id = 5002,
+                                    .status = kRankRunning,
+                                    .point = static_cast<uint64_t>(points),
+                                    .gift_id = kBossAwards,
+                                    .type = kBossKind});
+    }
 }
 
 /// The own server's PvP zone in its fight, held by nobody yet.
@@ -274,6 +401,7 @@ void AddEvents(Rulebook& rules) {
     rules.Seed("server-battle", OpenServerBattle);
     rules.Seed("drop-event", OpenDropEvent);
     rules.Seed("world-story", OpenWorldStory);
+    rules.Seed("boss-hunt", OpenBossHunt);
     rules.Serve("event/eventtime.xml", Schedule);
 }
 

@@ -6,6 +6,12 @@
 #include "events/views/EventPanel.h"
 #include "events/views/StoryView.h"
 #include "events/views/TerminateServerView.h"
+#include "events/views/boss/BossRankEventView.h"
+#include "events/views/boss/BossRankTipsView.h"
+#include "events/views/mission/MissionEventAwardInfoPanel.h"
+#include "events/views/mission/MissionEventGetAwardPanel.h"
+#include "events/views/mission/MissionEventMissionPanel.h"
+#include "events/views/mission/MissionEventView.h"
 #include "events/views/rank/RankEventListPanel.h"
 #include "events/views/rank/RankEventMainPanel.h"
 #include "events/views/rank/RankEventMoveView.h"
@@ -25,6 +31,13 @@ void RegisterEventsComponents() {
     RegisterComponents<ConfEventView, ConfEventRender, ConfEventDetailView, ConfEventDetailAwardRender,
                        ConfEventDetailRender>();
     RegisterComponents<StoryView, StoryVList, StoryListRender>();
+    RegisterComponents<MissionEventView, MissionEventMainPanel, MissionEventEventPanelRender, MissionEventMissionPanel,
+                       MissionEventTaskRender, MissionEventUnFinishTaskRender, MissionEventTaskSubRender>();
+    RegisterComponents<MissionEventAwardInfoPanel, MissionEventGradeAwardRender, MissionEventShowAwardView,
+                       MissionEventAwardRender, MissionEventShowAwardPoolPanel, MissionEventShowAwardRender>();
+    RegisterComponents<MissionEventGetAwardPanel, MissionEventGetAwardRender, MissionEventCriticalStrikeAnimation,
+                       MissionEventGetWardAnimation>();
+    RegisterComponents<BossRankEventView, BossRankMainPanel, BossRankRankPanel, PersonAwardItem, BossRankTipsView>();
     RegisterComponents<ShowRankAwardView, RankEventChestInfoRender, RankEventHeroRender, RankEventClickAlertPanel>();
 }
 

@@ -13,6 +13,8 @@
 #include "events/views/EventDetailView.h"
 #include "events/views/StoryView.h"
 #include "events/views/TerminateServerView.h"
+#include "events/views/boss/BossRankEventView.h"
+#include "events/views/mission/MissionEventView.h"
 #include "events/views/rank/RankEventView.h"
 #include "items/trade/BlackHeartShopView.h"
 #include "login/LoginService.h"
@@ -213,11 +215,9 @@ void EventXMLVO::OnCreateDetailView() const {
     case EventKind::DropType1: ConfEventView::create()->InitView(EventKind::DropType1); return;
     case EventKind::DropOther: ConfEventView::create()->InitView(EventKind::DropOther); return;
     case EventKind::ServerPvP: EventDetailView::create()->InitView(true); return;
-    case EventKind::BossRank: // TODO(events): BossRankEventView
-        return;
+    case EventKind::BossRank: BossRankEventView::Creat(); return;
     case EventKind::Trade: BlackHeartShopView::Create(); return;
-    case EventKind::MissionEvent: // TODO(events): MissionEventView with cmdReachMarkRecord
-        return;
+    case EventKind::MissionEvent: MissionEventView::Creat(cmdReachMarkRecord); return;
     case EventKind::Terminate: TerminateServerView::Create(); return;
     case EventKind::BackFlow: BackFlowLargeView::Create(); return;
     default: return;

@@ -22,6 +22,8 @@ public:
     List<Ptr<CmdReachMarkRecord>> GetOpenMissionEventList() const;
     /// Whether the event holds the points for a draw.
     bool GetIsCanExploreByID(int nEventID) const;
+    /// The held record of that event; none once it is deleted.
+    Ptr<CmdReachMarkRecord> FindRecord(int nEventID) const { return Find(nEventID); }
     uint32_t ReqGetAward(int nEventID);
     /// Looks a galaxy up without refreshing the one on show.
     uint32_t reqMapInfo(int k, int s);

@@ -1,8 +1,10 @@
 #include "events/model/RankEventService.h"
 
 #include "alliance/tables/CountryBattleAwardProxy.h"
+#include "core/LM.h"
 #include "core/LMForConf.h"
 #include "core/ParamConfProxy.h"
+#include "events/views/boss/BossRankTipsView.h"
 #include "galaxy/scene/GalaxyCreator.h"
 #include "login/LoginService.h"
 #include "map/model/GalaxyService.h"
@@ -69,7 +71,7 @@ void RankEventService::OnRankMission(const Ptr<CmdRspGetRankMission>& reply) {
 
 void RankEventService::OnMonsterPos(const Ptr<CmdRspGetRankMonsterPos>& reply) {
     LoginService::GetInstance()->UpdateResource(ResourceEnum::Cash, reply->cash);
-    // TODO(events): BossTipsView::Create({LM::GetText("com@BossEventLoacateTips")}, reply->pos, false, -1)
+    BossRankTipsView::Show({LM::GetText("com@BossEventLoacateTips")}, reply->pos, false, BossRankTipsView::kNoState);
 }
 
 void RankEventService::OnMonsterMove(const Ptr<CmdNoticeMonsterMove>& notice) {
@@ -97,8 +99,7 @@ void RankEventService::GetTips(const Ptr<GameRankEventInfo>& eventInfo, const Pt
         eventInfo->rank_monster_info ? static_cast<double>(eventInfo->rank_monster_info->des_hp) : 0;
     const int index = TipIndex(destroyed, *blood, isStart == kStart);
     const std::string text = index >= 0 && keys.HasIndex(index) ? LMForConf::GetText(keys[index]) : std::string();
-    // TODO(events): BossTipsView::Create({text}, nullptr, false, index)
-    (void)text;
+    BossRankTipsView::Show({text}, nullptr, false, index);
 }
 
 void RankEventService::JudgeNeedRefreshGalaxy() {

@@ -29,21 +29,6 @@ void Track(std::string_view name, const AnalyticsParams& params) {
     if (const auto analytics = AnalyticsManager::Existing()) analytics->CustomEvent(name, params);
 }
 
-Ptr<CBPersonalRankInfo> Row(int k, const Ptr<CmdAllianceInfo>& entry, bool isMe) {
-    const auto row = New<CBPersonalRankInfo>();
-    row->K = k;
-    row->m_CmdAllianceInfo = entry;
-    row->IsMe = isMe;
-    row->isRankEvent = true;
-    return row;
-}
-
-Ptr<CBPersonalRankInfo> Unranked() {
-    const auto row = Row(LoginService::GetInstance()->BaseK(), nullptr, true);
-    row->rank = CBPersonalRankInfo::kUnranked;
-    return row;
-}
-
 } // namespace
 
 void RankEventView::Describe(Type<RankEventView>& type) {
@@ -116,13 +101,13 @@ void RankEventView::OnRankingList(const TEvent& event) {
     rankList.Clear();
     List<int> uids;
     for (const Ptr<CmdAllianceInfo>& entry : ranking->alliance_info) {
-        rankList.Add(Row(reply->server_id, entry, false));
-        if (entry->alliance_id == uid) myRankInfo = Row(reply->server_id, entry, true);
+        rankList.Add(RankEventRow(reply->server_id, entry, false));
+        if (entry->alliance_id == uid) myRankInfo = RankEventRow(reply->server_id, entry, true);
         uids.Add(entry->alliance_id);
     }
     if (!myRankInfo) {
         uids.Add(uid);
-        myRankInfo = Unranked();
+        myRankInfo = UnrankedRankEventRow();
     }
     const auto summaries = UnionCreateAndJoinService::GetInstance();
     if (!m_WaitingForSummaries) {
@@ -146,17 +131,7 @@ void RankEventView::StopWaitingForSummaries() {
 void RankEventView::OnUserSimpleInfo(const TEvent& event) {
     if (event.TransDex() == m_uTransDex) {
         StopWaitingForSummaries();
-        const int uid = LoginService::GetInstance()->UID();
-        for (const Ptr<UserSimpleInfo>& summary : event.Data().To<List<Ptr<UserSimpleInfo>>>()) {
-            if (summary->uin == uid) {
-                if (!myRankInfo) myRankInfo = Unranked();
-                myRankInfo->m_UserSimpleInfo = summary;
-            }
-            const Ptr<CBPersonalRankInfo> row = rankList.Find([&](const Ptr<CBPersonalRankInfo>& listed) {
-                return listed->m_CmdAllianceInfo && listed->m_CmdAllianceInfo->alliance_id == summary->uin;
-            });
-            if (row) row->m_UserSimpleInfo = summary;
-        }
+        AttachRankSummaries(event.Data().To<List<Ptr<UserSimpleInfo>>>(), rankList, myRankInfo);
     }
     FinishLoad();
 }

@@ -1,0 +1,406 @@
+#include "events/views/mission/MissionEventView.h"
+
+#include "core/FontColor.h"
+#include "core/LM.h"
+#include "core/TEvent.h"
+#include "core/TExtensionMethods.h"
+#include "core/TimeUtil.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "events/model/MissionEventService.h"
+#include "events/tables/MissionEventConfProxy.h"
+#include "events/views/mission/MissionEventAwardInfoPanel.h"
+#include "events/views/mission/MissionEventGetAwardPanel.h"
+#include "login/LoginService.h"
+#include "platform/analytics/AnalyticsManager.h"
+#include "ui/block/ButtonLoading.h"
+#include "ui/list/SimpleVList.h"
+#include "ui/view/Alert.h"
+#include "ui/widgets/NumPanel.h"
+
+namespace zen {
+namespace {
+
+constexpr std::string_view kTemplate = "ui/missionevent/MissionEventView";
+constexpr float kDimmedBackdrop = 80.0f / 255.0f;
+/// The explore grade rewards that fit the list without scrolling.
+constexpr int kVisibleGrades = 3;
+constexpr int kFromTaskButton = 1;
+constexpr int kFromAlert = 2;
+
+template <class... Values>
+void Track(std::string_view name, const Values&... values) {
+    if (const auto analytics = AnalyticsManager::Existing()) analytics->CustomEvent(name, values...);
+}
+
+int64_t Now() { return LoginService::GetInstance()->ServerTimeUInt32(); }
+
+Ptr<MissionEventV0> RowOf(const Ptr<CmdReachMarkRecord>& record) {
+    return record ? MissionEventConfProxy::GetInstance()->FindDataVO(record->event_type) : nullptr;
+}
+
+void FadeTo(const Ref<Image>& image, float alpha, float seconds) {
+    if (image) Tween::Fade(image, alpha, seconds).SetEase(Ease::Linear);
+}
+
+} // namespace
+
+Ptr<CmdReachMarkRecord> CurrentMissionEventRecord() {
+    const Ref<MissionEventView>& view = MissionEventView::View();
+    if (!view || !view->MissionEvent()) return nullptr;
+    const auto service = MissionEventService::Existing();
+    return service ? service->FindRecord(view->MissionEvent()->eventId) : nullptr;
+}
+
+void MissionEventView::Describe(Type<MissionEventView>& type) {
+    type.Field("aniTime", &MissionEventView::aniTime)
+        .Handler("ShowMission", &MissionEventView::ShowMission)
+        .Handler("ShowMain", &MissionEventView::ShowMain)
+        .Handler("ShowContent", &MissionEventView::ShowContent)
+        .Handler("CloseView", &MissionEventView::CloseView);
+}
+
+Ref<MissionEventView> MissionEventView::Creat(const Ptr<CmdReachMarkRecord>& record) {
+    const auto view = Instantiate<MissionEventView>(kTemplate);
+    s_View = view;
+    view->missionEvent = record;
+    return view;
+}
+
+void MissionEventView::OnCreate() {
+    BaseCanvas::OnCreate();
+    m_DesPanel = TExtensionMethods::GetTransform(this, "despanel");
+    m_DesText = TExtensionMethods::GetTUI<Label>(this, "despanel/deslb");
+    m_TimeText = TExtensionMethods::GetTUI<Label>(this, "despanel/timelb");
+    m_Backdrop = TExtensionMethods::GetTImage(this, "effct");
+    m_ExploreEffect = TExtensionMethods::GetTransform(this, "panel/mainpanel/ui_explore_Lottery");
+    m_MissionButton = TExtensionMethods::GetTransform(this, "panel/mainpanel/missionbtn");
+    m_MainPanel = TExtensionMethods::GetTransform(this, "panel/mainpanel");
+    m_MissionPanel = TExtensionMethods::GetTransform(this, "panel/missionpanel");
+    MissionEventService::GetInstance()->Listen(MissionEventService::ON_EVENT_DELETE,
+                                               {this, &MissionEventView::OnEventDelete});
+}
+
+void MissionEventView::OnEnable() {
+    BaseCanvas::OnEnable();
+    if (!MissionEventService::GetInstance()->IsMissionEventOpen()) return Destroy();
+    m_Fill.Stop();
+    m_Fill = StartTask(FillAtFrameEnd());
+}
+
+void MissionEventView::OnStart() {
+    BaseCanvas::OnStart();
+    ShowMain();
+}
+
+void MissionEventView::OnDestroy() {
+    if (s_View.Get() == this) s_View = nullptr;
+    if (const auto service = MissionEventService::Existing())
+        service->RemoveEventListener(MissionEventService::ON_EVENT_DELETE, {this, &MissionEventView::OnEventDelete});
+    BaseCanvas::OnDestroy();
+}
+
+Task MissionEventView::FillAtFrameEnd() {
+    co_await Wait::EndOfFrame();
+    eventVO = RowOf(missionEvent);
+    if (eventVO && m_DesText) m_DesText->SetText(eventVO->Content);
+    StartTimer();
+}
+
+void MissionEventView::OnEventDelete(const TEvent& event) {
+    if (missionEvent && event.Data().To<int>() == missionEvent->eventId) Destroy();
+}
+
+void MissionEventView::StartTimer() {
+    StopTimer();
+    if (GetNode()->IsActive()) timer = StartTask(Countdown());
+}
+
+void MissionEventView::StopTimer() { timer.Stop(); }
+
+Task MissionEventView::Countdown() {
+    const Ptr<MissionEventV0> row = RowOf(missionEvent);
+    if (!missionEvent || !row) co_return;
+    const int64_t going = int64_t{missionEvent->begin_time} + row->ContinueTime;
+    const int64_t ending = going + row->EndTime;
+    while (true) {
+        const int64_t now = Now();
+        int64_t target = going;
+        std::string state = LM::GetText("com@MissionEventStatu0");
+        if (now >= ending) {
+            Destroy();
+            co_return;
+        }
+        if (now > going) {
+            if (m_MissionButton) m_MissionButton->SetActive(false);
+            target = ending;
+            state = LM::GetText("com@MissionEventStatu1");
+        }
+        while (true) {
+            const int64_t remaining = target - LoginService::GetInstance()->ServerTimeInt32();
+            if (remaining < 0) break;
+            if (m_TimeText) m_TimeText->SetText(state + " <size=24>" + TimeUtil::GetTimeString(remaining) + "</size>");
+            co_await Wait::Seconds(1);
+        }
+        if (Now() >= ending) {
+            Destroy();
+            co_return;
+        }
+    }
+}
+
+void MissionEventView::ShowMission() {
+    if (m_ExploreEffect) m_ExploreEffect->SetActive(false);
+    FadeTo(m_Backdrop, kDimmedBackdrop, aniTime);
+    m_MissionPanel->SetActive(true);
+    Tween::MoveAnchored(m_MissionPanel, {0, m_MissionPanel->AnchoredPosition().y}, aniTime).SetEase(Ease::Linear);
+    Tween::MoveAnchored(m_MainPanel, {-GetNode()->Size().x, m_MainPanel->AnchoredPosition().y}, aniTime)
+        .SetEase(Ease::Linear)
+        .OnComplete({this, [this] { m_MainPanel->SetActive(false); }});
+}
+
+void MissionEventView::ShowMain() {
+    FadeTo(m_Backdrop, 1, aniTime);
+    m_MainPanel->SetActive(true);
+    Tween::MoveAnchored(m_MainPanel, {0, m_MainPanel->AnchoredPosition().y}, aniTime)
+        .SetEase(Ease::Linear)
+        .OnComplete({this, [this] {
+                         if (m_ExploreEffect) m_ExploreEffect->SetActive(true);
+                     }});
+    Tween::MoveAnchored(m_MissionPanel, {GetNode()->Size().x, m_MissionPanel->AnchoredPosition().y}, aniTime)
+        .SetEase(Ease::Linear)
+        .OnComplete({this, [this] { m_MissionPanel->SetActive(false); }});
+}
+
+void MissionEventView::OnEffctFinish() {
+    if (const auto panel = m_MainPanel ? m_MainPanel->GetComponent<MissionEventMainPanel>() : nullptr)
+        panel->OnEffctFinish();
+}
+
+void MissionEventView::ShowContent(bool show) {
+    if (m_DesPanel) m_DesPanel->SetActive(show);
+}
+
+// The draw page.
+
+void MissionEventMainPanel::Describe(Type<MissionEventMainPanel>& type) {
+    type.Handler("OnGetAward", &MissionEventMainPanel::OnGetAward)
+        .Handler("OnMissionBtnClick", &MissionEventMainPanel::OnMissionBtnClick)
+        .Handler("OnShowMoreBtnClick", &MissionEventMainPanel::OnShowMoreBtnClick)
+        .Handler("OnEffctFinish", &MissionEventMainPanel::OnEffctFinish)
+        .Handler("ShowAwardPanel", &MissionEventMainPanel::ShowAwardPanel);
+}
+
+void MissionEventMainPanel::OnCreate() {
+    m_Arrow = TExtensionMethods::GetTransform(this, "awardpanel/panel/awardlist/arrow");
+    m_CannotDraw = TExtensionMethods::GetTransform(this, "explorebtn/effctimage");
+    m_CanDraw = TExtensionMethods::GetTransform(this, "explorebtn/Popup_window_jt");
+    m_DrawCount = TExtensionMethods::GetTUI<NumPanel>(this, "explorebtn/explorenumpanel");
+    m_DrawCost = TExtensionMethods::GetTUI<Label>(this, "explorebtn/pointnumlb");
+    m_Points = TExtensionMethods::GetTUI<Label>(this, "pointpanel/tittlelb/numlb");
+    m_AwardInfo = TExtensionMethods::GetTUI<MissionEventAwardInfoPanel>(this, "awardpanel/panel/awardinfopanel");
+    m_GradeList = TExtensionMethods::GetTUI<SimpleVList>(this, "awardpanel/panel/awardlist/Viewport/Content");
+    m_ExploreButton = TExtensionMethods::GetTButton(this, "explorebtn");
+    m_RewardArea = TExtensionMethods::GetTransform(this, "awardpanel");
+    m_DrawAnimation = TExtensionMethods::GetTransform(this, "ui_explore_Lottery/dianji_eff");
+    m_ResultPanel = TExtensionMethods::GetTUI<MissionEventGetAwardPanel>(this, "getawardpanel");
+    m_Mask = TExtensionMethods::GetTransform(this, "mask");
+    m_DrawTimes = TExtensionMethods::GetTUI<Label>(this, "awardpanel/panel/tittlelb");
+    m_RewardEffect = TExtensionMethods::GetTransform(this, "UI_eff_explore_tanchu_wp_01/UI_eff_explore_tanchu_wp_01");
+    m_GradeList->onSelectRenderHandler = {this, &MissionEventMainPanel::OnSelectAwardRender};
+}
+
+void MissionEventMainPanel::OnEnable() { Refresh(); }
+
+void MissionEventMainPanel::OnStart() {
+    const auto service = MissionEventService::GetInstance();
+    service->Listen(MissionEventService::ON_POINT_CHANGE, {this, &MissionEventMainPanel::UpdatePoint});
+    service->Listen(MissionEventService::ON_GETAWARD_SUCCESS, {this, &MissionEventMainPanel::OnGetAwardSuccess});
+    service->Listen(MissionEventService::ON_EVENT_UPDATE, {this, &MissionEventMainPanel::UpdateGetAwardTimes});
+    Refresh();
+    ShowGradeAward();
+}
+
+void MissionEventMainPanel::OnDestroy() {
+    const auto service = MissionEventService::Existing();
+    if (!service) return;
+    service->RemoveEventListener(MissionEventService::ON_POINT_CHANGE, {this, &MissionEventMainPanel::UpdatePoint});
+    service->RemoveEventListener(MissionEventService::ON_GETAWARD_SUCCESS,
+                                 {this, &MissionEventMainPanel::OnGetAwardSuccess});
+    service->RemoveEventListener(MissionEventService::ON_EVENT_UPDATE,
+                                 {this, &MissionEventMainPanel::UpdateGetAwardTimes});
+}
+
+void MissionEventMainPanel::Refresh() {
+    pEvent = CurrentMissionEventRecord();
+    eventVO = RowOf(pEvent);
+    UpdatePoint();
+    UpdateGetAwardTimes();
+}
+
+void MissionEventMainPanel::UpdatePoint() {
+    if (!MissionEventView::View()) return;
+    m_Points->SetText("");
+    pEvent = CurrentMissionEventRecord();
+    eventVO = RowOf(pEvent);
+    if (!pEvent || !eventVO) return;
+    m_DrawCost->SetText(std::to_string(eventVO->UsePoint));
+    m_Points->SetText(std::to_string(pEvent->accumulate));
+    m_DrawCount->SetValue(eventVO->UsePoint > 0 ? pEvent->accumulate / eventVO->UsePoint : 0);
+    ShowCanExploreUI(pEvent->accumulate >= eventVO->UsePoint);
+}
+
+void MissionEventMainPanel::ShowCanExploreUI(bool canExplore) {
+    if (m_CanDraw) m_CanDraw->SetActive(canExplore);
+    if (m_CannotDraw) m_CannotDraw->SetActive(!canExplore);
+}
+
+void MissionEventMainPanel::UpdateGetAwardTimes() {
+    pEvent = CurrentMissionEventRecord();
+    if (!pEvent) return;
+    const std::string times =
+        "<size=35>" +
+        FontColorExtensionMethods::GetColorRrichText(FontColor::WHITE, std::to_string(pEvent->take_prize_times)) +
+        "</size>";
+    m_DrawTimes->SetText(LM::GetText("com@MissionEventGetAwardTimes", times));
+}
+
+void MissionEventMainPanel::ShowGradeAward() {
+    if (!eventVO || !pEvent) return;
+    List<Ptr<DropVo>> grades;
+    const auto drops = MissionEventDropConfProxy::GetInstance();
+    for (const int group : eventVO->ExploreDrop) grades.AddRange(drops->GetDropVoListByType(group));
+    m_GradeList->SetDataProvider(grades);
+    if (m_Arrow) m_Arrow->SetActive(grades.Count() > kVisibleGrades);
+    m_FirstChoice.Stop();
+    m_FirstChoice = StartTask(SelectFirstWhenBuilt());
+}
+
+Task MissionEventMainPanel::SelectFirstWhenBuilt() {
+    while (!m_GradeList->hasDoneRefresh()) co_await Wait::EndOfFrame();
+    const List<Ref<ARender>> rows = m_GradeList->Rows();
+    if (m_GradeList->hasData() && !rows.Empty()) m_GradeList->refreshSelectedRender(rows[0]->GetNode());
+}
+
+void MissionEventMainPanel::OnSelectAwardRender(const Ref<Node>& item) {
+    const auto render = item ? item->GetComponent<MissionEventGradeAwardRender>() : nullptr;
+    const Ptr<DropVo> drop = render ? render->data().As<DropVo>() : nullptr;
+    const Ptr<CmdReachMarkRecord> record = CurrentMissionEventRecord();
+    if (!drop || !record || !eventVO || !m_AwardInfo) return;
+    const int grade = render->renderOrder();
+    const int needed = eventVO->Explore.GetOr(grade);
+    const bool reached = record->take_prize_times >= needed;
+    const std::string message = reached ? LM::GetText("com@MissionEventViewGetAwardTips")
+                                        : fmt::format("({}/{})", record->take_prize_times, needed);
+    m_AwardInfo->SetData(drop, true, reached, message);
+}
+
+void MissionEventMainPanel::OnGetAward() {
+    ShowCanExploreUI(false);
+    if (const Ptr<CmdReachMarkRecord> record = CurrentMissionEventRecord()) {
+        Track("btn_grade_event_explore", record->accumulate, record->take_prize_times);
+    }
+    if (!pEvent || !eventVO) return;
+    if (pEvent->accumulate >= eventVO->UsePoint) {
+        if (m_Mask) m_Mask->SetActive(true);
+        const uint32_t transDex = MissionEventService::GetInstance()->ReqGetAward(pEvent->eventId);
+        ButtonLoading::Show(transDex, m_ExploreButton, false, {this, &MissionEventMainPanel::OnDrawAnswered});
+        return;
+    }
+    const Ptr<CmdReachMarkRecord>& opened = MissionEventView::View()->MissionEvent();
+    if (int64_t{opened->begin_time} + eventVO->ContinueTime < Now()) {
+        Alert::Show(nullptr, LM::GetText("com@MissionEventCloseTips"), {}, LM::GetText("com@yes"));
+        return;
+    }
+    const auto toTasks = [](const Value&) {
+        if (const Ref<MissionEventView>& view = MissionEventView::View()) {
+            Track("btn_grade_event_mission", kFromAlert);
+            view->ShowMission();
+        }
+    };
+    Alert::Show(LM::GetText("com@MissionEventNonPointTips"), {this, toTasks}, nullptr, {},
+                LM::GetText("com@MissionEventConfirmBtn"), LM::GetText("com@Cancel"));
+}
+
+void MissionEventMainPanel::OnDrawAnswered() {
+    // A refused draw sends no event: unless the animation has begun, take the mask away and show the points again.
+    if (award || (m_DrawAnimation && m_DrawAnimation->ActiveSelf())) return;
+    if (m_Mask) m_Mask->SetActive(false);
+    UpdatePoint();
+}
+
+void MissionEventMainPanel::OnGetAwardSuccess(const TEvent& event) {
+    award = event.Data().As<CmdRspReachMarkTakePrize>();
+    if (m_RewardArea) m_RewardArea->SetActive(false);
+    if (m_RewardEffect) {
+        m_RewardEffect->SetActive(false);
+        for (const char* name : {"effct1", "effct2", "effct3"}) {
+            if (const Ref<Node> child = m_RewardEffect->Find(name)) child->SetActive(false);
+        }
+    }
+    if (m_DrawAnimation) m_DrawAnimation->SetActive(true);
+}
+
+void MissionEventMainPanel::OnEffctFinish() {
+    if (!award || !m_ResultPanel) return;
+    m_ResultPanel->GetNode()->SetActive(true);
+    m_ResultPanel->ShowAward(award);
+}
+
+void MissionEventMainPanel::ShowAwardPanel() {
+    if (m_Mask) m_Mask->SetActive(false);
+    if (m_DrawAnimation) m_DrawAnimation->SetActive(false);
+    award = nullptr;
+    if (m_RewardArea) m_RewardArea->SetActive(true);
+    if (m_RewardEffect) m_RewardEffect->SetActive(true);
+    UpdatePoint();
+}
+
+void MissionEventMainPanel::OnMissionBtnClick() {
+    const Ref<MissionEventView>& view = MissionEventView::View();
+    if (!view) return;
+    Track("btn_grade_event_mission", kFromTaskButton);
+    view->ShowMission();
+}
+
+void MissionEventMainPanel::OnShowMoreBtnClick() {
+    if (!eventVO) return;
+    MissionEventShowAwardView::Creat()->InitView(
+        MissionEventDropConfProxy::GetInstance()->GetDropVoListByType(eventVO->Drop));
+}
+
+// The badge.
+
+void MissionEventEventPanelRender::Describe(Type<MissionEventEventPanelRender>& type) {
+    type.Field("hotPoint", &MissionEventEventPanelRender::hotPoint);
+}
+
+void MissionEventEventPanelRender::OnCreate() {
+    if (const auto service = MissionEventService::Existing())
+        service->Listen(MissionEventService::ON_POINT_CHANGE, {this, &MissionEventEventPanelRender::Refresh});
+}
+
+void MissionEventEventPanelRender::OnDestroy() {
+    if (const auto service = MissionEventService::Existing())
+        service->RemoveEventListener(MissionEventService::ON_POINT_CHANGE,
+                                     {this, &MissionEventEventPanelRender::Refresh});
+}
+
+void MissionEventEventPanelRender::Refresh() {
+    if (!hotPoint) return;
+    const auto service = MissionEventService::Existing();
+    bool canDraw = false;
+    if (service && service->IsInit() && service->IsMissionEventOpen()) {
+        for (const Ptr<CmdReachMarkRecord>& record : service->GetOpenMissionEventList()) {
+            const Ptr<MissionEventV0> row = RowOf(record);
+            if (row && record->accumulate >= row->UsePoint) {
+                canDraw = true;
+                break;
+            }
+        }
+    }
+    hotPoint->SetActive(canDraw);
+}
+
+} // namespace zen
