@@ -238,9 +238,10 @@ TEST(SandboxEvents, ListsTheRunningEventsAndDrawsForPoints) {
     const Ptr<CmdRspReachMarkTakePrize> draw =
         me.Ask<CmdRspReachMarkTakePrize>(CmdReqReachMarkTakePrize{.event_id = 1});
     ASSERT_TRUE(draw);
-    EXPECT_EQ(draw->award_info.Count(), 1);
+    // The seed has four draws taken: this fifth reaches the first explore grade, whose reward comes with the find.
+    EXPECT_EQ(draw->award_info.Count(), 2);
     EXPECT_LT(draw->accumulate, points);
-    EXPECT_EQ(me.Received<CmdReachMarkRecord>()->take_prize_times, 1);
+    EXPECT_EQ(me.Received<CmdReachMarkRecord>()->take_prize_times, 5);
     me.Ask<CmdRspReachMarkTakePrize>(CmdReqReachMarkTakePrize{.event_id = 1});
     EXPECT_EQ(me.ResultOf(CmdReqReachMarkTakePrize{.event_id = 1}), sandbox::Result::NotEnoughResources);
 }
