@@ -1,6 +1,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
 #include "events/model/PvPService.h"
+#include "map/scene/RestrainBoundary.h"
 #include "starcloud/model/NodeProxy.h"
 #include "starcloud/scene/GalaxyManager.h"
 #include "starcloud/scene/GalaxyPoint.h"
@@ -49,6 +50,9 @@ TEST_F(StarCloudSwitchTest, ALayoutWithoutARowHasTheDefaultBackground) {
 TEST_F(StarCloudSwitchTest, ATapOnTheArenaFliesThereAndTheSignFliesBack) {
     Open(2);
     const Vec3 normal = CameraAt();
+    const Ref<RestrainBoundary> bounds = RestrainBoundary::OfWorld();
+    ASSERT_TRUE(bounds);
+    const float fieldWidth = bounds->mapW;
     ASSERT_TRUE(Switch()->isNormal());
     EXPECT_FALSE(APvPPoint()->visible());
     const Ref<Node> zone = Scene::Find("PvpZone");
@@ -64,6 +68,7 @@ TEST_F(StarCloudSwitchTest, ATapOnTheArenaFliesThereAndTheSignFliesBack) {
     EXPECT_TRUE(APvPPoint()->visible());
     EXPECT_TRUE(Switch()->galaxySwitchBtn()->GetNode()->ActiveSelf());
     EXPECT_GT(glm::distance(CameraAt(), normal), 50.f);
+    EXPECT_LT(bounds->mapW, fieldWidth / 2) << "the camera is held round the arena";
     Shot("arena");
 
     // The sign beside the arena leads back.
@@ -73,6 +78,7 @@ TEST_F(StarCloudSwitchTest, ATapOnTheArenaFliesThereAndTheSignFliesBack) {
     Pass(0.7);
     EXPECT_TRUE(Switch()->isNormal());
     EXPECT_FALSE(Switch()->galaxySwitchBtn()->GetNode()->ActiveSelf());
+    EXPECT_EQ(bounds->mapW, fieldWidth);
     EXPECT_LT(glm::distance(CameraAt(), normal), 1e-3f);
     EXPECT_FALSE(APvPPoint()->visible());
 }

@@ -6,6 +6,7 @@
 #include "events/model/PvPService.h"
 #include "galaxy/camera/ZoomControlerDis.h"
 #include "hud/feedback/GameHint.h"
+#include "map/scene/RestrainBoundary.h"
 #include "starcloud/model/InfluenceService.h"
 #include "starcloud/model/NodeProxy.h"
 #include "starcloud/scene/GalaxyManager.h"
@@ -31,7 +32,8 @@ void SwitchFromPvPAndNormal::Describe(Type<SwitchFromPvPAndNormal>& type) {
     type.Field("cam", &SwitchFromPvPAndNormal::cam)
         .Field("galaxyManager", &SwitchFromPvPAndNormal::galaxyManager)
         .Field("zoomControler", &SwitchFromPvPAndNormal::zoomControler)
-        .Field("mouseManager", &SwitchFromPvPAndNormal::m_MouseManager);
+        .Field("mouseManager", &SwitchFromPvPAndNormal::m_MouseManager)
+        .Field("resBundary", &SwitchFromPvPAndNormal::resBundary);
 }
 
 void SwitchFromPvPAndNormal::OnCreate() {
@@ -104,7 +106,7 @@ void SwitchFromPvPAndNormal::onSwitchToPvPComplete() {
     _switching = false;
     if (m_GalaxySwitchBtn) m_GalaxySwitchBtn->GetNode()->SetActive(true);
     SetTouch(true);
-    // TODO(map): RestrainBoundary of the scene: initForPvP()
+    if (resBundary) resBundary->initForPvP();
     onChange();
 }
 
@@ -120,7 +122,7 @@ void SwitchFromPvPAndNormal::switchToNormal() {
     if (cam)
         Tween::Move(cam->GetNode(), _normalPos, kFlySeconds)
             .OnComplete({this, &SwitchFromPvPAndNormal::onNormalTweenDone});
-    // TODO(map): RestrainBoundary of the scene: initForNormal()
+    if (resBundary) resBundary->initForNormal();
 }
 
 void SwitchFromPvPAndNormal::onNormalTweenDone() {

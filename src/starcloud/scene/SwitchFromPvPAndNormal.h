@@ -8,6 +8,7 @@ class Camera;
 class GalaxyManager;
 class GalaxySwitchBtn;
 class MouseManager;
+class RestrainBoundary;
 class ZoomControlerDis;
 
 /// The star cloud's two views: the shown server, and its PvP zone. A switch flies the camera there or back; while
@@ -51,6 +52,7 @@ private:
     Ref<GalaxyManager> galaxyManager;
     Ref<ZoomControlerDis> zoomControler;
     Ref<MouseManager> m_MouseManager;
+    Ref<RestrainBoundary> resBundary;
     Ref<GalaxySwitchBtn> m_GalaxySwitchBtn;
     bool _isNormal = true;
     bool _switching = false;
