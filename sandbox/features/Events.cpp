@@ -16,6 +16,9 @@ constexpr int kRankKind = 5;
 constexpr int kRankRunning = 3;
 constexpr int kUnionRunning = 3;
 constexpr int kFightRunning = 3;
+/// The alliances that the "server-battle" seed adds beside the player's.
+constexpr int kHomeRival = 30001;
+constexpr int kEnemyRival = 30002;
 constexpr int kRanking = 1;
 /// The boss hunt is a rank event of its own kind, with a boss of each player's.
 constexpr int kBossKind = 2;
@@ -68,8 +71,20 @@ void CenterData(const CmdReqGetCenterData&, CmdRspGetCenterData& rsp, Player&) {
 
 void History(const CmdReqGetHistoryList& req, CmdRspGetHistoryList& rsp, Player&) { rsp.k = req.k; }
 
-/// The buildings captured in the war between servers; none unless the "server-battle" seed has run.
-void CaptureInfo(const CmdReqGetCaptureInfo& req, CmdRspGetCaptureInfo& rsp, Player&) { rsp.k = req.k; }
+/// The buildings of a server's side taken by the other side, and the captures that the server's side is making.
+List<Ptr<CaptureBuildInfo>>& CapturedBuildings(Player& player, int k) {
+    return Events(player).Records<CaptureBuildInfo>(fmt::format("captured-buildings.{}", k));
+}
+List<Ptr<CaptureBuildInfo>>& Captures(Player& player, int k) {
+    return Events(player).Records<CaptureBuildInfo>(fmt::format("captures.{}", k));
+}
+
+/// Empty unless the "server-battle" seed has run.
+void CaptureInfo(const CmdReqGetCaptureInfo& req, CmdRspGetCaptureInfo& rsp, Player& player) {
+    rsp.k = req.k;
+    rsp.cap_build_list = CapturedBuildings(player, req.k);
+    rsp.col_self_build_list = Captures(player, req.k);
+}
 
 /// The systems each alliance of a server has captured in the war between servers.
 List<Ptr<CaptureSysInfo>>& CapturedSystems(Player& player, int k) {
@@ -283,9 +298,18 @@ void OpenServerBattle(Player& player) {
                                                 .id = 1,
                                                 .gift_id = 1})};
     player.Data().game_event_info.Ensure().fight_event_info = Share(GameFightEventInfo{.point = 320, .gift_id = 1});
+    // Two alliances of the battle that are not the player's: one of each server.
+    List<Ptr<DBUnionData>>& alliances = Alliances(player.GetWorld());
+    const auto rival = [&](int id, const char* name, const char* nick, int k) {
+        if (!alliances.FindBy(&DBUnionData::union_id, id))
+            alliances.Add(Share(DBUnionData{.union_id = id, .union_name = name, .union_nick = nick, .union_k = k}));
+        return id;
+    };
+    const int neighbour = rival(kHomeRival, "Dawn Lancers", "DWN", home);
+    const int foe = rival(kEnemyRival, "Iron Meridian", "IRM", enemy);
     const Ptr<DBUnionData>& alliance = player.Login().union_data;
     List<Ptr<CaptureSysInfo>>& own = CapturedSystems(player, home);
-    own = {Share(CaptureSysInfo{.union_id = 30001, .col_num = 3, .fail_num = 1})};
+    own = {Share(CaptureSysInfo{.union_id = neighbour, .col_num = 3, .fail_num = 1})};
     if (alliance && alliance->union_id != 0) {
         for (const Ptr<DBUnionData>& stored : Alliances(player.GetWorld()))
             if (stored->union_id == alliance->union_id) stored->avoid_war_info.Ensure();
@@ -293,7 +317,21 @@ void OpenServerBattle(Player& player) {
     }
     if (alliance && alliance->union_id != 0)
         own.Add(Share(CaptureSysInfo{.union_id = alliance->union_id, .col_num = 5, .fail_num = 2}));
-    CapturedSystems(player, enemy) = {Share(CaptureSysInfo{.union_id = 30002, .col_num = 4, .fail_num = 3})};
+    const int ours = alliance && alliance->union_id != 0 ? alliance->union_id : neighbour;
+    const uint32_t now = player.Now();
+    const auto building = [](int k, int s, int id, int owner, int captor, int side, uint32_t done) {
+        return Share(CaptureBuildInfo{.position = Share(Position{.k = k, .s = s, .x = 120, .y = 80}),
+                                      .union_id = owner,
+                                      .build_id = id,
+                                      .col_union_id = captor,
+                                      .col_k = side,
+                                      .col_time = done});
+    };
+    CapturedBuildings(player, home) = {building(home, 12, 101, neighbour, foe, enemy, now - 1800)};
+    Captures(player, home) = {building(enemy, 30, 201, foe, ours, home, now + 600)};
+    CapturedBuildings(player, enemy) = {building(enemy, 31, 301, foe, ours, home, now - 900),
+                                        building(enemy, 33, 202, foe, neighbour, home, now - 300)};
+    CapturedSystems(player, enemy) = {Share(CaptureSysInfo{.union_id = foe, .col_num = 4, .fail_num = 3})};
 }
 
 /// A running boss hunt instead of the rank event: the player's dreadnought has lost 55% of its hull.

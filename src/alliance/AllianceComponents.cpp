@@ -1,6 +1,7 @@
 #include "alliance/model/GetUserSimpleInfoProcess.h"
 #include "alliance/views/UnionHelpControl.h"
 #include "alliance/views/UnionRecruitView.h"
+#include "alliance/views/country/CountryBattleFightingContent.h"
 #include "alliance/views/country/CountryBattleView.h"
 #include "alliance/views/create/CreateUnionView.h"
 #include "alliance/views/create/UnionIconEditView.h"
@@ -44,7 +45,8 @@ void RegisterAllianceComponents() {
     RegisterComponents<UnionLegionPanelNew, UnionLegionMainPanel, UnionLegionLegionRender, UnionLegionHelpView>();
     RegisterComponents<UnionLegionRoomPanelNew, LegionMemberRender, UnionLegionMemberManagerView, LegionTarget,
                        LegionMissionGotoRender, LegionDetailPanel, UnionLegionDetailPanel>();
-    RegisterComponents<CountryBattleView, CountryBattleMainContent, CountryBattleUnionRankContent, UnionRankRender>();
+    RegisterComponents<CountryBattleView, CountryBattleMainContent, CountryBattleUnionRankContent, UnionRankRender,
+                       CountryBattleFightingContent, CountryBattleFightingRender>();
     RegisterComponents<MissionDetailPanel, UnionMissionAwardRender, UnionMissionCompleteView, UnionLegionNoticePanel>();
     RegisterComponents<UnionRecruitBroadcastView, UnionRecruitMessageView, UnionRecruitHintView, UnionDonationAlert>();
 }
