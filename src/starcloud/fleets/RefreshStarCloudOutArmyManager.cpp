@@ -3,6 +3,7 @@
 #include "core/TEvent.h"
 #include "fleet/model/ArmyService.h"
 #include "login/LoginService.h"
+#include "map/scene/TileManager.h"
 #include "radar/model/RadarService.h"
 #include "starcloud/fleets/StarCloudObjectArmy.h"
 #include "starcloud/model/InfluenceService.h"
@@ -49,7 +50,10 @@ Ref<Node> MakeStarCloudFleet(const Ref<Node>& parent, const Ptr<ArmyInfo>& fleet
         return {};
     }
     object->SetActive(true);
-    if (const auto army = Fleet(object)) army->Setdata(fleet);
+    if (const auto army = Fleet(object)) {
+        army->Setdata(fleet);
+        army->tileManager = parent->GetComponent<TileManager>();
+    }
     object->SetParent(parent, Keep::World);
     return object;
 }

@@ -85,9 +85,8 @@ void StarCloudObjectArmy::OnUpdate() {
 }
 
 Vec3 StarCloudObjectArmy::getPos(int galaxy) const {
-    const Ref<TileManager> grid = TileManager::OfWorld();
     const std::optional<std::string> name = HexNameAndIndexUtil::getNameByIndex(galaxy);
-    if (const Ptr<HexVO> hex = grid && name ? grid->getHexVOByOffsetCoord(*name) : nullptr)
+    if (const Ptr<HexVO> hex = tileManager && name ? tileManager->getHexVOByOffsetCoord(*name) : nullptr)
         return hex->position + Vec3(0, kAboveGround, 0);
     const Ptr<NodeProxy> layout = NodeProxy::K() >= 0 ? NodeProxy::getProxyByK(NodeProxy::K()) : nullptr;
     const Ptr<StarNode> node = layout ? layout->getNodeOrPVPNode(galaxy) : nullptr;

@@ -9,6 +9,7 @@ class Image;
 class Picture;
 class PathData;
 class TText;
+class TileManager;
 class Template;
 struct ArmyInfo;
 struct ArmyShowInfo;
@@ -35,6 +36,8 @@ public:
 
     void onClick();
 
+    /// The grid that places the galaxies; given by the manager that made the fleet.
+    Ref<TileManager> tileManager;
     /// Where a galaxy's middle lies, a little above the ground; the origin for a galaxy the layout lacks.
     virtual Vec3 getPos(int galaxy) const;
     /// A foreign fleet whose hiding effect lasts, unless its owner is of the player's alliance.

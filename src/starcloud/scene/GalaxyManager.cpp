@@ -98,7 +98,7 @@ void GalaxyManager::createGalaxyPoint(const Ptr<StarNode>& node, int dex) {
     const Ref<GalaxyPoint> point = object->GetComponent<GalaxyPoint>();
     const Ref<TileManager> grid = GetComponent<TileManager>();
     const Ptr<HexVO> hex = grid ? grid->getHexVOByOffsetCoord(node->col, node->row) : nullptr;
-    point->SetData(New<GalaxyPointData>(node, hex ? std::optional(hex->position) : std::nullopt));
+    point->SetData(New<GalaxyPointData>(node, hex));
     point->dex = _dex1++;
     if (dex != -1) point->dex = dex;
     const int index = node->index();

@@ -36,11 +36,13 @@ void StarCloudCamControl::Describe(Type<StarCloudCamControl>& type) {
     type.Field("cam", &StarCloudCamControl::cam).Field("mouseManager", &StarCloudCamControl::mouseManager);
 }
 
-void StarCloudCamControl::OnStart() { StartTask(Opening()); }
+void StarCloudCamControl::OnStart() {
+    zoonControler = GetComponent<ZoomControlerDis>();
+    StartTask(Opening());
+}
 
 Task StarCloudCamControl::Opening() {
-    const Ref<ZoomControlerDis> zoom = GetComponent<ZoomControlerDis>();
-    if (zoom) zoom->SetEnabled(false);
+    if (zoonControler) zoonControler->SetEnabled(false);
     if (mouseManager) mouseManager->SetEnabled(false);
     co_await Wait::Seconds(kOpeningWait);
     // The galaxy last shown, unless that was an instance galaxy; else the player's own.
@@ -71,7 +73,7 @@ Task StarCloudCamControl::Opening() {
     // A switch of the view gives the finger back when it lands; a refused one leaves it here.
     const auto view = SwitchFromPvPAndNormal::instance;
     if (!targetNodeName.empty() || !view || !view->switching()) {
-        if (zoom) zoom->SetEnabled(true);
+        if (zoonControler) zoonControler->SetEnabled(true);
         if (mouseManager) mouseManager->SetEnabled(true);
     }
 }
@@ -85,8 +87,7 @@ Task StarCloudCamControl::RepeatMove() {
     constexpr float kZoomedIn = 0.5f;
     while (true) {
         if (!GalaxyService::GetInstance()->CanZhuanfu()) {
-            const Ref<ZoomControlerDis> zoom = GetComponent<ZoomControlerDis>();
-            const bool done = zoom && zoom->progress() < kZoomedIn;
+            const bool done = zoonControler && zoonControler->progress() < kZoomedIn;
             if (!targetNodeName.empty()) MoveToSelfPoint();
             if (done) co_return;
         }
@@ -107,12 +108,11 @@ void StarCloudCamControl::MoveToSelfPoint() {
     const Vec3 from = camera->Position();
     Vec3 destination = from + Vec3(targetPos.x - centre.x, 0, targetPos.z - centre.z);
     // From there, fully zoomed in on the target along the same view direction.
-    const Ref<ZoomControlerDis> zoom = GetComponent<ZoomControlerDis>();
-    if (zoom && zoom->nearDis() > 0) {
+    if (zoonControler && zoonControler->nearDis() > 0) {
         camera->SetPosition(destination);
         const Ray moved = cam->ViewportPointToRay({0.5f, 0.5f});
         if (std::abs(moved.direction.y) >= 1e-6f)
-            destination = moved.At(-moved.origin.y / moved.direction.y) - camera->Forward() * zoom->nearDis();
+            destination = moved.At(-moved.origin.y / moved.direction.y) - camera->Forward() * zoonControler->nearDis();
         camera->SetPosition(from);
     }
     Tween::Move(camera, destination, kMoveSeconds);

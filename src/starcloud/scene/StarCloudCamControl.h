@@ -7,6 +7,7 @@ namespace zen {
 
 class Camera;
 class MouseManager;
+class ZoomControlerDis;
 
 /// The camera's opening move in the star cloud: with the finger held off, it centres on the player's galaxy.
 class StarCloudCamControl : public Component {
@@ -31,6 +32,8 @@ private:
     Task RepeatMove();
 
     Ref<Camera> cam;
+    /// The zoom on the same object, for the moves; taken when the opening starts.
+    Ref<ZoomControlerDis> zoonControler;
     Ref<MouseManager> mouseManager;
     TaskHandle _overdayCor;
 };
