@@ -8,6 +8,7 @@
 #include "galaxy/objects/GalaxyCircle.h"
 #include "galaxy/objects/GalaxyGrid.h"
 #include "galaxy/objects/GalaxyObjectCity.h"
+#include "galaxy/objects/GalaxyObjectEvent.h"
 #include "galaxy/objects/GalaxyObjectFightArea.h"
 #include "galaxy/objects/GalaxyObjectMiracle.h"
 #include "galaxy/objects/GalaxyObjectSource.h"
@@ -28,15 +29,16 @@
 namespace zen {
 
 void RegisterGalaxyComponents() {
-    RegisterComponents<GalaxySession, GalaxyCreator, ZoomControler, ZoomControlerDis, ZoomControlerForMini,
-                       CamControler, WorldMoveDamp, RestrainBoundaryForGalaxy, MouseManagerForGalaxy,
-                       GalaxyOnClickEffect, GalaxyOnClickAni, GalaxyColliderControl, GalaxyObject, GalaxyObjectStar,
-                       GalaxyObjectCity, SwitchUIWhenZoom, GalaxyActiveOnZoon, SwitchZoomUI, GalaxyObjectStarBelt,
-                       GalaxyCircle, GalaxyCircleForEdge, GalaxyGrid, GalaxySolarStormEffect, GalaxyExploreEffect,
-                       DetectGalaxyEffManager, MoveToGalaxyObject, MoveToOwnCityWhenStart, MovingPath,
-                       MoveForwardIndicator, GalaxyArrow, ArrowManager, StarBelt, CircularOrbit, RingEffect, CamControl,
-                       GalaxyObjectFightArea, FightAreaCircle, PvPOpenScript, GalaxyObjectSource,
-                       GalaxyObjectSourceMini, CombineSourceStone, GalaxyObjectMiracle, GalaxyObjectMiracleMini>();
+    RegisterComponents<
+        GalaxySession, GalaxyCreator, ZoomControler, ZoomControlerDis, ZoomControlerForMini, CamControler,
+        WorldMoveDamp, RestrainBoundaryForGalaxy, MouseManagerForGalaxy, GalaxyOnClickEffect, GalaxyOnClickAni,
+        GalaxyColliderControl, GalaxyObject, GalaxyObjectStar, GalaxyObjectCity, SwitchUIWhenZoom, GalaxyActiveOnZoon,
+        SwitchZoomUI, GalaxyObjectStarBelt, GalaxyCircle, GalaxyCircleForEdge, GalaxyGrid, GalaxySolarStormEffect,
+        GalaxyExploreEffect, DetectGalaxyEffManager, MoveToGalaxyObject, MoveToOwnCityWhenStart, MovingPath,
+        MoveForwardIndicator, GalaxyArrow, ArrowManager, StarBelt, CircularOrbit, RingEffect, CamControl,
+        GalaxyObjectFightArea, FightAreaCircle, PvPOpenScript, GalaxyObjectSource, GalaxyObjectSourceMini,
+        CombineSourceStone, GalaxyObjectMiracle, GalaxyObjectMiracleMini, GalaxyObjectEventChecker,
+        GalaxyObjectStarEvent, GalaxyObjectSourceEvent, GalaxyObjectMonsterEvent, GalaxyObjectBuildingEvent>();
 }
 
 } // namespace zen

@@ -40,12 +40,14 @@
 #include "pve/model/InstanceEventService.h"
 #include "pve/model/InstanceMissionService.h"
 #include "pve/tables/InstanceGalaxyProxy.h"
+#include "pve/tables/StoryGalaxyConfProxy.h"
 #include "radar/model/DetectService.h"
 #include "radar/model/RadarService.h"
 #include "rules/model/ProgressUpdateManager.h"
 #include "starcloud/model/InfluenceService.h"
 #include "starcloud/model/NodeProxy.h"
 #include "startup/ABLoader.h"
+#include "tutorial/model/TutoSession.h"
 #include "tutorial/tables/TutoSunABProxy.h"
 #include "ui/camera/GlobalCanvas.h"
 #include "ui/helpers/OutLineScale.h"
@@ -58,6 +60,8 @@ namespace zen {
 namespace {
 
 enum Kind { kSun = 1, kPlanet = 2, kBelt = 3, kResourcePlanet = 4, kStoryStar = 5, kPvPSun = 6 };
+/// The story core whose touch opens the star menu rather than the resource menu.
+constexpr int kStarMenuCore = 9;
 enum SunKind { kColoured = 1, kBlackHole = 2, kPulsar = 3, kInstanceSun = 4 };
 
 constexpr float kLaterRefresh = 0.15f;
@@ -333,8 +337,12 @@ void GalaxyObjectStar::refreshView() {
         manager->addStarObject(GetNode(), PositionUtil::getStr(GetPosition()));
     }
     if (_svo->type == kStoryStar) {
-        // TODO(galaxy): the GalaxyColliderControl under "graphic" is on exactly when the storymap_c row of the
-        //               current instance has a coretype other than 0 and the star is at the centre
+        const Ptr<StoryGalaxyVO> story = StoryGalaxyConfProxy::GetInstance()->current();
+        const bool touchable = story && story->coretype != 0 && _svo->x == 0 && _svo->z == 0;
+        const Ref<Node> look = GetNode()->Find("graphic");
+        if (const auto collider = look ? look->GetComponentInChildren<GalaxyColliderControl>(Search::All) : nullptr) {
+            collider->SetEnabled(touchable);
+        }
     }
     if (IsSun(*_svo)) Reschedule(kLaterRefresh, &GalaxyObjectStar::OnRefreshBuff);
     OnRefreshDetect();
@@ -547,9 +555,13 @@ void GalaxyObjectStar::onClick() {
         return;
     }
     if (_svo->type == kStoryStar) {
-        // TODO(galaxy): with the storymap_c row of the current instance: coretype 9 opens the star menu (after
-        //               TutoSession's "GalaxyObjectStar" click); no row, coretype 0 or no resource: nothing; else the
-        //               resource menu
+        const Ptr<StoryGalaxyVO> story = StoryGalaxyConfProxy::GetInstance()->current();
+        if (story && story->coretype == kStarMenuCore) {
+            TutoSession::GetInstance()->CustomAnalytics("GalaxyObjectStar");
+            GalaxyStarView::Create(_svo, _gvo, GetNode()->Position());
+        } else if (const Ptr<MapSouceNode> node = story && story->coretype != 0 ? source() : nullptr) {
+            GalaxySourceView::Create(node, GetNode()->Position());
+        }
         return;
     }
     if (const Ptr<MapSouceNode> node = source()) {

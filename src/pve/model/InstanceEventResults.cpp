@@ -7,12 +7,17 @@
 #include "galaxy/fleet/GalaxyObjectArmy.h"
 #include "galaxy/fleet/RefreshGalaxyArmyManager.h"
 #include "galaxy/interface/GalaxyMenuHelpers.h"
+#include "galaxy/objects/GalaxyObjectEvent.h"
 #include "galaxy/objects/GalaxyObjectStar.h"
 #include "galaxy/scene/GalaxyCreator.h"
+#include "galaxy/scene/GalaxyObjectBase.h"
 #include "galaxy/scene/GalaxySession.h"
 #include "hud/feedback/DestroyAllPopupViewsCommand.h"
 #include "login/LoginService.h"
 #include "map/galaxy/GalaxyDataParser.h"
+#include "map/model/GalaxyMapInfoVO.h"
+#include "map/model/PositionUtil.h"
+#include "map/scene/RefreshGalaxyObjectManager.h"
 #include "pve/model/InstanceEventService.h"
 #include "pve/model/InstanceMissionService.h"
 #include "pve/model/InstanceMissionStepUtil.h"
@@ -109,11 +114,24 @@ Ref<Node> InstanceEventService::GetObjectByType(int type, int id) {
         }
         return {};
     }
-    case kBuilding:
-        // TODO(galaxy): for each PveBuild of the current instance with id == id and pos.s == shown, the first of
-        // RefreshGalaxyObjectManager::getMapObjectList() whose GalaxyObjectUnionBuilding's buildInfo.position
-        // matches pos in k, s, x and y
+    case kBuilding: {
+        const Ptr<zen::PveInstance> instance =
+            InstanceMissionService::GetInstance()->GetPveInstance(InstanceMission::InstanceID());
+        const auto objects = RefreshGalaxyObjectManager::GetInstance();
+        if (!instance || !objects) return {};
+        const List<Ref<Node>> onMap = objects->getMapObjectList();
+        for (const Ptr<PveBuild>& building : instance->pve_build_list) {
+            if (!building || building->id != id || !building->pos || building->pos->s != shown) continue;
+            const Ref<Node> found = onMap.Find([&](const Ref<Node>& object) {
+                const auto drawn = object ? object->GetComponent<GalaxyObjectBase>() : Ref<GalaxyObjectBase>();
+                const auto& cell = drawn ? drawn->data() : nullptr;
+                return cell && cell->unionBuildNode() &&
+                       PositionUtil::isTheSame(cell->unionBuildNode()->position, building->pos);
+            });
+            if (found) return found;
+        }
         return {};
+    }
     case kMonster: {
         const Ptr<zen::PveInstance> instance =
             InstanceMissionService::GetInstance()->GetPveInstance(InstanceMission::InstanceID());
@@ -127,10 +145,16 @@ Ref<Node> InstanceEventService::GetObjectByType(int type, int id) {
         }
         return {};
     }
-    case kResource:
-        // TODO(galaxy): the first of RefreshGalaxyObjectManager::getMapObjectList() with a GalaxyObjectSourceEvent
-        // whose instancemine_c row has the id id
+    case kResource: {
+        const auto objects = RefreshGalaxyObjectManager::GetInstance();
+        if (!objects) return {};
+        for (const Ref<Node>& object : objects->getMapObjectList()) {
+            const auto watcher = object ? object->GetComponent<GalaxyObjectSourceEvent>() : nullptr;
+            if (watcher && watcher->instanceEventResourceVO() && watcher->instanceEventResourceVO()->ID == id)
+                return object;
+        }
         return {};
+    }
     default: return {};
     }
 }
