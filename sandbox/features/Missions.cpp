@@ -15,6 +15,9 @@ enum MissionType {
     kUseItem = 10,
 };
 
+/// A fleet's state while it is docked.
+constexpr int kFleetAtHome = 6;
+
 DBMissionData& Record(const Player& player) { return *player.Data().mission_info; }
 
 bool IsOpen(const DBMissionData& record, const Row& mission) {
@@ -27,12 +30,20 @@ bool IsOpen(const DBMissionData& record, const Row& mission) {
     return true;
 }
 
+/// A goal in the galaxy is met once a fleet has left the dock.
+bool SentOut(const Player& player) {
+    const Ptr<DBArmyDesc>& army = player.Data().army_info;
+    return army && army->out_army_list.Any([](const Ptr<ArmyInfo>& fleet) {
+        return fleet->show_info && fleet->show_info->status != kFleetAtHome;
+    });
+}
+
 bool IsReached(const Player& player, const Row& mission) {
     const int param = mission["mission_param1"].Int();
     switch (mission["mission_type"].Int()) {
     case kBuilding: return HasBuilding(player, param);
     case kResearch: return HasResearch(player, param);
-    case kGalaxy: return player.Data().army_info && !player.Data().army_info->out_army_list.Empty();
+    case kGalaxy: return SentOut(player);
     default: return false;
     }
 }

@@ -23,7 +23,7 @@ void RegisterHudComponents() {
     RegisterComponents<QuickHintView, QuickHintInfoView, QuickHintInfoEventBuffPanel, QuickHintInfoSlotBuffPanel>();
     RegisterComponents<QuickHintProgressPanel, QuickHintProgressRender, QuickHintShipBuildRender,
                        QuickHintShipyardRender>();
-    RegisterComponents<QuickHintFleetRender, QuickHintMotherPortPanel, ZhuanFuPanel>();
+    RegisterComponents<QuickHintFleetRender, QuickHintShipPanel, QuickHintMotherPortPanel, ZhuanFuPanel>();
 }
 
 } // namespace zen

@@ -69,8 +69,8 @@ void HandleArmyActionCommand::RiskAssessment(const Ptr<ArmyActionCommandData>& p
     const int64_t power = pData->ArmyInfo()->show_info->power;
     const std::string text = RiskText(power, pData->TargetFightPower());
     if (text.empty()) return ComFirmToArmyAction(pData);
-    IconAlert::Show(LM::GetText(text), {this, &HandleArmyActionCommand::alertComfirm}, {}, pData, "com@CertainAttack",
-                    "com@Cancel");
+    IconAlert::Show(LM::GetText(text), {this, &HandleArmyActionCommand::alertComfirm}, {}, pData,
+                    LM::GetText("com@CertainAttack"), LM::GetText("com@Cancel"));
 }
 
 void HandleArmyActionCommand::alertComfirm(const Value& pParam) {

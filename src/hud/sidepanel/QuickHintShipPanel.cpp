@@ -23,6 +23,7 @@
 #include "ships/model/ShipDesignVO.h"
 #include "ships/repair/RepairView.h"
 #include "starcloud/model/NodeProxy.h"
+#include "ui/list/SimpleVList.h"
 #include "ui/sound/SoundManager.h"
 #include "ui/view/Alert.h"
 
@@ -226,6 +227,114 @@ void QuickHintFleetRender::OnArmyBack() {
 }
 
 // The dock.
+
+void QuickHintShipPanel::Describe(Type<QuickHintShipPanel>& type) {
+    type.Handler("OnAddFleetBtnClick", &QuickHintShipPanel::OnAddFleetBtnClick);
+}
+
+void QuickHintShipPanel::OnCreate() {
+    const auto label = [this](std::string_view path) { return TExtensionMethods::GetTUI<Label>(this, path); };
+    m_EngshipText = label("Scroll View/Viewport/Content/Panel_Engship/EngshipIdle/Text_Total");
+    m_HomeEngshipText = label("Scroll View/Viewport/Content/Panel_Engship/EngshipIdle/Text_AvailableNum");
+    m_FleetSimpleVList = TExtensionMethods::GetTUI<SimpleVList>(this, "Scroll View/Viewport/Content/Panel_Fleet/List");
+    m_EngshipSimpleVList =
+        TExtensionMethods::GetTUI<SimpleVList>(this, "Scroll View/Viewport/Content/Panel_Engship/List");
+    ArmyService::GetInstance()->Listen(ArmyService::ON_ARMY_CHANGE, {this, &QuickHintShipPanel::OnArmyChange});
+    FleetManageService::GetInstance()->Listen(FleetManageService::FLEET_CHANGE,
+                                              {this, &QuickHintShipPanel::OnFleetChange});
+}
+
+void QuickHintShipPanel::OnDisable() {
+    if (m_FleetSimpleVList) m_FleetSimpleVList->SetDataProvider(List<Value>());
+    if (m_EngshipSimpleVList) m_EngshipSimpleVList->SetDataProvider(List<Value>());
+    m_EngshipInstList.reset();
+}
+
+void QuickHintShipPanel::OnUpdate() {
+    if (!m_Invalidate) return;
+    m_Invalidate = false;
+    RefreshView();
+}
+
+void QuickHintShipPanel::RecheckFor(int inst) {
+    if (!m_EngshipInstList || !m_EngshipInstList->Contains(inst)) Invalidate();
+}
+
+void QuickHintShipPanel::OnArmyChange(const TEvent& event) {
+    SetHomeEngship();
+    const auto fleet = event.Data().As<ArmyInfo>();
+    RecheckFor(fleet && fleet->show_info ? fleet->show_info->inst_id : 0);
+}
+
+void QuickHintShipPanel::OnFleetChange(const TEvent& event) {
+    if (const auto created = event.Data().As<CmdRspCreateFleet>()) return RecheckFor(created->inst_id);
+    RecheckFor(event.Data().Is<int>() ? event.Data().As<int>() : 0);
+}
+
+bool QuickHintShipPanel::OnSort(const Value& a, const Value& b) {
+    const auto inst = [](const Value& record) {
+        if (const auto fleet = record.As<ArmyInfo>()) return fleet->show_info ? fleet->show_info->inst_id : 0;
+        if (const auto gathering = record.As<OutArmySourceInfo>()) {
+            const Ptr<ArmyInfo>& fleet = gathering->army_info;
+            return fleet && fleet->show_info ? fleet->show_info->inst_id : 0;
+        }
+        return 0;
+    };
+    return inst(a) < inst(b);
+}
+
+void QuickHintShipPanel::RefreshView() {
+    const auto fleets = FleetManageService::GetInstance();
+    const List<Ptr<ArmyInfo>> formed = fleets->getFleetList();
+    if (m_FleetSimpleVList) {
+        const Ptr<List<Value>> shown = m_FleetSimpleVList->dataProvider();
+        if (!shown || shown->Empty() || shown->Count() != formed.Count()) m_FleetSimpleVList->SetDataProvider(formed);
+    }
+    SetActive(TExtensionMethods::GetTransform(this, "Scroll View/Viewport/Content/Panel_Fleet/Empty"), formed.Empty());
+
+    const auto designs = ShipDesignService::GetInstance();
+    const auto loneCivil = [&](const Ptr<ArmyInfo>& fleet) {
+        return fleet && fleet->army_desc.Count() == 1 &&
+               designs->judgmentIsCivilShipByInstID(fleet->army_desc[0]->soldier_type);
+    };
+    List<int> insts;
+    List<Value> records;
+    const auto take = [&](const Ptr<ArmyInfo>& fleet, const Value& record) {
+        if (!loneCivil(fleet) || !fleet->show_info || fleet->show_info->status == kHome) return;
+        insts.Add(fleet->show_info->inst_id);
+        records.Add(record);
+    };
+    const Ptr<DBArmyDesc>& army = LoginService::GetInstance()->Home()->army_info;
+    if (army) {
+        for (const Ptr<ArmyInfo>& fleet : army->out_army_list) take(fleet, fleet);
+        for (const Ptr<OutArmySourceInfo>& gathering : army->out_source_army_list) {
+            if (gathering) take(gathering->army_info, gathering);
+        }
+    }
+    records.Sort(&QuickHintShipPanel::OnSort);
+    if (!m_EngshipInstList || m_EngshipInstList->Count() != insts.Count()) {
+        m_EngshipInstList = insts;
+        if (m_EngshipSimpleVList) m_EngshipSimpleVList->SetDataProvider(Share(std::move(records)));
+    }
+    if (m_EngshipText) {
+        m_EngshipText->SetText(
+            LM::GetText("com@TotalEngshipsNum", LM::GetSlashText(LM::GetFormat(fleets->GetCivilShipNum()),
+                                                                 LM::GetFormat(fleets->TotalEngships()))));
+    }
+    SetHomeEngship();
+}
+
+void QuickHintShipPanel::SetHomeEngship() {
+    if (!m_HomeEngshipText) return;
+    m_HomeEngshipText->SetText(
+        LM::GetText("com@AvailableNum:", FleetManageService::GetInstance()->getIdleCivilShipNumInMotherPort()));
+}
+
+void QuickHintShipPanel::OnAddFleetBtnClick() {
+    if (const auto analytics = AnalyticsManager::Existing()) analytics->CustomEvent("btn_queue", {{"param", 5}});
+    if (!FleetManageInDockView::CanAddFleet()) return;
+    FleetManageInDockView::create()->initView(FleetManageInDockView::kNewFleet);
+}
 
 void QuickHintMotherPortPanel::Describe(Type<QuickHintMotherPortPanel>& type) {
     type.Handler("OnRepairShipInMotherPortBtnClick", &QuickHintMotherPortPanel::OnRepairShipInMotherPortBtnClick);

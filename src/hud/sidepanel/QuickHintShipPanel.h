@@ -2,6 +2,8 @@
 
 #include "ui/list/ARender.h"
 
+#include <optional>
+
 namespace zen {
 
 class Image;
@@ -10,6 +12,7 @@ class SimpleVList;
 struct ArmyInfo;
 struct ArmyShowInfo;
 struct OutArmySourceInfo;
+class TEvent;
 
 /// One fleet out on the map, or at home: its state, where it goes, its strength and the progress of its march or
 /// its gathering, with what can be done about it. The data is an ArmyInfo, or an OutArmySourceInfo for a fleet
@@ -66,6 +69,38 @@ private:
     Ptr<zen::ArmyInfo> m_ArmyInfo;
     Ptr<OutArmySourceInfo> m_ArmySourceInfo;
     TimedCall m_Ticker;
+};
+
+/// The fleet tab's lists: the formed fleets, the engineering ships out on their own with the counts of all of them,
+/// and the button that forms a new fleet. Each list is rebuilt only when its length changes; its entries follow their
+/// own fleets.
+class QuickHintShipPanel : public Component {
+public:
+    static void Describe(Type<QuickHintShipPanel>& type);
+
+    void RefreshView();
+    void SetHomeEngship();
+    void OnAddFleetBtnClick();
+    /// Lone ships by instance id, ascending; an ArmyInfo or an OutArmySourceInfo.
+    static bool OnSort(const Value& a, const Value& b);
+
+private:
+    void OnCreate() override;
+    void OnEnable() override { Invalidate(); }
+    void OnDisable() override;
+    void OnUpdate() override;
+    void Invalidate() { m_Invalidate = true; }
+    void OnArmyChange(const TEvent& event);
+    void OnFleetChange(const TEvent& event);
+    /// A fleet that is not among the listed lone ships may change the lists.
+    void RecheckFor(int inst);
+
+    Ref<Label> m_EngshipText;
+    Ref<Label> m_HomeEngshipText;
+    Ref<SimpleVList> m_FleetSimpleVList;
+    Ref<SimpleVList> m_EngshipSimpleVList;
+    std::optional<List<int>> m_EngshipInstList;
+    bool m_Invalidate = false;
 };
 
 /// The dock of the fleet tab: the strength of the ships at home, and a shortcut to their repair.

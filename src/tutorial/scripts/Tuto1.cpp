@@ -12,6 +12,7 @@
 #include "fleet/views/FleetPanel.h"
 #include "galaxy/fleet/GalaxyObjectArmy.h"
 #include "galaxy/fleet/RefreshGalaxyArmyManager.h"
+#include "heroes/views/CardRender.h"
 #include "login/LoginService.h"
 #include "map/scene/RefreshGalaxyObjectManager.h"
 #include "tutorial/model/TutoSession.h"
@@ -155,8 +156,9 @@ bool Tuto1::checkStep9() {
     if (!InGalaxy()) return false;
     const Ref<Node> list = Found(step9Path);
     if (!list || list->ChildCount() == 0 || !HaveAllShipTypeInFleet()) return false;
-    for (const Ptr<Node>& entry : list->Children()) {
-        if (const Ref<Node> button = entry->Find(step9BtnPath)) {
+    // The list scrolls: its entries are the hero cards below its viewport.
+    for (const Ref<CardRender>& entry : list->GetComponentsInChildren<CardRender>()) {
+        if (const Ref<Node> button = entry->GetNode()->Find(step9BtnPath)) {
             SetcurrentStep(11);
             highLightObj(button);
             return true;
@@ -212,6 +214,9 @@ bool Tuto1::checkStep4() {
     if (!list || list->ChildCount() == 0) return false;
     if (!Found(TotalDescPanelPath) && HaveAllShipTypeInFleet()) return false;
     if (!renderObj0 || !renderObj1) RememberShipEntries(list);
+    // The dock gives an entry new data as the fleet changes; what counts is what the entry shows now.
+    if (renderObj0) renderObjFAVO0 = ShipEntry(renderObj0) ? ShipEntry(renderObj0) : renderObjFAVO0;
+    if (renderObj1) renderObjFAVO1 = ShipEntry(renderObj1) ? ShipEntry(renderObj1) : renderObjFAVO1;
     Ref<Node> chosen;
     if (renderObj0 && renderObjFAVO0->fleetedNum() == 0) {
         chosen = renderObj0;

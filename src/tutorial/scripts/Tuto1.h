@@ -35,7 +35,7 @@ public:
     std::string step3ConditionPath = "QuickHintInfoView(Clone)/Panel/Panel/Panel_2";
     std::string step4Path = "FleetManageInDockView(Clone)/Panel/FleetPanel/Panel/ShipListPanel/mask/list";
     std::string step4RenderPPath = step4Path;
-    std::string step4TextPath = "NumText";
+    std::string step4TextPath = "Num";
     std::string TotalDescPanelPath = "FleetManageInDockView(Clone)/Panel/FleetPanel/Panel/OverViewPanel";
     std::string chooseNumPanelPath = "FleetManageInDockView(Clone)/Panel/FleetPanel/Panel/ArmyDescPanel";
     std::string step6Path = "FleetManageInDockView(Clone)/Panel/FleetPanel/Panel/ArmyDescPanel/NumPanel/Panel/Slider";
