@@ -2,6 +2,7 @@
 #include "map/hex/HexNameAndIndexUtil.h"
 #include "sandbox/Features.h"
 #include "sandbox/features/Alliance.h"
+#include "sandbox/features/MapBuildings.h"
 #include "sandbox/features/Skirmish.h"
 
 #include <cmath>
@@ -215,6 +216,8 @@ void ArmyAction(const CmdReqArmyAction& req, Player& player) {
         fleet = army.out_army_list.Add(Share(ArmyInfo{
             .show_info = Share(ArmyShowInfo{.id = player.Uin(), .inst_id = inst, .index = IndexOf(player, inst)}),
             .create_time = player.Now()}));
+        // Ships taken from the dock set out as a new fleet from home.
+        fleet->show_info->status = kAtHome;
         for (const Ptr<ArmyDesc>& stack : req.army_info->army_desc)
             Take(army.army, fleet->army_desc, stack->soldier_type, stack->soldier_num);
         Require(!fleet->army_desc.Empty());
@@ -230,6 +233,7 @@ void ArmyAction(const CmdReqArmyAction& req, Player& player) {
     show.power = PowerOf(fleet->army_desc);
     fleet->hero_inst_id = req.army_info->hero_inst_id;
     fleet->sys_id_list = req.army_info->sys_id_list;
+    OrderBuildingWork(req, player);
     March(player, *fleet, req.taget_position, req.move_flag == 1 ? 1 : fleet->sys_id_list.Count());
     if (req.move_flag == 1) show.total_time = 0;
     Tell(player, fleet);
@@ -378,6 +382,7 @@ void MapInfo(const CmdReqMapInfo& req, CmdRspMapInfo& rsp, Player& player) {
     }
     AddStrangers(player, *station, rsp);
     AddSkirmishTo(player, *station, rsp);
+    AddBuildingsTo(player, req.s, rsp);
 }
 
 void Move(const CmdReqMove& req, CmdRspMove& rsp, Player& player) {

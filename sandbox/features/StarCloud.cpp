@@ -2,6 +2,7 @@
 #include "engine/assets/PackedContent.h"
 #include "map/hex/HexNameAndIndexUtil.h"
 #include "sandbox/Features.h"
+#include "sandbox/features/MapBuildings.h"
 
 #include <pugixml.hpp>
 
@@ -99,7 +100,7 @@ Ptr<MapSysInfo> GalaxyRecord(const Player& player, int s) {
         for (const int type : {1, 2, 3}) findings->source_list.Add(Share(SysSrcInfo{.type = type, .num = 1}));
         for (const int monster : {101, 102}) findings->moster_list.Add(Share(SysSrcInfo{.type = monster, .num = 1}));
     }
-    const auto record = Share(MapSysInfo{.inst = s, .radar_info = findings});
+    const auto record = Share(MapSysInfo{.inst = s, .build_union = BaseHolder(player, s), .radar_info = findings});
     if (s == home->s) {
         // The pirate clans hold most of the influence; the player's alliance, if any, some.
         record->ifu_info.Add(Share(SysIfuInfo{.union_id = kPirateClans, .value = 1500}));

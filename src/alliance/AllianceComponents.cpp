@@ -1,6 +1,11 @@
 #include "alliance/model/GetUserSimpleInfoProcess.h"
+#include "alliance/scene/SpaceBuildingRangeUtil.h"
+#include "alliance/scene/SpaceBuildingSession.h"
 #include "alliance/views/UnionHelpControl.h"
 #include "alliance/views/UnionRecruitView.h"
+#include "alliance/views/build/ChooseBuildingPositionView.h"
+#include "alliance/views/build/ChooseSpaceBuildingView.h"
+#include "alliance/views/build/UnionBuildingView.h"
 #include "alliance/views/country/CountryBattleFightingContent.h"
 #include "alliance/views/country/CountryBattleView.h"
 #include "alliance/views/create/CreateUnionView.h"
@@ -49,6 +54,9 @@ void RegisterAllianceComponents() {
                        CountryBattleFightingContent, CountryBattleFightingRender>();
     RegisterComponents<MissionDetailPanel, UnionMissionAwardRender, UnionMissionCompleteView, UnionLegionNoticePanel>();
     RegisterComponents<UnionRecruitBroadcastView, UnionRecruitMessageView, UnionRecruitHintView, UnionDonationAlert>();
+    RegisterComponents<SpaceBuildingSession, SpaceBuildingRangeUtil, ChooseSpaceBuildingView, ChooseSpaceBuildingRender,
+                       BaseSpaceBuildingRender, ChooseBuildingPositionView, BuildingPositionHandle, UnionBuildingView,
+                       UnionProtectArmyRender>();
 }
 
 } // namespace zen

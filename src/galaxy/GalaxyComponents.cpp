@@ -5,15 +5,19 @@
 #include "galaxy/camera/ZoomControler.h"
 #include "galaxy/camera/ZoomControlerDis.h"
 #include "galaxy/camera/ZoomControlerForMini.h"
+#include "galaxy/objects/GalaxyBuildingEffect.h"
 #include "galaxy/objects/GalaxyCircle.h"
 #include "galaxy/objects/GalaxyGrid.h"
+#include "galaxy/objects/GalaxyObjectBuildingPosition.h"
 #include "galaxy/objects/GalaxyObjectCity.h"
 #include "galaxy/objects/GalaxyObjectEvent.h"
 #include "galaxy/objects/GalaxyObjectFightArea.h"
 #include "galaxy/objects/GalaxyObjectMiracle.h"
+#include "galaxy/objects/GalaxyObjectPersonalBuilding.h"
 #include "galaxy/objects/GalaxyObjectSource.h"
 #include "galaxy/objects/GalaxyObjectStar.h"
 #include "galaxy/objects/GalaxyObjectStarBelt.h"
+#include "galaxy/objects/GalaxyObjectUnionBuilding.h"
 #include "galaxy/objects/GalaxySolarStormEffect.h"
 #include "galaxy/objects/StarBelt.h"
 #include "galaxy/scene/GalaxyArrow.h"
@@ -39,6 +43,9 @@ void RegisterGalaxyComponents() {
         GalaxyObjectFightArea, FightAreaCircle, PvPOpenScript, GalaxyObjectSource, GalaxyObjectSourceMini,
         CombineSourceStone, GalaxyObjectMiracle, GalaxyObjectMiracleMini, GalaxyObjectEventChecker,
         GalaxyObjectStarEvent, GalaxyObjectSourceEvent, GalaxyObjectMonsterEvent, GalaxyObjectBuildingEvent>();
+    RegisterComponents<GalaxyObjectUnionBuilding, GalaxyObjectUnionBuildingMini, GalaxyObjectPersonalBuilding,
+                       GalaxyObjectBuildingPosition, GalaxyBuildingEffect, GalaxyBuildingBuildEffect,
+                       GalaxyBuildingHitPoint>();
 }
 
 } // namespace zen

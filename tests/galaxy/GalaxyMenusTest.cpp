@@ -1,3 +1,4 @@
+#include "alliance/views/build/ChooseBuildingPositionView.h"
 #include "core/LM.h"
 #include "core/LMForConf.h"
 #include "core/ResourceUtil.h"
@@ -24,6 +25,7 @@
 #include "map/model/GalaxyService.h"
 #include "rules/model/BuffService.h"
 #include "starcloud/model/NodeProxy.h"
+#include "support/ExpectError.h"
 #include "support/game/ViewTest.h"
 #include "ui/text/TText.h"
 #include "ui/view/Alert.h"
@@ -212,9 +214,14 @@ TEST_F(GalaxyMenusTest, TheStationJumpChecksRadarCoolDownAndPower) {
 
     Login()->UpdateResource(ResourceEnum::Power, GalaxyService::GetInstance()->HowManyPowerCanReqMove());
     GalaxyGroundView::GetInstance()->OnTeleportBtnClick();
-    Settle();
+    {
+        // This scene has no galaxy camera to place the station with.
+        ExpectError noCamera("Scene has no GalaxySession");
+        Settle();
+    }
     EXPECT_FALSE(Alert::HasInstance()) << "with every ship docked the placement begins";
     EXPECT_FALSE(GalaxyGroundView::HasInstnace());
+    EXPECT_TRUE(Scene::FindComponent<ChooseBuildingPositionView>());
 }
 
 TEST_F(GalaxyMenusTest, HexDistancesAndTheRadarFilter) {

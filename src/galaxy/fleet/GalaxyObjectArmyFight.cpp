@@ -1,5 +1,7 @@
 #include "galaxy/fleet/GalaxyObjectArmyFight.h"
 
+#include "galaxy/objects/GalaxyBuildingEffect.h"
+
 #include "core/DebugUtil.h"
 #include "engine/render/Trail.h"
 #include "engine/scene/Scene.h"
@@ -237,8 +239,15 @@ Ref<Node> GalaxyObjectArmyFight::getRandomTargetTans(const Ref<GalaxyFightTarget
     if (!obj) return {};
     const List<Ref<GalaxyFightTarget>> ships = obj->GetComponentsInChildren<GalaxyFightTarget>(Search::Active);
     if (ships.Empty() && obj->IsActive() && !obj->GetComponentInParent<GalaxyObjectArmy>()) {
-        // TODO(galaxy/objects): aim at the GalaxyBuildingHitPoint under obj nearest to me, when it has any
-        return obj;
+        const List<Ref<GalaxyBuildingHitPoint>> points = obj->GetComponentsInChildren<GalaxyBuildingHitPoint>();
+        if (points.Empty() || !me) return obj;
+        const Vec3 from = me->GetNode()->Position();
+        Ref<GalaxyBuildingHitPoint> nearest = points[0];
+        for (const Ref<GalaxyBuildingHitPoint>& point : points) {
+            if (glm::distance(point->GetNode()->Position(), from) < glm::distance(nearest->GetNode()->Position(), from))
+                nearest = point;
+        }
+        return nearest->GetNode();
     }
     const List<Ref<GalaxyFightTarget>> candidates = ships.Where([&](const Ref<GalaxyFightTarget>& ship) {
         return !needHaveWeapon || (ship->boatType != kWorkShip && !getWeapons(ship).Empty());

@@ -1,5 +1,8 @@
 #include "galaxy/interface/GalaxyGroundView.h"
 
+#include "alliance/scene/SpaceBuildingSession.h"
+#include "alliance/views/build/ChooseSpaceBuildingView.h"
+
 #include "alliance/model/UnionCreateAndJoinService.h"
 #include "core/LM.h"
 #include "core/ResourceUtil.h"
@@ -357,9 +360,7 @@ void GalaxyGroundView::OnTeleport() {
 void GalaxyGroundView::comfirmToJunm() { StartPlacingStation(); }
 
 void GalaxyGroundView::StartPlacingStation() {
-    Later([] {
-        // TODO(alliance): SpaceBuildingSession::GetInstance()->ChooseBuildingPosition(Place())
-    });
+    Later([this] { SpaceBuildingSession::GetInstance()->ChooseBuildingPosition(Place()); });
 }
 
 void GalaxyGroundView::OnBuildBtnClick() {
@@ -372,7 +373,7 @@ void GalaxyGroundView::OnBuildBtnClick() {
         if (const auto analytics = AnalyticsManager::Existing()) analytics->CustomEvent("alliance_build", "Ground");
         const Ptr<ArmyPosVO> ship = GetNearBoatUtil::getNearestArmy(Place());
         if (!ship) return Tell("com@NoAvailableEngships");
-        // TODO(alliance): ChooseSpaceBuildingView::Create(), then InitView(Place(), ship, m_TargetUnionID)
+        ChooseSpaceBuildingView::Create()->InitView(Place(), ship, m_TargetUnionID);
     });
 }
 

@@ -6,9 +6,11 @@
 #include "galaxy/interface/GalaxyGroundView.h"
 #include "galaxy/interface/GalaxyMenuHelpers.h"
 #include "galaxy/interface/GalaxyPanel.h"
+#include "galaxy/interface/GalaxyPersonalBuildingView.h"
 #include "galaxy/interface/GalaxySourceView.h"
 #include "galaxy/interface/GalaxyStarInfoView.h"
 #include "galaxy/interface/GalaxyStarView.h"
+#include "galaxy/interface/GalaxyUnionBuildingView.h"
 #include "galaxy/interface/KeLaKenWarningButton.h"
 
 namespace zen {
@@ -20,6 +22,7 @@ void RegisterGalaxyInterfaceComponents() {
                        KeLaKenDeBuffAlert, GalaxyFightAreaSliderPanel>();
     RegisterComponents<GalaxyStarInfoView, GalaxyStarInfluencePanel, GalaxyStarInfoRender, GalaxyStarInfoInfluencRender,
                        GalaxyStarInfoInfluencInfoRender>();
+    RegisterComponents<GalaxyUnionBuildingView, GalaxyPersonalBuildingView>();
 }
 
 } // namespace zen

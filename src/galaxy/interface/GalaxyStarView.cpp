@@ -1,5 +1,9 @@
 #include "galaxy/interface/GalaxyStarView.h"
 
+#include "alliance/scene/SpaceBuildingSession.h"
+#include "alliance/views/build/ChooseSpaceBuildingView.h"
+#include "galaxy/interface/GalaxyUnionBuildingView.h"
+
 #include "base/Strings.h"
 #include "core/LM.h"
 #include "core/ParamConfProxy.h"
@@ -162,8 +166,7 @@ void GalaxyStarView::OnRefreshView() {
     m_nOwnUnionID = 0;
 
     const Ptr<MapSysInfo> record = influence->GetMapSysInfo(shown);
-    // TODO(alliance): hasBuilding = SpaceBuildingSession::GetInstance()->IsStarHasBuilding(m_pStarVO, m_pGalaxyVO)
-    const bool hasBuilding = false;
+    const bool hasBuilding = SpaceBuildingSession::GetInstance()->IsStarHasBuilding(m_pStarVO, m_pGalaxyVO);
     const auto show = [](const Ref<Button>& button, bool shown) { button->GetNode()->SetActive(shown); };
     for (const Ref<Button>& button : {m_pAttackButton, m_pGroupAttackButton, m_pViewButton, m_pPosButton})
         show(button, true);
@@ -370,7 +373,7 @@ void GalaxyStarView::OnBuildBtnClick() {
     Later([this] {
         const Ptr<ArmyPosVO> ship = GetNearBoatUtil::getNearestArmy(m_pPosition);
         if (!ship) return Tell("com@NoAvailableEngships");
-        // TODO(alliance): ChooseSpaceBuildingView::Create(), then InitView(m_pStarVO, m_pPosition, ship, m_nOwnUnionID)
+        ChooseSpaceBuildingView::Create()->InitView(m_pStarVO, m_pPosition, ship, m_nOwnUnionID);
         JustZoom();
     });
 }
@@ -420,9 +423,11 @@ void GalaxyStarView::OnViewBtnClick() {
 }
 
 void GalaxyStarView::OnViewBuildingBtnClick() {
-    Later([] {
-        // TODO(alliance): report "btn_system_planetview", then GalaxyUnionBuildingView::Create with
-        // SpaceBuildingSession::GetInstance()->IsStarHasBuildingAndGetIt(m_pStarVO, m_pGalaxyVO) and m_pClickPosition
+    Later([this] {
+        if (const auto analytics = AnalyticsManager::Existing()) analytics->CustomEvent("btn_system_planetview");
+        if (const auto building =
+                SpaceBuildingSession::GetInstance()->IsStarHasBuildingAndGetIt(m_pStarVO, m_pGalaxyVO))
+            GalaxyUnionBuildingView::Create(building, m_pClickPosition);
     });
 }
 

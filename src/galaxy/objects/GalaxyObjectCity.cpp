@@ -5,6 +5,7 @@
 #include "galaxy/interface/GalaxyCityView.h"
 
 #include "alliance/model/UnionCreateAndJoinService.h"
+#include "alliance/scene/SpaceBuildingRangeUtil.h"
 #include "alliance/tables/SpaceBuildingConfProxy.h"
 #include "core/CP.h"
 #include "core/TResources.h"
@@ -32,7 +33,6 @@
 #include "startup/LevelNameEnum.h"
 #include "startup/scene/ThroughLoading.h"
 #include "station/model/BuildingService.h"
-#include "ui/pools/ObjectPool.h"
 
 #include "tutorial/model/TutoSession.h"
 #include <algorithm>
@@ -184,8 +184,14 @@ void GalaxyObjectCity::refreshView() {
     _needRefresh = false;
     const Ptr<MapCityNode> city = cityInfo();
     if (!city || !city->position) return;
-    // TODO(alliance): the SpaceBuildingRangeUtil among the children takes AttackRange, CoverRange, TrapRange and
-    //                 ProtectRange of the SpaceBuildingConfProxy row of the clamped level
+    if (const auto ranges = GetNode()->GetComponentInChildren<SpaceBuildingRangeUtil>(Search::All)) {
+        const Ptr<SpaceBuildingVO> row = SpaceBuildingConfProxy::GetInstance()->GetStationVO(city->level);
+        ranges->AttackRange = row->AttackRange;
+        ranges->CoverRange = row->CoverRange;
+        ranges->TrapRange = row->TrapRange;
+        ranges->ProtectRange = row->ProtectRange;
+        ranges->UpdateMesh();
+    }
     GetNode()->SetPosition({city->position->x, 0, city->position->y});
     m_strDamageString = GalaxyBuildingEffect::GetDamageString(city->hp, int64_t(city->hp_max), 1);
     refreshGraphic();
@@ -370,13 +376,7 @@ void GalaxyObjectCity::onHit() {
     if (now - _lastHitTime < kFlashGap || !city || city->shield <= 0) return;
     if (Share(city->shield, city->shiled_max) < 0.01f) return;
     _lastHitTime = now;
-    const Ref<ObjectPool> pool = ObjectPool::GetInstance();
-    const Ref<Node> flash = pool ? pool->getObject("ShieldEffect") : Ref<Node>();
-    if (!flash) return;
-    flash->SetParent(GetNode(), Keep::Local);
-    flash->SetLocalPosition(Vec3(0));
-    flash->SetLocalScale(Vec3(shieldScale()));
-    flash->SetActive(true);
+    GalaxyBuildingEffect::FlashShield(GetNode(), shieldScale());
 }
 
 void GalaxyObjectCity::onClick() {

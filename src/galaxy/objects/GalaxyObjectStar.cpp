@@ -1,5 +1,7 @@
 #include "galaxy/objects/GalaxyObjectStar.h"
 
+#include "alliance/scene/SpaceBuildingRangeUtil.h"
+
 #include "base/Log.h"
 #include "core/CP.h"
 #include "core/LM.h"
@@ -186,6 +188,14 @@ void GalaxyObjectStar::OnEnable() {
     GalaxyStoryService::GetInstance()->Listen(GalaxyStoryService::NOTICE_INSTANCE_SRC_CHANGE,
                                               {this, &GalaxyObjectStar::onMapInfoChange});
     DetectService::GetInstance()->Listen(DetectService::ON_DETECT_CHANGE, {this, &GalaxyObjectStar::OnDetectChanged});
+}
+
+void GalaxyObjectStar::onMapInfoChange(TEvent&) {
+    Reschedule(1, &GalaxyObjectStar::refreshIsSource);
+    if (const auto ranges = GetNode()->GetComponentInChildren<SpaceBuildingRangeUtil>(Search::All)) {
+        ranges->CoverRange = ParamConfProxy::GetInstance()->GetParam<int>("star_range");
+        ranges->UpdateMesh();
+    }
 }
 
 void GalaxyObjectStar::OnDisable() {

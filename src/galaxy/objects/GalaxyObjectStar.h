@@ -143,7 +143,7 @@ private:
     Task sourceCountdown();
     Task exploreTimeCountdown();
     Task saFenCountdown();
-    void onMapInfoChange(TEvent&) { Reschedule(1, &GalaxyObjectStar::refreshIsSource); }
+    void onMapInfoChange(TEvent&);
     void onArmyChange(TEvent&) { Reschedule(1, &GalaxyObjectStar::refreshIsExplore); }
     void showSourceParts(bool shown);
     void paintSource(const Color& color);

@@ -1,5 +1,7 @@
 #include "galaxy/scene/GalaxySession.h"
 
+#include "alliance/scene/SpaceBuildingSession.h"
+
 #include "core/DeviceInfo.h"
 #include "engine/scene/ComponentType.h"
 #include "galaxy/camera/ZoomControler.h"
@@ -37,7 +39,8 @@ void GalaxySession::OnCreate() {
              if (!zoomControler) return std::nullopt;
              return FaceCamera::Zoom{zoomControler->getZoomRatio(), zoomControler->progress(), _isNear};
          }});
-    // TODO(alliance): SpaceBuildingSession::GetInstance()->Init() when no building-placement session exists yet
+    if (!SpaceBuildingSession::HasInstance() || !SpaceBuildingSession::GetInstance()->IsInit())
+        SpaceBuildingSession::GetInstance()->Init();
 }
 
 void GalaxySession::OnDestroy() {

@@ -1,5 +1,7 @@
 #include "map/model/GalaxyMapInfoVO.h"
 
+#include "alliance/tables/SpaceBuildingConfProxy.h"
+
 namespace zen {
 
 void GalaxyMapInfoVO::reset() {
@@ -44,9 +46,9 @@ Ptr<BuildingCommonData> GalaxyMapInfoVO::data() const {
                  .id = c->id,
                  .union_id = c->union_id};
     } else if (const auto& m = m_miracleNode) {
-        // TODO(map): total = the HP of the map-building table's row m->build_id
         *data = {.position = m->position,
                  .hp = static_cast<int64_t>(m->hp),
+                 .total = SpaceBuildingConfProxy::GetInstance()->GetDataVOByID(m->build_id)->HP,
                  .fight_army = m->fight_army,
                  .fight_area = static_cast<int64_t>(m->fight_area),
                  .status = m->status,

@@ -1,0 +1,93 @@
+#pragma once
+
+#include "galaxy/scene/GalaxyObjectBase.h"
+
+namespace zen {
+
+class Image;
+class Label;
+class Picture;
+class Slider;
+class SpaceBuildingRangeUtil;
+class SpaceBuildingVO;
+class TEvent;
+class UnionIcon;
+struct MapUnionBuildNode;
+
+/// An alliance building on the galaxy map: its model by damage, its label with the owner's emblem and name, the
+/// hit-point, build-progress and shield bars that grow between updates, its range circles and the shield flash of a
+/// hit. A tap opens the alliance building menu.
+class GalaxyObjectUnionBuilding : public GalaxyObjectBase {
+public:
+    static void Describe(Type<GalaxyObjectUnionBuilding>& type);
+
+    /// The small icon of a row's kind in the 3D scene.
+    virtual int GetSmallIconIndex(const SpaceBuildingVO& row) const;
+    /// The size of the shield flash, by the row's picture.
+    static float shieldScaleFor(int resID);
+    float shieldScale() const;
+
+    const Ptr<MapUnionBuildNode>& buildInfo() const;
+    void refreshView() override;
+    void onClick() override;
+    void onHit();
+    float realMoveSpd() const { return 0; }
+    /// Bars, progress and damage as they have grown since the cell's time.
+    virtual void tick();
+    void LoadModel();
+    void onBeginDrag() { _draging = true; }
+    void onMouseDown() { _draging = false; }
+    const std::string& damageString() const { return m_DamageString; }
+
+    /// Small icons by index.
+    List<Ptr<Picture>> m_BuildingSprites;
+
+protected:
+    static constexpr float kTickEvery = 0.1f;
+
+    void OnStart() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnUpdate() override;
+    void onUnionChange(TEvent& event);
+    void setRanges(const SpaceBuildingVO& row);
+    void showBuildingBars(bool shown);
+    void showShieldBars(bool shown);
+
+    Ref<Node> m_pGraphicTrans;
+    Ref<Node> m_pView;
+    Ref<Image> m_pSmallIconImage;
+    Ref<Slider> m_pMSlider;
+    Ref<Image> m_pMSliderImage;
+    Ref<Slider> m_pMBuildingSlider;
+    Ref<Image> m_pMBuildingSliderImage;
+    Ref<Slider> m_sheildBar;
+    Ref<Slider> m_pNSlider;
+    Ref<Image> m_pNSliderImage;
+    Ref<Slider> m_pNBuildingSlider;
+    Ref<Image> m_pNBuildingSliderImage;
+    Ref<Slider> n_sheildBar;
+    Ref<UnionIcon> m_pUnionIcon;
+    Ref<Label> m_pNText;
+    Ref<SpaceBuildingRangeUtil> m_pSpaceBuildingRangeUtil;
+    std::string m_DamageString;
+    bool _draging = false;
+    double _lastHitTime = -100;
+};
+
+/// The 2D twin: a coloured sprite in place of the model, and a collider child to touch.
+class GalaxyObjectUnionBuildingMini : public GalaxyObjectUnionBuilding {
+public:
+    int GetSmallIconIndex(const SpaceBuildingVO& row) const override;
+    void refreshView() override;
+    void tick() override {}
+
+protected:
+    void OnStart() override;
+
+private:
+    Ref<Node> m_Graphic;
+    Ref<Node> m_Collider;
+};
+
+} // namespace zen
