@@ -242,6 +242,22 @@ void SeedAllianceBuildings(Player& player, const SeedArgs& args) {
     Announce(player, *alliance, {base, platform});
 }
 
+/// outpost: the player holds an outpost of their own beside the station, somewhat worn.
+void SeedOutpost(Player& player) {
+    constexpr int kOutpost = 401;
+    const Position& station = *player.Base().position;
+    const float length = std::max(1.0f, std::hypot(station.x, station.y));
+    const auto at = Share(Position{.k = station.k,
+                                   .s = station.s,
+                                   .x = station.x + (station.x * 20 - station.y * 170) / length,
+                                   .y = station.y + (station.y * 20 + station.x * 170) / length});
+    const Row& row = Table::Named("spacebuild_c").At(kOutpost);
+    const auto outpost =
+        player.Data().ex_build_info.Ensure().build_list.Add(Share(ExBuildingInfo{.bulid_id = kOutpost, .pos = at}));
+    StartWork(*outpost, kComplete, row, row["sb_hp"].Int() * 3 / 4, player.Now());
+    outpost->speed = 0;
+}
+
 } // namespace
 
 void OrderBuildingWork(const CmdReqArmyAction& req, Player& player) {
@@ -287,6 +303,7 @@ int BaseHolder(const Player& player, int s) {
 void AddMapBuildings(Rulebook& rules) {
     rules.OnTick(FinishWork);
     rules.Seed("alliance-buildings", SeedAllianceBuildings, Turn::Late);
+    rules.Seed("outpost", SeedOutpost, Turn::Late);
 }
 
 } // namespace zen::sandbox

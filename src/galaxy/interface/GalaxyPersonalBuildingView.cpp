@@ -9,9 +9,11 @@
 #include "engine/scene/ComponentType.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Layout.h"
 #include "fleet/views/ChooseArmyView.h"
 #include "galaxy/camera/CamControler.h"
 #include "galaxy/interface/GalaxyMenuHelpers.h"
+#include "galaxy/interface/GalaxyViewBase.h"
 #include "galaxy/scene/GalaxySession.h"
 #include "galaxy/scene/SwitchZoomUI.h"
 #include "login/LoginService.h"
@@ -44,6 +46,9 @@ void GalaxyPersonalBuildingView::Describe(Type<GalaxyPersonalBuildingView>& type
         .Field("m_pUpgradeButton", &GalaxyPersonalBuildingView::m_pUpgradeButton)
         .Field("m_pRepairButton", &GalaxyPersonalBuildingView::m_pRepairButton)
         .Field("m_pAttackButton", &GalaxyPersonalBuildingView::m_pAttackButton)
+        .Field("m_pViewButton", &GalaxyPersonalBuildingView::m_pViewButton)
+        .Field("m_pPosButton", &GalaxyPersonalBuildingView::m_pPosButton)
+        .Field("posList", &GalaxyPersonalBuildingView::posList)
         .Handler("OnBuildBtnClick", &GalaxyPersonalBuildingView::OnBuildBtnClick)
         .Handler("OnUpgradBtnClick", &GalaxyPersonalBuildingView::OnUpgradBtnClick)
         .Handler("OnRepairBtnClick", &GalaxyPersonalBuildingView::OnRepairBtnClick)
@@ -86,6 +91,11 @@ void GalaxyPersonalBuildingView::InitView(const Ptr<MapBuildNode>& node, const V
         show(m_pAttackButton, UnionCreateAndJoinService::GetInstance()->IsEnemyUnion(node->union_id));
     }
     if (const auto filter = GetComponent<GalaxyClickBtnShowWithRadar>()) filter->ShowBtnWithRadar();
+    Layout::Flush();
+    GalaxyViewCommon::PlaceAt(GetNode()->Find("Panel"), clickPosition);
+    GalaxyViewCommon::LayOutButtons(
+        *this, {m_pBuildButton, m_pAttackButton, m_pUpgradeButton, m_pRepairButton, m_pViewButton, m_pPosButton},
+        posList);
 }
 
 void GalaxyPersonalBuildingView::Later(std::function<void()> step) {

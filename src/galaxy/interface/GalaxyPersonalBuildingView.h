@@ -41,6 +41,9 @@ private:
     Ref<Button> m_pUpgradeButton;
     Ref<Button> m_pRepairButton;
     Ref<Button> m_pAttackButton;
+    Ref<Button> m_pViewButton;
+    Ref<Button> m_pPosButton;
+    List<Ref<Node>> posList;
     Ptr<MapBuildNode> m_pMapBuildNode;
     Vec3 m_pClickPosition{};
     Ptr<SpaceBuildingVO> m_pSpaceBuildingVO;

@@ -126,10 +126,10 @@ void GalaxyViewCommon::ReportOpening(std::string_view identifier, float x, float
                                std::string(), x, y);
 }
 
-void GalaxyViewCommon::PlaceAtClick(const Ref<Node>& panel) const {
+void GalaxyViewCommon::PlaceAt(const Ref<Node>& panel, const Vec3& point) {
     const Ref<Camera> world = Camera::Main();
     if (!panel || !world || !panel->Parent()) return;
-    const Vec3 target = world->WorldToScreenPoint(m_ClickPosition);
+    const Vec3 target = world->WorldToScreenPoint(point);
     const auto now = HitTest::LocalToScreen(*panel, {0, 0});
     if (!now) return;
     // The move in the parent's units between where the panel's pivot is and where the tap is.
@@ -140,7 +140,8 @@ void GalaxyViewCommon::PlaceAtClick(const Ref<Node>& panel) const {
     panel->SetLocalPosition({before.x + to->x - from->x, before.y + to->y - from->y, before.z});
 }
 
-void GalaxyViewCommon::LayOutButtons(const List<Ref<Button>>& buttons, const List<Ref<Node>>& slots) {
+void GalaxyViewCommon::LayOutButtons(const Component& menu, const List<Ref<Button>>& buttons,
+                                     const List<Ref<Node>>& slots) {
     List<Ref<Node>> shown;
     for (const Ref<Button>& button : buttons) {
         if (!button->GetNode()->IsActive()) continue;
@@ -149,7 +150,7 @@ void GalaxyViewCommon::LayOutButtons(const List<Ref<Button>>& buttons, const Lis
         button->GetNode()->SetLocalPosition(slots[shown.Count()]->LocalPosition());
         shown.Add(button->GetNode());
     }
-    if (const auto appear = GetComponent<ButtonAppearControler>()) appear->SetButtonList(shown);
+    if (const auto appear = menu.GetComponent<ButtonAppearControler>()) appear->SetButtonList(shown);
 }
 
 void GalaxyViewCommon::ZoomAt(const Vec3& point) {

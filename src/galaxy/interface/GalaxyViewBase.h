@@ -65,10 +65,20 @@ protected:
     /// Reports the opening: the kind word, an identifier or nothing, and the object's place in the galaxy.
     void ReportOpening(std::string_view identifier, float x, float y) const;
     /// Places a panel of the menu over the tapped point of the world.
-    void PlaceAtClick(const Ref<Node>& panel) const;
+    void PlaceAtClick(const Ref<Node>& panel) const { PlaceAt(panel, m_ClickPosition); }
     /// Hides the buttons that show, moves the first of them to the slots in order and lets them come in one after
     /// another.
-    void LayOutButtons(const List<Ref<Button>>& buttons, const List<Ref<Node>>& slots);
+    void LayOutButtons(const List<Ref<Button>>& buttons, const List<Ref<Node>>& slots) {
+        LayOutButtons(*this, buttons, slots);
+    }
+
+public:
+    /// The same for a menu of any class whose object carries the appear controller.
+    static void LayOutButtons(const Component& menu, const List<Ref<Button>>& buttons, const List<Ref<Node>>& slots);
+    /// Places a panel of a menu over a point of the world.
+    static void PlaceAt(const Ref<Node>& panel, const Vec3& point);
+
+protected:
     /// The zoom button: reported with the menu's kind, toggles the camera at that point, closes the menu.
     void ZoomAt(const Vec3& point);
     /// Runs a step of the menu after the usual delay; the menu may be closed by then.

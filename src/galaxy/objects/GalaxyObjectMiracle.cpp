@@ -1,4 +1,5 @@
 #include "galaxy/objects/GalaxyObjectMiracle.h"
+#include "galaxy/interface/GalaxyUnionBuildingView.h"
 
 #include "galaxy/fight/GalaxyObjectBuildingFight.h"
 
@@ -235,7 +236,7 @@ void GalaxyObjectMiracle::onClick() {
         const auto& war = PvPService::GetInstance()->ServerPVPInstanceEventInfo();
         if (!PvPService::GetInstance()->isServerPvPOpen() || !war || war->open_k != k) return;
     }
-    // TODO(galaxy/interface): GalaxyUnionBuildingView::Create(buildInfo(), GetNode()->Position())
+    if (buildInfo()) GalaxyUnionBuildingView::Create(buildInfo(), GetNode()->Position());
 }
 
 void GalaxyObjectMiracle::onHit() {
