@@ -37,6 +37,15 @@ const std::vector<int>& HomeGalaxies() {
 
 int HomeGalaxy() { return HomeGalaxies().empty() ? 0 : HomeGalaxies().front(); }
 
+/// The pirate clans' strongholds: bases a few jumps from the first station, whose influence marks out their
+/// territory. They are picked by their place in the layout.
+bool IsStronghold(int s) {
+    const std::vector<int>& galaxies = HomeGalaxies();
+    for (const size_t place : {8, 15})
+        if (place < galaxies.size() && galaxies[place] == s) return true;
+    return false;
+}
+
 void PlaceStation(Player& player) {
     static const int home = HomeGalaxy();
     player.Base().position =
@@ -93,6 +102,12 @@ void SystemValue(const CmdReqSysValue& req, CmdRspSysValue& rsp, Player& player)
 Ptr<MapSysInfo> GalaxyRecord(const Player& player, int s) {
     const Ptr<Position>& home = player.Base().position;
     const bool watched = player.Data().db_radar->s_list.Any([&](const Ptr<ScoutInfo>& i) { return i->s == s; });
+    if (IsStronghold(s) && s != home->s) {
+        return Share(MapSysInfo{.inst = s,
+                                .ifu_info = {Share(SysIfuInfo{.union_id = kPirateClans, .value = 1})},
+                                .build_union = kPirateClans,
+                                .union_id = kPirateClans});
+    }
     if (s != home->s && !watched) return Share(MapSysInfo{.inst = s});
     const auto findings = New<SysRadarInfo>();
     if (s == home->s) {

@@ -6,12 +6,16 @@
 #include "map/scene/StarAndSourcePos.h"
 #include "map/scene/Tile.h"
 #include "map/scene/TileManager.h"
+#include "map/territory/ColTimeCD.h"
+#include "map/territory/HexMesh.h"
+#include "map/territory/MeshGenerator.h"
 
 namespace zen {
 
 void RegisterMapComponents() {
     RegisterComponents<RefreshGalaxyObjectManager, RefreshGalaxyWithRadarController, StarAndSourcePos, TileManager,
-                       Tile, RefreshTileManager, CameraForTile, RestrainBoundary>();
+                       Tile, RefreshTileManager, CameraForTile, RestrainBoundary, MeshGenerator, HexMesh,
+                       HexMeshViewontroler, ColTimeCD>();
 }
 
 } // namespace zen

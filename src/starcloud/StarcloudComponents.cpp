@@ -13,6 +13,7 @@
 #include "starcloud/scene/StarCloudObjectScale.h"
 #include "starcloud/scene/StarCloudSession.h"
 #include "starcloud/scene/SwitchFromPvPAndNormal.h"
+#include "starcloud/territory/InfluenceManager.h"
 #include "starcloud/views/GalaxyPointDetailPanel.h"
 #include "starcloud/views/GalaxyPointDetailPanelView.h"
 #include "starcloud/views/GalaxyPointPVPView.h"
@@ -30,6 +31,7 @@ void RegisterStarcloudComponents() {
                        StarCloudCutlineView, ZhenChaTipsView, StarCloudObjectArmy, RefreshStarCloudOutArmyManager,
                        RefreshStarCloudSourceArmyManager, GalaxyPointShipPanel, GalaxyPointResPanel, GalaxyPointPVPView,
                        PvpGalaxyPointView, GalaxyPointGlobalView, StarCloudObjectScale>();
+    RegisterComponents<InfluenceManager>();
 }
 
 } // namespace zen

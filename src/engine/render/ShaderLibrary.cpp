@@ -98,12 +98,13 @@ in float vGlow;
 uniform sampler2D _MainTex;
 uniform vec4 _Color, _TintColor;
 uniform float _Alpha, _Saturation, _brightness, uTime;
+uniform float _TintFree; // 1 when Shade() applies _TintColor itself
 uniform vec3 uAmbient;
 uniform vec2 uCoverage; // how much the alpha counts, and how much the result hides what is behind
 out vec4 oColor;
 vec4 Shade();
 void main() {
-    vec4 color = Shade() * _TintColor;
+    vec4 color = Shade() * mix(_TintColor, vec4(1.0), _TintFree);
     color.rgb = mix(vec3(dot(color.rgb, vec3(0.3, 0.59, 0.11))), color.rgb, _Saturation) * (1.0 + _brightness);
     float alpha = mix(1.0, clamp(color.a * _Alpha, 0.0, 1.0), uCoverage.x);
     oColor = vec4(color.rgb * alpha, alpha * uCoverage.y);

@@ -71,7 +71,6 @@ void NodeProxy::SetK(int value) {
             InfluenceService::GetInstance()->Reset();
             InfluenceService::GetInstance()->ReqStarCloud(value, 1);
         }
-        // TODO(map): the territory meshes' reset hook
     }
     g_K = value;
     Log::Info("Change K {}", value);

@@ -3,10 +3,12 @@
 #include "core/LM.h"
 #include "engine/anim/Tween.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/Scene.h"
 #include "events/model/PvPService.h"
 #include "galaxy/camera/ZoomControlerDis.h"
 #include "hud/feedback/GameHint.h"
 #include "map/scene/RestrainBoundary.h"
+#include "map/territory/MeshGenerator.h"
 #include "starcloud/model/InfluenceService.h"
 #include "starcloud/model/NodeProxy.h"
 #include "starcloud/scene/GalaxyManager.h"
@@ -25,6 +27,13 @@ constexpr float kGateDistance = 0.6f;
 /// Where the way back lies, beside the PvP zone.
 const Vec3 kButtonPlace{-29.7f, 0, -17.8f};
 constexpr int kFullList = 1;
+
+/// The territory drawing of the star cloud.
+Ref<MeshGenerator> Territory() {
+    const Ref<Node> world = Scene::FindWithTag("World");
+    const Ref<Node> holder = world ? world->Find("MeshGenerator") : Ref<Node>();
+    return holder ? holder->GetComponent<MeshGenerator>() : Ref<MeshGenerator>();
+}
 
 } // namespace
 
@@ -93,7 +102,7 @@ void SwitchFromPvPAndNormal::onPvPTweenDone() {
     const auto pvp = PvPService::GetInstance();
     if (!pvp->isServerPvPOpen() || !pvp->ServerPVPInstanceEventInfo()) return;
     m_IntoK = NodeProxy::K();
-    // TODO(map): MeshGenerator of the child "MeshGenerator" of the object tagged "World": listenCloudChange = false
+    if (const Ref<MeshGenerator> territory = Territory()) territory->listenCloudChange = false;
     const auto influence = InfluenceService::GetInstance();
     influence->clearStarCloudData();
     NodeProxy::SetK(pvp->ServerPVPInstanceEventInfo()->open_k);
@@ -113,7 +122,7 @@ void SwitchFromPvPAndNormal::onSwitchToPvPComplete() {
 void SwitchFromPvPAndNormal::switchToNormal() {
     if (PvPService::GetInstance()->isServerPvPOpen() && m_IntoK >= 0) {
         NodeProxy::SetK(m_IntoK);
-        // TODO(map): MeshGenerator of the child "MeshGenerator" of the object tagged "World": listenCloudChange = true
+        if (const Ref<MeshGenerator> territory = Territory()) territory->listenCloudChange = true;
         InfluenceService::GetInstance()->ReqStarCloud(NodeProxy::K(), kFullList);
     }
     SetTouch(false);

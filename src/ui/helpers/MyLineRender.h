@@ -22,6 +22,8 @@ public:
     void setPositions(const Ptr<List<Vec3>>& points, const Vec3& center) { setPositions(points); }
     /// The colour's own alpha is not used.
     void setColors(const Color& color, float alpha);
+    /// Builds the band again, as after a change of material.
+    void Invalidate() { _invalidate = true; }
 
     /// The band's corners, six a segment: two triangles, (A, C, D) and (A, D, B).
     const std::vector<Vec3>& vertices() const { return m_Vertices; }
