@@ -16,10 +16,14 @@ constexpr int kRankKind = 5;
 constexpr int kRankRunning = 3;
 constexpr int kUnionRunning = 3;
 constexpr int kFightRunning = 3;
+/// The id of the war that the "server-battle" seed runs, which is also its personal ranking's.
+constexpr int kServerBattle = 9001;
 /// The alliances that the "server-battle" seed adds beside the player's.
 constexpr int kHomeRival = 30001;
 constexpr int kEnemyRival = 30002;
 constexpr int kRanking = 1;
+/// The claim type of a tier of the war between servers.
+constexpr int kServerBattleKind = 0;
 /// The boss hunt is a rank event of its own kind, with a boss of each player's.
 constexpr int kBossKind = 2;
 constexpr int kBossAwards = 3;
@@ -115,7 +119,36 @@ bool Reaches(const GameRankEventInfo& own, const Row& row, int64_t threshold, in
 }
 
 /// A point tier of the running rank event, or a kill milestone of the boss hunt, from its award row.
+/// Gives the rewards of point tier `id` of an award row.
+Awards GrantPointTier(Player& player, const Row& row, int id) {
+    const std::vector<int64_t> drops = row["rwr_preward"].Longs();
+    const Row* drop = id <= static_cast<int>(drops.size())
+                          ? Table::Named("rewarddrop_c").Find(static_cast<int>(drops[id - 1]))
+                          : nullptr;
+    if (!drop) return {};
+    return player.Grant(MakeAwards((*drop)["rd_droptype"], (*drop)["rd_dropid"], (*drop)["rd_dropcount"]));
+}
+
+/// A personal point tier of the running war between servers.
+void ServerBattleAward(const CmdReqGetFightAward& req, CmdRspGetFightAward& rsp, Player& player) {
+    const Ptr<FightEventInfo> event = FightEvents(player).FindBy(&FightEventInfo::inst_id, req.inst_id);
+    Require(event && event->status >= kFightRunning, Result::NotFound);
+    GameFightEventInfo& own = player.Data().game_event_info.Ensure().fight_event_info.Ensure();
+    Require(own.id == event->id, Result::NotReady);
+    const Row& row = Table::Named("countrywarreward_c").At(event->gift_id);
+    const std::vector<int64_t> thresholds = row["rwr_prank"].Longs();
+    Require(req.id >= 1 && req.id <= static_cast<int>(thresholds.size()), Result::NotFound);
+    Require(static_cast<int64_t>(own.point) >= thresholds[req.id - 1], Result::NotReady);
+    Require(!own.gift_list.Contains(req.id), Result::AlreadyDone);
+    own.gift_list.Add(req.id);
+    rsp.award_list = GrantPointTier(player, row, req.id);
+    rsp.inst_id = req.inst_id;
+    rsp.type = req.type;
+    rsp.gift_list = own.gift_list;
+}
+
 void FightAward(const CmdReqGetFightAward& req, CmdRspGetFightAward& rsp, Player& player) {
+    if (req.type == kServerBattleKind) return ServerBattleAward(req, rsp, player);
     Require(req.type == kRanking, Result::Unsupported);
     const Ptr<RankEventInfo> event = RankEvents(player).FindBy(&RankEventInfo::inst_id, req.inst_id);
     Require(event && event->status >= kRankRunning, Result::NotFound);
@@ -128,13 +161,7 @@ void FightAward(const CmdReqGetFightAward& req, CmdRspGetFightAward& rsp, Player
     Require(Reaches(own, row, thresholds[req.id - 1], event->type), Result::NotReady);
     Require(!own.gift_list.Contains(req.id), Result::AlreadyDone);
     own.gift_list.Add(req.id);
-    const std::vector<int64_t> drops = row["rwr_preward"].Longs();
-    const Row* drop = req.id <= static_cast<int>(drops.size())
-                          ? Table::Named("rewarddrop_c").Find(static_cast<int>(drops[req.id - 1]))
-                          : nullptr;
-    if (drop)
-        rsp.award_list =
-            player.Grant(MakeAwards((*drop)["rd_droptype"], (*drop)["rd_dropid"], (*drop)["rd_dropcount"]));
+    rsp.award_list = GrantPointTier(player, row, req.id);
     rsp.inst_id = req.inst_id;
     rsp.type = req.type;
     rsp.gift_list = own.gift_list;
@@ -283,6 +310,22 @@ void OpenEvents(Player& player) {
     player.Push(*record);
 }
 
+/// Commanders of both servers who fight in the war between servers, so that it has a personal ranking.
+void BattleRivals(Player& player, int home, int enemy) {
+    const struct {
+        std::string_view name;
+        int server;
+        uint64_t points;
+    } rivals[] = {{"Vera Lindqvist", 0, 900}, {"Hal Okafor", 0, 150}, {"Juno Reyes", 1, 1400}, {"Cato Brandt", 1, 60}};
+    for (const auto& rival : rivals) {
+        Player other = player.GetWorld().CreatePlayer();
+        other.Base().user_name = std::string(rival.name);
+        other.Base().base_k = rival.server == 0 ? home : enemy;
+        other.Data().game_event_info.Ensure().fight_event_info = Share(GameFightEventInfo{
+            .inst_id = 801, .id = kServerBattle, .status = kFightRunning, .point = rival.points, .gift_id = 1});
+    }
+}
+
 /// The war between servers in its battle stage, the home server against the next one, with an hour to go; the
 /// player's alliance (if any) and two others have captured systems, and the player has earned points.
 void OpenServerBattle(Player& player) {
@@ -295,9 +338,11 @@ void OpenServerBattle(Player& player) {
                                                 .end_interval = 3600,
                                                 .status = kFightRunning,
                                                 .server_list = {Share(EventFightServer{.server_list = {home, enemy}})},
-                                                .id = 1,
+                                                .id = kServerBattle,
                                                 .gift_id = 1})};
-    player.Data().game_event_info.Ensure().fight_event_info = Share(GameFightEventInfo{.point = 320, .gift_id = 1});
+    player.Data().game_event_info.Ensure().fight_event_info = Share(
+        GameFightEventInfo{.inst_id = 801, .id = kServerBattle, .status = kFightRunning, .point = 320, .gift_id = 1});
+    BattleRivals(player, home, enemy);
     // Two alliances of the battle that are not the player's: one of each server.
     List<Ptr<DBUnionData>>& alliances = Alliances(player.GetWorld());
     const auto rival = [&](int id, const char* name, const char* nick, int k) {

@@ -157,9 +157,37 @@ Ptr<CmdAllianceRankInfo> Ranking(int list, Player& player) {
     return ranking;
 }
 
+Ptr<GameFightEventInfo> FightEventOf(const Player& player) {
+    const Ptr<DBGameEventInfo>& events = player.Data().game_event_info;
+    return events ? events->fight_event_info : nullptr;
+}
+
+/// The personal ranking of the war between servers has the war's own id and is asked of each server apart: the
+/// players of that server who fight in it, by their points. Nothing when nobody fights in a war of that id.
+Ptr<CmdAllianceRankInfo> FightRanking(int list, int server, Player& player) {
+    std::vector<std::pair<uint64_t, int>> ranked;
+    bool war = false;
+    for (const Player& other : player.GetWorld().Players()) {
+        const Ptr<GameFightEventInfo> fight = FightEventOf(other);
+        if (!fight || fight->id != list) continue;
+        war = true;
+        if (other.Base().base_k == server) ranked.emplace_back(fight->point, other.Uin());
+    }
+    if (!war) return nullptr;
+    std::sort(ranked.begin(), ranked.end(), [](const auto& a, const auto& b) {
+        return a.first != b.first ? a.first > b.first : a.second < b.second;
+    });
+    const auto ranking = Share(CmdAllianceRankInfo{.rank_id = list});
+    for (const auto& [value, uin] : ranked)
+        ranking->alliance_info.Add(Share(
+            CmdAllianceInfo{.alliance_id = uin, .alliance_value = value, .rank = ranking->alliance_info.Count() + 1}));
+    return ranking;
+}
+
 void RankInfo(const CmdReqRankInfo& req, CmdRspRankInfo& rsp, Player& player) {
     for (const int list : req.rank_id) {
-        const Ptr<CmdAllianceRankInfo> ranking = Ranking(list, player);
+        Ptr<CmdAllianceRankInfo> ranking = FightRanking(list, req.server_id, player);
+        if (!ranking) ranking = Ranking(list, player);
         while (ranking->alliance_info.Count() > std::max(req.rank_num, 0)) ranking->alliance_info.RemoveLast();
         rsp.alliance_rank_info.Add(ranking);
     }

@@ -7,6 +7,7 @@
 #include "alliance/views/build/ChooseSpaceBuildingView.h"
 #include "alliance/views/build/UnionBuildingView.h"
 #include "alliance/views/country/CountryBattleFightingContent.h"
+#include "alliance/views/country/CountryBattlePersonalContent.h"
 #include "alliance/views/country/CountryBattleView.h"
 #include "alliance/views/create/CreateUnionView.h"
 #include "alliance/views/create/UnionIconEditView.h"
@@ -51,7 +52,8 @@ void RegisterAllianceComponents() {
     RegisterComponents<UnionLegionRoomPanelNew, LegionMemberRender, UnionLegionMemberManagerView, LegionTarget,
                        LegionMissionGotoRender, LegionDetailPanel, UnionLegionDetailPanel>();
     RegisterComponents<CountryBattleView, CountryBattleMainContent, CountryBattleUnionRankContent, UnionRankRender,
-                       CountryBattleFightingContent, CountryBattleFightingRender>();
+                       CountryBattleFightingContent, CountryBattleFightingRender, CountryBattlePersonalContent,
+                       CountryBattlePersonalRankRender, CountryBattleAwardItem>();
     RegisterComponents<MissionDetailPanel, UnionMissionAwardRender, UnionMissionCompleteView, UnionLegionNoticePanel>();
     RegisterComponents<UnionRecruitBroadcastView, UnionRecruitMessageView, UnionRecruitHintView, UnionDonationAlert>();
     RegisterComponents<SpaceBuildingSession, SpaceBuildingRangeUtil, ChooseSpaceBuildingView, ChooseSpaceBuildingRender,
