@@ -23,7 +23,7 @@ void Add(const Ref<Node>& node) {
 
 /// The lessons that stand in every scene until they are done.
 constexpr std::pair<int, Place> kScripts[] = {
-    {1, &Add<Tuto1>}, {2, &Add<Tuto2>}, {4, &Add<Tuto4>}, {5, &Add<Tuto5>},   {6, &Add<Tuto6>},
+    {1, &Add<Tuto1>}, {2, &Add<Tuto2>}, {3, &Add<Tuto3>}, {4, &Add<Tuto4>},   {5, &Add<Tuto5>},   {6, &Add<Tuto6>},
     {7, &Add<Tuto7>}, {8, &Add<Tuto8>}, {9, &Add<Tuto9>}, {11, &Add<Tuto11>}, {13, &Add<Tuto13>},
 };
 

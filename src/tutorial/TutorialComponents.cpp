@@ -31,8 +31,8 @@ void RegisterTutorialComponents() {
     RegisterComponents<IdletutoBtn, IdletutoView, IdleGuide>();
     RegisterComponents<TutoManager, TutoIndicator, TutoEffect, TutoBlockView, TutoView, SkipBtnAppear,
                        TutoCheckBtnClick, TutoAlert, TutoTransAlert, JumpFinishTutoView, JumpFinishTutoGalaxyView,
-                       DesignTutoView_1, DesignTutoView_2, DesignTutoDragHandle, ATuto, Tuto1, Tuto2, Tuto4, Tuto5,
-                       Tuto6, Tuto7, Tuto8, Tuto9, Tuto11, Tuto13, Tuto21>();
+                       DesignTutoView_1, DesignTutoView_2, DesignTutoDragHandle, ATuto, Tuto1, Tuto2, Tuto3, Tuto4,
+                       Tuto5, Tuto6, Tuto7, Tuto8, Tuto9, Tuto11, Tuto13, Tuto21>();
 }
 
 } // namespace zen
