@@ -34,6 +34,9 @@ constexpr int kDay = 86'400;
 /// The mission event that the "events" seed opens, a row of gradeevent_c.
 constexpr int kSurvey = 1;
 constexpr int kAvoidanceBuff = 302;
+/// The world story's first chapter, and the exploration of it that the player has finished.
+constexpr int kStoryChapter = 1001;
+constexpr int kFinishedSidePlot = 4;
 /// One explore draw in this many is lucky, and brings its find this many times over.
 constexpr int kLuckyOdds = 4;
 constexpr int kLuckyFactor = 3;
@@ -73,7 +76,11 @@ void CenterData(const CmdReqGetCenterData&, CmdRspGetCenterData& rsp, Player&) {
     rsp.center_data = New<zen::CenterData>();
 }
 
-void History(const CmdReqGetHistoryList& req, CmdRspGetHistoryList& rsp, Player&) { rsp.k = req.k; }
+/// The chapters that the home server's story has reached; another server's is not kept here.
+void History(const CmdReqGetHistoryList& req, CmdRspGetHistoryList& rsp, Player& player) {
+    rsp.k = req.k;
+    if (req.k == player.Base().base_k) rsp.histroy_info = Events(player).Records<WorldHistoryInfo>("history");
+}
 
 /// The buildings of a server's side taken by the other side, and the captures that the server's side is making.
 List<Ptr<CaptureBuildInfo>>& CapturedBuildings(Player& player, int k) {
@@ -428,14 +435,25 @@ void OpenZone(Player& player) {
                                              .status = kZoneFight})};
 }
 
-/// The world story's first chapter, at its second section, a third of the way there.
+/// The world story's first chapter, at its second section, a third of the way there. The server reached its first
+/// section with a rival in the lead, and the player has finished one of its side plots.
 void OpenWorldStory(Player& player) {
     WorldEvents(player) = {Share(WorldEventInfo{.inst_id = 601,
-                                                .id = 1,
+                                                .id = kStoryChapter,
                                                 .begin_time = player.Now() - kDay,
                                                 .status = 3,
                                                 .main_id = 102,
                                                 .main_point = 83'000})};
+    DBGameEventInfo& events = player.Data().game_event_info.Ensure();
+    events.world_event_info =
+        Share(GameWorldEventInfo{.inst_id = 601, .point = 4200, .status = 3, .id = kStoryChapter, .main_point = 1300});
+    if (!events.sub_event_list.Contains(kFinishedSidePlot)) events.sub_event_list.Add(kFinishedSidePlot);
+    Player rival = player.GetWorld().CreatePlayer();
+    rival.Base().user_name = "Mara Quell";
+    rival.Data().game_event_info.Ensure().world_event_info =
+        Share(GameWorldEventInfo{.inst_id = 601, .point = 9800, .status = 3, .id = kStoryChapter, .main_point = 2600});
+    Events(player).Records<WorldHistoryInfo>("history") = {
+        Share(WorldHistoryInfo{.id = kStoryChapter, .uin = rival.Uin(), .main_id_list = {101, 102}})};
 }
 
 /// A supply drop, the configured drop event 1, for two days.

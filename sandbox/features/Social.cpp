@@ -138,7 +138,18 @@ Ptr<CmdAllianceRankInfo> Ranking(int list, Player& player) {
         return ranking;
     }
     std::vector<std::pair<uint64_t, int>> ranked;
+    // The world story ranks what each player gave to a chapter, or to its current section.
+    const bool chapter = Table::Named("worldstoryactivity").Find(list) != nullptr;
+    const bool section = Table::Named("mainstorylist").Find(list) != nullptr;
     for (const Player& other : player.GetWorld().Players()) {
+        if (!chapter && !section) break;
+        const Ptr<DBGameEventInfo>& events = other.Data().game_event_info;
+        const Ptr<GameWorldEventInfo> story = events ? events->world_event_info : nullptr;
+        if (story && (section || story->id == list))
+            ranked.emplace_back(section ? story->main_point : story->point, other.Uin());
+    }
+    for (const Player& other : player.GetWorld().Players()) {
+        if (chapter || section) break;
         // A rank event's ranking has the event's own id: it ranks those who take part, by their points.
         if (const Ptr<GameRankEventInfo> event = RankEventOf(other); event && event->id == list) {
             ranked.emplace_back(event->point, other.Uin());

@@ -17,6 +17,9 @@
 #include "events/views/rank/RankEventMoveView.h"
 #include "events/views/rank/RankEventView.h"
 #include "events/views/rank/ShowRankAwardView.h"
+#include "events/views/story/PokedexView.h"
+#include "events/views/story/StoryAwardPanel.h"
+#include "events/views/story/StoryMainPanel.h"
 
 namespace zen {
 
@@ -30,7 +33,9 @@ void RegisterEventsComponents() {
                        RankEventCardPane, RankEventAniTrigger>();
     RegisterComponents<ConfEventView, ConfEventRender, ConfEventDetailView, ConfEventDetailAwardRender,
                        ConfEventDetailRender>();
-    RegisterComponents<StoryView, StoryVList, StoryListRender>();
+    RegisterComponents<StoryView, StoryVList, StoryListRender, StoryMainPanel, StoryTaskRender, StoryAwardPanel,
+                       StoryAwardRender>();
+    RegisterComponents<PokedexView, PokedexListRender, PokedexRender>();
     RegisterComponents<MissionEventView, MissionEventMainPanel, MissionEventEventPanelRender, MissionEventMissionPanel,
                        MissionEventTaskRender, MissionEventUnFinishTaskRender, MissionEventTaskSubRender>();
     RegisterComponents<MissionEventAwardInfoPanel, MissionEventGradeAwardRender, MissionEventShowAwardView,

@@ -283,7 +283,7 @@ class StoryViewTest : public ViewTest {};
 
 TEST_F(StoryViewTest, TheStagesFollowTheCurrentSectionAndTheViewClosesWithTheEvent) {
     LogIn();
-    const auto record = Share(WorldEventInfo{.id = 1, .main_id = 102, .main_point = 300'000});
+    const auto record = Share(WorldEventInfo{.id = 1001, .main_id = 102, .main_point = 300'000});
     Receive(CmdRspGetEventList{.k = 1, .world_event_list = {record}, .type = 0});
     const auto view = StoryView::Create(record);
     Settle();

@@ -97,6 +97,8 @@ void StoryView::OnStart() {
 
 void StoryView::OnDestroy() {
     if (s_Instance.Get() == this) s_Instance = nullptr;
+    if (const auto events = PvPService::Existing())
+        events->RemoveEventListener(PvPService::ON_WORLD_EVENT_CHANGE, {this, &StoryView::OnWorldEventChange});
     BaseCanvas::OnDestroy();
 }
 

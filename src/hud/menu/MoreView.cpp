@@ -3,6 +3,7 @@
 #include "engine/assets/Preferences.h"
 #include "engine/device/Device.h"
 #include "engine/ui/FadeGroup.h"
+#include "events/views/story/PokedexView.h"
 #include "heroes/views/DrawCardView.h"
 #include "hud/HudAnalytics.h"
 #include "hud/menu/OptionView.h"
@@ -138,7 +139,7 @@ void MoreView::OnSettingsBtnClick() {
 
 void MoreView::OnPokedexBtnClick() {
     SendHudEvent("btn_story", std::string("more"));
-    // TODO(events): PokedexView::Create()
+    PokedexView::Create();
     DestroyCanvas();
 }
 
