@@ -12,7 +12,7 @@ namespace zen {
 namespace detail {
 /// Gives a plain struct the count that an Object has by itself.
 template <class T>
-struct Box final : Object {
+struct Box : Object {
     template <class... Args>
     explicit Box(std::in_place_t, Args&&... args) : value(static_cast<Args&&>(args)...) {}
     std::string ToString() const override { return TypeName(typeid(T)); }

@@ -20,7 +20,8 @@ std::string Encode(const RecordType& type, const void* record) {
 
 void DecodeInto(const RecordType& type, void* record, std::string_view bytes) {
     size_t allowance = kBaseAllowance + kAllowancePerByte * bytes.size();
-    WireReader reader(bytes, allowance);
+    RecordPool pool(bytes.size());
+    WireReader reader(bytes, allowance, pool);
     try {
         type.read(reader, record);
     } catch (const protozero::exception& failure) {

@@ -33,6 +33,56 @@ void WireReader::Keep(UnknownFields& unknown) {
     unknown.Ensure().append(m_FieldStart, m_At);
 }
 
+int WireReader::CountRepeats() const {
+    // The key is matched by its bytes, as it was written; a value cut short or running long stops the count and is
+    // left to the real read to report.
+    const int keySize = protozero::length_of_varint(m_Key);
+    uint8_t key[protozero::max_varint_length];
+    protozero::add_varint_to_buffer(reinterpret_cast<char*>(key), m_Key);
+    const auto* at = reinterpret_cast<const uint8_t*>(m_At);
+    const auto* end = reinterpret_cast<const uint8_t*>(m_End);
+    int count = 0;
+    const auto sameKey = [&] { return at[0] == key[0] && (keySize == 1 || std::memcmp(at, key, keySize) == 0); };
+    while (end - at > keySize && sameKey()) {
+        at += keySize;
+        uint64_t size = 0;
+        switch (static_cast<WireType>(m_Key & 7)) {
+        case WireType::varint: {
+            const uint8_t* limit = std::min(end, at + protozero::max_varint_length);
+            const uint8_t* last = std::find_if(at, limit, [](uint8_t byte) { return byte < 0x80; });
+            if (last == limit) return count;
+            size = last + 1 - at;
+            break;
+        }
+        case WireType::fixed64: size = 8; break;
+        case WireType::fixed32: size = 4; break;
+        case WireType::length_delimited: {
+            const char* cursor = reinterpret_cast<const char*>(at);
+            try {
+                size = protozero::decode_varint(&cursor, m_End);
+            } catch (const protozero::exception&) {
+                return count;
+            }
+            at = reinterpret_cast<const uint8_t*>(cursor);
+            break;
+        }
+        default: return count;
+        }
+        if (size > static_cast<uint64_t>(end - at)) return count;
+        at += size;
+        ++count;
+    }
+    return count;
+}
+
+int WireReader::CountPacked(size_t fixedSize) const {
+    const auto size = static_cast<size_t>(m_End - m_At);
+    if (Is(WireType::fixed32)) {
+        return static_cast<int>(size / fixedSize);
+    }
+    return static_cast<int>(std::count_if(m_At, m_End, [](char byte) { return static_cast<uint8_t>(byte) < 0x80; }));
+}
+
 void WireReader::FailAllowance(const RecordType& type) {
     Fail("Too many {} records for a message of this size", type.name);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "protocol/RecordPool.h"
 #include "protocol/RecordType.h"
 
 #include <protozero/exception.hpp>
@@ -14,9 +15,10 @@ namespace zen {
 /// protozero::exception. No record type holds itself, so the schema bounds the recursion whatever the input.
 class WireReader {
 public:
-    /// `allowance` is the memory that sub-records may still take, shared by all the readers of one message.
-    WireReader(std::string_view bytes, size_t& allowance)
-        : m_At(bytes.data()), m_End(m_At + bytes.size()), m_Allowance(allowance) {}
+    /// `allowance` is the memory that sub-records may still take, and `pool` where they are made; both are shared by
+    /// all the readers of one message.
+    WireReader(std::string_view bytes, size_t& allowance, RecordPool& pool)
+        : m_At(bytes.data()), m_End(m_At + bytes.size()), m_Allowance(allowance), m_Pool(pool) {}
 
     /// Moves to the next field, which must then be read or kept. False at the end.
     bool Next() {
@@ -52,11 +54,14 @@ public:
         if (!Is(WireType::length_delimited)) return false;
         if (sizeof(T) > m_Allowance) FailAllowance(T::kType);
         m_Allowance -= sizeof(T);
-        WireReader inner(TakeDelimited(), m_Allowance);
-        ReadFields(inner, record.Ensure());
+        WireReader inner(TakeDelimited(), m_Allowance, m_Pool);
+        if (!record) record = m_Pool.New<T>();
+        ReadFields(inner, *record);
         return true;
     }
 
+    /// A list of texts or records that starts here makes room at once for the run of entries that follow with the
+    /// same key. (For numbers, counting costs more than growing.)
     template <class T>
     bool Read(List<T>& values) {
         if constexpr (std::is_arithmetic_v<T>) {
@@ -64,6 +69,9 @@ public:
         }
         T value{};
         if (!Read(value)) return false;
+        if constexpr (!std::is_arithmetic_v<T>) {
+            if (values.Empty()) values.Reserve(1 + CountRepeats());
+        }
         values.Add(std::move(value));
         return true;
     }
@@ -76,11 +84,17 @@ private:
 
     template <class T>
     bool ReadPacked(List<T>& values) {
-        WireReader packed(TakeDelimited(), m_Allowance);
+        WireReader packed(TakeDelimited(), m_Allowance, m_Pool);
         packed.m_Key = static_cast<uint32_t>(std::is_integral_v<T> ? WireType::varint : WireType::fixed32);
+        values.Reserve(values.Count() + packed.CountPacked(sizeof(T)));
         while (packed.m_At != packed.m_End) packed.Read(values.Add(T()));
         return true;
     }
+
+    /// How many fields after this one have its key, up to the first that has another. Reads nothing.
+    int CountRepeats() const;
+    /// How many numbers the rest of a packed field holds, if it is well formed.
+    int CountPacked(size_t fixedSize) const;
 
     bool Is(WireType wireType) const { return (m_Key & 7) == static_cast<uint32_t>(wireType); }
     uint64_t TakeVarint() { return protozero::decode_varint(&m_At, m_End); }
@@ -107,6 +121,7 @@ private:
     const char* m_FieldStart = nullptr;
     uint32_t m_Key = 0;
     size_t& m_Allowance;
+    RecordPool& m_Pool;
 };
 
 } // namespace zen

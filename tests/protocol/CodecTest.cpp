@@ -1,12 +1,14 @@
 #include "protocol/Codec.h"
 
 #include "base/Error.h"
+#include "base/Value.h"
 #include "protocol/Envelope.h"
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <sstream>
+#include <thread>
 
 namespace zen {
 namespace {
@@ -125,6 +127,30 @@ TEST(Codec, RefusesMemoryOutOfProportion) {
         flood += flood;
     }
     EXPECT_THROW(Decode<DBPveInstance>(flood), Error);
+}
+
+// Sub-records share blocks of memory with their neighbours, yet each must live exactly as long as its holders.
+TEST(Codec, SubRecordsOutliveTheirMessageOneByOne) {
+    std::string bytes;
+    for (int i = 1; i <= 3000; ++i) {
+        bytes += FromHex(fmt::format("0A 06 08 {:02X} 12 02 08 {:02X}", i % 100, (i + 1) % 100));
+    }
+    Ptr<DBPveInstance> message = Decode<DBPveInstance>(bytes);
+    ASSERT_EQ(message->pve_ins_list.Count(), 3000);
+    List<Ptr<PveInstance>> kept;
+    for (int i = 0; i < 3000; i += 7) {
+        kept.Add(message->pve_ins_list[i]);
+    }
+    const Value asValue = message->pve_ins_list[5]->start_pos;
+    message = nullptr;
+
+    EXPECT_EQ(asValue.As<Position>()->k, 7);
+    std::thread elsewhere([half = kept.Slice(0, 100)] { EXPECT_EQ(half.Last()->id, (7 * 99 + 1) % 100); });
+    for (int i = 0; i < kept.Count(); ++i) {
+        EXPECT_EQ(kept[i]->id, (7 * i + 1) % 100);
+        EXPECT_EQ(kept[i]->start_pos->k, (7 * i + 2) % 100);
+    }
+    elsewhere.join();
 }
 
 TEST(Codec, ExtensionObjectHoldsTheUnknownFields) {
