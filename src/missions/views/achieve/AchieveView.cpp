@@ -18,7 +18,7 @@
 #include "missions/model/DailyService.h"
 #include "missions/tables/AchieveProxy.h"
 #include "missions/tables/AchieveVO.h"
-#include "missions/views/ViewParts.h"
+#include "ui/view/PartHelpers.h"
 #include "platform/app/AppStatusManager.h"
 #include "platform/social/SocialManager.h"
 #include "ui/list/SimpleVList.h"

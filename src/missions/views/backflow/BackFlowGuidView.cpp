@@ -12,7 +12,7 @@
 #include "hud/sidepanel/QuickHintView.h"
 #include "items/awards/ShowAwardListView.h"
 #include "missions/model/BackFlowService.h"
-#include "missions/views/ViewParts.h"
+#include "ui/view/PartHelpers.h"
 #include "missions/views/backflow/BackFlowLargeView.h"
 #include "ui/view/ViewManager.h"
 

@@ -16,7 +16,7 @@
 #include "login/LoginService.h"
 #include "missions/model/BackFlowService.h"
 #include "missions/tables/BackFlowConfProxy.h"
-#include "missions/views/ViewParts.h"
+#include "ui/view/PartHelpers.h"
 #include "starcloud/tables/ServerConfProxy.h"
 #include "startup/Configuration.h"
 #include "startup/views/NewVersionView.h"

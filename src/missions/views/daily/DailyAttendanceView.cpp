@@ -11,7 +11,7 @@
 #include "items/awards/AwardVO.h"
 #include "login/LoginService.h"
 #include "missions/tables/DailyProxy.h"
-#include "missions/views/ViewParts.h"
+#include "ui/view/PartHelpers.h"
 #include "tutorial/help/HelpSystemManager.h"
 #include "ui/text/TText.h"
 #include "ui/widgets/TProgressBar.h"

@@ -15,7 +15,7 @@
 #include "missions/model/DailyService.h"
 #include "missions/tables/AchieveProxy.h"
 #include "missions/tables/DailyProxy.h"
-#include "missions/views/ViewParts.h"
+#include "ui/view/PartHelpers.h"
 #include "missions/views/daily/DailyActivityRewardRender.h"
 #include "tutorial/help/HelpSystemManager.h"
 #include "ui/list/SimpleVList.h"

@@ -21,7 +21,7 @@
 #include "login/LoginService.h"
 #include "missions/model/SpecialMissionService.h"
 #include "missions/tables/SpecialMissionProxy.h"
-#include "missions/views/ViewParts.h"
+#include "ui/view/PartHelpers.h"
 #include "rules/tables/BuffConfProxy.h"
 #include "ui/block/ButtonLoading.h"
 #include "ui/list/SimpleVList.h"
