@@ -10,6 +10,7 @@
 #include "galaxy/objects/GalaxyGrid.h"
 #include "galaxy/objects/GalaxyObjectBuildingPosition.h"
 #include "galaxy/objects/GalaxyObjectCity.h"
+#include "galaxy/objects/GalaxyObjectCityMini.h"
 #include "galaxy/objects/GalaxyObjectEvent.h"
 #include "galaxy/objects/GalaxyObjectFightArea.h"
 #include "galaxy/objects/GalaxyObjectMiracle.h"
@@ -17,6 +18,7 @@
 #include "galaxy/objects/GalaxyObjectSource.h"
 #include "galaxy/objects/GalaxyObjectStar.h"
 #include "galaxy/objects/GalaxyObjectStarBelt.h"
+#include "galaxy/objects/GalaxyObjectStarMini.h"
 #include "galaxy/objects/GalaxyObjectUnionBuilding.h"
 #include "galaxy/objects/GalaxySolarStormEffect.h"
 #include "galaxy/objects/StarBelt.h"
@@ -42,7 +44,8 @@ void RegisterGalaxyComponents() {
         MoveForwardIndicator, GalaxyArrow, ArrowManager, StarBelt, CircularOrbit, RingEffect, CamControl,
         GalaxyObjectFightArea, FightAreaCircle, PvPOpenScript, GalaxyObjectSource, GalaxyObjectSourceMini,
         CombineSourceStone, GalaxyObjectMiracle, GalaxyObjectMiracleMini, GalaxyObjectEventChecker,
-        GalaxyObjectStarEvent, GalaxyObjectSourceEvent, GalaxyObjectMonsterEvent, GalaxyObjectBuildingEvent>();
+        GalaxyObjectStarEvent, GalaxyObjectSourceEvent, GalaxyObjectMonsterEvent, GalaxyObjectBuildingEvent,
+        GalaxyObjectStarMini, GalaxyObjectStarBeltMini, GalaxyObjectCityMini, GalaxyObjectFightAreaMini>();
     RegisterComponents<GalaxyObjectUnionBuilding, GalaxyObjectUnionBuildingMini, GalaxyObjectPersonalBuilding,
                        GalaxyObjectBuildingPosition, GalaxyBuildingEffect, GalaxyBuildingBuildEffect,
                        GalaxyBuildingHitPoint>();

@@ -1,12 +1,12 @@
 #include "startup/LevelNameEnum.h"
 
 #include "engine/scene/Scene.h"
+#include "galaxy/scene/GalaxySession.h"
 
 namespace zen {
 
 std::string LevelNameEnum::GalaxyScene() {
-    // TODO(galaxy): if (GalaxySession::isMiniGalaxyScene) return _GalaxySceneMini;
-    return _GalaxyScene;
+    return GalaxySession::isMiniGalaxyScene() ? _GalaxySceneMini : _GalaxyScene;
 }
 
 const std::string& LevelNameEnum::ActiveSceneName() { return Scene::ActiveName(); }

@@ -196,22 +196,7 @@ void GalaxyObjectCity::refreshView() {
     m_strDamageString = GalaxyBuildingEffect::GetDamageString(city->hp, int64_t(city->hp_max), 1);
     refreshGraphic();
 
-    const auto login = LoginService::GetInstance();
-    const auto pvp = PvPService::GetInstance();
-    Color iconColor;
-    int sprite = 0;
-    if (city->id == login->UID()) {
-        iconColor = GalaxyColor::selfIconColor;
-    } else if (pvp->IsEnemyServer(city->base_k)) {
-        iconColor = GalaxyColor::enemeyIconColor;
-        sprite = GalaxyColor::kEnemy;
-    } else if (pvp->IsSelfInFight() && city->base_k == login->BaseK()) {
-        iconColor = GalaxyColor::friendIconColor;
-        sprite = GalaxyColor::kFriend;
-    } else {
-        iconColor = GalaxyColor::GetIconColor(city->id, city->union_id, *city->position);
-        sprite = GalaxyColor::GetType(city->id, city->union_id, 0);
-    }
+    const auto [iconColor, sprite] = iconLook(*city);
     if (m_pSmallIconImage && sprite < m_StationSprites.Count()) m_pSmallIconImage->SetPicture(m_StationSprites[sprite]);
     if (InFirstLesson()) tutoChange();
     for (const Ref<Image>& fill : {m_pMSliderImage, m_pNSliderImage}) {
@@ -231,6 +216,18 @@ void GalaxyObjectCity::refreshView() {
     showBars(city->hp, city->shield);
     restartTasks();
     if (const auto fight = GetComponent<GalaxyObjectBuildingFight>()) fight->onBuildingChange();
+}
+
+GalaxyObjectCity::IconLook GalaxyObjectCity::iconLook(const MapCityNode& city) {
+    const auto login = LoginService::GetInstance();
+    const auto pvp = PvPService::GetInstance();
+    if (city.id == login->UID()) return {GalaxyColor::selfIconColor, GalaxyColor::kSelf};
+    if (pvp->IsEnemyServer(city.base_k)) return {GalaxyColor::enemeyIconColor, GalaxyColor::kEnemy};
+    if (pvp->IsSelfInFight() && city.base_k == login->BaseK())
+        return {GalaxyColor::friendIconColor, GalaxyColor::kFriend};
+    if (!city.position) return {GalaxyColor::neutralIconColor, GalaxyColor::kNeutral};
+    return {GalaxyColor::GetIconColor(city.id, city.union_id, *city.position),
+            GalaxyColor::GetType(city.id, city.union_id, 0)};
 }
 
 void GalaxyObjectCity::getSimpleInfoSuccess(const Ptr<UserSimpleInfo>& info) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/math/Color.h"
 #include "galaxy/scene/GalaxyObjectBase.h"
 
 namespace zen {
@@ -24,6 +25,14 @@ public:
     static float shieldScaleFor(int level);
     /// "SB_" and the level from 1 to 6, then "_" and the damage suffix when there is one.
     static std::string modelName(int level, const std::string& damage);
+
+    /// The colour and the relation icon of a station: own, enemy or friendly server in a server fight, or else by
+    /// owner and alliance.
+    struct IconLook {
+        Color color;
+        int sprite = 0;
+    };
+    static IconLook iconLook(const MapCityNode& city);
 
     const Ptr<MapCityNode>& cityInfo() const;
     float shieldScale() const;
@@ -54,6 +63,8 @@ protected:
     void OnUpdate() override;
 
 private:
+    friend class GalaxyObjectCityMini;
+
     /// The first lessons are still ahead: the station's icon waits for the lesson that reveals it.
     static bool InFirstLesson();
     void tutoChange();

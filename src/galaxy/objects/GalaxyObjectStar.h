@@ -127,6 +127,8 @@ protected:
     void OnUpdate() override;
 
 private:
+    friend class GalaxyObjectStarMini;
+
     Ref<Node> getStarGraphic();
     void refreshBiggerCollider();
     void createCircles();

@@ -477,13 +477,21 @@ void CommandPanel::OnCreate() {
 }
 
 void CommandPanel::OnEnable() {
-    // TODO(galaxy): hidden while the level is below 4, the tutorial is unfinished (TutoManager::IsTutoFinished) or
-    //               the player is in the tutorial galaxy; else the text "com@NormalMode" in the 2D map and
-    //               "com@CommandMode" in the 3D map, and m_IsGalaxyScene only in the 3D map
+    constexpr int kLeastLevel = 4;
+    const auto login = LoginService::GetInstance();
+    const bool inGalaxy = LevelNameEnum::GetActiveSceneIs(LevelNameEnum::_GalaxyScene) ||
+                          LevelNameEnum::GetActiveSceneIs(LevelNameEnum::_GalaxySceneMini);
+    const bool offered = inGalaxy && login->BaseInfo()->level >= kLeastLevel && OpenFuncManager::IsTutoFinished() &&
+                         !login->IsInTutoGalaxy();
+    if (!offered) {
+        GetNode()->SetActive(false);
+        return;
+    }
+    const bool flat = GalaxySession::isMiniGalaxyScene();
     m_PassTime = Time::Now();
     m_Count = 0;
-    m_IsGalaxyScene = false;
-    if (m_Text) m_Text->SetKey("com@CommandMode");
+    m_IsGalaxyScene = !flat;
+    if (m_Text) m_Text->SetKey(flat ? "com@NormalMode" : "com@CommandMode");
 }
 
 void CommandPanel::OnUpdate() {
@@ -504,14 +512,22 @@ void CommandPanel::OfferCommandMap() {
         LM::GetText("Alert@CommandMode"),
         [](const Value&) {
             SendHudEvent("tips_2d_select", true);
-            // TODO(galaxy): GalaxySession::SetGalaxySceneType(true), then load the galaxy scene
+            ShowGalaxyAs(kFlatMap);
         },
         [](const Value&) { SendHudEvent("tips_2d_select", false); });
 }
 
+void CommandPanel::ShowGalaxyAs(int type) {
+    GalaxySession::SetGalaxySceneType(type);
+    ThroughLoading::LoadScene(LevelNameEnum::GalaxyScene());
+}
+
 void CommandPanel::OnClick() {
-    // TODO(galaxy): in the 2D map: "btn_2d_toggle" with 2 and SetGalaxySceneType(false); in the 3D map:
-    //               "btn_2d_toggle" with 1 and SetGalaxySceneType(true); then load the galaxy scene
+    constexpr int kToSolid = 2;
+    constexpr int kToFlat = 1;
+    const bool flat = GalaxySession::isMiniGalaxyScene();
+    SendHudEvent("btn_2d_toggle", flat ? kToSolid : kToFlat);
+    ShowGalaxyAs(flat ? kSolidMap : kFlatMap);
 }
 
 // The badges.

@@ -129,6 +129,11 @@ private:
     int m_Count = 0;
     bool m_IsGalaxyScene = false;
 
+    static constexpr int kSolidMap = 0;
+    static constexpr int kFlatMap = 1;
+    /// Loads the galaxy in that presentation.
+    static void ShowGalaxyAs(int type);
+
     friend struct CommandPanelReset;
 };
 

@@ -1,0 +1,110 @@
+#include "galaxy/objects/GalaxyObjectStarMini.h"
+
+#include "engine/render/Collider.h"
+#include "engine/render/Line.h"
+#include "engine/render/Sprite.h"
+#include "engine/scene/ComponentType.h"
+#include "galaxy/objects/GalaxyCircle.h"
+#include "galaxy/scene/GalaxyCreator.h"
+#include "login/LoginService.h"
+#include "map/galaxy/GalaxyDataParser.h"
+#include "radar/model/RadarService.h"
+#include "starcloud/model/InfluenceService.h"
+
+namespace zen {
+namespace {
+
+constexpr int kSun = 1;
+constexpr int kPlanet = 2;
+constexpr int kResourcePlanet = 4;
+constexpr int kPvPSun = 6;
+constexpr float kColliderHeight = 5;
+constexpr float kLaterRefresh = 0.15f;
+
+/// The galaxy's bodies are known: it lies in radar range, or it is the player's own or the tutorial's.
+bool ShownGalaxyKnown() {
+    const auto home = LoginService::GetInstance()->UserPosition();
+    if (GalaxyObjectStar::isTutoGalaxy() || (home && home->s == GalaxyCreator::S())) return true;
+    const auto system = InfluenceService::GetInstance()->GetMapSysInfo(GalaxyCreator::S());
+    return system && RadarService::GetInstance()->IsInRadar(system);
+}
+
+} // namespace
+
+void GalaxyObjectStarMini::Describe(Type<GalaxyObjectStarMini>& type) {
+    type.Field("starIconArray", &GalaxyObjectStarMini::starIconArray)
+        .Field("defaulImage", &GalaxyObjectStarMini::defaulImage);
+}
+
+void GalaxyObjectStarMini::OnEnable() { GalaxyObjectBase::OnEnable(); }
+
+void GalaxyObjectStarMini::refreshView() {
+    _needRefresh = false;
+    if (!_svo) return;
+    const bool sun = _svo->type == kSun || _svo->type == kPvPSun;
+    if (sun) {
+        RadarService::GetInstance()->RemoveEventListener(RadarService::RSP_SCOUT_SUCCESS,
+                                                         {this, &GalaxyObjectStar::ScoutGalaxySuccess});
+        RadarService::GetInstance()->Listen(RadarService::RSP_SCOUT_SUCCESS,
+                                            {this, &GalaxyObjectStar::ScoutGalaxySuccess});
+    }
+    InitIcon(ShownGalaxyKnown());
+    initStarScale();
+    initCollider();
+    createCircles();
+    GetNode()->SetPosition({_svo->x, kStarPlane, _svo->z});
+    setSkyBox();
+    if (sun) Reschedule(kLaterRefresh, &GalaxyObjectStar::OnRefreshBuff);
+}
+
+void GalaxyObjectStarMini::InitIcon(bool inRadar) {
+    const Ref<Node> look = GetNode()->Find("graphic");
+    const auto sprite = look ? look->GetComponent<Sprite>() : Ref<Sprite>();
+    if (!sprite) return;
+    Ptr<Picture> icon = defaulImage;
+    if (inRadar && !starIconArray.Empty()) {
+        const bool sun = _svo->type == kSun || _svo->type == kPvPSun;
+        const int entry = sun ? 0 : (_svo->type == kPlanet && _svo->param >= 1 && _svo->param <= 4 ? _svo->param : 1);
+        icon = starIconArray[std::min(entry, starIconArray.Count() - 1)];
+    }
+    sprite->SetPicture(icon);
+}
+
+void GalaxyObjectStarMini::initStarScale() {
+    const Ref<Node> look = GetNode()->Find("graphic");
+    const auto sprite = look ? look->GetComponent<Sprite>() : Ref<Sprite>();
+    if (!sprite) return;
+    const Vec3 size = sprite->WorldBounds().Size();
+    const Vec3 local = look->LocalScale();
+    if (size.x <= 0 || size.z <= 0) return;
+    const float width = local.x * _svo->radius / size.x;
+    const float least = _svo->type == kPlanet ? kLeastPlanet : kLeastResourcePlanet;
+    if ((_svo->type == kPlanet || _svo->type == kResourcePlanet) && width * scale < least) {
+        look->SetLocalScale({least, least, 1});
+        return;
+    }
+    look->SetLocalScale({width * scale, local.y * _svo->radius / size.z * scale, 1});
+}
+
+void GalaxyObjectStarMini::initCollider() {
+    const Ref<Node> look = GetNode()->Find("graphic");
+    const auto sprite = look ? look->GetComponent<Sprite>() : Ref<Sprite>();
+    const auto collider = GetNode()->GetComponentInChildren<Collider>(Search::All);
+    if (!sprite || !collider) return;
+    const Vec3 size = sprite->WorldBounds().Size();
+    collider->GetNode()->SetLocalScale({size.x, kColliderHeight, size.z});
+}
+
+void GalaxyObjectStarBeltMini::refreshView() {
+    _needRefresh = false;
+    if (!star()) return;
+    GetNode()->SetPosition({0, kStarPlane, 0});
+    radius = glm::length(star()->position());
+    if (!line) line = GetNode()->GetComponentInChildren<Line>(Search::All);
+    segments = CirclePoints::segmentsFor(radius);
+    if (!line) return;
+    line->SetLocal(false);
+    line->SetPoints(CirclePoints::CreatePoints(radius, segments));
+}
+
+} // namespace zen
