@@ -2,6 +2,7 @@
 #include "galaxy/interface/GalaxyUnionBuildingView.h"
 
 #include "galaxy/fight/GalaxyObjectBuildingFight.h"
+#include "galaxy/interface/GalaxyUnionBuildingView.h"
 
 #include "alliance/tables/SpaceBuildingConfProxy.h"
 #include "alliance/views/emblem/UnionIcon.h"
