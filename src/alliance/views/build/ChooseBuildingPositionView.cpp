@@ -93,6 +93,10 @@ void ChooseBuildingPositionView::OnStart() {
         OnChooseBtnClick();
         return Destroy();
     }
+    if (m_SpaceBuildingVO->BuildType == SpaceBuildingVO::kOnStation && m_GoBtn) {
+        if (const Ref<Node> label = m_GoBtn->GetNode()->Find("Text"))
+            if (const auto text = label->GetComponent<TText>()) text->SetLangID("com@JumpStation");
+    }
     MainMenuView::Hide();
     QuickHintView::Hide();
     m_HidMenus = true;
