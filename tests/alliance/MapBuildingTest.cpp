@@ -228,6 +228,42 @@ TEST_F(MapBuildingTest, TheMenuOffersWhatTheBuildingsStateAndTheRankAllow) {
     EXPECT_FALSE(Session()->ShowAttackRange());
 }
 
+TEST_F(MapBuildingTest, RemovalAsksFirstAndSpyingScoutsByTheBuildingsKind) {
+    JoinAlliance(3);
+    ShowPlainGalaxy(Login()->BaseK());
+    Login()->LoginInfo()->union_data->user_list[0]->user_level = 4;
+    const auto open = [&](const Ptr<MapUnionBuildNode>& node) {
+        const auto menu = GalaxyUnionBuildingView::Create(node, {});
+        Pass(0.5);
+        return menu;
+    };
+    const auto platform = Share(MapUnionBuildNode{.position = At(200, 40),
+                                                  .union_id = kAlliance,
+                                                  .status = 3,
+                                                  .hp = 100,
+                                                  .max_hp = 80000,
+                                                  .build_id = 201});
+    open(platform)->RemoveBtnClickEvent();
+    Pass(0.3);
+    EXPECT_FALSE(LastSent<CmdReqDelUnionBuild>()) << "not while it is repaired";
+    platform->status = 1;
+    open(platform)->RemoveBtnClickEvent();
+    Settle();
+    EXPECT_FALSE(LastSent<CmdReqDelUnionBuild>()) << "it asks first";
+    Tap("Alert(Clone)/Panel/Panel/Panel_Button/Button_OK");
+    Settle();
+    ASSERT_TRUE(LastSent<CmdReqDelUnionBuild>());
+    EXPECT_EQ(LastSent<CmdReqDelUnionBuild>()->build_pos->x, 200);
+    EXPECT_FALSE(GalaxyUnionBuildingView::HasInstnace());
+
+    Login()->UpdateResource(ResourceEnum::Energy, 100000);
+    const auto beacon = Share(MapUnionBuildNode{.position = At(-200, 40), .union_id = 20002, .status = 1, .build_id = 901});
+    open(beacon)->OnSpyBtnClick();
+    Pass(0.3);
+    ASSERT_TRUE(LastSent<CmdReqScout>());
+    EXPECT_EQ(LastSent<CmdReqScout>()->type, 4) << "an event building";
+}
+
 TEST(UnionBuildingViewTest, HitPointsGrowWhileTheBuildingIsAtWork) {
     MapUnionBuildNode node{.status = 2, .hp = 500, .max_hp = 1000, .begin_time = 1000, .speed = 20, .hurt = 100};
     EXPECT_FLOAT_EQ(UnionBuildingView::HitPointShare(node, 1100), 0.6f);
