@@ -237,12 +237,8 @@ TEST_F(MapBuildingTest, RemovalAsksFirstAndSpyingScoutsByTheBuildingsKind) {
         Pass(0.5);
         return menu;
     };
-    const auto platform = Share(MapUnionBuildNode{.position = At(200, 40),
-                                                  .union_id = kAlliance,
-                                                  .status = 3,
-                                                  .hp = 100,
-                                                  .max_hp = 80000,
-                                                  .build_id = 201});
+    const auto platform = Share(MapUnionBuildNode{
+        .position = At(200, 40), .union_id = kAlliance, .status = 3, .hp = 100, .max_hp = 80000, .build_id = 201});
     open(platform)->RemoveBtnClickEvent();
     Pass(0.3);
     EXPECT_FALSE(LastSent<CmdReqDelUnionBuild>()) << "not while it is repaired";
@@ -250,14 +246,15 @@ TEST_F(MapBuildingTest, RemovalAsksFirstAndSpyingScoutsByTheBuildingsKind) {
     open(platform)->RemoveBtnClickEvent();
     Settle();
     EXPECT_FALSE(LastSent<CmdReqDelUnionBuild>()) << "it asks first";
-    Tap("Alert(Clone)/Panel/Panel/Panel_Button/Button_OK");
+    Tap("Alert(Clone)/Panel/Panel/Panel_Button/Button_Yes");
     Settle();
     ASSERT_TRUE(LastSent<CmdReqDelUnionBuild>());
     EXPECT_EQ(LastSent<CmdReqDelUnionBuild>()->build_pos->x, 200);
     EXPECT_FALSE(GalaxyUnionBuildingView::HasInstnace());
 
     Login()->UpdateResource(ResourceEnum::Energy, 100000);
-    const auto beacon = Share(MapUnionBuildNode{.position = At(-200, 40), .union_id = 20002, .status = 1, .build_id = 901});
+    const auto beacon =
+        Share(MapUnionBuildNode{.position = At(-200, 40), .union_id = 20002, .status = 1, .build_id = 901});
     open(beacon)->OnSpyBtnClick();
     Pass(0.3);
     ASSERT_TRUE(LastSent<CmdReqScout>());
