@@ -9,6 +9,7 @@
 #include "pve/scene/InstanceMissionStage.h"
 #include "pve/scene/MarkTargetManager.h"
 #include "pve/scene/StationTriggerChecker.h"
+#include "pve/views/InstanceCloudObjectArmy.h"
 #include "pve/views/InstanceDialogSpecialPanel.h"
 #include "pve/views/InstanceGalaxyView.h"
 #include "pve/views/InstanceMissionAwardView.h"
@@ -31,12 +32,12 @@ void RegisterPveComponents() {
         CheckInstanceMissionUtil, InstanceEventManager, InstanceEntranceEffect, InstanceMission, InstanceMissionMainBG,
         InstanceMissionStage, InstanceMissionObject, InstanceMissionObjectControler, InstanceMissionInfoPanel,
         InstanceMissionInfoView, InstanceMissionMainView, InstanceStoryDialogView, InstanceStoryView,
-        InstanceDialogSpecialPanel, DialogPanelCue, MissionInstanceRender, StoryChoiceRender, InstanceEffctManager,
-        InstanceFleetEffct, InstanceStarEffct, InstanceTransportEffct, MarkTargetManager, MarkEffct,
-        InstanceSpecialDialogView, InstanceStarMapEffView, InstanceSettlementView, InstanceSettlementAwardRender,
-        InstanceSettlementUnlockRender, InstanceMissionAwardView, InstanceCoreAwardView, InstancePanel,
-        InstanceMissionRender, GalaxyPveEvent, PveMissionTimingAlert, StationTriggerChecker, InstanceGalaxyView,
-        InstanceGalaxyViewItems, InstanceGalaxyViewItem>();
+        InstanceDialogSpecialPanel, DialogPanelCue, InstanceCloudObjectArmy, MissionInstanceRender, StoryChoiceRender,
+        InstanceEffctManager, InstanceFleetEffct, InstanceStarEffct, InstanceTransportEffct, MarkTargetManager,
+        MarkEffct, InstanceSpecialDialogView, InstanceStarMapEffView, InstanceSettlementView,
+        InstanceSettlementAwardRender, InstanceSettlementUnlockRender, InstanceMissionAwardView, InstanceCoreAwardView,
+        InstancePanel, InstanceMissionRender, GalaxyPveEvent, PveMissionTimingAlert, StationTriggerChecker,
+        InstanceGalaxyView, InstanceGalaxyViewItems, InstanceGalaxyViewItem>();
 }
 
 } // namespace zen

@@ -1,4 +1,5 @@
 #include "engine/scene/ComponentType.h"
+#include "starcloud/fleets/RefreshInstanceOutArmyManager.h"
 #include "starcloud/fleets/RefreshStarCloudOutArmyManager.h"
 #include "starcloud/fleets/StarCloudObjectArmy.h"
 #include "starcloud/scene/GalaxyManager.h"
@@ -30,7 +31,8 @@ void RegisterStarcloudComponents() {
                        GalaxySwitchBtn, SetStarCloudBg, StarCloudBgGraphic, PvpStarCloudBgGraphic, StartCloudPanel,
                        StarCloudCutlineView, ZhenChaTipsView, StarCloudObjectArmy, RefreshStarCloudOutArmyManager,
                        RefreshStarCloudSourceArmyManager, GalaxyPointShipPanel, GalaxyPointResPanel, GalaxyPointPVPView,
-                       PvpGalaxyPointView, GalaxyPointGlobalView, StarCloudObjectScale>();
+                       PvpGalaxyPointView, GalaxyPointGlobalView, StarCloudObjectScale, RefreshInstanceOutArmyManager,
+                       RefreshInstanceSourceArmyManager>();
     RegisterComponents<InfluenceManager>();
 }
 

@@ -88,26 +88,39 @@ void RefreshStarCloudOutArmyManager::onChange() {
         CallLater(kMergeDelay, &RefreshStarCloudOutArmyManager::updateArmys);
 }
 
+bool RefreshStarCloudOutArmyManager::ShowsFleet(const ArmyInfo& fleet) const { return HopIsShown(fleet); }
+
+bool RefreshStarCloudOutArmyManager::ShowsReport(const DBRadarInfo& report) const {
+    return OnShownServer(report.true_from) && OnShownServer(report.true_target);
+}
+
+Ref<Node> RefreshStarCloudOutArmyManager::MakeFleet(const Ptr<ArmyInfo>& fleet) {
+    return MakeStarCloudFleet(GetNode(), fleet);
+}
+
+void RefreshStarCloudOutArmyManager::DropFleet(const Ref<Node>& object) { GiveBack(object); }
+
 void RefreshStarCloudOutArmyManager::updateArmys() {
-    for (const Ref<Node>& object : _armyObjectList) GiveBack(object);
-    _armyObjectList.Clear();
+    List<Ref<Node>>& objects = Objects();
+    for (const Ref<Node>& object : objects) DropFleet(object);
+    objects.Clear();
     List<Ptr<ArmyInfo>> fleets;
     if (const DBArmyDesc* store = Store()) {
         for (const Ptr<ArmyInfo>& fleet : store->out_army_list)
-            if (fleet && HopIsShown(*fleet)) fleets.Add(fleet);
+            if (fleet && ShowsFleet(*fleet)) fleets.Add(fleet);
     }
     const auto login = LoginService::Existing();
     if (login && login->LoginInfo() && login->Home() && login->Home()->db_radar) {
         const int64_t now = login->ServerTimeInt64();
         for (const Ptr<DBRadarInfo>& report : login->Home()->db_radar->rader_list) {
-            if (!report || !OnShownServer(report->true_from) || !OnShownServer(report->true_target)) continue;
+            if (!report || !ShowsReport(*report)) continue;
             const Ptr<ProgressInfo>& march = report->progress_info;
             if (!march || int64_t(march->begin) + march->totaltime - march->speedtime <= now) continue;
             fleets.Add(FleetOf(*report));
         }
     }
     for (const Ptr<ArmyInfo>& fleet : fleets)
-        if (const Ref<Node> object = MakeStarCloudFleet(GetNode(), fleet)) _armyObjectList.Add(object);
+        if (const Ref<Node> object = MakeFleet(fleet)) objects.Add(object);
 }
 
 void RefreshStarCloudSourceArmyManager::Describe(Type<RefreshStarCloudSourceArmyManager>&) {}
@@ -128,37 +141,47 @@ void RefreshStarCloudSourceArmyManager::onEvent(const TEvent& event) {
         CallLater(kMergeDelay, &RefreshStarCloudSourceArmyManager::onArmayInfoChange);
 }
 
+bool RefreshStarCloudSourceArmyManager::ShowsFleet(const ArmyInfo& fleet) const { return HopIsShown(fleet); }
+
+Ref<Node> RefreshStarCloudSourceArmyManager::MakeFleet(const Ptr<ArmyInfo>& fleet) {
+    return MakeStarCloudFleet(GetNode(), fleet);
+}
+
+void RefreshStarCloudSourceArmyManager::DropFleet(const Ref<Node>& object) { GiveBack(object); }
+
 void RefreshStarCloudSourceArmyManager::onArmayInfoChange() {
     Ptr<ArmyInfo> changed;
     if (tEvent) {
         changed = tEvent->As<ArmyInfo>();
-        if (!HopIsShown(*changed)) return;
+        if (!ShowsFleet(*changed)) return;
     }
     List<Ptr<ArmyInfo>> collected;
     if (const DBArmyDesc* store = Store()) {
         for (const Ptr<OutArmySourceInfo>& source : store->out_source_army_list)
-            if (source && source->army_info && HopIsShown(*source->army_info)) collected.Add(source->army_info);
+            if (source && source->army_info && ShowsFleet(*source->army_info)) collected.Add(source->army_info);
     }
+    List<Ref<Node>>& objects = Objects();
     if (!changed) {
         for (const Ptr<ArmyInfo>& fleet : collected)
-            if (const Ref<Node> object = MakeStarCloudFleet(GetNode(), fleet)) _armyObjectList.Add(object);
+            if (const Ref<Node> object = MakeFleet(fleet)) objects.Add(object);
         return;
     }
     const std::string& index = changed->show_info->index;
-    const bool stillCollected =
-        collected.Any([&](const Ptr<ArmyInfo>& f) { return f->show_info && f->show_info->index == index; });
-    const Ref<Node> existing = _armyObjectList.Find([&](const Ref<Node>& object) {
+    const bool stillCollected = KeepsChangedFleet() || collected.Any([&](const Ptr<ArmyInfo>& f) {
+        return f->show_info && f->show_info->index == index;
+    });
+    const Ref<Node> existing = objects.Find([&](const Ref<Node>& object) {
         const auto army = Fleet(object);
         return army && army->showInfo() && army->showInfo()->index == index;
     });
     if (stillCollected) {
         if (existing)
             Fleet(existing)->Setdata(changed);
-        else if (const Ref<Node> object = MakeStarCloudFleet(GetNode(), changed))
-            _armyObjectList.Add(object);
+        else if (const Ref<Node> object = MakeFleet(changed))
+            objects.Add(object);
     } else if (existing) {
-        GiveBack(existing);
-        _armyObjectList.Remove(existing);
+        DropFleet(existing);
+        objects.Remove(existing);
     }
 }
 

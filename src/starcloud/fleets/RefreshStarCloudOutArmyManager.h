@@ -17,9 +17,18 @@ public:
 
     static constexpr char kPoolName[] = "StarCloudObjectArmy";
 
-    const List<Ref<Node>>& armyObjects() const { return _armyObjectList; }
+    const List<Ref<Node>>& armyObjects() { return Objects(); }
     /// A radar report as a fleet: its show info, route and route ends.
     static Ptr<ArmyInfo> FleetOf(const DBRadarInfo& report);
+
+protected:
+    /// Whether the fleet's hop is drawn here.
+    virtual bool ShowsFleet(const ArmyInfo& fleet) const;
+    virtual bool ShowsReport(const DBRadarInfo& report) const;
+    /// A fleet object under this manager, or nothing.
+    virtual Ref<Node> MakeFleet(const Ptr<ArmyInfo>& fleet);
+    virtual void DropFleet(const Ref<Node>& object);
+    virtual List<Ref<Node>>& Objects() { return _armyObjectList; }
 
 private:
     void OnStart() override;
@@ -37,7 +46,15 @@ class RefreshStarCloudSourceArmyManager : public Component {
 public:
     static void Describe(Type<RefreshStarCloudSourceArmyManager>& type);
 
-    const List<Ref<Node>>& armyObjects() const { return _armyObjectList; }
+    const List<Ref<Node>>& armyObjects() { return Objects(); }
+
+protected:
+    virtual bool ShowsFleet(const ArmyInfo& fleet) const;
+    virtual Ref<Node> MakeFleet(const Ptr<ArmyInfo>& fleet);
+    virtual void DropFleet(const Ref<Node>& object);
+    virtual List<Ref<Node>>& Objects() { return _armyObjectList; }
+    /// Whether a changed fleet stays drawn when the fleet service no longer lists it.
+    virtual bool KeepsChangedFleet() const { return false; }
 
 private:
     void OnStart() override;

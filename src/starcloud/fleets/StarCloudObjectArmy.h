@@ -45,24 +45,21 @@ public:
     /// The home galaxy always; another one when its star-cloud record is in radar range.
     static bool getIsInRadarRange(int galaxy);
     /// How opaque a route end in that galaxy is.
-    float getAlpha(int galaxy) const;
+    virtual float getAlpha(int galaxy) const;
 
 protected:
     virtual void refreshView();
     virtual void updatePos();
     virtual void resetPath();
     virtual void refreshTotalPath();
+    /// Gives a route line its colour, look and ends; nothing without a line.
+    virtual void setMovingPath(const Ptr<PathData>& path, const Ref<Node>& line) const;
+    void ShowPanel(bool on);
 
-private:
     void OnCreate() override;
     void OnUpdate() override;
     void OnDisable() override;
     void OnDestroy() override;
-
-    void onArrive();
-    void ShowPanel(bool on);
-    void setMovingPath(const Ptr<PathData>& path, const Ref<Node>& line) const;
-    void ClearTotalPath();
 
     Ptr<Template> movingPathPrefab;
     Ptr<Template> m_ViewTemplate;
@@ -80,6 +77,10 @@ private:
     Vec3 _nowPos{0};
     Vec3 _endPos{0};
     List<Ref<Node>> m_TotalPaths;
+
+private:
+    void onArrive();
+    void ClearTotalPath();
 };
 
 } // namespace zen
