@@ -16,6 +16,17 @@ constexpr float kBrightest = 2;
 
 uint8_t ToByte(float value) { return uint8_t((value > 0 ? (value < 1 ? value : 1) : 0) * 255 + 0.5f); }
 
+/// ToByte on each channel of `color` times `tint`, written so that the four go through together.
+std::array<uint8_t, 4> ToBytes(const Color& color, const Color& tint) {
+    const float channels[] = {color.r * tint.r, color.g * tint.g, color.b * tint.b, color.a * tint.a};
+    std::array<uint8_t, 4> bytes;
+    for (int i = 0; i < 4; ++i) {
+        const float value = channels[i] > 0 ? channels[i] : 0;
+        bytes[i] = uint8_t(int((value < 1 ? value : 1) * 255 + 0.5f));
+    }
+    return bytes;
+}
+
 DrawVertex Between(const DrawVertex& a, const DrawVertex& b, float t) {
     return {a.position + (b.position - a.position) * t, a.uv + (b.uv - a.uv) * t, Lerp(a.color, b.color, t)};
 }
@@ -170,22 +181,28 @@ void DrawList::End() {
 }
 
 uint32_t DrawList::PushVertices(std::span<const DrawVertex> vertices) {
-    const auto first = uint32_t(m_Vertices.size());
+    // Written in place rather than pushed one by one: this is the innermost loop of every frame.
+    const size_t first = m_Vertices.size();
+    m_Vertices.resize(first + vertices.size());
+    Vertex* out = m_Vertices.data() + first;
     for (const DrawVertex& vertex : vertices) {
-        const Color& color = vertex.color;
-        const std::array<uint8_t, 4> bytes = {ToByte(color.r * m_Tint.r), ToByte(color.g * m_Tint.g),
-                                              ToByte(color.b * m_Tint.b), ToByte(color.a * m_Tint.a)};
-        m_Vertices.push_back({vertex.position, vertex.uv, bytes, m_Style});
+        *out++ = {vertex.position, vertex.uv, ToBytes(vertex.color, m_Tint), m_Style};
     }
-    return first;
+    return uint32_t(first);
 }
 
 void DrawList::PushFan(std::span<const DrawVertex> corners) {
     const uint32_t first = PushVertices(corners);
+    if (corners.size() < 3) {
+        return;
+    }
+    const size_t start = m_Indices.size();
+    m_Indices.resize(start + 3 * (corners.size() - 2));
+    uint32_t* out = m_Indices.data() + start;
     for (uint32_t i = 2; i < corners.size(); ++i) {
-        m_Indices.push_back(first);
-        m_Indices.push_back(first + i - 1);
-        m_Indices.push_back(first + i);
+        *out++ = first;
+        *out++ = first + i - 1;
+        *out++ = first + i;
     }
 }
 

@@ -8,6 +8,7 @@
 #include "engine/render/Screen.h"
 
 #include <algorithm>
+#include <bit>
 #include <climits>
 
 namespace zen {
@@ -28,6 +29,15 @@ Frame::Pass PassOf(const Camera& camera) {
         pass.background = camera.Background();
     }
     return pass;
+}
+
+/// Unsigned numbers in the order of the signed ones.
+uint64_t Ordered(int value) { return uint32_t(value) ^ 0x80000000u; }
+
+/// The same for a float that is not NaN; both zeros compare equal, as they do as floats.
+uint64_t Ordered(float value) {
+    const auto bits = std::bit_cast<uint32_t>(value == 0 ? 0.0f : value);
+    return bits & 0x80000000u ? ~bits : bits | 0x80000000u;
 }
 
 } // namespace
@@ -112,9 +122,20 @@ void Frame::Collect(const Viewpoint& view) {
         }
         m_Entries.push_back(entry);
     }
-    std::sort(m_Entries.begin(), m_Entries.end(), [](const Entry& a, const Entry& b) {
-        const std::partial_ordering order = a.place <=> b.place;
-        return order != 0 ? order < 0 : a.amongGuests < b.amongGuests;
+
+    m_Order.clear();
+    for (size_t i = 0; i < m_Entries.size(); ++i) {
+        const Place& place = m_Entries[i].place;
+        m_Order.push_back({Ordered(place.layer) << 32 | Ordered(place.order),
+                           Ordered(place.queue) << 32 | Ordered(place.nearness), uint32_t(Ordered(place.serial)),
+                           uint32_t(i)});
+    }
+    // Only the guests of one host share a place; their own places settle it.
+    std::sort(m_Order.begin(), m_Order.end(), [&](const SortKey& a, const SortKey& b) {
+        if (a.layerAndOrder != b.layerAndOrder) return a.layerAndOrder < b.layerAndOrder;
+        if (a.queueAndNearness != b.queueAndNearness) return a.queueAndNearness < b.queueAndNearness;
+        if (a.serial != b.serial) return a.serial < b.serial;
+        return m_Entries[a.entry].amongGuests < m_Entries[b.entry].amongGuests;
     });
 }
 
@@ -126,7 +147,8 @@ void Frame::RecordPass(Pass pass) {
     m_Passes.push_back(pass);
     m_OpenStream = nullptr;
     Collect(pass.view);
-    for (const Entry& entry : m_Entries) {
+    for (const SortKey& key : m_Order) {
+        const Entry& entry = m_Entries[key.entry];
         m_Drawing = &entry;
         Guard("Draw", [&] { entry.drawable->Draw(*this); });
     }

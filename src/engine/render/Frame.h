@@ -61,6 +61,14 @@ private:
         bool hosted;
     };
 
+    /// An entry's place packed into integers that compare as the place does, which sorts far quicker.
+    struct SortKey {
+        uint64_t layerAndOrder;
+        uint64_t queueAndNearness;
+        uint32_t serial;
+        uint32_t entry;
+    };
+
     void FindHosts();
     int HostOf(const Drawable& drawable) const;
     void RecordPass(Pass pass);
@@ -83,6 +91,7 @@ private:
     std::vector<std::pair<const Node*, int>> m_HostsByNode;
     std::vector<int> m_HostOf;
     std::vector<Entry> m_Entries;
+    std::vector<SortKey> m_Order;
     const Entry* m_Drawing = nullptr;
 };
 
