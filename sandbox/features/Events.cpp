@@ -37,6 +37,9 @@ constexpr int kAvoidanceBuff = 302;
 /// The world story's first chapter, and the exploration of it that the player has finished.
 constexpr int kStoryChapter = 1001;
 constexpr int kFinishedSidePlot = 4;
+/// The event buff and the event building that the alliance event hands out here.
+constexpr int kUprisingBuff = 103;
+constexpr int kEventBeacon = 901;
 /// One explore draw in this many is lucky, and brings its find this many times over.
 constexpr int kLuckyOdds = 4;
 constexpr int kLuckyFactor = 3;
@@ -276,6 +279,22 @@ void RankRivals(Player& player) {
     }
 }
 
+/// For a player in an alliance: a raised event beacon, still suppressed, and an event buff won in the uprising.
+void ArmAllianceForTheUprising(Player& player) {
+    const Ptr<DBUnionData>& alliance = player.Login().union_data;
+    if (!alliance || alliance->union_id == 0 || !player.Data().union_user_info) return;
+    const uint32_t now = player.Now();
+    player.Data().union_user_info->union_buff_list = {
+        Share(EventBuff{.buff_id = kUprisingBuff, .end_time = now + 900, .buff_num = 1})};
+    const auto beacon =
+        Share(ExBuildingInfo{.bulid_id = kEventBeacon,
+                             .pos = Share(Position{.k = player.Base().base_k, .s = 12, .x = 64, .y = 40}),
+                             .begin_time = now - 200});
+    for (const Ptr<DBUnionData>& stored : Alliances(player.GetWorld()))
+        if (stored->union_id == alliance->union_id) stored->union_build_list.Add(beacon);
+    alliance->union_build_list.Add(beacon);
+}
+
 /// A running rank event, an alliance event and a mission event that has points for two draws.
 void OpenEvents(Player& player) {
     const uint32_t now = player.Now();
@@ -292,6 +311,7 @@ void OpenEvents(Player& player) {
     own = GameRankEventInfo{
         .inst_id = 501, .id = 5001, .status = kRankRunning, .point = 1200, .gift_id = 1, .type = kRanking};
     RankRivals(player);
+    ArmAllianceForTheUprising(player);
     const Row& survey = Table::Named("gradeevent_c").At(kSurvey);
     List<Ptr<CmdReachMarkRecord>>& marks = player.Data().db_reach_mark.Ensure().reach_mark_record;
     marks.RemoveAll([](const Ptr<CmdReachMarkRecord>& record) { return record->eventId == kSurvey; });

@@ -13,6 +13,7 @@
 #include "alliance/views/create/UnionIconEditView.h"
 #include "alliance/views/donation/UnionDonationAlert.h"
 #include "alliance/views/emblem/UnionIcon.h"
+#include "alliance/views/fight/UnionFightEventView.h"
 #include "alliance/views/find/CreateAndJoinUnionView.h"
 #include "alliance/views/find/JoinUnionView.h"
 #include "alliance/views/info/PlayerUnionInfoView.h"
@@ -54,6 +55,7 @@ void RegisterAllianceComponents() {
     RegisterComponents<CountryBattleView, CountryBattleMainContent, CountryBattleUnionRankContent, UnionRankRender,
                        CountryBattleFightingContent, CountryBattleFightingRender, CountryBattlePersonalContent,
                        CountryBattlePersonalRankRender, CountryBattleAwardItem>();
+    RegisterComponents<UnionFightEventView, UnionFightEventRender>();
     RegisterComponents<MissionDetailPanel, UnionMissionAwardRender, UnionMissionCompleteView, UnionLegionNoticePanel>();
     RegisterComponents<UnionRecruitBroadcastView, UnionRecruitMessageView, UnionRecruitHintView, UnionDonationAlert>();
     RegisterComponents<SpaceBuildingSession, SpaceBuildingRangeUtil, ChooseSpaceBuildingView, ChooseSpaceBuildingRender,

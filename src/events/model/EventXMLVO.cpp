@@ -1,6 +1,7 @@
 #include "events/model/EventXMLVO.h"
 
 #include "alliance/views/country/CountryBattleView.h"
+#include "alliance/views/fight/UnionFightEventView.h"
 #include "core/LM.h"
 #include "core/ParamConfProxy.h"
 #include "events/model/EventXMLFromServerProxy.h"
@@ -206,8 +207,7 @@ void EventXMLVO::OnCreateDetailView() const {
     switch (type) {
     case EventKind::SelfPvP: EventDetailView::create()->InitView(false); return;
     case EventKind::World: StoryView::Create(PvPService::GetInstance()->WorldEInfo()); return;
-    case EventKind::Union: // TODO(alliance): UnionFightEventView
-        return;
+    case EventKind::Union: UnionFightEventView::create(); return;
     case EventKind::Fight:
         if (PvPService::GetInstance()->IsSelfWillInFight()) CountryBattleView::Create();
         return;

@@ -1,0 +1,69 @@
+#include "alliance/views/country/CountryBattleFightingContent.h"
+#include "alliance/views/country/CountryBattlePersonalContent.h"
+#include "alliance/views/fight/UnionFightEventView.h"
+#include "events/model/PvPService.h"
+#include "login/LoginService.h"
+#include "support/game/GameTest.h"
+
+namespace zen {
+namespace {
+
+class CountryBattleTest : public GameTest {
+protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        LogIn(NewPlayer());
+        PvPService::GetInstance()->Initialize();
+    }
+    /// The war between servers 1 and 2, in that stage.
+    void War(int status) {
+        Receive(CmdRspGetEventList{
+            .k = 1,
+            .type = 4,
+            .fight_event_info = {Share(FightEventInfo{.inst_id = 7,
+                                                      .status = status,
+                                                      .server_list = {Share(EventFightServer{.server_list = {1, 2}})},
+                                                      .id = 9001,
+                                                      .gift_id = 1})}});
+    }
+    static Ptr<CaptureBuildInfo> Taken(int build, int64_t done) {
+        return Share(CaptureBuildInfo{.build_id = build, .col_time = static_cast<uint32_t>(done)});
+    }
+    int64_t Now() const { return LoginService::GetInstance()->ServerTimeInt64(); }
+};
+
+TEST_F(CountryBattleTest, CompletedCapturesGiveDefenceStacksOnlyDuringTheBattle) {
+    // Stacks per capture: 3 for an alliance base (kind 1), 1 for a defence platform (kind 2), none for a fortress.
+    const List<Ptr<CaptureBuildInfo>> taken = {Taken(101, Now() - 60), Taken(201, Now() - 1), Taken(301, Now() - 60),
+                                               Taken(102, Now() + 600)};
+    War(3);
+    EXPECT_EQ(CountryBattleFightingContent::GetBuffNum(taken), 4);
+    War(4);
+    EXPECT_EQ(CountryBattleFightingContent::GetBuffNum(taken), 0);
+    // A row's state: running until its time, then taken; after the battle always taken.
+    const CaptureBuildInfo running{.col_time = static_cast<uint32_t>(Now() + 10)};
+    EXPECT_EQ(CountryBattleFightingRender::StatusNumber(running, 3, Now()), 1);
+    EXPECT_EQ(CountryBattleFightingRender::StatusNumber(running, 3, Now() + 10), 2);
+    EXPECT_EQ(CountryBattleFightingRender::StatusNumber(running, 4, Now()), 2);
+}
+
+TEST_F(CountryBattleTest, RanksPastTheListReadAsBeyondIt) {
+    EXPECT_EQ(CountryBattlePersonalRankRender::RankText(100), "100");
+    EXPECT_EQ(CountryBattlePersonalRankRender::RankText(101), ">100");
+}
+
+TEST_F(CountryBattleTest, TheAllianceEventCountsDownItsStageAndBuffsTheirShare) {
+    const UnionEventInfo preparing{.begin_time = 1000, .status = 2};
+    const UnionEventInfo running{.begin_time = 1000, .status = 3};
+    const UnionEventInfo closed{.begin_time = 1000, .status = 4};
+    EXPECT_EQ(UnionFightEventView::StageEnd(preparing, 600, 3600), 1600);
+    EXPECT_EQ(UnionFightEventView::StageEnd(running, 600, 3600), 5200);
+    EXPECT_EQ(UnionFightEventView::StageEnd(closed, 600, 3600), 0);
+    // A buff of an hour with 900 s left shows a quarter; one not begun or over shows none.
+    EXPECT_FLOAT_EQ(*UnionFightEventRender::RemainingShare(10'000, 10'900, 3600), 0.25f);
+    EXPECT_FALSE(UnionFightEventRender::RemainingShare(10'000, 9'999, 3600));
+    EXPECT_FALSE(UnionFightEventRender::RemainingShare(10'000, 13'600, 3600));
+}
+
+} // namespace
+} // namespace zen
