@@ -536,6 +536,9 @@ void DeleteBuilding(const CmdReqDelUnionBuild& req, Player& player) {
     const auto gone = Clone(*building);
     gone->status = 6;
     PushToMembers(player.GetWorld(), *alliance, CmdRspNoticeCityStatusChange{.build_list = {gone}});
+    // An owner of 0 takes it off the map.
+    PushToMembers(player.GetWorld(), *alliance,
+                  CmdRspMapInfo{.union_build_list = {Share(MapUnionBuildNode{.position = building->pos})}});
 }
 
 // The store: stock that the alliance holds for its members.
