@@ -103,6 +103,7 @@ void Rename(const CmdReqChangeUserName& req, CmdRspChangeUserName& rsp, Player& 
     for (const Row* row : Table::Named("items_c").Where({{"item_func", function}})) {
         if (player.ItemCount(row->Id()) > 0) {
             item = player.TakeItem(row->Id());
+            player.Did("use-item", row->Id(), 1);
             break;
         }
     }
