@@ -1,4 +1,5 @@
 #include "map/scene/CameraForTile.h"
+#include "map/scene/ConnectLines.h"
 #include "map/scene/RefreshGalaxyObjectManager.h"
 #include "map/scene/RefreshGalaxyWithRadarController.h"
 #include "map/scene/RefreshTileManager.h"
@@ -15,7 +16,7 @@ namespace zen {
 void RegisterMapComponents() {
     RegisterComponents<RefreshGalaxyObjectManager, RefreshGalaxyWithRadarController, StarAndSourcePos, TileManager,
                        Tile, RefreshTileManager, CameraForTile, RestrainBoundary, MeshGenerator, HexMesh,
-                       HexMeshViewontroler, ColTimeCD>();
+                       HexMeshViewontroler, ColTimeCD, ConnectLines>();
 }
 
 } // namespace zen

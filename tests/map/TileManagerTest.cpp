@@ -1,6 +1,9 @@
 #include "map/scene/TileManager.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Line.h"
 #include "engine/scene/Template.h"
+#include "map/hex/StarNode.h"
+#include "map/scene/ConnectLines.h"
 #include "map/scene/RefreshTileManager.h"
 #include "map/scene/RestrainBoundary.h"
 #include "starcloud/model/NodeProxy.h"
@@ -20,7 +23,7 @@ protected:
     Ref<Node> World(std::string_view components) {
         world = Template("Root", fmt::format(R"(<Node>
               <Node name="Cam" pos="0 100 0" rot="90 0 0"><Camera fieldOfView="40"/></Node>
-              <Node name="ObjectPool"><ObjectPool prefabs="starcloud/Tile"/></Node>
+              <Node name="ObjectPool"><ObjectPool prefabs="starcloud/Tile | starcloud/GalaxyConnectLine"/></Node>
               <Node name="World" tag="World"><TileManager cam="Cam" size="10 10"/>{}</Node>
             </Node>)",
                                              components))
@@ -118,6 +121,32 @@ TEST_F(TileManagerTest, TheCameraStaysOverTheFieldAndOverTheArenaInThePvPView) {
     Frame();
     EXPECT_NEAR(Cam()->Position().x, 50 + bounds->mapW / 2, 1e-2f);
     EXPECT_NEAR(Cam()->Position().z, 20, 1e-2f);
+}
+
+TEST_F(TileManagerTest, NeighboursAreJoinedOnceAndOnlyKnownEndsShow) {
+    const Ptr<NodeProxy> layout = NodeProxy::getProxyByK(NodeProxy::K());
+    Login()->UserPosition()->s = layout->nodes().First()->index();
+    const Ref<ConnectLines> lines = World("<ConnectLines/>")->GetComponent<ConnectLines>();
+    Pass(0.2);
+    std::set<std::pair<int, int>> pairs;
+    for (const Ptr<StarNode>& node : layout->nodes())
+        for (const Ptr<StarNode>& neighbour : node->neighbors)
+            pairs.insert(std::minmax(node->index(), neighbour->index()));
+    int zoneLines = 0;
+    for (const Ptr<ConnectLineVO>& line : lines->lines())
+        zoneLines += layout->isPvPNode(line->a->index()) || layout->isInstanceNode(line->a->index()) ? 1 : 0;
+    EXPECT_GE(lines->lines().Count() - zoneLines, int(pairs.size()) / 2) << "a pair listed from both sides is one line";
+    EXPECT_LE(lines->lines().Count() - zoneLines, int(pairs.size()));
+    Pass(lines->lines().Count() * 0.03f + 0.1f);
+    const int home = Login()->UserPosition()->s;
+    int homeLines = 0;
+    for (const Ptr<ConnectLineVO>& line : lines->lines()) {
+        if (line->a->index() != home && line->b->index() != home) continue;
+        ++homeLines;
+        EXPECT_TRUE(line->lineObj->ActiveSelf()) << "the own galaxy is known";
+        EXPECT_GE(line->render->StartColor().a + line->render->EndColor().a, 1);
+    }
+    EXPECT_GT(homeLines, 0);
 }
 
 } // namespace
