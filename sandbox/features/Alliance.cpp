@@ -1,6 +1,7 @@
 #include "sandbox/features/Alliance.h"
 
 #include "base/Strings.h"
+#include "sandbox/features/StarCloud.h"
 
 namespace zen::sandbox {
 namespace {
@@ -320,6 +321,8 @@ void UnionSummaries(const CmdReqGetUnionSimpleInfo& req, CmdRspGetUnionSimpleInf
     for (const int id : req.union_id_list) {
         if (const Ptr<DBUnionData> alliance = FindAlliance(player.GetWorld(), id)) {
             rsp.union_simple_info_list.Add(Share(Summary(player.GetWorld(), *alliance)));
+        } else if (const Ptr<UnionSimpleInfo> faction = FactionSummary(id)) {
+            rsp.union_simple_info_list.Add(faction);
         }
     }
     rsp.trans_id = req.trans_id;

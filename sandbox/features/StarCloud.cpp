@@ -126,6 +126,17 @@ Ptr<MapSysInfo> GalaxyRecord(const Player& player, int s) {
     return record;
 }
 
+Ptr<UnionSimpleInfo> FactionSummary(int id) {
+    if (id != kPirateClans) return nullptr;
+    return Share(UnionSimpleInfo{
+        .union_id = id,
+        .union_name = "Pirate Clans",
+        .union_nick = "PIR",
+        .union_icon_info = Share(
+            UnionIconInfo{.color_1 = 0xFF5A3C, .color_2 = 0x2B1A1A, .color_3 = 0xE0442E, .icon_1 = 7, .icon_2 = 2007}),
+        .union_server = World::kHomeServer});
+}
+
 void AddStarCloud(Rulebook& rules) {
     rules.OnNewPlayer(PlaceStation);
     rules.On(StarCloud);

@@ -10,4 +10,7 @@ namespace zen::sandbox {
 /// The record of one galaxy of the home server, with the radar's findings when the radar reaches it.
 Ptr<MapSysInfo> GalaxyRecord(const Player& player, int s);
 
+/// The summary of the pirate clans, which hold strongholds of the home server like an alliance; none for other ids.
+Ptr<UnionSimpleInfo> FactionSummary(int id);
+
 } // namespace zen::sandbox

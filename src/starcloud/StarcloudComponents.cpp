@@ -15,6 +15,7 @@
 #include "starcloud/scene/StarCloudSession.h"
 #include "starcloud/scene/SwitchFromPvPAndNormal.h"
 #include "starcloud/territory/InfluenceManager.h"
+#include "starcloud/territory/StarCloudUnionIconManager.h"
 #include "starcloud/views/GalaxyPointDetailPanel.h"
 #include "starcloud/views/GalaxyPointDetailPanelView.h"
 #include "starcloud/views/GalaxyPointPVPView.h"
@@ -33,7 +34,7 @@ void RegisterStarcloudComponents() {
                        RefreshStarCloudSourceArmyManager, GalaxyPointShipPanel, GalaxyPointResPanel, GalaxyPointPVPView,
                        PvpGalaxyPointView, GalaxyPointGlobalView, StarCloudObjectScale, RefreshInstanceOutArmyManager,
                        RefreshInstanceSourceArmyManager>();
-    RegisterComponents<InfluenceManager>();
+    RegisterComponents<InfluenceManager, StarCloudUnionIconManager, StarCloudObjectUnionIcon>();
 }
 
 } // namespace zen

@@ -9,6 +9,7 @@
 #include "starcloud/model/InfluenceService.h"
 #include "starcloud/model/NodeProxy.h"
 #include "starcloud/territory/InfluenceManager.h"
+#include "starcloud/territory/StarCloudUnionIconManager.h"
 #include "support/game/GameTest.h"
 
 #include <thread>
@@ -106,6 +107,16 @@ TEST_F(TerritoryTest, APassGroupsTheHexesIntoZonesOutlinesThemAndDrawsEachZone) 
     EXPECT_TRUE(ColTimeCD::instance->checkColTimeChanged());
     EXPECT_EQ(InfluenceService::GetInstance()->MapSysInfoList()[0]->col_time, 0u);
     EXPECT_FALSE(ColTimeCD::instance->checkColTimeChanged()) << "once";
+}
+
+TEST_F(TerritoryTest, AnEmblemIsSizedByTheLargestCompleteRingRoundItsCentre) {
+    Send({Base(0, 0, kClan, 1)});
+    Settle();
+    const Ptr<ZoneVO> zone = Generator()->ZoneList().First();
+    const Ptr<HexVO> centre = zone->HexVOList.First();
+    EXPECT_FLOAT_EQ(StarCloudUnionIconManager::GetRing(centre, zone->HexVOList), 3) << "rings 1 and 2 are whole";
+    EXPECT_FLOAT_EQ(StarCloudUnionIconManager::GetRing(zone->HexVOList.Last(), zone->HexVOList), 1) << "at the edge";
+    EXPECT_FLOAT_EQ(StarCloudUnionIconManager::GetRing(nullptr, zone->HexVOList), 1);
 }
 
 TEST(TerritoryOutlineTest, AOneHexZoneIsOutlinedCornerByCornerAndKeepsItsEnds) {
