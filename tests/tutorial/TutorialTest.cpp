@@ -18,6 +18,7 @@
 #include "tutorial/views/TutoCheckBtnClick.h"
 #include "tutorial/views/TutoTransAlert.h"
 #include "tutorial/views/TutoView.h"
+#include "ui/widgets/UISlideUtil.h"
 
 namespace zen {
 namespace {
@@ -349,6 +350,30 @@ TEST_F(TutorialTest, TheGalaxyPromptTakesOneTapACardAndHoldsOtherPointersBackUnt
     EXPECT_FALSE(prompt);
     EXPECT_EQ(LastSent<CmdReqGuideSet>()->guide_id, ATuto::kGalaxyPrompt);
     EXPECT_FALSE(TutoIndicator::currentTutoIDList().Contains(ATuto::kGalaxyPrompt));
+}
+
+TEST_F(TutorialTest, TheStarCloudPromptShowsItsSecondCardAfterTheFirstTapAndTheNextClosesIt) {
+    LogIn(Player(kLessonMission));
+    EnterMainScreen();
+    const Ref<TutoManager> manager = Node::Create("TutoManager")->AddComponent<TutoManager>();
+    GalaxyService::GetInstance()->DispatchEvent(GalaxyService::ON_TUTO_JUMP);
+    ASSERT_TRUE(manager->isHoldOn);
+
+    const Ref<JumpFinishTutoView> prompt = JumpFinishTutoView::create();
+    Settle();
+    ASSERT_EQ(prompt->StepObjList.Count(), 2);
+    EXPECT_TRUE(prompt->StepObjList[0]->GetNode()->IsActive());
+    prompt->OnBtnClick();
+    EXPECT_FALSE(prompt->canPassStep2);
+    prompt->OnBtnClick();
+    EXPECT_TRUE(prompt) << "a tap before the second card is up does not close the prompt";
+    Pass(1);
+    EXPECT_TRUE(prompt->canPassStep2);
+    EXPECT_TRUE(prompt->StepObjList[1]->GetNode()->IsActive());
+    prompt->OnBtnClick();
+    Frame();
+    EXPECT_FALSE(prompt);
+    EXPECT_FALSE(manager->isHoldOn) << "the star cloud's first focus is no longer held back";
 }
 
 } // namespace
