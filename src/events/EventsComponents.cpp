@@ -1,5 +1,6 @@
 #include "events/views/ComingEventDetailView.h"
 #include "events/views/ConfEventView.h"
+#include "events/views/EventChooseView.h"
 #include "events/views/EventChooseWithXMLView.h"
 #include "events/views/EventDetailView.h"
 #include "events/views/EventHelpView.h"
@@ -24,6 +25,7 @@
 namespace zen {
 
 void RegisterEventsComponents() {
+    RegisterComponents<EventChooseView, EventChooseWorldPanel, EventChooseMissionEventRender, EventChoosePVPPanel>();
     RegisterComponents<EventChooseWithXMLView, EventChooseWithXMLRender, EventPanel, ComingEventDetailView,
                        ComingEventDetailRender, TerminateServerView, EventDetailView, EventDetailFightKPanelRender,
                        EventDetailServerView, EventHelpView>();

@@ -18,6 +18,7 @@
 #include "events/model/MissionEventService.h"
 #include "events/model/PvPService.h"
 #include "events/tables/EventWithXMLProxy.h"
+#include "events/views/EventChooseView.h"
 #include "hud/sidepanel/QuickHintView.h"
 #include "login/LoginService.h"
 #include "ui/list/SimpleVList.h"
@@ -49,7 +50,8 @@ void Show(const Ref<Node>& node, bool shown) {
 void EventChooseWithXMLView::Describe(Type<EventChooseWithXMLView>& type) {
     type.Field("LeftShipObjList", &EventChooseWithXMLView::LeftShipObjList)
         .Field("STab", &EventChooseWithXMLView::STab)
-        .Handler("OnTabChangeEvent", &EventChooseWithXMLView::OnTabChangeEvent);
+        .Handler("OnTabChangeEvent", &EventChooseWithXMLView::OnTabChangeEvent)
+        .Handler("OnQuickChooseClick", &EventChooseWithXMLView::OnQuickChooseClick);
 }
 
 Ref<EventChooseWithXMLView> EventChooseWithXMLView::create() { return Instantiate<EventChooseWithXMLView>(kTemplate); }
@@ -118,6 +120,11 @@ void EventChooseWithXMLView::OnRenderTimeOff() {
     SVList->SetDataProvider(EventXMLManager::Ready()->ReGetEventXMLVOList());
     checkTimes = 0;
     checkRenderObj();
+}
+
+void EventChooseWithXMLView::OnQuickChooseClick() {
+    EventChooseView::create();
+    DestroyCanvas();
 }
 
 void EventChooseWithXMLView::OnTabChangeEvent(int index) {

@@ -31,6 +31,8 @@ public:
     void checkRenderObj();
     void SetTitleRender();
     void OnTabChangeEvent(int index);
+    /// The short chooser of the events that run now, in place of the centre.
+    void OnQuickChooseClick();
     void OnScrollbarValueChange(float) {}
     void SetSliderActive();
 
