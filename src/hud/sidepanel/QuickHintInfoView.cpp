@@ -1,5 +1,7 @@
 #include "hud/sidepanel/QuickHintInfoView.h"
 
+#include "events/model/EventBuffVO.h"
+
 #include "core/ParamConfProxy.h"
 #include "core/Singletons.h"
 #include "core/TExtensionMethods.h"
@@ -7,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/FadeGroup.h"
 #include "engine/ui/Image.h"
+#include "events/model/EventBuffVO.h"
 #include "galaxy/scene/SwitchZoomUI.h"
 #include "hud/HudAnalytics.h"
 #include "login/LoginService.h"
@@ -41,6 +44,18 @@ void ShowList(const Ref<SimpleVList>& list, bool shown, const Value& row) {
     List<Value> rows;
     if (shown) rows.Add(row);
     list->SetDataProvider(Share(std::move(rows)));
+}
+
+/// Each group of buffs of one id as one entry, the way the buff rows show them.
+List<Ptr<EventBuffGroupVO>> AsGroups(const List<List<Ptr<EventBuff>>>& groups) {
+    List<Ptr<EventBuffGroupVO>> entries;
+    for (const List<Ptr<EventBuff>>& group : groups) {
+        if (group.Empty()) continue;
+        List<Ptr<EventBuffVO>> buffs;
+        for (const Ptr<EventBuff>& buff : group) buffs.Add(New<EventBuffVO>(buff));
+        entries.Add(New<EventBuffGroupVO>(buffs));
+    }
+    return entries;
 }
 
 } // namespace
@@ -187,10 +202,9 @@ void QuickHintInfoEventBuffPanel::RefreshView() {
         buff->buff_id = id;
         special.Add(List<Ptr<EventBuff>>{buff});
     }
-    // TODO(events): each group becomes an EventBuffGroupVO, and the rows are the buff row render of the rules
-    ShowList(m_SpecialUnionBuffSimpleVList, buffs->HaveSpecialUnionBuff(), Value(std::move(special)));
-    ShowList(m_EventSimpleVList, !running.Empty(), Value(sections.timed));
-    ShowList(m_GalaxySimpleVList, !running.Empty(), Value(sections.untimed));
+    ShowList(m_SpecialUnionBuffSimpleVList, buffs->HaveSpecialUnionBuff(), Value(AsGroups(special)));
+    ShowList(m_EventSimpleVList, !running.Empty(), Value(AsGroups(sections.timed)));
+    ShowList(m_GalaxySimpleVList, !running.Empty(), Value(AsGroups(sections.untimed)));
 }
 
 // The fifth tab.
