@@ -1,6 +1,7 @@
 #include "events/views/EventChooseView.h"
 
 #include "alliance/views/country/CountryBattleView.h"
+#include "alliance/views/fight/UnionFightEventView.h"
 #include "core/TExtensionMethods.h"
 #include "core/TResources.h"
 #include "engine/ui/Image.h"
@@ -55,7 +56,7 @@ void OpenEntry(int index) {
         if (events && events->WorldEInfo()) StoryView::Create(events->WorldEInfo());
         return;
     case EventChooseView::kAlliance:
-        // TODO(alliance): UnionFightEventView::Create() when events->UnionEventInfo() is held
+        if (events && events->UnionEventInfo()) UnionFightEventView::create();
         return;
     case EventChooseView::kCountry:
         if (events && events->IsSelfWillInFight()) CountryBattleView::Create();
