@@ -1,6 +1,10 @@
 #include "galaxy/camera/CamControl.h"
 #include "galaxy/camera/CamControler.h"
+#include "galaxy/camera/CameraOrbit.h"
+#include "galaxy/camera/ChangeCamViewControler.h"
+#include "galaxy/camera/MoveCameraToTarget.h"
 #include "galaxy/camera/RestrainBoundaryForGalaxy.h"
+#include "galaxy/camera/RotateCamManager.h"
 #include "galaxy/camera/WorldMoveDamp.h"
 #include "galaxy/camera/ZoomControler.h"
 #include "galaxy/camera/ZoomControlerDis.h"
@@ -49,6 +53,8 @@ void RegisterGalaxyComponents() {
     RegisterComponents<GalaxyObjectUnionBuilding, GalaxyObjectUnionBuildingMini, GalaxyObjectPersonalBuilding,
                        GalaxyObjectBuildingPosition, GalaxyBuildingEffect, GalaxyBuildingBuildEffect,
                        GalaxyBuildingHitPoint>();
+    RegisterComponents<MoveCameraToTarget, RotateCamManager, ChangeCamViewControler, MoveWithMainCam, MoveCameara,
+                       CameraOrbit, RotateCamForBrannoc>();
 }
 
 } // namespace zen

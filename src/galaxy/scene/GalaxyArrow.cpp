@@ -11,6 +11,7 @@
 #include "engine/text/TextHolder.h"
 #include "engine/text/WorldText.h"
 #include "galaxy/camera/RestrainBoundaryForGalaxy.h"
+#include "galaxy/camera/RotateCamManager.h"
 #include "galaxy/fleet/GalaxyObjectArmyInHyper.h"
 #include "galaxy/scene/GalaxyCreator.h"
 #include "galaxy/scene/GalaxySession.h"
@@ -161,7 +162,7 @@ void GalaxyArrow::moveNow() {
     const auto session = MoveToTargetShipSession::GetInstance();
     session->fromGalaxtDir = -flat;
     session->fromCamRot = camera->Rotation();
-    // TODO(galaxy): switch the main camera's RotateCamManager off
+    if (const auto turning = main->GetComponent<RotateCamManager>()) turning->SetEnabled(false);
     const Ptr<StarNode> next = data;
     Tween::Move(camera, camera->Position() + flat * flightFor(main->FieldOfView()), kFlightSeconds)
         .OnComplete({this, [next] {

@@ -5,7 +5,11 @@
 #include "engine/scene/Scene.h"
 #include "events/model/PvPService.h"
 #include "galaxy/camera/CamControler.h"
+#include "galaxy/camera/MoveCameraToTarget.h"
 #include "galaxy/camera/RestrainBoundaryForGalaxy.h"
+#include "galaxy/camera/RotateCamManager.h"
+#include "galaxy/fleet/GalaxyObjectArmy.h"
+#include "galaxy/fleet/RefreshGalaxyArmyManager.h"
 #include "galaxy/scene/GalaxyCreator.h"
 #include "galaxy/scene/GalaxySession.h"
 #include "hud/feedback/GameHint.h"
@@ -107,8 +111,13 @@ void HandleMoveToArmyCommand::Excute(const Value& pParam) {
     if (!army || !army->show_info) return;
     const Ptr<ArmyShowInfo>& show = army->show_info;
     if (!PositionUtil::isTheSame(show->from, show->target)) return void(Alert::Show(nullptr, "部队正在移动，无法定位"));
-    // TODO(galaxy): MoveCameraToTarget::moveTo the fleet object that RefreshGalaxyArmyManager on "World" finds by its
-    //               index, when there is one
+    if (const Ref<Node> world = Scene::FindWithTag("World")) {
+        const auto fleets = world->GetComponent<RefreshGalaxyArmyManager>();
+        const auto fleet = fleets ? fleets->getArmyObjectByDex(show->index) : nullptr;
+        const Ref<Camera> main = Camera::Main();
+        const auto glide = main ? main->GetComponent<MoveCameraToTarget>() : nullptr;
+        if (fleet && glide) glide->moveTo(fleet->GetNode());
+    }
     MoveToTargetShipSession::GetInstance()->targetShipIndex = show->index;
     const Ptr<NodeProxy> cloud = NodeProxy::getProxyByK(NodeProxy::K());
     if (cloud && show->target) GalaxyCreator::SetcurrentStarNode(cloud->getNodeOrTaskNode(show->target->s));
@@ -186,7 +195,8 @@ void MoveToOwnCityWhenStart::flyIn() {
     const auto session = MoveToTargetShipSession::GetInstance();
     const Ref<Camera> main = Camera::Main();
     if (session->fromGalaxtDir == Vec3(0) || !main) return;
-    // TODO(galaxy): switch the main camera's RotateCamManager off, and on again after the glide in the 3D scene
+    const Ref<RotateCamManager> turning = main->GetComponent<RotateCamManager>();
+    if (turning) turning->SetEnabled(false);
     const Ref<Node> world = Scene::FindWithTag("World");
     const Ref<RestrainBoundaryForGalaxy> boundary =
         world ? world->GetComponent<RestrainBoundaryForGalaxy>() : Ref<RestrainBoundaryForGalaxy>();
@@ -198,10 +208,12 @@ void MoveToOwnCityWhenStart::flyIn() {
     const Vec3 settled = -forward * distance + Vec3(0, CamControler::kStarPlane, 0);
     const Vec3 side = glm::normalize(session->fromGalaxtDir);
     camera->SetPosition({settled.x + kFlyInDistance * side.x, settled.y, settled.z + kFlyInDistance * side.z});
-    Tween::Move(camera, settled, kFlyInSeconds).SetEase(Ease::OutCubic).OnComplete({this, [boundary] {
-                                                                                        if (boundary)
-                                                                                            boundary->SetEnabled(true);
-                                                                                    }});
+    Tween::Move(camera, settled, kFlyInSeconds)
+        .SetEase(Ease::OutCubic)
+        .OnComplete({this, [boundary, turning] {
+                         if (boundary) boundary->SetEnabled(true);
+                         if (turning && !GalaxySession::isMiniGalaxyScene()) turning->SetEnabled(true);
+                     }});
     session->fromGalaxtDir = Vec3(0);
 }
 

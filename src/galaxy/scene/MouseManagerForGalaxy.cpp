@@ -45,6 +45,8 @@ void closeMapMenus() {
 bool MouseManagerForGalaxy::isHitBlock() { return UICamera::IsHitUIOrGlobalCanvas(); }
 
 bool MouseManagerForGalaxy::dragable() const {
+    // The flat map always pans; the 3D one only up close, as far off a drag turns the camera instead.
+    if (GalaxySession::isMiniGalaxyScene()) return true;
     const Ref<GalaxySession> session = GalaxySession::GetInstance();
     return session && session->isNear();
 }

@@ -3,6 +3,7 @@
 #include "alliance/model/UnionLegionService.h"
 #include "engine/anim/Tween.h"
 #include "engine/input/Input.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
@@ -10,6 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Palette.h"
 #include "events/model/PvPService.h"
+#include "galaxy/camera/MoveCameraToTarget.h"
 #include "galaxy/camera/ZoomControlerDis.h"
 #include "galaxy/scene/GalaxyCreator.h"
 #include "login/LoginService.h"
@@ -403,7 +405,8 @@ void GalaxyPoint::onSlectedSysChange() {
     } else if (!clickByTuto) {
         GalaxyPointDetailPanelView::create()->initView(m_pData);
     }
-    // TODO(galaxy): MoveCameraToTarget::moveTo on the main camera, to this point
+    const Ref<Camera> main = Camera::Main();
+    if (const auto glide = main ? main->GetComponent<MoveCameraToTarget>() : nullptr) glide->moveTo(GetNode());
 }
 
 void GalaxyPoint::onClick() {

@@ -11,6 +11,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/HitTest.h"
 #include "galaxy/camera/CamControler.h"
+#include "galaxy/camera/RotateCamManager.h"
 #include "galaxy/camera/ZoomControler.h"
 #include "galaxy/scene/GalaxyCreator.h"
 #include "galaxy/scene/GalaxySession.h"
@@ -75,7 +76,8 @@ void ChooseBuildingPositionView::OnCreate() {
     m_ZoomControler = Scene::FindComponent<ZoomControler>();
     m_SwitchZoomUI = SwitchZoomUI::instance();
     m_CamControler = CamControler::Main();
-    // TODO(galaxy/camera): RotateCamManager of the main camera, turned by far background drags in the 3D scene
+    if (const Ref<Camera> main = Camera::Main(); main && !GalaxySession::isMiniGalaxyScene())
+        m_RotateCamManager = main->GetComponent<RotateCamManager>();
     if (!m_ZoomControler) {
         Log::Error("ChooseBuildingPositionView - Scene has no ZoomControler!");
         m_Working = false;
@@ -168,8 +170,9 @@ void ChooseBuildingPositionView::OnDrag(const PointerEvent& event) {
     } else if (GalaxySession::isMiniGalaxyScene()) {
         if (const Ref<Camera> camera = Camera::Main())
             camera->GetNode()->SetPosition(camera->GetNode()->Position() - Vec3(event.delta.x, 0, event.delta.y));
+    } else if (m_RotateCamManager) {
+        m_RotateCamManager->refreshRot({event.delta.x, event.delta.y, 0});
     }
-    // TODO(galaxy/camera): RotateCamManager turns the camera by (delta.x, delta.y, 0) in the far 3D view
 }
 
 void ChooseBuildingPositionView::OnObjectDrag(const PointerEvent& event) {

@@ -7,6 +7,7 @@ namespace zen {
 
 class Button;
 class CamControler;
+class RotateCamManager;
 class SpaceBuildingVO;
 class SwitchZoomUI;
 class TEvent;
@@ -58,6 +59,7 @@ private:
     Ref<ZoomControler> m_ZoomControler;
     Ref<SwitchZoomUI> m_SwitchZoomUI;
     Ref<CamControler> m_CamControler;
+    Ref<RotateCamManager> m_RotateCamManager;
     Ptr<SpaceBuildingVO> m_SpaceBuildingVO;
     bool m_Working = true;
     bool m_HidMenus = false;
