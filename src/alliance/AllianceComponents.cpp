@@ -3,6 +3,7 @@
 #include "alliance/scene/SpaceBuildingSession.h"
 #include "alliance/views/UnionHelpControl.h"
 #include "alliance/views/UnionRecruitView.h"
+#include "alliance/views/base/UnionBasePanel.h"
 #include "alliance/views/build/ChooseBuildingPositionView.h"
 #include "alliance/views/build/ChooseSpaceBuildingView.h"
 #include "alliance/views/build/UnionBuildingView.h"
@@ -55,7 +56,8 @@ void RegisterAllianceComponents() {
     RegisterComponents<CountryBattleView, CountryBattleMainContent, CountryBattleUnionRankContent, UnionRankRender,
                        CountryBattleFightingContent, CountryBattleFightingRender, CountryBattlePersonalContent,
                        CountryBattlePersonalRankRender, CountryBattleAwardItem>();
-    RegisterComponents<UnionFightEventView, UnionFightEventRender>();
+    RegisterComponents<UnionFightEventView, UnionFightEventRender, UnionBasePanel, UnionBaseRender,
+                       UnionBaseSubRender>();
     RegisterComponents<MissionDetailPanel, UnionMissionAwardRender, UnionMissionCompleteView, UnionLegionNoticePanel>();
     RegisterComponents<UnionRecruitBroadcastView, UnionRecruitMessageView, UnionRecruitHintView, UnionDonationAlert>();
     RegisterComponents<SpaceBuildingSession, SpaceBuildingRangeUtil, ChooseSpaceBuildingView, ChooseSpaceBuildingRender,

@@ -82,6 +82,21 @@ std::string ResourceUtil::GetShortFormated(int64_t lValue) {
 
 std::string ResourceUtil::ShortenReal(double value) { return GetShortFormated(ToLong(value)); }
 
+std::string_view ResourceUtil::ResourceWord(ResourceEnum resource) {
+    switch (resource) {
+    case ResourceEnum::Energy: return "Energy";
+    case ResourceEnum::Mineral: return "Mineral";
+    case ResourceEnum::Crystal: return "Crystal";
+    case ResourceEnum::Alloy: return "Alloy";
+    case ResourceEnum::Cash: return "Cash";
+    case ResourceEnum::UnionEnergy: return "UnionEnergy";
+    case ResourceEnum::UnionMineral: return "UnionMineral";
+    case ResourceEnum::UnionCrystal: return "UnionCrystal";
+    case ResourceEnum::UnionAlloy: return "UnionAlloy";
+    default: return "Other";
+    }
+}
+
 std::string ResourceUtil::GetName(ResourceEnum resource) {
     return LM::GetText(fmt::format("com@{}", FactsOf(resource).name));
 }

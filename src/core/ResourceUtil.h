@@ -23,6 +23,8 @@ public:
     static std::string GetShortFormated(std::floating_point auto fValue) { return ShortenReal(fValue); }
 
     static std::string GetName(ResourceEnum resource);
+    /// The resource's name in text keys such as "com@ConsumeMineral"; "Other" for one without.
+    static std::string_view ResourceWord(ResourceEnum resource);
     /// Tables and messages number the resources from 1: energy, mineral, crystal, alloy, cash. Anything else is None.
     static ResourceEnum GetResourceEnum(int nIndex);
     /// The reverse, with 6 for BlackCoin and 0 for the rest.

@@ -25,22 +25,6 @@ namespace {
 
 constexpr int kHiddenKinds[] = {4, 5};
 
-/// The part of a "com@Consume" key that names the resource.
-std::string_view ResourceWord(ResourceEnum resource) {
-    switch (resource) {
-    case ResourceEnum::Energy: return "Energy";
-    case ResourceEnum::Mineral: return "Mineral";
-    case ResourceEnum::Crystal: return "Crystal";
-    case ResourceEnum::Alloy: return "Alloy";
-    case ResourceEnum::Cash: return "Cash";
-    case ResourceEnum::UnionEnergy: return "UnionEnergy";
-    case ResourceEnum::UnionMineral: return "UnionMineral";
-    case ResourceEnum::UnionCrystal: return "UnionCrystal";
-    case ResourceEnum::UnionAlloy: return "UnionAlloy";
-    default: return "Other";
-    }
-}
-
 void SetLabel(const Ref<Label>& label, std::string_view text) {
     if (label) label->SetText(text);
 }
@@ -141,7 +125,7 @@ void ChooseSpaceBuildingRender::ShowCost() {
     if (!m_CanBuild || !m_SpaceBuildingVO) return;
     const SpaceBuildingVO& row = *m_SpaceBuildingVO;
     const int64_t have = ResourceUtil::GetValue(row.ResourceType);
-    SetLabel(m_TitleText, LM::GetText(fmt::format("com@Consume{}", ResourceWord(row.ResourceType))));
+    SetLabel(m_TitleText, LM::GetText(fmt::format("com@Consume{}", ResourceUtil::ResourceWord(row.ResourceType))));
     SetLabel(m_AlertText, LM::GetText("com@Slash", ResourceUtil::GetShortFormated(int64_t(row.ResourceCost)),
                                       ResourceUtil::GetShortFormated(have)));
     m_CanBuild = have >= row.ResourceCost;
