@@ -14,6 +14,8 @@
 #include "starcloud/scene/StarCloudObjectScale.h"
 #include "starcloud/scene/StarCloudSession.h"
 #include "starcloud/scene/SwitchFromPvPAndNormal.h"
+#include "starcloud/servermap/ServerBoomStoryView.h"
+#include "starcloud/servermap/SetStarWithServerBoom.h"
 #include "starcloud/territory/InfluenceManager.h"
 #include "starcloud/territory/StarCloudUnionIconManager.h"
 #include "starcloud/views/GalaxyPointDetailPanel.h"
@@ -34,7 +36,8 @@ void RegisterStarcloudComponents() {
                        RefreshStarCloudSourceArmyManager, GalaxyPointShipPanel, GalaxyPointResPanel, GalaxyPointPVPView,
                        PvpGalaxyPointView, GalaxyPointGlobalView, StarCloudObjectScale, RefreshInstanceOutArmyManager,
                        RefreshInstanceSourceArmyManager>();
-    RegisterComponents<InfluenceManager, StarCloudUnionIconManager, StarCloudObjectUnionIcon>();
+    RegisterComponents<InfluenceManager, StarCloudUnionIconManager, StarCloudObjectUnionIcon, SetStarWithServerBoom,
+                       ServerBoomStoryManager, ServerBoomStoryView>();
 }
 
 } // namespace zen

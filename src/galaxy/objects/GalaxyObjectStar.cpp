@@ -48,6 +48,7 @@
 #include "rules/model/ProgressUpdateManager.h"
 #include "starcloud/model/InfluenceService.h"
 #include "starcloud/model/NodeProxy.h"
+#include "starcloud/servermap/SetStarWithServerBoom.h"
 #include "startup/ABLoader.h"
 #include "tutorial/model/TutoSession.h"
 #include "tutorial/tables/TutoSunABProxy.h"
@@ -143,7 +144,7 @@ void GalaxyObjectStar::setData(const Ptr<StarVO>& star, const Ptr<GalaxyVO>& gal
 }
 
 void GalaxyObjectStar::setserverboom() {
-    // TODO(starcloud): SetStarWithServerBoom on this node applies itself when the server is about to close
+    if (const Ref<SetStarWithServerBoom> boom = GetComponent<SetStarWithServerBoom>()) boom->SetData();
 }
 
 Ptr<Position> GalaxyObjectStar::GetPosition() const {
