@@ -5,7 +5,8 @@
 namespace zen {
 namespace {
 
-constexpr size_t kSmallestBlock = 1 << 10;
+// Small enough that a little message, such as a cloned row, keeps no more than a few of its records would.
+constexpr size_t kSmallestBlock = 256;
 constexpr size_t kLargestBlock = 64 << 10;
 
 // The pool's own stake in the block it carves: it stands for the records still to come, so that frees while decoding
