@@ -12,13 +12,12 @@
 #include "station/tables/BuildingConfProxy.h"
 #include "station/tables/StationBuildingConfProxy.h"
 #include "ui/text/TText.h"
+#include "ui/view/PartHelpers.h"
 
 namespace zen {
 namespace {
 
-void Show(const Ref<Node>& node, bool active) {
-    if (node) node->SetActive(active);
-}
+using view_parts::Show;
 
 /// The building row of the next station level that adds a fleet place: one or two levels up.
 std::string UnlockingBuilding() {

@@ -24,9 +24,12 @@
 #include "ui/sound/SoundManager.h"
 #include "ui/text/TText.h"
 #include "ui/view/Alert.h"
+#include "ui/view/PartHelpers.h"
 
 namespace zen {
 namespace {
+
+using view_parts::Show;
 
 constexpr int kAtHome = 6;
 constexpr int kHalted = 2;
@@ -50,10 +53,6 @@ Ptr<NodeProxy> Cloud() { return NodeProxy::getProxyByK(NodeProxy::K()); }
 bool IsInstance(int s) {
     const auto cloud = Cloud();
     return cloud && cloud->isInstanceNode(s);
-}
-
-void Show(const Ref<Node>& node, bool active) {
-    if (node) node->SetActive(active);
 }
 
 int InstOf(const Ptr<ArmyInfo>& fleet) { return fleet && fleet->show_info ? fleet->show_info->inst_id : 0; }

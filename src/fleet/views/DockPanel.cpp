@@ -17,9 +17,12 @@
 #include "ui/helpers/TRadarChart.h"
 #include "ui/list/SimpleVList.h"
 #include "ui/text/TText.h"
+#include "ui/view/PartHelpers.h"
 
 namespace zen {
 namespace {
+
+using view_parts::Show;
 
 Ptr<ShipDesignVO> DesignOf(int nInstID) { return ShipDesignService::GetInstance()->GetDesignVOByInstID(nInstID); }
 
@@ -30,10 +33,6 @@ int StartShipOf(const ArmyDesc& stack) {
 
 Ref<FleetManageInDockView> Screen(const Component& panel) {
     return panel.GetNode()->GetComponentInParent<FleetManageInDockView>();
-}
-
-void Show(const Ref<Node>& node, bool active) {
-    if (node) node->SetActive(active);
 }
 
 } // namespace

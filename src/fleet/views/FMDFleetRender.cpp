@@ -7,13 +7,12 @@
 #include "fleet/views/MotherPortSession.h"
 #include "ui/text/TText.h"
 #include "ui/view/Alert.h"
+#include "ui/view/PartHelpers.h"
 
 namespace zen {
 namespace {
 
-void Show(const Ref<Node>& node, bool active) {
-    if (node) node->SetActive(active);
-}
+using view_parts::Show;
 
 } // namespace
 

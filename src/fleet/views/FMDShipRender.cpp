@@ -14,15 +14,14 @@
 #include "ships/model/ShipDesignVO.h"
 #include "ships/models/ShipModelCamera.h"
 #include "ui/text/TText.h"
+#include "ui/view/PartHelpers.h"
 
 namespace zen {
 namespace {
 
-Ptr<ShipDesignVO> DesignOf(int nInstID) { return ShipDesignService::GetInstance()->GetDesignVOByInstID(nInstID); }
+using view_parts::Show;
 
-void Show(const Ref<Node>& node, bool active) {
-    if (node) node->SetActive(active);
-}
+Ptr<ShipDesignVO> DesignOf(int nInstID) { return ShipDesignService::GetInstance()->GetDesignVOByInstID(nInstID); }
 
 } // namespace
 

@@ -28,19 +28,17 @@
 #include "ui/sound/SoundManager.h"
 #include "ui/text/TText.h"
 #include "ui/view/Alert.h"
+#include "ui/view/PartHelpers.h"
 #include "ui/widgets/TProgressBar.h"
 
 namespace zen {
 namespace {
 
+using view_parts::Show;
+
 constexpr int kFighting = 4;
 /// Just short of whole, a hull reads 99.9 rather than a rounded 100.
 constexpr float kNearlyWhole = 99;
-
-template <class C>
-void Show(const Ref<C>& control, bool active) {
-    if (control) control->GetNode()->SetActive(active);
-}
 
 } // namespace
 

@@ -18,16 +18,15 @@
 #include "ui/list/SimpleVList.h"
 #include "ui/text/TText.h"
 #include "ui/view/Alert.h"
+#include "ui/view/PartHelpers.h"
 
 namespace zen {
 namespace {
 
+using view_parts::Show;
+
 constexpr float kDragAlpha = 0.4f;
 constexpr float kDragFade = 0.3f;
-
-void Show(const Ref<Node>& node, bool active) {
-    if (node) node->SetActive(active);
-}
 
 Ref<Node> ContentOf(const Component& panel) {
     const Ref<Node> content = panel.GetNode()->Find("Panel");
