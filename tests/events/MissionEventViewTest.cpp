@@ -172,5 +172,16 @@ TEST_F(MissionEventViewTest, OnlyTheDeletionOfItsOwnEventClosesTheView) {
     EXPECT_FALSE(MissionEventView::View());
 }
 
+TEST_F(MissionEventViewTest, TheBadgeLightsWhileAnOpenEventCanDraw) {
+    LogInWithEvent(3600, 100);
+    const Ref<Node> badge = ViewTest::Open(
+        "Badge", R"(<Node><MissionEventEventPanelRender hotPoint="Dot"/><Node name="Dot" active="false"/></Node>)");
+    Settle();
+    EXPECT_TRUE(badge->Find("Dot")->ActiveSelf());
+    Receive(CmdRspReachMarkTakePrize{.eventId = kEvent, .accumulate = 99});
+    Settle();
+    EXPECT_FALSE(badge->Find("Dot")->ActiveSelf());
+}
+
 } // namespace
 } // namespace zen

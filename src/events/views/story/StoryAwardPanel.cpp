@@ -59,8 +59,8 @@ void StoryAwardPanel::OnCreate() {
     m_OwnTitleText = TExtensionMethods::GetTUI<Label>(this, "Panel/Panel_Self/Panel/Panel_Title/Text");
     m_NoAward = TExtensionMethods::GetTransform(this, "Panel/Panel_Self/Panel/Text_NoAward");
     m_Tab->OnTabChangeEvent.Add({this, &StoryAwardPanel::OnTabChange});
-    if (const auto ranking = RankingListService::Existing())
-        ranking->Listen(RankingListService::ON_GET_RANKING_LIST_SUCCESS, {this, &StoryAwardPanel::OnRankingList});
+    RankingListService::Started()->Listen(RankingListService::ON_GET_RANKING_LIST_SUCCESS,
+                                          {this, &StoryAwardPanel::OnRankingList});
 }
 
 void StoryAwardPanel::OnDestroy() {
