@@ -449,6 +449,31 @@ void SendFleetsOut(Player& player) {
     }
 }
 
+/// damaged-fleet: a fleet back in the dock from a fight, with half of its six ships damaged.
+void SeedDamagedFleet(Player& player) {
+    constexpr int kInst = 24;
+    constexpr int kShips = 6;
+    constexpr int kIntact = 3;
+    constexpr uint64_t kHull = 900;
+    if (FleetOf(player, kInst)) return;
+    const auto fleet = Army(player).out_army_list.Add(
+        Share(ArmyInfo{.show_info = Share(ArmyShowInfo{.id = player.Uin(),
+                                                       .inst_id = kInst,
+                                                       .index = IndexOf(player, kInst),
+                                                       .hp = 1,
+                                                       .fleet_name = "Vanguard",
+                                                       .power = 10LL * kIntact}),
+                       .army_desc = {Share(ArmyDesc{.soldier_type = 1,
+                                                    .soldier_num = kShips,
+                                                    .total_hp = kHull * kIntact,
+                                                    .full_soldier = kIntact,
+                                                    .per_hp = kHull})},
+                       .create_time = player.Now()}));
+    fleet->show_info->status = kAtHome;
+    fleet->show_info->from = New<Position>(*Station(player));
+    fleet->show_info->target = New<Position>(*Station(player));
+}
+
 /// fleet-to-galaxy COL_ROW: a fleet sets off from the station for that galaxy, a hop of the star cloud away.
 void SendFleetToGalaxy(Player& player, const SeedArgs& args) {
     constexpr int kInst = 23;
@@ -492,6 +517,7 @@ void AddFleets(Rulebook& rules) {
     rules.OnTick(Arrive);
     rules.Seed("fleets-out", SendFleetsOut, Turn::Late);
     rules.Seed("fleet-to-galaxy", SendFleetToGalaxy, Turn::Late);
+    rules.Seed("damaged-fleet", SeedDamagedFleet, Turn::Late);
 }
 
 } // namespace zen::sandbox

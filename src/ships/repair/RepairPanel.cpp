@@ -12,6 +12,7 @@
 #include "ships/model/RepairShipSerivce.h"
 #include "ships/repair/RepairCosts.h"
 #include "tutorial/idle/IdletutoBtn.h"
+#include "tutorial/scripts/RepairTuto.h"
 #include "ui/SourceConfig.h"
 #include "ui/text/TText.h"
 #include "ui/view/Alert.h"
@@ -19,6 +20,9 @@
 
 namespace zen {
 namespace {
+
+/// The repair lesson's step that points at this button.
+constexpr int kRepairLessonStep = 5;
 
 constexpr int kRepairCostBuff = 71;
 constexpr int kRepairTimeBuff = 74;
@@ -171,7 +175,8 @@ void RepairPanel::OnRepairBtnClick() {
         if (haveEnoughRes()) RepairShipSerivce::GetInstance()->ReqRepairShip(0, ClickInst);
     } else if (isFleetOverView && haveEnoughRes()) {
         RepairShipSerivce::GetInstance()->ReqRepairShip(ClickInst, 0);
-        // TODO(tutorial): when Tuto23 exists and its current step is 5, Tuto23 closeThisTuto()
+        if (const Ref<Tuto23> lesson = Tuto23::Instance(); lesson && lesson->currentStep() == kRepairLessonStep)
+            lesson->closeThisTuto();
     }
     IdletutoBtn::ValidOperation();
 }
