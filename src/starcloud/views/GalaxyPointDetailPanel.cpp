@@ -24,10 +24,12 @@
 #include "starcloud/scene/GalaxyPointSession.h"
 #include "starcloud/scene/StarCloudSession.h"
 #include "starcloud/views/SelfFleetsInGalaxy.h"
+#include "starcloud/views/StarCloudCutlineView.h"
 #include "station/slots/model/AdvancedBuildingCoreVO.h"
 #include "station/slots/model/SlotBuildingService.h"
 #include "station/slots/tables/BuildingCoreProxy.h"
 #include "tutorial/model/TutoSession.h"
+#include "tutorial/scene/TutoIndicator.h"
 #include "tutorial/views/TutoCheckBtnClick.h"
 #include "ui/text/TText.h"
 #include "ui/view/Alert.h"
@@ -283,7 +285,8 @@ void GalaxyPointDetailPanel::scoutBtn() {
     }
     if (ResourceUtil::GetValue(ResourceEnum::Energy) < (costList.Empty() ? 0 : costList[0]))
         return Tell("com@EnergyNotEnough");
-    // TODO(tutorial): when TutoIndicator's current tutorial list starts with 10, ZhenChaTipsView::CreatView()
+    const List<int>& pointing = TutoIndicator::currentTutoIDList();
+    if (!pointing.Empty() && pointing[0] == kScoutTutorial) ZhenChaTipsView::CreatView();
     TutoCheckBtnClick::FinishTutoByTutoID(kScoutTutorial);
     const Ptr<MapSysInfo> record = Record();
     if (const auto analytics = AnalyticsManager::Existing(); analytics && record) {
