@@ -10,6 +10,7 @@
 #include "core/NoticeRegistManager.h"
 #include "engine/assets/Preferences.h"
 #include "fleet/model/ArmyService.h"
+#include "galaxy/scene/GalaxyCreator.h"
 #include "items/bag/ItemService.h"
 #include "login/GetVersionPlatform.h"
 #include "net/SocketWrapper.h"
@@ -203,8 +204,7 @@ void LoginService::OnLogined(const Ptr<CmdRspLogin>& pReply) {
     if (pReply->merge_event_end == 1 && pReply->union_data) pReply->union_data->union_id = 0;
     GetUserSimpleInfoProcess::Run({this, &LoginService::OnGetUnionUserSimpleInfo});
     NodeProxy::SetK(UserPosition()->k);
-    // TODO(galaxy): without a current galaxy node, make it that layout's node (or task node) named like
-    // UserPosition()->s
+    GalaxyCreator::showPlayersGalaxyIfNone();
     if (!ArmyService::GetInstance()->IsInit()) ArmyService::GetInstance()->Initialize();
 
     m_InLoginStatus = true;

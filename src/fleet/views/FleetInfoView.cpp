@@ -12,6 +12,7 @@
 #include "fleet/model/FleetArmyVO.h"
 #include "fleet/model/FleetManageService.h"
 #include "fleet/views/FleetManageInDockView.h"
+#include "galaxy/scene/HandleMoveToPosCommand.h"
 #include "heroes/model/DrawCardService.h"
 #include "heroes/model/HeroVO.h"
 #include "hud/feedback/DestroyAllPopupViewsCommand.h"
@@ -214,7 +215,9 @@ void FleetInfoView::OnManageBtnClick() {
 
 void FleetInfoView::OnGotoBtnClick() {
     New<DestroyAllPopupViewsCommand>()->Excute();
-    // TODO(galaxy): HandleMoveToPosCommand().Excute(show_info->status == 7 ? show_info->refer_pos : show_info->target)
+    constexpr int kAtAPlace = 7;
+    const Ptr<ArmyShowInfo>& show = m_pArmyInfo ? m_pArmyInfo->show_info : nullptr;
+    if (show) HandleMoveToPosCommand().Excute(show->status == kAtAPlace ? show->refer_pos : show->target);
 }
 
 // A stack.

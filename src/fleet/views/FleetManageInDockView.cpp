@@ -8,6 +8,7 @@
 #include "fleet/views/DockPanel.h"
 #include "fleet/views/FleetPanel.h"
 #include "fleet/views/MotherPortSession.h"
+#include "galaxy/scene/SwitchZoomUI.h"
 #include "hud/feedback/DestroyAllPopupViewsCommand.h"
 #include "login/LoginService.h"
 #include "ships/models/ShipModelBGView.h"
@@ -53,7 +54,10 @@ Ref<FleetManageInDockView> FleetManageInDockView::create() {
 
 void FleetManageInDockView::OnCreate() {
     if (const auto viewer = ShipModelCamera::GetInstance()) viewer->LoadMotherPortMod();
-    // TODO(galaxy): when SwitchZoomUI is shown, HideBtn() and set needSetSwitchZoomUI
+    if (SwitchZoomUI::isShow()) {
+        SwitchZoomUI::HideBtn();
+        needSetSwitchZoomUI = true;
+    }
     HelpSystemManager::Announce(14);
     const auto fleets = FleetManageService::GetInstance();
     fleets->Listen(FleetManageService::DEL_FLEET, {this, [this](const TEvent&) { OnFleetChange(); }});
@@ -73,7 +77,7 @@ void FleetManageInDockView::OnDestroy() {
     if (const auto viewer = ShipModelCamera::GetInstance()) viewer->hide();
     if (m_BGInstance) m_BGInstance->Destroy();
     HelpSystemManager::Withdraw();
-    // TODO(galaxy): when needSetSwitchZoomUI, SwitchZoomUI ShowBtn() and clear it
+    if (std::exchange(needSetSwitchZoomUI, false)) SwitchZoomUI::ShowBtn();
     if (g_View.Get() == this) g_View = {};
 }
 

@@ -13,6 +13,7 @@
 #include "fleet/views/FleetNameAlert.h"
 #include "fleet/views/MotherPortSession.h"
 #include "fleet/views/ShipFigures.h"
+#include "galaxy/scene/HandleMoveToPosCommand.h"
 #include "heroes/model/DrawCardService.h"
 #include "heroes/model/HeroVO.h"
 #include "heroes/tables/DrawCardProxy.h"
@@ -593,7 +594,7 @@ void FleetPanel::comfirmToReqBack() {
 
 void FleetPanel::OnGoToFleetBtnClick() {
     New<DestroyAllPopupViewsCommand>()->Excute();
-    // TODO(galaxy): HandleMoveToPosCommand().Excute(_armyInfo->show_info->target)
+    if (_armyInfo && _armyInfo->show_info) HandleMoveToPosCommand().Excute(_armyInfo->show_info->target);
 }
 
 // Replies and notices.

@@ -1,6 +1,7 @@
 #include "ui/helpers/OutLineScale.h"
 
 #include "engine/render/Drawable.h"
+#include "galaxy/scene/GalaxySession.h"
 
 namespace zen {
 
@@ -11,6 +12,26 @@ void OutLineScale::setScale(float value) {
     _scale = value;
     GetComponent<Drawable>()->OwnMaterial()->SetFloat("_Outline",
                                                       kWidthPerScale * (value <= kSmallStar ? value / 2 : value));
+}
+
+void OutLineScale::OnStart() {
+    _started = true;
+    Listen();
+}
+
+void OutLineScale::OnEnable() {
+    // The first enable comes before the start, which listens itself.
+    if (_started) Listen();
+}
+
+void OutLineScale::Listen() {
+    if (const auto session = GalaxySession::GetInstance())
+        session->onZoonChange.Add({this, &OutLineScale::OnZoomChange});
+}
+
+void OutLineScale::OnDisable() {
+    if (const auto session = GalaxySession::GetInstance())
+        session->onZoonChange.Remove({this, &OutLineScale::OnZoomChange});
 }
 
 void OutLineScale::OnZoomChange() {

@@ -12,10 +12,13 @@ public:
     void OnZoomChange();
 
 private:
-    // TODO(galaxy): in OnStart and each later OnEnable add OnZoomChange to GalaxySession's zoom-change notice; remove
-    // it in OnDisable
+    void OnStart() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void Listen();
 
     float _scale = 0;
+    bool _started = false;
 };
 
 } // namespace zen

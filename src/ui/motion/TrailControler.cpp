@@ -1,5 +1,7 @@
 #include "ui/motion/TrailControler.h"
 
+#include "galaxy/fleet/GalaxyFightTarget.h"
+
 namespace zen {
 
 void TrailControler::OnCreate() {
@@ -12,7 +14,8 @@ void TrailControler::OnEnable() {
     constexpr float kDelayInFight = 0.5f;
     constexpr float kDelayElsewhere = 10;
 
-    // TODO(galaxy): _myTrans = the node of GetComponentInParent<GalaxyFightTarget>(), if there is one
+    const auto target = GetComponentInParent<GalaxyFightTarget>();
+    _myTrans = target ? target->GetNode() : Ref<Node>();
     CallLater(_myTrans ? kDelayInFight : kDelayElsewhere, &TrailControler::DelayEnable);
     if (!_myTrans) return;
     render->SetLifetime(0);
