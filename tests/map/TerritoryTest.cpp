@@ -1,3 +1,5 @@
+#include "engine/render/Material.h"
+#include "engine/render/MeshDrawable.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
 #include "map/hex/HexNameAndIndexUtil.h"
@@ -8,6 +10,7 @@
 #include "map/territory/TerritoryOutline.h"
 #include "starcloud/model/InfluenceService.h"
 #include "starcloud/model/NodeProxy.h"
+#include "starcloud/scene/GalaxyPointSession.h"
 #include "starcloud/territory/InfluenceManager.h"
 #include "starcloud/territory/StarCloudUnionIconManager.h"
 #include "support/game/GameTest.h"
@@ -117,6 +120,30 @@ TEST_F(TerritoryTest, AnEmblemIsSizedByTheLargestCompleteRingRoundItsCentre) {
     EXPECT_FLOAT_EQ(StarCloudUnionIconManager::GetRing(centre, zone->HexVOList), 3) << "rings 1 and 2 are whole";
     EXPECT_FLOAT_EQ(StarCloudUnionIconManager::GetRing(zone->HexVOList.Last(), zone->HexVOList), 1) << "at the edge";
     EXPECT_FLOAT_EQ(StarCloudUnionIconManager::GetRing(nullptr, zone->HexVOList), 1);
+}
+
+TEST_F(TerritoryTest, TerritoriesShowInTheWarAndResourceViewsAndPulseOnDemand) {
+    GalaxyPointSession::GetInstance()->SetOpenTotalView(0);
+    Send({Base(0, 0, kClan, 1)});
+    Settle();
+    const Ref<HexMesh> mesh = Generator()->getHexMesh(true).First();
+    ASSERT_TRUE(mesh);
+    EXPECT_FALSE(mesh->GetNode()->ActiveSelf()) << "the total view hides territories";
+    GalaxyPointSession::GetInstance()->SetOpenWarView(1);
+    EXPECT_TRUE(mesh->GetNode()->ActiveSelf());
+    Pass(0.5);
+    const Ptr<Material> material = mesh->GetComponent<MeshDrawable>()->OwnMaterial();
+    const Color tint = material->GetColor("_TintColor");
+    EXPECT_NEAR(tint.a, 25 / 255.0f, 1e-3f) << "faded in";
+    HighLightZoneCommand::showUnionZone(1);
+    Pass(0.05);
+    EXPECT_NEAR(material->GetColor("_TintColor").a, 0.2f, 1e-3f);
+    mesh->highLight();
+    Pass(1.5);
+    EXPECT_EQ(material->GetColor("_TintColor"), tint) << "back to the colour it had before the first flash";
+    HighLightZoneCommand::showUnionZone(0);
+    Pass(0.05);
+    EXPECT_EQ(material->GetColor("_TintColor"), tint) << "player alliances only";
 }
 
 TEST(TerritoryOutlineTest, AOneHexZoneIsOutlinedCornerByCornerAndKeepsItsEnds) {

@@ -49,7 +49,7 @@ void ConnectLines::OnStart() {
     nodeProxy = NodeProxy::getProxyByK(NodeProxy::K());
     if (!nodeProxy) return;
     _tileManager = GetComponent<TileManager>();
-    nodeProxy->onChangeHandler.Add({this, &ConnectLines::refreshView});
+    nodeProxy->onChangeHandler.Add({this, &ConnectLines::onNodeChange});
     refreshView();
     if (const Ref<Node> world = Scene::FindWithTag("World")) _zoomControler = world->GetComponent<ZoomControler>();
     InfluenceService::GetInstance()->Listen(InfluenceService::ON_STAR_CLOUD_CHANGE,
@@ -60,7 +60,7 @@ void ConnectLines::OnStart() {
 }
 
 void ConnectLines::OnDestroy() {
-    if (nodeProxy) nodeProxy->onChangeHandler.Remove({this, &ConnectLines::refreshView});
+    if (nodeProxy) nodeProxy->onChangeHandler.Remove({this, &ConnectLines::onNodeChange});
     if (const auto influence = InfluenceService::Existing()) influence->ClearEvents(this);
     if (const auto pvp = PvPService::Existing()) pvp->ClearEvents(this);
     if (const auto view = SwitchFromPvPAndNormal::instance)

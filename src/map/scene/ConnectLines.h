@@ -46,6 +46,7 @@ private:
     void drawLine(const Ptr<StarNode>& a, const Ptr<StarNode>& b);
     void updateAllLines();
     Task updateLine(Ptr<ConnectLineVO> line, float delay);
+    void onNodeChange() { refreshView(); }
     void onStarCloudChange(const TEvent&) { refreshView(); }
     void onIsPvpViewChange();
     bool isPvPNode(const StarNode& node) const;

@@ -8,6 +8,13 @@
 
 namespace zen {
 
+namespace {
+
+constexpr char worldString[] = "World";
+constexpr char MeshGeneratorStr[] = "MeshGenerator";
+
+} // namespace
+
 void ColTimeCD::Describe(Type<ColTimeCD>&) {}
 
 void ColTimeCD::create() {
@@ -24,8 +31,8 @@ void ColTimeCD::OnDestroy() {
 Ref<MeshGenerator> ColTimeCD::M() {
     if (_m) return _m;
     if (!LevelNameEnum::GetActiveSceneIs(LevelNameEnum::StarCloudScene)) return {};
-    const Ref<Node> world = Scene::FindWithTag("World");
-    const Ref<Node> holder = world ? world->Find("MeshGenerator") : Ref<Node>();
+    const Ref<Node> world = Scene::FindWithTag(worldString);
+    const Ref<Node> holder = world ? world->Find(MeshGeneratorStr) : Ref<Node>();
     if (holder) _m = holder->GetComponentInChildren<MeshGenerator>();
     return _m;
 }

@@ -56,8 +56,18 @@ struct MeshGenerator::Job {
 
     TerritoryOutline outline;
     std::atomic<bool> stop{false};
-    std::atomic<bool> done{false};
+    /// Set by the worker as the last of its writes.
+    std::atomic<bool> isThreadDone{false};
+    std::atomic<bool> _isThreding{false};
 };
+
+/// The worker's body. It touches nothing but its job, so a stopped one may run on and is simply forgotten.
+void MeshGenerator::calThread(const std::shared_ptr<Job>& job) {
+    job->_isThreding.store(true, std::memory_order_relaxed);
+    job->outline.Run(job->stop);
+    job->isThreadDone.store(true, std::memory_order_release);
+    job->_isThreding.store(false, std::memory_order_relaxed);
+}
 
 void MeshGenerator::Describe(Type<MeshGenerator>& type) {
     type.Field("meshPrefab", &MeshGenerator::meshPrefab)
@@ -76,7 +86,7 @@ void MeshGenerator::OnCreate() {
 void MeshGenerator::OnDestroy() {
     if (_influenceManager) _influenceManager->onInfluenceChangeHandler.Remove({this, &MeshGenerator::onChangeHandler});
     if (_meshContainer) _meshContainer->SetActive(false);
-    if (_job && !_job->done.load(std::memory_order_acquire)) {
+    if (_job && !_job->isThreadDone.load(std::memory_order_acquire)) {
         abortThread();
         _zones.Clear();
         Log::Info("MeshGenerator destroyed while its worker ran; the zones are dropped");
@@ -112,7 +122,7 @@ Task MeshGenerator::getZones() {
     started = Time::Real();
     startWorker();
     const std::shared_ptr<Job> job = _job;
-    while (!job->done.load(std::memory_order_acquire)) co_await Wait::NextFrame();
+    while (!job->isThreadDone.load(std::memory_order_acquire)) co_await Wait::NextFrame();
     _drawn = job;
     const double calculation = Time::Real() - started;
     Log::Info("getOutlineVerticesForZone cost time: {}ms", job->outline.verticesMilliseconds());
@@ -265,11 +275,8 @@ void MeshGenerator::startWorker() {
     const uint32_t now = login ? login->ServerTimeUInt32() : 0;
     const float hexSize = _tileManager ? _tileManager->size.x : 0;
     _job = std::make_shared<Job>(TerritoryOutline(std::move(zones), std::move(seeds), hexSize, now));
-    // The worker shares nothing with the scene but the job; a stopped one finishes on its own and is forgotten.
-    std::thread([job = _job] {
-        job->outline.Run(job->stop);
-        job->done.store(true, std::memory_order_release);
-    }).detach();
+    // Detached, so that it never holds the process up.
+    std::thread(&MeshGenerator::calThread, _job).detach();
 }
 
 void MeshGenerator::abortThread() {

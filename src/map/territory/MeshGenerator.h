@@ -45,8 +45,9 @@ public:
     /// The next pass compares with no zones, and so redraws.
     bool ignoreOldZones = false;
     bool drawOutLine = true;
+    using GeneratorComplete = Multicast<void()>;
     /// Called when a pass has drawn every zone.
-    Multicast<void()> CompleteFunction;
+    GeneratorComplete CompleteFunction;
 
     /// The drawn meshes of non-player factions' zones (ids 1 to 9999), or else of player alliances (from 10001).
     List<Ref<HexMesh>> getHexMesh(bool npc) const;
@@ -82,6 +83,7 @@ private:
     void clear();
 
     struct Job;
+    static void calThread(const std::shared_ptr<Job>& job);
 
     Ptr<Template> meshPrefab;
     Ref<Node> _meshContainer;
