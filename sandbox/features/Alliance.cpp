@@ -902,6 +902,20 @@ void AddOpenAlliance(Player& player) {
 /// `alliances`: alliances to be found, and the player in none.
 void SeedAlliances(Player& player, const SeedArgs&) { AddOpenAlliance(player); }
 
+/// The player, in an alliance, leads a legion whose target lies a little way from the station.
+void SeedLegionTarget(Player& player, const SeedArgs&) {
+    const Ptr<DBUnionData> alliance = Own(player);
+    const Position& station = *player.Base().position;
+    LegionsOf(*alliance).Add(Share(UnionGroupInfo{
+        .inst_id = static_cast<int>(++player.GetWorld().Saved().Number("alliance.legion-id")),
+        .create_user = player.Uin(),
+        .group_name = "Night Watch",
+        .user_list = {player.Uin()},
+        .union_notice = "Gather at the marker.",
+        .pos_list = {Share(Position{.k = station.k, .s = station.s, .x = station.x + 30, .y = station.y + 20})}}));
+    Store(player.GetWorld(), *alliance);
+}
+
 /// `alliance [members] [rank]`: the player in "Star Wardens" with other players of the world (3 unless said), as
 /// its leader unless another rank is given. A second alliance, open to all, is there to be found.
 void SeedAlliance(Player& player, const SeedArgs& args) {
@@ -1075,6 +1089,7 @@ void AddAlliance(Rulebook& rules) {
     rules.OnLogin(RefreshOnLogin, Turn::Early);
     rules.Seed("alliance", SeedAlliance);
     rules.Seed("alliances", SeedAlliances);
+    rules.Seed("legion-target", SeedLegionTarget);
 }
 
 } // namespace zen::sandbox

@@ -1,5 +1,6 @@
 #include "galaxy/camera/CamControler.h"
 
+#include "alliance/views/legion/UnionLegionRoomPanelNew.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
 #include "galaxy/camera/RestrainBoundaryForGalaxy.h"
@@ -99,7 +100,7 @@ void CamControler::zoomIn(const Vec3& point) {
 
 void CamControler::zoomInComplete() {
     Setzooming(false);
-    // TODO(alliance): hide every LegionTarget under the RefreshGalaxyObjectManager's node
+    LegionTarget::ShowAll(LegionTarget::MarkerRoot({}), false);
 }
 
 void CamControler::zoomOut() {
@@ -125,7 +126,7 @@ void CamControler::zoomOut() {
 
 void CamControler::zoomOutComplete() {
     Setzooming(false);
-    // TODO(alliance): show every LegionTarget under the RefreshGalaxyObjectManager's node
+    LegionTarget::ShowAll(LegionTarget::MarkerRoot({}), true);
 }
 
 void CamControler::moveTo(const Vec3& point, const Action& callback, bool isStar, bool isRuins) {

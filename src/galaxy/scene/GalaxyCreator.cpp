@@ -1,6 +1,9 @@
 #include "galaxy/scene/GalaxyCreator.h"
 
+#include "alliance/model/UnionLegionService.h"
+#include "alliance/views/legion/UnionLegionRoomPanelNew.h"
 #include "base/Log.h"
+#include "core/TEvent.h"
 #include "engine/scene/Template.h"
 #include "galaxy/objects/GalaxyObjectStar.h"
 #include "galaxy/scene/GalaxySession.h"
@@ -54,10 +57,28 @@ void GalaxyCreator::OnStart() {
         if (zone) star->k = NodeProxy::K();
         CreateStar(star, layout, ring);
     }
-    // TODO(galaxy): the legion target marker from UnionLegionService's UserUnionGroupInfo pos_list, and its
-    // ON_UNION_LEGION_CHANGE listener
+    LegionTarget::Place(LegionTarget::MarkerRoot(GetNode()), s);
+    if (const auto legions = UnionLegionService::Existing()) {
+        legions->Listen(UnionLegionService::ON_UNION_LEGION_CHANGE, {this, &GalaxyCreator::OnLegionChange});
+        m_ListensToLegions = true;
+    }
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
     Log::Warning("create star cost time: {}", seconds);
+}
+
+void GalaxyCreator::OnDestroy() {
+    if (const auto legions = UnionLegionService::Existing(); legions && m_ListensToLegions)
+        legions->RemoveEventListener(UnionLegionService::ON_UNION_LEGION_CHANGE,
+                                     {this, &GalaxyCreator::OnLegionChange});
+}
+
+void GalaxyCreator::OnLegionChange(const TEvent& event) {
+    const Ref<Node> root = LegionTarget::MarkerRoot(GetNode());
+    LegionTarget::RemoveAll(root);
+    const auto changed = event.Data().As<UnionGroupInfo>();
+    const Ptr<UnionGroupInfo> own = UnionLegionService::GetInstance()->UserUnionGroupInfo();
+    if (changed && own && LoginService::HasInstance() && changed->inst_id == own->inst_id)
+        LegionTarget::Place(root, S());
 }
 
 void GalaxyCreator::CreateStar(const Ptr<StarVO>& star, const Ptr<GalaxyVO>& layout, int ring) {

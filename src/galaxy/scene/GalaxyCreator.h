@@ -8,6 +8,7 @@
 
 namespace zen {
 
+class TEvent;
 struct StarNode;
 struct GalaxyVO;
 struct StarVO;
@@ -31,7 +32,12 @@ public:
 
 private:
     void OnStart() override;
+    void OnDestroy() override;
+    /// Places the legion target marker again for a change of the player's own legion; removes it for any change.
+    void OnLegionChange(const TEvent& event);
     void CreateStar(const Ptr<StarVO>& star, const Ptr<GalaxyVO>& layout, int ring);
+
+    bool m_ListensToLegions = false;
 
     static inline Ptr<StarNode> _currentStarNode;
 };

@@ -19,6 +19,7 @@
 #include "galaxy/camera/ZoomControlerDis.h"
 #include "login/LoginService.h"
 #include "mail/views/MailWriteView.h"
+#include "map/scene/RefreshGalaxyObjectManager.h"
 #include "platform/analytics/AnalyticsManager.h"
 #include "social/model/SimpleInfoManager.h"
 #include "ui/block/ButtonLoading.h"
@@ -434,6 +435,36 @@ void UnionLegionMemberManagerView::OnKickBtnClick() {
 void LegionTarget::Describe(Type<LegionTarget>& type) { type.Field("isScale", &LegionTarget::isScale); }
 
 float LegionTarget::EffectScale(float fProgress) { return std::clamp(1 - fProgress, kSmallest, 1.0f); }
+
+Ref<Node> LegionTarget::MarkerRoot(const Ref<Node>& fallback) {
+    const Ref<RefreshGalaxyObjectManager> objects = RefreshGalaxyObjectManager::GetInstance();
+    return objects ? objects->GetNode() : fallback;
+}
+
+void LegionTarget::Place(const Ref<Node>& root, int s) {
+    const auto legions = UnionLegionService::Existing();
+    if (!root || !LoginService::GetInstance()->HasUnion() || !legions) return;
+    const Ptr<UnionGroupInfo> own = legions->UserUnionGroupInfo();
+    if (!own) return;
+    const Ptr<Position> target =
+        own->pos_list.Find([s](const Ptr<Position>& position) { return position && position->s == s; });
+    if (!target) return;
+    const Ref<Node> marker = Instantiate(kTemplate, root);
+    marker->SetActive(true);
+    marker->SetPosition({target->x, 0, target->y});
+}
+
+void LegionTarget::RemoveAll(const Ref<Node>& root) {
+    if (!root) return;
+    for (const Ref<LegionTarget>& marker : root->GetComponentsInChildren<LegionTarget>(Search::All))
+        marker->GetNode()->Destroy();
+}
+
+void LegionTarget::ShowAll(const Ref<Node>& root, bool bShow) {
+    if (!root) return;
+    for (const Ref<LegionTarget>& marker : root->GetComponentsInChildren<LegionTarget>(Search::All))
+        marker->GetNode()->SetActive(bShow);
+}
 
 void LegionTarget::OnStart() {
     if (!isScale) return;

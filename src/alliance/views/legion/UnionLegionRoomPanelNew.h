@@ -133,6 +133,13 @@ public:
 
     /// The scale of the effect at a zoom progress from 0 (near) to 1 (far).
     static float EffectScale(float fProgress);
+    /// Where the galaxy scene keeps the markers: under its map objects, where the camera looks for them.
+    static Ref<Node> MarkerRoot(const Ref<Node>& fallback);
+    /// Puts a marker at the player's legion target when it lies in galaxy `s`; nothing outside a legion.
+    static void Place(const Ref<Node>& root, int s);
+    static void RemoveAll(const Ref<Node>& root);
+    /// Also the inactive ones.
+    static void ShowAll(const Ref<Node>& root, bool bShow);
 
     bool isScale = false;
 
