@@ -17,6 +17,8 @@ namespace {
 constexpr int kNoHost = -1;
 constexpr int kSolidLayer = INT_MIN + 1;
 constexpr int kBeforeAllGuests = INT_MIN;
+/// How many drawables ahead a walk asks the memory for.
+constexpr size_t kAhead = 4;
 
 Frame::Pass PassOf(const Camera& camera) {
     Frame::Pass pass{.view = camera.View(), .pixels = camera.PixelRect()};
@@ -147,8 +149,12 @@ void Frame::RecordPass(Pass pass) {
     m_Passes.push_back(pass);
     m_OpenStream = nullptr;
     Collect(pass.view);
-    for (const SortKey& key : m_Order) {
-        const Entry& entry = m_Entries[key.entry];
+    // The sorted order visits the drawables all over memory; asking for those a few steps ahead hides the wait.
+    for (size_t i = 0; i < m_Order.size(); ++i) {
+        if (i + kAhead < m_Order.size()) {
+            __builtin_prefetch(m_Entries[m_Order[i + kAhead].entry].drawable);
+        }
+        const Entry& entry = m_Entries[m_Order[i].entry];
         m_Drawing = &entry;
         Guard("Draw", [&] { entry.drawable->Draw(*this); });
     }
