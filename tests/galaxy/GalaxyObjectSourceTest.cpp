@@ -1,4 +1,6 @@
 #include "galaxy/objects/GalaxyObjectSource.h"
+#include "engine/render/Collider.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -108,6 +110,24 @@ TEST_F(GalaxyObjectSourceTest, ARuinShowsItsProgressOnlyWhileWorked) {
 TEST_F(GalaxyObjectSourceTest, ADepositWithoutATableRowDrawsNothing) {
     const auto unknown = Deposit(Deposit(9999, kPlayerId));
     EXPECT_EQ(unknown->GetNode()->Find("graphic")->ChildCount(), 0);
+}
+
+TEST_F(GalaxyObjectSourceTest, TheFlatMapShowsTheResourceIconInTheGatherersColour) {
+    const auto model =
+        ABLoader::loadAsset<Template>("GalaxyObjectSourceMini", "galaxy/bundle_galaxy_others_galaxyobjectsourcemini");
+    const auto flat = model->Instantiate()->GetComponent<GalaxyObjectSourceMini>();
+    auto cell = New<GalaxyMapInfoVO>();
+    cell->SetsourceInfo(Deposit(305, kPlayerId));
+    flat->Setdata(cell);
+    Frame();
+    Frame();
+    EXPECT_EQ(flat->GetNode()->Position(), Vec3(300, -10, -200));
+    const auto sprite = flat->GetNode()->Find("graphic")->GetComponent<Sprite>();
+    EXPECT_EQ(sprite->GetPicture(), flat->GetIconBySourceType(3));
+    EXPECT_EQ(sprite->GetColor(), GalaxyColor::selfColor);
+    flat->Setvisible(false);
+    EXPECT_FALSE(flat->GetNode()->Find("graphic")->ActiveSelf());
+    EXPECT_FALSE(flat->GetNode()->GetComponentInChildren<Collider>(Search::All)->Enabled());
 }
 
 } // namespace

@@ -97,6 +97,14 @@ int GalaxyObjectSource::RockIndex(float x, float z) {
     return int(noise * 1000) % kOrdinaryRocks;
 }
 
+Ptr<Picture> GalaxyObjectSource::GetSpriteBySourceType(int resType) const {
+    return Entry(FarSourceSpriteList, IconIndex(resType));
+}
+
+Ptr<Picture> GalaxyObjectSourceMini::GetIconBySourceType(int resType) const {
+    return Entry(sourceIcons, IconIndex(resType));
+}
+
 const Ptr<MapSouceNode>& GalaxyObjectSource::sourceInfo() const {
     static const Ptr<MapSouceNode> kNone;
     return _data ? _data->sourceInfo() : kNone;
@@ -167,7 +175,7 @@ void GalaxyObjectSource::refreshView() {
     GetNode()->SetPosition({x, isRuin ? kRuinHeight : kDepositHeight, z});
 
     if (m_SIcon) {
-        m_SIcon->SetPicture(isRuin ? farRuinSprite : Entry(FarSourceSpriteList, IconIndex(row->resType)));
+        m_SIcon->SetPicture(isRuin ? farRuinSprite : GetSpriteBySourceType(row->resType));
         m_SIcon->SetColor(Color::White());
     }
     const auto flat = TResources::LoadSprite(
@@ -348,7 +356,7 @@ void GalaxyObjectSourceMini::refreshView() {
     isRuin = row && row->isRuins;
     if (node->position) GetNode()->SetPosition({node->position->x, kRuinHeight, node->position->y});
     if (const Ref<Sprite> sprite = graphicSprite()) {
-        sprite->SetPicture(isRuin ? ruinsSprite : Entry(sourceIcons, IconIndex(row ? row->resType : 0)));
+        sprite->SetPicture(isRuin ? ruinsSprite : GetIconBySourceType(row ? row->resType : 0));
     }
     checkIsSourceOnStar();
     refreshIconColor();

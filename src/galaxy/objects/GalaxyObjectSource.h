@@ -34,6 +34,8 @@ public:
     static int RockIndex(float x, float z);
 
     const Ptr<MapSouceNode>& sourceInfo() const;
+    /// The far icon of a resource type.
+    Ptr<Picture> GetSpriteBySourceType(int resType) const;
 
     void refreshView() override;
     void onClick() override;
@@ -108,6 +110,8 @@ public:
     Task updateSource() override;
     /// A pirate gathering here is drawn by this icon: its own fleet icon goes at the end of the frame.
     void CheckIsPirateClollction();
+    /// The flat map's icon of a resource type.
+    Ptr<Picture> GetIconBySourceType(int resType) const;
 
     Ptr<Picture> ruinsSprite;
     /// By resource type, as `IconIndex` counts.
