@@ -288,7 +288,9 @@ void MeshGenerator::abortThread() {
 // Drawing
 
 void MeshGenerator::drawOutLineAndGrids(int zone) {
-    if (!meshPrefab || !_drawn) return;
+    if (!meshPrefab || !_drawn || zone >= int(_drawn->outline.lines().size()) ||
+        zone >= int(_drawn->outline.postSmoothedPosForZoneList().size()))
+        return;
     const Ref<Node> object = meshPrefab->Instantiate(_meshContainer);
     object->SetLocalPosition(Vec3(0));
     if (const Ref<HexMesh> mesh = object->GetComponent<HexMesh>()) {
