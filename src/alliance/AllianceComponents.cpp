@@ -33,6 +33,7 @@
 #include "alliance/views/move/UnionJumpView.h"
 #include "alliance/views/recruit/UnionRecruitBroadcastView.h"
 #include "alliance/views/setting/UnionSettingView.h"
+#include "alliance/views/shop/UnionShopViews.h"
 #include "alliance/views/war/UnionWarView.h"
 #include "engine/scene/ComponentType.h"
 
@@ -58,6 +59,8 @@ void RegisterAllianceComponents() {
                        CountryBattlePersonalRankRender, CountryBattleAwardItem>();
     RegisterComponents<UnionFightEventView, UnionFightEventRender, UnionBasePanel, UnionBaseRender,
                        UnionBaseSubRender>();
+    RegisterComponents<UnionShopItemRender, UnionShopLogView, UnionShopLogRender, UnionShopRankingView,
+                       UnionShopRankingRender>();
     RegisterComponents<MissionDetailPanel, UnionMissionAwardRender, UnionMissionCompleteView, UnionLegionNoticePanel>();
     RegisterComponents<UnionRecruitBroadcastView, UnionRecruitMessageView, UnionRecruitHintView, UnionDonationAlert>();
     RegisterComponents<SpaceBuildingSession, SpaceBuildingRangeUtil, ChooseSpaceBuildingView, ChooseSpaceBuildingRender,
