@@ -1,4 +1,5 @@
-// Our codec beside libprotobuf's generated code, on the same bytes. Decoding includes freeing the result.
+// Our codec beside libprotobuf's generated code, on the same bytes. Decoding includes freeing the result. The
+// side-by-side benchmarks give the figures; the others time each codec alone, for profiling.
 
 #include "envelope.pb.h"
 #include "protocol/Codec.h"
@@ -6,6 +7,8 @@
 #include "protocol/RandomFiller.h"
 
 #include <benchmark/benchmark.h>
+
+#include <ctime>
 
 namespace zen {
 namespace {
@@ -62,6 +65,54 @@ void EncodePeer(benchmark::State& state, const std::string& bytes) {
     Measure(state, bytes, [&] { return envelope.SerializeAsString(); });
 }
 
+double ThreadSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
+}
+
+/// Ours and libprotobuf's in turn, each going first every other time, so that both meet the same machine: on a busy
+/// one, runs apart differ by more than the codecs do. The counter "ratio" is our CPU time over libprotobuf's.
+template <class Ours, class Peer>
+void SideBySide(benchmark::State& state, Ours ours, Peer peer) {
+    double oursSeconds = 0;
+    double peerSeconds = 0;
+    const auto time = [](auto& work, double& seconds) {
+        const double begin = ThreadSeconds();
+        benchmark::DoNotOptimize(work());
+        seconds += ThreadSeconds() - begin;
+    };
+    bool oursFirst = true;
+    for (auto _ : state) {
+        if (oursFirst) time(ours, oursSeconds);
+        time(peer, peerSeconds);
+        if (!oursFirst) time(ours, oursSeconds);
+        oursFirst = !oursFirst;
+    }
+    state.counters["ratio"] = peerSeconds > 0 ? oursSeconds / peerSeconds : 0;
+    state.counters["ours us"] = oursSeconds * 1e6 / double(std::max<int64_t>(state.iterations(), 1));
+    state.counters["peer us"] = peerSeconds * 1e6 / double(std::max<int64_t>(state.iterations(), 1));
+}
+
+void DecodeSideBySide(benchmark::State& state, const std::string& bytes) {
+    SideBySide(
+        state, [&] { return Decode<CsInfo>(bytes); }, [&] { return peer::CsInfo().ParseFromString(bytes); });
+}
+
+void EncodeSideBySide(benchmark::State& state, const std::string& bytes) {
+    const Ptr<CsInfo> ours = Decode<CsInfo>(bytes);
+    peer::CsInfo theirs;
+    if (!theirs.ParseFromString(bytes)) {
+        return state.SkipWithError("libprotobuf cannot read the message");
+    }
+    SideBySide(
+        state, [&] { return Encode(*ours); }, [&] { return theirs.SerializeAsString(); });
+}
+
+BENCHMARK_CAPTURE(DecodeSideBySide, Login, LoginReply());
+BENCHMARK_CAPTURE(EncodeSideBySide, Login, LoginReply());
+BENCHMARK_CAPTURE(DecodeSideBySide, Map, MapReply());
+BENCHMARK_CAPTURE(EncodeSideBySide, Map, MapReply());
 BENCHMARK_CAPTURE(DecodeOurs, Login, LoginReply());
 BENCHMARK_CAPTURE(DecodePeer, Login, LoginReply());
 BENCHMARK_CAPTURE(EncodeOurs, Login, LoginReply());
