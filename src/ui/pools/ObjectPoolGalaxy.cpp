@@ -1,6 +1,8 @@
 #include "ui/pools/ObjectPoolGalaxy.h"
 
 #include "engine/scene/Template.h"
+#include "galaxy/fight/FightUI.h"
+#include "galaxy/fight/MovingBullet.h"
 #include "galaxy/objects/GalaxyObjectSource.h"
 #include "startup/ABLoader.h"
 
@@ -72,9 +74,11 @@ Task ObjectPoolGalaxy::Preload() {
     constexpr int kBulletCount = static_cast<int>(std::size(kBulletIds));
     for (int i = 0; i < kBulletCount; ++i) {
         const std::string name = fmt::format("Bullet_{}", kBulletIds[i]);
-        if (createInstance(name, InOwnBundle(kBulletBundlePrefix, name))) {
-            // TODO(galaxy): for a bullet with a MovingBullet, also createInstance(fireEffectPrefab),
-            // createInstance(graphicPrefab) and createInstance(hitEffectPrefab), in that order
+        const Ref<Node> bullet = createInstance(name, InOwnBundle(kBulletBundlePrefix, name));
+        if (const auto moving = bullet ? bullet->GetComponent<MovingBullet>() : Ref<MovingBullet>()) {
+            createInstance(moving->fireEffectPrefab);
+            createInstance(moving->graphicPrefab);
+            createInstance(moving->hitEffectPrefab);
         }
         co_await Wait::NextFrame();
         Report(static_cast<float>(i) / kBulletCount * 0.5f);
@@ -106,8 +110,11 @@ Task ObjectPoolGalaxy::Preload() {
     }
 
     if (const Ptr<Template> panel = Resources::Load<Template>(kFightPanel)) {
-        Hold(panel->Instantiate());
-        // TODO(galaxy): createInstance(unitRenderPrefab) and createInstance(loseRenderPrefab) of its FightUI
+        const Ref<Node> held = Hold(panel->Instantiate());
+        if (const auto fight = held ? held->GetComponentInChildren<FightUI>(Search::All) : Ref<FightUI>()) {
+            createInstance(fight->unitRenderPrefab);
+            createInstance(fight->loseRenderPrefab);
+        }
     }
     Report(1);
     if (onDone) onDone();
