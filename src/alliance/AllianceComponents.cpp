@@ -35,6 +35,10 @@
 #include "alliance/views/setting/UnionSettingView.h"
 #include "alliance/views/shop/UnionShopViews.h"
 #include "alliance/views/war/UnionWarView.h"
+#include "alliance/views/workshop/UnionWorkShopChooseView.h"
+#include "alliance/views/workshop/UnionWorkShopItemPanel.h"
+#include "alliance/views/workshop/UnionWorkShopPanel.h"
+#include "alliance/views/workshop/UnionWorkShopShipPanel.h"
 #include "engine/scene/ComponentType.h"
 
 namespace zen {
@@ -66,6 +70,10 @@ void RegisterAllianceComponents() {
     RegisterComponents<SpaceBuildingSession, SpaceBuildingRangeUtil, ChooseSpaceBuildingView, ChooseSpaceBuildingRender,
                        BaseSpaceBuildingRender, ChooseBuildingPositionView, BuildingPositionHandle, UnionBuildingView,
                        UnionProtectArmyRender>();
+    RegisterComponents<UnionWorkShopPanel, UnionWorkShopTipsPanel, UnionWorkShopProtectView, UnionWorkShopShowHelpView>();
+    RegisterComponents<UnionWorkShopShipPanel, UnionShopShipRender, UnionWorkShipView, UnionWorkShopChooseView>();
+    RegisterComponents<UnionWorkShopItemPanel, UnionWorkShopItemBuildPanel, UnionWorkItemView, UnionWorkShopShowItemView,
+                       UnionWorkShopShowItemRender>();
 }
 
 } // namespace zen

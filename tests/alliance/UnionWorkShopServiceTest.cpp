@@ -77,8 +77,8 @@ TEST_F(UnionWorkShopServiceTest, BuildTimesShrinkWithTheAlliancesBuildings) {
     EXPECT_EQ(UnionItemVO::GetTime(3600), 0);
     EXPECT_EQ(UnionShipVO::GetTime(3600), 3600);
     const auto levels = UnionItemConfProxy::GetInstance()->GetItemListByUnionLevel();
-    ASSERT_EQ(levels.Count(), 4);
-    EXPECT_TRUE(levels[0].Empty());
+    ASSERT_EQ(levels.Count(), 5);
+    EXPECT_EQ(levels[0].Count(), 1);
     EXPECT_EQ(levels[1].Count(), 1);
     EXPECT_EQ(UnionItemConfProxy::GetInstance()->GetDataByItemID(18)->ID, 2);
 }

@@ -1,0 +1,306 @@
+#include "alliance/views/workshop/UnionWorkShopItemPanel.h"
+
+#include "alliance/model/UnionWorkShopService.h"
+#include "alliance/tables/UnionLevelConfProxy.h"
+#include "alliance/tables/UnionShipConfProxy.h"
+#include "alliance/views/workshop/UnionWorkShopUtil.h"
+#include "core/FontColor.h"
+#include "core/LM.h"
+#include "core/ResourceUtil.h"
+#include "core/TResources.h"
+#include "core/TimeUtil.h"
+#include "engine/scene/ComponentType.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
+#include "heroes/model/DrawCardService.h"
+#include "heroes/model/HeroVO.h"
+#include "heroes/tables/PieceProxy.h"
+#include "items/bag/ItemConfProxy.h"
+#include "items/bag/ItemVO.h"
+#include "login/LoginService.h"
+#include "platform/analytics/AnalyticsManager.h"
+#include "tutorial/help/HelpSystemManager.h"
+#include "ui/SourceConfig.h"
+#include "ui/list/SimpleVList.h"
+#include "ui/text/TText.h"
+
+#include <algorithm>
+
+namespace zen {
+
+namespace {
+
+int64_t Now() { return LoginService::GetInstance()->ServerTimeInt64(); }
+
+template <class T>
+Ref<T> Under(const Ref<Node>& root, std::string_view path) {
+    const Ref<Node> node = root->Find(path);
+    return node ? node->GetComponent<T>() : nullptr;
+}
+
+Ptr<ItemVO> ItemRow(int itemID) { return ItemConfProxy::GetInstance()->FindDataVO(itemID); }
+
+
+} // namespace
+
+// The item tab.
+
+void UnionWorkShopItemPanel::Describe(Type<UnionWorkShopItemPanel>& type) {
+    type.Field("m_Tips", &UnionWorkShopItemPanel::m_Tips)
+        .Field("m_List", &UnionWorkShopItemPanel::m_List)
+        .Field("m_BuildPanel", &UnionWorkShopItemPanel::m_BuildPanel);
+}
+
+void UnionWorkShopItemPanel::OnCreate() {
+    UnionWorkShopService::GetInstance()->Listen(UnionWorkShopService::ON_UNIONITEM_CHANGE,
+                                                {this, &UnionWorkShopItemPanel::Refresh});
+}
+
+void UnionWorkShopItemPanel::OnDestroy() {
+    if (UnionWorkShopService::HasInstance())
+        UnionWorkShopService::GetInstance()->RemoveEventListener(UnionWorkShopService::ON_UNIONITEM_CHANGE,
+                                                                 {this, &UnionWorkShopItemPanel::Refresh});
+}
+
+void UnionWorkShopItemPanel::OnEnable() { UnionWorkShopUtil::RequestWorkShop(); }
+
+void UnionWorkShopItemPanel::OnStart() { Refresh(); }
+
+void UnionWorkShopItemPanel::Refresh() {
+    const Ptr<DBUnionWorkShop> shop = UnionWorkShopUtil::WorkShop();
+    if (m_Tips) m_Tips->SetActive(!shop || shop->item_list.Empty());
+    if (m_List) m_List->SetDataProvider(UnionWorkShopUtil::GetItemList());
+    if (shop && shop->item_build_info && shop->item_build_info->id != 0 && m_BuildPanel)
+        m_BuildPanel->OnSetData(shop->item_build_info);
+}
+
+// The build.
+
+void UnionWorkShopItemBuildPanel::Describe(Type<UnionWorkShopItemBuildPanel>& type) {
+    type.Handler("OnInfoBtnClick", &UnionWorkShopItemBuildPanel::OnInfoBtnClick)
+        .Handler("OnIconClick", &UnionWorkShopItemBuildPanel::OnIconClick);
+}
+
+void UnionWorkShopItemBuildPanel::OnCreate() {
+    const Ref<Node> root = GetNode();
+    m_Icon = Under<Image>(root, "icon");
+    m_Progress = Under<Slider>(root, "progresspanel/Slider");
+    m_Name = Under<TText>(root, "namelb");
+    m_Time = Under<TText>(root, "progresspanel/timelb");
+    m_Count = Under<TText>(root, "icon/numlb");
+}
+
+void UnionWorkShopItemBuildPanel::OnEnable() { StartCountdown(); }
+
+void UnionWorkShopItemBuildPanel::OnDisable() { timer.Stop(); }
+
+void UnionWorkShopItemBuildPanel::OnSetData(const Ptr<UnionItemBuild>& build) {
+    if (!build) return;
+    currentBuild = build;
+    currentItemVo = UnionItemConfProxy::GetInstance()->FindDataVO(build->id);
+    if (!currentItemVo) return;
+    if (m_Count) m_Count->SetText(fmt::format("x{}", currentItemVo->BuildCount));
+    const Ptr<ItemVO> item = ItemRow(currentItemVo->ItemID);
+    if (!item) return;
+    if (m_Icon) m_Icon->SetPicture(TResources::LoadSprite(item->Icon(), "png"));
+    if (m_Name) m_Name->SetText(item->Name);
+    StartCountdown();
+}
+
+void UnionWorkShopItemBuildPanel::StartCountdown() {
+    timer.Stop();
+    if (!IsActiveAndEnabled() || !currentBuild || !currentItemVo) return;
+    if (static_cast<int64_t>(currentBuild->end_time) <= Now() || currentBuild->status != 0) {
+        if (m_Time) {
+            m_Time->SetText(LM::GetText("com@UnionWorkShopStatuPause"));
+            m_Time->SetFontColor(FontColor::RED);
+        }
+        return;
+    }
+    if (m_Time) m_Time->SetFontColor(FontColor::GREEN);
+    timer = StartTask(Countdown());
+}
+
+Task UnionWorkShopItemBuildPanel::Countdown() {
+    const int64_t total = static_cast<int64_t>(currentItemVo->BuildTimeByAddtion() * currentItemVo->BuildCount);
+    const int64_t end = currentBuild->end_time;
+    const int64_t start = end - total;
+    for (;;) {
+        const int64_t now = Now();
+        const int64_t remaining = end - now;
+        if (m_Progress && total > 0)
+            m_Progress->SetValue(static_cast<float>(now - start) / static_cast<float>(total));
+        if (m_Time) m_Time->SetText(TimeUtil::GetTimeString(remaining));
+        if (remaining < 0) {
+            if (m_Progress) m_Progress->SetValue(0);
+            UnionWorkShopUtil::RequestWorkShop();
+            co_return;
+        }
+        co_await Wait::Seconds(1);
+    }
+}
+
+void UnionWorkShopItemBuildPanel::OnInfoBtnClick() {
+    UnionWorkShopShowItemView::Creat();
+    if (const auto analytics = AnalyticsManager::Existing())
+        analytics->CustomEvent("btn_shop_item_list", UnionWorkShopUtil::AllianceLevel());
+}
+
+void UnionWorkShopItemBuildPanel::OnIconClick() {
+    if (currentItemVo) UnionWorkItemView::Creat(Value(currentItemVo), true);
+}
+
+// The item detail.
+
+void UnionWorkItemView::Describe(Type<UnionWorkItemView>& type) {}
+
+Ref<UnionWorkItemView> UnionWorkItemView::Creat(const Value& data, bool isShowBuild) {
+    const auto view = Instantiate<UnionWorkItemView>(kTemplate);
+    view->uItemVo = data;
+    view->isShowBuild = isShowBuild;
+    return view;
+}
+
+void UnionWorkItemView::SetText(std::string_view path, const std::string& text) {
+    if (const Ref<TText> label = Under<TText>(GetNode(), fmt::format("panel/contentpanel/{}", path)))
+        label->SetText(text);
+}
+
+void UnionWorkItemView::OnStart() {
+    BaseCanvas::OnStart();
+    if (const auto help = HelpSystemManager::GetInstance()) help->OnJustHideBtn();
+    int itemID = 0;
+    if (const auto info = uItemVo.As<DBItemInfo>())
+        itemID = info->item_id;
+    else if (const auto build = uItemVo.As<UnionItemVO>())
+        itemID = build->ItemID;
+    else
+        return DestroyCanvas();
+    const Ref<Node> root = GetNode();
+    if (const Ptr<ItemVO> item = ItemRow(itemID)) {
+        if (const auto icon = Under<Image>(root, "panel/contentpanel/toppanel/itempanel/rankbg/icon"))
+            icon->SetPicture(TResources::LoadSprite(item->Icon(), "png"));
+        if (const auto rank = Under<Image>(root, "panel/contentpanel/toppanel/itempanel/rankbg"))
+            rank->SetColor(SourceConfig::GetItemColorByRank(item->Quality));
+        SetText("toppanel/valuepanel/tittlelb", item->Name);
+        SetText("toppanel/valuepanel/Text", item->Desc);
+    }
+    const Ref<Node> bottom = root->Find("panel/contentpanel/bottompanel");
+    if (bottom) bottom->SetActive(isShowBuild);
+    const Ptr<UnionItemVO> build = uItemVo.As<UnionItemVO>();
+    if (!isShowBuild) return;
+    if (build) SetText("bottompanel/costpanel/costlb", ResourceUtil::GetShortFormated(static_cast<int64_t>(build->BuildCost)));
+    const bool crystal = UnionWorkShopUtil::IsCrystal();
+    if (const Ref<Node> mineral = root->Find("panel/contentpanel/bottompanel/costpanel/costlb/iconmin"))
+        mineral->SetActive(!crystal);
+    if (const Ref<Node> crystalIcon = root->Find("panel/contentpanel/bottompanel/costpanel/costlb/iconcry"))
+        crystalIcon->SetActive(crystal);
+    SetText("bottompanel/rankbg/numlb",
+            LM::GetText("com@UnionWorkShopRemainCount", UnionWorkShopUtil::GetCount(itemID)));
+}
+
+void UnionWorkItemView::OnDestroy() {
+    HelpSystemManager::ShowAgain();
+    BaseCanvas::OnDestroy();
+}
+
+// The level overview.
+
+void UnionWorkShopShowItemView::Describe(Type<UnionWorkShopShowItemView>& type) {
+    type.Handler("OnLeftBtnClick", &UnionWorkShopShowItemView::OnLeftBtnClick)
+        .Handler("OnRightBtnClick", &UnionWorkShopShowItemView::OnRightBtnClick);
+}
+
+Ref<UnionWorkShopShowItemView> UnionWorkShopShowItemView::Creat() {
+    return Instantiate<UnionWorkShopShowItemView>(kTemplate);
+}
+
+void UnionWorkShopShowItemView::OnCreate() {
+    BaseCanvas::OnCreate();
+    const Ref<Node> root = GetNode();
+    m_LeftButton = root->Find("panel/content/leftbtn");
+    m_RightButton = root->Find("panel/content/rightbtn");
+    m_List = Under<SimpleVList>(root, "panel/content/Scroll View/Viewport/Content");
+    m_Title = Under<TText>(root, "panel/content/tittle");
+    unionItemList = UnionItemConfProxy::GetInstance()->GetItemListByUnionLevel();
+}
+
+void UnionWorkShopShowItemView::OnStart() {
+    BaseCanvas::OnStart();
+    if (const auto help = HelpSystemManager::GetInstance()) help->OnJustHideBtn();
+    if (unionItemList.Empty() || unionItemList.First().Empty()) return;
+    currentIndex = UnionWorkShopUtil::AllianceLevel();
+    Show();
+}
+
+void UnionWorkShopShowItemView::OnDestroy() {
+    HelpSystemManager::ShowAgain();
+    BaseCanvas::OnDestroy();
+}
+
+void UnionWorkShopShowItemView::Show() {
+    const int levels = unionItemList.Count();
+    if (m_RightButton) m_RightButton->SetActive(currentIndex + 1 < levels);
+    if (m_LeftButton) m_LeftButton->SetActive(currentIndex - 1 >= 0);
+    if (currentIndex < 0 || currentIndex >= levels) return;
+    if (m_Title) m_Title->SetText(LM::GetText("com@UnionWorkShopIndex", currentIndex));
+    if (m_List) m_List->SetDataProvider(unionItemList[currentIndex]);
+}
+
+void UnionWorkShopShowItemView::OnLeftBtnClick() {
+    --currentIndex;
+    Show();
+}
+
+void UnionWorkShopShowItemView::OnRightBtnClick() {
+    ++currentIndex;
+    Show();
+}
+
+// A row of the level overview.
+
+void UnionWorkShopShowItemRender::Describe(Type<UnionWorkShopShowItemRender>& type) {}
+
+int UnionWorkShopShowItemRender::GetRank(int awardType, int id) {
+    switch (static_cast<AwardType>(awardType)) {
+    case AwardType::AWARD_DEBRIS:
+        if (const auto piece = PieceProxy::GetInstance()->FindDataVO(id)) return piece->Rare;
+        break;
+    case AwardType::AWARD_HERO:
+        if (const auto hero = DrawCardService::GetInstance()->getHeroVOByGiftHeroID(id)) return hero->rank();
+        break;
+    case AwardType::AWARD_ITEM:
+        if (const auto item = ItemRow(id)) return item->Quality;
+        break;
+    default:
+        break;
+    }
+    return 1;
+}
+
+const Color& UnionWorkShopShowItemRender::ColorOfRank(int rank) const {
+    return colors[std::clamp(rank, 1, colors.Count()) - 1];
+}
+
+void UnionWorkShopShowItemRender::OnCreate() {
+    const Ref<Node> root = GetNode();
+    m_Name = Under<TText>(root, "nameLb");
+    m_Count = Under<TText>(root, "numLb");
+    m_Icon = Under<Image>(root, "icon");
+    m_Background = Under<Image>(root, "bg");
+    colors = {Color::FromBytes(143, 142, 142), Color::FromBytes(157, 210, 88), Color::FromBytes(54, 147, 244),
+              Color::FromBytes(136, 54, 244), Color::FromBytes(247, 174, 69)};
+}
+
+void UnionWorkShopShowItemRender::RefreshView() {
+    const Ptr<UnionItemVO> row = data().As<UnionItemVO>();
+    if (!row) return;
+    if (const Ptr<ItemVO> item = ItemRow(row->ItemID)) {
+        if (m_Name) m_Name->SetText(item->Name);
+        if (m_Icon) m_Icon->SetPicture(TResources::LoadSprite(item->Icon(), "png"));
+    }
+    if (m_Background) m_Background->SetColor(ColorOfRank(GetRank(static_cast<int>(AwardType::AWARD_ITEM), row->ItemID)));
+    if (m_Count) m_Count->SetText("x" + LM::GetFormat(row->BuildCount));
+}
+
+} // namespace zen
