@@ -624,6 +624,7 @@ void BuyShips(const CmdReqBuyUnionShip& req, CmdRspBuyUnionShip& rsp, Player& pl
         const int price = row["us_unionprice"].Int() * req.num;
         Require(own.union_score >= price, Result::NotEnoughResources);
         own.union_score -= price;
+        player.Push(CmdNoticeUserUnionInfoChange{.user_union_score = own.union_score});
         stock->num -= req.num;
         if (stock->num == 0) shop.ship_list.Remove(stock);
         Store(player.GetWorld(), *alliance);
@@ -646,6 +647,11 @@ void ExchangeItems(const CmdReqExchangeUnionItem& req, CmdRspExchangeUnionItem& 
         return Table::Named("unionitem_c").At(item->item_info->item_id)["ui_itemid"].Int() == req.id;
     });
     Require(stock && stock->item_info->item_num >= req.num, Result::NotEnoughItems);
+    DBUnionUserData& own = *player.Data().union_user_info;
+    const int price = Table::Named("items_c").At(req.id)["item_uprice"].Int() * req.num;
+    Require(own.union_score >= price, Result::NotEnoughResources);
+    own.union_score -= price;
+    player.Push(CmdNoticeUserUnionInfoChange{.user_union_score = own.union_score});
     stock->item_info->item_num -= req.num;
     const auto changed = Clone(*stock);
     if (stock->item_info->item_num == 0) shop.item_list.Remove(stock);
@@ -939,7 +945,9 @@ void SeedAlliance(Player& player, const SeedArgs& args) {
     alliance->union_work_shop = Share(DBUnionWorkShop{
         .ship_list = {Share(UnionShipInfo{.id = 101, .num = 8})},
         .ship_build_list = {Share(UnionShipBuild{.id = 102, .end_time = player.Now() + 2700, .num = 5})},
-        .item_list = {Share(UnionIteminfo{.item_info = Share(DBItemInfo{.item_id = 1, .item_num = 20})})},
+        .item_list = {Share(UnionIteminfo{.item_info = Share(DBItemInfo{.item_id = 1, .item_num = 20})}),
+                      Share(UnionIteminfo{.item_info = Share(DBItemInfo{.item_id = 2, .item_num = 10})}),
+                      Share(UnionIteminfo{.item_info = Share(DBItemInfo{.item_id = 3, .item_num = 4})})},
         .item_build_info = Share(UnionItemBuild{.id = 2, .end_time = player.Now() + 1200})});
     player.Data().union_user_info->union_score = 2000;
     alliance->db_union_mission = Share(DBUnionMission{.union_mission_info = {

@@ -70,10 +70,11 @@ void RegisterAllianceComponents() {
     RegisterComponents<SpaceBuildingSession, SpaceBuildingRangeUtil, ChooseSpaceBuildingView, ChooseSpaceBuildingRender,
                        BaseSpaceBuildingRender, ChooseBuildingPositionView, BuildingPositionHandle, UnionBuildingView,
                        UnionProtectArmyRender>();
-    RegisterComponents<UnionWorkShopPanel, UnionWorkShopTipsPanel, UnionWorkShopProtectView, UnionWorkShopShowHelpView>();
+    RegisterComponents<UnionWorkShopPanel, UnionWorkShopTipsPanel, UnionWorkShopProtectView,
+                       UnionWorkShopShowHelpView>();
     RegisterComponents<UnionWorkShopShipPanel, UnionShopShipRender, UnionWorkShipView, UnionWorkShopChooseView>();
-    RegisterComponents<UnionWorkShopItemPanel, UnionWorkShopItemBuildPanel, UnionWorkItemView, UnionWorkShopShowItemView,
-                       UnionWorkShopShowItemRender>();
+    RegisterComponents<UnionWorkShopItemPanel, UnionWorkShopItemBuildPanel, UnionWorkItemView,
+                       UnionWorkShopShowItemView, UnionWorkShopShowItemRender>();
 }
 
 } // namespace zen

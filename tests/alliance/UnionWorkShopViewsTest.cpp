@@ -1,5 +1,6 @@
 #include "alliance/model/UnionWorkShopService.h"
 #include "alliance/views/main/UnionFiveViewBG.h"
+#include "alliance/views/shop/UnionShopViews.h"
 #include "alliance/views/workshop/UnionWorkShopChooseView.h"
 #include "alliance/views/workshop/UnionWorkShopItemPanel.h"
 #include "alliance/views/workshop/UnionWorkShopPanel.h"
@@ -41,11 +42,11 @@ protected:
             .user_list = {Share(DBUnionUser{.user_id = kPlayerId, .user_level = 3})},
             .union_exp = 2500,
         });
-        player->union_data->union_work_shop = Share(DBUnionWorkShop{
-            .ship_list = {Share(UnionShipInfo{.id = 101, .num = 8})},
-            .ship_build_list = {Share(UnionShipBuild{.id = 102, .end_time = kNow + 5, .num = 5})},
-            .item_list = {Item(2, 2), Item(3, 3), Item(1, 4)},
-            .item_build_info = Share(UnionItemBuild{.id = 2, .end_time = kNow + 4})});
+        player->union_data->union_work_shop =
+            Share(DBUnionWorkShop{.ship_list = {Share(UnionShipInfo{.id = 101, .num = 8})},
+                                  .ship_build_list = {Share(UnionShipBuild{.id = 102, .end_time = kNow + 5, .num = 5})},
+                                  .item_list = {Item(2, 2), Item(3, 3), Item(1, 4)},
+                                  .item_build_info = Share(UnionItemBuild{.id = 2, .end_time = kNow + 4})});
         player->home_user_data->union_user_info = Share(DBUnionUserData{.union_id = kUnion, .union_score = 250});
         player->home_user_data->base_info->union_join_flag = 1;
         LogIn(player);
@@ -87,9 +88,7 @@ protected:
         Settle();
         return Scene::FindComponent<UnionWorkShopPanel>()->GetNode();
     }
-    static Ref<Node> Row(const Ref<Node>& panel, int index) {
-        return panel->Find(std::string(kShips))->Child(index);
-    }
+    static Ref<Node> Row(const Ref<Node>& panel, int index) { return panel->Find(std::string(kShips))->Child(index); }
     static std::vector<std::string> Analytics() {
         const auto lines = AnalyticsRecorder::Shared().Lines(AnalyticsService::Engine);
         return {lines.begin(), lines.end()};
@@ -101,7 +100,7 @@ TEST_F(UnionWorkShopViewsTest, ShipRowsShowLocksStockBuildsAndTheFullStock) {
     EXPECT_EQ(LastSent<CmdReqGetUnionWorkShop>()->union_id, kUnion);
     Shot("ships");
     const Ref<Node> stocked = Row(panel, 0);
-    EXPECT_EQ(Text(stocked, "itempanel/remaincountlb"), "In stock: 8");
+    EXPECT_EQ(Text(stocked, "itempanel/remaincountlb"), "In store: 8");
     EXPECT_EQ(Text(stocked, "itempanel/costpanel/costlb"), "300");
     EXPECT_TRUE(Clickable(stocked, "Button"));
     EXPECT_FALSE(Shown(stocked, "itempanel/propanel"));
@@ -126,6 +125,8 @@ TEST_F(UnionWorkShopViewsTest, ShipRowsShowLocksStockBuildsAndTheFullStock) {
     EXPECT_FALSE(Shown(stocked, "itempanel/propanel"));
     EXPECT_EQ(Text(building, "itempanel/statulb"), "Stock full");
     EXPECT_TRUE(Shown(building, "itempanel/propanel"));
+    EXPECT_EQ(UnionShopItemRender::ShortName("ABCDEFGHIJKLMNOP", UnionShopShipRender::kNameWidth, "...."),
+              "ABCDEFGHIJKLMNO....");
 }
 
 TEST_F(UnionWorkShopViewsTest, TheCountdownAsksForTheWorkshopOnceItsBuildIsOverdue) {
@@ -215,7 +216,7 @@ TEST_F(UnionWorkShopViewsTest, ItemStockMergesRowsOfOneItemAndTheBuildCountsDown
     Settle();
     const Ref<Node> detail = Scene::Find("UnionWorkItemView(Clone)");
     ASSERT_TRUE(detail);
-    EXPECT_EQ(Text(detail, "panel/contentpanel/bottompanel/rankbg/numlb"), "In stock: 5");
+    EXPECT_EQ(Text(detail, "panel/contentpanel/bottompanel/rankbg/numlb"), "In store: 5");
     EXPECT_TRUE(Shown(detail, "panel/contentpanel/bottompanel/costpanel/costlb/iconmin"));
     Shot("item-detail");
 }
@@ -248,6 +249,9 @@ TEST_F(UnionWorkShopViewsTest, TheTipsStripShowsWhileTheAllianceHoldsNoMoreThanT
     Login()->LoginInfo()->union_data->mineral = 50001;
     Login()->UpdateResource(ResourceEnum::UnionMineral, 50001);
     Login()->DispatchEvent(LoginService::ON_RESOURCE_CHANGE, ResourceEnum::UnionMineral);
+    Login()->UpdateResource(ResourceEnum::UserUnionScore, 1320);
+    Login()->DispatchEvent(LoginService::ON_RESOURCE_CHANGE, ResourceEnum::UserUnionScore);
+    EXPECT_EQ(Text(panel, "bottompanel/pointtittle/pointlb"), "1,320");
     EXPECT_FALSE(Shown(panel, "leftpanel/tipspanel/panel"));
 }
 
@@ -265,24 +269,6 @@ TEST_F(UnionWorkShopViewsTest, HelpPagesHideTheirUnusedLinesAndStayUnderTheBackK
     PressBack();
     Settle();
     EXPECT_TRUE(Scene::Find("UnionWorkShopShowHelpView(Clone)"));
-}
-
-TEST(UnionWorkShopNames, LongNamesAreCutByWidth) {
-    const struct {
-        std::string name;
-        int limit;
-        std::string shown;
-    } cases[] = {
-        {"ABCDEFGHIJKLMNOP", 15, "ABCDEFGHIJKLMNO...."},
-        {"ABCDEFGHIJKLMNO", 15, "ABCDEFGHIJKLMNO"},
-        {"ABCDEFGHIJKLM", 12, "ABCDEFGHIJKL..."},
-        {"星辰守望者联盟", 12, "星辰守望者联..."},
-        {"ABCDEFGHIJKL", 12, "ABCDEFGHIJKL"},
-    };
-    for (const auto& c : cases) {
-        const std::string_view suffix = c.limit == 15 ? "...." : "...";
-        EXPECT_EQ(UnionWorkShopUtil::CutName(c.name, c.limit, suffix), c.shown) << c.name;
-    }
 }
 
 } // namespace

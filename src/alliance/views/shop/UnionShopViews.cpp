@@ -2,6 +2,8 @@
 
 #include "alliance/model/UnionMemberService.h"
 #include "alliance/model/UnionShopService.h"
+#include "alliance/views/workshop/UnionWorkShopChooseView.h"
+#include "alliance/views/workshop/UnionWorkShopItemPanel.h"
 #include "core/LM.h"
 #include "core/TEvent.h"
 #include "core/TResources.h"
@@ -55,22 +57,22 @@ int UnionShopItemRender::NameWidth(std::string_view strName) {
     return width;
 }
 
-std::string UnionShopItemRender::ShortName(std::string_view strName) {
-    if (NameWidth(strName) <= kNameWidth) return std::string(strName);
+std::string UnionShopItemRender::ShortName(std::string_view strName, int nWidth, std::string_view strSuffix) {
+    if (NameWidth(strName) <= nWidth) return std::string(strName);
     int width = 0;
     auto end = strName.begin();
     for (auto it = strName.begin(); it != strName.end();) {
         const uint32_t code = utf8::peek_next(it, strName.end());
         const int step = code > 255 ? 2 : 1;
-        if (width + step > kNameWidth) break;
+        if (width + step > nWidth) break;
         utf8::next(it, strName.end());
         width += step;
         end = it;
-        if (width == kNameWidth) break;
+        if (width == nWidth) break;
     }
     // A name of characters 128 to 255 can be too wide by the test and yet never reach the width here; it then keeps
     // what was walked rather than showing nothing but the dots.
-    return std::string(strName.begin(), end) + "...";
+    return std::string(strName.begin(), end) + std::string(strSuffix);
 }
 
 void UnionShopItemRender::OnSetData() {
@@ -87,13 +89,12 @@ void UnionShopItemRender::OnSetData() {
 }
 
 void UnionShopItemRender::OnBuyBtnClick() {
-    if (!itemInfo) return;
-    // TODO(alliance): UnionWorkShopChooseView::Create()->InitView(itemInfo, 0)
+    if (itemInfo) UnionWorkShopChooseView::Create(Value(itemInfo), UnionWorkShopChooseView::kFromStock);
 }
 
 void UnionShopItemRender::OnItemBtnClick() {
     if (!itemInfo) return;
-    // TODO(alliance): UnionWorkItemView::Create()->InitView(itemInfo, false)
+    UnionWorkItemView::Creat(Value(itemInfo), false);
     if (const auto analytics = AnalyticsManager::Existing())
         analytics->CustomEvent("alliance_shop_item_details", itemInfo->item_id);
 }

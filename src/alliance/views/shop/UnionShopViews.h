@@ -20,8 +20,8 @@ public:
 
     /// The width of a name: one for each ASCII character, two for any other.
     static int NameWidth(std::string_view strName);
-    /// The name as shown: whole up to the width, else its first characters and "...".
-    static std::string ShortName(std::string_view strName);
+    /// The name as shown: whole up to the width, else its first characters and the suffix.
+    static std::string ShortName(std::string_view strName, int nWidth = kNameWidth, std::string_view strSuffix = "...");
 
     void OnBuyBtnClick();
     void OnItemBtnClick();

@@ -8,9 +8,9 @@
 #include "core/ResourceUtil.h"
 #include "core/TResources.h"
 #include "engine/scene/ComponentType.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/FadeGroup.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "heroes/tables/PictorialBookProxy.h"
 #include "items/bag/ItemConfProxy.h"
@@ -42,9 +42,7 @@ struct Goods {
 int64_t Score() { return ResourceUtil::GetValue(ResourceEnum::UserUnionScore); }
 
 std::string ShipDescription(const Ptr<UnionShipVO>& ship, const Ptr<DesignInitialShipVO>& design) {
-    const auto rows = PictorialBookProxy::GetInstance()->GetDataVOList();
-    const Ptr<PictorialBookVO> entry =
-        rows.Find([&](const Ptr<PictorialBookVO>& row) { return row->PropId == ship->ID; });
+    const Ptr<PictorialBookVO> entry = UnionWorkShopUtil::ShipBookEntry(ship->ID);
     return entry ? LMForConf::GetText(entry->PropDescrib) : design->NameStr;
 }
 

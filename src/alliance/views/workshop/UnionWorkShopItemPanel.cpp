@@ -17,7 +17,6 @@
 #include "heroes/tables/PieceProxy.h"
 #include "items/bag/ItemConfProxy.h"
 #include "items/bag/ItemVO.h"
-#include "login/LoginService.h"
 #include "platform/analytics/AnalyticsManager.h"
 #include "tutorial/help/HelpSystemManager.h"
 #include "ui/SourceConfig.h"
@@ -30,16 +29,9 @@ namespace zen {
 
 namespace {
 
-int64_t Now() { return LoginService::GetInstance()->ServerTimeInt64(); }
-
-template <class T>
-Ref<T> Under(const Ref<Node>& root, std::string_view path) {
-    const Ref<Node> node = root->Find(path);
-    return node ? node->GetComponent<T>() : nullptr;
-}
+using Util = UnionWorkShopUtil;
 
 Ptr<ItemVO> ItemRow(int itemID) { return ItemConfProxy::GetInstance()->FindDataVO(itemID); }
-
 
 } // namespace
 
@@ -83,11 +75,11 @@ void UnionWorkShopItemBuildPanel::Describe(Type<UnionWorkShopItemBuildPanel>& ty
 
 void UnionWorkShopItemBuildPanel::OnCreate() {
     const Ref<Node> root = GetNode();
-    m_Icon = Under<Image>(root, "icon");
-    m_Progress = Under<Slider>(root, "progresspanel/Slider");
-    m_Name = Under<TText>(root, "namelb");
-    m_Time = Under<TText>(root, "progresspanel/timelb");
-    m_Count = Under<TText>(root, "icon/numlb");
+    m_Icon = Util::Under<Image>(root, "icon");
+    m_Progress = Util::Under<Slider>(root, "progresspanel/Slider");
+    m_Name = Util::Under<TText>(root, "namelb");
+    m_Time = Util::Under<TText>(root, "progresspanel/timelb");
+    m_Count = Util::Under<TText>(root, "icon/numlb");
 }
 
 void UnionWorkShopItemBuildPanel::OnEnable() { StartCountdown(); }
@@ -110,7 +102,7 @@ void UnionWorkShopItemBuildPanel::OnSetData(const Ptr<UnionItemBuild>& build) {
 void UnionWorkShopItemBuildPanel::StartCountdown() {
     timer.Stop();
     if (!IsActiveAndEnabled() || !currentBuild || !currentItemVo) return;
-    if (static_cast<int64_t>(currentBuild->end_time) <= Now() || currentBuild->status != 0) {
+    if (static_cast<int64_t>(currentBuild->end_time) <= Util::Now() || currentBuild->status != 0) {
         if (m_Time) {
             m_Time->SetText(LM::GetText("com@UnionWorkShopStatuPause"));
             m_Time->SetFontColor(FontColor::RED);
@@ -126,10 +118,9 @@ Task UnionWorkShopItemBuildPanel::Countdown() {
     const int64_t end = currentBuild->end_time;
     const int64_t start = end - total;
     for (;;) {
-        const int64_t now = Now();
+        const int64_t now = Util::Now();
         const int64_t remaining = end - now;
-        if (m_Progress && total > 0)
-            m_Progress->SetValue(static_cast<float>(now - start) / static_cast<float>(total));
+        if (m_Progress && total > 0) m_Progress->SetValue(static_cast<float>(now - start) / static_cast<float>(total));
         if (m_Time) m_Time->SetText(TimeUtil::GetTimeString(remaining));
         if (remaining < 0) {
             if (m_Progress) m_Progress->SetValue(0);
@@ -162,7 +153,7 @@ Ref<UnionWorkItemView> UnionWorkItemView::Creat(const Value& data, bool isShowBu
 }
 
 void UnionWorkItemView::SetText(std::string_view path, const std::string& text) {
-    if (const Ref<TText> label = Under<TText>(GetNode(), fmt::format("panel/contentpanel/{}", path)))
+    if (const Ref<TText> label = Util::Under<TText>(GetNode(), fmt::format("panel/contentpanel/{}", path)))
         label->SetText(text);
 }
 
@@ -178,9 +169,9 @@ void UnionWorkItemView::OnStart() {
         return DestroyCanvas();
     const Ref<Node> root = GetNode();
     if (const Ptr<ItemVO> item = ItemRow(itemID)) {
-        if (const auto icon = Under<Image>(root, "panel/contentpanel/toppanel/itempanel/rankbg/icon"))
+        if (const auto icon = Util::Under<Image>(root, "panel/contentpanel/toppanel/itempanel/rankbg/icon"))
             icon->SetPicture(TResources::LoadSprite(item->Icon(), "png"));
-        if (const auto rank = Under<Image>(root, "panel/contentpanel/toppanel/itempanel/rankbg"))
+        if (const auto rank = Util::Under<Image>(root, "panel/contentpanel/toppanel/itempanel/rankbg"))
             rank->SetColor(SourceConfig::GetItemColorByRank(item->Quality));
         SetText("toppanel/valuepanel/tittlelb", item->Name);
         SetText("toppanel/valuepanel/Text", item->Desc);
@@ -189,7 +180,8 @@ void UnionWorkItemView::OnStart() {
     if (bottom) bottom->SetActive(isShowBuild);
     const Ptr<UnionItemVO> build = uItemVo.As<UnionItemVO>();
     if (!isShowBuild) return;
-    if (build) SetText("bottompanel/costpanel/costlb", ResourceUtil::GetShortFormated(static_cast<int64_t>(build->BuildCost)));
+    if (build)
+        SetText("bottompanel/costpanel/costlb", ResourceUtil::GetShortFormated(static_cast<int64_t>(build->BuildCost)));
     const bool crystal = UnionWorkShopUtil::IsCrystal();
     if (const Ref<Node> mineral = root->Find("panel/contentpanel/bottompanel/costpanel/costlb/iconmin"))
         mineral->SetActive(!crystal);
@@ -220,8 +212,8 @@ void UnionWorkShopShowItemView::OnCreate() {
     const Ref<Node> root = GetNode();
     m_LeftButton = root->Find("panel/content/leftbtn");
     m_RightButton = root->Find("panel/content/rightbtn");
-    m_List = Under<SimpleVList>(root, "panel/content/Scroll View/Viewport/Content");
-    m_Title = Under<TText>(root, "panel/content/tittle");
+    m_List = Util::Under<SimpleVList>(root, "panel/content/Scroll View/Viewport/Content");
+    m_Title = Util::Under<TText>(root, "panel/content/tittle");
     unionItemList = UnionItemConfProxy::GetInstance()->GetItemListByUnionLevel();
 }
 
@@ -272,8 +264,7 @@ int UnionWorkShopShowItemRender::GetRank(int awardType, int id) {
     case AwardType::AWARD_ITEM:
         if (const auto item = ItemRow(id)) return item->Quality;
         break;
-    default:
-        break;
+    default: break;
     }
     return 1;
 }
@@ -284,10 +275,10 @@ const Color& UnionWorkShopShowItemRender::ColorOfRank(int rank) const {
 
 void UnionWorkShopShowItemRender::OnCreate() {
     const Ref<Node> root = GetNode();
-    m_Name = Under<TText>(root, "nameLb");
-    m_Count = Under<TText>(root, "numLb");
-    m_Icon = Under<Image>(root, "icon");
-    m_Background = Under<Image>(root, "bg");
+    m_Name = Util::Under<TText>(root, "nameLb");
+    m_Count = Util::Under<TText>(root, "numLb");
+    m_Icon = Util::Under<Image>(root, "icon");
+    m_Background = Util::Under<Image>(root, "bg");
     colors = {Color::FromBytes(143, 142, 142), Color::FromBytes(157, 210, 88), Color::FromBytes(54, 147, 244),
               Color::FromBytes(136, 54, 244), Color::FromBytes(247, 174, 69)};
 }
@@ -299,7 +290,8 @@ void UnionWorkShopShowItemRender::RefreshView() {
         if (m_Name) m_Name->SetText(item->Name);
         if (m_Icon) m_Icon->SetPicture(TResources::LoadSprite(item->Icon(), "png"));
     }
-    if (m_Background) m_Background->SetColor(ColorOfRank(GetRank(static_cast<int>(AwardType::AWARD_ITEM), row->ItemID)));
+    if (m_Background)
+        m_Background->SetColor(ColorOfRank(GetRank(static_cast<int>(AwardType::AWARD_ITEM), row->ItemID)));
     if (m_Count) m_Count->SetText("x" + LM::GetFormat(row->BuildCount));
 }
 

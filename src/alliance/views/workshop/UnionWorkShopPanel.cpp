@@ -1,14 +1,15 @@
 #include "alliance/views/workshop/UnionWorkShopPanel.h"
 
 #include "alliance/views/main/UnionFiveViewBG.h"
+#include "alliance/views/shop/UnionShopViews.h"
 #include "alliance/views/workshop/UnionWorkShopUtil.h"
 #include "core/LM.h"
 #include "core/ResourceUtil.h"
 #include "engine/anim/Tween.h"
 #include "engine/scene/ComponentType.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/FadeGroup.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "hud/feedback/DestroyAllPopupViewsCommand.h"
 #include "login/LoginService.h"
@@ -22,7 +23,8 @@ namespace zen {
 namespace {
 
 bool Touches(const TEvent& event, std::initializer_list<ResourceEnum> resources) {
-    return event.Data().Is<ResourceEnum>() && ResourceExtension::ContentValue(event.Data().As<ResourceEnum>(), resources);
+    return event.Data().Is<ResourceEnum>() &&
+           ResourceExtension::ContentValue(event.Data().As<ResourceEnum>(), resources);
 }
 
 /// The help pages, line by line; an empty key hides its line.
@@ -55,7 +57,8 @@ void UnionWorkShopPanel::Describe(Type<UnionWorkShopPanel>& type) {
 
 void UnionWorkShopPanel::OnCreate() {
     m_Tab->OnTabChangeEvent.Add({this, &UnionWorkShopPanel::OnTabChange});
-    LoginService::GetInstance()->Listen(LoginService::ON_RESOURCE_CHANGE, {this, &UnionWorkShopPanel::OnResourceChange});
+    LoginService::GetInstance()->Listen(LoginService::ON_RESOURCE_CHANGE,
+                                        {this, &UnionWorkShopPanel::OnResourceChange});
 }
 
 void UnionWorkShopPanel::OnStart() {
@@ -84,16 +87,20 @@ void UnionWorkShopPanel::OnTabChange(int index) {
     if (m_ItemButton) m_ItemButton->SetInteractable(ships);
     if (m_ShipPanel) m_ShipPanel->SetActive(ships);
     if (m_ItemPanel) m_ItemPanel->SetActive(!ships);
-    if (const auto analytics = AnalyticsManager::Existing()) analytics->CustomEvent("btn_alliance_shop_tabs", index + 1);
+    if (const auto analytics = AnalyticsManager::Existing())
+        analytics->CustomEvent("btn_alliance_shop_tabs", index + 1);
 }
 
 void UnionWorkShopPanel::OnLogBtnClick() {
     if (const auto analytics = AnalyticsManager::Existing()) analytics->CustomEvent("btn_alliance_store_history");
-    // TODO(alliance/views/shop): UnionShopLogView::Create()->SetPreView(GetNode()->GetComponentInParent<BaseCanvas>()->GetNode(), true)
+    UnionShopLogView::Create()->SetPreView(RootView(), true);
 }
 
-void UnionWorkShopPanel::OnRankingBtnClick() {
-    // TODO(alliance/views/shop): UnionShopRankingView::Create()->SetPreView(GetNode()->GetComponentInParent<BaseCanvas>()->GetNode(), true)
+void UnionWorkShopPanel::OnRankingBtnClick() { UnionShopRankingView::Create()->SetPreView(RootView(), true); }
+
+Ref<Node> UnionWorkShopPanel::RootView() const {
+    const Ref<BaseCanvas> view = GetNode()->GetComponentInParent<BaseCanvas>();
+    return view ? view->GetNode() : nullptr;
 }
 
 void UnionWorkShopPanel::OnItemPanelHelpBtnClick(int type) {
@@ -169,7 +176,8 @@ void UnionWorkShopProtectView::OnStart() {
     if (const Ref<Node> icon = root->Find("panel/panel/sourcepanel/icon"))
         icon->GetComponent<Image>()->SetPicture(icons.GetOr(UnionWorkShopUtil::IsCrystal() ? 1 : 0));
     if (const Ref<Node> number = root->Find("panel/panel/sourcepanel/numlb"))
-        number->GetComponent<TText>()->SetText(ResourceUtil::GetShortFormated(UnionWorkShopUtil::GetProtectResourceNum()));
+        number->GetComponent<TText>()->SetText(
+            ResourceUtil::GetShortFormated(UnionWorkShopUtil::GetProtectResourceNum()));
 }
 
 void UnionWorkShopProtectView::OpenAllianceTab(int tab) {

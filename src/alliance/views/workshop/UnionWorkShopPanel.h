@@ -34,6 +34,8 @@ protected:
 private:
     void OnResourceChange(const TEvent& event);
     void RefreshScore();
+    /// The alliance screen that holds the panel, which the store's views cover.
+    Ref<Node> RootView() const;
 
     Ref<Button> m_ShipButton;
     Ref<Button> m_ItemButton;

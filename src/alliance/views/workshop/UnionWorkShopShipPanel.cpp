@@ -3,6 +3,7 @@
 #include "alliance/model/UnionMemberService.h"
 #include "alliance/model/UnionWorkShopService.h"
 #include "alliance/tables/UnionShipConfProxy.h"
+#include "alliance/views/shop/UnionShopViews.h"
 #include "alliance/views/workshop/UnionWorkShopChooseView.h"
 #include "alliance/views/workshop/UnionWorkShopUtil.h"
 #include "core/FontColor.h"
@@ -17,7 +18,6 @@
 #include "heroes/tables/PictorialBookProxy.h"
 #include "heroes/views/PictorialBookView.h"
 #include "hud/feedback/DestroyAllPopupViewsCommand.h"
-#include "login/LoginService.h"
 #include "platform/analytics/AnalyticsManager.h"
 #include "ships/model/ShipDesignVO.h"
 #include "ships/tables/ShipDesignProxy.h"
@@ -36,21 +36,8 @@ namespace {
 
 constexpr std::string_view kNameSuffix = "....";
 constexpr int kHighestRank = 5;
-/// The collection book's page of ships.
-constexpr int kBookShipPage = 3;
 
-int64_t Now() { return LoginService::GetInstance()->ServerTimeInt64(); }
-
-template <class T>
-Ref<T> Under(const Ref<Node>& root, std::string_view path) {
-    const Ref<Node> node = root->Find(path);
-    return node ? node->GetComponent<T>() : nullptr;
-}
-
-Ptr<PictorialBookVO> BookEntryOf(int shipID) {
-    const auto rows = PictorialBookProxy::GetInstance()->GetDataVOList();
-    return rows.Find([&](const Ptr<PictorialBookVO>& row) { return row->PropId == shipID; });
-}
+using Util = UnionWorkShopUtil;
 
 } // namespace
 
@@ -75,15 +62,15 @@ void UnionShopShipRender::Describe(Type<UnionShopShipRender>& type) {
 
 void UnionShopShipRender::OnCreate() {
     const Ref<Node> root = GetNode();
-    m_Name = Under<TText>(root, "itempanel/namelb");
-    m_Status = Under<TText>(root, "itempanel/statulb");
-    m_Stock = Under<TText>(root, "itempanel/remaincountlb");
-    m_Price = Under<TText>(root, "itempanel/costpanel/costlb");
-    m_Time = Under<TText>(root, "itempanel/propanel/prolb");
-    m_Icon = Under<Image>(root, "itempanel/icon");
-    m_Progress = Under<Slider>(root, "itempanel/propanel/Slider");
+    m_Name = Util::Under<TText>(root, "itempanel/namelb");
+    m_Status = Util::Under<TText>(root, "itempanel/statulb");
+    m_Stock = Util::Under<TText>(root, "itempanel/remaincountlb");
+    m_Price = Util::Under<TText>(root, "itempanel/costpanel/costlb");
+    m_Time = Util::Under<TText>(root, "itempanel/propanel/prolb");
+    m_Icon = Util::Under<Image>(root, "itempanel/icon");
+    m_Progress = Util::Under<Slider>(root, "itempanel/propanel/Slider");
     m_ProgressGroup = root->Find("itempanel/propanel");
-    m_BuyButton = Under<Button>(root, "Button");
+    m_BuyButton = Util::Under<Button>(root, "Button");
     m_LockMask = root->Find("itempanel/icon/mask");
     UnionWorkShopService::GetInstance()->Listen(UnionWorkShopService::ON_UNIONSHIP_CHANGE,
                                                 {this, &UnionShopShipRender::Fill});
@@ -122,8 +109,8 @@ void UnionShopShipRender::Fill() {
     if (m_Icon) m_Icon->SetPicture(TResources::LoadSprite(design->IconStr(), "png"));
     if (m_Name) {
         const std::string name = design->shipDesignVO()->nameStr();
-        m_Name->SetText(UnionWorkShopUtil::NameWidth(name) > kNameWidth
-                            ? UnionWorkShopUtil::CutName(design->NameStr, kNameWidth, kNameSuffix)
+        m_Name->SetText(UnionShopItemRender::NameWidth(name) > kNameWidth
+                            ? UnionShopItemRender::ShortName(design->NameStr, kNameWidth, kNameSuffix)
                             : design->NameStr);
     }
     if (m_Price) m_Price->SetText(LM::GetFormat(row->UnionPrice));
@@ -131,6 +118,7 @@ void UnionShopShipRender::Fill() {
 
     if (UnionWorkShopUtil::AllianceLevel() < row->UnionLevel) {
         StopCountdown();
+        shipBuid = nullptr;
         if (m_Icon) m_Icon->SetGrey(true);
         if (m_LockMask) m_LockMask->SetActive(true);
         if (m_Progress) m_Progress->SetValue(0);
@@ -170,7 +158,7 @@ void UnionShopShipRender::StartCountdown() {
         return;
     }
     if (m_ProgressGroup) m_ProgressGroup->SetActive(true);
-    if (static_cast<int64_t>(shipBuid->end_time) > Now()) timer = StartTask(Countdown());
+    if (static_cast<int64_t>(shipBuid->end_time) > Util::Now()) timer = StartTask(Countdown());
 }
 
 Task UnionShopShipRender::Countdown() {
@@ -179,15 +167,14 @@ Task UnionShopShipRender::Countdown() {
     const int64_t end = build->end_time;
     const int64_t start = end - total;
     for (;;) {
-        const int64_t now = Now();
+        const int64_t now = Util::Now();
         const int64_t remaining = end - now;
         if (remaining < 0) {
             if (m_Progress) m_Progress->SetValue(0);
             UnionWorkShopUtil::RequestWorkShop();
             co_return;
         }
-        if (m_Progress && total > 0)
-            m_Progress->SetValue(static_cast<float>(now - start) / static_cast<float>(total));
+        if (m_Progress && total > 0) m_Progress->SetValue(static_cast<float>(now - start) / static_cast<float>(total));
         if (m_Time) m_Time->SetText(TimeUtil::GetTimeString(remaining));
         co_await Wait::Seconds(1);
     }
@@ -220,7 +207,7 @@ Ref<UnionWorkShipView> UnionWorkShipView::Creat(const Ptr<UnionShipVO>& ship) {
 }
 
 void UnionWorkShipView::SetText(std::string_view path, const std::string& text) {
-    if (const Ref<TText> label = Under<TText>(GetNode(), fmt::format("panel/contentpanel/{}", path)))
+    if (const Ref<TText> label = Util::Under<TText>(GetNode(), fmt::format("panel/contentpanel/{}", path)))
         label->SetText(text);
 }
 
@@ -233,9 +220,9 @@ void UnionWorkShipView::OnStart() {
     const Ptr<ShipDesignVO> design = initial->shipDesignVO();
     const Ref<Node> root = GetNode();
     SetText("valuepanel/tittlelb", design->nameStr());
-    if (const auto icon = Under<Image>(root, "panel/contentpanel/itempanel/rankbg/icon"))
+    if (const auto icon = Util::Under<Image>(root, "panel/contentpanel/itempanel/rankbg/icon"))
         icon->SetPicture(TResources::LoadSprite(initial->IconStr(), "png"));
-    if (const auto rank = Under<Image>(root, "panel/contentpanel/itempanel/rankbg"))
+    if (const auto rank = Util::Under<Image>(root, "panel/contentpanel/itempanel/rankbg"))
         rank->SetColor(SourceConfig::GetItemColorByRank(std::clamp(initial->Rare, 1, kHighestRank)));
     SetText("valuepanel/Content/attackpanel/value", FormatShortest(design->DamageBasc()));
     SetText("valuepanel/Content/hppanel/value", std::to_string(design->HPBase()));
@@ -275,8 +262,7 @@ void UnionWorkShipView::OnQuickBuildBtnClick() {
 void UnionWorkShipView::OnGoToHandBookBtnClick() {
     New<DestroyAllPopupViewsCommand>()->Excute();
     if (!shipVo) return;
-    const Ptr<PictorialBookVO> entry = BookEntryOf(shipVo->ID);
-    PictorialBookView::Creat()->Init(entry, kBookShipPage);
+    PictorialBookView::Creat()->Init(Util::ShipBookEntry(shipVo->ID), PictorialBookProxy::CONST_SHIP);
 }
 
 } // namespace zen

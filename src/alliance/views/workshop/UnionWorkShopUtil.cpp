@@ -6,6 +6,7 @@
 #include "alliance/tables/UnionShipConfProxy.h"
 #include "base/Strings.h"
 #include "core/ParamConfProxy.h"
+#include "heroes/tables/PictorialBookProxy.h"
 #include "login/LoginService.h"
 #include "station/model/BuildingService.h"
 
@@ -19,7 +20,6 @@ const Ptr<DBUnionData>& Alliance() {
     return login && login->LoginInfo() && login->HasUnion() ? login->LoginInfo()->union_data : none;
 }
 
-constexpr int kWideCharacter = 2;
 /// The map building type whose next level sets the protected amount.
 constexpr int kWorkingBaseType = 1;
 
@@ -29,7 +29,7 @@ ResourceEnum UnionWorkShopUtil::BuildResource() {
     const List<std::string> rule = Split(ParamConfProxy::GetInstance()->GetParam("union_donate_resource"), '_');
     const int first = rule.Empty() ? 0 : ParseInt(rule.First()).value_or(0);
     return first == static_cast<int>(ResourceEnum::UnionCrystal) ? ResourceEnum::UnionCrystal
-                                                                  : ResourceEnum::UnionMineral;
+                                                                 : ResourceEnum::UnionMineral;
 }
 
 int UnionWorkShopUtil::AllianceLevel() {
@@ -58,12 +58,20 @@ void UnionWorkShopUtil::RequestWorkShop() {
         UnionWorkShopService::GetInstance()->ReqGetUnionWorkShop(login->UnionID());
 }
 
+int64_t UnionWorkShopUtil::Now() { return LoginService::GetInstance()->ServerTimeInt64(); }
+
 Ptr<UnionShipInfo> UnionWorkShopUtil::ShipStock(int shipID) {
     const Ptr<DBUnionWorkShop> shop = WorkShop();
     if (!shop) return nullptr;
     for (const Ptr<UnionShipInfo>& ship : shop->ship_list)
         if (ship && ship->id == shipID) return ship;
     return nullptr;
+}
+
+Ptr<PictorialBookVO> UnionWorkShopUtil::ShipBookEntry(int shipID) {
+    return PictorialBookProxy::GetInstance()->GetDataVOList().Find([&](const Ptr<PictorialBookVO>& row) {
+        return row->Type == PictorialBookProxy::CONST_SHIP && row->PropId == shipID;
+    });
 }
 
 Ptr<UnionShipBuild> UnionWorkShopUtil::ShipBuild(int shipID) {
@@ -84,7 +92,8 @@ List<Ptr<DBItemInfo>> UnionWorkShopUtil::GetItemList() {
         const Ptr<UnionItemVO> row = rows->FindDataVO(entry->item_info->item_id);
         if (!row) continue;
         const int count = entry->item_info->item_num;
-        if (const Ptr<DBItemInfo> held = merged.Find([&](const Ptr<DBItemInfo>& i) { return i->item_id == row->ItemID; }))
+        if (const Ptr<DBItemInfo> held =
+                merged.Find([&](const Ptr<DBItemInfo>& i) { return i->item_id == row->ItemID; }))
             held->item_num += count;
         else
             merged.Add(Share(DBItemInfo{.item_id = row->ItemID, .item_num = count}));
@@ -101,26 +110,6 @@ Ptr<DBItemInfo> UnionWorkShopUtil::GetItemInfo(int itemID) {
     for (const Ptr<DBItemInfo>& info : GetItemList())
         if (info->item_id == itemID) return info;
     return Share(DBItemInfo{.item_id = itemID, .item_num = 0});
-}
-
-int UnionWorkShopUtil::NameWidth(std::string_view name) {
-    int width = 0;
-    for (const char32_t c : ToUtf32(name)) width += c < 0x80 && c != U'?' ? 1 : kWideCharacter;
-    return width;
-}
-
-std::string UnionWorkShopUtil::CutName(std::string_view name, int limit, std::string_view suffix) {
-    if (NameWidth(name) <= limit) return std::string(name);
-    std::u32string prefix;
-    int width = 0;
-    for (const char32_t c : ToUtf32(name)) {
-        const int step = c > 0xFF ? kWideCharacter : 1;
-        if (width + step > limit) break;
-        prefix += c;
-        width += step;
-        if (width == limit) break;
-    }
-    return ToUtf8(prefix) + std::string(suffix);
 }
 
 } // namespace zen

@@ -1,12 +1,13 @@
 #pragma once
 
 #include "core/ResourceEnum.h"
+#include "engine/scene/Node.h"
 
 namespace zen {
 
 class DBItemInfo;
 class DBUnionWorkShop;
-class Label;
+class PictorialBookVO;
 class UnionShipBuild;
 class UnionShipInfo;
 
@@ -26,18 +27,24 @@ public:
     /// Asks for the workshop when the player has an alliance.
     static void RequestWorkShop();
 
+    /// Server time, in seconds.
+    static int64_t Now();
+    /// The component of the node at that path below the root, if both are there.
+    template <class T>
+    static Ref<T> Under(const Ref<Node>& root, std::string_view path) {
+        const Ref<Node> node = root->Find(path);
+        return node ? node->GetComponent<T>() : nullptr;
+    }
+
     static Ptr<UnionShipInfo> ShipStock(int shipID);
+    /// The ship's entry in the collection book, if it has one.
+    static Ptr<PictorialBookVO> ShipBookEntry(int shipID);
     static Ptr<UnionShipBuild> ShipBuild(int shipID);
     /// The stock by the item it gives, in the order items first appear; entries without a workshop row are left out.
     static List<Ptr<DBItemInfo>> GetItemList();
     /// The stock of one item, summed over every workshop row that gives it.
     static int GetCount(int itemID);
     static Ptr<DBItemInfo> GetItemInfo(int itemID);
-
-    /// A name that is wider than `limit` units is cut to fit and `suffix` added. Width counts a byte of the name's
-    /// ASCII form as 1 and a character that ASCII lacks as 2; the cut counts 2 only above code 255.
-    static std::string CutName(std::string_view name, int limit, std::string_view suffix);
-    static int NameWidth(std::string_view name);
 };
 
 } // namespace zen
