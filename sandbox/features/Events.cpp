@@ -1,5 +1,11 @@
+#include "sandbox/features/Events.h"
+
+#include "engine/assets/PackedContent.h"
+#include "map/hex/HexNameAndIndexUtil.h"
 #include "sandbox/Features.h"
 #include "sandbox/features/Alliance.h"
+
+#include <pugixml.hpp>
 
 namespace zen::sandbox {
 namespace {
@@ -74,9 +80,74 @@ void EventInfo(const CmdReqGetEventInfo& req, CmdRspGetEventInfo& rsp, Player& p
     rsp.instance_event_list = Zones(player).FindBy(&InstanceEventInfo::inst_id, req.inst_id);
 }
 
-/// No PvP zone runs, so no galaxy has a centre to tell of.
-void CenterData(const CmdReqGetCenterData&, CmdRspGetCenterData& rsp, Player&) {
+/// The PvP zone's layout, placed in the home server's star cloud at its centre galaxy.
+constexpr int kPvPLayout = 10'001;
+constexpr int kGateRing = 0;
+constexpr int kHubRing = 1;
+/// The buildings at the gate and on the hubs, rows of spacebuild_c.
+constexpr int kGateCitadel = 1001;
+constexpr int kHubBastion = 1002;
+/// Where in its galaxy a centre stands, and how long ago its hull and shield were measured.
+constexpr float kCentreX = 180;
+constexpr float kCentreY = 120;
+constexpr int kChargedAgo = 1800;
+
+/// The galaxies of the home server's star cloud that hold a contested centre, with their ring, found as the client
+/// finds them: the zone's layout laid over the galaxy that anchors it.
+const std::map<int, int>& CentreRings() {
+    static const std::map<int, int> rings = [] {
+        std::map<int, int> found;
+        const auto load = [](pugi::xml_document& document, int layout) {
+            const auto text = PackedContent::ReadText(fmt::format("xmls/bundle_s_starcloud/{}", layout));
+            return text && document.load_buffer(text->data(), text->size());
+        };
+        const int home = Table::Named("conf_kingdom_c").At(World::kHomeServer)["kingdom_template"].Int();
+        pugi::xml_document cloud, zone;
+        if (!load(cloud, home) || !load(zone, kPvPLayout)) return found;
+        const auto place = [](const pugi::xml_node& node) {
+            return std::pair(node.child("col").text().as_int(), node.child("row").text().as_int());
+        };
+        std::optional<std::pair<int, int>> anchor;
+        for (const pugi::xml_node node : cloud.child("map").child("nodes").children("StarNode"))
+            if (node.child("pvpID").text().as_int() == kPvPLayout) anchor = place(node);
+        if (!anchor) return found;
+        const auto galaxies = zone.child("map").child("nodes").children("StarNode");
+        std::string hubs;
+        for (const pugi::xml_node node : galaxies)
+            if (node.child("isPVPGate").text().as_int() == 1)
+                hubs = fmt::format("|{}|", node.child("nodeList").text().get());
+        for (const pugi::xml_node node : galaxies) {
+            const auto [col, row] = place(node);
+            const bool gate = node.child("isPVPGate").text().as_int() == 1;
+            if (!gate && hubs.find(fmt::format("|{}_{}|", col, row)) == std::string::npos) continue;
+            const std::string world = fmt::format("{}_{}", anchor->first + col, anchor->second + row);
+            found[HexNameAndIndexUtil::getIndexByName(world)] = gate ? kGateRing : kHubRing;
+        }
+        return found;
+    }();
+    return rings;
+}
+
+int GateGalaxy() {
+    for (const auto& [s, ring] : CentreRings())
+        if (ring == kGateRing) return s;
+    return 0;
+}
+
+Ptr<HingeStatus> HingeAt(Player& player, int s) {
+    if (Zones(player).Empty()) return nullptr;
+    return Zones(player)[0]->hinge_status.Find([&](const Ptr<HingeStatus>& h) { return h->pos && h->pos->s == s; });
+}
+
+/// The fleets that reinforce a centre are not kept here: the centre tells its holder only who holds it.
+void CenterData(const CmdReqGetCenterData& req, CmdRspGetCenterData& rsp, Player& player) {
     rsp.center_data = New<zen::CenterData>();
+    const auto ring = CentreRings().find(req.s);
+    if (Zones(player).Empty() || ring == CentreRings().end()) return;
+    const Ptr<HingeStatus> hinge = HingeAt(player, req.s);
+    rsp.center_data->position = Share(Position{.k = req.k, .s = req.s, .x = kCentreX, .y = kCentreY});
+    rsp.center_data->union_id = hinge ? hinge->union_id : 0;
+    rsp.center_data->build_id = ring->second == kGateRing ? kGateCitadel : kHubBastion;
 }
 
 /// The chapters that the home server's story has reached; another server's is not kept here.
@@ -455,6 +526,15 @@ void OpenZone(Player& player) {
                                              .status = kZoneFight})};
 }
 
+/// The player's alliance took the zone's gate ten minutes ago, and holds it.
+void HoldGate(Player& player) {
+    const int alliance = player.Data().union_user_info ? player.Data().union_user_info->union_id : 0;
+    if (Zones(player).Empty() || alliance == 0) return;
+    const auto at = Share(Position{.k = World::kHomeServer, .s = GateGalaxy(), .x = kCentreX, .y = kCentreY});
+    Zones(player)[0]->hinge_status = {
+        Share(HingeStatus{.pos = at, .union_id = alliance, .begin_time = uint64_t(player.Now() - 600)})};
+}
+
 /// The world story's first chapter, at its second section, a third of the way there. The server reached its first
 /// section with a rival in the lead, and the player has finished one of its side plots.
 void OpenWorldStory(Player& player) {
@@ -519,11 +599,26 @@ void AddEvents(Rulebook& rules) {
     rules.On(MonsterPos);
     rules.Seed("events", OpenEvents);
     rules.Seed("pvp-zone", OpenZone);
+    rules.Seed("pvp-gate-held", HoldGate);
     rules.Seed("server-battle", OpenServerBattle);
     rules.Seed("drop-event", OpenDropEvent);
     rules.Seed("world-story", OpenWorldStory);
     rules.Seed("boss-hunt", OpenBossHunt);
     rules.Serve("event/eventtime.xml", Schedule);
+}
+
+void AddCentreTo(Player& player, int k, int s, CmdRspMapInfo& rsp) {
+    const auto ring = CentreRings().find(s);
+    if (Zones(player).Empty() || ring == CentreRings().end()) return;
+    const int build = ring->second == kGateRing ? kGateCitadel : kHubBastion;
+    const Row& row = Table::Named("spacebuild_c").At(build);
+    const Ptr<HingeStatus> hinge = HingeAt(player, s);
+    rsp.mapcenternode = Share(MapCenterNode{.position = Share(Position{.k = k, .s = s, .x = kCentreX, .y = kCentreY}),
+                                            .union_id = hinge ? hinge->union_id : 0,
+                                            .hp = uint64_t(row["sb_hp"].Int() * 3 / 5),
+                                            .shiled = uint64_t(row["sb_shield"].Int() * 2 / 5),
+                                            .charge_time = uint32_t(player.Now() - kChargedAgo),
+                                            .build_id = build});
 }
 
 } // namespace zen::sandbox

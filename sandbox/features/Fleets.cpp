@@ -2,6 +2,7 @@
 #include "map/hex/HexNameAndIndexUtil.h"
 #include "sandbox/Features.h"
 #include "sandbox/features/Alliance.h"
+#include "sandbox/features/Events.h"
 #include "sandbox/features/MapBuildings.h"
 #include "sandbox/features/Skirmish.h"
 
@@ -353,6 +354,7 @@ void MapInfo(const CmdReqMapInfo& req, CmdRspMapInfo& rsp, Player& player) {
     rsp.client_push = 1;
     rsp.no_refresh_galaxy = req.no_refresh_galaxy;
     const Ptr<Position>& station = Station(player);
+    AddCentreTo(player, req.k, req.s, rsp);
     if (req.s != station->s) return;
     rsp.mapcitynode_list.Add(Share(MapCityNode{.position = station,
                                                .id = player.Uin(),

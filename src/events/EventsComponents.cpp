@@ -5,6 +5,7 @@
 #include "events/views/EventDetailView.h"
 #include "events/views/EventHelpView.h"
 #include "events/views/EventPanel.h"
+#include "events/views/PVPBuildingView.h"
 #include "events/views/StoryView.h"
 #include "events/views/TerminateServerView.h"
 #include "events/views/boss/BossRankEventView.h"
@@ -29,6 +30,7 @@ void RegisterEventsComponents() {
     RegisterComponents<EventChooseWithXMLView, EventChooseWithXMLRender, EventPanel, ComingEventDetailView,
                        ComingEventDetailRender, TerminateServerView, EventDetailView, EventDetailFightKPanelRender,
                        EventDetailServerView, EventHelpView>();
+    RegisterComponents<PVPBuildingView, PVPBuildingPaperRender>();
     RegisterComponents<RankEventView, RankEventMainPanel, RankEventAwardItem, RankRender, RankEventListPanel,
                        RankItemRender>();
     RegisterComponents<RankEventMoveView, RankEventTabPanel, RankEventAwardRender, RankEventItemPanel,

@@ -10,6 +10,7 @@
 #include "hud/menu/ZhuanFuPanel.h"
 #include "hud/sidepanel/QuickHintShipPanel.h"
 #include "station/scene/StationManager.h"
+#include "station/slots/model/SlotBuildingService.h"
 #include "support/game/ViewTest.h"
 #include "ui/view/ViewManager.h"
 
@@ -36,6 +37,27 @@ TEST_F(FeedbackTest, AnItemUseSaysWhatWasBoughtUsedAndReceived) {
                                     Share(AwardInfo{.type = AwardType::AWARD_RES, .id = 2, .param = 20})});
     EXPECT_THAT(awards, testing::StartsWith("You received: "));
     EXPECT_THAT(awards, testing::HasSubstr(" , ")) << "the awards are separated";
+}
+
+TEST_F(FeedbackTest, ModuleUpgradesAreToldWhenTheSlotServiceIsThereFirst) {
+    const auto toast = [] {
+        const auto hint = Scene::FindComponent<GameHint>();
+        return hint ? hint->GetNode()->Find("Panel/Text")->GetComponent<Label>()->Text() : std::string();
+    };
+    const auto slots = SlotBuildingService::GetInstance();
+    Node::Create("Listener")->AddComponent<ListenEvent>();
+    Frame();
+    slots->DispatchEvent(SlotBuildingService::OnShowUpgradeSuccess, Share(DBCoreModel{.model_id = 11}));
+    Pass(0.3);
+    EXPECT_EQ(toast(), "Upgrading Flux Capacitor");
+    Pass(3);
+    slots->DispatchEvent(SlotBuildingService::OnUpgradeCompelte, 12);
+    Pass(0.3);
+    EXPECT_THAT(toast(), testing::EndsWith(" upgraded"));
+    EXPECT_THAT(toast(), testing::HasSubstr("Flux Capac"));
+    slots->DispatchEvent(SlotBuildingService::OnUpgradeFail);
+    Settle();
+    EXPECT_TRUE(Scene::Find("Alert(Clone)"));
 }
 
 TEST_F(FeedbackTest, GoToTypesOpenWhatTheyCanAndSayWhyNot) {

@@ -21,6 +21,7 @@
 #include "engine/ui/Image.h"
 #include "events/model/PvPService.h"
 #include "events/tables/EventProxy.h"
+#include "events/views/PVPBuildingView.h"
 #include "fleet/model/FleetManageService.h"
 #include "fleet/views/ChooseArmyGroupView.h"
 #include "fleet/views/ChooseArmyView.h"
@@ -709,7 +710,7 @@ void GalaxyUnionBuildingView::OnViewBtnClick() {
     if (m_isPVPBuilding) {
         const bool own = m_pMapCenterNode->union_id == LoginService::GetInstance()->UnionID();
         Report("btn_view", "alliance", m_pMapCenterNode->build_id, own ? "True" : "False");
-        // TODO(events): PVPBuildingView::Create()->InitView(m_pMapCenterNode)
+        PVPBuildingView::Create()->InitView(m_pMapCenterNode);
         return JustZoom();
     }
     Later([this] {

@@ -29,6 +29,8 @@
 #include "station/model/BuildingService.h"
 #include "station/research/model/ResearchService.h"
 #include "station/research/tables/ResearchConfProxy.h"
+#include "station/slots/model/SlotBuildingService.h"
+#include "station/slots/tables/ModuleVO.h"
 #include "station/tables/BuildingConfProxy.h"
 #include "station/views/BuildingSelectSession.h"
 #include "store/model/PurchasingManager.h"
@@ -111,7 +113,23 @@ void ListenEvent::OnStart() {
         selection->Listen(BuildingSelectSession::ON_CHOOSE_BUILDING, {this, &ListenEvent::OnChooseBuilding});
         selection->Listen(BuildingSelectSession::ON_RESET, {this, &ListenEvent::OnSelectionReset});
     }
-    // TODO(station): SlotBuildingService module events, only if it exists when the listener starts
+    if (const auto slots = SlotBuildingService::Existing()) {
+        slots->Listen(SlotBuildingService::OnShowUpgradeSuccess, {this, &ListenEvent::OnModuleUpgradeStarted});
+        slots->Listen(SlotBuildingService::OnUpgradeFail, {this, [] { Fail("com@ModuleUpgradeFail"); }});
+        slots->Listen(SlotBuildingService::OnUpgradeCompelte, {this, &ListenEvent::OnModuleUpgraded});
+    }
+}
+
+void ListenEvent::OnModuleUpgradeStarted(const TEvent& event) {
+    const auto module = event.Data().As<DBCoreModel>();
+    const auto row = module ? SlotBuildingModuleConfProxy::GetInstance()->FindDataVO(module->model_id) : nullptr;
+    if (row) Toast(LM::GetText("com@ModuleStartUpgradeSuccess", row->Name), row->IconStr());
+}
+
+void ListenEvent::OnModuleUpgraded(const TEvent& event) {
+    if (!event.Data().Is<int>()) return;
+    const auto row = SlotBuildingModuleConfProxy::GetInstance()->FindDataVO(event.Data().As<int>());
+    if (row) Toast(LM::GetText("com@ModuleUpgradeCompelte", row->LongName), row->IconStr());
 }
 
 void ListenEvent::OnRecruitNotice(const TEvent& event) {

@@ -32,6 +32,8 @@ private:
     void OnRecruitNotice(const TEvent& event);
     void OnOtherHelp(const TEvent& event);
     void OnResearchFail();
+    void OnModuleUpgradeStarted(const TEvent& event);
+    void OnModuleUpgraded(const TEvent& event);
     void OnTrainingSuccess(const TEvent& event);
     void OnTrainingFail(const TEvent& event);
     void OnCancelTrainingSuccess();

@@ -464,9 +464,17 @@ struct CommandPanelReset {
     static void Reset() { CommandPanel::g_ChenkEnable = true; }
 };
 
+struct MainMenuViewReset {
+    static void Reset() {
+        MainMenuView::g_HideCallCount = 0;
+        MainMenuView::g_Instance = {};
+    }
+};
+
 namespace {
 const Singletons::ResetHook kResetCommandPanel(&CommandPanelReset::Reset);
-}
+const Singletons::ResetHook kResetMainMenu(&MainMenuViewReset::Reset);
+} // namespace
 
 void CommandPanel::Describe(Type<CommandPanel>& type) { type.Handler("OnClick", &CommandPanel::OnClick); }
 

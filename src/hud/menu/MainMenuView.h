@@ -64,6 +64,8 @@ private:
     /// Puts a button effect of the interface bundle under the node; false if the bundle lacks it.
     bool PlaceEffect(const Ref<Node>& pButton, std::string_view strName);
 
+    /// Hides counted by a test or a scene outlive the menu itself; a test starts again from none.
+    friend struct MainMenuViewReset;
     static inline Ref<MainMenuView> g_Instance;
     static inline int g_HideCallCount = 0;
 

@@ -40,6 +40,8 @@ enum RawStatus {
     kFrozen = 10
 };
 constexpr int kReinforceType = 4;
+/// A lone ship's record settles a moment after it changes; a newer change restarts the wait.
+constexpr float kLoneShipLookUpDelay = 0.5f;
 
 void SetActive(const Ref<Node>& node, bool active) {
     if (node) node->SetActive(active);
@@ -104,11 +106,20 @@ void QuickHintFleetRender::OnCreate() {
     m_AccButton = TExtensionMethods::GetTransform(this, "Button_Acc");
     m_ManageButton = TExtensionMethods::GetTransform(this, "Button_Manage");
     m_BtnBack = TExtensionMethods::GetTransform(this, "Button_Back");
-    // TODO(fleet): while enabled, ArmyService "ON_ARMY_CHANGE" and FleetManageService "FLEET_CHANGE" for this fleet
-    //              look it up again (a lone ship 0.5 s later), and follow a re-formed fleet to its new_inst_id
+}
+
+void QuickHintFleetRender::OnEnable() {
+    ArmyService::GetInstance()->Listen(ArmyService::ON_ARMY_CHANGE, {this, &QuickHintFleetRender::OnArmyChange});
+    FleetManageService::GetInstance()->Listen(FleetManageService::FLEET_CHANGE,
+                                              {this, &QuickHintFleetRender::OnFleetChange});
 }
 
 void QuickHintFleetRender::OnDisable() {
+    if (const auto army = ArmyService::Existing())
+        army->RemoveEventListener(ArmyService::ON_ARMY_CHANGE, {this, &QuickHintFleetRender::OnArmyChange});
+    if (const auto fleets = FleetManageService::Existing())
+        fleets->RemoveEventListener(FleetManageService::FLEET_CHANGE, {this, &QuickHintFleetRender::OnFleetChange});
+    CancelCall(&QuickHintFleetRender::LookUpFleet);
     m_Ticker.Cancel();
     m_InstID = 0;
     m_ArmyInfo = {};
@@ -130,6 +141,36 @@ void QuickHintFleetRender::OnSetData() {
     if (m_StrengthText && !lone) m_StrengthText->SetText(LM::GetFormat(show.power));
     ShowStatus(show);
     ShowButtons(show, lone);
+}
+
+void QuickHintFleetRender::OnArmyChange(const TEvent& event) {
+    const auto fleet = event.Data().As<ArmyInfo>();
+    if (m_InstID == 0 || !fleet || !fleet->show_info || fleet->show_info->inst_id != m_InstID) return;
+    CancelCall(&QuickHintFleetRender::LookUpFleet);
+    if (IsLoneShip(*fleet))
+        CallLater(kLoneShipLookUpDelay, &QuickHintFleetRender::LookUpFleet);
+    else
+        LookUpFleet();
+}
+
+void QuickHintFleetRender::OnFleetChange(const TEvent& event) {
+    if (m_InstID == 0) return;
+    if (const auto created = event.Data().As<CmdRspCreateFleet>()) {
+        if (created->inst_id != m_InstID) return;
+        if (created->new_inst_id > 0) m_InstID = created->new_inst_id;
+        return LookUpFleet();
+    }
+    if (event.Data().Is<int>() && event.Data().As<int>() == m_InstID) LookUpFleet();
+}
+
+void QuickHintFleetRender::LookUpFleet() {
+    const auto army = ArmyService::GetInstance();
+    const Ptr<OutArmySourceInfo> gathering = army->GetOutArmySourceInfo(m_InstID);
+    const Ptr<ArmyInfo> fleet = army->GetArmyInfo(m_InstID);
+    const Value found =
+        m_ArmySourceInfo ? (gathering ? Value(gathering) : Value(fleet)) : (fleet ? Value(fleet) : Value(gathering));
+    if (!found) return Recycle();
+    SetData(found);
 }
 
 void QuickHintFleetRender::ShowStatus(const ArmyShowInfo& show) {

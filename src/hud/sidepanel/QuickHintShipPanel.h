@@ -45,10 +45,15 @@ public:
 protected:
     void OnCreate() override;
     void OnSetData() override;
+    void OnEnable() override;
     void OnDisable() override;
 
 private:
     void ShowStatus(const ArmyShowInfo& show);
+    void OnArmyChange(const TEvent& event);
+    void OnFleetChange(const TEvent& event);
+    /// Takes the newest record of the entry's fleet or gathering, or recycles the entry when there is none.
+    void LookUpFleet();
     void ShowButtons(const ArmyShowInfo& show, bool lone);
     void Tick();
     void OnArmyBack();

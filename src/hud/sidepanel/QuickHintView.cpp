@@ -4,6 +4,7 @@
 #include "core/CanvasGroupExtensionMethods.h"
 #include "core/LM.h"
 #include "core/ParamConfProxy.h"
+#include "core/Singletons.h"
 #include "core/TExtensionMethods.h"
 #include "core/TResources.h"
 #include "engine/anim/Animator.h"
@@ -409,6 +410,17 @@ void QuickHintView::OnBeMovePanelClick() {
             ThroughLoading::LoadScene(LevelNameEnum::StarCloudScene);
         },
         LM::GetText("com@YouBeenRemoved"));
+}
+
+struct QuickHintViewReset {
+    static void Reset() {
+        QuickHintView::g_HideCallCount = 0;
+        QuickHintView::g_Instance = {};
+    }
+};
+
+namespace {
+const Singletons::ResetHook kResetQuickHint(&QuickHintViewReset::Reset);
 }
 
 } // namespace zen

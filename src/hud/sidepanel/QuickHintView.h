@@ -61,6 +61,8 @@ private:
     void SetAttention(bool on);
     void SetPanels(bool station, bool galaxy, bool starCloud, bool transfer, bool instance);
 
+    /// Hides counted by a test or a scene outlive the panel itself; a test starts again from none.
+    friend struct QuickHintViewReset;
     static inline Ref<QuickHintView> g_Instance;
     static inline int g_HideCallCount = 0;
 

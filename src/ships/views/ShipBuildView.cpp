@@ -10,6 +10,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/FadeGroup.h"
 #include "engine/ui/Image.h"
+#include "hud/sidepanel/QuickHintInfoView.h"
 #include "items/quickbuy/HandleQuickBuyCommand.h"
 #include "items/quickbuy/QuickBuyData.h"
 #include "login/LoginService.h"
@@ -45,6 +46,8 @@ namespace zen {
 namespace {
 
 constexpr float kSlotDelay = 0.15f;
+/// Until the player has taken up the main mission of the first ships, the queue window gives way to the shipyard.
+constexpr int kFirstShipsMission = 2001;
 constexpr ResourceEnum kCostResources =
     ResourceEnum::Energy | ResourceEnum::Mineral | ResourceEnum::Crystal | ResourceEnum::Alloy;
 
@@ -119,7 +122,9 @@ void ShipBuildView::OnStart() {
 }
 
 void ShipBuildView::OnDestroy() {
-    // TODO(hud): close QuickHintInfoView while main mission 2001 is not among the player's base_got_mission
+    const Ptr<DBMissionData>& missions = LoginService::GetInstance()->Home()->mission_info;
+    const bool pastFirstShips = missions && missions->base_got_mission.Contains(kFirstShipsMission);
+    if (!pastFirstShips && QuickHintInfoView::HasInstance()) QuickHintInfoView::GetInstance()->Destroy();
     if (const auto session = Session()) session->Dispose();
     if (const auto viewer = ShipModelCamera::GetInstance()) viewer->hide();
     if (m_BGInstance) m_BGInstance->Destroy();

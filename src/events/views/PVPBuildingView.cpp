@@ -1,0 +1,275 @@
+#include "events/views/PVPBuildingView.h"
+
+#include "alliance/tables/SpaceBuildingConfProxy.h"
+#include "alliance/views/emblem/UnionIcon.h"
+#include "alliance/views/info/PlayerUnionInfoView.h"
+#include "base/Date.h"
+#include "core/LM.h"
+#include "core/ParamConfProxy.h"
+#include "core/TResources.h"
+#include "core/TimeUtil.h"
+#include "engine/scene/ComponentType.h"
+#include "engine/scene/Template.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "events/model/PvPService.h"
+#include "events/tables/EventBuffProxy.h"
+#include "events/tables/EventProxy.h"
+#include "galaxy/scene/GalaxyCreator.h"
+#include "login/LoginService.h"
+#include "map/hex/StarNode.h"
+#include "platform/analytics/AnalyticsManager.h"
+#include "ships/design/ShipDesignSubStepView.h"
+#include "ships/model/ShipDesignVO.h"
+#include "ships/tables/ShipDesignProxy.h"
+#include "social/model/SimpleInfoManager.h"
+#include "social/tables/RoleTables.h"
+#include "starcloud/model/NodeProxy.h"
+#include "ui/SourceConfig.h"
+#include "ui/list/SimpleVList.h"
+#include "ui/view/PartHelpers.h"
+#include "ui/widgets/SimpleTab.h"
+
+#include <algorithm>
+
+namespace zen {
+namespace {
+
+using view_parts::Part;
+using view_parts::SetText;
+
+constexpr float kFillDelay = 0.085f;
+/// The stored hull and shield are shown as they are: the building is in combat.
+constexpr int kInCombat = 4;
+constexpr int kCoreRing = 0;
+constexpr std::string_view kFigures = "Panel/rightPanel/Panel/Panel_1/mask/list/";
+constexpr std::string_view kGuardsTab = "Panel/FuncTab/Button_2";
+
+int64_t Now() { return LoginService::GetInstance()->ServerTimeInt32(); }
+
+bool HeldByAlliance(int unionId) { return unionId > PvPService::kFirstUnionID; }
+
+std::string Percent(float share) { return LM::GetText("com@Percent", LM::GetFormat(share * 100, 2)); }
+
+} // namespace
+
+void PVPBuildingView::Describe(Type<PVPBuildingView>& type) {
+    type.Handler("OnUnionIconClick", &PVPBuildingView::OnUnionIconClick);
+}
+
+Ref<PVPBuildingView> PVPBuildingView::Create() { return Instantiate<PVPBuildingView>(kTemplate); }
+
+Ref<Label> PVPBuildingView::Text(std::string_view path) const { return Part<Label>(GetNode(), path); }
+
+void PVPBuildingView::OnCreate() {
+    BaseCanvas::OnCreate();
+    m_RepressTime = ParamConfProxy::GetInstance()->GetParam<int64_t>("pvp_suppress_time");
+    const Ref<Node> root = GetNode();
+    if (const Ref<Node> emblem = root->Find("Panel/leftPanel/Panel/UnionImg/UnionIcon"))
+        unionIcon = emblem->GetComponentInChildren<UnionIcon>();
+    buildingIcon = Part<Image>(root, "Panel/leftPanel/Panel/headImg");
+    buildingText = Text("Panel/leftPanel/Panel/namePanel/Text");
+    unionNameText = Text("Panel/leftPanel/Panel/UName/NameText");
+    RepressTimeText = Text("Panel/leftPanel/Panel/UName/LvText");
+    PaperSVList = Part<SimpleVList>(root, "Panel/rightPanel/Panel/Panel_3/mask/list");
+    ReinforceSVList = Part<SimpleVList>(root, "Panel/rightPanel/Panel/Panel_2/mask/list");
+    InfoSVList = Part<SimpleVList>(root, "Panel/rightPanel/Panel/Panel_1/mask/list");
+    const std::string figures(kFigures);
+    HPTProgressBar = Part<Image>(root, figures + "Panel/ProgressBarHP/Fill");
+    SPTProgressBar = Part<Image>(root, figures + "Panel/ProgressBarSP/Fill");
+    HPText = Text(figures + "Panel/TextHP");
+    SPText = Text(figures + "Panel/TextSP");
+    ReinforceNumText = Text("Panel/rightPanel/Panel/Panel_2/titlePanel/TextNum");
+    m_Tabs = Part<SimpleTab>(root, "Panel/FuncTab");
+    PvPService::GetInstance()->Listen(PvPService::RSP_GET_CENTER_DATA, {this, &PVPBuildingView::OnCenterData});
+}
+
+void PVPBuildingView::OnStart() {
+    BaseCanvas::OnStart();
+    if (m_Tabs) m_Tabs->OnTabChangeEvent.Add({this, &PVPBuildingView::OnTabChange});
+    Reschedule(kFillDelay, &PVPBuildingView::RefreshView);
+}
+
+void PVPBuildingView::OnDestroy() {
+    m_Destroyed = true;
+    m_RepressTask.Stop();
+    if (m_Tabs) m_Tabs->OnTabChangeEvent.Remove({this, &PVPBuildingView::OnTabChange});
+    if (const auto pvp = PvPService::Existing())
+        pvp->RemoveEventListener(PvPService::RSP_GET_CENTER_DATA, {this, &PVPBuildingView::OnCenterData});
+    BaseCanvas::OnDestroy();
+}
+
+void PVPBuildingView::InitView(const Ptr<MapCenterNode>& node) {
+    m_pMapCenterNode = node;
+    const Position at = node->position ? *node->position : Position{};
+    m_hexinHingeStatus = PvPService::GetInstance()->KeLaKenHingStatusList().Find([&](const Ptr<HingeStatus>& hinge) {
+        return hinge && hinge->pos && hinge->pos->k == at.k && hinge->pos->s == at.s && hinge->pos->x == at.x &&
+               hinge->pos->y == at.y;
+    });
+    FindEventRow();
+    m_pSpaceBuildingVO = SpaceBuildingConfProxy::GetInstance()->GetDataVOByID(node->build_id);
+    if (isSelfUnion()) PvPService::GetInstance()->reqGetCenterData(at.k, at.s);
+}
+
+void PVPBuildingView::FindEventRow() {
+    if (const Ptr<StarNode>& shown = GalaxyCreator::currentStarNode())
+        m_pEventVO = EventProxy::GetInstance()->GetEventVOByStarNodeSysName(shown->sysName);
+}
+
+bool PVPBuildingView::isSelfUnion() const {
+    return m_pMapCenterNode && m_pMapCenterNode->union_id == LoginService::GetInstance()->UnionID();
+}
+
+uint64_t PVPBuildingView::CurrentPoints(uint64_t atCharge, int perHour, const MapCenterNode& node, int64_t now) {
+    if (node.fight_status == kInCombat) return atCharge;
+    const float elapsed = float(now - int64_t(node.charge_time));
+    const float gain = elapsed * float(perHour) / float(kSecondsPerHour);
+    return atCharge + (gain > 0 ? uint64_t(gain) : 0);
+}
+
+float PVPBuildingView::BarShare(uint64_t points, int64_t full) {
+    return full > 0 ? std::min(1.0f, float(points) / float(full)) : 0;
+}
+
+void PVPBuildingView::RefreshView() {
+    if (m_Destroyed || !m_pMapCenterNode || !m_pSpaceBuildingVO) return;
+    view_parts::Show(GetNode()->Find(kGuardsTab), isSelfUnion());
+    ShowFigures();
+    ShowOwner();
+    const SpaceBuildingVO& row = *m_pSpaceBuildingVO;
+    if (buildingIcon) buildingIcon->SetPicture(TResources::LoadSprite(row.Icon(), "png"));
+    SetText(buildingText, row.Name);
+    ShowPoints();
+    ShowBlueprints();
+    ShowSuppression();
+}
+
+void PVPBuildingView::ShowFigures() {
+    if (!InfoSVList) return;
+    const SpaceBuildingVO& row = *m_pSpaceBuildingVO;
+    const auto stat = [](std::string key, std::string value) { return Share(RoleTitleVO(LM::GetText(key), value)); };
+    const auto percent = [](float value) { return LM::GetPercentText(LM::GetFormat(value, 0)); };
+    InfoSVList->SetDataProvider(List<Ptr<RoleTitleVO>>{
+        stat("com@Damage", LM::GetFormat(row.Damage(), 0)),
+        stat("com@HitRate", percent(row.AttackRate())),
+        stat("com@FiringRate", LM::GetFormat(row.FireSpeed(), 2)),
+        stat("com@ArmorPenetrationRate", percent(row.ArmorPierce())),
+        stat("com@ShieldPenetrationRate", percent(row.ShieldPierce())),
+        stat("com@HP", LM::GetFormat(row.HP)),
+        stat("com@Armor", LM::GetFormat(row.ArmorClass)),
+        stat("com@Shield", LM::GetFormat(row.ShieldPoint)),
+        stat("com@AttackRange", LM::GetFormat(row.AttackRange)),
+        stat("com@TrapRange", LM::GetFormat(row.TrapRange)),
+        stat("com@CoverRange", LM::GetFormat(row.CoverRange)),
+        stat("com@Influenc", LM::GetFormat(row.Influenc)),
+    });
+}
+
+void PVPBuildingView::ShowOwner() {
+    const int owner = m_pMapCenterNode->union_id;
+    const Ref<Node> emblem = GetNode()->Find("Panel/leftPanel/Panel/UnionImg");
+    if (owner <= 0) {
+        view_parts::Show(emblem, false);
+        SetText(unionNameText, LM::GetText("com@Neutral"));
+        return;
+    }
+    if (unionIcon) unionIcon->SetData(owner);
+    SetText(unionNameText, "");
+    SimpleInfoManager::GetInstance()->LoadUnionSimpleInfo(owner, {this, &PVPBuildingView::OnOwner});
+    view_parts::Show(emblem, true);
+}
+
+void PVPBuildingView::OnOwner(const Ptr<UnionSimpleInfo>& info) {
+    if (m_Destroyed || !info) return;
+    SetText(unionNameText, "(" + info->union_nick + ") " + info->union_name);
+}
+
+void PVPBuildingView::ShowPoints() {
+    const MapCenterNode& node = *m_pMapCenterNode;
+    const SpaceBuildingVO& row = *m_pSpaceBuildingVO;
+    const int64_t now = Now();
+    const float hp = BarShare(CurrentPoints(node.hp, row.HPRecoverySpeed, node, now), row.HP);
+    const float shield = BarShare(CurrentPoints(node.shiled, row.ShieldRegain, node, now), row.ShieldPoint);
+    if (HPTProgressBar) HPTProgressBar->SetFillAmount(hp);
+    if (SPTProgressBar) SPTProgressBar->SetFillAmount(shield);
+    SetText(HPText, Percent(hp));
+    SetText(SPText, Percent(shield));
+}
+
+void PVPBuildingView::ShowBlueprints() {
+    if (!PaperSVList || !m_pEventVO || m_pEventVO->DesignList.Empty()) return;
+    const bool shared = PvPService::GetInstance()->isServerPvPOpen();
+    PaperSVList->SetDataProvider(shared ? m_pEventVO->ServerDesignList : m_pEventVO->DesignList);
+}
+
+void PVPBuildingView::ShowSuppression() {
+    m_RepressTask.Stop();
+    const Ptr<NodeProxy> home = NodeProxy::getProxyByK(LoginService::GetInstance()->BaseK());
+    const Ptr<Position>& at = m_pMapCenterNode->position;
+    const int ring = home && at ? home->getPvPNodeRing(at->s) : -1;
+    if (PvPService::GetInstance()->isPVPEventBeginFight() && ring == kCoreRing &&
+        HeldByAlliance(m_pMapCenterNode->union_id)) {
+        m_RepressTask = StartTask(SuppressionCountdown());
+    } else {
+        SetText(RepressTimeText, "");
+    }
+}
+
+Task PVPBuildingView::SuppressionCountdown() {
+    while (m_hexinHingeStatus && HeldByAlliance(m_hexinHingeStatus->union_id)) {
+        const int64_t left = int64_t(m_hexinHingeStatus->begin_time) + m_RepressTime - Now();
+        if (left <= 0) {
+            SetText(RepressTimeText, LM::GetText("com@EventDetailRepressTime", TimeUtil::GetTimeString(int64_t(0))));
+            co_return;
+        }
+        SetText(RepressTimeText, LM::GetText("com@EventDetailRepressTime", TimeUtil::GetTimeString(left)));
+        co_await Wait::Seconds(1);
+    }
+}
+
+void PVPBuildingView::OnCenterData(TEvent& event) {
+    const auto data = event.Data().As<CenterData>();
+    if (m_Destroyed || !data) return;
+    view_parts::Show(GetNode()->Find(kGuardsTab), true);
+    if (!m_pEventVO) FindEventRow();
+    const int room = m_pEventVO ? m_pEventVO->Fleets : 0;
+    SetText(ReinforceNumText, fmt::format("{} / {}", data->army_list.Count(), room));
+    if (ReinforceSVList) ReinforceSVList->SetDataProvider(data->army_list);
+}
+
+void PVPBuildingView::OnTabChange(int index) {
+    if (const auto analytics = AnalyticsManager::Existing()) analytics->CustomEvent("btn_fracture_blueprint", index);
+}
+
+void PVPBuildingView::OnUnionIconClick() {
+    if (m_pMapCenterNode && HeldByAlliance(m_pMapCenterNode->union_id))
+        PlayerUnionInfoView::Create()->InitView(m_pMapCenterNode->union_id);
+}
+
+void PVPBuildingPaperRender::Show(std::string_view name, std::string_view rank, std::string_view icon) {
+    SetText(Part<Label>(GetNode(), "Panel/NameText"), name);
+    SetText(Part<Label>(GetNode(), "Panel/RankText"), rank);
+    if (const auto image = Part<Image>(GetNode(), "Icon/Image")) image->SetPicture(TResources::LoadSprite(icon, "png"));
+}
+
+void PVPBuildingPaperRender::RefreshView() {
+    m_pDesignInitialShipVO = nullptr;
+    m_sdVO = nullptr;
+    if (const auto buff = data().As<EventBuffBaseVO>()) return Show(buff->NameStr(), buff->DescStr(), buff->IconStr());
+    if (!data().Is<int>()) return Recycle();
+    m_pDesignInitialShipVO = ShipDesignProxy::GetInstance()->GetDesignInitialShipVOByID(data().As<int>());
+    if (!m_pDesignInitialShipVO) return Recycle();
+    m_sdVO = m_pDesignInitialShipVO->shipDesignVO();
+    const int rarity = std::max(m_sdVO->warShipPlanningInfo->rare, 1);
+    const Color color = SourceConfig::getRankColorByRank(rarity);
+    Show(m_sdVO->nameStr(), LM::GetText(fmt::format("com@buleprint_rare{}", rarity)), m_sdVO->iconStr());
+    if (const auto rank = Part<Label>(GetNode(), "Panel/RankText")) rank->SetColor(color);
+}
+
+void PVPBuildingPaperRender::OnClickRender(const Vec3&) {
+    if (!m_sdVO) return;
+    ShipDesignSubStepView::create()->initView(m_sdVO, {}, true);
+    if (const Ref<PVPBuildingView> view = GetNode()->GetComponentInParent<PVPBuildingView>()) view->Destroy();
+}
+
+} // namespace zen
