@@ -122,9 +122,12 @@ void ShipBuildView::OnStart() {
 }
 
 void ShipBuildView::OnDestroy() {
-    const Ptr<DBMissionData>& missions = LoginService::GetInstance()->Home()->mission_info;
-    const bool pastFirstShips = missions && missions->base_got_mission.Contains(kFirstShipsMission);
-    if (!pastFirstShips && QuickHintInfoView::HasInstance()) QuickHintInfoView::GetInstance()->Destroy();
+    const auto login = LoginService::Existing();
+    if (login && login->IsLogined() && QuickHintInfoView::HasInstance()) {
+        const Ptr<DBMissionData>& missions = login->Home()->mission_info;
+        if (!missions || !missions->base_got_mission.Contains(kFirstShipsMission))
+            QuickHintInfoView::GetInstance()->Destroy();
+    }
     if (const auto session = Session()) session->Dispose();
     if (const auto viewer = ShipModelCamera::GetInstance()) viewer->hide();
     if (m_BGInstance) m_BGInstance->Destroy();
