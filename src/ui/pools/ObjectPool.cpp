@@ -119,8 +119,7 @@ void RegisterInOwnBundle(ObjectPool& pool, const std::string& name, std::string_
 }
 
 void RegisterGalaxyTemplates(ObjectPool& pool) {
-    for (int id = 0; id <= 48; ++id) RegisterInOwnBundle(pool, fmt::format("Bullet_{}", id), "galaxy/bundle_bullets_");
-    RegisterInOwnBundle(pool, "Bullet_101", "galaxy/bundle_bullets_");
+    SetObjectPoolPrefabs::registerBullets(pool);
 
     static constexpr int kExplodingHulls[] = {1,    2,    3,    4,    5,    6,    11,   101,  102,
                                               103,  104,  105,  106,  1401, 1402, 1403, 1404, 1405,
@@ -143,6 +142,11 @@ void RegisterGalaxyTemplates(ObjectPool& pool) {
 }
 
 } // namespace
+
+void SetObjectPoolPrefabs::registerBullets(ObjectPool& pool) {
+    for (int id = 0; id <= 48; ++id) RegisterInOwnBundle(pool, fmt::format("Bullet_{}", id), "galaxy/bundle_bullets_");
+    RegisterInOwnBundle(pool, "Bullet_101", "galaxy/bundle_bullets_");
+}
 
 void SetObjectPoolPrefabs::create(ObjectPool& pool) {
     if (LevelNameEnum::GetActiveSceneIs(LevelNameEnum::GalaxyScene())) RegisterGalaxyTemplates(pool);

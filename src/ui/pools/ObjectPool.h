@@ -57,6 +57,8 @@ private:
 class SetObjectPoolPrefabs {
 public:
     static void create(ObjectPool& pool);
+    /// Only the projectiles, for a scene that fires them without being a galaxy.
+    static void registerBullets(ObjectPool& pool);
 };
 
 /// A pooled effect: each time it is switched on it plays again from the start, and after `duration` seconds of game
