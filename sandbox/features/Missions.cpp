@@ -9,6 +9,7 @@ namespace {
 /// the core's building row.
 enum MissionType {
     kBuilding = 1,
+    kScout = 3,
     kGalaxy = 4,
     kResearch = 7,
     kSpeedUp = 9,
@@ -115,6 +116,7 @@ void AddMissions(Rulebook& rules) {
     rules.OnTick(Judge, Turn::Late);
     rules.OnDeed("use-item", [](Player& player, int item, int64_t) { CountDeed(player, kUseItem, item); });
     rules.OnDeed("speed-up", [](Player& player, int, int64_t) { CountDeed(player, kSpeedUp, 0); });
+    rules.OnDeed("scout", [](Player& player, int galaxy, int64_t) { CountDeed(player, kScout, galaxy); });
     rules.Seed("missions-claimed", ClaimedUpTo);
 }
 

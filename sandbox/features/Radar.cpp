@@ -54,6 +54,7 @@ void Scout(const CmdReqScout& req, CmdRspScout& rsp, Player& player) {
             player.Push(CmdRspCloudMap{.sys_list = {GalaxyRecord(player, req.pos->s)}, .k = req.pos->k});
         }
     }
+    player.Did("scout", req.pos->s);
     rsp.type = req.type;
     rsp.id = req.id;
     player.FillTotals(rsp);

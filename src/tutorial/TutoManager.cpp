@@ -5,6 +5,7 @@
 #include "map/model/GalaxyService.h"
 #include "startup/GameConfig.h"
 #include "startup/LevelNameEnum.h"
+#include "tutorial/scripts/DispatchTuto.h"
 #include "tutorial/scripts/LeaveTutoGalaxy.h"
 #include "tutorial/scripts/QuickHintTutos.h"
 #include "tutorial/scripts/RenameTuto.h"
@@ -25,9 +26,9 @@ void Add(const Ref<Node>& node) {
 
 /// The lessons that stand in every scene until they are done.
 constexpr std::pair<int, Place> kScripts[] = {
-    {1, &Add<Tuto1>},   {2, &Add<Tuto2>},   {3, &Add<Tuto3>},   {4, &Add<Tuto4>}, {5, &Add<Tuto5>},
-    {6, &Add<Tuto6>},   {7, &Add<Tuto7>},   {8, &Add<Tuto8>},   {9, &Add<Tuto9>}, {11, &Add<Tuto11>},
-    {13, &Add<Tuto13>}, {20, &Add<Tuto20>}, {23, &Add<Tuto23>},
+    {1, &Add<Tuto1>},   {2, &Add<Tuto2>},   {3, &Add<Tuto3>},   {4, &Add<Tuto4>},   {5, &Add<Tuto5>},
+    {6, &Add<Tuto6>},   {7, &Add<Tuto7>},   {8, &Add<Tuto8>},   {9, &Add<Tuto9>},   {10, &Add<Tuto10>},
+    {11, &Add<Tuto11>}, {12, &Add<Tuto12>}, {13, &Add<Tuto13>}, {20, &Add<Tuto20>}, {23, &Add<Tuto23>},
 };
 
 bool HoldsScripts(const std::string& scene) {

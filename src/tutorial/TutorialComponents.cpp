@@ -6,6 +6,8 @@
 #include "tutorial/idle/IdletutoView.h"
 #include "tutorial/scene/TutoEffect.h"
 #include "tutorial/scene/TutoIndicator.h"
+#include "tutorial/scripts/DispatchTuto.h"
+#include "tutorial/scripts/FormationGuide.h"
 #include "tutorial/scripts/LeaveTutoGalaxy.h"
 #include "tutorial/scripts/QuickHintTutos.h"
 #include "tutorial/scripts/RenameTuto.h"
@@ -34,7 +36,8 @@ void RegisterTutorialComponents() {
     RegisterComponents<TutoManager, TutoIndicator, TutoEffect, TutoBlockView, TutoView, SkipBtnAppear,
                        TutoCheckBtnClick, TutoAlert, TutoTransAlert, JumpFinishTutoView, JumpFinishTutoGalaxyView,
                        DesignTutoView_1, DesignTutoView_2, DesignTutoDragHandle, ATuto, Tuto1, Tuto2, Tuto3, Tuto4,
-                       Tuto5, Tuto6, Tuto7, Tuto8, Tuto9, Tuto11, Tuto13, Tuto20, Tuto21, Tuto23>();
+                       Tuto5, Tuto6, Tuto7, Tuto8, Tuto9, Tuto10, Tuto11, Tuto12, Tuto13, Tuto20, Tuto21, Tuto23,
+                       TutoFormation>();
 }
 
 } // namespace zen

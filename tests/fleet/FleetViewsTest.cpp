@@ -31,6 +31,8 @@
 #include "station/research/tables/ResearchConfProxy.h"
 #include "station/tables/BuildingConfProxy.h"
 #include "support/game/ViewTest.h"
+#include "tutorial/scene/TutoIndicator.h"
+#include "tutorial/scripts/FormationGuide.h"
 #include "ui/list/SimpleVList.h"
 #include "ui/text/TText.h"
 #include "ui/view/Alert.h"
@@ -604,6 +606,67 @@ TEST(ShipFigures, RadarAxesRunFromOneToTheBaseToTheSixth) {
     EXPECT_EQ(ShipFigures::RadarValue(-3, 2.8125f), 0);
     EXPECT_FLOAT_EQ(ShipFigures::RadarValue(std::pow(4.9324, 3), 4.9324f), 0.5f);
     EXPECT_EQ(ShipFigures::RadarValue(std::pow(1.9129, 7), 1.9129f), 1);
+}
+
+TEST_F(FleetViews, TheTipsButtonsGuideLeadsFromTheCaptainToTheShipsAndLeavesNoRecord) {
+    Army().army = {Stack(1, 6)};
+    Captain(5);
+    const auto view = OpenDock(kNew);
+    const List<int> done = Login()->BaseInfo()->step_list;
+    TakeEvents();
+    TakeSent();
+    view->OnTipsBtnClick();
+    view->OnTipsBtnClick();
+    EXPECT_TRUE(view->IsTips);
+    EXPECT_THAT(TakeEvents(), ElementsAre("START_GUIDE")) << "a second press starts no second guide";
+    const Ref<TutoFormation> guide = view->GetComponent<TutoFormation>();
+    ASSERT_TRUE(guide);
+    EXPECT_TRUE(guide->IsTuto);
+    Pass(1.5);
+
+    const auto pointedAt = [](std::string_view path) {
+        const Ref<Node> node = Scene::Find(std::string(kPanel) + std::string(path));
+        return node && node->GetComponent<TutoIndicator>();
+    };
+    // A free captain and no captain in the fleet: the empty seat first, or the overview that shows it.
+    const int captainStep = Shown(std::string(kPanel) + "OverViewPanel") ? 2 : 1;
+    EXPECT_EQ(guide->currentStep(), captainStep);
+    EXPECT_EQ(TutoIndicator::currentTutoID, ATuto::kFormationGuide);
+    if (captainStep == 2) EXPECT_TRUE(pointedAt("OverViewPanel/HeroShipNumPanel/HeroPanel/noPanel"));
+
+    // With no captain to choose, a ship type that ships can still join, then its number.
+    Home().hero_info->hero_list.Clear();
+    Settle();
+    EXPECT_EQ(guide->currentStep(), 4);
+    EXPECT_EQ(Panel()->IsGuideFormation(), 0);
+    Panel()->SetSingleShipData(Panel()->GetFleetArmyVOBySoldierType(1, nullptr));
+    Settle();
+    EXPECT_EQ(guide->currentStep(), 5);
+    EXPECT_TRUE(Panel()->IsCurrentFleetFormation());
+    const Ref<Node> slider = NumSlider()->GetNode();
+    ASSERT_TRUE(slider->GetComponent<TutoIndicator>());
+    EXPECT_FALSE(slider->GetComponent<TutoIndicator>()->AnniIsVertical);
+
+    view->GetNode()->Destroy();
+    Settle();
+    EXPECT_FALSE(guide);
+    EXPECT_EQ(TutoIndicator::currentTutoID, 0);
+    EXPECT_EQ(std::ranges::count(TakeEvents(), "START_GUIDE"), 1);
+    EXPECT_FALSE(std::ranges::count(TakeSent(), CmdID::ReqGuideSet)) << "the guide is never recorded";
+    EXPECT_EQ(Login()->BaseInfo()->step_list, done);
+}
+
+TEST_F(FleetViews, TheGuideWithNothingToGuidePointsNowhere) {
+    Army().army.Clear();
+    const auto view = OpenDock(kNew);
+    view->OnTipsBtnClick();
+    Pass(1.5);
+    const Ref<TutoFormation> guide = view->GetComponent<TutoFormation>();
+    ASSERT_TRUE(guide);
+    EXPECT_TRUE(guide->canStart());
+    EXPECT_EQ(guide->currentStep(), 0);
+    EXPECT_FALSE(view->GetNode()->GetComponentInChildren<TutoIndicator>(Search::All));
+    EXPECT_EQ(Panel()->IsGuideFormation(), -1);
 }
 
 } // namespace

@@ -2,14 +2,18 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "fleet/model/FleetManageService.h"
 #include "map/model/GalaxyService.h"
 #include "missions/model/MissionService.h"
 #include "net/SocketWrapper.h"
+#include "ships/model/ShipDesignVO.h"
+#include "ships/tables/ShipDesignProxy.h"
 #include "support/game/ViewTest.h"
 #include "tutorial/TutoManager.h"
 #include "tutorial/model/TutoSession.h"
 #include "tutorial/scene/ATuto.h"
 #include "tutorial/scene/TutoIndicator.h"
+#include "tutorial/scripts/DispatchTuto.h"
 #include "tutorial/scripts/LeaveTutoGalaxy.h"
 #include "tutorial/tables/TutoConfProxy.h"
 #include "tutorial/tables/TutoSunABProxy.h"
@@ -374,6 +378,78 @@ TEST_F(TutorialTest, TheStarCloudPromptShowsItsSecondCardAfterTheFirstTapAndTheN
     Frame();
     EXPECT_FALSE(prompt);
     EXPECT_FALSE(manager->isHoldOn) << "the star cloud's first focus is no longer held back";
+}
+
+TEST_F(TutorialTest, TheDispatchLessonWaitsForAnIdleFleetAndPointsAtTheGalaxyButton) {
+    LogIn(Player(0));
+    const Ptr<WarShipPlanningInfo> plan =
+        ShipDesignProxy::GetInstance()->GetDesignInitialShipVOByID(1)->shipDesignVO()->warShipPlanningInfo;
+    plan->inst_id = plan->first_inst_id = 1;
+    Login()->Home()->plan_info->planing_info.Add(plan);
+    Receive(CmdRspActiveMission{.inst_id = 1033});
+    Login()->BaseInfo()->level = 10;
+    Login()->BaseInfo()->step_list = {1};
+    EnterMainScreen();
+    const Ref<Tuto12> lesson = Node::Create("Tuto12")->AddComponent<Tuto12>();
+    auto& fleets = Login()->Home()->army_info->out_army_list;
+    const auto fleet = [](int inst, int status) {
+        return Share(ArmyInfo{.show_info = Share(ArmyShowInfo{.inst_id = inst, .status = status}),
+                              .army_desc = {Share(ArmyDesc{.soldier_type = 1, .soldier_num = 3, .full_soldier = 3})}});
+    };
+    const struct {
+        std::vector<int> states;
+        bool idle;
+    } cases[] = {
+        {{}, false},  {{6}, true},  {{2, 6}, true}, {{6, 1}, false}, {{3}, false},
+        {{4}, false}, {{5}, false}, {{7}, false},   {{8}, false},
+    };
+    for (const auto& c : cases) {
+        fleets.Clear();
+        for (const int status : c.states) fleets.Add(fleet(fleets.Count() + 1, status));
+        EXPECT_EQ(Tuto12::haveIdleFleet(), c.idle) << testing::PrintToString(c.states);
+    }
+
+    fleets.Clear();
+    fleets.Add(fleet(1, 1));
+    Pass(1.5);
+    ASSERT_TRUE(lesson->canStart());
+    EXPECT_EQ(lesson->currentStep(), 0) << "a fleet under way holds the lesson back";
+
+    fleets.Clear();
+    fleets.Add(fleet(1, 6));
+    Settle();
+    EXPECT_EQ(lesson->currentStep(), 1);
+    const Ref<Node> button = Scene::Find(lesson->step1Path);
+    ASSERT_TRUE(button);
+    const Ref<TutoIndicator> pointer = button->GetComponent<TutoIndicator>();
+    ASSERT_TRUE(pointer);
+    EXPECT_FLOAT_EQ(pointer->setscale, 1.5f);
+    EXPECT_EQ(pointer->step, 1);
+}
+
+TEST_F(TutorialTest, TheScoutLessonMadeOutsideTheStarCloudPointsAtItsButtonAndListsNoGalaxies) {
+    LogIn(Player(0));
+    Receive(CmdRspActiveMission{.inst_id = 1034});
+    Login()->BaseInfo()->level = 10;
+    Login()->BaseInfo()->step_list = {1};
+    EnterMainScreen();
+    const Ref<Tuto10> lesson = Node::Create("Tuto10")->AddComponent<Tuto10>();
+    // The menu shows its star-cloud button only to players with a radar past the new-player tutorial.
+    Node::Create("StarCloudButton");
+    lesson->step1Path = "StarCloudButton";
+    Pass(1.5);
+    ASSERT_TRUE(lesson->canStart());
+    EXPECT_TRUE(lesson->neighborObjList.Empty()) << "the galaxies are read only in the star cloud";
+    EXPECT_EQ(lesson->currentStep(), 1);
+    const Ref<Node> button = Scene::Find(lesson->step1Path);
+    ASSERT_TRUE(button);
+    ASSERT_TRUE(button->GetComponent<TutoIndicator>());
+    EXPECT_FLOAT_EQ(button->GetComponent<TutoIndicator>()->setscale, 1.5f);
+
+    TutoCheckBtnClick::FinishTutoByTutoID(10);
+    Frame();
+    EXPECT_FALSE(lesson) << "a scout ends the lesson";
+    EXPECT_EQ(LastSent<CmdReqGuideSet>()->guide_id, 10);
 }
 
 } // namespace

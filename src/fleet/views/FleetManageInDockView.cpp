@@ -16,6 +16,7 @@
 #include "ships/models/ShipModelCameraMove.h"
 #include "ships/repair/RepairPanel.h"
 #include "tutorial/help/HelpSystemManager.h"
+#include "tutorial/scripts/FormationGuide.h"
 #include "ui/list/SimpleVList.h"
 #include "ui/text/TText.h"
 #include "ui/view/Alert.h"
@@ -41,6 +42,8 @@ void FleetManageInDockView::Describe(Type<FleetManageInDockView>& type) {
         .Field("m_MaskBG", &FleetManageInDockView::m_MaskBG)
         .Field("m_MainContent", &FleetManageInDockView::m_MainContent)
         .Field("m_Title", &FleetManageInDockView::m_Title)
+        .Field("m_TipsButton", &FleetManageInDockView::m_TipsButton)
+        .Handler("OnTipsBtnClick", &FleetManageInDockView::OnTipsBtnClick)
         .Handler("OnAddNewFleet", &FleetManageInDockView::OnAddNewFleet)
         .Handler("ViewBGOnDrag", &FleetManageInDockView::ViewBGOnDrag)
         .Handler("ViewBGOnDragEnd", &FleetManageInDockView::ViewBGOnDragEnd);
@@ -89,6 +92,14 @@ void FleetManageInDockView::initView(int inintFlag, const Ref<Node>& /*pPreView*
 void FleetManageInDockView::ShowPanels(bool fleet) {
     if (pDockPanel) Show(ContentOf(*pDockPanel), !fleet);
     if (pFleetPanel) Show(ContentOf(*pFleetPanel), fleet);
+    Show(m_TipsButton, fleet);
+}
+
+void FleetManageInDockView::OnTipsBtnClick() {
+    if (GetComponent<TutoFormation>()) return;
+    IsTips = true;
+    FleetManageService::GetInstance()->DispatchEvent(FleetManageService::START_GUIDE);
+    GetNode()->AddComponent<TutoFormation>()->IsTuto = true;
 }
 
 bool FleetManageInDockView::CanAddFleet() {

@@ -44,6 +44,8 @@ public:
     void OnAddNewFleet();
     void ViewBGOnDrag();
     void ViewBGOnDragEnd();
+    /// The tips button: starts the formation guide on this screen, once.
+    void OnTipsBtnClick();
 
     int ManageFleetInst() const { return m_ManageFleetInst; }
     void SetManageFleetInst(int value) { m_ManageFleetInst = value; }
@@ -52,6 +54,9 @@ public:
 
     /// The add-fleet checks: false after telling the player why no fleet can be added.
     static bool CanAddFleet();
+
+    /// The formation guide runs on this screen; the other lessons hold back meanwhile.
+    bool IsTips = false;
 
     void OnCreate() override;
     void OnStart() override;
@@ -74,6 +79,7 @@ private:
     Ref<Node> m_BGInstance;
     Ref<Node> m_MainContent;
     Ref<Node> m_Title;
+    Ref<Node> m_TipsButton;
 };
 
 } // namespace zen

@@ -288,6 +288,7 @@ void FleetPanel::setShowData() {
     }
     m_ShipList->SetDataProvider(rows);
     Show(m_EmptyNote, rows.Empty());
+    m_ShownRows = std::move(rows);
 }
 
 List<Ptr<FleetArmyVO>> FleetPanel::getFleetArmyVOList(const Ptr<ArmyInfo>& ai) const {

@@ -57,6 +57,11 @@ public:
     bool IsRepair() const;
     bool IsChooseHero() const { return !_heroInfo || _heroInfo->hero_id == 0; }
     int GetForamtionIndex() const { return -1; }
+    /// The formation guide's questions: a captain should be chosen first (the fleet has none and a free one waits);
+    /// the first shown ship row that ships can still join, or -1; the row open in the number panel can take ships.
+    bool IsGuideHero() const;
+    int IsGuideFormation() const;
+    bool IsCurrentFleetFormation() const;
 
     /// The design rows of a fleet, or of the shown one: the fleet's stacks beside the dock's healthy ones.
     List<Ptr<FleetArmyVO>> getFleetArmyVOList(const Ptr<ArmyInfo>& ai) const;
@@ -121,6 +126,7 @@ private:
     Ref<class FleetManageInDockView> Screen() const;
     int ShownInst() const;
     Ptr<ArmyInfo> OwnFleet(int inst) const;
+    bool CanTakeShips(const FleetArmyVO& row) const;
 
     static inline Ref<FleetPanel> g_Instance;
 
@@ -129,6 +135,8 @@ private:
     Ptr<HeroVO> _heroVO;
     int m_leadCurrent = 0;
     Ptr<FleetArmyVO> _clickedBottomFleetArmyVO;
+    /// The ship rows as the list shows them.
+    List<Ptr<FleetArmyVO>> m_ShownRows;
     int ClickedShipZhanLiWithHero = 0;
     float ClickShipOriginalNum = 0;
     int _lastLeftNum = -1;

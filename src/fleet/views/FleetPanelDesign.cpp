@@ -14,6 +14,7 @@
 #include "fleet/views/FleetManageInDockView.h"
 #include "fleet/views/FleetPanel.h"
 #include "fleet/views/ShipFigures.h"
+#include "heroes/model/DrawCardService.h"
 #include "heroes/model/HeroVO.h"
 #include "platform/analytics/AnalyticsManager.h"
 #include "protocol/Codec.h"
@@ -325,6 +326,35 @@ void FleetPanel::OnHurtBackBtnClick() {
 
 void FleetPanel::moveWoundedToRemoveFleet() {
     if (ShownInst() > 0) FleetManageService::GetInstance()->ReqDelFleet(ShownInst());
+}
+
+// The formation guide's questions.
+
+bool FleetPanel::CanTakeShips(const FleetArmyVO& row) const {
+    if (row.soldier_type() < 1 || row.inPortNum() < 1) return false;
+    const auto design = DesignOf(row.soldier_type());
+    if (!design) return false;
+    const int cost = design->BaseShipVO->leadCost;
+    return cost <= 0 || leftLead() >= cost;
+}
+
+bool FleetPanel::IsGuideHero() const {
+    // A fleet still to be formed keeps its chosen captain in the view only.
+    if (heroVO()->instID > 0 || !DrawCardService::HasInstance()) return false;
+    const List<Ptr<HeroVO>> heroes = DrawCardService::GetInstance()->getOwnHeroVOList();
+    return heroes.Any([](const Ptr<HeroVO>& hero) { return hero->ServiceFleetID() == 0; });
+}
+
+int FleetPanel::IsGuideFormation() const {
+    if (IsGuideHero()) return -1;
+    for (int i = 0; i < m_ShownRows.Count(); ++i) {
+        if (CanTakeShips(*m_ShownRows[i])) return i;
+    }
+    return -1;
+}
+
+bool FleetPanel::IsCurrentFleetFormation() const {
+    return _clickedBottomFleetArmyVO && CanTakeShips(*_clickedBottomFleetArmyVO);
 }
 
 } // namespace zen

@@ -2,6 +2,7 @@
 
 #include "engine/scene/Scene.h"
 #include "fleet/model/FleetManageService.h"
+#include "fleet/views/FleetManageInDockView.h"
 #include "galaxy/scene/GalaxyCreator.h"
 #include "login/LoginService.h"
 #include "map/hex/StarNode.h"
@@ -65,8 +66,8 @@ bool SlotGatePasses() {
 }
 
 bool FormationGuideRuns() {
-    // TODO(fleet): return FleetManageView::View() && FleetManageView::View()->IsTips
-    return false;
+    const Ref<FleetManageInDockView>& editor = FleetManageInDockView::View();
+    return editor && editor->IsTips;
 }
 
 } // namespace
@@ -124,7 +125,7 @@ void ATuto::onServerMsg() {
 void ATuto::onSceneLoaded(const std::string&) { CallLater(kAfterSceneLoad, &ATuto::onStatusChange); }
 
 void ATuto::OnFleetEvent(const TEvent&) {
-    // TODO(fleet): only while FleetManageView::View() exists
+    if (!FleetManageInDockView::View()) return;
     CallLater(kAfterGuide, &ATuto::onStatusChange);
 }
 

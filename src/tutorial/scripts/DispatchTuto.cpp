@@ -1,0 +1,203 @@
+#include "tutorial/scripts/DispatchTuto.h"
+
+#include "engine/scene/Scene.h"
+#include "fleet/model/FleetManageService.h"
+#include "fleet/views/ChooseArmyView.h"
+#include "galaxy/objects/GalaxyObjectStar.h"
+#include "galaxy/scene/GalaxySession.h"
+#include "login/LoginService.h"
+#include "map/galaxy/GalaxyDataParser.h"
+#include "map/hex/HexNameAndIndexUtil.h"
+#include "map/hex/StarNode.h"
+#include "map/scene/RefreshGalaxyObjectManager.h"
+#include "radar/model/RadarService.h"
+#include "starcloud/model/InfluenceService.h"
+#include "starcloud/model/NodeProxy.h"
+#include "starcloud/scene/GalaxyManager.h"
+#include "starcloud/scene/GalaxyPoint.h"
+#include "starcloud/scene/GalaxyPointData.h"
+#include "tutorial/scripts/TutoSteps.h"
+
+namespace zen {
+namespace {
+
+using TutoSteps::Found;
+using TutoSteps::InGalaxy;
+using TutoSteps::InStarCloud;
+
+constexpr float kReadNeighbours = 0.5f;
+
+/// Fleet states that keep a fleet busy.
+constexpr int kBusy[] = {1, 3, 4, 5, 7, 8};
+/// Fleet states the chooser's pointer prefers.
+constexpr int kPreferred[] = {1, 2, 5, 6};
+/// The star of the tutorial galaxy that the fleet is sent to.
+constexpr int kTargetType = 2;
+constexpr int kTargetId = 2;
+constexpr float kMenuScale = 1.5f;
+
+int StatusOf(const Ptr<ArmyInfo>& fleet) { return fleet && fleet->show_info ? fleet->show_info->status : 0; }
+
+bool OneOf(int status, std::span<const int> states) { return std::ranges::find(states, status) != states.end(); }
+
+/// Zoomed in (near camera) or out; none outside a galaxy scene.
+std::optional<bool> Near() {
+    const Ref<GalaxySession> session = GalaxySession::GetInstance();
+    if (!session) return std::nullopt;
+    return session->isNear();
+}
+
+} // namespace
+
+// The star-cloud lesson.
+
+void Tuto10::Describe(Type<Tuto10>&) {}
+
+Tuto10::Tuto10() { tutoID = 10; }
+
+void Tuto10::OnCreate() { CallLater(kReadNeighbours, &Tuto10::setNeighborObjList); }
+
+void Tuto10::setNeighborObjList() {
+    if (!InStarCloud()) return;
+    const Ref<Node> world = Scene::FindWithTag(step12worldPath);
+    const Ref<GalaxyManager> galaxies = world ? world->GetComponent<GalaxyManager>() : Ref<GalaxyManager>();
+    const auto login = LoginService::Existing();
+    if (!galaxies || !login || !login->IsLogined()) return;
+    const Ptr<Position> home = login->UserPosition();
+    const Ptr<NodeProxy> nodes = NodeProxy::getProxyByK(home->k);
+    const std::optional<std::string> name = HexNameAndIndexUtil::getNameByIndex(home->s);
+    const Ptr<StarNode> homeNode = nodes && name ? nodes->getNodeOrTaskNode(*name) : Ptr<StarNode>();
+    if (!homeNode) return;
+    const auto& objects = galaxies->dic();
+    for (const Ptr<StarNode>& near : homeNode->neighbors) {
+        for (const Ptr<StarNode>& next : near->neighbors) {
+            if (next->index() == homeNode->index()) continue;
+            if (const auto found = objects.find(next->name()); found != objects.end()) {
+                neighborObjList.Add(found->second);
+            }
+        }
+    }
+}
+
+void Tuto10::checkStepStart() {
+    if (checkStep3() || checkStep2() || checkStep1()) return;
+    SetcurrentStep(0);
+}
+
+bool Tuto10::checkStep3() {
+    if (!InStarCloud()) return false;
+    const Ref<Node> scout = Found(step3Path);
+    if (!scout) return false;
+    SetcurrentStep(3);
+    highLightObj(scout, {0, -30, 0});
+    return true;
+}
+
+bool Tuto10::checkStep2() {
+    if (!InStarCloud() || Found(step3Path) || neighborObjList.Empty()) return false;
+    const auto influence = InfluenceService::Existing();
+    const auto radar = RadarService::Existing();
+    for (const Ref<Node>& galaxy : neighborObjList) {
+        const auto point = galaxy ? galaxy->GetComponent<GalaxyPoint>() : Ref<GalaxyPoint>();
+        if (!point || !point->data() || !point->data()->node || !influence || !radar) continue;
+        const Ptr<MapSysInfo> info = influence->GetMapSysInfo(point->data()->node->name());
+        if (!radar->IsInRadar(info)) highLightObj(galaxy);
+    }
+    // The step holds even when every galaxy near home is covered already: its lines still open.
+    SetcurrentStep(2);
+    return true;
+}
+
+bool Tuto10::checkStep1() {
+    if (InStarCloud()) return false;
+    const Ref<Node> button = Found(step1Path);
+    if (!button) return false;
+    highLightObj(button, {}, 0, true, kMenuScale);
+    SetcurrentStep(1);
+    return true;
+}
+
+// The dispatch lesson.
+
+void Tuto12::Describe(Type<Tuto12>& type) { type.Handler("closeThisTuto", &Tuto12::closeThisTuto); }
+
+Tuto12::Tuto12() { tutoID = 12; }
+
+bool Tuto12::haveIdleFleet() {
+    const auto fleets = FleetManageService::Existing();
+    if (!fleets) return false;
+    const List<Ptr<ArmyInfo>> list = fleets->getFleetList();
+    return !list.Empty() && !list.Any([](const Ptr<ArmyInfo>& fleet) { return OneOf(StatusOf(fleet), kBusy); });
+}
+
+void Tuto12::checkStepStart() {
+    using Check = bool (Tuto12::*)();
+    static constexpr Check kChecks[] = {&Tuto12::checkStep4, &Tuto12::checkStep3, &Tuto12::checkStep2,
+                                        &Tuto12::checkStepZoomOut, &Tuto12::checkStep1};
+    for (const Check check : kChecks) {
+        if ((this->*check)()) return;
+    }
+    SetcurrentStep(0);
+}
+
+bool Tuto12::checkStep4() {
+    if (!InGalaxy()) return false;
+    const Ref<Node> list = Found(step4Path);
+    if (!list || list->ChildCount() == 0 || !haveIdleFleet()) return false;
+    const List<Ref<ChooseArmyRender>> rows = list->GetComponentsInChildren<ChooseArmyRender>();
+    if (rows.Empty()) return false;
+    Ref<ChooseArmyRender> row = rows[0];
+    for (const Ref<ChooseArmyRender>& candidate : rows) {
+        if (OneOf(StatusOf(candidate->Fleet()), kPreferred)) {
+            row = candidate;
+            break;
+        }
+    }
+    SetcurrentStep(4);
+    highLightObj(row->GetNode());
+    return true;
+}
+
+bool Tuto12::checkStep3() {
+    if (!InGalaxy()) return false;
+    const Ref<Node> point = Found(step3Path);
+    if (!point || !haveIdleFleet()) return false;
+    SetcurrentStep(3);
+    highLightObj(point);
+    return true;
+}
+
+bool Tuto12::checkStep2() {
+    const Ref<RefreshGalaxyObjectManager> objects = RefreshGalaxyObjectManager::GetInstance();
+    if (!InGalaxy() || !objects || !haveIdleFleet() || Near() != false) return false;
+    bool marked = false;
+    for (const Ref<Node>& object : objects->getStarObjectList()) {
+        const auto star = object ? object->GetComponent<GalaxyObjectStar>() : Ref<GalaxyObjectStar>();
+        const Ptr<StarVO> data = star ? star->getStarVO() : Ptr<StarVO>();
+        if (!data || data->type != kTargetType || data->id != kTargetId) continue;
+        SetcurrentStep(2);
+        highLightObj(object);
+        marked = true;
+    }
+    return marked;
+}
+
+bool Tuto12::checkStepZoomOut() {
+    if (!InGalaxy()) return false;
+    const Ref<Node> zoom = Found(stepZoomOutPath);
+    if (!zoom || Found(step3Path) || Near() != true) return false;
+    SetcurrentStep(2);
+    highLightObj(zoom, {70, -35, 0});
+    return true;
+}
+
+bool Tuto12::checkStep1() {
+    if (InGalaxy()) return false;
+    const Ref<Node> button = Found(step1Path);
+    if (!button || !haveIdleFleet()) return false;
+    SetcurrentStep(1);
+    highLightObj(button, {}, 0, true, kMenuScale);
+    return true;
+}
+
+} // namespace zen
