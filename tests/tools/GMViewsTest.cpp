@@ -5,6 +5,7 @@
 #include "galaxy/fight/WeaponEffectConfProxy.h"
 #include "startup/GameConfig.h"
 #include "support/game/ViewTest.h"
+#include "tools/bullettest/ShowBulletNum.h"
 #include "tools/gm/GMService.h"
 
 namespace zen {
@@ -63,6 +64,8 @@ TEST_F(GMViewsTest, ToolsIgnoreWhatTheyCannotUse) {
     EXPECT_EQ(BulletNumSetting::maxCDScale, 1);
     EXPECT_EQ(At(std::string(kTools) + "Panel_Bullet/InputField_scale")->GetComponent<InputField>()->Text(), "1");
     BulletNumSetting::maxCDScale = 3;
+    Tap(std::string(kTools) + "Panel_BulletNum/Button");
+    EXPECT_TRUE(ShowBulletNum::HasInstance());
     Fill(std::string(kTools) + "Panel_GoTo/InputField_k", "0");
     Fill(std::string(kTools) + "Panel_GoTo/InputField_s", "3");
     console->OnGoToPosBtnCilck(); // no server 0

@@ -13,6 +13,7 @@
 #include "net/SocketWrapper.h"
 #include "radar/model/RadarService.h"
 #include "startup/GameConfig.h"
+#include "tools/bullettest/ShowBulletNum.h"
 #include "tools/gm/GMService.h"
 #include "ui/list/SimpleVList.h"
 #include "ui/text/TText.h"
@@ -111,6 +112,7 @@ void GMAlertView::Describe(Type<GMAlertView>& type) {
         .Handler("OnReLoadBtnClick", &GMAlertView::OnReLoadBtnClick)
         .Handler("OnGoToPosBtnCilck", &GMAlertView::OnGoToPosBtnCilck)
         .Handler("OnDelFleet", &GMAlertView::OnDelFleet)
+        .Handler("onShowBulletNum", &GMAlertView::onShowBulletNum)
         .Handler("onChangeMaxBulletNum", &GMAlertView::onChangeMaxBulletNum)
         .Handler("onChangeMaxCDScale", &GMAlertView::onChangeMaxCDScale)
         .Handler("openRadar", &GMAlertView::openRadar);
@@ -205,6 +207,8 @@ void GMAlertView::OnDelFleet() {
             FleetManageService::GetInstance()->ReqDelFleet(fleet->show_info->inst_id);
     }
 }
+
+void GMAlertView::onShowBulletNum() { ShowBulletNum::GetInstance()->Show(); }
 
 void GMAlertView::onChangeMaxBulletNum() {
     if (const std::optional<int> value = WholeNumber(TextOf(bulletTxt))) BulletNumSetting::maxBulletNum = *value;

@@ -57,6 +57,7 @@ public:
     void OnReLoadBtnClick();
     void OnGoToPosBtnCilck();
     void OnDelFleet();
+    void onShowBulletNum();
     void onChangeMaxBulletNum();
     void onChangeMaxCDScale();
     void openRadar();
