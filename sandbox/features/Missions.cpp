@@ -39,10 +39,15 @@ bool SentOut(const Player& player) {
     });
 }
 
+/// A goal on a further building's row (4101, a further shipyard) asks for a second building of the class.
+bool HasBuildingGoal(const Player& player, int rowId) {
+    return CountBuildings(player, rowId) >= (IsFurtherRow(rowId) ? 2 : 1);
+}
+
 bool IsReached(const Player& player, const Row& mission) {
     const int param = mission["mission_param1"].Int();
     switch (mission["mission_type"].Int()) {
-    case kBuilding: return HasBuilding(player, param);
+    case kBuilding: return HasBuildingGoal(player, param);
     case kResearch: return HasResearch(player, param);
     case kGalaxy: return SentOut(player);
     default: return false;
@@ -98,11 +103,11 @@ void Track(const CmdReqActiveMission& req, CmdRspActiveMission& rsp, Player& pla
     rsp.revert = req.revert;
 }
 
-/// A seed: these goals are claimed already.
+/// A seed: the chain's goals up to this one, in the chain's order, are claimed already.
 void ClaimedUpTo(Player& player, const SeedArgs& args) {
-    const int last = args[0].Int();
+    const int last = Table::Named("mission").At(args[0].Int())["mission_sid"].Int();
     for (const Row& mission : Table::Named("mission").Rows()) {
-        if (mission.Id() <= last && !Record(player).base_got_mission.Contains(mission.Id())) {
+        if (mission["mission_sid"].Int() <= last && !Record(player).base_got_mission.Contains(mission.Id())) {
             Record(player).base_got_mission.Add(mission.Id());
         }
     }

@@ -15,6 +15,8 @@ constexpr int kCoreRows = 100;
 constexpr int kPositionsPerRing = 10;
 constexpr int kModuleRow = 901;
 constexpr int kMostOfAClass = 32;
+/// The rows of a class's levels are the class times this, plus the level.
+constexpr int kRowsPerClass = 100;
 constexpr int kBuildCostEffect = 69;
 constexpr int kConstructionBan = 701;
 
@@ -301,12 +303,16 @@ int LevelOf(const Player& player, std::string_view buildingClass) {
     return level;
 }
 
-bool HasBuilding(const Player& player, int rowId) {
-    return Buildings(player).Any([&](const Ptr<BuildingBaseInfo>& building) {
+int CountBuildings(const Player& player, int rowId) {
+    return Buildings(player).CountIf([&](const Ptr<BuildingBaseInfo>& building) {
         return building->status != kUnderConstruction && ClassOf(building->type) == ClassOf(rowId) &&
                building->level >= RowOf(rowId)["build_level"].Int();
     });
 }
+
+bool HasBuilding(const Player& player, int rowId) { return CountBuildings(player, rowId) > 0; }
+
+bool IsFurtherRow(int rowId) { return rowId != ClassOf(rowId) * kRowsPerClass + RowOf(rowId)["build_level"].Int(); }
 
 const Row& CoreRow(const Player& player) {
     return Table::Named("spacestation_c").At(kCoreRows + std::max(1, player.Base().level));

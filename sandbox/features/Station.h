@@ -21,6 +21,10 @@ int LevelOf(const Player& player, std::string_view buildingClass);
 
 /// Whether a building of that row's class stands, at its level or above.
 bool HasBuilding(const Player& player, int rowId);
+/// How many such buildings stand.
+int CountBuildings(const Player& player, int rowId);
+/// A row numbered apart from its class's levels, as 4101 is for a further shipyard.
+bool IsFurtherRow(int rowId);
 
 /// Takes the station back to where the tutorial begins. Only before the login.
 void SeedFreshStation(Player& player);

@@ -10,6 +10,7 @@
 #include "tutorial/scripts/QuickHintTutos.h"
 #include "tutorial/scripts/RenameTuto.h"
 #include "tutorial/scripts/RepairTuto.h"
+#include "tutorial/scripts/SideTutos.h"
 #include "tutorial/scripts/StationTutos.h"
 #include "tutorial/scripts/Tuto1.h"
 #include "tutorial/views/JumpFinishTutoView.h"
@@ -28,7 +29,8 @@ void Add(const Ref<Node>& node) {
 constexpr std::pair<int, Place> kScripts[] = {
     {1, &Add<Tuto1>},   {2, &Add<Tuto2>},   {3, &Add<Tuto3>},   {4, &Add<Tuto4>},   {5, &Add<Tuto5>},
     {6, &Add<Tuto6>},   {7, &Add<Tuto7>},   {8, &Add<Tuto8>},   {9, &Add<Tuto9>},   {10, &Add<Tuto10>},
-    {11, &Add<Tuto11>}, {12, &Add<Tuto12>}, {13, &Add<Tuto13>}, {20, &Add<Tuto20>}, {23, &Add<Tuto23>},
+    {11, &Add<Tuto11>}, {12, &Add<Tuto12>}, {13, &Add<Tuto13>}, {16, &Add<Tuto16>}, {19, &Add<Tuto19>},
+    {20, &Add<Tuto20>}, {23, &Add<Tuto23>}, {26, &Add<Tuto26>},
 };
 
 bool HoldsScripts(const std::string& scene) {

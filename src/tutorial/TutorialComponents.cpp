@@ -12,6 +12,7 @@
 #include "tutorial/scripts/QuickHintTutos.h"
 #include "tutorial/scripts/RenameTuto.h"
 #include "tutorial/scripts/RepairTuto.h"
+#include "tutorial/scripts/SideTutos.h"
 #include "tutorial/scripts/StationTutos.h"
 #include "tutorial/scripts/Tuto1.h"
 #include "tutorial/unlock/OpenFuncEffControl.h"
@@ -36,8 +37,8 @@ void RegisterTutorialComponents() {
     RegisterComponents<TutoManager, TutoIndicator, TutoEffect, TutoBlockView, TutoView, SkipBtnAppear,
                        TutoCheckBtnClick, TutoAlert, TutoTransAlert, JumpFinishTutoView, JumpFinishTutoGalaxyView,
                        DesignTutoView_1, DesignTutoView_2, DesignTutoDragHandle, ATuto, Tuto1, Tuto2, Tuto3, Tuto4,
-                       Tuto5, Tuto6, Tuto7, Tuto8, Tuto9, Tuto10, Tuto11, Tuto12, Tuto13, Tuto20, Tuto21, Tuto23,
-                       TutoFormation>();
+                       Tuto5, Tuto6, Tuto7, Tuto8, Tuto9, Tuto10, Tuto11, Tuto12, Tuto13, Tuto16, Tuto19, Tuto20,
+                       Tuto21, Tuto23, Tuto26, TutoFormation>();
 }
 
 } // namespace zen

@@ -17,6 +17,28 @@ Ptr<BuildingBaseInfo> At(const Player& player, int pos) {
 
 Cost CostOf(int building) { return Cost::FromList(Table::Named("build_c").At(building)["build_buildcost"]); }
 
+TEST(SandboxStation, TheGoalOfAFurtherShipyardWantsASecondOneAndTheChainIsClaimedInItsOrder) {
+    constexpr int kSecondShipyardGoal = 1035;
+    SandboxPlayer me;
+    me.Seed("missions-claimed 1012");
+    const DBMissionData& record = *me.Data().mission_info;
+    EXPECT_TRUE(record.base_got_mission.Contains(1012));
+    EXPECT_FALSE(record.base_got_mission.Contains(kSecondShipyardGoal));
+    EXPECT_FALSE(record.base_got_mission.Contains(1013)) << "the goal after the second shipyard is still ahead";
+
+    me.Pass(1);
+    EXPECT_FALSE(record.base_complete_mission.Contains(kSecondShipyardGoal)) << "the first shipyard counts once";
+    const auto started = me.Ask<CmdRspBuild>(CmdReqBuild{.build_type = 4101, .pos = kFreeSlot});
+    me.Pass(1);
+    EXPECT_FALSE(record.base_complete_mission.Contains(kSecondShipyardGoal)) << "not while it is being built";
+    me.Pass(started->progress_info->totaltime + 1);
+    EXPECT_TRUE(record.base_complete_mission.Contains(kSecondShipyardGoal));
+
+    me.Seed("missions-claimed 1035");
+    EXPECT_TRUE(record.base_got_mission.Contains(kSecondShipyardGoal));
+    EXPECT_FALSE(record.base_got_mission.Contains(1013));
+}
+
 TEST(SandboxStation, ABuildingCostsItsPriceAndProducesOnceItIsFinished) {
     SandboxPlayer me;
     const Cost before = me.Stock();

@@ -1,3 +1,4 @@
+#include "core/ResourceEnum.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
@@ -8,6 +9,7 @@
 #include "net/SocketWrapper.h"
 #include "ships/model/ShipDesignVO.h"
 #include "ships/tables/ShipDesignProxy.h"
+#include "startup/LevelNameEnum.h"
 #include "support/game/ViewTest.h"
 #include "tutorial/TutoManager.h"
 #include "tutorial/model/TutoSession.h"
@@ -15,6 +17,8 @@
 #include "tutorial/scene/TutoIndicator.h"
 #include "tutorial/scripts/DispatchTuto.h"
 #include "tutorial/scripts/LeaveTutoGalaxy.h"
+#include "tutorial/scripts/SideTutos.h"
+#include "tutorial/scripts/StationTutos.h"
 #include "tutorial/tables/TutoConfProxy.h"
 #include "tutorial/tables/TutoSunABProxy.h"
 #include "tutorial/views/JumpFinishTutoView.h"
@@ -122,6 +126,57 @@ TEST_F(TutorialTest, LessonRunsOnlyWhileItsMissionIsCurrent) {
     EXPECT_TRUE(script->canStart()) << "the mission's change is heard, and the next message starts the check";
     EXPECT_GT(script->searches, 0);
     EXPECT_EQ(script->currentStep(), 3);
+}
+
+TEST_F(TutorialTest, TheSecondShipyardLessonWantsAFreeSlotOfTheSecondRingAndTheMeansToBuild) {
+    auto reply = NewPlayer();
+    reply->home_user_data->base_info->level = 2;
+    // The second ring has six slots at core level 2; five of them are taken, and a first-ring building is no matter.
+    for (const int pos : {14, 21, 22, 23, 24, 25}) {
+        reply->home_user_data->building_info->building_list.Add(
+            Share(BuildingBaseInfo{.inst = 1000 + pos, .pos = pos, .type = 201, .level = 1}));
+    }
+    LogIn(reply);
+    // Outside the station the taken slots are counted; the station scene looks at its slots instead.
+    Scene::Define(LevelNameEnum::_GalaxyScene, New<Template>("Galaxy", "<Scene><ui.SceneBasics/></Scene>"));
+    Scene::Load(LevelNameEnum::_GalaxyScene);
+    Frame();
+    DBBaseInfo& base = *Login()->Home()->base_info;
+    base.energy = base.mineral = 1800;
+    const Ref<Tuto26> script = Node::Create("Tuto26")->AddComponent<Tuto26>();
+    EXPECT_EQ(script->ShipYardType(), 4);
+    EXPECT_FALSE(script->KongDi());
+    EXPECT_TRUE(script->checkCanStart());
+
+    Login()->UpdateResource(ResourceEnum::Mineral, 1799);
+    EXPECT_FALSE(script->checkCanStart()) << "the shipyard's minerals are short by one";
+    Login()->UpdateResource(ResourceEnum::Mineral, 1800);
+
+    Login()->Home()->building_info->building_list.Add(
+        Share(BuildingBaseInfo{.inst = 1026, .pos = 26, .type = 201, .level = 1}));
+    EXPECT_TRUE(script->KongDi()) << "the ring is full";
+    EXPECT_FALSE(script->checkCanStart());
+}
+
+TEST_F(TutorialTest, TheSideLessonsRunWhateverTheMissionAndRecordThemselvesOnceTheTutorialIsOver) {
+    auto reply = Player(0);
+    reply->home_user_data->base_info->step_list = {};
+    LogIn(reply);
+    const Ref<Tuto16> free = Node::Create("Tuto16")->AddComponent<Tuto16>();
+    const Ref<Tuto19> finds = Node::Create("Tuto19")->AddComponent<Tuto19>();
+    Pass(1.5);
+    EXPECT_TRUE(free->canStart()) << "no mission carries it";
+    EXPECT_TRUE(finds->canStart());
+    EXPECT_FALSE(free->TutoIsActive) << "nothing is free";
+    EXPECT_FALSE(finds->TutoIsActive) << "nothing was found";
+    EXPECT_EQ(GuideRequests(), 0);
+
+    Login()->Home()->base_info->step_list.Add(TutoManager::kLastNewPlayerTuto);
+    Pass(5.5);
+    EXPECT_THAT(Login()->Home()->base_info->step_list, ElementsAre(13, 16, 19));
+    EXPECT_EQ(GuideRequests(), 2);
+    EXPECT_FALSE(Scene::Find("Tuto16"));
+    EXPECT_FALSE(Scene::Find("Tuto19"));
 }
 
 TEST_F(TutorialTest, DoneLessonLeavesAtOnceAndEndsAreRecordedOnce) {

@@ -2,14 +2,21 @@
 
 #include "core/ParamConfProxy.h"
 #include "engine/ui/Control.h"
+#include "engine/ui/Label.h"
 #include "login/LoginService.h"
 #include "station/model/AdvancedBuildingVO.h"
 #include "station/model/BuildingService.h"
+#include "station/scene/BaseBuildingUtil.h"
+#include "station/scene/StationManager.h"
 #include "station/scene/StationUtil.h"
+#include "station/tables/BuildingConfProxy.h"
+#include "station/tables/BuildingVO.h"
+#include "station/tables/StationBuildingConfProxy.h"
 #include "station/views/BuildingMainView.h"
 #include "station/views/BuildingRender.h"
 #include "station/views/BuildingSelectSession.h"
 #include "station/views/BuildingSlot.h"
+#include "station/views/BuildingUpgradeView.h"
 #include "tutorial/scripts/TutoSteps.h"
 
 namespace zen {
@@ -25,6 +32,14 @@ constexpr int kSecondRing = 2;
 constexpr int kFirstRingEntry = 1;
 constexpr int kLastRingEntry = 3;
 constexpr int kLevelAfterStationLesson = 2;
+/// The first level of a further shipyard, and the core level whose slot count is the second ring's.
+constexpr int kFurtherShipyardRow = 4101;
+constexpr int kSecondRingCoreRow = 102;
+/// Where the pointer stands beside the shipyard's entry of the construction list, lying on its side.
+constexpr Vec3 kChoiceOffset = {95, -205, 0};
+constexpr float kChoiceRotation = 90;
+/// The side panel's hint button is at the left edge: the pointer comes from its right.
+constexpr Vec3 kHintOffset = {-60, 0, 0};
 
 /// Buildings of the class that the parameter names, in list order.
 List<Ptr<AdvancedBuildingVO>> BuildingsOf(std::string_view param) {
@@ -287,6 +302,151 @@ bool Tuto11::checkStep2() {
 void Tuto11::checkTutoFinish() {
     if (!isAleadyFinished() && AnyStandsOrRises("ship_design_center")) return onTutoFinish();
     FinishOnBoundMission();
+}
+
+// A further shipyard on the second ring.
+
+Tuto26::Tuto26() {
+    tutoID = 26;
+    step2Path = "Station/StationLevel2/Graphic";
+    step3Path = "BuildingMainView(Clone)/Rings/Ring2";
+    step4Path = "BuildingMainView(Clone)/BuildingPanel/List/Scroll View/Viewport/Content";
+    step5Path = "BuildingUpgradeView(Clone)/Panel/ListPanel";
+    step6Path = "BuildingUpgradeView(Clone)/Panel/InfoPanel/Order/Buttons/BuildButton";
+}
+
+int Tuto26::ShipYardType() const { return ParamConfProxy::GetInstance()->GetParam<int>(shipyardPath); }
+
+Ptr<BuildingBaseInfo> Tuto26::KongDi() const {
+    auto full = New<BuildingBaseInfo>();
+    const auto buildings = BuildingService::GetInstance();
+    if (!InStation()) {
+        const auto ring = StationBuildingConfProxy::GetInstance()->GetDataVOByID(kSecondRingCoreRow);
+        const int taken = buildings->GetBuildingBaseInfoList().CountIf(
+            [](const Ptr<BuildingBaseInfo>& building) { return std::to_string(building->pos).starts_with('2'); });
+        return ring && taken == ring->Slots ? full : nullptr;
+    }
+    const auto row = BuildingConfProxy::GetInstance()->GetDataVOByID(kFurtherShipyardRow);
+    const bool allowed = row && row->Maxss.Contains(kSecondRing);
+    const auto station = StationManager::GetInstance();
+    if (!station || !allowed) return full;
+    for (const Ref<BaseBuildingUtil>& slot :
+         station->GetNode()->GetComponentsInChildren<BaseBuildingUtil>(Search::All)) {
+        if (slot->IsSpecial() || BuildingSelectSession::GetStationLevel(slot->PositionID()) != kSecondRing) continue;
+        if (!buildings->GetBuildingBaseInfoByPos(slot->PositionID())) return nullptr;
+    }
+    return full;
+}
+
+bool Tuto26::hasEnoughRes() const {
+    const auto row = BuildingConfProxy::GetInstance()->GetDataVOByID(kFurtherShipyardRow);
+    return row && row->FillSource();
+}
+
+void Tuto26::checkStepStart() {
+    if (checkStep7() || checkStep6() || checkStep5() || checkStep4() || checkStep3() || checkStep2() || checkStep1())
+        return;
+    SetcurrentStep(0);
+}
+
+bool Tuto26::checkStep7() {
+    if (!InStation()) return false;
+    if (Found(step7PanelPath)) {
+        const Ref<Node> button = Found(step7Path);
+        if (!button) return false;
+        SetcurrentStep(7);
+        highLightObj(button);
+        return true;
+    }
+    // A slot tapped in the station builds without the building view: the side panel offers the free finish then.
+    const Ref<Node> hint = Found(step7HintPath);
+    const Ref<Node> text = hint ? hint->Find("Text_Info") : Ref<Node>();
+    const auto label = text ? text->GetComponent<Label>() : Ref<Label>();
+    if (BuildingMainView::HasInstance() || !label || label->Key() != "com@Free") return false;
+    SetcurrentStep(7);
+    highLightObj(hint, kHintOffset, 1);
+    return true;
+}
+
+bool Tuto26::checkStep6() {
+    const auto view = BuildingUpgradeView::GetInstance();
+    if (!InStation() || !view || !view->BuildingVO() || view->BuildingVO()->Type != ShipYardType()) return false;
+    const Ref<Node> button = Found(step6Path);
+    if (!button) return false;
+    SetcurrentStep(6);
+    highLightObj(button);
+    return true;
+}
+
+Ref<Node> Tuto26::ShipyardChoice() const {
+    const Ref<Node> list = Found(step5Path);
+    if (!list) return {};
+    for (const Ref<BuildingUpgradeRender>& render : list->GetComponentsInChildren<BuildingUpgradeRender>()) {
+        const Ptr<List<Value>> entry = render->data().As<List<Value>>();
+        const Ptr<BuildingVO> row = entry && !entry->Empty() ? (*entry)[0].As<BuildingVO>() : nullptr;
+        if (row && row->Type == ShipYardType()) return render->GetNode();
+    }
+    return list;
+}
+
+bool Tuto26::checkStep5() {
+    const auto view = BuildingUpgradeView::GetInstance();
+    if (!InStation() || !view || !view->BuildingVO() || view->BuildingVO()->Type == ShipYardType()) return false;
+    const Ref<Node> choice = ShipyardChoice();
+    if (!choice) return false;
+    SetcurrentStep(5);
+    // Beside the entry when the list shows one; the list as a whole otherwise.
+    if (choice->GetComponent<BuildingUpgradeRender>()) {
+        highLightObj(choice);
+    } else {
+        highLightObj(choice, kChoiceOffset, kChoiceRotation, false);
+    }
+    return true;
+}
+
+bool Tuto26::checkStep4() {
+    if (!BuildingMainView::HasInstance() || !Found(step4Path)) return false;
+    if (BuildingSelectSession::GetInstance()->SelectStationLevel != kSecondRing) return false;
+    const auto buildings = BuildingService::Existing();
+    for (const Ref<Node>& entry : ListEntries()) {
+        const auto render = entry->GetComponent<BuildingRender>();
+        const Ptr<BuildingSlot> slot = render ? render->data().As<BuildingSlot>() : nullptr;
+        if (!entry->IsActive() || !slot || slot->IsSpecial) continue;
+        if (buildings && buildings->GetBuildingBaseInfoByPos(slot->Position)) continue;
+        SetcurrentStep(4);
+        highLightObj(entry);
+        return true;
+    }
+    return false;
+}
+
+bool Tuto26::checkStep3() {
+    if (!BuildingMainView::HasInstance()) return false;
+    if (BuildingSelectSession::GetInstance()->SelectStationLevel == kSecondRing) return false;
+    const Ref<Node> tab = Found(step3Path);
+    if (!tab) return false;
+    SetcurrentStep(3);
+    highLightObj(tab);
+    return true;
+}
+
+Ref<Node> Tuto26::FreeSlot() const {
+    const Ref<Node> ring = Found(step2Path);
+    if (!ring) return {};
+    const auto buildings = BuildingService::GetInstance();
+    for (const Ref<BaseBuildingUtil>& slot : ring->GetComponentsInChildren<BaseBuildingUtil>()) {
+        if (!slot->IsSpecial() && !buildings->GetBuildingBaseInfoByPos(slot->PositionID())) return slot->GetNode();
+    }
+    return {};
+}
+
+bool Tuto26::checkStep2() {
+    // The ring is as wide as the station: the pointer goes to a free slot of it, which opens the ring too.
+    const Ref<Node> slot = FreeSlot();
+    if (!InStation() || BuildingMainView::HasInstance() || !slot) return false;
+    SetcurrentStep(2);
+    highLightObj(slot);
+    return true;
 }
 
 } // namespace zen

@@ -139,4 +139,41 @@ private:
     bool checkStep6();
 };
 
+/// Builds a further shipyard on a free slot of the second ring, and finishes the job with the free speed-up. Runs only
+/// while such a slot is free and the station can pay for the shipyard.
+class Tuto26 : public StationTuto {
+public:
+    Tuto26();
+
+    bool checkCanStart() override { return !KongDi() && hasEnoughRes(); }
+    void checkStepStart() override;
+    void checkTutoFinish() override { FinishOnBoundMission(); }
+
+    /// None while a slot of the second ring is free; otherwise a record that stands for the full ring.
+    Ptr<struct BuildingBaseInfo> KongDi() const;
+    /// The station can pay for the further shipyard's row.
+    bool hasEnoughRes() const;
+    int ShipYardType() const;
+
+    std::string step6Path;
+    std::string step7Path = "BuildingMainView(Clone)/BuildingPanel/BuildingInfoPanel/ButtonPanel/FreeButton";
+    std::string step7PanelPath = "BuildingMainView(Clone)/BuildingPanel/BuildingInfoPanel";
+    std::string step7HintPath = "QuickHintView/QuickHintButton";
+    std::string BuildingUpgradeViewPath = "BuildingUpgradeView(Clone)";
+    std::string shipyardPath = "shipyard";
+
+private:
+    /// The first empty slot of the second ring in the station scene.
+    Ref<Node> FreeSlot() const;
+    /// The shipyard's entry in the construction list, or the list itself while it has none.
+    Ref<Node> ShipyardChoice() const;
+    bool checkStep1() { return checkStationButton(false); }
+    bool checkStep2();
+    bool checkStep3();
+    bool checkStep4();
+    bool checkStep5();
+    bool checkStep6();
+    bool checkStep7();
+};
+
 } // namespace zen
