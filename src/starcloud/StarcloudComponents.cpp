@@ -15,6 +15,7 @@
 #include "starcloud/scene/StarCloudSession.h"
 #include "starcloud/scene/SwitchFromPvPAndNormal.h"
 #include "starcloud/servermap/ServerBoomStoryView.h"
+#include "starcloud/servermap/ServerListPanel.h"
 #include "starcloud/servermap/SetStarWithServerBoom.h"
 #include "starcloud/territory/InfluenceManager.h"
 #include "starcloud/territory/StarCloudUnionIconManager.h"
@@ -37,7 +38,7 @@ void RegisterStarcloudComponents() {
                        PvpGalaxyPointView, GalaxyPointGlobalView, StarCloudObjectScale, RefreshInstanceOutArmyManager,
                        RefreshInstanceSourceArmyManager>();
     RegisterComponents<InfluenceManager, StarCloudUnionIconManager, StarCloudObjectUnionIcon, SetStarWithServerBoom,
-                       ServerBoomStoryManager, ServerBoomStoryView>();
+                       ServerBoomStoryManager, ServerBoomStoryView, ServerListPanel, ServerRender>();
 }
 
 } // namespace zen

@@ -106,6 +106,7 @@ void SimpleVList::removeData(const Value& data) {
 }
 
 void SimpleVList::refreshSelectedRender(const Ref<Node>& row) {
+    if (!row) _selectedRender = nullptr;
     for (const Ref<ARender>& render : Rows()) {
         if (render->GetNode() == row) {
             render->OnSelect();

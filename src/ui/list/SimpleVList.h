@@ -35,7 +35,7 @@ public:
     void insert(const List<Value>& items, int position);
     void removeData(const Value& data);
 
-    /// Selects that row and deselects the others. A rebuild forgets the selection.
+    /// Selects that row and deselects the others; none clears the selection. A rebuild forgets the selection.
     void refreshSelectedRender(const Ref<Node>& row);
     const Ref<Node>& getSelectedRender() const { return _selectedRender; }
 
