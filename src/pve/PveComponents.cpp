@@ -16,6 +16,7 @@
 #include "pve/views/InstanceMissionInfoPanel.h"
 #include "pve/views/InstanceMissionInfoView.h"
 #include "pve/views/InstanceMissionMainView.h"
+#include "pve/views/InstanceMovingPath.h"
 #include "pve/views/InstancePanel.h"
 #include "pve/views/InstanceSettlementView.h"
 #include "pve/views/InstanceSpecialDialogView.h"
@@ -32,9 +33,9 @@ void RegisterPveComponents() {
         CheckInstanceMissionUtil, InstanceEventManager, InstanceEntranceEffect, InstanceMission, InstanceMissionMainBG,
         InstanceMissionStage, InstanceMissionObject, InstanceMissionObjectControler, InstanceMissionInfoPanel,
         InstanceMissionInfoView, InstanceMissionMainView, InstanceStoryDialogView, InstanceStoryView,
-        InstanceDialogSpecialPanel, DialogPanelCue, InstanceCloudObjectArmy, MissionInstanceRender, StoryChoiceRender,
-        InstanceEffctManager, InstanceFleetEffct, InstanceStarEffct, InstanceTransportEffct, MarkTargetManager,
-        MarkEffct, InstanceSpecialDialogView, InstanceStarMapEffView, InstanceSettlementView,
+        InstanceDialogSpecialPanel, DialogPanelCue, InstanceCloudObjectArmy, InstanceMovingPath, MissionInstanceRender,
+        StoryChoiceRender, InstanceEffctManager, InstanceFleetEffct, InstanceStarEffct, InstanceTransportEffct,
+        MarkTargetManager, MarkEffct, InstanceSpecialDialogView, InstanceStarMapEffView, InstanceSettlementView,
         InstanceSettlementAwardRender, InstanceSettlementUnlockRender, InstanceMissionAwardView, InstanceCoreAwardView,
         InstancePanel, InstanceMissionRender, GalaxyPveEvent, PveMissionTimingAlert, StationTriggerChecker,
         InstanceGalaxyView, InstanceGalaxyViewItems, InstanceGalaxyViewItem>();

@@ -1,6 +1,9 @@
 #include "pve/views/InstanceGalaxyView.h"
 #include "engine/render/Line.h"
+#include "engine/render/Material.h"
+#include "engine/scene/Layers.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/FadeGroup.h"
 #include "engine/ui/Label.h"
 #include "fleet/model/ArmyService.h"
 #include "galaxy/scene/GalaxyCreator.h"
@@ -8,6 +11,7 @@
 #include "pve/model/InstanceMissionService.h"
 #include "pve/scene/InstanceMission.h"
 #include "pve/views/InstanceCloudObjectArmy.h"
+#include "pve/views/InstanceMovingPath.h"
 #include "starcloud/fleets/RefreshInstanceOutArmyManager.h"
 #include "starcloud/model/NodeProxy.h"
 #include "startup/ABLoader.h"
@@ -97,7 +101,8 @@ TEST_F(InstanceGalaxyViewTest, FleetsBetweenOpenGalaxiesTravelOverTheMap) {
     EXPECT_NEAR(glm::distance(at, (start + end) / 2.f - Vec3(0, 0, 1)), 0, glm::distance(start, end) * 0.02f)
         << "half way along its hop";
     const auto line = markers[0]->GetNode()->Find("FleetRoute(Clone)")->GetComponent<Line>();
-    EXPECT_EQ(line->EndColor().a, 1) << "no radar range fades the map's routes";
+    EXPECT_EQ(line->StartColor().a, 1) << "no radar range fades the map's routes";
+    EXPECT_EQ(line->EndColor().a, 1);
     Shot("star-map-fleet");
 
     // A collecting fleet that the service stops listing keeps its marker.
@@ -109,6 +114,108 @@ TEST_F(InstanceGalaxyViewTest, FleetsBetweenOpenGalaxiesTravelOverTheMap) {
     ArmyService::GetInstance()->DispatchEvent(ArmyService::ON_MY_SOURCE_ARMY_CHANGE, gatherer);
     Pass(0.3);
     EXPECT_EQ(At("Fleets")->GetComponentsInChildren<InstanceCloudObjectArmy>().Count(), 2);
+}
+
+class InstanceFleetRouteTest : public InstanceGalaxyViewTest {
+protected:
+    InstanceFleetRouteTest() {
+        view = Scene::Find("InstanceGalaxyItems")->GetComponentInParent<InstanceGalaxyView>();
+        for (const auto& item : At("InstanceGalaxyItems/30000")->GetComponentsInChildren<InstanceGalaxyViewItem>())
+            galaxies.Add(item->starNode->index());
+    }
+    Ptr<ArmyInfo> Hop(int from, int to, int32_t begin, int status = 2) const {
+        const int k = NodeProxy::K();
+        return Share(ArmyInfo{.show_info = Share(ArmyShowInfo{.id = Login()->UID(),
+                                                              .name = "Vanguard",
+                                                              .from = Share(Position{.k = k, .s = from}),
+                                                              .target = Share(Position{.k = k, .s = to}),
+                                                              .begin_time = begin,
+                                                              .total_time = 100,
+                                                              .index = "1",
+                                                              .status = status})});
+    }
+    /// Sends the player's one fleet out and lets the marker take its record.
+    Ref<InstanceCloudObjectArmy> Send(const Ptr<ArmyInfo>& fleet) {
+        Login()->Home()->army_info->out_army_list = {fleet};
+        ArmyService::GetInstance()->DispatchEvent(ArmyService::ON_MY_OUT_ARMY_CHANGE);
+        for (int frame = 0; frame < 60; ++frame) {
+            Frame();
+            const auto markers = At("Fleets")->GetComponentsInChildren<InstanceCloudObjectArmy>();
+            if (markers.Count() == 1 && markers[0]->data() == fleet) {
+                Frame();
+                return markers[0];
+            }
+        }
+        return {};
+    }
+    static Ref<Line> RouteOf(const Ref<Node>& line) { return line->GetComponent<Line>(); }
+    Vec3 Spot(int s) const { return view->GetItemPos(s) - Vec3(0, 0, 1); }
+
+    Ref<InstanceGalaxyView> view;
+    List<int> galaxies;
+};
+
+TEST_F(InstanceFleetRouteTest, TheRouteKeepsAFixedLookOnTheMapAndFadesInAtFirst) {
+    const Ref<InstanceCloudObjectArmy> marker = Send(Hop(galaxies[0], galaxies[1], Login()->ServerTimeInt32() - 50));
+    ASSERT_TRUE(marker);
+    const Ref<Node> node = marker->movingPath();
+    ASSERT_TRUE(node->GetComponent<InstanceMovingPath>());
+    const Ref<Line> line = RouteOf(node);
+    EXPECT_EQ(line->StartColor().a, 0) << "both ends are clear just after the line starts";
+    EXPECT_EQ(line->EndColor().a, 0);
+    Pass(0.3);
+    EXPECT_EQ(line->StartColor().a, 1);
+    EXPECT_EQ(line->EndColor().a, 1);
+    EXPECT_EQ(node->Layer(), Layers::kInterface);
+    EXPECT_EQ(line->SortingLayer(), "UI");
+    EXPECT_TRUE(line->Enabled());
+    EXPECT_FLOAT_EQ(line->StartWidth(), 0.1f * 7 * 0.8f);
+    EXPECT_FLOAT_EQ(line->EndWidth(), 0.1f * 7 * 0.8f);
+    const List<Vec3>& ends = line->Points();
+    ASSERT_EQ(ends.Count(), 2);
+    EXPECT_EQ(ends[1], Spot(galaxies[1]));
+    EXPECT_NEAR(glm::distance(ends[0], marker->GetNode()->Position()), 0, 1e-3) << "from the fleet onward";
+    EXPECT_NEAR(line->OwnMaterial()->PictureTiling().x, glm::distance(ends[0], ends[1]) * 7 / 166, 1e-3);
+}
+
+TEST_F(InstanceFleetRouteTest, ALongRouteDrawsItsLegsFromTheHopItIsOn) {
+    const int32_t now = Login()->ServerTimeInt32();
+    const int a = galaxies[0], b = galaxies[1], c = galaxies[3];
+    const auto legs = [&](int status, const Ptr<Position>& trueTarget) {
+        const Ptr<ArmyInfo> fleet = Hop(a, b, now - 10, status);
+        fleet->sys_id_list = {a, b, c};
+        fleet->true_from = fleet->show_info->from;
+        fleet->true_target = trueTarget;
+        const Ref<InstanceCloudObjectArmy> marker = Send(fleet);
+        List<std::pair<Vec3, Vec3>> drawn;
+        for (const Ref<Node>& leg : marker->totalPathsObj()) {
+            EXPECT_EQ(leg->Layer(), Layers::kInterface);
+            EXPECT_EQ(RouteOf(leg)->SortingLayer(), "UI");
+            const Ptr<PathData>& path = leg->GetComponent<InstanceMovingPath>()->data;
+            EXPECT_EQ(path->alpha1, 1);
+            EXPECT_EQ(path->alpha2, 1);
+            drawn.Add({path->startPos, path->targetPos});
+        }
+        return drawn;
+    };
+    const Ptr<Position> end = Share(Position{.k = NodeProxy::K(), .s = c});
+    using Leg = std::pair<Vec3, Vec3>;
+    EXPECT_THAT(legs(2, end), ElementsAre(Leg{Spot(a), Spot(b)}, Leg{Spot(b), Spot(c)})) << "leaving a";
+    EXPECT_THAT(legs(1, end), ElementsAre(Leg{Spot(b), Spot(c)})) << "status 1 counts from its target";
+    EXPECT_THAT(legs(2, Share(Position{.k = NodeProxy::K(), .s = b})), ElementsAre()) << "a single hop";
+}
+
+TEST_F(InstanceFleetRouteTest, AFleetWaitsAtItsStartOrArrivesAtOnce) {
+    const int32_t now = Login()->ServerTimeInt32();
+    const Ref<InstanceCloudObjectArmy> early = Send(Hop(galaxies[0], galaxies[1], now + 30));
+    EXPECT_NEAR(glm::distance(early->GetNode()->Position(), Spot(galaxies[0])), 0, 1.5f)
+        << "a fleet that sets out later waits at its start";
+
+    const Ref<InstanceCloudObjectArmy> still = Send(Hop(galaxies[1], galaxies[1], now - 10));
+    Frame();
+    EXPECT_TRUE(still->arrived());
+    EXPECT_FALSE(still->movingPath()->ActiveSelf());
+    EXPECT_EQ(still->GetNode()->GetComponentInChildren<FadeGroup>(Search::All)->Alpha(), 0) << "and stays hidden";
 }
 
 } // namespace

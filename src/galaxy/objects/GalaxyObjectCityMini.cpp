@@ -1,5 +1,7 @@
 #include "galaxy/objects/GalaxyObjectCityMini.h"
 
+#include "alliance/scene/SpaceBuildingRangeUtil.h"
+#include "alliance/tables/SpaceBuildingConfProxy.h"
 #include "engine/render/Sprite.h"
 #include "galaxy/fight/FightUI.h"
 #include "map/model/GalaxyMapInfoVO.h"
@@ -14,6 +16,7 @@ constexpr float kShieldEvery = 1;
 void GalaxyObjectCityMini::OnStart() {
     if (const Ref<Node> look = GetNode()->Find("graphic")) m_Sprite = look->GetComponent<Sprite>();
     m_ShieldObject = GetNode()->Find("shield");
+    m_SpaceBuildingRangeUtil = GetNode()->GetComponentInChildren<SpaceBuildingRangeUtil>(Search::All);
     GalaxyObjectBase::OnStart();
 }
 
@@ -22,6 +25,14 @@ void GalaxyObjectCityMini::refreshView() {
     const Ptr<MapCityNode>& city = cityInfo();
     if (!city || !city->position) return;
     GetNode()->SetPosition({city->position->x, 0, city->position->y});
+    if (const Ref<SpaceBuildingRangeUtil>& ranges = m_SpaceBuildingRangeUtil) {
+        const Ptr<SpaceBuildingVO> row = SpaceBuildingConfProxy::GetInstance()->GetStationVO(city->level);
+        ranges->AttackRange = row->AttackRange;
+        ranges->CoverRange = row->CoverRange;
+        ranges->TrapRange = row->TrapRange;
+        ranges->ProtectRange = row->ProtectRange;
+        ranges->UpdateMesh();
+    }
     CancelCall(&GalaxyObjectCityMini::checkShield);
     if (m_ShieldObject) m_ShieldObject->SetActive(isProtected());
     if (isProtected()) CallEvery(kShieldEvery, kShieldEvery, &GalaxyObjectCityMini::checkShield);

@@ -5,10 +5,11 @@
 
 namespace zen {
 
+class SpaceBuildingRangeUtil;
 class Sprite;
 
-/// A station on the flat map: one icon in the owner's colour, ringed while a protection shield holds. Touches and
-/// hits behave as on the 3D station.
+/// A station on the flat map: one icon in the owner's colour, ringed while a protection shield holds, with the range
+/// circles of its level. Touches and hits behave as on the 3D station.
 class GalaxyObjectCityMini : public GalaxyObjectCity {
 public:
     void refreshView() override;
@@ -21,6 +22,7 @@ private:
 
     Ref<Sprite> m_Sprite;
     Ref<Node> m_ShieldObject;
+    Ref<SpaceBuildingRangeUtil> m_SpaceBuildingRangeUtil;
 };
 
 /// A fight on the flat map: a touch always opens its fight panel.

@@ -68,17 +68,17 @@ public:
     void OnRefreshBuff();
     /// The name label under the body; while an alliance building is being established in the galaxy, the sun's label
     /// counts down to the end of that instead.
-    void OnRefreshName();
+    virtual void OnRefreshName();
     bool isPressTime() const { return IsPressTime; }
     /// Finds the parts of the label panel.
-    void initUI();
+    virtual void initUI();
     /// The resource mark: icons, the amount left, the ring of the gatherer and the mining effect.
-    void refreshIsSource();
+    virtual void refreshIsSource();
     void refreshIconColor();
     /// The explore mark, with the exploring time of the player's own fleet and the countdown of the storm buff.
-    void refreshIsExplore();
+    virtual void refreshIsExplore();
     void updateSkyboxByExplore();
-    void OnRefreshDetect();
+    virtual void OnRefreshDetect();
     void OnDetectChanged();
     void RemoveDetectMarks();
     /// The resource node at the body, or none.

@@ -5,9 +5,11 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/ComponentType.h"
 #include "galaxy/objects/GalaxyCircle.h"
+#include "galaxy/scene/GalaxyColor.h"
 #include "galaxy/scene/GalaxyCreator.h"
 #include "login/LoginService.h"
 #include "map/galaxy/GalaxyDataParser.h"
+#include "radar/model/DetectService.h"
 #include "radar/model/RadarService.h"
 #include "starcloud/model/InfluenceService.h"
 
@@ -36,7 +38,14 @@ void GalaxyObjectStarMini::Describe(Type<GalaxyObjectStarMini>& type) {
         .Field("defaulImage", &GalaxyObjectStarMini::defaulImage);
 }
 
-void GalaxyObjectStarMini::OnEnable() { GalaxyObjectBase::OnEnable(); }
+void GalaxyObjectStarMini::OnEnable() {
+    GalaxyObjectBase::OnEnable();
+    GalaxyObjectStar::OnEnable();
+    RemoveDetectMarks();
+    // A sun listens again with its next redraw.
+    RadarService::GetInstance()->RemoveEventListener(RadarService::RSP_SCOUT_SUCCESS,
+                                                     {this, &GalaxyObjectStar::ScoutGalaxySuccess});
+}
 
 void GalaxyObjectStarMini::refreshView() {
     _needRefresh = false;
@@ -52,9 +61,65 @@ void GalaxyObjectStarMini::refreshView() {
     initStarScale();
     initCollider();
     createCircles();
+    refreshIsExplore();
     GetNode()->SetPosition({_svo->x, kStarPlane, _svo->z});
+    Reschedule(kLaterRefresh, &GalaxyObjectStar::OnRefreshDetect);
+    Reschedule(kLaterRefresh, &GalaxyObjectStar::OnRefreshName);
     setSkyBox();
     if (sun) Reschedule(kLaterRefresh, &GalaxyObjectStar::OnRefreshBuff);
+}
+
+void GalaxyObjectStarMini::OnRefreshName() {
+    const Ref<Node> mark = GetNode()->Find("exploredEffct");
+    if (!mark) return;
+    const auto detect = DetectService::Existing();
+    const bool done = _svo && _gvo && detect && detect->IsInit() && detect->HasDonePosition(GetPosition());
+    mark->SetActive(done);
+    if (done) SetRenderScale(mark);
+}
+
+void GalaxyObjectStarMini::refreshIsExplore() {
+    updateSkyboxByExplore();
+    if (!_svo) return;
+    const Ref<Node> mark = GetNode()->Find("exploreEffct");
+    const bool explored = isExplore();
+    if (mark) {
+        mark->SetActive(explored);
+        if (explored) SetRenderScale(mark);
+    }
+    m_ExplorerArmy = getExploreArmy();
+    const auto sprite = mark ? mark->GetComponent<Sprite>() : Ref<Sprite>();
+    if (m_ExplorerArmy && sprite && explored)
+        sprite->SetColor(GalaxyColor::GetColor(m_ExplorerArmy->id, m_ExplorerArmy->union_id, *GetPosition(), 0));
+    InitIcon(ShownGalaxyKnown());
+}
+
+void GalaxyObjectStarMini::OnRefreshDetect() {
+    if (const Ref<Node> mark = GetNode()->Find("detectEffct")) {
+        const auto detect = DetectService::Existing();
+        const bool open = _svo && _gvo && detect && detect->IsInit() && detect->HasUndonePosition(GetPosition());
+        mark->SetActive(open);
+        if (const Ref<Node> look = GetNode()->Find("graphic"); open && look) {
+            const Vec3 body = look->LocalScale();
+            mark->SetLocalScale({body.x * 2, body.y * 2, body.z});
+        }
+    }
+    Reschedule(kLaterRefresh, &GalaxyObjectStar::OnRefreshName);
+}
+
+void GalaxyObjectStarMini::SetRenderScale(const Ref<Node>& node) {
+    const auto sprite = node ? node->GetComponent<Sprite>() : Ref<Sprite>();
+    if (!sprite || !_svo) return;
+    const Vec3 size = sprite->WorldBounds().Size();
+    const Vec3 local = node->LocalScale();
+    if (size.x <= 0 || size.z <= 0) return;
+    const float width = local.x * _svo->radius / size.x;
+    const float least = _svo->type == kPlanet ? kLeastPlanet : kLeastResourcePlanet;
+    if ((_svo->type == kPlanet || _svo->type == kResourcePlanet) && width * scale < least) {
+        node->SetLocalScale({least, least, 1});
+        return;
+    }
+    node->SetLocalScale({width * scale, local.y * _svo->radius / size.z * scale, 1});
 }
 
 void GalaxyObjectStarMini::InitIcon(bool inRadar) {
@@ -70,21 +135,7 @@ void GalaxyObjectStarMini::InitIcon(bool inRadar) {
     sprite->SetPicture(icon);
 }
 
-void GalaxyObjectStarMini::initStarScale() {
-    const Ref<Node> look = GetNode()->Find("graphic");
-    const auto sprite = look ? look->GetComponent<Sprite>() : Ref<Sprite>();
-    if (!sprite) return;
-    const Vec3 size = sprite->WorldBounds().Size();
-    const Vec3 local = look->LocalScale();
-    if (size.x <= 0 || size.z <= 0) return;
-    const float width = local.x * _svo->radius / size.x;
-    const float least = _svo->type == kPlanet ? kLeastPlanet : kLeastResourcePlanet;
-    if ((_svo->type == kPlanet || _svo->type == kResourcePlanet) && width * scale < least) {
-        look->SetLocalScale({least, least, 1});
-        return;
-    }
-    look->SetLocalScale({width * scale, local.y * _svo->radius / size.z * scale, 1});
-}
+void GalaxyObjectStarMini::initStarScale() { SetRenderScale(GetNode()->Find("graphic")); }
 
 void GalaxyObjectStarMini::initCollider() {
     const Ref<Node> look = GetNode()->Find("graphic");

@@ -17,6 +17,17 @@ public:
     static constexpr float kLeastResourcePlanet = 20;
 
     void refreshView() override;
+    /// The flat map has no labels and no resource marks.
+    void initUI() override {}
+    void refreshIsSource() override {}
+    /// Marks a body whose exploration is done.
+    void OnRefreshName() override;
+    /// Marks a body that the player's fleets explore or have explored, tinted by the exploring fleet.
+    void refreshIsExplore() override;
+    /// Marks a body where an exploration of the player waits, twice as wide as the body's icon.
+    void OnRefreshDetect() override;
+    /// Sizes a flat sprite to span the body, as the body's icon is.
+    void SetRenderScale(const Ref<Node>& sprite);
 
     /// Entry 0 a sun, then the planets by their `param` from 1 to 4.
     List<Ptr<Picture>> starIconArray;

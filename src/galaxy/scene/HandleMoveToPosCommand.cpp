@@ -191,6 +191,8 @@ void MoveToOwnCityWhenStart::OnDestroy() {
     MoveToTargetShipSession::GetInstance()->targetShipIndex.clear();
 }
 
+bool MoveToOwnCityWhenStart::turnsAfter() const { return !GalaxySession::isMiniGalaxyScene(); }
+
 void MoveToOwnCityWhenStart::flyIn() {
     const auto session = MoveToTargetShipSession::GetInstance();
     const Ref<Camera> main = Camera::Main();
@@ -210,9 +212,9 @@ void MoveToOwnCityWhenStart::flyIn() {
     camera->SetPosition({settled.x + kFlyInDistance * side.x, settled.y, settled.z + kFlyInDistance * side.z});
     Tween::Move(camera, settled, kFlyInSeconds)
         .SetEase(Ease::OutCubic)
-        .OnComplete({this, [boundary, turning] {
+        .OnComplete({this, [boundary, turning, turnsBack = turnsAfter()] {
                          if (boundary) boundary->SetEnabled(true);
-                         if (turning && !GalaxySession::isMiniGalaxyScene()) turning->SetEnabled(true);
+                         if (turning && turnsBack) turning->SetEnabled(true);
                      }});
     session->fromGalaxtDir = Vec3(0);
 }

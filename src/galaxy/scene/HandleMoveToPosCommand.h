@@ -65,11 +65,21 @@ public:
 /// Plays the fly-in of a galaxy entered through a direction arrow: the camera starts far out on the side that was
 /// left and glides in. It goes with the first map data.
 class MoveToOwnCityWhenStart : public Component {
+protected:
+    /// Whether the camera's turning rig comes back on after the glide.
+    virtual bool turnsAfter() const;
+
 private:
     void OnStart() override;
     void OnDestroy() override;
     void onMapInfo(class TEvent& event);
     void flyIn();
+};
+
+/// The fly-in of the flat map. The flat camera never turns, so its turning rig stays off.
+class MoveToOwnCityWhenStartMini : public MoveToOwnCityWhenStart {
+protected:
+    bool turnsAfter() const override { return false; }
 };
 
 } // namespace zen

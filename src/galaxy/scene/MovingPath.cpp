@@ -132,7 +132,11 @@ void MovingPath::update(bool mini) {
     if (!cam || !lineRender) return;
     const Ref<GalaxySession> session = GalaxySession::GetInstance();
     const float zoomRatio = _zoomControler ? _zoomControler->getZoomRatio() : 1;
-    const Look look = lookFor(cam->FieldOfView(), zoomRatio, session && session->isNear(), mini);
+    draw(lookFor(cam->FieldOfView(), zoomRatio, session && session->isNear(), mini));
+}
+
+void MovingPath::draw(const Look& look) {
+    if (!data || !lineRender) return;
     if (const Ptr<Material>& material = lineRenderMat()) {
         const float scroll = float(-Time::Now() * scrollSpeed);
         material->SetPictureOffset({scroll - std::floor(scroll), 0});

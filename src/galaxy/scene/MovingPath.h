@@ -70,17 +70,21 @@ protected:
     void OnLateUpdate() override;
     virtual void updateMiniScene() { update(true); }
     virtual void updateNoneMiniScene() { update(false); }
+    /// Draws the route with the given look: scrolls the arrows, places both ends and sets the colours, both ends
+    /// clear for the first moment after the line started.
+    void draw(const Look& look);
+
+    Ref<Line> lineRender;
+    bool isGalaxyScene = false;
+    double _startTime = 0;
 
 private:
     void update(bool mini);
     void refreshEndIndicator();
 
-    Ref<Line> lineRender;
     Ref<Camera> cam;
     Ref<ZoomControler> _zoomControler;
     Ptr<Material> _lineRenderMat;
-    bool isGalaxyScene = false;
-    double _startTime = 0;
 };
 
 /// Lights a row of sprites one after another, brightest first, then dims them, over and over: a sign of where

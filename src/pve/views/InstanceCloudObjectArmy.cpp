@@ -1,20 +1,35 @@
 #include "pve/views/InstanceCloudObjectArmy.h"
 
 #include "engine/render/Line.h"
+#include "engine/scene/Layers.h"
 #include "engine/ui/FadeGroup.h"
 #include "engine/ui/Image.h"
 #include "galaxy/scene/GalaxyColor.h"
-#include "galaxy/scene/MovingPath.h"
 #include "pve/views/InstanceGalaxyView.h"
+#include "pve/views/InstanceMovingPath.h"
 #include "ui/text/TText.h"
 
 namespace zen {
+namespace {
+
+/// The widest view at which route lines keep their look.
+constexpr float kRouteMaxFov = 50;
+
+/// Moves a route line onto the interface layer, drawn with the canvas rather than among the world's routes.
+void OntoCanvas(const Ref<Node>& line) {
+    if (!line) return;
+    line->SetLayerOfTree(Layers::kInterface);
+    if (const auto drawn = line->GetComponent<Line>()) drawn->SetSortingLayer("UI");
+}
+
+} // namespace
 
 void InstanceCloudObjectArmy::OnStart() {
     const List<Ref<FadeGroup>> groups = GetNode()->GetComponentsInChildren<FadeGroup>(Search::All);
     m_pCanvasGroup = groups.GetOr(0);
     if (const Ref<Node> name = GetNode()->Find("Panel/Panel/nameTxt")) _nameTxt = name->GetComponent<TText>();
     if (const Ref<Node> icon = GetNode()->Find("Panel/Panel/icon")) _icon = icon->GetComponent<Image>();
+    OntoCanvas(m_MovingPath);
     if (m_MovingPath) m_MovingPath->SetLocalPosition(Vec3(0));
     ShowPanel(false);
 }
@@ -30,14 +45,24 @@ void InstanceCloudObjectArmy::resetPath() {
     setMovingPath(New<PathData>(_startPos, _endPos, 0.f, 1.f), m_MovingPath);
 }
 
+void InstanceCloudObjectArmy::refreshTotalPath() {
+    StarCloudObjectArmy::refreshTotalPath();
+    for (const Ref<Node>& leg : m_TotalPaths) OntoCanvas(leg);
+}
+
 void InstanceCloudObjectArmy::setMovingPath(const Ptr<PathData>& path, const Ref<Node>& line) const {
-    const Ref<Line> drawn = line ? line->GetComponent<Line>() : Ref<Line>();
+    setInstanceMovingPath(path, line);
+}
+
+void InstanceCloudObjectArmy::setInstanceMovingPath(const Ptr<PathData>& path, const Ref<Node>& line) const {
+    if (!line) return;
+    const Ref<InstanceMovingPath> route = line->GetComponent<InstanceMovingPath>();
     const Ptr<ArmyShowInfo> show = showInfo();
-    if (!drawn || !path || !show) return;
-    const Color colour = GalaxyColor::GetColor(*show);
-    drawn->SetPoints({path->startPos, path->targetPos});
-    drawn->SetStartColor(Color(colour.r, colour.g, colour.b, colour.a * path->alpha1));
-    drawn->SetEndColor(Color(colour.r, colour.g, colour.b, colour.a * path->alpha2));
+    if (!route || !show) return;
+    route->color = GalaxyColor::GetColor(*show);
+    route->initParamForStarCloud();
+    route->maxFov = kRouteMaxFov;
+    route->data = path;
 }
 
 } // namespace zen

@@ -11,9 +11,12 @@ public:
     /// Where galaxy `s` lies on the star map, just in front of its icon.
     Vec3 getPos(int s) const override;
     float getAlpha(int) const override { return 1; }
+    /// Gives a route line its colour, look and ends; nothing without a line.
+    void setInstanceMovingPath(const Ptr<PathData>& path, const Ref<Node>& line) const;
 
 protected:
     void resetPath() override;
+    void refreshTotalPath() override;
     void setMovingPath(const Ptr<PathData>& path, const Ref<Node>& line) const override;
 
 private:

@@ -79,6 +79,10 @@ int StarCloudObjectArmy::totalTime() const {
     return show ? std::max(show->total_time, 0) : 0;
 }
 
+Vec3 StarCloudObjectArmy::getSpd() const {
+    return totalTime() >= 1 ? (_endPos - _startPos) / float(totalTime()) : Vec3(0);
+}
+
 void StarCloudObjectArmy::OnUpdate() {
     if (_needRefresh) refreshView();
     updatePos();
@@ -190,8 +194,7 @@ void StarCloudObjectArmy::updatePos() {
     if (!show || show->total_time < 1 || _arrived || _needRefresh) return;
     if (glm::distance(_startPos, _nowPos) >= glm::distance(_startPos, _endPos)) return onArrive();
     if (m_pCanvasGroup && m_pCanvasGroup->Alpha() < 1) ShowPanel(true);
-    const Vec3 speed = totalTime() >= 1 ? (_endPos - _startPos) / float(totalTime()) : Vec3(0);
-    _nowPos += speed * Time::Delta();
+    _nowPos += getSpd() * Time::Delta();
     GetNode()->SetPosition(_nowPos);
     const int from = show->from ? show->from->s : -1;
     const int target = show->target ? show->target->s : -1;

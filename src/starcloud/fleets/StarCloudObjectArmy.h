@@ -29,6 +29,8 @@ public:
     Ptr<ArmyShowInfo> showInfo() const;
     /// The hop's seconds; 0 for a negative one.
     int totalTime() const;
+    /// How far the fleet goes each second along its hop; nothing for a hop shorter than a second.
+    Vec3 getSpd() const;
     bool arrived() const { return _arrived; }
     const List<Ref<Node>>& totalPathsObj() const { return m_TotalPaths; }
     const Ref<Node>& movingPath() const { return m_MovingPath; }

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "galaxy/scene/MovingPath.h"
+
+namespace zen {
+
+/// The route line of a fleet on the instance star map. The map is a flat canvas that never zooms, so the line keeps
+/// a fixed width and arrow spacing instead of following the camera.
+class InstanceMovingPath : public MovingPath {
+public:
+    static void Describe(Type<InstanceMovingPath>& type);
+
+    /// The look for a frame on the flat galaxy map (`mini`) or elsewhere; `near` is the galaxy camera's close view.
+    Look instanceLook(bool mini, bool near) const;
+
+    /// Factor on the line's width.
+    float sizeModulus = 0.8f;
+    /// Factor on how often the arrows repeat.
+    float sizeScaleModulus = 1;
+
+protected:
+    void OnStart() override;
+    void updateMiniScene() override;
+    void updateNoneMiniScene() override;
+};
+
+} // namespace zen
