@@ -108,7 +108,8 @@ TEST_F(InfluenceServiceTest, TextsNameGalaxiesAndTheUnheldSpaceFromTheStarCloud)
     EXPECT_EQ(LM::GetNameFormat(nobody, 3), LM::GetText("com@quyuanquantishi")) << "protected space";
     EXPECT_EQ(LM::GetNameFormat(nobody, 4), LM::GetText("com@quyuanquantishi1"));
 
-    const Ptr<StarNode> node = NodeProxy::getProxyByK(1)->nodes().Find([](const Ptr<StarNode>& n) { return n->pvpID == 0; });
+    const Ptr<StarNode> node =
+        NodeProxy::getProxyByK(1)->nodes().Find([](const Ptr<StarNode>& n) { return n->pvpID == 0; });
     const std::string named = MessageVO::ReplaceParam("#0#", {fmt::format("K:1S:{}", node->index())});
     EXPECT_EQ(named, node->galaxyVO()->sysName);
     EXPECT_EQ(MessageVO::ReplaceParam("#0#", {"K:1S:999999"}), "K:1S:999999") << "no such galaxy";

@@ -18,11 +18,11 @@
 #include "missions/model/DailyService.h"
 #include "missions/tables/AchieveProxy.h"
 #include "missions/tables/AchieveVO.h"
-#include "ui/view/PartHelpers.h"
 #include "platform/app/AppStatusManager.h"
 #include "platform/social/SocialManager.h"
 #include "ui/list/SimpleVList.h"
 #include "ui/sound/SoundManager.h"
+#include "ui/view/PartHelpers.h"
 
 namespace zen {
 namespace {

@@ -12,8 +12,8 @@
 #include "hud/sidepanel/QuickHintView.h"
 #include "items/awards/ShowAwardListView.h"
 #include "missions/model/BackFlowService.h"
-#include "ui/view/PartHelpers.h"
 #include "missions/views/backflow/BackFlowLargeView.h"
+#include "ui/view/PartHelpers.h"
 #include "ui/view/ViewManager.h"
 
 namespace zen {

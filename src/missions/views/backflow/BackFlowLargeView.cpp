@@ -16,7 +16,6 @@
 #include "login/LoginService.h"
 #include "missions/model/BackFlowService.h"
 #include "missions/tables/BackFlowConfProxy.h"
-#include "ui/view/PartHelpers.h"
 #include "starcloud/tables/ServerConfProxy.h"
 #include "startup/Configuration.h"
 #include "startup/views/NewVersionView.h"
@@ -24,6 +23,7 @@
 #include "ui/block/ButtonLoading.h"
 #include "ui/list/SimpleVList.h"
 #include "ui/view/Alert.h"
+#include "ui/view/PartHelpers.h"
 
 namespace zen {
 namespace {

@@ -11,9 +11,9 @@
 #include "items/awards/AwardVO.h"
 #include "login/LoginService.h"
 #include "missions/tables/DailyProxy.h"
-#include "ui/view/PartHelpers.h"
 #include "tutorial/help/HelpSystemManager.h"
 #include "ui/text/TText.h"
+#include "ui/view/PartHelpers.h"
 #include "ui/widgets/TProgressBar.h"
 
 namespace zen {

@@ -15,10 +15,10 @@
 #include "missions/model/DailyService.h"
 #include "missions/tables/AchieveProxy.h"
 #include "missions/tables/DailyProxy.h"
-#include "ui/view/PartHelpers.h"
 #include "missions/views/daily/DailyActivityRewardRender.h"
 #include "tutorial/help/HelpSystemManager.h"
 #include "ui/list/SimpleVList.h"
+#include "ui/view/PartHelpers.h"
 
 namespace zen {
 namespace {

@@ -21,11 +21,11 @@
 #include "login/LoginService.h"
 #include "missions/model/SpecialMissionService.h"
 #include "missions/tables/SpecialMissionProxy.h"
-#include "ui/view/PartHelpers.h"
 #include "rules/tables/BuffConfProxy.h"
 #include "ui/block/ButtonLoading.h"
 #include "ui/list/SimpleVList.h"
 #include "ui/view/Alert.h"
+#include "ui/view/PartHelpers.h"
 
 namespace zen {
 namespace {
