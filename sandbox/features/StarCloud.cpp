@@ -12,6 +12,10 @@ namespace {
 /// The pirate factions of the map, as the influence lists name them.
 constexpr int kPirateClans = 9001;
 
+/// The galaxy buff of a solar storm, and where the sandbox keeps its end.
+constexpr int kSolarStorm = 1101;
+constexpr std::string_view kStormEnd = "starcloud.storm-end";
+
 /// Where in its galaxy a new station stands.
 constexpr float kStationX = 260;
 constexpr float kStationY = -180;
@@ -97,6 +101,11 @@ void SystemValue(const CmdReqSysValue& req, CmdRspSysValue& rsp, Player& player)
     }
 }
 
+/// solar-storm SECONDS: a solar storm sweeps the player's home galaxy for that long.
+void SeedSolarStorm(Player& player, const SeedArgs& args) {
+    player.Saved().Number(kStormEnd) = player.Now() + args[0].Int();
+}
+
 } // namespace
 
 Ptr<MapSysInfo> GalaxyRecord(const Player& player, int s) {
@@ -122,6 +131,10 @@ Ptr<MapSysInfo> GalaxyRecord(const Player& player, int s) {
         if (player.Data().union_user_info->union_id != 0) {
             record->ifu_info.Add(Share(SysIfuInfo{.union_id = player.Data().union_user_info->union_id, .value = 900}));
         }
+        if (player.Saved().Has(kStormEnd) && player.Saved().Number(kStormEnd) > player.Now()) {
+            record->buff_info = Share(SysBuffInfo{.buff_id = kSolarStorm,
+                                                  .end_time = static_cast<uint32_t>(player.Saved().Number(kStormEnd))});
+        }
     }
     return record;
 }
@@ -142,6 +155,7 @@ void AddStarCloud(Rulebook& rules) {
     rules.On(StarCloud);
     rules.On(SystemValue);
     rules.On(BigMap);
+    rules.Seed("solar-storm", SeedSolarStorm);
 }
 
 } // namespace zen::sandbox

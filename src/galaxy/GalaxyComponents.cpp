@@ -39,18 +39,18 @@
 namespace zen {
 
 void RegisterGalaxyComponents() {
-    RegisterComponents<GalaxySession, GalaxyCreator, ZoomControler, ZoomControlerDis, ZoomControlerForMini,
-                       CamControler, WorldMoveDamp, RestrainBoundaryForGalaxy, MouseManagerForGalaxy,
-                       GalaxyOnClickEffect, GalaxyOnClickAni, GalaxyColliderControl, GalaxyObject, GalaxyObjectStar,
-                       GalaxyObjectCity, SwitchUIWhenZoom, GalaxyActiveOnZoon, SwitchZoomUI, GalaxyObjectStarBelt,
-                       GalaxyCircle, GalaxyCircleForEdge, GalaxyGrid, GalaxySolarStormEffect, GalaxyExploreEffect,
-                       DetectGalaxyEffManager, MoveToGalaxyObject, MoveToOwnCityWhenStart, MoveToOwnCityWhenStartMini,
-                       MovingPath, MoveForwardIndicator, GalaxyArrow, ArrowManager, StarBelt, CircularOrbit, RingEffect,
-                       CamControl, GalaxyObjectFightArea, FightAreaCircle, PvPOpenScript, GalaxyObjectSource,
-                       GalaxyObjectSourceMini, CombineSourceStone, GalaxyObjectMiracle, GalaxyObjectMiracleMini,
-                       GalaxyObjectEventChecker, GalaxyObjectStarEvent, GalaxyObjectSourceEvent,
-                       GalaxyObjectMonsterEvent, GalaxyObjectBuildingEvent, GalaxyObjectStarMini,
-                       GalaxyObjectStarBeltMini, GalaxyObjectCityMini, GalaxyObjectFightAreaMini>();
+    RegisterComponents<
+        GalaxySession, GalaxyCreator, ZoomControler, ZoomControlerDis, ZoomControlerForMini, CamControler,
+        WorldMoveDamp, RestrainBoundaryForGalaxy, MouseManagerForGalaxy, MouseManagerForGalaxyMini, GalaxyOnClickEffect,
+        GalaxyOnClickAni, GalaxyColliderControl, GalaxyObject, GalaxyObjectStar, GalaxyObjectCity, SwitchUIWhenZoom,
+        GalaxyActiveOnZoon, SwitchZoomUI, GalaxyObjectStarBelt, GalaxyCircle, GalaxyCircleForEdge, GalaxyGrid,
+        GalaxySolarStormEffect, GalaxyExploreEffect, DetectGalaxyEffManager, MoveToGalaxyObject, MoveToOwnCityWhenStart,
+        MoveToOwnCityWhenStartMini, MovingPath, MoveForwardIndicator, GalaxyArrow, ArrowManager, StarBelt,
+        CircularOrbit, RingEffect, CamControl, GalaxyObjectFightArea, FightAreaCircle, PvPOpenScript,
+        GalaxyObjectSource, GalaxyObjectSourceMini, CombineSourceStone, GalaxyObjectMiracle, GalaxyObjectMiracleMini,
+        GalaxyObjectEventChecker, GalaxyObjectStarEvent, GalaxyObjectSourceEvent, GalaxyObjectMonsterEvent,
+        GalaxyObjectBuildingEvent, GalaxyObjectStarMini, GalaxyObjectStarBeltMini, GalaxyObjectCityMini,
+        GalaxyObjectFightAreaMini>();
     RegisterComponents<GalaxyObjectUnionBuilding, GalaxyObjectUnionBuildingMini, GalaxyObjectPersonalBuilding,
                        GalaxyObjectBuildingPosition, GalaxyBuildingEffect, GalaxyBuildingBuildEffect,
                        GalaxyBuildingHitPoint>();

@@ -212,6 +212,32 @@ TEST_F(GalaxyCameraTest, ATapGoesToAMapObjectBeforeAStarAndToTheFirstStarHit) {
     EXPECT_EQ(star->taps, 1);
 }
 
+TEST_F(GalaxyCameraTest, OnTheFlatMapTheObjectDrawnNearestTheFingerTakesTheTap) {
+    const Vec2 point{640, 360};
+    const auto aside = Body<TappedObject>("Aside", point + Vec2(6, 0), 1900);
+    const auto under = Body<TappedObject>("Under", point, 2100);
+    const auto star = Body<TappedStar>("Star", point, 2300);
+    Touch(TouchPhase::Began, point);
+    Touch(TouchPhase::Ended, point);
+    EXPECT_EQ(aside->taps, 1) << "the 3D map gives it to the first one hit";
+
+    mouse->SetEnabled(false);
+    root->Find("World")->AddComponent<MouseManagerForGalaxyMini>();
+    Frame();
+    Touch(TouchPhase::Began, point);
+    Touch(TouchPhase::Ended, point);
+    EXPECT_EQ(under->taps, 1);
+    EXPECT_EQ(aside->taps, 1);
+    EXPECT_EQ(star->taps, 0) << "a star only gets what no map object wants";
+
+    aside->GetNode()->Destroy();
+    under->GetNode()->Destroy();
+    Frame();
+    Touch(TouchPhase::Began, point);
+    Touch(TouchPhase::Ended, point);
+    EXPECT_EQ(star->taps, 1);
+}
+
 TEST_F(GalaxyCameraTest, AFingerThatStaysWithinElevenPixelsTapsAndOneThatMovesFurtherDoesNot) {
     const Vec2 point{640, 360};
     const auto station = Body<TappedObject>("Station", point, 2100);

@@ -1,6 +1,7 @@
 #include "alliance/scene/SpaceBuildingRangeUtil.h"
 #include "alliance/tables/SpaceBuildingConfProxy.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Particles.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Template.h"
 #include "galaxy/camera/RotateCamManager.h"
@@ -119,6 +120,27 @@ TEST_F(GalaxyFlatMapTest, AnExploringFleetTintsTheExploreMark) {
     ASSERT_TRUE(Shows(star, "exploreEffct"));
     EXPECT_EQ(star->GetNode()->Find("exploreEffct")->GetComponent<Sprite>()->GetColor(),
               GalaxyColor::GetColor(kPlayerId, 0, *star->GetPosition(), 0));
+}
+
+TEST_F(GalaxyFlatMapTest, ASunUnderASolarStormWearsTheFlatStormUntilItBlowsOver) {
+    const uint32_t now = Login()->ServerTimeUInt32();
+    Receive(CmdRspCloudMap{.flag = 1,
+                           .sys_list = {Share(MapSysInfo{
+                               .inst = home, .buff_info = Share(SysBuffInfo{.buff_id = 1101, .end_time = now + 3})})},
+                           .k = kK});
+    const auto sun = Body(1, 0, 120);
+    sun->getStarVO()->type = 1;
+    sun->getStarVO()->subType = 1;
+    sun->getStarVO()->color = 3;
+    Pass(0.5);
+    const Ref<Node> storm = sun->GetNode()->Find("Galaxy_Solar_Storm_Effect_2D(Clone)");
+    ASSERT_TRUE(storm);
+    EXPECT_FALSE(sun->GetNode()->Find("Galaxy_Solar_Storm_Effect(Clone)")) << "the 3D storm stays off the flat map";
+    EXPECT_EQ(storm->Find("Whirl")->GetComponent<Particles>()->GetColor(), Color::Hex(0xFF5A36))
+        << "a sun of colour 3 takes the third colour";
+    EXPECT_TRUE(storm->ActiveSelf());
+    Pass(4);
+    EXPECT_FALSE(storm->ActiveSelf());
 }
 
 TEST_F(GalaxyFlatMapTest, AFlatStationDrawsTheRangesOfItsLevel) {

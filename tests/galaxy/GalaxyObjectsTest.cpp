@@ -9,6 +9,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
 #include "galaxy/camera/CamControler.h"
+#include "galaxy/fleet/WrapSpeedEffect.h"
 #include "galaxy/objects/GalaxyBuildingEffect.h"
 #include "galaxy/objects/GalaxyCircle.h"
 #include "galaxy/objects/GalaxyObjectCity.h"
@@ -120,6 +121,30 @@ TEST_F(GalaxyObjectsTest, AStationMendsBetweenUpdatesAndKeepsItsTurnWhenItsModel
     const auto other = Station(fighting);
     Pass(5);
     EXPECT_EQ(Model(*other), "SB_2_50");
+}
+
+TEST_F(GalaxyObjectsTest, AStationThatTeleportsInStaysHiddenWhileItsArrivalPlays) {
+    const auto telport =
+        Template("Telport", "<Node><ListenTelport/></Node>").Instantiate()->GetComponent<ListenTelport>();
+    const Ptr<MapCityNode> city = City(7);
+    telport->showingCitys.Add(Share(*city->position));
+    const auto station = Station(city);
+    const Ref<Node> graphic = station->GetNode()->Find("graphic");
+    graphic->SetLocalEuler({0, 40, 0});
+    Pass(1);
+    EXPECT_FALSE(station->visible());
+
+    telport->showingCitys.Clear();
+    Frame();
+    EXPECT_TRUE(station->visible());
+    EXPECT_NEAR(graphic->LocalEuler().y, 0, 0.01) << "it arrives facing as a new station does";
+
+    // A later refresh of a station that came in plainly leaves its turn alone.
+    graphic->SetLocalEuler({0, 40, 0});
+    station->refreshView();
+    Frame();
+    EXPECT_TRUE(station->visible());
+    EXPECT_NEAR(graphic->LocalEuler().y, 40, 0.01);
 }
 
 TEST_F(GalaxyObjectsTest, TheOwnStationZoomsInFromAfarAndIsEnteredFromNear) {

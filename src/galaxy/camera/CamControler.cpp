@@ -100,8 +100,10 @@ void CamControler::zoomIn(const Vec3& point) {
 
 void CamControler::zoomInComplete() {
     Setzooming(false);
-    LegionTarget::ShowAll(LegionTarget::MarkerRoot({}), false);
+    ShowLegionTarget(false);
 }
+
+void CamControler::ShowLegionTarget(bool bShow) { LegionTarget::ShowAll(LegionTarget::MarkerRoot({}), bShow); }
 
 void CamControler::zoomOut() {
     if (Mini()) return;
@@ -126,7 +128,7 @@ void CamControler::zoomOut() {
 
 void CamControler::zoomOutComplete() {
     Setzooming(false);
-    LegionTarget::ShowAll(LegionTarget::MarkerRoot({}), true);
+    ShowLegionTarget(true);
 }
 
 void CamControler::moveTo(const Vec3& point, const Action& callback, bool isStar, bool isRuins) {

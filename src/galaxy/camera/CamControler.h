@@ -40,6 +40,8 @@ public:
     void moveNow(const Vec3& point);
     /// The camera's distance from the galaxy centre as a share of its first one.
     float progress() const;
+    /// Shows or hides every legion target marker of the galaxy, the inactive ones too. They are hidden up close.
+    void ShowLegionTarget(bool bShow);
     /// What to add to a point of that plane to have the camera look at it from the screen centre.
     Vec3 getOffset(bool isStar, bool isRuins) const;
 

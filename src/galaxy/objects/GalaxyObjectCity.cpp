@@ -19,6 +19,7 @@
 #include "engine/ui/Slider.h"
 #include "events/model/PvPService.h"
 #include "galaxy/camera/CamControler.h"
+#include "galaxy/fleet/WrapSpeedEffect.h"
 #include "galaxy/objects/GalaxyBuildingEffect.h"
 #include "galaxy/objects/GalaxySolarStormEffect.h"
 #include "galaxy/scene/GalaxyColor.h"
@@ -250,11 +251,24 @@ void GalaxyObjectCity::showBars(uint64_t hp, int64_t shield) {
 
 void GalaxyObjectCity::restartTasks() {
     CancelCalls();
-    // TODO(galaxy/fleets): every frame while the teleport listener's showingCitys holds this station's position, hide
-    //                      the model; then reset the graphic's rotation if it was hidden, and show it
+    checkIsTelportingAppearCor.Stop();
+    checkIsTelportingAppearCor = StartTask(checkIsTelportingAppear());
     CallEvery(0, kRecoverEvery, &GalaxyObjectCity::recover);
     CallEvery(0, kSpyEvery, &GalaxyObjectCity::checkSpy);
     if (isProtected()) CallEvery(kShieldEvery, kShieldEvery, &GalaxyObjectCity::checkShield);
+}
+
+Task GalaxyObjectCity::checkIsTelportingAppear() {
+    while (true) {
+        const Ref<ListenTelport> telport = ListenTelport::instance();
+        const Ptr<MapCityNode>& city = cityInfo();
+        if (!telport || !city || !city->position || !telport->isShowing(*city->position)) break;
+        Setvisible(false);
+        co_await Wait::NextFrame();
+    }
+    // The arrival effect is over: the station shows, facing as a new one does.
+    if (!visible() && m_pGraphicTrans) m_pGraphicTrans->SetLocalRotation(Quat{1, 0, 0, 0});
+    Setvisible(true);
 }
 
 bool GalaxyObjectCity::isProtected() const {

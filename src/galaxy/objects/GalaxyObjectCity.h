@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/math/Color.h"
+#include "engine/scene/Task.h"
 #include "galaxy/scene/GalaxyObjectBase.h"
 
 namespace zen {
@@ -78,6 +79,8 @@ private:
     void checkShield();
     void checkSpy();
     void restartTasks();
+    /// Keeps the model hidden while a teleport brings the station in.
+    Task checkIsTelportingAppear();
 
     Ref<Node> m_pGraphicTrans;
     Ref<Node> m_pView;
@@ -96,6 +99,7 @@ private:
     Ref<Node> _currentSpyGraphic;
     bool _draging = false;
     double _lastHitTime = -100;
+    TaskHandle checkIsTelportingAppearCor;
 };
 
 } // namespace zen

@@ -535,25 +535,27 @@ void GalaxyObjectStar::OnRefreshBuff() {
     const Ptr<SysBuffInfo> buff = m_PvePlanet    ? m_PvePlanet->buff_info
                                   : m_MapSysInfo ? m_MapSysInfo->buff_info
                                                  : nullptr;
+    showStorm(m_BuffStormObject, "Galaxy_Solar_Storm_Effect", buff);
+}
+
+void GalaxyObjectStar::showStorm(Ref<Node>& storm, const std::string& name, const Ptr<SysBuffInfo>& buff) {
     const bool shows = buff && InRadar(m_MapSysInfo) && buff->buff_id != 0 &&
                        LoginService::GetInstance()->ServerTimeUInt32() < buff->end_time;
     if (!shows) {
-        if (m_BuffStormObject) m_BuffStormObject->Destroy();
-        m_BuffStormObject = {};
+        if (storm) storm->Destroy();
+        storm = {};
         return;
     }
-    if (!m_BuffStormObject) {
-        const auto storm =
-            ABLoader::loadAsset<Template>("Galaxy_Solar_Storm_Effect", "galaxy/galaxy_solar_storm_effect");
-        if (!storm) return;
-        m_BuffStormObject = storm->Instantiate(GetNode());
-    } else if (m_BuffStormObject->ActiveSelf()) {
+    if (!storm) {
+        const auto look = ABLoader::loadAsset<Template>(name, "galaxy/galaxy_solar_storm_effect");
+        if (!look) return;
+        storm = look->Instantiate(GetNode());
+    } else if (storm->ActiveSelf()) {
         return;
     } else {
-        m_BuffStormObject->SetActive(true);
+        storm->SetActive(true);
     }
-    if (const auto effect = m_BuffStormObject->GetComponent<GalaxySolarStormEffect>())
-        effect->SetData(_gvo, _svo, buff);
+    if (const auto effect = storm->GetComponent<GalaxySolarStormEffect>()) effect->SetData(_gvo, _svo, buff);
 }
 
 void GalaxyObjectStar::onClick() {

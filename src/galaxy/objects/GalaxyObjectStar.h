@@ -25,6 +25,7 @@ struct MapSysInfo;
 struct Position;
 struct PvePlanet;
 struct StarVO;
+struct SysBuffInfo;
 
 /// A sun, planet or moon of the shown galaxy, drawn from its layout row on the star plane below the map cells: its
 /// model by kind, size and colour, the orbits round it, the sky that a sun gives the galaxy, and the storm of a
@@ -65,7 +66,8 @@ public:
     void onClick() override;
     void setSkyBox();
     void ScoutGalaxySuccess(TEvent& event);
-    void OnRefreshBuff();
+    /// The storm of a galaxy buff round a sun, while the buff lasts and the galaxy is in radar range.
+    virtual void OnRefreshBuff();
     /// The name label under the body; while an alliance building is being established in the galaxy, the sun's label
     /// counts down to the end of that instead.
     virtual void OnRefreshName();
@@ -137,6 +139,8 @@ private:
     void OnChangeStarMod(TEvent& event);
     void OnInstanceMission(TEvent& event);
     void scoutEffect();
+    /// Shows, wakes or removes one storm effect, made from the template of that name, for the buff.
+    void showStorm(Ref<Node>& storm, const std::string& name, const Ptr<SysBuffInfo>& buff);
     void recolourSky(int subType, int color);
     void applySky(int subType, int color, const Ptr<MapSysInfo>& system);
     void setserverboom();

@@ -69,6 +69,13 @@ void GalaxyObjectStarMini::refreshView() {
     if (sun) Reschedule(kLaterRefresh, &GalaxyObjectStar::OnRefreshBuff);
 }
 
+void GalaxyObjectStarMini::OnRefreshBuff() {
+    if (!_svo || _svo->type != kSun) return;
+    m_MapSysInfo = InfluenceService::GetInstance()->GetMapSysInfo(GalaxyCreator::S());
+    if (!m_MapSysInfo) return;
+    showStorm(m_BuffStormObjectMini, "Galaxy_Solar_Storm_Effect_2D", m_MapSysInfo->buff_info);
+}
+
 void GalaxyObjectStarMini::OnRefreshName() {
     const Ref<Node> mark = GetNode()->Find("exploredEffct");
     if (!mark) return;

@@ -26,6 +26,8 @@ public:
     void refreshIsExplore() override;
     /// Marks a body where an exploration of the player waits, twice as wide as the body's icon.
     void OnRefreshDetect() override;
+    /// The flat form of a sun's storm, from the galaxy's own buff record.
+    void OnRefreshBuff() override;
     /// Sizes a flat sprite to span the body, as the body's icon is.
     void SetRenderScale(const Ref<Node>& sprite);
 
@@ -41,6 +43,8 @@ private:
     void InitIcon(bool inRadar);
     void initStarScale();
     void initCollider();
+
+    Ref<Node> m_BuffStormObjectMini;
 };
 
 /// An asteroid belt on the flat map: a line round the galaxy centre.

@@ -14,6 +14,7 @@
 #include "galaxy/camera/WorldMoveDamp.h"
 #include "galaxy/camera/ZoomControler.h"
 #include "galaxy/interface/GalaxyGroundView.h"
+#include "galaxy/objects/GalaxyObjectCityMini.h"
 #include "galaxy/objects/GalaxyObjectStar.h"
 #include "galaxy/scene/GalaxyArrow.h"
 #include "galaxy/scene/GalaxyCreator.h"
@@ -26,6 +27,8 @@
 #include "starcloud/model/NodeProxy.h"
 #include "startup/LevelNameEnum.h"
 #include "startup/scene/ThroughLoading.h"
+#include "tutorial/idle/IdletutoManager.h"
+#include "ui/camera/GlobalCanvas.h"
 #include "ui/camera/UICamera.h"
 
 namespace zen {
@@ -164,9 +167,12 @@ List<RayHit> MouseManagerForGalaxy::castAtPointer() const {
     return second ? Collider::RayCastAll(second->ScreenPointToRay(pointer)) : hits;
 }
 
+bool MouseManagerForGalaxy::isFightEventEffect(const List<RayHit>& hits, const RayHit& hit) {
+    return hits.Count() == 1 && hit.node->Root()->Name().find("Galaxy_FightEventEffect") != std::string::npos;
+}
+
 bool MouseManagerForGalaxy::onFightEventEffect(const List<RayHit>& hits) {
-    if (hits.Count() != 1) return false;
-    if (hits[0].node->Root()->Name().find("Galaxy_FightEventEffect") == std::string::npos) return false;
+    if (hits.Empty() || !isFightEventEffect(hits, hits[0])) return false;
     const auto pvp = PvPService::GetInstance();
     if (!pvp->IsSelfInFight()) return false;
     const int home = LoginService::GetInstance()->BaseK();
@@ -183,8 +189,7 @@ void MouseManagerForGalaxy::onClickTile() {
     if (onFightEventEffect(hits)) return;
     List<Ref<GalaxyObject>> stars;
     for (const RayHit& hit : hits) {
-        if (hits.Count() == 1 && hit.node->Root()->Name().find("Galaxy_FightEventEffect") != std::string::npos)
-            continue;
+        if (isFightEventEffect(hits, hit)) continue;
         const Ref<GalaxyObject> marker = hit.node->GetComponentInParent<GalaxyObject>();
         if (!marker) break;
         const std::string_view tag = marker->GetNode()->Tag();
@@ -215,9 +220,72 @@ void MouseManagerForGalaxy::onClickTile() {
         if (const auto object = stars[0]->GetNode()->GetComponentInParent<GalaxyObjectBase>()) object->onClick();
         return;
     }
+    onMissedEverything();
+}
+
+void MouseManagerForGalaxy::onMissedEverything() {
     if (UICamera::IsHitGlobalCanvas()) return;
     onHitGround(Input::PointerPosition());
     GalaxyCutlineView::CloseOpen();
+}
+
+void MouseManagerForGalaxyMini::OnStart() {
+    MouseManagerForGalaxy::OnStart();
+    m_SkyBoxCamera = {};
+}
+
+void MouseManagerForGalaxyMini::onClickTile() {
+    const List<RayHit> hits = castAtPointer();
+    if (onFightEventEffect(hits)) return;
+    List<Ref<Node>> candidates;
+    List<Ref<GalaxyObject>> stars;
+    for (const RayHit& hit : hits) {
+        if (isFightEventEffect(hits, hit)) continue;
+        const Ref<GalaxyObject> marker = hit.node->GetComponentInParent<GalaxyObject>();
+        if (!marker) break;
+        const Ref<Node> owner = marker->GetNode();
+        const std::string_view tag = owner->Tag();
+        if (hit.node->Tag() == "GalaxyHyperGate") {
+            if (const auto arrow = hit.node->GetComponentInParent<GalaxyArrow>()) arrow->clickEffect();
+            return;
+        }
+        if (tag == "SwitchGalaxyArrow") {
+            if (const auto arrow = owner->GetComponentInParent<GalaxyArrow>()) arrow->onClick();
+            return;
+        }
+        if (tag == "GalaxyObject") {
+            if (const auto fight = owner->GetComponentInParent<GalaxyObjectFightAreaMini>()) {
+                fight->onClick();
+                return;
+            }
+            if (owner->GetComponentInParent<GalaxyObjectStar>()) {
+                stars.Add(marker);
+            } else {
+                candidates.Add(owner);
+            }
+        } else if (tag == "GalaxyArmy") {
+            candidates.Add(owner);
+        }
+    }
+    if (candidates.Empty() && stars.Empty()) return onMissedEverything();
+    if (candidates.Empty()) {
+        if (const auto object = stars[0]->GetNode()->GetComponentInParent<GalaxyObjectBase>()) object->onClick();
+        return;
+    }
+    const Ref<GlobalCanvas> canvas = GlobalCanvas::GetInstance();
+    const Ref<Camera> eye = canvas && canvas->camera() ? canvas->camera() : m_MainCamera;
+    const Vec2 pointer = Input::PointerPosition();
+    const auto away = [&](const Ref<Node>& node) {
+        return eye ? glm::distance(pointer, Vec2(eye->WorldToScreenPoint(node->Position()))) : 0.0f;
+    };
+    candidates.Sort([&](const Ref<Node>& a, const Ref<Node>& b) { return away(a) < away(b); });
+    const Ref<Node> nearest = candidates[0];
+    if (nearest->Tag() == "GalaxyArmy") {
+        nearest->SendMessageUpwards("onClick");
+    } else if (const auto object = nearest->GetComponentInParent<GalaxyObjectBase>()) {
+        object->onClick();
+    }
+    IdletutoManager::DropGuidePointer();
 }
 
 Ptr<Position> MouseManagerForGalaxy::groundPosition(const Vec3& point) {

@@ -54,6 +54,10 @@ protected:
 
     /// A hit on the effect that leads into a server-against-server fight; true when it took the tap.
     static bool onFightEventEffect(const List<RayHit>& hits);
+    /// The lone hit on that effect, which a tap passes by when it did not lead anywhere.
+    static bool isFightEventEffect(const List<RayHit>& hits, const RayHit& hit);
+    /// What a tap does when nothing on the map took it.
+    void onMissedEverything();
     List<RayHit> castAtPointer() const;
 
     Ref<ZoomControler> _zoomControler;
@@ -76,6 +80,17 @@ private:
     double _startTime = 0;
     bool _isZoom = false;
     bool isDragStart = false;
+};
+
+/// The flat map's finger: as on the 3D map, except that of the map objects and fleets under a tap the one drawn
+/// nearest to the finger takes it (icons overlap far more than models do), a fight always takes it at once, and the
+/// second cast, when the first hits nothing, is made with the main camera again.
+class MouseManagerForGalaxyMini : public MouseManagerForGalaxy {
+public:
+    void onClickTile() override;
+
+protected:
+    void OnStart() override;
 };
 
 } // namespace zen
