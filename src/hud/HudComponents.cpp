@@ -16,8 +16,8 @@ namespace zen {
 
 void RegisterHudComponents() {
     RegisterComponents<GameHint, ListenEvent, WelcomeVoiceManager, OverlayClickEffect, TextTooLongHint>();
-    RegisterComponents<SpriteFull, DisableWhenMouseDown, SetCameraCullingMask, ChooseFrame, AlignInatanceObject,
-                       ObjectToggle>();
+    RegisterComponents<SpriteFull, DisableWhenChoosePosition, DisableWhenMouseDown, SetCameraCullingMask, ChooseFrame,
+                       AlignInatanceObject, ObjectToggle>();
     RegisterComponents<MainMenuView, UserInfoPanel, CommandPanel, ItemNumPanel, MoreNumPanel, NameIconPanel>();
     RegisterComponents<MainMenuResourcePanel, ShowAttributesUtil, MoreView, MoreViewSetAlpha, OptionView>();
     RegisterComponents<QuickHintView, QuickHintInfoView, QuickHintInfoEventBuffPanel, QuickHintInfoSlotBuffPanel>();

@@ -1,7 +1,9 @@
+#include "alliance/scene/SpaceBuildingSession.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
+#include "galaxy/scene/GalaxyCreator.h"
 #include "hud/feedback/GameHint.h"
 #include "hud/feedback/HandleGoToTypeCommand.h"
 #include "hud/feedback/ListenEvent.h"
@@ -9,9 +11,15 @@
 #include "hud/feedback/SmallFeedback.h"
 #include "hud/menu/ZhuanFuPanel.h"
 #include "hud/sidepanel/QuickHintShipPanel.h"
+#include "login/LoginService.h"
+#include "map/galaxy/GalaxyUtil.h"
+#include "map/hex/StarNode.h"
+#include "map/tables/GalaxyTables.h"
 #include "station/scene/StationManager.h"
 #include "station/slots/model/SlotBuildingService.h"
+#include "support/game/PlainGalaxy.h"
 #include "support/game/ViewTest.h"
+#include "tutorial/idle/IdleGuide.h"
 #include "ui/view/ViewManager.h"
 
 namespace zen {
@@ -88,6 +96,40 @@ TEST_F(FeedbackTest, GoToTypesOpenWhatTheyCanAndSayWhyNot) {
     }
 }
 
+TEST_F(FeedbackTest, AMapGoToAsksTheNeighboursOneAtATimeAndGuidesToTheFirstHit) {
+    const Ptr<Position> home = Login()->UserPosition();
+    home->k = Login()->BaseK();
+    home->s = ShowPlainGalaxy(home->k);
+    GalaxyCreator::SetcurrentStarNode(nullptr);
+    const List<Ptr<StarNode>> neighbours = GalaxyUtil::getNeighbors(home->k, home->s);
+    ASSERT_GE(neighbours.Count(), 2);
+    const auto answer = [&](List<Ptr<MapSouceNode>> nodes) {
+        Receive(CmdRspMapInfo{.mapsoucenode_list = std::move(nodes), .no_refresh_galaxy = 1});
+    };
+    const auto node = [](int worker, int type, int s) {
+        return Share(MapSouceNode{.position = Share(Position{.s = s}), .type = type, .id = worker});
+    };
+    int ruin = 0, ore = 0;
+    for (const auto& row : SourceConfigProxy::GetInstance()->GetDataVOList()) (row->isRuins ? ruin : ore) = row->ID;
+    ASSERT_TRUE(ruin && ore);
+
+    New<HandleGoToTypeCommand>()->Excute(16, {});
+    EXPECT_EQ(LastSent<CmdReqMapInfo>()->s, home->s);
+    TakeSent();
+    answer({node(0, ore, home->s), node(9, ruin, home->s)}); // a free mine and a worked ruin: no hit
+    EXPECT_EQ(LastSent<CmdReqMapInfo>()->s, neighbours[0]->index()) << "the first neighbour is asked next";
+    EXPECT_THAT(TakeSent(), testing::ElementsAre(CmdID::ReqMapInfo)) << "one request for each answer";
+    EXPECT_FALSE(IdleGuide::Instance());
+    const int there = neighbours[0]->index();
+    answer({node(0, ruin, there)});
+    EXPECT_THAT(TakeSent(), testing::IsEmpty()) << "the search ends with its hit";
+    ASSERT_TRUE(IdleGuide::Instance());
+    ASSERT_TRUE(GalaxyCreator::currentStarNode());
+    EXPECT_EQ(GalaxyCreator::currentStarNode()->index(), there);
+    answer({node(0, ruin, there)});
+    EXPECT_THAT(TakeSent(), testing::IsEmpty()) << "a later answer is no longer heard";
+}
+
 TEST_F(FeedbackTest, SceneWidgetsKeepTheirRules) {
     EXPECT_NEAR(SpriteFull::ViewSize(60, 1, 1).y, 1.1547f, 1e-4f);
     EXPECT_FALSE(DisableWhenMouseDown::IsDrag({0, 0}, {11, 0}));
@@ -118,6 +160,26 @@ TEST_F(FeedbackTest, SceneWidgetsKeepTheirRules) {
     eye->SetLayerMask(1);
     ViewManager::GetInstance()->DispatchEvent(ViewManager::ON_VIEW_CHANGE, false);
     EXPECT_EQ(eye->LayerMask(), mask) << "the mask of its start comes back";
+}
+
+TEST_F(FeedbackTest, ObjectsStepAsideWhileABuildingPlaceIsChosenAndComeBackAsTheyWere) {
+    const auto session = SpaceBuildingSession::GetInstance();
+    session->Init();
+    const Ref<Node> hud = Open("Hud", R"(<Node>
+        <Node name="Menu"><DisableWhenChoosePosition/></Node>
+        <Node name="Closed"><DisableWhenChoosePosition/></Node>
+      </Node>)");
+    Frame();
+    hud->Find("Closed")->SetActive(false); // hidden by its owner before the placement
+    session->SetShowCoverRange(true);
+    Pass(0.3);
+    EXPECT_FALSE(hud->Find("Menu")->ActiveSelf());
+    session->SetShowAttackRange(true); // a second change while choosing must not count as the state to restore
+    Pass(0.3);
+    session->SetShowCoverRange(false);
+    Pass(0.3);
+    EXPECT_TRUE(hud->Find("Menu")->ActiveSelf());
+    EXPECT_FALSE(hud->Find("Closed")->ActiveSelf());
 }
 
 TEST_F(FeedbackTest, AFleetShowsTheStateItIsIn) {

@@ -6,11 +6,16 @@
 #include "core/LM.h"
 #include "core/ParamConfProxy.h"
 #include "engine/scene/Scene.h"
+#include "events/model/MissionEventService.h"
 #include "galaxy/scene/GalaxyCreator.h"
 #include "heroes/views/DrawCardView.h"
 #include "hud/feedback/DestroyAllPopupViewsCommand.h"
 #include "hud/feedback/GameHint.h"
 #include "login/LoginService.h"
+#include "map/galaxy/GalaxyDataParser.h"
+#include "map/galaxy/GalaxyUtil.h"
+#include "map/hex/StarNode.h"
+#include "map/tables/GalaxyTables.h"
 #include "rules/model/BuffService.h"
 #include "rules/views/BuffQuickBuyView.h"
 #include "ships/model/ShipyardService.h"
@@ -27,6 +32,8 @@
 #include "store/model/PurchasingManager.h"
 #include "store/tables/ProductConfProxy.h"
 #include "store/views/BuyProductView.h"
+#include "tutorial/idle/IdleGuide.h"
+#include "tutorial/idle/IdletutoManager.h"
 
 namespace zen {
 namespace {
@@ -98,29 +105,105 @@ void HandleGoToTypeCommand::Excute(const Value& pParam, const Ref<Node>& pPreVie
             BuffQuickBuyView::Create()->InitView(shield, pPreView);
         return;
     case kShipyardWithRoom: return OpenShipyardWithRoom();
-    case kMining:
+    case kMining: return GetNeiborByGotoType(&HandleGoToTypeCommand::GotoMining);
     case kMonster:
-    case kCollecting:
-        // TODO(events): the map search, which keeps nearbyStarNode, tempS and freeArmyInfo while it runs: the
-        //               neighbours of the player's galaxy (GalaxyUtil::getNeighbors), one
-        //               MissionEventService::reqMapInfo at a time, the first free mine, ruin or monster below
-        //               MonsterThreshold(power of the strongest idle fleet); IdleGuide::Create on the hit and
-        //               GotoGalaxy on its galaxy, or on the player's own when nothing is found
-        return;
+        freeArmyInfo = IdletutoManager::GetMaxPowerFreeShip();
+        if (!freeArmyInfo) return GotoOwnGalaxy();
+        return GetNeiborByGotoType(&HandleGoToTypeCommand::GotoAttackMonster);
+    case kCollecting: return GetNeiborByGotoType(&HandleGoToTypeCommand::GotoCollect);
     case kStationLevel: return GotoStationLevel();
     case kResearch: ResearchView::Create(0); return;
-    case kExploreAny:
-        // TODO(galaxy): GalaxyUtil::getCanExploreStar in the player's galaxy, then its neighbours; IdleGuide on the
-        //               star found and GotoGalaxy on its galaxy, else on the player's own
-        return;
+    case kExploreAny: return GotoExplore(0);
     case kStoreProduct21:
     case kStoreProduct31: return OpenStore(type == kStoreProduct21 ? 21 : 31);
     default:
-        if (type >= kExploreKind1 && type <= kExploreKind4) {
-            // TODO(galaxy): as kExploreAny, with getCanExploreStarByType for the star kind type - 11
-        }
+        if (type >= kExploreKind1 && type <= kExploreKind4) GotoExplore(type - kExploreKind1 + 1);
         return;
     }
+}
+
+void HandleGoToTypeCommand::GetNeiborByGotoType(MapHandler handler) {
+    const Ptr<Position> home = LoginService::GetInstance()->UserPosition();
+    if (!home) return;
+    nearbyStarNode = GalaxyUtil::getNeighbors(home->k, home->s);
+    MissionEventService::GetInstance()->AddEventListener(MissionEventService::CONST_GET_MAPINFO, {this, handler});
+    GetMapInfo(home->k, home->s);
+}
+
+void HandleGoToTypeCommand::GetMapInfo(int k, int s) {
+    tempS = s;
+    MissionEventService::GetInstance()->reqMapInfo(k, s);
+}
+
+void HandleGoToTypeCommand::GotoMining(const TEvent& event) {
+    MissionEventService::GetInstance()->RemoveEventListener(MissionEventService::CONST_GET_MAPINFO,
+                                                            {this, &HandleGoToTypeCommand::GotoMining});
+    const auto reply = event.Data().As<CmdRspMapInfo>();
+    if (const Ptr<MapSouceNode> node = reply ? IdletutoManager::FreeSourceNode(*reply) : nullptr)
+        return PointAt(node, *node->position);
+    SearchOn(&HandleGoToTypeCommand::GotoMining);
+}
+
+void HandleGoToTypeCommand::GotoCollect(const TEvent& event) {
+    MissionEventService::GetInstance()->RemoveEventListener(MissionEventService::CONST_GET_MAPINFO,
+                                                            {this, &HandleGoToTypeCommand::GotoCollect});
+    const auto reply = event.Data().As<CmdRspMapInfo>();
+    if (const Ptr<MapSouceNode> node = reply ? FreeRuin(*reply) : nullptr) return PointAt(node, *node->position);
+    SearchOn(&HandleGoToTypeCommand::GotoCollect);
+}
+
+void HandleGoToTypeCommand::GotoAttackMonster(const TEvent& event) {
+    MissionEventService::GetInstance()->RemoveEventListener(MissionEventService::CONST_GET_MAPINFO,
+                                                            {this, &HandleGoToTypeCommand::GotoAttackMonster});
+    const auto reply = event.Data().As<CmdRspMapInfo>();
+    const int64_t power = freeArmyInfo && freeArmyInfo->show_info ? freeArmyInfo->show_info->power : 0;
+    const int level = LoginService::GetInstance()->BaseInfo()->level;
+    if (const Ptr<ArmyShowInfo> fleet = reply ? IdletutoManager::WeakMonster(*reply, power, level) : nullptr) {
+        const Ptr<Position>& place = fleet->from && fleet->from->s == tempS ? fleet->from : fleet->target;
+        if (place) return PointAt(fleet, *place);
+    }
+    SearchOn(&HandleGoToTypeCommand::GotoAttackMonster);
+}
+
+Ptr<MapSouceNode> HandleGoToTypeCommand::FreeRuin(const CmdRspMapInfo& reply) {
+    for (const Ptr<MapSouceNode>& node : reply.mapsoucenode_list) {
+        if (!node || node->id != 0 || !node->position) continue;
+        const auto row = SourceConfigProxy::GetInstance()->FindDataVO(node->type);
+        if (row && row->isRuins) return node;
+    }
+    return {};
+}
+
+void HandleGoToTypeCommand::PointAt(const Value& target, const Position& place) {
+    IdleGuide::Create(target, place.k, place.s);
+    IdletutoManager::GotoGalaxy(place.k, place.s);
+}
+
+void HandleGoToTypeCommand::SearchOn(MapHandler handler) {
+    if (nearbyStarNode.Empty()) return GotoOwnGalaxy();
+    const Ptr<StarNode> next = nearbyStarNode[0];
+    nearbyStarNode.RemoveAt(0);
+    MissionEventService::GetInstance()->AddEventListener(MissionEventService::CONST_GET_MAPINFO, {this, handler});
+    GetMapInfo(LoginService::GetInstance()->UserPosition()->k, next->index());
+}
+
+void HandleGoToTypeCommand::GotoExplore(int kind) {
+    const Ptr<Position> home = LoginService::GetInstance()->UserPosition();
+    if (!home) return;
+    const auto find = [kind](int k, int s) {
+        return kind == 0 ? GalaxyUtil::getCanExploreStar(k, s) : GalaxyUtil::getCanExploreStarByType(k, s, kind);
+    };
+    if (const Ptr<StarVO> star = find(home->k, home->s)) return PointAt(star, {.k = star->k, .s = home->s});
+    for (const Ptr<StarNode>& neighbour : GalaxyUtil::getNeighbors(home->k, home->s)) {
+        if (const Ptr<StarVO> star = find(home->k, neighbour->index()))
+            return PointAt(star, {.k = star->k, .s = neighbour->index()});
+    }
+    GotoOwnGalaxy();
+}
+
+void HandleGoToTypeCommand::GotoOwnGalaxy() {
+    if (const Ptr<Position> home = LoginService::GetInstance()->UserPosition())
+        IdletutoManager::GotoGalaxy(home->k, home->s);
 }
 
 void HandleGoToTypeCommand::OpenAlliance(int tab, const Ref<Node>& pPreView) {

@@ -57,6 +57,13 @@ void Toast(std::string text, std::string_view icon = {}) {
 
 void Fail(std::string_view key) { Alert::Show(nullptr, LM::GetText(key)); }
 
+/// A legion notice that names the legion it is about; a mission's legion has no name of its own.
+void LegionToast(std::string_view key, const TEvent& event) {
+    const auto legion = event.Data().As<UnionGroupInfo>();
+    const bool named = legion && !legion->group_name.empty();
+    Toast(LM::GetText(key, named ? legion->group_name : LM::GetText("com@LegionOfMission")));
+}
+
 } // namespace
 
 void ListenEvent::OnStart() {
@@ -76,12 +83,15 @@ void ListenEvent::OnStart() {
     help->Listen(UnionHelpService::ON_I_SEND_HELP_REQUIRE, {this, &ListenEvent::OnSentHelpRequire});
     const auto legions = UnionLegionService::GetInstance();
     legions->Listen(UnionLegionService::ON_CREATE_UNION_LEGION_SUCCESS,
-                    {this, [] { Toast(LM::GetText("com@CreateLegionSuccess"), kHelpIcon); }});
+                    {this, [](const TEvent& event) { LegionToast("com@CreateLegionSuccess", event); }});
+    legions->Listen(UnionLegionService::ON_CREATE_UNION_LEGION_FAIL, {this, [] { Fail("com@CreateLegionFail"); }});
     legions->Listen(UnionLegionService::ON_ADD_UNION_LEGION_SUCCESS, {this, &ListenEvent::OnLegionJoined});
+    legions->Listen(UnionLegionService::ON_ADD_UNION_LEGION_FAIL, {this, [] { Fail("com@AddLegionFail"); }});
     legions->Listen(UnionLegionService::ON_EXIT_UNION_LEGION_SUCCESS,
-                    {this, [] { Toast(LM::GetText("com@ExitLegionSuccess"), kHelpIcon); }});
+                    {this, [](const TEvent& event) { LegionToast("com@ExitLegionSuccess", event); }});
+    legions->Listen(UnionLegionService::ON_EXIT_UNION_LEGION_FAIL, {this, [] { Fail("com@ExitLegionFail"); }});
     legions->Listen(UnionLegionService::ON_UNION_MISSION_SHARE_SUCCESS,
-                    {this, [] { Toast(LM::GetText("com@ShareMissionSuccess"), kHelpIcon); }});
+                    {this, [] { Toast(LM::GetText("com@UnionMissionShareSuccess")); }});
     UnionRecruitService::GetInstance()->Listen(UnionRecruitService::ON_NOTICE_RECRUIT,
                                                {this, &ListenEvent::OnRecruitNotice});
     UnionCreateAndJoinService::GetInstance()->Listen(UnionCreateAndJoinService::ON_CREATE_UNION,
@@ -155,9 +165,13 @@ void ListenEvent::OnDestroy() {
     if (const auto shop = UnionShopService::Existing()) shop->SetSceneLoad(false);
 }
 
-void ListenEvent::OnLegionJoined() {
-    Toast(LM::GetText("com@JoinLegionSuccess"), kHelpIcon);
-    if (ChatService::HasInstance()) ChatService::GetInstance()->ResetChatList(ChatType::LegionChannel, true);
+void ListenEvent::OnLegionJoined(const TEvent& event) {
+    const auto legion = UnionLegionService::GetInstance()->UserUnionGroupInfo();
+    if (legion && ChatService::Existing() && SocketWrapperChat::HasInstance() &&
+        SocketWrapperChat::GetInstance()->IsConnected()) {
+        ChatService::GetInstance()->ReqChatRecord(ChatType::LegionChannel, 0, 0, legion->inst_id);
+    }
+    LegionToast("com@AddLegionSuccess", event);
 }
 
 void ListenEvent::OnMissionTracked(const TEvent& event) {

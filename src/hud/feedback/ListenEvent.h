@@ -27,7 +27,7 @@ private:
     void OnMissionTracked(const TEvent& event);
     void OnMissionClaimed(const TEvent& event);
     void OnMissionComplete(const TEvent& event);
-    void OnLegionJoined();
+    void OnLegionJoined(const TEvent& event);
     void OnUnionJoined();
     void OnRecruitNotice(const TEvent& event);
     void OnOtherHelp(const TEvent& event);

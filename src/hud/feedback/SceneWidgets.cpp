@@ -1,5 +1,6 @@
 #include "hud/feedback/SceneWidgets.h"
 
+#include "alliance/scene/SpaceBuildingSession.h"
 #include "core/TEvent.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
@@ -96,6 +97,34 @@ void SetCameraCullingMask::OnViewChange(const TEvent& event) {
     if (!m_Camera || !event.Data().Is<bool>()) return;
     const uint32_t wanted = event.Data().As<bool>() ? 0 : m_CullingMask;
     if (m_Camera->LayerMask() != wanted) m_Camera->SetLayerMask(wanted);
+}
+
+// DisableWhenChoosePosition
+
+void DisableWhenChoosePosition::OnCreate() {
+    if (const auto session = SpaceBuildingSession::Existing())
+        session->Listen(SpaceBuildingSession::ON_SESSION_CHANGE, {this, &DisableWhenChoosePosition::OnSessionChange});
+}
+
+void DisableWhenChoosePosition::OnStart() {
+    m_bLastStatus = GetNode()->ActiveSelf();
+    Apply();
+}
+
+void DisableWhenChoosePosition::OnSessionChange(const TEvent&) { Apply(); }
+
+void DisableWhenChoosePosition::Apply() {
+    const auto session = SpaceBuildingSession::Existing();
+    if (!session) return;
+    if (session->ShowCoverRange()) {
+        // Only the visibility from before the placement counts: later changes while choosing find it hidden.
+        if (!m_bHiding) m_bLastStatus = GetNode()->ActiveSelf();
+        m_bHiding = true;
+        GetNode()->SetActive(false);
+    } else if (m_bHiding) {
+        m_bHiding = false;
+        GetNode()->SetActive(m_bLastStatus);
+    }
 }
 
 // ChooseFrame

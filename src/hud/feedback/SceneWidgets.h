@@ -32,6 +32,20 @@ private:
     Ref<Sprite> m_SpriteRenderer;
 };
 
+/// Hides its object while a building place is chosen on the map (while the placement shows its cover range), and
+/// brings back the visibility it had when the placement began, so an object hidden before stays hidden after.
+class DisableWhenChoosePosition : public Component {
+private:
+    void OnCreate() override;
+    void OnStart() override;
+    void OnSessionChange(const TEvent& event);
+    void Apply();
+
+    bool m_bLastStatus = true;
+    /// Whether this component hid the object for the placement under way.
+    bool m_bHiding = false;
+};
+
 /// Hides its object while the pointer drags the map, flings it, or more than one finger is down.
 class DisableWhenMouseDown : public Component {
 public:

@@ -99,7 +99,7 @@ void IdletutoManager::GotoBuilding(const Ptr<IdletutoVO>& row) {
     }
 }
 
-Ptr<ArmyInfo> IdletutoManager::GetMaxPowerFreeShip() const {
+Ptr<ArmyInfo> IdletutoManager::GetMaxPowerFreeShip() {
     const auto login = LoginService::Existing();
     if (!login || !login->IsLogined() || !login->Home()->army_info) return {};
     Ptr<ArmyInfo> strongest;

@@ -337,7 +337,7 @@ bool IdletutoManager::IsRecoveryShip() const {
     return army && army->army_hospital && DamagedShips(army->army_hospital->hos_army) > kDamagedShips;
 }
 
-bool IdletutoManager::IsLoneCivilFleet(const ArmyInfo& fleet) const {
+bool IdletutoManager::IsLoneCivilFleet(const ArmyInfo& fleet) {
     if (fleet.army_desc.Count() != 1 || !fleet.army_desc[0]) return false;
     const auto designs = ShipDesignService::Existing();
     const auto design = designs ? designs->GetDesignVOByInstID(fleet.army_desc[0]->soldier_type) : nullptr;

@@ -83,9 +83,9 @@ public:
     void GotoEvent(const Ptr<IdletutoVO>& row, const Callback<>& callback);
     void GotoStarCloud();
     /// Shows galaxy s of the player's own server, unless it is on show already; k is not used.
-    void GotoGalaxy(int k, int s);
+    static void GotoGalaxy(int k, int s);
     /// The free fleet at home with the highest power; the first of equals.
-    Ptr<ArmyInfo> GetMaxPowerFreeShip() const;
+    static Ptr<ArmyInfo> GetMaxPowerFreeShip();
 
     /// Asks for the map of one galaxy, while the hint window is open, and shows the window's loading sign.
     void GetMapInfo(int k, int s);
@@ -121,7 +121,7 @@ private:
     /// The text and picture parameters of a hint; empty when its check finds nothing.
     std::optional<List<int>> Params(const Ptr<IdletutoVO>& row) const;
     bool QueueIdle(int buildingType) const;
-    bool IsLoneCivilFleet(const ArmyInfo& fleet) const;
+    static bool IsLoneCivilFleet(const ArmyInfo& fleet);
 
     void RunCallback();
     void GotoBuilding(const Ptr<IdletutoVO>& row);
