@@ -71,16 +71,29 @@ void StarCloud(const CmdReqGetCloudMap& req, CmdRspCloudMap& rsp, Player& player
     for (const int s : galaxies) rsp.sys_list.Add(GalaxyRecord(player, s));
 }
 
-/// The servers of the server table that have not ended, each with the number of this world's players living there.
+/// The commanders of the other servers, who are not this world's accounts, and how many days ago each server opened.
+/// A server missing here has not opened yet. Ended servers still answer until their last players have moved on.
+struct ServerCrowd {
+    int k;
+    int residents;
+    int openedDaysAgo;
+};
+constexpr ServerCrowd kServerCrowds[] = {
+    {1, 3650, 410}, {2, 7600, 380}, {3, 1200, 720}, {4, 9100, 200}, {5, 2300, 96},  {6, 3100, 150}, {7, 5400, 64},
+    {8, 12400, 40}, {9, 600, 12},   {10, 900, 20},  {11, 8800, 75}, {12, 4500, 33}, {13, 300, 5},
+};
+constexpr int64_t kSecondsADay = 86'400;
+
+/// Every opened server with its crowd: its residents and this world's players living there.
 void BigMap(const CmdReqBigMap&, CmdRspBigMap& rsp, Player& player) {
     const int64_t now = player.Now();
-    for (const Row& server : Table::Named("conf_kingdom_c").Rows()) {
-        const int64_t end = server["kingdom_endtime"].Int();
-        if (end != 0 && end <= now) continue;
-        int members = 0;
+    for (const ServerCrowd& crowd : kServerCrowds) {
+        int members = crowd.residents;
         for (const Player& other : player.GetWorld().Players())
-            if (other.Base().position && other.Base().position->k == server.Id()) ++members;
-        rsp.openmap.Add(Share(BigMapInfo{.open_k = server.Id(), .open_time = 0, .member_num = members}));
+            if (other.Base().position && other.Base().position->k == crowd.k) ++members;
+        rsp.openmap.Add(Share(BigMapInfo{.open_k = crowd.k,
+                                         .open_time = static_cast<uint32_t>(now - crowd.openedDaysAgo * kSecondsADay),
+                                         .member_num = members}));
     }
 }
 

@@ -16,6 +16,11 @@
 #include "starcloud/scene/SwitchFromPvPAndNormal.h"
 #include "starcloud/servermap/ServerBoomStoryView.h"
 #include "starcloud/servermap/ServerListPanel.h"
+#include "starcloud/servermap/ServerMapCamera.h"
+#include "starcloud/servermap/ServerMapMainView.h"
+#include "starcloud/servermap/ServerMapManager.h"
+#include "starcloud/servermap/ServerMapPointNew.h"
+#include "starcloud/servermap/ServerMapView.h"
 #include "starcloud/servermap/SetStarWithServerBoom.h"
 #include "starcloud/territory/InfluenceManager.h"
 #include "starcloud/territory/StarCloudUnionIconManager.h"
@@ -39,6 +44,8 @@ void RegisterStarcloudComponents() {
                        RefreshInstanceSourceArmyManager>();
     RegisterComponents<InfluenceManager, StarCloudUnionIconManager, StarCloudObjectUnionIcon, SetStarWithServerBoom,
                        ServerBoomStoryManager, ServerBoomStoryView, ServerListPanel, ServerRender>();
+    RegisterComponents<ServerMapManager, ServerMapPointNew, ServerMapLookAtCamera, ServerMapCamera, ServerMapCameraMove,
+                       ServerMapMainView, ServerMapPanel, ServerMapView, ServerInfoPanel>();
 }
 
 } // namespace zen

@@ -44,14 +44,19 @@ TEST_F(ServerMapServiceTest, EveryListedServerIsAskedAndTheOpenServersGather) {
     EXPECT_EQ(std::count(failed.begin(), failed.end(), "ON_GET_SERVER_MAP_FAIL"), 1);
 }
 
-TEST(SandboxServerMap, TheServersThatHaveNotEndedAreOpen) {
+TEST(SandboxServerMap, EveryOpenedServerAnswersWithItsCrowdAndAge) {
     SandboxPlayer player;
     const Ptr<CmdRspBigMap> map = player.Ask<CmdRspBigMap>(CmdReqBigMap{});
     ASSERT_TRUE(map);
-    const Ptr<BigMapInfo> home =
-        map->openmap.Find([&](const Ptr<BigMapInfo>& s) { return s->open_k == player.Base().position->k; });
+    const auto server = [&](int k) {
+        return map->openmap.Find([&](const Ptr<BigMapInfo>& s) { return s->open_k == k; });
+    };
+    const Ptr<BigMapInfo> home = server(player.Base().position->k);
     ASSERT_TRUE(home);
     EXPECT_GE(home->member_num, 1);
+    EXPECT_LT(home->open_time, player.Now());
+    EXPECT_TRUE(server(3)) << "an ended server stays on the map";
+    EXPECT_FALSE(server(14)) << "a server that has not opened yet";
 }
 
 } // namespace

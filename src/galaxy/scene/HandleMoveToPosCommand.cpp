@@ -20,6 +20,7 @@
 #include "map/model/PositionUtil.h"
 #include "pve/scene/InstanceMission.h"
 #include "starcloud/model/NodeProxy.h"
+#include "starcloud/servermap/ServerMapMainView.h"
 #include "startup/LevelNameEnum.h"
 #include "startup/scene/ThroughLoading.h"
 #include "tutorial/TutoManager.h"
@@ -69,10 +70,7 @@ void HandleMoveToPosCommand::Excute(const Value& pParam) {
     juStart(pParam);
     MoveToGalaxyObject::GetInstance()->IsOffSetPosmtgo = IsOffSetPos;
     if (c->k == kMissing) return;
-    if (c->s == kMissing) {
-        // TODO(starcloud): ServerMapMainView preScene = the active scene's name and preK = c->k
-        return ThroughLoading::LoadScene(LevelNameEnum::ServerMapScene);
-    }
+    if (c->s == kMissing) return ServerMapMainView::Open(c->k);
     if (c->x == kMissing || c->y == kMissing) {
         NodeProxy::SetK(c->k);
         if (const Ptr<NodeProxy> cloud = NodeProxy::getProxyByK(c->k))

@@ -4,10 +4,15 @@
 #include "core/LM.h"
 #include "core/TExtensionMethods.h"
 #include "events/model/PvPService.h"
+#include "galaxy/scene/GalaxyCreator.h"
 #include "login/LoginService.h"
+#include "map/hex/HexNameAndIndexUtil.h"
 #include "map/model/GalaxyService.h"
 #include "map/route/FindPath.h"
 #include "starcloud/model/NodeProxy.h"
+#include "starcloud/servermap/ServerMapMainView.h"
+#include "startup/LevelNameEnum.h"
+#include "startup/scene/ThroughLoading.h"
 #include "ui/view/Alert.h"
 
 namespace zen {
@@ -101,9 +106,14 @@ void ZhuanFuPanel::RequestMove() {
 }
 
 void ZhuanFuPanel::BackToServerMap() {
-    // TODO(starcloud): in "StarCloudScene": ServerMapMainView's preScene and preK, then ThroughLoading::LoadScene(
-    //                  "ServerMapScene"); elsewhere the home galaxy of BaseK's star cloud (getNodeOrTaskNode of the
-    //                  position's s) becomes the current star node and "StarCloudScene" loads
+    if (LevelNameEnum::GetActiveSceneIs(LevelNameEnum::StarCloudScene)) return ServerMapMainView::Open(NodeProxy::K());
+    const Ptr<LoginService> login = LoginService::GetInstance();
+    const Ptr<NodeProxy> home = NodeProxy::getProxyByK(login->BaseK());
+    if (const Ptr<Position> position = login->UserPosition(); home && position) {
+        if (const auto name = HexNameAndIndexUtil::getNameByIndex(position->s))
+            GalaxyCreator::SetcurrentStarNode(home->getNodeOrTaskNode(*name));
+    }
+    ThroughLoading::LoadScene(LevelNameEnum::StarCloudScene);
 }
 
 } // namespace zen

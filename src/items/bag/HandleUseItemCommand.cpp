@@ -19,6 +19,9 @@
 #include "ships/model/ShipDesignService.h"
 #include "ships/tables/ShipDesignProxy.h"
 #include "ships/tables/ShipDesignRows.h"
+#include "starcloud/model/NodeProxy.h"
+#include "starcloud/servermap/ServerMapMainView.h"
+#include "tutorial/TutoManager.h"
 #include "tutorial/unlock/OpenFuncManager.h"
 #include "ui/sound/SoundManager.h"
 #include "ui/view/Alert.h"
@@ -74,9 +77,9 @@ void UseBuff(const Ptr<ItemVO>& item) {
 
 void Transfer() {
     if (LoginService::GetInstance()->HasUnion()) return Refuse("com@xinshouchuansongtishi");
-    // TODO(starcloud): when TutoManager::IsTutoFinished(): ServerMapMainView preScene = the active scene,
-    // ThroughLoading LoadScene("ServerMapScene"), SoundManager PlaySound(m_UseItemSound); and only else refuse
-    Refuse("com@CantChangeServer");
+    if (!TutoManager::IsTutoFinished()) return Refuse("com@CantChangeServer");
+    ServerMapMainView::Open(NodeProxy::K());
+    SoundManager::PlaySound(&SoundManager::m_UseItemSound);
 }
 
 bool PowerIsFull() {

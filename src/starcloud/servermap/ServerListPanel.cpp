@@ -9,6 +9,8 @@
 #include "engine/ui/Label.h"
 #include "events/model/PvPService.h"
 #include "login/LoginService.h"
+#include "starcloud/servermap/ServerMapCamera.h"
+#include "starcloud/servermap/ServerMapManager.h"
 #include "starcloud/servermap/ServerMapService.h"
 #include "starcloud/tables/ServerConfProxy.h"
 #include "ui/buttons/ButtonTransition.h"
@@ -156,8 +158,8 @@ void ServerListPanel::OnRenderSelect(const Ref<Node>& row) {
     LastSelctRender = row;
     const Ref<ServerRender> render = row->GetComponent<ServerRender>();
     const auto server = render ? render->data().As<ServerVO>() : nullptr;
-    // TODO(servermap): when ServerMapCamera::HasInstance() and isMove, ServerMapManager::Instance()->GotoServer(server)
-    (void)server;
+    if (ServerMapCamera::HasInstance() && isMove && ServerMapManager::HasInstance())
+        ServerMapManager::Instance()->GotoServer(server);
     isMove = true;
 }
 
@@ -181,7 +183,7 @@ void ServerRender::OnCreate() {
 }
 
 int ServerRender::GetServerState(const Ptr<ServerCluster>& cluster, int n) {
-    const bool advanced = cluster && cluster->Type == 2;
+    const bool advanced = cluster && cluster->Type == ServerCluster::kAdvanced;
     const List<int> t =
         ParamConfProxy::GetInstance()->GetListParam<int>(advanced ? "server_status_advanced" : "server_status_normal");
     const int c = t.Count();
@@ -217,7 +219,7 @@ void ServerRender::OnSetData() {
 }
 
 void ServerRender::SetClusterSprites(const Ptr<ServerCluster>& cluster) {
-    if (!cluster || cluster->Type != 2) return;
+    if (!cluster || cluster->Type != ServerCluster::kAdvanced) return;
     const Ref<ButtonTransition> look = GetComponent<ButtonTransition>();
     if (!look) return;
     look->transition = ButtonTransition::Transition::SpriteSwap;
@@ -245,8 +247,7 @@ void ServerRender::Slide(float bgX, float iconX) {
 }
 
 bool ServerRender::IsCameraSwitching() {
-    // TODO(servermap): ServerMapCamera::HasInstance() && ServerMapCamera::GetInstance()->IsSwitching()
-    return false;
+    return ServerMapCamera::HasInstance() && ServerMapCamera::GetInstance()->IsSwitching();
 }
 
 void ServerRender::OnSelect() {

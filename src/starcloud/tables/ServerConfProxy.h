@@ -62,6 +62,8 @@ private:
 
 /// A group of servers shown together on the server map.
 struct ServerCluster : TDataVO {
+    static constexpr int kAdvanced = 2;
+
     /// Shown as written.
     std::string Name;
     /// 2 is an advanced cluster.

@@ -12,6 +12,7 @@ const SkyMaterial SkyMaterial::kBlackHole{"SkyboxBlackHole", "skybox/bundle_skyb
 const SkyMaterial SkyMaterial::kBrokenNebula{"SkyboxbrokenNebula", "skybox/skyboxbrokennebula"};
 const SkyMaterial SkyMaterial::kBlackNebula{"SkyboxBlackNebula", "skybox/bundle_skyboxblacknebula"};
 const SkyMaterial SkyMaterial::kServerMap{"Skybox_server_map", "skybox/skyboxs_server_map"};
+const SkyMaterial SkyMaterial::kServerMapHigh{"Skybox_server_map_hight", "skybox/skybox_server_map_hight"};
 const SkyMaterial SkyMaterial::kSpaceStation{"Skyboxspace_station", "skybox/skyboxspace_station"};
 const SkyMaterial SkyMaterial::kGoldenShip{"SkyBox_G", "skybox/bundle_skybox_g"};
 

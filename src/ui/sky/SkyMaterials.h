@@ -17,6 +17,8 @@ struct SkyMaterial {
     static const SkyMaterial kBrokenNebula;
     static const SkyMaterial kBlackNebula;
     static const SkyMaterial kServerMap;
+    /// The server map's sky over an advanced cluster.
+    static const SkyMaterial kServerMapHigh;
     static const SkyMaterial kSpaceStation;
     static const SkyMaterial kGoldenShip;
 
