@@ -4,11 +4,17 @@
 
 #include "protocol/RecordType.h"
 
+#include <utility>
+#include <vector>
+
 namespace zen {
 
 std::string Encode(const RecordType& type, const void* record);
 void DecodeInto(const RecordType& type, void* record, std::string_view bytes);
 std::string Dump(const RecordType& type, const void* record);
+/// Every field's name and value, in the schema's order and defaults included, for an inspector that lists a record
+/// line by line. Texts stand as they are, lists read "[a, b]", sub-records as their dump; secrets are masked.
+std::vector<std::pair<std::string_view, std::string>> FieldTexts(const RecordType& type, const void* record);
 
 /// Writes the fields in tag order, never packed, less those at their default, and then the unknown fields.
 /// Throws Error if a list holds an empty Ptr.
@@ -36,6 +42,11 @@ Ptr<T> Clone(const T& record) {
 template <Record T>
 std::string Dump(const T& record) {
     return Dump(T::kType, &record);
+}
+
+template <Record T>
+std::vector<std::pair<std::string_view, std::string>> FieldTexts(const T& record) {
+    return FieldTexts(T::kType, &record);
 }
 
 } // namespace zen

@@ -55,7 +55,35 @@ std::string DumpFields(const RecordType& type, const void* record) {
     return fmt::format("{{{}}}", fmt::join(items, ", "));
 }
 
+/// A single value at its default is shown too, and a text without quotes.
+std::string FieldText(const FieldInfo& field, const void* record) {
+    if (field.secret) {
+        return "***";
+    }
+    if (field.repeated) {
+        return fmt::format("[{}]", fmt::join(DumpValues(field, record), ", "));
+    }
+    return VisitValueType(field, [&]<class T>() -> std::string {
+        if constexpr (std::is_same_v<T, std::string>) {
+            return field.As<std::string>(record);
+        } else if constexpr (std::is_arithmetic_v<T>) {
+            return DumpValue(field, field.Load<T>(record));
+        } else {
+            const std::vector<std::string> values = DumpValues(field, record);
+            return values.empty() ? (field.kind == FieldKind::Record ? "null" : "") : values.front();
+        }
+    });
+}
+
 } // namespace
+
+std::vector<std::pair<std::string_view, std::string>> FieldTexts(const RecordType& type, const void* record) {
+    std::vector<std::pair<std::string_view, std::string>> texts;
+    for (const FieldInfo& field : type.fields) {
+        texts.emplace_back(field.name, FieldText(field, record));
+    }
+    return texts;
+}
 
 std::string Dump(const RecordType& type, const void* record) {
     return std::string(type.name) + DumpFields(type, record);

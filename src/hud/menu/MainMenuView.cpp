@@ -489,8 +489,9 @@ void CommandPanel::OnEnable() {
     const auto login = LoginService::GetInstance();
     const bool inGalaxy = LevelNameEnum::GetActiveSceneIs(LevelNameEnum::_GalaxyScene) ||
                           LevelNameEnum::GetActiveSceneIs(LevelNameEnum::_GalaxySceneMini);
-    const bool offered = inGalaxy && login->BaseInfo()->level >= kLeastLevel && OpenFuncManager::IsTutoFinished() &&
-                         !login->IsInTutoGalaxy();
+    // The galaxy may open while the client logs in again, with no player to ask.
+    const bool offered = inGalaxy && login->IsLogined() && login->BaseInfo()->level >= kLeastLevel &&
+                         OpenFuncManager::IsTutoFinished() && !login->IsInTutoGalaxy();
     if (!offered) {
         GetNode()->SetActive(false);
         return;

@@ -270,6 +270,14 @@ void ChatService::InsertLocalMsg(const Ptr<ChatVO>& line) {
     if (File(line, false)) DispatchEvent(ON_RECEIVE_MESSAGE, line);
 }
 
+void ChatService::AddLineAsReceived(const Ptr<ChatVO>& line) {
+    RequireInit();
+    List<Ptr<ChatVO>>* own = ListOf(ChannelOf(*line));
+    line->ChatInfo()->inst_id = NextNumber(own);
+    if (own) own->Add(line);
+    DispatchEvent(ON_RECEIVE_MESSAGE, line);
+}
+
 void ChatService::InsertLocalMsg(int nTipsID) {
     RequireInit();
     const Ptr<TipsMessageVO> tip = TipsMessageConfProxy::GetInstance()->FindDataVO(nTipsID);

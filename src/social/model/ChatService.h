@@ -31,6 +31,9 @@ public:
     void InsertLocalMsg(const Ptr<ChatVO>& line);
     void InsertLocalMsg(int nTipsID);
     void InsertLocalMsg(ChatType pChatType, const std::string& strName, const std::string& strMsg);
+    /// A line made on the client, taken as the chat server's: numbered after the last line of its channel's own list
+    /// and added there (one of another channel is kept nowhere), then announced as received.
+    void AddLineAsReceived(const Ptr<ChatVO>& line);
 
     static bool HasChatInfo(const ChatInfo& info, const List<Ptr<ChatVO>>& list);
     /// Oldest first.

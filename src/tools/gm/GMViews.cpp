@@ -1,20 +1,30 @@
 #include "tools/gm/GMViews.h"
 
+#include "alliance/model/UnionCreateAndJoinService.h"
 #include "base/Log.h"
 #include "base/Strings.h"
+#include "core/TEvent.h"
 #include "engine/input/Input.h"
 #include "engine/scene/ComponentType.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/Slider.h"
 #include "fleet/model/FleetManageService.h"
 #include "galaxy/fight/WeaponEffectConfProxy.h"
 #include "galaxy/scene/HandleMoveToPosCommand.h"
 #include "hud/feedback/GameHint.h"
 #include "login/LoginService.h"
+#include "map/galaxy/GalaxyDataParser.h"
 #include "net/SocketWrapper.h"
+#include "protocol/Codec.h"
 #include "radar/model/RadarService.h"
+#include "social/model/SimpleInfoManager.h"
+#include "starcloud/model/NodeProxy.h"
 #include "startup/GameConfig.h"
 #include "tools/bullettest/ShowBulletNum.h"
+#include "tools/gm/ActivityRankView.h"
 #include "tools/gm/GMService.h"
+#include "ui/block/ButtonLoading.h"
 #include "ui/list/SimpleVList.h"
 #include "ui/text/TText.h"
 #include "ui/view/Alert.h"
@@ -26,10 +36,30 @@ namespace zen {
 namespace {
 
 constexpr std::string_view kTools = "Panel/Panel_2/Panel/Scroll View/Viewport/Content/";
+/// The alliance summary lists this many of its members.
+constexpr int kMembersShown = 6;
+constexpr std::string_view kNoGalaxy = "没找到";
 
-Ref<InputField> FieldAt(const Ref<Node>& root, std::string_view path) {
-    const Ref<Node> node = root->Find(path);
-    return node ? node->GetComponent<InputField>() : nullptr;
+template <class T>
+Ref<T> At(const Ref<Node>& root, std::string_view group, std::string_view control) {
+    const Ref<Node> node = root->Find(std::string(kTools) + std::string(group) + "/" + std::string(control));
+    return node ? node->GetComponent<T>() : nullptr;
+}
+
+Ref<InputField> FieldAt(const Ref<Node>& root, std::string_view group, std::string_view control) {
+    return At<InputField>(root, group, control);
+}
+
+void Show(const Ref<Label>& label, std::string_view text) {
+    if (label) label->SetText(text);
+}
+
+/// One line for each field of a record, defaults too, in the schema's order.
+template <class T>
+std::string Lines(const T& record) {
+    std::string text;
+    for (const auto& [name, value] : FieldTexts(record)) text += fmt::format("{0} - {1}{2}", name, value, "\n");
+    return text;
 }
 
 /// A whole number of a field; empty counts as 0; anything else is logged and gives nothing.
@@ -103,14 +133,27 @@ void GMRender::OnClickRender(const Vec3&) {
     if (const auto panel = GetNode()->GetComponentInParent<GMAlertView>()) panel->OnChooseGM(data().ToString());
 }
 
+void GMMemberRender::RefreshView() {
+    if (const Ref<Node> text = GetNode()->Find("Text")) text->GetComponent<TText>()->SetText(data().ToString());
+}
+
 // The console.
 
 void GMAlertView::Describe(Type<GMAlertView>& type) {
     type.Field("bulletTxt", &GMAlertView::bulletTxt)
         .Field("scaleTxt", &GMAlertView::scaleTxt)
+        .Field("GalaxyVOSysName", &GMAlertView::GalaxyVOSysName)
+        .Field("GalaxyBianhao", &GMAlertView::GalaxyBianhao)
         .Handler("ReqGM", &GMAlertView::ReqGM)
         .Handler("OnReLoadBtnClick", &GMAlertView::OnReLoadBtnClick)
         .Handler("OnGoToPosBtnCilck", &GMAlertView::OnGoToPosBtnCilck)
+        .Handler("OnGoToPosBtn2Cilck", &GMAlertView::OnGoToPosBtn2Cilck)
+        .Handler("OnCheckNameBtnClick", &GMAlertView::OnCheckNameBtnClick)
+        .Handler("OnPosBtnClick", &GMAlertView::OnPosBtnClick)
+        .Handler("OnUserSimpleInfo", &GMAlertView::OnUserSimpleInfo)
+        .Handler("OnUnionSimpleInfo", &GMAlertView::OnUnionSimpleInfo)
+        .Handler("OnSearchGalaxyBysysName", &GMAlertView::OnSearchGalaxyBysysName)
+        .Handler("OnShowActivityRank", &GMAlertView::OnShowActivityRank)
         .Handler("OnDelFleet", &GMAlertView::OnDelFleet)
         .Handler("onShowBulletNum", &GMAlertView::onShowBulletNum)
         .Handler("onChangeMaxBulletNum", &GMAlertView::onChangeMaxBulletNum)
@@ -127,19 +170,64 @@ Ref<GMAlertView> GMAlertView::Create(const Ptr<CmdRspGetGmInfo>& info) {
 
 void GMAlertView::OnCreate() {
     BaseCanvas::OnCreate();
-    const Ref<Node> root = GetNode();
-    m_pInputField = FieldAt(root, "Panel/Panel_1/Panel/InputField");
-    if (const Ref<Node> list = root->Find("Panel/Panel_1/Panel/Scroll View/Viewport/Content"))
-        m_pSimpleVList = list->GetComponent<SimpleVList>();
-    const std::string goTo = std::string(kTools) + "Panel_GoTo/";
-    m_pGoTo_K_InputField = FieldAt(root, goTo + "InputField_k");
-    m_pGoTo_S_InputField = FieldAt(root, goTo + "InputField_s");
-    m_pGoTo_X_InputField = FieldAt(root, goTo + "InputField_x");
-    m_pGoTo_Y_InputField = FieldAt(root, goTo + "InputField_y");
-    if (GMService::HasInstance() && GMService::GetInstance()->IsInit())
-        GMService::GetInstance()->Listen(GMService::ON_GM_SUCCESS, {this, &GMAlertView::OnSuccess});
+    FindControls();
+    Listen(true);
     if (bulletTxt) bulletTxt->SetText(std::to_string(BulletNumSetting::maxBulletNum));
     if (scaleTxt) scaleTxt->SetText(FormatShortest(BulletNumSetting::maxCDScale));
+}
+
+void GMAlertView::FindControls() {
+    const Ref<Node> root = GetNode();
+    if (const Ref<Node> line = root->Find("Panel/Panel_1/Panel/InputField"))
+        m_pInputField = line->GetComponent<InputField>();
+    if (const Ref<Node> list = root->Find("Panel/Panel_1/Panel/Scroll View/Viewport/Content"))
+        m_pSimpleVList = list->GetComponent<SimpleVList>();
+    m_pGoTo_K_InputField = FieldAt(root, "Panel_GoTo", "InputField_k");
+    m_pGoTo_S_InputField = FieldAt(root, "Panel_GoTo", "InputField_s");
+    m_pGoTo_X_InputField = FieldAt(root, "Panel_GoTo", "InputField_x");
+    m_pGoTo_Y_InputField = FieldAt(root, "Panel_GoTo", "InputField_y");
+    m_pGoTo_2_InputField = FieldAt(root, "Panel_GoTo_2", "InputField_k");
+    m_pInquiry_N_InputField = FieldAt(root, "Panel_Name", "InputField_Name");
+    m_pInquiry_N_Slider = At<Slider>(root, "Panel_Name", "Slider");
+    m_pInquiry_ID_InputField = FieldAt(root, "Panel_Name", "InputField_id");
+    m_pInquiry_Btn = At<Button>(root, "Panel_Name", "Button");
+    m_pPosition_ID_InputField = FieldAt(root, "Panel_pos", "InputField_Name");
+    m_pPositionText = At<Label>(root, "Panel_pos", "Text (3)");
+    m_pUserSimpleInfo_ID_InputField = FieldAt(root, "Panel_USI", "InputField_id");
+    m_pUserSimpleInfoText = At<Label>(root, "Panel_USI", "Text (1)");
+    m_pUnionSimpleInfo_ID_InputField = FieldAt(root, "Panel_UnionSI", "InputField_id");
+    m_pUnionSimpleInfoText = At<Label>(root, "Panel_UnionSI", "Text (1)");
+    UnionMenberSVList = At<SimpleVList>(root, "Panel_UnionSI", "list/Scroll View/Viewport/Content");
+    m_Rank_ID_InputField = FieldAt(root, "Panel_ActivityRank", "InputFieldId");
+    m_Rank_Count_InputField = FieldAt(root, "Panel_ActivityRank", "InputFieldCount");
+    m_Rank_K_InputField = FieldAt(root, "Panel_ActivityRank", "InputFieldK");
+}
+
+/// The answers that the console waits for: the echo of a command, and those of the alliance service's lookups.
+void GMAlertView::Listen(bool on) {
+    if (GMService::HasInstance() && GMService::GetInstance()->IsInit()) {
+        const auto gm = GMService::GetInstance();
+        if (on)
+            gm->Listen(GMService::ON_GM_SUCCESS, {this, &GMAlertView::OnSuccess});
+        else
+            gm->RemoveEventListener(GMService::ON_GM_SUCCESS, {this, &GMAlertView::OnSuccess});
+    }
+    if (!on && !UnionCreateAndJoinService::HasInstance()) return;
+    using U = UnionCreateAndJoinService;
+    const auto alliance = U::GetInstance();
+    const std::pair<EventName, EventHandlerFunction> answers[] = {
+        {U::ON_CHECK_USER_NAME_RESPONSE, {this, &GMAlertView::OnNameChecked}},
+        {U::ON_CHECK_UNION_NAME_RESPONSE, {this, &GMAlertView::OnNameChecked}},
+        {U::ON_CHECK_UNION_NICK_RESPONSE, {this, &GMAlertView::OnNameChecked}},
+        {U::ON_GET_UNION_COMPLEX_INFO, {this, &GMAlertView::OnUnionDetails}},
+        {U::ON_GET_UNION_POS, {this, &GMAlertView::OnStationFound}},
+    };
+    for (const auto& [event, handler] : answers) {
+        if (on)
+            alliance->Listen(event, handler);
+        else
+            alliance->RemoveEventListener(event, handler);
+    }
 }
 
 void GMAlertView::OnStart() {
@@ -159,13 +247,18 @@ void GMAlertView::OnDestroy() {
 /// reconnects and reads the player again.
 void GMAlertView::Close() {
     if (std::exchange(m_bClosed, true)) return;
-    if (GMService::HasInstance() && GMService::GetInstance()->IsInit())
-        GMService::GetInstance()->RemoveEventListener(GMService::ON_GM_SUCCESS, {this, &GMAlertView::OnSuccess});
+    Listen(false);
     if (IsGMed && !Input::IsKeyHeld(Key::Control) && SocketWrapper::HasInstance())
         SocketWrapper::GetInstance()->Close();
 }
 
 std::string GMAlertView::TextOf(const Ref<InputField>& field) const { return field ? field->Text() : ""; }
+
+std::optional<int> GMAlertView::IdIn(const Ref<InputField>& field) const {
+    const std::string text = TextOf(field);
+    if (text.empty()) return std::nullopt;
+    return WholeNumber(text);
+}
 
 void GMAlertView::OnChooseGM(const std::string& command) {
     if (m_pInputField) m_pInputField->SetText(command);
@@ -197,6 +290,122 @@ void GMAlertView::OnGoToPosBtnCilck() {
     if (!k || !s || !x || !y || *k <= 0 || *s <= 0) return;
     New<HandleMoveToPosCommand>()->Excute(
         Value(Share(Position{.k = *k, .s = *s, .x = static_cast<float>(*x), .y = static_cast<float>(*y)})));
+}
+
+/// To the galaxy that shows a layout, on the star cloud in view.
+void GMAlertView::OnGoToPosBtn2Cilck() {
+    const std::string name = TextOf(m_pGoTo_2_InputField);
+    if (name.empty()) return;
+    Ptr<GalaxyVO> galaxy;
+    try {
+        galaxy = GalaxyDataParser(name, true).data();
+    } catch (const Error& error) {
+        return Log::Error("GMAlertView - no galaxy layout {}: {}", name, error.what());
+    }
+    if (!galaxy || galaxy->s < 0) return Log::Error("GMAlertView - no galaxy shows the layout {}", name);
+    New<HandleMoveToPosCommand>()->Excute(Value(Share(Position{.k = NodeProxy::K(), .s = galaxy->s})));
+}
+
+void GMAlertView::OnCheckNameBtnClick() {
+    const std::string name = TextOf(m_pInquiry_N_InputField);
+    if (name.empty()) return;
+    const int kind =
+        m_pInquiry_N_Slider ? static_cast<int>(m_pInquiry_N_Slider->GetValue()) : UnionCreateAndJoinService::UserName;
+    m_pInquiry_N_InputField->SetInteractable(false);
+    const uint32_t asked = UnionCreateAndJoinService::GetInstance()->reqCheckWordEnable(name, kind);
+    // A refusal brings no answer, so the field is unlocked when the request ends, whatever came back.
+    const Ref<InputField> field = m_pInquiry_N_InputField;
+    ButtonLoading::Show(asked, m_pInquiry_Btn, false, [field] {
+        if (field) field->SetInteractable(true);
+    });
+}
+
+void GMAlertView::OnNameChecked(const TEvent& event) {
+    const auto answer = event.Data().As<CmdRspCheckName>();
+    if (!answer || !m_pInquiry_N_InputField || !EqualsIgnoreCase(answer->name, TextOf(m_pInquiry_N_InputField))) return;
+    m_pInquiry_N_InputField->SetInteractable(true);
+    if (m_pInquiry_ID_InputField) m_pInquiry_ID_InputField->SetText(std::to_string(answer->user_id));
+}
+
+void GMAlertView::OnPosBtnClick() {
+    const std::optional<int> id = IdIn(m_pPosition_ID_InputField);
+    if (!id || *id <= 0) return;
+    UnionCreateAndJoinService::GetInstance()->ReqUnionPosByID(*id);
+}
+
+void GMAlertView::OnStationFound(const TEvent& event) {
+    const auto station = event.Data().As<MapCityNode>();
+    if (!station || !station->position || station->id != IdIn(m_pPosition_ID_InputField)) return;
+    const Position& at = *station->position;
+    const std::string place = fmt::format("{}_{}_{}_{}", at.k, at.s, FormatShortest(at.x), FormatShortest(at.y));
+    Show(m_pPositionText, place);
+    if (m_pGoTo_2_InputField) m_pGoTo_2_InputField->SetText(place);
+}
+
+void GMAlertView::OnUserSimpleInfo() {
+    const std::optional<int> id = IdIn(m_pUserSimpleInfo_ID_InputField);
+    if (!id || *id < 1) return;
+    SimpleInfoManager::GetInstance()->LoadUserSimpleInfo(*id, {this, &GMAlertView::OnUserSummary});
+}
+
+void GMAlertView::OnUserSummary(const Ptr<UserSimpleInfo>& summary) {
+    if (!summary || summary->uin != IdIn(m_pUserSimpleInfo_ID_InputField)) return;
+    Show(m_pUserSimpleInfoText, Lines(*summary));
+}
+
+void GMAlertView::OnUnionSimpleInfo() {
+    const std::optional<int> id = IdIn(m_pUnionSimpleInfo_ID_InputField);
+    if (!id || *id <= 0) return;
+    SimpleInfoManager::GetInstance()->LoadUnionSimpleInfo(*id, {this, &GMAlertView::OnUnionSummary});
+    UnionCreateAndJoinService::GetInstance()->ReqUnionComplexInfo({*id});
+}
+
+void GMAlertView::OnUnionSummary(const Ptr<UnionSimpleInfo>& summary) {
+    if (!summary || summary->union_id != IdIn(m_pUnionSimpleInfo_ID_InputField)) return;
+    Show(m_pUnionSimpleInfoText, Lines(*summary));
+}
+
+void GMAlertView::OnUnionDetails(const TEvent& event) {
+    const auto details = event.Data().As<List<Ptr<UnionComplexInfo>>>();
+    if (!details || details->Empty() || !UnionMenberSVList) return;
+    const Ptr<UnionComplexInfo>& first = details->First();
+    if (!first || first->union_id != IdIn(m_pUnionSimpleInfo_ID_InputField)) return;
+    List<int> members;
+    for (const Ptr<DBUnionUser>& member : first->user_list) {
+        if (members.Count() == kMembersShown) break;
+        if (member) members.Add(member->user_id);
+    }
+    UnionMenberSVList->SetDataProvider(members);
+}
+
+/// The layout shown by the first galaxy of the star cloud in view whose display name is the one typed.
+void GMAlertView::OnSearchGalaxyBysysName() {
+    Show(GalaxyBianhao, "");
+    const std::string wanted = TextOf(GalaxyVOSysName);
+    if (const Ptr<NodeProxy> cloud = NodeProxy::getProxyByK(NodeProxy::K())) {
+        for (const Ptr<StarNode>& node : cloud->nodes()) {
+            if (node->sysName.empty()) continue;
+            const Ptr<GalaxyVO> galaxy = node->galaxyVO();
+            if (galaxy && galaxy->sysName == wanted) return Show(GalaxyBianhao, node->sysName);
+        }
+    }
+    Show(GalaxyBianhao, kNoGalaxy);
+}
+
+void GMAlertView::OnShowActivityRank() {
+    const std::optional<int> id = WholeNumber(TextOf(m_Rank_ID_InputField));
+    const std::optional<int> count = WholeNumber(TextOf(m_Rank_Count_InputField));
+    if (!id || !count) return;
+    List<int> servers;
+    for (const std::string& piece : Split(TextOf(m_Rank_K_InputField), ',')) {
+        const std::string server = Trim(piece);
+        if (server.empty()) continue;
+        const std::optional<int> k = WholeNumber(server);
+        if (!k) return;
+        servers.Add(*k);
+    }
+    ActivityRankView::Create()->Init(*id, servers, *count);
+    DestroyCanvas();
 }
 
 void GMAlertView::OnDelFleet() {

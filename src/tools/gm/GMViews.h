@@ -5,10 +5,15 @@
 
 namespace zen {
 
+class Button;
 class CmdRspGetGmInfo;
 class InputField;
+class Label;
 class SimpleVList;
+class Slider;
 class TEvent;
+struct UnionSimpleInfo;
+struct UserSimpleInfo;
 
 /// The button that opens the game-master console. It removes itself at once in a build that forbids the console, and
 /// there is only ever one, kept across scenes.
@@ -41,9 +46,17 @@ protected:
     void OnClickRender(const Vec3& position) override;
 };
 
-/// The game-master console: the server's commands and a command line, and tools for moving about the map, clearing
-/// empty fleets, the fight animation's bullet budget and radar cover. Closing it after a command reconnects, so that
-/// the player's state is read again from the server, unless left Control is held.
+/// A player id in an alliance summary's member list.
+class GMMemberRender : public ARender {
+public:
+    static void Describe(Type<GMMemberRender>& type) {}
+    void RefreshView() override;
+};
+
+/// The game-master console: the server's commands and a command line, and tools for moving about the map, looking up
+/// names, stations, players and alliances, clearing empty fleets, the fight animation's bullet budget, radar cover
+/// and the ranking export. Closing it after a command reconnects, so that the player's state is read again from the
+/// server, unless left Control is held. A lookup's answer shows only while its field still holds what was asked.
 class GMAlertView : public BaseCanvas {
 public:
     static void Describe(Type<GMAlertView>& type);
@@ -56,6 +69,13 @@ public:
     void ReqGM();
     void OnReLoadBtnClick();
     void OnGoToPosBtnCilck();
+    void OnGoToPosBtn2Cilck();
+    void OnCheckNameBtnClick();
+    void OnPosBtnClick();
+    void OnUserSimpleInfo();
+    void OnUnionSimpleInfo();
+    void OnSearchGalaxyBysysName();
+    void OnShowActivityRank();
     void OnDelFleet();
     void onShowBulletNum();
     void onChangeMaxBulletNum();
@@ -70,9 +90,18 @@ protected:
     void OnDestroy() override;
 
 private:
+    void FindControls();
+    void Listen(bool on);
     void OnSuccess();
+    void OnNameChecked(const TEvent& event);
+    void OnStationFound(const TEvent& event);
+    void OnUserSummary(const Ptr<UserSimpleInfo>& summary);
+    void OnUnionSummary(const Ptr<UnionSimpleInfo>& summary);
+    void OnUnionDetails(const TEvent& event);
     void Close();
     std::string TextOf(const Ref<InputField>& field) const;
+    /// The id in a lookup's field; none, and nothing logged, for an empty field.
+    std::optional<int> IdIn(const Ref<InputField>& field) const;
 
     Ptr<CmdRspGetGmInfo> m_pInfo;
     Ref<InputField> m_pInputField;
@@ -81,8 +110,25 @@ private:
     Ref<InputField> m_pGoTo_S_InputField;
     Ref<InputField> m_pGoTo_X_InputField;
     Ref<InputField> m_pGoTo_Y_InputField;
+    Ref<InputField> m_pGoTo_2_InputField;
+    Ref<InputField> m_pInquiry_N_InputField;
+    Ref<Slider> m_pInquiry_N_Slider;
+    Ref<InputField> m_pInquiry_ID_InputField;
+    Ref<Button> m_pInquiry_Btn;
+    Ref<InputField> m_pPosition_ID_InputField;
+    Ref<Label> m_pPositionText;
+    Ref<InputField> m_pUserSimpleInfo_ID_InputField;
+    Ref<Label> m_pUserSimpleInfoText;
+    Ref<InputField> m_pUnionSimpleInfo_ID_InputField;
+    Ref<Label> m_pUnionSimpleInfoText;
+    Ref<SimpleVList> UnionMenberSVList;
+    Ref<InputField> m_Rank_ID_InputField;
+    Ref<InputField> m_Rank_Count_InputField;
+    Ref<InputField> m_Rank_K_InputField;
     Ref<InputField> bulletTxt;
     Ref<InputField> scaleTxt;
+    Ref<InputField> GalaxyVOSysName;
+    Ref<Label> GalaxyBianhao;
     bool m_bClosed = false;
 };
 

@@ -120,6 +120,13 @@ void Killed(Session& session, const Step& step) {
     session.Stop();
 }
 
+/// "developer": the client that starts next is a development build, with the game-master console.
+void Developer(Session& session, const Step&) {
+    if (session.IsStarted()) Fail("`developer` comes before the client starts");
+    session.Client();
+    GameConfig::diableGM = false;
+}
+
 void SetPreference(Session& session, const Step& step) {
     const std::string& value = step.Arg(1);
     session.Client();
@@ -138,6 +145,7 @@ void AddLifeVerbs(Verbs& verbs) {
     verbs["restart"] = [](Session& session, const Step&) { session.Stop(); };
     verbs["quits"] = Quits;
     verbs["start"] = Start;
+    verbs["developer"] = Developer;
     verbs["load"] = Load;
     verbs["open"] = Open;
     verbs["connect"] = Connect;
