@@ -35,6 +35,7 @@ namespace zen {
 
 namespace {
 
+constexpr std::string_view kCommands = "Panel/Panel_1/Panel/";
 constexpr std::string_view kTools = "Panel/Panel_2/Panel/Scroll View/Viewport/Content/";
 /// The alliance summary lists this many of its members.
 constexpr int kMembersShown = 6;
@@ -178,9 +179,9 @@ void GMAlertView::OnCreate() {
 
 void GMAlertView::FindControls() {
     const Ref<Node> root = GetNode();
-    if (const Ref<Node> line = root->Find("Panel/Panel_1/Panel/InputField"))
+    if (const Ref<Node> line = root->Find(std::string(kCommands) + "InputField"))
         m_pInputField = line->GetComponent<InputField>();
-    if (const Ref<Node> list = root->Find("Panel/Panel_1/Panel/Scroll View/Viewport/Content"))
+    if (const Ref<Node> list = root->Find(std::string(kCommands) + "Scroll View/Viewport/Content"))
         m_pSimpleVList = list->GetComponent<SimpleVList>();
     m_pGoTo_K_InputField = FieldAt(root, "Panel_GoTo", "InputField_k");
     m_pGoTo_S_InputField = FieldAt(root, "Panel_GoTo", "InputField_s");
