@@ -146,6 +146,9 @@ void RecordStep(const CmdReqUpdateInsStep& req, CmdRspUpdateInsStep& rsp, Player
     rsp.ins_step_list = steps;
 }
 
+/// no-instance: the player holds no instance, as before the first one opens. Only before the login.
+void SeedNoInstance(Player& player, const SeedArgs&) { Record(player).pve_ins_list.Clear(); }
+
 /// An instance galaxy holds no fight areas until its fleets meet, so there is nothing to report.
 void FightAreas(const CmdReqInsFightArea&, Player&) {}
 
@@ -158,6 +161,7 @@ void AddInstances(Rulebook& rules) {
     rules.On(Progress);
     rules.On(RecordStep);
     rules.On(FightAreas);
+    rules.Seed("no-instance", SeedNoInstance);
 }
 
 } // namespace zen::sandbox

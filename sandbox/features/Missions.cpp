@@ -14,6 +14,7 @@ enum MissionType {
     kResearch = 7,
     kSpeedUp = 9,
     kUseItem = 10,
+    kSecureAccount = 12,
 };
 
 /// A fleet's state while it is docked.
@@ -122,6 +123,7 @@ void AddMissions(Rulebook& rules) {
     rules.OnDeed("use-item", [](Player& player, int item, int64_t) { CountDeed(player, kUseItem, item); });
     rules.OnDeed("speed-up", [](Player& player, int, int64_t) { CountDeed(player, kSpeedUp, 0); });
     rules.OnDeed("scout", [](Player& player, int galaxy, int64_t) { CountDeed(player, kScout, galaxy); });
+    rules.OnDeed("secure-account", [](Player& player, int, int64_t) { CountDeed(player, kSecureAccount, 0); });
     rules.Seed("missions-claimed", ClaimedUpTo);
 }
 

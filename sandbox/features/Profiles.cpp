@@ -54,6 +54,7 @@ void Register(const CmdReqRegist& req, CmdRspRegist& rsp, Player& player) {
     rsp.bind_third_part = req.third_part != 0 ? 1 : 0;
     player.Base().bind_third_part = rsp.bind_third_part;
     if (!req.mail.empty()) player.Login().email = req.mail;
+    if (req.type == kSocialNetworkAccount || (!req.password.empty() && !req.mail.empty())) player.Did("secure-account");
 }
 
 void ChangeAccount(const CmdReqChangeAccoutInfo& req, CmdRspChangeAccoutInfo& rsp, Player& player) {
@@ -64,6 +65,7 @@ void ChangeAccount(const CmdReqChangeAccoutInfo& req, CmdRspChangeAccoutInfo& rs
     } else {
         Require(req.type == kChangeMail);
         player.Login().email = req.param;
+        if (!req.param.empty()) player.Did("secure-account");
     }
     rsp.login_name = req.login_name;
     rsp.param = req.param;

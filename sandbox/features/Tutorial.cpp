@@ -6,7 +6,7 @@ namespace {
 
 /// What a player who has been through the tutorial has recorded: each lesson that would otherwise come up by itself,
 /// the galaxy prompt, and the lesson whose record ends the new-player tutorial.
-constexpr int kFinishedTutorial[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 13, 16, 19, 20, 23, 24};
+constexpr int kFinishedTutorial[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 13, 16, 19, 20, 23, 24, 25, 27, 28};
 
 void FinishTutorialStep(const CmdReqGuideSet& req, Player& player) {
     List<int>& steps = player.Base().step_list;

@@ -5,7 +5,10 @@
 #include "map/model/GalaxyService.h"
 #include "startup/GameConfig.h"
 #include "startup/LevelNameEnum.h"
+#include "tutorial/scripts/AccountTuto.h"
+#include "tutorial/scripts/CoreTuto.h"
 #include "tutorial/scripts/DispatchTuto.h"
+#include "tutorial/scripts/InstanceTuto.h"
 #include "tutorial/scripts/LeaveTutoGalaxy.h"
 #include "tutorial/scripts/QuickHintTutos.h"
 #include "tutorial/scripts/RenameTuto.h"
@@ -30,7 +33,8 @@ constexpr std::pair<int, Place> kScripts[] = {
     {1, &Add<Tuto1>},   {2, &Add<Tuto2>},   {3, &Add<Tuto3>},   {4, &Add<Tuto4>},   {5, &Add<Tuto5>},
     {6, &Add<Tuto6>},   {7, &Add<Tuto7>},   {8, &Add<Tuto8>},   {9, &Add<Tuto9>},   {10, &Add<Tuto10>},
     {11, &Add<Tuto11>}, {12, &Add<Tuto12>}, {13, &Add<Tuto13>}, {16, &Add<Tuto16>}, {19, &Add<Tuto19>},
-    {20, &Add<Tuto20>}, {23, &Add<Tuto23>}, {26, &Add<Tuto26>},
+    {20, &Add<Tuto20>}, {23, &Add<Tuto23>}, {25, &Add<Tuto25>}, {26, &Add<Tuto26>}, {27, &Add<Tuto27>},
+    {28, &Add<Tuto28>},
 };
 
 bool HoldsScripts(const std::string& scene) {

@@ -6,8 +6,11 @@
 #include "tutorial/idle/IdletutoView.h"
 #include "tutorial/scene/TutoEffect.h"
 #include "tutorial/scene/TutoIndicator.h"
+#include "tutorial/scripts/AccountTuto.h"
+#include "tutorial/scripts/CoreTuto.h"
 #include "tutorial/scripts/DispatchTuto.h"
 #include "tutorial/scripts/FormationGuide.h"
+#include "tutorial/scripts/InstanceTuto.h"
 #include "tutorial/scripts/LeaveTutoGalaxy.h"
 #include "tutorial/scripts/QuickHintTutos.h"
 #include "tutorial/scripts/RenameTuto.h"
@@ -38,7 +41,7 @@ void RegisterTutorialComponents() {
                        TutoCheckBtnClick, TutoAlert, TutoTransAlert, JumpFinishTutoView, JumpFinishTutoGalaxyView,
                        DesignTutoView_1, DesignTutoView_2, DesignTutoDragHandle, ATuto, Tuto1, Tuto2, Tuto3, Tuto4,
                        Tuto5, Tuto6, Tuto7, Tuto8, Tuto9, Tuto10, Tuto11, Tuto12, Tuto13, Tuto16, Tuto19, Tuto20,
-                       Tuto21, Tuto23, Tuto26, TutoFormation>();
+                       Tuto21, Tuto23, Tuto25, Tuto26, Tuto27, Tuto28, TutoFormation>();
 }
 
 } // namespace zen

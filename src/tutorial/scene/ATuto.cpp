@@ -32,22 +32,6 @@ constexpr float kAfterGuide = 0.05f;
 /// The station slot whose building waits for its own lesson once the player has left the tutorial galaxy.
 constexpr int kGuardedSlot = 30;
 
-bool InInstanceGalaxy() {
-    const std::string& scene = Scene::ActiveName();
-    if (scene != LevelNameEnum::_GalaxyScene && scene != LevelNameEnum::_GalaxySceneMini &&
-        scene != LevelNameEnum::StationScene) {
-        return false;
-    }
-    const Ptr<StarNode>& open = GalaxyCreator::currentStarNode();
-    const Ptr<NodeProxy> proxy = NodeProxy::getProxyByK(NodeProxy::K());
-    return open && proxy && proxy->isInstanceNode(open->index());
-}
-
-bool InReturnRewards() {
-    const auto backFlow = BackFlowService::Existing();
-    return backFlow && backFlow->IsInit() && (backFlow->IsSmallBackFlow() || backFlow->IsLargeBackFlow());
-}
-
 const List<int>& DoneList() { return LoginService::GetInstance()->BaseInfo()->step_list; }
 
 /// A waiting result of an advanced exploration holds every lesson back until its own lesson has run.
@@ -71,6 +55,23 @@ bool FormationGuideRuns() {
 }
 
 } // namespace
+
+bool ATuto::InReturnRewards() {
+    const auto backFlow = BackFlowService::Existing();
+    return backFlow && backFlow->IsInit() && backFlow->IsAnyBackFlow();
+}
+
+bool ATuto::InMapScene() {
+    const std::string& scene = Scene::ActiveName();
+    return scene == LevelNameEnum::_GalaxyScene || scene == LevelNameEnum::_GalaxySceneMini ||
+           scene == LevelNameEnum::StationScene;
+}
+
+bool ATuto::ShowsInstanceGalaxy() {
+    const Ptr<StarNode>& open = GalaxyCreator::currentStarNode();
+    const Ptr<NodeProxy> proxy = NodeProxy::getProxyByK(NodeProxy::K());
+    return open && proxy && proxy->isInstanceNode(open->index());
+}
 
 void ATuto::SetcurrentStep(int value) {
     if (_currentStep == value) return;
@@ -132,7 +133,7 @@ void ATuto::OnFleetEvent(const TEvent&) {
 void ATuto::OnEvent(const TEvent&) { Activated = MissionCarriesThis(); }
 
 void ATuto::onStatusChange() {
-    if (InReturnRewards() || InInstanceGalaxy()) return;
+    if (InReturnRewards() || (InMapScene() && ShowsInstanceGalaxy())) return;
     RegisterListeners();
     const bool exploration = ExplorationHolds();
     const bool slot = SlotGatePasses();

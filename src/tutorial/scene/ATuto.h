@@ -63,6 +63,13 @@ protected:
     /// What a script keeps beyond its own object.
     virtual void DoDestroy() {}
 
+    /// A returning player's reward state is up; start checks then leave `canStart` as it was.
+    static bool InReturnRewards();
+    /// The galaxy scene, flat or not, or the station scene is active.
+    static bool InMapScene();
+    /// The galaxy on show is an instance galaxy of the current server.
+    static bool ShowsInstanceGalaxy();
+
     void OnEvent(const TEvent& event);
     void OnFleetEvent(const TEvent& event);
     void onSceneLoaded(const std::string& scene);

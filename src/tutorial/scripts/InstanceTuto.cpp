@@ -1,0 +1,84 @@
+#include "tutorial/scripts/InstanceTuto.h"
+
+#include "pve/model/InstanceEventService.h"
+#include "pve/model/InstanceMissionService.h"
+#include "tutorial/scripts/TutoSteps.h"
+
+namespace zen {
+namespace {
+
+using namespace TutoSteps;
+
+/// The scan button sits at the right edge under the mission list: the pointer comes from below.
+constexpr Vec3 kScanOffset{0, -44, 0};
+constexpr Vec3 kEnterOffset{0, 20.38f, 0};
+constexpr Vec3 kMenuButtonOffset{-50, -50, 0};
+
+} // namespace
+
+void Tuto28::Describe(Type<Tuto28>& type) { type.Handler("closeThisTuto", &Tuto28::closeThisTuto); }
+
+void Tuto28::OnCreate() {
+    InstanceEventService::GetInstance()->AddEventListener(InstanceEventService::START_TUTO,
+                                                          {this, &Tuto28::CheckStart});
+}
+
+void Tuto28::DoDestroy() {
+    if (const auto events = InstanceEventService::Existing()) {
+        events->RemoveEventListener(InstanceEventService::START_TUTO, {this, &Tuto28::CheckStart});
+    }
+}
+
+void Tuto28::onStatusChange() {
+    if (InReturnRewards()) return;
+    // Outside an instance the map scenes leave the lesson as it was, so that a lesson under way keeps its steps.
+    if (InMapScene() && !ShowsInstanceGalaxy()) return;
+    const auto events = InstanceEventService::Existing();
+    const auto missions = InstanceMissionService::Existing();
+    SetcanStart((events && events->StartTuto28) || (missions && missions->IsMissionInProgress(kOpeningMission)));
+    if (canStart()) checkTutoFinish();
+}
+
+void Tuto28::checkTutoFinish() {
+    if (isAleadyFinished()) onTutoFinish();
+}
+
+void Tuto28::checkStepStart() {
+    if (checkStep4() || checkStep3() || checkStep2() || checkStep1()) return;
+    SetcurrentStep(0);
+}
+
+bool Tuto28::checkStep4() {
+    if (!InGalaxy() || Found(step2View)) return false;
+    const Ref<Node> button = Found(step4Path);
+    if (!button) return false;
+    SetcurrentStep(4);
+    highLightObj(button, kScanOffset);
+    return true;
+}
+
+bool Tuto28::checkStep3() {
+    const Ref<Node> button = Found(step3Path);
+    if (!button) return false;
+    SetcurrentStep(3);
+    highLightObj(button, kEnterOffset);
+    return true;
+}
+
+bool Tuto28::checkStep2() {
+    const Ref<Node> galaxy = Found(step2View) ? Found(step2Path_1) : Ref<Node>();
+    if (!galaxy) return false;
+    SetcurrentStep(2);
+    highLightObj(galaxy);
+    return true;
+}
+
+bool Tuto28::checkStep1() {
+    const Ref<Node> button = Found(step1Path);
+    if (!button) return false;
+    SetcurrentStep(1);
+    highLightObj(button, kMenuButtonOffset);
+    return true;
+}
+
+} // namespace zen
