@@ -91,6 +91,12 @@ GalaxyDataParser::GalaxyDataParser(const std::string& name, bool isName) {
     setSource(TResources::LoadText(fmt::format("{}_{}", file, rest), bundle), k);
 }
 
+Ptr<GalaxyVO> GalaxyDataParser::fromText(std::string_view xmlText, int k) {
+    GalaxyDataParser parser;
+    parser.setSource(xmlText, k);
+    return parser.m_Data;
+}
+
 void GalaxyDataParser::setSource(std::string_view xmlText, int k) {
     const XmlNode system = XmlNode::Parse(xmlText).Find("system");
     if (!system) Fail("a galaxy layout has no <system>");

@@ -63,6 +63,10 @@ public:
     /// Throws when it cannot be read.
     GalaxyDataParser(const std::string& name, bool isName);
 
+    /// A layout's text for star cloud k, parsed and kept in place of any earlier one of its `systemID`. Throws when it
+    /// cannot be read.
+    static Ptr<GalaxyVO> fromText(std::string_view xmlText, int k);
+
     const Ptr<GalaxyVO>& data() const { return m_Data; }
     /// Parses a layout's text for star cloud k, and keeps it.
     void setSource(std::string_view xmlText, int k);
@@ -73,6 +77,8 @@ public:
     static constexpr const char* romaStr[] = {"I", "II", "III", "IV", "V", "VI", "VII", "VIII", "IX", "X", "XI"};
 
 private:
+    GalaxyDataParser() = default;
+
     Ptr<GalaxyVO> m_Data;
 };
 

@@ -24,6 +24,8 @@ constexpr float kLaterDelay = 1.0f;
 constexpr float kStagger = 0.03f;
 constexpr float kLift = 0.1f;
 constexpr float kWidthPerZoom = 0.03f * 45 / 10;
+/// The layout editor looks from much further away, and its lines must still read at every zoom.
+constexpr float kEditorWidthPerZoom = 4;
 constexpr int kPvPFirst = 1000;
 
 /// A pair already joined.
@@ -196,7 +198,7 @@ void ConnectLines::OnUpdate() {
     if (ratio == _lastZoomRation) return;
     _lastZoomRation = ratio;
     for (const Ptr<ConnectLineVO>& line : _lines)
-        if (line->render) line->render->SetWidth(ratio * kWidthPerZoom);
+        if (line->render) line->render->SetWidth(ratio * (isEditor ? kEditorWidthPerZoom : kWidthPerZoom));
 }
 
 } // namespace zen

@@ -1,7 +1,9 @@
 #include "starcloud/model/StartCloudVO.h"
 
 #include "base/Error.h"
+#include "base/Files.h"
 #include "base/Strings.h"
+#include "core/Singletons.h"
 #include "core/TResources.h"
 #include "core/Xml.h"
 #include "map/hex/HexNameAndIndexUtil.h"
@@ -31,6 +33,9 @@ void AddText(pugi::xml_node parent, const char* name, const std::string& text) {
 
 std::string FloatText(float value) { return fmt::format("{}", value); }
 
+std::filesystem::path g_LocalFolder;
+const Singletons::ResetHook kReset([] { g_LocalFolder.clear(); });
+
 } // namespace
 
 int PVPLayoutVO::worldIndex() const {
@@ -42,7 +47,16 @@ StartCloudVO::~StartCloudVO() {
     for (const Ptr<StarNode>& node : nodes) node->neighbors.Clear();
 }
 
+void StartCloudVO::SetLocalFolder(std::filesystem::path folder) { g_LocalFolder = std::move(folder); }
+
 Ptr<StartCloudVO> StartCloudVO::fromK(int k) {
+    if (!g_LocalFolder.empty()) {
+        if (const std::optional<std::string> text = ReadFile(g_LocalFolder / fmt::format("{}.xml", k))) {
+            const Ptr<StartCloudVO> layout = fromXML(*text);
+            layout->K = k;
+            return layout;
+        }
+    }
     const int file = ServerConfProxy::GetInstance()->GetTemplateK(k);
     const Ptr<StartCloudVO> layout = fromXML(TResources::LoadText(std::to_string(file), kLayoutBundle));
     layout->K = k;

@@ -2,6 +2,8 @@
 
 #include "map/hex/StarNode.h"
 
+#include <filesystem>
+
 namespace zen {
 
 /// One galaxy of a PvP or instance zone, laid onto a server's star cloud around the zone's centre galaxy.
@@ -46,6 +48,9 @@ struct StartCloudVO : Object {
     /// The layout of server or zone k, from "xmls/bundle_s_starcloud". Its layout number is replaced by k in every
     /// galaxy name. Throws if it cannot be read.
     static Ptr<StartCloudVO> fromK(int k);
+    /// While set, a file "<k>.xml" of this folder is read in place of the bundle's layout k, as it stands: the layout
+    /// editor's own files. Empty to read the bundle only.
+    static void SetLocalFolder(std::filesystem::path folder);
     static Ptr<StartCloudVO> fromXML(std::string_view text);
     static std::string toXML(const StartCloudVO& data);
 };

@@ -41,7 +41,10 @@ void MouseManager::TapTile(Vec2 pointer) const {
     if (!ground) return;
     const OffsetCoord coord =
         hexgrid::Layout::PixelToOffset(grid->layout, HexPoint{ground->x, ground->z}, OffsetCoord::Q);
-    if (const Ptr<HexVO> hex = grid->getHexVOByOffsetCoord(coord)) tiles->onUserClickTile(*hex);
+    const Ptr<HexVO> hex = grid->getHexVOByOffsetCoord(coord);
+    if (!hex) return;
+    tiles->onUserClickTile(*hex);
+    if (onUserClickTile) onUserClickTile(*hex);
 }
 
 void MouseManager::OnStart() {
@@ -76,6 +79,8 @@ void MouseManager::OnUpdate() {
             return;
         }
         _isMovingStop = _damp && _damp->Enabled();
+        // A press on the interface is the interface's, even when what it pressed is gone by the release.
+        _pressedOnInterface = isHitBlock();
         _isDown = true;
         _lastMousePos = _startMousePos = pointer;
         _startTime = now;
@@ -90,7 +95,7 @@ void MouseManager::OnUpdate() {
         }
         if (!isHitBlock() && !_isDrag) {
             if (_isDown && !_isMovingStop) {
-                TapTile(pointer);
+                if (!_pressedOnInterface) TapTile(pointer);
             } else if (_isDown) {
                 Fling(pointer, now);
             }

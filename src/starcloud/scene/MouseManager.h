@@ -1,6 +1,8 @@
 #pragma once
 
+#include "base/Multicast.h"
 #include "engine/scene/Component.h"
+#include "map/hex/Hex.h"
 
 namespace zen {
 
@@ -23,6 +25,9 @@ public:
 
     /// Where a ray through that screen point meets the ground (y = 0); nothing when it never does.
     static std::optional<Vec3> GroundPoint(const Camera& camera, Vec2 screen);
+
+    /// Every tapped hex of the grid, after its tile has heard of it; the layout editor edits there.
+    Multicast<void(const HexVO&)> onUserClickTile;
 
 private:
     void OnStart() override;
@@ -47,6 +52,7 @@ private:
     bool isDragStart = false;
     bool _isZoom = false;
     bool _isMovingStop = false;
+    bool _pressedOnInterface = false;
     Ref<ZoomControlerDis> _zoomControler;
     Ref<WorldMoveDamp> _damp;
 };

@@ -21,6 +21,7 @@
 #include "social/model/SimpleInfoManager.h"
 #include "starcloud/model/NodeProxy.h"
 #include "startup/GameConfig.h"
+#include "startup/LevelNameEnum.h"
 #include "tools/bullettest/ShowBulletNum.h"
 #include "tools/gm/ActivityRankView.h"
 #include "tools/gm/GMService.h"
@@ -159,7 +160,8 @@ void GMAlertView::Describe(Type<GMAlertView>& type) {
         .Handler("onShowBulletNum", &GMAlertView::onShowBulletNum)
         .Handler("onChangeMaxBulletNum", &GMAlertView::onChangeMaxBulletNum)
         .Handler("onChangeMaxCDScale", &GMAlertView::onChangeMaxCDScale)
-        .Handler("openRadar", &GMAlertView::openRadar);
+        .Handler("openRadar", &GMAlertView::openRadar)
+        .Handler("openMapEditor", &GMAlertView::openMapEditor);
 }
 
 Ref<GMAlertView> GMAlertView::Create(const Ptr<CmdRspGetGmInfo>& info) {
@@ -432,6 +434,8 @@ void GMAlertView::onChangeMaxCDScale() {
 }
 
 void GMAlertView::openRadar() { RadarService::forceHaveRadar = true; }
+
+void GMAlertView::openMapEditor() { Scene::Load(LevelNameEnum::StarCloudSceneForEditor); }
 
 void GMAlertView::OnSuccess() { GameHint::Show("GMAlertView - Success!"); }
 

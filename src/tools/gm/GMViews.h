@@ -81,6 +81,7 @@ public:
     void onChangeMaxBulletNum();
     void onChangeMaxCDScale();
     void openRadar();
+    void openMapEditor();
 
     bool IsGMed = false;
 
