@@ -26,6 +26,7 @@
 #include "galaxy/objects/GalaxyObjectUnionBuilding.h"
 #include "galaxy/objects/GalaxySolarStormEffect.h"
 #include "galaxy/objects/StarBelt.h"
+#include "galaxy/scene/FadeWhenZoom.h"
 #include "galaxy/scene/GalaxyArrow.h"
 #include "galaxy/scene/GalaxyCreator.h"
 #include "galaxy/scene/GalaxyOnClickEffect.h"
@@ -41,12 +42,12 @@ namespace zen {
 void RegisterGalaxyComponents() {
     RegisterComponents<
         GalaxySession, GalaxyCreator, ZoomControler, ZoomControlerDis, ZoomControlerForMini, CamControler,
-        WorldMoveDamp, RestrainBoundaryForGalaxy, MouseManagerForGalaxy, MouseManagerForGalaxyMini, GalaxyOnClickEffect,
-        GalaxyOnClickAni, GalaxyColliderControl, GalaxyObject, GalaxyObjectStar, GalaxyObjectCity, SwitchUIWhenZoom,
-        GalaxyActiveOnZoon, SwitchZoomUI, GalaxyObjectStarBelt, GalaxyCircle, GalaxyCircleForEdge, GalaxyGrid,
-        GalaxySolarStormEffect, GalaxyExploreEffect, DetectGalaxyEffManager, MoveToGalaxyObject, MoveToOwnCityWhenStart,
-        MoveToOwnCityWhenStartMini, MovingPath, MoveForwardIndicator, GalaxyArrow, ArrowManager, StarBelt,
-        CircularOrbit, RingEffect, CamControl, GalaxyObjectFightArea, FightAreaCircle, PvPOpenScript,
+        WorldMoveDamp, RestrainBoundaryForGalaxy, MouseManagerForGalaxy, MouseManagerForGalaxyMini, FadeWhenZoom,
+        GalaxyOnClickEffect, GalaxyOnClickAni, GalaxyColliderControl, GalaxyObject, GalaxyObjectStar, GalaxyObjectCity,
+        SwitchUIWhenZoom, GalaxyActiveOnZoon, SwitchZoomUI, GalaxyObjectStarBelt, GalaxyCircle, GalaxyCircleForEdge,
+        GalaxyGrid, GalaxySolarStormEffect, GalaxyExploreEffect, DetectGalaxyEffManager, MoveToGalaxyObject,
+        MoveToOwnCityWhenStart, MoveToOwnCityWhenStartMini, MovingPath, MoveForwardIndicator, GalaxyArrow, ArrowManager,
+        StarBelt, CircularOrbit, RingEffect, CamControl, GalaxyObjectFightArea, FightAreaCircle, PvPOpenScript,
         GalaxyObjectSource, GalaxyObjectSourceMini, CombineSourceStone, GalaxyObjectMiracle, GalaxyObjectMiracleMini,
         GalaxyObjectEventChecker, GalaxyObjectStarEvent, GalaxyObjectSourceEvent, GalaxyObjectMonsterEvent,
         GalaxyObjectBuildingEvent, GalaxyObjectStarMini, GalaxyObjectStarBeltMini, GalaxyObjectCityMini,

@@ -1,6 +1,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Collider.h"
+#include "engine/render/Material.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/FadeGroup.h"
@@ -10,6 +11,7 @@
 #include "galaxy/camera/WorldMoveDamp.h"
 #include "galaxy/camera/ZoomControler.h"
 #include "galaxy/objects/GalaxyObjectStar.h"
+#include "galaxy/scene/FadeWhenZoom.h"
 #include "galaxy/scene/GalaxyArrow.h"
 #include "galaxy/scene/GalaxyCreator.h"
 #include "galaxy/scene/GalaxySession.h"
@@ -236,6 +238,27 @@ TEST_F(GalaxyCameraTest, OnTheFlatMapTheObjectDrawnNearestTheFingerTakesTheTap) 
     Touch(TouchPhase::Began, point);
     Touch(TouchPhase::Ended, point);
     EXPECT_EQ(star->taps, 1);
+}
+
+TEST_F(GalaxyCameraTest, MaterialsTintMostlyByTheCameraDistanceAndFollowItsMoves) {
+    zoom->min = 12;
+    zoom->max = 27;
+    camera->SetFieldOfView(27);
+    camera->GetNode()->SetPosition(controler->orgPos * 0.5f);
+    const auto main = New<Material>(), pinch = New<Material>();
+    const Ref<FadeWhenZoom> fade = root->AddComponent<FadeWhenZoom>();
+    fade->matList.Add({.mat = main, .nearColor = Color::Black(), .farColor = Color::White()});
+    fade->PvpMatList.Add({.mat = pinch, .nearColor = Color::Black(), .farColor = Color::White()});
+    Frame();
+    EXPECT_NEAR(fade->progress(), 0.6f, 1e-4) << "a fifth of the pinch at 1 and four fifths of the distance at 0.5";
+    EXPECT_NEAR(main->GetColor("_TintColor").r, 0.6f, 1e-4);
+    EXPECT_NEAR(pinch->GetColor("_TintColor").r, 1, 1e-4);
+
+    camera->SetFieldOfView(12);
+    camera->GetNode()->SetPosition(controler->orgPos * 0.2f);
+    Frame();
+    EXPECT_NEAR(main->GetColor("_TintColor").r, 0.16f, 1e-4);
+    EXPECT_NEAR(pinch->GetColor("_TintColor").r, 0, 1e-4);
 }
 
 TEST_F(GalaxyCameraTest, AFingerThatStaysWithinElevenPixelsTapsAndOneThatMovesFurtherDoesNot) {

@@ -1,9 +1,12 @@
 #include "hud/feedback/SceneWidgets.h"
 
 #include "alliance/scene/SpaceBuildingSession.h"
+#include "base/Strings.h"
 #include "core/TEvent.h"
+#include "engine/assets/Resources.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Material.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Scene.h"
@@ -167,6 +170,14 @@ void ObjectToggle::Describe(Type<ObjectToggle>& type) {
 
 void ObjectToggle::Apply(bool active) {
     if (m_Toggle) m_Toggle->SetActive(m_Sync == active);
+}
+
+ZoomFadeMat FieldParser<ZoomFadeMat>::Parse(std::string_view text) {
+    const List<std::string> words = Split(text, ' ');
+    if (words.Count() != 3) Fail("\"{}\" is no material with a near and a far colour", text);
+    return {.mat = Resources::Load<Material>(words[0]),
+            .nearColor = FieldParser<Color>::Parse(words[1]),
+            .farColor = FieldParser<Color>::Parse(words[2])};
 }
 
 } // namespace zen

@@ -3,6 +3,7 @@
 #include "engine/anim/Tween.h"
 #include "engine/math/Color.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/FieldParser.h"
 #include "engine/ui/PointerEvents.h"
 
 namespace zen {
@@ -117,6 +118,12 @@ struct ZoomFadeMat {
     Ptr<Material> mat;
     Color nearColor;
     Color farColor;
+};
+
+/// "path nearColour farColour": a material and its two tints.
+template <>
+struct FieldParser<ZoomFadeMat> {
+    static ZoomFadeMat Parse(std::string_view text);
 };
 
 } // namespace zen

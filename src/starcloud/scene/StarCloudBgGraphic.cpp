@@ -1,7 +1,5 @@
 #include "starcloud/scene/StarCloudBgGraphic.h"
 
-#include "base/Strings.h"
-#include "engine/assets/Resources.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Collider.h"
@@ -87,14 +85,6 @@ void PvpStarCloudBgGraphic::Apply() {
     if (!view) return;
     for (const ZoomFadeMat& entry : matList)
         if (entry.mat) entry.mat->SetColor("_TintColor", view->isNormal() ? entry.farColor : entry.nearColor);
-}
-
-ZoomFadeMat FieldParser<ZoomFadeMat>::Parse(std::string_view text) {
-    const List<std::string> words = Split(text, ' ');
-    if (words.Count() != 3) Fail("\"{}\" is no material with a near and a far colour", text);
-    return {.mat = Resources::Load<Material>(words[0]),
-            .nearColor = FieldParser<Color>::Parse(words[1]),
-            .farColor = FieldParser<Color>::Parse(words[2])};
 }
 
 } // namespace zen

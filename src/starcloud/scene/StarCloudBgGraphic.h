@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/scene/Component.h"
-#include "engine/scene/FieldParser.h"
 #include "hud/feedback/SceneWidgets.h"
 
 namespace zen {
@@ -42,12 +41,6 @@ private:
     void OnStart() override;
     void OnDestroy() override;
     void Apply();
-};
-
-/// "path nearColour farColour": a material and its two tints.
-template <>
-struct FieldParser<ZoomFadeMat> {
-    static ZoomFadeMat Parse(std::string_view text);
 };
 
 } // namespace zen
