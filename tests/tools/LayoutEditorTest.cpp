@@ -1,5 +1,6 @@
 #include "base/Files.h"
 #include "core/Profile.h"
+#include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Template.h"
@@ -15,12 +16,14 @@
 #include "support/ExpectError.h"
 #include "support/TempFolder.h"
 #include "support/game/GameTest.h"
+#include "support/game/ViewTest.h"
 #include "tools/mapeditor/EditorViews.h"
 #include "tools/mapeditor/InfluenceServiceForEditor.h"
 #include "tools/mapeditor/LayoutEditorFiles.h"
 #include "tools/mapeditor/NodeEditor.h"
 #include "tools/mapeditor/NodeEditorSession.h"
 #include "tools/mapeditor/UIForEditor.h"
+#include "ui/view/Alert.h"
 
 #include <fmt/format.h>
 
@@ -428,6 +431,70 @@ TEST_F(ToolbarTest, PreviewTwiceReturnsTheCameraAndTheEditingZoom) {
     EXPECT_EQ(camera->FieldOfView(), 10);
     EXPECT_EQ(std::pair(zoom->min, zoom->max), std::pair(5.f, 70.f));
     EXPECT_TRUE(World()->GetComponent<NodeEditor>()->Enabled());
+}
+
+/// The editor's own scene on layout 7, played by the pointer.
+class EditorSceneTest : public ViewTest {
+protected:
+    EditorSceneTest() {
+        Profile::Open(temp.Path() / "profile", Profile::SecretPlace::Folder);
+        const auto layout = New<StartCloudVO>();
+        layout->K = kServer;
+        layout->Q = layout->R = kGrid;
+        const fs::path file = LayoutEditorFiles::layoutFile(kServer);
+        EXPECT_TRUE(LayoutEditorFiles::writeLayout(file, StartCloudVO::toXML(*layout)));
+        NodeEditorSession::instance().currentFilePath = file.string();
+        NodeProxy::SetK(kServer);
+        Scene::Load("StarCloudSceneForEditor");
+        Settle();
+    }
+    ~EditorSceneTest() override { NodeEditorSession::instance().currentFilePath.clear(); }
+
+    void ClickHex(int col, int row) {
+        const Vec3 at = TileManager::OfWorld()->getHexVOByOffsetCoord(col, row)->position;
+        const Vec3 screen = Camera::Main()->WorldToScreenPoint(at);
+        for (const bool down : {true, false}) {
+            Input::FeedMouseButton(MouseButton::Primary, down, {screen.x, screen.y});
+            Frame();
+        }
+    }
+
+    TempFolder temp;
+};
+
+TEST_F(EditorSceneTest, AClickedHexOpensItsPanelAndTheButtonThatClosesItTapsNothingBelow) {
+    ClickHex(0, 0);
+    ASSERT_TRUE(NodeControlView::instance);
+    EXPECT_EQ(NodeControlView::instance->GetNode()->Find("Panel/Title")->GetComponentInChildren<Label>()->Text(),
+              "0_0");
+    Settle();
+    Tap("NodeControlView(Clone)/Panel/toggleBtn");
+    Pass(0.2);
+    EXPECT_TRUE(NodeProxy::getProxyByK(kServer)->getNode("0_0"));
+    EXPECT_FALSE(NodeControlView::instance) << "the release on the button opened no panel for the hex below";
+
+    ClickHex(0, 0);
+    ASSERT_TRUE(NodeControlView::instance);
+    ClickHex(3, 3);
+    Pass(0.2);
+    EXPECT_FALSE(NodeControlView::instance) << "a click elsewhere only closes the panel";
+
+    // A chooser goes the moment its row is tapped; the hex under the row must not hear of that tap.
+    const auto zone = New<StartCloudVO>();
+    zone->K = 10001;
+    zone->isPvPLayout = 1;
+    EXPECT_TRUE(LayoutEditorFiles::writeLayout(LayoutEditorFiles::layoutFile(10001), StartCloudVO::toXML(*zone)));
+    int chosen = 0;
+    ChoosePvPLayoutView::create([&chosen](int id) { chosen = id; });
+    Settle();
+    Tap(Scene::FindComponent<PvpLayoutRender>()->GetNode());
+    Pass(0.2);
+    EXPECT_EQ(chosen, 10001);
+    EXPECT_FALSE(NodeControlView::instance);
+
+    PressBack();
+    Pass(0.5);
+    EXPECT_FALSE(Alert::HasInstance()) << "Escape in the editor never offers to quit";
 }
 
 } // namespace

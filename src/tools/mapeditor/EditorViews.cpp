@@ -130,6 +130,7 @@ void NodeControlView::OnUpdate() {
     };
     for (const Binding& binding : kKeys) {
         if (!Input::WasKeyPressed(Key(binding.key))) continue;
+        Input::ConsumeKey(Key(binding.key));
         (this->*binding.operation)();
         return;
     }
@@ -234,6 +235,11 @@ void NodeControlView::onViewSys() {
     if (!shown) return;
     if (shown->sysName.empty()) {
         AlertForEditor::Show(false, "该点还没有星系");
+        return;
+    }
+    // The name comes from a layout file; it may only name a file of the galaxy folder.
+    if (shown->sysName.find_first_of("/\\") != std::string::npos || shown->sysName.starts_with('.')) {
+        AlertForEditor::Show(false, "星系名无效 " + shown->sysName);
         return;
     }
     // The galaxy scene finds the layout among those already read: the editor's file, not the game's.
@@ -488,9 +494,12 @@ void AlertForEditor::OnStart() {
 }
 
 void AlertForEditor::OnUpdate() {
+    // Taken here, so that nothing that polls later in the frame sees them too.
     if (Input::WasKeyPressed(Key('y'))) {
+        Input::ConsumeKey(Key('y'));
         onOk();
     } else if (Input::WasKeyPressed(Key('n'))) {
+        Input::ConsumeKey(Key('n'));
         onCancel();
     }
 }

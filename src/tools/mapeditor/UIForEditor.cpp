@@ -72,7 +72,7 @@ void UIForEditor::OnStart() {
     nodeProxy = CurrentLayout();
     if (const Ref<Node> name = GetNode()->Find("Panel/mapNameTxt")) {
         const std::string& path = NodeEditorSession::instance().currentFilePath;
-        name->GetComponentInChildren<Label>(Search::All)->SetText(path.empty() ? "—" : path);
+        name->GetComponentInChildren<Label>(Search::All)->SetText(path.empty() ? "未打开布局文件" : path);
     }
     if (const Ref<Node> counter = GetNode()->Find("Panel/sysNumTxt"))
         _sysNumText = counter->GetComponentInChildren<Label>(Search::All);
@@ -246,8 +246,10 @@ void NewStardCloudView::OnUpdate() {
     if (taskTxt) taskTxt->SetInteractable(IsOn(taskToggle));
     if (AlertForEditor::intance) return;
     if (Input::WasKeyPressed(Key('y'))) {
+        Input::ConsumeKey(Key('y'));
         onOk();
     } else if (Input::WasKeyPressed(Key('n'))) {
+        Input::ConsumeKey(Key('n'));
         close();
     }
 }
