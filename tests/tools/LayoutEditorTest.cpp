@@ -197,6 +197,35 @@ TEST_F(LayoutEditorTest, ThePanelAddsAndRemovesNodesWithTheirSourcesAndKeepsTheR
     EXPECT_FALSE(NodeControlView::create(Hex(2, 2))) << "no panel over a message";
 }
 
+TEST_F(LayoutEditorTest, AGateIsToggledAndAPvpIdTypedByHand) {
+    const Ptr<StarNode> node = AddNode(2, 2);
+    int changes = 0;
+    Layout()->onChangeHandler.Add([&changes] { ++changes; });
+    const Ref<NodeControlView> panel = Panel(2, 2);
+    panel->onSetGate();
+    EXPECT_EQ(node->isPVPGate, 1);
+    panel->onSetGate();
+    EXPECT_EQ(node->isPVPGate, 0);
+    EXPECT_TRUE(panel) << "the panel stays for another toggle";
+
+    panel->openPvpID();
+    Frame();
+    ASSERT_TRUE(SetPvpIDView::instance);
+    const Ref<InputField> input = SetPvpIDView::instance->GetNode()->GetComponentInChildren<InputField>();
+    EXPECT_EQ(input->Text(), "0");
+    EXPECT_FALSE(SetPvpIDView::create(Hex(2, 2))) << "one at a time";
+    input->SetText("ten");
+    SetPvpIDView::instance->onOk();
+    Frame();
+    EXPECT_TRUE(SetPvpIDView::instance) << "a word is no id";
+    input->SetText("10003");
+    SetPvpIDView::instance->onOk();
+    Frame();
+    EXPECT_EQ(node->pvpID, 10003);
+    EXPECT_EQ(changes, 3);
+    EXPECT_FALSE(SetPvpIDView::instance);
+}
+
 TEST_F(LayoutEditorTest, TheZoneChooserOffersOnlyUnusedZonesOfItsKind) {
     AddNode(0, 0, 10002);
     const List<std::string> names{"5", "7301", "10001", "10002", "29999", "30000", "30001", "zone", "-10001"};

@@ -2,16 +2,21 @@
 
 #include "engine/input/Input.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Label.h"
+#include "galaxy/scene/GalaxyCreator.h"
 #include "starcloud/model/NodeProxy.h"
 #include "startup/LevelNameEnum.h"
 #include "tools/mapeditor/LayoutEditorFiles.h"
 #include "tools/mapeditor/NodeEditorSession.h"
 #include "ui/view/KeyManager.h"
 
+#include <fmt/format.h>
+
 namespace zen {
 
 void LayoutEditorSetup::Describe(Type<LayoutEditorSetup>& type) {
     type.Field("backScene", &LayoutEditorSetup::backScene)
+        .Field("galaxyTitle", &LayoutEditorSetup::galaxyTitle)
         .Handler("backToStarCloud", &LayoutEditorSetup::backToStarCloud);
 }
 
@@ -26,6 +31,9 @@ void LayoutEditorSetup::OnCreate() {
 }
 
 void LayoutEditorSetup::OnStart() {
+    if (const Ptr<StarNode>& shown = GalaxyCreator::currentStarNode(); shown && galaxyTitle) {
+        galaxyTitle->SetText(fmt::format("{}  ({})", shown->sysName, shown->name()));
+    }
     // Escape belongs to the editor: it ends a pending click or leaves a galaxy, and never asks to quit the game.
     if (const Ref<Node> keys = Scene::FindWithTag("KeyManager"))
         if (const Ref<KeyManager> manager = keys->GetComponent<KeyManager>()) manager->AddView(GetNode());

@@ -4,6 +4,8 @@
 
 namespace zen {
 
+class Label;
+
 /// The first object of the layout editor's scenes: points the star-cloud loader at the editor's own layout files,
 /// copies the game's layouts there on the first visit, and starts a visit without a layout chosen.
 class LayoutEditorSetup : public Component {
@@ -21,6 +23,8 @@ private:
 
     /// Where Escape leads; empty in the star-cloud editor itself, where Escape ends a pending click.
     std::string backScene;
+    /// Names the galaxy on show, in the galaxy scene.
+    Ref<Label> galaxyTitle;
 };
 
 } // namespace zen
