@@ -41,7 +41,9 @@ constexpr int kNexusPosition = 30;
 /// The list shows a ring's entries once it has more than this many.
 constexpr int kRingEntries = 5;
 
-constexpr Vec3 kCloseOffset{55, -34, 0};
+/// The slot view's back button sits in the screen's corner: the pointer lies on its side and comes from the right.
+constexpr Vec3 kCloseOffset{30, 0, 0};
+constexpr float kFromTheRight = -90;
 constexpr Vec3 kHintOffset{-50, 0, 0};
 constexpr Vec3 kTabOffset{-30, 0, 0};
 constexpr Vec3 kChooseOffset{0, 24.305f, 0};
@@ -99,7 +101,7 @@ bool Tuto27::HaveMissionCanGet() const {
 }
 
 bool Tuto27::Tuto15Active() const {
-    // TODO(tutorial): Tuto15 found by Tuto15Path, its TutoIsActive and its HaveMissionCanGet
+    // TODO(tutorial): RunningScript<Tuto15>(Tuto15Path), then its TutoIsActive && HaveMissionCanGet()
     return false;
 }
 
@@ -204,7 +206,7 @@ bool Tuto27::checkStep10() {
     const Ref<Node> button = Found(step10Path);
     if (!button) return false;
     SetcurrentStep(10);
-    highLightObj(button, kCloseOffset, kSideways);
+    highLightObj(button, kCloseOffset, kFromTheRight);
     return true;
 }
 
