@@ -195,10 +195,31 @@ Ptr<CmdAllianceRankInfo> FightRanking(int list, int server, Player& player) {
     return ranking;
 }
 
+/// The server id of the ranking across all servers.
+constexpr int kAllServers = 9999;
+
+/// Only the entries of one server, ranked anew. Server 0 and the cross-server id keep them all.
+void KeepServer(CmdAllianceRankInfo& ranking, int server, bool alliances, World& world) {
+    if (server == 0 || server == kAllServers) return;
+    const auto onServer = [&](const Ptr<CmdAllianceInfo>& entry) {
+        if (alliances) {
+            const Ptr<DBUnionData> alliance = Alliances(world).FindBy(&DBUnionData::union_id, entry->alliance_id);
+            return alliance && alliance->union_k == server;
+        }
+        const std::optional<Player> other = world.FindPlayer(entry->alliance_id);
+        return other && other->Base().base_k == server;
+    };
+    ranking.alliance_info = ranking.alliance_info.Where(onServer);
+    for (int i = 0; i < ranking.alliance_info.Count(); ++i) ranking.alliance_info[i]->rank = i + 1;
+}
+
 void RankInfo(const CmdReqRankInfo& req, CmdRspRankInfo& rsp, Player& player) {
     for (const int list : req.rank_id) {
         Ptr<CmdAllianceRankInfo> ranking = FightRanking(list, req.server_id, player);
-        if (!ranking) ranking = Ranking(list, player);
+        if (!ranking) {
+            ranking = Ranking(list, player);
+            KeepServer(*ranking, req.server_id, list == kAllianceRanking, player.GetWorld());
+        }
         while (ranking->alliance_info.Count() > std::max(req.rank_num, 0)) ranking->alliance_info.RemoveLast();
         rsp.alliance_rank_info.Add(ranking);
     }
