@@ -70,18 +70,19 @@ void ActivityRankView::OnDestroy() {
 
 void ActivityRankView::Listen(bool on) {
     if (std::exchange(m_Listening, on) == on) return;
-    const auto rankings = RankingListService::GetInstance();
     const bool cross = IsCrossServer();
     using U = UnionCreateAndJoinService;
     if (on) {
-        rankings->Listen(RankingListService::ON_GET_RANKING_LIST_SUCCESS, {this, &ActivityRankView::OnRanking});
+        RankingListService::GetInstance()->Listen(RankingListService::ON_GET_RANKING_LIST_SUCCESS,
+                                                  {this, &ActivityRankView::OnRanking});
         if (!cross) return;
         U::GetInstance()->Listen(U::ON_GET_USER_SIMPLE_INFO, {this, &ActivityRankView::OnSummaries});
         U::GetInstance()->Listen(U::ON_GET_USER_SIMPLE_INFO_FAIL, {this, &ActivityRankView::OnSummariesFailed});
         return;
     }
-    rankings->RemoveEventListener(RankingListService::ON_GET_RANKING_LIST_SUCCESS,
-                                  {this, &ActivityRankView::OnRanking});
+    if (RankingListService::HasInstance())
+        RankingListService::GetInstance()->RemoveEventListener(RankingListService::ON_GET_RANKING_LIST_SUCCESS,
+                                                               {this, &ActivityRankView::OnRanking});
     if (!cross || !U::HasInstance()) return;
     U::GetInstance()->RemoveEventListener(U::ON_GET_USER_SIMPLE_INFO, {this, &ActivityRankView::OnSummaries});
     U::GetInstance()->RemoveEventListener(U::ON_GET_USER_SIMPLE_INFO_FAIL,
