@@ -102,6 +102,39 @@ TEST_F(SlotAndInstanceTutoTest, ActivatingTheCoreMakesTheSlotViewTakeTheCoveredV
     EXPECT_FALSE(view->isBack());
 }
 
+TEST_F(SlotAndInstanceTutoTest, FittedSlotsGlowOnceAndTheLastEmptySlotGetsThePointer) {
+    auto reply = NexusOwner();
+    auto& owned = reply->home_user_data->db_user_core_models->user_core_models;
+    owned.Add(Share(DBCoreModel{.model_id = 11, .inst_id = 7}));
+    owned.Add(Share(DBCoreModel{.model_id = 31, .inst_id = 8}));
+    LogIn(reply);
+    LoadScene(LevelNameEnum::StationScene);
+    Frame();
+    const Ref<Tuto27> lesson = Node::Create("Tuto27")->AddComponent<Tuto27>();
+    Pass(1.5);
+    ASSERT_TRUE(lesson->canStart());
+
+    const auto glows = [](const Ref<Node>& slot) {
+        return slot->Children().CountIf(
+            [](const Ptr<Node>& child) { return child->Name() == "UI_eff_BuildingUnlock_Modular(Clone)"; });
+    };
+    for (int opening = 0; opening < 2; ++opening) {
+        SCOPED_TRACE(opening);
+        const Ref<SlotBuildingView> view = SlotBuildingView::Create(0, nullptr);
+        Pass(1);
+        const Ref<Node> list = Scene::Find(lesson->step8Path);
+        ASSERT_TRUE(list);
+        ASSERT_EQ(list->ChildCount(), 3);
+        EXPECT_EQ(lesson->currentStep(), 8);
+        EXPECT_EQ(glows(list->Child(0)), 1);
+        EXPECT_EQ(glows(list->Child(1)), 1);
+        EXPECT_EQ(glows(list->Child(2)), 0);
+        EXPECT_TRUE(list->Child(2)->GetComponent<TutoIndicator>()) << "the empty slot";
+        view->GetNode()->Destroy();
+        Frame();
+    }
+}
+
 TEST_F(SlotAndInstanceTutoTest, TheInstanceLessonStartsOnItsEventAndPointsFromTheMenuToTheEnterButton) {
     LogIn();
     // Outside the map scenes the start check needs no instance galaxy on show.

@@ -151,8 +151,8 @@ void Tuto27::checkStepStart() {
     SetcurrentStep(0);
 }
 
-void Tuto27::EnsureEffect(const Ref<Node>& parent, std::string_view effect) {
-    if (!parent || parent->Find(fmt::format("{}(Clone)", effect))) return;
+void Tuto27::PlaceEffect(const Ref<Node>& parent, std::string_view effect) {
+    if (!parent) return;
     const Ptr<Template> asset = ABLoader::loadAsset<Template>(effect, std::string(kEffectBundle));
     if (asset) asset->Instantiate(parent);
 }
@@ -235,7 +235,7 @@ bool Tuto27::checkStep8() {
         const Ptr<AdvancedSlotBuildingSlotVO> slot = panel ? panel->data().As<AdvancedSlotBuildingSlotVO>() : nullptr;
         if (!slot) continue;
         if (slot->advancedModuleVO && slot->advancedModuleVO->ModuleVO()) {
-            EnsureEffect(child, kModuleEffect);
+            if (!child->Find(step8Effect)) PlaceEffect(child, kModuleEffect);
         } else {
             empty = child;
         }
@@ -268,7 +268,7 @@ bool Tuto27::checkStep5() {
     if (!BuildingMainView::HasInstance() || HasCoreActive()) return false;
     const Ptr<BuildingSelectSession> session = BuildingSelectSession::GetInstance();
     if (session->SelectStationLevel != kNexusRing || session->SelectBuildingPosition != kNexusPosition) return false;
-    if (!Found(step5Effect)) EnsureEffect(Found(kBuildingView), kRingEffect);
+    if (!Found(step5Effect)) PlaceEffect(Found(kBuildingView), kRingEffect);
     const Ref<Node> button = Found(step5Path);
     if (Found(step6Path) || !button) return false;
     highLightObj(button);

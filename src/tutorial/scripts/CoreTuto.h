@@ -67,8 +67,8 @@ protected:
     void DoDestroy() override;
 
 private:
-    /// Puts the effect template under the parent once; it stays until the parent goes.
-    static void EnsureEffect(const Ref<Node>& parent, std::string_view effect);
+    /// Puts an instance of the effect template under the parent; it stays until the parent goes.
+    static void PlaceEffect(const Ref<Node>& parent, std::string_view effect);
 
     bool checkStep14();
     bool checkStep13();
