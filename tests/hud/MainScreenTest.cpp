@@ -1,3 +1,4 @@
+#include "core/ResourceUtil.h"
 #include "engine/Engine.h"
 #include "engine/assets/Preferences.h"
 #include "engine/render/Quality.h"
@@ -12,6 +13,7 @@
 #include "hud/sidepanel/QuickHintInfoView.h"
 #include "hud/sidepanel/QuickHintProgressPanel.h"
 #include "hud/sidepanel/QuickHintView.h"
+#include "radar/model/DetectService.h"
 #include "rules/model/ProgressService.h"
 #include "startup/LevelNameEnum.h"
 #include "support/game/ViewTest.h"
@@ -218,6 +220,9 @@ TEST_F(MainScreenTest, TheResourceBarShowsNetGrowthAndFullStores) {
     EXPECT_EQ(Text("ResourcePanel/Panel1/Text_Add"), "-300/h");
     EXPECT_EQ(Text("ResourcePanel/Panel2/Text_Add"), "+300/h");
     EXPECT_FALSE(At("ResourcePanel")->Find("Panel3")->ActiveSelf()) << "no crystal yet";
+    EXPECT_TRUE(At("ResourcePanel")->Find("Panel5")->ActiveSelf()) << "the explorations have their place";
+    EXPECT_EQ(Text("ResourcePanel/Panel5/Text"),
+              ResourceUtil::GetShortFormated(DetectService::GetInstance()->DetectCount()));
 
     for (const auto& [now, charged, interval, text] : {std::tuple{10'000, 6'000, 3'600, "00:53:20"},
                                                        {0, 0, 3'600, "01:00:00"},

@@ -83,6 +83,9 @@ void MainMenuResourcePanel::RefreshView() {
 
     const auto detect = DetectService::Existing();
     if (!detect || !detect->IsInit()) return;
+    // The exploration count has a place on the bar only once there is an exploration service to count.
+    if (m_Resource5Text && !m_Resource5Text->GetNode()->Parent()->ActiveSelf())
+        m_Resource5Text->GetNode()->Parent()->SetActive(true);
     const int64_t explorations = detect->DetectCount();
     if (m_Resource5Text) m_Resource5Text->SetText(ResourceUtil::GetShortFormated(explorations));
     const Ptr<DBExploreInfo>& explore = login->Home()->explore_info;
