@@ -15,11 +15,14 @@
 #include "map/galaxy/GalaxyUtil.h"
 #include "map/hex/StarNode.h"
 #include "map/tables/GalaxyTables.h"
+#include "ships/model/ShipDesignVO.h"
+#include "ships/tables/ShipDesignProxy.h"
 #include "station/scene/StationManager.h"
 #include "station/slots/model/SlotBuildingService.h"
 #include "support/game/PlainGalaxy.h"
 #include "support/game/ViewTest.h"
 #include "tutorial/idle/IdleGuide.h"
+#include "ui/list/SimpleVList.h"
 #include "ui/view/ViewManager.h"
 
 namespace zen {
@@ -201,6 +204,43 @@ TEST_F(FeedbackTest, AFleetShowsTheStateItIsIn) {
     EXPECT_FLOAT_EQ(half.progress, 0.36f);
     EXPECT_EQ(half.text, "3,600/10,000");
     EXPECT_FLOAT_EQ(QuickHintFleetRender::GatheringAt(mine, -50).progress, 0) << "not before it began";
+}
+
+TEST_F(FeedbackTest, TheLoneShipListFollowsWhichShipsAreOutNotOnlyHowMany) {
+    constexpr int kEngineeringDesign = 7;
+    const auto lone = [](int inst, int status) {
+        return Share(ArmyInfo{.show_info = Share(ArmyShowInfo{.inst_id = inst, .status = status}),
+                              .army_desc = {Share(ArmyDesc{.soldier_type = kEngineeringDesign, .soldier_num = 1})}});
+    };
+    const Ptr<WarShipPlanningInfo> plan =
+        ShipDesignProxy::GetInstance()->GetDesignInitialShipVOByID(11)->shipDesignVO()->warShipPlanningInfo;
+    plan->inst_id = plan->first_inst_id = kEngineeringDesign;
+    Login()->Home()->plan_info->planing_info.Add(plan);
+    Login()->Home()->building_info->building_list.Add(
+        Share(BuildingBaseInfo{.inst = 1011, .pos = 11, .type = 102, .level = 2})); // the station core
+    const Ref<Node> panel = Open("Ships", R"(<kit.View><Node name="Panel"><QuickHintShipPanel/>
+        <Node name="Scroll View"><Node name="Viewport"><Node name="Content">
+          <Node name="Panel_Fleet"><Node name="Empty"/><Node name="List"><SimpleVList/></Node></Node>
+          <Node name="Panel_Engship">
+            <Node name="EngshipIdle"><kit.Caption name="Text_Total"/><kit.Caption name="Text_AvailableNum"/></Node>
+            <Node name="List"><ColumnLayout/><SimpleVList renderPrefab="ui/hud/QuickHintFleetRender"/></Node>
+          </Node>
+        </Node></Node></Node></Node></kit.View>)");
+    const auto listed = [&] {
+        List<int> insts;
+        const auto list = panel->Find("Panel/Scroll View/Viewport/Content/Panel_Engship/List");
+        if (const Ptr<List<Value>> rows = list->GetComponent<SimpleVList>()->dataProvider()) {
+            for (const Value& row : *rows) insts.Add(row.As<ArmyInfo>()->show_info->inst_id);
+        }
+        return insts;
+    };
+    List<Ptr<ArmyInfo>>& out = Login()->Home()->army_info->out_army_list;
+    out = {lone(31, 1), lone(30, 6)};
+    panel->Find("Panel")->GetComponent<QuickHintShipPanel>()->RefreshView();
+    EXPECT_EQ(listed(), List<int>{31}) << "a ship at home has no entry";
+    out = {lone(31, 6), lone(30, 1)};
+    panel->Find("Panel")->GetComponent<QuickHintShipPanel>()->RefreshView();
+    EXPECT_EQ(listed(), List<int>{30}) << "one came home as the other set out";
 }
 
 TEST_F(FeedbackTest, MovingServerAsksFirstAndSendsNothingOnCancel) {

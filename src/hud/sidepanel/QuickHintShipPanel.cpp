@@ -353,7 +353,9 @@ void QuickHintShipPanel::RefreshView() {
         }
     }
     records.Sort(&QuickHintShipPanel::OnSort);
-    if (!m_EngshipInstList || m_EngshipInstList->Count() != insts.Count()) {
+    insts.Sort([](int a, int b) { return a < b; });
+    // The ids are compared, not only counted: a ship that comes home while another sets out keeps the count.
+    if (!m_EngshipInstList || *m_EngshipInstList != insts) {
         m_EngshipInstList = insts;
         if (m_EngshipSimpleVList) m_EngshipSimpleVList->SetDataProvider(Share(std::move(records)));
     }
