@@ -41,12 +41,19 @@ int NthId(std::string_view table, int index) {
     return ids[index % ids.Count()];
 }
 
-/// Somebody else in the world, if there is anybody.
+/// Somebody else in the world; when the player is alone in it, two rival commanders join it to own the captives.
 int StrangerTo(const Player& player, int index) {
-    const auto others = List<Player>::From(player.GetWorld().Players()).Map(&Player::Uin).Where([&](int uin) {
+    List<int> others = List<Player>::From(player.GetWorld().Players()).Map(&Player::Uin).Where([&](int uin) {
         return uin != player.Uin();
     });
-    return others.Empty() ? player.Uin() : others[index % others.Count()];
+    if (others.Empty()) {
+        for (const std::string_view name : {"Varo Kestrel", "Imra Solenne"}) {
+            Player rival = player.GetWorld().CreatePlayer();
+            rival.Base().user_name = std::string(name);
+            others.Add(rival.Uin());
+        }
+    }
+    return others[index % others.Count()];
 }
 
 void TakeCaptives(const Player& player, int count) {
