@@ -294,7 +294,8 @@ bool Tuto27::checkStep4() {
         }
     }
     if (!nexus) return false;
-    highLightObj(nexus);
+    // The list clips what rises above its first entry, so this pointer lies on its side.
+    highLightObj(nexus, {}, kFromTheRight);
     SetcurrentStep(4);
     return true;
 }
