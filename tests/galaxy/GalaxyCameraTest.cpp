@@ -22,6 +22,7 @@
 #include "map/galaxy/GalaxyDataParser.h"
 #include "map/hex/StarNode.h"
 #include "starcloud/model/NodeProxy.h"
+#include "starcloud/servermap/ServerMapMainView.h"
 #include "startup/scene/ThroughLoading.h"
 #include "support/game/GameTest.h"
 
@@ -427,8 +428,10 @@ TEST_F(GalaxyNavigationTest, AnotherGalaxyOpensAndChatPlacesNameServersOrGalaxie
     Go(New<Position>(Position{.k = NodeProxy::K(), .s = other->index(), .x = 7, .y = 8}));
     EXPECT_FLOAT_EQ(MoveToGalaxyObject::GetInstance()->TargetPosition()->y, 8);
 
-    Go(New<ChatPosition>(ChatPosition{.k = NodeProxy::K(), .s = -1, .x = 1, .y = 1}));
+    Go(New<ChatPosition>(ChatPosition{.k = 2, .s = -1, .x = 1, .y = 1}));
     EXPECT_EQ(ThroughLoading::nextScene, "ServerMapScene");
+    EXPECT_EQ(ServerMapMainView::preK, 2);
+    EXPECT_EQ(ServerMapMainView::preScene, Scene::ActiveName()) << "the map leads back here";
     Go(New<ChatPosition>(ChatPosition{.k = NodeProxy::K(), .s = shown->index(), .x = -1, .y = 4}));
     EXPECT_EQ(ThroughLoading::nextScene, "StarCloudScene");
     EXPECT_EQ(GalaxyCreator::S(), shown->index());

@@ -46,7 +46,7 @@ protected:
     static Ref<Node> View(std::string_view path) { return At("ServerMapMainView")->Find(path); }
     static Ref<ServerMapManager> Manager() { return ServerMapManager::Instance(); }
     static Ref<ServerMapCamera> Cam() { return ServerMapCamera::GetInstance(); }
-    static Ref<Node> Slot(int i) { return At("ServerMap/Points")->Children()[i]; }
+    static Ref<Node> Slot(int i) { return Manager()->GetNode()->Find("Points")->Children()[i]; }
     static int ShownIn(int i) {
         const Ref<Node> slot = Slot(i);
         return slot->ActiveSelf() ? slot->GetComponent<ServerMapPointNew>()->ServerData()->ID : 0;
@@ -141,18 +141,18 @@ TEST_F(ServerMapSceneTest, ADragTurnsTheCameraAndThePitchHoldsAtItsLimits) {
     Open({11});
     const Ref<Node> camera = Cam()->GetNode();
     const float yaw = camera->Euler().y;
-    Input::FeedTouch(0, TouchPhase::Began, {800, 400});
+    Input::FeedTouch(0, TouchPhase::Began, {1150, 480});
     Frame();
-    Input::FeedTouch(0, TouchPhase::Moved, {900, 400});
+    Input::FeedTouch(0, TouchPhase::Moved, {1250, 480});
     Frame();
     EXPECT_NEAR(camera->Euler().y - yaw, 3, 0.01f);
-    Input::FeedTouch(0, TouchPhase::Stationary, {900, 400});
+    Input::FeedTouch(0, TouchPhase::Stationary, {1250, 480});
     Frame();
     EXPECT_NEAR(camera->Euler().y - yaw, 3 + 2.4f, 0.01f) << "the push dies away by a fifth a frame";
 
     std::vector<float> pitches;
     for (const float to : {4000.0f, -4000.0f}) {
-        Input::FeedTouch(0, TouchPhase::Moved, {900, 400 + to});
+        Input::FeedTouch(0, TouchPhase::Moved, {1250, 480 + to});
         for (int i = 0; i < 30; ++i) Frame();
         pitches.push_back(camera->Euler().x);
     }
@@ -162,7 +162,7 @@ TEST_F(ServerMapSceneTest, ADragTurnsTheCameraAndThePitchHoldsAtItsLimits) {
     EXPECT_NEAR(glm::distance(camera->Position(), Cam()->GetPosition(camera->Rotation())), 0, 1e-3f);
 
     // Let go, the camera rests for a second and then turns by itself.
-    Input::FeedTouch(0, TouchPhase::Ended, {900, 400});
+    Input::FeedTouch(0, TouchPhase::Ended, {1250, 480});
     Frame();
     const float rested = camera->Euler().y;
     Pass(0.8);

@@ -23,17 +23,11 @@
 namespace zen {
 namespace {
 
-// Where a row's top lands below the top of the list when it is scrolled to.
-constexpr float kScrollOffset = 23;
+// A row's anchored place is its middle: half a row and a margin put its top just below the top of the list.
+constexpr float kScrollOffset = 36;
 constexpr float kSlideTime = 0.01f;
 constexpr float kSelectedBgX = -15;
 constexpr float kIconX = 41;
-
-Ptr<ServerMapService> MapService() {
-    const Ptr<ServerMapService> service = ServerMapService::GetInstance();
-    if (!service->IsInit()) service->Initialize();
-    return service;
-}
 
 std::optional<int> ReadInteger(const std::string& text) {
     int value = 0;
@@ -71,7 +65,7 @@ void ServerListPanel::OnCreate() {
     searchInput = Part<InputField>(node, "searchInput");
     tips = node->Find("scrollPanel/Scroll View/tips");
 
-    const Ptr<ServerMapService> service = MapService();
+    const Ptr<ServerMapService> service = ServerMapService::Started();
     pServerList = ServerConfProxy::GetInstance()->GetDataVOList();
     service->Listen(ServerMapService::ON_GET_SERVER_MAP_SUCCESS, {this, [this](TEvent&) { OnShowPanel(true); }});
     if (serverList) serverList->onSelectRenderHandler = {this, &ServerListPanel::OnRenderSelect};
@@ -89,7 +83,7 @@ void ServerListPanel::OnShowPanel(bool isShow) {
 }
 
 void ServerListPanel::RefreshView() {
-    const Ptr<ServerMapService> service = MapService();
+    const Ptr<ServerMapService> service = ServerMapService::Started();
     enableServerList =
         pServerList.Where([&](const Ptr<ServerVO>& server) { return service->IsServerEnable(server->ID); });
     if (serverList) serverList->SetDataProvider(enableServerList);
@@ -204,7 +198,7 @@ void ServerRender::OnSetData() {
 
     int state = 3;
     if (!ServerConfProxy::GetInstance()->IsServerTerminated(server->ID)) {
-        const Ptr<BigMapInfo> info = MapService()->GetBigMapInfo(server->ID);
+        const Ptr<BigMapInfo> info = ServerMapService::Started()->GetBigMapInfo(server->ID);
         state = GetServerState(cluster, info ? info->member_num : 0);
     }
     if (stateIcon && state < stateIconArray.Count()) stateIcon->SetPicture(stateIconArray[state]);

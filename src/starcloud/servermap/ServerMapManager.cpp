@@ -17,13 +17,9 @@ namespace {
 /// Replies from several map servers come close together; the map is rebuilt once they have stopped.
 constexpr float kRebuildDelay = 0.15f;
 
-Ptr<ServerMapService> MapService() {
-    const Ptr<ServerMapService> service = ServerMapService::GetInstance();
-    if (!service->IsInit()) service->Initialize();
-    return service;
+bool IsEnabled(const Ptr<ServerVO>& server) {
+    return server && ServerMapService::Started()->IsServerEnable(server->ID);
 }
-
-bool IsEnabled(const Ptr<ServerVO>& server) { return server && MapService()->IsServerEnable(server->ID); }
 
 } // namespace
 
@@ -40,12 +36,13 @@ void ServerMapManager::OnCreate() {
     instance = this;
     ServerConfProxy::GetInstance();
     ServerGroupProxy::GetInstance();
-    MapService()->Listen(ServerMapService::ON_GET_SERVER_MAP_SUCCESS,
-                         {this, [this](TEvent&) { Reschedule(kRebuildDelay, &ServerMapManager::OnGetServerMap); }});
+    ServerMapService::Started()->Listen(
+        ServerMapService::ON_GET_SERVER_MAP_SUCCESS,
+        {this, [this](TEvent&) { Reschedule(kRebuildDelay, &ServerMapManager::OnGetServerMap); }});
 }
 
 void ServerMapManager::OnStart() {
-    MapService()->ReqBigMap();
+    ServerMapService::Started()->ReqBigMap();
     for (const Ref<ServerMapPointNew>& slot : serverPoints) {
         if (!slot) continue;
         const Ref<Node> line = slot->GetNode()->Find("line");

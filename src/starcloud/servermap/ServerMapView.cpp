@@ -5,6 +5,7 @@
 #include "core/LM.h"
 #include "core/ParamConfProxy.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Palette.h"
 #include "events/model/PvPService.h"
 #include "galaxy/scene/GalaxyCreator.h"
 #include "login/LoginService.h"
@@ -27,6 +28,7 @@ namespace {
 constexpr int kBusyPlayers = 4000;
 constexpr int kFullPlayers = 5000;
 constexpr double kSecondsAMonth = 60.0 * 60 * 24 * 30;
+constexpr Color kOwnIconColor = Palette::kAccent;
 
 /// The colours of the crowd levels, quiet to full.
 constexpr FontColor kCrowdColors[] = {FontColor::GREEN,  FontColor::YELLOW, FontColor::YELLOW,
@@ -141,7 +143,10 @@ void ServerInfoPanel::OnInit(const Ptr<ServerVO>& server) {
     Show(recommendPanel, !ended && server->Recommend == 1);
     const bool own = server->ID == LoginService::GetInstance()->BaseK();
     Show(selfIcon, !ended && own);
-    if (selfIcon && own) selfIcon->SetPicture(selfImage);
+    if (selfIcon && own) {
+        selfIcon->SetPicture(selfImage);
+        selfIcon->SetColor(kOwnIconColor);
+    }
     if (!ended) OnEvent();
 }
 
@@ -166,6 +171,7 @@ void ServerInfoPanel::OnSetEnemy() {
     if (enemy) {
         if (selfIcon) {
             selfIcon->SetPicture(enemyImage);
+            selfIcon->SetColor(FontColorExtensionMethods::GetColor(FontColor::RED));
             Show(selfIcon, true);
         }
         if (idLb) idLb->SetFontColor(FontColor::RED);
