@@ -3,6 +3,7 @@
 #include "alliance/model/UnionLegionService.h"
 #include "alliance/views/legion/UnionLegionRoomPanelNew.h"
 #include "base/Log.h"
+#include "core/Singletons.h"
 #include "core/TEvent.h"
 #include "engine/scene/Template.h"
 #include "galaxy/objects/GalaxyObjectStar.h"
@@ -16,6 +17,12 @@
 #include <chrono>
 
 namespace zen {
+namespace {
+
+/// The shown galaxy belongs to the session: a new one starts with none.
+const Singletons::ResetHook kReset([] { GalaxyCreator::SetcurrentStarNode(nullptr); });
+
+} // namespace
 
 int GalaxyCreator::S() { return _currentStarNode ? _currentStarNode->index() : -1; }
 
