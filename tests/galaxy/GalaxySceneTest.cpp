@@ -61,7 +61,7 @@ TEST_F(GalaxySceneTest, TheSessionSetsTheLimitsOfEachViewAndAlwaysTells) {
     EXPECT_FLOAT_EQ(zoom->max, 27);
 
     int told = 0;
-    session->onZoonChange.Add({session.Get(), [&] { ++told; }});
+    session->onZoonChange.Add([&] { ++told; });
     session->SetisNear(true);
     EXPECT_FLOAT_EQ(zoom->min, GalaxySession::isPC() ? 2 : 12);
     EXPECT_FLOAT_EQ(zoom->max, 27);

@@ -146,6 +146,19 @@ TEST_F(TerritoryTest, TerritoriesShowInTheWarAndResourceViewsAndPulseOnDemand) {
     EXPECT_EQ(material->GetColor("_TintColor"), tint) << "player alliances only";
 }
 
+TEST_F(TerritoryTest, TheTerritoryIsFreedWithItsSceneThoughTheColourFetchNeverAnswered) {
+    Send({Base(0, 0, kClan, 1), Base(20, 0, kAlliance, 1)});
+    Settle();
+    ASSERT_TRUE(LastSent<CmdReqGetUnionSimpleInfo>()) << "the colours were asked for, and no answer came";
+    const Ref<MeshGenerator> generator = Generator();
+    const Ref<HexMesh> mesh = generator->getHexMesh(false).First();
+    world->Destroy();
+    generator->meshContainer()->Destroy();
+    Frame();
+    EXPECT_FALSE(generator.Lock()) << "nothing keeps the component, its zones or its outlines";
+    EXPECT_FALSE(mesh.Lock());
+}
+
 TEST(TerritoryOutlineTest, AOneHexZoneIsOutlinedCornerByCornerAndKeepsItsEnds) {
     TerritoryOutline::ZoneInput zone{.UnionID = kClan, .hexes = {{"0_0", {0, 0}, Vec3(0)}}};
     TerritoryOutline outline({zone}, {{"0_0", {kClan, 0}}}, 10, 100);

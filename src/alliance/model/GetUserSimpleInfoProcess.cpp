@@ -86,9 +86,9 @@ void GetUserSimpleInfoProcess::OnDestroy() {
                                       {this, &GetUserSimpleInfoProcess::OnInfoFail});
     }
     // A step that took this one's place keeps the overlay.
-    const bool replaced = g_pInstance && g_pInstance.Get() != this;
+    const bool replaced = g_pInstance && g_pInstance != this;
     if (!replaced && !LevelNameEnum::GetActiveSceneIs(LevelNameEnum::LoginScene)) StageLoading::Hide();
-    if (g_pInstance.Get() == this) g_pInstance = {};
+    if (g_pInstance == this) g_pInstance = {};
     m_hCallBack = {};
 }
 

@@ -96,7 +96,7 @@ void StoryView::OnStart() {
 }
 
 void StoryView::OnDestroy() {
-    if (s_Instance.Get() == this) s_Instance = nullptr;
+    if (s_Instance == this) s_Instance = nullptr;
     if (const auto events = PvPService::Existing())
         events->RemoveEventListener(PvPService::ON_WORLD_EVENT_CHANGE, {this, &StoryView::OnWorldEventChange});
     BaseCanvas::OnDestroy();

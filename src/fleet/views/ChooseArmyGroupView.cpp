@@ -116,7 +116,7 @@ void ChooseArmyGroupView::OnStart() {
 }
 
 void ChooseArmyGroupView::OnDestroy() {
-    if (g_Instance.Get() == this) {
+    if (g_Instance == this) {
         g_Instance = {};
         const auto session = GalaxySession::GetInstance();
         if (session && session->isNear()) {

@@ -139,7 +139,7 @@ void ChooseArmyView::OnStart() {
 }
 
 void ChooseArmyView::OnDestroy() {
-    if (g_Instance.Get() == this) {
+    if (g_Instance == this) {
         ResetStatics();
         const auto session = GalaxySession::GetInstance();
         if (session && session->isNear()) {

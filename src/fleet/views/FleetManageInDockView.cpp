@@ -81,7 +81,7 @@ void FleetManageInDockView::OnDestroy() {
     if (m_BGInstance) m_BGInstance->Destroy();
     HelpSystemManager::Withdraw();
     if (std::exchange(needSetSwitchZoomUI, false)) SwitchZoomUI::ShowBtn();
-    if (g_View.Get() == this) g_View = {};
+    if (g_View == this) g_View = {};
 }
 
 void FleetManageInDockView::initView(int inintFlag, const Ref<Node>& /*pPreView*/) {

@@ -165,12 +165,12 @@ void FightUI::OnDestroy() {
         map->RemoveEventListener(GalaxyService::ON_FIGHT_NODE_CHANGE, {this, &FightUI::onFightAreaChange});
         map->RemoveEventListener(GalaxyService::ON_FIGHT_CHANGE, {this, &FightUI::onFightNotice});
     }
-    if (g_instance.Get() == this) g_instance = {};
+    if (g_instance == this) g_instance = {};
     SoundManager::PlayMusic(SoundManager::m_GalaxyMusic, musicTime);
 }
 
 void FightUI::quit() {
-    if (g_instance.Get() == this) g_instance = {};
+    if (g_instance == this) g_instance = {};
     GetNode()->Destroy();
 }
 

@@ -42,7 +42,7 @@ void GalaxyCutlineView::OnStart() {
 void GalaxyCutlineView::OnDestroy() {
     MainMenuView::Show();
     QuickHintView::Show();
-    if (g_Instance.Get() == this) g_Instance = {};
+    if (g_Instance == this) g_Instance = {};
     BaseCanvas::OnDestroy();
 }
 

@@ -162,7 +162,7 @@ void GalaxyStarInfoView::OnInfluenceBtnClick() {
 
 void GalaxyStarInfoView::OnDestroy() {
     m_Destroyed = true;
-    if (g_View.Get() == this) g_View = {};
+    if (g_View == this) g_View = {};
     BaseCanvas::OnDestroy();
 }
 

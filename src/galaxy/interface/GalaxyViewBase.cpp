@@ -46,7 +46,7 @@ List<Ref<GalaxyViewCommon>> GalaxyViewCommon::OpenMenus() {
 
 void GalaxyViewCommon::checkCloseOtherView() {
     for (const Ref<GalaxyViewCommon>& menu : OpenMenus()) {
-        if (menu.Get() != this && menu->KindWord() != KindWord()) menu->CloseView();
+        if (menu != this && menu->KindWord() != KindWord()) menu->CloseView();
     }
 }
 

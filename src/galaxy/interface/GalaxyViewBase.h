@@ -117,7 +117,7 @@ protected:
     }
     void OnDestroy() override {
         GalaxyViewCommon::OnDestroy();
-        if (g_Instance.Get() == this) g_Instance = {};
+        if (g_Instance == static_cast<T*>(this)) g_Instance = {};
     }
 
 private:

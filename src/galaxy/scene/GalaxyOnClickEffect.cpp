@@ -29,7 +29,7 @@ void GalaxyOnClickEffect::OnCreate() {
 }
 
 void GalaxyOnClickEffect::OnDestroy() {
-    if (g_pInstance.Get() == this) g_pInstance = {};
+    if (g_pInstance == this) g_pInstance = {};
 }
 
 void GalaxyOnClickEffect::show(const Vec3& point, const Color& color) {

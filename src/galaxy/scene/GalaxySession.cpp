@@ -44,7 +44,7 @@ void GalaxySession::OnCreate() {
 }
 
 void GalaxySession::OnDestroy() {
-    if (g_pInstance.Get() != this) return;
+    if (g_pInstance != this) return;
     g_pInstance = {};
     FaceCamera::SetZoomSource({});
 }

@@ -128,7 +128,7 @@ void MoveToGalaxyObject::OnCreate() {
 }
 
 void MoveToGalaxyObject::OnDestroy() {
-    if (g_Instance.Get() == this) g_Instance = {};
+    if (g_Instance == this) g_Instance = {};
 }
 
 void MoveToGalaxyObject::OnEnable() {

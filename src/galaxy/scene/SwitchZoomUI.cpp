@@ -38,7 +38,7 @@ void SwitchZoomUI::OnStart() {
 void SwitchZoomUI::OnDestroy() {
     if (const auto session = GalaxySession::GetInstance())
         session->onZoonChange.Remove({this, &SwitchZoomUI::onZoomChange});
-    if (g_Instance.Get() == this) g_Instance = {};
+    if (g_Instance == this) g_Instance = {};
 }
 
 void SwitchZoomUI::onZoomChange() {

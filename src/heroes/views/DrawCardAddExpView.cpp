@@ -91,7 +91,7 @@ void DrawCardAddExpView::OnDestroy() {
     if (std::exchange(m_Joined, false)) QuickBuySession::Leave();
     if (DrawCardSession::HasInstance()) DrawCardSession::GetInstance()->SetCurrentAddEXPHeroVO(nullptr);
     HelpSystemManager::ShowAgain();
-    if (_instance.Get() == this) _instance = {};
+    if (_instance == this) _instance = {};
     BaseCanvas::OnDestroy();
 }
 

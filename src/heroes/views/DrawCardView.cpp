@@ -114,7 +114,7 @@ void DrawCardView::OnDestroy() {
     if (MotherPortSession::HasInstance()) MotherPortSession::GetInstance()->SetCRendisSend(false);
     if (DrawCardSession::HasInstance()) DrawCardSession::GetInstance()->DrawCardVObj = {};
     HelpSystemManager::Withdraw();
-    if (_view.Get() == this) _view = {};
+    if (_view == this) _view = {};
     BaseCanvas::OnDestroy();
 }
 

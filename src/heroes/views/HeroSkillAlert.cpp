@@ -20,7 +20,7 @@ void HeroSkillAlert::OnStart() {
 }
 
 void HeroSkillAlert::OnDestroy() {
-    if (s_Open.Get() == this) s_Open = {};
+    if (s_Open == this) s_Open = {};
     BaseCanvas::OnDestroy();
 }
 

@@ -78,7 +78,7 @@ void ShowAwardListView::OnDestroy() {
         rewards->DispatchEvent(BattleRewardService::SHOW_EXPLORE_REWARD);
     }
     // A view opened from the callback has taken the slot already; only this view's own entry is cleared.
-    if (g_Instance.Get() == this) g_Instance = nullptr;
+    if (g_Instance == this) g_Instance = nullptr;
     BaseCanvas::OnDestroy();
 }
 

@@ -61,7 +61,7 @@ void TreasureChestView::PlayAwardSound() { SoundManager::PlaySound(m_AwardSound)
 void TreasureChestView::OnDestroy() {
     ItemService::GetInstance()->SetChestCount(0);
     ChestForSaleConfProxy::GetInstance()->SetCacheChestList(nullptr);
-    if (g_View.Get() == this) {
+    if (g_View == this) {
         if (g_Background) g_Background->Destroy();
         g_Background = nullptr;
     }

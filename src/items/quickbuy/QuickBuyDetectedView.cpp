@@ -78,7 +78,7 @@ void QuickBuyDetectedView::OnSelectChange(const TEvent& event) {
 
 void QuickBuyDetectedView::OnDestroy() {
     m_Window.Close();
-    if (_view.Get() == this) _view = nullptr;
+    if (_view == this) _view = nullptr;
     BaseCanvas::OnDestroy();
 }
 

@@ -91,7 +91,7 @@ void BlackHeartShopView::PieceBtnClickEvent() {
 
 void BlackHeartShopView::OnDestroy() {
     CancelCall(&BlackHeartShopView::Tick);
-    if (g_View.Get() == this) g_View = nullptr;
+    if (g_View == this) g_View = nullptr;
     BaseCanvas::OnDestroy();
 }
 

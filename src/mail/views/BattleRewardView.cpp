@@ -154,7 +154,7 @@ void BattleRewardView::OnStart() {
 
 void BattleRewardView::OnDestroy() {
     m_LevelUp.Kill();
-    if (g_View.Get() == this) g_View = {};
+    if (g_View == this) g_View = {};
     BaseCanvas::OnDestroy();
 }
 

@@ -104,7 +104,7 @@ void RefreshGalaxyObjectManager::OnDestroy() {
                                  {this, &RefreshGalaxyObjectManager::onMapInfoChange});
         map->ResetMapObject();
     }
-    if (g_Instance.Get() == this) g_Instance = {};
+    if (g_Instance == this) g_Instance = {};
 }
 
 void RefreshGalaxyObjectManager::onMapInfoChange(TEvent& event) { refresh(event.Data().As<List<std::string>>()); }

@@ -26,7 +26,7 @@ void StarAndSourcePos::OnDestroy() {
     if (const auto map = GalaxyService::Existing()) {
         map->RemoveEventListener(GalaxyService::ON_MAP_INFO_CHANGE, {this, &StarAndSourcePos::onMapInfoChange});
     }
-    if (g_Instance.Get() == this) g_Instance = {};
+    if (g_Instance == this) g_Instance = {};
 }
 
 void StarAndSourcePos::onMapInfoChange(TEvent&) { updateDic(); }

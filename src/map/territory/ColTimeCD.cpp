@@ -25,7 +25,7 @@ void ColTimeCD::create() {
 void ColTimeCD::OnCreate() { instance = Ref<ColTimeCD>(this); }
 
 void ColTimeCD::OnDestroy() {
-    if (instance.Get() == this) instance = {};
+    if (instance == this) instance = {};
 }
 
 Ref<MeshGenerator> ColTimeCD::M() {

@@ -85,6 +85,9 @@ void MeshGenerator::OnCreate() {
 
 void MeshGenerator::OnDestroy() {
     if (_influenceManager) _influenceManager->onInfluenceChangeHandler.Remove({this, &MeshGenerator::onChangeHandler});
+    // The colour fetch calls back into this component: a fetch still out would keep it, and all it holds, for good.
+    if (UC) UC->cancel();
+    UC = nullptr;
     if (_meshContainer) _meshContainer->SetActive(false);
     if (_job && !_job->isThreadDone.load(std::memory_order_acquire)) {
         abortThread();
@@ -153,6 +156,8 @@ Task MeshGenerator::initUCColor() {
     for (const Ptr<ZoneVO>& zone : _zones)
         if (zone->UnionID != 0 && !unions.Contains(zone->UnionID)) unions.Add(zone->UnionID);
     _UCReady = false;
+    // A fetch of an earlier pass that answers late must not tell this one that its colours are in.
+    if (UC) UC->cancel();
     UC = New<UnionColor>();
     UC->load(unions, {this, [this] { _UCReady = true; }});
     for (float waited = 0; !_UCReady && waited < kColourPatience; waited += kColourPoll)

@@ -27,13 +27,13 @@ bool IsReconnecting() { return IsSceneAnyOf({LevelNameEnum::ReconnectingScene});
 } // namespace
 
 void AppStatusManager::OnCreate() {
-    if (g_Instance && g_Instance.Get() != this) return GetNode()->Destroy();
+    if (g_Instance && g_Instance != this) return GetNode()->Destroy();
     g_Instance = this;
     GetNode()->KeepAcrossScenes();
 }
 
 void AppStatusManager::OnDestroy() {
-    if (g_Instance.Get() == this) g_Instance = nullptr;
+    if (g_Instance == this) g_Instance = nullptr;
 }
 
 bool AppStatusManager::IsPurchasing() {
@@ -42,7 +42,7 @@ bool AppStatusManager::IsPurchasing() {
 }
 
 void AppStatusManager::OnPause(bool paused) {
-    if (g_Instance.Get() != this) return;
+    if (g_Instance != this) return;
     paused ? OnPaused() : OnResumed();
 }
 

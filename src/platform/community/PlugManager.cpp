@@ -87,13 +87,13 @@ void PlugManager::ShowArticlePost() {
 }
 
 void NoticeManager::OnCreate() {
-    if (g_Instance && g_Instance.Get() != this) return GetNode()->Destroy();
+    if (g_Instance && g_Instance != this) return GetNode()->Destroy();
     g_Instance = this;
     GetNode()->KeepAcrossScenes();
 }
 
 void NoticeManager::OnDestroy() {
-    if (g_Instance.Get() == this) g_Instance = nullptr;
+    if (g_Instance == this) g_Instance = nullptr;
 }
 
 void NoticeManager::ShowNotice() {
@@ -101,7 +101,7 @@ void NoticeManager::ShowNotice() {
 }
 
 void NoticeManager::OnStart() {
-    if (g_Instance.Get() != this) return;
+    if (g_Instance != this) return;
     const Ptr<LoginService> login = LoginService::GetInstance();
     if (!IsNoticeTime(*login)) return;
     const uint32_t version = login->BaseInfo()->notice_version;

@@ -42,7 +42,7 @@ void WeChatSDKManager::OnCreate() {
 }
 
 void WeChatSDKManager::OnDestroy() {
-    if (g_Instance.Get() == this) g_Instance = nullptr;
+    if (g_Instance == this) g_Instance = nullptr;
 }
 
 void WeChatSDKManager::AddInitializeListener(const InitializeListener& listener) {

@@ -87,7 +87,7 @@ void DetectView::OnStart() {
 }
 
 void DetectView::OnDestroy() {
-    if (g_pInstance.Get() == this) g_pInstance = {};
+    if (g_pInstance == this) g_pInstance = {};
     m_RenderDelegate.Clear();
     BaseCanvas::OnDestroy();
 }

@@ -44,7 +44,7 @@ void RadarWarningAlert::OnStart() {
 }
 
 void RadarWarningAlert::OnDestroy() {
-    if (g_Instance.Get() == this) g_Instance = {};
+    if (g_Instance == this) g_Instance = {};
     BaseCanvas::OnDestroy();
 }
 

@@ -67,7 +67,7 @@ void ShipModelCamera::OnStart() {
 }
 
 void ShipModelCamera::OnDestroy() {
-    if (g_Instance.Get() == this) g_Instance = {};
+    if (g_Instance == this) g_Instance = {};
 }
 
 Ref<ShipModelCameraMove> ShipModelCamera::CameraMove() const { return GetComponent<ShipModelCameraMove>(); }

@@ -9,7 +9,7 @@ void ShipModelGameObject::Describe(Type<ShipModelGameObject>& type) {
 void ShipModelGameObject::OnCreate() { g_Instance = this; }
 
 void ShipModelGameObject::OnDestroy() {
-    if (g_Instance.Get() == this) g_Instance = {};
+    if (g_Instance == this) g_Instance = {};
 }
 
 bool ShipModelGameObject::IsLight(const Node& child) {

@@ -126,7 +126,7 @@ void ShipBatchBuildView::OnStart() {
 }
 
 void ShipBatchBuildView::OnDestroy() {
-    if (g_pInstance.Get() == this) g_pInstance = {};
+    if (g_pInstance == this) g_pInstance = {};
     OnChangeEvent.Clear();
     BaseCanvas::OnDestroy();
 }

@@ -14,7 +14,7 @@ void StarCloudSession::SetsysName(const std::string& value) {
 void StarCloudSession::OnDestroy() {
     // The selection goes with the scene; the points hear of it once more.
     SetsysName("");
-    if (g_Instance.Get() == this) g_Instance = {};
+    if (g_Instance == this) g_Instance = {};
 }
 
 } // namespace zen

@@ -59,7 +59,7 @@ void SwitchFromPvPAndNormal::OnStart() {
 }
 
 void SwitchFromPvPAndNormal::OnDestroy() {
-    if (instance.Get() == this) instance = {};
+    if (instance == this) instance = {};
 }
 
 void SwitchFromPvPAndNormal::switchView() {

@@ -25,7 +25,7 @@ void GalaxyPointDetailPanelView::OnCreate() {
 }
 
 void GalaxyPointDetailPanelView::OnDestroy() {
-    if (g_pInstance.Get() == this) g_pInstance = {};
+    if (g_pInstance == this) g_pInstance = {};
     BaseCanvas::OnDestroy();
 }
 

@@ -52,7 +52,7 @@ void GalaxyPointPVPView::OnCreate() {
 }
 
 void GalaxyPointPVPView::OnDestroy() {
-    if (g_pInstance.Get() == this) g_pInstance = {};
+    if (g_pInstance == this) g_pInstance = {};
     BaseCanvas::OnDestroy();
 }
 

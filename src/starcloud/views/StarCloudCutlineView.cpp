@@ -28,7 +28,7 @@ void StarCloudCutlineView::OnDestroy() {
     Preferences::Save();
     MainMenuView::Show();
     QuickHintView::Show();
-    if (g_Instance.Get() == this) g_Instance = {};
+    if (g_Instance == this) g_Instance = {};
     BaseCanvas::OnDestroy();
 }
 

@@ -26,7 +26,7 @@ void OpenStoreAndQuit() {
 
 void CheckHaveNewGameVersion::OnCreate() {
     // A first scene that opens again brings a second watch, which would prompt twice.
-    if (g_Instance && g_Instance.Get() != this) return GetNode()->Destroy();
+    if (g_Instance && g_Instance != this) return GetNode()->Destroy();
     g_Instance = this;
     GetNode()->KeepAcrossScenes();
 }

@@ -5,7 +5,7 @@ namespace zen {
 void GameSplash::OnCreate() {
     TMonoInstanceLite::OnCreate();
     // A first scene that opens again brings a second title, which would stay for good.
-    if (GetInstance().Get() != this) Destroy();
+    if (GetInstance() != this) Destroy();
 }
 
 } // namespace zen

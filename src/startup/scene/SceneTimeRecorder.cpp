@@ -31,7 +31,7 @@ void SceneTimeRecorder::OnSceneLoaded(const std::string& scene) {
 }
 
 void SceneTimeRecorder::OnDestroy() {
-    if (instance.Get() != this) return;
+    if (instance != this) return;
     instance = nullptr;
     Scene::OnLoaded().Remove({this, &SceneTimeRecorder::OnSceneLoaded});
 }

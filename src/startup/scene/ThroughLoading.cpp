@@ -142,7 +142,7 @@ void ThroughLoading::Report(const std::string& scene, double seconds) {
 }
 
 void ThroughLoading::OnDestroy() {
-    if (g_Instance.Get() == this) g_Instance = nullptr;
+    if (g_Instance == this) g_Instance = nullptr;
 }
 
 int ThroughLoadingUI::NextTip() {

@@ -131,7 +131,7 @@ void LoadingView::RefreshVersion() {
 }
 
 void LoadingView::OnDestroy() {
-    if (g_Instance.Get() == this) g_Instance = nullptr;
+    if (g_Instance == this) g_Instance = nullptr;
 }
 
 } // namespace zen

@@ -80,7 +80,7 @@ void NewVersionView::OnGotoBtnClick() {
 }
 
 void NewVersionView::OnDestroy() {
-    if (g_Instance.Get() == this) g_Instance = nullptr;
+    if (g_Instance == this) g_Instance = nullptr;
     BaseCanvas::OnDestroy();
 }
 

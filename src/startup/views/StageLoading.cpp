@@ -42,7 +42,7 @@ void StageLoading::OnStart() {
 }
 
 void StageLoading::OnDestroy() {
-    if (g_Instance.Get() == this) g_Instance = nullptr;
+    if (g_Instance == this) g_Instance = nullptr;
     BaseCanvas::OnDestroy();
 }
 

@@ -54,7 +54,7 @@ void ShowBuildingModelUtil::OnStart() {
 }
 
 void ShowBuildingModelUtil::OnDestroy() {
-    if (g_pInstance.Get() == this) g_pInstance = {};
+    if (g_pInstance == this) g_pInstance = {};
 }
 
 void ShowBuildingModelUtil::SetCamera(const Ref<Node>& camera, bool on) {

@@ -76,7 +76,7 @@ void StationManager::OnStart() {
 }
 
 void StationManager::OnDestroy() {
-    if (g_Instance.Get() == this) g_Instance = {};
+    if (g_Instance == this) g_Instance = {};
     if (BuildingSelectSession::HasInstance()) BuildingSelectSession::GetInstance()->Dispose();
 }
 

@@ -90,7 +90,7 @@ void GMView::OnCreate() {
 }
 
 void GMView::OnDestroy() {
-    if (s_Instance.Get() != this) return;
+    if (s_Instance != this) return;
     StopListening();
     s_Instance = nullptr;
     BaseCanvas::OnDestroy();

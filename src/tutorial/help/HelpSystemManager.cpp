@@ -28,7 +28,7 @@ void HelpSystemManager::Describe(Type<HelpSystemManager>& type) {
 void HelpSystemManager::OnCreate() {
     FirstEffObj = GetNode()->Find("Panel");
     m_Button = GetNode()->Find("Button");
-    if (g_pInstance && g_pInstance.Get() != this) {
+    if (g_pInstance && g_pInstance != this) {
         GetNode()->Destroy();
         return;
     }
@@ -45,7 +45,7 @@ void HelpSystemManager::OnStart() {
 }
 
 void HelpSystemManager::OnDestroy() {
-    if (g_pInstance.Get() == this) g_pInstance = {};
+    if (g_pInstance == this) g_pInstance = {};
 }
 
 void HelpSystemManager::Announce(int ViewHelpID) {

@@ -46,7 +46,7 @@ void IdleGuide::OnStart() {
 }
 
 void IdleGuide::OnDestroy() {
-    if (g_Instance.Get() == this) g_Instance = {};
+    if (g_Instance == this) g_Instance = {};
     StopTiemr();
 }
 

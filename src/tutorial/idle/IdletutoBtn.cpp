@@ -74,7 +74,7 @@ void IdletutoBtn::OnUpdate() {
 
 void IdletutoBtn::OnDestroy() {
     StopTimer();
-    if (g_View.Get() == this) g_View = {};
+    if (g_View == this) g_View = {};
 }
 
 void IdletutoBtn::ResetTiming() {

@@ -87,7 +87,7 @@ void IdletutoView::Open() {
 }
 
 void IdletutoView::OnDestroy() {
-    if (g_View.Get() == this) g_View = {};
+    if (g_View == this) g_View = {};
     if (const auto button = IdletutoBtn::View()) button->StartTimer();
     BaseCanvas::OnDestroy();
 }

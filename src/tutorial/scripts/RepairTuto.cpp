@@ -42,7 +42,7 @@ Tuto23::Tuto23() { tutoID = 23; }
 void Tuto23::OnCreate() { g_Instance = this; }
 
 void Tuto23::DoDestroy() {
-    if (g_Instance.Get() == this) g_Instance = {};
+    if (g_Instance == this) g_Instance = {};
 }
 
 void Tuto23::onStatusChange() {

@@ -172,7 +172,7 @@ void JumpFinishTutoGalaxyView::NextPanel() {
 
 void JumpFinishTutoGalaxyView::OnDestroy() {
     TutoIndicator::currentTutoIDList().Remove(TutoID);
-    if (_view.Get() == this) _view = {};
+    if (_view == this) _view = {};
     if (tutoIndicator) tutoIndicator->Remove();
     if (target1 && !target1->GetComponent<TutoIndicator>()) PointAt(target1, TutoID, false);
     TutoCheckBtnClick::RecordTuto(TutoID);

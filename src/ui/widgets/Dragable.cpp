@@ -25,7 +25,7 @@ void Dragable::OnDrag(const PointerEvent& event) {
 }
 
 void Dragable::OnDrop(const PointerEvent&) {
-    if (beginRender && beginRender.Get() != this) beginRender->dropOnSomething = true;
+    if (beginRender && beginRender != this) beginRender->dropOnSomething = true;
     Report("onDrop", "onDragDrop");
 }
 

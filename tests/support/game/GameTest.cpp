@@ -1,6 +1,7 @@
 #include "support/game/GameTest.h"
 
 #include "app/Features.h"
+#include "base/EntityCensus.h"
 #include "core/DeviceInfo.h"
 #include "core/LM.h"
 #include "core/Profile.h"
@@ -12,6 +13,16 @@
 namespace zen {
 namespace {
 
+/// What a test can read about an entity that outlived everything: its class, and where it sat.
+std::string Describe(const Entity& entity) {
+    if (const auto* node = dynamic_cast<const Node*>(&entity)) return "node " + node->Path();
+    if (const auto* component = dynamic_cast<const Component*>(&entity)) {
+        const Ptr<Node> node = component->GetNode().Lock();
+        return TypeName(typeid(*component)) + (node ? " on " + node->Path() : "");
+    }
+    return TypeName(typeid(entity));
+}
+
 void AddSubRecords(const RecordType& type, void* record) {
     for (const FieldInfo& field : type.fields) {
         if (field.holder && !field.repeated) AddSubRecords(*field.holder->type, field.holder->open(field.In(record)));
@@ -20,7 +31,7 @@ void AddSubRecords(const RecordType& type, void* record) {
 
 } // namespace
 
-GameTest::GameTest() {
+GameTest::GameTest() : m_Census(EntityCensus::Mark()) {
     Singletons::ResetAll();
     Profile::Close();
     m_Engine.emplace();
@@ -44,6 +55,16 @@ GameTest::~GameTest() {
     }
     SocketWrapper::RequestServerEnable = false;
     Profile::Close();
+    ExpectAllEntitiesFreed();
+}
+
+void GameTest::ExpectAllEntitiesFreed() const {
+    const List<const Entity*> kept = EntityCensus::Since(m_Census);
+    if (kept.Empty()) return;
+    std::string names;
+    for (const Entity* entity : kept) names += "\n  " + Describe(*entity);
+    ADD_FAILURE() << kept.Count()
+                  << " entities outlived the stage and every singleton, so a cycle holds them:" << names;
 }
 
 Ptr<CmdRspLogin> GameTest::NewPlayer() {

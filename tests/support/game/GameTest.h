@@ -70,6 +70,10 @@ protected:
     Engine& GetEngine() { return *m_Engine; }
 
 private:
+    /// Fails the test when a node or component made during it is still in memory.
+    void ExpectAllEntitiesFreed() const;
+
+    uint64_t m_Census;
     std::optional<Engine> m_Engine;
     std::optional<FakeServer> m_Server;
     List<TEvent> m_Events;

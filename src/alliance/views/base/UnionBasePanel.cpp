@@ -96,7 +96,7 @@ void UnionBasePanel::OnStart() {
 }
 
 void UnionBasePanel::OnDestroy() {
-    if (g_Instance.Get() == this) g_Instance = nullptr;
+    if (g_Instance == this) g_Instance = nullptr;
 }
 
 void UnionBasePanel::ShowFirstUnionBaseEff() {

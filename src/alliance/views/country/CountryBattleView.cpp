@@ -100,7 +100,7 @@ void CountryBattleView::OnStart() {
 }
 
 void CountryBattleView::OnDestroy() {
-    if (g_View.Get() == this) g_View = nullptr;
+    if (g_View == this) g_View = nullptr;
     if (const auto pvp = PvPService::Existing())
         pvp->RemoveEventListener(PvPService::ON_GET_CAPTURE_SYS, {this, &CountryBattleView::UpdateUnionRank});
     BaseCanvas::OnDestroy();

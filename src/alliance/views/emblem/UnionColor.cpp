@@ -11,7 +11,7 @@ void UnionColor::load(const List<int>& unions, Action callBack) {
     dic.emplace();
     _callBack = std::move(callBack);
     _unions = unions;
-    if (_unions.Empty() && _callBack) return _callBack();
+    if (_unions.Empty()) return Finish();
     const auto service = UnionCreateAndJoinService::GetInstance();
     service->AddEventListener(UnionCreateAndJoinService::ON_GET_UNION_SIMPLE_INFO, {this, &UnionColor::OnSummaries});
     service->AddEventListener(UnionCreateAndJoinService::ON_GET_UNION_SIMPLE_INFO_FAIL,
@@ -36,13 +36,22 @@ void UnionColor::OnSummaries(const TEvent& event) {
         }
         (*dic)[id] = UnionIconVO(summary->union_icon_info).img_3_color();
     }
-    StopListening();
-    if (_callBack) _callBack();
+    Finish();
     Log::Warning("^^^^^^^^^^^^  MeshGenerator successed to get all unions  {}/{}     0", summaries.Count(),
                  _unions.Count());
 }
 
-void UnionColor::OnSummariesFail() { StopListening(); }
+void UnionColor::OnSummariesFail() { cancel(); }
+
+void UnionColor::cancel() {
+    StopListening();
+    _callBack = {};
+}
+
+void UnionColor::Finish() {
+    StopListening();
+    if (const Action callBack = std::exchange(_callBack, {})) callBack();
+}
 
 void UnionColor::StopListening() {
     if (const auto service = UnionCreateAndJoinService::Existing()) {

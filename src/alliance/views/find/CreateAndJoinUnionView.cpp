@@ -89,7 +89,7 @@ void CreateAndJoinUnionView::OnStart() {
 }
 
 void CreateAndJoinUnionView::OnDestroy() {
-    if (g_View.Get() == this) g_View = {};
+    if (g_View == this) g_View = {};
     BaseCanvas::OnDestroy();
 }
 

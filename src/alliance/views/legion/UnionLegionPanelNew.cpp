@@ -80,7 +80,7 @@ void UnionLegionPanelNew::OnStart() {
 }
 
 void UnionLegionPanelNew::OnDestroy() {
-    if (CurrentPanel().Get() == this) CurrentPanel() = nullptr;
+    if (CurrentPanel() == this) CurrentPanel() = nullptr;
     if (const auto service = UnionLegionService::Existing()) {
         service->RemoveEventListener(UnionLegionService::ON_ADD_UNION_LEGION_SUCCESS,
                                      {this, &UnionLegionPanelNew::OnLegionEntered});

@@ -114,7 +114,7 @@ void BossRankEventView::OnDestroy() {
         ranking->RemoveEventListener(RankingListService::ON_GET_RANKING_LIST_SUCCESS,
                                      {this, &BossRankEventView::OnRankingList});
     ListenForSummaries(false);
-    if (s_View.Get() == this) s_View = nullptr;
+    if (s_View == this) s_View = nullptr;
     BaseCanvas::OnDestroy();
 }
 

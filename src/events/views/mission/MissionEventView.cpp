@@ -95,7 +95,7 @@ void MissionEventView::OnStart() {
 }
 
 void MissionEventView::OnDestroy() {
-    if (s_View.Get() == this) s_View = nullptr;
+    if (s_View == this) s_View = nullptr;
     if (const auto service = MissionEventService::Existing())
         service->RemoveEventListener(MissionEventService::ON_EVENT_DELETE, {this, &MissionEventView::OnEventDelete});
     BaseCanvas::OnDestroy();

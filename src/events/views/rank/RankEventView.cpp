@@ -80,7 +80,7 @@ void RankEventView::OnStart() {
 }
 
 void RankEventView::OnDestroy() {
-    if (m_View.Get() == this) m_View = nullptr;
+    if (m_View == this) m_View = nullptr;
     BaseCanvas::OnDestroy();
 }
 

@@ -88,7 +88,7 @@ void PokedexView::OnStart() {
 }
 
 void PokedexView::OnDestroy() {
-    if (s_Instance.Get() == this) s_Instance = nullptr;
+    if (s_Instance == this) s_Instance = nullptr;
     if (const auto events = PvPService::Existing())
         events->RemoveEventListener(PvPService::ON_WORLD_EVENT_HISTORY, {this, &PokedexView::OnHistory});
     BaseCanvas::OnDestroy();
