@@ -209,6 +209,7 @@ TEST_F(StationSceneTest, TheModelViewShowsTheLastChoiceAndSwitchesItsCameras) {
 } // namespace
 } // namespace zen
 
+#include "ships/views/ShipBuildView.h"
 #include "station/views/BuildingMainView.h"
 
 namespace zen {
@@ -229,6 +230,23 @@ TEST_F(StationSceneTest, ChoosingABuildingOpensItsViewsOverItsModel) {
 
 namespace zen {
 namespace {
+
+TEST_F(StationSceneTest, TheShipyardWindowPutsTheBuildingModelAwayUntilItCloses) {
+    Open();
+    Manager()->MoveToBuilding(12);
+    Pass(2);
+    const Ref<ShowBuildingModelUtil> model = ShowBuildingModelUtil::GetInstance();
+    ASSERT_TRUE(model->CurrentObject());
+    const Ref<ShipBuildView> yard =
+        ShipBuildView::Create(BuildingService::GetInstance()->GetBuildingListByType(4).First());
+    Pass(1);
+    EXPECT_FALSE(model->GetNode()->IsActive()) << "the ship model takes its place";
+    EXPECT_TRUE(model->CurrentObject());
+    yard->GetNode()->Destroy();
+    Pass(1);
+    EXPECT_TRUE(model->GetNode()->IsActive());
+    EXPECT_TRUE(model->CurrentObject()) << "the building's view shows its model again";
+}
 
 TEST_F(StationSceneTest, FleetsAtHomeKeepTheirBerthsByInstanceId) {
     auto& fleets = Home().army_info.Ensure().out_army_list;

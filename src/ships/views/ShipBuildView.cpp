@@ -29,6 +29,7 @@
 #include "ships/views/ShipBuildSession.h"
 #include "station/model/AdvancedBuildingVO.h"
 #include "station/model/BuildingService.h"
+#include "station/scene/ShowBuildingModelUtil.h"
 #include "station/tables/BuildingLevelTables.h"
 #include "station/tables/BuildingVO.h"
 #include "tutorial/help/HelpSystemManager.h"
@@ -102,7 +103,11 @@ void ShipBuildView::OnCreate() {
     if (ShipBuildSession::HasInstance())
         ShipBuildSession::GetInstance()->Listen(ShipBuildSession::ON_CHANGE_DESIGN,
                                                 {this, &ShipBuildView::OnChangeDesign});
-    // TODO(station): ShowBuildingModelUtil hides the station's building model while it is in show mode
+    // Deactivated rather than hidden: hiding would also drop the model, which the building's view shows again later.
+    if (const auto model = ShowBuildingModelUtil::GetInstance(); model && model->IsShow()) {
+        m_HiddenBuildingModel = model->GetNode();
+        m_HiddenBuildingModel->SetActive(false);
+    }
     if (const auto viewer = ShipModelCamera::GetInstance()) viewer->show();
     m_BGInstance = ShipModelBGView::Create(GetNode(), ShipModelBGView::kShipyard);
     ShipDesignSession::GetInstance()->Initialize();
@@ -131,6 +136,7 @@ void ShipBuildView::OnDestroy() {
     if (const auto session = Session()) session->Dispose();
     if (const auto viewer = ShipModelCamera::GetInstance()) viewer->hide();
     if (m_BGInstance) m_BGInstance->Destroy();
+    if (m_HiddenBuildingModel) m_HiddenBuildingModel->SetActive(true);
     HelpSystemManager::Withdraw();
     BaseCanvas::OnDestroy();
 }

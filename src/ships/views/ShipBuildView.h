@@ -54,6 +54,8 @@ private:
     Ref<Button> m_ShowDesignButton;
     Ptr<ShipDesignVO> m_SelectShipDesignVO;
     Ref<Node> m_BGInstance;
+    /// The station's building model, put away while this window shows the ship model in its place.
+    Ref<Node> m_HiddenBuildingModel;
 };
 
 /// A design in the shipyard's list; the chosen one stands out.
