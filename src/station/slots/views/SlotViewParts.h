@@ -5,11 +5,8 @@
 
 namespace zen::slotviews {
 
-/// The selections that the slot views share.
-inline const Ptr<SlotBuildingSession>& Session() {
-    static const Ptr<SlotBuildingSession> session = SlotBuildingSession::GetInstance();
-    return session;
-}
+/// The selections that the slot views share. Asked for each time: a session that ends gives way to a new one.
+inline Ptr<SlotBuildingSession> Session() { return SlotBuildingSession::GetInstance(); }
 
 /// Either may be missing from a template; then nothing happens.
 inline void SetText(const Ref<TText>& text, std::string_view value) {
