@@ -212,6 +212,14 @@ TEST_F(ServerMapSceneTest, TheCoverWaitsForTheFirstAnswerAndClosingGoesBackWhere
     Scene::Load("ServerMapScene");
     Pass(0.3);
     EXPECT_TRUE(View("Loading")->ActiveSelf());
+    // A refusal says so and leaves the cover up; the next answer lifts it.
+    Refuse(CmdID::RspBigMap);
+    Settle();
+    EXPECT_EQ(At("Alert(Clone)/Panel/Panel/Text")->GetComponent<Label>()->Text(),
+              "The list of servers could not be loaded.");
+    EXPECT_TRUE(View("Loading")->ActiveSelf());
+    Tap("Alert(Clone)/Panel/Panel/Panel_Button/Button_OK");
+    Settle();
     Answer({1});
     EXPECT_FALSE(View("Loading")->ActiveSelf());
 

@@ -15,7 +15,7 @@ namespace zen {
 namespace {
 
 constexpr std::string_view kNameCanvas = "ServerNameCanvas";
-constexpr std::string_view kText = "Text";
+constexpr std::string_view kNameText = "ServerNameCanvas/Text";
 constexpr std::string_view kEffect = "SelectEffct";
 constexpr std::string_view kTint = "_TintColor";
 
@@ -44,8 +44,7 @@ bool IsOwn(int k) {
 
 void ServerMapPointNew::OnCreate() {
     point = GetNode()->Find("point");
-    if (const Ref<Node> text = point ? point->Find(std::string(kNameCanvas) + "/" + std::string(kText)) : nullptr)
-        nameLb = text->GetComponent<Label>();
+    if (const Ref<Node> text = point ? point->Find(kNameText) : nullptr) nameLb = text->GetComponent<Label>();
 }
 
 void ServerMapPointNew::OnDisable() {
