@@ -89,7 +89,6 @@ public:
     ServerMapCameraMove& Move(const Vec3& position, const Quat& rotation);
     /// Stops where it is, dropping the completion action.
     void Stop();
-    bool IsPlaying() const { return m_bIsPlaying; }
 
     Action m_hCallBackAction;
 

@@ -5,12 +5,10 @@
 
 namespace zen {
 
-class Button;
 class Image;
 class Picture;
 class TText;
 class UIEffect;
-struct BigMapInfo;
 struct ServerCluster;
 struct ServerVO;
 
