@@ -11,6 +11,9 @@
 #include "galaxy/camera/ZoomControler.h"
 #include "galaxy/scene/MovingPath.h"
 #include "map/scene/TileManager.h"
+#include "map/territory/HexMesh.h"
+#include "map/territory/MeshGenerator.h"
+#include "map/territory/ZoneVO.h"
 #include "starcloud/model/NodeProxy.h"
 #include "starcloud/territory/InfluenceManager.h"
 #include "support/ExpectError.h"
@@ -26,6 +29,9 @@
 #include "ui/view/Alert.h"
 
 #include <fmt/format.h>
+
+#include <chrono>
+#include <thread>
 
 namespace zen {
 namespace {
@@ -466,6 +472,8 @@ TEST_F(ToolbarTest, PreviewTwiceReturnsTheCameraAndTheEditingZoom) {
 class EditorSceneTest : public ViewTest {
 protected:
     EditorSceneTest() {
+        // Signed in, as a developer is: the territory asks the alliances' colours.
+        LogIn();
         Profile::Open(temp.Path() / "profile", Profile::SecretPlace::Folder);
         const auto layout = New<StartCloudVO>();
         layout->K = kServer;
@@ -490,6 +498,28 @@ protected:
 
     TempFolder temp;
 };
+
+TEST_F(EditorSceneTest, AHandPlacedSourceDrawsItsTerritory) {
+    NodeProxy::getProxyByK(kServer)->addNode(New<StarNode>(0, 0, 0.f, 0.f, std::string()));
+    const auto source = New<InfluenceVO>();
+    source->nodeName = "0_0";
+    source->influence = 3000;
+    source->unionID = 1;
+    InfluenceServiceForEditor::instance().addPoint(source);
+    Pass(8); // past the wait for the alliances' colours, which nobody knows here
+    const Ref<MeshGenerator> territory = Scene::FindComponent<MeshGenerator>();
+    ASSERT_EQ(territory->ZoneList().Count(), 1);
+    EXPECT_EQ(territory->ZoneList()[0]->HexVOList.Count(), 37) << "four rings";
+    // The outline is worked out on a thread of its own, which takes real time.
+    const auto drawn = [&] { return territory->meshContainer()->GetComponentInChildren<HexMesh>(Search::All); };
+    for (int wait = 0; wait < 2000 && !drawn(); ++wait) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        Frame();
+    }
+    const Ref<HexMesh> mesh = drawn();
+    ASSERT_TRUE(mesh) << "it is drawn";
+    EXPECT_TRUE(mesh->GetNode()->IsActive()) << "and shown";
+}
 
 TEST_F(EditorSceneTest, AClickedHexOpensItsPanelAndTheButtonThatClosesItTapsNothingBelow) {
     ClickHex(0, 0);

@@ -7,6 +7,7 @@
 #include "starcloud/model/NodeProxy.h"
 #include "starcloud/scene/GalaxyPointSession.h"
 #include "starcloud/scene/SwitchFromPvPAndNormal.h"
+#include "startup/LevelNameEnum.h"
 #include "ui/helpers/MyLineRender.h"
 
 namespace zen {
@@ -106,7 +107,9 @@ void HexMeshViewontroler::refreshVisible() {
     if (_destroyed) return;
     const auto session = GalaxyPointSession::Existing();
     const Ref<SwitchFromPvPAndNormal> view = SwitchFromPvPAndNormal::instance;
-    isVisible = session && session->CurrentView() != kTotalView && (!view || view->isNormal());
+    // The layout editor has no views to switch between: its territories always show.
+    const bool editor = LevelNameEnum::GetActiveSceneIs(LevelNameEnum::StarCloudSceneForEditor);
+    isVisible = editor || (session && session->CurrentView() != kTotalView && (!view || view->isNormal()));
     GetNode()->SetActive(isVisible);
 }
 

@@ -56,6 +56,8 @@ void InfluenceManagerForEditor::Spread(const InfluenceVO& source) {
             }
             entry->influence = value;
             entry->unionID = source.unionID;
+            // The territory outline grows its zones from owned galaxies only; a source's own hex is one.
+            if (ring == 0) entry->build_union = source.unionID;
         }
     }
 }
