@@ -238,6 +238,7 @@ void ArmyAction(const CmdReqArmyAction& req, Player& player) {
     March(player, *fleet, req.taget_position, req.move_flag == 1 ? 1 : fleet->sys_id_list.Count());
     if (req.move_flag == 1) show.total_time = 0;
     Tell(player, fleet);
+    player.Did("fleet-order", order.type);
 }
 
 void Back(const CmdReqBack& req, Player& player) {
@@ -288,6 +289,7 @@ List<uint8_t> NoVariants() {
 }
 
 constexpr int kFirstLesson = 1;
+constexpr int kAttackLesson = 17;
 constexpr int kFirstLessonPirates = 99999;
 constexpr int kSecondLessonPirates = 99998;
 
@@ -328,8 +330,10 @@ void AddStrangers(const Player& player, const Position& station, CmdRspMapInfo& 
         int64_t power;
     } bands[] = {{101, "galaxy@PirateBand", 0b11, 260, -180, 150},
                  {102, "galaxy@PirateBand", 0b1 | 0b1 << 9, 340, 260, 250}};
-    // Until the first lesson is behind the player, the two bands are the lesson's pirates and carry its markers.
-    const bool lesson = !player.Base().step_list.Contains(kFirstLesson);
+    // Until the first lesson is behind the player, the two bands are its pirates and carry its markers; the second
+    // band keeps its marker until the attack lesson is behind the player too.
+    const List<int>& lessons = player.Base().step_list;
+    const bool marked[] = {!lessons.Contains(kFirstLesson), !lessons.Contains(kAttackLesson)};
     const int markers[] = {kFirstLessonPirates, kSecondLessonPirates};
     for (int i = 0; i < 2; ++i) {
         const auto& band = bands[i];
@@ -339,7 +343,7 @@ void AddStrangers(const Player& player, const Position& station, CmdRspMapInfo& 
                                                        .target = at(band.dx, band.dy),
                                                        .index = fmt::format("0_{}", band.monster),
                                                        .status = kHalted,
-                                                       .ani_param = lesson ? markers[i] : band.monster,
+                                                       .ani_param = marked[i] ? markers[i] : band.monster,
                                                        .hp = 3000,
                                                        .power = band.power,
                                                        .total_hp = 3000,

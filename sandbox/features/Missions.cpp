@@ -11,6 +11,7 @@ enum MissionType {
     kBuilding = 1,
     kScout = 3,
     kGalaxy = 4,
+    kFleetOrder = 5,
     kResearch = 7,
     kSpeedUp = 9,
     kUseItem = 10,
@@ -124,6 +125,7 @@ void AddMissions(Rulebook& rules) {
     rules.OnDeed("speed-up", [](Player& player, int, int64_t) { CountDeed(player, kSpeedUp, 0); });
     rules.OnDeed("scout", [](Player& player, int galaxy, int64_t) { CountDeed(player, kScout, galaxy); });
     rules.OnDeed("secure-account", [](Player& player, int, int64_t) { CountDeed(player, kSecureAccount, 0); });
+    rules.OnDeed("fleet-order", [](Player& player, int order, int64_t) { CountDeed(player, kFleetOrder, order); });
     rules.Seed("missions-claimed", ClaimedUpTo);
 }
 

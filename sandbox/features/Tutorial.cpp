@@ -6,7 +6,7 @@ namespace {
 
 /// What a player who has been through the tutorial has recorded: each lesson that would otherwise come up by itself,
 /// the galaxy prompt, and the lesson whose record ends the new-player tutorial.
-constexpr int kFinishedTutorial[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 13, 16, 19, 20, 23, 24, 25, 27, 28};
+constexpr int kFinishedTutorial[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 13, 15, 16, 19, 20, 23, 24, 25, 27, 28};
 
 void FinishTutorialStep(const CmdReqGuideSet& req, Player& player) {
     List<int>& steps = player.Base().step_list;
@@ -25,9 +25,13 @@ constexpr int kLastNewPlayerLesson = 13;
 
 /// tutorial new: the player is as the game server makes one, with no lesson recorded and the station where the
 /// tutorial begins. tutorial jumped: every lesson up to the move out of the tutorial galaxy is recorded, and the
-/// galaxy prompt is still due. Only before the login.
+/// galaxy prompt is still due. tutorial done N: lesson N is recorded as well. Only before the login.
 void SeedNewcomer(Player& player, const SeedArgs& args) {
     List<int>& steps = player.Base().step_list;
+    if (args[0].Text() == "done") {
+        if (!steps.Contains(args[1].Int())) steps.Add(args[1].Int());
+        return;
+    }
     if (args[0].Text() == "jumped") {
         steps.Clear();
         for (const int step : kFinishedTutorial) {

@@ -8,11 +8,13 @@
 #include "tutorial/scripts/AccountTuto.h"
 #include "tutorial/scripts/CoreTuto.h"
 #include "tutorial/scripts/DispatchTuto.h"
+#include "tutorial/scripts/GalaxyTutos.h"
 #include "tutorial/scripts/InstanceTuto.h"
 #include "tutorial/scripts/LeaveTutoGalaxy.h"
 #include "tutorial/scripts/QuickHintTutos.h"
 #include "tutorial/scripts/RenameTuto.h"
 #include "tutorial/scripts/RepairTuto.h"
+#include "tutorial/scripts/RewardTuto.h"
 #include "tutorial/scripts/SideTutos.h"
 #include "tutorial/scripts/StationTutos.h"
 #include "tutorial/scripts/Tuto1.h"
@@ -32,9 +34,9 @@ void Add(const Ref<Node>& node) {
 constexpr std::pair<int, Place> kScripts[] = {
     {1, &Add<Tuto1>},   {2, &Add<Tuto2>},   {3, &Add<Tuto3>},   {4, &Add<Tuto4>},   {5, &Add<Tuto5>},
     {6, &Add<Tuto6>},   {7, &Add<Tuto7>},   {8, &Add<Tuto8>},   {9, &Add<Tuto9>},   {10, &Add<Tuto10>},
-    {11, &Add<Tuto11>}, {12, &Add<Tuto12>}, {13, &Add<Tuto13>}, {16, &Add<Tuto16>}, {19, &Add<Tuto19>},
-    {20, &Add<Tuto20>}, {23, &Add<Tuto23>}, {25, &Add<Tuto25>}, {26, &Add<Tuto26>}, {27, &Add<Tuto27>},
-    {28, &Add<Tuto28>},
+    {11, &Add<Tuto11>}, {12, &Add<Tuto12>}, {13, &Add<Tuto13>}, {14, &Add<Tuto14>}, {15, &Add<Tuto15>},
+    {16, &Add<Tuto16>}, {17, &Add<Tuto17>}, {18, &Add<Tuto18>}, {19, &Add<Tuto19>}, {20, &Add<Tuto20>},
+    {23, &Add<Tuto23>}, {25, &Add<Tuto25>}, {26, &Add<Tuto26>}, {27, &Add<Tuto27>}, {28, &Add<Tuto28>},
 };
 
 bool HoldsScripts(const std::string& scene) {

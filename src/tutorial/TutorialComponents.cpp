@@ -4,17 +4,22 @@
 #include "tutorial/idle/IdleGuide.h"
 #include "tutorial/idle/IdletutoBtn.h"
 #include "tutorial/idle/IdletutoView.h"
+#include "tutorial/scene/TutoCanvas.h"
 #include "tutorial/scene/TutoEffect.h"
+#include "tutorial/scene/TutoEffectUtil.h"
 #include "tutorial/scene/TutoIndicator.h"
+#include "tutorial/scene/TutoMoveToRender.h"
 #include "tutorial/scripts/AccountTuto.h"
 #include "tutorial/scripts/CoreTuto.h"
 #include "tutorial/scripts/DispatchTuto.h"
 #include "tutorial/scripts/FormationGuide.h"
+#include "tutorial/scripts/GalaxyTutos.h"
 #include "tutorial/scripts/InstanceTuto.h"
 #include "tutorial/scripts/LeaveTutoGalaxy.h"
 #include "tutorial/scripts/QuickHintTutos.h"
 #include "tutorial/scripts/RenameTuto.h"
 #include "tutorial/scripts/RepairTuto.h"
+#include "tutorial/scripts/RewardTuto.h"
 #include "tutorial/scripts/SideTutos.h"
 #include "tutorial/scripts/StationTutos.h"
 #include "tutorial/scripts/Tuto1.h"
@@ -37,6 +42,7 @@ void RegisterTutorialComponents() {
                        HelpSystemSpecialView7, HelpSystemSpecialView10, HelpSystemSpecialView27,
                        HelpSystemSpecialView28, HelpSystemSpecialView30>();
     RegisterComponents<IdletutoBtn, IdletutoView, IdleGuide>();
+    RegisterComponents<TutoCanvas, TutoCamera, TutoEffectUtil, TutoMoveToRender, Tuto14, Tuto15, Tuto17, Tuto18>();
     RegisterComponents<TutoManager, TutoIndicator, TutoEffect, TutoBlockView, TutoView, SkipBtnAppear,
                        TutoCheckBtnClick, TutoAlert, TutoTransAlert, JumpFinishTutoView, JumpFinishTutoGalaxyView,
                        DesignTutoView_1, DesignTutoView_2, DesignTutoDragHandle, ATuto, Tuto1, Tuto2, Tuto3, Tuto4,

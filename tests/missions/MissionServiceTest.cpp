@@ -77,7 +77,7 @@ TEST_F(MissionServiceTest, TheChainCarriesTheTutorialAndPaysOut) {
         EXPECT_FALSE(mission->AwardList.Empty()) << mission->ID;
         EXPECT_FALSE(mission->FuncDesc.empty()) << mission->ID;
     }
-    EXPECT_THAT(tutorials, ElementsAre(1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 20, 25, 26));
+    EXPECT_THAT(tutorials, ElementsAre(1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 14, 17, 18, 20, 25, 26));
     for (const int id : {1019, 2001, 2002, 1010402}) EXPECT_TRUE(MissionConfProxy::GetInstance()->FindDataVO(id)) << id;
     EXPECT_GE(MissionConfProxy::GetInstance()->GetDataVOList().Count(), 30);
 }

@@ -17,6 +17,7 @@
 #include "tutorial/scene/TutoIndicator.h"
 #include "tutorial/scripts/DispatchTuto.h"
 #include "tutorial/scripts/LeaveTutoGalaxy.h"
+#include "tutorial/scripts/RewardTuto.h"
 #include "tutorial/scripts/SideTutos.h"
 #include "tutorial/scripts/StationTutos.h"
 #include "tutorial/tables/TutoConfProxy.h"
@@ -177,6 +178,43 @@ TEST_F(TutorialTest, TheSideLessonsRunWhateverTheMissionAndRecordThemselvesOnceT
     EXPECT_EQ(GuideRequests(), 2);
     EXPECT_FALSE(Scene::Find("Tuto16"));
     EXPECT_FALSE(Scene::Find("Tuto19"));
+}
+
+TEST_F(TutorialTest, TheRewardLessonPointsAtTheMissionButtonWhileARewardWaitsAndEndsWithTheQuartermaster) {
+    auto reply = Player(0);
+    reply->home_user_data->base_info->step_list = {};
+    reply->home_user_data->mission_info->base_complete_mission = {};
+    LogIn(reply);
+    EnterMainScreen();
+    const Ref<Tuto15> rewards = Node::Create("Tuto15")->AddComponent<Tuto15>();
+    Pass(1.5);
+    EXPECT_FALSE(rewards->canStart()) << "no reward waits";
+    EXPECT_FALSE(rewards->TutoIsActive);
+
+    Receive(CmdRspNoticeMissionComplete{.complete_mission = {kLessonMission}});
+    Settle();
+    ASSERT_TRUE(rewards->canStart()) << "whatever the mission's lesson";
+    EXPECT_EQ(rewards->currentStep(), 1);
+    const Ref<TutoIndicator> pointer = At(rewards->step1Path)->GetComponent<TutoIndicator>();
+    ASSERT_TRUE(pointer);
+    EXPECT_EQ(pointer->step, 1);
+    EXPECT_TRUE(rewards->TutoIsActive);
+
+    const Ref<Tuto16> free = Node::Create("Tuto16")->AddComponent<Tuto16>();
+    free->TutoIsActive = true;
+    Frame();
+    EXPECT_EQ(rewards->currentStep(), 0) << "it gives way while the free speed-up points";
+    EXPECT_TRUE(rewards->TutoIsActive) << "once shown, it stays set";
+    free->GetNode()->Destroy();
+    Frame();
+    EXPECT_EQ(rewards->currentStep(), 1);
+    EXPECT_EQ(GuideRequests(), 0);
+
+    Login()->Home()->mission_info->base_got_mission.Add(2002);
+    Receive(CmdRspNoticeMissionComplete{.complete_mission = {kLessonMission}});
+    Pass(0.5);
+    EXPECT_FALSE(Scene::Find("Tuto15")) << "the quartermaster's claimed goal ends it";
+    EXPECT_EQ(LastSent<CmdReqGuideSet>()->guide_id, 15);
 }
 
 TEST_F(TutorialTest, DoneLessonLeavesAtOnceAndEndsAreRecordedOnce) {

@@ -103,6 +103,22 @@ void ScrollView::Reveal(const Node& node) {
     }
 }
 
+Vec3 ScrollView::CentredOn(const Node& node) const {
+    Layout::Flush();
+    Vec3 position = m_Content->LocalPosition();
+    if (!Viewport()) return position;
+    const Mat4 toView = glm::inverse(Viewport()->WorldMatrix()) * node.WorldMatrix();
+    const Vec2 middle = Vec2(TransformPoint(toView, Vec3(node.LocalRect().Center(), 0)));
+    const Vec2 shift = Viewport()->LocalRect().Center() - middle;
+    for (const Axis axis : kAxes) {
+        if (!Moves(axis)) continue;
+        const Travel travel = TravelAlong(axis);
+        (axis == Axis::X ? position.x : position.y) =
+            std::clamp(travel.at + Along(shift, axis), travel.low, travel.high);
+    }
+    return position;
+}
+
 void ScrollView::StopMovement() {
     m_Velocity = {};
     m_WheelOwed = {};

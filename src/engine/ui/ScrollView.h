@@ -33,6 +33,9 @@ public:
     void SetVerticalPosition(float position) { SetPosition(Axis::Y, position); }
     /// Scrolls as little as brings a node of the content wholly into view.
     void Reveal(const Node& node);
+    /// The content's local position that brings a node of the content as near the middle of the viewport as the
+    /// content's ends allow, along the axes it scrolls on; elsewhere the present position. Nothing moves.
+    Vec3 CentredOn(const Node& node) const;
 
     /// Of the content, in units a second.
     Vec2 Velocity() const { return m_Velocity; }

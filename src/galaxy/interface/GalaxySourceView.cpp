@@ -226,6 +226,7 @@ void GalaxySourceView::checkButtonActive() {
     LayOutButtons({m_pAttackButton, m_pGroupAttackButton, m_pBackButton, m_pCollectButton, m_pViewButton, m_pPosButton,
                    m_pLandButton},
                   posList);
+    MarkForLessons(*this, m_pCollectButton);
 }
 
 bool GalaxySourceView::SendGatherers(int type) {

@@ -297,6 +297,12 @@ void GalaxyStarView::checkButtonActive() {
     LayOutButtons({m_pAttackButton, m_pGroupAttackButton, m_pBackButton, m_pBuildButton, m_pDetectButton, m_pViewButton,
                    m_pViewBuildingButton, m_pSaFenButton, m_pPosButton},
                   posList);
+    MarkForLessons(*this, m_pDetectButton);
+}
+
+bool GalaxyStarView::thisStarCanDetectForTuto() {
+    const Ptr<ExploreInfo> entry = DetectService::GetInstance()->GetExploreInfo(m_pPosition);
+    return (!entry || entry->status == DetectService::kOpen) && DetectCount() > 0;
 }
 
 void GalaxyStarView::OnAttackBtnClick(bool bIsGroupAttack) {

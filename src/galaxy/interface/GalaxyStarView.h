@@ -26,6 +26,9 @@ public:
     const Ptr<zen::ArmyShowInfo>& ArmyShowInfo() const { return m_pArmyShowInfo; }
     /// Explorations left: one in an instance galaxy.
     int64_t DetectCount();
+    /// The star may be explored now as a lesson shows it: it has no exploration, or one that is open again, and
+    /// explorations are left.
+    bool thisStarCanDetectForTuto();
 
     void OnAttackBtnClick(bool bIsGroupAttack);
     void OnBackBtnClick();

@@ -153,6 +153,15 @@ void GalaxyViewCommon::LayOutButtons(const Component& menu, const List<Ref<Butto
     if (const auto appear = menu.GetComponent<ButtonAppearControler>()) appear->SetButtonList(shown);
 }
 
+void GalaxyViewCommon::MarkForLessons(const Component& menu, const Ref<Button>& button) {
+    const Ref<Node> mark = menu.GetNode()->Find("Panel/tutopoint");
+    if (!mark || !button) return;
+    const Ref<ButtonAppearControler> appear = menu.GetComponent<ButtonAppearControler>();
+    const bool shown = appear && appear->ButtonList().Contains(button->GetNode());
+    mark->SetActive(shown);
+    if (shown) mark->SetLocalPosition(button->GetNode()->LocalPosition());
+}
+
 void GalaxyViewCommon::ZoomAt(const Vec3& point) {
     const bool isNear = GalaxySession::HasInstance() && GalaxySession::GetInstance()->isNear();
     if (const auto analytics = AnalyticsManager::Existing())

@@ -75,6 +75,9 @@ protected:
 public:
     /// The same for a menu of any class whose object carries the appear controller.
     static void LayOutButtons(const Component& menu, const List<Ref<Button>>& buttons, const List<Ref<Node>>& slots);
+    /// Moves the menu's lesson mark, "Panel/tutopoint", to where a button comes in, and hides the mark when the
+    /// button is not shown. Call it after laying out the buttons.
+    static void MarkForLessons(const Component& menu, const Ref<Button>& button);
     /// Places a panel of a menu over a point of the world.
     static void PlaceAt(const Ref<Node>& panel, const Vec3& point);
 

@@ -4,7 +4,7 @@
 #include "engine/ui/Canvas.h"
 #include "startup/LevelNameEnum.h"
 #include "tutorial/scene/ATuto.h"
-#include "ui/camera/GlobalCanvas.h"
+#include "tutorial/scene/TutoCanvas.h"
 #include "ui/motion/FaceCamera.h"
 
 namespace zen {
@@ -27,8 +27,9 @@ bool InGalaxy() {
 
 void TutoEffect::OnStart() {
     _indicator = Instantiate(kTemplate);
-    if (!GetNode()->Root()->GetComponent<Canvas>() && GlobalCanvas::GetInstance()) {
-        _indicator->SetParent(GlobalCanvas::GetInstance()->GetNode(), Keep::Local);
+    const Ref<Node> world = GetNode()->Root()->GetComponent<Canvas>() ? Ref<Node>() : TutoCanvas::ForWorld();
+    if (world) {
+        _indicator->SetParent(world, Keep::Local);
         inGlobalCanvas = true;
         _indicator->SetAsLastSibling();
         _indicator->SetLocalScale(InGalaxy() ? kGalaxyScale : kOtherScale);
@@ -48,7 +49,10 @@ void TutoEffect::OnStart() {
 
 void TutoEffect::OnUpdate() {
     if (!_indicator) return;
-    if (inGlobalCanvas) _indicator->SetPosition(GetNode()->Position() + kLift);
+    if (inGlobalCanvas) {
+        _indicator->SetPosition(GetNode()->Position() + kLift);
+        TutoCanvas::Face(_indicator);
+    }
     _indicator->SetActive(!NeedHide);
 }
 

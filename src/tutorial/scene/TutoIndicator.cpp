@@ -9,8 +9,8 @@
 #include "startup/LevelNameEnum.h"
 #include "station/scene/StationUtil.h"
 #include "tutorial/scene/ATuto.h"
+#include "tutorial/scene/TutoCanvas.h"
 #include "tutorial/views/TutoView.h"
-#include "ui/camera/GlobalCanvas.h"
 #include "ui/motion/FaceCamera.h"
 
 namespace zen {
@@ -23,7 +23,8 @@ constexpr int kShyLesson = 23;
 
 /// On a galaxy map the pointer's own face-the-camera part gives it the size of the map's labels as the map zooms.
 constexpr float kGalaxyScale = 1;
-constexpr float kStarCloudScale = 1;
+/// The star cloud's galaxies lie some ten units apart: the pointer keeps to about a tenth of its interface size.
+constexpr float kStarCloudScale = 0.1f;
 constexpr float kStationScalePerLevel = 0.08f;
 constexpr int kStationLevelForGrowth = 3;
 constexpr float kStationScale = 0.05f;
@@ -58,8 +59,9 @@ void TutoIndicator::OnStart() {
         if (const Ref<Node> finger = _indicator->Find(kFinger)) finger->SetActive(false);
     }
     const Ref<Node> root = GetNode()->Root();
-    if (!root->GetComponent<Canvas>() && GlobalCanvas::GetInstance()) {
-        _indicator->SetParent(GlobalCanvas::GetInstance()->GetNode(), Keep::Local);
+    const Ref<Node> world = root->GetComponent<Canvas>() ? Ref<Node>() : TutoCanvas::ForWorld();
+    if (world) {
+        _indicator->SetParent(world, Keep::Local);
         inGlobalCanvas = true;
         _indicator->SetAsLastSibling();
         _indicator->SetLocalScale(WorldScale());
@@ -112,7 +114,10 @@ bool TutoIndicator::Stays() {
 
 void TutoIndicator::OnUpdate() {
     if (currentTutoIDList().Contains(ATuto::kGalaxyPrompt) && ATutoId != ATuto::kGalaxyPrompt) return Remove();
-    if (inGlobalCanvas && _indicator) _indicator->SetPosition(GetNode()->Position() + offset);
+    if (inGlobalCanvas && _indicator) {
+        _indicator->SetPosition(GetNode()->Position() + offset);
+        TutoCanvas::Face(_indicator);
+    }
     if (_indicator) _indicator->SetActive(!TutoView::instance());
     // A pointer without a lesson stays until its placer removes it; one whose lesson has gone goes with it.
     if (!tuto) {

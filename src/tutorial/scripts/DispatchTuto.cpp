@@ -1,10 +1,7 @@
 #include "tutorial/scripts/DispatchTuto.h"
 
 #include "engine/scene/Scene.h"
-#include "fleet/model/FleetManageService.h"
-#include "fleet/views/ChooseArmyView.h"
 #include "galaxy/objects/GalaxyObjectStar.h"
-#include "galaxy/scene/GalaxySession.h"
 #include "login/LoginService.h"
 #include "map/galaxy/GalaxyDataParser.h"
 #include "map/hex/HexNameAndIndexUtil.h"
@@ -21,31 +18,13 @@
 namespace zen {
 namespace {
 
-using TutoSteps::Found;
-using TutoSteps::InGalaxy;
-using TutoSteps::InStarCloud;
+using namespace TutoSteps;
 
 constexpr float kReadNeighbours = 0.5f;
 
-/// Fleet states that keep a fleet busy.
-constexpr int kBusy[] = {1, 3, 4, 5, 7, 8};
-/// Fleet states the chooser's pointer prefers.
-constexpr int kPreferred[] = {1, 2, 5, 6};
 /// The star of the tutorial galaxy that the fleet is sent to.
 constexpr int kTargetType = 2;
 constexpr int kTargetId = 2;
-constexpr float kMenuScale = 1.5f;
-
-int StatusOf(const Ptr<ArmyInfo>& fleet) { return fleet && fleet->show_info ? fleet->show_info->status : 0; }
-
-bool OneOf(int status, std::span<const int> states) { return std::ranges::find(states, status) != states.end(); }
-
-/// Zoomed in (near camera) or out; none outside a galaxy scene.
-std::optional<bool> Near() {
-    const Ref<GalaxySession> session = GalaxySession::GetInstance();
-    if (!session) return std::nullopt;
-    return session->isNear();
-}
 
 } // namespace
 
@@ -123,12 +102,7 @@ void Tuto12::Describe(Type<Tuto12>& type) { type.Handler("closeThisTuto", &Tuto1
 
 Tuto12::Tuto12() { tutoID = 12; }
 
-bool Tuto12::haveIdleFleet() {
-    const auto fleets = FleetManageService::Existing();
-    if (!fleets) return false;
-    const List<Ptr<ArmyInfo>> list = fleets->getFleetList();
-    return !list.Empty() && !list.Any([](const Ptr<ArmyInfo>& fleet) { return OneOf(StatusOf(fleet), kBusy); });
-}
+bool Tuto12::haveIdleFleet() { return HaveIdleFleet(); }
 
 void Tuto12::checkStepStart() {
     using Check = bool (Tuto12::*)();
@@ -141,20 +115,11 @@ void Tuto12::checkStepStart() {
 }
 
 bool Tuto12::checkStep4() {
-    if (!InGalaxy()) return false;
-    const Ref<Node> list = Found(step4Path);
-    if (!list || list->ChildCount() == 0 || !haveIdleFleet()) return false;
-    const List<Ref<ChooseArmyRender>> rows = list->GetComponentsInChildren<ChooseArmyRender>();
-    if (rows.Empty()) return false;
-    Ref<ChooseArmyRender> row = rows[0];
-    for (const Ref<ChooseArmyRender>& candidate : rows) {
-        if (OneOf(StatusOf(candidate->Fleet()), kPreferred)) {
-            row = candidate;
-            break;
-        }
-    }
+    if (!InGalaxy() || !haveIdleFleet()) return false;
+    const Ref<Node> row = ChooserRow(Found(step4Path));
+    if (!row) return false;
     SetcurrentStep(4);
-    highLightObj(row->GetNode());
+    highLightObj(row);
     return true;
 }
 
@@ -183,17 +148,15 @@ bool Tuto12::checkStep2() {
 }
 
 bool Tuto12::checkStepZoomOut() {
-    if (!InGalaxy()) return false;
-    const Ref<Node> zoom = Found(stepZoomOutPath);
-    if (!zoom || Found(step3Path) || Near() != true) return false;
+    const Ref<Node> zoom = ZoomSwitchWhileNear(stepZoomOutPath, step3Path);
+    if (!zoom) return false;
     SetcurrentStep(2);
-    highLightObj(zoom, {70, -35, 0});
+    highLightObj(zoom, kZoomOffset);
     return true;
 }
 
 bool Tuto12::checkStep1() {
-    if (InGalaxy()) return false;
-    const Ref<Node> button = Found(step1Path);
+    const Ref<Node> button = GalaxyButtonOutside(step1Path);
     if (!button || !haveIdleFleet()) return false;
     SetcurrentStep(1);
     highLightObj(button, {}, 0, true, kMenuScale);

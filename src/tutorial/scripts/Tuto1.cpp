@@ -1,11 +1,8 @@
 #include "tutorial/scripts/Tuto1.h"
 
-#include <charconv>
-
 #include "core/DelayCall.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Template.h"
-#include "engine/ui/Label.h"
 #include "fleet/model/FleetArmyVO.h"
 #include "fleet/views/FMDShipRender.h"
 #include "fleet/views/FleetManageInDockView.h"
@@ -79,20 +76,7 @@ void Tuto1::checkStepStart() {
 
 void Tuto1::checkTutoFinish() { FinishOnBoundMission(); }
 
-bool Tuto1::HaveAllShipTypeInFleet() const {
-    const Ref<Node> list = Found(step4Path);
-    if (!list || list->ChildCount() == 0) return true;
-    for (const Ptr<Node>& entry : list->Children()) {
-        const Ref<Node> count = entry->Find(step4TextPath);
-        const auto label = count ? count->GetComponent<Label>() : Ref<Label>();
-        if (!label || label->Text().empty()) continue;
-        int number = 0;
-        const auto [end, error] =
-            std::from_chars(label->Text().data(), label->Text().data() + label->Text().size(), number);
-        if (error == std::errc() && number < 1) return false;
-    }
-    return true;
-}
+bool Tuto1::HaveAllShipTypeInFleet() const { return AllShipTypesManned(Found(step4Path), step4TextPath); }
 
 bool Tuto1::HaveChoosedShipTypeInFleet() const {
     if (!Found(step10Path)) return false;

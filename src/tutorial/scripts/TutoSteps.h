@@ -2,6 +2,8 @@
 
 #include "engine/scene/Node.h"
 
+#include <optional>
+
 namespace zen {
 
 /// What the lesson scripts' step checks share: where the player is, and what is shown.
@@ -16,6 +18,25 @@ Ref<Node> Found(std::string_view path);
 bool HasFleet();
 /// The object tagged "World" of the map scenes.
 Ref<Node> World();
+/// Whether the galaxy camera is zoomed in; none outside a galaxy scene.
+std::optional<bool> Near();
+/// The player has fleets and none of them is on its way, gathering, fighting or otherwise out.
+bool HaveIdleFleet();
+/// The row of the fleet chooser's list to point at: the first whose fleet is free to go, else the first; none in a
+/// list without fleet rows.
+Ref<Node> ChooserRow(const Ref<Node>& list);
+/// No ship kind in the fleet editor's ship list shows a count below one; an empty list passes.
+bool AllShipTypesManned(const Ref<Node>& list, std::string_view countPath);
+
+/// The main menu's galaxy button at `path`, shown and away from the galaxy scene; none in it.
+Ref<Node> GalaxyButtonOutside(std::string_view path);
+/// The galaxy's zoom switch at `path` while the camera is zoomed in and nothing is shown at `menuPath`.
+Ref<Node> ZoomSwitchWhileNear(std::string_view path, std::string_view menuPath);
+
+/// The size of the pointer on the main menu's scene buttons.
+constexpr float kMenuScale = 1.5f;
+/// The pointer beside the galaxy's zoom switch.
+constexpr Vec3 kZoomOffset{70, -35, 0};
 
 } // namespace TutoSteps
 

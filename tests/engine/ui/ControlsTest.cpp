@@ -229,6 +229,16 @@ TEST_F(ScrollViewTest, CodeTheWheelAndTheBarAgreeOnThePosition) {
     EXPECT_EQ(Scrolled(), 400);
 }
 
+TEST_F(ScrollViewTest, CentringANodeStopsAtTheContentsEnds) {
+    ShowRows(10);
+    const float rest = m_View->Content()->LocalPosition().y;
+    const auto centred = [&](int row) { return m_View->CentredOn(*At(fmt::format("View/Rows/{}", row))).y - rest; };
+    EXPECT_EQ(centred(5), 400);
+    EXPECT_EQ(centred(0), 0);
+    EXPECT_EQ(centred(9), 700);
+    EXPECT_EQ(Scrolled(), 0);
+}
+
 TEST_F(ScrollViewTest, ADragAcrossAnInnerViewMovesTheOuterOne) {
     ShowRows(7);
     Template("Inner", R"(<Node anchor="stretch"><ScrollView content="Wide" horizontal="true" vertical="false"/>
