@@ -389,7 +389,7 @@ void ChoosePvPLayoutView::OnStart() {
     BaseCanvas::OnStart();
     instance = this;
     const Ptr<NodeProxy> layout = CurrentLayout();
-    SetText(GetNode(), "Panel/Title", _kind == TYPE_INSTANCE ? "Instance layouts" : "PvP layouts");
+    SetText(GetNode(), "Panel/Title", _kind == TYPE_INSTANCE ? "副本布局" : "PvP 布局");
     List<Value> rows;
     for (const int number :
          choices(LayoutEditorFiles::xmlNames(LayoutEditorFiles::starCloudFolder()), _kind, layout.Get()))
