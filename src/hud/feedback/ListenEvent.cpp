@@ -10,6 +10,7 @@
 #include "core/LM.h"
 #include "core/TEvent.h"
 #include "core/TResources.h"
+#include "hud/feedback/DestroyAllPopupViewsCommand.h"
 #include "hud/feedback/GameHint.h"
 #include "items/awards/AwardVO.h"
 #include "items/awards/ShowAwardListView.h"
@@ -21,7 +22,11 @@
 #include "missions/tables/MissionConfProxy.h"
 #include "net/SocketWrapperChat.h"
 #include "platform/analytics/AnalyticsManager.h"
+#include "platform/firebase/FirebaseManager.h"
 #include "platform/rating/HandleRateUsCommand.h"
+#include "radar/model/DetectService.h"
+#include "radar/tables/DetectConfProxy.h"
+#include "radar/views/DetectView.h"
 #include "ships/model/ShipDesignService.h"
 #include "ships/model/ShipyardService.h"
 #include "social/model/BlackListService.h"
@@ -35,6 +40,7 @@
 #include "station/views/BuildingSelectSession.h"
 #include "store/model/PurchasingManager.h"
 #include "store/tables/ProductConfProxy.h"
+#include "tutorial/views/TutoAlert.h"
 #include "ui/sound/SoundManager.h"
 #include "ui/view/Alert.h"
 
@@ -110,7 +116,7 @@ void ListenEvent::OnStart() {
     missions->Listen(MissionService::ON_MISSION_AWARD_FAIL,
                      {this, [] { GameHint::Show(LM::GetText("com@Mission"), LM::GetText("Mission@AwardFail")); }});
     missions->Listen(MissionService::ON_MISSION_COMPLETE, {this, &ListenEvent::OnMissionComplete});
-    // TODO(galaxy): DetectService "ON_DETECT_FINISH"
+    DetectService::GetInstance()->Listen(DetectService::ON_DETECT_FINISH, {this, &ListenEvent::OnDetectFinish});
     const auto blackList = BlackListService::GetInstance();
     blackList->Listen(BlackListService::ON_ADD_BLACK_LIST_SUCCESS,
                       {this, [] { Toast(LM::GetText("BlackList@AddSuccess")); }});
@@ -172,6 +178,23 @@ void ListenEvent::OnLegionJoined(const TEvent& event) {
         ChatService::GetInstance()->ReqChatRecord(ChatType::LegionChannel, 0, 0, legion->inst_id);
     }
     LegionToast("com@AddLegionSuccess", event);
+}
+
+void ListenEvent::OnDetectFinish(const TEvent& event) {
+    const auto reply = event.Data().As<CmdRspExploreFinish>();
+    if (!reply) return;
+    if (LoginService::GetInstance()->IsInTutoGalaxy() && FirebaseRemoteConfigManager::GetABNewPlayerDetect() == 1) {
+        const Ptr<AwardInfo> award =
+            reply->award_list.Find([](const Ptr<AwardInfo>& a) { return a && a->type != AwardType::AWARD_EXP; });
+        DetectAwardHint::Create(award ? New<AwardVO>(award) : nullptr);
+    }
+    const Ptr<DetectVO> row = DetectConfProxy::GetInstance()->FindDataVO(reply->id);
+    if (!row || !row->HasFinishTips()) return;
+    const Ptr<ExploreInfo> record = DetectService::GetInstance()->ExploreInfoList().Find(
+        [&](const Ptr<ExploreInfo>& info) { return info && info->inst_id == reply->inst_id; });
+    New<DestroyAllPopupViewsCommand>()->Excute();
+    const Ref<TutoAlert> alert = TutoAlert::Show(row->FinishTips, record ? record->pos : nullptr, false, {});
+    alert->GetNode()->KeepAcrossScenes();
 }
 
 void ListenEvent::OnMissionTracked(const TEvent& event) {

@@ -28,6 +28,8 @@ private:
     void OnMissionClaimed(const TEvent& event);
     void OnMissionComplete(const TEvent& event);
     void OnLegionJoined(const TEvent& event);
+    /// A finished exploration: its reward in the tutorial galaxy, and the event's closing words where it has some.
+    void OnDetectFinish(const TEvent& event);
     void OnUnionJoined();
     void OnRecruitNotice(const TEvent& event);
     void OnOtherHelp(const TEvent& event);
