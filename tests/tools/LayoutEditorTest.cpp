@@ -402,6 +402,8 @@ TEST_F(ToolbarTest, SavingReplacesTheFileWholeAndRefusesAPathOutsideTheFolder) {
         EXPECT_FALSE(LayoutEditorFiles::writeLayout(outside, "<map/>")) << outside;
         EXPECT_FALSE(fs::exists(outside));
     }
+    for (const char* name : {"../7_1", "/etc/passwd", ".hidden", ""})
+        EXPECT_ANY_THROW(LayoutEditorFiles::readGalaxy(kServer, name)) << "a galaxy is only ever read from its folder";
     Session().currentFilePath.clear();
     toolbar->onSave();
     Frame();

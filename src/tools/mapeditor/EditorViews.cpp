@@ -1,6 +1,5 @@
 #include "tools/mapeditor/EditorViews.h"
 
-#include "base/Files.h"
 #include "base/Log.h"
 #include "base/Strings.h"
 #include "engine/input/Input.h"
@@ -237,22 +236,9 @@ void NodeControlView::onViewSys() {
         AlertForEditor::Show(false, "该点还没有星系");
         return;
     }
-    // The name comes from a layout file; it may only name a file of the galaxy folder.
-    if (shown->sysName.find_first_of("/\\") != std::string::npos || shown->sysName.starts_with('.')) {
-        AlertForEditor::Show(false, "星系名无效 " + shown->sysName);
-        return;
-    }
     // The galaxy scene finds the layout among those already read: the editor's file, not the game's.
-    const int k = NodeProxy::K();
-    const std::filesystem::path folder = LayoutEditorFiles::galaxyFolder(k);
-    std::optional<std::string> text = ReadFile(folder / (shown->sysName + ".xml"));
-    if (!text) text = ReadFile(folder / "task" / (shown->sysName + ".xml"));
-    if (!text) {
-        AlertForEditor::Show(false, "找不到星系文件 " + shown->sysName);
-        return;
-    }
     try {
-        GalaxyDataParser::fromText(*text, k);
+        LayoutEditorFiles::readGalaxy(NodeProxy::K(), shown->sysName);
     } catch (const std::exception& error) {
         AlertForEditor::Show(false, std::string("星系文件无法读取: ") + error.what());
         return;
@@ -315,19 +301,10 @@ void ChooseGalaxyConfView::OnStart() {
     instace = this;
     const Ptr<NodeProxy> layout = CurrentLayout();
     if (!layout) return;
-    const int k = NodeProxy::K();
-    const auto folder = LayoutEditorFiles::galaxyFolder(k);
+    List<std::string> shown;
+    for (const Ptr<StarNode>& node : layout->nodes()) shown.Add(node->sysName);
     List<Value> rows;
-    for (const std::string& name : LayoutEditorFiles::xmlNames(folder)) {
-        if (layout->nodes().Any([&](const Ptr<StarNode>& node) { return node->sysName == name; })) continue;
-        const std::optional<std::string> text = ReadFile(folder / (name + ".xml"));
-        if (!text) continue;
-        try {
-            rows.Add(GalaxyDataParser::fromText(*text, k));
-        } catch (const std::exception& error) {
-            Log::Warning("layout editor: galaxy layout {} cannot be read: {}", name, error.what());
-        }
-    }
+    for (const auto& [name, galaxy] : LayoutEditorFiles::readGalaxies(NodeProxy::K(), shown)) rows.Add(galaxy);
     if (const Ref<Node> empty = GetNode()->Find("Panel/Empty")) empty->SetActive(rows.Empty());
     FillList(GetNode(), rows);
 }

@@ -1,9 +1,11 @@
 #include "tools/mapeditor/LayoutEditorFiles.h"
 
+#include "base/Error.h"
 #include "base/Files.h"
 #include "base/Log.h"
 #include "core/Profile.h"
 #include "engine/assets/PackedContent.h"
+#include "map/galaxy/GalaxyDataParser.h"
 #include "starcloud/model/NodeProxy.h"
 #include "startup/ABLoader.h"
 
@@ -106,6 +108,30 @@ std::optional<int> LayoutEditorFiles::layoutNumber(std::string_view name) {
 bool LayoutEditorFiles::isLayoutFile(const fs::path& path) {
     return path.parent_path() == starCloudFolder() && path.extension() == kXml &&
            layoutNumber(path.stem().string()).has_value();
+}
+
+Ptr<GalaxyVO> LayoutEditorFiles::readGalaxy(int k, const std::string& name) {
+    // The name comes from a layout file; it may only name a file of the galaxy folder.
+    if (name.empty() || name.find_first_of("/\\") != std::string::npos || name.starts_with('.'))
+        Fail("\"{}\" is not the name of a galaxy layout", name);
+    const fs::path folder = galaxyFolder(k);
+    std::optional<std::string> text = ReadFile(folder / (name + ".xml"));
+    if (!text) text = ReadFile(folder / "task" / (name + ".xml"));
+    if (!text) Fail("there is no galaxy layout {} in {}", name, folder.string());
+    return GalaxyDataParser::fromText(*text, k);
+}
+
+List<std::pair<std::string, Ptr<GalaxyVO>>> LayoutEditorFiles::readGalaxies(int k, const List<std::string>& leaveOut) {
+    List<std::pair<std::string, Ptr<GalaxyVO>>> galaxies;
+    for (const std::string& name : xmlNames(galaxyFolder(k))) {
+        if (leaveOut.Contains(name)) continue;
+        try {
+            galaxies.Add({name, readGalaxy(k, name)});
+        } catch (const std::exception& error) {
+            Log::Warning("layout editor: galaxy layout {} cannot be read: {}", name, error.what());
+        }
+    }
+    return galaxies;
 }
 
 bool LayoutEditorFiles::writeLayout(const fs::path& path, std::string_view text) {

@@ -1,6 +1,5 @@
 #include "tools/mapeditor/UIForEditor.h"
 
-#include "base/Files.h"
 #include "base/Log.h"
 #include "base/Strings.h"
 #include "engine/input/Input.h"
@@ -409,21 +408,12 @@ void AutoChooseSysView::OnStart() {
 Task AutoChooseSysView::assign() {
     const Ptr<NodeProxy> layout = CurrentLayout();
     const int k = NodeProxy::K();
-    List<Ptr<GalaxyVO>> galaxies;
-    const std::filesystem::path folder = LayoutEditorFiles::galaxyFolder(k);
-    for (const std::string& name : LayoutEditorFiles::xmlNames(folder)) {
-        const std::optional<std::string> text = ReadFile(folder / (name + ".xml"));
-        if (!text) continue;
-        try {
-            galaxies.Add(GalaxyDataParser::fromText(*text, k));
-        } catch (const std::exception& error) {
-            Log::Warning("layout editor: galaxy layout {} cannot be read: {}", name, error.what());
-        }
-    }
+    const List<std::pair<std::string, Ptr<GalaxyVO>>> galaxies = LayoutEditorFiles::readGalaxies(k);
     if (layout) {
         const List<Ptr<StarNode>> nodes = layout->nodes();
         for (int i = 0; i < nodes.Count() && i < galaxies.Count(); ++i) {
-            layout->setNodeSys(nodes[i]->name(), galaxies[i]->systemID, galaxies[i]->sysName);
+            const Ptr<GalaxyVO>& galaxy = galaxies[i].second;
+            layout->setNodeSys(nodes[i]->name(), galaxy->systemID, galaxy->sysName);
             if (txt) txt->SetText(fmt::format("{}/{}", i, nodes.Count()));
             co_await Wait::Seconds(kStep);
         }
