@@ -15,6 +15,7 @@
 #include "map/galaxy/GalaxyUtil.h"
 #include "map/hex/StarNode.h"
 #include "map/tables/GalaxyTables.h"
+#include "radar/model/DetectService.h"
 #include "ships/model/ShipDesignVO.h"
 #include "ships/tables/ShipDesignProxy.h"
 #include "station/scene/StationManager.h"
@@ -22,6 +23,7 @@
 #include "support/game/PlainGalaxy.h"
 #include "support/game/ViewTest.h"
 #include "tutorial/idle/IdleGuide.h"
+#include "tutorial/views/TutoAlert.h"
 #include "ui/list/SimpleVList.h"
 #include "ui/view/ViewManager.h"
 
@@ -69,6 +71,26 @@ TEST_F(FeedbackTest, ModuleUpgradesAreToldWhenTheSlotServiceIsThereFirst) {
     slots->DispatchEvent(SlotBuildingService::OnUpgradeFail);
     Settle();
     EXPECT_TRUE(Scene::Find("Alert(Clone)"));
+}
+
+TEST_F(FeedbackTest, AFinishedExplorationWithClosingWordsSaysThemAndLeadsBackToItsStar) {
+    Node::Create("Listener")->AddComponent<ListenEvent>();
+    const auto place = Share(Position{.k = 1, .s = 2, .x = 30, .y = -40});
+    Login()->Home()->explore_info.Ensure().explore_list.Add(Share(ExploreInfo{.inst_id = 9, .pos = place, .id = 4}));
+    Frame();
+    const auto detect = DetectService::GetInstance();
+    detect->DispatchEvent(DetectService::ON_DETECT_FINISH, Share(CmdRspExploreFinish{.inst_id = 3, .id = 1}));
+    Settle();
+    EXPECT_FALSE(Scene::FindComponent<TutoAlert>()) << "a plain find has nothing to say when it is over";
+
+    detect->DispatchEvent(DetectService::ON_DETECT_FINISH, Share(CmdRspExploreFinish{.inst_id = 9, .id = 4}));
+    Settle();
+    const auto alert = Scene::FindComponent<TutoAlert>();
+    ASSERT_TRUE(alert);
+    EXPECT_EQ(alert->m_Text->Text(), "The survivors have told of a hidden base.");
+    ASSERT_TRUE(alert->m_Position);
+    EXPECT_EQ(alert->m_Position->x, 30);
+    EXPECT_TRUE(alert->m_GotoButton->ActiveSelf());
 }
 
 TEST_F(FeedbackTest, GoToTypesOpenWhatTheyCanAndSayWhyNot) {

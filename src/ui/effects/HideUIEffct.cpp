@@ -1,5 +1,6 @@
 #include "ui/effects/HideUIEffct.h"
 
+#include "galaxy/interface/GalaxyMenuHelpers.h"
 #include "hud/feedback/DestroyAllPopupViewsCommand.h"
 #include "hud/menu/MainMenuView.h"
 #include "hud/sidepanel/QuickHintView.h"
@@ -8,7 +9,7 @@ namespace zen {
 
 void HideUIEffct::OnCreate() {
     New<DestroyAllPopupViewsCommand>()->Excute();
-    // TODO(galaxy): GalaxyUIBlock::create(0)
+    GalaxyUIBlock::create(false);
     MainMenuView::Hide();
     QuickHintView::Hide();
 }
