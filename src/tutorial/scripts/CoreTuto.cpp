@@ -20,6 +20,7 @@
 #include "station/views/BuildingSelectSession.h"
 #include "station/views/BuildingSlot.h"
 #include "tutorial/scene/TutoIndicator.h"
+#include "tutorial/scripts/RewardTuto.h"
 #include "tutorial/scripts/SideTutos.h"
 #include "tutorial/scripts/TutoSteps.h"
 #include "ui/buttons/TButton.h"
@@ -101,8 +102,8 @@ bool Tuto27::HaveMissionCanGet() const {
 }
 
 bool Tuto27::Tuto15Active() const {
-    // TODO(tutorial): RunningScript<Tuto15>(Tuto15Path), then its TutoIsActive && HaveMissionCanGet()
-    return false;
+    const Ref<Tuto15> lesson = RunningScript<Tuto15>(Tuto15Path);
+    return lesson && lesson->TutoIsActive && HaveMissionCanGet();
 }
 
 bool Tuto27::Tuto16Active() const {
