@@ -111,11 +111,22 @@ void Reset(const CmdReqPveMissionReset& req, CmdRspPveMissionReset& rsp, Player&
     rsp.mission_id = req.mission_id;
 }
 
+/// The mission's reward, told as the server tells it.
+void Reward(Player& player, int id, const Row& row) {
+    CmdRspPveMissionAward award{.mission_id = id};
+    award.award_info = player.Grant(MakeAwards(row["im_droptype"], row["im_dropid"], row["im_dropcount"]));
+    award.source_change_Info = player.Resources();
+    player.FillTotals(award);
+    player.Push(award);
+}
+
 void FinishNow(const CmdReqFinishCurrentMission& req, CmdRspFinishCurrentMission& rsp, Player& player) {
     Running(player, req.mission_id);
-    PveInstance& instance = InstanceOf(player, MissionRow(req.mission_id));
+    const Row& row = MissionRow(req.mission_id);
+    PveInstance& instance = InstanceOf(player, row);
     Finish(player, instance, req.mission_id);
     rsp.mission_id = req.mission_id;
+    Reward(player, req.mission_id, row);
     StartOpened(player, instance, true);
 }
 
@@ -130,11 +141,7 @@ void Progress(const CmdReqChangePveMissionProgress& req, CmdRspPveMissionProgres
 
     PveInstance& instance = InstanceOf(player, row);
     Finish(player, instance, req.mission_id);
-    CmdRspPveMissionAward award{.mission_id = req.mission_id};
-    award.award_info = player.Grant(MakeAwards(row["im_droptype"], row["im_dropid"], row["im_dropcount"]));
-    award.source_change_Info = player.Resources();
-    player.FillTotals(award);
-    player.Push(award);
+    Reward(player, req.mission_id, row);
     StartOpened(player, instance, true);
 }
 

@@ -33,6 +33,9 @@
 namespace zen {
 namespace {
 
+/// The mission whose end lets the radar see into the first instance's gate.
+constexpr int kGateScan = 105;
+
 class GalaxyMenusTest : public ViewTest {
 protected:
     GalaxyMenusTest() {
@@ -304,7 +307,10 @@ TEST_F(GalaxyArmyMenuTest, TheButtonsFollowWhoOwnsTheFleet) {
     EXPECT_EQ(Buttons(), "Pos ") << "an ally's fleet is neither fought nor recalled";
     OpenFleet(Fleet(78, 1, 20000));
     EXPECT_EQ(Buttons(), "Attack GroupAttack Pos ") << "the view button keeps the template's state while revenge is on";
-    // Someone else's fleet seen from the next galaxy tapped keeps its layout.
+    // Someone else's fleet seen from the next galaxy tapped keeps its layout. The radar sees into the instance's
+    // gate once the gate has been scanned.
+    Login()->Home()->db_pve_instance.Ensure().pve_ins_list.Add(
+        Share(PveInstance{.id = 30000, .pve_finished_mission = {kGateScan}}));
     Show(cloud->getAllInstanceNodes()[0]);
     OpenFleet(Fleet(0, 1, -3, 900));
     EXPECT_EQ(Buttons(), "") << "a friendly fleet of an instance cannot be fought";

@@ -217,7 +217,7 @@ TEST(SandboxInstances, TheChainOfMissionsAdvancesWithItsProgress) {
     const auto zone = [&]() -> const PveInstance& { return *me.Data().db_pve_instance->pve_ins_list[0]; };
     ASSERT_EQ(me.Data().db_pve_instance->pve_ins_list.Count(), 1);
     EXPECT_EQ(zone().id, 30000);
-    EXPECT_THAT(zone().pve_current_mission.Map(&PveMission::mission_id), ElementsAre(101));
+    EXPECT_THAT(zone().pve_current_mission.Map(&PveMission::mission_id), ElementsAre(101, 105));
     EXPECT_EQ(zone().pve_planet_list.Count(), 2);
     EXPECT_EQ(zone().pve_army_info.Count(), 4);
     EXPECT_EQ(zone().pve_build_list[0]->build_id, 201);
@@ -234,11 +234,12 @@ TEST(SandboxInstances, TheChainOfMissionsAdvancesWithItsProgress) {
     EXPECT_EQ(award->award_info.Count(), 1);
     EXPECT_EQ(award->cash, me.Cash());
     EXPECT_THAT(zone().pve_finished_mission, ElementsAre(101));
-    EXPECT_THAT(zone().pve_current_mission.Map(&PveMission::mission_id), ElementsAre(102, 103));
+    EXPECT_THAT(zone().pve_current_mission.Map(&PveMission::mission_id), ElementsAre(105, 102, 103));
     EXPECT_EQ(me.Received<CmdRspPveMissionBegin>()->pve_mission->mission_id, 103);
 
     EXPECT_EQ(me.Ask<CmdRspPveMissionReset>(CmdReqPveMissionReset{.mission_id = 102})->mission_id, 102);
     EXPECT_EQ(me.Ask<CmdRspFinishCurrentMission>(CmdReqFinishCurrentMission{.mission_id = 102})->mission_id, 102);
+    EXPECT_EQ(me.Received<CmdRspPveMissionAward>()->mission_id, 102) << "a mission finished at once pays too";
     EXPECT_EQ(me.Received<CmdRspPveMissionBegin>()->pve_mission->mission_id, 104);
     EXPECT_EQ(me.ResultOf(CmdReqFinishCurrentMission{.mission_id = 102}), sandbox::Result::NotReady);
 

@@ -156,12 +156,14 @@ TEST_F(SlotAndInstanceTutoTest, TheInstanceLessonStartsOnItsEventAndPointsFromTh
     Frame();
     EXPECT_EQ(lesson->currentStep(), 1);
     ASSERT_TRUE(PointerOn(lesson->step1Path));
-    EXPECT_EQ(PointerOn(lesson->step1Path)->offset, Vec3(-50, -50, 0));
+    EXPECT_EQ(PointerOn(lesson->step1Path)->offset, Vec3(0, -42.5f, 0));
 
-    Stand(lesson->step2Path_1);
+    Stand(lesson->step2Path_1 + "/Gate/GalaxyIcon");
+    Stand(lesson->step2Path_1 + "/Deep/GalaxyIcon");
     Frame();
     EXPECT_EQ(lesson->currentStep(), 2);
-    EXPECT_TRUE(PointerOn(lesson->step2Path_1));
+    EXPECT_TRUE(PointerOn(lesson->step2Path_1 + "/Gate/GalaxyIcon")) << "the first region";
+    EXPECT_FALSE(PointerOn(lesson->step2Path_1 + "/Deep/GalaxyIcon"));
 
     Stand(lesson->step3Path);
     Frame();

@@ -12,7 +12,8 @@ using namespace TutoSteps;
 /// The scan button sits at the right edge under the mission list: the pointer comes from below.
 constexpr Vec3 kScanOffset{0, -44, 0};
 constexpr Vec3 kEnterOffset{0, 20.38f, 0};
-constexpr Vec3 kMenuButtonOffset{-50, -50, 0};
+/// Like the other menu buttons: the pointer stands over the button and points down at it.
+constexpr Vec3 kMenuButtonOffset{0, -42.5f, 0};
 
 } // namespace
 
@@ -66,7 +67,17 @@ bool Tuto28::checkStep3() {
 }
 
 bool Tuto28::checkStep2() {
-    const Ref<Node> galaxy = Found(step2View) ? Found(step2Path_1) : Ref<Node>();
+    const Ref<Node> regions = Found(step2View) ? Found(step2Path_1) : Ref<Node>();
+    if (!regions) return false;
+    // The map draws its links among the regions: the gate is the first child that has an icon.
+    Ref<Node> galaxy;
+    for (const Ptr<Node>& region : regions->Children()) {
+        const Ref<Node> icon = region->IsActive() ? region->Find(step2IconPath) : Ref<Node>();
+        if (icon && icon->IsActive()) {
+            galaxy = icon;
+            break;
+        }
+    }
     if (!galaxy) return false;
     SetcurrentStep(2);
     highLightObj(galaxy);

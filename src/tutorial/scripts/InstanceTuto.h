@@ -26,8 +26,11 @@ public:
 
     std::string step1Path = "MainMenuView/Button_InstanceStarCloud";
     std::string step2View = "InstanceGalaxyView(Clone)";
-    std::string step2Path_1 = "InstanceGalaxyView(Clone)/InstanceGalaxyItems/30000/30000_1/GalaxyIcon";
-    std::string step3Path = "InstanceGalaxyView(Clone)/GalaxyMessage/Panel/Panel/Panel/EnterButton";
+    /// The first instance's regions; each is named after its galaxy once the map is read, and the lesson points at
+    /// the first of them, the gate.
+    std::string step2Path_1 = "InstanceGalaxyView(Clone)/InstanceGalaxyItems/30000";
+    std::string step2IconPath = "GalaxyIcon";
+    std::string step3Path = "InstanceGalaxyView(Clone)/GalaxyMessage(Clone)/Panel/Panel/Panel/EnterButton";
     std::string step4Path = "QuickHintView/SpecificPanel/InstancePanel/SpyButton/SpyButton";
 
 protected:
