@@ -103,7 +103,7 @@ bool Tuto27::HaveMissionCanGet() const {
 
 bool Tuto27::Tuto15Active() const {
     const Ref<Tuto15> lesson = RunningScript<Tuto15>(Tuto15Path);
-    return lesson && lesson->TutoIsActive && HaveMissionCanGet();
+    return lesson && lesson->TutoIsActive && lesson->HaveMissionCanGet();
 }
 
 bool Tuto27::Tuto16Active() const {
