@@ -34,17 +34,21 @@ Ptr<Bundle> OpenBundle(const std::string& name) {
     }
 }
 
-/// Copies the ".xml" entries of a bundle into the folder; `task` takes the newbie galaxies aside.
-int CopyBundle(const std::string& bundleName, const fs::path& folder, bool splitTasks) {
+enum class Copy { Layouts, Galaxies, GalaxiesAndTasks };
+
+/// Copies the ".xml" entries of a bundle into the folder: the star-cloud layouts only (the bundle holds other tables
+/// too), or galaxy layouts, with the newbie galaxies put aside in "task/".
+int CopyBundle(const std::string& bundleName, const fs::path& folder, Copy what) {
     const Ptr<Bundle> bundle = OpenBundle(bundleName);
     if (!bundle) return 0;
     int copied = 0;
     for (const std::string& entry : bundle->Files().Entries()) {
         if (!entry.ends_with(kXml) || entry.find('/') != std::string::npos) continue;
         const std::string name = entry.substr(0, entry.size() - kXml.size());
+        if (what == Copy::Layouts && !LayoutEditorFiles::layoutNumber(name)) continue;
         const std::optional<std::string> text = bundle->ReadText(name);
         if (!text) continue;
-        const bool task = splitTasks && name.find("_5_") != std::string::npos;
+        const bool task = what == Copy::GalaxiesAndTasks && name.find("_5_") != std::string::npos;
         if (WriteFileAtomically((task ? folder / "task" : folder) / entry, *text)) ++copied;
     }
     return copied;
@@ -149,14 +153,15 @@ void LayoutEditorFiles::seedFromGame() {
     if (dataFolder().empty() || fs::exists(starCloudFolder(), error)) return;
     const Ptr<Bundle> layouts = OpenBundle("xmls/bundle_s_starcloud");
     if (!layouts) return;
-    int copied = CopyBundle("xmls/bundle_s_starcloud", starCloudFolder(), false);
+    int copied = CopyBundle("xmls/bundle_s_starcloud", starCloudFolder(), Copy::Layouts);
     for (const std::string& name : xmlNames(starCloudFolder())) {
         const std::optional<int> k = layoutNumber(name);
         if (!k) continue;
         const std::string bundle = NodeProxy::isPvPCapital(*k)        ? "xmls/bundle_s_pvp"
                                    : NodeProxy::isInstanceCapital(*k) ? "xmls/bundle_s_instance"
                                                                       : fmt::format("xmls/bundle_s_{}", *k);
-        copied += CopyBundle(bundle, galaxyFolder(*k), NodeProxy::isNormalCapital(*k));
+        copied += CopyBundle(bundle, galaxyFolder(*k),
+                             NodeProxy::isNormalCapital(*k) ? Copy::GalaxiesAndTasks : Copy::Galaxies);
     }
     Log::Info("layout editor: {} layouts of the game copied to {}", copied, dataFolder().string());
 }
