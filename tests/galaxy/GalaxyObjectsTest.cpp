@@ -123,6 +123,19 @@ TEST_F(GalaxyObjectsTest, AStationMendsBetweenUpdatesAndKeepsItsTurnWhenItsModel
     EXPECT_EQ(Model(*other), "SB_2_50");
 }
 
+TEST_F(GalaxyObjectsTest, AProtectedStationWearsItsShieldUntilTheProtectionEnds) {
+    const Ptr<MapCityNode> city = City(7);
+    city->level = 3;
+    city->status.Add(Share(MapCityStatus{.type = 5, .end_time = Login()->ServerTimeUInt32() + 2}));
+    const auto station = Station(city);
+    const Ref<Node> shield = station->GetNode()->Find("graphic")->Child(0)->Find("SpaceStationShieldEffect2(Clone)");
+    ASSERT_TRUE(shield);
+    EXPECT_TRUE(shield->ActiveSelf());
+    EXPECT_EQ(shield->LocalPosition(), Vec3(0, 3, 0)) << "a level-3 station lifts its shield a little";
+    Pass(3.5);
+    EXPECT_FALSE(shield->ActiveSelf());
+}
+
 TEST_F(GalaxyObjectsTest, AStationThatTeleportsInStaysHiddenWhileItsArrivalPlays) {
     const auto telport =
         Template("Telport", "<Node><ListenTelport/></Node>").Instantiate()->GetComponent<ListenTelport>();

@@ -79,7 +79,6 @@ float Share(double part, double whole) { return whole <= 0 ? 0 : float(part / wh
 void GalaxyObjectCity::Describe(Type<GalaxyObjectCity>& type) {
     type.Field("m_StationSprites", &GalaxyObjectCity::m_StationSprites)
         .Field("m_SpyEffect", &GalaxyObjectCity::m_SpyEffect)
-        .Field("m_ShieldTemplate", &GalaxyObjectCity::m_ShieldTemplate)
         .Handler("onBeginDrag", &GalaxyObjectCity::onBeginDrag)
         .Handler("onMouseDown", &GalaxyObjectCity::onMouseDown);
 }
@@ -320,9 +319,12 @@ void GalaxyObjectCity::refreshGraphic() {
 }
 
 void GalaxyObjectCity::showShield() {
-    if (!m_ShieldTemplate || !_currentSBGraphic) return;
+    if (!_currentSBGraphic) return;
+    const auto shield =
+        ABLoader::loadAsset<Template>("SpaceStationShieldEffect2", "galaxy/bundle_galaxy_spacestationshieldeffect2");
+    if (!shield) return;
     const ShieldLook look = ShieldFor(cityInfo()->level);
-    _currentShieldGraphic = m_ShieldTemplate->Instantiate(_currentSBGraphic);
+    _currentShieldGraphic = shield->Instantiate(_currentSBGraphic);
     _currentShieldGraphic->SetLocalPosition(look.offset);
     for (const Ref<Particles>& effect : _currentShieldGraphic->GetComponentsInChildren<Particles>(Search::All)) {
         effect->SetScale(look.particles);

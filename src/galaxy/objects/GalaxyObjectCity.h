@@ -54,7 +54,6 @@ public:
     /// Small relation icons by relation code.
     List<Ptr<Picture>> m_StationSprites;
     Ptr<Template> m_SpyEffect;
-    Ptr<Template> m_ShieldTemplate;
     const std::string& damageString() const { return m_strDamageString; }
 
 protected:
