@@ -1,4 +1,5 @@
 #include "base/Strings.h"
+#include "core/Cookie.h"
 #include "engine/scene/Scene.h"
 #include "missions/model/MissionService.h"
 #include "pve/model/InstanceEventService.h"
@@ -7,6 +8,7 @@
 #include "station/slots/views/SlotBuildingView.h"
 #include "support/game/ViewTest.h"
 #include "tutorial/scene/TutoIndicator.h"
+#include "tutorial/scripts/AccountTuto.h"
 #include "tutorial/scripts/CoreTuto.h"
 #include "tutorial/scripts/InstanceTuto.h"
 #include "tutorial/views/TutoCheckBtnClick.h"
@@ -193,6 +195,29 @@ TEST_F(SlotAndInstanceTutoTest, InAnOrdinaryGalaxyTheInstanceLessonKeepsWhatItWa
     Frame();
     EXPECT_EQ(lesson->currentStep(), 4);
     EXPECT_EQ(PointerOn(lesson->step4Path)->offset, Vec3(0, -44, 0));
+}
+
+TEST_F(SlotAndInstanceTutoTest, TheAccountLessonEndsOnceTheRememberedAccountCannotBeLost) {
+    const struct {
+        const char* what;
+        int loginType;
+        const char* password;
+        const char* mail;
+        bool secured;
+    } cases[] = {
+        {"a guest", 0, "", "", false},
+        {"a password but no mail", 0, "starfall42", "", false},
+        {"a mail but no password", 0, "", "vega@example.org", false},
+        {"both", 0, "starfall42", "vega@example.org", true},
+        {"a social network's sign-in", 1, "", "", true},
+        {"a games service's sign-in", 2, "", "", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Cookie::SetData(Cookie::USER_DATA,
+                        UserData{.Name = "vega.thorn", .Pwd = c.password, .LoginType = c.loginType, .Mail = c.mail});
+        EXPECT_EQ(Tuto25::IsAccountSecured(), c.secured);
+    }
 }
 
 } // namespace
