@@ -21,7 +21,6 @@ constexpr int kTargetMission = 2002;
 constexpr int kStoryInstance = 1;
 /// On the flag at the left end of the mission button, clear of its text.
 constexpr Vec3 kMissionButtonOffset{-180, 0, 0};
-constexpr Vec3 kClaimButtonOffset{0, -35, 0};
 
 bool LoggedIn() {
     const auto login = LoginService::Existing();
@@ -128,7 +127,8 @@ bool Tuto15::checkClaimButton() {
     const Ref<Node> claim = Found(step3Path_1);
     if (!claim || !claim->ActiveSelf()) return false;
     SetcurrentStep(3);
-    highLightObj(claim, kClaimButtonOffset);
+    // Straight on the button: below it, the ripple would fall off the window.
+    highLightObj(claim);
     TutoIsActive = true;
     return true;
 }

@@ -31,8 +31,8 @@ public:
     bool HaveTutoMissionActive() const;
 
     std::string step1Path = "QuickHintView/SpecificPanel/StationPanel/Button_Mission";
-    std::string step2Path = "MissionView(Clone)/Panel/Scroll View/Viewport/Content/Panel_Other";
-    std::string step3Path_1 = "MissionInfoView(Clone)/Button";
+    std::string step2Path = "MissionView(Clone)/Panel/Panel/Scroll View/Viewport/Content/Panel_Other";
+    std::string step3Path_1 = "MissionInfoView(Clone)/Panel/Panel/Button";
     std::string step3Path_2 = "QuickHintView/StationPanel/Button_Mission";
     std::string step3CPath_1 = "MissionView(Clone)";
     std::string step3CPath_2 = "MissionInfoView(Clone)";
