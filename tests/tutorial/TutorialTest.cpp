@@ -16,6 +16,7 @@
 #include "tutorial/scene/ATuto.h"
 #include "tutorial/scene/TutoIndicator.h"
 #include "tutorial/scripts/DispatchTuto.h"
+#include "tutorial/scripts/GalaxyTutos.h"
 #include "tutorial/scripts/LeaveTutoGalaxy.h"
 #include "tutorial/scripts/RewardTuto.h"
 #include "tutorial/scripts/SideTutos.h"
@@ -518,6 +519,37 @@ TEST_F(TutorialTest, TheDispatchLessonWaitsForAnIdleFleetAndPointsAtTheGalaxyBut
     ASSERT_TRUE(pointer);
     EXPECT_FLOAT_EQ(pointer->setscale, 1.5f);
     EXPECT_EQ(pointer->step, 1);
+}
+
+TEST_F(TutorialTest, TheAttackLessonPointsAtTheGalaxyButtonOnlyWithAFleetAndTheQueuesClosed) {
+    LogIn(Player(0));
+    const Ptr<WarShipPlanningInfo> plan =
+        ShipDesignProxy::GetInstance()->GetDesignInitialShipVOByID(1)->shipDesignVO()->warShipPlanningInfo;
+    plan->inst_id = plan->first_inst_id = 1;
+    Login()->Home()->plan_info->planing_info.Add(plan);
+    Receive(CmdRspActiveMission{.inst_id = 1037});
+    Login()->BaseInfo()->level = 10;
+    Login()->BaseInfo()->step_list = {1};
+    EnterMainScreen();
+    const Ref<Tuto17> lesson = Node::Create("Tuto17")->AddComponent<Tuto17>();
+    Pass(1.5);
+    ASSERT_TRUE(lesson->canStart());
+    EXPECT_EQ(lesson->currentStep(), 0) << "no fleet yet";
+
+    Login()->Home()->army_info->out_army_list.Add(
+        Share(ArmyInfo{.show_info = Share(ArmyShowInfo{.inst_id = 1, .status = 6}),
+                       .army_desc = {Share(ArmyDesc{.soldier_type = 1, .soldier_num = 3, .full_soldier = 3})}}));
+    const Ref<Node> queues = Node::Create("QuickHintInfoView(Clone)");
+    Frame();
+    EXPECT_EQ(lesson->currentStep(), 0) << "the queue window is open";
+
+    queues->Destroy();
+    Frame();
+    EXPECT_EQ(lesson->currentStep(), 11);
+    const Ref<TutoIndicator> pointer = At(lesson->step11Path)->GetComponent<TutoIndicator>();
+    ASSERT_TRUE(pointer);
+    EXPECT_FLOAT_EQ(pointer->setscale, 1.5f);
+    EXPECT_EQ(pointer->ATutoId, 17);
 }
 
 TEST_F(TutorialTest, TheScoutLessonMadeOutsideTheStarCloudPointsAtItsButtonAndListsNoGalaxies) {
