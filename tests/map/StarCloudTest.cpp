@@ -1,3 +1,4 @@
+#include "events/tables/EventBuffProxy.h"
 #include "map/galaxy/GalaxyDataParser.h"
 #include "map/hex/HexNameAndIndexUtil.h"
 #include "map/route/FindPath.h"
@@ -119,6 +120,13 @@ TEST_F(StarCloudTest, EveryGalaxyHasASunFirstAndItsNumeralsSpelt) {
     EXPECT_TRUE(
         GalaxyBuffConfProxy::GetInstance()->FindDataVO(GalaxyBuffVO::IdOf(sun->subType, sun->color, sun->size())));
     EXPECT_TRUE(SourceConfigProxy::GetInstance()->FindDataVO(101));
+
+    // A sun's event buffs come in the row's order, and an id that no buff row has is left out.
+    const auto dwarf = New<GalaxyBuffVO>();
+    dwarf->BuffIDList = {302, 999'999, 301};
+    List<int> buffs;
+    for (const auto& buff : dwarf->GetEventBuffBaseVOList()) buffs.Add(buff->ID);
+    EXPECT_THAT(buffs, testing::ElementsAre(302, 301));
 }
 
 TEST_F(StarCloudTest, TheLayoutFileReadsBackWhatWasWritten) {

@@ -127,6 +127,22 @@ TEST_F(InstanceEventResultsTest, TheTutorialResultSetsOnlyItsOwnFlag) {
     EXPECT_THAT(TakeEvents(), ElementsAre("START_TUTO"));
 }
 
+TEST_F(InstanceEventResultsTest, SpecialViewsOpenByTheirNumber) {
+    const auto shown = [](const char* name) { return bool(Scene::Find(name)); };
+    Run(Event({{2, 9}, {2, 0}}));
+    EXPECT_FALSE(shown("GalaxyUIBlock(Clone)"));
+    Run(Event({{2, 1}}));
+    EXPECT_TRUE(shown("GalaxyUIBlock(Clone)/CloseBtn"));
+    Run(Event({{2, 2, 1}}));
+    Frame();
+    EXPECT_TRUE(shown("InstanceSpecialDialogView(Clone)"));
+    Run(Event({{2, 3, 2}}));
+    Frame();
+    EXPECT_TRUE(shown("InstanceStarMapEffView(Clone)"));
+    Pass(2.5); // its lifetime in seconds is the second parameter
+    EXPECT_FALSE(shown("InstanceStarMapEffView(Clone)"));
+}
+
 TEST_F(InstanceEventResultsTest, MarksAreKeyedByKindAndTheFiringObject) {
     const auto marks = MarkTargetManager::GetInstance();
     ASSERT_TRUE(marks);

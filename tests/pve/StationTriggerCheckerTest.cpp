@@ -4,6 +4,7 @@
 #include "pve/tables/StationEventProxy.h"
 #include "pve/views/InstanceStoryView.h"
 #include "startup/ABLoader.h"
+#include "startup/Configuration.h"
 #include "support/game/GameTest.h"
 
 namespace zen {
@@ -56,6 +57,12 @@ TEST_F(StationTriggerCheckerTest, StationEventsReadTheirFirstConditionOnly) {
     EXPECT_THAT(event->ConditionList, ElementsAre(44));
     EXPECT_THAT(event->ResultID, ElementsAre(4, 11));
     EXPECT_FALSE(StationTriggerProxy::GetInstance()->GetStationTriggerVOByID(104));
+    EXPECT_THAT(StationTriggerProxy::GetInstance()->GetStationTriggerVOByID(102)->EventIDList, ElementsAre(2));
+
+    // A move to a server of another type drops every table; the missions' station events must come back with them.
+    const int type = Configuration::ServerType();
+    Configuration::SetServerType(type + 1);
+    Configuration::SetServerType(type);
     EXPECT_THAT(StationTriggerProxy::GetInstance()->GetStationTriggerVOByID(102)->EventIDList, ElementsAre(2));
 }
 

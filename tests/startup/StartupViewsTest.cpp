@@ -71,7 +71,8 @@ TEST_F(StartupViewsTest, TheNoticeShowsTheChosenEntry) {
     const List<Ptr<NewVersionVO>> entries = NewVersionConfProxy::GetInstance()->GetDataVOList();
     ASSERT_GE(entries.Count(), 2);
     EXPECT_EQ(TextAt("NewVersionView(Clone)/Panel/Panel/Panel/Panel/Text_Title"), entries[0]->Title);
-    EXPECT_FALSE(Scene::Find("NewVersionView(Clone)/Panel/Panel/Panel/Button"));
+    const auto goesSomewhere = [] { return bool(Scene::Find("NewVersionView(Clone)/Panel/Panel/Panel/Button")); };
+    EXPECT_EQ(goesSomewhere(), entries[0]->GotoType != 0);
     Shot("whats-new");
 
     const Ref<Node> rows = At("NewVersionView(Clone)/Panel/Panel/Panel_List/Scroll View/Viewport/Content");
@@ -84,6 +85,7 @@ TEST_F(StartupViewsTest, TheNoticeShowsTheChosenEntry) {
     Pass(2);
     EXPECT_EQ(NewVersionView::GetInstance()->NewVersionVO(), entries[1]);
     EXPECT_EQ(TextAt("NewVersionView(Clone)/Panel/Panel/Panel/Panel/Text_Title"), entries[1]->Title);
+    EXPECT_EQ(goesSomewhere(), entries[1]->GotoType != 0);
     for (int i = 0; i < rows->ChildCount(); ++i) {
         EXPECT_EQ(rows->Child(i)->Find("Image_Mask")->ActiveSelf(), i != 1) << i;
     }

@@ -118,6 +118,26 @@ TEST_F(ViewStack, PopUpsRunByPriorityOnceTheLastViewHasGone) {
     EXPECT_THAT(shown, ElementsAre(20, 50, 100));
 }
 
+TEST_F(ViewStack, APopUpThatShowsNothingLetsTheNextOneRun) {
+    List<int> ran;
+    const auto quiet = [&](const Value& param) { ran.Add(param.As<int>()); };
+    const auto show = [&](const Value& param) {
+        ran.Add(param.As<int>());
+        Alert::Show(nullptr, "News");
+    };
+    const Ref<Node> view = Open("Lower", kScreen);
+    ViewManager::GetInstance()->SetPopUp({quiet, 20, 20});
+    ViewManager::GetInstance()->SetPopUp({show, 100, 100});
+    ViewManager::GetInstance()->SetPopUp({quiet, 200, 200});
+    view->Destroy();
+    Pass(2);
+    // The alert stands, so the last waits behind it.
+    EXPECT_THAT(ran, ElementsAre(20, 100));
+    Tap("Button_OK");
+    Pass(2);
+    EXPECT_THAT(ran, ElementsAre(20, 100, 200));
+}
+
 TEST_F(ViewStack, ARequestButtonSendsOnceAndIsFreedByTheReplyOrADisconnect) {
     LogIn();
     Open("Lower", kScreen);

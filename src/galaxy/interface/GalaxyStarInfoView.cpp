@@ -117,11 +117,7 @@ void GalaxyStarInfoView::OnStart() {
     if (kind) {
         if (m_StarImage) TResources::LoadSprite(m_StarImage, kind->Icon(), "png");
         SetText(m_InfoDescText, kind->Desc);
-        List<Ptr<EventBuffBaseVO>> buffs;
-        for (const int id : kind->BuffIDList) {
-            if (const auto buff = EventBuffProxy::GetInstance()->FindDataVO(id)) buffs.Add(buff);
-        }
-        if (m_InfoSimpleVList) m_InfoSimpleVList->SetDataProvider(buffs);
+        if (m_InfoSimpleVList) m_InfoSimpleVList->SetDataProvider(kind->GetEventBuffBaseVOList());
     }
     SetText(m_StarNameText, m_StarVO->name);
     if (!m_MapSysInfo) return SetActive(m_InfluenceNoDataPanel, true);

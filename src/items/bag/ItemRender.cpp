@@ -4,6 +4,7 @@
 #include "core/TEvent.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ScrollView.h"
 #include "items/bag/HandleUseItemCommand.h"
 #include "items/bag/ItemEffect.h"
 #include "items/bag/ItemSelectSession.h"
@@ -11,6 +12,8 @@
 #include "items/bag/QualityFrame.h"
 #include "items/bag/UseItemData.h"
 #include "items/quickbuy/CashCheck.h"
+#include "missions/model/MissionService.h"
+#include "missions/tables/MissionConfProxy.h"
 #include "rules/model/BuffService.h"
 #include "ui/view/BaseCanvas.h"
 
@@ -18,6 +21,7 @@ namespace zen {
 namespace {
 
 constexpr int kRenameItem = 33;
+constexpr int kRenameLesson = 20;
 
 Ref<Node> ViewOf(const Ref<Node>& node) {
     const auto view = node->GetComponentInParent<BaseCanvas>();
@@ -104,8 +108,16 @@ void ItemRender::OnRenderClick() {
 }
 
 void ItemRender::OnCheckMission() {
-    // TODO(missions): when MissionService CurrentMission() has TutoID() 20 and this row still shows item 33, move the
-    // enclosing ScrollView's content to (row width * 0.5 - the row's local x, 0)
+    // The rename lesson points at this row, so the list scrolls to bring it in view. The rows run down the list
+    // here, so it moves only as far as the whole row needs.
+    const auto missions = MissionService::Existing();
+    const Ptr<MissionVO> mission = missions ? missions->CurrentMission() : nullptr;
+    if (!mission || mission->TutoID != kRenameLesson || !m_ItemVO || m_ItemVO->ID != kRenameItem) return;
+    const Ref<Node> parent = GetNode()->Parent();
+    const auto scroll = parent ? parent->GetComponentInParent<ScrollView>() : nullptr;
+    if (!scroll) return;
+    scroll->StopMovement();
+    scroll->Reveal(*GetNode());
 }
 
 void ItemRender::OnBtnClick() {

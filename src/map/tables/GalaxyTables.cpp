@@ -1,5 +1,7 @@
 #include "map/tables/GalaxyTables.h"
 
+#include "events/tables/EventBuffProxy.h"
+
 namespace zen {
 
 Ptr<GalaxySourceVO> SourceConfigProxy::OnParserNode(const ConfRow& row) {
@@ -23,6 +25,14 @@ Ptr<GalaxyBuffVO> GalaxyBuffConfProxy::OnParserNode(const ConfRow& row) {
     buff->ResID = row.Int("star_resid");
     buff->Desc = row.Lang("star_desc");
     return buff;
+}
+
+List<Ptr<EventBuffBaseVO>> GalaxyBuffVO::GetEventBuffBaseVOList() const {
+    List<Ptr<EventBuffBaseVO>> buffs;
+    for (const int id : BuffIDList) {
+        if (const auto buff = EventBuffProxy::GetInstance()->FindDataVO(id)) buffs.Add(buff);
+    }
+    return buffs;
 }
 
 } // namespace zen

@@ -4,6 +4,8 @@
 
 namespace zen {
 
+struct EventBuffBaseVO;
+
 /// A kind of resource node on the galaxy map.
 struct GalaxySourceVO : TDataVO {
     /// Model and icon number.
@@ -34,6 +36,8 @@ struct GalaxyBuffVO : TDataVO {
     std::string Desc;
 
     std::string Icon() const { return "icon/galaxystar/" + std::to_string(ResID); }
+    /// The event buffs of `BuffIDList`, in its order; an id without a row is left out.
+    List<Ptr<EventBuffBaseVO>> GetEventBuffBaseVOList() const;
     static int IdOf(int subType, int color, int size) { return subType * 10'000 + color * 100 + size; }
 };
 

@@ -32,7 +32,17 @@ void StationTriggerProxy::OnInitialize() {
     m_IsInit = true;
 }
 
-void StationTriggerProxy::SetSource() {
+Ptr<StationTriggerVO> StationTriggerProxy::GetStationTriggerVOByID(int nMissionID) {
+    if (m_IsStale) setPveMissionSource();
+    return _stvoDic.GetOr(nMissionID);
+}
+
+void StationTriggerProxy::OnResetConf() {
+    _stvoDic = {};
+    m_IsStale = true;
+}
+
+void StationTriggerProxy::setPveMissionSource() {
     OrderedMap<int, Ptr<StationTriggerVO>> rows;
     for (const ConfRow& row : ConfRow::Load({"instancestationmission_c", "InstanceStationMission_Tab",
                                              "InstanceStationMission", ConfBundle::kCommon})) {
@@ -42,6 +52,7 @@ void StationTriggerProxy::SetSource() {
         rows.Set(trigger->ID, trigger);
     }
     _stvoDic = std::move(rows);
+    m_IsStale = false;
 }
 
 } // namespace zen

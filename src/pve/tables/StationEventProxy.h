@@ -43,18 +43,25 @@ struct StationTriggerVO : Object {
 /// The station events of each instance mission, by mission; a later row of a mission replaces an earlier one.
 class StationTriggerProxy : public TInstance<StationTriggerProxy> {
 public:
-    StationTriggerProxy() { SetSource(); }
+    StationTriggerProxy() {
+        setPveMissionSource();
+        Initialize();
+    }
 
-    /// Empty for a mission without station events.
-    Ptr<StationTriggerVO> GetStationTriggerVOByID(int nMissionID) const { return _stvoDic.GetOr(nMissionID); }
-    void SetSource();
-    void OnResetConf() { _stvoDic = {}; }
+    /// Empty for a mission without station events. The first lookup after a configuration reset reads the table
+    /// again, from the configuration then loaded.
+    Ptr<StationTriggerVO> GetStationTriggerVOByID(int nMissionID);
+    void SetSource() { setPveMissionSource(); }
+    void OnResetConf();
 
 protected:
     void OnInitialize() override;
 
 private:
+    void setPveMissionSource();
+
     OrderedMap<int, Ptr<StationTriggerVO>> _stvoDic;
+    bool m_IsStale = false;
 };
 
 } // namespace zen

@@ -103,6 +103,9 @@ void ViewManager::RunPopUp() {
     // Taken out first: one that fails must not stand in the way of the rest for ever.
     const Ptr<PopUpData> popUp = m_PopUpDataList.RemoveAt(0);
     popUp->Action(popUp->Param);
+    // A pop-up that found nothing to show opens no view, and so would leave the rest of the queue waiting for some
+    // other view to close: count again, which runs the next one while the screen stays clear.
+    Reschedule(kRecountDelay, &ViewManager::Recount);
 }
 
 } // namespace zen

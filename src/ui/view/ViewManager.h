@@ -15,7 +15,7 @@ struct PopUpData {
 };
 
 /// Counts the open views. From that it hides the main screen behind full-screen ones, and runs the queued pop-ups,
-/// one each time the last view has gone.
+/// one each time the last view has gone (or the pop-up before showed nothing).
 class ViewManager : public TMonoEventDispatcher<ViewManager> {
 public:
     /// With a bool: whether a full-screen view is open.
