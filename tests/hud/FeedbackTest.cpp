@@ -1,3 +1,4 @@
+#include "alliance/model/UnionLegionService.h"
 #include "alliance/scene/SpaceBuildingSession.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
@@ -91,6 +92,36 @@ TEST_F(FeedbackTest, AFinishedExplorationWithClosingWordsSaysThemAndLeadsBackToI
     ASSERT_TRUE(alert->m_Position);
     EXPECT_EQ(alert->m_Position->x, 30);
     EXPECT_TRUE(alert->m_GotoButton->ActiveSelf());
+}
+
+TEST_F(FeedbackTest, LegionRepliesNameTheLegionAndFailuresAreAlerted) {
+    const auto toast = [] {
+        const auto hint = Scene::FindComponent<GameHint>();
+        return hint ? hint->GetNode()->Find("Panel/Text")->GetComponent<Label>()->Text() : std::string();
+    };
+    Node::Create("Listener")->AddComponent<ListenEvent>();
+    Frame();
+    const auto legions = UnionLegionService::GetInstance();
+    legions->DispatchEvent(UnionLegionService::ON_EXIT_UNION_LEGION_SUCCESS,
+                           Share(UnionGroupInfo{.group_name = "Night Watch"}));
+    Pass(0.3);
+    EXPECT_EQ(toast(), "You have left the legion Night Watch.");
+    Pass(3);
+    legions->DispatchEvent(UnionLegionService::ON_CREATE_UNION_LEGION_SUCCESS, Share(UnionGroupInfo{}));
+    Pass(0.3);
+    EXPECT_EQ(toast(), "You have formed the legion of your mission.") << "a mission's legion has no name";
+
+    for (const EventName failure :
+         {UnionLegionService::ON_CREATE_UNION_LEGION_FAIL, UnionLegionService::ON_ADD_UNION_LEGION_FAIL,
+          UnionLegionService::ON_EXIT_UNION_LEGION_FAIL}) {
+        legions->DispatchEvent(failure);
+        Settle();
+        ASSERT_TRUE(Scene::Find("Alert(Clone)")) << failure.Name();
+        EXPECT_THAT(At("Alert(Clone)/Panel/Panel/Text")->GetComponent<Label>()->Text(), testing::StartsWith("You"))
+            << failure.Name();
+        At("Alert(Clone)")->Destroy();
+        Settle();
+    }
 }
 
 TEST_F(FeedbackTest, GoToTypesOpenWhatTheyCanAndSayWhyNot) {
