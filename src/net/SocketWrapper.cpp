@@ -141,7 +141,10 @@ void SocketWrapper::OnSeverMessage(const Ptr<CsInfo>& pCsInfo, const HeadStruct&
     if (Log::Threshold() == Log::Level::Info) {
         Log::Info("SocketWrapper - 收到回包 Cmd : {0} , Result : {1}", CommandName(pCsInfo->cmd), pCsInfo->result);
     }
-    Enqueue(InfoList, pCsInfo, head.transaction_id);
+    const std::scoped_lock lock(m_Mutex);
+    InfoList.Add(pCsInfo);
+    InfoTransactions.Add(head.transaction_id);
+    _transDic.erase(head.transaction_id);
 }
 
 void SocketWrapper::QueueStatus(SocketStatusEnum change) {
@@ -179,14 +182,23 @@ void SocketWrapper::HandOver() {
 }
 
 void SocketWrapper::HandleServerMsg() {
-    for (const Ptr<CsInfo>& pCsInfo : TakeAll(InfoList)) {
+    List<Ptr<CsInfo>> infos;
+    List<uint32_t> transactions;
+    {
+        const std::scoped_lock lock(m_Mutex);
+        infos = std::exchange(InfoList, {});
+        transactions = std::exchange(InfoTransactions, {});
+    }
+    for (int i = 0; i < infos.Count(); ++i) {
         if (!IsConnected()) return;
+        g_HandlingTransaction = transactions[i];
         for (const auto& handler : OnSeverMsg.Handlers()) {
             Guard("message listener", [&] {
-                handler(pCsInfo);
+                handler(infos[i]);
                 onServerMsgEvent();
             });
         }
+        g_HandlingTransaction = 0;
     }
 }
 

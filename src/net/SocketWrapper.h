@@ -50,6 +50,8 @@ public:
 
     /// Whether a request is still waiting for its reply. That ends before any listener sees the reply.
     static bool GetInTrans(uint32_t transaction);
+    /// While the listeners of a server message run: the transaction id that it answers (0 for a notice). 0 otherwise.
+    static uint32_t HandlingTransaction() { return g_HandlingTransaction; }
     /// The id that the next request will get, for requests that carry their own id to be echoed.
     uint32_t NextTransaction() const { return transIndex + 1; }
     static void RestTrans();
@@ -115,6 +117,10 @@ private:
     std::mutex m_Mutex;
     std::deque<SocketStatusEnum> status;
     List<Ptr<CsInfo>> InfoList;
+    /// The transaction id of each message of InfoList, in the same order.
+    List<uint32_t> InfoTransactions;
+    /// The transaction id of the message whose listeners are running; 0 between messages.
+    static inline uint32_t g_HandlingTransaction = 0;
     std::unordered_set<uint32_t> _transDic;
     uint32_t transIndex = 0;
     std::atomic<bool> _isConnected = false;

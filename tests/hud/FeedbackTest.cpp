@@ -159,8 +159,8 @@ TEST_F(FeedbackTest, AMapGoToAsksTheNeighboursOneAtATimeAndGuidesToTheFirstHit) 
     GalaxyCreator::SetcurrentStarNode(nullptr);
     const List<Ptr<StarNode>> neighbours = GalaxyUtil::getNeighbors(home->k, home->s);
     ASSERT_GE(neighbours.Count(), 2);
-    const auto answer = [&](List<Ptr<MapSouceNode>> nodes) {
-        Receive(CmdRspMapInfo{.mapsoucenode_list = std::move(nodes), .no_refresh_galaxy = 1});
+    const auto answer = [&](List<Ptr<MapSouceNode>> nodes) { // to the latest request
+        Server().Reply(CmdRspMapInfo{.mapsoucenode_list = std::move(nodes), .no_refresh_galaxy = 1});
     };
     const auto node = [](int worker, int type, int s) {
         return Share(MapSouceNode{.position = Share(Position{.s = s}), .type = type, .id = worker});
@@ -172,6 +172,8 @@ TEST_F(FeedbackTest, AMapGoToAsksTheNeighboursOneAtATimeAndGuidesToTheFirstHit) 
     New<HandleGoToTypeCommand>()->Excute(16, {});
     EXPECT_EQ(LastSent<CmdReqMapInfo>()->s, home->s);
     TakeSent();
+    Receive(CmdRspMapInfo{.mapsoucenode_list = {node(0, ruin, home->s)}, .no_refresh_galaxy = 1}, 999);
+    EXPECT_FALSE(IdleGuide::Instance()) << "an answer to another request is not the search's";
     answer({node(0, ore, home->s), node(9, ruin, home->s)}); // a free mine and a worked ruin: no hit
     EXPECT_EQ(LastSent<CmdReqMapInfo>()->s, neighbours[0]->index()) << "the first neighbour is asked next";
     EXPECT_THAT(TakeSent(), testing::ElementsAre(CmdID::ReqMapInfo)) << "one request for each answer";

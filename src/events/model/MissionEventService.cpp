@@ -6,6 +6,7 @@
 #include "hud/feedback/GameHint.h"
 #include "items/awards/HandleAwardListCommand.h"
 #include "login/LoginService.h"
+#include "net/SocketWrapper.h"
 #include "platform/analytics/AnalyticsManager.h"
 #include "rules/model/HandleSourceChangeInfoCommand.h"
 
@@ -161,7 +162,8 @@ void MissionEventService::OnDeleted(const CmdRspReachMarkDeleteEvent& notice) {
 }
 
 void MissionEventService::OnMapInfo(const Ptr<CmdRspMapInfo>& reply) {
-    if (reply->no_refresh_galaxy == 1) DispatchEvent(CONST_GET_MAPINFO, reply);
+    // The answer carries the request it answers, so that a map search can tell its own answer from another's.
+    if (reply->no_refresh_galaxy == 1) DispatchEvent(CONST_GET_MAPINFO, reply, SocketWrapper::HandlingTransaction());
 }
 
 } // namespace zen

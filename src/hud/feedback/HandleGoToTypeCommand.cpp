@@ -132,10 +132,11 @@ void HandleGoToTypeCommand::GetNeiborByGotoType(MapHandler handler) {
 
 void HandleGoToTypeCommand::GetMapInfo(int k, int s) {
     tempS = s;
-    MissionEventService::GetInstance()->reqMapInfo(k, s);
+    m_MapRequest = MissionEventService::GetInstance()->reqMapInfo(k, s);
 }
 
 void HandleGoToTypeCommand::GotoMining(const TEvent& event) {
+    if (event.TransDex() != m_MapRequest) return;
     MissionEventService::GetInstance()->RemoveEventListener(MissionEventService::CONST_GET_MAPINFO,
                                                             {this, &HandleGoToTypeCommand::GotoMining});
     const auto reply = event.Data().As<CmdRspMapInfo>();
@@ -145,6 +146,7 @@ void HandleGoToTypeCommand::GotoMining(const TEvent& event) {
 }
 
 void HandleGoToTypeCommand::GotoCollect(const TEvent& event) {
+    if (event.TransDex() != m_MapRequest) return;
     MissionEventService::GetInstance()->RemoveEventListener(MissionEventService::CONST_GET_MAPINFO,
                                                             {this, &HandleGoToTypeCommand::GotoCollect});
     const auto reply = event.Data().As<CmdRspMapInfo>();
@@ -153,6 +155,7 @@ void HandleGoToTypeCommand::GotoCollect(const TEvent& event) {
 }
 
 void HandleGoToTypeCommand::GotoAttackMonster(const TEvent& event) {
+    if (event.TransDex() != m_MapRequest) return;
     MissionEventService::GetInstance()->RemoveEventListener(MissionEventService::CONST_GET_MAPINFO,
                                                             {this, &HandleGoToTypeCommand::GotoAttackMonster});
     const auto reply = event.Data().As<CmdRspMapInfo>();

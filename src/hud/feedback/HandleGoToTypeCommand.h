@@ -52,6 +52,8 @@ private:
     List<Ptr<StarNode>> nearbyStarNode;
     int tempS = 0;
     Ptr<ArmyInfo> freeArmyInfo;
+    /// The map request whose answer the search waits for; other answers are someone else's.
+    uint32_t m_MapRequest = 0;
 };
 
 } // namespace zen
