@@ -157,6 +157,17 @@ TEST_F(NotificationsTest, ChargesAreAnnouncedWhenTheyWillBeFull) {
     EXPECT_THAT(Scheduled(), testing::Not(testing::Contains(testing::StartsWith("997"))));
 }
 
+TEST_F(NotificationsTest, TheRadarIsFullAtTheCountOfItsBuilding) {
+    DBRadar& radar = Login()->Home()->db_radar.Ensure();
+    radar = {.r_count = 1, .charge_time = now - 100, .r_cd = 480};
+    EXPECT_THAT(Scheduled(), testing::Not(testing::Contains(testing::StartsWith("995")))) << "no radar building";
+    // A third-level radar holds three charges: two more, 480 s apart, counted from the last charge.
+    Login()->Home()->building_info->building_list.Add(Share(BuildingBaseInfo{.inst = 5, .pos = 21, .type = 1103}));
+    EXPECT_THAT(Scheduled(), testing::Contains(testing::StartsWith("995 860:")));
+    radar.r_count = 3;
+    EXPECT_THAT(Scheduled(), testing::Not(testing::Contains(testing::StartsWith("995"))));
+}
+
 TEST_F(NotificationsTest, TheServersEndIsAnnouncedFiveMinutesBeforeItsLastWeek) {
     EXPECT_THAT(Scheduled(), testing::Not(testing::Contains(testing::StartsWith("986")))) << "no end, no notice";
     const int64_t end = int64_t{now} + ServerConfProxy::kEndWindow + 3600;

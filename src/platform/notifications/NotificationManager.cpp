@@ -12,6 +12,7 @@
 #include "missions/model/BackFlowService.h"
 #include "platform/app/AppStatusManager.h"
 #include "platform/notifications/LocalNotificationSdk.h"
+#include "radar/model/RadarService.h"
 #include "rules/model/BuffAdvancedVO.h"
 #include "rules/model/BuffService.h"
 #include "rules/model/ProgressService.h"
@@ -128,8 +129,7 @@ void AddCharges(List<LocalNotificationVO>& notifications, const CUserData& home,
         if (full >= 1) notifications.Add(Make(kExploration, full, Text(kExploration)));
     }
     if (const Ptr<DBRadar>& radar = home.db_radar) {
-        // TODO(radar): the radar's maximum count of scouting charges, in place of the record's own count
-        const int64_t maxCount = radar->r_count;
+        const int64_t maxCount = RadarService::GetInstance()->RadarMaxCount();
         const int64_t full = int64_t{radar->charge_time} + int64_t{radar->r_cd} * (maxCount - radar->r_count) - now;
         if (full >= 1) notifications.Add(Make(kRadar, full, Text(kRadar)));
     }
