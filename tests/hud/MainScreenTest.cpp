@@ -17,6 +17,7 @@
 #include "rules/model/ProgressService.h"
 #include "startup/LevelNameEnum.h"
 #include "support/game/ViewTest.h"
+#include "ui/effects/HideUIEffct.h"
 #include "ui/sound/SoundManager.h"
 
 namespace zen {
@@ -121,6 +122,22 @@ TEST_F(MainScreenTest, AFullScreenViewHidesTheMainScreenUntilItCloses) {
     Settle();
     EXPECT_FALSE(MainMenuView::IsHide());
     EXPECT_EQ(Alpha("QuickHintView"), 1);
+}
+
+TEST_F(MainScreenTest, AnEffectThatClearsTheScreenBlocksItsTouchesUntilItEnds) {
+    EnterStation();
+    const Ref<Node> effect = Node::Create("Effect");
+    effect->AddComponent<HideUIEffct>();
+    Settle();
+    const Ref<Node> block = Scene::Find("GalaxyUIBlock(Clone)");
+    ASSERT_TRUE(block);
+    EXPECT_FALSE(block->Find("CloseBtn")->ActiveSelf());
+    EXPECT_EQ(MainMenuView::HideCallCount(), 2) << "by the effect and by its block";
+    effect->Destroy();
+    Settle();
+    EXPECT_FALSE(Scene::Find("GalaxyUIBlock(Clone)"));
+    EXPECT_FALSE(MainMenuView::IsHide());
+    EXPECT_FALSE(QuickHintView::IsHide());
 }
 
 TEST_F(MainScreenTest, TheSummaryShowsTheJobToLookAtNext) {
