@@ -207,7 +207,6 @@ void GalaxyService::OnEventMapJoin(const Ptr<CmdRspEventMapJoin>& reply) {
     if (scene != LevelNameEnum::_GalaxyScene && scene != LevelNameEnum::_GalaxySceneMini) {
         const auto cloud = ShownCloud();
         if (cloud && cloud->getNodeOrPVPNode(reply->s)) {
-            // TODO(startup): ThroughLoading preScene = "StarCloudScene"
             GalaxyCreator::SetcurrentStarNode(cloud->getNodeOrPVPNode(reply->s));
             ThroughLoading::LoadScene(LevelNameEnum::GalaxyScene());
         }

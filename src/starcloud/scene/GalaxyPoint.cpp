@@ -433,7 +433,6 @@ void GalaxyPoint::onClick() {
 void GalaxyPoint::onConfirmGoGalaxy() { GoToGalaxy(m_pData->node); }
 
 void GalaxyPoint::GoToGalaxy(const Ptr<StarNode>& node) {
-    // TODO(startup): ThroughLoading::preScene = LevelNameEnum::StarCloudScene
     GalaxyCreator::SetcurrentStarNode(node);
     ThroughLoading::LoadScene(LevelNameEnum::GalaxyScene());
 }
