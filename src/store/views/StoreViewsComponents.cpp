@@ -1,5 +1,8 @@
+#include "store/scene/CardAwardShip.h"
+#include "store/views/BuyPlatinumCard.h"
 #include "store/views/BuyProductView.h"
 #include "store/views/BuyResourceView.h"
+#include "store/views/MonthCardPanel.h"
 #include "store/views/ProductCountDown.h"
 #include "store/views/ProductInfoView.h"
 #include "store/views/ProductInitView.h"
@@ -13,6 +16,7 @@ void RegisterStoreViewsComponents() {
     RegisterComponents<ProductText, ProductCountDown, ProductPanel, ProductRender, BuyProductView, ProductInitView>();
     RegisterComponents<ProductInfoView, ProductInfoHeroRender, ProductInfoHeroSkillRender, ProductInfoSpecialRender>();
     RegisterComponents<BuyResourceView, BuyResourceVList, ItemCashRender, ResourceProductPanel, ChargeBtn>();
+    RegisterComponents<MonthCardPanel, CardAwardShip, BuyPlatinumCard>();
 }
 
 } // namespace zen
