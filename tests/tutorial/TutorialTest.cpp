@@ -219,6 +219,7 @@ TEST_F(TutorialTest, TheRewardLessonPointsAtTheMissionButtonWhileARewardWaitsAnd
 }
 
 TEST_F(TutorialTest, DoneLessonLeavesAtOnceAndEndsAreRecordedOnce) {
+    EXPECT_FALSE(TutoCheckBtnClick::RecordTuto(4)) << "before the login there is no one to record for";
     auto reply = Player(kLessonMission);
     reply->home_user_data->base_info->step_list = {kLesson};
     LogIn(reply);

@@ -14,6 +14,8 @@ void TutoCheckBtnClick::Describe(Type<TutoCheckBtnClick>& type) {
 
 bool TutoCheckBtnClick::RecordTuto(int tid) {
     const auto login = LoginService::GetInstance();
+    // Views that record their lesson as they close may close after the logout, when there is no player to record for.
+    if (!login->IsLogined()) return false;
     List<int>& steps = login->BaseInfo()->step_list;
     if (steps.Contains(tid)) return false;
     steps.Add(tid);
