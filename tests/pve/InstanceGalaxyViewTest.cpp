@@ -175,7 +175,10 @@ TEST_F(InstanceFleetRouteTest, TheRouteKeepsAFixedLookOnTheMapAndFadesInAtFirst)
     ASSERT_EQ(ends.Count(), 2);
     EXPECT_EQ(ends[1], Spot(galaxies[1]));
     EXPECT_NEAR(glm::distance(ends[0], marker->GetNode()->Position()), 0, 1e-3) << "from the fleet onward";
-    EXPECT_NEAR(line->OwnMaterial()->PictureTiling().x, glm::distance(ends[0], ends[1]) * 7 / 166, 1e-3);
+    const float arrows = line->OwnMaterial()->PictureTiling().x;
+    EXPECT_NEAR(arrows, glm::distance(ends[0], ends[1]) / line->StartWidth(), 1e-3)
+        << "each as long as the line is wide";
+    EXPECT_GT(arrows, 1) << "whole arrows show along a hop";
 }
 
 TEST_F(InstanceFleetRouteTest, ALongRouteDrawsItsLegsFromTheHopItIsOn) {

@@ -12,10 +12,6 @@ namespace {
 constexpr float kMiniWidth = 36;
 constexpr float kWidth = 7;
 constexpr float kNearShare = 0.2f;
-constexpr float kMiniRepeat = 500;
-constexpr float kGalaxyRepeat = 150;
-constexpr float kElsewhereRepeat = 166;
-constexpr float kFixedRepeat = 300;
 
 } // namespace
 
@@ -33,16 +29,13 @@ void InstanceMovingPath::OnStart() {
 }
 
 MovingPath::Look InstanceMovingPath::instanceLook(bool mini, bool near) const {
-    const float distance = data ? glm::distance(data->startPos, data->targetPos) : 0;
-    const float repeats = distance * sizeScale * sizeScaleModulus;
     Look look;
-    if (mini) {
-        look.repeat = repeats / kMiniRepeat;
-        look.width = size * kMiniWidth * sizeModulus;
-        return look;
-    }
-    look.repeat = repeats / (keepSize ? (isGalaxyScene ? kGalaxyRepeat : kElsewhereRepeat) : kFixedRepeat);
-    look.width = size * kWidth * sizeModulus * (isGalaxyScene && near ? kNearShare : 1);
+    look.width =
+        mini ? size * kMiniWidth * sizeModulus : size * kWidth * sizeModulus * (isGalaxyScene && near ? kNearShare : 1);
+    // The map's units are the canvas's, not the star cloud's, so a count of arrows taken from the distance alone
+    // could stretch one arrow past the whole line. Each arrow is as long as the line is wide instead.
+    const float distance = data ? glm::distance(data->startPos, data->targetPos) : 0;
+    look.repeat = look.width > 0 ? distance / look.width * sizeScaleModulus : 0;
     return look;
 }
 

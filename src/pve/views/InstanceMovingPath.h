@@ -5,7 +5,8 @@
 namespace zen {
 
 /// The route line of a fleet on the instance star map. The map is a flat canvas that never zooms, so the line keeps
-/// a fixed width and arrow spacing instead of following the camera.
+/// a fixed width instead of following the camera, and its arrows keep their shape: each is as long as the line is
+/// wide.
 class InstanceMovingPath : public MovingPath {
 public:
     static void Describe(Type<InstanceMovingPath>& type);
@@ -15,7 +16,7 @@ public:
 
     /// Factor on the line's width.
     float sizeModulus = 0.8f;
-    /// Factor on how often the arrows repeat.
+    /// Factor on how often the arrows repeat: 2 gives arrows half as long as the line is wide.
     float sizeScaleModulus = 1;
 
 protected:
