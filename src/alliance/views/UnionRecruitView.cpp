@@ -24,6 +24,7 @@ void UnionRecruitView::Describe(Type<UnionRecruitView>& type) {
     type.Field("m_SimpleVList", &UnionRecruitView::m_SimpleVList)
         .Field("m_LoadingMask", &UnionRecruitView::m_LoadingMask)
         .Field("m_RefreshButton", &UnionRecruitView::m_RefreshButton)
+        .Field("m_Empty", &UnionRecruitView::m_Empty)
         .Handler("OnRefreshBtnClick", &UnionRecruitView::OnRefreshPressed)
         .Handler("OnRecruitBtnClick", &UnionRecruitView::OnRecruitBtnClick)
         .Handler("OnEditBtnClick", &UnionRecruitView::OnEditBtnClick);
@@ -61,6 +62,7 @@ void UnionRecruitView::OnRefreshBtnClick(bool bToggleByUser) {
     if (!m_UserIDList || m_UserIDList->Empty()) {
         if (m_NoneLeft) {
             m_SimpleVList->SetDataProvider(List<Ptr<UserSimpleInfo>>());
+            if (m_Empty) m_Empty->SetActive(true);
             return SetBusy(false);
         }
         UnionRecruitService::GetInstance()->GetUserList();
@@ -114,6 +116,7 @@ void UnionRecruitView::OnSummaries(const TEvent& event) {
     candidates.Sort([](const Ptr<UserSimpleInfo>& a, const Ptr<UserSimpleInfo>& b) {
         return a->last_login_time > b->last_login_time;
     });
+    if (m_Empty) m_Empty->SetActive(candidates.Empty());
     m_SimpleVList->SetDataProvider(candidates);
 }
 

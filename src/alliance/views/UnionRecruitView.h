@@ -47,6 +47,8 @@ private:
     Ref<SimpleVList> m_SimpleVList;
     Ref<Node> m_LoadingMask;
     Ref<Button> m_RefreshButton;
+    /// Shown while nobody is looking for an alliance.
+    Ref<Node> m_Empty;
     std::optional<List<int>> m_UserIDList;
     uint32_t m_TransDex = 0;
     /// The candidates came back empty: asking again would only go round.
