@@ -160,7 +160,7 @@ TEST_F(ServerResultsTest, TheShutdownIsCountedDownOncePerMinute) {
     Play(1);
     EXPECT_THAT(said, ElementsAre("15 minutes"));
     Pass(14 * 60 + 30);
-    EXPECT_EQ(said.size(), 15u);
+    ASSERT_EQ(said.size(), 15u);
     EXPECT_EQ(said.back(), "1 minutes");
     Pass(120);
     EXPECT_EQ(said.size(), 15u);
