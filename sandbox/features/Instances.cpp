@@ -5,6 +5,10 @@ namespace {
 
 constexpr int kFirstInstance = 30000;
 constexpr int kFailed = 2;
+/// The core lesson. The first instance waits for it: the lesson does not start while the player holds an instance,
+/// and once the Module Nexus stands every mission lesson waits for it in turn.
+constexpr int kCoreLesson = 27;
+constexpr std::string_view kWithheld = "instances.withheld";
 
 DBPveInstance& Record(const Player& player) { return *player.Data().db_pve_instance; }
 
@@ -97,8 +101,13 @@ void PlaceObjects(const Player& player, PveInstance& instance) {
     instance.start_pos = Spot(player, 4665, 0, 0);
 }
 
+/// The first instance opens at the first login after the core lesson is recorded. The client reads the instance
+/// list from the login reply alone, so a player who finishes the lesson meets the instance on the next start.
 void GiveFirstInstance(Player& player) {
-    if (!Table::Exists("instancemission_c")) return;
+    if (!Table::Exists("instancemission_c") || player.Saved().Number(kWithheld) != 0) return;
+    if (!player.Base().step_list.Contains(kCoreLesson)) return;
+    if (Record(player).pve_ins_list.Any([](const Ptr<PveInstance>& held) { return held->id == kFirstInstance; }))
+        return;
     auto instance = Share(PveInstance{.id = kFirstInstance});
     PlaceObjects(player, *instance);
     StartOpened(player, *instance, false);
@@ -153,8 +162,11 @@ void RecordStep(const CmdReqUpdateInsStep& req, CmdRspUpdateInsStep& rsp, Player
     rsp.ins_step_list = steps;
 }
 
-/// no-instance: the player holds no instance, as before the first one opens. Only before the login.
-void SeedNoInstance(Player& player, const SeedArgs&) { Record(player).pve_ins_list.Clear(); }
+/// no-instance: the player holds no instance and is given none, even after the core lesson. Only before the login.
+void SeedNoInstance(Player& player, const SeedArgs&) {
+    Record(player).pve_ins_list.Clear();
+    player.Saved().Number(kWithheld) = 1;
+}
 
 /// An instance galaxy holds no fight areas until its fleets meet, so there is nothing to report.
 void FightAreas(const CmdReqInsFightArea&, Player&) {}
@@ -162,7 +174,7 @@ void FightAreas(const CmdReqInsFightArea&, Player&) {}
 } // namespace
 
 void AddInstances(Rulebook& rules) {
-    rules.OnNewPlayer(GiveFirstInstance);
+    rules.OnLogin(GiveFirstInstance);
     rules.On(Reset);
     rules.On(FinishNow);
     rules.On(Progress);

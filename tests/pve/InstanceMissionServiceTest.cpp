@@ -246,5 +246,21 @@ TEST(SandboxInstances, TheChainOfMissionsAdvancesWithItsProgress) {
     EXPECT_THAT(me.Ask<CmdRspUpdateInsStep>(CmdReqUpdateInsStep{.ins_step = 9})->ins_step_list, ElementsAre(0, 2));
 }
 
+TEST(SandboxInstances, TheFirstInstanceOpensAtTheLoginAfterTheCoreLesson) {
+    const auto held = [](SandboxPlayer& me) { return me.Data().db_pve_instance->pve_ins_list.Count(); };
+    SandboxPlayer fresh({"tutorial new"});
+    EXPECT_EQ(held(fresh), 0) << "an instance held before the core lesson would keep that lesson from starting";
+    EXPECT_EQ(fresh.ResultOf(CmdReqGuideSet{.guide_id = 27}), sandbox::Result::Ok);
+    EXPECT_EQ(held(fresh), 0) << "the client reads instances from the login reply alone";
+    ASSERT_TRUE(fresh.LogIn());
+    EXPECT_EQ(held(fresh), 1);
+    ASSERT_TRUE(fresh.LogIn());
+    EXPECT_EQ(held(fresh), 1) << "given once";
+
+    SandboxPlayer withheld({"no-instance"});
+    ASSERT_TRUE(withheld.LogIn());
+    EXPECT_EQ(held(withheld), 0);
+}
+
 } // namespace
 } // namespace zen
