@@ -23,6 +23,7 @@
 #include "galaxy/objects/GalaxyObjectStar.h"
 #include "galaxy/objects/GalaxyObjectStarBelt.h"
 #include "galaxy/objects/GalaxyObjectStarMini.h"
+#include "galaxy/objects/GalaxyObjectUI.h"
 #include "galaxy/objects/GalaxyObjectUnionBuilding.h"
 #include "galaxy/objects/GalaxySolarStormEffect.h"
 #include "galaxy/objects/StarBelt.h"
@@ -43,15 +44,15 @@ void RegisterGalaxyComponents() {
     RegisterComponents<
         GalaxySession, GalaxyCreator, ZoomControler, ZoomControlerDis, ZoomControlerForMini, CamControler,
         WorldMoveDamp, RestrainBoundaryForGalaxy, MouseManagerForGalaxy, MouseManagerForGalaxyMini, FadeWhenZoom,
-        GalaxyOnClickEffect, GalaxyOnClickAni, GalaxyColliderControl, GalaxyObject, GalaxyObjectStar, GalaxyObjectCity,
-        SwitchUIWhenZoom, GalaxyActiveOnZoon, SwitchZoomUI, GalaxyObjectStarBelt, GalaxyCircle, GalaxyCircleForEdge,
-        GalaxyGrid, GalaxySolarStormEffect, GalaxyExploreEffect, DetectGalaxyEffManager, MoveToGalaxyObject,
-        MoveToOwnCityWhenStart, MoveToOwnCityWhenStartMini, MovingPath, MoveForwardIndicator, GalaxyArrow, ArrowManager,
-        StarBelt, CircularOrbit, RingEffect, CamControl, GalaxyObjectFightArea, FightAreaCircle, PvPOpenScript,
-        GalaxyObjectSource, GalaxyObjectSourceMini, CombineSourceStone, GalaxyObjectMiracle, GalaxyObjectMiracleMini,
-        GalaxyObjectEventChecker, GalaxyObjectStarEvent, GalaxyObjectSourceEvent, GalaxyObjectMonsterEvent,
-        GalaxyObjectBuildingEvent, GalaxyObjectStarMini, GalaxyObjectStarBeltMini, GalaxyObjectCityMini,
-        GalaxyObjectFightAreaMini>();
+        GalaxyObjectUI, GalaxyOnClickEffect, GalaxyOnClickAni, GalaxyColliderControl, GalaxyObject, GalaxyObjectStar,
+        GalaxyObjectCity, SwitchUIWhenZoom, GalaxyActiveOnZoon, SwitchZoomUI, GalaxyObjectStarBelt, GalaxyCircle,
+        GalaxyCircleForEdge, GalaxyGrid, GalaxySolarStormEffect, GalaxyExploreEffect, DetectGalaxyEffManager,
+        MoveToGalaxyObject, MoveToOwnCityWhenStart, MoveToOwnCityWhenStartMini, MovingPath, MoveForwardIndicator,
+        GalaxyArrow, ArrowManager, StarBelt, CircularOrbit, RingEffect, CamControl, GalaxyObjectFightArea,
+        FightAreaCircle, PvPOpenScript, GalaxyObjectSource, GalaxyObjectSourceMini, CombineSourceStone,
+        GalaxyObjectMiracle, GalaxyObjectMiracleMini, GalaxyObjectEventChecker, GalaxyObjectStarEvent,
+        GalaxyObjectSourceEvent, GalaxyObjectMonsterEvent, GalaxyObjectBuildingEvent, GalaxyObjectStarMini,
+        GalaxyObjectStarBeltMini, GalaxyObjectCityMini, GalaxyObjectFightAreaMini>();
     RegisterComponents<GalaxyObjectUnionBuilding, GalaxyObjectUnionBuildingMini, GalaxyObjectPersonalBuilding,
                        GalaxyObjectBuildingPosition, GalaxyBuildingEffect, GalaxyBuildingBuildEffect,
                        GalaxyBuildingHitPoint>();

@@ -46,7 +46,8 @@ void Canvas::Describe(Type<Canvas>& type) {
         .Field("distance", &Canvas::m_Distance)
         .Field("scaled", &Canvas::m_Scaled)
         .Field("ownOrder", &Canvas::m_OwnOrder)
-        .Field("hittable", &Canvas::m_Hittable);
+        .Field("hittable", &Canvas::m_Hittable)
+        .Field("controlsOnly", &Canvas::m_ControlsOnly);
 }
 
 Ref<Canvas> Canvas::RootOf(const Node& node) {

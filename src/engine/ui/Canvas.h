@@ -52,6 +52,9 @@ public:
     /// When off, the pointer passes through everything in it.
     bool Hittable() const { return m_Hittable; }
     void SetHittable(bool hittable) { m_Hittable = hittable; }
+    /// When on, only its controls take the pointer: its pictures and texts let it through to what lies behind.
+    bool ControlsOnly() const { return m_ControlsOnly; }
+    void SetControlsOnly(bool controlsOnly) { m_ControlsOnly = controlsOnly; }
 
     /// Screen pixels to one unit; 1 for a world canvas.
     float PixelsPerUnit() const;
@@ -108,6 +111,7 @@ private:
     bool m_Scaled = true;
     bool m_OwnOrder = false;
     bool m_Hittable = true;
+    bool m_ControlsOnly = false;
 
     Pose m_Pose;
     Mat4 m_PlacedMatrix;

@@ -28,7 +28,7 @@ void ApplyMask(CanvasState& state) {
 }
 
 void ApplyControl(CanvasState& state, const Control& control) {
-    state.hitArea = true;
+    state.hitArea = state.control = true;
     if (control.GetLook() == Control::Look::None) return;
     if (control.State() == ControlState::Pressed) state.shade = kPressedShade;
     if (control.State() == ControlState::Highlighted) state.brightness = kHoverBrightness;
@@ -63,7 +63,7 @@ void ApplyComponent(CanvasState& state, Component& component) {
 CanvasState Enter(CanvasState state, Node& node) {
     state.node = &node;
     state.widget = nullptr;
-    state.hitArea = state.arranges = state.apart = false;
+    state.hitArea = state.control = state.arranges = state.apart = false;
     if (state.space != &node)
         state.toSpace = state.toSpace * Compose(node.LocalPosition(), node.LocalRotation(), node.LocalScale());
     for (const auto& component : node.Components()) ApplyComponent(state, *component);

@@ -26,6 +26,8 @@ struct CanvasState {
     bool blocksPointer = true;
     /// The node itself has a hittable widget, a control or a scroll view.
     bool hitArea = false;
+    /// The node has a control.
+    bool control = false;
     /// A row, column or grid places the node's children.
     bool arranges = false;
     /// The node has a canvas that is switched off or draws itself.

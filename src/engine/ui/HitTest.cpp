@@ -61,7 +61,7 @@ template <class F>
 void ForEachTarget(const Canvas& canvas, F visit) {
     if (!canvas.Hittable()) return;
     CanvasWalk::Run(canvas, [&](const CanvasState& state) {
-        if (state.blocksPointer && state.hitArea) visit(state);
+        if (state.blocksPointer && (canvas.ControlsOnly() ? state.control : state.hitArea)) visit(state);
         return state.blocksPointer;
     });
 }

@@ -186,6 +186,8 @@ void RefreshGalaxyArmyForHyperManager::createArmyInHyper() {
         marker->pos = Normalized(a - b) * radius;
         marker->starNodeIndex = neighbour->index();
         object->SetActive(true);
+        // Empty and in its place at the rim until the next refresh tells what crosses from there.
+        marker->Setdata({});
         _armyObjectsInHypers.Add(marker);
     }
 }

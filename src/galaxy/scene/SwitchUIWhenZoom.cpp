@@ -53,7 +53,9 @@ void SwitchUIWhenZoom::OnStart() {
     _isServerMapScene = Scene::ActiveName() == "ServerMapScene";
     for (const auto* list : {&showInNear, &showInMiddle, &showInFar}) {
         for (const Ref<FadeGroup>& group : *list) {
-            if (group) group->SetAlpha(0);
+            if (!group) continue;
+            group->SetAlpha(0);
+            group->SetBlocksPointer(false);
         }
     }
     _startTime = Time::Now();
@@ -92,6 +94,8 @@ void SwitchUIWhenZoom::refresh(bool immediately) {
         for (const Ref<FadeGroup>& group : *list) {
             if (!group) continue;
             const float alpha = shown.Contains(group) ? 1 : 0;
+            // A faded-out group lets taps through to what lies behind it.
+            group->SetBlocksPointer(alpha > 0);
             if (seconds == 0) {
                 group->SetAlpha(alpha);
             } else {

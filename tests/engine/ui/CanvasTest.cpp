@@ -49,6 +49,17 @@ TEST_F(CanvasTest, HitsComeFrontToBackAndRespectMasksAndGroups) {
     EXPECT_EQ(names(HitTest::All({640, 360})), List<std::string>{"High"});
 }
 
+TEST_F(CanvasTest, ACanvasOfControlsOnlyLetsThePointerThroughItsPictures) {
+    Show(R"(<Node name="Plate" size="400 400"><Image/>
+              <Node name="Press" size="40 40"><Button/></Node>
+            </Node>)",
+         R"(controlsOnly="true")");
+    EXPECT_EQ(TopAt({640, 360}), "Press");
+    EXPECT_EQ(TopAt({740, 360}), "") << "the plate's picture lets the pointer through";
+    At<Canvas>("")->SetControlsOnly(false);
+    EXPECT_EQ(TopAt({740, 360}), "Plate");
+}
+
 TEST_F(CanvasTest, ATurnedPanelInTheWorldIsHitThroughTheCameraWithinItsMask) {
     const Ref<Camera> camera = AddCamera(R"(pos="-100 0 0" rot="0 90 0")");
     Show(
