@@ -118,6 +118,11 @@ void PrisonRender::RefreshView() {
         nameText->SetColor(SourceConfig::getRankColorByRank(hvo->rank()));
     }
     root->Find("Panel_1_1/shipNumText")->GetComponent<TText>()->SetText(LM::GetFormat(hvo->fleetLimit()));
+    if (const Ref<Node> skills = root->Find("Panel_2")) {
+        // The skill places the captain has filled; an empty place has no picture to show.
+        skills->GetComponent<SimpleVList>()->SetDataProvider(
+            hvo->_skillVOList.Where([](const Ptr<HeroSkillVO>& skill) { return skill && skill->id > 0; }));
+    }
     const int rank = hvo->rank();
     const RansomVO ransom = PrisonProxy::GetInstance()->GetTheRansomByLevelAndRank(m_Captive->hero_level, rank);
     const int resource = ransom.MoneyType >= 1 && ransom.MoneyType <= 4 ? ransom.MoneyType : 1;
