@@ -1,5 +1,8 @@
 #include "ships/DesignViewTest.h"
+#include "ships/design/TwoWordsRender.h"
 #include "ships/design/WeaponRender.h"
+#include "ships/model/ShipDesignService.h"
+#include "ships/model/ShipDesignVO.h"
 #include "ships/tables/ShipDesignProxy.h"
 #include "ships/views/ShipBuildView.h"
 #include "station/model/BuildingService.h"
@@ -36,6 +39,24 @@ TEST_F(ShipDesignRenders, AModuleShowsItsSlotsBySizeAndOpensOnSelection) {
     render->OnDisSelect();
     EXPECT_FALSE(shown("slotNum"));
     EXPECT_TRUE(shown("BG"));
+}
+
+TEST_F(ShipDesignRenders, AFleetRowNamesTheDesignAndCountsItsShips) {
+    const Ref<Node> row = Open("Stacks", R"(<kit.View><Node name="Row"><TwoWordsRender/>
+        <kit.Text name="nameText" text=" "/><kit.Text name="valueText" text=" "/></Node></kit.View>)")
+                              ->Find("Row");
+    ASSERT_TRUE(row);
+    const auto text = [&](std::string_view path) { return row->Find(path)->GetComponent<TText>()->Text(); };
+    const auto render = row->GetComponent<TwoWordsRender>();
+    render->SetData(Share(ArmyDesc{.soldier_type = 2, .soldier_num = 12345}));
+    Frame();
+    EXPECT_EQ(text("nameText"), ShipDesignService::GetInstance()->GetDesignVOByInstID(2)->nameStr());
+    EXPECT_NE(text("nameText"), "");
+    EXPECT_EQ(text("valueText"), "12,345");
+    // Data of another kind leaves the row as it was.
+    render->SetData(Value(7));
+    Frame();
+    EXPECT_EQ(text("valueText"), "12,345");
 }
 
 TEST_F(ShipDesignRenders, WithoutADesignBureauTheShipyardOffersNoDefaultDesign) {

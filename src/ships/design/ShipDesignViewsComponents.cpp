@@ -6,6 +6,7 @@
 #include "ships/design/ShipDesignView.h"
 #include "ships/design/ShipDesignWeaponAlert.h"
 #include "ships/design/Slot.h"
+#include "ships/design/TwoWordsRender.h"
 #include "ships/design/WeaponRender.h"
 
 namespace zen {
@@ -13,7 +14,8 @@ namespace zen {
 void RegisterShipDesignViewsComponents() {
     RegisterComponents<ShipDesignChooseTypeView, ShipDesignAddLimitAlert, ShipArmorPanel, ShipDesignSubStepView, Slot,
                        SlotSuit, WeaponRender, ModRender, ShipDesignView, ShipDesignBG, ShipDPlanRender, PaperRender,
-                       BaseShipTypeRender, ShipDesignWeaponAlert, ShipSkillRender, ChangeDesignButton>();
+                       BaseShipTypeRender, ShipDesignWeaponAlert, ShipSkillRender, ChangeDesignButton,
+                       TwoWordsRender>();
 }
 
 } // namespace zen
