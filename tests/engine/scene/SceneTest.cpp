@@ -274,3 +274,35 @@ TEST(SceneUnderFire, StaysConsistentAndLeaksNothing) {
 
 } // namespace
 } // namespace zen
+
+#include "engine/scene/Survivors.h"
+
+namespace zen {
+namespace {
+
+/// Keeps a callback to itself, as a component that waits on its own value object would.
+class SelfHolder : public Component {
+public:
+    static void Describe(Type<SelfHolder>&) {}
+    Action callBack;
+};
+
+TEST(SurvivorsTest, AComponentThatKeepsADelegateToItselfIsNamedUntilItLetsGo) {
+    RegisterComponents<SelfHolder>();
+    const uint64_t mark = EntityCensus::Mark();
+    Ref<SelfHolder> holder;
+    {
+        Stage stage;
+        const Ref<Node> node = Node::Create("Keeper");
+        holder = node->AddComponent<SelfHolder>();
+        holder->callBack = {holder.Get(), [] {}};
+        Node::Create("Plain")->AddComponent<SelfHolder>();
+        stage.Step(1.0 / 60);
+    }
+    EXPECT_THAT(SurvivorsSince(mark), ElementsAre("SelfHolder")) << "its node is freed, the component is not";
+    holder.Lock()->callBack = {};
+    EXPECT_THAT(SurvivorsSince(mark), testing::IsEmpty());
+}
+
+} // namespace
+} // namespace zen

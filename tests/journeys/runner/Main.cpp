@@ -3,6 +3,7 @@
 
 #include "base/Files.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Survivors.h"
 #include "journeys/runner/Target.h"
 #include "journeys/runner/Verbs.h"
 
@@ -43,6 +44,14 @@ void ReportFailure(Session& session, const std::string& source, const std::strin
     Guard("screenshot", [&] { fmt::print("Screenshot: {}\n", session.Shoot("failed").string()); });
 }
 
+/// Once the client has gone, every node and component it made has gone with it, or a cycle keeps them.
+void ExpectNoSurvivors() {
+    const List<std::string> kept = SurvivorsSince(0);
+    if (!kept.Empty())
+        Fail("{} nodes and components outlived the client, so a cycle holds them:\n  {}", kept.Count(),
+             Join(kept, "\n  "));
+}
+
 Outcome Live(const Settings& settings, const List<Step>& steps, Progress& progress) {
     const Verbs verbs = AllVerbs();
     Session session(settings, progress);
@@ -64,6 +73,7 @@ Outcome Live(const Settings& settings, const List<Step>& steps, Progress& progre
         }
         if (progress.checksAgreement) AwaitAgreement(session);
         session.Stop();
+        ExpectNoSurvivors();
         return kFinished;
     } catch (const std::exception& error) {
         ReportFailure(session, SourceOf(steps, progress.step), error.what());

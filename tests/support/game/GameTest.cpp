@@ -1,10 +1,10 @@
 #include "support/game/GameTest.h"
 
 #include "app/Features.h"
-#include "base/EntityCensus.h"
 #include "core/DeviceInfo.h"
 #include "core/LM.h"
 #include "core/Profile.h"
+#include "engine/scene/Survivors.h"
 #include "net/SocketWrapper.h"
 #include "protocol/Codec.h"
 #include "startup/ABLoader.h"
@@ -12,16 +12,6 @@
 
 namespace zen {
 namespace {
-
-/// What a test can read about an entity that outlived everything: its class, and where it sat.
-std::string Describe(const Entity& entity) {
-    if (const auto* node = dynamic_cast<const Node*>(&entity)) return "node " + node->Path();
-    if (const auto* component = dynamic_cast<const Component*>(&entity)) {
-        const Ptr<Node> node = component->GetNode().Lock();
-        return TypeName(typeid(*component)) + (node ? " on " + node->Path() : "");
-    }
-    return TypeName(typeid(entity));
-}
 
 void AddSubRecords(const RecordType& type, void* record) {
     for (const FieldInfo& field : type.fields) {
@@ -59,12 +49,10 @@ GameTest::~GameTest() {
 }
 
 void GameTest::ExpectAllEntitiesFreed() const {
-    const List<const Entity*> kept = EntityCensus::Since(m_Census);
+    const List<std::string> kept = SurvivorsSince(m_Census);
     if (kept.Empty()) return;
-    std::string names;
-    for (const Entity* entity : kept) names += "\n  " + Describe(*entity);
-    ADD_FAILURE() << kept.Count()
-                  << " entities outlived the stage and every singleton, so a cycle holds them:" << names;
+    ADD_FAILURE() << kept.Count() << " entities outlived the stage and every singleton, so a cycle holds them:\n  "
+                  << Join(kept, "\n  ");
 }
 
 Ptr<CmdRspLogin> GameTest::NewPlayer() {
