@@ -87,6 +87,24 @@ TEST_F(ShipModelViewer, SlotsRunOnOverSectionsAndAnEmptyEntryEmptiesItsSlot) {
     EXPECT_EQ(ShipModelCamera::WeaponScale(5), 16);
 }
 
+TEST_F(ShipModelViewer, WeaponsKeepTheirSizeAndTurnInAStageThatAWindowScales) {
+    // A window lends the models a stage in its own units, scales it to its picture once it knows its size, and turns
+    // it to the camera: a weapon must not keep the world size it had when it was fitted.
+    const Ref<Node> stage = Node::Create("Stage");
+    stage->SetLocalScale(0.01f);
+    Viewer()->MoveModelsInto(stage, {});
+    Viewer()->loadModel(3, Plan(3));
+    Frame();
+    stage->SetLocalScale(300);
+    stage->SetLocalRotation(glm::angleAxis(glm::radians(35.0f), Vec3(0, 1, 0)));
+    const Ref<Node> weapon = Viewer()->WeaponAnchor(1)->Child(0);
+    EXPECT_NEAR(weapon->WorldScale().x / stage->WorldScale().x, 4, 1e-3f) << "size class 3 in the stage's units";
+    const Quat turn = glm::inverse(stage->Rotation()) * weapon->Rotation();
+    EXPECT_NEAR(std::abs(turn.w), 1, 1e-4f) << "upright in the stage";
+    Viewer()->GiveBack(stage, {});
+    stage->Destroy();
+}
+
 TEST_F(ShipModelViewer, PresetsGoByGoldIdsThenByHullType) {
     struct Case {
         int ship;

@@ -184,12 +184,25 @@ void ShipModelCamera::loadWeapon(int pos, int WMRes, int Wsize) {
     if (!anchor) return;
     const Ref<Node> weapon = Spawn(fmt::format("Weapon_{}", WMRes));
     if (!weapon) return;
-    weapon->SetLocalScale(WeaponScale(Wsize));
     DestroyWeapon(pos);
-    weapon->SetParent(anchor, Keep::World);
+    weapon->SetParent(anchor, Keep::Local);
     weapon->SetLayerOfTree(anchor->Layer());
     weapon->SetLocalPosition({});
-    weapon->SetRotation({});
+    // A weapon is sized and held upright in the space the models share, not in the world: an interface that lends
+    // them a stage scales and turns it, and a world size taken from that would fill the screen.
+    const Ref<Node> space = ModelSpace(*anchor);
+    const Vec3 anchorScale = anchor->WorldScale() / (space ? space->WorldScale() : Vec3(1));
+    weapon->SetLocalScale(Vec3(WeaponScale(Wsize)) / anchorScale);
+    weapon->SetLocalRotation(glm::inverse(anchor->Rotation()) * (space ? space->Rotation() : Quat()));
+}
+
+Ref<Node> ShipModelCamera::ModelSpace(const Node& node) const {
+    const auto holder = ShipModelGameObject::GetInstance();
+    for (const Node* at = &node; at; at = at->Parent().Get()) {
+        const Ref<Node>& parent = at->Parent();
+        if (parent && ((m_Stage && parent == m_Stage) || (holder && parent == holder->GetNode()))) return parent;
+    }
+    return {};
 }
 
 void ShipModelCamera::DestroyWeapon(int pos) {

@@ -73,6 +73,9 @@ public:
     static bool IsGoldHull(int shipID);
 
 private:
+    /// The stage or holder above a node of a model, whose space the models share; none outside them.
+    Ref<Node> ModelSpace(const Node& node) const;
+
     struct Preset {
         Vec2 offset;
         float distance = 0;
