@@ -1,12 +1,7 @@
 #include "galaxy/fleet/GalaxyObjectArmy.h"
 
-#include "galaxy/interface/GalaxyCutlineView.h"
-
-#include "galaxy/interface/GalaxyArmyView.h"
-
 #include "alliance/model/UnionCreateAndJoinService.h"
 #include "core/CP.h"
-#include "core/LM.h"
 #include "engine/input/Input.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Layers.h"
@@ -14,23 +9,19 @@
 #include "engine/scene/Template.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "events/model/PvPService.h"
 #include "fleet/model/ArmyService.h"
 #include "galaxy/camera/CamControler.h"
 #include "galaxy/fleet/GalaxyArmyCompanions.h"
+#include "galaxy/fleet/GalaxyArmyShared.h"
 #include "galaxy/fleet/GalaxyFightTarget.h"
 #include "galaxy/fleet/GalaxyObjectArmyFight.h"
 #include "galaxy/fleet/RefreshGalaxyArmyManager.h"
 #include "galaxy/interface/GalaxyArmyView.h"
+#include "galaxy/interface/GalaxyCutlineView.h"
 #include "galaxy/scene/GalaxyColor.h"
 #include "galaxy/scene/GalaxyCreator.h"
-#include "galaxy/scene/GalaxySession.h"
 #include "galaxy/scene/MovingPath.h"
-#include "login/LoginService.h"
 #include "map/model/GalaxyService.h"
-#include "map/model/PositionUtil.h"
-#include "map/scene/StarAndSourcePos.h"
-#include "social/model/SimpleInfoManager.h"
 #include "starcloud/model/NodeProxy.h"
 #include "tutorial/idle/IdletutoManager.h"
 #include "tutorial/model/TutoSession.h"
@@ -38,38 +29,14 @@
 #include "ui/widgets/TProgressBar.h"
 
 namespace zen {
+using namespace galaxy_army;
 namespace {
 
-constexpr int kHalted = 2;
-constexpr int kHiddenAtStart = 3;
-constexpr int kFighting = 4;
-constexpr int kNoLine = 5;
-constexpr int kHidden = 7;
-constexpr int kNoLineMoving = 8;
-constexpr int kFrozen = 10;
 constexpr int kFollower = 22;
-constexpr int kEliteMonster = 2;
-constexpr int kRevengeMonster = 3;
-constexpr int kRevengeMonster2 = 25;
-constexpr int kSpecialMonster = 26;
-constexpr int kRankBoss = 27;
-/// A fleet that has no formation target to head for after arriving turns this way.
-constexpr float kRestingYaw = 225;
 constexpr float kRingTurnPerFrame = 1.55f;
 constexpr float kEffectSeconds = 2.5f;
 constexpr float kFrozenMarkerScale = 0.8f;
 constexpr Color kFrozenIcon{0.5f, 0.5f, 0.5f, 1};
-
-int Now() { return LoginService::GetInstance()->ServerTimeInt32(); }
-
-bool Monster(const ArmyShowInfo& info) { return info.ani_param >= 1; }
-
-bool ReferSet(const ArmyShowInfo& info) { return info.refer_pos && info.refer_pos->k != 0; }
-
-Vec3 Flat(Vec3 v) {
-    v.y = 0;
-    return v;
-}
 
 void SwapLayer(Node& node, int from, int to) {
     if (node.Layer() == from) node.SetLayer(to);
@@ -114,15 +81,6 @@ void GalaxyObjectArmy::Setdata(const Ptr<ArmyShowInfo>& value) {
 bool GalaxyObjectArmy::isInFight() const { return _data && _data->status == kFighting; }
 
 bool GalaxyObjectArmy::IsbuffArmy() const { return _data && int64_t{_data->buff_end_time} > int64_t{Now()}; }
-
-bool GalaxyObjectArmy::IsSelfRankEventMonster() const {
-    if (!_data || _data->type != kRankBoss || !Monster(*_data)) return false;
-    if (!PvPService::HasInstance() || !PvPService::GetInstance()->IsBossRankEventOpen()) return false;
-    const Ptr<CUserData>& home = LoginService::GetInstance()->Home();
-    if (!home || !home->game_event_info || !home->game_event_info->rank_event_info) return false;
-    const Ptr<RankMonsterInfo>& boss = home->game_event_info->rank_event_info->rank_monster_info;
-    return boss && _data->index == fmt::format("{}_{}", boss->show_id, boss->show_inst_id);
-}
 
 const List<Ref<GalaxyFightTarget>>& GalaxyObjectArmy::GalaxyFightTargetList() {
     if (!_GalaxyFightTargetList) {
@@ -227,10 +185,6 @@ void GalaxyObjectArmy::OnUpdate() {
     movingPath->setPath(glm::dot(ahead, toTarget) > 0.95f ? start : target, getLineEndPos(target));
 }
 
-void GalaxyObjectArmy::ShowLine(bool show) {
-    if (movingPathObj && movingPathObj->ActiveSelf() != show) movingPathObj->SetActive(show);
-}
-
 void GalaxyObjectArmy::refreshView() {
     _needRefresh = false;
     if (!_data) return;
@@ -298,196 +252,6 @@ void GalaxyObjectArmy::ApplyInstanceLook() {
     if (m_pSmallIconImage) m_pSmallIconImage->SetColor(IconColor());
     if (m_InsFreezeObj) m_InsFreezeObj->Destroy();
     m_InsFreezeObj = {};
-}
-
-Quat GalaxyObjectArmy::FacingOf(const Vec3& direction) const { return Facing(direction, kUp); }
-
-void GalaxyObjectArmy::resetPath(const Vec3& nowPos) {
-    const ArmyShowInfo& info = *_data;
-    const float duration = float(std::max<int64_t>(0, int64_t{info.begin_time} + info.total_time - Now()));
-    GetNode()->SetPosition(nowPos);
-    _arrived = false;
-    const bool inPlace = PositionUtil::isTheSame(info.from, info.target);
-    if (inPlace && info.total_time != 0) {
-        regroupUnits(FacingOf(offset - nowPos));
-    } else if (glm::length(_endPos - nowPos) > 0) {
-        regroupUnits(FacingOf(_endPos - nowPos));
-    }
-    _moveTween.Kill();
-    if (duration > 0) {
-        _moveTween = Tween::Move(GetNode(), _endPos, duration)
-                         .SetEase(Ease::Linear)
-                         .OnUpdate({this, &GalaxyObjectArmy::updateMovingPath})
-                         .OnComplete({this, &GalaxyObjectArmy::onArrive});
-    } else {
-        updateMovingPath();
-        onArrive();
-    }
-}
-
-void GalaxyObjectArmy::onArrive() {
-    if (!_data) return;
-    ShowLine(false);
-    _arrived = true;
-    const ArmyShowInfo& info = *_data;
-    const bool facesReferPos = info.status == kHiddenAtStart || info.status == kNoLine || info.status == kHidden;
-    if (info.refer_pos && facesReferPos) {
-        const Vec3 position = GetNode()->Position();
-        const Vec3 direction = Vec3(info.refer_pos->x, position.y, info.refer_pos->y) - position;
-        if (glm::length(direction) == 0) return;
-        regroupUnits(FacingOf(direction));
-        return;
-    }
-    regroupUnits(AroundAxis(kUp, kRestingYaw));
-}
-
-Vec3 GalaxyObjectArmy::getMovingPathStartPos() const {
-    Vec3 direction = GetNode()->Forward();
-    if (movingPath && movingPath->data && movingPath->data->targetPos != movingPath->data->startPos)
-        direction = movingPath->data->targetPos - movingPath->data->startPos;
-    direction = Normalized(Flat(direction));
-    const Vec3 centre = m_Circle ? m_Circle->GetNode()->Position() : GetNode()->Position();
-    return centre + direction * (m_Circle ? m_Circle->radius : 0.0f);
-}
-
-Vec3 GalaxyObjectArmy::getLineEndPos(const Vec3& endPos) const {
-    if (!_data) return endPos;
-    const ArmyShowInfo& info = *_data;
-    if (ReferSet(info) && info.target && info.refer_pos->s == info.target->s && info.target_army.empty()) {
-        const Ref<StarAndSourcePos> heights = StarAndSourcePos::instance();
-        const float height = heights ? heights->getY(info.refer_pos->x, info.refer_pos->y) : 0;
-        return {info.refer_pos->x, height, info.refer_pos->y};
-    }
-    return endPos;
-}
-
-void GalaxyObjectArmy::updateMovingPath() {
-    if (!_data || _data->total_time <= 0 || _arrived || _data->target_army.empty()) return;
-    if (!Monster(*_data) && _data->status == kHalted && _data->end_time != 0) return;
-    if (!movingPath) return;
-    ShowLine(true);
-    const Vec3 start = getMovingPathStartPos();
-    const Ref<RefreshGalaxyArmyManager> manager = refreshGalaxyArmyManager();
-    const Ref<GalaxyObjectArmy> chased =
-        manager ? manager->getArmyObjectByDex(_data->target_army) : Ref<GalaxyObjectArmy>();
-    if (!chased) return movingPath->setPath(start, _endPos);
-    const Vec3 there = chased->GetNode()->Position();
-    movingPath->setPath(start, {there.x, start.y, there.z});
-}
-
-void GalaxyObjectArmy::refreshEndIndicator() {
-    if (!_data || _data->id != LoginService::GetInstance()->UID()) return;
-    const Ptr<CUserData>& home = LoginService::GetInstance()->Home();
-    if (!home || !home->army_info) return;
-    const Ptr<ArmyInfo> own = home->army_info->out_army_list.Find([&](const Ptr<ArmyInfo>& fleet) {
-        return fleet && fleet->show_info && fleet->show_info->index == _data->index;
-    });
-    if (!movingPath) return;
-    movingPath->showEndIndicator = bool(own);
-    movingPath->armyInfo = own;
-}
-
-void GalaxyObjectArmy::regroupUnits(const Quat& rotation) {
-    if (!_data || _data->status == kFighting || !posDelegate) return;
-    posDelegate->SetLocalRotation(rotation);
-    List<Ref<GalaxyFightTarget>> ships =
-        gfts.Where([](const Ref<GalaxyFightTarget>& ship) { return ship && ship->GetNode()->ActiveSelf(); });
-    ships.Sort([](const Ref<GalaxyFightTarget>& a, const Ref<GalaxyFightTarget>& b) { return a->CompareTo(&*b) < 0; });
-    const bool near = GalaxySession::HasInstance() && GalaxySession::GetInstance()->isNear();
-    const bool immediately = !(_rotateUnitsBefore && near);
-    const bool arrive = _data->status == kHalted;
-    for (int i = 0; i < ships.Count() && i < boatDelegates.Count(); ++i)
-        ships[i]->followTrans(boatDelegates[i]->GetNode(), _endPos, immediately, arrive);
-    _rotateUnitsBefore = true;
-}
-
-void GalaxyObjectArmy::toogleAttackMove(bool value) {
-    if (!value) {
-        regroupUnits(GetNode()->Rotation());
-        return;
-    }
-    for (int i = 0; i < gfts.Count() && i < boatDelegates.Count(); ++i) {
-        if (gfts[i]->GetNode()->IsActive()) gfts[i]->attackMove(boatDelegates[i]->GetNode()->Position());
-    }
-}
-
-const List<Ptr<Picture>>& GalaxyObjectArmy::IconSet() const {
-    const ArmyShowInfo& info = *_data;
-    if (!Monster(info)) return m_ArmySprites;
-    switch (info.type) {
-    case kEliteMonster: return m_EliteArmySpritesIcon;
-    case kRevengeMonster:
-    case kRevengeMonster2: return m_RevengeArmySpritesIcon;
-    case kSpecialMonster: return m_SpecialArmySpritesIcon;
-    case kRankBoss: return m_BoosRankArmySpritesIcon;
-    default: break;
-    }
-    return info.army_show == 0 ? m_PirateWorkingShipSpritesIcon : m_ArmySpritesMonster;
-}
-
-Color GalaxyObjectArmy::IconColor() const {
-    return IsSelfRankEventMonster() ? GalaxyColor::enemeyIconColor : GalaxyColor::GetIconColor(*_data);
-}
-
-void GalaxyObjectArmy::refreshUI() {
-    if (!_data) return;
-    const ArmyShowInfo& info = *_data;
-    const int tier = GalaxyColor::getArmyIconByArmyShow(info);
-    const Color color = IconColor();
-    if (m_pSmallIconImage) {
-        m_pSmallIconImage->SetPicture(IconSet()[tier]);
-        m_pSmallIconImage->SetColor(color);
-    }
-    if (InFirstLesson() && m_pSmallIconImage) {
-        m_pSmallIconImage->GetNode()->SetActive(TutoSession::GetInstance()->setGalaxyArmyFlag());
-    }
-    UpdateHpProgress(info);
-    if (FleetPowerImage) {
-        FleetPowerImage->SetPicture((Monster(info) ? m_VoidPowerNearIcon : m_FleetPowerNearIcon)[tier]);
-        FleetPowerImage->SetColor(color);
-    }
-    RefreshLabel(color);
-}
-
-void GalaxyObjectArmy::RefreshLabel(const Color& color) {
-    if (!m_pNText) return;
-    const ArmyShowInfo& info = *_data;
-    m_pNText->SetColor(color);
-    if (Monster(info)) return m_pNText->SetText(LM::GetText(info.name));
-    if (unionsi && unionsi->union_id > 0 && unionsi->union_id == info.union_id)
-        return m_pNText->SetText(fmt::format("({}) {}", unionsi->union_nick, info.name));
-    if (!unionsi && info.union_id > 0) {
-        SimpleInfoManager::GetInstance()->LoadUnionSimpleInfo(info.union_id,
-                                                              {this, &GalaxyObjectArmy::OnGetUnionSimpleInfo});
-        return;
-    }
-    m_pNText->SetText(info.name);
-}
-
-void GalaxyObjectArmy::OnGetUnionSimpleInfo(const Ptr<UnionSimpleInfo>& info) {
-    if (m_Destroyed || !info) return;
-    unionsi = info;
-    if (m_pNText && _data) m_pNText->SetText(fmt::format("({}){}", info->union_nick, _data->name));
-}
-
-void GalaxyObjectArmy::UpdateHpProgress(const ArmyShowInfo& info) {
-    const Color color = _data ? IconColor() : GalaxyColor::GetIconColor(info);
-    const auto fraction = [](uint64_t part, uint64_t whole) {
-        return whole == 0 ? 0.0f : float(double(part) / double(whole));
-    };
-    for (const Ref<TProgressBar>& bar : m_SheildBars) {
-        if (bar) bar->SetNormalizedValue(fraction(info.shiled, info.total_shiled));
-    }
-    for (const Ref<TProgressBar>& bar : m_LifeBar1s) {
-        if (!bar) continue;
-        bar->SetNormalizedValue(fraction(uint64_t(std::max<int64_t>(0, info.total_hp)), info.begin_hp));
-        if (bar->forwardFillImage()) bar->forwardFillImage()->SetColor((color * 0.33f).WithAlpha(1));
-    }
-    for (const Ref<TProgressBar>& bar : m_LifeBar2s) {
-        if (!bar) continue;
-        bar->SetNormalizedValue(fraction(uint64_t(std::max<int64_t>(0, info.hp)), info.begin_hp));
-        if (bar->forwardFillImage()) bar->forwardFillImage()->SetColor(color);
-    }
 }
 
 bool GalaxyObjectArmy::InFirstLesson() {

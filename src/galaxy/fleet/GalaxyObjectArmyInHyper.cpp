@@ -6,6 +6,7 @@
 #include "engine/scene/Template.h"
 #include "engine/ui/Label.h"
 #include "fleet/model/ArmyService.h"
+#include "galaxy/fleet/GalaxyArmyShared.h"
 #include "galaxy/scene/GalaxyColor.h"
 #include "galaxy/scene/GalaxyCreator.h"
 #include "galaxy/scene/MovingPath.h"
@@ -19,9 +20,9 @@
 #include "ui/pools/ObjectPool.h"
 
 namespace zen {
+using galaxy_army::kFighting;
 namespace {
 
-constexpr int kFighting = 4;
 constexpr float kHyperDelay = 0.6f;
 
 bool InShownGalaxy(const Ptr<Position>& pos) { return pos && pos->s == GalaxyCreator::S() && pos->k == NodeProxy::K(); }

@@ -1,6 +1,7 @@
 #include "galaxy/fleet/RefreshGalaxyArmyManager.h"
 
 #include "engine/scene/Scene.h"
+#include "galaxy/fleet/GalaxyArmyShared.h"
 #include "galaxy/fleet/GalaxyObjectArmy.h"
 #include "galaxy/scene/GalaxyCreator.h"
 #include "galaxy/scene/GalaxySession.h"
@@ -10,9 +11,9 @@
 #include "ui/pools/ObjectPool.h"
 
 namespace zen {
+using galaxy_army::kFighting;
 namespace {
 
-constexpr int kFighting = 4;
 constexpr float kListenDelay = 0.5f;
 /// Notices within this time of listening, or among the first few, spread their new fleets over frames.
 constexpr float kEarlySeconds = 1;

@@ -1,0 +1,115 @@
+// The marks a galaxy fleet carries: its icon by kind and strength, the name label with the alliance tag, and the
+// shield and hull bars.
+#include "core/LM.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "events/model/PvPService.h"
+#include "galaxy/fleet/GalaxyArmyShared.h"
+#include "galaxy/fleet/GalaxyObjectArmy.h"
+#include "galaxy/scene/GalaxyColor.h"
+#include "social/model/SimpleInfoManager.h"
+#include "tutorial/model/TutoSession.h"
+#include "ui/widgets/TProgressBar.h"
+
+namespace zen {
+using namespace galaxy_army;
+namespace {
+
+/// Kinds of server-run bands with their own icon sets.
+constexpr int kEliteMonster = 2;
+constexpr int kRevengeMonster = 3;
+constexpr int kRevengeMonster2 = 25;
+constexpr int kSpecialMonster = 26;
+constexpr int kRankBoss = 27;
+
+} // namespace
+
+bool GalaxyObjectArmy::IsSelfRankEventMonster() const {
+    if (!_data || _data->type != kRankBoss || !Monster(*_data)) return false;
+    if (!PvPService::HasInstance() || !PvPService::GetInstance()->IsBossRankEventOpen()) return false;
+    const Ptr<CUserData>& home = LoginService::GetInstance()->Home();
+    if (!home || !home->game_event_info || !home->game_event_info->rank_event_info) return false;
+    const Ptr<RankMonsterInfo>& boss = home->game_event_info->rank_event_info->rank_monster_info;
+    return boss && _data->index == fmt::format("{}_{}", boss->show_id, boss->show_inst_id);
+}
+
+const List<Ptr<Picture>>& GalaxyObjectArmy::IconSet() const {
+    const ArmyShowInfo& info = *_data;
+    if (!Monster(info)) return m_ArmySprites;
+    switch (info.type) {
+    case kEliteMonster: return m_EliteArmySpritesIcon;
+    case kRevengeMonster:
+    case kRevengeMonster2: return m_RevengeArmySpritesIcon;
+    case kSpecialMonster: return m_SpecialArmySpritesIcon;
+    case kRankBoss: return m_BoosRankArmySpritesIcon;
+    default: break;
+    }
+    return info.army_show == 0 ? m_PirateWorkingShipSpritesIcon : m_ArmySpritesMonster;
+}
+
+Color GalaxyObjectArmy::IconColor() const {
+    return IsSelfRankEventMonster() ? GalaxyColor::enemeyIconColor : GalaxyColor::GetIconColor(*_data);
+}
+
+void GalaxyObjectArmy::refreshUI() {
+    if (!_data) return;
+    const ArmyShowInfo& info = *_data;
+    const int tier = GalaxyColor::getArmyIconByArmyShow(info);
+    const Color color = IconColor();
+    if (m_pSmallIconImage) {
+        m_pSmallIconImage->SetPicture(IconSet()[tier]);
+        m_pSmallIconImage->SetColor(color);
+    }
+    if (InFirstLesson() && m_pSmallIconImage) {
+        m_pSmallIconImage->GetNode()->SetActive(TutoSession::GetInstance()->setGalaxyArmyFlag());
+    }
+    UpdateHpProgress(info);
+    if (FleetPowerImage) {
+        FleetPowerImage->SetPicture((Monster(info) ? m_VoidPowerNearIcon : m_FleetPowerNearIcon)[tier]);
+        FleetPowerImage->SetColor(color);
+    }
+    RefreshLabel(color);
+}
+
+void GalaxyObjectArmy::RefreshLabel(const Color& color) {
+    if (!m_pNText) return;
+    const ArmyShowInfo& info = *_data;
+    m_pNText->SetColor(color);
+    if (Monster(info)) return m_pNText->SetText(LM::GetText(info.name));
+    if (unionsi && unionsi->union_id > 0 && unionsi->union_id == info.union_id)
+        return m_pNText->SetText(fmt::format("({}) {}", unionsi->union_nick, info.name));
+    if (!unionsi && info.union_id > 0) {
+        SimpleInfoManager::GetInstance()->LoadUnionSimpleInfo(info.union_id,
+                                                              {this, &GalaxyObjectArmy::OnGetUnionSimpleInfo});
+        return;
+    }
+    m_pNText->SetText(info.name);
+}
+
+void GalaxyObjectArmy::OnGetUnionSimpleInfo(const Ptr<UnionSimpleInfo>& info) {
+    if (m_Destroyed || !info) return;
+    unionsi = info;
+    if (m_pNText && _data) m_pNText->SetText(fmt::format("({}){}", info->union_nick, _data->name));
+}
+
+void GalaxyObjectArmy::UpdateHpProgress(const ArmyShowInfo& info) {
+    const Color color = _data ? IconColor() : GalaxyColor::GetIconColor(info);
+    const auto fraction = [](uint64_t part, uint64_t whole) {
+        return whole == 0 ? 0.0f : float(double(part) / double(whole));
+    };
+    for (const Ref<TProgressBar>& bar : m_SheildBars) {
+        if (bar) bar->SetNormalizedValue(fraction(info.shiled, info.total_shiled));
+    }
+    for (const Ref<TProgressBar>& bar : m_LifeBar1s) {
+        if (!bar) continue;
+        bar->SetNormalizedValue(fraction(uint64_t(std::max<int64_t>(0, info.total_hp)), info.begin_hp));
+        if (bar->forwardFillImage()) bar->forwardFillImage()->SetColor((color * 0.33f).WithAlpha(1));
+    }
+    for (const Ref<TProgressBar>& bar : m_LifeBar2s) {
+        if (!bar) continue;
+        bar->SetNormalizedValue(fraction(uint64_t(std::max<int64_t>(0, info.hp)), info.begin_hp));
+        if (bar->forwardFillImage()) bar->forwardFillImage()->SetColor(color);
+    }
+}
+
+} // namespace zen
