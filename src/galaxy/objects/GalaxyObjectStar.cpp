@@ -1,13 +1,11 @@
 #include "galaxy/objects/GalaxyObjectStar.h"
+#include "galaxy/objects/GalaxyObjectStarShared.h"
 
 #include "alliance/scene/SpaceBuildingRangeUtil.h"
 
-#include "base/Log.h"
 #include "core/CP.h"
 #include "core/LM.h"
 #include "core/ParamConfProxy.h"
-#include "core/ResourceUtil.h"
-#include "core/TResources.h"
 #include "core/TimeUtil.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
@@ -21,7 +19,6 @@
 #include "engine/ui/Slider.h"
 #include "fleet/model/ArmyService.h"
 #include "galaxy/camera/CamControler.h"
-#include "galaxy/fleet/MiningEffect.h"
 #include "galaxy/interface/GalaxySourceView.h"
 #include "galaxy/interface/GalaxyStarView.h"
 #include "galaxy/objects/GalaxyCircle.h"
@@ -45,7 +42,6 @@
 #include "pve/tables/StoryGalaxyConfProxy.h"
 #include "radar/model/DetectService.h"
 #include "radar/model/RadarService.h"
-#include "rules/model/ProgressUpdateManager.h"
 #include "starcloud/model/InfluenceService.h"
 #include "starcloud/model/NodeProxy.h"
 #include "starcloud/servermap/SetStarWithServerBoom.h"
@@ -60,16 +56,13 @@
 #include <glm/gtc/noise.hpp>
 
 namespace zen {
+using namespace galaxy_star;
 namespace {
 
-enum Kind { kSun = 1, kPlanet = 2, kBelt = 3, kResourcePlanet = 4, kStoryStar = 5, kPvPSun = 6 };
 /// The story core whose touch opens the star menu rather than the resource menu.
 constexpr int kStarMenuCore = 9;
 enum SunKind { kColoured = 1, kBlackHole = 2, kPulsar = 3, kInstanceSun = 4 };
 
-constexpr float kLaterRefresh = 0.15f;
-/// The mark of a waiting find is this part of the planet's radius.
-constexpr float kDetectEffectScale = 0.125f;
 /// The largest coloured sun that has a model.
 constexpr float kLargestSun = 150;
 /// The instance planet that has burnt out shows this model.
@@ -81,22 +74,11 @@ constexpr float kNoiseScale = 0.001f;
 constexpr const char* kTestModel = "star_01";
 constexpr const char* kFallbackSun = "Sun_4_160";
 constexpr int kExploredPlanet = 2;
-constexpr int kExploring = 7;
-/// The galaxy buff whose end a sun counts down.
-constexpr int kStormBuff = 1101;
 /// How far below the body's edge its label sits, in the near and the far view.
 constexpr float kNearLabelGap = 12;
 constexpr float kFarLabelGap = 15;
 /// How fast a far label catches up with the body when the camera moves.
 constexpr float kLabelFollow = 30;
-
-bool IsSun(const StarVO& row) { return row.type == kSun; }
-
-Ptr<MapSysInfo> ShownSystem() {
-    const Ptr<StarNode> shown = GalaxyCreator::currentStarNode();
-    return shown && InfluenceService::HasInstance() ? InfluenceService::GetInstance()->GetMapSysInfo(shown->name())
-                                                    : nullptr;
-}
 
 bool InRadar(const Ptr<MapSysInfo>& system) { return RadarService::GetInstance()->IsInRadar(system); }
 
@@ -585,7 +567,6 @@ void GalaxyObjectStar::onClick() {
 }
 
 // The marks of the body: resource, explore and detect.
-
 void GalaxyObjectStar::initUI() {
     const auto label = GetComponent<GlobalCanvasDelegate>();
     const Ref<Node> view = label ? label->view() : GetNode()->Find("Panel");
@@ -613,278 +594,6 @@ void GalaxyObjectStar::initUI() {
     eventTrigger = view->Find("EventTrigger");
     m_bar = slider("Panel_M/ProgressBar");
     n_bar = slider("Panel_N/ProgressBar");
-}
-
-Ptr<MapSouceNode> GalaxyObjectStar::source() {
-    if (!_svo || !_gvo) return nullptr;
-    const Ptr<Position> here = GetPosition();
-    if (_svo->type == kResourcePlanet) {
-        for (const auto& [key, cell] : GalaxyService::GetInstance()->mapInfoDic()) {
-            const Ptr<MapSouceNode>& node = cell ? cell->sourceInfo() : nullptr;
-            if (node && node->position && node->position->x == _svo->x && node->position->y == _svo->z &&
-                node->position->s == here->s && node->position->k == here->k)
-                return node;
-        }
-    }
-    const bool story = _svo->type == kStoryStar || (_svo->type == kResourcePlanet && isTutoGalaxy());
-    const auto login = LoginService::GetInstance();
-    const auto& instance = login->Home() ? login->Home()->instance_monster : nullptr;
-    if (!story || !instance) return nullptr;
-    const Ptr<InstanceSrcInfo> own = instance->source_info.Find([&](const Ptr<InstanceSrcInfo>& info) {
-        return info->pos && info->pos->x == _svo->x && info->pos->y == _svo->z;
-    });
-    if (!own) return nullptr;
-    _taskSource = Share(MapSouceNode{.position = own->pos,
-                                     .type = own->type,
-                                     .status = own->from_monster_id != 0 ? 4 : own->status,
-                                     .id = own->getspeed > 0 ? login->UID() : 0,
-                                     .leftnum = own->left_num,
-                                     .begintime = own->begin_time,
-                                     .getspeed = own->getspeed,
-                                     .from_monster_id = own->from_monster_id});
-    return _taskSource;
-}
-
-void GalaxyObjectStar::showSourceParts(bool shown) {
-    for (const Ref<Node>& part : {m_pMPanel, m_pNPanel, eventTrigger}) {
-        if (part) part->SetActive(shown);
-    }
-    for (const Ref<Image>& part : {m_pSmallIconImage, m_pCircle}) {
-        if (part) part->GetNode()->SetActive(shown);
-    }
-}
-
-void GalaxyObjectStar::refreshIsSource() {
-    if (!_started) return;
-    _soureCor.Stop();
-    const Ptr<MapSouceNode> node = source();
-    showSourceParts(bool(node));
-    if (node) {
-        const Ptr<GalaxySourceVO> row = SourceConfigProxy::GetInstance()->FindDataVO(node->type);
-        if (!row) Log::Error("can't find MapSourceNode's type {}", node->type);
-        if (row) {
-            const std::string path = ResourceUtil::GetResourceFlatIconStr(static_cast<ResourceEnum>(row->resType));
-            Ptr<Picture> picture = spriteDic.GetOr(path);
-            if (!picture) {
-                picture = TResources::LoadSprite(path, "png");
-                if (picture) spriteDic.Set(path, picture);
-            }
-            for (const Ref<Image>& icon : {m_pMIcon, m_pNIcon}) {
-                if (icon) icon->SetPicture(picture);
-            }
-            if (m_pSmallIconImage) {
-                m_pSmallIconImage->SetPicture(row->isRuins        ? farRuinSprite
-                                              : row->resType == 1 ? farSprtieEnergy
-                                                                  : farSprtieSource);
-            }
-        }
-        if (m_pCircle) m_pCircle->GetNode()->SetActive(node->id != 0);
-        refreshIconColor();
-        Reschedule(1, &GalaxyObjectStar::refreshIconColor);
-        for (const Ref<TText>& text : {m_pMText, m_pNText}) {
-            if (text) text->SetText(LM::GetFormat(node->leftnum));
-        }
-        _soureCor = StartTask(sourceCountdown());
-    }
-    if (miningEffect) miningEffect->Destroy();
-    miningEffect = {};
-    if (node && node->status == 1 && miningEffectPrefab) {
-        miningEffect = miningEffectPrefab->Instantiate();
-        miningEffect->SetParent(GetNode(), Keep::World);
-        if (const auto beam = miningEffect->GetComponent<MiningEffect>()) {
-            beam->radius = _svo->radius;
-            beam->targetPos = GetNode()->Position();
-        }
-    }
-}
-
-void GalaxyObjectStar::paintSource(const Color& color) {
-    for (const Ref<Image>& part : {m_pSmallIconImage, m_pCircle}) {
-        if (part) part->SetColor(color);
-    }
-}
-
-void GalaxyObjectStar::refreshIconColor() {
-    const Ptr<MapSouceNode> node = source();
-    if (!node) return;
-    if (node->id == LoginService::GetInstance()->UID()) return paintSource(GalaxyColor::selfColor);
-    const Ptr<ArmyShowInfo> fleet =
-        GalaxyService::GetInstance()->getArmyInfoByIndex(fmt::format("{}_{}", node->id, node->armyinst));
-    if (!fleet) return paintSource(Color::White());
-    paintSource(fleet->ani_param > 0
-                    ? GalaxyColor::monsterColor
-                    : GalaxyColor::GetColor(fleet->id, fleet->union_id, node->position ? *node->position : Position{},
-                                            fleet->base_k));
-}
-
-Task GalaxyObjectStar::sourceCountdown() {
-    while (true) {
-        if (const Ptr<MapSouceNode> node = source()) {
-            const int32_t now = static_cast<int32_t>(LoginService::GetInstance()->ServerTimeUInt32());
-            const int32_t mined = node->getspeed * (now - node->begintime);
-            const int left =
-                std::max(0, static_cast<int>(static_cast<float>(node->leftnum) + static_cast<float>(mined) / -3600.0f));
-            for (const Ref<TText>& text : {m_pMText, m_pNText}) {
-                if (text) text->SetText(LM::GetFormat(left));
-            }
-            for (const Ref<Slider>& bar : {m_bar, n_bar}) {
-                if (bar) bar->GetNode()->SetActive(false);
-            }
-            const Ptr<GalaxySourceVO> row = SourceConfigProxy::GetInstance()->FindDataVO(node->type);
-            if (row && row->isRuins) {
-                // A ruin shows what it holds, and how far its gathering has come.
-                for (const Ref<TText>& text : {m_pMText, m_pNText}) {
-                    if (text) text->SetText(std::to_string(node->leftnum));
-                }
-                const float done = static_cast<float>(now - node->begintime) / static_cast<float>(node->getspeed);
-                for (const Ref<Slider>& bar : {m_bar, n_bar}) {
-                    if (!bar) continue;
-                    bar->SetFraction(done);
-                    bar->GetNode()->SetActive(node->status == 1);
-                }
-            }
-        }
-        co_await Wait::Seconds(1);
-    }
-}
-
-bool GalaxyObjectStar::isExplore() const {
-    if (!_svo) return false;
-    const auto login = LoginService::GetInstance();
-    const auto& army = login->Home() ? login->Home()->army_info : nullptr;
-    if (army) {
-        const bool exploring = army->out_army_list.Any([&](const Ptr<ArmyInfo>& fleet) {
-            const auto& show = fleet->show_info;
-            const auto& at = show ? show->refer_pos : nullptr;
-            return show && show->status == kExploring && at && at->x == _svo->x && at->y == _svo->z &&
-                   at->s == GalaxyCreator::S() && at->k == NodeProxy::K();
-        });
-        if (exploring) return true;
-    }
-    const Ptr<MapSysInfo> system = ShownSystem();
-    if (!system || !_gvo) return false;
-    const int position = _gvo->starList.FindIndex([&](const Ptr<StarVO>& row) { return row->id == _svo->id; });
-    if (position < 0) return false;
-    const int bit = (position + 1) % 32;
-    return (static_cast<uint32_t>(system->explore_id) >> bit & 1u) != 0;
-}
-
-Ptr<ArmyShowInfo> GalaxyObjectStar::getExploreArmy() const {
-    if (!_svo) return nullptr;
-    for (const auto& [index, fleet] : GalaxyService::GetInstance()->CurrentGalaxyArmyDictionary()) {
-        if (fleet && fleet->status == kExploring && fleet->refer_pos && fleet->refer_pos->x == _svo->x &&
-            fleet->refer_pos->y == _svo->z)
-            return fleet;
-    }
-    return nullptr;
-}
-
-void GalaxyObjectStar::refreshIsExplore() {
-    if (!_svo) return;
-    const bool explored = isExplore();
-    if (exploreEffect && !explored) {
-        exploreEffect->Destroy();
-        exploreEffect = {};
-    } else if (!exploreEffect && explored && exploreEffectPrefab) {
-        exploreEffect = exploreEffectPrefab->Instantiate(GetNode());
-        exploreEffect->SetLocalPosition(Vec3(0));
-        // Particles grow with their node: the mark spans the body as its model does.
-        if (_orgCollider) exploreEffect->SetLocalScale(exploreEffect->LocalScale() * _scale);
-    }
-    m_ExplorerArmy = getExploreArmy();
-    if (exploreEffect && m_ExplorerArmy) {
-        const Color color = GalaxyColor::GetColor(m_ExplorerArmy->id, m_ExplorerArmy->union_id, *GetPosition(), 0);
-        if (const auto effect = exploreEffect->GetComponentInChildren<GalaxyExploreEffect>(Search::All))
-            effect->ChangeEffectColor(color.r, color.g, color.b, 0.5f);
-    }
-    if (m_ExplorerArmy && m_ExplorerArmy->id == LoginService::GetInstance()->UID()) {
-        if (TimeTextObj) TimeTextObj->SetActive(true);
-        _exploreTimeCor.Stop();
-        _exploreTimeCor = StartTask(exploreTimeCountdown());
-    } else if (_exploreTimeCor.IsRunning()) {
-        if (TimeTextObj) TimeTextObj->SetActive(false);
-        _exploreTimeCor.Stop();
-        _exploreTimeCor = {};
-    }
-    if (m_SaFenText) {
-        const Ptr<SysBuffInfo> buff = m_MapSysInfo ? m_MapSysInfo->buff_info : nullptr;
-        const bool storm = IsSun(*_svo) && buff && buff->buff_id == kStormBuff &&
-                           int64_t{buff->end_time} > LoginService::GetInstance()->ServerTimeInt64();
-        m_SaFenText->GetNode()->SetActive(storm);
-        if (storm) {
-            _SaFenCor.Stop();
-            _SaFenCor = StartTask(saFenCountdown());
-        }
-    }
-    updateSkyboxByExplore();
-}
-
-Task GalaxyObjectStar::exploreTimeCountdown() {
-    while (true) {
-        const int64_t left = m_ExplorerArmy ? ProgressUpdateManager::GetLeftTime(m_ExplorerArmy) : 0;
-        if (left <= 0) {
-            if (TimeTextObj) TimeTextObj->SetActive(false);
-            _exploreTimeCor = {};
-            co_return;
-        }
-        if (m_TimeText) m_TimeText->SetText("\n" + TimeUtil::GetTimeString(left));
-        co_await Wait::Seconds(1);
-    }
-}
-
-Task GalaxyObjectStar::saFenCountdown() {
-    while (true) {
-        const Ptr<MapSysInfo> system = ShownSystem();
-        const Ptr<SysBuffInfo> buff = system ? system->buff_info : nullptr;
-        const int64_t left =
-            buff ? int64_t{buff->end_time} - LoginService::GetInstance()->ServerTimeInt64() : int64_t{0};
-        if (left <= 0) {
-            if (m_SaFenText) m_SaFenText->GetNode()->SetActive(false);
-            co_return;
-        }
-        if (m_SaFenText) m_SaFenText->SetText("\n" + TimeUtil::GetTimeString(left));
-        co_await Wait::Seconds(1);
-    }
-}
-
-void GalaxyObjectStar::updateSkyboxByExplore() {
-    m_MapSysInfo = ShownSystem();
-    if (!m_MapSysInfo || !_svo || !IsSun(*_svo)) return;
-    if (!m_SkyBoxCamera) m_SkyBoxCamera = Scene::Find("SkyBoxCamera");
-    if (!m_ChangSkyBoxColor || !m_SkyBoxCamera) return;
-    applySky(_svo->subType, _svo->color, m_MapSysInfo);
-}
-
-void GalaxyObjectStar::OnDetectChanged() {
-    RemoveDetectMarks();
-    Reschedule(kLaterRefresh, &GalaxyObjectStar::OnRefreshDetect);
-}
-
-void GalaxyObjectStar::RemoveDetectMarks() {
-    for (Ref<Node>* mark : {&m_DetectEffectObject, &m_DetectEffectNearObject}) {
-        if (*mark) (*mark)->Destroy();
-        *mark = {};
-    }
-}
-
-void GalaxyObjectStar::OnRefreshDetect() {
-    const auto detect = DetectService::Existing();
-    const bool waiting = _svo && _gvo && detect && detect->IsInit() && detect->HasUndonePosition(GetPosition());
-    if (waiting) {
-        const auto mark = [this](Ref<Node>& object, const char* name) {
-            if (object) return;
-            const auto effect = ABLoader::loadAsset<Template>(name, "galaxy/galaxy_exploration_effect");
-            if (effect) object = effect->Instantiate(GetNode());
-        };
-        const bool placed = !m_DetectEffectObject;
-        mark(m_DetectEffectObject, "Galaxy_Exploration_Effect");
-        mark(m_DetectEffectNearObject, "Galaxy_Exploration_Effect_Near");
-        if (placed && m_DetectEffectObject)
-            m_DetectEffectObject->SetLocalScale(Vec3(_svo->radius * kDetectEffectScale));
-    } else {
-        RemoveDetectMarks();
-    }
-    Reschedule(kLaterRefresh, &GalaxyObjectStar::OnRefreshName);
 }
 
 } // namespace zen
