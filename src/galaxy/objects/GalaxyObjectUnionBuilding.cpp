@@ -1,7 +1,6 @@
 #include "galaxy/objects/GalaxyObjectUnionBuilding.h"
 
 #include "alliance/model/UnionCreateAndJoinService.h"
-#include "alliance/scene/SpaceBuildingRangeUtil.h"
 #include "alliance/tables/SpaceBuildingConfProxy.h"
 #include "alliance/views/emblem/UnionIcon.h"
 #include "base/Log.h"
@@ -27,6 +26,7 @@
 #include "map/model/GalaxyMapInfoVO.h"
 #include "starcloud/model/NodeProxy.h"
 #include "startup/ABLoader.h"
+#include "ui/view/PartHelpers.h"
 
 #include <algorithm>
 
@@ -34,7 +34,6 @@ namespace zen {
 namespace {
 
 constexpr int kHiddenKind = 100;
-constexpr int kComplete = 1;
 constexpr int kFighting = 4;
 /// The base model of this picture sits lower than its place.
 constexpr int kSunkenModel = 101;
@@ -72,20 +71,8 @@ ColorPair ColoursOf(const MapUnionBuildNode& building, bool instanceRule) {
     return kEnemyPair;
 }
 
-float Fraction(double part, double whole) { return whole <= 0 ? 0 : float(std::clamp(part / whole, 0.0, 1.0)); }
-
-template <class T>
-Ref<T> Part(const Node& node, std::string_view path) {
-    const Ref<Node> found = node.Find(path);
-    return found ? found->GetComponent<T>() : Ref<T>();
-}
-
 void SetFraction(const Ref<Slider>& slider, float value) {
     if (slider) slider->SetFraction(value);
-}
-
-void Show(const Ref<Slider>& slider, bool shown) {
-    if (slider) slider->GetNode()->SetActive(shown);
 }
 
 } // namespace
@@ -127,23 +114,10 @@ float GalaxyObjectUnionBuilding::shieldScale() const {
 }
 
 void GalaxyObjectUnionBuilding::OnStart() {
-    const Node& node = *GetNode();
-    m_pGraphicTrans = node.Find("graphic");
-    m_pView = node.Find("Panel");
-    m_pSmallIconImage = Part<Image>(node, "Panel/Image_SmallIcon");
-    m_pMSlider = Part<Slider>(node, "Panel/Panel_M/Slider");
-    m_pMSliderImage = Part<Image>(node, "Panel/Panel_M/Slider/Fill Area/Fill/Image");
-    m_pMBuildingSlider = Part<Slider>(node, "Panel/Panel_M/Slider_Building");
-    m_pMBuildingSliderImage = Part<Image>(node, "Panel/Panel_M/Slider_Building/Fill Area/Fill/Image");
-    m_sheildBar = Part<Slider>(node, "Panel/Panel_M/sheildBar");
-    m_pNSlider = Part<Slider>(node, "Panel/Panel_N/Slider");
-    m_pNSliderImage = Part<Image>(node, "Panel/Panel_N/Slider/Fill Area/Fill/Image");
-    m_pNBuildingSlider = Part<Slider>(node, "Panel/Panel_N/Slider_Building");
-    m_pNBuildingSliderImage = Part<Image>(node, "Panel/Panel_N/Slider_Building/Fill Area/Fill/Image");
-    n_sheildBar = Part<Slider>(node, "Panel/Panel_N/sheildBar");
-    m_pUnionIcon = Part<UnionIcon>(node, "Panel/Panel_N/UnionIcon");
-    m_pNText = Part<Label>(node, "Panel/Panel_N/Text");
-    m_pSpaceBuildingRangeUtil = node.GetComponentInChildren<SpaceBuildingRangeUtil>(Search::All);
+    m_pGraphicTrans = GetNode()->Find("graphic");
+    FindPanelParts(GetNode());
+    m_sheildBar = view_parts::Part<Slider>(GetNode(), "Panel/Panel_M/sheildBar");
+    n_sheildBar = view_parts::Part<Slider>(GetNode(), "Panel/Panel_N/sheildBar");
     GalaxyObjectBase::OnStart();
 }
 
@@ -172,24 +146,9 @@ void GalaxyObjectUnionBuilding::OnUpdate() {
 
 void GalaxyObjectUnionBuilding::onUnionChange(TEvent&) { _needRefresh = true; }
 
-void GalaxyObjectUnionBuilding::showBuildingBars(bool shown) {
-    Show(m_pMBuildingSlider, shown);
-    Show(m_pNBuildingSlider, shown);
-}
-
 void GalaxyObjectUnionBuilding::showShieldBars(bool shown) {
-    Show(m_sheildBar, shown);
-    Show(n_sheildBar, shown);
-}
-
-void GalaxyObjectUnionBuilding::setRanges(const SpaceBuildingVO& row) {
-    const Ref<SpaceBuildingRangeUtil>& ranges = m_pSpaceBuildingRangeUtil;
-    if (!ranges) return;
-    ranges->CoverRange = row.CoverRange;
-    ranges->AttackRange = row.AttackRange;
-    ranges->TrapRange = row.TrapRange;
-    ranges->ProtectRange = row.ProtectRange;
-    ranges->UpdateMesh();
+    view_parts::Show(m_sheildBar, shown);
+    view_parts::Show(n_sheildBar, shown);
 }
 
 void GalaxyObjectUnionBuilding::refreshView() {
@@ -206,8 +165,7 @@ void GalaxyObjectUnionBuilding::refreshView() {
         if (index < m_BuildingSprites.Count()) m_pSmallIconImage->SetPicture(m_BuildingSprites[index]);
         m_pSmallIconImage->SetColor(colours.icon);
     }
-    for (const Ref<Image>& fill : {m_pMSliderImage, m_pMBuildingSliderImage, m_pNSliderImage, m_pNBuildingSliderImage})
-        if (fill) fill->SetColor(colours.icon);
+    SetBarFills(colours.icon);
     if (m_pUnionIcon) m_pUnionIcon->SetData(building->union_id);
     if (m_pNText) {
         m_pNText->SetText(LM::GetText("com@NameLable", building->unionnick, building->unionname));
@@ -251,15 +209,7 @@ void GalaxyObjectUnionBuilding::tick() {
     const Ptr<MapUnionBuildNode>& building = buildInfo();
     if (!building) return;
     const int64_t now = LoginService::GetInstance()->ServerTimeInt32();
-    const double grown = building->speed * 0.1 * double(now - int64_t(building->begin_time));
-    if (building->status != kComplete) {
-        const float progress = Fraction(grown + building->hp, building->max_hp);
-        SetFraction(m_pMBuildingSlider, progress);
-        SetFraction(m_pNBuildingSlider, progress);
-    }
-    const float health = Fraction(grown + building->hp - building->hurt, building->max_hp);
-    SetFraction(m_pMSlider, health);
-    SetFraction(m_pNSlider, health);
+    const double grown = GrowBars(*building, now);
     const std::string damage =
         GalaxyBuildingEffect::GetDamageString(int64_t(grown + building->hp), building->max_hp, building->status);
     if (damage != m_DamageString) {

@@ -1,23 +1,20 @@
 #pragma once
 
+#include "galaxy/objects/GalaxyBuildingPanel.h"
 #include "galaxy/scene/GalaxyObjectBase.h"
 
 namespace zen {
 
-class Image;
-class Label;
 class Picture;
 class Slider;
-class SpaceBuildingRangeUtil;
 class SpaceBuildingVO;
 class TEvent;
-class UnionIcon;
 struct MapUnionBuildNode;
 
 /// An alliance building on the galaxy map: its model by damage, its label with the owner's emblem and name, the
 /// hit-point, build-progress and shield bars that grow between updates, its range circles and the shield flash of a
 /// hit. A tap opens the alliance building menu.
-class GalaxyObjectUnionBuilding : public GalaxyObjectBase {
+class GalaxyObjectUnionBuilding : public GalaxyObjectBase, protected GalaxyBuildingPanel {
 public:
     static void Describe(Type<GalaxyObjectUnionBuilding>& type);
 
@@ -50,26 +47,11 @@ protected:
     void OnDisable() override;
     void OnUpdate() override;
     void onUnionChange(TEvent& event);
-    void setRanges(const SpaceBuildingVO& row);
-    void showBuildingBars(bool shown);
     void showShieldBars(bool shown);
 
     Ref<Node> m_pGraphicTrans;
-    Ref<Node> m_pView;
-    Ref<Image> m_pSmallIconImage;
-    Ref<Slider> m_pMSlider;
-    Ref<Image> m_pMSliderImage;
-    Ref<Slider> m_pMBuildingSlider;
-    Ref<Image> m_pMBuildingSliderImage;
     Ref<Slider> m_sheildBar;
-    Ref<Slider> m_pNSlider;
-    Ref<Image> m_pNSliderImage;
-    Ref<Slider> m_pNBuildingSlider;
-    Ref<Image> m_pNBuildingSliderImage;
     Ref<Slider> n_sheildBar;
-    Ref<UnionIcon> m_pUnionIcon;
-    Ref<Label> m_pNText;
-    Ref<SpaceBuildingRangeUtil> m_pSpaceBuildingRangeUtil;
     std::string m_DamageString;
     bool _draging = false;
     double _lastHitTime = -100;
