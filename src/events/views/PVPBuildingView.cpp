@@ -1,6 +1,7 @@
 #include "events/views/PVPBuildingView.h"
 
 #include "alliance/tables/SpaceBuildingConfProxy.h"
+#include "alliance/views/build/SpaceBuildingFigures.h"
 #include "alliance/views/emblem/UnionIcon.h"
 #include "alliance/views/info/PlayerUnionInfoView.h"
 #include "base/Date.h"
@@ -23,7 +24,6 @@
 #include "ships/model/ShipDesignVO.h"
 #include "ships/tables/ShipDesignProxy.h"
 #include "social/model/SimpleInfoManager.h"
-#include "social/tables/RoleTables.h"
 #include "starcloud/model/NodeProxy.h"
 #include "ui/SourceConfig.h"
 #include "ui/list/SimpleVList.h"
@@ -146,23 +146,7 @@ void PVPBuildingView::RefreshView() {
 
 void PVPBuildingView::ShowFigures() {
     if (!InfoSVList) return;
-    const SpaceBuildingVO& row = *m_pSpaceBuildingVO;
-    const auto stat = [](std::string key, std::string value) { return Share(RoleTitleVO(LM::GetText(key), value)); };
-    const auto percent = [](float value) { return LM::GetPercentText(LM::GetFormat(value, 0)); };
-    InfoSVList->SetDataProvider(List<Ptr<RoleTitleVO>>{
-        stat("com@Damage", LM::GetFormat(row.Damage(), 0)),
-        stat("com@HitRate", percent(row.AttackRate())),
-        stat("com@FiringRate", LM::GetFormat(row.FireSpeed(), 2)),
-        stat("com@ArmorPenetrationRate", percent(row.ArmorPierce())),
-        stat("com@ShieldPenetrationRate", percent(row.ShieldPierce())),
-        stat("com@HP", LM::GetFormat(row.HP)),
-        stat("com@Armor", LM::GetFormat(row.ArmorClass)),
-        stat("com@Shield", LM::GetFormat(row.ShieldPoint)),
-        stat("com@AttackRange", LM::GetFormat(row.AttackRange)),
-        stat("com@TrapRange", LM::GetFormat(row.TrapRange)),
-        stat("com@CoverRange", LM::GetFormat(row.CoverRange)),
-        stat("com@Influenc", LM::GetFormat(row.Influenc)),
-    });
+    InfoSVList->SetDataProvider(SpaceBuildingFigures(*m_pSpaceBuildingVO, true));
 }
 
 void PVPBuildingView::ShowOwner() {

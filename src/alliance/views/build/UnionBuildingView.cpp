@@ -1,6 +1,7 @@
 #include "alliance/views/build/UnionBuildingView.h"
 
 #include "alliance/tables/SpaceBuildingConfProxy.h"
+#include "alliance/views/build/SpaceBuildingFigures.h"
 #include "alliance/views/emblem/UnionIcon.h"
 #include "alliance/views/info/PlayerUnionInfoView.h"
 #include "core/FontColor.h"
@@ -19,7 +20,6 @@
 #include "login/LoginService.h"
 #include "map/hex/StarNode.h"
 #include "social/model/SimpleInfoManager.h"
-#include "social/tables/RoleTables.h"
 #include "starcloud/model/InfluenceService.h"
 #include "starcloud/model/NodeProxy.h"
 #include "ui/list/SimpleVList.h"
@@ -128,21 +128,7 @@ void UnionBuildingView::refreshView() {
         }
     }
 
-    const auto stat = [](std::string key, std::string value) { return Share(RoleTitleVO(LM::GetText(key), value)); };
-    const auto hitRate = [](float value) { return LM::GetPercentText(LM::GetFormat(value, 0)); };
-    m_StatList->SetDataProvider(List<Ptr<RoleTitleVO>>{
-        stat("com@Damage", LM::GetFormat(row.Damage(), 0)),
-        stat("com@HitRate", hitRate(row.AttackRate())),
-        stat("com@FiringRate", LM::GetFormat(row.FireSpeed(), 2)),
-        stat("com@ArmorPenetrationRate", hitRate(row.ArmorPierce())),
-        stat("com@ShieldPenetrationRate", hitRate(row.ShieldPierce())),
-        stat("com@HP", LM::GetFormat(row.HP)),
-        stat("com@Armor", LM::GetFormat(row.ArmorClass)),
-        stat("com@Shield", LM::GetFormat(row.ShieldPoint)),
-        stat("com@AttackRange", LM::GetFormat(row.AttackRange)),
-        stat("com@TrapRange", LM::GetFormat(row.TrapRange)),
-        stat("com@CoverRange", LM::GetFormat(row.CoverRange)),
-    });
+    m_StatList->SetDataProvider(SpaceBuildingFigures(row, false));
 
     if (m_UnionIcon) m_UnionIcon->SetData(node.union_id);
     if (const Ref<Node> head = GetNode()->Find("Panel/leftPanel/Panel/headImg"))
