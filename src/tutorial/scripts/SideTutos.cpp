@@ -1,7 +1,6 @@
 #include "tutorial/scripts/SideTutos.h"
 
 #include "engine/ui/FadeGroup.h"
-#include "engine/ui/Label.h"
 #include "login/LoginService.h"
 #include "radar/views/DetectView.h"
 #include "tutorial/TutoManager.h"
@@ -15,7 +14,6 @@ using namespace TutoSteps;
 /// The side panel's hint button sits at the screen's left edge: the pointer comes from its right, turned.
 constexpr Vec3 kHintButtonOffset = {-60, 0, 0};
 constexpr float kTurned = 1;
-constexpr std::string_view kFreeKey = "com@Free";
 
 bool LoggedIn() {
     const auto login = LoginService::Existing();
@@ -49,9 +47,7 @@ void Tuto16::onStatusChange() {
 
 void Tuto16::checkStepStart() {
     const Ref<Node> hint = Found(step1Path);
-    const Ref<Node> text = Found(step1TextPath);
-    const auto label = text ? text->GetComponent<Label>() : Ref<Label>();
-    const bool hintIsFree = hint && label && label->Key() == kFreeKey;
+    const bool hintIsFree = hint && ReadsFreeFinish(Found(step1TextPath));
     const Ref<Node> free = Found(step2Path);
     const bool buttonIsFree = ShownItself(free) && ShownItself(Found(step2BInfoPanelPath));
     TutoIsActive = hintIsFree || buttonIsFree;

@@ -2,7 +2,6 @@
 
 #include "core/ParamConfProxy.h"
 #include "engine/ui/Control.h"
-#include "engine/ui/Label.h"
 #include "login/LoginService.h"
 #include "station/model/AdvancedBuildingVO.h"
 #include "station/model/BuildingService.h"
@@ -360,9 +359,7 @@ bool Tuto26::checkStep7() {
     }
     // A slot tapped in the station builds without the building view: the side panel offers the free finish then.
     const Ref<Node> hint = Found(step7HintPath);
-    const Ref<Node> text = hint ? hint->Find("Text_Info") : Ref<Node>();
-    const auto label = text ? text->GetComponent<Label>() : Ref<Label>();
-    if (BuildingMainView::HasInstance() || !label || label->Key() != "com@Free") return false;
+    if (BuildingMainView::HasInstance() || !ReadsFreeFinish(hint ? hint->Find("Text_Info") : Ref<Node>())) return false;
     SetcurrentStep(7);
     highLightObj(hint, kHintOffset, 1);
     return true;

@@ -66,6 +66,11 @@ Ref<Node> ChooserRow(const Ref<Node>& list) {
     return rows[0]->GetNode();
 }
 
+bool ReadsFreeFinish(const Ref<Node>& text) {
+    const auto label = text ? text->GetComponent<Label>() : Ref<Label>();
+    return label && label->Key() == "com@Free";
+}
+
 bool AllShipTypesManned(const Ref<Node>& list, std::string_view countPath) {
     if (!list) return true;
     for (const Ptr<Node>& entry : list->Children()) {

@@ -25,6 +25,8 @@ bool HaveIdleFleet();
 /// The row of the fleet chooser's list to point at: the first whose fleet is free to go, else the first; none in a
 /// list without fleet rows.
 Ref<Node> ChooserRow(const Ref<Node>& list);
+/// Whether the side panel's hint text names the free finish of a building.
+bool ReadsFreeFinish(const Ref<Node>& text);
 /// No ship kind in the fleet editor's ship list shows a count below one; an empty list passes.
 bool AllShipTypesManned(const Ref<Node>& list, std::string_view countPath);
 
