@@ -14,6 +14,7 @@
 #include "ui/list/ARender.h"
 #include "ui/list/Carousel.h"
 #include "ui/list/SimpleVList.h"
+#include "ui/view/PartHelpers.h"
 #include "ui/widgets/NumPanel.h"
 #include "ui/widgets/SimpleMultiSelect.h"
 #include "ui/widgets/SimpleTab.h"
@@ -58,6 +59,22 @@ struct Widgets : ViewTest {
     }
     static Ref<CountingRow> Row(std::string_view name) { return At(name)->GetComponent<CountingRow>(); }
 };
+
+TEST_F(Widgets, PartHelpersLeaveMissingPartsAlone) {
+    const Ref<Node> page = Open("Page", R"(<kit.View><kit.Text name="Name" text="Old"/></kit.View>)");
+    const Ref<Label> name = view_parts::Part<Label>(page, "Name");
+    ASSERT_TRUE(name);
+    view_parts::SetText(name, "New");
+    view_parts::Show(name, false);
+    EXPECT_EQ(name->Text(), "New");
+    EXPECT_FALSE(name->GetNode()->ActiveSelf());
+
+    EXPECT_FALSE(view_parts::Part<Label>(page, "Missing"));
+    EXPECT_FALSE(view_parts::Part<Label>(Ref<Node>(), "Name"));
+    view_parts::SetText(Ref<Label>(), "New");
+    view_parts::Show(Ref<Node>(), true);
+    view_parts::Show(Ref<Label>(), true);
+}
 
 TEST_F(Widgets, AListReusesItsRowsAndKeepsItsHeaderAndFooter) {
     const auto list = Show<SimpleVList>(R"(<kit.List row="ui/SpacerRow">

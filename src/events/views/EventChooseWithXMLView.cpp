@@ -22,10 +22,14 @@
 #include "hud/sidepanel/QuickHintView.h"
 #include "login/LoginService.h"
 #include "ui/list/SimpleVList.h"
+#include "ui/view/PartHelpers.h"
 #include "ui/widgets/SimpleTab.h"
 
 namespace zen {
 namespace {
+
+using view_parts::SetText;
+using view_parts::Show;
 
 constexpr std::string_view kTemplate = "ui/event/EventChooseWithXMLView";
 constexpr float kFirstBuild = 0.15f;
@@ -36,14 +40,6 @@ constexpr float kHeaderHeight = 56;
 constexpr float kEntryHeight = 136;
 
 int64_t Now() { return LoginService::GetInstance()->ServerTimeInt64(); }
-
-void SetText(const Ref<Label>& label, std::string_view text) {
-    if (label) label->SetText(text);
-}
-
-void Show(const Ref<Node>& node, bool shown) {
-    if (node) node->SetActive(shown);
-}
 
 } // namespace
 

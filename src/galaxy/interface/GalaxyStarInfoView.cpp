@@ -30,11 +30,15 @@
 #include "ui/list/SimpleVList.h"
 #include "ui/text/TText.h"
 #include "ui/view/Alert.h"
+#include "ui/view/PartHelpers.h"
 
 #include <cmath>
 
 namespace zen {
 namespace {
+
+using view_parts::SetText;
+using view_parts::Show;
 
 constexpr int kPirates = 1;
 constexpr int kFightZone = 2;
@@ -42,19 +46,11 @@ constexpr int kPlayerAlliance = -1;
 /// Influence at or below this counts for nothing.
 constexpr float kLeastInfluence = 1;
 
-void SetText(const Ref<Label>& label, const std::string& text) {
-    if (label) label->SetText(text);
-}
-
 /// By key, as the template's own texts are.
 void SetKey(const Ref<Label>& label, std::string_view key) {
     if (!label) return;
     if (const auto text = label->GetComponent<TText>()) return text->SetLangID(key);
     label->SetText(LM::GetText(key));
-}
-
-void SetActive(const Ref<Node>& node, bool active) {
-    if (node) node->SetActive(active);
 }
 
 bool InStarCloud() { return Scene::ActiveName() == LevelNameEnum::StarCloudScene; }
@@ -113,19 +109,19 @@ void GalaxyStarInfoView::OnStart() {
 
     const Ptr<GalaxyBuffVO> kind = GalaxyBuffConfProxy::GetInstance()->FindDataVO(
         GalaxyBuffVO::IdOf(m_StarVO->subType, m_StarVO->color, m_StarVO->size()));
-    SetActive(m_InfoNoDataPanel, !kind);
+    Show(m_InfoNoDataPanel, !kind);
     if (kind) {
         if (m_StarImage) TResources::LoadSprite(m_StarImage, kind->Icon(), "png");
         SetText(m_InfoDescText, kind->Desc);
         if (m_InfoSimpleVList) m_InfoSimpleVList->SetDataProvider(kind->GetEventBuffBaseVOList());
     }
     SetText(m_StarNameText, m_StarVO->name);
-    if (!m_MapSysInfo) return SetActive(m_InfluenceNoDataPanel, true);
+    if (!m_MapSysInfo) return Show(m_InfluenceNoDataPanel, true);
     ShowOwner();
 
     const List<Ptr<SysIfuInfo>> influence =
         m_MapSysInfo->ifu_info.Where([](const Ptr<SysIfuInfo>& entry) { return entry->value > kLeastInfluence; });
-    SetActive(m_InfluenceNoDataPanel, influence.Empty());
+    Show(m_InfluenceNoDataPanel, influence.Empty());
     if (m_InfluenceSimpleVList)
         m_InfluenceSimpleVList->SetDataProvider(influence.Slice(0, std::min(influence.Count(), kListedAlliances)));
     if (m_InfluencePanel) {

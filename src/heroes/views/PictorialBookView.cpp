@@ -25,18 +25,17 @@
 #include "station/research/tables/ResearchVO.h"
 #include "ui/list/SimpleVList.h"
 #include "ui/text/TText.h"
+#include "ui/view/PartHelpers.h"
 #include "ui/widgets/SimpleTab.h"
 
 namespace zen {
+
+using view_parts::Show;
 
 namespace {
 
 void SetText(const Ref<TText>& text, std::string_view value) {
     if (text) text->SetText(value);
-}
-
-void Show(const Ref<Node>& node, bool bShow) {
-    if (node) node->SetActive(bShow);
 }
 
 bool Unlocked(const PictorialBookVO& entry) {

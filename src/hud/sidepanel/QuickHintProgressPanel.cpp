@@ -34,19 +34,18 @@
 #include "tutorial/TutoManager.h"
 #include "ui/block/DisableButton.h"
 #include "ui/list/SimpleVList.h"
+#include "ui/view/PartHelpers.h"
 #include "ui/widgets/NumPanel.h"
 
 namespace zen {
 namespace {
 
+using view_parts::Show;
+
 constexpr std::string_view kCoreQueue = "11";
 constexpr std::string_view kRepairIcon = "icon/other/Repair";
 /// In Russian the "free" label does not fit over the icon.
 constexpr int kRussian = 3;
-
-void SetActive(const Ref<Node>& node, bool active) {
-    if (node) node->SetActive(active);
-}
 
 std::string Yellow(const std::string& text) {
     return FontColorExtensionMethods::GetColorRrichText(FontColor::YELLOW, text);
@@ -99,15 +98,15 @@ void QuickHintProgressRender::OnSetData() {
     m_ProgressInfo = m_pData.As<zen::ProgressInfo>();
     if (!m_ProgressInfo) {
         if (m_IconImage) m_IconImage->SetPicture(m_IdleSprite);
-        SetActive(m_FreeText, false);
-        SetActive(m_Panel, false);
-        SetActive(m_IdlePanel, true);
-        SetActive(m_GotoButton, true);
-        for (const auto& button : {m_AccButton, m_FreeButton, m_HelpButton}) SetActive(button, false);
+        Show(m_FreeText, false);
+        Show(m_Panel, false);
+        Show(m_IdlePanel, true);
+        Show(m_GotoButton, true);
+        for (const auto& button : {m_AccButton, m_FreeButton, m_HelpButton}) Show(button, false);
         return;
     }
-    SetActive(m_Panel, true);
-    SetActive(m_IdlePanel, false);
+    Show(m_Panel, true);
+    Show(m_IdlePanel, false);
     ShowJob();
     m_Ticker = CallEvery(0, 1, &QuickHintProgressRender::Tick);
 }
@@ -161,20 +160,20 @@ void QuickHintProgressRender::ShowJob() {
     }
     if (m_NameText) m_NameText->SetText(name);
     if (m_InfoText) m_InfoText->SetText(info);
-    SetActive(m_FreeText, false);
-    SetActive(m_GotoButton, false);
-    SetActive(m_FreeButton, false);
-    SetActive(m_HelpButton, canAskHelp);
-    SetActive(m_AccButton, !canAskHelp);
+    Show(m_FreeText, false);
+    Show(m_GotoButton, false);
+    Show(m_FreeButton, false);
+    Show(m_HelpButton, canAskHelp);
+    Show(m_AccButton, !canAskHelp);
 }
 
 void QuickHintProgressRender::Tick() {
     if (!m_ProgressInfo) return m_Ticker.Cancel();
     if (ProgressUpdateManager::IsFree(m_ProgressInfo)) {
-        SetActive(m_FreeText, LM::CURRENT_LANG() != kRussian);
-        SetActive(m_AccButton, false);
-        SetActive(m_HelpButton, false);
-        SetActive(m_FreeButton, true);
+        Show(m_FreeText, LM::CURRENT_LANG() != kRussian);
+        Show(m_AccButton, false);
+        Show(m_HelpButton, false);
+        Show(m_FreeButton, true);
     }
     if (m_ProgressBar) m_ProgressBar->SetFillAmount(ProgressUpdateManager::GetProgress(m_ProgressInfo));
     if (m_TimeText) m_TimeText->SetText(ProgressUpdateManager::GetTimeString(m_ProgressInfo));
@@ -318,10 +317,10 @@ void QuickHintShipyardRender::OnSetData() {
     const Ptr<TrainingInfo> training = ShipyardService::GetInstance()->GetTrainingInfoByShipyardInst(inst);
     m_ProgressInfo = ProgressService::GetInstance()->GetProgressInfo(ProgressType::TraningProgrss, inst);
     const bool running = m_ProgressInfo && training && !training->training_list.Empty();
-    SetActive(m_IdlePanel, !running);
-    SetActive(m_Panel, running);
-    SetActive(m_AccButton, running);
-    SetActive(m_GotoButton, !running);
+    Show(m_IdlePanel, !running);
+    Show(m_Panel, running);
+    Show(m_AccButton, running);
+    Show(m_GotoButton, !running);
     if (m_SimpleVList) {
         m_SimpleVList->SetDataProvider(
             QuickHintShipBuildRender::SlotValues(training ? training->training_list : List<int>{}, queueSize, running));

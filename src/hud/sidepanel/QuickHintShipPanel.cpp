@@ -26,9 +26,12 @@
 #include "ui/list/SimpleVList.h"
 #include "ui/sound/SoundManager.h"
 #include "ui/view/Alert.h"
+#include "ui/view/PartHelpers.h"
 
 namespace zen {
 namespace {
+
+using view_parts::Show;
 
 enum RawStatus {
     kMarching = 1,
@@ -42,10 +45,6 @@ enum RawStatus {
 constexpr int kReinforceType = 4;
 /// A lone ship's record settles a moment after it changes; a newer change restarts the wait.
 constexpr float kLoneShipLookUpDelay = 0.5f;
-
-void SetActive(const Ref<Node>& node, bool active) {
-    if (node) node->SetActive(active);
-}
 
 /// The galaxy's display name, or nothing when the star cloud of the position is not known.
 std::string GalaxyName(const Ptr<Position>& position) {
@@ -137,7 +136,7 @@ void QuickHintFleetRender::OnSetData() {
     const bool lone = IsLoneShip(*m_ArmyInfo);
     if (lone && show.status == kHome) return Recycle();
     if (m_NameText) m_NameText->SetText(lone ? LM::GetText("com@Engships") : show.fleet_name);
-    SetActive(m_StrengthPanel, !lone);
+    Show(m_StrengthPanel, !lone);
     if (m_StrengthText && !lone) m_StrengthText->SetText(LM::GetFormat(show.power));
     ShowStatus(show);
     ShowButtons(show, lone);
@@ -192,13 +191,13 @@ void QuickHintFleetRender::ShowButtons(const ArmyShowInfo& show, bool lone) {
     const bool manage = !timed && !lone && show.status == kHome;
     const bool back = !timed && !lone && (show.status == kHalted || show.status == kFrozen);
     if (m_ProgressBar) m_ProgressBar->GetNode()->Parent()->SetActive(timed);
-    SetActive(m_IdlePanel, !timed);
-    SetActive(m_AccButton, !manage && !back);
+    Show(m_IdlePanel, !timed);
+    Show(m_AccButton, !manage && !back);
     if (const auto button = m_AccButton ? m_AccButton->GetComponent<Control>() : Ref<Control>()) {
         button->SetInteractable(timed && show.status == kMarching);
     }
-    SetActive(m_ManageButton, manage);
-    SetActive(m_BtnBack, back);
+    Show(m_ManageButton, manage);
+    Show(m_BtnBack, back);
     if (timed) m_Ticker = CallEvery(0, 1, &QuickHintFleetRender::Tick);
 }
 
@@ -331,7 +330,7 @@ void QuickHintShipPanel::RefreshView() {
         const Ptr<List<Value>> shown = m_FleetSimpleVList->dataProvider();
         if (!shown || shown->Empty() || shown->Count() != formed.Count()) m_FleetSimpleVList->SetDataProvider(formed);
     }
-    SetActive(TExtensionMethods::GetTransform(this, "Scroll View/Viewport/Content/Panel_Fleet/Empty"), formed.Empty());
+    Show(TExtensionMethods::GetTransform(this, "Scroll View/Viewport/Content/Panel_Fleet/Empty"), formed.Empty());
 
     const auto designs = ShipDesignService::GetInstance();
     const auto loneCivil = [&](const Ptr<ArmyInfo>& fleet) {

@@ -13,16 +13,17 @@
 #include "ui/list/SimpleVList.h"
 #include "ui/text/TText.h"
 #include "ui/view/Alert.h"
+#include "ui/view/PartHelpers.h"
 
 namespace zen {
 namespace {
+
+using view_parts::Show;
 
 /// Puts the locked ones after the owned ones.
 constexpr int kLockedOffset = 1000;
 
 int CurrentPortrait() { return LoginService::GetInstance()->BaseInfo()->user_pic; }
-
-void Show(const Ref<Node>& node, bool shown) { node->SetActive(shown); }
 
 } // namespace
 

@@ -21,6 +21,7 @@
 #include "platform/analytics/AnalyticsManager.h"
 #include "tutorial/unlock/OpenFuncManager.h"
 #include "ui/SourceConfig.h"
+#include "ui/view/PartHelpers.h"
 #include "ui/widgets/NumPanel.h"
 
 #include <cmath>
@@ -28,16 +29,11 @@
 namespace zen {
 namespace {
 
+using view_parts::SetText;
+using view_parts::Show;
+
 constexpr int kWon = 1;
 constexpr int kRecruitTab = 1;
-
-void SetActive(const Ref<Node>& node, bool active) {
-    if (node) node->SetActive(active);
-}
-
-void SetText(const Ref<Label>& label, const std::string& text) {
-    if (label) label->SetText(text);
-}
 
 std::string Percent(float value) { return fmt::format("{}%", FormatFixed(value, 1)); }
 
@@ -160,11 +156,11 @@ void BattleRewardView::OnDestroy() {
 
 void BattleRewardView::Layout() {
     const bool fight = Comefrom == CONST_FIGHT;
-    SetActive(FightLine, fight);
-    SetActive(PropLine, !fight);
-    SetActive(BackBtn, !fight);
-    SetActive(closeBtn, false);
-    SetActive(WinOrFail, false);
+    Show(FightLine, fight);
+    Show(PropLine, !fight);
+    Show(BackBtn, !fight);
+    Show(closeBtn, false);
+    Show(WinOrFail, false);
     if (IsShowToggle) IsShowToggle->GetNode()->SetActive(Comefrom != CONST_PROP);
     if (fight) {
         if (m_HeroEndResult) {
@@ -182,11 +178,11 @@ void BattleRewardView::Layout() {
 }
 
 void BattleRewardView::ShowPanels() {
-    SetActive(ShipIcon, !isHaveHero);
-    SetActive(noHeroPanle, !isHaveHero);
+    Show(ShipIcon, !isHaveHero);
+    Show(noHeroPanle, !isHaveHero);
     if (HeroIcon) HeroIcon->GetNode()->SetActive(isHaveHero);
-    SetActive(haveHeroPanle, isHaveHero);
-    SetActive(ExpBtn, isHaveHero);
+    Show(haveHeroPanle, isHaveHero);
+    Show(ExpBtn, isHaveHero);
 }
 
 void BattleRewardView::Effect(std::string_view path, const Ref<Node>& root) {
@@ -195,7 +191,7 @@ void BattleRewardView::Effect(std::string_view path, const Ref<Node>& root) {
 
 void BattleRewardView::ShowBattleResult() {
     if (!m_HeroResultt) return;
-    SetActive(WinOrFail, true);
+    Show(WinOrFail, true);
     const bool won = m_HeroResultt->win_flag == kWon;
     won ? Effect("ui/battleReward/Effect/UI_eff_victory", Effect_WinRoot)
         : Effect("ui/battleReward/Effect/UI_eff_lose", Effect_FailRoot);
@@ -227,7 +223,7 @@ void BattleRewardView::ShowHeroDetails() {
     };
     const int before = levelAt(CurExp);
     const int after = levelAt(CurExp + AddExp);
-    SetActive(ExpBtn, !hero.isMaxLevel());
+    Show(ExpBtn, !hero.isMaxLevel());
     RunExpBar(hero.rank(), CurExp, AddExp);
     SetText(ExpValue, LM::GetText("com@ExpText") + std::to_string(CurExp));
     Count(AddExpValue, float(AddExp), 0, "");
@@ -289,11 +285,11 @@ void BattleRewardView::RunExpBar(int rank, int exp, int add) {
 }
 
 void BattleRewardView::ShowFleetDetails() {
-    SetActive(closeBtn, true);
+    Show(closeBtn, true);
     const Ptr<HeroVO> none = DrawCardService::GetInstance()->getOwnHeroVOByInstID(0);
     SetText(leadershipNum, std::to_string(none->fleetLimitTotal()));
     SetText(fleetName, armyinfo && armyinfo->show_info ? armyinfo->show_info->fleet_name : std::string());
-    SetActive(getHeroBtn, OpenFuncManager::getDrawCardCanShow());
+    Show(getHeroBtn, OpenFuncManager::getDrawCardCanShow());
 }
 
 void BattleRewardView::GetExpBtnClickEvent() {

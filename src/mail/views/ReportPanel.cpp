@@ -21,12 +21,15 @@
 #include "social/model/SimpleInfoManager.h"
 #include "ui/list/SimpleVList.h"
 #include "ui/view/BaseCanvas.h"
+#include "ui/view/PartHelpers.h"
 #include "ui/widgets/TProgressBar.h"
 
 #include <cmath>
 
 namespace zen {
 namespace {
+
+using view_parts::Show;
 
 constexpr std::string_view kInfoPath = "MailView/Panel/Panel/Panel_Content/Panel/MPanel_Report/btnPanel/infoBtn";
 constexpr std::string_view kDeletePath = "MailView/Panel/Panel/Panel_Content/Panel/MPanel_Report/btnPanel/delBtn";
@@ -35,10 +38,6 @@ bool IsBlankTemplate(int id) { return id >= 49 && id <= 51; }
 
 bool IsBuildingWithoutShips(const MailFightResult& each) {
     return each.build_id >= 1 && each.city_flag == 2 && each.army_result.Empty();
-}
-
-void SetActive(const Ref<Node>& node, bool active) {
-    if (node) node->SetActive(active);
 }
 
 } // namespace
@@ -144,18 +143,18 @@ void ReportPanel::Redraw() {
     if (!_mailDesc) return;
     const MailDesc& desc = *_mailDesc;
     const Ref<Node> infoBtn = Find("btnPanel/infoBtn");
-    SetActive(infoBtn, false);
+    Show(infoBtn, false);
     if (desc.fight_data) {
         if (m_pTitleText) {
             m_pTitleText->SetText(LM::GetText(desc.fight_data->win_flag == 1 ? "com@FightingWin" : "com@FightingLost"));
         }
         if (m_pMessageText) m_pMessageText->SetText(MonsterReportMessage());
-        SetActive(infoBtn, true);
+        Show(infoBtn, true);
     }
     if (desc.fight_data && !desc.fight_data->fight_result.Empty()) {
         ShowFight(*desc.fight_data);
     } else {
-        SetActive(Find("Mask/List/powerSliderPanel"), false);
+        Show(Find("Mask/List/powerSliderPanel"), false);
     }
     if (desc.gather_info) {
         ShowResources({MailResourceRender::ResourcePair(desc.gather_info->param, desc.gather_info->source)});
@@ -170,17 +169,17 @@ void ReportPanel::Redraw() {
         }
         ShowResources(rows);
     } else {
-        SetActive(Find("Mask/List/resourcePanel"), false);
+        Show(Find("Mask/List/resourcePanel"), false);
     }
     if (desc.explore_info && !desc.explore_info->award_info.Empty()) ShowAwards(desc.explore_info->award_info);
     const Ref<Node> spyNode = Find("Mask/List/SpyPanel");
     if (desc.scout_info) {
         if (const auto spy = spyNode ? spyNode->GetComponent<SpyPanel>() : Ref<SpyPanel>())
             spy->SetData(desc.scout_info);
-        SetActive(spyNode, true);
+        Show(spyNode, true);
         if (m_pTitleText) m_pTitleText->SetText(m_pMailVO->Title());
     } else {
-        SetActive(spyNode, false);
+        Show(spyNode, false);
     }
     if (robPanel) {
         if (desc.rob_info) robPanel->SetData(desc.rob_info);
@@ -189,12 +188,12 @@ void ReportPanel::Redraw() {
     if (desc.fight_data && !desc.fight_data->award_info.Empty()) {
         ShowAwards(desc.fight_data->award_info);
     } else if (!desc.gather_info && !(desc.explore_info && !desc.explore_info->award_info.Empty())) {
-        SetActive(PrizeMaterialPanelObj, false);
+        Show(PrizeMaterialPanelObj, false);
     }
     if (desc.type == kMissionReport) {
-        SetActive(messagePanelObj, false);
+        Show(messagePanelObj, false);
         ShowAwards(desc.award_list);
-        SetActive(infoBtn, false);
+        Show(infoBtn, false);
         ShowGrade();
     }
     if (desc.type == kLostShipsReport && !desc.lose_amry_list.Empty()) {
@@ -202,25 +201,25 @@ void ReportPanel::Redraw() {
             title->SetText(LM::GetText("com@QiangCheSiChuan"));
         }
         if (awardInfoVlist) awardInfoVlist->SetDataProvider(desc.lose_amry_list);
-        SetActive(PrizeMaterialPanelObj, true);
+        Show(PrizeMaterialPanelObj, true);
     }
 }
 
 void ReportPanel::ShowResources(const List<Value>& pRows) {
     if (resVlist) resVlist->SetDataProvider(Share(pRows));
-    SetActive(Find("Mask/List/resourcePanel"), !pRows.Empty());
+    Show(Find("Mask/List/resourcePanel"), !pRows.Empty());
 }
 
 void ReportPanel::ShowAwards(const List<Ptr<AwardInfo>>& pAwards) {
     if (awardInfoVlist) awardInfoVlist->SetDataProvider(pAwards);
-    SetActive(PrizeMaterialPanelObj, !pAwards.Empty());
+    Show(PrizeMaterialPanelObj, !pAwards.Empty());
 }
 
 void ReportPanel::ShowFight(const FightData& pFightData) {
     if (pFightData.fight_flag == 1) {
         CompareAcrossServers(pFightData);
     } else {
-        SetActive(Find("Mask/List/powerSliderPanel"), true);
+        Show(Find("Mask/List/powerSliderPanel"), true);
         ShowPowerContrast(PowerContrastVO(pFightData), false);
     }
     ShowHeroes(pFightData);
@@ -300,7 +299,7 @@ void ReportPanel::OnUnionSummary(const Ptr<UnionSimpleInfo>& pInfo) {
 void ReportPanel::RecomputeAcrossServers() {
     if (GetAllUSI > 0) return;
     ShowPowerContrast(PowerContrastVO(dic), true);
-    SetActive(Find("Mask/List/powerSliderPanel"), true);
+    Show(Find("Mask/List/powerSliderPanel"), true);
 }
 
 void ReportPanel::ShowGrade() {
@@ -310,7 +309,7 @@ void ReportPanel::ShowGrade() {
     const Ptr<UnionMissionVO> mission =
         UnionMissionProxy::GetInstance()->GetDataVOByID(ParseInt(Trim(params[1])).value_or(0));
     const Ptr<UnionMissionTypeVO>& kind = mission->TypeVO();
-    SetActive(gradePanelObj, true);
+    Show(gradePanelObj, true);
     if (gradeMissionNameLb) gradeMissionNameLb->SetText(LM::GetText("com@UnionMissionMailName", kind->Tittle));
     if (gradeMessageLb) gradeMessageLb->SetText(m_pMailVO->Message());
     const float step = kind->MaxPlaer > 0 ? std::floor(float(kind->MaxAttribute) / float(kind->MaxPlaer)) : 0.f;

@@ -15,13 +15,12 @@
 #include "ui/block/ButtonLoading.h"
 #include "ui/list/SimpleVList.h"
 #include "ui/view/Alert.h"
+#include "ui/view/PartHelpers.h"
 
 namespace zen {
 namespace {
 
-void SetActive(const Ref<Node>& node, bool active) {
-    if (node) node->SetActive(active);
-}
+using view_parts::Show;
 
 void Clear(const Ref<InputField>& input) {
     if (input) input->SetTextSilently("");
@@ -69,10 +68,10 @@ void SendMailPanel::Begin(const Callback<>& hSuccess, const Mode& mode) {
     Clear(m_TitleInput);
     if (m_ReplyText) m_ReplyText->SetText("");
     if (PosSVList) PosSVList->SetDataProvider(nullptr);
-    SetActive(m_NameInputPanel, mode.nameInput);
-    SetActive(m_ReplyPanel, mode.replyPanel);
-    SetActive(m_ShowNamePanel, mode.showName);
-    SetActive(m_EditNameBtn, mode.editName);
+    Show(m_NameInputPanel, mode.nameInput);
+    Show(m_ReplyPanel, mode.replyPanel);
+    Show(m_ShowNamePanel, mode.showName);
+    Show(m_EditNameBtn, mode.editName);
     m_bNameEditable = mode.nameEditable;
     m_bTitleEditable = mode.titleEditable;
 }
@@ -121,17 +120,17 @@ void SendMailPanel::OnLateUpdate() {
     if (m_NameInput) m_NameInput->SetInteractable(m_bNameEditable);
     if (m_TitleInput) m_TitleInput->SetInteractable(m_bTitleEditable);
     const bool any = !Positions().Empty();
-    SetActive(AddPosBtn, any);
-    SetActive(NoPosAddPosBtn, !any);
+    Show(AddPosBtn, any);
+    Show(NoPosAddPosBtn, !any);
 }
 
 void SendMailPanel::OnNameInputEnd(const std::string& strText) {
     if (strText.empty() || !m_NameInput) return;
     const std::string name = Utf16Substring(strText, 0, kNameLimit);
     m_NameInput->SetTextSilently(name);
-    SetActive(m_NameInputPanel, false);
-    SetActive(m_ShowNamePanel, true);
-    SetActive(m_EditNameBtn, true);
+    Show(m_NameInputPanel, false);
+    Show(m_ShowNamePanel, true);
+    Show(m_EditNameBtn, true);
     if (m_NameRender) m_NameRender->SetstrUserName(name);
 }
 
@@ -148,9 +147,9 @@ void SendMailPanel::OnMessageInputEnd(const std::string& strText) {
 void SendMailPanel::OnEditNameBtnClick() {
     if (!m_bNameEditable || (m_NameInputPanel && m_NameInputPanel->ActiveSelf())) return;
     if (m_NameInput && m_NameRender) m_NameInput->SetTextSilently(m_NameRender->strUserName());
-    SetActive(m_NameInputPanel, true);
-    SetActive(m_ShowNamePanel, false);
-    SetActive(m_EditNameBtn, false);
+    Show(m_NameInputPanel, true);
+    Show(m_ShowNamePanel, false);
+    Show(m_EditNameBtn, false);
 }
 
 void SendMailPanel::OnSendBtnClick() {

@@ -9,15 +9,14 @@
 #include "ships/tables/ShipDesignRows.h"
 #include "ui/SourceConfig.h"
 #include "ui/list/SimpleVList.h"
+#include "ui/view/PartHelpers.h"
 
 namespace zen {
 namespace {
 
-constexpr std::string_view kUnknown = "???";
+using view_parts::SetText;
 
-void SetText(const Ref<Label>& label, const std::string& text) {
-    if (label) label->SetText(text);
-}
+constexpr std::string_view kUnknown = "???";
 
 } // namespace
 

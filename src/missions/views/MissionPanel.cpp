@@ -34,6 +34,7 @@
 #include "tutorial/views/TutoCheckBtnClick.h"
 #include "ui/sound/SoundManager.h"
 #include "ui/text/TText.h"
+#include "ui/view/PartHelpers.h"
 
 namespace zen {
 namespace {
@@ -62,10 +63,6 @@ template <class T>
 Ref<T> ComponentAt(const Ref<Node>& root, std::string_view path) {
     const Ref<Node> node = root->Find(path);
     return node ? node->GetComponent<T>() : nullptr;
-}
-
-void SetActive(const Ref<Node>& node, bool active) {
-    if (node) node->SetActive(active);
 }
 
 } // namespace
@@ -122,15 +119,15 @@ void MissionPanelTextEffect::RefreshView() {
     m_Invalidate = false;
     if (m_SpecialMissionVO) {
         const bool finished = m_SpecialMissionVO->IsFinished();
-        SetActive(m_NewMissionPanel, !finished);
-        SetActive(m_AwardPanel, finished);
+        view_parts::Show(m_NewMissionPanel, !finished);
+        view_parts::Show(m_AwardPanel, finished);
         const Ptr<SpecialMissionVO>& row = m_SpecialMissionVO->pSpecialMissionVO;
         return SetTexts(row ? row->Title : std::string(), int(finished ? FontColor::GREEN : FontColor::WHITE));
     }
     const Ptr<MissionVO> claimable = FirstClaimable();
     if (!claimable) {
-        SetActive(m_AwardPanel, false);
-        SetActive(m_NewMissionPanel, true);
+        view_parts::Show(m_AwardPanel, false);
+        view_parts::Show(m_NewMissionPanel, true);
         if (m_FinishEffect) m_FinishEffect->Destroy();
         m_FinishEffect = nullptr;
         std::string text;
@@ -143,19 +140,19 @@ void MissionPanelTextEffect::RefreshView() {
                 text = missions->ActiveMissionList().First()->FuncDesc;
             }
         }
-        SetActive(m_NormalPanel, !m_InstanceMissionVO);
-        SetActive(m_InstancePanel, bool(m_InstanceMissionVO));
+        view_parts::Show(m_NormalPanel, !m_InstanceMissionVO);
+        view_parts::Show(m_InstancePanel, bool(m_InstanceMissionVO));
         return SetTexts(text, int(FontColor::WHITE));
     }
-    SetActive(m_AwardPanel, false);
-    SetActive(m_NewMissionPanel, false);
+    view_parts::Show(m_AwardPanel, false);
+    view_parts::Show(m_NewMissionPanel, false);
     Reschedule(kShowDelay, &MissionPanelTextEffect::SetFinishMission);
     if (!m_FinishEffect) {
         if (const Ptr<Template> effect =
                 ABLoader::loadAsset<Template>("MissionFinishEffect", std::string(kEffectBundle))) {
             m_FinishEffect = effect->Instantiate(m_EffectParent ? m_EffectParent : GetNode());
-            SetActive(m_NormalPanel, false);
-            SetActive(m_InstancePanel, false);
+            view_parts::Show(m_NormalPanel, false);
+            view_parts::Show(m_InstancePanel, false);
         } else {
             Log::Error("MissionPanel - MissionFinishEffect is missing!");
         }
@@ -163,7 +160,7 @@ void MissionPanelTextEffect::RefreshView() {
     SetTexts(claimable->FuncDesc, int(FontColor::GREEN));
 }
 
-void MissionPanelTextEffect::SetFinishMission() { SetActive(m_AwardPanel, true); }
+void MissionPanelTextEffect::SetFinishMission() { view_parts::Show(m_AwardPanel, true); }
 
 void MissionPanel::Describe(Type<MissionPanel>& type) {
     type.Field("m_EffectPositionDelegate", &MissionPanel::m_EffectPositionDelegate)
@@ -215,17 +212,17 @@ void MissionPanel::OnEvent() {
         if (row && row->SMFunc == SpecialMissionVO::kTimedRow && !mission->IsFinished())
             m_SpecialMissionCoroutine = StartTask(SetProgressPercent());
         if (m_ButtonImage) m_ButtonImage->GetNode()->SetActive(false);
-        SetActive(m_SpecialMissionButtonEffect, true);
-        SetActive(m_MissionInstanceBtnEffect, false);
+        view_parts::Show(m_SpecialMissionButtonEffect, true);
+        view_parts::Show(m_MissionInstanceBtnEffect, false);
         if (GetNode()->IsActive()) CallLater(kRefreshDelay, {this, [this, mission] { SetStationLightColor(mission); }});
         if (m_MissionPanelTextEffect) m_MissionPanelTextEffect->SetMissions(mission, nullptr);
         return;
     }
     if (m_ButtonImage) m_ButtonImage->GetNode()->SetActive(true);
     const Ptr<InstanceMissionVO> instance = ChooseInstanceMission();
-    SetActive(m_MissionInstanceBtnEffect, bool(instance));
+    view_parts::Show(m_MissionInstanceBtnEffect, bool(instance));
     if (instance) InstanceEntranceEffect::Create(instance);
-    SetActive(m_SpecialMissionButtonEffect, false);
+    view_parts::Show(m_SpecialMissionButtonEffect, false);
     if (m_MissionPanelTextEffect) m_MissionPanelTextEffect->SetMissions(nullptr, instance);
 }
 
@@ -357,10 +354,10 @@ void MainMenuSpecialMissionPanel::OnBuffChange() {
 void MainMenuSpecialMissionPanel::SetResIcon() {
     const auto special = SpecialMissionService::Existing();
     if (!special) return;
-    SetActive(m_SpecialImage1, special->IsInResourceDebuff_E());
-    SetActive(m_SpecialImage2, special->IsInResourceDebuff_M());
-    SetActive(m_SpecialImage3, special->IsInResourceDebuff_C());
-    SetActive(m_SpecialImage4, special->IsInResourceDebuff_A());
+    view_parts::Show(m_SpecialImage1, special->IsInResourceDebuff_E());
+    view_parts::Show(m_SpecialImage2, special->IsInResourceDebuff_M());
+    view_parts::Show(m_SpecialImage3, special->IsInResourceDebuff_C());
+    view_parts::Show(m_SpecialImage4, special->IsInResourceDebuff_A());
 }
 
 } // namespace zen

@@ -37,6 +37,7 @@
 #include "ui/block/ButtonLoading.h"
 #include "ui/list/SimpleVList.h"
 #include "ui/sound/SoundManager.h"
+#include "ui/view/PartHelpers.h"
 #include "ui/view/ViewManager.h"
 #include "ui/widgets/NumPanel.h"
 
@@ -45,16 +46,11 @@
 namespace zen {
 namespace {
 
+using view_parts::SetText;
+using view_parts::Show;
+
 constexpr float kResizeTime = 0.2f;
 constexpr int kButtonsWithoutScrolling = 2;
-
-void SetActive(const Ref<Node>& node, bool active) {
-    if (node) node->SetActive(active);
-}
-
-void SetText(const Ref<Label>& label, const std::string& text) {
-    if (label) label->SetText(text);
-}
 
 bool InGalaxyScene() { return Scene::ActiveName() == LevelNameEnum::GalaxyScene(); }
 
@@ -186,8 +182,8 @@ void DetectRender::OnSelectDetect() {
     if (!m_AdvancedDetectVO || !view) return;
     const auto& selected = view->SelectAdvancedDetectVO();
     const bool chosen = selected && selected->ExploreInfo->inst_id == m_AdvancedDetectVO->ExploreInfo->inst_id;
-    SetActive(m_SelectPanel, chosen);
-    SetActive(m_NormalPanel, !chosen);
+    Show(m_SelectPanel, chosen);
+    Show(m_NormalPanel, !chosen);
     const Ref<Node>& look = chosen ? m_SelectPanel : m_NormalPanel;
     const auto lookSize = look ? look->GetComponent<LayoutItem>() : Ref<LayoutItem>();
     if (m_LayoutElement && lookSize) {
@@ -264,7 +260,7 @@ void DetectInfoPanel::Refresh() {
     const ExploreInfo& entry = *m_AdvancedDetectVO->ExploreInfo;
     const DetectVO& event = *m_AdvancedDetectVO->DetectVO;
 
-    SetActive(m_HeroPanel, entry.hero_inst_id != 0);
+    Show(m_HeroPanel, entry.hero_inst_id != 0);
     if (entry.hero_inst_id != 0) {
         const Ptr<HeroVO> hero = DrawCardService::GetInstance()->getOwnHeroVOByInstID(entry.hero_inst_id);
         if (hero) {
@@ -285,7 +281,7 @@ void DetectInfoPanel::Refresh() {
         m_ResultText->SetText("");
         Tween::TypeText(m_ResultText, entry.succ_flag == 0 ? event.Result : event.FailResult, kFillTime);
     }
-    SetActive(m_AwardEff, !entry.award_list.Empty());
+    Show(m_AwardEff, !entry.award_list.Empty());
     if (!entry.award_list.Empty() && m_Award) {
         m_Award->SetData(New<AwardVO>(entry.award_list[0]));
         m_AwardEff->SetLocalScale(Vec3(0.6f));

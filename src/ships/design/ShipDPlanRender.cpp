@@ -14,19 +14,18 @@
 #include "ui/list/SimpleVList.h"
 #include "ui/text/TText.h"
 #include "ui/view/Alert.h"
+#include "ui/view/PartHelpers.h"
 
 namespace zen {
 namespace {
+
+using view_parts::Show;
 
 constexpr float kSelectFirstDelay = 0.1f;
 /// The stock plans of a new account, which may never be deleted from a plan row.
 constexpr int kLastStockInst = 8;
 
 Ptr<ShipDesignSession> Session() { return ShipDesignSession::GetInstance(); }
-
-void SetActive(const Ref<Node>& node, bool active) {
-    if (node) node->SetActive(active);
-}
 
 } // namespace
 
@@ -62,7 +61,7 @@ void ShipDPlanRender::RefreshView() {
         OnSelect();
     else
         OnDisSelect();
-    SetActive(GetNode()->Find("Image"), group->isDefault);
+    Show(GetNode()->Find("Image"), group->isDefault);
 }
 
 void ShipDPlanRender::OnClickRender(const Vec3&) { Reschedule(kSelectFirstDelay, &ShipDPlanRender::selectFirstPaper); }
@@ -76,14 +75,14 @@ void ShipDPlanRender::selectFirstPaper() {
 }
 
 void ShipDPlanRender::OnSelect() {
-    SetActive(GetNode()->Find("BG"), false);
-    SetActive(GetNode()->Find("PressBG"), true);
+    Show(GetNode()->Find("BG"), false);
+    Show(GetNode()->Find("PressBG"), true);
     if (SVList) SVList->GetNode()->SetActive(true);
 }
 
 void ShipDPlanRender::OnDisSelect() {
-    SetActive(GetNode()->Find("BG"), true);
-    SetActive(GetNode()->Find("PressBG"), false);
+    Show(GetNode()->Find("BG"), true);
+    Show(GetNode()->Find("PressBG"), false);
     if (SVList) SVList->GetNode()->SetActive(false);
 }
 
@@ -92,9 +91,9 @@ void ShipDPlanRender::UpdateSetDefault(const TEvent& event) {
     if (!group || !event.Data().Is<int>()) return;
     const int inst = event.Data().As<int>();
     if (inst == group->first_ID) {
-        SetActive(GetNode()->Find("Image"), true);
+        Show(GetNode()->Find("Image"), true);
     } else if (!group->dataList.Any([&](const Ptr<WarShipPlanningInfo>& plan) { return plan->inst_id == inst; })) {
-        SetActive(GetNode()->Find("Image"), false);
+        Show(GetNode()->Find("Image"), false);
     }
 }
 
@@ -125,7 +124,7 @@ void PaperRender::RefreshView() {
         ->GetComponent<TText>()
         ->SetText(FormatGrouped(ShipDesignService::GetInstance()->GetHowManyShipsUseThisDesignByInst(m_Plan->inst_id)));
     const bool isDefault = m_Plan->default_build == 1;
-    SetActive(GetNode()->Find("Panel/Image"), isDefault);
+    Show(GetNode()->Find("Panel/Image"), isDefault);
     if (!isDefault) return OnDisSelect();
     OnSelect();
     Session()->SetcurrentShipDesignVO(New<ShipDesignVO>(m_Plan));
@@ -142,19 +141,19 @@ void PaperRender::OnClickRender(const Vec3&) {
 }
 
 void PaperRender::OnSelect() {
-    SetActive(GetNode()->Find("pressBG"), true);
-    SetActive(GetNode()->Find("Panel/bg"), false);
+    Show(GetNode()->Find("pressBG"), true);
+    Show(GetNode()->Find("Panel/bg"), false);
 }
 
 void PaperRender::OnDisSelect() {
-    SetActive(GetNode()->Find("pressBG"), false);
-    SetActive(GetNode()->Find("Panel/bg"), true);
+    Show(GetNode()->Find("pressBG"), false);
+    Show(GetNode()->Find("Panel/bg"), true);
 }
 
 void PaperRender::UpdateSetDefault(const TEvent& event) {
     if (!m_Plan || !event.Data().Is<int>()) return;
     const bool isDefault = event.Data().As<int>() == m_Plan->inst_id;
-    SetActive(GetNode()->Find("Panel/Image"), isDefault);
+    Show(GetNode()->Find("Panel/Image"), isDefault);
     m_Plan->default_build = isDefault ? 1 : 0;
 }
 

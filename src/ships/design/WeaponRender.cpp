@@ -11,17 +11,16 @@
 #include "ships/tables/DesignPartGroupVO.h"
 #include "ships/tables/ShipDesignSkillProxy.h"
 #include "ui/text/TText.h"
+#include "ui/view/PartHelpers.h"
 
 namespace zen {
 namespace {
 
+using view_parts::Show;
+
 constexpr float kPressedTime = 0.3f;
 constexpr float kRollPause = 0.1f;
 constexpr std::array kLooks = {"BG", "PressBG"};
-
-void SetActive(const Ref<Node>& node, bool active) {
-    if (node) node->SetActive(active);
-}
 
 std::string ModulePicture(int resID) { return fmt::format("icon/shipdesign/{}", resID); }
 
@@ -74,8 +73,8 @@ void WeaponRender::OnClickRender(const Vec3&) {
     const auto parts = m_pData.As<DesignPowerPartGroupVO>();
     const auto special = m_pData.As<DesignSpecialPartVO>();
     if (!weapons && !parts && !special) return;
-    SetActive(GetNode()->Find("PressBG"), true);
-    SetActive(GetNode()->Find("BG"), false);
+    Show(GetNode()->Find("PressBG"), true);
+    Show(GetNode()->Find("BG"), false);
     Reschedule(kPressedTime, &WeaponRender::resetBG);
     if (weapons)
         session->SetselectedWeaponGroupVO(weapons);
@@ -86,8 +85,8 @@ void WeaponRender::OnClickRender(const Vec3&) {
 }
 
 void WeaponRender::resetBG() {
-    SetActive(GetNode()->Find("PressBG"), false);
-    SetActive(GetNode()->Find("BG"), true);
+    Show(GetNode()->Find("PressBG"), false);
+    Show(GetNode()->Find("BG"), true);
 }
 
 void WeaponRender::PassToList(void (ScrollView::*handler)(const PointerEvent&), const PointerEvent& event) {
@@ -200,8 +199,8 @@ void ModRender::OnSelect() {
     menu->SetActive(true);
     SlideTo("pos_1");
     FadeOpenMenu(menu, animationTime);
-    SetActive(GetNode()->Find("PressBG"), true);
-    SetActive(GetNode()->Find("BG"), false);
+    Show(GetNode()->Find("PressBG"), true);
+    Show(GetNode()->Find("BG"), false);
     Reschedule(animationTime + kRollPause, &ModRender::canRoll);
 }
 
@@ -210,8 +209,8 @@ void ModRender::OnDisSelect() {
     menu->SetActive(false);
     SlideTo("pos_2");
     FadeCloseMenu(menu, animationTime);
-    SetActive(GetNode()->Find("PressBG"), false);
-    SetActive(GetNode()->Find("BG"), true);
+    Show(GetNode()->Find("PressBG"), false);
+    Show(GetNode()->Find("BG"), true);
 }
 
 void ModRender::canRoll() {

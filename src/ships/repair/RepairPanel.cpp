@@ -16,10 +16,13 @@
 #include "ui/SourceConfig.h"
 #include "ui/text/TText.h"
 #include "ui/view/Alert.h"
+#include "ui/view/PartHelpers.h"
 #include "ui/widgets/TProgressBar.h"
 
 namespace zen {
 namespace {
+
+using view_parts::Show;
 
 /// The repair lesson's step that points at this button.
 constexpr int kRepairLessonStep = 5;
@@ -29,10 +32,6 @@ constexpr int kRepairTimeBuff = 74;
 constexpr int kFleetAtHome = 6;
 
 int64_t Damaged(const ArmyDesc& stack) { return int64_t(stack.soldier_num) - stack.full_soldier; }
-
-void Show(const Ref<Node>& node, bool show) {
-    if (node) node->SetActive(show);
-}
 
 void ShowCost(const Ref<TText>& text, int64_t amount, int kind) {
     if (!text) return;

@@ -30,9 +30,12 @@
 #include "ui/text/TText.h"
 #include "ui/view/Alert.h"
 #include "ui/view/BaseCanvas.h"
+#include "ui/view/PartHelpers.h"
 
 namespace zen {
 namespace {
+
+using view_parts::Show;
 
 constexpr int kRepairCostBuff = 71;
 constexpr int kRepairTimeBuff = 74;
@@ -55,10 +58,6 @@ void ShowCost(const Ref<TText>& text, int64_t amount, ResourceEnum resource) {
     if (!text) return;
     text->SetText(ResourceUtil::GetShortFormated(amount));
     text->SetFontColor(ResourceUtil::GetValue(resource) < amount ? FontColor::RED : FontColor::WHITE);
-}
-
-void SetActive(const Ref<Node>& node, bool active) {
-    if (node) node->SetActive(active);
 }
 
 void CloseViewOf(const Component& part) {
@@ -194,8 +193,8 @@ void RepairView::refreshUI() {
     const bool affordable = ResourceUtil::GetValue(ResourceEnum::Alloy) >= shown.alloy &&
                             ResourceUtil::GetValue(ResourceEnum::Crystal) >= shown.crystal &&
                             ResourceUtil::GetValue(ResourceEnum::Mineral) >= shown.mineral;
-    SetActive(repairBtn, affordable);
-    SetActive(getBtn, !affordable);
+    Show(repairBtn, affordable);
+    Show(getBtn, !affordable);
     time = CalculateBuffUtil::GetReducingValue(buildTime, {kRepairTimeBuff});
     if (timeTxt) timeTxt->SetText(TimeUtil::GetTimeString(time));
 }
@@ -295,9 +294,9 @@ void QuickMotherPortRepairView::refreshUI() {
     ShowCost(costTxt1, cost.alloyCost, ResourceEnum::Alloy);
     ShowCost(costTxt2, cost.crystalCost, ResourceEnum::Crystal);
     ShowCost(costTxt3, cost.mineralCost, ResourceEnum::Mineral);
-    SetActive(addBtn1, ResourceUtil::GetValue(ResourceEnum::Alloy) < cost.alloyCost);
-    SetActive(addBtn2, ResourceUtil::GetValue(ResourceEnum::Crystal) < cost.crystalCost);
-    SetActive(addBtn3, ResourceUtil::GetValue(ResourceEnum::Mineral) < cost.mineralCost);
+    Show(addBtn1, ResourceUtil::GetValue(ResourceEnum::Alloy) < cost.alloyCost);
+    Show(addBtn2, ResourceUtil::GetValue(ResourceEnum::Crystal) < cost.crystalCost);
+    Show(addBtn3, ResourceUtil::GetValue(ResourceEnum::Mineral) < cost.mineralCost);
     time = 0;
     for (const Ptr<ArmyDesc>& stack : Army()->army)
         time += FleetManageService::getThisArmyDescRepairNeedHowManyTimesByArmyDesc(*stack);

@@ -42,9 +42,12 @@
 #include "ui/sound/SoundManager.h"
 #include "ui/text/TText.h"
 #include "ui/view/Alert.h"
+#include "ui/view/PartHelpers.h"
 
 namespace zen {
 namespace {
+
+using view_parts::Show;
 
 constexpr float kSlotDelay = 0.15f;
 /// Until the player has taken up the main mission of the first ships, the queue window gives way to the shipyard.
@@ -62,12 +65,8 @@ Ptr<ProgressInfo> JobOf(int nShipyardInst) {
     return ProgressService::GetInstance()->GetProgressInfo(ProgressType::TraningProgrss, nShipyardInst);
 }
 
-void SetActive(const Ref<Node>& node, bool active) {
-    if (node) node->SetActive(active);
-}
-
 template <class C>
-void SetActive(const Ref<C>& control, bool active) {
+void Show(const Ref<C>& control, bool active) {
     if (control) control->GetNode()->SetActive(active);
 }
 
@@ -308,7 +307,7 @@ void ShipBuildRender::Describe(Type<ShipBuildRender>& type) {
 
 void ShipBuildRender::OnStart() {
     m_Index = GetNode()->SiblingIndex();
-    SetActive(m_pProgressSlider, m_Index == 0);
+    Show(m_pProgressSlider, m_Index == 0);
     ShipyardService::GetInstance()->Listen(ShipyardService::ON_TRAININGINFO_CHANGE,
                                            {this, &ShipBuildRender::OnTrainingChange});
     ProgressService::GetInstance()->Listen(ProgressService::ON_PROGRESS_UPDATE,
@@ -327,20 +326,20 @@ void ShipBuildRender::Fill() {
     const auto session = Session();
     if (!session || !session->ShipyardBuilding()) return;
     m_nShipyardInst = session->ShipyardInst();
-    SetActive(m_pEffPanel, false);
+    Show(m_pEffPanel, false);
     const auto yard = session->ShipyardVO();
     if (!yard || m_Index >= yard->Queue) {
-        SetActive(m_pButtonPanel, false);
-        SetActive(m_pNullPanel, true);
+        Show(m_pButtonPanel, false);
+        Show(m_pNullPanel, true);
         return;
     }
-    SetActive(m_pButtonPanel, true);
-    SetActive(m_pNullPanel, false);
+    Show(m_pButtonPanel, true);
+    Show(m_pNullPanel, false);
     const auto queue = QueueOf(m_nShipyardInst);
     m_pShipDesignVO = m_Index < queue->training_list.Count()
                           ? ShipDesignService::GetInstance()->GetDesignVOByInstID(queue->training_list[m_Index])
                           : nullptr;
-    SetActive(m_pImage, bool(m_pShipDesignVO));
+    Show(m_pImage, bool(m_pShipDesignVO));
     if (m_pShipDesignVO) {
         TResources::LoadSprite(m_pImage, m_pShipDesignVO->iconStr(), "png");
         m_pText->SetText(m_pShipDesignVO->nameStr());
@@ -363,15 +362,15 @@ void ShipBuildRender::ShowProgress() {
     const bool running = m_Index == 0 && m_pProgressInfo && m_pShipDesignVO;
     if (!running) {
         m_pProgressInfo = m_Index == 0 ? m_pProgressInfo : nullptr;
-        SetActive(m_pProgressPanel, false);
-        SetActive(m_pEffPanel, false);
+        Show(m_pProgressPanel, false);
+        Show(m_pEffPanel, false);
         return;
     }
     if (m_bNeedShowEffect) {
         m_bNeedShowEffect = false;
-        SetActive(m_pEffPanel, true);
+        Show(m_pEffPanel, true);
     }
-    SetActive(m_pProgressPanel, true);
+    Show(m_pProgressPanel, true);
     CallEvery(0, 1, &ShipBuildRender::UpdateProgress);
 }
 
@@ -529,9 +528,9 @@ void ShipBuildSimpleInfoPanel::OnResourceUpdate() {
         text->SetText(ResourceUtil::GetShortFormated(cost));
     }
     const bool selected = session->SelectQueue();
-    SetActive(m_pCancelButton, selected);
-    SetActive(m_pBuildButton, !selected && session->HasFreeQueue() && m_nNeedResource == 0);
-    SetActive(m_pGetButton, !selected && m_nNeedResource != 0);
+    Show(m_pCancelButton, selected);
+    Show(m_pBuildButton, !selected && session->HasFreeQueue() && m_nNeedResource == 0);
+    Show(m_pGetButton, !selected && m_nNeedResource != 0);
 }
 
 void ShipBuildSimpleInfoPanel::OnBtnClick() {

@@ -16,12 +16,15 @@
 #include "ui/buttons/ButtonTransition.h"
 #include "ui/effects/UIEffect.h"
 #include "ui/list/SimpleVList.h"
+#include "ui/view/PartHelpers.h"
 
 #include <charconv>
 #include <optional>
 
 namespace zen {
 namespace {
+
+using view_parts::Part;
 
 // A row's anchored place is its middle: half a row and a margin put its top just below the top of the list.
 constexpr float kScrollOffset = 36;
@@ -39,12 +42,6 @@ std::optional<int> ReadInteger(const std::string& text) {
 int SelfK() {
     const Ptr<LoginService> login = LoginService::Existing();
     return login ? login->BaseK() : -1;
-}
-
-template <class T>
-Ref<T> Part(const Ref<Node>& root, std::string_view path) {
-    const Ref<Node> node = root ? root->Find(path) : nullptr;
-    return node ? node->GetComponent<T>() : nullptr;
 }
 
 void SetX(const Ref<Node>& node, float x) {

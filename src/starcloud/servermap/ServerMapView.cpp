@@ -20,9 +20,13 @@
 #include "ui/effects/UIEffect.h"
 #include "ui/text/TText.h"
 #include "ui/view/Alert.h"
+#include "ui/view/PartHelpers.h"
 
 namespace zen {
 namespace {
+
+using view_parts::Part;
+using view_parts::Show;
 
 /// The info panel's crowd icons part at these numbers of players.
 constexpr int kBusyPlayers = 4000;
@@ -33,21 +37,6 @@ constexpr Color kOwnIconColor = Palette::kAccent;
 /// The colours of the crowd levels, quiet to full.
 constexpr FontColor kCrowdColors[] = {FontColor::GREEN,  FontColor::YELLOW, FontColor::YELLOW,
                                       FontColor::ORANGE, FontColor::RED,    FontColor::RED};
-
-template <class T>
-Ref<T> Part(const Ref<Node>& root, std::string_view path) {
-    const Ref<Node> node = root ? root->Find(path) : nullptr;
-    return node ? node->GetComponent<T>() : nullptr;
-}
-
-void Show(const Ref<Node>& node, bool shown) {
-    if (node) node->SetActive(shown);
-}
-
-template <class T>
-void Show(const Ref<T>& part, bool shown) {
-    if (part) part->GetNode()->SetActive(shown);
-}
 
 void Write(const Ref<TText>& label, const std::string& text, FontColor color) {
     if (!label) return;

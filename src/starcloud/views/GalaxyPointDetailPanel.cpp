@@ -34,10 +34,13 @@
 #include "ui/text/TText.h"
 #include "ui/view/Alert.h"
 #include "ui/view/BaseCanvas.h"
+#include "ui/view/PartHelpers.h"
 #include "ui/widgets/NumPanel.h"
 
 namespace zen {
 namespace {
+
+using view_parts::Show;
 
 /// The station core whose skill works on a whole galaxy, and the storm that it leaves there.
 constexpr int kGalaxyCore = 2;
@@ -59,9 +62,6 @@ void Put(const Ref<TText>& text, std::string_view value) {
     if (text) text->SetText(value);
 }
 void Put(const Ref<TText>& text, int64_t value) { Put(text, std::to_string(value)); }
-void Show(const Ref<Node>& node, bool on) {
-    if (node) node->SetActive(on);
-}
 
 } // namespace
 

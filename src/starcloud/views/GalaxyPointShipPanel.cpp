@@ -17,9 +17,12 @@
 #include "starcloud/scene/GalaxyPointSession.h"
 #include "starcloud/views/SelfFleetsInGalaxy.h"
 #include "ui/text/TText.h"
+#include "ui/view/PartHelpers.h"
 
 namespace zen {
 namespace {
+
+using view_parts::Show;
 
 constexpr int kWarView = 1;
 constexpr int kResourceView = 2;
@@ -30,9 +33,6 @@ void Number(const Ref<Node>& icon, std::string_view text) {
     if (!icon) return;
     if (const Ref<Node> label = icon->Find("Text"))
         if (const auto t = label->GetComponent<TText>()) t->SetText(text);
-}
-void Show(const Ref<Node>& node, bool on) {
-    if (node) node->SetActive(on);
 }
 
 } // namespace

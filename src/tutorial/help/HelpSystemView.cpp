@@ -10,12 +10,15 @@
 #include "tutorial/help/HelpSystemManager.h"
 #include "tutorial/help/HelpSystemProxy.h"
 #include "ui/list/SimpleVList.h"
+#include "ui/view/PartHelpers.h"
 #include "ui/widgets/UISlideUtil.h"
 
 #include <fmt/format.h>
 
 namespace zen {
 namespace {
+
+using view_parts::Show;
 
 constexpr char kSpecialTemplate[] = "ui/helpsystem/HelpSystemSpecialView";
 
@@ -29,10 +32,6 @@ void HideButton() {
 
 void ShowButton() {
     if (HelpSystemManager::HasInstance()) HelpSystemManager::GetInstance()->ShowHelpBtn();
-}
-
-void SetActive(const Ref<Node>& node, bool active) {
-    if (node) node->SetActive(active);
 }
 
 Ptr<HelpSystemVO> ButtonEntry() {
@@ -113,23 +112,23 @@ void HelpSystemSpecialView::OnBGClick() {
 }
 
 void HelpSystemSpecialView::ShowStep1() {
-    SetActive(Step1Obj, true);
+    Show(Step1Obj, true);
     SlideIn(Step1USU);
     PassLater(&HelpSystemSpecialView::passStep1);
 }
 
 void HelpSystemSpecialView::ShowStep2() {
-    SetActive(Step1Obj, false);
+    Show(Step1Obj, false);
     HideTarget(Step1USU);
-    SetActive(Step2Obj, true);
+    Show(Step2Obj, true);
     SlideIn(Step2USU);
     PassLater(&HelpSystemSpecialView::passStep2);
 }
 
 void HelpSystemSpecialView::ShowStep3() {
-    SetActive(Step2Obj, false);
+    Show(Step2Obj, false);
     HideTarget(Step2USU);
-    SetActive(Step3Obj, true);
+    Show(Step3Obj, true);
     SlideIn(Step3USU);
     PassLater(&HelpSystemSpecialView::passStep3);
 }
@@ -168,10 +167,10 @@ void HelpSystemSpecialView10::Refresh() {
 }
 
 void HelpSystemSpecialView10::ShowStep2() {
-    SetActive(Step1Obj, false);
+    Show(Step1Obj, false);
     HideTarget(Step1USU);
-    SetActive(Step2Obj_1, true);
-    SetActive(Step2Obj_2, true);
+    Show(Step2Obj_1, true);
+    Show(Step2Obj_2, true);
     SlideIn(Step2USU);
     PassLater(&HelpSystemSpecialView::passStep2);
 }
@@ -208,7 +207,7 @@ void HelpSystemSpecialView28::Refresh() {
 void HelpSystemSpecialView28::ShowStep3() {
     HideTarget(Step2USU);
     SlideIn(Step3USU);
-    SetActive(Step3Obj, true);
+    Show(Step3Obj, true);
     PassLater(&HelpSystemSpecialView::passStep3);
 }
 
@@ -231,18 +230,18 @@ void HelpSystemSpecialView7::Refresh() {
 }
 
 void HelpSystemSpecialView7::ShowStep2() {
-    SetActive(Step1Obj, false);
+    Show(Step1Obj, false);
     HideTarget(Step1USU);
-    SetActive(Step2Obj, true);
+    Show(Step2Obj, true);
     SlideIn(Step2USU);
     PassLater(&HelpSystemSpecialView::passStep2);
 }
 
 void HelpSystemSpecialView7::ShowStep3() {
-    SetActive(Step2Obj, false);
+    Show(Step2Obj, false);
     HideTarget(Step2USU);
     if (dcv && dcv->ShownTab() != DrawCardView::kManageTab) dcv->ShowTab(DrawCardView::kManageTab);
-    SetActive(Step3Obj, !DrawCardService::GetInstance()->getOwnHeroVOList().Empty());
+    Show(Step3Obj, !DrawCardService::GetInstance()->getOwnHeroVOList().Empty());
     SlideIn(Step3USU);
     PassLater(&HelpSystemSpecialView::passStep3);
 }

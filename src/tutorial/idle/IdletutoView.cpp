@@ -20,22 +20,16 @@
 #include "ui/effects/UIEffect.h"
 #include "ui/text/TText.h"
 #include "ui/view/Alert.h"
+#include "ui/view/PartHelpers.h"
 
 #include <fmt/format.h>
 
 namespace zen {
 namespace {
 
+using view_parts::Show;
+
 constexpr char kSwitchedOff[] = "IdleTuto";
-
-void SetActive(const Ref<Node>& node, bool active) {
-    if (node) node->SetActive(active);
-}
-
-template <class T>
-void SetActive(const Ref<T>& part, bool active) {
-    if (part) part->GetNode()->SetActive(active);
-}
 
 } // namespace
 
@@ -95,28 +89,28 @@ void IdletutoView::OnDestroy() {
 void IdletutoView::UpdateUI() {
     if (CurrentIndex < 0 || CurrentIndex >= IdletutoVOList.Count()) {
         // Nothing to page through: an empty page with no buttons but the close one.
-        SetActive(IconRoot, false);
+        Show(IconRoot, false);
         if (TipsDescribe) TipsDescribe->SetText({});
-        SetActive(NextBtn, false);
-        SetActive(LastBtn, false);
-        SetActive(gotoBtn, false);
+        Show(NextBtn, false);
+        Show(LastBtn, false);
+        Show(gotoBtn, false);
         return;
     }
     const Ptr<IdletutoVO> row = IdletutoVOList[CurrentIndex];
     const std::string path = m_IdletutoManager->GetImagePath(row);
     row->Order += kShownOrder;
     if (!path.empty()) {
-        SetActive(ShowImage, true);
+        Show(ShowImage, true);
         if (ShowImage) TResources::LoadSprite(ShowImage, "icon/aitips/" + path, "png");
         const auto appear = IconRoot ? IconRoot->GetComponent<UIEffect>() : nullptr;
         if (isAwake && appear && !appear->isShow) {
             if (const auto group = IconRoot->GetComponent<FadeGroup>()) group->SetAlpha(0);
             appear->show();
         }
-        SetActive(IconRoot, true);
+        Show(IconRoot, true);
         isAwake = true;
     } else {
-        SetActive(IconRoot, false);
+        Show(IconRoot, false);
     }
     if (TipsDescribe) {
         TipsDescribe->GetNode()->DestroyChildren();
@@ -135,9 +129,9 @@ void IdletutoView::UpdateUI() {
 
 void IdletutoView::UpdateBtn() {
     const bool any = CurrentIndex >= 0 && CurrentIndex < IdletutoVOList.Count();
-    SetActive(NextBtn, any && CurrentIndex < IdletutoVOList.Count() - 1);
-    SetActive(LastBtn, any && CurrentIndex > 0);
-    SetActive(gotoBtn, any && !IdletutoVOList[CurrentIndex]->isTips);
+    Show(NextBtn, any && CurrentIndex < IdletutoVOList.Count() - 1);
+    Show(LastBtn, any && CurrentIndex > 0);
+    Show(gotoBtn, any && !IdletutoVOList[CurrentIndex]->isTips);
 }
 
 bool IdletutoView::Holds(int index) {
@@ -244,6 +238,6 @@ void IdletutoView::OnHide() {
     if (GetNode()->IsActive() && Enabled()) EffectHide();
 }
 
-void IdletutoView::SetLoadingPanel(bool show) { SetActive(LoadingPanel, show); }
+void IdletutoView::SetLoadingPanel(bool show) { Show(LoadingPanel, show); }
 
 } // namespace zen

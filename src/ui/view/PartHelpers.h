@@ -6,10 +6,10 @@
 // Helpers for views whose templates may lack a part: each does nothing where the part is missing.
 namespace zen::view_parts {
 
-/// The component on a child of a view, or empty when the template has no such child.
+/// The component on a child of a view, or empty when the template has no such child or there is no view.
 template <class T>
 Ref<T> Part(const Ref<Node>& root, std::string_view path) {
-    return TExtensionMethods::FindTUI<T>(root, path);
+    return root ? TExtensionMethods::FindTUI<T>(root, path) : nullptr;
 }
 
 inline void SetText(const Ref<Label>& label, std::string_view text) {

@@ -23,9 +23,12 @@
 #include "tutorial/help/HelpSystemManager.h"
 #include "tutorial/help/HelpSystemView.h"
 #include "ui/list/SimpleVList.h"
+#include "ui/view/PartHelpers.h"
 
 namespace zen {
 namespace {
+
+using view_parts::SetText;
 
 /// The arrow of an open group points down, of a closed one up.
 constexpr float kOpenArrow = 90;
@@ -35,10 +38,6 @@ template <class T>
 Ref<T> Under(const Ref<Node>& root, std::string_view path) {
     const Ref<Node> node = root->Find(path);
     return node ? node->GetComponent<T>() : Ref<T>();
-}
-
-void SetText(const Ref<Label>& label, const std::string& text) {
-    if (label) label->SetText(text);
 }
 
 std::string Whole(double value) { return LM::GetFormat(Value(value), 0); }

@@ -26,9 +26,12 @@
 #include "startup/scene/ThroughLoading.h"
 #include "ui/list/SimpleVList.h"
 #include "ui/view/Alert.h"
+#include "ui/view/PartHelpers.h"
 
 namespace zen {
 namespace {
+
+using view_parts::SetText;
 
 constexpr int kBattle = 3;
 constexpr int kClosing = 4;
@@ -36,10 +39,6 @@ constexpr int kClosing = 4;
 constexpr int kTruceRank = 2;
 
 int64_t Now() { return LoginService::GetInstance()->ServerTimeInt64(); }
-
-void SetText(const Ref<Label>& label, const std::string& text) {
-    if (label) label->SetText(text);
-}
 
 std::string ServerName(int k) {
     const Ptr<ServerVO> row = ServerConfProxy::GetInstance()->GetDataVOByID(k);

@@ -20,10 +20,13 @@
 #include "login/LoginService.h"
 #include "rules/model/BuffService.h"
 #include "ui/list/SimpleVList.h"
+#include "ui/view/PartHelpers.h"
 #include "ui/widgets/SimpleTab.h"
 
 namespace zen {
 namespace {
+
+using view_parts::SetText;
 
 int64_t Now() { return LoginService::GetInstance()->ServerTimeInt64(); }
 
@@ -33,10 +36,6 @@ template <class T>
 Ref<T> Under(const Ref<Node>& root, std::string_view path) {
     const Ref<Node> node = root->Find(path);
     return node ? node->GetComponent<T>() : Ref<T>();
-}
-
-void SetText(const Ref<Label>& label, const std::string& text) {
-    if (label) label->SetText(text);
 }
 
 } // namespace

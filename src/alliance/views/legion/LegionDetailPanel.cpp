@@ -29,15 +29,14 @@
 #include "ui/block/DisableButton.h"
 #include "ui/list/SimpleVList.h"
 #include "ui/view/Alert.h"
+#include "ui/view/PartHelpers.h"
 
 namespace zen {
 namespace {
 
-constexpr int kFoundingRank = 3;
+using view_parts::SetText;
 
-void SetText(const Ref<Label>& label, const std::string& text) {
-    if (label) label->SetText(text);
-}
+constexpr int kFoundingRank = 3;
 
 void SetShown(const Ref<Button>& button, bool shown) {
     if (button) button->GetNode()->SetActive(shown);

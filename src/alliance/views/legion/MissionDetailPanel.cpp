@@ -22,19 +22,18 @@
 #include "login/LoginService.h"
 #include "ui/SourceConfig.h"
 #include "ui/list/SimpleVList.h"
+#include "ui/view/PartHelpers.h"
 
 #include <cmath>
 
 namespace zen {
 namespace {
 
+using view_parts::SetText;
+
 constexpr int kMineral = 2;
 constexpr int kCrystal = 3;
 constexpr int kItemEvent = 1;
-
-void SetText(const Ref<Label>& label, const std::string& text) {
-    if (label) label->SetText(text);
-}
 
 } // namespace
 

@@ -25,11 +25,14 @@
 #include "ui/block/ButtonLoading.h"
 #include "ui/list/SimpleVList.h"
 #include "ui/view/Alert.h"
+#include "ui/view/PartHelpers.h"
 
 #include <algorithm>
 
 namespace zen {
 namespace {
+
+using view_parts::SetText;
 
 /// Alliance missions that a player may take part in.
 constexpr int kMostMissions = 3;
@@ -50,10 +53,6 @@ int MissionNum() {
 }
 
 void Refuse(std::string_view key) { Alert::Show(nullptr, LM::GetText(key)); }
-
-void SetText(const Ref<Label>& label, const std::string& text) {
-    if (label) label->SetText(text);
-}
 
 } // namespace
 

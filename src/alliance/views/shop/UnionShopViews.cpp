@@ -21,15 +21,14 @@
 #include "social/model/SimpleInfoManager.h"
 #include "ui/list/SimpleVList.h"
 #include "ui/view/Alert.h"
+#include "ui/view/PartHelpers.h"
 
 #include <utf8.h>
 
 namespace zen {
 namespace {
 
-void SetText(const Ref<Label>& label, const std::string& text) {
-    if (label) label->SetText(text);
-}
+using view_parts::SetText;
 
 std::string Grouped(int64_t value) { return LM::GetFormat(Value(value)); }
 

@@ -18,18 +18,17 @@
 #include "items/awards/AwardVO.h"
 #include "social/model/SimpleInfoManager.h"
 #include "ui/list/SimpleVList.h"
+#include "ui/view/PartHelpers.h"
 
 namespace zen {
 namespace {
+
+using view_parts::SetText;
 
 constexpr float kSnapSpeed = 50;
 constexpr float kMoveTime = 0.3f;
 /// How much of a holder's tagged name shows.
 constexpr int kHolderLength = 17;
-
-void SetText(const Ref<Label>& label, std::string_view text) {
-    if (label) label->SetText(text);
-}
 
 void SetSprite(const Ref<Node>& node, std::string_view path) {
     if (const auto image = node ? node->GetComponent<Image>() : nullptr) TResources::LoadSprite(image, path, "png");

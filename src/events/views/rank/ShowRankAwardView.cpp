@@ -15,9 +15,12 @@
 #include "items/awards/AwardVO.h"
 #include "ui/list/SimpleVList.h"
 #include "ui/text/TText.h"
+#include "ui/view/PartHelpers.h"
 
 namespace zen {
 namespace {
+
+using view_parts::SetText;
 
 constexpr std::string_view kTemplate = "ui/ShowRankAwardView";
 constexpr float kTooltipDelay = 0.085f;
@@ -25,10 +28,6 @@ constexpr float kTooltipDelay = 0.085f;
 const Color kItemColors[] = {Color::FromBytes(143, 142, 142), Color::FromBytes(157, 210, 88),
                              Color::FromBytes(54, 147, 244), Color::FromBytes(136, 54, 244),
                              Color::FromBytes(247, 174, 69)};
-
-void SetText(const Ref<Label>& label, std::string_view text) {
-    if (label) label->SetText(text);
-}
 
 void SetSprite(const Ref<Node>& node, std::string_view path) {
     if (const auto image = node ? node->GetComponent<Image>() : nullptr) TResources::LoadSprite(image, path, "png");

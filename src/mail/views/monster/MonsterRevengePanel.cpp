@@ -8,14 +8,13 @@
 #include "mail/model/MonsterService.h"
 #include "mail/tables/MonsterTables.h"
 #include "ui/list/SimpleVList.h"
+#include "ui/view/PartHelpers.h"
 #include "ui/widgets/TProgressBar.h"
 
 namespace zen {
 namespace {
 
-void SetText(const Ref<Label>& label, const std::string& text) {
-    if (label) label->SetText(text);
-}
+using view_parts::SetText;
 
 Ptr<MonsterRevengeVO> Level(int level) { return MonsterRevengeConfProxy::GetInstance()->FindDataVO(level); }
 
