@@ -7,6 +7,7 @@ namespace zen::sandbox {
 namespace {
 
 constexpr int kStartingCap = 5;
+constexpr int kFirstCaptain = 1;
 constexpr int kCandidates = 3;
 constexpr int64_t kFreeDrawEvery = 86'400;
 constexpr int kDrawPrice = 50;
@@ -61,6 +62,7 @@ void Welcome(Player& player) {
     player.Data().hero_info->hero_max = kStartingCap;
     Draw(player);
     player.Data().hero_info->refreash_time = player.Now() - kFreeDrawEvery;
+    if (!player.GetWorld().NewPlayersKnowTheGame()) GiveFirstCaptain(player);
 }
 
 void Refresh(const CmdReqRefreashHero& req, CmdRspRefreashHero& rsp, Player& player) {
@@ -159,10 +161,7 @@ void GivePieces(Player& player, const AwardInfo& award) {
     }
 }
 
-/// captain KIND [LEVEL]: a captain of that kind joins the player.
-void SeedCaptain(Player& player, const SeedArgs& args) {
-    const int kind = args[0].Int();
-    const int level = args.Count() > 1 ? args[1].Int() : 1;
+void Enlist(const Player& player, int kind, int level) {
     Ptr<HeroInfo> hero = Candidate(player);
     hero->hero_id = kind;
     hero->hero_level = level;
@@ -170,6 +169,19 @@ void SeedCaptain(Player& player, const SeedArgs& args) {
     hero->param = 1;
     player.Data().hero_info->hero_list.Add(hero);
 }
+
+/// captain KIND [LEVEL]: a captain of that kind joins the player.
+void SeedCaptain(Player& player, const SeedArgs& args) {
+    Enlist(player, args[0].Int(), args.Count() > 1 ? args[1].Int() : 1);
+}
+
+} // namespace
+
+void GiveFirstCaptain(const Player& player) {
+    if (player.Data().hero_info->hero_list.Empty()) Enlist(player, kFirstCaptain, 1);
+}
+
+namespace {
 
 /// pieces ID COUNT
 void SeedPieces(Player& player, const SeedArgs& args) {

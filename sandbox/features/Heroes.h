@@ -9,4 +9,8 @@ namespace zen::sandbox {
 /// for a captain that the player does not own, or one at its highest level.
 Ptr<HeroInfo> GiveHeroExperience(const Player& player, int heroInst, int experience);
 
+/// A new account's first captain, for the first fleet that the tutorial forms long before the academy stands. Only
+/// for a player who has no captain.
+void GiveFirstCaptain(const Player& player);
+
 } // namespace zen::sandbox

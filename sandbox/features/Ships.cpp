@@ -233,6 +233,12 @@ void FinishShip(Player& player, const ProgressInfo& job) {
     ++stack->soldier_num;
     ++stack->full_soldier;
     stack->total_hp += hp;
+    // The queue's reply says nothing of the dock: the station's own notice brings the new ship home.
+    player.Push(
+        CmdRspCityChange{.city_show_info = Share(CityShowInfo{
+                             .id = player.Uin(), .army = dock.Map([](const Ptr<ArmyDesc>& it) { return Clone(*it); })}),
+                         .souce_change_info = player.Resources(),
+                         .city_army_fight_army = player.Data().army_info->city_army_fight_army});
     player.Push(CmdRspTraining{.cash = player.Cash(),
                                .progress_info = StartNext(player, *queue),
                                .source_change_info = player.Resources(),

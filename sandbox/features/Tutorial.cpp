@@ -1,4 +1,5 @@
 #include "sandbox/Features.h"
+#include "sandbox/features/Heroes.h"
 #include "sandbox/features/Station.h"
 
 namespace zen::sandbox {
@@ -23,9 +24,9 @@ void RecordTutorial(Player& player) {
 constexpr int kGalaxyPrompt = 24;
 constexpr int kLastNewPlayerLesson = 13;
 
-/// tutorial new: the player is as the game server makes one, with no lesson recorded and the station where the
-/// tutorial begins. tutorial jumped: every lesson up to the move out of the tutorial galaxy is recorded, and the
-/// galaxy prompt is still due. tutorial done N: lesson N is recorded as well. Only before the login.
+/// tutorial new: the player is as the game server makes one, with no lesson recorded, the station where the
+/// tutorial begins and the first captain. tutorial jumped: every lesson up to the move out of the tutorial galaxy is
+/// recorded, and the galaxy prompt is still due. tutorial done N: lesson N is recorded as well. Only before the login.
 void SeedNewcomer(Player& player, const SeedArgs& args) {
     List<int>& steps = player.Base().step_list;
     if (args[0].Text() == "done") {
@@ -43,6 +44,7 @@ void SeedNewcomer(Player& player, const SeedArgs& args) {
     steps.Clear();
     steps.Add(kGalaxyPrompt);
     SeedFreshStation(player);
+    GiveFirstCaptain(player);
 }
 
 } // namespace

@@ -50,6 +50,11 @@ TEST(SandboxShips, AShipIsPaidQueuedBuiltAndDocked) {
     EXPECT_EQ(docked->soldier_num, 1);
     EXPECT_EQ(docked->total_hp, docked->per_hp);
     EXPECT_TRUE(me.Data().army_info->training_info.First()->training_list.Empty());
+    const auto home = me.Received<CmdRspCityChange>();
+    ASSERT_TRUE(home && home->city_show_info) << "the client learns of the new ship from the station's notice";
+    EXPECT_EQ(home->city_show_info->id, me.Uin());
+    ASSERT_EQ(home->city_show_info->army.Count(), 1);
+    EXPECT_EQ(home->city_show_info->army[0]->soldier_num, 1);
 }
 
 TEST(SandboxShips, DamagedShipsAreRepairedOneOrderAtATime) {
@@ -62,6 +67,14 @@ TEST(SandboxShips, DamagedShipsAreRepairedOneOrderAtATime) {
     EXPECT_EQ(stack->full_soldier, 4);
     EXPECT_EQ(stack->total_hp, stack->per_hp * 4);
     EXPECT_TRUE(me.Received<CmdChangeArmyRepairInfo>());
+}
+
+TEST(SandboxHeroes, AFreshAccountHasTheCaptainOfItsFirstFleet) {
+    SandboxPlayer fresh({"tutorial new"});
+    ASSERT_EQ(fresh.Data().hero_info->hero_list.Count(), 1);
+    EXPECT_EQ(fresh.Data().hero_info->hero_list[0]->fleet_id, 0);
+    SandboxPlayer known;
+    EXPECT_TRUE(known.Data().hero_info->hero_list.Empty());
 }
 
 TEST(SandboxHeroes, ACandidateIsRecruitedOncePerDraw) {
