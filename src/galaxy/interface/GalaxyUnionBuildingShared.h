@@ -1,0 +1,44 @@
+#pragma once
+
+// What the alliance building menu's files share: the building states it tells apart and small reads of the player's
+// alliance.
+
+#include "alliance/model/UnionMemberService.h"
+#include "galaxy/scene/GalaxyCreator.h"
+#include "login/LoginService.h"
+#include "platform/analytics/AnalyticsManager.h"
+#include "starcloud/model/NodeProxy.h"
+
+namespace zen::union_building_menu {
+
+/// The building kind of an event's building.
+inline constexpr int kEventKind = 9;
+/// Building states.
+enum Status { kRising = 0, kComplete = 1, kUpgrading = 2, kRepairing = 3, kFirstRising = 5 };
+
+void Report(std::string_view name, const auto&... values) {
+    if (const auto analytics = AnalyticsManager::Existing()) analytics->CustomEvent(name, values...);
+}
+
+inline bool InInstanceGalaxy() {
+    const Ptr<NodeProxy> cloud = NodeProxy::getProxyByK(NodeProxy::K());
+    return cloud && cloud->isInstanceNode(GalaxyCreator::S());
+}
+
+inline bool SamePlace(const Ptr<Position>& a, const Ptr<Position>& b) {
+    return a && b && a->k == b->k && a->s == b->s && a->x == b->x && a->y == b->y;
+}
+
+inline int64_t Now() { return LoginService::GetInstance()->ServerTimeInt32(); }
+
+inline int MyRank() {
+    const Ptr<DBUnionUser> me = UnionMemberService::GetInstance()->MyUnionUser();
+    return me ? me->user_level : 0;
+}
+
+inline bool OwnAllianceHasBuildings() {
+    const Ptr<DBUnionData>& alliance = LoginService::GetInstance()->LoginInfo()->union_data;
+    return alliance && !alliance->union_build_list.Empty();
+}
+
+} // namespace zen::union_building_menu
