@@ -1,9 +1,16 @@
 #include "core/DebugUtil.h"
 
 #include "base/Log.h"
+#include "core/Singletons.h"
 #include "engine/assets/Preferences.h"
 
 namespace zen {
+namespace {
+
+/// Everything is logged until a new session has read its player's preference.
+const Singletons::ResetHook kReset([] { Log::SetThreshold(Log::Level::Info); });
+
+} // namespace
 
 void DebugUtil::Log(const Value& message) { Log::Write(Log::Level::Info, message.ToString()); }
 

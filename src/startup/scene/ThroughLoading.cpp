@@ -31,7 +31,10 @@ constexpr float kClosedWait = 0.6f;
 constexpr float kOpenSeconds = 0.5f;
 constexpr int64_t kBytesPerMegabyte = 1024 * 1024;
 
-const Singletons::ResetHook kReset([] { ThroughLoadingUI::Reset(); });
+const Singletons::ResetHook kReset([] {
+    ThroughLoadingUI::Reset();
+    ThroughLoading::nextScene.clear();
+});
 
 /// From the processor's description in /proc/cpuinfo, such as "model name" or "cpu MHz".
 std::string CpuField(std::string_view field) {

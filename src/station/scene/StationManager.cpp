@@ -2,6 +2,7 @@
 
 #include "core/CP.h"
 #include "core/DebugUtil.h"
+#include "core/Singletons.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Collider.h"
@@ -29,6 +30,12 @@
 
 namespace zen {
 namespace {
+
+/// A move asked for before the station opened belongs to the session that asked.
+const Singletons::ResetHook kReset([] {
+    StationManager::SetMoveToLevel(0);
+    StationManager::SetMoveToPosition(0);
+});
 
 constexpr int kCorePosition = 11;
 constexpr float kDragPixels = 5;
