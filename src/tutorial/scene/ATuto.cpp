@@ -168,6 +168,13 @@ void ATuto::highLightObj(const Ref<Node>& target, Vec3 offset, float rotation, b
     if (scal != -1) pointer->setscale = scal;
 }
 
+bool ATuto::PointStep(int step, const Ref<Node>& target, Vec3 offset, float rotation, bool anniIsVertical, float scal) {
+    if (!target) return false;
+    SetcurrentStep(step);
+    highLightObj(target, offset, rotation, anniIsVertical, scal);
+    return true;
+}
+
 void ATuto::EffObj(const Ref<Node>& target) {
     if (target && !target->GetComponent<TutoEffect>()) target->AddComponent<TutoEffect>();
 }

@@ -42,6 +42,10 @@ public:
     /// Puts the step's pointer on a target that has none. A `scal` of -1 keeps the pointer's own size.
     virtual void highLightObj(const Ref<Node>& target, Vec3 offset = {}, float rotation = 0, bool anniIsVertical = true,
                               float scal = -1);
+    /// Opens the step and points at its target, as `highLightObj` does; while the target is missing it does neither
+    /// and answers false, so that a step check can return it.
+    bool PointStep(int step, const Ref<Node>& target, Vec3 offset = {}, float rotation = 0, bool anniIsVertical = true,
+                   float scal = -1);
     /// The short flash on a target that has none.
     virtual void EffObj(const Ref<Node>& target);
     virtual void popUp(const Ptr<SubTutoVO>& row);

@@ -60,20 +60,8 @@ bool Tuto25::checkStep3() {
     return true;
 }
 
-bool Tuto25::checkStep2() {
-    const Ref<Node> entry = Found(step2Path);
-    if (!entry) return false;
-    SetcurrentStep(2);
-    highLightObj(entry);
-    return true;
-}
+bool Tuto25::checkStep2() { return PointStep(2, Found(step2Path)); }
 
-bool Tuto25::checkStep1() {
-    const Ref<Node> button = Found(step1Path);
-    if (!button) return false;
-    SetcurrentStep(1);
-    highLightObj(button, kMenuButtonOffset);
-    return true;
-}
+bool Tuto25::checkStep1() { return PointStep(1, Found(step1Path), kMenuButtonOffset); }
 
 } // namespace zen

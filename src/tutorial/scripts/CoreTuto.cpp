@@ -186,29 +186,17 @@ bool Tuto27::checkStep13() {
 
 bool Tuto27::checkStep12() {
     if (!InGalaxy() || QuickHintInfoView::HasInstance() || !HasCoreActive()) return false;
-    const Ref<Node> button = Found(step12Path);
-    if (!button) return false;
-    SetcurrentStep(12);
-    highLightObj(button, kHintOffset, kSideways);
-    return true;
+    return PointStep(12, Found(step12Path), kHintOffset, kSideways);
 }
 
 bool Tuto27::checkStep11() {
     if (InGalaxy() || !NoOpenViews() || !HasCoreActive()) return false;
-    const Ref<Node> button = Found(step11Path);
-    if (!button) return false;
-    SetcurrentStep(11);
-    highLightObj(button);
-    return true;
+    return PointStep(11, Found(step11Path));
 }
 
 bool Tuto27::checkStep10() {
     if (!HasCoreActive()) return false;
-    const Ref<Node> button = Found(step10Path);
-    if (!button) return false;
-    SetcurrentStep(10);
-    highLightObj(button, kCloseOffset, kFromTheRight);
-    return true;
+    return PointStep(10, Found(step10Path), kCloseOffset, kFromTheRight);
 }
 
 // The module chooser shows whatever the core's state.
@@ -313,20 +301,12 @@ bool Tuto27::checkStep3() {
 
 bool Tuto27::checkStep2() {
     if (!InStation() || !NoOpenViews() || HasCoreActive()) return false;
-    const Ref<Node> ring = Found(step2Path_1 + level() + step2Path_2);
-    if (!ring) return false;
-    SetcurrentStep(2);
-    highLightObj(ring);
-    return true;
+    return PointStep(2, Found(step2Path_1 + level() + step2Path_2));
 }
 
 bool Tuto27::checkStep1() {
     if (!NoOpenViews() || HasCoreActive()) return false;
-    const Ref<Node> button = Found(step1Path);
-    if (!button) return false;
-    SetcurrentStep(1);
-    highLightObj(button);
-    return true;
+    return PointStep(1, Found(step1Path));
 }
 
 } // namespace zen

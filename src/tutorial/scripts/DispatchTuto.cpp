@@ -65,11 +65,7 @@ void Tuto10::checkStepStart() {
 
 bool Tuto10::checkStep3() {
     if (!InStarCloud()) return false;
-    const Ref<Node> scout = Found(step3Path);
-    if (!scout) return false;
-    SetcurrentStep(3);
-    highLightObj(scout, {0, -30, 0});
-    return true;
+    return PointStep(3, Found(step3Path), {0, -30, 0});
 }
 
 bool Tuto10::checkStep2() {

@@ -63,11 +63,7 @@ bool Tuto14::checkStep3() {
 
 bool Tuto14::checkStep2() {
     if (!InGalaxy() || Near() != false) return false;
-    const Ref<Node> source = Found(step2Path);
-    if (!source) return false;
-    SetcurrentStep(2);
-    highLightObj(source);
-    return true;
+    return PointStep(2, Found(step2Path));
 }
 
 bool Tuto14::checkStepZoomOut() {

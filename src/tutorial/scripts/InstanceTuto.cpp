@@ -51,20 +51,10 @@ void Tuto28::checkStepStart() {
 
 bool Tuto28::checkStep4() {
     if (!InGalaxy() || Found(step2View)) return false;
-    const Ref<Node> button = Found(step4Path);
-    if (!button) return false;
-    SetcurrentStep(4);
-    highLightObj(button, kScanOffset);
-    return true;
+    return PointStep(4, Found(step4Path), kScanOffset);
 }
 
-bool Tuto28::checkStep3() {
-    const Ref<Node> button = Found(step3Path);
-    if (!button) return false;
-    SetcurrentStep(3);
-    highLightObj(button, kEnterOffset);
-    return true;
-}
+bool Tuto28::checkStep3() { return PointStep(3, Found(step3Path), kEnterOffset); }
 
 bool Tuto28::checkStep2() {
     const Ref<Node> regions = Found(step2View) ? Found(step2Path_1) : Ref<Node>();
@@ -84,12 +74,6 @@ bool Tuto28::checkStep2() {
     return true;
 }
 
-bool Tuto28::checkStep1() {
-    const Ref<Node> button = Found(step1Path);
-    if (!button) return false;
-    SetcurrentStep(1);
-    highLightObj(button, kMenuButtonOffset);
-    return true;
-}
+bool Tuto28::checkStep1() { return PointStep(1, Found(step1Path), kMenuButtonOffset); }
 
 } // namespace zen

@@ -206,12 +206,6 @@ bool Tuto9::checkStep2() {
     return true;
 }
 
-bool Tuto9::checkStep1() {
-    const Ref<Node> button = Found(step1Path);
-    if (!button) return false;
-    SetcurrentStep(1);
-    highLightObj(button, kSideButtonOffset, kSideTilt);
-    return true;
-}
+bool Tuto9::checkStep1() { return PointStep(1, Found(step1Path), kSideButtonOffset, kSideTilt); }
 
 } // namespace zen

@@ -40,13 +40,7 @@ bool Tuto20::checkStep5() {
     return true;
 }
 
-bool Tuto20::checkStep4() {
-    const Ref<Node> field = Found(step4Path);
-    if (!field) return false;
-    SetcurrentStep(4);
-    highLightObj(field, kFieldOffset);
-    return true;
-}
+bool Tuto20::checkStep4() { return PointStep(4, Found(step4Path), kFieldOffset); }
 
 bool Tuto20::checkStep3() {
     const Ref<Node> list = Found(step3Path);
@@ -63,13 +57,7 @@ bool Tuto20::checkStep3() {
     return false;
 }
 
-bool Tuto20::checkStep2() {
-    const Ref<Node> panel = Found(step2Path);
-    if (!panel) return false;
-    SetcurrentStep(2);
-    highLightObj(panel);
-    return true;
-}
+bool Tuto20::checkStep2() { return PointStep(2, Found(step2Path)); }
 
 bool Tuto20::checkStep1() {
     const Ref<Node> button = Found(step1Path);

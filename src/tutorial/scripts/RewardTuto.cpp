@@ -88,13 +88,7 @@ void Tuto15::checkStepStart() {
     SetcurrentStep(0);
 }
 
-bool Tuto15::checkBattleReward() {
-    const Ref<Node> back = Found(HeroAlertBtn);
-    if (!back) return false;
-    SetcurrentStep(5);
-    highLightObj(back);
-    return true;
-}
+bool Tuto15::checkBattleReward() { return PointStep(5, Found(HeroAlertBtn)); }
 
 bool Tuto15::checkCloseBuildingView() {
     Ref<Node> close = Found(step5Path_B);

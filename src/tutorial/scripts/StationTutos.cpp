@@ -368,11 +368,7 @@ bool Tuto26::checkStep7() {
 bool Tuto26::checkStep6() {
     const auto view = BuildingUpgradeView::GetInstance();
     if (!InStation() || !view || !view->BuildingVO() || view->BuildingVO()->Type != ShipYardType()) return false;
-    const Ref<Node> button = Found(step6Path);
-    if (!button) return false;
-    SetcurrentStep(6);
-    highLightObj(button);
-    return true;
+    return PointStep(6, Found(step6Path));
 }
 
 Ref<Node> Tuto26::ShipyardChoice() const {
@@ -420,11 +416,7 @@ bool Tuto26::checkStep4() {
 bool Tuto26::checkStep3() {
     if (!BuildingMainView::HasInstance()) return false;
     if (BuildingSelectSession::GetInstance()->SelectStationLevel == kSecondRing) return false;
-    const Ref<Node> tab = Found(step3Path);
-    if (!tab) return false;
-    SetcurrentStep(3);
-    highLightObj(tab);
-    return true;
+    return PointStep(3, Found(step3Path));
 }
 
 Ref<Node> Tuto26::FreeSlot() const {

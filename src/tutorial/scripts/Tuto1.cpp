@@ -257,11 +257,7 @@ bool Tuto1::checkStepShowCity() {
 
 bool Tuto1::checkStepGoToGalaxy() {
     if (InGalaxy()) return false;
-    const Ref<Node> button = Found(GalaxyBtnPath);
-    if (!button) return false;
-    SetcurrentStep(0);
-    highLightObj(button, {}, 0, true, kGalaxyButtonScale);
-    return true;
+    return PointStep(0, Found(GalaxyBtnPath), {}, 0, true, kGalaxyButtonScale);
 }
 
 void Tuto1::OnUpdate() {
