@@ -79,11 +79,11 @@ TEST_F(GalaxyServiceTest, StationsComeAndGo) {
 TEST_F(GalaxyServiceTest, ACellHoldsOneThingAndFightAreasStandApart) {
     const Ptr<Position> here = At(4, 4);
     Receive(CmdRspMapInfo{.build_list = {Share(MapBuildNode{.position = here, .id = 7, .max_hp = 50})}});
-    EXPECT_EQ(Cell(here)->data()->total, 50);
+    EXPECT_EQ(Cell(here)->data()->totalHp, 50);
     Receive(CmdRspMapInfo{.mapsoucenode_list = {Share(MapSouceNode{.position = here, .leftnum = 10})}});
     EXPECT_TRUE(Cell(here)->sourceInfo());
     EXPECT_FALSE(Cell(here)->personalBuildNode());
-    EXPECT_EQ(Cell(here)->data()->total, 1); // a resource node has no summary
+    EXPECT_EQ(Cell(here)->data()->totalHp, 1); // a resource node has no summary
 
     TakeEvents();
     const auto area = [](float x, uint64_t inst) { return Share(MapFightAreaNode{.inst = inst, .pos = At(x, 0)}); };

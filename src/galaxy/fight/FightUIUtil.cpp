@@ -61,7 +61,7 @@ int FirstOf(const MapFightAreaNode& area, int32_t ArmyShowInfo::*fleetField, int
 } // namespace
 
 int FightUIUtil::getFirstUnion(const MapFightAreaNode& area) {
-    return FirstOf(area, &ArmyShowInfo::union_id, &BuildingCommonData::union_id);
+    return FirstOf(area, &ArmyShowInfo::union_id, &BuildingCommonData::unionID);
 }
 
 int FightUIUtil::getFirstArmy(const MapFightAreaNode& area) {
@@ -88,7 +88,7 @@ bool FightUIUtil::isInvoveMyOrAllyArmy(const MapFightAreaNode& area) {
     for (const auto& building : area.build_list) {
         if (const auto cell = CellOf(building)) {
             const auto data = cell->data();
-            if (SameAlliance(data->union_id) || data->id == uid) return true;
+            if (SameAlliance(data->unionID) || data->id == uid) return true;
         }
     }
     return area.center_node && SameAlliance(area.center_node->union_id);
@@ -113,15 +113,15 @@ bool FightUIUtil::isMyBuilding(const Ptr<GalaxyMapInfoVO>& cell, const MapFightA
     const Ptr<LoginService> login = LoginService::GetInstance();
     const bool involved = isInvoveMyOrAllyArmy(area);
     const auto data = cell->data();
-    if (cell->cityInfo() && !involved && data->union_id <= 9999) return false;
+    if (cell->cityInfo() && !involved && data->unionID <= 9999) return false;
     if (InServerFight() && cell->unionBuildNode()) {
         const bool held = !cell->unionBuildNode()->city_status.Empty();
         const bool home = area.pos && area.pos->k == login->BaseK();
         return held != home;
     }
     if (!involved) {
-        if (SameAlliance(data->union_id)) return true;
-        if (const int alliance = getFirstUnion(area); alliance != 0) return data->union_id == alliance;
+        if (SameAlliance(data->unionID)) return true;
+        if (const int alliance = getFirstUnion(area); alliance != 0) return data->unionID == alliance;
         const int owner = getFirstArmy(area);
         return owner != 0 && data->id == owner;
     }

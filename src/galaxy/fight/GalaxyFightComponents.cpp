@@ -15,7 +15,8 @@ void RegisterGalaxyFightComponents() {
     RegisterComponents<FirePoint, BaseBullet, MovingBullet, MovingCurveBullet, LaserBullet, MissileBullet, UAVBullet,
                        BoatFightBoat, BoatExplodeEffect, FightResultDispatcher, FightUI, FightInComingView,
                        FightUIBackBtn, SimpleVListForFightUnit, MultipleLineLifeBar, FightUnitRender, FightLoseList,
-                       UnitLoseRender, GalaxyObjectBuildingFight, GalaxyMiniFightIconRender>();
+                       UnitLoseRender, GalaxyObjectBuildingFight, GalaxyObjectBuildingFightMini,
+                       GalaxyMiniFightIconRender>();
 }
 
 } // namespace zen

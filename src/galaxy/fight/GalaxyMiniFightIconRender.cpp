@@ -175,7 +175,7 @@ void GalaxyMiniFightIconRender::linkCounterpart() {
                       PositionUtil::isTheSame(army->refer_pos, data->position);
         } else if (cell && theirArmy) {
             const auto data = cell->data();
-            matches = data && data->fight_army == theirArmy->index;
+            matches = data && data->fightArmy == theirArmy->index;
         }
         if (matches) {
             match = other;

@@ -105,7 +105,7 @@ void GalaxyObjectBuildingFight::onBuildingChange() {
 void GalaxyObjectBuildingFight::refreshLife(const GalaxyMapInfoVO& cell) {
     if (!m_pMSlider || !m_pNSlider) OnCreate();
     const Ptr<BuildingCommonData> data = cell.data();
-    const float share = static_cast<float>(data->hp) / static_cast<float>(data->total);
+    const float share = data->totalHp > 0 ? static_cast<float>(data->hp) / static_cast<float>(data->totalHp) : 0.f;
     for (const Ref<Slider>& bar : {m_pMSlider, m_pNSlider}) {
         if (bar) bar->SetFraction(share);
     }
@@ -119,7 +119,7 @@ void GalaxyObjectBuildingFight::stopAll() {
 Ptr<MapFightAreaNode> GalaxyObjectBuildingFight::fightNode() const {
     const Ptr<GalaxyMapInfoVO> cell = galaxyObjectVO();
     if (!cell || !GalaxyService::HasInstance()) return nullptr;
-    const uint64_t area = static_cast<uint64_t>(cell->data()->fight_area);
+    const uint64_t area = static_cast<uint64_t>(cell->data()->fightArea);
     for (const Ptr<GalaxyMapInfoVO>& each : GalaxyService::GetInstance()->mapInfoDic().Values()) {
         const Ptr<MapFightAreaNode>& node = each ? each->mapFightAreaNode() : nullptr;
         if (node && node->inst == area) return node;
@@ -154,7 +154,7 @@ Ref<RefreshGalaxyArmyManager> GalaxyObjectBuildingFight::armyManager() const {
 Ref<Node> GalaxyObjectBuildingFight::getEnemeyObject() const {
     const Ptr<GalaxyMapInfoVO> cell = galaxyObjectVO();
     if (!cell) return {};
-    const std::string index = cell->data()->fight_army;
+    const std::string index = cell->data()->fightArmy;
     const Ref<RefreshGalaxyArmyManager> manager = index.empty() ? nullptr : armyManager();
     const Ref<GalaxyObjectArmy> fleet = manager ? manager->getArmyObjectByDex(index) : Ref<GalaxyObjectArmy>();
     return fleet ? fleet->GetNode() : Ref<Node>();

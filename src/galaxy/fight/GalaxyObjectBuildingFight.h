@@ -55,4 +55,13 @@ private:
     List<TaskHandle> _tasks;
 };
 
+/// The same fight on the flat map: the notices still update the map there, but nothing is drawn or fired.
+class GalaxyObjectBuildingFightMini : public GalaxyObjectBuildingFight {
+public:
+    void onBuildingChange() override {}
+
+protected:
+    void OnCreate() override {}
+};
+
 } // namespace zen

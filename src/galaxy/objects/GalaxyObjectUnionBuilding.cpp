@@ -156,6 +156,7 @@ void GalaxyObjectUnionBuilding::refreshView() {
     const Ptr<MapUnionBuildNode> building = buildInfo();
     if (!building) return;
     const Ptr<SpaceBuildingVO> row = SpaceBuildingConfProxy::GetInstance()->GetDataVOByID(building->build_id);
+    if (!row) return; // a building kind this client does not know yet is not drawn
     if (m_pView) m_pView->SetActive(row->Type != kHiddenKind);
     if (row->Type == kHiddenKind) return;
 
@@ -270,6 +271,7 @@ void GalaxyObjectUnionBuildingMini::refreshView() {
     if (!building) return;
     if (building->position) GetNode()->SetPosition({building->position->x, 0, building->position->y});
     const Ptr<SpaceBuildingVO> row = SpaceBuildingConfProxy::GetInstance()->GetDataVOByID(building->build_id);
+    if (!row) return;
     const bool shown = row->Type != kHiddenKind;
     if (m_Collider) m_Collider->SetActive(shown);
     if (m_Graphic) m_Graphic->SetActive(shown);

@@ -21,38 +21,40 @@ Ptr<BuildingCommonData> GalaxyMapInfoVO::data() const {
     if (const auto& b = m_personalBuildNode) {
         *data = {.position = b->position,
                  .hp = b->hp,
-                 .total = b->max_hp,
-                 .fight_army = b->fight_army,
-                 .fight_area = b->fight_area,
+                 .totalHp = b->max_hp,
+                 .fightArmy = b->fight_army,
+                 .fightArea = b->fight_area,
                  .status = b->status,
                  .id = b->id,
-                 .union_id = b->union_id};
+                 .unionID = b->union_id};
     } else if (const auto& u = m_unionBuildNode) {
         *data = {.position = u->position,
                  .hp = u->hp,
-                 .total = u->max_hp,
-                 .fight_army = u->fight_army,
-                 .fight_area = u->fight_area,
+                 .totalHp = u->max_hp,
+                 .fightArmy = u->fight_army,
+                 .fightArea = u->fight_area,
                  .status = u->status,
                  .id = u->build_id,
-                 .union_id = u->union_id};
+                 .unionID = u->union_id};
     } else if (const auto& c = m_cityInfo) {
         *data = {.position = c->position,
                  .hp = static_cast<int64_t>(c->hp),
-                 .total = static_cast<int64_t>(c->hp_max),
-                 .fight_army = c->fight_army,
-                 .fight_area = c->fight_area,
+                 .totalHp = static_cast<int64_t>(c->hp_max),
+                 .fightArmy = c->fight_army,
+                 .fightArea = c->fight_area,
                  .status = c->fight_area != 0 ? 4 : 1,
                  .id = c->id,
-                 .union_id = c->union_id};
+                 .unionID = c->union_id};
     } else if (const auto& m = m_miracleNode) {
+        // A centre whose building row is unknown keeps the empty record's maximum.
+        const auto row = SpaceBuildingConfProxy::GetInstance()->GetDataVOByID(m->build_id);
         *data = {.position = m->position,
                  .hp = static_cast<int64_t>(m->hp),
-                 .total = SpaceBuildingConfProxy::GetInstance()->GetDataVOByID(m->build_id)->HP,
-                 .fight_army = m->fight_army,
-                 .fight_area = static_cast<int64_t>(m->fight_area),
+                 .totalHp = row ? row->HP : 1,
+                 .fightArmy = m->fight_army,
+                 .fightArea = static_cast<int64_t>(m->fight_area),
                  .status = m->status,
-                 .union_id = m->union_id};
+                 .unionID = m->union_id};
     }
     return data;
 }

@@ -8,12 +8,15 @@ namespace zen {
 struct BuildingCommonData {
     Ptr<Position> position;
     int64_t hp = 0;
-    int64_t total = 1;
-    std::string fight_army;
-    int64_t fight_area = 0;
+    int64_t totalHp = 1;
+    /// Index of the fleet it fights; empty when none.
+    std::string fightArmy;
+    /// The fight area it stands in, 0 when none.
+    int64_t fightArea = 0;
+    /// 4 while it fights.
     int status = 0;
     int id = 0;
-    int union_id = 0;
+    int unionID = 0;
 };
 
 /// One place of the galaxy on show. It holds one thing at most: storing a node empties the other slots.

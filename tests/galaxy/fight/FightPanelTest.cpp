@@ -17,6 +17,7 @@
 #include "galaxy/interface/GalaxyFightAreaSliderPanel.h"
 #include "galaxy/objects/GalaxyObjectCity.h"
 #include "galaxy/objects/GalaxyObjectFightArea.h"
+#include "galaxy/objects/GalaxyObjectUnionBuilding.h"
 #include "galaxy/scene/GalaxyCreator.h"
 #include "login/LoginService.h"
 #include "map/model/GalaxyMapInfoVO.h"
@@ -366,6 +367,32 @@ TEST_F(FightPanelTest, AStationInAFightFiresItsWeaponsAndTakesItsHitPointsFromTh
     EXPECT_FALSE(GalaxyService::GetInstance()->mapInfoDic().GetOr(PositionUtil::getStr(At(41, 0))));
     const auto bar = GetComponentIn<Slider>(station->GetComponent<GlobalCanvasDelegate>()->view(), "Panel_N/Slider");
     EXPECT_FLOAT_EQ(bar->GetValue() / bar->Max(), 0.25f);
+}
+
+TEST_F(FightPanelTest, AFlatBuildingKeepsTheMapCurrentFromNoticesButFiresNothing) {
+    auto building = Share(MapUnionBuildNode{
+        .position = At(60, 0), .union_id = 77, .status = 4, .hp = 900, .max_hp = 1000, .build_id = 1, .fight_area = 9001});
+    GalaxyService::GetInstance()->updateMapInfo(CmdRspMapInfo{.union_build_list = {building}}, false);
+    area->build_list.Add(Share(FightBuildListBase{.build_base_list = building->position, .weapon = 0b1}));
+    Publish();
+    const auto cell = GalaxyService::GetInstance()->mapInfoDic().GetOr(PositionUtil::getStr(building->position));
+    EXPECT_EQ(cell->data()->fightArea, 9001);
+    EXPECT_EQ(cell->data()->totalHp, 1000);
+    const auto model = ABLoader::loadAsset<Template>("GalaxyObjectUnionBuildingMini",
+                                                     "galaxy/bundle_galaxy_others_galaxyobjectunionbuildingmini");
+    const Ref<Node> flat = model->Instantiate();
+    flat->GetComponent<GalaxyObjectUnionBuilding>()->Setdata(cell);
+    Frame();
+    const auto fight = flat->GetComponent<GalaxyObjectBuildingFight>();
+    ASSERT_TRUE(fight.As<GalaxyObjectBuildingFightMini>());
+
+    auto notice = Share(FightResult{.fight_area = area->inst});
+    notice->map_union_build_node.Add(Share(MapUnionBuildNode{
+        .position = At(60, 0), .union_id = 77, .status = 4, .hp = 300, .max_hp = 1000, .build_id = 1, .fight_area = 9001}));
+    GalaxyService::GetInstance()->updateFightInfo(notice);
+    Frame();
+    const auto now = GalaxyService::GetInstance()->mapInfoDic().GetOr(PositionUtil::getStr(building->position));
+    EXPECT_EQ(now->data()->hp, 300);
 }
 
 TEST_F(FightPanelTest, FlatIconsTakeTheirSideSlotAndColourAndLinkToTheirFoe) {
