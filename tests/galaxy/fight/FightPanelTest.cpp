@@ -370,8 +370,13 @@ TEST_F(FightPanelTest, AStationInAFightFiresItsWeaponsAndTakesItsHitPointsFromTh
 }
 
 TEST_F(FightPanelTest, AFlatBuildingKeepsTheMapCurrentFromNoticesButFiresNothing) {
-    auto building = Share(MapUnionBuildNode{
-        .position = At(60, 0), .union_id = 77, .status = 4, .hp = 900, .max_hp = 1000, .build_id = 1, .fight_area = 9001});
+    auto building = Share(MapUnionBuildNode{.position = At(60, 0),
+                                            .union_id = 77,
+                                            .status = 4,
+                                            .hp = 900,
+                                            .max_hp = 1000,
+                                            .build_id = 1,
+                                            .fight_area = 9001});
     GalaxyService::GetInstance()->updateMapInfo(CmdRspMapInfo{.union_build_list = {building}}, false);
     area->build_list.Add(Share(FightBuildListBase{.build_base_list = building->position, .weapon = 0b1}));
     Publish();
@@ -387,8 +392,13 @@ TEST_F(FightPanelTest, AFlatBuildingKeepsTheMapCurrentFromNoticesButFiresNothing
     ASSERT_TRUE(fight.As<GalaxyObjectBuildingFightMini>());
 
     auto notice = Share(FightResult{.fight_area = area->inst});
-    notice->map_union_build_node.Add(Share(MapUnionBuildNode{
-        .position = At(60, 0), .union_id = 77, .status = 4, .hp = 300, .max_hp = 1000, .build_id = 1, .fight_area = 9001}));
+    notice->map_union_build_node.Add(Share(MapUnionBuildNode{.position = At(60, 0),
+                                                             .union_id = 77,
+                                                             .status = 4,
+                                                             .hp = 300,
+                                                             .max_hp = 1000,
+                                                             .build_id = 1,
+                                                             .fight_area = 9001}));
     GalaxyService::GetInstance()->updateFightInfo(notice);
     Frame();
     const auto now = GalaxyService::GetInstance()->mapInfoDic().GetOr(PositionUtil::getStr(building->position));
