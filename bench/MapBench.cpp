@@ -6,10 +6,13 @@
 #include "map/hex/HexagonsUtil.h"
 #include "map/model/GalaxyService.h"
 #include "map/route/FindPath.h"
+#include "starcloud/model/NodeProxy.h"
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <unordered_map>
 
 namespace zen {
@@ -115,6 +118,35 @@ void RouteAcrossAFullStarCloud(benchmark::State& state) {
     for (const Ptr<StarNode>& node : nodes) node->neighbors.Clear();
 }
 BENCHMARK(RouteAcrossAFullStarCloud)->Unit(benchmark::kMillisecond);
+
+/// A full star cloud's layout file read and indexed, as on the first look at a server: one PvP zone and one instance
+/// zone from the content are laid onto it.
+void LoadAFullStarCloudLayout(benchmark::State& state) {
+    const Player player;
+    constexpr int kServer = 77;
+    StartCloudVO layout;
+    layout.Q = layout.R = 145;
+    layout.K = kServer;
+    layout.nodes = FullStarCloud();
+    layout.nodes[0]->pvpID = NodeProxy::kFirstPvP + 1;
+    layout.nodes[1]->instanceID = NodeProxy::kFirstInstance;
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "zen-layout-bench";
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / fmt::format("{}.xml", kServer)) << StartCloudVO::toXML(layout);
+    for (const Ptr<StarNode>& node : layout.nodes) node->neighbors.Clear();
+    StartCloudVO::SetLocalFolder(folder);
+    size_t galaxies = 0;
+    for (auto _ : state) {
+        NodeProxy::clear();
+        galaxies = NodeProxy::getProxyByK(kServer)->nodes().size();
+    }
+    StartCloudVO::SetLocalFolder({});
+    NodeProxy::clear();
+    std::filesystem::remove_all(folder);
+    if (galaxies != layout.nodes.size()) state.SkipWithError("the layout lost galaxies");
+    state.counters["galaxies"] = double(galaxies);
+}
+BENCHMARK(LoadAFullStarCloudLayout)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace zen

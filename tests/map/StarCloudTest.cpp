@@ -151,6 +151,16 @@ TEST_F(StarCloudTest, TheLayoutFileReadsBackWhatWasWritten) {
         <StarNode><sysName/><col>0</col><row>0</row><x>0</x><z>0</z><nodeList>4_4</nodeList></StarNode></nodes></map>)"),
                  Error);
     EXPECT_THROW(StartCloudVO::fromXML("<map><Q>x</Q></map>"), Error);
+
+    // A neighbour is the first galaxy at its place; negative columns and rows are places of their own.
+    const Ptr<StartCloudVO> shared = StartCloudVO::fromXML(R"(<map><Q>7</Q><R>7</R><K>1</K><isPvPLayout>0</isPvPLayout>
+        <nodes><StarNode><sysName>a</sysName><col>0</col><row>0</row><x>0</x><z>0</z><nodeList>-1_2|2_-1</nodeList>
+        </StarNode><StarNode><sysName>b</sysName><col>2</col><row>-1</row><x>0</x><z>0</z><nodeList/></StarNode>
+        <StarNode><sysName>c</sysName><col>-1</col><row>2</row><x>0</x><z>0</z><nodeList/></StarNode>
+        <StarNode><sysName>d</sysName><col>-1</col><row>2</row><x>0</x><z>0</z><nodeList/></StarNode></nodes></map>)");
+    List<std::string> names;
+    for (const Ptr<StarNode>& neighbour : shared->nodes[0]->neighbors) names.Add(neighbour->sysName);
+    EXPECT_THAT(names, testing::ElementsAre("c", "b"));
 }
 
 TEST_F(StarCloudTest, ALayoutThatFailedToLoadIsTriedAgain) {

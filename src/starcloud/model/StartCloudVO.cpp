@@ -11,8 +11,10 @@
 #include "starcloud/tables/ServerConfProxy.h"
 
 #include <cmath>
+#include <cstdint>
 #include <map>
 #include <pugixml.hpp>
+#include <unordered_map>
 
 namespace zen {
 namespace {
@@ -98,14 +100,20 @@ Ptr<StartCloudVO> StarCloudVOTranslator::ChangeXmlToStartCloudVO(std::string_vie
         node->instanceID = element.ValueOr<int>("instanceID");
         layout->nodes.Add(node);
     }
+    // The first galaxy of each place, so that a full star cloud's neighbours are found without a search each.
+    std::unordered_map<std::int64_t, Ptr<StarNode>> byPlace;
+    const auto place = [](int col, int row) { return (std::int64_t(col) << 32) | std::uint32_t(row); };
+    for (const Ptr<StarNode>& node : layout->nodes) byPlace.try_emplace(place(node->col, node->row), node);
     for (const Ptr<StarNode>& node : layout->nodes) {
         for (const std::string& piece : Split(neighbourTexts[node->name()], '|')) {
             if (piece.empty()) continue;
             const List<std::string> parts = Split(piece, '_');
-            const auto found = parts.Count() == 2 ? layout->nodes.Find([&](const Ptr<StarNode>& n) {
-                return n->col == SplitToList::Convert<int>(parts[0]) && n->row == SplitToList::Convert<int>(parts[1]);
-            })
-                                                  : nullptr;
+            Ptr<StarNode> found;
+            if (parts.Count() == 2) {
+                const auto at =
+                    byPlace.find(place(SplitToList::Convert<int>(parts[0]), SplitToList::Convert<int>(parts[1])));
+                if (at != byPlace.end()) found = at->second;
+            }
             if (!found) Fail("item.name 里找不到 : {}", piece);
             node->neighbors.Add(found);
         }
