@@ -2,6 +2,7 @@
 #include "engine/Engine.h"
 #include "engine/assets/Preferences.h"
 #include "engine/render/Quality.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/FadeGroup.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
@@ -17,6 +18,7 @@
 #include "rules/model/ProgressService.h"
 #include "startup/LevelNameEnum.h"
 #include "support/game/ViewTest.h"
+#include "ui/camera/ScreenEdges.h"
 #include "ui/effects/HideUIEffct.h"
 #include "ui/sound/SoundManager.h"
 
@@ -138,6 +140,17 @@ TEST_F(MainScreenTest, AnEffectThatClearsTheScreenBlocksItsTouchesUntilItEnds) {
     EXPECT_FALSE(Scene::Find("GalaxyUIBlock(Clone)"));
     EXPECT_FALSE(MainMenuView::IsHide());
     EXPECT_FALSE(QuickHintView::IsHide());
+}
+
+TEST_F(MainScreenTest, OnANotchedScreenTheBottomPanelRisesByHalfTheInsetOnceHoweverOftenItIsLaidOut) {
+    EnterStation();
+    EXPECT_EQ(At("QuickHintView/BottomPanel")->AnchoredPosition(), Vec2(16, 176));
+    Screen::SetInsets({0, 20}, {0, 0});
+    const auto edges = ScreenEdges::Create();
+    Frame();
+    for (int i = 0; i < 3; ++i) Login()->DispatchEvent(LoginService::ON_BASE_K_CHANGE, 2);
+    Screen::SetInsets({}, {});
+    EXPECT_EQ(At("QuickHintView/BottomPanel")->AnchoredPosition(), Vec2(16, 186)); // half of the 20 units
 }
 
 TEST_F(MainScreenTest, TheSummaryShowsTheJobToLookAtNext) {
