@@ -20,7 +20,7 @@ Cost CostOf(int building) { return Cost::FromList(Table::Named("build_c").At(bui
 TEST(SandboxStation, TheGoalOfAFurtherShipyardWantsASecondOneAndTheChainIsClaimedInItsOrder) {
     constexpr int kSecondShipyardGoal = 1035;
     SandboxPlayer me;
-    me.Seed("missions-claimed 1012");
+    me.Seed("missions-claimed 1011");
     const DBMissionData& record = *me.Data().mission_info;
     EXPECT_TRUE(record.base_got_mission.Contains(1012));
     EXPECT_FALSE(record.base_got_mission.Contains(kSecondShipyardGoal));
