@@ -22,7 +22,6 @@
 #include "galaxy/scene/GalaxyCreator.h"
 #include "galaxy/scene/MovingPath.h"
 #include "map/model/GalaxyService.h"
-#include "starcloud/model/NodeProxy.h"
 #include "tutorial/idle/IdletutoManager.h"
 #include "tutorial/model/TutoSession.h"
 #include "ui/camera/GlobalCanvas.h"
@@ -41,11 +40,6 @@ constexpr Color kFrozenIcon{0.5f, 0.5f, 0.5f, 1};
 void SwapLayer(Node& node, int from, int to) {
     if (node.Layer() == from) node.SetLayer(to);
     for (const Ptr<Node>& child : node.Children()) SwapLayer(*child, from, to);
-}
-
-bool InInstanceGalaxy() {
-    const Ptr<NodeProxy> cloud = NodeProxy::getProxyByK(NodeProxy::K());
-    return cloud && cloud->isInstanceNode(GalaxyCreator::S());
 }
 
 } // namespace
@@ -235,7 +229,7 @@ void GalaxyObjectArmy::refreshView() {
     } else if (const Ref<GalaxyFollowingArmy> following = GetNode()->GetComponent<GalaxyFollowingArmy>()) {
         following->Remove();
     }
-    if (InInstanceGalaxy()) ApplyInstanceLook();
+    if (GalaxyCreator::InInstanceGalaxy()) ApplyInstanceLook();
     if (m_pSmallIconImage && IsbuffArmy()) m_pSmallIconImage->SetAlpha(0.5f);
 }
 

@@ -11,7 +11,6 @@
 #include "map/model/GalaxyService.h"
 #include "map/model/PositionUtil.h"
 #include "pve/scene/InstanceEffctManager.h"
-#include "starcloud/model/NodeProxy.h"
 #include "startup/ABLoader.h"
 #include "ui/sound/SoundManager.h"
 #include "ui/sound/SoundSlots.h"
@@ -25,11 +24,6 @@ constexpr float kFlashSeconds = 2;
 constexpr int kFlashFrames = 5;
 constexpr float kArrivalSeconds = 2;
 constexpr float kLeavingSeconds = 3;
-
-bool InInstanceGalaxy() {
-    const Ptr<NodeProxy> cloud = NodeProxy::getProxyByK(NodeProxy::K());
-    return cloud && cloud->isInstanceNode(GalaxyCreator::S());
-}
 
 bool Near() { return GalaxySession::HasInstance() && GalaxySession::GetInstance()->isNear(); }
 
@@ -74,7 +68,7 @@ void ListenQusu::onAddArmy(const Ref<Node>& army) {
     const Ref<GalaxyObjectArmy> fleet = army ? army->GetComponent<GalaxyObjectArmy>() : Ref<GalaxyObjectArmy>();
     if (!fleet || !fleet->data()) return;
     const ArmyShowInfo& info = *fleet->data();
-    if (InInstanceGalaxy()) {
+    if (GalaxyCreator::InInstanceGalaxy()) {
         if (info.ani_param == -1 || info.dir == -1) InstanceFleetEffct::Play(army, true);
         return;
     }
@@ -87,7 +81,7 @@ void ListenQusu::onRemoveArmy(const TEvent& event) {
     if (!info || !_m) return;
     const Ref<GalaxyObjectArmy> fleet = _m->getArmyObjectByDex(info->index);
     if (!fleet) return;
-    if (InInstanceGalaxy()) {
+    if (GalaxyCreator::InInstanceGalaxy()) {
         if (info->ani_param == -1 || info->dir == -1) InstanceFleetEffct::Play(fleet->GetNode(), false);
         return;
     }

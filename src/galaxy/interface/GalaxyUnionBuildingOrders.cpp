@@ -89,10 +89,10 @@ void GalaxyUnionBuildingView::OnAttackBtnClick(bool bIsGroupAttack) {
     if (Now() < int64_t(node.avoid_end_time) && colTime < Now() && colUnion == 0)
         return Tell("com@AvoidanceCantAttack");
     const bool allowed = node.union_id < 1 || GalaxyService::GetUnionType(node.union_id, -1) != 0 ||
-                         InInstanceGalaxy() || OwnAllianceHasBuildings();
+                         GalaxyCreator::InInstanceGalaxy() || OwnAllianceHasBuildings();
     if (!allowed) return Tell("com@gongjitishi1");
     const Ptr<SpaceBuildingVO> row = Row();
-    const bool target = InInstanceGalaxy() || !node.city_status.Empty() ||
+    const bool target = GalaxyCreator::InInstanceGalaxy() || !node.city_status.Empty() ||
                         PvPService::GetInstance()->IsEnemyServer(ObjectPosition()->k) ||
                         (row && row->Type == kEventKind) ||
                         UnionCreateAndJoinService::GetInstance()->IsEnemyUnion(node.union_id);
@@ -360,7 +360,7 @@ void GalaxyUnionBuildingView::OnViewBtnClick() {
             UnionBuildingView::create()->initView(node);
             opened = true;
         }
-        if (InInstanceGalaxy() && !opened) UnionBuildingView::create()->initView(node);
+        if (GalaxyCreator::InInstanceGalaxy() && !opened) UnionBuildingView::create()->initView(node);
         JustZoom();
     });
 }

@@ -4,10 +4,8 @@
 // alliance.
 
 #include "alliance/model/UnionMemberService.h"
-#include "galaxy/scene/GalaxyCreator.h"
 #include "login/LoginService.h"
 #include "platform/analytics/AnalyticsManager.h"
-#include "starcloud/model/NodeProxy.h"
 
 namespace zen::union_building_menu {
 
@@ -18,11 +16,6 @@ enum Status { kRising = 0, kComplete = 1, kUpgrading = 2, kRepairing = 3, kFirst
 
 void Report(std::string_view name, const auto&... values) {
     if (const auto analytics = AnalyticsManager::Existing()) analytics->CustomEvent(name, values...);
-}
-
-inline bool InInstanceGalaxy() {
-    const Ptr<NodeProxy> cloud = NodeProxy::getProxyByK(NodeProxy::K());
-    return cloud && cloud->isInstanceNode(GalaxyCreator::S());
 }
 
 inline bool SamePlace(const Ptr<Position>& a, const Ptr<Position>& b) {

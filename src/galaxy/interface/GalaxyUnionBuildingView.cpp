@@ -15,6 +15,7 @@
 #include "galaxy/camera/CamControler.h"
 #include "galaxy/interface/GalaxyMenuHelpers.h"
 #include "galaxy/interface/GalaxyUnionBuildingShared.h"
+#include "galaxy/scene/GalaxyCreator.h"
 #include "galaxy/scene/GalaxyOnClickEffect.h"
 #include "galaxy/scene/GalaxySession.h"
 #include "login/LoginService.h"
@@ -267,7 +268,7 @@ void GalaxyUnionBuildingView::InitView(const Ptr<MapUnionBuildNode>& node) {
     show(m_pRemoveBtn, offer.remove);
     show(m_pPosButton, true);
     show(m_pViewButton, node->union_id >= ParamConfProxy::GetInstance()->GetParam<int>("npc_union_min_id"));
-    if (InInstanceGalaxy()) {
+    if (GalaxyCreator::InInstanceGalaxy()) {
         const bool occupied = node->status == kRepairing && !node->city_status.Empty();
         const int owner = occupied ? node->city_status[0]->type : node->union_id;
         const bool hostile = owner != login->UnionID() && owner >= 1;

@@ -18,7 +18,6 @@
 #include "pve/tables/InstanceEventObjectProxies.h"
 #include "pve/tables/InstanceEventProxy.h"
 #include "radar/model/DetectService.h"
-#include "starcloud/model/NodeProxy.h"
 
 #include <glm/geometric.hpp>
 
@@ -41,11 +40,6 @@ Ptr<T> Snapshot(const Ptr<T>& record) {
 
 Ptr<PveInstance> RunningInstance() {
     return InstanceMissionService::GetInstance()->GetPveInstance(InstanceMission::InstanceID());
-}
-
-bool InInstanceGalaxy() {
-    const Ptr<NodeProxy> cloud = NodeProxy::getProxyByK(NodeProxy::K());
-    return cloud && cloud->isInstanceNode(GalaxyCreator::S());
 }
 
 } // namespace
@@ -401,7 +395,7 @@ Ref<Overlay> GalaxyObjectEventChecker::Attach() {
 
 Task GalaxyObjectEventChecker::Check() {
     co_await Wait::Seconds(1);
-    if (!GetNode()->IsActive() || !InInstanceGalaxy()) co_return;
+    if (!GetNode()->IsActive() || !GalaxyCreator::InInstanceGalaxy()) co_return;
     const auto events = InstanceEventService::GetInstance();
     switch (static_cast<GalaxyObjectKind>(GalaxyObjectType)) {
     case GalaxyObjectKind::Monster: {

@@ -30,7 +30,6 @@
 #include "map/model/GalaxyService.h"
 #include "map/scene/RefreshGalaxyObjectManager.h"
 #include "map/tables/GalaxyTables.h"
-#include "starcloud/model/NodeProxy.h"
 #include "tutorial/model/TutoSession.h"
 #include "ui/camera/GlobalCanvas.h"
 
@@ -54,11 +53,6 @@ constexpr int kOrdinaryRocks = 3;
 constexpr int kRuinModel = 3;
 constexpr int kLightRuinModel = 4;
 constexpr int kStoneSlots = 5;
-
-bool InInstanceGalaxy() {
-    const Ptr<NodeProxy> cloud = NodeProxy::getProxyByK(NodeProxy::K());
-    return cloud && cloud->isInstanceNode(GalaxyCreator::S());
-}
 
 std::string ArmyKey(const MapSouceNode& node) { return fmt::format("{}_{}", node.id, node.armyinst); }
 
@@ -218,7 +212,7 @@ Ref<Node> GalaxyObjectSource::chooseModel(const GalaxySourceVO& row) {
         const Vec3 at = GetNode()->Position();
         chosen = Entry(stones, RockIndex(at.x, at.z));
     }
-    if (InInstanceGalaxy() && node->type > kFirstInstanceType) {
+    if (GalaxyCreator::InInstanceGalaxy() && node->type > kFirstInstanceType) {
         chosen = Entry(PVEStones, row.resID - 1);
         for (const char* group : {"Panel_M", "Panel_N"}) {
             if (const Ref<Node> found = m_View ? m_View->Find(group) : Ref<Node>()) found->SetActive(false);

@@ -24,7 +24,6 @@
 #include "galaxy/scene/GalaxyCreator.h"
 #include "login/LoginService.h"
 #include "map/model/GalaxyMapInfoVO.h"
-#include "starcloud/model/NodeProxy.h"
 #include "startup/ABLoader.h"
 #include "ui/view/PartHelpers.h"
 
@@ -48,11 +47,6 @@ constexpr ColorPair kFriendPair{GalaxyColor::friendColor, GalaxyColor::friendIco
 constexpr ColorPair kEnemyPair{GalaxyColor::enemeyColor, GalaxyColor::enemeyIconColor};
 constexpr ColorPair kNeutralPair{GalaxyColor::neutralColor, GalaxyColor::neutralIconColor};
 
-bool InInstanceGalaxy() {
-    const Ptr<NodeProxy> cloud = NodeProxy::getProxyByK(NodeProxy::K());
-    return cloud && cloud->isInstanceNode(GalaxyCreator::S());
-}
-
 ColorPair ColoursOf(const MapUnionBuildNode& building, bool instanceRule) {
     const auto login = LoginService::GetInstance();
     const auto pvp = PvPService::GetInstance();
@@ -67,7 +61,7 @@ ColorPair ColoursOf(const MapUnionBuildNode& building, bool instanceRule) {
     const int holder = building.city_status[0] ? building.city_status[0]->type : 0;
     if (holder == login->UnionID()) return kFriendPair;
     if (server != login->BaseK()) return kNeutralPair;
-    if (instanceRule && InInstanceGalaxy()) return holder >= 1 ? kNeutralPair : kFriendPair;
+    if (instanceRule && GalaxyCreator::InInstanceGalaxy()) return holder >= 1 ? kNeutralPair : kFriendPair;
     return kEnemyPair;
 }
 

@@ -41,11 +41,6 @@ constexpr int kRadarCheckFrames = 60;
 constexpr float kFlickAngle = 30;
 constexpr float kFlickPixels = 80;
 
-bool ShownIsInstance() {
-    const Ptr<NodeProxy> cloud = NodeProxy::getProxyByK(NodeProxy::K());
-    return cloud && cloud->isInstanceNode(GalaxyCreator::S());
-}
-
 bool HaveRadar() { return RadarService::GetInstance()->haveRadar(); }
 
 Ref<RefreshGalaxyArmyForHyperManager> HyperManager() {
@@ -92,7 +87,7 @@ void GalaxyArrow::OnStart() {
     showRadarPart();
     if (gate) gate->SetActive(false);
     if (gateMini) gateMini->SetActive(false);
-    CallLater(ShownIsInstance() ? 2.0f : 0.7f, &GalaxyArrow::ShowFTLWarning);
+    CallLater(GalaxyCreator::InInstanceGalaxy() ? 2.0f : 0.7f, &GalaxyArrow::ShowFTLWarning);
 }
 
 void GalaxyArrow::OnDestroy() {
@@ -224,7 +219,7 @@ void ArrowManager::refreshView() {
     if (!node) node = cloud->getAllInstanceNodes().Find(named);
     if (!node) return;
     const float ring = data->maxRadius() + kRingMargin;
-    const bool instance = ShownIsInstance();
+    const bool instance = GalaxyCreator::InInstanceGalaxy();
     for (const Ptr<StarNode>& next : node->neighbors) {
         if (!next || next->sysName.empty()) continue;
         if (instance && !InstanceMissionService::GetInstance()->GalaxyArrowCanShowByS(next->index())) continue;

@@ -16,11 +16,6 @@ namespace {
 /// Alliances from 1 to this are the game's own; in a protected zone they guard the player.
 constexpr int kGuardUnionMax = 8999;
 
-bool ShownGalaxyIsInstance() {
-    const Ptr<NodeProxy> cloud = NodeProxy::getProxyByK(NodeProxy::K());
-    return cloud && cloud->isInstanceNode(GalaxyCreator::S());
-}
-
 bool InPvPGalaxy(int s) {
     const Ptr<NodeProxy> cloud = NodeProxy::getProxyByK(NodeProxy::K());
     return cloud && cloud->isPvPNode(s);
@@ -52,7 +47,7 @@ bool IsPlayerFleet(const ArmyShowInfo& army) { return army.ani_param <= 0; }
 
 int GalaxyColor::GetType(int uid, int unionID, int baseK) {
     const auto login = LoginService::GetInstance();
-    if (ShownGalaxyIsInstance()) {
+    if (GalaxyCreator::InInstanceGalaxy()) {
         if (uid == login->UID()) return kSelf;
         return unionID < 0 ? kFriend : kMonster;
     }
@@ -72,7 +67,7 @@ int GalaxyColor::GetType(int uid, int unionID, int baseK) {
 
 int GalaxyColor::GetType(const ArmyShowInfo& army) {
     if (IsPlayerFleet(army)) return GetType(army.id, army.union_id, army.base_k);
-    return ShownGalaxyIsInstance() && army.union_id < 0 ? kFriend : kMonster;
+    return GalaxyCreator::InInstanceGalaxy() && army.union_id < 0 ? kFriend : kMonster;
 }
 
 Color GalaxyColor::GetColor(int uid, int unionID, const Position& position, int baseK) {

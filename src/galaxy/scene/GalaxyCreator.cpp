@@ -26,6 +26,11 @@ const Singletons::ResetHook kReset([] { GalaxyCreator::SetcurrentStarNode(nullpt
 
 int GalaxyCreator::S() { return _currentStarNode ? _currentStarNode->index() : -1; }
 
+bool GalaxyCreator::InInstanceGalaxy() {
+    const Ptr<NodeProxy> cloud = NodeProxy::getProxyByK(NodeProxy::K());
+    return cloud && cloud->isInstanceNode(S());
+}
+
 std::string GalaxyCreator::currentGalaxyName() {
     if (!_currentStarNode) return "";
     if (!_currentStarNode->sysName.empty()) return _currentStarNode->sysName;

@@ -21,6 +21,8 @@ public:
     static void SetcurrentStarNode(const Ptr<StarNode>& node) { _currentStarNode = node; }
     /// The galaxy index of the shown node; -1 without one.
     static int S();
+    /// Whether the shown galaxy is one of an instance of the shown star cloud.
+    static bool InInstanceGalaxy();
     /// The name of the shown galaxy's layout; empty without a shown node.
     static std::string currentGalaxyName();
     /// Shows the galaxy of the player's station (its node or task node) when no galaxy is shown yet.

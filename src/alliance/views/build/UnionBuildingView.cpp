@@ -21,7 +21,6 @@
 #include "map/hex/StarNode.h"
 #include "social/model/SimpleInfoManager.h"
 #include "starcloud/model/InfluenceService.h"
-#include "starcloud/model/NodeProxy.h"
 #include "ui/list/SimpleVList.h"
 #include "ui/text/TText.h"
 
@@ -31,11 +30,6 @@ namespace zen {
 namespace {
 
 constexpr int kEventKind = 9;
-
-bool InInstanceGalaxy() {
-    const Ptr<NodeProxy> cloud = NodeProxy::getProxyByK(NodeProxy::K());
-    return cloud && cloud->isInstanceNode(GalaxyCreator::S());
-}
 
 bool SamePlace(const Ptr<Position>& a, const Ptr<Position>& b) {
     return a && b && a->k == b->k && a->s == b->s && a->x == b->x && a->y == b->y;
@@ -84,7 +78,7 @@ void UnionBuildingView::initView(const Ptr<MapUnionBuildNode>& node) {
 }
 
 bool UnionBuildingView::isSelfUnion() const {
-    if (InInstanceGalaxy()) return false;
+    if (GalaxyCreator::InInstanceGalaxy()) return false;
     return m_pMapUnionBuildNode && LoginService::GetInstance()->UnionID() == m_pMapUnionBuildNode->union_id;
 }
 
@@ -227,7 +221,7 @@ Task UnionBuildingView::ServerFightCountdown() {
 }
 
 void UnionBuildingView::OnUnionIconClick() {
-    if (InInstanceGalaxy() || !m_pMapUnionBuildNode) return;
+    if (GalaxyCreator::InInstanceGalaxy() || !m_pMapUnionBuildNode) return;
     PlayerUnionInfoView::Create()->InitView(m_pMapUnionBuildNode->union_id);
 }
 
