@@ -7,6 +7,7 @@
 #include "platform/helpdesk/HelpShiftManager.h"
 #include "platform/notifications/LocalNotificationSdk.h"
 #include "platform/notifications/NotificationManager.h"
+#include "rules/model/BuffAdvancedVO.h"
 #include "starcloud/tables/ServerConfProxy.h"
 #include "station/tables/BuildingConfProxy.h"
 #include "support/game/GameTest.h"
@@ -215,12 +216,43 @@ TEST_F(NotificationsTest, APauseSchedulesAndAResumeCancels) {
     NotificationManager::GetInstance()->OnAppPause(true);
     EXPECT_TRUE(pending.Empty());
 
-    LocalNotificationVO silent{.ID = 1, .Second = 5, .PushFlag = 4};
+    LocalNotificationVO silent(1, 5);
+    silent.PushFlag = 4;
     EXPECT_NE(NotificationManager::GetInstance()->SetLocalNotification(&silent), 0);
     EXPECT_FALSE(pending.Last().hasSound || pending.Last().isVibrating);
-    for (const LocalNotificationVO& never : {LocalNotificationVO{.Second = -1}, LocalNotificationVO{.PushFlag = 1}}) {
-        EXPECT_EQ(NotificationManager::GetInstance()->SetLocalNotification(&never), 0);
+    LocalNotificationVO past(1, -1);
+    LocalNotificationVO unflagged(1, 5);
+    unflagged.PushFlag = 1;
+    const LocalNotificationVO* const nevers[] = {&past, &unflagged, nullptr};
+    for (const LocalNotificationVO* never : nevers) {
+        EXPECT_EQ(NotificationManager::GetInstance()->SetLocalNotification(never), 0);
     }
+}
+
+TEST_F(NotificationsTest, EachSourceIsNeededAndATrainingQueueWithoutItsRecordIsDone) {
+    const std::function<void()> sources[] = {
+        [] { LocalNotificationVO(Ptr<ProgressInfo>()); },
+        [] { LocalNotificationVO(Ptr<DBReward>()); },
+        [] { LocalNotificationVO(Ptr<DBBaseInfo>(), LocalNotificationType::JumpPower); },
+        [] { LocalNotificationVO(Ptr<DBExploreInfo>()); },
+        [] { LocalNotificationVO(Ptr<DBRadar>()); },
+        [] { LocalNotificationVO(Ptr<BuffAdvancedVO>(), 10); },
+        [] { LocalNotificationVO(0, 10); },
+    };
+    for (const auto& make : sources) {
+        try {
+            make();
+            ADD_FAILURE() << "made a notification from nothing";
+        } catch (const Error& error) {
+            EXPECT_THAT(error.what(), testing::HasSubstr("创建本地推送失败,传入"));
+        }
+    }
+    const auto training = Share(ProgressInfo{
+        .progress_inst = 72, .begin = now - 10, .totaltime = 600, .type = ProgressType::TraningProgrss, .param = "9"});
+    const LocalNotificationVO whole(training);
+    EXPECT_EQ(whole.ID, 72);
+    EXPECT_EQ(whole.Second, 0) << "a shipyard without a queue has nothing left to train";
+    EXPECT_EQ(whole.Title(), "Zentarion");
 }
 
 TEST_F(NotificationsTest, ATappedProductMessageWaitsForTheStation) {

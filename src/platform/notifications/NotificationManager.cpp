@@ -37,15 +37,6 @@ constexpr int kPrizeBox = 999;
 constexpr int kExploration = 996;
 constexpr int kRadar = 995;
 constexpr int kBuff = 994;
-constexpr int64_t kSecondsPerHour = 3600;
-
-LocalNotificationVO Make(int id, int64_t seconds, std::string message) {
-    LocalNotificationVO notification{.ID = id,
-                                     .Second = static_cast<int>(std::clamp<int64_t>(seconds, INT32_MIN, INT32_MAX))};
-    notification.m_Title = kProductName;
-    notification.m_Message = std::move(message);
-    return notification;
-}
 
 /// The row's text of that type, with "#0#" filled when there is a name; else the fallback.
 std::string Text(int type, std::string_view fallback, const std::string& name = {}) {
@@ -79,68 +70,16 @@ std::string SubjectName(const ProgressInfo& job) {
     return job.param;
 }
 
-void AddJobs(List<LocalNotificationVO>& notifications) {
-    constexpr std::string_view kKindNames[] = {"", "BuildProgress", "TraningProgrss", "RepairProgrss",
-                                               "ReseacheProgress"};
-    for (const Ptr<ProgressInfo>& job : ProgressService::GetInstance()->GetProgressInfoList()) {
-        const int kind = static_cast<int>(job->type);
-        int64_t left = std::max<int64_t>(ProgressUpdateManager::GetLeftTime(job), 0);
-        if (kind < 1 || kind > 4) {
-            notifications.Add(Make(job->progress_inst, left, ""));
-            continue;
-        }
-        // A shipyard's job is its first ship; the notice is for the whole queue.
-        if (job->type == ProgressType::TraningProgrss && ShipyardService::HasInstance()) {
-            const auto yard = ParseInt(job->param);
-            const auto queue = yard ? ShipyardService::GetInstance()->GetTrainingInfoByShipyardInst(*yard) : nullptr;
-            if (queue)
-                left = std::max<int64_t>(ProgressUpdateManager::GetLeftTime(WholeQueueJob(*job, queue->left_time)), 0);
-        }
-        notifications.Add(Make(job->progress_inst, left, Text(kind, kKindNames[kind], SubjectName(*job))));
-    }
+int64_t Now() { return LoginService::GetInstance()->ServerTimeInt64(); }
+
+template <class Source>
+const Source& Require(const Ptr<Source>& source, std::string_view what) {
+    if (!source) Fail("创建本地推送失败,传入{} is missing", what);
+    return *source;
 }
 
-void AddCharges(List<LocalNotificationVO>& notifications, const CUserData& home, int64_t now) {
-    const Ptr<ParamConfProxy> parameters = ParamConfProxy::GetInstance();
-    if (const Ptr<DBReward> box = PrizeBoxService::Record();
-        box && !PrizeBoxService::GetInstance()->haveGetAllToday()) {
-        notifications.Add(Make(kPrizeBox, PrizeBoxService::ReadyTime(*box) - now, Text(kPrizeBox)));
-    }
-    if (const Ptr<DBBaseInfo>& base = home.base_info) {
-        const int64_t coolDown = int64_t{base->move_time} + base->move_cool_down - now;
-        if (coolDown > 0)
-            notifications.Add(Make(static_cast<int>(LocalNotificationType::JumpCoolDown), coolDown,
-                                   Text(static_cast<int>(LocalNotificationType::JumpCoolDown))));
-        const int64_t regain = parameters->GetParam<int64_t>("base_power_regain");
-        // A table without a regain rate has no moment of full power to announce.
-        if (regain > 0) {
-            const int64_t missing = parameters->GetParam<int64_t>("base_max_power") - static_cast<int64_t>(base->power);
-            const int64_t full = int64_t{base->power_charge_time} + missing * kSecondsPerHour / regain - now;
-            if (full >= 1)
-                notifications.Add(Make(static_cast<int>(LocalNotificationType::JumpPower), full,
-                                       Text(static_cast<int>(LocalNotificationType::JumpPower))));
-        }
-    }
-    if (const Ptr<DBExploreInfo>& explore = home.explore_info) {
-        const int64_t full = int64_t{explore->charge_time} +
-                             parameters->GetParam<int64_t>("detect_cd") *
-                                 (parameters->GetParam<int64_t>("detect_maxtime") - explore->explore_time) -
-                             now;
-        if (full >= 1) notifications.Add(Make(kExploration, full, Text(kExploration)));
-    }
-    if (const Ptr<DBRadar>& radar = home.db_radar) {
-        const int64_t maxCount = RadarService::GetInstance()->RadarMaxCount();
-        const int64_t full = int64_t{radar->charge_time} + int64_t{radar->r_cd} * (maxCount - radar->r_count) - now;
-        if (full >= 1) notifications.Add(Make(kRadar, full, Text(kRadar)));
-    }
-}
-
-void AddBuffs(List<LocalNotificationVO>& notifications) {
-    for (const Ptr<BuffAdvancedVO>& buff : BuffService::GetInstance()->GetALLBuffAdvancedVO()) {
-        if (!buff->IsActive() || !buff->ItemBuff) continue;
-        notifications.Add(
-            Make(kBuff, ProgressUpdateManager::GetLeftTime(buff->ItemBuff), Text(kBuff, "994", buff->BuffVO->Name)));
-    }
+void Schedule(List<LocalNotificationVO>& notifications, LocalNotificationVO notification, int64_t earliest) {
+    if (notification.Second >= earliest) notifications.Add(std::move(notification));
 }
 
 /// Reminders a few minutes before a PvP fight, an alliance event and a war between servers begin.
@@ -156,12 +95,86 @@ void AddEvents(List<LocalNotificationVO>& notifications) {
         {kUnionEvent, events->GetHowManyTimeToBeginUnionEvent(kMinutesAhead)},
         {kCountryBattle, events->GetHowManyTimeToBeginCountryBattle(kMinutesAhead)},
     };
-    for (const auto& [id, seconds] : reminders) {
-        if (seconds >= 0) notifications.Add(Make(id, seconds, Text(id)));
-    }
+    for (const auto& [id, seconds] : reminders) Schedule(notifications, LocalNotificationVO(id, seconds), 0);
 }
 
 } // namespace
+
+void LocalNotificationVO::Due(int64_t seconds) {
+    Second = static_cast<int>(std::clamp<int64_t>(seconds, INT32_MIN, INT32_MAX));
+    m_Title = kProductName;
+}
+
+LocalNotificationVO::LocalNotificationVO(int nType, int64_t nSeconds) : ID(nType) {
+    if (nType == 0) Fail("创建本地推送失败,传入nType错误!");
+    Due(nSeconds);
+    m_Message = Text(nType);
+}
+
+LocalNotificationVO::LocalNotificationVO(const Ptr<ProgressInfo>& job) {
+    constexpr std::string_view kKindNames[] = {"", "BuildProgress", "TraningProgrss", "RepairProgrss",
+                                               "ReseacheProgress"};
+    const ProgressInfo& progress = Require(job, "ProgressInfo");
+    ID = progress.progress_inst;
+    const int kind = static_cast<int>(progress.type);
+    int64_t left = ProgressUpdateManager::GetLeftTime(job);
+    // A shipyard's job is its first ship; the notice is for the whole queue, which is empty without its record.
+    if (progress.type == ProgressType::TraningProgrss) {
+        const auto yard = ParseInt(progress.param);
+        const auto queue = yard && ShipyardService::HasInstance()
+                               ? ShipyardService::GetInstance()->GetTrainingInfoByShipyardInst(*yard)
+                               : nullptr;
+        left = ProgressUpdateManager::GetLeftTime(WholeQueueJob(progress, queue ? queue->left_time : 0));
+    }
+    Due(std::max<int64_t>(left, 0));
+    if (kind >= 1 && kind <= 4) m_Message = Text(kind, kKindNames[kind], SubjectName(progress));
+}
+
+LocalNotificationVO::LocalNotificationVO(const Ptr<DBReward>& prizeBox) : ID(kPrizeBox) {
+    Due(PrizeBoxService::ReadyTime(Require(prizeBox, "DBReward")) - Now());
+    m_Message = Text(kPrizeBox);
+}
+
+LocalNotificationVO::LocalNotificationVO(const Ptr<DBBaseInfo>& base, LocalNotificationType type)
+    : ID(static_cast<int>(type)) {
+    const DBBaseInfo& info = Require(base, "DBBaseInfo");
+    m_Message = Text(ID);
+    if (type == LocalNotificationType::JumpCoolDown) {
+        Due(int64_t{info.move_time} + info.move_cool_down - Now());
+        return;
+    }
+    const Ptr<ParamConfProxy> parameters = ParamConfProxy::GetInstance();
+    const int64_t regain = parameters->GetParam<int64_t>("base_power_regain");
+    // A table without a regain rate has no moment of full power to announce.
+    if (regain <= 0) {
+        Due(-1);
+        return;
+    }
+    const int64_t missing = parameters->GetParam<int64_t>("base_max_power") - static_cast<int64_t>(info.power);
+    Due(int64_t{info.power_charge_time} + missing * kSecondsPerHour / regain - Now());
+}
+
+LocalNotificationVO::LocalNotificationVO(const Ptr<DBExploreInfo>& explore) : ID(kExploration) {
+    const DBExploreInfo& info = Require(explore, "DBExploreInfo");
+    const Ptr<ParamConfProxy> parameters = ParamConfProxy::GetInstance();
+    Due(int64_t{info.charge_time} +
+        parameters->GetParam<int64_t>("detect_cd") *
+            (parameters->GetParam<int64_t>("detect_maxtime") - info.explore_time) -
+        Now());
+    m_Message = Text(kExploration);
+}
+
+LocalNotificationVO::LocalNotificationVO(const Ptr<DBRadar>& radar) : ID(kRadar) {
+    const DBRadar& info = Require(radar, "DBRadar");
+    const int64_t maxCount = RadarService::GetInstance()->RadarMaxCount();
+    Due(int64_t{info.charge_time} + int64_t{info.r_cd} * (maxCount - info.r_count) - Now());
+    m_Message = Text(kRadar);
+}
+
+LocalNotificationVO::LocalNotificationVO(const Ptr<BuffAdvancedVO>& buff, int64_t nSecondsLeft) : ID(kBuff) {
+    Due(nSecondsLeft);
+    m_Message = Text(kBuff, "994", Require(buff, "BuffAdvancedVO").BuffVO->Name);
+}
 
 NotificationConfProxy::NotificationConfProxy()
     : TConfProxy({"conf_pushmessage_c", "Conf_PushMessage_Tab", "Conf_PushMessage", ConfBundle::kPerServer, true}) {}
@@ -213,33 +226,51 @@ void NotificationManager::OnAppPause(bool bIsPaused) {
     if (!bIsPaused) return Clean();
     const Ptr<NotificationConfProxy> table = NotificationConfProxy::Existing();
     if (!table || !table->IsDone()) return;
-    Guard("NotificationManager", [this] {
-        for (const LocalNotificationVO& notification : Build()) SetLocalNotification(&notification);
-    });
+    // What was built before a fault is still scheduled; the rest of this pause is skipped.
+    List<LocalNotificationVO> notifications;
+    Guard("NotificationManager", [&] { Build(notifications); });
+    for (const LocalNotificationVO& notification : notifications) SetLocalNotification(&notification);
 }
 
 List<LocalNotificationVO> NotificationManager::Build() {
     List<LocalNotificationVO> notifications;
+    Build(notifications);
+    return notifications;
+}
+
+void NotificationManager::Build(List<LocalNotificationVO>& notifications) {
     const Ptr<LoginService> login = LoginService::Existing();
-    if (!login || !login->IsLogined()) return notifications;
+    if (!login || !login->IsLogined()) return;
     const int64_t now = login->ServerTimeInt64();
-    AddJobs(notifications);
-    AddCharges(notifications, *login->Home(), now);
-    AddBuffs(notifications);
+    for (const Ptr<ProgressInfo>& job : ProgressService::GetInstance()->GetProgressInfoList())
+        notifications.Add(LocalNotificationVO(job));
+    const CUserData& home = *login->Home();
+    if (const Ptr<DBReward> box = PrizeBoxService::Record(); box && !PrizeBoxService::GetInstance()->haveGetAllToday())
+        notifications.Add(LocalNotificationVO(box));
+    if (home.base_info) {
+        Schedule(notifications, LocalNotificationVO(home.base_info, LocalNotificationType::JumpCoolDown), 1);
+        Schedule(notifications, LocalNotificationVO(home.base_info, LocalNotificationType::JumpPower), 1);
+    }
+    if (home.explore_info) Schedule(notifications, LocalNotificationVO(home.explore_info), 1);
+    if (home.db_radar) Schedule(notifications, LocalNotificationVO(home.db_radar), 1);
+    for (const Ptr<BuffAdvancedVO>& buff : BuffService::GetInstance()->GetALLBuffAdvancedVO()) {
+        if (buff->IsActive() && buff->ItemBuff)
+            notifications.Add(LocalNotificationVO(buff, ProgressUpdateManager::GetLeftTime(buff->ItemBuff)));
+    }
     AddEvents(notifications);
     if (const Ptr<BackFlowService> back = BackFlowService::Existing();
         back && back->IsInit() && back->CanPushNotification()) {
-        const int64_t since = now - login->LoginStamp();
+        const int64_t since = std::max<int64_t>(now - login->LoginStamp(), 0);
         constexpr std::pair<int, int64_t> kReminders[] = {{990, 86400}, {989, 259200}, {988, 345600}, {987, 432000}};
-        for (const auto& [type, after] : kReminders) notifications.Add(Make(type, after - since, Text(type)));
+        for (const auto& [type, after] : kReminders)
+            Schedule(notifications, LocalNotificationVO(type, after - since), 0);
     }
     constexpr int kServerEnd = 986;
     constexpr int kMinutesBeforeEndWindow = 5;
     if (const int32_t left =
             ServerConfProxy::GetInstance()->GetHowManyTimeToBeginServerTerminated(kMinutesBeforeEndWindow);
         left > 0)
-        notifications.Add(Make(kServerEnd, left, Text(kServerEnd)));
-    return notifications;
+        notifications.Add(LocalNotificationVO(kServerEnd, left));
 }
 
 int NotificationManager::SetLocalNotification(const LocalNotificationVO* pVO) {

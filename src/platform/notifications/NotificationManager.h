@@ -10,9 +10,33 @@ namespace zen {
 
 enum class LocalNotificationType { JumpCoolDown = 998, JumpPower = 997 };
 
-/// One notification to schedule when the game goes to the background.
+struct DBBaseInfo;
+struct DBExploreInfo;
+struct DBRadar;
+struct DBReward;
+struct ProgressInfo;
+class BuffAdvancedVO;
+
+/// One notification to schedule when the game goes to the background. Each source has its own constructor, which
+/// works out when it is due and what it says; given no source, it fails.
 struct LocalNotificationVO {
     static constexpr int kSoundAndVibration = 3;
+
+    LocalNotificationVO() = default;
+    /// When the timed job ends; a job that has already ended is due at once.
+    explicit LocalNotificationVO(const Ptr<ProgressInfo>& job);
+    /// When the next prize box may be taken.
+    explicit LocalNotificationVO(const Ptr<DBReward>& prizeBox);
+    /// When the jump cool-down ends, or when the jump power is full.
+    LocalNotificationVO(const Ptr<DBBaseInfo>& base, LocalNotificationType type);
+    /// When every exploration charge is back.
+    explicit LocalNotificationVO(const Ptr<DBExploreInfo>& explore);
+    /// When every radar charge is back.
+    explicit LocalNotificationVO(const Ptr<DBRadar>& radar);
+    /// When an active buff runs out.
+    LocalNotificationVO(const Ptr<BuffAdvancedVO>& buff, int64_t nSecondsLeft);
+    /// Any other type, due in the given time.
+    LocalNotificationVO(int nType, int64_t nSeconds);
 
     /// The type, or a timed job's instance id.
     int ID = 0;
@@ -27,6 +51,9 @@ struct LocalNotificationVO {
     const std::string& Message() const { return m_Message; }
     bool SoundEnable() const { return PushFlag == kSoundAndVibration; }
     bool VibrationEnable() const { return PushFlag == 2 || PushFlag == kSoundAndVibration; }
+
+private:
+    void Due(int64_t seconds);
 };
 
 struct NotificationVO : TDataVO {
@@ -63,6 +90,8 @@ public:
 
     /// What a pause would schedule now, in order. Empty unless the player is logged in.
     static List<LocalNotificationVO> Build();
+    /// The same, added in order to the list, so that a fault keeps what came before it.
+    static void Build(List<LocalNotificationVO>& notifications);
 
     void OnDestroy() override;
 

@@ -87,6 +87,26 @@ TEST_F(SceneTest, HooksFollowActivationAndDestruction) {
     EXPECT_THROW(tracer->Ping(), Error);
 }
 
+class Faulty : public Tracer {
+    void OnStart() override { Fail("cannot start"); }
+    void OnUpdate() override { Fail("cannot update"); }
+};
+
+TEST_F(SceneTest, AHookThatFailsIsLoggedAndTheFrameGoesOn) {
+    Node::Create("A")->AddComponent<LifeTracer>();
+    Node::Create("B")->AddComponent<Faulty>();
+    Node::Create("C")->AddComponent<LifeTracer>();
+    TakeTrace();
+    {
+        const ExpectError start("cannot start");
+        const ExpectError update("cannot update");
+        Step();
+        Step();
+        EXPECT_EQ(update.Count(), 2);
+    }
+    EXPECT_EQ(TakeTrace(), "A:start C:start A:update C:update A:update C:update");
+}
+
 TEST_F(SceneTest, TimedCallsFireInOrderAndOutliveDeactivation) {
     const auto a = Node::Create("A")->AddComponent<Tracer>();
     const auto b = Node::Create("B")->AddComponent<Tracer>();
