@@ -64,11 +64,19 @@ float Camera::Aspect() const {
     return pixels.width > 0 && pixels.height > 0 ? pixels.width / pixels.height : 1;
 }
 
+float Camera::DrawnFieldOfView() const {
+    const Rect& part = m_Lens.viewport;
+    const float aspect = Aspect();
+    if (part.x > 0 || part.width < 1 || aspect >= kDesignAspect) return m_Lens.fieldOfView;
+    const float widened = std::atan(HalfHeightAtOne(m_Lens.fieldOfView) * kDesignAspect / aspect) * 2 / kDegToRad;
+    return std::min(widened, kWidestFieldOfView);
+}
+
 float Camera::ViewHeightAt(float distance) const {
     if (m_Lens.orthographic) {
         return 2 * std::max(m_Lens.orthographicSize, kTiny);
     }
-    return 2 * HalfHeightAtOne(m_Lens.fieldOfView) * distance;
+    return 2 * HalfHeightAtOne(DrawnFieldOfView()) * distance;
 }
 
 Vec3 Camera::WorldToViewportPoint(const Vec3& point) const {
@@ -137,7 +145,7 @@ Viewpoint Camera::View() const {
 
 Mat4 Camera::SkyToClip() const {
     Viewpoint view = View();
-    const float half = HalfHeightAtOne(m_Lens.orthographic ? kOrthographicSkyFieldOfView : m_Lens.fieldOfView);
+    const float half = HalfHeightAtOne(m_Lens.orthographic ? kOrthographicSkyFieldOfView : DrawnFieldOfView());
     view.position = {};
     view.orthographic = false;
     view.halfSize = {half * Aspect(), half};

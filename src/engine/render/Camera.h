@@ -21,7 +21,7 @@ public:
     /// The first enabled camera whose node is tagged "MainCamera".
     static Ref<Camera> Main();
 
-    /// From top to bottom, in degrees.
+    /// From top to bottom, in degrees, as it is set; see `DrawnFieldOfView`.
     float FieldOfView() const { return m_Lens.fieldOfView; }
     void SetFieldOfView(float degrees) { m_Lens.fieldOfView = degrees; }
     bool Orthographic() const { return m_Lens.orthographic; }
@@ -54,8 +54,15 @@ public:
     /// Takes the other's place, projection and viewport, but keeps its own depth, layers and clearing.
     void CopyViewFrom(const Camera& other);
 
+    /// The width of a 1280 x 720 screen over its height.
+    static constexpr float kDesignAspect = 16.0f / 9;
+
     Rect PixelRect() const;
     float Aspect() const;
+    /// What a perspective camera really shows from top to bottom, in degrees. A camera that spans the screen's width
+    /// keeps at least the width that it shows on a 16:9 screen, as the interface does, so on a narrower screen it
+    /// sees more above and below rather than less at the sides. Cameras in a part of the width show `FieldOfView`.
+    float DrawnFieldOfView() const;
     /// The height of what it sees at a distance ahead, in world units.
     float ViewHeightAt(float distance) const;
 

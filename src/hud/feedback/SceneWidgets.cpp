@@ -60,7 +60,7 @@ void SpriteFull::Fit() {
         const float height = 2 * m_Camera->OrthographicSize();
         view = {screen.y > 0 ? height / screen.y * screen.x : 0, height};
     } else {
-        view = ViewSize(m_Camera->FieldOfView(), m_Camera->Aspect(), m_Distance);
+        view = ViewSize(m_Camera->DrawnFieldOfView(), m_Camera->Aspect(), m_Distance);
     }
     const Vec3 at = camera->LocalPosition();
     GetNode()->SetLocalPosition({at.x, at.y, m_Distance});

@@ -64,7 +64,7 @@ void ShipModelArea::OnReleaseModel() {
 float ShipModelArea::Scale(const Camera& camera, float distance, float height) {
     constexpr float kHalf = 0.5f;
     if (camera.Orthographic()) return Divide(height * kHalf, camera.OrthographicSize());
-    return Divide(height, 2 * distance * std::tan(glm::radians(camera.FieldOfView() * kHalf)));
+    return Divide(height, 2 * distance * std::tan(glm::radians(camera.DrawnFieldOfView() * kHalf)));
 }
 
 void ShipModelArea::OnEnable() {

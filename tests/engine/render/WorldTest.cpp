@@ -4,6 +4,7 @@
 #include "engine/render/Environment.h"
 #include "engine/render/Frame.h"
 #include "engine/render/Particles.h"
+#include "engine/render/Screen.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Trail.h"
 #include "engine/scene/Scene.h"
@@ -71,6 +72,36 @@ TEST_F(World, ScreenPointsRaysAndTheProjectionAgree) {
         EXPECT_TRUE(camera->Sees(Bounds::Around(point)));
         EXPECT_FALSE(camera->Sees(Bounds::Around({3, 40, -30}, Vec3(2))));
     }
+}
+
+TEST_F(World, ANarrowScreenShowsTheWidthOfAWideOneAndMoreAboveAndBelow) {
+    const Ref<Camera> camera = Make<Camera>({0, 0, 0});
+    camera->SetFieldOfView(30);
+    const float wideHalfWidth = camera->ViewHeightAt(1) * Camera::kDesignAspect / 2;
+    const struct {
+        int width, height;
+        Rect viewport;
+        bool widened;
+    } cases[] = {
+        {1280, 720, {0, 0, 1, 1}, false},
+        {2560, 1080, {0, 0, 1, 1}, false},
+        {1024, 768, {0, 0, 1, 1}, true},
+        {1024, 768, {0.25f, 0, 0.5f, 1}, false},
+    };
+    for (const auto& c : cases) {
+        Screen::Set(c.width, c.height);
+        camera->SetViewport(c.viewport);
+        SCOPED_TRACE(testing::Message() << c.width << "x" << c.height << " part " << c.viewport.width);
+        EXPECT_EQ(camera->DrawnFieldOfView() > 30.01f, c.widened);
+        if (c.widened) {
+            EXPECT_NEAR(camera->ViewHeightAt(1) * camera->Aspect() / 2, wideHalfWidth, 1e-4f);
+            const Vec3 edge = camera->ViewportToWorldPoint({1, 0.5f, 1});
+            EXPECT_NEAR(camera->WorldToViewportPoint(edge).x, 1, 1e-4f);
+        } else {
+            EXPECT_NEAR(camera->ViewHeightAt(1), 2 * std::tan(glm::radians(15.0f)), 1e-5f);
+        }
+    }
+    Screen::Set(1280, 720);
 }
 
 TEST_F(World, RaysReturnEveryHitNearestFirst) {
