@@ -4,8 +4,13 @@
 #include "core/DeviceInfo.h"
 #include "engine/assets/Preferences.h"
 #include "platform/PseudoUniqueIDUtil.h"
+#include "support/ExpectError.h"
 #include "support/TempFolder.h"
 #include "support/game/GameTest.h"
+
+#include <sys/resource.h>
+
+#include <csignal>
 
 namespace zen {
 namespace {
@@ -31,6 +36,27 @@ protected:
     TempFolder m_Temp;
 };
 
+/// While it lives no file of the process grows past a few bytes: a full disk, as far as the writer can tell.
+class FullDisk {
+public:
+    FullDisk() : m_Handler(std::signal(SIGXFSZ, SIG_IGN)) {
+        getrlimit(RLIMIT_FSIZE, &m_Limit);
+        rlimit full = m_Limit;
+        full.rlim_cur = 8;
+        setrlimit(RLIMIT_FSIZE, &full);
+    }
+    ~FullDisk() {
+        setrlimit(RLIMIT_FSIZE, &m_Limit);
+        std::signal(SIGXFSZ, m_Handler);
+    }
+    FullDisk(const FullDisk&) = delete;
+    FullDisk& operator=(const FullDisk&) = delete;
+
+private:
+    rlimit m_Limit{};
+    void (*m_Handler)(int);
+};
+
 TEST_F(ProfileTest, RecordsAreAbsentUntilWrittenAndThrowWhenDamaged) {
     EXPECT_FALSE(Cookie::GetData<VersionData>(Cookie::VERSION_DATA));
     Cookie::SetData(Cookie::VERSION_DATA, VersionData{});
@@ -53,6 +79,24 @@ TEST_F(ProfileTest, ThePasswordSurvivesARestartButCannotBeRead) {
     Cookie::SetData(Cookie::USER_DATA, UserData{.Name = "nova"});
     Restart();
     EXPECT_FALSE(Cookie::HasPassword());
+}
+
+TEST_F(ProfileTest, AFullDiskKeepsTheLastAccountWholeForTheNextStart) {
+    const std::string device = DeviceInfo::UniqueIdentifier();
+    Cookie::SetData(Cookie::USER_DATA, Share(UserData{.Name = "nova", .Pwd = "sesame"}));
+    {
+        const FullDisk full;
+        const ExpectError error("Cannot save the preferences");
+        EXPECT_THROW(Cookie::SetData(Cookie::USER_DATA, Share(UserData{.Name = "vega", .Pwd = "a longer secret"})),
+                     Error);
+        Cookie::SetData(Cookie::VERSION_DATA, VersionData{});
+        EXPECT_FALSE(Preferences::Save());
+    }
+    Restart();
+    ASSERT_TRUE(Account());
+    EXPECT_EQ(Account()->Name, "nova");
+    EXPECT_EQ(Account()->Pwd, "sesame");
+    EXPECT_EQ(DeviceInfo::UniqueIdentifier(), device);
 }
 
 TEST_F(ProfileTest, APasswordStoredInTheClearIsMovedOnFirstRead) {
