@@ -157,6 +157,20 @@ TEST_F(RankEventViewTest, TheRankingPageListsTheTopAndPinsTheUnrankedPlayer) {
     EXPECT_EQ(awards->Index(), 2);
 }
 
+TEST_F(RankEventViewTest, APlayerWhoDropsOutOfANewerRankingIsShownUnranked) {
+    LogInWithPoints(500);
+    RankEventView::Create();
+    Frame();
+    AnswerRanking({{7, 3000}, {GameTest::kPlayerId, 500}});
+    ASSERT_TRUE(View()->MyRankInfo());
+    ASSERT_TRUE(View()->MyRankInfo()->m_CmdAllianceInfo);
+    EXPECT_EQ(View()->MyRankInfo()->m_CmdAllianceInfo->rank, 2);
+    AnswerRanking({{7, 3000}, {8, 2500}});
+    ASSERT_TRUE(View()->MyRankInfo());
+    EXPECT_FALSE(View()->MyRankInfo()->m_CmdAllianceInfo);
+    EXPECT_EQ(View()->MyRankInfo()->rank, CBPersonalRankInfo::kUnranked);
+}
+
 TEST_F(RankEventViewTest, AViewOpenedWhileTheEventIsNotOpenClosesAndAFailedSummaryAlerts) {
     LogIn();
     RankEventView::Create();

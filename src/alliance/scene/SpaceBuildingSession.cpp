@@ -131,8 +131,8 @@ Ptr<MapUnionBuildNode> SpaceBuildingSession::IsStarHasBuildingAndGetIt(const Ptr
     const auto proxy = SpaceBuildingConfProxy::GetInstance();
     for (const Ptr<GalaxyMapInfoVO>& cell : GalaxyService::GetInstance()->mapInfoDic().Values()) {
         const Ptr<MapUnionBuildNode>& node = cell->unionBuildNode();
-        if (!node) continue;
-        if (proxy->GetDataVOByID(node->build_id)->BuildType == star->type && SamePlace(node->position, at)) return node;
+        const auto row = node ? proxy->GetDataVOByID(node->build_id) : nullptr;
+        if (row && row->BuildType == star->type && SamePlace(node->position, at)) return node;
     }
     return nullptr;
 }

@@ -152,7 +152,7 @@ int PvPService::getUnionOccupyPVPBuilding() const {
     const int own = login->UnionID();
     const auto walk = [&](const List<Ptr<HingeStatus>>& hinges) {
         for (const Ptr<HingeStatus>& hinge : hinges) {
-            if (hinge->union_id != own || !hinge->pos) continue;
+            if (!hinge || hinge->union_id != own || !hinge->pos) continue;
             const int at = RingOnShow(hinge->pos->s);
             if (at == 0 || at == 1) ring = at;
         }
@@ -307,11 +307,11 @@ bool PvPService::ShipDesignCanBuildByStartShipID(int ssid) const {
         if (status == kReward && Now() < end - kDesignGrace && home) {
             const int own = LoginService::GetInstance()->UnionID();
             for (const Ptr<HingeStatus>& hinge : KeLaKenHingStatusList()) {
-                if (hinge->union_id != own || !hinge->pos) continue;
+                if (!hinge || hinge->union_id != own || !hinge->pos) continue;
                 const Ptr<PVPLayoutVO> galaxy = home->getPvPlayoutVO(hinge->pos->s);
                 if (!galaxy) continue;
                 const Ptr<EventVO> zone = EventProxy::GetInstance()->GetEventVOByStarNodeSysName(galaxy->sysName);
-                if ((shared ? zone->ServerDesignList : zone->DesignList).Contains(ssid)) return true;
+                if (zone && (shared ? zone->ServerDesignList : zone->DesignList).Contains(ssid)) return true;
             }
         }
     }

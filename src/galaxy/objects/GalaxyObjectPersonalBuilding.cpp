@@ -66,7 +66,10 @@ void GalaxyObjectPersonalBuilding::refreshView() {
     }
     showBuildingBars(building->status != kComplete);
     if (const auto fight = GetComponent<GalaxyObjectBuildingFight>()) fight->onBuildingChange();
-    if (m_pSpaceBuildingRangeUtil) setRanges(*SpaceBuildingConfProxy::GetInstance()->GetDataVOByID(building->build_id));
+    if (m_pSpaceBuildingRangeUtil) {
+        if (const Ptr<SpaceBuildingVO> row = SpaceBuildingConfProxy::GetInstance()->GetDataVOByID(building->build_id))
+            setRanges(*row);
+    }
     if (const auto effect = GetComponent<GalaxyBuildingEffect>()) effect->SetStatus(building->status);
 }
 

@@ -104,7 +104,8 @@ float GalaxyObjectUnionBuilding::shieldScaleFor(int resID) {
 
 float GalaxyObjectUnionBuilding::shieldScale() const {
     if (!buildInfo()) return 3;
-    return shieldScaleFor(SpaceBuildingConfProxy::GetInstance()->GetDataVOByID(buildInfo()->build_id)->ResID);
+    const Ptr<SpaceBuildingVO> row = SpaceBuildingConfProxy::GetInstance()->GetDataVOByID(buildInfo()->build_id);
+    return row ? shieldScaleFor(row->ResID) : 3;
 }
 
 void GalaxyObjectUnionBuilding::OnStart() {
@@ -212,7 +213,8 @@ void GalaxyObjectUnionBuilding::tick() {
         LoadModel();
     }
     if (building->status == kFighting || building->status == kComplete) {
-        const int regain = SpaceBuildingConfProxy::GetInstance()->GetDataVOByID(building->build_id)->ShieldRegain;
+        const Ptr<SpaceBuildingVO> row = SpaceBuildingConfProxy::GetInstance()->GetDataVOByID(building->build_id);
+        const int regain = row ? row->ShieldRegain : 0;
         const int64_t restored = std::max<int64_t>(0, now - int64_t(building->begin_time)) * regain / 60;
         const int64_t shield = std::min<int64_t>(building->shiled + restored, building->max_shiled);
         const float cover =

@@ -57,7 +57,8 @@ int CountryBattleFightingContent::GetBuffNum(const List<Ptr<CaptureBuildInfo>>& 
     int sum = 0;
     for (const Ptr<CaptureBuildInfo>& building : buildings) {
         if (!building || Now() < static_cast<int64_t>(building->col_time)) continue;
-        const int kind = SpaceBuildingConfProxy::GetInstance()->GetDataVOByID(building->build_id)->Type;
+        const auto row = SpaceBuildingConfProxy::GetInstance()->GetDataVOByID(building->build_id);
+        const int kind = row ? row->Type : 0;
         if ((kind == 1 || kind == 2) && kind - 1 < stacks.Count()) sum += stacks[kind - 1];
     }
     return sum;

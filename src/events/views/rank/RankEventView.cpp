@@ -96,9 +96,10 @@ void RankEventView::OnRankingList(const TEvent& event) {
     const Ptr<RankEventInfo> record = LiveRankEvent();
     if (!reply || !record || reply->alliance_rank_info.Empty()) return;
     const Ptr<CmdAllianceRankInfo>& ranking = reply->alliance_rank_info[0];
-    if (ranking->rank_id != record->id) return;
+    if (!ranking || ranking->rank_id != record->id) return;
     const int uid = LoginService::GetInstance()->UID();
     rankList.Clear();
+    myRankInfo = nullptr;
     List<int> uids;
     for (const Ptr<CmdAllianceInfo>& entry : ranking->alliance_info) {
         rankList.Add(RankEventRow(reply->server_id, entry, false));
