@@ -438,7 +438,7 @@ TEST_F(AllianceScreenTest, BroadcastRangesAreKeptInBoundsAndInOrder) {
     EXPECT_EQ(sent->power_max, 900000000u);
 }
 
-TEST_F(AllianceScreenTest, AMessageOfBlanksCannotBeSaved) {
+TEST_F(AllianceScreenTest, AMessageOfBlanksCannotBeSavedAndASavedOneLosesItsTrailingNewline) {
     Join(3);
     std::string saved;
     const Ref<UnionRecruitMessageView> view =
@@ -447,13 +447,13 @@ TEST_F(AllianceScreenTest, AMessageOfBlanksCannotBeSaved) {
     const auto field = view->GetNode()->Find("Panel/Panel/InputField")->GetComponent<InputField>();
     const auto button = view->GetNode()->Find("Panel/Panel/Button")->GetComponent<Button>();
     EXPECT_EQ(field->Text(), "Join us! We help each other grow and hold our ground together.");
-    field->SetText("   ");
+    field->SetText(" \n  \n");
     view->OnValueChanged();
     EXPECT_FALSE(button->Interactable());
-    field->SetText("Veterans wanted");
+    field->SetText("Veterans wanted\nMiners welcome\n");
     view->OnValueChanged();
     Tap("UnionRecruitMessageView(Clone)/Panel/Panel/Button");
-    EXPECT_EQ(saved, "Veterans wanted");
+    EXPECT_EQ(saved, "Veterans wanted\nMiners welcome");
 }
 
 TEST_F(AllianceScreenTest, ARecruitNoticeShowsTheAllianceAndLetsAPlayerWithoutOneJoin) {

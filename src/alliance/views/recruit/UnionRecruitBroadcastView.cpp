@@ -139,14 +139,13 @@ void UnionRecruitMessageView::OnStart() {
 
 void UnionRecruitMessageView::OnValueChanged() {
     m_Message = m_InputField->Text();
-    std::string blankless = m_Message;
-    std::erase(blankless, ' ');
-    m_Button->SetInteractable(!blankless.empty());
+    m_Button->SetInteractable(!Trim(m_Message).empty());
 }
 
 void UnionRecruitMessageView::OnButtonClick() {
     const Delegate<void(const std::string&)> callBack = std::exchange(m_CallBack, nullptr);
-    callBack.CallIfSet(m_Message);
+    // The box takes several lines, so Enter at the end leaves a newline behind; lines inside stay.
+    callBack.CallIfSet(Trim(m_Message));
     DestroyCanvas();
 }
 
