@@ -330,3 +330,32 @@ TEST_F(StationSceneTest, TheMiniMapMarksTheRingAndThePositionInFocus) {
 
 } // namespace
 } // namespace zen
+
+namespace zen {
+namespace {
+
+TEST_F(StationSceneTest, TheCoresRowChoosesTheCoreThoughItStandsOnTheFirstRing) {
+    Open();
+    Manager()->MoveToStation(1);
+    Pass(2);
+    ASSERT_TRUE(BuildingMainView::HasInstance());
+    const Ptr<BuildingSelectSession> session = BuildingSelectSession::GetInstance();
+    EXPECT_EQ(session->SelectBuildingPosition, 0) << "the ring as a whole, with no building in focus";
+
+    // The list's first row flies to the core, which is the ring's own model.
+    Manager()->MoveToBuilding(11);
+    Pass(2);
+    EXPECT_EQ(session->SelectStationLevel, 1);
+    EXPECT_EQ(session->SelectBuildingPosition, 11);
+    const Ref<Node> panel = BuildingMainView::GetInstance()->GetNode()->Find("BuildingPanel/BuildingInfoPanel");
+    ASSERT_TRUE(panel);
+    EXPECT_TRUE(panel->IsActive()) << "the core's panel opens, with its upgrade button";
+
+    // A flight to the ring itself afterwards is for the ring again.
+    Manager()->MoveToStation(1);
+    Pass(2);
+    EXPECT_EQ(session->SelectBuildingPosition, 0);
+}
+
+} // namespace
+} // namespace zen

@@ -191,6 +191,7 @@ void StationManager::MoveToBuilding(int nPosition) {
         [nPosition](const BaseBuildingUtil& slot) { return slot.PositionID() == nPosition; });
     if (found) {
         MoveToTarget(found);
+        if (found.As<StationUtil>()) m_CorePosition = nPosition;
         return;
     }
     const Ptr<BuildingSelectSession> session = BuildingSelectSession::GetInstance();
@@ -225,6 +226,7 @@ void StationManager::MoveToStation(int nLevel) {
 
 void StationManager::MoveToTarget(const Ref<BaseBuildingUtil>& target) {
     m_BaseStationUtil = target;
+    m_CorePosition = 0;
     if (BlockCanvas::HasInstance()) BlockCanvas::GetInstance()->Show(kBlockSeconds);
     Reschedule(kMoveDelay, &StationManager::OnMove);
 }
@@ -239,6 +241,7 @@ void StationManager::OnMove() {
         rotation = target->CameraRotation();
         if (const auto ring = target.As<StationUtil>()) {
             BuildingSelectSession::GetInstance()->ChooseStation(ring->Level());
+            if (m_CorePosition != 0) BuildingSelectSession::GetInstance()->ChooseBuilding(m_CorePosition);
         } else {
             BuildingSelectSession::GetInstance()->ChooseBuilding(target->PositionID());
         }
@@ -266,6 +269,7 @@ void StationManager::OnMoveComplete() {
     }
     if (const auto ring = target.As<StationUtil>()) {
         session->SelectStationLevel = ring->Level();
+        if (m_CorePosition != 0) session->SelectBuildingPosition = m_CorePosition;
         if (!IsMainViewOpen()) OpenMainView();
         session->Complete();
         return;

@@ -94,6 +94,9 @@ private:
     bool m_IsDrag = false;
     Vec3 m_StartPosition;
     Ref<BaseBuildingUtil> m_BaseStationUtil;
+    /// The core stands on its ring: when a flight to the ring was asked for by the core's position, the core is the
+    /// building to choose on arrival, not the ring as a whole.
+    int m_CorePosition = 0;
 };
 
 } // namespace zen
