@@ -7,6 +7,9 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include <cmath>
+#include <limits>
+
 namespace zen {
 
 namespace {
@@ -128,6 +131,9 @@ public:
         return faces;
     }
 
+    /// The smallest plate composed so far, as its shape was placed; a group round it may shrink it further.
+    float FinestPlate() const { return m_FinestPlate; }
+
 private:
     /// The first colour or seed counts, so that a model can restyle one that it uses.
     static bool Define(const Statement& statement, Scope& scope) {
@@ -197,13 +203,16 @@ private:
                               .greebles = statement.Number("greebles", 0),
                               .windows = statement.Number("windows", 0),
                               .accent = scope.Find("accent"),
-                              .window = scope.Find("window")};
-        return m_Detail == ModelDetail::Full ? Plate(faces, plating, dice) : faces;
+                              .window = scope.Find("window"),
+                              .seams = m_Detail == ModelDetail::Full};
+        m_FinestPlate = std::min(m_FinestPlate, plating.size * glm::length(glm::mat3(PlacementOf(statement))[0]));
+        return m_Detail == ModelDetail::CheckOnly ? faces : Plate(faces, plating, dice);
     }
 
     const ModelSource& m_Others;
     ModelDetail m_Detail;
     uint32_t m_ShapeCount = 0;
+    float m_FinestPlate = std::numeric_limits<float>::infinity();
 };
 
 /// Corners that agree in everything become one vertex.
@@ -238,8 +247,18 @@ Ptr<Mesh> MeshOf(const Faces& faces) {
 } // namespace model
 
 Ptr<Mesh> ComposeModel(std::string_view text, const ModelSource& others, ModelDetail detail) {
-    const model::Faces faces = model::Composer(others, detail).Compose(model::ParseScript(text), {});
-    return detail == ModelDetail::Full ? model::MeshOf(faces) : New<Mesh>();
+    const std::vector<model::Statement> script = model::ParseScript(text);
+    model::Composer composer(others, detail);
+    const model::Faces faces = composer.Compose(script, {});
+    if (detail == ModelDetail::CheckOnly) {
+        return New<Mesh>();
+    }
+    Ptr<Mesh> mesh = model::MeshOf(faces);
+    if (detail == ModelDetail::Full && std::isfinite(composer.FinestPlate())) {
+        mesh->SetCoarser(model::MeshOf(model::Composer(others, ModelDetail::Coarse).Compose(script, {})),
+                         model::SeamWidth(composer.FinestPlate()));
+    }
+    return mesh;
 }
 
 Ptr<Mesh> AssetLoader<Mesh>::Load(const AssetFile& file) {

@@ -12,7 +12,8 @@ namespace zen {
 using ModelSource = std::function<std::optional<std::string>(const std::string& path)>;
 
 enum class ModelDetail {
-    Full,
+    Full,      ///< With a coarser mesh beside it, for afar, when it has plates.
+    Coarse,    ///< Leaves out the seams between plates.
     CheckOnly, ///< Finds the mistakes, quickly, and gives an empty mesh.
 };
 

@@ -134,12 +134,17 @@ private:
         Face plate = Shrunk(cell, frame, 1.f - 2 * kSeamWidth * size / frame.Extent(), kPlateHeight * size);
         plate.paint = Chance(m_Plating.accents) ? m_Plating.accent : cell.paint;
         plate.paint = plate.paint.Shaded(m_Dice.Between(0.82f, 1.1f));
-        for (size_t a = 0; a < cell.corners.size(); ++a) {
-            const size_t b = (a + 1) % cell.corners.size();
-            m_Faces.push_back({{cell.corners[a], cell.corners[b], plate.corners[b], plate.corners[a]},
-                               cell.paint.Shaded(kSeamShade)});
+        if (m_Plating.seams) {
+            for (size_t a = 0; a < cell.corners.size(); ++a) {
+                const size_t b = (a + 1) % cell.corners.size();
+                m_Faces.push_back({{cell.corners[a], cell.corners[b], plate.corners[b], plate.corners[a]},
+                                   cell.paint.Shaded(kSeamShade)});
+            }
+            m_Faces.push_back(plate);
+        } else {
+            m_Faces.push_back({cell.corners, plate.paint});
         }
-        m_Faces.push_back(plate);
+        // What the plate carries is placed on the raised plate either way, so that both meshes roll the same dice.
 
         const bool isUpright = std::abs(frame.normal.y) < 0.5f;
         if (isUpright && Chance(m_Plating.windows)) {
@@ -188,6 +193,8 @@ private:
 };
 
 } // namespace
+
+float SeamWidth(float plateSize) { return kSeamWidth * plateSize; }
 
 Faces Plate(const Faces& faces, const Plating& plating, Dice& dice) {
     Plater plater(plating, dice);

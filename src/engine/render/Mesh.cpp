@@ -4,6 +4,7 @@
 #include "engine/render/Gl.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace zen {
 
@@ -40,6 +41,21 @@ void Mesh::ComputeNormals() {
         vertex.normal = Normalized(vertex.normal);
     }
     m_Changed = true;
+}
+
+void Mesh::SetCoarser(Ptr<Mesh> coarser, float finestDetail) {
+    m_Coarser = std::move(coarser);
+    m_FinestDetail = finestDetail;
+}
+
+float SmallestScale(const Mat4& matrix) {
+    const glm::mat3 axes(matrix);
+    return std::sqrt(std::min({glm::dot(axes[0], axes[0]), glm::dot(axes[1], axes[1]), glm::dot(axes[2], axes[2])}));
+}
+
+Mesh& Mesh::ForPixels(float pixelsPerUnit, float scale) {
+    constexpr float kUnseen = 0.5f;
+    return m_Coarser && m_FinestDetail * scale * pixelsPerUnit < kUnseen ? *m_Coarser : *this;
 }
 
 bool Mesh::Bind() {

@@ -39,6 +39,15 @@ public:
     std::span<const uint32_t> Indices() const { return m_Indices; }
     const Bounds& LocalBounds() const { return m_Bounds; }
 
+    /// A mesh that looks the same from afar with fewer triangles, and the width, in this mesh's units, of the
+    /// finest detail that only this one has.
+    void SetCoarser(Ptr<Mesh> coarser, float finestDetail);
+    const Ptr<Mesh>& Coarser() const { return m_Coarser; }
+    float FinestDetail() const { return m_FinestDetail; }
+    /// This mesh, or the coarser one when the finest detail would come out narrower than half a pixel at `scale`
+    /// times `pixelsPerUnit`.
+    Mesh& ForPixels(float pixelsPerUnit, float scale = 1);
+
     /// For the renderer: binds the mesh's buffers. True if they had to be uploaded first.
     bool Bind();
 
@@ -46,11 +55,16 @@ private:
     std::vector<MeshVertex> m_Vertices;
     std::vector<uint32_t> m_Indices;
     Bounds m_Bounds;
+    Ptr<Mesh> m_Coarser;
+    float m_FinestDetail = 0;
     bool m_Changed = true;
     GpuHandle m_VertexArray{GpuHandle::Kind::VertexArray};
     GpuHandle m_VertexBuffer{GpuHandle::Kind::Buffer};
     GpuHandle m_IndexBuffer{GpuHandle::Kind::Buffer};
 };
+
+/// The least that the matrix stretches any of its axes: how much finer a mesh's detail comes out.
+float SmallestScale(const Mat4& matrix);
 
 /// Throws unless the indices come in threes and each names a vertex.
 void CheckTriangles(std::span<const uint32_t> indices, size_t vertexCount);

@@ -7,6 +7,9 @@
 #include "engine/render/Shader.h"
 #include "engine/ui/Canvas.h"
 
+#include <cmath>
+#include <limits>
+
 namespace zen {
 
 int MeshBatch::MemberCount() const {
@@ -77,37 +80,56 @@ bool MeshBatch::Settle() {
 
 void MeshBatch::Rebuild() {
     struct Parts {
+        void Add(const Mesh& mesh, const Mat4& matrix) {
+            const glm::mat3 normals = glm::transpose(glm::inverse(glm::mat3(matrix)));
+            const bool mirrored = glm::determinant(glm::mat3(matrix)) < 0;
+            const auto base = uint32_t(vertices.size());
+            for (MeshVertex vertex : mesh.Vertices()) {
+                vertex.position = TransformPoint(matrix, vertex.position);
+                vertex.normal = Normalized(normals * vertex.normal);
+                vertices.push_back(vertex);
+            }
+            const std::span<const uint32_t> from = mesh.Indices();
+            for (size_t i = 0; i + 2 < from.size(); i += 3) {
+                indices.push_back(base + from[i]);
+                indices.push_back(base + from[mirrored ? i + 2 : i + 1]);
+                indices.push_back(base + from[mirrored ? i + 1 : i + 2]);
+            }
+        }
+
         std::vector<MeshVertex> vertices;
         std::vector<uint32_t> indices;
     };
-    std::map<std::pair<const Material*, int>, Parts> parts;
+    struct Made {
+        Parts full;
+        Parts coarse;
+        /// The finest detail, in the batch's units, that a member's coarser mesh leaves out.
+        float finest = std::numeric_limits<float>::infinity();
+    };
+    std::map<std::pair<const Material*, int>, Made> parts;
     std::map<std::pair<const Material*, int>, Ptr<Material>> materials;
     const Mat4 toLocal = glm::inverse(GetNode()->WorldMatrix());
+    const bool anyCoarser =
+        std::ranges::any_of(m_Members, [](const Member& member) { return member.joined && member.mesh->Coarser(); });
     for (const Member& member : m_Members) {
         if (!member.joined) continue;
         const std::pair key{member.material, member.layer};
-        Parts& into = parts[key];
+        Made& into = parts[key];
         materials[key] = member.drawable->SharedMaterial();
         const Mat4 matrix = toLocal * member.matrix;
-        const glm::mat3 normals = glm::transpose(glm::inverse(glm::mat3(matrix)));
-        const bool mirrored = glm::determinant(glm::mat3(matrix)) < 0;
-        const auto base = uint32_t(into.vertices.size());
-        for (MeshVertex vertex : member.mesh->Vertices()) {
-            vertex.position = TransformPoint(matrix, vertex.position);
-            vertex.normal = Normalized(normals * vertex.normal);
-            into.vertices.push_back(vertex);
-        }
-        const std::span<const uint32_t> indices = member.mesh->Indices();
-        for (size_t i = 0; i + 2 < indices.size(); i += 3) {
-            into.indices.push_back(base + indices[i]);
-            into.indices.push_back(base + indices[mirrored ? i + 2 : i + 1]);
-            into.indices.push_back(base + indices[mirrored ? i + 1 : i + 2]);
-        }
+        into.full.Add(*member.mesh, matrix);
+        const Mesh* coarser = member.mesh->Coarser().Get();
+        if (anyCoarser) into.coarse.Add(coarser ? *coarser : *member.mesh, matrix);
+        if (coarser) into.finest = std::min(into.finest, member.mesh->FinestDetail() * SmallestScale(matrix));
     }
     m_Groups.clear();
     for (auto& [key, made] : parts) {
         Group group{.material = materials[key], .layer = key.second};
-        group.mesh = New<Mesh>(std::move(made.vertices), std::move(made.indices));
+        group.mesh = New<Mesh>(std::move(made.full.vertices), std::move(made.full.indices));
+        if (std::isfinite(made.finest)) {
+            group.mesh->SetCoarser(New<Mesh>(std::move(made.coarse.vertices), std::move(made.coarse.indices)),
+                                   made.finest);
+        }
         group.bounds = group.mesh->LocalBounds();
         m_Groups.push_back(std::move(group));
     }
@@ -144,8 +166,10 @@ void MeshBatch::Draw(Painter& painter) {
     for (const Group& group : m_Groups) {
         if (painter.View().camera && !painter.View().camera->SeesLayer(group.layer)) continue;
         const Bounds bounds = group.bounds.Transformed(world);
-        if (painter.View().Sees(bounds.Center(), glm::length(bounds.Extents())))
-            painter.Draw(*group.mesh, *group.material, world);
+        if (painter.View().Sees(bounds.Center(), glm::length(bounds.Extents()))) {
+            const float pixelsPerUnit = painter.View().PixelsPerUnitAt(bounds.Center());
+            painter.Draw(group.mesh->ForPixels(pixelsPerUnit, SmallestScale(world)), *group.material, world);
+        }
     }
 }
 

@@ -39,6 +39,7 @@ private:
     struct Group {
         Ptr<Material> material;
         int layer = 0;
+        /// With the coarser meshes of its members beside it, when any has one.
         Ptr<Mesh> mesh;
         Bounds bounds;
     };

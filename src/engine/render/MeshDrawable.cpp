@@ -27,7 +27,9 @@ void MeshDrawable::Draw(Painter& painter) {
     const Bounds bounds = WorldBounds();
     const float radius = glm::length(bounds.Extents()) * (material.GetShader()->extra ? kHaloReach : 1);
     if (painter.View().Sees(bounds.Center(), radius)) {
-        painter.Draw(*GetMesh(), material, GetNode()->WorldMatrix());
+        const Mat4& world = GetNode()->WorldMatrix();
+        const float scale = SmallestScale(world);
+        painter.Draw(GetMesh()->ForPixels(painter.View().PixelsPerUnitAt(bounds.Center()), scale), material, world);
     }
 }
 

@@ -2,7 +2,10 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <numbers>
+#include <set>
+#include <tuple>
 
 namespace zen {
 namespace {
@@ -51,6 +54,33 @@ TEST(ModelComposerTest, AUsedModelTakesItsUsersSeedAndPalette) {
     EXPECT_EQ(first("use Rock").color, Color::Hex(0x00FF00));
     EXPECT_EQ(first("color hull #F00 glow=2 # red\nuse Rock").color, Color::Hex(0xFF0000));
     EXPECT_EQ(first("use Rock color=light").glow, 1);
+}
+
+TEST(ModelComposerTest, APlatedModelHasACoarserMeshWithoutSeamsInTheSameColours) {
+    const Ptr<Mesh> full = ComposeModel("seed 3\nbox 2,2,2 plates=.2 accents=.3 windows=.5 scale=2");
+    ASSERT_TRUE(full->Coarser());
+    const Mesh& coarse = *full->Coarser();
+    EXPECT_FALSE(coarse.Coarser());
+    EXPECT_NEAR(full->FinestDetail(), 0.018f * 0.2f * 2, 1e-5f);
+    EXPECT_LT(coarse.Indices().size() * 2, full->Indices().size());
+    EXPECT_NEAR(VolumeOf(coarse), VolumeOf(*full), VolumeOf(*full) * 0.02f);
+    EXPECT_LT(glm::length(coarse.LocalBounds().Size() - full->LocalBounds().Size()), 0.01f);
+
+    // The same dice paint the same plates and light the same windows.
+    const auto colours = [](const Mesh& mesh) {
+        std::set<std::tuple<float, float, float>> found;
+        for (const MeshVertex& vertex : mesh.Vertices()) found.emplace(vertex.color.r, vertex.color.g, vertex.color.b);
+        return found;
+    };
+    const auto fullColours = colours(*full);
+    const auto coarseColours = colours(coarse);
+    EXPECT_GT(coarseColours.size(), 20u);
+    EXPECT_TRUE(std::ranges::includes(fullColours, coarseColours));
+
+    EXPECT_FALSE(ComposeModel("box 2,2,2")->Coarser());
+    EXPECT_EQ(&full->ForPixels(1), &coarse);
+    EXPECT_EQ(&full->ForPixels(1000), full.Get());
+    EXPECT_EQ(&full->ForPixels(1000, 0.01f), &coarse);
 }
 
 TEST(ModelComposerTest, AMistakeIsNamedWithItsLine) {

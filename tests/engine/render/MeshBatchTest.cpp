@@ -1,5 +1,6 @@
 #include "engine/render/MeshBatch.h"
 #include "engine/Engine.h"
+#include "engine/model/ModelComposer.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Frame.h"
 #include "engine/render/Material.h"
@@ -73,6 +74,36 @@ TEST_F(MeshBatchTest, ALayerThatACameraDoesNotSeeIsLeftOutAndAGoneBatchLetsGo) {
     m_Batch->SetEnabled(false);
     EXPECT_EQ(DrawCalls(), 2);
     for (const Ref<Node>& part : m_Parts) EXPECT_FALSE(part->GetComponent<MeshDrawable>()->IsBatched());
+}
+
+TEST_F(MeshBatchTest, AFarBatchDrawsTheCoarserMeshesOfItsMembersAndANearOneTheFullOnes) {
+    const Ptr<Mesh> plated = ComposeModel("box 1,1,1 plates=.5 windows=.5");
+    ASSERT_TRUE(plated->Coarser());
+    for (const Ref<Node>& part : m_Parts) part->GetComponent<MeshDrawable>()->SetMesh(plated);
+    const auto drawnTriangles = [this] {
+        m_Engine.Step();
+        m_Frame.Record();
+        size_t triangles = 0;
+        for (const Frame::Pass& pass : m_Frame.Passes()) {
+            for (const Frame::Command& command : m_Frame.Commands(pass)) {
+                if (command.mesh) triangles += command.mesh->Indices().size() / 3;
+            }
+        }
+        return triangles;
+    };
+    const size_t full = 3 * plated->Indices().size() / 3;
+    const size_t coarse = 3 * plated->Coarser()->Indices().size() / 3;
+    EXPECT_EQ(drawnTriangles(), coarse);
+    Settle();
+    EXPECT_EQ(drawnTriangles(), coarse);
+
+    Scene::FindComponent<Camera>()->GetNode()->SetPosition({0, 0, -2.5f});
+    EXPECT_EQ(drawnTriangles(), full);
+    // A member that moves draws itself, by the same rule.
+    m_Parts[1]->SetLocalPosition({0, 0, -1.5f});
+    EXPECT_EQ(drawnTriangles(), full);
+    Scene::FindComponent<Camera>()->GetNode()->SetPosition({0, 0, -20});
+    EXPECT_EQ(drawnTriangles(), coarse);
 }
 
 } // namespace
