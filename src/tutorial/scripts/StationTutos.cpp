@@ -71,8 +71,8 @@ Ref<Node> StationTuto::StationModel() const {
     return {};
 }
 
-List<Ref<Node>> StationTuto::ListEntries() const {
-    const Ref<Node> list = Found(step3Path);
+List<Ref<Node>> StationTuto::ListEntries(std::string_view listPath) {
+    const Ref<Node> list = Found(listPath);
     if (!list) return {};
     List<Ref<Node>> entries;
     for (const Ref<BuildingRender>& render : list->GetComponentsInChildren<BuildingRender>(Search::All)) {
@@ -191,7 +191,7 @@ bool UpgradeTuto::checkStep4() {
 bool UpgradeTuto::checkStep3() {
     // Our building view keeps its info panel hidden until an entry is chosen; hidden, it shows no building either.
     if (!InStation() || !Found(step3Path) || InRange(InfoPanelRow())) return false;
-    for (const Ref<Node>& entry : ListEntries()) {
+    for (const Ref<Node>& entry : ListEntries(step3Path)) {
         const Ptr<BuildingBaseInfo> building = EntryBuilding(entry);
         if (!building || !InRange(building->type)) continue;
         SetcurrentStep(3);
@@ -401,7 +401,7 @@ bool Tuto26::checkStep4() {
     if (!BuildingMainView::HasInstance() || !Found(step4Path)) return false;
     if (BuildingSelectSession::GetInstance()->SelectStationLevel != kSecondRing) return false;
     const auto buildings = BuildingService::Existing();
-    for (const Ref<Node>& entry : ListEntries()) {
+    for (const Ref<Node>& entry : ListEntries(step4Path)) {
         const auto render = entry->GetComponent<BuildingRender>();
         const Ptr<BuildingSlot> slot = render ? render->data().As<BuildingSlot>() : nullptr;
         if (!entry->IsActive() || !slot || slot->IsSpecial) continue;

@@ -21,8 +21,8 @@ public:
 protected:
     /// The station's model on the first ring, once it is shown.
     Ref<Node> StationModel() const;
-    /// The entries of the building list, nested ones too, that have a building renderer.
-    List<Ref<Node>> ListEntries() const;
+    /// The entries of the building list at `listPath`, nested ones too, that have a building renderer.
+    static List<Ref<Node>> ListEntries(std::string_view listPath);
     /// The building that a list entry stands for: its slot's, or the station's own for an entry without a slot.
     static Ptr<struct BuildingBaseInfo> EntryBuilding(const Ref<Node>& entry);
     /// The entry shows an empty slot.
