@@ -101,6 +101,14 @@ TEST_F(TutorialTest, TextRowsSplitIntoLinesAndAreFoundByLessonAndStep) {
     EXPECT_FALSE(table->isLastStep(*first));
     EXPECT_TRUE(table->isLastStep(*table->getSubTutoVO(kLesson, 4)));
     EXPECT_EQ(table->getSubTutos(kLesson).Count(), 4);
+
+    // The lessons find the mission that ends them on their step 1, shown or not.
+    for (const Ptr<SubTutoVO>& row : table->GetDataVOList()) {
+        if (row->MissionID < 1) continue;
+        const Ptr<SubTutoVO> stepOne = table->getSubTutoVO(row->tutoID, 1);
+        ASSERT_TRUE(stepOne) << "lesson " << row->tutoID << " names a mission but has no step 1";
+        EXPECT_EQ(stepOne->MissionID, row->MissionID) << "lesson " << row->tutoID << ", row " << row->ID;
+    }
 }
 
 TEST_F(TutorialTest, SunLooksAreReadAndNoneIsPickedWithoutAVariant) {
@@ -551,6 +559,13 @@ TEST_F(TutorialTest, TheAttackLessonPointsAtTheGalaxyButtonOnlyWithAFleetAndTheQ
     ASSERT_TRUE(pointer);
     EXPECT_FLOAT_EQ(pointer->setscale, 1.5f);
     EXPECT_EQ(pointer->ATutoId, 17);
+    EXPECT_EQ(GuideRequests(), 0);
+
+    Login()->Home()->mission_info->base_got_mission.Add(1037);
+    Receive(CmdRspNoticeMissionComplete{});
+    Pass(0.5);
+    EXPECT_FALSE(lesson) << "the claimed goal of the lesson ends it";
+    EXPECT_EQ(LastSent<CmdReqGuideSet>()->guide_id, 17);
 }
 
 TEST_F(TutorialTest, TheScoutLessonMadeOutsideTheStarCloudPointsAtItsButtonAndListsNoGalaxies) {

@@ -91,9 +91,12 @@ Tuto17::Tuto17() { tutoID = 17; }
 bool Tuto17::HaveAllShipTypeInFleet() const { return AllShipTypesManned(Found(step4RenderPPath), step4TextPath); }
 
 void Tuto17::checkStepStart() {
-    if (checkStep14() || checkStep13() || checkStep12() || checkStepZoomOut() || checkStep11()) return;
+    if (checkAttackWarning() || checkStep14() || checkStep13() || checkStep12() || checkStepZoomOut() || checkStep11())
+        return;
     SetcurrentStep(0);
 }
+
+bool Tuto17::checkAttackWarning() { return InGalaxy() && HasFleet() && AlertAsks(); }
 
 bool Tuto17::checkStep14() {
     if (!InGalaxy() || !HasFleet()) return false;

@@ -59,6 +59,8 @@ public:
     std::string step4TextPath = "Num";
 
 private:
+    /// While the warning before the attack asks, the step stays as it is.
+    bool checkAttackWarning();
     bool checkStep11();
     bool checkStep12();
     bool checkStep13();

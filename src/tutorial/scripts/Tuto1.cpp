@@ -63,11 +63,11 @@ Tuto1::Tuto1() { tutoID = 1; }
 void Tuto1::checkStepStart() {
     using Check = bool (Tuto1::*)();
     static constexpr Check kChecks[] = {
-        &Tuto1::checkStep14,        &Tuto1::checkStep13,    &Tuto1::checkStep12,       &Tuto1::checkStep11,
-        &Tuto1::checkStep10,        &Tuto1::checkStep9Plus, &Tuto1::checkStep9,        &Tuto1::checkStep8,
-        &Tuto1::checkStep7,         &Tuto1::checkStep6,     &Tuto1::checkStep4,        &Tuto1::checkStep3,
-        &Tuto1::checkStep2,         &Tuto1::checkStep1,     &Tuto1::checkStepShowArmy, &Tuto1::checkStepShowCity,
-        &Tuto1::checkStepGoToGalaxy};
+        &Tuto1::checkAttackWarning, &Tuto1::checkStep14,        &Tuto1::checkStep13,    &Tuto1::checkStep12,
+        &Tuto1::checkStep11,        &Tuto1::checkStep10,        &Tuto1::checkStep9Plus, &Tuto1::checkStep9,
+        &Tuto1::checkStep8,         &Tuto1::checkStep7,         &Tuto1::checkStep6,     &Tuto1::checkStep4,
+        &Tuto1::checkStep3,         &Tuto1::checkStep2,         &Tuto1::checkStep1,     &Tuto1::checkStepShowArmy,
+        &Tuto1::checkStepShowCity,  &Tuto1::checkStepGoToGalaxy};
     for (const Check check : kChecks) {
         if ((this->*check)()) return;
     }
@@ -83,6 +83,8 @@ bool Tuto1::HaveChoosedShipTypeInFleet() const {
     const Ref<FleetPanel> panel = DockFleetPanel();
     return panel && panel->clickedBottomFleetArmyVO() && panel->clickedBottomFleetArmyVO()->fleetedNum() > 0;
 }
+
+bool Tuto1::checkAttackWarning() { return InGalaxy() && HasFleet() && AlertAsks(); }
 
 bool Tuto1::checkStep14() {
     if (!InGalaxy() || !Found(step14Path) || !HasFleet()) return false;

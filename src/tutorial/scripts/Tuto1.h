@@ -65,6 +65,8 @@ protected:
     void OnUpdate() override;
 
 private:
+    /// While the warning before the attack asks, the step stays as it is.
+    bool checkAttackWarning();
     bool checkStepGoToGalaxy();
     bool checkStepShowCity();
     bool checkStepShowArmy();

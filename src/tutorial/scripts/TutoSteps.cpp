@@ -8,6 +8,7 @@
 #include "fleet/views/ChooseArmyView.h"
 #include "galaxy/scene/GalaxySession.h"
 #include "startup/LevelNameEnum.h"
+#include "ui/view/IconAlert.h"
 
 namespace zen::TutoSteps {
 namespace {
@@ -33,6 +34,8 @@ bool HasFleet() {
     const auto fleets = FleetManageService::Existing();
     return fleets && !fleets->getFleetList().Empty();
 }
+
+bool AlertAsks() { return IconAlert::HasInstance(); }
 
 Ref<Node> World() { return Scene::FindWithTag("World"); }
 

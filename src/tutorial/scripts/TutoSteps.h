@@ -16,6 +16,9 @@ bool InStarCloud();
 Ref<Node> Found(std::string_view path);
 /// The player has at least one fleet.
 bool HasFleet();
+/// A question is up that the player must answer first, such as the warning before an attack on a stronger foe. The
+/// lessons that lead to an attack keep their step meanwhile, so that an earlier step's line does not come back over it.
+bool AlertAsks();
 /// The object tagged "World" of the map scenes.
 Ref<Node> World();
 /// Whether the galaxy camera is zoomed in; none outside a galaxy scene.
