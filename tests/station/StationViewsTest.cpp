@@ -259,10 +259,12 @@ TEST_F(StationViews, TheMainViewFollowsTheFocus) {
     Settle();
     Shot("main");
     const auto view = BuildingMainView::GetInstance();
+    EXPECT_EQ(TextAt("BuildingPanel/Header/Text"), "Station Core") << "the ring's name, not the core's";
     EXPECT_EQ(view->InfoPanel()->BuildingBaseInfo()->pos, 12);
     EXPECT_TRUE(view->InfoPanel()->GetNode()->IsActive());
-    BuildingSelectSession::GetInstance()->ChooseStation(1);
+    BuildingSelectSession::GetInstance()->ChooseStation(2);
     Settle();
+    EXPECT_EQ(TextAt("BuildingPanel/Header/Text"), "Habitat Ring");
     EXPECT_FALSE(view->InfoPanel()->GetNode()->ActiveSelf());
     view->DestroyCanvas();
     Settle();

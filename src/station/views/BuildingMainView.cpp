@@ -176,7 +176,10 @@ void BuildingMainView::OnChooseStation(int nLevel) {
         return;
     }
     const int id = BuildingSelectSession::GetStationID(nLevel);
-    m_Text->SetText(BuildingConfProxy::GetInstance()->GetDataVOByID(id)->Name);
+    // The core's rows are named after the core and its level; the title names the ring, as its label in the scene
+    // does. The row's id has the level brought into the range of the rings.
+    const int level = id - BuildingSelectSession::GetStationID(1) + 1;
+    m_Text->SetText(LM::GetText(fmt::format("station@Ring{}", level)));
     const auto ring = StationBuildingConfProxy::GetInstance()->GetDataVOByID(id);
     List<Value> slots;
     if (ring->PlusModuleSlots != 0) slots.Add(New<BuildingSlot>(nLevel * 10, true));

@@ -2,6 +2,7 @@
 
 #include "base/Strings.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Collider.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Scene.h"
 #include "engine/text/Markup.h"
@@ -54,10 +55,12 @@ bool HasName(const Node& node, std::string_view name) {
     return own == name || name == "*";
 }
 
+bool OnScreen(Vec2 point) { return Rect::FromCorners({}, Screen::Size()).Contains(point); }
+
 Spot WorldSpot(const Node& node) {
     const Ref<Camera> camera = Camera::Main();
     const Vec3 point = camera ? camera->WorldToScreenPoint(node.Position()) : Vec3();
-    if (point.z <= 0 || !Rect::FromCorners({}, Screen::Size()).Contains(Vec2(point))) return {{}, "is off the screen"};
+    if (point.z <= 0 || !OnScreen(Vec2(point))) return {{}, "is off the screen"};
     return {Vec2(point)};
 }
 
@@ -67,11 +70,46 @@ bool Reaches(const Node& hit, const Node& node) {
     return hit.IsWithin(node) || node.IsWithin(control ? *control->GetNode() : hit);
 }
 
+/// Where the box appears on the screen, or none when a corner of it is behind the camera.
+std::optional<Rect> ScreenRect(const Camera& camera, const Bounds& box) {
+    std::optional<Rect> rect;
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec3 world{corner & 1 ? box.max.x : box.min.x, corner & 2 ? box.max.y : box.min.y,
+                         corner & 4 ? box.max.z : box.min.z};
+        const Vec3 point = camera.WorldToScreenPoint(world);
+        if (point.z <= 0) return std::nullopt;
+        rect = rect ? Rect::FromCorners(glm::min(rect->Min(), Vec2(point)), glm::max(rect->Max(), Vec2(point)))
+                    : Rect::FromCorners(Vec2(point), Vec2(point));
+    }
+    return rect;
+}
+
+/// A place on one of the object's colliders that nothing on the interface covers and where a ray from the camera
+/// meets that object first: what a player taps when a label or a floating button sits over the object's middle.
+std::optional<Vec2> UncoveredColliderPlace(Node& node) {
+    const Ref<Camera> camera = Camera::Main();
+    if (!camera) return std::nullopt;
+    for (const Ref<Collider>& collider : node.GetComponentsInChildren<Collider>()) {
+        if (!collider->Enabled()) continue;
+        const std::optional<Rect> rect = ScreenRect(*camera, collider->WorldBounds());
+        if (!rect) continue;
+        for (const Vec2& place : kTouchPlaces) {
+            const Vec2 point = rect->Min() + rect->Size() * place;
+            if (!OnScreen(point) || HitTest::Top(point)) continue;
+            const std::optional<RayHit> hit = Collider::RayCast(camera->ScreenPointToRay(point));
+            if (hit && hit->node && hit->node->IsWithin(node)) return point;
+        }
+    }
+    return std::nullopt;
+}
+
 Spot TouchSpot(Node& node) {
     if (!IsInterface(node)) {
         const Spot spot = WorldSpot(node);
         const Ref<Node> cover = spot.problem.empty() ? HitTest::Top(spot.point) : nullptr;
-        return cover && !cover->IsWithin(node) ? Spot{{}, "is covered by " + cover->Path()} : spot;
+        if (spot.problem.empty() && (!cover || cover->IsWithin(node))) return spot;
+        if (const std::optional<Vec2> place = UncoveredColliderPlace(node)) return {*place};
+        return cover ? Spot{{}, "is covered by " + cover->Path()} : spot;
     }
     const std::optional<Rect> rect = HitTest::VisibleRect(node);
     if (!rect) return {{}, "has no area"};
