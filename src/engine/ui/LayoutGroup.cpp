@@ -167,6 +167,8 @@ GridLayout::Shape GridLayout::ShapeFor(int count) const {
         shape.columns = std::max(DivideUp(count, m_Rows), 1);
     } else {
         if (m_Columns <= 0) shape.columns = ToInt(Divide(width + m_Spacing.x + kSlack, m_Cell.x + m_Spacing.x));
+        // A row of set cells that a few children leave part empty is only as wide as they are, so that it aligns.
+        if (m_Columns > 0 && m_Cell.x > 0) shape.columns = std::min(shape.columns, count);
         shape.columns = std::max(shape.columns, 1);
         shape.rows = DivideUp(count, shape.columns);
     }

@@ -136,7 +136,7 @@ public:
     void SetCellSize(Vec2 size) { ChangeShape(m_Cell, size); }
     Vec2 Spacing() const { return m_Spacing; }
     void SetSpacing(Vec2 spacing) { ChangeShape(m_Spacing, spacing); }
-    /// 0 takes as many as fit.
+    /// 0 takes as many as fit. With a set cell width, fewer children than columns make a narrower grid.
     void SetColumns(int columns) { ChangeShape(m_Columns, columns); }
     void SetRows(int rows) { ChangeShape(m_Rows, rows); }
 

@@ -60,13 +60,21 @@ void AspectFitter::Apply() {
     if (m_Mode == Mode::WidthFromHeight) return node.SetSize({node.Size().y * m_Ratio, node.Size().y});
     if (!node.Parent()) return;
 
-    // Stretched anchors make the node follow its parent's size, which brings this rule back when that changes.
-    node.SetAnchors({0, 0}, {1, 1});
-    node.SetAnchoredPosition({});
-    const Vec2 room = node.Parent()->Size();
+    if (!m_Room) {
+        const bool stretched = node.AnchorMin() == Vec2{0, 0} && node.AnchorMax() == Vec2{1, 1};
+        const Vec2 low = stretched ? node.AnchoredPosition() - node.SizeDelta() * node.Pivot() : Vec2{};
+        m_Room.emplace(low, stretched ? low + node.SizeDelta() : Vec2{});
+    }
+    const auto [low, high] = *m_Room;
+    const Vec2 outer = node.Parent()->Size();
+    const Vec2 room = outer - low + high;
     const float height =
         m_Mode == Mode::Inside ? std::min(room.y, room.x / m_Ratio) : std::max(room.y, room.x / m_Ratio);
-    node.SetSize({height * m_Ratio, height});
+    const Vec2 size{height * m_Ratio, height};
+    const Vec2 middle = (low + outer + high) / 2.f;
+    // Stretched anchors make the node follow its parent's size, which brings this rule back when that changes.
+    node.SetAnchors({0, 0}, {1, 1});
+    node.SetOffsets(middle - size / 2.f, middle + size / 2.f - outer);
 }
 
 } // namespace zen

@@ -33,7 +33,8 @@ private:
     Vec2 m_LastWanted{-1, -1};
 };
 
-/// Keeps its node's proportions.
+/// Keeps its node's proportions. Inside and Cover fit the node, centred, to its parent's rectangle less the margins
+/// that it was stretched with when the rule first ran.
 class AspectFitter final : public LayoutRule {
 public:
     enum class Mode {
@@ -58,6 +59,8 @@ private:
 
     Mode m_Mode = Mode::Inside;
     float m_Ratio = 1;
+    /// The offsets of the room's lower left and upper right corners from the parent's.
+    std::optional<std::pair<Vec2, Vec2>> m_Room;
 };
 
 } // namespace zen

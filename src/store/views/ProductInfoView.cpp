@@ -30,6 +30,8 @@ namespace {
 
 constexpr char kContent[] = "Panel/Panel/Panel/Scroll View/Viewport/Content/";
 constexpr int kGiftModulus = 1000;
+/// Between the alliance gift's row and the contents below it.
+constexpr float kGiftRowGap = 8;
 
 Ref<SimpleVList> ListAt(const Node& root, std::string_view name) {
     const Ref<Node> node = root.Find(std::string(kContent) + std::string(name));
@@ -121,6 +123,11 @@ void ProductInfoView::OnStart() {
         const Ptr<ItemVO> gift =
             pack->UnionGiftID != 0 ? ItemConfProxy::GetInstance()->FindDataVO(pack->UnionGiftID) : nullptr;
         if (m_GiftPanel) m_GiftPanel->SetActive(bool(gift));
+        // Without an alliance gift the contents take the place of its row.
+        if (const Ref<Node> contents = GetNode()->Find("Panel/Panel/Panel"); contents && m_GiftPanel && !gift) {
+            const Vec2 raise{0, m_GiftPanel->Size().y + kGiftRowGap};
+            contents->SetOffsets(contents->OffsetMin(), contents->OffsetMax() + raise);
+        }
         if (gift) {
             if (m_GiftIconImage) TResources::LoadSprite(m_GiftIconImage, gift->Icon());
             if (m_GiftText) m_GiftText->SetText(gift->Name + " " + LM::GetText("com@NumValue", pack->UnionGiftCount));

@@ -1,6 +1,7 @@
 #include "engine/ui/InterfaceTest.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/LayoutItem.h"
+#include "engine/ui/SizeFitter.h"
 
 namespace zen {
 namespace {
@@ -81,12 +82,35 @@ TEST_F(LayoutTest, GridsWrapShareTheirWidthOrRunInColumns) {
     }
 }
 
+TEST_F(LayoutTest, AGridOfSetColumnsCentresAShortRow) {
+    Show(R"(<Node name="Grid" anchor="top-left" size="320 100"><GridLayout cell="100 50" columns="4" spacing="10"
+              align="top"/><Node name="One"/><Node name="Two"/></Node>)");
+    EXPECT_EQ(ScreenRect("Grid/One"), (Rect{55, 670, 100, 50}));
+    EXPECT_EQ(ScreenRect("Grid/Two"), (Rect{165, 670, 100, 50}));
+    At("Grid")->Child(1)->Destroy();
+    Layout::Flush();
+    EXPECT_EQ(ScreenRect("Grid/One"), (Rect{110, 670, 100, 50}));
+}
+
 TEST_F(LayoutTest, AnAspectFitterFollowsTheScreen) {
     Show(R"(<Node name="Art"><AspectFitter mode="cover" ratio="2"/></Node>)");
     EXPECT_EQ(At("Art")->Size(), Vec2(1440, 720));
     m_Engine.Resize(1024, 768);
     m_Engine.Step();
     EXPECT_EQ(At("Art")->Size(), Vec2(1920, 960));
+}
+
+TEST_F(LayoutTest, AnAspectFitterKeepsItsMarginsAndStaysCentred) {
+    Show(R"(<Node name="Page" anchor="bottom-left" size="1000 300">
+              <Node name="Art" anchor="stretch" margin="10 20 30 40"><AspectFitter mode="inside" ratio="2"/></Node>
+            </Node>)");
+    EXPECT_EQ(ScreenRect("Page/Art"), (Rect{250, 40, 480, 240}));
+    At("Page")->SetSize({400, 300});
+    Layout::Flush();
+    EXPECT_EQ(ScreenRect("Page/Art"), (Rect{10, 70, 360, 180}));
+    At<AspectFitter>("Page/Art")->SetMode(AspectFitter::Mode::Cover);
+    Layout::Flush();
+    EXPECT_EQ(ScreenRect("Page/Art"), (Rect{-50, 40, 480, 240}));
 }
 
 } // namespace

@@ -96,6 +96,7 @@ void ModulePanel::RefreshList() {
     if (!moduleList) return;
     const List<Ptr<AdvancedModuleVO>>* modules = resultModulList.Find(currentTabIndex + 1);
     moduleList->SetDataProvider(modules ? *modules : List<Ptr<AdvancedModuleVO>>());
+    if (const Ref<Node> empty = GetNode()->Find("ListPanel/Empty")) empty->SetActive(!moduleList->hasData());
 }
 
 void ModulePanel::RefreshMatirals() {
