@@ -116,8 +116,8 @@ void UnionFightEventView::FillLists() {
 
 void UnionFightEventView::RefreshView() {
     SetText(m_TitleText, LMForConf::GetText("pirates_rise_title"));
-    SetText(m_SimpleText, LMForConf::GetText("pirates_rise_abstract"));
-    SetText(m_DetailText, LMForConf::GetText("pirates_rise_desc"));
+    SetText(m_SimpleText, LM::Replace(LMForConf::GetText("pirates_rise_abstract")));
+    SetText(m_DetailText, LM::Replace(LMForConf::GetText("pirates_rise_desc")));
     const auto login = LoginService::GetInstance();
     const bool member = login->HasUnion();
     if (member && m_UnionIcon)
