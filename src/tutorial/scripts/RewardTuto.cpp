@@ -1,6 +1,7 @@
 #include "tutorial/scripts/RewardTuto.h"
 
 #include "engine/scene/Scene.h"
+#include "engine/ui/Canvas.h"
 #include "login/LoginService.h"
 #include "missions/model/MissionService.h"
 #include "missions/tables/MissionConfProxy.h"
@@ -21,6 +22,8 @@ constexpr int kTargetMission = 2002;
 constexpr int kStoryInstance = 1;
 /// On the flag at the left end of the mission button, clear of its text.
 constexpr Vec3 kMissionButtonOffset{-180, 0, 0};
+/// The views' close buttons sit at the top of the screen: the arrow points up at them from below.
+constexpr float kFromBelow = 180;
 
 bool LoggedIn() {
     const auto login = LoginService::Existing();
@@ -32,6 +35,23 @@ bool PointsNow(std::string_view path) {
     const Ref<Node> node = Scene::Find(path);
     const Ref<Script> script = node ? node->GetComponent<Script>() : Ref<Script>();
     return script && script->TutoIsActive;
+}
+
+/// Of the open views' buttons, the one on the view in front: each can be opened over the others.
+Ref<Node> Frontmost(std::initializer_list<Ref<Node>> buttons) {
+    Ref<Node> front;
+    int frontDepth = -1;
+    const std::span<Canvas* const> canvases = Canvas::InDrawOrder();
+    for (const Ref<Node>& button : buttons) {
+        const Ref<Canvas> canvas = button ? Canvas::RootOf(*button) : Ref<Canvas>();
+        const auto at = std::ranges::find(canvases, canvas.Get());
+        const int depth = at == canvases.end() ? 0 : static_cast<int>(at - canvases.begin());
+        if (button && depth > frontDepth) {
+            front = button;
+            frontDepth = depth;
+        }
+    }
+    return front;
 }
 
 } // namespace
@@ -91,11 +111,10 @@ void Tuto15::checkStepStart() {
 bool Tuto15::checkBattleReward() { return PointStep(5, Found(HeroAlertBtn)); }
 
 bool Tuto15::checkCloseBuildingView() {
-    Ref<Node> close = Found(step5Path_B);
-    if (!close) close = Found(step5Path_S);
+    const Ref<Node> close = Frontmost({Found(step5Path_B), Found(step5Path_S), Found(step5Path_R), Found(step5Path_Q)});
     if (!close || !HaveMissionCanGet() || Yielding() || !isMissionPanelActive()) return false;
     SetcurrentStep(4);
-    highLightObj(close);
+    highLightObj(close, {}, kFromBelow);
     TutoIsActive = true;
     return true;
 }
@@ -104,7 +123,7 @@ bool Tuto15::checkCloseMissionView() {
     const Ref<Node> close = Found(step4Path);
     if (!close || !HaveTutoMissionActive() || !isMissionPanelActive()) return false;
     SetcurrentStep(4);
-    highLightObj(close);
+    highLightObj(close, {}, kFromBelow);
     TutoIsActive = true;
     return true;
 }

@@ -39,6 +39,9 @@ public:
     std::string step4Path = "MissionView(Clone)/ViewTopUI/Panel/CloseBtn/Panel";
     std::string step5Path_B = "BuildingMainView(Clone)/CloseBtn";
     std::string step5Path_S = "ShipBuildView(Clone)/ViewTopUI/Panel/CloseBtn/Panel";
+    /// The research tree and the side panel's overview hide the mission button too.
+    std::string step5Path_R = "ResearchView(Clone)/ViewTopUI/Panel/CloseBtn/Panel";
+    std::string step5Path_Q = "QuickHintInfoView(Clone)/ViewTopUI/Panel/CloseBtn/Panel";
     std::string Tuto16Path = "Tuto16";
     std::string Tuto19Path = "Tuto19";
     std::string HeroAlert = "BattleRewardView(Clone)";
