@@ -113,6 +113,7 @@ TEST_F(ConnectionTest, TheSceneGuardActsOnlyWithoutALiveLogin) {
 
     Disconnect();
     Node::Create("Guard")->AddComponent<CheckSocketConnected>();
+    EXPECT_TRUE(Login()->IsLogined()) << "the rest of the scene still comes to life with the player it was made for";
     Frame();
     EXPECT_EQ(Scene::ActiveName(), "ReconnectingScene");
     EXPECT_FALSE(Login()->IsLogined());
