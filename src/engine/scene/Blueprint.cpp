@@ -32,16 +32,23 @@ void SetAnchors(Placement& placement, std::string_view text) {
     if (named) placement.pivot = (preset->min + preset->max) / 2;
 }
 
-/// "left top right bottom", "sides top-and-bottom" or "all round". Only a stretched axis has margins.
+/// "left top right bottom", "sides top-and-bottom" or "all round". A stretched axis takes both of its margins; a
+/// node that runs along an edge, as "stretch-top" does, is also moved in from that edge by the margin there.
 void SetMargins(Placement& placement, std::string_view text) {
     Vec4 margins = ParseVectorField(text, 2, 4, true);
     if (Words(text).Count() == 2) margins = {margins.x, margins.y, margins.x, margins.y};
     const Vec2 low{margins.x, margins.w};
     const Vec2 high{margins.z, margins.y};
+    const auto stretches = [&](int axis) { return placement.anchorMin[axis] != placement.anchorMax[axis]; };
     for (int axis = 0; axis < 2; ++axis) {
-        if (placement.anchorMin[axis] == placement.anchorMax[axis]) continue;
-        placement.sizeDelta[axis] = -low[axis] - high[axis];
-        placement.position[axis] = glm::mix(low[axis], -high[axis], placement.pivot[axis]);
+        if (stretches(axis)) {
+            placement.sizeDelta[axis] = -low[axis] - high[axis];
+            placement.position[axis] = glm::mix(low[axis], -high[axis], placement.pivot[axis]);
+        } else if (stretches(1 - axis) && placement.anchorMin[axis] == 0) {
+            placement.position[axis] += low[axis];
+        } else if (stretches(1 - axis) && placement.anchorMin[axis] == 1) {
+            placement.position[axis] -= high[axis];
+        }
     }
 }
 

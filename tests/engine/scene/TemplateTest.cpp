@@ -86,6 +86,18 @@ TEST_F(TemplateTest, BuildsFieldsLinksHandlersAndIncludes) {
     EXPECT_TRUE(Make("<kit.BigLever><Node name='X'/></kit.BigLever>")->Find("Base/Body/X"));
 }
 
+TEST_F(TemplateTest, MarginsMoveANodeInFromTheEdgeItRunsAlong) {
+    const auto root = Make(R"(<Node size="200 100">
+        <Node name="Top" anchor="stretch-top" size="0 20" margin="10 8 30 40"/>
+        <Node name="Left" anchor="stretch-left" pos="2 0" size="50 0" margin="16 4"/>
+        <Node name="Corner" anchor="top-left" size="20 20" margin="16"/></Node>)");
+    EXPECT_EQ(root->Find("Top")->OffsetMin(), Vec2(10, -28));
+    EXPECT_EQ(root->Find("Top")->OffsetMax(), Vec2(-30, -8));
+    EXPECT_EQ(root->Find("Left")->OffsetMin(), Vec2(18, 4));
+    EXPECT_EQ(root->Find("Left")->Size(), Vec2(50, 92));
+    EXPECT_EQ(root->Find("Corner")->AnchoredPosition(), Vec2());
+}
+
 TEST_F(TemplateTest, AnIncludeBuildsOnWhatItsOwnRootIncludes) {
     files.Set("kit/Console", R"(<kit.BigLever><Console steps="1"/></kit.BigLever>)");
     const auto root = Make(R"(<Node size="200 100">
