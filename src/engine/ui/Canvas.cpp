@@ -4,7 +4,9 @@
 #include "engine/render/Roster.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Time.h"
 #include "engine/ui/CanvasWalk.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/Widget.h"
 
 namespace zen {
@@ -206,18 +208,46 @@ bool Canvas::Build(const Viewpoint& view) {
     m_SheetsInUse = 0;
     m_HidesAllBehind = false;
     m_Materials.clear();
+    const bool overTheWorld = root.m_Space != Space::World;
+    m_Cover.clear();
+    m_CoverRevision = m_BuiltRevision;
+    m_CoverFrame = Time::Frame();
     CanvasWalk::Run(*this, [&](const CanvasState& state) {
         if (state.alpha <= 0) return false;
         if (state.widget) {
             m_HidesAllBehind |= HidesAllBehind(root, state);
             AimPainter(root, state, view);
             DrawWidget(*state.widget, state);
+            if (overTheWorld) AddToCover(state);
         }
         return true;
     });
     // Lists left over from a larger build would hold on to their textures.
     for (size_t i = m_SheetsInUse; i < m_Sheets.size(); ++i) m_Sheets[i].list.Clear();
     return true;
+}
+
+std::span<const Rect> Canvas::Cover() {
+    const uint32_t revision = Root().GetNode()->SubtreeRevision();
+    if (m_CoverRevision == revision || m_CoverFrame >= Time::Frame() - 1) return m_Cover;
+    m_Cover.clear();
+    m_CoverRevision = revision;
+    CanvasWalk::Run(*this, [&](const CanvasState& state) {
+        if (state.alpha <= 0) return false;
+        if (state.widget) AddToCover(state);
+        return true;
+    });
+    return m_Cover;
+}
+
+void Canvas::AddToCover(const CanvasState& state) {
+    constexpr float kFaintestShown = 0.01f;
+    const Widget& widget = *state.widget;
+    // What takes the pointer, and text; not the art that only decorates, such as the shades along the edges.
+    if (!(state.hitArea || dynamic_cast<const Label*>(&widget)) || widget.Additive()) return;
+    if (state.alpha * widget.Alpha() < kFaintestShown || state.space != Root().GetNode().Get()) return;
+    const Rect box = state.clip ? state.Box().Intersection(*state.clip) : state.Box();
+    if (!box.Empty()) m_Cover.push_back(box);
 }
 
 DrawList& Canvas::ListFor(const CanvasState& state) {

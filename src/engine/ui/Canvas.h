@@ -64,6 +64,12 @@ public:
     Ray RayThrough(Vec2 screenPoint) const;
     std::optional<Vec2> WorldToScreen(const Vec3& point) const;
 
+    /// For a canvas over the world: the boxes, in its own units, of its controls, panels and texts that show, with what
+    /// masks leave of them; art that lets the pointer through counts only as part of a control. Taken as it was last
+    /// built, if that was in this frame or the last, so that a canvas that changes every frame is not walked twice;
+    /// otherwise walked again when something below it has changed.
+    std::span<const Rect> Cover();
+
     /// Brings the triangles up to date, as drawing does. True if they had to be built anew.
     bool Build(const Viewpoint& view = {});
     size_t DrawCallCount() const;
@@ -104,6 +110,8 @@ private:
     DrawList& ListFor(const CanvasState& state);
     void AimPainter(const Canvas& root, const CanvasState& state, const Viewpoint& view);
     void DrawWidget(Widget& widget, const CanvasState& state);
+    /// Adds the node's box to the cover, if it is part of it.
+    void AddToCover(const CanvasState& state);
 
     Space m_Space = Space::Camera;
     Ref<Camera> m_Camera;
@@ -121,6 +129,9 @@ private:
     std::vector<MaterialUse> m_Materials;
     WidgetPainter m_Painter;
     std::optional<uint32_t> m_BuiltRevision;
+    std::vector<Rect> m_Cover;
+    std::optional<uint32_t> m_CoverRevision;
+    int64_t m_CoverFrame = -1;
     Mat4 m_BuiltView;
     float m_BuiltPixelsPerUnit = 0;
 };

@@ -5,6 +5,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasWalk.h"
 
+#include <vector>
+
 namespace zen {
 namespace {
 
@@ -87,6 +89,31 @@ bool IsInDrawnCanvas(const Node& node) {
 }
 
 } // namespace
+
+std::span<const Rect> HitTest::InterfaceCover() {
+    static std::vector<Rect> cover;
+    cover.clear();
+    for (Canvas* canvas : Canvas::InDrawOrder()) {
+        if (canvas->GetSpace() == Canvas::Space::World) continue;
+        const std::span<const Rect> boxes = canvas->Cover();
+        if (boxes.empty()) continue;
+        // Such a canvas faces its camera squarely, so its units reach the screen by a scale and a shift. The boxes of
+        // one drawn apart inside another are in the outer one's units.
+        const Mat4& toWorld = Canvas::RootOf(*canvas->GetNode())->GetNode()->WorldMatrix();
+        const std::optional<Vec2> origin = canvas->WorldToScreen(TransformPoint(toWorld, {}));
+        const std::optional<Vec2> corner = canvas->WorldToScreen(TransformPoint(toWorld, {1, 1, 0}));
+        if (!origin || !corner) continue;
+        const Vec2 scale = *corner - *origin;
+        const Rect view = ViewRect(*canvas);
+        for (const Rect& box : boxes) {
+            const Rect seen = Rect::FromCorners(glm::min(*origin + box.Min() * scale, *origin + box.Max() * scale),
+                                                glm::max(*origin + box.Min() * scale, *origin + box.Max() * scale))
+                                  .Intersection(view);
+            if (!seen.Empty()) cover.push_back(seen);
+        }
+    }
+    return cover;
+}
 
 Ref<Node> HitTest::Top(Vec2 point) {
     Ref<Node> top;

@@ -5,6 +5,7 @@
 #include "engine/math/Rect.h"
 
 #include <optional>
+#include <span>
 
 namespace zen {
 
@@ -19,6 +20,12 @@ public:
     static List<Ref<Node>> All(Vec2 point);
     /// Every node that takes the pointer and is at least partly on the screen, covered or not, front to back.
     static List<Ref<Node>> Targets();
+
+    /// The boxes of the controls, panels and texts that the interface shows over the world (in every canvas but those
+    /// that lie in it), as they are seen, back to front: what a label of the world should keep clear of. Art that lets
+    /// the pointer through counts only as part of a control. Cheap: each canvas gives what it found when it was last
+    /// drawn or changed (`Canvas::Cover`). Valid until the next call.
+    static std::span<const Rect> InterfaceCover();
 
     /// The box around a node's rectangle; nothing if it is in no canvas, or behind the camera.
     static std::optional<Rect> ScreenRect(const Node& node);

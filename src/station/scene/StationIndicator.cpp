@@ -4,6 +4,7 @@
 #include "engine/ui/Image.h"
 #include "station/scene/StationGlobalCanvasDelegate.h"
 #include "ui/camera/GlobalCanvas.h"
+#include "ui/camera/WorldLabel.h"
 #include "ui/text/TText.h"
 
 namespace zen {
@@ -20,6 +21,7 @@ void StationIndicator::OnCreate() {
     m_CanvasGroup = view->GetComponent<FadeGroup>();
     if (const Ref<Node> panel = view->Find("Panel")) m_SubCanvasGroup = panel->GetComponent<FadeGroup>();
     m_Layout = view->Find("Panel/Layout");
+    if (m_Layout) m_Label = m_Layout->GetComponent<WorldLabel>();
     m_Image = view->Find("Panel/Layout/Image");
     if (const Ref<Node> icon = view->Find("Panel/Layout/Image_Icon")) m_BuildingImage = icon->GetComponent<Image>();
     if (const Ref<Node> text = view->Find("Panel/Layout/Image_Icon/Text")) m_BuildingText = text->GetComponent<TText>();
@@ -28,6 +30,8 @@ void StationIndicator::OnCreate() {
 void StationIndicator::SetData(std::string_view name, bool hasBuilding) {
     if (m_BuildingText) m_BuildingText->SetText(name);
     if (m_BuildingImage) m_BuildingImage->SetPicture(hasBuilding ? m_NormalBG : m_EmptyBG);
+    // Where labels crowd, an empty slot's gives way to a building's.
+    if (m_Label) m_Label->SetPriority(hasBuilding ? 1 : 0);
 }
 
 bool StationIndicator::Faces(const Vec3& camera, const Vec3& position, float threshold) {

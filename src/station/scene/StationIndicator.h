@@ -8,6 +8,7 @@ class FadeGroup;
 class Image;
 class Picture;
 class TText;
+class WorldLabel;
 
 /// The floating label of a building position: the building's name and icon. It hides while its position faces away
 /// from the camera, and its body turns to whichever side of the anchor the camera sees the position from.
@@ -44,6 +45,7 @@ private:
     Ref<TText> m_BuildingText;
     Ref<Node> m_Image;
     Ref<Node> m_Layout;
+    Ref<WorldLabel> m_Label;
     int m_Cross = -1;
     Vec3 m_CameraPosition;
     Quat m_CameraRotation;

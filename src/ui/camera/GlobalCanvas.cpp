@@ -1,5 +1,7 @@
 #include "ui/camera/GlobalCanvas.h"
 
+#include "ui/camera/WorldLabel.h"
+
 namespace zen {
 
 void GlobalCanvas::Describe(Type<GlobalCanvas>& type) { type.Field("m_TargetCamera", &GlobalCanvas::m_TargetCamera); }
@@ -17,14 +19,17 @@ void GlobalCanvas::OnCreate() {
 
 // Late, so that labels do not trail a frame behind a camera that a tween moves.
 void GlobalCanvas::OnLateUpdate() {
-    if (!m_TargetCamera) return;
-    cameraTransform()->SetPosition(m_TargetCamera->GetNode()->Position());
-    cameraTransform()->SetRotation(m_TargetCamera->GetNode()->Rotation());
-    if (m_pCamera->Orthographic()) {
-        m_pCamera->SetOrthographicSize(m_TargetCamera->OrthographicSize());
-    } else {
-        m_pCamera->SetFieldOfView(m_TargetCamera->FieldOfView());
+    if (m_TargetCamera) {
+        cameraTransform()->SetPosition(m_TargetCamera->GetNode()->Position());
+        cameraTransform()->SetRotation(m_TargetCamera->GetNode()->Rotation());
+        if (m_pCamera->Orthographic()) {
+            m_pCamera->SetOrthographicSize(m_TargetCamera->OrthographicSize());
+        } else {
+            m_pCamera->SetFieldOfView(m_TargetCamera->FieldOfView());
+        }
     }
+    // Where the labels now fall on the screen decides which of them keep their place.
+    WorldLabel::ArrangeAll();
 }
 
 void GlobalCanvasDelegate::Describe(Type<GlobalCanvasDelegate>& type) {

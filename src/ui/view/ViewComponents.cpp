@@ -11,6 +11,7 @@
 #include "ui/camera/UICamera.h"
 #include "ui/camera/UICanvas.h"
 #include "ui/camera/UIViewport.h"
+#include "ui/camera/WorldLabel.h"
 #include "ui/view/Alert.h"
 #include "ui/view/IconAlert.h"
 #include "ui/view/KeyManager.h"
@@ -25,7 +26,7 @@ void RegisterViewComponents() {
     RegisterComponents<CloseBtn, ViewTopUI, DestroyWhenBackKey, FakeBtn, PreView>();
     RegisterComponents<UICamera, UICanvas, UIViewport, ScreenEdges, RendererSortingLayer, NewGlobalCanvas,
                        NewUIDelegate>();
-    RegisterComponents<GlobalCanvas, GlobalCanvasDelegate, GlobalCanvasDelegateForGalaxyPoint>();
+    RegisterComponents<GlobalCanvas, GlobalCanvasDelegate, GlobalCanvasDelegateForGalaxyPoint, WorldLabel>();
     RegisterComponents<BlockCanvas, ButtonLoading, DisableButton, ClickMask, FollowRect>();
 }
 

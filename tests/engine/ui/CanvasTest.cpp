@@ -73,6 +73,33 @@ TEST_F(CanvasTest, ATurnedPanelInTheWorldIsHitThroughTheCameraWithinItsMask) {
     EXPECT_FALSE(HitTest::IsVisible(*At("Panel")));
 }
 
+TEST_F(CanvasTest, TheInterfaceCoversTheWorldWithItsControlsPanelsAndTextsButNotWithArtAlone) {
+    Show(R"(<Node name="Label" pos="0 0 0" size="40 40"><Image/></Node>)", R"(space="world")");
+    Show(R"(<Node name="Panel" anchor="top-left" pos="10 -10" size="100 50"><Image/></Node>
+            <Node name="Press" anchor="bottom-left" pos="20 40" size="60 60"><Button/><Image hittable="false"/>
+              <Node name="Caption" anchor="bottom" pos="0 -20" size="80 20"><Label/></Node>
+            </Node>
+            <Node name="Shade" anchor="stretch"><Image hittable="false"/></Node>
+            <Node name="Glow" size="30 30"><Image additive="true"/></Node>
+            <Node name="Gone" size="30 30"><FadeGroup alpha="0"/><Image/></Node>)");
+    const auto cover = [] {
+        const std::span<const Rect> rects = HitTest::InterfaceCover();
+        return std::vector<Rect>(rects.begin(), rects.end());
+    };
+    const std::vector<Rect> expected{{10, 660, 100, 50}, {20, 40, 60, 60}, {10, 20, 80, 20}};
+    EXPECT_EQ(cover(), expected);
+    // Drawing finds the same, and the frame after it may take it from there.
+    At<Canvas>("")->Build();
+    At("Panel")->SetActive(false);
+    m_Engine.Step();
+    EXPECT_EQ(cover(), expected);
+
+    // Later the cover follows the change, and a new screen, without drawing.
+    m_Engine.Resize(2560, 1440);
+    m_Engine.Step();
+    EXPECT_EQ(cover(), (std::vector<Rect>{{40, 80, 120, 120}, {20, 40, 160, 40}}));
+}
+
 TEST_F(CanvasTest, TrianglesAreBuiltAnewOnlyAfterAChange) {
     Show(R"(<Node name="Box" size="50 50"><FadeGroup/><Image/></Node>)");
     const Ref<Canvas> canvas = At<Canvas>("");

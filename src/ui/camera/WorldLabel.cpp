@@ -1,0 +1,132 @@
+#include "ui/camera/WorldLabel.h"
+
+#include "engine/render/Camera.h"
+#include "engine/render/Roster.h"
+#include "engine/render/Screen.h"
+#include "engine/scene/Time.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/FadeGroup.h"
+#include "engine/ui/HitTest.h"
+
+#include <limits>
+#include <vector>
+
+namespace zen {
+namespace {
+
+constexpr float kFadeOutSeconds = 0.15f;
+constexpr float kFadeInSeconds = 0.25f;
+/// The room kept between two labels, in pixels of a screen 720 high.
+constexpr float kGap = 4;
+
+struct Claim {
+    WorldLabel* label;
+    Rect rect;
+    float distance;
+    /// Its place in the roster, which settles what is left.
+    size_t order;
+};
+
+/// Higher priority first, then a label that has its place already, then the nearer.
+bool GoesFirst(const Claim& a, const Claim& b) {
+    if (a.label->Priority() != b.label->Priority()) return a.label->Priority() > b.label->Priority();
+    if (a.label->IsPlaced() != b.label->IsPlaced()) return a.label->IsPlaced();
+    if (a.distance != b.distance) return a.distance < b.distance;
+    return a.order < b.order;
+}
+
+/// The box around a node's rectangle as the camera sees it; nothing if any of it is behind the camera.
+std::optional<Rect> OnScreen(const Node& node, const Camera& camera) {
+    Vec2 low{std::numeric_limits<float>::max()};
+    Vec2 high{std::numeric_limits<float>::lowest()};
+    for (const Vec3& corner : node.WorldCorners()) {
+        const Vec3 point = camera.WorldToScreenPoint(corner);
+        if (point.z <= 0 && !camera.Orthographic()) return std::nullopt;
+        low = glm::min(low, Vec2(point));
+        high = glm::max(high, Vec2(point));
+    }
+    return Rect::FromCorners(low, high);
+}
+
+bool MeetsAny(const Rect& rect, std::span<const Rect> others) {
+    return std::ranges::any_of(others, [&](const Rect& other) { return rect.Overlaps(other); });
+}
+
+} // namespace
+
+void WorldLabel::Describe(Type<WorldLabel>& type) { type.Field("priority", &WorldLabel::m_Priority); }
+
+void WorldLabel::OnCreate() {
+    m_Group = GetComponent<FadeGroup>();
+    if (!m_Group) m_Group = GetNode()->AddComponent<FadeGroup>();
+}
+
+void WorldLabel::OnEnable() { Roster<WorldLabel>::Add(this); }
+
+void WorldLabel::OnDisable() {
+    Roster<WorldLabel>::Remove(this);
+    m_Placed = false;
+}
+
+const Canvas* WorldLabel::ShownIn() const {
+    const Canvas* outermost = nullptr;
+    for (const Node* node = GetNode().Get(); node; node = node->Parent().Get()) {
+        if (node != GetNode().Get()) {
+            const Ref<FadeGroup> group = node->GetComponent<FadeGroup>();
+            if (group && group->Enabled() && group->Alpha() <= 0) return nullptr;
+        }
+        if (const Ref<Canvas> canvas = node->GetComponent<Canvas>()) outermost = canvas.Get();
+    }
+    return outermost;
+}
+
+void WorldLabel::Fade(bool shown) {
+    m_Placed = shown;
+    if (!m_Group) return;
+    const float alpha = m_Group->Alpha();
+    const float target = shown ? 1.0f : 0.0f;
+    if (alpha == target) return;
+    const float step = Time::RealDelta() / (shown ? kFadeInSeconds : kFadeOutSeconds);
+    m_Group->SetAlpha(shown ? std::min(target, alpha + step) : std::max(target, alpha - step));
+    m_Group->SetBlocksPointer(m_Group->Alpha() > 0);
+}
+
+void WorldLabel::ArrangeAll() {
+    static std::vector<Claim> claims;
+    static std::vector<Rect> taken;
+    const std::span<const Ptr<WorldLabel>> labels = Roster<WorldLabel>::All();
+    if (labels.empty()) return;
+
+    claims.clear();
+    // The labels mostly share a canvas, and so a camera.
+    const Canvas* lastCanvas = nullptr;
+    Ref<Camera> camera;
+    for (const Ptr<WorldLabel>& label : labels) {
+        const Node& node = *label->GetNode();
+        const Canvas* canvas = label->ShownIn();
+        if (canvas && canvas != lastCanvas) {
+            lastCanvas = canvas;
+            camera = canvas->ViewCamera();
+        }
+        const std::optional<Rect> rect = canvas && camera ? OnScreen(node, *camera) : std::nullopt;
+        if (!rect) {
+            label->Fade(false);
+            continue;
+        }
+        const float distance = glm::distance(camera->GetNode()->Position(), node.Position());
+        claims.push_back({label.Get(), *rect, distance, claims.size()});
+    }
+    // The order is total, so a plain sort gives the same result every time, with no buffer to allocate.
+    std::ranges::sort(claims, GoesFirst);
+
+    const std::span<const Rect> cover = HitTest::InterfaceCover();
+    const float gap = kGap * Screen::Size().y / Canvas::kDesignSize.y;
+    taken.clear();
+    for (const Claim& claim : claims) {
+        const bool clear = !MeetsAny(claim.rect, cover) && !MeetsAny(claim.rect.Expanded(gap), taken);
+        if (clear) taken.push_back(claim.rect);
+        claim.label->Fade(clear);
+    }
+}
+
+} // namespace zen

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace zen {
+
+class Canvas;
+class FadeGroup;
+
+/// A label of the world that gives way: it fades out while the interface lies over it, or while a label that matters
+/// more, or was there first, takes its place on the screen. Its node's rectangle is what it needs to stay clear.
+class WorldLabel : public Component {
+public:
+    static void Describe(Type<WorldLabel>& type);
+
+    /// A label gives way to every label of a higher priority.
+    int Priority() const { return m_Priority; }
+    void SetPriority(int priority) { m_Priority = priority; }
+    /// Whether it has its place on the screen at present; it may still be fading in.
+    bool IsPlaced() const { return m_Placed; }
+
+    /// Places every label for the frame, once the cameras that show them have moved.
+    static void ArrangeAll();
+
+private:
+    void OnCreate() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+    /// The outermost canvas that it lies in, if the groups above it let it show at all: a label that they hide takes
+    /// no room.
+    const Canvas* ShownIn() const;
+    /// Moves its fade on by the frame's time, towards shown or hidden.
+    void Fade(bool shown);
+
+    int m_Priority = 0;
+    bool m_Placed = false;
+    Ref<FadeGroup> m_Group;
+};
+
+} // namespace zen

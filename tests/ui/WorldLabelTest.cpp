@@ -1,0 +1,78 @@
+#include "ui/camera/WorldLabel.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/FadeGroup.h"
+#include "support/game/ViewTest.h"
+
+namespace zen {
+namespace {
+
+/// Labels of the world, side by side before a camera, and a button of the interface at the top right.
+class WorldLabelTest : public ViewTest {
+protected:
+    WorldLabelTest() {
+        Scene::Define("Labels", New<Template>("Labels", R"(<Scene>
+            <Node name="Main Camera" pos="0 0 -50"><Camera fieldOfView="40" layers="all|-GlobalCanvas"/></Node>
+            <Node name="GlobalCanvas" layer="GlobalCanvas">
+              <Canvas space="world" hittable="false"/>
+              <GlobalCanvas m_TargetCamera="/Main Camera"/>
+              <Node name="Camera"><Camera depth="1" clear="depth" fieldOfView="40" layers="GlobalCanvas"/></Node>
+              <Node name="Ring" pos="0 0 0" scale="0.05">
+                <FadeGroup/><Node name="Plate" size="200 40"><WorldLabel priority="2"/><Image/></Node>
+              </Node>
+              <Node name="Near" pos="4 0 -10" scale="0.05"><Node name="Plate" size="200 40"><WorldLabel/><Image/></Node></Node>
+              <Node name="Far" pos="4 0 10" scale="0.05"><Node name="Plate" size="200 40"><WorldLabel/><Image/></Node></Node>
+              <Node name="Apart" pos="-12 -8 0" scale="0.05"><Node name="Plate" size="200 40"><WorldLabel/><Image/></Node></Node>
+            </Node>
+            <Node name="Hud"><Canvas space="screen" order="10"/>
+              <Node name="Button" anchor="top-right" pos="-20 -20" size="100 100"><Button/><Image/></Node>
+            </Node>
+          </Scene>)"));
+        Scene::Load("Labels");
+        Settle();
+    }
+
+    static float Alpha(std::string_view label) {
+        return At(std::string("GlobalCanvas/") + std::string(label) + "/Plate")->GetComponent<FadeGroup>()->Alpha();
+    }
+};
+
+TEST_F(WorldLabelTest, ALabelGivesWayToOneThatMattersMoreOrIsNearerAndReturnsWhenItIsClear) {
+    EXPECT_EQ(Alpha("Ring"), 1) << "the ring's name is placed first";
+    EXPECT_EQ(Alpha("Near"), 0) << "it overlaps the ring's name";
+    EXPECT_EQ(Alpha("Apart"), 1);
+
+    // Off the ring's name, the nearer of two overlapping labels keeps its place.
+    At("GlobalCanvas/Ring")->SetLocalPosition({0, 8, 0});
+    Settle();
+    EXPECT_EQ(Alpha("Near"), 1);
+    EXPECT_EQ(Alpha("Far"), 0);
+
+    // A label that its group hides takes no room.
+    At("GlobalCanvas/Ring")->SetLocalPosition({0, 0, 0});
+    At("GlobalCanvas/Ring")->GetComponent<FadeGroup>()->SetAlpha(0);
+    Settle();
+    EXPECT_EQ(Alpha("Ring"), 0);
+    EXPECT_EQ(Alpha("Near"), 1);
+    EXPECT_EQ(Alpha("Far"), 0);
+}
+
+TEST_F(WorldLabelTest, ALabelFadesOutUnderTheInterfaceAndBackWhenItGoes) {
+    const Ref<Node> apart = At("GlobalCanvas/Apart");
+    const Vec2 button = Middle("Hud/Button");
+    const Ref<Camera> camera = At("GlobalCanvas/Camera")->GetComponent<Camera>();
+    // Moved to where the button lies on the screen, at the same depth.
+    const Ray ray = camera->ScreenPointToRay(button);
+    apart->SetPosition(ray.origin + ray.direction * 50.0f);
+    Frame();
+    EXPECT_GT(Alpha("Apart"), 0) << "it fades rather than vanishes";
+    Settle();
+    EXPECT_EQ(Alpha("Apart"), 0);
+
+    At("Hud/Button")->SetActive(false);
+    Settle();
+    EXPECT_EQ(Alpha("Apart"), 1);
+}
+
+} // namespace
+} // namespace zen
