@@ -1,12 +1,10 @@
 #include "tutorial/scripts/DispatchTuto.h"
 
 #include "engine/scene/Scene.h"
-#include "galaxy/objects/GalaxyObjectStar.h"
 #include "login/LoginService.h"
 #include "map/galaxy/GalaxyDataParser.h"
 #include "map/hex/HexNameAndIndexUtil.h"
 #include "map/hex/StarNode.h"
-#include "map/scene/RefreshGalaxyObjectManager.h"
 #include "radar/model/RadarService.h"
 #include "starcloud/model/InfluenceService.h"
 #include "starcloud/model/NodeProxy.h"
@@ -98,65 +96,6 @@ void Tuto12::Describe(Type<Tuto12>& type) { type.Handler("closeThisTuto", &Tuto1
 
 Tuto12::Tuto12() { tutoID = 12; }
 
-bool Tuto12::haveIdleFleet() { return HaveIdleFleet(); }
-
-void Tuto12::checkStepStart() {
-    using Check = bool (Tuto12::*)();
-    static constexpr Check kChecks[] = {&Tuto12::checkStep4, &Tuto12::checkStep3, &Tuto12::checkStep2,
-                                        &Tuto12::checkStepZoomOut, &Tuto12::checkStep1};
-    for (const Check check : kChecks) {
-        if ((this->*check)()) return;
-    }
-    SetcurrentStep(0);
-}
-
-bool Tuto12::checkStep4() {
-    if (!InGalaxy() || !haveIdleFleet()) return false;
-    const Ref<Node> row = ChooserRow(Found(step4Path));
-    if (!row) return false;
-    SetcurrentStep(4);
-    highLightObj(row);
-    return true;
-}
-
-bool Tuto12::checkStep3() {
-    if (!InGalaxy()) return false;
-    const Ref<Node> point = Found(step3Path);
-    if (!point || !haveIdleFleet()) return false;
-    SetcurrentStep(3);
-    highLightObj(point);
-    return true;
-}
-
-bool Tuto12::checkStep2() {
-    const Ref<RefreshGalaxyObjectManager> objects = RefreshGalaxyObjectManager::GetInstance();
-    if (!InGalaxy() || !objects || !haveIdleFleet() || Near() != false) return false;
-    bool marked = false;
-    for (const Ref<Node>& object : objects->getStarObjectList()) {
-        const auto star = object ? object->GetComponent<GalaxyObjectStar>() : Ref<GalaxyObjectStar>();
-        const Ptr<StarVO> data = star ? star->getStarVO() : Ptr<StarVO>();
-        if (!data || data->type != kTargetType || data->id != kTargetId) continue;
-        SetcurrentStep(2);
-        highLightObj(object);
-        marked = true;
-    }
-    return marked;
-}
-
-bool Tuto12::checkStepZoomOut() {
-    const Ref<Node> zoom = ZoomSwitchWhileNear(stepZoomOutPath, step3Path);
-    if (!zoom) return false;
-    SetcurrentStep(2);
-    highLightObj(zoom, kZoomOffset);
-    return true;
-}
-
-bool Tuto12::checkStep1() {
-    const Ref<Node> button = GalaxyButtonOutside(step1Path);
-    if (!button || !haveIdleFleet()) return false;
-    SetcurrentStep(1);
-    highLightObj(button, {}, 0, true, kMenuScale);
-    return true;
-}
+bool Tuto12::Marks(const StarVO& star) const { return star.type == kTargetType && star.id == kTargetId; }
 
 } // namespace zen

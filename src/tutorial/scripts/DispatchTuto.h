@@ -1,6 +1,7 @@
 #pragma once
 
 #include "tutorial/scene/ATuto.h"
+#include "tutorial/scripts/StarFleetTuto.h"
 
 namespace zen {
 
@@ -32,34 +33,17 @@ private:
     bool checkStep3();
 };
 
-/// Sends an idle fleet out: the main menu's galaxy button, the galaxy's zoom switch, the marked star seen from afar,
-/// its dispatch point and a fleet of the chooser. Its steps follow the scene, the zoom and the open views alone; the
-/// claimed reward of its goal ends it.
-class Tuto12 : public ATuto {
+/// Sends an idle fleet to the marked star of the lesson's galaxy; every step but the zoom switch waits for a fleet to
+/// be idle.
+class Tuto12 : public StarFleetTuto {
 public:
     static void Describe(Type<Tuto12>& type);
 
     Tuto12();
 
-    bool checkCanStart() override { return true; }
-    void checkStepStart() override;
-    void checkTutoFinish() override { FinishOnBoundMission(); }
-    void closeThisTuto() { onTutoFinish(); }
-
-    /// The player has fleets and none of them is on its way, fighting, gathering or otherwise busy.
-    static bool haveIdleFleet();
-
-    std::string step1Path = "MainMenuView/BottomPanel/Button_Galaxy";
-    std::string stepZoomOutPath = "SwitchZoomUI/Panel/Button";
-    std::string step3Path = "GalaxyStarView(Clone)/Panel/tutopoint";
-    std::string step4Path = "ChooseArmyView(Clone)/Panel/Panel/Scroll View/Viewport/Content";
-
-private:
-    bool checkStep1();
-    bool checkStep2();
-    bool checkStep3();
-    bool checkStep4();
-    bool checkStepZoomOut();
+protected:
+    bool FleetReady() const override { return haveIdleFleet(); }
+    bool Marks(const StarVO& star) const override;
 };
 
 } // namespace zen

@@ -3,11 +3,9 @@
 #include "galaxy/fleet/GalaxyObjectArmy.h"
 #include "galaxy/fleet/RefreshGalaxyArmyManager.h"
 #include "galaxy/interface/GalaxyStarView.h"
-#include "galaxy/objects/GalaxyObjectStar.h"
 #include "galaxy/scene/GalaxyCreator.h"
 #include "login/LoginService.h"
 #include "map/galaxy/GalaxyDataParser.h"
-#include "map/scene/RefreshGalaxyObjectManager.h"
 #include "radar/model/DetectService.h"
 #include "tutorial/scripts/TutoSteps.h"
 
@@ -163,64 +161,16 @@ void Tuto18::Describe(Type<Tuto18>& type) { type.Handler("closeThisTuto", &Tuto1
 
 Tuto18::Tuto18() { tutoID = 18; }
 
-bool Tuto18::haveIdleFleet() { return HaveIdleFleet(); }
-
-void Tuto18::checkStepStart() {
-    if (checkStep4() || checkStep3() || checkStep2() || checkStepZoomOut() || checkStep1()) return;
-    SetcurrentStep(0);
-}
-
-bool Tuto18::checkStep4() {
-    if (!InGalaxy()) return false;
-    const Ref<Node> row = ChooserRow(Found(step4Path));
-    if (!row) return false;
-    SetcurrentStep(4);
-    highLightObj(row);
-    return true;
-}
-
-bool Tuto18::checkStep3() {
-    if (!InGalaxy()) return false;
-    const Ref<Node> point = Found(step3Path);
+bool Tuto18::MenuLeadsOn() const {
     const Ref<GalaxyStarView> menu = GalaxyStarView::GetInstance();
-    if (!point || !menu || !menu->thisStarCanDetectForTuto()) return false;
-    SetcurrentStep(3);
-    highLightObj(point);
-    return true;
+    return menu && menu->thisStarCanDetectForTuto();
 }
 
-bool Tuto18::checkStep2() {
-    const Ref<RefreshGalaxyObjectManager> objects = RefreshGalaxyObjectManager::GetInstance();
+bool Tuto18::Marks(const StarVO& star) const {
     const auto detect = DetectService::Existing();
-    if (!InGalaxy() || !objects || Near() != false || !detect || detect->DetectCount() <= 0) return false;
-    bool marked = false;
-    for (const Ref<Node>& object : objects->getStarObjectList()) {
-        const auto star = object ? object->GetComponent<GalaxyObjectStar>() : Ref<GalaxyObjectStar>();
-        const Ptr<StarVO> data = star ? star->getStarVO() : Ptr<StarVO>();
-        if (!data || data->type != kPlanet) continue;
-        const auto place = Share(Position{.k = data->k, .s = GalaxyCreator::S(), .x = data->x, .y = data->z});
-        if (detect->GetExploreInfo(place)) continue;
-        SetcurrentStep(2);
-        highLightObj(object);
-        marked = true;
-    }
-    return marked;
-}
-
-bool Tuto18::checkStepZoomOut() {
-    const Ref<Node> zoom = ZoomSwitchWhileNear(stepZoomOutPath, step3Path);
-    if (!zoom) return false;
-    SetcurrentStep(2);
-    highLightObj(zoom, kZoomOffset);
-    return true;
-}
-
-bool Tuto18::checkStep1() {
-    const Ref<Node> button = GalaxyButtonOutside(step1Path);
-    if (!button) return false;
-    SetcurrentStep(1);
-    highLightObj(button, {}, 0, true, kMenuScale);
-    return true;
+    if (star.type != kPlanet || !detect || detect->DetectCount() <= 0) return false;
+    const auto place = Share(Position{.k = star.k, .s = GalaxyCreator::S(), .x = star.x, .y = star.z});
+    return !detect->GetExploreInfo(place);
 }
 
 } // namespace zen

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "tutorial/scene/ATuto.h"
+#include "tutorial/scripts/StarFleetTuto.h"
 
 namespace zen {
 
@@ -68,34 +69,17 @@ private:
     bool checkStepZoomOut();
 };
 
-/// Explores a planet: the galaxy button, the zoom switch, every planet still unexplored seen from afar, the
-/// exploration button of its menu and a fleet of the chooser. The exploration records it; so does its goal's
-/// claimed reward.
-class Tuto18 : public ATuto {
+/// Explores a planet: every planet still unexplored is marked while the player has explorations left, and the star
+/// menu's point leads on only where it may explore. The exploration records it; so does its goal's claimed reward.
+class Tuto18 : public StarFleetTuto {
 public:
     static void Describe(Type<Tuto18>& type);
 
     Tuto18();
 
-    bool checkCanStart() override { return true; }
-    void checkStepStart() override;
-    void checkTutoFinish() override { FinishOnBoundMission(); }
-    void closeThisTuto() { onTutoFinish(); }
-
-    /// The player has fleets and none of them is on its way, gathering, fighting or otherwise out.
-    static bool haveIdleFleet();
-
-    std::string step1Path = "MainMenuView/BottomPanel/Button_Galaxy";
-    std::string stepZoomOutPath = "SwitchZoomUI/Panel/Button";
-    std::string step3Path = "GalaxyStarView(Clone)/Panel/tutopoint";
-    std::string step4Path = "ChooseArmyView(Clone)/Panel/Panel/Scroll View/Viewport/Content";
-
-private:
-    bool checkStep1();
-    bool checkStep2();
-    bool checkStep3();
-    bool checkStep4();
-    bool checkStepZoomOut();
+protected:
+    bool MenuLeadsOn() const override;
+    bool Marks(const StarVO& star) const override;
 };
 
 } // namespace zen
