@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
+#include "ui/camera/GlobalCanvas.h"
 #include "ui/view/PartHelpers.h"
 
 namespace zen {
@@ -13,18 +14,20 @@ namespace zen {
 using view_parts::Part;
 
 void GalaxyBuildingPanel::FindPanelParts(const Ref<Node>& building) {
-    m_pView = building->Find("Panel");
-    m_pSmallIconImage = Part<Image>(building, "Panel/Image_SmallIcon");
-    m_pMSlider = Part<Slider>(building, "Panel/Panel_M/Slider");
-    m_pMSliderImage = Part<Image>(building, "Panel/Panel_M/Slider/Fill Area/Fill/Image");
-    m_pMBuildingSlider = Part<Slider>(building, "Panel/Panel_M/Slider_Building");
-    m_pMBuildingSliderImage = Part<Image>(building, "Panel/Panel_M/Slider_Building/Fill Area/Fill/Image");
-    m_pNSlider = Part<Slider>(building, "Panel/Panel_N/Slider");
-    m_pNSliderImage = Part<Image>(building, "Panel/Panel_N/Slider/Fill Area/Fill/Image");
-    m_pNBuildingSlider = Part<Slider>(building, "Panel/Panel_N/Slider_Building");
-    m_pNBuildingSliderImage = Part<Image>(building, "Panel/Panel_N/Slider_Building/Fill Area/Fill/Image");
-    m_pUnionIcon = Part<UnionIcon>(building, "Panel/Panel_N/UnionIcon");
-    m_pNText = Part<Label>(building, "Panel/Panel_N/Text");
+    // The label may already have moved onto the map's canvas; its delegate still knows it.
+    const auto delegate = building->GetComponent<GlobalCanvasDelegate>();
+    m_pView = delegate ? delegate->view() : building->Find("Panel");
+    m_pSmallIconImage = Part<Image>(m_pView, "Image_SmallIcon");
+    m_pMSlider = Part<Slider>(m_pView, "Panel_M/Slider");
+    m_pMSliderImage = Part<Image>(m_pView, "Panel_M/Slider/Fill Area/Fill/Image");
+    m_pMBuildingSlider = Part<Slider>(m_pView, "Panel_M/Slider_Building");
+    m_pMBuildingSliderImage = Part<Image>(m_pView, "Panel_M/Slider_Building/Fill Area/Fill/Image");
+    m_pNSlider = Part<Slider>(m_pView, "Panel_N/Slider");
+    m_pNSliderImage = Part<Image>(m_pView, "Panel_N/Slider/Fill Area/Fill/Image");
+    m_pNBuildingSlider = Part<Slider>(m_pView, "Panel_N/Slider_Building");
+    m_pNBuildingSliderImage = Part<Image>(m_pView, "Panel_N/Slider_Building/Fill Area/Fill/Image");
+    m_pUnionIcon = Part<UnionIcon>(m_pView, "Panel_N/UnionIcon");
+    m_pNText = Part<Label>(m_pView, "Panel_N/Text");
     m_pSpaceBuildingRangeUtil = building->GetComponentInChildren<SpaceBuildingRangeUtil>(Search::All);
 }
 

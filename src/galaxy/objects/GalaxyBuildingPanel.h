@@ -14,15 +14,15 @@ class SpaceBuildingRangeUtil;
 class SpaceBuildingVO;
 class UnionIcon;
 
-/// The label panel that alliance and personal buildings carry on the galaxy map, and the range circles among their
-/// children: the small icon, the hit-point and build-progress bars of the near and far panels, the alliance emblem and
-/// the name. Every part is optional; a template without it leaves it empty.
+/// The label panel that alliance and personal buildings and the contested centre carry on the galaxy map, and the range
+/// circles among their children: the small icon, the hit-point and build-progress bars of the near and far panels, the
+/// alliance emblem and the name. Every part is optional; a template without it leaves it empty.
 class GalaxyBuildingPanel {
 protected:
     /// Building status of a finished building, the one that shows no build progress.
     static constexpr int kComplete = 1;
 
-    /// Finds the parts below the building's node by their fixed paths.
+    /// Finds the parts of the building's label by their fixed paths, wherever the label is shown.
     void FindPanelParts(const Ref<Node>& building);
     /// The fills of all four bars take the colour.
     void SetBarFills(const Color& colour) const;

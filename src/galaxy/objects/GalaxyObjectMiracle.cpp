@@ -1,5 +1,4 @@
 #include "galaxy/objects/GalaxyObjectMiracle.h"
-#include "galaxy/interface/GalaxyUnionBuildingView.h"
 
 #include "galaxy/fight/GalaxyObjectBuildingFight.h"
 #include "galaxy/interface/GalaxyUnionBuildingView.h"
@@ -28,8 +27,8 @@
 #include "social/model/SimpleInfoManager.h"
 #include "starcloud/model/InfluenceService.h"
 #include "starcloud/model/NodeProxy.h"
-#include "ui/camera/GlobalCanvas.h"
 #include "ui/pools/ObjectPool.h"
+#include "ui/view/PartHelpers.h"
 
 #include <algorithm>
 
@@ -43,12 +42,6 @@ constexpr float kLeastShieldShare = 0.01f;
 constexpr int kInCombat = 4;
 constexpr int kGateRing = 0;
 constexpr int kBesideGateRing = 1;
-
-template <class T>
-Ref<T> FindIn(const Ref<Node>& root, std::string_view path) {
-    const Ref<Node> found = root ? root->Find(path) : Ref<Node>();
-    return found ? found->GetComponent<T>() : Ref<T>();
-}
 
 int RingOf(const MapCenterNode& node) {
     const Ptr<NodeProxy> cloud = NodeProxy::getProxyByK(NodeProxy::K());
@@ -96,20 +89,9 @@ bool GalaxyObjectMiracle::isMiracle() const { return buildInfo() && RingOf(*buil
 bool GalaxyObjectMiracle::PvPEventOpen() { return PvPService::GetInstance()->isPvPOpen(); }
 
 void GalaxyObjectMiracle::OnStart() {
-    const auto delegate = GetComponent<GlobalCanvasDelegate>();
-    m_pView = delegate ? delegate->view() : GetNode()->Find("Panel");
-    m_pMSlider = FindIn<Slider>(m_pView, "Panel_M/Slider");
-    m_pMSliderImage = FindIn<Image>(m_pView, "Panel_M/Slider/Fill Area/Fill/Image");
-    m_pMBuildingSlider = FindIn<Slider>(m_pView, "Panel_M/Slider_Building");
-    m_pMBuildingSliderImage = FindIn<Image>(m_pView, "Panel_M/Slider_Building/Fill Area/Fill/Image");
-    m_pNSlider = FindIn<Slider>(m_pView, "Panel_N/Slider");
-    m_pNSliderImage = FindIn<Image>(m_pView, "Panel_N/Slider/Fill Area/Fill/Image");
-    m_pNBuildingSlider = FindIn<Slider>(m_pView, "Panel_N/Slider_Building");
-    m_pNBuildingSliderImage = FindIn<Image>(m_pView, "Panel_N/Slider_Building/Fill Area/Fill/Image");
-    m_pUnionIcon = FindIn<UnionIcon>(m_pView, "Panel_N/UnionIcon");
-    m_pNText = FindIn<Label>(m_pView, "Panel_N/Text");
-    m_sheildBar = FindIn<Slider>(m_pView, "Panel_M/sheildBar");
-    n_sheildBar = FindIn<Slider>(m_pView, "Panel_N/sheildBar");
+    FindPanelParts(GetNode());
+    m_sheildBar = view_parts::Part<Slider>(m_pView, "Panel_M/sheildBar");
+    n_sheildBar = view_parts::Part<Slider>(m_pView, "Panel_N/sheildBar");
     const auto pvp = PvPService::GetInstance();
     pvp->Listen(PvPService::PVP_EVENT_STATUS_CHANGE, {this, &GalaxyObjectMiracle::onEventChange});
     pvp->Listen(PvPService::PVP_EVENT_CHANGE, {this, &GalaxyObjectMiracle::onEventChange});
@@ -153,11 +135,7 @@ void GalaxyObjectMiracle::refreshView() {
     updateGraphic();
 
     const Position at = centre->position ? *centre->position : Position{};
-    const Color iconColor = GalaxyColor::GetIconColor(0, centre->union_id, at);
-    for (const Ref<Image>& fill :
-         {m_pMSliderImage, m_pNSliderImage, m_pMBuildingSliderImage, m_pNBuildingSliderImage}) {
-        if (fill) fill->SetColor(iconColor);
-    }
+    SetBarFills(GalaxyColor::GetIconColor(0, centre->union_id, at));
     if (m_pUnionIcon) {
         m_pUnionIcon->GetNode()->SetActive(centre->union_id >= 1);
         if (centre->union_id >= 1) m_pUnionIcon->SetData(centre->union_id);
@@ -171,9 +149,7 @@ void GalaxyObjectMiracle::refreshView() {
         }
         m_pNText->SetColor(GalaxyColor::GetColor(0, centre->union_id, at, 0));
     }
-    for (const Ref<Slider>& bar : {m_pMBuildingSlider, m_pNBuildingSlider}) {
-        if (bar) bar->GetNode()->SetActive(false);
-    }
+    showBuildingBars(false);
     for (const Ref<Slider>& bar : {m_pMSlider, m_pNSlider, m_sheildBar, n_sheildBar}) {
         if (bar) bar->GetNode()->SetActive(centre->fight_status != kInCombat);
     }

@@ -1,18 +1,16 @@
 #pragma once
 
 #include "engine/scene/Task.h"
+#include "galaxy/objects/GalaxyBuildingPanel.h"
 #include "galaxy/scene/GalaxyObjectBase.h"
 
 namespace zen {
 
-class Image;
-class Label;
 class Picture;
 class Slider;
 class Sprite;
 class Template;
 class TEvent;
-class UnionIcon;
 struct MapCenterNode;
 class SpaceBuildingVO;
 struct UnionSimpleInfo;
@@ -20,7 +18,7 @@ struct UnionSimpleInfo;
 /// The contested structure of a PvP galaxy: a hub beside the gate galaxy, a centre elsewhere. Its label names the
 /// holding alliance, and its hull and shield bars regrow between server updates. A tap opens the alliance building
 /// menu, on the player's own server or while a war between servers is open on this one.
-class GalaxyObjectMiracle : public GalaxyObjectBase {
+class GalaxyObjectMiracle : public GalaxyObjectBase, protected GalaxyBuildingPanel {
 public:
     static void Describe(Type<GalaxyObjectMiracle>& type);
 
@@ -72,17 +70,6 @@ private:
 
     Ptr<SpaceBuildingVO> pSpaceBuildingVO;
     Ref<Node> graphic;
-    Ref<Node> m_pView;
-    Ref<Slider> m_pMSlider;
-    Ref<Image> m_pMSliderImage;
-    Ref<Slider> m_pMBuildingSlider;
-    Ref<Image> m_pMBuildingSliderImage;
-    Ref<Slider> m_pNSlider;
-    Ref<Image> m_pNSliderImage;
-    Ref<Slider> m_pNBuildingSlider;
-    Ref<Image> m_pNBuildingSliderImage;
-    Ref<UnionIcon> m_pUnionIcon;
-    Ref<Label> m_pNText;
     Ref<Slider> m_sheildBar;
     Ref<Slider> n_sheildBar;
     double lastHitTime = -100;

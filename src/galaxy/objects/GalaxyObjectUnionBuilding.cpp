@@ -111,8 +111,8 @@ float GalaxyObjectUnionBuilding::shieldScale() const {
 void GalaxyObjectUnionBuilding::OnStart() {
     m_pGraphicTrans = GetNode()->Find("graphic");
     FindPanelParts(GetNode());
-    m_sheildBar = view_parts::Part<Slider>(GetNode(), "Panel/Panel_M/sheildBar");
-    n_sheildBar = view_parts::Part<Slider>(GetNode(), "Panel/Panel_N/sheildBar");
+    m_sheildBar = view_parts::Part<Slider>(m_pView, "Panel_M/sheildBar");
+    n_sheildBar = view_parts::Part<Slider>(m_pView, "Panel_N/sheildBar");
     GalaxyObjectBase::OnStart();
 }
 
