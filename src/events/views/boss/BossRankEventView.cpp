@@ -34,9 +34,6 @@ namespace {
 
 constexpr std::string_view kTemplate = "ui/bossRankEvent/BossRankEventView";
 constexpr std::string_view kHelpTemplate = "ui/bossRankEvent/BossRankHelpView";
-/// The ranking of a rank event spans the servers; the server asks for it by this id.
-constexpr int kAllServers = 9999;
-constexpr int kListed = 100;
 constexpr int kFighting = 3;
 constexpr int kClosing = 4;
 constexpr int kBossEvent = 2;
@@ -119,34 +116,16 @@ void BossRankEventView::OnDestroy() {
 }
 
 void BossRankEventView::LoadRanking() {
-    const Ptr<RankEventInfo> record = LiveRankEvent();
-    if (!record) return;
+    if (!AskLiveRanking()) return;
     m_isLoad = false;
-    RankingListService::Started()->GetRankingList(List<int>{record->id}, kAllServers, kListed);
     loadingPanel->SetActive(true);
 }
 
 void BossRankEventView::OnRankingList(const TEvent& event) {
-    const Ptr<CmdRspRankInfo> reply = event.Data().As<CmdRspRankInfo>();
-    const Ptr<RankEventInfo> record = LiveRankEvent();
-    if (!reply || !record || reply->alliance_rank_info.Empty()) return;
-    const Ptr<CmdAllianceRankInfo>& ranking = reply->alliance_rank_info[0];
-    if (ranking->rank_id != record->id) return;
-    const int uid = LoginService::GetInstance()->UID();
-    rankList.Clear();
-    myRankInfo = nullptr;
-    List<int> uids;
-    for (const Ptr<CmdAllianceInfo>& entry : ranking->alliance_info) {
-        rankList.Add(RankEventRow(reply->server_id, entry, false));
-        uids.Add(entry->alliance_id);
-        if (entry->alliance_id == uid) myRankInfo = RankEventRow(reply->server_id, entry, true);
-    }
-    if (!myRankInfo) {
-        uids.Add(uid);
-        myRankInfo = UnrankedRankEventRow();
-    }
+    const std::optional<List<int>> uids = ReadLiveRanking(event, rankList, myRankInfo);
+    if (!uids) return;
     ListenForSummaries(true);
-    m_uTransDex = UnionCreateAndJoinService::GetInstance()->reqUserSimpleInfo(uids);
+    m_uTransDex = UnionCreateAndJoinService::GetInstance()->reqUserSimpleInfo(*uids);
 }
 
 void BossRankEventView::ListenForSummaries(bool listen) {

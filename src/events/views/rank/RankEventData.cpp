@@ -2,10 +2,36 @@
 
 #include "alliance/model/CBPersonalRankInfo.h"
 #include "alliance/tables/CountryBattleAwardProxy.h"
+#include "core/TEvent.h"
 #include "events/model/PvPService.h"
 #include "login/LoginService.h"
+#include "social/model/RankingListService.h"
 
 namespace zen {
+namespace {
+
+/// The ranking of a rank event spans the servers; the server asks for it by this id.
+constexpr int kAllServers = 9999;
+constexpr int kListed = 100;
+
+/// A row of the ranking: a listed entry, or none for the player while he is not listed.
+Ptr<CBPersonalRankInfo> RankEventRow(int k, const Ptr<CmdAllianceInfo>& entry, bool isMe) {
+    const auto row = New<CBPersonalRankInfo>();
+    row->K = k;
+    row->m_CmdAllianceInfo = entry;
+    row->IsMe = isMe;
+    row->isRankEvent = true;
+    return row;
+}
+
+/// The player's own row while he is not listed.
+Ptr<CBPersonalRankInfo> UnrankedRankEventRow() {
+    const auto row = RankEventRow(LoginService::GetInstance()->BaseK(), nullptr, true);
+    row->rank = CBPersonalRankInfo::kUnranked;
+    return row;
+}
+
+} // namespace
 
 Ptr<RankEventInfo> LiveRankEvent() {
     const auto events = PvPService::Existing();
@@ -23,19 +49,34 @@ Ptr<GameRankEventInfo> OwnRankEventState() {
     return login->Home()->game_event_info->rank_event_info;
 }
 
-Ptr<CBPersonalRankInfo> RankEventRow(int k, const Ptr<CmdAllianceInfo>& entry, bool isMe) {
-    const auto row = New<CBPersonalRankInfo>();
-    row->K = k;
-    row->m_CmdAllianceInfo = entry;
-    row->IsMe = isMe;
-    row->isRankEvent = true;
-    return row;
+bool AskLiveRanking() {
+    const Ptr<RankEventInfo> record = LiveRankEvent();
+    if (!record) return false;
+    RankingListService::Started()->GetRankingList(List<int>{record->id}, kAllServers, kListed);
+    return true;
 }
 
-Ptr<CBPersonalRankInfo> UnrankedRankEventRow() {
-    const auto row = RankEventRow(LoginService::GetInstance()->BaseK(), nullptr, true);
-    row->rank = CBPersonalRankInfo::kUnranked;
-    return row;
+std::optional<List<int>> ReadLiveRanking(const TEvent& event, List<Ptr<CBPersonalRankInfo>>& rows,
+                                         Ptr<CBPersonalRankInfo>& mine) {
+    const Ptr<CmdRspRankInfo> reply = event.Data().As<CmdRspRankInfo>();
+    const Ptr<RankEventInfo> record = LiveRankEvent();
+    if (!reply || !record || reply->alliance_rank_info.Empty()) return std::nullopt;
+    const Ptr<CmdAllianceRankInfo>& ranking = reply->alliance_rank_info[0];
+    if (!ranking || ranking->rank_id != record->id) return std::nullopt;
+    const int uid = LoginService::GetInstance()->UID();
+    rows.Clear();
+    mine = nullptr;
+    List<int> uids;
+    for (const Ptr<CmdAllianceInfo>& entry : ranking->alliance_info) {
+        rows.Add(RankEventRow(reply->server_id, entry, false));
+        uids.Add(entry->alliance_id);
+        if (entry->alliance_id == uid) mine = RankEventRow(reply->server_id, entry, true);
+    }
+    if (!mine) {
+        uids.Add(uid);
+        mine = UnrankedRankEventRow();
+    }
+    return uids;
 }
 
 void AttachRankSummaries(const List<Ptr<UserSimpleInfo>>& summaries, List<Ptr<CBPersonalRankInfo>>& rows,

@@ -2,10 +2,13 @@
 
 #include "protocol/Records.h"
 
+#include <optional>
+
 namespace zen {
 
 class CBPersonalRankInfo;
 class CountryBattleAwardVO;
+class TEvent;
 
 /// What the rank event's views read: the live record, once the event service runs; none before.
 Ptr<RankEventInfo> LiveRankEvent();
@@ -14,10 +17,13 @@ Ptr<CountryBattleAwardVO> RankEventAwards();
 /// The player's own numbers in the rank event; none before login.
 Ptr<GameRankEventInfo> OwnRankEventState();
 
-/// A row of a rank event's ranking: an entry of the server's ranking, or none for the player while he is not ranked.
-Ptr<CBPersonalRankInfo> RankEventRow(int k, const Ptr<CmdAllianceInfo>& entry, bool isMe);
-/// The player's own row while he is not ranked.
-Ptr<CBPersonalRankInfo> UnrankedRankEventRow();
+/// Asks the ranking of the live record, over all servers; false while there is none.
+bool AskLiveRanking();
+/// Reads a ranking reply that answers the live record into the listed rows and the player's own, a row of his own
+/// while he is not listed. Gives the players whose summaries to ask next, the player among them; none for any other
+/// reply, which leaves the rows as they were.
+std::optional<List<int>> ReadLiveRanking(const TEvent& event, List<Ptr<CBPersonalRankInfo>>& rows,
+                                         Ptr<CBPersonalRankInfo>& mine);
 /// Puts each summary on the player's own row, made when missing, and on the listed row of its player.
 void AttachRankSummaries(const List<Ptr<UserSimpleInfo>>& summaries, List<Ptr<CBPersonalRankInfo>>& rows,
                          Ptr<CBPersonalRankInfo>& mine);

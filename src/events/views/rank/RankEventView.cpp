@@ -11,7 +11,6 @@
 #include "events/views/rank/RankEventData.h"
 #include "events/views/rank/RankEventMoveView.h"
 #include "events/views/rank/ShowRankAwardView.h"
-#include "login/LoginService.h"
 #include "platform/analytics/AnalyticsManager.h"
 #include "social/model/RankingListService.h"
 #include "ui/list/SimpleVList.h"
@@ -21,9 +20,6 @@ namespace zen {
 namespace {
 
 constexpr std::string_view kTemplate = "ui/rankEvent/RankEventView";
-/// The ranking of a rank event spans the servers; the server asks for it by this id.
-constexpr int kAllServers = 9999;
-constexpr int kListed = 100;
 
 void Track(std::string_view name, const AnalyticsParams& params) {
     if (const auto analytics = AnalyticsManager::Existing()) analytics->CustomEvent(name, params);
@@ -85,31 +81,12 @@ void RankEventView::OnDestroy() {
 }
 
 void RankEventView::RefreshRanking() {
-    const Ptr<RankEventInfo> record = LiveRankEvent();
-    if (!record) return;
-    RankingListService::Started()->GetRankingList(List<int>{record->id}, kAllServers, kListed);
-    loadingPanel->SetActive(true);
+    if (AskLiveRanking()) loadingPanel->SetActive(true);
 }
 
 void RankEventView::OnRankingList(const TEvent& event) {
-    const Ptr<CmdRspRankInfo> reply = event.Data().As<CmdRspRankInfo>();
-    const Ptr<RankEventInfo> record = LiveRankEvent();
-    if (!reply || !record || reply->alliance_rank_info.Empty()) return;
-    const Ptr<CmdAllianceRankInfo>& ranking = reply->alliance_rank_info[0];
-    if (!ranking || ranking->rank_id != record->id) return;
-    const int uid = LoginService::GetInstance()->UID();
-    rankList.Clear();
-    myRankInfo = nullptr;
-    List<int> uids;
-    for (const Ptr<CmdAllianceInfo>& entry : ranking->alliance_info) {
-        rankList.Add(RankEventRow(reply->server_id, entry, false));
-        if (entry->alliance_id == uid) myRankInfo = RankEventRow(reply->server_id, entry, true);
-        uids.Add(entry->alliance_id);
-    }
-    if (!myRankInfo) {
-        uids.Add(uid);
-        myRankInfo = UnrankedRankEventRow();
-    }
+    const std::optional<List<int>> uids = ReadLiveRanking(event, rankList, myRankInfo);
+    if (!uids) return;
     const auto summaries = UnionCreateAndJoinService::GetInstance();
     if (!m_WaitingForSummaries) {
         summaries->Listen(UnionCreateAndJoinService::ON_GET_USER_SIMPLE_INFO, {this, &RankEventView::OnUserSimpleInfo});
@@ -117,7 +94,7 @@ void RankEventView::OnRankingList(const TEvent& event) {
                           {this, &RankEventView::OnUserSimpleInfoFail});
         m_WaitingForSummaries = true;
     }
-    m_uTransDex = summaries->reqUserSimpleInfo(uids);
+    m_uTransDex = summaries->reqUserSimpleInfo(*uids);
 }
 
 void RankEventView::StopWaitingForSummaries() {
