@@ -9,6 +9,7 @@
 #include "events/views/StoryView.h"
 #include "events/views/TerminateServerView.h"
 #include "events/views/boss/BossRankEventView.h"
+#include "events/views/boss/BossRankMainPanel.h"
 #include "events/views/boss/BossRankTipsView.h"
 #include "events/views/mission/MissionEventAwardInfoPanel.h"
 #include "events/views/mission/MissionEventGetAwardPanel.h"

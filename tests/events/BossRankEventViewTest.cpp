@@ -1,5 +1,6 @@
 #include "events/views/boss/BossRankEventView.h"
 #include "engine/ui/Label.h"
+#include "events/views/boss/BossRankMainPanel.h"
 #include "events/views/boss/BossRankTipsView.h"
 #include "support/game/ViewTest.h"
 

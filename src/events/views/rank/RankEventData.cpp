@@ -38,6 +38,11 @@ Ptr<RankEventInfo> LiveRankEvent() {
     return events && events->IsInit() ? events->RankEventInfo() : nullptr;
 }
 
+bool BossRankEventOpen() {
+    const auto events = PvPService::Existing();
+    return events && events->IsInit() && events->IsBossRankEventOpen();
+}
+
 Ptr<CountryBattleAwardVO> RankEventAwards() {
     const Ptr<RankEventInfo> record = LiveRankEvent();
     return record ? CountryBattleAwardProxy::GetInstance()->FindDataVO(record->gift_id) : nullptr;

@@ -12,6 +12,8 @@ class TEvent;
 
 /// What the rank event's views read: the live record, once the event service runs; none before.
 Ptr<RankEventInfo> LiveRankEvent();
+/// The boss rank event runs, once the event service runs.
+bool BossRankEventOpen();
 /// The award row of the live record; none without one.
 Ptr<CountryBattleAwardVO> RankEventAwards();
 /// The player's own numbers in the rank event; none before login.
