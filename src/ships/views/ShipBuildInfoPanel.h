@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ships/views/ShipBuildView.h"
+#include "ships/views/ShipBuildSimpleInfoPanel.h"
 
 namespace zen {
 

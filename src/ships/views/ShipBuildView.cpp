@@ -1,11 +1,9 @@
 #include "ships/views/ShipBuildView.h"
 
 #include "core/CP.h"
-#include "core/FontColor.h"
 #include "core/LM.h"
 #include "core/ResourceUtil.h"
 #include "core/TResources.h"
-#include "core/TimeUtil.h"
 #include "engine/assets/Preferences.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/FadeGroup.h"
@@ -14,11 +12,6 @@
 #include "items/quickbuy/HandleQuickBuyCommand.h"
 #include "items/quickbuy/QuickBuyData.h"
 #include "login/LoginService.h"
-#include "missions/model/SpecialMissionService.h"
-#include "missions/views/special/SpecialMissionView.h"
-#include "rules/model/HandleProgressAccCommand.h"
-#include "rules/model/ProgressService.h"
-#include "rules/model/ProgressUpdateManager.h"
 #include "ships/model/ShipDesignService.h"
 #include "ships/model/ShipDesignSession.h"
 #include "ships/model/ShipDesignVO.h"
@@ -34,40 +27,20 @@
 #include "station/tables/BuildingVO.h"
 #include "tutorial/help/HelpSystemManager.h"
 #include "tutorial/idle/IdletutoBtn.h"
-#include "tutorial/model/TutoSession.h"
-#include "ui/block/ButtonLoading.h"
-#include "ui/effects/UIEffect.h"
 #include "ui/list/Carousel.h"
 #include "ui/list/SimpleVList.h"
-#include "ui/sound/SoundManager.h"
 #include "ui/text/TText.h"
-#include "ui/view/Alert.h"
-#include "ui/view/PartHelpers.h"
 
 namespace zen {
 namespace {
 
-using view_parts::Show;
-
-constexpr float kSlotDelay = 0.15f;
 /// Until the player has taken up the main mission of the first ships, the queue window gives way to the shipyard.
 constexpr int kFirstShipsMission = 2001;
-constexpr ResourceEnum kCostResources =
-    ResourceEnum::Energy | ResourceEnum::Mineral | ResourceEnum::Crystal | ResourceEnum::Alloy;
 
 Ptr<ShipBuildSession> Session() { return ShipBuildSession::Existing(); }
 
 Ptr<TrainingInfo> QueueOf(int nShipyardInst) {
     return ShipyardService::GetInstance()->GetTrainingInfoByShipyardInst(nShipyardInst);
-}
-
-Ptr<ProgressInfo> JobOf(int nShipyardInst) {
-    return ProgressService::GetInstance()->GetProgressInfo(ProgressType::TraningProgrss, nShipyardInst);
-}
-
-template <class C>
-void Show(const Ref<C>& control, bool active) {
-    if (control) control->GetNode()->SetActive(active);
 }
 
 } // namespace
@@ -288,309 +261,6 @@ void ShipBuildDesignRender::OnTrainingFail() {
     const auto usable = ShipDesignService::GetInstance()->CanUseDesignList();
     if (usable.Any([plan](const Ptr<WarShipPlanningInfo>& info) { return info && info->inst_id == plan; })) return;
     Replace(ShipDesignService::GetInstance()->GetDefaultShipDesignByShipType(m_Design->type));
-}
-
-// A place of the queue.
-
-void ShipBuildRender::Describe(Type<ShipBuildRender>& type) {
-    type.Field("m_pButtonPanel", &ShipBuildRender::m_pButtonPanel)
-        .Field("m_pNullPanel", &ShipBuildRender::m_pNullPanel)
-        .Field("m_pImage", &ShipBuildRender::m_pImage)
-        .Field("m_pText", &ShipBuildRender::m_pText)
-        .Field("m_pEffPanel", &ShipBuildRender::m_pEffPanel)
-        .Field("m_pProgressPanel", &ShipBuildRender::m_pProgressPanel)
-        .Field("m_pProgressSlider", &ShipBuildRender::m_pProgressSlider)
-        .Field("m_pProgressText", &ShipBuildRender::m_pProgressText)
-        .Field("m_pProgressPercentText", &ShipBuildRender::m_pProgressPercentText)
-        .Handler("OnBtnClick", &ShipBuildRender::OnBtnClick);
-}
-
-void ShipBuildRender::OnStart() {
-    m_Index = GetNode()->SiblingIndex();
-    Show(m_pProgressSlider, m_Index == 0);
-    ShipyardService::GetInstance()->Listen(ShipyardService::ON_TRAININGINFO_CHANGE,
-                                           {this, &ShipBuildRender::OnTrainingChange});
-    ProgressService::GetInstance()->Listen(ProgressService::ON_PROGRESS_UPDATE,
-                                           {this, &ShipBuildRender::OnProgressUpdate});
-    if (const auto session = Session())
-        session->Listen(ShipBuildSession::ON_CHANGE_DESIGN, {this, &ShipBuildRender::UpdateButton});
-    Fill();
-}
-
-void ShipBuildRender::OnTrainingChange(const TEvent& event) {
-    const auto info = event.Data().As<TrainingInfo>();
-    if (info && info->ship_yard_id == m_nShipyardInst) Fill();
-}
-
-void ShipBuildRender::Fill() {
-    const auto session = Session();
-    if (!session || !session->ShipyardBuilding()) return;
-    m_nShipyardInst = session->ShipyardInst();
-    Show(m_pEffPanel, false);
-    const auto yard = session->ShipyardVO();
-    if (!yard || m_Index >= yard->Queue) {
-        Show(m_pButtonPanel, false);
-        Show(m_pNullPanel, true);
-        return;
-    }
-    Show(m_pButtonPanel, true);
-    Show(m_pNullPanel, false);
-    const auto queue = QueueOf(m_nShipyardInst);
-    m_pShipDesignVO = m_Index < queue->training_list.Count()
-                          ? ShipDesignService::GetInstance()->GetDesignVOByInstID(queue->training_list[m_Index])
-                          : nullptr;
-    Show(m_pImage, bool(m_pShipDesignVO));
-    if (m_pShipDesignVO) {
-        TResources::LoadSprite(m_pImage, m_pShipDesignVO->iconStr(), "png");
-        m_pText->SetText(m_pShipDesignVO->nameStr());
-    } else {
-        m_pText->SetText("");
-    }
-    m_pProgressInfo = JobOf(m_nShipyardInst);
-    Reschedule(kSlotDelay, &ShipBuildRender::ShowProgress);
-    UpdateButton();
-}
-
-void ShipBuildRender::OnProgressUpdate() {
-    m_bNeedShowEffect = !m_pProgressInfo;
-    m_pProgressInfo = JobOf(m_nShipyardInst);
-    Reschedule(kSlotDelay, &ShipBuildRender::ShowProgress);
-}
-
-void ShipBuildRender::ShowProgress() {
-    CancelCall(&ShipBuildRender::UpdateProgress);
-    const bool running = m_Index == 0 && m_pProgressInfo && m_pShipDesignVO;
-    if (!running) {
-        m_pProgressInfo = m_Index == 0 ? m_pProgressInfo : nullptr;
-        Show(m_pProgressPanel, false);
-        Show(m_pEffPanel, false);
-        return;
-    }
-    if (m_bNeedShowEffect) {
-        m_bNeedShowEffect = false;
-        Show(m_pEffPanel, true);
-    }
-    Show(m_pProgressPanel, true);
-    CallEvery(0, 1, &ShipBuildRender::UpdateProgress);
-}
-
-void ShipBuildRender::UpdateProgress() {
-    if (!m_pProgressInfo) return;
-    const float progress = ProgressUpdateManager::GetProgress(m_pProgressInfo);
-    m_pProgressSlider->SetFillAmount(progress);
-    m_pProgressText->SetText(ProgressUpdateManager::GetTimeString(m_pProgressInfo));
-    m_pProgressPercentText->SetText(LM::GetPercentText(progress));
-}
-
-void ShipBuildRender::UpdateButton() {
-    const auto session = Session();
-    const bool selected = session && m_pShipDesignVO && session->SelectQueue() && session->QueueIndex() == m_Index;
-    if (m_pButtonPanel) m_pButtonPanel->SetInteractable(!selected);
-}
-
-void ShipBuildRender::OnBtnClick() {
-    if (m_pShipDesignVO) Session()->ChangeShipDesignVO(m_pShipDesignVO, m_Index);
-}
-
-// The whole queue.
-
-void ShipBuildProgressPanel::Describe(Type<ShipBuildProgressPanel>& type) {
-    type.Field("m_pPanel", &ShipBuildProgressPanel::m_pPanel)
-        .Field("m_pProgressBar", &ShipBuildProgressPanel::m_pProgressBar)
-        .Field("m_pProgressText", &ShipBuildProgressPanel::m_pProgressText)
-        .Handler("OnAccBtnClick", &ShipBuildProgressPanel::OnAccBtnClick);
-}
-
-void ShipBuildProgressPanel::OnStart() {
-    ShipyardService::GetInstance()->Listen(ShipyardService::ON_TRAININGINFO_CHANGE,
-                                           {this, &ShipBuildProgressPanel::Refresh});
-    ProgressService::GetInstance()->Listen(ProgressService::ON_PROGRESS_UPDATE,
-                                           {this, &ShipBuildProgressPanel::Refresh});
-    if (const auto session = Session())
-        session->Listen(ShipBuildSession::ON_CHANGE_DESIGN, {this, &ShipBuildProgressPanel::Refresh});
-    Refresh();
-}
-
-void ShipBuildProgressPanel::Refresh() {
-    CancelCall(&ShipBuildProgressPanel::Tick);
-    const auto session = Session();
-    if (!session) return;
-    m_uLeftTime = QueueOf(session->ShipyardInst())->left_time;
-    m_pProgressInfo = JobOf(session->ShipyardInst());
-    const bool shown = m_pProgressInfo && !session->ShowDetail();
-    m_pPanel->SetActive(shown);
-    if (shown) CallEvery(0, 1, &ShipBuildProgressPanel::Tick);
-}
-
-void ShipBuildProgressPanel::Tick() {
-    if (!m_pProgressInfo) return;
-    const auto whole = New<ProgressInfo>(*m_pProgressInfo);
-    whole->totaltime = m_uLeftTime;
-    m_pProgressBar->SetFillAmount(ProgressUpdateManager::GetProgress(whole));
-    m_pProgressText->SetText(ProgressUpdateManager::GetTimeString(whole));
-}
-
-void ShipBuildProgressPanel::OnAccBtnClick() {
-    const auto session = Session();
-    if (!session || !m_pProgressInfo) return;
-    TutoSession::GetInstance()->CustomAnalytics(GetNode()->Root()->Name() + "/" + GetNode()->Name() +
-                                                "/Panel_Progress/Button_Acc");
-    HandleProgressAccCommand().Excute(
-        New<ProgressAccData>(session->ShipyardBuilding(), m_pProgressInfo, GetNode()->Root()));
-}
-
-// The costs and the order.
-
-void ShipBuildSimpleInfoPanel::Describe(Type<ShipBuildSimpleInfoPanel>& type) {
-    type.Field("m_pUIEffect", &ShipBuildSimpleInfoPanel::m_pUIEffect)
-        .Field("m_pNameText", &ShipBuildSimpleInfoPanel::m_pNameText)
-        .Field("m_pTimeText", &ShipBuildSimpleInfoPanel::m_pTimeText)
-        .Field("m_pEnergyPanel", &ShipBuildSimpleInfoPanel::m_pEnergyPanel)
-        .Field("m_pEnergyText", &ShipBuildSimpleInfoPanel::m_pEnergyText)
-        .Field("m_pMineralPanel", &ShipBuildSimpleInfoPanel::m_pMineralPanel)
-        .Field("m_pMineralText", &ShipBuildSimpleInfoPanel::m_pMineralText)
-        .Field("m_pCrystalPanel", &ShipBuildSimpleInfoPanel::m_pCrystalPanel)
-        .Field("m_pCrystalText", &ShipBuildSimpleInfoPanel::m_pCrystalText)
-        .Field("m_pAlloyPanel", &ShipBuildSimpleInfoPanel::m_pAlloyPanel)
-        .Field("m_pAlloyText", &ShipBuildSimpleInfoPanel::m_pAlloyText)
-        .Field("m_pBuildButton", &ShipBuildSimpleInfoPanel::m_pBuildButton)
-        .Field("m_pCancelButton", &ShipBuildSimpleInfoPanel::m_pCancelButton)
-        .Field("m_pGetButton", &ShipBuildSimpleInfoPanel::m_pGetButton)
-        .Handler("OnBtnClick", &ShipBuildSimpleInfoPanel::OnBtnClick)
-        .Handler("OnGetBtnClick", &ShipBuildSimpleInfoPanel::OnGetBtnClick)
-        .Handler("OnDetailBtnClick", &ShipBuildSimpleInfoPanel::OnDetailBtnClick);
-}
-
-void ShipBuildSimpleInfoPanel::OnStart() {
-    LoginService::GetInstance()->Listen(LoginService::ON_RESOURCE_CHANGE, {this, &ShipBuildSimpleInfoPanel::OnEvent});
-    // The window has counted the free places by then: a finished ship frees one for a new order.
-    ShipyardService::GetInstance()->Listen(ShipyardService::ON_TRAININGINFO_CHANGE,
-                                           {this, &ShipBuildSimpleInfoPanel::OnResourceUpdate});
-    if (const auto session = Session())
-        session->Listen(ShipBuildSession::ON_CHANGE_DESIGN, {this, &ShipBuildSimpleInfoPanel::OnEvent});
-    Refresh();
-}
-
-void ShipBuildSimpleInfoPanel::OnEvent(const TEvent& pTEvent) {
-    if (pTEvent.Name() == "ON_RESOURCE_CHANGE") {
-        if (pTEvent.Data().Is<int>() &&
-            !ResourceExtension::ContentValue(pTEvent.Data().As<ResourceEnum>(), kCostResources))
-            return;
-        OnResourceUpdate();
-        return;
-    }
-    if (const auto session = Session()) ShowWhile(!session->ShowDetail());
-}
-
-void ShipBuildSimpleInfoPanel::ShowWhile(bool bShown) {
-    if (!bShown) {
-        GetNode()->SetActive(false);
-        if (m_pUIEffect) m_pUIEffect->isShow = false;
-    } else if (!GetNode()->IsActive()) {
-        GetNode()->SetActive(true);
-        if (m_pUIEffect) m_pUIEffect->show();
-    } else {
-        Refresh();
-    }
-}
-
-void ShipBuildSimpleInfoPanel::OnEnable() { Refresh(); }
-
-void ShipBuildSimpleInfoPanel::Refresh() {
-    const auto session = Session();
-    const auto design = session ? session->ShipDesignVO() : nullptr;
-    if (!design) return;
-    m_pNameText->SetText(design->nameStr());
-    m_pTimeText->SetText(TimeUtil::GetTimeString(design->GetGainBuildTime(session->ShipyardInst())));
-    OnResourceUpdate();
-}
-
-void ShipBuildSimpleInfoPanel::OnResourceUpdate() {
-    const auto session = Session();
-    const auto design = session ? session->ShipDesignVO() : nullptr;
-    if (!design || !GetNode()->IsActive()) return;
-    m_nNeedResource = 0;
-    const std::tuple<int64_t, Ref<Node>, Ref<TText>> lines[] = {
-        {design->GainPowerCost(), m_pEnergyPanel, m_pEnergyText},
-        {design->GainMineralCost(), m_pMineralPanel, m_pMineralText},
-        {design->GainCrystalCost(), m_pCrystalPanel, m_pCrystalText},
-        {design->GainAlloyCost(), m_pAlloyPanel, m_pAlloyText}};
-    for (int index = 0; index < 4; ++index) {
-        const auto& [cost, line, text] = lines[index];
-        line->SetActive(cost != 0);
-        if (cost == 0) continue;
-        const bool isShort = ResourceUtil::GetValue(ResourceUtil::GetResourceEnum(index + 1)) < cost;
-        text->SetFontColor(isShort ? FontColor::RED : FontColor::WHITE);
-        if (const auto icon = line->GetComponentInChildren<Image>()) {
-            icon->SetColor(FontColorExtensionMethods::GetColor(isShort ? FontColor::RED : FontColor::WHITE));
-        }
-        if (isShort) m_nNeedResource = index + 1;
-        text->SetText(ResourceUtil::GetShortFormated(cost));
-    }
-    const bool selected = session->SelectQueue();
-    Show(m_pCancelButton, selected);
-    Show(m_pBuildButton, !selected && session->HasFreeQueue() && m_nNeedResource == 0);
-    Show(m_pGetButton, !selected && m_nNeedResource != 0);
-}
-
-void ShipBuildSimpleInfoPanel::OnBtnClick() {
-    const auto session = Session();
-    if (!session || !session->ShipDesignVO()) return;
-    if (SpecialMissionService::HasInstance() && SpecialMissionService::GetInstance()->IsShipbuildingFuncNotWorking()) {
-        Alert::Show(
-            LM::GetText("com@ConfirmToSpecialMissionView"), [] { SpecialMissionView::create(); }, nullptr);
-        return;
-    }
-    TutoSession::GetInstance()->CustomAnalytics(GetNode()->Root()->Name() + "/" + GetNode()->Name() +
-                                                "/Panel_Button/Button_Build");
-    if (!session->SelectQueue()) {
-        SoundManager::PlaySound(&SoundSlots::m_StartBuildShip_Voice);
-        const uint32_t transaction = session->Construct();
-        if (transaction != 0)
-            ButtonLoading::Show(transaction, m_pBuildButton->GetNode(), {this, &ShipBuildSimpleInfoPanel::OnBuilt});
-        return;
-    }
-    const auto design = session->ShipDesignVO();
-    const std::string warning = design->designInitialShipVO ? design->designInitialShipVO->CanselDesc : "";
-    if (warning.empty()) {
-        DoCancel();
-        return;
-    }
-    Alert::Show(LM::GetText(warning), {this, &ShipBuildSimpleInfoPanel::DoCancel}, nullptr);
-}
-
-void ShipBuildSimpleInfoPanel::OnBuilt() {
-    if (const auto session = Session()) session->ChangeShipDesignVO(false);
-}
-
-void ShipBuildSimpleInfoPanel::DoCancel() {
-    const auto session = Session();
-    if (!session) return;
-    SoundManager::PlaySound(&SoundSlots::m_CancelBuild_Voice);
-    m_Cancelled = session->ShipDesignVO();
-    const uint32_t transaction = session->Cancel();
-    ButtonLoading::Show(transaction, m_pCancelButton->GetNode(), {this, &ShipBuildSimpleInfoPanel::OnCancelled});
-}
-
-void ShipBuildSimpleInfoPanel::OnCancelled() {
-    const auto session = Session();
-    if (!session || !m_Cancelled) return;
-    const auto plans = ShipDesignService::GetInstance();
-    const int inst = m_Cancelled->instID;
-    Ptr<ShipDesignVO> design = plans->GetAllDefaultShipDesignForShipyard(true).Find(
-        [inst](const Ptr<ShipDesignVO>& vo) { return vo->instID == inst; });
-    if (!design) design = plans->GetDefaultShipDesignByShipType(std::max(1, m_Cancelled->type));
-    session->ChangeShipDesignVO(design, -1);
-}
-
-void ShipBuildSimpleInfoPanel::OnGetBtnClick() {
-    if (m_nNeedResource == 0) return;
-    HandleQuickBuyCommand().Excute(
-        New<QuickBuyData>(ResourceUtil::GetResourceEnum(m_nNeedResource), GetNode()->Root()));
-}
-
-void ShipBuildSimpleInfoPanel::OnDetailBtnClick() {
-    if (const auto session = Session()) session->ChangeShipDesignVO(true);
 }
 
 } // namespace zen

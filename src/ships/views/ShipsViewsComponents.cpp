@@ -4,6 +4,8 @@
 #include "ships/views/ShipBatchBuildView.h"
 #include "ships/views/ShipBuildBuffPanel.h"
 #include "ships/views/ShipBuildInfoPanel.h"
+#include "ships/views/ShipBuildRender.h"
+#include "ships/views/ShipBuildSimpleInfoPanel.h"
 #include "ships/views/ShipBuildView.h"
 
 namespace zen {
