@@ -4,16 +4,12 @@
 #include "engine/scene/Layers.h"
 #include "engine/ui/FadeGroup.h"
 #include "engine/ui/Image.h"
-#include "galaxy/scene/GalaxyColor.h"
 #include "pve/views/InstanceGalaxyView.h"
 #include "pve/views/InstanceMovingPath.h"
 #include "ui/text/TText.h"
 
 namespace zen {
 namespace {
-
-/// The widest view at which route lines keep their look.
-constexpr float kRouteMaxFov = 50;
 
 /// Moves a route line onto the interface layer, drawn with the canvas rather than among the world's routes.
 void OntoCanvas(const Ref<Node>& line) {
@@ -55,14 +51,7 @@ void InstanceCloudObjectArmy::setMovingPath(const Ptr<PathData>& path, const Ref
 }
 
 void InstanceCloudObjectArmy::setInstanceMovingPath(const Ptr<PathData>& path, const Ref<Node>& line) const {
-    if (!line) return;
-    const Ref<InstanceMovingPath> route = line->GetComponent<InstanceMovingPath>();
-    const Ptr<ArmyShowInfo> show = showInfo();
-    if (!route || !show) return;
-    route->color = GalaxyColor::GetColor(*show);
-    route->initParamForStarCloud();
-    route->maxFov = kRouteMaxFov;
-    route->data = path;
+    if (const auto route = line ? line->GetComponent<InstanceMovingPath>() : nullptr) SetRoute(*route, path);
 }
 
 } // namespace zen

@@ -118,14 +118,16 @@ float StarCloudObjectArmy::getAlpha(int galaxy) const {
 }
 
 void StarCloudObjectArmy::setMovingPath(const Ptr<PathData>& path, const Ref<Node>& line) const {
-    if (!line) return;
-    const Ref<MovingPath> route = line->GetComponent<MovingPath>();
+    if (const Ref<MovingPath> route = line ? line->GetComponent<MovingPath>() : nullptr) SetRoute(*route, path);
+}
+
+void StarCloudObjectArmy::SetRoute(MovingPath& route, const Ptr<PathData>& path) const {
     const Ptr<ArmyShowInfo> show = showInfo();
-    if (!route || !show) return;
-    route->color = GalaxyColor::GetColor(*show);
-    route->initParamForStarCloud();
-    route->maxFov = kRouteMaxFov;
-    route->data = path;
+    if (!show) return;
+    route.color = GalaxyColor::GetColor(*show);
+    route.initParamForStarCloud();
+    route.maxFov = kRouteMaxFov;
+    route.data = path;
 }
 
 void StarCloudObjectArmy::refreshView() {

@@ -7,6 +7,7 @@ namespace zen {
 class FadeGroup;
 class Image;
 class Picture;
+class MovingPath;
 class PathData;
 class TText;
 class TileManager;
@@ -56,6 +57,8 @@ protected:
     virtual void refreshTotalPath();
     /// Gives a route line its colour, look and ends; nothing without a line.
     virtual void setMovingPath(const Ptr<PathData>& path, const Ref<Node>& line) const;
+    /// Gives a route line the fleet's relation colour, the star-cloud look and the route.
+    void SetRoute(MovingPath& route, const Ptr<PathData>& path) const;
     void ShowPanel(bool on);
 
     void OnCreate() override;

@@ -22,6 +22,7 @@
 #include "ui/SourceConfig.h"
 #include "ui/list/SimpleVList.h"
 #include "ui/text/TText.h"
+#include "ui/view/PartHelpers.h"
 
 #include <algorithm>
 
@@ -30,6 +31,7 @@ namespace zen {
 namespace {
 
 using Util = UnionWorkShopUtil;
+using view_parts::Part;
 
 Ptr<ItemVO> ItemRow(int itemID) { return ItemConfProxy::GetInstance()->FindDataVO(itemID); }
 
@@ -75,11 +77,11 @@ void UnionWorkShopItemBuildPanel::Describe(Type<UnionWorkShopItemBuildPanel>& ty
 
 void UnionWorkShopItemBuildPanel::OnCreate() {
     const Ref<Node> root = GetNode();
-    m_Icon = Util::Under<Image>(root, "icon");
-    m_Progress = Util::Under<Slider>(root, "progresspanel/Slider");
-    m_Name = Util::Under<TText>(root, "namelb");
-    m_Time = Util::Under<TText>(root, "progresspanel/timelb");
-    m_Count = Util::Under<TText>(root, "icon/numlb");
+    m_Icon = Part<Image>(root, "icon");
+    m_Progress = Part<Slider>(root, "progresspanel/Slider");
+    m_Name = Part<TText>(root, "namelb");
+    m_Time = Part<TText>(root, "progresspanel/timelb");
+    m_Count = Part<TText>(root, "icon/numlb");
 }
 
 void UnionWorkShopItemBuildPanel::OnEnable() { StartCountdown(); }
@@ -153,7 +155,7 @@ Ref<UnionWorkItemView> UnionWorkItemView::Creat(const Value& data, bool isShowBu
 }
 
 void UnionWorkItemView::SetText(std::string_view path, const std::string& text) {
-    if (const Ref<TText> label = Util::Under<TText>(GetNode(), fmt::format("panel/contentpanel/{}", path)))
+    if (const Ref<TText> label = Part<TText>(GetNode(), fmt::format("panel/contentpanel/{}", path)))
         label->SetText(text);
 }
 
@@ -169,9 +171,9 @@ void UnionWorkItemView::OnStart() {
         return DestroyCanvas();
     const Ref<Node> root = GetNode();
     if (const Ptr<ItemVO> item = ItemRow(itemID)) {
-        if (const auto icon = Util::Under<Image>(root, "panel/contentpanel/toppanel/itempanel/rankbg/icon"))
+        if (const auto icon = Part<Image>(root, "panel/contentpanel/toppanel/itempanel/rankbg/icon"))
             icon->SetPicture(TResources::LoadSprite(item->Icon(), "png"));
-        if (const auto rank = Util::Under<Image>(root, "panel/contentpanel/toppanel/itempanel/rankbg"))
+        if (const auto rank = Part<Image>(root, "panel/contentpanel/toppanel/itempanel/rankbg"))
             rank->SetColor(SourceConfig::GetItemColorByRank(item->Quality));
         SetText("toppanel/valuepanel/tittlelb", item->Name);
         SetText("toppanel/valuepanel/Text", item->Desc);
@@ -212,8 +214,8 @@ void UnionWorkShopShowItemView::OnCreate() {
     const Ref<Node> root = GetNode();
     m_LeftButton = root->Find("panel/content/leftbtn");
     m_RightButton = root->Find("panel/content/rightbtn");
-    m_List = Util::Under<SimpleVList>(root, "panel/content/Scroll View/Viewport/Content");
-    m_Title = Util::Under<TText>(root, "panel/content/tittle");
+    m_List = Part<SimpleVList>(root, "panel/content/Scroll View/Viewport/Content");
+    m_Title = Part<TText>(root, "panel/content/tittle");
     unionItemList = UnionItemConfProxy::GetInstance()->GetItemListByUnionLevel();
 }
 
@@ -275,10 +277,10 @@ const Color& UnionWorkShopShowItemRender::ColorOfRank(int rank) const {
 
 void UnionWorkShopShowItemRender::OnCreate() {
     const Ref<Node> root = GetNode();
-    m_Name = Util::Under<TText>(root, "nameLb");
-    m_Count = Util::Under<TText>(root, "numLb");
-    m_Icon = Util::Under<Image>(root, "icon");
-    m_Background = Util::Under<Image>(root, "bg");
+    m_Name = Part<TText>(root, "nameLb");
+    m_Count = Part<TText>(root, "numLb");
+    m_Icon = Part<Image>(root, "icon");
+    m_Background = Part<Image>(root, "bg");
     colors = {Color::FromBytes(143, 142, 142), Color::FromBytes(157, 210, 88), Color::FromBytes(54, 147, 244),
               Color::FromBytes(136, 54, 244), Color::FromBytes(247, 174, 69)};
 }

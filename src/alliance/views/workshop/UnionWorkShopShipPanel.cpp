@@ -27,6 +27,7 @@
 #include "ui/SourceConfig.h"
 #include "ui/list/SimpleVList.h"
 #include "ui/text/TText.h"
+#include "ui/view/PartHelpers.h"
 
 #include <algorithm>
 
@@ -38,6 +39,7 @@ constexpr std::string_view kNameSuffix = "....";
 constexpr int kHighestRank = 5;
 
 using Util = UnionWorkShopUtil;
+using view_parts::Part;
 
 } // namespace
 
@@ -62,15 +64,15 @@ void UnionShopShipRender::Describe(Type<UnionShopShipRender>& type) {
 
 void UnionShopShipRender::OnCreate() {
     const Ref<Node> root = GetNode();
-    m_Name = Util::Under<TText>(root, "itempanel/namelb");
-    m_Status = Util::Under<TText>(root, "itempanel/statulb");
-    m_Stock = Util::Under<TText>(root, "itempanel/remaincountlb");
-    m_Price = Util::Under<TText>(root, "itempanel/costpanel/costlb");
-    m_Time = Util::Under<TText>(root, "itempanel/propanel/prolb");
-    m_Icon = Util::Under<Image>(root, "itempanel/icon");
-    m_Progress = Util::Under<Slider>(root, "itempanel/propanel/Slider");
+    m_Name = Part<TText>(root, "itempanel/namelb");
+    m_Status = Part<TText>(root, "itempanel/statulb");
+    m_Stock = Part<TText>(root, "itempanel/remaincountlb");
+    m_Price = Part<TText>(root, "itempanel/costpanel/costlb");
+    m_Time = Part<TText>(root, "itempanel/propanel/prolb");
+    m_Icon = Part<Image>(root, "itempanel/icon");
+    m_Progress = Part<Slider>(root, "itempanel/propanel/Slider");
     m_ProgressGroup = root->Find("itempanel/propanel");
-    m_BuyButton = Util::Under<Button>(root, "Button");
+    m_BuyButton = Part<Button>(root, "Button");
     m_LockMask = root->Find("itempanel/icon/mask");
     UnionWorkShopService::GetInstance()->Listen(UnionWorkShopService::ON_UNIONSHIP_CHANGE,
                                                 {this, &UnionShopShipRender::Fill});
@@ -207,7 +209,7 @@ Ref<UnionWorkShipView> UnionWorkShipView::Creat(const Ptr<UnionShipVO>& ship) {
 }
 
 void UnionWorkShipView::SetText(std::string_view path, const std::string& text) {
-    if (const Ref<TText> label = Util::Under<TText>(GetNode(), fmt::format("panel/contentpanel/{}", path)))
+    if (const Ref<TText> label = Part<TText>(GetNode(), fmt::format("panel/contentpanel/{}", path)))
         label->SetText(text);
 }
 
@@ -220,9 +222,9 @@ void UnionWorkShipView::OnStart() {
     const Ptr<ShipDesignVO> design = initial->shipDesignVO();
     const Ref<Node> root = GetNode();
     SetText("valuepanel/tittlelb", design->nameStr());
-    if (const auto icon = Util::Under<Image>(root, "panel/contentpanel/itempanel/rankbg/icon"))
+    if (const auto icon = Part<Image>(root, "panel/contentpanel/itempanel/rankbg/icon"))
         icon->SetPicture(TResources::LoadSprite(initial->IconStr(), "png"));
-    if (const auto rank = Util::Under<Image>(root, "panel/contentpanel/itempanel/rankbg"))
+    if (const auto rank = Part<Image>(root, "panel/contentpanel/itempanel/rankbg"))
         rank->SetColor(SourceConfig::GetItemColorByRank(std::clamp(initial->Rare, 1, kHighestRank)));
     SetText("valuepanel/Content/attackpanel/value", FormatShortest(design->DamageBasc()));
     SetText("valuepanel/Content/hppanel/value", std::to_string(design->HPBase()));

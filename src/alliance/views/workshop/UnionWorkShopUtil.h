@@ -29,12 +29,6 @@ public:
 
     /// Server time, in seconds.
     static int64_t Now();
-    /// The component of the node at that path below the root, if both are there.
-    template <class T>
-    static Ref<T> Under(const Ref<Node>& root, std::string_view path) {
-        const Ref<Node> node = root->Find(path);
-        return node ? node->GetComponent<T>() : nullptr;
-    }
 
     static Ptr<UnionShipInfo> ShipStock(int shipID);
     /// The ship's entry in the collection book, if it has one.
