@@ -36,8 +36,6 @@ void ItemEffect::Start() {
 
 void ItemEffect::Hide() { GetNode()->SetActive(false); }
 
-bool ItemEffect::IsShowing() const { return GetNode()->ActiveSelf(); }
-
 void ItemEffect::OnAnimatorDone() {
     if (m_AutoHide) m_AnimatorDone = true;
 }

@@ -21,8 +21,6 @@ public:
     /// The animation calls this at its end.
     void OnAnimatorDone();
 
-    bool IsShowing() const;
-
     void OnCreate() override;
     void OnUpdate() override;
     void OnDestroy() override { m_CallBack = nullptr; }

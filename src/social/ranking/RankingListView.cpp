@@ -97,8 +97,6 @@ void RankValue::SetData(const Ptr<RankValueVO>& value) {
 
 Ref<RankingListView> RankingListView::create() { return Instantiate<RankingListView>(kTemplate); }
 
-int RankingListView::TableIdOfTab(int index) { return index >= 0 && index < kListCount ? kTabs[index] : 0; }
-
 Ref<RankingListView> RankingListView::initView(int nTabIndex, const Ref<Node>&) {
     if (m_Tab) m_Tab->SetSelectedIndex(nTabIndex);
     return this;

@@ -60,8 +60,6 @@ public:
     bool SelfRenderVisiable() const { return m_SelfRenderVisiable; }
     /// True hides the player's own row.
     void SetSelfRenderVisiable(bool hidden);
-    /// The table id that a tab shows.
-    static int TableIdOfTab(int index);
 
     void OnTabChangeEvent(int nIndex);
 

@@ -68,7 +68,6 @@ private:
     bool OnHit(const RayHit& hit);
     void OnMove();
     void OnMoveComplete();
-    void OpenViewsFor(const Ref<BaseBuildingUtil>& target, bool arrived);
     int StationLevelAhead() const;
     template <class T>
     Ref<T> FindTarget(const Delegate<bool(const T&)>& match) const;

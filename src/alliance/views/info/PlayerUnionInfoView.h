@@ -42,7 +42,6 @@ private:
     void AskSummary();
     void RefreshView();
     void RefreshWar();
-    void ShowPopulation(int limit);
     Task CountDown();
     void OnComplexInfo(const TEvent& event);
     void OnSummaries(const TEvent& event);
