@@ -44,6 +44,7 @@
 namespace zen {
 namespace {
 
+using view_parts::Part;
 using view_parts::SetText;
 using view_parts::Show;
 
@@ -63,11 +64,6 @@ Ptr<ShipDesignVO> DesignOf(int nInstID) { return ShipDesignService::GetInstance(
 int StartShipOf(int nInstID) {
     const auto plan = ShipDesignService::GetInstance()->GetPlanningInfoByInstID(nInstID);
     return plan ? plan->start_ship_id : 0;
-}
-
-Ref<TText> TextAt(const Ref<Node>& root, std::string_view path) {
-    const Ref<Node> node = root->Find(path);
-    return node ? node->GetComponent<TText>() : Ref<TText>();
 }
 
 bool HealthyWarship(const ArmyDesc& stack) {
@@ -137,11 +133,11 @@ void FleetPanel::OnCreate() {
 
 void FleetPanel::FindControls() {
     const Ref<Node> root = GetNode();
-    m_NameText = TextAt(root, "Panel/FleetNamePanel/Text");
+    m_NameText = Part<TText>(root, "Panel/FleetNamePanel/Text");
     m_RemoveButton = root->Find("Panel/FleetNamePanel/RemoveButton");
-    m_PowerText = TextAt(root, "Panel/FleetNamePanel/ZhanLiPanel/VText");
+    m_PowerText = Part<TText>(root, "Panel/FleetNamePanel/ZhanLiPanel/VText");
     m_PowerFlash = root->Find("Panel/FleetNamePanel/ZhanLiPanel/Image")->GetComponent<Image>();
-    m_LeadText = TextAt(root, "Panel/FleetNamePanel/Slider/numText/Text_1");
+    m_LeadText = Part<TText>(root, "Panel/FleetNamePanel/Slider/numText/Text_1");
     m_LeadFlash = root->Find("Panel/FleetNamePanel/Slider/numText/Image")->GetComponent<Image>();
     m_ShipList = root->Find("Panel/ShipListPanel/mask/list")->GetComponent<SimpleVList>();
     m_EmptyNote = root->Find("Panel/ShipListPanel/Text");
@@ -153,10 +149,10 @@ void FleetPanel::FindControls() {
     m_HeroEffect = root->Find("Panel/OverViewPanel/HeroShipNumPanel/HeroPanel/Hero_AddedSkills_03");
     m_ShipNumPanel = root->Find("Panel/OverViewPanel/HeroShipNumPanel/ShipNumPanel/TotalDescPanel/Panel/numPanel");
     const std::string upkeep = "Panel/OverViewPanel/HeroShipNumPanel/ShipNumPanel/UpKeepPanel/";
-    m_MineUpkeepText = TextAt(root, upkeep + "icon_1/valueText_1");
-    m_PowerUpkeepText = TextAt(root, upkeep + "icon_2/valueText_2");
-    m_HPLabel = TextAt(root, "Panel/OverViewPanel/HpBtnPanel/hpDelPanel/Text");
-    m_HPText = TextAt(root, "Panel/OverViewPanel/HpBtnPanel/hpDelPanel/Text_2");
+    m_MineUpkeepText = Part<TText>(root, upkeep + "icon_1/valueText_1");
+    m_PowerUpkeepText = Part<TText>(root, upkeep + "icon_2/valueText_2");
+    m_HPLabel = Part<TText>(root, "Panel/OverViewPanel/HpBtnPanel/hpDelPanel/Text");
+    m_HPText = Part<TText>(root, "Panel/OverViewPanel/HpBtnPanel/hpDelPanel/Text_2");
     m_HPBar = root->Find("Panel/OverViewPanel/HpBtnPanel/hpDelPanel/ProgressBar")->GetComponent<TProgressBar>();
     m_ShieldBar = root->Find("Panel/OverViewPanel/HpBtnPanel/ShieldPanel/ProgressBar")->GetComponent<TProgressBar>();
     m_Formation1 = root->Find("Panel/OverViewPanel/FormationPanel/F_1");
@@ -167,18 +163,18 @@ void FleetPanel::FindControls() {
     m_RepairMask = root->Find("Panel/RepairMask");
     const std::string num = "Panel/ArmyDescPanel/NumPanel/";
     chooseNumSlider = root->Find(num + "Panel/Slider")->GetComponent<Slider>();
-    descHaveText = TextAt(root, num + "Panel/FNumText");
-    descLeftText = TextAt(root, num + "Panel/MNumText");
-    wnumText = TextAt(root, num + "Panel/wnumText");
+    descHaveText = Part<TText>(root, num + "Panel/FNumText");
+    descLeftText = Part<TText>(root, num + "Panel/MNumText");
+    wnumText = Part<TText>(root, num + "Panel/wnumText");
     m_WoundedLabel = root->Find(num + "Panel/MText (1)");
     m_WoundedButton = root->Find(num + "Button");
     const std::string desc = "Panel/ArmyDescPanel/ShipDescPanel/";
-    m_DesignName = TextAt(root, desc + "Name");
-    for (int i = 1; i <= 8; ++i) m_Figures.Add(TextAt(root, fmt::format("{}Panel/Panel_{}/valueText", desc, i)));
+    m_DesignName = Part<TText>(root, desc + "Name");
+    for (int i = 1; i <= 8; ++i) m_Figures.Add(Part<TText>(root, fmt::format("{}Panel/Panel_{}/valueText", desc, i)));
     radarDesc = root->Find(desc + "Panel_Radar/Value")->GetComponent<TRadarChart>();
-    ShipUpKeepText_1 = TextAt(root, desc + "UpKeepPanel/icon_1/valueText_1");
-    ShipUpKeepText_2 = TextAt(root, desc + "UpKeepPanel/icon_2/valueText_2");
-    ShipLeadCostText = TextAt(root, desc + "UpKeepPanel/Slider/numText");
+    ShipUpKeepText_1 = Part<TText>(root, desc + "UpKeepPanel/icon_1/valueText_1");
+    ShipUpKeepText_2 = Part<TText>(root, desc + "UpKeepPanel/icon_2/valueText_2");
+    ShipLeadCostText = Part<TText>(root, desc + "UpKeepPanel/Slider/numText");
 }
 
 Ref<FleetManageInDockView> FleetPanel::Screen() const {
@@ -368,7 +364,7 @@ void FleetPanel::SetMiniFleet() {
     for (int t = 1; t <= kClasses; ++t) {
         const Ref<Node> row = m_ShipNumPanel ? m_ShipNumPanel->Find(fmt::format("Panel_{}", t)) : Ref<Node>();
         if (!row) continue;
-        SetText(TextAt(row, "valueText"), ShipFigures::N0(counts[t]));
+        SetText(Part<TText>(row, "valueText"), ShipFigures::N0(counts[t]));
         const bool open = NeedShowShipNum(t, counts[t]);
         Show(row->Find("Text"), open);
         Show(row->Find("valueText"), open);
@@ -444,10 +440,10 @@ void FleetPanel::SetHeroData() {
     TResources::LoadSprite(m_HeroCard->Find("heroMASK/Icon")->GetComponent<Image>(), hero->iconPortraitForDrawCardStr(),
                            "png");
     TResources::LoadSprite(m_HeroCard->Find("heroBg (1)")->GetComponent<Image>(), hero->FMBoxIconStr(), "png");
-    SetText(TextAt(m_HeroCard, "Text_1"), hero->nameStr());
-    SetText(TextAt(m_HeroCard, "lvPanel/Text"), "");
-    SetText(TextAt(m_HeroCard, "lvPanel/ValueText"), LM::GetText("com@LevelText", hero->level));
-    SetText(TextAt(m_HeroCard, "lvPanel/MaxText"), std::to_string(hero->maxLevel()));
+    SetText(Part<TText>(m_HeroCard, "Text_1"), hero->nameStr());
+    SetText(Part<TText>(m_HeroCard, "lvPanel/Text"), "");
+    SetText(Part<TText>(m_HeroCard, "lvPanel/ValueText"), LM::GetText("com@LevelText", hero->level));
+    SetText(Part<TText>(m_HeroCard, "lvPanel/MaxText"), std::to_string(hero->maxLevel()));
     const int need = hero->nextLevelNeedExp();
     m_HeroCard->Find("ProgressBar")
         ->GetComponent<TProgressBar>()

@@ -32,6 +32,7 @@
 #include "map/tables/GalaxyTables.h"
 #include "tutorial/model/TutoSession.h"
 #include "ui/camera/GlobalCanvas.h"
+#include "ui/view/PartHelpers.h"
 
 #include <glm/gtc/noise.hpp>
 
@@ -56,11 +57,7 @@ constexpr int kStoneSlots = 5;
 
 std::string ArmyKey(const MapSouceNode& node) { return fmt::format("{}_{}", node.id, node.armyinst); }
 
-template <class T>
-Ref<T> FindIn(const Ref<Node>& root, std::string_view path) {
-    const Ref<Node> found = root ? root->Find(path) : Ref<Node>();
-    return found ? found->GetComponent<T>() : Ref<T>();
-}
+using view_parts::Part;
 
 template <class T>
 Ptr<T> Entry(const List<Ptr<T>>& list, int index) {
@@ -112,14 +109,14 @@ void GalaxyObjectSource::OnCreate() {
 void GalaxyObjectSource::findLabel() {
     const auto delegate = GetComponent<GlobalCanvasDelegate>();
     m_View = delegate ? delegate->view() : GetNode()->Find("Panel");
-    m_SIcon = FindIn<Image>(m_View, "Image_SmallIcon");
-    m_MIcon = FindIn<Image>(m_View, "Panel_M/Image");
-    m_MText = FindIn<Label>(m_View, "Panel_M/Text");
-    m_bar = FindIn<Slider>(m_View, "Panel_M/ProgressBar");
-    m_NIcon = FindIn<Image>(m_View, "Panel_N/Image");
-    m_NText = FindIn<Label>(m_View, "Panel_N/Text");
-    n_bar = FindIn<Slider>(m_View, "Panel_N/ProgressBar");
-    m_Circle = FindIn<Image>(m_View, "circle");
+    m_SIcon = Part<Image>(m_View, "Image_SmallIcon");
+    m_MIcon = Part<Image>(m_View, "Panel_M/Image");
+    m_MText = Part<Label>(m_View, "Panel_M/Text");
+    m_bar = Part<Slider>(m_View, "Panel_M/ProgressBar");
+    m_NIcon = Part<Image>(m_View, "Panel_N/Image");
+    m_NText = Part<Label>(m_View, "Panel_N/Text");
+    n_bar = Part<Slider>(m_View, "Panel_N/ProgressBar");
+    m_Circle = Part<Image>(m_View, "circle");
 }
 
 void GalaxyObjectSource::OnStart() {

@@ -8,6 +8,7 @@
 #include "items/awards/AwardVO.h"
 #include "items/bag/ItemConfProxy.h"
 #include "ui/SourceConfig.h"
+#include "ui/view/PartHelpers.h"
 
 namespace zen {
 namespace {
@@ -16,11 +17,7 @@ constexpr float kFoldTime = 0.1f;
 constexpr Color kQualityColors[] = {Color::FromBytes(152, 221, 255), Color::FromBytes(204, 255, 169),
                                     Color::FromBytes(218, 169, 255), Color::FromBytes(255, 179, 111)};
 
-template <class T>
-Ref<T> Part(const Node& node, std::string_view path) {
-    const Ref<Node> part = node.Find(path);
-    return part ? part->GetComponent<T>() : nullptr;
-}
+using view_parts::Part;
 
 } // namespace
 
@@ -29,11 +26,11 @@ void AwardShowUI::Describe(Type<AwardShowUI>& type) {
 }
 
 void AwardShowUI::OnCreate() {
-    nameLb = Part<Label>(*GetNode(), "nameLb");
-    icon = Part<Image>(*GetNode(), "icon");
-    desLb = Part<Label>(*GetNode(), "desLb");
-    quaLb = Part<Label>(*GetNode(), "quaLb");
-    bg = Part<Image>(*GetNode(), "maskbg");
+    nameLb = Part<Label>(GetNode(), "nameLb");
+    icon = Part<Image>(GetNode(), "icon");
+    desLb = Part<Label>(GetNode(), "desLb");
+    quaLb = Part<Label>(GetNode(), "quaLb");
+    bg = Part<Image>(GetNode(), "maskbg");
 }
 
 Color AwardShowUI::GetQuatilyColorByQua(int qua) {

@@ -19,6 +19,7 @@
 #include "social/model/SimpleInfoManager.h"
 #include "ui/list/SimpleVList.h"
 #include "ui/view/BaseCanvas.h"
+#include "ui/view/PartHelpers.h"
 
 #include <cmath>
 
@@ -57,11 +58,7 @@ bool ListedItself(const MailFightResult& each) {
     return each.build_id == 0 || (IsBuilding(each) && !each.army_result.Empty());
 }
 
-template <class T>
-Ref<T> At(const Node& node, std::string_view path) {
-    const Ref<Node> found = node.Find(path);
-    return found ? found->GetComponent<T>() : Ref<T>();
-}
+using view_parts::Part;
 
 } // namespace
 
@@ -70,13 +67,13 @@ void ReportInfoView::Describe(Type<ReportInfoView>& type) { (void)type; }
 Ref<ReportInfoView> ReportInfoView::Create() { return Instantiate<ReportInfoView>(kTemplate); }
 
 void ReportInfoView::OnCreate() {
-    const Node& node = *GetNode();
-    resultText = At<Label>(node, "Panel/Panel/resultText");
-    posText = At<Label>(node, "Panel/Panel/posText");
-    leftPowerText = At<Label>(node, "Panel/Panel/Panel/leftPanel/Panel/Text");
-    leftVList = At<SimpleVList>(node, "Panel/Panel/Panel/leftPanel/mask/list");
-    rightPowerText = At<Label>(node, "Panel/Panel/Panel/rightPanel/Panel/Text");
-    rightVList = At<SimpleVList>(node, "Panel/Panel/Panel/rightPanel/mask/list");
+    const Ref<Node> node = GetNode();
+    resultText = Part<Label>(node, "Panel/Panel/resultText");
+    posText = Part<Label>(node, "Panel/Panel/posText");
+    leftPowerText = Part<Label>(node, "Panel/Panel/Panel/leftPanel/Panel/Text");
+    leftVList = Part<SimpleVList>(node, "Panel/Panel/Panel/leftPanel/mask/list");
+    rightPowerText = Part<Label>(node, "Panel/Panel/Panel/rightPanel/Panel/Text");
+    rightVList = Part<SimpleVList>(node, "Panel/Panel/Panel/rightPanel/mask/list");
 }
 
 void ReportInfoView::initView(const Ptr<FightData>& pFightData, const Ref<Node>& /*pPreView*/) {
@@ -230,10 +227,10 @@ void ReportInfoRender::Describe(Type<ReportInfoRender>& type) {
 
 void ReportInfoRender::OnCreate() {
     ARender::OnCreate();
-    const Node& node = *GetNode();
-    PlayerIcon = At<Image>(node, "Panel/Img_1");
-    PlayerName = At<Label>(node, "Panel/Text");
-    m_pContentPanel = node.Find("list");
+    const Ref<Node> node = GetNode();
+    PlayerIcon = Part<Image>(node, "Panel/Img_1");
+    PlayerName = Part<Label>(node, "Panel/Text");
+    m_pContentPanel = node->Find("list");
     m_UpdateSelectRender = true;
 }
 
@@ -317,10 +314,10 @@ void ReportInfoSubRender::Describe(Type<ReportInfoSubRender>& type) {
 void ReportInfoSubRender::RefreshView() {
     const auto line = m_pData.As<ReportInfoSubVO>();
     if (!line || !line->ar) return;
-    const Node& node = *GetNode();
-    const Ref<Image> picture = At<Image>(node, "Image");
-    const Ref<Label> name = At<Label>(node, "Text_1");
-    const Ref<Label> count = At<Label>(node, "Text_2");
+    const Ref<Node> node = GetNode();
+    const Ref<Image> picture = Part<Image>(node, "Image");
+    const Ref<Label> name = Part<Label>(node, "Text_1");
+    const Ref<Label> count = Part<Label>(node, "Text_2");
     const ArmyResult& ar = *line->ar;
     std::string icon;
     std::string title;

@@ -59,11 +59,7 @@ Ptr<MissionVO> FirstClaimable() {
     return missions && !missions->CompleteMissionList().Empty() ? missions->CompleteMissionList().First() : nullptr;
 }
 
-template <class T>
-Ref<T> ComponentAt(const Ref<Node>& root, std::string_view path) {
-    const Ref<Node> node = root->Find(path);
-    return node ? node->GetComponent<T>() : nullptr;
-}
+using view_parts::Part;
 
 } // namespace
 
@@ -77,10 +73,10 @@ void MissionPanelTextEffect::OnCreate() {
     const Ref<Node> root = GetNode();
     m_NewMissionPanel = root->Find("UI_Newbie_Task_Prompt");
     m_AwardPanel = root->Find("UI_Newbie_Task_complete");
-    m_NewMissionText = ComponentAt<TText>(root, "UI_Newbie_Task_Prompt/UI_Newbie_Task_Prompt_text");
-    m_NewMissionText_2 = ComponentAt<TText>(root, "UI_Newbie_Task_Prompt/UI_Newbie_Task_Prompt_text_01");
-    m_AwardText = ComponentAt<TText>(root, "UI_Newbie_Task_complete/UI_Newbie_Task_Prompt_text");
-    m_AwardText_2 = ComponentAt<TText>(root, "UI_Newbie_Task_complete/UI_Newbie_Task_Prompt_text_01");
+    m_NewMissionText = Part<TText>(root, "UI_Newbie_Task_Prompt/UI_Newbie_Task_Prompt_text");
+    m_NewMissionText_2 = Part<TText>(root, "UI_Newbie_Task_Prompt/UI_Newbie_Task_Prompt_text_01");
+    m_AwardText = Part<TText>(root, "UI_Newbie_Task_complete/UI_Newbie_Task_Prompt_text");
+    m_AwardText_2 = Part<TText>(root, "UI_Newbie_Task_complete/UI_Newbie_Task_Prompt_text_01");
 }
 
 void MissionPanelTextEffect::Show(const Ptr<CurrentSpecialMissionVO>& mission) { SetMissions(mission, nullptr); }
@@ -169,8 +165,8 @@ void MissionPanel::Describe(Type<MissionPanel>& type) {
 
 void MissionPanel::OnCreate() {
     const Ref<Node> root = GetNode();
-    m_MissionPanelTextEffect = ComponentAt<MissionPanelTextEffect>(root, "Panel");
-    m_ButtonImage = ComponentAt<Image>(root, "Button/Image");
+    m_MissionPanelTextEffect = Part<MissionPanelTextEffect>(root, "Panel");
+    m_ButtonImage = Part<Image>(root, "Button/Image");
     m_SpecialMissionButtonEffect = root->Find("Button/SpecialMissionEff");
     m_MissionInstanceBtnEffect = root->Find("Button/MissionInstanceEff");
     if (const auto missions = MissionService::Existing()) {
@@ -292,9 +288,9 @@ Task MissionPanel::OnCoroutine() {
             const auto award = New<AwardVO>(m_AwardInfoList.First());
             m_AwardInfoList.RemoveAt(0);
             const Ref<Node> flight = m_AwardEffect->Instantiate(anchor);
-            if (const auto icon = ComponentAt<Image>(flight, "eff_ui_Click_3/Click_2/1"))
+            if (const auto icon = Part<Image>(flight, "eff_ui_Click_3/Click_2/1"))
                 TResources::LoadSprite(icon, award->Icon(), "png");
-            if (const auto count = ComponentAt<Label>(flight, "eff_ui_Click_3/eff_tex_word/1"))
+            if (const auto count = Part<Label>(flight, "eff_ui_Click_3/eff_tex_word/1"))
                 count->SetText("x" + LM::GetFormat(award->AwardInfo->param, 0));
             CallLater(kFlyLife, {this, [flight] {
                                      if (flight) flight->Destroy();

@@ -3,7 +3,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/ui/Label.h"
 #include "pve/tables/StoryDialogConfProxy.h"
-#include "pve/views/ViewParts.h"
+#include "ui/view/PartHelpers.h"
 
 namespace zen {
 
@@ -15,12 +15,12 @@ void InstanceDialogSpecialPanel::Describe(Type<InstanceDialogSpecialPanel>& type
 
 void InstanceDialogSpecialPanel::OnCreate() {
     const Ref<Node> root = GetNode();
-    tittleLb = pve::Part<Label>(root, "content/tittle");
-    contentLb = pve::Part<Label>(root, "content/content");
+    tittleLb = view_parts::Part<Label>(root, "content/tittle");
+    contentLb = view_parts::Part<Label>(root, "content/content");
     contentPanel = root->Find("content");
     headPanel = root->Find("headpanel");
     showEffctObj = root->Find("headpanel/UI_help_woman/H_05Tex_2DX/Root");
-    avatarAni = pve::Part<Animator>(root, "headpanel/UI_help_woman/H_05Tex_2DX");
+    avatarAni = view_parts::Part<Animator>(root, "headpanel/UI_help_woman/H_05Tex_2DX");
 }
 
 void InstanceDialogSpecialPanel::OnDestroy() {
@@ -42,21 +42,21 @@ void InstanceDialogSpecialPanel::Show(const Ptr<StoryDialogVO>& line) {
 
 void InstanceDialogSpecialPanel::OnArrived() {
     if (avatarAni) avatarAni->SetSpeed(1);
-    pve::SetActive(showEffctObj, true);
+    view_parts::Show(showEffctObj, true);
     Reschedule(kSpeechDelay, &InstanceDialogSpecialPanel::SendSpeech);
 }
 
 void InstanceDialogSpecialPanel::SendSpeech() {
     if (moveObj && targetPos) moveObj->SetPosition(targetPos->Position());
-    pve::SetActive(contentPanel, true);
+    view_parts::Show(contentPanel, true);
     if (!moveObj) return;
     m_Flight.Kill();
     m_Flight = Tween::MoveAnchored(moveObj, kSpeechPlace, moveTime).SetEase(Ease::InCubic);
 }
 
 void InstanceDialogSpecialPanel::ShowContent() {
-    pve::SetActive(tittleLb, true);
-    pve::SetActive(contentLb, true);
+    view_parts::Show(tittleLb, true);
+    view_parts::Show(contentLb, true);
 }
 
 void InstanceDialogSpecialPanel::OnPause() {

@@ -17,10 +17,10 @@
 #include "pve/scene/InstanceMission.h"
 #include "pve/tables/InstanceGalaxyProxy.h"
 #include "pve/tables/InstanceMissionConfProxy.h"
-#include "pve/views/ViewParts.h"
 #include "starcloud/model/NodeProxy.h"
 #include "startup/LevelNameEnum.h"
 #include "startup/scene/ThroughLoading.h"
+#include "ui/view/PartHelpers.h"
 
 namespace zen {
 namespace {
@@ -81,10 +81,10 @@ void InstanceGalaxyView::Init() {
         shown->GetNode()->SetActive(true);
         shown->Show(this);
     }
-    typeText = pve::Part<Label>(GetNode(), "GalaxyMessage/Panel/Panel/Panel/typeText");
-    galaxyNameText = pve::Part<Label>(GetNode(), "GalaxyMessage/Panel/Panel/Panel/Image/galaxyNameText");
-    descText = pve::Part<Label>(GetNode(), "GalaxyMessage/Panel/Panel/Panel/mask/descText");
-    iconImage = pve::Part<Image>(GetNode(), "GalaxyMessage/Panel/Panel/Panel/iconImage");
+    typeText = view_parts::Part<Label>(GetNode(), "GalaxyMessage/Panel/Panel/Panel/typeText");
+    galaxyNameText = view_parts::Part<Label>(GetNode(), "GalaxyMessage/Panel/Panel/Panel/Image/galaxyNameText");
+    descText = view_parts::Part<Label>(GetNode(), "GalaxyMessage/Panel/Panel/Panel/mask/descText");
+    iconImage = view_parts::Part<Image>(GetNode(), "GalaxyMessage/Panel/Panel/Panel/iconImage");
     InstanceEventService::GetInstance()->OnOpenAUI(kUIID);
 }
 
@@ -275,9 +275,9 @@ void InstanceGalaxyViewItem::Describe(Type<InstanceGalaxyViewItem>& type) {
 void InstanceGalaxyViewItem::Init(const Ptr<StarNode>& node) {
     starNode = node;
     icon = GetNode()->Find("GalaxyIcon");
-    nameText = pve::Part<Label>(GetNode(), "NameBG/Text");
+    nameText = view_parts::Part<Label>(GetNode(), "NameBG/Text");
     m_Ship = GetNode()->Find("GalaxyMessage/Ship");
-    rimImage = pve::Part<Image>(GetNode(), "RimImage/RimImage");
+    rimImage = view_parts::Part<Image>(GetNode(), "RimImage/RimImage");
     const Ptr<GalaxyVO> galaxy = node ? node->galaxyVO() : nullptr;
     const std::string name = galaxy ? galaxy->sysName : nodeName;
     GetNode()->SetName(name);

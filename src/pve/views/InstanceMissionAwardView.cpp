@@ -7,8 +7,8 @@
 #include "engine/ui/Label.h"
 #include "items/awards/AwardVO.h"
 #include "pve/views/StoryPortrait.h"
-#include "pve/views/ViewParts.h"
 #include "ui/list/ARender.h"
+#include "ui/view/PartHelpers.h"
 
 namespace zen {
 namespace {
@@ -38,7 +38,7 @@ void InstanceMissionAwardView::Describe(Type<InstanceMissionAwardView>& type) {
 
 void InstanceMissionAwardView::OnCreate() {
     BaseCanvas::OnCreate();
-    contentPanel = pve::Part<FadeGroup>(GetNode(), "panel");
+    contentPanel = view_parts::Part<FadeGroup>(GetNode(), "panel");
     renderRoot = GetNode()->Find("panel/content");
 }
 
@@ -110,8 +110,8 @@ Task InstanceMissionAwardView::Hide() {
 
 void InstanceCoreAwardView::OnCreate() {
     BaseCanvas::OnCreate();
-    nameLb = pve::Part<Label>(GetNode(), "panel/content/infopanel/namelb");
-    desLb = pve::Part<Label>(GetNode(), "panel/content/infopanel/deslb");
+    nameLb = view_parts::Part<Label>(GetNode(), "panel/content/infopanel/namelb");
+    desLb = view_parts::Part<Label>(GetNode(), "panel/content/infopanel/deslb");
     effctRoot = GetNode()->Find("panel/content/iconpanel");
     infoPanel = GetNode()->Find("panel/content/infopanel");
 }
@@ -128,7 +128,7 @@ Task InstanceCoreAwardView::Reveal() {
                                   "instancestory/coreeffct");
     }
     co_await Wait::Seconds(kInfoDelay);
-    pve::SetActive(infoPanel, true);
+    view_parts::Show(infoPanel, true);
     if (nameLb && awardData) nameLb->SetText(awardData->Text());
     if (desLb && awardData) desLb->SetText(awardData->Desc());
 }

@@ -8,7 +8,7 @@
 #include "pve/scene/InstanceMission.h"
 #include "pve/tables/StoryDialogConfProxy.h"
 #include "pve/views/StoryPortrait.h"
-#include "pve/views/ViewParts.h"
+#include "ui/view/PartHelpers.h"
 
 namespace zen {
 
@@ -16,14 +16,14 @@ void InstanceMissionInfoPanel::Describe(Type<InstanceMissionInfoPanel>& type) {
     type.Field("m_BGTransform", &InstanceMissionInfoPanel::m_BGTransform);
 }
 
-void InstanceMissionInfoPanel::OnCreate() { m_MessageText = pve::Part<Label>(GetNode(), "Panel/Text"); }
+void InstanceMissionInfoPanel::OnCreate() { m_MessageText = view_parts::Part<Label>(GetNode(), "Panel/Text"); }
 
 void InstanceMissionInfoPanel::OnEnable() {
     m_Tweener.Kill();
     m_Tweener = {};
 }
 
-void InstanceMissionInfoPanel::OnDisable() { pve::SetActive(m_EnterObject, true); }
+void InstanceMissionInfoPanel::OnDisable() { view_parts::Show(m_EnterObject, true); }
 
 void InstanceMissionInfoPanel::ClearBackground() {
     if (m_BGObject) m_BGObject->Destroy();
@@ -36,13 +36,13 @@ void InstanceMissionInfoPanel::Show(const Ptr<StoryDialogVO>& line, int bgIndex)
     m_BGIndex = bgIndex;
     if (!line) {
         ClearBackground();
-        pve::SetActive(m_EnterObject, true);
+        view_parts::Show(m_EnterObject, true);
         GetNode()->SetActive(false);
         return;
     }
     if (InstanceMissionStepUtil::HasStep(line->TutoID)) return;
     ClearBackground();
-    pve::SetActive(m_EnterObject, false);
+    view_parts::Show(m_EnterObject, false);
     GetNode()->SetActive(true);
     if (m_BGTransform) {
         const std::string instance = std::to_string(InstanceMission::InstanceID());

@@ -9,8 +9,8 @@
 #include "pve/scene/InstanceMission.h"
 #include "pve/scene/InstanceMissionStage.h"
 #include "pve/tables/InstanceMissionConfProxy.h"
-#include "pve/views/ViewParts.h"
 #include "ui/list/SimpleVList.h"
+#include "ui/view/PartHelpers.h"
 
 namespace zen {
 namespace {
@@ -37,13 +37,13 @@ void InstanceMissionInfoView::OnCreate() {
     g_Instance = this;
     BaseCanvas::OnCreate();
     const Ref<Node> root = GetNode();
-    m_PanelCanvasGroup = pve::Part<FadeGroup>(root, "Panel");
-    m_TitleText = pve::Part<Label>(root, "Panel/Text_Title");
-    m_ChapterText = pve::Part<Label>(root, "Panel/Panel/Panel_Mission/Text_Chapter");
-    m_SubTitleText = pve::Part<Label>(root, "Panel/Panel/Panel_Mission/Text_SubTitle");
-    m_DescText = pve::Part<Label>(root, "Panel/Panel/Panel_Mission/Text_Desc");
+    m_PanelCanvasGroup = view_parts::Part<FadeGroup>(root, "Panel");
+    m_TitleText = view_parts::Part<Label>(root, "Panel/Text_Title");
+    m_ChapterText = view_parts::Part<Label>(root, "Panel/Panel/Panel_Mission/Text_Chapter");
+    m_SubTitleText = view_parts::Part<Label>(root, "Panel/Panel/Panel_Mission/Text_SubTitle");
+    m_DescText = view_parts::Part<Label>(root, "Panel/Panel/Panel_Mission/Text_Desc");
     m_AwardPanel = root->Find("Panel/Panel/Panel_Award");
-    m_AwardSimpleVList = pve::Part<SimpleVList>(root, "Panel/Panel/Panel_Award/Panel_List");
+    m_AwardSimpleVList = view_parts::Part<SimpleVList>(root, "Panel/Panel/Panel_Award/Panel_List");
     m_PreviousButton = root->Find("Button_P");
     m_NextButton = root->Find("Button_N");
 }
@@ -78,14 +78,14 @@ void InstanceMissionInfoView::RefreshView() {
     if (m_ChapterText) m_ChapterText->SetText(LM::GetText("com@chapter_" + std::to_string(row.Chapter)));
     if (m_SubTitleText) m_SubTitleText->SetText(row.Title);
     if (m_DescText) m_DescText->SetText(row.Content2);
-    pve::SetActive(m_AwardPanel, !row.AwardList.Empty());
+    view_parts::Show(m_AwardPanel, !row.AwardList.Empty());
     if (m_AwardSimpleVList && !row.AwardList.Empty())
         m_AwardSimpleVList->SetDataProvider(Share(DataProviderUtil::GetDataProvier(row.AwardList)));
     m_PveMission = InstanceMissionService::GetInstance()->GetPveMission(row.Instance, row.ID);
     const bool browse =
         InstanceMissionStage::HasInstance() && InstanceMissionStage::GetInstance()->MissionObjectCount() > 1;
-    pve::SetActive(m_PreviousButton, browse);
-    pve::SetActive(m_NextButton, browse);
+    view_parts::Show(m_PreviousButton, browse);
+    view_parts::Show(m_NextButton, browse);
 }
 
 void InstanceMissionInfoView::UpdateView(const Ptr<InstanceMissionVO>& row) {

@@ -13,11 +13,11 @@
 #include "pve/tables/StoryDialogConfProxy.h"
 #include "pve/views/InstanceMissionInfoPanel.h"
 #include "pve/views/InstanceMissionInfoView.h"
-#include "pve/views/ViewParts.h"
 #include "starcloud/model/NodeProxy.h"
 #include "startup/ABLoader.h"
 #include "startup/LevelNameEnum.h"
 #include "startup/scene/ThroughLoading.h"
+#include "ui/view/PartHelpers.h"
 
 namespace zen {
 
@@ -31,7 +31,7 @@ void InstanceMissionMainView::Describe(Type<InstanceMissionMainView>& type) {
 
 void InstanceMissionMainView::OnCreate() {
     BaseCanvas::OnCreate();
-    m_TipsPanel = pve::Part<InstanceMissionInfoPanel>(GetNode(), "Panel_Tips");
+    m_TipsPanel = view_parts::Part<InstanceMissionInfoPanel>(GetNode(), "Panel_Tips");
     const Ptr<InstanceVO> row = InstanceConfProxy::GetInstance()->GetDataVOByID(InstanceMission::InstanceID());
     if (row)
         m_InstanceVO = New<AdvancedInstanceVO>(InstanceMissionService::GetInstance()->GetPveInstance(row->ID), row);
@@ -74,9 +74,9 @@ void InstanceMissionMainView::OnDestroy() {
     BaseCanvas::OnDestroy();
 }
 
-void InstanceMissionMainView::OnHidePreView() { pve::SetActive(m_BGObject, false); }
+void InstanceMissionMainView::OnHidePreView() { view_parts::Show(m_BGObject, false); }
 
-void InstanceMissionMainView::OnShowPreView() { pve::SetActive(m_BGObject, true); }
+void InstanceMissionMainView::OnShowPreView() { view_parts::Show(m_BGObject, true); }
 
 void InstanceMissionMainView::OnEnterBtnClick() {
     if (m_InstanceMissionVO) {

@@ -13,9 +13,9 @@
 #include "pve/tables/InstanceMissionConfProxy.h"
 #include "pve/views/InstanceMissionAwardView.h"
 #include "pve/views/InstanceSettlementView.h"
-#include "pve/views/ViewParts.h"
 #include "starcloud/model/NodeProxy.h"
 #include "ui/list/SimpleVList.h"
+#include "ui/view/PartHelpers.h"
 
 namespace zen {
 namespace {
@@ -40,9 +40,9 @@ void Fill(const Ref<SimpleVList>& list, const List<Ptr<AdvancedInstanceMissionVO
 
 void InstancePanel::OnCreate() {
     g_Instance = this;
-    mainMissionVList = pve::Part<SimpleVList>(GetNode(), "missionpanel/mainpanel");
-    subMissionVList = pve::Part<SimpleVList>(GetNode(), "missionpanel/subpanel");
-    missionPanelCGroup = pve::Part<FadeGroup>(GetNode(), "missionpanel");
+    mainMissionVList = view_parts::Part<SimpleVList>(GetNode(), "missionpanel/mainpanel");
+    subMissionVList = view_parts::Part<SimpleVList>(GetNode(), "missionpanel/subpanel");
+    missionPanelCGroup = view_parts::Part<FadeGroup>(GetNode(), "missionpanel");
     if (const auto missions = InstanceMissionService::Existing()) {
         missions->Listen(InstanceMissionService::OnMissionStart, {this, &InstancePanel::OnMissionStart});
         missions->Listen(InstanceMissionService::OnMissionFail, {this, &InstancePanel::OnMissionFail});

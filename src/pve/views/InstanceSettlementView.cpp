@@ -9,9 +9,9 @@
 #include "items/awards/AwardVO.h"
 #include "items/awards/ShowItemDetailView.h"
 #include "pve/scene/InstanceMission.h"
-#include "pve/views/ViewParts.h"
 #include "ui/SourceConfig.h"
 #include "ui/list/SimpleVList.h"
+#include "ui/view/PartHelpers.h"
 
 namespace zen {
 
@@ -34,10 +34,10 @@ void InstanceSettlementView::OnCreate() {
     failTips = root->Find("panel/failpanel/tittlepanel/tipslb");
     successPanel = root->Find("panel/successpanel");
     awardPanel = root->Find("panel/successpanel/awardPanel");
-    awardList = pve::Part<SimpleVList>(root, "panel/successpanel/awardPanel/contentpanel");
+    awardList = view_parts::Part<SimpleVList>(root, "panel/successpanel/awardPanel/contentpanel");
     goonTips = root->Find("panel/successpanel/awardPanel/tipslb");
     unlockPanel = root->Find("panel/successpanel/unlockpanel");
-    unlocklist = pve::Part<SimpleVList>(root, "panel/successpanel/unlockpanel/contentpanel");
+    unlocklist = view_parts::Part<SimpleVList>(root, "panel/successpanel/unlockpanel/contentpanel");
     okBtn = root->Find("panel/okbtn");
     mask = root->Find("mask");
 }
@@ -60,15 +60,15 @@ Task InstanceSettlementView::DelayShowFail() {
 }
 
 void InstanceSettlementView::ShowFailePanel() {
-    pve::SetActive(successPanel, false);
-    pve::SetActive(failePanel, true);
-    if (failePanel) pve::SetActive(failePanel->Find("tittlepanel/Effct"), true);
+    view_parts::Show(successPanel, false);
+    view_parts::Show(failePanel, true);
+    if (failePanel) view_parts::Show(failePanel->Find("tittlepanel/Effct"), true);
     CallLater(kFailContentDelay, &InstanceSettlementView::ShowFaileContent);
 }
 
 void InstanceSettlementView::ShowFaileContent() {
-    pve::SetActive(failTips, true);
-    pve::SetActive(okBtn, true);
+    view_parts::Show(failTips, true);
+    view_parts::Show(okBtn, true);
 }
 
 Task InstanceSettlementView::DelayShowAward() {
@@ -77,16 +77,16 @@ Task InstanceSettlementView::DelayShowAward() {
 }
 
 void InstanceSettlementView::ShowSuccessPanel() {
-    pve::SetActive(failePanel, false);
-    pve::SetActive(successPanel, true);
-    if (successPanel) pve::SetActive(successPanel->Find("tittlepanel/Effct"), true);
+    view_parts::Show(failePanel, false);
+    view_parts::Show(successPanel, true);
+    if (successPanel) view_parts::Show(successPanel->Find("tittlepanel/Effct"), true);
     CallLater(kSuccessContentDelay, &InstanceSettlementView::ShowSuccessContent);
 }
 
 void InstanceSettlementView::ShowSuccessContent() {
     if (awardList) awardList->SetDataProvider(Share(DataProviderUtil::GetDataProvier(awardData)));
     if (unlocklist && unLockData) unlocklist->SetDataProvider(Share(DataProviderUtil::GetDataProvier(*unLockData)));
-    pve::SetActive(awardPanel, true);
+    view_parts::Show(awardPanel, true);
     StartTask(DelayShowAwardEffct());
 }
 
@@ -107,17 +107,17 @@ Task InstanceSettlementView::DelayShowAwardEffct() {
             flash.Append(Tween::To(image, 0.5f, 0.0f, kFlashHalf, alpha).SetEase(Ease::InCubic));
         }
     }
-    flash.OnComplete({this, [this] { pve::SetActive(mask, true); }});
-    pve::SetActive(goonTips, HasUnlocks());
-    pve::SetActive(okBtn, !HasUnlocks());
+    flash.OnComplete({this, [this] { view_parts::Show(mask, true); }});
+    view_parts::Show(goonTips, HasUnlocks());
+    view_parts::Show(okBtn, !HasUnlocks());
 }
 
 void InstanceSettlementView::OnMaskClick() {
     if (!isShowSuccess || isShowUnlock || !HasUnlocks()) return;
     isShowUnlock = true;
-    pve::SetActive(awardPanel, false);
-    pve::SetActive(unlockPanel, true);
-    pve::SetActive(okBtn, true);
+    view_parts::Show(awardPanel, false);
+    view_parts::Show(unlockPanel, true);
+    view_parts::Show(okBtn, true);
 }
 
 void InstanceSettlementView::OnOkBtnClick() { InstanceMission::LoadScene(); }
@@ -137,7 +137,7 @@ void InstanceSettlementAwardRender::OnClickRender(const Vec3&) {
 
 void InstanceSettlementUnlockRender::OnCreate() {
     ARender::OnCreate();
-    m_Text = pve::Part<Label>(GetNode(), "Text");
+    m_Text = view_parts::Part<Label>(GetNode(), "Text");
 }
 
 void InstanceSettlementUnlockRender::RefreshView() {

@@ -8,8 +8,8 @@
 #include "login/LoginService.h"
 #include "pve/tables/InstanceSpecialDialogProxy.h"
 #include "pve/views/StoryPortrait.h"
-#include "pve/views/ViewParts.h"
 #include "ui/effects/AnimatorCall.h"
+#include "ui/view/PartHelpers.h"
 
 namespace zen {
 
@@ -37,7 +37,7 @@ void InstanceSpecialDialogView::OnCreate() {
 void InstanceSpecialDialogView::OnStart() {
     BaseCanvas::OnStart();
     StartTime = LoginService::GetInstance()->ServerTimeInt64();
-    pve::SetActive(standardPanel, false);
+    view_parts::Show(standardPanel, false);
     _cor.Stop();
     _cor = StartTask(Timetable());
 }
@@ -63,13 +63,13 @@ void InstanceSpecialDialogView::Step() {
     if (elapsed >= dataVO->APTime && elapsed <= dataVO->DisTime) {
         if (hasShowIDList.Contains(dataVO->ID)) return;
         hasShowIDList.Add(dataVO->ID);
-        pve::SetActive(standardPanel, true);
+        view_parts::Show(standardPanel, true);
         return Fill();
     }
     if (elapsed < dataVO->DisTime) return;
     if (dataVO->NextID < 1) return GetNode()->Destroy();
     const Ptr<InstanceSpecialDialogVO> next = InstanceSpecialDialogProxy::GetInstance()->GetDataVOByID(dataVO->NextID);
-    if (next->APTime - dataVO->DisTime > kGap) pve::SetActive(standardPanel, false);
+    if (next->APTime - dataVO->DisTime > kGap) view_parts::Show(standardPanel, false);
     dataVO = next;
 }
 

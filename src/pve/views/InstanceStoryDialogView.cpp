@@ -12,8 +12,8 @@
 #include "pve/tables/StoryDialogConfProxy.h"
 #include "pve/views/InstanceStoryView.h"
 #include "pve/views/StoryPortrait.h"
-#include "pve/views/ViewParts.h"
 #include "ui/effects/AnimatorCall.h"
+#include "ui/view/PartHelpers.h"
 
 namespace zen {
 
@@ -38,10 +38,10 @@ void InstanceStoryDialogView::OnCreate() {
     StoryPortrait::FindStandardPanel(root, standardPanel, standardTittleLb, standardDesLb, standardHeadRoot,
                                      standardBG);
     specialPanel = root->Find("panel/specialpanel");
-    specialTittle = pve::Part<Label>(root, "panel/specialpanel/effct/tittlelb");
-    specialContent = pve::Part<Label>(root, "panel/specialpanel/effct/contentlb");
+    specialTittle = view_parts::Part<Label>(root, "panel/specialpanel/effct/tittlelb");
+    specialContent = view_parts::Part<Label>(root, "panel/specialpanel/effct/contentlb");
     buttonObj = root->Find("mask");
-    if (const auto opening = pve::Part<AnimatorCall>(root, "panel/specialpanel/effct"))
+    if (const auto opening = view_parts::Part<AnimatorCall>(root, "panel/specialpanel/effct"))
         opening->Trigger().Add({this, &InstanceStoryDialogView::ShowSpecialContent});
 }
 
@@ -57,14 +57,14 @@ void InstanceStoryDialogView::OnDestroy() {
 }
 
 void InstanceStoryDialogView::InitView(int id) {
-    pve::SetActive(buttonObj, false);
+    view_parts::Show(buttonObj, false);
     if (id == 0) return;
     const Ptr<StoryDialogVO> line = StoryDialogConfProxy::GetInstance()->GetDataVOByID(id);
     Show(line, line->DisplayType == 2);
 }
 
 void InstanceStoryDialogView::InitView(const Ptr<StoryDialogVO>& line) {
-    pve::SetActive(buttonObj, false);
+    view_parts::Show(buttonObj, false);
     if (!line) return;
     Show(line, line->DialogType == 2);
 }
@@ -72,11 +72,11 @@ void InstanceStoryDialogView::InitView(const Ptr<StoryDialogVO>& line) {
 void InstanceStoryDialogView::Show(const Ptr<StoryDialogVO>& line, bool standard) {
     dataVO = line;
     if (InstanceStoryView::HasInstance()) return GetNode()->Destroy();
-    pve::SetActive(specialPanel, !standard);
-    pve::SetActive(standardPanel, standard);
+    view_parts::Show(specialPanel, !standard);
+    view_parts::Show(standardPanel, standard);
     isCanNext = false;
     if (standard) return ShowStandard();
-    if (specialPanel) pve::SetActive(specialPanel->Find("effct"), true);
+    if (specialPanel) view_parts::Show(specialPanel->Find("effct"), true);
     if (specialTittle) specialTittle->SetText(dataVO->Tittle);
     if (specialContent) specialContent->SetText("");
 }
@@ -112,8 +112,8 @@ void InstanceStoryDialogView::OnTyped() {
 
 void InstanceStoryDialogView::ShowSpecialContent() {
     if (!dataVO) return;
-    pve::SetActive(specialTittle, true);
-    pve::SetActive(specialContent, true);
+    view_parts::Show(specialTittle, true);
+    view_parts::Show(specialContent, true);
     TypeContent(specialContent);
 }
 
@@ -122,9 +122,9 @@ void InstanceStoryDialogView::OnBGClick() {
     if (textTween.IsActive()) return textTween.Complete();
     if (!isCanNext) return;
     if (dataVO->IsShowButton) {
-        pve::SetActive(standardPanel, false);
-        pve::SetActive(specialPanel, false);
-        pve::SetActive(buttonObj, true);
+        view_parts::Show(standardPanel, false);
+        view_parts::Show(specialPanel, false);
+        view_parts::Show(buttonObj, true);
         return;
     }
     if (dataVO->NextID != 0) return InitView(dataVO->NextID);
@@ -133,7 +133,7 @@ void InstanceStoryDialogView::OnBGClick() {
 }
 
 void InstanceStoryDialogView::OnBtnClick() {
-    pve::SetActive(buttonObj, false);
+    view_parts::Show(buttonObj, false);
     if (dataVO && dataVO->NextID != 0) InitView(dataVO->NextID);
 }
 

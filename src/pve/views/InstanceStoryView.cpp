@@ -8,10 +8,10 @@
 #include "pve/tables/InstanceEventProxy.h"
 #include "pve/tables/StoryConfProxy.h"
 #include "pve/views/StoryPortrait.h"
-#include "pve/views/ViewParts.h"
 #include "ui/effects/AnimatorCall.h"
 #include "ui/list/ARender.h"
 #include "ui/list/SimpleVList.h"
+#include "ui/view/PartHelpers.h"
 
 namespace zen {
 
@@ -31,8 +31,8 @@ Ref<InstanceStoryView> InstanceStoryView::Creat() {
 void InstanceStoryView::OnCreate() {
     _view = this;
     const Ref<Node> root = GetNode();
-    optionList = pve::Part<SimpleVList>(root, "panel/centerpanel/choicepanel");
-    contentLb = pve::Part<Label>(root, "panel/contentpanel/Scroll View/Viewport/Content/Text");
+    optionList = view_parts::Part<SimpleVList>(root, "panel/centerpanel/choicepanel");
+    contentLb = view_parts::Part<Label>(root, "panel/contentpanel/Scroll View/Viewport/Content/Text");
     headRoot = root->Find("panel/centerpanel/headpanel");
     mask = root->Find("panel/mask");
 }
@@ -79,7 +79,7 @@ Task InstanceStoryView::TypeWhenListed() {
 
 void InstanceStoryView::TypeText(const std::string& text) {
     if (controller) controller->Play();
-    pve::SetActive(mask, true);
+    view_parts::Show(mask, true);
     if (!contentLb) return OnTyped();
     contentLb->SetText("");
     textTween.Kill();
@@ -119,12 +119,12 @@ void InstanceStoryView::ShowOptions() {
                 node->SetAnchoredPosition({x, node->AnchoredPosition().y});
             }));
     }
-    renderTween.SetEase(Ease::Linear).OnComplete({this, [this] { pve::SetActive(mask, false); }});
+    renderTween.SetEase(Ease::Linear).OnComplete({this, [this] { view_parts::Show(mask, false); }});
 }
 
 void InstanceStoryView::OnOptionBtnClick(const Ptr<StoryOptionContentData>& option, int index) {
     if (!option) return;
-    pve::SetActive(mask, true);
+    view_parts::Show(mask, true);
     renderTween.Kill();
     renderTween = Tween::Sequence(this);
     const List<Ref<Node>> contents = OptionContents();

@@ -11,8 +11,8 @@
 #include "pve/scene/InstanceMission.h"
 #include "pve/tables/InstanceConfProxy.h"
 #include "pve/tables/InstanceMissionConfProxy.h"
-#include "pve/views/ViewParts.h"
 #include "ui/view/Alert.h"
+#include "ui/view/PartHelpers.h"
 
 namespace zen {
 
@@ -33,9 +33,9 @@ void MissionInstanceRender::Describe(Type<MissionInstanceRender>& type) {
 
 void MissionInstanceRender::OnCreate() {
     ARender::OnCreate();
-    m_IconImage = pve::Part<Image>(GetNode(), "Image");
-    m_TitleText = pve::Part<Label>(GetNode(), "Panel/Panel/Text");
-    m_DescText = pve::Part<Label>(GetNode(), "Panel/Text");
+    m_IconImage = view_parts::Part<Image>(GetNode(), "Image");
+    m_TitleText = view_parts::Part<Label>(GetNode(), "Panel/Panel/Text");
+    m_DescText = view_parts::Part<Label>(GetNode(), "Panel/Text");
 }
 
 void MissionInstanceRender::OnSetData() {

@@ -3,7 +3,7 @@
 #include "core/TimeUtil.h"
 #include "engine/ui/Label.h"
 #include "login/LoginService.h"
-#include "pve/views/ViewParts.h"
+#include "ui/view/PartHelpers.h"
 
 namespace zen {
 
@@ -13,7 +13,7 @@ Ref<PveMissionTimingAlert> PveMissionTimingAlert::Create() {
 }
 
 void PveMissionTimingAlert::OnCreate() {
-    timeText = pve::Part<Label>(GetNode(), "Panel/Panel/Text");
+    timeText = view_parts::Part<Label>(GetNode(), "Panel/Panel/Text");
     g_Instance = this;
 }
 

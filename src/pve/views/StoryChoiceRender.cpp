@@ -3,7 +3,7 @@
 #include "engine/ui/Label.h"
 #include "pve/tables/StoryConfProxy.h"
 #include "pve/views/InstanceStoryView.h"
-#include "pve/views/ViewParts.h"
+#include "ui/view/PartHelpers.h"
 
 namespace zen {
 
@@ -13,7 +13,7 @@ void StoryChoiceRender::Describe(Type<StoryChoiceRender>& type) {
 
 void StoryChoiceRender::OnCreate() {
     ARender::OnCreate();
-    nameLb = pve::Part<Label>(GetNode(), "content/namelb");
+    nameLb = view_parts::Part<Label>(GetNode(), "content/namelb");
 }
 
 void StoryChoiceRender::RefreshView() {

@@ -3,9 +3,9 @@
 #include "engine/scene/Template.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "pve/views/ViewParts.h"
 #include "startup/ABLoader.h"
 #include "ui/effects/AnimatorCall.h"
+#include "ui/view/PartHelpers.h"
 
 namespace zen {
 
@@ -29,10 +29,10 @@ Ref<Node> StoryPortrait::PlaceAsset(const Ref<Node>& parent, const std::string& 
 void StoryPortrait::FindStandardPanel(const Ref<Node>& root, Ref<Node>& panel, Ref<Label>& title, Ref<Label>& text,
                                       Ref<Node>& head, Ref<Image>& ground) {
     panel = root->Find("panel/standardpanel");
-    title = pve::Part<Label>(root, "panel/standardpanel/content/tittlelb");
-    text = pve::Part<Label>(root, "panel/standardpanel/content/deslb");
+    title = view_parts::Part<Label>(root, "panel/standardpanel/content/tittlelb");
+    text = view_parts::Part<Label>(root, "panel/standardpanel/content/deslb");
     head = root->Find("panel/standardpanel/headpanel");
-    ground = pve::Part<Image>(root, "panel/standardpanel/content");
+    ground = view_parts::Part<Image>(root, "panel/standardpanel/content");
 }
 
 } // namespace zen

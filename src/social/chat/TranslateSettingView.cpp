@@ -6,17 +6,14 @@
 #include "engine/ui/Toggle.h"
 #include "social/model/TranslateService.h"
 #include "ui/list/SimpleVList.h"
+#include "ui/view/PartHelpers.h"
 
 namespace zen {
 namespace {
 
 constexpr std::string_view kTemplate = "ui/more/TranslateSettingView";
 
-template <class T>
-Ref<T> At(const Ref<Node>& root, std::string_view path) {
-    const Ref<Node> node = root->Find(path);
-    return node ? node->GetComponent<T>() : nullptr;
-}
+using view_parts::Part;
 
 } // namespace
 
@@ -28,9 +25,9 @@ Ref<TranslateSettingView> TranslateSettingView::Create() { return Instantiate<Tr
 
 void TranslateSettingView::OnCreate() {
     BaseCanvas::OnCreate();
-    m_pTargetText = At<Label>(GetNode(), "Panel/Panel/Panel_L/Panel/Text_Target");
-    m_pToggle = At<Toggle>(GetNode(), "Panel/Panel/Panel_L/Panel_Togger/Toggle");
-    m_pSimpleVList = At<SimpleVList>(GetNode(), "Panel/Panel/Panel_R/Scroll View/Viewport/Content");
+    m_pTargetText = Part<Label>(GetNode(), "Panel/Panel/Panel_L/Panel/Text_Target");
+    m_pToggle = Part<Toggle>(GetNode(), "Panel/Panel/Panel_L/Panel_Togger/Toggle");
+    m_pSimpleVList = Part<SimpleVList>(GetNode(), "Panel/Panel/Panel_R/Scroll View/Viewport/Content");
     if (const auto translator = TranslateService::Existing())
         translator->Listen(TranslateService::ON_TRANSLATE_SETTING_CHANGE, {this, &TranslateSettingView::Refresh});
 }
@@ -62,8 +59,8 @@ void TranslateSettingRender::Describe(Type<TranslateSettingRender>& type) {
 }
 
 void TranslateSettingRender::OnCreate() {
-    m_pText = At<Label>(GetNode(), "Text");
-    m_pTButton = At<Button>(GetNode(), "Button");
+    m_pText = Part<Label>(GetNode(), "Text");
+    m_pTButton = Part<Button>(GetNode(), "Button");
 }
 
 void TranslateSettingRender::OnSetData() {

@@ -25,6 +25,7 @@
 #include "store/views/BuyProductView.h"
 #include "ui/list/SimpleVList.h"
 #include "ui/view/Alert.h"
+#include "ui/view/PartHelpers.h"
 #include "ui/widgets/SimpleTab.h"
 
 namespace zen {
@@ -42,11 +43,6 @@ std::string N0(uint64_t value) { return LM::GetFormat(static_cast<int64_t>(value
 
 float Ratio(double part, double whole) {
     return whole > 0 ? static_cast<float>(std::clamp(part / whole, 0.0, 1.0)) : 0;
-}
-
-Ref<Label> LabelAt(const Ref<Node>& root, std::string_view path) {
-    const Ref<Node> node = root->Find(path);
-    return node ? node->GetComponent<Label>() : nullptr;
 }
 
 void SetBar(const Ref<Node>& root, std::string_view bar, float amount) {
@@ -79,7 +75,7 @@ void RoleView::OnCreate() {
     const Ref<Node> root = GetNode();
     if (const Ref<Node> head = root->Find("Panel/leftPanel/Panel/Image_HeadGB/Image_Head"))
         m_HeadImage = head->GetComponent<Image>();
-    m_NameText = LabelAt(root, "Panel/leftPanel/namePanel/Text");
+    m_NameText = view_parts::Part<Label>(root, "Panel/leftPanel/namePanel/Text");
     m_UnionIcon = root->Find("Panel/leftPanel/Panel/UnionImg/UnionIcon");
     m_NoUnionImg = root->Find("Panel/leftPanel/Panel/noUnionImg");
     m_ChangeHeadBtn = root->Find("Panel/leftPanel/Panel/Button_Head");
@@ -89,7 +85,7 @@ void RoleView::OnCreate() {
     }
     for (int i = 0; i < 3; ++i) m_Badges[i] = root->Find(fmt::format("Panel/leftPanel/Panel_2/icon_{}", i + 1));
     m_TitlePanel = root->Find("Panel/leftPanel/Panel/TitlePanel");
-    m_TitleText = LabelAt(root, "Panel/leftPanel/Panel/TitlePanel/Text");
+    m_TitleText = view_parts::Part<Label>(root, "Panel/leftPanel/Panel/TitlePanel/Text");
     m_MailBtn = root->Find("Panel/btnPanel/Button_Mail");
     if (const Ref<Node> tab = root->Find("Panel/FuncTab")) {
         m_Tab = tab->GetComponent<SimpleTab>();
@@ -252,8 +248,8 @@ void RoleView::DrawBars() {
     }
     SetBar(panel, "ProgressBarHP", hull);
     SetBar(panel, "ProgressBarSP", shield);
-    if (const Ref<Label> text = LabelAt(panel, "TextHP")) text->SetText(hullText);
-    if (const Ref<Label> text = LabelAt(panel, "TextSP")) text->SetText(shieldText);
+    if (const Ref<Label> text = view_parts::Part<Label>(panel, "TextHP")) text->SetText(hullText);
+    if (const Ref<Label> text = view_parts::Part<Label>(panel, "TextSP")) text->SetText(shieldText);
 }
 
 Ptr<RoleTitleVO> RoleView::ScoreRow() const {

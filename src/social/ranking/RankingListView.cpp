@@ -15,6 +15,7 @@
 #include "social/tables/RankingListConfProxy.h"
 #include "ui/list/SimpleVList.h"
 #include "ui/view/Alert.h"
+#include "ui/view/PartHelpers.h"
 #include "ui/widgets/SimpleTab.h"
 
 namespace zen {
@@ -24,11 +25,7 @@ constexpr std::string_view kTemplate = "ui/rankinglist/RankingListView";
 /// The table id that each tab shows.
 constexpr int kTabs[RankingListView::kListCount] = {6, 2, 3, 4, 5, 1};
 
-template <class T>
-Ref<T> At(const Ref<Node>& root, std::string_view path) {
-    const Ref<Node> node = root->Find(path);
-    return node ? node->GetComponent<T>() : nullptr;
-}
+using view_parts::Part;
 
 std::string AllianceName(const UnionSimpleInfo& alliance) {
     return "(" + alliance.union_nick + ")" + alliance.union_name;
@@ -39,7 +36,7 @@ std::string N0(uint64_t value) { return LM::GetFormat(static_cast<int64_t>(value
 } // namespace
 
 void RankValue::OnCreate() {
-    m_Text = At<Label>(GetNode(), "Text");
+    m_Text = Part<Label>(GetNode(), "Text");
     m_Image = GetNode()->Find("img");
     m_UnionIcon = GetNode()->Find("UnionIcon");
 }
@@ -115,11 +112,11 @@ void RankingListView::SetSelfRenderVisiable(bool hidden) {
 void RankingListView::OnCreate() {
     BaseCanvas::OnCreate();
     const Ref<Node> root = GetNode();
-    m_Tab = At<SimpleTab>(root, "Panel_ViewFrame/Panel_Tab");
+    m_Tab = Part<SimpleTab>(root, "Panel_ViewFrame/Panel_Tab");
     if (m_Tab) m_Tab->OnTabChangeEvent.Add({this, &RankingListView::OnTabChangeEvent});
     for (int i = 0; i < 5; ++i)
-        m_Header[i] = At<RankValue>(root, fmt::format("Panel_ViewFrame/Panel/RenderTitle/Panel/Panel_{}", i + 2));
-    m_List = At<SimpleVList>(root, "Panel_ViewFrame/Panel/Panel/mask/list");
+        m_Header[i] = Part<RankValue>(root, fmt::format("Panel_ViewFrame/Panel/RenderTitle/Panel/Panel_{}", i + 2));
+    m_List = Part<SimpleVList>(root, "Panel_ViewFrame/Panel/Panel/mask/list");
     m_LoadingPanel = root->Find("LoadingPanel");
     SetCurrentRankIngID(m_CurrentID);
 
@@ -138,7 +135,7 @@ void RankingListView::OnCreate() {
 
 void RankingListView::OnStart() {
     BaseCanvas::OnStart();
-    if (const auto title = At<Label>(GetNode(), "ViewTopUI/Panel/NamePanel/Name/Text"))
+    if (const auto title = Part<Label>(GetNode(), "ViewTopUI/Panel/NamePanel/Name/Text"))
         title->SetText(LM::GetText("com@RankingList"));
 }
 
@@ -194,7 +191,7 @@ void RankingListView::Refresh() {
 }
 
 void RankingListRender::OnCreate() {
-    for (int i = 0; i < 6; ++i) m_Cells[i] = At<RankValue>(GetNode(), fmt::format("Panel/Panel_{}", i + 1));
+    for (int i = 0; i < 6; ++i) m_Cells[i] = Part<RankValue>(GetNode(), fmt::format("Panel/Panel_{}", i + 1));
     if (m_Cells[1]) m_Cells[1]->GetNode()->SetActive(false);
 }
 

@@ -8,6 +8,7 @@
 #include "startup/tables/NewVersionConfProxy.h"
 #include "ui/list/SimpleVList.h"
 #include "ui/text/TText.h"
+#include "ui/view/PartHelpers.h"
 
 namespace zen {
 namespace {
@@ -15,11 +16,7 @@ namespace {
 constexpr const char* kTemplate = "ui/newVersion/NewVersionView";
 constexpr float kPictureFadeSeconds = 0.3f;
 
-template <class T>
-Ref<T> At(const Node& root, std::string_view path) {
-    const Ref<Node> node = root.Find(path);
-    return node ? node->GetComponent<T>() : nullptr;
-}
+using view_parts::Part;
 
 void TypeOn(const Ref<TText>& text, const std::string& value) {
     if (!text) return;
@@ -38,13 +35,13 @@ Ref<NewVersionView> NewVersionView::Create() { return Instantiate<NewVersionView
 void NewVersionView::OnCreate() {
     BaseCanvas::OnCreate();
     g_Instance = this;
-    const Node& root = *GetNode();
-    m_SimpleVList = At<SimpleVList>(root, "Panel/Panel/Panel_List/Scroll View/Viewport/Content");
-    m_TitleText = At<TText>(root, "Panel/Panel/Panel/Panel/Text_Title");
-    m_SubTitleText = At<TText>(root, "Panel/Panel/Panel/Panel/Text_SubTitle");
-    m_DescText = At<TText>(root, "Panel/Panel/Panel/Text_Desc");
-    m_BGImage = At<Image>(root, "Panel/Panel/Panel/Image_BG");
-    m_GotoButton = root.Find("Panel/Panel/Panel/Button");
+    const Ref<Node> root = GetNode();
+    m_SimpleVList = Part<SimpleVList>(root, "Panel/Panel/Panel_List/Scroll View/Viewport/Content");
+    m_TitleText = Part<TText>(root, "Panel/Panel/Panel/Panel/Text_Title");
+    m_SubTitleText = Part<TText>(root, "Panel/Panel/Panel/Panel/Text_SubTitle");
+    m_DescText = Part<TText>(root, "Panel/Panel/Panel/Text_Desc");
+    m_BGImage = Part<Image>(root, "Panel/Panel/Panel/Image_BG");
+    m_GotoButton = root->Find("Panel/Panel/Panel/Button");
 }
 
 void NewVersionView::OnStart() {

@@ -7,16 +7,12 @@
 #include "engine/scene/ComponentType.h"
 #include "engine/ui/Label.h"
 #include "social/model/RankingListService.h"
+#include "ui/view/PartHelpers.h"
 
 namespace zen {
 namespace {
 
 constexpr char kRecordEnd = '|';
-
-Ref<Label> LabelAt(const Ref<Node>& root, std::string_view path) {
-    const Ref<Node> node = root->Find(path);
-    return node ? node->GetComponent<Label>() : nullptr;
-}
 
 void Show(const Ref<Label>& label, const std::string& text) {
     if (label) label->SetText(text);
@@ -27,10 +23,10 @@ void Show(const Ref<Label>& label, const std::string& text) {
 // A row.
 
 void ActivityRankItem::OnCreate() {
-    m_Rank = LabelAt(GetNode(), "BG/Rank");
-    m_Name = LabelAt(GetNode(), "BG/Name");
-    m_Id = LabelAt(GetNode(), "BG/Id");
-    m_K = LabelAt(GetNode(), "BG/k");
+    m_Rank = view_parts::Part<Label>(GetNode(), "BG/Rank");
+    m_Name = view_parts::Part<Label>(GetNode(), "BG/Name");
+    m_Id = view_parts::Part<Label>(GetNode(), "BG/Id");
+    m_K = view_parts::Part<Label>(GetNode(), "BG/k");
 }
 
 void ActivityRankItem::Init(const CmdAllianceInfo& entry, int server) {

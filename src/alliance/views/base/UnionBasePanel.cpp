@@ -34,11 +34,7 @@ using view_parts::SetText;
 constexpr float kOpenArrow = 90;
 constexpr float kClosedArrow = -90;
 
-template <class T>
-Ref<T> Under(const Ref<Node>& root, std::string_view path) {
-    const Ref<Node> node = root->Find(path);
-    return node ? node->GetComponent<T>() : Ref<T>();
-}
+using view_parts::Part;
 
 std::string Whole(double value) { return LM::GetFormat(Value(value), 0); }
 
@@ -56,13 +52,13 @@ void UnionBasePanel::OnCreate() {
     g_Instance = this;
     const Ref<Node> root = GetNode();
     const auto stat = [&](std::string_view name) {
-        return Under<Label>(root, fmt::format("Panel/Panel_R/Panel_Info/Panel/Panel/{}/Text", name));
+        return Part<Label>(root, fmt::format("Panel/Panel_R/Panel_Info/Panel/Panel/{}/Text", name));
     };
-    m_SimpleVList = Under<SimpleVList>(root, "Panel/Panel_L/Panel/Scroll View/Viewport/Content");
+    m_SimpleVList = Part<SimpleVList>(root, "Panel/Panel_L/Panel/Scroll View/Viewport/Content");
     m_InfoPanel = root->Find("Panel/Panel_R/Panel_Info");
     m_InfoHintPanel = root->Find("Panel/Panel_R/Mask");
     m_BuffPanel = root->Find("Panel/Panel_R/Panel_Info/Panel_Buff");
-    m_DescText = Under<Label>(root, "Panel/Panel_R/Panel_Info/Panel_Desc/Panel/Text_Desc");
+    m_DescText = Part<Label>(root, "Panel/Panel_R/Panel_Info/Panel_Desc/Panel/Text_Desc");
     m_DamageText = stat("Text_Damage");
     m_FireSpeedText = stat("Text_FiringRate");
     m_ArmorPierceText = stat("Text_ArmorPenetrationRate");
@@ -75,9 +71,9 @@ void UnionBasePanel::OnCreate() {
     m_CoverRangeText = stat("Text_CoverRange");
     m_InfluencText = stat("Text_Influenc");
     m_ResourcePanel = root->Find("Panel/Panel_R/Panel_Info/Panel/Panel_Cost");
-    m_ResourceTypeText = Under<Label>(root, "Panel/Panel_R/Panel_Info/Panel/Panel_Cost/Panel/Text_Titel");
-    m_ResourceImage = Under<Image>(root, "Panel/Panel_R/Panel_Info/Panel/Panel_Cost/Panel/Image");
-    m_ResourceText = Under<Label>(root, "Panel/Panel_R/Panel_Info/Panel/Panel_Cost/Panel/Text");
+    m_ResourceTypeText = Part<Label>(root, "Panel/Panel_R/Panel_Info/Panel/Panel_Cost/Panel/Text_Titel");
+    m_ResourceImage = Part<Image>(root, "Panel/Panel_R/Panel_Info/Panel/Panel_Cost/Panel/Image");
+    m_ResourceText = Part<Label>(root, "Panel/Panel_R/Panel_Info/Panel/Panel_Cost/Panel/Text");
     m_GotoButton = root->Find("Panel/Button");
     m_HelpEff = root->Find("Panel/Panel_L/HelpEff");
 }
@@ -189,11 +185,11 @@ void UnionBaseRender::OnCreate() {
     const Ref<Node> root = GetNode();
     m_FoldPanel = root->Find("Panel/Panel_Fold");
     m_UnfoldPanel = root->Find("Panel/Panel_Unfold");
-    m_IconImage = Under<Image>(root, "Panel/Image");
-    m_NameText = Under<Label>(root, "Panel/Text");
-    m_CountText = Under<Label>(root, "Panel/Text_Count");
+    m_IconImage = Part<Image>(root, "Panel/Image");
+    m_NameText = Part<Label>(root, "Panel/Text");
+    m_CountText = Part<Label>(root, "Panel/Text_Count");
     m_FoldArrowImage = root->Find("Panel/Image_Fold");
-    m_SimpleVList = Under<SimpleVList>(root, "Panel_List");
+    m_SimpleVList = Part<SimpleVList>(root, "Panel_List");
     if (const auto alliance = UnionCreateAndJoinService::Existing()) {
         alliance->Listen(UnionCreateAndJoinService::ON_UNION_BUILD_UPDATE, {this, &UnionBaseRender::Refresh});
         m_Listening = true;
@@ -267,8 +263,8 @@ void UnionBaseSubRender::Describe(Type<UnionBaseSubRender>& type) {}
 
 void UnionBaseSubRender::OnCreate() {
     m_pSelectPanel = GetNode()->Find("Select");
-    m_pNameText = Under<Label>(GetNode(), "Text_Name");
-    m_pDescText = Under<Label>(GetNode(), "Text_Desc");
+    m_pNameText = Part<Label>(GetNode(), "Text_Name");
+    m_pDescText = Part<Label>(GetNode(), "Text_Desc");
     if (const auto panel = UnionBasePanel::GetInstance())
         panel->OnChange().Add({this, &UnionBaseSubRender::RefreshSelect});
 }

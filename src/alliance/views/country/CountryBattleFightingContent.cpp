@@ -18,6 +18,7 @@
 #include "social/model/SimpleInfoManager.h"
 #include "starcloud/tables/ServerConfProxy.h"
 #include "ui/list/SimpleVList.h"
+#include "ui/view/PartHelpers.h"
 
 namespace zen {
 namespace {
@@ -31,11 +32,7 @@ constexpr char kBuildingGlyph[] = "glyph/castle";
 
 int64_t Now() { return LoginService::GetInstance()->ServerTimeInt64(); }
 
-template <class T>
-Ref<T> Under(const Ref<Node>& root, std::string_view path) {
-    const Ref<Node> node = root->Find(path);
-    return node ? node->GetComponent<T>() : Ref<T>();
-}
+using view_parts::Part;
 
 std::string Colored(FontColor color, std::string_view text) {
     return FontColorExtensionMethods::GetColorRrichText(color, text);
@@ -66,19 +63,19 @@ int CountryBattleFightingContent::GetBuffNum(const List<Ptr<CaptureBuildInfo>>& 
 
 void CountryBattleFightingContent::OnCreate() {
     const Ref<Node> root = GetNode();
-    m_LeftName = Under<Label>(root, "Content/Panel/bg/LPanel/line/galaxyName");
-    m_RightName = Under<Label>(root, "Content/Panel/bg/RPanel/line/galaxyName");
-    m_LeftList = Under<SimpleVList>(root, "Content/Panel/bg/LPanel/Scroll View/Viewport/Content");
-    m_RightList = Under<SimpleVList>(root, "Content/Panel/bg/RPanel/Scroll View/Viewport/Content");
+    m_LeftName = Part<Label>(root, "Content/Panel/bg/LPanel/line/galaxyName");
+    m_RightName = Part<Label>(root, "Content/Panel/bg/RPanel/line/galaxyName");
+    m_LeftList = Part<SimpleVList>(root, "Content/Panel/bg/LPanel/Scroll View/Viewport/Content");
+    m_RightList = Part<SimpleVList>(root, "Content/Panel/bg/RPanel/Scroll View/Viewport/Content");
     m_LeftTips = root->Find("Content/Panel/bg/LPanel/tipsL");
     m_RightTips = root->Find("Content/Panel/bg/RPanel/tipsR");
     m_LeftStacks = root->Find("Content/Panel/bg/LPanel/numlb");
     m_RightStacks = root->Find("Content/Panel/bg/RPanel/numlb");
     m_LoadingPanel = root->Find("Content/LoadingPanel");
     m_BuffPanel = root->Find("Content/buffpanel");
-    m_BuffIcon = Under<Image>(root, "Content/buffpanel/icon");
-    m_BuffName = Under<Label>(root, "Content/buffpanel/nameLb");
-    m_BuffDesc = Under<Label>(root, "Content/buffpanel/deslb");
+    m_BuffIcon = Part<Image>(root, "Content/buffpanel/icon");
+    m_BuffName = Part<Label>(root, "Content/buffpanel/nameLb");
+    m_BuffDesc = Part<Label>(root, "Content/buffpanel/deslb");
 }
 
 void CountryBattleFightingContent::OnEnable() {
@@ -126,8 +123,8 @@ void CountryBattleFightingContent::ShowStacks(const Ref<Node>& tag, int nStacks)
     if (!tag) return;
     tag->SetActive(nStacks >= 1);
     if (nStacks < 1) return;
-    if (const auto text = Under<Label>(tag, "Text")) text->SetText(std::to_string(nStacks));
-    if (const auto icon = Under<Image>(tag, "icon")) icon->SetPicture(TResources::LoadSprite(kStackIcon, "png"));
+    if (const auto text = Part<Label>(tag, "Text")) text->SetText(std::to_string(nStacks));
+    if (const auto icon = Part<Image>(tag, "icon")) icon->SetPicture(TResources::LoadSprite(kStackIcon, "png"));
 }
 
 void CountryBattleFightingContent::UpdateSVList(const TEvent& event) {

@@ -21,17 +21,14 @@
 #include "social/model/SimpleInfoManager.h"
 #include "ui/list/SimpleVList.h"
 #include "ui/view/Alert.h"
+#include "ui/view/PartHelpers.h"
 
 #include <algorithm>
 
 namespace zen {
 namespace {
 
-template <class T>
-Ref<T> Under(const Ref<Node>& root, std::string_view path) {
-    const Ref<Node> node = root->Find(path);
-    return node ? node->GetComponent<T>() : Ref<T>();
-}
+using view_parts::Part;
 
 Ptr<CountryBattleAwardVO> FightAwards() {
     const Ptr<FightEventInfo>& fight = PvPService::GetInstance()->FightEventInfo();
@@ -53,8 +50,8 @@ void CountryBattleAwardItem::Describe(Type<CountryBattleAwardItem>& type) {
 }
 
 void CountryBattleAwardItem::OnCreate() {
-    m_AwardIcon = Under<Image>(GetNode(), "Image");
-    m_LimitNum = Under<Label>(GetNode(), "Text");
+    m_AwardIcon = Part<Image>(GetNode(), "Image");
+    m_LimitNum = Part<Label>(GetNode(), "Text");
     const auto pvp = PvPService::GetInstance();
     pvp->Listen(PvPService::ON_GET_FIGHT_AWARD, {this, &CountryBattleAwardItem::OnGetAward});
     pvp->Listen(PvPService::ON_NOTICE_FIGHT_EVEVT, {this, &CountryBattleAwardItem::UpdateEffectShow});

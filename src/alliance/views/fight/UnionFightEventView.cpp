@@ -32,11 +32,7 @@ int64_t Now() { return LoginService::GetInstance()->ServerTimeInt64(); }
 
 int64_t Param(std::string_view key) { return ParamConfProxy::GetInstance()->GetParam<int>(key); }
 
-template <class T>
-Ref<T> Under(const Ref<Node>& root, std::string_view path) {
-    const Ref<Node> node = root->Find(path);
-    return node ? node->GetComponent<T>() : Ref<T>();
-}
+using view_parts::Part;
 
 } // namespace
 
@@ -59,24 +55,24 @@ void UnionFightEventView::OnCreate() {
     BaseCanvas::OnCreate();
     const Ref<Node> root = GetNode()->Find("Panel/Panel");
     if (!root) return;
-    m_TitleText = Under<Label>(root, "Text");
-    m_TimeText = Under<Label>(root, "TimeText");
+    m_TitleText = Part<Label>(root, "Text");
+    m_TimeText = Part<Label>(root, "TimeText");
     m_SimplePanel = root->Find("Panel_1/SimplePanel");
-    m_SimpleText = Under<Label>(root, "Panel_1/SimplePanel/Text");
+    m_SimpleText = Part<Label>(root, "Panel_1/SimplePanel/Text");
     m_DetailPanel = root->Find("Panel_1/DetailPanel");
-    m_DetailText = Under<Label>(root, "Panel_1/DetailPanel/mask/Viewport/Content/Text");
+    m_DetailText = Part<Label>(root, "Panel_1/DetailPanel/mask/Viewport/Content/Text");
     m_UnionPanel = root->Find("PanelBottom/Panel_1");
-    m_BuildingCountText = Under<Label>(root, "PanelBottom/Panel_1/Text_1");
-    m_BuffCountText = Under<Label>(root, "PanelBottom/Panel_1/Text_2");
+    m_BuildingCountText = Part<Label>(root, "PanelBottom/Panel_1/Text_1");
+    m_BuffCountText = Part<Label>(root, "PanelBottom/Panel_1/Text_2");
     m_NoUnionPanel = root->Find("PanelBottom/Panel_2");
     m_UnionIcon = root->Find("PanelBottom/UnionIcon");
-    m_BuffList = Under<SimpleVList>(root, "Panel_2/mask_1/list/Viewport/Content");
+    m_BuffList = Part<SimpleVList>(root, "Panel_2/mask_1/list/Viewport/Content");
     m_BuffMask = root->Find("Panel_2/mask_1");
     m_BuildingMask = root->Find("Panel_2/mask_2");
     m_BuffEmpty = root->Find("Panel_2/mask_1/Text");
-    m_BuildingList = Under<SimpleVList>(root, "Panel_2/mask_2/list/Viewport/Content");
+    m_BuildingList = Part<SimpleVList>(root, "Panel_2/mask_2/list/Viewport/Content");
     m_BuildingEmpty = root->Find("Panel_2/mask_2/Text");
-    m_Tab = Under<SimpleTab>(root, "Panel_2/SimpleTab");
+    m_Tab = Part<SimpleTab>(root, "Panel_2/SimpleTab");
     m_ReadyTime = Param("monster_rise_readytime");
     m_DurationTime = Param("monster_rise_durationtime");
     const auto pvp = PvPService::GetInstance();
@@ -180,12 +176,12 @@ std::optional<float> UnionFightEventRender::RemainingShare(int64_t lNow, int64_t
 void UnionFightEventRender::OnCreate() {
     const Ref<Node> root = GetNode();
     m_Buff = root->Find("Buff");
-    m_BuffIcon = Under<Image>(root, "Buff/Icon/Image");
-    m_BuffName = Under<Label>(root, "Buff/Text");
-    m_BuffBar = Under<Slider>(root, "Buff/ProgressBar");
+    m_BuffIcon = Part<Image>(root, "Buff/Icon/Image");
+    m_BuffName = Part<Label>(root, "Buff/Text");
+    m_BuffBar = Part<Slider>(root, "Buff/ProgressBar");
     m_Building = root->Find("Building");
-    m_BuildingIcon = Under<Image>(root, "Building/Icon/Image");
-    m_BuildingName = Under<Label>(root, "Building/Text");
+    m_BuildingIcon = Part<Image>(root, "Building/Icon/Image");
+    m_BuildingName = Part<Label>(root, "Building/Text");
     PressTime = Param("monster_rise_buildsuppress");
 }
 
