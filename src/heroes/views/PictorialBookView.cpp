@@ -34,9 +34,7 @@ using view_parts::Show;
 
 namespace {
 
-void SetText(const Ref<TText>& text, std::string_view value) {
-    if (text) text->SetText(value);
-}
+using view_parts::SetText;
 
 bool Unlocked(const PictorialBookVO& entry) {
     return PieceService::GetInstance()->ThisPieceIDHaveUnlocked(entry.PieceId);

@@ -25,15 +25,14 @@
 #include "ui/list/SimpleVList.h"
 #include "ui/text/TText.h"
 #include "ui/view/Alert.h"
+#include "ui/view/PartHelpers.h"
 #include "ui/widgets/SimpleTab.h"
 
 namespace zen {
 
 namespace {
 
-void SetText(const Ref<TText>& text, std::string_view value) {
-    if (text) text->SetText(value);
-}
+using view_parts::SetText;
 
 void Show(const auto& widget, bool bShow) {
     if (widget) widget->GetNode()->SetActive(bShow);

@@ -28,6 +28,7 @@
 #include "ui/list/SimpleVList.h"
 #include "ui/sound/SoundManager.h"
 #include "ui/text/TText.h"
+#include "ui/view/PartHelpers.h"
 
 namespace zen {
 namespace {
@@ -45,15 +46,6 @@ Ref<Node> MakeEffect(std::string_view name, const Ref<Node>& parent) {
     Ptr<Template> effect = ABLoader::loadAsset<Template>(name, kEffects);
     if (!effect) effect = ABLoader::loadAsset<Template>(kFallbackEffect, kEffects);
     return effect ? effect->Instantiate(parent) : Ref<Node>();
-}
-
-void SetShown(const Ref<Node>& node, bool shown) {
-    if (node) node->SetActive(shown);
-}
-
-template <class T>
-void SetShown(const Ref<T>& part, bool shown) {
-    if (part) part->GetNode()->SetActive(shown);
 }
 
 } // namespace
@@ -121,9 +113,9 @@ void ChestUsePanel::OnSaleSelected(Ref<Node> row) {
 void ChestUsePanel::Select(const Ptr<ItemVO>& item, const Ptr<ChestForSaleVO>& offer) {
     if (!item) return;
     isShowEmpty = false;
-    SetShown(m_UsePanel, !offer);
-    SetShown(m_BuyPanel, bool(offer));
-    SetShown(m_ChestEffect, false);
+    view_parts::Show(m_UsePanel, !offer);
+    view_parts::Show(m_BuyPanel, bool(offer));
+    view_parts::Show(m_ChestEffect, false);
     currentSelctItem = item;
     currentSelectSaleItem = offer;
     RefreshInfo();
@@ -149,10 +141,10 @@ void ChestUsePanel::ShowEmptyChest() {
         if (index == TreasureChestView::kOnSale) MakeEffect("eff_tex_ui_case_default_yellow", m_ChestRoot);
     }
     const auto view = GetComponentInParent<TreasureChestView>();
-    SetShown(m_NotPanel, !(view && view->IsChestListHasData()));
-    SetShown(m_PanelChange, false);
+    view_parts::Show(m_NotPanel, !(view && view->IsChestListHasData()));
+    view_parts::Show(m_PanelChange, false);
     if (m_EndTimeLb) m_EndTimeLb->SetText("");
-    SetShown(m_EndTimeLb, false);
+    view_parts::Show(m_EndTimeLb, false);
 }
 
 void ChestUsePanel::Hide(bool hide) {
@@ -160,8 +152,8 @@ void ChestUsePanel::Hide(bool hide) {
         isShowEmpty = false;
         return;
     }
-    SetShown(m_PanelChange, !hide);
-    SetShown(m_NotPanel, hide);
+    view_parts::Show(m_PanelChange, !hide);
+    view_parts::Show(m_NotPanel, hide);
     if (hide || !openUI) return;
     openUI->GetNode()->SetActive(true);
     openUI->PlayDropAni(true);
@@ -172,8 +164,8 @@ void ChestUsePanel::RefreshInfo() {
     m_EndCountdown.Stop();
     m_ResetCountdown.Stop();
     if (SelectIndex() != TreasureChestView::kOnSale) {
-        SetShown(m_EndTimeLb, false);
-        SetShown(m_ResetTimeLb, false);
+        view_parts::Show(m_EndTimeLb, false);
+        view_parts::Show(m_ResetTimeLb, false);
         if (!currentSelctItem) return;
         const int held = ItemService::GetInstance()->GetUserItemCountByID(currentSelctItem->ID);
         if (held <= 0) return;
@@ -185,18 +177,18 @@ void ChestUsePanel::RefreshInfo() {
     if (!offer) return;
     const bool buyable = offer->RemainNum() > 0 || offer->BuyCount == 0;
     const bool free = offer->Price < 1;
-    SetShown(m_BuyBtn, !free && buyable);
-    SetShown(m_FreeBtn, free && buyable);
+    view_parts::Show(m_BuyBtn, !free && buyable);
+    view_parts::Show(m_FreeBtn, free && buyable);
     if (m_BuyBtn && !free) m_BuyBtn->SetValue(offer->Price);
     if (offer->IsSoldOut()) {
         if (m_BuyNumLb) {
             m_BuyNumLb->SetLangID("com@ChestSellOut");
             m_BuyNumLb->SetFontColor(FontColor::RED);
         }
-        SetShown(m_ResetTimeLb, offer->RefreshTime != 0);
+        view_parts::Show(m_ResetTimeLb, offer->RefreshTime != 0);
         if (offer->RefreshTime != 0) m_ResetCountdown = StartTask(ResetCountdown());
     } else {
-        SetShown(m_ResetTimeLb, false);
+        view_parts::Show(m_ResetTimeLb, false);
         if (m_BuyNumLb) {
             m_BuyNumLb->SetText(offer->BuyCount != 0
                                     ? LM::GetText("com@ChestCanBuyBtn", LM::GetFormat(offer->RemainNum()))
@@ -205,7 +197,7 @@ void ChestUsePanel::RefreshInfo() {
         }
     }
     const bool counting = offer->EndTime != 0 && Now() < offer->EndTime && GetNode()->IsActive() && Enabled();
-    SetShown(m_EndTimeLb, counting);
+    view_parts::Show(m_EndTimeLb, counting);
     if (!counting && m_EndTimeLb) m_EndTimeLb->SetText("");
     if (counting) m_EndCountdown = StartTask(EndCountdown());
 }
@@ -334,11 +326,11 @@ void ChestUsePanel::OnEffctOver() {
 void ChestUsePanel::ShowMask(bool raise) { StartTask(Mask(raise)); }
 
 Task ChestUsePanel::Mask(bool raise) {
-    if (raise) SetShown(m_GlobalMask, true);
+    if (raise) view_parts::Show(m_GlobalMask, true);
     co_await Wait::EndOfFrame();
     if (!raise) {
         if (currentSelctItem) Hide(false);
-        SetShown(m_GlobalMask, false);
+        view_parts::Show(m_GlobalMask, false);
     }
     for (const Ref<zen::Button>& button : {m_OpenBtn, m_OpenAllBtn}) {
         if (const auto fade = button ? button->GetComponent<FadeGroup>() : nullptr) {

@@ -12,9 +12,12 @@
 #include "items/awards/ShowItemDetailView.h"
 #include "ships/model/ShipDesignService.h"
 #include "ships/model/ShipDesignVO.h"
+#include "ui/view/PartHelpers.h"
 
 namespace zen {
 namespace {
+
+using view_parts::Show;
 
 ResourceEnum KindOf(int nResource) {
     switch (nResource) {
@@ -22,10 +25,6 @@ ResourceEnum KindOf(int nResource) {
     case 4: return ResourceEnum::Alloy;
     default: return static_cast<ResourceEnum>(nResource);
     }
-}
-
-void Show(const Ref<Image>& image, bool shown) {
-    if (image) image->GetNode()->SetActive(shown);
 }
 
 } // namespace

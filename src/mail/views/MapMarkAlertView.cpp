@@ -18,16 +18,15 @@
 #include "protocol/ProtoExtensionMethods.h"
 #include "ui/block/ButtonLoading.h"
 #include "ui/view/Alert.h"
+#include "ui/view/PartHelpers.h"
 
 namespace zen {
 namespace {
 
+using view_parts::Show;
+
 void Report(std::string_view event, int count) {
     if (const auto analytics = AnalyticsManager::Existing()) analytics->CustomEvent(event, count);
-}
-
-void Show(const Ref<Button>& button, bool shown) {
-    if (button) button->GetNode()->SetActive(shown);
 }
 
 /// The player's legion, when the player founded it and it is on no mission.

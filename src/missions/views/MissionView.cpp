@@ -19,6 +19,7 @@
 #include "ui/block/ButtonLoading.h"
 #include "ui/list/SimpleVList.h"
 #include "ui/text/TText.h"
+#include "ui/view/PartHelpers.h"
 
 #include <map>
 
@@ -37,10 +38,6 @@ Ptr<MissionService> Missions() {
 bool IsClaimable(const Ptr<MissionVO>& mission) {
     const auto missions = Missions();
     return missions && missions->CompleteMissionList().Contains(mission);
-}
-
-void SetLabel(const Ref<Label>& label, std::string_view text) {
-    if (label) label->SetText(text);
 }
 
 } // namespace
@@ -118,8 +115,8 @@ void MissionRender::OnSetData() {
     m_MissionVO = m_pData.As<MissionVO>();
     if (!m_MissionVO) return;
     if (m_IconImage) TResources::LoadSprite(m_IconImage, m_MissionVO->Icon(), "png");
-    SetLabel(m_NameText, m_MissionVO->Name);
-    SetLabel(m_DescText, m_MissionVO->FuncDesc);
+    view_parts::SetText(m_NameText, m_MissionVO->Name);
+    view_parts::SetText(m_DescText, m_MissionVO->FuncDesc);
     if (m_SimpleVList) m_SimpleVList->SetDataProvider(m_MissionVO->AwardList);
     OnEvent();
 }
@@ -182,9 +179,9 @@ void MissionInfoView::OnStart() {
     if (!m_pMissionVO) return;
     SendHudEvent("mission_info", std::to_string(m_pMissionVO->ID));
     if (m_pIconImage) TResources::LoadSprite(m_pIconImage, m_pMissionVO->Icon(), "png");
-    SetLabel(m_pNameText, m_pMissionVO->Name);
-    SetLabel(m_pDescText, m_pMissionVO->Desc);
-    SetLabel(m_pFuncText, m_pMissionVO->FuncDesc);
+    view_parts::SetText(m_pNameText, m_pMissionVO->Name);
+    view_parts::SetText(m_pDescText, m_pMissionVO->Desc);
+    view_parts::SetText(m_pFuncText, m_pMissionVO->FuncDesc);
     if (m_pSimpleVList) m_pSimpleVList->SetDataProvider(m_pMissionVO->AwardList);
     const auto missions = Missions();
     const bool nothingClaimable = !missions || missions->CompleteMissionList().Empty();
@@ -225,9 +222,9 @@ void MissionAwardRender::OnSetData() {
     if (!award) return;
     if (const auto icon = TExtensionMethods::FindTUI<Image>(GetNode(), "bg/icon"))
         TResources::LoadSprite(icon, award->Icon(), "png");
-    SetLabel(TExtensionMethods::FindTUI<Label>(GetNode(), "namelb"), award->Text());
-    SetLabel(TExtensionMethods::FindTUI<Label>(GetNode(), "numlb"),
-             "x" + ResourceUtil::GetShortFormated(int64_t(award->AwardInfo->param)));
+    view_parts::SetText(TExtensionMethods::FindTUI<Label>(GetNode(), "namelb"), award->Text());
+    view_parts::SetText(TExtensionMethods::FindTUI<Label>(GetNode(), "numlb"),
+                        "x" + ResourceUtil::GetShortFormated(int64_t(award->AwardInfo->param)));
 }
 
 } // namespace zen

@@ -13,15 +13,14 @@
 #include "radar/views/RadarEntryText.h"
 #include "ui/list/SimpleVList.h"
 #include "ui/text/TText.h"
+#include "ui/view/PartHelpers.h"
 #include "ui/widgets/NumPanel.h"
 
 namespace zen {
 
 namespace {
 
-void SetText(const Ref<TText>& text, std::string_view value) {
-    if (text) text->SetText(value);
-}
+using view_parts::SetText;
 
 } // namespace
 

@@ -24,6 +24,7 @@
 #include "social/tables/PowerIconConfProxy.h"
 #include "social/tables/RoleTables.h"
 #include "tutorial/TutoManager.h"
+#include "ui/view/PartHelpers.h"
 
 namespace zen {
 namespace {
@@ -33,10 +34,6 @@ constexpr std::string_view kNoticeDate = "yyy/MM/dd HH:mm";
 bool LoggedIn() { return LoginService::GetInstance()->IsLogined(); }
 
 bool TutorialFinished() { return TutoManager::IsTutoFinished(); }
-
-void SetNodeActive(const Ref<Node>& node, bool active) {
-    if (node) node->SetActive(active);
-}
 
 } // namespace
 
@@ -108,12 +105,12 @@ void ChatViewRender::OnSetData() {
     SetLabel("Body/TitleRow/Text_Union", info.union_nick_name.empty() ? "" : "(" + info.union_nick_name + ")");
     SetLabel("Body/TitleRow/Text_Name", info.uer_name);
     const Ref<Node> title = GetNode()->Find("Body/TitleRow/TitlePanel");
-    SetNodeActive(title, info.title_id != 0);
+    view_parts::Show(title, info.title_id != 0);
     if (info.title_id != 0)
         SetLabel("Body/TitleRow/TitlePanel/Text", TitleConfProxy::GetInstance()->GetDataVOByID(info.title_id)->Title);
     SetLabel("Body/TitleRow/Text_Time", TimeUtil::GetTimeStringFromNow(info.char_time));
     const Ptr<ChatPosition>& place = info.word_info->pos;
-    SetNodeActive(GetNode()->Find("Body/Bubble/PosBtn"), place && place->k > 0);
+    view_parts::Show(GetNode()->Find("Body/Bubble/PosBtn"), place && place->k > 0);
 
     if (m_ChatVO->IsNotice() || !LocalizationConfProxy::GetInstance()->IsTranslateEnable()) {
         ShowTranslateButtons(false);
@@ -136,9 +133,9 @@ void ChatViewRender::SetSelfChat(bool self) {
             head->SetSiblingIndex(1); // after the highlight, which lies under everything
         }
     }
-    SetNodeActive(GetNode()->Find("Body/TitleRow/SelfPanel"), self);
-    SetNodeActive(GetNode()->Find("Body/TitleRow/OtherPanel"), !self);
-    SetNodeActive(GetNode()->Find("Body/TitleRow/Text_Plus"), !self);
+    view_parts::Show(GetNode()->Find("Body/TitleRow/SelfPanel"), self);
+    view_parts::Show(GetNode()->Find("Body/TitleRow/OtherPanel"), !self);
+    view_parts::Show(GetNode()->Find("Body/TitleRow/Text_Plus"), !self);
     if (const Ref<Node> body = GetNode()->Find("Body")) {
         if (const auto column = body->GetComponent<ColumnLayout>())
             column->SetAlign(self ? Alignment::TopRight : Alignment::TopLeft);
@@ -160,7 +157,7 @@ void ChatViewRender::SetSelfChat(bool self) {
 void ChatViewRender::ShowTranslateButtons(bool shown) {
     for (const std::string_view path :
          {"Body/TitleRow/SelfPanel/TranslateBtn", "Body/TitleRow/OtherPanel/TranslateBtn"})
-        SetNodeActive(GetNode()->Find(path), shown);
+        view_parts::Show(GetNode()->Find(path), shown);
 }
 
 void ChatViewRender::SetTranslateIcon(bool translated) {
@@ -211,12 +208,12 @@ void ChatViewRender::ShowChatClickView() {
                                              .server = info.k,
                                              .user_pic = info.user_pic});
     const Ref<Node> highlight = GetNode()->Find("Highlight");
-    SetNodeActive(highlight, true);
+    view_parts::Show(highlight, true);
     const Ref<Node> window = GetNode()->Root();
     ChatClickView::Create(player,
                           {this,
                            [this, highlight] {
-                               if (!m_Destroyed) SetNodeActive(highlight, false);
+                               if (!m_Destroyed) view_parts::Show(highlight, false);
                            }},
                           window);
 }
@@ -243,7 +240,7 @@ void ChatViewNoticeRender::OnSetData() {
     SetLabel("Head/Text_Time", TimeUtil::GetTimeStringFromStamp(info.char_time, DateTimeKind::Local, kNoticeDate));
     SetLabel("Text_Message", m_ChatVO->Message());
     const bool alliance = info.word_info->word_id == kAllianceNotice;
-    SetNodeActive(GetNode()->Find("GotoBtn"), alliance || (!Invalidate(info.word_info->pos) && TutorialFinished()));
+    view_parts::Show(GetNode()->Find("GotoBtn"), alliance || (!Invalidate(info.word_info->pos) && TutorialFinished()));
     FadeIn();
 }
 

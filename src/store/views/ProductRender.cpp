@@ -21,13 +21,12 @@
 #include "store/views/ProductText.h"
 #include "ui/block/DisableButton.h"
 #include "ui/text/TText.h"
+#include "ui/view/PartHelpers.h"
 
 namespace zen {
 namespace {
 
-void Show(const Ref<TText>& text, bool show) {
-    if (text) text->GetNode()->SetActive(show);
-}
+using view_parts::Show;
 
 bool IsCard(const ProductVO& product) {
     return product.Type >= ProductVO::kMonthCard && product.Type <= ProductVO::kPlatinumCard;

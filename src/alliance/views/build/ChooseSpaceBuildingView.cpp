@@ -19,15 +19,12 @@
 #include "station/model/BuildingService.h"
 #include "ui/list/SimpleVList.h"
 #include "ui/text/TText.h"
+#include "ui/view/PartHelpers.h"
 
 namespace zen {
 namespace {
 
 constexpr int kHiddenKinds[] = {4, 5};
-
-void SetLabel(const Ref<Label>& label, std::string_view text) {
-    if (label) label->SetText(text);
-}
 
 } // namespace
 
@@ -108,13 +105,13 @@ void ChooseSpaceBuildingRender::RefreshView() {
     m_SpaceBuildingVO = data().As<SpaceBuildingVO>();
     const SpaceBuildingVO& row = *m_SpaceBuildingVO;
     if (m_Image) m_Image->SetPicture(TResources::LoadSprite(row.Icon(), "png"));
-    SetLabel(m_NameText, row.Name);
+    view_parts::SetText(m_NameText, row.Name);
     m_CanBuild = true;
     const Ref<SpaceBuildingSession> session = SpaceBuildingSession::GetInstance();
     if (const auto refusal = Check(row, session->BelongsToUnion)) {
         m_CanBuild = false;
-        SetLabel(m_TitleText, refusal->title);
-        SetLabel(m_AlertText, refusal->reason);
+        view_parts::SetText(m_TitleText, refusal->title);
+        view_parts::SetText(m_AlertText, refusal->reason);
     } else {
         ShowCost();
     }
@@ -125,9 +122,10 @@ void ChooseSpaceBuildingRender::ShowCost() {
     if (!m_CanBuild || !m_SpaceBuildingVO) return;
     const SpaceBuildingVO& row = *m_SpaceBuildingVO;
     const int64_t have = ResourceUtil::GetValue(row.ResourceType);
-    SetLabel(m_TitleText, LM::GetText(fmt::format("com@Consume{}", ResourceUtil::ResourceWord(row.ResourceType))));
-    SetLabel(m_AlertText, LM::GetText("com@Slash", ResourceUtil::GetShortFormated(int64_t(row.ResourceCost)),
-                                      ResourceUtil::GetShortFormated(have)));
+    view_parts::SetText(m_TitleText,
+                        LM::GetText(fmt::format("com@Consume{}", ResourceUtil::ResourceWord(row.ResourceType))));
+    view_parts::SetText(m_AlertText, LM::GetText("com@Slash", ResourceUtil::GetShortFormated(int64_t(row.ResourceCost)),
+                                                 ResourceUtil::GetShortFormated(have)));
     m_CanBuild = have >= row.ResourceCost;
 }
 
@@ -181,8 +179,8 @@ void BaseSpaceBuildingRender::RefreshView() {
         row = data().As<SpaceBuildingVO>();
     if (!row) return GetNode()->Destroy();
     if (m_BuildingIcon) m_BuildingIcon->SetPicture(TResources::LoadSprite(row->Icon(), "png"));
-    SetLabel(m_BuildingName, m_BuildingLevel ? row->Name : row->FullName);
-    SetLabel(m_BuildingLevel, LM::GetText("com@Lv", row->Level));
+    view_parts::SetText(m_BuildingName, m_BuildingLevel ? row->Name : row->FullName);
+    view_parts::SetText(m_BuildingLevel, LM::GetText("com@Lv", row->Level));
 }
 
 } // namespace zen

@@ -38,10 +38,6 @@ using view_parts::SetText;
 
 constexpr int kFoundingRank = 3;
 
-void SetShown(const Ref<Button>& button, bool shown) {
-    if (button) button->GetNode()->SetActive(shown);
-}
-
 void SetInput(const Ref<InputField>& input, const std::string& text, bool editable) {
     if (!input) return;
     input->SetTextSilently(text);
@@ -110,20 +106,20 @@ void LegionDetailPanel::OnInitialized(const Ptr<UnionGroupInfo>& legion) {
     }
     legionPos = legion->pos_list.First();
     ShowPosition(true);
-    SetShown(m_RemoveBtn, IsCreator());
+    view_parts::Show(m_RemoveBtn, IsCreator());
 }
 
 void LegionDetailPanel::ShowNoPosition() {
     legionPos = nullptr;
-    SetShown(m_TargetBtn, false);
-    SetShown(m_RemoveBtn, false);
-    SetShown(m_AddBtn, true);
+    view_parts::Show(m_TargetBtn, false);
+    view_parts::Show(m_RemoveBtn, false);
+    view_parts::Show(m_AddBtn, true);
 }
 
 void LegionDetailPanel::ShowPosition(bool bBlank) {
-    SetShown(m_TargetBtn, true);
+    view_parts::Show(m_TargetBtn, true);
     SetText(m_TargetText, PositionText(*legionPos, bBlank));
-    SetShown(m_AddBtn, false);
+    view_parts::Show(m_AddBtn, false);
 }
 
 void LegionDetailPanel::OnCreatBtnClick(const Ref<Button>& button) {
@@ -161,7 +157,7 @@ void LegionDetailPanel::OnAddPostion(const TEvent& event) {
     if (!mark || !mark->pos) return;
     legionPos = mark->pos;
     ShowPosition(false);
-    SetShown(m_RemoveBtn, true);
+    view_parts::Show(m_RemoveBtn, true);
     if (!legionInfo) return;
     const Ptr<Position> old = legionInfo->pos_list.Empty() ? ZeroPosition() : legionInfo->pos_list.First();
     UnionLegionService::GetInstance()->ReqChangeUnionGroup(legionInfo->inst_id, std::nullopt, std::nullopt, 0, old,
