@@ -28,6 +28,9 @@ namespace {
 
 using Rows = List<List<Value>>;
 
+/// Between the figures and the list of what the building holds.
+constexpr float kPanelGap = 16;
+
 /// A bar that a maximum of 0 leaves empty.
 float Ratio(double value, double maximum) {
     return maximum == 0 ? 0.0f : std::clamp(static_cast<float>(value / maximum), 0.0f, 1.0f);
@@ -252,6 +255,12 @@ void BuildingDetailView::Refresh() {
         m_BuildingAwardPanel->SetData(MergedShips());
     } else {
         m_BuildingAwardPanel->GetNode()->SetActive(false);
+    }
+    // Without that list the figures reach down into its room.
+    const Ref<Node> awards = m_BuildingAwardPanel->GetNode();
+    if (const Ref<Node> figures = awards->Parent()->Find("List")) {
+        const float bottom = awards->ActiveSelf() ? awards->Size().y + kPanelGap : 0;
+        figures->SetOffsets({figures->OffsetMin().x, bottom}, figures->OffsetMax());
     }
 }
 
