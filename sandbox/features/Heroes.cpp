@@ -181,6 +181,13 @@ void GiveFirstCaptain(const Player& player) {
     if (player.Data().hero_info->hero_list.Empty()) Enlist(player, kFirstCaptain, 1);
 }
 
+void DrawCandidatesForItem(const Player& player) {
+    Draw(player);
+    const DBHeroInfo& heroes = *player.Data().hero_info;
+    player.Push(CmdRspRefreashHero{
+        .cash = player.Cash(), .refreash_time = heroes.refreash_time, .refreash_hero_list = heroes.refreash_hero_list});
+}
+
 namespace {
 
 /// pieces ID COUNT

@@ -13,4 +13,7 @@ Ptr<HeroInfo> GiveHeroExperience(const Player& player, int heroInst, int experie
 /// for a player who has no captain.
 void GiveFirstCaptain(const Player& player);
 
+/// The academy's refresh item: new candidates, drawn as a paid refresh draws them, and sent as a refresh's answer.
+void DrawCandidatesForItem(const Player& player);
+
 } // namespace zen::sandbox

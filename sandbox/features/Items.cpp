@@ -10,7 +10,7 @@ namespace zen::sandbox {
 namespace {
 
 /// The item functions that no parameter names.
-enum ItemFunction { kChest = 13, kCash = 15, kCard = 16, kBundle = 17, kTradeTokens = 18 };
+enum ItemFunction { kChest = 13, kCash = 15, kCard = 16, kBundle = 17, kTradeTokens = 18, kRecruitmentDraw = 29 };
 enum BatchKind { kOnPlayer = 1, kOnHero = 2, kOnJob = 3 };
 
 constexpr int kResourceKinds = 5;
@@ -63,6 +63,7 @@ Awards Unpack(const Player& player, const Row& item, int count) {
     case kCash: return {MakeAward(AwardType::AWARD_CASH, 0, amount)};
     case kCard: ExtendCard(player, item["item_funcparam"].Int(), int64_t{amount} * kSecondsPerDay); return {};
     case kTradeTokens: player.Gain({.blackCoin = amount}); return {};
+    case kRecruitmentDraw: DrawCandidatesForItem(player); return {};
     case kBundle:
         for (const Row* drop : Table::Named("dropitem_c").Where({{"di_type", item.Id()}})) {
             awards.Add(AwardOfDrop(*drop, count));

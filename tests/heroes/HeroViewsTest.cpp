@@ -94,6 +94,11 @@ TEST_F(HeroViews, TheAcademyDrawsFreelyWhenTheWaitIsOver) {
     EXPECT_EQ(cards->dataProvider()->Count(), 2);
     EXPECT_EQ(TextAt("CardRender(Clone)/Hero_Flash_orange/word_font/Hero_Flash_word_03"),
               LM::GetText("com@WaitingForRecruit"));
+    // The next draw reuses the cards, which show the new candidates.
+    Receive(CmdRspRefreashHero{.refreash_time = Login()->ServerTimeUInt32(),
+                               .refreash_hero_list = {Captain(8, 41, 3, 0), Captain(14, 42, 3, 0)}});
+    Settle();
+    EXPECT_EQ(TextAt("CardRender(Clone)/Panel_1_1/lvText"), "3");
 
     // The countdown asks for the next free draw when it runs out.
     Heroes().refreash_time = Login()->ServerTimeUInt32() - 86400 + 2;

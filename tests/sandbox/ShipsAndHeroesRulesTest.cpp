@@ -91,6 +91,21 @@ TEST(SandboxHeroes, ACandidateIsRecruitedOncePerDraw) {
     EXPECT_EQ(me.ResultOf(CmdReqRefreashHero{.cash = 50}), Result::Ok);
 }
 
+TEST(SandboxHeroes, TheRefreshItemDrawsNewCandidates) {
+    constexpr int kRefreshItem = 72;
+    SandboxPlayer me;
+    const int held = me.Data().pack_info->item_list.FindBy(&DBItemInfo::item_id, kRefreshItem)->item_num;
+    const int before = me.Data().hero_info->refreash_hero_list[0]->hero_inst_id;
+    const auto used = me.Ask<CmdRspUseItem>(CmdReqUseItem{.item_id = kRefreshItem, .use_num = 1});
+    ASSERT_TRUE(used);
+    EXPECT_EQ(used->item_info->item_num, held - 1);
+    const auto drawn = me.Received<CmdRspRefreashHero>();
+    ASSERT_TRUE(drawn) << "the client learns the new candidates as from a refresh";
+    ASSERT_EQ(drawn->refreash_hero_list.Count(), 3);
+    EXPECT_NE(drawn->refreash_hero_list[0]->hero_inst_id, before);
+    EXPECT_EQ(drawn->cash, me.Cash()) << "a full balance, as every answer gives";
+}
+
 TEST(SandboxHeroes, ABlueprintBringsItsPlan) {
     SandboxPlayer me({"pieces 301 25", "pieces 391 5"});
     EXPECT_EQ(me.ResultOf(CmdReqUnlockPiece{.id = 301}), Result::NotEnoughItems);

@@ -69,8 +69,7 @@ void CardRender::OnCreate() {
     service->Listen(DrawCardService::SINGLE_HERO_CHANGE, {this, &CardRender::OnSingleHeroChange});
 }
 
-void CardRender::OnStart() {
-    ARender::OnStart();
+void CardRender::RefreshView() {
     const Ptr<HeroVO> hero = Hero();
     isShowForRecruit = hero && hero->isForRecruit;
     if (isShowForRecruit) {

@@ -35,7 +35,8 @@ public:
     bool isShowForRecruit = false;
 
     void OnCreate() override;
-    void OnStart() override;
+    /// Draws a new hero as a card is first shown: a list hands a pooled card new data instead of making a new one.
+    void RefreshView() override;
 
 protected:
     void OnClickRender(const Vec3& position) override;
