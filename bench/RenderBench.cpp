@@ -41,10 +41,16 @@ void MovingSpritesLinesAndParticles(benchmark::State& state) {
         scatter()->AddComponent<Particles>()->SetEffect(effect);
     }
 
+    // Everything but the camera turns a little each frame. The list is taken once: copying the scene's roots is no
+    // work of a frame's.
+    std::vector<Node*> moving;
+    for (const Ptr<Node>& node : Scene::Roots().Slice(1, kSprites + kLines + kEffects)) {
+        moving.push_back(node.Get());
+    }
     Frame frame;
     const Quat turn = glm::angleAxis(0.01f, kUp);
     for (auto _ : state) {
-        for (const Ptr<Node>& node : Scene::Roots().Slice(1, kSprites + kLines + kEffects)) {
+        for (Node* node : moving) {
             node->SetLocalPosition(turn * node->LocalPosition());
         }
         engine.Step();

@@ -5,6 +5,11 @@
 #include "engine/render/Mesh.h"
 
 #include <algorithm>
+#include <bit>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace zen {
 namespace {
@@ -16,8 +21,16 @@ constexpr float kBrightest = 2;
 
 uint8_t ToByte(float value) { return uint8_t((value > 0 ? (value < 1 ? value : 1) : 0) * 255 + 0.5f); }
 
-/// ToByte on each channel of `color` times `tint`, written so that the four go through together.
+/// ToByte on each channel of `color` times `tint`, the four together.
 std::array<uint8_t, 4> ToBytes(const Color& color, const Color& tint) {
+#if defined(__SSE2__)
+    // max and min return their second operand when the first is not a number, which makes it 0 as below.
+    const __m128 product = _mm_mul_ps(_mm_loadu_ps(&color.r), _mm_loadu_ps(&tint.r));
+    const __m128 clamped = _mm_min_ps(_mm_max_ps(product, _mm_setzero_ps()), _mm_set1_ps(1));
+    const __m128i whole = _mm_cvttps_epi32(_mm_add_ps(_mm_mul_ps(clamped, _mm_set1_ps(255)), _mm_set1_ps(0.5f)));
+    const __m128i bytes = _mm_packus_epi16(_mm_packs_epi32(whole, whole), whole);
+    return std::bit_cast<std::array<uint8_t, 4>>(_mm_cvtsi128_si32(bytes));
+#else
     const float channels[] = {color.r * tint.r, color.g * tint.g, color.b * tint.b, color.a * tint.a};
     std::array<uint8_t, 4> bytes;
     for (int i = 0; i < 4; ++i) {
@@ -25,6 +38,7 @@ std::array<uint8_t, 4> ToBytes(const Color& color, const Color& tint) {
         bytes[i] = uint8_t(int((value < 1 ? value : 1) * 255 + 0.5f));
     }
     return bytes;
+#endif
 }
 
 DrawVertex Between(const DrawVertex& a, const DrawVertex& b, float t) {
@@ -105,9 +119,7 @@ void DrawList::AddRect(const Paint& paint, const Rect& rect, const UvRect& uv, c
 
 void DrawList::AddQuads(const Paint& paint, std::span<const DrawVertex> vertices) {
     Begin(paint);
-    for (size_t first = 0; first + 4 <= vertices.size(); first += 4) {
-        PushPolygon(vertices.subspan(first, 4));
-    }
+    PushQuads(vertices);
     End();
 }
 
@@ -122,8 +134,9 @@ void DrawList::AddTriangles(const Paint& paint, std::span<const DrawVertex> vert
         }
     } else {
         const uint32_t first = PushVertices(vertices);
+        uint32_t* out = GrowIndices(indices.size());
         for (const uint32_t index : indices) {
-            m_Indices.push_back(first + index);
+            *out++ = first + index;
         }
     }
     End();
@@ -133,18 +146,25 @@ void DrawList::AddGrid(const Paint& paint, std::span<const DrawVertex> vertices,
     if (columns < 2) {
         return;
     }
+    const size_t rows = vertices.size() / columns;
     Begin(paint);
-    const uint32_t first = m_Clip ? 0 : PushVertices(vertices);
-    for (size_t row = 0; row + 2 * columns <= vertices.size(); row += columns) {
-        for (size_t near = row; near + 1 < row + columns; ++near) {
-            const size_t far = near + columns;
-            if (m_Clip) {
+    if (m_Clip) {
+        for (size_t near = 0; near + columns < rows * columns; ++near) {
+            if ((near + 1) % columns != 0) {
+                const size_t far = near + columns;
                 const DrawVertex quad[] = {vertices[near], vertices[far], vertices[far + 1], vertices[near + 1]};
                 PushPolygon(quad);
-                continue;
             }
-            for (const size_t corner : {near, far, far + 1, near, far + 1, near + 1}) {
-                m_Indices.push_back(first + uint32_t(corner));
+        }
+    } else if (rows >= 2) {
+        const uint32_t first = PushVertices(vertices.first(rows * columns));
+        uint32_t* out = GrowIndices(6 * (rows - 1) * (columns - 1));
+        for (uint32_t row = 0; row + 1 < rows; ++row) {
+            for (uint32_t near = first + row * uint32_t(columns), end = near + uint32_t(columns) - 1; near < end;
+                 ++near) {
+                const uint32_t far = near + uint32_t(columns);
+                out[0] = near, out[1] = far, out[2] = far + 1, out[3] = near, out[4] = far + 1, out[5] = near + 1;
+                out += 6;
             }
         }
     }
@@ -180,13 +200,40 @@ void DrawList::End() {
     }
 }
 
+uint32_t* DrawList::GrowIndices(size_t count) {
+    const size_t first = m_Indices.size();
+    m_Indices.resize(first + count);
+    return m_Indices.data() + first;
+}
+
+void DrawList::PushQuads(std::span<const DrawVertex> vertices) {
+    const size_t quads = vertices.size() / 4;
+    if (m_Clip) {
+        for (size_t quad = 0; quad < quads; ++quad) {
+            PushPolygon(vertices.subspan(4 * quad, 4));
+        }
+        return;
+    }
+    const uint32_t first = PushVertices(vertices.first(4 * quads));
+    uint32_t* out = GrowIndices(6 * quads);
+    for (uint32_t corner = first, end = first + 4 * uint32_t(quads); corner < end; corner += 4) {
+        // The fan of a quad, as PushFan makes it.
+        out[0] = corner, out[1] = corner + 1, out[2] = corner + 2, out[3] = corner, out[4] = corner + 2,
+        out[5] = corner + 3;
+        out += 6;
+    }
+}
+
 uint32_t DrawList::PushVertices(std::span<const DrawVertex> vertices) {
-    // Written in place rather than pushed one by one: this is the innermost loop of every frame.
+    // Written in place rather than pushed one by one: this is the innermost loop of every frame. The tint and style
+    // are read once, as the bytes written could otherwise be any member's.
     const size_t first = m_Vertices.size();
     m_Vertices.resize(first + vertices.size());
     Vertex* out = m_Vertices.data() + first;
+    const Color tint = m_Tint;
+    const std::array<uint8_t, 4> style = m_Style;
     for (const DrawVertex& vertex : vertices) {
-        *out++ = {vertex.position, vertex.uv, ToBytes(vertex.color, m_Tint), m_Style};
+        *out++ = {vertex.position, vertex.uv, ToBytes(vertex.color, tint), style};
     }
     return uint32_t(first);
 }

@@ -5,6 +5,7 @@
 #include "engine/math/Rect.h"
 #include "engine/render/Picture.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <span>
@@ -68,6 +69,10 @@ public:
     void AddRect(const Paint& paint, const Rect& rect, const UvRect& uv, const Color& color);
     /// Four vertices a quad, in the order of `AddQuad`.
     void AddQuads(const Paint& paint, std::span<const DrawVertex> vertices);
+    /// `count` quads, each made by `makeQuad(index, corners)`, which fills the four `DrawVertex` corners in the order
+    /// of `AddQuad`. For thousands of quads a frame, which then need no list of the caller's own.
+    template <class MakeQuad>
+    void AddQuads(const Paint& paint, size_t count, MakeQuad&& makeQuad);
     /// Three indices a triangle. Throws if one is out of range.
     void AddTriangles(const Paint& paint, std::span<const DrawVertex> vertices, std::span<const uint32_t> indices);
     /// A sheet of quads between rows of `columns` vertices each.
@@ -90,6 +95,9 @@ private:
 
     void Begin(const Paint& paint);
     void End();
+    /// Room for so many more indices, to be written through the pointer.
+    uint32_t* GrowIndices(size_t count);
+    void PushQuads(std::span<const DrawVertex> vertices);
     uint32_t PushVertices(std::span<const DrawVertex> vertices);
     void PushFan(std::span<const DrawVertex> corners);
     void PushPolygon(std::span<const DrawVertex> corners);
@@ -106,5 +114,21 @@ private:
     GpuHandle m_VertexBuffer{GpuHandle::Kind::Buffer};
     GpuHandle m_IndexBuffer{GpuHandle::Kind::Buffer};
 };
+
+template <class MakeQuad>
+void DrawList::AddQuads(const Paint& paint, size_t count, MakeQuad&& makeQuad) {
+    // A few at a time, so that they are still in the cache when they are packed.
+    constexpr size_t kAtOnce = 64;
+    std::array<DrawVertex, 4 * kAtOnce> corners;
+    Begin(paint);
+    for (size_t first = 0; first < count; first += kAtOnce) {
+        const size_t quads = std::min(count - first, kAtOnce);
+        for (size_t i = 0; i < quads; ++i) {
+            makeQuad(first + i, std::span<DrawVertex, 4>(&corners[4 * i], 4));
+        }
+        PushQuads({corners.data(), 4 * quads});
+    }
+    End();
+}
 
 } // namespace zen

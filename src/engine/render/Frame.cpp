@@ -132,13 +132,66 @@ void Frame::Collect(const Viewpoint& view) {
                            Ordered(place.queue) << 32 | Ordered(place.nearness), uint32_t(Ordered(place.serial)),
                            uint32_t(i)});
     }
+    Sort();
+}
+
+void Frame::Sort() {
+    // A stable sort by one byte of the key at a time, from the least telling to the most, in time linear in the
+    // entries: things that move reorder each frame, and comparing them would cost several times as much. Bytes in
+    // which all keys agree, such as the layers of a scene that has only one, are skipped.
+    constexpr int kBytes = 20;
+    const auto byteOf = [](const SortKey& key, int byte) {
+        return uint8_t(byte < 4    ? key.serial >> 8 * byte
+                       : byte < 12 ? key.queueAndNearness >> 8 * (byte - 4)
+                                   : key.layerAndOrder >> 8 * (byte - 12));
+    };
+    if (m_Order.size() < 2) {
+        return;
+    }
+    SortKey setInAny{}, setInAll{~0ull, ~0ull, ~0u, 0};
+    for (const SortKey& key : m_Order) {
+        setInAny = {setInAny.layerAndOrder | key.layerAndOrder, setInAny.queueAndNearness | key.queueAndNearness,
+                    setInAny.serial | key.serial, 0};
+        setInAll = {setInAll.layerAndOrder & key.layerAndOrder, setInAll.queueAndNearness & key.queueAndNearness,
+                    setInAll.serial & key.serial, 0};
+    }
+    // The entries come in the order of their drawables, so the serials are most often in order already.
+    const bool bySerial = std::is_sorted(m_Order.begin(), m_Order.end(),
+                                         [](const SortKey& a, const SortKey& b) { return a.serial < b.serial; });
+    std::array<uint32_t, 256> starts;
+    m_Sorted.resize(m_Order.size());
+    for (int byte = bySerial ? 4 : 0; byte < kBytes; ++byte) {
+        if (byteOf(setInAny, byte) == byteOf(setInAll, byte)) {
+            continue;
+        }
+        starts.fill(0);
+        for (const SortKey& key : m_Order) {
+            ++starts[byteOf(key, byte)];
+        }
+        uint32_t start = 0;
+        for (uint32_t& count : starts) {
+            start += std::exchange(count, start);
+        }
+        for (const SortKey& key : m_Order) {
+            m_Sorted[starts[byteOf(key, byte)]++] = key;
+        }
+        m_Order.swap(m_Sorted);
+    }
+
     // Only the guests of one host share a place; their own places settle it.
-    std::sort(m_Order.begin(), m_Order.end(), [&](const SortKey& a, const SortKey& b) {
-        if (a.layerAndOrder != b.layerAndOrder) return a.layerAndOrder < b.layerAndOrder;
-        if (a.queueAndNearness != b.queueAndNearness) return a.queueAndNearness < b.queueAndNearness;
-        if (a.serial != b.serial) return a.serial < b.serial;
-        return m_Entries[a.entry].amongGuests < m_Entries[b.entry].amongGuests;
-    });
+    const auto samePlace = [](const SortKey& a, const SortKey& b) {
+        return a.layerAndOrder == b.layerAndOrder && a.queueAndNearness == b.queueAndNearness && a.serial == b.serial;
+    };
+    for (auto first = m_Order.begin(); first != m_Order.end();) {
+        const auto last =
+            std::find_if_not(first + 1, m_Order.end(), [&](const SortKey& key) { return samePlace(key, *first); });
+        if (last - first > 1) {
+            std::sort(first, last, [&](const SortKey& a, const SortKey& b) {
+                return m_Entries[a.entry].amongGuests < m_Entries[b.entry].amongGuests;
+            });
+        }
+        first = last;
+    }
 }
 
 void Frame::RecordPass(Pass pass) {

@@ -73,6 +73,8 @@ private:
     int HostOf(const Drawable& drawable) const;
     void RecordPass(Pass pass);
     void Collect(const Viewpoint& view);
+    /// Puts `m_Order` in the order of the places.
+    void Sort();
     static Place PlaceOf(Drawable& drawable, int serial, const Viewpoint& view);
 
     const Viewpoint& View() const override { return m_Passes.back().view; }
@@ -92,6 +94,7 @@ private:
     std::vector<int> m_HostOf;
     std::vector<Entry> m_Entries;
     std::vector<SortKey> m_Order;
+    std::vector<SortKey> m_Sorted;
     const Entry* m_Drawing = nullptr;
 };
 

@@ -16,6 +16,13 @@ T Sample(const std::vector<T>& keys, float t) {
     return index + 1 < keys.size() ? Lerp(keys[index], keys[index + 1], place - float(index)) : keys.back();
 }
 
+/// One call for both, which costs little more than either.
+std::pair<float, float> SineAndCosine(float angle) {
+    float sine, cosine;
+    sincosf(angle, &sine, &cosine);
+    return {sine, cosine};
+}
+
 Vec3 TurnAboutY(const Vec3& v, float sine, float cosine) {
     return {v.x * cosine + v.z * sine, v.y, v.z * cosine - v.x * sine};
 }
@@ -121,17 +128,15 @@ void ParticleSwarm::Draw(const Emitter& emitter, const Color& tint, const Mat4& 
         paint.tint.a *= tint.a;
     }
 
-    static std::vector<DrawVertex> vertices;
-    vertices.clear();
-    for (const Particle& particle : m_Particles) {
+    list.AddQuads(paint, m_Particles.size(), [&](size_t i, std::span<DrawVertex, 4> corners) {
+        const Particle& particle = m_Particles[i];
         const float age = particle.age;
         const float slowing = emitter.drag > 0 ? std::exp(-emitter.drag * age) : 1;
         const float flown = emitter.drag > 0 ? (1 - slowing) / emitter.drag : age;
         Vec3 position = particle.position + particle.velocity * flown + gravity * (age * age / 2);
         Vec3 velocity = particle.velocity * slowing + gravity * age;
         if (orbit != 0) {
-            const float sine = std::sin(orbit * age);
-            const float cosine = std::cos(orbit * age);
+            const auto [sine, cosine] = SineAndCosine(orbit * age);
             position = TurnAboutY(position, sine, cosine);
             velocity = TurnAboutY(velocity, sine, cosine) + Vec3{position.z, 0, -position.x} * orbit;
         }
@@ -148,19 +153,18 @@ void ParticleSwarm::Draw(const Emitter& emitter, const Color& tint, const Mat4& 
             heading = speed > 0 ? heading / speed : Vec2{1, 0};
             halfLength += speed * emitter.stretch / 2;
         } else {
-            const float angle = particle.rotation + particle.spin * age;
-            heading = {std::cos(angle), std::sin(angle)};
+            const auto [sine, cosine] = SineAndCosine(particle.rotation + particle.spin * age);
+            heading = {cosine, sine};
         }
 
         const Vec3 along = (right * heading.x + up * heading.y) * halfLength;
         const Vec3 across = (up * heading.x - right * heading.y) * half;
         const Color color = Sample(emitter.colors, t);
-        vertices.push_back({position - along - across, {uv.left, uv.bottom}, color});
-        vertices.push_back({position - along + across, {uv.left, uv.top}, color});
-        vertices.push_back({position + along + across, {uv.right, uv.top}, color});
-        vertices.push_back({position + along - across, {uv.right, uv.bottom}, color});
-    }
-    list.AddQuads(paint, vertices);
+        corners[0] = {position - along - across, {uv.left, uv.bottom}, color};
+        corners[1] = {position - along + across, {uv.left, uv.top}, color};
+        corners[2] = {position + along + across, {uv.right, uv.top}, color};
+        corners[3] = {position + along - across, {uv.right, uv.bottom}, color};
+    });
 }
 
 } // namespace zen

@@ -17,7 +17,8 @@ void Node::InvalidateWorldMatrix() {
 const Mat4& Node::WorldMatrix() const {
     if (std::exchange(m_WorldMatrixStale, false)) {
         const Mat4 local = Compose(LocalPosition(), m_Placement.rotation, m_Placement.scale);
-        m_WorldMatrix = m_Parent ? m_Parent->WorldMatrix() * local : local;
+        // The world's top node never moves, so its children need no product with it.
+        m_WorldMatrix = m_Parent && !m_Parent->m_IsTop ? m_Parent->WorldMatrix() * local : local;
     }
     return m_WorldMatrix;
 }

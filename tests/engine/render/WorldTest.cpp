@@ -1,6 +1,7 @@
 #include "engine/Engine.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Collider.h"
+#include "engine/render/Dice.h"
 #include "engine/render/Environment.h"
 #include "engine/render/Frame.h"
 #include "engine/render/Particles.h"
@@ -137,6 +138,32 @@ TEST_F(World, SpritesAreSortedCulledAndBatched) {
     MakeSprite({8, 0, 0})->GetNode()->Destroy();
     EXPECT_EQ(DrawnQuads(), (std::vector<float>{1, 2, 3, 4, 5}));
     EXPECT_EQ(m_Frame.DrawCalls(), 1);
+}
+
+TEST_F(World, ManySpritesComeFarthestFirstWithinTheirOrderAndTiesInTheirOwnOrder) {
+    Make<Camera>({300, 0, -1000})->SetFar(2000);
+    struct Expected {
+        int order;
+        float depth;
+        int made;
+    };
+    std::vector<Expected> expected;
+    Dice dice(7);
+    for (int i = 0; i < 600; ++i) {
+        // Every tenth shares a depth with the one before, to show that ties keep the order they were made in.
+        const float depth = i % 10 == 1 ? expected.back().depth : dice.Between(-20, 40);
+        const int order = int(dice.Between(-300, 300)) / 100;
+        MakeSprite({float(i), 0, depth})->SetSortingOrder(order);
+        expected.push_back({order, depth, i});
+    }
+    std::sort(expected.begin(), expected.end(), [](const Expected& a, const Expected& b) {
+        return a.order != b.order ? a.order < b.order : a.depth != b.depth ? a.depth > b.depth : a.made < b.made;
+    });
+    std::vector<float> made;
+    for (const Expected& sprite : expected) {
+        made.push_back(float(sprite.made));
+    }
+    EXPECT_EQ(DrawnQuads(), made);
 }
 
 TEST_F(World, WhatIsInsideACanvasIsSortedWithIt) {
