@@ -3,6 +3,7 @@
 #include "base/Strings.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Collider.h"
+#include "engine/render/Roster.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Scene.h"
 #include "engine/text/Markup.h"
@@ -11,6 +12,9 @@
 #include "engine/ui/HitTest.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Label.h"
+
+#include "ui/camera/GlobalCanvas.h"
+#include "ui/camera/NewGlobalCanvas.h"
 
 #include <re2/re2.h>
 
@@ -57,8 +61,20 @@ bool HasName(const Node& node, std::string_view name) {
 
 bool OnScreen(Vec2 point) { return Rect::FromCorners({}, Screen::Size()).Contains(point); }
 
+/// The camera that draws a world object: the main one, unless the object's layer is another's, then the frontmost of
+/// those.
+Ref<Camera> CameraOf(const Node& node) {
+    const Ref<Camera> main = Camera::Main();
+    if (main && main->SeesLayer(node.Layer())) return main;
+    Ref<Camera> front;
+    for (const Ptr<Camera>& camera : Roster<Camera>::All()) {
+        if (camera->SeesLayer(node.Layer()) && (!front || camera->Depth() > front->Depth())) front = camera;
+    }
+    return front ? front : main;
+}
+
 Spot WorldSpot(const Node& node) {
-    const Ref<Camera> camera = Camera::Main();
+    const Ref<Camera> camera = CameraOf(node);
     const Vec3 point = camera ? camera->WorldToScreenPoint(node.Position()) : Vec3();
     if (point.z <= 0 || !OnScreen(Vec2(point))) return {{}, "is off the screen"};
     return {Vec2(point)};
@@ -87,7 +103,7 @@ std::optional<Rect> ScreenRect(const Camera& camera, const Bounds& box) {
 /// A place on one of the object's colliders that nothing on the interface covers and where a ray from the camera
 /// meets that object first: what a player taps when a label or a floating button sits over the object's middle.
 std::optional<Vec2> UncoveredColliderPlace(Node& node) {
-    const Ref<Camera> camera = Camera::Main();
+    const Ref<Camera> camera = CameraOf(node);
     if (!camera) return std::nullopt;
     for (const Ref<Collider>& collider : node.GetComponentsInChildren<Collider>()) {
         if (!collider->Enabled()) continue;
@@ -103,12 +119,27 @@ std::optional<Vec2> UncoveredColliderPlace(Node& node) {
     return std::nullopt;
 }
 
+/// Whether an interface object is part of a world object, kept over it on the screen: its label or its map menu. A
+/// touch there is one on the object, as the player sees it.
+bool Follows(const Node& cover, Node& node) {
+    for (Ref<Node> at = const_cast<Node*>(&cover); at; at = at->Parent()) {
+        const Ref<NewUIDelegate> anchor = at->GetComponent<NewUIDelegate>();
+        if (anchor && anchor->targetTrans && anchor->targetTrans->IsWithin(node)) return true;
+    }
+    return node.GetComponentsInChildren<GlobalCanvasDelegate>(Search::All)
+        .Any([&](const Ref<GlobalCanvasDelegate>& label) {
+            const Ref<Node> view = label->view();
+            return view && cover.IsWithin(*view);
+        });
+}
+
 Spot TouchSpot(Node& node) {
     if (!IsInterface(node)) {
         const Spot spot = WorldSpot(node);
         const Ref<Node> cover = spot.problem.empty() ? HitTest::Top(spot.point) : nullptr;
         if (spot.problem.empty() && (!cover || cover->IsWithin(node))) return spot;
         if (const std::optional<Vec2> place = UncoveredColliderPlace(node)) return {*place};
+        if (cover && Follows(*cover, node)) return spot;
         return cover ? Spot{{}, "is covered by " + cover->Path()} : spot;
     }
     const std::optional<Rect> rect = HitTest::VisibleRect(node);
