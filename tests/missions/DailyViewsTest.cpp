@@ -269,7 +269,7 @@ TEST_F(DailyViewsTest, TheAwardShipStandsBesideTheStationOfItsLevel) {
     struct Case {
         int level;
         Vec3 position;
-    } cases[] = {{0, {0, 2.55f, 11.78f}}, {1, {0, 2.55f, 11.78f}}, {4, {0, 16.34f, 53.79f}}, {10, {0, 60.8f, -131.4f}}};
+    } cases[] = {{0, {0, 2.55f, 11.78f}}, {1, {0, 2.55f, 11.78f}}, {4, {0, 16.34f, 53.79f}}, {10, {0, 18, 70}}};
     for (const Case& c : cases) EXPECT_EQ(ship->PositionFor(c.level), c.position) << c.level;
 }
 

@@ -46,8 +46,8 @@ TEST_F(CardViewsTest, TheShipsWaitBesideTheStationForTheirOwnCard) {
     EXPECT_TRUE(month->Find("obj")->ActiveSelf());
     EXPECT_FALSE(life->Find("obj")->ActiveSelf());
     // Levels past either end of the list take its nearest place.
-    EXPECT_EQ(life->GetComponent<CardAwardShip>()->PositionFor(0), Vec3(-16, 0, 0));
-    EXPECT_EQ(life->GetComponent<CardAwardShip>()->PositionFor(30), Vec3(-110, 0, -50));
+    EXPECT_EQ(life->GetComponent<CardAwardShip>()->PositionFor(0), Vec3(-28, 0, 0));
+    EXPECT_EQ(life->GetComponent<CardAwardShip>()->PositionFor(30), Vec3(-50, 0, -42));
 
     month->GetComponent<CardAwardShip>()->OnClickCardAwardShip();
     EXPECT_EQ(LastSent<CmdReqGetCardAward>()->type, 1);

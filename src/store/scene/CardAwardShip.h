@@ -23,8 +23,10 @@ protected:
 private:
     /// 1 follows the month card, anything else the lifetime card.
     int cardType = 1;
-    List<Vec3> type1posList = {{-11, 0, 0}, {-24, 0, 0}, {-30, 0, 0}, {-31, 0, -32}, {-85, 0, 0}, {-96, 0, -50}};
-    List<Vec3> type2posList = {{-16, 0, 0}, {-29, 0, 0}, {-36, 0, 0}, {-38, 0, -32}, {-96, 0, 0}, {-110, 0, -50}};
+    // Just beyond the outermost ring, clear of the buildings on it, far enough apart for their badges not to meet;
+    // round the front of the larger stations, where the side panels of the interface do not hide them.
+    List<Vec3> type1posList = {{-20, 0, 0}, {-30, 0, 0}, {-39, 0, 0}, {-31, 0, -32}, {-40, 0, -42}, {-42, 0, -42}};
+    List<Vec3> type2posList = {{-28, 0, 0}, {-38, 0, 0}, {-47, 0, 0}, {-38, 0, -32}, {-48, 0, -42}, {-50, 0, -42}};
     Ref<Node> obj;
     bool checkFlag = false;
     TimedCall m_Check;

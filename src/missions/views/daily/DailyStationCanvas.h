@@ -25,8 +25,10 @@ private:
     Ref<Node> obj;
     bool checkFlag = false;
     TimedCall _cor;
-    List<Vec3> posList = {{0, 2.55f, 11.78f},  {0, 3.59f, 30},     {0, 10.26f, 36.35f},
-                          {0, 16.34f, 53.79f}, {0, 34.6f, 113.9f}, {0, 60.8f, -131.4f}};
+    // Behind the station, just beyond its outermost ring and above it. The two largest stations keep it there too,
+    // where the camera that shows them still sees it.
+    List<Vec3> posList = {{0, 2.55f, 11.78f},  {0, 3.59f, 30}, {0, 10.26f, 36.35f},
+                          {0, 16.34f, 53.79f}, {0, 17, 62},    {0, 18, 70}};
 };
 
 } // namespace zen
