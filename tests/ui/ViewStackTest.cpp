@@ -152,9 +152,12 @@ TEST_F(ViewStack, ARequestButtonSendsOnceAndIsFreedByTheReplyOrADisconnect) {
     Tap("Go");
     Shot("request-button");
     EXPECT_EQ(Server().All<CmdReqBuildCancel>().Count(), 1);
+    const Ref<Node> label = button->GetNode()->Find("Text");
+    EXPECT_FALSE(label->ActiveSelf()) << "the spinner would sit on the label";
     Refuse(CmdID::RspBuildCancel, 1, transaction);
     Frame();
     EXPECT_EQ(freed, 1);
+    EXPECT_TRUE(label->ActiveSelf());
 
     DisableButton::Show(button);
     Pass(1.9);

@@ -22,6 +22,23 @@ Ref<ButtonLoading> ButtonLoading::Show(uint32_t uTransDex, const Ref<Node>& pTar
     return spinner;
 }
 
+void ButtonLoading::OnStart() {
+    const Ref<Node> target = GetNode()->Parent();
+    if (!target || !target->GetComponent<Control>()) return;
+    for (const Ptr<Node>& part : target->Children()) {
+        if (part == GetNode() || !part->ActiveSelf()) continue;
+        part->SetActive(false);
+        m_HiddenFace.Add(part);
+    }
+}
+
+void ButtonLoading::OnDestroy() {
+    m_CallBack = nullptr;
+    for (const Ref<Node>& part : m_HiddenFace) {
+        if (part) part->SetActive(true);
+    }
+}
+
 void ButtonLoading::OnUpdate() {
     if (m_TransDex == 0 || SocketWrapper::GetInTrans(m_TransDex)) return;
     if (m_TargetGraphic && !m_bDontChangeInteractable) m_TargetGraphic->SetInteractable(true);

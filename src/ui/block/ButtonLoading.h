@@ -8,6 +8,9 @@ namespace zen {
 /// A spinner that stays until a request is answered, or the connection is gone:
 ///
 ///     ButtonLoading::Show(service->ReqBuild(id), m_BuildButton);
+///
+/// On a control it stands in for the control's face: the label and icon below it are hidden while it spins, since
+/// text is drawn above the pictures of its canvas and would show through the spinner.
 class ButtonLoading : public Component {
 public:
     static constexpr char kTemplate[] = "ui/ButtonLoading";
@@ -20,14 +23,16 @@ public:
     static Ref<ButtonLoading> Show(uint32_t uTransDex, const Ref<Node>& pTargetGraphic, const Callback<>& hCallBack);
 
 private:
+    void OnStart() override;
     void OnUpdate() override;
     void OnDisable() override;
-    void OnDestroy() override { m_CallBack = nullptr; }
+    void OnDestroy() override;
 
     uint32_t m_TransDex = 0;
     Ref<Control> m_TargetGraphic;
     Callback<> m_CallBack;
     bool m_bDontChangeInteractable = false;
+    List<Ref<Node>> m_HiddenFace;
 };
 
 } // namespace zen
