@@ -155,7 +155,7 @@ void EventChooseView::OnStart() {
 }
 
 void EventChooseView::CloseViewFromIndex(int index) {
-    if (const auto analytics = AnalyticsManager::Existing()) analytics->CustomEvent("btn_event_detail", index);
+    SendAnalyticsEvent("btn_event_detail", index);
     OpenEntry(index);
     if (BGUIDisappear) BGUIDisappear->Hide();
     if (isInDestroyIng) return;

@@ -53,10 +53,6 @@ constexpr float kSlideTime = 0.2f;
 
 Ptr<PvPService> Events() { return PvPService::GetInstance(); }
 
-void Track(std::string_view name, const AnalyticsValue& value) {
-    if (const auto analytics = AnalyticsManager::Existing()) analytics->CustomEvent(name, value);
-}
-
 int OwnUnionId() {
     const auto login = LoginService::GetInstance();
     return login->HasUnion() ? login->LoginInfo()->union_data->union_id : -1;
@@ -262,7 +258,7 @@ void EventDetailView::Tick() {
 }
 
 void EventDetailView::OnGoToButtonClick() {
-    Track("btn_fracture_goto", nullptr);
+    SendAnalyticsEvent("btn_fracture_goto", nullptr);
     if (Scene::ActiveName() != LevelNameEnum::StarCloudScene) {
         Events()->isPvpDetailGoTo = true;
         ThroughLoading::LoadScene(LevelNameEnum::StarCloudScene);
@@ -273,12 +269,12 @@ void EventDetailView::OnGoToButtonClick() {
 }
 
 void EventDetailView::OnHelpButtonClick() {
-    Track("btn_help_system", "PVP");
+    SendAnalyticsEvent("btn_help_system", "PVP");
     EventHelpView::Create()->SetPreView(GetNode(), true);
 }
 
 void EventDetailView::GoToPvPBuilding(int index) {
-    Track("btn_fracture_view_system", index);
+    SendAnalyticsEvent("btn_fracture_view_system", index);
     const Ptr<HingeStatus> hinge = index == 0 ? hexinHingeStatus : shuniuList.GetOr(index - 1);
     if (hinge && hinge->pos) New<HandleMoveToPosCommand>()->Excute(hinge->pos);
     GetNode()->Destroy();

@@ -221,9 +221,7 @@ void PVPBuildingView::OnCenterData(TEvent& event) {
     if (ReinforceSVList) ReinforceSVList->SetDataProvider(data->army_list);
 }
 
-void PVPBuildingView::OnTabChange(int index) {
-    if (const auto analytics = AnalyticsManager::Existing()) analytics->CustomEvent("btn_fracture_blueprint", index);
-}
+void PVPBuildingView::OnTabChange(int index) { SendAnalyticsEvent("btn_fracture_blueprint", index); }
 
 void PVPBuildingView::OnUnionIconClick() {
     if (m_pMapCenterNode && HeldByAlliance(m_pMapCenterNode->union_id))

@@ -318,7 +318,7 @@ void GalaxyArmyView::comfirmToReqBack() {
 
 void GalaxyArmyView::OnViewBtnClick() {
     Later([army = m_pArmyShowInfo] {
-        if (const auto analytics = AnalyticsManager::Existing()) analytics->CustomEvent("btn_view", "Army", army->id);
+        SendAnalyticsEvent("btn_view", "Army", army->id);
         if (army->ani_param < 1) {
             RoleView::create()->initView(army->id, army->union_id, true, nullptr);
         } else {

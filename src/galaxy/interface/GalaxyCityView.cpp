@@ -264,7 +264,7 @@ void GalaxyCityView::OnEnterStationBtnClick() {
 
 void GalaxyCityView::OnViewBtnClick() {
     Later([this] {
-        if (const auto analytics = AnalyticsManager::Existing()) analytics->CustomEvent("btn_view", "City");
+        SendAnalyticsEvent("btn_view", "City");
         if (m_pMapCityNode)
             RoleView::create()->initView(m_pMapCityNode->id, m_pMapCityNode->union_id, true, m_pMapCityNode);
         JustZoom();

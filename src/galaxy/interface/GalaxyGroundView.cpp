@@ -370,7 +370,7 @@ void GalaxyGroundView::OnBuildBtnClick() {
     if (LoginService::GetInstance()->UserPosition()->k != NodeProxy::K()) return Tell("com@NotSameServerCantBuild");
     CloseView();
     Later([this] {
-        if (const auto analytics = AnalyticsManager::Existing()) analytics->CustomEvent("alliance_build", "Ground");
+        SendAnalyticsEvent("alliance_build", "Ground");
         const Ptr<ArmyPosVO> ship = GetNearBoatUtil::getNearestArmy(Place());
         if (!ship) return Tell("com@NoAvailableEngships");
         ChooseSpaceBuildingView::Create()->InitView(Place(), ship, m_TargetUnionID);

@@ -278,7 +278,7 @@ void GalaxySourceView::OnBackBtnClick() {
     Later([this] {
         const List<int> route = FindPath().getIntPath(NodeProxy::K(), m_pMapSouceNode->position->s,
                                                       LoginService::GetInstance()->UserPosition()->s);
-        if (const auto analytics = AnalyticsManager::Existing()) analytics->CustomEvent("fleet_back", true);
+        SendAnalyticsEvent("fleet_back", true);
         GalaxyService::GetInstance()->reqArmyBack(m_pMapSouceNode->armyinst, route);
         ShipSound();
         JustZoom();
@@ -315,7 +315,7 @@ void GalaxySourceView::ComfirmToAttack(bool bIsGroupAttack) {
 
 void GalaxySourceView::OnViewBtnClick() {
     Later([this] {
-        if (const auto analytics = AnalyticsManager::Existing()) analytics->CustomEvent("btn_view", "source");
+        SendAnalyticsEvent("btn_view", "source");
         if (m_pMapSouceNode)
             RoleView::create()->initView(m_pMapSouceNode->id, m_pMapSouceNode->union_id, true, nullptr);
         JustZoom();

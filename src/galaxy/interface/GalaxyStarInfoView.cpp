@@ -148,9 +148,7 @@ void GalaxyStarInfoView::ShowOwner() {
                                                                   }});
 }
 
-void GalaxyStarInfoView::OnInfluenceBtnClick() {
-    if (const auto analytics = AnalyticsManager::Existing()) analytics->CustomEvent("btn_view_influence");
-}
+void GalaxyStarInfoView::OnInfluenceBtnClick() { SendAnalyticsEvent("btn_view_influence"); }
 
 void GalaxyStarInfoView::OnDestroy() {
     m_Destroyed = true;
@@ -330,7 +328,7 @@ void GalaxyStarInfoInfluencRender::OnSysValueLoad(const List<Ptr<SysValueInfo>>&
 }
 
 void GalaxyStarInfoInfluencRender::OnSVListClick() {
-    if (const auto analytics = AnalyticsManager::Existing()) analytics->CustomEvent("btn_system_details");
+    SendAnalyticsEvent("btn_system_details");
     const Ref<Node> buildings = GetNode()->Find("Buildings");
     if (!InfoSVList || !InfoSVList->hasData() || !buildings) return;
     const bool shown = buildings->ActiveSelf();

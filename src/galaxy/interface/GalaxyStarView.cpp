@@ -375,7 +375,7 @@ void GalaxyStarView::OnBuildBtnClick() {
         if (!RadarService::GetInstance()->IsInRadar(record)) return Tell("com@buildingTips3");
         if (record->union_id != 0 && record->union_id != login->UnionID()) return Tell("com@buildingTips2");
     }
-    if (const auto analytics = AnalyticsManager::Existing()) analytics->CustomEvent("alliance_build", "Star");
+    SendAnalyticsEvent("alliance_build", "Star");
     Later([this] {
         const Ptr<ArmyPosVO> ship = GetNearBoatUtil::getNearestArmy(m_pPosition);
         if (!ship) return Tell("com@NoAvailableEngships");
@@ -406,7 +406,7 @@ void GalaxyStarView::OnDetectBtnClick() {
         return guard->show_info && guard->show_info->refer_pos && SamePlace(*guard->show_info->refer_pos, *m_pPosition);
     });
     if (guarded) return Tell("com@DestroyGuardsToExplore");
-    if (const auto analytics = AnalyticsManager::Existing()) analytics->CustomEvent("btn_scan", m_pStarVO->param);
+    SendAnalyticsEvent("btn_scan", m_pStarVO->param);
     if (const auto milestones = SpecialEventManager::Existing()) milestones->OnDetect();
     Later([this] {
         ChooseArmyView::Create()->InitView(m_pPosition, kExploreOrder, 0, m_pPosition, 0);
@@ -430,7 +430,7 @@ void GalaxyStarView::OnViewBtnClick() {
 
 void GalaxyStarView::OnViewBuildingBtnClick() {
     Later([this] {
-        if (const auto analytics = AnalyticsManager::Existing()) analytics->CustomEvent("btn_system_planetview");
+        SendAnalyticsEvent("btn_system_planetview");
         if (const auto building =
                 SpaceBuildingSession::GetInstance()->IsStarHasBuildingAndGetIt(m_pStarVO, m_pGalaxyVO))
             GalaxyUnionBuildingView::Create(building, m_pClickPosition);

@@ -144,7 +144,7 @@ void GalaxyUnionBuildingView::AttackCentre() {
                                                     ObjectPosition(), kAttackOrder, fleet->hero_inst_id, route, "",
                                                     m_pMapCenterNode->build_id, fleet->show_info->inst_id,
                                                     ObjectPosition(), false);
-        Report("fracture_attack_building", m_pMapCenterNode->build_id, fleet->show_info->power);
+        SendAnalyticsEvent("fracture_attack_building", m_pMapCenterNode->build_id, fleet->show_info->power);
     }
     if (pvp->isPvPOpen()) return JustZoom();
     CloseView();
@@ -210,7 +210,7 @@ void GalaxyUnionBuildingView::OnHelpDefenseBtnClick() {
 void GalaxyUnionBuildingView::comfirmToReinforce() {
     if (_destroyed) return;
     const MapUnionBuildNode& node = *m_pMapUnionBuildNode;
-    Report("fleet_defend", node.build_id);
+    SendAnalyticsEvent("fleet_defend", node.build_id);
     ChooseArmyView::Create()->InitView(node.position, kDefendOrder, node.build_id, node.position, int32_t(node.power));
     JustZoom();
 }
@@ -238,7 +238,7 @@ void GalaxyUnionBuildingView::HelpCentre() {
         GalaxyService::GetInstance()->reqArmyAction(fleet->army_desc, login->UID(), fleet->show_info->target,
                                                     ObjectPosition(), kDefendOrder, fleet->hero_inst_id, route, "", 0,
                                                     fleet->show_info->inst_id, ObjectPosition(), false);
-        Report("fleet_defend", m_pMapCenterNode->build_id);
+        SendAnalyticsEvent("fleet_defend", m_pMapCenterNode->build_id);
         return JustZoom();
     }
     if (!login->HasUnion()) return Toast("com@CanJoinEventMapWithoutUnion");
@@ -338,7 +338,7 @@ void GalaxyUnionBuildingView::RemoveBtnClickEvent() {
 
 void GalaxyUnionBuildingView::RemoveBuilding() {
     UnionManageService::GetInstance()->ReqDelUnionBuild(m_pMapUnionBuildNode->position);
-    Report("demolish_alliance_building", m_pMapUnionBuildNode->build_id);
+    SendAnalyticsEvent("demolish_alliance_building", m_pMapUnionBuildNode->build_id);
     CloseView();
 }
 
@@ -347,7 +347,7 @@ void GalaxyUnionBuildingView::RemoveBuilding() {
 void GalaxyUnionBuildingView::OnViewBtnClick() {
     if (m_isPVPBuilding) {
         const bool own = m_pMapCenterNode->union_id == LoginService::GetInstance()->UnionID();
-        Report("btn_view", "alliance", m_pMapCenterNode->build_id, own ? "True" : "False");
+        SendAnalyticsEvent("btn_view", "alliance", m_pMapCenterNode->build_id, own ? "True" : "False");
         PVPBuildingView::Create()->InitView(m_pMapCenterNode);
         return JustZoom();
     }
@@ -356,7 +356,7 @@ void GalaxyUnionBuildingView::OnViewBtnClick() {
         bool opened = false;
         if (node->union_id >= ParamConfProxy::GetInstance()->GetParam<int>("npc_union_min_id")) {
             const bool own = node->union_id == LoginService::GetInstance()->UnionID();
-            Report("btn_view", "alliance", node->build_id, own ? "True" : "False");
+            SendAnalyticsEvent("btn_view", "alliance", node->build_id, own ? "True" : "False");
             UnionBuildingView::create()->initView(node);
             opened = true;
         }

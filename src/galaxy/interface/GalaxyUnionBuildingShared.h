@@ -14,10 +14,6 @@ inline constexpr int kEventKind = 9;
 /// Building states.
 enum Status { kRising = 0, kComplete = 1, kUpgrading = 2, kRepairing = 3, kFirstRising = 5 };
 
-void Report(std::string_view name, const auto&... values) {
-    if (const auto analytics = AnalyticsManager::Existing()) analytics->CustomEvent(name, values...);
-}
-
 inline bool SamePlace(const Ptr<Position>& a, const Ptr<Position>& b) {
     return a && b && a->k == b->k && a->s == b->s && a->x == b->x && a->y == b->y;
 }

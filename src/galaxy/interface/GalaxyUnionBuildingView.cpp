@@ -232,7 +232,7 @@ void GalaxyUnionBuildingView::InitView(const Ptr<MapUnionBuildNode>& node) {
     m_pMapUnionBuildNode = node;
     const auto login = LoginService::GetInstance();
     const Position at = node->position ? *node->position : Position{};
-    Report("system_open_context_menu", "UnionBuilding", node->build_id, node->union_id, at.x, at.y);
+    SendAnalyticsEvent("system_open_context_menu", "UnionBuilding", node->build_id, node->union_id, at.x, at.y);
     m_isPVPBuilding = false;
     checkCloseOtherView();
     m_pSpaceBuildingVO = SpaceBuildingConfProxy::GetInstance()->GetDataVOByID(node->build_id);

@@ -178,7 +178,7 @@ void GalaxyViewCommon::ZoomAt(const Vec3& point) {
 void GalaxyViewCommon::RecallFleet(const Ptr<ArmyShowInfo>& army) {
     const int from = army->from ? army->from->s : GalaxyCreator::S();
     const List<int> route = FindPath().getIntPath(NodeProxy::K(), from, LoginService::GetInstance()->UserPosition()->s);
-    if (const auto analytics = AnalyticsManager::Existing()) analytics->CustomEvent("fleet_back", army->army_show == 0);
+    SendAnalyticsEvent("fleet_back", army->army_show == 0);
     GalaxyService::GetInstance()->reqArmyBack(army->inst_id, route);
     if (const auto sound = SoundManager::GetInstance()) {
         if (ShipDesignService::judgmentIsCivilShipByArmyShowInfo(army))

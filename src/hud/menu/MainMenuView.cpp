@@ -22,7 +22,6 @@
 #include "galaxy/scene/GalaxyCreator.h"
 #include "galaxy/scene/GalaxySession.h"
 #include "heroes/model/PieceService.h"
-#include "hud/HudAnalytics.h"
 #include "hud/feedback/DestroyAllPopupViewsCommand.h"
 #include "hud/menu/MoreView.h"
 #include "items/bag/ItemMainView.h"
@@ -34,6 +33,7 @@
 #include "map/hex/StarNode.h"
 #include "missions/model/AchieveService.h"
 #include "missions/model/MissionService.h"
+#include "platform/analytics/AnalyticsManager.h"
 #include "platform/attribution/AppsFlyerManager.h"
 #include "platform/helpdesk/HelpShiftManager.h"
 #include "platform/social/FacebookManager.h"
@@ -314,37 +314,37 @@ void MainMenuView::OnUnionBtnClick() {
     New<DestroyAllPopupViewsCommand>()->Excute();
     const auto login = LoginService::GetInstance();
     if (login->HasUnion()) {
-        SendHudEvent("btn_alliance");
+        SendAnalyticsEvent("btn_alliance");
         UnionFiveViewBG::Create(0);
     } else if (login->HasUnionBefore()) {
-        SendHudEvent("btn_alliance");
+        SendAnalyticsEvent("btn_alliance");
         CreateAndJoinUnionView::create()->initView({});
     } else {
-        SendHudEvent("join_union_panel_click");
+        SendAnalyticsEvent("join_union_panel_click");
         JoinUnionView::Create();
     }
 }
 
 void MainMenuView::OnItemBtnClick() {
     TutoSession::GetInstance()->CustomAnalytics("MainMenuView/TopPanel/TopBtnPanel/Button_2");
-    SendHudEvent("btn_items");
+    SendAnalyticsEvent("btn_items");
     New<DestroyAllPopupViewsCommand>()->Excute();
     ItemMainView::Create();
 }
 
 void MainMenuView::OnMailBtnClick() {
-    SendHudEvent("btn_mail");
+    SendAnalyticsEvent("btn_mail");
     New<DestroyAllPopupViewsCommand>()->Excute();
     MailView::Create();
 }
 
 void MainMenuView::OnMotherPortBtnClick() {
-    SendHudEvent("btn_motherport");
+    SendAnalyticsEvent("btn_motherport");
     FleetManageInDockView::create()->initView(FleetManageInDockView::kDock);
 }
 
 void MainMenuView::OnMoreBtnClick() {
-    SendHudEvent("btn_more");
+    SendAnalyticsEvent("btn_more");
     New<DestroyAllPopupViewsCommand>()->Excute();
     MoreView::Create();
 }
@@ -452,7 +452,7 @@ void UserInfoPanel::RefreshView() {
 }
 
 void UserInfoPanel::OnClick() {
-    SendHudEvent("btn_avatar");
+    SendAnalyticsEvent("btn_avatar");
     New<DestroyAllPopupViewsCommand>()->Excute();
     const auto login = LoginService::GetInstance();
     RoleView::create()->initView(login->UID(), login->UnionID(), false, nullptr);
@@ -520,10 +520,10 @@ void CommandPanel::OfferCommandMap() {
     Alert::Show(
         LM::GetText("Alert@CommandMode"),
         [](const Value&) {
-            SendHudEvent("tips_2d_select", true);
+            SendAnalyticsEvent("tips_2d_select", true);
             ShowGalaxyAs(kFlatMap);
         },
-        [](const Value&) { SendHudEvent("tips_2d_select", false); });
+        [](const Value&) { SendAnalyticsEvent("tips_2d_select", false); });
 }
 
 void CommandPanel::ShowGalaxyAs(int type) {
@@ -535,7 +535,7 @@ void CommandPanel::OnClick() {
     constexpr int kToSolid = 2;
     constexpr int kToFlat = 1;
     const bool flat = GalaxySession::isMiniGalaxyScene();
-    SendHudEvent("btn_2d_toggle", flat ? kToSolid : kToFlat);
+    SendAnalyticsEvent("btn_2d_toggle", flat ? kToSolid : kToFlat);
     ShowGalaxyAs(flat ? kSolidMap : kFlatMap);
 }
 

@@ -5,7 +5,6 @@
 #include "engine/ui/FadeGroup.h"
 #include "events/views/story/PokedexView.h"
 #include "heroes/views/DrawCardView.h"
-#include "hud/HudAnalytics.h"
 #include "hud/menu/OptionView.h"
 #include "login/LoginService.h"
 #include "login/views/AccountView.h"
@@ -13,6 +12,7 @@
 #include "mail/views/MapMarkView.h"
 #include "missions/model/AchieveService.h"
 #include "missions/views/achieve/AchieveView.h"
+#include "platform/analytics/AnalyticsManager.h"
 #include "platform/community/PlugManager.h"
 #include "platform/helpdesk/HelpShiftManager.h"
 #include "ships/design/ShipDesignChooseTypeView.h"
@@ -84,85 +84,85 @@ void MoreView::OnStart() {
 }
 
 void MoreView::OnNoticeBtnClick() {
-    SendHudEvent("moreview_btn_notice");
+    SendAnalyticsEvent("moreview_btn_notice");
     if (const Ref<NoticeManager> notices = NoticeManager::GetInstance()) notices->ShowNotice();
     Destroy();
 }
 
 void MoreView::OnGoToDrawCardView() {
-    SendHudEvent("moreview_btn_drawcard");
+    SendAnalyticsEvent("moreview_btn_drawcard");
     DrawCardView::create()->initView(DrawCardView::kRecruitTab);
     Destroy();
 }
 
 void MoreView::OnGoToShipDesign() {
-    SendHudEvent("moreview_btn_shipdesign");
+    SendAnalyticsEvent("moreview_btn_shipdesign");
     ShipDesignChooseTypeView::create()->initView(Ref<Node>());
     Destroy();
 }
 
 void MoreView::OnGoToPrison() {
-    SendHudEvent("moreview_btn_prison");
+    SendAnalyticsEvent("moreview_btn_prison");
     PrisonView::create()->initView(Ref<Node>());
     Destroy();
 }
 
 void MoreView::OnAchieveBtnClick() {
-    SendHudEvent("btn_achivements");
+    SendAnalyticsEvent("btn_achivements");
     AchieveView::Create();
     DestroyCanvas();
 }
 
 void MoreView::OnRankingListBtnClick() {
-    SendHudEvent("btn_ranklist");
+    SendAnalyticsEvent("btn_ranklist");
     RankingListView::create()->initView(0);
     DestroyCanvas();
 }
 
 void MoreView::OnAccountBtnClick() {
-    SendHudEvent("btn_account");
+    SendAnalyticsEvent("btn_account");
     AccountView::Create();
     DestroyCanvas();
 }
 
 void MoreView::OnFeedbackBtnClick() {
-    SendHudEvent("btn_feedback");
+    SendAnalyticsEvent("btn_feedback");
     if (const Ref<HelpShiftManager> helpDesk = HelpShiftManager::Existing()) helpDesk->ShowFAQ();
     DestroyCanvas();
 }
 
 void MoreView::OnSettingsBtnClick() {
-    SendHudEvent("btn_settings");
+    SendAnalyticsEvent("btn_settings");
     OptionView::Create();
     DestroyCanvas();
 }
 
 void MoreView::OnPokedexBtnClick() {
-    SendHudEvent("btn_story", std::string("more"));
+    SendAnalyticsEvent("btn_story", std::string("more"));
     PokedexView::Create();
     DestroyCanvas();
 }
 
 void MoreView::OnInviteCode() {
-    SendHudEvent("btn_promocode");
+    SendAnalyticsEvent("btn_promocode");
     InviteCodeView::create();
     DestroyCanvas();
 }
 
 void MoreView::OnBlackListBtnClick() {
-    SendHudEvent("btn_blacklist");
+    SendAnalyticsEvent("btn_blacklist");
     BlackListView::Create();
     DestroyCanvas();
 }
 
 void MoreView::OnMapMark() {
-    SendHudEvent("btn_favorite");
+    SendAnalyticsEvent("btn_favorite");
     MapMarkView::create();
     DestroyCanvas();
 }
 
 void MoreView::OnSocialPageBtnClick() {
-    SendHudEvent("btn_facebook");
+    SendAnalyticsEvent("btn_facebook");
     Device::OpenUrl(GameConfig::FACEBOOK_URL);
     DestroyCanvas();
 }

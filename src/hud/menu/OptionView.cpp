@@ -10,8 +10,8 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
-#include "hud/HudAnalytics.h"
 #include "hud/feedback/GameHint.h"
+#include "platform/analytics/AnalyticsManager.h"
 #include "social/model/TranslateService.h"
 #include "ui/lang/NewLangRender.h"
 #include "ui/list/SimpleVList.h"
@@ -111,14 +111,14 @@ void OptionView::RefreshTranslation() {
 void OptionView::soundSliderValueChange(float fValue) {
     if (m_Filling || !IsVolume(fValue)) return;
     CP::Record(std::string("OptionView/") + std::string(kSoundPath));
-    SendHudEvent("settings_sound", fmt::format("{}", fValue));
+    SendAnalyticsEvent("settings_sound", fmt::format("{}", fValue));
     if (const auto sound = SoundManager::GetInstance()) sound->SetSoundVolumeScale(fValue);
 }
 
 void OptionView::musicSliderValueChange(float fValue) {
     if (m_Filling || !IsVolume(fValue)) return;
     CP::Record(std::string("OptionView/") + std::string(kMusicPath));
-    SendHudEvent("settings_music", fmt::format("{}", fValue));
+    SendAnalyticsEvent("settings_music", fmt::format("{}", fValue));
     if (const auto sound = SoundManager::GetInstance()) sound->SetMusicVolumeScale(fValue);
 }
 
@@ -144,7 +144,7 @@ void OptionView::OnSettingChange(bool bOn) {
 void OptionView::OnFrameRateChange(bool bOn) {
     if (m_Filling) return;
     const int rate = bOn ? kFastFrameRate : kSlowFrameRate;
-    SendHudEvent("settings_fps", std::to_string(rate));
+    SendAnalyticsEvent("settings_fps", std::to_string(rate));
     Preferences::SetInt("GAME_FPS", rate);
     Engine::SetFrameRate(rate);
 }

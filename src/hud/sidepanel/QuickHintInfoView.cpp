@@ -11,8 +11,8 @@
 #include "engine/ui/Image.h"
 #include "events/model/EventBuffVO.h"
 #include "galaxy/scene/SwitchZoomUI.h"
-#include "hud/HudAnalytics.h"
 #include "login/LoginService.h"
+#include "platform/analytics/AnalyticsManager.h"
 #include "rules/model/BuffService.h"
 #include "station/model/BuildingService.h"
 #include "station/slots/model/SlotBuildingService.h"
@@ -131,7 +131,7 @@ void QuickHintInfoView::RefreshView() {
 }
 
 void QuickHintInfoView::OnFuncBtnClick(int nIndex) {
-    SendHudEvent("btn_queue_tab", nIndex);
+    SendAnalyticsEvent("btn_queue_tab", nIndex);
     if (nIndex == g_Index || nIndex < 0 || nIndex >= kTabCount) return;
     g_Index = nIndex;
     SoundManager::PlaySound(&SoundManager::m_TabClickSound);

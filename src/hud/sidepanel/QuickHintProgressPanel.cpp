@@ -12,8 +12,8 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
 #include "fleet/views/FleetManageInDockView.h"
-#include "hud/HudAnalytics.h"
 #include "login/LoginService.h"
+#include "platform/analytics/AnalyticsManager.h"
 #include "rules/model/HandleProgressAccCommand.h"
 #include "rules/model/ProgressService.h"
 #include "rules/model/ProgressUpdateManager.h"
@@ -184,7 +184,7 @@ void QuickHintProgressRender::OnClickRender(const Vec3& /*position*/) {
 }
 
 void QuickHintProgressRender::OnGotoBtnClick() {
-    SendHudEvent("btn_queue", m_RenderType);
+    SendAnalyticsEvent("btn_queue", m_RenderType);
     switch (m_RenderType) {
     case kBuildings:
         AimStation();
@@ -351,7 +351,7 @@ void QuickHintShipyardRender::Tick() {
 }
 
 void QuickHintShipyardRender::OnButtonClick() {
-    SendHudEvent("btn_queue", 4);
+    SendAnalyticsEvent("btn_queue", 4);
     if (m_AdvancedBuildingVO) ShipBuildView::Create(m_AdvancedBuildingVO)->SetPreView(InfoView(), true);
 }
 

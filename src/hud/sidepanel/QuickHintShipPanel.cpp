@@ -373,7 +373,7 @@ void QuickHintShipPanel::SetHomeEngship() {
 }
 
 void QuickHintShipPanel::OnAddFleetBtnClick() {
-    if (const auto analytics = AnalyticsManager::Existing()) analytics->CustomEvent("btn_queue", {{"param", 5}});
+    SendAnalyticsEvent("btn_queue", {{"param", 5}});
     if (!FleetManageInDockView::CanAddFleet()) return;
     FleetManageInDockView::create()->initView(FleetManageInDockView::kNewFleet);
 }

@@ -18,12 +18,12 @@
 #include "events/views/EventChooseWithXMLView.h"
 #include "events/views/EventPanel.h"
 #include "galaxy/scene/GalaxyCreator.h"
-#include "hud/HudAnalytics.h"
 #include "hud/feedback/DestroyAllPopupViewsCommand.h"
 #include "hud/menu/MainMenuView.h"
 #include "hud/sidepanel/QuickHintInfoView.h"
 #include "login/LoginService.h"
 #include "map/model/GalaxyService.h"
+#include "platform/analytics/AnalyticsManager.h"
 #include "rules/model/HandleProgressAccCommand.h"
 #include "rules/model/ProgressService.h"
 #include "rules/model/ProgressUpdateManager.h"
@@ -384,7 +384,7 @@ void QuickHintView::Tick() {
 
 void QuickHintView::OnBtnClick() {
     TutoSession::GetInstance()->CustomAnalytics("QuickHintView/QuickHintButton");
-    SendHudEvent("btn_queue", 0);
+    SendAnalyticsEvent("btn_queue", 0);
     if (m_ProgressAction && m_ProgressInfo) {
         return New<HandleProgressAccCommand>()->Excute(New<ProgressAccData>(m_ProgressInfo));
     }
@@ -397,7 +397,7 @@ void QuickHintView::OnEventPanelClick() {
         if (m_EventPanel) m_EventPanel->SetActive(false);
         return;
     }
-    SendHudEvent("btn_event");
+    SendAnalyticsEvent("btn_event");
     EventChooseWithXMLView::create();
 }
 

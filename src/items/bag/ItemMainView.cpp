@@ -83,9 +83,7 @@ void ItemMainView::ShowChestIcon() {
     if (m_ChestIcon) m_ChestIcon->SetPicture(TResources::LoadSprite(item->Icon()));
 }
 
-void ItemMainView::Report(std::string_view event) {
-    if (const auto analytics = AnalyticsManager::Existing()) analytics->CustomEvent(event);
-}
+void ItemMainView::Report(std::string_view event) { SendAnalyticsEvent(event); }
 
 void ItemMainView::OnShopBtnClick() {
     const auto store = PurchasingManager::Existing();

@@ -298,7 +298,7 @@ void BattleRewardView::GetExpBtnClickEvent() {
 }
 
 void BattleRewardView::OnGoToDrawCardView() {
-    if (const auto analytics = AnalyticsManager::Existing()) analytics->CustomEvent("moreview_btn_drawcard");
+    SendAnalyticsEvent("moreview_btn_drawcard");
     DrawCardView::create()->initView(kRecruitTab, nullptr, {});
     Destroy();
 }

@@ -27,14 +27,6 @@ namespace {
 constexpr std::string_view kContentBackground = "bg";
 constexpr std::string_view kLoadMorePath = "MailView/Panel/Panel/Panel_Read/Panel/Mask/List/Button";
 
-void Report(std::string_view event) {
-    if (const auto analytics = AnalyticsManager::Existing()) analytics->CustomEvent(event);
-}
-
-void Report(std::string_view event, int param) {
-    if (const auto analytics = AnalyticsManager::Existing()) analytics->CustomEvent(event, param);
-}
-
 } // namespace
 
 void MailView::Describe(Type<MailView>& type) {
@@ -95,7 +87,7 @@ void MailView::OnLateUpdate() {
 
 void MailView::OnTabChange(int nIndex) {
     RemoveContent();
-    Report("mail_tab", nIndex);
+    SendAnalyticsEvent("mail_tab", nIndex);
     if (m_MainPanelButton) m_MainPanelButton->SetActive(true);
     MailSession::GetInstance()->CreateSession(static_cast<MailType>(nIndex + 1));
     if (m_LoadingPanel) m_LoadingPanel->SetActive(true);
@@ -161,13 +153,13 @@ void MailView::delAllMailBtn() {
 }
 
 void MailView::ComfirmToDelAllMail() {
-    Report("delete_all_mail");
+    SendAnalyticsEvent("delete_all_mail");
     MailSession::GetInstance()->SelectALL();
     MailSession::GetInstance()->DeleteSelected();
 }
 
 void MailView::writeANewMailBtn() {
-    Report("btn_compose_mail");
+    SendAnalyticsEvent("btn_compose_mail");
     MailWriteView::create()->SetPreView(GetNode(), true);
 }
 

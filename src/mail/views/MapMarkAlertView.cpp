@@ -25,10 +25,6 @@ namespace {
 
 using view_parts::Show;
 
-void Report(std::string_view event, int count) {
-    if (const auto analytics = AnalyticsManager::Existing()) analytics->CustomEvent(event, count);
-}
-
 /// The player's legion, when the player founded it and it is on no mission.
 Ptr<UnionGroupInfo> OwnIdleLegion() {
     const auto login = LoginService::GetInstance();
@@ -63,7 +59,7 @@ void MapMarkAlertView::Describe(Type<MapMarkAlertView>& type) {
 
 Ref<MapMarkAlertView> MapMarkAlertView::create() {
     const Ref<MapMarkAlertView> view = Instantiate<MapMarkAlertView>(kTemplate);
-    if (const auto analytics = AnalyticsManager::Existing()) analytics->CustomEvent("btn_system_bookmark");
+    SendAnalyticsEvent("btn_system_bookmark");
     return view;
 }
 
@@ -124,7 +120,7 @@ void MapMarkAlertView::OnSaveBtnClick() {
         mmVO->title = input;
         const uint32_t request = service->reqChangeMapMark(*mmVO);
         if (ComfirEditButton) ButtonLoading::Show(request, ComfirEditButton);
-        Report("bookmark_edit", service->Count());
+        SendAnalyticsEvent("bookmark_edit", service->Count());
         return;
     }
     CP::Record("MapMarkAlertView/Panel/Panel/Panel/Button_3", "AddMapMark");
@@ -138,7 +134,7 @@ void MapMarkAlertView::OnSaveBtnClick() {
     const int before = service->Count();
     const uint32_t request = service->addMapMark(*vo);
     if (SaveButton) ButtonLoading::Show(request, SaveButton);
-    Report("bookmark_save", before);
+    SendAnalyticsEvent("bookmark_save", before);
 }
 
 void MapMarkAlertView::OnBuyBtnClick() {

@@ -153,7 +153,7 @@ void SendMailPanel::OnEditNameBtnClick() {
 }
 
 void SendMailPanel::OnSendBtnClick() {
-    if (const auto analytics = AnalyticsManager::Existing()) analytics->CustomEvent("send_mail");
+    SendAnalyticsEvent("send_mail");
     if (!m_NameRender || !m_NameRender->bIsSatisfy()) {
         Alert::Show(nullptr, LM::GetText("com@MailInvalidateUser"));
         return;

@@ -12,7 +12,6 @@
 #include "engine/ui/HitTest.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "hud/HudAnalytics.h"
 #include "hud/feedback/DestroyAllPopupViewsCommand.h"
 #include "items/awards/AwardVO.h"
 #include "missions/model/BackFlowService.h"
@@ -22,6 +21,7 @@
 #include "missions/tables/SpecialMissionProxy.h"
 #include "missions/views/MissionView.h"
 #include "net/SocketWrapper.h"
+#include "platform/analytics/AnalyticsManager.h"
 #include "pve/model/AdvancedInstanceVO.h"
 #include "pve/model/InstanceMissionService.h"
 #include "pve/scene/InstanceEntranceEffect.h"
@@ -322,7 +322,7 @@ void MissionPanel::OnClick() {
     if (!claimable) {
         if (!m_AwardInfoList.Empty()) return;
         DestroyAllPopupViewsCommand().Excute();
-        SendHudEvent("btn_mission_ui");
+        SendAnalyticsEvent("btn_mission_ui");
         MissionView::Create();
         return;
     }

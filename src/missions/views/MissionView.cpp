@@ -8,11 +8,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Toggle.h"
-#include "hud/HudAnalytics.h"
 #include "items/awards/AwardVO.h"
 #include "missions/command/HandleMissionGotoCommand.h"
 #include "missions/model/MissionService.h"
 #include "missions/tables/MissionConfProxy.h"
+#include "platform/analytics/AnalyticsManager.h"
 #include "pve/model/AdvancedInstanceVO.h"
 #include "pve/model/InstanceMissionService.h"
 #include "pve/tables/InstanceConfProxy.h"
@@ -144,7 +144,7 @@ void MissionRender::OnClickRender(const Vec3&) {
 
 void MissionRender::OnGotoBtnClick() {
     if (!m_MissionVO) return;
-    SendHudEvent("btn_mission_goto", m_MissionVO->ID);
+    SendAnalyticsEvent("btn_mission_goto", m_MissionVO->ID);
     if (m_MissionVO->TutoID != 0) {
         if (const auto missions = Missions()) missions->ReqActiveMission(m_MissionVO->ID, false);
     }
@@ -177,7 +177,7 @@ void MissionInfoView::OnCreate() {
 void MissionInfoView::OnStart() {
     BaseCanvas::OnStart();
     if (!m_pMissionVO) return;
-    SendHudEvent("mission_info", std::to_string(m_pMissionVO->ID));
+    SendAnalyticsEvent("mission_info", std::to_string(m_pMissionVO->ID));
     if (m_pIconImage) TResources::LoadSprite(m_pIconImage, m_pMissionVO->Icon(), "png");
     view_parts::SetText(m_pNameText, m_pMissionVO->Name);
     view_parts::SetText(m_pDescText, m_pMissionVO->Desc);

@@ -84,4 +84,22 @@ private:
     void SendFailure(std::string_view name, std::string_view message);
 };
 
+/// Sends a custom event, as `CustomEvent` does, if analytics runs at all: `SendAnalyticsEvent("opened")`,
+/// `SendAnalyticsEvent("opened", name, 3)`.
+template <std::convertible_to<AnalyticsValue>... Values>
+void SendAnalyticsEvent(std::string_view name, const Values&... values) {
+    const auto analytics = AnalyticsManager::Existing();
+    if (!analytics) return;
+    if constexpr (sizeof...(Values) == 0) {
+        analytics->CustomEvent(name);
+    } else {
+        analytics->CustomEvent(name, values...);
+    }
+}
+
+/// The same with named parameters: `SendAnalyticsEvent("opened", {{"view", name}, {"level", 3}})`.
+inline void SendAnalyticsEvent(std::string_view name, const AnalyticsParams& params) {
+    if (const auto analytics = AnalyticsManager::Existing()) analytics->CustomEvent(name, params);
+}
+
 } // namespace zen

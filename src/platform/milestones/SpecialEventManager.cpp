@@ -104,7 +104,7 @@ void SpecialEventManager::InitUser(int nUserID, int nPayPoints) {
 
 void SpecialEventManager::SendEvent(const std::string& name) {
     if (!Available() || m_SpecialEventData->HasEvent(name)) return;
-    if (const Ref<AnalyticsManager> analytics = AnalyticsManager::Existing()) analytics->CustomEvent(name);
+    SendAnalyticsEvent(name);
     m_SpecialEventData->RecordEvent(name);
     Save();
 }

@@ -14,9 +14,7 @@ namespace {
 
 SocialNetworkSdk& Sdk() { return SocialNetworkSdk::Current(); }
 
-void Report(std::string_view name, const AnalyticsParams& params = {}) {
-    if (const Ref<AnalyticsManager> analytics = AnalyticsManager::Existing()) analytics->CustomEvent(name, params);
-}
+void Report(std::string_view name, const AnalyticsParams& params = {}) { SendAnalyticsEvent(name, params); }
 
 void ReportLoginOutcome(bool isLoggedIn, std::string_view error) {
     if (const Ref<AnalyticsManager> analytics = AnalyticsManager::Existing()) {

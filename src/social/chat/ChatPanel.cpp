@@ -10,10 +10,10 @@
 #include "engine/ui/FadeGroup.h"
 #include "engine/ui/Label.h"
 #include "events/model/PvPService.h"
-#include "hud/HudAnalytics.h"
 #include "hud/feedback/DestroyAllPopupViewsCommand.h"
 #include "login/LoginService.h"
 #include "net/SocketWrapperChat.h"
+#include "platform/analytics/AnalyticsManager.h"
 #include "social/chat/ChatView.h"
 #include "social/chat/NoticePanel.h"
 #include "social/chat/TipsPanel.h"
@@ -178,7 +178,7 @@ void ChatPanel::Refresh(const Ptr<ChatVO>& line) {
 }
 
 void ChatPanel::OnShowBtnClick() {
-    SendHudEvent("btn_chat");
+    SendAnalyticsEvent("btn_chat");
     DestroyAllPopupViewsCommand().Excute();
     if (m_HintPanel) m_HintPanel->SetActive(false);
     ChatView::Create();

@@ -10,13 +10,13 @@
 #include "engine/ui/ScrollView.h"
 #include "events/model/PvPService.h"
 #include "galaxy/scene/SwitchZoomUI.h"
-#include "hud/HudAnalytics.h"
 #include "hud/feedback/DestroyAllPopupViewsCommand.h"
 #include "hud/feedback/GameHint.h"
 #include "login/LoginService.h"
 #include "mail/model/MapMarkShareSession.h"
 #include "mail/model/MapMarkVO.h"
 #include "mail/views/MapMarkView.h"
+#include "platform/analytics/AnalyticsManager.h"
 #include "social/chat/ChatBanPanel.h"
 #include "social/model/ChatService.h"
 #include "startup/GameConfig.h"
@@ -176,7 +176,7 @@ List<Value> ChatView::Lines() const {
 }
 
 void ChatView::OnTabChangeEvent(int index) {
-    SendHudEvent("btn_chat_tab", index);
+    SendAnalyticsEvent("btn_chat_tab", index);
     m_TabIndex = index;
     g_TabIndex = index;
     m_ChatParam = ParamOfChannel();
@@ -312,7 +312,7 @@ void ChatView::OnSendBtnClick() {
     g_LastTime = Time::Now();
     if (m_SendBtn) DisableButton::Show(m_SendBtn)->time = kSendRest;
     const int param = CurrentChannel() == ChatType::UnionChannel ? LoginService::GetInstance()->UnionID() : m_ChatParam;
-    SendHudEvent("chat", int(CurrentChannel()), param);
+    SendAnalyticsEvent("chat", int(CurrentChannel()), param);
     const std::string text = m_InputField ? m_InputField->Text() : std::string();
     if (!text.empty()) ChatService::GetInstance()->ReqSendMessage(CurrentChannel(), text, m_ChatParam);
     if (m_InputField) m_InputField->SetText("");
@@ -323,7 +323,7 @@ void ChatView::OnSharePosBtnClick() { MapMarkView::create()->initView(MapMarkVie
 void ChatView::OnSendAPosition(const Ptr<Position>& place) {
     if (!place) return;
     const int param = CurrentChannel() == ChatType::UnionChannel ? LoginService::GetInstance()->UnionID() : m_ChatParam;
-    SendHudEvent("chat_share_bookmark", int(CurrentChannel()), param);
+    SendAnalyticsEvent("chat_share_bookmark", int(CurrentChannel()), param);
     if (m_SendBtn) DisableButton::Show(m_SendBtn)->time = kSendRest;
     ChatService::GetInstance()->ReqSendMessage(CurrentChannel(), *place, m_ChatParam);
 }

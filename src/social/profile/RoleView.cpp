@@ -10,11 +10,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "fleet/model/FleetManageService.h"
-#include "hud/HudAnalytics.h"
 #include "hud/feedback/DestroyAllPopupViewsCommand.h"
 #include "login/LoginService.h"
 #include "login/views/ChangeUserIconView.h"
 #include "mail/views/MailWriteView.h"
+#include "platform/analytics/AnalyticsManager.h"
 #include "social/PlayerIconConfProxy.h"
 #include "social/model/RoleService.h"
 #include "social/model/SimpleInfoManager.h"
@@ -344,7 +344,7 @@ void RoleView::OnChangPlayerIconBtnClick() {
 
 void RoleView::GotoMonthLifeCard(int index) {
     CP::Record("RoleView/Panel/leftPanel/Panel_2", "", "");
-    SendHudEvent("btn_avatar_cards");
+    SendAnalyticsEvent("btn_avatar_cards");
     constexpr int kMonthCardPack = 21;
     constexpr int kLifetimeCardPack = 31;
     constexpr int kPlatinumCardPack = 41;
@@ -353,7 +353,7 @@ void RoleView::GotoMonthLifeCard(int index) {
     DestroyCanvas();
 }
 
-void RoleView::TabChangeEvent(int index) { SendHudEvent("btn_avatar_tab", index); }
+void RoleView::TabChangeEvent(int index) { SendAnalyticsEvent("btn_avatar_tab", index); }
 
 void RoleView::FadeOpenMenu(const Ref<Node>& target, float seconds) { FadeGraphics(target, 1, seconds); }
 

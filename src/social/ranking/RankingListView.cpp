@@ -8,8 +8,8 @@
 #include "core/TResources.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "hud/HudAnalytics.h"
 #include "login/LoginService.h"
+#include "platform/analytics/AnalyticsManager.h"
 #include "social/model/RankingListService.h"
 #include "social/model/SimpleInfoManager.h"
 #include "social/tables/RankingListConfProxy.h"
@@ -146,7 +146,7 @@ void RankingListView::OnDestroy() {
 
 void RankingListView::OnTabChangeEvent(int nIndex) {
     Log::Info("OnTabChangeEvent(int nIndex).nindex : {}", nIndex);
-    SendHudEvent("rankings_view", nIndex);
+    SendAnalyticsEvent("rankings_view", nIndex);
     if (nIndex >= 0 && nIndex < kListCount) SetCurrentRankIngID(kTabs[nIndex]);
     if (m_Cache[m_CurrentID - 1].Empty()) {
         if (m_LoadingPanel) m_LoadingPanel->SetActive(true);

@@ -329,7 +329,7 @@ void GalaxyPointDetailPanel::onClick() {
 
 void GalaxyPointDetailPanel::OnShowStarInfo() {
     if (!_gpd || NodeProxy::getProxyByK(NodeProxy::K())->isPvPNode(Index())) return;
-    if (const auto analytics = AnalyticsManager::Existing()) analytics->CustomEvent("btn_system_details");
+    SendAnalyticsEvent("btn_system_details");
     const Ptr<GalaxyVO> galaxy = _gpd->node->galaxyVO();
     if (const Ptr<StarVO> sun = galaxy ? galaxy->sun() : nullptr) GalaxyStarInfoView::Create(sun, _gpd);
 }

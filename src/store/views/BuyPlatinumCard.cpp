@@ -41,7 +41,7 @@ void BuyPlatinumCard::Refresh() {
 void BuyPlatinumCard::OnClick() {
     const auto pack = ProductConfProxy::GetInstance()->FindDataVO(MonthCardService::kPlatinumCardPack);
     if (!pack) return;
-    if (const auto analytics = AnalyticsManager::Existing()) analytics->CustomEvent("btn_pack_details", pack->ID);
+    SendAnalyticsEvent("btn_pack_details", pack->ID);
     ProductInfoView::Create(pack, true);
 }
 

@@ -212,7 +212,7 @@ void ItemCashRender::OnRenderClick() {
             });
         }
         if (selection) selection->Reset();
-        if (const auto analytics = AnalyticsManager::Existing()) analytics->CustomEvent("btn_pack_details", pack->ID);
+        SendAnalyticsEvent("btn_pack_details", pack->ID);
         ProductInfoView::Create(pack, true);
         return;
     }
@@ -259,7 +259,7 @@ void ResourceProductPanel::RefreshView() {
 
 void ResourceProductPanel::OnClick() {
     if (!m_ProductVO) return;
-    if (const auto analytics = AnalyticsManager::Existing()) analytics->CustomEvent("btn_gec_shop_store");
+    SendAnalyticsEvent("btn_gec_shop_store");
     BuyProductView::Create(m_ProductVO)->SetPreView(GetNode()->Root(), true);
 }
 
@@ -279,7 +279,7 @@ void ChargeBtn::ShowCash() {
 void ChargeBtn::OnButtonClick() {
     const Ref<Node> top = GetNode()->Root();
     CP::Record(top->Name() + "/../ChargeBtn", "", "");
-    if (const auto analytics = AnalyticsManager::Existing()) analytics->CustomEvent("btn_store");
+    SendAnalyticsEvent("btn_store");
     New<DestroyAllPopupViewsCommand>()->Excute();
     New<HandleOpenShopCommand>()->Excute(top);
 }

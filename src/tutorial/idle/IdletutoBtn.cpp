@@ -154,7 +154,7 @@ void IdletutoBtn::BuildingChange(const TEvent& event) {
 }
 
 void IdletutoBtn::BtnClickEvent() {
-    if (const auto analytics = AnalyticsManager::Existing()) analytics->CustomEvent("btn_ai_tap");
+    SendAnalyticsEvent("btn_ai_tap");
     DestroyEffect();
     IdletutoView::CreatView();
 }

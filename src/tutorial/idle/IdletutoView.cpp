@@ -174,7 +174,7 @@ void IdletutoView::GotoBtnClickEvent() {
         m_IdletutoManager->GotoEvent(row, {this, [self] {
                                                if (self) self->DestroyCanvas();
                                            }});
-        if (const auto analytics = AnalyticsManager::Existing()) analytics->CustomEvent("ai_goto", row->ID, describeId);
+        SendAnalyticsEvent("ai_goto", row->ID, describeId);
         return;
     }
     GameHint::Show(LM::GetText("com@AiTips_07"));

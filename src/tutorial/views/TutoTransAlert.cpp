@@ -49,7 +49,7 @@ Task TutoTransAlert::RetryTimer() {
 
 void TutoTransAlert::Tick() {
     if (++ReLoadTime <= kTicksBeforeReload) return;
-    if (const auto analytics = AnalyticsManager::Existing()) analytics->CustomEvent("tuto_trans_reload");
+    SendAnalyticsEvent("tuto_trans_reload");
     SocketWrapper::GetInstance()->Close();
 }
 

@@ -104,7 +104,7 @@ bool CreateUnionView::PassesLocalRules(const std::string& text, bool isNick) {
     if (isNick ? length != kNickLength : length <= kNameShortest) return false;
     if (!CheckStringValidUtil::IsAccountValid(text)) return false;
     if (LanguageFilter::HasKeyWordText(text)) {
-        if (const auto analytics = AnalyticsManager::Existing()) analytics->CustomEvent("name_blocked", text);
+        SendAnalyticsEvent("name_blocked", text);
         return false;
     }
     return true;
@@ -144,7 +144,7 @@ void CreateUnionView::OnCheckAnswer(const TEvent& event) {
 }
 
 void CreateUnionView::createIt() {
-    if (const auto analytics = AnalyticsManager::Existing()) analytics->CustomEvent("create_alliance");
+    SendAnalyticsEvent("create_alliance");
     if (!m_NameCanbeUse) {
         Alert::Show(nullptr, LM::GetText("com@NameNA"));
         return;

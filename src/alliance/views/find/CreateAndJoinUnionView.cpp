@@ -135,7 +135,7 @@ void CreateAndJoinUnionView::search(const std::string& text) {
 
 void CreateAndJoinUnionView::searchU() {
     const std::string text = searchInputField ? searchInputField->Text() : std::string();
-    if (const auto analytics = AnalyticsManager::Existing()) analytics->CustomEvent("search_alliance", text);
+    SendAnalyticsEvent("search_alliance", text);
     search(text);
 }
 
@@ -145,7 +145,7 @@ void CreateAndJoinUnionView::cancelSearch() {
 }
 
 void CreateAndJoinUnionView::createU() {
-    if (const auto analytics = AnalyticsManager::Existing()) analytics->CustomEvent("btn_create_alliance");
+    SendAnalyticsEvent("btn_create_alliance");
     CP::Record("CreateAndJoinUnionView/Button", "", "");
     CreateUnionView::create()->initView(GetNode());
 }
@@ -279,7 +279,7 @@ void CAJUnionRender::OnSentListChange() {
 void CAJUnionRender::applicationToJoin() {
     if (!usi) return;
     if (usi->open_flag == 1) {
-        if (const auto analytics = AnalyticsManager::Existing()) analytics->CustomEvent("apply_alliance");
+        SendAnalyticsEvent("apply_alliance");
     }
     CP::Record(
         fmt::format("CreateAndJoinUnionView/Panel/Panel/mask/list-RenderIndex:{}/CAJUnionRender/Button", renderOrder()),

@@ -213,7 +213,7 @@ void PlayerUnionInfoView::OnSummaries(const TEvent& event) {
 
 void PlayerUnionInfoView::OnJoinBtnClickEvent() {
     if (ussii->open_flag == 1) {
-        if (const auto analytics = AnalyticsManager::Existing()) analytics->CustomEvent("apply_alliance");
+        SendAnalyticsEvent("apply_alliance");
     }
     UnionCreateAndJoinService::GetInstance()->ReqJoinUnion(m_UnionComplexInfo ? m_UnionComplexInfo->union_id
                                                                               : m_UnionID);

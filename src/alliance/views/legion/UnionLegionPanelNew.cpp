@@ -72,7 +72,7 @@ void UnionLegionPanelNew::OnCreate() {
 
 void UnionLegionPanelNew::OnStart() {
     if (const Ptr<UnionGroupInfo> own = UnionLegionService::GetInstance()->UserUnionGroupInfo()) {
-        if (const auto analytics = AnalyticsManager::Existing()) analytics->CustomEvent("legion_ui_enter");
+        SendAnalyticsEvent("legion_ui_enter");
         ShowRoom(own);
     } else {
         ShowMain();

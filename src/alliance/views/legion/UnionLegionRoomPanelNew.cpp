@@ -303,7 +303,7 @@ void UnionLegionRoomPanelNew::OnBegainMissionBtnClick() {
     if (!IsOwnLegion() || !missionInfo) return;
     const Ptr<UnionMissionTypeVO> kind = TypeOf(MissionRow(missionInfo));
     if (!kind || m_pUnionGroupInfo->user_list.Count() < kind->MinPlayer) return Refuse("com@UnionLegionMissionWarning");
-    if (const auto analytics = AnalyticsManager::Existing()) analytics->CustomEvent("almission_start", missionInfo->id);
+    SendAnalyticsEvent("almission_start", missionInfo->id);
     ButtonLoading::Show(UnionLegionService::GetInstance()->ReqStartUnionMission(m_pUnionGroupInfo->inst_id),
                         m_BegainBtn, true);
 }
@@ -311,7 +311,7 @@ void UnionLegionRoomPanelNew::OnBegainMissionBtnClick() {
 void UnionLegionRoomPanelNew::OnMissionShareBtnClick() {
     if (m_pUnionGroupInfo && missionInfo && IsCreator())
         UnionLegionService::GetInstance()->ReqShareUnionMission(m_pUnionGroupInfo->inst_id);
-    if (const auto analytics = AnalyticsManager::Existing()) analytics->CustomEvent("btn_legion_share");
+    SendAnalyticsEvent("btn_legion_share");
 }
 
 void UnionLegionRoomPanelNew::OnLegionListBtnClick() {

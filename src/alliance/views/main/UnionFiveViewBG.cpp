@@ -44,7 +44,7 @@ void UnionFiveViewBG::OnStart() {
 }
 
 void UnionFiveViewBG::OnTabChangeEvent(int nIndex) {
-    if (const auto analytics = AnalyticsManager::Existing()) analytics->CustomEvent("btn_alliance_tab", nIndex);
+    SendAnalyticsEvent("btn_alliance_tab", nIndex);
     if (m_pPanelTransform->ChildCount() > 0) m_pPanelTransform->Child(0)->Destroy();
     if (nIndex < 0 || nIndex >= m_UnionPanelArrary.Count()) {
         Log::Error("UnionFiveViewBG - no panel for tab {}", nIndex);

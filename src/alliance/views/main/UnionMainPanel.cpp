@@ -184,7 +184,7 @@ void UnionMainPanel::OnWarBtnClick() {
 }
 
 void UnionMainPanel::OnUnionLogBtnClick() {
-    if (const auto analytics = AnalyticsManager::Existing()) analytics->CustomEvent("btn_alliance_log");
+    SendAnalyticsEvent("btn_alliance_log");
     UnionLogView::Create()->SetPreView(Screen()->GetNode(), true);
 }
 

@@ -48,7 +48,7 @@ void UnionMemberPanel::RefreshView() {
 }
 
 void UnionMemberPanel::OnRecruitBtnClick() {
-    if (const auto analytics = AnalyticsManager::Existing()) analytics->CustomEvent("btn_alliance_recruitment");
+    SendAnalyticsEvent("btn_alliance_recruitment");
     const Ref<UnionRecruitView> view = UnionRecruitView::Create();
     if (const auto screen = GetNode()->GetComponentInParent<UnionFiveViewBG>())
         view->SetPreView(screen->GetNode(), true);

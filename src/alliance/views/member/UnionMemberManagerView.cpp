@@ -160,7 +160,7 @@ void UnionBanishView::OnMemberChange(const TEvent& event) {
 }
 
 void UnionBanishView::OnBanishBtnClick() {
-    if (const auto analytics = AnalyticsManager::Existing()) analytics->CustomEvent("fire_member");
+    SendAnalyticsEvent("fire_member");
     UnionMemberService::GetInstance()->BanishMember(m_pDBUnionUser, m_InputField->Text());
     DestroyCanvas();
 }

@@ -92,7 +92,7 @@ void UnionWorkShopPanel::OnTabChange(int index) {
 }
 
 void UnionWorkShopPanel::OnLogBtnClick() {
-    if (const auto analytics = AnalyticsManager::Existing()) analytics->CustomEvent("btn_alliance_store_history");
+    SendAnalyticsEvent("btn_alliance_store_history");
     UnionShopLogView::Create()->SetPreView(RootView(), true);
 }
 

@@ -55,7 +55,7 @@ void BossRankEventView::OnEnable() {
 void BossRankEventView::OnStart() {
     BaseCanvas::OnStart();
     LoadRanking();
-    if (const auto analytics = AnalyticsManager::Existing()) analytics->CustomEvent("ranking2_open_ui");
+    SendAnalyticsEvent("ranking2_open_ui");
 }
 
 void BossRankEventView::OnDestroy() {

@@ -39,11 +39,6 @@ constexpr int kRankEventClaim = 1;
 constexpr int kClaimedLook = 1;
 constexpr int kOpenLook = 0;
 
-template <class... Values>
-void Track(std::string_view name, const Values&... values) {
-    if (const auto analytics = AnalyticsManager::Existing()) analytics->CustomEvent(name, values...);
-}
-
 int64_t Now() { return LoginService::GetInstance()->ServerTimeInt32(); }
 
 Ptr<CountryBattleAwardVO> AwardRow(int giftId) { return CountryBattleAwardProxy::GetInstance()->FindDataVO(giftId); }
@@ -136,7 +131,7 @@ void PersonAwardItem::OnBtnClick() {
     }
     if (const Ptr<RankEventInfo> record = LiveRankEvent())
         PvPService::GetInstance()->ReqGetFightAward(record->inst_id, info->Id, kRankEventClaim);
-    Track("ranking2_reward", 0);
+    SendAnalyticsEvent("ranking2_reward", 0);
 }
 
 // The boss page.
@@ -309,12 +304,12 @@ void BossRankMainPanel::OnMissionClick() {
         row ? KillAwards(*row).Where([](const Ptr<CountryBattleAwardInfo>& award) { return award->IsCanGet(); })
             : List<Ptr<CountryBattleAwardInfo>>{};
     if (unclaimed.Empty()) {
-        Track("btn_startkill_boss", getMissionBtn->value());
+        SendAnalyticsEvent("btn_startkill_boss", getMissionBtn->value());
         RankEventService::GetInstance()->OnReqGetRankMission();
         return;
     }
     const auto claimAll = [unclaimed](const Value&) {
-        Track("ranking2_reward", 1);
+        SendAnalyticsEvent("ranking2_reward", 1);
         const Ptr<RankEventInfo> record = LiveRankEvent();
         if (!record) return;
         for (const Ptr<CountryBattleAwardInfo>& award : unclaimed)
@@ -324,7 +319,7 @@ void BossRankMainPanel::OnMissionClick() {
 }
 
 void BossRankMainPanel::OnLocateClick() {
-    Track("btn_find_boss", locateBtn->value());
+    SendAnalyticsEvent("btn_find_boss", locateBtn->value());
     RankEventService::GetInstance()->OnReqGetMonsterPos();
 }
 

@@ -29,11 +29,6 @@ constexpr int kVisibleGrades = 3;
 constexpr int kFromTaskButton = 1;
 constexpr int kFromAlert = 2;
 
-template <class... Values>
-void Track(std::string_view name, const Values&... values) {
-    if (const auto analytics = AnalyticsManager::Existing()) analytics->CustomEvent(name, values...);
-}
-
 int64_t Now() { return LoginService::GetInstance()->ServerTimeUInt32(); }
 
 Ptr<MissionEventV0> RowOf(const Ptr<CmdReachMarkRecord>& record) {
@@ -299,7 +294,7 @@ void MissionEventMainPanel::OnSelectAwardRender(const Ref<Node>& item) {
 void MissionEventMainPanel::OnGetAward() {
     ShowCanExploreUI(false);
     if (const Ptr<CmdReachMarkRecord> record = CurrentMissionEventRecord()) {
-        Track("btn_grade_event_explore", record->accumulate, record->take_prize_times);
+        SendAnalyticsEvent("btn_grade_event_explore", record->accumulate, record->take_prize_times);
     }
     if (!pEvent || !eventVO) return;
     if (pEvent->accumulate >= eventVO->UsePoint) {
@@ -315,7 +310,7 @@ void MissionEventMainPanel::OnGetAward() {
     }
     const auto toTasks = [](const Value&) {
         if (const Ref<MissionEventView>& view = MissionEventView::View()) {
-            Track("btn_grade_event_mission", kFromAlert);
+            SendAnalyticsEvent("btn_grade_event_mission", kFromAlert);
             view->ShowMission();
         }
     };
@@ -360,7 +355,7 @@ void MissionEventMainPanel::ShowAwardPanel() {
 void MissionEventMainPanel::OnMissionBtnClick() {
     const Ref<MissionEventView>& view = MissionEventView::View();
     if (!view) return;
-    Track("btn_grade_event_mission", kFromTaskButton);
+    SendAnalyticsEvent("btn_grade_event_mission", kFromTaskButton);
     view->ShowMission();
 }
 

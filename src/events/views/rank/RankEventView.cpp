@@ -21,10 +21,6 @@ namespace {
 
 constexpr std::string_view kTemplate = "ui/rankEvent/RankEventView";
 
-void Track(std::string_view name, const AnalyticsParams& params) {
-    if (const auto analytics = AnalyticsManager::Existing()) analytics->CustomEvent(name, params);
-}
-
 } // namespace
 
 void RankEventView::Describe(Type<RankEventView>& type) {
@@ -141,13 +137,13 @@ Task RankEventView::ShowPageWhenLoaded() {
 
 void RankEventView::OnBtnClick(bool isMain) {
     OnStartInit(isMain);
-    Track("btn_leaderboard_tab", {{"tab", isMain ? 0 : 1}});
+    SendAnalyticsEvent("btn_leaderboard_tab", {{"tab", isMain ? 0 : 1}});
 }
 
 void RankEventView::ShowInfoPanel(const Ptr<CountryBattleAwardInfo>& info) {
     const Ptr<RankEventInfo> record = LiveRankEvent();
     if (!info || !record) return;
-    Track("btn_leaderboard_r_reward", {{"tier", info->Id - 1}});
+    SendAnalyticsEvent("btn_leaderboard_r_reward", {{"tier", info->Id - 1}});
     const Ptr<CountryBattleAwardVO> row = CountryBattleAwardProxy::GetInstance()->GetDataVOByID(record->gift_id);
     ShowRankAwardView::Creat()->InitView(row, "com@RankEventInfoTittle", {}, info->Id - 1);
 }

@@ -31,11 +31,6 @@ constexpr float kTypingDelay = 0.3f;
 constexpr float kSecondsPerCharacter = 0.005f;
 constexpr float kReadDelay = 0.15f;
 
-template <class... Values>
-void Track(std::string_view name, const Values&... values) {
-    if (const auto analytics = AnalyticsManager::Existing()) analytics->CustomEvent(name, values...);
-}
-
 const List<int>* FinishedSidePlots() {
     const auto login = LoginService::GetInstance();
     if (!login->IsLogined() || !login->Home()->game_event_info) return nullptr;
@@ -114,7 +109,7 @@ void PokedexView::OnTabChangeEvent(int) {
     if (m_Chapter && m_History) OnChooseChapter(m_Chapter, m_History);
 }
 
-void PokedexView::AnalyticsCustomEvent(int index) { Track("btn_story_tab", index); }
+void PokedexView::AnalyticsCustomEvent(int index) { SendAnalyticsEvent("btn_story_tab", index); }
 
 void PokedexView::OnChooseChapter(const Ptr<StoryChapterVO>& chapter, const Ptr<WorldHistoryInfo>& history) {
     m_Sections->GetNode()->SetAnchoredPosition({0, 0});
@@ -192,7 +187,7 @@ void PokedexListRender::OnClickRender(const Vec3& position) {
     const Ref<PokedexView>& book = PokedexView::GetInstance();
     if (!m_Reached || !book) return;
     book->OnChooseChapter(m_Chapter, m_History);
-    if (position != Vec3(0, 0, 0)) Track("btn_story_change", m_Chapter->ID);
+    if (position != Vec3(0, 0, 0)) SendAnalyticsEvent("btn_story_change", m_Chapter->ID);
 }
 
 // A section or side plot.
@@ -270,7 +265,7 @@ void PokedexRender::OnClickRender(const Vec3&) {
     const Ref<PokedexView>& book = PokedexView::GetInstance();
     if (!m_Reached || !book || g_Tweener.IsActive()) return;
     book->OnChooseSection(renderOrder());
-    Track("btn_story_expand", m_SectionId, m_ChapterId);
+    SendAnalyticsEvent("btn_story_expand", m_SectionId, m_ChapterId);
 }
 
 void PokedexRender::OnSectionChange(int position) {
@@ -314,7 +309,7 @@ void PokedexRender::OnScroll(Vec2 position) {
 void PokedexRender::AnalyticsCustomEvent() {
     if (!AnalyticsManager::HasInstance()) return;
     m_Read = false;
-    Track("story_read", m_ChapterId, m_SectionId);
+    SendAnalyticsEvent("story_read", m_ChapterId, m_SectionId);
 }
 
 } // namespace zen

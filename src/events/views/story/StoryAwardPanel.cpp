@@ -98,7 +98,7 @@ void StoryAwardPanel::OnRankingList(const TEvent& event) {
 
 void StoryAwardPanel::OnTabChange(int index) {
     m_Refresh = true;
-    if (const auto analytics = AnalyticsManager::Existing()) analytics->CustomEvent("btn_worldevent_reward_tab", index);
+    SendAnalyticsEvent("btn_worldevent_reward_tab", index);
 }
 
 void StoryAwardPanel::OnUpdate() {

@@ -96,7 +96,7 @@ void StoryMainPanel::AnalyticsCustomEvent() {
 }
 
 void StoryMainPanel::OnPokedexBtnClick() {
-    if (const auto analytics = AnalyticsManager::Existing()) analytics->CustomEvent("btn_story", "story");
+    SendAnalyticsEvent("btn_story", "story");
     const Ref<StoryView>& view = StoryView::GetInstance();
     PokedexView::Create(view ? view->GetNode() : Ref<Node>());
 }

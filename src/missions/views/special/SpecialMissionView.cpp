@@ -12,7 +12,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
-#include "hud/HudAnalytics.h"
 #include "hud/feedback/DestroyAllPopupViewsCommand.h"
 #include "hud/feedback/HandleGoToTypeCommand.h"
 #include "hud/menu/MainMenuView.h"
@@ -21,6 +20,7 @@
 #include "login/LoginService.h"
 #include "missions/model/SpecialMissionService.h"
 #include "missions/tables/SpecialMissionProxy.h"
+#include "platform/analytics/AnalyticsManager.h"
 #include "rules/tables/BuffConfProxy.h"
 #include "ui/block/ButtonLoading.h"
 #include "ui/list/SimpleVList.h"
@@ -244,7 +244,7 @@ void SpecialMissionView::OnBtnClick() {
 
 void SpecialMissionView::OnGoTo() {
     if (const auto button = BtnObj ? BtnObj->GetComponent<Button>() : nullptr) button->SetInteractable(false);
-    SendHudEvent("spmission_event_goto", _data->pDBBaseMission->mission_id, _data->pSpecialMissionVO->GoToType);
+    SendAnalyticsEvent("spmission_event_goto", _data->pDBBaseMission->mission_id, _data->pSpecialMissionVO->GoToType);
     New<HandleGoToTypeCommand>()->Excute(Value(_data->pSpecialMissionVO->GoToType), nullptr);
 }
 
@@ -253,7 +253,7 @@ void SpecialMissionView::OnReceiveBtnClick() {
     const auto service = Missions();
     if (!service) return;
     if (const auto reward = _data->pSpecialMissionVO->_SpecialMissionAwardVO())
-        SendHudEvent("spmission_event_collect", _data->pDBBaseMission->mission_id, reward->ID);
+        SendAnalyticsEvent("spmission_event_collect", _data->pDBBaseMission->mission_id, reward->ID);
     const auto button = BtnObj ? BtnObj->GetComponent<Button>() : nullptr;
     ButtonLoading::Show(service->ReqGetSpecialMissionAward(false), button);
 }
