@@ -22,8 +22,6 @@ constexpr int kTargetMission = 2002;
 constexpr int kStoryInstance = 1;
 /// On the flag at the left end of the mission button, clear of its text.
 constexpr Vec3 kMissionButtonOffset{-180, 0, 0};
-/// The views' close buttons sit at the top of the screen: the arrow points up at them from below.
-constexpr float kFromBelow = 180;
 
 bool LoggedIn() {
     const auto login = LoginService::Existing();

@@ -124,7 +124,7 @@ bool Tuto1::checkStep10() {
     const Ref<FleetPanel> panel = DockFleetPanel();
     if (!panel || !panel->heroInfo() || panel->heroInfo()->hero_id <= 0) return false;
     SetcurrentStep(13);
-    highLightObj(Found(step10Path)->Find(step10BackPath));
+    highLightObj(Found(step10Path)->Find(step10BackPath), {}, kFromBelow);
     return true;
 }
 

@@ -42,6 +42,8 @@ Ref<Node> ZoomSwitchWhileNear(std::string_view path, std::string_view menuPath);
 constexpr float kMenuScale = 1.5f;
 /// The pointer beside the galaxy's zoom switch.
 constexpr Vec3 kZoomOffset{70, -35, 0};
+/// The close buttons of the views sit at the top of the screen: the arrow points up at them from below.
+constexpr float kFromBelow = 180;
 
 } // namespace TutoSteps
 
