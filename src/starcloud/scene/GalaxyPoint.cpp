@@ -106,10 +106,12 @@ void GalaxyPoint::initView() {
         if (const auto anchor = m_pView->GetComponent<NewUIDelegate>()) anchor->targetTrans = GetNode();
         if (const auto fade = m_pView->GetComponent<FadeGroup>()) {
             fade->SetAlpha(0);
-            if (_visible)
+            if (_visible) {
                 Tween::Fade(fade, 1, 0.5f);
-            else
+            } else {
                 fade->SetInteractable(false);
+                fade->SetBlocksPointer(false);
+            }
         }
         if (m_pData && ShownLayout()->isPvPNode(m_pData->node->index()))
             m_pView->SetName("GalaxyPointGlobalScaleView_Pvp");
@@ -244,7 +246,9 @@ void GalaxyPoint::Setvisible(bool value) {
     _visible = value;
     if (m_pView) {
         if (const auto fade = m_pView->GetComponent<FadeGroup>()) {
+            // A hidden label lets taps through to what lies under it, such as the arena.
             fade->SetInteractable(value);
+            fade->SetBlocksPointer(value);
             fade->SetAlpha(value ? 1.f : 0.f);
         }
     }

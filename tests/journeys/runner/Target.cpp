@@ -7,6 +7,7 @@
 #include "engine/render/Screen.h"
 #include "engine/scene/Scene.h"
 #include "engine/text/Markup.h"
+#include "engine/text/WorldText.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Control.h"
 #include "engine/ui/HitTest.h"
@@ -37,8 +38,12 @@ void ForEachActiveBelow(const Node& node, Visit&& visit) {
 }
 
 std::string ShownText(const Node& node) {
-    const Ref<Label> label = node.GetComponent<Label>();
-    return label && label->Enabled() ? ToUtf8(ParseMarkup(label->Text()).characters) : "";
+    if (const Ref<Label> label = node.GetComponent<Label>(); label && label->Enabled()) {
+        return ToUtf8(ParseMarkup(label->Text()).characters);
+    }
+    // A name in the world, such as a planet's, tells its object apart too.
+    const Ref<WorldText> text = node.GetComponent<WorldText>();
+    return text && text->Enabled() ? text->Text() : "";
 }
 
 bool IsInterface(const Node& node) { return bool(node.GetComponentInParent<Canvas>()); }
@@ -48,9 +53,12 @@ bool IsVisible(Node& node) {
     return node.Children().Any([](const Ptr<Node>& child) { return child->IsActive() && IsVisible(*child); });
 }
 
-bool Shows(const Node& node, const std::string& text) {
-    if (Contains(ToLower(ShownText(node)), text)) return true;
-    return node.Children().Any([&](const Ptr<Node>& child) { return child->IsActive() && Shows(*child, text); });
+/// Whether the node or an active one below it shows the text: exactly, or else as a part of its own.
+bool Shows(const Node& node, const std::string& text, bool exactly = false) {
+    const std::string shown = ToLower(ShownText(node));
+    if (exactly ? shown == text : Contains(shown, text)) return true;
+    return node.Children().Any(
+        [&](const Ptr<Node>& child) { return child->IsActive() && Shows(*child, text, exactly); });
 }
 
 bool HasName(const Node& node, std::string_view name) {
@@ -204,8 +212,10 @@ List<Ref<Node>> Target::Narrow(const List<Ref<Node>>& scope, const Segment& segm
         ForEachActiveBelow(*root, consider);
     }
     if (segment.index) return found.Slice(*segment.index, 1);
-    const auto isExact = [&](const Ref<Node>& node) { return ToLower(ShownText(*node)) == segment.shows; };
-    return segment.isLabel && found.Any(isExact) ? found.Where(isExact) : found;
+    const auto isExact = [&](const Ref<Node>& node) {
+        return segment.isLabel ? ToLower(ShownText(*node)) == segment.shows : Shows(*node, segment.shows, true);
+    };
+    return !segment.shows.empty() && found.Any(isExact) ? found.Where(isExact) : found;
 }
 
 List<Ref<Node>> Target::Find() const {
