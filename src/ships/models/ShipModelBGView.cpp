@@ -101,8 +101,9 @@ void ShipModelArea::OnLateUpdate() {
     const Camera& camera = *viewer->ShipModCamera();
     const auto move = viewer->CameraMove();
     const float distance = move ? move->Distance() : 1;
-    // A narrow area fits a ship's length across, as hulls are some 1.6 times longer than the view is high.
-    constexpr float kHullAspect = 1.6f;
+    // A narrow area fits a ship's length across: a hull, seen from the side or from a quarter with its wings, is up
+    // to some 1.8 times as long as the view of it is high.
+    constexpr float kHullAspect = 1.8f;
     const Vec2 size = GetNode()->Size();
     const float scale = Scale(camera, distance, std::min(size.y, size.x / kHullAspect));
     const Vec2 offset = move ? move->Offset() : Vec2();
