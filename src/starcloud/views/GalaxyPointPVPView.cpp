@@ -49,6 +49,8 @@ void GalaxyPointPVPView::OnCreate() {
     DescText = text("Panel/Panel/Panel/mask/Text");
     if (const Ref<Node> picture = GetNode()->Find("Panel/Panel/Panel/icon")) icon = picture->GetComponent<Image>();
     m_pSendButton = GetNode()->Find("Panel/Panel/Button");
+    m_pViewButton = GetNode()->Find("Panel/Panel/Btn_View");
+    if (m_pViewButton) m_ViewButtonPlace = m_pViewButton->AnchoredPosition();
 }
 
 void GalaxyPointPVPView::OnDestroy() {
@@ -79,7 +81,10 @@ void GalaxyPointPVPView::refreshView() {
     if (GalayName) GalayName->SetText(galaxy ? galaxy->sysName : _GalaxyPointData->node->sysNick());
     if (m_pSendButton) {
         const Position place{.k = NodeProxy::K(), .s = galaxy ? galaxy->s : index};
-        m_pSendButton->SetActive(PvPService::GetInstance()->OnGalaxyCanShowSendFleetBtn(place));
+        const bool canSend = PvPService::GetInstance()->OnGalaxyCanShowSendFleetBtn(place);
+        m_pSendButton->SetActive(canSend);
+        // Alone, the enter button takes the middle of the foot.
+        if (m_pViewButton) m_pViewButton->SetAnchoredPosition({canSend ? m_ViewButtonPlace.x : 0, m_ViewButtonPlace.y});
     }
 }
 

@@ -42,6 +42,8 @@ private:
     Ref<TText> TypeText, GalayName, DescText;
     Ref<Image> icon;
     Ref<Node> m_pSendButton;
+    Ref<Node> m_pViewButton;
+    Vec2 m_ViewButtonPlace;
 };
 
 } // namespace zen
