@@ -22,7 +22,7 @@ protected:
               </Node>
               <Node name="Near" pos="4 0 -10" scale="0.05"><Node name="Plate" size="200 40"><WorldLabel/><Image/></Node></Node>
               <Node name="Far" pos="4 0 10" scale="0.05"><Node name="Plate" size="200 40"><WorldLabel/><Image/></Node></Node>
-              <Node name="Apart" pos="-12 -8 0" scale="0.05"><Node name="Plate" size="200 40"><WorldLabel/><Image/></Node></Node>
+              <Node name="Apart" pos="-12 -8 0" scale="0.02"><Node name="Plate" size="200 40"><WorldLabel/><Image/></Node></Node>
             </Node>
             <Node name="Hud"><Canvas space="screen" order="10"/>
               <Node name="Button" anchor="top-right" pos="-20 -20" size="100 100"><Button/><Image/></Node>
@@ -57,7 +57,7 @@ TEST_F(WorldLabelTest, ALabelGivesWayToOneThatMattersMoreOrIsNearerAndReturnsWhe
     EXPECT_EQ(Alpha("Far"), 0);
 }
 
-TEST_F(WorldLabelTest, ALabelFadesOutUnderTheInterfaceAndBackWhenItGoes) {
+TEST_F(WorldLabelTest, ALabelFadesOutUnderTheInterfaceOrAtTheEdgeAndBackWhenItIsClear) {
     const Ref<Node> apart = At("GlobalCanvas/Apart");
     const Vec2 button = Middle("Hud/Button");
     const Ref<Camera> camera = At("GlobalCanvas/Camera")->GetComponent<Camera>();
@@ -72,6 +72,12 @@ TEST_F(WorldLabelTest, ALabelFadesOutUnderTheInterfaceAndBackWhenItGoes) {
     At("Hud/Button")->SetActive(false);
     Settle();
     EXPECT_EQ(Alpha("Apart"), 1);
+
+    // Half off the screen it would be cut, so it gives way too.
+    const Ray edge = camera->ScreenPointToRay({0, button.y});
+    apart->SetPosition(edge.origin + edge.direction * 50.0f);
+    Settle();
+    EXPECT_EQ(Alpha("Apart"), 0);
 }
 
 } // namespace

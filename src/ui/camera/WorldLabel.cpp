@@ -109,7 +109,8 @@ void WorldLabel::ArrangeAll() {
             camera = canvas->ViewCamera();
         }
         const std::optional<Rect> rect = canvas && camera ? OnScreen(node, *camera) : std::nullopt;
-        if (!rect) {
+        // A label that the edge of the view would cut gives way as well.
+        if (!rect || rect->Intersection(camera->PixelRect()) != *rect) {
             label->Fade(false);
             continue;
         }

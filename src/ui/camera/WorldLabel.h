@@ -7,8 +7,9 @@ namespace zen {
 class Canvas;
 class FadeGroup;
 
-/// A label of the world that gives way: it fades out while the interface lies over it, or while a label that matters
-/// more, or was there first, takes its place on the screen. Its node's rectangle is what it needs to stay clear.
+/// A label of the world that gives way: it fades out while the interface lies over it, while the edge of the view
+/// would cut it, or while a label that matters more, or was there first, takes its place on the screen. Its node's
+/// rectangle is what it needs to stay clear.
 class WorldLabel : public Component {
 public:
     static void Describe(Type<WorldLabel>& type);
