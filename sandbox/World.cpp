@@ -103,8 +103,10 @@ void World::Dispatch(int command, std::string_view name, const Rulebook::Request
         player->PushOwedResources();
     });
     if (result != Result::Ok) {
-        Reject(command, uin, static_cast<int>(result));
+        return Reject(command, uin, static_cast<int>(result));
     }
+    // What the request has set off, a finished job's goal say, is told in the same burst as the answer.
+    Tick(uin);
 }
 
 void World::Reject(int command, int uin, int result) {

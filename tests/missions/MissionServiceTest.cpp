@@ -89,8 +89,9 @@ TEST(SandboxMissions, TheStationsDeedsCompleteGoalsAndClaimsPay) {
     const Ptr<CmdRspMissionGift> gift = me.Ask<CmdRspMissionGift>(CmdReqMissionGift{.inst_id = 1001});
     ASSERT_TRUE(gift);
     EXPECT_EQ(gift->award_list.Count(), 2);
-    me.Pass(1);
-    EXPECT_THAT(me.Received<CmdRspNoticeMissionComplete>()->complete_mission, ElementsAre(1002)); // its plant stands
+    // The next goal's plant stands already: it is met in the same burst as the claim's answer.
+    ASSERT_TRUE(me.Received<CmdRspNoticeMissionComplete>());
+    EXPECT_THAT(me.Received<CmdRspNoticeMissionComplete>()->complete_mission, ElementsAre(1002));
     EXPECT_EQ(me.Ask<CmdRspActiveMission>(CmdReqActiveMission{.inst_id = 1002, .revert = 1})->revert, 1);
 }
 

@@ -211,6 +211,7 @@ TEST_F(StationSceneTest, TheModelViewShowsTheLastChoiceAndSwitchesItsCameras) {
 
 #include "ships/views/ShipBuildView.h"
 #include "station/views/BuildingMainView.h"
+#include "station/views/BuildingUpgradeView.h"
 
 namespace zen {
 namespace {
@@ -355,6 +356,17 @@ TEST_F(StationSceneTest, TheCoresRowChoosesTheCoreThoughItStandsOnTheFirstRing) 
     Manager()->MoveToStation(1);
     Pass(2);
     EXPECT_EQ(session->SelectBuildingPosition, 0);
+}
+
+TEST_F(StationSceneTest, TheCoresUpgradeViewOpenedForAFlightToTheCoreStaysAlone) {
+    Open();
+    // As a goal's go-to does it: the flight, then the core's upgrade view at once.
+    Manager()->MoveToBuilding(11);
+    BuildingUpgradeView::Create()->InitView(BuildingService::GetInstance()->GetBuildingVOByPos(11), Ref<Node>());
+    Pass(3);
+    EXPECT_TRUE(BuildingUpgradeView::HasInstance());
+    EXPECT_FALSE(BuildingMainView::HasInstance()) << "no list over the upgrade view";
+    EXPECT_EQ(BuildingSelectSession::GetInstance()->SelectBuildingPosition, 11);
 }
 
 } // namespace

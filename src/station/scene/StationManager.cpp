@@ -270,7 +270,9 @@ void StationManager::OnMoveComplete() {
     if (const auto ring = target.As<StationUtil>()) {
         session->SelectStationLevel = ring->Level();
         if (m_CorePosition != 0) session->SelectBuildingPosition = m_CorePosition;
-        if (!IsMainViewOpen()) OpenMainView();
+        // A flight for the core is one for a building: the core's upgrade view, when it is open, stays alone.
+        const bool coreUpgradeOpen = m_CorePosition != 0 && IsUpgradeViewOpen();
+        if (!IsMainViewOpen() && !coreUpgradeOpen) OpenMainView();
         session->Complete();
         return;
     }
