@@ -159,7 +159,7 @@ void BuildingMainView::OnCreate() {
 void BuildingMainView::OnStart() {
     BaseCanvas::OnStart();
     m_BuildingInfoPanel->GetNode()->SetActive(false);
-    m_BuildingPanel->SetSize(kNarrow);
+    m_BuildingPanel->SetWidth(kNarrow);
     ProgressService::GetInstance()->Listen(ProgressService::ON_PROGRESS_UPDATE, {this, &BuildingMainView::OnEvent});
     BuildingService::GetInstance()->Listen(BuildingService::ON_BUILDING_CHANGE, {this, &BuildingMainView::OnEvent});
     const auto session = BuildingSelectSession::GetInstance();
@@ -207,11 +207,11 @@ void BuildingMainView::OnSetBuildingBaseInfo(const Ptr<BuildingBaseInfo>& pBuild
     Resize(kNarrow, BaseCanvas::EFFECT_SHOW_TIME);
 }
 
-void BuildingMainView::Resize(Vec2 size, float seconds) {
-    const bool opens = size == kWide;
+void BuildingMainView::Resize(float width, float seconds) {
+    const bool opens = width == kWide;
     Tween::KillAll(m_BuildingPanel);
-    Tween::To(m_BuildingPanel, m_BuildingPanel->Size(), size, seconds, [panel = m_BuildingPanel](Vec2 value) {
-        if (panel) panel->SetSize(value);
+    Tween::To(m_BuildingPanel, m_BuildingPanel->Size().x, width, seconds, [panel = m_BuildingPanel](float value) {
+        if (panel) panel->SetWidth(value);
     }).OnComplete({this, [this, opens] {
                        if (opens) m_BuildingInfoPanel->GetNode()->SetActive(true);
                    }});

@@ -55,8 +55,9 @@ private:
 class BuildingMainView : public BaseCanvas {
 public:
     static constexpr char kTemplate[] = "ui/building/BuildingMainView";
-    static constexpr Vec2 kNarrow{265, 450};
-    static constexpr Vec2 kWide{510, 450};
+    /// The building list's width alone, and with the building in focus beside it; its height follows the screen.
+    static constexpr float kNarrow = 265;
+    static constexpr float kWide = 510;
 
     static void Describe(Type<BuildingMainView>& type);
 
@@ -78,7 +79,7 @@ public:
     void OnDestroy() override;
 
 private:
-    void Resize(Vec2 size, float seconds);
+    void Resize(float width, float seconds);
 
     static inline Ref<BuildingMainView> g_Instance;
 
