@@ -264,9 +264,12 @@ TEST_F(Widgets, TheDragThresholdIsScaledOnceForTheScreen) {
 TEST_F(Widgets, AWorldLabelFollowsItsObjectAndGoesWithIt) {
     Open("Labels", "<Node><GlobalCanvas/><Node><Camera/></Node></Node>");
     const auto ship = Open("Ship", R"(<Node><GlobalCanvasDelegate/><Node name="Panel"/></Node>)");
+    const auto buoy = Open("Buoy", R"(<Node><Node name="Panel"/></Node>)");
     ship->SetPosition({1, 2, 3});
     Frame();
     EXPECT_EQ(At("Labels(Clone)/Panel")->Position(), Vec3(1, 2, 3));
+    EXPECT_EQ(GlobalCanvasDelegate::ViewOf(ship), At("Labels(Clone)/Panel")) << "the label is found where it went";
+    EXPECT_EQ(GlobalCanvasDelegate::ViewOf(buoy), buoy->Find("Panel")) << "without a delegate it stays below";
     ship->Destroy();
     Frame();
     EXPECT_FALSE(At("Labels(Clone)")->Find("Panel"));

@@ -15,8 +15,7 @@ using view_parts::Part;
 
 void GalaxyBuildingPanel::FindPanelParts(const Ref<Node>& building) {
     // The label may already have moved onto the map's canvas; its delegate still knows it.
-    const auto delegate = building->GetComponent<GlobalCanvasDelegate>();
-    m_pView = delegate ? delegate->view() : building->Find("Panel");
+    m_pView = GlobalCanvasDelegate::ViewOf(building);
     m_pSmallIconImage = Part<Image>(m_pView, "Image_SmallIcon");
     m_pMSlider = Part<Slider>(m_pView, "Panel_M/Slider");
     m_pMSliderImage = Part<Image>(m_pView, "Panel_M/Slider/Fill Area/Fill/Image");

@@ -107,8 +107,7 @@ void GalaxyObjectSource::OnCreate() {
 }
 
 void GalaxyObjectSource::findLabel() {
-    const auto delegate = GetComponent<GlobalCanvasDelegate>();
-    m_View = delegate ? delegate->view() : GetNode()->Find("Panel");
+    m_View = GlobalCanvasDelegate::ViewOf(GetNode());
     m_SIcon = Part<Image>(m_View, "Image_SmallIcon");
     m_MIcon = Part<Image>(m_View, "Panel_M/Image");
     m_MText = Part<Label>(m_View, "Panel_M/Text");

@@ -568,8 +568,7 @@ void GalaxyObjectStar::onClick() {
 
 // The marks of the body: resource, explore and detect.
 void GalaxyObjectStar::initUI() {
-    const auto label = GetComponent<GlobalCanvasDelegate>();
-    const Ref<Node> view = label ? label->view() : GetNode()->Find("Panel");
+    const Ref<Node> view = GlobalCanvasDelegate::ViewOf(GetNode());
     if (!view) return;
     const auto image = [&](std::string_view path) {
         const Ref<Node> found = view->Find(path);

@@ -41,6 +41,11 @@ const Ref<Node>& GlobalCanvasDelegate::view() {
     return _view;
 }
 
+Ref<Node> GlobalCanvasDelegate::ViewOf(const Ref<Node>& object) {
+    const auto delegate = object->GetComponent<GlobalCanvasDelegate>();
+    return delegate ? delegate->view() : object->Find("Panel");
+}
+
 void GlobalCanvasDelegate::OnEnable() {
     if (!_view) return;
     _invalidate = true;

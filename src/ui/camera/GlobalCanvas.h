@@ -32,6 +32,8 @@ public:
 
     /// The panel, wherever it is by now.
     const Ref<Node>& view();
+    /// The label panel of a map object: where its delegate has put it, or its child "Panel" when it has no delegate.
+    static Ref<Node> ViewOf(const Ref<Node>& object);
     const Ref<Node>& viewTransform() { return view(); }
 
     /// When off, the panel is placed only on starting and on being enabled.
