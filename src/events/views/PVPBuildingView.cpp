@@ -44,6 +44,7 @@ constexpr int kInCombat = 4;
 constexpr int kCoreRing = 0;
 constexpr std::string_view kFigures = "Panel/rightPanel/Panel/Panel_1/mask/list/";
 constexpr std::string_view kGuardsTab = "Panel/FuncTab/Button_2";
+constexpr std::string_view kNoGuards = "Panel/rightPanel/Panel/Panel_2/tips";
 
 int64_t Now() { return LoginService::GetInstance()->ServerTimeInt32(); }
 
@@ -219,6 +220,7 @@ void PVPBuildingView::OnCenterData(TEvent& event) {
     const int room = m_pEventVO ? m_pEventVO->Fleets : 0;
     SetText(ReinforceNumText, fmt::format("{} / {}", data->army_list.Count(), room));
     if (ReinforceSVList) ReinforceSVList->SetDataProvider(data->army_list);
+    view_parts::Show(GetNode()->Find(kNoGuards), data->army_list.Empty());
 }
 
 void PVPBuildingView::OnTabChange(int index) { SendAnalyticsEvent("btn_fracture_blueprint", index); }
