@@ -91,6 +91,10 @@ void BuyResourceView::OnStart() {
         selection->Listen(ItemSelectSession::ON_SELECT_CHANGE, {this, &BuyResourceView::OnSelectChange});
     if (const auto help = HelpSystemManager::GetInstance()) help->OnJustHideBtn();
     if (m_DescText) m_DescText->SetKey("ItemView@Hint");
+    // From the bag the shop sells resources too, and says so.
+    if (!m_CashOnly)
+        if (const auto title = TExtensionMethods::FindTUI<TText>(GetNode(), "ViewTopUI/Panel/NamePanel/Name/Text"))
+            title->SetKey("Shop@Resources");
     RefreshList();
 }
 
