@@ -7,6 +7,7 @@
 #include "hud/feedback/GameHint.h"
 #include "login/LoginService.h"
 #include "platform/analytics/AnalyticsManager.h"
+#include "protocol/ProtoExtensionMethods.h"
 #include "social/chat/ChatView.h"
 #include "social/model/ChatService.h"
 #include "tutorial/views/TutoAlert.h"
@@ -35,9 +36,7 @@ void Analytics(std::string_view name, std::optional<int> param = {}) {
 
 } // namespace
 
-bool UnionLegionService::isEqual(const Position& a, const Position& b) {
-    return a.k == b.k && a.s == b.s && a.x == b.x && a.y == b.y;
-}
+bool UnionLegionService::isEqual(const Position& a, const Position& b) { return IsEquals(a, b); }
 
 Ptr<DBUnionGroupInfo> UnionLegionService::DBUnionGroupInfo() const {
     if (!InAlliance()) {

@@ -26,6 +26,7 @@
 #include "map/model/GalaxyService.h"
 #include "map/route/FindPath.h"
 #include "platform/analytics/AnalyticsManager.h"
+#include "protocol/ProtoExtensionMethods.h"
 #include "pve/model/InstanceEventService.h"
 #include "rules/model/BuffService.h"
 #include "social/model/SimpleInfoManager.h"
@@ -65,7 +66,6 @@ bool ShownIs(bool (NodeProxy::*test)(int) const) {
     const Ptr<NodeProxy> cloud = ShownCloud();
     return cloud && ((*cloud).*test)(GalaxyCreator::S());
 }
-bool SamePlace(const Position& a, const Position& b) { return a.k == b.k && a.s == b.s && a.x == b.x && a.y == b.y; }
 
 Color RingColour(int relation) {
     switch (relation) {
@@ -143,7 +143,7 @@ void GalaxyArmyView::OnRefreshView() {
     if (army.id == login->UID()) {
         show(m_pAttackButton, false);
         show(m_pGroupAttackButton, false);
-        const bool home = army.type == kMove && army.refer_pos && SamePlace(*army.refer_pos, *login->UserPosition());
+        const bool home = army.type == kMove && army.refer_pos && IsEquals(*army.refer_pos, *login->UserPosition());
         show(m_pBackButton, !home);
     } else if (login->HasUnion() && army.union_id == login->UnionID()) {
         show(m_pAttackButton, false);

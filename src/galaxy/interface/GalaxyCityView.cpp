@@ -17,6 +17,7 @@
 #include "galaxy/scene/GalaxySession.h"
 #include "login/LoginService.h"
 #include "mail/views/MapMarkAlertView.h"
+#include "map/model/PositionUtil.h"
 #include "platform/analytics/AnalyticsManager.h"
 #include "radar/model/RadarService.h"
 #include "rules/model/BuffService.h"
@@ -77,10 +78,8 @@ void GalaxyCityView::Describe(Type<GalaxyCityView>& type) {
 Ref<GalaxyCityView> GalaxyCityView::Create(const Ptr<MapCityNode>& pMapCityNode, const Vec3& pClickPosition) {
     const bool open = HasInstnace();
     const Ref<GalaxyCityView> view = OpenOrRetarget();
-    const auto samePlace = [](const Ptr<Position>& a, const Ptr<Position>& b) {
-        return a && b && a->k == b->k && a->s == b->s && a->x == b->x && a->y == b->y;
-    };
-    if (open && view->m_pMapCityNode && !samePlace(view->m_pMapCityNode->position, pMapCityNode->position))
+    if (open && view->m_pMapCityNode &&
+        !PositionUtil::isTheSame(view->m_pMapCityNode->position, pMapCityNode->position))
         view->isShowSameStarBtn = false;
     view->m_pMapCityNode = pMapCityNode;
     view->m_pClickPosition = pClickPosition;

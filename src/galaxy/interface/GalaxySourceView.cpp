@@ -55,9 +55,6 @@ bool ShownIs(bool (NodeProxy::*test)(int) const) {
     const Ptr<NodeProxy> cloud = ShownCloud();
     return cloud && ((*cloud).*test)(GalaxyCreator::S());
 }
-bool SamePlace(const Ptr<Position>& a, const Ptr<Position>& b) {
-    return a && b && a->k == b->k && a->s == b->s && a->x == b->x && a->y == b->y;
-}
 void ShipSound() {
     if (const auto sound = SoundManager::GetInstance()) sound->PlayChooseShipSound();
 }
@@ -95,7 +92,8 @@ Ref<GalaxySourceView> GalaxySourceView::Create(const Ptr<MapSouceNode>& pMapSouc
     const bool open = HasInstnace();
     if (!open) Log::Info("resource node {}", PositionUtil::getStr(pMapSouceNode->position));
     const Ref<GalaxySourceView> view = OpenOrRetarget();
-    if (open && view->m_pMapSouceNode && !SamePlace(view->m_pMapSouceNode->position, pMapSouceNode->position))
+    if (open && view->m_pMapSouceNode &&
+        !PositionUtil::isTheSame(view->m_pMapSouceNode->position, pMapSouceNode->position))
         view->isShowSameStarBtn = false;
     view->m_pMapSouceNode = pMapSouceNode;
     view->m_pClickPosition = pClickPosition;

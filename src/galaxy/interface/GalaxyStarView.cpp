@@ -30,6 +30,7 @@
 #include "map/route/GetNearBoatUtil.h"
 #include "platform/analytics/AnalyticsManager.h"
 #include "platform/milestones/SpecialEventManager.h"
+#include "protocol/ProtoExtensionMethods.h"
 #include "pve/model/InstanceEventService.h"
 #include "radar/model/DetectService.h"
 #include "radar/model/RadarService.h"
@@ -68,7 +69,6 @@ constexpr float kLayoutDelay = 0.01f;
 void Tell(std::string_view key) { Alert::Show(nullptr, LM::GetText(key)); }
 void Toast(std::string_view key) { GameHint::Show(LM::GetText(key)); }
 int64_t Now() { return LoginService::GetInstance()->ServerTimeInt64(); }
-bool SamePlace(const Position& a, const Position& b) { return a.k == b.k && a.s == b.s && a.x == b.x && a.y == b.y; }
 bool InEffect(const Ptr<SysBuffInfo>& buff, int id) {
     return buff && buff->buff_id == id && int64_t(buff->end_time) > Now();
 }
@@ -403,7 +403,7 @@ void GalaxyStarView::OnDetectBtnClick() {
     }
     const auto& home = LoginService::GetInstance()->Home()->instance_monster;
     const bool guarded = home && home->monster_node_list.Any([&](const Ptr<ArmyInfo>& guard) {
-        return guard->show_info && guard->show_info->refer_pos && SamePlace(*guard->show_info->refer_pos, *m_pPosition);
+        return guard->show_info && guard->show_info->refer_pos && IsEquals(*guard->show_info->refer_pos, *m_pPosition);
     });
     if (guarded) return Tell("com@DestroyGuardsToExplore");
     SendAnalyticsEvent("btn_scan", m_pStarVO->param);

@@ -23,6 +23,7 @@
 #include "login/LoginService.h"
 #include "mail/views/MapMarkAlertView.h"
 #include "map/model/GalaxyService.h"
+#include "map/model/PositionUtil.h"
 #include "map/route/FindPath.h"
 #include "map/route/GetNearBoatUtil.h"
 #include "radar/model/RadarService.h"
@@ -195,7 +196,7 @@ void GalaxyUnionBuildingView::OnHelpDefenseBtnClick() {
     if (m_isPVPBuilding) return HelpCentre();
     const Ptr<DBUnionData>& alliance = LoginService::GetInstance()->LoginInfo()->union_data;
     const Ptr<ExBuildingInfo> record = alliance ? alliance->union_build_list.Find([&](const Ptr<ExBuildingInfo>& b) {
-        return SamePlace(b->pos, m_pMapUnionBuildNode->position);
+        return PositionUtil::isTheSame(b->pos, m_pMapUnionBuildNode->position);
     })
                                                 : nullptr;
     const int there = record ? record->union_protesct_army.Count() : 0;

@@ -5,6 +5,7 @@
 
 #include "alliance/model/UnionMemberService.h"
 #include "login/LoginService.h"
+#include "map/model/PositionUtil.h"
 #include "platform/analytics/AnalyticsManager.h"
 
 namespace zen::union_building_menu {
@@ -13,10 +14,6 @@ namespace zen::union_building_menu {
 inline constexpr int kEventKind = 9;
 /// Building states.
 enum Status { kRising = 0, kComplete = 1, kUpgrading = 2, kRepairing = 3, kFirstRising = 5 };
-
-inline bool SamePlace(const Ptr<Position>& a, const Ptr<Position>& b) {
-    return a && b && a->k == b->k && a->s == b->s && a->x == b->x && a->y == b->y;
-}
 
 inline int64_t Now() { return LoginService::GetInstance()->ServerTimeInt32(); }
 

@@ -19,6 +19,7 @@
 #include "galaxy/scene/GalaxyOnClickEffect.h"
 #include "galaxy/scene/GalaxySession.h"
 #include "login/LoginService.h"
+#include "map/model/PositionUtil.h"
 #include "radar/model/RadarService.h"
 #include "social/model/SimpleInfoManager.h"
 #include "ui/SourceConfig.h"
@@ -79,7 +80,8 @@ Ref<GalaxyUnionBuildingView> GalaxyUnionBuildingView::Create(const Ptr<MapUnionB
                                                              const Vec3& clickPosition) {
     const bool open = HasInstnace();
     const Ref<GalaxyUnionBuildingView> view = OpenOrRetarget();
-    if (open && !(view->m_pMapUnionBuildNode && SamePlace(view->m_pMapUnionBuildNode->position, node->position)))
+    if (open &&
+        !(view->m_pMapUnionBuildNode && PositionUtil::isTheSame(view->m_pMapUnionBuildNode->position, node->position)))
         view->isShowSameStarBtn = false;
     view->SetClickPosition(clickPosition);
     view->SetObjectPosition(node->position);
@@ -92,7 +94,7 @@ Ref<GalaxyUnionBuildingView> GalaxyUnionBuildingView::Create(const Ptr<MapCenter
                                                              const Vec3& clickPosition) {
     const bool open = HasInstnace();
     const Ref<GalaxyUnionBuildingView> view = OpenOrRetarget();
-    if (open && !(view->m_pMapCenterNode && SamePlace(view->m_pMapCenterNode->position, node->position)))
+    if (open && !(view->m_pMapCenterNode && PositionUtil::isTheSame(view->m_pMapCenterNode->position, node->position)))
         view->isShowSameStarBtn = false;
     view->SetClickPosition(clickPosition);
     view->SetObjectPosition(node->position);

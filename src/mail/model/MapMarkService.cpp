@@ -5,14 +5,11 @@
 #include "hud/feedback/GameHint.h"
 #include "login/LoginService.h"
 #include "mail/model/MapMarkVO.h"
+#include "protocol/ProtoExtensionMethods.h"
 #include "ui/view/Alert.h"
 
 namespace zen {
-namespace {
-
-bool SamePlace(const Position& a, const Position& b) { return a.k == b.k && a.s == b.s && a.x == b.x && a.y == b.y; }
-
-} // namespace
+namespace {} // namespace
 
 Ptr<MapMarkService> MapMarkService::Ready() {
     const auto service = GetInstance();
@@ -61,7 +58,7 @@ uint32_t MapMarkService::reqChangeMapMark(const MapMarkVO& vo) {
 uint32_t MapMarkService::addMapMark(const MapMarkVO& vo) {
     const Ptr<DBBookmarkInfo> record = Record();
     const bool saved = record && vo.pos && record->bookmark_info_list.Any([&](const Ptr<BookmarkInfo>& each) {
-        return each && each->position && SamePlace(*each->position, *vo.pos);
+        return each && each->position && IsEquals(*each->position, *vo.pos);
     });
     if (saved) {
         Alert::Show(nullptr, LM::GetText("com@mapMarkHave"));

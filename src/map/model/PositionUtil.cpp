@@ -1,6 +1,7 @@
 #include "map/model/PositionUtil.h"
 
 #include "base/Strings.h"
+#include "protocol/ProtoExtensionMethods.h"
 
 #include <fmt/format.h>
 
@@ -32,8 +33,6 @@ Ptr<Position> PositionUtil::getPos(std::string_view key) {
         Position{.k = whole(0), .s = whole(1), .x = static_cast<float>(whole(2)), .y = static_cast<float>(whole(3))});
 }
 
-bool PositionUtil::isTheSame(const Ptr<Position>& a, const Ptr<Position>& b) {
-    return a && b && a->k == b->k && a->s == b->s && a->x == b->x && a->y == b->y;
-}
+bool PositionUtil::isTheSame(const Ptr<Position>& a, const Ptr<Position>& b) { return a && b && IsEquals(*a, *b); }
 
 } // namespace zen

@@ -65,10 +65,6 @@ void CloseInputBlock() {
     }
 }
 
-bool SameSpot(const Ptr<Position>& a, const Ptr<Position>& b) {
-    return a && b && a->k == b->k && a->s == b->s && a->x == b->x && a->y == b->y;
-}
-
 Ref<Node> FleetObject(const std::function<bool(const ArmyShowInfo&)>& matches) {
     const auto armies = OnWorld<RefreshGalaxyArmyManager>();
     if (!armies) return {};
@@ -139,8 +135,8 @@ Ref<Node> InstanceEventService::GetObjectByType(int type, int id) {
         for (const Ptr<PveMonsterFleet>& fleet : instance->pve_army_info) {
             const Ptr<ArmyShowInfo> show = fleet->army_info ? fleet->army_info->show_info : nullptr;
             if (fleet->instance_fleet_id != id || !show || !show->from || show->from->s != shown) continue;
-            if (const Ref<Node> object =
-                    FleetObject([&](const ArmyShowInfo& other) { return SameSpot(other.from, show->from); }))
+            if (const Ref<Node> object = FleetObject(
+                    [&](const ArmyShowInfo& other) { return PositionUtil::isTheSame(other.from, show->from); }))
                 return object;
         }
         return {};

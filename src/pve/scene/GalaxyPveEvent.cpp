@@ -9,6 +9,7 @@
 #include "mail/model/BattleRewardService.h"
 #include "map/galaxy/GalaxyDataParser.h"
 #include "map/model/GalaxyService.h"
+#include "map/model/PositionUtil.h"
 #include "pve/model/AdvancedInstanceVO.h"
 #include "pve/model/InstanceEventService.h"
 #include "pve/model/InstanceMissionService.h"
@@ -32,10 +33,6 @@ constexpr int kParked = 2;
 constexpr int kFighting = 4;
 
 int Low(int64_t value) { return static_cast<int32_t>(static_cast<uint32_t>(value)); }
-
-bool Same(const Ptr<Position>& a, const Ptr<Position>& b) {
-    return a && b && a->k == b->k && a->s == b->s && a->x == b->x && a->y == b->y;
-}
 
 float Distance(const Position& a, const Position& b) { return std::hypot(a.x - b.x, a.y - b.y); }
 
@@ -265,8 +262,8 @@ int GalaxyPveEvent::CountSetOut(const InstanceEventVO& vo) const {
         const Ptr<ArmyShowInfo>& show = fleet ? fleet->show_info : nullptr;
         if (!show || !show->from || !show->target) continue;
         const bool scout = fleet->army_desc.Count() == 1 && fleet->army_desc[0]->soldier_type == kIgnoredSoldier;
-        if (!scout && instance && Same(show->from, instance->start_pos) && show->from->s == show->target->s &&
-            show->target->s == vo.ConditionParam1)
+        if (!scout && instance && PositionUtil::isTheSame(show->from, instance->start_pos) &&
+            show->from->s == show->target->s && show->target->s == vo.ConditionParam1)
             ++count;
         if (show->target->s == vo.ConditionParam1 && show->status == kParked && show->total_time != 0) ++count;
     }
@@ -287,14 +284,14 @@ bool GalaxyPveEvent::DestinationMatches(const InstanceEventVO& vo, const ArmyInf
     case 3:
         return instance && StarVOList.Any([&](const Ptr<StarVO>& star) {
             const auto at = Share(Position{.k = star->k, .s = GalaxyCreator::S(), .x = star->x, .y = star->z});
-            if (!Same(at, show.refer_pos)) return false;
+            if (!PositionUtil::isTheSame(at, show.refer_pos)) return false;
             const Ptr<PvePlanet> planet = instance->pve_planet_list.Find(
                 [&](const Ptr<PvePlanet>& p) { return p->s == GalaxyCreator::S() && p->index == star->index; });
             return planet && planet->id == vo.ConditionParam0;
         });
     case 4:
         return instance && instance->pve_build_list.Any([&](const Ptr<PveBuild>& building) {
-            return Same(building->pos, show.refer_pos) && building->id == vo.ConditionParam0;
+            return PositionUtil::isTheSame(building->pos, show.refer_pos) && building->id == vo.ConditionParam0;
         });
     default: return false;
     }

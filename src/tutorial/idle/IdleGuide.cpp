@@ -12,6 +12,7 @@
 #include "map/hex/StarNode.h"
 #include "map/model/GalaxyMapInfoVO.h"
 #include "map/scene/RefreshGalaxyObjectManager.h"
+#include "protocol/ProtoExtensionMethods.h"
 #include "startup/LevelNameEnum.h"
 #include "tutorial/idle/IdletutoManager.h"
 #include "tutorial/scene/TutoIndicator.h"
@@ -163,8 +164,6 @@ Ptr<Position> IdleGuide::GetGuideSourcePos() const {
     return node ? node->position : nullptr;
 }
 
-bool IdleGuide::IsOnePosition(const Position& a, const Position& b) {
-    return a.k == b.k && a.s == b.s && a.x == b.x && a.y == b.y;
-}
+bool IdleGuide::IsOnePosition(const Position& a, const Position& b) { return IsEquals(a, b); }
 
 } // namespace zen

@@ -19,6 +19,7 @@
 #include "heroes/tables/HeroRows.h"
 #include "login/LoginService.h"
 #include "map/hex/StarNode.h"
+#include "map/model/PositionUtil.h"
 #include "social/model/SimpleInfoManager.h"
 #include "starcloud/model/InfluenceService.h"
 #include "ui/list/SimpleVList.h"
@@ -30,10 +31,6 @@ namespace zen {
 namespace {
 
 constexpr int kEventKind = 9;
-
-bool SamePlace(const Ptr<Position>& a, const Ptr<Position>& b) {
-    return a && b && a->k == b->k && a->s == b->s && a->x == b->x && a->y == b->y;
-}
 
 bool Projected(int status) { return status == 0 || status == 2 || status == 3 || status == 5; }
 
@@ -116,7 +113,7 @@ void UnionBuildingView::refreshView() {
     const Ptr<DBUnionData>& alliance = login->LoginInfo()->union_data;
     if (login->HasUnion() && alliance) {
         if (const auto record = alliance->union_build_list.Find(
-                [&](const Ptr<ExBuildingInfo>& b) { return SamePlace(b->pos, node.position); })) {
+                [&](const Ptr<ExBuildingInfo>& b) { return PositionUtil::isTheSame(b->pos, node.position); })) {
             m_MercenaryList = record->union_monster_army;
             m_ReinforceList = record->union_protesct_army;
         }
