@@ -157,18 +157,21 @@ void DrawList::AddGrid(const Paint& paint, std::span<const DrawVertex> vertices,
             }
         }
     } else if (rows >= 2) {
-        const uint32_t first = PushVertices(vertices.first(rows * columns));
-        uint32_t* out = GrowIndices(6 * (rows - 1) * (columns - 1));
-        for (uint32_t row = 0; row + 1 < rows; ++row) {
-            for (uint32_t near = first + row * uint32_t(columns), end = near + uint32_t(columns) - 1; near < end;
-                 ++near) {
-                const uint32_t far = near + uint32_t(columns);
-                out[0] = near, out[1] = far, out[2] = far + 1, out[3] = near, out[4] = far + 1, out[5] = near + 1;
-                out += 6;
-            }
-        }
+        PushGridIndices(PushVertices(vertices.first(rows * columns)), rows, columns);
     }
     End();
+}
+
+void DrawList::PushGridIndices(uint32_t firstVertex, size_t rows, size_t columns) {
+    uint32_t* out = GrowIndices(6 * (rows - 1) * (columns - 1));
+    for (uint32_t row = 0; row + 1 < rows; ++row) {
+        for (uint32_t near = firstVertex + row * uint32_t(columns), end = near + uint32_t(columns) - 1; near < end;
+             ++near) {
+            const uint32_t far = near + uint32_t(columns);
+            out[0] = near, out[1] = far, out[2] = far + 1, out[3] = near, out[4] = far + 1, out[5] = near + 1;
+            out += 6;
+        }
+    }
 }
 
 void DrawList::Begin(const Paint& paint) {
@@ -198,6 +201,13 @@ void DrawList::End() {
     if (batch.indexCount == 0) {
         m_Batches.pop_back();
     }
+}
+
+std::span<DrawVertex> DrawList::Staging(size_t count) {
+    if (m_Staging.size() < count) {
+        m_Staging.resize(count);
+    }
+    return std::span(m_Staging).first(count);
 }
 
 uint32_t* DrawList::GrowIndices(size_t count) {

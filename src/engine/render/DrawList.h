@@ -79,6 +79,9 @@ public:
     void AddGrid(const Paint& paint, std::span<const DrawVertex> vertices, size_t columns);
     /// A ribbon: the vertices come in pairs, one on either side.
     void AddStrip(const Paint& paint, std::span<const DrawVertex> vertices) { AddGrid(paint, vertices, 2); }
+    /// The same sheet, its rows made by `makeRow(index, vertices)`, which fills the `columns` vertices of a row.
+    template <class MakeRow>
+    void AddGrid(const Paint& paint, size_t rows, size_t columns, MakeRow&& makeRow);
 
     bool IsEmpty() const { return m_Indices.empty(); }
     std::span<const Vertex> Vertices() const { return m_Vertices; }
@@ -98,6 +101,8 @@ private:
     /// Room for so many more indices, to be written through the pointer.
     uint32_t* GrowIndices(size_t count);
     void PushQuads(std::span<const DrawVertex> vertices);
+    std::span<DrawVertex> Staging(size_t count);
+    void PushGridIndices(uint32_t firstVertex, size_t rows, size_t columns);
     uint32_t PushVertices(std::span<const DrawVertex> vertices);
     void PushFan(std::span<const DrawVertex> corners);
     void PushPolygon(std::span<const DrawVertex> corners);
@@ -106,6 +111,9 @@ private:
     std::vector<uint32_t> m_Indices;
     std::vector<Batch> m_Batches;
     std::optional<Edges> m_Clip;
+    /// Where the quads and grids that callers make are put together before they are packed. It only grows, so that
+    /// it is set up once rather than for every call.
+    std::vector<DrawVertex> m_Staging;
     Color m_Tint;
     std::array<uint8_t, 4> m_Style{};
     bool m_Changed = true;
@@ -119,16 +127,25 @@ template <class MakeQuad>
 void DrawList::AddQuads(const Paint& paint, size_t count, MakeQuad&& makeQuad) {
     // A few at a time, so that they are still in the cache when they are packed.
     constexpr size_t kAtOnce = 64;
-    std::array<DrawVertex, 4 * kAtOnce> corners;
+    const std::span<DrawVertex> staged = Staging(4 * std::min(count, kAtOnce));
     Begin(paint);
     for (size_t first = 0; first < count; first += kAtOnce) {
         const size_t quads = std::min(count - first, kAtOnce);
         for (size_t i = 0; i < quads; ++i) {
-            makeQuad(first + i, std::span<DrawVertex, 4>(&corners[4 * i], 4));
+            makeQuad(first + i, staged.subspan(4 * i).template first<4>());
         }
-        PushQuads({corners.data(), 4 * quads});
+        PushQuads(staged.first(4 * quads));
     }
     End();
+}
+
+template <class MakeRow>
+void DrawList::AddGrid(const Paint& paint, size_t rows, size_t columns, MakeRow&& makeRow) {
+    const std::span<DrawVertex> staged = Staging(rows * columns);
+    for (size_t row = 0; row < rows; ++row) {
+        makeRow(row, staged.subspan(row * columns, columns));
+    }
+    AddGrid(paint, staged, columns);
 }
 
 } // namespace zen

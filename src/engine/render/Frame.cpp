@@ -203,7 +203,11 @@ void Frame::RecordPass(Pass pass) {
     m_OpenStream = nullptr;
     Collect(pass.view);
     // The sorted order visits the drawables all over memory; asking for those a few steps ahead hides the wait.
+    // Their entries lie all over too, so those are asked for further ahead still.
     for (size_t i = 0; i < m_Order.size(); ++i) {
+        if (i + 2 * kAhead < m_Order.size()) {
+            __builtin_prefetch(&m_Entries[m_Order[i + 2 * kAhead].entry]);
+        }
         if (i + kAhead < m_Order.size()) {
             __builtin_prefetch(m_Entries[m_Order[i + kAhead].entry].drawable);
         }

@@ -32,13 +32,18 @@ void Line::Draw(Painter& painter) {
     if (count < 2) {
         return;
     }
+    // Each point is written in place, and the node's matrix found once.
     static std::vector<Point> points;
-    points.clear();
+    points.resize(count + m_Loop);
+    const Mat4* toWorld = m_Local ? &GetNode()->WorldMatrix() : nullptr;
+    const Vec3* given = m_Points.Data();
     float length = 0;
     for (int i = 0; i < count + m_Loop; ++i) {
-        const Vec3 position = WorldPoint(i % count);
-        length += i > 0 ? glm::distance(position, points.back().position) : 0;
-        points.push_back({position, length});
+        const Vec3& local = given[i % count];
+        Point& point = points[i];
+        point.position = toWorld ? TransformPoint(*toWorld, local) : local;
+        length += i > 0 ? glm::distance(point.position, points[i - 1].position) : 0;
+        point.along = length;
     }
     for (Point& point : points) {
         point.along = Divide(point.along, length);

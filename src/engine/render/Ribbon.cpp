@@ -52,12 +52,10 @@ void Ribbon::DrawAlong(Painter& painter, std::span<const Point> points, bool clo
         uv = region.uv;
     }
 
-    static std::vector<DrawVertex> vertices;
-    vertices.clear();
     const size_t last = points.size() - 1;
     const auto segment = [&](size_t i) { return points[i + 1].position - points[i].position; };
     float travelled = 0;
-    for (size_t i = 0; i <= last; ++i) {
+    const auto makeRow = [&](size_t i, std::span<DrawVertex> row) {
         const auto& [position, along] = points[i];
         const Vec3 in = segment(i > 0 ? i - 1 : closed ? last - 1 : 0);
         const Vec3 out = segment(i < last ? i : closed ? 0 : last - 1);
@@ -73,19 +71,20 @@ void Ribbon::DrawAlong(Painter& painter, std::span<const Point> points, bool clo
         if (paint.texture) {
             travelled += i > 0 ? glm::length(in) : 0;
             const float u = (m_RepeatLength > 0 ? travelled / m_RepeatLength : along) * tiling + offset.x;
-            vertices.push_back({position - side * (width / 2), uv.At(u, 0), color});
-            vertices.push_back({position + side * (width / 2), uv.At(u, 1), color});
+            row[0] = {position - side * (width / 2), uv.At(u, 0), color};
+            row[1] = {position + side * (width / 2), uv.At(u, 1), color};
         } else {
             const Vec3 inner = side * ((width - pixel) / 2 * (1 - m_Softness));
             const Vec3 outer = side * ((width + pixel) / 2);
             const Color clear{color.r, color.g, color.b, 0};
-            vertices.push_back({position - outer, {}, clear});
-            vertices.push_back({position - inner, {}, color});
-            vertices.push_back({position + inner, {}, color});
-            vertices.push_back({position + outer, {}, clear});
+            row[0] = {position - outer, {}, clear};
+            row[1] = {position - inner, {}, color};
+            row[2] = {position + inner, {}, color};
+            row[3] = {position + outer, {}, clear};
         }
-    }
-    painter.Stream(material.Occluded()).AddGrid(paint, vertices, vertices.size() / points.size());
+    };
+    // A picture runs along two edges; without one, two more fade the band out over a pixel on either side.
+    painter.Stream(material.Occluded()).AddGrid(paint, points.size(), paint.texture ? 2 : 4, makeRow);
 }
 
 } // namespace zen
