@@ -70,6 +70,8 @@ void ChooseArmyGroupView::Describe(Type<ChooseArmyGroupView>& type) {
         .Field("m_SimpleVList2", &ChooseArmyGroupView::m_SimpleVList2)
         .Field("m_ArrowImage1", &ChooseArmyGroupView::m_ArrowImage1)
         .Field("m_ArrowImage2", &ChooseArmyGroupView::m_ArrowImage2)
+        .Field("m_Empty1", &ChooseArmyGroupView::m_Empty1)
+        .Field("m_Empty2", &ChooseArmyGroupView::m_Empty2)
         .Field("m_Toggle", &ChooseArmyGroupView::m_Toggle)
         .Field("m_SendButton", &ChooseArmyGroupView::m_SendButton)
         .Handler("OnToggle", &ChooseArmyGroupView::OnToggle)
@@ -156,6 +158,8 @@ void ChooseArmyGroupView::ShowLists(bool onlyChanged) {
     give(m_SimpleVList2, m_ArmyInfoList2);
     Show(m_ArrowImage1, !m_ArmyInfoList1.Empty());
     Show(m_ArrowImage2, !m_ArmyInfoList2.Empty());
+    Show(m_Empty1, m_ArmyInfoList1.Empty());
+    Show(m_Empty2, m_ArmyInfoList2.Empty());
     m_SendButton->SetInteractable(!m_ArmyInfoList2.Empty());
 }
 

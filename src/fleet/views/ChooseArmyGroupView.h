@@ -78,6 +78,8 @@ private:
     Ref<SimpleVList> m_SimpleVList2;
     Ref<Node> m_ArrowImage1;
     Ref<Node> m_ArrowImage2;
+    Ref<Node> m_Empty1; ///< The note over an empty list of fleets left.
+    Ref<Node> m_Empty2; ///< The note over an empty list of chosen fleets.
     Ref<Toggle> m_Toggle;
     Ref<Button> m_SendButton;
     bool m_DontToggle = false;
