@@ -16,6 +16,9 @@ constexpr std::string_view kTitles[] = {"login@GuestTitle",   "login@RegTitle", 
                                         "login@AccountTitle", "login@PwdTitle", "login@MailTitle",
                                         "login@SocialTitle"};
 
+/// The window's height for each panel: room for its fields and its foot button, and no more.
+constexpr float kHeights[] = {520, 520, 400, 400, 440, 360, 400};
+
 std::string_view PanelFor(const UserData& account) {
     if (account.LoginType >= int(LoginTypeEnum::FACE_BOOK) && account.LoginType <= int(LoginTypeEnum::GAME_CENTER)) {
         return AccountView::SOCIAL_VIEW;
@@ -47,7 +50,9 @@ void AccountView::RefreshView() {
     if (m_ViewName.empty()) m_ViewName = PanelFor(StoredAccount());
     window->Find(m_ViewName)->SetActive(true);
     for (size_t i = 0; i < std::size(kPanels); ++i) {
-        if (kPanels[i] == m_ViewName) window->Find("Text_Title")->GetComponentInChildren<Label>()->SetKey(kTitles[i]);
+        if (kPanels[i] != m_ViewName) continue;
+        window->Find("Text_Title")->GetComponentInChildren<Label>()->SetKey(kTitles[i]);
+        window->SetHeight(kHeights[i]);
     }
 }
 
