@@ -1,6 +1,7 @@
 #include "ui/camera/WorldLabel.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
+#include "engine/text/WorldText.h"
 #include "engine/ui/FadeGroup.h"
 #include "support/game/ViewTest.h"
 
@@ -12,7 +13,7 @@ class WorldLabelTest : public ViewTest {
 protected:
     WorldLabelTest() {
         Scene::Define("Labels", New<Template>("Labels", R"(<Scene>
-            <Node name="Main Camera" pos="0 0 -50"><Camera fieldOfView="40" layers="all|-GlobalCanvas"/></Node>
+            <Node name="Main Camera" tag="MainCamera" pos="0 0 -50"><Camera fieldOfView="40" layers="all|-GlobalCanvas"/></Node>
             <Node name="GlobalCanvas" layer="GlobalCanvas">
               <Canvas space="world" hittable="false"/>
               <GlobalCanvas m_TargetCamera="/Main Camera"/>
@@ -23,7 +24,11 @@ protected:
               <Node name="Near" pos="4 0 -10" scale="0.05"><Node name="Plate" size="200 40"><WorldLabel/><Image/></Node></Node>
               <Node name="Far" pos="4 0 10" scale="0.05"><Node name="Plate" size="200 40"><WorldLabel/><Image/></Node></Node>
               <Node name="Apart" pos="-12 -8 0" scale="0.02"><Node name="Plate" size="200 40"><WorldLabel/><Image/></Node></Node>
+              <Node name="Over" pos="0 0 0" scale="0.05">
+                <Node name="Plate" size="200 40"><WorldLabel crowds="false"/><Image/></Node>
+              </Node>
             </Node>
+            <Node name="Planet" pos="0 -10 0"><WorldText text="Belsis" unitSize="0.1"/><WorldLabel crowds="false"/></Node>
             <Node name="Hud"><Canvas space="screen" order="10"/>
               <Node name="Button" anchor="top-right" pos="-20 -20" size="100 100"><Button/><Image/></Node>
             </Node>
@@ -78,6 +83,30 @@ TEST_F(WorldLabelTest, ALabelFadesOutUnderTheInterfaceOrAtTheEdgeAndBackWhenItIs
     apart->SetPosition(edge.origin + edge.direction * 50.0f);
     Settle();
     EXPECT_EQ(Alpha("Apart"), 0);
+}
+
+TEST_F(WorldLabelTest, ALabelThatDoesNotCrowdGivesWayOnlyToTheInterface) {
+    // It lies over the ring's name and takes nothing from it; both show.
+    EXPECT_EQ(Alpha("Over"), 1);
+    EXPECT_EQ(Alpha("Ring"), 1);
+
+    // A name written in the world, as the main camera sees it, fades under the button and returns when it is gone.
+    const Ref<Node> planet = At("Planet");
+    const Ref<WorldText> text = planet->GetComponent<WorldText>();
+    EXPECT_EQ(text->Alpha(), 1);
+    const Ref<Camera> camera = At("Main Camera")->GetComponent<Camera>();
+    const Ray ray = camera->ScreenPointToRay(Middle("Hud/Button"));
+    planet->SetPosition(ray.origin + ray.direction * 50.0f);
+    Settle();
+    EXPECT_EQ(text->Alpha(), 0);
+    // A text that is switched off fades out too, so it comes back gently.
+    At("Hud/Button")->SetActive(false);
+    text->SetEnabled(false);
+    Settle();
+    EXPECT_EQ(text->Alpha(), 0);
+    text->SetEnabled(true);
+    Settle();
+    EXPECT_EQ(text->Alpha(), 1);
 }
 
 } // namespace

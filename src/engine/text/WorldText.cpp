@@ -26,7 +26,15 @@ Bounds WorldText::WorldBounds() const {
     return Bounds{Vec3(box.Min(), 0), Vec3(box.Max(), 0)}.Transformed(BoxToWorld());
 }
 
+std::array<Vec3, 4> WorldText::WorldCorners() const {
+    const Rect box = Box();
+    const Mat4 toWorld = BoxToWorld();
+    return {TransformPoint(toWorld, Vec3(box.Min(), 0)), TransformPoint(toWorld, Vec3(box.x + box.width, box.y, 0)),
+            TransformPoint(toWorld, Vec3(box.Max(), 0)), TransformPoint(toWorld, Vec3(box.x, box.y + box.height, 0))};
+}
+
 void WorldText::Draw(Painter& painter) {
+    if (m_Alpha <= 0) return;
     const Rect box = Box();
     const Mat4 toWorld = BoxToWorld();
     const Vec3 center = TransformPoint(toWorld, Vec3(box.Center(), 0));
@@ -40,7 +48,10 @@ void WorldText::Draw(Painter& painter) {
     static std::vector<DrawVertex> placed;
     for (const TextMesh::Run& run : MeshFor(m_Color, CoarseScale(pixelsPerUnit)).Runs()) {
         placed = run.vertices;
-        for (DrawVertex& vertex : placed) vertex.position = TransformPoint(toWorld, vertex.position);
+        for (DrawVertex& vertex : placed) {
+            vertex.position = TransformPoint(toWorld, vertex.position);
+            vertex.color.a *= m_Alpha; // the outline fades with the letters
+        }
         Paint paint = run.paint;
         paint.Apply(*SharedMaterial());
         list.AddQuads(paint, placed);

@@ -4,6 +4,7 @@
 #include "engine/render/Roster.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Time.h"
+#include "engine/text/WorldText.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/FadeGroup.h"
 #include "engine/ui/HitTest.h"
@@ -35,11 +36,11 @@ bool GoesFirst(const Claim& a, const Claim& b) {
     return a.order < b.order;
 }
 
-/// The box around a node's rectangle as the camera sees it; nothing if any of it is behind the camera.
-std::optional<Rect> OnScreen(const Node& node, const Camera& camera) {
+/// The box around a rectangle of the world as the camera sees it; nothing if any of it is behind the camera.
+std::optional<Rect> OnScreen(const std::array<Vec3, 4>& corners, const Camera& camera) {
     Vec2 low{std::numeric_limits<float>::max()};
     Vec2 high{std::numeric_limits<float>::lowest()};
-    for (const Vec3& corner : node.WorldCorners()) {
+    for (const Vec3& corner : corners) {
         const Vec3 point = camera.WorldToScreenPoint(corner);
         if (point.z <= 0 && !camera.Orthographic()) return std::nullopt;
         low = glm::min(low, Vec2(point));
@@ -54,9 +55,14 @@ bool MeetsAny(const Rect& rect, std::span<const Rect> others) {
 
 } // namespace
 
-void WorldLabel::Describe(Type<WorldLabel>& type) { type.Field("priority", &WorldLabel::m_Priority); }
+void WorldLabel::Describe(Type<WorldLabel>& type) {
+    type.Field("priority", &WorldLabel::m_Priority).Field("crowds", &WorldLabel::m_Crowds);
+}
 
 void WorldLabel::OnCreate() {
+    // A text of the world fades by itself; it lies in no canvas.
+    m_Text = GetComponent<WorldText>();
+    if (m_Text) return;
     m_Group = GetComponent<FadeGroup>();
     if (!m_Group) m_Group = GetNode()->AddComponent<FadeGroup>();
 }
@@ -82,13 +88,18 @@ const Canvas* WorldLabel::ShownIn() const {
 
 void WorldLabel::Fade(bool shown) {
     m_Placed = shown;
-    if (!m_Group) return;
-    const float alpha = m_Group->Alpha();
+    if (!m_Group && !m_Text) return;
+    const float alpha = m_Text ? m_Text->Alpha() : m_Group->Alpha();
     const float target = shown ? 1.0f : 0.0f;
     if (alpha == target) return;
     const float step = Time::RealDelta() / (shown ? kFadeInSeconds : kFadeOutSeconds);
-    m_Group->SetAlpha(shown ? std::min(target, alpha + step) : std::max(target, alpha - step));
-    m_Group->SetBlocksPointer(m_Group->Alpha() > 0);
+    const float next = shown ? std::min(target, alpha + step) : std::max(target, alpha - step);
+    if (m_Text) {
+        m_Text->SetAlpha(next);
+        return;
+    }
+    m_Group->SetAlpha(next);
+    m_Group->SetBlocksPointer(next > 0);
 }
 
 void WorldLabel::ArrangeAll() {
@@ -98,17 +109,31 @@ void WorldLabel::ArrangeAll() {
     if (labels.empty()) return;
 
     claims.clear();
+    const std::span<const Rect> cover = HitTest::InterfaceCover();
     // The labels mostly share a canvas, and so a camera.
     const Canvas* lastCanvas = nullptr;
     Ref<Camera> camera;
+    std::optional<Ref<Camera>> mainCamera;
     for (const Ptr<WorldLabel>& label : labels) {
         const Node& node = *label->GetNode();
-        const Canvas* canvas = label->ShownIn();
-        if (canvas && canvas != lastCanvas) {
-            lastCanvas = canvas;
-            camera = canvas->ViewCamera();
+        std::optional<Rect> rect;
+        if (label->m_Text) {
+            if (!mainCamera) mainCamera = Camera::Main();
+            camera = *mainCamera;
+            lastCanvas = nullptr;
+            if (camera && label->m_Text->Enabled()) rect = OnScreen(label->m_Text->WorldCorners(), *camera);
+        } else {
+            const Canvas* canvas = label->ShownIn();
+            if (canvas && canvas != lastCanvas) {
+                lastCanvas = canvas;
+                camera = canvas->ViewCamera();
+            }
+            if (canvas && camera) rect = OnScreen(node.WorldCorners(), *camera);
         }
-        const std::optional<Rect> rect = canvas && camera ? OnScreen(node, *camera) : std::nullopt;
+        if (rect && !label->m_Crowds) {
+            label->Fade(!MeetsAny(*rect, cover));
+            continue;
+        }
         // A label that the edge of the view would cut gives way as well.
         if (!rect || rect->Intersection(camera->PixelRect()) != *rect) {
             label->Fade(false);
@@ -120,7 +145,6 @@ void WorldLabel::ArrangeAll() {
     // The order is total, so a plain sort gives the same result every time, with no buffer to allocate.
     std::ranges::sort(claims, GoesFirst);
 
-    const std::span<const Rect> cover = HitTest::InterfaceCover();
     const float gap = kGap * Screen::Size().y / Canvas::kDesignSize.y;
     taken.clear();
     for (const Claim& claim : claims) {

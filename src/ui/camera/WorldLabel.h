@@ -6,10 +6,11 @@ namespace zen {
 
 class Canvas;
 class FadeGroup;
+class WorldText;
 
 /// A label of the world that gives way: it fades out while the interface lies over it, while the edge of the view
 /// would cut it, or while a label that matters more, or was there first, takes its place on the screen. Its node's
-/// rectangle is what it needs to stay clear.
+/// rectangle is what it needs to stay clear; on a text of the world, the box of that text as the main camera sees it.
 class WorldLabel : public Component {
 public:
     static void Describe(Type<WorldLabel>& type);
@@ -19,6 +20,10 @@ public:
     void SetPriority(int priority) { m_Priority = priority; }
     /// Whether it has its place on the screen at present; it may still be fading in.
     bool IsPlaced() const { return m_Placed; }
+    /// Whether it keeps clear of the other labels that crowd, and they of it. One that does not only gives way to the
+    /// interface: where names are many and small, as on a map, they may overlap but never show through a panel.
+    bool Crowds() const { return m_Crowds; }
+    void SetCrowds(bool crowds) { m_Crowds = crowds; }
 
     /// Places every label for the frame, once the cameras that show them have moved.
     static void ArrangeAll();
@@ -36,7 +41,9 @@ private:
 
     int m_Priority = 0;
     bool m_Placed = false;
+    bool m_Crowds = true;
     Ref<FadeGroup> m_Group;
+    Ref<WorldText> m_Text;
 };
 
 } // namespace zen
