@@ -1,5 +1,8 @@
 #include "ships/views/ShipBatchBuildView.h"
+#include "core/FontColor.h"
 #include "core/LM.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Palette.h"
 #include "engine/ui/Slider.h"
 #include "protocol/Codec.h"
 #include "ships/DesignViewTest.h"
@@ -64,6 +67,23 @@ TEST_F(ShipBatchBuild, TooFewResourcesStillOfferOneShipAndTheirPurchase) {
     EXPECT_EQ(CountSlider()->GetValue(), 1);
     EXPECT_FALSE(Scene::Find(fmt::format("{}/Panel/Panel/Buttons/BuildButton", kView)));
     EXPECT_TRUE(Scene::Find(fmt::format("{}/Panel/Panel/Buttons/GetButton", kView)));
+}
+
+TEST_F(ShipBatchBuild, ACostIconTurnsRedWhileLackingAndThenGetsItsOwnColourBack) {
+    PutShipyards();
+    Login()->UpdateResource(ResourceEnum::Mineral, 0);
+    ShipBatchBuildView::Create();
+    Settle();
+    const auto icon = [](std::string_view line) {
+        return At(fmt::format("{}/Panel/Panel/Costs/{}", kView, line))->GetComponentInChildren<Image>()->GetColor();
+    };
+    EXPECT_EQ(icon("Mineral"), FontColorExtensionMethods::GetColor(FontColor::RED));
+    EXPECT_EQ(icon("Energy"), Palette::kAccent) << "a line the player can pay keeps its colour";
+
+    Login()->UpdateResource(ResourceEnum::Mineral, 1'000'000);
+    CountSlider()->SetValue(2);
+    Settle();
+    EXPECT_EQ(icon("Mineral"), Palette::kGood);
 }
 
 TEST_F(ShipBatchBuild, WithEveryPlaceTakenItDoesNotOpen) {

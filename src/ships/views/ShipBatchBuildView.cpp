@@ -258,7 +258,7 @@ void ShipBatchBuildView::CalculateBuildCost(int nCount) {
         const Ref<TText> text = entry->Find("Text")->GetComponent<TText>();
         text->SetText(ResourceUtil::GetShortFormated(total));
         text->SetColor(color);
-        if (const auto icon = entry->GetComponentInChildren<Image>()) icon->SetColor(color);
+        m_CostMarks.MarkIcon(*entry, isShort);
         if (isShort) m_ResourceIndex = resource;
     }
     m_BuildButton->GetNode()->SetActive(m_ResourceIndex == 0);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Multicast.h"
+#include "ships/views/CostMarks.h"
 #include "ui/list/ARender.h"
 #include "ui/view/BaseCanvas.h"
 
@@ -76,6 +77,7 @@ private:
     Ref<TText> m_HPText;
     Ref<TText> m_ArmorText;
     List<Ref<Node>> m_CostPanels;
+    CostMarks m_CostMarks;
     Ref<TText> m_TimeText;
     Ref<Node> m_EnergyUpkeep;
     Ref<Node> m_MineralUpkeep;

@@ -5,7 +5,6 @@
 #include "core/ResourceUtil.h"
 #include "core/TimeUtil.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Image.h"
 #include "items/quickbuy/HandleQuickBuyCommand.h"
 #include "items/quickbuy/QuickBuyData.h"
 #include "login/LoginService.h"
@@ -118,9 +117,7 @@ void ShipBuildSimpleInfoPanel::OnResourceUpdate() {
         if (cost == 0) continue;
         const bool isShort = ResourceUtil::GetValue(ResourceUtil::GetResourceEnum(index + 1)) < cost;
         text->SetFontColor(isShort ? FontColor::RED : FontColor::WHITE);
-        if (const auto icon = line->GetComponentInChildren<Image>()) {
-            icon->SetColor(FontColorExtensionMethods::GetColor(isShort ? FontColor::RED : FontColor::WHITE));
-        }
+        m_CostMarks.MarkIcon(*line, isShort);
         if (isShort) m_nNeedResource = index + 1;
         text->SetText(ResourceUtil::GetShortFormated(cost));
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "ships/views/CostMarks.h"
 
 namespace zen {
 
@@ -48,6 +49,7 @@ private:
     Ref<Button> m_pBuildButton;
     Ref<Button> m_pCancelButton;
     Ref<Button> m_pGetButton;
+    CostMarks m_CostMarks;
     int m_nNeedResource = 0;
     Ptr<ShipDesignVO> m_Cancelled;
 };
