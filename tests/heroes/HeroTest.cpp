@@ -43,7 +43,8 @@ TEST_F(HeroTest, LevelsAreFoundByExperienceAndRarity) {
     EXPECT_EQ(second->getExpByRank(6), 0);
 
     EXPECT_EQ(Tables()->getHeroIconVOByID(0)->iconStr(), "icon/heroicon/0");
-    EXPECT_EQ(Tables()->getHeroNameStrByTwoID(1, 1), "AdaAshford");
+    EXPECT_EQ(Tables()->getHeroNameStrByTwoID(1, 1), "Ada Ashford")
+        << "a scout report names a captain as the fleet does";
     EXPECT_EQ(DrawCardProxy::GetInstance()->getHeroSkillVOByID(14)->FuncDescVOList.Count(), 2);
     try {
         Tables()->getHeroSkillVOByID(999);

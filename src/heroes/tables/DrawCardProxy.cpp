@@ -208,7 +208,7 @@ Ptr<HeroEXPVO> DrawCardProxy::getHeroEXPVOByExpAndRank(int exp, int rank) {
 }
 
 std::string DrawCardProxy::getHeroNameStrByTwoID(int nFirstID, int nFamilyID) {
-    return getHeroFirstnameVOByID(nFirstID)->firstname + getHeroFamilynameVOByID(nFamilyID)->familyname;
+    return getHeroFirstnameVOByID(nFirstID)->firstname + " " + getHeroFamilynameVOByID(nFamilyID)->familyname;
 }
 
 Ptr<HeroVO> DrawCardProxy::getHeroVOZero() {

@@ -34,7 +34,7 @@ public:
     /// The level that a captain of that rarity has with that total experience; empty past the last. A rarity outside
     /// 1 to 4 counts as 5.
     Ptr<HeroEXPVO> getHeroEXPVOByExpAndRank(int exp, int rank);
-    /// The first name and the family name, with nothing between.
+    /// The first name and the family name with a blank between, as a captain's name reads everywhere else.
     std::string getHeroNameStrByTwoID(int nFirstID, int nFamilyID);
     /// The captain that fleet views show for a fleet that has none.
     Ptr<HeroVO> getHeroVOZero();
