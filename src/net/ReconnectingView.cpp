@@ -44,7 +44,8 @@ std::string Testing(std::string_view server) { return std::string(server) + LM::
 } // namespace
 
 void ReconnectingView::OnStart() {
-    m_Text = GetNode()->Find("Panel/Text")->GetComponent<Label>();
+    m_Status = GetNode()->Find("Panel");
+    m_Text = m_Status->Find("Text")->GetComponent<Label>();
     CallLater(kFirstStepDelay, &ReconnectingView::Begin);
     SocketWrapper::GetInstance()->OnDisconnect.Add({this, &ReconnectingView::OnConnectFail});
 }
@@ -125,6 +126,7 @@ void ReconnectingView::Fail(Failure failure) {
     SocketWrapper::GetInstance()->OnConnectFail.Remove({this, &ReconnectingView::OnConnectFail});
     kGameServerChoice.Forget();
     kContentServerChoice.Forget();
+    HideStatus();
 
     if (!Alert::HasInstance()) {
         if (Time::Real() > kLongestLife && DeviceInfo::Platform() == RuntimePlatform::Android) {
@@ -153,6 +155,7 @@ void ReconnectingView::LoginFailed(std::optional<int> result) {
         return Scene::Load(LevelNameEnum::ReconnectingScene);
     }
     g_RefusalsInARow = 0;
+    HideStatus();
 
     if (const Ref<Node> open = Scene::Find("Alert(Clone)")) open->Destroy();
     const std::string key = result ? "com@loginFail" : "com@loginFailTimeOut";
@@ -176,6 +179,11 @@ void ReconnectingView::OnLogined() {
 
 void ReconnectingView::ShowStatus(const std::string& text) {
     if (m_Text) m_Text->SetText(text);
+    if (m_Status) m_Status->SetActive(true);
+}
+
+void ReconnectingView::HideStatus() {
+    if (m_Status) m_Status->SetActive(false);
 }
 
 void ReconnectingView::StopListening() {

@@ -39,8 +39,11 @@ private:
     void LoginFailed(std::optional<int> result);
     void OnLogined();
     void ShowStatus(const std::string& text);
+    /// While an alert waits for the player, nothing is in progress to report.
+    void HideStatus();
     void StopListening();
 
+    Ref<Node> m_Status;
     Ref<Label> m_Text;
     TimedCall m_LoginTimeOut;
 };
