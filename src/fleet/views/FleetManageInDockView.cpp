@@ -118,6 +118,8 @@ bool FleetManageInDockView::CanAddFleet() {
 void FleetManageInDockView::ChangeView(int inst) {
     if (inst == m_ManageFleetInst) return;
     m_ManageFleetInst = inst;
+    // Whatever led here, a tap on a tab or a button of a panel, the tab of what is shown lights up.
+    SetFMDViewIndex();
     if (inst == kNewFleet) {
         ShowPanels(true);
         if (CanAddFleet() && pFleetPanel) pFleetPanel->OnSetData(nullptr);
