@@ -18,9 +18,7 @@ void InviteCodeService::OnSeverMsg(const Ptr<CsInfo>& pCsInfo) {
 }
 
 void InviteCodeService::OnAwarded(const CmdRspGetCDKeyAward& reply) {
-    HandleAwardListCommand::Run(reply.award_info);
-    // The reply's balance already holds whatever premium currency the awards brought.
-    LoginService::GetInstance()->UpdateResource(ResourceEnum::Cash, reply.cash);
+    HandleAwardListCommand::RunWithBalance(reply.award_info, reply.cash);
     HandleSourceChangeInfoCommand::Run(reply.source_change_info);
     if (!reply.award_info.Empty()) {
         ShowAwardListView::Create(LM::GetText("com@ShowAwardListViewGetItem"), reply.award_info);

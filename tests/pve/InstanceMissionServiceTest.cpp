@@ -78,6 +78,22 @@ TEST_F(InstanceMissionServiceTest, AMissionRunsFailsIsResetAndPaysOut) {
     EXPECT_FALSE(Missions()->IsMissionInProgress(101));
 }
 
+TEST_F(InstanceMissionServiceTest, AnAwardKeepsTheBalancesItDoesNotCarryAndCountsItsPremiumCurrencyOnce) {
+    LogInWith({Running(101), Running(102)});
+    Login()->UpdateResource(ResourceEnum::Cash, 2000);
+    Login()->UpdateResource(ResourceEnum::Energy, 700);
+
+    Receive(CmdRspPveMissionAward{.mission_id = 101}); // neither a balance nor resource totals
+    EXPECT_EQ(Login()->BaseInfo()->credits, 2000);
+    EXPECT_EQ(Login()->GetResource(ResourceEnum::Energy), 700);
+
+    // The balance already counts the 50 of the award list.
+    const auto premium = Share(AwardInfo{.type = AwardType::AWARD_CASH, .param = 50});
+    Receive(CmdRspPveMissionAward{.mission_id = 102, .award_info = {premium}, .cash = 2050});
+    EXPECT_EQ(Login()->BaseInfo()->credits, 2050);
+    EXPECT_THAT(Zone()->pve_finished_mission, ElementsAre(101, 102));
+}
+
 TEST_F(InstanceMissionServiceTest, MessagesForMissionsThatAreNotRunning) {
     LogInWith({Running(102, 1, 500)});
     Receive(CmdRspPveMissionFailed{.mission_id = 101});

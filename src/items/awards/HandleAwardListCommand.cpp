@@ -35,4 +35,10 @@ void HandleAwardListCommand::Run(const List<Ptr<AwardInfo>>& awards) {
     for (const Ptr<AwardInfo>& award : awards) Guard("HandleAwardListCommand", [&] { Grant(award); });
 }
 
+void HandleAwardListCommand::RunWithBalance(const List<Ptr<AwardInfo>>& awards, int64_t cash) {
+    Run(awards);
+    const auto login = LoginService::Existing();
+    if (cash != 0 && login && login->IsLogined()) login->UpdateResource(ResourceEnum::Cash, cash);
+}
+
 } // namespace zen

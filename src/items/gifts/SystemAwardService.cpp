@@ -29,9 +29,7 @@ void SystemAwardService::OnReceived(const CmdRspGift& reply) {
         ShowAwardListView::Create(LM::GetText("com@ShowAwardListViewGetItem"), reply.award_list);
     }
     HandleSourceChangeInfoCommand::Run(reply.source_change_info);
-    HandleAwardListCommand::Run(reply.award_list);
-    // The balance comes last, since it already counts what the gifts held.
-    LoginService::GetInstance()->UpdateResource(ResourceEnum::Cash, reply.cash);
+    HandleAwardListCommand::RunWithBalance(reply.award_list, reply.cash);
     DispatchEvent(RSP_Gift);
 }
 

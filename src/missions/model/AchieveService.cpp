@@ -187,9 +187,8 @@ void AchieveService::OnDailyTaskProgress(const Ptr<AchieveInfo>& record) {
 }
 
 void AchieveService::OnAward(const CmdRspGetAchieveAward& reply) {
-    HandleAwardListCommand::Run(reply.award_list);
     HandleSourceChangeInfoCommand::Run(reply.source_change_info);
-    LoginService::GetInstance()->UpdateResource(ResourceEnum::Cash, reply.cash);
+    HandleAwardListCommand::RunWithBalance(reply.award_list, reply.cash);
     const Ptr<DBAchieveInfo> records = Records();
     const int id = reply.complete_achieve_id;
     if (id > 0 && !records->complete_achieve_list.Contains(id)) records->complete_achieve_list.Add(id);

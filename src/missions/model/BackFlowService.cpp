@@ -192,10 +192,9 @@ void BackFlowService::OnLargeAward(const Ptr<CsInfo>& pCsInfo) {
     const Ptr<CmdRspPlayReturnMissionReward> reply = BodyOf<CmdRspPlayReturnMissionReward>(*pCsInfo);
     if (!reply) return Log::Error("RspPlayReturnMissionReward 回包数据错误!");
     LargeBackFlow()->take_prize_mission_ids.Add(reply->mission_id);
-    HandleAwardListCommand::Run(reply->award_list);
     HandleSourceChangeInfoCommand::Run(reply->source_change_info);
+    HandleAwardListCommand::RunWithBalance(reply->award_list, reply->cash);
     ShowAwardListView::Create(LM::GetText("BackFlow@AwardSuccess"), reply->award_list);
-    LoginService::GetInstance()->UpdateResource(ResourceEnum::Cash, reply->cash);
     DispatchEvent(ON_GET_BACKFLOWAWARD_LARGE_SUCCESS, reply->mission_id);
 }
 

@@ -143,19 +143,17 @@ void DailyService::OnSeverMsg(const Ptr<CsInfo>& pCsInfo) {
 }
 
 void DailyService::OnSignedIn(const CmdRspSignIn& reply) {
-    HandleAwardListCommand::Run(reply.award_info);
     HandleSourceChangeInfoCommand::Run(reply.source_change_info);
+    HandleAwardListCommand::RunWithBalance(reply.award_info, reply.cash);
     const auto login = LoginService::GetInstance();
-    login->UpdateResource(ResourceEnum::Cash, reply.cash);
     if (reply.id > 0) login->BaseInfo()->sign_in_list.Add(reply.id);
     login->BaseInfo()->sign_time = reply.sign_time;
     DispatchEvent(RSP_AWARD_DAILY_ATTENDANCE, reply.id);
 }
 
 void DailyService::OnTaskAward(const CmdRspGetDayMissionAward& reply) {
-    HandleAwardListCommand::Run(reply.award_list);
     HandleSourceChangeInfoCommand::Run(reply.source_change_info);
-    LoginService::GetInstance()->UpdateResource(ResourceEnum::Cash, reply.cash);
+    HandleAwardListCommand::RunWithBalance(reply.award_list, reply.cash);
     const Ptr<DBAchieveInfo> records = Records();
     records->day_activity->point += reply.point;
     records->week_activity->point += reply.point;
@@ -184,8 +182,7 @@ void DailyService::OnRefresh(const CmdRefreshDayMission& push) {
 void DailyService::OnChest(const Ptr<CmdRspGetActivityAward>& reply) {
     const Ptr<DBAchieveInfo> records = Records();
     (reply->type != 0 ? records->week_activity : records->day_activity)->id_list.Add(reply->id);
-    HandleAwardListCommand::Run(reply->award_info);
-    LoginService::GetInstance()->UpdateResource(ResourceEnum::Cash, reply->cash);
+    HandleAwardListCommand::RunWithBalance(reply->award_info, reply->cash);
     ShowAwards(reply->award_info);
     DispatchEvent(RSP_GET_ACTIVITY_AWARD, reply);
 }

@@ -102,9 +102,8 @@ void MissionService::OnGift(const Ptr<CmdRspMissionGift>& reply) {
     const Ptr<DBMissionData> record = MissionData();
     record->base_complete_mission.Remove(id);
     record->base_got_mission.Add(id);
-    HandleAwardListCommand::Run(reply->award_list);
     HandleSourceChangeInfoCommand::Run(reply->source_change_info);
-    LoginService::GetInstance()->UpdateResource(ResourceEnum::Cash, reply->cash);
+    HandleAwardListCommand::RunWithBalance(reply->award_list, reply->cash);
 
     GenerateMissionList();
     DispatchEvent(ON_MISSION_AWARD_SUCCESS, reply);

@@ -169,9 +169,8 @@ void InstanceMissionService::OnAward(const Ptr<CmdRspPveMissionAward>& msg) {
     if (!record) return;
     record->pve_finished_mission.Add(msg->mission_id);
     if (const int at = IndexOfMission(*record, msg->mission_id); at >= 0) record->pve_current_mission.RemoveAt(at);
-    LoginService::GetInstance()->UpdateResource(ResourceEnum::Cash, msg->cash);
     HandleSourceChangeInfoCommand::Run(msg->source_change_Info);
-    HandleAwardListCommand::Run(msg->award_info);
+    HandleAwardListCommand::RunWithBalance(msg->award_info, msg->cash);
     DispatchEvent(OnMissionAward, msg);
     DispatchEvent(OnMissionChange, msg->mission_id);
 }

@@ -66,8 +66,7 @@ void MonthCardService::OnSeverMsg(const Ptr<CsInfo>& pCsInfo) {
 }
 
 void MonthCardService::OnAward(const CmdRspGetCardAward& reply) {
-    HandleAwardListCommand::Run(reply.award_list);
-    LoginService::GetInstance()->UpdateResource(ResourceEnum::Cash, reply.cash);
+    HandleAwardListCommand::RunWithBalance(reply.award_list, reply.cash);
     if (const Ptr<DBCardInfo>& cards = LoginService::GetInstance()->Home()->db_card_info) {
         for (const Ptr<CardInfo>& card : cards->card_list) {
             if (card->type == reply.type) card->get_award_time = reply.get_award_time;
