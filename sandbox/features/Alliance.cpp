@@ -392,18 +392,23 @@ void FightList(const CmdReqGetUnionFightList&, CmdRspGetUnionFightList& rsp, Pla
     rsp.fight_info = Own(player)->fight_list;
 }
 
+/// Both sides hear of a war that begins now, in its preparation.
+void StartWar(Player& player, const Ptr<DBUnionData>& alliance, const Ptr<DBUnionData>& enemy) {
+    alliance->fight_list.Add(Share(FightInfo{.union_id = enemy->union_id, .begin_time = player.Now(), .type = 1}));
+    enemy->fight_list.Add(Share(FightInfo{.union_id = alliance->union_id, .begin_time = player.Now(), .type = 1}));
+    Store(player.GetWorld(), *alliance);
+    Store(player.GetWorld(), *enemy);
+    PushToMembers(player.GetWorld(), *alliance, CmdNoticeUnionFight{.fight_info = alliance->fight_list});
+    PushToMembers(player.GetWorld(), *enemy, CmdNoticeUnionFight{.fight_info = enemy->fight_list});
+}
+
 void DeclareWar(const CmdAddUnionFight& req, Player& player) {
     const Ptr<DBUnionData> alliance = Own(player);
     const Ptr<DBUnionData> enemy = FindAlliance(player.GetWorld(), req.union_id);
     Require(enemy && enemy != alliance, Result::NotFound);
     Require(!alliance->fight_list.Any([&](const Ptr<FightInfo>& war) { return war->union_id == req.union_id; }),
             Result::AlreadyDone);
-    alliance->fight_list.Add(Share(FightInfo{.union_id = req.union_id, .begin_time = player.Now(), .type = 1}));
-    enemy->fight_list.Add(Share(FightInfo{.union_id = alliance->union_id, .begin_time = player.Now(), .type = 1}));
-    Store(player.GetWorld(), *alliance);
-    Store(player.GetWorld(), *enemy);
-    PushToMembers(player.GetWorld(), *alliance, CmdNoticeUnionFight{.fight_info = alliance->fight_list});
-    PushToMembers(player.GetWorld(), *enemy, CmdNoticeUnionFight{.fight_info = enemy->fight_list});
+    StartWar(player, alliance, enemy);
 }
 
 bool IsOfficer(const Player& player, const DBUnionData& alliance, int rank = kOfficer) {
@@ -908,17 +913,34 @@ void AddOpenAlliance(Player& player) {
 /// `alliances`: alliances to be found, and the player in none.
 void SeedAlliances(Player& player, const SeedArgs&) { AddOpenAlliance(player); }
 
-/// The player, in an alliance, leads a legion whose target lies a little way from the station.
-void SeedLegionTarget(Player& player, const SeedArgs&) {
+/// `alliance-war`: the player's alliance has just declared war on the alliance open to all.
+void SeedAllianceWar(Player& player, const SeedArgs&) {
+    const Ptr<DBUnionData> alliance = Own(player);
+    const Ptr<DBUnionData> enemy =
+        Alliances(player.GetWorld()).Find([&](const Ptr<DBUnionData>& other) { return other != alliance; });
+    Require(bool(enemy), Result::NotFound);
+    if (alliance->fight_list.Any([&](const Ptr<FightInfo>& war) { return war->union_id == enemy->union_id; })) return;
+    StartWar(player, alliance, enemy);
+}
+
+/// `legion-target [members]`: the player, in an alliance, leads a legion whose target lies a little way from the
+/// station. Other members of the alliance are in it too, up to that many in all (1 unless said).
+void SeedLegionTarget(Player& player, const SeedArgs& args) {
     const Ptr<DBUnionData> alliance = Own(player);
     const Position& station = *player.Base().position;
-    LegionsOf(*alliance).Add(Share(UnionGroupInfo{
+    const auto legion = Share(UnionGroupInfo{
         .inst_id = static_cast<int>(++player.GetWorld().Saved().Number("alliance.legion-id")),
         .create_user = player.Uin(),
         .group_name = "Night Watch",
         .user_list = {player.Uin()},
         .union_notice = "Gather at the marker.",
-        .pos_list = {Share(Position{.k = station.k, .s = station.s, .x = station.x + 30, .y = station.y + 20})}}));
+        .pos_list = {Share(Position{.k = station.k, .s = station.s, .x = station.x + 30, .y = station.y + 20})}});
+    const int64_t members = args.Count() > 0 ? args[0].Int() : 1;
+    for (const Ptr<DBUnionUser>& member : alliance->user_list) {
+        if (static_cast<int64_t>(legion->user_list.Count()) >= members) break;
+        if (member->user_id != player.Uin()) legion->user_list.Add(member->user_id);
+    }
+    LegionsOf(*alliance).Add(legion);
     Store(player.GetWorld(), *alliance);
 }
 
@@ -1097,6 +1119,7 @@ void AddAlliance(Rulebook& rules) {
     rules.OnLogin(RefreshOnLogin, Turn::Early);
     rules.Seed("alliance", SeedAlliance);
     rules.Seed("alliances", SeedAlliances);
+    rules.Seed("alliance-war", SeedAllianceWar);
     rules.Seed("legion-target", SeedLegionTarget);
 }
 

@@ -2,6 +2,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Particles.h"
+#include "engine/render/Screen.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Image.h"
 #include "galaxy/camera/WorldMoveDamp.h"
@@ -182,6 +183,36 @@ TEST_F(StarCloudSceneTest, AQuickSwipeGlidesOnAndAPressStopsIt) {
     EXPECT_FALSE(glide->Enabled());
     Input::FeedTouch(0, TouchPhase::Ended, {640, 360});
     Frame();
+}
+
+TEST_F(StarCloudSceneTest, TheSameSwipeMovesTheMapAsFarOnEveryScreenSize) {
+    Open();
+    Pass(2.5);
+    const Ref<Node> camera = Camera::Main()->GetNode();
+    const Vec3 start = camera->Position();
+    // A swipe over the same part of the screen, from its middle, and the glide after it; measured in ground units.
+    const auto travel = [&](Vec2 screen) {
+        Screen::Set(int(screen.x), int(screen.y));
+        camera->SetPosition(start);
+        Frame();
+        const Vec2 unit = screen / Vec2(1280, 720);
+        Input::FeedTouch(0, TouchPhase::Began, Vec2(640, 360) * unit);
+        Frame();
+        for (int step = 1; step <= 4; ++step) {
+            Input::FeedTouch(0, TouchPhase::Moved, Vec2(640.f - 60.f * step, 360) * unit);
+            Frame();
+        }
+        Input::FeedTouch(0, TouchPhase::Ended, Vec2(400, 360) * unit);
+        Frame();
+        Pass(2);
+        return glm::distance(camera->Position(), start);
+    };
+    const float design = travel({1280, 720});
+    EXPECT_GT(design, 0);
+    for (const Vec2& screen : {Vec2(2560, 1440), Vec2(640, 360)}) {
+        EXPECT_NEAR(travel(screen), design, design * 0.02f) << screen.x << "x" << screen.y;
+    }
+    Screen::Set(1280, 720);
 }
 
 TEST_F(StarCloudSceneTest, NoServerShownMeansNoPoints) {

@@ -3,7 +3,9 @@
 #include "core/CP.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
 #include "engine/scene/Time.h"
+#include "engine/ui/Canvas.h"
 #include "galaxy/camera/WorldMoveDamp.h"
 #include "galaxy/camera/ZoomControlerDis.h"
 #include "map/scene/RefreshTileManager.h"
@@ -14,8 +16,16 @@
 namespace zen {
 namespace {
 
-/// A finger this close to where it last was has not moved.
+/// A finger this close to where it last was has not moved, in pixels of a 1280 x 720 screen.
 constexpr float kStillPixels = 11;
+
+/// Screen pixels to pixels of a 1280 x 720 screen. The camera keeps its height in view on a wider screen and its
+/// width on a narrower one, as the interface does, so the same stretch of ground spans the same number of these on
+/// any screen, and a gesture measured in them flings the map as far everywhere.
+float DesignPixels(float pixels) {
+    const Vec2 scale = Screen::Size() / Canvas::kDesignSize;
+    return pixels / std::max(std::min(scale.x, scale.y), 1e-3f);
+}
 
 } // namespace
 
@@ -55,7 +65,7 @@ void MouseManager::OnStart() {
 void MouseManager::Fling(Vec2 pointer, float now) {
     const float seconds = now - _startTime;
     if (!_damp || seconds <= 0) return;
-    const Vec2 velocity = (pointer - _startMousePos) / seconds;
+    const Vec2 velocity = DesignPixels(1) * (pointer - _startMousePos) / seconds;
     const Vec3 swipe{velocity.x, 0, velocity.y};
     Vec3 speed = -swipe / kFlingDivisor;
     if (_zoomControler) speed *= _zoomControler->getZoomRatio();
@@ -112,7 +122,7 @@ void MouseManager::OnUpdate() {
         _isZoom = true;
         return;
     }
-    if (glm::distance(pointer, _lastMousePos) <= kStillPixels) {
+    if (DesignPixels(glm::distance(pointer, _lastMousePos)) <= kStillPixels) {
         _startMousePos = pointer;
         _startTime = now;
         return;

@@ -37,7 +37,8 @@ private:
     /// Hands a tap to the grid's tile under the pointer.
     void TapTile(Vec2 pointer) const;
 
-    /// Pixels a second that make a release a fling, and how a swipe's speed turns into the glide's.
+    /// Pixels of a 1280 x 720 screen a second that make a release a fling, and how a swipe's speed turns into the
+    /// glide's.
     static constexpr float kFlingSpeed = 300;
     static constexpr float kFlingDivisor = 1500;
     static constexpr float kFlingDelta = 0.001f;
