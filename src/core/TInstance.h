@@ -56,6 +56,12 @@ public:
     static bool HasInstance() { return g_Instance.Peek().Get() != nullptr; }
     /// The instance if there is one; never makes it.
     static Ptr<T> Existing() { return static_cast<T*>(g_Instance.Peek().Get()); }
+    /// The instance, made and initialised first when it is not yet.
+    static Ptr<T> Started() requires std::derived_from<Base, Instance> {
+        const Ptr<T> instance = GetInstance();
+        if (!instance->IsInit()) instance->Initialize();
+        return instance;
+    }
 
 private:
     SingletonSlot& Slot() const final { return g_Instance; }

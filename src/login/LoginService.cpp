@@ -205,7 +205,7 @@ void LoginService::OnLogined(const Ptr<CmdRspLogin>& pReply) {
     GetUserSimpleInfoProcess::Run({this, &LoginService::OnGetUnionUserSimpleInfo});
     NodeProxy::SetK(UserPosition()->k);
     GalaxyCreator::showPlayersGalaxyIfNone();
-    if (!ArmyService::GetInstance()->IsInit()) ArmyService::GetInstance()->Initialize();
+    ArmyService::Started();
 
     m_InLoginStatus = true;
     DispatchEvent(ON_LOGIN_SUCCESS);

@@ -154,11 +154,11 @@ Task Configuration::LoadAll() {
     co_await step();
     co_await ParseInBackground(NotificationConfProxy::GetInstance());
     co_await step();
-    if (!BuildingPositionUtil::GetInstance()->IsInit()) BuildingPositionUtil::GetInstance()->Initialize();
+    BuildingPositionUtil::Started();
     co_await step();
-    if (!AchieveProxy::GetInstance()->IsInit()) AchieveProxy::GetInstance()->Initialize();
+    AchieveProxy::Started();
     co_await step();
-    if (!LanguageFilter::GetInstance()->IsInit()) LanguageFilter::GetInstance()->Initialize();
+    LanguageFilter::Started();
     co_await step();
     co_await ParseInBackground(SystemMessageConfProxy::GetInstance());
     co_await step();

@@ -69,6 +69,10 @@ TEST_F(SingletonsTest, APlainOneLivesFromFirstUseToDispose) {
     Singletons::ResetAll();
     EXPECT_TRUE(second->IsDisposed());
     EXPECT_FALSE(Counter::HasInstance());
+
+    const Ptr<Counter> started = Counter::Started();
+    EXPECT_EQ(Counter::Started(), started) << "made and initialised once, then handed out as it is";
+    EXPECT_EQ(started->initialised, 1);
 }
 
 TEST_F(SingletonsTest, AFailedConstructionIsTriedAgainAndRacingThreadsMakeOne) {

@@ -18,7 +18,7 @@ protected:
         player->home_user_data->bookmark_info = Share(DBBookmarkInfo{
             .max_num = 5, .bookmark_info_list = {Mark(1, "Gate", 1, 12, 100.5f, 20), Mark(2, "Ore", 1, 12, 40, 40)}});
         LogIn(player);
-        MapMarkService::Ready();
+        MapMarkService::Started();
     }
     static Ptr<BookmarkInfo> Mark(int id, std::string title, int k, int s, float x, float y) {
         return Share(BookmarkInfo{

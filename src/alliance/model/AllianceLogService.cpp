@@ -12,12 +12,6 @@ bool InAlliance() {
 
 } // namespace
 
-Ptr<AllianceLogService> AllianceLogService::Started() {
-    const auto service = GetInstance();
-    if (!service->IsInit()) service->Initialize();
-    return service;
-}
-
 uint32_t AllianceLogService::GetAllianceLog(int nAllianceID) {
     return Send(CmdReqGetUnionLog{.union_id = nAllianceID});
 }

@@ -14,9 +14,6 @@ public:
     /// True after a fetch of one's own; nothing when a new entry was announced.
     static constexpr EventName ON_LOG_NUM_CHANGE = "ON_LOG_NUM_CHANGE";
 
-    /// The instance, initialised.
-    static Ptr<AllianceLogService> Started();
-
     uint32_t GetAllianceLog(int nAllianceID);
     /// 0 without an alliance.
     int nLogTotalIndex() const;

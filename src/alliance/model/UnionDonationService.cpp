@@ -7,12 +7,6 @@
 
 namespace zen {
 
-Ptr<UnionDonationService> UnionDonationService::Started() {
-    const auto service = GetInstance();
-    if (!service->IsInit()) service->Initialize();
-    return service;
-}
-
 uint32_t UnionDonationService::ReqUnionSourceHelp(int shipInstId, const List<int64_t>& sourceNumList) {
     CmdReqUnionCitySourceHelp request{.union_id = LoginService::GetInstance()->UnionID()};
     for (const int64_t amount : sourceNumList) request.source.Add(static_cast<int32_t>(amount));

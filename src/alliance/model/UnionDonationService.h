@@ -10,8 +10,6 @@ class UnionDonationService : public TService<UnionDonationService> {
 public:
     static constexpr EventName RSP_UNION_SOURCE_HELP = "RSP_UNION_SOURCE_HELP";
 
-    /// The instance, initialised.
-    static Ptr<UnionDonationService> Started();
     /// Four amounts, by slot: mineral, crystal and alloy go in slots 1 to 3.
     uint32_t ReqUnionSourceHelp(int shipInstId, const List<int64_t>& sourceNumList);
 

@@ -23,8 +23,8 @@ bool ShowsAll() { return Preferences::GetInt(BattleRewardManager::kShowAllPrefer
 } // namespace
 
 void BattleRewardManager::OnInitialize() {
-    BattleRewardService::Ready()->AddEventListener(BattleRewardService::NOTICE_HERO_RESULT,
-                                                   {this, &BattleRewardManager::OnHeroResult});
+    BattleRewardService::Started()->AddEventListener(BattleRewardService::NOTICE_HERO_RESULT,
+                                                     {this, &BattleRewardManager::OnHeroResult});
     m_IsInit = true;
 }
 

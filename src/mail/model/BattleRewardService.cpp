@@ -4,12 +4,6 @@
 
 namespace zen {
 
-Ptr<BattleRewardService> BattleRewardService::Ready() {
-    const auto service = GetInstance();
-    if (!service->IsInit()) service->Initialize();
-    return service;
-}
-
 void BattleRewardService::OnSeverMsg(const Ptr<CsInfo>& pCsInfo) {
     TService::OnSeverMsg(pCsInfo);
     if (pCsInfo->cmd != CmdID::NoticeHeroResult || pCsInfo->result != 0) return;

@@ -15,9 +15,6 @@ public:
     /// The rewards of an exploration have been shown.
     static constexpr EventName SHOW_EXPLORE_REWARD = "SHOW_EXPLORE_REWARD";
 
-    /// Starts the service on first use.
-    static Ptr<BattleRewardService> Ready();
-
     void OnSeverMsg(const Ptr<CsInfo>& pCsInfo) override;
 };
 

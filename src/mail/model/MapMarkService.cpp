@@ -11,12 +11,6 @@
 namespace zen {
 namespace {} // namespace
 
-Ptr<MapMarkService> MapMarkService::Ready() {
-    const auto service = GetInstance();
-    if (!service->IsInit()) service->Initialize();
-    return service;
-}
-
 void MapMarkService::OnInitialize() {
     TService::OnInitialize();
     m_IsInit = true;

@@ -19,9 +19,6 @@ public:
     /// The item that buys more room.
     static constexpr int kCapacityItem = 42;
 
-    /// Starts the service on first use.
-    static Ptr<MapMarkService> Ready();
-
     uint32_t reqBuyMapMarkMax(int nItemID);
     uint32_t reqAddMapMark(const MapMarkVO& vo);
     uint32_t reqDelMapMark(int nMapMarkID);

@@ -4,12 +4,6 @@
 
 namespace zen {
 
-Ptr<MapMarkShareSession> MapMarkShareSession::Ready() {
-    const auto session = GetInstance();
-    if (!session->IsInit()) session->Initialize();
-    return session;
-}
-
 void MapMarkShareSession::OnInitialize() {
     TEventDispatcher::OnInitialize();
     m_IsInit = true;

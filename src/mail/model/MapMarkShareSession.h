@@ -14,9 +14,6 @@ public:
     static constexpr EventName SEND_A_POSITION_TO_WIRTING_MAIL = "SEND_A_POSITION_TO_WIRTING_MAIL";
     static constexpr EventName SEND_A_POSITION_TO_LEGION = "SEND_A_POSITION_TO_LEGION";
 
-    /// Starts the relay on first use.
-    static Ptr<MapMarkShareSession> Ready();
-
     const Ptr<MapMarkVO>& SendAPos() const { return m_SendAPos; }
     void SetSendAPos(const Ptr<MapMarkVO>& vo);
     const Ptr<MapMarkVO>& SendAPosToMail() const { return m_SendAPosToMail; }

@@ -90,7 +90,7 @@ Ref<BattleRewardView> BattleRewardView::ShowFleet(int comefrom, const Ptr<CmdNot
     if (!notice || notice->army_inst_list.Empty()) return {};
     const Ptr<ArmyInfo> fleet = BattleRewardManager::IsExistArmyInfo(notice->army_inst_list.First());
     notice->army_inst_list.RemoveAt(0);
-    BattleRewardService::Ready()->DispatchEvent(BattleRewardService::NOTICE_HERO_RESULT_CHANGE);
+    BattleRewardService::Started()->DispatchEvent(BattleRewardService::NOTICE_HERO_RESULT_CHANGE);
     if (!fleet) return {};
     const Ptr<HeroEndResult> entry = fleet->hero_inst_id != 0
                                          ? notice->hero_list.Find([&](const Ptr<HeroEndResult>& hero) {

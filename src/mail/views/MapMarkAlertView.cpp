@@ -83,7 +83,7 @@ std::string MapMarkAlertView::DefaultTitle(const Position& pos, const std::strin
 
 void MapMarkAlertView::OnCreate() {
     BaseCanvas::OnCreate();
-    const auto service = MapMarkService::Ready();
+    const auto service = MapMarkService::Started();
     service->Listen(MapMarkService::ADD_MAPMARK_SUCCESS, {this, &MapMarkAlertView::Close});
     service->Listen(MapMarkService::CHANGE_MAPMARK_SUCCESS, {this, &MapMarkAlertView::Close});
     service->Listen(MapMarkService::ADD_MAPMARK_MAX_SUCCESS, {this, &MapMarkAlertView::Refresh});

@@ -46,7 +46,7 @@ std::string MapMarkView::CountText() {
 void MapMarkView::OnCreate() {
     BaseCanvas::OnCreate();
     if (m_Panel) m_Panel->SetAlpha(0);
-    MapMarkService::Ready()->Listen(MapMarkService::DELETE_MAPMARK_SUCCESS, {this, &MapMarkView::OnDeleted});
+    MapMarkService::Started()->Listen(MapMarkService::DELETE_MAPMARK_SUCCESS, {this, &MapMarkView::OnDeleted});
 }
 
 void MapMarkView::OnStart() {
@@ -83,7 +83,7 @@ void MapMarkRender::Describe(Type<MapMarkRender>& type) {
 
 void MapMarkRender::OnCreate() {
     ARender::OnCreate();
-    const auto service = MapMarkService::Ready();
+    const auto service = MapMarkService::Started();
     service->Listen(MapMarkService::DELETE_MAPMARK_SUCCESS, {this, &MapMarkRender::OnDeleted});
     service->Listen(MapMarkService::CHANGE_MAPMARK_SUCCESS, {this, &MapMarkRender::OnChanged});
 }
@@ -136,7 +136,7 @@ void MapMarkRender::OnGoToBtnClick() {
 void MapMarkRender::OnChooseBtnClick() {
     Record(kChoose);
     if (!m_mmvo) return;
-    const auto relay = MapMarkShareSession::Ready();
+    const auto relay = MapMarkShareSession::Started();
     switch (Mode()) {
     case MapMarkView::Legion: relay->SetSendAPosToLegion(m_mmvo); break;
     case MapMarkView::Mail: relay->SetSendAPosToMail(m_mmvo); break;

@@ -51,8 +51,8 @@ void SendMailPanel::Describe(Type<SendMailPanel>& type) {
 }
 
 void SendMailPanel::OnCreate() {
-    MapMarkShareSession::Ready()->Listen(MapMarkShareSession::SEND_A_POSITION_TO_WIRTING_MAIL,
-                                         {this, &SendMailPanel::addAPos});
+    MapMarkShareSession::Started()->Listen(MapMarkShareSession::SEND_A_POSITION_TO_WIRTING_MAIL,
+                                           {this, &SendMailPanel::addAPos});
 }
 
 void SendMailPanel::OnDestroy() {

@@ -12,12 +12,6 @@ namespace {
 
 constexpr std::string_view kTemplate = "ui/more/BlackListView";
 
-Ptr<BlackListService> BlackLists() {
-    const auto service = BlackListService::GetInstance();
-    if (!service->IsInit()) service->Initialize();
-    return service;
-}
-
 } // namespace
 
 Ref<BlackListView> BlackListView::Create() { return Instantiate<BlackListView>(kTemplate); }
@@ -29,7 +23,7 @@ void BlackListView::OnCreate() {
     if (const Ref<Node> list = GetNode()->Find("Panel/Panel/Scroll View/Viewport/Content"))
         m_SimpleVList = list->GetComponent<SimpleVList>();
     m_MaskPanel = GetNode()->Find("Panel/Panel/Panel_Mask");
-    BlackLists()->Listen(BlackListService::ON_BLACK_LIST_CHANGE, {this, &BlackListView::Refresh});
+    BlackListService::Started()->Listen(BlackListService::ON_BLACK_LIST_CHANGE, {this, &BlackListView::Refresh});
 }
 
 void BlackListView::OnStart() {
@@ -38,7 +32,7 @@ void BlackListView::OnStart() {
 }
 
 void BlackListView::Refresh() {
-    const auto service = BlackLists();
+    const auto service = BlackListService::Started();
     const List<int> ids = service->BlackList();
     if (m_MaskPanel) m_MaskPanel->SetActive(ids.Empty());
     if (m_CountText) m_CountText->SetText(LM::GetSlashText(ids.Count(), service->BlackListMaxCount()));
@@ -56,7 +50,7 @@ void BlackListRender::OnCreate() {
 
 void BlackListRender::OnRemoveBtnClick() {
     const int id = m_pData.Is<int>() ? m_pData.As<int>() : 0;
-    const auto service = BlackLists();
+    const auto service = BlackListService::Started();
     if (!service->IsInBlackList(id)) return Recycle();
     const uint32_t transaction = service->RemoveFromBlackList(id);
     if (m_RemoveButton) ButtonLoading::Show(transaction, m_RemoveButton);

@@ -15,12 +15,6 @@ namespace {
 
 constexpr std::string_view kTemplate = "ui/chat/ChatClickView";
 
-Ptr<BlackListService> BlackList() {
-    const auto service = BlackListService::GetInstance();
-    if (!service->IsInit()) service->Initialize();
-    return service;
-}
-
 } // namespace
 
 void ChatClickView::Describe(Type<ChatClickView>& type) {
@@ -44,7 +38,8 @@ void ChatClickView::OnCreate() {
         m_BlackListBtn = button->GetComponent<Button>();
     if (const Ref<Node> text = GetNode()->Find("Panel/SimpleTab/Button1/Text"))
         m_BlackListText = text->GetComponent<Label>();
-    BlackList()->Listen(BlackListService::ON_BLACK_LIST_CHANGE, {this, &ChatClickView::OnBlackListChange});
+    BlackListService::Started()->Listen(BlackListService::ON_BLACK_LIST_CHANGE,
+                                        {this, &ChatClickView::OnBlackListChange});
 }
 
 void ChatClickView::OnStart() {
@@ -53,7 +48,7 @@ void ChatClickView::OnStart() {
     if (const Ref<Node> title = GetNode()->Find("Panel/Text_Title"))
         title->GetComponent<Label>()->SetText(m_UserSimpleInfo->name);
     if (m_BlackListText) {
-        const bool listed = BlackList()->IsInBlackList(m_UserSimpleInfo->uin);
+        const bool listed = BlackListService::Started()->IsInBlackList(m_UserSimpleInfo->uin);
         m_BlackListText->SetText(LM::GetText(listed ? "com@RemoveBlackList" : "com@AddBlackList"));
     }
 }
@@ -65,7 +60,7 @@ void ChatClickView::OnDestroy() {
 
 void ChatClickView::OnBlackListBtnClick() {
     if (!m_UserSimpleInfo) return;
-    const auto service = BlackList();
+    const auto service = BlackListService::Started();
     uint32_t transaction = 0;
     if (service->IsInBlackList(m_UserSimpleInfo->uin)) {
         transaction = service->RemoveFromBlackList(m_UserSimpleInfo->uin);

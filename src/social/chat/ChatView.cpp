@@ -110,11 +110,11 @@ void ChatView::ResetStatics() {
 
 void ChatView::OnCreate() {
     BaseCanvas::OnCreate();
-    MapMarkShareSession::Ready()->Listen(MapMarkShareSession::SEND_A_POSITION_TO_CHAT,
-                                         {this, [this] {
-                                              const auto relay = MapMarkShareSession::GetInstance();
-                                              if (relay->SendAPos()) OnSendAPosition(relay->SendAPos()->pos);
-                                          }});
+    MapMarkShareSession::Started()->Listen(MapMarkShareSession::SEND_A_POSITION_TO_CHAT,
+                                           {this, [this] {
+                                                const auto relay = MapMarkShareSession::GetInstance();
+                                                if (relay->SendAPos()) OnSendAPosition(relay->SendAPos()->pos);
+                                            }});
     if (const auto chat = ChatService::Existing())
         chat->Listen(ChatService::ON_RECEIVE_MESSAGE, {this, &ChatView::OnReceiveMessage});
     if (const auto login = LoginService::Existing())

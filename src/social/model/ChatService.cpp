@@ -53,7 +53,7 @@ void ChatService::OnDispose() {
 }
 
 void ChatService::OnConnected() {
-    if (!TranslateService::GetInstance()->IsInit()) TranslateService::GetInstance()->Initialize();
+    TranslateService::Started();
     for (auto* list : {&m_WorldChatList, &m_UnionChatList, &m_SystemChatList, &m_LegionRoomChatList, &m_WarChatList}) {
         list->Clear();
     }

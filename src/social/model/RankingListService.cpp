@@ -13,12 +13,6 @@ constexpr std::pair<int, int> kServerIds[] = {{1, 1}, {2, 12}, {3, 14}, {4, 15},
 
 } // namespace
 
-Ptr<RankingListService> RankingListService::Started() {
-    const auto service = GetInstance();
-    if (!service->IsInit()) service->Initialize();
-    return service;
-}
-
 int RankingListService::changeProxyIDToServiceID(int nProxyID) {
     for (const auto& [table, server] : kServerIds) {
         if (table == nProxyID) return server;

@@ -17,9 +17,6 @@ public:
         "ON_GET_SPECIAL_RANKING_LIST_SUCCESS"; ///< CmdAllianceRankInfo, or none
     static constexpr EventName ON_GET_SPECIAL_RANKING_LIST_FAIL = "ON_GET_SPECIAL_RANKING_LIST_FAIL";
 
-    /// Made and started at once.
-    static Ptr<RankingListService> Started();
-
     uint32_t GetRankingList(const List<int>& ids, int nServerID, int nCount);
     /// On the player's own server.
     uint32_t GetRankingList(const List<int>& ids, int nCount);

@@ -13,12 +13,6 @@ void ServerMapService::OnInitialize() {
     m_IsInit = true;
 }
 
-Ptr<ServerMapService> ServerMapService::Started() {
-    const Ptr<ServerMapService> service = GetInstance();
-    if (!service->IsInit()) service->Initialize();
-    return service;
-}
-
 void ServerMapService::ReqBigMap() {
     RequireInit();
     for (const int k : ParamConfProxy::GetInstance()->GetListParam<int>("map_servers")) Send(CmdReqBigMap{}, k);

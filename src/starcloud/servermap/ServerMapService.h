@@ -14,9 +14,6 @@ public:
     static constexpr EventName ON_GET_SERVER_MAP_SUCCESS = "ON_GET_SERVER_MAP_SUCCESS";
     static constexpr EventName ON_GET_SERVER_MAP_FAIL = "ON_GET_SERVER_MAP_FAIL";
 
-    /// The service, made and initialised first if need be, as the server map's parts want it.
-    static Ptr<ServerMapService> Started();
-
     /// One request to each server of "map_servers", addressed to it; each answers on its own.
     void ReqBigMap();
 

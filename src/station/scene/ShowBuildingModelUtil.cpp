@@ -39,7 +39,7 @@ void ShowBuildingModelUtil::OnCreate() {
     CanvasGroupExtensionMethods::SetTweenActive(m_CanvasGroup, false, true, kFade);
     SetCamera(m_BGCamera, false);
     // A scene opened without the start-up, as in a test, finds no placements yet.
-    if (!BuildingPositionUtil::GetInstance()->IsInit()) BuildingPositionUtil::GetInstance()->Initialize();
+    BuildingPositionUtil::Started();
 }
 
 void ShowBuildingModelUtil::OnStart() {

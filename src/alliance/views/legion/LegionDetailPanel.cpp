@@ -76,8 +76,8 @@ std::string LegionDetailPanel::PositionText(const Position& position, bool bBlan
 }
 
 void LegionDetailPanel::OnCreate() {
-    MapMarkShareSession::Ready()->Listen(MapMarkShareSession::SEND_A_POSITION_TO_LEGION,
-                                         {this, &LegionDetailPanel::OnAddPostion});
+    MapMarkShareSession::Started()->Listen(MapMarkShareSession::SEND_A_POSITION_TO_LEGION,
+                                           {this, &LegionDetailPanel::OnAddPostion});
 }
 
 void LegionDetailPanel::OnDestroy() {
