@@ -1,6 +1,7 @@
 #include "alliance/views/build/ChooseBuildingPositionView.h"
 #include "core/LM.h"
 #include "core/LMForConf.h"
+#include "core/ParamConfProxy.h"
 #include "core/ResourceUtil.h"
 #include "core/TimeUtil.h"
 #include "engine/input/Input.h"
@@ -225,6 +226,16 @@ TEST_F(GalaxyMenusTest, TheStationJumpChecksRadarCoolDownAndPower) {
     EXPECT_FALSE(Alert::HasInstance()) << "with every ship docked the placement begins";
     EXPECT_FALSE(GalaxyGroundView::HasInstnace());
     EXPECT_TRUE(Scene::FindComponent<ChooseBuildingPositionView>());
+}
+
+TEST_F(GalaxyMenusTest, AFullStoreOfJumpPowerPaysForEveryKindOfTeleport) {
+    const auto most = ParamConfProxy::GetInstance()->GetParam<int64_t>("base_max_power");
+    const auto galaxy = GalaxyService::GetInstance();
+    for (const int64_t need : {galaxy->HowManyPowerCanReqMove(), galaxy->HowManyPowerCanReqMoveOtherUnion(),
+                               galaxy->HowManyPowerCanReqMoveToPressZone()}) {
+        EXPECT_GT(need, 0);
+        EXPECT_LE(need, most) << "power stops growing at the cap, and items are refused there";
+    }
 }
 
 TEST_F(GalaxyMenusTest, HexDistancesAndTheRadarFilter) {
