@@ -25,7 +25,7 @@ protected:
               <Node name="Far" pos="4 0 10" scale="0.05"><Node name="Plate" size="200 40"><WorldLabel/><Image/></Node></Node>
               <Node name="Apart" pos="-12 -8 0" scale="0.02"><Node name="Plate" size="200 40"><WorldLabel/><Image/></Node></Node>
               <Node name="Over" pos="0 0 0" scale="0.05">
-                <Node name="Plate" size="200 40"><WorldLabel crowds="false"/><Image/></Node>
+                <Node name="Plate" size="200 40"><FadeGroup alpha="0.5"/><WorldLabel crowds="false"/><Image/></Node>
               </Node>
             </Node>
             <Node name="Planet" pos="0 -10 0"><WorldText text="Belsis" unitSize="0.1"/><WorldLabel crowds="false"/></Node>
@@ -87,8 +87,12 @@ TEST_F(WorldLabelTest, ALabelFadesOutUnderTheInterfaceOrAtTheEdgeAndBackWhenItIs
 
 TEST_F(WorldLabelTest, ALabelThatDoesNotCrowdGivesWayOnlyToTheInterface) {
     // It lies over the ring's name and takes nothing from it; both show.
-    EXPECT_EQ(Alpha("Over"), 1);
     EXPECT_EQ(Alpha("Ring"), 1);
+    // It fades by a group of its own and leaves alone the one that something else drives.
+    const auto groups = At("GlobalCanvas/Over/Plate")->GetComponents<FadeGroup>();
+    ASSERT_EQ(groups.Count(), 2);
+    EXPECT_EQ(groups[0]->Alpha(), 0.5f);
+    EXPECT_EQ(groups[1]->Alpha(), 1);
 
     // A name written in the world, as the main camera sees it, fades under the button and returns when it is gone.
     const Ref<Node> planet = At("Planet");

@@ -63,8 +63,9 @@ void WorldLabel::OnCreate() {
     // A text of the world fades by itself; it lies in no canvas.
     m_Text = GetComponent<WorldText>();
     if (m_Text) return;
-    m_Group = GetComponent<FadeGroup>();
-    if (!m_Group) m_Group = GetNode()->AddComponent<FadeGroup>();
+    // A group of its own: the node's groups multiply, so one that something else drives, such as a zoom level's, is
+    // left alone.
+    m_Group = GetNode()->AddComponent<FadeGroup>();
 }
 
 void WorldLabel::OnEnable() { Roster<WorldLabel>::Add(this); }
