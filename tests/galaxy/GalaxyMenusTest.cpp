@@ -6,6 +6,7 @@
 #include "core/TimeUtil.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Template.h"
 #include "engine/ui/Label.h"
 #include "galaxy/interface/GalaxyArmyView.h"
 #include "galaxy/interface/GalaxyCityView.h"
@@ -24,10 +25,13 @@
 #include "map/hex/HexNameAndIndexUtil.h"
 #include "map/hex/StarNode.h"
 #include "map/model/GalaxyService.h"
+#include "map/scene/RefreshGalaxyObjectManager.h"
 #include "rules/model/BuffService.h"
 #include "starcloud/model/NodeProxy.h"
 #include "support/ExpectError.h"
 #include "support/game/ViewTest.h"
+#include "ui/camera/GlobalCanvas.h"
+#include "ui/pools/ObjectPool.h"
 #include "ui/text/TText.h"
 #include "ui/view/Alert.h"
 
@@ -485,6 +489,27 @@ TEST_F(GalaxyCityMenuTest, TheButtonsFollowTheRelationToTheOwner) {
     Login()->LoginInfo()->union_data.Ensure().union_id = Login()->Home()->union_user_info.Ensure().union_id = 10500;
     OpenCity(79, 10500);
     EXPECT_EQ(CityButtons(), "Reinforce View Pos ");
+}
+
+TEST_F(GalaxyCityMenuTest, TheStationsOwnLabelStepsAsideWhileItsMenuIsOpen) {
+    ObjectPool::GetInstance()->setPrefabBundleName("GalaxyObjectCity", "galaxy/bundle_galaxy_others_galaxyobjectcity");
+    const auto manager = Template("Objects", "<Node><RefreshGalaxyObjectManager/></Node>")
+                             .Instantiate()
+                             ->GetComponent<RefreshGalaxyObjectManager>();
+    Pass(0.6);
+    Receive(CmdRspMapInfo{.mapcitynode_list = {Share(MapCityNode{.position = Here(40, 60), .id = 77, .level = 2})},
+                          .client_push = 1});
+    Pass(1);
+    const Ref<Node> station = manager->getGalaxyObjectByPos(Here(40, 60));
+    ASSERT_TRUE(station);
+    const Ref<Node> label = GlobalCanvasDelegate::ViewOf(station);
+    ASSERT_TRUE(label && label->IsActive());
+
+    OpenCity(77);
+    EXPECT_FALSE(label->IsActive()) << "its hull bar would run through the top button's caption";
+    GalaxyCityView::GetInstance()->CloseView();
+    Frame();
+    EXPECT_TRUE(label->IsActive());
 }
 
 TEST_F(GalaxyCityMenuTest, AShieldIsRefusedFirstAndAttacksFromAProtectedZoneAsk) {

@@ -85,6 +85,7 @@ Ref<GalaxyCityView> GalaxyCityView::Create(const Ptr<MapCityNode>& pMapCityNode,
     view->m_pClickPosition = pClickPosition;
     view->SetClickPosition(pClickPosition);
     view->SetObjectPosition(pMapCityNode->position);
+    view->HideObjectLabel();
     view->SetViewData(pMapCityNode);
     return view;
 }

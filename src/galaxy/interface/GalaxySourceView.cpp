@@ -99,6 +99,7 @@ Ref<GalaxySourceView> GalaxySourceView::Create(const Ptr<MapSouceNode>& pMapSouc
     view->m_pClickPosition = pClickPosition;
     view->SetClickPosition(pClickPosition);
     view->SetObjectPosition(pMapSouceNode->position);
+    view->HideObjectLabel();
     view->SetViewData(pMapSouceNode);
     return view;
 }

@@ -85,6 +85,7 @@ Ref<GalaxyUnionBuildingView> GalaxyUnionBuildingView::Create(const Ptr<MapUnionB
         view->isShowSameStarBtn = false;
     view->SetClickPosition(clickPosition);
     view->SetObjectPosition(node->position);
+    view->HideObjectLabel();
     view->SetViewData(node);
     view->m_pMapUnionBuildNode = node;
     return view;
@@ -98,6 +99,7 @@ Ref<GalaxyUnionBuildingView> GalaxyUnionBuildingView::Create(const Ptr<MapCenter
         view->isShowSameStarBtn = false;
     view->SetClickPosition(clickPosition);
     view->SetObjectPosition(node->position);
+    view->HideObjectLabel();
     view->SetViewData(node);
     view->m_pMapCenterNode = node;
     return view;

@@ -16,10 +16,12 @@
 #include "login/LoginService.h"
 #include "map/model/GalaxyService.h"
 #include "map/route/FindPath.h"
+#include "map/scene/RefreshGalaxyObjectManager.h"
 #include "platform/analytics/AnalyticsManager.h"
 #include "ships/model/ShipDesignService.h"
 #include "starcloud/model/NodeProxy.h"
 #include "ui/buttons/ButtonAppear.h"
+#include "ui/camera/GlobalCanvas.h"
 #include "ui/camera/UICamera.h"
 #include "ui/sound/SoundManager.h"
 #include "ui/view/BaseCanvas.h"
@@ -67,7 +69,28 @@ void GalaxyViewCommon::OnCreate() {
     MainMenuView::Hide();
 }
 
+void GalaxyViewCommon::HideObjectLabel() {
+    RestoreObjectLabel();
+    const Ptr<Position>& value = m_ObjectPosition;
+    if (!value || !RefreshGalaxyObjectManager::HasInstance()) return;
+    const Ref<Node> object = RefreshGalaxyObjectManager::GetInstance()->getGalaxyObjectByPos(value);
+    if (!object) return;
+    const Ref<Node> label = GlobalCanvasDelegate::ViewOf(object);
+    if (!label || !label->ActiveSelf()) return;
+    label->SetActive(false);
+    m_HiddenLabel = label;
+    m_HiddenLabelOwner = object;
+}
+
+void GalaxyViewCommon::RestoreObjectLabel() {
+    // An object given back to the pool meanwhile keeps its label off until it is used again.
+    if (m_HiddenLabel && m_HiddenLabelOwner && m_HiddenLabelOwner->IsActive()) m_HiddenLabel->SetActive(true);
+    m_HiddenLabel = {};
+    m_HiddenLabelOwner = {};
+}
+
 void GalaxyViewCommon::OnDestroy() {
+    RestoreObjectLabel();
     QuickHintView::Show();
     MainMenuView::Show();
     if (const auto ring = GalaxyOnClickEffect::GetInstance()) ring->closeEffect();

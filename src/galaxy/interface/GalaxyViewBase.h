@@ -33,6 +33,10 @@ public:
     void SetClickPosition(const Vec3& value) { m_ClickPosition = value; }
     const Ptr<Position>& ObjectPosition() const { return m_ObjectPosition; }
     void SetObjectPosition(const Ptr<Position>& value) { m_ObjectPosition = value; }
+    /// Hides the label of the map object at the object position while the menu is open around it, so that its bars
+    /// do not run through the buttons; the menu's title shows its name and strength instead. Shows the label of the
+    /// object before again.
+    void HideObjectLabel();
 
     /// Whether the player may act on the object from where the station is.
     bool IsSameServer() const;
@@ -90,7 +94,12 @@ protected:
 private:
     Value m_ViewData;
     Vec3 m_ClickPosition{};
+    /// Shows the label hidden for the last object again, if it is still hidden.
+    void RestoreObjectLabel();
+
     Ptr<Position> m_ObjectPosition;
+    Ref<Node> m_HiddenLabel;
+    Ref<Node> m_HiddenLabelOwner;
     bool m_Invalidate = false;
     bool m_MouseDown = true;
     Vec2 m_MousePosition{};
