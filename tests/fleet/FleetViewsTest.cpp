@@ -364,6 +364,20 @@ TEST_F(FleetViews, TheDockCountsItsClassesAndSumsEveryUpkeep) {
     EXPECT_TRUE(Shown(dock + "ShipListPanel/Empty"));
 }
 
+TEST_F(FleetViews, TheDockListTakesTheRepairPanelsRoomOnlyWhileThePanelIsHidden) {
+    Army().army = {Stack(2, 4), Stack(1, 5)};
+    OpenDock(kDock);
+    const Ref<Node> list = At("FleetManageInDockView(Clone)/Panel/DockPanel/Panel/ShipListPanel");
+    EXPECT_FALSE(Shown("FleetManageInDockView(Clone)/Panel/RepairPanel/Panel"));
+    EXPECT_EQ(list->OffsetMin().y, 0) << "nothing to repair: the list runs down to the foot";
+
+    Army().army = {Stack(2, 4), Stack(1, 5, 3)};
+    FleetManageInDockView::View()->GetDockPanel()->OnSetData();
+    Settle();
+    EXPECT_TRUE(Shown("FleetManageInDockView(Clone)/Panel/RepairPanel/Panel"));
+    EXPECT_EQ(list->OffsetMin().y, 184) << "the list and its add entry stand clear of the repair panel";
+}
+
 TEST_F(FleetViews, TheFleetInformationNamesTheFleetAndReadsItsHull) {
     const struct {
         List<Ptr<ArmyDesc>> stacks;

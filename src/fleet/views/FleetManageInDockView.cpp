@@ -159,6 +159,23 @@ void FleetManageInDockView::OnRenderClick(const Value& data) {
 
 void FleetManageInDockView::ShowOrHideMaskBG(bool show) { Show(m_MaskBG, show); }
 
+void FleetManageInDockView::OnUpdate() { FitListsToRepairPanel(); }
+
+void FleetManageInDockView::FitListsToRepairPanel() {
+    // The repair panel's height and the gap above it.
+    constexpr float kRepairRoom = 184;
+    const bool room = pRepairPanel && pRepairPanel->IsShown();
+    if (m_RepairRoom == room) return;
+    m_RepairRoom = room;
+    for (const Ref<Node>& owner :
+         {pDockPanel ? pDockPanel->GetNode() : Ref<Node>(), pFleetPanel ? pFleetPanel->GetNode() : Ref<Node>()}) {
+        const Ref<Node> list = owner ? owner->Find("Panel/ShipListPanel") : Ref<Node>();
+        if (!list) continue;
+        const Vec2 top = list->OffsetMax();
+        list->SetOffsets({list->OffsetMin().x, room ? kRepairRoom : 0}, top);
+    }
+}
+
 void FleetManageInDockView::SetRepairPanelData(bool isdock, int shipinstid, bool isFOV) {
     if (pRepairPanel) pRepairPanel->OnSetData(isdock, shipinstid, isFOV);
 }

@@ -2,6 +2,8 @@
 
 #include "engine/scene/Template.h"
 
+#include <optional>
+
 namespace zen {
 
 class DockPanel;
@@ -61,8 +63,12 @@ public:
     void OnCreate() override;
     void OnStart() override;
     void OnDestroy() override;
+    void OnUpdate() override;
 
 private:
+    /// Lets the ship lists run down to the foot while the repair panel below them is hidden.
+    void FitListsToRepairPanel();
+
     static Ptr<ArmyInfo> Placeholder(int code);
     void ShowPanels(bool fleet);
     void CopyIndex();
@@ -75,6 +81,8 @@ private:
     Ref<FleetPanel> pFleetPanel;
     Ref<DockPanel> pDockPanel;
     Ref<RepairPanel> pRepairPanel;
+    /// Whether the ship lists now leave the repair panel its room; unknown before the first frame.
+    std::optional<bool> m_RepairRoom;
     Ref<Node> m_MaskBG;
     Ref<Node> m_BGInstance;
     Ref<Node> m_MainContent;

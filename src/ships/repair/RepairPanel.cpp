@@ -146,6 +146,11 @@ void RepairPanel::ShowSums(const Sums& sums, std::string_view buttonKey) {
     if (NumText) NumText->SetText(FormatGrouped(sums.damaged));
 }
 
+bool RepairPanel::IsShown() const {
+    const Ref<Node> panel = GetNode()->Find("Panel");
+    return panel && panel->IsActive();
+}
+
 void RepairPanel::StartProgress() { m_Progress = StartTask(Progress()); }
 
 Task RepairPanel::Progress() {

@@ -24,6 +24,8 @@ public:
     void OnSetData(bool isdock, int shipinstid, bool isfov);
     void OnRepairBtnClick();
     void OnSpeedUpBtnClick();
+    /// Whether the panel stands on screen: something needs repair or is being repaired.
+    bool IsShown() const;
     /// Offers the purchase of the first resource that falls short, energy first.
     bool haveEnoughRes();
 
