@@ -34,7 +34,7 @@ void RegisterInterface() {
     for (const auto& [name, color] : kNamedColors) Color::Define(name, color);
     RegisterComponents<Drawable, Canvas, FadeGroup, Mask, Widget, Image>();
     RegisterComponents<LayoutGroup, LinearLayout, RowLayout, ColumnLayout, GridLayout, LayoutItem, SizeFitter,
-                       AspectFitter>();
+                       AspectFitter, SizeCap>();
     RegisterComponents<Control, Button, DropDown, Toggle, ToggleGroup, SlideControl, Slider, ScrollBar, ScrollView,
                        PointerRelay>();
 }

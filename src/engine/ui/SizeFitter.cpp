@@ -16,6 +16,23 @@ ContentSize* ContentOf(Node& node) {
     return nullptr;
 }
 
+/// The room of a node that is stretched over its parent, as the offsets of its corners; none for one that is not.
+std::pair<Vec2, Vec2> StretchRoom(const Node& node) {
+    const bool stretched = node.AnchorMin() == Vec2{0, 0} && node.AnchorMax() == Vec2{1, 1};
+    const Vec2 low = stretched ? node.AnchoredPosition() - node.SizeDelta() * node.Pivot() : Vec2{};
+    return {low, stretched ? low + node.SizeDelta() : Vec2{}};
+}
+
+/// Puts the node in the middle of its room with this size. Stretched anchors make the node follow its parent's size,
+/// which brings the rule that placed it back when that changes.
+void CentreInRoom(Node& node, const std::pair<Vec2, Vec2>& room, Vec2 size) {
+    const auto [low, high] = room;
+    const Vec2 outer = node.Parent()->Size();
+    const Vec2 middle = (low + outer + high) / 2.f;
+    node.SetAnchors({0, 0}, {1, 1});
+    node.SetOffsets(middle - size / 2.f, middle + size / 2.f - outer);
+}
+
 } // namespace
 
 void SizeFitter::Describe(Type<SizeFitter>& type) {
@@ -60,21 +77,34 @@ void AspectFitter::Apply() {
     if (m_Mode == Mode::WidthFromHeight) return node.SetSize({node.Size().y * m_Ratio, node.Size().y});
     if (!node.Parent()) return;
 
-    if (!m_Room) {
-        const bool stretched = node.AnchorMin() == Vec2{0, 0} && node.AnchorMax() == Vec2{1, 1};
-        const Vec2 low = stretched ? node.AnchoredPosition() - node.SizeDelta() * node.Pivot() : Vec2{};
-        m_Room.emplace(low, stretched ? low + node.SizeDelta() : Vec2{});
-    }
+    if (!m_Room) m_Room = StretchRoom(node);
     const auto [low, high] = *m_Room;
-    const Vec2 outer = node.Parent()->Size();
-    const Vec2 room = outer - low + high;
+    const Vec2 room = node.Parent()->Size() - low + high;
     const float height =
         m_Mode == Mode::Inside ? std::min(room.y, room.x / m_Ratio) : std::max(room.y, room.x / m_Ratio);
-    const Vec2 size{height * m_Ratio, height};
-    const Vec2 middle = (low + outer + high) / 2.f;
-    // Stretched anchors make the node follow its parent's size, which brings this rule back when that changes.
-    node.SetAnchors({0, 0}, {1, 1});
-    node.SetOffsets(middle - size / 2.f, middle + size / 2.f - outer);
+    CentreInRoom(node, *m_Room, {height * m_Ratio, height});
+}
+
+void SizeCap::Describe(Type<SizeCap>& type) { type.Field("max", &SizeCap::m_Max); }
+
+void SizeCap::Apply() {
+    Node& node = *GetNode();
+    if (!node.Parent()) return;
+    if (!m_Room) m_Room.emplace(node.OffsetMin(), node.OffsetMax());
+    const auto [low, high] = *m_Room;
+    const Vec2 outer = node.Parent()->Size();
+    Vec2 min = node.OffsetMin();
+    Vec2 max = node.OffsetMax();
+    for (const Axis axis : {Axis::X, Axis::Y}) {
+        const bool stretched = Along(node.AnchorMin(), axis) == 0 && Along(node.AnchorMax(), axis) == 1;
+        if (!stretched || !(Along(m_Max, axis) > 0)) continue;
+        const float room = Along(outer, axis) - Along(low, axis) + Along(high, axis);
+        const float size = std::min(room, Along(m_Max, axis));
+        const float middle = (Along(low, axis) + Along(outer, axis) + Along(high, axis)) / 2.f;
+        Along(min, axis) = middle - size / 2.f;
+        Along(max, axis) = middle + size / 2.f - Along(outer, axis);
+    }
+    node.SetOffsets(min, max);
 }
 
 } // namespace zen

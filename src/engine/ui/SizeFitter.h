@@ -63,4 +63,23 @@ private:
     std::optional<std::pair<Vec2, Vec2>> m_Room;
 };
 
+/// Keeps a node that stretches along an axis within a largest size there, centred in the room that its stretch and
+/// margins give it. A 0, or an axis that does not stretch, is left alone. Wide screens use it to keep a row's label
+/// within reach of its value.
+class SizeCap final : public LayoutRule {
+public:
+    static void Describe(Type<SizeCap>& type);
+
+    SizeCap() : LayoutRule(Direction::Down) {}
+
+    void SetMax(Vec2 size) { Change(m_Max, size); }
+
+private:
+    void Apply() override;
+
+    Vec2 m_Max;
+    /// The offsets of the room's lower left and upper right corners from the parent's.
+    std::optional<std::pair<Vec2, Vec2>> m_Room;
+};
+
 } // namespace zen

@@ -113,5 +113,18 @@ TEST_F(LayoutTest, AnAspectFitterKeepsItsMarginsAndStaysCentred) {
     EXPECT_EQ(ScreenRect("Page/Art"), (Rect{-50, 40, 480, 240}));
 }
 
+TEST_F(LayoutTest, ASizeCapHoldsAStretchedNodeToItsLargestSizeInTheMiddleOfItsRoom) {
+    Show(R"(<Node name="Page" anchor="bottom-left" size="1000 300">
+              <Node name="Rows" anchor="stretch" margin="100 20 20 20"><SizeCap max="400 0"/></Node>
+            </Node>)");
+    EXPECT_EQ(ScreenRect("Page/Rows"), (Rect{340, 20, 400, 260})); // room 880 wide from 100, height left alone
+    At("Page")->SetSize({420, 300});
+    Layout::Flush();
+    EXPECT_EQ(ScreenRect("Page/Rows"), (Rect{100, 20, 300, 260})); // narrower than the cap: the whole room
+
+    Show(R"(<Node name="Tabs" anchor="stretch-top" pos="0 -10" size="-200 40"><SizeCap max="600 600"/></Node>)");
+    EXPECT_EQ(ScreenRect("Tabs"), (Rect{340, 670, 600, 40})); // only the stretched axis is held
+}
+
 } // namespace
 } // namespace zen
