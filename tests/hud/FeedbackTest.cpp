@@ -53,6 +53,36 @@ TEST_F(FeedbackTest, AnItemUseSaysWhatWasBoughtUsedAndReceived) {
     EXPECT_THAT(awards, testing::HasSubstr(" , ")) << "the awards are separated";
 }
 
+TEST_F(FeedbackTest, AToastKeepsClearOfAnOpenWindowsTitle) {
+    const auto toastEdges = [] {
+        const auto corners = Scene::FindComponent<GameHint>()->GetNode()->Find("Panel")->WorldCorners();
+        return std::pair{corners[0].y, corners[1].y};
+    };
+    GameHint::Show("Alone");
+    Pass(1);
+    const auto [aloneBottom, aloneTop] = toastEdges();
+    Pass(3);
+    ASSERT_FALSE(Scene::FindComponent<GameHint>());
+
+    const Ref<Node> window = Instantiate("kit/Dialog")->Find("Panel/Panel");
+    Frame();
+    const float windowTop = window->WorldCorners()[1].y;
+    const float titleBottom = window->Find("TitleLine")->WorldCorners()[0].y;
+    ASSERT_LT(windowTop, aloneTop) << "the fixture's window must reach up to where a toast rests";
+    ASSERT_GT(windowTop, aloneBottom);
+    GameHint::Show("Over a window");
+    Pass(1);
+    const auto [bottom, top] = toastEdges();
+    EXPECT_LT(top, titleBottom) << "the toast lies below the window's title band";
+    EXPECT_NEAR(top - bottom, aloneTop - aloneBottom, 0.5f);
+    Pass(3);
+
+    window->SetActive(false);
+    GameHint::Show("Alone again");
+    Pass(1);
+    EXPECT_FLOAT_EQ(toastEdges().second, aloneTop) << "with the window gone the toast rests where it did";
+}
+
 TEST_F(FeedbackTest, ModuleUpgradesAreToldWhenTheSlotServiceIsThereFirst) {
     const auto toast = [] {
         const auto hint = Scene::FindComponent<GameHint>();

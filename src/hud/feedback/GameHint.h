@@ -35,6 +35,7 @@ private:
     void OnDestroy() override;
     void StartShowing();
     void PlayHintSound();
+    void PlaceClearOfDialogs();
 
     static void ClearQueue(const std::string& scene);
 
@@ -46,6 +47,9 @@ private:
     bool m_bIsShow = false;
 
     Ref<Animator> m_PanelAnimator;
+    /// Where the template puts the panel once it has slid in.
+    std::pair<Vec2, Vec2> m_RestingAnchors;
+    float m_RestingY = 0;
     Ref<Image> m_IconImage;
     Ref<Node> m_TitlePanel;
     Ref<Label> m_TitleText;
