@@ -112,7 +112,7 @@ TEST_F(GalaxyPveEventTest, FleetConditionsTestTheChangedFleetOnly) {
     EXPECT_EQ(Runs(), 1);
 }
 
-TEST_F(GalaxyPveEventTest, LostFleetsCountOncePerEventTested) {
+TEST_F(GalaxyPveEventTest, EachLostFleetCountsOnceHoweverManyEventsWatchLosses) {
     Enter({101});
     InstanceEventService::GetInstance()->SelfInstanceEventDic = {};
     TakeSent();
@@ -121,7 +121,12 @@ TEST_F(GalaxyPveEventTest, LostFleetsCountOncePerEventTested) {
     const auto lost = Fleet(9, 1, 0, 0);
     lost->show_info->hp = 0;
     Change(lost);
-    EXPECT_EQ(Runs(), 1); // the second event saw the counter at 2
+    Change(lost); // the same loss told again
+    EXPECT_EQ(Runs(), 0);
+    const auto second = Fleet(10, 1, 0, 0);
+    second->show_info->hp = 0;
+    Change(second);
+    EXPECT_EQ(Runs(), 2); // both events see two fleets lost
 }
 
 TEST_F(GalaxyPveEventTest, FleetsNearANamedPointAreCountedOnMapChanges) {

@@ -66,9 +66,16 @@ TEST_F(InstanceGalaxyViewTest, ATouchedGalaxyOpensItsPanelAndItsLaunch) {
     EXPECT_EQ(At("GalaxyMessage(Clone)/Panel/Panel/Panel/Image/galaxyNameText")->GetComponent<Label>()->Text(),
               "Hollow Reach");
     Shot("star-map-panel");
+    // Another galaxy's panel replaces the open one, and its launch goes to that galaxy.
+    Tap(items[0]->icon);
+    Settle();
+    int panels = 0;
+    for (const Ptr<Node>& child : At("GalaxyMessage(Clone)")->Parent()->Children())
+        panels += child->Name() == "GalaxyMessage(Clone)";
+    EXPECT_EQ(panels, 1);
     Tap("GalaxyMessage(Clone)/Panel/Panel/Panel/EnterButton");
     EXPECT_EQ(ThroughLoading::nextScene, "GalaxyScene");
-    EXPECT_EQ(GalaxyCreator::currentStarNode(), items[1]->starNode);
+    EXPECT_EQ(GalaxyCreator::currentStarNode(), items[0]->starNode);
 }
 
 TEST_F(InstanceGalaxyViewTest, FleetsBetweenOpenGalaxiesTravelOverTheMap) {

@@ -62,6 +62,19 @@ TEST_F(StoryViewsTest, TheIntroductionIsTappedThroughAndOpensTheFirstStage) {
     EXPECT_TRUE(InstanceMission::HasInstance());
 }
 
+TEST_F(StoryViewsTest, AContinueButtonOnTheLastLineEndsTheDialogue) {
+    auto line = Share(*StoryDialogConfProxy::GetInstance()->GetDataVOByID(1002));
+    line->NextID = 0;
+    InstanceStoryDialogView::Creat()->InitView(line);
+    Settle();
+    Tap("InstanceStoryDialogView(Clone)/BG");
+    Pass(5);
+    Tap("InstanceStoryDialogView(Clone)/BG");
+    Tap("InstanceStoryDialogView(Clone)/mask/Button");
+    Pass(1);
+    EXPECT_FALSE(Shows("InstanceStoryDialogView(Clone)"));
+}
+
 TEST_F(StoryViewsTest, ATransmissionShowsItsTextWhenItsEffectAsks) {
     InstanceStoryDialogView::Creat()->InitView(1101);
     Frame();

@@ -177,6 +177,11 @@ void GalaxyPveEvent::OnMyArmyChange(const TEvent& event) {
     const int shown = GalaxyCreator::S();
     if (!show || !show->from || !show->target || show->from->s != show->target->s || show->from->s != shown) return;
     if (!Current()) return;
+    const bool lost = show->hp == 0 || (show->target && show->target->k == 0);
+    if (lost && !m_CountedLost.Contains(show->inst_id)) {
+        m_CountedLost.Add(show->inst_id);
+        ++DeadFleetNum;
+    }
     for (const auto& [id, vo] : InstanceEventService::GetInstance()->SelfInstanceEventDic) {
         if (TestFleet(*vo, *army)) OnEventResult(vo);
     }
@@ -203,9 +208,7 @@ bool GalaxyPveEvent::TestFleet(const InstanceEventVO& vo, const ArmyInfo& army) 
     case 30: return InstanceEventService::GetInstance()->ReqBackNum >= vo.ConditionParam0;
     case 31: return hull(1, OldArmyInfo_31);
     case 32: return hull(2, OldArmyInfo_32);
-    case 33:
-        if (show.hp == 0 || (show.target && show.target->k == 0)) ++DeadFleetNum;
-        return DeadFleetNum >= vo.ConditionParam0;
+    case 33: return DeadFleetNum >= vo.ConditionParam0;
     case 34: {
         const Ptr<ArmyInfo> before = OldArmyInfo_34.GetOr(show.inst_id);
         const bool arrived =

@@ -53,6 +53,8 @@ private:
     OrderedMap<int, Ptr<ArmyInfo>> OldArmyInfo_35;
     OrderedMap<int, Ptr<ArmyInfo>> OldArmyInfo_34;
     OrderedMap<int, Ptr<ArmyInfo>> OldArmyInfo_39;
+    /// The fleets already counted in `DeadFleetNum`, so that a loss counts once however many events look at it.
+    List<int> m_CountedLost;
 };
 
 } // namespace zen

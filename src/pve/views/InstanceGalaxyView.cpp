@@ -98,6 +98,8 @@ void InstanceGalaxyView::ShowGalaxyMessage(const Ptr<StarNode>& node) {
     if (descText) descText->SetText(LM::GetText("com@GalaxyDesc" + row->galaxyDesc));
     if (galaxyNameText) galaxyNameText->SetText(row->name);
     if (!galaxyMessageView) return;
+    // A second galaxy's panel takes the place of the one open, so only one enter button is ever live.
+    if (showMessageView) showMessageView->Destroy();
     showMessageView = galaxyMessageView->Clone(GetNode());
     showMessageView->SetActive(true);
 }

@@ -127,14 +127,21 @@ void InstanceStoryDialogView::OnBGClick() {
         view_parts::Show(buttonObj, true);
         return;
     }
-    if (dataVO->NextID != 0) return InitView(dataVO->NextID);
-    if (dataVO->DialogType == 1) InstanceMission::LoadScene(kIntroInstance);
-    DestroyCanvas();
+    Advance();
 }
 
 void InstanceStoryDialogView::OnBtnClick() {
     view_parts::Show(buttonObj, false);
-    if (dataVO && dataVO->NextID != 0) InitView(dataVO->NextID);
+    if (!dataVO || m_IsDestroying) return;
+    // On the last line the button ends the dialogue as a tap on the background would, so the view never stays
+    // open with the main menu hidden.
+    Advance();
+}
+
+void InstanceStoryDialogView::Advance() {
+    if (dataVO->NextID != 0) return InitView(dataVO->NextID);
+    if (dataVO->DialogType == 1) InstanceMission::LoadScene(kIntroInstance);
+    DestroyCanvas();
 }
 
 } // namespace zen

@@ -41,6 +41,8 @@ private:
     void ShowStandard();
     void TypeContent(const Ref<Label>& label);
     void OnTyped();
+    /// The next line, or the end of the dialogue.
+    void Advance();
 
     List<Ptr<Picture>> bgSprite;
     /// Where a right-hand speaker stands; mirrored from the template's place for the left one.
