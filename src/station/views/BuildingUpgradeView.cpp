@@ -39,7 +39,7 @@
 #include "tutorial/idle/IdletutoBtn.h"
 #include "tutorial/scripts/StationTutos.h"
 #include "tutorial/views/TutoCheckBtnClick.h"
-#include "ui/block/DisableButton.h"
+#include "ui/block/ButtonLoading.h"
 #include "ui/list/SimpleVList.h"
 #include "ui/sound/SoundManager.h"
 #include "ui/text/TText.h"
@@ -357,13 +357,16 @@ void BuildingUpgradeView::OnInstantlyBtnClick() {
 
 void BuildingUpgradeView::Send(bool bIsInstant) {
     const auto buildings = BuildingService::GetInstance();
-    if (m_BuildingInstID != 0) {
-        buildings->ReqBuildUpdate(m_BuildingInstID, bIsInstant);
-    } else {
-        buildings->ReqBuild(m_BuildingVO->ID, m_Position, bIsInstant);
-    }
-    DisableButton::Show(m_InstantlyButton)->time = DisableButton::kUntilClosed;
-    DisableButton::Show(m_BuildButton)->time = DisableButton::kUntilClosed;
+    const uint32_t transaction = m_BuildingInstID != 0 ? buildings->ReqBuildUpdate(m_BuildingInstID, bIsInstant)
+                                                       : buildings->ReqBuild(m_BuildingVO->ID, m_Position, bIsInstant);
+    // Both wait for the answer. A success closes the view; after a refusal the view shows its choice as before.
+    ButtonLoading::Show(transaction, m_InstantlyButton);
+    ButtonLoading::Show(transaction, m_BuildButton, false, {this, &BuildingUpgradeView::OnSendAnswered});
+}
+
+void BuildingUpgradeView::OnSendAnswered() {
+    // Also called when the game shuts down with the request still out, after the services are gone.
+    if (BuildingService::HasInstance()) CheckCost();
 }
 
 void BuildingUpgradeView::OnGetBtnClick() {

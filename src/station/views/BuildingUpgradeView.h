@@ -73,6 +73,7 @@ private:
     void RefreshList();
     void SelectFirst();
     void CheckCost();
+    void OnSendAnswered();
     void ShowReady(const List<int64_t>& cost, int64_t shownTime, int64_t pricedTime);
     void ShowBlocked(int remaining);
     void Send(bool bIsInstant);

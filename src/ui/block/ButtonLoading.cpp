@@ -1,5 +1,6 @@
 #include "ui/block/ButtonLoading.h"
 
+#include "engine/ui/Image.h"
 #include "net/SocketWrapper.h"
 
 namespace zen {
@@ -24,7 +25,14 @@ Ref<ButtonLoading> ButtonLoading::Show(uint32_t uTransDex, const Ref<Node>& pTar
 
 void ButtonLoading::OnStart() {
     const Ref<Node> target = GetNode()->Parent();
-    if (!target || !target->GetComponent<Control>()) return;
+    const Ref<Control> control = target ? target->GetComponent<Control>() : nullptr;
+    if (!control) return;
+    // The control keeps its own colours while it waits, so the action stays recognisable: only its face gives way
+    // to the spinner, which turns on the control's own background instead of a dark plate.
+    m_Control = control;
+    m_ControlLook = control->GetLook();
+    if (m_ControlLook == Control::Look::Shade) control->SetLook(Control::Look::Plain);
+    if (const auto plate = GetComponent<Image>()) plate->SetEnabled(false);
     for (const Ptr<Node>& part : target->Children()) {
         if (part == GetNode() || !part->ActiveSelf()) continue;
         part->SetActive(false);
@@ -34,6 +42,7 @@ void ButtonLoading::OnStart() {
 
 void ButtonLoading::OnDestroy() {
     m_CallBack = nullptr;
+    if (m_Control) m_Control->SetLook(m_ControlLook);
     for (const Ref<Node>& part : m_HiddenFace) {
         if (part) part->SetActive(true);
     }

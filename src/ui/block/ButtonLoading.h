@@ -10,7 +10,8 @@ namespace zen {
 ///     ButtonLoading::Show(service->ReqBuild(id), m_BuildButton);
 ///
 /// On a control it stands in for the control's face: the label and icon below it are hidden while it spins, since
-/// text is drawn above the pictures of its canvas and would show through the spinner.
+/// text is drawn above the pictures of its canvas and would show through the spinner. The control keeps its colours
+/// meanwhile, not the grey of a disabled one.
 class ButtonLoading : public Component {
 public:
     static constexpr char kTemplate[] = "ui/ButtonLoading";
@@ -33,6 +34,8 @@ private:
     Callback<> m_CallBack;
     bool m_bDontChangeInteractable = false;
     List<Ref<Node>> m_HiddenFace;
+    Ref<Control> m_Control;
+    Control::Look m_ControlLook = Control::Look::Shade;
 };
 
 } // namespace zen
