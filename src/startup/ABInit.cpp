@@ -87,7 +87,8 @@ Task ABInit::loadBundleList() {
     const ListReading server = ListFrom(remote);
     const ListReading packaged = ListFrom(local);
     if (!server.error.empty() || !packaged.error.empty()) {
-        onLoadBundleListFailHander.CallIfSet(server.error + " | " + packaged.error);
+        const bool both = !server.error.empty() && !packaged.error.empty();
+        onLoadBundleListFailHander.CallIfSet(server.error + (both ? "; " : "") + packaged.error);
         co_return;
     }
     dic = combineAB(server.list, packaged.list);

@@ -157,7 +157,7 @@ TEST_F(BundleLoadingTest, ACheckEndsOnceWhenTheListIsBadOrLate) {
     fs::remove(Served("bundle_list.xml"));
     StartCheck();
     Run(11);
-    EXPECT_THAT(m_Heard, ElementsAre("HTTP status 404 | "));
+    EXPECT_THAT(m_Heard, ElementsAre("HTTP status 404"));
     {
         const std::scoped_lock stall(m_Mutex);
         StartCheck();

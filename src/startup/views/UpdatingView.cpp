@@ -91,7 +91,7 @@ void UpdatingView::OnListFailed(const std::string& error) {
 
 void UpdatingView::OnTimeOut() {
     LoadingView::Destroy();
-    Alert::Show({this, [this] { AskAgainAfterTimeOut(); }}, ListFailureText(kTimeOutText));
+    Alert::Show({this, [this] { AskAgainAfterTimeOut(); }}, ListFailureText(LM::GetText("com@checkABListTimeOut")));
     Report("load_bundle_list_fail", kTimeOutText);
 }
 
