@@ -14,6 +14,8 @@ namespace zen {
 namespace {
 
 constexpr float kCheckInterval = 60;
+/// While a count is due but the chat cannot show it yet.
+constexpr float kUnsaidRetry = 1;
 constexpr int kSystemChannel = 3;
 constexpr int kShutdownWord = 1015;
 
@@ -56,22 +58,28 @@ void ServerDownManager::Parse(const std::string& text) {
 
 Task ServerDownManager::CountDown() {
     while (true) {
+        bool unsaid = false;
         const int64_t remaining = SDownTime - LoginService::GetInstance()->ServerTimeInt64();
         if (remaining > 0) {
             const float minutes = static_cast<float>(remaining) / 60.0f;
             if (minutes <= kWarningMinutes) {
                 const int count = static_cast<int>(std::ceil(minutes));
                 if (count != thisTimeHasTalk) {
-                    thisTimeHasTalk = count;
-                    sendChatInfo(count);
+                    // A count counts as said only once the chat has shown it.
+                    if (sendChatInfo(count)) {
+                        thisTimeHasTalk = count;
+                    } else {
+                        unsaid = true;
+                    }
                 }
             }
         }
-        co_await Wait::Seconds(kCheckInterval);
+        co_await Wait::Seconds(unsaid ? kUnsaidRetry : kCheckInterval);
     }
 }
 
-void ServerDownManager::sendChatInfo(int minutes) {
+bool ServerDownManager::sendChatInfo(int minutes) {
+    if (!ChatService::HasInstance() || !ChatService::GetInstance()->IsInit()) return false;
     const Ptr<LoginService> login = LoginService::GetInstance();
     const Ptr<ChatInfo> line = New<ChatInfo>(ChatInfo{
         .word_info = New<WordInfo>(WordInfo{.word_id = kShutdownWord, .param = {std::to_string(minutes)}}),
@@ -80,9 +88,8 @@ void ServerDownManager::sendChatInfo(int minutes) {
         .chatTypeForClient = kSystemChannel,
     });
     Log::Info("ServerDownManager - The server goes down in {} minutes", minutes);
-    if (ChatService::HasInstance() && ChatService::GetInstance()->IsInit()) {
-        ChatService::GetInstance()->InsertLocalMsg(New<ChatVO>(line));
-    }
+    ChatService::GetInstance()->InsertLocalMsg(New<ChatVO>(line));
+    return true;
 }
 
 } // namespace zen

@@ -34,7 +34,8 @@ private:
     Task Download(uint64_t attempt);
     void Parse(const std::string& text);
     Task CountDown();
-    void sendChatInfo(int minutes);
+    /// Posts the notice; false when the chat cannot show it yet.
+    bool sendChatInfo(int minutes);
 
     static inline Ref<ServerDownManager> g_Instance;
 

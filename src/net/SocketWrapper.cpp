@@ -65,8 +65,15 @@ void SocketWrapper::Connect(const std::string& host, int port) {
         if (!IsConnected()) QueueStatus(SocketStatusEnum::CONNECT_FAIL);
         return;
     }
+    DropQueued();
     Socket().Connect(host, port);
     Log::Info("SocketWrapper - Connect server {}:{}", host, port);
+}
+
+void SocketWrapper::DropQueued() {
+    const std::scoped_lock lock(m_Mutex);
+    InfoList.Clear();
+    InfoTransactions.Clear();
 }
 
 uint32_t SocketWrapper::SendData(const Ptr<CsInfo>& pCsInfo, int nRequestServer) {
@@ -132,6 +139,7 @@ void SocketWrapper::ForgetPending() {
 }
 
 void SocketWrapper::UseStandIn(StandIn server) {
+    if (server) DropQueued();
     m_StandIn = std::move(server);
     _isConnected = bool(m_StandIn);
     _closed = !m_StandIn;

@@ -45,7 +45,8 @@ public:
     /// Returns the transaction id, or 0 when nothing was sent.
     uint32_t SendData(const Ptr<CsInfo>& pCsInfo, int nRequestServer = 0);
 
-    /// Forgets the pending requests. Messages still queued wait for the next connection.
+    /// Forgets the pending requests. Messages still queued are dropped once a new connection starts, so nothing
+    /// of the old connection reaches the new one.
     void Close();
 
     /// Whether a request is still waiting for its reply. That ends before any listener sees the reply.
@@ -84,6 +85,8 @@ protected:
     virtual void HandleServerMsg();
     virtual void HandleDisconnect();
     virtual std::unique_ptr<SocketClient> MakeSocket();
+    /// Drops the messages not yet handed over; a new connection starts with none.
+    virtual void DropQueued();
 
     /// Makes `this` the process's one instance, or destroys its object when there is one.
     void Claim(Ref<SocketWrapper>& instance);

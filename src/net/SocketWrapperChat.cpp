@@ -29,6 +29,7 @@ std::unique_ptr<SocketClient> SocketWrapperChat::MakeSocket() {
 }
 
 void SocketWrapperChat::Connect(const std::string& host, int port) {
+    DropQueued();
     Socket().Connect(host, port);
     Log::Info("SocketWrapperChat - Connect ChatServer {0}({1})", host, port);
 }
@@ -51,6 +52,8 @@ void SocketWrapperChat::OnSeverMessage(const Ptr<CSChatInfo>& pChatInfo, const H
     Log::Info("SocketWrapperChat - 收到回包 Cmd : {0} , Result : {1}", CommandName(pChatInfo->cmd), pChatInfo->result);
     Enqueue(ChatInfoList, pChatInfo, head.transaction_id);
 }
+
+void SocketWrapperChat::DropQueued() { TakeAll(ChatInfoList); }
 
 void SocketWrapperChat::HandleServerMsg() {
     for (const Ptr<CSChatInfo>& pChatInfo : TakeAll(ChatInfoList)) {

@@ -30,6 +30,7 @@ protected:
     void HandleServerMsg() override;
     void HandleDisconnect() override;
     std::unique_ptr<SocketClient> MakeSocket() override;
+    void DropQueued() override;
 
 private:
     static inline Ref<SocketWrapper> g_pInstance;

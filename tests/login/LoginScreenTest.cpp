@@ -10,10 +10,12 @@
 #include "engine/ui/Palette.h"
 #include "login/HandleForgetPasswordCommand.h"
 #include "login/views/AccountView.h"
+#include "platform/social/SocialManager.h"
 #include "startup/LevelNameEnum.h"
 #include "startup/scene/InitApplication.h"
 #include "support/TempFolder.h"
 #include "support/game/ViewTest.h"
+#include "ui/view/Alert.h"
 
 namespace zen {
 namespace {
@@ -75,6 +77,28 @@ TEST_F(LoginScreenTest, TheRegisterFormStopsAtTheFirstFieldThatFails) {
     }
 }
 
+TEST_F(LoginScreenTest, TheLoginFormSendsNothingWithAnEmptyOrInvalidEntry) {
+    Tap("LoginView/Panel/Panel_Start/Button_Account");
+    constexpr std::string_view kLogin = "LoginView/Panel/Panel_Account/Panel_Login/Panel/";
+    const struct {
+        const char* name;
+        const char* password;
+        bool alert;
+    } cases[] = {{"  ", "secret1", true}, {"nova77", "   ", true}, {"nova 77", "secret1", false}};
+    for (const auto& [name, password, alert] : cases) {
+        TakeSent();
+        Field(fmt::format("{}Panel_Account/InputField", kLogin))->SetText(name);
+        Field(fmt::format("{}Panel_Passwd/InputField", kLogin))->SetText(password);
+        Tap("LoginView/Panel/Panel_Account/Panel_Login/Panel_Button/Button_Login");
+        Pass(0.2);
+        EXPECT_TRUE(TakeSent().empty()) << name;
+        EXPECT_EQ(Alert::HasInstance(), alert) << name;
+        EXPECT_EQ(IsRed(fmt::format("{}Panel_Account/InputField", kLogin)), !alert) << name;
+        for (const Ref<Alert>& open : Scene::FindComponents<Alert>()) open->GetNode()->Destroy();
+        Pass(0.5);
+    }
+}
+
 TEST_F(LoginScreenTest, ATypedPasswordIsInNoFileOfTheProfileAndNoLogLine) {
     std::string log;
     const Log::Listener listener([&](Log::Level, std::string_view line) { log += line; });
@@ -131,6 +155,34 @@ TEST_F(AccountWindowTest, TheStoredAccountChoosesThePanel) {
         EXPECT_EQ(window->ViewName(), stored.panel);
         EXPECT_TRUE(window->GetNode()->Find(fmt::format("{}{}", AccountView::PATH, stored.panel))->IsActive());
         Shot(fmt::format("account-{}", stored.panel));
+        window->Destroy();
+        Settle();
+    }
+}
+
+TEST_F(AccountWindowTest, ARegistrationIsJudgedByTheAccountJustRegistered) {
+    LogIn();
+    struct Case {
+        bool linkSignIn;
+        CmdRspRegist reply;
+        bool restarts;
+    };
+    const Case cases[] = {
+        {false, {.login_name = "nova77", .password = "secret1", .type = 0}, false},
+        {true, {.login_name = "g-77", .password = "g-77", .type = 2, .bind_third_part = 1}, true},
+    };
+    for (const Case& registration : cases) {
+        Cookie::SetData(Cookie::USER_DATA, UserData{.Name = "device", .LoginType = 0});
+        const Ref<AccountView> window = AccountView::Create();
+        Settle();
+        if (registration.linkSignIn) {
+            SocialManager::GetInstance()->DispatchEvent(SocialManager::ON_CONNECT_SUCCESS);
+            ASSERT_TRUE(LastSent<CmdReqRegist>());
+        }
+        Receive(registration.reply);
+        Settle();
+        EXPECT_EQ(Stage::Current().QuitRequested(), registration.restarts) << registration.reply.login_name;
+        if (!registration.restarts) EXPECT_EQ(window->ViewName(), AccountView::MANAGE_VIEW);
         window->Destroy();
         Settle();
     }

@@ -1,5 +1,6 @@
 #include "engine/scene/Scene.h"
 #include "net/CheckSocketConnected.h"
+#include "net/HeadStruct.h"
 #include "net/LoginTimeOut.h"
 #include "net/ServerErrorProxy.h"
 #include "net/SocketWrapperChat.h"
@@ -48,6 +49,21 @@ TEST_F(ConnectionTest, ARequestIsPendingUntilItsReplyArrives) {
     const FakeServer back;
     EXPECT_EQ(Send(), 3u);
     EXPECT_EQ(SocketWrapperChat::GetInstance()->SendData(MakeEnvelope(CmdReqHeartBeat{})), 1u);
+}
+
+TEST_F(ConnectionTest, WhatTheOldConnectionLeftQueuedNeverReachesTheNewOne) {
+    int handed = 0;
+    m_Game->OnSeverMsg.Add([&] { ++handed; });
+    m_Game->Close();
+    m_Game->HandOver();
+    m_Game->OnSeverMessage(MakeEnvelope(CmdRspHeart{}), {.transaction_id = 1});
+    m_Game->HandOver();
+    EXPECT_EQ(handed, 0);
+    const FakeServer back;
+    m_Game->HandOver();
+    EXPECT_EQ(handed, 0);
+    Receive(CmdRspHeart{});
+    EXPECT_EQ(handed, 1);
 }
 
 TEST_F(ConnectionTest, RequestsCarryThePlayerAndAreRoutedOnlyWithGrouping) {

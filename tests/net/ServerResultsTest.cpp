@@ -16,6 +16,7 @@
 #include "net/StoredChoice.h"
 #include "sandbox/ContentServer.h"
 #include "sandbox/FrameServer.h"
+#include "social/model/ChatService.h"
 #include "startup/GameConfig.h"
 #include "startup/LevelNameEnum.h"
 #include "support/game/GameTest.h"
@@ -153,12 +154,18 @@ TEST_F(ServerResultsTest, TheShutdownIsCountedDownOncePerMinute) {
         if (line.find("goes down in") != std::string_view::npos) said.emplace_back(line.substr(line.rfind("in ") + 3));
     });
     LogIn();
+    // The first count falls due while the chat cannot show it yet: it waits for the chat.
+    ChatService::GetInstance()->Dispose();
     PublishList(fmt::format("<serverDownTime><time>{}</time></serverDownTime>", kLoginTime + 14 * 60 + 30));
     Node::Create("Down")->AddComponent<ServerDownManager>();
     Play(1);
     Login()->DispatchEvent(LoginService::SERVER_DOWN);
     Play(1);
+    EXPECT_THAT(said, IsEmpty());
+    ChatService::GetInstance()->Initialize();
+    Play(1.5);
     EXPECT_THAT(said, ElementsAre("15 minutes"));
+    EXPECT_EQ(ChatService::GetInstance()->GetChatList(ChatType::SystemChannel).Count(), 1);
     Pass(14 * 60 + 30);
     ASSERT_EQ(said.size(), 15u);
     EXPECT_EQ(said.back(), "1 minutes");

@@ -1,5 +1,7 @@
+#include "map/model/GalaxyService.h"
 #include "rules/model/HandleSourceChangeInfoCommand.h"
 #include "rules/model/UpdateSourceManager.h"
+#include "station/tables/StationBuildingConfProxy.h"
 #include "support/game/StationTest.h"
 
 namespace zen {
@@ -36,6 +38,20 @@ TEST_F(ResourcesTest, AStockGrowsFromItsSnapshotBetweenZeroAndItsCap) {
         EXPECT_EQ(Amount(Energy), shown) << amount << " less " << upkeep;
         EXPECT_EQ(UpdateSourceManager::GetInstance()->EnergyFull(), isFull);
     }
+}
+
+TEST_F(ResourcesTest, TheHullRegainsUpToItsMaximumAndNoFurther) {
+    const Ptr<GalaxyService> galaxy = GalaxyService::GetInstance();
+    if (!galaxy->IsInit()) galaxy->Initialize();
+    const int64_t max = StationBuildingConfProxy::GetInstance()->GetCurrentLevelStationInfoVO()->HP;
+    DBBaseInfo& base = *Home().base_info;
+    base.hp = static_cast<int>(max - 10);
+    base.charge_time = Now() - kSecondsPerHour;
+    Pass(1.1);
+    EXPECT_EQ(galaxy->CurrentSelfStationHP(), max);
+    base.hp = static_cast<int>(max);
+    Pass(1.1);
+    EXPECT_EQ(galaxy->CurrentSelfStationHP(), max);
 }
 
 TEST_F(ResourcesTest, CrystalAndAlloyDoNotGrowTwice) {

@@ -1,4 +1,5 @@
 #include "base/PendingWork.h"
+#include "engine/assets/Preferences.h"
 #include "engine/scene/Scene.h"
 #include "net/SocketWrapper.h"
 #include "platform/analytics/AnalyticsBackend.h"
@@ -15,6 +16,7 @@
 #include "startup/scene/UIPreLoader.h"
 #include "startup/views/LoadingView.h"
 #include "support/game/GameTest.h"
+#include "ui/sound/SoundManager.h"
 #include "ui/text/TText.h"
 #include "ui/view/Alert.h"
 
@@ -192,6 +194,26 @@ TEST_F(SceneLoadingTest, TheOverlayReportsTheLoadAndTheRecorderTheStay) {
     Pass(2);
     EXPECT_THAT(Events(), Contains(HasSubstr("load_scene{")));
     EXPECT_THAT(Events(), Not(Contains(HasSubstr("scene_duration"))));
+}
+
+TEST_F(SceneLoadingTest, TheOverlayDipsTheEffectsWithoutTouchingTheStoredVolume) {
+    const Ref<SoundManager> sound = Instantiate<SoundManager>("ui/SoundManager");
+    sound->SetSoundVolumeScale(0.6f);
+    LogIn();
+    Scene::Load(LevelNameEnum::StationScene);
+    Frame();
+    for (int trip = 0; trip < 2; ++trip) {
+        ThroughLoading::LoadScene(LevelNameEnum::StarCloudScene);
+        Pass(0.65);
+        // A game that ended now would start again with this.
+        EXPECT_FLOAT_EQ(Preferences::GetFloat("SOUND_VOL", 1), 0.6f);
+        EXPECT_FLOAT_EQ(sound->SoundVolumeScale(), 0.6f);
+        ASSERT_TRUE(ReachScene(LevelNameEnum::StarCloudScene));
+        Pass(1.5);
+        EXPECT_FALSE(ThroughLoading::HasInstance());
+    }
+    EXPECT_FLOAT_EQ(Preferences::GetFloat("SOUND_VOL", 1), 0.6f);
+    sound->GetNode()->Destroy();
 }
 
 TEST_F(SceneLoadingTest, EveryTipComesOnceARound) {

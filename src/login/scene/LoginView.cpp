@@ -244,13 +244,11 @@ void LoginView::ConfirmAccountChange(const Action& then) {
 void LoginView::LoginWithTypedAccount() {
     const std::string name = m_LoginAccountInputField->Text();
     const std::string password = m_LoginPasswdInputField->Text();
-    if (IsAutoLogin()) {
-        if (Trim(name).empty()) return void(Alert::Show(nullptr, LM::GetText("com@nameIsEmpty")));
-        if (!CheckStringValidUtil::IsAccountValid(name)) {
-            return void(PassesChecks({{m_LoginAccountInputField, false, "com@AccountNameInvalid"}}));
-        }
-        if (Trim(password).empty()) return void(Alert::Show(nullptr, LM::GetText("com@pwdIsEmpty")));
+    if (Trim(name).empty()) return void(Alert::Show(nullptr, LM::GetText("com@nameIsEmpty")));
+    if (!CheckStringValidUtil::IsAccountValid(name)) {
+        return void(PassesChecks({{m_LoginAccountInputField, false, "com@AccountNameInvalid"}}));
     }
+    if (Trim(password).empty()) return void(Alert::Show(nullptr, LM::GetText("com@pwdIsEmpty")));
     Remember(UserData{.Name = name, .Pwd = password, .LoginType = static_cast<int>(LoginTypeEnum::NORMAL)});
     if (m_HasGotVersion) return Login();
     AskVersion({this, &LoginView::Login});

@@ -101,9 +101,11 @@ void AccountRegAndLogin::OnConnectResult(const TEvent& event, bool isGamesServic
         const Ptr<LoginService> login = LoginService::GetInstance();
         if (isGamesService) {
             const std::string& id = SocialManager::GetInstance()->UserID();
+            m_LinkingType = m_LoginTypeEnum;
             login->ReqRegist(m_LoginTypeEnum, id, id, m_Account.Name, "", 0);
         } else {
             const Ptr<FacebookUser>& user = FacebookManager::GetInstance()->Player();
+            m_LinkingType = int(LoginTypeEnum::FACE_BOOK);
             login->ReqRegist(int(LoginTypeEnum::FACE_BOOK), user->id(), user->accessToken, m_Account.Name, "", 0);
         }
         // The registration's answer may well come first; then no overlay is wanted.
@@ -127,9 +129,13 @@ void AccountRegAndLogin::OnConnectResult(const TEvent& event, bool isGamesServic
 void AccountRegAndLogin::OnRegisterResult(const TEvent& event) {
     StopTasks();
     StageLoading::Hide();
+    const std::optional<int> linked = std::exchange(m_LinkingType, std::nullopt);
     if (event.Name() != LoginService::ON_REGISTER) return;
-    if (IsPlatformAccount(m_Account.LoginType)) return QuitGameCommand().Excute();
-    if (m_Account.LoginType != int(LoginTypeEnum::NORMAL)) return;
+    // Decided by the account just registered: a linked sign-in account takes a restart, a name and password
+    // registered in a window on top make this a plain account.
+    const int registered = linked.value_or(StoredAccount().LoginType);
+    if (IsPlatformAccount(registered)) return QuitGameCommand().Excute();
+    if (registered != int(LoginTypeEnum::NORMAL)) return;
     if (const Ref<AccountView> window = AccountView::Of(*this)) {
         window->SetViewName(AccountView::MANAGE_VIEW);
         window->RefreshView();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/scene/Component.h"
 #include "protocol/Records.h"
 
@@ -40,6 +42,8 @@ private:
     Ref<Button> m_FacebookButton;
     Ref<DisableButton> m_Busy;
     UserData m_Account;
+    /// The login type of the sign-in account that this panel asked to link, until the server answers.
+    std::optional<int> m_LinkingType;
 };
 
 } // namespace zen

@@ -6,6 +6,7 @@
 #include "galaxy/scene/GalaxyCreator.h"
 #include "login/LoginService.h"
 #include "map/model/PositionUtil.h"
+#include "net/SocketWrapper.h"
 #include "starcloud/model/NodeProxy.h"
 #include "station/model/BuildingService.h"
 #include "station/tables/DefenseBuildingConfProxy.h"
@@ -122,6 +123,9 @@ void GalaxyService::OnSeverMsg(const Ptr<CsInfo>& pCsInfo) {
         if (const auto body = BodyOf<CmdRspEventMapJoin>(*pCsInfo)) return OnEventMapJoin(body);
         return Log::Error("RspEventMapJoin 回包数据错误!");
     case CmdID::RspMove: return OnMove(pCsInfo);
+    case CmdID::ReqBack:
+        if (pCsInfo->result == 0) return;
+        return DispatchEvent(ON_ARMY_BACK_FAIL, pCsInfo->result, SocketWrapper::HandlingTransaction());
     default: return;
     }
 }
@@ -338,7 +342,9 @@ int GalaxyService::GetUnionType(int nUnionID, int unionID) {
 }
 
 int64_t GalaxyService::CurrentSelfStationHP() const {
-    return static_cast<int64_t>(LoginService::GetInstance()->BaseInfo()->hp) + m_RecoveredHP;
+    const auto hp = static_cast<int64_t>(LoginService::GetInstance()->BaseInfo()->hp);
+    if (m_RecoveredHP <= 0) return hp;
+    return std::min(hp + m_RecoveredHP, std::max(hp, StationRows().max));
 }
 
 bool GalaxyService::GetCurrentLevelStationHPMax() const {

@@ -29,6 +29,8 @@ public:
     static constexpr EventName REMOVE_ARMY = "REMOVE_ARMY";                               ///< ArmyShowInfo.
     static constexpr EventName ON_FIGHT_CHANGE = "ON_FIGHT_CHANGE";                       ///< FightResult.
     static constexpr EventName ON_SHIELD_CHANGE = "ON_SHIELD_CHANGE";                     ///< ArmyShowInfo.
+    /// A recall was refused: the result code, with the request's transaction.
+    static constexpr EventName ON_ARMY_BACK_FAIL = "ON_ARMY_BACK_FAIL";
     static constexpr EventName ON_TASK_MONSTER_CHANGE = "ON_TASK_MONSTER_CHANGE"; ///< CmdNoiticeInstanceMonster.
     static constexpr EventName ON_GALAXY_TASK_CHANGE = "ON_GALAXY_TASK_CHANGE";
     static constexpr EventName ON_TELPORT_SUCESS = "ON_TELPORT_SUCESS";

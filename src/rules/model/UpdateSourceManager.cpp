@@ -135,7 +135,8 @@ void UpdateSourceManager::GrowHull() {
     if (!GalaxyService::HasInstance()) return;
     const auto galaxy = GalaxyService::GetInstance();
     if (!galaxy->IsInit() || !BuildingService::GetInstance()->HasStationBuilding()) return;
-    if (galaxy->GetCurrentLevelStationHPMax()) return;
+    // A full hull regains nothing: what was regained before it filled is part of it now.
+    if (galaxy->GetCurrentLevelStationHPMax()) return galaxy->SetRecoveredHP(0);
     const DBBaseInfo& base = *LoginService::GetInstance()->BaseInfo();
     const int64_t room = std::max<int64_t>(0, StationBuildingConfProxy::GetInstance()->StationMaxHP() - base.hp);
     const int64_t regained = ToInt(static_cast<float>(SecondsSince(base.charge_time)) * galaxy->totalHpRegain());

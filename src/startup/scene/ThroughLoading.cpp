@@ -29,6 +29,7 @@ constexpr const char* kTemplate = "ui/ThroughLoading";
 constexpr float kCloseSeconds = 0.5f;
 constexpr float kClosedWait = 0.6f;
 constexpr float kOpenSeconds = 0.5f;
+constexpr float kClosedSoundDip = 0.5f;
 constexpr int64_t kBytesPerMegabyte = 1024 * 1024;
 
 const Singletons::ResetHook kReset([] {
@@ -96,10 +97,10 @@ void ThroughLoading::MovePicture(const Ref<Node>& toward) {
 
 Task ThroughLoading::Run() {
     co_await Wait::NextFrame();
-    const bool hasSound = SoundManager::HasInstance();
-    const float volume = hasSound ? SoundManager::GetInstance()->SoundVolumeScale() : 0;
-    if (hasSound) {
-        SoundManager::GetInstance()->SetSoundVolumeScale(volume / 2);
+    // The effects go quieter while the overlay is closed. The dip is never stored, so a game that ends in the
+    // middle of the way comes back at the player's own volume.
+    if (SoundManager::HasInstance()) {
+        SoundManager::GetInstance()->SetSoundDip(kClosedSoundDip);
         SoundManager::PlaySound(&SoundManager::m_loading_screen_in);
     }
     if (m_Image)
@@ -119,9 +120,9 @@ Task ThroughLoading::Run() {
 
     Report(scene, Time::Real() - start);
     if (m_Text) m_Text->SetActive(false);
-    if (hasSound && SoundManager::HasInstance()) {
+    if (SoundManager::HasInstance()) {
         SoundManager::PlaySound(&SoundManager::m_loading_screen_out);
-        SoundManager::GetInstance()->SetSoundVolumeScale(volume);
+        SoundManager::GetInstance()->SetSoundDip(1);
     }
     if (m_Panel)
         Tween::Property(m_Panel, &Image::FillAmount, &Image::SetFillAmount, 0.0f, kOpenSeconds).SetEase(Ease::OutCubic);
@@ -145,6 +146,7 @@ void ThroughLoading::Report(const std::string& scene, double seconds) {
 }
 
 void ThroughLoading::OnDestroy() {
+    if (SoundManager::HasInstance()) SoundManager::GetInstance()->SetSoundDip(1);
     if (g_Instance == this) g_Instance = nullptr;
 }
 

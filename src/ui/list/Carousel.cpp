@@ -80,7 +80,8 @@ void Carousel::ScrollTo(int index, bool needTween) {
     const bool vertical = m_Axis == static_cast<int>(Axis::Y);
     const float from = _scrollRect->NormalizedPosition()[m_Axis];
     const float travel = (_vList->GetNode()->Size() - _scrollRect->GetNode()->Size())[m_Axis];
-    const float scrolled = Divide(RowsScrolled(index) * _vList->getRenderSize()[m_Axis], travel);
+    // A list no longer than its view cannot scroll: it stays at its start.
+    const float scrolled = travel > 0 ? Divide(RowsScrolled(index) * _vList->getRenderSize()[m_Axis], travel) : 0;
     const float to = vertical ? 1 - scrolled : scrolled;
 
     const float natural = Clamp(kSecondsPerLength * std::abs(from - to), kShortestSnap, 1.0f);
