@@ -94,6 +94,18 @@ TEST_F(StarCloudTest, RoutesTakeTheFewestJumps) {
     EXPECT_EQ(FindPath::getLoopsFromPath({start}), 0);
 }
 
+TEST_F(StarCloudTest, AServerTakesOnlyTheLeadingNumberOfATemplateGalaxyId) {
+    constexpr std::string_view kLayout = "<system><system_id>{}</system_id><maxcircle>100</maxcircle></system>";
+    const struct {
+        const char* file;
+        int k;
+        const char* shown;
+    } cases[] = {{"3_13_31", 2, "2_13_31"}, {"1_1_11", 4, "4_1_11"}, {"2_7", 2, "2_7"}};
+    for (const auto& [file, k, shown] : cases) {
+        EXPECT_EQ(GalaxyDataParser::fromText(fmt::format(fmt::runtime(kLayout), file), k)->systemID, shown);
+    }
+}
+
 TEST_F(StarCloudTest, AShutGateGivesNoRouteAndSaysSo) {
     const Ptr<StarNode> gate = cloud->getAllPvpCenterNodes()[0];
     EXPECT_TRUE(FindPath().getPath(cloud->nodes(), cloud->nodes()[5], cloud->getNodeAnyWay(gate->index())).Empty());

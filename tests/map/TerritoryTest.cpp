@@ -181,6 +181,23 @@ TEST(TerritoryOutlineTest, AOneHexZoneIsOutlinedCornerByCornerAndKeepsItsEnds) {
     EXPECT_EQ(TerritoryOutline::getLoopDex(4, 4), 0);
 }
 
+TEST(TerritoryOutlineTest, ATwoHexZoneIsOneClosedLoopRoundBoth) {
+    constexpr float kSize = 10;
+    const OffsetCoord second = OffsetCoord{0, 0}.getNeighbor(1);
+    // The neighbour in direction 1 lies across edge 5, which faces 330 degrees.
+    const Vec3 across =
+        Vec3(std::cos(glm::radians(330.0f)), 0, std::sin(glm::radians(330.0f))) * kSize * std::sqrt(3.0f);
+    TerritoryOutline::ZoneInput zone{.UnionID = kClan,
+                                     .hexes = {{"0_0", {0, 0}, Vec3(0)}, {second.ToString(), second, across}}};
+    TerritoryOutline outline({zone}, {{"0_0", {kClan, 0}}, {second.ToString(), {kClan, 0}}}, kSize, 100);
+    const std::vector<Vec3> loop = outline.getOutlineVerticesForZone2(zone);
+    ASSERT_EQ(loop.size(), 11u) << "ten border edges";
+    EXPECT_NEAR(glm::distance(loop.front(), loop.back()), 0, 1e-3f);
+    for (size_t i = 1; i < loop.size(); ++i) {
+        EXPECT_NEAR(glm::distance(loop[i - 1], loop[i]), kSize, 1e-3f) << "each step is one hex edge: " << i;
+    }
+}
+
 TEST(TerritoryRedrawTest, OnlyAChangeOfTheComparedFieldsRedraws) {
     const auto zone = [](int unionID, int org, List<std::string> names) {
         const auto z = New<ZoneVO>();

@@ -104,7 +104,8 @@ void GalaxyDataParser::setSource(std::string_view xmlText, int k) {
     const std::string fileID = system.Required<std::string>("system_id");
     if (NodeProxy::isNormalCapital(k)) {
         galaxy->k = k;
-        galaxy->systemID = Replace(fileID, Prefix(fileID), std::to_string(k));
+        // Only the leading star-cloud number is the template's; the rest of the id stays as it is.
+        galaxy->systemID = std::to_string(k) + fileID.substr(Prefix(fileID).size());
     } else {
         galaxy->k = system.Required<int>("k");
         galaxy->systemID = fileID;

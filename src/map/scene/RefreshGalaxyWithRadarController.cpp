@@ -120,6 +120,8 @@ void RefreshGalaxyWithRadarController::handle() {
         CmdRspArmyInfo none;
         none.total_flag = 1;
         map->updateArmyInfo(none);
+        // The cells are gone: they are asked for again once the galaxy is back in range.
+        haveMapInfo = false;
         Log::Warning("clear map info -----------");
     }
     refreshStars(isTutoGalaxy());

@@ -20,9 +20,9 @@ bool SameEdge(const hexgrid::Line& a, const hexgrid::Line& b) {
     return (Same(a.p1, b.p1) && Same(a.p2, b.p2)) || (Same(a.p1, b.p2) && Same(a.p2, b.p1));
 }
 
-bool Touches(const hexgrid::Line& c, const hexgrid::Line& t) {
-    return Same(c.p1, t.p1) || Same(c.p2, t.p2) || Same(c.p2, t.p1) || Same(c.p1, t.p2);
-}
+/// Border edges all run the same way round their zone, so the walk goes on only with an edge that starts where the
+/// current one ends; an edge that merely shares a corner could turn it back against the outline.
+bool Follows(const hexgrid::Line& c, const hexgrid::Line& t) { return Same(c.p2, t.p1); }
 
 } // namespace
 
@@ -101,7 +101,7 @@ void TerritoryOutline::getNextLine(const std::vector<hexgrid::Line>& borders) {
     for (;;) {
         size_t next = borders.size();
         for (size_t t = 0; t < borders.size() && next == borders.size(); ++t)
-            if (!walked[t] && Touches(borders[current], borders[t])) next = t;
+            if (!walked[t] && Follows(borders[current], borders[t])) next = t;
         if (next == borders.size()) return;
         walked[next] = true;
         sortedOutLines.push_back(borders[next]);

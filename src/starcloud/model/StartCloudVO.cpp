@@ -62,8 +62,9 @@ Ptr<StartCloudVO> StartCloudVO::fromK(int k) {
     const int file = ServerConfProxy::GetInstance()->GetTemplateK(k);
     const Ptr<StartCloudVO> layout = fromXML(TResources::LoadText(std::to_string(file), kLayoutBundle));
     layout->K = k;
+    const std::string lead = fmt::format("{}_", file);
     for (const Ptr<StarNode>& node : layout->nodes) {
-        node->sysName = Replace(node->sysName, std::to_string(file), std::to_string(k));
+        if (node->sysName.starts_with(lead)) node->sysName = fmt::format("{}_{}", k, node->sysName.substr(lead.size()));
     }
     return layout;
 }
