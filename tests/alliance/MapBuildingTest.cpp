@@ -223,6 +223,12 @@ TEST_F(MapBuildingTest, TheMenuOffersWhatTheBuildingsStateAndTheRankAllow) {
     open(own(0, 0));
     EXPECT_TRUE(shown("Button_Build"));
     EXPECT_FALSE(shown("Button_HelpDefense"));
+    // A building that the table does not know still gets a menu.
+    const auto unknown = own(1, 200000);
+    unknown->build_id = 999'999;
+    open(unknown);
+    ASSERT_TRUE(GalaxyUnionBuildingView::GetInstance());
+    EXPECT_TRUE(shown("Button_Pos"));
     GalaxyUnionBuildingView::GetInstance()->CloseView();
     Pass(0.1);
     EXPECT_FALSE(Session()->ShowAttackRange());

@@ -5,6 +5,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/FadeGroup.h"
+#include "engine/ui/Label.h"
 #include "galaxy/camera/CamControl.h"
 #include "galaxy/camera/CamControler.h"
 #include "galaxy/camera/RestrainBoundaryForGalaxy.h"
@@ -25,6 +26,7 @@
 #include "starcloud/servermap/ServerMapMainView.h"
 #include "startup/scene/ThroughLoading.h"
 #include "support/game/GameTest.h"
+#include "ui/view/Alert.h"
 
 namespace zen {
 namespace {
@@ -437,6 +439,33 @@ TEST_F(GalaxyNavigationTest, AnotherGalaxyOpensAndChatPlacesNameServersOrGalaxie
     EXPECT_EQ(GalaxyCreator::S(), shown->index());
 }
 
+TEST_F(GalaxyNavigationTest, ALinkToAServerOrGalaxyThatDoesNotExistIsRefusedAndChangesNothing) {
+    const int k = NodeProxy::K();
+    const Value links[] = {
+        Value(New<ChatPosition>(ChatPosition{.k = 9999, .s = -1, .x = 1, .y = 1})),
+        Value(New<ChatPosition>(ChatPosition{.k = 9999, .s = 3, .x = -1, .y = 1})),
+        Value(New<ChatPosition>(ChatPosition{.k = k, .s = 99'999, .x = -1, .y = 1})),
+        Value(New<ChatPosition>(ChatPosition{.k = k, .s = 99'999, .x = 4, .y = 4})),
+        Value(New<Position>(Position{.k = 9999, .s = 3, .x = 4, .y = 4})),
+    };
+    for (const Value& link : links) {
+        ThroughLoading::nextScene.clear();
+        Go(link);
+        EXPECT_EQ(ThroughLoading::nextScene, "");
+        EXPECT_EQ(NodeProxy::K(), k);
+        EXPECT_EQ(GalaxyCreator::S(), shown->index());
+        ASSERT_TRUE(Alert::HasInstance());
+        Frame();
+        for (const Ref<Alert>& open : Scene::FindComponents<Alert>()) {
+            EXPECT_EQ(open->GetNode()->Find("Panel/Panel/Text")->GetComponent<Label>()->Text(),
+                      "That place is on no star map this game knows.");
+            open->GetNode()->Destroy();
+        }
+        Frame();
+    }
+    EXPECT_FALSE(MoveToGalaxyObject::GetInstance()->TargetPosition());
+}
+
 TEST_F(GalaxyNavigationTest, AnArrowStandsOutsideTheGalaxyForEachNamedNeighbourAndFliesThere) {
     const auto manager = Scene::Find("Arrows")->GetComponent<ArrowManager>();
     const int named = shown->neighbors.CountIf([](const Ptr<StarNode>& n) { return n && !n->sysName.empty(); });
@@ -470,6 +499,13 @@ TEST_F(GalaxyNavigationTest, AnArrowStandsOutsideTheGalaxyForEachNamedNeighbourA
     // Then the neighbour opens, and the arrow goes with the old scene.
     Pass(0.5);
     EXPECT_EQ(GalaxyCreator::currentStarNode(), next);
+}
+
+TEST(ArrowAngleTest, AFlickIsMatchedToAnArrowTheShorterWayRound) {
+    const struct {
+        float a, b, apart;
+    } cases[] = {{350, 5, 15}, {5, 350, 15}, {90, 270, 180}, {10, 40, 30}, {0, 360, 0}};
+    for (const auto& [a, b, apart] : cases) EXPECT_FLOAT_EQ(ArrowManager::AngleApart(a, b), apart) << a << " " << b;
 }
 
 TEST_F(GalaxyCameraTest, TheDesktopCameraFliesOnKeysAndFollowsAPlanet) {

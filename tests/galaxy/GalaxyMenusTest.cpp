@@ -538,6 +538,19 @@ TEST_F(GalaxyCityMenuTest, AShieldIsRefusedFirstAndAttacksFromAProtectedZoneAsk)
     EXPECT_EQ(AlertText(), LM::GetText("com@ProtectZoneBuffWarning")) << "then the protected zone";
 }
 
+TEST_F(GalaxyCityMenuTest, SpyingUnderTheOwnShieldAsksWithAWordedButton) {
+    OpenCity(77);
+    Login()->UpdateResource(ResourceEnum::Energy, 100000);
+    Login()->Home()->buff_info.Ensure().item_buff.Add(
+        Share(ItemBuff{.buff_id = BuffService::kShieldBuff, .end_time = Login()->ServerTimeUInt32() + 600}));
+    GalaxyCityView::GetInstance()->OnSpyBtnClick();
+    Settle();
+    ASSERT_EQ(AlertText(), LM::GetText("com@SypCancelShield"));
+    EXPECT_EQ(
+        At("Alert(Clone)/Panel/Panel/Panel_Button/Button_Yes")->GetComponentInChildren<Label>(Search::All)->Text(),
+        "Spy");
+}
+
 class GalaxySourceMenuTest : public GalaxyMenusTest {
 protected:
     void OpenNode(int holder, int speed = 0, int status = 0) {
@@ -591,6 +604,22 @@ TEST_F(GalaxySourceMenuTest, TheButtonsFollowWhoHoldsTheNode) {
     EXPECT_EQ(Line("Value/PowerText"), LM::GetText("com@Occupation"));
     OpenNode(78, 100);
     EXPECT_EQ(NodeButtons(), "View Pos ");
+}
+
+TEST_F(GalaxySourceMenuTest, AGatherersNameArrivingLateIsShownOnlyForItsOwnNode) {
+    OpenNode(78, 100);
+    Pass(1.1);
+    const Ptr<CmdReqGetUserSimpleInfo> asked = LastSent<CmdReqGetUserSimpleInfo>();
+    ASSERT_TRUE(asked);
+    // The menu moves on to a node that nobody holds before the name comes.
+    GalaxySourceView::Create(Share(MapSouceNode{.position = Here(90, 30), .type = 101, .leftnum = 500}), {90, 0, 30});
+    Pass(0.5);
+    CmdRspGetUserSimpleInfo reply{.trans_id = asked->trans_id};
+    reply.user_simplet_info_list.Add(Share(UserSimpleInfo{.uin = 78, .name = "Pilot 78"}));
+    Server().Reply(reply);
+    Pass(0.2);
+    for (const Ref<TText>& text : At("GalaxySourceView(Clone)")->GetComponentsInChildren<TText>(Search::All))
+        EXPECT_NE(text->Text(), "Pilot 78");
 }
 
 TEST_F(GalaxySourceMenuTest, GatheringNeedsTheHomeServerAndAFreeEngineeringShip) {
@@ -687,6 +716,19 @@ TEST_F(GalaxyMenusTest, AHyperspaceWarningCountsDownAndClosesWithItsLastFleet) {
     EXPECT_EQ(Scene::FindComponents<GalaxyArmyInHyperRender>().Count(), 1) << "an arrived fleet leaves the list";
     Pass(30);
     EXPECT_FALSE(Scene::Find("GalaxyFTLWarningView(Clone)")) << "the view goes with its last row";
+}
+
+TEST_F(GalaxyMenusTest, AHyperspaceWarningShowsACommandersNameAsWritten) {
+    const int32_t now = Login()->ServerTimeInt32();
+    GalaxyFTLWarningView::create()->initView(
+        {Share(ArmyShowInfo{.name = "com@CantMoveToPvPPos", .begin_time = now, .total_time = 30, .union_id = 0})});
+    Settle();
+    const auto rows = Scene::FindComponents<GalaxyArmyInHyperRender>();
+    ASSERT_EQ(rows.Count(), 1);
+    List<std::string> texts;
+    for (const Ref<TText>& text : rows[0]->GetNode()->GetComponentsInChildren<TText>(Search::All))
+        texts.Add(text->Text());
+    EXPECT_TRUE(texts.Contains("com@CantMoveToPvPPos")) << "a player's name is no text key";
 }
 
 TEST_F(GalaxyPanelTest, ThePenaltyButtonStaysOnlyWhereThePenaltyApplies) {

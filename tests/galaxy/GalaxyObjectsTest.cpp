@@ -336,6 +336,7 @@ TEST_F(GalaxyObjectsTest, ABodyIsNamedBelowItAndASunCountsDownAnAllianceBuilding
     Pass(91);
     EXPECT_FALSE(sun->isPressTime());
     EXPECT_FALSE(sun->PressObj->IsActive());
+    EXPECT_EQ(label(sun), "Arcturus Prime") << "the name is back once the countdown is over";
     sun->OnRefreshName();
     EXPECT_EQ(label(sun), "Arcturus Prime"); // and stays so
     GalaxyCreator::SetcurrentStarNode(nullptr);
@@ -367,6 +368,12 @@ TEST_F(GalaxyObjectsTest, AResourceBodyShowsWhatIsLeftAndWhoGathersIt) {
     Pass(60);
     EXPECT_EQ(text(planet, "Panel_M/Text"), "930");
     Pass(1000);
+    EXPECT_EQ(text(planet, "Panel_M/Text"), "0");
+    // A fast deposit that has run long drains past what 32 bits hold, and is still empty.
+    ore->leftnum = 5000;
+    ore->getspeed = 3'600'000;
+    ore->begintime = Login()->ServerTimeInt32() - 600;
+    Pass(1.1);
     EXPECT_EQ(text(planet, "Panel_M/Text"), "0");
     // A ruin shows what it holds and a bar of its gathering, while it is gathered.
     EXPECT_EQ(text(ruins, "Panel_N/Text"), "70");

@@ -32,6 +32,7 @@ void BoatExplodeEffect::OnUpdate() {
 }
 
 void BoatExplodeEffect::startExplode() {
+    if (std::exchange(_exploded, true)) return;
     if (sound) SoundManager::PlaySound(sound, 0, 1);
     Play(GetNode());
     for (const Ref<Animator>& animator : GetNode()->GetComponentsInChildren<Animator>()) animator->Restart();

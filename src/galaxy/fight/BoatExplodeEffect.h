@@ -29,11 +29,16 @@ public:
     float spd = 0;
 
 private:
-    void OnEnable() override { _startTime = float(Time::Now()); }
+    void OnEnable() override {
+        _startTime = float(Time::Now());
+        _exploded = false;
+    }
     void OnDisable() override { _startTime = float(Time::Now()); }
     void OnUpdate() override;
 
     float _startTime = 0;
+    /// A wreck explodes once, by a hit or by itself, whichever comes first.
+    bool _exploded = false;
 };
 
 } // namespace zen

@@ -295,7 +295,8 @@ void FightUI::CheckInComingFleet() {
     RightICArmyList.Clear();
     const Ptr<MapFightAreaNode> area = currentFightArea();
     const auto& fleets = GalaxyService::GetInstance()->CurrentGalaxyArmyDictionary();
-    if (!area || !area->pos || fleets.Empty()) return;
+    // With nothing coming, the buttons go too.
+    if (!area || !area->pos || fleets.Empty()) return SetInComingArmyBtnShow();
     const auto login = LoginService::GetInstance();
     List<Ptr<ArmyShowInfo>> left;
     List<Ptr<ArmyShowInfo>> right;

@@ -333,8 +333,7 @@ void FightUnitRender::ComfirmToAttack(bool isGroupAttack) {
                          [target, type, isGroupAttack] {
                              if (isGroupAttack)
                                  return ChooseArmyGroupView::Create()->InitView(target->target, type, target);
-                             ChooseArmyView::Create()->InitView(target->target, type, target,
-                                                                static_cast<int32_t>(target->power));
+                             ChooseArmyView::Create()->InitView(target->target, type, target, target->power);
                          }},
                         kChooserDelay);
         return;

@@ -145,6 +145,9 @@ void GalaxyObjectArmy::OnEnable() {
 
 void GalaxyObjectArmy::OnDisable() {
     _data = nullptr;
+    // The object goes back to the pool: nothing of this fleet may show on the next one.
+    unionsi = nullptr;
+    _GalaxyFightTargetList.reset();
     _arrived = false;
     _rotateUnitsBefore = false;
     _moveTween.Kill();

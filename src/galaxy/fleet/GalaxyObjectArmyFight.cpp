@@ -62,6 +62,9 @@ void GalaxyObjectArmyFight::OnDisable() {
     for (const Ref<GalaxyFightTarget>& slot : Slots()) slot->boatType = -1;
     _lastStatus = -1;
     _lastArmyShow = -1;
+    _lastArmyMode.Clear();
+    // A pooled object shows another fleet next, which gets a formation of its own.
+    m_bHasReFormation = false;
     StopTasks();
     cors.Clear();
 }
@@ -151,7 +154,9 @@ void GalaxyObjectArmyFight::handleMyResult(const FightResult& result) {
 void GalaxyObjectArmyFight::RecoverShield(const TEvent& event) {
     const Ptr<ArmyShowInfo> info = event.Data().As<ArmyShowInfo>();
     const Ref<GalaxyObjectArmy> fleet = Army();
-    if (!info || !fleet || !fleet->data() || info->inst_id != fleet->data()->inst_id) return;
+    // Instance ids are numbered per owner: another player's fleet may carry the same one.
+    if (!info || !fleet || !fleet->data() || info->inst_id != fleet->data()->inst_id || info->id != fleet->data()->id)
+        return;
     refreshLife(*info);
     const Ptr<Template> effect = ABLoader::loadAsset<Template>("huifudun", "galaxy/bundle_galaxy_others_huifudun");
     if (!effect) return;

@@ -64,7 +64,8 @@ public:
     List<Ptr<BoatModeVO>> currentBoats() const;
     /// The squad of a record, in place order.
     static List<Ptr<BoatModeVO>> BoatsOf(const ArmyShowInfo& info);
-    /// Fills one place's unit id and model number from the four variant bytes at `index`; gives the model number.
+    /// Fills one place's unit id and model number from the four variant bytes at `index`; gives the model number, or
+    /// -1 when the unit has no row.
     static int getBoatTypeByIndex(int index, const List<uint8_t>& armyModel, int boatClass, BoatModeVO& vo);
     void addBoatToFightTarget(int model, int unit, const Ref<GalaxyFightTarget>& slot);
     static void recycleOldBoats(const Ref<GalaxyFightTarget>& slot);

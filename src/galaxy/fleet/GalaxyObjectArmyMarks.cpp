@@ -78,7 +78,7 @@ void GalaxyObjectArmy::RefreshLabel(const Color& color) {
     if (Monster(info)) return m_pNText->SetText(LM::GetText(info.name));
     if (unionsi && unionsi->union_id > 0 && unionsi->union_id == info.union_id)
         return m_pNText->SetText(fmt::format("({}) {}", unionsi->union_nick, info.name));
-    if (!unionsi && info.union_id > 0) {
+    if (info.union_id > 0 && (!unionsi || unionsi->union_id != info.union_id)) {
         SimpleInfoManager::GetInstance()->LoadUnionSimpleInfo(info.union_id,
                                                               {this, &GalaxyObjectArmy::OnGetUnionSimpleInfo});
         return;
@@ -87,7 +87,8 @@ void GalaxyObjectArmy::RefreshLabel(const Color& color) {
 }
 
 void GalaxyObjectArmy::OnGetUnionSimpleInfo(const Ptr<UnionSimpleInfo>& info) {
-    if (m_Destroyed || !info) return;
+    // A late answer may be for the fleet this object showed before.
+    if (m_Destroyed || !info || !_data || info->union_id != _data->union_id) return;
     unionsi = info;
     if (m_pNText && _data) m_pNText->SetText(fmt::format("({}){}", info->union_nick, _data->name));
 }

@@ -1,5 +1,6 @@
 // The squad of a galaxy fleet: which ship models stand in its places, loaded and laid out in formation, their trails
 // in the fleet's colour, and the cargo pod or tail of a lone work ship.
+#include "base/Log.h"
 #include "core/DebugUtil.h"
 #include "engine/render/Trail.h"
 #include "engine/scene/Template.h"
@@ -30,15 +31,21 @@ float FormationScale(int largestType) { return largestType == kWorkShip ? 0.2f :
 
 int GalaxyObjectArmyFight::getBoatTypeByIndex(int index, const List<uint8_t>& armyModel, int boatClass,
                                               BoatModeVO& vo) {
-    // A record with fewer bytes than places reads the missing ones as 0.
+    // A record with fewer bytes than places reads the missing ones as 0; a byte that is neither 0 nor 1 makes no
+    // sense of the place, which then flies variant 0.
     int variant = 0;
     for (int i = 0; i < kVariantBytes; ++i) {
         const int at = index + i;
-        const bool one = at < armyModel.Count() && armyModel[at] != 0;
-        variant = variant * 2 + (one ? 1 : 0);
+        const uint8_t bit = at < armyModel.Count() ? armyModel[at] : 0;
+        if (bit > 1) {
+            variant = 0;
+            break;
+        }
+        variant = variant * 2 + bit;
     }
     vo.ID = boatClass + kUnitsPerVariant * variant;
-    vo.modle = BoatModeProxy::GetInstance()->GetDataVOByID(vo.ID)->modle;
+    const Ptr<BoatModeVO> row = BoatModeProxy::GetInstance()->FindDataVO(vo.ID);
+    vo.modle = row ? row->modle : -1;
     return vo.modle;
 }
 
@@ -47,7 +54,10 @@ List<Ptr<BoatModeVO>> GalaxyObjectArmyFight::BoatsOf(const ArmyShowInfo& info) {
     for (int place = 0; place < kPlaces; ++place) {
         if ((info.army_show >> place & 1) == 0) continue;
         const auto vo = New<BoatModeVO>();
-        getBoatTypeByIndex(place * kVariantBytes, info.army_model, place / kPlacesPerClass + 1, *vo);
+        if (getBoatTypeByIndex(place * kVariantBytes, info.army_model, place / kPlacesPerClass + 1, *vo) < 0) {
+            Log::Warning("no ship model for unit {}", vo->ID);
+            continue;
+        }
         boats.Add(vo);
     }
     return boats;

@@ -40,9 +40,9 @@ List<Ref<GalaxyFightTarget>> Ships(const Ref<Node>& army, bool activeOnly) {
     });
 }
 
-void Follow(const List<Ref<GalaxyFightTarget>>& ships, const List<Ref<Node>>& copies, bool byChildren) {
+/// Each copy keeps to its own ship, for as many ships as there are copies.
+void Follow(const List<Ref<GalaxyFightTarget>>& ships, const List<Ref<Node>>& copies) {
     for (int i = 0; i < ships.Count() && i < copies.Count(); ++i) {
-        if (byChildren && i >= ships[i]->GetNode()->ChildCount()) continue;
         copies[i]->SetPosition(ships[i]->GetNode()->Position());
         copies[i]->SetRotation(ships[i]->GetNode()->Rotation());
     }
@@ -144,17 +144,19 @@ void WrapSpeedEffect::disappear(const Ref<Node>& army) {
 }
 
 Task WrapSpeedEffect::appearTick(Ref<Node> army) {
-    const List<Ref<GalaxyFightTarget>> ships = Ships(army, false);
+    // The copies are made of the active ships, in their order; each follows the ship it was made of.
+    List<Ref<GalaxyFightTarget>> ships;
     List<Ref<Node>> copies;
     bool made = false;
     for (int frame = 0;; ++frame) {
         const bool live = army && army->IsActive();
         if (live) showRealArmy(army, false);
         if (frame == 2) {
+            ships = army ? Ships(army, true) : List<Ref<GalaxyFightTarget>>();
             copies = CloneFromArmy(army, true);
             made = true;
         }
-        if (made && live) Follow(ships, copies, false);
+        if (made && live) Follow(ships, copies);
         if (frame > kFrames - 1) {
             if (army) showRealArmy(army, true);
             GetNode()->DestroyAfter(kLinger);
@@ -182,14 +184,15 @@ void WrapSpeedEffect2::appear(const Ref<Node>& army) { StartTask(appearTick(army
 
 Task WrapSpeedEffect2::appearTick(Ref<Node> army) {
     const double start = Time::Now();
-    const List<Ref<GalaxyFightTarget>> ships = Ships(army, false);
+    List<Ref<GalaxyFightTarget>> ships;
     List<Ref<Node>> copies;
     bool made = false;
     for (int frame = 0;; ++frame) {
         const bool live = army && army->IsActive();
         if (live) WrapSpeedEffect::showRealArmy(army, false);
         if (frame == 2 && flash) {
-            for (const Ref<GalaxyFightTarget>& ship : Ships(army, true)) {
+            ships = army ? Ships(army, true) : List<Ref<GalaxyFightTarget>>();
+            for (const Ref<GalaxyFightTarget>& ship : ships) {
                 const Ref<Node> copy = flash->Instantiate(GetNode());
                 for (const Ref<Particles>& particles : copy->GetComponentsInChildren<Particles>(Search::All))
                     particles->SetScale(getScale(ship->orgBoatType()));
@@ -199,7 +202,7 @@ Task WrapSpeedEffect2::appearTick(Ref<Node> army) {
             }
             made = true;
         }
-        if (made && live) Follow(ships, copies, true);
+        if (made && live) Follow(ships, copies);
         if (Time::Now() - start >= kFlashSeconds && frame >= kFlashFrames) {
             if (army) WrapSpeedEffect::showRealArmy(army, true);
             co_await Wait::Seconds(WrapSpeedEffect::kLinger);

@@ -245,8 +245,7 @@ void GalaxyArmyView::ComfirmToAttack(bool bIsGroupAttack) {
             ChooseArmyGroupView::Create()->InitView(ClickedPlace(), AttackType(), m_pArmyShowInfo);
             return;
         }
-        ChooseArmyView::Create()->InitView(ClickedPlace(), AttackType(), m_pArmyShowInfo,
-                                           static_cast<int32_t>(m_pArmyShowInfo->power));
+        ChooseArmyView::Create()->InitView(ClickedPlace(), AttackType(), m_pArmyShowInfo, m_pArmyShowInfo->power);
     });
     JustZoom();
 }

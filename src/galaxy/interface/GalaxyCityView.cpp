@@ -204,7 +204,7 @@ void GalaxyCityView::ComfirmToAttack(bool bIsGroupAttack) {
             return;
         }
         ChooseArmyView::Create()->InitView(m_pMapCityNode->position, kAttackOrder, 0, m_pMapCityNode->position,
-                                           static_cast<int32_t>(m_pMapCityNode->fight_power));
+                                           m_pMapCityNode->fight_power);
     });
     CloseView();
 }
@@ -219,7 +219,7 @@ void GalaxyCityView::OnSpyBtnClick() {
     if (ResourceUtil::GetValue(ResourceEnum::Energy) < ParseCost(SpyCost)) return Tell("com@EnergyNotEnough");
     if (OwnShielded()) {
         Alert::Show(LM::GetText("com@SypCancelShield"), {this, [this] { ComfirmToSpy(); }}, nullptr, {},
-                    "com@CertainSyp", "");
+                    LM::GetText("com@CertainSyp"), "");
         return;
     }
     ComfirmToSpy();
@@ -247,7 +247,7 @@ void GalaxyCityView::OnReinforceBtnClick() {
 void GalaxyCityView::comfirmToReinforce() {
     Later([this] {
         ChooseArmyView::Create()->InitView(m_pMapCityNode->position, kReinforceOrder, 0, m_pMapCityNode->position,
-                                           static_cast<int32_t>(m_pMapCityNode->fight_power));
+                                           m_pMapCityNode->fight_power);
         JustZoom();
     });
 }

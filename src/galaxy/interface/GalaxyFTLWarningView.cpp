@@ -43,8 +43,12 @@ void GalaxyArmyInHyperRender::OnSetData() {
     const auto login = LoginService::GetInstance();
     if (army.ani_param == 0 && login->HasUnion() && army.union_id == login->UnionID()) {
         nameTxt->SetText(fmt::format("({}){}", login->LoginInfo()->union_data->union_nick, army.name));
-    } else if (army.ani_param != 0 || army.union_id < 1) {
+    } else if (army.ani_param != 0) {
+        // Pirate names are text keys of the tables.
         nameTxt->SetText(LMForConf::GetText(LM::GetText(army.name)));
+    } else if (army.union_id < 1) {
+        // A commander chose this name: it is shown as written, never read as a key.
+        nameTxt->SetText(army.name);
     } else {
         nameTxt->SetText(army.name);
         SimpleInfoManager::GetInstance()->LoadUnionSimpleInfo(army.union_id,

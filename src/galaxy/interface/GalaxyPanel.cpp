@@ -224,8 +224,8 @@ void GalaxyPanel::setRadarCountdown() {
     recoveredNumTime = scoutRecoveredNum * radar->r_cd;
     CDPassedTime = now - recoveredNumTime - int64_t(radar->charge_time);
     const int64_t left = radar->r_cd - CDPassedTime;
-    if (left <= 0 || radar->r_count + scoutRecoveredNum >= RadarService::GetInstance()->RadarMaxCount())
-        return CDOver();
+    // One charge back is enough to scan again.
+    if (left <= 0 || radar->r_count + scoutRecoveredNum >= 1) return CDOver();
     if (radarCDText) radarCDText->SetText(TimeUtil::GetTimeString(left));
 }
 

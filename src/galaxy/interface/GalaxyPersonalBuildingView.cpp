@@ -60,12 +60,19 @@ void GalaxyPersonalBuildingView::Describe(Type<GalaxyPersonalBuildingView>& type
 
 Ref<GalaxyPersonalBuildingView> GalaxyPersonalBuildingView::Create(const Ptr<MapBuildNode>& node,
                                                                    const Vec3& clickPosition) {
+    if (g_Instance) g_Instance->Destroy();
     const Ref<GalaxyPersonalBuildingView> view = Instantiate<GalaxyPersonalBuildingView>(kTemplate);
+    g_Instance = view;
     view->InitView(node, clickPosition);
     return view;
 }
 
 void GalaxyPersonalBuildingView::OnCreate() { BaseCanvas::OnCreate(); }
+
+void GalaxyPersonalBuildingView::OnDestroy() {
+    if (g_Instance == this) g_Instance = nullptr;
+    BaseCanvas::OnDestroy();
+}
 
 void GalaxyPersonalBuildingView::InitView(const Ptr<MapBuildNode>& node, const Vec3& clickPosition) {
     if (GalaxySession::HasInstance() && GalaxySession::GetInstance()->isNear()) {
@@ -109,6 +116,8 @@ bool GalaxyPersonalBuildingView::Send(int type, int param) {
     const List<int> route = FindPath().getIntPath(*ships->pos, *place);
     GalaxyService::GetInstance()->reqArmyAction(ships->armys, LoginService::GetInstance()->UID(), ships->pos, place,
                                                 type, 0, route, "", param, 0, place, false);
+    // The order is out: the menu has done its job, and a second tap cannot send it again.
+    Destroy();
     return true;
 }
 

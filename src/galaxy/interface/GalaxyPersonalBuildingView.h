@@ -11,7 +11,7 @@ class SpaceBuildingVO;
 
 /// The small menu of a player's own building on the map: build, upgrade and repair with the nearest free engineering
 /// ships for a building of the player or the alliance, attack for one of an enemy alliance, and view, bookmark and
-/// zoom. Each tap makes a new menu, which shows the building as it was then; its orders leave it open.
+/// zoom. There is one menu at a time: a tap on another building replaces it, and it closes once an order is sent.
 class GalaxyPersonalBuildingView : public BaseCanvas {
 public:
     static void Describe(Type<GalaxyPersonalBuildingView>& type);
@@ -30,6 +30,7 @@ public:
 
 protected:
     void OnCreate() override;
+    void OnDestroy() override;
 
 private:
     /// Runs a step after the buttons' usual delay.
@@ -47,6 +48,8 @@ private:
     Ptr<MapBuildNode> m_pMapBuildNode;
     Vec3 m_pClickPosition{};
     Ptr<SpaceBuildingVO> m_pSpaceBuildingVO;
+
+    static inline Ref<GalaxyPersonalBuildingView> g_Instance;
 };
 
 } // namespace zen

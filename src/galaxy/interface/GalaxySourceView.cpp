@@ -210,7 +210,8 @@ void GalaxySourceView::OnRefreshView() {
 }
 
 void GalaxySourceView::usiCompleteFunc(const Ptr<UserSimpleInfo>& info) {
-    if (_destroyed || !info) return;
+    // The menu may show another node by the time the summary comes.
+    if (_destroyed || !info || !m_pMapSouceNode || info->uin != m_pMapSouceNode->id) return;
     if (IsLandingSite()) {
         PowerTextTitle->GetNode()->SetActive(false);
         PowerText->SetLangID("com@PVELandING");

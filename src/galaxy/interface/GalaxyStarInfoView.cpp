@@ -193,12 +193,15 @@ void GalaxyStarInfluencePanel::Refresh() {
         if (const auto view = GalaxyStarInfoView::View(); view && view->GalaxyPointData())
             s = view->GalaxyPointData()->node->index();
     }
+    m_AskedK = NodeProxy::K();
+    m_AskedS = s;
     InfluenceService::GetInstance()->ReqSysValue(m_SysIfuInfoList.Map(&SysIfuInfo::union_id), NodeProxy::K(), s);
 }
 
 void GalaxyStarInfluencePanel::OnSysValue(const TEvent& event) {
     const Ptr<CmdRspSysValue> reply = event.Data().As<CmdRspSysValue>();
     if (!reply) return SetKey(m_Text, "com@LoadSystemValueFail");
+    if (reply->k != m_AskedK || reply->s != m_AskedS) return;
     auto sorted = Share(List<Ptr<SysValueInfo>>(reply->value_list));
     sorted->Sort([](const auto& a, const auto& b) { return a->sys_value > b->sys_value; });
     m_SysValueInfoList = sorted;

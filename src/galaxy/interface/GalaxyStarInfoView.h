@@ -83,6 +83,9 @@ private:
     Ptr<List<Ptr<SysValueInfo>>> m_SysValueInfoList;
     bool m_Invalidate = false;
     bool m_Destroyed = false;
+    /// The server and galaxy whose values this panel asked for; a reply about any other is not for it.
+    int m_AskedK = -1;
+    int m_AskedS = -1;
 
     static inline SysValueLoad g_OnSysValueLoad;
 };

@@ -340,7 +340,7 @@ void GalaxyStarView::ComfirmToAttack(bool bIsGroupAttack) {
         const auto place = Share(
             Position{.k = NodeProxy::K(), .s = GalaxyCreator::S(), .x = m_pClickPosition.x, .y = m_pClickPosition.z});
         ChooseArmyView::Create()->InitView(place, m_pArmyShowInfo->ani_param < 1 ? kAttackOrder : kHuntOrder,
-                                           m_pArmyShowInfo, static_cast<int32_t>(m_pArmyShowInfo->power));
+                                           m_pArmyShowInfo, m_pArmyShowInfo->power);
     });
     CloseView();
 }

@@ -212,7 +212,7 @@ void GalaxyUnionBuildingView::comfirmToReinforce() {
     if (_destroyed) return;
     const MapUnionBuildNode& node = *m_pMapUnionBuildNode;
     SendAnalyticsEvent("fleet_defend", node.build_id);
-    ChooseArmyView::Create()->InitView(node.position, kDefendOrder, node.build_id, node.position, int32_t(node.power));
+    ChooseArmyView::Create()->InitView(node.position, kDefendOrder, node.build_id, node.position, int64_t(node.power));
     JustZoom();
 }
 

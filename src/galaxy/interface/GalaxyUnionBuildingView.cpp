@@ -4,6 +4,7 @@
 #include "alliance/scene/SpaceBuildingSession.h"
 #include "alliance/tables/SpaceBuildingConfProxy.h"
 #include "alliance/tables/UnionLevelConfProxy.h"
+#include "base/Log.h"
 #include "core/ParamConfProxy.h"
 #include "core/ResourceUtil.h"
 #include "core/SplitToList.h"
@@ -239,7 +240,9 @@ void GalaxyUnionBuildingView::InitView(const Ptr<MapUnionBuildNode>& node) {
     SendAnalyticsEvent("system_open_context_menu", "UnionBuilding", node->build_id, node->union_id, at.x, at.y);
     m_isPVPBuilding = false;
     checkCloseOtherView();
-    m_pSpaceBuildingVO = SpaceBuildingConfProxy::GetInstance()->GetDataVOByID(node->build_id);
+    // A building that the table does not know still gets its menu, without what the row would add.
+    m_pSpaceBuildingVO = SpaceBuildingConfProxy::GetInstance()->FindDataVO(node->build_id);
+    if (!m_pSpaceBuildingVO) Log::Warning("no row for alliance building {}", node->build_id);
 
     Color ring;
     Offer offer = ChooseButtons(ring);
@@ -254,7 +257,7 @@ void GalaxyUnionBuildingView::InitView(const Ptr<MapUnionBuildNode>& node) {
     if (const auto effect = GalaxyOnClickEffect::GetInstance()) effect->show({at.x, 0, at.y}, ring);
     NameText->SetText("(" + node->unionnick + ")" + node->unionname);
     PowerText->SetLangID("com@Unknown");
-    if (m_pSpaceBuildingVO->Type == kEventKind) {
+    if (m_pSpaceBuildingVO && m_pSpaceBuildingVO->Type == kEventKind) {
         offer.repair = offer.remove = false;
         if (login->HasUnion() && node->union_id != login->UnionID()) {
             offer.attack = offer.groupAttack = true;

@@ -208,11 +208,13 @@ Ref<Node> GalaxyObjectSource::chooseModel(const GalaxySourceVO& row) {
         const Vec3 at = GetNode()->Position();
         chosen = Entry(stones, RockIndex(at.x, at.z));
     }
-    if (GalaxyCreator::InInstanceGalaxy() && node->type > kFirstInstanceType) {
+    // An instance resource shows no label groups; the object may be reused for an ordinary node, which shows them.
+    const bool instanceResource = GalaxyCreator::InInstanceGalaxy() && node->type > kFirstInstanceType;
+    for (const char* group : {"Panel_M", "Panel_N"}) {
+        if (const Ref<Node> found = m_View ? m_View->Find(group) : Ref<Node>()) found->SetActive(!instanceResource);
+    }
+    if (instanceResource) {
         chosen = Entry(PVEStones, row.resID - 1);
-        for (const char* group : {"Panel_M", "Panel_N"}) {
-            if (const Ref<Node> found = m_View ? m_View->Find(group) : Ref<Node>()) found->SetActive(false);
-        }
         if (m_SIcon) m_SIcon->SetPicture(Entry(PVEFarSprite, row.resID - 1));
     }
     return chosen ? chosen->Instantiate() : Ref<Node>();

@@ -486,6 +486,8 @@ Task GalaxyObjectStar::pressCountdown() {
         if (!m_MapSysInfo || int64_t{m_MapSysInfo->col_time} <= now) {
             IsPressTime = false;
             if (PressObj) PressObj->SetActive(false);
+            // The countdown took the sun's name away; once it is over the name comes back.
+            Reschedule(0, &GalaxyObjectStar::OnRefreshName);
             co_return;
         }
         if (PressTxt) PressTxt->SetText(n + "\n" + TimeUtil::GetTimeString(int64_t{m_MapSysInfo->col_time} - now));

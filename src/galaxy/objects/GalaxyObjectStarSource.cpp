@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "galaxy/fleet/MiningEffect.h"
+#include "galaxy/objects/GalaxyObjectSource.h"
 #include "galaxy/objects/GalaxyObjectStar.h"
 #include "galaxy/objects/GalaxyObjectStarShared.h"
 #include "galaxy/scene/GalaxyColor.h"
@@ -124,10 +125,8 @@ void GalaxyObjectStar::refreshIconColor() {
 Task GalaxyObjectStar::sourceCountdown() {
     while (true) {
         if (const Ptr<MapSouceNode> node = source()) {
-            const int32_t now = static_cast<int32_t>(LoginService::GetInstance()->ServerTimeUInt32());
-            const int32_t mined = node->getspeed * (now - node->begintime);
-            const int left =
-                std::max(0, static_cast<int>(static_cast<float>(node->leftnum) + static_cast<float>(mined) / -3600.0f));
+            const int64_t now = LoginService::GetInstance()->ServerTimeInt64();
+            const int left = GalaxyObjectSource::RemainingAmount(node->leftnum, node->begintime, now, node->getspeed);
             for (const Ref<TText>& text : {m_pMText, m_pNText}) {
                 if (text) text->SetText(LM::GetFormat(left));
             }

@@ -28,6 +28,8 @@
 #include "startup/LevelNameEnum.h"
 #include "tutorial/idle/IdletutoManager.h"
 
+#include <cmath>
+
 namespace zen {
 namespace {
 
@@ -181,6 +183,11 @@ float ArrowManager::GetAngle(Vec2 v) {
     return v.x > 0 ? 360 - a : a;
 }
 
+float ArrowManager::AngleApart(float a, float b) {
+    const float apart = std::fmod(std::abs(a - b), 360.0f);
+    return apart > 180 ? 360 - apart : apart;
+}
+
 void ArrowManager::OnCreate() {
     if (const auto missions = InstanceMissionService::Existing()) {
         missions->Listen(InstanceMissionService::OnMissionStart, {this, &ArrowManager::OnInstanceMissionStart});
@@ -236,7 +243,14 @@ void ArrowManager::refreshView() {
 
 void ArrowManager::OnUpdate() {
     const auto touches = Input::RealTouches();
-    if (touches.size() != 2) return;
+    // Each gesture starts afresh: where the fingers were in the last one says nothing of this one.
+    const auto over = [](const Touch& touch) {
+        return touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Cancelled;
+    };
+    if (touches.size() != 2 || over(touches[0]) || over(touches[1])) {
+        m_Position1 = m_Position2 = Vec2(0);
+        return;
+    }
     if (touches[0].phase != TouchPhase::Moved && touches[1].phase != TouchPhase::Moved) return;
     const Vec2 p0 = touches[0].position;
     const Vec2 p1 = touches[1].position;
@@ -256,9 +270,9 @@ void ArrowManager::OnUpdate() {
     float nearest = 360;
     for (const Ref<Node>& arrow : m_ArrowList) {
         if (!arrow) continue;
-        const float a = GetAngle(Vec2(main->WorldToScreenPoint(arrow->Position())) - centre);
-        if (std::abs(a - wanted) < nearest) {
-            nearest = std::abs(a - wanted);
+        const float apart = AngleApart(GetAngle(Vec2(main->WorldToScreenPoint(arrow->Position())) - centre), wanted);
+        if (apart < nearest) {
+            nearest = apart;
             best = arrow;
         }
     }

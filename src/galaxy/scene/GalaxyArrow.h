@@ -53,6 +53,8 @@ public:
 
     /// Degrees from screen up: up 0, left 90, down 180, right 270.
     static float GetAngle(Vec2 v);
+    /// How far apart two such angles are, the shorter way round: 0 to 180.
+    static float AngleApart(float a, float b);
     void refreshView();
 
     Ptr<Template> arrowPrefab;

@@ -1,5 +1,6 @@
 #include "galaxy/scene/HandleMoveToPosCommand.h"
 
+#include "base/Log.h"
 #include "core/LM.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
@@ -21,6 +22,7 @@
 #include "pve/scene/InstanceMission.h"
 #include "starcloud/model/NodeProxy.h"
 #include "starcloud/servermap/ServerMapMainView.h"
+#include "starcloud/tables/ServerConfProxy.h"
 #include "startup/LevelNameEnum.h"
 #include "startup/scene/ThroughLoading.h"
 #include "tutorial/TutoManager.h"
@@ -42,6 +44,20 @@ bool PvPClosed(int s) {
 
 void LoadGalaxyScene() { ThroughLoading::LoadScene(LevelNameEnum::GalaxyScene()); }
 
+/// A place from a link that another player wrote: its server, and its galaxy when it names one, must exist before
+/// anything switches to them.
+bool IsKnownPlace(int k, int s) {
+    if (!ServerConfProxy::GetInstance()->HasLayout(k)) return false;
+    if (s == kMissing) return true;
+    const Ptr<NodeProxy> cloud = NodeProxy::getProxyByK(k);
+    return cloud && (cloud->getNodeAnyWay(s) || cloud->getNodeOrTaskNode(s));
+}
+
+void RefuseUnknownPlace(int k, int s) {
+    Log::Warning("no galaxy {} on server {} to go to", s, k);
+    Alert::Show(nullptr, LM::GetText("com@UnknownMapPlace"));
+}
+
 } // namespace
 
 void HandleMoveToPosCommand::Excute(const Value& pParam) {
@@ -50,6 +66,8 @@ void HandleMoveToPosCommand::Excute(const Value& pParam) {
     if (!pParam) return;
     if (const Ptr<Position> p = pParam.As<Position>()) {
         if (PvPClosed(p->s)) return void(Alert::Show(nullptr, LM::GetText("com@CantMoveToPvPPos")));
+        const bool nowhere = p->k == 0 && p->s == 0;
+        if (!nowhere && !IsKnownPlace(p->k, p->s)) return RefuseUnknownPlace(p->k, p->s);
         const Ptr<NodeProxy> own = NodeProxy::getProxyByK(p->k);
         const bool instance = own && own->isInstanceNode(p->s);
         if (instance && p->k != NodeProxy::K()) {
@@ -57,7 +75,7 @@ void HandleMoveToPosCommand::Excute(const Value& pParam) {
         }
         // Instance galaxies are shown in 3D only.
         if (instance && GalaxySession::isMiniGalaxyScene()) GalaxySession::SetGalaxySceneType(0);
-        if (p->k == 0 && p->s == 0) return;
+        if (nowhere) return;
         juStart(pParam);
         const Ref<MoveToGalaxyObject> mover = MoveToGalaxyObject::GetInstance();
         mover->IsOffSetPosmtgo = IsOffSetPos;
@@ -67,9 +85,10 @@ void HandleMoveToPosCommand::Excute(const Value& pParam) {
     const Ptr<ChatPosition> c = pParam.As<ChatPosition>();
     if (!c) return;
     if (PvPClosed(c->s)) return void(Alert::Show(nullptr, LM::GetText("com@CantMoveToPvPPos")));
+    if (c->k == kMissing) return;
+    if (!IsKnownPlace(c->k, c->s)) return RefuseUnknownPlace(c->k, c->s);
     juStart(pParam);
     MoveToGalaxyObject::GetInstance()->IsOffSetPosmtgo = IsOffSetPos;
-    if (c->k == kMissing) return;
     if (c->s == kMissing) return ServerMapMainView::Open(c->k);
     if (c->x == kMissing || c->y == kMissing) {
         NodeProxy::SetK(c->k);
@@ -108,7 +127,8 @@ void HandleMoveToArmyCommand::Excute(const Value& pParam) {
     const Ptr<ArmyInfo> army = pParam.As<ArmyInfo>();
     if (!army || !army->show_info) return;
     const Ptr<ArmyShowInfo>& show = army->show_info;
-    if (!PositionUtil::isTheSame(show->from, show->target)) return void(Alert::Show(nullptr, "部队正在移动，无法定位"));
+    if (!PositionUtil::isTheSame(show->from, show->target))
+        return void(Alert::Show(nullptr, LM::GetText("com@ArmyMovingCantLocate")));
     if (const Ref<Node> world = Scene::FindWithTag("World")) {
         const auto fleets = world->GetComponent<RefreshGalaxyArmyManager>();
         const auto fleet = fleets ? fleets->getArmyObjectByDex(show->index) : nullptr;

@@ -34,6 +34,8 @@ Ptr<ServerVO> ServerConfProxy::OnParserNode(const ConfRow& row) {
 
 int ServerConfProxy::GetTemplateK(int k) { return k < kFirstSpecialLayout ? GetDataVOByID(k)->Template : k; }
 
+bool ServerConfProxy::HasLayout(int k) { return k >= kFirstSpecialLayout || (k >= 0 && FindDataVO(k)); }
+
 List<Ptr<ServerVO>> ServerConfProxy::GetServersByCluster(int nClusterID) {
     return GetDataVOList().Where([&](const Ptr<ServerVO>& server) { return server->Cluster == nClusterID; });
 }

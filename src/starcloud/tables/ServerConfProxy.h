@@ -40,6 +40,8 @@ public:
 
     /// The layout number of server K: its `Template`, or K itself for PvP and instance layouts (10000 on).
     int GetTemplateK(int k);
+    /// Whether star cloud K has a layout: a server of the table, or a PvP or instance layout.
+    bool HasLayout(int k);
     /// In table order; the list is the caller's.
     List<Ptr<ServerVO>> GetServersByCluster(int nClusterID);
     /// 0 when the server has no row or no end.

@@ -253,6 +253,11 @@ TEST_F(FightPanelTest, AFleetIsIncomingWhenItsTargetLiesCloserThanFiftyEachWay) 
     EXPECT_EQ(list->GetComponentInChildren<TText>()->Text(), LM::GetText("com@FightInComingLeft"));
     EXPECT_EQ(list->GetComponentsInChildren<FightUnitRender>().Count(), 1);
     Shot("fight-incoming");
+
+    // Once no fleet is left on the map, the buttons go.
+    GalaxyService::GetInstance()->ResetArmy();
+    panel->CheckInComingFleet();
+    EXPECT_FALSE(panel->GetNode()->Find("LeftICButton")->ActiveSelf());
 }
 
 TEST_F(FightPanelTest, LossesPopUpOneAfterAnotherOnTheirSide) {

@@ -165,6 +165,48 @@ TEST_F(GalaxyFleetTest, TheLabelShowsTheNameInTheOwnersColourAndTheBarsTheirShar
     EXPECT_EQ(panel->Find("Image_SmallIcon")->GetComponent<Image>()->GetPicture()->Name(), "Fleet1");
 }
 
+TEST_F(GalaxyFleetTest, APooledFleetObjectTakesNoLateAllianceTagOfTheFleetBefore) {
+    auto allied = Fleet("77_1", 0, 1000, Now(), 100);
+    allied->union_id = 10501;
+    const auto army = MakeFleet(allied);
+    Pass(1.5);
+    ASSERT_TRUE(LastSent<CmdReqGetUnionSimpleInfo>());
+
+    army->GetNode()->SetActive(false);
+    Frame();
+    army->GetNode()->SetActive(true);
+    auto lone = Fleet("78_1", 0, 1000, Now(), 100);
+    lone->name = "Miners";
+    army->Setdata(lone);
+    Frame();
+    Server().Reply(CmdRspGetUnionSimpleInfo{
+        .union_simple_info_list = {Share(UnionSimpleInfo{.union_id = 10501, .union_nick = "OLD"})}});
+    Frame();
+    const Ref<Node> panel = army->GetNode()->GetComponentInChildren<GlobalCanvasDelegate>(Search::All)->view();
+    EXPECT_EQ(panel->Find("Panel_N/Text")->GetComponent<Label>()->Text(), "Miners");
+    army->GetNode()->Destroy();
+}
+
+TEST_F(GalaxyFleetTest, AShieldNoticeReachesOnlyTheFleetOfItsOwner) {
+    auto info = Fleet("77_1", 0, 1000, Now(), 100);
+    info->inst_id = 1;
+    info->total_shiled = 400;
+    info->shiled = 100;
+    const auto army = MakeFleet(info);
+    const Ref<Node> panel = army->GetNode()->GetComponentInChildren<GlobalCanvasDelegate>(Search::All)->view();
+    const auto shield = [&] { return panel->Find("Panel_N/Shield")->GetComponent<TProgressBar>()->value(); };
+    ASSERT_FLOAT_EQ(shield(), 0.25f);
+    for (const int owner : {88, 77}) {
+        auto notice = Share(ArmyShowInfo(*info));
+        notice->id = owner;
+        notice->shiled = 400;
+        GalaxyService::GetInstance()->DispatchEvent(GalaxyService::ON_SHIELD_CHANGE, notice);
+        Frame();
+        EXPECT_FLOAT_EQ(shield(), owner == 77 ? 1.0f : 0.25f) << owner;
+    }
+    army->GetNode()->Destroy();
+}
+
 TEST_F(GalaxyFleetTest, AFightingFleetHidesItsPanelAndIgnoresFormationTurns) {
     const auto army = MakeFleet(Fleet("77_1", 0, 1000, Now() - 500, 100, 4));
     EXPECT_TRUE(army->isInFight());
@@ -271,7 +313,9 @@ TEST_F(GalaxyFleetTest, TheSquadComesFromTheMaskAndTheVariantBytes) {
     EXPECT_EQ(boats[0]->ID, 1);
     EXPECT_EQ(boats[1]->ID, 6 + 800);
 
-    // A record without its model bytes reads variant 0.
+    // A record without its model bytes reads variant 0, and so does a place with a byte that is not 0 or 1.
+    info->army_model[70] = 2;
+    EXPECT_EQ(GalaxyObjectArmyFight::BoatsOf(*info)[1]->ID, 6);
     info->army_model.Clear();
     EXPECT_EQ(GalaxyObjectArmyFight::BoatsOf(*info)[1]->ID, 6);
 }
@@ -330,6 +374,24 @@ TEST_F(GalaxyFleetTest, AWorkUnitShowsOneShipAndTheFormationScalesToTheLargestSh
         EXPECT_FLOAT_EQ(army->GetNode()->Find("posDelegate")->LocalScale().x, c.scale);
         army->GetNode()->Destroy();
     }
+}
+
+TEST_F(GalaxyFleetTest, APooledFleetObjectLaysOutTheFormationOfEachNewFleet) {
+    auto large = Fleet("77_1", 0, 100, Now() - 500, 60, 2);
+    large->army_show = 1 << 9 | 1;
+    const auto army = MakeFleet(large);
+    const Ref<Node> markers = army->GetNode()->Find("posDelegate");
+    EXPECT_FLOAT_EQ(markers->LocalScale().x, 0.5f);
+
+    army->GetNode()->SetActive(false);
+    Frame();
+    army->GetNode()->SetActive(true);
+    auto work = Fleet("78_1", 0, 100, Now() - 500, 60, 2);
+    work->army_show = 0;
+    army->Setdata(work);
+    Frame();
+    EXPECT_FLOAT_EQ(markers->LocalScale().x, 0.2f);
+    army->GetNode()->Destroy();
 }
 
 TEST_F(GalaxyFleetTest, ShipsOrderByBaseTypeAndRefuseStrangers) {
@@ -603,6 +665,13 @@ TEST_F(GalaxyFleetTest, AWreckBurstsWhenHitOrByItselfAndThenGoes) {
     EXPECT_TRUE(driftingNode);
     Pass(0.4);
     EXPECT_FALSE(driftingNode);
+
+    // A wreck hit shortly before it would burst by itself bursts once, and goes when that burst ends.
+    const Ref<Node> late = Template("Wreck", R"(<Node><BoatExplodeEffect time="3"/></Node>)").Instantiate();
+    Pass(4);
+    late->GetComponent<BoatExplodeEffect>()->onHit();
+    Pass(3.1);
+    EXPECT_FALSE(late);
 }
 
 TEST_F(GalaxyFleetTest, ABuffedFleetLooksGhostlyUntilTheBuffEndsAndKeepsItsOwnMaterials) {
@@ -695,6 +764,34 @@ TEST_F(GalaxyFleetManagerTest, AFleetJumpingInIsShownByItsJumpCopiesForThirtyFra
     Add(flashing);
     Notice();
     EXPECT_FALSE(Scene::Find("WrapSpeedEffect2(Clone)"));
+}
+
+TEST_F(GalaxyFleetManagerTest, EachWarpFlashFollowsItsOwnShip) {
+    const Ref<Node> listeners =
+        Template("Listen", "<Node><ListenQusu/><ListenTelport/><GalaxySession/></Node>").Instantiate();
+    GalaxySession::GetInstance()->SetisNear(true);
+    Frame();
+    for (int i = 0; i < 3; ++i) Notice();
+    Pass(1.1);
+    auto flashing = Fleet("77_10", 0, 100, Now() - 500, 60, 2);
+    flashing->ani_param = -2;
+    Add(flashing);
+    Notice();
+    const Ref<GalaxyObjectArmy> army = manager->getArmyObjectByDex("77_10");
+    ASSERT_TRUE(army);
+    const Ref<Node> effect = Scene::Find("WrapSpeedEffect2(Clone)");
+    ASSERT_TRUE(effect);
+    for (int i = 0; i < 3; ++i) Frame();
+    const List<Ref<GalaxyFightTarget>> ships =
+        army->GetNode()->Find("squard")->GetComponentsInChildren<GalaxyFightTarget>(Search::Active);
+    ASSERT_EQ(ships.Count(), 3);
+    ASSERT_EQ(effect->ChildCount(), 3);
+    for (int i = 0; i < 3; ++i) ships[i]->GetNode()->SetPosition({100.0f * float(i + 1), 0, 7});
+    Frame();
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_NEAR(glm::distance(effect->Child(i)->Position(), ships[i]->GetNode()->Position()), 0, 1) << i;
+    }
+    listeners->Destroy();
 }
 
 TEST_F(GalaxyFleetManagerTest, AStationArrivingByTeleportIsHiddenWhileItsEffectPlays) {
