@@ -6,6 +6,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
+#include "fleet/model/ArmyService.h"
 #include "fleet/model/FleetArmyVO.h"
 #include "fleet/model/FleetManageService.h"
 #include "fleet/views/AddFleetConditions.h"
@@ -256,6 +257,30 @@ TEST_F(FleetViews, ReleasesChangeTheStackKeepItsWoundedAndDisbandAnEmptiedFleet)
         << "the record waits for the reply";
 }
 
+TEST_F(FleetViews, TheAwayPanelOffersRecallUntilItIsSentAndGoesWhenTheFleetIsHome) {
+    const auto away = Fleet(5, {Stack(1, 3)}, 0, 2);
+    away->show_info->type = 1;
+    away->show_info->from = away->show_info->target = Share(Position{.k = 1, .s = 1});
+    Army().out_army_list = {away};
+    OpenDock(5);
+    const std::string recall = std::string(kPanel) + "OutHomePanel/Buttons/Button_1";
+    EXPECT_TRUE(Shown(std::string(kPanel) + "OutHomePanel"));
+    ASSERT_TRUE(Shown(recall));
+    Tap(recall);
+    ASSERT_TRUE(LastSent<CmdReqBack>());
+    EXPECT_FALSE(Shown(recall)) << "a recall on its way is not offered again";
+    Server().Refuse(CmdID::ReqBack, 5);
+    Settle();
+    EXPECT_TRUE(Shown(recall)) << "after a refusal the player may try again";
+    for (const Ref<Alert>& open : Scene::FindComponents<Alert>()) open->GetNode()->Destroy();
+
+    const auto home = Clone(*away);
+    home->show_info->status = 6;
+    Receive(CmdRspArmyInfoChange{.user_id = kPlayerId, .armyinfo_list = home});
+    Settle();
+    EXPECT_FALSE(Shown(std::string(kPanel) + "OutHomePanel")) << "home again, the away panel goes";
+}
+
 TEST_F(FleetViews, AnEleventhDesignIsRefused) {
     for (int inst = 20; inst < 31; ++inst) {
         const auto plan = Clone(*ShipDesignService::GetInstance()->GetPlanningInfoByInstID(1));
@@ -426,6 +451,15 @@ TEST_F(FleetViews, TheFleetInformationRecallsAFleetAwayAndClosesWhenItIsGone) {
     ASSERT_TRUE(LastSent<CmdReqBack>());
     EXPECT_EQ(LastSent<CmdReqBack>()->inst_id, 5);
     EXPECT_FALSE(At(view + "Panel_Button/Home")->GetComponent<Button>()->Interactable());
+    // A refused recall leaves the button for another try.
+    Server().Refuse(CmdID::ReqBack, 5);
+    Settle();
+    EXPECT_TRUE(Shown(view + "Panel_Button/Home"));
+    EXPECT_TRUE(At(view + "Panel_Button/Home")->GetComponent<Button>()->Interactable());
+    for (const Ref<Alert>& open : Scene::FindComponents<Alert>()) open->GetNode()->Destroy();
+    Settle();
+    Tap(view + "Panel_Button/Home");
+    EXPECT_FALSE(At(view + "Panel_Button/Home")->GetComponent<Button>()->Interactable());
 
     const auto gone = Clone(*fleet);
     gone->show_info->type = 0;
@@ -517,7 +551,10 @@ TEST_F(FleetViews, TheChooseFleetListPutsFleetsAtHomeFirstAndRefusesWithoutFleet
     std::vector<int> order;
     for (const Ptr<ArmyInfo>& f : ChooseArmyView::SortedFleets()) order.push_back(f->show_info->inst_id);
     EXPECT_THAT(order, ElementsAre(3, 5, 4, 1, 2)) << "home by name, holding, on the way, the rest";
+    // A target past 32 bits of strength keeps its whole strength for the warning.
     ChooseArmyView::Create()->InitView(Share(Position{.k = 1, .s = 1}), 5, 0, false);
+    ChooseArmyView::GetInstance()->InitView(Share(Position{.k = 1, .s = 1}), 2, nullptr, 4'294'967'796);
+    EXPECT_EQ(ChooseArmyView::TargetFightPower(), 4'294'967'796);
     Settle();
     EXPECT_EQ(At("ChooseArmyView(Clone)/Panel/Panel/Scroll View/Viewport/Content")->ChildCount(), 5);
     Shot("choose-fleet");
@@ -584,6 +621,55 @@ TEST_F(FleetViews, TheGroupChoiceKeepsItsToggleInStepWithTheLists) {
     Settle();
     EXPECT_EQ(LastSent<CmdReqArmyAction>() ? 1 : 0, 1);
     EXPECT_FALSE(Scene::Find("ChooseArmyGroupView(Clone)"));
+}
+
+TEST_F(FleetViews, TheGroupChoiceLeavesRepairsOutAndSendsEachFleetAsItIsNow) {
+    const auto fleet = [&](int inst, int ships) {
+        const auto f = Fleet(inst, {Stack(1, ships)});
+        f->show_info->from = f->show_info->target = Share(Position{.k = 1, .s = 1});
+        return f;
+    };
+    Army().out_army_list = {fleet(1, 1), fleet(2, 1), fleet(3, 1)};
+    Army().army_repair_info = Share(ArmyRepairInfo{.repair_army_inst = 2});
+    Receive(CmdRspProgressChange{.progress_list = {Share(ProgressInfo{.progress_inst = 77,
+                                                                      .begin = Login()->ServerTimeUInt32(),
+                                                                      .totaltime = 600,
+                                                                      .type = ProgressType::RepairProgrss})}});
+    const auto view = ChooseArmyGroupView::Create();
+    view->InitView(Share(Position{.k = 1, .s = 1, .x = 5, .y = 5}), 5);
+    Settle();
+    At("ChooseArmyGroupView(Clone)/Panel/Panel/Toggle")->GetComponent<Toggle>()->SetOn(true);
+    std::vector<int> chosen;
+    for (const Ptr<ArmyInfo>& f : view->Chosen()) chosen.push_back(f->show_info->inst_id);
+    EXPECT_THAT(chosen, ElementsAre(1, 3)) << "the fleet under repair stays behind";
+
+    // Fleet 1 has grown since it was listed, and fleet 3 is gone.
+    Army().out_army_list = {fleet(1, 4), fleet(2, 1)};
+    TakeSent();
+    view->OnSendBtnClick();
+    Settle();
+    const auto orders = Server().All<CmdReqArmyAction>();
+    ASSERT_EQ(orders.Count(), 1);
+    EXPECT_EQ(orders[0]->army_info->show_info->inst_id, 1);
+    EXPECT_EQ(orders[0]->army_info->army_desc[0]->soldier_num, 4);
+}
+
+TEST_F(FleetViews, TheChooseFleetListRedrawsWhenAFleetIsSwappedForAnother) {
+    const auto fleet = [&](int inst) {
+        const auto f = Fleet(inst, {Stack(1, 1)});
+        f->show_info->from = f->show_info->target = Share(Position{.k = 1, .s = 1});
+        return f;
+    };
+    Army().out_army_list = {fleet(1), fleet(2)};
+    ChooseArmyView::Create()->InitView(Share(Position{.k = 1, .s = 1}), 5, 0, false);
+    Settle();
+    Army().out_army_list = {fleet(1), fleet(3)};
+    ArmyService::GetInstance()->DispatchEvent(ArmyService::ON_ARMY_CHANGE);
+    Settle();
+    std::vector<int> shown;
+    const auto list = At("ChooseArmyView(Clone)/Panel/Panel/Scroll View/Viewport/Content")->GetComponent<SimpleVList>();
+    for (const Value& row : *list->dataProvider()) shown.push_back(row.As<ArmyInfo>()->show_info->inst_id);
+    EXPECT_THAT(shown, ElementsAre(1, 3));
 }
 
 TEST_F(FleetViews, TheJumpPowerViewShowsThePowerAndTheItemsThatCanBeHad) {

@@ -24,7 +24,7 @@ protected:
     }
 
     /// A fleet of that strength, out at the galaxy `away` unless it is at home.
-    Ptr<ArmyActionCommandData> Order(int type, int64_t power, int32_t target, int status = 2) const {
+    Ptr<ArmyActionCommandData> Order(int type, int64_t power, int64_t target, int status = 2) const {
         const auto fleet = Share(
             ArmyInfo{.show_info = Share(ArmyShowInfo{.target = Share(Position{.k = 1, .s = away, .x = 10, .y = 20}),
                                                      .inst_id = 7,
@@ -73,6 +73,13 @@ TEST_F(MapActionCommandTest, TheWarningFollowsTheRatioOfStrengths) {
 }
 
 TEST_F(MapActionCommandTest, ARiskyAttackWaitsForTheWordAndACancelSendsNothing) {
+    // A target stronger than 32 bits can count is still the strongest there is.
+    Run(Order(2, 1000, 4'294'967'796));
+    Settle();
+    ASSERT_TRUE(IconAlert::HasInstance());
+    Tap("IconAlert(Clone)/Panel/Panel/Panel_Button/Button_Cancel");
+    Settle();
+
     Run(Order(2, 1000, 1000));
     Settle();
     ASSERT_TRUE(IconAlert::HasInstance());

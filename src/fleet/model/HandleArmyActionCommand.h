@@ -30,8 +30,8 @@ public:
     const Ptr<zen::Position>& ReferPosition() const { return m_ReferPosition; }
     void SetReferPosition(const Ptr<zen::Position>& value) { m_ReferPosition = value; }
     /// The target's strength, for the warning before an attack; 0 when unknown.
-    int32_t TargetFightPower() const { return m_TargetFightPower; }
-    void SetTargetFightPower(int32_t value) { m_TargetFightPower = value; }
+    int64_t TargetFightPower() const { return m_TargetFightPower; }
+    void SetTargetFightPower(int64_t value) { m_TargetFightPower = value; }
     /// The fleet jumps there, without a route.
     bool IsTeleport() const { return m_IsTeleport; }
     void SetIsTeleport(bool value) { m_IsTeleport = value; }
@@ -44,7 +44,7 @@ private:
     int m_Param = 0;
     Ptr<zen::Position> m_Position;
     Ptr<zen::Position> m_ReferPosition;
-    int32_t m_TargetFightPower = 0;
+    int64_t m_TargetFightPower = 0;
     bool m_IsTeleport = false;
 };
 

@@ -149,8 +149,7 @@ void ChooseArmyGroupView::InitArmy() {
 
 void ChooseArmyGroupView::ShowLists(bool onlyChanged) {
     const auto give = [onlyChanged](const Ref<SimpleVList>& widget, const List<Ptr<ArmyInfo>>& list) {
-        const auto current = widget->dataProvider();
-        if (onlyChanged && current && current->Count() == list.Count()) return;
+        if (onlyChanged && ChooseArmyView::ShowsFleets(widget->dataProvider(), list)) return;
         widget->SetDataProvider(Ptr<List<Value>>());
         widget->SetDataProvider(list);
     };
@@ -204,6 +203,8 @@ bool ChooseArmyGroupView::SortFleetByName(const Ptr<ArmyInfo>& a, const Ptr<Army
 
 bool ChooseArmyGroupView::CanAct(const ArmyInfo& fleet) {
     if (!fleet.show_info || !IsOperational(fleet.show_info)) return false;
+    // A fleet under repair cannot be chosen by hand, nor by choosing all.
+    if (FleetManageService::GetInstance()->getFleetIsRepairing(fleet.show_info->inst_id)) return false;
     const ArmyShowInfo& show = *fleet.show_info;
     const auto cloud = Cloud();
     if (show.target && cloud && cloud->isPvPNode(show.target->s)) return false;
@@ -232,8 +233,12 @@ void ChooseArmyGroupView::OnSendBtnClick() {
     bool war = false;
     bool monsters = false;
     const auto galaxy = GalaxyService::GetInstance();
-    for (const Ptr<ArmyInfo>& fleet : m_ArmyInfoList2) {
-        if (fleet->army_desc.Empty() || !fleet->show_info) continue;
+    const List<Ptr<ArmyInfo>> current = ChooseArmyView::SortedFleets();
+    for (const Ptr<ArmyInfo>& chosen : m_ArmyInfoList2) {
+        // Fleets change while the list is open: each goes out as it is now, and one that is gone goes not at all.
+        const int inst = InstOf(chosen);
+        const Ptr<ArmyInfo> fleet = current.Find([inst](const Ptr<ArmyInfo>& f) { return InstOf(f) == inst; });
+        if (!fleet || fleet->army_desc.Empty() || !fleet->show_info || !IsOperational(fleet->show_info)) continue;
         const Ptr<Position> from = HandleArmyActionCommand::StartOf(*fleet->show_info);
         const bool intoInstance = m_Position && IsInstance(m_Position->s) && !(from && IsInstance(from->s));
         const List<int> route =

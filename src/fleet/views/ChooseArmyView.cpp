@@ -76,7 +76,7 @@ void ChooseArmyView::Describe(Type<ChooseArmyView>& type) {
 
 Ref<ChooseArmyView> ChooseArmyView::Create() { return Instantiate<ChooseArmyView>(kTemplate); }
 
-void ChooseArmyView::InitView(const Ptr<MapSouceNode>& pMapSouceNode, int nArmyType, int nTargetFPower) {
+void ChooseArmyView::InitView(const Ptr<MapSouceNode>& pMapSouceNode, int nArmyType, int64_t nTargetFPower) {
     g_Position = pMapSouceNode->position;
     g_ArmyType = nArmyType;
     g_Param = 0;
@@ -87,7 +87,8 @@ void ChooseArmyView::InitView(const Ptr<MapSouceNode>& pMapSouceNode, int nArmyT
     g_IsTeleport = false;
 }
 
-void ChooseArmyView::InitView(const Ptr<zen::Position>& pPosition, int nArmyType, int nTargetFPower, bool bIsTeleport) {
+void ChooseArmyView::InitView(const Ptr<zen::Position>& pPosition, int nArmyType, int64_t nTargetFPower,
+                              bool bIsTeleport) {
     g_Position = pPosition;
     g_ArmyType = nArmyType;
     g_Param = 0;
@@ -99,13 +100,13 @@ void ChooseArmyView::InitView(const Ptr<zen::Position>& pPosition, int nArmyType
 }
 
 void ChooseArmyView::InitView(const Ptr<zen::Position>& pPosition, int nArmyType,
-                              const Ptr<zen::ArmyShowInfo>& pArmyShowInfo, int nTargetFPower) {
+                              const Ptr<zen::ArmyShowInfo>& pArmyShowInfo, int64_t nTargetFPower) {
     InitView(pPosition, nArmyType, nTargetFPower, false);
     g_ArmyShowInfo = pArmyShowInfo;
 }
 
 void ChooseArmyView::InitView(const Ptr<zen::Position>& pPosition, int nArmyType, int nParam,
-                              const Ptr<zen::Position>& pReferPosition, int nTargetFPower) {
+                              const Ptr<zen::Position>& pReferPosition, int64_t nTargetFPower) {
     InitView(pPosition, nArmyType, nTargetFPower, false);
     g_Param = nParam;
     g_ReferPosition = pReferPosition;
@@ -171,6 +172,18 @@ List<Ptr<ArmyInfo>> ChooseArmyView::SortedFleets() {
     return fleets;
 }
 
+bool ChooseArmyView::ShowsFleets(const Ptr<List<Value>>& shown, const List<Ptr<ArmyInfo>>& fleets) {
+    if (!shown || shown->Count() != fleets.Count()) return false;
+    const auto inst = [](const Ptr<ArmyInfo>& fleet) {
+        return fleet && fleet->show_info ? fleet->show_info->inst_id : 0;
+    };
+    for (int i = 0; i < fleets.Count(); ++i) {
+        const Ptr<ArmyInfo> row = (*shown)[i].As<ArmyInfo>();
+        if (!row || inst(row) != inst(fleets[i])) return false;
+    }
+    return true;
+}
+
 void ChooseArmyView::FillList() {
     const List<Ptr<ArmyInfo>> fleets = SortedFleets();
     if (fleets.Empty()) {
@@ -178,8 +191,8 @@ void ChooseArmyView::FillList() {
         Destroy();
         return;
     }
-    const auto current = m_SimpleVList->dataProvider();
-    if (current && current->Count() == fleets.Count()) return;
+    // One fleet gone and another new leaves the count as it was: the ids tell.
+    if (ShowsFleets(m_SimpleVList->dataProvider(), fleets)) return;
     m_SimpleVList->SetDataProvider(fleets);
 }
 

@@ -40,12 +40,12 @@ public:
     static bool HasInstance() { return bool(g_Instance); }
 
     /// Attack the fleet holding a resource node.
-    void InitView(const Ptr<MapSouceNode>& pMapSouceNode, int nArmyType, int nTargetFPower);
-    void InitView(const Ptr<Position>& pPosition, int nArmyType, int nTargetFPower, bool bIsTeleport);
+    void InitView(const Ptr<MapSouceNode>& pMapSouceNode, int nArmyType, int64_t nTargetFPower);
+    void InitView(const Ptr<Position>& pPosition, int nArmyType, int64_t nTargetFPower, bool bIsTeleport);
     void InitView(const Ptr<Position>& pPosition, int nArmyType, const Ptr<ArmyShowInfo>& pArmyShowInfo,
-                  int nTargetFPower);
+                  int64_t nTargetFPower);
     void InitView(const Ptr<Position>& pPosition, int nArmyType, int nParam, const Ptr<Position>& pReferPosition,
-                  int nTargetFPower);
+                  int64_t nTargetFPower);
     /// Send a fleet onto an event map.
     void InitView(int id, int s);
     /// The quick dispatch on a PvP map, through the caller's callback.
@@ -57,7 +57,7 @@ public:
     static const std::string& TargetArmy() { return g_TargetArmy; }
     static int Param() { return g_Param; }
     static const Ptr<zen::Position>& ReferPosition() { return g_ReferPosition; }
-    static int TargetFightPower() { return g_TargetFightPower; }
+    static int64_t TargetFightPower() { return g_TargetFightPower; }
     static bool IsTeleport() { return g_IsTeleport; }
     static bool IsEventMapJoin() { return g_IsEventMapJoin; }
     static void SetIsEventMapJoin(bool value) { g_IsEventMapJoin = value; }
@@ -72,6 +72,8 @@ public:
 
     /// The fleets in the order the list shows them.
     static List<Ptr<ArmyInfo>> SortedFleets();
+    /// Whether a list shows exactly these fleets, by their ids and in this order.
+    static bool ShowsFleets(const Ptr<List<Value>>& shown, const List<Ptr<ArmyInfo>>& fleets);
 
     void OnCreate() override;
     void OnStart() override;
@@ -88,7 +90,7 @@ private:
     static inline std::string g_TargetArmy;
     static inline int g_Param = 0;
     static inline Ptr<zen::Position> g_ReferPosition;
-    static inline int g_TargetFightPower = 0;
+    static inline int64_t g_TargetFightPower = 0;
     static inline bool g_IsTeleport = false;
     static inline bool g_IsEventMapJoin = false;
     static inline int g_EventMapJoin_ID = 0;

@@ -76,6 +76,16 @@ void FleetInfoView::OnCreate() {
     BaseCanvas::OnCreate();
     if (ArmyService::HasInstance())
         ArmyService::GetInstance()->Listen(ArmyService::ON_ARMY_CHANGE, {this, &FleetInfoView::OnEvent});
+    GalaxyService::GetInstance()->Listen(GalaxyService::ON_ARMY_BACK_FAIL, {this, &FleetInfoView::OnBackRefused});
+}
+
+void FleetInfoView::OnBackRefused(const TEvent& event) {
+    if (m_BackTransaction == 0 || event.TransDex() != m_BackTransaction) return;
+    // The fleet stays where it is, and the player may try again.
+    m_BackTransaction = 0;
+    m_bCallArmyBack = false;
+    m_pHomeButton->SetInteractable(true);
+    RefreshView();
 }
 
 void FleetInfoView::OnStart() {
@@ -194,8 +204,14 @@ void FleetInfoView::comfirmToReqBack() {
     if (AnalyticsManager::HasInstance())
         AnalyticsManager::GetInstance()->CustomEvent("fleet_back", show.army_show == 0);
     const uint32_t transaction = GalaxyService::GetInstance()->reqArmyBack(show.inst_id, route);
+    m_BackTransaction = transaction;
+    if (transaction == 0) {
+        // Nothing went out: the button stays as it was.
+        m_bCallArmyBack = false;
+        return;
+    }
     m_pHomeButton->SetInteractable(false);
-    if (transaction != 0) ButtonLoading::Show(transaction, m_pHomeButton, true);
+    ButtonLoading::Show(transaction, m_pHomeButton, true);
     if (!SoundManager::HasInstance()) return;
     if (ShipDesignService::judgmentIsCivilShipByArmyShowInfo(m_pArmyInfo->show_info)) {
         SoundManager::GetInstance()->PlayChooseShipSound();

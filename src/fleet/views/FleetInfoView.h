@@ -40,9 +40,12 @@ public:
 
 private:
     void ShowFighting();
+    void OnBackRefused(const TEvent& event);
 
     Ptr<ArmyInfo> m_pArmyInfo;
     bool m_bCallArmyBack = false;
+    /// The recall awaiting its answer; 0 for none.
+    uint32_t m_BackTransaction = 0;
     bool inFight = false;
     List<Ptr<Picture>> m_HeroRankSprites;
     Ref<Image> m_pHeroImage;

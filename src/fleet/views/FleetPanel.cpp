@@ -1,5 +1,6 @@
 #include "fleet/views/FleetPanel.h"
 
+#include "base/Log.h"
 #include "core/CP.h"
 #include "core/LM.h"
 #include "core/ParamConfProxy.h"
@@ -13,6 +14,7 @@
 #include "fleet/views/FleetNameAlert.h"
 #include "fleet/views/MotherPortSession.h"
 #include "fleet/views/ShipFigures.h"
+#include "galaxy/fleet/BoatModeProxy.h"
 #include "galaxy/scene/HandleMoveToPosCommand.h"
 #include "heroes/model/DrawCardService.h"
 #include "heroes/model/HeroVO.h"
@@ -32,7 +34,6 @@
 #include "starcloud/model/NodeProxy.h"
 #include "station/model/AdvancedBuildingVO.h"
 #include "station/model/BuildingService.h"
-#include "ui/block/ButtonLoading.h"
 #include "ui/helpers/TRadarChart.h"
 #include "ui/list/SimpleVList.h"
 #include "ui/sound/SoundManager.h"
@@ -40,6 +41,8 @@
 #include "ui/view/Alert.h"
 #include "ui/view/PartHelpers.h"
 #include "ui/widgets/TProgressBar.h"
+
+#include <tuple>
 
 namespace zen {
 namespace {
@@ -52,9 +55,6 @@ constexpr int kClasses = 6;
 constexpr int kFormationPlaces = 18;
 constexpr int kSmallFormation = 10;
 constexpr int kFleetNames = 1000;
-/// Rows with ships in the fleet sort before those of the dock alone, and each group by start ship.
-constexpr int64_t kDockOnlyKey = 10'000'000'000;
-constexpr int64_t kRowKey = 10'000'000;
 constexpr int kFighting = 4;
 
 DBArmyDesc& Store() { return *LoginService::GetInstance()->Home()->army_info; }
@@ -126,6 +126,14 @@ void FleetPanel::OnCreate() {
     session->Listen(MotherPortSession::FLEET_MANAGE_CHANGE, {this, &FleetPanel::fleetNameChange});
     session->Listen(MotherPortSession::SEND_HERO_TO_FLEET, {this, &FleetPanel::sendHeroSuccess});
     session->Listen(MotherPortSession::FMD_CLICK_OVER_VIEW, {this, &FleetPanel::OnOverViewClick});
+    GalaxyService::GetInstance()->Listen(GalaxyService::ON_ARMY_BACK_FAIL,
+                                         {this, [this](const TEvent& event) {
+                                              if (m_RecallTransaction == 0 || event.TransDex() != m_RecallTransaction)
+                                                  return;
+                                              m_RecalledInst = 0;
+                                              m_RecallTransaction = 0;
+                                              ShowRecall();
+                                          }});
     if (ProgressService::HasInstance())
         ProgressService::GetInstance()->Listen(ProgressService::ON_PROGRESS_UPDATE,
                                                {this, [this](const TEvent&) { rspRepairShip(); }});
@@ -159,7 +167,7 @@ void FleetPanel::FindControls() {
     m_Formation2 = root->Find("Panel/OverViewPanel/FormationPanel/F_2");
     m_ArmyDescPanel = root->Find("Panel/ArmyDescPanel");
     m_OutHomePanel = root->Find("Panel/OutHomePanel");
-    m_BackButton = root->Find("Panel/OutHomePanel/Button_1");
+    m_BackButton = root->Find("Panel/OutHomePanel/Buttons/Button_1");
     m_RepairMask = root->Find("Panel/RepairMask");
     const std::string num = "Panel/ArmyDescPanel/NumPanel/";
     chooseNumSlider = root->Find(num + "Panel/Slider")->GetComponent<Slider>();
@@ -196,8 +204,12 @@ void FleetPanel::OnSetData(const Ptr<ArmyInfo>& ai) {
         _clickedBottomFleetArmyVO = nullptr;
         Show(m_OutHomePanel, false);
     } else {
-        Show(m_OutHomePanel, ai->show_info && ai->show_info->status != FleetManageService::kAtHome);
+        const bool away = ai->show_info && ai->show_info->status != FleetManageService::kAtHome;
+        Show(m_OutHomePanel, away);
+        // Home again, the fleet may be recalled on its next trip.
+        if (!away && ShownInst() == m_RecalledInst) m_RecalledInst = 0;
     }
+    ShowRecall();
     rspRepairShip();
     OnOverViewBtnClick(0);
 }
@@ -211,8 +223,10 @@ void FleetPanel::SetarmyInfo(const Ptr<ArmyInfo>& value) {
     if (value && value->hero_inst_id > 0) {
         record = LoginService::GetInstance()->Home()->hero_info->hero_list.FindBy(&HeroInfo::hero_inst_id,
                                                                                   value->hero_inst_id);
+        // A captain missing from the records is logged; the panel still shows this fleet, without a captain.
         if (!record)
-            throw std::runtime_error("背包里找不到这个英雄 hero_inst_id ： " + std::to_string(value->hero_inst_id));
+            Log::Error("FleetPanel - fleet {} has captain {}, who is not among the heroes", ShownInst(),
+                       value->hero_inst_id);
     }
     _heroInfo = record;
     SetheroVO(record ? New<HeroVO>(record, false) : DrawCardProxy::GetInstance()->getHeroVOZero());
@@ -309,13 +323,12 @@ List<Ptr<FleetArmyVO>> FleetPanel::getFleetArmyVOList(const Ptr<ArmyInfo>& ai) c
 }
 
 void FleetPanel::SortFleetArmy(List<Ptr<FleetArmyVO>>& rows) {
-    const auto key = [](const FleetArmyVO& a, const FleetArmyVO& b) {
-        int64_t value =
-            (a.fleetedArmyDesc->soldier_num == 0 ? kDockOnlyKey : 0) + StartShipOf(a.soldier_type()) + kRowKey;
-        if (a.fleetedArmyDesc->soldier_type > b.fleetedArmyDesc->soldier_type) ++value;
-        return value;
+    // Ships of the fleet before those only in the dock, then by start ship, then by the fleet's own design.
+    const auto key = [](const FleetArmyVO& row) {
+        return std::tuple(row.fleetedArmyDesc->soldier_num == 0, StartShipOf(row.soldier_type()),
+                          row.fleetedArmyDesc->soldier_type);
     };
-    rows.Sort([&](const Ptr<FleetArmyVO>& a, const Ptr<FleetArmyVO>& b) { return key(*a, *b) < key(*b, *a); });
+    rows.Sort([&](const Ptr<FleetArmyVO>& a, const Ptr<FleetArmyVO>& b) { return key(*a) < key(*b); });
 }
 
 Ptr<FleetArmyVO> FleetPanel::GetFleetArmyVOBySoldierType(int soldierType, const Ptr<ArmyInfo>& ai) const {
@@ -389,11 +402,18 @@ List<int> FleetPanel::currentBoats() const {
     const ArmyShowInfo& show = *_armyInfo->show_info;
     for (int p = 0; p < kFormationPlaces; ++p) {
         if (((show.army_show >> p) & 1) == 0) continue;
-        // A place whose model bytes did not come has no ship to show.
+        // A place whose model bytes did not come, or make no sense, or name a ship without a row, shows none.
         if (show.army_model.Count() < 4 * (p + 1)) continue;
         int n = 0;
-        for (int i = 0; i < 4; ++i) n = n * 2 + (show.army_model[4 * p + i] != 0 ? 1 : 0);
-        ids.Add(n * 100 + (p / 3 + 1));
+        bool readable = true;
+        for (int i = 0; i < 4 && readable; ++i) {
+            const uint8_t bit = show.army_model[4 * p + i];
+            readable = bit <= 1;
+            n = n * 2 + bit;
+        }
+        const int id = n * 100 + (p / 3 + 1);
+        if (!readable || !BoatModeProxy::GetInstance()->FindDataVO(id)) continue;
+        ids.Add(id);
     }
     return ids;
 }
@@ -574,19 +594,24 @@ void FleetPanel::comfirmToReqBack() {
     if (AnalyticsManager::HasInstance())
         AnalyticsManager::GetInstance()->CustomEvent("fleet_back", show.army_show != 0);
     const uint32_t transaction = GalaxyService::GetInstance()->reqArmyBack(show.inst_id, route);
-    if (m_BackButton) {
-        if (const auto button = m_BackButton->GetComponent<Control>()) {
-            button->SetInteractable(false);
-            if (transaction != 0) ButtonLoading::Show(transaction, button, true);
-        }
-        m_BackButton->SetActive(false);
-    }
+    if (transaction == 0) return;
+    m_RecalledInst = show.inst_id;
+    m_RecallTransaction = transaction;
+    ShowRecall();
     if (!SoundManager::HasInstance()) return;
     if (ShipDesignService::judgmentIsCivilShipByArmyShowInfo(_armyInfo->show_info)) {
         SoundManager::GetInstance()->PlayChooseShipSound();
     } else {
         SoundManager::GetInstance()->PlayChooseFleetSound();
     }
+}
+
+void FleetPanel::ShowRecall() {
+    if (!m_BackButton) return;
+    const bool offered = _armyInfo && _armyInfo->show_info &&
+                         _armyInfo->show_info->status != FleetManageService::kAtHome && ShownInst() != m_RecalledInst;
+    m_BackButton->SetActive(offered);
+    if (const auto button = m_BackButton->GetComponent<Control>()) button->SetInteractable(offered);
 }
 
 void FleetPanel::OnGoToFleetBtnClick() {
@@ -658,7 +683,8 @@ void FleetPanel::outArmyChange(const TEvent& event) {
     const auto changed = event.Data().As<ArmyInfo>();
     if (!_armyInfo || !changed || !changed->show_info || changed->show_info->inst_id != ShownInst()) return;
     if (OwnFleet(ShownInst())) {
-        SetarmyInfo(changed);
+        // Everything that shows the fleet's state follows, the away panel too.
+        OnSetData(changed);
         return;
     }
     _clickedBottomFleetArmyVO = nullptr;

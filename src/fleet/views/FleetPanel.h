@@ -127,8 +127,13 @@ private:
     int ShownInst() const;
     Ptr<ArmyInfo> OwnFleet(int inst) const;
     bool CanTakeShips(const FleetArmyVO& row) const;
+    /// Recall is offered for a fleet away from home, unless its recall is on the way.
+    void ShowRecall();
 
     static inline Ref<FleetPanel> g_Instance;
+    /// The fleet whose recall was sent, and the transaction that carries it; 0 for none.
+    int m_RecalledInst = 0;
+    uint32_t m_RecallTransaction = 0;
 
     Ptr<ArmyInfo> _armyInfo;
     Ptr<HeroInfo> _heroInfo;
