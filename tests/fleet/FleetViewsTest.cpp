@@ -387,6 +387,7 @@ TEST_F(FleetViews, TheDockCountsItsClassesAndSumsEveryUpkeep) {
     FleetManageInDockView::View()->GetDockPanel()->OnSetData();
     Settle();
     EXPECT_TRUE(Shown(dock + "ShipListPanel/Empty"));
+    EXPECT_EQ(Text(dock + "OverViewPanel/Classes/numPanel/Panel_1/valueText"), "0") << "an emptied class counts 0";
 }
 
 TEST_F(FleetViews, TheDockListTakesTheRepairPanelsRoomOnlyWhileThePanelIsHidden) {
@@ -524,10 +525,15 @@ TEST_F(FleetViews, TheAddFleetEntryNamesWhatOpensTheNextPlace) {
         At("Entries(Clone)")->Destroy();
         Settle();
     }
-    Army().out_army_list.Clear();
+    // With every place taken the entry has no button; a fleet that goes frees a place and brings it back.
     Open("Entries", R"(<kit.View><Include template="ui/fleet/AddFleetEntry" name="Entry"/></kit.View>)");
     Settle();
+    EXPECT_FALSE(Shown("Entries(Clone)/Entry/Button"));
+    Army().out_army_list.Clear();
+    Fleets()->DispatchEvent(FleetManageService::FLEET_CHANGE);
+    Settle();
     EXPECT_TRUE(Shown("Entries(Clone)/Entry/FreePanel")) << "a place is free";
+    EXPECT_TRUE(Shown("Entries(Clone)/Entry/Button"));
     EXPECT_TRUE(At("Entries(Clone)/Entry/Button")->GetComponent<Button>()->Interactable());
 }
 

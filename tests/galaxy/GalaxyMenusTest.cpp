@@ -14,6 +14,7 @@
 #include "galaxy/interface/GalaxyGroundView.h"
 #include "galaxy/interface/GalaxyMenuHelpers.h"
 #include "galaxy/interface/GalaxyPanel.h"
+#include "galaxy/interface/GalaxyPersonalBuildingView.h"
 #include "galaxy/interface/GalaxySourceView.h"
 #include "galaxy/interface/GalaxyStarView.h"
 #include "galaxy/interface/KeLaKenWarningButton.h"
@@ -716,6 +717,14 @@ TEST_F(GalaxyMenusTest, AHyperspaceWarningCountsDownAndClosesWithItsLastFleet) {
     EXPECT_EQ(Scene::FindComponents<GalaxyArmyInHyperRender>().Count(), 1) << "an arrived fleet leaves the list";
     Pass(30);
     EXPECT_FALSE(Scene::Find("GalaxyFTLWarningView(Clone)")) << "the view goes with its last row";
+}
+
+TEST_F(GalaxyMenusTest, APersonalBuildingHasOneMenuAtATime) {
+    const auto outpost = Share(MapBuildNode{.position = Here(60, 20), .id = kPlayerId, .status = 1, .build_id = 401});
+    GalaxyPersonalBuildingView::Create(outpost, {60, 0, 20});
+    GalaxyPersonalBuildingView::Create(outpost, {60, 0, 20});
+    Settle();
+    EXPECT_EQ(Scene::FindComponents<GalaxyPersonalBuildingView>().Count(), 1);
 }
 
 TEST_F(GalaxyMenusTest, AHyperspaceWarningShowsACommandersNameAsWritten) {

@@ -72,7 +72,10 @@ void AddFleetConditions::OnEvent(const TEvent* /*pTEvent*/) {
         Show(m_FreePanel, true);
         Show(m_ConditionPanel, false);
         Show(m_NoMorePanel, false);
-        if (m_Button) m_Button->SetInteractable(true);
+        if (m_Button) {
+            m_Button->GetNode()->SetActive(true);
+            m_Button->SetInteractable(true);
+        }
     } else if (building.empty() && research.empty()) {
         Show(m_FreePanel, false);
         Show(m_ConditionPanel, false);
@@ -88,7 +91,10 @@ void AddFleetConditions::OnEvent(const TEvent* /*pTEvent*/) {
         Show(m_FreePanel, false);
         Show(m_ConditionPanel, true);
         Show(m_NoMorePanel, false);
-        if (m_Button) m_Button->SetInteractable(false);
+        if (m_Button) {
+            m_Button->GetNode()->SetActive(true);
+            m_Button->SetInteractable(false);
+        }
     }
 }
 

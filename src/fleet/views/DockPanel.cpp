@@ -98,7 +98,8 @@ void DockPanel::OnSetData() {
     for (int n = 1; n <= kClasses; ++n) {
         const Ref<Node> row = m_ClassRows->Find(fmt::format("Panel_{}", n));
         if (!row) continue;
-        if (counts[n] > 0) row->Find("valueText")->GetComponent<TText>()->SetText(ShipFigures::N0(counts[n]));
+        // Written every time: an emptied class shows its 0, not the count it had.
+        row->Find("valueText")->GetComponent<TText>()->SetText(ShipFigures::N0(counts[n]));
         const bool open = NeedShowShipNum(n, counts[n]);
         Show(row->Find("Text"), open);
         Show(row->Find("valueText"), open);
