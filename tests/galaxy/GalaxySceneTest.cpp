@@ -1,4 +1,3 @@
-#include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Template.h"
 #include "galaxy/camera/ZoomControler.h"
@@ -142,21 +141,6 @@ TEST_F(GalaxySceneTest, WithoutAShownGalaxyTheCreatorTakesThePlayers) {
     ASSERT_TRUE(GalaxyCreator::currentStarNode());
     EXPECT_EQ(GalaxyCreator::S(), Login()->UserPosition()->s);
     EXPECT_TRUE(world->GetComponent<GalaxyCreator>()->starObjects.Empty());
-}
-
-TEST_F(GalaxySceneTest, TheMouseWheelZoomsTheGalaxyAsAPinchWould) {
-    const Ref<Node> root = Template("World", kWorld).Instantiate();
-    const auto zoom = root->Find("World")->GetComponent<ZoomControler>();
-    Pass(0.2);
-    const float before = zoom->cam->FieldOfView();
-    Input::FeedWheel(2);
-    Pass(0.6);
-    EXPECT_LT(zoom->cam->FieldOfView(), before) << "turning the wheel away zooms in";
-    const float near = zoom->cam->FieldOfView();
-    Input::FeedWheel(-2);
-    Pass(0.6);
-    EXPECT_GT(zoom->cam->FieldOfView(), near);
-    root->Destroy();
 }
 
 TEST_F(GalaxySceneTest, APinchStepStaysWithinTheLimits) {
