@@ -1,5 +1,6 @@
 #include "base/PendingWork.h"
 #include "core/Cookie.h"
+#include "core/LM.h"
 #include "engine/assets/Preferences.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
@@ -77,7 +78,7 @@ TEST_F(ServerResultsTest, ResultCodesBecomeAlertsOneAtATime) {
     Refuse(CmdID::RspBuildUpdate, HandleSpecialServerManager::kLeftToCaller);
     Refuse(CmdID::RspBuildUpdate, 55);
     Refuse(CmdID::RspBuildUpdate, 1001);
-    EXPECT_THAT(AlertTexts(), ElementsAre("Error\n55"));
+    EXPECT_THAT(AlertTexts(), ElementsAre(LM::GetText("com@Error") + "\n55"));
     Answer();
     Play(1);
 
