@@ -1,4 +1,5 @@
 #include "sandbox/Features.h"
+#include "sandbox/features/Fleets.h"
 
 namespace zen::sandbox {
 namespace {
@@ -9,6 +10,12 @@ constexpr int kFailed = 2;
 /// and once the Module Nexus stands every mission lesson waits for it in turn.
 constexpr int kCoreLesson = 27;
 constexpr std::string_view kWithheld = "instances.withheld";
+constexpr int kMarching = 1;
+constexpr int kHalted = 2;
+/// Every scripted fleet of an instance flies this many ships of its row's kind.
+constexpr int kMonsterShips = 2;
+/// A fight in an instance galaxy that neither side has won by then is broken off.
+constexpr int kMostRounds = 20;
 
 DBPveInstance& Record(const Player& player) { return *player.Data().db_pve_instance; }
 
@@ -59,6 +66,84 @@ void Finish(const Player& player, PveInstance& instance, int id) {
     instance.pve_finished_mission.Add(id);
 }
 
+/// Ships of a stack that still have hull.
+int ShipsLeft(const ArmyDesc& stack) {
+    if (stack.per_hp == 0) return 0;
+    const uint64_t ships = (stack.total_hp + stack.per_hp - 1) / stack.per_hp;
+    return static_cast<int>(std::min<uint64_t>(ships, static_cast<uint64_t>(std::max(stack.soldier_num, 0))));
+}
+
+int ShipsOf(const List<Ptr<ArmyDesc>>& stacks) {
+    int ships = 0;
+    for (const Ptr<ArmyDesc>& stack : stacks) ships += ShipsLeft(*stack);
+    return ships;
+}
+
+/// One exchange of fire: each ship still flying deals a quarter of its whole hull, into the other side's stacks in
+/// order. What each stack lost in ships is told as the map shows a ship kind.
+List<Ptr<FightArmyLose>> TakeFire(List<Ptr<ArmyDesc>>& stacks, uint64_t fire, const std::function<int(int)>& unitOf) {
+    List<Ptr<FightArmyLose>> losses;
+    for (const Ptr<ArmyDesc>& stack : stacks) {
+        if (fire == 0) break;
+        const uint64_t hit = std::min(stack->total_hp, fire);
+        fire -= hit;
+        const int before = ShipsLeft(*stack);
+        stack->total_hp -= hit;
+        stack->soldier_num = ShipsLeft(*stack);
+        stack->full_soldier =
+            std::min(stack->full_soldier, static_cast<int>(stack->total_hp / std::max<uint64_t>(stack->per_hp, 1)));
+        if (before > stack->soldier_num) {
+            const int lost = before - stack->soldier_num;
+            losses.Add(Share(FightArmyLose{.type = unitOf(stack->soldier_type), .num = lost, .lose = lost}));
+        }
+    }
+    return losses;
+}
+
+uint64_t FirePower(const List<Ptr<ArmyDesc>>& stacks) {
+    uint64_t fire = 0;
+    for (const Ptr<ArmyDesc>& stack : stacks) fire += std::max<uint64_t>(stack->per_hp / 4, 1) * ShipsLeft(*stack);
+    return fire;
+}
+
+/// The ship kind that the map draws for a plan of the player's: its class, and a hundred for each variant step.
+int UnitOfPlan(const Player& player, int plan) {
+    const Ptr<DBShipPlanningInfo>& plans = player.Data().plan_info;
+    const Ptr<WarShipPlanningInfo> found =
+        plans ? plans->planing_info.FindBy(&WarShipPlanningInfo::inst_id, plan) : nullptr;
+    const Row* row = found ? Table::Named("startship_c").Find(found->start_ship_id) : nullptr;
+    return row ? (*row)["startship_shiptype"].Int() + 100 * (found->start_ship_id / 100) : 0;
+}
+
+int UnitOfEnemyShip(int ship) {
+    const Row* row = Table::Named("enemy_c").Find(ship);
+    return row ? (*row)["es_class"].Int() : 0;
+}
+
+/// The ships of a scripted fleet: its row names the kind, from the table of non-player ships.
+List<Ptr<ArmyDesc>> MonsterShips(int instanceFleet) {
+    const int kind = Table::Named("instancefleet_c").At(instanceFleet)["ift_fleet"].Int();
+    const auto hull = static_cast<uint64_t>(Table::Named("enemy_c").At(kind)["es_hp"].Long());
+    return {Share(ArmyDesc{.soldier_type = kind,
+                           .soldier_num = kMonsterShips,
+                           .total_hp = hull * kMonsterShips,
+                           .full_soldier = kMonsterShips,
+                           .per_hp = hull})};
+}
+
+/// A fleet's hull on the map follows its ships: what they have left, and what the survivors would have repaired.
+void ShowStrength(ArmyShowInfo& show, const List<Ptr<ArmyDesc>>& stacks) {
+    uint64_t hull = 0;
+    uint64_t whole = 0;
+    for (const Ptr<ArmyDesc>& stack : stacks) {
+        hull += stack->total_hp;
+        whole += stack->per_hp * static_cast<uint64_t>(ShipsLeft(*stack));
+    }
+    show.hp = static_cast<int64_t>(hull);
+    show.total_hp = static_cast<int64_t>(whole);
+    show.power = 10LL * ShipsOf(stacks);
+}
+
 Ptr<Position> Spot(const Player& player, int s, float x, float y) {
     return Share(Position{.k = player.Base().base_k, .s = s, .x = x, .y = y});
 }
@@ -79,19 +164,23 @@ void PlaceObjects(const Player& player, PveInstance& instance) {
                                                    .union_id = building["ib_faction"].Int(),
                                                    .build_id = building["ib_build"].Int()}));
     }
-    // Three drone nests round the beacon, and the pirate lord in the deep systems.
-    const std::pair<int, int> fleets[] = {{1, 4780}, {2, 4780}, {3, 4780}, {4, 4897}};
-    for (const auto& [row, s] : fleets) {
-        const Ptr<Position> here = Spot(player, s, 60.0f * float(row), 100);
-        instance.pve_army_info.Add(Share(PveMonsterFleet{
-            .army_info = Share(ArmyInfo{.show_info = Share(ArmyShowInfo{.from = here,
-                                                                        .target = Share(Position(*here)),
-                                                                        .index = fmt::format("pve_{}", row),
-                                                                        .status = 2,
-                                                                        .ani_param = -1,
-                                                                        .union_id = -1,
-                                                                        .hp = 2000})}),
-            .instance_fleet_id = row}));
+    // Three drone nests spread about the beacon's neighbour system, and the pirate lord in the deep systems.
+    const struct {
+        int row, s;
+        float x, y;
+    } fleets[] = {{1, 4780, -160, 120}, {2, 4780, 60, -170}, {3, 4780, 230, 160}, {4, 4897, 0, 200}};
+    for (const auto& [row, s, x, y] : fleets) {
+        const Ptr<Position> here = Spot(player, s, x, y);
+        const auto monster = Share(ArmyInfo{.show_info = Share(ArmyShowInfo{.from = here,
+                                                                            .target = Share(Position(*here)),
+                                                                            .index = fmt::format("pve_{}", row),
+                                                                            .status = kHalted,
+                                                                            .ani_param = -1,
+                                                                            .union_id = -1}),
+                                            .army_desc = MonsterShips(row)});
+        ShowStrength(*monster->show_info, monster->army_desc);
+        monster->show_info->begin_hp = static_cast<uint64_t>(monster->show_info->total_hp);
+        instance.pve_army_info.Add(Share(PveMonsterFleet{.army_info = monster, .instance_fleet_id = row}));
     }
     for (const Row& mine : Table::Named("instancemine_c").Rows()) {
         instance.pve_resource.Add(Share(PveResource{
@@ -168,13 +257,98 @@ void SeedNoInstance(Player& player, const SeedArgs&) {
     player.Saved().Number(kWithheld) = 1;
 }
 
-/// An instance galaxy holds no fight areas until its fleets meet, so there is nothing to report.
+/// Fights in an instance galaxy are over the moment they begin, so none is ever left to report.
 void FightAreas(const CmdReqInsFightArea&, Player&) {}
+
+bool IsInstanceGalaxy(int s) { return Table::Exists("galaxymap_c") && Table::Named("galaxymap_c").Find(s) != nullptr; }
+
+/// A scripted fleet and the instance it flies for.
+struct Quarry {
+    Ptr<PveInstance> instance;
+    Ptr<PveMonsterFleet> monster;
+};
+
+/// The scripted fleet that the order names, when it still flies in the galaxy the order leads to.
+std::optional<Quarry> QuarryOf(const Player& player, const ArmyShowInfo& order) {
+    if (order.target_army.empty() || !order.target) return std::nullopt;
+    for (const Ptr<PveInstance>& instance : Record(player).pve_ins_list) {
+        const Ptr<PveMonsterFleet> monster = instance->pve_army_info.Find([&](const Ptr<PveMonsterFleet>& held) {
+            const Ptr<ArmyShowInfo>& show = held->army_info ? held->army_info->show_info : nullptr;
+            return show && show->index == order.target_army && show->hp > 0 && show->target &&
+                   show->target->s == order.target->s;
+        });
+        if (monster) return Quarry{instance, monster};
+    }
+    return std::nullopt;
+}
+
+Ptr<FightNode> NodeOf(const ArmyShowInfo& show, bool monster) {
+    return Share(FightNode{.pos = show.target ? Share(Position(*show.target)) : nullptr,
+                           .army_index = monster ? "" : show.index,
+                           .monster_index = monster ? show.index : ""});
+}
+
+/// The fleet and the scripted fleet fight it out, round after round: the map hears the losses of every round, and
+/// the instance the scripted fleet's new state, destroyed when it has no ship left.
+void Fight(const Player& player, const Ptr<ArmyInfo>& fleet, const Quarry& quarry) {
+    ArmyInfo& monster = *quarry.monster->army_info;
+    const auto ownUnit = [&](int plan) { return UnitOfPlan(player, plan); };
+    for (int round = 0; round < kMostRounds && ShipsOf(fleet->army_desc) > 0 && ShipsOf(monster.army_desc) > 0;
+         ++round) {
+        const uint64_t fleetFire = FirePower(fleet->army_desc);
+        const uint64_t monsterFire = FirePower(monster.army_desc);
+        List<Ptr<FightArmyLose>> monsterLosses = TakeFire(monster.army_desc, fleetFire, UnitOfEnemyShip);
+        List<Ptr<FightArmyLose>> fleetLosses = TakeFire(fleet->army_desc, monsterFire, ownUnit);
+        ShowStrength(*fleet->show_info, fleet->army_desc);
+        ShowStrength(*monster.show_info, monster.army_desc);
+        auto result = Share(FightResult{.begin_time = player.Now()});
+        result->target_info.Add(Share(FightTargetInfo{.attack_node = NodeOf(*fleet->show_info, false),
+                                                      .defence_node = NodeOf(*monster.show_info, true)}));
+        result->army_result.Add(Share(
+            FightArmyResult{.show_info = Share(ArmyShowInfo(*fleet->show_info)), .lose_info = std::move(fleetLosses)}));
+        result->army_result.Add(Share(FightArmyResult{.show_info = Share(ArmyShowInfo(*monster.show_info)),
+                                                      .lose_info = std::move(monsterLosses)}));
+        player.Push(CmdRspNoticeFight{.fight_result = result});
+    }
+    const auto gone = [](const Ptr<ArmyDesc>& stack) { return ShipsLeft(*stack) <= 0; };
+    fleet->army_desc.RemoveAll(gone);
+    monster.army_desc.RemoveAll(gone);
+    player.Push(CmdRspPveFleet{.pve_monster_fleet = {Share(PveMonsterFleet(*quarry.monster))},
+                               .instance_id = quarry.instance->id});
+}
+
+/// A fleet that reaches its place in an instance galaxy stops there and fights the scripted fleet its order names.
+/// The galaxy's map hears of every arrival: that is what the goals of reaching a point watch.
+void ArriveInInstances(Player& player) {
+    for (const Ptr<ArmyInfo>& fleet : List(player.Data().army_info->out_army_list)) {
+        ArmyShowInfo& show = *fleet->show_info;
+        if (show.status != kMarching || !show.target || !IsInstanceGalaxy(show.target->s)) continue;
+        if (int64_t{show.begin_time} + show.total_time > player.Now()) continue;
+        show.from = New<Position>(*show.target);
+        show.total_time = 0;
+        show.status = kHalted;
+        fleet->true_from = show.from;
+        if (const std::optional<Quarry> quarry = QuarryOf(player, show)) Fight(player, fleet, *quarry);
+        if (fleet->army_desc.Empty()) {
+            // Lost with every ship: the player's list drops it.
+            show.hp = 0;
+            show.type = 0;
+            TellFleet(player, fleet);
+            player.Data().army_info->out_army_list.Remove(fleet);
+            continue;
+        }
+        TellFleet(player, fleet);
+        CmdRspMapInfo map;
+        map.mapmonsternode_list.Add(fleet->show_info);
+        player.Push(map);
+    }
+}
 
 } // namespace
 
 void AddInstances(Rulebook& rules) {
     rules.OnLogin(GiveFirstInstance);
+    rules.OnTick(ArriveInInstances, Turn::Early);
     rules.On(Reset);
     rules.On(FinishNow);
     rules.On(Progress);

@@ -262,6 +262,85 @@ TEST(SandboxInstances, TheChainOfMissionsAdvancesWithItsProgress) {
     EXPECT_THAT(me.Ask<CmdRspUpdateInsStep>(CmdReqUpdateInsStep{.ins_step = 9})->ins_step_list, ElementsAre(0, 2));
 }
 
+/// Sends a fleet of six whole ships of the first plan to a place of an instance galaxy, with a scripted fleet as its
+/// target or none, and lets it get there.
+Ptr<ArmyShowInfo> SendInto(SandboxPlayer& me, const Position& place, const std::string& target = "") {
+    const auto formed = me.Ask<CmdRspCreateFleet>(
+        CmdReqCreateFleet{.army_desc = {Share(ArmyDesc{.soldier_type = 1, .soldier_num = 6})}, .fleet_name = "Pike"});
+    const auto order =
+        Share(ArmyInfo{.show_info = Share(ArmyShowInfo{.type = target.empty() ? 5 : 2, .inst_id = formed->new_inst_id}),
+                       .sys_id_list = {me.Base().position->s, place.s}});
+    order->show_info->target_army = target;
+    const auto sent = me.Ask<CmdRspArmyInfoChange>(CmdReqArmyAction{
+        .taget_position = Share(Position(place)), .from_position = me.Base().position, .army_info = order});
+    me.Pass(sent->armyinfo_list->show_info->total_time);
+    return me.Data().army_info->out_army_list.Last()->show_info;
+}
+
+TEST(SandboxInstances, AFleetThatReachesAPlaceOfAnInstanceIsToldToItsMap) {
+    SandboxPlayer me({"ships 1 6 6"});
+    const Position beacon{.k = me.Base().base_k, .s = 4665, .x = 120, .y = 80};
+    const Ptr<ArmyShowInfo> fleet = SendInto(me, beacon);
+    EXPECT_EQ(fleet->status, 2);
+    EXPECT_EQ(fleet->from->s, 4665);
+    const auto map = me.Received<CmdRspMapInfo>();
+    ASSERT_TRUE(map) << "the point goals watch the map";
+    EXPECT_EQ(map->client_push, 0) << "a change, not the whole map";
+    ASSERT_EQ(map->mapmonsternode_list.Count(), 1);
+    EXPECT_EQ(map->mapmonsternode_list[0]->index, fleet->index);
+    EXPECT_EQ(map->mapmonsternode_list[0]->target->x, 120);
+    EXPECT_FALSE(me.Received<CmdRspPveFleet>());
+}
+
+TEST(SandboxInstances, AFleetSentAtAScriptedFleetFightsItOutAndTheInstanceHearsOfTheLoss) {
+    SandboxPlayer me({"ships 1 6 6"});
+    const Ptr<PveMonsterFleet> nest = me.Data().db_pve_instance->pve_ins_list[0]->pve_army_info[0];
+    const Ptr<ArmyShowInfo> shown = nest->army_info->show_info;
+    EXPECT_EQ(shown->hp, shown->total_hp);
+    EXPECT_GT(shown->hp, 0);
+    const Ptr<ArmyShowInfo> fleet = SendInto(me, *shown->target, shown->index);
+    const auto told = me.Received<CmdRspPveFleet>();
+    ASSERT_TRUE(told);
+    EXPECT_EQ(told->instance_id, 30000);
+    ASSERT_EQ(told->pve_monster_fleet.Count(), 1);
+    EXPECT_EQ(told->pve_monster_fleet[0]->army_info->show_info->index, shown->index);
+    EXPECT_EQ(told->pve_monster_fleet[0]->army_info->show_info->hp, 0) << "destroyed";
+    EXPECT_GT(fleet->hp, 0) << "six ships beat a nest";
+    int lost = 0;
+    int rounds = 0;
+    for (const sandbox::Outgoing& message : me.Messages()) {
+        if (message.IsChat()) continue;
+        const auto fight = BodyOf<CmdRspNoticeFight>(*Decode<CsInfo>(message.envelope));
+        if (!fight) continue;
+        ++rounds;
+        for (const Ptr<FightArmyLose>& loss : fight->fight_result->army_result[1]->lose_info) lost += loss->lose;
+    }
+    EXPECT_GE(rounds, 1);
+    EXPECT_EQ(lost, 2) << "every ship of the nest is told lost once";
+}
+
+TEST(SandboxInstances, AFleetBeatenByAScriptedFleetIsLostAndTheScriptedFleetKeepsWhatItHasLeft) {
+    SandboxPlayer me({"ships 1 1 1"});
+    const Ptr<ArmyShowInfo> lord = me.Data().db_pve_instance->pve_ins_list[0]->pve_army_info[3]->army_info->show_info;
+    const int64_t full = lord->hp;
+    const auto formed = me.Ask<CmdRspCreateFleet>(
+        CmdReqCreateFleet{.army_desc = {Share(ArmyDesc{.soldier_type = 1, .soldier_num = 1})}, .fleet_name = "Lone"});
+    const auto order = Share(ArmyInfo{
+        .show_info = Share(ArmyShowInfo{.type = 2, .inst_id = formed->new_inst_id, .target_army = lord->index}),
+        .sys_id_list = {me.Base().position->s, lord->target->s}});
+    const auto sent = me.Ask<CmdRspArmyInfoChange>(CmdReqArmyAction{
+        .taget_position = Share(Position(*lord->target)), .from_position = me.Base().position, .army_info = order});
+    me.Pass(sent->armyinfo_list->show_info->total_time);
+    const auto gone = me.Received<CmdRspArmyInfoChange>()->armyinfo_list->show_info;
+    EXPECT_EQ(gone->hp, 0);
+    EXPECT_EQ(gone->type, 0) << "the client drops a fleet of no order";
+    EXPECT_TRUE(me.Data().army_info->out_army_list.Empty());
+    const auto told = me.Received<CmdRspPveFleet>()->pve_monster_fleet[0]->army_info->show_info;
+    EXPECT_GT(told->hp, 0);
+    EXPECT_LT(told->hp, full);
+    EXPECT_EQ(lord->hp, told->hp) << "the instance keeps the damage";
+}
+
 TEST(SandboxInstances, TheFirstInstanceOpensAtTheLoginAfterTheCoreLesson) {
     const auto held = [](SandboxPlayer& me) { return me.Data().db_pve_instance->pve_ins_list.Count(); };
     SandboxPlayer fresh({"tutorial new"});
