@@ -60,6 +60,9 @@ public:
         if constexpr (requires { reply.souce_change_info; }) {
             reply.souce_change_info = Resources();
         }
+        if constexpr (requires { reply.source_change_Info; }) {
+            reply.source_change_Info = Resources();
+        }
     }
 
     // The bag. Both changes give the item with the count that is left, ready for a reply.

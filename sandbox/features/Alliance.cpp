@@ -839,6 +839,53 @@ void ShareMission(const CmdReqShareUnionMission& req, CmdRspShareUnionMission& r
 }
 
 /// A member's open requests for help, as the job rules keep them.
+/// Once a running mission's time is up it is done: each member of its legion earns an even share of its points and
+/// the awards of its kind, the legion breaks up, and the mission is offered again under a new instance.
+void FinishMissions(Player& player) {
+    World& world = player.GetWorld();
+    const Ptr<DBUnionData> alliance = FindAlliance(world, AllianceOf(player));
+    if (!alliance) return;
+    List<Ptr<UnionMissionInfo>>& missions = MissionsOf(*alliance);
+    bool changed = false;
+    for (int i = 0; i < missions.Count(); ++i) {
+        const Ptr<UnionMissionInfo> mission = missions[i];
+        const Row& type = MissionType(*mission);
+        if (mission->status != 2 || player.Now() < mission->begin_time + type["mt_continue"].Long()) continue;
+        const int64_t points = Table::Named("alliancemission_c").At(mission->id)["am_param0"].Long();
+        const Ptr<UnionGroupInfo> legion =
+            LegionsOf(*alliance).FindBy(&UnionGroupInfo::inst_id, mission->group_inst_id);
+        const List<int> members = legion ? legion->user_list : List<int>{};
+        const int64_t share = members.Empty() ? 0 : points / members.Count();
+        for (const int uin : members) {
+            std::optional<Player> member = world.FindPlayer(uin);
+            if (!member) continue;
+            const Awards awards =
+                member->Grant(MakeAwards(type["mt_droptype"], type["mt_dropid"], type["mt_dropcount"]));
+            DBUnionUserData& own = *member->Data().union_user_info;
+            own.per_mission_info = Share(UnionPerMissionInfo{
+                .inst_id = mission->inst_id, .id = mission->id, .status = 3, .point = static_cast<uint64_t>(share)});
+            member->Push(CmdNoticePerUnionMissionChange{.mission_num = own.mission_num,
+                                                        .per_mission_info = own.per_mission_info});
+            member->Push(CmdNoticeUnionScoreChange{
+                .mission_id = mission->id, .add_score = static_cast<int>(share), .award_list = awards});
+        }
+        if (legion) {
+            LegionsOf(*alliance).Remove(legion);
+            legion->create_user = 0;
+            PushToMembers(world, *alliance, CmdRspCreateUnionGroup{.union_group_info = Clone(*legion), .type = 1});
+        }
+        int next = 0;
+        for (const Ptr<UnionMissionInfo>& other : missions) next = std::max(next, other->inst_id);
+        missions[i] = Share(UnionMissionInfo{.inst_id = next + 1, .id = mission->id});
+        changed = true;
+    }
+    if (!changed) return;
+    Store(world, *alliance);
+    PushToMembers(world, *alliance,
+                  CmdNoticeUnionMissionChange{
+                      .union_mission_info = missions.Map([](const Ptr<UnionMissionInfo>& it) { return Clone(*it); })});
+}
+
 List<Ptr<UnionHelpInfo>>& HelpRequestsOf(const Player& member) {
     return member.Saved().Records<UnionHelpInfo>("jobs.help");
 }
@@ -1116,6 +1163,7 @@ void AddAlliance(Rulebook& rules) {
     rules.On(LeaveLegion, CmdID::RspExitUnionGroup);
     rules.On(StartMission);
     rules.On(ShareMission);
+    rules.OnTick(FinishMissions);
     rules.OnLogin(RefreshOnLogin, Turn::Early);
     rules.Seed("alliance", SeedAlliance);
     rules.Seed("alliances", SeedAlliances);

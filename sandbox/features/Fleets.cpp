@@ -4,6 +4,7 @@
 #include "sandbox/features/Alliance.h"
 #include "sandbox/features/Events.h"
 #include "sandbox/features/MapBuildings.h"
+#include "sandbox/features/Ships.h"
 #include "sandbox/features/Skirmish.h"
 
 #include <cmath>
@@ -73,7 +74,7 @@ void Unload(Player& player, ArmyInfo& fleet) {
 
 int64_t PowerOf(const List<Ptr<ArmyDesc>>& stacks) {
     int64_t power = 0;
-    for (const Ptr<ArmyDesc>& stack : stacks) power += 10LL * stack->soldier_num;
+    for (const Ptr<ArmyDesc>& stack : stacks) power += int64_t{kPowerPerShip} * stack->soldier_num;
     return power;
 }
 

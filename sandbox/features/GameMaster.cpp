@@ -30,10 +30,21 @@ void Grant(Player& player, const Awards& awards) {
     player.Push(CmdNoticeChangeAward{.award_info = player.Grant(awards)});
 }
 
+/// The console splits a typed line at spaces as well as colons, so "Add Cash:100" arrives as three words; a name
+/// that spans the first two words is put back together.
+List<std::string> Rejoined(const List<std::string>& texts) {
+    if (texts.Count() < 2 || std::ranges::count(kCommands, std::string_view(texts[0])) != 0) return texts;
+    const std::string joined = texts[0] + " " + texts[1];
+    if (std::ranges::count(kCommands, std::string_view(joined)) == 0) return texts;
+    List<std::string> rejoined{joined};
+    for (int i = 2; i < texts.Count(); ++i) rejoined.Add(texts[i]);
+    return rejoined;
+}
+
 /// Runs one command and echoes it. The echo of "Add Cash" carries the new balance, which the client takes as it is.
 void Run(const CmdReqGM& req, CmdRspGM& rsp, Player& player) {
     Require(req.gm_info && !req.gm_info->gm_cmd.Empty());
-    const List<std::string>& texts = req.gm_info->gm_cmd;
+    const List<std::string> texts = Rejoined(req.gm_info->gm_cmd);
     const std::string& name = texts[0];
     List<std::string> echo = texts;
     if (name == kAddCash) {

@@ -95,7 +95,7 @@ void UseOnJob(const CmdReqBatchOperation& req, CmdRspBatchOperation& rsp, Player
     const int64_t seconds = SecondsSavedBy(req.item_id, *job) * req.use_num;
     TakeItems(req, rsp, player);
     player.Did("speed-up", static_cast<int>(job->type), seconds);
-    player.SpeedUp(job, seconds);
+    ApplySaving(player, job, seconds);
     rsp.progress_info = job;
     player.FillTotals(rsp);
 }

@@ -20,6 +20,22 @@ int64_t FreeSeconds(const Player& player) {
     return Table::Param("free_build_time").Long() + Bonus(player, Table::Param("build_time_reduce_func").Ints());
 }
 
+} // namespace
+
+void ApplySaving(const Player& player, Ptr<ProgressInfo> job, int64_t seconds) {
+    if (job->type != ProgressType::TraningProgrss) return player.SpeedUp(job, seconds);
+    const std::string shipyard = job->param;
+    while (job && seconds > 0) {
+        const int64_t used = std::min(seconds, player.SecondsLeft(*job));
+        player.SpeedUp(job, seconds);
+        if (used == 0) return;
+        seconds -= used;
+        job = player.FindJob(ProgressType::TraningProgrss, shipyard);
+    }
+}
+
+namespace {
+
 void SpeedUp(const CmdReqProgressSpeed& req, CmdRspProgressSpeed& rsp, Player& player) {
     const Ptr<ProgressInfo> job = player.Job(req.progress_inst_id);
     int64_t seconds = player.SecondsLeft(*job);
@@ -31,7 +47,7 @@ void SpeedUp(const CmdReqProgressSpeed& req, CmdRspProgressSpeed& rsp, Player& p
         rsp.item_num = SpendItem(player, req.item_id)->item_num;
         player.Did("speed-up", static_cast<int>(job->type), seconds);
     }
-    player.SpeedUp(job, seconds);
+    ApplySaving(player, job, seconds);
     rsp.progress_info = job;
     rsp.svr_time = player.Now();
 }

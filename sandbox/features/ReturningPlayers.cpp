@@ -7,6 +7,8 @@ constexpr int kProgrammeDays = 5;
 constexpr uint32_t kSecondsPerDay = 86400;
 /// The return mission that a login itself finishes.
 constexpr int kWelcomeMission = 101;
+/// How a move reply marks the returning player's move to a new server.
+constexpr int kReturnMove = 2;
 
 int64_t Param(std::string_view key) { return Table::Param(key).Long(); }
 
@@ -99,14 +101,34 @@ void MissionAward(const CmdReqPlayerReturnReward& req, CmdRspPlayReturnMissionRe
     player.FillTotals(rsp);
 }
 
+/// The open server of the home server's cluster that new players are pointed to.
+int RecommendedServer(int home) {
+    const Table& servers = Table::Named("conf_kingdom_c");
+    const int cluster = servers.At(home)["kingdom_cluster"].Int();
+    for (const Row& server : servers.Rows()) {
+        if (server.Id() != home && server["kingdom_cluster"].Int() == cluster &&
+            server["kingdom_recommend"].Int() == 1 && server["kingdom_endtime"].Long() == 0)
+            return server.Id();
+    }
+    Refuse(Result::NotFound);
+}
+
+/// The returning player's move: the station keeps its place, in the star cloud of a server where new players start.
 void Move(const CmdReqPlayReturnMove&, Player& player) {
     DBPlayerReturnMissionInfo& programme = Programme(player);
     Require(programme.mission_day >= 1, Result::NotAllowed);
     Require(programme.have_change_cloud != 1, Result::AlreadyDone);
     programme.have_change_cloud = 1;
-    // The sandbox has one galaxy: the station moves to where it stands.
-    const Ptr<Position> here = player.Base().position;
-    CmdRspMove rsp{.target_position = here, .from_position = here, .move_time = player.Now(), .merge_flag = 2};
+    DBBaseInfo& base = player.Base();
+    const int k = RecommendedServer(base.base_k);
+    CmdRspMove rsp{.from_position = Clone(*base.position), .merge_flag = kReturnMove};
+    base.position = Clone(*base.position);
+    base.position->k = k;
+    base.base_k = k;
+    base.move_time = player.Now();
+    rsp.target_position = Clone(*base.position);
+    rsp.move_time = base.move_time;
+    rsp.move_cool_down = base.move_cool_down;
     player.FillTotals(rsp);
     player.Reply(rsp);
 }

@@ -71,6 +71,7 @@ Ptr<WarShipPlanningInfo> StockPlan(int inst, int startShip) {
         .name = fmt::format("ship_class_name_{}", startShip),
         .first_inst_id = inst,
         .rare = row["startship_rare"].Int(),
+        .power = kPowerPerShip,
         .start_ship_id = startShip,
     });
     const std::vector<int> special = row["startship_components"].Ints();
@@ -104,6 +105,7 @@ void SavePlan(const CmdReqSaveShipPlan& req, CmdRspSaveShipPlan& rsp, Player& pl
     const Ptr<WarShipPlanningInfo> plan = Clone(*req.plan_info);
     plan->inst_id = kLastStockPlan + player.NextId("plan");
     plan->default_build = 0;
+    plan->power = kPowerPerShip;
     rsp.plan_info = Plans(player).Add(plan);
 }
 
@@ -254,6 +256,39 @@ List<Ptr<ArmyDesc>> Damaged(const List<Ptr<ArmyDesc>>& stacks, int onlyPlan) {
     });
 }
 
+struct RepairBill {
+    Cost price;
+    int64_t seconds = 0;
+};
+
+/// The share of a ship's price and build time that its lost hit points stand for, reckoned in single precision and
+/// cut to whole units stack by stack, as the repair views show it.
+RepairBill RepairOf(const Player& player, const ArmyDesc& stack) {
+    RepairBill bill;
+    const int64_t lostHp =
+        static_cast<int64_t>(stack.per_hp * static_cast<uint64_t>(stack.soldier_num) - stack.total_hp);
+    const auto lost = static_cast<float>(std::max<int64_t>(0, lostHp));
+    const auto hp = static_cast<float>(stack.per_hp);
+    if (hp == 0) return bill;
+    const Make make = MakeOf(*PlanOf(player, stack.soldier_type));
+    const float timeShare = static_cast<float>(Table::Param("repair_time_discount").Long()) / 10000.0f;
+    const Effects speed = Table::Param("shiprepair_speed_buff").Ints();
+    const auto buildTime =
+        static_cast<float>(Lowered(make.seconds, Bonus(player, speed, About{.shipType = make.shipType})));
+    bill.seconds = static_cast<int64_t>(std::max(0.0f, buildTime * timeShare * lost / hp));
+    // Ships that are all still whole only lack hull, which costs nothing to mend.
+    if (stack.soldier_num == stack.full_soldier) return bill;
+    const float priceShare = static_cast<float>(Table::Param("repair_minral_discount").Long()) / 10000.0f;
+    const auto share = [&](int64_t amount) {
+        return static_cast<int64_t>(static_cast<float>(amount) * priceShare * lost / hp);
+    };
+    bill.price = {.energy = share(make.price.energy),
+                  .mineral = share(make.price.mineral),
+                  .crystal = share(make.price.crystal),
+                  .alloy = share(make.price.alloy)};
+    return bill;
+}
+
 void Repair(const CmdReqRepair& req, CmdRspRepair& rsp, Player& player) {
     DBArmyDesc& army = *player.Data().army_info;
     Require(!player.FindJob(ProgressType::RepairProgrss), Result::Busy);
@@ -270,11 +305,9 @@ void Repair(const CmdReqRepair& req, CmdRspRepair& rsp, Player& player) {
     int64_t seconds = 0;
     Cost price;
     for (const Ptr<ArmyDesc>& stack : stacks) {
-        const Make make = MakeOf(*PlanOf(player, stack->soldier_type));
-        const auto missing = static_cast<int64_t>(stack->per_hp * stack->soldier_num - stack->total_hp);
-        const int64_t perShip = std::max<int64_t>(1, static_cast<int64_t>(stack->per_hp));
-        seconds += make.seconds * missing / perShip / 2;
-        price = price + make.price * missing / perShip / 4;
+        const RepairBill bill = RepairOf(player, *stack);
+        seconds += bill.seconds;
+        price = price + bill.price;
     }
     player.Pay(price);
     rsp.army_repair_info = army.army_repair_info = Share(

@@ -167,6 +167,8 @@ void UseSkill(const CmdReqAddCoreBuff& req, CmdRspAddCoreBuff& rsp, Player& play
     rsp.core_id = req.core_id;
     rsp.item_id = item;
     rsp.item_num = left ? left->item_num : 0;
+    // The cool-down travels only with the whole core state, so the skill's row learns of it from this.
+    player.Push(CmdRspActiveKernelCore{.build_core = player.Data().db_new_build_core});
     player.Push(CmdNoticeCoreBuffChange{.core_buff_list = buffs, .source_change_info = player.Resources()});
 }
 

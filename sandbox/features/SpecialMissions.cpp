@@ -69,6 +69,8 @@ void Claim(const CmdReqSpecialMissionAward& req, CmdRspSpecialMissionAward& rsp,
     if (req.mission_id == 0) {
         player.Pay({.cash = Table::Param("spmission_all_complete").Long()});
         Begin(player, 0);
+        // The claim reply has no place for the balance.
+        player.Push(CmdNoticeCashChange{.cash = player.Cash()});
     } else {
         Require(req.mission_id == current.mission_id, Result::BadRequest);
         Require(IsFinished(player), Result::NotReady);

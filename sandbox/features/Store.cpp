@@ -7,6 +7,7 @@ namespace {
 
 /// The game server's verdict on a receipt that it has seen already.
 constexpr Result kAlreadyVerified = static_cast<Result>(3);
+constexpr int kGiftPack = 2;
 constexpr int kFirstCardPack = 3;
 
 DBPay& Pay(const Player& player) {
@@ -15,10 +16,39 @@ DBPay& Pay(const Player& player) {
     return pay;
 }
 
+/// A gift pack with a purchase limit may be bought so many times in each cycle; the cycle starts with its first buy.
+bool IsLimited(const Row& pack) {
+    return pack["package_type"].Int() == kGiftPack &&
+           (pack["package_timeleft"].Long() != 0 || pack["package_limitcount"].Int() != 0);
+}
+
+/// The pack's record of the running cycle, if one runs.
+Ptr<LimitPay> CycleOf(const Player& player, DBPay& pay, int packId) {
+    pay.limit_pay_list.RemoveAll([&](const Ptr<LimitPay>& limit) { return limit->clear_time < player.Now(); });
+    return pay.limit_pay_list.FindBy(&LimitPay::product_id, packId);
+}
+
+void CountPurchase(const Player& player, DBPay& pay, const Row& pack) {
+    if (!IsLimited(pack)) return;
+    Ptr<LimitPay> cycle = CycleOf(player, pay, pack.Id());
+    if (!cycle) {
+        cycle = pay.limit_pay_list.Add(Share(LimitPay{
+            .product_id = pack.Id(),
+            .clear_time = player.Now() + static_cast<uint32_t>(pack["package_timeleft"].Long()),
+        }));
+    }
+    ++cycle->num;
+}
+
 void CreateOrder(const CmdReqCreatTradeSeq& req, CmdRspCreatTradeSeq& rsp, Player& player) {
     const Row& pack = Table::Named("package_c").At(req.product_id);
     DBPay& pay = Pay(player);
     Require(pack["package_count"].Int() == 0 || !pay.product_id.Contains(req.product_id), Result::LimitReached);
+    if (IsLimited(pack)) {
+        const Ptr<LimitPay> cycle = CycleOf(player, pay, req.product_id);
+        const int allowed = pack["package_limitcount"].Int();
+        Require(!cycle || allowed == 0 || cycle->num < allowed, Result::LimitReached);
+    }
     pay.google_pay_info_list =
         Share(PayInfo{.orderserial = fmt::format("ZT{}-{}", player.Uin(), player.NextId("order")),
                       .product_id = req.product_id,
@@ -55,6 +85,7 @@ void VerifyReceipt(const CmdReqGetBuyResult& req, CmdRspGetBuyResult& rsp, Playe
         rsp.card_list = player.Data().db_card_info;
     }
     pay.product_id.Add(packId);
+    CountPurchase(player, pay, pack);
     pay.normal_points += Table::Named("recharge_c").At(pack["package_chargeid"].Int())["recharge_tier"].Int();
     pay.google_pay_info_list = New<PayInfo>();
     rsp.pay = Share(pay);
