@@ -92,6 +92,9 @@ public:
         Add(request, request, [](const Request&, Player&) {});
     }
 
+    /// Whether requests of that command, game or chat, have a handler.
+    bool Handles(int command) const { return m_Handlers.contains(command); }
+
     /// Gives a new player this feature's share of the login state.
     void OnNewPlayer(PlayerHook hook, Turn turn = Turn::Normal) { m_NewPlayer.Add(std::move(hook), turn); }
 

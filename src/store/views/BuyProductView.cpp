@@ -73,10 +73,8 @@ void BuyProductView::LoadProduct(bool bForce) {
     const List<Ptr<ProductVO>> packs = ListedPacks(m_ProductVO ? m_ProductVO->ID : 0, m_MoveToIndex);
     const auto shown = m_SimpleVList->dataProvider();
     const bool hasData = shown && !shown->Empty();
-    if (!bForce && hasData && shown->Count() == packs.Count()) {
-        m_ProductVO = nullptr;
-        return;
-    }
+    // Even with as many packs as before every row is drawn again: a purchase changes what its row shows (its limit,
+    // its waiting button) without changing the count. The rows are reused, so the paging layout stays as it is.
     if (!hasData && m_MoveToIndex != -1) StartTask(OpenOnPack());
     m_SimpleVList->SetDataProvider(packs);
     m_ProductVO = nullptr;

@@ -91,9 +91,65 @@ std::string CompareAlliance(const CUserData& client, const sandbox::Player& serv
     return Differ("the personal alliance score", points(client), points(server.Data()));
 }
 
+std::string ComparePurchaseLimits(const CUserData& client, const sandbox::Player& server) {
+    // The client drops a cycle that has ended by itself, the sandbox at the next order: only running cycles count.
+    const auto cycles = [&](const CUserData& data) {
+        std::vector<std::tuple<int, int, uint32_t>> running;
+        if (!data.pay) return running;
+        for (const Ptr<LimitPay>& limit : data.pay->limit_pay_list) {
+            if (limit->clear_time >= server.Now())
+                running.emplace_back(limit->product_id, limit->num, limit->clear_time);
+        }
+        return running;
+    };
+    return Differ("the pack purchases of this cycle", cycles(client), cycles(server.Data()));
+}
+
+std::string CompareCores(const CUserData& client, const sandbox::Player& server) {
+    const auto cores = [](const CUserData& data) {
+        std::vector<std::tuple<int, int, uint32_t>> held;
+        if (!data.db_new_build_core) return held;
+        for (const Ptr<DBBuildCore>& core : data.db_new_build_core->build_cores)
+            held.emplace_back(core->build_core_id, core->build_id, core->cool_down_time);
+        return held;
+    };
+    return Differ("the cores and their cool-downs", cores(client), cores(server.Data()));
+}
+
+std::string CompareHomeServer(const CUserData& client, const sandbox::Player& server) {
+    const auto home = [](const CUserData& data) {
+        return std::pair(data.base_info->base_k, data.base_info->position ? data.base_info->position->k : 0);
+    };
+    return Differ("the home server and the station's server", home(client), home(server.Data()));
+}
+
+std::string CompareOwnMission(const CUserData& client, const sandbox::Player& server) {
+    const auto own = [](const CUserData& data) {
+        const Ptr<DBUnionUserData>& member = data.union_user_info;
+        if (!member || !member->per_mission_info) return std::tuple(0, 0, 0);
+        return std::tuple(member->mission_num, member->per_mission_info->inst_id, member->per_mission_info->status);
+    };
+    return Differ("the player's alliance mission", own(client), own(server.Data()));
+}
+
 constexpr Comparison kComparisons[] = {
-    CompareBalance, CompareResources, CompareBag, CompareGifts, CompareSupplyBox, CompareShipPlans, CompareAlliance,
+    CompareBalance,  CompareResources, CompareBag,        CompareGifts,      CompareSupplyBox,      CompareShipPlans,
+    CompareAlliance, CompareCores,     CompareHomeServer, CompareOwnMission, ComparePurchaseLimits,
 };
+
+/// The alliance's missions, which the login reply carries beside the player's own state.
+std::string CompareLegionMissions(const CmdRspLogin& client, const sandbox::Player& server) {
+    const auto missions = [](const CmdRspLogin& login) {
+        std::vector<std::tuple<int, int, int, int>> listed;
+        if (!login.union_data || !login.union_data->db_union_mission) return listed;
+        for (const Ptr<UnionMissionInfo>& mission : login.union_data->db_union_mission->union_mission_info)
+            listed.emplace_back(mission->inst_id, mission->id, mission->status, mission->group_inst_id);
+        return listed;
+    };
+    // Out of an alliance the client keeps what it last had; there is nothing to agree on then.
+    if (!server.Data().union_user_info || server.Data().union_user_info->union_id <= 0) return "";
+    return Differ("the alliance missions", missions(client), missions(server.Login()));
+}
 
 } // namespace
 
@@ -103,11 +159,12 @@ void AwaitAgreement(Session& session) {
         const std::optional<sandbox::Player> player =
             session.Servers().GetWorld().FindPlayer(session.Servers().OnlineUin());
         if (!player || !IsPlayerLoggedIn()) return "";
+        const Ptr<CmdRspLogin>& login = LoginService::GetInstance()->LoginInfo();
         for (const Comparison compare : kComparisons) {
-            const std::string difference = compare(*LoginService::GetInstance()->LoginInfo()->home_user_data, *player);
+            const std::string difference = compare(*login->home_user_data, *player);
             if (!difference.empty()) return difference;
         }
-        return "";
+        return CompareLegionMissions(*login, *player);
     });
 }
 
