@@ -233,5 +233,16 @@ TEST_F(RepairViews, TheBuffViewShowsItsStateAndFillsItsLines) {
     EXPECT_EQ(AlertText(), "You have no item that gives this boost.");
 }
 
+TEST_F(RepairViews, AnExpiredBuffIsAskedForOnceAndItsCountdownEnds) {
+    Home().buff_info.Ensure().item_buff.Add(
+        Share(ItemBuff{.buff_id = RepairBuffView::kRepairBuff, .end_time = Login()->ServerTimeUInt32() + 2}));
+    RepairBuffView::Creat();
+    Settle();
+    TakeEvents();
+    Pass(10);
+    const std::vector<std::string> events = TakeEvents();
+    EXPECT_EQ(std::ranges::count(events, std::string("ON_BUFF_CHANGE")), 1);
+}
+
 } // namespace
 } // namespace zen

@@ -2,12 +2,15 @@
 #include "core/FontColor.h"
 #include "core/LM.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/Palette.h"
 #include "engine/ui/Slider.h"
+#include "hud/feedback/GameHint.h"
 #include "protocol/Codec.h"
 #include "ships/DesignViewTest.h"
 #include "support/game/FakeServer.h"
 #include "ui/text/TText.h"
+#include "ui/view/Alert.h"
 
 namespace zen {
 namespace {
@@ -57,6 +60,44 @@ TEST_F(ShipBatchBuild, TheCountFillsTheShipyardsInOrderOneRequestEach) {
         EXPECT_EQ(requests[i]->army_desc->soldier_num, expected[i].second);
         EXPECT_EQ(requests[i]->flag, 1);
     }
+}
+
+TEST_F(ShipBatchBuild, OnlyQueuedShipsAreToastedAndAReloadedRowIsChosenAfresh) {
+    PutShipyards();
+    ShipBatchBuildView::Create();
+    Settle();
+    const auto toasted = [] {
+        for (const Ref<GameHint>& hint : Scene::FindComponents<GameHint>()) {
+            if (hint->GetNode()
+                    ->Find("Panel/Text")
+                    ->GetComponent<Label>()
+                    ->Text()
+                    .find(View()->ShipDesignVO()->nameStr()) != std::string::npos)
+                return true;
+        }
+        return false;
+    };
+    CountSlider()->SetValue(1);
+    Settle();
+    Tap(fmt::format("{}/Panel/Panel/Buttons/BuildButton", kView));
+    Server().Refuse(CmdID::RspTraining, 5);
+    Pass(0.5);
+    EXPECT_FALSE(toasted()) << "nothing was queued";
+    for (const Ref<Alert>& open : Scene::FindComponents<Alert>()) open->GetNode()->Destroy();
+    Settle();
+
+    // The refusal reloads the list with new records; the row of the chosen type is chosen again, with its new record.
+    const auto rows = Scene::FindComponents<ShipBatchBuildRender>();
+    const auto chosen = rows.Find([](const Ref<ShipBatchBuildRender>& row) { return row->Selected(); });
+    ASSERT_TRUE(chosen);
+    EXPECT_EQ(View()->ShipDesignVO(), chosen->Design());
+
+    CountSlider()->SetValue(1);
+    Settle();
+    Tap(fmt::format("{}/Panel/Panel/Buttons/BuildButton", kView));
+    Server().Reply(CmdRspTraining{});
+    Pass(0.5);
+    EXPECT_TRUE(toasted());
 }
 
 TEST_F(ShipBatchBuild, TooFewResourcesStillOfferOneShipAndTheirPurchase) {

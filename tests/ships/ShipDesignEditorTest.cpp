@@ -119,6 +119,10 @@ TEST_F(ShipDesignEditor, APartIsDraggedFromItsListOntoASlotAndOffAgain) {
     EXPECT_EQ(Figure(8), "30");
 
     const Ref<Node> railgun = At(Path("tab_weapon/mask/list"))->Child(1);
+    // A part let go anywhere but on a slot is forgotten.
+    Lift(HitTest::ScreenRect(*railgun)->Center(), Middle(Path("costPanel")));
+    Settle();
+    EXPECT_FALSE(ShipDesignSession::GetInstance()->dragdwgVO);
     Lift(HitTest::ScreenRect(*railgun)->Center(), Middle(Path("tab_weapon/slotPanel/slot_1")));
     Settle();
     EXPECT_EQ(slot->WeaponVO()->id, 21) << "the light railgun, the size of the slot";

@@ -58,7 +58,8 @@ TEST_F(ShipDesignWeaponAlertTest, APowerPartClassFeaturesTheWantedSizeAndShowsIt
     ShipDesignWeaponAlert::create()->initView(group, 4, Ref<Node>());
     Settle();
     EXPECT_EQ(Text("nameText"), group->dppVO_2->name) << "the size-4 shield, in the second place";
-    EXPECT_EQ(Cell("11", 1), std::to_string(group->dppVO_2->shipPowerCostOrAdd));
+    EXPECT_EQ(Cell("11", 1), std::to_string(group->dppVO_1->shipPowerCostOrAdd)) << "each column its own size";
+    EXPECT_EQ(Cell("11", 2), std::to_string(group->dppVO_2->shipPowerCostOrAdd));
     EXPECT_TRUE(Shown("Image/Text")) << "one per ship";
     EXPECT_TRUE(Shown("mask/Panel/SuitPanel"));
     EXPECT_EQ(Text("mask/Panel/SuitPanel/titleText"), "Set: Hive");

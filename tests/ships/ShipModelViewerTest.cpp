@@ -57,7 +57,17 @@ TEST_F(ShipModelViewer, AHullComesWithThePlansWeaponsAndIsKeptForTheSameId) {
     Viewer()->DestroyWeapon(2);
     Viewer()->loadModel(3, plan);
     Frame();
-    EXPECT_EQ(WeaponsOn(2), 0) << "the same hull is not loaded again";
+    EXPECT_EQ(WeaponsOn(2), 0) << "the same hull of the same plan is not loaded again";
+    // Another plan of that hull keeps the hull and fits its own weapons.
+    const auto other = Clone(*plan);
+    other->module_list[0]->weapon_list[0] = 0;
+    Viewer()->loadModel(3, other);
+    Frame();
+    EXPECT_EQ(Hulls(), List<std::string>{"ShipModel_3(Clone)"});
+    EXPECT_EQ(WeaponsOn(1), 0);
+    EXPECT_EQ(WeaponsOn(2), 1);
+    Viewer()->loadModel(3, plan);
+    Frame();
 
     Viewer()->hide();
     Frame();
@@ -143,6 +153,13 @@ TEST_F(ShipModelViewer, TheDockStandsBeforeTheCameraAndAClearLeavesTheFixedParts
     EXPECT_FALSE(Viewer()->GetNode()->Find("MotherPortMod_3(Clone)"));
     EXPECT_TRUE(Viewer()->GetNode()->Find("posDelegate/p17"));
     EXPECT_TRUE(Viewer()->GetNode()->Find("Directional light (1)"));
+
+    // A level past the docks that were made shows the last dock, with its preset.
+    Home().base_info->level = 9;
+    Viewer()->LoadMotherPortMod();
+    Frame();
+    EXPECT_TRUE(Viewer()->GetNode()->Find("MotherPortMod_6(Clone)"));
+    EXPECT_EQ(Control()->Distance(), 120);
 }
 
 TEST_F(ShipModelViewer, AFormationTakesUpToEighteenShipsAndFitsItsLargest) {

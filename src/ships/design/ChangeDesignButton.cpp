@@ -32,6 +32,9 @@ void ChangeDesignButton::OnEvent() {
 }
 
 void ChangeDesignButton::OnGoToChangeDefaultDesign() {
+    // Before any design was announced, the one the builder shows now.
+    if (!m_ShipDesignVO) OnEvent();
+    if (!m_ShipDesignVO) return;
     if (m_ShipDesignVO && m_ShipDesignVO->type >= 1 && m_ShipDesignVO->type <= ShipDesignService::kWarshipTypes) {
         ShipDesignView::create()->initView(m_ShipDesignVO->type, GetNode()->Root(), true);
         return;

@@ -431,6 +431,15 @@ void ShipDesignSubStepView::setSuit(int suitID, int classID, bool isAdd) {
     }
 }
 
+bool ShipDesignSubStepView::IsFittedElsewhere(int suitID, int classID, const Slot* except) const {
+    for (int i = 1; i <= kSlotsPerTab; ++i) {
+        const Ref<Slot> slot = SlotAt(false, i);
+        if (!slot || slot.Get() == except || !slot->PowerPartVO() || slot->PowerPartVO()->id < 1) continue;
+        if (slot->PowerPartVO()->SuitID == suitID && slot->PowerPartVO()->classID == classID) return true;
+    }
+    return false;
+}
+
 int ShipDesignSubStepView::ActiveSuitNumByID(int suitID) const {
     return m_SuitDic.Contains(suitID) ? m_SuitDic.At(suitID).Count() : 0;
 }

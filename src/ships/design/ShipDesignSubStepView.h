@@ -63,6 +63,8 @@ public:
     void ViewBGPointUp();
 
     void setSuit(int suitID, int classID, bool isAdd);
+    /// Whether a slot other than `except` holds a part of that set and class.
+    bool IsFittedElsewhere(int suitID, int classID, const Slot* except) const;
     int ActiveSuitNumByID(int suitID) const;
     void setPartsUniqueTypeList(int classID, bool isAdd);
     const List<int>& PartsUniqueTypeList() const { return m_PartsUniqueTypeList; }

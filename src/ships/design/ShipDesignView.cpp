@@ -221,7 +221,8 @@ void ShipDesignView::deleteConfirmFunc(const Value&) {
 }
 
 void ShipDesignView::SetDesignToDefault() {
-    const auto design = ShipDesignSession::GetInstance()->currentShipDesignVO();
+    // This window's own design: the editor's current one may be of another ship type.
+    const auto design = m_shipDesignVO;
     if (!design) return;
     const auto plans = ShipDesignService::GetInstance();
     const int old = plans->GetDefaultShipDesignInstIDByShipTypeForSetDefault(design->type);

@@ -22,10 +22,10 @@ std::string Path(std::string_view tail) { return fmt::format("{}{}", kPanel, tai
 
 int64_t Whole(float value) { return ToLong(std::round(value)); }
 
-/// The cells of a row: the featured variant, then variants 2 to 5.
+/// The cells of a row: each column its own variant, 1 to 5.
 template <class Row>
-ShipDesignWeaponAlert::Cells Across(const Row& featured, const List<Ptr<Row>>& places, auto value) {
-    return {value(featured), value(*places[1]), value(*places[2]), value(*places[3]), value(*places[4])};
+ShipDesignWeaponAlert::Cells Across(const List<Ptr<Row>>& places, auto value) {
+    return {value(*places[0]), value(*places[1]), value(*places[2]), value(*places[3]), value(*places[4])};
 }
 
 } // namespace
@@ -107,7 +107,7 @@ template <class Row>
 static void ShowCosts(const Row& featured, const List<Ptr<Row>>& places, auto setRow) {
     const auto& cost = featured.CostUpkeepVO;
     const auto row = [&](std::string_view name, int64_t shownBy, int64_t ShipTypeCostAndUpkeepVO::*field) {
-        setRow(name, shownBy > 0, Across(featured, places, [&](const Row& part) { return part.CostUpkeepVO.*field; }));
+        setRow(name, shownBy > 0, Across(places, [&](const Row& part) { return part.CostUpkeepVO.*field; }));
     };
     row("6", cost.buildTime, &ShipTypeCostAndUpkeepVO::buildTime);
     row("7_1", cost.powerCost, &ShipTypeCostAndUpkeepVO::powerCost);
@@ -128,12 +128,12 @@ static Ptr<Row> Featured(const List<Ptr<Row>>& places, int showSize) {
     return featured;
 }
 
-/// Every size of the class gets its column and header; the first column shows the featured variant, so its header
-/// names that size. A place the class lacks hides its column.
+/// Every size of the class gets its column and header, in the order of the variants; the featured one is named above
+/// the table. A place the class lacks hides its column.
 template <class Row>
-void ShipDesignWeaponAlert::ShowColumns(const List<Ptr<Row>>& places, const Row& featured) {
+void ShipDesignWeaponAlert::ShowColumns(const List<Ptr<Row>>& places) {
     for (int column = 1; column <= kColumns; ++column) {
-        const Row& part = column == 1 ? featured : *places[column - 1];
+        const Row& part = *places[column - 1];
         if (places[column - 1]->id < 1)
             hidePanel(column);
         else
@@ -153,17 +153,17 @@ void ShipDesignWeaponAlert::ShowWeapons(const DesignWeaponGroupVO& group) {
     const auto set = [&](std::string_view row, bool shown, const Cells& cells, std::string_view key = {}) {
         SetRow(row, shown, cells, key);
     };
-    set("1", c->damageWithout32() > 0, Across(*c, places, [](const DesignWeaponVO& w) { return Whole(w._damage); }),
+    set("1", c->damageWithout32() > 0, Across(places, [](const DesignWeaponVO& w) { return Whole(w._damage); }),
         "com@Damage");
-    set("2", c->ar() > 0, Across(*c, places, [](const DesignWeaponVO& w) { return int64_t(w._ar); }), "com@HitRate");
-    set("3", c->fireSpeed > 0, Across(*c, places, [](const DesignWeaponVO& w) { return Whole(w.fireSpeed); }),
+    set("2", c->ar() > 0, Across(places, [](const DesignWeaponVO& w) { return int64_t(w._ar); }), "com@HitRate");
+    set("3", c->fireSpeed > 0, Across(places, [](const DesignWeaponVO& w) { return Whole(w.fireSpeed); }),
         "com@FiringRate");
-    set("4", c->ap > 0, Across(*c, places, [](const DesignWeaponVO& w) { return int64_t(w.ap); }),
+    set("4", c->ap > 0, Across(places, [](const DesignWeaponVO& w) { return int64_t(w.ap); }),
         "com@ArmorPenetrationRate");
-    set("5", c->sp > 0, Across(*c, places, [](const DesignWeaponVO& w) { return int64_t(w.sp); }),
+    set("5", c->sp > 0, Across(places, [](const DesignWeaponVO& w) { return int64_t(w.sp); }),
         "com@ShieldPenetrationRate");
     ShowCosts(*c, places, set);
-    set("11", true, Across(*c, places, [](const DesignWeaponVO& w) { return int64_t(w.shipPowerCost); }));
+    set("11", true, Across(places, [](const DesignWeaponVO& w) { return int64_t(w.shipPowerCost); }));
     const auto armours = ShipArmorTypeProxy::GetInstance()->GetDataVOList();
     const auto shares = c->DamageToArmorPercentStrList();
     for (int i = 1; i <= std::min(armours.Count(), kArmourRows); ++i) {
@@ -172,7 +172,7 @@ void ShipDesignWeaponAlert::ShowWeapons(const DesignWeaponGroupVO& group) {
         row->Find("Text")->GetComponent<TText>()->SetText(armours[i - 1]->NameStr);
         row->Find("valueText_1/Text")->GetComponent<TText>()->SetText(i <= shares.Count() ? shares[i - 1] : "");
     }
-    ShowColumns(places, *c);
+    ShowColumns(places);
 }
 
 void ShipDesignWeaponAlert::ShowPowerParts(const DesignPowerPartGroupVO& group) {
@@ -191,20 +191,20 @@ void ShipDesignWeaponAlert::ShowPowerParts(const DesignPowerPartGroupVO& group) 
     const auto set = [&](std::string_view row, bool shown, const Cells& cells, std::string_view key = {}) {
         SetRow(row, shown, cells, key);
     };
-    set("1", c->hp() > 0, Across(*c, places, [](const DesignPowerPartVO& p) { return int64_t(p._hp); }), "com@HP");
-    set("2", c->hpRegain > 0, Across(*c, places, [](const DesignPowerPartVO& p) { return int64_t(p.hpRegain); }),
+    set("1", c->hp() > 0, Across(places, [](const DesignPowerPartVO& p) { return int64_t(p._hp); }), "com@HP");
+    set("2", c->hpRegain > 0, Across(places, [](const DesignPowerPartVO& p) { return int64_t(p.hpRegain); }),
         "com@HPRegain");
-    set("3", c->shield() > 0, Across(*c, places, [](const DesignPowerPartVO& p) { return int64_t(p._shield); }),
+    set("3", c->shield() > 0, Across(places, [](const DesignPowerPartVO& p) { return int64_t(p._shield); }),
         "com@Shield");
-    set("4", c->_PartEvade > 0, Across(*c, places, [](const DesignPowerPartVO& p) { return int64_t(p._PartEvade); }),
+    set("4", c->_PartEvade > 0, Across(places, [](const DesignPowerPartVO& p) { return int64_t(p._PartEvade); }),
         "com@Evade");
-    set("5", c->ac() > 0, Across(*c, places, [](const DesignPowerPartVO& p) { return int64_t(p._ac); }), "com@Armor");
+    set("5", c->ac() > 0, Across(places, [](const DesignPowerPartVO& p) { return int64_t(p._ac); }), "com@Armor");
     ShowCosts(*c, places, set);
-    set("11", true, Across(*c, places, [](const DesignPowerPartVO& p) { return int64_t(p.shipPowerCostOrAdd); }));
+    set("11", true, Across(places, [](const DesignPowerPartVO& p) { return int64_t(p.shipPowerCostOrAdd); }));
     for (int i = 1; i <= kArmourRows; ++i) GetNode()->Find(Path(fmt::format("Panel_{}Armor", i)))->SetActive(false);
     GetNode()->Find(Path("titleBlock_Armor"))->SetActive(false);
     GetNode()->Find(Path("titleArmor"))->SetActive(false);
-    ShowColumns(places, *c);
+    ShowColumns(places);
 }
 
 void ShipDesignWeaponAlert::ShowSpecialPart(const DesignSpecialPartVO& part) {

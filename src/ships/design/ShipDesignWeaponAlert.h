@@ -46,7 +46,7 @@ private:
     void SetLabel(std::string_view row, std::string_view key);
     void ShowHeader(int column, int size);
     template <class Row>
-    void ShowColumns(const List<Ptr<Row>>& places, const Row& featured);
+    void ShowColumns(const List<Ptr<Row>>& places);
     void ShowPart(const std::string& strIcon, const std::string& strName);
     Ref<Node> Row(std::string_view row) const;
 

@@ -167,7 +167,9 @@ void Slot::ReleasePowerPart() {
     if (!Holds(m_dppVO) || !editor) return;
     if (m_dppVO->IsUnique) editor->setPartsUniqueTypeList(m_dppVO->classID, false);
     if (m_dppVO->SuitID > 0) {
-        editor->setSuit(m_dppVO->SuitID, m_dppVO->classID, false);
+        // The class still counts while another slot holds a part of it.
+        if (!editor->IsFittedElsewhere(m_dppVO->SuitID, m_dppVO->classID, this))
+            editor->setSuit(m_dppVO->SuitID, m_dppVO->classID, false);
         Session()->SetCheckSuit(0);
     }
 }

@@ -145,6 +145,11 @@ void WeaponRender::OnEndDrag(const PointerEvent& event) {
 
 void WeaponRender::dragEnd() {
     touchthis = false;
+    // A slot that took the part has had it by now; one dropped anywhere else must not fit it later.
+    if (const auto session = ShipDesignSession::Existing()) {
+        session->dragdwgVO = nullptr;
+        session->dragdppgVO = nullptr;
+    }
     if (!trans) return;
     trans->SetPosition(PartImage()->GetNode()->Position());
     trans->SetActive(false);

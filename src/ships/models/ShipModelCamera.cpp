@@ -103,7 +103,11 @@ Ref<Node> ShipModelCamera::Spawn(const std::string& asset, const Ref<Node>& pare
 void ShipModelCamera::loadModel(int shipID, const Ptr<WarShipPlanningInfo>& ShipPlanInfo, float Xdev, float Ydev,
                                 float Zdev) {
     if (m_ModelCamera) m_ModelCamera->SetOrthographic(false);
-    if (shipID == currentShipID_) return;
+    if (shipID == currentShipID_) {
+        // The hull stays; another plan of it brings its own weapons.
+        if (ShipPlanInfo && FittedWeapons(*ShipPlanInfo) != m_ShownWeapons) ShowWeapons(*ShipPlanInfo);
+        return;
+    }
     destroyAllMod();
     currentShipID_ = shipID;
     GetNode()->SetRotation(oRatation);
@@ -154,7 +158,14 @@ void ShipModelCamera::CollectAnchors() {
     }
 }
 
+List<int> ShipModelCamera::FittedWeapons(const WarShipPlanningInfo& plan) {
+    List<int> weapons;
+    for (const Ptr<ModuleInfo>& module : plan.module_list) weapons.AddRange(module->weapon_list);
+    return weapons;
+}
+
 void ShipModelCamera::ShowWeapons(const WarShipPlanningInfo& plan) {
+    m_ShownWeapons = FittedWeapons(plan);
     const auto proxy = ShipDesignProxy::GetInstance();
     const Ptr<DesignInitialShipVO> ship = proxy->GetDesignInitialShipVOByID(plan.start_ship_id);
     if (!ship || !ship->IsShowWeapon) return;
@@ -215,6 +226,7 @@ Ref<Node> ShipModelCamera::FormationPlace(int index) const {
 
 void ShipModelCamera::destroyAllMod() {
     currentShipID_ = 0;
+    m_ShownWeapons.Clear();
     for (const Ptr<Node>& child : GetNode()->Children())
         if (!StaysOnCamera(*child)) child->Destroy();
     // Models that a window's area has borrowed go too.
@@ -229,7 +241,9 @@ void ShipModelCamera::LoadMotherPortMod() {
     if (m_ModelCamera) m_ModelCamera->SetOrthographic(true);
     destroyAllMod();
     GetNode()->SetRotation(oRatation);
-    const int level = LoginService::GetInstance()->BaseInfo()->level;
+    // A level beyond the docks that were made shows the nearest one.
+    int level = LoginService::GetInstance()->BaseInfo()->level;
+    if (!MPdistanceList.Empty()) level = std::clamp(level, 1, MPdistanceList.Count());
     const Ref<Node> dock = Spawn(fmt::format("MotherPortMod_{}", level));
     const auto holder = ShipModelGameObject::GetInstance();
     if (const auto move = CameraMove()) move->SetTarget(holder ? holder->GetNode() : Ref<Node>());

@@ -93,6 +93,8 @@ private:
     void ApplyPreset(const Preset& preset);
     void CollectAnchors();
     void ShowWeapons(const WarShipPlanningInfo& plan);
+    /// The weapon ids of a plan, slot by slot.
+    static List<int> FittedWeapons(const WarShipPlanningInfo& plan);
     Ref<Node> FormationPlace(int index) const;
     Ref<Node> Spawn(const std::string& asset, const Ref<Node>& parent = {}) const;
 
@@ -116,6 +118,8 @@ private:
     List<Ref<Node>> m_WeaponAnchorList;
     std::map<int, Ref<Node>> WeaponAnchorDic;
     int currentShipID_ = 0;
+    /// The weapons of the plan on show, to tell another plan of the same hull.
+    List<int> m_ShownWeapons;
     bool m_bIsPlaying = false;
     double m_fStartTime = 0;
     float m_Speed = 6;

@@ -109,11 +109,13 @@ Task RepairBuffView::Countdown() {
     while (true) {
         const int left =
             advanceVO && advanceVO->ItemBuff ? ProgressUpdateManager::GetLeftTime(advanceVO->ItemBuff) : -1;
+        if (timerLb) timerLb->SetText(TimeUtil::GetTimeString(std::max(left, 0)));
         if (left < 0) {
+            // Expired: the buffs are asked for once, and the countdown is over.
             BuffService::GetInstance()->ForceUpdate();
             SetBuffStatu(false);
+            co_return;
         }
-        if (timerLb) timerLb->SetText(TimeUtil::GetTimeString(std::max(left, 0)));
         co_await Wait::Seconds(1);
     }
 }

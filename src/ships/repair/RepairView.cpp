@@ -173,20 +173,12 @@ void RepairView::refreshUI() {
         buffStatuLb->SetFontColor(active ? FontColor::GREEN : FontColor::GRAY);
     }
 
-    Costs shown;
+    const Costs shown = CheckCosts();
     int64_t buildTime = 0;
     for (const Ptr<ArmyDesc>& stack : HospitalStacks()) {
         const auto design = ShipDesignService::GetInstance()->GetDesignVOByInstID(stack->soldier_type);
-        if (!design) continue;
-        shown.alloy += RecoveryShare(design->GainAlloyCost(), stack->soldier_num);
-        shown.crystal += RecoveryShare(design->GainCrystalCost(), stack->soldier_num);
-        shown.mineral += RecoveryShare(design->GainMineralCost(), stack->soldier_num);
-        buildTime += RecoveryShare(design->CostUpkeepVO().buildTime, stack->soldier_num);
+        if (design) buildTime += RecoveryShare(design->CostUpkeepVO().buildTime, stack->soldier_num);
     }
-    const List<int> costBuff{kRepairCostBuff};
-    shown.alloy = CalculateBuffUtil::GetReducingValue(shown.alloy, costBuff);
-    shown.crystal = CalculateBuffUtil::GetReducingValue(shown.crystal, costBuff);
-    shown.mineral = CalculateBuffUtil::GetReducingValue(shown.mineral, costBuff);
     ShowCost(costTxt1, shown.alloy, ResourceEnum::Alloy);
     ShowCost(costTxt2, shown.crystal, ResourceEnum::Crystal);
     ShowCost(costTxt3, shown.mineral, ResourceEnum::Mineral);
@@ -200,18 +192,20 @@ void RepairView::refreshUI() {
 }
 
 RepairView::Costs RepairView::CheckCosts() const {
-    int32_t alloy = 0;
-    int32_t crystal = 0;
-    int32_t mineral = 0;
+    // What the window shows is what the repair is checked against: the buffed costs, in 64 bits.
+    Costs costs;
     for (const Ptr<ArmyDesc>& stack : HospitalStacks()) {
         const auto design = ShipDesignService::GetInstance()->GetDesignVOByInstID(stack->soldier_type);
         if (!design) continue;
-        const ShipTypeCostAndUpkeepVO& cost = design->CostUpkeepVO();
-        alloy += int32_t(RecoveryShare(cost.alloyCost, stack->soldier_num));
-        crystal += int32_t(RecoveryShare(cost.crystalCost, stack->soldier_num));
-        mineral += int32_t(RecoveryShare(cost.mineralCost, stack->soldier_num));
+        costs.alloy += RecoveryShare(design->GainAlloyCost(), stack->soldier_num);
+        costs.crystal += RecoveryShare(design->GainCrystalCost(), stack->soldier_num);
+        costs.mineral += RecoveryShare(design->GainMineralCost(), stack->soldier_num);
     }
-    return {alloy, crystal, mineral};
+    const List<int> costBuff{kRepairCostBuff};
+    costs.alloy = CalculateBuffUtil::GetReducingValue(costs.alloy, costBuff);
+    costs.crystal = CalculateBuffUtil::GetReducingValue(costs.crystal, costBuff);
+    costs.mineral = CalculateBuffUtil::GetReducingValue(costs.mineral, costBuff);
+    return costs;
 }
 
 void RepairView::onRepair() {

@@ -81,7 +81,7 @@ float DesignWeaponVO::BuffDamageWithout32() const { return BuffOnDamage(*this, {
 
 float DesignWeaponVO::damageWithout32() const { return _damage + BuffDamageWithout32(); }
 
-float DesignWeaponVO::DPR() const { return _damage / fireSpeed; }
+float DesignWeaponVO::DPR() const { return fireSpeed > 0 ? _damage / fireSpeed : 0; }
 
 int DesignWeaponVO::totalBuffAr() const {
     const CalculateBuffData filter{.WeaponType = type, .PartType = classID, .SizeType = size};

@@ -20,6 +20,7 @@
 #include "login/LoginService.h"
 #include "missions/model/SpecialMissionService.h"
 #include "missions/views/special/SpecialMissionView.h"
+#include "net/SocketWrapper.h"
 #include "platform/analytics/AnalyticsManager.h"
 #include "rules/model/BuffService.h"
 #include "ships/model/ShipDesignService.h"
@@ -112,6 +113,7 @@ void ShipBatchBuildView::OnCreate() {
                                              {this, &ShipBatchBuildView::SetShipDesign});
     const auto yards = ShipyardService::GetInstance();
     yards->Listen(ShipyardService::ON_TRAINING_FAIL, {this, &ShipBatchBuildView::SetShipDesign});
+    yards->Listen(ShipyardService::ON_TRAINING_SUCCESS, {this, &ShipBatchBuildView::OnTrained});
     yards->Listen(ShipyardService::ON_TRAININGINFO_CHANGE, {this, &ShipBatchBuildView::SetSlotInfo});
     if (BuffService::HasInstance())
         BuffService::GetInstance()->Listen(BuffService::ON_BUFF_CHANGE, {this, &ShipBatchBuildView::OnBuffChanged});
@@ -135,7 +137,10 @@ std::string ShipBatchBuildView::PreferenceKey() const {
     return fmt::format("ShipBatchBuildView_{}", LoginService::GetInstance()->UID());
 }
 
-int ShipBatchBuildView::Count() const { return static_cast<int>(m_Slider->GetValue()); }
+int ShipBatchBuildView::Count() const {
+    // An allowance of 0 lets no ship be built, whatever the slider shows.
+    return m_TotalBuildCount == 0 ? 0 : static_cast<int>(m_Slider->GetValue());
+}
 
 void ShipBatchBuildView::SetShipDesign(const TEvent&) { LoadDesigns(false); }
 
@@ -203,13 +208,12 @@ void ShipBatchBuildView::OnSelectRender(const Ptr<zen::ShipDesignVO>& pShipDesig
 }
 
 void ShipBatchBuildView::SetMaxValue() {
-    if (m_TotalSlotCount == 0) {
+    if (m_TotalSlotCount == 0 || m_TotalBuildCount == 0) {
         m_Slider->SetInteractable(false);
         return;
     }
     m_Slider->SetInteractable(true);
-    m_Slider->SetMax(
-        static_cast<float>(m_TotalBuildCount != 0 ? std::min(m_TotalBuildCount, m_TotalSlotCount) : m_TotalSlotCount));
+    m_Slider->SetMax(static_cast<float>(std::min(m_TotalBuildCount, m_TotalSlotCount)));
 }
 
 void ShipBatchBuildView::CalculateBuildCount() {
@@ -226,10 +230,11 @@ void ShipBatchBuildView::CalculateBuildCount() {
     const float before = m_Slider->GetValue();
     m_Slider->SetValue(static_cast<float>(count));
     if (m_Slider->GetValue() == before) OnValueChange(before);
+    m_BuildButton->SetInteractable(m_TotalBuildCount != 0);
 }
 
 void ShipBatchBuildView::OnValueChange(float value) {
-    const int count = static_cast<int>(value);
+    const int count = m_TotalBuildCount == 0 ? 0 : static_cast<int>(value);
     m_CountText->SetText(LM::GetText("com@BuildNum", LM::GetSlashText(count, static_cast<int64_t>(m_Slider->Max()))));
     if (!m_ShipDesignVO) return;
     CalculateBuildCost(count);
@@ -286,18 +291,21 @@ void ShipBatchBuildView::OnBuildBtnClick() {
     const int count = Count();
     if (count < 1 || !m_ShipDesignVO) return;
     uint32_t last = 0;
+    m_BuildTransactions.Clear();
     for (int i = 0; i < std::min(count, m_ShipyardSlot.Count());) {
         const int shipyard = m_ShipyardSlot[i];
         int run = 0;
         while (i < std::min(count, m_ShipyardSlot.Count()) && m_ShipyardSlot[i] == shipyard) ++run, ++i;
         last = OnBuildShips(shipyard, run, m_ShipDesignVO);
+        if (last != 0) m_BuildTransactions.Add(last);
     }
     m_Built = m_ShipDesignVO;
-    ButtonLoading::Show(last, m_BuildButton->GetNode(), {this, &ShipBatchBuildView::OnBuilt});
+    ButtonLoading::Show(last, m_BuildButton->GetNode(), {});
 }
 
-void ShipBatchBuildView::OnBuilt() {
-    if (!m_Built) return;
+void ShipBatchBuildView::OnTrained(const TEvent&) {
+    if (!m_Built || !m_BuildTransactions.Contains(SocketWrapper::HandlingTransaction())) return;
+    m_BuildTransactions.Clear();
     GameHint::Show(LM::GetText("Shipyard@AddQueueSuccess", m_Built->nameStr()),
                    TResources::LoadSprite(m_Built->iconStr(), "png"));
 }
@@ -338,6 +346,9 @@ void ShipBatchBuildRender::OnDisable() {
 
 void ShipBatchBuildRender::OnSetData() {
     m_ShipDesignVO = m_pData.As<ShipDesignVO>();
+    // New data starts unchosen, so that the view's choice can mark it again.
+    m_Selected = false;
+    if (const Ref<Node> mark = GetNode()->Find("Selected")) mark->SetActive(false);
     if (!m_ShipDesignVO) return Recycle();
     std::string name = m_ShipDesignVO->nameStr();
     if (Utf16Length(name) > kNameLength) name = Utf16Substring(name, 0, kNameLength) + "...";

@@ -58,7 +58,8 @@ private:
     void OnBuffChanged(const TEvent& event);
     uint32_t OnBuildShips(int nInstID, int nCount, const Ptr<zen::ShipDesignVO>& pShipDesignVO);
     void confirmToSpecialMission();
-    void OnBuilt();
+    /// The success toast, once for the batch, when a request of it was answered with ships queued.
+    void OnTrained(const TEvent& event);
     int Count() const;
     std::string PreferenceKey() const;
 
@@ -67,6 +68,7 @@ private:
     List<int> m_ShipyardSlot;
     Ptr<zen::ShipDesignVO> m_ShipDesignVO;
     Ptr<zen::ShipDesignVO> m_Built;
+    List<uint32_t> m_BuildTransactions;
     int m_TotalSlotCount = 0;
     int m_TotalBuildCount = 0;
     int m_ResourceIndex = 0;
