@@ -1,5 +1,6 @@
 #include "sandbox/features/Alliance.h"
 
+#include "alliance/views/donation/UnionDonationAlert.h"
 #include "base/Strings.h"
 #include "sandbox/features/StarCloud.h"
 
@@ -30,6 +31,20 @@ Ptr<DBUnionData> Own(const Player& player) {
     const Ptr<DBUnionData> alliance = FindAlliance(player.GetWorld(), AllianceOf(player));
     Require(bool(alliance), Result::NotAllowed);
     return alliance;
+}
+
+bool IsOfficer(const Player& player, const DBUnionData& alliance, int rank = kOfficer) {
+    const Ptr<DBUnionUser> own = alliance.user_list.FindBy(&DBUnionUser::user_id, player.Uin());
+    return own && own->user_level >= rank;
+}
+
+/// The alliance's level, by the experience at which each level of `union_c` starts.
+int LevelOf(const DBUnionData& alliance) {
+    int level = 1;
+    for (const Row& row : Table::Named("union_c").Rows()) {
+        if (alliance.union_exp >= static_cast<uint64_t>(row["union_expall"].Int())) level = std::max(level, row.Id());
+    }
+    return level;
 }
 
 /// Hands every member the alliance as it now stands, for their next login.
@@ -298,21 +313,58 @@ void GetLog(const CmdReqGetUnionLog& req, CmdRspGetUnionLog& rsp, Player& player
     rsp.union_log_list = LogOf(player.GetWorld(), req.union_id);
 }
 
-/// Takes the donated resources into the alliance; each full `res_to_union_point` of them earns a point of the week.
+void AnnounceResources(World& world, const DBUnionData& alliance) {
+    PushToMembers(world, alliance,
+                  CmdRspNoticeUnionSourceChange{.union_id = alliance.union_id,
+                                                .union_exp = alliance.union_exp,
+                                                .source_change_info = ResourcesOf(alliance)});
+}
+
+void AnnounceScore(World& world, const DBUnionData& alliance) {
+    PushToMembers(world, alliance,
+                  CmdRspNoticeUnionScoreChange{.union_id = alliance.union_id,
+                                               .union_cash = alliance.union_cash,
+                                               .union_exp = alliance.union_exp});
+}
+
+/// The points that `amount` of resource earns on top of the week's, by the same three steps that the donation
+/// window shows.
+int64_t DonationPoints(int64_t amount, int64_t week) {
+    const UnionDonationAlert::Rates rates{.M = Table::Param("rank1_resdonate_limit").Int(),
+                                          .N = Table::Param("rank2_resdonate_limit").Int(),
+                                          .pam1 = Table::Param("rank2_resdonate_rate").Float() / 100,
+                                          .pam2 = Table::Param("rank3_resdonate_rate").Float() / 100,
+                                          .pam3 = Table::Param("res_to_union_point").Int()};
+    return std::max<int64_t>(0, UnionDonationAlert::PointsFor(amount, week, rates));
+}
+
+/// Takes the donated resources into the alliance. What they earn by the week's steps goes to the member's points of
+/// the week and alliance points, and to the alliance's experience; every member hears of the alliance's new stock.
 void Donate(const CmdReqUnionCitySourceHelp& req, CmdRspUnionCitySourceHelp& rsp, Player& player) {
     const Ptr<DBUnionData> alliance = Own(player);
     Require(req.union_id == alliance->union_id, Result::NotAllowed);
     const auto slot = [&](int i) { return std::max<int64_t>(0, req.source.GetOr(i)); };
     const Cost given{.mineral = slot(1), .crystal = slot(2), .alloy = slot(3)};
-    Require(given.mineral + given.crystal + given.alloy > 0, Result::BadRequest);
+    const int64_t amount = given.mineral + given.crystal + given.alloy;
+    Require(amount > 0 && amount <= Table::Param("union_donate_ limit").Int(), Result::BadRequest);
     player.Pay(given);
     alliance->mineral += static_cast<uint64_t>(given.mineral);
     alliance->crystal += static_cast<uint64_t>(given.crystal);
     alliance->alloy += static_cast<uint64_t>(given.alloy);
-    Store(player.GetWorld(), *alliance);
-    const int64_t perPoint = std::max<int64_t>(1, Table::Param("res_to_union_point").Int());
     DBUnionUserData& own = *player.Data().union_user_info;
-    own.week_union_help_ += static_cast<uint64_t>((given.mineral + given.crystal + given.alloy) / perPoint);
+    const int64_t points = DonationPoints(amount, static_cast<int64_t>(own.week_union_help_));
+    own.week_union_help_ += static_cast<uint64_t>(points);
+    alliance->union_exp += static_cast<uint64_t>(points);
+    if (points > 0) {
+        own.union_score += static_cast<int>(points);
+        if (const Ptr<DBUnionUser> record = alliance->user_list.FindBy(&DBUnionUser::user_id, player.Uin()))
+            record->got_union_score += static_cast<int>(points);
+        player.Push(CmdNoticeUserUnionInfoChange{.user_union_score = own.union_score});
+    }
+    World& world = player.GetWorld();
+    Store(world, *alliance);
+    AnnounceResources(world, *alliance);
+    AnnounceScore(world, *alliance);
     rsp.source_change_info = player.Resources();
     rsp.week_union_help_ = own.week_union_help_;
 }
@@ -388,32 +440,108 @@ void SearchUser(const CmdReqSearchUser& req, CmdRspSearchUser& rsp, Player& play
     }
 }
 
+// Wars between alliances: declared, then preparing, fighting and cooling down for the lengths of the parameters,
+// measured from the declaration, then over.
+
+constexpr int kMostWars = 6;
+constexpr int kWarOver = 0;
+/// The alliance log's entries of a declaration, for the side that declared and the side declared on.
+constexpr int kLogWeDeclared = 104;
+constexpr int kLogDeclaredOnUs = 105;
+
+/// The phase a war declared at `begin` is in at `now`: 1 preparing, 2 fighting, 3 cooling down, 0 over.
+int WarPhase(uint32_t begin, uint32_t now) {
+    const int64_t passed = static_cast<int64_t>(now) - begin;
+    int64_t end = 0;
+    for (const auto [phase, key] :
+         {std::pair{1, "declare_war_prepare"}, {2, "declare_war_duration"}, {3, "declare_war_cooldown"}}) {
+        end += Table::Param(key).Int();
+        if (passed < end) return phase;
+    }
+    return kWarOver;
+}
+
+/// Brings the alliance's wars to their phases of now; true when any changed. A war that is over leaves the list.
+bool AgeWars(DBUnionData& alliance, uint32_t now) {
+    bool changed = false;
+    for (const Ptr<FightInfo>& war : List<Ptr<FightInfo>>(alliance.fight_list)) {
+        const int phase = WarPhase(war->begin_time, now);
+        if (phase == war->type) continue;
+        changed = true;
+        if (phase == kWarOver) {
+            alliance.fight_list.Remove(war);
+        } else {
+            war->type = phase;
+        }
+    }
+    return changed;
+}
+
+/// Every member hears of the alliance's wars whenever one begins, changes phase or ends.
+void AnnounceWars(World& world, const DBUnionData& alliance) {
+    Store(world, alliance);
+    PushToMembers(world, alliance, CmdNoticeUnionFight{.fight_info = alliance.fight_list});
+}
+
+void AgeWarsOfPlayer(Player& player) {
+    const Ptr<DBUnionData> alliance = FindAlliance(player.GetWorld(), AllianceOf(player));
+    if (!alliance || !AgeWars(*alliance, player.Now())) return;
+    AnnounceWars(player.GetWorld(), *alliance);
+}
+
 void FightList(const CmdReqGetUnionFightList&, CmdRspGetUnionFightList& rsp, Player& player) {
-    rsp.fight_info = Own(player)->fight_list;
+    const Ptr<DBUnionData> alliance = Own(player);
+    if (AgeWars(*alliance, player.Now())) Store(player.GetWorld(), *alliance);
+    rsp.fight_info = alliance->fight_list;
 }
 
 /// Both sides hear of a war that begins now, in its preparation.
 void StartWar(Player& player, const Ptr<DBUnionData>& alliance, const Ptr<DBUnionData>& enemy) {
     alliance->fight_list.Add(Share(FightInfo{.union_id = enemy->union_id, .begin_time = player.Now(), .type = 1}));
     enemy->fight_list.Add(Share(FightInfo{.union_id = alliance->union_id, .begin_time = player.Now(), .type = 1}));
-    Store(player.GetWorld(), *alliance);
-    Store(player.GetWorld(), *enemy);
-    PushToMembers(player.GetWorld(), *alliance, CmdNoticeUnionFight{.fight_info = alliance->fight_list});
-    PushToMembers(player.GetWorld(), *enemy, CmdNoticeUnionFight{.fight_info = enemy->fight_list});
+    AnnounceWars(player.GetWorld(), *alliance);
+    AnnounceWars(player.GetWorld(), *enemy);
 }
 
+/// A new entry of the alliance's log, which every member hears of by its number.
+void AddToLog(World& world, DBUnionData& alliance, UnionLog entry) {
+    entry.inst = ++alliance.log_total_inst;
+    LogOf(world, alliance.union_id).Add(Share(std::move(entry)));
+    Store(world, alliance);
+    PushToMembers(world, alliance, CmdNoticeUnionLog{.inst = alliance.log_total_inst});
+}
+
+/// An officer declares war. Without a building of its own on the map, the alliance pays the forced war's price for
+/// the level of the alliance it declares on, from the declaring officer's cash.
 void DeclareWar(const CmdAddUnionFight& req, Player& player) {
     const Ptr<DBUnionData> alliance = Own(player);
-    const Ptr<DBUnionData> enemy = FindAlliance(player.GetWorld(), req.union_id);
+    Require(IsOfficer(player, *alliance), Result::NotAllowed);
+    World& world = player.GetWorld();
+    const Ptr<DBUnionData> enemy = FindAlliance(world, req.union_id);
     Require(enemy && enemy != alliance, Result::NotFound);
+    AgeWars(*alliance, player.Now());
     Require(!alliance->fight_list.Any([&](const Ptr<FightInfo>& war) { return war->union_id == req.union_id; }),
             Result::AlreadyDone);
+    Require(alliance->fight_list.Count() < kMostWars, Result::LimitReached);
+    if (alliance->union_build_list.Empty()) {
+        player.Pay(Cost{.cash = Table::Named("union_c").At(LevelOf(*enemy))["union_forced_war"].Int()});
+        player.Push(CmdNoticeCashChange{.cash = player.Cash()});
+    }
+    AgeWars(*enemy, player.Now());
     StartWar(player, alliance, enemy);
-}
-
-bool IsOfficer(const Player& player, const DBUnionData& alliance, int rank = kOfficer) {
-    const Ptr<DBUnionUser> own = alliance.user_list.FindBy(&DBUnionUser::user_id, player.Uin());
-    return own && own->user_level >= rank;
+    const auto declarer = Share(UnionLogUser{.id = player.Uin(),
+                                             .union_nick = alliance->union_nick,
+                                             .user_name = player.Base().user_name,
+                                             .union_id = alliance->union_id});
+    // The last parameter is the entry's outcome flag: the declaring side's entry shows the won flag.
+    AddToLog(
+        world, *alliance,
+        {.create_time = player.Now(), .type = kLogWeDeclared, .param = {enemy->union_name, "1"}, .user = {declarer}});
+    AddToLog(world, *enemy,
+             {.create_time = player.Now(),
+              .type = kLogDeclaredOnUs,
+              .param = {alliance->union_name, "0"},
+              .user = {declarer}});
 }
 
 void Broadcast(const CmdReqAnnoRecruit& req, CmdRspAnnoRecruit& rsp, Player& player) {
@@ -466,17 +594,23 @@ void Banish(const CmdReqKickMember& req, Player& player) {
     }
 }
 
-void ChangeLeader(const CmdReqChangeLeader& req, CmdRspChangeLeader& rsp, Player& player) {
+void ChangeLeader(const CmdReqChangeLeader& req, Player& player) {
     const Ptr<DBUnionData> alliance = Own(player);
     Require(alliance->union_boss == player.Uin(), Result::NotAllowed);
     const Ptr<DBUnionUser> heir = alliance->user_list.FindBy(&DBUnionUser::user_id, req.new_leader);
     Require(heir && heir->user_id != player.Uin(), Result::NotFound);
-    alliance->user_list.FindBy(&DBUnionUser::user_id, player.Uin())->user_level = kOfficer;
+    const Ptr<DBUnionUser> former = alliance->user_list.FindBy(&DBUnionUser::user_id, player.Uin());
+    former->user_level = kOfficer;
     heir->user_level = kLeader;
     alliance->union_boss = heir->user_id;
-    Store(player.GetWorld(), *alliance);
-    PushToMembers(player.GetWorld(), *alliance, CmdRspChangeLeader{.new_leader = heir->user_id}, player.Uin());
-    rsp.new_leader = heir->user_id;
+    World& world = player.GetWorld();
+    Store(world, *alliance);
+    // Both ranks changed: every member hears of the two before the new leader's name, so that the former leader's
+    // choices follow at once.
+    for (const Ptr<DBUnionUser>& changed : {heir, former})
+        PushToMembers(world, *alliance, CmdRspUnionMemberChange{.type = kJoinedOrChanged, .user_info = changed});
+    PushToMembers(world, *alliance, CmdRspChangeLeader{.new_leader = heir->user_id}, player.Uin());
+    player.Reply(CmdRspChangeLeader{.new_leader = heir->user_id});
 }
 
 void Open(const CmdReqOpenUnion& req, CmdRspOpenUnion& rsp, Player& player) {
@@ -543,7 +677,8 @@ void DeleteBuilding(const CmdReqDelUnionBuild& req, Player& player) {
     Store(player.GetWorld(), *alliance);
     const auto gone = Clone(*building);
     gone->status = 6;
-    PushToMembers(player.GetWorld(), *alliance, CmdRspNoticeCityStatusChange{.build_list = {gone}});
+    PushToMembers(player.GetWorld(), *alliance,
+                  CmdRspNoticeCityStatusChange{.build_list = {gone}, .source_change_info = ResourcesOf(*alliance)});
     // An owner of 0 takes it off the map.
     PushToMembers(player.GetWorld(), *alliance,
                   CmdRspMapInfo{.union_build_list = {Share(MapUnionBuildNode{.position = building->pos})}});
@@ -617,6 +752,36 @@ void GetWorkShop(const CmdReqGetUnionWorkShop& req, CmdRspGetUnionWorkShop& rsp,
     rsp.db_union_work_shop = Clone(WorkShopOf(*alliance));
 }
 
+/// The alliance's resource that the workshop builds with: crystal when the parameter names it, else mineral.
+uint64_t& BuildResource(DBUnionData& alliance) {
+    constexpr int kAllianceCrystal = 256;
+    const std::string kinds = Table::Param("union_donate_resource").Text();
+    return std::atoi(kinds.c_str()) == kAllianceCrystal ? alliance.crystal : alliance.mineral;
+}
+
+/// Ships built at once for the buyer's cash and the alliance's build resource go into the workshop's stock; the
+/// stock notice with the flag of a quick build is what tells the buyer how many came.
+void QuickBuild(Player& player, DBUnionData& alliance, const Row& row, const CmdReqBuyUnionShip& req) {
+    Require(IsOfficer(player, alliance) && LevelOf(alliance) >= row["us_unionlevel"].Int(), Result::NotAllowed);
+    Require(req.cash == row["us_gec"].Int() * req.num, Result::BadRequest);
+    const uint64_t resource = static_cast<uint64_t>(row["us_buildcost"].Int()) * static_cast<uint64_t>(req.num);
+    uint64_t& held = BuildResource(alliance);
+    Require(held >= resource, Result::NotEnoughResources);
+    player.Pay(Cost{.cash = req.cash});
+    held -= resource;
+    DBUnionWorkShop& shop = WorkShopOf(alliance);
+    Ptr<UnionShipInfo> stock = shop.ship_list.FindBy(&UnionShipInfo::id, req.id);
+    if (!stock) stock = shop.ship_list.Add(Share(UnionShipInfo{.id = req.id}));
+    stock->num += req.num;
+    World& world = player.GetWorld();
+    Store(world, alliance);
+    PushToMembers(
+        world, alliance,
+        CmdNoticeUnionShipChange{
+            .ship_list = Clone(*stock), .ship_build_list = shop.ship_build_list, .flag = 1, .buy_uin = player.Uin()});
+    AnnounceResources(world, alliance);
+}
+
 void BuyShips(const CmdReqBuyUnionShip& req, CmdRspBuyUnionShip& rsp, Player& player) {
     const Ptr<DBUnionData> alliance = Own(player);
     const Row& row = Table::Named("unionship_c").At(req.id);
@@ -637,8 +802,7 @@ void BuyShips(const CmdReqBuyUnionShip& req, CmdRspBuyUnionShip& rsp, Player& pl
                       CmdNoticeUnionShipChange{.ship_list = Share(UnionShipInfo{.id = req.id, .num = stock->num}),
                                                .ship_build_list = shop.ship_build_list});
     } else {
-        Require(req.cash == row["us_gec"].Int() * req.num, Result::BadRequest);
-        player.Pay(Cost{.cash = req.cash});
+        QuickBuild(player, *alliance, row, req);
     }
     rsp = {.award_info = Share(AwardInfo{.type = AwardType::AWARD_UNION_SHIP, .id = req.id, .param = req.num}),
            .cash = player.Cash()};
@@ -1010,6 +1174,7 @@ void SeedAlliance(Player& player, const SeedArgs& args) {
                           .word = 1,
                           .union_k = player.Base().base_k,
                           .union_score = 125000,
+                          .mineral = 45000,
                           .union_cash = 1500});
     alliance->union_work_shop = Share(DBUnionWorkShop{
         .ship_list = {Share(UnionShipInfo{.id = 101, .num = 8})},
@@ -1100,6 +1265,23 @@ int AllianceNameOwner(World& world, const std::string& name, int kind) {
     return 0;
 }
 
+Ptr<UnionSourceChangeInfo> ResourcesOf(const DBUnionData& alliance) {
+    const auto resources = Share(UnionSourceChangeInfo{.mineral = alliance.mineral,
+                                                       .energy = alliance.energy,
+                                                       .crystal = alliance.crystal,
+                                                       .alloy = alliance.alloy,
+                                                       .energy_charge_time = alliance.energy_charge_time,
+                                                       .mineral_charge_time = alliance.mineral_charge_time,
+                                                       .union_score = alliance.union_score});
+    if (const Ptr<UnionCityCount>& rates = alliance.union_city_count) {
+        resources->mineral_speed_percent = rates->mineral_speed_percent;
+        resources->energy_speed_percent = rates->energy_speed_percent;
+        resources->mineral_recover = rates->mineral_recover;
+        resources->energy_recover = rates->energy_recover;
+    }
+    return resources;
+}
+
 Ptr<Position> TerritoryPlace(Player& player) {
     const Ptr<DBUnionData> alliance = Own(player);
     World& world = player.GetWorld();
@@ -1143,7 +1325,7 @@ void AddAlliance(Rulebook& rules) {
     rules.On(Broadcast);
     rules.On(ChangeRank, CmdID::RspUnionMemberChange);
     rules.On(Banish, CmdID::RspUnionMemberChange);
-    rules.On(ChangeLeader);
+    rules.On(ChangeLeader, CmdID::RspChangeLeader);
     rules.On(Open);
     rules.On(ChangeInfo, CmdID::RspNoticeUnionInfoChange);
     rules.On(Disband, CmdID::RspQuitUnion);
@@ -1164,7 +1346,9 @@ void AddAlliance(Rulebook& rules) {
     rules.On(StartMission);
     rules.On(ShareMission);
     rules.OnTick(FinishMissions);
+    rules.OnLogin(AgeWarsOfPlayer, Turn::Early);
     rules.OnLogin(RefreshOnLogin, Turn::Early);
+    rules.OnTick(AgeWarsOfPlayer);
     rules.Seed("alliance", SeedAlliance);
     rules.Seed("alliances", SeedAlliances);
     rules.Seed("alliance-war", SeedAllianceWar);

@@ -9,6 +9,9 @@ List<Ptr<DBUnionData>>& Alliances(World& world);
 /// The alliance that uses that name (kind 1) or tag (kind 2), or 0.
 int AllianceNameOwner(World& world, const std::string& name, int kind);
 
+/// The alliance's resources, rates and score, all absolute, as the notices of its resources carry them.
+Ptr<UnionSourceChangeInfo> ResourcesOf(const DBUnionData& alliance);
+
 /// Where a member's station lands when it moves into the alliance's territory: beside the station of the alliance's
 /// leader, or of the first other member when the mover leads it. Refused without an alliance or another member.
 Ptr<Position> TerritoryPlace(Player& player);

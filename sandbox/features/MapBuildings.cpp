@@ -69,10 +69,7 @@ MapUnionBuildNode NodeOf(const ExBuildingInfo& building, const DBUnionData& alli
 /// The alliance as it now stands goes to every member: their next login, and a notice of what changed.
 void Announce(Player& player, DBUnionData& alliance, const List<Ptr<ExBuildingInfo>>& changed) {
     World& world = player.GetWorld();
-    CmdRspNoticeCityStatusChange notice{.source_change_info = Share(UnionSourceChangeInfo{.mineral = alliance.mineral,
-                                                                                          .energy = alliance.energy,
-                                                                                          .crystal = alliance.crystal,
-                                                                                          .alloy = alliance.alloy})};
+    CmdRspNoticeCityStatusChange notice{.source_change_info = ResourcesOf(alliance)};
     CmdRspMapInfo map;
     const Table& table = Table::Named("spacebuild_c");
     for (const Ptr<ExBuildingInfo>& building : changed) {

@@ -5,16 +5,20 @@ namespace zen::sandbox {
 namespace {
 
 /// Lines kept for each channel and room.
-constexpr int kHistoryLength = 50;
+constexpr int kHistoryLength = 100;
 constexpr int kBlock = 1;
 constexpr int kUnblock = 2;
+
+int AllianceIdOf(const Player& player) {
+    return player.Data().union_user_info ? player.Data().union_user_info->union_id : 0;
+}
 
 UserSimpleInfo SummaryOf(const Player& player) {
     const DBBaseInfo& base = player.Base();
     return {.uin = player.Uin(),
             .name = base.user_name,
             .score = base.score,
-            .union_id = player.Login().union_data ? player.Login().union_data->union_id : 0,
+            .union_id = AllianceIdOf(player),
             .server = base.base_k,
             .user_pic = base.user_pic,
             .last_login_time = base.last_login_time,
@@ -44,54 +48,128 @@ void ChangeBlackForm(const CmdReqChangeBlackForm& req, CmdRspChangeBlackForm& rs
     rsp.flag = req.flag;
 }
 
-std::string HistoryKey(int channel, int room) { return fmt::format("chat.{}.{}", channel, room); }
+constexpr int kWorldChannel = 1;
+constexpr int kAllianceChannel = 2;
+constexpr int kLegionChannel = 4;
+constexpr int kServerChannel = 5;
+constexpr int kChannels[] = {1, 2, 3, 4, 5};
+/// Lines that a history reply holds at most, for one channel or for all.
+constexpr int kPage = 20;
+
+/// Where a channel's lines are kept: an alliance's channel by the alliance, whatever the client sends with it; the
+/// others by the channel's parameter.
+std::string HistoryKey(int channel, int room, const Player& player) {
+    if (channel == kAllianceChannel) room = AllianceIdOf(player);
+    return fmt::format("chat.{}.{}", channel, room);
+}
+
+/// Who hears a line of that channel and room said by `speaker`.
+bool Hears(const Player& listener, const Player& speaker, int channel, int room) {
+    switch (channel) {
+    case kAllianceChannel:
+    case kLegionChannel: return AllianceIdOf(speaker) > 0 && AllianceIdOf(listener) == AllianceIdOf(speaker);
+    case kServerChannel: return listener.Base().base_k == room;
+    default: return true;
+    }
+}
+
+/// A line of `speaker`'s, with the alliance that the speaker is in, so that a listener can find it.
+Ptr<ChatInfo> LineOf(const Player& speaker, const Ptr<WordInfo>& words, int channel, uint32_t time, int room) {
+    const DBBaseInfo& base = speaker.Base();
+    auto line = Share(ChatInfo{.user = speaker.Uin(),
+                               .word_info = words,
+                               .char_time = time,
+                               .uer_name = base.user_name,
+                               .user_pic = base.user_pic,
+                               .union_id = AllianceIdOf(speaker),
+                               .k = base.base_k,
+                               .chatTypeForClient = channel,
+                               .chatParamForClient = room,
+                               .user_score = base.score});
+    if (line->union_id > 0) {
+        if (const Ptr<DBUnionData> alliance =
+                Alliances(speaker.GetWorld()).FindBy(&DBUnionData::union_id, line->union_id))
+            line->union_nick_name = alliance->union_nick;
+    }
+    return line;
+}
+
+/// Keeps the line in its channel's history under the next number of the world's chat, which orders every kept line.
+void Keep(const Player& speaker, const Ptr<ChatInfo>& line) {
+    SavedState& saved = speaker.GetWorld().Saved();
+    line->inst_id = static_cast<int>(++saved.Number("chat.index"));
+    List<Ptr<ChatInfo>>& history =
+        saved.Records<ChatInfo>(HistoryKey(line->chatTypeForClient, line->chatParamForClient, speaker));
+    history.Add(line);
+    if (history.Count() > kHistoryLength) history.RemoveAt(0);
+}
+
+void Tell(const Player& speaker, const Ptr<ChatInfo>& line) {
+    Keep(speaker, line);
+    const int channel = line->chatTypeForClient;
+    const int room = line->chatParamForClient;
+    for (const Player& listener : speaker.GetWorld().Players()) {
+        if (Hears(listener, speaker, channel, room))
+            listener.Push(CmdRspNoticeChat{.chat_type = channel, .chat_info = line, .param = room});
+    }
+}
 
 void Say(const CmdReqChatSay& req, Player& player) {
     Require(req.word_info && (!req.word_info->word.empty() || req.word_info->pos), Result::BadRequest);
-    const DBBaseInfo& base = player.Base();
-    const auto line = Share(ChatInfo{.user = player.Uin(),
-                                     .word_info = req.word_info,
-                                     .char_time = player.Now(),
-                                     .uer_name = base.user_name,
-                                     .user_pic = base.user_pic,
-                                     .k = base.base_k,
-                                     .chatTypeForClient = req.chat_type,
-                                     .chatParamForClient = req.param,
-                                     .user_score = base.score});
-    List<Ptr<ChatInfo>>& history = player.GetWorld().Saved().Records<ChatInfo>(HistoryKey(req.chat_type, req.param));
-    history.Add(line);
-    if (history.Count() > kHistoryLength) history.RemoveAt(0);
-    for (const Player& listener : player.GetWorld().Players()) {
-        listener.Push(CmdRspNoticeChat{.chat_type = req.chat_type, .chat_info = line, .param = req.param});
-    }
+    Require((req.chat_type != kAllianceChannel && req.chat_type != kLegionChannel) || AllianceIdOf(player) > 0,
+            Result::NotAllowed);
+    Tell(player, LineOf(player, req.word_info, req.chat_type, player.Now(), req.param));
 }
 
+/// The newest lines of the channel, or, when the client already holds some, those before the oldest it holds: up
+/// to a page of them, numbered by the world's chat so that the next page begins where this one ends. The client
+/// numbers the lines of a reply on from `end_index`, so it is the number before the oldest line sent.
 void History(const CmdReqChat& req, CmdRspChat& rsp, Player& player) {
-    static constexpr int kChannels[] = {1, 2, 3, 4, 5};
     SavedState& saved = player.GetWorld().Saved();
-    const auto add = [&](int channel, int room) {
-        for (const Ptr<ChatInfo>& line : saved.Records<ChatInfo>(HistoryKey(channel, room))) rsp.chat_info.Add(line);
-    };
-    if (req.chat_type == 0) {
-        for (const int channel : kChannels) add(channel, req.param);
-    } else {
-        add(req.chat_type, req.param);
+    List<Ptr<ChatInfo>> kept;
+    int oldest = 0;
+    for (const int channel : kChannels) {
+        if (req.chat_type != 0 && channel != req.chat_type) continue;
+        if ((channel == kAllianceChannel || channel == kLegionChannel) && AllianceIdOf(player) <= 0) continue;
+        for (const Ptr<ChatInfo>& line : saved.Records<ChatInfo>(HistoryKey(channel, req.param, player))) {
+            kept.Add(line);
+            if (oldest == 0 || line->inst_id < oldest) oldest = line->inst_id;
+        }
     }
+    kept.Sort([](const Ptr<ChatInfo>& a, const Ptr<ChatInfo>& b) { return a->inst_id < b->inst_id; });
+    const bool older = req.begin_index > 0;
+    List<Ptr<ChatInfo>> page;
+    for (int i = kept.Count() - 1; i >= 0 && page.Count() < kPage; --i) {
+        if (!older || kept[i]->inst_id < req.begin_index) page.Insert(0, kept[i]);
+    }
+    rsp.chat_info = page;
     rsp.chat_type = req.chat_type;
     rsp.begin_index = req.begin_index;
-    rsp.end_index = req.end_index;
+    rsp.end_index = page.Empty() ? std::max(0, req.end_index) : page.First()->inst_id - 1;
     rsp.param = req.param;
-    rsp.is_end = 1;
+    rsp.is_end = page.Empty() || page.First()->inst_id == oldest ? 1 : 0;
 }
 
-/// The sandbox speaks every language it is asked for, so a text comes back as it is, marked as already in the
-/// language wanted.
+/// With no translation service at hand, a text comes back tagged with the language it was asked in, so that a
+/// translation shows. The client decodes character references in a translation, so the text is sent encoded.
 void Translate(const CmdReqTranslator& req, CmdRspTranslator& rsp, Player&) {
-    Require(req.trans_info && !req.trans_info->src_text.empty(), Result::BadRequest);
+    Require(req.trans_info && !req.trans_info->src_text.empty() && !req.trans_info->to_lan.empty(), Result::BadRequest);
+    const std::string& source = req.trans_info->src_text;
     const std::string& target = req.trans_info->to_lan;
-    rsp.trans_info = Share(TranslatorInfo{.text = req.trans_info->src_text, .to_lan = target, .from_lan = target});
-    rsp.param = target;
-    rsp.key = req.trans_info->src_text;
+    std::string encoded;
+    for (const char c : fmt::format("[{}] {}", target, source)) {
+        switch (c) {
+        case '&': encoded += "&amp;"; break;
+        case '<': encoded += "&lt;"; break;
+        case '>': encoded += "&gt;"; break;
+        case '"': encoded += "&quot;"; break;
+        default: encoded += c;
+        }
+    }
+    rsp.trans_info = Share(TranslatorInfo{.text = encoded, .to_lan = target});
+    // The sector's players write in English.
+    rsp.param = "en";
+    rsp.key = source;
 }
 
 void BaseCount(const CmdReqGetBaseCount& req, CmdRspGetBaseCount& rsp, Player& player) {
@@ -275,22 +353,43 @@ void Chatter(Player& player) {
     const std::vector<Player> speakers = Speakers(player);
     const Player& speaker = speakers[size_t(player.GetWorld().Roll(int(speakers.size())))];
     const std::string_view words = kChatter[size_t(player.GetWorld().Roll(int(std::size(kChatter))))];
-    const DBBaseInfo& base = speaker.Base();
-    const int channel = 1;
-    const int room = player.Base().position ? player.Base().position->k : base.base_k;
-    const auto line = Share(ChatInfo{.user = speaker.Uin(),
-                                     .word_info = Share(WordInfo{.word = std::string(words)}),
-                                     .char_time = player.Now(),
-                                     .uer_name = base.user_name,
-                                     .user_pic = base.user_pic,
-                                     .k = base.base_k,
-                                     .chatTypeForClient = channel,
-                                     .chatParamForClient = room,
-                                     .user_score = base.score});
-    List<Ptr<ChatInfo>>& history = player.GetWorld().Saved().Records<ChatInfo>(HistoryKey(channel, room));
-    history.Add(line);
-    if (history.Count() > kHistoryLength) history.RemoveAt(0);
-    player.Push(CmdRspNoticeChat{.chat_type = channel, .chat_info = line, .param = room});
+    const int room = player.Base().position ? player.Base().position->k : speaker.Base().base_k;
+    const Ptr<ChatInfo> line =
+        LineOf(speaker, Share(WordInfo{.word = std::string(words)}), kWorldChannel, player.Now(), room);
+    Keep(speaker, line);
+    player.Push(CmdRspNoticeChat{.chat_type = kWorldChannel, .chat_info = line, .param = room});
+}
+
+/// What the other members of an alliance say to each other in its channel.
+constexpr std::string_view kAllianceTalk[] = {"Who needs help with research tonight?",
+                                              "I donated crystal for the workshop.",
+                                              "Keep your fleets home until the shields are up.",
+                                              "Legion patrol leaves in ten minutes.",
+                                              "Thanks for the speed-ups, everyone!",
+                                              "Anyone seen pirates near the relay?",
+                                              "Remember to ask for help on long upgrades.",
+                                              "Good morning, Wardens."};
+
+/// `alliance-chat N`: the other members of the player's alliance have said N lines in its channel, one a minute,
+/// the last just now, the first a welcome.
+void SeedAllianceChat(Player& player, const SeedArgs& args) {
+    const int alliance = AllianceIdOf(player);
+    Require(alliance > 0, Result::NotAllowed);
+    std::vector<Player> members;
+    for (const Player& other : player.GetWorld().Players()) {
+        if (other.Uin() != player.Uin() && AllianceIdOf(other) == alliance) members.push_back(other);
+    }
+    Require(!members.empty(), Result::NotFound);
+    const int count = static_cast<int>(args[0].Int());
+    const int room = player.Base().position ? player.Base().position->k : player.Base().base_k;
+    for (int i = 0; i < count; ++i) {
+        const Player& speaker = members[size_t(i) % members.size()];
+        // The first line, the oldest, is the founder's welcome.
+        const std::string words = i == 0 ? "Welcome aboard, everyone. Read our notice first."
+                                         : std::string(kAllianceTalk[size_t(i) % std::size(kAllianceTalk)]);
+        Keep(speaker, LineOf(speaker, Share(WordInfo{.word = words}), kAllianceChannel,
+                             player.Now() - uint32_t(60 * (count - 1 - i)), room));
+    }
 }
 
 } // namespace
@@ -306,6 +405,7 @@ void AddSocial(Rulebook& rules) {
     rules.On(SpecialRank);
     rules.OnLogin(PlanChatter);
     rules.OnTick(Chatter);
+    rules.Seed("alliance-chat", SeedAllianceChat);
 }
 
 } // namespace zen::sandbox

@@ -129,3 +129,134 @@ TEST(AllianceLegionRulesTest, MissionLegionsFormStartAndDisband) {
 
 } // namespace
 } // namespace zen
+
+namespace zen {
+namespace {
+
+int MemberOfRank(const CmdRspLogin& login, int rank) {
+    const Ptr<DBUnionUser> member =
+        login.union_data->user_list.Find([&](const Ptr<DBUnionUser>& m) { return m->user_level == rank; });
+    return member ? member->user_id : 0;
+}
+
+TEST(AllianceLeaderRulesTest, TheFormerLeaderHearsOfTheRankItNowHolds) {
+    SandboxPlayer me({"alliance 3"});
+    const int heir = MemberOfRank(*me.LogIn(), 3);
+    const auto handed = me.Ask<CmdRspChangeLeader>(CmdReqChangeLeader{.new_leader = heir});
+    ASSERT_TRUE(handed);
+    EXPECT_EQ(handed->new_leader, heir);
+    // Each member hears of both ranks: the former leader's own record comes to the former leader too.
+    std::map<int, int> ranks;
+    for (const sandbox::Outgoing& message : me.Messages()) {
+        if (message.uin != me.Uin()) continue;
+        if (const auto change = BodyOf<CmdRspUnionMemberChange>(*Decode<CsInfo>(message.envelope)))
+            ranks[change->user_info->user_id] = change->user_info->user_level;
+    }
+    EXPECT_EQ(ranks, (std::map<int, int>{{me.Uin(), 3}, {heir, 4}}));
+    EXPECT_TRUE(me.ReceivedBy<CmdRspChangeLeader>(heir));
+    // No longer the leader: no second hand-over, and leaving is allowed at once.
+    EXPECT_EQ(me.ResultOf(CmdReqChangeLeader{.new_leader = heir}), sandbox::Result::NotAllowed);
+    EXPECT_TRUE(me.Ask<CmdRspQuitUnion>(CmdReqQuitUnion{}));
+}
+
+TEST(AllianceDonationRulesTest, ADonationMovesTheAllianceResourcesAndExperienceByTheShownSteps) {
+    SandboxPlayer me({"alliance 1", "resources 500000"});
+    const Ptr<CmdRspLogin> login = me.LogIn();
+    const int alliance = login->union_data->union_id;
+    const uint64_t mineral = login->union_data->mineral;
+    const uint64_t experience = login->union_data->union_exp;
+    const int points = login->home_user_data->union_user_info->union_score;
+    struct Case {
+        int64_t amount;
+        uint64_t week; ///< The points of the week after it: 1 a 100 up to 1000, then half, then a fifth.
+    };
+    uint64_t given = 0;
+    for (const Case& c : {Case{95000, 950}, Case{10000, 1025}, Case{100000, 1525}}) {
+        const auto rsp = me.Ask<CmdRspUnionCitySourceHelp>(
+            CmdReqUnionCitySourceHelp{.union_id = alliance, .source = {0, static_cast<int>(c.amount), 0, 0}});
+        ASSERT_TRUE(rsp) << c.amount;
+        given += static_cast<uint64_t>(c.amount);
+        EXPECT_EQ(rsp->week_union_help_, c.week);
+        const auto resources = me.ReceivedBy<CmdRspNoticeUnionSourceChange>(me.Uin());
+        ASSERT_TRUE(resources);
+        EXPECT_EQ(resources->union_id, alliance);
+        EXPECT_EQ(resources->source_change_info->mineral, mineral + given);
+        EXPECT_EQ(resources->union_exp, experience + c.week);
+        EXPECT_EQ(me.ReceivedBy<CmdRspNoticeUnionScoreChange>(me.Uin())->union_exp, experience + c.week);
+        EXPECT_EQ(me.Received<CmdNoticeUserUnionInfoChange>()->user_union_score, points + static_cast<int>(c.week));
+        // The other member holds the same figures.
+        EXPECT_EQ(me.ReceivedBy<CmdRspNoticeUnionSourceChange>(MemberOfRank(*login, 1))->union_exp,
+                  experience + c.week);
+    }
+    EXPECT_EQ(me.ResultOf(CmdReqUnionCitySourceHelp{.union_id = alliance, .source = {0, 100001, 0, 0}}),
+              sandbox::Result::BadRequest);
+    const Ptr<CmdRspLogin> again = me.LogIn();
+    EXPECT_EQ(again->union_data->mineral, mineral + given);
+    EXPECT_EQ(again->union_data->union_exp, experience + 1525);
+}
+
+TEST(AllianceWorkShopRulesTest, AQuickBuildFillsTheStockAndSaysWhoBoughtIt) {
+    SandboxPlayer me({"alliance 2", "cash 1000"});
+    const Ptr<CmdRspLogin> login = me.LogIn();
+    const uint64_t mineral = login->union_data->mineral;
+    const auto bought = me.Ask<CmdRspBuyUnionShip>(CmdReqBuyUnionShip{.id = 101, .num = 2, .cash = 100});
+    ASSERT_TRUE(bought);
+    EXPECT_EQ(bought->cash, 900);
+    const auto stock = me.ReceivedBy<CmdNoticeUnionShipChange>(me.Uin());
+    ASSERT_TRUE(stock && stock->ship_list);
+    EXPECT_EQ(stock->flag, 1);
+    EXPECT_EQ(stock->buy_uin, me.Uin());
+    EXPECT_EQ(stock->ship_list->num, 10);
+    EXPECT_EQ(stock->ship_build_list.Count(), 1);
+    // Each ship takes its build cost out of the alliance's mineral.
+    EXPECT_EQ(me.ReceivedBy<CmdRspNoticeUnionSourceChange>(me.Uin())->source_change_info->mineral, mineral - 40000);
+    EXPECT_EQ(me.ResultOf(CmdReqBuyUnionShip{.id = 101, .num = 2, .cash = 100}), sandbox::Result::NotEnoughResources);
+    EXPECT_EQ(me.Cash(), 900);
+
+    SandboxPlayer member({"alliance 2 1", "cash 1000"});
+    EXPECT_EQ(member.ResultOf(CmdReqBuyUnionShip{.id = 101, .num = 1, .cash = 50}), sandbox::Result::NotAllowed);
+}
+
+TEST(AllianceWarRulesTest, AWarRunsThroughItsPhasesOnBothSidesAndIsLogged) {
+    SandboxPlayer me({"alliance 1", "cash 1000"});
+    const int nova = me.Ask<CmdRspSearchUnion>(CmdReqSearchUnion{.key_word = "NOV"})->union_id_list[0];
+    const int leader = me.Ask<CmdRspGetUnionSimpleInfo>(CmdReqGetUnionSimpleInfo{.union_id_list = {nova}})
+                           ->union_simple_info_list[0]
+                           ->union_boss_id;
+    EXPECT_EQ(me.ResultOf(CmdAddUnionFight{.union_id = nova}), sandbox::Result::Ok);
+    // Without a building of its own the alliance pays the forced war of a level 2 alliance.
+    EXPECT_EQ(me.Cash(), 200);
+    const auto ours = me.ReceivedBy<CmdNoticeUnionFight>(me.Uin());
+    ASSERT_TRUE(ours);
+    ASSERT_EQ(ours->fight_info.Count(), 1);
+    EXPECT_EQ(ours->fight_info[0]->union_id, nova);
+    EXPECT_EQ(ours->fight_info[0]->type, 1);
+    EXPECT_EQ(me.ReceivedBy<CmdNoticeUnionFight>(leader)->fight_info[0]->type, 1);
+    const auto logged = me.ReceivedBy<CmdNoticeUnionLog>(me.Uin());
+    ASSERT_TRUE(logged);
+    EXPECT_EQ(logged->inst, 3); // after the two fights of the seed
+    EXPECT_EQ(me.ReceivedBy<CmdNoticeUnionLog>(leader)->inst, 1);
+    const int alliance = me.LogIn()->union_data->union_id;
+    const Ptr<UnionLog> entry =
+        me.Ask<CmdRspGetUnionLog>(CmdReqGetUnionLog{.union_id = alliance})->union_log_list.Last();
+    EXPECT_EQ(entry->type, 104);
+    EXPECT_THAT(entry->param, ElementsAre("Nova Vanguard", "1"));
+    EXPECT_EQ(me.ResultOf(CmdAddUnionFight{.union_id = nova}), sandbox::Result::AlreadyDone);
+
+    for (const auto [seconds, phase] : {std::pair{3600, 2}, {7200, 3}}) {
+        me.Pass(seconds);
+        const auto now = me.ReceivedBy<CmdNoticeUnionFight>(me.Uin());
+        ASSERT_TRUE(now) << phase;
+        EXPECT_EQ(now->fight_info[0]->type, phase);
+    }
+    me.Pass(86400);
+    EXPECT_TRUE(me.ReceivedBy<CmdNoticeUnionFight>(me.Uin())->fight_info.Empty());
+    EXPECT_TRUE(me.Ask<CmdRspGetUnionFightList>(CmdReqGetUnionFightList{.union_id = alliance})->fight_info.Empty());
+
+    SandboxPlayer member({"alliance 1 1", "cash 1000"});
+    const int other = member.Ask<CmdRspSearchUnion>(CmdReqSearchUnion{.key_word = "NOV"})->union_id_list[0];
+    EXPECT_EQ(member.ResultOf(CmdAddUnionFight{.union_id = other}), sandbox::Result::NotAllowed);
+}
+
+} // namespace
+} // namespace zen

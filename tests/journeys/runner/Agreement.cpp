@@ -3,6 +3,7 @@
 #include "journeys/runner/Verbs.h"
 #include "login/LoginService.h"
 #include "net/ConnectionState.h"
+#include "sandbox/features/Alliance.h"
 
 #include <fmt/ranges.h>
 
@@ -137,6 +138,9 @@ constexpr Comparison kComparisons[] = {
     CompareAlliance, CompareCores,     CompareHomeServer, CompareOwnMission, ComparePurchaseLimits,
 };
 
+/// Gives what differs in what the login reply holds beside the player's own data, or nothing.
+using WorldComparison = std::string (*)(const CmdRspLogin& client, const sandbox::Player& server);
+
 /// The alliance's missions, which the login reply carries beside the player's own state.
 std::string CompareLegionMissions(const CmdRspLogin& client, const sandbox::Player& server) {
     const auto missions = [](const CmdRspLogin& login) {
@@ -151,6 +155,22 @@ std::string CompareLegionMissions(const CmdRspLogin& client, const sandbox::Play
     return Differ("the alliance missions", missions(client), missions(server.Login()));
 }
 
+std::string CompareAllianceStock(const CmdRspLogin& client, const sandbox::Player& server) {
+    const Ptr<DBUnionData>& held = client.union_data;
+    const int id = server.Data().union_user_info ? server.Data().union_user_info->union_id : 0;
+    if (!held || id <= 0 || held->union_id != id) return "";
+    const Ptr<DBUnionData> alliance =
+        sandbox::Alliances(server.GetWorld()).FindBy(&DBUnionData::union_id, held->union_id);
+    if (!alliance) return "";
+    const auto figures = [](const DBUnionData& a) {
+        return std::vector<uint64_t>{a.mineral, a.energy, a.crystal, a.alloy, a.union_exp, a.union_score, a.union_cash};
+    };
+    return Differ("the alliance's mineral, energy, crystal, alloy, experience, score and cash", figures(*held),
+                  figures(*alliance));
+}
+
+constexpr WorldComparison kWorldComparisons[] = {CompareLegionMissions, CompareAllianceStock};
+
 } // namespace
 
 void AwaitAgreement(Session& session) {
@@ -164,7 +184,11 @@ void AwaitAgreement(Session& session) {
             const std::string difference = compare(*login->home_user_data, *player);
             if (!difference.empty()) return difference;
         }
-        return CompareLegionMissions(*login, *player);
+        for (const WorldComparison compare : kWorldComparisons) {
+            const std::string difference = compare(*login, *player);
+            if (!difference.empty()) return difference;
+        }
+        return "";
     });
 }
 

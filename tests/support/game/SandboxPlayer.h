@@ -47,6 +47,17 @@ public:
         return last;
     }
 
+    /// The same, among what went to that player alone.
+    template <MessageBody T>
+    Ptr<T> ReceivedBy(int uin) const {
+        Ptr<T> last;
+        for (const sandbox::Outgoing& message : m_Received) {
+            if (message.uin != uin || message.IsChat() != ChatBody<T>) continue;
+            if (const Ptr<T> body = BodyOf<T>(*Decode<EnvelopeOf<T>>(message.envelope))) last = body;
+        }
+        return last;
+    }
+
     const std::vector<sandbox::Outgoing>& Messages() const { return m_Received; }
 
     void Seed(const std::string& seed);
