@@ -445,9 +445,6 @@ void SearchUser(const CmdReqSearchUser& req, CmdRspSearchUser& rsp, Player& play
 
 constexpr int kMostWars = 6;
 constexpr int kWarOver = 0;
-/// The alliance log's entries of a declaration, for the side that declared and the side declared on.
-constexpr int kLogWeDeclared = 104;
-constexpr int kLogDeclaredOnUs = 105;
 
 /// The phase a war declared at `begin` is in at `now`: 1 preparing, 2 fighting, 3 cooling down, 0 over.
 int WarPhase(uint32_t begin, uint32_t now) {
@@ -503,14 +500,6 @@ void StartWar(Player& player, const Ptr<DBUnionData>& alliance, const Ptr<DBUnio
     AnnounceWars(player.GetWorld(), *enemy);
 }
 
-/// A new entry of the alliance's log, which every member hears of by its number.
-void AddToLog(World& world, DBUnionData& alliance, UnionLog entry) {
-    entry.inst = ++alliance.log_total_inst;
-    LogOf(world, alliance.union_id).Add(Share(std::move(entry)));
-    Store(world, alliance);
-    PushToMembers(world, alliance, CmdNoticeUnionLog{.inst = alliance.log_total_inst});
-}
-
 /// An officer declares war. Without a building of its own on the map, the alliance pays the forced war's price for
 /// the level of the alliance it declares on, from the declaring officer's cash.
 void DeclareWar(const CmdAddUnionFight& req, Player& player) {
@@ -529,19 +518,6 @@ void DeclareWar(const CmdAddUnionFight& req, Player& player) {
     }
     AgeWars(*enemy, player.Now());
     StartWar(player, alliance, enemy);
-    const auto declarer = Share(UnionLogUser{.id = player.Uin(),
-                                             .union_nick = alliance->union_nick,
-                                             .user_name = player.Base().user_name,
-                                             .union_id = alliance->union_id});
-    // The last parameter is the entry's outcome flag: the declaring side's entry shows the won flag.
-    AddToLog(
-        world, *alliance,
-        {.create_time = player.Now(), .type = kLogWeDeclared, .param = {enemy->union_name, "1"}, .user = {declarer}});
-    AddToLog(world, *enemy,
-             {.create_time = player.Now(),
-              .type = kLogDeclaredOnUs,
-              .param = {alliance->union_name, "0"},
-              .user = {declarer}});
 }
 
 void Broadcast(const CmdReqAnnoRecruit& req, CmdRspAnnoRecruit& rsp, Player& player) {

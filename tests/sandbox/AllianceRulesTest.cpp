@@ -217,7 +217,7 @@ TEST(AllianceWorkShopRulesTest, AQuickBuildFillsTheStockAndSaysWhoBoughtIt) {
     EXPECT_EQ(member.ResultOf(CmdReqBuyUnionShip{.id = 101, .num = 1, .cash = 50}), sandbox::Result::NotAllowed);
 }
 
-TEST(AllianceWarRulesTest, AWarRunsThroughItsPhasesOnBothSidesAndIsLogged) {
+TEST(AllianceWarRulesTest, AWarRunsThroughItsPhasesOnBothSides) {
     SandboxPlayer me({"alliance 1", "cash 1000"});
     const int nova = me.Ask<CmdRspSearchUnion>(CmdReqSearchUnion{.key_word = "NOV"})->union_id_list[0];
     const int leader = me.Ask<CmdRspGetUnionSimpleInfo>(CmdReqGetUnionSimpleInfo{.union_id_list = {nova}})
@@ -232,15 +232,7 @@ TEST(AllianceWarRulesTest, AWarRunsThroughItsPhasesOnBothSidesAndIsLogged) {
     EXPECT_EQ(ours->fight_info[0]->union_id, nova);
     EXPECT_EQ(ours->fight_info[0]->type, 1);
     EXPECT_EQ(me.ReceivedBy<CmdNoticeUnionFight>(leader)->fight_info[0]->type, 1);
-    const auto logged = me.ReceivedBy<CmdNoticeUnionLog>(me.Uin());
-    ASSERT_TRUE(logged);
-    EXPECT_EQ(logged->inst, 3); // after the two fights of the seed
-    EXPECT_EQ(me.ReceivedBy<CmdNoticeUnionLog>(leader)->inst, 1);
     const int alliance = me.LogIn()->union_data->union_id;
-    const Ptr<UnionLog> entry =
-        me.Ask<CmdRspGetUnionLog>(CmdReqGetUnionLog{.union_id = alliance})->union_log_list.Last();
-    EXPECT_EQ(entry->type, 104);
-    EXPECT_THAT(entry->param, ElementsAre("Nova Vanguard", "1"));
     EXPECT_EQ(me.ResultOf(CmdAddUnionFight{.union_id = nova}), sandbox::Result::AlreadyDone);
 
     for (const auto [seconds, phase] : {std::pair{3600, 2}, {7200, 3}}) {
