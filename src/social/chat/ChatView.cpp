@@ -200,11 +200,12 @@ void ChatView::OnTabChangeEvent(int index) {
             g_TabIndex = kWorldTab;
             return;
         }
+        // The world tab hides the button, so coming from it the button must be offered again here while older
+        // lines may remain; an empty list asks for its history by itself.
         const Ptr<List<Value>> shown = m_List ? m_List->dataProvider() : nullptr;
         const auto chat = ChatService::Existing();
-        if (shown && !shown->Empty() && chat && m_LoadBtn &&
-            shown->First().As<ChatVO>()->ChatInfo()->inst_id == chat->LastIndex())
-            m_LoadBtn->SetActive(false);
+        if (shown && !shown->Empty() && chat && m_LoadBtn)
+            m_LoadBtn->SetActive(shown->First().As<ChatVO>()->ChatInfo()->inst_id != chat->LastIndex());
     } else if (m_LoadBtn) {
         m_LoadBtn->SetActive(false);
     }
