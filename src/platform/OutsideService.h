@@ -35,6 +35,10 @@ private:
     ServiceAnswer m_Standing;
 };
 
+/// What a desktop stand-in does when asked for one of the outside service's own screens: the real screen takes the
+/// game to the background and back, and so does this, at once, so that whoever prepared for that absence sees it end.
+void PassAnOutsideScreen();
+
 /// Holds what stands behind one outside interface: the desktop version, made on first use, unless a test installed
 /// another. Main thread only; Singletons::ResetAll empties it.
 template <class Interface, class Desktop>

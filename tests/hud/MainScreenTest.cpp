@@ -14,6 +14,7 @@
 #include "hud/sidepanel/QuickHintInfoView.h"
 #include "hud/sidepanel/QuickHintProgressPanel.h"
 #include "hud/sidepanel/QuickHintView.h"
+#include "platform/helpdesk/HelpShiftManager.h"
 #include "radar/model/DetectService.h"
 #include "rules/model/ProgressService.h"
 #include "startup/LevelNameEnum.h"
@@ -21,6 +22,7 @@
 #include "ui/camera/ScreenEdges.h"
 #include "ui/effects/HideUIEffct.h"
 #include "ui/sound/SoundManager.h"
+#include "ui/widgets/NumPanel.h"
 
 namespace zen {
 namespace {
@@ -291,6 +293,19 @@ TEST_F(MainScreenTest, SettingsAreStoredAndQualityIsAppliedOnClosing) {
     EXPECT_EQ(Quality::Level(), 1);
     EXPECT_EQ(Preferences::GetInt("QUALITY_LEVEL"), 1);
     EXPECT_TRUE(Scene::Find("Alert(Clone)"));
+}
+
+TEST_F(MainScreenTest, TheHelpEntryCountsSupportAnswersNotYetRead) {
+    HelpShiftManager::GetInstance()->Initialize();
+    HelpShiftManager::GetInstance()->didReceiveUnreadMessagesCount("3");
+    EnterStation();
+    Tap("MainMenuView/TopPanel/TopBtnPanel/Button_5");
+    Settle();
+    const Ref<NumPanel> badge = At("Panel_Feedback/Button/Image/Panel")->GetComponent<NumPanel>();
+    ASSERT_TRUE(badge);
+    EXPECT_EQ(badge->Value(), 3);
+    HelpShiftManager::GetInstance()->didReceiveUnreadMessagesCount("0");
+    EXPECT_EQ(badge->Value(), 0);
 }
 
 TEST_F(MainScreenTest, TheQuitButtonFoldsAwayAndGoesOnWhenItsClipSaysSo) {

@@ -88,8 +88,12 @@ TEST_F(AbsenceTest, TheHelpDeskKnowsThePlayerAndItsScreensDoNotCountAsLeaving) {
     Login()->DispatchEvent(LoginService::ON_LOGIN_SUCCESS);
     EXPECT_THAT(DeskCalls(), ElementsAre("login 1001"));
 
+    DesktopHelpDesk::Shared().UnreadCount = "2";
     HelpShiftManager::GetInstance()->OnPurchaseFail("order 7 failed");
-    EXPECT_TRUE(AppStatusManager::IgnoreOnce());
+    // Its screen came and went without ending the login, and the next real absence counts again.
+    EXPECT_TRUE(Login()->InLoginStatus());
+    EXPECT_FALSE(AppStatusManager::IgnoreOnce());
+    EXPECT_EQ(HelpShiftManager::GetInstance()->NotificationCount(), 2);
     const std::string ticket = DeskCalls().Last();
     EXPECT_THAT(ticket, testing::StartsWith("conversation "));
     EXPECT_THAT(ticket, testing::HasSubstr(R"("BillingData":"order 7 failed")"));
@@ -98,6 +102,10 @@ TEST_F(AbsenceTest, TheHelpDeskKnowsThePlayerAndItsScreensDoNotCountAsLeaving) {
 
     HelpShiftManager::GetInstance()->didReceiveInAppNotificationCount("many");
     EXPECT_EQ(HelpShiftManager::GetInstance()->NotificationCount(), 0);
+
+    HelpShiftManager::GetInstance()->ShowFAQ();
+    Leave(31);
+    EXPECT_FALSE(Login()->InLoginStatus());
 }
 
 TEST_F(AbsenceTest, TagsSayWhoThePlayerIs) {

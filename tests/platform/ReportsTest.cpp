@@ -9,6 +9,7 @@
 #include "platform/milestones/SpecialEventManager.h"
 #include "platform/social/FacebookManager.h"
 #include "platform/social/SocialNetworkSdk.h"
+#include "support/ExpectError.h"
 #include "support/game/GameTest.h"
 
 namespace zen {
@@ -65,6 +66,18 @@ TEST_F(ReportsTest, ASecondAccountHasARecordOfItsOwn) {
     Milestones()->InitUser(2002, 0);
     Milestones()->OnDetect();
     EXPECT_EQ(Milestones()->Data()->GetData("TotalDetectCount"), 1);
+}
+
+TEST_F(ReportsTest, AStoredRecordWhoseCountsDoNotPairUpStartsAfresh) {
+    Preferences::SetString("SPECIAL_EVENT_DATA",
+                           R"({"m_UserID":1001,"m_EventRecords":["scan_15"],"m_DataKeys":["TotalDetectCount",)"
+                           R"("TotalShipCount"],"m_DataValues":[14]})");
+    {
+        const ExpectError unreadable("unreadable");
+        Milestones()->InitUser(Login()->UID(), 0);
+    }
+    EXPECT_FALSE(Milestones()->Data()->HasEvent("scan_15"));
+    EXPECT_EQ(Milestones()->Data()->GetData("TotalShipCount"), 0);
 }
 
 TEST_F(ReportsTest, NothingCountsAfterTheFirstWeek) {

@@ -1,6 +1,8 @@
 #include "hud/feedback/GameHint.h"
 #include "platform/analytics/AnalyticsBackend.h"
 #include "platform/analytics/AnalyticsManager.h"
+#include "missions/model/AchieveService.h"
+#include "missions/tables/AchieveVO.h"
 #include "platform/social/AchievementSyncer.h"
 #include "platform/social/FacebookManager.h"
 #include "platform/social/SocialManager.h"
@@ -226,6 +228,20 @@ TEST_F(GamesServiceTest, TheCatchUpReportsWhatDiffers) {
     EXPECT_DOUBLE_EQ(AchievementSyncer::Percentage(1, 3), 33.33333432674408);
     EXPECT_EQ(AchievementSyncer::Percentage(4, 0), 100);
     EXPECT_EQ(AchievementSyncer::Percentage(7, 5), 100);
+}
+
+TEST_F(GamesServiceTest, AnUpdateWithoutProgressReportsNothing) {
+    LogIn();
+    Social()->Connect();
+    AchievementSyncer::GetInstance();
+    const auto row = New<AchieveVO>();
+    row->GoogleAchievementID = "half";
+    row->param0 = 4;
+    row->achInfo = nullptr;
+    AchieveService::GetInstance()->DispatchEvent(AchieveService::UPDATE_ACHIEVE_INFO, row);
+    row->achInfo = New<AchieveInfo>(AchieveInfo{.num = 2});
+    AchieveService::GetInstance()->DispatchEvent(AchieveService::UPDATE_ACHIEVE_INFO, row);
+    EXPECT_THAT(Service().Reports(), ElementsAre("half: 50"));
 }
 
 TEST_F(GamesServiceTest, TheAvailabilityCodes) {

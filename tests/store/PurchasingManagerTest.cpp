@@ -153,6 +153,28 @@ TEST_F(PurchasingManagerTest, ARejectedReceiptGoesAgainAfterTheNextLogin) {
     EXPECT_TRUE(m_Store->Pending().empty()); // settled, though not by this run
 }
 
+TEST_F(PurchasingManagerTest, AnUnconfirmedPurchaseOutlivesARestart) {
+    Open();
+    const std::string transaction = BuyUpToTheCheck();
+    const std::string receipt = LastSent<CmdReqGetBuyResult>()->session;
+
+    // The next run's store knows of it, and hands it over again at its start.
+    const Ptr<DesktopAppStore> next = New<DesktopAppStore>();
+    ASSERT_EQ(next->Pending().size(), 1u);
+    EXPECT_EQ(next->Pending().begin()->second->receipt, receipt);
+    AppStore::Install(next);
+    TakeSent();
+    Receive(MakeEnvelope(NewPlayer()));
+    ASSERT_TRUE(LastSent<CmdReqGetBuyResult>());
+    EXPECT_EQ(LastSent<CmdReqGetBuyResult>()->guid, transaction);
+    EXPECT_EQ(LastSent<CmdReqGetBuyResult>()->session, receipt);
+
+    // Confirmed, it is gone for good; a new purchase does not reuse its transaction.
+    Verdict(transaction, 0);
+    EXPECT_TRUE(New<DesktopAppStore>()->Pending().empty());
+    EXPECT_NE(BuyUpToTheCheck(), transaction);
+}
+
 TEST_F(PurchasingManagerTest, TheSupportMessageCarriesTheOrderInBase64) {
     Open();
     StoreProduct product;

@@ -16,10 +16,10 @@ Ptr<CmdAllianceInfo> Entry(int rank) {
     return Share(CmdAllianceInfo{.alliance_id = 100000 + rank, .alliance_value = uint64_t(5000 - rank), .rank = rank});
 }
 
-CmdRspRankInfo Ranking(int entries) {
-    const auto ranking = Share(CmdAllianceRankInfo{.rank_id = 11});
+CmdRspRankInfo Ranking(int entries, int server, int list = 11) {
+    const auto ranking = Share(CmdAllianceRankInfo{.rank_id = list});
     for (int rank = 1; rank <= entries; ++rank) ranking->alliance_info.Add(Entry(rank));
-    return {.alliance_rank_info = {ranking}};
+    return {.alliance_rank_info = {ranking}, .server_id = server};
 }
 
 std::string Record(int server, int rank) {
@@ -46,7 +46,10 @@ TEST_F(ActivityRankViewTest, EachServerInTurnGoesIntoTheTextAndTheFirstShowsAsRo
     for (const int server : {1, 2, 3}) {
         ASSERT_EQ(LastSent<CmdReqRankInfo>()->server_id, server);
         EXPECT_EQ(LastSent<CmdReqRankInfo>()->rank_num, 350);
-        Server().Reply(Ranking(350));
+        // Another view's rankings, of another server or another list, are not the answer.
+        Server().Reply(Ranking(3, server + 1));
+        Server().Reply(Ranking(3, server, 12));
+        Server().Reply(Ranking(350, server));
     }
     EXPECT_EQ(Server().All<CmdReqRankInfo>().Count(), 3);
     Frame();
@@ -64,7 +67,7 @@ TEST_F(ActivityRankViewTest, EachServerInTurnGoesIntoTheTextAndTheFirstShowsAsRo
     EXPECT_TRUE(text.ends_with(Record(3, 350)));
 
     // A late reply of someone else's changes nothing; copy drops the last separator once.
-    Server().Reply(Ranking(5));
+    Server().Reply(Ranking(5, 3));
     view->CopyMessage();
     EXPECT_EQ(Device::Clipboard(), text);
     EXPECT_FALSE(Device::Clipboard().ends_with('|'));
@@ -75,13 +78,13 @@ TEST_F(ActivityRankViewTest, EachServerInTurnGoesIntoTheTextAndTheFirstShowsAsRo
 
 TEST_F(ActivityRankViewTest, AReplyWithoutARankingEndsTheChain) {
     const Ref<ActivityRankView> view = Open({1, 2}, 10);
-    Server().Reply(CmdRspRankInfo{});
+    Server().Reply(CmdRspRankInfo{.server_id = 1});
     EXPECT_EQ(Server().All<CmdReqRankInfo>().Count(), 1);
     EXPECT_EQ(view->MessageStr(), "");
     // 9999 with another server is a plain list of servers.
     Open({9999, 1}, 10);
     EXPECT_EQ(LastSent<CmdReqRankInfo>()->server_id, 9999);
-    Server().Reply(Ranking(2));
+    Server().Reply(Ranking(2, 9999));
     EXPECT_EQ(LastSent<CmdReqRankInfo>()->server_id, 1);
     EXPECT_FALSE(LastSent<CmdReqGetUserSimpleInfo>());
 }
@@ -89,7 +92,7 @@ TEST_F(ActivityRankViewTest, AReplyWithoutARankingEndsTheChain) {
 TEST_F(ActivityRankViewTest, TheCrossServerRankingTakesEachPlayersServerFromTheirSummaries) {
     const Ref<ActivityRankView> view = Open({9999}, 450);
     EXPECT_EQ(LastSent<CmdReqRankInfo>()->server_id, 9999);
-    Server().Reply(Ranking(450));
+    Server().Reply(Ranking(450, 9999));
     const auto answer = [&](int from, int to, int transaction) {
         CmdRspGetUserSimpleInfo reply{.trans_id = uint32_t(transaction)};
         for (int rank = from; rank <= to; ++rank)

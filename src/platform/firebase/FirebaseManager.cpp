@@ -25,6 +25,10 @@ namespace {
 
 PlatformServicesSdk& Sdk() { return PlatformServicesSdk::Current(); }
 
+/// What an outside link may leave for the login request: the newest pieces, each of a sane length.
+constexpr int kMaxLinkPieces = 32;
+constexpr size_t kMaxLinkPieceLength = 256;
+
 struct LinkState {
     bool available = false;
     std::string received;
@@ -202,7 +206,15 @@ void FirebaseDynamicLinksManager::OnLinkReceived(const std::string& link) {
     if (!Contains(link, "?")) return;
     List<std::string> pieces;
     for (const std::string& part : Split(link, '?')) pieces.AddRange(Split(part, '&'));
-    for (int i = 1; i < pieces.Count(); ++i) links.pieces.Add(pieces[i]);
+    for (int i = 1; i < pieces.Count(); ++i) {
+        if (pieces[i].size() > kMaxLinkPieceLength) {
+            Log::Warning("a dynamic link piece of {} characters is left out", pieces[i].size());
+            continue;
+        }
+        links.pieces.Add(pieces[i]);
+    }
+    // Links keep coming for as long as the process runs; the oldest pieces make room.
+    while (links.pieces.Count() > kMaxLinkPieces) links.pieces.RemoveAt(0);
 }
 
 void FirebaseDynamicLinksManager::AddShortLinkListener(const Delegate<void(const std::string&)>& listener) {

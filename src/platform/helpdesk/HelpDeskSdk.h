@@ -27,7 +27,8 @@ public:
     virtual void OnApplicationQuit() = 0;
 };
 
-/// The desktop's help desk: it notes the screens that were asked for and answers the unread count it is given.
+/// The desktop's help desk: it notes the screens that were asked for, passes them at once, and answers the unread
+/// count it is given.
 class DesktopHelpDesk : public HelpDeskSdk {
 public:
     static DesktopHelpDesk& Shared();
@@ -42,8 +43,8 @@ public:
     void Install() override { Calls.Add("install"); }
     void Login(const std::string& identifier, const std::string& email, const std::string& name) override;
     void RequestUnreadMessagesCount(const Delegate<void(const std::string&)>& onCount) override;
-    void ShowFAQs(const std::string& configuration) override { Calls.Add("faq " + configuration); }
-    void ShowConversation(const std::string& configuration) override { Calls.Add("conversation " + configuration); }
+    void ShowFAQs(const std::string& configuration) override;
+    void ShowConversation(const std::string& configuration) override;
     void HandlePushNotification(const std::map<std::string, std::string>& data) override { Calls.Add("push"); }
     void RegisterDeviceToken(const std::string& token) override { Calls.Add("token"); }
     void OnApplicationQuit() override { Calls.Add("quit"); }

@@ -55,6 +55,8 @@ SpecialEventData SpecialEventData::FromJson(std::string_view text) {
     for (const auto& name : json.value("m_EventRecords", nlohmann::json::array())) data.m_EventRecords.Add(name);
     for (const auto& key : json.value("m_DataKeys", nlohmann::json::array())) data.m_DataKeys.Add(key);
     for (const auto& value : json.value("m_DataValues", nlohmann::json::array())) data.m_DataValues.Add(value);
+    // Each count is found by the position of its key: lists that do not pair up cannot be trusted.
+    if (data.m_DataKeys.Count() != data.m_DataValues.Count()) throw std::runtime_error("the counts do not pair up");
     return data;
 }
 

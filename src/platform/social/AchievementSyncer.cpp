@@ -65,7 +65,8 @@ void AchievementSyncer::OnCreate() {
     AchieveService::GetInstance()->Listen(
         AchieveService::UPDATE_ACHIEVE_INFO,
         {this, [](const TEvent& event) {
-             if (const Ptr<AchieveVO> row = event.Data().As<AchieveVO>())
+             // A row whose progress the server has not sent yet has nothing to report.
+             if (const Ptr<AchieveVO> row = event.Data().As<AchieveVO>(); row && row->achInfo)
                  OnAchieveUpdated({row->GoogleAchievementID, row->param0, row->achInfo->num});
          }});
     if (const Ref<SocialManager> social = SocialManager::Existing()) {

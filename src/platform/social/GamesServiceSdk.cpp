@@ -69,4 +69,14 @@ void DesktopGamesService::ReportScore(const std::string& board, int64_t score, c
     onDone(answer == ServiceAnswer::Succeed);
 }
 
+void DesktopGamesService::ShowAchievementsUI() {
+    ++m_ScreensShown;
+    PassAnOutsideScreen();
+}
+
+void DesktopGamesService::ShowLeaderboardUI() {
+    ++m_ScreensShown;
+    PassAnOutsideScreen();
+}
+
 } // namespace zen

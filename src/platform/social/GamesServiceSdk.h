@@ -70,8 +70,8 @@ public:
     void LoadAchievements(const Delegate<void(const List<ServiceAchievement>*)>& onLoaded) override;
     void ReportProgress(const std::string& id, double percent, const Delegate<void(bool)>& onDone) override;
     void ReportScore(const std::string& board, int64_t score, const Delegate<void(bool)>& onDone) override;
-    void ShowAchievementsUI() override { ++m_ScreensShown; }
-    void ShowLeaderboardUI() override { ++m_ScreensShown; }
+    void ShowAchievementsUI() override;
+    void ShowLeaderboardUI() override;
     ServicesAvailability AvailabilityCode() const override { return Availability; }
 
     int LoadCount() const { return m_LoadCount; }

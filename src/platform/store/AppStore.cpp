@@ -1,6 +1,9 @@
 #include "platform/store/AppStore.h"
 
 #include "base/Log.h"
+#include "engine/assets/Preferences.h"
+
+#include <nlohmann/json.hpp>
 
 namespace zen {
 
@@ -25,6 +28,40 @@ std::string_view NameOf(StorePurchaseFailure reason) {
     case StorePurchaseFailure::Unknown: return "Unknown";
     }
     return "Unknown";
+}
+
+DesktopAppStore::DesktopAppStore() {
+    const std::string text = Preferences::GetString(kStoredPending);
+    if (text.empty()) return;
+    const nlohmann::json stored = nlohmann::json::parse(text, nullptr, false);
+    if (!stored.is_object()) {
+        Log::Error("DesktopAppStore - the stored purchases are unreadable");
+        return;
+    }
+    m_Transactions = stored.value("transactions", 0);
+    for (const nlohmann::json& entry : stored.value("pending", nlohmann::json::array())) {
+        if (!entry.is_object()) continue;
+        const auto product = New<StoreProduct>();
+        product->id = entry.value("id", "");
+        product->transactionId = entry.value("transaction", "");
+        product->hasReceipt = entry.value("hasReceipt", false);
+        product->receipt = entry.value("receipt", "");
+        product->availableToPurchase = true;
+        if (!product->transactionId.empty()) m_Pending[product->transactionId] = product;
+    }
+}
+
+void DesktopAppStore::Store() const {
+    nlohmann::json pending = nlohmann::json::array();
+    for (const auto& [transaction, product] : m_Pending) {
+        pending.push_back({{"id", product->id},
+                           {"transaction", transaction},
+                           {"hasReceipt", product->hasReceipt},
+                           {"receipt", product->receipt}});
+    }
+    const nlohmann::json stored = {{"transactions", m_Transactions}, {"pending", pending}};
+    Preferences::SetString(kStoredPending, stored.dump());
+    Preferences::Save();
 }
 
 std::string DesktopAppStore::ReceiptOf(const std::string& productId, const std::string& transactionId,
@@ -65,6 +102,7 @@ void DesktopAppStore::Initialize(const List<std::string>& productIds, const std:
     for (const auto& [transaction, product] : pending) {
         if (listener->ProcessPurchase(product) == StorePurchaseAnswer::Complete) m_Pending.erase(transaction);
     }
+    if (m_Pending.size() != pending.size()) Store();
 }
 
 void DesktopAppStore::InitiatePurchase(const Ptr<StoreProduct>& product, const std::string& payload) {
@@ -79,11 +117,17 @@ void DesktopAppStore::InitiatePurchase(const Ptr<StoreProduct>& product, const s
     bought->transactionId = fmt::format("desktop-{}", ++m_Transactions);
     bought->hasReceipt = !std::exchange(m_DropReceipt, false);
     if (bought->hasReceipt) bought->receipt = ReceiptOf(bought->id, bought->transactionId, payload);
-    if (m_Listener->ProcessPurchase(bought) == StorePurchaseAnswer::Pending) m_Pending[bought->transactionId] = bought;
+    // Kept before the listener hears of it: a run that ends while the receipt is checked still has it next time.
+    m_Pending[bought->transactionId] = bought;
+    Store();
+    if (m_Listener->ProcessPurchase(bought) == StorePurchaseAnswer::Complete) {
+        m_Pending.erase(bought->transactionId);
+        Store();
+    }
 }
 
 void DesktopAppStore::ConfirmPendingPurchase(const Ptr<StoreProduct>& product) {
-    if (product) m_Pending.erase(product->transactionId);
+    if (product && m_Pending.erase(product->transactionId) > 0) Store();
 }
 
 } // namespace zen

@@ -61,9 +61,13 @@ public:
 };
 
 /// The desktop's stand-in: a store that sells everything asked of it at no listed price and answers at once, as
-/// its scripts say. Paid purchases stay pending until confirmed and come back at the next initialisation.
+/// its scripts say. Paid purchases stay pending until confirmed and come back at the next initialisation, also in a
+/// later run: like a real store, it keeps them on the device until they are finished.
 class DesktopAppStore : public AppStore {
 public:
+    /// Takes up the purchases that an earlier run left unconfirmed.
+    DesktopAppStore();
+
     void Initialize(const List<std::string>& productIds, const std::string& publicKey,
                     StoreListener* listener) override;
     void InitiatePurchase(const Ptr<StoreProduct>& product, const std::string& payload) override;
@@ -81,6 +85,8 @@ public:
     /// The receipt that the stand-in writes: the product, the transaction and the payload.
     static std::string ReceiptOf(const std::string& productId, const std::string& transactionId,
                                  const std::string& payload);
+    /// The preference that holds the unconfirmed purchases and the last transaction number.
+    static constexpr std::string_view kStoredPending = "DesktopStorePending";
 
     AnswerScript Initializing;
     /// Fail declines the payment, Cancel is the player's, Silent never answers.
@@ -100,6 +106,8 @@ private:
     std::map<std::string, Ptr<StoreProduct>> m_Pending;
     int m_Transactions = 0;
     bool m_DropReceipt = false;
+
+    void Store() const;
 };
 
 } // namespace zen

@@ -53,6 +53,7 @@ void ActivityRankView::Init(int rankId, const List<int>& servers, int entries) {
     count = entries;
     Listen(true);
     if (IsCrossServer()) {
+        m_AwaitedServer = kCrossServer;
         RankingListService::Started()->GetRankingList(List<int>{id}, kCrossServer, count);
     } else {
         AskNextServer();
@@ -94,21 +95,24 @@ void ActivityRankView::DestoryView() { DestroyCanvas(); }
 
 void ActivityRankView::AskNextServer() {
     if (simpleIndex >= kList.Count()) return Log::Info("数据接收完毕");
+    m_AwaitedServer = kList[simpleIndex];
     RankingListService::Started()->GetRankingList(List<int>{id}, kList[simpleIndex], count);
 }
 
 void ActivityRankView::OnRanking(const TEvent& event) {
     Log::Info("收到回包");
     const auto reply = event.Data().As<CmdRspRankInfo>();
-    if (!reply || reply->alliance_rank_info.Empty() || !reply->alliance_rank_info.First()) return Log::Info("无数据");
+    // Other views ask for rankings too: only the answer for the server and the list asked here is taken.
+    if (!reply || !m_AwaitedServer || reply->server_id != *m_AwaitedServer) return;
+    if (reply->alliance_rank_info.Empty() || !reply->alliance_rank_info.First()) return Log::Info("无数据");
+    if (reply->alliance_rank_info.First()->rank_id != RankingListService::changeProxyIDToServiceID(id)) return;
+    m_AwaitedServer.reset();
     const List<Ptr<CmdAllianceInfo>>& entries = reply->alliance_rank_info.First()->alliance_info;
     if (IsCrossServer()) return OnCrossServerRanking(entries);
     OnServerRanking(entries);
 }
 
 void ActivityRankView::OnServerRanking(const List<Ptr<CmdAllianceInfo>>& entries) {
-    // A reply after the last server belongs to someone else.
-    if (simpleIndex >= kList.Count()) return;
     const int server = kList[simpleIndex];
     for (int i = 0; i < entries.Count(); ++i) {
         if (!entries[i]) continue;

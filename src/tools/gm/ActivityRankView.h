@@ -2,6 +2,8 @@
 
 #include "ui/view/BaseCanvas.h"
 
+#include <optional>
+
 namespace zen {
 
 class Label;
@@ -74,6 +76,8 @@ private:
     int simpleIndex = 0;
     List<List<Ptr<CmdAllianceInfo>>> allianceInfoList;
     int specialIndex = 0;
+    /// The server whose ranking is asked and not answered yet; none while nothing is out.
+    std::optional<int> m_AwaitedServer;
     /// The summary request of the chunk at `specialIndex`; 0 when none is out.
     uint32_t m_SummaryTrans = 0;
     std::string messageStr;
