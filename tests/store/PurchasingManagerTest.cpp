@@ -1,5 +1,6 @@
 #include "store/model/PurchasingManager.h"
 #include "core/DeviceInfo.h"
+#include "engine/scene/Scene.h"
 #include "items/awards/AwardVO.h"
 #include "platform/store/AppStore.h"
 #include "store/model/MonthCardService.h"
@@ -7,6 +8,7 @@
 #include "store/tables/PurchasingIDConfProxy.h"
 #include "support/game/GameTest.h"
 #include "support/game/SandboxPlayer.h"
+#include "ui/view/Alert.h"
 
 namespace zen {
 namespace {
@@ -101,6 +103,30 @@ TEST_F(PurchasingManagerTest, APurchaseRunsFromOrderToConfirmation) {
     EXPECT_TRUE(Order()->orderserial.empty());
     EXPECT_TRUE(m_Store->Pending().empty());
     EXPECT_THAT(TakeEvents(), ElementsAre("ON_PURCHASE_SUCCESS", "ON_MONTH_CARD_CHANGE"));
+}
+
+TEST_F(PurchasingManagerTest, ACallerHearsWhenNoPurchaseStarts) {
+    Open();
+    int notStarted = 0;
+    const Delegate<void()> count = [&notStarted] { ++notStarted; };
+    const std::string transaction = BuyUpToTheCheck();
+    Manager()->Purchase(Pack(kBuilderPack), count); // another one is under way
+    EXPECT_EQ(notStarted, 1);
+    Scene::FindComponents<Alert>().Last()->OnYesBtnClick();
+    Verdict(transaction, 0);
+
+    // The player keeps the open order: nothing is asked, and the caller frees its button.
+    Order()->orderserial = "S9";
+    TakeSent();
+    Manager()->Purchase(Pack(kBuilderPack), count);
+    EXPECT_EQ(notStarted, 1);
+    Scene::FindComponents<Alert>().Last()->OnCancelBtnClick();
+    EXPECT_EQ(notStarted, 2);
+    EXPECT_THAT(TakeSent(), IsEmpty());
+    Manager()->Purchase(Pack(kBuilderPack), count);
+    Scene::FindComponents<Alert>().Last()->OnYesBtnClick();
+    EXPECT_EQ(notStarted, 2);
+    EXPECT_THAT(TakeSent(), ElementsAre(CmdID::ReqCreatTradeSeq));
 }
 
 TEST_F(PurchasingManagerTest, EveryWayAPurchaseCanBreakUnlocksIt) {

@@ -1,3 +1,6 @@
+#include "base/Date.h"
+#include "engine/scene/Scene.h"
+#include "store/model/PurchasingManager.h"
 #include "core/ParamConfProxy.h"
 #include "engine/assets/Preferences.h"
 #include "login/LoginService.h"
@@ -85,6 +88,31 @@ TEST_F(StoreViews, TheFilterAppliesEachRuleOfAPack) {
     for (int i = 1; i < onSale.Count(); ++i) EXPECT_GE(onSale[i - 1]->Sort, onSale[i]->Sort);
 }
 
+TEST_F(StoreViews, ABoughtOneTimePackMakesWayForItsSuccessor) {
+    Pack(11).BuyCount = 1;
+    Pack(12).ShowRelyon = 11;
+    PurchasingManager::GetInstance()->Initialize();
+    Pass(0.1);
+    BuyProductView::Create(nullptr);
+    Settle();
+    const auto listed = [] {
+        return Scene::FindComponents<ProductRender>().Map(
+            [](const Ref<ProductRender>& row) { return row->data().As<ProductVO>()->ID; });
+    };
+    ASSERT_TRUE(listed().Contains(11));
+    EXPECT_FALSE(listed().Contains(12));
+
+    // As many packs as before, but not the same ones.
+    Pay().product_id.Add(11);
+    PurchasingManager::GetInstance()->DispatchEvent(PurchasingManager::ON_PURCHASE_SUCCESS);
+    Settle();
+    EXPECT_FALSE(listed().Contains(11));
+    EXPECT_TRUE(listed().Contains(12));
+    for (const Ref<ProductRender>& row : Scene::FindComponents<ProductRender>()) {
+        EXPECT_GT(row->GetNode()->Size().y, 100) << "every new row is laid out as a page";
+    }
+}
+
 TEST_F(StoreViews, TheRecommendedPackFollowsThePriorityAndTheCycleLimits) {
     ParamConfProxy::GetInstance()->SetParam("package_smallicon_sort", "8|12|13");
     EXPECT_EQ(ProductPanel::ChooseRecommended()->ID, 12) << "8 is no pack on sale";
@@ -119,6 +147,20 @@ TEST_F(StoreViews, PopUpModesCountDaysStartsAndIntervals) {
     EXPECT_TRUE(HandleABPackPopupCommand::ModeAllows(5));
     Preferences::SetInt(HandleABPackPopupCommand::kTimeKey, Login()->ServerTimeInt32());
     EXPECT_FALSE(HandleABPackPopupCommand::ModeAllows(1)) << "already shown today";
+    for (const auto& [months, years] : {std::pair{1, 0}, {0, 1}}) {
+        Date earlier = Date::FromUnix(Now());
+        earlier.month -= months;
+        earlier.year -= years;
+        if (earlier.month < 1) earlier = {earlier.year - 1, 12, earlier.day};
+        earlier.day = std::min(earlier.day, 28);
+        earlier.hour = 12;
+        Date today = Date::FromUnix(Now());
+        today.day = earlier.day;
+        today.hour = 12;
+        Login()->SetServerTimeInt64(today.ToUnix());
+        Preferences::SetInt(HandleABPackPopupCommand::kTimeKey, int(earlier.ToUnix()));
+        EXPECT_TRUE(HandleABPackPopupCommand::ModeAllows(1)) << "the same day of another month or year";
+    }
 }
 
 TEST_F(StoreViews, PricesColoursPagesAndCash) {

@@ -131,10 +131,11 @@ void PurchasingManager::ClearOpenOrder() {
     if (login->LoginInfo() && login->Home()) login->Home()->pay.Ensure().google_pay_info_list = New<PayInfo>();
 }
 
-void PurchasingManager::Purchase(const Ptr<ProductVO>& product) {
+void PurchasingManager::Purchase(const Ptr<ProductVO>& product, const Delegate<void()>& onNotStarted) {
     RequireStore();
     if (m_IsPurchasing) {
         Alert::Show(nullptr, LM::GetText("com@ProductPurchasing"));
+        if (onNotStarted) onNotStarted();
         return;
     }
     // An order for something that the store cannot sell would be left open at the game server.
@@ -157,7 +158,11 @@ void PurchasingManager::Purchase(const Ptr<ProductVO>& product) {
                      m_IsPurchasing = true;
                      ReqCreatTradeSeq(id);
                  }},
-                nullptr, {}, LM::GetText("com@Confirmed"), LM::GetText("com@Cancel"));
+                {this,
+                 [onNotStarted](const Value&) {
+                     if (onNotStarted) onNotStarted();
+                 }},
+                {}, LM::GetText("com@Confirmed"), LM::GetText("com@Cancel"));
 }
 
 void PurchasingManager::ReqCreatTradeSeq(int productId) {

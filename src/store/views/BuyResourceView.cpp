@@ -229,7 +229,7 @@ void ItemCashRender::OnBtnClick() {
     if (!pack || !button) return;
     m_pDisableButton = DisableButton::Show(button);
     m_pDisableButton->time = DisableButton::kUntilClosed;
-    PurchasingManager::GetInstance()->Purchase(pack);
+    PurchasingManager::GetInstance()->Purchase(pack, {this, &ItemCashRender::ReleaseBuyButton});
 }
 
 // The banner.

@@ -19,7 +19,11 @@ namespace {
 enum PopupMode { kDaily = 1, kEachStart = 2, kAlways = 3, kIntervalEachStart = 4, kInterval = 5 };
 constexpr int kLeastLevel = 3;
 
-int LocalDayOfMonth(int64_t seconds) { return Date::FromUnix(seconds + Time::UtcOffset()).day; }
+/// The calendar day, in the device's time zone, as one number.
+int64_t LocalDay(int64_t seconds) {
+    const Date date = Date::FromUnix(seconds + Time::UtcOffset());
+    return (int64_t{date.year} * 100 + date.month) * 100 + date.day;
+}
 
 bool IntervalPassed() {
     int interval = FirebaseRemoteConfigManager::GetABPackPopupInterval();
@@ -38,9 +42,8 @@ bool NewStart() {
 bool HandleABPackPopupCommand::ModeAllows(int mode) {
     switch (mode) {
     case kDaily: {
-        // Only the day of the month counts, in the device's time zone.
-        const int last = LocalDayOfMonth(Preferences::GetInt(kTimeKey));
-        return last != LocalDayOfMonth(LoginService::GetInstance()->ServerTimeInt32());
+        // Once a calendar day, in the device's time zone.
+        return LocalDay(Preferences::GetInt(kTimeKey)) != LocalDay(LoginService::GetInstance()->ServerTimeInt32());
     }
     case kEachStart: return NewStart();
     case kAlways: return true;

@@ -153,8 +153,11 @@ void ProductInfoView::OnStart() {
 
 void ProductInfoView::OnBuyBtnClick() {
     if (!m_ProductVO || !m_Button) return;
-    DisableButton::Show(m_Button)->time = DisableButton::kUntilClosed;
-    PurchasingManager::GetInstance()->Purchase(m_ProductVO);
+    const Ref<DisableButton> lock = DisableButton::Show(m_Button);
+    lock->time = DisableButton::kUntilClosed;
+    PurchasingManager::GetInstance()->Purchase(m_ProductVO, {this, [lock] {
+                                                   if (lock) lock->forceClose();
+                                               }});
     FacebookManager::LogInitiatedCheckout(m_ProductVO->ID);
 }
 

@@ -227,7 +227,7 @@ void ProductRender::OnBuyButtonClick() {
     if (!m_ProductVO || !m_BuyButton) return;
     m_DisableButton = DisableButton::Show(m_BuyButton);
     m_DisableButton->time = DisableButton::kUntilClosed;
-    PurchasingManager::GetInstance()->Purchase(m_ProductVO);
+    PurchasingManager::GetInstance()->Purchase(m_ProductVO, {this, &ProductRender::ReleaseBuyButton});
     FacebookManager::LogInitiatedCheckout(m_ProductVO->ID);
 }
 
