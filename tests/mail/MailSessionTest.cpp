@@ -97,13 +97,18 @@ TEST_F(MailSessionTest, SelectionAndDeletion) {
     EXPECT_THAT(LastSent<CmdReqDelMail>()->index, IsEmpty());
     EXPECT_EQ(LastSent<CmdReqDelMail>()->unread_num, 0);
 
+    EXPECT_FALSE(Session()->IsKnownEmpty());
     Receive(CmdRspDelMail{.type = 1, .index = {3}, .having_num = 7});
     EXPECT_THAT(Loaded(), ElementsAre(2, 1));
     EXPECT_EQ(Session()->nEndIndex(), 5);
+    // The places close up, so next and previous step one mail at a time.
+    EXPECT_EQ(Session()->GetMailVOByIndex(1)->Index, 1);
+    EXPECT_EQ(Session()->GetMailVOByIndex(2)->Index, 2);
     EXPECT_EQ(Session()->nSelectCount(), 7); // the flag stays, the ids went
     TakeEvents();
     Receive(CmdRspDelMail{.type = 1, .having_num = 0});
     EXPECT_THAT(Loaded(), IsEmpty());
+    EXPECT_TRUE(Session()->IsKnownEmpty());
     EXPECT_EQ(Session()->nStartIndex(), 0);
     EXPECT_THAT(TakeEvents(), ElementsAre("ON_DELETE_MAIL_SUCCESS", "ON_SESSION_CHANGE", "ON_SELECT_CHANGE"));
 }

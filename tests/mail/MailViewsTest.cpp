@@ -96,9 +96,18 @@ TEST_F(MailViewsTest, OpeningMailsReadsTheUnreadOneAndMovesTheHighlight) {
     EXPECT_FALSE(Highlighted(Rows()[1]));
 }
 
-TEST_F(MailViewsTest, DeletingAllAsksFirstUnlessTheBoxIsEmpty) {
+TEST_F(MailViewsTest, DeletingAllAsksFirstUnlessTheBoxIsKnownToBeEmpty) {
     MailView::Create();
     Settle();
+    // The page is still on its way: the list is empty, the box perhaps not.
+    TakeSent();
+    Tap("MailView(Clone)/Panel/Panel/Panel_Read/Foot/DeleteAll");
+    Settle();
+    EXPECT_TRUE(Alert::HasInstance());
+    EXPECT_THAT(TakeSent(), testing::Not(testing::Contains(CmdID::ReqDelMail)));
+    PressBack();
+    Settle();
+
     Page(1, {Letter(1, 60)}, 1);
     Settle();
     TakeSent();
@@ -117,9 +126,7 @@ TEST_F(MailViewsTest, DeletingAllAsksFirstUnlessTheBoxIsEmpty) {
     TakeSent();
     Tap("MailView(Clone)/Panel/Panel/Panel_Read/Foot/DeleteAll");
     Settle();
-    ASSERT_TRUE(LastSent<CmdReqDelMail>());
-    EXPECT_EQ(LastSent<CmdReqDelMail>()->type, 3);
-    EXPECT_THAT(LastSent<CmdReqDelMail>()->index, IsEmpty());
+    EXPECT_THAT(TakeSent(), testing::Not(testing::Contains(CmdID::ReqDelMail)));
     EXPECT_FALSE(Alert::HasInstance());
 }
 

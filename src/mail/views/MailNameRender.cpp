@@ -35,7 +35,21 @@ void MailNameRender::Unknown(const std::string& strLabel) {
     if (m_NameText) m_NameText->SetText(strLabel);
 }
 
+void MailNameRender::Clear() {
+    StopUserSummaries();
+    StopUnionSummaries();
+    StopNameCheck();
+    m_nUserID = m_nAllianceID = 0;
+    m_uTransDex = 0;
+    m_strUserName.clear();
+    m_pUserSimpleInfo = nullptr;
+    m_pUnionSimpleInfo = nullptr;
+    Unknown("");
+}
+
 void MailNameRender::SetnUserID(int nUserID) {
+    // Each way of naming the addressee replaces whatever named it before.
+    Clear();
     m_nUserID = nUserID;
     Unknown(LM::GetText("com@UnKnowUser"));
     if (const Ptr<UserSimpleInfo> known = Alliance()->GetUserSimpleInfoByID(nUserID, false)) {
@@ -50,6 +64,7 @@ void MailNameRender::SetnUserID(int nUserID) {
 }
 
 void MailNameRender::SetnAllianceID(int nAllianceID) {
+    Clear();
     m_nAllianceID = nAllianceID;
     Unknown(LM::GetText("com@UnKnowUser"));
     StopUnionSummaries();
@@ -60,6 +75,7 @@ void MailNameRender::SetnAllianceID(int nAllianceID) {
 
 void MailNameRender::SetstrUserName(const std::string& strName) {
     if (strName == m_strUserName && m_bIsSatisfy) return;
+    Clear();
     m_strUserName = strName;
     Unknown(strName);
     StopNameCheck();
@@ -69,16 +85,18 @@ void MailNameRender::SetstrUserName(const std::string& strName) {
 }
 
 void MailNameRender::SetpUserSimpleInfo(const Ptr<UserSimpleInfo>& pInfo) {
-    m_pUserSimpleInfo = pInfo;
     if (!pInfo) return;
+    Clear();
+    m_pUserSimpleInfo = pInfo;
     Show(true);
     m_nUserID = pInfo->uin;
     if (m_NameText) m_NameText->SetText(pInfo->name);
 }
 
 void MailNameRender::SetpUnionSimpleInfo(const Ptr<UnionSimpleInfo>& pInfo) {
-    m_pUnionSimpleInfo = pInfo;
     if (!pInfo) return;
+    Clear();
+    m_pUnionSimpleInfo = pInfo;
     Show(true);
     m_nAllianceID = pInfo->union_id;
     if (m_NameText) m_NameText->SetText(fmt::format("({}) {}", pInfo->union_nick, pInfo->union_name));

@@ -28,6 +28,8 @@ public:
     void SetpUnionSimpleInfo(const Ptr<UnionSimpleInfo>& pInfo);
     /// The addressee is a known player or alliance.
     bool bIsSatisfy() const { return m_bIsSatisfy; }
+    /// No addressee, and no look-up under way: a blank form.
+    void Clear();
 
     void OnDestroy() override;
 

@@ -72,6 +72,7 @@ void MailSession::Clear() {
 void MailSession::CreateSession(zen::MailType eMailType) {
     m_eActiveType = eMailType;
     m_bIsSelectALL = false;
+    m_bIsCounted = false;
     Clear();
     MailService::GetInstance()->GetMailSimpleInfoByType(eMailType, 0, 0);
 }
@@ -139,6 +140,7 @@ void MailSession::OnGetMailSimpleInfo(const TEvent& event) {
     m_nStartIndex = reply->begin;
     m_nEndIndex = reply->end;
     m_nTotalNum = reply->having_num;
+    m_bIsCounted = true;
     for (const Ptr<MailInfo>& info : reply->maileInfo_list) {
         if (!info) continue;
         const auto mail = New<MailVO>(*info, m_eActiveType);
@@ -248,9 +250,13 @@ void MailSession::OnDeleteMail(const TEvent& event) {
     const auto reply = event.Data().As<CmdRspDelMail>();
     if (!reply || reply->type != static_cast<int>(m_eActiveType)) return;
     m_nTotalNum = reply->having_num;
+    m_bIsCounted = true;
     if (reply->having_num != 0) {
         m_pMailVOList.RemoveAll([&](const Ptr<MailVO>& mail) { return reply->index.Contains(mail->InstID); });
         m_nEndIndex -= reply->index.Count();
+        // Next and previous walk by these places.
+        int place = 0;
+        for (const Ptr<MailVO>& mail : m_pMailVOList) mail->Index = ++place;
     } else {
         m_pMailVOList.Clear();
         m_nStartIndex = 0;

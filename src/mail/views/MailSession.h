@@ -30,6 +30,8 @@ public:
     /// Asks for the next older page.
     uint32_t LoadMore();
     bool IsLoadALLMessage() const { return m_pMailVOList.Count() >= m_nTotalNum; }
+    /// The server has said that the box holds nothing; not while its first page is awaited or after it failed.
+    bool IsKnownEmpty() const { return m_bIsCounted && m_nTotalNum == 0 && m_pMailVOList.Empty(); }
     /// From 1; none outside the loaded mails.
     Ptr<MailVO> GetMailVOByIndex(int nIndex) const;
 
@@ -75,6 +77,8 @@ private:
     List<int> m_pFromUserIDList;
     List<int> m_pSelectInstIDList;
     bool m_bIsSelectALL = false;
+    /// A list or delete reply for the active box has given its total.
+    bool m_bIsCounted = false;
     zen::MailType m_eActiveType = zen::MailType::InBox;
     uint32_t m_uTransDex = 0;
     int m_nEndIndex = 0;

@@ -144,12 +144,10 @@ void MailView::OnToggleChange(bool /*bIsOn*/) {
 }
 
 void MailView::delAllMailBtn() {
-    if (!MailSession::GetInstance()->pMailVOList().Empty()) {
-        Alert::Show(LM::GetText("com@ConfirmToDel"), {this, &MailView::ComfirmToDelAllMail}, {});
-        return;
-    }
-    MailSession::GetInstance()->SelectALL();
-    MailSession::GetInstance()->DeleteSelected();
+    // An empty list may only mean that the page has not come, or did not: the server would still wipe the box.
+    // Only a box that the server has counted as empty goes without the question, and then there is nothing to send.
+    if (MailSession::GetInstance()->IsKnownEmpty()) return;
+    Alert::Show(LM::GetText("com@ConfirmToDel"), {this, &MailView::ComfirmToDelAllMail}, {});
 }
 
 void MailView::ComfirmToDelAllMail() {

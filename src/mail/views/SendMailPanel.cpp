@@ -67,6 +67,8 @@ void SendMailPanel::Begin(const Callback<>& hSuccess, const Mode& mode) {
     Clear(m_NameInput);
     Clear(m_TitleInput);
     if (m_ReplyText) m_ReplyText->SetText("");
+    // A blank form has no addressee: the last mail's must not receive the next one.
+    if (m_NameRender) m_NameRender->Clear();
     if (PosSVList) PosSVList->SetDataProvider(nullptr);
     Show(m_NameInputPanel, mode.nameInput);
     Show(m_ReplyPanel, mode.replyPanel);
