@@ -1,10 +1,14 @@
 #include "core/FontColor.h"
 #include "core/ParamConfProxy.h"
 #include "engine/ui/Label.h"
+#include "core/TEvent.h"
 #include "mail/model/MailService.h"
+#include "mail/model/MapMarkShareSession.h"
+#include "mail/model/MapMarkVO.h"
 #include "mail/views/MailRender.h"
 #include "mail/views/MailSession.h"
 #include "mail/views/MailView.h"
+#include "mail/views/MailWriteView.h"
 #include "support/game/ViewTest.h"
 #include "ui/list/SimpleVList.h"
 #include "ui/view/Alert.h"
@@ -128,6 +132,18 @@ TEST_F(MailViewsTest, DeletingAllAsksFirstUnlessTheBoxIsKnownToBeEmpty) {
     Settle();
     EXPECT_THAT(TakeSent(), testing::Not(testing::Contains(CmdID::ReqDelMail)));
     EXPECT_FALSE(Alert::HasInstance());
+}
+
+TEST_F(MailViewsTest, ClosingAMailLeavesBookmarkSharingToTheOthers) {
+    int heard = 0;
+    MapMarkShareSession::Started()->Listen(MapMarkShareSession::SEND_A_POSITION_TO_CHAT,
+                                           [&heard](const TEvent&) { ++heard; });
+    const Ref<MailWriteView> mail = MailWriteView::create();
+    Settle();
+    mail->GetNode()->Destroy();
+    Settle();
+    MapMarkShareSession::GetInstance()->SetSendAPos(New<MapMarkVO>());
+    EXPECT_EQ(heard, 1);
 }
 
 TEST(MailRenderTest, TitlesOfFifteenCharactersOrMoreAreCut) {

@@ -1,6 +1,7 @@
 #include "mail/model/MailService.h"
 
 #include "base/Log.h"
+#include "core/TEvent.h"
 #include "engine/assets/Preferences.h"
 #include "login/LoginService.h"
 #include "tutorial/unlock/OpenFuncManager.h"
@@ -40,6 +41,12 @@ uint32_t MailService::GetMailSimpleInfoByType(MailType eMailType, int nStartInde
 
 uint32_t MailService::GetMailDescInfo(int nID, MailType eMailType) {
     return Send(CmdReqGetMailDesc{.index = nID, .type = int(eMailType)});
+}
+
+Ptr<MailDesc> MailService::DescOf(const TEvent& event, const MailVO* pMailVO) {
+    const auto reply = event.Data().As<CmdRspGetMailDesc>();
+    if (!reply || !pMailVO || reply->index != pMailVO->AttributeInfoID) return nullptr;
+    return reply->type == static_cast<int>(pMailVO->MailType) ? reply->desc : nullptr;
 }
 
 uint32_t MailService::DeleteMail(const List<int>& pInstIDList, MailType eMailType, int nUnReadNum) {
@@ -108,7 +115,7 @@ void MailService::OnSeverMsg(const Ptr<CsInfo>& pCsInfo) {
     case CmdID::RspGetMailDesc: {
         const Ptr<CmdRspGetMailDesc> reply = result == 0 ? BodyOf<CmdRspGetMailDesc>(*pCsInfo) : nullptr;
         if (!reply) return DispatchEvent(ON_GET_MAIL_DESC_INFO_FAIL);
-        return DispatchEvent(ON_GET_MAIL_DESC_INFO_SUCCESS, reply->desc);
+        return DispatchEvent(ON_GET_MAIL_DESC_INFO_SUCCESS, reply);
     }
     case CmdID::RspDelMail:
         if (result != 0) return DispatchEvent(ON_DELETE_MAIL_FAIL);

@@ -5,6 +5,8 @@
 
 namespace zen {
 
+class TEvent;
+
 /// How the unread counts of three boxes changed; the saved box has none.
 struct MailEvent : Object {
     int nNewc2cNum = 0;
@@ -18,7 +20,8 @@ class MailService : public TService<MailService> {
 public:
     static constexpr EventName ON_GET_MAIL_SIMPLE_INFO_SUCCESS = "ON_GET_MAIL_SIMPLE_INFO_SUCCESS"; ///< the reply
     static constexpr EventName ON_GET_MAIL_SIMPLE_INFO_FAIL = "ON_GET_MAIL_SIMPLE_INFO_FAIL";
-    static constexpr EventName ON_GET_MAIL_DESC_INFO_SUCCESS = "ON_GET_MAIL_DESC_INFO_SUCCESS"; ///< MailDesc
+    /// The reply, CmdRspGetMailDesc, which names the mail that its contents belong to.
+    static constexpr EventName ON_GET_MAIL_DESC_INFO_SUCCESS = "ON_GET_MAIL_DESC_INFO_SUCCESS";
     static constexpr EventName ON_GET_MAIL_DESC_INFO_FAIL = "ON_GET_MAIL_DESC_INFO_FAIL";
     static constexpr EventName ON_DELETE_MAIL_SUCCESS = "ON_DELETE_MAIL_SUCCESS"; ///< the reply
     static constexpr EventName ON_DELETE_MAIL_FAIL = "ON_DELETE_MAIL_FAIL";
@@ -34,6 +37,9 @@ public:
     uint32_t GetMailDescInfo(int nID, MailType eMailType);
     uint32_t GetMailDescInfo(const MailVO& pMailVO) {
         return GetMailDescInfo(pMailVO.AttributeInfoID, pMailVO.MailType);
+    }
+    /// The contents of this mail, if the reply is the one asked for it.
+    static Ptr<MailDesc> DescOf(const TEvent& event, const MailVO* pMailVO);
     }
     /// An empty list of ids empties the whole box.
     uint32_t DeleteMail(const List<int>& pInstIDList, MailType eMailType, int nUnReadNum);

@@ -81,7 +81,7 @@ void MailSystemMessageView::Draw() {
 }
 
 void MailSystemMessageView::OnMailDesc(const TEvent& event) {
-    if (const auto desc = event.Data().As<MailDesc>()) SetMailDesc(desc);
+    if (const auto desc = MailService::DescOf(event, m_pMailVO.Get())) SetMailDesc(desc);
 }
 
 void MailSystemMessageView::SetMailDesc(const Ptr<MailDesc>& pMailDesc) {

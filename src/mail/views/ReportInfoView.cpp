@@ -112,42 +112,65 @@ void ReportInfoView::FillWithinServer() {
     Reschedule(BaseCanvas::SHOW_VIEW_DELAY, &ReportInfoView::refreshView);
 }
 
+namespace {
+
+/// A building that fought without ships is filed by its alliance, anyone else by player: the two kinds of id may
+/// coincide, so their keys are kept apart.
+int64_t PlayerKey(int id) { return id; }
+int64_t BuildingKey(int allianceId) { return (int64_t{1} << 32) | uint32_t(allianceId); }
+
+} // namespace
+
 void ReportInfoView::FetchSummaries() {
-    dic = ReportInfoMap();
-    const auto summaries = SimpleInfoManager::GetInstance();
+    dic = {};
+    // Every summary to wait for is counted before any is asked, as cached ones answer at once; one that cannot be
+    // fetched counts as answered, and answers for an earlier walk are not counted at all.
+    List<std::pair<bool, int>> fetches;
     for (const Ptr<MailFightResult>& each : _FightData->fight_result) {
         if (!each) continue;
-        if (IsBuilding(*each) && each->army_result.Empty()) {
-            dic.Set(each->union_id, New<ReportInfoVO>(each));
-            if (IsMonster(*each) && each->union_id < 1) continue;
-            ++GetAllUSI;
-            summaries->LoadUnionSimpleInfo(each->union_id, {this, &ReportInfoView::OnUnionSummary});
-            continue;
-        }
-        dic.Set(each->id, New<ReportInfoVO>(each));
+        const bool building = IsBuilding(*each) && each->army_result.Empty();
+        dic.Set(building ? BuildingKey(each->union_id) : PlayerKey(each->id), New<ReportInfoVO>(each));
         if (IsMonster(*each) && each->union_id < 1) continue;
-        if (each->union_id < 1) {
-            summaries->LoadUserSimpleInfo(each->id, {this, &ReportInfoView::OnUserSummary});
-        } else {
-            summaries->LoadUnionSimpleInfo(each->union_id, {this, &ReportInfoView::OnUnionSummary});
-        }
-        ++GetAllUSI;
+        const bool alliance = building || each->union_id >= 1;
+        const int id = alliance ? each->union_id : each->id;
+        if (id != 0) fetches.Add({alliance, id});
     }
+    GetAllUSI = fetches.Count();
+    const int walk = ++m_SummaryWalk;
+    const auto summaries = SimpleInfoManager::GetInstance();
+    for (const auto& [alliance, id] : fetches) {
+        if (alliance) {
+            summaries->LoadUnionSimpleInfo(
+                id, {this, [this, walk](const Ptr<UnionSimpleInfo>& info) { OnUnionSummary(walk, info); }}, false,
+                {this, [this, walk](const Ptr<SimpleInfoManager::UnionSimpleInfoRequest>&) {
+                     OnUnionSummary(walk, nullptr);
+                 }});
+        } else {
+            summaries->LoadUserSimpleInfo(
+                id, {this, [this, walk](const Ptr<UserSimpleInfo>& info) { OnUserSummary(walk, info); }}, false,
+                {this, [this, walk](const Ptr<SimpleInfoManager::UserSimpleInfoRequest>&) {
+                     OnUserSummary(walk, nullptr);
+                 }});
+        }
+    }
+    if (fetches.Empty()) FillAcrossServers();
 }
 
-void ReportInfoView::OnUserSummary(const Ptr<UserSimpleInfo>& pInfo) {
-    if (!pInfo) return;
-    const Ptr<ReportInfoVO>* record = dic.Find(pInfo->uin);
-    if (!record || !*record) return;
-    (*record)->m_pUserSimpleInfo = pInfo;
-    if (--GetAllUSI <= 0) FillAcrossServers();
+void ReportInfoView::OnUserSummary(int walk, const Ptr<UserSimpleInfo>& pInfo) {
+    if (walk != m_SummaryWalk) return;
+    if (const Ptr<ReportInfoVO>* record = pInfo ? dic.Find(PlayerKey(pInfo->uin)) : nullptr; record && *record) {
+        (*record)->m_pUserSimpleInfo = pInfo;
+    }
+    if (--GetAllUSI == 0) FillAcrossServers();
 }
 
-void ReportInfoView::OnUnionSummary(const Ptr<UnionSimpleInfo>& pInfo) {
-    if (!pInfo) return;
+void ReportInfoView::OnUnionSummary(int walk, const Ptr<UnionSimpleInfo>& pInfo) {
+    if (walk != m_SummaryWalk) return;
     Ptr<ReportInfoVO> taker;
-    if (const Ptr<ReportInfoVO>* building = dic.Find(pInfo->union_id);
-        building && *building && (*building)->m_pMailFightResult->army_result.Empty()) {
+    if (!pInfo) {
+        // Nothing to file.
+    } else if (const Ptr<ReportInfoVO>* building = dic.Find(BuildingKey(pInfo->union_id));
+               building && *building && !(*building)->m_pUnionSimpleInfo) {
         taker = *building;
     } else {
         for (const auto& [key, record] : dic) {
@@ -157,9 +180,8 @@ void ReportInfoView::OnUnionSummary(const Ptr<UnionSimpleInfo>& pInfo) {
             }
         }
     }
-    if (!taker) return;
-    taker->m_pUnionSimpleInfo = pInfo;
-    if (--GetAllUSI <= 0) FillAcrossServers();
+    if (taker) taker->m_pUnionSimpleInfo = pInfo;
+    if (--GetAllUSI == 0) FillAcrossServers();
 }
 
 void ReportInfoView::FillAcrossServers() {

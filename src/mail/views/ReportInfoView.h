@@ -31,8 +31,8 @@ public:
 private:
     void FillWithinServer();
     void FetchSummaries();
-    void OnUserSummary(const Ptr<UserSimpleInfo>& pInfo);
-    void OnUnionSummary(const Ptr<UnionSimpleInfo>& pInfo);
+    void OnUserSummary(int walk, const Ptr<UserSimpleInfo>& pInfo);
+    void OnUnionSummary(int walk, const Ptr<UnionSimpleInfo>& pInfo);
     void FillAcrossServers();
     void AddTo(bool bIsOurs, const Ptr<MailFightResult>& pResult);
     void AddParticipant(bool bIsOurs, const Ptr<MailFightResult>& pResult, bool& bBuildingShown);
@@ -41,8 +41,10 @@ private:
     Ptr<PowerContrastVO> pcvo;
     List<Ptr<MailFightResult>> m_LeftResultList;
     List<Ptr<MailFightResult>> m_RightResultList;
-    ReportInfoMap dic;
+    OrderedMap<int64_t, Ptr<ReportInfoVO>> dic;
     int32_t GetAllUSI = 0;
+    /// Which walk over the participants the awaited summaries belong to.
+    int m_SummaryWalk = 0;
     int64_t m_LeftPower = 0;
     int64_t m_RightPower = 0;
     Ref<Label> resultText;

@@ -90,7 +90,10 @@ void ReportPanel::InitView(const Ptr<MailVO>& pMailVO, const Ref<Node>& /*pPreVi
     MailService::GetInstance()->GetMailDescInfo(*pMailVO);
 }
 
-void ReportPanel::OnMailDesc(const TEvent& event) { SetMailDesc(event.Data().As<MailDesc>()); }
+void ReportPanel::OnMailDesc(const TEvent& event) {
+    // The contents of another mail, asked by another panel or before Next, are not this report's.
+    if (const auto desc = MailService::DescOf(event, m_pMailVO.Get())) SetMailDesc(desc);
+}
 
 void ReportPanel::SetMailDesc(const Ptr<MailDesc>& pMailDesc) {
     _mailDesc = pMailDesc;
@@ -260,34 +263,49 @@ void ReportPanel::ShowPowerContrast(const PowerContrastVO& pcvo, bool bKeepNaN) 
 
 void ReportPanel::CompareAcrossServers(const FightData& pFightData) {
     dic = ReportInfoMap();
-    const auto summaries = SimpleInfoManager::GetInstance();
+    // Every summary to wait for is counted before any is asked, as cached ones answer at once; a summary that cannot
+    // be fetched counts as answered, and answers meant for an earlier report are not counted at all.
+    List<std::pair<bool, int>> fetches;
     for (const Ptr<MailFightResult>& each : pFightData.fight_result) {
         if (!each) continue;
         dic.Set(each->id, New<ReportInfoVO>(each));
         const bool monster = each->ani_param > 0;
         if (IsBuildingWithoutShips(*each) || (monster && each->union_id == 0)) continue;
-        if (monster && each->union_id > 0) {
-            summaries->LoadUnionSimpleInfo(each->union_id, {this, &ReportPanel::OnUnionSummary});
-        } else {
-            summaries->LoadUserSimpleInfo(each->id, {this, &ReportPanel::OnUserSummary});
-        }
-        ++GetAllUSI;
+        const bool alliance = monster && each->union_id > 0;
+        const int id = alliance ? each->union_id : each->id;
+        if (id != 0) fetches.Add({alliance, id});
     }
+    GetAllUSI = fetches.Count();
+    const int walk = ++m_SummaryWalk;
+    const auto summaries = SimpleInfoManager::GetInstance();
+    for (const auto& [alliance, id] : fetches) {
+        if (alliance) {
+            summaries->LoadUnionSimpleInfo(
+                id, {this, [this, walk](const Ptr<UnionSimpleInfo>& info) { OnUnionSummary(walk, info); }}, false,
+                {this, [this, walk](const Ptr<SimpleInfoManager::UnionSimpleInfoRequest>&) { OnUnionSummary(walk, nullptr); }});
+        } else {
+            summaries->LoadUserSimpleInfo(
+                id, {this, [this, walk](const Ptr<UserSimpleInfo>& info) { OnUserSummary(walk, info); }}, false,
+                {this, [this, walk](const Ptr<SimpleInfoManager::UserSimpleInfoRequest>&) { OnUserSummary(walk, nullptr); }});
+        }
+    }
+    if (fetches.Empty()) RecomputeAcrossServers();
 }
 
-void ReportPanel::OnUserSummary(const Ptr<UserSimpleInfo>& pInfo) {
-    if (!pInfo) return;
-    const Ptr<ReportInfoVO>* record = dic.Find(pInfo->uin);
-    if (!record || !*record) return;
-    (*record)->m_pUserSimpleInfo = pInfo;
+void ReportPanel::OnUserSummary(int walk, const Ptr<UserSimpleInfo>& pInfo) {
+    if (walk != m_SummaryWalk) return;
+    if (const Ptr<ReportInfoVO>* record = pInfo ? dic.Find(pInfo->uin) : nullptr; record && *record) {
+        (*record)->m_pUserSimpleInfo = pInfo;
+    }
     --GetAllUSI;
     RecomputeAcrossServers();
 }
 
-void ReportPanel::OnUnionSummary(const Ptr<UnionSimpleInfo>& pInfo) {
-    if (!pInfo) return;
+void ReportPanel::OnUnionSummary(int walk, const Ptr<UnionSimpleInfo>& pInfo) {
+    if (walk != m_SummaryWalk) return;
     for (const auto& [key, record] : dic) {
-        if (record && record->m_pMailFightResult->union_id == pInfo->union_id && !record->m_pUnionSimpleInfo) {
+        if (pInfo && record && record->m_pMailFightResult->union_id == pInfo->union_id &&
+            !record->m_pUnionSimpleInfo) {
             record->m_pUnionSimpleInfo = pInfo;
             break;
         }

@@ -48,8 +48,8 @@ private:
     void ShowHeroes(const FightData& pFightData);
     void ShowPowerContrast(const PowerContrastVO& pcvo, bool bKeepNaN);
     void CompareAcrossServers(const FightData& pFightData);
-    void OnUserSummary(const Ptr<UserSimpleInfo>& pInfo);
-    void OnUnionSummary(const Ptr<UnionSimpleInfo>& pInfo);
+    void OnUserSummary(int walk, const Ptr<UserSimpleInfo>& pInfo);
+    void OnUnionSummary(int walk, const Ptr<UnionSimpleInfo>& pInfo);
     void RecomputeAcrossServers();
     void ShowGrade();
     /// What was gathered or plundered.
@@ -86,6 +86,8 @@ private:
     List<Ptr<Picture>> gradeIcons;
     ReportInfoMap dic;
     int32_t GetAllUSI = 0;
+    /// Which walk over the participants the awaited summaries belong to.
+    int m_SummaryWalk = 0;
 };
 
 } // namespace zen

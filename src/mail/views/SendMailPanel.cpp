@@ -57,7 +57,11 @@ void SendMailPanel::OnCreate() {
 
 void SendMailPanel::OnDestroy() {
     StopSendEvents();
-    if (const auto relay = MapMarkShareSession::Existing()) relay->Dispose();
+    // The relay serves the chat window and the legion editor too: only this panel's listener goes.
+    if (const auto relay = MapMarkShareSession::Existing()) {
+        relay->RemoveEventListener(MapMarkShareSession::SEND_A_POSITION_TO_WIRTING_MAIL,
+                                   {this, &SendMailPanel::addAPos});
+    }
 }
 
 void SendMailPanel::Begin(const Callback<>& hSuccess, const Mode& mode) {
