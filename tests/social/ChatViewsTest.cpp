@@ -196,6 +196,54 @@ TEST_F(ChatViewsTest, SendingTrimsNothingButWaitsFiveSecondsBetweenLines) {
     EXPECT_EQ(Server().All<CmdReqChatSay>().Count(), 2);
 }
 
+TEST_F(ChatViewsTest, OlderHistoryShowsWhatTheServiceFiledInTimeOrder) {
+    Login()->Home()->base_info->black_form = {0, 15, 0, 0};
+    Push(ChatType::WordChannel, Line(kOther, "live line"));
+    ChatView::Create();
+    Settle();
+    ASSERT_EQ(Rows(), 1);
+    const Ptr<ChatInfo> early = Line(kOther, "early");
+    early->char_time -= 600;
+    const Ptr<ChatInfo> blocked = Line(15, "from a blocked author");
+    blocked->char_time -= 300;
+    const Ptr<ChatInfo> unknownTitle = Line(kOther, "with a title from a newer table");
+    unknownTitle->char_time -= 100;
+    unknownTitle->title_id = 987654;
+    Window()->OnLoadBtnClick();
+    // Out of order, with a blocked author and a repeat of the live line.
+    Server().Deliver(MakeEnvelope(CmdRspChat{.chat_type = 1,
+                                            .begin_index = 10,
+                                            .end_index = 7,
+                                            .chat_info = {unknownTitle, blocked, early, Line(kOther, "live line")}}));
+    Settle();
+    List<std::string> shown;
+    for (const Value& line : *Window()->ChatList()->dataProvider()) shown.Add(line.As<ChatVO>()->Message());
+    EXPECT_THAT(shown, ElementsAre("early", "with a title from a newer table", "live line"));
+    // Every row is drawn, the one without a known title too.
+    const List<Ref<ChatViewRender>> rows = Scene::FindComponents<ChatViewRender>();
+    ASSERT_EQ(rows.Count(), 3);
+    for (const Ref<ChatViewRender>& row : rows) {
+        EXPECT_FALSE(row->GetNode()->Find("Body/TitleRow/TitlePanel"));
+        EXPECT_NE(row->GetNode()->Find("Body/Bubble/Text_Message")->GetComponent<Label>()->Text(), "");
+    }
+}
+
+TEST_F(ChatViewsTest, WithTheChatDownNothingIsLostOrAwaited) {
+    Pass(6);
+    ChatView::Create();
+    Settle();
+    SocketWrapperChat::GetInstance()->OnDisconnect();
+    const Ref<InputField> input = At("ChatView(Clone)/Panel/Column/InputPanel/InputField")->GetComponent<InputField>();
+    input->SetText("still here");
+    Window()->OnSendBtnClick();
+    EXPECT_EQ(input->Text(), "still here");
+    EXPECT_FALSE(LastSent<CmdReqChatSay>());
+
+    Window()->OnLoadBtnClick();
+    Frame();
+    EXPECT_FALSE(Scene::Find("ChatView(Clone)/Panel/Column/Messages/ChatConnectLoading"));
+}
+
 TEST_F(ChatViewsTest, TheListKeepsTheNewestFiveHundredLines) {
     ChatView::Create();
     Settle();

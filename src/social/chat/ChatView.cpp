@@ -245,7 +245,12 @@ void ChatView::OnLoadBtnClick() {
         begin = first->ChatInfo()->inst_id;
         end = std::max(0, begin - m_ChatRecordNum);
     }
-    chat->ReqChatRecord(CurrentChannel(), begin, end, m_ChatParam);
+    // With the chat connection down no answer can come: the button is offered again at once.
+    if (chat->ReqChatRecord(CurrentChannel(), begin, end, m_ChatParam) == 0) {
+        chat->RemoveEventListener(ChatService::ON_GET_CHAT_RECORD, {this, &ChatView::OnGetMoreChatRecord});
+        if (m_LoadingPanel) m_LoadingPanel->SetActive(false);
+        if (m_LoadBtn) m_LoadBtn->SetActive(true);
+    }
 }
 
 void ChatView::OnGetMoreChatRecord(const TEvent& event) {
@@ -255,9 +260,17 @@ void ChatView::OnGetMoreChatRecord(const TEvent& event) {
     if (m_LoadBtn) m_LoadBtn->SetActive(true);
     const Ptr<CmdRspChat> reply = event.Data().As<CmdRspChat>();
     if (!reply || reply->chat_type != int(CurrentChannel()) || !m_List) return;
-    List<Value> older;
-    for (const Ptr<ChatInfo>& info : reply->chat_info) older.Add(New<ChatVO>(info));
+    // The chat service has filed the reply: blocked authors left out, notices in their own list, repeats dropped and
+    // the rest in time order. What it holds ahead of the first line shown is what this page adds.
     if (!m_List->dataProvider()) m_List->SetDataProvider(Share(List<Value>()));
+    const List<Value>& shown = *m_List->dataProvider();
+    const Ptr<ChatVO> first = shown.Empty() ? nullptr : shown.First().As<ChatVO>();
+    List<Value> older;
+    for (const Value& line : Lines()) {
+        const Ptr<ChatVO> filed = line.As<ChatVO>();
+        if (!filed || (first && filed == first)) break;
+        if (!shown.Any([&filed](const Value& each) { return each.As<ChatVO>() == filed; })) older.Add(line);
+    }
     m_List->insertFirst(older);
     if (m_LoadBtn && (m_List->dataProvider()->Count() > MAX_CHAT_RENDER || reply->is_end == 1 || older.Empty()))
         m_LoadBtn->SetActive(false);
@@ -315,7 +328,9 @@ void ChatView::OnSendBtnClick() {
     const int param = CurrentChannel() == ChatType::UnionChannel ? LoginService::GetInstance()->UnionID() : m_ChatParam;
     SendAnalyticsEvent("chat", int(CurrentChannel()), param);
     const std::string text = m_InputField ? m_InputField->Text() : std::string();
-    if (!text.empty()) ChatService::GetInstance()->ReqSendMessage(CurrentChannel(), text, m_ChatParam);
+    if (text.empty()) return;
+    // What could not go out stays typed, to be sent again once the chat is back.
+    if (ChatService::GetInstance()->ReqSendMessage(CurrentChannel(), text, m_ChatParam) == 0) return;
     if (m_InputField) m_InputField->SetText("");
 }
 

@@ -104,10 +104,11 @@ void ChatViewRender::OnSetData() {
     }
     SetLabel("Body/TitleRow/Text_Union", info.union_nick_name.empty() ? "" : "(" + info.union_nick_name + ")");
     SetLabel("Body/TitleRow/Text_Name", info.uer_name);
-    const Ref<Node> title = GetNode()->Find("Body/TitleRow/TitlePanel");
-    view_parts::Show(title, info.title_id != 0);
-    if (info.title_id != 0)
-        SetLabel("Body/TitleRow/TitlePanel/Text", TitleConfProxy::GetInstance()->GetDataVOByID(info.title_id)->Title);
+    // A title that this client's table does not know, a newer one perhaps, is left out rather than breaking the row.
+    const Ptr<TitleVO> titleRow =
+        info.title_id != 0 ? TitleConfProxy::GetInstance()->FindDataVO(info.title_id) : nullptr;
+    view_parts::Show(GetNode()->Find("Body/TitleRow/TitlePanel"), bool(titleRow));
+    if (titleRow) SetLabel("Body/TitleRow/TitlePanel/Text", titleRow->Title);
     SetLabel("Body/TitleRow/Text_Time", TimeUtil::GetTimeStringFromNow(info.char_time));
     const Ptr<ChatPosition>& place = info.word_info->pos;
     view_parts::Show(GetNode()->Find("Body/Bubble/PosBtn"), place && place->k > 0);
