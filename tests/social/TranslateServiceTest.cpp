@@ -63,6 +63,33 @@ TEST_F(TranslateServiceTest, CallersOfOneTextShareOneRequestAndEachSeesItsOwnPar
                                        "third:hallo & willkommen", "fourth:servus"));
 }
 
+TEST_F(TranslateServiceTest, ARequestThatCannotBeAnsweredDoesNotBlockTheNext) {
+    int failures = 0;
+    const auto ask = [&](const std::string& text) {
+        Translator()->Translate(
+            text, [this](const Ptr<TranslateVO>& result) { m_Answers.push_back(result->Translation); }, {},
+            [&failures](const Ptr<TranslateRequest>&) { ++failures; });
+    };
+    // Lost with the connection: the next connection asks again.
+    ask("hello");
+    EXPECT_EQ(Requests(), 1);
+    SocketWrapperChat::GetInstance()->OnConnectSucess();
+    EXPECT_EQ(failures, 1);
+    ask("hello");
+    EXPECT_EQ(Requests(), 2);
+    Answer("hello", "hallo");
+    EXPECT_THAT(m_Answers, ElementsAre("hallo"));
+
+    // Never sent: it fails at once, and a later request is sent.
+    SocketWrapperChat::GetInstance()->OnDisconnect();
+    ask("bye");
+    EXPECT_EQ(failures, 2);
+    SocketWrapperChat::GetInstance()->OnConnectSucess();
+    ask("bye");
+    EXPECT_EQ(Requests(), 3);
+    EXPECT_EQ(failures, 2);
+}
+
 TEST_F(TranslateServiceTest, NothingIsAskedWithoutACallerOrATextOrWhileTranslationIsOff) {
     int errors = 0;
     const TranslateService::LoadErrorDelegate onError = [&](const Ptr<TranslateRequest>& request) {

@@ -102,6 +102,8 @@ void TranslateService::OnInitialize() {
     m_CompleteDictionary.clear();
     m_LoadingDictionary.clear();
     Chat()->OnSeverMsg.Add({this, &TranslateService::OnChatMessage});
+    // Requests that were out when the connection went will never be answered.
+    Chat()->OnConnectSucess.Add({this, [this] { FailPending(); }});
     m_IsInit = true;
 }
 
@@ -143,7 +145,21 @@ void TranslateService::Translate(const std::string& text, const LoadCompleteDele
     result->ToCode = LocalizationConfProxy::GetInstance()->CurrentTranslateCode();
     const auto request = New<TranslateRequest>(result, onDone, param, onError);
     m_LoadingDictionary[text] = request;
-    Send(request);
+    if (Send(request) != 0) return;
+    // Not sent: nothing will answer it, and a later request must not wait behind it.
+    m_LoadingDictionary.erase(text);
+    Fail(request);
+}
+
+void TranslateService::Fail(const Ptr<TranslateRequest>& request) {
+    for (const LoadErrorDelegate& onError : List<LoadErrorDelegate>(request->ErrorFunction)) {
+        Guarded([&] { onError(request); });
+    }
+}
+
+void TranslateService::FailPending() {
+    const std::map<std::string, Ptr<TranslateRequest>> pending = std::exchange(m_LoadingDictionary, {});
+    for (const auto& [text, request] : pending) Fail(request);
 }
 
 void TranslateService::Translate(const Ptr<ChatInfo>& info, const LoadCompleteDelegate& onDone,
@@ -163,10 +179,10 @@ void TranslateService::Translate(const Ptr<MailVO>& mail, const LoadCompleteDele
     Translate(mail ? mail->Message() : std::string(), onDone, mail, onError, bForce);
 }
 
-void TranslateService::Send(const Ptr<TranslateRequest>& request) {
+uint32_t TranslateService::Send(const Ptr<TranslateRequest>& request) {
     const Value first = request->CustomParamList.Empty() ? Value() : request->CustomParamList.First();
     const auto [key, kind] = KeyOf(first, request->TranslateVO->ToCode);
-    Chat()->SendData(
+    return Chat()->SendData(
         MakeEnvelope(CmdReqTranslator{.trans_info = Share(TranslatorInfo{.to_lan = request->TranslateVO->ToCode,
                                                                          .src_text = request->TranslateVO->Text}),
                                       .key = key,

@@ -79,7 +79,10 @@ protected:
     void OnDispose() override;
 
 private:
-    void Send(const Ptr<TranslateRequest>& request);
+    /// The transaction; 0 when nothing could be sent.
+    uint32_t Send(const Ptr<TranslateRequest>& request);
+    void Fail(const Ptr<TranslateRequest>& request);
+    void FailPending();
     void OnChatMessage(const Ptr<CSChatInfo>& envelope);
     void Complete(const Ptr<TranslateRequest>& request);
 
