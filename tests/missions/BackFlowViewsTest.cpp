@@ -1,3 +1,4 @@
+#include "ui/view/Alert.h"
 #include "engine/render/Environment.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
@@ -91,6 +92,37 @@ TEST_F(BackFlowViewsTest, TheDayOpensWithTheWaitingRewardFirstAndOneMissionOpen)
     EXPECT_TRUE(Scene::Find("Alert(Clone)"));
 }
 
+TEST_F(BackFlowViewsTest, ARefusedClaimLeavesTheRowUsableWithOneAlert) {
+    Configuration::SetServerType(1);
+    LogInOnDay(1, {Progress(103, 1)});
+    const Ref<BackFlowLargeView> view = BackFlowLargeView::Create();
+    Settle();
+    const Ref<Node> waiting = Missions()[0]->GetNode();
+    ASSERT_EQ(IdOf(Missions()[0]), 103);
+    Tap(waiting->Find("Panel_Info/Button_Get"));
+    Receive(MakeEnvelope(CmdID::RspPlayReturnMissionReward, 1));
+    Settle();
+    EXPECT_EQ(Scene::FindComponents<Alert>().Count(), 1);
+    EXPECT_TRUE(waiting->Find("Panel_Info/Button_Get")->GetComponent<Button>()->Interactable());
+}
+
+TEST_F(BackFlowViewsTest, TheLastDayOffersNoNextDay) {
+    Configuration::SetServerType(1);
+    LogInOnDay(1);
+    const Ref<BackFlowLargeView> view = BackFlowLargeView::Create();
+    Settle();
+    const Ref<Button> next = view->GetNode()->Find("Panel/Panel/Panel/Button_NextDay")->GetComponent<Button>();
+    int days = 1;
+    while (next->Interactable() && days < 100) {
+        view->OnClickNextDayBtnClick();
+        Frame();
+        ++days;
+    }
+    EXPECT_GT(days, 1);
+    EXPECT_FALSE(next->Interactable());
+    view->OnClickNextDayBtnClick(); // nothing to go to, and nothing raised
+}
+
 TEST_F(BackFlowViewsTest, WithoutAProgrammeNoDayShowsAndTheMoveStaysHidden) {
     Configuration::SetServerType(1);
     LogInOnDay(0, {}, {}, 0);
@@ -145,14 +177,31 @@ TEST_F(BackFlowViewsTest, TheGuideTypesTwoLinesAndWaitsForTheGiftAfterTheLast) {
     EXPECT_FALSE(MainMenuView::IsHide());
 }
 
-TEST_F(BackFlowViewsTest, ARefusedGiftClosesTheGuideAtOnce) {
+TEST_F(BackFlowViewsTest, ARefusedOrEmptyAnswerClosesTheGuideAtOnce) {
+    LogInOnDay(0);
+    for (const int result : {1, 0}) {
+        const Ref<BackFlowGuidView> guide = BackFlowGuidView::Create();
+        Frame();
+        Receive(MakeEnvelope(CmdID::RspUserRefluxAward, result)); // refused, or accepted without a body
+        Settle();
+        EXPECT_FALSE(guide) << result;
+        EXPECT_FALSE(ShowAwardListView::HasInstance());
+    }
+}
+
+TEST_F(BackFlowViewsTest, AGiftWithoutAwardsEndsTheGuideWithoutAList) {
     LogInOnDay(0);
     const Ref<BackFlowGuidView> guide = BackFlowGuidView::Create();
     Frame();
-    Receive(MakeEnvelope(CmdID::RspUserRefluxAward, 1));
+    Receive(CmdRspUserReflux{});
+    guide->OnNext();
+    Tap("BackFlowGuidView(Clone)/Tap");
+    Pass(2.5);
+    guide->OnNext();
     Settle();
     EXPECT_FALSE(guide);
     EXPECT_FALSE(ShowAwardListView::HasInstance());
+    EXPECT_FALSE(MainMenuView::IsHide());
 }
 
 TEST_F(BackFlowViewsTest, TheLightGoesOffAndFadesBackIn) {

@@ -84,6 +84,13 @@ TEST_F(SpecialMissionViewsTest, AWaitCountsDownAndOffersTheRewardWhenItEnds) {
     Tap(std::string(kView) + "/Panel/DescPanel/GreenButton");
     ASSERT_TRUE(LastSent<CmdReqSpecialMissionAward>());
     EXPECT_EQ(LastSent<CmdReqSpecialMissionAward>()->mission_id, 2);
+    // While the claim is out the button takes no second claim.
+    EXPECT_FALSE(At(std::string(kView) + "/Panel/DescPanel/GreenButton")->GetComponent<Button>()->Interactable());
+    // A claim without a mission would be taken for the paid buy-out.
+    Login()->Home()->db_special_mission->base_mission->mission_id = 0;
+    EXPECT_EQ(SpecialMissionService::GetInstance()->ReqGetSpecialMissionAward(false), 0u);
+    EXPECT_EQ(Server().All<CmdReqSpecialMissionAward>().Count(), 1);
+    Login()->Home()->db_special_mission->base_mission->mission_id = 2;
 
     // The storyline ends: the window goes.
     Receive(CmdRspMissionProgress{.base_mission = Share(DBBaseMission{})});

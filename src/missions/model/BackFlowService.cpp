@@ -180,11 +180,12 @@ void BackFlowService::OnLoggedIn() {
 void BackFlowService::OnSmallAward(const Ptr<CsInfo>& pCsInfo) {
     if (pCsInfo->result != 0) return DispatchEvent(ON_GET_BACKFLOWAWARD_FAIL);
     const Ptr<CmdRspUserReflux> reply = BodyOf<CmdRspUserReflux>(*pCsInfo);
-    if (!reply) return;
+    // The welcome-back guide waits with the menus hidden for one answer or the other.
+    if (!reply) return DispatchEvent(ON_GET_BACKFLOWAWARD_FAIL);
     HandleSourceChangeInfoCommand::Run(reply->source_change_Info);
     HandleAwardListCommand::Run(reply->award_info);
     SmallBackFlow()->last_reward_time = reply->last_reward_time;
-    if (!reply->award_info.Empty()) DispatchEvent(ON_GET_BACKFLOWAWARD_SUCCESS, reply->award_info);
+    DispatchEvent(ON_GET_BACKFLOWAWARD_SUCCESS, reply->award_info);
 }
 
 void BackFlowService::OnLargeAward(const Ptr<CsInfo>& pCsInfo) {

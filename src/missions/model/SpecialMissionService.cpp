@@ -67,7 +67,13 @@ bool SpecialMissionService::IsInResourceDebuff() const {
 
 uint32_t SpecialMissionService::ReqGetSpecialMissionAward(bool isBuyout) {
     RequireInit();
-    return Send(CmdReqSpecialMissionAward{.mission_id = isBuyout ? 0 : CurrentId()});
+    // Mission 0 is what the server takes for the paid buy-out: a claim without a mission is no request at all.
+    const int mission = isBuyout ? 0 : CurrentId();
+    if (!isBuyout && mission == 0) {
+        Log::Warning("SpecialMissionService - no mission to claim");
+        return 0;
+    }
+    return Send(CmdReqSpecialMissionAward{.mission_id = mission});
 }
 
 void SpecialMissionService::OnSeverMsg(const Ptr<CsInfo>& pCsInfo) {

@@ -192,7 +192,7 @@ void BackFlowGuidView::TryFinish() {
     if (!infos || !isOver) return;
     const List<Ptr<AwardInfo>> awards = *infos;
     Close();
-    ShowAwardListView::Create(LM::GetText("com@ShowAwardListViewGetItem"), awards);
+    if (!awards.Empty()) ShowAwardListView::Create(LM::GetText("com@ShowAwardListViewGetItem"), awards);
 }
 
 void BackFlowGuidView::OnGetAwardSuccuss(const TEvent& event) {

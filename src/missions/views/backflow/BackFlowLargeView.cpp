@@ -136,6 +136,9 @@ int BackFlowLargeView::OnSort(const Ptr<BackFlowMissionVO>& a, const Ptr<BackFlo
 
 void BackFlowLargeView::SetMissionData(const Ptr<BackFlowVO>& day) {
     if (!day) return;
+    // The last day has none after it.
+    if (const auto next = Part<Button>(GetNode(), "Panel/Panel/Panel/Button_NextDay"))
+        next->SetInteractable(bool(BackFlowConfProxy::GetInstance()->FindDataVO(day->NextID)));
     List<Ptr<BackFlowMissionVO>> missions = day->BackFlowMissionList();
     missions.Sort([](const Ptr<BackFlowMissionVO>& a, const Ptr<BackFlowMissionVO>& b) { return OnSort(a, b) < 0; });
     m_BackFlowMissionVO = missions.Empty() ? nullptr : missions.First();
@@ -144,7 +147,8 @@ void BackFlowLargeView::SetMissionData(const Ptr<BackFlowVO>& day) {
 
 void BackFlowLargeView::OnGetAward(const TEvent& event) {
     if (event.ID() == EventName(BackFlowService::ON_GET_BACKFLOWAWARD_LARGE_FAIL).ID()) {
-        Alert::Show(nullptr, LM::GetText("BackFlow@AwardFail"));
+        // The refusal's own alert may be up already: one is enough.
+        if (!Alert::HasInstance()) Alert::Show(nullptr, LM::GetText("BackFlow@AwardFail"));
         return;
     }
     if (!m_BackFlowVO || m_BackFlowVO->NextID > kLastDayId) return;
@@ -158,7 +162,7 @@ void BackFlowLargeView::OnGetAward(const TEvent& event) {
 
 void BackFlowLargeView::OnClickNextDayBtnClick() {
     if (!m_BackFlowVO) return;
-    if (const Ptr<BackFlowVO> next = BackFlowConfProxy::GetInstance()->GetDataVOByID(m_BackFlowVO->NextID))
+    if (const Ptr<BackFlowVO> next = BackFlowConfProxy::GetInstance()->FindDataVO(m_BackFlowVO->NextID))
         OnSelectDay(next);
 }
 
@@ -278,6 +282,7 @@ void BackFlowLargeMissionRender::OnCreate() {
         service->Listen(BackFlowService::ON_BACKFLOWAWARD_LARGE_CHANGE, {this, &BackFlowLargeMissionRender::OnEvent});
         service->Listen(BackFlowService::ON_GET_BACKFLOWAWARD_LARGE_SUCCESS,
                         {this, &BackFlowLargeMissionRender::OnEvent});
+        service->Listen(BackFlowService::ON_GET_BACKFLOWAWARD_LARGE_FAIL, {this, &BackFlowLargeMissionRender::OnEvent});
     }
 }
 
@@ -383,6 +388,11 @@ void BackFlowLargeMissionRender::OnEvent(const TEvent& event) {
     if (!m_BackFlowMissionVO) return;
     if (const Ptr<DBMissionValueReward> record = event.Data().As<DBMissionValueReward>()) {
         if (record->mission_id == m_BackFlowMissionVO->ID) SetMissionStatus(record);
+        return;
+    }
+    if (event.ID() == EventName(BackFlowService::ON_GET_BACKFLOWAWARD_LARGE_FAIL).ID()) {
+        // A refused claim leaves the row as its record says, its get button usable again.
+        if (const auto service = Returns()) SetMissionStatus(service->GetLargeBackFlowMissionInfo(m_BackFlowMissionVO->ID));
         return;
     }
     if (event.ID() != EventName(BackFlowService::ON_GET_BACKFLOWAWARD_LARGE_SUCCESS).ID() || !event.Data()) return;

@@ -254,7 +254,8 @@ void SpecialMissionView::OnReceiveBtnClick() {
     if (!service) return;
     if (const auto reward = _data->pSpecialMissionVO->_SpecialMissionAwardVO())
         SendAnalyticsEvent("spmission_event_collect", _data->pDBBaseMission->mission_id, reward->ID);
-    const auto button = BtnObj ? BtnObj->GetComponent<Button>() : nullptr;
+    // The wait goes on the button that was tapped, so that a second tap cannot claim again.
+    const auto button = ReceiveBtnObj ? ReceiveBtnObj->GetComponent<Button>() : nullptr;
     ButtonLoading::Show(service->ReqGetSpecialMissionAward(false), button);
 }
 
