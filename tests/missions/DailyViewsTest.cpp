@@ -227,6 +227,11 @@ TEST_F(DailyViewsTest, TheSignInButtonSignsShowsTheGiftAndMakesWayForTheSupplyBo
     ShowAwardListView::GetInstance()->GetNode()->Destroy();
     Settle();
     Shot("daily-sign-in");
+
+    // An answer without a day shows no gift, not the last one again.
+    Receive(CmdRspSignIn{.id = 0, .sign_time = kLoginTime});
+    Settle();
+    EXPECT_FALSE(ShowAwardListView::HasInstance());
 }
 
 TEST_F(DailyViewsTest, TheSidePanelFollowsTheDayTheStoryAndTheGifts) {

@@ -71,6 +71,24 @@ TEST_F(MissionViewsTest, AWaitingRewardIsClaimedWithOneTouchAndFliesOutAnchorByA
     EXPECT_LE(Flying(), 2);
 }
 
+TEST_F(MissionViewsTest, RewardsLeftWhenThePanelWasSwitchedOffFlyOnWhenItReturns) {
+    LogInWith(0, {}, {1001});
+    EnterMainScreen();
+    Tap(std::string(kPanel) + "/Button");
+    List<Ptr<AwardInfo>> awards;
+    for (int i = 0; i < 6; ++i) awards.Add(Share(AwardInfo{.type = AwardType::AWARD_RES, .id = 1, .param = 100}));
+    Server().Reply(CmdRspMissionGift{.inst_id = 1001, .award_list = awards});
+    Pass(0.5);
+    At(kPanel)->SetActive(false);
+    Pass(3);
+    At(kPanel)->SetActive(true);
+    Pass(3);
+    EXPECT_EQ(Panel()->WaitingAwards(), 0);
+    Tap(std::string(kPanel) + "/Button");
+    Settle();
+    EXPECT_TRUE(Scene::FindComponent<MissionView>()) << "the button works again";
+}
+
 TEST_F(MissionViewsTest, TheListShowsOneRowOfEachKindWithTheClaimableOneFirst) {
     LogInWith(0, {1001, 1002}, {1003});
     MissionView::Create();

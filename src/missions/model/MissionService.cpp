@@ -59,12 +59,16 @@ void MissionService::GenerateMissionList() {
     if (m_ActiveMissionVOList.Empty() || tracked == kTrackingOff) return;
     const Ptr<MissionVO> current = m_ActiveMissionVOList.FindBy(&TDataVO::ID, tracked);
     if (!current) {
-        List<Ptr<MissionVO>> byOrder = m_ActiveMissionVOList;
-        byOrder.SortBy(&MissionVO::TutoIndex);
-        ReqActiveMission(byOrder.First()->ID, false);
+        ReqActiveMission(FirstToTrack()->ID, false);
         return;
     }
     if (tracked >= 1) m_CurrentMission = current;
+}
+
+Ptr<MissionVO> MissionService::FirstToTrack() const {
+    List<Ptr<MissionVO>> byOrder = m_ActiveMissionVOList;
+    byOrder.SortBy(&MissionVO::TutoIndex);
+    return byOrder.Empty() ? nullptr : byOrder.First();
 }
 
 uint32_t MissionService::ReqMissionGift(int nID) {

@@ -32,6 +32,8 @@ public:
     Ptr<DBMissionData> MissionData() const;
     /// Open now, in table order.
     const List<Ptr<MissionVO>>& ActiveMissionList() const { return m_ActiveMissionVOList; }
+    /// The active goal that automatic tracking chooses: the first in the order of the lessons.
+    Ptr<MissionVO> FirstToTrack() const;
     /// Done, and waiting to be claimed.
     const List<Ptr<MissionVO>>& CompleteMissionList() const { return m_CompleteMissionVOList; }
     const Ptr<MissionVO>& CurrentMission() const { return m_CurrentMission; }

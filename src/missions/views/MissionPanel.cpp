@@ -132,8 +132,9 @@ void MissionPanelTextEffect::RefreshView() {
         } else if (const auto missions = Missions()) {
             if (missions->CurrentMission()) {
                 text = missions->CurrentMission()->FuncDesc;
-            } else if (!missions->ActiveMissionList().Empty()) {
-                text = missions->ActiveMissionList().First()->FuncDesc;
+            } else if (const Ptr<MissionVO> next = missions->FirstToTrack()) {
+                // Tracking is being asked for: the goal it will track, in its order.
+                text = next->FuncDesc;
             }
         }
         view_parts::Show(m_NormalPanel, !m_InstanceMissionVO);
@@ -184,6 +185,8 @@ void MissionPanel::OnCreate() {
 void MissionPanel::OnEnable() {
     m_InStationScene = LevelNameEnum::GetActiveSceneIs(LevelNameEnum::StationScene);
     OnEvent();
+    // Rewards still to fly when the panel was switched off go on now: the button waits for them.
+    if (!m_AwardInfoList.Empty()) StartAwardFlights();
 }
 
 void MissionPanel::OnDisable() { m_Coroutine = {}; }
@@ -273,9 +276,18 @@ void MissionPanel::OnGetAward(const TEvent& event) {
     if (const Ptr<CmdRspMissionGift> reply = event.Data().As<CmdRspMissionGift>())
         m_AwardInfoList.AddRange(reply->award_list);
     if (SoundManager::HasInstance()) SoundManager::PlaySound(SoundManager::GetInstance()->m_station_zoom_in);
+    StartAwardFlights();
+}
+
+void MissionPanel::StartAwardFlights() {
     if (!m_AwardEffect) {
         m_AwardEffect = ABLoader::loadAsset<Template>("MissionAwardEffect", std::string(kEffectBundle));
-        if (!m_AwardEffect) Log::Error("MissionPanel - MissionAwardEffect is missing!");
+        if (!m_AwardEffect) {
+            // The rewards are in the stock already; without their flight there is nothing to wait for.
+            Log::Error("MissionPanel - MissionAwardEffect is missing!");
+            m_AwardInfoList.Clear();
+            return;
+        }
     }
     if (!m_Coroutine.IsRunning()) m_Coroutine = StartTask(OnCoroutine());
 }

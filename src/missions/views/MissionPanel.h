@@ -81,6 +81,7 @@ protected:
 
 private:
     Task SetProgressPercent();
+    void StartAwardFlights();
     Task OnCoroutine();
     Ptr<InstanceMissionVO> ChooseInstanceMission() const;
     static bool InSpecialMission();

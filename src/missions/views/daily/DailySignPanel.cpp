@@ -45,8 +45,9 @@ void DailySignPanel::OnDailyAttendanceBtnClick() {
 
 void DailySignPanel::OnSignedIn(const TEvent& event) {
     const int day = event.Data() ? event.Data().As<int>() : 0;
+    // An answer without a day brings no awards: an earlier answer's must not show again.
+    adinfoList.Clear();
     if (day != 0) {
-        adinfoList.Clear();
         if (const Ptr<DailyAttendanceVO> row = DailyProxy::GetInstance()->getDailyAttendanceVOByID(day)) {
             const int count =
                 std::min({row->dropTypeList.Count(), row->dropIDList.Count(), row->dropCountList.Count()});
