@@ -363,6 +363,34 @@ TEST_F(IdleGuideTest, GoingThereClosesTheHintsAndOpensWhereTheAdviceIsCarriedOut
     EXPECT_FALSE(Scene::FindComponents<ResearchView>().Empty());
 }
 
+TEST_F(IdleGuideTest, ARefusedMapSearchEndsAndOnlyItsOwnAnswerCounts) {
+    EnterMainScreen();
+    IdletutoView::CreatView();
+    Settle();
+    const auto spinning = [] { return At("IdletutoView(Clone)/bgRoot/Button_Panel/ButtonLoading")->ActiveSelf(); };
+    Idle()->GotoEvent(Row(3001), {});
+    ASSERT_TRUE(LastSent<CmdReqMapInfo>());
+    EXPECT_TRUE(spinning());
+    Server().Refuse(CmdID::RspMapInfo, 1);
+    Frame();
+    EXPECT_FALSE(spinning());
+
+    // A late answer to the refused request, or someone else's, moves the search on no further.
+    const CmdRspMapInfo empty{.no_refresh_galaxy = 1};
+    const int asked = Server().All<CmdReqMapInfo>().Count();
+    Receive(empty, 12345);
+    Frame();
+    EXPECT_EQ(Server().All<CmdReqMapInfo>().Count(), asked);
+    EXPECT_EQ(GameHint::QueueLength(), 0);
+
+    // A new search takes its own answer: with nothing free there, it asks the next galaxy or says so.
+    Idle()->GotoEvent(Row(3001), {});
+    EXPECT_TRUE(spinning());
+    Server().Reply(empty);
+    Frame();
+    EXPECT_TRUE(Server().All<CmdReqMapInfo>().Count() > asked + 1 || GameHint::QueueLength() > 0);
+}
+
 TEST_F(IdleGuideTest, TheStrongestFreeFleetIsTheFirstOfTheMostPowerful) {
     DBArmyDesc& army = *Home().army_info;
     EXPECT_FALSE(Idle()->GetMaxPowerFreeShip());

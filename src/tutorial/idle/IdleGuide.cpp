@@ -132,7 +132,9 @@ Ref<Node> IdleGuide::FindStar() {
 void IdleGuide::Found(const Ref<Node>& target) {
     StopTiemr();
     CallLater(kBeforePointer, [this, target] {
-        if (target) CreateIndicator(target);
+        // Gone meanwhile: this guide is over, so that a later go-to can start another.
+        if (!target) return DestroySelf();
+        CreateIndicator(target);
     });
 }
 

@@ -114,9 +114,18 @@ Ptr<ArmyInfo> IdletutoManager::GetMaxPowerFreeShip() {
 void IdletutoManager::StartMapSearch(MapHandler handler) {
     const Ptr<Position> home = LoginService::GetInstance()->UserPosition();
     if (!home) return;
+    EndMapSearch();
     nearbyStarNode = GalaxyUtil::getNeighbors(home->k, home->s);
-    IdletutoServer::GetInstance()->AddEventListener(IdletutoServer::CONST_GET_MAPINFO, {this, handler});
-    GetMapInfo(home->k, home->s);
+    AskMap(handler, home->k, home->s);
+}
+
+void IdletutoManager::AskMap(MapHandler handler, int k, int s) {
+    const auto server = IdletutoServer::GetInstance();
+    m_MapHandler = handler;
+    server->AddEventListener(IdletutoServer::CONST_GET_MAPINFO, {this, handler});
+    server->AddEventListener(IdletutoServer::CONST_GET_MAPINFO_FAIL, {this, &IdletutoManager::OnMapRefused});
+    GetMapInfo(k, s);
+    if (m_MapRequest == 0) EndMapSearch();
 }
 
 void IdletutoManager::GetMapInfo(int k, int s) {
@@ -124,7 +133,25 @@ void IdletutoManager::GetMapInfo(int k, int s) {
     if (!view) return;
     tempS = s;
     view->SetLoadingPanel(true);
-    IdletutoServer::GetInstance()->reqMapInfo(k, s);
+    m_MapRequest = IdletutoServer::GetInstance()->reqMapInfo(k, s);
+}
+
+bool IdletutoManager::IsMapAnswer(const TEvent& event) const {
+    return m_MapRequest != 0 && event.TransDex() == m_MapRequest;
+}
+
+void IdletutoManager::OnMapRefused(const TEvent& event) {
+    if (IsMapAnswer(event)) EndMapSearch();
+}
+
+void IdletutoManager::EndMapSearch() {
+    if (const auto server = IdletutoServer::Existing()) {
+        if (m_MapHandler) server->RemoveEventListener(IdletutoServer::CONST_GET_MAPINFO, {this, m_MapHandler});
+        server->RemoveEventListener(IdletutoServer::CONST_GET_MAPINFO_FAIL, {this, &IdletutoManager::OnMapRefused});
+    }
+    m_MapHandler = nullptr;
+    m_MapRequest = 0;
+    if (const Ref<IdletutoView> view = IdletutoView::View()) view->SetLoadingPanel(false);
 }
 
 void IdletutoManager::SearchOn(MapHandler handler, std::string_view nothingFound) {
@@ -136,8 +163,7 @@ void IdletutoManager::SearchOn(MapHandler handler, std::string_view nothingFound
     }
     const Ptr<StarNode> next = nearbyStarNode[0];
     nearbyStarNode.RemoveAt(0);
-    IdletutoServer::GetInstance()->AddEventListener(IdletutoServer::CONST_GET_MAPINFO, {this, handler});
-    GetMapInfo(LoginService::GetInstance()->UserPosition()->k, next->index());
+    AskMap(handler, LoginService::GetInstance()->UserPosition()->k, next->index());
 }
 
 void IdletutoManager::PointAt(const Value& target, const Position& place) {
@@ -166,8 +192,8 @@ Ptr<ArmyShowInfo> IdletutoManager::WeakMonster(const CmdRspMapInfo& reply, int64
 }
 
 void IdletutoManager::GotoMining(const TEvent& event) {
-    IdletutoServer::GetInstance()->RemoveEventListener(IdletutoServer::CONST_GET_MAPINFO,
-                                                       {this, &IdletutoManager::GotoMining});
+    if (!IsMapAnswer(event)) return;
+    EndMapSearch();
     const auto reply = event.Data().As<CmdRspMapInfo>();
     if (!IdletutoView::View() || !reply) return;
     if (const Ptr<MapSouceNode> node = FreeSourceNode(*reply)) {
@@ -178,8 +204,8 @@ void IdletutoManager::GotoMining(const TEvent& event) {
 }
 
 void IdletutoManager::GotoAttackMonster(const TEvent& event) {
-    IdletutoServer::GetInstance()->RemoveEventListener(IdletutoServer::CONST_GET_MAPINFO,
-                                                       {this, &IdletutoManager::GotoAttackMonster});
+    if (!IsMapAnswer(event)) return;
+    EndMapSearch();
     const auto reply = event.Data().As<CmdRspMapInfo>();
     if (!IdletutoView::View() || !reply) return;
     const int64_t power = freeArmyInfo && freeArmyInfo->show_info ? freeArmyInfo->show_info->power : 0;

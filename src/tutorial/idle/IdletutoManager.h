@@ -127,11 +127,21 @@ private:
     void GotoBuilding(const Ptr<IdletutoVO>& row);
     using MapHandler = void (IdletutoManager::*)(const TEvent&);
     void StartMapSearch(MapHandler handler);
+    /// Asks for a galaxy's map; a request that cannot go out ends the search.
+    void AskMap(MapHandler handler, int k, int s);
+    /// The search's own answer, not another's nor a late one of an earlier search.
+    bool IsMapAnswer(const TEvent& event) const;
+    void OnMapRefused(const TEvent& event);
+    /// Stops listening and takes the spinner away.
+    void EndMapSearch();
     /// Takes the next neighbour of the search, or ends it with that toast when none is left.
     void SearchOn(MapHandler handler, std::string_view nothingFound);
     void PointAt(const Value& target, const Position& place);
 
     Ref<TutoIndicator> m_GuideTutoIndicator;
+    /// The map request of the running search; 0 when none is out.
+    uint32_t m_MapRequest = 0;
+    MapHandler m_MapHandler = nullptr;
 
     List<Ptr<IdletutoVO>> AllIdletutoVO;
     bool m_Sorted = false;

@@ -1,5 +1,7 @@
 #include "tutorial/idle/IdletutoServer.h"
 
+#include "net/SocketWrapper.h"
+
 namespace zen {
 
 uint32_t IdletutoServer::reqMapInfo(int k, int s) {
@@ -8,9 +10,11 @@ uint32_t IdletutoServer::reqMapInfo(int k, int s) {
 
 void IdletutoServer::OnSeverMsg(const Ptr<CsInfo>& pCsInfo) {
     TService::OnSeverMsg(pCsInfo);
-    if (pCsInfo->cmd != CmdID::RspMapInfo || pCsInfo->result != 0) return;
+    if (pCsInfo->cmd != CmdID::RspMapInfo) return;
+    const uint32_t transaction = SocketWrapper::HandlingTransaction();
+    if (pCsInfo->result != 0) return DispatchEvent(CONST_GET_MAPINFO_FAIL, {}, transaction);
     const auto reply = BodyOf<CmdRspMapInfo>(*pCsInfo);
-    if (reply && reply->no_refresh_galaxy == 1) DispatchEvent(CONST_GET_MAPINFO, reply);
+    if (reply && reply->no_refresh_galaxy == 1) DispatchEvent(CONST_GET_MAPINFO, reply, transaction);
 }
 
 } // namespace zen
