@@ -150,6 +150,21 @@ TEST_F(EventCentreViewTest, TheSidePanelOpensTheCentreWhichCountsDownAndRemember
     EXPECT_FALSE(Scene::FindComponent<EventChooseWithXMLView>());
 }
 
+TEST_F(EventCentreViewTest, ALiveEntryWhoseEndHasPassedDoesNotRebuildTheListAgainAndAgain) {
+    LogInPastTutorial();
+    const Ptr<RankEventInfo> late = Ranking();
+    late->total_interval = kHour / 2;
+    late->end_interval = kHour / 4; // its reward time ended a quarter of an hour ago
+    Receive(CmdRspGetEventList{.k = 1, .type = 0, .rank_event_info = {late}});
+    EventChooseWithXMLView::create();
+    Pass(1.5);
+    const auto list = At(kList)->GetComponent<SimpleVList>();
+    const Ptr<List<Value>> shown = list->dataProvider();
+    ASSERT_TRUE(shown);
+    Pass(3);
+    EXPECT_EQ(list->dataProvider(), shown);
+}
+
 TEST_F(EventCentreViewTest, AOneOffAnnouncementThatStartsRebuildsTheList) {
     LogInPastTutorial();
     Announce({{1005, 3}, {1004, 3 * kDay}});

@@ -128,6 +128,10 @@ TEST_F(EventDetailViewsTest, AfterTheClosingAPlayerWithAnAllianceCanOnlyFinishTh
     Scene::FindComponent<TerminateServerView>()->OnFixBtnClick(); // the alliance's own loading covers the screen
     EXPECT_FALSE(Button("Panel_HighDetail/Panel/Button_Fix")->Interactable());
     ASSERT_TRUE(LastSent<CmdReqMergeForceBack>());
+    // No answer comes: both are offered again after a moment, as this scene has no other way on.
+    Pass(TerminateServerView::kFixRest + 0.5);
+    EXPECT_TRUE(Button("Panel_HighDetail/Panel/Button_Fix")->Interactable());
+    EXPECT_TRUE(Button("Panel_LowDetail/Panel/Button_Fix")->Interactable());
 }
 
 } // namespace

@@ -188,5 +188,25 @@ TEST_F(RankEventViewTest, AViewOpenedWhileTheEventIsNotOpenClosesAndAFailedSumma
     ASSERT_TRUE(Scene::Find("Alert(Clone)"));
 }
 
+TEST_F(RankEventViewTest, ARefusedOrEmptyRankingEndsTheLoading) {
+    LogInWithPoints(10);
+    for (const bool refused : {true, false}) {
+        RankEventView::Create();
+        Frame();
+        ASSERT_TRUE(View());
+        EXPECT_FALSE(View()->isLoad());
+        if (refused) {
+            Server().Refuse(CmdID::RspRankInfo, 1);
+        } else {
+            Server().Reply(CmdRspRankInfo{.server_id = 9999});
+        }
+        Settle();
+        EXPECT_TRUE(View()->isLoad()) << refused;
+        EXPECT_FALSE(At(std::string(kView) + "/LoadingPanel")->ActiveSelf());
+        View()->Destroy();
+        Settle();
+    }
+}
+
 } // namespace
 } // namespace zen

@@ -259,10 +259,13 @@ void EventChooseWithXMLRender::showActiveEventTime() {
 void EventChooseWithXMLRender::SetStatusTime(const std::string& text) { SetText(StatusTimeText, text); }
 
 Task EventChooseWithXMLRender::CheckActiveTime(int64_t end) {
-    while (true) {
+    // Only a countdown that runs out tells the view: an end already past when the row was drawn would have the view
+    // rebuild, list the row again and start over, without end.
+    for (bool running = false;; running = true) {
         const int64_t left = end - Now();
         if (left <= 0) {
-            CloseActiveCor();
+            if (running) CloseActiveCor();
+            SetStatusTime(TimeUtil::GetTimeString(0));
             co_return;
         }
         SetStatusTime(TimeUtil::GetTimeString(left));
@@ -271,11 +274,11 @@ Task EventChooseWithXMLRender::CheckActiveTime(int64_t end) {
 }
 
 Task EventChooseWithXMLRender::CheckComingUnopenTime() {
-    while (eventXMLVO && eventXMLVO->ServerVO) {
+    for (bool running = false; eventXMLVO && eventXMLVO->ServerVO; running = true) {
         const int32_t now = LoginService::GetInstance()->ServerTimeInt32();
         const int64_t left = int64_t{eventXMLVO->ServerVO->EffectiveStart(now)} - now;
         if (left <= 0) {
-            CloseComingCor();
+            if (running) CloseComingCor();
             co_return;
         }
         SetStatusTime(TimeUtil::GetTimeString(left));

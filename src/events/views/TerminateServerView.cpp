@@ -15,6 +15,7 @@
 #include "starcloud/tables/ServerConfProxy.h"
 #include "startup/LevelNameEnum.h"
 #include "ui/block/ButtonLoading.h"
+#include "ui/block/DisableButton.h"
 #include "ui/buttons/TButton.h"
 #include "ui/text/TText.h"
 #include "ui/view/Alert.h"
@@ -185,8 +186,11 @@ void TerminateServerView::Move() {
 }
 
 void TerminateServerView::OnFixBtnClick() {
-    m_HighLevelFix->SetInteractable(false);
-    m_LowLevelFix->SetInteractable(false);
+    // The request has no answer of its own; what it changes comes as notices. Both buttons rest a moment and are
+    // offered again, as this scene has no other way on.
+    for (const Ref<TButton>& button : {m_HighLevelFix, m_LowLevelFix}) {
+        if (button) DisableButton::Show(button)->time = kFixRest;
+    }
     GalaxyService::GetInstance()->ReqMergeForceBack();
 }
 

@@ -16,6 +16,9 @@ struct TerminateServerVO;
 /// once the server has closed, this is the screen the player stays on and cannot close.
 class TerminateServerView : public BaseCanvas {
 public:
+    /// How long the fix buttons wait after a fix request, in seconds.
+    static constexpr float kFixRest = 3;
+
     static void Describe(Type<TerminateServerView>& type);
 
     static Ref<TerminateServerView> Create();

@@ -61,6 +61,11 @@ bool AskLiveRanking() {
     return true;
 }
 
+bool IsEmptyLiveRanking(const TEvent& event) {
+    const Ptr<CmdRspRankInfo> reply = event.Data().As<CmdRspRankInfo>();
+    return reply && reply->server_id == kAllServers && reply->alliance_rank_info.Empty();
+}
+
 std::optional<List<int>> ReadLiveRanking(const TEvent& event, List<Ptr<CBPersonalRankInfo>>& rows,
                                          Ptr<CBPersonalRankInfo>& mine) {
     const Ptr<CmdRspRankInfo> reply = event.Data().As<CmdRspRankInfo>();

@@ -21,6 +21,8 @@ Ptr<GameRankEventInfo> OwnRankEventState();
 
 /// Asks the ranking of the live record, over all servers; false while there is none.
 bool AskLiveRanking();
+/// An answer to that question which holds no ranking.
+bool IsEmptyLiveRanking(const TEvent& event);
 /// Reads a ranking reply that answers the live record into the listed rows and the player's own, a row of his own
 /// while he is not listed. Gives the players whose summaries to ask next, the player among them; none for any other
 /// reply, which leaves the rows as they were.

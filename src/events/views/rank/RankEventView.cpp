@@ -57,6 +57,8 @@ void RankEventView::OnCreate() {
         events->Listen(PvPService::ON_NOTICE_RANK_EVENT, {this, &RankEventView::RefreshRanking});
     RankingListService::Started()->Listen(RankingListService::ON_GET_RANKING_LIST_SUCCESS,
                                           {this, &RankEventView::OnRankingList});
+    RankingListService::Started()->Listen(RankingListService::ON_GET_RANKING_LIST_FAIL,
+                                          {this, &RankEventView::OnRankingRefused});
 }
 
 void RankEventView::OnEnable() {
@@ -80,9 +82,19 @@ void RankEventView::RefreshRanking() {
     if (AskLiveRanking()) loadingPanel->SetActive(true);
 }
 
+void RankEventView::OnRankingRefused() {
+    // The page shows, with nobody on the list, rather than the loading cover for ever.
+    if (m_isLoad) return;
+    rankList.Clear();
+    FinishLoad();
+}
+
 void RankEventView::OnRankingList(const TEvent& event) {
     const std::optional<List<int>> uids = ReadLiveRanking(event, rankList, myRankInfo);
-    if (!uids) return;
+    if (!uids) {
+        if (IsEmptyLiveRanking(event)) OnRankingRefused();
+        return;
+    }
     const auto summaries = UnionCreateAndJoinService::GetInstance();
     if (!m_WaitingForSummaries) {
         summaries->Listen(UnionCreateAndJoinService::ON_GET_USER_SIMPLE_INFO, {this, &RankEventView::OnUserSimpleInfo});

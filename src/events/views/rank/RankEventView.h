@@ -57,6 +57,7 @@ protected:
 private:
     void RefreshRanking();
     void OnRankingList(const TEvent& event);
+    void OnRankingRefused();
     void OnUserSimpleInfo(const TEvent& event);
     void OnUserSimpleInfoFail();
     void StopWaitingForSummaries();
