@@ -202,7 +202,7 @@ TEST_F(RankEventViewTest, ARefusedOrEmptyRankingEndsTheLoading) {
         }
         Settle();
         EXPECT_TRUE(View()->isLoad()) << refused;
-        EXPECT_FALSE(At(std::string(kView) + "/LoadingPanel")->ActiveSelf());
+        EXPECT_FALSE(Scene::Find(std::string(kView) + "/LoadingPanel"));
         View()->Destroy();
         Settle();
     }

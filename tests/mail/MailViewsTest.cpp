@@ -1,7 +1,6 @@
 #include "core/FontColor.h"
 #include "core/ParamConfProxy.h"
 #include "engine/ui/Label.h"
-#include "core/TEvent.h"
 #include "mail/model/MailService.h"
 #include "mail/model/MapMarkShareSession.h"
 #include "mail/model/MapMarkVO.h"
@@ -9,6 +8,8 @@
 #include "mail/views/MailSession.h"
 #include "mail/views/MailView.h"
 #include "mail/views/MailWriteView.h"
+#include "net/SocketWrapperChat.h"
+#include "social/chat/ChatView.h"
 #include "support/game/ViewTest.h"
 #include "ui/list/SimpleVList.h"
 #include "ui/view/Alert.h"
@@ -134,16 +135,19 @@ TEST_F(MailViewsTest, DeletingAllAsksFirstUnlessTheBoxIsKnownToBeEmpty) {
     EXPECT_FALSE(Alert::HasInstance());
 }
 
-TEST_F(MailViewsTest, ClosingAMailLeavesBookmarkSharingToTheOthers) {
-    int heard = 0;
-    MapMarkShareSession::Started()->Listen(MapMarkShareSession::SEND_A_POSITION_TO_CHAT,
-                                           [&heard](const TEvent&) { ++heard; });
+TEST_F(MailViewsTest, ClosingAMailLeavesBookmarkSharingToTheChat) {
+    SocketWrapperChat::GetInstance()->OnConnectSucess();
+    ChatView::Create();
+    Settle();
     const Ref<MailWriteView> mail = MailWriteView::create();
     Settle();
     mail->GetNode()->Destroy();
     Settle();
-    MapMarkShareSession::GetInstance()->SetSendAPos(New<MapMarkVO>());
-    EXPECT_EQ(heard, 1);
+    const auto mark = New<MapMarkVO>();
+    mark->pos = Share(Position{.k = 1, .s = 12, .x = 40, .y = 40});
+    MapMarkShareSession::GetInstance()->SetSendAPos(mark);
+    ASSERT_TRUE(LastSent<CmdReqChatSay>());
+    EXPECT_EQ(LastSent<CmdReqChatSay>()->word_info->pos->s, 12);
 }
 
 TEST(MailRenderTest, TitlesOfFifteenCharactersOrMoreAreCut) {

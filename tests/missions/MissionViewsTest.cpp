@@ -79,9 +79,10 @@ TEST_F(MissionViewsTest, RewardsLeftWhenThePanelWasSwitchedOffFlyOnWhenItReturns
     for (int i = 0; i < 6; ++i) awards.Add(Share(AwardInfo{.type = AwardType::AWARD_RES, .id = 1, .param = 100}));
     Server().Reply(CmdRspMissionGift{.inst_id = 1001, .award_list = awards});
     Pass(0.5);
-    At(kPanel)->SetActive(false);
+    const Ref<Node> panel = At(kPanel);
+    panel->SetActive(false);
     Pass(3);
-    At(kPanel)->SetActive(true);
+    panel->SetActive(true);
     Pass(3);
     EXPECT_EQ(Panel()->WaitingAwards(), 0);
     Tap(std::string(kPanel) + "/Button");

@@ -72,15 +72,6 @@ TEST_F(PlatformServicesTest, LinksGiveTheirPiecesAndInvitationsNameThePlayer) {
     EXPECT_EQ(FirebaseDynamicLinksManager::ReceivedDynamicLink(), "https://zen.example/go?campaign=spring&source=mail");
     EXPECT_THAT(FirebaseDynamicLinksManager::ReceivedParamList(),
                 ElementsAre("campaign=spring", "source=mail", "campaign=spring", "source=mail"));
-    // An outside link cannot make the login request carry more than a few short pieces.
-    Platform().OpenLink("https://zen.example/go?huge=" + std::string(300, 'x') + "&ok=1");
-    EXPECT_THAT(FirebaseDynamicLinksManager::ReceivedParamList(), testing::Contains("ok=1"));
-    EXPECT_EQ(FirebaseDynamicLinksManager::ReceivedParamList().Count(), 5);
-    for (int i = 0; i < 40; ++i) Platform().OpenLink(fmt::format("https://zen.example/go?n={}", i));
-    const List<std::string> kept = FirebaseDynamicLinksManager::ReceivedParamList();
-    EXPECT_EQ(kept.Count(), 32);
-    EXPECT_EQ(kept.First(), "n=8");
-    EXPECT_EQ(kept.Last(), "n=39");
 
     LogIn();
     EXPECT_EQ(FirebaseDynamicLinksManager::LongLink(), "https://zentarion.example/?uid=1001&unid=-1");
@@ -94,6 +85,17 @@ TEST_F(PlatformServicesTest, LinksGiveTheirPiecesAndInvitationsNameThePlayer) {
     EXPECT_THAT(
         LastSent<CmdReqLogin>()->dynamic_link_param,
         ElementsAre("campaign=spring", "source=mail", "campaign=spring", "source=mail", testing::StartsWith("count=")));
+}
+
+TEST_F(PlatformServicesTest, OutsideLinksLeaveOnlyAFewShortPieces) {
+    Manager()->Initialize();
+    Platform().OpenLink("https://zen.example/go?huge=" + std::string(300, 'x') + "&ok=1");
+    EXPECT_THAT(FirebaseDynamicLinksManager::ReceivedParamList(), ElementsAre("ok=1"));
+    for (int i = 0; i < 40; ++i) Platform().OpenLink(fmt::format("https://zen.example/go?n={}", i));
+    const List<std::string> kept = FirebaseDynamicLinksManager::ReceivedParamList();
+    EXPECT_EQ(kept.Count(), 32);
+    EXPECT_EQ(kept.First(), "n=8");
+    EXPECT_EQ(kept.Last(), "n=39");
 }
 
 } // namespace

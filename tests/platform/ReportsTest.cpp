@@ -69,6 +69,7 @@ TEST_F(ReportsTest, ASecondAccountHasARecordOfItsOwn) {
 }
 
 TEST_F(ReportsTest, AStoredRecordWhoseCountsDoNotPairUpStartsAfresh) {
+    Milestones()->InitUser(2002, 0); // another account first, so that the record is read again
     Preferences::SetString("SPECIAL_EVENT_DATA",
                            R"({"m_UserID":1001,"m_EventRecords":["scan_15"],"m_DataKeys":["TotalDetectCount",)"
                            R"("TotalShipCount"],"m_DataValues":[14]})");

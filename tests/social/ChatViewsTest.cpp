@@ -198,7 +198,8 @@ TEST_F(ChatViewsTest, SendingTrimsNothingButWaitsFiveSecondsBetweenLines) {
 
 TEST_F(ChatViewsTest, OlderHistoryShowsWhatTheServiceFiledInTimeOrder) {
     Login()->Home()->base_info->black_form = {0, 15, 0, 0};
-    Push(ChatType::WordChannel, Line(kOther, "live line"));
+    const Ptr<ChatInfo> live = Line(kOther, "live line");
+    Push(ChatType::WordChannel, Share(ChatInfo(*live)));
     ChatView::Create();
     Settle();
     ASSERT_EQ(Rows(), 1);
@@ -214,7 +215,7 @@ TEST_F(ChatViewsTest, OlderHistoryShowsWhatTheServiceFiledInTimeOrder) {
     Server().Deliver(MakeEnvelope(CmdRspChat{.chat_type = 1,
                                             .begin_index = 10,
                                             .end_index = 7,
-                                            .chat_info = {unknownTitle, blocked, early, Line(kOther, "live line")}}));
+                                            .chat_info = {unknownTitle, blocked, early, Share(ChatInfo(*live))}}));
     Settle();
     List<std::string> shown;
     for (const Value& line : *Window()->ChatList()->dataProvider()) shown.Add(line.As<ChatVO>()->Message());
@@ -223,7 +224,7 @@ TEST_F(ChatViewsTest, OlderHistoryShowsWhatTheServiceFiledInTimeOrder) {
     const List<Ref<ChatViewRender>> rows = Scene::FindComponents<ChatViewRender>();
     ASSERT_EQ(rows.Count(), 3);
     for (const Ref<ChatViewRender>& row : rows) {
-        EXPECT_FALSE(row->GetNode()->Find("Body/TitleRow/TitlePanel"));
+        EXPECT_FALSE(row->GetNode()->Find("Body/TitleRow/TitlePanel")->ActiveSelf());
         EXPECT_NE(row->GetNode()->Find("Body/Bubble/Text_Message")->GetComponent<Label>()->Text(), "");
     }
 }
@@ -232,7 +233,7 @@ TEST_F(ChatViewsTest, WithTheChatDownNothingIsLostOrAwaited) {
     Pass(6);
     ChatView::Create();
     Settle();
-    SocketWrapperChat::GetInstance()->OnDisconnect();
+    Server().SetChatUp(false);
     const Ref<InputField> input = At("ChatView(Clone)/Panel/Column/InputPanel/InputField")->GetComponent<InputField>();
     input->SetText("still here");
     Window()->OnSendBtnClick();

@@ -81,9 +81,10 @@ TEST_F(TranslateServiceTest, ARequestThatCannotBeAnsweredDoesNotBlockTheNext) {
     EXPECT_THAT(m_Answers, ElementsAre("hallo"));
 
     // Never sent: it fails at once, and a later request is sent.
-    SocketWrapperChat::GetInstance()->OnDisconnect();
+    Server().SetChatUp(false);
     ask("bye");
     EXPECT_EQ(failures, 2);
+    Server().SetChatUp(true);
     SocketWrapperChat::GetInstance()->OnConnectSucess();
     ask("bye");
     EXPECT_EQ(Requests(), 3);

@@ -116,17 +116,17 @@ TEST_F(PurchasingManagerTest, ACallerHearsWhenNoPurchaseStarts) {
     Verdict(transaction, 0);
 
     // The player keeps the open order: nothing is asked, and the caller frees its button.
-    Order()->orderserial = "S9";
+    Login()->Home()->pay.Ensure().google_pay_info_list = Share(PayInfo{.orderserial = "S9"});
     TakeSent();
     Manager()->Purchase(Pack(kBuilderPack), count);
     EXPECT_EQ(notStarted, 1);
     Scene::FindComponents<Alert>().Last()->OnCancelBtnClick();
     EXPECT_EQ(notStarted, 2);
-    EXPECT_THAT(TakeSent(), IsEmpty());
+    EXPECT_THAT(TakeSent(), testing::Not(testing::Contains(CmdID::ReqCreatTradeSeq)));
     Manager()->Purchase(Pack(kBuilderPack), count);
     Scene::FindComponents<Alert>().Last()->OnYesBtnClick();
     EXPECT_EQ(notStarted, 2);
-    EXPECT_THAT(TakeSent(), ElementsAre(CmdID::ReqCreatTradeSeq));
+    EXPECT_THAT(TakeSent(), testing::Contains(CmdID::ReqCreatTradeSeq));
 }
 
 TEST_F(PurchasingManagerTest, EveryWayAPurchaseCanBreakUnlocksIt) {

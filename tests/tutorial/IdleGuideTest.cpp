@@ -367,7 +367,7 @@ TEST_F(IdleGuideTest, ARefusedMapSearchEndsAndOnlyItsOwnAnswerCounts) {
     EnterMainScreen();
     IdletutoView::CreatView();
     Settle();
-    const auto spinning = [] { return At("IdletutoView(Clone)/bgRoot/Button_Panel/ButtonLoading")->ActiveSelf(); };
+    const auto spinning = [] { return bool(Scene::Find("IdletutoView(Clone)/bgRoot/Button_Panel/ButtonLoading")); };
     Idle()->GotoEvent(Row(3001), {});
     ASSERT_TRUE(LastSent<CmdReqMapInfo>());
     EXPECT_TRUE(spinning());

@@ -40,7 +40,6 @@ public:
     }
     /// The contents of this mail, if the reply is the one asked for it.
     static Ptr<MailDesc> DescOf(const TEvent& event, const MailVO* pMailVO);
-    }
     /// An empty list of ids empties the whole box.
     uint32_t DeleteMail(const List<int>& pInstIDList, MailType eMailType, int nUnReadNum);
     uint32_t DeleteMail(int nInstID, MailType eMailType, int nUnReadNum);

@@ -351,7 +351,7 @@ void ReportInfoSubRender::RefreshView() {
     } else if (line->isGuai) {
         if (const auto row = MonsterConfProxy::GetInstance()->FindDataVO(ar.type)) title = row->Name;
         if (picture) picture->SetPicture(guaiS);
-    } else if (const auto design = line->isSelf ? ShipDesignService::GetInstance()->GetDesignVOByInstID(ar.type)
+    } else if (const auto design = line->isSelf ? ShipDesignService::GetInstance()->FindDesignVOByInstID(ar.type)
                                                 : Ptr<ShipDesignVO>()) {
         icon = design->iconMiniStr();
         title = design->nameStr();

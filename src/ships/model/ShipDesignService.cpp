@@ -150,6 +150,12 @@ Ptr<ShipDesignVO> ShipDesignService::GetDesignVOByInstID(int nInstID) const {
     return New<ShipDesignVO>(GetPlanningInfoByInstID(nInstID));
 }
 
+Ptr<ShipDesignVO> ShipDesignService::FindDesignVOByInstID(int nInstID) const {
+    RequireInit();
+    const Ptr<WarShipPlanningInfo> plan = Plans().FindBy(&WarShipPlanningInfo::inst_id, nInstID);
+    return plan ? New<ShipDesignVO>(plan) : nullptr;
+}
+
 List<Ptr<ShipDesignVO>> ShipDesignService::GetALLDesignVOList() const {
     List<Ptr<ShipDesignVO>> designs;
     for (const Ptr<WarShipPlanningInfo>& plan : CanUseDesignList()) {

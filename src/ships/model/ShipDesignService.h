@@ -47,6 +47,8 @@ public:
     /// Among all plans. Throws for an unknown id.
     Ptr<WarShipPlanningInfo> GetPlanningInfoByInstID(int nInstID) const;
     Ptr<ShipDesignVO> GetDesignVOByInstID(int nInstID) const;
+    /// The same, or none for an id that no plan has (any more).
+    Ptr<ShipDesignVO> FindDesignVOByInstID(int nInstID) const;
     /// The usable plans that the server has saved.
     List<Ptr<ShipDesignVO>> GetALLDesignVOList() const;
     /// Those that the Design Bureau's level allows.

@@ -263,13 +263,15 @@ void ChatView::OnGetMoreChatRecord(const TEvent& event) {
     // The chat service has filed the reply: blocked authors left out, notices in their own list, repeats dropped and
     // the rest in time order. What it holds ahead of the first line shown is what this page adds.
     if (!m_List->dataProvider()) m_List->SetDataProvider(Share(List<Value>()));
-    const List<Value>& shown = *m_List->dataProvider();
-    const Ptr<ChatVO> first = shown.Empty() ? nullptr : shown.First().As<ChatVO>();
+    List<Ptr<ChatVO>> shown;
+    for (const Value& each : *m_List->dataProvider()) {
+        if (const Ptr<ChatVO> line = each.As<ChatVO>()) shown.Add(line);
+    }
+    const Ptr<ChatVO> first = shown.Empty() ? nullptr : shown.First();
     List<Value> older;
-    for (const Value& line : Lines()) {
-        const Ptr<ChatVO> filed = line.As<ChatVO>();
-        if (!filed || (first && filed == first)) break;
-        if (!shown.Any([&filed](const Value& each) { return each.As<ChatVO>() == filed; })) older.Add(line);
+    for (const Ptr<ChatVO>& filed : ChatService::GetInstance()->GetChatList(CurrentChannel())) {
+        if (first && ChatService::HasChatInfo(*filed->ChatInfo(), {first})) break;
+        if (!ChatService::HasChatInfo(*filed->ChatInfo(), shown)) older.Add(filed);
     }
     m_List->insertFirst(older);
     if (m_LoadBtn && (m_List->dataProvider()->Count() > MAX_CHAT_RENDER || reply->is_end == 1 || older.Empty()))

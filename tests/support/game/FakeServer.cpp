@@ -13,6 +13,11 @@ FakeServer::FakeServer() {
         m_LastRoute = route;
         OnRequest(m_Sent.Add(Decode<CsInfo>(envelope)), head.transaction_id);
     });
+    SetChatUp(true);
+}
+
+void FakeServer::SetChatUp(bool up) {
+    if (!up) return SocketWrapperChat::GetInstance()->UseStandIn({});
     SocketWrapperChat::GetInstance()->UseStandIn([this](std::string_view envelope, const HeadStruct& head, int) {
         m_LastTransaction = head.transaction_id;
         OnRequest(m_SentToChat.Add(Decode<CSChatInfo>(envelope)), head.transaction_id);

@@ -18,6 +18,8 @@ public:
     /// The server that the last game request was routed to, or 0.
     int LastRoute() const { return m_LastRoute; }
     void Forget();
+    /// Takes the chat connection down, as a lost network would, or brings it back.
+    void SetChatUp(bool up);
 
     /// The bodies of that type that were sent, game or chat.
     template <MessageBody T>
