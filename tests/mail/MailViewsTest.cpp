@@ -104,35 +104,28 @@ TEST_F(MailViewsTest, OpeningMailsReadsTheUnreadOneAndMovesTheHighlight) {
 TEST_F(MailViewsTest, DeletingAllAsksFirstUnlessTheBoxIsKnownToBeEmpty) {
     MailView::Create();
     Settle();
-    // The page is still on its way: the list is empty, the box perhaps not.
-    TakeSent();
-    Tap("MailView(Clone)/Panel/Panel/Panel_Read/Foot/DeleteAll");
-    Settle();
-    EXPECT_TRUE(Alert::HasInstance());
-    EXPECT_THAT(TakeSent(), testing::Not(testing::Contains(CmdID::ReqDelMail)));
-    PressBack();
-    Settle();
-
+    /// Taps delete-all: whether it asked; it never sends at once.
+    const auto deleteAll = [this] {
+        TakeSent();
+        Tap("MailView(Clone)/Panel/Panel/Panel_Read/Foot/DeleteAll");
+        Settle();
+        EXPECT_THAT(TakeSent(), testing::Not(testing::Contains(CmdID::ReqDelMail)));
+        const bool asked = Alert::HasInstance();
+        if (asked) PressBack();
+        Settle();
+        return asked;
+    };
+    EXPECT_TRUE(deleteAll()) << "the page is still on its way: the list is empty, the box perhaps not";
     Page(1, {Letter(1, 60)}, 1);
     Settle();
-    TakeSent();
-    Tap("MailView(Clone)/Panel/Panel/Panel_Read/Foot/DeleteAll");
-    Settle();
-    EXPECT_TRUE(Alert::HasInstance());
-    EXPECT_THAT(TakeSent(), testing::Not(testing::Contains(CmdID::ReqDelMail)));
-    PressBack();
-    Settle();
+    EXPECT_TRUE(deleteAll());
 
     Tap("MailView(Clone)/Panel/Panel/Panel_Read/Tabs/Tab_2");
     Settle();
     Page(3, {}, 0);
     Settle();
     EXPECT_TRUE(Shown("Panel_Read/Panel/NoMessage"));
-    TakeSent();
-    Tap("MailView(Clone)/Panel/Panel/Panel_Read/Foot/DeleteAll");
-    Settle();
-    EXPECT_THAT(TakeSent(), testing::Not(testing::Contains(CmdID::ReqDelMail)));
-    EXPECT_FALSE(Alert::HasInstance());
+    EXPECT_FALSE(deleteAll()) << "nothing to delete";
 }
 
 TEST_F(MailViewsTest, ClosingAMailLeavesBookmarkSharingToTheChat) {

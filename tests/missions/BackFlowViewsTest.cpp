@@ -1,4 +1,3 @@
-#include "ui/view/Alert.h"
 #include "engine/render/Environment.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
@@ -13,6 +12,7 @@
 #include "startup/Configuration.h"
 #include "support/game/ViewTest.h"
 #include "ui/list/SimpleVList.h"
+#include "ui/view/Alert.h"
 
 namespace zen {
 namespace {

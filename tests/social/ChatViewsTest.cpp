@@ -213,9 +213,9 @@ TEST_F(ChatViewsTest, OlderHistoryShowsWhatTheServiceFiledInTimeOrder) {
     Window()->OnLoadBtnClick();
     // Out of order, with a blocked author and a repeat of the live line.
     Server().Deliver(MakeEnvelope(CmdRspChat{.chat_type = 1,
-                                            .begin_index = 10,
-                                            .end_index = 7,
-                                            .chat_info = {unknownTitle, blocked, early, Share(ChatInfo(*live))}}));
+                                             .begin_index = 10,
+                                             .end_index = 7,
+                                             .chat_info = {unknownTitle, blocked, early, Share(ChatInfo(*live))}}));
     Settle();
     List<std::string> shown;
     for (const Value& line : *Window()->ChatList()->dataProvider()) shown.Add(line.As<ChatVO>()->Message());

@@ -1,6 +1,7 @@
 #include "mail/views/ReportInfoVO.h"
 
 #include "login/LoginService.h"
+#include "social/model/SimpleInfoManager.h"
 
 namespace zen {
 
@@ -40,6 +41,23 @@ PowerContrastVO::PowerContrastVO(const ReportInfoMap& dic) {
     for (const auto& [key, record] : dic) {
         if (!record || !record->m_pMailFightResult) continue;
         Add(*record->m_pMailFightResult, record->K() > 0 && record->K() == home);
+    }
+}
+
+void FetchReportSummaries(const List<ReportSummaryFetch>& fetches,
+                          const Delegate<void(const Ptr<UserSimpleInfo>&)>& onUser,
+                          const Delegate<void(const Ptr<UnionSimpleInfo>&)>& onUnion) {
+    const auto summaries = SimpleInfoManager::GetInstance();
+    for (const ReportSummaryFetch& fetch : fetches) {
+        if (fetch.alliance) {
+            summaries->LoadUnionSimpleInfo(
+                fetch.id, onUnion, false,
+                [onUnion](const Ptr<SimpleInfoManager::UnionSimpleInfoRequest>&) { onUnion(nullptr); });
+        } else {
+            summaries->LoadUserSimpleInfo(
+                fetch.id, onUser, false,
+                [onUser](const Ptr<SimpleInfoManager::UserSimpleInfoRequest>&) { onUser(nullptr); });
+        }
     }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/Delegate.h"
+#include "base/List.h"
 #include "base/OrderedMap.h"
 #include "base/Ptr.h"
 
@@ -22,6 +24,17 @@ public:
 
 /// Participants by key, in the order they were put in.
 using ReportInfoMap = OrderedMap<int, Ptr<ReportInfoVO>>;
+
+/// A participant's summary to fetch: its alliance's, or its player's.
+struct ReportSummaryFetch {
+    bool alliance = false;
+    int id = 0;
+};
+
+/// Asks for each summary. Cached ones answer at once; one that cannot be fetched answers with none.
+void FetchReportSummaries(const List<ReportSummaryFetch>& fetches,
+                          const Delegate<void(const Ptr<UserSimpleInfo>&)>& onUser,
+                          const Delegate<void(const Ptr<UnionSimpleInfo>&)>& onUnion);
 
 /// The power of the two sides of a fight before and after it. Sums are 32-bit floats, as the fill bars take them.
 class PowerContrastVO : public Object {

@@ -125,7 +125,7 @@ void ReportInfoView::FetchSummaries() {
     dic = {};
     // Every summary to wait for is counted before any is asked, as cached ones answer at once; one that cannot be
     // fetched counts as answered, and answers for an earlier walk are not counted at all.
-    List<std::pair<bool, int>> fetches;
+    List<ReportSummaryFetch> fetches;
     for (const Ptr<MailFightResult>& each : _FightData->fight_result) {
         if (!each) continue;
         const bool building = IsBuilding(*each) && each->army_result.Empty();
@@ -137,22 +137,8 @@ void ReportInfoView::FetchSummaries() {
     }
     GetAllUSI = fetches.Count();
     const int walk = ++m_SummaryWalk;
-    const auto summaries = SimpleInfoManager::GetInstance();
-    for (const auto& [alliance, id] : fetches) {
-        if (alliance) {
-            summaries->LoadUnionSimpleInfo(
-                id, {this, [this, walk](const Ptr<UnionSimpleInfo>& info) { OnUnionSummary(walk, info); }}, false,
-                {this, [this, walk](const Ptr<SimpleInfoManager::UnionSimpleInfoRequest>&) {
-                     OnUnionSummary(walk, nullptr);
-                 }});
-        } else {
-            summaries->LoadUserSimpleInfo(
-                id, {this, [this, walk](const Ptr<UserSimpleInfo>& info) { OnUserSummary(walk, info); }}, false,
-                {this, [this, walk](const Ptr<SimpleInfoManager::UserSimpleInfoRequest>&) {
-                     OnUserSummary(walk, nullptr);
-                 }});
-        }
-    }
+    FetchReportSummaries(fetches, {this, [this, walk](const Ptr<UserSimpleInfo>& info) { OnUserSummary(walk, info); }},
+                         {this, [this, walk](const Ptr<UnionSimpleInfo>& info) { OnUnionSummary(walk, info); }});
     if (fetches.Empty()) FillAcrossServers();
 }
 

@@ -265,30 +265,22 @@ void ReportPanel::CompareAcrossServers(const FightData& pFightData) {
     dic = ReportInfoMap();
     // Every summary to wait for is counted before any is asked, as cached ones answer at once; a summary that cannot
     // be fetched counts as answered, and answers meant for an earlier report are not counted at all.
-    List<std::pair<bool, int>> fetches;
+    List<ReportSummaryFetch> fetches;
     for (const Ptr<MailFightResult>& each : pFightData.fight_result) {
         if (!each) continue;
         dic.Set(each->id, New<ReportInfoVO>(each));
         const bool monster = each->ani_param > 0;
         if (IsBuildingWithoutShips(*each) || (monster && each->union_id == 0)) continue;
-        const bool alliance = monster && each->union_id > 0;
-        const int id = alliance ? each->union_id : each->id;
-        if (id != 0) fetches.Add({alliance, id});
+        if (monster && each->union_id > 0) {
+            fetches.Add({.alliance = true, .id = each->union_id});
+        } else if (each->id != 0) {
+            fetches.Add({.alliance = false, .id = each->id});
+        }
     }
     GetAllUSI = fetches.Count();
     const int walk = ++m_SummaryWalk;
-    const auto summaries = SimpleInfoManager::GetInstance();
-    for (const auto& [alliance, id] : fetches) {
-        if (alliance) {
-            summaries->LoadUnionSimpleInfo(
-                id, {this, [this, walk](const Ptr<UnionSimpleInfo>& info) { OnUnionSummary(walk, info); }}, false,
-                {this, [this, walk](const Ptr<SimpleInfoManager::UnionSimpleInfoRequest>&) { OnUnionSummary(walk, nullptr); }});
-        } else {
-            summaries->LoadUserSimpleInfo(
-                id, {this, [this, walk](const Ptr<UserSimpleInfo>& info) { OnUserSummary(walk, info); }}, false,
-                {this, [this, walk](const Ptr<SimpleInfoManager::UserSimpleInfoRequest>&) { OnUserSummary(walk, nullptr); }});
-        }
-    }
+    FetchReportSummaries(fetches, {this, [this, walk](const Ptr<UserSimpleInfo>& info) { OnUserSummary(walk, info); }},
+                         {this, [this, walk](const Ptr<UnionSimpleInfo>& info) { OnUnionSummary(walk, info); }});
     if (fetches.Empty()) RecomputeAcrossServers();
 }
 
@@ -304,8 +296,7 @@ void ReportPanel::OnUserSummary(int walk, const Ptr<UserSimpleInfo>& pInfo) {
 void ReportPanel::OnUnionSummary(int walk, const Ptr<UnionSimpleInfo>& pInfo) {
     if (walk != m_SummaryWalk) return;
     for (const auto& [key, record] : dic) {
-        if (pInfo && record && record->m_pMailFightResult->union_id == pInfo->union_id &&
-            !record->m_pUnionSimpleInfo) {
+        if (pInfo && record && record->m_pMailFightResult->union_id == pInfo->union_id && !record->m_pUnionSimpleInfo) {
             record->m_pUnionSimpleInfo = pInfo;
             break;
         }

@@ -42,7 +42,8 @@ public:
     bool IsPurchasing() const { return m_IsPurchasing; }
 
     /// The outcome arrives as events. When no purchase starts after all (another one is under way, or the player
-    /// declines to replace the open order) there is none: `onNotStarted` runs instead, so the caller can free its button.
+    /// declines to replace the open order) there is none: `onNotStarted` runs instead, so the caller can free its
+    /// button.
     void Purchase(const Ptr<ProductVO>& product, const Delegate<void()>& onNotStarted = {});
     void RestoreTransactions();
     /// The game server's verdict on a store transaction.

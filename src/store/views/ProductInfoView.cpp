@@ -156,8 +156,8 @@ void ProductInfoView::OnBuyBtnClick() {
     const Ref<DisableButton> lock = DisableButton::Show(m_Button);
     lock->time = DisableButton::kUntilClosed;
     PurchasingManager::GetInstance()->Purchase(m_ProductVO, {this, [lock] {
-                                                   if (lock) lock->forceClose();
-                                               }});
+                                                                 if (lock) lock->forceClose();
+                                                             }});
     FacebookManager::LogInitiatedCheckout(m_ProductVO->ID);
 }
 

@@ -392,7 +392,8 @@ void BackFlowLargeMissionRender::OnEvent(const TEvent& event) {
     }
     if (event.ID() == EventName(BackFlowService::ON_GET_BACKFLOWAWARD_LARGE_FAIL).ID()) {
         // A refused claim leaves the row as its record says, its get button usable again.
-        if (const auto service = Returns()) SetMissionStatus(service->GetLargeBackFlowMissionInfo(m_BackFlowMissionVO->ID));
+        if (const auto service = Returns())
+            SetMissionStatus(service->GetLargeBackFlowMissionInfo(m_BackFlowMissionVO->ID));
         return;
     }
     if (event.ID() != EventName(BackFlowService::ON_GET_BACKFLOWAWARD_LARGE_SUCCESS).ID() || !event.Data()) return;
