@@ -1,38 +1,45 @@
 #include "sandbox/features/Fleets.h"
 #include "map/hex/HexNameAndIndexUtil.h"
+#include "map/hex/HexagonsUtil.h"
 #include "sandbox/Features.h"
 #include "sandbox/features/Alliance.h"
+#include "sandbox/features/Bonuses.h"
 #include "sandbox/features/Events.h"
+#include "sandbox/features/Items.h"
 #include "sandbox/features/MapBuildings.h"
 #include "sandbox/features/Ships.h"
 #include "sandbox/features/Skirmish.h"
+#include "sandbox/features/StarCloud.h"
 
 #include <cmath>
 
 namespace zen::sandbox {
 namespace {
 
+using namespace FleetStatus;
+using FleetOrder::kCollect;
+
 constexpr int kEngineeringPlan = 7;
-constexpr int kMarching = 1;
-constexpr int kHalted = 2;
-constexpr int kCollecting = 3;
-constexpr int kAtHome = 6;
-constexpr int kOrderCollect = 3;
 constexpr int kServerMoveItem = 1021;
 /// Instance ids of fleets formed here start above the seeded ones.
 constexpr int kFirstFormedFleet = 100;
-/// Seconds of a march: a fixed start, one unit of the galaxy plane a second, a minute for each galaxy crossed.
-constexpr int kMarchStart = 20;
-constexpr int kSecondsPerGalaxy = 60;
 constexpr int kMoveCoolDown = 300;
 constexpr uint64_t kEngineeringHull = 400;
 
 DBArmyDesc& Army(const Player& player) { return *player.Data().army_info; }
+
+constexpr std::string_view kNodesKey = "fleets.nodes";
 const Ptr<Position>& Station(const Player& player) { return player.Base().position; }
 
 Ptr<ArmyInfo> FleetOf(const Player& player, int inst) {
     return Army(player).out_army_list.Find(
         [&](const Ptr<ArmyInfo>& fleet) { return fleet->show_info && fleet->show_info->inst_id == inst; });
+}
+
+/// What other features do with fleets that arrive, by order. Rules are code, the same for every sandbox.
+std::map<int, FleetArrival>& Arrivals() {
+    static std::map<int, FleetArrival> rules;
+    return rules;
 }
 
 std::string IndexOf(const Player& player, int inst) { return fmt::format("{}_{}", player.Uin(), inst); }
@@ -187,23 +194,325 @@ void ShowShips(const Player& player, ArmyInfo& fleet) {
     show.begin_hp = std::max<uint64_t>(full, 1);
 }
 
-void Tell(const Player& player, const Ptr<ArmyInfo>& fleet) {
-    ShowShips(player, *fleet);
-    player.Push(CmdRspArmyInfoChange{.user_id = player.Uin(), .armyinfo_list = fleet});
+/// The resource nodes about the first station, where they were found: an energy nebula, an ore field, a crystal vein
+/// and a ruin. A node keeps what was taken from it.
+List<Ptr<MapSouceNode>>& Nodes(const Player& player) {
+    constexpr int kReserve = 50000;
+    List<Ptr<MapSouceNode>>& nodes = player.Saved().Records<MapSouceNode>(kNodesKey);
+    if (!nodes.Empty()) return nodes;
+    const Ptr<Position>& station = Station(player);
+    const struct {
+        float dx, dy;
+        int type;
+    } places[] = {{-160, 90, 103}, {120, 140, 202}, {-60, -130, 305}, {210, -70, 501}};
+    for (const auto& place : places) {
+        nodes.Add(Share(
+            MapSouceNode{.position = Share(Position{
+                             .k = station->k, .s = station->s, .x = station->x + place.dx, .y = station->y + place.dy}),
+                         .type = place.type,
+                         .level = Table::Named("conf_res_c").At(place.type)["res_rank"].Int(),
+                         .leftnum = kReserve,
+                         .begintime = static_cast<int32_t>(player.Now())}));
+    }
+    return nodes;
 }
 
-/// Sets the fleet marching from where it is now.
-void March(const Player& player, ArmyInfo& fleet, const Ptr<Position>& to, int galaxies) {
+Ptr<MapSouceNode> NodeAt(const Player& player, const Position& at) {
+    return Nodes(player).Find([&](const Ptr<MapSouceNode>& node) {
+        const Position& p = *node->position;
+        return p.k == at.k && p.s == at.s && p.x == at.x && p.y == at.y;
+    });
+}
+
+bool IsRuin(int type) { return Table::Named("conf_res_c").At(type)["res_ismineral"].Int() == 0; }
+
+/// What the fleet's holds take: each ship carries what its plan's cargo hold does.
+int CargoOf(const Player& player, const ArmyInfo& fleet) {
+    const Ptr<DBShipPlanningInfo>& plans = player.Data().plan_info;
+    int64_t cargo = 0;
+    for (const Ptr<ArmyDesc>& stack : fleet.army_desc) {
+        const Ptr<WarShipPlanningInfo> plan =
+            plans ? plans->planing_info.FindBy(&WarShipPlanningInfo::inst_id, stack->soldier_type) : nullptr;
+        if (!plan || !plan->war_ship_component || plan->war_ship_component->load_id < 1) continue;
+        cargo += int64_t{stack->soldier_num} *
+                 Table::Named("components_c").At(plan->war_ship_component->load_id)["components_load"].Int();
+    }
+    return static_cast<int>(std::min<int64_t>(cargo, INT32_MAX));
+}
+
+/// Tells the client what changed of a node; `leftnum` 0 takes it off the map.
+void TellNode(const Player& player, const Ptr<MapSouceNode>& node) {
+    player.Push(CmdRspMapInfo{.mapsoucenode_list = {node}});
+}
+
+Ptr<OutArmySourceInfo> WorkOf(const Player& player, int inst) {
+    return Army(player).out_source_army_list.Find([&](const Ptr<OutArmySourceInfo>& work) {
+        return work->army_info && work->army_info->show_info && work->army_info->show_info->inst_id == inst;
+    });
+}
+
+/// How much the work has taken after so many seconds: the node's hourly rate, the whole of a ruin once its time is up,
+/// never more than the holds or the node have.
+int TakenBy(const OutArmySourceInfo& work, const MapSouceNode& node, int64_t seconds) {
+    seconds = std::max<int64_t>(0, seconds);
+    const int most = std::min(work.getnum, node.leftnum);
+    if (IsRuin(node.type)) return seconds >= work.getspeed ? most : 0;
+    const auto taken = static_cast<int64_t>(static_cast<float>(seconds * work.getspeed) / 3600.0f);
+    return static_cast<int>(std::min<int64_t>(taken, most));
+}
+
+/// The resources that a load from that node brings home: a field's own resource, or a share of all four from a ruin.
+List<Ptr<ArmySource>> LoadFrom(int nodeType, int amount) {
+    if (amount <= 0) return {};
+    const int resource = Table::Named("conf_res_c").At(nodeType)["res_restype"].Int();
+    if (!IsRuin(nodeType)) return {Share(ArmySource{.type = resource, .num = amount})};
+    List<Ptr<ArmySource>> load;
+    for (int kind = 1; kind <= 4; ++kind) load.Add(Share(ArmySource{.type = kind, .num = amount / 4}));
+    return load;
+}
+
+void Tell(const Player& player, const Ptr<ArmyInfo>& fleet) {
+    ArmyShowInfo& show = *fleet->show_info;
+    const bool gone = fleet->army_desc.Empty() && show.status != kAtHome;
+    ShowShips(player, *fleet);
+    if (gone) {
+        show.type = FleetOrder::kHome;
+        show.hp = 0;
+    }
+    player.Push(CmdRspArmyInfoChange{.user_id = player.Uin(), .armyinfo_list = fleet});
+    // A docked fleet is not on the map: a record without hull takes it off.
+    const Ptr<ArmyShowInfo> onMap = New<ArmyShowInfo>(show);
+    if (show.status == kAtHome) onMap->hp = 0;
+    player.Push(CmdRspArmyInfo{.armyinfo_list = {onMap}});
+    if (gone) Army(player).out_army_list.Remove(fleet);
+}
+
+/// How fast a design's ships go: buffed sub-light and faster-than-light speed, and the cool-down after a jump.
+struct Drive {
+    float sol = 0;
+    int ftl = 0;
+    int coolDown = 0;
+};
+
+Drive DriveOf(const Player& player, int design) {
+    constexpr int kSublightSpeed = 21;
+    constexpr int kWarpSpeed = 22;
+    const Ptr<DBShipPlanningInfo>& plans = player.Data().plan_info;
+    const Ptr<WarShipPlanningInfo> plan =
+        plans ? plans->planing_info.FindBy(&WarShipPlanningInfo::inst_id, design) : nullptr;
+    Require(plan && plan->war_ship_component, Result::NotFound);
+    const WarShipComponent& parts = *plan->war_ship_component;
+    int64_t sol = 0;
+    int64_t ftl = 0;
+    int coolDown = 0;
+    for (const int id : {parts.super_engine, parts.sub_engine, parts.detector, parts.fight_ai, parts.load_id}) {
+        if (id < 1) continue;
+        const Row& part = Table::Named("components_c").At(id);
+        sol += part["components_sol"].Int();
+        ftl += part["components_ftl"].Int();
+        coolDown += part["components_ftlcd"].Int();
+    }
+    const About about{.shipType = Table::Named("startship_c").At(plan->start_ship_id)["startship_shiptype"].Int()};
+    return {.sol = static_cast<float>(Raised(sol, Bonus(player, {kSublightSpeed}, about))),
+            .ftl = static_cast<int32_t>(Raised(ftl, Bonus(player, {kWarpSpeed}, about))),
+            .coolDown = coolDown};
+}
+
+/// The slowest speeds and the longest cool-down among the fleet's designs.
+Drive SlowestOf(const Player& player, const List<Ptr<ArmyDesc>>& stacks) {
+    Require(!stacks.Empty());
+    Drive slowest = DriveOf(player, stacks[0]->soldier_type);
+    for (const Ptr<ArmyDesc>& stack : stacks) {
+        const Drive drive = DriveOf(player, stack->soldier_type);
+        slowest.sol = std::min(slowest.sol, drive.sol);
+        slowest.ftl = std::min(slowest.ftl, drive.ftl);
+        slowest.coolDown = std::max(slowest.coolDown, drive.coolDown);
+    }
+    Require(slowest.sol > 0, Result::NotAllowed);
+    return slowest;
+}
+
+float Distance(float x1, float z1, float x2, float z2) {
+    const float dx = x2 - x1;
+    const float dz = z2 - z1;
+    return std::sqrt(dx * dx + dz * dz);
+}
+
+/// Seconds of a leg of that length within a galaxy.
+int Leg(float distance, float speed) {
+    const auto hundredths = static_cast<int>(distance * 100.0f);
+    return static_cast<int>(static_cast<float>(hundredths) * 60.0f / speed);
+}
+
+/// Where a fleet coming from `from` appears in the galaxy `to`: just off its centre, on the side it comes from.
+std::pair<float, float> Entry(const CloudNode& from, const CloudNode& to) {
+    constexpr float kEntryDistance = 25;
+    const float angle = std::atan2(to.z - from.z, to.x - from.x);
+    return {to.x + kEntryDistance * std::cos(angle), to.z + kEntryDistance * std::sin(angle)};
+}
+
+/// Seconds of a march, as the client reckons them: within a galaxy by the slowest sub-light speed; between galaxies
+/// the way out of the first and into the last, a jump's worth of the slowest warp value for every hex of the route,
+/// and the longest cool-down for every jump. `route` runs from the first galaxy to the last, each joined to the next.
+int MarchSeconds(const Player& player, const Position& from, const Position& to, const List<Ptr<ArmyDesc>>& stacks,
+                 const List<int>& route) {
+    const Drive drive = SlowestOf(player, stacks);
+    if (from.s == to.s) return Leg(Distance(from.x, from.y, to.x, to.y), drive.sol);
+    Require(route.Count() >= 2 && route.First() == from.s && route.Last() == to.s);
+    std::vector<const CloudNode*> path;
+    int hexes = 0;
+    for (const int s : route) {
+        const CloudNode* node = CloudNodeOf(s);
+        Require(node != nullptr, Result::NotFound);
+        if (!path.empty()) {
+            const CloudNode& last = *path.back();
+            Require(std::ranges::find(last.neighbours, s) != last.neighbours.end(), Result::NotAllowed);
+            hexes += HexagonsUtil::Distance(last.col, last.row, node->col, node->row, OffsetCoord::Q);
+        }
+        path.push_back(node);
+    }
+    const CloudNode& first = *path.front();
+    const CloudNode& last = *path.back();
+    const auto [x1, z1] = Entry(*path[1], first);
+    const auto [x2, z2] = Entry(*path[path.size() - 2], last);
+    const float out = Distance(x1, z1, first.x, first.z);
+    const float in = Distance(x2, z2, last.x, last.z);
+    const int jumps = static_cast<int>(path.size()) - 1;
+    return Leg(out + in, drive.sol) + hexes * drive.ftl + std::max(0, drive.coolDown * jumps);
+}
+
+/// Sets the fleet marching from where it stands along `route`, with its countdown.
+void March(const Player& player, ArmyInfo& fleet, const Ptr<Position>& to, const List<int>& route) {
     ArmyShowInfo& show = *fleet.show_info;
-    const Ptr<Position> from = show.from ? show.from : Station(player);
-    const float distance = from->s == to->s ? std::hypot(to->x - from->x, to->y - from->y) : 0;
+    const Ptr<Position> from = show.status == kAtHome || !show.from ? Station(player) : show.from;
     show.from = New<Position>(*from);
     show.target = New<Position>(*to);
     show.begin_time = static_cast<int32_t>(player.Now());
-    show.total_time = kMarchStart + static_cast<int>(distance) + kSecondsPerGalaxy * std::max(0, galaxies - 1);
+    show.total_time = MarchSeconds(player, *from, *to, fleet.army_desc, route);
+    show.end_begin_time = show.begin_time;
+    show.end_time = show.total_time;
     show.status = kMarching;
+    fleet.sys_id_list = route;
     fleet.true_from = show.from;
     fleet.true_target = show.target;
+}
+
+/// The client's route when it joins the two galaxies, else the shortest.
+List<int> RouteFor(const List<int>& asked, int from, int to) {
+    if (from == to) return {};
+    if (asked.Count() >= 2 && asked.First() == from && asked.Last() == to) return asked;
+    return RouteBetween(from, to);
+}
+
+/// A fleet at a node that nobody works begins to take from it from the moment it arrived; elsewhere it halts.
+void StartWork(Player& player, const Ptr<ArmyInfo>& fleet, int32_t arrived) {
+    constexpr int kHourlyPerLevel = 6000;
+    constexpr int kRuinSeconds = 900;
+    ArmyShowInfo& show = *fleet->show_info;
+    const Ptr<MapSouceNode> node = NodeAt(player, *show.target);
+    const int cargo = CargoOf(player, *fleet);
+    if (!node || node->leftnum <= 0 || node->id != 0 || cargo <= 0) {
+        show.status = kHalted;
+        return;
+    }
+    const int32_t now = arrived;
+    const int speed = IsRuin(node->type) ? kRuinSeconds : kHourlyPerLevel * std::max(1, node->level);
+    node->id = player.Uin();
+    node->armyinst = show.inst_id;
+    node->status = 1;
+    node->begintime = now;
+    node->getspeed = speed;
+    node->getnum = cargo;
+    const auto work = Share(OutArmySourceInfo{
+        .army_info = fleet, .begintime = now, .getnum = cargo, .getspeed = speed, .param = node->type});
+    // The countdown runs until the holds are full or the node is empty.
+    const int most = std::min(cargo, node->leftnum);
+    int64_t seconds = IsRuin(node->type) ? speed : (int64_t{most} * 3600 + speed - 1) / speed;
+    while (TakenBy(*work, *node, seconds) < most) ++seconds;
+    show.status = kCollecting;
+    show.refer_pos = New<Position>(*node->position);
+    show.end_begin_time = now;
+    show.end_time = static_cast<int32_t>(seconds);
+    Army(player).out_source_army_list.Add(work);
+    player.Push(CmdRspOutSourceArmyChange{.user_id = player.Uin(), .out_source_army = work});
+    TellNode(player, node);
+}
+
+/// Ends a fleet's work at its node: what it took goes into its holds, and the node is free again.
+void EndWork(Player& player, const Ptr<ArmyInfo>& fleet) {
+    ArmyShowInfo& show = *fleet->show_info;
+    const Ptr<OutArmySourceInfo> work = WorkOf(player, show.inst_id);
+    if (!work) return;
+    const auto now = static_cast<int32_t>(player.Now());
+    const Ptr<MapSouceNode> node = show.target ? NodeAt(player, *show.target) : nullptr;
+    int taken = 0;
+    if (node && node->id == player.Uin() && node->armyinst == show.inst_id) {
+        taken = TakenBy(*work, *node, now - work->begintime);
+        node->leftnum -= taken;
+        node->id = 0;
+        node->armyinst = 0;
+        node->status = 0;
+        node->getspeed = 0;
+        node->getnum = 0;
+        node->begintime = now;
+        TellNode(player, node);
+    }
+    fleet->army_source = LoadFrom(work->param, taken);
+    Army(player).out_source_army_list.Remove(work);
+    show.end_begin_time = 0;
+    show.end_time = 0;
+    // The client drops a work record whose fleet has no order.
+    const auto ended = New<OutArmySourceInfo>(*work);
+    ended->army_info = New<ArmyInfo>(*fleet);
+    ended->army_info->show_info = New<ArmyShowInfo>(show);
+    ended->army_info->show_info->type = FleetOrder::kHome;
+    ended->got = taken;
+    player.Push(CmdRspOutSourceArmyChange{.user_id = player.Uin(), .out_source_army = ended});
+}
+
+/// Where the fleet is at this moment: along its leg while it marches within a galaxy, else where the leg began.
+Ptr<Position> Here(const Player& player, const ArmyShowInfo& show) {
+    if (show.status != kMarching || !show.target || show.total_time <= 0 || show.from->s != show.target->s)
+        return New<Position>(*show.from);
+    const float done = std::clamp(
+        static_cast<float>(int64_t{player.Now()} - show.begin_time) / static_cast<float>(show.total_time), 0.0f, 1.0f);
+    auto here = New<Position>(*show.from);
+    here->x += (show.target->x - show.from->x) * done;
+    here->y += (show.target->y - show.from->y) * done;
+    return here;
+}
+
+/// A fleet that takes a new order leaves its work: the node it collects from, or the building it guards.
+void Leave(Player& player, const Ptr<ArmyInfo>& fleet) {
+    ArmyShowInfo& show = *fleet->show_info;
+    if (show.status == kCollecting) EndWork(player, fleet);
+    if (show.status == kGarrisoned && show.type == FleetOrder::kReinforce && show.target)
+        GuardBuilding(player, *show.target, *fleet, false);
+}
+
+void Home(Player& player, const Ptr<ArmyInfo>& fleet) {
+    ArmyShowInfo& show = *fleet->show_info;
+    Leave(player, fleet);
+    if (show.status != kAtHome) show.from = Here(player, show);
+    const int from = show.status == kAtHome ? Station(player)->s : show.from->s;
+    March(player, *fleet, Station(player), RouteFor({}, from, Station(player)->s));
+    // On its way home a fleet moves; it docks when it arrives.
+    show.type = FleetOrder::kMove;
+    show.param = -1;
+    Tell(player, fleet);
+}
+
+void Back(const CmdReqBack& req, Player& player) {
+    const Ptr<ArmyInfo> fleet = FleetOf(player, req.inst_id);
+    Require(bool(fleet), Result::NotFound);
+    Require(fleet->show_info->status != kAtHome && fleet->show_info->param != -1, Result::AlreadyDone);
+    Home(player, fleet);
+}
+
+/// Unloads what the fleet carries into the store.
+void UnloadCargo(Player& player, ArmyInfo& fleet) {
+    for (const Ptr<ArmySource>& load : fleet.army_source) player.Gain(Cost::OfResource(load->type, load->num));
+    fleet.army_source.Clear();
 }
 
 void ArmyAction(const CmdReqArmyAction& req, Player& player) {
@@ -224,8 +533,12 @@ void ArmyAction(const CmdReqArmyAction& req, Player& player) {
             Take(army.army, fleet->army_desc, stack->soldier_type, stack->soldier_num);
         Require(!fleet->army_desc.Empty());
     }
-    Require(fleet->show_info->status == kAtHome || fleet->show_info->status == kHalted, Result::Busy);
     ArmyShowInfo& show = *fleet->show_info;
+    // Fleets at home, standing still, on their way or guarding a building take new orders.
+    const bool guarding = show.status == kGarrisoned && show.type == FleetOrder::kReinforce;
+    Require(show.status == kAtHome || show.status == kHalted || show.status == kMarching || guarding, Result::Busy);
+    Leave(player, fleet);
+    if (show.status == kMarching) show.from = Here(player, show);
     show.type = order.type;
     show.param = order.param;
     show.target_army = order.target_army;
@@ -234,48 +547,74 @@ void ArmyAction(const CmdReqArmyAction& req, Player& player) {
     show.hp = std::max<int64_t>(1, PowerOf(fleet->army_desc));
     show.power = PowerOf(fleet->army_desc);
     fleet->hero_inst_id = req.army_info->hero_inst_id;
-    fleet->sys_id_list = req.army_info->sys_id_list;
     OrderBuildingWork(req, player);
-    March(player, *fleet, req.taget_position, req.move_flag == 1 ? 1 : fleet->sys_id_list.Count());
-    if (req.move_flag == 1) show.total_time = 0;
+    if (req.move_flag == 1) {
+        // A teleporting fleet is there at once.
+        March(player, *fleet, req.taget_position, {});
+        show.total_time = 0;
+        show.end_time = 0;
+    } else {
+        const int from = show.status == kAtHome || !show.from ? Station(player)->s : show.from->s;
+        March(player, *fleet, req.taget_position, RouteFor(req.army_info->sys_id_list, from, req.taget_position->s));
+    }
     Tell(player, fleet);
     player.Did("fleet-order", order.type);
 }
 
-void Back(const CmdReqBack& req, Player& player) {
-    const Ptr<ArmyInfo> fleet = FleetOf(player, req.inst_id);
-    Require(bool(fleet), Result::NotFound);
-    Require(fleet->show_info->status != kAtHome, Result::AlreadyDone);
-    fleet->sys_id_list = req.sys_id_list;
-    March(player, *fleet, Station(player), req.sys_id_list.Count());
-    // On its way home a fleet moves; it docks when it arrives.
-    fleet->show_info->type = 5;
-    fleet->show_info->param = -1;
-    Tell(player, fleet);
+/// The status a fleet takes at the end of its march, by its order.
+int ArrivedStatus(int order) {
+    switch (order) {
+    case kCollect: return kCollecting;
+    case FleetOrder::kReinforce: return kGarrisoned;
+    default: return kHalted;
+    }
 }
 
-/// Fleets whose march is over arrive: at the station they dock, elsewhere they halt or start collecting.
+/// Fleets whose march is over arrive: at the station they dock and unload; elsewhere they settle as their order means,
+/// and the order's own rule takes over. Fleets whose holds are full, or whose node is empty, head home.
 void Arrive(Player& player) {
-    for (const Ptr<ArmyInfo>& fleet : Army(player).out_army_list) {
+    const List<Ptr<ArmyInfo>> fleets = Army(player).out_army_list;
+    for (const Ptr<ArmyInfo>& fleet : fleets) {
         ArmyShowInfo& show = *fleet->show_info;
+        if (show.status == kCollecting && int64_t{show.end_begin_time} + show.end_time <= player.Now()) {
+            Home(player, fleet);
+            continue;
+        }
         if (show.status != kMarching || !show.target) continue;
         if (int64_t{show.begin_time} + show.total_time > player.Now()) continue;
+        const int32_t arrived = show.begin_time + show.total_time;
         show.from = New<Position>(*show.target);
         show.total_time = 0;
-        const bool home = show.param == -1;
-        show.status = home ? kAtHome : show.type == kOrderCollect ? kCollecting : kHalted;
-        if (home) show.param = 0;
+        show.end_begin_time = 0;
+        show.end_time = 0;
+        if (show.param == -1) {
+            show.status = kAtHome;
+            show.param = 0;
+            UnloadCargo(player, *fleet);
+        } else {
+            show.status = ArrivedStatus(show.type);
+            if (show.status == kCollecting) StartWork(player, fleet, arrived);
+            if (show.type == FleetOrder::kReinforce) GuardBuilding(player, *show.target, *fleet, true);
+            if (const auto rule = Arrivals().find(show.type); rule != Arrivals().end()) rule->second(player, fleet);
+        }
         Tell(player, fleet);
     }
 }
 
+/// Cuts the rest of a march by the item's share, buying the item first when the player holds none.
 void Speed(const CmdReqSpeed& req, CmdRspSpeed& rsp, Player& player) {
+    constexpr int kWhole = 10000;
     const Ptr<ArmyInfo> fleet = FleetOf(player, req.inst_id);
     Require(fleet && fleet->show_info->status == kMarching, Result::NotFound);
-    const Ptr<DBItemInfo> left = player.TakeItem(req.item_id);
+    Require(ItemDoes(req.item_id, "march_speedup"), Result::NotAllowed);
+    const Ptr<DBItemInfo> left = SpendItem(player, req.item_id);
     ArmyShowInfo& show = *fleet->show_info;
     const int64_t remaining = std::max<int64_t>(0, int64_t{show.begin_time} + show.total_time - player.Now());
-    show.total_time -= static_cast<int32_t>(remaining / 2);
+    const int64_t share = Table::Named("items_c").At(req.item_id)["item_param1"].Int();
+    const auto cut = static_cast<int32_t>(remaining * std::clamp<int64_t>(share, 0, kWhole) / kWhole);
+    show.total_time -= cut;
+    show.end_time = show.total_time;
+    show.end_begin_time = show.begin_time;
     rsp.item_id = req.item_id;
     rsp.item_num = left ? left->item_num : 0;
     rsp.svr_time = player.Now();
@@ -354,38 +693,34 @@ void AddStrangers(const Player& player, const Position& station, CmdRspMapInfo& 
     }
 }
 
+Ptr<MapCityNode> StationNode(const Player& player) {
+    const Ptr<Position>& station = Station(player);
+    return Share(MapCityNode{.position = station,
+                             .id = player.Uin(),
+                             .name = player.Base().user_name,
+                             .level = player.Base().level,
+                             .base_k = station->k,
+                             .hp = static_cast<uint64_t>(player.Base().hp),
+                             .hp_max = static_cast<uint64_t>(std::max(1, player.Base().hp))});
+}
+
 /// The player's galaxy: their station, three deposits and a field of ruins around it, and their fleets there.
 void MapInfo(const CmdReqMapInfo& req, CmdRspMapInfo& rsp, Player& player) {
     rsp.client_push = 1;
     rsp.no_refresh_galaxy = req.no_refresh_galaxy;
     const Ptr<Position>& station = Station(player);
     AddCentreTo(player, req.k, req.s, rsp);
-    if (req.s != station->s) return;
-    rsp.mapcitynode_list.Add(Share(MapCityNode{.position = station,
-                                               .id = player.Uin(),
-                                               .name = player.Base().user_name,
-                                               .level = player.Base().level,
-                                               .base_k = station->k,
-                                               .hp = static_cast<uint64_t>(player.Base().hp),
-                                               .hp_max = static_cast<uint64_t>(std::max(1, player.Base().hp))}));
-    const struct {
-        float dx, dy;
-        int type;
-    } nodes[] = {{-160, 90, 103}, {120, 140, 202}, {-60, -130, 305}, {210, -70, 501}};
-    for (const auto& node : nodes) {
-        rsp.mapsoucenode_list.Add(Share(MapSouceNode{
-            .position =
-                Share(Position{.k = station->k, .s = station->s, .x = station->x + node.dx, .y = station->y + node.dy}),
-            .type = node.type,
-            .level = 1,
-            .leftnum = 5000,
-            .begintime = static_cast<int32_t>(player.Now())}));
-    }
     for (const Ptr<ArmyInfo>& fleet : Army(player).out_army_list) {
         const Ptr<ArmyShowInfo>& show = fleet->show_info;
-        if (!show || show->status == kAtHome || !show->from || show->from->s != req.s) continue;
+        if (!show || show->status == kAtHome || !show->from || !show->target) continue;
+        if (show->from->s != req.s && show->target->s != req.s) continue;
         ShowShips(player, *fleet);
         rsp.mapmonsternode_list.Add(show);
+    }
+    if (req.s != station->s) return;
+    rsp.mapcitynode_list.Add(StationNode(player));
+    for (const Ptr<MapSouceNode>& node : Nodes(player)) {
+        if (node->position->s == req.s && node->leftnum > 0) rsp.mapsoucenode_list.Add(node);
     }
     AddStrangers(player, *station, rsp);
     AddSkirmishTo(player, *station, rsp);
@@ -415,6 +750,16 @@ void Move(const CmdReqMove& req, CmdRspMove& rsp, Player& player) {
     rsp.move_cool_down = base.move_cool_down;
     rsp.union_move_flag = req.union_move_flag;
     player.FillTotals(rsp);
+    // The map shows the station at its new place, and an entry without owner clears the old one.
+    player.Push(
+        CmdRspMapInfo{.mapcitynode_list = {StationNode(player), Share(MapCityNode{.position = rsp.from_position})}});
+    // Fleets in the dock go where the station goes.
+    for (const Ptr<ArmyInfo>& fleet : Army(player).out_army_list) {
+        if (fleet->show_info && fleet->show_info->status == kAtHome) {
+            fleet->show_info->from = New<Position>(*base.position);
+            fleet->show_info->target = New<Position>(*base.position);
+        }
+    }
 }
 
 /// Two fleets out on the map and engineering ships in the dock, as a player in the middle of a game has them.
@@ -432,7 +777,7 @@ void SendFleetsOut(Player& player) {
         int inst, design, ships, type;
         float dx, dy;
         const char* name;
-    } fleets[] = {{21, 1, 4, 5, 200, 60, "Scouts"}, {22, 2, 3, kOrderCollect, -160, 90, "Haulers"}};
+    } fleets[] = {{21, 1, 4, 5, 200, 60, "Scouts"}, {22, 2, 3, kCollect, -160, 90, "Haulers"}};
     for (const auto& f : fleets) {
         if (FleetOf(player, f.inst)) continue;
         const uint64_t hull = 900;
@@ -452,7 +797,7 @@ void SendFleetsOut(Player& player) {
                                                   .create_time = player.Now()}));
         fleet->show_info->from = New<Position>(*station);
         March(player, *fleet,
-              Share(Position{.k = station->k, .s = station->s, .x = station->x + f.dx, .y = station->y + f.dy}), 1);
+              Share(Position{.k = station->k, .s = station->s, .x = station->x + f.dx, .y = station->y + f.dy}), {});
     }
 }
 
@@ -481,7 +826,7 @@ void SeedDamagedFleet(Player& player) {
     fleet->show_info->target = New<Position>(*Station(player));
 }
 
-/// fleet-to-galaxy COL_ROW: a fleet sets off from the station for that galaxy, a hop of the star cloud away.
+/// fleet-to-galaxy COL_ROW: a fleet on its way from the station to that galaxy, a hop of the star cloud away.
 void SendFleetToGalaxy(Player& player, const SeedArgs& args) {
     constexpr int kInst = 23;
     constexpr int kOrderMove = 5;
@@ -504,11 +849,41 @@ void SendFleetToGalaxy(Player& player, const SeedArgs& args) {
                      .create_time = player.Now()}));
     }
     fleet->show_info->from = New<Position>(*station);
-    March(player, *fleet, Share(Position{.k = station->k, .s = galaxy}), 2);
-    fleet->sys_id_list = {station->s, galaxy};
+    March(player, *fleet, Share(Position{.k = station->k, .s = galaxy}), {station->s, galaxy});
+    // It set off a while ago: a tenth of the way lies behind it.
+    fleet->show_info->begin_time -= fleet->show_info->total_time / 10;
+    fleet->show_info->end_begin_time = fleet->show_info->begin_time;
 }
 
 } // namespace
+
+void OnFleetArrival(int order, FleetArrival rule) {
+    if (rule) {
+        Arrivals()[order] = std::move(rule);
+    } else {
+        Arrivals().erase(order);
+    }
+}
+
+Ptr<ArmyInfo> FindFleet(const Player& player, int inst) { return FleetOf(player, inst); }
+
+void StartFleet(Player& player, const Ptr<ArmyInfo>& fleet, const Ptr<Position>& target, int order,
+                const List<int>& route) {
+    fleet->show_info->type = order;
+    March(player, *fleet, target, route);
+    Tell(player, fleet);
+}
+
+void SettleFleet(Player& player, const Ptr<ArmyInfo>& fleet, int status, int seconds) {
+    ArmyShowInfo& show = *fleet->show_info;
+    show.status = status;
+    show.total_time = 0;
+    show.end_begin_time = seconds > 0 ? static_cast<int32_t>(player.Now()) : 0;
+    show.end_time = seconds;
+    Tell(player, fleet);
+}
+
+void SendFleetHome(Player& player, const Ptr<ArmyInfo>& fleet) { Home(player, fleet); }
 
 void TellFleet(const Player& player, const Ptr<ArmyInfo>& fleet) { Tell(player, fleet); }
 

@@ -285,6 +285,25 @@ void AddBuildingsTo(const Player& player, int s, CmdRspMapInfo& rsp) {
     }
 }
 
+void GuardBuilding(Player& player, const Position& at, const ArmyInfo& fleet, bool joins) {
+    const Ptr<DBUnionData> alliance = AllianceOf(player);
+    if (!alliance || !fleet.show_info) return;
+    const Ptr<ExBuildingInfo> building =
+        alliance->union_build_list.Find([&](const Ptr<ExBuildingInfo>& each) { return SamePlace(each->pos, at); });
+    if (!building) return;
+    const int inst = fleet.show_info->inst_id;
+    building->union_protesct_army.RemoveAll(
+        [&](const Ptr<UnionProtectArmy>& guard) { return guard->uin == player.Uin() && guard->army_inst == inst; });
+    if (joins) {
+        building->union_protesct_army.Add(
+            Share(UnionProtectArmy{.uin = player.Uin(),
+                                   .army_inst = inst,
+                                   .power = static_cast<uint64_t>(std::max<int64_t>(0, fleet.show_info->power)),
+                                   .fleet_name = fleet.show_info->fleet_name}));
+    }
+    Announce(player, *alliance, {building});
+}
+
 int BaseHolder(const Player& player, int s) {
     constexpr int kBaseKind = 1;
     const Ptr<DBUnionData> alliance = AllianceOf(player);

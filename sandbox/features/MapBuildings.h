@@ -11,6 +11,10 @@ void OrderBuildingWork(const CmdReqArmyAction& req, Player& player);
 /// The buildings of the player and the player's alliance that stand in galaxy s.
 void AddBuildingsTo(const Player& player, int s, CmdRspMapInfo& rsp);
 
+/// A fleet of the player takes up guard at the alliance building that stands there, or leaves it. Every member learns
+/// of it; a place without such a building changes nothing.
+void GuardBuilding(Player& player, const Position& at, const ArmyInfo& fleet, bool joins);
+
 /// The player's alliance when its base stands complete in galaxy s, else 0: the galaxy is then the alliance's.
 int BaseHolder(const Player& player, int s);
 

@@ -1,4 +1,5 @@
 #include "sandbox/features/StarCloud.h"
+#include "base/Strings.h"
 #include "engine/assets/PackedContent.h"
 #include "map/hex/HexNameAndIndexUtil.h"
 #include "sandbox/Features.h"
@@ -20,19 +21,39 @@ constexpr std::string_view kStormEnd = "starcloud.storm-end";
 constexpr float kStationX = 260;
 constexpr float kStationY = -180;
 
-/// The galaxies of the home server's layout that lie in no zone, in the layout's order.
-const std::vector<int>& HomeGalaxies() {
-    static const std::vector<int> galaxies = [] {
-        std::vector<int> found;
+/// Every galaxy of the home server's layout, in the layout's order.
+const std::vector<CloudNode>& HomeCloud() {
+    static const std::vector<CloudNode> nodes = [] {
+        std::vector<CloudNode> found;
         const int layout = Table::Named("conf_kingdom_c").At(World::kHomeServer)["kingdom_template"].Int();
         const auto text = PackedContent::ReadText(fmt::format("xmls/bundle_s_starcloud/{}", layout));
         if (!text) return found;
         pugi::xml_document document;
         document.load_buffer(text->data(), text->size());
         for (const pugi::xml_node node : document.child("map").child("nodes").children("StarNode")) {
-            if (node.child("pvpID").text().as_int() != 0 || node.child("instanceID").text().as_int() != 0) continue;
-            found.push_back(HexNameAndIndexUtil::getIndexByName(
-                fmt::format("{}_{}", node.child("col").text().as_int(), node.child("row").text().as_int())));
+            CloudNode galaxy{.col = node.child("col").text().as_int(),
+                             .row = node.child("row").text().as_int(),
+                             .x = node.child("x").text().as_float(),
+                             .z = node.child("z").text().as_float(),
+                             .inZone = node.child("pvpID").text().as_int() != 0 ||
+                                       node.child("instanceID").text().as_int() != 0};
+            galaxy.s = HexNameAndIndexUtil::getIndexByName(fmt::format("{}_{}", galaxy.col, galaxy.row));
+            for (const std::string_view name : Split(node.child("nodeList").text().as_string(), '|')) {
+                if (!name.empty()) galaxy.neighbours.push_back(HexNameAndIndexUtil::getIndexByName(name));
+            }
+            found.push_back(std::move(galaxy));
+        }
+        return found;
+    }();
+    return nodes;
+}
+
+/// The galaxies of the home server's layout that lie in no zone, in the layout's order.
+const std::vector<int>& HomeGalaxies() {
+    static const std::vector<int> galaxies = [] {
+        std::vector<int> found;
+        for (const CloudNode& node : HomeCloud()) {
+            if (!node.inZone) found.push_back(node.s);
         }
         return found;
     }();
@@ -150,6 +171,33 @@ Ptr<MapSysInfo> GalaxyRecord(const Player& player, int s) {
         }
     }
     return record;
+}
+
+const CloudNode* CloudNodeOf(int s) {
+    for (const CloudNode& node : HomeCloud()) {
+        if (node.s == s) return &node;
+    }
+    return nullptr;
+}
+
+List<int> RouteBetween(int from, int to) {
+    // Breadth first, neighbours in the layout's order: the route with the fewest jumps that the client finds too.
+    std::map<int, int> cameFrom{{from, from}};
+    std::vector<int> open{from};
+    for (size_t next = 0; next < open.size(); ++next) {
+        const CloudNode* node = CloudNodeOf(open[next]);
+        if (!node) continue;
+        for (const int s : node->neighbours) {
+            if (!cameFrom.emplace(s, open[next]).second) continue;
+            if (s == to) {
+                List<int> route{to};
+                for (int at = to; at != from;) route.Insert(0, at = cameFrom[at]);
+                return route;
+            }
+            open.push_back(s);
+        }
+    }
+    return {};
 }
 
 Ptr<UnionSimpleInfo> FactionSummary(int id) {
