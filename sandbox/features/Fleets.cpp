@@ -351,6 +351,13 @@ std::pair<float, float> Entry(const CloudNode& from, const CloudNode& to) {
     return {to.x + kEntryDistance * std::cos(angle), to.z + kEntryDistance * std::sin(angle)};
 }
 
+/// The client's route when it joins the two galaxies, else the shortest.
+List<int> RouteFor(const List<int>& asked, int from, int to, bool instance = false) {
+    if (from == to) return {};
+    if (asked.Count() >= 2 && asked.First() == from && asked.Last() == to) return asked;
+    return RouteBetween(from, to, instance);
+}
+
 /// Seconds of a march, as the client reckons them: within a galaxy by the slowest sub-light speed; between galaxies
 /// the way out of the first and into the last, a jump's worth of the slowest warp value for every hex of the route,
 /// and the longest cool-down for every jump. `route` runs from the first galaxy to the last, each joined to the next.
@@ -358,26 +365,39 @@ int MarchSeconds(const Player& player, const Position& from, const Position& to,
                  const List<int>& route) {
     const Drive drive = SlowestOf(player, stacks);
     if (from.s == to.s) return Leg(Distance(from.x, from.y, to.x, to.y), drive.sol);
-    Require(route.Count() >= 2 && route.First() == from.s && route.Last() == to.s);
-    std::vector<const CloudNode*> path;
+    // A fleet enters an instance galaxy at the instance's own starting point; within the instance it follows the
+    // instance's own layout.
+    const auto inInstance = [](int s) {
+        return Table::Exists("galaxymap_c") && Table::Named("galaxymap_c").Find(s) != nullptr;
+    };
+    const bool instance = inInstance(to.s);
+    const Ptr<DBPveInstance>& instances = player.Data().db_pve_instance;
+    const Ptr<PveInstance> entered =
+        instance && !inInstance(from.s) && instances
+            ? instances->pve_ins_list.Find([](const Ptr<PveInstance>& each) { return bool(each->start_pos); })
+            : nullptr;
+    if (entered) return MarchSeconds(player, *entered->start_pos, to, stacks, {});
+    const List<int> path = RouteFor(route, from.s, to.s, instance);
+    Require(path.Count() >= 2 && path.First() == from.s && path.Last() == to.s);
+    std::vector<const CloudNode*> nodes;
     int hexes = 0;
-    for (const int s : route) {
-        const CloudNode* node = CloudNodeOf(s);
+    for (const int s : path) {
+        const CloudNode* node = CloudNodeOf(s, instance);
         Require(node != nullptr, Result::NotFound);
-        if (!path.empty()) {
-            const CloudNode& last = *path.back();
+        if (!nodes.empty()) {
+            const CloudNode& last = *nodes.back();
             Require(std::ranges::find(last.neighbours, s) != last.neighbours.end(), Result::NotAllowed);
             hexes += HexagonsUtil::Distance(last.col, last.row, node->col, node->row, OffsetCoord::Q);
         }
-        path.push_back(node);
+        nodes.push_back(node);
     }
-    const CloudNode& first = *path.front();
-    const CloudNode& last = *path.back();
-    const auto [x1, z1] = Entry(*path[1], first);
-    const auto [x2, z2] = Entry(*path[path.size() - 2], last);
+    const CloudNode& first = *nodes.front();
+    const CloudNode& last = *nodes.back();
+    const auto [x1, z1] = Entry(*nodes[1], first);
+    const auto [x2, z2] = Entry(*nodes[nodes.size() - 2], last);
     const float out = Distance(x1, z1, first.x, first.z);
     const float in = Distance(x2, z2, last.x, last.z);
-    const int jumps = static_cast<int>(path.size()) - 1;
+    const int jumps = static_cast<int>(nodes.size()) - 1;
     return Leg(out + in, drive.sol) + hexes * drive.ftl + std::max(0, drive.coolDown * jumps);
 }
 
@@ -395,13 +415,6 @@ void March(const Player& player, ArmyInfo& fleet, const Ptr<Position>& to, const
     fleet.sys_id_list = route;
     fleet.true_from = show.from;
     fleet.true_target = show.target;
-}
-
-/// The client's route when it joins the two galaxies, else the shortest.
-List<int> RouteFor(const List<int>& asked, int from, int to) {
-    if (from == to) return {};
-    if (asked.Count() >= 2 && asked.First() == from && asked.Last() == to) return asked;
-    return RouteBetween(from, to);
 }
 
 /// A fleet at a node that nobody works begins to take from it from the moment it arrived; elsewhere it halts.

@@ -21,31 +21,69 @@ constexpr std::string_view kStormEnd = "starcloud.storm-end";
 constexpr float kStationX = 260;
 constexpr float kStationY = -180;
 
+/// The galaxies of a star-cloud layout file, in its order. A server's galaxies have the index of their hex; an
+/// instance zone's, the index that the instance galaxy table gives their system.
+std::vector<CloudNode> ReadLayout(int layout, bool instance = false) {
+    std::vector<CloudNode> found;
+    const auto text = PackedContent::ReadText(fmt::format("xmls/bundle_s_starcloud/{}", layout));
+    if (!text) return found;
+    pugi::xml_document document;
+    document.load_buffer(text->data(), text->size());
+    std::map<std::string, int> indexes;
+    std::vector<std::string> lists;
+    for (const pugi::xml_node node : document.child("map").child("nodes").children("StarNode")) {
+        CloudNode galaxy{.col = node.child("col").text().as_int(),
+                         .row = node.child("row").text().as_int(),
+                         .x = node.child("x").text().as_float(),
+                         .z = node.child("z").text().as_float(),
+                         .inZone =
+                             node.child("pvpID").text().as_int() != 0 || node.child("instanceID").text().as_int() != 0};
+        const std::string hex = fmt::format("{}_{}", galaxy.col, galaxy.row);
+        galaxy.s = HexNameAndIndexUtil::getIndexByName(hex);
+        if (instance) {
+            const std::string system = node.child("sysName").text().as_string();
+            const Row* row = nullptr;
+            if (Table::Exists("galaxymap_c")) {
+                for (const Row& each : Table::Named("galaxymap_c").Rows()) {
+                    if (each["gm_systemid"].Text() == system) row = &each;
+                }
+            }
+            galaxy.s = row ? row->Id() : -1;
+        }
+        indexes[hex] = galaxy.s;
+        lists.emplace_back(node.child("nodeList").text().as_string());
+        found.push_back(std::move(galaxy));
+    }
+    for (size_t n = 0; n < found.size(); ++n) {
+        for (const std::string& name : Split(lists[n], '|')) {
+            if (name.empty()) continue;
+            const auto known = indexes.find(name);
+            found[n].neighbours.push_back(known != indexes.end() ? known->second
+                                                                 : HexNameAndIndexUtil::getIndexByName(name));
+        }
+    }
+    return found;
+}
+
 /// Every galaxy of the home server's layout, in the layout's order.
 const std::vector<CloudNode>& HomeCloud() {
-    static const std::vector<CloudNode> nodes = [] {
-        std::vector<CloudNode> found;
-        const int layout = Table::Named("conf_kingdom_c").At(World::kHomeServer)["kingdom_template"].Int();
-        const auto text = PackedContent::ReadText(fmt::format("xmls/bundle_s_starcloud/{}", layout));
-        if (!text) return found;
-        pugi::xml_document document;
-        document.load_buffer(text->data(), text->size());
-        for (const pugi::xml_node node : document.child("map").child("nodes").children("StarNode")) {
-            CloudNode galaxy{.col = node.child("col").text().as_int(),
-                             .row = node.child("row").text().as_int(),
-                             .x = node.child("x").text().as_float(),
-                             .z = node.child("z").text().as_float(),
-                             .inZone = node.child("pvpID").text().as_int() != 0 ||
-                                       node.child("instanceID").text().as_int() != 0};
-            galaxy.s = HexNameAndIndexUtil::getIndexByName(fmt::format("{}_{}", galaxy.col, galaxy.row));
-            for (const std::string_view name : Split(node.child("nodeList").text().as_string(), '|')) {
-                if (!name.empty()) galaxy.neighbours.push_back(HexNameAndIndexUtil::getIndexByName(name));
-            }
-            found.push_back(std::move(galaxy));
-        }
-        return found;
-    }();
+    static const std::vector<CloudNode> nodes =
+        ReadLayout(Table::Named("conf_kingdom_c").At(World::kHomeServer)["kingdom_template"].Int());
     return nodes;
+}
+
+/// The galaxies of the instance zone, whose layout stands apart from the servers'.
+const std::vector<CloudNode>& InstanceCloud() {
+    constexpr int kInstanceZone = 30000;
+    static const std::vector<CloudNode> nodes = ReadLayout(kInstanceZone, true);
+    return nodes;
+}
+
+const CloudNode* Find(const std::vector<CloudNode>& nodes, int s) {
+    for (const CloudNode& node : nodes) {
+        if (node.s == s) return &node;
+    }
+    return nullptr;
 }
 
 /// The galaxies of the home server's layout that lie in no zone, in the layout's order.
@@ -173,19 +211,14 @@ Ptr<MapSysInfo> GalaxyRecord(const Player& player, int s) {
     return record;
 }
 
-const CloudNode* CloudNodeOf(int s) {
-    for (const CloudNode& node : HomeCloud()) {
-        if (node.s == s) return &node;
-    }
-    return nullptr;
-}
+const CloudNode* CloudNodeOf(int s, bool instance) { return Find(instance ? InstanceCloud() : HomeCloud(), s); }
 
-List<int> RouteBetween(int from, int to) {
+List<int> RouteBetween(int from, int to, bool instance) {
     // Breadth first, neighbours in the layout's order: the route with the fewest jumps that the client finds too.
     std::map<int, int> cameFrom{{from, from}};
     std::vector<int> open{from};
     for (size_t next = 0; next < open.size(); ++next) {
-        const CloudNode* node = CloudNodeOf(open[next]);
+        const CloudNode* node = CloudNodeOf(open[next], instance);
         if (!node) continue;
         for (const int s : node->neighbours) {
             if (!cameFrom.emplace(s, open[next]).second) continue;

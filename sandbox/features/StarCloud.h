@@ -21,11 +21,11 @@ struct CloudNode {
     std::vector<int> neighbours;
 };
 
-/// The galaxy of the home server with that index, or none.
-const CloudNode* CloudNodeOf(int s);
+/// The galaxy of the home server, or of the instance zone, with that index; or none.
+const CloudNode* CloudNodeOf(int s, bool instance = false);
 
 /// The galaxies from `from` to `to`, both included, with the fewest jumps; empty when none joins them.
-List<int> RouteBetween(int from, int to);
+List<int> RouteBetween(int from, int to, bool instance = false);
 
 /// The summary of the pirate clans, which hold strongholds of the home server like an alliance; none for other ids.
 Ptr<UnionSimpleInfo> FactionSummary(int id);
