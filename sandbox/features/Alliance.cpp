@@ -722,9 +722,44 @@ void StoreHistory(const CmdReqGetUnionstoreHistory& req, CmdRspGetUnionstoreHist
 
 DBUnionWorkShop& WorkShopOf(DBUnionData& alliance) { return alliance.union_work_shop.Ensure(); }
 
+/// Builds of the workshop that are done by now put their batch into the stock, up to a ship's most, and leave; every
+/// member hears of each.
+void FinishWorkShopBuilds(World& world, DBUnionData& alliance, uint32_t now) {
+    if (!alliance.union_work_shop) return;
+    DBUnionWorkShop& shop = *alliance.union_work_shop;
+    for (const Ptr<UnionShipBuild>& build : List<Ptr<UnionShipBuild>>(shop.ship_build_list)) {
+        if (build->status != 0 || build->end_time > now) continue;
+        const Row& row = Table::Named("unionship_c").At(build->id);
+        Ptr<UnionShipInfo> stock = shop.ship_list.FindBy(&UnionShipInfo::id, build->id);
+        if (!stock) stock = shop.ship_list.Add(Share(UnionShipInfo{.id = build->id}));
+        stock->num += row["us_buildcount"].Int();
+        if (row["us_max"].Int() > 0) stock->num = std::min(stock->num, row["us_max"].Int());
+        shop.ship_build_list.Remove(build);
+        Store(world, alliance);
+        PushToMembers(world, alliance,
+                      CmdNoticeUnionShipChange{.ship_list = Clone(*stock), .ship_build_list = shop.ship_build_list});
+    }
+    const Ptr<UnionItemBuild>& items = shop.item_build_info;
+    if (!items || items->id <= 0 || items->status != 0 || items->end_time > now) return;
+    const auto done = [&](const Ptr<UnionIteminfo>& entry) { return entry->item_info->item_id == items->id; };
+    Ptr<UnionIteminfo> stock = shop.item_list.Find(done);
+    if (!stock) stock = shop.item_list.Add(Share(UnionIteminfo{.item_info = Share(DBItemInfo{.item_id = items->id})}));
+    stock->item_info->item_num += Table::Named("unionitem_c").At(items->id)["ui_buildcount"].Int();
+    shop.item_build_info = Share(UnionItemBuild{});
+    Store(world, alliance);
+    PushToMembers(world, alliance,
+                  CmdNoticeUnionItemChange{.item_list = Clone(*stock), .item_build_info = shop.item_build_info});
+}
+
+void FinishWorkShopBuildsOfPlayer(Player& player) {
+    if (const Ptr<DBUnionData> alliance = FindAlliance(player.GetWorld(), AllianceOf(player)))
+        FinishWorkShopBuilds(player.GetWorld(), *alliance, player.Now());
+}
+
 void GetWorkShop(const CmdReqGetUnionWorkShop& req, CmdRspGetUnionWorkShop& rsp, Player& player) {
     const Ptr<DBUnionData> alliance = Own(player);
     Require(req.union_id == alliance->union_id, Result::NotAllowed);
+    FinishWorkShopBuilds(player.GetWorld(), *alliance, player.Now());
     rsp.db_union_work_shop = Clone(WorkShopOf(*alliance));
 }
 
@@ -1325,6 +1360,7 @@ void AddAlliance(Rulebook& rules) {
     rules.OnLogin(AgeWarsOfPlayer, Turn::Early);
     rules.OnLogin(RefreshOnLogin, Turn::Early);
     rules.OnTick(AgeWarsOfPlayer);
+    rules.OnTick(FinishWorkShopBuildsOfPlayer);
     rules.Seed("alliance", SeedAlliance);
     rules.Seed("alliances", SeedAlliances);
     rules.Seed("alliance-war", SeedAllianceWar);

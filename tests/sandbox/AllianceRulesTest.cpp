@@ -252,3 +252,35 @@ TEST(AllianceWarRulesTest, AWarRunsThroughItsPhasesOnBothSides) {
 
 } // namespace
 } // namespace zen
+
+namespace zen {
+namespace {
+
+TEST(AllianceWorkShopRulesTest, AFinishedBuildPutsItsBatchIntoTheStock) {
+    SandboxPlayer me({"alliance 1"});
+    const Ptr<DBUnionWorkShop> shop = me.LogIn()->union_data->union_work_shop;
+    ASSERT_EQ(shop->ship_build_list.Count(), 1);
+    const uint32_t itemsDone = shop->item_build_info->end_time;
+    me.Pass(itemsDone - static_cast<uint32_t>(me.Now()));
+    const auto items = me.ReceivedBy<CmdNoticeUnionItemChange>(me.Uin());
+    ASSERT_TRUE(items);
+    // Row 2 of the workshop's items makes five at a time, on top of the ten in stock.
+    EXPECT_EQ(items->item_list->item_info->item_id, 2);
+    EXPECT_EQ(items->item_list->item_info->item_num, 15);
+    EXPECT_EQ(items->item_build_info->id, 0);
+    EXPECT_FALSE(me.ReceivedBy<CmdNoticeUnionShipChange>(me.Uin()));
+
+    me.Pass(shop->ship_build_list[0]->end_time - static_cast<uint32_t>(me.Now()));
+    const auto ships = me.ReceivedBy<CmdNoticeUnionShipChange>(me.Uin());
+    ASSERT_TRUE(ships);
+    EXPECT_EQ(ships->ship_list->id, 102);
+    EXPECT_EQ(ships->ship_list->num, 5);
+    EXPECT_TRUE(ships->ship_build_list.Empty());
+    const int alliance = me.Login().union_data->union_id;
+    const auto now = me.Ask<CmdRspGetUnionWorkShop>(CmdReqGetUnionWorkShop{.union_id = alliance})->db_union_work_shop;
+    EXPECT_TRUE(now->ship_build_list.Empty());
+    EXPECT_EQ(now->ship_list.Count(), 2);
+}
+
+} // namespace
+} // namespace zen
