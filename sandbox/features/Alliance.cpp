@@ -1276,6 +1276,12 @@ int AllianceNameOwner(World& world, const std::string& name, int kind) {
     return 0;
 }
 
+int LegionIdOf(const Player& player) {
+    const Ptr<DBUnionData> alliance = FindAlliance(player.GetWorld(), AllianceOf(player));
+    const Ptr<UnionGroupInfo> legion = alliance ? LegionOfPlayer(*alliance, player.Uin()) : nullptr;
+    return legion ? legion->inst_id : 0;
+}
+
 Ptr<UnionSourceChangeInfo> ResourcesOf(const DBUnionData& alliance) {
     const auto resources = Share(UnionSourceChangeInfo{.mineral = alliance.mineral,
                                                        .energy = alliance.energy,

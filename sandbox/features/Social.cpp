@@ -66,8 +66,8 @@ std::string HistoryKey(int channel, int room, const Player& player) {
 /// Who hears a line of that channel and room said by `speaker`.
 bool Hears(const Player& listener, const Player& speaker, int channel, int room) {
     switch (channel) {
-    case kAllianceChannel:
-    case kLegionChannel: return AllianceIdOf(speaker) > 0 && AllianceIdOf(listener) == AllianceIdOf(speaker);
+    case kAllianceChannel: return AllianceIdOf(speaker) > 0 && AllianceIdOf(listener) == AllianceIdOf(speaker);
+    case kLegionChannel: return room > 0 && LegionIdOf(listener) == room;
     case kServerChannel: return listener.Base().base_k == room;
     default: return true;
     }
@@ -116,8 +116,8 @@ void Tell(const Player& speaker, const Ptr<ChatInfo>& line) {
 
 void Say(const CmdReqChatSay& req, Player& player) {
     Require(req.word_info && (!req.word_info->word.empty() || req.word_info->pos), Result::BadRequest);
-    Require((req.chat_type != kAllianceChannel && req.chat_type != kLegionChannel) || AllianceIdOf(player) > 0,
-            Result::NotAllowed);
+    Require(req.chat_type != kAllianceChannel || AllianceIdOf(player) > 0, Result::NotAllowed);
+    Require(req.chat_type != kLegionChannel || (req.param > 0 && LegionIdOf(player) == req.param), Result::NotAllowed);
     Tell(player, LineOf(player, req.word_info, req.chat_type, player.Now(), req.param));
 }
 
@@ -130,8 +130,11 @@ void History(const CmdReqChat& req, CmdRspChat& rsp, Player& player) {
     int oldest = 0;
     for (const int channel : kChannels) {
         if (req.chat_type != 0 && channel != req.chat_type) continue;
-        if ((channel == kAllianceChannel || channel == kLegionChannel) && AllianceIdOf(player) <= 0) continue;
-        for (const Ptr<ChatInfo>& line : saved.Records<ChatInfo>(HistoryKey(channel, req.param, player))) {
+        if (channel == kAllianceChannel && AllianceIdOf(player) <= 0) continue;
+        // A legion's room is its own members' alone; asked for all channels, it is the player's legion.
+        const int room = channel == kLegionChannel && req.chat_type == 0 ? LegionIdOf(player) : req.param;
+        if (channel == kLegionChannel && (room <= 0 || LegionIdOf(player) != room)) continue;
+        for (const Ptr<ChatInfo>& line : saved.Records<ChatInfo>(HistoryKey(channel, room, player))) {
             kept.Add(line);
             if (oldest == 0 || line->inst_id < oldest) oldest = line->inst_id;
         }

@@ -53,6 +53,29 @@ TEST(ChatRulesTest, AnAllianceLineReachesItsMembersAlone) {
     EXPECT_TRUE(loner.Ask<CmdRspChat>(CmdReqChat{.chat_type = 2, .param = 1})->chat_info.Empty());
 }
 
+TEST(ChatRulesTest, ALegionRoomIsItsMembersAlone) {
+    SandboxPlayer me({"alliance 2", "legion-target 2"});
+    const Ptr<UnionGroupInfo> legion = me.LogIn()->union_data->union_group_info->union_group_list.Last();
+    const int other = legion->user_list.Last();
+    const int outsider =
+        me.Login()
+            .union_data->user_list
+            .Find([&](const Ptr<DBUnionUser>& member) { return !legion->user_list.Contains(member->user_id); })
+            ->user_id;
+    const auto say = [&](int room) {
+        return me.ResultOf(
+            CmdReqChatSay{.chat_type = 4, .word_info = Share(WordInfo{.word = "Form up"}), .param = room});
+    };
+    EXPECT_EQ(say(legion->inst_id + 1), sandbox::Result::NotAllowed);
+    EXPECT_EQ(say(legion->inst_id), sandbox::Result::Ok);
+    EXPECT_TRUE(me.ReceivedBy<CmdRspNoticeChat>(other));
+    EXPECT_FALSE(me.ReceivedBy<CmdRspNoticeChat>(outsider));
+    EXPECT_EQ(me.Ask<CmdRspChat>(CmdReqChat{.chat_type = 4, .param = legion->inst_id})->chat_info.Count(), 1);
+    EXPECT_TRUE(me.Ask<CmdRspChat>(CmdReqChat{.chat_type = 4, .param = legion->inst_id + 1})->chat_info.Empty());
+    // Asked for every channel, the legion's lines come with the rest.
+    EXPECT_EQ(me.Ask<CmdRspChat>(CmdReqChat{.chat_type = 0, .param = me.Base().position->k})->chat_info.Count(), 1);
+}
+
 TEST(ChatRulesTest, ATranslationIsTaggedWithItsLanguageAndFiledUnderItsSource) {
     SandboxPlayer me;
     const auto rsp = me.Ask<CmdRspTranslator>(
