@@ -62,23 +62,30 @@ int Grade(const Player& player) {
     return static_cast<int>(thresholds.size()) + 1;
 }
 
+/// The awards of finishing that row now, by the player's level and how long the storyline has taken.
+Awards RowAwards(const Player& player, const Row& row) {
+    const int reward = row["sm_drop"].Int() * 10000 + player.Base().level * 100 + Grade(player);
+    const Row* award = Table::Named("specialmissionreward_c").Find(reward);
+    return award ? MakeAwards((*award)["smr_droptype"], (*award)["smr_dropid"], (*award)["smr_dropcount"]) : Awards{};
+}
+
 void Claim(const CmdReqSpecialMissionAward& req, CmdRspSpecialMissionAward& rsp, Player& player) {
     DBBaseMission& current = *Record(player).base_mission;
     const Row* row = RowOf(current.mission_id);
     Require(row != nullptr, Result::NotFound);
     if (req.mission_id == 0) {
         player.Pay({.cash = Table::Param("spmission_all_complete").Long()});
+        // What is left of the storyline is paid out as if each row were finished now.
+        Awards left;
+        for (int id = current.mission_id; RowOf(id) != nullptr; ++id) left.AddRange(RowAwards(player, *RowOf(id)));
+        rsp.award_info = player.Grant(left);
         Begin(player, 0);
         // The claim reply has no place for the balance.
         player.Push(CmdNoticeCashChange{.cash = player.Cash()});
     } else {
         Require(req.mission_id == current.mission_id, Result::BadRequest);
         Require(IsFinished(player), Result::NotReady);
-        const int reward = (*row)["sm_drop"].Int() * 10000 + player.Base().level * 100 + Grade(player);
-        if (const Row* award = Table::Named("specialmissionreward_c").Find(reward)) {
-            rsp.award_info =
-                player.Grant(MakeAwards((*award)["smr_droptype"], (*award)["smr_dropid"], (*award)["smr_dropcount"]));
-        }
+        rsp.award_info = player.Grant(RowAwards(player, *row));
         Begin(player, RowOf(current.mission_id + 1) ? current.mission_id + 1 : 0);
     }
     rsp.special_mission = Share(current);

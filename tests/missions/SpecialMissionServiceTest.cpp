@@ -237,8 +237,14 @@ TEST(SandboxSpecialMissions, DeedsFinishRowsThatPayAndLiftTheirDebuffs) {
     EXPECT_EQ(current()->value, static_cast<int>(me.Now())); // a wait begins
 
     const int cash = me.Cash();
-    ASSERT_TRUE(me.Ask<CmdRspSpecialMissionAward>(CmdReqSpecialMissionAward{.mission_id = 0}));
-    EXPECT_EQ(me.Cash(), cash - 500);
+    const auto bought = me.Ask<CmdRspSpecialMissionAward>(CmdReqSpecialMissionAward{.mission_id = 0});
+    ASSERT_TRUE(bought);
+    int awarded = 0;
+    for (const Ptr<AwardInfo>& paid : bought->award_info) {
+        if (paid->type == AwardType::AWARD_RES)
+            awarded += static_cast<int>(sandbox::Cost::OfResource(paid->id, paid->param).cash);
+    }
+    EXPECT_EQ(me.Cash(), cash - 500 + awarded) << "the price, less the credits of the rows that were left";
     EXPECT_EQ(current()->mission_id, 0);
     EXPECT_FALSE(buffs().FindBy(&ItemBuff::buff_id, 701));
 }

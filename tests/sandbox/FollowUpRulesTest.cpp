@@ -51,9 +51,16 @@ TEST(SandboxFollowUps, ABuyOutSendsTheBalanceAndTheResources) {
     ASSERT_TRUE(bought);
     EXPECT_TRUE(bought->source_change_Info);
     EXPECT_EQ(bought->special_mission->mission_id, 0);
+    EXPECT_FALSE(bought->award_info.Empty()) << "what is left of the storyline is paid out";
+    int awarded = 0;
+    for (const Ptr<AwardInfo>& award : bought->award_info) {
+        if (award->type == AwardType::AWARD_CASH) awarded += award->param;
+        if (award->type == AwardType::AWARD_RES)
+            awarded += static_cast<int>(Cost::OfResource(award->id, award->param).cash);
+    }
     const auto cash = me.Received<CmdNoticeCashChange>();
     ASSERT_TRUE(cash);
-    EXPECT_EQ(cash->cash, 1000 - Table::Param("spmission_all_complete").Int());
+    EXPECT_EQ(cash->cash, 1000 - Table::Param("spmission_all_complete").Int() + awarded);
     EXPECT_EQ(cash->cash, me.Cash());
 }
 
