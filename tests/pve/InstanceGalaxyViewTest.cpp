@@ -112,12 +112,17 @@ TEST_F(InstanceGalaxyViewTest, FleetsBetweenOpenGalaxiesTravelOverTheMap) {
     EXPECT_EQ(line->EndColor().a, 1);
     Shot("star-map-fleet");
 
-    // A collecting fleet that the service stops listing keeps its marker.
+    // Two collecting fleets that change within one burst both get their markers; one the service stops listing loses
+    // it.
     const Ptr<ArmyInfo> gatherer = hop(b, a, "3");
-    Login()->Home()->army_info->out_source_army_list = {Share(OutArmySourceInfo{.army_info = gatherer})};
+    const Ptr<ArmyInfo> second = hop(a, b, "4");
+    Login()->Home()->army_info->out_source_army_list = {Share(OutArmySourceInfo{.army_info = gatherer}),
+                                                        Share(OutArmySourceInfo{.army_info = second})};
     ArmyService::GetInstance()->DispatchEvent(ArmyService::ON_MY_SOURCE_ARMY_CHANGE, gatherer);
+    ArmyService::GetInstance()->DispatchEvent(ArmyService::ON_MY_SOURCE_ARMY_CHANGE, second);
     Pass(0.3);
-    Login()->Home()->army_info->out_source_army_list = {};
+    EXPECT_EQ(At("Fleets")->GetComponentsInChildren<InstanceCloudObjectArmy>().Count(), 3);
+    Login()->Home()->army_info->out_source_army_list = {Share(OutArmySourceInfo{.army_info = second})};
     ArmyService::GetInstance()->DispatchEvent(ArmyService::ON_MY_SOURCE_ARMY_CHANGE, gatherer);
     Pass(0.3);
     EXPECT_EQ(At("Fleets")->GetComponentsInChildren<InstanceCloudObjectArmy>().Count(), 2);

@@ -28,6 +28,10 @@ TEST_F(RadarServiceTest, EntriesAreAddedReplacedAndRemovedByTheirId) {
     EXPECT_THAT(Radar()->getEffectiveDBRadarInfoList().Map(&DBRadarInfo::inst_id), ElementsAre(1)); // 2 has arrived
     EXPECT_EQ(Radar()->GetAdvancedRadarVOList()[0]->IconStr(), "icon/radar/1");
     EXPECT_EQ(Radar()->GetAdvancedRadarVOList()[0]->RadarWarningVO->TitleText, "Attack on the station");
+    // One of no kind in the login's list has no row, and is left out.
+    Login()->Home()->db_radar->rader_list.Add(Entry(9, 0, 60));
+    EXPECT_EQ(Radar()->GetAdvancedRadarVOList().Count(), 1);
+    Login()->Home()->db_radar->rader_list.RemoveAt(Login()->Home()->db_radar->rader_list.Count() - 1);
 
     Receive(CmdRspRadarInfoChange{.radar_info_list = {Entry(1, 3, 90), Entry(2, 0, 0)}});
     EXPECT_THAT(Login()->Home()->db_radar->rader_list.Map(&DBRadarInfo::type), ElementsAre(3));

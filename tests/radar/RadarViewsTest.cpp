@@ -76,9 +76,17 @@ TEST_F(RadarViews, TheRadarViewFollowsItsFleetsUntilTheLastHasArrived) {
     EXPECT_EQ(At("Panel/Detail/Icon")->GetComponent<Image>()->GetPicture(),
               TResources::LoadSprite("icon/radar/big_1", "png"));
 
+    // The fleet chosen arrives; the next one chosen shows its own time again.
+    const auto entries = RadarService::GetInstance()->GetAdvancedRadarVOList();
+    view->SetView(entries.Find([](const auto& e) { return e->RadarInfo->inst_id == 3; }));
     Pass(3.5);
     EXPECT_EQ(TextAt("Panel/List/Header/Text"), LM::GetText("com@RadarViewListTitle", 2));
-    EXPECT_EQ(view->Selected()->RadarInfo->inst_id, 1);
+    const auto second = entries.Find([](const auto& e) { return e->RadarInfo->inst_id == 2; });
+    view->SetView(second);
+    Pass(1.1);
+    EXPECT_EQ(TextAt("Panel/Detail/Text"),
+              RadarEntryText::Content(*second->RadarInfo) +
+                  TimeUtil::GetTimeString(RadarEntryText::SecondsLeft(*second->RadarInfo)));
     Pass(60);
     EXPECT_FALSE(Scene::Find("RadarView(Clone)")) << "the last one has arrived";
 }

@@ -1,5 +1,6 @@
 #include "starcloud/views/GalaxyPointDetailPanel.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Button.h"
 #include "starcloud/model/NodeProxy.h"
 #include "starcloud/scene/GalaxyManager.h"
 #include "starcloud/scene/GalaxyPoint.h"
@@ -117,6 +118,16 @@ TEST_F(GalaxyPointDetailPanelTest, AFarGalaxyHidesItsCountsAndTheScoutWaitsForTh
                      ->GetComponent<TText>()
                      ->Text()
                      .empty());
+
+    // Once a charge is back the scan is offered, though the radar is not full again.
+    Pass(601);
+    EXPECT_FALSE(Shown("Btn_2/CDING"));
+    EXPECT_TRUE(At("GalaxyPointDetailPanel/Panel/Panel/ButtonP/Panel/Btn_2")->GetComponent<Button>()->Interactable());
+    Login()->Home()->db_radar->r_count = 1;
+    Login()->Home()->db_radar->charge_time = Login()->ServerTimeUInt32();
+    Show(far, Share(MapSysInfo{.inst = far->index()}));
+    EXPECT_FALSE(Shown("Btn_2/CDING")) << "one charge of three held";
+    EXPECT_TRUE(At("GalaxyPointDetailPanel/Panel/Panel/ButtonP/Panel/Btn_2")->GetComponent<Button>()->Interactable());
 
     // Closing clears the open mark.
     GalaxyPointSession::GetInstance()->SetClosePanel(1);

@@ -13,6 +13,7 @@
 #include "starcloud/servermap/ServerMapView.h"
 #include "starcloud/tables/ServerConfProxy.h"
 #include "support/game/ViewTest.h"
+#include "ui/view/Alert.h"
 
 namespace zen {
 namespace {
@@ -212,14 +213,25 @@ TEST_F(ServerMapSceneTest, TheCoverWaitsForTheFirstAnswerAndClosingGoesBackWhere
     Scene::Load("ServerMapScene");
     Pass(0.3);
     EXPECT_TRUE(View("Loading")->ActiveSelf());
-    // A refusal says so and leaves the cover up; the next answer lifts it.
+    // A refusal asks whether to try again and leaves the cover up; the retry's answer lifts it.
     Refuse(CmdID::RspBigMap);
     Settle();
-    EXPECT_EQ(At("Alert(Clone)/Panel/Panel/Text")->GetComponent<Label>()->Text(),
-              "The list of servers could not be loaded.");
+    std::vector<std::string> asked;
+    for (const Ref<Alert>& alert : Scene::FindComponents<Alert>())
+        asked.push_back(alert->GetNode()->Find("Panel/Panel/Text")->GetComponent<Label>()->Text());
+    EXPECT_THAT(asked, testing::Contains("The server map could not be reached. Try again?"));
+    EXPECT_THAT(asked, testing::Not(testing::Contains("The list of servers could not be loaded.")));
     EXPECT_TRUE(View("Loading")->ActiveSelf());
-    Tap("Alert(Clone)/Panel/Panel/Panel_Button/Button_OK");
+    for (const Ref<Alert>& alert : Scene::FindComponents<Alert>()) {
+        if (alert->GetNode()->Find("Panel/Panel/Text")->GetComponent<Label>()->Text() !=
+            "The server map could not be reached. Try again?")
+            alert->GetNode()->Destroy();
+    }
     Settle();
+    TakeSent();
+    Tap("Alert(Clone)/Panel/Panel/Panel_Button/Button_Yes");
+    Settle();
+    EXPECT_TRUE(LastSent<CmdReqBigMap>()) << "the retry asks again";
     Answer({1});
     EXPECT_FALSE(View("Loading")->ActiveSelf());
 

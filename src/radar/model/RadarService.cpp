@@ -95,6 +95,14 @@ bool RadarService::StarCloudButtonCanShow() const {
     return haveRadar();
 }
 
+int RadarService::AvailableCharges() const {
+    const Ptr<DBRadar> radar = PlayersRadar();
+    if (!radar) return 0;
+    const int64_t since = LoginService::GetInstance()->ServerTimeInt64() - int64_t(radar->charge_time);
+    const int64_t regained = radar->r_cd >= 1 && since > 0 ? since / radar->r_cd : 0;
+    return static_cast<int>(std::clamp<int64_t>(radar->r_count + regained, 0, RadarMaxCount()));
+}
+
 int RadarService::RadarMaxCount() const {
     if (!haveRadar()) return 0;
     const List<Ptr<AdvancedBuildingVO>> working =
@@ -125,7 +133,8 @@ List<Ptr<AdvancedRadarVO>> RadarService::GetAdvancedRadarVOList() const {
     if (!radar) return {};
     List<Ptr<AdvancedRadarVO>> entries;
     for (const Ptr<DBRadarInfo>& entry : radar->rader_list) {
-        if (IsComing(*entry))
+        // An entry of no kind has no table row: it is not shown.
+        if (entry->type >= 1 && IsComing(*entry))
             entries.Add(New<AdvancedRadarVO>(RadarProxy::GetInstance()->GetDataVOByID(entry->type), entry));
     }
     return entries;

@@ -39,6 +39,9 @@ public:
     bool StarCloudButtonCanShow() const;
     /// Scouting charges the radar holds at most; 0 without a working one.
     int RadarMaxCount() const;
+    /// The charges to scout with now: those held at the charge time, one more for each full recovery time since,
+    /// at most RadarMaxCount.
+    int AvailableCharges() const;
     bool IsLevelTwoRadarBuilding() const;
     /// When the entry's fleet arrives, in server seconds; 0 without its march.
     static int64_t ArrivalOf(const DBRadarInfo& entry);

@@ -129,13 +129,25 @@ void DetectView::RefreshView(const TEvent* event) {
     const auto sameEntry = [&](const Ptr<AdvancedDetectVO>& row) {
         return m_SelectAdvancedDetectVO && row->ExploreInfo->inst_id == m_SelectAdvancedDetectVO->ExploreInfo->inst_id;
     };
-    if (m_SelectAdvancedDetectVO && !finished.Any(sameEntry)) {
+    const Ptr<AdvancedDetectVO> selected = m_SelectAdvancedDetectVO ? finished.Find(sameEntry) : nullptr;
+    if (m_SelectAdvancedDetectVO && !selected) {
         SetSelectAdvancedDetectVO(finished[0]);
     } else if (!m_SelectAdvancedDetectVO) {
         m_SelectAdvancedDetectVO = finished[0];
+    } else if (selected->ExploreInfo != m_SelectAdvancedDetectVO->ExploreInfo) {
+        // The same entry with a new record: its event and choices are the new ones.
+        SetSelectAdvancedDetectVO(selected);
     }
-    if (m_SimpleVList && (!m_SimpleVList->dataProvider() || m_SimpleVList->dataProvider()->Count() != finished.Count()))
-        m_SimpleVList->SetDataProvider(finished);
+    // The rows are rebuilt whenever the records differ, not only when their number does.
+    const auto shows = [&](const Ptr<List<Value>>& rows) {
+        if (!rows || rows->Count() != finished.Count()) return false;
+        for (int i = 0; i < finished.Count(); ++i) {
+            const auto row = (*rows)[i].As<AdvancedDetectVO>();
+            if (!row || row->ExploreInfo != finished[i]->ExploreInfo) return false;
+        }
+        return true;
+    };
+    if (m_SimpleVList && !shows(m_SimpleVList->dataProvider())) m_SimpleVList->SetDataProvider(finished);
 }
 
 // A row.

@@ -66,10 +66,9 @@ void RadarView::SetView(const Ptr<AdvancedRadarVO>& arvo) {
     const bool monster = entry.army_show_info && entry.army_show_info->ani_param > 0;
     if (DescIcon)
         DescIcon->SetPicture(TResources::LoadSprite(monster ? "icon/radar/big_1" : "icon/radar/big_2", "png"));
-    if (!m_CountdownStarted) {
-        m_CountdownStarted = true;
-        m_Coroutine = CallEvery(0, 1, &RadarView::SetCoreBuffProgressPercent);
-    }
+    // Each selection counts its own fleet down; the last one may have stopped at its fleet's arrival.
+    m_Coroutine.Cancel();
+    m_Coroutine = CallEvery(0, 1, &RadarView::SetCoreBuffProgressPercent);
 }
 
 void RadarView::SetCoreBuffProgressPercent() {

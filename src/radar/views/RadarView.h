@@ -46,7 +46,6 @@ private:
     int32_t RenderNum = 0;
     std::string m_Content;
     TimedCall m_Coroutine;
-    bool m_CountdownStarted = false;
 };
 
 /// A fleet of the radar list: a wide look while chosen, a narrow one otherwise, and its time left.

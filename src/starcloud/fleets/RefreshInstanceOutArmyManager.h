@@ -28,8 +28,7 @@ private:
     List<Ref<Node>> armyObjectList;
 };
 
-/// The collecting fleets on the star map. A fleet that a change names keeps its marker even once the fleet service
-/// lists it no more.
+/// The collecting fleets on the star map; a fleet that has gone loses its marker.
 class RefreshInstanceSourceArmyManager : public RefreshStarCloudSourceArmyManager {
 public:
     static void Describe(Type<RefreshInstanceSourceArmyManager>& type);
@@ -39,7 +38,6 @@ private:
     Ref<Node> MakeFleet(const Ptr<ArmyInfo>& fleet) override;
     void DropFleet(const Ref<Node>& object) override;
     List<Ref<Node>>& Objects() override { return armyObjectList; }
-    bool KeepsChangedFleet() const override { return true; }
 
     Ptr<Template> galaxyObjectArmy;
     List<Ref<Node>> armyObjectList;

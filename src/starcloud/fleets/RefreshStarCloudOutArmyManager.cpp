@@ -136,7 +136,7 @@ void RefreshStarCloudSourceArmyManager::OnDestroy() {
 }
 
 void RefreshStarCloudSourceArmyManager::onEvent(const TEvent& event) {
-    tEvent = event.Data();
+    if (const Ptr<ArmyInfo> fleet = event.Data().As<ArmyInfo>(); fleet && fleet->show_info) m_Changed.Add(fleet);
     if (!IsCallPending(&RefreshStarCloudSourceArmyManager::onArmayInfoChange))
         CallLater(kMergeDelay, &RefreshStarCloudSourceArmyManager::onArmayInfoChange);
 }
@@ -150,26 +150,27 @@ Ref<Node> RefreshStarCloudSourceArmyManager::MakeFleet(const Ptr<ArmyInfo>& flee
 void RefreshStarCloudSourceArmyManager::DropFleet(const Ref<Node>& object) { GiveBack(object); }
 
 void RefreshStarCloudSourceArmyManager::onArmayInfoChange() {
-    Ptr<ArmyInfo> changed;
-    if (tEvent) {
-        changed = tEvent->As<ArmyInfo>();
-        if (!ShowsFleet(*changed)) return;
-    }
     List<Ptr<ArmyInfo>> collected;
     if (const DBArmyDesc* store = Store()) {
         for (const Ptr<OutArmySourceInfo>& source : store->out_source_army_list)
             if (source && source->army_info && ShowsFleet(*source->army_info)) collected.Add(source->army_info);
     }
-    List<Ref<Node>>& objects = Objects();
-    if (!changed) {
+    if (!std::exchange(m_Built, true)) {
+        m_Changed.Clear();
         for (const Ptr<ArmyInfo>& fleet : collected)
-            if (const Ref<Node> object = MakeFleet(fleet)) objects.Add(object);
+            if (const Ref<Node> object = MakeFleet(fleet)) Objects().Add(object);
         return;
     }
+    for (const Ptr<ArmyInfo>& changed : std::exchange(m_Changed, {}))
+        if (ShowsFleet(*changed)) ApplyChange(changed, collected);
+}
+
+void RefreshStarCloudSourceArmyManager::ApplyChange(const Ptr<ArmyInfo>& changed,
+                                                    const List<Ptr<ArmyInfo>>& collected) {
+    List<Ref<Node>>& objects = Objects();
     const std::string& index = changed->show_info->index;
-    const bool stillCollected = KeepsChangedFleet() || collected.Any([&](const Ptr<ArmyInfo>& f) {
-        return f->show_info && f->show_info->index == index;
-    });
+    const bool stillCollected =
+        collected.Any([&](const Ptr<ArmyInfo>& f) { return f->show_info && f->show_info->index == index; });
     const Ref<Node> existing = objects.Find([&](const Ref<Node>& object) {
         const auto army = Fleet(object);
         return army && army->showInfo() && army->showInfo()->index == index;

@@ -41,7 +41,7 @@ private:
 };
 
 /// Draws the player's collecting fleets whose hop lies within the shown server. After the first build a change
-/// touches only the fleet it names; a burst of changes applies only the last one.
+/// touches only the fleet it names; a burst of changes applies each of them.
 class RefreshStarCloudSourceArmyManager : public Component {
 public:
     static void Describe(Type<RefreshStarCloudSourceArmyManager>& type);
@@ -53,8 +53,6 @@ protected:
     virtual Ref<Node> MakeFleet(const Ptr<ArmyInfo>& fleet);
     virtual void DropFleet(const Ref<Node>& object);
     virtual List<Ref<Node>>& Objects() { return _armyObjectList; }
-    /// Whether a changed fleet stays drawn when the fleet service no longer lists it.
-    virtual bool KeepsChangedFleet() const { return false; }
 
 private:
     void OnStart() override;
@@ -62,10 +60,13 @@ private:
 
     void onEvent(const TEvent& event);
     void onArmayInfoChange();
+    void ApplyChange(const Ptr<ArmyInfo>& changed, const List<Ptr<ArmyInfo>>& collected);
 
     List<Ref<Node>> _armyObjectList;
-    /// The data of the last change event; none before the first.
-    std::optional<Value> tEvent;
+    /// Whether the first build was made; after it only the fleets that changes name are touched.
+    bool m_Built = false;
+    /// The fleets named by changes since the last update, in order.
+    List<Ptr<ArmyInfo>> m_Changed;
 };
 
 /// Takes a fleet object from the pool for a fleet and hangs it under `parent`.

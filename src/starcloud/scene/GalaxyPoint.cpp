@@ -289,11 +289,14 @@ void GalaxyPoint::RefreshOccupyShow() {
 }
 
 void GalaxyPoint::CheckUnionLegionPosition() {
-    if (!m_pData || !LoginService::GetInstance()->HasUnion()) return;
-    const auto legions = UnionLegionService::Existing();
+    if (!m_pData) return;
+    // Without an alliance there is no legion, and so no target; a target is a galaxy of this server.
+    const auto legions = LoginService::GetInstance()->HasUnion() ? UnionLegionService::Existing() : nullptr;
     const Ptr<UnionGroupInfo> legion = legions ? legions->UserUnionGroupInfo() : nullptr;
     const int index = m_pData->node->index();
-    m_IsLegionTarget = legion && legion->pos_list.Any([index](const Ptr<Position>& p) { return p && p->s == index; });
+    const int k = NodeProxy::K();
+    m_IsLegionTarget =
+        legion && legion->pos_list.Any([&](const Ptr<Position>& p) { return p && p->s == index && p->k == k; });
     RefreshHotPoint();
 }
 

@@ -48,9 +48,11 @@ void ServerMapMainView::OnStart() {
 }
 
 void ServerMapMainView::OnFail() {
-    if (Alert::HasInstance()) return;
-    Alert::Show(LM::GetText("ServerMap@Fail"), {[](const Value&) { ServerMapService::GetInstance()->ReqBigMap(); }},
-                {this, [this](const Value&) { OnHide(); }}, {}, LM::GetText("com@retry"), LM::GetText("com@Back"));
+    // One retry question at a time, whatever other alert is up: without it the cover has no way out.
+    if (m_RetryAlert) return;
+    m_RetryAlert =
+        Alert::Show(LM::GetText("ServerMap@Fail"), {[](const Value&) { ServerMapService::GetInstance()->ReqBigMap(); }},
+                    {this, [this](const Value&) { OnHide(); }}, {}, LM::GetText("com@retry"), LM::GetText("com@Back"));
 }
 
 void ServerMapMainView::LeaveTo(const char* scene) {

@@ -4,6 +4,8 @@
 
 namespace zen {
 
+class Alert;
+
 class FadeGroup;
 class UISlideUtil;
 
@@ -36,6 +38,7 @@ private:
     void LeaveTo(const char* scene);
 
     Ref<Node> m_LoadingPanel;
+    Ref<Alert> m_RetryAlert;
 };
 
 /// The star cloud's way into the server map: shown in the star cloud only, where it slides in.

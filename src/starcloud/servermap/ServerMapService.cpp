@@ -1,8 +1,6 @@
 #include "starcloud/servermap/ServerMapService.h"
 
-#include "core/LM.h"
 #include "core/ParamConfProxy.h"
-#include "ui/view/Alert.h"
 
 namespace zen {
 
@@ -41,10 +39,8 @@ void ServerMapService::OnSeverMsg(const Ptr<CsInfo>& pCsInfo) {
 }
 
 void ServerMapService::OnBigMap(const Ptr<CsInfo>& pCsInfo) {
-    if (pCsInfo->result != 0) {
-        Alert::Show(nullptr, LM::GetText("ServerMap@FailAlert"));
-        return DispatchEvent(ON_GET_SERVER_MAP_FAIL);
-    }
+    // The map's own view answers a refusal, with a retry.
+    if (pCsInfo->result != 0) return DispatchEvent(ON_GET_SERVER_MAP_FAIL);
     const Ptr<CmdRspBigMap> reply = Body<CmdRspBigMap>(pCsInfo);
     if (!reply) return;
     m_HasServerMapInfo = true;

@@ -164,7 +164,8 @@ void GalaxyPointDetailPanel::refreshView() {
         Show(SpyBtn ? SpyBtn->GetNode() : Ref<Node>(), true);
         if (SpyBtn) SpyBtn->SetInteractable(true);
         Show(SaFenBtn, false);
-        if (Radar()->r_count < radar->RadarMaxCount()) {
+        // Scan waits only while no charge is left; with one, a running scan answers with the busy message.
+        if (radar->AvailableCharges() < 1) {
             RestartCountdown();
             if (SpyBtn) SpyBtn->SetInteractable(false);
             ShowScoutState(true);
@@ -186,10 +187,7 @@ void GalaxyPointDetailPanel::ShowScoutState(bool charging) {
 }
 
 void GalaxyPointDetailPanel::SetEightData() {
-    const Ptr<DBRadar>& radar = Radar();
-    const int most = RadarService::GetInstance()->RadarMaxCount();
-    if (m_pScoutNum && radar && radar->r_cd >= 1)
-        m_pScoutNum->SetValue(std::min<int64_t>((Now() - int64_t(radar->charge_time)) / radar->r_cd, most));
+    if (m_pScoutNum) m_pScoutNum->SetValue(RadarService::GetInstance()->AvailableCharges());
     const Ptr<MapSysInfo> record = Record();
     // A galaxy the server sent nothing about is unknown too, rather than showing the counts of the one before.
     if (!record || !isInRadar) {
@@ -232,7 +230,7 @@ void GalaxyPointDetailPanel::SetEightData() {
     Put(AllyText, std::max(allies, 0));
     Put(NeutralText, std::max(neutrals, 0));
     Put(EnemyText, enemies);
-    if (info) Put(UBText, info->union_build_num);
+    Put(UBText, info ? info->union_build_num : 0);
     Put(FightText, record->fight_area_num);
 }
 
@@ -250,7 +248,7 @@ Task GalaxyPointDetailPanel::ScoutCountdown() {
         recoveredNumTime = int64_t(scoutRecoveredNum) * radar->r_cd;
         CDPassedTime = now - recoveredNumTime - int64_t(radar->charge_time);
         const int64_t remaining = radar->r_cd - CDPassedTime;
-        if (radar->r_count + scoutRecoveredNum >= RadarService::GetInstance()->RadarMaxCount() || remaining <= 0) {
+        if (RadarService::GetInstance()->AvailableCharges() >= 1 || remaining <= 0) {
             CDOver();
             co_return;
         }
