@@ -49,13 +49,13 @@ protected:
     }
 };
 
-TEST_F(SlotViews, ModulesSortByGradeThenClassThenInstanceAsWholeNumbers) {
-    // Row 31 is grade 1 and class 3, row 21 grade 3 and class 2: 10000 + 300 + 20000 against 30000 + 200 + 5, as
-    // the instance id is added unscaled.
+TEST_F(SlotViews, ModulesSortByGradeThenClassThenInstance) {
+    // Row 31 is grade 1 and class 3, row 21 grade 3 and class 2: the higher grade goes first, however large the other's
+    // instance id.
     const DBCoreModel lowGrade{.model_id = 31, .inst_id = 20000};
     const DBCoreModel highGrade{.model_id = 21, .inst_id = 5};
-    EXPECT_TRUE(ModulePanel::ServerModelSort(lowGrade, highGrade));
-    EXPECT_FALSE(ModulePanel::ServerModelSort(highGrade, lowGrade));
+    EXPECT_TRUE(ModulePanel::ServerModelSort(highGrade, lowGrade));
+    EXPECT_FALSE(ModulePanel::ServerModelSort(lowGrade, highGrade));
     const DBCoreModel low{.model_id = 11, .inst_id = 4}, high{.model_id = 11, .inst_id = 9};
     EXPECT_TRUE(ModulePanel::ServerModelSort(high, low));
 }
@@ -103,6 +103,38 @@ TEST_F(SlotViews, TheSlotPanelCountsFittedModulesOfEachType) {
     TakeSent();
     chooser->GetComponent<ChangeSlotBuldingModAlert>()->OnclickBtn();
     EXPECT_THAT(LastSent<CmdReqEquipmentModel>()->build_model_ids, ElementsAre(0, 8, 0));
+}
+
+TEST_F(SlotViews, TheSlotPanelDrawsNoMoreEntriesThanTheBuildingHasSlots) {
+    Nexus();
+    Core(101, {0, 0, 0, 0, 0}, kNexus);
+    SlotBuildingView::Create(SlotBuildingView::kSlotsTab, nullptr);
+    Settle();
+    EXPECT_EQ(At("Panel/Pages/BuildingSlotPanel(Clone)/Stage/Slots")->ChildCount(), 3);
+}
+
+TEST_F(SlotViews, AModuleChooserReportsSuccessOnlyForTheModuleItAskedFor) {
+    Nexus();
+    Module(11, 7, 1);
+    Core(101, {7, 0, 0}, kNexus);
+    SlotBuildingView::Create(SlotBuildingView::kSlotsTab, nullptr);
+    Settle();
+    Module(11, 8);
+    const Ref<Node> slots = At("Panel/Pages/BuildingSlotPanel(Clone)/Stage/Slots");
+    slots->Child(0)->GetComponent<SlotPanel>()->OnPointerClick({});
+    Settle();
+    // A notice while the chooser shows the module already fitted: this chooser sent nothing, and stays.
+    SlotBuildingService::GetInstance()->DispatchEvent(SlotBuildingService::OnNoticeModuleChange);
+    Settle();
+    ASSERT_TRUE(Scene::Find("ChangeSlotBuldingModAlert(Clone)"));
+    const auto chooser = At("ChangeSlotBuldingModAlert(Clone)")->GetComponent<ChangeSlotBuldingModAlert>();
+    chooser->OnRenderClickToSetData(New<AdvancedModuleVO>(Home().db_user_core_models->user_core_models.Last()), 1);
+    chooser->OnclickBtn();
+    ASSERT_TRUE(LastSent<CmdReqEquipmentModel>());
+    Home().db_user_core_models->user_core_models.FindBy(&DBCoreModel::inst_id, 8)->model_status = 1;
+    SlotBuildingService::GetInstance()->DispatchEvent(SlotBuildingService::OnNoticeModuleChange);
+    Settle();
+    EXPECT_FALSE(Scene::Find("ChangeSlotBuldingModAlert(Clone)")) << "its own module is in";
 }
 
 TEST_F(SlotViews, AModuleChooserWithNothingToOfferSaysSo) {

@@ -94,6 +94,8 @@ void ShowBuildingModelUtil::Hide() {
     CanvasGroupExtensionMethods::SetTweenActive(m_BackGround, false, true, kFade);
     CanvasGroupExtensionMethods::SetTweenActive(m_CanvasGroup, false, true, kFade);
     CancelCall(&ShowBuildingModelUtil::OnShow);
+    // A model asked for just before must not turn up after the hide.
+    CancelCall(&ShowBuildingModelUtil::ShowModel);
     if (!IsCallPending(&ShowBuildingModelUtil::OnHide)) CallLater(kFade, &ShowBuildingModelUtil::OnHide);
     m_IsShow = false;
 }

@@ -100,7 +100,8 @@ void ResearchInfoView::ShowEffect(const Ref<Node>& panel, const Ref<TText>& leve
     panel->SetActive(bool(row));
     if (!row) return;
     level->SetText(LM::GetText("com@Lv", LM::GetFormat(row->Level)));
-    effect->SetText(row->FuncDescVO ? row->FuncDescVO->GetDesc(true, true) : row->Desc);
+    // A row without an effect has none to tell: its description is shown elsewhere.
+    effect->SetText(row->FuncDescVO ? row->FuncDescVO->GetDesc(true, true) : std::string());
 }
 
 void ResearchInfoView::Refresh() {

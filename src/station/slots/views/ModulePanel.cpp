@@ -23,6 +23,8 @@
 #include "ui/widgets/SimpleTab.h"
 #include "ui/widgets/TProgressBar.h"
 
+#include <tuple>
+
 namespace zen {
 
 namespace {
@@ -67,9 +69,10 @@ void ModulePanel::OnStart() {
 }
 
 bool ModulePanel::ServerModelSort(const DBCoreModel& a, const DBCoreModel& b) {
+    // Grade first, then class, then the instance id: none of them can outweigh the one before.
     const auto key = [](const DBCoreModel& model) {
         const Ptr<ModuleVO> row = SlotBuildingModuleConfProxy::GetInstance()->GetDataVOByID(model.model_id);
-        return static_cast<int64_t>(row->Grade * 10000 + row->ClassID * 100) + model.inst_id;
+        return std::tuple(row->Grade, row->ClassID, model.inst_id);
     };
     return key(a) > key(b);
 }

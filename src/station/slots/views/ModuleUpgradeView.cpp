@@ -162,8 +162,11 @@ void ModuleUpgradeView::InitCost() {
 bool ModuleUpgradeView::isCanUpdate() const {
     const ModuleVO& row = *aModuleVO->ModuleVO();
     for (int i = 0; i < row.UpdateCostID.Count(); ++i) {
+        // An entry of no material or no amount is no cost: the cost lines leave it out too.
+        const int64_t amount = row.UpdateCostCount.GetOr(i);
+        if (row.UpdateCostID[i] == 0 || amount == 0) continue;
         const std::optional<int64_t> held = HeldMaterial(row.UpdateCostID[i]);
-        if (!held || *held < row.UpdateCostCount.GetOr(i)) return false;
+        if (!held || *held < amount) return false;
     }
     for (int k = 0; k < 4; ++k) {
         if (ResourceUtil::GetValue(kResources[k]) < row.UpdateResCount.GetOr(k)) return false;
@@ -174,14 +177,14 @@ bool ModuleUpgradeView::isCanUpdate() const {
 int64_t ModuleUpgradeView::GetCash() const {
     const ModuleVO& row = *aModuleVO->ModuleVO();
     int64_t cash = 0;
-    if (FindPlayerRecord(&CUserData::db_model_material)) {
-        for (int i = 0; i < row.UpdateCostID.Count(); ++i) {
-            const int id = row.UpdateCostID[i];
-            const int64_t amount = row.UpdateCostCount.GetOr(i);
-            const std::optional<int64_t> held = HeldMaterial(id);
-            if (held && *held >= amount) continue;
-            cash += amount * ParamConfProxy::GetInstance()->GetParam<int32_t>(fmt::format("gec_to_cornerstone_{}", id));
-        }
+    // Without a record of materials the player holds none of them, and pays for each whole.
+    for (int i = 0; i < row.UpdateCostID.Count(); ++i) {
+        const int id = row.UpdateCostID[i];
+        const int64_t amount = row.UpdateCostCount.GetOr(i);
+        if (id == 0 || amount == 0) continue;
+        const std::optional<int64_t> held = HeldMaterial(id);
+        if (held && *held >= amount) continue;
+        cash += amount * ParamConfProxy::GetInstance()->GetParam<int32_t>(fmt::format("gec_to_cornerstone_{}", id));
     }
     cash += CalculateCashUtil::GetCashByResource(row.UpdateResCount);
     cash += CalculateCashUtil::GetCashByTime(row.UpdateTime, 0);

@@ -212,8 +212,9 @@ void BuildingSlotPanel::OnTabChangeEvent(int n) {
     if (!row) return;
     List<Ptr<AdvancedSlotBuildingSlotVO>> slots;
     const List<Ptr<SlotBuildingSlotVO>> places = row->BSlotVOList();
-    if (!core->build_model_ids.Empty()) m_HaveSlotNumList = {0, 0, 0, 0, 0, 0};
-    for (int i = 0; i < core->build_model_ids.Count(); ++i) {
+    m_HaveSlotNumList = {0, 0, 0, 0, 0, 0};
+    // Entries beyond the building's slots have no place to be drawn.
+    for (int i = 0; i < std::min(core->build_model_ids.Count(), places.Count()); ++i) {
         const int id = core->build_model_ids[i];
         Ptr<AdvancedModuleVO> module;
         if (id >= 1) {
@@ -241,6 +242,8 @@ void BuildingSlotPanel::ReSetSlot() {
     if (SlotSVList) SlotSVList->GetNode()->DestroyChildren();
     if (SlotSVList) SlotSVList->SetDataProvider(Ptr<List<Value>>());
     if (corePanel) corePanel->ReSetCoreData();
+    // The titles belong to the building shown; one without a core has none.
+    for (const Ref<TText>& title : SlotTitleList) SetText(title, "");
 }
 
 void BuildingSlotPanel::OnClickSlot(const Ptr<SlotBuildingSlotVO>& slot, const Ptr<AdvancedModuleVO>& module) {

@@ -257,13 +257,14 @@ void ChangeSlotBuldingModAlert::OnclickBtn() {
     List<int> models;
     for (int i = 0; i < core->build_model_ids.Count(); ++i)
         models.Add(i == slot ? ClickRenderAMVO->coreModel->inst_id : 0);
+    m_AskedInst = ClickRenderAMVO->coreModel->inst_id;
     SlotBuildingService::GetInstance()->ReqInstallModel(core->build_core_id, models);
 }
 
 void ChangeSlotBuldingModAlert::OnDataChange() {
-    if (!ClickRenderAMVO || !ClickRenderAMVO->coreModel) return;
-    const Ptr<DBCoreModel> now =
-        SlotBuildingService::GetInstance()->GetModelInfoByInsID(ClickRenderAMVO->coreModel->inst_id);
+    // Only the module this chooser asked to install reports its success.
+    if (m_AskedInst == 0) return;
+    const Ptr<DBCoreModel> now = SlotBuildingService::GetInstance()->GetModelInfoByInsID(m_AskedInst);
     if (!now || (now->model_status != 1 && now->model_status != 3)) return;
     GameHint::Show(LM::GetText("com@ModChangeSuccess"));
     Destroy();

@@ -115,6 +115,8 @@ private:
     Ref<Node> Carousel;
     Ptr<AdvancedModuleVO> EquipAMVO;
     Ptr<AdvancedModuleVO> ClickRenderAMVO;
+    /// The module whose installation this chooser asked for; 0 before it asked.
+    int m_AskedInst = 0;
     Ptr<SlotBuildingSlotVO> EmptySBSVO;
     int ModType = 0;
     List<Ptr<AdvancedModuleVO>> DataList;
