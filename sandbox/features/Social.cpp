@@ -121,9 +121,10 @@ void Say(const CmdReqChatSay& req, Player& player) {
     Tell(player, LineOf(player, req.word_info, req.chat_type, player.Now(), req.param));
 }
 
-/// The newest lines of the channel, or, when the client already holds some, those before the oldest it holds: up
-/// to a page of them, numbered by the world's chat so that the next page begins where this one ends. The client
-/// numbers the lines of a reply on from `end_index`, so it is the number before the oldest line sent.
+/// The newest page of the channel's lines or, when the client already holds some, as many as it asks for of those
+/// before the oldest it holds. Lines are numbered by the world's chat, so the next page begins where this one ends
+/// even where other channels' lines come between: the client numbers a reply's lines on from `end_index`, which is
+/// therefore the number before the oldest line sent.
 void History(const CmdReqChat& req, CmdRspChat& rsp, Player& player) {
     SavedState& saved = player.GetWorld().Saved();
     List<Ptr<ChatInfo>> kept;
@@ -141,8 +142,9 @@ void History(const CmdReqChat& req, CmdRspChat& rsp, Player& player) {
     }
     kept.Sort([](const Ptr<ChatInfo>& a, const Ptr<ChatInfo>& b) { return a->inst_id < b->inst_id; });
     const bool older = req.begin_index > 0;
+    const int wanted = older ? std::clamp(req.begin_index - req.end_index, 1, kHistoryLength) : kPage;
     List<Ptr<ChatInfo>> page;
-    for (int i = kept.Count() - 1; i >= 0 && page.Count() < kPage; --i) {
+    for (int i = kept.Count() - 1; i >= 0 && page.Count() < wanted; --i) {
         if (!older || kept[i]->inst_id < req.begin_index) page.Insert(0, kept[i]);
     }
     rsp.chat_info = page;

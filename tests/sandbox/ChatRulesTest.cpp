@@ -10,20 +10,28 @@ std::vector<std::string> Words(const CmdRspChat& page) {
 }
 
 TEST(ChatRulesTest, AllianceHistoryComesInPagesThatMeetAndSayWhenTheyEnd) {
-    SandboxPlayer me({"alliance 2", "alliance-chat 30"});
+    SandboxPlayer me({"alliance 2", "alliance-chat 35"});
     const int room = me.Base().position->k;
     const auto newest = me.Ask<CmdRspChat>(CmdReqChat{.chat_type = 2, .param = room});
     ASSERT_TRUE(newest);
     ASSERT_EQ(newest->chat_info.Count(), 20);
     EXPECT_EQ(newest->is_end, 0);
     // The client numbers the lines on from the end index; it asks for older ones before its oldest.
-    const int oldest = newest->end_index + 1;
+    const int held = newest->end_index + 1;
     const auto older = me.Ask<CmdRspChat>(
-        CmdReqChat{.chat_type = 2, .begin_index = oldest, .end_index = std::max(0, oldest - 10), .param = room});
+        CmdReqChat{.chat_type = 2, .begin_index = held, .end_index = std::max(0, held - 10), .param = room});
     ASSERT_TRUE(older);
     EXPECT_EQ(older->chat_info.Count(), 10);
-    EXPECT_EQ(older->is_end, 1);
-    EXPECT_EQ(Words(*older).front(), "Welcome aboard, everyone. Read our notice first.");
+    EXPECT_EQ(older->is_end, 0);
+    const int older2 = older->end_index + 1;
+    const auto oldest = me.Ask<CmdRspChat>(
+        CmdReqChat{.chat_type = 2, .begin_index = older2, .end_index = std::max(0, older2 - 10), .param = room});
+    ASSERT_TRUE(oldest);
+    // What is left, though fewer than asked, and the end of it.
+    EXPECT_EQ(oldest->chat_info.Count(), 5);
+    EXPECT_EQ(oldest->is_end, 1);
+    EXPECT_EQ(Words(*oldest).front(), "Welcome aboard, everyone. Read our notice first.");
+    EXPECT_LT(oldest->chat_info.Last()->char_time, older->chat_info.First()->char_time);
     EXPECT_LT(older->chat_info.Last()->char_time, newest->chat_info.First()->char_time);
     // Every line says whose alliance its author is in.
     const int alliance = me.LogIn()->union_data->union_id;
