@@ -101,8 +101,9 @@ void Explore(Player& player) {
             TellFleet(player, fleet);
         } else if (show.status == kExploring && int64_t{show.end_begin_time} + show.end_time <= player.Now()) {
             Finish(player, *fleet);
+            // It waits at the planet for its next order; an order of 0 would tell the client it is gone.
             show.status = kHalted;
-            show.type = 0;
+            show.type = FleetOrder::kMove;
             show.end_time = 0;
             TellFleet(player, fleet);
         }

@@ -545,6 +545,9 @@ void ArmyAction(const CmdReqArmyAction& req, Player& player) {
         for (const Ptr<ArmyDesc>& stack : req.army_info->army_desc)
             Take(army.army, fleet->army_desc, stack->soldier_type, stack->soldier_num);
         Require(!fleet->army_desc.Empty());
+        player.Push(CmdRspCityChange{.city_show_info = Share(CityShowInfo{.id = player.Uin(), .army = army.army}),
+                                     .souce_change_info = player.Resources(),
+                                     .city_army_fight_army = army.city_army_fight_army});
     }
     ArmyShowInfo& show = *fleet->show_info;
     // Fleets at home, standing still, on their way or guarding a building take new orders.

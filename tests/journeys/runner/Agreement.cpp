@@ -133,9 +133,49 @@ std::string CompareOwnMission(const CUserData& client, const sandbox::Player& se
     return Differ("the player's alliance mission", own(client), own(server.Data()));
 }
 
+/// Every fleet with what it does, its ships and its cargo; the ships in the dock; the fleets at work on a node.
+std::string CompareFleets(const CUserData& client, const sandbox::Player& server) {
+    using Stacks = std::vector<std::pair<int, int>>;
+    const auto stacks = [](const List<Ptr<ArmyDesc>>& list) {
+        Stacks held;
+        for (const Ptr<ArmyDesc>& stack : list) held.emplace_back(stack->soldier_type, stack->soldier_num);
+        std::ranges::sort(held);
+        return held;
+    };
+    const auto fleets = [&](const CUserData& data) {
+        std::vector<std::tuple<int, int, int, Stacks, Stacks>> out;
+        if (!data.army_info) return out;
+        for (const Ptr<ArmyInfo>& fleet : data.army_info->out_army_list) {
+            if (!fleet->show_info) continue;
+            Stacks cargo;
+            for (const Ptr<ArmySource>& load : fleet->army_source) cargo.emplace_back(load->type, load->num);
+            out.emplace_back(fleet->show_info->inst_id, fleet->show_info->status, fleet->show_info->type,
+                             stacks(fleet->army_desc), cargo);
+        }
+        std::ranges::sort(out);
+        return out;
+    };
+    const auto dock = [&](const CUserData& data) { return data.army_info ? stacks(data.army_info->army) : Stacks{}; };
+    const auto working = [](const CUserData& data) {
+        std::vector<int> insts;
+        if (!data.army_info) return insts;
+        for (const Ptr<OutArmySourceInfo>& work : data.army_info->out_source_army_list) {
+            if (work->army_info && work->army_info->show_info) insts.push_back(work->army_info->show_info->inst_id);
+        }
+        std::ranges::sort(insts);
+        return insts;
+    };
+    if (std::string differ =
+            Differ("the fleets (instance, status, order, ships, cargo)", fleets(client), fleets(server.Data()));
+        !differ.empty())
+        return differ;
+    if (std::string differ = Differ("the dock", dock(client), dock(server.Data())); !differ.empty()) return differ;
+    return Differ("the fleets at work on a node", working(client), working(server.Data()));
+}
+
 constexpr Comparison kComparisons[] = {
     CompareBalance,  CompareResources, CompareBag,        CompareGifts,      CompareSupplyBox,      CompareShipPlans,
-    CompareAlliance, CompareCores,     CompareHomeServer, CompareOwnMission, ComparePurchaseLimits,
+    CompareAlliance, CompareCores,     CompareHomeServer, CompareOwnMission, ComparePurchaseLimits, CompareFleets,
 };
 
 /// Gives what differs in what the login reply holds beside the player's own data, or nothing.
