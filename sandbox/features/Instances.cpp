@@ -10,8 +10,6 @@ constexpr int kFailed = 2;
 /// and once the Module Nexus stands every mission lesson waits for it in turn.
 constexpr int kCoreLesson = 27;
 constexpr std::string_view kWithheld = "instances.withheld";
-constexpr int kMarching = 1;
-constexpr int kHalted = 2;
 /// Every scripted fleet of an instance flies this many ships of its row's kind.
 constexpr int kMonsterShips = 2;
 /// A fight in an instance galaxy that neither side has won by then is broken off.
@@ -174,7 +172,7 @@ void PlaceObjects(const Player& player, PveInstance& instance) {
         const auto monster = Share(ArmyInfo{.show_info = Share(ArmyShowInfo{.from = here,
                                                                             .target = Share(Position(*here)),
                                                                             .index = fmt::format("pve_{}", row),
-                                                                            .status = kHalted,
+                                                                            .status = FleetStatus::kHalted,
                                                                             .ani_param = -1,
                                                                             .union_id = -1}),
                                             .army_desc = MonsterShips(row)});
@@ -322,22 +320,15 @@ void Fight(const Player& player, const Ptr<ArmyInfo>& fleet, const Quarry& quarr
 void ArriveInInstances(Player& player) {
     for (const Ptr<ArmyInfo>& fleet : List(player.Data().army_info->out_army_list)) {
         ArmyShowInfo& show = *fleet->show_info;
-        if (show.status != kMarching || !show.target || !IsInstanceGalaxy(show.target->s)) continue;
+        if (show.status != FleetStatus::kMarching || !show.target || !IsInstanceGalaxy(show.target->s)) continue;
         if (int64_t{show.begin_time} + show.total_time > player.Now()) continue;
         show.from = New<Position>(*show.target);
-        show.total_time = 0;
-        show.status = kHalted;
         fleet->true_from = show.from;
         if (const std::optional<Quarry> quarry = QuarryOf(player, show)) Fight(player, fleet, *quarry);
-        if (fleet->army_desc.Empty()) {
-            // Lost with every ship: the player's list drops it.
-            show.hp = 0;
-            show.type = 0;
-            TellFleet(player, fleet);
-            player.Data().army_info->out_army_list.Remove(fleet);
-            continue;
-        }
-        TellFleet(player, fleet);
+        // A fleet that lost every ship is gone once it is told.
+        const bool lost = fleet->army_desc.Empty();
+        SettleFleet(player, fleet, FleetStatus::kHalted);
+        if (lost) continue;
         CmdRspMapInfo map;
         map.mapmonsternode_list.Add(fleet->show_info);
         player.Push(map);
