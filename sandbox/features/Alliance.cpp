@@ -237,9 +237,9 @@ void AgreeJoin(const CmdReqAgreeJoin& req, Player& player) {
     JoinNow(*applicant, alliance, false);
 }
 
-void Quit(const CmdReqQuitUnion&, Player& player) {
+/// Takes the player out of the alliance and tells the others; the player's own record goes back to the caller.
+Ptr<DBUnionUser> Leave(Player& player) {
     const Ptr<DBUnionData> alliance = Own(player);
-    Require(alliance->union_boss != player.Uin() || alliance->user_list.Count() == 1, Result::NotAllowed);
     World& world = player.GetWorld();
     const Ptr<DBUnionUser> record = alliance->user_list.FindBy(&DBUnionUser::user_id, player.Uin());
     alliance->user_list.Remove(record);
@@ -249,12 +249,28 @@ void Quit(const CmdReqQuitUnion&, Player& player) {
     player.Login().union_data = nullptr;
     if (alliance->user_list.Empty()) {
         Alliances(world).Remove(alliance);
-    } else {
-        Store(world, *alliance);
-        PushToMembers(world, *alliance, CmdRspUnionMemberChange{.type = kLeft, .user_info = record});
+        return record;
     }
-    player.Reply(CmdRspQuitUnion{.user_info = record});
+    // A leader who is made to leave hands the alliance to the first member left.
+    if (alliance->union_boss == player.Uin()) {
+        alliance->union_boss = alliance->user_list[0]->user_id;
+        alliance->user_list[0]->user_level = kLeader;
+    }
+    Store(world, *alliance);
+    PushToMembers(world, *alliance, CmdRspUnionMemberChange{.type = kLeft, .user_info = record});
+    return record;
+}
+
+void TellLeaveLimit(const Player& player) {
+    const DBUnionUserData& own = *player.Data().union_user_info;
     player.Push(CmdRspJoinLimit{.leave_union_info = own.leave_union_info, .join_Times = own.join_times});
+}
+
+void Quit(const CmdReqQuitUnion&, Player& player) {
+    const Ptr<DBUnionData> alliance = Own(player);
+    Require(alliance->union_boss != player.Uin() || alliance->user_list.Count() == 1, Result::NotAllowed);
+    player.Reply(CmdRspQuitUnion{.user_info = Leave(player)});
+    TellLeaveLimit(player);
 }
 
 void Rename(const CmdReqChangeUnionName& req, CmdRspChangeUnionName& rsp, Player& player) {
@@ -1297,6 +1313,11 @@ Ptr<UnionSourceChangeInfo> ResourcesOf(const DBUnionData& alliance) {
         resources->energy_recover = rates->energy_recover;
     }
     return resources;
+}
+
+void LeaveAlliance(Player& player) {
+    player.Push(CmdRspQuitUnion{.user_info = Leave(player)});
+    TellLeaveLimit(player);
 }
 
 Ptr<Position> TerritoryPlace(Player& player) {

@@ -19,4 +19,8 @@ Ptr<UnionSourceChangeInfo> ResourcesOf(const DBUnionData& alliance);
 /// leader, or of the first other member when the mover leads it. Refused without an alliance or another member.
 Ptr<Position> TerritoryPlace(Player& player);
 
+/// Takes the player out of their alliance, as a leave that the server decides: the player and the members are told,
+/// and a leader hands the alliance on. Refused without an alliance.
+void LeaveAlliance(Player& player);
+
 } // namespace zen::sandbox

@@ -4,6 +4,7 @@
 #include "map/hex/HexNameAndIndexUtil.h"
 #include "sandbox/Features.h"
 #include "sandbox/features/Alliance.h"
+#include "sandbox/features/Fleets.h"
 
 #include <pugixml.hpp>
 
@@ -92,9 +93,12 @@ constexpr float kCentreX = 180;
 constexpr float kCentreY = 120;
 constexpr int kChargedAgo = 1800;
 
-/// The galaxies of the home server's star cloud that hold a contested centre, with their ring, found as the client
-/// finds them: the zone's layout laid over the galaxy that anchors it.
-const std::map<int, int>& CentreRings() {
+constexpr int kOuterRing = 2;
+
+/// The galaxies of the home server's star cloud that make up the zone, with their ring, found as the client finds
+/// them: the zone's layout laid over the galaxy that anchors it. The gate and the hubs beside it hold a contested
+/// centre; fleets join the zone in the outer ring.
+const std::map<int, int>& ZoneRings() {
     static const std::map<int, int> rings = [] {
         std::map<int, int> found;
         const auto load = [](pugi::xml_document& document, int layout) {
@@ -119,10 +123,19 @@ const std::map<int, int>& CentreRings() {
         for (const pugi::xml_node node : galaxies) {
             const auto [col, row] = place(node);
             const bool gate = node.child("isPVPGate").text().as_int() == 1;
-            if (!gate && hubs.find(fmt::format("|{}_{}|", col, row)) == std::string::npos) continue;
+            const bool hub = hubs.find(fmt::format("|{}_{}|", col, row)) != std::string::npos;
             const std::string world = fmt::format("{}_{}", anchor->first + col, anchor->second + row);
-            found[HexNameAndIndexUtil::getIndexByName(world)] = gate ? kGateRing : kHubRing;
+            found[HexNameAndIndexUtil::getIndexByName(world)] = gate ? kGateRing : hub ? kHubRing : kOuterRing;
         }
+        return found;
+    }();
+    return rings;
+}
+
+const std::map<int, int>& CentreRings() {
+    static const std::map<int, int> rings = [] {
+        std::map<int, int> found = ZoneRings();
+        std::erase_if(found, [](const auto& galaxy) { return galaxy.second == kOuterRing; });
         return found;
     }();
     return rings;
@@ -515,6 +528,27 @@ void OpenBossHunt(Player& player) {
     }
 }
 
+/// A fleet at home sets out for a galaxy of the zone's outer ring, where fleets join the zone while it fights. Only a
+/// member of an alliance may send one.
+void JoinZone(const CmdReqEventMapJoin& req, CmdRspEventMapJoin& rsp, Player& player) {
+    Require(req.event_id == kZoneEvent, Result::NotFound);
+    Require(!Zones(player).Empty() && Zones(player)[0]->status == kZoneFight, Result::NotReady);
+    Require(player.Data().union_user_info && player.Data().union_user_info->union_id > 0, Result::NotAllowed);
+    const auto ring = ZoneRings().find(req.s);
+    Require(ring != ZoneRings().end() && ring->second == kOuterRing, Result::NotAllowed);
+    const Ptr<ArmyInfo> fleet = FindFleet(player, req.army_inst_id);
+    Require(fleet && fleet->show_info, Result::NotFound);
+    Require(fleet->show_info->status == FleetStatus::kAtHome, Result::Busy);
+    // The arena takes the fleet in at the edge of the galaxy it joins, from where it crosses to the middle.
+    constexpr float kEdge = 600;
+    fleet->show_info->from = Share(Position{.k = World::kHomeServer, .s = req.s, .y = -kEdge});
+    fleet->show_info->status = FleetStatus::kHalted;
+    StartFleet(player, fleet, Share(Position{.k = World::kHomeServer, .s = req.s}), FleetOrder::kMove);
+    rsp.event_id = req.event_id;
+    rsp.s = req.s;
+    rsp.army_inst_id = req.army_inst_id;
+}
+
 /// The own server's PvP zone in its fight, held by nobody yet.
 void OpenZone(Player& player) {
     Zones(player) = {Share(InstanceEventInfo{.inst_id = 701,
@@ -597,6 +631,7 @@ void AddEvents(Rulebook& rules) {
     rules.On(TakePrize);
     rules.On(RankMission);
     rules.On(MonsterPos);
+    rules.On(JoinZone);
     rules.Seed("events", OpenEvents);
     rules.Seed("pvp-zone", OpenZone);
     rules.Seed("pvp-gate-held", HoldGate);

@@ -1,9 +1,10 @@
 #include "sandbox/Features.h"
+#include "sandbox/features/Alliance.h"
+#include "sandbox/features/Fleets.h"
 
 namespace zen::sandbox {
 namespace {
 
-constexpr int kAtHome = 6;
 /// The move reply's mark of a server transfer that the server decided on.
 constexpr int kServerTransfer = 1;
 
@@ -16,8 +17,13 @@ int64_t FleetPower(const Player& player) {
 }
 
 bool ShipsOutside(const Player& player) {
-    return player.Data().army_info->out_army_list.Any(
-        [](const Ptr<ArmyInfo>& fleet) { return fleet->show_info && fleet->show_info->status != kAtHome; });
+    return player.Data().army_info->out_army_list.Any([](const Ptr<ArmyInfo>& fleet) {
+        return fleet->show_info && fleet->show_info->status != FleetStatus::kAtHome;
+    });
+}
+
+bool InAlliance(const Player& player) {
+    return player.Data().union_user_info && player.Data().union_user_info->union_id > 0;
 }
 
 bool Closes(const Row& server) { return server["kingdom_endtime"].Long() != 0; }
@@ -45,7 +51,7 @@ void AdvanceMove(CmdRspMove& rsp, Player& player) {
     DBBaseInfo& base = player.Base();
     const Row& home = Table::Named("conf_kingdom_c").At(base.base_k);
     Require(Closes(home), Result::NotAllowed);
-    Require(!player.Data().union_user_info || player.Data().union_user_info->union_id <= 0, Result::NotAllowed);
+    Require(!InAlliance(player), Result::NotAllowed);
     Require(!ShipsOutside(player), Result::NotAllowed);
     Require(player.Data().army_info->city_army_fight_army == 0, Result::Busy);
     const int k = NewServer(player, home);
@@ -61,8 +67,26 @@ void AdvanceMove(CmdRspMove& rsp, Player& player) {
     player.FillTotals(rsp);
 }
 
+/// The forced return, asked for from the closing screen once the server has closed, when the commander cannot move:
+/// the server takes them out of their alliance and calls every fleet home. The alliance and fleet notices tell the
+/// client; the request itself has no answer.
+void ForceBack(Player& player) {
+    const Row& home = Table::Named("conf_kingdom_c").At(player.Base().base_k);
+    Require(Closes(home) && int64_t{player.Now()} > home["kingdom_endtime"].Long(), Result::NotReady);
+    Require(InAlliance(player) || ShipsOutside(player), Result::AlreadyDone);
+    if (InAlliance(player)) LeaveAlliance(player);
+    for (const Ptr<ArmyInfo>& fleet : List(player.Data().army_info->out_army_list)) {
+        // A fleet on its way home already marches with the mark of its last leg.
+        const ArmyShowInfo& show = *fleet->show_info;
+        if (show.status != FleetStatus::kAtHome && show.param != -1) SendFleetHome(player, fleet);
+    }
+}
+
 } // namespace
 
-void AddServerClosing(Rulebook& rules) { rules.On(CmdID::ReqAdvanceMove, AdvanceMove, CmdID::RspMove); }
+void AddServerClosing(Rulebook& rules) {
+    rules.On(CmdID::ReqAdvanceMove, AdvanceMove, CmdID::RspMove);
+    rules.On(CmdID::ReqMergeForceBack, ForceBack, CmdID::ReqMergeForceBack);
+}
 
 } // namespace zen::sandbox

@@ -48,10 +48,7 @@ bool IsSent(const std::set<std::string>& names, std::string_view name, int32_t n
 }
 
 /// Requests whose roads the sandbox does not stage yet; docs/sandbox.md says why. A rule for one takes it off here.
-const std::set<std::string_view> kNotStagedYet = {
-    "ReqMergeForceBack", // a closed server's recall of the alliance and the ships that keep a player from moving
-    "ReqEventMapJoin",   // a fleet sent into an event's map
-};
+const std::set<std::string_view> kNotStagedYet = {};
 
 TEST(SandboxCoverage, EveryRequestThatTheClientCanSendHasARule) {
     const std::set<std::string> names = NamesInTheClient();

@@ -73,5 +73,28 @@ TEST(ServerClosingRulesTest, OnlyACommanderFreeToLeaveMovesAndOnlyOffAClosingSer
     }
 }
 
+TEST(ServerClosingRulesTest, TheForcedReturnTakesTheCommanderOutOfTheAllianceAndCallsTheFleetsHome) {
+    SandboxPlayer me({"alliance", "fleets-out"});
+    OnClosingServer(me);
+    me.Pass(600); // well on their way
+    ASSERT_GT(me.Data().union_user_info->union_id, 0);
+    EXPECT_EQ(me.ResultOf(CmdReqMergeForceBack{}), sandbox::Result::Ok);
+    EXPECT_EQ(me.Data().union_user_info->union_id, 0);
+    ASSERT_TRUE(me.Received<CmdRspQuitUnion>()) << "the client hears the leave";
+    for (const Ptr<ArmyInfo>& fleet : me.Data().army_info->out_army_list) {
+        EXPECT_EQ(fleet->show_info->param, -1) << fleet->show_info->inst_id << " turns home";
+        EXPECT_EQ(fleet->show_info->target->s, me.Base().position->s);
+    }
+    ASSERT_TRUE(me.Received<CmdRspArmyInfoChange>());
+    EXPECT_EQ(me.ResultOf(CmdReqAdvanceMove{}), sandbox::Result::NotAllowed) << "the fleets are still on their way";
+    me.Pass(3600);
+    EXPECT_EQ(me.ResultOf(CmdReqMergeForceBack{}), sandbox::Result::AlreadyDone) << "nothing is left to put right";
+    EXPECT_TRUE(me.Ask<CmdRspMove>(CmdReqAdvanceMove{}));
+
+    SandboxPlayer open({"alliance"});
+    EXPECT_EQ(open.ResultOf(CmdReqMergeForceBack{}), sandbox::Result::NotReady) << "only once the server has closed";
+    EXPECT_GT(open.Data().union_user_info->union_id, 0);
+}
+
 } // namespace
 } // namespace zen
