@@ -171,6 +171,8 @@ Result World::Attempt(std::string_view what, const std::function<void()>& step) 
 }
 
 void World::AnswerVersion(const CmdReqGetVersion& request, int uin) {
+    m_ClientVersion = request.client_version;
+    m_ClientPlatform = request.pla_id;
     Player(*this, uin)
         .Reply(CmdRspGetVersion{
             .client_version = m_Versions.app.empty() ? request.client_version : m_Versions.app,
@@ -178,6 +180,13 @@ void World::AnswerVersion(const CmdReqGetVersion& request, int uin) {
             .pla_id = request.pla_id,
             .mutil_map_flag = 1,
         });
+}
+
+void World::PublishVersions() {
+    const CmdRspVersionRefresh refresh{.client_version = m_Versions.app.empty() ? m_ClientVersion : m_Versions.app,
+                                       .res_version = m_Versions.resources,
+                                       .pla_id = m_ClientPlatform};
+    for (const Player& player : Players()) player.Push(refresh);
 }
 
 int World::Admit(const CmdReqLogin& request) {

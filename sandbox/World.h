@@ -42,6 +42,8 @@ public:
     Rulebook& Rules() { return m_Rules; }
     Accounts GetAccounts() { return Accounts(m_Saved.Part("accounts")); }
     Versions& GetVersions() { return m_Versions; }
+    /// Tells every player who is online that the versions have changed, as the game server does when it publishes.
+    void PublishVersions();
 
     Player CreatePlayer();
     std::optional<Player> FindPlayer(int uin);
@@ -86,6 +88,9 @@ private:
     Rulebook m_Rules;
     SavedState m_Saved;
     Versions m_Versions;
+    /// The program version and platform that the client named when it last asked.
+    std::string m_ClientVersion;
+    int m_ClientPlatform = 0;
     std::vector<std::pair<std::string, SeedArgs>> m_WaitingSeeds;
     bool m_NewPlayersKnowTheGame = false;
     std::vector<Outgoing> m_Outbox;

@@ -235,6 +235,7 @@ void FinishShip(Player& player, const ProgressInfo& job) {
     ++stack->soldier_num;
     ++stack->full_soldier;
     stack->total_hp += hp;
+    player.Did("ship-built", planId);
     // The queue's reply says nothing of the dock: the station's own notice brings the new ship home.
     player.Push(
         CmdRspCityChange{.city_show_info = Share(CityShowInfo{

@@ -176,10 +176,13 @@ void UseSkill(const CmdReqAddCoreBuff& req, CmdRspAddCoreBuff& rsp, Player& play
 void SeedMaterials(Player& player, const SeedArgs& args) {
     const Ptr<DBModelMaterial> store = Materials(player);
     store->model_materials.Add(Share(ModelMaterial{.id = args[0].Int(), .count = args[1].Int()}));
+    player.Push(CmdRspMaterialChange{.model_material = store});
 }
 
 /// module ROW: a loose module of that row.
-void SeedModule(Player& player, const SeedArgs& args) { AddModule(player, args[0].Int()); }
+void SeedModule(Player& player, const SeedArgs& args) {
+    player.Push(CmdRspChangeMode{.core_model = {AddModule(player, args[0].Int())}});
+}
 
 } // namespace
 

@@ -9,9 +9,10 @@ namespace {
 /// the galaxy prompt, and the lesson whose record ends the new-player tutorial.
 constexpr int kFinishedTutorial[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 13, 15, 16, 19, 20, 23, 24, 25, 27, 28};
 
-void FinishTutorialStep(const CmdReqGuideSet& req, Player& player) {
+void FinishTutorialStep(const CmdReqGuideSet& req, CmdRspGuideSet& rsp, Player& player) {
     List<int>& steps = player.Base().step_list;
     if (!steps.Contains(req.guide_id)) steps.Add(req.guide_id);
+    rsp.guide_id = req.guide_id;
 }
 
 void RecordTutorial(Player& player) {

@@ -186,5 +186,37 @@ TEST(SandboxFollowUps, EveryPlanCarriesThePowerThatFleetsCount) {
     EXPECT_EQ(me.Ask<CmdRspSaveShipPlan>(CmdReqSaveShipPlan{.plan_info = own})->plan_info->power, kPowerPerShip);
 }
 
+TEST(SandboxFollowUps, BuiltShipsMoveAMissionEventsChainAndAnEndedEventIsDropped) {
+    constexpr int kSurvey = 1;
+    SandboxPlayer me({"events"});
+    const auto survey = [&] {
+        return me.Data().db_reach_mark->reach_mark_record.FindBy(&CmdReachMarkRecord::eventId, kSurvey);
+    };
+    const int points = survey()->accumulate;
+    me.Did("ship-built", 1, 9);
+    me.Pass(1);
+    const auto progress = me.Received<CmdRspUpdateReachMarProgress>();
+    ASSERT_TRUE(progress);
+    EXPECT_EQ(progress->missionType, 2);
+    EXPECT_EQ(progress->mission_id, 201);
+    EXPECT_EQ(progress->mission_value, 9);
+    EXPECT_FALSE(me.Received<CmdRspReachMarkMissionStatus>()) << "the first task wants ten ships";
+
+    me.Did("ship-built", 1, 1);
+    me.Pass(1);
+    const auto done = me.Received<CmdRspReachMarkMissionStatus>();
+    ASSERT_TRUE(done && done->next_mission);
+    EXPECT_EQ(done->accumulate, points + Table::Named("grademission_c").At(201)["gm_score"].Int());
+    EXPECT_EQ(done->next_mission->missionId, 202);
+    EXPECT_EQ(done->next_mission->mission_value, 10);
+
+    const Row& event = Table::Named("gradeevent_c").At(survey()->event_type);
+    me.Pass(survey()->begin_time + event["gec_continue"].Long() + event["gec_endtime"].Long() - me.Now());
+    const auto dropped = me.Received<CmdRspReachMarkDeleteEvent>();
+    ASSERT_TRUE(dropped);
+    EXPECT_EQ(dropped->event_id, kSurvey);
+    EXPECT_FALSE(survey());
+}
+
 } // namespace
 } // namespace zen::sandbox

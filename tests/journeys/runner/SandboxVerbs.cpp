@@ -73,10 +73,10 @@ void Server(Session& session, const Step& step) {
     const std::string& what = step.Arg(0);
     if (what == "down" || what == "up") {
         servers.Game().SetListening(what == "up");
-    } else if (what == "app-version") {
-        servers.GetWorld().GetVersions().app = step.Arg(1);
-    } else if (what == "resource-version") {
-        servers.GetWorld().GetVersions().resources = step.Arg(1);
+    } else if (what == "app-version" || what == "resource-version") {
+        sandbox::Versions& versions = servers.GetWorld().GetVersions();
+        (what == "app-version" ? versions.app : versions.resources) = step.Arg(1);
+        servers.GetWorld().PublishVersions();
     } else {
         servers.EditServerList([&](ServerList& list) { EditList(servers, step, list); });
     }
