@@ -31,6 +31,8 @@
 #include "starcloud/model/NodeProxy.h"
 #include "support/ExpectError.h"
 #include "support/game/ViewTest.h"
+#include "engine/ui/Button.h"
+#include "radar/model/RadarService.h"
 #include "ui/camera/GlobalCanvas.h"
 #include "ui/pools/ObjectPool.h"
 #include "ui/text/TText.h"
@@ -738,6 +740,25 @@ TEST_F(GalaxyMenusTest, AHyperspaceWarningShowsACommandersNameAsWritten) {
     for (const Ref<TText>& text : rows[0]->GetNode()->GetComponentsInChildren<TText>(Search::All))
         texts.Add(text->Text());
     EXPECT_TRUE(texts.Contains("com@CantMoveToPvPPos")) << "a player's name is no text key";
+}
+
+TEST_F(GalaxyPanelTest, TheScanComesBackWithTheFirstChargeOfSeveral) {
+    // A detector of three charges, of which none is held just now, and a galaxy out of radar range on show.
+    Login()->Home()->building_info->building_list.Add(
+        Share(BuildingBaseInfo{.inst = 1100, .pos = 40, .type = 1103, .level = 1}));
+    Login()->Home()->db_radar =
+        Share(DBRadar{.r_count = 0, .charge_time = Login()->ServerTimeUInt32(), .r_cd = 600});
+    ASSERT_GT(RadarService::GetInstance()->RadarMaxCount(), 1);
+    const Ptr<StarNode> away = cloud->nodes().Find([&](const Ptr<StarNode>& n) {
+        return n != plain && !cloud->isPvPNode(n->index()) && !cloud->isInstanceNode(n->index());
+    });
+    Show(away);
+    OpenPanel();
+    const auto scan = At("GalaxyPanel/Row/Button_Spy")->GetComponent<Button>();
+    ASSERT_TRUE(Shown("GalaxyPanel/Row/Button_Spy"));
+    EXPECT_FALSE(scan->Interactable());
+    Pass(601);
+    EXPECT_TRUE(scan->Interactable()) << "one charge is enough";
 }
 
 TEST_F(GalaxyPanelTest, ThePenaltyButtonStaysOnlyWhereThePenaltyApplies) {
