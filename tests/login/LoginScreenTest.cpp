@@ -5,11 +5,13 @@
 #include "core/DeviceInfo.h"
 #include "core/Profile.h"
 #include "engine/assets/Preferences.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Palette.h"
 #include "login/HandleForgetPasswordCommand.h"
 #include "login/views/AccountView.h"
+#include "login/views/ChangeUserNameView.h"
 #include "platform/social/SocialManager.h"
 #include "startup/LevelNameEnum.h"
 #include "startup/scene/InitApplication.h"
@@ -136,6 +138,21 @@ TEST_F(LoginScreenTest, TheRecoveryPageGetsNoCredentialAndEncodedValues) {
 }
 
 class AccountWindowTest : public ViewTest {};
+
+TEST_F(AccountWindowTest, ATakenNameLeavesTheFieldToTypeAnother) {
+    LogIn();
+    const Ref<ChangeUserNameView> view = ChangeUserNameView::Create();
+    Settle();
+    view->OnInputEnd("VegaPrime");
+    ASSERT_TRUE(LastSent<CmdReqCheckName>());
+    const auto field = view->GetNode()->Find("Panel/Panel/InputField")->GetComponent<InputField>();
+    EXPECT_FALSE(field->Interactable()) << "while the server is asked";
+    Server().Reply(CmdRspCheckName{.flag = 0, .name = "VegaPrime", .type = 3});
+    Settle();
+    EXPECT_TRUE(field->Interactable());
+    EXPECT_FALSE(view->GetNode()->Find("Panel/Panel/Button")->GetComponent<Button>()->Interactable());
+    view->GetNode()->Destroy();
+}
 
 TEST_F(AccountWindowTest, TheStoredAccountChoosesThePanel) {
     LogIn();

@@ -315,9 +315,12 @@ void ReinforceRender::OnSetData() {
         TResources::LoadSprite(GetNode()->Find("Captain/Portrait")->GetComponent<Image>(), portrait->iconStr(), "png");
     GetNode()->Find("FleetName")->GetComponent<TText>()->SetText(army->fleet_name);
     GetNode()->Find("Power/Text")->GetComponent<TText>()->SetText(LM::GetFormat(army->power));
+    GetNode()->Find("PlayerName")->GetComponent<TText>()->SetText("");
     SimpleInfoManager::GetInstance()->LoadUserSimpleInfo(
         army->uin, {this, [this](const Ptr<UserSimpleInfo>& info) {
-                        if (m_Destroyed || !info) return;
+                        // A reused row may show another defender by now.
+                        const auto shown = m_pData.As<UnionProtectArmy>();
+                        if (m_Destroyed || !info || !shown || shown->uin != info->uin) return;
                         GetNode()->Find("PlayerName")->GetComponent<TText>()->SetText(info->name);
                     }});
 }

@@ -185,11 +185,14 @@ void UnitLoseRender::RefreshView() {
     } else {
         const int kind = entry->buildingType;
         if (kind >= FightUnitLoseData::kAllianceBuilding) {
-            SimpleInfoManager::GetInstance()->LoadUnionSimpleInfo(entry->unionID,
-                                                                  {this, [this](const Ptr<UnionSimpleInfo>& info) {
-                                                                       if (info && ownerTxt)
-                                                                           ownerTxt->SetText(info->union_nick);
-                                                                   }});
+            if (ownerTxt) ownerTxt->SetText("");
+            SimpleInfoManager::GetInstance()->LoadUnionSimpleInfo(
+                entry->unionID, {this, [this](const Ptr<UnionSimpleInfo>& info) {
+                                     // A reused row may show another loss by now.
+                                     const auto shown = m_pData.As<FightUnitLoseData>();
+                                     if (info && ownerTxt && shown && shown->unionID == info->union_id)
+                                         ownerTxt->SetText(info->union_nick);
+                                 }});
             if (icon && panel) {
                 icon->SetPicture(kind == FightUnitLoseData::kAllianceBuilding ? panel->unionBuildingSprite
                                  : kind == FightUnitLoseData::kPivot          ? panel->pivotSprite

@@ -143,7 +143,8 @@ void GalaxyUnionBuildingView::OnGetCenterData(TEvent& event) {
 }
 
 void GalaxyUnionBuildingView::getunionSimpleinfo(const Ptr<UnionSimpleInfo>& info) {
-    if (_destroyed || !info) return;
+    // The menu may have moved on to another building since it asked.
+    if (_destroyed || !info || !m_pMapCenterNode || info->union_id != m_pMapCenterNode->union_id) return;
     PowerText->SetText("(" + info->union_nick + ")");
 }
 
@@ -235,6 +236,7 @@ GalaxyUnionBuildingView::Offer GalaxyUnionBuildingView::ChooseButtons(Color& rin
 
 void GalaxyUnionBuildingView::InitView(const Ptr<MapUnionBuildNode>& node) {
     m_pMapUnionBuildNode = node;
+    m_pMapCenterNode = nullptr;
     const auto login = LoginService::GetInstance();
     const Position at = node->position ? *node->position : Position{};
     SendAnalyticsEvent("system_open_context_menu", "UnionBuilding", node->build_id, node->union_id, at.x, at.y);

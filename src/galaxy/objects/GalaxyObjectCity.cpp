@@ -231,7 +231,9 @@ GalaxyObjectCity::IconLook GalaxyObjectCity::iconLook(const MapCityNode& city) {
 }
 
 void GalaxyObjectCity::getSimpleInfoSuccess(const Ptr<UserSimpleInfo>& info) {
-    if (!info || !FleetPowerImage) return;
+    // A pooled object may show another station by the time the summary comes.
+    const Ptr<MapCityNode>& city = cityInfo();
+    if (!info || !FleetPowerImage || !city || info->uin != city->id) return;
     const auto row = PowerIconConfProxy::GetInstance()->GetDataVOByValue(info->score);
     FleetPowerImage->SetPicture(TResources::LoadSprite(row->Icon(), "png"));
 }

@@ -173,7 +173,9 @@ void GalaxyObjectMiracle::updateGraphic() {
 }
 
 void GalaxyObjectMiracle::getunionSimpleinfo(const Ptr<UnionSimpleInfo>& info) {
-    if (!info || !m_pNText) return;
+    // Only the alliance that holds the centre on show now names it.
+    const Ptr<MapCenterNode>& centre = buildInfo();
+    if (!info || !m_pNText || !centre || info->union_id != centre->union_id) return;
     m_pNText->SetText(LM::GetText("com@NameLable", info->union_nick, info->union_name));
 }
 

@@ -74,7 +74,8 @@ void ChangeUserNameView::OnInputEnd(const std::string& text) {
     if (LanguageFilter::HasKeyWordText(m_Name)) return say("com@NameInvalidate");
     const uint32_t transaction =
         UnionCreateAndJoinService::GetInstance()->reqCheckWordEnable(m_Name, UnionCreateAndJoinService::UserName);
-    ButtonLoading::Show(transaction, m_InputField, true);
+    // The field is the player's again once the answer is in: a taken name must be changeable.
+    ButtonLoading::Show(transaction, m_InputField);
 }
 
 void ChangeUserNameView::OnNameChecked() {

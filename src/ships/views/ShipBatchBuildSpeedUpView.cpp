@@ -146,8 +146,18 @@ void ShipBatchBuildSpeedUpView::OnUpdateProgress() {
         others->SetActive(false);
     } else {
         others->SetActive(true);
+        // The same number of shipyards may be other shipyards: the list is kept only when it shows these.
         const auto shown = m_pSimpleVList1->dataProvider();
-        if (shown && shown->Count() == training.Count()) return;
+        const auto inst = [](const Ptr<AdvancedBuildingVO>& yard) {
+            return yard && yard->BuildingBaseInfo ? yard->BuildingBaseInfo->inst : 0;
+        };
+        const bool same = shown && shown->Count() == training.Count() && [&] {
+            for (int i = 0; i < training.Count(); ++i) {
+                if (inst((*shown)[i].As<AdvancedBuildingVO>()) != inst(training[i])) return false;
+            }
+            return true;
+        }();
+        if (same) return;
         m_pSimpleVList1->SetDataProvider(training);
     }
     if (refresh) ShowEffect();
