@@ -20,6 +20,7 @@
 #include "station/views/DefenseBuildingView.h"
 #include "station/views/PrisonView.h"
 #include "station/views/ResourceInfoView.h"
+#include "support/game/FakeServer.h"
 #include "support/game/ViewTest.h"
 #include "ui/list/SimpleVList.h"
 #include "ui/text/TText.h"
@@ -334,8 +335,14 @@ TEST_F(StationViews, ANodeOpensItsDetailsWhichStartATimedResearch) {
     Settle();
     Shot("research-info");
     ASSERT_TRUE(Shown("ResearchButton"));
+    // With the connection down nothing goes out, and both buttons stay for another try.
+    Disconnect();
     Tap("ResearchButton");
-    const auto sent = LastSent<CmdReqReseach>();
+    EXPECT_FALSE(LastSent<CmdReqReseach>());
+    EXPECT_TRUE(At("InstantlyButton")->GetComponent<Button>()->Interactable());
+    const FakeServer back;
+    Tap("ResearchButton");
+    const auto sent = back.Last<CmdReqReseach>();
     EXPECT_EQ(sent->id, 10101);
     EXPECT_EQ(sent->use_time, ResearchConfProxy::GetInstance()->GetDataVOByID(10101)->GainCostTime());
     EXPECT_EQ(sent->cash, 0);

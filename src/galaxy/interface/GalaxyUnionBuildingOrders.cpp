@@ -113,7 +113,7 @@ void GalaxyUnionBuildingView::ComfirmToAttack(bool bIsGroupAttack) {
         ChooseArmyGroupView::Create()->InitView(node.position, kAttackOrder, node.build_id, node.position);
     else
         ChooseArmyView::Create()->InitView(node.position, kAttackOrder, node.build_id, node.position,
-                                           int32_t(node.power));
+                                           int64_t(node.power));
     JustZoom();
 }
 

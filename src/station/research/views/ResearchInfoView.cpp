@@ -185,8 +185,9 @@ void ResearchInfoView::OnResearchBtnClick() {
     AnalyticsManager::GetInstance()->CustomEvent("btn_research", m_ResearchVO->ID, false);
     const uint32_t transaction =
         ResearchService::GetInstance()->ReqReseach(m_ResearchVO->ID, m_ResearchVO->GainCostTime(), 0);
-    if (transaction != 0)
-        ButtonLoading::Show(transaction, m_ResearchButton->GetNode(), {this, &ResearchInfoView::OnResponse});
+    // Nothing sent leaves both buttons as they were, for another try.
+    if (transaction == 0) return;
+    ButtonLoading::Show(transaction, m_ResearchButton->GetNode(), {this, &ResearchInfoView::OnResponse});
     DisableButton::Show(m_InstantlyButton)->time = DisableButton::kUntilClosed;
 }
 
@@ -195,9 +196,8 @@ void ResearchInfoView::OnInstantlyBtnClick() {
     const int64_t price = m_InstantlyCashButton->value();
     AnalyticsManager::GetInstance()->CustomEvent("btn_research", m_ResearchVO->ID, true);
     const uint32_t transaction = ResearchService::GetInstance()->ReqReseach(m_ResearchVO->ID, 0, price);
-    if (transaction != 0) {
-        ButtonLoading::Show(transaction, m_InstantlyButton->GetNode(), {this, &ResearchInfoView::OnResponse});
-    }
+    if (transaction == 0) return;
+    ButtonLoading::Show(transaction, m_InstantlyButton->GetNode(), {this, &ResearchInfoView::OnResponse});
     DisableButton::Show(m_ResearchButton)->time = DisableButton::kUntilClosed;
 }
 
