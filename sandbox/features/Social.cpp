@@ -114,11 +114,17 @@ void Tell(const Player& speaker, const Ptr<ChatInfo>& line) {
     }
 }
 
+/// A player speaks in the world, the server, the alliance or a legion; the system channel is the game's alone, and so
+/// are the templates of its notices, so a player's line carries only its words or its place.
 void Say(const CmdReqChatSay& req, Player& player) {
     Require(req.word_info && (!req.word_info->word.empty() || req.word_info->pos), Result::BadRequest);
+    Require(req.chat_type == kWorldChannel || req.chat_type == kAllianceChannel || req.chat_type == kLegionChannel ||
+                req.chat_type == kServerChannel,
+            Result::NotAllowed);
     Require(req.chat_type != kAllianceChannel || AllianceIdOf(player) > 0, Result::NotAllowed);
     Require(req.chat_type != kLegionChannel || (req.param > 0 && LegionIdOf(player) == req.param), Result::NotAllowed);
-    Tell(player, LineOf(player, req.word_info, req.chat_type, player.Now(), req.param));
+    const auto words = Share(WordInfo{.word = req.word_info->word, .pos = req.word_info->pos});
+    Tell(player, LineOf(player, words, req.chat_type, player.Now(), req.param));
 }
 
 /// The newest page of the channel's lines or, when the client already holds some, as many as it asks for of those

@@ -55,6 +55,17 @@ TEST(ChatRulesTest, AnAllianceLineReachesItsMembersAlone) {
     EXPECT_FALSE(me.ReceivedBy<CmdRspNoticeChat>(stranger.Uin()));
     EXPECT_EQ(me.ReceivedBy<CmdRspNoticeChat>(me.Uin())->chat_info->union_nick_name, "SWD");
 
+    // Nobody speaks for the game: no line in its system channel, and no notice template in a player's words.
+    EXPECT_EQ(me.ResultOf(CmdReqChatSay{
+                  .chat_type = 3, .word_info = Share(WordInfo{.word = "Server restarts"}), .param = room}),
+              sandbox::Result::NotAllowed);
+    me.ResultOf(CmdReqChatSay{
+        .chat_type = 1, .word_info = Share(WordInfo{.word = "hi", .word_id = 7, .param = {"x"}}), .param = room});
+    const Ptr<WordInfo> said = me.ReceivedBy<CmdRspNoticeChat>(me.Uin())->chat_info->word_info;
+    EXPECT_EQ(said->word, "hi");
+    EXPECT_EQ(said->word_id, 0);
+    EXPECT_TRUE(said->param.Empty());
+
     SandboxPlayer loner;
     EXPECT_EQ(loner.ResultOf(CmdReqChatSay{.chat_type = 2, .word_info = Share(WordInfo{.word = "hello"}), .param = 1}),
               sandbox::Result::NotAllowed);
