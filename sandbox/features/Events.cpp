@@ -592,8 +592,19 @@ void OpenWorldStory(Player& player) {
 
 /// A supply drop, the configured drop event 1, for two days.
 void OpenDropEvent(Player& player) {
-    player.Data().db_drop_event.Ensure().game_drop_event = {Share(
+    List<Ptr<GameDropEvent>>& running = player.Data().db_drop_event.Ensure().game_drop_event;
+    running = {Share(
         GameDropEvent{.inst_id = 1, .type = 1, .begin_time = player.Now() - 600, .end_time = player.Now() + 2 * kDay})};
+    player.Push(CmdRspDropEvent{.drop_event_list = running});
+}
+
+/// A drop event that has run its time is over, and the client hears which ones still run.
+void EndDropEvents(Player& player) {
+    if (!player.Data().db_drop_event) return;
+    List<Ptr<GameDropEvent>>& running = player.Data().db_drop_event->game_drop_event;
+    const int before = running.Count();
+    running.RemoveAll([&](const Ptr<GameDropEvent>& event) { return event->end_time <= player.Now(); });
+    if (running.Count() != before) player.Push(CmdRspDropEvent{.drop_event_list = running});
 }
 
 /// The operators' schedule: a few announced events of the home server's group, relative to the clock.
@@ -637,6 +648,7 @@ void AddEvents(Rulebook& rules) {
     rules.Seed("pvp-gate-held", HoldGate);
     rules.Seed("server-battle", OpenServerBattle);
     rules.Seed("drop-event", OpenDropEvent);
+    rules.OnTick(EndDropEvents);
     rules.Seed("world-story", OpenWorldStory);
     rules.Seed("boss-hunt", OpenBossHunt);
     rules.Serve("event/eventtime.xml", Schedule);

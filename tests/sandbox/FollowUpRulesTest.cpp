@@ -218,5 +218,19 @@ TEST(SandboxFollowUps, BuiltShipsMoveAMissionEventsChainAndAnEndedEventIsDropped
     EXPECT_FALSE(survey());
 }
 
+TEST(SandboxFollowUps, ADropEventIsAnnouncedAndEndsWithItsTime) {
+    SandboxPlayer me;
+    me.Seed("drop-event");
+    const auto opened = me.Received<CmdRspDropEvent>();
+    ASSERT_TRUE(opened);
+    ASSERT_EQ(opened->drop_event_list.Count(), 1);
+    me.Pass(opened->drop_event_list[0]->end_time - me.Now() - 1);
+    EXPECT_FALSE(me.Received<CmdRspDropEvent>());
+    me.Pass(1);
+    const auto ended = me.Received<CmdRspDropEvent>();
+    ASSERT_TRUE(ended);
+    EXPECT_TRUE(ended->drop_event_list.Empty());
+}
+
 } // namespace
 } // namespace zen::sandbox
