@@ -31,8 +31,17 @@ DBArmyDesc& Army(const Player& player) { return *player.Data().army_info; }
 constexpr std::string_view kNodesKey = "fleets.nodes";
 const Ptr<Position>& Station(const Player& player) { return player.Base().position; }
 
+/// A fleet at work on a node is kept with its work, apart from the others, as the client keeps it.
+List<Ptr<ArmyInfo>> AllFleets(const Player& player) {
+    List<Ptr<ArmyInfo>> fleets = Army(player).out_army_list;
+    for (const Ptr<OutArmySourceInfo>& work : Army(player).out_source_army_list) {
+        if (work->army_info && work->army_info->show_info) fleets.Add(work->army_info);
+    }
+    return fleets;
+}
+
 Ptr<ArmyInfo> FleetOf(const Player& player, int inst) {
-    return Army(player).out_army_list.Find(
+    return AllFleets(player).Find(
         [&](const Ptr<ArmyInfo>& fleet) { return fleet->show_info && fleet->show_info->inst_id == inst; });
 }
 
@@ -279,12 +288,21 @@ void Tell(const Player& player, const Ptr<ArmyInfo>& fleet) {
         show.type = FleetOrder::kHome;
         show.hp = 0;
     }
-    player.Push(CmdRspArmyInfoChange{.user_id = player.Uin(), .armyinfo_list = fleet});
+    if (const Ptr<OutArmySourceInfo> work = WorkOf(player, show.inst_id)) {
+        work->army_info = fleet;
+        player.Push(CmdRspOutSourceArmyChange{.user_id = player.Uin(), .out_source_army = work});
+    } else {
+        player.Push(CmdRspArmyInfoChange{.user_id = player.Uin(), .armyinfo_list = fleet});
+    }
     // A docked fleet is not on the map: a record without hull takes it off.
     const Ptr<ArmyShowInfo> onMap = New<ArmyShowInfo>(show);
     if (show.status == kAtHome) onMap->hp = 0;
     player.Push(CmdRspArmyInfo{.armyinfo_list = {onMap}});
-    if (gone) Army(player).out_army_list.Remove(fleet);
+    if (gone) {
+        Army(player).out_army_list.Remove(fleet);
+        Army(player).out_source_army_list.RemoveAll(
+            [&](const Ptr<OutArmySourceInfo>& work) { return work->army_info == fleet; });
+    }
 }
 
 /// How fast a design's ships go: buffed sub-light and faster-than-light speed, and the cool-down after a jump.
@@ -438,17 +456,31 @@ void StartWork(Player& player, const Ptr<ArmyInfo>& fleet, int32_t arrived) {
     node->getnum = cargo;
     const auto work = Share(OutArmySourceInfo{
         .army_info = fleet, .begintime = now, .getnum = cargo, .getspeed = speed, .param = node->type});
-    // The countdown runs until the holds are full or the node is empty.
-    const int most = std::min(cargo, node->leftnum);
-    int64_t seconds = IsRuin(node->type) ? speed : (int64_t{most} * 3600 + speed - 1) / speed;
-    while (TakenBy(*work, *node, seconds) < most) ++seconds;
+    // Without a countdown of its own, the client shows how full the holds are.
     show.status = kCollecting;
     show.refer_pos = New<Position>(*node->position);
-    show.end_begin_time = now;
-    show.end_time = static_cast<int32_t>(seconds);
+    show.end_begin_time = 0;
+    show.end_time = 0;
+    // The fleet leaves the list of fleets for that of the fleets at work; an order of 0 takes it off the first.
+    const auto leaving = New<ArmyInfo>(*fleet);
+    leaving->show_info = New<ArmyShowInfo>(show);
+    leaving->show_info->type = FleetOrder::kHome;
+    player.Push(CmdRspArmyInfoChange{.user_id = player.Uin(), .armyinfo_list = leaving});
+    Army(player).out_army_list.Remove(fleet);
     Army(player).out_source_army_list.Add(work);
-    player.Push(CmdRspOutSourceArmyChange{.user_id = player.Uin(), .out_source_army = work});
     TellNode(player, node);
+}
+
+/// When the fleet's holds are full, or its node empty: now, if it has no work.
+int64_t WorkDoneAt(const Player& player, const ArmyInfo& fleet) {
+    const Ptr<OutArmySourceInfo> work = WorkOf(player, fleet.show_info->inst_id);
+    const Ptr<MapSouceNode> node = fleet.show_info->target ? NodeAt(player, *fleet.show_info->target) : nullptr;
+    if (!work || !node || work->getspeed <= 0) return player.Now();
+    const int most = std::min(work->getnum, node->leftnum);
+    int64_t seconds =
+        IsRuin(node->type) ? work->getspeed : (int64_t{most} * 3600 + work->getspeed - 1) / work->getspeed;
+    while (TakenBy(*work, *node, seconds) < most) ++seconds;
+    return work->begintime + seconds;
 }
 
 /// Ends a fleet's work at its node: what it took goes into its holds, and the node is free again.
@@ -472,6 +504,7 @@ void EndWork(Player& player, const Ptr<ArmyInfo>& fleet) {
     }
     fleet->army_source = LoadFrom(work->param, taken);
     Army(player).out_source_army_list.Remove(work);
+    Army(player).out_army_list.Add(fleet);
     show.end_begin_time = 0;
     show.end_time = 0;
     // The client drops a work record whose fleet has no order.
@@ -589,11 +622,16 @@ int ArrivedStatus(int order) {
 /// Fleets whose march is over arrive: at the station they dock and unload; elsewhere they settle as their order means,
 /// and the order's own rule takes over. Fleets whose holds are full, or whose node is empty, head home.
 void Arrive(Player& player) {
-    const List<Ptr<ArmyInfo>> fleets = Army(player).out_army_list;
-    for (const Ptr<ArmyInfo>& fleet : fleets) {
+    for (const Ptr<ArmyInfo>& fleet : AllFleets(player)) {
         ArmyShowInfo& show = *fleet->show_info;
-        if (show.status == kCollecting && int64_t{show.end_begin_time} + show.end_time <= player.Now()) {
+        if (show.status == kCollecting) {
+            const int64_t done = WorkDoneAt(player, *fleet);
+            if (done > player.Now()) continue;
+            // It set off for home the moment its holds were full.
             Home(player, fleet);
+            show.begin_time = static_cast<int32_t>(done);
+            show.end_begin_time = show.begin_time;
+            Tell(player, fleet);
             continue;
         }
         if (show.status != kMarching || !show.target) continue;
@@ -726,7 +764,7 @@ void MapInfo(const CmdReqMapInfo& req, CmdRspMapInfo& rsp, Player& player) {
     rsp.no_refresh_galaxy = req.no_refresh_galaxy;
     const Ptr<Position>& station = Station(player);
     AddCentreTo(player, req.k, req.s, rsp);
-    for (const Ptr<ArmyInfo>& fleet : Army(player).out_army_list) {
+    for (const Ptr<ArmyInfo>& fleet : AllFleets(player)) {
         const Ptr<ArmyShowInfo>& show = fleet->show_info;
         if (!show || show->status == kAtHome || !show->from || !show->target) continue;
         if (show->from->s != req.s && show->target->s != req.s) continue;

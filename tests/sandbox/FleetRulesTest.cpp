@@ -133,14 +133,23 @@ TEST(FleetRulesTest, AFleetSentToANodeHoldsItFillsItsHoldsAndUnloadsAtHome) {
     ASSERT_TRUE(held && held->mapsoucenode_list.Count() == 1);
     EXPECT_EQ(held->mapsoucenode_list[0]->id, me.Uin());
     EXPECT_EQ(held->mapsoucenode_list[0]->armyinst, sent->inst_id);
-    const auto collecting = me.Received<CmdRspArmyInfoChange>()->armyinfo_list->show_info;
+    // The client keeps a fleet at work apart from the others: it leaves their list for that of the fleets at work.
+    EXPECT_EQ(me.Received<CmdRspArmyInfoChange>()->armyinfo_list->show_info->type, 0);
+    EXPECT_EQ(me.Data().army_info->out_source_army_list.Count(), 1);
+    EXPECT_FALSE(me.Data().army_info->out_army_list.Any(
+        [&](const Ptr<ArmyInfo>& f) { return f->show_info->inst_id == sent->inst_id; }));
+    const auto collecting = work->out_source_army->army_info->show_info;
     EXPECT_EQ(collecting->status, sandbox::FleetStatus::kCollecting);
-    ASSERT_GT(collecting->end_time, 0);
+    // The client shows how full the holds are, not a countdown.
+    EXPECT_EQ(collecting->end_time, 0);
+    const int seconds = cargo * 3600 / work->out_source_army->getspeed;
     // Another look at the map shows the node held.
     const auto again = me.Ask<CmdRspMapInfo>(CmdReqMapInfo{.k = station->k, .s = station->s});
     EXPECT_TRUE(again->mapsoucenode_list.Any([&](const auto& n) { return n->id == me.Uin(); }));
 
-    me.Pass(collecting->end_time);
+    me.Pass(seconds - 60);
+    EXPECT_FALSE(me.Received<CmdRspOutSourceArmyChange>());
+    me.Pass(61);
     const auto done = me.Received<CmdRspOutSourceArmyChange>();
     ASSERT_TRUE(done);
     EXPECT_EQ(done->out_source_army->army_info->show_info->type, 0);
