@@ -1,3 +1,5 @@
+#include "engine/ui/DropDown.h"
+#include "core/LocalizationConfProxy.h"
 #include "alliance/model/AllianceLogService.h"
 #include "alliance/model/UnionCreateAndJoinService.h"
 #include "alliance/model/UnionLegionService.h"
@@ -210,10 +212,30 @@ TEST_F(AllianceScreenTest, SettingsFollowTheRankAndSendOnlyRealChanges) {
     EXPECT_FALSE(Shown(panel, "btnPanel/btn_3"));
     EXPECT_TRUE(TakeSent().empty());
 
-    panel->Find("openFlagPanel/Slider")->GetComponent<Slider>()->SetValue(2);
+    const auto slider = panel->Find("openFlagPanel/Slider")->GetComponent<Slider>();
+    const int flag = Login()->LoginInfo()->union_data->open_flag;
+    slider->SetValue(2);
     EXPECT_EQ(LastSent<CmdReqOpenUnion>()->open_flag, 2);
     EXPECT_EQ(LastSent<CmdReqOpenUnion>()->limit_score, 3000);
-    EXPECT_FALSE(panel->Find("openFlagPanel/Slider")->GetComponent<Slider>()->Interactable());
+    EXPECT_FALSE(slider->Interactable());
+    // A refusal leaves the slider usable, on what the alliance holds.
+    Server().Refuse(CmdID::RspOpenUnion, 1);
+    Settle();
+    EXPECT_TRUE(slider->Interactable());
+    EXPECT_EQ(static_cast<int>(slider->GetValue()), flag);
+
+    // The drop-down begins with "none" and lists the shown languages: its second entry is the first of those, sent
+    // by its id.
+    LocalizationConfProxy::GetInstance()->GetDataVOByID(1)->IsShow = false;
+    Scene::FindComponent<UnionSettingView>()->refreshView();
+    const auto languages = panel->Find("openFlagPanel/Panel/Dropdown")->GetComponent<DropDown>();
+    languages->SetChosen(1);
+    ASSERT_TRUE(LastSent<CmdReqChangeUnionInfo>());
+    EXPECT_EQ(LastSent<CmdReqChangeUnionInfo>()->type, 5);
+    EXPECT_EQ(LastSent<CmdReqChangeUnionInfo>()->param, 2);
+    Server().Refuse(CmdID::RspNoticeUnionInfoChange, 1);
+    Settle();
+    EXPECT_TRUE(languages->Interactable());
 
     const auto field = panel->Find("openFlagPanel/Panel/InputField")->GetComponent<InputField>();
     field->SetText("-50");
@@ -413,6 +435,24 @@ TEST_F(AllianceScreenTest, AWarRowShowsOnceTheOtherAlliancesSummaryIsThere) {
     Shot("wars");
 }
 
+TEST_F(AllianceScreenTest, AReusedRowTakesNoSummaryMeantForWhatItShowedBefore) {
+    Join(3);
+    Login()->LoginInfo()->union_data->fight_list = {
+        Share(FightInfo{.union_id = kOther, .begin_time = Login()->ServerTimeUInt32(), .type = 1})};
+    UnionWarView::Create();
+    Settle();
+    const Ref<UnionWarRender> row = Scene::FindComponent<UnionWarRender>();
+    ASSERT_TRUE(row);
+    Pass(1.5);
+    // Before the answer comes, the row is given another war.
+    row->SetData(Share(FightInfo{.union_id = kOther + 1, .begin_time = Login()->ServerTimeUInt32(), .type = 1}));
+    Server().Reply(CmdRspGetUnionSimpleInfo{
+        .union_simple_info_list = {Share(UnionSimpleInfo{.union_id = kOther, .union_name = "Nova Vanguard"})}});
+    Pass(0.2);
+    EXPECT_TRUE(row->disableRender());
+    EXPECT_NE(row->GetNode()->Find("Text_Name")->GetComponent<Label>()->Text(), "(NOV)Nova Vanguard");
+}
+
 TEST_F(AllianceScreenTest, BroadcastRangesAreKeptInBoundsAndInOrder) {
     Join(3);
     const Ref<UnionRecruitBroadcastView> view = UnionRecruitBroadcastView::Create();
@@ -427,14 +467,16 @@ TEST_F(AllianceScreenTest, BroadcastRangesAreKeptInBoundsAndInOrder) {
     view->OnStrengthMaxEndEdit("2,000,000,000");
     EXPECT_EQ(field("Panel/Panel/Panel_Strength/InputField_Max")->Text(), "900000000");
     view->OnStrengthMinEndEdit("16777217");
-    EXPECT_EQ(field("Panel/Panel/Panel_Strength/InputField_Min")->Text(), "16777216");
+    EXPECT_EQ(field("Panel/Panel/Panel_Strength/InputField_Min")->Text(), "16777217") << "the digits as typed";
+    view->OnLevelMaxEndEdit("99999999999999999999");
+    EXPECT_EQ(field("Panel/Panel/Panel_Level/InputField_Max")->Text(), "6") << "too many digits: the most allowed";
     Shot("broadcast");
     view->OnSendBtnClick();
     const Ptr<CmdReqAnnoRecruit> sent = LastSent<CmdReqAnnoRecruit>();
     ASSERT_TRUE(sent);
     EXPECT_EQ(sent->level_min, 2);
-    EXPECT_EQ(sent->level_max, 2);
-    EXPECT_EQ(sent->power_min, 16777216u);
+    EXPECT_EQ(sent->level_max, 6);
+    EXPECT_EQ(sent->power_min, 16777217u);
     EXPECT_EQ(sent->power_max, 900000000u);
 }
 
@@ -504,6 +546,11 @@ TEST_F(AllianceScreenTest, TheDonationSnapsToTheLeastAmountAndNeedsAnIdleShip) {
     EXPECT_EQ(root->Find("Panel/Panel/Panel/PointText")->GetComponent<Label>()->Text(), "250");
     EXPECT_FALSE(root->Find("Panel/Panel/Button_OK")->GetComponent<Button>()->Interactable());
     Shot("donation");
+    // What goes out is the whole number shown, kept between the least amount and what is held.
+    for (const auto& [typed, sent] : {std::pair{"25001", 25001}, {"999999", 50000}, {"5", 1000}}) {
+        field->SetText(typed);
+        EXPECT_EQ(alert->ShownAmount(), sent) << typed;
+    }
 }
 
 /// The legions tab's data: a custom legion of the player's, one that invited, one for a gathering mission, and free

@@ -15,23 +15,23 @@ void GetUserSimpleInfoProcess::Describe(Type<GetUserSimpleInfoProcess>& type) {
 }
 
 void GetUserSimpleInfoProcess::Run(const Action& hCallBack) {
-    // A step that is running starts over. Whoever waited on it is called back when this one ends, unless the new
-    // caller brings a callback of its own (a new login does; joining an alliance does not).
-    Action callBack = hCallBack;
+    // A step that is running starts over, and whoever waited on it goes on waiting for the new one.
+    List<Action> waiting;
     if (g_pInstance) {
-        const Action waiting = std::exchange(g_pInstance->m_hCallBack, {});
-        if (!callBack) callBack = waiting;
+        waiting = std::exchange(g_pInstance->m_hCallBacks, {});
         g_pInstance->GetNode()->Destroy();
         g_pInstance = {};
     }
-    if (!LoginService::GetInstance()->HasUnion()) {
-        if (callBack) callBack();
-        return;
-    }
+    if (hCallBack) waiting.Add(hCallBack);
+    if (!LoginService::GetInstance()->HasUnion()) return CallBack(std::move(waiting));
     const Ref<Node> node = Node::Create("GetAllianceUserSimpleInfoProcess");
     node->KeepAcrossScenes();
     g_pInstance = node->AddComponent<GetUserSimpleInfoProcess>();
-    g_pInstance->m_hCallBack = callBack;
+    g_pInstance->m_hCallBacks = std::move(waiting);
+}
+
+void GetUserSimpleInfoProcess::CallBack(List<Action> waiting) {
+    for (const Action& each : waiting) each();
 }
 
 void GetUserSimpleInfoProcess::OnStart() {
@@ -49,9 +49,8 @@ void GetUserSimpleInfoProcess::AskAgain() {
     const auto login = LoginService::GetInstance();
     if (!login->IsLogined()) return;
     if (!login->HasUnion()) {
-        const Action callBack = m_hCallBack;
         GetNode()->Destroy();
-        if (callBack) callBack();
+        CallBack(std::exchange(m_hCallBacks, {}));
         return;
     }
     m_uTransIndex = UnionCreateAndJoinService::GetInstance()->ReqMyUnionUserSimpleInfo();
@@ -64,18 +63,19 @@ void GetUserSimpleInfoProcess::OnInfoGot() {
 }
 
 void GetUserSimpleInfoProcess::OnInfoFail() {
-    const Action callBack = m_hCallBack;
-    Alert::Show([callBack] { Run(callBack); }, LM::GetText("com@getUserSimpleInfoFail"), {}, LM::GetText("com@retry"))
+    // The retry keeps everyone who waited.
+    const List<Action> waiting = std::exchange(m_hCallBacks, {});
+    Alert::Show([waiting] { Run([waiting] { CallBack(waiting); }); }, LM::GetText("com@getUserSimpleInfoFail"), {},
+                LM::GetText("com@retry"))
         ->SetCantDestroy();
     GetNode()->Destroy();
 }
 
 void GetUserSimpleInfoProcess::OnUpdate() {
     if (!m_bInfoGot || m_uTransIndex == 0 || SocketWrapper::GetInTrans(m_uTransIndex)) return;
-    const Action callBack = m_hCallBack;
-    GetNode()->Destroy();
-    if (callBack) callBack();
     m_bInfoGot = false;
+    GetNode()->Destroy();
+    CallBack(std::exchange(m_hCallBacks, {}));
 }
 
 void GetUserSimpleInfoProcess::OnDestroy() {
@@ -89,7 +89,7 @@ void GetUserSimpleInfoProcess::OnDestroy() {
     const bool replaced = g_pInstance && g_pInstance != this;
     if (!replaced && !LevelNameEnum::GetActiveSceneIs(LevelNameEnum::LoginScene)) StageLoading::Hide();
     if (g_pInstance == this) g_pInstance = {};
-    m_hCallBack = {};
+    m_hCallBacks.Clear();
 }
 
 void DestroyWhenLeaveUnion::Describe(Type<DestroyWhenLeaveUnion>&) {}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Delegate.h"
+#include "base/List.h"
 #include "engine/scene/Component.h"
 
 namespace zen {
@@ -14,7 +15,8 @@ public:
     static void Describe(Type<GetUserSimpleInfoProcess>& type);
     static constexpr float kRetryPeriod = 30;
 
-    /// Ends a step that is running, without its callback, and starts this one; calls back at once without an alliance.
+    /// Starts the step over, also one that is running; every caller that waits is called back once when it ends, at
+    /// once without an alliance.
     static void Run(const Action& hCallBack);
     static bool HasInstance() { return bool(g_pInstance); }
     static Ref<GetUserSimpleInfoProcess> GetInstance() { return g_pInstance; }
@@ -32,7 +34,10 @@ private:
     void AskAgain();
 
     static inline Ref<GetUserSimpleInfoProcess> g_pInstance;
-    Action m_hCallBack;
+    /// Calls back everyone who waits, once.
+    static void CallBack(List<Action> waiting);
+
+    List<Action> m_hCallBacks;
     bool m_bInfoGot = false;
     uint32_t m_uTransIndex = 0;
 };

@@ -1,6 +1,7 @@
 #include "alliance/views/UnionTexts.h"
 
 #include "alliance/tables/UnionLevelConfProxy.h"
+#include "base/Strings.h"
 #include "core/LM.h"
 #include "core/LocalizationConfProxy.h"
 #include "core/ResourceUtil.h"
@@ -21,6 +22,18 @@ bool HasApplied(int nUnionID) {
 } // namespace
 
 namespace UnionTexts {
+
+int64_t TypedNumber(std::string_view text, int64_t low, int64_t high, int64_t fallback) {
+    std::string digits(Trim(text));
+    std::erase(digits, ',');
+    const bool negative = digits.starts_with('-');
+    const std::string_view unsigned_ = std::string_view(digits).substr(negative ? 1 : 0);
+    const bool isNumber =
+        !unsigned_.empty() && std::all_of(unsigned_.begin(), unsigned_.end(), [](char c) { return c >= '0' && c <= '9'; });
+    if (!isNumber) return std::clamp(fallback, low, high);
+    if (const std::optional<int64_t> value = ParseLong(digits)) return std::clamp(*value, low, high);
+    return negative ? low : high;
+}
 
 std::string LanguageName(int nLangID) {
     if (nLangID != 0) {

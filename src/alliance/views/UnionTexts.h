@@ -1,5 +1,9 @@
 #pragma once
 
+#include <cstdint>
+#include <string>
+#include <string_view>
+
 namespace zen {
 
 class Label;
@@ -11,6 +15,9 @@ namespace UnionTexts {
 
 /// The language's name, or "no language" for 0.
 std::string LanguageName(int nLangID);
+/// A whole number typed by the player, kept within `low` and `high`: digits beyond the range give its nearer end,
+/// text that is no number gives `fallback`. Thousands separators are left out.
+int64_t TypedNumber(std::string_view text, int64_t low, int64_t high, int64_t fallback);
 /// Above 9,999,999 shortened, else with separators.
 std::string Power(uint64_t value);
 /// The label of the join button and whether it may be pressed, by the first rule that holds.

@@ -175,11 +175,17 @@ void UnionDonationAlert::OnBtnClick() {
                 {this, [this](const Value&) { Donate(); }}, {}, {}, LM::GetText("com@yes"), LM::GetText("com@Cancel"));
 }
 
+int64_t UnionDonationAlert::ShownAmount() const {
+    // The whole number in the field is what the player agreed to; the slider's share of it, in floats, may differ.
+    const int64_t typed = ParseLong(Trim(sendNumInputField->Text())).value_or(Amount());
+    return std::clamp<int64_t>(typed, static_cast<int64_t>(m_MinDonationValue), std::max<int64_t>(OwnMineralNum, 0));
+}
+
 void UnionDonationAlert::Donate() {
-    const auto held = static_cast<float>(ResourceUtil::GetValue(m_Resource));
-    const float wanted = static_cast<float>(OwnMineralNum) * numSlider->GetValue();
+    const int64_t held = ResourceUtil::GetValue(m_Resource);
+    const int64_t wanted = ShownAmount();
     if (held >= wanted && IdleShips() > 0) {
-        const auto amount = static_cast<int64_t>(wanted);
+        const int64_t amount = wanted;
         if (const auto analytics = AnalyticsManager::Existing())
             analytics->CustomEvent("alliance_donate", LM::GetFormat(amount));
         List<int64_t> amounts = {0, 0, 0, 0};

@@ -33,6 +33,8 @@ public:
 
     static Ref<UnionDonationAlert> Create();
     int64_t GetPointValue() const;
+    /// The amount that the field shows, within what may be given: what a donation sends.
+    int64_t ShownAmount() const;
 
     void OnSliderValueChange();
     void OnInputValueChange();

@@ -66,7 +66,8 @@ void UnionApprovalRender::OnSetData() {
 }
 
 void UnionApprovalRender::OnSummary(const Ptr<UserSimpleInfo>& info) {
-    if (m_Destroyed || !info) return;
+    // The row may show another applicant by now.
+    if (m_Destroyed || !info || !data().Is<int>() || info->uin != data().As<int>()) return;
     m_UserSimpleInfo = info;
     SetInvalidate(true);
 }

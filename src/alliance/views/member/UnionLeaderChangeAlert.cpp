@@ -81,7 +81,9 @@ void ChangeLeaderRender::OnSetData() {
 }
 
 void ChangeLeaderRender::OnSummary(const Ptr<UserSimpleInfo>& info) {
-    if (m_Destroyed || !info) return;
+    // The row may show another member by now: a summary of someone else is not this row's.
+    const auto member = data().As<DBUnionUser>();
+    if (m_Destroyed || !info || !member || info->uin != member->user_id) return;
     m_UserSimpleInfo = info;
     SetInvalidate(true);
 }
@@ -110,7 +112,9 @@ void ChangeLeaderRender::OnClickRender(const Vec3&) {
     if (!member || !m_UserSimpleInfo) return;
     const auto pick = New<ChangeLeaderClickVO>();
     pick->rank = member->user_level;
-    pick->usInfo = m_UserSimpleInfo;
+    // The hand-over goes to the member this row lists, whatever summary it holds.
+    pick->usInfo = New<UserSimpleInfo>(*m_UserSimpleInfo);
+    pick->usInfo->uin = member->user_id;
     if (const auto alert = GetNode()->GetComponentInParent<UnionLeaderChangeAlert>()) alert->SetclcVO(pick);
 }
 

@@ -3,6 +3,7 @@
 #include "alliance/model/UnionCreateAndJoinService.h"
 #include "alliance/model/UnionRecruitService.h"
 #include "alliance/views/UnionRecruitView.h"
+#include "alliance/views/UnionTexts.h"
 #include "alliance/views/emblem/UnionIcon.h"
 #include "alliance/views/info/PlayerUnionInfoView.h"
 #include "base/Strings.h"
@@ -26,23 +27,14 @@
 namespace zen {
 namespace {
 
-std::string WithoutCommas(std::string text) {
-    std::erase(text, ',');
-    return text;
-}
-
 int ParseLevel(const std::string& text, int fallback) {
-    return text.empty() ? fallback : ParseInt(WithoutCommas(text)).value_or(fallback);
+    return static_cast<int>(UnionTexts::TypedNumber(text, INT32_MIN, INT32_MAX, fallback));
 }
 
-/// Strength goes through a 32-bit float, as the fields show it.
-float ParseStrength(const std::string& text, float fallback) {
-    if (text.empty()) return fallback;
-    const std::optional<uint64_t> value = ParseULong(WithoutCommas(text));
-    return value ? static_cast<float>(*value) : fallback;
+/// Strength as typed, a whole number within the range.
+int64_t ParseStrength(const std::string& text, int64_t low, int64_t fallback) {
+    return UnionTexts::TypedNumber(text, low, UnionRecruitBroadcastView::S_MAX, fallback);
 }
-
-std::string StrengthText(float value) { return fmt::format("{:.0f}", value); }
 
 /// A recruit message is a text key until the player writes one of their own.
 std::string Readable(const std::string& message) {
@@ -87,29 +79,22 @@ void UnionRecruitBroadcastView::OnLevelMaxEndEdit(const std::string& text) {
 }
 
 void UnionRecruitBroadcastView::OnStrengthMinEndEdit(const std::string& text) {
-    constexpr auto kLow = static_cast<float>(S_MIN);
-    constexpr auto kHigh = static_cast<float>(S_MAX);
-    const float low = std::clamp(ParseStrength(text, kLow), kLow, kHigh);
-    m_pStrengthMinInputField->SetText(StrengthText(low));
-    const float high = std::clamp(ParseStrength(m_pStrengthMaxInputField->Text(), kLow), low, kHigh);
-    m_pStrengthMaxInputField->SetText(StrengthText(high));
+    const int64_t low = ParseStrength(text, S_MIN, S_MIN);
+    m_pStrengthMinInputField->SetText(std::to_string(low));
+    const int64_t high = ParseStrength(m_pStrengthMaxInputField->Text(), low, low);
+    m_pStrengthMaxInputField->SetText(std::to_string(high));
 }
 
 void UnionRecruitBroadcastView::OnStrengthMaxEndEdit(const std::string& text) {
-    constexpr auto kLow = static_cast<float>(S_MIN);
-    constexpr auto kHigh = static_cast<float>(S_MAX);
-    const float low = ParseStrength(m_pStrengthMinInputField->Text(), kLow);
-    m_pStrengthMaxInputField->SetText(StrengthText(std::clamp(ParseStrength(text, kLow), low, kHigh)));
+    const int64_t low = ParseStrength(m_pStrengthMinInputField->Text(), S_MIN, S_MIN);
+    m_pStrengthMaxInputField->SetText(std::to_string(ParseStrength(text, low, low)));
 }
 
 void UnionRecruitBroadcastView::OnSendBtnClick() {
     const int levelMin = ParseLevel(m_pLevelMinInputField->Text(), L_MIN);
     const int levelMax = ParseLevel(m_pLevelMaxInputField->Text(), L_MAX);
-    const auto strength = [](const Ref<InputField>& field, uint64_t fallback) {
-        return ParseULong(WithoutCommas(field->Text())).value_or(fallback);
-    };
-    const uint64_t strengthMin = strength(m_pStrengthMinInputField, S_MIN);
-    const uint64_t strengthMax = strength(m_pStrengthMaxInputField, S_MAX);
+    const auto strengthMin = static_cast<uint64_t>(ParseStrength(m_pStrengthMinInputField->Text(), S_MIN, S_MIN));
+    const auto strengthMax = static_cast<uint64_t>(ParseStrength(m_pStrengthMaxInputField->Text(), S_MIN, S_MAX));
     if (const auto analytics = AnalyticsManager::Existing())
         analytics->CustomEvent("btn_alliance_recruitment_mass", levelMin, levelMax, strengthMin, strengthMax);
     const uint32_t trans = UnionRecruitService::GetInstance()->Recruit(levelMin, levelMax, strengthMin, strengthMax);

@@ -118,7 +118,7 @@ void UnionSettingView::refreshView() {
     List<std::string> names;
     for (const Ptr<LocalizationVO>& language : Languages()) names.Add(UnionTexts::LanguageName(language->ID));
     languageDropdown->SetOptions(names);
-    languageDropdown->SetChosen(alliance->word);
+    languageDropdown->SetChosen(LanguagePosition(alliance->word));
     valueCanBeChange = true;
     ShowLanguageLabel();
 }
@@ -134,8 +134,9 @@ void UnionSettingView::sliderValueChange() {
     if (!valueCanBeChange || !alliance) return;
     const int flag = static_cast<int>(joinFlagSlider->GetValue());
     if (flag == alliance->open_flag) return;
-    joinFlagSlider->SetInteractable(false);
-    UnionManageService::GetInstance()->reqChangeOpenUnion(flag, -1);
+    // Offered again when the answer comes, whatever it is, showing what the alliance then holds.
+    ButtonLoading::Show(UnionManageService::GetInstance()->reqChangeOpenUnion(flag, -1), joinFlagSlider, false,
+                        {this, &UnionSettingView::OnDataChange});
 }
 
 void UnionSettingView::inputFieldValueChange() {
@@ -143,16 +144,19 @@ void UnionSettingView::inputFieldValueChange() {
     if (joinLimitInputField->Text().empty()) joinLimitInputField->SetText("0");
     const Ptr<DBUnionData> alliance = Union();
     if (!valueCanBeChange || !alliance) return;
-    const int64_t typed = ParseLong(Trim(joinLimitInputField->Text())).value_or(alliance->limit_score);
+    // Too many digits mean the most that may be asked, not the old value.
+    const int64_t typed = UnionTexts::TypedNumber(joinLimitInputField->Text(), std::numeric_limits<int64_t>::min(),
+                                                  std::numeric_limits<int32_t>::max(), alliance->limit_score);
     const auto manage = UnionManageService::GetInstance();
     if (typed < 0) {
         joinLimitInputField->SetText("0");
         if (alliance->limit_score != 0) ButtonLoading::Show(manage->reqChangeOpenUnion(-1, 0), joinLimitInputField);
         return;
     }
+    if (std::to_string(typed) != Trim(joinLimitInputField->Text())) joinLimitInputField->SetText(std::to_string(typed));
     if (typed != alliance->limit_score) {
-        const int limit = static_cast<int>(std::min<int64_t>(typed, std::numeric_limits<int32_t>::max()));
-        ButtonLoading::Show(manage->reqChangeOpenUnion(-1, limit), joinLimitInputField->GetNode(), {});
+        ButtonLoading::Show(manage->reqChangeOpenUnion(-1, static_cast<int>(typed)), joinLimitInputField->GetNode(),
+                            {});
     }
 }
 
@@ -168,10 +172,18 @@ void UnionSettingView::OnChangeSuccess() {
 void UnionSettingView::dropdownValueChange() {
     const Ptr<DBUnionData> alliance = Union();
     if (!valueCanBeChange || !alliance) return;
+    // The list begins with "none": a position is not a language's id.
+    const List<Ptr<LocalizationVO>> languages = Languages();
     const int chosen = languageDropdown->Chosen();
-    if (chosen == alliance->word) return;
-    languageDropdown->SetInteractable(false);
-    UnionManageService::GetInstance()->ReqChangeUnionSimpleData(5, chosen);
+    const int language = languages.HasIndex(chosen) ? languages[chosen]->ID : 0;
+    if (language == alliance->word) return;
+    ButtonLoading::Show(UnionManageService::GetInstance()->ReqChangeUnionSimpleData(5, language), languageDropdown,
+                        false, {this, &UnionSettingView::OnDataChange});
+}
+
+int UnionSettingView::LanguagePosition(int language) {
+    const int at = Languages().FindIndex([language](const Ptr<LocalizationVO>& each) { return each->ID == language; });
+    return std::max(at, 0);
 }
 
 void UnionSettingView::clickChangeLangBtn() { UnionLangChangeAlert::create(); }
@@ -187,7 +199,7 @@ void UnionSettingView::OnDataChange() {
     const Ptr<DBUnionData> alliance = Union();
     if (!alliance) return;
     valueCanBeChange = false;
-    languageDropdown->SetChosen(alliance->word);
+    languageDropdown->SetChosen(LanguagePosition(alliance->word));
     refreshView();
     valueCanBeChange = true;
 }

@@ -44,6 +44,8 @@ public:
 
     /// The languages of the drop-down and of the pop-up: "no language" first, at position 0.
     static List<Ptr<LocalizationVO>> Languages();
+    /// Where a language stands in the drop-down; "none" for one it does not list.
+    static int LanguagePosition(int language);
 
     void refreshView();
     void sliderValueChange();

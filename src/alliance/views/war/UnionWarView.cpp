@@ -104,7 +104,9 @@ void UnionWarRender::OnSetData() {
 }
 
 void UnionWarRender::OnSummary(const Ptr<UnionSimpleInfo>& info) {
-    if (m_bDestroyed || !info) return;
+    // The row may show another war by now.
+    const auto war = data().As<FightInfo>();
+    if (m_bDestroyed || !info || !war || info->union_id != war->union_id) return;
     m_pUnionSimpleInfo = info;
     SetInvalidate(true);
 }
