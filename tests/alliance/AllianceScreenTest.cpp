@@ -1,3 +1,4 @@
+#include "net/SocketWrapper.h"
 #include "engine/ui/DropDown.h"
 #include "core/LocalizationConfProxy.h"
 #include "alliance/model/AllianceLogService.h"
@@ -294,6 +295,31 @@ TEST_F(AllianceScreenTest, AnotherAlliancesWarStateAndJoinButtonFollowItsRecords
     EXPECT_NE(root->Find("Panel/Panel/Panel_Info/Panel_R/Panel_War/Text_Time")->GetComponent<Label>()->Text(), left);
     EXPECT_FALSE(Shown(root, "Panel/Panel/Panel_Info/Btn_1"));
     Shot("info");
+}
+
+TEST_F(AllianceScreenTest, AnAllianceOfAnotherServerOffersToJoinOnceOnly) {
+    LogIn();
+    const Ref<PlayerUnionInfoView> view = PlayerUnionInfoView::Create();
+    view->InitView(kOther);
+    Frame();
+    Server().Reply(CmdRspUnionComplexInfo{.union_complex_info_list = {Share(
+                                              UnionComplexInfo{.union_id = kOther, .union_name = "Far Reach"})}});
+    const Ptr<CmdReqGetUnionSimpleInfo> asked = LastSent<CmdReqGetUnionSimpleInfo>();
+    ASSERT_TRUE(asked);
+    // Its summary names another server than the player's.
+    Server().Reply(CmdRspGetUnionSimpleInfo{
+        .union_simple_info_list = {Share(UnionSimpleInfo{.union_id = kOther, .union_server = 2, .open_flag = 1})},
+        .trans_id = asked->trans_id});
+    Settle();
+    const Ref<Node> root = view->GetNode();
+    ASSERT_TRUE(Shown(root, "Panel/Panel/Panel_Info/Btn_1"));
+    EXPECT_TRUE(root->Find("Panel/Panel/Panel_Info/Btn_1")->GetComponent<Button>()->Interactable());
+
+    // With the connection down nothing is applied for, and the button says so.
+    const std::string offer = root->Find("Panel/Panel/Panel_Info/Btn_1/Text")->GetComponent<Label>()->Text();
+    SocketWrapper::GetInstance()->UseStandIn({});
+    view->OnJoinBtnClickEvent();
+    EXPECT_EQ(root->Find("Panel/Panel/Panel_Info/Btn_1/Text")->GetComponent<Label>()->Text(), offer);
 }
 
 TEST_F(AllianceScreenTest, TheJumpGoesToTheTerritoryAtOnceWithEveryFleetDocked) {

@@ -214,7 +214,7 @@ void UnionCreateAndJoinService::OnUnionSummaries(const Ptr<CmdRspGetUnionSimpleI
     CreateAndJoinUnionViewUnionSimpleInfoList.Sort(
         [&](const Ptr<UnionSimpleInfo>& a, const Ptr<UnionSimpleInfo>& b) { return SortUnionSimpleInfo(a, b) < 0; });
     DispatchEvent(ON_C_A_J_U_V_UNIONSIMPLEINFO_LIST_CHANGE, CreateAndJoinUnionViewUnionSimpleInfoList, reply->trans_id);
-    DispatchEvent(ON_GET_UNION_SIMPLE_INFO, reply->union_simple_info_list);
+    DispatchEvent(ON_GET_UNION_SIMPLE_INFO, reply->union_simple_info_list, reply->trans_id);
 }
 
 void UnionCreateAndJoinService::OnUserSummaries(const Ptr<CsInfo>& pCsInfo) {

@@ -66,7 +66,8 @@ void PlayerUnionInfoView::OnCreate() {
         using S = UnionCreateAndJoinService;
         service->Listen(S::ON_GET_UNION_COMPLEX_INFO, {this, &PlayerUnionInfoView::OnComplexInfo});
         service->Listen(S::ON_UNION_WAR_INFO_CHANGE, {this, &PlayerUnionInfoView::RefreshWar});
-        service->Listen(S::ON_C_A_J_U_V_UNIONSIMPLEINFO_LIST_CHANGE, {this, &PlayerUnionInfoView::OnSummaries});
+        // The whole answer: the list for the alliance finder keeps only the player's own server.
+        service->Listen(S::ON_GET_UNION_SIMPLE_INFO, {this, &PlayerUnionInfoView::OnSummaries});
     }
     if (m_JoinButton) m_JoinButton->GetNode()->SetActive(false);
 }
@@ -198,7 +199,10 @@ void PlayerUnionInfoView::OnSummaries(const TEvent& event) {
     if (event.TransDex() != GetUnionSimpleInfoUint) return;
     const auto list = event.Data().As<List<Ptr<UnionSimpleInfo>>>();
     if (!list || list->Empty()) return;
-    ussii = list->First();
+    const Ptr<UnionSimpleInfo> found =
+        list->Find([this](const Ptr<UnionSimpleInfo>& info) { return info && info->union_id == m_UnionID; });
+    if (!found) return;
+    ussii = found;
     const auto levels = UnionLevelConfProxy::GetInstance();
     // Without a server no member limit can be looked up; the button keeps its state until one is known.
     if (ussii->union_server < 1) return;
@@ -215,8 +219,10 @@ void PlayerUnionInfoView::OnJoinBtnClickEvent() {
     if (ussii->open_flag == 1) {
         SendAnalyticsEvent("apply_alliance");
     }
-    UnionCreateAndJoinService::GetInstance()->ReqJoinUnion(m_UnionComplexInfo ? m_UnionComplexInfo->union_id
-                                                                              : m_UnionID);
+    const uint32_t sent = UnionCreateAndJoinService::GetInstance()->ReqJoinUnion(
+        m_UnionComplexInfo ? m_UnionComplexInfo->union_id : m_UnionID);
+    // Nothing went out, so nothing was applied for.
+    if (sent == 0) return;
     m_JoinText->SetText(LM::GetText("com@CAJURText_1"));
     m_JoinButton->SetInteractable(false);
     UnionCreateAndJoinService::GetInstance()->Listen(UnionCreateAndJoinService::ON_CREATE_UNION,
