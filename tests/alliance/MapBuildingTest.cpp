@@ -1,3 +1,4 @@
+#include "engine/scene/Scene.h"
 #include "alliance/scene/SpaceBuildingRangeUtil.h"
 #include "alliance/scene/SpaceBuildingSession.h"
 #include "alliance/tables/SpaceBuildingConfProxy.h"
@@ -190,6 +191,26 @@ TEST_F(MapBuildingTest, TheChoiceTellsTheFirstRuleThatStopsTheBuilding) {
     const List<Ptr<SpaceBuildingVO>> offered = ChooseSpaceBuildingView::Choices(SpaceBuildingVO::kInSpace);
     EXPECT_TRUE(offered.All([](const Ptr<SpaceBuildingVO>& r) { return r->IsUnionBuilding && r->Level == 1; }));
     EXPECT_FALSE(offered.Any([](const Ptr<SpaceBuildingVO>& r) { return r->Type == 4 || r->Type == 9; }));
+}
+
+TEST_F(MapBuildingTest, ARowRefusedForItsCostComesBackWhenTheResourcesDo) {
+    JoinAlliance(4);
+    const SpaceBuildingVO& row = *SpaceBuildingConfProxy::GetInstance()->GetDataVOByID(101);
+    ASSERT_GT(row.ResourceCost, 0);
+    Login()->UpdateResource(row.ResourceType, 0);
+    Pass(0.5);
+    Session()->BelongsToUnion = kAlliance;
+    ChooseSpaceBuildingView::Create();
+    Settle();
+    Ref<ChooseSpaceBuildingRender> base;
+    for (const Ref<ChooseSpaceBuildingRender>& each : Scene::FindComponents<ChooseSpaceBuildingRender>()) {
+        if (each->data().As<SpaceBuildingVO>()->ID == 101) base = each;
+    }
+    ASSERT_TRUE(base);
+    EXPECT_FALSE(base->CanBuild());
+    Login()->UpdateResource(row.ResourceType, row.ResourceCost);
+    Login()->DispatchEvent(LoginService::ON_RESOURCE_CHANGE, row.ResourceType);
+    EXPECT_TRUE(base->CanBuild());
 }
 
 TEST_F(MapBuildingTest, TheMenuOffersWhatTheBuildingsStateAndTheRankAllow) {

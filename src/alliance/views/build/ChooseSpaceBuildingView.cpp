@@ -107,9 +107,11 @@ void ChooseSpaceBuildingRender::RefreshView() {
     if (m_Image) m_Image->SetPicture(TResources::LoadSprite(row.Icon(), "png"));
     view_parts::SetText(m_NameText, row.Name);
     m_CanBuild = true;
+    m_Refused = false;
     const Ref<SpaceBuildingSession> session = SpaceBuildingSession::GetInstance();
     if (const auto refusal = Check(row, session->BelongsToUnion)) {
         m_CanBuild = false;
+        m_Refused = true;
         view_parts::SetText(m_TitleText, refusal->title);
         view_parts::SetText(m_AlertText, refusal->reason);
     } else {
@@ -119,7 +121,8 @@ void ChooseSpaceBuildingRender::RefreshView() {
 }
 
 void ChooseSpaceBuildingRender::ShowCost() {
-    if (!m_CanBuild || !m_SpaceBuildingVO) return;
+    // A row refused for want of resources is tested again as they come; one refused by a rule is not.
+    if (m_Refused || !m_SpaceBuildingVO) return;
     const SpaceBuildingVO& row = *m_SpaceBuildingVO;
     const int64_t have = ResourceUtil::GetValue(row.ResourceType);
     view_parts::SetText(m_TitleText,

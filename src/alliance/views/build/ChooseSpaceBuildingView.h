@@ -74,6 +74,8 @@ private:
     Ref<Label> m_AlertText;
     Ptr<SpaceBuildingVO> m_SpaceBuildingVO;
     bool m_CanBuild = false;
+    /// A rule other than the cost refuses the building.
+    bool m_Refused = false;
 };
 
 /// A small row of one building's icon, name and level, for any list of buildings. Its data is a row id, a placed
