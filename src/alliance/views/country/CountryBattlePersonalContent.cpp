@@ -177,19 +177,21 @@ Ptr<CBPersonalRankInfo> CountryBattlePersonalContent::MakeOwnRow() const {
 
 void CountryBattlePersonalContent::OnGetRankList(const TEvent& event) {
     const auto reply = event.Data().As<CmdRspRankInfo>();
-    const Ptr<FightEventInfo>& fight = PvPService::GetInstance()->FightEventInfo();
-    if (!reply || !fight || reply->alliance_rank_info.Empty() || !reply->alliance_rank_info.First() ||
-        reply->alliance_rank_info.First()->rank_id != fight->id)
-        return;
+    const auto pvp = PvPService::GetInstance();
+    const Ptr<FightEventInfo>& fight = pvp->FightEventInfo();
+    const auto login = LoginService::GetInstance();
+    if (!reply || !fight || (reply->server_id != login->BaseK() && reply->server_id != pvp->GetEnemyBaseK())) return;
+    // An answer for one of the two servers without this fight's list holds nobody of it: the wait ends all the same.
+    const Ptr<CmdAllianceRankInfo> ranking = reply->alliance_rank_info.Empty() ? nullptr : reply->alliance_rank_info.First();
+    const bool listed = ranking && ranking->rank_id == fight->id;
     const auto rows = New<List<Ptr<CBPersonalRankInfo>>>();
-    for (const Ptr<CmdAllianceInfo>& entry : reply->alliance_rank_info.First()->alliance_info) {
+    for (const Ptr<CmdAllianceInfo>& entry : listed ? ranking->alliance_info : List<Ptr<CmdAllianceInfo>>()) {
         if (!entry) continue;
         const auto row = New<CBPersonalRankInfo>();
         row->K = reply->server_id;
         row->m_CmdAllianceInfo = entry;
         rows->Add(row);
     }
-    const auto login = LoginService::GetInstance();
     (reply->server_id == login->BaseK() ? MyServerRank : EnemyServerRank) = rows;
     if (!MyServerRank || !EnemyServerRank) return;
     m_AllRank = *MyServerRank;
