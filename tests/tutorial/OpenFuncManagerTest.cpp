@@ -129,6 +129,19 @@ TEST_F(OpenFuncManagerTest, FirstOpeningPlaysTheEffectOnceAndAnnouncesIt) {
     EXPECT_FALSE(effect->m_Effect);
 }
 
+TEST_F(OpenFuncManagerTest, TheFirstMailOnTheFirstVisitBringsTheButtonAndItsEffect) {
+    const Ptr<CmdRspLogin> player = Player(2);
+    player->home_user_data->db_mail = Share(DBMail{.c2c_info = Share(DBMailList{.total_num = 1})});
+    LogIn(player);
+    EnterStation();
+    for (int frame = 0; frame < 90 && Preferences::GetInt(OpenFuncManager::kMailFlag) == 0; ++frame) Frame();
+    ASSERT_EQ(Preferences::GetInt(OpenFuncManager::kMailFlag), 1);
+    const Ref<Node> button = Scene::Find("MainMenuView/TopPanel/TopBtnPanel/Button_4");
+    ASSERT_TRUE(button) << "shown on the first visit, not a later one";
+    Pass(1.1);
+    EXPECT_TRUE(button->GetComponent<OpenFuncEffControl>()->m_Effect) << "its effect plays where it can be seen";
+}
+
 TEST_F(OpenFuncManagerTest, WaitsForViewsAndAlertsAndSparesOldAccountsTheEffects) {
     const auto reply = Player(4);
     reply->home_user_data->base_info->regist_time = static_cast<uint32_t>(kLoginTime - 345601);

@@ -145,9 +145,8 @@ void MainMenuView::OnCreate() {
     if (const auto missions = MissionService::Existing()) {
         missions->Listen(MissionService::ON_MISSION_AWARD_SUCCESS, {this, &MainMenuView::OnSetButtonActive});
     }
-    if (const auto unlocks = OpenFuncSession::Existing()) {
-        unlocks->Listen(OpenFuncSession::OPEN_MAIL, {this, &MainMenuView::OnSetButtonActive});
-    }
+    // The unlocks may not be set up yet on the first visit after the login: the first mail's must still be heard.
+    OpenFuncSession::Started()->Listen(OpenFuncSession::OPEN_MAIL, {this, &MainMenuView::OnSetButtonActive});
 }
 
 void MainMenuView::OnStart() {

@@ -44,8 +44,9 @@ bool BuildingStands(std::string_view param) {
     return info && (info->status == 0 || info->status == 1) && PastTutorial();
 }
 
-/// Plays the effect on a button the first time, then announces the function in any case.
+/// Announces the function in any case, so that its button shows, then plays the effect on that button the first time.
 void Unlock(const char* flag, const char* view, const char* button, void (OpenFuncSession::*announce)()) {
+    (*OpenFuncSession::Started().*announce)();
     if (!Flagged(flag)) {
         if (const Ref<Node> root = Scene::Find(view)) {
             const Ref<Node> target = root->Find(button);
@@ -53,7 +54,6 @@ void Unlock(const char* flag, const char* view, const char* button, void (OpenFu
             Flag(flag);
         }
     }
-    (*OpenFuncSession::GetInstance().*announce)();
 }
 
 bool InStation() { return Scene::ActiveName() == LevelNameEnum::StationScene; }
