@@ -11,6 +11,7 @@
 #include "support/game/ViewTest.h"
 #include "ui/list/SimpleVList.h"
 #include "ui/text/TText.h"
+#include "ui/view/Alert.h"
 
 namespace zen {
 namespace {
@@ -144,6 +145,10 @@ TEST_F(PieceViews, AFullCountCombinesAtOnceAndTheRowThenOffersToBreak) {
     EXPECT_EQ(TextOf(row, "Counts/Have"), "5");
     TakeSent();
     row->GetComponent<PieceRender>()->OnBreakBtnClick();
+    Settle();
+    EXPECT_FALSE(LastSent<CmdReqBreakPiece>()) << "breaking is confirmed first";
+    Scene::FindComponent<Alert>()->OnYesBtnClick();
+    ASSERT_TRUE(LastSent<CmdReqBreakPiece>());
     EXPECT_EQ(LastSent<CmdReqBreakPiece>()->id, kIonLance);
     Receive(CmdRspBreakPiece{.id = kIonLance, .num = 0, .add_num = 50});
     Settle();
@@ -161,6 +166,22 @@ TEST_F(PieceViews, ATechnologyPieceOutdoneByARarerOneOfItsGroupMayBeBroken) {
     EXPECT_TRUE(Shown(Row(4, 0), "btnBreak"));
     EXPECT_FALSE(Shown(Row(4, 0), "btn"));
     rarer->SetTheTypeID(group);
+}
+
+TEST_F(PieceViews, APieceOfAnotherKindWithTheSameBindIdSupersedesNoTechnology) {
+    const Ptr<PieceVO> weapon = PieceProxy::GetInstance()->GetDataVOByID(kIonLance);
+    const int bind = weapon->TheTypeID();
+    const int rarity = weapon->Rare;
+    weapon->SetTheTypeID(PieceProxy::GetInstance()->GetDataVOByID(kMining)->TheTypeID());
+    weapon->Rare = PieceProxy::GetInstance()->GetDataVOByID(kMining)->Rare + 1;
+    Hold(kMining, 2);
+    Home().piece_info->unlock_list.Add(kIonLance);
+    PieceView::Create(4);
+    Settle();
+    EXPECT_FALSE(Shown(Row(4, 0), "btnBreak"));
+    EXPECT_TRUE(Shown(Row(4, 0), "btn"));
+    weapon->SetTheTypeID(bind);
+    weapon->Rare = rarity;
 }
 
 TEST_F(PieceViews, TheBookOpensOnAPiecesEntryWithItsProgress) {

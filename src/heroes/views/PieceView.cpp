@@ -210,7 +210,9 @@ void PieceRender::setBtn() {
         const auto& unlocked = LoginService::GetInstance()->Home()->piece_info->unlock_list;
         const bool superseded = unlocked.Any([&](int id) {
             const Ptr<PieceVO> other = PieceProxy::GetInstance()->FindDataVO(id);
-            return other && other->TheTypeID() == row.TheTypeID() && other->Rare > row.Rare;
+            // Only a technology piece supersedes another: other kinds share bind ids without being one technology.
+            return other && other->type == PieceVO::kTechnology && other->TheTypeID() == row.TheTypeID() &&
+                   other->Rare > row.Rare;
         });
         if (superseded) return breakable(true);
     }
@@ -243,7 +245,15 @@ void PieceRender::OnTujianBtnClick() {
 
 void PieceRender::OnBreakBtnClick() {
     if (!pfsVO || pfsVO->pieceInfo->num <= 0) return;
-    ButtonLoading::Show(PieceService::GetInstance()->ReqDecomposePiece(pfsVO->id(), 0, 0), btnBreak);
+    // Breaking cannot be undone: the player confirms it first.
+    const int id = pfsVO->id();
+    Alert::Show(LM::GetText("com@ConfirmBreakPiece", pfsVO->NameStr()),
+                {this,
+                 [this, id](const Value&) {
+                     if (pfsVO && pfsVO->id() == id)
+                         ButtonLoading::Show(PieceService::GetInstance()->ReqDecomposePiece(id, 0, 0), btnBreak);
+                 }},
+                {}, {}, LM::GetText("com@BreakPiece"), LM::GetText("com@Cancel"));
 }
 
 void PieceRender::OnPieceChange(const TEvent& event) {
