@@ -1,6 +1,3 @@
-#include "net/SocketWrapper.h"
-#include "engine/ui/DropDown.h"
-#include "core/LocalizationConfProxy.h"
 #include "alliance/model/AllianceLogService.h"
 #include "alliance/model/UnionCreateAndJoinService.h"
 #include "alliance/model/UnionLegionService.h"
@@ -20,14 +17,17 @@
 #include "alliance/views/recruit/UnionRecruitBroadcastView.h"
 #include "alliance/views/setting/UnionSettingView.h"
 #include "alliance/views/war/UnionWarView.h"
+#include "core/LocalizationConfProxy.h"
 #include "core/TimeUtil.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/DropDown.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
+#include "net/SocketWrapper.h"
 #include "support/ExpectError.h"
 #include "support/game/ViewTest.h"
 #include "ui/list/SimpleVList.h"
@@ -302,8 +302,8 @@ TEST_F(AllianceScreenTest, AnAllianceOfAnotherServerOffersToJoinOnceOnly) {
     const Ref<PlayerUnionInfoView> view = PlayerUnionInfoView::Create();
     view->InitView(kOther);
     Frame();
-    Server().Reply(CmdRspUnionComplexInfo{.union_complex_info_list = {Share(
-                                              UnionComplexInfo{.union_id = kOther, .union_name = "Far Reach"})}});
+    Server().Reply(CmdRspUnionComplexInfo{
+        .union_complex_info_list = {Share(UnionComplexInfo{.union_id = kOther, .union_name = "Far Reach"})}});
     const Ptr<CmdReqGetUnionSimpleInfo> asked = LastSent<CmdReqGetUnionSimpleInfo>();
     ASSERT_TRUE(asked);
     // Its summary names another server than the player's.

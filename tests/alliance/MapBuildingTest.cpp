@@ -1,4 +1,3 @@
-#include "engine/scene/Scene.h"
 #include "alliance/scene/SpaceBuildingRangeUtil.h"
 #include "alliance/scene/SpaceBuildingSession.h"
 #include "alliance/tables/SpaceBuildingConfProxy.h"
@@ -8,6 +7,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/scene/ComponentType.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
 #include "galaxy/interface/GalaxyUnionBuildingView.h"
 #include "galaxy/objects/GalaxyObjectBuildingPosition.h"

@@ -28,8 +28,8 @@ int64_t TypedNumber(std::string_view text, int64_t low, int64_t high, int64_t fa
     std::erase(digits, ',');
     const bool negative = digits.starts_with('-');
     const std::string_view unsigned_ = std::string_view(digits).substr(negative ? 1 : 0);
-    const bool isNumber =
-        !unsigned_.empty() && std::all_of(unsigned_.begin(), unsigned_.end(), [](char c) { return c >= '0' && c <= '9'; });
+    const bool isNumber = !unsigned_.empty() &&
+                          std::all_of(unsigned_.begin(), unsigned_.end(), [](char c) { return c >= '0' && c <= '9'; });
     if (!isNumber) return std::clamp(fallback, low, high);
     if (const std::optional<int64_t> value = ParseLong(digits)) return std::clamp(*value, low, high);
     return negative ? low : high;

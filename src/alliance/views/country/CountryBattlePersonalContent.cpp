@@ -182,7 +182,8 @@ void CountryBattlePersonalContent::OnGetRankList(const TEvent& event) {
     const auto login = LoginService::GetInstance();
     if (!reply || !fight || (reply->server_id != login->BaseK() && reply->server_id != pvp->GetEnemyBaseK())) return;
     // An answer for one of the two servers without this fight's list holds nobody of it: the wait ends all the same.
-    const Ptr<CmdAllianceRankInfo> ranking = reply->alliance_rank_info.Empty() ? nullptr : reply->alliance_rank_info.First();
+    const Ptr<CmdAllianceRankInfo> ranking =
+        reply->alliance_rank_info.Empty() ? nullptr : reply->alliance_rank_info.First();
     const bool listed = ranking && ranking->rank_id == fight->id;
     const auto rows = New<List<Ptr<CBPersonalRankInfo>>>();
     for (const Ptr<CmdAllianceInfo>& entry : listed ? ranking->alliance_info : List<Ptr<CmdAllianceInfo>>()) {
