@@ -45,6 +45,15 @@ constexpr int kMember = 2003;
 /// The player, of the rank that the test gives, in an alliance of four on server 1.
 class AllianceScreenTest : public ViewTest {
 protected:
+    /// The war list of a member's alliance at war with that one; its row.
+    Ref<UnionWarRender> OpenWarAgainst(int alliance) {
+        Join(3);
+        Login()->LoginInfo()->union_data->fight_list = {
+            Share(FightInfo{.union_id = alliance, .begin_time = Login()->ServerTimeUInt32(), .type = 1})};
+        UnionWarView::Create();
+        Settle();
+        return Scene::FindComponent<UnionWarRender>();
+    }
     void Join(int rank) {
         const Ptr<CmdRspLogin> player = NewPlayer();
         const auto member = [](int id, int level, uint64_t score) {
@@ -436,12 +445,7 @@ TEST_F(AllianceScreenTest, DeclaringWarCostsTheTargetsLevelPriceWithoutABuilding
 }
 
 TEST_F(AllianceScreenTest, AWarRowShowsOnceTheOtherAlliancesSummaryIsThere) {
-    Join(3);
-    Login()->LoginInfo()->union_data->fight_list = {
-        Share(FightInfo{.union_id = kOther, .begin_time = Login()->ServerTimeUInt32(), .type = 1})};
-    UnionWarView::Create();
-    Settle();
-    const Ref<UnionWarRender> row = Scene::FindComponent<UnionWarRender>();
+    const Ref<UnionWarRender> row = OpenWarAgainst(kOther);
     ASSERT_TRUE(row);
     EXPECT_TRUE(row->disableRender());
     Pass(1.5);
@@ -462,12 +466,7 @@ TEST_F(AllianceScreenTest, AWarRowShowsOnceTheOtherAlliancesSummaryIsThere) {
 }
 
 TEST_F(AllianceScreenTest, AReusedRowTakesNoSummaryMeantForWhatItShowedBefore) {
-    Join(3);
-    Login()->LoginInfo()->union_data->fight_list = {
-        Share(FightInfo{.union_id = kOther, .begin_time = Login()->ServerTimeUInt32(), .type = 1})};
-    UnionWarView::Create();
-    Settle();
-    const Ref<UnionWarRender> row = Scene::FindComponent<UnionWarRender>();
+    const Ref<UnionWarRender> row = OpenWarAgainst(kOther);
     ASSERT_TRUE(row);
     Pass(1.5);
     // Before the answer comes, the row is given another war.
