@@ -31,6 +31,7 @@
 #include "ships/tables/ShipDesignProxy.h"
 #include "station/research/tables/ResearchConfProxy.h"
 #include "station/tables/BuildingConfProxy.h"
+#include "support/ExpectError.h"
 #include "support/game/ViewTest.h"
 #include "tutorial/scene/TutoIndicator.h"
 #include "tutorial/scripts/FormationGuide.h"
@@ -279,6 +280,18 @@ TEST_F(FleetViews, TheAwayPanelOffersRecallUntilItIsSentAndGoesWhenTheFleetIsHom
     Receive(CmdRspArmyInfoChange{.user_id = kPlayerId, .armyinfo_list = home});
     Settle();
     EXPECT_FALSE(Shown(std::string(kPanel) + "OutHomePanel")) << "home again, the away panel goes";
+}
+
+TEST_F(FleetViews, AFleetWhoseCaptainIsMissingIsShownWithoutOne) {
+    Army().army = {Stack(1, 6)};
+    Army().out_army_list = {Fleet(5, {Stack(1, 3)}, 0), Fleet(6, {Stack(1, 2)}, 99)};
+    OpenDock(5);
+    const ExpectError missing("not among the heroes");
+    FleetManageInDockView::View()->ChangeView(6);
+    Settle();
+    ASSERT_TRUE(Panel()->armyInfo());
+    EXPECT_EQ(Panel()->armyInfo()->show_info->inst_id, 6) << "the panel is this fleet's, whole";
+    EXPECT_EQ(MotherPortSession::GetInstance()->BeingEditFleetArmyInfo()->show_info->inst_id, 6);
 }
 
 TEST_F(FleetViews, AnEleventhDesignIsRefused) {

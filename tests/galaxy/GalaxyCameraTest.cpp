@@ -466,6 +466,15 @@ TEST_F(GalaxyNavigationTest, ALinkToAServerOrGalaxyThatDoesNotExistIsRefusedAndC
     EXPECT_FALSE(MoveToGalaxyObject::GetInstance()->TargetPosition());
 }
 
+TEST_F(GalaxyNavigationTest, AMovingFleetCannotBeLocatedAndSaysSoInThePlayersLanguage) {
+    const auto fleet = Share(ArmyInfo{.show_info = Share(ArmyShowInfo{.from = Here(10, 10), .target = Here(90, 90)})});
+    HandleMoveToArmyCommand().Excute(fleet);
+    Frame();
+    ASSERT_TRUE(Alert::HasInstance());
+    EXPECT_EQ(Scene::FindComponent<Alert>()->GetNode()->Find("Panel/Panel/Text")->GetComponent<Label>()->Text(),
+              "That fleet is on the move and cannot be located.");
+}
+
 TEST_F(GalaxyNavigationTest, AnArrowStandsOutsideTheGalaxyForEachNamedNeighbourAndFliesThere) {
     const auto manager = Scene::Find("Arrows")->GetComponent<ArrowManager>();
     const int named = shown->neighbors.CountIf([](const Ptr<StarNode>& n) { return n && !n->sysName.empty(); });
