@@ -2,6 +2,7 @@
 
 #include "alliance/views/donation/UnionDonationAlert.h"
 #include "base/Strings.h"
+#include "sandbox/features/Cards.h"
 #include "sandbox/features/StarCloud.h"
 
 namespace zen::sandbox {
@@ -63,18 +64,6 @@ void PushToMembers(World& world, const DBUnionData& alliance, const Body& body, 
     }
 }
 
-UserSimpleInfo SummaryOf(const Player& player) {
-    const DBBaseInfo& base = player.Base();
-    return {.uin = player.Uin(),
-            .name = base.user_name,
-            .score = base.score,
-            .union_id = AllianceOf(player),
-            .server = base.base_k,
-            .user_pic = base.user_pic,
-            .last_login_time = base.last_login_time,
-            .user_level = base.level};
-}
-
 Ptr<DBUnionUser> MemberRecord(const Player& player, int rank) {
     return Share(DBUnionUser{.user_id = player.Uin(), .score = player.Base().score, .user_level = rank});
 }
@@ -94,7 +83,7 @@ void Admit(World& world, DBUnionData& alliance, Player& newcomer, int rank) {
     Store(world, alliance);
     PushToMembers(world, alliance,
                   CmdRspUnionMemberChange{
-                      .type = kJoinedOrChanged, .user_info = record, .simple_info = Share(SummaryOf(newcomer))},
+                      .type = kJoinedOrChanged, .user_info = record, .simple_info = Share(PlayerSummary(newcomer))},
                   newcomer.Uin());
 }
 
@@ -316,7 +305,8 @@ UnionSimpleInfo Summary(World& world, const DBUnionData& alliance) {
             .union_boss_id = alliance.union_boss,
             .union_server = alliance.union_k,
             .limit_score = alliance.limit_score,
-            .open_flag = alliance.open_flag};
+            .open_flag = alliance.open_flag,
+            .avoid_war_time = alliance.avoid_war_info ? alliance.avoid_war_info->avoid_war_end_time : 0};
 }
 
 List<Ptr<UnionLog>>& LogOf(World& world, int alliance) {
@@ -1290,6 +1280,28 @@ int AllianceNameOwner(World& world, const std::string& name, int kind) {
         if (ToLower(Trim(taken)) == ToLower(Trim(name))) return alliance->union_id;
     }
     return 0;
+}
+
+UserSimpleInfo PlayerSummary(const Player& player) {
+    const DBBaseInfo& base = player.Base();
+    UserSimpleInfo summary{.uin = player.Uin(),
+                           .name = base.user_name,
+                           .score = base.score,
+                           .union_id = AllianceOf(player),
+                           .server = base.base_k,
+                           .user_pic = base.user_pic,
+                           .last_login_time = base.last_login_time,
+                           .user_level = base.level,
+                           .month_flag =
+                               (HasCard(player, kMonthCard) ? 1 : 0) | (HasCard(player, kPlatinumCard) ? 2 : 0),
+                           .year_flag = HasCard(player, kLifetimeCard) ? 1 : 0};
+    if (const Ptr<DBUnionData> alliance = FindAlliance(player.GetWorld(), summary.union_id)) {
+        if (const Ptr<DBUnionUser> member = alliance->user_list.FindBy(&DBUnionUser::user_id, player.Uin())) {
+            summary.kill = member->kill_num;
+            summary.rank = member->user_level;
+        }
+    }
+    return summary;
 }
 
 int LegionIdOf(const Player& player) {

@@ -9,6 +9,9 @@ List<Ptr<DBUnionData>>& Alliances(World& world);
 /// The alliance that uses that name (kind 1) or tag (kind 2), or 0.
 int AllianceNameOwner(World& world, const std::string& name, int kind);
 
+/// The player as others see them: in a profile, a member list or a chat line's author.
+UserSimpleInfo PlayerSummary(const Player& player);
+
 /// The legion of the player's alliance that the player is in, or 0.
 int LegionIdOf(const Player& player);
 

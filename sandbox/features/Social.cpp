@@ -13,22 +13,10 @@ int AllianceIdOf(const Player& player) {
     return player.Data().union_user_info ? player.Data().union_user_info->union_id : 0;
 }
 
-UserSimpleInfo SummaryOf(const Player& player) {
-    const DBBaseInfo& base = player.Base();
-    return {.uin = player.Uin(),
-            .name = base.user_name,
-            .score = base.score,
-            .union_id = AllianceIdOf(player),
-            .server = base.base_k,
-            .user_pic = base.user_pic,
-            .last_login_time = base.last_login_time,
-            .user_level = base.level};
-}
-
 void UserSummaries(const CmdReqGetUserSimpleInfo& req, CmdRspGetUserSimpleInfo& rsp, Player& player) {
     for (const int uin : req.uin_list) {
         if (const std::optional<Player> other = player.GetWorld().FindPlayer(uin)) {
-            rsp.user_simplet_info_list.Add(Share(SummaryOf(*other)));
+            rsp.user_simplet_info_list.Add(Share(PlayerSummary(*other)));
         }
     }
     rsp.trans_id = req.trans_id;

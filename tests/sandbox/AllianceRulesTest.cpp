@@ -18,6 +18,14 @@ TEST(AllianceRulesTest, TheSeedPutsThePlayerInAnAllianceOfOtherPlayers) {
     const auto summaries = me.Ask<CmdRspGetUserSimpleInfo>(CmdReqGetUserSimpleInfo{.uin_list = members, .trans_id = 3});
     EXPECT_EQ(summaries->user_simplet_info_list.Count(), 4);
     EXPECT_EQ(summaries->trans_id, 3u);
+    // The leader's own summary says the rank it holds and the cards it has.
+    me.Seed("card 2");
+    const Ptr<UserSimpleInfo> own =
+        me.Ask<CmdRspGetUserSimpleInfo>(CmdReqGetUserSimpleInfo{.uin_list = {me.Uin()}})->user_simplet_info_list[0];
+    EXPECT_EQ(own->rank, 4);
+    EXPECT_EQ(own->union_id, login->union_data->union_id);
+    EXPECT_EQ(own->year_flag, 1);
+    EXPECT_EQ(own->month_flag, 0);
 
     const auto found = me.Ask<CmdRspSearchUnion>(CmdReqSearchUnion{.key_word = "nova"});
     ASSERT_EQ(found->union_id_list.Count(), 1);
