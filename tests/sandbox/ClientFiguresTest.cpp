@@ -7,6 +7,8 @@
 #include "ships/tables/ShipTypeCostAndUpkeepVO.h"
 #include "station/model/AdvancedBuildingVO.h"
 #include "station/model/BuildingService.h"
+#include "station/research/model/ResearchService.h"
+#include "station/research/tables/ResearchVO.h"
 #include "station/tables/BuildingVO.h"
 #include "support/game/LinkedTest.h"
 
@@ -62,6 +64,15 @@ uint32_t OrderShip() {
 
 Figure ShownUpgrade(int pos) {
     const Ptr<BuildingVO> next = BuildingService::GetInstance()->GetBuildingVOByPos(pos)->NextBuildingVO();
+    const List<int64_t> cost = next->GainResourceCost();
+    return {.price = {.energy = cost[0], .mineral = cost[1], .crystal = cost[2], .alloy = cost[3]},
+            .seconds = next->GainCostTime()};
+}
+
+constexpr int kFirstResearchClass = 101;
+
+Figure ShownResearch() {
+    const Ptr<ResearchVO> next = ResearchService::GetInstance()->GetTopResearchVO(kFirstResearchClass);
     const List<int64_t> cost = next->GainResourceCost();
     return {.price = {.energy = cost[0], .mineral = cost[1], .crystal = cost[2], .alloy = cost[3]},
             .seconds = next->GainCostTime()};
@@ -127,7 +138,15 @@ INSTANTIATE_TEST_SUITE_P(
                      BuildingService::GetInstance()->GetBuildingVOByPos(StationPosition::kCore)->BuildingBaseInfo->inst;
                  return BuildingService::GetInstance()->ReqBuildUpdate(inst, false);
              },
-             ProgressType::BuildProgress}),
+             ProgressType::BuildProgress},
+        Case{"FirstResearch",
+             {"resources 900000"},
+             ShownResearch,
+             [] {
+                 const Ptr<ResearchVO> next = ResearchService::GetInstance()->GetTopResearchVO(kFirstResearchClass);
+                 return ResearchService::GetInstance()->ReqReseach(next->ID, next->GainCostTime(), 0);
+             },
+             ProgressType::ReseacheProgress}),
     [](const testing::TestParamInfo<Case>& info) { return info.param.name; });
 
 } // namespace
