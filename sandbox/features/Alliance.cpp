@@ -1020,6 +1020,20 @@ void ShareMission(const CmdReqShareUnionMission& req, CmdRspShareUnionMission& r
 }
 
 /// A member's open requests for help, as the job rules keep them.
+/// A finished mission's resource for the alliance: the kind's amount, raised by the alliance's level as the mission's
+/// window shows it, in single precision.
+void YieldToAlliance(DBUnionData& alliance, const Row& type) {
+    const auto percent = static_cast<float>(Table::Param("union_level_ addition").Int());
+    const auto amount = static_cast<float>(type["mt_unionres"].Int());
+    const float bonus = (percent / 100.0f * static_cast<float>(LevelOf(alliance)) + 1.0f) * amount - amount;
+    const auto yield = static_cast<uint64_t>(type["mt_unionres"].Int()) + static_cast<uint64_t>(std::trunc(bonus));
+    switch (type["mt_res"].Int()) {
+    case 2: alliance.mineral += yield; break;
+    case 3: alliance.crystal += yield; break;
+    default: break;
+    }
+}
+
 /// Once a running mission's time is up it is done: each member of its legion earns an even share of its points and
 /// the awards of its kind, the legion breaks up, and the mission is offered again under a new instance.
 void FinishMissions(Player& player) {
@@ -1050,6 +1064,7 @@ void FinishMissions(Player& player) {
             member->Push(CmdNoticeUnionScoreChange{
                 .mission_id = mission->id, .add_score = static_cast<int>(share), .award_list = awards});
         }
+        YieldToAlliance(*alliance, type);
         if (legion) {
             LegionsOf(*alliance).Remove(legion);
             legion->create_user = 0;
@@ -1062,6 +1077,7 @@ void FinishMissions(Player& player) {
     }
     if (!changed) return;
     Store(world, *alliance);
+    AnnounceResources(world, *alliance);
     PushToMembers(world, *alliance,
                   CmdNoticeUnionMissionChange{
                       .union_mission_info = missions.Map([](const Ptr<UnionMissionInfo>& it) { return Clone(*it); })});

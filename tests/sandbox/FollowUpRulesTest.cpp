@@ -99,6 +99,7 @@ TEST(SandboxFollowUps, ALimitedPackSellsItsCountInACycleAndThenResets) {
 TEST(SandboxFollowUps, ALegionMissionEndsWithItsPointsAwardsAndAFreshCopy) {
     constexpr int kSupplyRun = 1; // one player, an hour
     SandboxPlayer me({"alliance 0"});
+    const uint64_t stock = me.Login().union_data->mineral;
     const auto legion = me.Ask<CmdRspCreateUnionGroup>(CmdReqCreateUnionGroup{.mission_inst_id = kSupplyRun});
     ASSERT_TRUE(legion);
     me.Ask<CmdRspStartUnionMission>(CmdReqStartUnionMission{.inst_id = legion->union_group_info->inst_id});
@@ -123,6 +124,9 @@ TEST(SandboxFollowUps, ALegionMissionEndsWithItsPointsAwardsAndAFreshCopy) {
     ASSERT_TRUE(disbanded);
     EXPECT_EQ(disbanded->union_group_info->create_user, 0);
     EXPECT_EQ(me.Received<CmdNoticePerUnionMissionChange>()->per_mission_info->point, 100u);
+    const auto alliance = me.Received<CmdRspNoticeUnionSourceChange>();
+    ASSERT_TRUE(alliance && alliance->source_change_info);
+    EXPECT_EQ(alliance->source_change_info->mineral, stock + 2000 + 300) << "the yield and its level bonus, as shown";
 }
 
 TEST(SandboxFollowUps, TheReturningPlayersMoveTakesTheStationToTheRecommendedServer) {
