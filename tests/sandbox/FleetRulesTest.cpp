@@ -1,3 +1,4 @@
+#include "sandbox/features/Alliance.h"
 #include "sandbox/features/Fleets.h"
 #include "sandbox/features/Items.h"
 #include "support/game/SandboxPlayer.h"
@@ -199,6 +200,27 @@ TEST(FleetRulesTest, ARecallTurnsAFleetWhereverItIsAndBringsWhatItGathered) {
     const auto turned = me.Received<CmdRspArmyInfoChange>()->armyinfo_list->show_info;
     EXPECT_NEAR(turned->from->x, station->x + 200, 2);
     EXPECT_NEAR(turned->total_time, again->total_time / 2, 2);
+}
+
+TEST(FleetRulesTest, AFleetReinforcingTheAlliancesBaseStandsAmongItsGuardsUntilItLeaves) {
+    SandboxPlayer me({"alliance", "alliance-buildings", "ships 1 5"});
+    const int fleet = FormFleet(me, 2);
+    const auto record = [&] {
+        return sandbox::Alliances(me.GetWorld())
+            .FindBy(&DBUnionData::union_id, me.Data().union_user_info->union_id)
+            ->union_build_list[0];
+    };
+    const auto guards = [&] { return record()->union_protesct_army; };
+    const Ptr<Position> base = New<Position>(*record()->pos);
+    const auto sent = Send(me, sandbox::FleetOrder::kReinforce, base, fleet);
+    ASSERT_TRUE(sent);
+    EXPECT_TRUE(guards().Empty());
+    me.Pass(sent->total_time);
+    ASSERT_EQ(guards().Count(), 1);
+    EXPECT_EQ(guards()[0]->army_inst, fleet);
+    EXPECT_TRUE(me.Received<CmdRspNoticeCityStatusChange>());
+    ASSERT_TRUE(me.Ask<CmdRspArmyInfoChange>(CmdReqBack{.inst_id = fleet}));
+    EXPECT_TRUE(guards().Empty());
 }
 
 TEST(FleetRulesTest, AnItemOrPremiumCurrencyCutsTheRestOfAMarch) {
