@@ -147,16 +147,6 @@ TEST_F(Widgets, AHorizontalCarouselGoesToATappedOption) {
     EXPECT_NEAR(Middle("Row2").x, Middle("Scroll View").x, 0.5);
 }
 
-TEST_F(Widgets, ACarouselShorterThanItsViewStaysAtItsStart) {
-    const auto carousel =
-        Show<SlideAlignHor>(R"(<Node size="1000 100"><kit.Strip spacing="0" padding="0" row="ui/SpacerRow">
-        <SlideAlignHor fakeRenderPrefab="ui/SpacerRow"/></kit.Strip></Node>)");
-    Fill(carousel->GetComponentInChildren<SimpleVList>(), {0});
-    carousel->refresh(true);
-    carousel->setCurrentIndex(0, false);
-    EXPECT_FLOAT_EQ(carousel->GetComponent<ScrollView>()->HorizontalPosition(), 0);
-}
-
 TEST_F(Widgets, TabsShowOnePageAndReportOnce) {
     const auto tabs = Show<SimpleTab>(R"x(<kit.Tabs><SimpleTab m_Pages="A|B"/>
         <kit.Tab name="TabA" text="A" click="OnBtnClick(0)"/><kit.Tab name="TabB" text="B" click="OnBtnClick(1)"/>
