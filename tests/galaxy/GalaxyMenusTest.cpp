@@ -7,6 +7,7 @@
 #include "engine/input/Input.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "galaxy/interface/GalaxyArmyView.h"
 #include "galaxy/interface/GalaxyCityView.h"
@@ -27,12 +28,11 @@
 #include "map/hex/StarNode.h"
 #include "map/model/GalaxyService.h"
 #include "map/scene/RefreshGalaxyObjectManager.h"
+#include "radar/model/RadarService.h"
 #include "rules/model/BuffService.h"
 #include "starcloud/model/NodeProxy.h"
 #include "support/ExpectError.h"
 #include "support/game/ViewTest.h"
-#include "engine/ui/Button.h"
-#include "radar/model/RadarService.h"
 #include "ui/camera/GlobalCanvas.h"
 #include "ui/pools/ObjectPool.h"
 #include "ui/text/TText.h"
@@ -746,8 +746,7 @@ TEST_F(GalaxyPanelTest, TheScanComesBackWithTheFirstChargeOfSeveral) {
     // A detector of three charges, of which none is held just now, and a galaxy out of radar range on show.
     Login()->Home()->building_info->building_list.Add(
         Share(BuildingBaseInfo{.inst = 1100, .pos = 40, .type = 1103, .level = 1}));
-    Login()->Home()->db_radar =
-        Share(DBRadar{.r_count = 0, .charge_time = Login()->ServerTimeUInt32(), .r_cd = 600});
+    Login()->Home()->db_radar = Share(DBRadar{.r_count = 0, .charge_time = Login()->ServerTimeUInt32(), .r_cd = 600});
     ASSERT_GT(RadarService::GetInstance()->RadarMaxCount(), 1);
     const Ptr<StarNode> away = cloud->nodes().Find([&](const Ptr<StarNode>& n) {
         return n != plain && !cloud->isPvPNode(n->index()) && !cloud->isInstanceNode(n->index());
