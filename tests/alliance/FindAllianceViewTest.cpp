@@ -129,7 +129,7 @@ TEST_F(FindAllianceViewTest, EachRowsButtonFollowsTheFirstRuleThatHolds) {
     Server().Reply(CmdRspSearchUnion{.union_id_list = {kFirst, kFirst + 1, kFirst + 2, kFirst + 3, kFirst + 4}});
     Frame();
     // Level 1 alliances take 20 members.
-    const Ptr<UnionSimpleInfo> summaries[] = {Alliance(kFirst, 20), Alliance(kFirst + 1, 20, 2),
+    const Ptr<UnionSimpleInfo> summaries[] = {Alliance(kFirst, 20), Alliance(kFirst + 1, 21, 2), // over its limit
                                               Alliance(kFirst + 2, 5, 2), Alliance(kFirst + 3, 5, 0, 6000),
                                               Alliance(kFirst + 4, 5, 1)};
     AnswerSummaries([&](int id) { return summaries[id - kFirst]; });

@@ -141,6 +141,8 @@ TEST_F(UnionWorkShopViewsTest, TheCountdownAsksForTheWorkshopOnceItsBuildIsOverd
 TEST_F(UnionWorkShopViewsTest, TheChoiceIsBoundByStockScoreAndForQuickBuildsByResourceAndCash) {
     EXPECT_EQ(UnionWorkShopChooseView::Affordable(250, 100), 2);
     EXPECT_EQ(UnionWorkShopChooseView::Affordable(250, 0), std::numeric_limits<int>::max());
+    EXPECT_EQ(UnionWorkShopChooseView::Affordable(int64_t{1} << 40, 1), std::numeric_limits<int>::max()) << "clamped";
+    EXPECT_EQ(UnionWorkShopChooseView::Affordable(-(int64_t{1} << 40), 1), std::numeric_limits<int>::min());
     EXPECT_EQ(UnionWorkShopChooseView::QuickBuildMax(19999, 20000, 1000, 50), 0);
     EXPECT_EQ(UnionWorkShopChooseView::QuickBuildMax(100000, 20000, 120, 50), 2);
     EXPECT_EQ(UnionWorkShopChooseView::QuickBuildMax(100000, 0, 120, 0), 0);
@@ -219,6 +221,12 @@ TEST_F(UnionWorkShopViewsTest, ItemStockMergesRowsOfOneItemAndTheBuildCountsDown
     EXPECT_EQ(Text(detail, "panel/contentpanel/bottompanel/rankbg/numlb"), "In store: 5");
     EXPECT_TRUE(Shown(detail, "panel/contentpanel/bottompanel/costpanel/costlb/iconmin"));
     Shot("item-detail");
+
+    // The build is over: the panel shows none, not the finished one.
+    Server().Push(CmdNoticeUnionItemChange{.item_build_info = Share(UnionItemBuild{.id = 0})});
+    Settle();
+    EXPECT_EQ(Text(build, "namelb"), "");
+    EXPECT_EQ(Text(build, "progresspanel/timelb"), "");
 }
 
 TEST_F(UnionWorkShopViewsTest, TheLevelOverviewStopsAtBothEnds) {

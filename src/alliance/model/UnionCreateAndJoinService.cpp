@@ -439,7 +439,8 @@ bool UnionCreateAndJoinService::haveUnionZoneAndNotInIt() const {
     const Ptr<MapSysInfo> galaxy = InfluenceService::GetInstance()->GetMapSysInfo(position->s);
     if (!galaxy || galaxy->union_id == login->UnionID()) return false;
     for (const Ptr<ExBuildingInfo>& building : login->LoginInfo()->union_data->union_build_list) {
-        if (building->status == 0 || building->status == 5 || building->status == kBuildingGone) return false;
+        // A building that does not stand yet, or no more, gives no zone; another may.
+        if (building->status == 0 || building->status == 5 || building->status == kBuildingGone) continue;
         const Ptr<SpaceBuildingVO> row = SpaceBuildingConfProxy::GetInstance()->FindDataVO(building->bulid_id);
         if (row && row->Influenc > 0) return true;
     }

@@ -50,7 +50,8 @@ std::pair<std::string, bool> JoinButton(const UnionSimpleInfo& info, int limit) 
     // A negative least power, widened with its sign and read unsigned, lies above every score.
     const uint64_t least = static_cast<uint64_t>(static_cast<int64_t>(info.limit_score));
     if (HasApplied(info.union_id)) return {"com@CAJURText_1", false};
-    if (limit == info.union_member_num) return {"com@CAJURText_2", false};
+    // An alliance above its limit (the limit may have fallen since) is full as well.
+    if (info.union_member_num >= limit) return {"com@CAJURText_2", false};
     if (info.open_flag == 2) return {"com@CAJURText_3", false};
     if (LoginService::GetInstance()->BaseInfo()->score < least) return {"com@CAJURText_4", false};
     if (info.open_flag != 0) return {"com@CAJURText_5", true};

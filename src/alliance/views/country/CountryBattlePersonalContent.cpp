@@ -338,6 +338,9 @@ void CountryBattlePersonalRankRender::OnSetData() {
                                 }});
     } else if (row->IsMyInfo()) {
         m_NameText->SetText(login->BaseInfo()->user_name);
+    } else {
+        // Not known yet: no name rather than the one of the player this row showed before.
+        m_NameText->SetText("");
     }
 }
 

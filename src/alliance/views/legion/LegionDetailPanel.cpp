@@ -276,7 +276,8 @@ void UnionLegionDetailPanel::ShowMission(int nMissionID) {
     SetText(m_ResText, "x" + MissionDetailPanel::ResourceText(*kind));
     SetText(m_ContributionText, ContributionText(kind->MaxAttribute, kind->MaxPlaer));
     MissionDetailPanel::ShowResourceIcon(*kind, iconmin, iconcry);
-    if (m_AwardList && !kind->AwardList.Empty()) m_AwardList->SetDataProvider(kind->AwardList);
+    // A mission without awards shows none, not those of the mission shown before.
+    if (m_AwardList) m_AwardList->SetDataProvider(kind->AwardList);
     MissionDetailPanel::ShowItemLine(*kind, m_ItemLine, m_ItemIcon, m_ItemText);
     if (kind->eventID == 1) SetText(m_ItemCount, "x" + std::to_string(kind->eventParam1));
 }

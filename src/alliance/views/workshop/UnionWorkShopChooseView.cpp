@@ -69,8 +69,11 @@ Ref<UnionWorkShopChooseView> UnionWorkShopChooseView::Create(const Value& data, 
 
 int UnionWorkShopChooseView::Affordable(int64_t score, int price) {
     if (price == 0) return std::numeric_limits<int>::max();
-    // Single precision, as the server's own rule reads it.
-    return static_cast<int>(static_cast<float>(score) / static_cast<float>(price));
+    // Single precision, as the server's own rule reads it; kept within what an int holds.
+    const float count = static_cast<float>(score) / static_cast<float>(price);
+    if (!(count < static_cast<float>(std::numeric_limits<int>::max()))) return std::numeric_limits<int>::max();
+    if (!(count > static_cast<float>(std::numeric_limits<int>::min()))) return std::numeric_limits<int>::min();
+    return static_cast<int>(count);
 }
 
 int64_t UnionWorkShopChooseView::QuickBuildMax(int64_t resource, int buildCost, int64_t cash, int costGEC) {

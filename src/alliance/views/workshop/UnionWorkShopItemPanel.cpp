@@ -64,8 +64,12 @@ void UnionWorkShopItemPanel::Refresh() {
     const Ptr<DBUnionWorkShop> shop = UnionWorkShopUtil::WorkShop();
     if (m_Tips) m_Tips->SetActive(!shop || shop->item_list.Empty());
     if (m_List) m_List->SetDataProvider(UnionWorkShopUtil::GetItemList());
-    if (shop && shop->item_build_info && shop->item_build_info->id != 0 && m_BuildPanel)
+    if (!m_BuildPanel) return;
+    if (shop && shop->item_build_info && shop->item_build_info->id != 0) {
         m_BuildPanel->OnSetData(shop->item_build_info);
+    } else {
+        m_BuildPanel->Clear();
+    }
 }
 
 // The build.
@@ -99,6 +103,16 @@ void UnionWorkShopItemBuildPanel::OnSetData(const Ptr<UnionItemBuild>& build) {
     if (m_Icon) m_Icon->SetPicture(TResources::LoadSprite(item->Icon(), "png"));
     if (m_Name) m_Name->SetText(item->Name);
     StartCountdown();
+}
+
+void UnionWorkShopItemBuildPanel::Clear() {
+    timer.Stop();
+    currentBuild = nullptr;
+    currentItemVo = nullptr;
+    if (m_Count) m_Count->SetText("");
+    if (m_Name) m_Name->SetText("");
+    if (m_Time) m_Time->SetText("");
+    if (m_Progress) m_Progress->SetValue(0);
 }
 
 void UnionWorkShopItemBuildPanel::StartCountdown() {

@@ -20,6 +20,8 @@ public:
     static void Describe(Type<UnionWorkShopItemBuildPanel>& type);
 
     void OnSetData(const Ptr<UnionItemBuild>& build);
+    /// Shows no build: the last one is over.
+    void Clear();
     void OnInfoBtnClick();
     void OnIconClick();
 
