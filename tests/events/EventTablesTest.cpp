@@ -83,10 +83,10 @@ TEST_F(EventTablesTest, TheScheduleListsComingAndUnopenedEventsOfTheOwnGroup) {
     EXPECT_EQ(schedule->DataDictionary().Count(), 5);
     EXPECT_THAT(Ids(schedule->GetSelfKEventServerVOListForGoingTo()), ElementsAre(1002, 1005));
     EXPECT_EQ(schedule->GetSelfKEventServerVOListForGoingTo()[1]->StarTime, int64_t{kLoginTime} + 10 * kHour);
-    EXPECT_THAT(Ids(schedule->GetSelfKEventServerVOListForUnOpen()), ElementsAre(1004));
+    // A repeating event based in the future first starts at its base, within the week.
+    EXPECT_THAT(Ids(schedule->GetSelfKEventServerVOListForUnOpen()), ElementsAre(1004, 1008));
     EXPECT_TRUE(schedule->IsComingOrUnOpenByType(4));
-    // A repeating event based in the future is announced a period after its base.
-    EXPECT_FALSE(schedule->IsComingOrUnOpenByType(8));
+    EXPECT_TRUE(schedule->IsComingOrUnOpenByType(8));
     EXPECT_EQ(schedule->StartLoadCoolDownTime(), static_cast<int32_t>(kLoginTime));
 }
 
@@ -101,6 +101,9 @@ TEST_F(EventTablesTest, ARepeatingEventIsAnnouncedByItsNextStart) {
     EXPECT_EQ(row->EffectiveStart(static_cast<int32_t>(kLoginTime)), static_cast<int32_t>(kLoginTime + 12 * kHour));
     row->StarTime = static_cast<int32_t>(kLoginTime) - week;
     EXPECT_EQ(row->EffectiveStart(static_cast<int32_t>(kLoginTime)), static_cast<int32_t>(kLoginTime) + week);
+    // Not started yet: its first start is its base one, not a period later.
+    row->StarTime = static_cast<int32_t>(kLoginTime) + 2 * kDay;
+    EXPECT_EQ(row->EffectiveStart(static_cast<int32_t>(kLoginTime)), static_cast<int32_t>(kLoginTime) + 2 * kDay);
 }
 
 TEST_F(EventTablesTest, ABadRowOrOneWithoutATableRowIsLeftOut) {

@@ -1,3 +1,4 @@
+#include "hud/feedback/GameHint.h"
 #include "events/model/MissionEventService.h"
 #include "events/model/RankEventService.h"
 #include "events/tables/MissionEventConfProxy.h"
@@ -76,8 +77,12 @@ TEST_F(MissionEventServiceTest, ACompletedTaskMovesItsChainToTheEndAndNamesTheTa
     done(1, 0); // the chain is through: the last task is named
     EXPECT_EQ(Record()->reach_mark_mission_record[1]->missionId, 0);
 
+    Frame();
+    const int toasts = GameHint::QueueLength();
     Receive(CmdRspReachMarkMissionStatus{.event_id = 99, .accumulate = 1});
     EXPECT_THAT(TakeEvents(), ElementsAre("ON_POINT_CHANGE", "ON_MISSION_FINISH"));
+    Frame();
+    EXPECT_EQ(GameHint::QueueLength(), toasts) << "no finished task, no empty toast";
 
     Receive(CmdRspUpdateReachMarProgress{.eventId = 7, .mission_id = 201, .mission_value = 6});
     EXPECT_EQ(Record()->reach_mark_mission_record[0]->mission_value, 6);

@@ -62,9 +62,11 @@ TEST_F(PvPServiceTest, TheFullListIsAskedForAtLoginAndEachKindIsReplacedWhole) {
     EXPECT_TRUE(Events()->UnionEventInfo());
     EXPECT_TRUE(Events()->PVPInstanceEventInfo());
 
-    // Another server's list only says whose it was.
-    Receive(CmdRspGetEventList{.k = 5, .type = 0, .rank_event_info = {Rank(9, 3)}});
+    // Another server's list only says whose it was: not even whether the home server's repression ended.
+    Receive(CmdRspGetEventList{
+        .k = 5, .instanece_event_info = {Zone(3, 2, 0)}, .type = 0, .rank_event_info = {Rank(9, 3)}});
     EXPECT_EQ(Events()->PVPEvent_K(), 5);
+    EXPECT_TRUE(Events()->isRepressEnd());
     EXPECT_FALSE(Events()->RankEventInfo());
     EXPECT_THAT(TakeEvents(), IsEmpty());
     EXPECT_EQ(Events()->GetHowManyTimeToBeginFight(0), -1);

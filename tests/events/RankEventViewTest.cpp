@@ -86,6 +86,13 @@ TEST_F(RankEventViewTest, TheMainPageShowsPointsTiersAndTheRankPreview) {
     EXPECT_FALSE(glows(2));
     EXPECT_FLOAT_EQ(main->PersonalSliders()[1]->GetValue(), 500);
     EXPECT_FLOAT_EQ(main->PersonalSliders()[2]->GetValue(), 500); // held at its lower end
+    // Filled again, the point column keeps its height.
+    const Ref<Node> column = main->GetNode()->Find("panelLeft/PointColumn/personAwardRoot");
+    const Vec2 height = column->SizeDelta();
+    main->GetNode()->SetActive(false);
+    main->GetNode()->SetActive(true);
+    Settle();
+    EXPECT_EQ(column->SizeDelta().y, height.y);
 
     // The preview: the first three tiers, then the player's own place, 3rd.
     const auto preview = At(std::string(kView) + "/panelRoot/panelMain/panelRight/rankList/Viewport/Content")

@@ -36,7 +36,8 @@ std::string Column(const XmlNode& row, std::string_view column) {
 
 int32_t EventServerVO::EffectiveStart(int32_t now) const {
     const int32_t loop = RowOf(*this)->LoopTime;
-    if (loop < 1) return StarTime;
+    // Until its first start the event starts then, repeating or not.
+    if (loop < 1 || now < StarTime) return StarTime;
     return now + loop - (now - StarTime) % loop;
 }
 

@@ -114,7 +114,8 @@ void MissionEventService::OnMissionDone(const Ptr<CmdRspReachMarkMissionStatus>&
         if (old >= 0) tasks.RemoveAt(old);
         tasks.Add(next);
     }
-    GameHint::Show(text);
+    // Progress without a finished task says nothing.
+    if (!text.empty()) GameHint::Show(text);
     DispatchEvent(ON_POINT_CHANGE);
     DispatchEvent(ON_MISSION_FINISH, message);
 }

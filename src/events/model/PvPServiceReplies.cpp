@@ -39,9 +39,10 @@ bool SameStatus(const Ptr<Record>& held, const Ptr<Record>& incoming) {
 
 void PvPService::OnEventList(const CmdRspGetEventList& reply) {
     m_PVPEvent_K = reply.k;
+    // Another server's list says nothing of the home server's repression.
+    if (reply.k != HomeK()) return;
     if (!reply.instanece_event_info.Empty()) m_isRepressEnd = reply.instanece_event_info.First()->flag == 1;
     if (!reply.instance_fight_event_list.Empty()) m_isRepressEnd = reply.instance_fight_event_list.First()->flag == 1;
-    if (reply.k != HomeK()) return;
 
     const int type = reply.type;
     if ((type == kAll || type == kSelfPvP) && !reply.instanece_event_info.Empty()) {

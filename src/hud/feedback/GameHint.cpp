@@ -80,6 +80,8 @@ void GameHint::Describe(Type<GameHint>& type) {
 
 void GameHint::Show(std::string strTitle, std::string strDesc, const Ptr<Picture>& pIcon, bool bPlaySound,
                     const Ptr<SoundClip>& pClip) {
+    // A toast with nothing in it is no toast.
+    if (strTitle.empty() && strDesc.empty() && !pIcon) return;
     const auto hint = Instantiate<GameHint>(kTemplate);
     hint->m_strTitleText = std::move(strTitle);
     hint->m_strDescText = std::move(strDesc);

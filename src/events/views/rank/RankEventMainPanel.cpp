@@ -253,7 +253,11 @@ void RankEventMainPanel::BuildPointColumn() {
         if (const Ref<RankEventAwardItem> button = rankEventAwardItem.GetOr(i))
             button->Init(tier, static_cast<float>(i + 1) / static_cast<float>(tiers.Count()), i + 1);
     }
-    if (personAwardRoot) personAwardRoot->SetSizeDelta(personAwardRoot->SizeDelta() + Vec2(0, kColumnGrowth));
+    // The column grows once over its laid-out size, however often it is filled.
+    if (personAwardRoot) {
+        if (!m_PersonAwardRootSize) m_PersonAwardRootSize = personAwardRoot->SizeDelta();
+        personAwardRoot->SetSizeDelta(*m_PersonAwardRootSize + Vec2(0, kColumnGrowth));
+    }
 }
 
 Task RankEventMainPanel::PreviewWhenLoaded() {

@@ -2,6 +2,8 @@
 
 #include "ui/list/ARender.h"
 
+#include <optional>
+
 namespace zen {
 
 class CountryBattleAwardInfo;
@@ -89,6 +91,8 @@ private:
     Ptr<Template> awardObj;
     Ptr<Template> slideObj;
     Ref<Node> personAwardRoot;
+    /// Its size before the growth; none until it is first filled.
+    std::optional<Vec2> m_PersonAwardRootSize;
     List<Ref<Slider>> personalSlider;
     List<Ref<RankEventAwardItem>> rankEventAwardItem;
     Ptr<RankEventInfo> info;

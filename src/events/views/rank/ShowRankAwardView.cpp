@@ -209,7 +209,8 @@ void ShowRankAwardView::HideAlert() {
     if (alertPanel) alertPanel->Hide();
 }
 
-void ShowRankAwardView::OnBgClick() { GetNode()->SetActive(false); }
+// Each call opens a new pop-up: a tap beside it closes it for good, so that none piles up hidden.
+void ShowRankAwardView::OnBgClick() { DestroyCanvas(); }
 
 void RankEventChestInfoRender::Describe(Type<RankEventChestInfoRender>& type) {
     type.Handler("OnTouch", &RankEventChestInfoRender::OnTouch);
