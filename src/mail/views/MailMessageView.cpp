@@ -159,8 +159,10 @@ void MailMessageView::SwitchLanguage() {
     if (!m_pTranslateVO) {
         const auto translate = TranslateService::Existing();
         if (!translate || !translate->IsInit()) return;
-        translate->Translate(m_pMailVO, {this, [this](const Ptr<TranslateVO>& result) {
-                                             if (m_bDestroyed) return;
+        const auto mail = m_pMailVO;
+        translate->Translate(m_pMailVO, {this, [this, mail](const Ptr<TranslateVO>& result) {
+                                             // After Next the panel shows another mail: this one's text is not its.
+                                             if (m_bDestroyed || m_pMailVO != mail) return;
                                              m_pTranslateVO = result;
                                              SwitchLanguage();
                                          }});

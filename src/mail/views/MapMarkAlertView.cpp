@@ -113,12 +113,14 @@ void MapMarkAlertView::OnSaveBtnClick() {
     if (isChange) {
         CP::Record("MapMarkAlertView/Panel/Panel/Panel/Button_1", "EditMapMark");
         if (!mmVO) return;
-        if (input == mmVO->title) {
-            Alert::Show(nullptr, LM::GetText("com@nameIsEmpty"));
+        if (input.empty() || input == mmVO->title) {
+            Alert::Show(nullptr, LM::GetText("com@MapMarkTitleUnchanged"));
             return;
         }
-        mmVO->title = input;
-        const uint32_t request = service->reqChangeMapMark(*mmVO);
+        // The bookmark keeps its title until the server has taken the new one: a refusal may be tried again.
+        MapMarkVO renamed = *mmVO;
+        renamed.title = input;
+        const uint32_t request = service->reqChangeMapMark(renamed);
         if (ComfirEditButton) ButtonLoading::Show(request, ComfirEditButton);
         SendAnalyticsEvent("bookmark_edit", service->Count());
         return;
