@@ -44,7 +44,9 @@ std::string GalaxyName(const std::string& strParam) {
         return galaxy ? galaxy->sysName : std::string();
     }
     if (numbers.Count() == 4) return LayoutName(fmt::format("{}_{}_{}", numbers[1], numbers[2], numbers[3]));
-    return LayoutName(strParam);
+    // A layout is named by three numbers. Any other text from the server names none, and is not opened as one.
+    if (numbers.Count() == 3) return LayoutName(fmt::format("{}_{}_{}", numbers[0], numbers[1], numbers[2]));
+    return {};
 }
 
 std::string OpponentText(const MailVO& pMailVO) {
