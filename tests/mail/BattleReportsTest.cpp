@@ -1,3 +1,4 @@
+#include "mail/views/ReportInfoView.h"
 #include "core/LM.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -73,6 +74,14 @@ class ReportPanelTest : public ViewTest {
 protected:
     ReportPanelTest() { LogIn(); }
 };
+
+TEST_F(ReportPanelTest, TheDetailsWriteThePlaceInSevenSignificantDigits) {
+    const Ref<ReportInfoView> view = ReportInfoView::Create();
+    view->initView(Share(FightData{.fight_pos = Share(Position{.s = 12, .x = 123.456789f, .y = -0.1f})}));
+    Settle();
+    EXPECT_EQ(view->GetNode()->Find("Panel/Panel/posText")->GetComponent<Label>()->Text(),
+              "S : 12  X : 123.4568  Y : -0.1");
+}
 
 TEST_F(ReportPanelTest, AFightShowsBothSidesPowerAndTheWinnersBarIsFull) {
     MailVO mail;

@@ -217,8 +217,7 @@ void ReportInfoView::refreshView() {
     if (resultText) resultText->SetText(LM::GetText(fight.win_flag == 1 ? "com@FightingWin" : "com@FightingLost"));
     const Position& place = *fight.fight_pos;
     if (posText) {
-        posText->SetText(
-            fmt::format("S : {}  X : {}  Y : {}", place.s, FormatShortest(place.x), FormatShortest(place.y)));
+        posText->SetText(fmt::format("S : {}  X : {:.7g}  Y : {:.7g}", place.s, place.x, place.y));
     }
     if (fight.fight_flag != 1 && pcvo) {
         if (leftPowerText) leftPowerText->SetText(LM::GetFormat(static_cast<int64_t>(std::nearbyint(pcvo->ourPower))));
