@@ -1,7 +1,7 @@
-#include "hud/feedback/GameHint.h"
 #include "events/model/MissionEventService.h"
 #include "events/model/RankEventService.h"
 #include "events/tables/MissionEventConfProxy.h"
+#include "hud/feedback/GameHint.h"
 #include "support/game/GameTest.h"
 
 namespace zen {

@@ -1,4 +1,3 @@
-#include "mail/views/ReportInfoView.h"
 #include "core/LM.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -6,6 +5,7 @@
 #include "mail/views/MailContentPanels.h"
 #include "mail/views/MailDescRobRender.h"
 #include "mail/views/ReportInfoVO.h"
+#include "mail/views/ReportInfoView.h"
 #include "mail/views/ReportPanel.h"
 #include "mail/views/SpyPanel.h"
 #include "support/game/ViewTest.h"
