@@ -11,7 +11,9 @@
 #include "station/slots/views/ModuleUpgradeView.h"
 #include "station/slots/views/SlotBuildingView.h"
 #include "station/slots/views/SlotChooserAlerts.h"
+#include "support/game/FakeServer.h"
 #include "support/game/ViewTest.h"
+#include "ui/block/ButtonLoading.h"
 #include "ui/text/TText.h"
 
 namespace zen {
@@ -189,6 +191,14 @@ TEST_F(SlotViews, TheUpgradeShowsWhatIsShortInRedAndPricesTheWholeMaterial) {
     const int64_t short_ = view->GetCash();
     EXPECT_EQ(short_ - withoutMaterial(), row.UpdateCostCount.First() * 2) << "five at two each, not the two missing";
 
+    // With the connection down nothing goes out: no spinner turns for good, and the window stays.
+    Disconnect();
+    view->OnInstantlyBtnClick();
+    Settle();
+    EXPECT_TRUE(view->GetNode()->GetComponentsInChildren<ButtonLoading>(Search::All).Empty());
+    EXPECT_TRUE(view);
+
+    const FakeServer back;
     const auto top = ModuleUpgradeView::Creat();
     top->InitView(New<AdvancedModuleVO>(Module(15, 9)));
     Settle();

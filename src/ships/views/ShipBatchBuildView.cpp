@@ -300,7 +300,8 @@ void ShipBatchBuildView::OnBuildBtnClick() {
         if (last != 0) m_BuildTransactions.Add(last);
     }
     m_Built = m_ShipDesignVO;
-    ButtonLoading::Show(last, m_BuildButton->GetNode(), {});
+    // Nothing sent: no spinner, which would turn for good.
+    if (last != 0) ButtonLoading::Show(last, m_BuildButton->GetNode(), {});
 }
 
 void ShipBatchBuildView::OnTrained(const TEvent&) {

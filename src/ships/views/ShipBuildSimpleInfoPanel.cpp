@@ -163,7 +163,9 @@ void ShipBuildSimpleInfoPanel::DoCancel() {
     SoundManager::PlaySound(&SoundSlots::m_CancelBuild_Voice);
     m_Cancelled = session->ShipDesignVO();
     const uint32_t transaction = session->Cancel();
-    ButtonLoading::Show(transaction, m_pCancelButton->GetNode(), {this, &ShipBuildSimpleInfoPanel::OnCancelled});
+    // Nothing sent: no spinner, which would turn for good.
+    if (transaction != 0)
+        ButtonLoading::Show(transaction, m_pCancelButton->GetNode(), {this, &ShipBuildSimpleInfoPanel::OnCancelled});
 }
 
 void ShipBuildSimpleInfoPanel::OnCancelled() {

@@ -195,7 +195,8 @@ void ModuleUpgradeView::SendUpgrade(bool bAtOnce, const Ref<Node>& button) {
     if (!aModuleVO || !aModuleVO->coreModel || aModuleVO->ModuleVO()->IsMaxLevel()) return;
     const uint32_t transaction =
         SlotBuildingService::GetInstance()->ReqUpdateModule(aModuleVO->coreModel->inst_id, bAtOnce);
-    ButtonLoading::Show(transaction, button, {this, [this] { Destroy(); }});
+    // Nothing sent: no spinner, which would turn for good, and the window stays usable.
+    if (transaction != 0) ButtonLoading::Show(transaction, button, {this, [this] { Destroy(); }});
 }
 
 void ModuleUpgradeView::OnUpdateBtnClick() { SendUpgrade(false, upgradeBtn ? upgradeBtn->GetNode() : Ref<Node>()); }
@@ -210,6 +211,7 @@ void ModuleUpgradeView::OnDismantleBtnClick() {
 void ModuleUpgradeView::OnDismantleConfirmed() {
     if (!aModuleVO || !aModuleVO->coreModel) return;
     const uint32_t transaction = SlotBuildingService::GetInstance()->ReqDismantleModule(aModuleVO->coreModel->inst_id);
+    if (transaction == 0) return;
     ButtonLoading::Show(transaction, dismantleBtn ? dismantleBtn->GetNode() : Ref<Node>(),
                         {this, [this] { Destroy(); }});
 }
