@@ -250,19 +250,19 @@ TEST(FleetRulesTest, AnItemOrPremiumCurrencyCutsTheRestOfAMarch) {
 }
 
 TEST(FleetRulesTest, AnOrdersArrivalRuleCanTakeEveryShipAndTheFleetLeavesTheMap) {
+    // Following another fleet: an order that no feature gives a rule of its own.
+    constexpr int kFollow = 22;
+    SandboxPlayer me({"ships 1 5"});
     int ran = 0;
-    sandbox::OnFleetArrival(sandbox::FleetOrder::kAttack, [&](sandbox::Player&, const Ptr<ArmyInfo>& fleet) {
+    sandbox::OnFleetArrival(kFollow, [&](sandbox::Player&, const Ptr<ArmyInfo>& fleet) {
         ++ran;
         fleet->army_desc.Clear();
     });
-    SandboxPlayer me({"ships 1 5"});
+    // The rule goes with the test, whatever happens in it.
+    const std::unique_ptr<int, void (*)(int*)> unhook(&ran, [](int*) { sandbox::OnFleetArrival(kFollow, nullptr); });
     const int fleet = FormFleet(me, 2);
-    const auto order =
-        Share(ArmyInfo{.show_info = Share(ArmyShowInfo{.type = sandbox::FleetOrder::kAttack, .inst_id = fleet})});
-    ASSERT_TRUE(me.Ask<CmdRspArmyInfoChange>(CmdReqArmyAction{
-        .taget_position = NearStation(me, 50), .from_position = me.Base().position, .army_info = order}));
+    ASSERT_TRUE(Send(me, kFollow, NearStation(me, 50), fleet));
     me.Pass(3600);
-    sandbox::OnFleetArrival(sandbox::FleetOrder::kAttack, nullptr);
     EXPECT_EQ(ran, 1);
     ASSERT_TRUE(me.Received<CmdRspArmyInfo>());
     EXPECT_EQ(me.Received<CmdRspArmyInfo>()->armyinfo_list[0]->hp, 0);
