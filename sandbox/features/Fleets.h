@@ -6,10 +6,11 @@
 
 // The player's fleets, for the features that give them work of their own.
 //
-// A fleet is an `ArmyInfo` of the player's `out_army_list`. It marches on server time; when its leg is over it stands
-// at its target with the status its order means (collecting, garrisoned, halted), and then whatever rule was given
-// for its order with `OnFleetArrival` runs. A rule may settle the fleet otherwise, start it on a new leg, send it
-// home, or take ships from it; the fleet's record is told to the player after the rule returns.
+// A fleet is an `ArmyInfo` of the player's `out_army_list`; while it works a resource node it is kept with that work,
+// in `out_source_army_list`, as the client keeps it (`FindFleet` looks in both). It marches on server time; when its
+// leg is over it stands at its target with the status its order means (collecting, garrisoned, halted), and then
+// whatever rule was given for its order with `OnFleetArrival` runs. A rule may settle the fleet otherwise, start it on
+// a new leg, send it home, or take ships from it; the fleet's record is told to the player after the rule returns.
 namespace zen::sandbox {
 
 /// What a fleet is doing: the values of `ArmyShowInfo::status`.
