@@ -68,9 +68,11 @@ TEST_F(HeroViews, OwnedCaptainsSortByRarityThenInstance) {
     List<const HeroVO*> order = {&c, &a, &b};
     order.Sort([](const HeroVO* x, const HeroVO* y) { return DrawCardView::SortHeroVO(*x, *y); });
     EXPECT_THAT(order.Map([](const HeroVO* h) { return h->instID; }), ElementsAre(3, 7, 1));
-    // A key that goes below zero reads as a huge unsigned number, and comes first.
+    // However large its instance id, a captain of lower rarity never comes first.
     const HeroVO wrapped(Captain(0, 200000), false);
-    EXPECT_TRUE(DrawCardView::SortHeroVO(wrapped, b));
+    ASSERT_LT(wrapped.rank(), b.rank());
+    EXPECT_FALSE(DrawCardView::SortHeroVO(wrapped, b));
+    EXPECT_TRUE(DrawCardView::SortHeroVO(b, wrapped));
 }
 
 TEST_F(HeroViews, TheAcademyDrawsFreelyWhenTheWaitIsOver) {

@@ -326,6 +326,30 @@ TEST_F(FeedbackTest, TheLoneShipListFollowsWhichShipsAreOutNotOnlyHowMany) {
     out = {lone(31, 6), lone(30, 1)};
     panel->Find("Panel")->GetComponent<QuickHintShipPanel>()->RefreshView();
     EXPECT_EQ(listed(), List<int>{30}) << "one came home as the other set out";
+
+    // Formed fleets likewise: one disbanded and another formed keep the count, not the list.
+    const Ptr<WarShipPlanningInfo> warPlan =
+        ShipDesignProxy::GetInstance()->GetDesignInitialShipVOByID(1)->shipDesignVO()->warShipPlanningInfo;
+    warPlan->inst_id = warPlan->first_inst_id = 1;
+    Login()->Home()->plan_info->planing_info.Add(warPlan);
+    const auto warFleet = [](int inst) {
+        return Share(ArmyInfo{.show_info = Share(ArmyShowInfo{.inst_id = inst, .status = 6}),
+                              .army_desc = {Share(ArmyDesc{.soldier_type = 1, .soldier_num = 5})}});
+    };
+    const auto formed = [&] {
+        List<int> insts;
+        const auto list = panel->Find("Panel/Scroll View/Viewport/Content/Panel_Fleet/List");
+        if (const Ptr<List<Value>> rows = list->GetComponent<SimpleVList>()->dataProvider()) {
+            for (const Value& row : *rows) insts.Add(row.As<ArmyInfo>()->show_info->inst_id);
+        }
+        return insts;
+    };
+    out = {warFleet(41)};
+    panel->Find("Panel")->GetComponent<QuickHintShipPanel>()->RefreshView();
+    ASSERT_EQ(formed(), List<int>{41});
+    out = {warFleet(42)};
+    panel->Find("Panel")->GetComponent<QuickHintShipPanel>()->RefreshView();
+    EXPECT_EQ(formed(), List<int>{42});
 }
 
 TEST_F(FeedbackTest, MovingServerAsksFirstAndSendsNothingOnCancel) {

@@ -57,6 +57,17 @@ TEST_F(ChatServiceTest, PushedLinesAreNumberedFiledOnceAndAlwaysAnnounced) {
     EXPECT_EQ(Chat()->GetChatList(ChatType::WordChannel).Count(), 3); // the same second, but other words
     EXPECT_THAT(TakeEvents(),
                 ElementsAre("ON_RECEIVE_MESSAGE", "ON_RECEIVE_MESSAGE", "ON_RECEIVE_MESSAGE", "ON_RECEIVE_MESSAGE"));
+    // Two places shared in one second differ by their place alone.
+    const auto shared = [&](float x) {
+        const Ptr<ChatInfo> line = Line(6, Now() - 3, "");
+        line->word_info->pos = Share(ChatPosition{.k = 1, .s = 12, .x = x, .y = 5});
+        return line;
+    };
+    Push(ChatType::WordChannel, shared(10));
+    Push(ChatType::WordChannel, shared(20));
+    Push(ChatType::WordChannel, shared(20));
+    EXPECT_EQ(Chat()->GetChatList(ChatType::WordChannel).Count(), 5);
+    TakeEvents();
 
     Push(ChatType::WordChannel, Line(15, Now())); // blocked
     EXPECT_THAT(TakeEvents(), IsEmpty());

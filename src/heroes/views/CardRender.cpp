@@ -252,9 +252,13 @@ void CardRender::DrawFlash(const HeroVO& hero, const std::string& state, bool) {
         if (caught) {
             const Ref<TText> label = stateText;
             const int captor = hero.heroInfo->prison_uin;
-            SimpleInfoManager::GetInstance()->LoadUserSimpleInfo(captor, [label](const Ptr<UserSimpleInfo>& info) {
-                if (label && info) label->SetText(info->name);
-            });
+            const int shown = hero.instID;
+            SimpleInfoManager::GetInstance()->LoadUserSimpleInfo(
+                captor, {this, [this, label, shown](const Ptr<UserSimpleInfo>& info) {
+                             // The card may show another captain by now.
+                             const Ptr<HeroVO> now = Hero();
+                             if (label && info && now && now->instID == shown) label->SetText(info->name);
+                         }});
         }
     }
     if (nameTextAlone) nameTextAlone->SetText(hero.nameStr());

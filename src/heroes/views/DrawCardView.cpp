@@ -189,12 +189,11 @@ void DrawCardView::OnTabChangeEvent(int) {
 bool DrawCardView::SortHeroVO(const HeroVO& a, const HeroVO& b) {
     // Choosing a captain for a fleet puts the idle captains first.
     const bool choosing = MotherPortSession::HasInstance() && MotherPortSession::GetInstance()->CRendisSend();
-    const auto key = [&](const HeroVO& hero) {
-        int64_t value = static_cast<int64_t>(hero.rank()) * 100000 - hero.instID;
-        if (choosing && hero.heroInfo->status == 0) value += 1000000;
-        return static_cast<uint64_t>(value);
-    };
-    return key(a) > key(b);
+    // Then the rarer first, and among equals the older; one key after the other, so no id outweighs a rarity.
+    const auto idle = [&](const HeroVO& hero) { return choosing && hero.heroInfo->status == 0; };
+    if (idle(a) != idle(b)) return idle(a);
+    if (a.rank() != b.rank()) return a.rank() > b.rank();
+    return a.instID < b.instID;
 }
 
 void DrawCardView::UpdateCostShow() { Reschedule(REFRESH_VIEW_DELAY, &DrawCardView::SetCashBtn); }

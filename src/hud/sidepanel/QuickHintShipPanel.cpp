@@ -327,8 +327,20 @@ void QuickHintShipPanel::RefreshView() {
     const auto fleets = FleetManageService::GetInstance();
     const List<Ptr<ArmyInfo>> formed = fleets->getFleetList();
     if (m_FleetSimpleVList) {
+        // The fleets are compared, not counted: one gone and another new keep the count.
         const Ptr<List<Value>> shown = m_FleetSimpleVList->dataProvider();
-        if (!shown || shown->Empty() || shown->Count() != formed.Count()) m_FleetSimpleVList->SetDataProvider(formed);
+        const auto sameFleets = [&] {
+            if (!shown || shown->Count() != formed.Count()) return false;
+            for (int i = 0; i < formed.Count(); ++i) {
+                const Ptr<ArmyInfo> listed = (*shown)[i].As<ArmyInfo>();
+                const auto idOf = [](const Ptr<ArmyInfo>& fleet) {
+                    return fleet && fleet->show_info ? fleet->show_info->inst_id : 0;
+                };
+                if (!listed || idOf(listed) != idOf(formed[i])) return false;
+            }
+            return true;
+        };
+        if (!shown || shown->Empty() || !sameFleets()) m_FleetSimpleVList->SetDataProvider(formed);
     }
     Show(TExtensionMethods::GetTransform(this, "Scroll View/Viewport/Content/Panel_Fleet/Empty"), formed.Empty());
 

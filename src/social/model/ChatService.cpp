@@ -96,8 +96,12 @@ bool ChatService::HasChatInfo(const ChatInfo& info, const List<Ptr<ChatVO>>& lis
         const Ptr<WordInfo>& a = info.word_info;
         const Ptr<WordInfo>& b = other.word_info;
         if (!a || !b) return !a && !b;
-        // The same author may say two things in one second.
-        return a->word_id == b->word_id && a->word == b->word && a->param == b->param;
+        // The same author may say two things in one second, or share two places.
+        const auto place = [](const Ptr<ChatPosition>& p) {
+            return p ? std::tuple{p->k, p->s, p->x, p->y} : std::tuple{0, 0, 0.f, 0.f};
+        };
+        return a->word_id == b->word_id && a->word == b->word && a->param == b->param && bool(a->pos) == bool(b->pos) &&
+               place(a->pos) == place(b->pos);
     };
     return list.Any(same);
 }
