@@ -72,7 +72,8 @@ void UnionHelpService::OnSeverMsg(const Ptr<CsInfo>& pCsInfo) {
 }
 
 void UnionHelpService::OnListChanged(const Ptr<CsInfo>& pCsInfo) {
-    if (pCsInfo->result != 0) return Log::Error("RspUnionSpeedListChange 回包数据错误!");
+    // A refused help is the server's answer, not a fault of the client.
+    if (pCsInfo->result != 0) return Log::Warning("RspUnionSpeedListChange refused: {}", pCsInfo->result);
     const Ptr<CmdRspUnionSpeedListChange> notice = BodyOf<CmdRspUnionSpeedListChange>(*pCsInfo);
     if (!notice) return;
     const int me = LoginService::GetInstance()->UID();

@@ -8,6 +8,7 @@
 #include "engine/ui/FadeGroup.h"
 #include "hud/feedback/GameHint.h"
 #include "login/LoginService.h"
+#include "ui/block/ButtonLoading.h"
 #include "ui/widgets/NumPanel.h"
 
 namespace zen {
@@ -49,8 +50,23 @@ void UnionHelpControl::OnRefreshView() {
 void UnionHelpControl::helpAll() {
     if (m_pCanvasGroup->Alpha() == 0.0f) return;
     const auto help = UnionHelpService::GetInstance();
-    help->ReqHelpAlliance(help->HelpableRequests());
-    if (const Ref<Button> button = GetNode()->GetComponent<Button>()) button->SetInteractable(false);
+    // The thanks wait for the server to take the help: nothing sent, or nothing taken, earns none.
+    const uint32_t request = help->ReqHelpAlliance(help->HelpableRequests());
+    if (request == 0) return;
+    // Pressable again once the answer is in, whatever it says.
+    if (const Ref<Button> button = GetNode()->GetComponent<Button>()) ButtonLoading::Show(request, button);
+    help->RemoveEventListener(UnionHelpService::ON_HELP_OTHER, {this, &UnionHelpControl::OnHelped});
+    help->AddEventListener(UnionHelpService::ON_HELP_OTHER, {this, &UnionHelpControl::OnHelped});
+}
+
+void UnionHelpControl::OnDestroy() {
+    if (const auto help = UnionHelpService::Existing())
+        help->RemoveEventListener(UnionHelpService::ON_HELP_OTHER, {this, &UnionHelpControl::OnHelped});
+}
+
+void UnionHelpControl::OnHelped() {
+    if (const auto help = UnionHelpService::Existing())
+        help->RemoveEventListener(UnionHelpService::ON_HELP_OTHER, {this, &UnionHelpControl::OnHelped});
     CallLater(kThanksDelay, &UnionHelpControl::ShowThanks);
 }
 

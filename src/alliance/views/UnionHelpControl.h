@@ -22,8 +22,10 @@ public:
 protected:
     void OnCreate() override;
     void OnStart() override;
+    void OnDestroy() override;
 
 private:
+    void OnHelped();
     void ShowThanks();
 
     Ref<FadeGroup> m_pCanvasGroup;
