@@ -219,6 +219,21 @@ TEST_F(FindAllianceViewTest, FoundingNeedsANameAndATagThatTheServerAccepted) {
     Server().Reply(CmdRspCheckName{.flag = 1, .name = "SWD", .type = 2});
     Frame();
     Settle();
+    // An answer about a text no longer in the field, or a name edited since its check, is no free name.
+    field("InputField_1")->SetText("StarWardensX");
+    form->createIt();
+    Settle();
+    EXPECT_FALSE(LastSent<CmdReqCreateUnion>());
+    PressBack();
+    Settle();
+    form->checkName();
+    Server().Reply(CmdRspCheckName{.flag = 1, .name = "StarWardens", .type = 1});
+    Frame();
+    EXPECT_FALSE(form->nameCanbeUse());
+    field("InputField_1")->SetText("StarWardens");
+    form->checkName();
+    Server().Reply(CmdRspCheckName{.flag = 1, .name = "StarWardens", .type = 1});
+    Frame();
     Shot("create");
     Tap("CreateUnionView(Clone)/Panel/rightPanel/CreateBtn");
     const Ptr<CmdReqCreateUnion> sent = LastSent<CmdReqCreateUnion>();

@@ -112,6 +112,8 @@ bool CreateUnionView::PassesLocalRules(const std::string& text, bool isNick) {
 
 void CreateUnionView::Check(const Ref<InputField>& field, bool isNick) {
     const std::string text = field->Text();
+    // Whatever was found free before is for another text.
+    (isNick ? m_NickCanbeUse : m_NameCanbeUse) = false;
     if (PassesLocalRules(text, isNick)) {
         UnionCreateAndJoinService::GetInstance()->reqCheckWordEnable(
             text, isNick ? UnionCreateAndJoinService::UnionNick : UnionCreateAndJoinService::UnionName);
@@ -134,22 +136,26 @@ void CreateUnionView::OnCheckAnswer(const TEvent& event) {
     const auto answer = event.Data().As<CmdRspCheckName>();
     if (!answer) return;
     const bool ok = answer->flag == 1;
-    if (answer->type == UnionCreateAndJoinService::UnionName) {
+    // An answer for a text that is no longer in the field is not this one's.
+    if (answer->type == UnionCreateAndJoinService::UnionName && answer->name == nameInputField->Text()) {
         m_NameCanbeUse = ok;
+        m_CheckedName = answer->name;
         ShowMarks(nameInputField, ok);
-    } else if (answer->type == UnionCreateAndJoinService::UnionNick) {
+    } else if (answer->type == UnionCreateAndJoinService::UnionNick && answer->name == nickInputField->Text()) {
         m_NickCanbeUse = ok;
+        m_CheckedNick = answer->name;
         ShowMarks(nickInputField, ok);
     }
 }
 
 void CreateUnionView::createIt() {
     SendAnalyticsEvent("create_alliance");
-    if (!m_NameCanbeUse) {
+    // Free only as it was checked: an edit since then counts as unchecked.
+    if (!m_NameCanbeUse || nameInputField->Text() != m_CheckedName) {
         Alert::Show(nullptr, LM::GetText("com@NameNA"));
         return;
     }
-    if (!m_NickCanbeUse) {
+    if (!m_NickCanbeUse || nickInputField->Text() != m_CheckedNick) {
         Alert::Show(nullptr, LM::GetText("com@CreateUnionNickNA"));
         return;
     }

@@ -65,6 +65,9 @@ private:
     int m_NeedCash = 0;
     bool m_NameCanbeUse = false;
     bool m_NickCanbeUse = false;
+    /// The texts that the server's answers were about.
+    std::string m_CheckedName;
+    std::string m_CheckedNick;
     Ptr<UnionIconInfo> m_IconID;
     int m_LangID = 0;
 };
