@@ -4,6 +4,7 @@
 #include "events/model/PvPService.h"
 #include "login/LoginService.h"
 #include "support/game/GameTest.h"
+#include "support/game/ViewTest.h"
 
 namespace zen {
 namespace {
@@ -63,6 +64,28 @@ TEST_F(CountryBattleTest, TheAllianceEventCountsDownItsStageAndBuffsTheirShare) 
     EXPECT_FLOAT_EQ(*UnionFightEventRender::RemainingShare(10'000, 10'900, 3600), 0.25f);
     EXPECT_FALSE(UnionFightEventRender::RemainingShare(10'000, 9'999, 3600));
     EXPECT_FALSE(UnionFightEventRender::RemainingShare(10'000, 13'600, 3600));
+}
+
+class UnionFightEventViewTest : public ViewTest {};
+
+TEST_F(UnionFightEventViewTest, TheViewFollowsTheCurrentRecordToItsEnd) {
+    LogIn();
+    const auto event = [&](int status) {
+        Receive(CmdRspGetEventList{
+            .k = 1,
+            .type = 0,
+            .union_event_list = {Share(UnionEventInfo{.begin_time = Login()->ServerTimeUInt32(), .status = status})}});
+    };
+    event(2);
+    UnionFightEventView::create();
+    Settle();
+    ASSERT_TRUE(Scene::FindComponent<UnionFightEventView>());
+    event(3); // a new record for the next stage
+    Settle();
+    EXPECT_TRUE(Scene::FindComponent<UnionFightEventView>());
+    event(4); // and one for the end
+    Settle();
+    EXPECT_FALSE(Scene::FindComponent<UnionFightEventView>());
 }
 
 } // namespace

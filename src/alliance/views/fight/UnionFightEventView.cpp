@@ -131,7 +131,13 @@ void UnionFightEventView::RefreshView() {
 }
 
 void UnionFightEventView::checkEventInfo() {
-    if (!m_Info) return;
+    // The record is replaced as the event moves on: the current one tells the stage, and its absence the end.
+    const Ptr<UnionEventInfo> current = PvPService::GetInstance()->UnionEventInfo();
+    if (!current) {
+        if (m_Info) DestroyCanvas();
+        return;
+    }
+    m_Info = current;
     if (m_Info->status != kPreparing && m_Info->status != kRunning) return DestroyCanvas();
     m_Countdown.Stop();
     m_Countdown = StartTask(checkTime());
