@@ -202,7 +202,9 @@ TEST_F(SocialViewsTest, TheOwnProfileListsEveryFigureAndAnotherPlayersLeavesOutW
     const Ref<RoleView> other = RoleView::create()->initView(kOther, 0, true, nullptr);
     EXPECT_EQ(LastSent<CmdReqGetBaseCount>()->uin, kOther);
     EXPECT_FALSE(LastSent<CmdReqGetUnionSimpleInfo>());
-    Receive(CmdRspGetBaseCount{.base_count = Share(DBBaseCount{.fight_count = 3000, .play_total_time = 3725})});
+    Server().Reply(CmdRspGetBaseCount{.base_count = Share(DBBaseCount{.fight_count = 3000, .play_total_time = 3725})});
+    // Someone else's counts, asked by another view, come next: they are not this profile's.
+    Receive(CmdRspGetBaseCount{.base_count = Share(DBBaseCount{.fight_count = 999})}, 4242);
     Pass(1.5);
     AnswerSummaries();
     Settle();

@@ -104,7 +104,7 @@ Ref<RoleView> RoleView::initView(int nUserID, int nUnionID, bool isOther, const 
     if (m_IsOther) {
         const auto roles = RoleService::GetInstance();
         if (!roles->IsInit()) roles->Initialize();
-        roles->ReqRole(m_UserID);
+        m_RoleRequest = roles->ReqRole(m_UserID);
         const Ref<RoleView> self = this;
         SimpleInfoManager::GetInstance()->LoadUserSimpleInfo(m_UserID,
                                                              {this, [self](const Ptr<zen::UserSimpleInfo>& player) {
@@ -145,6 +145,8 @@ void RoleView::SetUnionSimpleInfo(const Ptr<zen::UnionSimpleInfo>& alliance) {
 }
 
 void RoleView::OnBaseCount(const TEvent& event) {
+    // Another profile's counts, asked by another view, are not this player's.
+    if (m_RoleRequest == 0 || event.TransDex() != m_RoleRequest) return;
     if (const Ptr<CmdRspGetBaseCount> reply = event.Data().As<CmdRspGetBaseCount>())
         SetData(reply->base_count ? reply->base_count : New<DBBaseCount>());
 }

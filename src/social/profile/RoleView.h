@@ -64,6 +64,8 @@ private:
     Ptr<RoleTitleVO> ScoreRow() const;
 
     int m_UserID = 0;
+    /// The counts asked for this profile; 0 for the player's own, which come with the login.
+    uint32_t m_RoleRequest = 0;
     int m_UnionID = 0;
     bool m_IsOther = false;
     Ptr<MapCityNode> m_CityNode;
