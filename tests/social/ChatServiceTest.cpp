@@ -71,6 +71,9 @@ TEST_F(ChatServiceTest, PushedLinesAreNumberedFiledOnceAndAlwaysAnnounced) {
 
     Push(ChatType::WordChannel, Line(15, Now())); // blocked
     EXPECT_THAT(TakeEvents(), IsEmpty());
+    Push(ChatType::SystemChannel, Line(0, Now(), "", 987654)); // a template this client does not know
+    EXPECT_THAT(TakeEvents(), IsEmpty());
+    EXPECT_EQ(Chat()->GetChatList(ChatType::SystemChannel).Count(), 0);
     EXPECT_FALSE(BlackListService::GetInstance()->IsInBlackList(0));
 }
 

@@ -133,8 +133,16 @@ void ChatService::FileNotice(const Ptr<ChatVO>& line, bool skipDuplicates) {
     }
 }
 
+bool ChatService::IsUnknownNotice(const ChatVO& line) {
+    if (!line.IsNotice() || line.SystemMessageVO()) return false;
+    // This client's table has no such template: an empty box with a date says nothing.
+    Log::Warning("ChatService - a notice of unknown template {} is left out", line.ChatInfo()->word_info->word_id);
+    return true;
+}
+
 bool ChatService::File(const Ptr<ChatVO>& line, bool skipDuplicates) {
     List<Ptr<ChatVO>>* own = ListOf(ChannelOf(*line));
+    if (IsUnknownNotice(*line)) return false;
     if (line->IsNotice()) {
         line->ChatInfo()->inst_id = NextNumber(own);
         FileNotice(line, true);
@@ -168,6 +176,7 @@ void ChatService::OnPushed(const CmdRspNoticeChat& push) {
     info->chatTypeForClient = push.chat_type;
     info->chatParamForClient = push.param;
     const auto line = New<ChatVO>(info);
+    if (IsUnknownNotice(*line)) return;
     if (line->IsFutureNotice()) return ChatUpdateManager::GetInstance()->AddChat(line);
     if (File(line, true)) DispatchEvent(ON_RECEIVE_MESSAGE, line);
 }
@@ -180,6 +189,7 @@ void ChatService::OnHistory(const Ptr<CmdRspChat>& reply) {
             info->chatParamForClient = reply->param;
         }
         const auto line = New<ChatVO>(info);
+        if (IsUnknownNotice(*line)) continue;
         if (line->IsFutureNotice()) {
             ChatUpdateManager::GetInstance()->AddChat(line);
         } else if (!IsBlocked(info->user)) {

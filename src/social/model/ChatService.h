@@ -36,6 +36,8 @@ public:
     void AddLineAsReceived(const Ptr<ChatVO>& line);
 
     static bool HasChatInfo(const ChatInfo& info, const List<Ptr<ChatVO>>& list);
+    /// A notice whose template this client does not know, which is left out.
+    static bool IsUnknownNotice(const ChatVO& line);
     /// Oldest first.
     static bool SortChatInfo(const Ptr<ChatVO>& a, const Ptr<ChatVO>& b);
 
