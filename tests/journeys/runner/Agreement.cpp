@@ -124,6 +124,14 @@ std::string CompareHomeServer(const CUserData& client, const sandbox::Player& se
     return Differ("the home server and the station's server", home(client), home(server.Data()));
 }
 
+std::string CompareStationPlace(const CUserData& client, const sandbox::Player& server) {
+    const auto place = [](const CUserData& data) {
+        const Ptr<Position>& at = data.base_info->position;
+        return at ? std::tuple(at->k, at->s, at->x, at->y) : std::tuple(0, 0, 0.0f, 0.0f);
+    };
+    return Differ("the station's place", place(client), place(server.Data()));
+}
+
 std::string CompareOwnMission(const CUserData& client, const sandbox::Player& server) {
     const auto own = [](const CUserData& data) {
         const Ptr<DBUnionUserData>& member = data.union_user_info;
@@ -174,8 +182,9 @@ std::string CompareFleets(const CUserData& client, const sandbox::Player& server
 }
 
 constexpr Comparison kComparisons[] = {
-    CompareBalance,  CompareResources, CompareBag,        CompareGifts,      CompareSupplyBox,      CompareShipPlans,
-    CompareAlliance, CompareCores,     CompareHomeServer, CompareOwnMission, ComparePurchaseLimits, CompareFleets,
+    CompareBalance,        CompareResources, CompareBag,          CompareGifts,      CompareSupplyBox,
+    CompareShipPlans,      CompareAlliance,  CompareCores,        CompareHomeServer, CompareOwnMission,
+    ComparePurchaseLimits, CompareFleets,    CompareStationPlace,
 };
 
 /// Gives what differs in what the login reply holds beside the player's own data, or nothing.
