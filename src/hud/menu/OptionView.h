@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "hud/BuildSettings.h"
 
 namespace zen {
 
@@ -18,8 +19,8 @@ public:
 
     static Ref<OptionView> Create();
 
-    /// The presses that switch the diagnostic log; a build setting.
-    static inline std::string AccessCode = "12221222";
+    /// The presses that switch the diagnostic log, as the build sets them.
+    static inline std::string AccessCode = BuildSettings::kLogAccessCode;
 
     void soundSliderValueChange(float fValue);
     void musicSliderValueChange(float fValue);
