@@ -205,6 +205,17 @@ TEST_F(PieceViews, TheBookOpensOnAPiecesEntryWithItsProgress) {
     EXPECT_EQ(row->Find("Name")->GetComponent<TText>()->GetColor(),
               FontColorExtensionMethods::GetColor(FontColor::GRAY));
 
+    // The player's choice stays when rows are drawn again, as scrolling does, and is what go-to acts on.
+    const Ref<Node> other = list->Child(index == 0 ? 1 : 0);
+    book->ChooseItem(other->GetComponent<PictorialBookItem>());
+    for (const Ptr<Node>& each : list->Children()) {
+        if (const auto item = each->GetComponent<PictorialBookItem>()) item->SetInvalidate(true);
+    }
+    Settle();
+    EXPECT_TRUE(other->Find("Selected")->IsActive());
+    EXPECT_FALSE(row->Find("Selected")->IsActive());
+    EXPECT_EQ(book->ShownEntry(), other->GetComponent<PictorialBookItem>()->Entry());
+
     // A design not yet drawn leaves its ring empty; a fixed status fills it.
     list->Child(0)->GetComponent<PictorialBookItem>()->OnPointerClick({});
     Settle();

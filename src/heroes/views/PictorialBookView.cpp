@@ -95,7 +95,10 @@ void PictorialBookContent::SetPictorialBookItem(const Ref<PictorialBookItem>& it
     if (!item) return;
     item->ShowHighlight(true);
     ChooseItem = item;
-    if (const Ptr<PictorialBookVO> entry = item->Entry()) ShowDetails(*entry);
+    if (const Ptr<PictorialBookVO> entry = item->Entry()) {
+        chosenVo = entry;
+        ShowDetails(*entry);
+    }
 }
 
 void PictorialBookContent::ShowPieceProgress(const PictorialBookVO& entry) {
@@ -309,7 +312,18 @@ void PictorialBookView::Init(const Ptr<PictorialBookVO>& bookVo, int type) {
 
 bool PictorialBookView::IsChoose(const PictorialBookVO& vo) const {
     const Ref<PictorialBookContent> page = PageOfKind(vo.Type);
-    return page && page->firstVo && page->firstVo->ID == vo.ID;
+    if (!page) return false;
+    const Ptr<PictorialBookVO>& chosen = page->chosenVo ? page->chosenVo : page->firstVo;
+    return chosen && chosen->ID == vo.ID;
+}
+
+Ptr<PictorialBookVO> PictorialBookView::ShownEntry() const {
+    for (const int kind : {PictorialBookProxy::CONST_SHIP, PictorialBookProxy::CONST_WEAPON,
+                           PictorialBookProxy::CONST_PARTS, PictorialBookProxy::CONST_TECH}) {
+        const Ref<PictorialBookContent> page = PageOfKind(kind);
+        if (page && TabOfKind(kind) == GetCurrentPictorialBook()) return page->chosenVo;
+    }
+    return nullptr;
 }
 
 void PictorialBookView::ChooseItem(const Ref<PictorialBookItem>& item) {
@@ -322,7 +336,9 @@ void PictorialBookView::ChooseItem(const Ref<PictorialBookItem>& item) {
 int PictorialBookView::GetCurrentPictorialBook() const { return m_SimpleTab ? m_SimpleTab->SelectedIndex() : 0; }
 
 void PictorialBookView::ClickGotoBtnEvent() {
-    if (!choosePictorialBookVO || choosePictorialBookVO->GotoType != 1) return;
+    // The entry of the page on show, not the one chosen last on any page.
+    const Ptr<PictorialBookVO> shown = ShownEntry();
+    if (!shown || shown->GotoType != 1) return;
     const auto pvp = PvPService::GetInstance();
     if (!pvp->isPvPOpen()) {
         GameHint::Show(LM::GetText("com@PvpNoOpen"));

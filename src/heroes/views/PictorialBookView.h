@@ -27,6 +27,8 @@ public:
     Ref<PictorialBookItem> ChooseItem;
     /// The entry to show first; the first of the list unless the book was opened on another.
     Ptr<PictorialBookVO> firstVo;
+    /// The entry the page shows now: the player's choice once there is one, which scrolling keeps.
+    Ptr<PictorialBookVO> chosenVo;
 
     void OnStart() override;
 
@@ -148,6 +150,8 @@ public:
     static int TabOfKind(int kind);
 
     Ptr<PictorialBookVO> choosePictorialBookVO;
+    /// The entry chosen on the page on show: what go-to acts on.
+    Ptr<PictorialBookVO> ShownEntry() const;
 
     void OnCreate() override;
 
