@@ -229,7 +229,7 @@ void UnionBaseRender::Refresh() {
                            .Count();
     SetText(m_CountText, LM::GetSlashText(ofType, allowed));
     if (!m_SimpleVList) return;
-    if (m_SimpleVList->hasData() && placed.Count() == m_BuildingCount) return;
+    // Rebuilt on every update: an upgrade changes an entry's level and cost, not how many there are.
     m_BuildingCount = placed.Count();
     List<Value> entries;
     if (placed.Empty()) {
@@ -270,6 +270,12 @@ void UnionBaseSubRender::OnCreate() {
 }
 
 void UnionBaseSubRender::OnEnable() { RefreshSelect(); }
+
+void UnionBaseSubRender::OnDestroy() {
+    // A destroyed entry hears no more of the panel's choices.
+    if (const auto panel = UnionBasePanel::GetInstance())
+        panel->OnChange().Remove({this, &UnionBaseSubRender::RefreshSelect});
+}
 
 void UnionBaseSubRender::OnSetData() {
     ARender::OnSetData();

@@ -106,6 +106,7 @@ public:
 protected:
     void OnCreate() override;
     void OnEnable() override;
+    void OnDestroy() override;
     void OnSetData() override;
     void OnClickRender(const Vec3& position) override;
 
