@@ -83,6 +83,25 @@ TEST_F(ReportPanelTest, TheDetailsWriteThePlaceInSevenSignificantDigits) {
               "S : 12  X : 123.4568  Y : -0.1");
 }
 
+TEST_F(ReportPanelTest, AReusedParticipantRowTakesNoLateSummaryOfTheOneBefore) {
+    const Ref<ReportInfoView> view = ReportInfoView::Create();
+    view->initView(Share(FightData{
+        .fight_pos = Share(Position{.s = 12}),
+        .fight_result = {Share(MailFightResult{.id = 501, .name = "Ash", .total_fight_power = 10, .union_id = 7})}}));
+    Settle();
+    const Ref<ReportInfoRender> row = Scene::FindComponent<ReportInfoRender>();
+    ASSERT_TRUE(row);
+    Pass(1.5); // summaries are asked in batches
+    ASSERT_TRUE(LastSent<CmdReqGetUnionSimpleInfo>());
+    row->SetData(Share(MailFightResult{.id = 502, .name = "Bee", .total_fight_power = 5}));
+    Settle();
+    Server().Reply(
+        CmdRspGetUnionSimpleInfo{.union_simple_info_list = {Share(UnionSimpleInfo{.union_id = 7, .union_nick = "ASH"})},
+                                 .trans_id = LastSent<CmdReqGetUnionSimpleInfo>()->trans_id});
+    Settle();
+    EXPECT_EQ(row->GetNode()->Find("Panel/Text")->GetComponent<Label>()->Text(), "Bee");
+}
+
 TEST_F(ReportPanelTest, AFightShowsBothSidesPowerAndTheWinnersBarIsFull) {
     MailVO mail;
     mail.MessageID = 26;

@@ -246,6 +246,8 @@ void ReportInfoRender::OnSetData() {
     m_pResult = m_pData.As<MailFightResult>();
     if (!m_pResult) return;
     const MailFightResult& each = *m_pResult;
+    // A reused row starts blank: what it showed of another participant goes.
+    if (PlayerName) PlayerName->SetText("");
     const auto summaries = SimpleInfoManager::GetInstance();
     summaries->LoadUserSimpleInfo(each.id, {this, &ReportInfoRender::completeUSI});
     if (PlayerName) {
@@ -280,12 +282,13 @@ void ReportInfoRender::OnSetData() {
 }
 
 void ReportInfoRender::completeUSI(const Ptr<UserSimpleInfo>& pInfo) {
-    if (pInfo && PlayerIcon)
+    // Late answers for the participant this row showed before are dropped.
+    if (pInfo && PlayerIcon && m_pResult && pInfo->uin == m_pResult->id)
         TResources::LoadSprite(PlayerIcon, PlayerIconConfProxy::GetInstance()->GetPlayerIcon(pInfo->user_pic));
 }
 
 void ReportInfoRender::completeUnionSI(const Ptr<UnionSimpleInfo>& pInfo) {
-    if (pInfo && PlayerName && m_pResult)
+    if (pInfo && PlayerName && m_pResult && pInfo->union_id == m_pResult->union_id)
         PlayerName->SetText(fmt::format("({}){}", pInfo->union_nick, m_pResult->name));
 }
 
