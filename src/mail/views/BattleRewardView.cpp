@@ -82,7 +82,12 @@ void BattleRewardView::Describe(Type<BattleRewardView>& type) {
 }
 
 Ref<BattleRewardView> BattleRewardView::Creat() {
-    if (!g_View) g_View = Instantiate<BattleRewardView>(kTemplate);
+    if (!g_View) {
+        g_View = Instantiate<BattleRewardView>(kTemplate);
+    } else {
+        // The open window takes the new result: it is laid out again once its caller has filled it in.
+        g_View->Reschedule(0, &BattleRewardView::Layout);
+    }
     return g_View;
 }
 
