@@ -137,10 +137,10 @@ TEST_F(SlotBuildingTest, TheGainOfMaterialsIsToldOnce) {
         .model_materials = {Share(ModelMaterial{.id = 3, .count = 5}), Share(ModelMaterial{.id = 2, .count = 2})},
         .decompose_black_coin = 12});
     EXPECT_EQ(SlotBuildingService::MaterialGainText(before, after),
-              "You received: Black coins ×2,Refined Alloy Mesh ×2");
+              "You received: Black Coins ×2,Refined Alloy Mesh ×2");
     EXPECT_EQ(SlotBuildingService::MaterialGainText(after, after), "");
     EXPECT_EQ(SlotBuildingService::MaterialGainText(nullptr, before),
-              "You received: Black coins ×10,Exotic Crystal Matrix ×5");
+              "You received: Black Coins ×10,Exotic Crystal Matrix ×5");
 }
 
 TEST_F(SlotBuildingTest, TheChooserOffersOneModuleOfAClassToACore) {

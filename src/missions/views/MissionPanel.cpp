@@ -3,7 +3,6 @@
 
 #include "base/Log.h"
 #include "base/Strings.h"
-#include "core/FontColor.h"
 #include "core/LM.h"
 #include "core/TResources.h"
 #include "engine/input/Input.h"
@@ -12,6 +11,7 @@
 #include "engine/ui/HitTest.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Palette.h"
 #include "hud/feedback/DestroyAllPopupViewsCommand.h"
 #include "items/awards/AwardVO.h"
 #include "missions/model/BackFlowService.h"
@@ -99,7 +99,7 @@ std::string MissionPanelTextEffect::Shortened(const std::string& text) {
     return Utf16Substring(text, 0, kMaxLength) + "...";
 }
 
-void MissionPanelTextEffect::SetTexts(const std::string& text, int color) {
+void MissionPanelTextEffect::SetTexts(const std::string& text, const Color& color) {
     // Without an objective the line goes; it comes back with the next one.
     GetNode()->SetActive(!text.empty());
     if (text.empty()) return;
@@ -107,7 +107,7 @@ void MissionPanelTextEffect::SetTexts(const std::string& text, int color) {
     for (const Ref<TText>& label : {m_NewMissionText, m_NewMissionText_2, m_AwardText, m_AwardText_2}) {
         if (!label) continue;
         label->SetText(shown);
-        label->SetFontColor(static_cast<FontColor>(color));
+        label->SetColor(color);
     }
 }
 
@@ -118,7 +118,7 @@ void MissionPanelTextEffect::RefreshView() {
         view_parts::Show(m_NewMissionPanel, !finished);
         view_parts::Show(m_AwardPanel, finished);
         const Ptr<SpecialMissionVO>& row = m_SpecialMissionVO->pSpecialMissionVO;
-        return SetTexts(row ? row->Title : std::string(), int(finished ? FontColor::GREEN : FontColor::WHITE));
+        return SetTexts(row ? row->Title : std::string(), finished ? Palette::kGood : Palette::kText);
     }
     const Ptr<MissionVO> claimable = FirstClaimable();
     if (!claimable) {
@@ -139,7 +139,7 @@ void MissionPanelTextEffect::RefreshView() {
         }
         view_parts::Show(m_NormalPanel, !m_InstanceMissionVO);
         view_parts::Show(m_InstancePanel, bool(m_InstanceMissionVO));
-        return SetTexts(text, int(FontColor::WHITE));
+        return SetTexts(text, Palette::kText);
     }
     view_parts::Show(m_AwardPanel, false);
     view_parts::Show(m_NewMissionPanel, false);
@@ -154,7 +154,7 @@ void MissionPanelTextEffect::RefreshView() {
             Log::Error("MissionPanel - MissionFinishEffect is missing!");
         }
     }
-    SetTexts(claimable->FuncDesc, int(FontColor::GREEN));
+    SetTexts(claimable->FuncDesc, Palette::kGood);
 }
 
 void MissionPanelTextEffect::SetFinishMission() { view_parts::Show(m_AwardPanel, true); }

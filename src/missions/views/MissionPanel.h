@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/math/Color.h"
 #include "engine/scene/Component.h"
 
 namespace zen {
@@ -33,7 +34,8 @@ protected:
     void OnUpdate() override;
 
 private:
-    void SetTexts(const std::string& text, int color);
+    /// The objective in the look's own colours, which read well on the panel: plain, or green once it is reached.
+    void SetTexts(const std::string& text, const Color& color);
 
     Ref<Node> m_EffectParent;
     Ref<Node> m_NormalPanel;
