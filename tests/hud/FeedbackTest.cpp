@@ -27,6 +27,7 @@
 #include "tutorial/views/TutoAlert.h"
 #include "ui/list/SimpleVList.h"
 #include "ui/view/ViewManager.h"
+#include "ui/widgets/SimpleTab.h"
 
 namespace zen {
 namespace {
@@ -81,6 +82,21 @@ TEST_F(FeedbackTest, AToastKeepsClearOfAnOpenWindowsTitle) {
     GameHint::Show("Alone again");
     Pass(1);
     EXPECT_FLOAT_EQ(toastEdges().second, aloneTop) << "with the window gone the toast rests where it did";
+    Pass(3);
+
+    // A full screen's row of tabs, just under its top bar, where a toast would rest.
+    const Ref<Node> screen = Instantiate("kit/Screen");
+    const Ref<Node> tabs = Node::Create("Tabs", screen->Find("Panel"));
+    tabs->SetAnchors({0, 1}, {1, 1});
+    tabs->SetPivot({0.5f, 1});
+    tabs->SetSizeDelta({0, 44});
+    tabs->AddComponent<SimpleTab>();
+    Frame();
+    const auto row = tabs->WorldCorners();
+    ASSERT_LT(row[0].y, aloneTop) << "the fixture's tabs must lie where a toast rests";
+    GameHint::Show("Over tabs");
+    Pass(1);
+    EXPECT_LT(toastEdges().second, row[0].y) << "the toast lies below the tabs";
 }
 
 TEST_F(FeedbackTest, ModuleUpgradesAreToldWhenTheSlotServiceIsThereFirst) {

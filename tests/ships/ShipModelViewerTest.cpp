@@ -3,6 +3,7 @@
 #include "galaxy/fleet/GalaxyFightTarget.h"
 #include "protocol/Codec.h"
 #include "ships/DesignViewTest.h"
+#include "ships/models/ShipModelBGView.h"
 #include "ships/models/ShipModelCamera.h"
 #include "ships/models/ShipModelCameraMove.h"
 #include "ships/models/ShipModelGameObject.h"
@@ -248,6 +249,23 @@ TEST_F(ShipModelViewer, TheShipyardShowsItsDesignInsideItsStand) {
     Settle();
     EXPECT_FALSE(Viewer()->ShipModCamera()->Enabled());
     EXPECT_TRUE(Hulls().Empty());
+}
+
+TEST_F(ShipModelViewer, AModelDrawsOnlyIntoAWindowsArea) {
+    // A panel with no area for models, such as a fleet's, may still load a hull: it must not cover the screen.
+    Viewer()->show();
+    Viewer()->loadModel(3, Plan(3));
+    Frame();
+    EXPECT_FALSE(Viewer()->ShipModCamera()->Enabled()) << "no window marks out where to draw";
+    const Ref<Node> window = Node::Create("Window");
+    const Ref<Node> stand = Node::Create("Stand", window);
+    stand->AddComponent<ShipModelArea>();
+    Frame();
+    EXPECT_TRUE(Viewer()->ShipModCamera()->Enabled()) << "an area opened";
+    window->Destroy();
+    Frame();
+    EXPECT_FALSE(Viewer()->ShipModCamera()->Enabled()) << "the area went";
+    Viewer()->hide();
 }
 
 } // namespace

@@ -8,6 +8,9 @@
 #include "engine/ui/Label.h"
 #include "ui/sound/SoundManager.h"
 #include "ui/sound/TAudioSource.h"
+#include "ui/widgets/SimpleTab.h"
+
+#include <algorithm>
 
 namespace zen {
 namespace {
@@ -20,52 +23,70 @@ const Singletons::ResetHook kReset(&GameHint::ResetQueue);
 constexpr float kTitleBand = 56;
 constexpr float kGap = 8;
 
-/// The open windows with a title band (the kit's window frame) in a view, searched a few levels down.
-void CollectTitledWindows(const Node& node, int depth, List<const Node*>& found) {
+/// A band across the screen that a toast must not cover, in units below the top of the toast's view: from its top
+/// edge down to the line that the toast may rest under.
+struct Band {
+    float top = 0;
+    float clear = 0;
+};
+
+/// The open windows with a title band (the kit's window frame) and the rows of tabs in a view, searched a few levels
+/// down for windows and all the way for tabs.
+void CollectHeaders(const Node& node, int depth, List<const Node*>& windows, List<const Node*>& tabs) {
     if (!node.IsActive()) return;
     if (node.Find("Text_Title") && node.Find("TitleLine")) {
-        found.Add(&node);
-        return;
+        windows.Add(&node);
+        depth = 0;
     }
-    if (depth == 0) return;
-    for (const auto& child : node.Children()) CollectTitledWindows(*child, depth - 1, found);
+    if (node.GetComponent<SimpleTab>()) tabs.Add(&node);
+    for (const auto& child : node.Children()) CollectHeaders(*child, std::max(depth - 1, 0), windows, tabs);
 }
 
-/// How far below the top of `root` the highest open window starts, or nothing with no window open.
-std::optional<float> HighestWindowTop(const Node& root) {
-    std::optional<float> highest;
+/// The title bands of the open windows and the tab rows of the other views, the highest first.
+List<Band> HeaderBands(const Node& root) {
+    List<Band> bands;
     const float top = root.Size().y * (1 - root.Pivot().y);
+    const auto below = [&](const Vec3& corner) { return top - root.ToLocal(corner).y; };
     for (Canvas* canvas : Canvas::InDrawOrder()) {
         const Node& view = *canvas->GetNode();
         if (&view == &root) continue;
         List<const Node*> windows;
-        CollectTitledWindows(view, 3, windows);
+        List<const Node*> tabs;
+        CollectHeaders(view, 3, windows, tabs);
         for (const Node* window : windows) {
-            const float windowTop = top - root.ToLocal(window->WorldCorners()[1]).y;
-            highest = std::min(highest.value_or(windowTop), windowTop);
+            const float windowTop = below(window->WorldCorners()[1]);
+            bands.Add({windowTop, windowTop + kTitleBand});
+        }
+        for (const Node* row : tabs) {
+            const auto corners = row->WorldCorners();
+            bands.Add({below(corners[1]), below(corners[0])});
         }
     }
-    return highest;
+    std::ranges::sort(bands, {}, &Band::top);
+    return bands;
 }
 
 } // namespace
 
-/// The toast rests just under the top bar. A dialog that reaches up into that band would have its title covered,
-/// so the toast moves down to just below the dialog's title band instead, where only the dialog's content lies.
+/// The toast rests just under the top bar. A window's title or a row of tabs in that band would be covered, so the
+/// toast moves down under each header that it would lie on, where only content lies.
 void GameHint::PlaceClearOfDialogs() {
     const Ref<Node> panel = m_PanelAnimator->GetNode();
     auto [min, max] = m_RestingAnchors;
     const Node& root = *GetNode();
     const float height = root.Size().y;
-    const std::optional<float> windowTop = HighestWindowTop(root);
-    // The panel's lowest edge at rest, from the top of the screen.
-    const float restBottom = height * (1 - max.y) - m_RestingY + panel->Size().y / 2;
-    if (windowTop && height > 0 && *windowTop < restBottom + kGap) {
-        const float drop = *windowTop + kTitleBand + kGap + panel->Size().y - restBottom;
-        if (drop > 0) {
-            min.y -= drop / height;
-            max.y -= drop / height;
-        }
+    const float panelHeight = panel->Size().y;
+    // The panel's edges at rest, from the top of the screen.
+    const float restBottom = height * (1 - max.y) - m_RestingY + panelHeight / 2;
+    float bottom = restBottom;
+    for (const Band& band : HeaderBands(root)) {
+        if (band.top < bottom + kGap && band.clear > bottom - panelHeight - kGap)
+            bottom = std::max(bottom, band.clear + kGap + panelHeight);
+    }
+    const float drop = bottom - restBottom;
+    if (height > 0 && drop > 0) {
+        min.y -= drop / height;
+        max.y -= drop / height;
     }
     panel->SetAnchors(min, max);
 }

@@ -75,12 +75,22 @@ Ref<ShipModelCameraMove> ShipModelCamera::CameraMove() const { return GetCompone
 Ref<UIViewport> ShipModelCamera::Viewport() const { return GetComponent<UIViewport>(); }
 
 void ShipModelCamera::show() {
-    if (m_ModelCamera) m_ModelCamera->SetEnabled(true);
+    m_Shown = true;
+    ShowCamera();
 }
 
 void ShipModelCamera::hide() {
     destroyAllMod();
-    if (m_ModelCamera) m_ModelCamera->SetEnabled(false);
+    m_Shown = false;
+    ShowCamera();
+}
+
+// The camera draws after the interface, so it draws only into a window's area: without one, a model loaded for a
+// panel that has no room for it would lie over the whole screen.
+void ShipModelCamera::ShowCamera() {
+    if (!m_ModelCamera) return;
+    const Ref<UIViewport> viewport = Viewport();
+    m_ModelCamera->SetEnabled(m_Shown && (!viewport || viewport->topLeft()));
 }
 
 bool ShipModelCamera::IsGoldHull(int shipID) {
@@ -318,6 +328,7 @@ void ShipModelCamera::Move(const Vec3& pPosition, const Quat& pRotation) {
 
 void ShipModelCamera::OnLateUpdate() {
     constexpr float kQuarterTurn = 1.5707964f;
+    ShowCamera();
     if (!m_bIsPlaying) return;
     const float t = float(Time::Now() - m_fStartTime) * m_Speed * kFlightPace;
     const float e = std::sin(t * kQuarterTurn);

@@ -90,6 +90,7 @@ private:
     void OnDestroy() override;
     void OnLateUpdate() override;
     Preset HullPreset(int shipID) const;
+    void ShowCamera();
     void ApplyPreset(const Preset& preset);
     void CollectAnchors();
     void ShowWeapons(const WarShipPlanningInfo& plan);
@@ -121,6 +122,8 @@ private:
     /// The weapons of the plan on show, to tell another plan of the same hull.
     List<int> m_ShownWeapons;
     bool m_bIsPlaying = false;
+    /// Whether a window shows the viewer; its camera draws only while an area of that window is there as well.
+    bool m_Shown = false;
     double m_fStartTime = 0;
     float m_Speed = 6;
     Quat m_pFromRotation;
