@@ -84,16 +84,18 @@ TEST_F(FeedbackTest, AToastKeepsClearOfAnOpenWindowsTitle) {
     EXPECT_FLOAT_EQ(toastEdges().second, aloneTop) << "with the window gone the toast rests where it did";
     Pass(3);
 
-    // A full screen's row of tabs, just under its top bar, where a toast would rest.
+    // A row of tabs under a screen's heading, where a toast would rest.
     const Ref<Node> screen = Instantiate("kit/Screen");
     const Ref<Node> tabs = Node::Create("Tabs", screen->Find("Panel"));
     tabs->SetAnchors({0, 1}, {1, 1});
     tabs->SetPivot({0.5f, 1});
+    tabs->SetAnchoredPosition({0, -40});
     tabs->SetSizeDelta({0, 44});
     tabs->AddComponent<SimpleTab>();
     Frame();
     const auto row = tabs->WorldCorners();
     ASSERT_LT(row[0].y, aloneTop) << "the fixture's tabs must lie where a toast rests";
+    ASSERT_GT(row[1].y, aloneBottom);
     GameHint::Show("Over tabs");
     Pass(1);
     EXPECT_LT(toastEdges().second, row[0].y) << "the toast lies below the tabs";
