@@ -1290,6 +1290,15 @@ void SeedAlliance(Player& player, const SeedArgs& args) {
 
 List<Ptr<DBUnionData>>& Alliances(World& world) { return world.Saved().Records<DBUnionData>("alliance.all"); }
 
+Ptr<DBUnionData> FoundAlliance(World& world, DBUnionData alliance, Player& leader) {
+    alliance.union_id = kFirstAllianceId + static_cast<int>(world.Saved().Number("alliance.founded")++);
+    const Ptr<DBUnionData> founded = Alliances(world).Add(Share(std::move(alliance)));
+    Admit(world, *founded, leader, kLeader);
+    founded->union_boss = leader.Uin();
+    Store(world, *founded);
+    return founded;
+}
+
 int AllianceNameOwner(World& world, const std::string& name, int kind) {
     for (const Ptr<DBUnionData>& alliance : Alliances(world)) {
         const std::string& taken = kind == 1 ? alliance->union_name : alliance->union_nick;

@@ -6,6 +6,8 @@ namespace zen::sandbox {
 
 /// Every alliance of the world, as the game server keeps it.
 List<Ptr<DBUnionData>>& Alliances(World& world);
+/// A new alliance of the world, with its own id, led by `leader`.
+Ptr<DBUnionData> FoundAlliance(World& world, DBUnionData alliance, Player& leader);
 /// The alliance that uses that name (kind 1) or tag (kind 2), or 0.
 int AllianceNameOwner(World& world, const std::string& name, int kind);
 

@@ -4,7 +4,9 @@
 #include "sandbox/Features.h"
 #include "sandbox/features/Alliance.h"
 #include "sandbox/features/Bonuses.h"
+#include "sandbox/features/Commanders.h"
 #include "sandbox/features/Events.h"
+#include "sandbox/features/Fights.h"
 #include "sandbox/features/Items.h"
 #include "sandbox/features/MapBuildings.h"
 #include "sandbox/features/Ships.h"
@@ -170,33 +172,13 @@ void HurtBack(const CmdReqHurtBack& req, CmdRspHurtBack& rsp, Player& player) {
 /// What the map shows of a fleet's ships: up to three models of each warship class, each with its design's variant,
 /// and the hull and name.
 void ShowShips(const Player& player, ArmyInfo& fleet) {
-    constexpr int kPlacesPerClass = 3;
-    constexpr int kClasses = 6;
-    constexpr int kVariantBits = 4;
     ArmyShowInfo& show = *fleet.show_info;
-    show.army_show = 0;
-    show.army_model.Clear();
-    show.army_model.Resize(kPlacesPerClass * kClasses * kVariantBits);
+    ShowFleetModels(show, fleet.army_desc, [&](int plan) { return UnitOfPlan(player, plan); });
     uint64_t hull = 0;
     uint64_t full = 0;
-    const Ptr<DBShipPlanningInfo>& plans = player.Data().plan_info;
     for (const Ptr<ArmyDesc>& stack : fleet.army_desc) {
         hull += stack->total_hp;
         full += stack->per_hp * static_cast<uint64_t>(std::max(stack->full_soldier, stack->soldier_num));
-        const Ptr<WarShipPlanningInfo> plan =
-            plans ? plans->planing_info.FindBy(&WarShipPlanningInfo::inst_id, stack->soldier_type) : nullptr;
-        if (!plan) continue;
-        const int shipClass = Table::Named("startship_c").At(plan->start_ship_id)["startship_shiptype"].Int();
-        if (shipClass < 1 || shipClass > kClasses) continue;
-        const int variant = plan->start_ship_id / 100;
-        for (int n = 0; n < stack->soldier_num; ++n) {
-            int place = (shipClass - 1) * kPlacesPerClass;
-            while (place < shipClass * kPlacesPerClass && (show.army_show >> place & 1) != 0) ++place;
-            if (place == shipClass * kPlacesPerClass) break;
-            show.army_show |= 1 << place;
-            for (int bit = 0; bit < kVariantBits; ++bit)
-                show.army_model[place * kVariantBits + bit] = variant >> (kVariantBits - 1 - bit) & 1;
-        }
     }
     if (show.name.empty()) show.name = show.fleet_name;
     show.total_hp = static_cast<int64_t>(hull);
@@ -682,13 +664,7 @@ List<uint8_t> NoVariants() {
     return bytes;
 }
 
-constexpr int kFirstLesson = 1;
-constexpr int kAttackLesson = 17;
-constexpr int kFirstLessonPirates = 99999;
-constexpr int kSecondLessonPirates = 99998;
-
-/// Others about the player's station: a patrol of another commander crossing the galaxy, and two bands of pirates
-/// lying in wait.
+/// Another commander's patrol crossing the player's galaxy.
 void AddStrangers(const Player& player, const Position& station, CmdRspMapInfo& rsp) {
     constexpr int kOtherCommander = 3;
     constexpr int kPatrolSeconds = 600;
@@ -716,35 +692,6 @@ void AddStrangers(const Player& player, const Position& station, CmdRspMapInfo& 
                                                    .total_shiled = 2000,
                                                    .shiled = 1500,
                                                    .army_model = NoVariants()}));
-    const struct {
-        int monster;
-        const char* name;
-        int show;
-        float dx, dy;
-        int64_t power;
-    } bands[] = {{101, "galaxy@PirateBand", 0b11, 260, -180, 150},
-                 {102, "galaxy@PirateBand", 0b1 | 0b1 << 9, 340, 260, 250}};
-    // Until the first lesson is behind the player, the two bands are its pirates and carry its markers; the second
-    // band keeps its marker until the attack lesson is behind the player too.
-    const List<int>& lessons = player.Base().step_list;
-    const bool marked[] = {!lessons.Contains(kFirstLesson), !lessons.Contains(kAttackLesson)};
-    const int markers[] = {kFirstLessonPirates, kSecondLessonPirates};
-    for (int i = 0; i < 2; ++i) {
-        const auto& band = bands[i];
-        rsp.mapmonsternode_list.Add(Share(ArmyShowInfo{.id = 0,
-                                                       .name = band.name,
-                                                       .from = at(band.dx, band.dy),
-                                                       .target = at(band.dx, band.dy),
-                                                       .index = fmt::format("0_{}", band.monster),
-                                                       .status = kHalted,
-                                                       .ani_param = marked[i] ? markers[i] : band.monster,
-                                                       .hp = 3000,
-                                                       .power = band.power,
-                                                       .total_hp = 3000,
-                                                       .army_show = band.show,
-                                                       .begin_hp = 3000,
-                                                       .army_model = NoVariants()}));
-    }
 }
 
 Ptr<MapCityNode> StationNode(const Player& player) {
@@ -771,14 +718,17 @@ void MapInfo(const CmdReqMapInfo& req, CmdRspMapInfo& rsp, Player& player) {
         ShowShips(player, *fleet);
         rsp.mapmonsternode_list.Add(show);
     }
-    if (req.s != station->s) return;
+    AddFightsTo(player, req.s, rsp);
+    if (req.s != station->s) return AddCommandersTo(player, req.s, rsp);
     rsp.mapcitynode_list.Add(StationNode(player));
     for (const Ptr<MapSouceNode>& node : Nodes(player)) {
         if (node->position->s == req.s && node->leftnum > 0) rsp.mapsoucenode_list.Add(node);
     }
     AddStrangers(player, *station, rsp);
+    AddPiratesTo(player, rsp);
     AddSkirmishTo(player, *station, rsp);
     AddBuildingsTo(player, req.s, rsp);
+    AddCommandersTo(player, req.s, rsp);
 }
 
 void Move(const CmdReqMove& req, CmdRspMove& rsp, Player& player) {

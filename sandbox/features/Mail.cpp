@@ -1,3 +1,5 @@
+#include "sandbox/features/Mail.h"
+
 #include "sandbox/Features.h"
 
 namespace zen::sandbox {
@@ -243,6 +245,12 @@ void SendFirstMail(Player& player) {
 }
 
 } // namespace
+
+void SendReport(const Player& player, MailInfo mail, const Ptr<MailDesc>& desc) {
+    mail.create_time = player.Now();
+    Deliver(player, kReportBox, std::move(mail), desc);
+    Recount(player, kReportBox);
+}
 
 void AddMail(Rulebook& rules) {
     rules.OnLogin(SendFirstMail);

@@ -1,4 +1,6 @@
 #include "sandbox/Features.h"
+#include "sandbox/features/Fights.h"
+#include "sandbox/features/Mail.h"
 #include "sandbox/features/StarCloud.h"
 #include "sandbox/features/Station.h"
 
@@ -6,6 +8,10 @@ namespace zen::sandbox {
 namespace {
 
 constexpr int kGalaxyScan = 0;
+constexpr int kStationScan = 1;
+/// A radar building sees into stations from this level.
+constexpr int kStationScanLevel = 2;
+constexpr int kScoutReport = 30;
 
 const Row* Detector(const Player& player) {
     const auto detectors = Standing(player, "detector");
@@ -34,12 +40,70 @@ void GiveCharges(Player& player) {
     record.r_cd = Table::Named("radar_c").Rows().front()["radar_cd"].Int();
 }
 
-/// Scans a galaxy with the radar; the other kinds of target are for buildings on the map, which this world lacks.
+int StartShipOf(const Player& owner, int plan) {
+    const Ptr<DBShipPlanningInfo>& plans = owner.Data().plan_info;
+    const Ptr<WarShipPlanningInfo> found =
+        plans ? plans->planing_info.FindBy(&WarShipPlanningInfo::inst_id, plan) : nullptr;
+    return found ? found->start_ship_id : 0;
+}
+
+List<Ptr<ScoutArmyDesc>> ScoutedShips(const Player& owner, const List<Ptr<ArmyDesc>>& stacks) {
+    return stacks.Map([&](const Ptr<ArmyDesc>& stack) {
+        return Share(ScoutArmyDesc{.ship_id = StartShipOf(owner, stack->soldier_type), .num = ShipsLeft(*stack)});
+    });
+}
+
+/// What the scouts saw of a commander: the ships in the dock and every fleet that is out.
+Ptr<MailDesc> ScoutReport(const Player& owner) {
+    const DBArmyDesc& army = *owner.Data().army_info;
+    auto seen = Share(ScoutArmyInfo{.user_name = owner.Base().user_name});
+    seen->army_info.Add(Share(ScoutArmy{.army_desc = ScoutedShips(owner, army.army),
+                                        .power = static_cast<uint64_t>(10 * ShipsOf(army.army))}));
+    int ships = ShipsOf(army.army);
+    for (const Ptr<ArmyInfo>& fleet : army.out_army_list) {
+        if (!fleet->show_info || fleet->army_desc.Empty()) continue;
+        const int fleetShips = ShipsOf(fleet->army_desc);
+        ships += fleetShips;
+        seen->army_info.Add(Share(ScoutArmy{.inst_id = fleet->show_info->inst_id,
+                                            .army_desc = ScoutedShips(owner, fleet->army_desc),
+                                            .power = static_cast<uint64_t>(10 * fleetShips),
+                                            .fleet_name = fleet->show_info->fleet_name}));
+    }
+    seen->total = ships;
+    seen->total_power = static_cast<uint64_t>(10 * ships);
+    return Share(MailDesc{.scout_info = Share(MailScoutInfo{.army_info = {seen}})});
+}
+
+/// Scouts another commander's station, which must stand where the request says; the report comes by mail.
+void ScoutStation(const CmdReqScout& req, Player& player, const Row& radar) {
+    const std::optional<Player> owner = req.id != player.Uin() ? player.GetWorld().FindPlayer(req.id) : std::nullopt;
+    const Ptr<Position> station = owner ? owner->Base().position : nullptr;
+    Require(station && station->k == req.pos->k && station->s == req.pos->s && std::abs(station->x - req.pos->x) < 1 &&
+                std::abs(station->y - req.pos->y) < 1,
+            Result::NotFound);
+    Require(
+        Standing(player, "detector").Any([](const Ptr<BuildingBaseInfo>& b) { return b->level >= kStationScanLevel; }),
+        Result::NotAllowed);
+    player.Pay({.energy = Table::Param("radar_detect_cost_unit").Long()});
+    player.StartJob(ProgressType::RadarProgress, std::to_string(req.pos->s), radar["radar_lifetimep"].Int());
+    SendReport(player, {.word_id = kScoutReport, .param = {owner->Base().user_name}}, ScoutReport(*owner));
+}
+
+/// Scans a galaxy with the radar, or looks into another commander's station; the other kinds of target are for
+/// buildings on the map, which this world lacks.
 void Scout(const CmdReqScout& req, CmdRspScout& rsp, Player& player) {
-    Require(req.type == kGalaxyScan && req.pos, Result::NotFound);
+    Require((req.type == kGalaxyScan || req.type == kStationScan) && req.pos, Result::NotFound);
     const Row* radar = Detector(player);
     Require(radar != nullptr, Result::NotAllowed);
     Require(!player.FindJob(ProgressType::RadarProgress), Result::Busy);
+    if (req.type == kStationScan) {
+        ScoutStation(req, player, *radar);
+        rsp.progress_info = player.FindJob(ProgressType::RadarProgress);
+        rsp.type = req.type;
+        rsp.id = req.id;
+        player.FillTotals(rsp);
+        return;
+    }
     SpendCharge(player, *radar);
     const std::vector<int64_t> cost = Table::Param("radar_detect_cost_galaxy").Longs();
     player.Pay({.energy = cost.empty() ? 0 : cost[0], .mineral = cost.size() > 1 ? cost[1] : 0});
