@@ -147,6 +147,10 @@ void CountryBattleView::UpdateUnionRank(const TEvent& event) {
     for (int i = 0; i < all->Count(); ++i) (*all)[i]->Rank = i + 1;
     m_AllCaptureSysInfo = all;
     ResetUnionInfo();
+    // A tab opened before both answers came shows them now.
+    for (const Ref<CountryBattleUnionRankContent>& tab :
+         GetNode()->GetComponentsInChildren<CountryBattleUnionRankContent>())
+        tab->Fill();
     if (m_CountryBattleMainContent && m_CountryBattleMainContent->IsActiveAndEnabled())
         m_CountryBattleMainContent->UpdateScore();
 }
@@ -373,7 +377,9 @@ void CountryBattleUnionRankContent::Describe(Type<CountryBattleUnionRankContent>
         .Field("m_Tips", &CountryBattleUnionRankContent::m_Tips);
 }
 
-void CountryBattleUnionRankContent::OnStart() {
+void CountryBattleUnionRankContent::OnStart() { Fill(); }
+
+void CountryBattleUnionRankContent::Fill() {
     const auto view = CountryBattleView::View();
     const Ptr<List<Ptr<CaptureSysRankInfo>>> all = view ? view->AllCaptureSysInfo() : nullptr;
     if (m_List) m_List->SetDataProvider(all ? *all : List<Ptr<CaptureSysRankInfo>>());

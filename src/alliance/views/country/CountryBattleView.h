@@ -135,6 +135,8 @@ private:
 class CountryBattleUnionRankContent : public Component {
 public:
     static void Describe(Type<CountryBattleUnionRankContent>& type);
+    /// Shows the ranking as the view holds it now.
+    void Fill();
 
 protected:
     void OnStart() override;
