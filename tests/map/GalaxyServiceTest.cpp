@@ -102,6 +102,43 @@ TEST_F(GalaxyServiceTest, ACellHoldsOneThingAndFightAreasStandApart) {
     EXPECT_THAT(LastKeys(GalaxyService::ON_MAP_INFO_CHANGE), IsEmpty());
 }
 
+TEST_F(GalaxyServiceTest, ServerFightBuildingsAreAnnouncedOnceAReply) {
+    // Another station seen again in place is no arrival, nor is one that leaves in a fight a departure.
+    Receive(CmdRspMapInfo{.mapcitynode_list = {Station(7, At(2, 2)), Station(8, At(6, 6), 5)}});
+    TakeEvents();
+    Receive(CmdRspMapInfo{.mapcitynode_list = {Station(7, At(2, 2)), Station(0, At(6, 6))}});
+    EXPECT_THAT(TakeEvents(), ElementsAre("ON_MAP_INFO_CHANGE"));
+    EXPECT_FALSE(Cell(At(6, 6)));
+
+    // In a server fight, a fight alliance's building with a status is told once a reply, new or newly taken.
+    Receive(CmdRspGetEventList{
+        .k = 1,
+        .type = 4,
+        .fight_event_info = {Share(
+            FightEventInfo{.status = 3, .server_list = {Share(EventFightServer{.server_list = {1, 2}})}, .id = 7})}});
+    TakeEvents();
+    const auto building = [](float x, int alliance, bool status) {
+        auto node = Share(MapUnionBuildNode{.position = At(x, 9), .union_id = alliance});
+        if (status) node->city_status.Add(Share(MapCityStatus{}));
+        return node;
+    };
+    Receive(CmdRspMapInfo{.union_build_list = {building(1, 10'001, true), building(2, 10'002, true),
+                                               building(3, 10'001, false), building(4, 10'000, true)}});
+    EXPECT_THAT(TakeEvents(), ElementsAre("ON_SERVER_FIGHT_BUFF_CHANGE", "ON_MAP_INFO_CHANGE"));
+    Receive(CmdRspMapInfo{.union_build_list = {building(1, 10'001, true)}});
+    EXPECT_THAT(TakeEvents(), ElementsAre("ON_MAP_INFO_CHANGE"));
+    Receive(CmdRspMapInfo{.union_build_list = {building(3, 10'002, true), building(4, 10'001, true)}});
+    EXPECT_THAT(TakeEvents(), ElementsAre("ON_SERVER_FIGHT_BUFF_CHANGE", "ON_MAP_INFO_CHANGE"));
+    Receive(CmdRspMapInfo{.union_build_list = {building(1, 0, false)}});
+    EXPECT_FALSE(Cell(At(1, 9)));
+
+    // The galaxy's centre is kept only from the galaxy on show.
+    Receive(CmdRspMapInfo{.mapcenternode = Share(MapCenterNode{.position = At(0, 0, 42)})});
+    EXPECT_FALSE(Cell(At(0, 0, 42)));
+    Receive(CmdRspMapInfo{.mapcenternode = Share(MapCenterNode{.position = At(0, 0)})});
+    EXPECT_TRUE(Cell(At(0, 0))->miracleNode());
+}
+
 TEST_F(GalaxyServiceTest, FleetRecordsSortIntoFleetsAndMonsters) {
     Receive(CmdRspMapInfo{.mapmonsternode_list = {Fleet("m_1", 10, 3), Fleet("1001_1", 10)}});
     EXPECT_THAT(TakeEvents(), ElementsAre("ON_ADD_ARMY_IN_BATTLEFILED", "ON_ADD_ARMY_IN_BATTLEFILED",

@@ -13,6 +13,7 @@
 #include "station/tables/StationBuildingConfProxy.h"
 
 #include <cmath>
+#include <functional>
 #include <numbers>
 
 namespace zen {
@@ -31,6 +32,21 @@ int ShownGalaxy() {
 bool InServerFight() { return PvPService::HasInstance() && PvPService::GetInstance()->IsSelfInFight(); }
 
 bool Alive(const ArmyShowInfo& info) { return info.from && info.target && info.hp > 0; }
+
+/// How one kind of row in a map reply is merged into the cells. A row that holds something fills its cell's slot;
+/// an empty one clears the cell.
+template <class Node>
+struct CellRows {
+    /// False for a row that is left out, such as one of another galaxy.
+    std::function<bool(const Ptr<Node>&)> keep;
+    std::function<std::string(const Node&)> key;
+    std::function<bool(const Node&)> holds;
+    void (GalaxyMapInfoVO::*store)(const Ptr<Node>&);
+    /// Announces the row while its cell still holds what it held; `fresh` when the cell was only made for it.
+    std::function<void(const Ptr<Node>&, const GalaxyMapInfoVO& cell, bool fresh)> told = nullptr;
+    /// Runs once the row is merged.
+    std::function<void()> after = nullptr;
+};
 
 /// The station rows that make up its hit points: the core's, then every working defence system's.
 struct StationHP {
@@ -142,41 +158,47 @@ void GalaxyService::OnMapInfo(const Ptr<CsInfo>& pCsInfo) {
 void GalaxyService::updateMapInfo(const CmdRspMapInfo& info, bool isFullData) {
     const int S = ShownGalaxy();
     const int UID = LoginService::GetInstance()->UID();
+    const auto inShown = [S](const auto& row) { return row->position && row->position->s == S; };
+    const auto byPosition = [](const auto& row) { return PositionUtil::getStr(row.position); };
     List<std::string> touched;
 
-    for (const Ptr<MapCityNode>& c : info.mapcitynode_list) {
-        if (!c->position || c->position->s != S) continue;
-        const std::string key = PositionUtil::getStr(c->position);
-        if (const Ptr<GalaxyMapInfoVO>* cell = m_pMapInfoDictionary.Find(key)) {
-            const Ptr<MapCityNode>& stored = (*cell)->cityInfo();
-            if (c->id != 0 && stored && !PositionUtil::isTheSame(stored->position, c->position) && c->id != UID)
-                DispatchEvent(ON_TELPORT_COME, c);
-        } else {
+    const auto merge = [&]<class Node>(const List<Ptr<Node>>& rows, const CellRows<Node>& kind) {
+        for (const Ptr<Node>& row : rows) {
+            if (!kind.keep(row)) continue;
+            const std::string key = kind.key(*row);
+            const bool fresh = !m_pMapInfoDictionary.Contains(key);
             MakeCell(key);
+            if (kind.told) kind.told(row, *Ptr<GalaxyMapInfoVO>(m_pMapInfoDictionary.At(key)), fresh);
+            if (kind.holds(*row)) {
+                (*m_pMapInfoDictionary.At(key).*kind.store)(row);
+            } else {
+                m_pMapInfoDictionary.Remove(key);
+            }
+            touched.Add(key);
+            if (kind.after) kind.after();
         }
+    };
+
+    const auto announceStation = [&](const Ptr<MapCityNode>& c, const GalaxyMapInfoVO& cell, bool) {
+        const Ptr<MapCityNode> stored = cell.cityInfo();
+        // Another player's station that stood elsewhere has moved here.
+        if (c->id != 0 && stored && !PositionUtil::isTheSame(stored->position, c->position) && c->id != UID)
+            DispatchEvent(ON_TELPORT_COME, c);
+        // The player's own, except in the first whole reply after asking.
         if ((_myCityInited || !isFullData) && c->id == UID && c->fight_area == 0) DispatchEvent(ON_TELPORT_COME, c);
         if (c->id == UID) _myCityInited = true;
-        if (c->id != 0) {
-            m_pMapInfoDictionary.At(key)->SetcityInfo(c);
-        } else {
-            const Ptr<MapCityNode> stored = m_pMapInfoDictionary.At(key)->cityInfo();
-            if (stored && stored->fight_area == 0) DispatchEvent(ON_TELPORT_GO, stored);
-            m_pMapInfoDictionary.Remove(key);
-        }
-        touched.Add(key);
-    }
+        if (c->id == 0 && stored && stored->fight_area == 0) DispatchEvent(ON_TELPORT_GO, stored);
+    };
+    merge(info.mapcitynode_list, CellRows<MapCityNode>{.keep = inShown,
+                                                       .key = byPosition,
+                                                       .holds = [](const MapCityNode& c) { return c.id != 0; },
+                                                       .store = &GalaxyMapInfoVO::SetcityInfo,
+                                                       .told = announceStation});
 
-    for (const Ptr<MapSouceNode>& node : info.mapsoucenode_list) {
-        if (!node->position || node->position->s != S) continue;
-        const std::string key = PositionUtil::getStr(node->position);
-        MakeCell(key);
-        if (node->leftnum != 0) {
-            m_pMapInfoDictionary.At(key)->SetsourceInfo(node);
-        } else {
-            m_pMapInfoDictionary.Remove(key);
-        }
-        touched.Add(key);
-    }
+    merge(info.mapsoucenode_list, CellRows<MapSouceNode>{.keep = inShown,
+                                                         .key = byPosition,
+                                                         .holds = [](const MapSouceNode& n) { return n.leftnum != 0; },
+                                                         .store = &GalaxyMapInfoVO::SetsourceInfo});
 
     List<std::string> monsters;
     for (const Ptr<ArmyShowInfo>& record : info.mapmonsternode_list) {
@@ -190,66 +212,50 @@ void GalaxyService::updateMapInfo(const CmdRspMapInfo& info, bool isFullData) {
     }
     if (!monsters.Empty()) DispatchEvent(ON_BATTLE_OBJECT_ARMY_CHANGE, monsters);
 
-    for (const Ptr<MapBuildNode>& node : info.build_list) {
-        const std::string key = PositionUtil::getStr(node->position);
-        MakeCell(key);
-        if (node->id != 0) {
-            m_pMapInfoDictionary.At(key)->SetpersonalBuildNode(node);
-        } else {
-            m_pMapInfoDictionary.Remove(key);
-        }
-        touched.Add(key);
-    }
+    // Personal buildings are taken whatever galaxy they name.
+    merge(info.build_list, CellRows<MapBuildNode>{.keep = [](const Ptr<MapBuildNode>&) { return true; },
+                                                  .key = byPosition,
+                                                  .holds = [](const MapBuildNode& n) { return n.id != 0; },
+                                                  .store = &GalaxyMapInfoVO::SetpersonalBuildNode});
 
+    // In a server fight the buffs are told to change, once a reply, when a fight alliance's building appears or one
+    // whose status was empty gains one.
     bool buffTold = false;
     const bool inFight = InServerFight();
-    for (const Ptr<MapUnionBuildNode>& u : info.union_build_list) {
-        if (!u->position || u->position->s != S) continue;
-        const std::string key = PositionUtil::getStr(u->position);
-        const bool qualifies = inFight && u->union_id >= kFirstServerFightAlliance && !u->city_status.Empty();
-        if (!m_pMapInfoDictionary.Contains(key)) {
-            MakeCell(key);
-            if (qualifies && !buffTold) {
-                DispatchEvent(ON_SERVER_FIGHT_BUFF_CHANGE);
-                buffTold = true;
-            }
-        }
-        const Ptr<MapUnionBuildNode>& stored = m_pMapInfoDictionary.At(key)->unionBuildNode();
-        if (qualifies && stored && stored->city_status.Empty() && !buffTold) {
-            DispatchEvent(ON_SERVER_FIGHT_BUFF_CHANGE);
-            buffTold = true;
-        }
-        if (u->union_id != 0) {
-            m_pMapInfoDictionary.At(key)->SetunionBuildNode(u);
-        } else {
-            m_pMapInfoDictionary.Remove(key);
-        }
-        touched.Add(key);
-    }
+    const auto announceBuff = [&](const Ptr<MapUnionBuildNode>& u, const GalaxyMapInfoVO& cell, bool fresh) {
+        if (buffTold || !inFight || u->union_id < kFirstServerFightAlliance || u->city_status.Empty()) return;
+        const Ptr<MapUnionBuildNode>& stored = cell.unionBuildNode();
+        if (!fresh && !(stored && stored->city_status.Empty())) return;
+        DispatchEvent(ON_SERVER_FIGHT_BUFF_CHANGE);
+        buffTold = true;
+    };
+    merge(info.union_build_list,
+          CellRows<MapUnionBuildNode>{.keep = inShown,
+                                      .key = byPosition,
+                                      .holds = [](const MapUnionBuildNode& u) { return u.union_id != 0; },
+                                      .store = &GalaxyMapInfoVO::SetunionBuildNode,
+                                      .told = announceBuff});
 
-    if (const Ptr<MapCenterNode>& centre = info.mapcenternode; centre && centre->position && centre->position->s == S) {
-        const std::string key = PositionUtil::getStr(centre->position);
-        MakeCell(key);
-        m_pMapInfoDictionary.At(key)->SetmiracleNode(centre);
-        touched.Add(key);
-    }
+    List<Ptr<MapCenterNode>> centre;
+    if (info.mapcenternode) centre.Add(info.mapcenternode);
+    merge(centre, CellRows<MapCenterNode>{.keep = inShown,
+                                          .key = byPosition,
+                                          .holds = [](const MapCenterNode&) { return true; },
+                                          .store = &GalaxyMapInfoVO::SetmiracleNode});
 
-    for (const Ptr<MapFightAreaNode>& area : info.map_fight_list) {
+    // Each fight area is told with every cell merged so far.
+    const auto inShownArea = [&](const Ptr<MapFightAreaNode>& area) {
         const int areaS = area->pos ? area->pos->s : 0;
-        if (areaS != S) {
-            Log::Warning("my S is {}  but get fightarea  from S {}", S, areaS);
-            continue;
-        }
-        const std::string key = PositionUtil::getStrForFightArea(area->pos);
-        MakeCell(key);
-        if (area->inst != 0) {
-            m_pMapInfoDictionary.At(key)->SetmapFightAreaNode(area);
-        } else {
-            m_pMapInfoDictionary.Remove(key);
-        }
-        touched.Add(key);
-        DispatchEvent(ON_FIGHT_NODE_CHANGE, touched);
-    }
+        if (areaS != S) Log::Warning("my S is {}  but get fightarea  from S {}", S, areaS);
+        return areaS == S;
+    };
+    merge(info.map_fight_list,
+          CellRows<MapFightAreaNode>{
+              .keep = inShownArea,
+              .key = [](const MapFightAreaNode& area) { return PositionUtil::getStrForFightArea(area.pos); },
+              .holds = [](const MapFightAreaNode& area) { return area.inst != 0; },
+              .store = &GalaxyMapInfoVO::SetmapFightAreaNode,
+              .after = [&] { DispatchEvent(ON_FIGHT_NODE_CHANGE, touched); }});
 
     DispatchEvent(ON_MAP_INFO_CHANGE, touched);
 }
