@@ -20,8 +20,8 @@ constexpr int kPatrolSeconds = 600;
 constexpr int kGuardInst = 1;
 constexpr int kPatrolInst = 2;
 /// Where the guard stands, off the station.
-constexpr float kGuardDx = 150;
-constexpr float kGuardDy = -60;
+constexpr float kGuardDx = 60;
+constexpr float kGuardDy = -230;
 
 struct Commander {
     const char* name;
