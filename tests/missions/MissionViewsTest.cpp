@@ -90,6 +90,20 @@ TEST_F(MissionViewsTest, RewardsLeftWhenThePanelWasSwitchedOffFlyOnWhenItReturns
     EXPECT_TRUE(Scene::FindComponent<MissionView>()) << "the button works again";
 }
 
+TEST_F(MissionViewsTest, WhileTrackingIsAskedThePanelShowsTheGoalItWillTrack) {
+    // Two goals open at once, the lessons' order running against the table's.
+    const List<Ptr<MissionVO>> rows = MissionConfProxy::GetInstance()->GetDataVOList();
+    rows[1]->PreMissionList.Clear();
+    rows[0]->TutoIndex = 2;
+    rows[1]->TutoIndex = 1;
+    LogInWith(0);
+    const auto missions = MissionService::GetInstance();
+    ASSERT_GE(missions->ActiveMissionList().Count(), 2);
+    ASSERT_NE(missions->FirstToTrack(), missions->ActiveMissionList().First());
+    EnterMainScreen();
+    EXPECT_EQ(Objective(), missions->FirstToTrack()->FuncDesc);
+}
+
 TEST_F(MissionViewsTest, TheListShowsOneRowOfEachKindWithTheClaimableOneFirst) {
     LogInWith(0, {1001, 1002}, {1003});
     MissionView::Create();
