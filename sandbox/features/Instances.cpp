@@ -1,4 +1,5 @@
 #include "sandbox/Features.h"
+#include "sandbox/features/Fights.h"
 #include "sandbox/features/Fleets.h"
 
 namespace zen::sandbox {
@@ -64,60 +65,6 @@ void Finish(const Player& player, PveInstance& instance, int id) {
     instance.pve_finished_mission.Add(id);
 }
 
-/// Ships of a stack that still have hull.
-int ShipsLeft(const ArmyDesc& stack) {
-    if (stack.per_hp == 0) return 0;
-    const uint64_t ships = (stack.total_hp + stack.per_hp - 1) / stack.per_hp;
-    return static_cast<int>(std::min<uint64_t>(ships, static_cast<uint64_t>(std::max(stack.soldier_num, 0))));
-}
-
-int ShipsOf(const List<Ptr<ArmyDesc>>& stacks) {
-    int ships = 0;
-    for (const Ptr<ArmyDesc>& stack : stacks) ships += ShipsLeft(*stack);
-    return ships;
-}
-
-/// One exchange of fire: each ship still flying deals a quarter of its whole hull, into the other side's stacks in
-/// order. What each stack lost in ships is told as the map shows a ship kind.
-List<Ptr<FightArmyLose>> TakeFire(List<Ptr<ArmyDesc>>& stacks, uint64_t fire, const std::function<int(int)>& unitOf) {
-    List<Ptr<FightArmyLose>> losses;
-    for (const Ptr<ArmyDesc>& stack : stacks) {
-        if (fire == 0) break;
-        const uint64_t hit = std::min(stack->total_hp, fire);
-        fire -= hit;
-        const int before = ShipsLeft(*stack);
-        stack->total_hp -= hit;
-        stack->soldier_num = ShipsLeft(*stack);
-        stack->full_soldier =
-            std::min(stack->full_soldier, static_cast<int>(stack->total_hp / std::max<uint64_t>(stack->per_hp, 1)));
-        if (before > stack->soldier_num) {
-            const int lost = before - stack->soldier_num;
-            losses.Add(Share(FightArmyLose{.type = unitOf(stack->soldier_type), .num = lost, .lose = lost}));
-        }
-    }
-    return losses;
-}
-
-uint64_t FirePower(const List<Ptr<ArmyDesc>>& stacks) {
-    uint64_t fire = 0;
-    for (const Ptr<ArmyDesc>& stack : stacks) fire += std::max<uint64_t>(stack->per_hp / 4, 1) * ShipsLeft(*stack);
-    return fire;
-}
-
-/// The ship kind that the map draws for a plan of the player's: its class, and a hundred for each variant step.
-int UnitOfPlan(const Player& player, int plan) {
-    const Ptr<DBShipPlanningInfo>& plans = player.Data().plan_info;
-    const Ptr<WarShipPlanningInfo> found =
-        plans ? plans->planing_info.FindBy(&WarShipPlanningInfo::inst_id, plan) : nullptr;
-    const Row* row = found ? Table::Named("startship_c").Find(found->start_ship_id) : nullptr;
-    return row ? (*row)["startship_shiptype"].Int() + 100 * (found->start_ship_id / 100) : 0;
-}
-
-int UnitOfEnemyShip(int ship) {
-    const Row* row = Table::Named("enemy_c").Find(ship);
-    return row ? (*row)["es_class"].Int() : 0;
-}
-
 /// The ships of a scripted fleet: its row names the kind, from the table of non-player ships.
 List<Ptr<ArmyDesc>> MonsterShips(int instanceFleet) {
     const int kind = Table::Named("instancefleet_c").At(instanceFleet)["ift_fleet"].Int();
@@ -177,6 +124,7 @@ void PlaceObjects(const Player& player, PveInstance& instance) {
                                                                             .union_id = -1}),
                                             .army_desc = MonsterShips(row)});
         ShowStrength(*monster->show_info, monster->army_desc);
+        ShowFleetModels(*monster->show_info, monster->army_desc, UnitOfEnemyShip);
         monster->show_info->begin_hp = static_cast<uint64_t>(monster->show_info->total_hp);
         instance.pve_army_info.Add(Share(PveMonsterFleet{.army_info = monster, .instance_fleet_id = row}));
     }
@@ -293,19 +241,18 @@ void Fight(const Player& player, const Ptr<ArmyInfo>& fleet, const Quarry& quarr
     const auto ownUnit = [&](int plan) { return UnitOfPlan(player, plan); };
     for (int round = 0; round < kMostRounds && ShipsOf(fleet->army_desc) > 0 && ShipsOf(monster.army_desc) > 0;
          ++round) {
-        const uint64_t fleetFire = FirePower(fleet->army_desc);
-        const uint64_t monsterFire = FirePower(monster.army_desc);
-        List<Ptr<FightArmyLose>> monsterLosses = TakeFire(monster.army_desc, fleetFire, UnitOfEnemyShip);
-        List<Ptr<FightArmyLose>> fleetLosses = TakeFire(fleet->army_desc, monsterFire, ownUnit);
+        const RoundLosses losses = FightRound(fleet->army_desc, monster.army_desc);
         ShowStrength(*fleet->show_info, fleet->army_desc);
         ShowStrength(*monster.show_info, monster.army_desc);
         auto result = Share(FightResult{.begin_time = player.Now()});
         result->target_info.Add(Share(FightTargetInfo{.attack_node = NodeOf(*fleet->show_info, false),
                                                       .defence_node = NodeOf(*monster.show_info, true)}));
-        result->army_result.Add(Share(
-            FightArmyResult{.show_info = Share(ArmyShowInfo(*fleet->show_info)), .lose_info = std::move(fleetLosses)}));
-        result->army_result.Add(Share(FightArmyResult{.show_info = Share(ArmyShowInfo(*monster.show_info)),
-                                                      .lose_info = std::move(monsterLosses)}));
+        result->army_result.Add(
+            Share(FightArmyResult{.show_info = Share(ArmyShowInfo(*fleet->show_info)),
+                                  .lose_info = LossesOf(losses.attacker, fleet->army_desc, ownUnit)}));
+        result->army_result.Add(
+            Share(FightArmyResult{.show_info = Share(ArmyShowInfo(*monster.show_info)),
+                                  .lose_info = LossesOf(losses.defender, monster.army_desc, UnitOfEnemyShip)}));
         player.Push(CmdRspNoticeFight{.fight_result = result});
     }
     const auto gone = [](const Ptr<ArmyDesc>& stack) { return ShipsLeft(*stack) <= 0; };
