@@ -198,7 +198,7 @@ TEST_F(LayoutEditorTest, ThePanelAddsAndRemovesNodesWithTheirSourcesAndKeepsTheR
     EXPECT_FALSE(Shown(panel, "Panel/toggleBtn")) << "a task node cannot take a star node";
     panel->onSwitchTask();
     Frame();
-    EXPECT_EQ(AlertText(), "该点是预留给新手副本的，请保留其设为副本");
+    EXPECT_EQ(AlertText(), "This node is kept for the first instance: leave it an instance node.");
     EXPECT_TRUE(Layout()->isTaskNode(StarNode(-1, -1).index())) << "the task node stays";
     EXPECT_FALSE(NodeControlView::create(Hex(2, 2))) << "no panel over a message";
 }
@@ -323,11 +323,11 @@ TEST_F(NewLayoutTest, ANewLayoutIsWrittenUnderItsNumberWithItsFirstNode) {
 TEST_F(NewLayoutTest, BadNumbersAreRefusedAndAnExistingFileIsReplacedOnlyOnOK) {
     Dialog("5", true, "9999")->onOk();
     Frame();
-    EXPECT_EQ(AlertText(), "克拉肯布局只能从10000开始 ");
+    EXPECT_EQ(AlertText(), "A PvP layout starts at 10000.");
     AlertForEditor::intance->onOk();
     Dialog("5", false, "", true, "29999")->onOk();
     Frame();
-    EXPECT_EQ(AlertText(), "副本布局只能从30000开始 ");
+    EXPECT_EQ(AlertText(), "An instance layout starts at 30000.");
     AlertForEditor::intance->onOk();
     Frame();
     EXPECT_FALSE(fs::exists(LayoutEditorFiles::layoutFile(5)));
@@ -336,7 +336,7 @@ TEST_F(NewLayoutTest, BadNumbersAreRefusedAndAnExistingFileIsReplacedOnlyOnOK) {
     Ref<NewStardCloudView> view = Dialog(std::to_string(kServer));
     view->onOk();
     Frame();
-    EXPECT_EQ(AlertText(), "已经有7.xml存在了，要覆盖吗 ? ");
+    EXPECT_EQ(AlertText(), "7.xml exists already. Overwrite it?");
     AlertForEditor::intance->onCancel();
     Frame();
     EXPECT_EQ(ReadFile(LayoutEditorFiles::layoutFile(kServer)), before) << "cancel keeps the old file";
@@ -392,7 +392,7 @@ TEST_F(ToolbarTest, SavingReplacesTheFileWholeAndRefusesAPathOutsideTheFolder) {
     AddNode(1, 1);
     toolbar->onSave();
     Frame();
-    EXPECT_EQ(AlertText(), "保存成功");
+    EXPECT_EQ(AlertText(), "Saved.");
     EXPECT_EQ(Saved(kServer)->nodes.Count(), 1);
     AlertForEditor::intance->onOk();
 
@@ -418,7 +418,7 @@ TEST_F(ToolbarTest, AutomaticNodesReplaceEveryStarNodeAndLeaveTaskNodes) {
     InfluenceServiceForEditor::instance().addPoint(source);
     toolbar->autoGenerateNodes();
     Frame();
-    EXPECT_EQ(AlertText(), "自动生成将删除当前所有数据，继续吗？");
+    EXPECT_EQ(AlertText(), "Generating deletes everything in this layout. Go on?");
     AlertForEditor::intance->onOk();
     Frame();
     const List<Ptr<StarNode>>& nodes = Layout()->nodes();

@@ -2,6 +2,7 @@
 
 #include "base/Log.h"
 #include "base/Strings.h"
+#include "core/LM.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Time.h"
@@ -233,14 +234,14 @@ void NodeControlView::onViewSys() {
     const Ptr<StarNode> shown = _nodeProxy->getNodeOrTaskNode(_hex.name);
     if (!shown) return;
     if (shown->sysName.empty()) {
-        AlertForEditor::Show(false, "该点还没有星系");
+        AlertForEditor::Show(false, LM::GetText("editor@NoSystem"));
         return;
     }
     // The galaxy scene finds the layout among those already read: the editor's file, not the game's.
     try {
         LayoutEditorFiles::readGalaxy(NodeProxy::K(), shown->sysName);
     } catch (const std::exception& error) {
-        AlertForEditor::Show(false, std::string("星系文件无法读取: ") + error.what());
+        AlertForEditor::Show(false, LM::GetText("editor@SystemUnreadable", std::string(error.what())));
         return;
     }
     GalaxyCreator::SetcurrentStarNode(shown);
@@ -251,7 +252,7 @@ void NodeControlView::onSwitchTask() {
     if (!isShown("Panel/taskBtn")) return;
     const int index = HexNameAndIndexUtil::getIndexByName(_hex.name);
     if (_hex.name == kReservedPoint && _nodeProxy->isTaskNode(index)) {
-        AlertForEditor::Show(false, "该点是预留给新手副本的，请保留其设为副本");
+        AlertForEditor::Show(false, LM::GetText("editor@KeepInstance"));
         return;
     }
     _nodeProxy->toogleTaskNode(
@@ -366,7 +367,8 @@ void ChoosePvPLayoutView::OnStart() {
     BaseCanvas::OnStart();
     instance = this;
     const Ptr<NodeProxy> layout = CurrentLayout();
-    SetText(GetNode(), "Panel/Title", _kind == TYPE_INSTANCE ? "副本布局" : "PvP 布局");
+    SetText(GetNode(), "Panel/Title",
+            LM::GetText(_kind == TYPE_INSTANCE ? "editor@InstanceLayout" : "editor@PvPLayout"));
     List<Value> rows;
     for (const int number :
          choices(LayoutEditorFiles::xmlNames(LayoutEditorFiles::starCloudFolder()), _kind, layout.Get()))

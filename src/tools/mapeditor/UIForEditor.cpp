@@ -2,6 +2,7 @@
 
 #include "base/Log.h"
 #include "base/Strings.h"
+#include "core/LM.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
@@ -28,6 +29,7 @@
 #include <fmt/format.h>
 
 #include <cmath>
+#include <filesystem>
 #include <system_error>
 
 namespace zen {
@@ -37,7 +39,7 @@ constexpr float kCounterInterval = 0.5f;
 constexpr int kAutoNodes = 150;
 constexpr float kPreviewZoomMax = 1.2f;
 constexpr float kPreviewZoomMin = 0.1f;
-constexpr char kNeedNumber[] = "请输入整数";
+constexpr std::string_view kNeedNumber = "editor@NeedNumber";
 
 Ptr<NodeProxy> CurrentLayout() { return NodeProxy::getProxyByK(NodeProxy::K()); }
 
@@ -71,7 +73,8 @@ void UIForEditor::OnStart() {
     nodeProxy = CurrentLayout();
     if (const Ref<Node> name = GetNode()->Find("Panel/mapNameTxt")) {
         const std::string& path = NodeEditorSession::instance().currentFilePath;
-        name->GetComponentInChildren<Label>(Search::All)->SetText(path.empty() ? "未打开布局文件" : path);
+        name->GetComponentInChildren<Label>(Search::All)
+            ->SetText(path.empty() ? LM::GetText("editor@NoFile") : std::filesystem::path(path).filename().string());
     }
     if (const Ref<Node> counter = GetNode()->Find("Panel/sysNumTxt"))
         _sysNumText = counter->GetComponentInChildren<Label>(Search::All);
@@ -107,7 +110,8 @@ void UIForEditor::OnUpdate() {
 
 void UIForEditor::refreshView() {
     if (const Ref<Node> text = GetNode()->Find("Panel/btns/previewBtn/Text"))
-        text->GetComponentInChildren<Label>(Search::All)->SetText(_isPreview ? "编辑[P]" : "预览[P]");
+        text->GetComponentInChildren<Label>(Search::All)
+            ->SetText(LM::GetText(_isPreview ? "editor@Edit" : "editor@Preview"));
     if (const Ref<Node> world = World())
         if (const Ref<Node> background = world->Find("StartCloudBg")) background->SetActive(_isPreview);
     if (const Ref<GlobalCanvas> global = GlobalCanvas::GetInstance()) global->GetNode()->SetActive(_isPreview);
@@ -157,11 +161,11 @@ void UIForEditor::onSave() {
     const Ptr<NodeProxy> layout = CurrentLayout();
     if (path.empty() || !layout) return;
     if (!LayoutEditorFiles::writeLayout(path, StartCloudVO::toXML(*layout->data()))) {
-        AlertForEditor::Show(false, "保存失败");
+        AlertForEditor::Show(false, LM::GetText("editor@SaveFailed"));
         return;
     }
     Log::Info("xml saved {}", path);
-    AlertForEditor::Show(false, "保存成功");
+    AlertForEditor::Show(false, LM::GetText("editor@Saved"));
 }
 
 void UIForEditor::onPreview() {
@@ -180,7 +184,7 @@ void UIForEditor::onPreview() {
 
 void UIForEditor::autoGenerateNodes() {
     if (_isPreview || !CurrentLayout()) return;
-    AlertForEditor::Show(true, "自动生成将删除当前所有数据，继续吗？", [] { confirmAutoGenerate(); });
+    AlertForEditor::Show(true, LM::GetText("editor@AutoGenerateAsk"), [] { confirmAutoGenerate(); });
 }
 
 void UIForEditor::confirmAutoGenerate() {
@@ -268,23 +272,22 @@ std::optional<int> NewStardCloudView::fileNumber() const {
 
 void NewStardCloudView::onOk() {
     if (IsOn(pvpToggle) && !(ParseInt(TextOf(pvpTxt)).value_or(0) > NodeProxy::kFirstPvP - 1)) {
-        AlertForEditor::Show(false, fmt::format("克拉肯布局只能从{}开始 ", NodeProxy::kFirstPvP));
+        AlertForEditor::Show(false, LM::GetText("editor@PvPFrom", NodeProxy::kFirstPvP));
         return;
     }
     if (IsOn(taskToggle) && !(ParseInt(TextOf(taskTxt)).value_or(0) > NodeProxy::kFirstInstance - 1)) {
-        AlertForEditor::Show(false, fmt::format("副本布局只能从{}开始 ", NodeProxy::kFirstInstance));
+        AlertForEditor::Show(false, LM::GetText("editor@InstanceFrom", NodeProxy::kFirstInstance));
         return;
     }
     const std::optional<int> number = fileNumber();
     if (!number || *number < 0 || !ParseInt(TextOf(kTxt))) {
-        AlertForEditor::Show(false, kNeedNumber);
+        AlertForEditor::Show(false, LM::GetText(kNeedNumber));
         return;
     }
     std::error_code error;
     if (std::filesystem::exists(LayoutEditorFiles::layoutFile(*number), error)) {
         // The old file stays until the new one replaces it whole.
-        AlertForEditor::Show(true, fmt::format("已经有{}.xml存在了，要覆盖吗 ? ", *number),
-                             {this, [this] { onConfirmOK(); }});
+        AlertForEditor::Show(true, LM::GetText("editor@OverwriteAsk", *number), {this, [this] { onConfirmOK(); }});
         return;
     }
     onConfirmOK();
@@ -310,7 +313,7 @@ void NewStardCloudView::onConfirmOK() {
     const std::optional<int> r = ParseInt(TextOf(rTxt));
     if (q != GameConfig::startCloudQ || r != GameConfig::startCloudR) {
         Log::Error("Q/R不等于GameConfig的值");
-        AlertForEditor::Show(false, fmt::format("Q/R 必须是 {}", GameConfig::startCloudQ));
+        AlertForEditor::Show(false, LM::GetText("editor@QRMust", GameConfig::startCloudQ));
         return;
     }
     const bool pvp = IsOn(pvpToggle);
@@ -320,14 +323,14 @@ void NewStardCloudView::onConfirmOK() {
     const std::optional<int> k = ParseInt(TextOf(kTxt));
     const std::optional<int> boundary = ParseInt(TextOf(bTxt));
     if (!k || *k < 0 || !boundary) {
-        AlertForEditor::Show(false, kNeedNumber);
+        AlertForEditor::Show(false, LM::GetText(kNeedNumber));
         return;
     }
     const Ptr<StartCloudVO> layout = newLayout(*k, *q, *r, pvp, instance);
     TileForEditor::BUNDARY = *boundary;
     const std::filesystem::path path = LayoutEditorFiles::layoutFile(*k);
     if (!LayoutEditorFiles::writeLayout(path, StartCloudVO::toXML(*layout))) {
-        AlertForEditor::Show(false, "保存失败");
+        AlertForEditor::Show(false, LM::GetText("editor@SaveFailed"));
         return;
     }
     NodeEditorSession::instance().currentFilePath = path.string();
