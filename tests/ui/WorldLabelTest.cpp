@@ -29,6 +29,10 @@ protected:
               </Node>
             </Node>
             <Node name="Planet" pos="0 -10 0"><WorldText text="Belsis" unitSize="0.1"/><WorldLabel crowds="false"/></Node>
+            <Node name="Sun" pos="14 10 0"><WorldText text="Belsis" unitSize="0.1"/><WorldLabel priority="1"/></Node>
+            <Node name="Moon" pos="14 10 0"><WorldText text="Belsis I" unitSize="0.1"/><WorldLabel/>
+              <Node name="Timer" pos="0 -1 0"><WorldText text="00:03:53" unitSize="0.1"/><WorldLabel crowds="false"/></Node>
+            </Node>
             <Node name="Hud"><Canvas space="screen" order="10"/>
               <Node name="Button" anchor="top-right" pos="-20 -20" size="100 100"><Button/><Image/></Node>
             </Node>
@@ -111,6 +115,17 @@ TEST_F(WorldLabelTest, ALabelThatDoesNotCrowdGivesWayOnlyToTheInterface) {
     text->SetEnabled(true);
     Settle();
     EXPECT_EQ(text->Alpha(), 1);
+}
+
+TEST_F(WorldLabelTest, ALabelThatKeepsNoRoomRidesOnTheLabelAboveIt) {
+    const auto alpha = [](std::string_view path) { return At(path)->GetComponent<WorldText>()->Alpha(); };
+    EXPECT_EQ(alpha("Sun"), 1);
+    EXPECT_EQ(alpha("Moon"), 0) << "the sun's name matters more";
+    EXPECT_EQ(alpha("Moon/Timer"), 0) << "the moon's timer goes with its name";
+    At("Moon")->SetLocalPosition({14, 4, 0});
+    Settle();
+    EXPECT_EQ(alpha("Moon"), 1);
+    EXPECT_EQ(alpha("Moon/Timer"), 1);
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 #include "fleet/views/FMDFleetRender.h"
 
-#include "core/FontColor.h"
 #include "core/LM.h"
+#include "engine/ui/Palette.h"
 #include "fleet/model/FleetManageService.h"
 #include "fleet/views/FleetManageInDockView.h"
 #include "fleet/views/MotherPortSession.h"
@@ -62,7 +62,7 @@ void FMDFleetRender::OnSelect() {
     const auto fleet = Fleet();
     const bool locked = fleet && !fleet->show_info && fleet->hero_inst_id == FleetManageInDockView::kLocked;
     if (!locked) {
-        Nametext->SetFontColor(FontColor::BLACK);
+        Nametext->SetColor(Palette::kText);
         for (const Ref<Node>& look : {NormalObj, UnLockObj, LockObj}) Show(look, false);
         Show(PressObj, true);
     }
@@ -73,7 +73,7 @@ void FMDFleetRender::OnDisSelect() {
     const auto fleet = Fleet();
     const bool locked = fleet && !fleet->show_info && fleet->hero_inst_id == FleetManageInDockView::kLocked;
     if (!locked) {
-        Nametext->SetFontColor(FontColor::GRAY);
+        Nametext->SetColor(Palette::kMuted);
         const bool adding = fleet && !fleet->show_info && fleet->hero_inst_id == FleetManageInDockView::kNewFleet;
         for (const Ref<Node>& look : {NormalObj, PressObj, UnLockObj, LockObj}) Show(look, false);
         Show(adding ? UnLockObj : NormalObj, true);

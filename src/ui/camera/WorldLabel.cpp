@@ -59,6 +59,20 @@ void WorldLabel::Describe(Type<WorldLabel>& type) {
     type.Field("priority", &WorldLabel::m_Priority).Field("crowds", &WorldLabel::m_Crowds);
 }
 
+namespace {
+
+/// A label that keeps no room of its own, such as a timer under a name, rides on the nearest label above it that
+/// does: it shows only while that one has its place.
+bool RiderShown(const Node& node) {
+    for (Ref<Node> parent = node.Parent(); parent; parent = parent->Parent()) {
+        const Ref<WorldLabel> owner = parent->GetComponent<WorldLabel>();
+        if (owner && owner->Enabled() && owner->Crowds()) return owner->IsPlaced();
+    }
+    return true;
+}
+
+} // namespace
+
 void WorldLabel::OnCreate() {
     // A text of the world fades by itself; it lies in no canvas.
     m_Text = GetComponent<WorldText>();
@@ -132,7 +146,7 @@ void WorldLabel::ArrangeAll() {
             if (canvas && camera) rect = OnScreen(node.WorldCorners(), *camera);
         }
         if (rect && !label->m_Crowds) {
-            label->Fade(!MeetsAny(*rect, cover));
+            label->Fade(!MeetsAny(*rect, cover) && RiderShown(node));
             continue;
         }
         // A label that the edge of the view would cut gives way as well.
