@@ -113,15 +113,21 @@ void PlaceObjects(const Player& player, PveInstance& instance) {
     const struct {
         int row, s;
         float x, y;
-    } fleets[] = {{1, 4780, -160, 120}, {2, 4780, 60, -170}, {3, 4780, 230, 160}, {4, 4897, 0, 200}};
-    for (const auto& [row, s, x, y] : fleets) {
+        const char* name;
+    } fleets[] = {{1, 4780, -160, 120, "Drone Nest"},
+                  {2, 4780, 60, -170, "Drone Nest"},
+                  {3, 4780, 230, 160, "Drone Nest"},
+                  {4, 4897, 0, 200, "Pirate Lord"}};
+    for (const auto& [row, s, x, y, name] : fleets) {
         const Ptr<Position> here = Spot(player, s, x, y);
-        const auto monster = Share(ArmyInfo{.show_info = Share(ArmyShowInfo{.from = here,
+        const auto monster = Share(ArmyInfo{.show_info = Share(ArmyShowInfo{.name = name,
+                                                                            .from = here,
                                                                             .target = Share(Position(*here)),
                                                                             .index = fmt::format("pve_{}", row),
                                                                             .status = FleetStatus::kHalted,
                                                                             .ani_param = -1,
-                                                                            .union_id = -1}),
+                                                                            .union_id = -1,
+                                                                            .fleet_name = name}),
                                             .army_desc = MonsterShips(row)});
         ShowStrength(*monster->show_info, monster->army_desc);
         ShowFleetModels(*monster->show_info, monster->army_desc, UnitOfEnemyShip);

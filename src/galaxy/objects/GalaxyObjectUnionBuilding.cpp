@@ -164,7 +164,12 @@ void GalaxyObjectUnionBuilding::refreshView() {
     SetBarFills(colours.icon);
     if (m_pUnionIcon) m_pUnionIcon->SetData(building->union_id);
     if (m_pNText) {
-        m_pNText->SetText(LM::GetText("com@NameLable", building->unionnick, building->unionname));
+        // A building of no alliance (an instance's own) is named after its kind rather than an empty tag.
+        if (!building->unionnick.empty()) {
+            m_pNText->SetText(LM::GetText("com@NameLable", building->unionnick, building->unionname));
+        } else {
+            m_pNText->SetText(building->unionname.empty() ? row->FullName : building->unionname);
+        }
         m_pNText->SetColor(colours.label);
     }
     const bool standing = building->status == kComplete || building->status == kFighting;

@@ -184,7 +184,8 @@ Ref<Node> TText::MakeCursor() {
     const Ref<Node> cursor = Node::Create("Cursor", GetNode());
     cursor->SetLayer(GetNode()->Layer());
     cursor->SetPivot({0, 0.5f});
-    cursor->SetSize({caret.height / 2, caret.height});
+    // A thin caret: a block as wide as a digit would read as one.
+    cursor->SetSize({std::max(2.0f, caret.height / 12), caret.height});
     cursor->SetLocalPosition(Vec3(caret.Center(), 0));
 
     const Ref<Image> block = cursor->AddComponent<Image>();
