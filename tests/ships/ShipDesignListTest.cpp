@@ -126,5 +126,19 @@ TEST_F(ShipDesignList, AVersionIsChosenMadeDefaultAndDeleted) {
     EXPECT_EQ(PlanRow(0, 0)->Parent()->GetComponent<SimpleVList>()->Rows().Count(), 2) << "the list is drawn again";
 }
 
+TEST_F(ShipDesignList, MakeDefaultActsOnlyOnTheWindowsOwnDesign) {
+    // The editor still holds a version of another class, chosen in an earlier window.
+    ShipDesignSession::GetInstance()->SetcurrentShipDesignVO(New<ShipDesignVO>(Variant(20, 2, "Other class")));
+    for (const auto& plan : Home().plan_info->planing_info) {
+        if (plan->inst_id == 1) plan->default_build = 0;
+    }
+    OpenFromTheBureau(1);
+    TakeSent();
+    Tap(fmt::format("{}/Panel/tab_desc/Panel/BtnPanel/DefaultBtn", kList));
+    Settle();
+    EXPECT_FALSE(LastSent<CmdReqSetDefaultShip>()) << "this window shows no design yet";
+    EXPECT_EQ(Plans()->GetPlanningInfoByInstID(2)->default_build, 1);
+}
+
 } // namespace
 } // namespace zen

@@ -115,6 +115,20 @@ TEST_F(SlotViews, TheSlotPanelDrawsNoMoreEntriesThanTheBuildingHasSlots) {
     EXPECT_EQ(At("Panel/Pages/BuildingSlotPanel(Clone)/Stage/Slots")->ChildCount(), 3);
 }
 
+TEST_F(SlotViews, ABuildingWithoutACoreKeepsNoSlotTitlesOfTheOneBefore) {
+    Nexus();
+    Core(101, {0, 0, 0}, kNexus);
+    SlotBuildingView::Create(SlotBuildingView::kSlotsTab, nullptr);
+    Settle();
+    const Ref<Node> page = At("Panel/Pages/BuildingSlotPanel(Clone)");
+    ASSERT_NE(TextAt(page, "Stage/Titles/Title1"), "");
+    // The core is gone, and the panel is drawn again for a building without one.
+    Home().db_new_build_core->build_cores.Clear();
+    page->GetComponent<BuildingSlotPanel>()->OnChange();
+    Settle();
+    for (int n = 1; n <= 6; ++n) EXPECT_EQ(TextAt(page, fmt::format("Stage/Titles/Title{}", n)), "") << n;
+}
+
 TEST_F(SlotViews, AModuleChooserReportsSuccessOnlyForTheModuleItAskedFor) {
     Nexus();
     Module(11, 7, 1);
@@ -204,6 +218,35 @@ TEST_F(SlotViews, TheUpgradeShowsWhatIsShortInRedAndPricesTheWholeMaterial) {
     Settle();
     EXPECT_TRUE(top->GetNode()->Find("Panel/Panel/panel/infopanel/content/detailpanel/maxlevelpanel")->ActiveSelf());
     EXPECT_FALSE(top->GetNode()->Find("Panel/Panel/panel/infopanel/content/buttonpanel/updatebtn")->ActiveSelf());
+}
+
+TEST_F(SlotViews, AnUpgradeAsksForTheMaterialsItShowsAndPricesMissingOnesWhole) {
+    const Ptr<DBCoreModel> record = Module(11, 7);
+    ModuleVO& row = *SlotBuildingModuleConfProxy::GetInstance()->GetDataVOByID(11);
+    const ModuleVO before = row;
+    // Entries of no material or of no amount are no cost: the view lists none of them.
+    row.UpdateCostID = {1, 0, 5};
+    row.UpdateCostCount = {2, 4, 0};
+    for (const ResourceEnum kind :
+         {ResourceEnum::Energy, ResourceEnum::Mineral, ResourceEnum::Crystal, ResourceEnum::Alloy})
+        Login()->UpdateResource(kind, 100'000'000);
+    Home().db_model_material->model_materials = {Share(ModelMaterial{.id = 1, .count = 3})};
+    const auto view = ModuleUpgradeView::Creat();
+    view->InitView(New<AdvancedModuleVO>(record));
+    Settle();
+    EXPECT_TRUE(view->isCanUpdate()) << "only the two of material 1 are asked for, and three are held";
+    EXPECT_TRUE(view->GetNode()
+                    ->Find("Panel/Panel/panel/infopanel/content/buttonpanel/updatebtn")
+                    ->GetComponent<Button>()
+                    ->Interactable());
+
+    // No record of materials is holding none: each is paid for whole, as with an empty record.
+    Home().db_model_material->model_materials.Clear();
+    const int64_t none = view->GetCash();
+    Home().db_model_material = nullptr;
+    EXPECT_EQ(view->GetCash(), none);
+    EXPECT_FALSE(view->isCanUpdate());
+    row = before;
 }
 
 TEST_F(SlotViews, ACoreSkillCountsDownThenOffersItsUse) {

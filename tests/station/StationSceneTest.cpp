@@ -206,6 +206,17 @@ TEST_F(StationSceneTest, TheModelViewShowsTheLastChoiceAndSwitchesItsCameras) {
         GetEngine().SaveScreenshot(fmt::format("{}/model-view.png", folder));
 }
 
+TEST_F(StationSceneTest, AModelAskedForJustBeforeAHideNeverTurnsUp) {
+    Open();
+    const Ref<ShowBuildingModelUtil> view = ShowBuildingModelUtil::GetInstance();
+    view->Show();
+    view->ShowBuilding(12);
+    view->Hide();
+    Pass(1);
+    EXPECT_FALSE(view->CurrentObject());
+    EXPECT_FALSE(view->IsShow());
+}
+
 } // namespace
 } // namespace zen
 

@@ -349,6 +349,19 @@ TEST_F(StationViews, ANodeOpensItsDetailsWhichStartATimedResearch) {
     EXPECT_FALSE(At("InstantlyButton")->GetComponent<Button>()->Interactable());
 }
 
+TEST_F(StationViews, AResearchWithoutAnEffectShowsNoneInItsEffectLine) {
+    const Ptr<ResearchVO> row = ResearchConfProxy::GetInstance()->GetDataVOByID(10101);
+    const Ptr<FuncDescVO> effect = std::exchange(row->FuncDescVO, nullptr);
+    ASSERT_FALSE(row->Desc.empty());
+    ResearchView::Create(0);
+    Settle();
+    Tap("Type1/ResearchRender(Clone)");
+    Settle();
+    ASSERT_TRUE(Shown("Effects/Right"));
+    EXPECT_EQ(TextAt("Effects/Right/Func"), "") << "the description is no effect";
+    row->FuncDescVO = effect;
+}
+
 TEST_F(StationViews, ACompleteLineLightsItsConnectorsAndOffersNoMore) {
     Home().building_info->reseach_info.Ensure().id_list.Add(Share(ReaeachClassInfo{.class_type = 101, .id = 10105}));
     ResearchView::Create(1);
