@@ -2,6 +2,9 @@
 #include "alliance/model/UnionCreateAndJoinService.h"
 #include "alliance/model/UnionLegionService.h"
 #include "alliance/model/UnionWarUpdateManager.h"
+#include "alliance/tables/SpaceBuildingConfProxy.h"
+#include "alliance/tables/UnionMissionProxy.h"
+#include "alliance/views/base/UnionBasePanel.h"
 #include "alliance/views/donation/UnionDonationAlert.h"
 #include "alliance/views/info/PlayerUnionInfoView.h"
 #include "alliance/views/legion/LegionDetailPanel.h"
@@ -17,6 +20,7 @@
 #include "alliance/views/recruit/UnionRecruitBroadcastView.h"
 #include "alliance/views/setting/UnionSettingView.h"
 #include "alliance/views/war/UnionWarView.h"
+#include "core/LM.h"
 #include "core/LocalizationConfProxy.h"
 #include "core/TimeUtil.h"
 #include "engine/scene/Scene.h"
@@ -801,6 +805,65 @@ TEST_F(LegionTabTest, AMissionsGradeAndShareFollowTheExpectedContribution) {
     EXPECT_EQ(UnionLegionDetailPanel::ContributionText(1000, 3), "x333");
     EXPECT_FLOAT_EQ(LegionTarget::EffectScale(0.2f), 0.8f);
     EXPECT_FLOAT_EQ(LegionTarget::EffectScale(0.9f), LegionTarget::kSmallest);
+}
+
+TEST_F(AllianceScreenTest, AMissionWithoutAwardsShowsNoneOfTheMissionBefore) {
+    LogIn();
+    const Ref<Node> page =
+        Open("Detail", R"(<kit.View><Include template="ui/union/legionNew/UnionLegionDetailPanel"/></kit.View>)");
+    const auto panel = page->GetComponentInChildren<UnionLegionDetailPanel>(Search::All);
+    const Ptr<UnionMissionVO> row = UnionMissionProxy::GetInstance()->GetDataVOList().Find(
+        [](const Ptr<UnionMissionVO>& mission) { return mission->TypeVO() && !mission->TypeVO()->AwardList.Empty(); });
+    ASSERT_TRUE(row);
+    const auto list = panel->GetNode()->Find("Content/Mission/Awards/Viewport/Content")->GetComponent<SimpleVList>();
+    panel->InitView(Value(Share(UnionMissionInfo{.id = row->ID})));
+    Settle();
+    ASSERT_FALSE(list->dataProvider()->Empty());
+    // The same kind, now without awards.
+    const List<Ptr<AwardVO>> awards = std::exchange(row->TypeVO()->AwardList, {});
+    panel->InitView(Value(Share(UnionMissionInfo{.id = row->ID})));
+    Settle();
+    EXPECT_TRUE(!list->dataProvider() || list->dataProvider()->Empty());
+    row->TypeVO()->AwardList = awards;
+}
+
+TEST_F(AllianceScreenTest, ABaseEntryShowsTheLevelItWasUpgradedTo) {
+    Join(3);
+    const auto rows = SpaceBuildingConfProxy::GetInstance();
+    const Ptr<SpaceBuildingVO> first = rows->GetDataVOList().Find(
+        [](const Ptr<SpaceBuildingVO>& row) { return row->Type == 1 && row->Level == 1 && row->NextBuildingID > 0; });
+    ASSERT_TRUE(first);
+    const auto placed =
+        Share(ExBuildingInfo{.status = 1, .bulid_id = first->ID, .pos = Share(Position{.k = 1, .s = 3})});
+    Login()->LoginInfo()->union_data->union_build_list = {placed};
+    const Ref<Node> base = Open("Base", R"(<kit.View><Include template="ui/union/base/UnionBasePanel"/></kit.View>)");
+    const Ref<UnionBasePanel> panel = UnionBasePanel::GetInstance();
+    ASSERT_TRUE(panel);
+    const int listening = panel->OnChange().Count();
+    const Ref<Node> page = Open("Kind", R"(<kit.View><Include template="ui/union/base/UnionBaseRender"/></kit.View>)");
+    const auto kind = page->GetComponentInChildren<UnionBaseRender>(Search::All);
+    kind->SetData(Value(first));
+    Settle();
+    ASSERT_TRUE(kind);
+    const auto list = kind->GetNode()->Find("Panel_List")->GetComponent<SimpleVList>();
+    ASSERT_TRUE(list->dataProvider());
+    ASSERT_EQ(list->dataProvider()->Count(), 1);
+    list->GetNode()->SetActive(true);
+    Settle();
+    const auto level = [&] {
+        const auto entries = kind->GetNode()->GetComponentsInChildren<UnionBaseSubRender>(Search::All);
+        return entries.Count() == 1 ? entries[0]->GetNode()->Find("Text_Desc")->GetComponent<Label>()->Text() : "";
+    };
+    ASSERT_EQ(level(), LM::GetText("com@LevelText", 1));
+    // Upgraded in place: as many buildings as before, one level higher.
+    placed->bulid_id = first->NextBuildingID;
+    UnionCreateAndJoinService::GetInstance()->DispatchEvent(UnionCreateAndJoinService::ON_UNION_BUILD_UPDATE);
+    Settle();
+    EXPECT_EQ(level(), LM::GetText("com@LevelText", rows->GetDataVOByID(first->NextBuildingID)->Level));
+    // Entries that are gone no longer hear the panel's choices.
+    page->Destroy();
+    Settle();
+    EXPECT_EQ(panel->OnChange().Count(), listening);
 }
 
 } // namespace

@@ -1,10 +1,13 @@
+#include "alliance/model/CBPersonalRankInfo.h"
 #include "alliance/views/country/CountryBattleFightingContent.h"
 #include "alliance/views/country/CountryBattlePersonalContent.h"
 #include "alliance/views/fight/UnionFightEventView.h"
 #include "events/model/PvPService.h"
 #include "login/LoginService.h"
+#include "social/model/RankingListService.h"
 #include "support/game/GameTest.h"
 #include "support/game/ViewTest.h"
+#include "ui/text/TText.h"
 
 namespace zen {
 namespace {
@@ -86,6 +89,56 @@ TEST_F(UnionFightEventViewTest, TheViewFollowsTheCurrentRecordToItsEnd) {
     event(4); // and one for the end
     Settle();
     EXPECT_FALSE(Scene::FindComponent<UnionFightEventView>());
+}
+
+class CountryBattlePersonalTest : public ViewTest {};
+
+TEST_F(CountryBattlePersonalTest, AnAnswerWithoutTheFightsListEndsTheWaitWithTheEmptyTip) {
+    LogIn();
+    PvPService::GetInstance()->Initialize();
+    if (!RankingListService::GetInstance()->IsInit()) RankingListService::GetInstance()->Initialize();
+    Receive(CmdRspGetEventList{
+        .k = 1,
+        .type = 4,
+        .fight_event_info = {Share(FightEventInfo{.inst_id = 7,
+                                                  .status = 3,
+                                                  .server_list = {Share(EventFightServer{.server_list = {1, 2}})},
+                                                  .id = 9001,
+                                                  .gift_id = 1})}});
+    const Ref<Node> page =
+        Open("Personal", R"(<kit.View><Include template="ui/countryBattle/CountryBattlePersonalContent"/></kit.View>)");
+    Settle();
+    const Ref<Node> tips =
+        page->GetComponentInChildren<CountryBattlePersonalContent>(Search::All)->GetNode()->Find("content/tips");
+    ASSERT_TRUE(tips);
+    EXPECT_FALSE(tips->ActiveSelf()) << "waiting";
+    // One server answers with no list at all, the other with another fight's.
+    Receive(CmdRspRankInfo{.server_id = 1});
+    Receive(CmdRspRankInfo{.alliance_rank_info = {Share(CmdAllianceRankInfo{.rank_id = 1234})}, .server_id = 2});
+    Settle();
+    EXPECT_TRUE(tips->ActiveSelf()) << "nobody of this fight is ranked";
+}
+
+TEST_F(CountryBattlePersonalTest, ARowWhosePlayerIsNotKnownYetShowsNoName) {
+    LogIn();
+    const Ref<Node> page =
+        Open("Row", R"(<kit.View><Include template="ui/countryBattle/CountryBattlePersonalRankRender"/></kit.View>)");
+    const auto row = page->GetComponentInChildren<CountryBattlePersonalRankRender>(Search::All);
+    const auto entry = [](int player, const char* name) {
+        const auto info = New<CBPersonalRankInfo>();
+        info->rank = 1;
+        info->K = 1;
+        info->m_CmdAllianceInfo = Share(CmdAllianceInfo{.alliance_id = player, .alliance_value = 10});
+        if (name) info->m_UserSimpleInfo = Share(UserSimpleInfo{.uin = player, .name = name});
+        return info;
+    };
+    row->SetData(Value(entry(78, "Juno Reyes")));
+    Settle();
+    const auto name = row->GetNode()->Find("bg/name/Text")->GetComponent<TText>();
+    ASSERT_EQ(name->Text(), "Juno Reyes");
+    row->SetData(Value(entry(79, nullptr)));
+    Settle();
+    EXPECT_EQ(name->Text(), "");
 }
 
 } // namespace

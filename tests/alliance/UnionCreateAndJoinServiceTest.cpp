@@ -4,6 +4,7 @@
 #include "alliance/tables/UnionLevelConfProxy.h"
 #include "items/awards/ShowAwardListView.h"
 #include "net/SocketWrapper.h"
+#include "starcloud/model/InfluenceService.h"
 #include "startup/views/StageLoading.h"
 #include "support/game/GameTest.h"
 #include "ui/view/Alert.h"
@@ -421,6 +422,24 @@ TEST_F(UnionCreateAndJoinServiceTest, APlayerWithoutAnAllianceGoesOnAtOnce) {
     EXPECT_TRUE(called);
     EXPECT_FALSE(GetUserSimpleInfoProcess::HasInstance());
     EXPECT_EQ(Alliance()->ReqMyUnionUserSimpleInfo(), 0u);
+}
+
+TEST_F(UnionCreateAndJoinServiceTest, AZoneOfAStandingBuildingCountsWhateverStandsBeforeItInTheList) {
+    LogInAsMember();
+    if (!InfluenceService::GetInstance()->IsInit()) InfluenceService::GetInstance()->Initialize();
+    const Ptr<Position> home = Login()->UserPosition();
+    ASSERT_TRUE(home);
+    // The player's galaxy is another alliance's.
+    Receive(CmdRspCloudMap{
+        .flag = 1, .sys_list = {Share(MapSysInfo{.inst = home->s, .union_id = kAlliance + 1})}, .k = Login()->BaseK()});
+    const Ptr<SpaceBuildingVO> zone = SpaceBuildingConfProxy::GetInstance()->GetDataVOList().Find(
+        [](const Ptr<SpaceBuildingVO>& row) { return row->Influenc > 0; });
+    ASSERT_TRUE(zone);
+    Record().union_build_list = {Share(ExBuildingInfo{.status = 0, .bulid_id = zone->ID}),
+                                 Share(ExBuildingInfo{.status = 5, .bulid_id = zone->ID})};
+    EXPECT_FALSE(Alliance()->haveUnionZoneAndNotInIt()) << "none of them stands";
+    Record().union_build_list.Add(Share(ExBuildingInfo{.status = 1, .bulid_id = zone->ID}));
+    EXPECT_TRUE(Alliance()->haveUnionZoneAndNotInIt());
 }
 
 } // namespace
