@@ -27,9 +27,8 @@ List<Ptr<ItemVO>> BuyItemView::Offered() {
 void BuyItemView::OnCreate() {
     BaseCanvas::OnCreate();
     ItemService::GetInstance()->Listen(ItemService::ON_USER_PACK_CHANGE, {this, &BuyItemView::RefreshList});
-    if (const auto selection = ItemSelectSession::Existing()) {
-        selection->Listen(ItemSelectSession::ON_SELECT_CHANGE, {this, &BuyItemView::OnSelectChange});
-    }
+    const auto selection = ItemSelectSession::GetInstance();
+    selection->Listen(ItemSelectSession::ON_SELECT_CHANGE, {this, &BuyItemView::OnSelectChange});
     if (m_DescText) m_DescText->SetKey("ItemView@Hint");
 }
 
@@ -42,9 +41,17 @@ void BuyItemView::RefreshList() {
     if (!m_SimpleVList) return;
     const List<Ptr<ItemVO>> offered = Offered();
     const Ptr<List<Value>> shown = m_SimpleVList->dataProvider();
-    // Rows follow the bag by themselves; the list is rebuilt only when items come or go.
-    if (shown && shown->Count() == offered.Count()) return;
-    m_SimpleVList->SetDataProvider(offered);
+    // Rows follow the bag by themselves; the list is rebuilt only when items come or go, which a count alone misses
+    // when one item goes as another comes.
+    const auto same = [&] {
+        if (!shown || shown->Count() != offered.Count()) return false;
+        for (int i = 0; i < offered.Count(); ++i) {
+            const Ptr<ItemVO> row = (*shown)[i].As<ItemVO>();
+            if (!row || row->ID != offered[i]->ID) return false;
+        }
+        return true;
+    };
+    if (!same()) m_SimpleVList->SetDataProvider(offered);
 }
 
 void BuyItemView::OnSelectChange(const TEvent& event) {
