@@ -25,9 +25,7 @@ void ServerDownManager::OnCreate() {
     if (g_Instance) return GetNode()->Destroy();
     g_Instance = this;
     GetNode()->KeepAcrossScenes();
-    if (LoginService::HasInstance()) {
-        LoginService::GetInstance()->Listen(LoginService::SERVER_DOWN, {this, &ServerDownManager::Fetch});
-    }
+    LoginService::GetInstance()->Listen(LoginService::SERVER_DOWN, {this, &ServerDownManager::Fetch});
 }
 
 void ServerDownManager::OnDestroy() {

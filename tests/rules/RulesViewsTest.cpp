@@ -294,5 +294,22 @@ TEST_F(RulesViewsTest, TheSafeZonePanelShowsTheCountInsideAndTheTicketsTimeOutsi
     EXPECT_THAT(alertText(), testing::StartsWith("Your station is in the safe zone"));
 }
 
+// A panel that opens before the game has logged in still hears the services that login starts.
+class RulesViewsBeforeLoginTest : public ViewTest {};
+
+TEST_F(RulesViewsBeforeLoginTest, TheSafeZonePanelOpenedBeforeItsServicesFollowsThemOnceTheyRun) {
+    ASSERT_FALSE(ProtectZoneBuffService::HasInstance());
+    const Ref<Node> root = Open("Zone", R"(<Node><ProtectZonePanelControl ProtectZoneBuffPanel="Panel"
+        DescText="Panel/Desc" numPanel="Panel/Num"/><Node name="Panel"><kit.Text name="Desc"/><kit.Text name="Num"/>
+        </Node></Node>)");
+    Settle();
+    LogIn();
+    const int home = Login()->UserPosition()->s;
+    Receive(CmdRspCloudMap{.flag = 1, .sys_list = {New<MapSysInfo>(MapSysInfo{.inst = home, .union_id = 12})}});
+    Receive(CmdRspNoticeProtectInfo{Share(DBProtectInfo{.rob_times = 3})});
+    EXPECT_TRUE(root->Find("Panel")->ActiveSelf());
+    EXPECT_EQ(root->Find("Panel/Num")->GetComponent<Label>()->Text(), "3");
+}
+
 } // namespace
 } // namespace zen

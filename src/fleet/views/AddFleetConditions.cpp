@@ -47,9 +47,8 @@ void AddFleetConditions::OnCreate() {
     m_ConditionIcon = GetNode()->Find("ConditionPanel/Icon")->GetComponent<Image>();
     m_NoMorePanel = GetNode()->Find("NoMorePanel");
     m_Button = GetNode()->Find("Button")->GetComponent<Button>();
-    if (FleetManageService::HasInstance())
-        FleetManageService::GetInstance()->Listen(FleetManageService::FLEET_CHANGE,
-                                                  {this, [this](const TEvent& event) { OnEvent(&event); }});
+    FleetManageService::GetInstance()->Listen(FleetManageService::FLEET_CHANGE,
+                                              {this, [this](const TEvent& event) { OnEvent(&event); }});
 }
 
 void AddFleetConditions::OnStart() { OnEvent(nullptr); }

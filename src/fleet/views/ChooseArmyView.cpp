@@ -130,8 +130,7 @@ void ChooseArmyView::InitView(int id, int s, const List<int>& quickPath, int typ
 void ChooseArmyView::OnCreate() {
     BaseCanvas::OnCreate();
     g_Instance = this;
-    if (ArmyService::HasInstance())
-        ArmyService::GetInstance()->Listen(ArmyService::ON_ARMY_CHANGE, {this, [this](const TEvent&) { FillList(); }});
+    ArmyService::GetInstance()->Listen(ArmyService::ON_ARMY_CHANGE, {this, [this](const TEvent&) { FillList(); }});
 }
 
 void ChooseArmyView::OnStart() {
@@ -223,7 +222,7 @@ void ChooseArmyRender::OnCreate() {
 }
 
 void ChooseArmyRender::OnEnable() {
-    if (ArmyService::HasInstance() && !m_Listening) {
+    if (!m_Listening) {
         ArmyService::GetInstance()->AddEventListener(ArmyService::ON_ARMY_CHANGE, {this, &ChooseArmyRender::OnEvent});
         m_Listening = true;
     }

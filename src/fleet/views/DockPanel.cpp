@@ -66,13 +66,10 @@ void DockPanel::OnCreate() {
     m_clickedArmyDesc = New<ArmyDesc>();
     MotherPortSession::GetInstance()->Listen(MotherPortSession::FMD_CLICK_OVER_VIEW,
                                              {this, &DockPanel::OnOverViewClick});
-    if (RepairShipSerivce::HasInstance()) {
-        RepairShipSerivce::GetInstance()->Listen(RepairShipSerivce::RSP_RECYCLE_HOSPITAL,
-                                                 {this, &DockPanel::rspRepairShip});
-        RepairShipSerivce::GetInstance()->Listen(RepairShipSerivce::RSP_REPAIR_SHIP, {this, &DockPanel::rspRepairShip});
-    }
-    if (ProgressService::HasInstance())
-        ProgressService::GetInstance()->Listen(ProgressService::ON_PROGRESS_UPDATE, {this, &DockPanel::rspRepairShip});
+    RepairShipSerivce::GetInstance()->Listen(RepairShipSerivce::RSP_RECYCLE_HOSPITAL,
+                                             {this, &DockPanel::rspRepairShip});
+    RepairShipSerivce::GetInstance()->Listen(RepairShipSerivce::RSP_REPAIR_SHIP, {this, &DockPanel::rspRepairShip});
+    ProgressService::GetInstance()->Listen(ProgressService::ON_PROGRESS_UPDATE, {this, &DockPanel::rspRepairShip});
 }
 
 void DockPanel::OnSetData() {

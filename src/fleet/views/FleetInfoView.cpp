@@ -74,8 +74,7 @@ Ref<FleetInfoView> FleetInfoView::Create(const Ptr<ArmyInfo>& pArmyInfo) {
 
 void FleetInfoView::OnCreate() {
     BaseCanvas::OnCreate();
-    if (ArmyService::HasInstance())
-        ArmyService::GetInstance()->Listen(ArmyService::ON_ARMY_CHANGE, {this, &FleetInfoView::OnEvent});
+    ArmyService::GetInstance()->Listen(ArmyService::ON_ARMY_CHANGE, {this, &FleetInfoView::OnEvent});
     GalaxyService::GetInstance()->Listen(GalaxyService::ON_ARMY_BACK_FAIL, {this, &FleetInfoView::OnBackRefused});
 }
 

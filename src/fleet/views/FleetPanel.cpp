@@ -118,10 +118,8 @@ void FleetPanel::OnCreate() {
     fleets->Listen(FleetManageService::EDIT_FLEET, {this, &FleetPanel::rspFleetChange});
     fleets->Listen(FleetManageService::DEL_FLEET, {this, &FleetPanel::rspFleetDelete});
     fleets->Listen(FleetManageService::ON_FLEET_HURT_BACK, {this, &FleetPanel::rspHurtBack});
-    if (ArmyService::HasInstance())
-        ArmyService::GetInstance()->Listen(ArmyService::ON_MY_OUT_ARMY_CHANGE, {this, &FleetPanel::outArmyChange});
-    if (DrawCardService::HasInstance())
-        DrawCardService::GetInstance()->Listen(DrawCardService::ADD_HERO_EXP, {this, &FleetPanel::rspAddHeroExp});
+    ArmyService::GetInstance()->Listen(ArmyService::ON_MY_OUT_ARMY_CHANGE, {this, &FleetPanel::outArmyChange});
+    DrawCardService::GetInstance()->Listen(DrawCardService::ADD_HERO_EXP, {this, &FleetPanel::rspAddHeroExp});
     const auto session = MotherPortSession::GetInstance();
     session->Listen(MotherPortSession::FLEET_MANAGE_CHANGE, {this, &FleetPanel::fleetNameChange});
     session->Listen(MotherPortSession::SEND_HERO_TO_FLEET, {this, &FleetPanel::sendHeroSuccess});
@@ -134,9 +132,8 @@ void FleetPanel::OnCreate() {
                                               m_RecallTransaction = 0;
                                               ShowRecall();
                                           }});
-    if (ProgressService::HasInstance())
-        ProgressService::GetInstance()->Listen(ProgressService::ON_PROGRESS_UPDATE,
-                                               {this, [this](const TEvent&) { rspRepairShip(); }});
+    ProgressService::GetInstance()->Listen(ProgressService::ON_PROGRESS_UPDATE,
+                                           {this, [this](const TEvent&) { rspRepairShip(); }});
 }
 
 void FleetPanel::FindControls() {

@@ -129,9 +129,8 @@ void GalaxyObjectArmy::OnStart() {
 void GalaxyObjectArmy::OnEnable() {
     isFristRefreshFromEnable = true;
     if (_stated) refreshView();
-    if (ArmyService::HasInstance())
-        ArmyService::GetInstance()->AddEventListener(ArmyService::ON_MY_OUT_ARMY_CHANGE,
-                                                     {this, &GalaxyObjectArmy::OnOutArmyChange});
+    ArmyService::GetInstance()->AddEventListener(ArmyService::ON_MY_OUT_ARMY_CHANGE,
+                                                 {this, &GalaxyObjectArmy::OnOutArmyChange});
     if (InFirstLesson()) {
         TutoSession::GetInstance()->AddEventListener(TutoSession::GALAXY_ARMY_FLAG_CHANGE,
                                                      {this, &GalaxyObjectArmy::tutoChange});

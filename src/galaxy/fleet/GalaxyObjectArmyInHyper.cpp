@@ -54,11 +54,9 @@ void GalaxyObjectArmyInHyper::Setdata(const List<Ptr<ArmyShowInfo>>& value) {
 }
 
 void GalaxyObjectArmyInHyper::OnStart() {
-    if (ArmyService::HasInstance()) {
-        ArmyService::GetInstance()->AddEventListener(ArmyService::ON_MY_OUT_ARMY_CHANGE,
-                                                     {this, &GalaxyObjectArmyInHyper::OnOutArmyChange});
-        _listening = true;
-    }
+    ArmyService::GetInstance()->AddEventListener(ArmyService::ON_MY_OUT_ARMY_CHANGE,
+                                                 {this, &GalaxyObjectArmyInHyper::OnOutArmyChange});
+    _listening = true;
     updateMyMovingPath();
 }
 

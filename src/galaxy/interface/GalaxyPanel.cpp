@@ -97,12 +97,11 @@ void GalaxyPanel::OnCreate() {
 void GalaxyPanel::OnStart() {
     if (!LoginService::HasInstance() || !LoginService::GetInstance()->IsLogined()) return GetNode()->SetActive(false);
     LoginService::GetInstance()->Listen(LoginService::ON_RESOURCE_CHANGE, {this, &GalaxyPanel::OnResourceChange});
-    if (const auto galaxy = GalaxyService::Existing())
-        galaxy->Listen(GalaxyService::ON_TELPORT_SUCESS, {this, &GalaxyPanel::OnRspTELPORT});
-    if (const auto influence = InfluenceService::Existing()) {
-        influence->Listen(InfluenceService::ON_STAR_CLOUD_CHANGE, {this, &GalaxyPanel::OnStarCloudChange});
-        OnStarCloudChange();
-    }
+    const auto galaxy = GalaxyService::GetInstance();
+    galaxy->Listen(GalaxyService::ON_TELPORT_SUCESS, {this, &GalaxyPanel::OnRspTELPORT});
+    InfluenceService::GetInstance()->Listen(InfluenceService::ON_STAR_CLOUD_CHANGE,
+                                            {this, &GalaxyPanel::OnStarCloudChange});
+    OnStarCloudChange();
     if (InGalaxyScene()) {
         const auto login = LoginService::GetInstance();
         const int k = NodeProxy::K();

@@ -164,8 +164,8 @@ void GalaxyStarInfluencePanel::Describe(Type<GalaxyStarInfluencePanel>& type) {
 
 void GalaxyStarInfluencePanel::OnCreate() {
     if (!m_Text) m_Text = GetComponentInChildren<Label>(Search::All);
-    if (const auto influence = InfluenceService::Existing())
-        influence->Listen(InfluenceService::ON_GET_SYSTEM_VALUE, {this, &GalaxyStarInfluencePanel::OnSysValue});
+    const auto influence = InfluenceService::GetInstance();
+    influence->Listen(InfluenceService::ON_GET_SYSTEM_VALUE, {this, &GalaxyStarInfluencePanel::OnSysValue});
 }
 
 void GalaxyStarInfluencePanel::OnEnable() { m_Invalidate = true; }

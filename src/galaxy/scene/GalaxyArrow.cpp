@@ -189,9 +189,8 @@ float ArrowManager::AngleApart(float a, float b) {
 }
 
 void ArrowManager::OnCreate() {
-    if (const auto missions = InstanceMissionService::Existing()) {
-        missions->Listen(InstanceMissionService::OnMissionStart, {this, &ArrowManager::OnInstanceMissionStart});
-    }
+    const auto missions = InstanceMissionService::GetInstance();
+    missions->Listen(InstanceMissionService::OnMissionStart, {this, &ArrowManager::OnInstanceMissionStart});
 }
 
 void ArrowManager::OnDestroy() {

@@ -46,12 +46,10 @@ void ItemRender::Describe(Type<ItemRender>& type) {
 
 void ItemRender::OnCreate() {
     ARender::OnCreate();
-    if (const auto items = ItemService::Existing()) {
-        items->Listen(ItemService::ON_USER_PACK_CHANGE, {this, &ItemRender::OnPackChange});
-    }
-    if (const auto selection = ItemSelectSession::Existing()) {
-        selection->Listen(ItemSelectSession::ON_SELECT_CHANGE, {this, &ItemRender::OnSelectItem});
-    }
+    const auto items = ItemService::GetInstance();
+    items->Listen(ItemService::ON_USER_PACK_CHANGE, {this, &ItemRender::OnPackChange});
+    const auto selection = ItemSelectSession::GetInstance();
+    selection->Listen(ItemSelectSession::ON_SELECT_CHANGE, {this, &ItemRender::OnSelectItem});
 }
 
 void ItemRender::OnEnable() {

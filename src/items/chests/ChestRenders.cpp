@@ -33,9 +33,8 @@ void ChestForSaleRender::Describe(Type<ChestForSaleRender>& type) {
 
 void ChestForSaleRender::OnCreate() {
     ARender::OnCreate();
-    if (const auto shop = ChestForSaleService::Existing()) {
-        shop->Listen(ChestForSaleService::ON_BUYBOX_SUCCESS, {this, &ChestForSaleRender::OnSetData});
-    }
+    const auto shop = ChestForSaleService::GetInstance();
+    shop->Listen(ChestForSaleService::ON_BUYBOX_SUCCESS, {this, &ChestForSaleRender::OnSetData});
 }
 
 void ChestForSaleRender::OnEnable() { OnDisSelect(); }
@@ -97,12 +96,10 @@ void ChestItemRender::Describe(Type<ChestItemRender>& type) {
 
 void ChestItemRender::OnCreate() {
     ARender::OnCreate();
-    if (const auto items = ItemService::Existing()) {
-        items->Listen(ItemService::ON_USER_PACK_CHANGE, {this, &ChestItemRender::OnSetData});
-    }
-    if (const auto selection = ItemSelectSession::Existing()) {
-        selection->Listen(ItemSelectSession::ON_SELECT_CHANGE, {this, &ChestItemRender::OnSelectChange});
-    }
+    const auto items = ItemService::GetInstance();
+    items->Listen(ItemService::ON_USER_PACK_CHANGE, {this, &ChestItemRender::OnSetData});
+    const auto selection = ItemSelectSession::GetInstance();
+    selection->Listen(ItemSelectSession::ON_SELECT_CHANGE, {this, &ChestItemRender::OnSelectChange});
 }
 
 void ChestItemRender::OnEnable() {

@@ -79,10 +79,9 @@ void ChestUsePanel::OnCreate() {
     const auto items = ItemService::GetInstance();
     items->Listen(ItemService::ON_USE_ITEM_SUCCESS, {this, &ChestUsePanel::OnUseSuccess});
     items->Listen(ItemService::ON_USE_ITEM_FAIL, {this, &ChestUsePanel::OnEffctOver});
-    if (const auto shop = ChestForSaleService::Existing()) {
-        shop->Listen(ChestForSaleService::ON_BUYBOX_SUCCESS, {this, &ChestUsePanel::OnBought});
-        shop->Listen(ChestForSaleService::ON_BUYBOX_FAIL, {this, &ChestUsePanel::OnEffctOver});
-    }
+    const auto shop = ChestForSaleService::GetInstance();
+    shop->Listen(ChestForSaleService::ON_BUYBOX_SUCCESS, {this, &ChestUsePanel::OnBought});
+    shop->Listen(ChestForSaleService::ON_BUYBOX_FAIL, {this, &ChestUsePanel::OnEffctOver});
     if (m_BuyBtn) m_BuyBtn->onClick().Add({this, &ChestUsePanel::OnBuyBtnClick});
     const auto selection = ItemSelectSession::GetInstance();
     if (!selection->IsInit()) selection->Initialize();

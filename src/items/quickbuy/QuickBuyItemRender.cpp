@@ -83,16 +83,13 @@ void QuickBuyItemRender::Describe(Type<QuickBuyItemRender>& type) {
 void QuickBuyItemRender::OnCreate() {
     ARender::OnCreate();
     ItemService::GetInstance()->Listen(ItemService::ON_USER_PACK_CHANGE, {this, &QuickBuyItemRender::OnPackChange});
-    if (const auto progress = ProgressService::Existing()) {
-        progress->Listen(ProgressService::ON_PROGRESS_UPDATE, {this, &QuickBuyItemRender::OnProgressUpdate});
-    }
+    const auto progress = ProgressService::GetInstance();
+    progress->Listen(ProgressService::ON_PROGRESS_UPDATE, {this, &QuickBuyItemRender::OnProgressUpdate});
     DrawCardService::GetInstance()->Listen(DrawCardService::ADD_HERO_EXP, {this, &QuickBuyItemRender::OnHeroExp});
-    if (const auto yards = ShipyardService::Existing()) {
-        yards->Listen(ShipyardService::ON_TRAININGINFO_CHANGE, {this, &QuickBuyItemRender::OnTrainingChange});
-    }
-    if (const auto selection = ItemSelectSession::Existing()) {
-        selection->Listen(ItemSelectSession::ON_SELECT_CHANGE, {this, &QuickBuyItemRender::OnSelectChange});
-    }
+    const auto yards = ShipyardService::GetInstance();
+    yards->Listen(ShipyardService::ON_TRAININGINFO_CHANGE, {this, &QuickBuyItemRender::OnTrainingChange});
+    const auto selection = ItemSelectSession::GetInstance();
+    selection->Listen(ItemSelectSession::ON_SELECT_CHANGE, {this, &QuickBuyItemRender::OnSelectChange});
 }
 
 void QuickBuyItemRender::OnEnable() {

@@ -48,10 +48,8 @@ void RefreshGalaxyWithRadarController::OnCreate() {
                                          {this, &RefreshGalaxyWithRadarController::onMapInfoChange});
     InfluenceService::GetInstance()->Listen(InfluenceService::ON_STAR_CLOUD_CHANGE,
                                             {this, &RefreshGalaxyWithRadarController::trigger});
-    if (const auto missions = InstanceMissionService::Existing()) {
-        missions->Listen(InstanceMissionService::OnMissionAward,
-                         {this, &RefreshGalaxyWithRadarController::onMissionAward});
-    }
+    const auto missions = InstanceMissionService::GetInstance();
+    missions->Listen(InstanceMissionService::OnMissionAward, {this, &RefreshGalaxyWithRadarController::onMissionAward});
 }
 
 void RefreshGalaxyWithRadarController::OnDestroy() {

@@ -18,24 +18,16 @@ namespace zen {
 
 void CheckInstanceMissionUtil::OnCreate() {
     if (!InstanceMissionService::GetInstance()->HasPveInstance()) return GetNode()->Destroy();
-    if (LoginService::HasInstance()) {
-        LoginService::GetInstance()->AddEventListener(LoginService::ON_ARMY_FIGHT_CHANGE,
-                                                      {this, &CheckInstanceMissionUtil::OnArmyFightChange});
-    }
-    if (BackFlowService::HasInstance()) {
-        BackFlowService::GetInstance()->AddEventListener(BackFlowService::ON_GET_BACKFLOWAWARD_SUCCESS,
-                                                         {this, &CheckInstanceMissionUtil::OnBackFlowAward});
-        BackFlowService::GetInstance()->AddEventListener(BackFlowService::ON_GET_BACKFLOWAWARD_LARGE_SUCCESS,
-                                                         {this, &CheckInstanceMissionUtil::OnBackFlowAward});
-    }
-    if (SpecialMissionService::HasInstance()) {
-        SpecialMissionService::GetInstance()->AddEventListener(
-            SpecialMissionService::SPECIAL_MISSION_CHANGE, {this, &CheckInstanceMissionUtil::OnSpecialMissionChange});
-    }
-    if (BuildingService::HasInstance()) {
-        BuildingService::GetInstance()->AddEventListener(BuildingService::ON_BUILDING_COMPLETE,
-                                                         {this, &CheckInstanceMissionUtil::OnBuildingComplete});
-    }
+    LoginService::GetInstance()->AddEventListener(LoginService::ON_ARMY_FIGHT_CHANGE,
+                                                  {this, &CheckInstanceMissionUtil::OnArmyFightChange});
+    BackFlowService::GetInstance()->AddEventListener(BackFlowService::ON_GET_BACKFLOWAWARD_SUCCESS,
+                                                     {this, &CheckInstanceMissionUtil::OnBackFlowAward});
+    BackFlowService::GetInstance()->AddEventListener(BackFlowService::ON_GET_BACKFLOWAWARD_LARGE_SUCCESS,
+                                                     {this, &CheckInstanceMissionUtil::OnBackFlowAward});
+    SpecialMissionService::GetInstance()->AddEventListener(SpecialMissionService::SPECIAL_MISSION_CHANGE,
+                                                           {this, &CheckInstanceMissionUtil::OnSpecialMissionChange});
+    BuildingService::GetInstance()->AddEventListener(BuildingService::ON_BUILDING_COMPLETE,
+                                                     {this, &CheckInstanceMissionUtil::OnBuildingComplete});
     AtDestroy([this] {
         if (LoginService::HasInstance()) LoginService::GetInstance()->ClearEvents(this);
         if (BackFlowService::HasInstance()) BackFlowService::GetInstance()->ClearEvents(this);

@@ -43,11 +43,10 @@ void InstancePanel::OnCreate() {
     mainMissionVList = view_parts::Part<SimpleVList>(GetNode(), "missionpanel/mainpanel");
     subMissionVList = view_parts::Part<SimpleVList>(GetNode(), "missionpanel/subpanel");
     missionPanelCGroup = view_parts::Part<FadeGroup>(GetNode(), "missionpanel");
-    if (const auto missions = InstanceMissionService::Existing()) {
-        missions->Listen(InstanceMissionService::OnMissionStart, {this, &InstancePanel::OnMissionStart});
-        missions->Listen(InstanceMissionService::OnMissionFail, {this, &InstancePanel::OnMissionFail});
-        missions->Listen(InstanceMissionService::OnMissionAward, {this, &InstancePanel::OnMissionAward});
-    }
+    const auto missions = InstanceMissionService::GetInstance();
+    missions->Listen(InstanceMissionService::OnMissionStart, {this, &InstancePanel::OnMissionStart});
+    missions->Listen(InstanceMissionService::OnMissionFail, {this, &InstancePanel::OnMissionFail});
+    missions->Listen(InstanceMissionService::OnMissionAward, {this, &InstancePanel::OnMissionAward});
 }
 
 void InstancePanel::OnStart() {
@@ -147,8 +146,8 @@ void InstancePanel::Hide() { SetAlpha(0); }
 void InstanceMissionRender::OnCreate() {
     ARender::OnCreate();
     contentLb = GetNode()->GetComponent<Label>();
-    if (const auto missions = InstanceMissionService::Existing())
-        missions->Listen(InstanceMissionService::OnMissionProgress, {this, &InstanceMissionRender::OnMissionProgress});
+    const auto missions = InstanceMissionService::GetInstance();
+    missions->Listen(InstanceMissionService::OnMissionProgress, {this, &InstanceMissionRender::OnMissionProgress});
 }
 
 void InstanceMissionRender::OnSetData() {

@@ -241,9 +241,8 @@ void DetectInfoPanel::OnCreate() {
     m_ScrollView = TExtensionMethods::GetTUI<ScrollView>(this, "Panel_Button/Scroll View");
     m_SimpleVList = TExtensionMethods::GetTUI<SimpleVList>(this, "Panel_Button/Scroll View/Viewport/Content");
     DetectService::GetInstance()->Listen(DetectService::ON_DETECT_FINISH, {this, &DetectInfoPanel::OnDetectFinish});
-    if (const auto rewards = BattleRewardService::Existing()) {
-        rewards->Listen(BattleRewardService::SHOW_EXPLORE_REWARD, {this, &DetectInfoPanel::OnShowExploreReward});
-    }
+    const auto rewards = BattleRewardService::GetInstance();
+    rewards->Listen(BattleRewardService::SHOW_EXPLORE_REWARD, {this, &DetectInfoPanel::OnShowExploreReward});
     if (const auto view = DetectView::GetInstance()) view->OnChange().Add({this, &DetectInfoPanel::OnSelectDetect});
 }
 
@@ -395,9 +394,8 @@ void DetectPanel::OnCreate() {
 
 void DetectPanel::OnStart() {
     if (g_PopupData && InGalaxyScene()) PopUpTips(std::exchange(g_PopupData, nullptr));
-    if (const auto service = DetectService::Existing()) {
-        service->Listen(DetectService::ON_DETECT_CHANGE, {this, [this] { Reschedule(0.15f, &DetectPanel::Refresh); }});
-    }
+    const auto service = DetectService::GetInstance();
+    service->Listen(DetectService::ON_DETECT_CHANGE, {this, [this] { Reschedule(0.15f, &DetectPanel::Refresh); }});
     Refresh();
 }
 

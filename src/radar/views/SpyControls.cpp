@@ -23,8 +23,8 @@ void SpyButton::Describe(Type<SpyButton>& type) {
 }
 
 void SpyButton::OnCreate() {
-    if (const auto missions = InstanceMissionService::Existing())
-        missions->Listen(InstanceMissionService::OnMissionAward, {this, &SpyButton::OnEventChange});
+    const auto missions = InstanceMissionService::GetInstance();
+    missions->Listen(InstanceMissionService::OnMissionAward, {this, &SpyButton::OnEventChange});
 }
 
 void SpyButton::OnStart() { Evaluate(); }
@@ -56,8 +56,8 @@ void SpyProgressPanel::Describe(Type<SpyProgressPanel>& type) {
 }
 
 void SpyProgressPanel::OnCreate() {
-    if (const auto progress = ProgressService::Existing())
-        progress->Listen(ProgressService::ON_PROGRESS_UPDATE, {this, &SpyProgressPanel::OnEvent});
+    const auto progress = ProgressService::GetInstance();
+    progress->Listen(ProgressService::ON_PROGRESS_UPDATE, {this, &SpyProgressPanel::OnEvent});
 }
 
 void SpyProgressPanel::OnUpdate() {

@@ -46,10 +46,9 @@ void UpdateSourceManager::OnCreate() {
     m_MaxDetectCount = parameters->GetParam<int64_t>("detect_maxtime");
     m_DetectTimeInterval = parameters->GetParam<int64_t>("detect_cd");
 
-    if (const Ptr<SpecialMissionService> special = SpecialMissionService::Existing()) {
-        special->Listen(SpecialMissionService::SPECIAL_MISSION_CHANGE,
-                        {this, &UpdateSourceManager::OnSpecialMissionChange});
-    }
+    const Ptr<SpecialMissionService> special = SpecialMissionService::GetInstance();
+    special->Listen(SpecialMissionService::SPECIAL_MISSION_CHANGE,
+                    {this, &UpdateSourceManager::OnSpecialMissionChange});
     OnSpecialMissionChange();
 }
 

@@ -37,10 +37,9 @@ List<int> BuffView::Order(const List<int>& categories, int index) {
 
 void BuffView::OnCreate() {
     m_List = GetNode()->Find("Scroll View/Viewport/Content")->GetComponent<SimpleVList>();
-    if (const auto buffs = BuffService::Existing()) {
-        buffs->Listen(BuffService::ON_BUFF_CHANGE, {this, &BuffView::OnEvent});
-        buffs->Listen(BuffService::ON_EVENT_BUFF_CHANGE, {this, &BuffView::OnEvent});
-    }
+    const auto buffs = BuffService::GetInstance();
+    buffs->Listen(BuffService::ON_BUFF_CHANGE, {this, &BuffView::OnEvent});
+    buffs->Listen(BuffService::ON_EVENT_BUFF_CHANGE, {this, &BuffView::OnEvent});
 }
 
 void BuffView::OnEnable() { OnEvent(); }

@@ -19,12 +19,11 @@ void ProtectZonePanelControl::Describe(Type<ProtectZonePanelControl>& type) {
 }
 
 void ProtectZonePanelControl::OnCreate() {
-    if (const auto zone = ProtectZoneBuffService::Existing()) {
-        zone->Listen(ProtectZoneBuffService::PROTECT_ZONE_BUFF_CHANGE,
-                     {this, &ProtectZonePanelControl::OnProtectZoneBuffChange});
-    }
-    if (const auto galaxy = GalaxyService::Existing())
-        galaxy->Listen(GalaxyService::ON_BE_MOVE, {this, &ProtectZonePanelControl::OnProtectZoneBuffChange});
+    const auto zone = ProtectZoneBuffService::GetInstance();
+    zone->Listen(ProtectZoneBuffService::PROTECT_ZONE_BUFF_CHANGE,
+                 {this, &ProtectZonePanelControl::OnProtectZoneBuffChange});
+    const auto galaxy = GalaxyService::GetInstance();
+    galaxy->Listen(GalaxyService::ON_BE_MOVE, {this, &ProtectZonePanelControl::OnProtectZoneBuffChange});
 }
 
 void ProtectZonePanelControl::OnStart() {

@@ -22,9 +22,7 @@ void ChangeDesignButton::OnCreate() {
         return;
     }
     GetNode()->SetActive(true);
-    if (ShipBuildSession::HasInstance())
-        ShipBuildSession::GetInstance()->Listen(ShipBuildSession::ON_CHANGE_DESIGN,
-                                                {this, &ChangeDesignButton::OnEvent});
+    ShipBuildSession::GetInstance()->Listen(ShipBuildSession::ON_CHANGE_DESIGN, {this, &ChangeDesignButton::OnEvent});
 }
 
 void ChangeDesignButton::OnEvent() {

@@ -46,8 +46,7 @@ void RepairBuffView::OnCreate() {
     btnLb = text("panel/content/usebtn/Text");
     timerLb = text("panel/content/timelb");
     statuLb = text("panel/content/tipslb");
-    if (BuffService::HasInstance())
-        BuffService::GetInstance()->Listen(BuffService::ON_BUFF_CHANGE, {this, &RepairBuffView::OnBuffChange});
+    BuffService::GetInstance()->Listen(BuffService::ON_BUFF_CHANGE, {this, &RepairBuffView::OnBuffChange});
 }
 
 void RepairBuffView::OnStart() {

@@ -146,9 +146,8 @@ int64_t RepairView::RecoveryShare(int64_t cost, int count) {
 
 void RepairView::OnCreate() {
     if (list) list->SetDataProvider(HospitalStacks());
-    if (LoginService::HasInstance())
-        LoginService::GetInstance()->Listen(LoginService::ON_RESOURCE_CHANGE,
-                                            {this, [this](const TEvent&) { refreshUI(); }});
+    LoginService::GetInstance()->Listen(LoginService::ON_RESOURCE_CHANGE,
+                                        {this, [this](const TEvent&) { refreshUI(); }});
     refreshUI();
 }
 
@@ -276,9 +275,8 @@ void QuickMotherPortRepairView::OnCreate() {
                                    .per_hp = stack->per_hp}));
     }
     if (list) list->SetDataProvider(damaged);
-    if (LoginService::HasInstance())
-        LoginService::GetInstance()->Listen(LoginService::ON_RESOURCE_CHANGE,
-                                            {this, [this](const TEvent&) { refreshUI(); }});
+    LoginService::GetInstance()->Listen(LoginService::ON_RESOURCE_CHANGE,
+                                        {this, [this](const TEvent&) { refreshUI(); }});
     refreshUI();
 }
 

@@ -115,8 +115,7 @@ void ShipBatchBuildView::OnCreate() {
     yards->Listen(ShipyardService::ON_TRAINING_FAIL, {this, &ShipBatchBuildView::SetShipDesign});
     yards->Listen(ShipyardService::ON_TRAINING_SUCCESS, {this, &ShipBatchBuildView::OnTrained});
     yards->Listen(ShipyardService::ON_TRAININGINFO_CHANGE, {this, &ShipBatchBuildView::SetSlotInfo});
-    if (BuffService::HasInstance())
-        BuffService::GetInstance()->Listen(BuffService::ON_BUFF_CHANGE, {this, &ShipBatchBuildView::OnBuffChanged});
+    BuffService::GetInstance()->Listen(BuffService::ON_BUFF_CHANGE, {this, &ShipBatchBuildView::OnBuffChanged});
     LoginService::GetInstance()->Listen(LoginService::ON_RESOURCE_CHANGE,
                                         {this, &ShipBatchBuildView::OnUpdateResource});
 }

@@ -66,15 +66,10 @@ Ref<ShipBuildView> ShipBuildView::Create(const Ptr<AdvancedBuildingVO>& pAdvance
 
 void ShipBuildView::OnCreate() {
     BaseCanvas::OnCreate();
-    if (BuildingService::HasInstance())
-        BuildingService::GetInstance()->Listen(BuildingService::ON_BUILDING_CHANGE,
-                                               {this, &ShipBuildView::OnBuildingChange});
-    if (ShipyardService::HasInstance())
-        ShipyardService::GetInstance()->Listen(ShipyardService::ON_TRAININGINFO_CHANGE,
-                                               {this, &ShipBuildView::ShowView});
-    if (ShipBuildSession::HasInstance())
-        ShipBuildSession::GetInstance()->Listen(ShipBuildSession::ON_CHANGE_DESIGN,
-                                                {this, &ShipBuildView::OnChangeDesign});
+    BuildingService::GetInstance()->Listen(BuildingService::ON_BUILDING_CHANGE,
+                                           {this, &ShipBuildView::OnBuildingChange});
+    ShipyardService::GetInstance()->Listen(ShipyardService::ON_TRAININGINFO_CHANGE, {this, &ShipBuildView::ShowView});
+    ShipBuildSession::GetInstance()->Listen(ShipBuildSession::ON_CHANGE_DESIGN, {this, &ShipBuildView::OnChangeDesign});
     // Deactivated rather than hidden: hiding would also drop the model, which the building's view shows again later.
     if (const auto model = ShowBuildingModelUtil::GetInstance(); model && model->IsShow()) {
         m_HiddenBuildingModel = model->GetNode();

@@ -121,9 +121,9 @@ void GalaxyPoint::initView() {
         m_pScanningEffect1 = m_pView->Find("Panel_Scale/ScanningEffect");
         if (const Ref<Node> banner = m_pView->Find("Panel_Scale/PvpPanle"))
             PvpView = banner->GetComponent<PvpGalaxyPointView>();
-        if (const auto legions = UnionLegionService::Existing())
-            legions->Listen(UnionLegionService::ON_UNION_LEGION_CHANGE,
-                            {this, [this](const TEvent& event) { OnLegionPosChange(event); }});
+        const auto legions = UnionLegionService::GetInstance();
+        legions->Listen(UnionLegionService::ON_UNION_LEGION_CHANGE,
+                        {this, [this](const TEvent& event) { OnLegionPosChange(event); }});
         DetectService::GetInstance()->Listen(DetectService::ON_DETECT_CHANGE, {this, &GalaxyPoint::OnDetectChange});
         if (const Ref<Node> ships = m_pView->Find("Panel_Scale/Panel/GalaxyPointShipPanel"))
             m_pGalaxyPointShipPanel = ships->GetComponent<GalaxyPointShipPanel>();

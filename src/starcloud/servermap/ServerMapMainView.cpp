@@ -32,13 +32,12 @@ void ServerMapMainView::Open(int k) {
 void ServerMapMainView::OnCreate() {
     BaseCanvas::OnCreate();
     m_LoadingPanel = GetNode()->Find("Loading");
-    if (const Ptr<ServerMapService> service = ServerMapService::Existing()) {
-        service->Listen(ServerMapService::ON_GET_SERVER_MAP_SUCCESS,
-                        {this, [this](TEvent&) {
-                             if (m_LoadingPanel && m_LoadingPanel->ActiveSelf()) m_LoadingPanel->SetActive(false);
-                         }});
-        service->Listen(ServerMapService::ON_GET_SERVER_MAP_FAIL, {this, [this](TEvent&) { OnFail(); }});
-    }
+    const Ptr<ServerMapService> service = ServerMapService::GetInstance();
+    service->Listen(ServerMapService::ON_GET_SERVER_MAP_SUCCESS,
+                    {this, [this](TEvent&) {
+                         if (m_LoadingPanel && m_LoadingPanel->ActiveSelf()) m_LoadingPanel->SetActive(false);
+                     }});
+    service->Listen(ServerMapService::ON_GET_SERVER_MAP_FAIL, {this, [this](TEvent&) { OnFail(); }});
 }
 
 void ServerMapMainView::OnStart() {

@@ -81,8 +81,8 @@ void ServerInfoPanel::OnCreate() {
     recommendPanel = state ? state->Find("tittle") : nullptr;
     tips = state ? state->Find("serverdestroytips") : nullptr;
     enterBtn = state ? state->Find("enterbtn") : nullptr;
-    if (const Ptr<PvPService> pvp = PvPService::Existing())
-        pvp->Listen(PvPService::ON_FIGHT_EVENT_INFO_STATUS_CHANGE, {this, [this](TEvent&) { OnSetEnemy(); }});
+    const Ptr<PvPService> pvp = PvPService::GetInstance();
+    pvp->Listen(PvPService::ON_FIGHT_EVENT_INFO_STATUS_CHANGE, {this, [this](TEvent&) { OnSetEnemy(); }});
 }
 
 int ServerInfoPanel::GetServerState(int n) {

@@ -39,11 +39,10 @@ void PvpGalaxyPointView::OnCreate() {
     if (const Ref<Node> name = GetNode()->Find("root/nameBg/iconRoot/name")) UnionName = name->GetComponent<TText>();
     m_pCanvasGroup = GetComponent<FadeGroup>();
     if (const Ref<Node> world = Scene::FindWithTag("World")) _zoomControler = world->GetComponent<ZoomControlerDis>();
-    if (const auto unions = UnionCreateAndJoinService::Existing()) {
-        const EventHandlerFunction recolour{this, [this](const TEvent&) { UpdateUIByUnionCreat(); }};
-        unions->Listen(UnionCreateAndJoinService::ON_CREATE_UNION, recolour);
-        unions->Listen(UnionCreateAndJoinService::ON_LEAVE_UNION, recolour);
-    }
+    const auto unions = UnionCreateAndJoinService::GetInstance();
+    const EventHandlerFunction recolour{this, [this](const TEvent&) { UpdateUIByUnionCreat(); }};
+    unions->Listen(UnionCreateAndJoinService::ON_CREATE_UNION, recolour);
+    unions->Listen(UnionCreateAndJoinService::ON_LEAVE_UNION, recolour);
     RootActive(false);
 }
 

@@ -39,14 +39,14 @@ void StartCloudPanel::Describe(Type<StartCloudPanel>& type) {
 
 void StartCloudPanel::OnCreate() {
     if (m_ViewImage) m_DefaultSprite = m_ViewImage->GetPicture();
-    if (const auto pvp = PvPService::Existing())
-        pvp->Listen(PvPService::ON_FIGHT_EVENT_INFO_CHANGE, {this, [this](const TEvent&) { OnEvent(); }});
-    if (const auto galaxy = GalaxyService::Existing())
-        galaxy->Listen(GalaxyService::ON_SERVER_FIGHT_BUFF_CHANGE,
-                       {this, [this](const TEvent&) { OnGetServerFightBuff(); }});
-    if (const auto buffs = BuffService::Existing())
-        buffs->Listen(BuffService::ON_SERVER_FIGHT_SERVER_BUFF_CHANGE,
-                      {this, [this](const TEvent&) { OnServerBuffChange(); }});
+    const auto pvp = PvPService::GetInstance();
+    pvp->Listen(PvPService::ON_FIGHT_EVENT_INFO_CHANGE, {this, [this](const TEvent&) { OnEvent(); }});
+    const auto galaxy = GalaxyService::GetInstance();
+    galaxy->Listen(GalaxyService::ON_SERVER_FIGHT_BUFF_CHANGE,
+                   {this, [this](const TEvent&) { OnGetServerFightBuff(); }});
+    const auto buffs = BuffService::GetInstance();
+    buffs->Listen(BuffService::ON_SERVER_FIGHT_SERVER_BUFF_CHANGE,
+                  {this, [this](const TEvent&) { OnServerBuffChange(); }});
 }
 
 void StartCloudPanel::OnDestroy() { CancelCalls(); }

@@ -22,9 +22,8 @@ Ptr<BuildingBaseInfo> BuildingWorkEffect::m_pBuildingBaseInfo() const {
 }
 
 void BuildingWorkEffect::OnCreate() {
-    if (ProgressService::HasInstance())
-        ProgressService::GetInstance()->Listen(ProgressService::ON_PROGRESS_UPDATE,
-                                               {this, &BuildingWorkEffect::OnProgress});
+    ProgressService::GetInstance()->Listen(ProgressService::ON_PROGRESS_UPDATE,
+                                           {this, &BuildingWorkEffect::OnProgress});
 }
 
 void BuildingWorkEffect::OnEnable() {

@@ -44,13 +44,10 @@ void ShowBuildingModelUtil::OnCreate() {
 
 void ShowBuildingModelUtil::OnStart() {
     const EventHandlerFunction handler{this, &ShowBuildingModelUtil::OnEvent};
-    if (BuildingService::HasInstance())
-        BuildingService::GetInstance()->Listen(BuildingService::ON_BUILDING_CHANGE, handler);
-    if (BuildingSelectSession::HasInstance()) {
-        const Ptr<BuildingSelectSession> session = BuildingSelectSession::GetInstance();
-        session->Listen(BuildingSelectSession::ON_CHOOSE_BUILDING, handler);
-        session->Listen(BuildingSelectSession::ON_CHOOSE_STATION, handler);
-    }
+    BuildingService::GetInstance()->Listen(BuildingService::ON_BUILDING_CHANGE, handler);
+    const Ptr<BuildingSelectSession> session = BuildingSelectSession::GetInstance();
+    session->Listen(BuildingSelectSession::ON_CHOOSE_BUILDING, handler);
+    session->Listen(BuildingSelectSession::ON_CHOOSE_STATION, handler);
 }
 
 void ShowBuildingModelUtil::OnDestroy() {

@@ -117,21 +117,14 @@ void StationArmyManager::Describe(Type<StationArmyManager>& type) {
 }
 
 void StationArmyManager::OnStart() {
-    if (ArmyService::HasInstance())
-        ArmyService::GetInstance()->Listen(ArmyService::ON_ARMY_CHANGE, {this, &StationArmyManager::OnFleetChange});
-    if (FleetManageService::HasInstance()) {
-        FleetManageService::GetInstance()->Listen(FleetManageService::FLEET_CHANGE,
-                                                  {this, &StationArmyManager::OnFleetChange});
-    }
-    if (BuildingService::HasInstance()) {
-        BuildingService::GetInstance()->Listen(BuildingService::ON_BUILDING_CHANGE,
-                                               {this, &StationArmyManager::OnCoreChange});
-    }
-    if (BuildingSelectSession::HasInstance()) {
-        const Ptr<BuildingSelectSession> session = BuildingSelectSession::GetInstance();
-        session->Listen(BuildingSelectSession::ON_COMPLETE, {this, &StationArmyManager::OnFocus});
-        session->Listen(BuildingSelectSession::ON_RESET, {this, &StationArmyManager::OnFocus});
-    }
+    ArmyService::GetInstance()->Listen(ArmyService::ON_ARMY_CHANGE, {this, &StationArmyManager::OnFleetChange});
+    FleetManageService::GetInstance()->Listen(FleetManageService::FLEET_CHANGE,
+                                              {this, &StationArmyManager::OnFleetChange});
+    BuildingService::GetInstance()->Listen(BuildingService::ON_BUILDING_CHANGE,
+                                           {this, &StationArmyManager::OnCoreChange});
+    const Ptr<BuildingSelectSession> session = BuildingSelectSession::GetInstance();
+    session->Listen(BuildingSelectSession::ON_COMPLETE, {this, &StationArmyManager::OnFocus});
+    session->Listen(BuildingSelectSession::ON_RESET, {this, &StationArmyManager::OnFocus});
 }
 
 void StationArmyManager::OnEnable() {

@@ -61,10 +61,7 @@ void StationManager::OnCreate() {
         m_CameraMove = m_Camera->GetComponent<CameraMove>();
         m_StationCameraManager = m_Camera->GetComponent<StationCameraManager>();
     }
-    if (BuildingService::HasInstance()) {
-        BuildingService::GetInstance()->Listen(BuildingService::ON_BUILDING_CHANGE,
-                                               {this, &StationManager::OnCoreChange});
-    }
+    BuildingService::GetInstance()->Listen(BuildingService::ON_BUILDING_CHANGE, {this, &StationManager::OnCoreChange});
     BuildingSelectSession::GetInstance()->Initialize();
     SetCameraDistance();
 }

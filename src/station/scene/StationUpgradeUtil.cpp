@@ -14,13 +14,10 @@ void StationUpgradeUtil::Describe(Type<StationUpgradeUtil>& type) {
 
 void StationUpgradeUtil::OnStart() {
     const EventHandlerFunction handler{this, &StationUpgradeUtil::OnEvent};
-    if (BuildingService::HasInstance())
-        BuildingService::GetInstance()->Listen(BuildingService::ON_BUILDING_CHANGE, handler);
-    if (BuildingSelectSession::HasInstance()) {
-        const Ptr<BuildingSelectSession> session = BuildingSelectSession::GetInstance();
-        session->Listen(BuildingSelectSession::ON_CHOOSE_STATION, handler);
-        session->Listen(BuildingSelectSession::ON_RESET, handler);
-    }
+    BuildingService::GetInstance()->Listen(BuildingService::ON_BUILDING_CHANGE, handler);
+    const Ptr<BuildingSelectSession> session = BuildingSelectSession::GetInstance();
+    session->Listen(BuildingSelectSession::ON_CHOOSE_STATION, handler);
+    session->Listen(BuildingSelectSession::ON_RESET, handler);
     OnStationChange();
 }
 

@@ -39,14 +39,11 @@ void StationUtil::OnCreate() {
 
 void StationUtil::OnStart() {
     const EventHandlerFunction handler{this, &StationUtil::OnEvent};
-    if (BuildingService::HasInstance())
-        BuildingService::GetInstance()->Listen(BuildingService::ON_BUILDING_CHANGE, handler);
-    if (BuildingSelectSession::HasInstance()) {
-        const Ptr<BuildingSelectSession> session = BuildingSelectSession::GetInstance();
-        session->Listen(BuildingSelectSession::ON_CHOOSE_STATION, handler);
-        session->Listen(BuildingSelectSession::ON_CHOOSE_BUILDING, handler);
-        session->Listen(BuildingSelectSession::ON_RESET, handler);
-    }
+    BuildingService::GetInstance()->Listen(BuildingService::ON_BUILDING_CHANGE, handler);
+    const Ptr<BuildingSelectSession> session = BuildingSelectSession::GetInstance();
+    session->Listen(BuildingSelectSession::ON_CHOOSE_STATION, handler);
+    session->Listen(BuildingSelectSession::ON_CHOOSE_BUILDING, handler);
+    session->Listen(BuildingSelectSession::ON_RESET, handler);
 }
 
 void StationUtil::OnEvent(const TEvent& event) {

@@ -85,9 +85,7 @@ void ResourcePanel::Describe(Type<ResourcePanel>& type) {
 }
 
 void ResourcePanel::OnCreate() {
-    if (LoginService::HasInstance()) {
-        LoginService::GetInstance()->Listen(LoginService::ON_RESOURCE_CHANGE, {this, &ResourcePanel::OnResourceChange});
-    }
+    LoginService::GetInstance()->Listen(LoginService::ON_RESOURCE_CHANGE, {this, &ResourcePanel::OnResourceChange});
 }
 
 void ResourcePanel::OnStart() {

@@ -33,8 +33,8 @@ bool InMiniGalaxy() { return LevelNameEnum::GetActiveSceneIs(LevelNameEnum::_Gal
 
 void SetSkyBox::OnCreate() {
     m_Skybox = GetComponent<Camera>();
-    if (const auto influence = InfluenceService::Existing())
-        influence->Listen(InfluenceService::ON_STAR_CLOUD_CHANGE, {this, [this](const TEvent&) { ApplyOwnerSky(); }});
+    const auto influence = InfluenceService::GetInstance();
+    influence->Listen(InfluenceService::ON_STAR_CLOUD_CHANGE, {this, [this](const TEvent&) { ApplyOwnerSky(); }});
 }
 
 void SetSkyBox::OnStart() {

@@ -23,8 +23,8 @@ void CoreHandleBookPanel::Describe(Type<CoreHandleBookPanel>& type) {
 }
 
 void CoreHandleBookPanel::OnCreate() {
-    if (const auto service = SlotBuildingService::Existing())
-        service->Listen(SlotBuildingService::RSP_CORE_CHANGE, {this, &CoreHandleBookPanel::OnCoreChange});
+    const auto service = SlotBuildingService::GetInstance();
+    service->Listen(SlotBuildingService::RSP_CORE_CHANGE, {this, &CoreHandleBookPanel::OnCoreChange});
 }
 
 List<Ptr<AdvancedBuildingCoreVO>> CoreHandleBookPanel::GetShowList() {

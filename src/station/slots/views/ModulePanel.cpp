@@ -49,8 +49,7 @@ void ModulePanel::Describe(Type<ModulePanel>& type) {
 }
 
 void ModulePanel::OnCreate() {
-    const auto service = SlotBuildingService::Existing();
-    if (!service) return;
+    const auto service = SlotBuildingService::GetInstance();
     service->Listen(SlotBuildingService::OnNoticeMatiralsChange, {this, &ModulePanel::RefreshMatirals});
     service->Listen(SlotBuildingService::OnNoticeModuleChange, {this, &ModulePanel::OnModulesChanged});
     if (moduleTab) moduleTab->OnTabChangeEvent.Add({this, &ModulePanel::OnTabChange});
@@ -158,10 +157,10 @@ void ModuleRender::Describe(Type<ModuleRender>& type) {
 }
 
 void ModuleRender::OnStart() {
-    if (const auto progress = ProgressService::Existing())
-        progress->Listen(ProgressService::ON_PROGRESS_UPDATE, {this, &ModuleRender::OnProgressChange});
-    if (const auto service = SlotBuildingService::Existing())
-        service->Listen(SlotBuildingService::OnUpgradeSusccess, {this, &ModuleRender::OnUpdateSuccess});
+    const auto progress = ProgressService::GetInstance();
+    progress->Listen(ProgressService::ON_PROGRESS_UPDATE, {this, &ModuleRender::OnProgressChange});
+    const auto service = SlotBuildingService::GetInstance();
+    service->Listen(SlotBuildingService::OnUpgradeSusccess, {this, &ModuleRender::OnUpdateSuccess});
 }
 
 void ModuleRender::OnSetData() {
