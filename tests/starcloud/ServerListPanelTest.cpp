@@ -5,6 +5,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Label.h"
+#include "starcloud/servermap/ServerMapCamera.h"
 #include "starcloud/servermap/ServerMapService.h"
 #include "starcloud/tables/ServerConfProxy.h"
 #include "support/game/ViewTest.h"
@@ -105,6 +106,22 @@ TEST_F(ServerListPanelTest, ChooseRenderSelectsOrClearsTheRowOfAServer) {
     // A server that is not listed changes nothing.
     panel->ChooseRender(ServerConfProxy::GetInstance()->GetDataVOByID(3), true);
     EXPECT_FALSE(ListOf()->getSelectedRender());
+}
+
+TEST_F(ServerListPanelTest, ARowLeftDuringAClusterSpinCanBeTappedAgain) {
+    Answer({{1, 10}, {2, 10}, {4, 10}});
+    panel->ChooseRender(ServerConfProxy::GetInstance()->GetDataVOByID(2), true);
+    ASSERT_TRUE(Row(2)->IsSelect());
+    const auto camera = Open("Camera", "<Node><ServerMapCamera/></Node>")->GetComponent<ServerMapCamera>();
+    Frame();
+    camera->OnSwitchCloud(true, {});
+    ASSERT_TRUE(camera->IsSwitching());
+    panel->ChooseRender(ServerConfProxy::GetInstance()->GetDataVOByID(4), true);
+    Pass(3);
+    ASSERT_FALSE(camera->IsSwitching());
+    EXPECT_FALSE(Row(2)->IsSelect());
+    EXPECT_TRUE(Row(2)->GetComponent<Button>()->Interactable());
+    EXPECT_FALSE(Row(2)->GetNode()->Find("darkbg")->ActiveSelf());
 }
 
 TEST_F(ServerListPanelTest, RowsShowCrowdEndAndWhoseServerItIs) {

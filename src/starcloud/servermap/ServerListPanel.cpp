@@ -249,8 +249,8 @@ void ServerRender::OnSelect() {
     isSelect = true;
 }
 
+// Runs during a cluster spin too: a row left looking chosen there would keep its button off for good.
 void ServerRender::OnDisSelect() {
-    if (IsCameraSwitching()) return;
     if (button) button->SetInteractable(true);
     if (darkBg) darkBg->SetActive(false);
     Slide(0, kIconX);
