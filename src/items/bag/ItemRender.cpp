@@ -130,7 +130,9 @@ void ItemRender::ActOnHeld() {
         return;
     }
     if (HandleUseItemCommand::IsBuffFunc(m_ItemVO->ItemFunc) &&
-        BuffService::GetInstance()->ShowBuffAlert(m_ItemVO, {this, [this](const Ptr<ItemVO>&) { Dispatch(); }})) {
+        BuffService::GetInstance()->ShowBuffAlert(m_ItemVO, {this, [this](const Ptr<ItemVO>& item) {
+                                                                 if (m_ItemVO == item) Dispatch();
+                                                             }})) {
         return;
     }
     const uint32_t transaction = Dispatch();
@@ -147,7 +149,10 @@ void ItemRender::ActOnMissing() {
         if (transaction != 0 && m_ItemEffect) m_ItemEffect->Show(transaction, nullptr);
         return;
     }
-    if (BuffService::GetInstance()->ShowBuffAlert(m_ItemVO, {this, [this](const Ptr<ItemVO>&) { BuyThenUse(); }})) {
+    // A row that shows another item by the time the question is answered leaves the answer alone.
+    if (BuffService::GetInstance()->ShowBuffAlert(m_ItemVO, {this, [this](const Ptr<ItemVO>& item) {
+                                                                 if (m_ItemVO == item) BuyThenUse();
+                                                             }})) {
         return;
     }
     BuyThenUse();
