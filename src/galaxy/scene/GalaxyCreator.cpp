@@ -70,10 +70,9 @@ void GalaxyCreator::OnStart() {
         CreateStar(star, layout, ring);
     }
     LegionTarget::Place(LegionTarget::MarkerRoot(GetNode()), s);
-    if (const auto legions = UnionLegionService::Existing()) {
-        legions->Listen(UnionLegionService::ON_UNION_LEGION_CHANGE, {this, &GalaxyCreator::OnLegionChange});
-        m_ListensToLegions = true;
-    }
+    UnionLegionService::GetInstance()->Listen(UnionLegionService::ON_UNION_LEGION_CHANGE,
+                                              {this, &GalaxyCreator::OnLegionChange});
+    m_ListensToLegions = true;
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
     Log::Warning("create star cost time: {}", seconds);
 }

@@ -27,8 +27,9 @@ List<Ptr<ItemVO>> BuyItemView::Offered() {
 void BuyItemView::OnCreate() {
     BaseCanvas::OnCreate();
     ItemService::GetInstance()->Listen(ItemService::ON_USER_PACK_CHANGE, {this, &BuyItemView::RefreshList});
-    const auto selection = ItemSelectSession::GetInstance();
-    selection->Listen(ItemSelectSession::ON_SELECT_CHANGE, {this, &BuyItemView::OnSelectChange});
+    if (const auto selection = ItemSelectSession::Existing()) {
+        selection->Listen(ItemSelectSession::ON_SELECT_CHANGE, {this, &BuyItemView::OnSelectChange});
+    }
     if (m_DescText) m_DescText->SetKey("ItemView@Hint");
 }
 

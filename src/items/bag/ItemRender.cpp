@@ -48,8 +48,9 @@ void ItemRender::OnCreate() {
     ARender::OnCreate();
     const auto items = ItemService::GetInstance();
     items->Listen(ItemService::ON_USER_PACK_CHANGE, {this, &ItemRender::OnPackChange});
-    const auto selection = ItemSelectSession::GetInstance();
-    selection->Listen(ItemSelectSession::ON_SELECT_CHANGE, {this, &ItemRender::OnSelectItem});
+    if (const auto selection = ItemSelectSession::Existing()) {
+        selection->Listen(ItemSelectSession::ON_SELECT_CHANGE, {this, &ItemRender::OnSelectItem});
+    }
 }
 
 void ItemRender::OnEnable() {

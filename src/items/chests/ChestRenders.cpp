@@ -98,8 +98,9 @@ void ChestItemRender::OnCreate() {
     ARender::OnCreate();
     const auto items = ItemService::GetInstance();
     items->Listen(ItemService::ON_USER_PACK_CHANGE, {this, &ChestItemRender::OnSetData});
-    const auto selection = ItemSelectSession::GetInstance();
-    selection->Listen(ItemSelectSession::ON_SELECT_CHANGE, {this, &ChestItemRender::OnSelectChange});
+    if (const auto selection = ItemSelectSession::Existing()) {
+        selection->Listen(ItemSelectSession::ON_SELECT_CHANGE, {this, &ChestItemRender::OnSelectChange});
+    }
 }
 
 void ChestItemRender::OnEnable() {

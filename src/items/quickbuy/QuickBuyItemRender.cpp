@@ -88,8 +88,9 @@ void QuickBuyItemRender::OnCreate() {
     DrawCardService::GetInstance()->Listen(DrawCardService::ADD_HERO_EXP, {this, &QuickBuyItemRender::OnHeroExp});
     const auto yards = ShipyardService::GetInstance();
     yards->Listen(ShipyardService::ON_TRAININGINFO_CHANGE, {this, &QuickBuyItemRender::OnTrainingChange});
-    const auto selection = ItemSelectSession::GetInstance();
-    selection->Listen(ItemSelectSession::ON_SELECT_CHANGE, {this, &QuickBuyItemRender::OnSelectChange});
+    if (const auto selection = ItemSelectSession::Existing()) {
+        selection->Listen(ItemSelectSession::ON_SELECT_CHANGE, {this, &QuickBuyItemRender::OnSelectChange});
+    }
 }
 
 void QuickBuyItemRender::OnEnable() {

@@ -22,7 +22,9 @@ void ChangeDesignButton::OnCreate() {
         return;
     }
     GetNode()->SetActive(true);
-    ShipBuildSession::GetInstance()->Listen(ShipBuildSession::ON_CHANGE_DESIGN, {this, &ChangeDesignButton::OnEvent});
+    if (ShipBuildSession::HasInstance())
+        ShipBuildSession::GetInstance()->Listen(ShipBuildSession::ON_CHANGE_DESIGN,
+                                                {this, &ChangeDesignButton::OnEvent});
 }
 
 void ChangeDesignButton::OnEvent() {

@@ -69,7 +69,9 @@ void ShipBuildView::OnCreate() {
     BuildingService::GetInstance()->Listen(BuildingService::ON_BUILDING_CHANGE,
                                            {this, &ShipBuildView::OnBuildingChange});
     ShipyardService::GetInstance()->Listen(ShipyardService::ON_TRAININGINFO_CHANGE, {this, &ShipBuildView::ShowView});
-    ShipBuildSession::GetInstance()->Listen(ShipBuildSession::ON_CHANGE_DESIGN, {this, &ShipBuildView::OnChangeDesign});
+    if (ShipBuildSession::HasInstance())
+        ShipBuildSession::GetInstance()->Listen(ShipBuildSession::ON_CHANGE_DESIGN,
+                                                {this, &ShipBuildView::OnChangeDesign});
     // Deactivated rather than hidden: hiding would also drop the model, which the building's view shows again later.
     if (const auto model = ShowBuildingModelUtil::GetInstance(); model && model->IsShow()) {
         m_HiddenBuildingModel = model->GetNode();

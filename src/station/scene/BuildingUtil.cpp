@@ -46,9 +46,11 @@ void BuildingUtil::OnEnable() {
 void BuildingUtil::OnStart() {
     const EventHandlerFunction handler{this, &BuildingUtil::OnEvent};
     BuildingService::GetInstance()->Listen(BuildingService::ON_BUILDING_CHANGE, handler);
-    const Ptr<BuildingSelectSession> session = BuildingSelectSession::GetInstance();
-    session->Listen(BuildingSelectSession::ON_COMPLETE, handler);
-    session->Listen(BuildingSelectSession::ON_RESET, handler);
+    if (BuildingSelectSession::HasInstance()) {
+        const Ptr<BuildingSelectSession> session = BuildingSelectSession::GetInstance();
+        session->Listen(BuildingSelectSession::ON_COMPLETE, handler);
+        session->Listen(BuildingSelectSession::ON_RESET, handler);
+    }
 }
 
 void BuildingUtil::OnEvent(const TEvent& event) {

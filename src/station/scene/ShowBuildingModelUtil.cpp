@@ -45,9 +45,11 @@ void ShowBuildingModelUtil::OnCreate() {
 void ShowBuildingModelUtil::OnStart() {
     const EventHandlerFunction handler{this, &ShowBuildingModelUtil::OnEvent};
     BuildingService::GetInstance()->Listen(BuildingService::ON_BUILDING_CHANGE, handler);
-    const Ptr<BuildingSelectSession> session = BuildingSelectSession::GetInstance();
-    session->Listen(BuildingSelectSession::ON_CHOOSE_BUILDING, handler);
-    session->Listen(BuildingSelectSession::ON_CHOOSE_STATION, handler);
+    if (BuildingSelectSession::HasInstance()) {
+        const Ptr<BuildingSelectSession> session = BuildingSelectSession::GetInstance();
+        session->Listen(BuildingSelectSession::ON_CHOOSE_BUILDING, handler);
+        session->Listen(BuildingSelectSession::ON_CHOOSE_STATION, handler);
+    }
 }
 
 void ShowBuildingModelUtil::OnDestroy() {

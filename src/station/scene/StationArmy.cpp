@@ -122,9 +122,11 @@ void StationArmyManager::OnStart() {
                                               {this, &StationArmyManager::OnFleetChange});
     BuildingService::GetInstance()->Listen(BuildingService::ON_BUILDING_CHANGE,
                                            {this, &StationArmyManager::OnCoreChange});
-    const Ptr<BuildingSelectSession> session = BuildingSelectSession::GetInstance();
-    session->Listen(BuildingSelectSession::ON_COMPLETE, {this, &StationArmyManager::OnFocus});
-    session->Listen(BuildingSelectSession::ON_RESET, {this, &StationArmyManager::OnFocus});
+    if (BuildingSelectSession::HasInstance()) {
+        const Ptr<BuildingSelectSession> session = BuildingSelectSession::GetInstance();
+        session->Listen(BuildingSelectSession::ON_COMPLETE, {this, &StationArmyManager::OnFocus});
+        session->Listen(BuildingSelectSession::ON_RESET, {this, &StationArmyManager::OnFocus});
+    }
 }
 
 void StationArmyManager::OnEnable() {

@@ -19,6 +19,7 @@ void StationMiniMap::OnCreate() {
 }
 
 void StationMiniMap::OnStart() {
+    if (!BuildingSelectSession::HasInstance()) return;
     const Ptr<BuildingSelectSession> session = BuildingSelectSession::GetInstance();
     session->Listen(BuildingSelectSession::ON_CHOOSE_STATION, {this, &StationMiniMap::OnEvent});
     session->Listen(BuildingSelectSession::ON_CHOOSE_BUILDING, {this, &StationMiniMap::OnEvent});

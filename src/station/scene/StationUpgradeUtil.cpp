@@ -15,9 +15,11 @@ void StationUpgradeUtil::Describe(Type<StationUpgradeUtil>& type) {
 void StationUpgradeUtil::OnStart() {
     const EventHandlerFunction handler{this, &StationUpgradeUtil::OnEvent};
     BuildingService::GetInstance()->Listen(BuildingService::ON_BUILDING_CHANGE, handler);
-    const Ptr<BuildingSelectSession> session = BuildingSelectSession::GetInstance();
-    session->Listen(BuildingSelectSession::ON_CHOOSE_STATION, handler);
-    session->Listen(BuildingSelectSession::ON_RESET, handler);
+    if (BuildingSelectSession::HasInstance()) {
+        const Ptr<BuildingSelectSession> session = BuildingSelectSession::GetInstance();
+        session->Listen(BuildingSelectSession::ON_CHOOSE_STATION, handler);
+        session->Listen(BuildingSelectSession::ON_RESET, handler);
+    }
     OnStationChange();
 }
 

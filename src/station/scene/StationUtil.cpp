@@ -40,10 +40,12 @@ void StationUtil::OnCreate() {
 void StationUtil::OnStart() {
     const EventHandlerFunction handler{this, &StationUtil::OnEvent};
     BuildingService::GetInstance()->Listen(BuildingService::ON_BUILDING_CHANGE, handler);
-    const Ptr<BuildingSelectSession> session = BuildingSelectSession::GetInstance();
-    session->Listen(BuildingSelectSession::ON_CHOOSE_STATION, handler);
-    session->Listen(BuildingSelectSession::ON_CHOOSE_BUILDING, handler);
-    session->Listen(BuildingSelectSession::ON_RESET, handler);
+    if (BuildingSelectSession::HasInstance()) {
+        const Ptr<BuildingSelectSession> session = BuildingSelectSession::GetInstance();
+        session->Listen(BuildingSelectSession::ON_CHOOSE_STATION, handler);
+        session->Listen(BuildingSelectSession::ON_CHOOSE_BUILDING, handler);
+        session->Listen(BuildingSelectSession::ON_RESET, handler);
+    }
 }
 
 void StationUtil::OnEvent(const TEvent& event) {
