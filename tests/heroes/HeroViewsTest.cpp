@@ -145,6 +145,54 @@ TEST_F(HeroViews, TheManagementTabListsCaptainsOnFlatCardsWithoutAnAcademy) {
     EXPECT_EQ(content->ChildCount(), 2);
 }
 
+TEST_F(HeroViews, ACaptorsNameReachesOnlyTheCardStillShowingTheCaptive) {
+    Put(22, kAcademyRow);
+    const Ptr<HeroInfo> captive = Captain(19, 1);
+    captive->status = DrawCardService::kCaptured;
+    captive->prison_uin = 900;
+    Heroes().hero_list = {captive, Captain(23, 7)};
+    DrawCardView::create()->initView(DrawCardView::kManageTab);
+    Settle();
+    const Ref<Node> content = At("Panel/tabPanel/managePanel/mask/list/Viewport/Content");
+    const auto cardOf = [&](int inst) {
+        for (const Ptr<Node>& child : content->Children()) {
+            const auto card = child->GetComponent<CardRender>();
+            const Ptr<HeroVO> shown = card ? card->data().As<HeroVO>() : nullptr;
+            if (shown && shown->instID == inst) return card;
+        }
+        return Ref<CardRender>();
+    };
+    const Ref<CardRender> card = cardOf(1);
+    ASSERT_TRUE(card);
+    const auto state = [&] {
+        return card->GetNode()->Find("Hero_Flash_orange/word_font/Hero_Flash_word_03")->GetComponent<TText>()->Text();
+    };
+    const auto answer = [&](int uin, std::string name) {
+        Pass(1.5); // summaries are asked in batches
+        const auto asked = LastSent<CmdReqGetUserSimpleInfo>();
+        ASSERT_TRUE(asked);
+        Server().Reply(CmdRspGetUserSimpleInfo{
+            .user_simplet_info_list = {Share(UserSimpleInfo{.uin = uin, .name = std::move(name)})},
+            .trans_id = asked->trans_id});
+        Settle();
+    };
+    answer(900, "Warden Kell");
+    EXPECT_EQ(state(), "Warden Kell");
+
+    // Before the next captor's name is in, the card moves on to a free captain: the late name is not its.
+    const Ptr<HeroInfo> other = Captain(24, 3);
+    other->status = DrawCardService::kCaptured;
+    other->prison_uin = 901;
+    card->SetData(New<HeroVO>(other, false));
+    Settle();
+    card->SetData(New<HeroVO>(Heroes().hero_list[1], false));
+    Settle();
+    const std::string free = state();
+    answer(901, "Jailer Brand");
+    EXPECT_EQ(state(), free);
+    EXPECT_NE(state(), "Jailer Brand");
+}
+
 TEST_F(HeroViews, LeadershipShowsItsBonusOnlyForTheOwnFreeCaptain) {
     const HeroVO hero(Captain(19, 1), false);
     EXPECT_EQ(CardRender::LeadershipText(hero), LM::GetFormat(hero.fleetLimit()));

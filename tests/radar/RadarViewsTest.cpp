@@ -3,7 +3,10 @@
 #include "core/TimeUtil.h"
 #include "engine/ui/FadeGroup.h"
 #include "engine/ui/Image.h"
+#include "radar/model/DetectService.h"
 #include "radar/model/RadarService.h"
+#include "radar/tables/DetectConfProxy.h"
+#include "radar/views/DetectView.h"
 #include "radar/views/RadarEntryText.h"
 #include "radar/views/RadarView.h"
 #include "radar/views/RadarWarningAlert.h"
@@ -89,6 +92,30 @@ TEST_F(RadarViews, TheRadarViewFollowsItsFleetsUntilTheLastHasArrived) {
                   TimeUtil::GetTimeString(RadarEntryText::SecondsLeft(*second->RadarInfo)));
     Pass(60);
     EXPECT_FALSE(Scene::Find("RadarView(Clone)")) << "the last one has arrived";
+}
+
+TEST_F(RadarViews, AReplacedFindingShowsItsOwnEventEvenWhenTheCountStays) {
+    const auto finding = [](int inst, int event) {
+        return Share(ExploreInfo{.inst_id = inst,
+                                 .pos = Share(Position{.k = 1, .s = 999, .x = 1, .y = float(inst)}),
+                                 .id = event,
+                                 .status = DetectService::kFinished});
+    };
+    const auto title = [](int event) { return DetectConfProxy::GetInstance()->GetDataVOByID(event)->Title; };
+    ASSERT_NE(title(4), title(6));
+    Login()->Home()->explore_info.Ensure().explore_list = {finding(7, 4), finding(8, 10)};
+    DetectService::GetInstance()->GenerateData();
+    const Ref<DetectView> view = DetectView::Create();
+    Settle();
+    ASSERT_EQ(view->SelectAdvancedDetectVO()->ExploreInfo->inst_id, 7);
+    const Ref<Node> first = At("DetectView(Clone)/Panel/Panel/Panel/Scroll View/Viewport/Content")->Child(0);
+    EXPECT_EQ(first->Find("Panel_Select/Text_Title")->GetComponent<Label>()->Text(), title(4));
+
+    // The server replaces the chosen finding with another event: as many rows, but not the same.
+    Receive(CmdNoticeExploreInfo{.explore_info = finding(7, 6), .explore_time = 3});
+    Settle();
+    EXPECT_EQ(view->SelectAdvancedDetectVO()->DetectVO->ID, 6);
+    EXPECT_EQ(first->Find("Panel_Select/Text_Title")->GetComponent<Label>()->Text(), title(6));
 }
 
 TEST_F(RadarViews, TheIndicatorCountsToNinetyNineAndHidesWithoutFleets) {
