@@ -162,6 +162,14 @@ TEST_F(RankEventViewTest, TheRankingPageListsTheTopAndPinsTheUnrankedPlayer) {
     EXPECT_FALSE(Scene::Find("ShowRankAwardView(Clone)/PanleInfo/content/nextbtn"));
     awards->OnBtnClick(true);
     EXPECT_EQ(awards->Index(), 2);
+
+    // A tap beside the pop-up closes it; the next one is the only one.
+    awards->OnBgClick();
+    Settle();
+    EXPECT_FALSE(Scene::FindComponent<ShowRankAwardView>(Search::All));
+    Tap(rows->Rows()[1]->GetNode()->Find("bg/award/morebtn"));
+    Settle();
+    EXPECT_EQ(Scene::FindComponents<ShowRankAwardView>(Search::All).Count(), 1);
 }
 
 TEST_F(RankEventViewTest, APlayerWhoDropsOutOfANewerRankingIsShownUnranked) {

@@ -9,6 +9,7 @@
 #include "mail/views/ReportPanel.h"
 #include "mail/views/SpyPanel.h"
 #include "support/game/ViewTest.h"
+#include "ui/list/SimpleVList.h"
 
 namespace zen {
 namespace {
@@ -102,6 +103,69 @@ TEST_F(ReportPanelTest, AReusedParticipantRowTakesNoLateSummaryOfTheOneBefore) {
     EXPECT_EQ(row->GetNode()->Find("Panel/Text")->GetComponent<Label>()->Text(), "Bee");
 }
 
+TEST_F(ReportPanelTest, AcrossServersAPlayerAndABuildingOfTheSameIdAreBothListedOnceEverySummaryIsInOrFailed) {
+    const int home = Login()->BaseK();
+    // A player without an alliance, and a building of the alliance of the same id that fought without ships.
+    const auto open = [this](int id) {
+        const Ref<ReportInfoView> view = ReportInfoView::Create();
+        view->initView(
+            Share(FightData{.fight_pos = Share(Position{.s = 12}),
+                            .fight_result = {Share(MailFightResult{.id = id, .name = "Ash", .total_fight_power = 10}),
+                                             Share(MailFightResult{.id = 900,
+                                                                   .name = "Bastion",
+                                                                   .total_fight_power = 5,
+                                                                   .union_id = id,
+                                                                   .city_flag = 2,
+                                                                   .build_id = 1})},
+                            .fight_flag = 1}));
+        Settle();
+        Pass(1.5); // summaries are asked in batches
+        return view;
+    };
+    const auto rows = [](const Ref<ReportInfoView>& view) {
+        int count = 0;
+        for (const char* side : {"leftPanel", "rightPanel"}) {
+            const auto list =
+                view->GetNode()->Find(fmt::format("Panel/Panel/Panel/{}/mask/list", side))->GetComponent<SimpleVList>();
+            if (list->dataProvider()) count += list->dataProvider()->Count();
+        }
+        return count;
+    };
+    const auto answerAlliance = [&](int id) {
+        const auto asked = LastSent<CmdReqGetUnionSimpleInfo>();
+        ASSERT_TRUE(asked);
+        Server().Reply(CmdRspGetUnionSimpleInfo{.union_simple_info_list = {Share(UnionSimpleInfo{
+                                                    .union_id = id, .union_nick = "BST", .union_server = home})},
+                                                .trans_id = asked->trans_id});
+        Settle();
+    };
+
+    const Ref<ReportInfoView> answered = open(7);
+    answerAlliance(7);
+    const auto askedPlayer = LastSent<CmdReqGetUserSimpleInfo>();
+    ASSERT_TRUE(askedPlayer);
+    Server().Reply(CmdRspGetUserSimpleInfo{
+        .user_simplet_info_list = {Share(UserSimpleInfo{.uin = 7, .name = "Ash", .server = home})},
+        .trans_id = askedPlayer->trans_id});
+    Settle();
+    EXPECT_EQ(rows(answered), 2);
+    // The rows ask for their own summaries, which go out one request at a time.
+    Pass(1.5);
+    Server().Reply(
+        CmdRspGetUserSimpleInfo{.user_simplet_info_list = {Share(UserSimpleInfo{.uin = 900, .server = home})},
+                                .trans_id = LastSent<CmdReqGetUserSimpleInfo>()->trans_id});
+    answered->GetNode()->Destroy();
+    Settle();
+
+    // The player's summary cannot be had: the details are filled all the same.
+    const Ref<ReportInfoView> refused = open(8);
+    answerAlliance(8);
+    ASSERT_EQ(LastSent<CmdReqGetUserSimpleInfo>()->uin_list, List<int>{8});
+    Server().Refuse(CmdID::RspGetUserSimpleInfo, 1);
+    Settle();
+    EXPECT_EQ(rows(refused), 2);
+}
+
 TEST_F(ReportPanelTest, AFightShowsBothSidesPowerAndTheWinnersBarIsFull) {
     MailVO mail;
     mail.MessageID = 26;
@@ -142,6 +206,22 @@ TEST_F(ReportPanelTest, AFightShowsBothSidesPowerAndTheWinnersBarIsFull) {
     EXPECT_EQ(panel->Find("Mask/List/powerSliderPanel/Panel/Panel_2/ProgressBar/Text")->GetComponent<Label>()->Text(),
               "0");
     EXPECT_TRUE(panel->Find("btnPanel/infoBtn")->ActiveSelf());
+
+    // The contents of another mail, asked before Next or by another panel, leave this report as it is.
+    Receive(CmdRspGetMailDesc{
+        .index = 99,
+        .type = 2,
+        .desc = Share(MailDesc{
+            .type = 1,
+            .fight_data = Share(FightData{
+                .fight_result = {
+                    Share(MailFightResult{.id = kPlayerId, .total_fight_power = 10}),
+                    Share(MailFightResult{.name = "Raiders", .total_fight_power = 1000, .ani_param = 1})}})})});
+    Settle();
+    EXPECT_FLOAT_EQ(fill("Panel_3"), 1);
+    EXPECT_FLOAT_EQ(fill("Panel_4"), 0.5f);
+    EXPECT_EQ(panel->Find("Mask/List/Panel_Message/Text_Name")->GetComponent<Label>()->Text(),
+              LM::GetText("com@FightingWin"));
 }
 
 } // namespace

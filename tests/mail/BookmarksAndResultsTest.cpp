@@ -4,7 +4,8 @@
 #include "mail/model/BattleRewardService.h"
 #include "mail/model/MapMarkService.h"
 #include "mail/model/MapMarkVO.h"
-#include "support/game/GameTest.h"
+#include "mail/views/BattleRewardView.h"
+#include "support/game/ViewTest.h"
 
 namespace zen {
 namespace {
@@ -109,6 +110,49 @@ TEST_F(HeroResultsTest, ByDefaultOnlyFleetsWhoseCaptainRoseALevelAreKept) {
     Receive(CmdNoticeHeroResult{.type = 2, .army_inst_list = {21}});
     EXPECT_EQ(Manager()->ShowNum(), 0);
     EXPECT_FALSE(Manager()->GetExploreResultByInstId(4));
+}
+
+class HeroResultViewTest : public ViewTest {
+protected:
+    HeroResultViewTest() {
+        const Ptr<CmdRspLogin> player = NewPlayer();
+        for (const int fleet : {21, 22}) {
+            player->home_user_data->army_info->out_army_list.Add(Share(
+                ArmyInfo{.show_info = Share(ArmyShowInfo{.inst_id = fleet}), .hero_inst_id = fleet == 21 ? 5 : 0}));
+        }
+        player->home_user_data->hero_info->hero_list = {
+            Share(HeroInfo{.hero_inst_id = 5, .hero_id = 2, .hero_level = 1})};
+        LogIn(player);
+        BattleRewardManager::GetInstance()->Initialize();
+        Preferences::SetInt(BattleRewardManager::kShowAllPreference, 1);
+    }
+    ~HeroResultViewTest() override {
+        BattleRewardManager::GetInstance()->Dispose();
+        Preferences::SetInt(BattleRewardManager::kShowAllPreference, 0);
+    }
+    static bool Shown(std::string_view path) {
+        const Ref<Node> node = Scene::Find(fmt::format("BattleRewardView(Clone)/{}", path));
+        return node && node->IsActive();
+    }
+};
+
+TEST_F(HeroResultViewTest, TheOpenWindowLaysItselfOutAgainForTheNextResult) {
+    Receive(CmdNoticeHeroResult{.hero_list = {Share(HeroEndResult{.hero_inst_id = 5, .add_exp = 10})},
+                                .fight_pos = 9,
+                                .type = 0,
+                                .army_inst_list = {21}});
+    Receive(CmdNoticeHeroResult{.fight_pos = 10, .type = 0, .army_inst_list = {22}});
+    BattleRewardView::Creat(BattleRewardView::CONST_FIGHT, int64_t{9});
+    Settle();
+    EXPECT_TRUE(Shown("Panel/Captain"));
+    EXPECT_FALSE(Shown("Panel/NoCaptain"));
+
+    // The next fight's fleet has no captain: the window still open shows that result, not the last one.
+    BattleRewardView::Creat(BattleRewardView::CONST_FIGHT, int64_t{10});
+    Settle();
+    EXPECT_EQ(Scene::FindComponents<BattleRewardView>().Count(), 1);
+    EXPECT_FALSE(Shown("Panel/Captain"));
+    EXPECT_TRUE(Shown("Panel/NoCaptain"));
 }
 
 } // namespace

@@ -1,9 +1,12 @@
 #include "core/FontColor.h"
+#include "core/LocalizationConfProxy.h"
 #include "core/ParamConfProxy.h"
+#include "engine/assets/Preferences.h"
 #include "engine/ui/Label.h"
 #include "mail/model/MailService.h"
 #include "mail/model/MapMarkShareSession.h"
 #include "mail/model/MapMarkVO.h"
+#include "mail/views/MailMessageView.h"
 #include "mail/views/MailRender.h"
 #include "mail/views/MailSession.h"
 #include "mail/views/MailView.h"
@@ -141,6 +144,44 @@ TEST_F(MailViewsTest, ClosingAMailLeavesBookmarkSharingToTheChat) {
     MapMarkShareSession::GetInstance()->SetSendAPos(mark);
     ASSERT_TRUE(LastSent<CmdReqChatSay>());
     EXPECT_EQ(LastSent<CmdReqChatSay>()->word_info->pos->s, 12);
+}
+
+TEST_F(MailViewsTest, ALateTranslationStaysWithItsOwnMail) {
+    LocalizationConfProxy::GetInstance()->SetIsTranslateEnable(true);
+    Preferences::SetString(LocalizationConfProxy::kTargetCodeKey, "de");
+    SocketWrapperChat::GetInstance()->OnConnectSucess();
+    MailView::Create();
+    Settle();
+    const Ptr<MailInfo> second = Letter(2, 30, true);
+    second->param = {"Letter 2", "The ore is in."};
+    Page(1, {Letter(1, 60, true), second}, 2);
+    Settle();
+    Tap(Rows()[0]->GetNode()->Find("Panel_2"));
+    Settle();
+    const Ref<MailMessageView> message = Scene::FindComponent<MailMessageView>();
+    ASSERT_TRUE(message);
+    const auto text = [&] {
+        return message->GetNode()->Find("Body/Viewport/Content/Text")->GetComponent<Label>()->Text();
+    };
+    const std::string first = text();
+    message->SwitchLanguage();
+    const auto asked = Server().Last<CmdReqTranslator>();
+    ASSERT_TRUE(asked);
+
+    // Next shows the other mail before the first one's translation is in.
+    message->OnNextBtnClick();
+    Settle();
+    ASSERT_NE(text(), first);
+    const std::string shown = text();
+    Server().Deliver(
+        MakeEnvelope(CmdRspTranslator{.trans_info = Share(TranslatorInfo{.text = "Am Tor.", .to_lan = "de"}),
+                                      .param = "en",
+                                      .key = asked->trans_info->src_text}));
+    Settle();
+    EXPECT_EQ(text(), shown);
+    message->SwitchLanguage();
+    Settle();
+    EXPECT_NE(text(), "Am Tor.") << "the first mail's translation is not the second's";
 }
 
 TEST(MailRenderTest, TitlesOfFifteenCharactersOrMoreAreCut) {
