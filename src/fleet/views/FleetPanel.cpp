@@ -4,6 +4,7 @@
 #include "core/CP.h"
 #include "core/LM.h"
 #include "core/ParamConfProxy.h"
+#include "core/TExtensionMethods.h"
 #include "core/TResources.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
@@ -136,50 +137,54 @@ void FleetPanel::OnCreate() {
                                            {this, [this](const TEvent&) { rspRepairShip(); }});
 }
 
+// The tutorial finds these parts by the same paths, so they stay written here; a missing one throws, naming the
+// panel and the path.
 void FleetPanel::FindControls() {
-    const Ref<Node> root = GetNode();
-    m_NameText = Part<TText>(root, "Panel/FleetNamePanel/Text");
-    m_RemoveButton = root->Find("Panel/FleetNamePanel/RemoveButton");
-    m_PowerText = Part<TText>(root, "Panel/FleetNamePanel/ZhanLiPanel/VText");
-    m_PowerFlash = root->Find("Panel/FleetNamePanel/ZhanLiPanel/Image")->GetComponent<Image>();
-    m_LeadText = Part<TText>(root, "Panel/FleetNamePanel/Slider/numText/Text_1");
-    m_LeadFlash = root->Find("Panel/FleetNamePanel/Slider/numText/Image")->GetComponent<Image>();
-    m_ShipList = root->Find("Panel/ShipListPanel/mask/list")->GetComponent<SimpleVList>();
-    m_EmptyNote = root->Find("Panel/ShipListPanel/Text");
-    m_OverViewBG = root->Find("Panel/ShipListPanel/Button/bg");
-    m_OverViewPressBG = root->Find("Panel/ShipListPanel/Button/Pressbg");
-    m_OverViewPanel = root->Find("Panel/OverViewPanel");
-    m_HeroCard = root->Find("Panel/OverViewPanel/HeroShipNumPanel/HeroPanel/Panel");
-    m_NoHero = root->Find("Panel/OverViewPanel/HeroShipNumPanel/HeroPanel/noPanel");
-    m_HeroEffect = root->Find("Panel/OverViewPanel/HeroShipNumPanel/HeroPanel/Hero_AddedSkills_03");
-    m_ShipNumPanel = root->Find("Panel/OverViewPanel/HeroShipNumPanel/ShipNumPanel/TotalDescPanel/Panel/numPanel");
+    using Parts = TExtensionMethods;
+    m_NameText = Parts::GetTUI<TText>(this, "Panel/FleetNamePanel/Text");
+    m_RemoveButton = Parts::GetTransform(this, "Panel/FleetNamePanel/RemoveButton");
+    m_PowerText = Parts::GetTUI<TText>(this, "Panel/FleetNamePanel/ZhanLiPanel/VText");
+    m_PowerFlash = Parts::GetTUI<Image>(this, "Panel/FleetNamePanel/ZhanLiPanel/Image");
+    m_LeadText = Parts::GetTUI<TText>(this, "Panel/FleetNamePanel/Slider/numText/Text_1");
+    m_LeadFlash = Parts::GetTUI<Image>(this, "Panel/FleetNamePanel/Slider/numText/Image");
+    m_ShipList = Parts::GetTUI<SimpleVList>(this, "Panel/ShipListPanel/mask/list");
+    m_EmptyNote = Parts::GetTransform(this, "Panel/ShipListPanel/Text");
+    m_OverViewBG = Parts::GetTransform(this, "Panel/ShipListPanel/Button/bg");
+    m_OverViewPressBG = Parts::GetTransform(this, "Panel/ShipListPanel/Button/Pressbg");
+    m_OverViewPanel = Parts::GetTransform(this, "Panel/OverViewPanel");
+    m_HeroCard = Parts::GetTransform(this, "Panel/OverViewPanel/HeroShipNumPanel/HeroPanel/Panel");
+    m_NoHero = Parts::GetTransform(this, "Panel/OverViewPanel/HeroShipNumPanel/HeroPanel/noPanel");
+    m_HeroEffect = Parts::GetTransform(this, "Panel/OverViewPanel/HeroShipNumPanel/HeroPanel/Hero_AddedSkills_03");
+    m_ShipNumPanel =
+        Parts::GetTransform(this, "Panel/OverViewPanel/HeroShipNumPanel/ShipNumPanel/TotalDescPanel/Panel/numPanel");
     const std::string upkeep = "Panel/OverViewPanel/HeroShipNumPanel/ShipNumPanel/UpKeepPanel/";
-    m_MineUpkeepText = Part<TText>(root, upkeep + "icon_1/valueText_1");
-    m_PowerUpkeepText = Part<TText>(root, upkeep + "icon_2/valueText_2");
-    m_HPLabel = Part<TText>(root, "Panel/OverViewPanel/HpBtnPanel/hpDelPanel/Text");
-    m_HPText = Part<TText>(root, "Panel/OverViewPanel/HpBtnPanel/hpDelPanel/Text_2");
-    m_HPBar = root->Find("Panel/OverViewPanel/HpBtnPanel/hpDelPanel/ProgressBar")->GetComponent<TProgressBar>();
-    m_ShieldBar = root->Find("Panel/OverViewPanel/HpBtnPanel/ShieldPanel/ProgressBar")->GetComponent<TProgressBar>();
-    m_Formation1 = root->Find("Panel/OverViewPanel/FormationPanel/F_1");
-    m_Formation2 = root->Find("Panel/OverViewPanel/FormationPanel/F_2");
-    m_ArmyDescPanel = root->Find("Panel/ArmyDescPanel");
-    m_OutHomePanel = root->Find("Panel/OutHomePanel");
-    m_BackButton = root->Find("Panel/OutHomePanel/Buttons/Button_1");
-    m_RepairMask = root->Find("Panel/RepairMask");
+    m_MineUpkeepText = Parts::GetTUI<TText>(this, upkeep + "icon_1/valueText_1");
+    m_PowerUpkeepText = Parts::GetTUI<TText>(this, upkeep + "icon_2/valueText_2");
+    m_HPLabel = Parts::GetTUI<TText>(this, "Panel/OverViewPanel/HpBtnPanel/hpDelPanel/Text");
+    m_HPText = Parts::GetTUI<TText>(this, "Panel/OverViewPanel/HpBtnPanel/hpDelPanel/Text_2");
+    m_HPBar = Parts::GetTUI<TProgressBar>(this, "Panel/OverViewPanel/HpBtnPanel/hpDelPanel/ProgressBar");
+    m_ShieldBar = Parts::GetTUI<TProgressBar>(this, "Panel/OverViewPanel/HpBtnPanel/ShieldPanel/ProgressBar");
+    m_Formation1 = Parts::GetTransform(this, "Panel/OverViewPanel/FormationPanel/F_1");
+    m_Formation2 = Parts::GetTransform(this, "Panel/OverViewPanel/FormationPanel/F_2");
+    m_ArmyDescPanel = Parts::GetTransform(this, "Panel/ArmyDescPanel");
+    m_OutHomePanel = Parts::GetTransform(this, "Panel/OutHomePanel");
+    m_BackButton = Parts::GetTransform(this, "Panel/OutHomePanel/Buttons/Button_1");
+    m_RepairMask = Parts::GetTransform(this, "Panel/RepairMask");
     const std::string num = "Panel/ArmyDescPanel/NumPanel/";
-    chooseNumSlider = root->Find(num + "Panel/Slider")->GetComponent<Slider>();
-    descHaveText = Part<TText>(root, num + "Panel/FNumText");
-    descLeftText = Part<TText>(root, num + "Panel/MNumText");
-    wnumText = Part<TText>(root, num + "Panel/wnumText");
-    m_WoundedLabel = root->Find(num + "Panel/MText (1)");
-    m_WoundedButton = root->Find(num + "Button");
+    chooseNumSlider = Parts::GetTUI<Slider>(this, num + "Panel/Slider");
+    descHaveText = Parts::GetTUI<TText>(this, num + "Panel/FNumText");
+    descLeftText = Parts::GetTUI<TText>(this, num + "Panel/MNumText");
+    wnumText = Parts::GetTUI<TText>(this, num + "Panel/wnumText");
+    m_WoundedLabel = Parts::GetTransform(this, num + "Panel/MText (1)");
+    m_WoundedButton = Parts::GetTransform(this, num + "Button");
     const std::string desc = "Panel/ArmyDescPanel/ShipDescPanel/";
-    m_DesignName = Part<TText>(root, desc + "Name");
-    for (int i = 1; i <= 8; ++i) m_Figures.Add(Part<TText>(root, fmt::format("{}Panel/Panel_{}/valueText", desc, i)));
-    radarDesc = root->Find(desc + "Panel_Radar/Value")->GetComponent<TRadarChart>();
-    ShipUpKeepText_1 = Part<TText>(root, desc + "UpKeepPanel/icon_1/valueText_1");
-    ShipUpKeepText_2 = Part<TText>(root, desc + "UpKeepPanel/icon_2/valueText_2");
-    ShipLeadCostText = Part<TText>(root, desc + "UpKeepPanel/Slider/numText");
+    m_DesignName = Parts::GetTUI<TText>(this, desc + "Name");
+    for (int i = 1; i <= 8; ++i)
+        m_Figures.Add(Parts::GetTUI<TText>(this, fmt::format("{}Panel/Panel_{}/valueText", desc, i)));
+    radarDesc = Parts::GetTUI<TRadarChart>(this, desc + "Panel_Radar/Value");
+    ShipUpKeepText_1 = Parts::GetTUI<TText>(this, desc + "UpKeepPanel/icon_1/valueText_1");
+    ShipUpKeepText_2 = Parts::GetTUI<TText>(this, desc + "UpKeepPanel/icon_2/valueText_2");
+    ShipLeadCostText = Parts::GetTUI<TText>(this, desc + "UpKeepPanel/Slider/numText");
 }
 
 Ref<FleetManageInDockView> FleetPanel::Screen() const {
@@ -372,7 +377,7 @@ void FleetPanel::SetMiniFleet() {
         }
     }
     for (int t = 1; t <= kClasses; ++t) {
-        const Ref<Node> row = m_ShipNumPanel ? m_ShipNumPanel->Find(fmt::format("Panel_{}", t)) : Ref<Node>();
+        const Ref<Node> row = m_ShipNumPanel->Find(fmt::format("Panel_{}", t));
         if (!row) continue;
         SetText(Part<TText>(row, "valueText"), ShipFigures::N0(counts[t]));
         const bool open = NeedShowShipNum(t, counts[t]);
@@ -480,11 +485,9 @@ void FleetPanel::SetHeroData() {
 }
 
 void FleetPanel::ShowChangeHeroEffT(const Ptr<HeroVO>& hero) {
-    if (m_HeroEffect) {
-        TResources::LoadSprite(m_HeroEffect->Find("Image/Image")->GetComponent<Image>(), hero->BGIconStr(), "png");
-        TResources::LoadSprite(m_HeroEffect->Find("Image/Hero_Flash_01")->GetComponent<Image>(),
-                               hero->iconPortraitForDrawCardStr(), "png");
-    }
+    TResources::LoadSprite(m_HeroEffect->Find("Image/Image")->GetComponent<Image>(), hero->BGIconStr(), "png");
+    TResources::LoadSprite(m_HeroEffect->Find("Image/Hero_Flash_01")->GetComponent<Image>(),
+                           hero->iconPortraitForDrawCardStr(), "png");
     CancelCall(&FleetPanel::showChangeHeroEff);
     CancelCall(&FleetPanel::CloseChangeHeroEff);
     CallLater(kEffectShow, &FleetPanel::showChangeHeroEff);

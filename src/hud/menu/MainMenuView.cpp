@@ -84,12 +84,6 @@ std::string AccountType(int loginType) {
     }
 }
 
-Ref<Node> Child(const Node& node, std::string_view path) {
-    const Ref<Node> child = node.Find(path);
-    if (!child) Log::Error("MainMenuView - {} is missing", path);
-    return child;
-}
-
 } // namespace
 
 void MainMenuView::Describe(Type<MainMenuView>& type) {
@@ -122,21 +116,23 @@ void MainMenuView::OnSetActive(bool bActive) {
     m_Tweener = CanvasGroupExtensionMethods::SetTweenActive(m_CanvasGroup, bActive, true, kFadeTime);
 }
 
+// The unlocks and the tutorial find the menu's buttons by these same paths, so they stay written here; a missing one
+// throws, naming the menu and the path.
 void MainMenuView::OnCreate() {
+    using Parts = TExtensionMethods;
     g_Instance = this;
-    const Node& node = *GetNode();
     m_CanvasGroup = GetComponent<FadeGroup>();
-    if (const auto area = Child(node, "ResourcePanel")) m_ResourceUISlideUtil = area->GetComponent<UISlideUtil>();
-    if (const auto right = Child(node, "RightPanel")) m_RightUISlideUtil = right->GetComponent<UISlideUtil>();
-    m_StationButton = Child(node, "BottomPanel/Button_Station");
-    m_GalaxyButton = Child(node, "BottomPanel/Button_Galaxy");
-    m_StarCloudButton = Child(node, "BottomPanel/Button_StarCloud");
-    m_QuitMissionBtn = Child(node, "BottomPanel/Button_Quit");
-    m_InstanceMissionCloudBtn = Child(node, "Button_InstanceStarCloud");
-    m_UserInfoPanel = Child(node, "TopPanel/UserInfoPanel");
-    m_UnionButton = Child(node, "TopPanel/TopBtnPanel/Button_1");
-    m_MailButton = Child(node, "TopPanel/TopBtnPanel/Button_4");
-    m_BackGalaxyBtn = Child(node, "TopPanel/BackGalaxyBtn");
+    m_ResourceUISlideUtil = Parts::GetTUI<UISlideUtil>(this, "ResourcePanel");
+    m_RightUISlideUtil = Parts::GetTUI<UISlideUtil>(this, "RightPanel");
+    m_StationButton = Parts::GetTransform(this, "BottomPanel/Button_Station");
+    m_GalaxyButton = Parts::GetTransform(this, "BottomPanel/Button_Galaxy");
+    m_StarCloudButton = Parts::GetTransform(this, "BottomPanel/Button_StarCloud");
+    m_QuitMissionBtn = Parts::GetTransform(this, "BottomPanel/Button_Quit");
+    m_InstanceMissionCloudBtn = Parts::GetTransform(this, "Button_InstanceStarCloud");
+    m_UserInfoPanel = Parts::GetTransform(this, "TopPanel/UserInfoPanel");
+    m_UnionButton = Parts::GetTransform(this, "TopPanel/TopBtnPanel/Button_1");
+    m_MailButton = Parts::GetTransform(this, "TopPanel/TopBtnPanel/Button_4");
+    m_BackGalaxyBtn = Parts::GetTransform(this, "TopPanel/BackGalaxyBtn");
 
     LoginService::GetInstance()->Listen(LoginService::ON_BASE_K_CHANGE, {this, &MainMenuView::OnBaseKChange});
     if (const auto radar = RadarService::Existing()) {
@@ -162,7 +158,7 @@ void MainMenuView::OnStart() {
 
 void MainMenuView::OnZoomChange() {
     const auto session = GalaxySession::GetInstance();
-    if (m_UserInfoPanel && session) m_UserInfoPanel->SetActive(!session->isNear());
+    if (session) m_UserInfoPanel->SetActive(!session->isNear());
 }
 
 void MainMenuView::OnDestroy() {
@@ -217,15 +213,15 @@ bool MainMenuView::IsTutorialLocked() const {
 
 void MainMenuView::OnSetButtonActive() {
     if (LoginService::GetInstance()->IsLogined()) {
-        if (m_MailButton) m_MailButton->SetActive(OpenFuncManager::getMailCanShow(false));
-        if (m_UnionButton) m_UnionButton->SetActive(OpenFuncManager::getUnionCanShow());
+        m_MailButton->SetActive(OpenFuncManager::getMailCanShow(false));
+        m_UnionButton->SetActive(OpenFuncManager::getUnionCanShow());
     }
-    if (m_QuitMissionBtn) m_QuitMissionBtn->SetActive(false);
-    if (m_InstanceMissionCloudBtn) m_InstanceMissionCloudBtn->SetActive(false);
+    m_QuitMissionBtn->SetActive(false);
+    m_InstanceMissionCloudBtn->SetActive(false);
     const auto setButtons = [&](bool station, bool galaxy, bool starCloud) {
-        if (m_StationButton) m_StationButton->SetActive(station);
-        if (m_GalaxyButton) m_GalaxyButton->SetActive(galaxy);
-        if (m_StarCloudButton) m_StarCloudButton->SetActive(starCloud);
+        m_StationButton->SetActive(station);
+        m_GalaxyButton->SetActive(galaxy);
+        m_StarCloudButton->SetActive(starCloud);
     };
     const auto setRightPanel = [&](bool shown) {
         if (m_RightUISlideUtil) m_RightUISlideUtil->GetNode()->SetActive(shown);
@@ -255,8 +251,8 @@ void MainMenuView::OnSetButtonActive() {
         setRightPanel(false);
     }
     if (instance && (scene == LevelNameEnum::StationScene || galaxy)) {
-        if (m_QuitMissionBtn) m_QuitMissionBtn->SetActive(true);
-        if (m_InstanceMissionCloudBtn) m_InstanceMissionCloudBtn->SetActive(true);
+        m_QuitMissionBtn->SetActive(true);
+        m_InstanceMissionCloudBtn->SetActive(true);
     }
 }
 
@@ -264,14 +260,14 @@ void MainMenuView::OnSwitchPvpGalaxyChange() {
     const auto view = SwitchFromPvPAndNormal::instance;
     if (!view) return;
     const bool normal = view->isNormal();
-    if (m_UserInfoPanel) m_UserInfoPanel->SetActive(normal);
+    m_UserInfoPanel->SetActive(normal);
     if (m_ResourceUISlideUtil) {
         if (normal)
             m_ResourceUISlideUtil->Show();
         else
             m_ResourceUISlideUtil->Hide();
     }
-    if (m_BackGalaxyBtn) m_BackGalaxyBtn->SetActive(!normal);
+    m_BackGalaxyBtn->SetActive(!normal);
 }
 
 bool MainMenuView::PlaceEffect(const Ref<Node>& pButton, std::string_view strName) {
@@ -368,7 +364,6 @@ void MainMenuView::OnQuitBtnClick() {
 }
 
 void MainMenuView::QuitMission() {
-    if (!m_QuitMissionBtn) return DoQuitMission();
     if (const auto image = m_QuitMissionBtn->GetComponent<Image>()) image->SetEnabled(false);
     if (const Ref<Node> text = m_QuitMissionBtn->Find("Text")) text->SetActive(false);
     const auto effect = ABLoader::loadAsset<Template>("QuitButtonEffect", std::string(kEffectBundle));
