@@ -463,7 +463,7 @@ TEST_F(AllianceScreenTest, AWarRowShowsOnceTheOtherAlliancesSummaryIsThere) {
                                                                                   .union_server = 1})}});
     Pass(0.2);
     EXPECT_FALSE(row->disableRender());
-    EXPECT_EQ(row->GetNode()->Find("Text_Name")->GetComponent<Label>()->Text(), "(NOV)Nova Vanguard");
+    EXPECT_EQ(row->GetNode()->Find("Text_Name")->GetComponent<Label>()->Text(), "(NOV) Nova Vanguard");
     EXPECT_EQ(row->GetNode()->Find("Text_Population")->GetComponent<Label>()->Text(), "12/25");
     EXPECT_EQ(row->GetNode()->Find("Panel_Status/Text_Status")->GetComponent<Label>()->Text(), "War declared");
     Shot("wars");
@@ -479,7 +479,7 @@ TEST_F(AllianceScreenTest, AReusedRowTakesNoSummaryMeantForWhatItShowedBefore) {
         .union_simple_info_list = {Share(UnionSimpleInfo{.union_id = kOther, .union_name = "Nova Vanguard"})}});
     Pass(0.2);
     EXPECT_TRUE(row->disableRender());
-    EXPECT_NE(row->GetNode()->Find("Text_Name")->GetComponent<Label>()->Text(), "(NOV)Nova Vanguard");
+    EXPECT_NE(row->GetNode()->Find("Text_Name")->GetComponent<Label>()->Text(), "(NOV) Nova Vanguard");
 }
 
 TEST_F(AllianceScreenTest, BroadcastRangesAreKeptInBoundsAndInOrder) {
@@ -537,7 +537,7 @@ TEST_F(AllianceScreenTest, ARecruitNoticeShowsTheAllianceAndLetsAPlayerWithoutOn
             Share(UnionSimpleInfo{.union_id = kOther, .union_name = "Nova Vanguard", .union_nick = "NOV"})}});
     Settle();
     EXPECT_EQ(At("UnionRecruitHintView(Clone)/Panel/Panel/Panel_R/Text_Title")->GetComponent<Label>()->Text(),
-              "(NOV)Nova Vanguard is recruiting");
+              "(NOV) Nova Vanguard is recruiting");
     EXPECT_EQ(At("UnionRecruitHintView(Clone)/Panel/Panel/Panel_R/Text_Desc")->GetComponent<Label>()->Text(),
               "Join us! We help each other grow and hold our ground together.");
     Shot("hint");

@@ -57,7 +57,7 @@ TEST_F(TextsTest, NumbersAndNames) {
     const auto owner = New<UnionSimpleInfo>();
     owner->union_nick = "VG";
     owner->union_name = "Vanguard";
-    for (const auto& [id, name] : Cases<int>{{8999, "War Zone"}, {9999, "Pirate Clans"}, {10000, "(VG)Vanguard"}}) {
+    for (const auto& [id, name] : Cases<int>{{8999, "War Zone"}, {9999, "Pirate Clans"}, {10000, "(VG) Vanguard"}}) {
         owner->union_id = id;
         EXPECT_EQ(LM::GetNameFormat(owner, 1), name);
     }

@@ -90,7 +90,7 @@ void GalaxyObjectArmy::OnGetUnionSimpleInfo(const Ptr<UnionSimpleInfo>& info) {
     // A late answer may be for the fleet this object showed before.
     if (m_Destroyed || !info || !_data || info->union_id != _data->union_id) return;
     unionsi = info;
-    if (m_pNText && _data) m_pNText->SetText(fmt::format("({}){}", info->union_nick, _data->name));
+    if (m_pNText && _data) m_pNText->SetText(fmt::format("({}) {}", info->union_nick, _data->name));
 }
 
 void GalaxyObjectArmy::UpdateHpProgress(const ArmyShowInfo& info) {

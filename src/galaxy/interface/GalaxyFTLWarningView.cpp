@@ -42,7 +42,7 @@ void GalaxyArmyInHyperRender::OnSetData() {
     const ArmyShowInfo& army = *m_ArmyShowInfo;
     const auto login = LoginService::GetInstance();
     if (army.ani_param == 0 && login->HasUnion() && army.union_id == login->UnionID()) {
-        nameTxt->SetText(fmt::format("({}){}", login->LoginInfo()->union_data->union_nick, army.name));
+        nameTxt->SetText(fmt::format("({}) {}", login->LoginInfo()->union_data->union_nick, army.name));
     } else if (army.ani_param != 0) {
         // Pirate names are text keys of the tables.
         nameTxt->SetText(LMForConf::GetText(LM::GetText(army.name)));
@@ -63,7 +63,7 @@ void GalaxyArmyInHyperRender::OnSetData() {
 
 void GalaxyArmyInHyperRender::OnGetUnionSimpleInfo(const Ptr<UnionSimpleInfo>& info) {
     if (!info || !m_ArmyShowInfo || info->union_id != m_ArmyShowInfo->union_id) return;
-    nameTxt->SetText(fmt::format("({}){}", info->union_nick, m_ArmyShowInfo->name));
+    nameTxt->SetText(fmt::format("({}) {}", info->union_nick, m_ArmyShowInfo->name));
 }
 
 Task GalaxyArmyInHyperRender::tick() {

@@ -257,7 +257,7 @@ void GalaxyUnionBuildingView::InitView(const Ptr<MapUnionBuildNode>& node) {
         StartTimer();
     }
     if (const auto effect = GalaxyOnClickEffect::GetInstance()) effect->show({at.x, 0, at.y}, ring);
-    NameText->SetText("(" + node->unionnick + ")" + node->unionname);
+    NameText->SetText("(" + node->unionnick + ") " + node->unionname);
     PowerText->SetLangID("com@Unknown");
     if (m_pSpaceBuildingVO && m_pSpaceBuildingVO->Type == kEventKind) {
         offer.repair = offer.remove = false;

@@ -289,7 +289,7 @@ void ReportInfoRender::completeUSI(const Ptr<UserSimpleInfo>& pInfo) {
 
 void ReportInfoRender::completeUnionSI(const Ptr<UnionSimpleInfo>& pInfo) {
     if (pInfo && PlayerName && m_pResult && pInfo->union_id == m_pResult->union_id)
-        PlayerName->SetText(fmt::format("({}){}", pInfo->union_nick, m_pResult->name));
+        PlayerName->SetText(fmt::format("({}) {}", pInfo->union_nick, m_pResult->name));
 }
 
 void ReportInfoRender::ApplyFold() {

@@ -28,7 +28,7 @@ constexpr int kTabs[RankingListView::kListCount] = {6, 2, 3, 4, 5, 1};
 using view_parts::Part;
 
 std::string AllianceName(const UnionSimpleInfo& alliance) {
-    return "(" + alliance.union_nick + ")" + alliance.union_name;
+    return "(" + alliance.union_nick + ") " + alliance.union_name;
 }
 
 std::string N0(uint64_t value) { return LM::GetFormat(static_cast<int64_t>(value)); }
@@ -233,7 +233,7 @@ void RankingListRender::OnSetData() {
         Cell(3, login->BaseInfo()->user_name);
         Cell(5, std::to_string(login->BaseInfo()->level));
         const Ptr<DBUnionData>& alliance = login->LoginInfo()->union_data;
-        Cell(6, login->HasUnion() && alliance ? "(" + alliance->union_nick + ")" + alliance->union_name
+        Cell(6, login->HasUnion() && alliance ? "(" + alliance->union_nick + ") " + alliance->union_name
                                               : LM::GetText("com@NoUnion"));
         return;
     }

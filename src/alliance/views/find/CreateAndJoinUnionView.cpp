@@ -247,7 +247,7 @@ void CAJUnionRender::RefreshView() {
     usi = data().As<UnionSimpleInfo>();
     if (!usi) return;
     const UnionSimpleInfo& info = *usi;
-    m_NameText->SetText("(" + info.union_nick + ")" + info.union_name);
+    m_NameText->SetText("(" + info.union_nick + ") " + info.union_name);
     m_LevelText->SetText(std::to_string(UnionLevelConfProxy::GetInstance()->GetUnionLevel(info.union_exp)));
     m_PowerText->SetText(UnionTexts::Power(info.union_score));
     const int limit = PopulationLimit();

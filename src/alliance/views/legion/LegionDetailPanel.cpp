@@ -279,7 +279,7 @@ void UnionLegionDetailPanel::ShowMission(int nMissionID) {
     // A mission without awards shows none, not those of the mission shown before.
     if (m_AwardList) m_AwardList->SetDataProvider(kind->AwardList);
     MissionDetailPanel::ShowItemLine(*kind, m_ItemLine, m_ItemIcon, m_ItemText);
-    if (kind->eventID == 1) SetText(m_ItemCount, "x" + std::to_string(kind->eventParam1));
+    if (kind->eventID == 1) SetText(m_ItemCount, "x" + LM::GetFormat(Value(int64_t(kind->eventParam1))));
 }
 
 void UnionLegionDetailPanel::OnEnterBtnClick() {

@@ -142,7 +142,7 @@ void AllianceLogSubRender::RefreshView() {
         if (const auto building = SpaceBuildingConfProxy::GetInstance()->FindDataVO(user->build_id))
             name = building->Name;
     }
-    NameText->SetText(user->union_nick.empty() ? name : "(" + user->union_nick + ")" + name);
+    NameText->SetText(user->union_nick.empty() ? name : "(" + user->union_nick + ") " + name);
     NameText->SetColor(GalaxyColor::GetColor(user->id, user->union_id, Position{}, 0));
     FightText->SetText(LM::GetText("com@ProvidedPower",
                                    ResourceUtil::GetShortFormated(static_cast<int64_t>(user->total_fight_power))));

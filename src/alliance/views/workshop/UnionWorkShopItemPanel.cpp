@@ -97,7 +97,7 @@ void UnionWorkShopItemBuildPanel::OnSetData(const Ptr<UnionItemBuild>& build) {
     currentBuild = build;
     currentItemVo = UnionItemConfProxy::GetInstance()->FindDataVO(build->id);
     if (!currentItemVo) return;
-    if (m_Count) m_Count->SetText(fmt::format("x{}", currentItemVo->BuildCount));
+    if (m_Count) m_Count->SetText("x" + LM::GetFormat(currentItemVo->BuildCount));
     const Ptr<ItemVO> item = ItemRow(currentItemVo->ItemID);
     if (!item) return;
     if (m_Icon) m_Icon->SetPicture(TResources::LoadSprite(item->Icon(), "png"));

@@ -106,7 +106,7 @@ void MissionEventAwardInfoPanel::RefreshView(const Ptr<DropVo>& vo, bool showGet
     if (!vo) return;
     if (quaBg) quaBg->SetPicture(LookOf(quaIcons, *vo));
     if (effct) effct->SetActive(IsRare(*vo));
-    numLb->SetText("x" + std::to_string(vo->DropCount));
+    numLb->SetText("x" + LM::GetFormat(vo->DropCount));
     const Ptr<AwardVO> award = vo->DropAwardVO();
     nameLb->SetText(award ? award->Text() : "");
     ShowIcon(icon, vo);

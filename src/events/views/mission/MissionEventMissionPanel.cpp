@@ -156,7 +156,7 @@ void MissionEventTaskRender::OnSetData() {
     m_Desc->SetText(missionVo->Content);
     m_Progress->SetText(LM::GetText("com@DailyTaskProgressText",
                                     FormatGrouped(task->mission_value) + " / " + FormatGrouped(missionVo->Point)));
-    m_Reward->SetText("x" + std::to_string(missionVo->Score));
+    m_Reward->SetText("x" + FormatGrouped(missionVo->Score));
     const bool done = task->mission_value >= missionVo->Point;
     m_Complete->SetActive(done);
     m_GoTo->SetActive(!done && missionVo->GoTo != 0);
