@@ -25,7 +25,7 @@ Task ServerStatusChecker::Check() {
 
     const ServerConfigXml list(request.Text());
     msg = list.MaintenanceMessage(LM::CurrentLangName());
-    if (msg.empty()) msg = kDefaultMessage;
+    if (msg.empty()) msg = LM::GetText(kDefaultMessage);
     Finish(list.IsRunning());
 }
 

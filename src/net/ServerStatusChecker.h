@@ -10,7 +10,8 @@ namespace zen {
 class ServerStatusChecker : public Component {
 public:
     static constexpr float kTimeOut = 10;
-    static constexpr std::string_view kDefaultMessage = "The server is under maintenance ,please try it later";
+    /// The text key of what the alert says when the list has no message in the player's language.
+    static constexpr std::string_view kDefaultMessage = "com@serverDownDefault";
 
     /// Starts a check on an object of its own; `callBack` gets whether the game runs, once.
     static void check(const Callback<bool>& callBack);

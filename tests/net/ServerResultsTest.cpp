@@ -189,7 +189,7 @@ TEST_F(ServerResultsTest, TheStatusCheckAnswersRunningUnlessTheListSaysOtherwise
     ask();
     Play(1);
     EXPECT_THAT(answers, ElementsAre(true, true, false));
-    EXPECT_THAT(AlertTexts(), ElementsAre(std::string(ServerStatusChecker::kDefaultMessage)));
+    EXPECT_THAT(AlertTexts(), ElementsAre("The server is under maintenance ,please try it later"));
 }
 
 TEST_F(ServerResultsTest, AStalledListCountsAsRunningAfterTenSeconds) {
