@@ -1,4 +1,5 @@
 #include "core/LM.h"
+#include "core/TResources.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "mail/model/MailVO.h"
@@ -8,6 +9,7 @@
 #include "mail/views/ReportInfoView.h"
 #include "mail/views/ReportPanel.h"
 #include "mail/views/SpyPanel.h"
+#include "social/PlayerIconConfProxy.h"
 #include "support/game/ViewTest.h"
 #include "ui/list/SimpleVList.h"
 
@@ -164,6 +166,29 @@ TEST_F(ReportPanelTest, AcrossServersAPlayerAndABuildingOfTheSameIdAreBothListed
     Server().Refuse(CmdID::RspGetUserSimpleInfo, 1);
     Settle();
     EXPECT_EQ(rows(refused), 2);
+}
+
+TEST_F(ReportPanelTest, AParticipantShowsItsCommandersPortraitOrThePiratesEmblem) {
+    const Ref<ReportInfoView> view = ReportInfoView::Create();
+    view->initView(
+        Share(FightData{.fight_pos = Share(Position{.s = 12}),
+                        .fight_result = {Share(MailFightResult{.id = 501, .name = "Ash", .total_fight_power = 10})}}));
+    Settle();
+    const Ref<ReportInfoRender> row = Scene::FindComponent<ReportInfoRender>();
+    ASSERT_TRUE(row);
+    const auto picture = [&] { return row->GetNode()->Find("Panel/Img_1")->GetComponent<Image>()->GetPicture(); };
+    EXPECT_EQ(picture(), TResources::LoadSprite("icon/head/0")) << "no portrait before the summary";
+    Pass(1.5); // summaries are asked in batches
+    ASSERT_TRUE(LastSent<CmdReqGetUserSimpleInfo>());
+    Server().Reply(CmdRspGetUserSimpleInfo{.user_simplet_info_list = {Share(UserSimpleInfo{.uin = 501, .user_pic = 3})},
+                                           .trans_id = LastSent<CmdReqGetUserSimpleInfo>()->trans_id});
+    Settle();
+    EXPECT_EQ(picture(), TResources::LoadSprite(PlayerIconConfProxy::GetInstance()->GetPlayerIcon(3)));
+
+    row->SetData(Share(MailFightResult{.name = "Void Corsairs", .ani_param = 1}));
+    Settle();
+    ASSERT_TRUE(TResources::LoadSprite("ui/monster/PirateStandard"));
+    EXPECT_EQ(picture(), TResources::LoadSprite("ui/monster/PirateStandard")) << "the portrait before goes";
 }
 
 TEST_F(ReportPanelTest, AFightShowsBothSidesPowerAndTheWinnersBarIsFull) {

@@ -61,7 +61,7 @@ void BlackHeartShopView::Refresh() {
     CancelCall(&BlackHeartShopView::Tick);
     if (!m_History) return DestroyCanvas();
     CallEvery(0, 1, &BlackHeartShopView::Tick);
-    if (m_Coins) m_Coins->SetText(std::to_string(Coins()));
+    if (m_Coins) m_Coins->SetText(LM::GetFormat(Value(int64_t(Coins()))));
     if (m_List)
         m_List->SetDataProvider(BlackHeartShopService::GetInstance()->GetGoodsInfoByGameTradeHistory(m_History));
 }
@@ -119,7 +119,7 @@ void BlackHeartShopItem::OnSetData() {
         m_QualityText->SetText(LM::GetText("com@buleprint_rare") + std::to_string(quality));
         m_QualityText->SetColor(SourceConfig::getRankColorByRank(quality));
     }
-    if (m_Price) m_Price->SetText(std::to_string(m_Goods->Cost()));
+    if (m_Price) m_Price->SetText(LM::GetFormat(Value(int64_t(m_Goods->Cost()))));
     if (m_Button) m_Button->SetInteractable(m_Goods->CanBuyNum() >= 1 && Coins() >= m_Goods->Cost());
 }
 

@@ -32,6 +32,9 @@ constexpr float kUnfoldedAngle = -90;
 bool IsBuilding(const MailFightResult& each) { return each.build_id >= 1 && each.city_flag == 2; }
 bool IsMonster(const MailFightResult& each) { return each.ani_param > 0; }
 
+constexpr std::string_view kPirateEmblem = "ui/monster/PirateStandard";
+constexpr std::string_view kNoPortrait = "icon/head/0";
+
 /// The building a participant defended, as a line of its own.
 Ptr<MailFightResult> BuildingLine(const MailFightResult& each) {
     return Share(MailFightResult{.id = each.id,
@@ -246,8 +249,10 @@ void ReportInfoRender::OnSetData() {
     m_pResult = m_pData.As<MailFightResult>();
     if (!m_pResult) return;
     const MailFightResult& each = *m_pResult;
-    // A reused row starts blank: what it showed of another participant goes.
+    // A reused row starts blank: what it showed of another participant goes. A commander's portrait comes with the
+    // summary; a pirate band shows its raiders' emblem.
     if (PlayerName) PlayerName->SetText("");
+    if (PlayerIcon) TResources::LoadSprite(PlayerIcon, IsMonster(each) ? kPirateEmblem : kNoPortrait);
     const auto summaries = SimpleInfoManager::GetInstance();
     summaries->LoadUserSimpleInfo(each.id, {this, &ReportInfoRender::completeUSI});
     if (PlayerName) {
