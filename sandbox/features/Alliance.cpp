@@ -1034,14 +1034,34 @@ void YieldToAlliance(DBUnionData& alliance, const Row& type) {
     }
 }
 
+/// A mission kind that also puts an item of the workshop into the alliance's stock.
+constexpr int kPutsItemAway = 1;
+
+/// The workshop item that a finished mission of that kind puts into the stock; `changed` keeps the stock entries as
+/// they now stand, one for each item.
+void PutAway(DBUnionData& alliance, const Row& type, List<Ptr<UnionIteminfo>>& changed) {
+    const int item = type["mt_evtparam0"].Int();
+    const int count = type["mt_evtparam1"].Int();
+    if (item <= 0 || count <= 0) return;
+    List<Ptr<UnionIteminfo>>& stock = WorkShopOf(alliance).item_list;
+    const auto same = [&](const Ptr<UnionIteminfo>& entry) { return entry->item_info->item_id == item; };
+    Ptr<UnionIteminfo> held = stock.Find(same);
+    if (!held) held = stock.Add(Share(UnionIteminfo{.item_info = Share(DBItemInfo{.item_id = item})}));
+    held->item_info->item_num += count;
+    changed.RemoveAll(same);
+    changed.Add(Clone(*held));
+}
+
 /// Once a running mission's time is up it is done: each member of its legion earns an even share of its points and
-/// the awards of its kind, the legion breaks up, and the mission is offered again under a new instance.
+/// the awards of its kind, the alliance its resource and any workshop item of its kind, the legion breaks up, and the
+/// mission is offered again under a new instance.
 void FinishMissions(Player& player) {
     World& world = player.GetWorld();
     const Ptr<DBUnionData> alliance = FindAlliance(world, AllianceOf(player));
     if (!alliance) return;
     List<Ptr<UnionMissionInfo>>& missions = MissionsOf(*alliance);
     bool changed = false;
+    List<Ptr<UnionIteminfo>> putAway;
     for (int i = 0; i < missions.Count(); ++i) {
         const Ptr<UnionMissionInfo> mission = missions[i];
         const Row& type = MissionType(*mission);
@@ -1065,6 +1085,7 @@ void FinishMissions(Player& player) {
                 .mission_id = mission->id, .add_score = static_cast<int>(share), .award_list = awards});
         }
         YieldToAlliance(*alliance, type);
+        if (type["mt_event"].Int() == kPutsItemAway) PutAway(*alliance, type, putAway);
         if (legion) {
             LegionsOf(*alliance).Remove(legion);
             legion->create_user = 0;
@@ -1078,6 +1099,7 @@ void FinishMissions(Player& player) {
     if (!changed) return;
     Store(world, *alliance);
     AnnounceResources(world, *alliance);
+    if (!putAway.Empty()) PushToMembers(world, *alliance, CmdNoticeUnionItemListChange{.item_list = putAway});
     PushToMembers(world, *alliance,
                   CmdNoticeUnionMissionChange{
                       .union_mission_info = missions.Map([](const Ptr<UnionMissionInfo>& it) { return Clone(*it); })});
@@ -1327,6 +1349,63 @@ UserSimpleInfo PlayerSummary(const Player& player) {
         }
     }
     return summary;
+}
+
+namespace {
+
+/// Titles of the alliance log's fights: an attack by the alliance's side, and one against it.
+constexpr int kLogWeAttacked = 101;
+constexpr int kLogWeWereAttacked = 102;
+
+Ptr<UnionLogUser> LogUserOf(World& world, const FightSide& side, const FightSide& other) {
+    const Player& commander = *side.commander;
+    const Ptr<DBUnionData> alliance = FindAlliance(world, AllianceOf(commander));
+    return Share(UnionLogUser{.id = commander.Uin(),
+                              .union_nick = alliance ? alliance->union_nick : std::string(),
+                              .user_name = commander.Base().user_name,
+                              .union_id = alliance ? alliance->union_id : 0,
+                              .total_fight_power = side.brought,
+                              .left_fight_power = std::min(side.left, side.brought),
+                              .destory_fight_power = other.brought - std::min(other.left, other.brought)});
+}
+
+/// The other side in a log title: its alliance, or the commander when they have none.
+std::string SideName(World& world, const Player& commander) {
+    const Ptr<DBUnionData> alliance = FindAlliance(world, AllianceOf(commander));
+    return alliance ? alliance->union_name : commander.Base().user_name;
+}
+
+} // namespace
+
+void LogFight(World& world, const FightSide& attacker, const FightSide& defender, const std::string& place,
+              bool attackerWon) {
+    const struct {
+        const FightSide& own;
+        const FightSide& other;
+        int type;
+        bool won;
+    } tellings[] = {{attacker, defender, kLogWeAttacked, attackerWon},
+                    {defender, attacker, kLogWeWereAttacked, !attackerWon}};
+    int logged = 0;
+    for (const auto& [own, other, type, won] : tellings) {
+        const Ptr<DBUnionData> alliance = FindAlliance(world, AllianceOf(*own.commander));
+        // A fight inside one alliance is its entry once.
+        if (!alliance || alliance->union_id == logged) continue;
+        logged = alliance->union_id;
+        List<Ptr<UnionLog>>& log = LogOf(world, alliance->union_id);
+        int inst = alliance->log_total_inst;
+        for (const Ptr<UnionLog>& entry : log) inst = std::max(inst, entry->inst);
+        ++inst;
+        log.Add(Share(UnionLog{.inst = inst,
+                               .index = inst,
+                               .create_time = static_cast<uint32_t>(own.commander->Now()),
+                               .type = type,
+                               .param = {SideName(world, *other.commander), place, won ? "1" : "0"},
+                               .user = {LogUserOf(world, own, other), LogUserOf(world, other, own)}}));
+        alliance->log_total_inst = inst;
+        Store(world, *alliance);
+        PushToMembers(world, *alliance, CmdNoticeUnionLog{.inst = inst});
+    }
 }
 
 int LegionIdOf(const Player& player) {

@@ -28,4 +28,16 @@ Ptr<Position> TerritoryPlace(Player& player);
 /// and a leader hands the alliance on. Refused without an alliance.
 void LeaveAlliance(Player& player);
 
+/// One commander's side of a fight, as the alliance log tells it: the strength brought and what was left of it.
+struct FightSide {
+    const Player* commander = nullptr;
+    uint64_t brought = 0;
+    uint64_t left = 0;
+};
+
+/// Puts a fight between two commanders into the log of each one's alliance, told from that side: the first attacked
+/// the second at `place`. Every member of those alliances hears that their log has a new entry.
+void LogFight(World& world, const FightSide& attacker, const FightSide& defender, const std::string& place,
+              bool attackerWon);
+
 } // namespace zen::sandbox

@@ -1,6 +1,7 @@
 #include "sandbox/features/Fights.h"
 
 #include "sandbox/Features.h"
+#include "sandbox/features/Alliance.h"
 #include "sandbox/features/Commanders.h"
 #include "sandbox/features/Fleets.h"
 #include "sandbox/features/Mail.h"
@@ -457,6 +458,12 @@ void SendReports(const Player& player, const Foe& foe, const MapFightAreaNode& a
     theirs->name = foe.band ? kBandName : foe.owner->Base().user_name;
     if (foe.band) theirs->ani_param = foe.band->monster;
     const Position& place = *area.pos;
+    if (!foe.band) {
+        LogFight(player.GetWorld(),
+                 {.commander = &player, .brought = mine->total_fight_power, .left = mine->left_fight_power},
+                 {.commander = &*foe.owner, .brought = theirs->total_fight_power, .left = theirs->left_fight_power},
+                 PlaceText(place), outcome.won);
+    }
     const std::string opponent = foe.band ? std::string(kBandName) : foe.owner->Base().user_name;
     SendReport(player,
                {.word_id = outcome.won ? kVictory : kDefeat,

@@ -1,3 +1,4 @@
+#include "sandbox/features/Alliance.h"
 #include "sandbox/features/Fights.h"
 #include "sandbox/features/Fleets.h"
 #include "support/game/SandboxPlayer.h"
@@ -284,6 +285,51 @@ TEST(FightRulesTest, AnAttackOnAnotherCommandersStationFightsItsDockAndPlundersI
     ASSERT_TRUE(owner);
     EXPECT_EQ(sandbox::ShipsOf(owner->Data().army_info->army), 0);
     EXPECT_EQ(owner->GetWorld().Saved().Records<MailInfo>(fmt::format("mail.{}.2", other->id)).Count(), 1);
+}
+
+TEST(FightRulesTest, AFightBetweenCommandersGoesIntoTheLogOfEachSidesAlliance) {
+    SandboxPlayer me({"alliance 1", "ships 1 40 40"});
+    const int ours = me.Login().union_data->union_id;
+    const int seen = me.Login().union_data->log_total_inst;
+    const Ptr<MapCityNode> other = Neighbour(me);
+    ASSERT_TRUE(other);
+    const auto order = Share(ArmyInfo{.show_info = Share(ArmyShowInfo{.type = 2, .refer_pos = other->position}),
+                                      .army_desc = {Share(ArmyDesc{.soldier_type = 1, .soldier_num = 40})}});
+    me.ResultOf(
+        CmdReqArmyAction{.taget_position = other->position, .from_position = me.Base().position, .army_info = order});
+    me.Pass(me.Received<CmdRspArmyInfoChange>()->armyinfo_list->show_info->total_time);
+    Ptr<CmdNoticeUnionLog> told;
+    for (int i = 0; i < 45 && !told; ++i) {
+        me.Pass(3);
+        told = me.ReceivedBy<CmdNoticeUnionLog>(me.Uin());
+    }
+    ASSERT_TRUE(told) << "the members hear of the new entry";
+    EXPECT_EQ(told->inst, seen + 1);
+    EXPECT_EQ(me.LogIn()->union_data->log_total_inst, seen + 1);
+    const auto log = me.Ask<CmdRspGetUnionLog>(CmdReqGetUnionLog{.union_id = ours});
+    ASSERT_TRUE(log);
+    const Ptr<UnionLog> entry = log->union_log_list.FindBy(&UnionLog::inst, told->inst);
+    ASSERT_TRUE(entry);
+    EXPECT_EQ(entry->type, 101) << "our side attacked";
+    const std::optional<sandbox::Player> owner = me.GetWorld().FindPlayer(other->id);
+    ASSERT_TRUE(owner);
+    const int theirs = owner->Data().union_user_info->union_id;
+    ASSERT_NE(theirs, 0);
+    ASSERT_EQ(entry->param.Count(), 3);
+    EXPECT_EQ(entry->param[0], sandbox::Alliances(me.GetWorld()).FindBy(&DBUnionData::union_id, theirs)->union_name);
+    const bool won = Reports(me).FindBy(&MailInfo::word_id, 23) != nullptr;
+    EXPECT_EQ(entry->param[2], won ? "1" : "0");
+    ASSERT_EQ(entry->user.Count(), 2);
+    EXPECT_EQ(entry->user[0]->id, me.Uin());
+    EXPECT_GT(entry->user[0]->total_fight_power, 0u);
+    EXPECT_EQ(entry->user[0]->destory_fight_power,
+              entry->user[1]->total_fight_power - entry->user[1]->left_fight_power);
+    // The other alliance tells it as an attack on it, with the opposite result.
+    const auto& their = me.GetWorld().Saved().Records<UnionLog>(fmt::format("alliance.log.{}", theirs));
+    ASSERT_FALSE(their.Empty());
+    EXPECT_EQ(their.Last()->type, 102);
+    EXPECT_EQ(their.Last()->param[2], won ? "0" : "1");
+    EXPECT_EQ(their.Last()->user[0]->id, other->id);
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "platform/store/AppStore.h"
+#include "sandbox/features/Alliance.h"
 #include "sandbox/features/Ships.h"
 #include "sandbox/features/Station.h"
 #include "support/game/SandboxPlayer.h"
@@ -127,6 +128,36 @@ TEST(SandboxFollowUps, ALegionMissionEndsWithItsPointsAwardsAndAFreshCopy) {
     const auto alliance = me.Received<CmdRspNoticeUnionSourceChange>();
     ASSERT_TRUE(alliance && alliance->source_change_info);
     EXPECT_EQ(alliance->source_change_info->mineral, stock + 2000 + 300) << "the yield and its level bonus, as shown";
+}
+
+TEST(SandboxFollowUps, AMissionThatPutsAnItemAwayAddsItToTheWorkshopStockForEveryMember) {
+    constexpr int kDeepSurvey = 103; // its kind puts two of workshop item 1 away
+    SandboxPlayer me({"alliance 0"});
+    const Ptr<DBUnionData> alliance =
+        sandbox::Alliances(me.GetWorld()).FindBy(&DBUnionData::union_id, me.Login().union_data->union_id);
+    ASSERT_TRUE(alliance);
+    const auto held = [&] {
+        const Ptr<DBUnionWorkShop>& shop = alliance->union_work_shop;
+        const Ptr<UnionIteminfo> entry =
+            shop ? shop->item_list.Find([](const Ptr<UnionIteminfo>& it) { return it->item_info->item_id == 1; })
+                 : nullptr;
+        return entry ? entry->item_info->item_num : 0;
+    };
+    const int before = held();
+    alliance->db_union_mission.Ensure().union_mission_info.Add(
+        Share(UnionMissionInfo{.inst_id = 900, .id = kDeepSurvey, .status = 2, .begin_time = me.Now() - 10'800}));
+    me.Pass(1);
+    const auto notice = me.Received<CmdNoticeUnionItemListChange>();
+    ASSERT_TRUE(notice);
+    ASSERT_EQ(notice->item_list.Count(), 1);
+    EXPECT_EQ(notice->item_list[0]->item_info->item_id, 1);
+    EXPECT_EQ(notice->item_list[0]->item_info->item_num, before + 2) << "the stock as it now stands";
+    EXPECT_EQ(held(), before + 2);
+    EXPECT_EQ(me.LogIn()
+                  ->union_data->union_work_shop->item_list
+                  .Find([](const Ptr<UnionIteminfo>& it) { return it->item_info->item_id == 1; })
+                  ->item_info->item_num,
+              before + 2);
 }
 
 TEST(SandboxFollowUps, TheReturningPlayersMoveTakesTheStationToTheRecommendedServer) {
