@@ -200,6 +200,23 @@ TEST_F(RepairViews, TheSalvageWindowShowsTheHospitalAndRecoversIt) {
     EXPECT_FALSE(Scene::Find("RepairView(Clone)"));
 }
 
+TEST_F(RepairViews, TheSalvageIsCheckedAgainstTheCostsTheWindowShows) {
+    constexpr int kRepairCostBonus = 71;
+    Home().army_info->army_hospital = Share(ArmyHospital{.leader_ship = 120, .hos_army = {Stack(2, 300, 0)}});
+    // Repairs cost half, so the window asks for half of what the plain build costs would give.
+    Home().db_new_build_core->core_buff_list.Add(Share(CoreBuff{.func_id = kRepairCostBonus, .param = 5000}));
+    const int64_t plain = RepairView::RecoveryShare(Plans()->GetDesignVOByInstID(2)->CostUpkeepVO().mineralCost, 300);
+    ASSERT_GT(plain, 2);
+    Login()->UpdateResource(ResourceEnum::Mineral, plain - 1);
+    const auto view = RepairView::create();
+    Settle();
+    EXPECT_FALSE(Shown(view->GetNode(), "Panel/Panel/getbtn")) << "what is shown is held";
+    view->onRepair();
+    Settle();
+    EXPECT_TRUE(LastSent<CmdReqRecycle>());
+    EXPECT_FALSE(Scene::Find("Alert(Clone)"));
+}
+
 TEST_F(RepairViews, TheQuickDockRepairListsTheDamagedShipsAndNeedsNoEnergy) {
     Dock().Add(Stack(1, 10, 7));
     Dock().Add(Stack(2, 4, 4));

@@ -8,6 +8,7 @@
 #include "hud/feedback/GameHint.h"
 #include "protocol/Codec.h"
 #include "ships/DesignViewTest.h"
+#include "ships/tables/ShipDesignProxy.h"
 #include "support/game/FakeServer.h"
 #include "ui/text/TText.h"
 #include "ui/view/Alert.h"
@@ -125,6 +126,29 @@ TEST_F(ShipBatchBuild, ACostIconTurnsRedWhileLackingAndThenGetsItsOwnColourBack)
     CountSlider()->SetValue(2);
     Settle();
     EXPECT_EQ(icon("Mineral"), Palette::kGood);
+}
+
+TEST_F(ShipBatchBuild, ALicenceWithNoBuildsLeftOffersNone) {
+    constexpr int kLicensedHull = 1501;
+    constexpr int kPrototypeLicence = 217; // a counted licence for that hull
+    PutShipyards();
+    const auto licensed = Clone(*ShipDesignProxy::GetInstance()
+                                     ->GetDesignInitialShipVOByID(kLicensedHull)
+                                     ->shipDesignVO()
+                                     ->warShipPlanningInfo);
+    licensed->inst_id = licensed->first_inst_id = 50;
+    Home().plan_info->planing_info.Add(licensed);
+    // The licence is used up: no ship of that hull may be built.
+    Home().buff_info.Ensure().item_buff.Add(Share(ItemBuff{.item_id = kPrototypeLicence, .end_time = 0}));
+    ShipBatchBuildView::Create();
+    Settle();
+    View()->OnSelectRender(Plans()->GetDesignVOByInstID(50), {});
+    Settle();
+    EXPECT_FALSE(CountSlider()->Interactable());
+    Server().Sent();
+    Tap(fmt::format("{}/Panel/Panel/Buttons/BuildButton", kView));
+    Settle();
+    EXPECT_TRUE(Server().All<CmdReqTraining>().Empty());
 }
 
 TEST_F(ShipBatchBuild, WithEveryPlaceTakenItDoesNotOpen) {

@@ -60,6 +60,10 @@ TEST_F(ShipTablesTest, WeaponsAndPartsApplyTheirBonusesAtEachRead) {
     EXPECT_EQ(weapon.damage(), 150.0f);
     EXPECT_EQ(weapon.totalBuffDamage(), 0.0f);
     EXPECT_EQ(weapon.DPR(), 75.0f);
+    // A weapon that does not fire deals nothing a round, rather than without end.
+    DesignWeaponVO still = weapon;
+    still.fireSpeed = 0;
+    EXPECT_EQ(still.DPR(), 0.0f);
     EXPECT_EQ(weapon.ar(), 70);
     Bonus(kTargeting, 500);
     Bonus(kAccuracy, 1000);

@@ -30,8 +30,8 @@ public:
 /// The salvage window: the ships that the hospital holds, its leadership against the station's capacity, the
 /// repair buff, and what recovering them costs and takes. The list is the hospital as it was when the window opened.
 ///
-/// The shown costs come from the buffed build costs, less the repair bonus; the order is checked against the plain
-/// build costs. Both cover alloy, crystal and mineral only.
+/// The shown costs come from the buffed build costs, less the repair bonus, and the order is checked against those
+/// same costs. Both cover alloy, crystal and mineral only.
 class RepairView : public Component {
 public:
     static void Describe(Type<RepairView>& type);
