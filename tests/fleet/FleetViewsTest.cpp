@@ -294,6 +294,39 @@ TEST_F(FleetViews, AFleetWhoseCaptainIsMissingIsShownWithoutOne) {
     EXPECT_EQ(MotherPortSession::GetInstance()->BeingEditFleetArmyInfo()->show_info->inst_id, 6);
 }
 
+TEST_F(FleetViews, ShipRowsSortByFleetThenStartShipThenDesignWhateverTheIds) {
+    // A variant of start ship 1 with a higher plan id than the stock plan of start ship 2.
+    const auto variant = Clone(*StockPlan(1, 1));
+    variant->inst_id = 8;
+    Home().plan_info->planing_info.Add(variant);
+    const auto row = [](int plan, int ships) { return New<FleetArmyVO>(Stack(plan, ships), Stack(plan, 0)); };
+    const struct {
+        List<Ptr<FleetArmyVO>> rows;
+        std::vector<int> order;
+    } cases[] = {
+        {{row(2, 1), row(8, 1)}, {8, 2}}, // start ship 1 before 2, though 8 is above 2
+        {{row(1, 0), row(3, 1)}, {3, 1}}, // a row with ships in the fleet first
+        {{row(8, 1), row(1, 1)}, {1, 8}}, // one start ship: by the fleet's design
+    };
+    for (auto [rows, order] : cases) {
+        FleetPanel::SortFleetArmy(rows);
+        std::vector<int> sorted;
+        for (const Ptr<FleetArmyVO>& each : rows) sorted.push_back(each->soldier_type());
+        EXPECT_EQ(sorted, order);
+    }
+}
+
+TEST_F(FleetViews, AFormationPlaceWithBytesThatMakeNoSenseShowsNoShip) {
+    Army().army = {Stack(1, 6)};
+    const auto fleet = Fleet(5, {Stack(1, 3)});
+    fleet->show_info->army_show = 0b11;
+    // Place 0 flies variant 0 of class 1; place 1 has a byte that is neither 0 nor 1.
+    fleet->show_info->army_model = {0, 0, 0, 0, 0, 2, 0, 0};
+    Army().out_army_list = {fleet};
+    OpenDock(5);
+    EXPECT_EQ(Panel()->currentBoats(), List<int>{1});
+}
+
 TEST_F(FleetViews, AnEleventhDesignIsRefused) {
     for (int inst = 20; inst < 31; ++inst) {
         const auto plan = Clone(*ShipDesignService::GetInstance()->GetPlanningInfoByInstID(1));
