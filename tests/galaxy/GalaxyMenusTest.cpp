@@ -17,6 +17,7 @@
 #include "galaxy/interface/GalaxyPanel.h"
 #include "galaxy/interface/GalaxyPersonalBuildingView.h"
 #include "galaxy/interface/GalaxySourceView.h"
+#include "galaxy/interface/GalaxyStarInfoView.h"
 #include "galaxy/interface/GalaxyStarView.h"
 #include "galaxy/interface/KeLaKenWarningButton.h"
 #include "galaxy/scene/GalaxyCreator.h"
@@ -30,6 +31,7 @@
 #include "map/scene/RefreshGalaxyObjectManager.h"
 #include "radar/model/RadarService.h"
 #include "rules/model/BuffService.h"
+#include "starcloud/model/InfluenceService.h"
 #include "starcloud/model/NodeProxy.h"
 #include "support/ExpectError.h"
 #include "support/game/ViewTest.h"
@@ -769,6 +771,26 @@ TEST_F(GalaxyPanelTest, ThePenaltyButtonStaysOnlyWhereThePenaltyApplies) {
               LM::Replace(LMForConf::GetText("ka_debuff_text")));
     Pass(5);
     EXPECT_FALSE(Scene::Find("KeLaKenDeBuffAlert(Clone)"));
+}
+
+TEST_F(GalaxyMenusTest, TheInfluencePanelTakesOnlyTheGainsOfTheGalaxyItAskedFor) {
+    if (!InfluenceService::GetInstance()->IsInit()) InfluenceService::GetInstance()->Initialize();
+    const Ref<Node> node = Template("Influence", "<Node><GalaxyStarInfluencePanel/><Label/></Node>").Instantiate();
+    const auto panel = node->GetComponent<GalaxyStarInfluencePanel>();
+    panel->SetData(
+        {Share(SysIfuInfo{.union_id = 30001, .value = 900}), Share(SysIfuInfo{.union_id = 30002, .value = 500})}, 0);
+    Frame();
+    const Ptr<CmdReqSysValue> asked = LastSent<CmdReqSysValue>();
+    ASSERT_TRUE(asked);
+    const auto text = [&] { return node->GetComponent<Label>()->Text(); };
+    // A reply of another galaxy, asked for by someone else.
+    Receive(CmdRspSysValue{.s = asked->s + 1, .k = asked->k});
+    Frame();
+    EXPECT_EQ(text(), "");
+    Receive(CmdRspSysValue{.s = asked->s, .k = asked->k});
+    Frame();
+    EXPECT_EQ(text(), LM::GetText("GalaxyStarInfluencePanel@Desc1"));
+    node->Destroy();
 }
 
 } // namespace
