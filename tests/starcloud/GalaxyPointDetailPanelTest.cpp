@@ -100,6 +100,10 @@ TEST_F(GalaxyPointDetailPanelTest, TheHomeGalaxyCountsWhatTheRadarSeesLessThePla
     const std::vector<std::string> expected = {"5", "4", "1", "0", "1", "3", "1", "2"};
     for (int i = 0; i < 8; ++i) EXPECT_EQ(Count(i + 1), expected[i]) << "count " << i + 1;
     EXPECT_FALSE(Shown("Btn_2")); // in radar range: nothing to scout
+
+    // Told again without the radar's findings, the galaxy counts no alliance buildings either.
+    Show(home, Share(MapSysInfo{.inst = home->index()}));
+    EXPECT_EQ(Count(7), "0");
 }
 
 TEST_F(GalaxyPointDetailPanelTest, AFarGalaxyHidesItsCountsAndTheScoutWaitsForTheRadar) {
