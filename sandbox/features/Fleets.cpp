@@ -53,6 +53,11 @@ std::map<int, FleetArrival>& Arrivals() {
     return rules;
 }
 
+std::map<std::string, NodeKeeper>& Keepers() {
+    static std::map<std::string, NodeKeeper> keepers;
+    return keepers;
+}
+
 std::string IndexOf(const Player& player, int inst) { return fmt::format("{}_{}", player.Uin(), inst); }
 
 /// Moves ships between the dock and a stack list, design by design: whole ones, and damaged ones with their share of
@@ -208,7 +213,16 @@ List<Ptr<MapSouceNode>>& Nodes(const Player& player) {
     return nodes;
 }
 
+/// The keeper of the node at that place, with the node; none for the nodes of the map's own galaxies.
+std::pair<const NodeKeeper*, Ptr<MapSouceNode>> KeptNodeAt(const Player& player, const Position& at) {
+    for (const auto& [name, keeper] : Keepers()) {
+        if (Ptr<MapSouceNode> node = keeper.find(player, at)) return {&keeper, node};
+    }
+    return {nullptr, nullptr};
+}
+
 Ptr<MapSouceNode> NodeAt(const Player& player, const Position& at) {
+    if (Ptr<MapSouceNode> kept = KeptNodeAt(player, at).second) return kept;
     return Nodes(player).Find([&](const Ptr<MapSouceNode>& node) {
         const Position& p = *node->position;
         return p.k == at.k && p.s == at.s && p.x == at.x && p.y == at.y;
@@ -233,6 +247,8 @@ int CargoOf(const Player& player, const ArmyInfo& fleet) {
 
 /// Tells the client what changed of a node; `leftnum` 0 takes it off the map.
 void TellNode(const Player& player, const Ptr<MapSouceNode>& node) {
+    const auto [keeper, kept] = KeptNodeAt(player, *node->position);
+    if (keeper && kept == node) return keeper->tell(player, node);
     player.Push(CmdRspMapInfo{.mapsoucenode_list = {node}});
 }
 
@@ -377,6 +393,12 @@ int MarchSeconds(const Player& player, const Position& from, const Position& to,
             ? instances->pve_ins_list.Find([](const Ptr<PveInstance>& each) { return bool(each->start_pos); })
             : nullptr;
     if (entered) return MarchSeconds(player, *entered->start_pos, to, stacks, {});
+    // On the way out it crosses back to that point, from where it is home at once.
+    const Ptr<PveInstance> leaving =
+        !instance && inInstance(from.s) && instances
+            ? instances->pve_ins_list.Find([](const Ptr<PveInstance>& each) { return bool(each->start_pos); })
+            : nullptr;
+    if (leaving) return MarchSeconds(player, from, *leaving->start_pos, stacks, {});
     const List<int> path = RouteFor(route, from.s, to.s, instance);
     Require(path.Count() >= 2 && path.First() == from.s && path.Last() == to.s);
     std::vector<const CloudNode*> nodes;
@@ -868,6 +890,8 @@ void OnFleetArrival(int order, FleetArrival rule) {
         Arrivals().erase(order);
     }
 }
+
+void KeepNodes(const std::string& name, NodeKeeper keeper) { Keepers()[name] = std::move(keeper); }
 
 Ptr<ArmyInfo> FindFleet(const Player& player, int inst) { return FleetOf(player, inst); }
 

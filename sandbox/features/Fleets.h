@@ -3,6 +3,7 @@
 #include "sandbox/Player.h"
 
 #include <functional>
+#include <string>
 
 // The player's fleets, for the features that give them work of their own.
 //
@@ -39,6 +40,15 @@ constexpr int kExplore = 13;
 /// replaces it, and an empty one takes it away.
 using FleetArrival = std::function<void(Player& player, const Ptr<ArmyInfo>& fleet)>;
 void OnFleetArrival(int order, FleetArrival rule);
+
+/// Resource nodes that a feature keeps in records of its own, such as an instance's. `find` gives its node at that
+/// place, or empty; `tell` tells the player of a change to one of them, in place of the map's own message. Fleets work
+/// such a node as any other. One keeper a name; giving another replaces it.
+struct NodeKeeper {
+    std::function<Ptr<MapSouceNode>(const Player& player, const Position& at)> find;
+    std::function<void(const Player& player, const Ptr<MapSouceNode>& node)> tell;
+};
+void KeepNodes(const std::string& name, NodeKeeper keeper);
 
 /// The player's fleet with this instance id, or empty.
 Ptr<ArmyInfo> FindFleet(const Player& player, int inst);

@@ -13,6 +13,8 @@ constexpr int kCoreLesson = 27;
 constexpr std::string_view kWithheld = "instances.withheld";
 /// Every scripted fleet of an instance flies this many ships of its row's kind.
 constexpr int kMonsterShips = 2;
+/// In an instance galaxy a side below 0 fights beside the player; the scripted fleets are the player's foes.
+constexpr int kFoes = 0;
 /// A fight in an instance galaxy that neither side has won by then is broken off.
 constexpr int kMostRounds = 20;
 
@@ -65,9 +67,12 @@ void Finish(const Player& player, PveInstance& instance, int id) {
     instance.pve_finished_mission.Add(id);
 }
 
-/// The ships of a scripted fleet: its row names the kind, from the table of non-player ships.
+/// The kind of ship that a scripted fleet flies: a row of the table of non-player ships.
+int KindOf(int instanceFleet) { return Table::Named("instancefleet_c").At(instanceFleet)["ift_fleet"].Int(); }
+
+/// The ships of a scripted fleet.
 List<Ptr<ArmyDesc>> MonsterShips(int instanceFleet) {
-    const int kind = Table::Named("instancefleet_c").At(instanceFleet)["ift_fleet"].Int();
+    const int kind = KindOf(instanceFleet);
     const auto hull = static_cast<uint64_t>(Table::Named("enemy_c").At(kind)["es_hp"].Long());
     return {Share(ArmyDesc{.soldier_type = kind,
                            .soldier_num = kMonsterShips,
@@ -114,10 +119,10 @@ void PlaceObjects(const Player& player, PveInstance& instance) {
         int row, s;
         float x, y;
         const char* name;
-    } fleets[] = {{1, 4780, -160, 120, "Drone Nest"},
-                  {2, 4780, 60, -170, "Drone Nest"},
-                  {3, 4780, 230, 160, "Drone Nest"},
-                  {4, 4897, 0, 200, "Pirate Lord"}};
+    } fleets[] = {{1, 4780, -160, 120, "pve@DroneNest"},
+                  {2, 4780, 60, -170, "pve@DroneNest"},
+                  {3, 4780, 230, 160, "pve@DroneNest"},
+                  {4, 4897, 0, 200, "pve@EmberFlagship"}};
     for (const auto& [row, s, x, y, name] : fleets) {
         const Ptr<Position> here = Spot(player, s, x, y);
         const auto monster = Share(ArmyInfo{.show_info = Share(ArmyShowInfo{.name = name,
@@ -125,8 +130,8 @@ void PlaceObjects(const Player& player, PveInstance& instance) {
                                                                             .target = Share(Position(*here)),
                                                                             .index = fmt::format("pve_{}", row),
                                                                             .status = FleetStatus::kHalted,
-                                                                            .ani_param = -1,
-                                                                            .union_id = -1,
+                                                                            .ani_param = KindOf(row),
+                                                                            .union_id = kFoes,
                                                                             .fleet_name = name}),
                                             .army_desc = MonsterShips(row)});
         ShowStrength(*monster->show_info, monster->army_desc);
@@ -134,9 +139,15 @@ void PlaceObjects(const Player& player, PveInstance& instance) {
         monster->show_info->begin_hp = static_cast<uint64_t>(monster->show_info->total_hp);
         instance.pve_army_info.Add(Share(PveMonsterFleet{.army_info = monster, .instance_fleet_id = row}));
     }
+    // The wrecks of the nests' system, free of the nests and their fire.
+    constexpr int kWreckField = 201;
     for (const Row& mine : Table::Named("instancemine_c").Rows()) {
         instance.pve_resource.Add(Share(PveResource{
-            .pve_source = Share(MapSouceNode{.position = Spot(player, 4780, 150, 40), .type = 201, .leftnum = 3000}),
+            .pve_source = Share(MapSouceNode{.position = Spot(player, 4780, -220, -90),
+                                             .type = kWreckField,
+                                             .level = Table::Named("conf_res_c").At(kWreckField)["res_rank"].Int(),
+                                             .leftnum = 3000,
+                                             .begintime = static_cast<int32_t>(player.Now())}),
             .instance_mine_id = mine.Id()}));
     }
     instance.start_pos = Spot(player, 4665, 0, 0);
@@ -274,6 +285,8 @@ void ArriveInInstances(Player& player) {
     for (const Ptr<ArmyInfo>& fleet : List(player.Data().army_info->out_army_list)) {
         ArmyShowInfo& show = *fleet->show_info;
         if (show.status != FleetStatus::kMarching || !show.target || !IsInstanceGalaxy(show.target->s)) continue;
+        // A fleet sent to gather works its node by the rules of every galaxy.
+        if (show.type == FleetOrder::kCollect) continue;
         if (int64_t{show.begin_time} + show.total_time > player.Now()) continue;
         show.from = New<Position>(*show.target);
         fleet->true_from = show.from;
@@ -288,9 +301,37 @@ void ArriveInInstances(Player& player) {
     }
 }
 
+/// The resource node of one of the player's instances at that place.
+std::optional<std::pair<Ptr<PveInstance>, Ptr<PveResource>>> ResourceAt(const Player& player, const Position& at) {
+    for (const Ptr<PveInstance>& instance : Record(player).pve_ins_list) {
+        const Ptr<PveResource> found = instance->pve_resource.Find([&](const Ptr<PveResource>& held) {
+            const Ptr<Position>& p = held->pve_source ? held->pve_source->position : nullptr;
+            return p && p->k == at.k && p->s == at.s && p->x == at.x && p->y == at.y;
+        });
+        if (found) return std::pair{instance, found};
+    }
+    return std::nullopt;
+}
+
+/// An instance's nodes are told through the instance, which redraws them on its map.
+NodeKeeper InstanceNodes() {
+    return {.find = [](const Player& player, const Position& at) -> Ptr<MapSouceNode> {
+                const auto found = ResourceAt(player, at);
+                return found ? found->second->pve_source : nullptr;
+            },
+            .tell =
+                [](const Player& player, const Ptr<MapSouceNode>& node) {
+                    const auto found = ResourceAt(player, *node->position);
+                    if (!found) return;
+                    player.Push(CmdRspPveSource{.pve_resource = {Share(PveResource(*found->second))},
+                                                .instance_id = found->first->id});
+                }};
+}
+
 } // namespace
 
 void AddInstances(Rulebook& rules) {
+    KeepNodes("instances", InstanceNodes());
     rules.OnLogin(GiveFirstInstance);
     rules.OnTick(ArriveInInstances, Turn::Early);
     rules.On(Reset);
