@@ -7,6 +7,7 @@ namespace {
 
 constexpr int kFirstInstance = 30000;
 constexpr int kFailed = 2;
+constexpr int kMainMission = 1;
 /// The core lesson. The first instance waits for it: the lesson does not start while the player holds an instance,
 /// and once the Module Nexus stands every mission lesson waits for it in turn.
 constexpr int kCoreLesson = 27;
@@ -251,6 +252,18 @@ Ptr<FightNode> NodeOf(const ArmyShowInfo& show, bool monster) {
                            .monster_index = monster ? show.index : ""});
 }
 
+/// A fleet beaten in an instance galaxy fails the main missions fought there: they lose their progress and wait until
+/// the player enters them again.
+void FailMissionsIn(const Player& player, PveInstance& instance, int s) {
+    for (const Ptr<PveMission>& mission : instance.pve_current_mission) {
+        const Row& row = MissionRow(mission->mission_id);
+        if (row["im_type"].Int() != kMainMission || row["im_system"].Int() != s || mission->status == kFailed) continue;
+        mission->status = kFailed;
+        mission->mission_value = 0;
+        player.Push(CmdRspPveMissionFailed{.mission_id = mission->mission_id});
+    }
+}
+
 /// The fleet and the scripted fleet fight it out, round after round: the map hears the losses of every round, and
 /// the instance the scripted fleet's new state, destroyed when it has no ship left.
 void Fight(const Player& player, const Ptr<ArmyInfo>& fleet, const Quarry& quarry) {
@@ -277,6 +290,7 @@ void Fight(const Player& player, const Ptr<ArmyInfo>& fleet, const Quarry& quarr
     monster.army_desc.RemoveAll(gone);
     player.Push(CmdRspPveFleet{.pve_monster_fleet = {Share(PveMonsterFleet(*quarry.monster))},
                                .instance_id = quarry.instance->id});
+    if (fleet->army_desc.Empty()) FailMissionsIn(player, *quarry.instance, monster.show_info->target->s);
 }
 
 /// A fleet that reaches its place in an instance galaxy stops there and fights the scripted fleet its order names.

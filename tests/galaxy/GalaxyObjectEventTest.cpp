@@ -69,7 +69,7 @@ protected:
     }
 };
 
-TEST_F(GalaxyObjectEventTest, AnEmptiedDepositHandsItsEventOnAtEachTest) {
+TEST_F(GalaxyObjectEventTest, ADepositThatBeginsToBeWorkedHandsItsEventOnOnce) {
     Enter();
     const Ptr<MapSouceNode> node = Node(500);
     const auto deposit = Deposit(node);
@@ -81,11 +81,11 @@ TEST_F(GalaxyObjectEventTest, AnEmptiedDepositHandsItsEventOnAtEachTest) {
     EXPECT_EQ(Runs(), 0);
     EXPECT_EQ(overlay->instanceEventResourceVO()->ID, 1);
 
-    node->leftnum = 0;
+    node->getspeed = 6000;
     MapChanged();
     EXPECT_EQ(Runs(), 1);
     MapChanged();
-    EXPECT_EQ(Runs(), 1) << "the service takes the event out after its first run";
+    EXPECT_EQ(Runs(), 0) << "only the moment the work begins counts";
 
     // Hidden, the object loses its overlay; shown again it gets a fresh one a second later.
     deposit->GetNode()->SetActive(false);
