@@ -1,5 +1,6 @@
 #include "core/NoticeRegistManager.h"
 
+#include "alliance/model/AllianceLogService.h"
 #include "alliance/model/UnionCreateAndJoinService.h"
 #include "alliance/model/UnionHelpService.h"
 #include "alliance/model/UnionLegionService.h"
@@ -86,6 +87,9 @@ void NoticeRegistManager::Login() {
     Start<UnionLegionService>();
     Start<UnionShopService>();
     Start<UnionRecruitService>();
+    // The log is otherwise made by the first view that reads it, and a new entry announced before then would be lost
+    // to the unread count.
+    AllianceLogService::Started();
     Start<HeartBeatManager>();
     Start<ProgressService>();
     Start<ChatService>();

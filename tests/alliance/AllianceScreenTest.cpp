@@ -348,6 +348,14 @@ TEST_F(AllianceScreenTest, TheJumpGoesToTheTerritoryAtOnceWithEveryFleetDocked) 
     EXPECT_FALSE(At("UnionJumpView(Clone)/Panel/Panel/Panel_Button/Button_OK")->GetComponent<Button>()->Interactable());
 }
 
+TEST_F(AllianceScreenTest, ANewLogEntryCountsBeforeAnyViewHasUsedTheLog) {
+    Join(2);
+    Login()->LoginInfo()->union_data->log_total_inst = 12;
+    // Nothing of the alliance has been opened yet when the server tells of a new entry.
+    Server().Push(CmdNoticeUnionLog{.inst = 13});
+    EXPECT_EQ(Login()->LoginInfo()->union_data->log_total_inst, 13);
+}
+
 TEST_F(AllianceScreenTest, TheUnreadCountFollowsNoticesAndFetchesAndNeverFallsBelowZero) {
     Join(2);
     Login()->LoginInfo()->union_data->log_total_inst = 12;

@@ -6,7 +6,8 @@ namespace zen {
 
 /// The alliance's fight log. The server numbers the entries; the newest number and the newest one the player has
 /// seen live in the login reply, and their difference is the unread count. The log itself is fetched whole each
-/// time and not kept. It starts on first use and is never reset.
+/// time and not kept. It starts with the other alliance services at login, or on a use before that, and is never
+/// reset.
 class AllianceLogService : public TService<AllianceLogService> {
 public:
     static constexpr EventName ON_GET_ALLIANCE_LOG_SUCCESS = "ON_GET_ALLIANCE_LOG_SUCCESS"; ///< List<Ptr<UnionLog>>
