@@ -99,7 +99,13 @@ void SizeCap::Apply() {
         const bool stretched = Along(node.AnchorMin(), axis) == 0 && Along(node.AnchorMax(), axis) == 1;
         if (!stretched || !(Along(m_Max, axis) > 0)) continue;
         const float room = Along(outer, axis) - Along(low, axis) + Along(high, axis);
-        const float size = std::min(room, Along(m_Max, axis));
+        // Room enough: the node keeps its margins exactly, as if there were no cap.
+        if (room <= Along(m_Max, axis)) {
+            Along(min, axis) = Along(low, axis);
+            Along(max, axis) = Along(high, axis);
+            continue;
+        }
+        const float size = Along(m_Max, axis);
         const float middle = (Along(low, axis) + Along(outer, axis) + Along(high, axis)) / 2.f;
         Along(min, axis) = middle - size / 2.f;
         Along(max, axis) = middle + size / 2.f - Along(outer, axis);

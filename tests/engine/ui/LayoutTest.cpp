@@ -122,6 +122,13 @@ TEST_F(LayoutTest, ASizeCapHoldsAStretchedNodeToItsLargestSizeInTheMiddleOfItsRo
     Layout::Flush();
     EXPECT_EQ(ScreenRect("Page/Rows"), (Rect{100, 20, 300, 260})); // narrower than the cap: the whole room
 
+    // With room to spare, the node lies exactly where its margins put it, as one without a cap does.
+    Show(R"(<Node name="Page" anchor="bottom-left" size="421.7 300">
+              <Node name="Rows" anchor="stretch" margin="100.3 20 20.7 20"><SizeCap max="400 0"/></Node>
+              <Node name="Plain" anchor="stretch" margin="100.3 20 20.7 20"/>
+            </Node>)");
+    EXPECT_EQ(ScreenRect("Page/Rows"), ScreenRect("Page/Plain"));
+
     Show(R"(<Node name="Tabs" anchor="stretch-top" pos="0 -10" size="-200 40"><SizeCap max="600 600"/></Node>)");
     EXPECT_EQ(ScreenRect("Tabs"), (Rect{340, 670, 600, 40})); // only the stretched axis is held
 }
