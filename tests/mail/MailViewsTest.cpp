@@ -7,13 +7,13 @@
 #include "mail/model/MapMarkShareSession.h"
 #include "mail/model/MapMarkVO.h"
 #include "mail/views/MailMessageView.h"
-#include "mail/views/MailRender.h"
 #include "mail/views/MailSession.h"
 #include "mail/views/MailView.h"
 #include "mail/views/MailWriteView.h"
 #include "net/SocketWrapperChat.h"
 #include "social/chat/ChatView.h"
 #include "support/game/ViewTest.h"
+#include "ui/list/ARender.h"
 #include "ui/list/SimpleVList.h"
 #include "ui/view/Alert.h"
 
@@ -184,13 +184,18 @@ TEST_F(MailViewsTest, ALateTranslationStaysWithItsOwnMail) {
     EXPECT_NE(text(), "Am Tor.") << "the first mail's translation is not the second's";
 }
 
-TEST(MailRenderTest, TitlesOfFifteenCharactersOrMoreAreCut) {
-    const std::pair<std::string, std::string> cases[] = {
-        {"Fourteen chars", "Fourteen chars"},
-        {"Fifteen chars!!", "Fifteen chars!!..."},
-        {"Twenty characters!!!", "Twenty characte..."},
-    };
-    for (const auto& [title, shown] : cases) EXPECT_EQ(MailRender::CutTitle(title), shown) << title;
+TEST_F(MailViewsTest, ARowShowsItsWholeTitleAndLeavesTheCutToItsLabel) {
+    MailView::Create();
+    Settle();
+    const Ptr<MailInfo> letter = Letter(1, 60);
+    letter->param[0] = "Twenty characters!!!";
+    Page(1, {letter}, 1);
+    Settle();
+    ASSERT_EQ(Rows().Count(), 1);
+    for (const char* look : {"Panel_1", "Panel_2"}) {
+        const Ref<Node> title = Rows().First()->GetNode()->Find(fmt::format("{}/Text_Title", look));
+        EXPECT_EQ(title->GetComponent<Label>()->Text(), "Twenty characters!!!") << look;
+    }
 }
 
 } // namespace

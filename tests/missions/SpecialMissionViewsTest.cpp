@@ -114,10 +114,9 @@ TEST_F(SpecialMissionViewsTest, TheStakesListTheDebuffTheBuffAndTheAwardsAndShow
     Shot("special-mission-detail");
     SpecialMissionView::GetInstance()->OnClickAlertPanelBG();
     EXPECT_FALSE(card->ActiveSelf());
-
-    EXPECT_EQ(ShortName("Energy"), "Energy");
-    EXPECT_EQ(ShortName("Crystals"), "Crysta...");
-    EXPECT_EQ(ShortName("Énergie!"), "Énergi...");
+    // Each entry names its stake whole; its label cuts the name only where the row has no more room.
+    const Ref<Node> firstRow = list->Rows().First()->GetNode();
+    EXPECT_EQ(firstRow->Find("Text")->GetComponent<Label>()->Text(), entries->First().As<BuffVO>()->Name);
 }
 
 TEST_F(SpecialMissionViewsTest, ABuyOutAsksFirstAndNeedsTheCredits) {

@@ -116,7 +116,8 @@ void MailRender::RefreshView() {
     for (const Look* look : {&m_Highlighted, &m_Normal}) {
         if (look->from) look->from->SetText(from);
         if (look->date) look->date->SetText(date);
-        if (look->title) look->title->SetText(CutTitle(title));
+        // The whole title: the label ends in an ellipsis only where the row has no more room.
+        if (look->title) look->title->SetText(title);
         if (look->text) look->text->SetText(text);
     }
     if (m_Toggle) {
@@ -147,11 +148,6 @@ std::string MailRender::fromNameForBattleReport(const List<std::string>& pParams
 std::string MailRender::TitleStrForBattleReport(const List<std::string>& pParams) const {
     if (!m_pMailVO) return {};
     return Fill(m_pMailVO->MessageVO()->strSubTitle, pParams, false);
-}
-
-std::string MailRender::CutTitle(const std::string& strTitle) {
-    if (Utf16Length(strTitle) < kTitleCut) return strTitle;
-    return Utf16Substring(strTitle, 0, kTitleCut) + "...";
 }
 
 void MailRender::OnClickRender(const Vec3& /*position*/) {

@@ -18,9 +18,6 @@ class MailRender : public ARender {
 public:
     static void Describe(Type<MailRender>& type);
 
-    /// The longest title shown whole is one character shorter.
-    static constexpr int kTitleCut = 15;
-
     void RefreshView() override;
     void OnSelect() override { setSelect(true); }
     void OnDisSelect() override { setSelect(false); }
@@ -31,7 +28,6 @@ public:
     /// The sender and the title of a battle report's row, from its place and its opponent.
     std::string fromNameForBattleReport(const List<std::string>& pParams) const;
     std::string TitleStrForBattleReport(const List<std::string>& pParams) const;
-    static std::string CutTitle(const std::string& strTitle);
 
     void OnCreate() override;
 

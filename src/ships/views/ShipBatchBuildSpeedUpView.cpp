@@ -56,11 +56,7 @@ void ShipBatchBuildSpeedUpRender::OnSetData() {
     m_InstID = m_AdvancedBuildingVO->BuildingBaseInfo->inst;
     if (m_IndexText) m_IndexText->SetText(fmt::format("{:02}", renderOrder() + 2));
     const auto building = m_AdvancedBuildingVO->BuildingVO();
-    if (m_NameText && building) {
-        std::string name = building->Name;
-        if (Utf16Length(name) > kNameLength) name = Utf16Substring(name, 0, kNameLength) + "...";
-        m_NameText->SetText(name);
-    }
+    if (m_NameText && building) m_NameText->SetText(building->Name);
     if (m_IconImage && building) TResources::LoadSprite(m_IconImage, building->Icon(), "png");
     RefreshView();
 }

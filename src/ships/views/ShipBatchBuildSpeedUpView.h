@@ -16,8 +16,6 @@ struct ProgressInfo;
 /// A shipyard that trains, with the time its whole queue still takes.
 class ShipBatchBuildSpeedUpRender : public ARender {
 public:
-    static constexpr int kNameLength = 8;
-
     static void Describe(Type<ShipBatchBuildSpeedUpRender>& type);
 
     void RefreshView() override;

@@ -350,9 +350,8 @@ void ShipBatchBuildRender::OnSetData() {
     m_Selected = false;
     if (const Ref<Node> mark = GetNode()->Find("Selected")) mark->SetActive(false);
     if (!m_ShipDesignVO) return Recycle();
-    std::string name = m_ShipDesignVO->nameStr();
-    if (Utf16Length(name) > kNameLength) name = Utf16Substring(name, 0, kNameLength) + "...";
-    GetNode()->Find("Name")->GetComponent<TText>()->SetText(name);
+    // The whole name: the label itself ends in an ellipsis only where its row has no more room.
+    GetNode()->Find("Name")->GetComponent<TText>()->SetText(m_ShipDesignVO->nameStr());
     TResources::LoadSprite(GetNode()->Find("Icon")->GetComponent<Image>(), m_ShipDesignVO->iconStr(), "png");
     ARender::OnSetData();
 }

@@ -92,8 +92,6 @@ private:
 /// A design of the batch window's list; the chosen one stands out.
 class ShipBatchBuildRender : public ARender {
 public:
-    static constexpr int kNameLength = 10;
-
     void RefreshView() override;
     void OnChange(const Ptr<ShipDesignVO>& pShipDesignVO);
     const Ptr<ShipDesignVO>& Design() const { return m_ShipDesignVO; }

@@ -34,16 +34,11 @@ using namespace view_parts;
 
 constexpr float kRedrawDelay = 0.085f;
 constexpr float kInteractableDelay = 0.15f;
-constexpr int kShortNameLength = 6;
 constexpr int kFireLevels = 4;
 
 Ptr<SpecialMissionService> Missions() { return SpecialMissionService::Existing(); }
 
 } // namespace
-
-std::string ShortName(std::string_view name) {
-    return Utf16Length(name) > kShortNameLength ? Utf16Substring(name, 0, kShortNameLength) + "..." : std::string(name);
-}
 
 void SpecialMissionView::Describe(Type<SpecialMissionView>& type) {
     type.Field("ClickAlertPanel", &SpecialMissionView::ClickAlertPanel)
@@ -290,12 +285,12 @@ void SpecialMissionAwardRender::OnSetData() {
     ARender::OnSetData();
     if (const Ptr<AwardVO> award = m_pData.As<AwardVO>()) {
         if (Icon) TResources::LoadSprite(Icon, award->Icon(), "png");
-        SetText(NameText, ShortName(award->Text()));
+        SetText(NameText, award->Text());
         SetText(ValueText,
                 LM::GetText("com@NumValue", ResourceUtil::GetShortFormated(int64_t(award->AwardInfo->param))));
     } else if (const Ptr<BuffVO> buff = m_pData.As<BuffVO>()) {
         if (Icon) TResources::LoadSprite(Icon, buff->Icon(), "png");
-        SetText(NameText, ShortName(buff->Name));
+        SetText(NameText, buff->Name);
         SetText(ValueText, LM::GetText(buff->IsDeBuff ? "com@RemovePosition" : "com@Buff"));
     }
 }

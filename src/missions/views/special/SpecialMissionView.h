@@ -138,7 +138,4 @@ private:
     Ref<Node> UnLockObj;
 };
 
-/// Cuts a name to six characters and an ellipsis, for the narrow entries of the list.
-std::string ShortName(std::string_view name);
-
 } // namespace zen
