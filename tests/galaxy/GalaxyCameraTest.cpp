@@ -510,6 +510,33 @@ TEST_F(GalaxyNavigationTest, AnArrowStandsOutsideTheGalaxyForEachNamedNeighbourA
     EXPECT_EQ(GalaxyCreator::currentStarNode(), next);
 }
 
+TEST_F(GalaxyNavigationTest, ANewPinchElsewhereIsNoFlickOfTheOneBefore) {
+    const auto manager = Scene::Find("Arrows")->GetComponent<ArrowManager>();
+    ASSERT_FALSE(manager->arrows().Empty());
+    const auto arrow = manager->arrows()[0]->GetComponent<GalaxyArrow>();
+    const Ref<Camera> main = Camera::Main();
+    ASSERT_TRUE(main);
+    const Vec2 centre = Vec2(main->PixelRect().width, main->PixelRect().height) / 2.0f;
+    const Vec2 toward = glm::normalize(Vec2(main->WorldToScreenPoint(arrow->GetNode()->Position())) - centre);
+    const auto gesture = [&](Vec2 a, Vec2 b) {
+        Input::FeedTouch(0, TouchPhase::Began, a);
+        Input::FeedTouch(1, TouchPhase::Began, b);
+        Frame();
+        Input::FeedTouch(0, TouchPhase::Moved, a + Vec2(1, 0));
+        Input::FeedTouch(1, TouchPhase::Moved, b + Vec2(1, 0));
+        Frame();
+        Input::FeedTouch(0, TouchPhase::Ended, a + Vec2(1, 0));
+        Input::FeedTouch(1, TouchPhase::Ended, b + Vec2(1, 0));
+        Frame();
+        Frame();
+    };
+    // A short pinch, then another begun a long way off, toward where the arrow would take a flick.
+    const Vec2 a = centre + Vec2(-60, 0), b = centre + Vec2(60, 0);
+    gesture(a, b);
+    gesture(a - toward * 300.0f, b - toward * 300.0f);
+    EXPECT_FALSE(arrow->clicked());
+}
+
 TEST(ArrowAngleTest, AFlickIsMatchedToAnArrowTheShorterWayRound) {
     const struct {
         float a, b, apart;
