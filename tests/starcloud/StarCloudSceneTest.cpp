@@ -1,3 +1,4 @@
+#include "alliance/model/UnionLegionService.h"
 #include "engine/assets/Preferences.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
@@ -388,6 +389,31 @@ TEST_F(GalaxyPointMarksTest, AnOccupiedGalaxyFliesItsOccupiersBannerInItsColour)
         CmdRspCloudMap{.flag = 0, .sys_list = {Share(MapSysInfo{.inst = home->index(), .union_id = 10002})}, .k = 1});
     Pass(0.2);
     EXPECT_FALSE(root->ActiveSelf());
+}
+
+TEST_F(GalaxyPointMarksTest, ALegionTargetIsMarkedOnlyOnItsOwnServer) {
+    const Ptr<CmdRspLogin> player = NewPlayer();
+    home = FirstFree(NodeProxy::getProxyByK(1));
+    player->home_user_data->base_info->position = New<Position>(Position{.k = 1, .s = home->index()});
+    const auto legion = Share(UnionGroupInfo{.inst_id = 4, .user_list = {kPlayerId}});
+    player->union_data = Share(DBUnionData{.union_id = 20001,
+                                           .user_list = {Share(DBUnionUser{.user_id = kPlayerId})},
+                                           .union_group_info = Share(DBUnionGroupInfo{.union_group_list = {legion}})});
+    player->home_user_data->union_user_info = Share(DBUnionUserData{.union_id = 20001});
+    LogIn(player);
+    NodeProxy::SetK(1);
+    Scene::Load("StarCloudScene");
+    Pass(0.5);
+    const Ref<Node> mark = Point(home->name())->GetNode()->Find("LegionTarget");
+    const Ptr<UnionGroupInfo> own = UnionLegionService::GetInstance()->UserUnionGroupInfo();
+    ASSERT_TRUE(own);
+    // The legion's target has this galaxy's number, on another server.
+    for (const int k : {2, 1}) {
+        own->pos_list = {Share(Position{.k = k, .s = home->index()})};
+        UnionLegionService::GetInstance()->DispatchEvent(UnionLegionService::ON_UNION_LEGION_CHANGE, own);
+        Pass(0.3);
+        EXPECT_EQ(mark->ActiveSelf(), k == 1) << k;
+    }
 }
 
 } // namespace
