@@ -1,5 +1,7 @@
+#include "sandbox/features/Explore.h"
 #include "sandbox/Features.h"
 #include "sandbox/features/Fleets.h"
+#include "sandbox/features/TutorialGalaxy.h"
 
 namespace zen::sandbox {
 namespace {
@@ -44,16 +46,9 @@ Awards FindsOf(int eventId) {
     return {MakeAward(AwardType::AWARD_RES, resource, 1500 * rank), MakeAward(AwardType::AWARD_EXP, 0, 40 * rank)};
 }
 
-void GiveFirstFinds(Player& player) {
-    DBExploreInfo& record = Record(player);
-    record.explore_time = Table::Param("detect_maxtime").Int();
-    record.charge_time = player.Now();
-    for (const int id : kFirstFinds) {
-        record.explore_list.Add(Share(ExploreInfo{.inst_id = player.NextId("explore"),
-                                                  .pos = Share(Position{.k = player.Base().position->k}),
-                                                  .id = id,
-                                                  .status = kOpen}));
-    }
+/// The tutorial galaxy has no planets of the star cloud, so a station there gets its finds when it leaves.
+void FindsForNewPlayer(Player& player) {
+    if (!InTutorialGalaxy(player)) GiveFirstFinds(player);
 }
 
 /// The find at the fleet's planet: the open one marked there, else the first open one the client has not yet placed,
@@ -136,6 +131,7 @@ void TakeResult(const CmdReqExploreFinish& req, CmdRspExploreFinish& rsp, Player
 
 /// finds: the new player's finds are explored already, beside the station, and wait to be taken.
 void SeedFinds(Player& player) {
+    if (Record(player).explore_list.Empty()) GiveFirstFinds(player);
     const Position& station = *player.Base().position;
     float offset = 0;
     for (const Ptr<ExploreInfo>& entry : Record(player).explore_list) {
@@ -150,8 +146,20 @@ void SeedFinds(Player& player) {
 
 } // namespace
 
+void GiveFirstFinds(const Player& player) {
+    DBExploreInfo& record = Record(player);
+    record.explore_time = Table::Param("detect_maxtime").Int();
+    record.charge_time = player.Now();
+    for (const int id : kFirstFinds) {
+        Tell(player, record.explore_list.Add(Share(ExploreInfo{.inst_id = player.NextId("explore"),
+                                                               .pos = Share(Position{.k = player.Base().position->k}),
+                                                               .id = id,
+                                                               .status = kOpen})));
+    }
+}
+
 void AddExplore(Rulebook& rules) {
-    rules.OnNewPlayer(GiveFirstFinds);
+    rules.OnNewPlayer(FindsForNewPlayer);
     rules.OnTick(Explore, Turn::Late);
     rules.On(TakeResult);
     rules.Seed("finds", SeedFinds, Turn::Late);

@@ -674,11 +674,17 @@ void AddFightsTo(const Player& player, int s, CmdRspMapInfo& rsp) {
     }
 }
 
-void AddPiratesTo(const Player& player, CmdRspMapInfo& rsp) {
+List<Ptr<ArmyInfo>> PirateBands(const Player& player) {
+    List<Ptr<ArmyInfo>> bands;
     for (const Band& band : kBands) {
         const Ptr<ArmyInfo> record = BandOf(player, band);
-        if (ShipsOf(record->army_desc) > 0) rsp.mapmonsternode_list.Add(record->show_info);
+        if (ShipsOf(record->army_desc) > 0) bands.Add(record);
     }
+    return bands;
+}
+
+void AddPiratesTo(const Player& player, CmdRspMapInfo& rsp) {
+    for (const Ptr<ArmyInfo>& band : PirateBands(player)) rsp.mapmonsternode_list.Add(band->show_info);
 }
 
 void AddFights(Rulebook& rules) {

@@ -46,7 +46,10 @@ uint64_t FightAreaAtStation(const Player& player, int owner);
 /// The player's fights in galaxy `s`, as they stand now, into a map reply.
 void AddFightsTo(const Player& player, int s, CmdRspMapInfo& rsp);
 
-/// The bands of pirates about the player's station that are not beaten, into the map reply of its galaxy.
+/// The bands of pirates about the player's station that are not beaten, as they stand now.
+List<Ptr<ArmyInfo>> PirateBands(const Player& player);
+
+/// Those bands, into the map reply of the station's galaxy.
 void AddPiratesTo(const Player& player, CmdRspMapInfo& rsp);
 
 } // namespace zen::sandbox

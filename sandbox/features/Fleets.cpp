@@ -12,8 +12,10 @@
 #include "sandbox/features/Ships.h"
 #include "sandbox/features/Skirmish.h"
 #include "sandbox/features/StarCloud.h"
+#include "sandbox/features/TutorialGalaxy.h"
 
 #include <cmath>
+#include <span>
 
 namespace zen::sandbox {
 namespace {
@@ -190,18 +192,23 @@ void ShowShips(const Player& player, ArmyInfo& fleet) {
     show.begin_hp = std::max<uint64_t>(full, 1);
 }
 
+struct NodePlace {
+    float dx, dy;
+    int type;
+};
+
 /// The resource nodes about the first station, where they were found: an energy nebula, an ore field, a crystal vein
-/// and a ruin. A node keeps what was taken from it.
+/// and a ruin; in the tutorial galaxy, a single ore field. A node keeps what was taken from it.
 List<Ptr<MapSouceNode>>& Nodes(const Player& player) {
     constexpr int kReserve = 50000;
+    constexpr NodePlace kAboutStation[] = {{-160, 90, 103}, {120, 140, 202}, {-60, -130, 305}, {210, -70, 501}};
+    constexpr NodePlace kTutorialField[] = {{-160, 90, 201}};
     List<Ptr<MapSouceNode>>& nodes = player.Saved().Records<MapSouceNode>(kNodesKey);
     if (!nodes.Empty()) return nodes;
     const Ptr<Position>& station = Station(player);
-    const struct {
-        float dx, dy;
-        int type;
-    } places[] = {{-160, 90, 103}, {120, 140, 202}, {-60, -130, 305}, {210, -70, 501}};
-    for (const auto& place : places) {
+    const std::span<const NodePlace> places =
+        InTutorialGalaxy(*station) ? std::span<const NodePlace>(kTutorialField) : kAboutStation;
+    for (const NodePlace& place : places) {
         nodes.Add(Share(
             MapSouceNode{.position = Share(Position{
                              .k = station->k, .s = station->s, .x = station->x + place.dx, .y = station->y + place.dy}),
@@ -249,6 +256,7 @@ int CargoOf(const Player& player, const ArmyInfo& fleet) {
 void TellNode(const Player& player, const Ptr<MapSouceNode>& node) {
     const auto [keeper, kept] = KeptNodeAt(player, *node->position);
     if (keeper && kept == node) return keeper->tell(player, node);
+    if (InTutorialGalaxy(*node->position)) return TellTutorialField(player, *node);
     player.Push(CmdRspMapInfo{.mapsoucenode_list = {node}});
 }
 
@@ -753,8 +761,41 @@ void MapInfo(const CmdReqMapInfo& req, CmdRspMapInfo& rsp, Player& player) {
     AddCommandersTo(player, req.s, rsp);
 }
 
+/// Fleets out in the tutorial galaxy when the station leaves it come home with it at once and unload, for that galaxy
+/// is the player's alone. Its field goes with it, and new nodes lie about the station's new place.
+void LeaveTutorialGalaxy(Player& player) {
+    const auto inTutorial = [](const Ptr<Position>& at) { return at && InTutorialGalaxy(*at); };
+    for (const Ptr<ArmyInfo>& fleet : AllFleets(player)) {
+        ArmyShowInfo& show = *fleet->show_info;
+        if (show.status == kAtHome || (!inTutorial(show.from) && !inTutorial(show.target))) continue;
+        Leave(player, fleet);
+        // Docked as one that has come home: a change without an order would take it off the player's list.
+        show.status = kAtHome;
+        show.type = FleetOrder::kMove;
+        show.param = 0;
+        show.from = New<Position>(*Station(player));
+        show.target = New<Position>(*Station(player));
+        show.refer_pos = nullptr;
+        show.target_army.clear();
+        show.begin_time = static_cast<int32_t>(player.Now());
+        show.total_time = 0;
+        show.end_begin_time = 0;
+        show.end_time = 0;
+        UnloadCargo(player, *fleet);
+        Tell(player, fleet);
+    }
+    ForgetResourceNodes(player);
+    ForgetTutorialGalaxy(player);
+}
+
 void Move(const CmdReqMove& req, CmdRspMove& rsp, Player& player) {
-    const Ptr<Position> target = req.union_move_flag == 1 ? TerritoryPlace(player) : req.target_position;
+    // A station in the tutorial galaxy asks for no place when it leaves: the server chooses one, and the move is free.
+    const bool fromTutorial = InTutorialGalaxy(*Station(player));
+    const bool placedByServer = fromTutorial && req.union_move_flag == 0 && req.item_id == 0 && req.target_position &&
+                                req.target_position->s == 0;
+    const Ptr<Position> target = placedByServer             ? FirstStationPlace()
+                                 : req.union_move_flag == 1 ? TerritoryPlace(player)
+                                                            : req.target_position;
     Require(bool(target) && target->s > 0);
     Require(Army(player).city_army_fight_army == 0, Result::Busy);
     DBBaseInfo& base = player.Base();
@@ -764,11 +805,12 @@ void Move(const CmdReqMove& req, CmdRspMove& rsp, Player& player) {
         rsp.item_id = kServerMoveItem;
         rsp.item_num = left ? left->item_num : 0;
         rsp.merge_flag = 0;
-    } else {
+    } else if (!placedByServer) {
         player.Pay(Cost{.power = Table::Param("jump_power").Int()});
     }
     rsp.from_position = New<Position>(*Station(player));
     base.position = New<Position>(*target);
+    if (fromTutorial && !InTutorialGalaxy(*target)) LeaveTutorialGalaxy(player);
     base.move_time = player.Now();
     base.move_cool_down = kMoveCoolDown;
     rsp.target_position = base.position;
@@ -894,6 +936,16 @@ void OnFleetArrival(int order, FleetArrival rule) {
 void KeepNodes(const std::string& name, NodeKeeper keeper) { Keepers()[name] = std::move(keeper); }
 
 Ptr<ArmyInfo> FindFleet(const Player& player, int inst) { return FleetOf(player, inst); }
+
+void ForgetResourceNodes(const Player& player) { player.Saved().Erase(std::string(kNodesKey)); }
+
+List<Ptr<MapSouceNode>> ResourceNodesIn(const Player& player, int s) {
+    List<Ptr<MapSouceNode>> found;
+    for (const Ptr<MapSouceNode>& node : Nodes(player)) {
+        if (node->position->s == s) found.Add(node);
+    }
+    return found;
+}
 
 void StartFleet(Player& player, const Ptr<ArmyInfo>& fleet, const Ptr<Position>& target, int order,
                 const List<int>& route) {

@@ -53,6 +53,12 @@ void KeepNodes(const std::string& name, NodeKeeper keeper);
 /// The player's fleet with this instance id, or empty.
 Ptr<ArmyInfo> FindFleet(const Player& player, int inst);
 
+/// The resource nodes of galaxy `s` that the player's map shows, worked or not.
+List<Ptr<MapSouceNode>> ResourceNodesIn(const Player& player, int s);
+
+/// Forgets the resource nodes about the station; new ones are laid about where it stands when next asked for.
+void ForgetResourceNodes(const Player& player);
+
 /// Starts the fleet on a leg from where it stands to `target`, with this order, along `route` (the galaxy indexes
 /// from its galaxy to the target's; empty within a galaxy). Sets its end times and tells the player.
 void StartFleet(Player& player, const Ptr<ArmyInfo>& fleet, const Ptr<Position>& target, int order,

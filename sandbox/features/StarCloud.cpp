@@ -4,6 +4,7 @@
 #include "map/hex/HexNameAndIndexUtil.h"
 #include "sandbox/Features.h"
 #include "sandbox/features/MapBuildings.h"
+#include "sandbox/features/TutorialGalaxy.h"
 
 #include <pugixml.hpp>
 
@@ -110,9 +111,7 @@ bool IsStronghold(int s) {
 }
 
 void PlaceStation(Player& player) {
-    static const int home = HomeGalaxy();
-    player.Base().position =
-        New<Position>(Position{.k = World::kHomeServer, .s = home, .x = kStationX, .y = kStationY});
+    if (!InTutorialGalaxy(player)) player.Base().position = FirstStationPlace();
 }
 
 /// Every galaxy of the home server; nobody holds any yet, and only those that the radar reaches carry findings.
@@ -209,6 +208,11 @@ Ptr<MapSysInfo> GalaxyRecord(const Player& player, int s) {
         }
     }
     return record;
+}
+
+Ptr<Position> FirstStationPlace() {
+    static const int home = HomeGalaxy();
+    return New<Position>(Position{.k = World::kHomeServer, .s = home, .x = kStationX, .y = kStationY});
 }
 
 const CloudNode* CloudNodeOf(int s, bool instance) { return Find(instance ? InstanceCloud() : HomeCloud(), s); }

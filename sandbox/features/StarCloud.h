@@ -24,6 +24,9 @@ struct CloudNode {
 /// The galaxy of the home server, or of the instance zone, with that index; or none.
 const CloudNode* CloudNodeOf(int s, bool instance = false);
 
+/// Where the game server puts a station that it places itself: the first galaxy of the home server.
+Ptr<Position> FirstStationPlace();
+
 /// The galaxies from `from` to `to`, both included, with the fewest jumps; empty when none joins them.
 List<int> RouteBetween(int from, int to, bool instance = false);
 

@@ -1,6 +1,9 @@
 #include "sandbox/Features.h"
+#include "sandbox/features/Fleets.h"
 #include "sandbox/features/Heroes.h"
+#include "sandbox/features/StarCloud.h"
 #include "sandbox/features/Station.h"
+#include "sandbox/features/TutorialGalaxy.h"
 
 namespace zen::sandbox {
 namespace {
@@ -11,8 +14,11 @@ constexpr int kFinishedTutorial[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 13, 15, 16, 
 
 void FinishTutorialStep(const CmdReqGuideSet& req, CmdRspGuideSet& rsp, Player& player) {
     List<int>& steps = player.Base().step_list;
-    if (!steps.Contains(req.guide_id)) steps.Add(req.guide_id);
     rsp.guide_id = req.guide_id;
+    if (steps.Contains(req.guide_id)) return;
+    steps.Add(req.guide_id);
+    // The bands of the tutorial galaxy carry the marks of the lessons still ahead.
+    TellTutorialPirates(player);
 }
 
 void RecordTutorial(Player& player) {
@@ -20,18 +26,22 @@ void RecordTutorial(Player& player) {
     for (const int step : kFinishedTutorial) player.Base().step_list.Add(step);
 }
 
-/// The galaxy prompt greets a player whose station has just left the private tutorial galaxy. The sandbox has no
-/// such galaxy: its new players start among the others, so for them the prompt has had its day.
-constexpr int kGalaxyPrompt = 24;
 constexpr int kLastNewPlayerLesson = 13;
 
 /// tutorial new: the player is as the game server makes one, with no lesson recorded, the station where the
-/// tutorial begins and the first captain. tutorial jumped: every lesson up to the move out of the tutorial galaxy is
-/// recorded, and the galaxy prompt is still due. tutorial done N: lesson N is recorded as well. Only before the login.
+/// tutorial begins, in the tutorial galaxy, and the first captain. tutorial jumped: every lesson up to the move out of
+/// the tutorial galaxy is recorded, the station stands outside it, and the galaxy prompt is still due. tutorial done
+/// N: lesson N is recorded as well. Only before the login.
 void SeedNewcomer(Player& player, const SeedArgs& args) {
     List<int>& steps = player.Base().step_list;
     if (args[0].Text() == "done") {
         if (!steps.Contains(args[1].Int())) steps.Add(args[1].Int());
+        return;
+    }
+    if (args[0].Text() == "moved") {
+        player.Base().position = FirstStationPlace();
+        ForgetResourceNodes(player);
+        ForgetTutorialGalaxy(player);
         return;
     }
     if (args[0].Text() == "jumped") {
@@ -43,7 +53,7 @@ void SeedNewcomer(Player& player, const SeedArgs& args) {
     }
     Require(args[0].Text() == "new");
     steps.Clear();
-    steps.Add(kGalaxyPrompt);
+    StartInTutorialGalaxy(player);
     SeedFreshStation(player);
     GiveFirstCaptain(player);
 }
