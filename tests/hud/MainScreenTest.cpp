@@ -21,6 +21,7 @@
 #include "support/game/ViewTest.h"
 #include "ui/camera/ScreenEdges.h"
 #include "ui/effects/HideUIEffct.h"
+#include "ui/list/SimpleVList.h"
 #include "ui/sound/SoundManager.h"
 #include "ui/widgets/NumPanel.h"
 
@@ -196,6 +197,34 @@ TEST_F(MainScreenTest, AJobThatCanAskForHelpLeadsAndATapOpensTheQueuesWhenIdle) 
     const auto queues = At("QuickHintInfoView(Clone)/Panel/Panel/Panel_1")->GetComponent<QuickHintProgressPanel>();
     EXPECT_EQ(queues->IdleCount(), 2) << "building and research";
     Shot("queues-idle");
+}
+
+TEST_F(MainScreenTest, TheQueueTabShowsAnUpgradedShipyardWithItsNewQueuePlaces) {
+    Home().building_info->building_list.Add(Share(BuildingBaseInfo{.inst = 1041, .pos = 41, .type = 401, .level = 1}));
+    EnterStation();
+    const auto view = QuickHintInfoView::Create();
+    Settle();
+    view->OnFuncBtnClick(0);
+    Settle();
+    const auto yards =
+        At("QuickHintInfoView(Clone)/Panel/Panel/Panel_1/Scroll View/Viewport/Content/Panel_Traning/List")
+            ->GetComponent<SimpleVList>();
+    const auto openPlaces = [&] {
+        const List<Ref<ARender>> rows = yards->Rows();
+        if (rows.Count() != 1) return -1;
+        const auto places = rows[0]->GetNode()->GetComponentInChildren<SimpleVList>(Search::All);
+        if (!places || !places->dataProvider()) return -1;
+        return places->dataProvider()->Where([](const Value& v) { return v.As<int>() == 0; }).Count();
+    };
+    EXPECT_EQ(openPlaces(), 0) << "the first level trains one ship and queues none";
+
+    // The upgrade's job ends and the shipyard comes back a level higher: as many shipyards, but not the same.
+    AddJob(7, ProgressType::BuildProgress, "41", 600);
+    Receive(CmdRspGetBuildingList{
+        .building_list = {Share(BuildingBaseInfo{.inst = 1041, .pos = 41, .type = 402, .level = 2})}});
+    Receive(CmdRspProgressChange{.progress_list = {Share(ProgressInfo{.progress_inst = 7})}});
+    Settle();
+    EXPECT_EQ(openPlaces(), 1);
 }
 
 TEST_F(MainScreenTest, TheOverviewRemembersItsTabButNotAnEmptyBonusTab) {

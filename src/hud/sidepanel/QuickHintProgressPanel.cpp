@@ -444,12 +444,23 @@ void QuickHintProgressPanel::RefreshView() {
     }
     if (m_TraningSimpleVList) {
         m_TraningSimpleVList->GetNode()->Parent()->SetActive(!shipyards.Empty());
-        const auto shown = m_TraningSimpleVList->dataProvider();
+        List<Ptr<AdvancedBuildingVO>> sorted = shipyards;
+        sorted.SortBy([](const Ptr<AdvancedBuildingVO>& yard) { return QuickHintShipyardRender::SortKey(*yard); });
+        // The shipyards are compared, not counted: an upgraded one has a row of its own, with more queue places.
+        const Ptr<List<Value>> shown = m_TraningSimpleVList->dataProvider();
+        const auto sameShipyards = [&] {
+            if (!shown || shown->Count() != sorted.Count()) return false;
+            for (int i = 0; i < sorted.Count(); ++i) {
+                const Ptr<AdvancedBuildingVO> listed = (*shown)[i].As<AdvancedBuildingVO>();
+                const BuildingBaseInfo& now = *sorted[i]->BuildingBaseInfo;
+                if (!listed || listed->BuildingBaseInfo->inst != now.inst || listed->BuildingBaseInfo->type != now.type)
+                    return false;
+            }
+            return true;
+        };
         if (shipyards.Empty()) {
             m_TraningSimpleVList->SetDataProvider(List<Value>{});
-        } else if (!shown || shown->Count() != shipyards.Count()) {
-            List<Ptr<AdvancedBuildingVO>> sorted = shipyards;
-            sorted.SortBy([](const Ptr<AdvancedBuildingVO>& yard) { return QuickHintShipyardRender::SortKey(*yard); });
+        } else if (!sameShipyards()) {
             m_TraningSimpleVList->SetDataProvider(sorted);
         }
     }
