@@ -260,6 +260,22 @@ TEST_F(SocialViewsTest, RankingsAskTheServerByItsOwnListIdsOncePerTab) {
     EXPECT_THAT(LastSent<CmdReqRankInfo>()->rank_id, ElementsAre(1));
     window->OnTabChangeEvent(0);
     EXPECT_EQ(Server().All<CmdReqRankInfo>().Count(), asked + 1);
+
+    // The alliance list is refused: the alert, no loading for good, no rows of the other tab, and the tab asks again.
+    window->OnTabChangeEvent(5);
+    EXPECT_TRUE(At("RankingListView(Clone)/LoadingPanel")->IsActive());
+    Server().Refuse(CmdID::RspRankInfo, 1);
+    Settle();
+    EXPECT_TRUE(Scene::Find("Alert(Clone)"));
+    EXPECT_FALSE(At("RankingListView(Clone)")->Find("LoadingPanel")->IsActive());
+    EXPECT_TRUE(At("RankingListView(Clone)/Panel_ViewFrame/Panel/Panel/mask/list")
+                    ->GetComponent<SimpleVList>()
+                    ->Rows()
+                    .Empty());
+    const int refused = Server().All<CmdReqRankInfo>().Count();
+    window->OnTabChangeEvent(0);
+    window->OnTabChangeEvent(5);
+    EXPECT_EQ(Server().All<CmdReqRankInfo>().Count(), refused + 1);
 }
 
 TEST_F(SocialViewsTest, TheRollingBarMovesInScrollsAWideTextAndMovesOut) {

@@ -170,7 +170,13 @@ void RankingListView::OnRankingList(const TEvent& event) {
     Refresh();
 }
 
-void RankingListView::OnRankingListFail() { Alert::Show(nullptr, LM::GetText("com@GetRankingListFail")); }
+void RankingListView::OnRankingListFail() {
+    Alert::Show(nullptr, LM::GetText("com@GetRankingListFail"));
+    // The tab that waited stays empty, and asks again when it is chosen again, instead of loading for good.
+    if (!m_LoadingPanel || !m_LoadingPanel->IsActive()) return;
+    m_LoadingPanel->SetActive(false);
+    if (m_List) m_List->SetDataProvider(Share(List<Value>()));
+}
 
 void RankingListView::Refresh() {
     for (const Ref<RankValue>& cell : m_Header) {
