@@ -78,6 +78,23 @@ TEST_F(SimpleInfoManagerTest, ARefusalReachesTheErrorCallbacksOfTheOldestRequest
     EXPECT_EQ(errors, 3);
 }
 
+TEST_F(SimpleInfoManagerTest, AnIdThatTheAnswerLeavesOutReachesItsErrorCallbacks) {
+    std::vector<int> failed;
+    const auto onError = [&](const Ptr<SimpleInfoManager::UserSimpleInfoRequest>& request) {
+        failed.push_back(request->ID);
+    };
+    Cache()->LoadUserSimpleInfo(3, Heard("three"), false, {onError});
+    Cache()->LoadUserSimpleInfo(4, Heard("four"), false, {onError});
+    Pass(1.6);
+    Answer({3});
+    EXPECT_THAT(heard, ElementsAre("three:3"));
+    EXPECT_THAT(failed, ElementsAre(4)) << "the server knows no player 4: nothing more will come for it";
+    Server().Forget();
+    Cache()->LoadUserSimpleInfo(4, Heard("four again"));
+    Pass(1.6);
+    EXPECT_THAT(Server().Last<CmdReqGetUserSimpleInfo>()->uin_list, ElementsAre(4));
+}
+
 TEST_F(SimpleInfoManagerTest, ANewConnectionGivesUpWhatWasOut) {
     Cache()->LoadUserSimpleInfo(4, Heard("lost"));
     Pass(1.6);

@@ -166,10 +166,14 @@ void SimpleInfoManager::Settle(Kind<Record>& kind, const List<Ptr<Record>>* reco
     std::map<int, Ptr<Request<Record>>> batch = answered >= 0 ? kind.loading.RemoveAt(answered) : decltype(batch){};
     for (const Ptr<Record>& record : *records) {
         const int id = (*record).*key;
-        if (const auto request = batch.find(id); request != batch.end())
+        if (const auto request = batch.find(id); request != batch.end()) {
             CallEach(request->second->CompleteFunction, record);
+            batch.erase(request);
+        }
         kind.cache[id] = {record, Time::Real()};
     }
+    // An id that the answer leaves out will not come later: whoever waits to hear of a failure hears of it now.
+    for (const auto& [id, request] : batch) CallEach(request->ErrorFunction, request);
 }
 
 void SimpleInfoManager::OnSeverMsg(const Ptr<CsInfo>& pCsInfo) {
