@@ -356,6 +356,19 @@ TEST_F(AllianceScreenTest, ANewLogEntryCountsBeforeAnyViewHasUsedTheLog) {
     EXPECT_EQ(Login()->LoginInfo()->union_data->log_total_inst, 13);
 }
 
+TEST_F(AllianceScreenTest, AJumpRefusedWhileTheStationFightsMayBeTriedAgain) {
+    Join(2);
+    Login()->Home()->army_info->city_army_fight_army = 1;
+    UnionJumpView::Create();
+    Settle();
+    TakeSent();
+    Tap("UnionJumpView(Clone)/Panel/Panel/Panel_Button/Button_OK");
+    Settle();
+    EXPECT_FALSE(LastSent<CmdReqMove>());
+    EXPECT_TRUE(Scene::Find("Alert(Clone)"));
+    EXPECT_TRUE(At("UnionJumpView(Clone)/Panel/Panel/Panel_Button/Button_OK")->GetComponent<Button>()->Interactable());
+}
+
 TEST_F(AllianceScreenTest, TheUnreadCountFollowsNoticesAndFetchesAndNeverFallsBelowZero) {
     Join(2);
     Login()->LoginInfo()->union_data->log_total_inst = 12;

@@ -40,7 +40,8 @@ void UnionJumpView::OnJumpNowBtn() {
 
 void UnionJumpView::comfirmToJunm() {
     btn->SetInteractable(false);
-    GalaxyService::GetInstance()->reqTelport(New<Position>(), 1, false);
+    // Refused before it was sent (the station is fighting): the alert said why, and the jump may be tried again.
+    if (GalaxyService::GetInstance()->reqTelport(New<Position>(), 1, false) == 0) btn->SetInteractable(true);
 }
 
 void UnionJumpView::rspmove() {
