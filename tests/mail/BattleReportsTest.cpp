@@ -230,6 +230,8 @@ TEST_F(ReportPanelTest, AFightShowsBothSidesPowerAndTheWinnersBarIsFull) {
               LM::GetText("com@FightingWin"));
     EXPECT_EQ(panel->Find("Mask/List/powerSliderPanel/Panel/Panel_2/ProgressBar/Text")->GetComponent<Label>()->Text(),
               "0");
+    EXPECT_EQ(panel->Find("Mask/List/powerSliderPanel/Panel/Panel_3/ProgressBar/Text")->GetComponent<Label>()->Text(),
+              "1,000");
     EXPECT_TRUE(panel->Find("btnPanel/infoBtn")->ActiveSelf());
 
     // The contents of another mail, asked before Next or by another panel, leave this report as it is.

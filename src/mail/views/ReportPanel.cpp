@@ -241,7 +241,7 @@ void ReportPanel::ShowHeroes(const FightData& pFightData) {
 }
 
 void ReportPanel::ShowPowerContrast(const PowerContrastVO& pcvo, bool bKeepNaN) {
-    const auto whole = [](float value) { return fmt::format("{}", static_cast<int64_t>(std::trunc(value))); };
+    const auto whole = [](float value) { return LM::GetFormat(Value(static_cast<int64_t>(std::trunc(value)))); };
     if (powerSlider_Self_Text) powerSlider_Self_Text->SetText(whole(pcvo.ourPower));
     if (powerSlider_Self_Left_Text) powerSlider_Self_Left_Text->SetText(whole(pcvo.ourPowerLeft));
     if (powerSlider_Enemy_Text) powerSlider_Enemy_Text->SetText(whole(pcvo.enemyPower));
