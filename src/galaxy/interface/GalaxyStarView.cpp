@@ -266,7 +266,7 @@ void GalaxyStarView::ShowSaFen(const Ptr<MapSysInfo>& record) {
                 ItemService::GetInstance()->GetUserItemCountByID(core->buildingCoreVO->SkillCostID) < cost;
             if (const Ref<Node> label = button->Find("normal/textBG/Text")) {
                 const auto text = label->GetComponent<TText>();
-                text->SetText(std::to_string(cost));
+                text->SetText(LM::GetFormat(Value(static_cast<int64_t>(cost))));
                 text->SetFontColor(short_ ? FontColor::RED : FontColor::WHITE);
             }
         }

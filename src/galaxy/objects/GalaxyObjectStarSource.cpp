@@ -137,7 +137,7 @@ Task GalaxyObjectStar::sourceCountdown() {
             if (row && row->isRuins) {
                 // A ruin shows what it holds, and how far its gathering has come.
                 for (const Ref<TText>& text : {m_pMText, m_pNText}) {
-                    if (text) text->SetText(std::to_string(node->leftnum));
+                    if (text) text->SetText(LM::GetFormat(Value(static_cast<int64_t>(node->leftnum))));
                 }
                 const float done = static_cast<float>(now - node->begintime) / static_cast<float>(node->getspeed);
                 for (const Ref<Slider>& bar : {m_bar, n_bar}) {

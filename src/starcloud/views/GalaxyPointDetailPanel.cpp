@@ -151,7 +151,7 @@ void GalaxyPointDetailPanel::refreshView() {
     if (const Ptr<AdvancedBuildingCoreVO> core = slots->GetAdvancedBuildingCoreVOByType(kGalaxyCore);
         core && core->buildingCoreVO && SaFenCostText) {
         const int cost = core->buildingCoreVO->SkillCostCount;
-        SaFenCostText->SetText(std::to_string(cost));
+        SaFenCostText->SetText(LM::GetFormat(Value(static_cast<int64_t>(cost))));
         const bool short_ = ItemService::GetInstance()->GetUserItemCountByID(core->buildingCoreVO->SkillCostID) < cost;
         SaFenCostText->SetFontColor(short_ ? FontColor::RED : FontColor::WHITE);
     }

@@ -68,7 +68,7 @@ void CountryBattleAwardItem::Init(const Ptr<CountryBattleAwardInfo>& tier, float
     info = tier;
     const Ref<Node> node = GetNode();
     node->SetAnchors({position, node->AnchorMin().y}, {position, node->AnchorMax().y});
-    if (m_LimitNum) m_LimitNum->SetText(std::to_string(tier->maxkill));
+    if (m_LimitNum) m_LimitNum->SetText(LM::GetFormat(Value(static_cast<int64_t>(tier->maxkill))));
     if (!tier->PerAwardVO().Empty() && m_AwardIcon)
         m_AwardIcon->SetPicture(TResources::LoadSprite(tier->PerAwardVO().First()->Icon(), "png"));
     if (m_Effect && m_Effect->ChildCount() > 0)
@@ -138,7 +138,7 @@ void CountryBattlePersonalContent::ClearRankList() {
 
 void CountryBattlePersonalContent::UpdateAwardUI() {
     const uint64_t points = OwnPoints();
-    if (m_PointText) m_PointText->SetText(std::to_string(points));
+    if (m_PointText) m_PointText->SetText(LM::GetFormat(Value(static_cast<int64_t>(points))));
     const Ptr<CountryBattleAwardVO> row = FightAwards();
     if (!row) return;
     const List<Ptr<CountryBattleAwardInfo>> tiers = row->GetAllKillAward();

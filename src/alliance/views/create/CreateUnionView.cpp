@@ -84,7 +84,7 @@ bool CreateUnionView::IsValidEmblem(const UnionIconInfo& info) {
 
 void CreateUnionView::refreshView() {
     cashText->SetText(LM::GetText("com@createUnionNeedCash", m_NeedCash));
-    if (m_CreateBtnText) m_CreateBtnText->SetText(std::to_string(m_NeedCash));
+    if (m_CreateBtnText) m_CreateBtnText->SetText(LM::GetFormat(Value(static_cast<int64_t>(m_NeedCash))));
     List<Ptr<LocalizationVO>> languages = LocalizationConfProxy::GetInstance()->GetLocalizationVOList();
     const auto none = New<LocalizationVO>();
     none->ID = 0;

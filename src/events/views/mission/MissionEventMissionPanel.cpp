@@ -211,7 +211,8 @@ void MissionEventTaskSubRender::OnSetData() {
     ARender::OnSetData();
     const Ptr<MissionEventTaskVO> row = m_pData.As<MissionEventTaskVO>();
     if (!row) return;
-    TExtensionMethods::GetTUI<Label>(this, "awardpanel/Text")->SetText(std::to_string(row->Score));
+    TExtensionMethods::GetTUI<Label>(this, "awardpanel/Text")
+        ->SetText(LM::GetFormat(Value(static_cast<int64_t>(row->Score))));
     TExtensionMethods::GetTUI<Label>(this, "Panel_1_1/stateText_1")->SetText(row->Content);
     TResources::LoadSprite(TExtensionMethods::GetTImage(this, "icon"), row->IconStr(), "png");
     const Ptr<CmdReachMarkRecord> record = CurrentMissionEventRecord();

@@ -240,8 +240,8 @@ void MissionEventMainPanel::UpdatePoint() {
     pEvent = CurrentMissionEventRecord();
     eventVO = RowOf(pEvent);
     if (!pEvent || !eventVO) return;
-    m_DrawCost->SetText(std::to_string(eventVO->UsePoint));
-    m_Points->SetText(std::to_string(pEvent->accumulate));
+    m_DrawCost->SetText(LM::GetFormat(Value(static_cast<int64_t>(eventVO->UsePoint))));
+    m_Points->SetText(LM::GetFormat(Value(static_cast<int64_t>(pEvent->accumulate))));
     m_DrawCount->SetValue(eventVO->UsePoint > 0 ? pEvent->accumulate / eventVO->UsePoint : 0);
     ShowCanExploreUI(pEvent->accumulate >= eventVO->UsePoint);
 }

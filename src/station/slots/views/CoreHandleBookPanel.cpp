@@ -171,7 +171,7 @@ void CoreSkillRender::CheckSelf() {
 void CoreSkillRender::OnItemChange() {
     const Ptr<AdvancedBuildingCoreVO> core = m_Shown ? m_Shown : Core();
     if (!core || !core->buildingCoreVO || !m_SkillCostText) return;
-    m_SkillCostText->SetText(std::to_string(core->buildingCoreVO->SkillCostCount));
+    m_SkillCostText->SetText(LM::GetFormat(Value(static_cast<int64_t>(core->buildingCoreVO->SkillCostCount))));
     m_SkillCostText->SetFontColor(HasEnoughItems() ? FontColor::GRAY : FontColor::RED);
 }
 
