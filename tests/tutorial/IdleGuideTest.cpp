@@ -1,7 +1,10 @@
+#include "tutorial/idle/IdleGuide.h"
 #include "core/LMForConf.h"
 #include "engine/assets/Preferences.h"
 #include "engine/ui/FadeGroup.h"
 #include "fleet/model/FleetManageService.h"
+#include "galaxy/objects/GalaxyObjectStar.h"
+#include "galaxy/scene/GalaxyCreator.h"
 #include "hud/feedback/GameHint.h"
 #include "map/model/GalaxyService.h"
 #include "platform/analytics/AnalyticsBackend.h"
@@ -10,6 +13,7 @@
 #include "ships/model/ShipDesignVO.h"
 #include "ships/tables/ShipDesignProxy.h"
 #include "starcloud/model/NodeProxy.h"
+#include "startup/LevelNameEnum.h"
 #include "station/model/BuildingService.h"
 #include "station/research/tables/ResearchConfProxy.h"
 #include "station/research/views/ResearchView.h"
@@ -440,6 +444,46 @@ TEST_F(IdleGuideTest, ANewMapTargetPointerReplacesTheLastAndATouchOnTheMapRemove
     Settle();
     EXPECT_FALSE(second->GetComponent<TutoIndicator>());
     EXPECT_FALSE(Idle()->GuideTutoIndicator());
+}
+
+/// A galaxy scene of the home galaxy, with its bodies, for the guide to find one.
+class IdleGuidePointerTest : public GameTest {
+protected:
+    IdleGuidePointerTest() {
+        LogIn();
+        NodeProxy::SetK(Login()->BaseK());
+        const Ptr<NodeProxy> cloud = NodeProxy::getProxyByK(NodeProxy::K());
+        galaxy = cloud->nodes().Find([&](const Ptr<StarNode>& n) { return !cloud->isPvPNode(n->index()); });
+        GalaxyCreator::SetcurrentStarNode(galaxy);
+        Scene::Define(LevelNameEnum::GalaxyScene(),
+                      New<Template>("Galaxy", std::string(R"(<Node><Node name="World" tag="World"><GalaxyCreator/>
+                                                              </Node></Node>)")));
+        Scene::Load(LevelNameEnum::GalaxyScene());
+        Frame();
+        Frame();
+    }
+    ~IdleGuidePointerTest() override {
+        if (const Ref<IdleGuide> guide = IdleGuide::Instance()) guide->GetNode()->Destroy();
+        Frame();
+        GalaxyCreator::SetcurrentStarNode(nullptr);
+    }
+
+    Ptr<StarNode> galaxy;
+};
+
+TEST_F(IdleGuidePointerTest, AGuideWhoseTargetGoesBeforeThePointerGivesWayToTheNext) {
+    const auto creator = Scene::FindWithTag("World")->GetComponent<GalaxyCreator>();
+    ASSERT_TRUE(creator);
+    ASSERT_FALSE(creator->starObjects.Empty());
+    const Ref<Node> star = creator->starObjects[0];
+    const Ptr<StarVO> row = star->GetComponent<GalaxyObjectStar>()->star();
+    ASSERT_TRUE(star->Find("graphic"));
+    IdleGuide::Create(Value(row), NodeProxy::K(), galaxy->index());
+    Frame(); // the guide's first look finds the body
+    ASSERT_TRUE(IdleGuide::Instance());
+    star->Destroy(); // gone before the pointer is due
+    Pass(IdleGuide::kBeforePointer + IdleGuide::kStepSeconds);
+    EXPECT_FALSE(IdleGuide::Instance()) << "a guide that cannot place its pointer no longer blocks the next one";
 }
 
 } // namespace
