@@ -4,6 +4,7 @@
 #include "login/LoginService.h"
 #include "protocol/Codec.h"
 #include "ships/DesignViewTest.h"
+#include "ships/design/ChangeDesignButton.h"
 #include "ships/design/ShipDPlanRender.h"
 #include "ships/design/ShipDesignChooseTypeView.h"
 #include "ships/design/ShipDesignView.h"
@@ -11,6 +12,7 @@
 #include "ships/model/ShipDesignSession.h"
 #include "ships/model/ShipDesignVO.h"
 #include "ships/tables/ShipDesignProxy.h"
+#include "ships/views/ShipBuildSession.h"
 #include "support/game/ViewTest.h"
 #include "ui/list/SimpleVList.h"
 #include "ui/text/TText.h"
@@ -138,6 +140,19 @@ TEST_F(ShipDesignList, MakeDefaultActsOnlyOnTheWindowsOwnDesign) {
     Settle();
     EXPECT_FALSE(LastSent<CmdReqSetDefaultShip>()) << "this window shows no design yet";
     EXPECT_EQ(Plans()->GetPlanningInfoByInstID(2)->default_build, 1);
+}
+
+TEST_F(ShipDesignList, TheShipyardsButtonLeadsToTheClassShownThoughNoChangeWasAnnouncedToIt) {
+    // The shipyard chose its design before the button was there to hear of it.
+    const auto building = ShipBuildSession::Started();
+    building->ChangeShipDesignVO(Plans()->GetDesignVOByInstID(1), -1);
+    const Ref<Node> root =
+        Open("Yard", R"(<kit.View><kit.Button name="Change"><ChangeDesignButton/></kit.Button></kit.View>)");
+    Tap("Yard(Clone)/Change");
+    Settle();
+    EXPECT_FALSE(Scene::Find("Alert(Clone)")) << "a class that has a default to change";
+    EXPECT_TRUE(Shown(kList));
+    building->Dispose();
 }
 
 } // namespace
