@@ -7,6 +7,7 @@
 #include "platform/helpdesk/HelpShiftManager.h"
 #include "platform/notifications/LocalNotificationSdk.h"
 #include "platform/notifications/NotificationManager.h"
+#include "platform/social/GamesServiceSdk.h"
 #include "rules/model/BuffAdvancedVO.h"
 #include "starcloud/tables/ServerConfProxy.h"
 #include "station/tables/BuildingConfProxy.h"
@@ -104,6 +105,16 @@ TEST_F(AbsenceTest, TheHelpDeskKnowsThePlayerAndItsScreensDoNotCountAsLeaving) {
     EXPECT_EQ(HelpShiftManager::GetInstance()->NotificationCount(), 0);
 
     HelpShiftManager::GetInstance()->ShowFAQ();
+    Leave(31);
+    EXPECT_FALSE(Login()->InLoginStatus());
+}
+
+TEST_F(AbsenceTest, TheAchievementsScreenEndsTheAbsenceItAnnounced) {
+    // The achievements window announces the outside screen before asking for it, as it does for the help desk.
+    AppStatusManager::SetIgnoreOnce(true);
+    DesktopGamesService::Shared().ShowAchievementsUI();
+    EXPECT_TRUE(Login()->InLoginStatus());
+    EXPECT_FALSE(AppStatusManager::IgnoreOnce()) << "the next real absence counts again";
     Leave(31);
     EXPECT_FALSE(Login()->InLoginStatus());
 }
