@@ -146,10 +146,28 @@ TEST_F(FindAllianceViewTest, EachRowsButtonFollowsTheFirstRuleThatHolds) {
     EXPECT_EQ(buttons[kFirst + 3], std::make_pair(std::string("Too weak"), false));
     EXPECT_EQ(buttons[kFirst + 4], std::make_pair(std::string("Apply"), true));
 
+    Ref<CAJUnionRender> applying;
     for (const auto& row : Scene::FindComponents<CAJUnionRender>()) {
-        if (row->data().As<UnionSimpleInfo>()->union_id == kFirst + 4) Tap(row->GetNode()->Find("Button"));
+        if (row->data().As<UnionSimpleInfo>()->union_id == kFirst + 4) applying = row;
     }
+    ASSERT_TRUE(applying);
+    const Ref<Button> button = applying->GetNode()->Find("Button")->GetComponent<Button>();
+    Tap(applying->GetNode()->Find("Button"));
     EXPECT_EQ(LastSent<CmdReqJoinUnion>()->union_id, kFirst + 4);
+    EXPECT_FALSE(button->Interactable());
+
+    // The server refuses: the row may apply again.
+    Server().Refuse(CmdID::RspNoticeJoin, 1);
+    Settle();
+    EXPECT_TRUE(button->Interactable());
+    EXPECT_EQ(applying->GetNode()->Find("Button/Text")->GetComponent<Label>()->Text(), "Apply");
+
+    // It takes the request: the row says so, and stays so.
+    Tap(applying->GetNode()->Find("Button"));
+    Server().Reply(CmdRspNoticeJoin{.union_id = kFirst + 4, .user_id = kPlayerId});
+    Settle();
+    EXPECT_FALSE(button->Interactable());
+    EXPECT_EQ(applying->GetNode()->Find("Button/Text")->GetComponent<Label>()->Text(), "Applied");
 }
 
 TEST_F(FindAllianceViewTest, BelowLevelThreeThereIsNoWayToFound) {

@@ -20,6 +20,7 @@
 #include "platform/analytics/AnalyticsManager.h"
 #include "starcloud/model/InfluenceService.h"
 #include "starcloud/model/NodeProxy.h"
+#include "ui/block/ButtonLoading.h"
 #include "ui/list/SimpleVList.h"
 
 namespace zen {
@@ -284,9 +285,13 @@ void CAJUnionRender::applicationToJoin() {
     CP::Record(
         fmt::format("CreateAndJoinUnionView/Panel/Panel/mask/list-RenderIndex:{}/CAJUnionRender/Button", renderOrder()),
         "", "");
-    if (UnionCreateAndJoinService::GetInstance()->ReqJoinUnion(usi->union_id) == 0) return;
+    const uint32_t sent = UnionCreateAndJoinService::GetInstance()->ReqJoinUnion(usi->union_id);
+    if (sent == 0) return;
     btnText->SetText(LM::GetText("com@CAJURText_1"));
-    btn->SetInteractable(false);
+    // Once answered the button says what holds then: applied when the server took the request, as before when not.
+    ButtonLoading::Show(sent, btn, false, {this, [this] {
+                                               if (usi) refreshBtnText(*usi, PopulationLimit());
+                                           }});
 }
 
 void CAJUnionRender::OnClickRender(const Vec3&) {
