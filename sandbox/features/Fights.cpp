@@ -5,6 +5,7 @@
 #include "sandbox/features/Commanders.h"
 #include "sandbox/features/Fleets.h"
 #include "sandbox/features/Mail.h"
+#include "sandbox/features/Station.h"
 
 namespace zen::sandbox {
 namespace {
@@ -345,6 +346,24 @@ RoundLosses FightRound(List<Ptr<ArmyDesc>>& attacker, List<Ptr<ArmyDesc>>& defen
     return losses;
 }
 
+void TakeIntoHospital(const Player& owner, const List<Ptr<ArmyDesc>>& stacks, const std::vector<StackLoss>& losses) {
+    ArmyHospital& hospital = owner.Data().army_info->army_hospital.Ensure();
+    const int room = CoreRow(owner)["ss_saveship"].Int();
+    bool changed = false;
+    for (const StackLoss& loss : losses) {
+        const int taken = std::min(loss.ships, room - hospital.leader_ship);
+        if (taken <= 0 || loss.stack >= stacks.Count()) continue;
+        const ArmyDesc& stack = *stacks[loss.stack];
+        Ptr<ArmyDesc> held = hospital.hos_army.FindBy(&ArmyDesc::soldier_type, stack.soldier_type);
+        if (!held)
+            held = hospital.hos_army.Add(Share(ArmyDesc{.soldier_type = stack.soldier_type, .per_hp = stack.per_hp}));
+        held->soldier_num += taken;
+        hospital.leader_ship += taken;
+        changed = true;
+    }
+    if (changed) owner.Push(CmdNoticeHospital{.army_hospital_info = Share(ArmyHospital(hospital))});
+}
+
 void ShowFleetModels(ArmyShowInfo& show, const List<Ptr<ArmyDesc>>& stacks, const std::function<int(int)>& unitOf) {
     show.army_show = 0;
     show.army_model.Clear();
@@ -567,6 +586,7 @@ void PlayRound(Player& player, const Ptr<MapFightAreaNode>& area) {
     const std::optional<Foe> foe = FoeInArea(player, *area);
     if (!fleet || !foe) return EndFight(player, area, fleet, foe ? &*foe : nullptr, {});
     const RoundLosses losses = FightRound(fleet->army_desc, foe->Stacks());
+    TakeIntoHospital(player, fleet->army_desc, losses.attacker);
     const int round = static_cast<int>(++AreaNumber(player, area->inst, "round"));
     const bool lost = ShipsOf(fleet->army_desc) == 0;
     const bool won = !lost && ShipsOf(foe->Stacks()) == 0;

@@ -272,6 +272,7 @@ void Fight(const Player& player, const Ptr<ArmyInfo>& fleet, const Quarry& quarr
     for (int round = 0; round < kMostRounds && ShipsOf(fleet->army_desc) > 0 && ShipsOf(monster.army_desc) > 0;
          ++round) {
         const RoundLosses losses = FightRound(fleet->army_desc, monster.army_desc);
+        TakeIntoHospital(player, fleet->army_desc, losses.attacker);
         ShowStrength(*fleet->show_info, fleet->army_desc);
         ShowStrength(*monster.show_info, monster.army_desc);
         auto result = Share(FightResult{.begin_time = player.Now()});

@@ -5,6 +5,8 @@
 #include "sandbox/features/Jobs.h"
 #include "sandbox/features/Station.h"
 
+#include <cmath>
+
 namespace zen::sandbox {
 namespace {
 
@@ -317,9 +319,16 @@ void Repair(const CmdReqRepair& req, CmdRspRepair& rsp, Player& player) {
     player.FillTotals(rsp);
 }
 
-void FinishRepair(Player& player, const ProgressInfo&) {
+/// The job of a recovery from the repair bay: its ships are in the dock already, whole.
+constexpr std::string_view kRecovery = "recycle";
+
+void FinishRepair(Player& player, const ProgressInfo& job) {
     DBArmyDesc& army = *player.Data().army_info;
     if (!army.army_repair_info) return;
+    if (job.param == kRecovery) {
+        army.army_repair_info = New<ArmyRepairInfo>();
+        return player.Push(CmdChangeArmyRepairInfo{.army_repair_info = army.army_repair_info});
+    }
     const ArmyRepairInfo& repair = *army.army_repair_info;
     List<Ptr<ArmyDesc>> stacks = army.army;
     if (repair.repair_army_inst != 0) {
@@ -337,11 +346,32 @@ void FinishRepair(Player& player, const ProgressInfo&) {
     player.Push(CmdChangeArmyRepairInfo{.army_repair_info = army.army_repair_info});
 }
 
+/// A recovery from the repair bay costs a hundredth of each wreck's build price in alloy, crystal and minerals and a
+/// hundredth of its build time, each reckoned in single precision and rounded up stack by stack, as the bay shows it.
+/// The ships come back whole at once; the recovery holds the repair queue for its time.
 void Recycle(const CmdReqRecycle&, CmdRspRecycle& rsp, Player& player) {
     DBArmyDesc& army = *player.Data().army_info;
     const Ptr<ArmyHospital>& hospital = army.army_hospital;
     Require(hospital && !hospital->hos_army.Empty(), Result::NotFound);
-    rsp.army_repair_info = Share(ArmyRepairInfo{.repair_army = hospital->hos_army});
+    Require(!player.FindJob(ProgressType::RepairProgrss), Result::Busy);
+    const auto hundredth = [](int64_t amount, int ships) {
+        return static_cast<int64_t>(std::ceil(static_cast<float>(amount * ships) * 0.01f));
+    };
+    Cost price;
+    int64_t seconds = 0;
+    for (const Ptr<ArmyDesc>& wreck : hospital->hos_army) {
+        const Make make = MakeOf(*PlanOf(player, wreck->soldier_type));
+        price = price + Cost{.mineral = hundredth(make.price.mineral, wreck->soldier_num),
+                             .crystal = hundredth(make.price.crystal, wreck->soldier_num),
+                             .alloy = hundredth(make.price.alloy, wreck->soldier_num)};
+        seconds += hundredth(make.seconds, wreck->soldier_num);
+        wreck->total_hp = wreck->per_hp * static_cast<uint64_t>(wreck->soldier_num);
+        wreck->full_soldier = wreck->soldier_num;
+    }
+    player.Pay(price);
+    rsp.army_repair_info = army.army_repair_info = Share(ArmyRepairInfo{.repair_army = hospital->hos_army});
+    rsp.progress_info =
+        player.StartJob(ProgressType::RepairProgrss, std::string(kRecovery), std::max<int64_t>(1, seconds));
     for (const Ptr<ArmyDesc>& back : hospital->hos_army) {
         if (const Ptr<ArmyDesc> docked = army.army.FindBy(&ArmyDesc::soldier_type, back->soldier_type)) {
             docked->soldier_num += back->soldier_num;

@@ -1,9 +1,11 @@
 #include "fleet/model/FleetManageService.h"
 #include "login/LoginService.h"
+#include "rules/model/CalculateBuffUtil.h"
 #include "ships/model/RepairShipSerivce.h"
 #include "ships/model/ShipDesignService.h"
 #include "ships/model/ShipDesignVO.h"
 #include "ships/model/ShipyardService.h"
+#include "ships/repair/RepairView.h"
 #include "ships/tables/ShipTypeCostAndUpkeepVO.h"
 #include "station/model/AdvancedBuildingVO.h"
 #include "station/model/BuildingService.h"
@@ -40,6 +42,22 @@ Figure ShownRepair() {
         .energy = cost.powerCost, .mineral = cost.mineralCost, .crystal = cost.crystalCost, .alloy = cost.alloyCost};
     for (const Ptr<ArmyDesc>& stack : dock)
         figure.seconds += FleetManageService::getThisArmyDescRepairNeedHowManyTimesByArmyDesc(*stack);
+    return figure;
+}
+
+/// The repair bay's figures for recovering every wreck it holds.
+Figure ShownRecovery() {
+    constexpr int kRecoveryTimeEffect = 74;
+    Figure figure;
+    int64_t buildTime = 0;
+    for (const Ptr<ArmyDesc>& wreck : LoginService::GetInstance()->Home()->army_info->army_hospital->hos_army) {
+        const Ptr<ShipDesignVO> design = ShipDesignService::GetInstance()->GetDesignVOByInstID(wreck->soldier_type);
+        figure.price.mineral += RepairView::RecoveryShare(design->GainMineralCost(), wreck->soldier_num);
+        figure.price.crystal += RepairView::RecoveryShare(design->GainCrystalCost(), wreck->soldier_num);
+        figure.price.alloy += RepairView::RecoveryShare(design->GainAlloyCost(), wreck->soldier_num);
+        buildTime += RepairView::RecoveryShare(design->CostUpkeepVO().buildTime, wreck->soldier_num);
+    }
+    figure.seconds = CalculateBuffUtil::GetReducingValue(buildTime, {kRecoveryTimeEffect});
     return figure;
 }
 
@@ -124,6 +142,11 @@ INSTANTIATE_TEST_SUITE_P(
                                .seconds = FleetManageService::getThisArmyDescRepairNeedHowManyTimesByArmyDesc(*stack)};
              },
              [] { return RepairShipSerivce::GetInstance()->ReqRepairShip(0, 2); },
+             ProgressType::RepairProgrss},
+        Case{"RecoveryOfWrecksOfTwoPlans",
+             {"resources 900000", "hospital 1 4", "hospital 2 3"},
+             ShownRecovery,
+             [] { return RepairShipSerivce::GetInstance()->reqRecycle(); },
              ProgressType::RepairProgrss},
         Case{"ShipInAShipyardOfTheThirdLevel",
              {"resources 900000", "building 14 403"},
