@@ -841,11 +841,14 @@ TEST_F(AllianceScreenTest, AMissionWithoutAwardsShowsNoneOfTheMissionBefore) {
     Settle();
     ASSERT_FALSE(list->dataProvider()->Empty());
     // The same kind, now without awards.
-    const List<Ptr<AwardVO>> awards = std::exchange(row->TypeVO()->AwardList, {});
+    // The table's row is put back however the test ends.
+    const std::shared_ptr<void> restore(
+        nullptr, [kind = row->TypeVO(), awards = std::exchange(row->TypeVO()->AwardList, {})](void*) {
+            kind->AwardList = awards;
+        });
     panel->InitView(Value(Share(UnionMissionInfo{.id = row->ID})));
     Settle();
     EXPECT_TRUE(!list->dataProvider() || list->dataProvider()->Empty());
-    row->TypeVO()->AwardList = awards;
 }
 
 TEST_F(AllianceScreenTest, ABaseEntryShowsTheLevelItWasUpgradedTo) {

@@ -223,7 +223,8 @@ TEST_F(SlotViews, TheUpgradeShowsWhatIsShortInRedAndPricesTheWholeMaterial) {
 TEST_F(SlotViews, AnUpgradeAsksForTheMaterialsItShowsAndPricesMissingOnesWhole) {
     const Ptr<DBCoreModel> record = Module(11, 7);
     ModuleVO& row = *SlotBuildingModuleConfProxy::GetInstance()->GetDataVOByID(11);
-    const ModuleVO before = row;
+    // The table's row is put back however the test ends.
+    const std::shared_ptr<void> restore(nullptr, [&, before = row](void*) { row = before; });
     // Entries of no material or of no amount are no cost: the view lists none of them.
     row.UpdateCostID = {1, 0, 5};
     row.UpdateCostCount = {2, 4, 0};
@@ -246,7 +247,6 @@ TEST_F(SlotViews, AnUpgradeAsksForTheMaterialsItShowsAndPricesMissingOnesWhole) 
     Home().db_model_material = nullptr;
     EXPECT_EQ(view->GetCash(), none);
     EXPECT_FALSE(view->isCanUpdate());
-    row = before;
 }
 
 TEST_F(SlotViews, ACoreSkillCountsDownThenOffersItsUse) {

@@ -351,7 +351,9 @@ TEST_F(StationViews, ANodeOpensItsDetailsWhichStartATimedResearch) {
 
 TEST_F(StationViews, AResearchWithoutAnEffectShowsNoneInItsEffectLine) {
     const Ptr<ResearchVO> row = ResearchConfProxy::GetInstance()->GetDataVOByID(10101);
-    const Ptr<FuncDescVO> effect = std::exchange(row->FuncDescVO, nullptr);
+    // The table's row is put back however the test ends.
+    const std::shared_ptr<void> restore(
+        nullptr, [row, effect = std::exchange(row->FuncDescVO, nullptr)](void*) { row->FuncDescVO = effect; });
     ASSERT_FALSE(row->Desc.empty());
     ResearchView::Create(0);
     Settle();
@@ -359,7 +361,6 @@ TEST_F(StationViews, AResearchWithoutAnEffectShowsNoneInItsEffectLine) {
     Settle();
     ASSERT_TRUE(Shown("Effects/Right"));
     EXPECT_EQ(TextAt("Effects/Right/Func"), "") << "the description is no effect";
-    row->FuncDescVO = effect;
 }
 
 TEST_F(StationViews, ACompleteLineLightsItsConnectorsAndOffersNoMore) {
