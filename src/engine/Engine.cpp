@@ -14,10 +14,14 @@
 #include "engine/ui/Interface.h"
 #include "engine/ui/Label.h"
 
+#include <malloc.h>
+
 namespace zen {
 namespace {
 
 constexpr int kDefaultFrameRate = 60;
+/// Blocks from this size on are mapped apart and go back to the system when freed.
+constexpr int kMappedBlockSize = 1 << 20;
 
 struct Pace {
     int framesPerSecond = kDefaultFrameRate;
@@ -25,10 +29,20 @@ struct Pace {
 
 Engine* g_Running = nullptr;
 
+/// Textures' pixels and the driver's copies of them come and go by the megabyte. The C library would raise its
+/// threshold for mapping a block apart each time such a block is freed, and then carve the next ones from the heap,
+/// where freed space stays with the process and scatters. A fixed threshold keeps every large block mapped apart.
+void KeepLargeBlocksApart() {
+#ifdef __GLIBC__
+    mallopt(M_MMAP_THRESHOLD, kMappedBlockSize);
+#endif
+}
+
 } // namespace
 
 Engine::Engine(const EngineSettings& settings) : m_Stage(std::make_unique<Stage>(settings.stage)) {
     g_Running = this;
+    KeepLargeBlocksApart();
     Screen::Set(settings.width, settings.height);
     if (settings.window) {
         m_Device = std::make_unique<Device>(Device::Options{settings.title, settings.width, settings.height});

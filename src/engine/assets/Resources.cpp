@@ -4,6 +4,8 @@
 #include "engine/assets/AssetPath.h"
 #include "engine/assets/PackedContent.h"
 
+#include <malloc.h>
+
 namespace zen {
 
 namespace {
@@ -28,7 +30,13 @@ std::optional<std::string> Resources::ReadText(std::string_view path) {
     return at.bundle ? at.bundle->ReadText(at.name) : std::nullopt;
 }
 
-void Resources::ReleaseUnused() { Bundle::ReleaseUnusedAssets(); }
+void Resources::ReleaseUnused() {
+    Bundle::ReleaseUnusedAssets();
+    // Freed pages inside the heap stay with the process until they are handed back.
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
 
 Bundle& Resources::BuiltIn() { return *BuiltInBundle(); }
 

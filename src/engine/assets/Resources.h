@@ -26,7 +26,7 @@ public:
     /// The content of an .xml or .txt asset; none when it is missing.
     static std::optional<std::string> ReadText(std::string_view path);
 
-    /// Forgets every loaded asset that nothing else holds.
+    /// Forgets every loaded asset that nothing else holds, and gives the memory that was freed back to the system.
     static void ReleaseUnused();
 
     /// The resources that ship with the program. Throws when they cannot be opened.

@@ -11,6 +11,9 @@ namespace {
 
 constexpr int kGlobeWidth = 1024;
 constexpr size_t kMostKept = 40;
+/// A texture not seen for this many frames (about half a minute) is dropped: a scene left behind keeps none of its
+/// skies and planets, which take megabytes each.
+constexpr int kFramesKeptUnseen = 900;
 constexpr int kGlobeVariant = -1;
 
 size_t RecipeOf(const Material& material, int variant) {
@@ -61,6 +64,7 @@ uint32_t Baker::Sky(const Material& material, int face) {
 }
 
 void Baker::BeginFrame() {
+    m_Baked.remove_if([&](const Baked& baked) { return baked.lastFrame < m_Frame - kFramesKeptUnseen; });
     if (m_Baked.size() > kMostKept) {
         const auto older = [](const Baked& a, const Baked& b) { return a.lastFrame < b.lastFrame; };
         if (const auto oldest = std::min_element(m_Baked.begin(), m_Baked.end(), older); oldest->lastFrame < m_Frame) {
@@ -105,6 +109,8 @@ void Baker::Fill(const GpuHandle& texture, const Material& material, int width, 
     Mesh& quad = *StockMesh(Shape::Quad);
     quad.Bind();
     glDrawElements(GL_TRIANGLES, GLsizei(quad.Indices().size()), GL_UNSIGNED_INT, nullptr);
+    // Attached, a texture would outlive its deletion.
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, 0, 0);
 }
 
 } // namespace zen

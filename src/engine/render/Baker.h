@@ -28,7 +28,8 @@ public:
     /// The texture's OpenGL name. Painting it changes the bound framebuffer and the drawing state.
     uint32_t Globe(const Material& material);
     uint32_t Sky(const Material& material, int face);
-    /// Drops the textures seen longest ago if there are too many, but none that the last frame showed.
+    /// Drops the textures not seen for a while, and those seen longest ago if there are too many, but none that the
+    /// last frame showed.
     void BeginFrame();
 
 private:

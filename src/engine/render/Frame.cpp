@@ -60,6 +60,10 @@ void Frame::Record() {
         RecordPass(PassOf(*cameras[index]));
     }
     RecordPass({.view = Viewpoint::Overlay(), .pixels = {0, 0, Screen::Size().x, Screen::Size().y}});
+    // Streams left over from a busier frame would hold on to their textures, such as retired atlas pages.
+    for (size_t i = m_StreamsUsed; i < m_Streams.size(); ++i) {
+        if (!m_Streams[i].IsEmpty()) m_Streams[i].Clear();
+    }
 }
 
 void Frame::FindHosts() {

@@ -78,6 +78,7 @@ void PictureAtlas::BeginFrame() {
         m_FirstPage += int(m_Pages.size()) - 1;
         m_Pages.erase(m_Pages.begin(), m_Pages.end() - 1);
         m_FramesSinceRetiring = 0;
+        ++m_Retirements;
     }
 }
 

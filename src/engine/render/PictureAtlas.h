@@ -23,6 +23,9 @@ public:
     Ptr<Texture> Page(int number) const;
     /// Retires the full pages, unless they filled so fast that all of them must be in use.
     void BeginFrame();
+    /// How often pages were retired so far. What keeps triangles drawn from the atlas builds them anew when this
+    /// changes, so that a retired page is let go even by a view that does not change.
+    uint32_t Retirements() const { return m_Retirements; }
 
 private:
     struct Shelf {
@@ -38,6 +41,7 @@ private:
     int m_FirstPage = 0; ///< The number of m_Pages[0].
     std::vector<Shelf> m_Shelves;
     int m_FramesSinceRetiring = 0;
+    uint32_t m_Retirements = 0;
 };
 
 } // namespace zen

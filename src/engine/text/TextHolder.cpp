@@ -1,5 +1,7 @@
 #include "engine/text/TextHolder.h"
 
+#include "engine/render/PictureAtlas.h"
+
 namespace zen {
 namespace {
 
@@ -47,9 +49,11 @@ const TextLayout& TextHolder::ArrangedIn(const Rect& box) {
 
 const TextMesh& TextHolder::MeshFor(const Color& color, float pixelsPerUnit, const std::optional<Rect>& window) {
     const TextLook look{color, m_Outline, m_OutlineColor, pixelsPerUnit, window};
-    if (m_MeshLook != look) {
+    const uint32_t retirements = PictureAtlas::Shared().Retirements();
+    if (m_MeshLook != look || (m_Mesh.HasPictures() && m_MeshRetirements != retirements)) {
         m_Mesh.Build(m_Layout, look);
         m_MeshLook = look;
+        m_MeshRetirements = retirements;
     }
     return m_Mesh;
 }

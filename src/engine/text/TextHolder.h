@@ -66,6 +66,7 @@ private:
     Color m_OutlineColor = Color::Black();
     TextMesh m_Mesh;
     std::optional<TextLook> m_MeshLook; ///< Empty while the mesh is stale.
+    uint32_t m_MeshRetirements = 0;     ///< The picture atlas's count when the mesh was built.
 };
 
 template <class T>

@@ -48,6 +48,7 @@ Color Faded(Color color, float alpha) {
 
 void TextMesh::Build(const TextLayout& layout, const TextLook& look) {
     m_Runs.clear();
+    m_HasPictures = false;
     const auto colorOf = [&](const PlacedGlyph& glyph) {
         return glyph.color ? Faded(*glyph.color, look.color.a) : look.color;
     };
@@ -83,6 +84,7 @@ void TextMesh::AddPicture(const PlacedPicture& placed, const TextLook& look) {
     if (!picture) return;
     const PictureRegion region = picture->Region(look.pixelsPerUnit * placed.rect.height / picture->Size().y);
     AddQuad(VerticesOf(region.texture, Paint::Mode::Picture), placed.rect, region.uv, {1, 1, 1, look.color.a});
+    m_HasPictures = true;
 }
 
 std::vector<DrawVertex>& TextMesh::VerticesOf(const Ptr<Texture>& texture, Paint::Mode mode) {

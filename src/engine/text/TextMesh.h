@@ -29,6 +29,8 @@ public:
     void Build(const TextLayout& layout, const TextLook& look);
 
     std::span<const Run> Runs() const { return m_Runs; }
+    /// Whether it shows pictures, whose atlas pages may have been retired since it was built.
+    bool HasPictures() const { return m_HasPictures; }
 
 private:
     void AddGlyph(const PlacedGlyph& glyph, const Color& color, float outline, const TextLook& look);
@@ -36,6 +38,7 @@ private:
     std::vector<DrawVertex>& VerticesOf(const Ptr<Texture>& texture, Paint::Mode mode);
 
     std::vector<Run> m_Runs;
+    bool m_HasPictures = false;
 };
 
 } // namespace zen

@@ -1,6 +1,7 @@
 #include "engine/ui/Canvas.h"
 
 #include "base/Error.h"
+#include "engine/render/PictureAtlas.h"
 #include "engine/render/Roster.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Node.h"
@@ -195,6 +196,7 @@ bool Canvas::IsUpToDate(const Viewpoint& view) const {
     const Canvas& root = Root();
     const auto unchanged = [](const MaterialUse& use) { return use.material->Version() == use.version; };
     return m_BuiltRevision == root.GetNode()->SubtreeRevision() && m_BuiltPixelsPerUnit == PixelsPerUnit() &&
+           m_BuiltRetirements == PictureAtlas::Shared().Retirements() &&
            (root.m_Space != Space::World || m_BuiltView == view.worldToClip) &&
            std::ranges::all_of(m_Materials, unchanged);
 }
@@ -205,6 +207,7 @@ bool Canvas::Build(const Viewpoint& view) {
     m_BuiltRevision = root.GetNode()->SubtreeRevision();
     m_BuiltView = view.worldToClip;
     m_BuiltPixelsPerUnit = PixelsPerUnit();
+    m_BuiltRetirements = PictureAtlas::Shared().Retirements();
     m_SheetsInUse = 0;
     m_HidesAllBehind = false;
     m_Materials.clear();
@@ -316,6 +319,10 @@ void Canvas::OnDisable() {
     Drawable::OnDisable();
     Roster<Canvas>::Remove(this);
     GetNode()->Touch();
+    // A hidden canvas, such as a pooled view, would otherwise keep its textures; it is built anew when shown.
+    m_Sheets.clear();
+    m_SheetsInUse = 0;
+    m_BuiltRevision.reset();
 }
 
 } // namespace zen

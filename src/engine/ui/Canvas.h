@@ -134,6 +134,7 @@ private:
     int64_t m_CoverFrame = -1;
     Mat4 m_BuiltView;
     float m_BuiltPixelsPerUnit = 0;
+    uint32_t m_BuiltRetirements = 0;
 };
 
 } // namespace zen

@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshDrawable.h"
+#include "engine/render/PictureAtlas.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Scene.h"
 #include "support/ExpectError.h"
@@ -65,6 +66,30 @@ TEST_F(Drawing, PicturesAreUprightAndSolidMeshesHideWhatIsBehind) {
     sprite->OwnMaterial()->SetOccluded(Occlusion::None);
     sprite->SetAdditive(true);
     EXPECT_EQ(At(*m_Engine.Screenshot(), 56, 8), 0xFF00FFu);
+}
+
+// A busier frame's leftovers must not keep a page of pictures that nothing shows any more.
+TEST_F(Drawing, ARetiredAtlasPageGoesOnceNoFrameDrawsFromIt) {
+    Show(R"(<Node name="Sprite"><Sprite size="2"/></Node>)");
+    const Ptr<Picture> flag =
+        Picture::Decode("flag", R"(<svg width="8" height="8"><rect width="8" height="8"/></svg>)");
+    Scene::FindComponent<Sprite>()->SetPicture(flag);
+    m_Engine.Draw();
+    PictureAtlas& atlas = PictureAtlas::Shared();
+    const int page = atlas.PageOf(flag->Region(1));
+    ASSERT_GE(page, 0);
+    Scene::Find("Sprite")->SetActive(false);
+    // Fresh pictures of 400 pixels fill whatever is left of the page, however earlier tests left it.
+    for (int filled = 0;; ++filled) {
+        ASSERT_LT(filled, 100);
+        const Ptr<Picture> filler = Picture::Decode("filler", "<svg width='100' height='100'/>");
+        if (atlas.PageOf(filler->Region(4)) != page) break;
+    }
+    const int withBothPages = Texture::InstanceCount();
+    for (int frame = 0; frame < 1000; ++frame) atlas.BeginFrame();
+    m_Engine.Draw();
+    EXPECT_FALSE(atlas.Page(page));
+    EXPECT_LT(Texture::InstanceCount(), withBothPages);
 }
 
 TEST_F(Drawing, CamerasStackWithinTheirViewports) {
