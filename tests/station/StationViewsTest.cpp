@@ -1,5 +1,7 @@
 #include "core/LM.h"
+#include "engine/render/Picture.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Widget.h"
 #include "login/LoginService.h"
 #include "rules/model/ProgressService.h"
@@ -172,9 +174,15 @@ TEST_F(StationViews, AJobShowsOneOfFreeHelpAndSpeedUp) {
         return buttons;
     };
     job(3600);
-    BuildingDetailView::Create(BuildingService::GetInstance()->GetBuildingVOByPos(13));
+    const auto building = BuildingService::GetInstance()->GetBuildingVOByPos(13);
+    BuildingDetailView::Create(building);
     Settle();
     EXPECT_EQ(shown(), "SpeedButton") << "without an alliance there is nobody to ask";
+    // The building's kind is pictured under its name.
+    const auto picture =
+        At("BuildingDetailView(Clone)/Panel/Info/Picture/Frame/Icon")->GetComponent<Image>()->GetPicture();
+    ASSERT_TRUE(picture);
+    EXPECT_TRUE(building->BuildingVO()->Icon().ends_with("/" + picture->Name())) << picture->Name();
     EXPECT_FALSE(Shown("DestructButton"));
     auto& alliance = Login()->LoginInfo()->union_data.Ensure();
     alliance.union_id = Home().union_user_info.Ensure().union_id = 10001;

@@ -3,6 +3,7 @@
 #include "core/LM.h"
 #include "core/ParamConfProxy.h"
 #include "core/ResourceUtil.h"
+#include "core/TResources.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "login/LoginService.h"
@@ -195,6 +196,7 @@ void BuildingDetailView::Describe(Type<BuildingDetailView>& type) {
     type.Field("m_TitleText", &BuildingDetailView::m_TitleText)
         .Field("m_DescText", &BuildingDetailView::m_DescText)
         .Field("m_NameText", &BuildingDetailView::m_NameText)
+        .Field("m_Icon", &BuildingDetailView::m_Icon)
         .Field("m_BuildingAwardPanel", &BuildingDetailView::m_BuildingAwardPanel)
         .Field("m_SimpleVList", &BuildingDetailView::m_SimpleVList)
         .Field("m_ProgressPanel", &BuildingDetailView::m_ProgressPanel)
@@ -235,6 +237,7 @@ void BuildingDetailView::Refresh() {
     m_TitleText->SetText(row->ShortName);
     m_DescText->SetText(row->Desc);
     m_NameText->SetText(row->Name);
+    if (m_Icon) TResources::LoadSprite(m_Icon, row->Icon(), "png");
     m_SimpleVList->SetDataProvider(MakeRows(*m_AdvancedBuildingVO));
     if (row->IsClass("space_station")) {
         List<List<Ptr<AdvancedBuildingVO>>> groups;

@@ -49,6 +49,8 @@ private:
     Ref<TText> m_TitleText;
     Ref<TText> m_DescText;
     Ref<TText> m_NameText;
+    /// The picture of the building's kind, under its name.
+    Ref<Image> m_Icon;
     Ref<BuildingAwardPanel> m_BuildingAwardPanel;
     Ref<SimpleVList> m_SimpleVList;
     Ref<Node> m_ProgressPanel;
