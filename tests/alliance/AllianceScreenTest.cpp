@@ -216,6 +216,31 @@ TEST_F(AllianceScreenTest, TheLeaderHandsOverToAPickedMemberButNotToThemselves) 
     EXPECT_EQ(LastSent<CmdReqChangeLeader>()->new_leader, kLeader);
 }
 
+TEST_F(AllianceScreenTest, AHandOverRowTakesNoLateSummaryOfTheMemberItShowedBefore) {
+    Join(4);
+    UnionLeaderChangeAlert::create();
+    Settle();
+    AnswerUserSummaries();
+    Pass(0.3);
+    const auto rows = Scene::FindComponents<ChangeLeaderRender>();
+    ASSERT_FALSE(rows.Empty());
+    const Ptr<DBUnionUser> listed = rows[0]->data().As<DBUnionUser>();
+    // The row is given a member whose summary has to be asked for, then the member it listed again.
+    TakeSent();
+    rows[0]->SetData(Value(Share(DBUnionUser{.user_id = 9999, .user_level = 1})));
+    Pass(1.5);
+    const Ptr<CmdReqGetUserSimpleInfo> asked = LastSent<CmdReqGetUserSimpleInfo>();
+    ASSERT_TRUE(asked);
+    rows[0]->SetData(Value(listed));
+    Pass(0.3);
+    Server().Reply(
+        CmdRspGetUserSimpleInfo{.user_simplet_info_list = {Share(UserSimpleInfo{.uin = 9999, .name = "Late Pilot"})},
+                                .trans_id = asked->trans_id});
+    Pass(0.3);
+    for (const Ref<Label>& text : rows[0]->GetNode()->GetComponentsInChildren<Label>(Search::All))
+        EXPECT_NE(text->Text(), "Late Pilot");
+}
+
 TEST_F(AllianceScreenTest, SettingsFollowTheRankAndSendOnlyRealChanges) {
     Join(3);
     const Ref<Node> screen = OpenTab(3);
