@@ -786,6 +786,9 @@ void LeaveTutorialGalaxy(Player& player) {
     }
     ForgetResourceNodes(player);
     ForgetTutorialGalaxy(player);
+    // The star cloud learns of its new home galaxy, which the radar now covers.
+    const Ptr<Position>& home = Station(player);
+    player.Push(CmdRspCloudMap{.sys_list = {GalaxyRecord(player, home->s)}, .k = home->k});
 }
 
 void Move(const CmdReqMove& req, CmdRspMove& rsp, Player& player) {
