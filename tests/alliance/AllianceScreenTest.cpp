@@ -462,10 +462,10 @@ TEST_F(AllianceScreenTest, WarsMoveThroughTheirPhasesAndARunOutWarAsksForTheList
     Pass(2);
     EXPECT_EQ(war->type, 2);
     EXPECT_EQ(UnionWarUpdateManager::GetTotalTime(war), 10800);
-    Pass(7200);
+    PassBySeconds(7200);
     EXPECT_EQ(war->type, 3);
     TakeSent();
-    Pass(86400);
+    PassBySeconds(86400);
     EXPECT_THAT(TakeSent(), testing::Contains(CmdID::ReqGetUnionFightList));
     EXPECT_EQ(UnionWarUpdateManager::GetLeftTime(war), 0);
     EXPECT_EQ(UnionWarUpdateManager::GetLeftTime(nullptr), 0);

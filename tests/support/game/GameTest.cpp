@@ -112,4 +112,8 @@ const TEvent& GameTest::LastEvent(EventName event) const {
 
 void GameTest::Pass(double seconds) { m_Engine->GetStage().Run(seconds); }
 
+void GameTest::PassBySeconds(int seconds) {
+    for (int left = seconds; left > 0; --left) m_Engine->GetStage().Step(1.0);
+}
+
 } // namespace zen

@@ -66,6 +66,9 @@ protected:
 
     /// Runs frames for that long; the server's clock moves with them.
     void Pass(double seconds);
+    /// Runs frames of a whole second each: for waits of hours, where nothing needs to move smoothly and frames of a
+    /// sixtieth would cost minutes under the sanitizers.
+    void PassBySeconds(int seconds);
     void Frame() { m_Engine->Step(); }
     Engine& GetEngine() { return *m_Engine; }
 
