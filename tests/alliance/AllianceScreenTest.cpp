@@ -241,6 +241,25 @@ TEST_F(AllianceScreenTest, AHandOverRowTakesNoLateSummaryOfTheMemberItShowedBefo
         EXPECT_NE(text->Text(), "Late Pilot");
 }
 
+TEST_F(AllianceScreenTest, AnApprovalRowTakesNoLateSummaryOfTheApplicantItShowedBefore) {
+    Join(3);
+    const Ref<Node> page =
+        Open("Applicant", R"(<kit.View><Include template="ui/union/approval/UnionApprovalRender"/></kit.View>)");
+    const auto row = page->GetComponentInChildren<UnionApprovalRender>(Search::All);
+    row->SetData(Value(9998));
+    Pass(1.5);
+    const Ptr<CmdReqGetUserSimpleInfo> asked = LastSent<CmdReqGetUserSimpleInfo>();
+    ASSERT_TRUE(asked);
+    // Another applicant is on the row when the first one's summary comes.
+    row->SetData(Value(9997));
+    Server().Reply(
+        CmdRspGetUserSimpleInfo{.user_simplet_info_list = {Share(UserSimpleInfo{.uin = 9998, .name = "Late Pilot"})},
+                                .trans_id = asked->trans_id});
+    Pass(0.3);
+    for (const Ref<Label>& text : row->GetNode()->GetComponentsInChildren<Label>(Search::All))
+        EXPECT_NE(text->Text(), "Late Pilot");
+}
+
 TEST_F(AllianceScreenTest, SettingsFollowTheRankAndSendOnlyRealChanges) {
     Join(3);
     const Ref<Node> screen = OpenTab(3);
