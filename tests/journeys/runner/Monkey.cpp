@@ -1,6 +1,7 @@
 #include "core/IDispatcher.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Texture.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/EventRouter.h"
 #include "engine/ui/HitTest.h"
 #include "journeys/runner/Gestures.h"
@@ -10,6 +11,7 @@
 #include "ui/view/BaseCanvas.h"
 
 #include <fstream>
+#include <map>
 
 namespace zen::journey {
 namespace {
@@ -94,6 +96,7 @@ void Misbehave(sandbox::Sandbox& servers, RandomSource& random) {
 /// What a long stay must not pile up.
 struct Footprint {
     double clock = 0;
+    std::string scene;
     int objects = 0;
     int listeners = 0;
     int textures = 0;
@@ -103,6 +106,7 @@ struct Footprint {
 
 Footprint Measure(const Session& session) {
     Footprint now{.clock = session.Clock(),
+                  .scene = Scene::ActiveName(),
                   .objects = Entity::InstanceCount(),
                   .listeners = IDispatcher::SubscriptionCount(),
                   .textures = Texture::InstanceCount()};
@@ -115,23 +119,42 @@ Footprint Measure(const Session& session) {
     return now;
 }
 
-/// Whether the later half of the stay stays within what the earlier half reached, with a little slack.
+/// Under a sanitizer resident memory is mostly the sanitizer's own: shadow memory and a quarantine of freed blocks.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+constexpr bool kSanitized = true;
+#elif defined(__has_feature)
+constexpr bool kSanitized = __has_feature(address_sanitizer) || __has_feature(thread_sanitizer);
+#else
+constexpr bool kSanitized = false;
+#endif
+
+/// The first minutes of play fill what the client keeps: textures, bakes and caches of the scenes it visits.
+constexpr double kWarmUpSeconds = 20 * 60;
+
+/// Whether what the stay measured after its first twenty minutes (its first two thirds, if it is shorter than half an
+/// hour) stays within what those reached, with a little slack; resident memory is not held to it under a sanitizer. A
+/// galaxy holds far more than the station, so each sample is held to what was measured in the same scene; a scene first
+/// reached later is held to its first visit.
 std::string Growth(const List<Footprint>& samples) {
-    const int half = samples.Count() / 2;
-    const auto most = [&](int from, int to, auto field) {
-        double high = 0;
-        for (int i = from; i < to; ++i) high = std::max(high, double(samples[i].*field));
-        return high;
-    };
+    const double start = samples.First().clock;
+    const double warmUp = std::min(kWarmUpSeconds, (samples.Last().clock - start) * 2 / 3);
     const auto check = [&](const char* what, auto field, double slack) -> std::string {
-        const double early = most(0, half, field);
-        const double late = most(half, samples.Count(), field);
-        return late <= early * 1.05 + slack ? "" : fmt::format("{} grew from at most {} to {}", what, early, late);
+        std::map<std::string, double> early;
+        for (const Footprint& at : samples) {
+            const double value = double(at.*field);
+            const auto [seen, first] = early.try_emplace(at.scene, value);
+            if (at.clock - start <= warmUp) {
+                seen->second = std::max(seen->second, value);
+            } else if (!first && value > seen->second * 1.05 + slack) {
+                return fmt::format("{} grew from at most {} to {} in {}", what, seen->second, value, at.scene);
+            }
+        }
+        return "";
     };
     for (const std::string& problem :
          {check("live objects", &Footprint::objects, 200), check("listeners", &Footprint::listeners, 50),
           check("textures", &Footprint::textures, 10), check("threads", &Footprint::threads, 1),
-          check("resident memory (MB)", &Footprint::residentMB, 16)}) {
+          kSanitized ? "" : check("resident memory (MB)", &Footprint::residentMB, 16)}) {
         if (!problem.empty()) return problem;
     }
     return "";
@@ -169,12 +192,12 @@ void Stay(Session& session, const Step& step) {
         session.Pass(2);
         samples.Add(Measure(session));
     }
-    fmt::print("{:>8} {:>8} {:>9} {:>8} {:>7} {:>10}\n", "minute", "objects", "listeners", "textures", "threads",
-               "resident");
+    fmt::print("{:>8} {:>8} {:>9} {:>8} {:>7} {:>10}  {}\n", "minute", "objects", "listeners", "textures", "threads",
+               "resident", "scene");
     for (int i = 0; i < samples.Count(); i += std::max(1, samples.Count() / 10)) {
         const Footprint& at = samples[i];
-        fmt::print("{:>8.0f} {:>8} {:>9} {:>8} {:>7} {:>7.0f} MB\n", (at.clock - samples.First().clock) / 60,
-                   at.objects, at.listeners, at.textures, at.threads, at.residentMB);
+        fmt::print("{:>8.0f} {:>8} {:>9} {:>8} {:>7} {:>7.0f} MB  {}\n", (at.clock - samples.First().clock) / 60,
+                   at.objects, at.listeners, at.textures, at.threads, at.residentMB, at.scene);
     }
     if (const std::string problem = Growth(samples); !problem.empty()) Fail("Over the stay, {}", problem);
     session.Await([] { return HasAnOpenTarget() ? "" : "nothing on the screen takes a touch"; });
