@@ -1,0 +1,65 @@
+#pragma once
+
+#include "engine/Engine.h"
+#include "engine/render/Frame.h"
+#include "engine/render/Gl.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <unistd.h>
+#include <vector>
+
+namespace zen::bench {
+
+inline double Percentile(std::vector<double> samples, double share) {
+    if (samples.empty()) return 0;
+    std::sort(samples.begin(), samples.end());
+    return samples[std::min(samples.size() - 1, size_t(share * double(samples.size())))];
+}
+
+inline double ResidentMegabytes() {
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0;
+    long resident = 0;
+    statm >> pages >> resident;
+    return double(resident) * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+/// Our own work for each frame, up to where the driver takes over: `before` (the scene's own motion, such as the
+/// camera's), the step and the making of the draw calls. Reports "p99 ms", "draw calls" and "resident MB".
+inline void TimeFrames(benchmark::State& state, Engine& engine, const std::function<void()>& before = {}) {
+    Frame frame;
+    std::vector<double> milliseconds;
+    for (auto _ : state) {
+        const auto begin = std::chrono::steady_clock::now();
+        if (before) before();
+        engine.Step(1.0 / 30);
+        frame.Record();
+        milliseconds.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count());
+    }
+    state.counters["draw calls"] = double(frame.DrawCalls());
+    state.counters["p99 ms"] = Percentile(milliseconds, 0.99);
+    state.counters["resident MB"] = ResidentMegabytes();
+}
+
+/// Whole frames at the engine's size, rasterising included. Reports "fps". With SHOT=FILE.png the last frame is saved
+/// there, to see what was measured.
+inline void DrawFrames(benchmark::State& state, Engine& engine, const std::function<void()>& before = {}) {
+    engine.Draw();
+    for (auto _ : state) {
+        if (before) before();
+        engine.Step(1.0 / 30);
+        engine.Draw();
+        glFinish();
+    }
+    state.counters["fps"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
+    if (const char* shot = std::getenv("SHOT")) engine.SaveScreenshot(shot);
+}
+
+} // namespace zen::bench

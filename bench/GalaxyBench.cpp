@@ -1,0 +1,235 @@
+#include "BenchFrames.h"
+#include "BenchLogin.h"
+#include "engine/Engine.h"
+#include "engine/assets/Preferences.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Scene.h"
+#include "galaxy/camera/CamControler.h"
+#include "galaxy/fleet/GalaxyObjectArmy.h"
+#include "galaxy/interface/GalaxyCutlineView.h"
+#include "galaxy/objects/GalaxyObjectFightArea.h"
+#include "galaxy/scene/GalaxySession.h"
+#include "login/LoginService.h"
+#include "net/HeadStruct.h"
+#include "net/SocketWrapper.h"
+#include "protocol/Codec.h"
+#include "protocol/Envelope.h"
+
+#include <benchmark/benchmark.h>
+
+#include <bit>
+#include <cmath>
+
+namespace zen {
+namespace {
+
+constexpr int kMapObjects = 1000;
+constexpr int kMarchingFleets = 500;
+constexpr int kFights = 50;
+constexpr int kMarching = 1;
+constexpr int kFighting = 4;
+constexpr int kFirstPirate = 101;
+constexpr int kSquadModelBytes = 72;
+/// Every this many frames a fight notice tells each fight of a lost ship.
+constexpr int kFramesBetweenLosses = 45;
+/// Light ships, frigates and cruisers: three places each.
+constexpr int kWholeSquad = 0b111 | 0b111 << 3 | 0b111 << 6;
+constexpr int kHullPerShip = 1200;
+/// A commander's own outpost, of the map buildings' table.
+constexpr int kOutpost = 401;
+constexpr int kFramesToFill = 2 * (kMapObjects + kFights) + 150;
+
+/// A busy galaxy about the player's station, answered to the client's request for the map as the server would: cities,
+/// resource nodes and personal buildings, fleets marching between them, and pairs of fleets fighting. Then, now and
+/// then, a notice for every fight that a ship was lost on each side.
+class BusyGalaxy {
+public:
+    BusyGalaxy() {
+        sandbox::World world = bench::MakeWorld();
+        // A player who knows the game, whose station stands in the star cloud rather than the tutorial's galaxy.
+        world.SetNewPlayersKnowTheGame(true);
+        SocketWrapper::GetInstance()->UseStandIn([this](std::string_view bytes, const HeadStruct& head, int) {
+            const Ptr<CsInfo> request = Decode<CsInfo>(bytes);
+            if (request->cmd == CmdID::ReqMapInfo) Answer(head, MakeEnvelope(Map()));
+        });
+        bench::LogIn(world);
+        m_Home = *LoginService::GetInstance()->UserPosition();
+        GalaxySession::SetGalaxySceneType(0);
+        // A player who has had the map explained.
+        Preferences::SetInt(GalaxyCutlineView::kShownKey, 1);
+        Scene::Load("GalaxyScene");
+        for (int i = 0; i < 60; ++i) m_Engine->Step(1.0 / 30);
+        // Near enough for the ships to fire.
+        if (const Ref<CamControler> camera = CamControler::Main()) camera->zoomIn(Place(0, 0));
+        // The map brings its objects in a few at a time, two frames apart.
+        for (int i = 0; i < kFramesToFill; ++i) {
+            Step();
+            m_Engine->Step(1.0 / 30);
+        }
+    }
+
+    ~BusyGalaxy() {
+        m_Engine.reset();
+        Singletons::ResetAll();
+    }
+
+    Engine& GetEngine() { return *m_Engine; }
+
+    /// The camera drifts across the fights; the notices of losses come in.
+    void Step() {
+        ++m_Frame;
+        if (const Ref<CamControler> camera = CamControler::Main(); camera && !camera->zooming()) {
+            const float turn = float(m_Frame) * 0.01f;
+            camera->moveNow(Place(std::cos(turn) * 120, std::sin(turn) * 80));
+        }
+        if (m_Frame % kFramesBetweenLosses == 0) {
+            for (int fight = 0; fight < kFights; ++fight) Answer({}, MakeEnvelope(Losses(fight)));
+        }
+    }
+
+    /// What the scene shows of them.
+    static int Fleets() { return int(Scene::FindComponents<GalaxyObjectArmy>().Count()); }
+    static int Fights() { return int(Scene::FindComponents<GalaxyObjectFightArea>().Count()); }
+
+private:
+    void Answer(const HeadStruct& request, const Ptr<CsInfo>& reply) {
+        HeadStruct head{.transaction_id = request.transaction_id};
+        SocketWrapper::GetInstance()->OnSeverMessage(Decode<CsInfo>(Encode(*reply)), head);
+    }
+
+    /// A point of the home galaxy, offset from the station.
+    Vec3 Place(float dx, float dy) const { return {m_Home.x + dx, 0, m_Home.y + dy}; }
+
+    Ptr<Position> At(float dx, float dy) const {
+        return Share(Position{.k = m_Home.k, .s = m_Home.s, .x = m_Home.x + dx, .y = m_Home.y + dy});
+    }
+
+    /// Spread on a square about the station, `columns` a row and `spacing` apart.
+    Ptr<Position> Spot(int i, int columns, float spacing) const {
+        return At(float(i % columns - columns / 2) * spacing, float(i / columns - columns / 2) * spacing);
+    }
+
+    static List<uint8_t> StockModels() {
+        List<uint8_t> bytes;
+        bytes.Resize(kSquadModelBytes);
+        return bytes;
+    }
+
+    Ptr<ArmyShowInfo> Fleet(std::string index, std::string name, Ptr<Position> from, Ptr<Position> to, int status,
+                            int ships) const {
+        const int64_t hull = int64_t(std::popcount(unsigned(ships))) * kHullPerShip;
+        return Share(ArmyShowInfo{.id = 7,
+                                  .name = name,
+                                  .type = 2,
+                                  .from = std::move(from),
+                                  .target = std::move(to),
+                                  .begin_time = int32_t(1'800'000'000 - 30),
+                                  .total_time = 3600,
+                                  .index = std::move(index),
+                                  .status = status,
+                                  .hp = hull,
+                                  .fleet_name = name,
+                                  .power = 12000,
+                                  .total_hp = hull,
+                                  .army_show = ships,
+                                  .begin_hp = uint64_t(hull),
+                                  .army_model = StockModels()});
+    }
+
+    Ptr<ArmyShowInfo> Fighter(int fight, bool pirate, int ships) const {
+        const Ptr<Position> spot = Spot(fight, 10, 40);
+        spot->x += pirate ? 8 : -8;
+        Ptr<ArmyShowInfo> fleet =
+            Fleet(Side(fight, pirate), pirate ? "galaxy@VoidRaiders" : fmt::format("Guard {}", fight), spot, spot,
+                  kFighting, ships);
+        fleet->id = pirate ? 0 : 7;
+        fleet->ani_param = pirate ? kFirstPirate : 0;
+        fleet->fight_army = Side(fight, !pirate);
+        fleet->fight_area = uint64_t(9000 + fight);
+        return fleet;
+    }
+
+    static std::string Side(int fight, bool pirate) {
+        return pirate ? fmt::format("0_{}", kFirstPirate + fight) : fmt::format("7_{}", 1000 + fight);
+    }
+
+    CmdRspMapInfo Map() const {
+        CmdRspMapInfo map{.client_push = 1};
+        for (int i = 0; i < kMapObjects; ++i) {
+            const Ptr<Position> spot = Spot(i, 40, 60);
+            switch (i % 3) {
+            case 0:
+                map.mapcitynode_list.Add(Share(MapCityNode{
+                    .position = spot, .id = 50'000 + i, .name = fmt::format("Outpost {}", i), .level = 1 + i % 30}));
+                break;
+            case 1:
+                map.mapsoucenode_list.Add(
+                    Share(MapSouceNode{.position = spot, .type = 103, .level = 1, .leftnum = 5000}));
+                break;
+            default:
+                map.build_list.Add(Share(MapBuildNode{.position = spot,
+                                                      .id = 50'000 + i,
+                                                      .name = fmt::format("Commander {}", i),
+                                                      .level = 1,
+                                                      .hp = 1000,
+                                                      .max_hp = 1000,
+                                                      .build_id = kOutpost}));
+            }
+        }
+        for (int i = 0; i < kMarchingFleets; ++i) {
+            map.mapmonsternode_list.Add(Fleet(fmt::format("7_{}", i + 1), fmt::format("Wing {}", i), Spot(i, 25, 90),
+                                              Spot(i + 26, 25, 90), kMarching, kWholeSquad));
+        }
+        for (int fight = 0; fight < kFights; ++fight) {
+            map.mapmonsternode_list.Add(Fighter(fight, false, kWholeSquad));
+            map.mapmonsternode_list.Add(Fighter(fight, true, kWholeSquad));
+            auto area = Share(MapFightAreaNode{.inst = uint64_t(9000 + fight), .pos = Spot(fight, 10, 40)});
+            for (const bool pirate : {false, true}) {
+                auto group = New<FightArmyListBase>();
+                group->army_base_list.Add(
+                    Share(FightArmyInfo{.army_base = Side(fight, pirate),
+                                        .weapon_list = {Share(FightArmyWeapon{.index = 0, .weapon = 0b1001}),
+                                                        Share(FightArmyWeapon{.index = 2, .weapon = 0b100}),
+                                                        Share(FightArmyWeapon{.index = 3, .weapon = 0b110})}}));
+                group->fight_index.Add(pirate ? 0 : 1);
+                area->army_list.Add(group);
+            }
+            map.map_fight_list.Add(area);
+        }
+        return map;
+    }
+
+    /// A ship lost on each side of a fight; after a few rounds the squads are whole again, so the fight goes on.
+    CmdRspNoticeFight Losses(int fight) const {
+        const int round = m_Frame / kFramesBetweenLosses % 4;
+        const int ships = kWholeSquad & ~((1 << round) - 1);
+        auto result = Share(FightResult{.fight_area = uint64_t(9000 + fight)});
+        for (const bool pirate : {false, true}) {
+            auto entry = Share(FightArmyResult{.show_info = Fighter(fight, pirate, ships)});
+            if (round != 0) entry->lose_info.Add(Share(FightArmyLose{.type = 1, .num = 1, .lose = 1}));
+            result->army_result.Add(entry);
+        }
+        return CmdRspNoticeFight{.fight_result = result};
+    }
+
+    Position m_Home;
+    int m_Frame = 0;
+    std::optional<Engine> m_Engine{std::in_place};
+};
+
+void GalaxyFrame(benchmark::State& state) {
+    BusyGalaxy galaxy;
+    bench::TimeFrames(state, galaxy.GetEngine(), [&] { galaxy.Step(); });
+    state.counters["fleets"] = galaxy.Fleets();
+    state.counters["fights"] = galaxy.Fights();
+}
+BENCHMARK(GalaxyFrame)->Unit(benchmark::kMillisecond)->Iterations(300);
+
+void GalaxyDrawn(benchmark::State& state) {
+    BusyGalaxy galaxy;
+    bench::DrawFrames(state, galaxy.GetEngine(), [&] { galaxy.Step(); });
+}
+BENCHMARK(GalaxyDrawn)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(60);
+
+} // namespace
+} // namespace zen
