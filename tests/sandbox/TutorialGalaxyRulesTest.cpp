@@ -1,3 +1,4 @@
+#include "sandbox/features/Fleets.h"
 #include "sandbox/features/StarCloud.h"
 #include "sandbox/features/TutorialGalaxy.h"
 #include "support/game/SandboxPlayer.h"
@@ -97,6 +98,36 @@ TEST(TutorialGalaxyRulesTest, TheLeavingJumpIsPlacedByTheServerFreeAndBringsTheF
     me.Pass(3600);
     EXPECT_NE(me.ResultOf(CmdReqMove{.target_position = New<Position>()}), sandbox::Result::Ok);
     EXPECT_EQ(me.Base().position->s, moved->target_position->s);
+}
+
+TEST(TutorialGalaxyRulesTest, TheFieldIsWorkedThroughTheGalaxysRecordAndTheJumpBringsItsLoadHome) {
+    SandboxPlayer me({"tutorial new", "ships 7 2 2"});
+    ASSERT_EQ(me.Data().instance_monster->source_info.Count(), 1);
+    const Ptr<Position> field = New<Position>(*me.Data().instance_monster->source_info[0]->pos);
+    const auto sent = me.Ask<CmdRspArmyInfoChange>(CmdReqArmyAction{
+        .taget_position = field,
+        .from_position = me.Base().position,
+        .army_info = Share(ArmyInfo{.show_info = Share(ArmyShowInfo{.type = sandbox::FleetOrder::kCollect}),
+                                    .army_desc = {Share(ArmyDesc{.soldier_type = 7, .soldier_num = 2})}})});
+    ASSERT_TRUE(sent);
+    me.Pass(sent->armyinfo_list->show_info->total_time);
+
+    // No map of the galaxy is served: the field's change comes as a change of the galaxy's record.
+    const auto worked = me.Received<CmdNoticeInstanceSrcChange>();
+    ASSERT_TRUE(worked && worked->instance_src_info);
+    EXPECT_GT(worked->instance_src_info->getspeed, 0);
+    EXPECT_EQ(worked->instance_src_info->pos->x, field->x);
+    EXPECT_FALSE(me.Received<CmdRspMapInfo>());
+    EXPECT_GT(me.Data().instance_monster->source_info[0]->getspeed, 0);
+    ASSERT_EQ(me.Data().army_info->out_source_army_list.Count(), 1);
+
+    me.Pass(600);
+    const int64_t minerals = me.Stock().mineral;
+    ASSERT_TRUE(me.Ask<CmdRspMove>(CmdReqMove{.target_position = New<Position>()}));
+    EXPECT_TRUE(me.Data().army_info->out_source_army_list.Empty());
+    ASSERT_EQ(me.Data().army_info->out_army_list.Count(), 1);
+    EXPECT_EQ(me.Data().army_info->out_army_list[0]->show_info->status, sandbox::FleetStatus::kAtHome);
+    EXPECT_GT(me.Stock().mineral, minerals);
 }
 
 } // namespace
