@@ -36,7 +36,10 @@ constexpr int kBossKind = 2;
 constexpr int kBossAwards = 3;
 constexpr int kBossMonster = 1;
 constexpr uint32_t kBossTime = 3600;
-constexpr int kBossOffset = 40;
+/// The map names the dreadnought "0_103": no owner, and the monster it is.
+constexpr int kBossShow = 103;
+/// The hunt's points for each point of damage done to the dreadnought.
+constexpr uint64_t kPointsPerDamage = 10;
 constexpr int kDay = 86'400;
 /// The mission event that the "events" seed opens, a row of gradeevent_c.
 constexpr int kSurvey = 1;
@@ -332,6 +335,7 @@ void RankMission(const CmdReqGetRankMission&, CmdRspGetRankMission& rsp, Player&
                                                   .monster_inst_id = static_cast<uint64_t>(own.get_times),
                                                   .end_time = player.Now() + kBossTime,
                                                   .monster_id = kBossMonster,
+                                                  .show_inst_id = kBossShow,
                                                   .s = player.Base().position->s});
     rsp.rank_event_info = Share(own);
     player.FillTotals(rsp);
@@ -345,7 +349,7 @@ void MonsterPos(const CmdReqGetRankMonsterPos&, CmdRspGetRankMonsterPos& rsp, Pl
     player.Pay(Cost{.cash = PriceAt("ranking_2_gec_find_boss", boss->check_times)});
     ++boss->check_times;
     const Position& station = *player.Base().position;
-    rsp.pos = Share(Position{.k = station.k, .s = station.s, .x = station.x + kBossOffset, .y = station.y});
+    rsp.pos = Share(Position{.k = station.k, .s = station.s, .x = station.x + kHuntedBossOffset, .y = station.y});
     player.FillTotals(rsp);
 }
 
@@ -511,9 +515,10 @@ void OpenBossHunt(Player& player) {
                             .get_times = 2,
                             .rank_monster_info = Share(RankMonsterInfo{.inst_id = 2,
                                                                        .monster_inst_id = 2,
-                                                                       .end_time = now + 1800,
+                                                                       .end_time = now + kBossTime,
                                                                        .monster_id = kBossMonster,
                                                                        .des_hp = 550,
+                                                                       .show_inst_id = kBossShow,
                                                                        .s = player.Base().position->s})};
     for (const auto& [name, points] : {std::pair{"Ilya Strand", 9100}, {"Dorn Vesh", 4200}}) {
         Player other = player.GetWorld().CreatePlayer();
@@ -629,6 +634,33 @@ std::string Schedule(World& world) {
 }
 
 } // namespace
+
+std::optional<HuntedBoss> BossOf(const Player& player) {
+    Player self = player;
+    const bool running = RankEvents(self).Any(
+        [](const Ptr<RankEventInfo>& held) { return held->type == kBossKind && held->status == kRankRunning; });
+    const Ptr<DBGameEventInfo>& events = player.Data().game_event_info;
+    const Ptr<GameRankEventInfo> own = events ? events->rank_event_info : nullptr;
+    if (!running || !own || !own->rank_monster_info) return std::nullopt;
+    const RankMonsterInfo& boss = *own->rank_monster_info;
+    const auto beaten =
+        static_cast<uint64_t>(Table::Named("countrywarreward_c").At(own->gift_id)["rwr_bossblod"].Long());
+    if (player.Now() >= boss.end_time || boss.des_hp >= beaten) return std::nullopt;
+    return HuntedBoss{
+        .index = fmt::format("{}_{}", boss.show_id, boss.show_inst_id), .damage = boss.des_hp, .beaten = beaten};
+}
+
+void DamageBoss(const Player& player, uint64_t damage, bool escaped) {
+    GameRankEventInfo& own = *player.Data().game_event_info->rank_event_info;
+    RankMonsterInfo& boss = *own.rank_monster_info;
+    if (damage > boss.des_hp) {
+        own.point += (damage - boss.des_hp) * kPointsPerDamage;
+        boss.des_hp = damage;
+        player.Push(CmdNoticeMonsterInfo{.rank_event_info = Share(RankMonsterInfo(boss))});
+        player.Push(CmdNoticeFightEvent{.game_rank_event_info = Share(GameRankEventInfo(own)), .type = 1});
+    }
+    if (escaped) player.Push(CmdNoticeMonsterMove{.rank_event_info = Share(GameRankEventInfo(own))});
+}
 
 void AddEvents(Rulebook& rules) {
     rules.On(EventList);

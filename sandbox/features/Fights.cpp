@@ -3,6 +3,7 @@
 #include "sandbox/Features.h"
 #include "sandbox/features/Alliance.h"
 #include "sandbox/features/Commanders.h"
+#include "sandbox/features/Events.h"
 #include "sandbox/features/Fleets.h"
 #include "sandbox/features/Mail.h"
 #include "sandbox/features/Station.h"
@@ -63,6 +64,14 @@ struct Band {
 constexpr Band kBands[] = {{101, 260, -180, kFirstLesson, 99999, {{1, 7}, {2, 5}}},
                            {102, 340, 260, kAttackLesson, 99998, {{2, 10}, {3, 1}}}};
 constexpr const char* kBandName = "galaxy@PirateBand";
+/// The dreadnought of the boss hunt stands beside the station while it is out: one flagship, whose hull left follows
+/// the damage done to it.
+constexpr Band kBoss = {103, kHuntedBossOffset, 0, kFirstLesson, 103, {{3, 1}, {0, 0}}};
+constexpr const char* kBossName = "galaxy@HuntedDreadnought";
+/// What the map calls the hunt's boss.
+constexpr int kRankBoss = 27;
+
+const char* NameOf(const Band& band) { return &band == &kBoss ? kBossName : kBandName; }
 
 /// The drops of standard pirates, as their introduction lists them.
 constexpr int kStandardPirates = 1;
@@ -75,6 +84,7 @@ const Band* BandNamed(std::string_view index) {
     for (const Band& band : kBands) {
         if (BandIndex(band.monster) == index) return &band;
     }
+    if (BandIndex(kBoss.monster) == index) return &kBoss;
     return nullptr;
 }
 
@@ -123,6 +133,7 @@ void RefreshBand(const Player& player, const Band& band, ArmyInfo& record) {
     }
     const List<int>& lessons = player.Base().step_list;
     show.ani_param = lessons.Contains(band.lesson) ? band.monster : band.marker;
+    if (&band == &kBoss) show.type = kRankBoss;
     ShowFleetModels(show, record.army_desc, UnitOfEnemyShip);
     const uint64_t hull = HullOf(record.army_desc);
     show.hp = static_cast<int64_t>(hull);
@@ -131,19 +142,39 @@ void RefreshBand(const Player& player, const Band& band, ArmyInfo& record) {
     show.power = PowerOf(record.army_desc, true);
 }
 
+/// The dreadnought's hull left follows the damage the hunt has recorded; it has none while no dreadnought is out.
+void MatchBoss(const Player& player, ArmyInfo& record) {
+    const std::optional<HuntedBoss> boss = BossOf(player);
+    record.army_desc = FullStrength(kBoss);
+    for (const Ptr<ArmyDesc>& stack : record.army_desc) {
+        const uint64_t full = stack->total_hp;
+        stack->total_hp = boss ? full * (boss->beaten - boss->damage) / boss->beaten : 0;
+        stack->soldier_num = ShipsLeft(*stack);
+        stack->full_soldier = static_cast<int>(stack->total_hp / stack->per_hp);
+    }
+}
+
+/// The damage that a dreadnought with that much hull left has taken.
+uint64_t BossDamage(const List<Ptr<ArmyDesc>>& stacks, uint64_t beaten) {
+    const uint64_t full = HullOf(FullStrength(kBoss));
+    return (full - std::min(full, HullOf(stacks))) * beaten / full;
+}
+
 /// The band as it is now: beaten ones are back once their time is up.
 Ptr<ArmyInfo> BandOf(const Player& player, const Band& band) {
     List<Ptr<ArmyInfo>>& records = BandRecords(player);
     const std::string index = BandIndex(band.monster);
     Ptr<ArmyInfo> record = records.Find([&](const Ptr<ArmyInfo>& each) { return each->show_info->index == index; });
     if (!record) {
-        record = records.Add(
-            Share(ArmyInfo{.show_info = Share(ArmyShowInfo{
-                               .id = 0, .name = kBandName, .index = index, .status = kHalted, .fleet_name = kBandName}),
-                           .army_desc = FullStrength(band)}));
+        record = records.Add(Share(
+            ArmyInfo{.show_info = Share(ArmyShowInfo{
+                         .id = 0, .name = NameOf(band), .index = index, .status = kHalted, .fleet_name = NameOf(band)}),
+                     .army_desc = FullStrength(band)}));
     }
     int64_t& back = BandReturnTime(player, band.monster);
-    if (ShipsOf(record->army_desc) == 0 && back != 0 && player.Now() >= back) {
+    if (&band == &kBoss) {
+        MatchBoss(player, *record);
+    } else if (ShipsOf(record->army_desc) == 0 && back != 0 && player.Now() >= back) {
         record->army_desc = FullStrength(band);
         back = 0;
     }
@@ -192,7 +223,7 @@ void NoteLessonErrands(Player& player, int order, int64_t) {
     for (const Ptr<ArmyInfo>& fleet : player.Data().army_info->out_army_list) {
         const ArmyShowInfo& show = *fleet->show_info;
         const Band* band = BandNamed(show.target_army);
-        if (!band || show.type != FleetOrder::kHunt || show.status != kMarching) continue;
+        if (!band || band == &kBoss || show.type != FleetOrder::kHunt || show.status != kMarching) continue;
         if (show.begin_time != static_cast<int32_t>(player.Now())) continue;
         const List<int>& lessons = player.Base().step_list;
         if (!lessons.Contains(band->lesson) || !lessons.Contains(kLastNewPlayerLesson))
@@ -474,7 +505,7 @@ void SendReports(const Player& player, const Foe& foe, const MapFightAreaNode& a
     const Ptr<MailFightResult> mine = ReportSide(*start[0], fleet.army_desc, false, player);
     mine->name = player.Base().user_name;
     const Ptr<MailFightResult> theirs = ReportSide(*start[1], foe.Stacks(), foe.band != nullptr, foe.owner);
-    theirs->name = foe.band ? kBandName : foe.owner->Base().user_name;
+    theirs->name = foe.band ? NameOf(*foe.band) : foe.owner->Base().user_name;
     if (foe.band) theirs->ani_param = foe.band->monster;
     const Position& place = *area.pos;
     if (!foe.band) {
@@ -483,7 +514,7 @@ void SendReports(const Player& player, const Foe& foe, const MapFightAreaNode& a
                  {.commander = &*foe.owner, .brought = theirs->total_fight_power, .left = theirs->left_fight_power},
                  PlaceText(place), outcome.won);
     }
-    const std::string opponent = foe.band ? std::string(kBandName) : foe.owner->Base().user_name;
+    const std::string opponent = foe.band ? std::string(NameOf(*foe.band)) : foe.owner->Base().user_name;
     SendReport(player,
                {.word_id = outcome.won ? kVictory : kDefeat,
                 .param = {PlaceText(place), opponent},
@@ -501,6 +532,8 @@ void SendReports(const Player& player, const Foe& foe, const MapFightAreaNode& a
 
 /// What the winner carries off: the band's cargo, or a share of what the beaten station holds.
 Cost TakePlunder(const Foe& foe) {
+    // The dreadnought carries no cargo: the hunt pays its milestones instead.
+    if (foe.band == &kBoss) return {};
     if (foe.band) {
         const Row& drops = Table::Named("pirateintroduce_c").At(kStandardPirates);
         Cost cargo;
@@ -547,7 +580,7 @@ void EndFight(Player& player, const Ptr<MapFightAreaNode>& area, const Ptr<ArmyI
         if (outcome.won) told.plunder = TakePlunder(*foe);
         if (fleet) SendReports(player, *foe, *area, *fleet, told);
         if (fleet && outcome.won) LoadCargo(*fleet, told.plunder);
-        if (foe->band && ShipsOf(foe->Stacks()) == 0)
+        if (foe->band && foe->band != &kBoss && ShipsOf(foe->Stacks()) == 0)
             BandReturnTime(player, foe->band->monster) = player.Now() + kBandReturns;
         if (!foe->band) DropEmptyStacks(foe->Stacks());
         if (foe->fleet && !foe->band && foe->fleet->army_desc.Empty()) {
@@ -590,6 +623,10 @@ void PlayRound(Player& player, const Ptr<MapFightAreaNode>& area) {
     const int round = static_cast<int>(++AreaNumber(player, area->inst, "round"));
     const bool lost = ShipsOf(fleet->army_desc) == 0;
     const bool won = !lost && ShipsOf(foe->Stacks()) == 0;
+    if (foe->band == &kBoss) {
+        if (const std::optional<HuntedBoss> boss = BossOf(player))
+            DamageBoss(player, BossDamage(foe->Stacks(), boss->beaten), !won && (lost || round >= kLastRound));
+    }
     const auto ownUnits = [&](int plan) { return UnitOfPlan(player, plan); };
 
     ArmyShowInfo& show = *fleet->show_info;
@@ -700,6 +737,7 @@ List<Ptr<ArmyInfo>> PirateBands(const Player& player) {
         const Ptr<ArmyInfo> record = BandOf(player, band);
         if (ShipsOf(record->army_desc) > 0) bands.Add(record);
     }
+    if (const Ptr<ArmyInfo> boss = BandOf(player, kBoss); ShipsOf(boss->army_desc) > 0) bands.Add(boss);
     return bands;
 }
 

@@ -160,6 +160,58 @@ TEST(FightRulesTest, AFleetThatReachesAPirateBandFightsItAndComesHomeWithThePlun
     EXPECT_TRUE(BandOnMap(me, "0_101"));
 }
 
+TEST(FightRulesTest, TheHuntedDreadnoughtStandsBesideTheStationAndEveryRoundTellsItsDamageAndTheHuntsPoints) {
+    struct Case {
+        const char* what;
+        int ships;
+        bool beaten;
+    };
+    for (const Case& c : {Case{"ten ships beat it", 10, true}, Case{"one ship is lost to it", 1, false}}) {
+        SCOPED_TRACE(c.what);
+        SandboxPlayer me({"boss-hunt", fmt::format("ships 1 {} {}", c.ships, c.ships)});
+        const Ptr<ArmyShowInfo> boss = BandOnMap(me, "0_103");
+        ASSERT_TRUE(boss);
+        EXPECT_EQ(boss->type, 27);
+        EXPECT_EQ(boss->from->x, me.Base().position->x - 80);
+        // 55% of its hull is gone already.
+        EXPECT_EQ(boss->hp, 12000 * 45 / 100);
+        const uint64_t pointsBefore = me.Data().game_event_info->rank_event_info->point;
+        const int fleet = Hunt(me, *boss, c.ships);
+
+        List<Ptr<CmdNoticeMonsterInfo>> damage;
+        List<Ptr<CmdNoticeFightEvent>> points;
+        List<Ptr<CmdNoticeMonsterMove>> after;
+        for (int i = 0; i < 30; ++i) {
+            me.Pass(3);
+            damage.AddRange(AllOf<CmdNoticeMonsterInfo>(me));
+            points.AddRange(AllOf<CmdNoticeFightEvent>(me));
+            after.AddRange(AllOf<CmdNoticeMonsterMove>(me));
+        }
+        ASSERT_FALSE(damage.Empty());
+        ASSERT_EQ(points.Count(), damage.Count());
+        EXPECT_GT(damage.First()->rank_event_info->des_hp, 550u);
+        const uint64_t done = damage.Last()->rank_event_info->des_hp;
+        // Each point of damage earns ten of the hunt's.
+        EXPECT_EQ(points.Last()->type, 1);
+        EXPECT_EQ(points.Last()->game_rank_event_info->point, pointsBefore + (done - 550) * 10);
+        if (c.beaten) {
+            // Its damage reaches its whole hull, which tells the end by itself, and it leaves the map.
+            EXPECT_EQ(done, 1000u);
+            EXPECT_TRUE(after.Empty());
+            EXPECT_FALSE(BandOnMap(me, "0_103"));
+        } else {
+            // It flies on with what it lost, and the hunt's state follows the fight.
+            EXPECT_LT(done, 1000u);
+            EXPECT_FALSE(sandbox::FindFleet(me, fleet));
+            ASSERT_EQ(after.Count(), 1);
+            EXPECT_EQ(after[0]->rank_event_info->rank_monster_info->des_hp, done);
+            const Ptr<ArmyShowInfo> left = BandOnMap(me, "0_103");
+            ASSERT_TRUE(left);
+            EXPECT_EQ(left->hp, static_cast<int64_t>(12000 * (1000 - done) / 1000));
+        }
+    }
+}
+
 TEST(FightRulesTest, AFleetTooWeakForTheBandIsLostAndTheReportTellsTheDefeat) {
     SandboxPlayer me({"ships 1 1 1"});
     // Past the attack lesson, the strong band is fair game.
