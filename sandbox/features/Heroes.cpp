@@ -170,6 +170,26 @@ void Enlist(const Player& player, int kind, int level) {
     player.Data().hero_info->hero_list.Add(hero);
 }
 
+/// A fixed captain of the rewards table joins the player, as many times as the award says, and the client hears of
+/// each one.
+void GiveFixedCaptain(Player& player, const AwardInfo& award) {
+    const Row& fixed = Table::Named("startcaptain_c").At(award.id);
+    for (int i = 0; i < award.param; ++i) {
+        const auto hero = Share(HeroInfo{
+            .hero_inst_id = player.NextId("hero"),
+            .hero_id = fixed["startc_type"].Int(),
+            .hero_level = 1,
+            .name_id = fixed["startc_name"].Int(),
+            .family_id = fixed["startc_family"].Int(),
+            .pic_id = fixed["startc_resid"].Int(),
+            .param = 1,
+        });
+        for (const int skill : fixed["startc_triat"].Ints()) hero->skill_id.Add(skill);
+        player.Data().hero_info->hero_list.Add(hero);
+        player.Push(CmdNoticeAddHero{.hero_info = Share(HeroInfo(*hero))});
+    }
+}
+
 /// captain KIND [LEVEL]: a captain of that kind joins the player.
 void SeedCaptain(Player& player, const SeedArgs& args) {
     Enlist(player, args[0].Int(), args.Count() > 1 ? args[1].Int() : 1);
@@ -220,6 +240,7 @@ void AddHeroes(Rulebook& rules) {
     rules.On(CombinePiece);
     rules.On(BreakPiece);
     rules.OnAward(AwardType::AWARD_DEBRIS, GivePieces);
+    rules.OnAward(AwardType::AWARD_HERO, GiveFixedCaptain);
     rules.Seed("captain", SeedCaptain);
     rules.Seed("pieces", SeedPieces);
 }

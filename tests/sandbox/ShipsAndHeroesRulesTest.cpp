@@ -77,6 +77,35 @@ TEST(SandboxHeroes, AFreshAccountHasTheCaptainOfItsFirstFleet) {
     EXPECT_TRUE(known.Data().hero_info->hero_list.Empty());
 }
 
+TEST(SandboxHeroes, AFixedCaptainInAGiftJoinsAndIsAnnouncedOneByOne) {
+    // Two of the second fixed captain, and an item beside them; the captain table gives kind 9 with skills 2 and 7.
+    SandboxPlayer me({"gift 7|2 2|19 2|1"});
+    const int held = me.ItemCount(19);
+    const Ptr<GiftInfo> gift = me.Data().gift->gift_list.Last();
+    const auto received = me.Ask<CmdRspGift>(CmdReqGift{.gift_inst = gift->inst});
+    ASSERT_TRUE(received);
+    const List<Ptr<HeroInfo>>& owned = me.Data().hero_info->hero_list;
+    ASSERT_EQ(owned.Count(), 2);
+    EXPECT_NE(owned[0]->hero_inst_id, owned[1]->hero_inst_id);
+    std::vector<Ptr<CmdNoticeAddHero>> notices;
+    for (const Outgoing& message : me.Messages()) {
+        if (message.command == static_cast<int>(CmdID::NoticeAddHero))
+            notices.push_back(BodyOf<CmdNoticeAddHero>(*Decode<CsInfo>(message.envelope)));
+    }
+    ASSERT_EQ(notices.size(), 2u);
+    for (size_t i = 0; i < notices.size(); ++i) {
+        const HeroInfo& hero = *notices[i]->hero_info;
+        EXPECT_EQ(hero.hero_inst_id, owned[i]->hero_inst_id);
+        EXPECT_EQ(hero.hero_id, 9);
+        EXPECT_EQ(hero.family_id, 5);
+        EXPECT_EQ(hero.name_id, 2);
+        EXPECT_EQ(hero.pic_id, 2);
+        EXPECT_EQ(hero.hero_level, 1);
+        EXPECT_EQ(hero.skill_id, (List<int>{2, 7}));
+    }
+    EXPECT_EQ(me.ItemCount(19), held + 1);
+}
+
 TEST(SandboxHeroes, ACandidateIsRecruitedOncePerDraw) {
     SandboxPlayer me;
     const List<Ptr<HeroInfo>> candidates = me.Data().hero_info->refreash_hero_list;
