@@ -612,6 +612,18 @@ void EndDropEvents(Player& player) {
     if (running.Count() != before) player.Push(CmdRspDropEvent{.drop_event_list = running});
 }
 
+/// An alliance's event buff that has run out is taken off, and the member is sent the buffs that remain.
+void EndEventBuffs(Player& player) {
+    if (!player.Data().union_user_info) return;
+    List<Ptr<EventBuff>>& buffs = player.Data().union_user_info->union_buff_list;
+    const int before = buffs.Count();
+    buffs.RemoveAll([&](const Ptr<EventBuff>& buff) { return buff->end_time != 0 && buff->end_time <= player.Now(); });
+    if (buffs.Count() == before) return;
+    CmdNoticeEventBuff notice{.event_buff_list = buffs};
+    player.FillTotals(notice);
+    player.Push(notice);
+}
+
 /// The operators' schedule: a few announced events of the home server's group, relative to the clock.
 std::string Schedule(World& world) {
     const int group = Table::Named("conf_kingdom_c").At(World::kHomeServer)["kingdom_group"].Int();
@@ -681,6 +693,7 @@ void AddEvents(Rulebook& rules) {
     rules.Seed("server-battle", OpenServerBattle);
     rules.Seed("drop-event", OpenDropEvent);
     rules.OnTick(EndDropEvents);
+    rules.OnTick(EndEventBuffs);
     rules.Seed("world-story", OpenWorldStory);
     rules.Seed("boss-hunt", OpenBossHunt);
     rules.Serve("event/eventtime.xml", Schedule);

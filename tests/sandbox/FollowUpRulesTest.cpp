@@ -221,6 +221,23 @@ TEST(SandboxFollowUps, EveryPlanCarriesThePowerThatFleetsCount) {
     EXPECT_EQ(me.Ask<CmdRspSaveShipPlan>(CmdReqSaveShipPlan{.plan_info = own})->plan_info->power, kPowerPerShip);
 }
 
+TEST(SandboxFollowUps, AnEventBuffThatRunsOutIsTakenOffWithTheBalance) {
+    SandboxPlayer me({"alliance 3 3", "events", "cash 70"});
+    ASSERT_EQ(me.Data().union_user_info->union_buff_list.Count(), 1);
+    const uint32_t end = me.Data().union_user_info->union_buff_list[0]->end_time;
+    me.Pass(end - me.Now() - 1);
+    EXPECT_FALSE(me.Received<CmdNoticeEventBuff>()) << "still running";
+    me.Pass(1);
+    const auto notice = me.Received<CmdNoticeEventBuff>();
+    ASSERT_TRUE(notice);
+    EXPECT_TRUE(notice->event_buff_list.Empty());
+    EXPECT_EQ(notice->cash, 70);
+    EXPECT_TRUE(notice->source_change_info);
+    EXPECT_TRUE(me.Data().union_user_info->union_buff_list.Empty());
+    me.Pass(5);
+    EXPECT_FALSE(me.Received<CmdNoticeEventBuff>()) << "told once";
+}
+
 TEST(SandboxFollowUps, BuiltShipsMoveAMissionEventsChainAndAnEndedEventIsDropped) {
     constexpr int kSurvey = 1;
     SandboxPlayer me({"events"});
