@@ -76,7 +76,14 @@ void Sandbox::Advance(int64_t seconds) {
 }
 
 void Sandbox::EditServerList(const std::function<void(ServerList&)>& edit) {
+    const int64_t downBefore = m_ServerList.downTime;
     edit(m_ServerList);
+    // Whoever is online is told of a newly planned shutdown at once; a later login reads it from the list.
+    if (m_ServerList.downTime != downBefore && m_ServerList.downTime > static_cast<int64_t>(m_World.Now())) {
+        for (const auto& connection : m_Game.Connections()) {
+            if (connection->uin != 0) Player(m_World, connection->uin).Push(CmdNoticeStopServer{.stop_flag = 1});
+        }
+    }
     Publish();
 }
 
