@@ -76,6 +76,32 @@ TEST_F(UnionEmblemTest, AnAllianceIdIsDrawnFromItsSummaryUnlessTheWidgetIsGone) 
     EXPECT_EQ(LayerColor(icon, "img_3"), Color::Hex(0x123456));
 }
 
+TEST_F(UnionEmblemTest, ALateSummaryIsDroppedOnceTheEmblemShowsAnotherAlliance) {
+    // Reused rows first show one alliance each, then none or another, before the first summaries come back.
+    struct Case {
+        int first;
+        int then;
+        Ref<UnionIcon> icon;
+    };
+    Case cases[] = {{20011, 0, NewEmblem()}, {20021, 20022, NewEmblem()}};
+    for (Case& c : cases) c.icon->SetData(c.first);
+    Pass(1);
+    ASSERT_TRUE(LastSent<CmdReqGetUnionSimpleInfo>());
+    for (Case& c : cases) c.icon->SetData(c.then);
+    CmdRspGetUnionSimpleInfo reply;
+    for (const Case& c : cases) {
+        reply.union_simple_info_list.Add(Share(UnionSimpleInfo{
+            .union_id = c.first, .union_icon_info = Share(UnionIconInfo{.color_3 = 0x123456, .icon_1 = 3})}));
+    }
+    Server().Reply(reply);
+    Frame();
+    Frame();
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.icon->UnionIconInfo(), nullptr) << c.first;
+        EXPECT_NE(LayerColor(c.icon, "img_3"), Color::Hex(0x123456)) << c.first;
+    }
+}
+
 TEST_F(UnionEmblemTest, TerritoryColoursCompleteOnlyWhenEveryAllianceHasArrived) {
     const auto colors = New<UnionColor>();
     int calls = 0;

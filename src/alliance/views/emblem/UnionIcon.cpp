@@ -23,19 +23,25 @@ void UnionIcon::OnCreate() {
 }
 
 void UnionIcon::SetUnionIconInfo(const Ptr<zen::UnionIconInfo>& info) {
+    ++m_Given;
     m_UnionIconInfo = info;
     m_UnionIconVO.emplace(info);
     m_Invalidate = true;
 }
 
 void UnionIcon::SetuIconVO(const UnionIconVO& vo) {
+    ++m_Given;
     m_UnionIconVO = vo;
     m_Invalidate = true;
 }
 
 void UnionIcon::SetData(int nUnionID) {
     if (nUnionID < 1) return SetUnionIconInfo(nullptr);
-    SimpleInfoManager::GetInstance()->LoadUnionSimpleInfo(nUnionID, {this, &UnionIcon::OnGetUnionSimpleInfo});
+    const int asked = ++m_Given;
+    SimpleInfoManager::GetInstance()->LoadUnionSimpleInfo(nUnionID,
+                                                          {this, [this, asked](const Ptr<UnionSimpleInfo>& info) {
+                                                               if (asked == m_Given) OnGetUnionSimpleInfo(info);
+                                                           }});
 }
 
 void UnionIcon::SetData(const ArmyShowInfo& army) {

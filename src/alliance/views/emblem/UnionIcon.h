@@ -9,8 +9,8 @@ class Image;
 
 /// Draws an alliance emblem on the three layer images "img_3" (base, keeps its own picture), "img_2" (secondary) and
 /// "img_1" (slogan) of its template, "ui/union/UnionIcon". Every setter only marks it; it draws once in its next
-/// update. An alliance id is looked up through the summary cache; an answer that comes after the widget is gone is
-/// dropped.
+/// update. An alliance id is looked up through the summary cache; an answer that comes after the widget is gone, or
+/// after it was given another emblem (a reused row), is dropped.
 class UnionIcon : public Component {
 public:
     static void Describe(Type<UnionIcon>& type);
@@ -43,6 +43,8 @@ private:
     std::optional<UnionIconVO> m_UnionIconVO;
     bool m_Destroyed = false;
     bool m_Invalidate = false;
+    /// Counts the emblems given; a summary answer is taken only while no other emblem was given since it was asked.
+    int m_Given = 0;
 };
 
 } // namespace zen
