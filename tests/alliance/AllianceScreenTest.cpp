@@ -379,6 +379,42 @@ TEST_F(AllianceScreenTest, AnAllianceOfAnotherServerOffersToJoinOnceOnly) {
     EXPECT_EQ(root->Find("Panel/Panel/Panel_Info/Btn_1/Text")->GetComponent<Label>()->Text(), offer);
 }
 
+TEST_F(AllianceScreenTest, AnApplicationTheServerRefusesLeavesTheJoinButtonUsable) {
+    const Ptr<CmdRspLogin> player = NewPlayer();
+    player->home_user_data->union_user_info = Share(DBUnionUserData{}); // no alliance, no application yet
+    LogIn(player);
+    const Ref<PlayerUnionInfoView> view = PlayerUnionInfoView::Create();
+    view->InitView(kOther);
+    Frame();
+    Server().Reply(CmdRspUnionComplexInfo{
+        .union_complex_info_list = {Share(UnionComplexInfo{.union_id = kOther, .union_name = "Far Reach"})}});
+    const Ptr<CmdReqGetUnionSimpleInfo> asked = LastSent<CmdReqGetUnionSimpleInfo>();
+    ASSERT_TRUE(asked);
+    Server().Reply(CmdRspGetUnionSimpleInfo{
+        .union_simple_info_list = {Share(UnionSimpleInfo{.union_id = kOther, .union_server = 1, .open_flag = 1})},
+        .trans_id = asked->trans_id});
+    Settle();
+    const Ref<Node> root = view->GetNode();
+    const Ref<Button> join = root->Find("Panel/Panel/Panel_Info/Btn_1")->GetComponent<Button>();
+    const auto caption = [&] { return root->Find("Panel/Panel/Panel_Info/Btn_1/Text")->GetComponent<Label>()->Text(); };
+    const std::string offer = caption();
+    ASSERT_TRUE(join->Interactable());
+
+    Tap(join->GetNode());
+    EXPECT_EQ(LastSent<CmdReqJoinUnion>()->union_id, kOther);
+    EXPECT_FALSE(join->Interactable());
+    Server().Refuse(CmdID::RspNoticeJoin, 1);
+    Settle();
+    EXPECT_TRUE(join->Interactable());
+    EXPECT_EQ(caption(), offer);
+
+    Tap(join->GetNode());
+    Server().Reply(CmdRspNoticeJoin{.union_id = kOther, .user_id = kPlayerId});
+    Settle();
+    EXPECT_FALSE(join->Interactable());
+    EXPECT_EQ(caption(), "Applied");
+}
+
 TEST_F(AllianceScreenTest, TheJumpGoesToTheTerritoryAtOnceWithEveryFleetDocked) {
     Join(2);
     UnionJumpView::Create();

@@ -24,6 +24,7 @@
 #include "platform/analytics/AnalyticsManager.h"
 #include "social/model/SimpleInfoManager.h"
 #include "starcloud/model/NodeProxy.h"
+#include "ui/block/ButtonLoading.h"
 #include "ui/buttons/ButtonColors.h"
 #include "ui/list/SimpleVList.h"
 #include "ui/view/Alert.h"
@@ -203,6 +204,10 @@ void PlayerUnionInfoView::OnSummaries(const TEvent& event) {
         list->Find([this](const Ptr<UnionSimpleInfo>& info) { return info && info->union_id == m_UnionID; });
     if (!found) return;
     ussii = found;
+    RefreshJoinButton();
+}
+
+void PlayerUnionInfoView::RefreshJoinButton() {
     const auto levels = UnionLevelConfProxy::GetInstance();
     // Without a server no member limit can be looked up; the button keeps its state until one is known.
     if (ussii->union_server < 1) return;
@@ -224,7 +229,8 @@ void PlayerUnionInfoView::OnJoinBtnClickEvent() {
     // Nothing went out, so nothing was applied for.
     if (sent == 0) return;
     m_JoinText->SetText(LM::GetText("com@CAJURText_1"));
-    m_JoinButton->SetInteractable(false);
+    // Once answered the button says what holds then: applied when the server took the request, as before when not.
+    ButtonLoading::Show(sent, m_JoinButton, false, {this, [this] { RefreshJoinButton(); }});
     UnionCreateAndJoinService::GetInstance()->Listen(UnionCreateAndJoinService::ON_CREATE_UNION,
                                                      {this, &PlayerUnionInfoView::OnJoined});
 }

@@ -45,6 +45,8 @@ private:
     Task CountDown();
     void OnComplexInfo(const TEvent& event);
     void OnSummaries(const TEvent& event);
+    /// The join button as the alliance's summary and the player's applications have it now.
+    void RefreshJoinButton();
     void OnLeader(const Ptr<UserSimpleInfo>& info);
     void OnJoined() { GetNode()->Destroy(); }
 
