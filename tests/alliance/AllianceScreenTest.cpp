@@ -181,7 +181,7 @@ TEST_F(AllianceScreenTest, RankButtonsAllowOnlyRanksBelowOnesOwnAndNotTheMembers
     }
 }
 
-TEST_F(AllianceScreenTest, ARankChangeLocksTheButtonsAndTheViewClosesWhenTheNewRankArrives) {
+TEST_F(AllianceScreenTest, ARankChangeLocksTheButtonsUntilAnsweredAndTheViewClosesWhenTheNewRankArrives) {
     Join(4);
     const auto member = Login()->LoginInfo()->union_data->user_list[3];
     UnionMemberManagerView::Create(member);
@@ -189,10 +189,24 @@ TEST_F(AllianceScreenTest, ARankChangeLocksTheButtonsAndTheViewClosesWhenTheNewR
     Tap("UnionMemberManagerView(Clone)/Panel/Panel/Panel/Button3");
     Frame();
     Shot("ranks");
-    Tap("UnionMemberManagerView(Clone)/Panel/Panel/Panel_Authority/Rank3");
+    const auto rank = [&](int n) {
+        return At("UnionMemberManagerView(Clone)/Panel/Panel/Panel_Authority/Rank" + std::to_string(n))
+            ->GetComponent<Button>();
+    };
+    Tap(rank(3)->GetNode());
     EXPECT_EQ(LastSent<CmdReqUnionChangeLevel>()->level, 3);
-    EXPECT_FALSE(
-        At("UnionMemberManagerView(Clone)/Panel/Panel/Panel_Authority/Rank2")->GetComponent<Button>()->Interactable());
+    EXPECT_FALSE(rank(2)->Interactable());
+    EXPECT_FALSE(rank(3)->Interactable());
+
+    // Refused: the ranks are offered again as before.
+    Server().Refuse(CmdID::RspUnionMemberChange, 1);
+    Settle();
+    ASSERT_TRUE(Scene::FindComponent<UnionMemberManagerView>());
+    EXPECT_TRUE(rank(3)->Interactable());
+    EXPECT_EQ(rank(member->user_level)->Interactable(), false);
+
+    Tap(rank(3)->GetNode());
+    EXPECT_FALSE(rank(3)->Interactable());
     Server().Push(
         CmdRspUnionMemberChange{.type = 1, .user_info = Share(DBUnionUser{.user_id = kMember, .user_level = 3})});
     Settle();

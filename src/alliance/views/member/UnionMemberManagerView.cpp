@@ -54,10 +54,7 @@ void UnionMemberManagerView::OnStart() {
     const int member = m_DBUnionUser ? m_DBUnionUser->user_level : 0;
     if (m_LevelButton) m_LevelButton->SetInteractable(own >= UnionMemberService::kChangeRankFrom && member < own);
     if (m_BanishButton) m_BanishButton->SetInteractable(own >= UnionMemberService::kBanishFrom && member < own);
-    for (int k = 0; k < m_LevelButtons.Count(); ++k) {
-        const int level = k + 1;
-        m_LevelButtons[k]->SetInteractable(level < own && level != member);
-    }
+    RefreshLevelButtons();
     if (m_LevelPanel) m_LevelPanel->SetActive(false);
     if (m_TitleText && m_DBUnionUser) {
         m_TitleText->SetText(LM::GetText("com@loading..."));
@@ -69,6 +66,15 @@ void UnionMemberManagerView::OnStart() {
     }
 }
 
+void UnionMemberManagerView::RefreshLevelButtons() {
+    const int own = UnionMemberService::GetInstance()->MyUnionUser()->user_level;
+    const int member = m_DBUnionUser ? m_DBUnionUser->user_level : 0;
+    for (int k = 0; k < m_LevelButtons.Count(); ++k) {
+        const int level = k + 1;
+        m_LevelButtons[k]->SetInteractable(level < own && level != member);
+    }
+}
+
 void UnionMemberManagerView::OnLevelBtnClick() {
     if (m_Panel) m_Panel->SetActive(false);
     if (m_LevelPanel) m_LevelPanel->SetActive(true);
@@ -77,9 +83,11 @@ void UnionMemberManagerView::OnLevelBtnClick() {
 void UnionMemberManagerView::OnChangeLevelBtnClick(int nLevel) {
     const uint32_t trans = UnionMemberService::GetInstance()->ChengeAuthority(m_DBUnionUser, nLevel);
     if (trans == 0) return;
+    // Every level button waits for the answer; a change the server took closes the view when the member's new
+    // level arrives, and after a refusal the buttons are as they were, for another try.
     for (const Ref<Button>& button : m_LevelButtons) {
         button->SetInteractable(false);
-        ButtonLoading::Show(trans, button, true);
+        ButtonLoading::Show(trans, button, true, {this, &UnionMemberManagerView::RefreshLevelButtons});
     }
 }
 

@@ -29,6 +29,8 @@ public:
 
 private:
     void OnMemberChange(const TEvent& event);
+    /// A level is offered when it is below one's own and not the member's present one.
+    void RefreshLevelButtons();
 
     Ptr<DBUnionUser> m_DBUnionUser;
     Ref<Node> m_Panel;
