@@ -124,7 +124,7 @@ TEST_F(GalaxyPointDetailPanelTest, AFarGalaxyHidesItsCountsAndTheScoutWaitsForTh
                      .empty());
 
     // Once a charge is back the scan is offered, though the radar is not full again.
-    Pass(601);
+    PassBySeconds(601);
     EXPECT_FALSE(Shown("Btn_2/CDING"));
     EXPECT_TRUE(At("GalaxyPointDetailPanel/Panel/Panel/ButtonP/Panel/Btn_2")->GetComponent<Button>()->Interactable());
     Login()->Home()->db_radar->r_count = 1;
