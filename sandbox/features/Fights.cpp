@@ -2,6 +2,7 @@
 
 #include "sandbox/Features.h"
 #include "sandbox/features/Alliance.h"
+#include "sandbox/features/Bonuses.h"
 #include "sandbox/features/Commanders.h"
 #include "sandbox/features/Events.h"
 #include "sandbox/features/Fleets.h"
@@ -378,8 +379,13 @@ RoundLosses FightRound(List<Ptr<ArmyDesc>>& attacker, List<Ptr<ArmyDesc>>& defen
 }
 
 void TakeIntoHospital(const Player& owner, const List<Ptr<ArmyDesc>>& stacks, const std::vector<StackLoss>& losses) {
+    constexpr int kRepairBoost = 102;
+    constexpr int kRoomModulus = 10'000;
     ArmyHospital& hospital = owner.Data().army_info->army_hospital.Ensure();
-    const int room = CoreRow(owner)["ss_saveship"].Int();
+    int room = CoreRow(owner)["ss_saveship"].Int();
+    // The repair boost makes room for more, as the bay shows beside its own.
+    if (const Ptr<ItemBuff> boost = RunningBuff(owner, kRepairBoost); boost && boost->item_id > 0)
+        room += Table::Named("items_c").At(boost->item_id)["item_param1"].Int() % kRoomModulus;
     bool changed = false;
     for (const StackLoss& loss : losses) {
         const int taken = std::min(loss.ships, room - hospital.leader_ship);

@@ -40,8 +40,9 @@ void ShowFleetModels(ArmyShowInfo& show, const List<Ptr<ArmyDesc>>& stacks, cons
 List<Ptr<FightArmyLose>> LossesOf(const std::vector<StackLoss>& losses, const List<Ptr<ArmyDesc>>& stacks,
                                   const std::function<int(int)>& unitOf);
 
-/// Ships that a commander lost in a round: the hospital takes in as many as the station has room for, one leadership a
-/// ship, and the rest are gone. The commander hears of the hospital whenever it changed.
+/// Ships that a commander lost in a round: the hospital takes in as many as the station has room for (with the repair
+/// boost's while it runs), one leadership a ship, and the rest are gone. The commander hears of the hospital whenever
+/// it changed.
 void TakeIntoHospital(const Player& owner, const List<Ptr<ArmyDesc>>& stacks, const std::vector<StackLoss>& losses);
 
 /// The fight area of the player's attack on that commander's station, or 0.

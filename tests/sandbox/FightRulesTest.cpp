@@ -1,6 +1,7 @@
 #include "sandbox/features/Alliance.h"
 #include "sandbox/features/Fights.h"
 #include "sandbox/features/Fleets.h"
+#include "sandbox/features/Station.h"
 #include "support/game/SandboxPlayer.h"
 
 namespace zen {
@@ -208,6 +209,35 @@ TEST(FightRulesTest, TheHuntedDreadnoughtStandsBesideTheStationAndEveryRoundTell
             const Ptr<ArmyShowInfo> left = BandOnMap(me, "0_103");
             ASSERT_TRUE(left);
             EXPECT_EQ(left->hp, static_cast<int64_t>(12000 * (1000 - done) / 1000));
+        }
+    }
+}
+
+TEST(FightRulesTest, LostShipsWaitInTheRepairBayWhileItHasRoom) {
+    const int room = sandbox::CoreRow(SandboxPlayer())["ss_saveship"].Int();
+    for (const bool boosted : {false, true}) {
+        SCOPED_TRACE(boosted ? "with the repair boost" : "a full bay");
+        List<std::string> seeds{"ships 1 3 3", fmt::format("hospital 2 {}", room)};
+        // The rescue beacons make room for two hundred more.
+        if (boosted) seeds.Add("buff 102 86400 211");
+        SandboxPlayer me(seeds);
+        me.Base().step_list.Add(17);
+        const Ptr<ArmyShowInfo> band = BandOnMap(me, "0_102");
+        ASSERT_TRUE(band);
+        const int fleet = Hunt(me, *band, 3);
+        List<Ptr<CmdNoticeHospital>> told;
+        for (int i = 0; i < 20 && sandbox::FindFleet(me, fleet); ++i) {
+            me.Pass(3);
+            told.AddRange(AllOf<CmdNoticeHospital>(me));
+        }
+        ASSERT_FALSE(sandbox::FindFleet(me, fleet));
+        const ArmyHospital& bay = *me.Data().army_info->army_hospital;
+        EXPECT_EQ(bay.leader_ship, boosted ? room + 3 : room);
+        EXPECT_EQ(told.Empty(), !boosted);
+        if (boosted) {
+            ASSERT_EQ(told.Last()->army_hospital_info->hos_army.Count(), 2);
+            EXPECT_EQ(told.Last()->army_hospital_info->hos_army[1]->soldier_type, 1);
+            EXPECT_EQ(told.Last()->army_hospital_info->hos_army[1]->soldier_num, 3);
         }
     }
 }
