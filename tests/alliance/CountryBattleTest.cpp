@@ -4,6 +4,7 @@
 #include "alliance/views/fight/UnionFightEventView.h"
 #include "events/model/PvPService.h"
 #include "login/LoginService.h"
+#include "net/SocketWrapper.h"
 #include "social/model/RankingListService.h"
 #include "support/game/GameTest.h"
 #include "support/game/ViewTest.h"
@@ -117,6 +118,37 @@ TEST_F(CountryBattlePersonalTest, AnAnswerWithoutTheFightsListEndsTheWaitWithThe
     Receive(CmdRspRankInfo{.alliance_rank_info = {Share(CmdAllianceRankInfo{.rank_id = 1234})}, .server_id = 2});
     Settle();
     EXPECT_TRUE(tips->ActiveSelf()) << "nobody of this fight is ranked";
+}
+
+class CountryBattleFightingTest : public ViewTest {};
+
+TEST_F(CountryBattleFightingTest, TheCaptureTabStopsWaitingOnceBothRequestsAreAnsweredEvenByARefusal) {
+    LogIn();
+    PvPService::GetInstance()->Initialize();
+    Receive(CmdRspGetEventList{
+        .k = 1,
+        .type = 4,
+        .fight_event_info = {Share(FightEventInfo{.inst_id = 7,
+                                                  .status = 3,
+                                                  .server_list = {Share(EventFightServer{.server_list = {1, 2}})},
+                                                  .id = 9001,
+                                                  .gift_id = 1})}});
+    const uint32_t own = SocketWrapper::GetInstance()->NextTransaction(); // the tab asks for its own server first
+    const Ref<Node> page =
+        Open("Fighting", R"(<kit.View><Include template="ui/countryBattle/CountryBattleFightingContent"/></kit.View>)");
+    Settle();
+    const Ref<Node> loading = page->GetComponentInChildren<CountryBattleFightingContent>(Search::All)
+                                  ->GetNode()
+                                  ->Find("Content/LoadingPanel");
+    ASSERT_TRUE(loading);
+    EXPECT_TRUE(loading->ActiveSelf());
+    ASSERT_TRUE(SocketWrapper::GetInTrans(own));
+    Receive(CmdRspGetCaptureInfo{.k = 1}, own);
+    Settle();
+    EXPECT_TRUE(loading->ActiveSelf()) << "the enemy's captures are still to come";
+    Server().Refuse(CmdID::RspGetCaptureInfo, 1);
+    Settle();
+    EXPECT_FALSE(loading->ActiveSelf());
 }
 
 TEST_F(CountryBattlePersonalTest, ARowWhosePlayerIsNotKnownYetShowsNoName) {

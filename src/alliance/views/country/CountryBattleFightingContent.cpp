@@ -14,6 +14,7 @@
 #include "events/model/PvPService.h"
 #include "galaxy/scene/HandleMoveToPosCommand.h"
 #include "login/LoginService.h"
+#include "net/SocketWrapper.h"
 #include "rules/model/BuffService.h"
 #include "social/model/SimpleInfoManager.h"
 #include "starcloud/tables/ServerConfProxy.h"
@@ -94,9 +95,17 @@ void CountryBattleFightingContent::OnEnable() {
     IsInitR = false;
     UpdateUI();
     UpdateBuff();
+    m_Wait.Stop();
+    m_Wait = StartTask(EndWaitWhenAnswered(m_OwnAsk, m_EnemyAsk));
+}
+
+Task CountryBattleFightingContent::EndWaitWhenAnswered(uint32_t own, uint32_t enemy) {
+    while (SocketWrapper::GetInTrans(own) || SocketWrapper::GetInTrans(enemy)) co_await Wait::NextFrame();
+    if (m_LoadingPanel) m_LoadingPanel->SetActive(false);
 }
 
 void CountryBattleFightingContent::OnDisable() {
+    m_Wait.Stop();
     if (const auto pvp = PvPService::Existing()) {
         pvp->RemoveEventListener(PvPService::ON_FIGHT_EVENT_INFO_STATUS_CHANGE,
                                  {this, &CountryBattleFightingContent::UpdateUI});
@@ -115,8 +124,8 @@ void CountryBattleFightingContent::UpdateUI() {
     if (m_LeftName) m_LeftName->SetText(servers->GetDataVOByID(own)->Name + "(" + std::to_string(own) + ")");
     if (m_RightName && EnemyBaseK != 0)
         m_RightName->SetText(servers->GetDataVOByID(EnemyBaseK)->Name + " (" + std::to_string(EnemyBaseK) + ")");
-    pvp->ReqGetCaptureInfo(own);
-    pvp->ReqGetCaptureInfo(EnemyBaseK);
+    m_OwnAsk = pvp->ReqGetCaptureInfo(own);
+    m_EnemyAsk = pvp->ReqGetCaptureInfo(EnemyBaseK);
 }
 
 void CountryBattleFightingContent::ShowStacks(const Ref<Node>& tag, int nStacks) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/Task.h"
 #include "ui/list/ARender.h"
 
 namespace zen {
@@ -29,6 +30,8 @@ protected:
 private:
     void UpdateSVList(const TEvent& event);
     void ShowStacks(const Ref<Node>& tag, int nStacks);
+    /// Ends the wait once both requests are over, also when the server refused one: that side keeps what it showed.
+    Task EndWaitWhenAnswered(uint32_t own, uint32_t enemy);
 
     Ref<Label> m_LeftName, m_RightName;
     Ref<SimpleVList> m_LeftList, m_RightList;
@@ -42,6 +45,8 @@ private:
     bool IsInitL = false;
     bool IsInitR = false;
     int EnemyBaseK = 0;
+    uint32_t m_OwnAsk = 0, m_EnemyAsk = 0;
+    TaskHandle m_Wait;
 };
 
 /// A captured building: whose it is, who took it and whether the capture has completed. A tap goes to it.
