@@ -183,12 +183,11 @@ void EventChooseWithXMLRender::OnCreate() {
     CanGetObj = root->Find("Panel/Panel/Image");
     CanGetText = TExtensionMethods::GetTUI<Label>(this, "Panel/Panel/Image/HD_LuckDraw/Text");
     NewObj = root->Find("Panel/TitlePanel/NewObj");
-    if (const auto events = PvPService::Existing()) {
-        events->Listen(PvPService::ON_RANK_EVENT_INFO_CHANGE, {this, &EventChooseWithXMLRender::OnEventCanGetAward});
-        events->Listen(PvPService::ON_FIGHT_EVENT_INFO_CHANGE, {this, &EventChooseWithXMLRender::OnEventCanGetAward});
-    }
-    if (const auto missions = MissionEventService::Existing())
-        missions->Listen(MissionEventService::ON_POINT_CHANGE, {this, &EventChooseWithXMLRender::OnEventCanGetAward});
+    const auto events = PvPService::GetInstance();
+    events->Listen(PvPService::ON_RANK_EVENT_INFO_CHANGE, {this, &EventChooseWithXMLRender::OnEventCanGetAward});
+    events->Listen(PvPService::ON_FIGHT_EVENT_INFO_CHANGE, {this, &EventChooseWithXMLRender::OnEventCanGetAward});
+    MissionEventService::GetInstance()->Listen(MissionEventService::ON_POINT_CHANGE,
+                                               {this, &EventChooseWithXMLRender::OnEventCanGetAward});
 }
 
 void EventChooseWithXMLRender::OnDestroy() {

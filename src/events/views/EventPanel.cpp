@@ -64,8 +64,8 @@ void EventPanel::Describe(Type<EventPanel>& type) {
 void EventPanel::OnCreate() {
     if (const Ref<Node> image = GetNode()->Find("Panel/Panel_RankEvent/Image"))
         rankEventBg = image->GetComponent<Image>();
-    if (const auto events = PvPService::Existing())
-        events->Listen(PvPService::ON_WORLD_EVENT_STATUS_CHANGE, {this, &EventPanel::OnWorldEventStatus});
+    PvPService::GetInstance()->Listen(PvPService::ON_WORLD_EVENT_STATUS_CHANGE,
+                                      {this, &EventPanel::OnWorldEventStatus});
     OnEventPanelChange();
 }
 

@@ -86,8 +86,7 @@ void StoryView::OnCreate() {
     m_PointSlider = TExtensionMethods::GetTSlider(this, "Panel/Panel/Slider");
     m_PointText = TExtensionMethods::GetTUI<Label>(this, "Panel/Panel/Slider/Panel/Text_Value");
     RankingListService::Started();
-    if (const auto events = PvPService::Existing())
-        events->Listen(PvPService::ON_WORLD_EVENT_CHANGE, {this, &StoryView::OnWorldEventChange});
+    PvPService::GetInstance()->Listen(PvPService::ON_WORLD_EVENT_CHANGE, {this, &StoryView::OnWorldEventChange});
 }
 
 void StoryView::OnStart() {

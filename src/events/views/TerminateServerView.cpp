@@ -95,10 +95,9 @@ void TerminateServerView::OnCreate() {
         m_CloseButton->SetActive(false);
         SetDestroyWhenBackKey(false);
     }
-    if (const auto alliance = UnionCreateAndJoinService::Existing())
-        alliance->Listen(UnionCreateAndJoinService::ON_LEAVE_UNION, {this, &TerminateServerView::ScheduleCheck});
-    if (const auto army = ArmyService::Existing())
-        army->Listen(ArmyService::ON_ARMY_CHANGE, {this, &TerminateServerView::ScheduleCheck});
+    UnionCreateAndJoinService::GetInstance()->Listen(UnionCreateAndJoinService::ON_LEAVE_UNION,
+                                                     {this, &TerminateServerView::ScheduleCheck});
+    ArmyService::GetInstance()->Listen(ArmyService::ON_ARMY_CHANGE, {this, &TerminateServerView::ScheduleCheck});
 }
 
 void TerminateServerView::OnStart() {

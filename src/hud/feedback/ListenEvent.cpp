@@ -129,11 +129,10 @@ void ListenEvent::OnStart() {
         selection->Listen(BuildingSelectSession::ON_CHOOSE_BUILDING, {this, &ListenEvent::OnChooseBuilding});
         selection->Listen(BuildingSelectSession::ON_RESET, {this, &ListenEvent::OnSelectionReset});
     }
-    if (const auto slots = SlotBuildingService::Existing()) {
-        slots->Listen(SlotBuildingService::OnShowUpgradeSuccess, {this, &ListenEvent::OnModuleUpgradeStarted});
-        slots->Listen(SlotBuildingService::OnUpgradeFail, {this, [] { Fail("com@ModuleUpgradeFail"); }});
-        slots->Listen(SlotBuildingService::OnUpgradeCompelte, {this, &ListenEvent::OnModuleUpgraded});
-    }
+    const auto slots = SlotBuildingService::GetInstance();
+    slots->Listen(SlotBuildingService::OnShowUpgradeSuccess, {this, &ListenEvent::OnModuleUpgradeStarted});
+    slots->Listen(SlotBuildingService::OnUpgradeFail, {this, [] { Fail("com@ModuleUpgradeFail"); }});
+    slots->Listen(SlotBuildingService::OnUpgradeCompelte, {this, &ListenEvent::OnModuleUpgraded});
 }
 
 void ListenEvent::OnModuleUpgradeStarted(const TEvent& event) {

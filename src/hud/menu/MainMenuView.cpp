@@ -135,12 +135,10 @@ void MainMenuView::OnCreate() {
     m_BackGalaxyBtn = Parts::GetTransform(this, "TopPanel/BackGalaxyBtn");
 
     LoginService::GetInstance()->Listen(LoginService::ON_BASE_K_CHANGE, {this, &MainMenuView::OnBaseKChange});
-    if (const auto radar = RadarService::Existing()) {
-        radar->Listen(RadarService::RADAR_BUILDING_COMPLETE, {this, &MainMenuView::OnSetButtonActive});
-    }
-    if (const auto missions = MissionService::Existing()) {
-        missions->Listen(MissionService::ON_MISSION_AWARD_SUCCESS, {this, &MainMenuView::OnSetButtonActive});
-    }
+    const auto radar = RadarService::GetInstance();
+    radar->Listen(RadarService::RADAR_BUILDING_COMPLETE, {this, &MainMenuView::OnSetButtonActive});
+    const auto missions = MissionService::GetInstance();
+    missions->Listen(MissionService::ON_MISSION_AWARD_SUCCESS, {this, &MainMenuView::OnSetButtonActive});
     // The unlocks may not be set up yet on the first visit after the login: the first mail's must still be heard.
     OpenFuncSession::Started()->Listen(OpenFuncSession::OPEN_MAIL, {this, &MainMenuView::OnSetButtonActive});
 }
@@ -414,8 +412,7 @@ void UserInfoPanel::OnStart() {
         login->Listen(LoginService::ON_USER_NAME_CHANGE, {this, &UserInfoPanel::Invalidate});
         login->Listen(LoginService::ON_USER_ICON_CHANGE, {this, &UserInfoPanel::Invalidate});
     }
-    if (const Ptr<MonthCardService> cards = MonthCardService::Existing())
-        cards->Listen(MonthCardService::ON_MONTH_CARD_CHANGE, {this, &UserInfoPanel::Invalidate});
+    MonthCardService::GetInstance()->Listen(MonthCardService::ON_MONTH_CARD_CHANGE, {this, &UserInfoPanel::Invalidate});
 }
 
 void UserInfoPanel::OnUpdate() {
@@ -537,8 +534,7 @@ void CommandPanel::OnClick() {
 
 void ItemNumPanel::OnStart() {
     ItemService::GetInstance()->Listen(ItemService::ON_USER_PACK_CHANGE, {this, &ItemNumPanel::Recount});
-    if (const auto pieces = PieceService::Existing())
-        pieces->Listen(PieceService::GET_NEW_PIECE, {this, &ItemNumPanel::Recount});
+    PieceService::GetInstance()->Listen(PieceService::GET_NEW_PIECE, {this, &ItemNumPanel::Recount});
     Recount();
 }
 
@@ -557,10 +553,9 @@ void MoreNumPanel::OnStart() {
     if (const Ref<HelpShiftManager> helpDesk = HelpShiftManager::Existing()) {
         helpDesk->AddNotificationListener({this, &MoreNumPanel::Recount});
     }
-    if (const Ptr<AchieveService> achieve = AchieveService::Existing()) {
-        achieve->Listen(AchieveService::RSP_ACHIEVE_AWARD, {this, &MoreNumPanel::Recount});
-        achieve->Listen(AchieveService::UPDATE_ACHIEVE_INFO, {this, &MoreNumPanel::Recount});
-    }
+    const auto achieve = AchieveService::GetInstance();
+    achieve->Listen(AchieveService::RSP_ACHIEVE_AWARD, {this, &MoreNumPanel::Recount});
+    achieve->Listen(AchieveService::UPDATE_ACHIEVE_INFO, {this, &MoreNumPanel::Recount});
     Recount();
 }
 

@@ -36,9 +36,8 @@ void ZhuanFuPanel::Describe(Type<ZhuanFuPanel>& type) {
 
 void ZhuanFuPanel::OnCreate() {
     m_Button = TExtensionMethods::GetTransform(this, "Button");
-    if (const auto alliance = UnionCreateAndJoinService::Existing()) {
-        alliance->Listen(UnionCreateAndJoinService::ON_CREATE_UNION, {this, &ZhuanFuPanel::RefreshButton});
-    }
+    const auto alliance = UnionCreateAndJoinService::GetInstance();
+    alliance->Listen(UnionCreateAndJoinService::ON_CREATE_UNION, {this, &ZhuanFuPanel::RefreshButton});
 }
 
 List<Ptr<ArmyInfo>> ZhuanFuPanel::FleetsToRecall() {

@@ -81,9 +81,8 @@ void QuickHintInfoView::OnCreate() {
         m_TabPanels.Add(node.Find("Panel/Panel/Panel_" + std::to_string(tab)));
         m_TabButtons.Add(node.Find("Panel/Panel/FuncTab/Button_" + std::to_string(tab)));
     }
-    if (const auto buffs = BuffService::Existing()) {
-        buffs->Listen(BuffService::ON_EVENT_BUFF_CHANGE, {this, &QuickHintInfoView::OnEventBuffChange});
-    }
+    const auto buffs = BuffService::GetInstance();
+    buffs->Listen(BuffService::ON_EVENT_BUFF_CHANGE, {this, &QuickHintInfoView::OnEventBuffChange});
 }
 
 void QuickHintInfoView::OnStart() {
@@ -181,10 +180,9 @@ void QuickHintInfoEventBuffPanel::OnStart() {
     m_EventSimpleVList = TExtensionMethods::GetTUI<SimpleVList>(this, "Scroll View/Viewport/Content/EventBuffContent");
     m_GalaxySimpleVList =
         TExtensionMethods::GetTUI<SimpleVList>(this, "Scroll View/Viewport/Content/GalaxyBuffContent");
-    if (const auto buffs = BuffService::Existing()) {
-        buffs->Listen(BuffService::ON_BUFF_CHANGE, {this, &QuickHintInfoEventBuffPanel::RefreshView});
-        buffs->Listen(BuffService::ON_EVENT_BUFF_CHANGE, {this, &QuickHintInfoEventBuffPanel::RefreshView});
-    }
+    const auto buffs = BuffService::GetInstance();
+    buffs->Listen(BuffService::ON_BUFF_CHANGE, {this, &QuickHintInfoEventBuffPanel::RefreshView});
+    buffs->Listen(BuffService::ON_EVENT_BUFF_CHANGE, {this, &QuickHintInfoEventBuffPanel::RefreshView});
     RefreshView();
 }
 
@@ -226,12 +224,11 @@ void QuickHintInfoSlotBuffPanel::OnStart() {
     m_BuffSimpleVList = TExtensionMethods::GetTUI<SimpleVList>(this, "Scroll View/Viewport/Content/CoreBuff");
     m_SkillSimpleVList = TExtensionMethods::GetTUI<SimpleVList>(this, "Scroll View/Viewport/Content/CoreSkill");
     NoSkillObj = node.Find("Scroll View/Viewport/Content/Panel_Nothing");
-    if (const auto slots = SlotBuildingService::Existing()) {
-        slots->Listen(SlotBuildingService::ON_CORE_BUFF_CHANGE, {this, &QuickHintInfoSlotBuffPanel::RefreshView});
-        slots->Listen(SlotBuildingService::RSP_CORE_CHANGE, {this, &QuickHintInfoSlotBuffPanel::RefreshView});
-        SlotBuildingSession::GetInstance()->Listen(SlotBuildingSession::ON_REGET_CORE_BUFF,
-                                                   {this, &QuickHintInfoSlotBuffPanel::RefreshView});
-    }
+    const auto slots = SlotBuildingService::GetInstance();
+    slots->Listen(SlotBuildingService::ON_CORE_BUFF_CHANGE, {this, &QuickHintInfoSlotBuffPanel::RefreshView});
+    slots->Listen(SlotBuildingService::RSP_CORE_CHANGE, {this, &QuickHintInfoSlotBuffPanel::RefreshView});
+    SlotBuildingSession::GetInstance()->Listen(SlotBuildingSession::ON_REGET_CORE_BUFF,
+                                               {this, &QuickHintInfoSlotBuffPanel::RefreshView});
     RefreshView();
 }
 

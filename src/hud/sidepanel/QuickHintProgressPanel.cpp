@@ -377,9 +377,8 @@ void QuickHintProgressPanel::OnCreate() {
     m_ShipBatchBuildPanel = node.Find("Scroll View/Viewport/Content/Panel_Traning/Panel_Batch");
     m_TraningSimpleVList =
         TExtensionMethods::GetTUI<SimpleVList>(this, "Scroll View/Viewport/Content/Panel_Traning/List");
-    if (const auto progress = ProgressService::Existing()) {
-        progress->Listen(ProgressService::ON_PROGRESS_UPDATE, {this, &QuickHintProgressPanel::OnEvent});
-    }
+    const auto progress = ProgressService::GetInstance();
+    progress->Listen(ProgressService::ON_PROGRESS_UPDATE, {this, &QuickHintProgressPanel::OnEvent});
 }
 
 Ref<QuickHintProgressRender> QuickHintProgressPanel::RenderAt(std::string_view path) {

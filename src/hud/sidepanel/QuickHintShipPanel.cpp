@@ -397,14 +397,9 @@ void QuickHintMotherPortPanel::Describe(Type<QuickHintMotherPortPanel>& type) {
 void QuickHintMotherPortPanel::OnCreate() {
     m_StrengthText = TExtensionMethods::GetTUI<Label>(this, "Panel_Info/Panel_Strength/Text");
     m_Button = TExtensionMethods::GetTransform(this, "Button_Repair");
-    if (ArmyService::HasInstance()) {
-        ArmyService::GetInstance()->Listen(ArmyService::ON_ARMY_CHANGE,
-                                           {this, &QuickHintMotherPortPanel::OnFleetChange});
-    }
-    if (FleetManageService::HasInstance()) {
-        FleetManageService::GetInstance()->Listen(FleetManageService::FLEET_CHANGE,
-                                                  {this, &QuickHintMotherPortPanel::OnFleetChange});
-    }
+    ArmyService::GetInstance()->Listen(ArmyService::ON_ARMY_CHANGE, {this, &QuickHintMotherPortPanel::OnFleetChange});
+    FleetManageService::GetInstance()->Listen(FleetManageService::FLEET_CHANGE,
+                                              {this, &QuickHintMotherPortPanel::OnFleetChange});
 }
 
 void QuickHintMotherPortPanel::RefreshView() {

@@ -129,20 +129,16 @@ void QuickHintView::OnCreate() {
     if (m_BottomPanel) m_BottomPosition = m_BottomPanel->AnchoredPosition();
 
     LoginService::GetInstance()->Listen(LoginService::ON_BASE_K_CHANGE, {this, &QuickHintView::SelectLayout});
-    if (const auto progress = ProgressService::Existing()) {
-        progress->Listen(ProgressService::ON_PROGRESS_UPDATE, {this, &QuickHintView::OnProgressUpdate});
-    }
-    if (const auto buildings = BuildingService::Existing()) {
-        buildings->Listen(BuildingService::ON_BUILDING_CHANGE, {this, &QuickHintView::ReCheckEventPanelShow});
-    }
-    if (const auto map = GalaxyService::Existing())
-        map->Listen(GalaxyService::ON_BE_MOVE, {this, &QuickHintView::SelectLayout});
-    if (const auto events = PvPService::Existing()) {
-        for (const EventName event :
-             {PvPService::PVP_EVENT_STATUS_CHANGE, PvPService::ON_WORLD_EVENT_STATUS_CHANGE,
-              PvPService::ON_FIGHT_EVENT_INFO_STATUS_CHANGE, PvPService::ON_UNION_EVENT_INFO_STATUS_CHANGE}) {
-            events->Listen(event, {this, &QuickHintView::ReCheckEventPanelShow});
-        }
+    const auto progress = ProgressService::GetInstance();
+    progress->Listen(ProgressService::ON_PROGRESS_UPDATE, {this, &QuickHintView::OnProgressUpdate});
+    const auto buildings = BuildingService::GetInstance();
+    buildings->Listen(BuildingService::ON_BUILDING_CHANGE, {this, &QuickHintView::ReCheckEventPanelShow});
+    GalaxyService::GetInstance()->Listen(GalaxyService::ON_BE_MOVE, {this, &QuickHintView::SelectLayout});
+    const auto events = PvPService::GetInstance();
+    for (const EventName event :
+         {PvPService::PVP_EVENT_STATUS_CHANGE, PvPService::ON_WORLD_EVENT_STATUS_CHANGE,
+          PvPService::ON_FIGHT_EVENT_INFO_STATUS_CHANGE, PvPService::ON_UNION_EVENT_INFO_STATUS_CHANGE}) {
+        events->Listen(event, {this, &QuickHintView::ReCheckEventPanelShow});
     }
 }
 

@@ -325,9 +325,8 @@ void BattleRewardPanel::OnCreate() {
 }
 
 void BattleRewardPanel::OnStart() {
-    if (const auto service = BattleRewardService::Existing()) {
-        service->Listen(BattleRewardService::NOTICE_HERO_RESULT_CHANGE, {this, &BattleRewardPanel::UpdateShowNum});
-    }
+    const auto service = BattleRewardService::GetInstance();
+    service->Listen(BattleRewardService::NOTICE_HERO_RESULT_CHANGE, {this, &BattleRewardPanel::UpdateShowNum});
     UpdateShowNum();
 }
 

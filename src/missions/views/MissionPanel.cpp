@@ -170,15 +170,14 @@ void MissionPanel::OnCreate() {
     m_ButtonImage = Part<Image>(root, "Button/Image");
     m_SpecialMissionButtonEffect = root->Find("Button/SpecialMissionEff");
     m_MissionInstanceBtnEffect = root->Find("Button/MissionInstanceEff");
-    if (const auto missions = MissionService::Existing()) {
-        missions->Listen(MissionService::ON_MISSION_CHANGE, {this, &MissionPanel::OnEvent});
-        missions->Listen(MissionService::ON_CURRENT_MISSION_CHANGE_SUCCESS, {this, &MissionPanel::OnEvent});
-        missions->Listen(MissionService::ON_MISSION_AWARD_SUCCESS, {this, &MissionPanel::OnGetAward});
-    }
+    const auto missions = MissionService::GetInstance();
+    missions->Listen(MissionService::ON_MISSION_CHANGE, {this, &MissionPanel::OnEvent});
+    missions->Listen(MissionService::ON_CURRENT_MISSION_CHANGE_SUCCESS, {this, &MissionPanel::OnEvent});
+    missions->Listen(MissionService::ON_MISSION_AWARD_SUCCESS, {this, &MissionPanel::OnGetAward});
     if (const auto backFlow = BackFlowService::Existing())
         backFlow->Listen(BackFlowService::ON_BACKFLOWGUID_OVER, {this, &MissionPanel::OnEvent});
-    if (const auto special = SpecialMissionService::Existing())
-        special->Listen(SpecialMissionService::SPECIAL_MISSION_CHANGE, {this, &MissionPanel::OnEvent});
+    SpecialMissionService::GetInstance()->Listen(SpecialMissionService::SPECIAL_MISSION_CHANGE,
+                                                 {this, &MissionPanel::OnEvent});
     m_SpecialStationLight = FindLight();
 }
 
@@ -351,8 +350,7 @@ void MainMenuSpecialMissionPanel::OnCreate() {
     m_SpecialImage2 = GetNode()->Find("Panel2/SpecialImage");
     m_SpecialImage3 = GetNode()->Find("Panel3/SpecialImage");
     m_SpecialImage4 = GetNode()->Find("Panel4/SpecialImage");
-    if (const auto buffs = BuffService::Existing())
-        buffs->Listen(BuffService::ON_BUFF_CHANGE, {this, &MainMenuSpecialMissionPanel::OnBuffChange});
+    BuffService::GetInstance()->Listen(BuffService::ON_BUFF_CHANGE, {this, &MainMenuSpecialMissionPanel::OnBuffChange});
 }
 
 void MainMenuSpecialMissionPanel::OnBuffChange() {

@@ -49,8 +49,7 @@ void MissionView::OnCreate() {
     m_InstanceSimpleVList = TExtensionMethods::FindTUI<SimpleVList>(GetNode(), std::string(kLists) + "Panel_Instance");
     m_OtherSimpleVList = TExtensionMethods::FindTUI<SimpleVList>(GetNode(), std::string(kLists) + "Panel_Other");
     m_EmptyPanel = GetNode()->Find("Panel/Panel/Panel_Empty");
-    if (const auto missions = MissionService::Existing())
-        missions->Listen(MissionService::ON_MISSION_CHANGE, {this, &MissionView::OnOtherMission});
+    MissionService::GetInstance()->Listen(MissionService::ON_MISSION_CHANGE, {this, &MissionView::OnOtherMission});
 }
 
 void MissionView::OnStart() {
@@ -106,8 +105,8 @@ void MissionRender::OnCreate() {
     m_SimpleVList = TExtensionMethods::FindTUI<SimpleVList>(root, "Panel/Panel_Award");
     m_StatusText = TExtensionMethods::FindTUI<TText>(root, "Panel/Text");
     m_GotoButton = TExtensionMethods::FindTUI<Button>(root, "Button");
-    if (const auto missions = MissionService::Existing())
-        missions->Listen(MissionService::ON_CURRENT_MISSION_CHANGE_SUCCESS, {this, &MissionRender::OnEvent});
+    MissionService::GetInstance()->Listen(MissionService::ON_CURRENT_MISSION_CHANGE_SUCCESS,
+                                          {this, &MissionRender::OnEvent});
 }
 
 void MissionRender::OnSetData() {

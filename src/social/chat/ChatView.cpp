@@ -117,8 +117,7 @@ void ChatView::OnCreate() {
                                             }});
     if (const auto chat = ChatService::Existing())
         chat->Listen(ChatService::ON_RECEIVE_MESSAGE, {this, &ChatView::OnReceiveMessage});
-    if (const auto login = LoginService::Existing())
-        login->Listen(LoginService::ON_MOVE_STATION_TO_OTHER_K, {this, &ChatView::OnMoveStation});
+    LoginService::GetInstance()->Listen(LoginService::ON_MOVE_STATION_TO_OTHER_K, {this, &ChatView::OnMoveStation});
     ShowTabs();
     if (m_TabBar) {
         m_TabBar->SetDefaultSelectedIndex(g_TabIndex);

@@ -92,8 +92,7 @@ void RoleView::OnCreate() {
         if (m_Tab) m_Tab->OnTabChangeEvent.Add({this, &RoleView::TabChangeEvent});
     }
     RoleService::GetInstance()->Listen(RoleService::RSP_GET_BASECOUNT, {this, &RoleView::OnBaseCount});
-    if (const auto login = LoginService::Existing())
-        login->Listen(LoginService::ON_USER_ICON_CHANGE, {this, &RoleView::ApplyPlayer});
+    LoginService::GetInstance()->Listen(LoginService::ON_USER_ICON_CHANGE, {this, &RoleView::ApplyPlayer});
 }
 
 Ref<RoleView> RoleView::initView(int nUserID, int nUnionID, bool isOther, const Ptr<MapCityNode>& pCityNode) {

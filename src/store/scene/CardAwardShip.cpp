@@ -20,8 +20,8 @@ void CardAwardShip::Describe(Type<CardAwardShip>& type) {
 
 void CardAwardShip::OnCreate() {
     obj = GetNode()->Find("obj");
-    if (const auto cards = MonthCardService::Existing())
-        cards->Listen(MonthCardService::ON_MONTH_CARD_CHANGE, {this, &CardAwardShip::checkAndShowAwardShip});
+    MonthCardService::GetInstance()->Listen(MonthCardService::ON_MONTH_CARD_CHANGE,
+                                            {this, &CardAwardShip::checkAndShowAwardShip});
 }
 
 void CardAwardShip::OnStart() {

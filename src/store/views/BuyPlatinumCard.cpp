@@ -24,8 +24,7 @@ void Show(Node& node, bool shown) {
 
 void BuyPlatinumCard::OnCreate() {
     if (const auto button = GetComponent<Button>()) button->onClick.Add({this, &BuyPlatinumCard::OnClick});
-    if (const auto cards = MonthCardService::Existing())
-        cards->Listen(MonthCardService::ON_MONTH_CARD_CHANGE, {this, &BuyPlatinumCard::Refresh});
+    MonthCardService::GetInstance()->Listen(MonthCardService::ON_MONTH_CARD_CHANGE, {this, &BuyPlatinumCard::Refresh});
 }
 
 void BuyPlatinumCard::OnStart() { Refresh(); }

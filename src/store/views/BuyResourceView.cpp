@@ -145,8 +145,8 @@ void ItemCashRender::Describe(Type<ItemCashRender>& type) {
 }
 
 void ItemCashRender::OnCreate() {
-    if (const auto cards = MonthCardService::Existing())
-        cards->Listen(MonthCardService::ON_MONTH_CARD_CHANGE, {this, [this](const TEvent&) { Refresh(); }});
+    MonthCardService::GetInstance()->Listen(MonthCardService::ON_MONTH_CARD_CHANGE,
+                                            {this, [this](const TEvent&) { Refresh(); }});
     if (const auto store = PurchasingManager::Existing())
         store->Listen(PurchasingManager::ON_PURCHASE_FAIL, {this, [this](const TEvent&) { ReleaseBuyButton(); }});
     if (const auto selection = ItemSelectSession::Existing())
@@ -247,10 +247,9 @@ void ResourceProductPanel::OnCreate() {
         store->Listen(PurchasingManager::ON_PURCHASE_SUCCESS, later);
         store->Listen(PurchasingManager::ON_PRODUCT_CHANGE, later);
     }
-    if (const auto events = PvPService::Existing()) {
-        events->Listen(PvPService::PVP_EVENT_STATUS_CHANGE, later);
-        events->Listen(PvPService::ON_WORLD_EVENT_STATUS_CHANGE, later);
-    }
+    const auto events = PvPService::GetInstance();
+    events->Listen(PvPService::PVP_EVENT_STATUS_CHANGE, later);
+    events->Listen(PvPService::ON_WORLD_EVENT_STATUS_CHANGE, later);
 }
 
 void ResourceProductPanel::OnStart() { RefreshView(); }

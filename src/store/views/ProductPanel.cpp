@@ -83,10 +83,9 @@ void ProductPanel::OnCreate() {
         store->Listen(PurchasingManager::ON_PURCHASE_SUCCESS, handler);
         store->Listen(PurchasingManager::ON_PRODUCT_CHANGE, handler);
     }
-    if (const auto events = PvPService::Existing()) {
-        events->Listen(PvPService::PVP_EVENT_STATUS_CHANGE, handler);
-        events->Listen(PvPService::ON_WORLD_EVENT_STATUS_CHANGE, handler);
-    }
+    const auto events = PvPService::GetInstance();
+    events->Listen(PvPService::PVP_EVENT_STATUS_CHANGE, handler);
+    events->Listen(PvPService::ON_WORLD_EVENT_STATUS_CHANGE, handler);
 }
 
 void ProductPanel::OnEnable() { TakeState(); }

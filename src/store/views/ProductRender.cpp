@@ -85,8 +85,8 @@ void ProductRender::OnCreate() {
     m_DiscountText = TExtensionMethods::FindTUI<TText>(GetNode(), "Panel/Button_Buy/Panel/Text_DisCount");
     m_PriceText = TExtensionMethods::FindTUI<TText>(GetNode(), "Panel/Button_Buy/Panel/Text_Price");
     m_ProductCountDown = GetComponent<ProductCountDown>();
-    if (const auto cards = MonthCardService::Existing())
-        cards->Listen(MonthCardService::ON_MONTH_CARD_CHANGE, {this, [this](const TEvent&) { Render(); }});
+    MonthCardService::GetInstance()->Listen(MonthCardService::ON_MONTH_CARD_CHANGE,
+                                            {this, [this](const TEvent&) { Render(); }});
     if (const auto store = PurchasingManager::Existing())
         store->Listen(PurchasingManager::ON_PURCHASE_FAIL, {this, [this](const TEvent&) { ReleaseBuyButton(); }});
 }

@@ -44,9 +44,8 @@ void IdletutoBtn::OnCreate() {
     if (!IdletutoManager::HasInstance()) IdletutoManager::GetInstance()->Initialize();
     if (!BuildingImageConfigProxy::HasInstance()) BuildingImageConfigProxy::GetInstance()->Initialize();
     if (!IdletutoServer::HasInstance()) IdletutoServer::GetInstance()->Initialize();
-    if (const auto buildings = BuildingService::Existing()) {
-        buildings->Listen(BuildingService::ON_BUILDING_CHANGE, {this, &IdletutoBtn::BuildingChange});
-    }
+    const auto buildings = BuildingService::GetInstance();
+    buildings->Listen(BuildingService::ON_BUILDING_CHANGE, {this, &IdletutoBtn::BuildingChange});
     _IdletutoManager = IdletutoManager::GetInstance();
     g_View = this;
     if (!btn) btn = GetComponent<Button>();

@@ -87,9 +87,8 @@ void CountryBattleFightingContent::OnEnable() {
     }
     pvp->Listen(PvPService::ON_FIGHT_EVENT_INFO_STATUS_CHANGE, {this, &CountryBattleFightingContent::UpdateUI});
     pvp->Listen(PvPService::ON_GET_CAPTURE_INFO, {this, &CountryBattleFightingContent::UpdateSVList});
-    if (const auto buffs = BuffService::Existing())
-        buffs->Listen(BuffService::ON_SERVER_FIGHT_SERVER_BUFF_CHANGE,
-                      {this, &CountryBattleFightingContent::UpdateBuff});
+    BuffService::GetInstance()->Listen(BuffService::ON_SERVER_FIGHT_SERVER_BUFF_CHANGE,
+                                       {this, &CountryBattleFightingContent::UpdateBuff});
     if (m_LoadingPanel) m_LoadingPanel->SetActive(true);
     IsInitL = false;
     IsInitR = false;

@@ -109,9 +109,8 @@ void CountryBattlePersonalContent::Describe(Type<CountryBattlePersonalContent>& 
 }
 
 void CountryBattlePersonalContent::OnEnable() {
-    if (const auto ranking = RankingListService::Existing())
-        ranking->Listen(RankingListService::ON_GET_RANKING_LIST_SUCCESS,
-                        {this, &CountryBattlePersonalContent::OnGetRankList});
+    RankingListService::GetInstance()->Listen(RankingListService::ON_GET_RANKING_LIST_SUCCESS,
+                                              {this, &CountryBattlePersonalContent::OnGetRankList});
     ClearRankList();
     UpdateAwardUI();
     const auto pvp = PvPService::GetInstance();

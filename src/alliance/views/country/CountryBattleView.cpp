@@ -87,8 +87,7 @@ void CountryBattleView::OnCreate() {
         m_CountryBattleMainContent = main->GetComponent<CountryBattleMainContent>();
     if (const Ref<Node> alert = GetNode()->Find("root/ClickAlertPanel"))
         clickAlerView = alert->GetComponent<RankEventClickAlertPanel>();
-    if (const auto pvp = PvPService::Existing())
-        pvp->Listen(PvPService::ON_GET_CAPTURE_SYS, {this, &CountryBattleView::UpdateUnionRank});
+    PvPService::GetInstance()->Listen(PvPService::ON_GET_CAPTURE_SYS, {this, &CountryBattleView::UpdateUnionRank});
     if (!RankingListService::Existing()) RankingListService::GetInstance()->Initialize();
 }
 
@@ -221,15 +220,12 @@ void CountryBattleMainContent::OnCreate() {
     m_UnionTag = label("Content_2/AvoidwarPanel/unionnamelb");
     m_AvoidTime = label("Content_2/AvoidwarPanel/unionnamelb/panel/timelb");
     m_AvoidBtn = GetNode()->Find("Content_2/AvoidwarPanel/unionnamelb/panel/avoidbtn");
-    if (const auto pvp = PvPService::Existing()) {
-        pvp->Listen(PvPService::ON_FIGHT_EVENT_INFO_STATUS_CHANGE, {this, &CountryBattleMainContent::OnStatusChange});
-        pvp->Listen(PvPService::ON_AVOIDWAR_SUCCESS, {this, &CountryBattleMainContent::UpdateAvoidWarInfo});
-    }
-    if (const auto alliance = UnionCreateAndJoinService::Existing()) {
-        alliance->Listen(UnionCreateAndJoinService::ON_CREATE_UNION,
-                         {this, &CountryBattleMainContent::UpdateUnionInfo});
-        alliance->Listen(UnionCreateAndJoinService::ON_LEAVE_UNION, {this, &CountryBattleMainContent::UpdateUnionInfo});
-    }
+    const auto pvp = PvPService::GetInstance();
+    pvp->Listen(PvPService::ON_FIGHT_EVENT_INFO_STATUS_CHANGE, {this, &CountryBattleMainContent::OnStatusChange});
+    pvp->Listen(PvPService::ON_AVOIDWAR_SUCCESS, {this, &CountryBattleMainContent::UpdateAvoidWarInfo});
+    const auto alliance = UnionCreateAndJoinService::GetInstance();
+    alliance->Listen(UnionCreateAndJoinService::ON_CREATE_UNION, {this, &CountryBattleMainContent::UpdateUnionInfo});
+    alliance->Listen(UnionCreateAndJoinService::ON_LEAVE_UNION, {this, &CountryBattleMainContent::UpdateUnionInfo});
 }
 
 void CountryBattleMainContent::OnDestroy() {

@@ -83,8 +83,8 @@ void JoinUnionPanel::Describe(Type<JoinUnionPanel>& type) { type.Field("m_Image"
 void JoinUnionPanel::OnStart() {
     const auto login = LoginService::Existing();
     if (!login || !login->IsLogined() || login->HasUnionBefore()) return RemoveEffect();
-    if (const auto service = UnionCreateAndJoinService::Existing())
-        service->Listen(UnionCreateAndJoinService::ON_CREATE_UNION, {this, &JoinUnionPanel::RemoveEffect});
+    UnionCreateAndJoinService::GetInstance()->Listen(UnionCreateAndJoinService::ON_CREATE_UNION,
+                                                     {this, &JoinUnionPanel::RemoveEffect});
     if (m_Image) m_Image->SetEnabled(false);
     const auto effect = ABLoader::loadAsset<Template>("JoinUnionEffect", "bundle_ui");
     if (!effect) {

@@ -63,13 +63,12 @@ Ref<PlayerUnionInfoView> PlayerUnionInfoView::Create() { return Instantiate<Play
 void PlayerUnionInfoView::OnCreate() {
     BaseCanvas::OnCreate();
     m_SimpleTab->OnTabChangeEvent.Add({this, &PlayerUnionInfoView::OnTabChangeEvent});
-    if (const auto service = UnionCreateAndJoinService::Existing()) {
-        using S = UnionCreateAndJoinService;
-        service->Listen(S::ON_GET_UNION_COMPLEX_INFO, {this, &PlayerUnionInfoView::OnComplexInfo});
-        service->Listen(S::ON_UNION_WAR_INFO_CHANGE, {this, &PlayerUnionInfoView::RefreshWar});
-        // The whole answer: the list for the alliance finder keeps only the player's own server.
-        service->Listen(S::ON_GET_UNION_SIMPLE_INFO, {this, &PlayerUnionInfoView::OnSummaries});
-    }
+    using S = UnionCreateAndJoinService;
+    const auto service = S::GetInstance();
+    service->Listen(S::ON_GET_UNION_COMPLEX_INFO, {this, &PlayerUnionInfoView::OnComplexInfo});
+    service->Listen(S::ON_UNION_WAR_INFO_CHANGE, {this, &PlayerUnionInfoView::RefreshWar});
+    // The whole answer: the list for the alliance finder keeps only the player's own server.
+    service->Listen(S::ON_GET_UNION_SIMPLE_INFO, {this, &PlayerUnionInfoView::OnSummaries});
     if (m_JoinButton) m_JoinButton->GetNode()->SetActive(false);
 }
 

@@ -80,12 +80,11 @@ void UnionLegionRoomPanelNew::Describe(Type<UnionLegionRoomPanelNew>& type) {
 
 void UnionLegionRoomPanelNew::OnCreate() {
     if (m_ExitBtn) m_ExitBtnWidth = m_ExitBtn->GetNode()->SizeDelta().x;
-    if (const auto service = UnionLegionService::Existing()) {
-        service->Listen(UnionLegionService::ON_UNION_LEGION_CHANGE, {this, &UnionLegionRoomPanelNew::OnLegionChange});
-        service->Listen(UnionLegionService::On_UNION_MISSION_UPDATE, {this, &UnionLegionRoomPanelNew::OnMissionChange});
-        service->Listen(UnionLegionService::ON_UNION_MISSION_CHANGE, {this, &UnionLegionRoomPanelNew::OnMissionChange});
-        service->Listen(UnionLegionService::ON_PER_MISSION_CHANGE, {this, &UnionLegionRoomPanelNew::UpdatePerPoint});
-    }
+    const auto service = UnionLegionService::GetInstance();
+    service->Listen(UnionLegionService::ON_UNION_LEGION_CHANGE, {this, &UnionLegionRoomPanelNew::OnLegionChange});
+    service->Listen(UnionLegionService::On_UNION_MISSION_UPDATE, {this, &UnionLegionRoomPanelNew::OnMissionChange});
+    service->Listen(UnionLegionService::ON_UNION_MISSION_CHANGE, {this, &UnionLegionRoomPanelNew::OnMissionChange});
+    service->Listen(UnionLegionService::ON_PER_MISSION_CHANGE, {this, &UnionLegionRoomPanelNew::UpdatePerPoint});
 }
 
 void UnionLegionRoomPanelNew::OnDisable() { Timer.Stop(); }

@@ -29,8 +29,8 @@ void UnionMemberPanel::Describe(Type<UnionMemberPanel>& type) {
 }
 
 void UnionMemberPanel::OnCreate() {
-    if (const auto service = UnionCreateAndJoinService::Existing())
-        service->Listen(UnionCreateAndJoinService::ON_UNION_MEMBER_CHANGE, {this, &UnionMemberPanel::RefreshView});
+    UnionCreateAndJoinService::GetInstance()->Listen(UnionCreateAndJoinService::ON_UNION_MEMBER_CHANGE,
+                                                     {this, &UnionMemberPanel::RefreshView});
 }
 
 void UnionMemberPanel::OnStart() {

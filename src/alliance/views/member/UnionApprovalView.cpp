@@ -25,8 +25,8 @@ Ref<UnionApprovalView> UnionApprovalView::Create() { return Instantiate<UnionApp
 
 void UnionApprovalView::OnCreate() {
     BaseCanvas::OnCreate();
-    if (const auto service = UnionCreateAndJoinService::Existing())
-        service->Listen(UnionCreateAndJoinService::ON_UNION_APPLY_LIST_CHANGE, {this, &UnionApprovalView::RefreshView});
+    UnionCreateAndJoinService::GetInstance()->Listen(UnionCreateAndJoinService::ON_UNION_APPLY_LIST_CHANGE,
+                                                     {this, &UnionApprovalView::RefreshView});
 }
 
 void UnionApprovalView::OnEnable() {

@@ -43,9 +43,8 @@ void UnionMemberManagerView::OnCreate() {
         m_LevelButtons.Reverse();
     }
     if (m_GiftButton) m_GiftButton->SetActive(false);
-    if (const auto service = UnionCreateAndJoinService::Existing())
-        service->Listen(UnionCreateAndJoinService::ON_UNION_MEMBER_CHANGE,
-                        {this, &UnionMemberManagerView::OnMemberChange});
+    UnionCreateAndJoinService::GetInstance()->Listen(UnionCreateAndJoinService::ON_UNION_MEMBER_CHANGE,
+                                                     {this, &UnionMemberManagerView::OnMemberChange});
 }
 
 void UnionMemberManagerView::OnStart() {
@@ -129,8 +128,8 @@ Ref<UnionBanishView> UnionBanishView::Create(const Ptr<DBUnionUser>& member) {
 
 void UnionBanishView::OnCreate() {
     BaseCanvas::OnCreate();
-    if (const auto service = UnionCreateAndJoinService::Existing())
-        service->Listen(UnionCreateAndJoinService::ON_UNION_MEMBER_CHANGE, {this, &UnionBanishView::OnMemberChange});
+    UnionCreateAndJoinService::GetInstance()->Listen(UnionCreateAndJoinService::ON_UNION_MEMBER_CHANGE,
+                                                     {this, &UnionBanishView::OnMemberChange});
 }
 
 void UnionBanishView::OnStart() {

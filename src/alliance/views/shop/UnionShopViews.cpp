@@ -114,10 +114,9 @@ void UnionShopLogView::OnCreate() {
 
 void UnionShopLogView::OnStart() {
     BaseCanvas::OnStart();
-    if (const auto shop = UnionShopService::Existing()) {
-        shop->Listen(UnionShopService::ON_GET_SHOP_HISTORY_SUCCESS, {this, &UnionShopLogView::OnHistory});
-        shop->Listen(UnionShopService::ON_GET_SHOP_HISTORY_FAIL, {this, &UnionShopLogView::OnHistoryFail});
-    }
+    const auto shop = UnionShopService::GetInstance();
+    shop->Listen(UnionShopService::ON_GET_SHOP_HISTORY_SUCCESS, {this, &UnionShopLogView::OnHistory});
+    shop->Listen(UnionShopService::ON_GET_SHOP_HISTORY_FAIL, {this, &UnionShopLogView::OnHistoryFail});
     UnionShopService::GetInstance()->GetUnionShopHistory(LoginService::GetInstance()->UnionID());
     if (m_LoadingPanel) m_LoadingPanel->SetActive(true);
 }

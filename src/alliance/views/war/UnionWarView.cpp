@@ -69,8 +69,8 @@ Ref<UnionWarView> UnionWarView::Create() { return Instantiate<UnionWarView>(kTem
 
 void UnionWarView::OnCreate() {
     BaseCanvas::OnCreate();
-    if (const auto service = UnionCreateAndJoinService::Existing())
-        service->Listen(UnionCreateAndJoinService::ON_UNION_WAR_INFO_CHANGE, {this, &UnionWarView::RefreshView});
+    UnionCreateAndJoinService::GetInstance()->Listen(UnionCreateAndJoinService::ON_UNION_WAR_INFO_CHANGE,
+                                                     {this, &UnionWarView::RefreshView});
 }
 
 void UnionWarView::OnEnable() {

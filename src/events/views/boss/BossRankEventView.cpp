@@ -41,8 +41,7 @@ void BossRankEventView::OnCreate() {
     loadingPanel = TExtensionMethods::GetTransform(this, "panel/LoadingPanel");
     tab = TExtensionMethods::GetTUI<SimpleTab>(this, "panel/bottompanel");
     tab->OnTabChangeEvent.Add({this, &BossRankEventView::OnTabChange});
-    if (const auto events = PvPService::Existing())
-        events->Listen(PvPService::ON_NOTICE_RANK_EVENT, {this, &BossRankEventView::LoadRanking});
+    PvPService::GetInstance()->Listen(PvPService::ON_NOTICE_RANK_EVENT, {this, &BossRankEventView::LoadRanking});
     RankingListService::Started()->Listen(RankingListService::ON_GET_RANKING_LIST_SUCCESS,
                                           {this, &BossRankEventView::OnRankingList});
 }

@@ -61,12 +61,10 @@ void PersonAwardItem::Describe(Type<PersonAwardItem>& type) {
 }
 
 void PersonAwardItem::OnEnable() {
-    if (const auto events = PvPService::Existing())
-        events->Listen(PvPService::ON_GET_RANK_AWARD, {this, &PersonAwardItem::OnAward});
-    if (const auto boss = RankEventService::Existing()) {
-        boss->Listen(RankEventService::ON_GET_RANKMISSION_SUCCESS, {this, &PersonAwardItem::RefreshState});
-        boss->Listen(RankEventService::ON_MONSTER_INFO_CHANGE, {this, &PersonAwardItem::RefreshState});
-    }
+    PvPService::GetInstance()->Listen(PvPService::ON_GET_RANK_AWARD, {this, &PersonAwardItem::OnAward});
+    const auto boss = RankEventService::GetInstance();
+    boss->Listen(RankEventService::ON_GET_RANKMISSION_SUCCESS, {this, &PersonAwardItem::RefreshState});
+    boss->Listen(RankEventService::ON_MONSTER_INFO_CHANGE, {this, &PersonAwardItem::RefreshState});
     RefreshState();
 }
 
@@ -163,12 +161,11 @@ void BossRankMainPanel::OnCreate() {
     awardRoot = TExtensionMethods::GetTransform(this, "awardList");
     locateBtn = TExtensionMethods::GetTUI<CashButton>(this, "btnpanel/locatebtn");
     getMissionBtn = TExtensionMethods::GetTUI<CashButton>(this, "btnpanel/getmissionbtn");
-    if (const auto events = PvPService::Existing()) {
-        events->Listen(PvPService::ON_NOTICE_RANK_EVENT, {this, &BossRankMainPanel::RefreshButtons});
-        events->Listen(PvPService::ON_RANK_EVENT_INFO_STATUS_CHANGE, {this, &BossRankMainPanel::RefreshState});
-    }
-    if (const auto boss = RankEventService::Existing())
-        boss->Listen(RankEventService::ON_MONSTER_INFO_CHANGE, {this, &BossRankMainPanel::RefreshBoss});
+    const auto events = PvPService::GetInstance();
+    events->Listen(PvPService::ON_NOTICE_RANK_EVENT, {this, &BossRankMainPanel::RefreshButtons});
+    events->Listen(PvPService::ON_RANK_EVENT_INFO_STATUS_CHANGE, {this, &BossRankMainPanel::RefreshState});
+    RankEventService::GetInstance()->Listen(RankEventService::ON_MONSTER_INFO_CHANGE,
+                                            {this, &BossRankMainPanel::RefreshBoss});
     getMissionBtn->onClick().Add({this, &BossRankMainPanel::OnMissionClick});
     locateBtn->onClick().Add({this, &BossRankMainPanel::OnLocateClick});
 }

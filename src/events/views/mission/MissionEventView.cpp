@@ -372,8 +372,8 @@ void MissionEventEventPanelRender::Describe(Type<MissionEventEventPanelRender>& 
 }
 
 void MissionEventEventPanelRender::OnCreate() {
-    if (const auto service = MissionEventService::Existing())
-        service->Listen(MissionEventService::ON_POINT_CHANGE, {this, &MissionEventEventPanelRender::Refresh});
+    MissionEventService::GetInstance()->Listen(MissionEventService::ON_POINT_CHANGE,
+                                               {this, &MissionEventEventPanelRender::Refresh});
 }
 
 void MissionEventEventPanelRender::OnDestroy() {

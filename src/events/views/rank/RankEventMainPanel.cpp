@@ -51,10 +51,9 @@ void RankEventAwardItem::Describe(Type<RankEventAwardItem>& type) {
 }
 
 void RankEventAwardItem::OnEnable() {
-    if (const auto events = PvPService::Existing()) {
-        events->Listen(PvPService::ON_GET_RANK_AWARD, {this, &RankEventAwardItem::OnAward});
-        events->Listen(PvPService::ON_NOTICE_RANK_EVENT, {this, &RankEventAwardItem::RefreshLook});
-    }
+    const auto events = PvPService::GetInstance();
+    events->Listen(PvPService::ON_GET_RANK_AWARD, {this, &RankEventAwardItem::OnAward});
+    events->Listen(PvPService::ON_NOTICE_RANK_EVENT, {this, &RankEventAwardItem::RefreshLook});
 }
 
 void RankEventAwardItem::OnDisable() {
@@ -166,13 +165,12 @@ void RankEventMainPanel::OnCreate() {
     timerLb = TExtensionMethods::GetTUI<Label>(this, "panelCenter/tittlelb/timerlb");
     tittleLb = TExtensionMethods::GetTUI<Label>(this, "panelCenter/statulb");
     rankAwardList = TExtensionMethods::GetTUI<SimpleVList>(this, "panelRight/rankList/Viewport/Content");
-    if (const auto events = PvPService::Existing())
-        events->Listen(PvPService::ON_NOTICE_RANK_EVENT, {this, &RankEventMainPanel::RefreshPoints});
+    PvPService::GetInstance()->Listen(PvPService::ON_NOTICE_RANK_EVENT, {this, &RankEventMainPanel::RefreshPoints});
 }
 
 void RankEventMainPanel::OnEnable() {
-    if (const auto events = PvPService::Existing())
-        events->Listen(PvPService::ON_RANK_EVENT_INFO_STATUS_CHANGE, {this, &RankEventMainPanel::RefreshPhase});
+    PvPService::GetInstance()->Listen(PvPService::ON_RANK_EVENT_INFO_STATUS_CHANGE,
+                                      {this, &RankEventMainPanel::RefreshPhase});
     RefreshPhase();
     RefreshPoints();
     RefreshRank();

@@ -53,8 +53,7 @@ void RankEventView::OnCreate() {
         TExtensionMethods::GetTUI<SimpleVList>(this, "panelRoot/panelMain/panelRight/awardList/Viewport/Content");
     tabPanel = TExtensionMethods::GetTUI<RankEventTabPanel>(this, "panelRoot/panelMain/panelRight/tabroot");
     moveView = mainPanel->GetComponent<RankEventMoveView>();
-    if (const auto events = PvPService::Existing())
-        events->Listen(PvPService::ON_NOTICE_RANK_EVENT, {this, &RankEventView::RefreshRanking});
+    PvPService::GetInstance()->Listen(PvPService::ON_NOTICE_RANK_EVENT, {this, &RankEventView::RefreshRanking});
     RankingListService::Started()->Listen(RankingListService::ON_GET_RANKING_LIST_SUCCESS,
                                           {this, &RankEventView::OnRankingList});
     RankingListService::Started()->Listen(RankingListService::ON_GET_RANKING_LIST_FAIL,

@@ -70,8 +70,7 @@ void PokedexView::OnCreate() {
     m_Progress = TExtensionMethods::GetTSlider(this, "Panel_List/Scroll View/Viewport/Content/Slider");
     m_Loading = TExtensionMethods::GetTransform(this, "Panel_Loading");
     m_Tab->OnTabChangeEvent.Add({this, &PokedexView::OnTabChangeEvent});
-    if (const auto events = PvPService::Existing())
-        events->Listen(PvPService::ON_WORLD_EVENT_HISTORY, {this, &PokedexView::OnHistory});
+    PvPService::GetInstance()->Listen(PvPService::ON_WORLD_EVENT_HISTORY, {this, &PokedexView::OnHistory});
 }
 
 void PokedexView::OnStart() {

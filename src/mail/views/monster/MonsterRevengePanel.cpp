@@ -39,8 +39,7 @@ void MonsterRevengePanel::OnCreate() {
     m_PowerText = TExtensionMethods::FindTUI<Label>(root, "Panel_Info/Panel/Panel_Power/Text_Power");
     m_AttenuationText = TExtensionMethods::FindTUI<Label>(root, "Panel_Info/Panel/Panel_Attenuation/Text_Attenuation");
     m_Alert = root->Find("Panel_Info/Panel/Panel_Alert");
-    if (const auto service = MonsterService::Existing())
-        service->Listen(MonsterService::ON_MONSTER_REVENGE, {this, &MonsterRevengePanel::OnRevenge});
+    MonsterService::GetInstance()->Listen(MonsterService::ON_MONSTER_REVENGE, {this, &MonsterRevengePanel::OnRevenge});
 }
 
 void MonsterRevengePanel::OnUpdate() {

@@ -22,8 +22,8 @@ void DailyStationCanvas::Describe(Type<DailyStationCanvas>& type) {
 
 void DailyStationCanvas::OnCreate() {
     obj = GetNode()->Find("Layout");
-    if (const auto buildings = BuildingService::Existing())
-        buildings->Listen(BuildingService::ON_BUILDING_CHANGE, {this, &DailyStationCanvas::OnBuildingChange});
+    BuildingService::GetInstance()->Listen(BuildingService::ON_BUILDING_CHANGE,
+                                           {this, &DailyStationCanvas::OnBuildingChange});
 }
 
 void DailyStationCanvas::OnEnable() {

@@ -67,8 +67,7 @@ void DailyTaskView::OnCreate() {
         daily->Listen(DailyService::REFRESH_DAILY_TASK, {this, &DailyTaskView::OnEvent});
         daily->Listen(DailyService::RSP_GET_DAILY_TASK_AWARD, {this, &DailyTaskView::refreshPoint});
     }
-    if (const auto achievements = AchieveService::Existing())
-        achievements->Listen(AchieveService::UPDATE_DAILT_ACHIEVE_INFO, {this, &DailyTaskView::OnEvent});
+    AchieveService::GetInstance()->Listen(AchieveService::UPDATE_DAILT_ACHIEVE_INFO, {this, &DailyTaskView::OnEvent});
     if (const auto help = HelpSystemManager::GetInstance()) {
         help->OpenOtherView(kHelpEntry);
         if (help->IsFirstDailyTaskView) help->ShowFirstDailyTaskView();
