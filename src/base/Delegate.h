@@ -44,6 +44,9 @@ class Delegate;
 /// A callable that has no use for the arguments may take none. A target that is no Object is not kept alive.
 template <class R, class... Args>
 class Delegate<R(Args...)> {
+    template <class>
+    friend class Delegate;
+
     template <class F, class... Target>
     static constexpr bool kFits =
         std::is_invocable_r_v<R, F&, Target..., Args...> || std::is_invocable_r_v<R, F&, Target...>;
@@ -85,6 +88,20 @@ public:
     Delegate(const Delegate&) = default;
     Delegate& operator=(const Delegate&) = default;
 
+    /// `inner` behind this signature: a call runs `adapt(inner, args...)`. It has inner's target and compares as
+    /// inner does, so that the same adapter around an equal delegate finds it again. Empty if inner is.
+    template <class Signature, class F>
+    requires std::is_invocable_r_v < R, F&, const Delegate<Signature>
+    &, Args... > static Delegate Adapting(const Delegate<Signature>& inner, F adapt) {
+        if (!inner) return {};
+        Delegate outer([inner, adapt](Args... args) -> R { return adapt(inner, static_cast<Args&&>(args)...); });
+        outer.m_Target = inner.m_Target;
+        outer.m_Owner = inner.m_Owner;
+        outer.m_Method = inner.m_Method;
+        outer.m_Identity = inner.m_Identity;
+        return outer;
+    }
+
     explicit operator bool() const { return m_Call != nullptr; }
 
     /// Throws when empty. The callee may clear or replace this very delegate.
@@ -107,7 +124,7 @@ public:
     const MethodId& Method() const { return m_Method; }
 
     bool operator==(const Delegate& other) const {
-        return m_Target == other.m_Target && m_Method == other.m_Method && m_Closure.Get() == other.m_Closure.Get();
+        return m_Target == other.m_Target && m_Method == other.m_Method && m_Identity == other.m_Identity;
     }
 
 private:
@@ -120,6 +137,7 @@ private:
             const Ptr<F> closure = New<F>(std::move(callable));
             m_Subject = closure.Get();
             m_Closure = closure.Holder();
+            m_Identity = closure.Get();
             m_Call = &CallClosure<F>;
         }
     }
@@ -154,6 +172,8 @@ private:
     MethodId m_Method;
     Hold m_Owner;
     Hold m_Closure;
+    /// The closure that tells this delegate apart; an adapted one keeps that of the delegate it wraps.
+    const void* m_Identity = nullptr;
 };
 
 using Action = Delegate<void()>;

@@ -34,6 +34,35 @@ public:
     void DispatchEvent(EventName event, const Value& pData = {}, uint32_t uTransDex = 0);
     void DispatchEvent(TEvent& pTEvent);
 
+    // The same for an Event<T>: the handler takes its payload, and the dispatch has to give one.
+
+    template <class T>
+    void Listen(const Event<T>& event, const std::type_identity_t<EventHandler<T>>& handler) {
+        Listen(event.Name(), Unpacking<T>(handler));
+    }
+    template <class T>
+    void AddEventListener(const Event<T>& event, const std::type_identity_t<EventHandler<T>>& handler) {
+        AddEventListener(event.Name(), Unpacking<T>(handler));
+    }
+    template <class T>
+    void RemoveEventListener(const Event<T>& event, const std::type_identity_t<EventHandler<T>>& handler) {
+        RemoveEventListener(event.Name(), Unpacking<T>(handler));
+    }
+    template <class T>
+    void RemoveEventListener(const Event<T>& event) {
+        RemoveEventListener(event.Name());
+    }
+    template <class T>
+    bool HasEventListener(const Event<T>& event) const {
+        return HasEventListener(event.Name());
+    }
+    template <class T>
+    requires(!std::is_void_v<T>) void DispatchEvent(const Event<T>& event, const std::type_identity_t<T>& payload,
+                                                    uint32_t uTransDex = 0) {
+        DispatchEvent(event.Name(), Value(payload), uTransDex);
+    }
+    void DispatchEvent(const Event<>& event) { DispatchEvent(event.Name()); }
+
     /// Sees every event of every dispatcher before its handlers do. For tests and tools.
     static void SetObserver(const Delegate<void(const TEvent&)>& observer);
 
@@ -59,6 +88,18 @@ private:
     using Subscriptions = std::unordered_map<int32_t, List<Subscription>>;
 
     static void Remove(Subscriptions& all, int32_t nEventID, const EventHandlerFunction& handler);
+
+    /// A handler of an Event<T> as one of the event's TEvent, equal for equal handlers.
+    template <class T>
+    static EventHandlerFunction Unpacking(const EventHandler<T>& handler) {
+        return EventHandlerFunction::Adapting(handler, [](const EventHandler<T>& inner, TEvent& event) {
+            if constexpr (std::is_void_v<T>) {
+                inner();
+            } else {
+                inner(event.Data().template To<T>());
+            }
+        });
+    }
 
     /// Shared with the components that listen, since they may outlive the dispatcher.
     Ptr<Subscriptions> m_EventHandlerDictionary;

@@ -45,6 +45,39 @@ private:
     int32_t m_ID;
 };
 
+/// An event that carries a `T`, or nothing as `Event<>`:
+///
+///     static constexpr Event<Ptr<DBItemInfo>> ON_USER_PACK_CHANGE = "ON_USER_PACK_CHANGE";
+///
+/// A dispatcher sends it with a T and hands its handlers a `const T&` (or nothing, if they want nothing), so a
+/// dispatch or a handler of another type does not compile. On its way it is an ordinary TEvent of the name's text
+/// and key, which is what observers and tests see.
+template <class T = void>
+class Event {
+public:
+    using Payload = T;
+
+    constexpr Event(const char* name) : m_Name(name) {}
+
+    constexpr EventName Name() const { return m_Name; }
+    constexpr int32_t ID() const { return m_Name.ID(); }
+
+private:
+    EventName m_Name;
+};
+
+template <class T>
+struct EventHandlerOf {
+    using type = Delegate<void(const T&)>;
+};
+template <>
+struct EventHandlerOf<void> {
+    using type = Delegate<void()>;
+};
+/// What the handlers of an Event<T> are.
+template <class T>
+using EventHandler = typename EventHandlerOf<T>::type;
+
 /// One event on its way through its handlers.
 class TEvent {
 public:

@@ -9,9 +9,22 @@ struct Radio : TEventDispatcher<Radio> {};
 
 struct Ear : Component {
     int heard = 0;
+    std::vector<std::string> texts;
 
     void Hear() { ++heard; }
+    void HearText(const std::string& text) { texts.push_back(text); }
 };
+
+template <class E, class P>
+concept Sendable = requires(Radio& radio, const E& event, const P& payload) {
+    radio.DispatchEvent(event, payload);
+};
+template <class E, class H>
+concept Hearable = requires(Radio& radio, const E& event, const H& handler) {
+    radio.AddEventListener(event, handler);
+};
+
+using Strings = std::vector<std::string>;
 
 class EventsTest : public GameTest {
 protected:
@@ -98,6 +111,41 @@ TEST_F(EventsTest, ListeningEndsWithTheComponentAndFreesIt) {
     EXPECT_FALSE(m_Radio->HasEventListener(kNews));
     EXPECT_FALSE(ear.Lock());
     EXPECT_EQ(IDispatcher::SubscriptionCount(), before);
+}
+
+TEST_F(EventsTest, ATypedEventTakesAndHandsOnlyItsPayload) {
+    static constexpr Event<std::string> kHeadline = "ON_NEWS";
+    static constexpr Event<> kBell = "ON_BELL";
+    static_assert(Sendable<Event<std::string>, std::string> && !Sendable<Event<std::string>, Ptr<Object>>);
+    static_assert(!Sendable<Event<int>, std::string> && !Sendable<Event<>, int> && !Sendable<EventName, Event<>>);
+    static_assert(Hearable<Event<std::string>, void (*)(const std::string&)> && Hearable<Event<int>, void (*)()>);
+    static_assert(!Hearable<Event<std::string>, void (*)(const TEvent&)>);
+    static_assert(!Hearable<Event<int>, void (*)(const std::string&)> && !Hearable<Event<>, void (*)(int)>);
+
+    const Ref<Ear> ear = Node::Create("View")->AddComponent<Ear>();
+    m_Radio->Listen(kHeadline, {ear, &Ear::HearText});
+    m_Radio->Listen(kBell, {ear, &Ear::Hear});
+    Strings noted;
+    const EventHandler<std::string> note{m_A, [&](const std::string& text) { noted.push_back(text); }};
+    m_Radio->AddEventListener(kHeadline, note);
+    m_Radio->DispatchEvent(kHeadline, "rain", 7);
+    m_Radio->DispatchEvent(kBell);
+    EXPECT_EQ(ear->texts, Strings{"rain"});
+    EXPECT_EQ(ear->heard, 1);
+    EXPECT_EQ(noted, Strings{"rain"});
+    // On its way it is the plain event of that name.
+    EXPECT_EQ(kHeadline.ID(), kNews.ID());
+    EXPECT_EQ(LastEvent(kHeadline).Data().As<std::string>(), "rain");
+    EXPECT_EQ(LastEvent(kHeadline).TransDex(), 7u);
+
+    // An equal handler finds its subscription again, whether made with Listen or AddEventListener.
+    m_Radio->RemoveEventListener(kHeadline, EventHandler<std::string>(note));
+    m_Radio->RemoveEventListener(kHeadline, {ear, &Ear::HearText});
+    EXPECT_FALSE(m_Radio->HasEventListener(kHeadline));
+    m_Radio->DispatchEvent(kHeadline, "sun");
+    EXPECT_EQ(noted.size() + ear->texts.size(), 2u);
+    ear->GetNode()->Destroy();
+    Frame();
 }
 
 TEST_F(EventsTest, AListenerMayOutliveItsDispatcher) {

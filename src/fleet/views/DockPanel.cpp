@@ -159,7 +159,7 @@ bool DockPanel::SortFleetArmy(const Ptr<ArmyDesc>& a, const Ptr<ArmyDesc>& b) {
     return a->soldier_type < b->soldier_type;
 }
 
-void DockPanel::rspRepairShip(const TEvent& /*event*/) {
+void DockPanel::rspRepairShip() {
     const auto screen = Screen(*this);
     if (screen && screen->ManageFleetInst() == FleetManageInDockView::kDock) OnSetData();
 }

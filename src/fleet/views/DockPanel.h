@@ -26,7 +26,7 @@ public:
     static bool NeedShowShipNum(int shipID, int num);
     /// The order of the docked stacks: by start ship, then by design.
     static bool SortFleetArmy(const Ptr<ArmyDesc>& a, const Ptr<ArmyDesc>& b);
-    void rspRepairShip(const TEvent& event);
+    void rspRepairShip();
     void OnOverViewClick(const TEvent& event);
 
     const Ptr<ArmyDesc>& clickedArmyDesc() const { return m_clickedArmyDesc; }

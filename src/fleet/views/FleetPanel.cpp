@@ -133,8 +133,7 @@ void FleetPanel::OnCreate() {
                                               m_RecallTransaction = 0;
                                               ShowRecall();
                                           }});
-    ProgressService::GetInstance()->Listen(ProgressService::ON_PROGRESS_UPDATE,
-                                           {this, [this](const TEvent&) { rspRepairShip(); }});
+    ProgressService::GetInstance()->Listen(ProgressService::ON_PROGRESS_UPDATE, {this, [this] { rspRepairShip(); }});
 }
 
 // The tutorial finds these parts by the same paths, so they stay written here; a missing one throws, naming the

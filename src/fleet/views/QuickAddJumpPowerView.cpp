@@ -45,8 +45,8 @@ void QuickAddJumpPowerView::OnCreate() {
     LoginService::GetInstance()->Listen(LoginService::ON_RESOURCE_CHANGE,
                                         {this, [this](const TEvent&) { OnItemChange(); }});
     const auto bag = ItemService::GetInstance();
-    bag->Listen(ItemService::ON_USER_PACK_CHANGE, {this, [this](const TEvent&) { OnItemChange(); }});
-    bag->Listen(ItemService::ON_BUY_ITEM_SUCCESS, {this, [this](const TEvent&) { OnItemChange(); }});
+    bag->Listen(ItemService::ON_USER_PACK_CHANGE, {this, [this] { OnItemChange(); }});
+    bag->Listen(ItemService::ON_BUY_ITEM_SUCCESS, {this, [this] { OnItemChange(); }});
     MAX_POWER = ParamConfProxy::GetInstance()->GetParam<float>("base_max_power");
     CAN_MOVE_POWER = static_cast<float>(GalaxyService::GetInstance()->HowManyPowerCanReqMove());
     OnItemChange();

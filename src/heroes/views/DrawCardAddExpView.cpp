@@ -60,7 +60,6 @@ void DrawCardAddExpView::OnCreate() {
     m_OwnsSelection = ItemSelectSession::Begin();
     SetPreView(DrawCardSession::GetInstance()->DrawCardVObj.As<Node>(), true);
     DrawCardService::GetInstance()->Listen(DrawCardService::ADD_HERO_EXP, {this, &DrawCardAddExpView::OnItemChange});
-    ItemService::GetInstance()->Listen(ItemService::ON_USER_PACK_CHANGE, {this, &DrawCardAddExpView::OnItemChange});
     ItemSelectSession::GetInstance()->Listen(ItemSelectSession::ON_SELECT_CHANGE,
                                              {this, &DrawCardAddExpView::OnSelectItem});
     if (_image) _image->SetPicture(TResources::LoadSprite(hero->iconStr(), "png"));

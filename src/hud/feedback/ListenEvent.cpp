@@ -329,9 +329,7 @@ void ListenEvent::OnResearchComplete(const TEvent& event) {
     Toast(LM::GetText("Research@ResearchComplete", row->Name), row->Icon());
 }
 
-void ListenEvent::OnBuyItemSuccess(const TEvent& event) {
-    const Value& data = event.Data();
-    const auto entry = data.As<DBItemInfo>();
+void ListenEvent::OnBuyItemSuccess(const Ptr<DBItemInfo>& entry) {
     const auto item = entry ? ItemConfProxy::GetInstance()->FindDataVO(entry->item_id) : nullptr;
     if (item) Toast(LM::GetText("com@BuySuccess", item->Name), item->Icon());
 }
@@ -373,9 +371,7 @@ std::string ListenEvent::UseItemText(const CmdRspUseItem& reply) {
     return text;
 }
 
-void ListenEvent::OnUseItemSuccess(const TEvent& event) {
-    const Value& data = event.Data();
-    const auto reply = data.As<CmdRspUseItem>();
+void ListenEvent::OnUseItemSuccess(const Ptr<CmdRspUseItem>& reply) {
     if (!reply || !reply->item_info) return;
     const auto item = ItemConfProxy::GetInstance()->FindDataVO(reply->item_info->item_id);
     if (!item || item->ItemFunc == kChestFunction) return;

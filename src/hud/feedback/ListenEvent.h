@@ -41,10 +41,10 @@ private:
     void OnCancelTrainingSuccess();
     void OnCancelTrainingFail();
     void OnResearchComplete(const TEvent& event);
-    void OnBuyItemSuccess(const TEvent& event);
+    void OnBuyItemSuccess(const Ptr<DBItemInfo>& entry);
     void OnPurchaseSuccess(const TEvent& event);
     void OnBuyItemFail();
-    void OnUseItemSuccess(const TEvent& event);
+    void OnUseItemSuccess(const Ptr<CmdRspUseItem>& reply);
     void OnUseItemFail();
     void OnChooseBuilding(const TEvent& event);
     void OnSelectionReset();

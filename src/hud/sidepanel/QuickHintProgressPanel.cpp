@@ -300,8 +300,7 @@ void QuickHintShipyardRender::OnTrainingChange(const TEvent& event) {
     if (info && info->ship_yard_id == ShipyardInst()) OnSetData();
 }
 
-void QuickHintShipyardRender::OnProgressUpdate(const TEvent& event) {
-    const auto job = event.Data().As<zen::ProgressInfo>();
+void QuickHintShipyardRender::OnProgressUpdate(const Ptr<zen::ProgressInfo>& job) {
     if (job && job->type == ProgressType::TraningProgrss && job->param == std::to_string(ShipyardInst())) OnSetData();
 }
 

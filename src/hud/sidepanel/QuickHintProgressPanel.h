@@ -102,7 +102,7 @@ protected:
 private:
     int ShipyardInst() const;
     void OnTrainingChange(const TEvent& event);
-    void OnProgressUpdate(const TEvent& event);
+    void OnProgressUpdate(const Ptr<ProgressInfo>& job);
     void Tick();
     Ref<Node> InfoView() const { return GetNode()->Root(); }
 

@@ -90,8 +90,7 @@ void ItemRender::RefreshCount() {
     if (m_PricePanel) m_PricePanel->SetActive(sold);
 }
 
-void ItemRender::OnPackChange(const TEvent& event) {
-    const Ptr<DBItemInfo> entry = event.Data().As<DBItemInfo>();
+void ItemRender::OnPackChange(const Ptr<DBItemInfo>& entry) {
     if (entry && m_ItemVO && entry->item_id == m_ItemVO->ID) RefreshCount();
 }
 

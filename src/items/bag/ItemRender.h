@@ -32,7 +32,7 @@ protected:
 
 private:
     void RefreshCount();
-    void OnPackChange(const TEvent& event);
+    void OnPackChange(const Ptr<DBItemInfo>& entry);
     void OnSelectItem(const TEvent& event);
 
     void ActOnHeld();

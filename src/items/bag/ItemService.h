@@ -10,13 +10,13 @@ class ItemVO;
 /// It is initialised as soon as it exists.
 class ItemService : public TService<ItemService> {
 public:
-    /// DBItemInfo: the entry, with 0 if it has just gone; nothing if there was none and is none.
-    static constexpr EventName ON_USER_PACK_CHANGE = "ON_USER_PACK_CHANGE";
-    static constexpr EventName ON_USE_ITEM_SUCCESS = "ON_USE_ITEM_SUCCESS"; ///< CmdRspUseItem.
-    static constexpr EventName ON_USE_ITEM_FAIL = "ON_USE_ITEM_FAIL";
-    static constexpr EventName ON_BUY_ITEM_SUCCESS = "ON_BUY_ITEM_SUCCESS"; ///< DBItemInfo.
-    static constexpr EventName ON_BUY_ITEM_FAIL = "ON_BUY_ITEM_FAIL";
-    static constexpr EventName ON_HOTPOINT_CHANGE = "ON_HOTPOINT_CHANGE"; ///< ChestCount was set.
+    /// The entry, with 0 if it has just gone; empty if there was none and is none.
+    static constexpr Event<Ptr<DBItemInfo>> ON_USER_PACK_CHANGE = "ON_USER_PACK_CHANGE";
+    static constexpr Event<Ptr<CmdRspUseItem>> ON_USE_ITEM_SUCCESS = "ON_USE_ITEM_SUCCESS";
+    static constexpr Event<int> ON_USE_ITEM_FAIL = "ON_USE_ITEM_FAIL"; ///< The server's result code.
+    static constexpr Event<Ptr<DBItemInfo>> ON_BUY_ITEM_SUCCESS = "ON_BUY_ITEM_SUCCESS";
+    static constexpr Event<int> ON_BUY_ITEM_FAIL = "ON_BUY_ITEM_FAIL";  ///< The server's result code.
+    static constexpr Event<> ON_HOTPOINT_CHANGE = "ON_HOTPOINT_CHANGE"; ///< ChestCount was set.
 
     /// What several items are used on at once.
     enum class BatchKind { Player = 1, Hero = 2, Job = 3 };

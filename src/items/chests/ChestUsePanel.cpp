@@ -278,10 +278,9 @@ void ChestUsePanel::OnBought(const TEvent& event) {
     StartTask(WatchReply(transaction));
 }
 
-void ChestUsePanel::OnUseSuccess(const TEvent& event) {
+void ChestUsePanel::OnUseSuccess(const Ptr<CmdRspUseItem>& reply) {
     if (!m_Opening) return;
     m_Awaited = 0;
-    const Ptr<CmdRspUseItem> reply = event.Data().As<CmdRspUseItem>();
     if (reply) {
         for (const Ptr<AwardInfo>& award : reply->award_list) awardArray.Add(New<AwardVO>(award));
     }

@@ -49,7 +49,7 @@ private:
     void OnSelectChange(const TEvent& event);
     void OnSaleSelected(Ref<Node> row);
     void Select(const Ptr<ItemVO>& item, const Ptr<ChestForSaleVO>& offer);
-    void OnUseSuccess(const TEvent& event);
+    void OnUseSuccess(const Ptr<CmdRspUseItem>& reply);
     void OnBought(const TEvent& event);
     void OnOpened();
     void Wait(uint32_t transaction, const Ref<zen::Button>& button);

@@ -241,8 +241,7 @@ void QuickBuyItemRender::ScheduleMultiple() {
     Reschedule(BaseCanvas::REFRESH_VIEW_DELAY, &QuickBuyItemRender::RefreshMultiple);
 }
 
-void QuickBuyItemRender::OnPackChange(const TEvent& event) {
-    const Ptr<DBItemInfo> entry = event.Data().As<DBItemInfo>();
+void QuickBuyItemRender::OnPackChange(const Ptr<DBItemInfo>& entry) {
     if (!entry || !m_ItemVO || entry->item_id != m_ItemVO->ID) return;
     if (entry->item_num != 0) return RefreshCount();
     // The last one is gone: a row that cannot be bought goes with it, the others offer to buy.
@@ -258,11 +257,10 @@ void QuickBuyItemRender::OnHeroExp(const TEvent& event) {
     if (reply->hero_info->hero_inst_id == hero->instID) ScheduleMultiple();
 }
 
-void QuickBuyItemRender::OnProgressUpdate(const TEvent& event) {
+void QuickBuyItemRender::OnProgressUpdate(const Ptr<ProgressInfo>& job) {
     const Ptr<QuickBuySession> session = Session();
     const QuickBuyType kind = session->QuickBuyType();
     if (!IsJobKind(kind)) return;
-    const Ptr<ProgressInfo> job = event.Data().As<ProgressInfo>();
     const Ptr<ProgressInfo> mine = session->ProgressInfo();
     if (kind == QuickBuyType::ShipBuild && (!job || !mine || job->progress_inst != mine->progress_inst)) return;
     if (m_ProgressInfo && mine && mine->type == ProgressType::BuildProgress) SetData(mine);

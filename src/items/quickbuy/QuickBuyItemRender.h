@@ -68,8 +68,8 @@ private:
     void BuyAndUse(const Ptr<ItemVO>& item);
     void FreeSpeedUp(const Ptr<ItemVO>& item);
 
-    void OnPackChange(const TEvent& event);
-    void OnProgressUpdate(const TEvent& event);
+    void OnPackChange(const Ptr<DBItemInfo>& entry);
+    void OnProgressUpdate(const Ptr<ProgressInfo>& job);
     void OnSelectChange(const TEvent& event);
 
     Ptr<ItemVO> m_ItemVO;

@@ -159,10 +159,9 @@ void QuickBuyItemView::Close() {
     if (!m_IsDestroying) DestroyCanvas();
 }
 
-void QuickBuyItemView::OnProgressUpdate(const TEvent& event) {
+void QuickBuyItemView::OnProgressUpdate(const Ptr<ProgressInfo>& job) {
     const Ptr<QuickBuySession> session = QuickBuySession::GetInstance();
     if (session->QuickBuyType() != QuickBuyType::Progress) return;
-    const Ptr<ProgressInfo> job = event.Data().As<ProgressInfo>();
     const Ptr<ProgressInfo> mine = session->ProgressInfo();
     if (!job || !mine || job->progress_inst != mine->progress_inst) return;
     if (job->type == ProgressType::DeleteProgress) return Close();

@@ -29,7 +29,7 @@ private:
     void Close();
 
     void OnSelectChange(const TEvent& event);
-    void OnProgressUpdate(const TEvent& event);
+    void OnProgressUpdate(const Ptr<ProgressInfo>& job);
     void OnArmyChange(const TEvent& event);
     void OnPackChange();
 

@@ -21,7 +21,7 @@ namespace zen {
 namespace {
 
 using Primary = FirebaseAnalyticsManager;
-using Event = FirebaseAnalyticsEvent;
+using Events = FirebaseAnalyticsEvent;
 using Parameter = FirebaseAnalyticsParameter;
 using Third = EngineAnalyticsManager;
 
@@ -141,7 +141,7 @@ void AnalyticsManager::OnLogin(const Ptr<CmdRspLogin>& pReply) {
     const std::string account = AccountType();
 
     Primary::SetUserId(userId);
-    Primary::LogEvent(Event::EventLogin());
+    Primary::LogEvent(Events::EventLogin());
     Third::SetUserId(userId);
     Third::CustomEvent("login");
     if (const Ref<AppsFlyerManager> attribution = AppsFlyerManager::Existing()) {
@@ -175,7 +175,7 @@ void AnalyticsManager::OnLevelUp(int level) {
     SetUserProperty("level", level);
     Second()->SetLevel(level);
     Preferences::SetInt(kReportedLevelKey, level);
-    Primary::LogEvent(Event::EventLevelUp(), Parameter::ParameterLevel(), level);
+    Primary::LogEvent(Events::EventLevelUp(), Parameter::ParameterLevel(), level);
     Third::CustomEvent("level_up", {{"value", level}});
     Second()->OnEvent("level_up", {{"value", level}});
     if (const Ref<AppsFlyerManager> attribution = AppsFlyerManager::Existing()) {
@@ -185,14 +185,14 @@ void AnalyticsManager::OnLevelUp(int level) {
 
 void AnalyticsManager::OnTutoStart(int tutorialId) {
     if (!m_IsInit) return;
-    Primary::LogEvent(Event::EventTutorialBegin(), Parameter::ParameterIndex(), tutorialId);
+    Primary::LogEvent(Events::EventTutorialBegin(), Parameter::ParameterIndex(), tutorialId);
     Second()->OnBegin(std::to_string(tutorialId));
     Third::CustomEvent("tutorial_begin", {{"value", tutorialId}});
 }
 
 void AnalyticsManager::OnTutoEnd(int tutorialId) {
     if (!m_IsInit) return;
-    Primary::LogEvent(Event::EventTutorialComplete(), Parameter::ParameterIndex(), tutorialId);
+    Primary::LogEvent(Events::EventTutorialComplete(), Parameter::ParameterIndex(), tutorialId);
     Second()->OnCompleted(std::to_string(tutorialId));
     Third::CustomEvent("tutorial_complete", {{"value", tutorialId}});
     if (const Ref<AppsFlyerManager> attribution = AppsFlyerManager::Existing()) {
@@ -258,7 +258,7 @@ void AnalyticsManager::OnBuyItem(const ReportedItem& item) {
         {"value", item.price},
         {"platinum_card", hasPlatinumCard},
     };
-    Primary::LogEvent(Event::EventSpendVirtualCurrency(), spending);
+    Primary::LogEvent(Events::EventSpendVirtualCurrency(), spending);
     FacebookManager::LogSpentCredits(spending);
 
     const AnalyticsParams params = ParamsOf(item);

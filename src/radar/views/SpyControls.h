@@ -33,7 +33,7 @@ public:
     static void Describe(Type<SpyProgressPanel>& type);
 
     void RefreshView();
-    void OnEvent(const TEvent& pTEvent) { m_Invalidate = true; }
+    void OnEvent() { m_Invalidate = true; }
 
     void OnCreate() override;
     void OnEnable() override { m_Invalidate = true; }

@@ -9,11 +9,11 @@ namespace zen {
 /// All but HasProgress throws before Initialize.
 class ProgressService : public TService<ProgressService> {
 public:
-    /// Data: the ProgressInfo, also when it has just left the list.
-    static constexpr EventName ON_PROGRESS_UPDATE = "ON_PROGRESS_UPDATE";
-    /// Data: the ProgressInfo that was stopped.
-    static constexpr EventName ON_PROGRESS_STOP_SUCCESS = "ON_PROGRESS_STOP_SUCCESS";
-    static constexpr EventName ON_PROGRESS_STOP_FAIL = "ON_PROGRESS_STOP_FAIL";
+    /// The job, also when it has just left the list.
+    static constexpr Event<Ptr<ProgressInfo>> ON_PROGRESS_UPDATE = "ON_PROGRESS_UPDATE";
+    /// The job that was stopped.
+    static constexpr Event<Ptr<ProgressInfo>> ON_PROGRESS_STOP_SUCCESS = "ON_PROGRESS_STOP_SUCCESS";
+    static constexpr Event<int> ON_PROGRESS_STOP_FAIL = "ON_PROGRESS_STOP_FAIL"; ///< The server's result code.
 
     bool HasProgress() const;
     List<Ptr<ProgressInfo>> GetProgressInfoList() const;

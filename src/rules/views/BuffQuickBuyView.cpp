@@ -43,7 +43,6 @@ void BuffQuickBuyView::OnCreate() {
     m_OwnsSelection = ItemSelectSession::Begin();
     ItemSelectSession::GetInstance()->Listen(ItemSelectSession::ON_SELECT_CHANGE,
                                              {this, &BuffQuickBuyView::OnSelectItem});
-    ItemService::GetInstance()->Listen(ItemService::ON_USER_PACK_CHANGE, {this, &BuffQuickBuyView::OnItemChange});
     BuffService::GetInstance()->Listen(BuffService::ON_BUFF_CHANGE, {this, &BuffQuickBuyView::OnItemChange});
     if (m_DescText) m_DescText->SetKey("com@FreeAccDesc");
 }

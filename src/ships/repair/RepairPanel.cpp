@@ -64,8 +64,8 @@ void RepairPanel::OnCreate() {
     const auto repair = RepairShipSerivce::GetInstance();
     repair->Listen(RepairShipSerivce::RSP_RECYCLE_HOSPITAL, refresh);
     repair->Listen(RepairShipSerivce::RSP_REPAIR_SHIP, refresh);
-    ProgressService::GetInstance()->Listen(ProgressService::ON_PROGRESS_UPDATE, refresh);
-    ItemService::GetInstance()->Listen(ItemService::ON_USE_ITEM_SUCCESS, refresh);
+    ProgressService::GetInstance()->Listen(ProgressService::ON_PROGRESS_UPDATE, {this, [this] { rspRepairShip(); }});
+    ItemService::GetInstance()->Listen(ItemService::ON_USE_ITEM_SUCCESS, {this, [this] { rspRepairShip(); }});
 }
 
 void RepairPanel::rspRepairShip() {

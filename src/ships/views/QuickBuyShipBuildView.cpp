@@ -46,7 +46,7 @@ void QuickBuyShipBuildView::OnCreate() {
     BaseCanvas::OnCreate();
     if (!m_Window.Open(*this, {this, &QuickBuyShipBuildView::OnSelectItem})) return Destroy();
     ShipyardService::GetInstance()->Listen(ShipyardService::ON_TRAININGINFO_CHANGE,
-                                           {this, &QuickBuyShipBuildView::OnProgressChange});
+                                           {this, &QuickBuyShipBuildView::OnTrainingChange});
     ProgressService::GetInstance()->Listen(ProgressService::ON_PROGRESS_UPDATE,
                                            {this, &QuickBuyShipBuildView::OnProgressChange});
     if (m_DescText) m_DescText->SetKey("com@FreeAccDesc");
@@ -96,14 +96,13 @@ void QuickBuyShipBuildView::Tick() {
     }
 }
 
-void QuickBuyShipBuildView::OnProgressChange(const TEvent& event) {
-    if (event.Name() == ShipyardService::ON_TRAININGINFO_CHANGE) {
-        const auto queue = event.Data().As<TrainingInfo>();
-        if (!queue || !m_AdvancedBuildingVO || queue->ship_yard_id != m_AdvancedBuildingVO->BuildingBaseInfo->inst)
-            return;
-    }
-    Reschedule(kRefreshDelay, &QuickBuyShipBuildView::OnUpdateProgress);
+void QuickBuyShipBuildView::OnTrainingChange(const TEvent& event) {
+    const auto queue = event.Data().As<TrainingInfo>();
+    if (!queue || !m_AdvancedBuildingVO || queue->ship_yard_id != m_AdvancedBuildingVO->BuildingBaseInfo->inst) return;
+    OnProgressChange();
 }
+
+void QuickBuyShipBuildView::OnProgressChange() { Reschedule(kRefreshDelay, &QuickBuyShipBuildView::OnUpdateProgress); }
 
 void QuickBuyShipBuildView::OnSelectItem(const TEvent& event) {
     QuickBuyWindow::Describe(m_DescText, event, "com@FreeAccDesc");

@@ -22,7 +22,8 @@ public:
     static void Describe(Type<QuickBuyShipBuildView>& type);
 
     void OnUpdateProgress();
-    void OnProgressChange(const TEvent& event);
+    void OnTrainingChange(const TEvent& event);
+    void OnProgressChange();
     void OnSelectItem(const TEvent& event);
 
     void OnCreate() override;

@@ -50,8 +50,9 @@ void ShipBatchBuildPanel::Describe(Type<ShipBatchBuildPanel>& type) {
 
 void ShipBatchBuildPanel::OnCreate() {
     ShipyardService::GetInstance()->Listen(ShipyardService::ON_TRAININGINFO_CHANGE,
-                                           {this, &ShipBatchBuildPanel::OnEvent});
-    ProgressService::GetInstance()->Listen(ProgressService::ON_PROGRESS_UPDATE, {this, &ShipBatchBuildPanel::OnEvent});
+                                           {this, &ShipBatchBuildPanel::OnTrainingChange});
+    ProgressService::GetInstance()->Listen(ProgressService::ON_PROGRESS_UPDATE,
+                                           {this, &ShipBatchBuildPanel::OnProgressUpdate});
 }
 
 void ShipBatchBuildPanel::OnStart() {
@@ -68,22 +69,21 @@ void ShipBatchBuildPanel::UpdateBuilding(const List<Ptr<AdvancedBuildingVO>>& pB
     m_Invalidate = true;
 }
 
-void ShipBatchBuildPanel::OnEvent(const TEvent& event) {
-    if (event.Name() == ShipyardService::ON_TRAININGINFO_CHANGE) {
-        m_ProgressList = {};
-        if (m_BuildingList.Empty()) {
-            const int type = ParamConfProxy::GetInstance()->GetParam<int>("shipyard");
-            m_BuildingList = BuildingService::GetInstance()->GetBuildingListByType(type);
-        }
-        for (const Ptr<AdvancedBuildingVO>& shipyard : m_BuildingList) {
-            if (const auto job = ProgressService::GetInstance()->GetProgressInfo(ProgressType::TraningProgrss,
-                                                                                 shipyard->BuildingBaseInfo->inst))
-                m_ProgressList.Add(job);
-        }
-        m_Invalidate = true;
-        return;
+void ShipBatchBuildPanel::OnTrainingChange() {
+    m_ProgressList = {};
+    if (m_BuildingList.Empty()) {
+        const int type = ParamConfProxy::GetInstance()->GetParam<int>("shipyard");
+        m_BuildingList = BuildingService::GetInstance()->GetBuildingListByType(type);
     }
-    const auto job = event.Data().As<ProgressInfo>();
+    for (const Ptr<AdvancedBuildingVO>& shipyard : m_BuildingList) {
+        if (const auto job = ProgressService::GetInstance()->GetProgressInfo(ProgressType::TraningProgrss,
+                                                                             shipyard->BuildingBaseInfo->inst))
+            m_ProgressList.Add(job);
+    }
+    m_Invalidate = true;
+}
+
+void ShipBatchBuildPanel::OnProgressUpdate(const Ptr<ProgressInfo>& job) {
     if (!job || job->type != ProgressType::TraningProgrss) return;
     for (Ptr<ProgressInfo>& known : m_ProgressList) {
         if (known->param == job->param) known = job;

@@ -29,7 +29,8 @@ private:
     void OnStart() override;
     void OnUpdate() override;
     void OnDisable() override { CancelCall(&ShipBatchBuildPanel::Tick); }
-    void OnEvent(const TEvent& event);
+    void OnTrainingChange();
+    void OnProgressUpdate(const Ptr<ProgressInfo>& job);
     void RefreshView();
     void Tick();
 

@@ -42,7 +42,7 @@ void ShipBatchBuildSpeedUpRender::Describe(Type<ShipBatchBuildSpeedUpRender>& ty
 
 void ShipBatchBuildSpeedUpRender::OnEnable() {
     ShipyardService::GetInstance()->Listen(ShipyardService::ON_TRAININGINFO_CHANGE,
-                                           {this, &ShipBatchBuildSpeedUpRender::OnProgressChange});
+                                           {this, &ShipBatchBuildSpeedUpRender::OnTrainingChange});
     ProgressService::GetInstance()->Listen(ProgressService::ON_PROGRESS_UPDATE,
                                            {this, &ShipBatchBuildSpeedUpRender::OnProgressChange});
 }
@@ -75,13 +75,14 @@ void ShipBatchBuildSpeedUpRender::Tick() {
     if (m_ProgressText) m_ProgressText->SetText(ProgressUpdateManager::GetTimeString(m_TotalProgressInfo));
 }
 
-void ShipBatchBuildSpeedUpRender::OnProgressChange(const TEvent& event) {
+void ShipBatchBuildSpeedUpRender::OnTrainingChange(const TEvent& event) {
     if (m_InstID == 0) return;
-    if (const auto queue = event.Data().As<TrainingInfo>(); queue && queue->ship_yard_id == m_InstID) {
+    if (const auto queue = event.Data().As<TrainingInfo>(); queue && queue->ship_yard_id == m_InstID)
         Reschedule(kRefreshDelay, &ShipBatchBuildSpeedUpRender::RefreshView);
-        return;
-    }
-    const auto job = event.Data().As<ProgressInfo>();
+}
+
+void ShipBatchBuildSpeedUpRender::OnProgressChange(const Ptr<ProgressInfo>& job) {
+    if (m_InstID == 0) return;
     if (job && job->type == ProgressType::TraningProgrss && ParseInt(job->param) == m_InstID)
         Reschedule(kRefreshDelay, &ShipBatchBuildSpeedUpRender::RefreshView);
 }

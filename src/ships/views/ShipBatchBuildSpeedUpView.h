@@ -19,7 +19,8 @@ public:
     static void Describe(Type<ShipBatchBuildSpeedUpRender>& type);
 
     void RefreshView() override;
-    void OnProgressChange(const TEvent& event);
+    void OnTrainingChange(const TEvent& event);
+    void OnProgressChange(const Ptr<ProgressInfo>& job);
     const Ptr<AdvancedBuildingVO>& Shipyard() const { return m_AdvancedBuildingVO; }
 
 protected:

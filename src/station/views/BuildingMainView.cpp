@@ -160,7 +160,7 @@ void BuildingMainView::OnStart() {
     BaseCanvas::OnStart();
     m_BuildingInfoPanel->GetNode()->SetActive(false);
     m_BuildingPanel->SetWidth(kNarrow);
-    ProgressService::GetInstance()->Listen(ProgressService::ON_PROGRESS_UPDATE, {this, &BuildingMainView::OnEvent});
+    ProgressService::GetInstance()->Listen(ProgressService::ON_PROGRESS_UPDATE, {this, &BuildingMainView::OnJobChange});
     BuildingService::GetInstance()->Listen(BuildingService::ON_BUILDING_CHANGE, {this, &BuildingMainView::OnEvent});
     const auto session = BuildingSelectSession::GetInstance();
     session->Listen(BuildingSelectSession::ON_CHOOSE_STATION, {this, &BuildingMainView::OnEvent});
@@ -223,10 +223,10 @@ void BuildingMainView::OnEvent(const TEvent& event) {
     if ((event.ID() == BuildingService::ON_BUILDING_CHANGE.ID())) {
         const auto record = event.Data().As<BuildingBaseInfo>();
         if (record && record->pos == m_Position) OnSetBuildingBaseInfo(record);
-        return;
     }
-    if ((event.ID() == ProgressService::ON_PROGRESS_UPDATE.ID())) m_BuildingInfoPanel->SetData(BuildJobAt(m_Position));
 }
+
+void BuildingMainView::OnJobChange() { m_BuildingInfoPanel->SetData(BuildJobAt(m_Position)); }
 
 void BuildingMainView::OnShow() {
     if (ShowBuildingModelUtil::HasInstance()) ShowBuildingModelUtil::GetInstance()->Show();

@@ -69,6 +69,7 @@ public:
     void OnChooseBuilding(int nPosition);
     void OnSetBuildingBaseInfo(const Ptr<BuildingBaseInfo>& pBuildingBaseInfo);
     void OnEvent(const TEvent& event);
+    void OnJobChange();
     void OnShow();
     void OnHide();
 

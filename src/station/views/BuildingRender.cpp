@@ -63,8 +63,7 @@ void BuildingRender::OnStart() {
                                                  {this, &BuildingRender::OnEvent});
     BuildingService::GetInstance()->Listen(BuildingService::ON_BUILDING_CHANGE,
                                            {this, &BuildingRender::OnBuildingUpdate});
-    ProgressService::GetInstance()->Listen(ProgressService::ON_PROGRESS_UPDATE,
-                                           {this, &BuildingRender::OnProgressUpdate});
+    ProgressService::GetInstance()->Listen(ProgressService::ON_PROGRESS_UPDATE, {this, &BuildingRender::RefreshJob});
 }
 
 void BuildingRender::OnSetData() {
@@ -96,8 +95,6 @@ void BuildingRender::OnSetData() {
     Tween::Fade(m_Group, 1, 0.1f).SetDelay(0.1f * static_cast<float>(m_nRenderOrder));
     OnChooseBuilding(BuildingSelectSession::GetInstance()->SelectBuildingPosition);
 }
-
-void BuildingRender::OnProgressUpdate(const TEvent&) { RefreshJob(); }
 
 void BuildingRender::RefreshJob() {
     CancelCall(&BuildingRender::ShowJob);

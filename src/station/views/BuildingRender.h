@@ -25,7 +25,6 @@ public:
     /// Whether the upgrade mark is due: a next level that lacks nothing but resources.
     bool m_CanUpgrad = false;
 
-    void OnProgressUpdate(const TEvent& pTEvent);
     void OnChooseBuilding(int nPosition);
     void OnEvent(const TEvent& event);
     void OnBuildingUpdate() { OnSetData(); }

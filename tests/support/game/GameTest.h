@@ -63,6 +63,10 @@ protected:
     std::vector<std::string> TakeEvents();
     /// The latest event of that name, whether taken or not. Throws if there was none.
     const TEvent& LastEvent(EventName event) const;
+    template <class T>
+    const TEvent& LastEvent(const Event<T>& event) const {
+        return LastEvent(event.Name());
+    }
 
     /// Runs frames for that long; the server's clock moves with them.
     void Pass(double seconds);
