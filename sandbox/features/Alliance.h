@@ -40,4 +40,27 @@ struct FightSide {
 void LogFight(World& world, const FightSide& attacker, const FightSide& defender, const std::string& place,
               bool attackerWon);
 
+// What the seeds build their alliances with.
+
+inline constexpr int kAllianceLeader = 4;
+inline constexpr int kAllianceOfficer = 3;
+inline constexpr int kAllianceMember = 1;
+
+/// The id for the next alliance of the world.
+int NextAllianceId(World& world);
+/// The player's alliance; refused without one.
+Ptr<DBUnionData> OwnAlliance(const Player& player);
+/// Puts a player into an alliance at that rank: the newcomer learns it whole, the other members through a member
+/// change.
+void AdmitToAlliance(World& world, DBUnionData& alliance, Player& newcomer, int rank);
+/// Hands every member the alliance as it now stands, for their next login.
+void StoreAlliance(World& world, const DBUnionData& alliance);
+/// A war between the two that begins now, in its preparation; both sides hear of it.
+void BeginAllianceWar(Player& player, const Ptr<DBUnionData>& alliance, const Ptr<DBUnionData>& enemy);
+List<Ptr<UnionGroupInfo>>& AllianceLegions(DBUnionData& alliance);
+/// The help that a member has asked of the alliance for their jobs.
+List<Ptr<UnionHelpInfo>>& HelpRequestsOfMember(const Player& member);
+/// The alliance's log, oldest first.
+List<Ptr<UnionLog>>& AllianceLog(World& world, int alliance);
+
 } // namespace zen::sandbox
