@@ -171,7 +171,7 @@ void GalaxyObjectCity::OnUpdate() {
     if (Input::WasPointerReleased()) _draging = false;
 }
 
-void GalaxyObjectCity::onCityUpgrade(TEvent&) { _needRefresh = true; }
+void GalaxyObjectCity::onCityUpgrade() { _needRefresh = true; }
 
 void GalaxyObjectCity::onUnionChange(TEvent&) { _needRefresh = true; }
 

@@ -68,7 +68,7 @@ private:
     /// The first lessons are still ahead: the station's icon waits for the lesson that reveals it.
     static bool InFirstLesson();
     void tutoChange();
-    void onCityUpgrade(TEvent& event);
+    void onCityUpgrade();
     void onMapChange(TEvent& event);
     void onUnionChange(TEvent& event);
     void getSimpleInfoSuccess(const Ptr<UserSimpleInfo>& info);

@@ -253,9 +253,7 @@ void ListenEvent::OnOtherHelp(const TEvent& event) {
     }
 }
 
-void ListenEvent::OnBuildingComplete(const TEvent& event) {
-    const Value& data = event.Data();
-    const auto building = data.As<BuildingBaseInfo>();
+void ListenEvent::OnBuildingComplete(const Ptr<BuildingBaseInfo>& building) {
     if (!building || building->status != 0) return;
     const auto row = BuildingConfProxy::GetInstance()->FindDataVO(building->type);
     if (!row || row->Maxss.Empty()) return;

@@ -22,7 +22,7 @@ private:
     void OnStart() override;
     void OnDestroy() override;
 
-    void OnBuildingComplete(const TEvent& event);
+    void OnBuildingComplete(const Ptr<BuildingBaseInfo>& building);
     void OnSentHelpRequire();
     void OnMissionTracked(const TEvent& event);
     void OnMissionClaimed(const TEvent& event);

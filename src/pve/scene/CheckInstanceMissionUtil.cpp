@@ -90,8 +90,7 @@ void CheckInstanceMissionUtil::OnSpecialMissionChange(const TEvent&) {
     CheckLater();
 }
 
-void CheckInstanceMissionUtil::OnBuildingComplete(const TEvent& event) {
-    const auto building = event.Data().As<BuildingBaseInfo>();
+void CheckInstanceMissionUtil::OnBuildingComplete(const Ptr<BuildingBaseInfo>& building) {
     if (building && building->pos == kCoreSlot) CheckLater();
 }
 

@@ -36,7 +36,7 @@ private:
     void OnArmyFightChange(const TEvent& event);
     void OnBackFlowAward(const TEvent& event);
     void OnSpecialMissionChange(const TEvent& event);
-    void OnBuildingComplete(const TEvent& event);
+    void OnBuildingComplete(const Ptr<BuildingBaseInfo>& building);
 
     static constexpr float kCheckDelay = 0.15f;
     static constexpr int kPopUpPriority = 20;

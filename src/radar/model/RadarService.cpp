@@ -146,7 +146,7 @@ uint32_t RadarService::ReqScout(const Position& scoutPos, int scType, int uid) {
     return Send(CmdReqScout{.pos = Share(Position(scoutPos)), .type = scType, .id = uid});
 }
 
-void RadarService::checkHaveRadar(const TEvent&) {
+void RadarService::checkHaveRadar() {
     const List<Ptr<AdvancedBuildingVO>> radars = RadarBuildings();
     if (radars.Count() > 1 || (radars.Count() == 1 && radars[0]->BuildingBaseInfo->status <= 1)) {
         DispatchEvent(RADAR_BUILDING_COMPLETE);

@@ -63,7 +63,7 @@ protected:
     void OnDispose() override;
 
 private:
-    void checkHaveRadar(const TEvent& pTEvent);
+    void checkHaveRadar();
     void OnRadarInfoChange(const Ptr<CmdRspRadarInfoChange>& notice);
     void OnScouted(const Ptr<CmdRspScout>& reply);
 

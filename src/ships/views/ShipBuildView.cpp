@@ -119,9 +119,8 @@ void ShipBuildView::ShowView() {
     session->SetHasFreeQueue(yard && QueueOf(session->ShipyardInst())->training_list.Count() < yard->Queue);
 }
 
-void ShipBuildView::OnBuildingChange(const TEvent& event) {
+void ShipBuildView::OnBuildingChange(const Ptr<BuildingBaseInfo>& info) {
     const auto session = Session();
-    const auto info = event.Data().As<BuildingBaseInfo>();
     if (!session || !session->ShipyardBuilding() || !info || !session->ShipyardBuilding()->BuildingBaseInfo) return;
     if (info->pos != session->ShipyardBuilding()->BuildingBaseInfo->pos) return;
     if (info->type == 0) {

@@ -38,7 +38,7 @@ public:
 
 private:
     void ShowView();
-    void OnBuildingChange(const TEvent& event);
+    void OnBuildingChange(const Ptr<BuildingBaseInfo>& info);
     void OnChangeDesign();
     /// The centred design of the list is the chosen one.
     void OnChange();

@@ -13,13 +13,13 @@ class AdvancedSpaceBuildingVO;
 /// When a reply brings a building, its events come before that reply's resources and job are applied.
 class BuildingService : public TService<BuildingService> {
 public:
-    /// Data: the BuildingBaseInfo, whose `type` is 0 if the position is empty now.
-    static constexpr EventName ON_BUILDING_CHANGE = "ON_BUILDING_CHANGE";
-    /// Data: the BuildingBaseInfo of a new building, when begun and when finished, or of a higher level. It is not in
-    /// the list yet; ON_BUILDING_CHANGE follows.
-    static constexpr EventName ON_BUILDING_COMPLETE = "ON_BUILDING_COMPLETE";
+    /// The building, whose `type` is 0 if the position is empty now.
+    static constexpr Event<Ptr<BuildingBaseInfo>> ON_BUILDING_CHANGE = "ON_BUILDING_CHANGE";
+    /// A new building, when begun and when finished, or one of a higher level. It is not in the list yet;
+    /// ON_BUILDING_CHANGE follows.
+    static constexpr Event<Ptr<BuildingBaseInfo>> ON_BUILDING_COMPLETE = "ON_BUILDING_COMPLETE";
     /// The core, and with it the player, has gained a level.
-    static constexpr EventName ON_BASE_LEVEL_UPDATE = "ON_BASE_LEVEL_UPDATE";
+    static constexpr Event<> ON_BASE_LEVEL_UPDATE = "ON_BASE_LEVEL_UPDATE";
 
     // Station buildings, in the server's order. A lookup that finds nothing gives an empty Ptr.
 

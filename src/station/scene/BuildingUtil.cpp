@@ -45,7 +45,8 @@ void BuildingUtil::OnEnable() {
 
 void BuildingUtil::OnStart() {
     const EventHandlerFunction handler{this, &BuildingUtil::OnEvent};
-    BuildingService::GetInstance()->Listen(BuildingService::ON_BUILDING_CHANGE, handler);
+    BuildingService::GetInstance()->Listen(BuildingService::ON_BUILDING_CHANGE,
+                                           {this, &BuildingUtil::OnBuildingChange});
     if (BuildingSelectSession::HasInstance()) {
         const Ptr<BuildingSelectSession> session = BuildingSelectSession::GetInstance();
         session->Listen(BuildingSelectSession::ON_COMPLETE, handler);
@@ -53,11 +54,13 @@ void BuildingUtil::OnStart() {
     }
 }
 
+void BuildingUtil::OnBuildingChange(const Ptr<zen::BuildingBaseInfo>& record) {
+    if (record && record->pos == m_PositionID) ApplyBuilding(record->type != 0 ? record : nullptr);
+    RefreshIndicatorVisibility();
+}
+
 void BuildingUtil::OnEvent(const TEvent& event) {
-    if (event.ID() == BuildingService::ON_BUILDING_CHANGE.ID()) {
-        const auto record = event.Data().As<zen::BuildingBaseInfo>();
-        if (record && record->pos == m_PositionID) ApplyBuilding(record->type != 0 ? record : nullptr);
-    } else if (event.ID() == BuildingSelectSession::ON_COMPLETE.ID()) {
+    if (event.ID() == BuildingSelectSession::ON_COMPLETE.ID()) {
         m_FocusedLevel = BuildingSelectSession::GetInstance()->SelectStationLevel;
     } else if (event.ID() == BuildingSelectSession::ON_RESET.ID()) {
         m_FocusedLevel = 0;

@@ -26,6 +26,7 @@ private:
     void OnCreate() override;
     void OnEnable() override;
     void OnStart() override;
+    void OnBuildingChange(const Ptr<zen::BuildingBaseInfo>& record);
     void OnEvent(const TEvent& event);
     void ApplyBuilding(const Ptr<zen::BuildingBaseInfo>& pInfo);
     void LoadBuilding(const Ptr<BuildingVO>& pVO);

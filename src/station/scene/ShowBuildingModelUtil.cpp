@@ -44,7 +44,8 @@ void ShowBuildingModelUtil::OnCreate() {
 
 void ShowBuildingModelUtil::OnStart() {
     const EventHandlerFunction handler{this, &ShowBuildingModelUtil::OnEvent};
-    BuildingService::GetInstance()->Listen(BuildingService::ON_BUILDING_CHANGE, handler);
+    BuildingService::GetInstance()->Listen(BuildingService::ON_BUILDING_CHANGE,
+                                           {this, &ShowBuildingModelUtil::OnBuildingChange});
     if (BuildingSelectSession::HasInstance()) {
         const Ptr<BuildingSelectSession> session = BuildingSelectSession::GetInstance();
         session->Listen(BuildingSelectSession::ON_CHOOSE_BUILDING, handler);
@@ -60,17 +61,16 @@ void ShowBuildingModelUtil::SetCamera(const Ref<Node>& camera, bool on) {
     if (camera) camera->SetActive(on);
 }
 
-void ShowBuildingModelUtil::OnEvent(const TEvent& event) {
-    if (event.ID() == BuildingService::ON_BUILDING_CHANGE.ID()) {
-        const auto record = event.Data().As<BuildingBaseInfo>();
-        if (!record || record->pos != m_Position || m_Position == 0) return;
-        if (record->type != 0) {
-            ShowBuilding(record->pos);
-        } else {
-            Clear();
-        }
-        return;
+void ShowBuildingModelUtil::OnBuildingChange(const Ptr<BuildingBaseInfo>& record) {
+    if (!record || record->pos != m_Position || m_Position == 0) return;
+    if (record->type != 0) {
+        ShowBuilding(record->pos);
+    } else {
+        Clear();
     }
+}
+
+void ShowBuildingModelUtil::OnEvent(const TEvent& event) {
     // While the upgrade view is open, it says which model to show.
     if (BuildingUpgradeView::HasInstance()) return;
     if (event.ID() == BuildingSelectSession::ON_CHOOSE_BUILDING.ID()) ShowBuilding(event.Data().As<int>());

@@ -40,6 +40,7 @@ private:
     void OnCreate() override;
     void OnStart() override;
     void OnDestroy() override;
+    void OnBuildingChange(const Ptr<zen::BuildingBaseInfo>& record);
     void OnEvent(const TEvent& event);
     void OnShow();
     void OnHide();

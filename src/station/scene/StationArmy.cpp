@@ -135,9 +135,8 @@ void StationArmyManager::OnEnable() {
     Refresh();
 }
 
-void StationArmyManager::OnCoreChange(const TEvent& event) {
+void StationArmyManager::OnCoreChange(const Ptr<BuildingBaseInfo>& record) {
     // A new level moves the berths and changes the traffic at once, not only when the overview comes back.
-    const auto record = event.Data().As<BuildingBaseInfo>();
     if (!record || record->pos != kCorePosition) return;
     if (record->type == 0 || CoreLevel() != m_ShownLevel) Refresh();
 }

@@ -50,7 +50,7 @@ private:
     void OnEnable() override;
     void OnDisable() override { m_Enabled = false; }
     void OnFleetChange() { Refresh(); }
-    void OnCoreChange(const TEvent& event);
+    void OnCoreChange(const Ptr<BuildingBaseInfo>& record);
     void OnFocus(const TEvent& event);
     void Refresh();
 

@@ -42,11 +42,6 @@ constexpr float kDragPixels = 5;
 constexpr float kBlockSeconds = 1;
 constexpr float kMoveDelay = 0.015f;
 
-bool IsCoreRecord(const Value& data) {
-    const auto record = data.As<BuildingBaseInfo>();
-    return record && record->pos == kCorePosition;
-}
-
 } // namespace
 
 void StationManager::Describe(Type<StationManager>& type) {
@@ -103,8 +98,8 @@ Vec2 StationManager::m_pCameraOffset() const {
     return level >= 1 && level <= m_CameraOffset.Count() ? m_CameraOffset[level - 1] : Vec2();
 }
 
-void StationManager::OnCoreChange(const TEvent& event) {
-    if (IsCoreRecord(event.Data())) SetCameraDistance();
+void StationManager::OnCoreChange(const Ptr<BuildingBaseInfo>& record) {
+    if (record && record->pos == kCorePosition) SetCameraDistance();
 }
 
 void StationManager::SetCameraDistance() {

@@ -62,7 +62,7 @@ private:
     void OnDestroy() override;
 
     void SetCameraDistance();
-    void OnCoreChange(const TEvent& event);
+    void OnCoreChange(const Ptr<BuildingBaseInfo>& record);
     void OnClick();
     /// Whether the hit was taken.
     bool OnHit(const RayHit& hit);

@@ -14,7 +14,8 @@ void StationUpgradeUtil::Describe(Type<StationUpgradeUtil>& type) {
 
 void StationUpgradeUtil::OnStart() {
     const EventHandlerFunction handler{this, &StationUpgradeUtil::OnEvent};
-    BuildingService::GetInstance()->Listen(BuildingService::ON_BUILDING_CHANGE, handler);
+    BuildingService::GetInstance()->Listen(BuildingService::ON_BUILDING_CHANGE,
+                                           {this, &StationUpgradeUtil::OnBuildingChange});
     if (BuildingSelectSession::HasInstance()) {
         const Ptr<BuildingSelectSession> session = BuildingSelectSession::GetInstance();
         session->Listen(BuildingSelectSession::ON_CHOOSE_STATION, handler);
@@ -23,12 +24,13 @@ void StationUpgradeUtil::OnStart() {
     OnStationChange();
 }
 
-void StationUpgradeUtil::OnEvent(const TEvent& event) {
+void StationUpgradeUtil::OnBuildingChange(const Ptr<BuildingBaseInfo>& record) {
     constexpr int kCorePosition = 11;
-    if (event.ID() == BuildingService::ON_BUILDING_CHANGE.ID()) {
-        const auto record = event.Data().As<BuildingBaseInfo>();
-        if (!record || record->pos != kCorePosition) return;
-    } else if (event.ID() == BuildingSelectSession::ON_CHOOSE_STATION.ID()) {
+    if (record && record->pos == kCorePosition) OnStationChange();
+}
+
+void StationUpgradeUtil::OnEvent(const TEvent& event) {
+    if (event.ID() == BuildingSelectSession::ON_CHOOSE_STATION.ID()) {
         m_nFocusedLevel = event.Data().As<int>();
     } else if (event.ID() == BuildingSelectSession::ON_RESET.ID()) {
         m_nFocusedLevel = 0;

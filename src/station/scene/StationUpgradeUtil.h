@@ -15,6 +15,7 @@ public:
 
 private:
     void OnStart() override;
+    void OnBuildingChange(const Ptr<zen::BuildingBaseInfo>& record);
     void OnEvent(const TEvent& event);
     void OnStationChange();
     void SetShown(bool shown);

@@ -39,7 +39,7 @@ void StationUtil::OnCreate() {
 
 void StationUtil::OnStart() {
     const EventHandlerFunction handler{this, &StationUtil::OnEvent};
-    BuildingService::GetInstance()->Listen(BuildingService::ON_BUILDING_CHANGE, handler);
+    BuildingService::GetInstance()->Listen(BuildingService::ON_BUILDING_CHANGE, {this, &StationUtil::OnBuildingChange});
     if (BuildingSelectSession::HasInstance()) {
         const Ptr<BuildingSelectSession> session = BuildingSelectSession::GetInstance();
         session->Listen(BuildingSelectSession::ON_CHOOSE_STATION, handler);
@@ -48,14 +48,16 @@ void StationUtil::OnStart() {
     }
 }
 
+void StationUtil::OnBuildingChange(const Ptr<zen::BuildingBaseInfo>& record) {
+    if (!record || record->pos != kCorePosition) return;
+    for (const Ref<StationModel>& model : GetNode()->GetComponentsInChildren<StationModel>(Search::All))
+        model->GetNode()->Destroy();
+    m_StationModel = {};
+    Reschedule(kStateDelay, &StationUtil::OnStationChange);
+}
+
 void StationUtil::OnEvent(const TEvent& event) {
-    if (event.ID() == BuildingService::ON_BUILDING_CHANGE.ID()) {
-        const auto record = event.Data().As<zen::BuildingBaseInfo>();
-        if (!record || record->pos != kCorePosition) return;
-        for (const Ref<StationModel>& model : GetNode()->GetComponentsInChildren<StationModel>(Search::All))
-            model->GetNode()->Destroy();
-        m_StationModel = {};
-    } else if (event.ID() == BuildingSelectSession::ON_CHOOSE_STATION.ID()) {
+    if (event.ID() == BuildingSelectSession::ON_CHOOSE_STATION.ID()) {
         m_FocusedLevel = event.Data().As<int>();
     } else if (event.ID() == BuildingSelectSession::ON_CHOOSE_BUILDING.ID()) {
         m_FocusedBuilding = event.Data().As<int>();

@@ -38,6 +38,7 @@ private:
     void OnStart() override;
     void OnEnable() override { OnStationChange(); }
     void OnLateUpdate() override;
+    void OnBuildingChange(const Ptr<zen::BuildingBaseInfo>& record);
     void OnEvent(const TEvent& event);
     void OnStationChange();
     void ShowLabel(bool show);

@@ -310,8 +310,7 @@ void BuildingDetailView::Demolish() {
     ButtonLoading::Show(transaction, m_DestructButton);
 }
 
-void BuildingDetailView::OnBuildingChange(const TEvent& event) {
-    const auto record = event.Data().As<BuildingBaseInfo>();
+void BuildingDetailView::OnBuildingChange(const Ptr<BuildingBaseInfo>& record) {
     if (!record || !m_AdvancedBuildingVO || record->pos != m_AdvancedBuildingVO->BuildingBaseInfo->pos) return;
     if (record->type != 0) {
         m_AdvancedBuildingVO = New<AdvancedBuildingVO>(record);

@@ -41,7 +41,7 @@ private:
     void RefreshProgress();
     void ShowJob();
     void Demolish();
-    void OnBuildingChange(const TEvent& event);
+    void OnBuildingChange(const Ptr<BuildingBaseInfo>& record);
 
     Ptr<AdvancedBuildingVO> m_AdvancedBuildingVO;
     Ptr<ProgressInfo> m_ProgressInfo;

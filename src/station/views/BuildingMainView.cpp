@@ -161,7 +161,8 @@ void BuildingMainView::OnStart() {
     m_BuildingInfoPanel->GetNode()->SetActive(false);
     m_BuildingPanel->SetWidth(kNarrow);
     ProgressService::GetInstance()->Listen(ProgressService::ON_PROGRESS_UPDATE, {this, &BuildingMainView::OnJobChange});
-    BuildingService::GetInstance()->Listen(BuildingService::ON_BUILDING_CHANGE, {this, &BuildingMainView::OnEvent});
+    BuildingService::GetInstance()->Listen(BuildingService::ON_BUILDING_CHANGE,
+                                           {this, &BuildingMainView::OnBuildingChange});
     const auto session = BuildingSelectSession::GetInstance();
     session->Listen(BuildingSelectSession::ON_CHOOSE_STATION, {this, &BuildingMainView::OnEvent});
     session->Listen(BuildingSelectSession::ON_CHOOSE_BUILDING, {this, &BuildingMainView::OnEvent});
@@ -220,10 +221,10 @@ void BuildingMainView::Resize(float width, float seconds) {
 void BuildingMainView::OnEvent(const TEvent& event) {
     if ((event.ID() == BuildingSelectSession::ON_CHOOSE_STATION.ID())) return OnChooseStation(event.Data().As<int>());
     if ((event.ID() == BuildingSelectSession::ON_CHOOSE_BUILDING.ID())) return OnChooseBuilding(event.Data().As<int>());
-    if ((event.ID() == BuildingService::ON_BUILDING_CHANGE.ID())) {
-        const auto record = event.Data().As<BuildingBaseInfo>();
-        if (record && record->pos == m_Position) OnSetBuildingBaseInfo(record);
-    }
+}
+
+void BuildingMainView::OnBuildingChange(const Ptr<BuildingBaseInfo>& record) {
+    if (record && record->pos == m_Position) OnSetBuildingBaseInfo(record);
 }
 
 void BuildingMainView::OnJobChange() { m_BuildingInfoPanel->SetData(BuildJobAt(m_Position)); }

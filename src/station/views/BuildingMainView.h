@@ -70,6 +70,7 @@ public:
     void OnSetBuildingBaseInfo(const Ptr<BuildingBaseInfo>& pBuildingBaseInfo);
     void OnEvent(const TEvent& event);
     void OnJobChange();
+    void OnBuildingChange(const Ptr<BuildingBaseInfo>& record);
     void OnShow();
     void OnHide();
 

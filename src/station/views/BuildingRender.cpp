@@ -202,16 +202,13 @@ void StationRender::Describe(Type<StationRender>& type) {
 }
 
 void StationRender::OnStart() {
-    BuildingService::GetInstance()->Listen(BuildingService::ON_BASE_LEVEL_UPDATE, {this, &StationRender::OnEvent});
+    BuildingService::GetInstance()->Listen(BuildingService::ON_BASE_LEVEL_UPDATE, {this, &StationRender::SetUserLevel});
     BuildingSelectSession::GetInstance()->Listen(BuildingSelectSession::ON_CHOOSE_STATION,
                                                  {this, &StationRender::OnEvent});
     SetUserLevel();
 }
 
-void StationRender::OnEvent(const TEvent& event) {
-    if (event.ID() == BuildingService::ON_BASE_LEVEL_UPDATE.ID()) return SetUserLevel();
-    SetChooseLevel(event.Data().As<int>());
-}
+void StationRender::OnEvent(const TEvent& event) { SetChooseLevel(event.Data().As<int>()); }
 
 void StationRender::SetUserLevel() {
     const int level = StationLevel();

@@ -433,8 +433,7 @@ void BuildingUpgradeView::SwitchTo(int nPosition, const Ptr<zen::BuildingVO>& pR
 
 void BuildingUpgradeView::OnResourceChange() { CheckCost(); }
 
-void BuildingUpgradeView::OnBuildingChange(const TEvent& event) {
-    const Ptr<BuildingBaseInfo> record = event.Data().As<BuildingBaseInfo>();
+void BuildingUpgradeView::OnBuildingChange(const Ptr<BuildingBaseInfo>& record) {
     if (!record || record->pos != m_Position) return;
     if (record->type == 0) return InitView(m_Position, m_PreView);
     if (record->pos == StationPosition::kCore) {

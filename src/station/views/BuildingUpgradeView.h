@@ -83,7 +83,7 @@ private:
     void FinishTutorial();
     void OnHide();
     void OnResourceChange();
-    void OnBuildingChange(const TEvent& event);
+    void OnBuildingChange(const Ptr<BuildingBaseInfo>& record);
 
     static inline Ref<BuildingUpgradeView> g_Instance;
 

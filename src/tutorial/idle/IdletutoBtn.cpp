@@ -144,9 +144,7 @@ void IdletutoBtn::DestroyEffect() {
     _EffectObj = {};
 }
 
-void IdletutoBtn::BuildingChange(const TEvent& event) {
-    if (!event.Data().Is<BuildingBaseInfo>()) return;
-    const auto info = event.Data().As<BuildingBaseInfo>();
+void IdletutoBtn::BuildingChange(const Ptr<BuildingBaseInfo>& info) {
     if (info && info->pos == kStationPosition && info->level == kStationLevel && info->status == kUpgrading) {
         CreateEffect();
     }

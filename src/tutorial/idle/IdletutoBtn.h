@@ -30,7 +30,7 @@ public:
     void ShowEffect();
     void HideEffect();
     void DestroyEffect();
-    void BuildingChange(const TEvent& event);
+    void BuildingChange(const Ptr<BuildingBaseInfo>& info);
     void BtnClickEvent();
 
     int Timing() const { return timing; }
