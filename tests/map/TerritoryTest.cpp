@@ -2,12 +2,14 @@
 #include "engine/render/MeshDrawable.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
+#include "engine/text/WorldText.h"
 #include "map/hex/HexNameAndIndexUtil.h"
 #include "map/scene/TileManager.h"
 #include "map/territory/ColTimeCD.h"
 #include "map/territory/HexMesh.h"
 #include "map/territory/MeshGenerator.h"
 #include "map/territory/TerritoryOutline.h"
+#include "social/model/SimpleInfoManager.h"
 #include "starcloud/model/InfluenceService.h"
 #include "starcloud/model/NodeProxy.h"
 #include "starcloud/scene/GalaxyPointSession.h"
@@ -144,6 +146,34 @@ TEST_F(TerritoryTest, TerritoriesShowInTheWarAndResourceViewsAndPulseOnDemand) {
     HighLightZoneCommand::showUnionZone(0);
     Pass(0.05);
     EXPECT_EQ(material->GetColor("_TintColor"), tint) << "player alliances only";
+}
+
+TEST_F(TerritoryTest, APooledEmblemShowsTheAllianceOfTheTerritoryItStandsOverNow) {
+    GalaxyPointSession::GetInstance()->SetOpenWarView(1);
+    const Ref<StarCloudObjectUnionIcon> icon =
+        Instantiate<StarCloudObjectUnionIcon>("starcloud/StarCloudObjectUnionIcon");
+    const auto name = [&] { return icon->GetNode()->Find("Name")->GetComponent<WorldText>()->Text(); };
+    const auto zone = [](int owner) {
+        const auto territory = New<ZoneVO>();
+        territory->UnionID = territory->orgUnionID = owner;
+        return territory;
+    };
+    icon->SetUnionID(zone(20011));
+    SimpleInfoManager::GetInstance()->ForceReqUnionSimpleInfo();
+    ASSERT_TRUE(LastSent<CmdReqGetUnionSimpleInfo>());
+    // The territories are drawn anew before the answer: the emblem now stands over another alliance's territory.
+    icon->SetUnionID(zone(20012));
+    Server().Reply(CmdRspGetUnionSimpleInfo{
+        .union_simple_info_list = {Share(UnionSimpleInfo{.union_id = 20011, .union_nick = "OLD"})}});
+    Frame();
+    Frame();
+    EXPECT_NE(name(), "OLD");
+    SimpleInfoManager::GetInstance()->ForceReqUnionSimpleInfo();
+    Server().Reply(CmdRspGetUnionSimpleInfo{
+        .union_simple_info_list = {Share(UnionSimpleInfo{.union_id = 20012, .union_nick = "NEW"})}});
+    Frame();
+    Frame();
+    EXPECT_EQ(name(), "NEW");
 }
 
 TEST_F(TerritoryTest, TheTerritoryIsFreedWithItsSceneThoughTheColourFetchNeverAnswered) {

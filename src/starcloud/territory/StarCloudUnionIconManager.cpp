@@ -88,11 +88,13 @@ void StarCloudObjectUnionIcon::SetUnionID(const Ptr<ZoneVO>& zone) {
         GetNode()->Destroy();
         return;
     }
-    SimpleInfoManager::GetInstance()->LoadUnionSimpleInfo(unionID, {this, [this](const Ptr<UnionSimpleInfo>& info) {
-                                                                        if (m_Disabled) return;
-                                                                        m_UnionSimpleInfo = info;
-                                                                        m_Invalidate = true;
-                                                                    }});
+    // A pooled emblem may stand over another territory by the time the summary comes.
+    SimpleInfoManager::GetInstance()->LoadUnionSimpleInfo(unionID,
+                                                          {this, [this, zone](const Ptr<UnionSimpleInfo>& info) {
+                                                               if (m_Disabled || m_ZoneVO != zone) return;
+                                                               m_UnionSimpleInfo = info;
+                                                               m_Invalidate = true;
+                                                           }});
 }
 
 void StarCloudObjectUnionIcon::RefreshShow() {
