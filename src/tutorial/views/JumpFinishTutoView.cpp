@@ -1,6 +1,7 @@
 #include "tutorial/views/JumpFinishTutoView.h"
 
 #include "engine/scene/Scene.h"
+#include "engine/ui/Canvas.h"
 #include "galaxy/camera/ZoomControlerDis.h"
 #include "starcloud/scene/GalaxyManager.h"
 #include "starcloud/scene/GalaxyPoint.h"
@@ -10,6 +11,7 @@
 #include "tutorial/views/TutoCheckBtnClick.h"
 #include "ui/sound/SoundManager.h"
 #include "ui/sound/SoundSlots.h"
+#include "ui/view/ViewManager.h"
 #include "ui/widgets/UISlideUtil.h"
 
 namespace zen {
@@ -142,6 +144,10 @@ Ref<JumpFinishTutoGalaxyView> JumpFinishTutoGalaxyView::create() {
 }
 
 void JumpFinishTutoGalaxyView::OnStart() {
+    // Drawn by the interface camera like every other view, so its order puts a lesson's dialogue above it.
+    if (const auto views = ViewManager::Existing()) {
+        views->ShowBaseCanvas(GetNode(), GetComponent<Canvas>(), CanvasType::Ignore);
+    }
     target = Scene::Find(kBadgePath);
     target1 = Scene::Find(kStationButtonPath);
     if (target && !target->GetComponent<TutoIndicator>()) tutoIndicator = PointAt(target, TutoID, true);
@@ -176,6 +182,7 @@ void JumpFinishTutoGalaxyView::OnDestroy() {
     if (tutoIndicator) tutoIndicator->Remove();
     if (target1 && !target1->GetComponent<TutoIndicator>()) PointAt(target1, TutoID, false);
     TutoCheckBtnClick::RecordTuto(TutoID);
+    if (const auto views = ViewManager::Existing()) views->DestroyBaseCanvas(GetNode());
 }
 
 } // namespace zen
