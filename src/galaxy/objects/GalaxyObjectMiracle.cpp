@@ -234,8 +234,7 @@ void GalaxyObjectMiracle::onHit() {
     flash->SetActive(true);
 }
 
-void GalaxyObjectMiracle::ScoutGalaxySuccess(TEvent& event) {
-    const auto scout = event.Data().As<CmdRspScout>();
+void GalaxyObjectMiracle::ScoutGalaxySuccess(const Ptr<CmdRspScout>& scout) {
     const Ref<Node> ui = Scene::Find("UICamera");
     if (!scout || scout->type != 0 || !Scene::Find("SkyBoxCamera") || !ui || !ScoutGalaxyEff) return;
     if (!InfluenceService::GetInstance()->GetMapSysInfo(GalaxyCreator::S())) return;

@@ -62,7 +62,7 @@ protected:
 
 private:
     void onEventChange(TEvent& event);
-    void ScoutGalaxySuccess(TEvent& event);
+    void ScoutGalaxySuccess(const Ptr<CmdRspScout>& scout);
     void updateGraphic();
     void getunionSimpleinfo(const Ptr<UnionSimpleInfo>& info);
     void restartTick();

@@ -416,9 +416,8 @@ void GalaxyObjectStar::scoutEffect() {
     if (const Ref<Node> ui = Scene::Find("UICamera"); ui && ScoutGalaxyEff) ScoutGalaxyEff->Instantiate(ui);
 }
 
-void GalaxyObjectStar::ScoutGalaxySuccess(TEvent& event) {
+void GalaxyObjectStar::ScoutGalaxySuccess(const Ptr<CmdRspScout>& scout) {
     m_MapSysInfo = ShownSystem();
-    const auto scout = event.Data().As<CmdRspScout>();
     if (!scout || scout->type != 0 || !m_SkyBoxCamera || !Scene::Find("UICamera") || !m_MapSysInfo) return;
     scoutEffect();
     if (IsSun(*_svo)) recolourSky(_svo->subType, _svo->color);

@@ -65,7 +65,7 @@ public:
     void refreshView() override;
     void onClick() override;
     void setSkyBox();
-    void ScoutGalaxySuccess(TEvent& event);
+    void ScoutGalaxySuccess(const Ptr<CmdRspScout>& scout);
     /// The storm of a galaxy buff round a sun, while the buff lasts and the galaxy is in radar range.
     virtual void OnRefreshBuff();
     /// The name label under the body; while an alliance building is being established in the galaxy, the sun's label

@@ -24,9 +24,9 @@ public:
 /// the server's: the record `db_radar` of the login reply, kept current in place.
 class RadarService : public TService<RadarService> {
 public:
-    static constexpr EventName RSP_RADAR_INFO_CHANGE = "RSP_RADAR_INFO_CHANGE"; ///< CmdRspRadarInfoChange
-    static constexpr EventName RSP_SCOUT_SUCCESS = "RSP_SCOUT_SUCCESS";         ///< CmdRspScout
-    static constexpr EventName RADAR_BUILDING_COMPLETE = "RADAR_BUILDING_COMPLETE";
+    static constexpr Event<Ptr<CmdRspRadarInfoChange>> RSP_RADAR_INFO_CHANGE = "RSP_RADAR_INFO_CHANGE";
+    static constexpr Event<Ptr<CmdRspScout>> RSP_SCOUT_SUCCESS = "RSP_SCOUT_SUCCESS";
+    static constexpr Event<> RADAR_BUILDING_COMPLETE = "RADAR_BUILDING_COMPLETE";
 
     /// Every galaxy counts as within range; for the developer console.
     static inline bool forceHaveRadar = false;

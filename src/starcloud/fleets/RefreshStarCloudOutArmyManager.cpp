@@ -71,7 +71,7 @@ Ptr<ArmyInfo> RefreshStarCloudOutArmyManager::FleetOf(const DBRadarInfo& report)
 
 void RefreshStarCloudOutArmyManager::OnStart() {
     const EventHandlerFunction handler{this, [this](const TEvent&) { onChange(); }};
-    RadarService::GetInstance()->Listen(RadarService::RSP_RADAR_INFO_CHANGE, handler);
+    RadarService::GetInstance()->Listen(RadarService::RSP_RADAR_INFO_CHANGE, {this, [this] { onChange(); }});
     ArmyService::GetInstance()->Listen(ArmyService::ON_MY_OUT_ARMY_CHANGE, handler);
     InfluenceService::GetInstance()->Listen(InfluenceService::ON_STAR_CLOUD_CHANGE, handler);
     updateArmys();

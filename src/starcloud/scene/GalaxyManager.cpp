@@ -152,10 +152,10 @@ void GalaxyManager::OnStarCloudChange(TEvent& event) {
     }
 }
 
-void GalaxyManager::OnScout(TEvent& event) {
+void GalaxyManager::OnScout(const Ptr<CmdRspScout>& reply) {
     for (const auto& [name, point] : _dic) {
         const Ref<GalaxyPoint> galaxy = point ? point->GetComponent<GalaxyPoint>() : Ref<GalaxyPoint>();
-        if (galaxy && galaxy->data()->node->index() == event.Data().As<CmdRspScout>()->id) galaxy->OnScout(event);
+        if (galaxy && galaxy->data()->node->index() == reply->id) galaxy->OnScout(reply);
     }
 }
 

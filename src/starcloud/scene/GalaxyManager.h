@@ -37,7 +37,7 @@ private:
     Ptr<StarNode> homeNode() const;
 
     void OnStarCloudChange(TEvent& event);
-    void OnScout(TEvent& event);
+    void OnScout(const Ptr<CmdRspScout>& reply);
     void OnPvPStatusChange(TEvent& event);
 
     std::map<std::string, Ref<Node>, std::less<>> _dic;

@@ -375,10 +375,9 @@ void GalaxyPoint::ApplyRecord(const Ptr<MapSysInfo>& record, bool changed) {
     if (changed) _needRefreshView = true;
 }
 
-void GalaxyPoint::OnScout(TEvent& event) {
+void GalaxyPoint::OnScout(const Ptr<CmdRspScout>& reply) {
     if (!_viewInited) return;
     if (const auto session = StarCloudSession::instance()) session->SetsysName("");
-    const Ptr<CmdRspScout> reply = event.Data().Is<CmdRspScout>() ? event.Data().As<CmdRspScout>() : nullptr;
     if (!reply || reply->type != kScoutGalaxy) return;
     if (m_pScanningEffect1) {
         m_pScanningEffect1->SetActive(true);

@@ -52,7 +52,7 @@ public:
     const Ref<Node>& View() const { return m_pView; }
 
     void OnStarCloudChange(TEvent& event);
-    void OnScout(TEvent& event);
+    void OnScout(const Ptr<CmdRspScout>& reply);
     void onPvPStatusChange(TEvent&) { refreshByIsPvpView(); }
     void onClick();
     void onMouseDown() { _draging = false; }
