@@ -54,10 +54,10 @@ TEST_F(ActivityRankViewTest, EachServerInTurnGoesIntoTheTextAndTheFirstShowsAsRo
     EXPECT_EQ(Server().All<CmdReqRankInfo>().Count(), 3);
     Frame();
     EXPECT_EQ(Rows(), 200);
-    EXPECT_EQ(RowText(0, "BG/Rank"), "排名:1");
-    EXPECT_EQ(RowText(0, "BG/Name"), "积分4999");
+    EXPECT_EQ(RowText(0, "BG/Rank"), "Rank: 1");
+    EXPECT_EQ(RowText(0, "BG/Name"), "Score 4999");
     EXPECT_EQ(RowText(0, "BG/Id"), "ID: 100001");
-    EXPECT_EQ(RowText(0, "BG/k"), "服务器: 1");
+    EXPECT_EQ(RowText(0, "BG/k"), "Server: 1");
     Shot("export");
 
     const std::string& text = view->MessageStr();
@@ -113,7 +113,7 @@ TEST_F(ActivityRankViewTest, TheCrossServerRankingTakesEachPlayersServerFromThei
     Frame();
     EXPECT_THAT(asked, testing::ElementsAre(200, 200, 50));
     EXPECT_EQ(Rows(), 200);
-    EXPECT_EQ(RowText(0, "BG/k"), "服务器: 2");
+    EXPECT_EQ(RowText(0, "BG/k"), "Server: 2");
     const std::string& text = view->MessageStr();
     EXPECT_EQ(std::count(text.begin(), text.end(), '|'), 450);
     EXPECT_TRUE(text.starts_with(Record(2, 1) + Record(3, 2) + Record(1, 3)));

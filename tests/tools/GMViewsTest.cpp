@@ -161,7 +161,7 @@ TEST_F(GMViewsTest, TheGalaxySearchGivesTheFirstLayoutShownUnderThatName) {
     EXPECT_EQ(ToolText("Panel_Search/Text"), node->sysName);
     FillTool("Panel_Search/InputField", "Nowhere");
     console->OnSearchGalaxyBysysName();
-    EXPECT_EQ(ToolText("Panel_Search/Text"), "没找到");
+    EXPECT_EQ(ToolText("Panel_Search/Text"), "Not found");
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "alliance/model/UnionCreateAndJoinService.h"
 #include "base/Log.h"
+#include "core/LM.h"
 #include "core/TEvent.h"
 #include "engine/device/Device.h"
 #include "engine/scene/ComponentType.h"
@@ -30,10 +31,10 @@ void ActivityRankItem::OnCreate() {
 }
 
 void ActivityRankItem::Init(const CmdAllianceInfo& entry, int server) {
-    Show(m_Rank, fmt::format("排名:{}", entry.rank));
+    Show(m_Rank, LM::GetText("gm@Rank", entry.rank));
     Show(m_Id, fmt::format("ID: {}", entry.alliance_id));
-    Show(m_Name, fmt::format("积分{}", entry.alliance_value));
-    Show(m_K, fmt::format("服务器: {}", server));
+    Show(m_Name, LM::GetText("gm@Score", entry.alliance_value));
+    Show(m_K, LM::GetText("gm@Server", server));
 }
 
 // The view.

@@ -3,6 +3,7 @@
 #include "alliance/model/UnionCreateAndJoinService.h"
 #include "base/Log.h"
 #include "base/Strings.h"
+#include "core/LM.h"
 #include "core/TEvent.h"
 #include "engine/input/Input.h"
 #include "engine/scene/ComponentType.h"
@@ -40,7 +41,6 @@ constexpr std::string_view kCommands = "Panel/Panel_1/Panel/";
 constexpr std::string_view kTools = "Panel/Panel_2/Panel/Scroll View/Viewport/Content/";
 /// The alliance summary lists this many of its members.
 constexpr int kMembersShown = 6;
-constexpr std::string_view kNoGalaxy = "没找到";
 
 template <class T>
 Ref<T> At(const Ref<Node>& root, std::string_view group, std::string_view control) {
@@ -105,7 +105,7 @@ void GMView::StopListening() {
 
 void GMView::OnClick() {
     if (!LoginService::GetInstance()->IsLogined()) {
-        Alert::Show(nullptr, "账号都没有点什么点啊");
+        Alert::Show(nullptr, LM::GetText("gm@SignInFirst"));
         return;
     }
     if (!GMService::HasInstance() || !GMService::GetInstance()->IsInit()) return;
@@ -122,7 +122,7 @@ void GMView::OnList(const TEvent& event) {
 
 void GMView::OnListFail() {
     GMService::GetInstance()->RemoveEventListener(GMService::GET_GM_INFO_FAIL, {this, &GMView::OnListFail});
-    Alert::Show(nullptr, "获取GM列表失败");
+    Alert::Show(nullptr, LM::GetText("gm@ListFailed"));
 }
 
 // A command of the list.
@@ -270,7 +270,7 @@ void GMAlertView::OnChooseGM(const std::string& command) {
 void GMAlertView::ReqGM() {
     const std::string line = TextOf(m_pInputField);
     if (line.empty()) {
-        Alert::Show(nullptr, "请选择GM命令并输入参数,多个参数' ',(空格)分隔.");
+        Alert::Show(nullptr, LM::GetText("gm@EnterCommand"));
         return;
     }
     if (!GMService::HasInstance() || !GMService::GetInstance()->IsInit()) return;
@@ -392,7 +392,7 @@ void GMAlertView::OnSearchGalaxyBysysName() {
             if (galaxy && galaxy->sysName == wanted) return Show(GalaxyBianhao, node->sysName);
         }
     }
-    Show(GalaxyBianhao, kNoGalaxy);
+    Show(GalaxyBianhao, LM::GetText("gm@NotFound"));
 }
 
 void GMAlertView::OnShowActivityRank() {
