@@ -86,9 +86,11 @@ void StarCloudCamControl::MoveCamToSelfGalaxyPoint() {
 Task StarCloudCamControl::RepeatMove() {
     constexpr float kZoomedIn = 0.5f;
     while (true) {
-        if (!GalaxyService::GetInstance()->CanZhuanfu()) {
+        // Asked for before the opening has named the galaxy, the move keeps trying until it has one to go to, even
+        // when the camera is already zoomed in: ending on the zoom alone would leave the camera where it was.
+        if (!GalaxyService::GetInstance()->CanZhuanfu() && !targetNodeName.empty()) {
             const bool done = zoonControler && zoonControler->progress() < kZoomedIn;
-            if (!targetNodeName.empty()) MoveToSelfPoint();
+            MoveToSelfPoint();
             if (done) co_return;
         }
         co_await Wait::Seconds(1);
