@@ -167,6 +167,14 @@ void Player::Grant(const AwardInfo& award) const {
     case AwardType::AWARD_CASH: Gain({.cash = award.param}); break;
     case AwardType::AWARD_BLACK: Gain({.blackCoin = award.param}); break;
     case AwardType::AWARD_ITEM: AddItem(award.id, award.param); break;
+    case AwardType::AWARD_EXP: Base().xp += static_cast<uint64_t>(std::max(award.param, 0)); break;
+    case AwardType::AWARD_VIP: Base().vip += std::max(award.param, 0); break;
+    case AwardType::AWARD_UNION:
+        // The client shows it as the alliance's gift but does not put it in its bag by itself.
+        AddItem(award.id, award.param);
+        Push(CmdNoticeChangeAward{
+            .award_info = {Share(AwardInfo{.type = AwardType::AWARD_ITEM, .id = award.id, .param = award.param})}});
+        break;
     case AwardType::AWARD_USER_ICON:
         if (List<int>& portraits = Data().user_pic_info->pic_ids; !portraits.Contains(award.id)) {
             portraits.Add(award.id);

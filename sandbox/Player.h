@@ -73,7 +73,8 @@ public:
     /// Refuses the request when the player has too few.
     Ptr<DBItemInfo> TakeItem(int itemId, int count = 1) const;
 
-    /// Gives resources, cash, items and portraits itself, and every kind to its OnAward hooks. Returns the list.
+    /// Gives resources, cash, items, portraits, experience and VIP points itself, and every kind to its OnAward
+    /// hooks. Returns the list.
     Awards Grant(const Awards& awards) const;
 
     // Timed jobs. One that is due is removed and given to the OnJobDone hooks before the next request is handled.

@@ -333,6 +333,29 @@ void AnnounceScore(World& world, const DBUnionData& alliance) {
                                                .union_exp = alliance.union_exp});
 }
 
+/// Experience given to the player's alliance as an award; without an alliance it has nowhere to go.
+void GiveAllianceExperience(Player& player, const AwardInfo& award) {
+    const Ptr<DBUnionData> alliance = FindAlliance(player.GetWorld(), AllianceOf(player));
+    if (!alliance || award.param <= 0) return;
+    alliance->union_exp += static_cast<uint64_t>(award.param);
+    World& world = player.GetWorld();
+    Store(world, *alliance);
+    AnnounceResources(world, *alliance);
+    AnnounceScore(world, *alliance);
+}
+
+/// A resource given to the player's alliance as an award, numbered as the player's own resources are.
+void GiveAllianceResource(Player& player, const AwardInfo& award) {
+    const Ptr<DBUnionData> alliance = FindAlliance(player.GetWorld(), AllianceOf(player));
+    if (!alliance || award.param <= 0) return;
+    uint64_t* const stocks[] = {&alliance->energy, &alliance->mineral, &alliance->crystal, &alliance->alloy};
+    Require(award.id >= 1 && award.id <= std::ssize(stocks), Result::NotFound);
+    *stocks[award.id - 1] += static_cast<uint64_t>(award.param);
+    World& world = player.GetWorld();
+    Store(world, *alliance);
+    AnnounceResources(world, *alliance);
+}
+
 /// The points that `amount` of resource earns on top of the week's, by the same three steps that the donation
 /// window shows.
 int64_t DonationPoints(int64_t amount, int64_t week) {
@@ -1337,6 +1360,8 @@ void AddAlliance(Rulebook& rules) {
     rules.On(UnionSummaries);
     rules.On(GetLog);
     rules.On(Donate);
+    rules.OnAward(AwardType::AWARD_UEXP, GiveAllianceExperience);
+    rules.OnAward(AwardType::AWARD_UNION_RES, GiveAllianceResource);
     rules.On(UnionDetails);
     rules.On(ActivityList);
     rules.On(SearchUnion);

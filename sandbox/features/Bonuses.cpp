@@ -103,18 +103,30 @@ Ptr<ItemBuff> Store(const Player& player, const ItemBuff& buff) {
     return buffs.Add(Share(buff));
 }
 
-void UseBuffItem(const CmdReqAddBuff& req, CmdRspAddBuff& rsp, Player& player) {
-    const Row& item = Table::Named("items_c").At(req.item_id);
-    const Row& buff = Table::Named("buffset_c").At(req.buff_id);
+/// Starts the buff that the item gives, lifting those it cannot run beside, and gives it as it is now held.
+Ptr<ItemBuff> StartBuff(const Player& player, int itemId, int buffId) {
+    const Row& item = Table::Named("items_c").At(itemId);
+    const Row& buff = Table::Named("buffset_c").At(buffId);
     Require(buff["buff_itemfunc"].Int() == item["item_func"].Int());
-    rsp.item_info = player.TakeItem(req.item_id);
     for (const int conflict : buff["buff_conflictbuff"].Ints()) {
         if (RunningBuff(player, conflict)) SetBuff(player, {.buff_id = conflict});
     }
-    const uint32_t end =
-        IsCounted(req.buff_id) ? item["item_param1"].Int() : player.Now() + item["item_duration"].Int();
-    rsp.item_buff = Store(player, {.item_id = req.item_id, .buff_id = req.buff_id, .end_time = end});
+    const uint32_t end = IsCounted(buffId) ? item["item_param1"].Int() : player.Now() + item["item_duration"].Int();
+    return Store(player, {.item_id = itemId, .buff_id = buffId, .end_time = end});
+}
+
+void UseBuffItem(const CmdReqAddBuff& req, CmdRspAddBuff& rsp, Player& player) {
+    rsp.item_info = player.TakeItem(req.item_id);
+    rsp.item_buff = StartBuff(player, req.item_id, req.buff_id);
     player.FillTotals(rsp);
+}
+
+/// A buff item given as an award is not put in the bag: its buff starts at once, as if it had been used.
+void GiveBuff(Player& player, const AwardInfo& award) {
+    const int buff = Table::Named("items_c").At(award.id)["item_buffid"].Int();
+    Require(buff > 0, Result::NotFound);
+    player.Push(CmdRspNoticeBuffChange{.item_buff = {StartBuff(player, award.id, buff)}});
+    player.Push(CmdNoticeSourceChange{.source_change_info = player.Resources()});
 }
 
 /// Output and storage may have depended on a buff that has run out.
@@ -175,6 +187,7 @@ void SetBuff(const Player& player, const ItemBuff& buff) {
 
 void AddBonuses(Rulebook& rules) {
     rules.On(UseBuffItem);
+    rules.OnAward(AwardType::AWARD_BUFFER, GiveBuff);
     rules.OnTick(DropSpentBuffs);
     rules.Seed("buff", SeedBuff);
     rules.Seed("protect-ticket", SeedProtectTicket);

@@ -1,6 +1,7 @@
 #include "sandbox/features/Explore.h"
 #include "sandbox/Features.h"
 #include "sandbox/features/Fleets.h"
+#include "sandbox/features/Heroes.h"
 #include "sandbox/features/TutorialGalaxy.h"
 
 namespace zen::sandbox {
@@ -105,6 +106,27 @@ void Explore(Player& player) {
     }
 }
 
+/// The find's experience goes to the captain who explored it, as the hero result that follows shows; without a
+/// captain that can still rise, it is the player's own. Everything else is the player's.
+Awards GiveFinds(Player& player, const ExploreInfo& entry) {
+    constexpr int kExploration = 1;
+    CmdNoticeHeroResult result{.win_flag = entry.inst_id, .type = kExploration};
+    for (const Ptr<AwardInfo>& award : entry.award_list) {
+        if (award->type != AwardType::AWARD_EXP || !CanGainExperience(player, entry.hero_inst_id)) {
+            player.Grant({award});
+            continue;
+        }
+        const int before =
+            player.Data().hero_info->hero_list.FindBy(&HeroInfo::hero_inst_id, entry.hero_inst_id)->hero_exp;
+        const Ptr<HeroInfo> captain = GiveHeroExperience(player, entry.hero_inst_id, award->param);
+        result.hero_list.Add(Share(HeroEndResult{
+            .hero_inst_id = captain->hero_inst_id, .add_exp = captain->hero_exp - before, .hero_exp = before}));
+        player.Push(CmdRspAddHeroExp{.hero_info = captain});
+    }
+    if (!result.hero_list.Empty()) player.Push(result);
+    return entry.award_list;
+}
+
 /// Takes a find's result. A chain goes on with its next find at the same planet, unless the player leaves it.
 void TakeResult(const CmdReqExploreFinish& req, CmdRspExploreFinish& rsp, Player& player) {
     const Ptr<ExploreInfo> entry = Record(player).explore_list.FindBy(&ExploreInfo::inst_id, req.inst_id);
@@ -116,7 +138,7 @@ void TakeResult(const CmdReqExploreFinish& req, CmdRspExploreFinish& rsp, Player
     const bool leaves = req.choose >= 1 && choices[req.choose - 1] == kLeave;
     rsp.inst_id = entry->inst_id;
     rsp.id = entry->id;
-    if (!leaves) rsp.award_list = player.Grant(entry->award_list);
+    if (!leaves) rsp.award_list = GiveFinds(player, *entry);
     const int next = event["evt_ne"].Int();
     if (next != 0 && !leaves) {
         entry->id = next;

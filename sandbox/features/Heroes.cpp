@@ -229,6 +229,11 @@ Ptr<HeroInfo> GiveHeroExperience(const Player& player, int heroInst, int experie
     return hero;
 }
 
+bool CanGainExperience(const Player& player, int heroInst) {
+    const Ptr<HeroInfo> hero = player.Data().hero_info->hero_list.FindBy(&HeroInfo::hero_inst_id, heroInst);
+    return hero && hero->hero_level < Kinds().At(hero->hero_id)["captain_maxlevel"].Int();
+}
+
 void AddHeroes(Rulebook& rules) {
     rules.OnNewPlayer(Welcome);
     rules.On(Refresh);

@@ -9,6 +9,9 @@ namespace zen::sandbox {
 /// for a captain that the player does not own, or one at its highest level.
 Ptr<HeroInfo> GiveHeroExperience(const Player& player, int heroInst, int experience);
 
+/// Whether the player owns that captain and it can still rise.
+bool CanGainExperience(const Player& player, int heroInst);
+
 /// A new account's first captain, for the first fleet that the tutorial forms long before the academy stands. Only
 /// for a player who has no captain.
 void GiveFirstCaptain(const Player& player);

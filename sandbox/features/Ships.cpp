@@ -222,6 +222,38 @@ void AskQueue(const CmdReqTrainingInfo& req, Player& player) {
     player.Reply(CmdRspTraining{.training_info = QueueOf(player, req.ship_yard_id), .notice_flag = 1});
 }
 
+/// New ships of the plan, whole, join the dock.
+void Dock(const Player& player, int planId, int count) {
+    const uint64_t hp = MakeOf(*PlanOf(player, planId)).hp;
+    List<Ptr<ArmyDesc>>& dock = player.Data().army_info->army;
+    Ptr<ArmyDesc> stack = dock.FindBy(&ArmyDesc::soldier_type, planId);
+    if (!stack) stack = dock.Add(Share(ArmyDesc{.soldier_type = planId, .per_hp = hp}));
+    stack->soldier_num += count;
+    stack->full_soldier += count;
+    stack->total_hp += hp * static_cast<uint64_t>(count);
+}
+
+/// The station's notice of its dock, which is how the client learns of ships that arrive there.
+void TellDock(const Player& player) {
+    const List<Ptr<ArmyDesc>>& dock = player.Data().army_info->army;
+    player.Push(
+        CmdRspCityChange{.city_show_info = Share(CityShowInfo{
+                             .id = player.Uin(), .army = dock.Map([](const Ptr<ArmyDesc>& it) { return Clone(*it); })}),
+                         .souce_change_info = player.Resources(),
+                         .city_army_fight_army = player.Data().army_info->city_army_fight_army});
+}
+
+/// Ships given as an award: the award names one of the player's plans, or a start ship whose stock plan the player
+/// holds.
+void GiveShips(Player& player, const AwardInfo& award) {
+    Require(award.param > 0, Result::BadRequest);
+    Ptr<WarShipPlanningInfo> plan = Plans(player).FindBy(&WarShipPlanningInfo::inst_id, award.id);
+    if (!plan) plan = Plans(player).FindBy(&WarShipPlanningInfo::start_ship_id, award.id);
+    Require(bool(plan), Result::NotFound);
+    Dock(player, plan->inst_id, award.param);
+    TellDock(player);
+}
+
 /// The ship in place 0 joins the dock, and the next one is begun.
 void FinishShip(Player& player, const ProgressInfo& job) {
     const Ptr<TrainingInfo> queue = QueueOf(player, SubjectOf(job));
@@ -230,20 +262,10 @@ void FinishShip(Player& player, const ProgressInfo& job) {
     queue->army_train_list.RemoveAt(0);
     RecountLeft(*queue);
     queue->army_desc = nullptr;
-    const uint64_t hp = MakeOf(*PlanOf(player, planId)).hp;
-    List<Ptr<ArmyDesc>>& dock = player.Data().army_info->army;
-    Ptr<ArmyDesc> stack = dock.FindBy(&ArmyDesc::soldier_type, planId);
-    if (!stack) stack = dock.Add(Share(ArmyDesc{.soldier_type = planId, .per_hp = hp}));
-    ++stack->soldier_num;
-    ++stack->full_soldier;
-    stack->total_hp += hp;
+    Dock(player, planId, 1);
     player.Did("ship-built", planId);
     // The queue's reply says nothing of the dock: the station's own notice brings the new ship home.
-    player.Push(
-        CmdRspCityChange{.city_show_info = Share(CityShowInfo{
-                             .id = player.Uin(), .army = dock.Map([](const Ptr<ArmyDesc>& it) { return Clone(*it); })}),
-                         .souce_change_info = player.Resources(),
-                         .city_army_fight_army = player.Data().army_info->city_army_fight_army});
+    TellDock(player);
     player.Push(CmdRspTraining{.cash = player.Cash(),
                                .progress_info = StartNext(player, *queue),
                                .source_change_info = player.Resources(),
@@ -424,6 +446,7 @@ void AddShips(Rulebook& rules) {
     rules.On(CancelTraining);
     rules.On(AskQueue, CmdID::RspTraining);
     rules.OnJobDone(ProgressType::TraningProgrss, FinishShip);
+    rules.OnAward(AwardType::AWARD_SHIP, GiveShips);
     rules.On(Repair);
     rules.OnJobDone(ProgressType::RepairProgrss, FinishRepair);
     rules.On(Recycle);
