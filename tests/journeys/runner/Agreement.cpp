@@ -181,10 +181,23 @@ std::string CompareFleets(const CUserData& client, const sandbox::Player& server
     return Differ("the fleets at work on a node", working(client), working(server.Data()));
 }
 
+/// The captains with their levels and experience, which fights, explorations and items raise.
+std::string CompareCaptains(const CUserData& client, const sandbox::Player& server) {
+    const auto captains = [](const CUserData& data) {
+        std::vector<std::tuple<int, int, int>> held;
+        if (!data.hero_info) return held;
+        for (const Ptr<HeroInfo>& hero : data.hero_info->hero_list)
+            held.emplace_back(hero->hero_inst_id, hero->hero_level, hero->hero_exp);
+        std::ranges::sort(held);
+        return held;
+    };
+    return Differ("the captains (instance, level, experience)", captains(client), captains(server.Data()));
+}
+
 constexpr Comparison kComparisons[] = {
     CompareBalance,        CompareResources, CompareBag,          CompareGifts,      CompareSupplyBox,
     CompareShipPlans,      CompareAlliance,  CompareCores,        CompareHomeServer, CompareOwnMission,
-    ComparePurchaseLimits, CompareFleets,    CompareStationPlace,
+    ComparePurchaseLimits, CompareFleets,    CompareStationPlace, CompareCaptains,
 };
 
 /// Gives what differs in what the login reply holds beside the player's own data, or nothing.
