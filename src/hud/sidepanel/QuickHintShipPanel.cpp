@@ -192,6 +192,9 @@ void QuickHintFleetRender::ShowButtons(const ArmyShowInfo& show, bool lone) {
     const bool back = !timed && !lone && (show.status == kHalted || show.status == kFrozen);
     if (m_ProgressBar) m_ProgressBar->GetNode()->Parent()->SetActive(timed);
     Show(m_IdlePanel, !timed);
+    // The idle line says "Docked" only of a fleet at home; one holding or stationed out there is told by its status.
+    if (const auto idle = m_IdlePanel ? m_IdlePanel->GetComponent<Label>() : Ref<Label>())
+        idle->SetText(show.status == kHome ? LM::GetText("ArmyShowInfo@Status6") : std::string());
     Show(m_AccButton, !manage && !back);
     if (const auto button = m_AccButton ? m_AccButton->GetComponent<Control>() : Ref<Control>()) {
         button->SetInteractable(timed && show.status == kMarching);
