@@ -111,6 +111,7 @@ void GalaxyObjectArmy::initUI() {
     if (!m_pView) return;
     if (const Ref<Node> icon = m_pView->Find("Image_SmallIcon")) m_pSmallIconImage = icon->GetComponent<Image>();
     if (const Ref<Node> text = m_pView->Find("Panel_N/Text")) m_pNText = text->GetComponent<Label>();
+    if (const Ref<Node> text = m_pView->Find("Panel_M/Text")) m_pMText = text->GetComponent<Label>();
     if (const Ref<Node> power = m_pView->Find("Panel_N/PowerImage")) FleetPowerImage = power->GetComponent<Image>();
 }
 

@@ -108,6 +108,8 @@ protected:
     Ref<Node> m_pView;
     Ref<Image> m_pSmallIconImage;
     Ref<Label> m_pNText;
+    /// The same name on the plate of the near and middle views.
+    Ref<Label> m_pMText;
     Ref<Image> FleetPowerImage;
     Ptr<Template> movingPathPrefab;
     Ref<Node> movingPathObj;
@@ -142,6 +144,7 @@ private:
     void ShowLine(bool show);
     void ApplyInstanceLook();
     void RefreshLabel(const Color& color);
+    void SetLabel(const std::string& text);
     Quat FacingOf(const Vec3& direction) const;
     Task realShowAppearEffect();
 };

@@ -75,22 +75,28 @@ void GalaxyObjectArmy::RefreshLabel(const Color& color) {
     if (!m_pNText) return;
     const ArmyShowInfo& info = *_data;
     m_pNText->SetColor(color);
-    if (Monster(info)) return m_pNText->SetText(LM::GetText(info.name));
+    if (m_pMText) m_pMText->SetColor(color);
+    if (Monster(info)) return SetLabel(LM::GetText(info.name));
     if (unionsi && unionsi->union_id > 0 && unionsi->union_id == info.union_id)
-        return m_pNText->SetText(fmt::format("({}) {}", unionsi->union_nick, info.name));
+        return SetLabel(fmt::format("({}) {}", unionsi->union_nick, info.name));
     if (info.union_id > 0 && (!unionsi || unionsi->union_id != info.union_id)) {
         SimpleInfoManager::GetInstance()->LoadUnionSimpleInfo(info.union_id,
                                                               {this, &GalaxyObjectArmy::OnGetUnionSimpleInfo});
         return;
     }
-    m_pNText->SetText(info.name);
+    SetLabel(info.name);
+}
+
+void GalaxyObjectArmy::SetLabel(const std::string& text) {
+    if (m_pNText) m_pNText->SetText(text);
+    if (m_pMText) m_pMText->SetText(text);
 }
 
 void GalaxyObjectArmy::OnGetUnionSimpleInfo(const Ptr<UnionSimpleInfo>& info) {
     // A late answer may be for the fleet this object showed before.
     if (m_Destroyed || !info || !_data || info->union_id != _data->union_id) return;
     unionsi = info;
-    if (m_pNText && _data) m_pNText->SetText(fmt::format("({}) {}", info->union_nick, _data->name));
+    SetLabel(fmt::format("({}) {}", info->union_nick, _data->name));
 }
 
 void GalaxyObjectArmy::UpdateHpProgress(const ArmyShowInfo& info) {

@@ -158,6 +158,11 @@ TEST_F(GalaxyFleetTest, TheLabelShowsTheNameInTheOwnersColourAndTheBarsTheirShar
     const auto text = panel->Find("Panel_N/Text")->GetComponent<Label>();
     EXPECT_EQ(text->Text(), "Raiders");
     EXPECT_EQ(text->GetColor(), GalaxyColor::neutralIconColor);
+    const Ref<Node> nearNode = panel->Find("Panel_M/Text");
+    ASSERT_TRUE(nearNode) << "the plate of the near view has a name";
+    const auto nearText = nearNode->GetComponent<Label>();
+    EXPECT_EQ(nearText->Text(), "Raiders") << "the plate of the near view names the fleet too";
+    EXPECT_EQ(nearText->GetColor(), GalaxyColor::neutralIconColor);
     EXPECT_FLOAT_EQ(panel->Find("Panel_N/Shield")->GetComponent<TProgressBar>()->value(), 0.25f);
     EXPECT_FLOAT_EQ(panel->Find("Panel_N/Hull1")->GetComponent<TProgressBar>()->value(), 600.0f / 900);
     EXPECT_FLOAT_EQ(panel->Find("Panel_N/Hull1/Hull2")->GetComponent<TProgressBar>()->value(), 300.0f / 900);
