@@ -4,6 +4,7 @@
 #include "core/LM.h"
 #include "core/ParamConfProxy.h"
 #include "engine/scene/ComponentType.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
 #include "events/model/PvPService.h"
 #include "fleet/model/FleetManageService.h"
@@ -11,6 +12,8 @@
 #include "fleet/views/ChooseArmyGroupView.h"
 #include "fleet/views/ChooseArmyView.h"
 #include "galaxy/camera/CamControler.h"
+#include "galaxy/fleet/GalaxyObjectArmy.h"
+#include "galaxy/fleet/RefreshGalaxyArmyManager.h"
 #include "galaxy/interface/GalaxyMenuHelpers.h"
 #include "galaxy/scene/GalaxyColor.h"
 #include "galaxy/scene/GalaxyCreator.h"
@@ -111,6 +114,10 @@ Ref<GalaxyArmyView> GalaxyArmyView::Create(const Ptr<zen::ArmyShowInfo>& pArmySh
     view->m_pClickPosition = pClickPosition;
     view->SetClickPosition(pClickPosition);
     view->SetObjectPosition(pArmyShowInfo->target);
+    const Ref<Node> world = Scene::FindWithTag("World");
+    const auto fleets = world ? world->GetComponent<RefreshGalaxyArmyManager>() : Ref<RefreshGalaxyArmyManager>();
+    if (const Ref<GalaxyObjectArmy> fleet = fleets ? fleets->getArmyObjectByDex(pArmyShowInfo->index) : nullptr)
+        view->HideLabelOf(fleet->GetNode());
     view->SetViewData(pArmyShowInfo);
     return view;
 }

@@ -73,7 +73,11 @@ void GalaxyViewCommon::HideObjectLabel() {
     RestoreObjectLabel();
     const Ptr<Position>& value = m_ObjectPosition;
     if (!value || !RefreshGalaxyObjectManager::HasInstance()) return;
-    const Ref<Node> object = RefreshGalaxyObjectManager::GetInstance()->getGalaxyObjectByPos(value);
+    HideLabelOf(RefreshGalaxyObjectManager::GetInstance()->getGalaxyObjectByPos(value));
+}
+
+void GalaxyViewCommon::HideLabelOf(const Ref<Node>& object) {
+    RestoreObjectLabel();
     if (!object) return;
     const Ref<Node> label = GlobalCanvasDelegate::ViewOf(object);
     if (!label || !label->ActiveSelf()) return;

@@ -37,6 +37,8 @@ public:
     /// do not run through the buttons; the menu's title shows its name and strength instead. Shows the label of the
     /// object before again.
     void HideObjectLabel();
+    /// The same for a given map object, such as a fleet, which is not found by its place.
+    void HideLabelOf(const Ref<Node>& object);
 
     /// Whether the player may act on the object from where the station is.
     bool IsSameServer() const;
