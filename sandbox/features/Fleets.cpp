@@ -607,7 +607,8 @@ void ArmyAction(const CmdReqArmyAction& req, Player& player) {
     show.dir = order.dir;
     show.hp = std::max<int64_t>(1, PowerOf(fleet->army_desc));
     show.power = PowerOf(fleet->army_desc);
-    fleet->hero_inst_id = req.army_info->hero_inst_id;
+    // Several orders name no captain; the fleet's own stays aboard, as the client keeps it.
+    if (req.army_info->hero_inst_id != 0) fleet->hero_inst_id = req.army_info->hero_inst_id;
     OrderBuildingWork(req, player);
     if (req.move_flag == 1) {
         // A teleporting fleet is there at once.

@@ -68,6 +68,22 @@ Ptr<ArmyShowInfo> Send(SandboxPlayer& me, int order, const Ptr<Position>& to, in
     return sent ? sent->armyinfo_list->show_info : nullptr;
 }
 
+TEST(FleetRulesTest, AnOrderThatNamesNoCaptainLeavesTheFleetsCaptainAboard) {
+    SandboxPlayer me({"ships 1 5", "captain 1"});
+    const int captain = me.Data().hero_info->hero_list.First()->hero_inst_id;
+    ArmyDesc& dock = *me.Data().army_info->army[0];
+    dock.full_soldier = dock.soldier_num;
+    dock.total_hp = dock.per_hp * dock.soldier_num;
+    const auto formed = me.Ask<CmdRspCreateFleet>(CmdReqCreateFleet{
+        .army_desc = {Share(ArmyDesc{.soldier_type = 1, .soldier_num = 3})}, .hero_inst_id = captain});
+    ASSERT_TRUE(formed);
+    ASSERT_TRUE(Send(me, 5, NearStation(me, 100), formed->new_inst_id));
+    const Ptr<ArmyInfo> fleet = me.Data().army_info->out_army_list.Find(
+        [&](const Ptr<ArmyInfo>& army) { return army->show_info->inst_id == formed->new_inst_id; });
+    ASSERT_TRUE(fleet);
+    EXPECT_EQ(fleet->hero_inst_id, captain);
+}
+
 TEST(FleetRulesTest, AnArrivingFleetSettlesByItsOrderOnTheMapAtOnce) {
     const struct {
         int order;
