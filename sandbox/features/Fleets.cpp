@@ -176,19 +176,23 @@ void HurtBack(const CmdReqHurtBack& req, CmdRspHurtBack& rsp, Player& player) {
     rsp.army = home;
 }
 
-/// What the map shows of a fleet's ships: up to three models of each warship class, each with its design's variant,
-/// and the hull and name.
+/// What the map and the fleet's card show of its ships: up to three models of each warship class, each with its
+/// design's variant; the hull it has now, the hull of its ships were they repaired, and the name.
 void ShowShips(const Player& player, ArmyInfo& fleet) {
     ArmyShowInfo& show = *fleet.show_info;
     ShowFleetModels(show, fleet.army_desc, [&](int plan) { return UnitOfPlan(player, plan); });
     uint64_t hull = 0;
+    uint64_t whole = 0;
     uint64_t full = 0;
     for (const Ptr<ArmyDesc>& stack : fleet.army_desc) {
         hull += stack->total_hp;
+        whole += stack->per_hp * static_cast<uint64_t>(stack->soldier_num);
         full += stack->per_hp * static_cast<uint64_t>(std::max(stack->full_soldier, stack->soldier_num));
     }
     if (show.name.empty()) show.name = show.fleet_name;
-    show.total_hp = static_cast<int64_t>(hull);
+    // A fleet with no hull left keeps the mark it was given: none, if it is to leave the map.
+    if (hull > 0) show.hp = static_cast<int64_t>(hull);
+    show.total_hp = static_cast<int64_t>(std::max(whole, hull));
     show.begin_hp = std::max<uint64_t>(full, 1);
 }
 
@@ -605,7 +609,6 @@ void ArmyAction(const CmdReqArmyAction& req, Player& player) {
     show.target_army = order.target_army;
     show.refer_pos = order.refer_pos;
     show.dir = order.dir;
-    show.hp = std::max<int64_t>(1, PowerOf(fleet->army_desc));
     show.power = PowerOf(fleet->army_desc);
     // Several orders name no captain; the fleet's own stays aboard, as the client keeps it.
     if (req.army_info->hero_inst_id != 0) fleet->hero_inst_id = req.army_info->hero_inst_id;
@@ -870,6 +873,7 @@ void SendFleetsOut(Player& player) {
         fleet->show_info->from = New<Position>(*station);
         March(player, *fleet,
               Share(Position{.k = station->k, .s = station->s, .x = station->x + f.dx, .y = station->y + f.dy}), {});
+        ShowShips(player, *fleet);
     }
 }
 
@@ -896,6 +900,7 @@ void SeedDamagedFleet(Player& player) {
     fleet->show_info->status = kAtHome;
     fleet->show_info->from = New<Position>(*Station(player));
     fleet->show_info->target = New<Position>(*Station(player));
+    ShowShips(player, *fleet);
 }
 
 /// fleet-to-galaxy COL_ROW: a fleet on its way from the station to that galaxy, a hop of the star cloud away.
@@ -922,6 +927,7 @@ void SendFleetToGalaxy(Player& player, const SeedArgs& args) {
     }
     fleet->show_info->from = New<Position>(*station);
     March(player, *fleet, Share(Position{.k = station->k, .s = galaxy}), {station->s, galaxy});
+    ShowShips(player, *fleet);
     // It set off a while ago: a tenth of the way lies behind it.
     fleet->show_info->begin_time -= fleet->show_info->total_time / 10;
     fleet->show_info->end_begin_time = fleet->show_info->begin_time;

@@ -84,6 +84,35 @@ TEST(FleetRulesTest, AnOrderThatNamesNoCaptainLeavesTheFleetsCaptainAboard) {
     EXPECT_EQ(fleet->hero_inst_id, captain);
 }
 
+TEST(FleetRulesTest, AFleetsRecordCarriesTheHullItHasAndTheHullOfItsShipsRepaired) {
+    // The fleet's card reads hp against total_hp; the map's bars read both against begin_hp.
+    SandboxPlayer me({"fleets-out", "damaged-fleet"});
+    for (const Ptr<ArmyInfo>& fleet : Army(me).out_army_list) {
+        uint64_t hull = 0;
+        uint64_t whole = 0;
+        for (const Ptr<ArmyDesc>& stack : fleet->army_desc) {
+            hull += stack->total_hp;
+            whole += stack->per_hp * static_cast<uint64_t>(stack->soldier_num);
+        }
+        const ArmyShowInfo& show = *fleet->show_info;
+        SCOPED_TRACE(show.fleet_name);
+        EXPECT_EQ(show.hp, static_cast<int64_t>(hull));
+        EXPECT_EQ(show.total_hp, static_cast<int64_t>(whole));
+        EXPECT_EQ(show.begin_hp, whole);
+    }
+    const Ptr<ArmyInfo> damaged = Army(me).out_army_list.Find(
+        [](const Ptr<ArmyInfo>& fleet) { return fleet->show_info->fleet_name == "Vanguard"; });
+    ASSERT_TRUE(damaged);
+    EXPECT_EQ(damaged->show_info->hp * 2, damaged->show_info->total_hp) << "three of its six ships are wrecks";
+
+    // An order keeps the hull, not the fleet's power, in its record.
+    const int fleet = 21;
+    const auto sent = Send(me, 5, NearStation(me, 50), fleet);
+    ASSERT_TRUE(sent);
+    EXPECT_EQ(sent->hp, sent->total_hp);
+    EXPECT_GT(sent->hp, sent->power);
+}
+
 TEST(FleetRulesTest, AnArrivingFleetSettlesByItsOrderOnTheMapAtOnce) {
     const struct {
         int order;
