@@ -3,6 +3,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/text/WorldText.h"
 #include "engine/ui/FadeGroup.h"
+#include "engine/ui/Image.h"
 #include "support/game/ViewTest.h"
 
 namespace zen {
@@ -32,6 +33,11 @@ protected:
             <Node name="Sun" pos="14 10 0"><WorldText text="Belsis" unitSize="0.1"/><WorldLabel priority="1"/></Node>
             <Node name="Moon" pos="14 10 0"><WorldText text="Belsis I" unitSize="0.1"/><WorldLabel/>
               <Node name="Timer" pos="0 -1 0"><WorldText text="00:03:53" unitSize="0.1"/><WorldLabel crowds="false"/></Node>
+            </Node>
+            <Node name="Marks"><Canvas space="screen" order="5"/>
+              <Node name="First" anchor="bottom-left" pos="150 60" size="120 30"><Button/><WorldLabel priority="1"/><Image/></Node>
+              <Node name="Second" anchor="bottom-left" pos="190 70" size="120 30"><WorldLabel/><Image/></Node>
+              <Node name="Covered" anchor="top-right" pos="-20 -20" size="80 30"><WorldLabel/></Node>
             </Node>
             <Node name="Hud"><Canvas space="screen" order="10"/>
               <Node name="Button" anchor="top-right" pos="-20 -20" size="100 100"><Button/><Image/></Node>
@@ -126,6 +132,27 @@ TEST_F(WorldLabelTest, ALabelThatKeepsNoRoomRidesOnTheLabelAboveIt) {
     Settle();
     EXPECT_EQ(alpha("Moon"), 1);
     EXPECT_EQ(alpha("Moon/Timer"), 1);
+}
+
+TEST_F(WorldLabelTest, LabelsOfACanvasOnTheScreenGiveWayToEachOtherAndToTheInterfaceDrawnOverThem) {
+    const auto alpha = [](std::string_view mark) {
+        return At("Marks/" + std::string(mark))->GetComponent<FadeGroup>()->Alpha();
+    };
+    EXPECT_EQ(alpha("First"), 1) << "its own button is no interface over it";
+    EXPECT_EQ(alpha("Second"), 0) << "it overlaps a label that matters more";
+    EXPECT_EQ(alpha("Covered"), 0) << "the button drawn over it";
+
+    At("Marks/Second")->SetAnchoredPosition({400, 70});
+    At("Hud/Button")->SetActive(false);
+    Settle();
+    EXPECT_EQ(alpha("Second"), 1);
+    EXPECT_EQ(alpha("Covered"), 1);
+
+    // One whose own picture is switched off shows nothing, and so leaves its place to the next.
+    At("Marks/Second")->SetAnchoredPosition({190, 70});
+    At("Marks/First")->GetComponent<Image>()->SetEnabled(false);
+    Settle();
+    EXPECT_EQ(alpha("Second"), 1);
 }
 
 } // namespace

@@ -90,11 +90,15 @@ bool IsInDrawnCanvas(const Node& node) {
 
 } // namespace
 
-std::span<const Rect> HitTest::InterfaceCover() {
+std::span<const Rect> HitTest::InterfaceCover(const Canvas* over) {
     static std::vector<Rect> cover;
     cover.clear();
+    const Canvas* root = over ? Canvas::RootOf(*over->GetNode()).Get() : nullptr;
+    bool drawnOver = root == nullptr;
     for (Canvas* canvas : Canvas::InDrawOrder()) {
-        if (canvas->GetSpace() == Canvas::Space::World) continue;
+        const Canvas* itsRoot = Canvas::RootOf(*canvas->GetNode()).Get();
+        if (itsRoot == root) drawnOver = true;
+        if (!drawnOver || itsRoot == root || canvas->GetSpace() == Canvas::Space::World) continue;
         const std::span<const Rect> boxes = canvas->Cover();
         if (boxes.empty()) continue;
         // Such a canvas faces its camera squarely, so its units reach the screen by a scale and a shift. The boxes of

@@ -9,6 +9,7 @@
 
 namespace zen {
 
+class Canvas;
 class Node;
 
 /// Where the interface is on the screen. Points and rectangles are screen pixels from the lower left.
@@ -24,8 +25,9 @@ public:
     /// The boxes of the controls, panels and texts that the interface shows over the world (in every canvas but those
     /// that lie in it), as they are seen, back to front: what a label of the world should keep clear of. Art that lets
     /// the pointer through counts only as part of a control. Cheap: each canvas gives what it found when it was last
-    /// drawn or changed (`Canvas::Cover`). Valid until the next call.
-    static std::span<const Rect> InterfaceCover();
+    /// drawn or changed (`Canvas::Cover`). Valid until the next call. Given a canvas of the interface that holds labels
+    /// of its own, only what is drawn over it, outside it, counts.
+    static std::span<const Rect> InterfaceCover(const Canvas* over = nullptr);
 
     /// The box around a node's rectangle; nothing if it is in no canvas, or behind the camera.
     static std::optional<Rect> ScreenRect(const Node& node);

@@ -2,6 +2,7 @@
 
 #include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
+#include "ui/camera/WorldLabel.h"
 
 namespace zen {
 
@@ -9,6 +10,8 @@ void NewUIDelegate::Describe(Type<NewUIDelegate>& type) {
     type.Field("targetTrans", &NewUIDelegate::targetTrans)
         .Field("updateWhenMouseDown", &NewUIDelegate::updateWhenMouseDown);
 }
+
+void NewGlobalCanvas::OnLateUpdate() { WorldLabel::ArrangeAll(); }
 
 void NewUIDelegate::OnStart() {
     targetCam = Camera::Main();

@@ -4,13 +4,15 @@
 
 namespace zen {
 
-/// The canvas on the screen that holds the star cloud's labels.
+/// The canvas on the screen that holds the star cloud's labels; once they have moved, it lets them give way to each
+/// other and to the interface.
 class NewGlobalCanvas : public Component {
 public:
     static inline Ref<NewGlobalCanvas> instance;
 
 private:
     void OnCreate() override { instance = this; }
+    void OnLateUpdate() override;
 };
 
 /// Keeps its node, on a canvas that fills the screen, over an object of the world.

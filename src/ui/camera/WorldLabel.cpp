@@ -8,7 +8,9 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/FadeGroup.h"
 #include "engine/ui/HitTest.h"
+#include "engine/ui/Widget.h"
 
+#include <deque>
 #include <limits>
 #include <vector>
 
@@ -23,6 +25,8 @@ constexpr float kGap = 4;
 struct Claim {
     WorldLabel* label;
     Rect rect;
+    /// What the interface covers over it.
+    const std::vector<Rect>* cover;
     float distance;
     /// Its place in the roster, which settles what is left.
     size_t order;
@@ -45,6 +49,19 @@ std::optional<Rect> OnScreen(const std::array<Vec3, 4>& corners, const Camera& c
         if (point.z <= 0 && !camera.Orthographic()) return std::nullopt;
         low = glm::min(low, Vec2(point));
         high = glm::max(high, Vec2(point));
+    }
+    return Rect::FromCorners(low, high);
+}
+
+/// The same for a rectangle of a canvas that lies flat on the screen.
+std::optional<Rect> OnScreen(const std::array<Vec3, 4>& corners, const Canvas& canvas) {
+    Vec2 low{std::numeric_limits<float>::max()};
+    Vec2 high{std::numeric_limits<float>::lowest()};
+    for (const Vec3& corner : corners) {
+        const std::optional<Vec2> point = canvas.WorldToScreen(corner);
+        if (!point) return std::nullopt;
+        low = glm::min(low, *point);
+        high = glm::max(high, *point);
     }
     return Rect::FromCorners(low, high);
 }
@@ -82,7 +99,11 @@ void WorldLabel::OnCreate() {
     m_Group = GetNode()->AddComponent<FadeGroup>();
 }
 
-void WorldLabel::OnEnable() { Roster<WorldLabel>::Add(this); }
+void WorldLabel::OnEnable() {
+    // Looked for once the node is whole.
+    if (!m_Text) m_Widget = GetComponent<Widget>();
+    Roster<WorldLabel>::Add(this);
+}
 
 void WorldLabel::OnDisable() {
     Roster<WorldLabel>::Remove(this);
@@ -120,11 +141,31 @@ void WorldLabel::Fade(bool shown) {
 void WorldLabel::ArrangeAll() {
     static std::vector<Claim> claims;
     static std::vector<Rect> taken;
+    // Every canvas that holds labels asks, and the first of a frame places them all.
+    static int64_t arranged = -1;
+    if (arranged == Time::Frame()) return;
+    arranged = Time::Frame();
     const std::span<const Ptr<WorldLabel>> labels = Roster<WorldLabel>::All();
     if (labels.empty()) return;
 
     claims.clear();
-    const std::span<const Rect> cover = HitTest::InterfaceCover();
+    // What the interface covers, for the world's labels and for each canvas of the interface that holds labels of its
+    // own: such labels keep clear only of what is drawn over them. Kept from frame to frame with their buffers, in a
+    // deque, so that the claims may hold on to them while it grows.
+    static std::deque<std::pair<const Canvas*, std::vector<Rect>>> covers;
+    size_t coversUsed = 0;
+    const auto coverFor = [&coversUsed](const Canvas* canvas) -> const std::vector<Rect>& {
+        const Canvas* over = canvas && canvas->GetSpace() != Canvas::Space::World ? canvas : nullptr;
+        for (size_t i = 0; i < coversUsed; ++i) {
+            if (covers[i].first == over) return covers[i].second;
+        }
+        if (coversUsed == covers.size()) covers.emplace_back();
+        auto& [holder, rects] = covers[coversUsed++];
+        holder = over;
+        const std::span<const Rect> seen = HitTest::InterfaceCover(over);
+        rects.assign(seen.begin(), seen.end());
+        return rects;
+    };
     // The labels mostly share a canvas, and so a camera.
     const Canvas* lastCanvas = nullptr;
     Ref<Camera> camera;
@@ -132,6 +173,7 @@ void WorldLabel::ArrangeAll() {
     for (const Ptr<WorldLabel>& label : labels) {
         const Node& node = *label->GetNode();
         std::optional<Rect> rect;
+        const std::vector<Rect>* cover = nullptr;
         if (label->m_Text) {
             if (!mainCamera) mainCamera = Camera::Main();
             camera = *mainCamera;
@@ -143,19 +185,24 @@ void WorldLabel::ArrangeAll() {
                 lastCanvas = canvas;
                 camera = canvas->ViewCamera();
             }
-            if (canvas && camera) rect = OnScreen(node.WorldCorners(), *camera);
+            const bool drawn = canvas && (!label->m_Widget || label->m_Widget->Enabled());
+            if (drawn && camera) rect = OnScreen(node.WorldCorners(), *camera);
+            if (drawn && !camera) rect = OnScreen(node.WorldCorners(), *canvas);
+            cover = &coverFor(canvas);
         }
+        if (!cover) cover = &coverFor(nullptr);
         if (rect && !label->m_Crowds) {
-            label->Fade(!MeetsAny(*rect, cover) && RiderShown(node));
+            label->Fade(!MeetsAny(*rect, *cover) && RiderShown(node));
             continue;
         }
         // A label that the edge of the view would cut gives way as well.
-        if (!rect || rect->Intersection(camera->PixelRect()) != *rect) {
+        const Rect view = camera ? camera->PixelRect() : Rect::FromCorners({}, Screen::Size());
+        if (!rect || rect->Intersection(view) != *rect) {
             label->Fade(false);
             continue;
         }
-        const float distance = glm::distance(camera->GetNode()->Position(), node.Position());
-        claims.push_back({label.Get(), *rect, distance, claims.size()});
+        const float distance = camera ? glm::distance(camera->GetNode()->Position(), node.Position()) : 0;
+        claims.push_back({label.Get(), *rect, cover, distance, claims.size()});
     }
     // The order is total, so a plain sort gives the same result every time, with no buffer to allocate.
     std::ranges::sort(claims, GoesFirst);
@@ -163,7 +210,7 @@ void WorldLabel::ArrangeAll() {
     const float gap = kGap * Screen::Size().y / Canvas::kDesignSize.y;
     taken.clear();
     for (const Claim& claim : claims) {
-        const bool clear = !MeetsAny(claim.rect, cover) && !MeetsAny(claim.rect.Expanded(gap), taken);
+        const bool clear = !MeetsAny(claim.rect, *claim.cover) && !MeetsAny(claim.rect.Expanded(gap), taken);
         if (clear) taken.push_back(claim.rect);
         claim.label->Fade(clear);
     }

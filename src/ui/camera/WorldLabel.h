@@ -6,11 +6,14 @@ namespace zen {
 
 class Canvas;
 class FadeGroup;
+class Widget;
 class WorldText;
 
 /// A label of the world that gives way: it fades out while the interface lies over it, while the edge of the view
 /// would cut it, or while a label that matters more, or was there first, takes its place on the screen. Its node's
 /// rectangle is what it needs to stay clear; on a text of the world, the box of that text as the main camera sees it.
+/// Labels kept over the world by a canvas of the interface, as on the star cloud, take part alike: they keep clear of
+/// what the interface draws over that canvas, and of each other.
 class WorldLabel : public Component {
 public:
     static void Describe(Type<WorldLabel>& type);
@@ -44,6 +47,8 @@ private:
     bool m_Crowds = true;
     Ref<FadeGroup> m_Group;
     Ref<WorldText> m_Text;
+    /// What its node draws itself, if anything: switched off, it shows nothing and takes no room.
+    Ref<Widget> m_Widget;
 };
 
 } // namespace zen
