@@ -1,4 +1,5 @@
 #include "core/NoticeRegistManager.h"
+#include "core/Registry.h"
 #include "core/TMonoService.h"
 #include "engine/scene/Scene.h"
 #include "support/game/GameTest.h"
@@ -146,6 +147,39 @@ TEST_F(SingletonsTest, TheRegistryBearsAnyOrderOfLoginsAndLogouts) {
     NoticeRegistManager::GetInstance()->Logout();
     LogIn();
     EXPECT_EQ(Login()->UID(), kPlayerId);
+}
+
+TEST_F(SingletonsTest, TheFeaturesHandTheRegistryTheirServicesInTheFixedOrder) {
+    EXPECT_THAT(NoticeRegistManager::StartNames(),
+                ElementsAre("SimpleInfoManager", "UnionCreateAndJoinService", "UnionHelpService", "UnionMemberService",
+                            "UnionManageService", "UnionBanService", "UnionLegionService", "UnionShopService",
+                            "UnionRecruitService", "AllianceLogService", "HeartBeatManager", "ProgressService",
+                            "ChatService", "PurchasingManager", "BuildingService", "ResearchService", "ShipyardService",
+                            "InfluenceService", "GalaxyService", "DetectService", "DrawCardService", "PrisonService",
+                            "RadarService", "DefenseBuildingService", "AchieveService", "MonthCardService",
+                            "DailyService", "GalaxyStoryService", "MailService", "MissionService", "FleetManageService",
+                            "BuffService", "PieceService", "NoticeAwardInfoService", "SystemAwardService",
+                            "RepairShipSerivce", "PvPService", "BlackHeartShopService", "ProtectZoneBuffService",
+                            "SpecialMissionService", "BackFlowService", "MissionEventService", "ChestForSaleService",
+                            "UnionWorkShopService", "RankEventService", "SlotBuildingService", "MonsterService",
+                            "InstanceEventService", "InstanceMissionService"));
+    EXPECT_THAT(NoticeRegistManager::ResetNames(),
+                ElementsAre("UnionHelpService", "UnionMemberService", "UnionManageService", "UnionBanService",
+                            "UnionLegionService", "UnionShopService", "UnionRecruitService", "ChatService",
+                            "InfluenceService", "GalaxyService", "DetectService", "ResearchService", "MissionService"));
+}
+
+TEST(RegistryTest, KeepsPlacesApartFromTheOrderOfRegistrationAndRefusesTwoNamesAtOnePlace) {
+    Registry<int> registry;
+    registry.Add(20, "second", 2);
+    registry.Add(10, "first", 1);
+    registry.Add(20, "second", 3); // registering again replaces
+    List<int> entries;
+    registry.ForEach([&](const std::string&, int entry) { entries.Add(entry); });
+    EXPECT_THAT(registry.Names(), ElementsAre("first", "second"));
+    EXPECT_THAT(entries, ElementsAre(1, 3));
+    EXPECT_THAT([&] { registry.Add(10, "other", 4); },
+                ThrowsMessage<std::exception>(HasSubstr("first and other both want place 10")));
 }
 
 } // namespace

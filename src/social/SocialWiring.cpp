@@ -1,0 +1,16 @@
+#include "core/NoticeRegistManager.h"
+#include "social/model/ChatService.h"
+#include "social/model/SimpleInfoManager.h"
+
+namespace zen {
+
+void RegisterSocialWiring() {
+    NoticeRegistManager::AddService<SimpleInfoManager>(10);
+    NoticeRegistManager::AddService<ChatService>(130);
+    NoticeRegistManager::AddReset(80, "ChatService", [] {
+        if (NoticeRegistManager::IsRunning<ChatService>())
+            ChatService::GetInstance()->ResetChatList(ChatType::Undefined, true);
+    });
+}
+
+} // namespace zen
