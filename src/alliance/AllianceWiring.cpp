@@ -7,7 +7,10 @@
 #include "alliance/model/UnionRecruitService.h"
 #include "alliance/model/UnionShopService.h"
 #include "alliance/model/UnionWorkShopService.h"
+#include "alliance/tables/SpaceBuildingConfProxy.h"
+#include "alliance/tables/UnionMissionProxy.h"
 #include "core/NoticeRegistManager.h"
+#include "startup/Configuration.h"
 
 namespace zen {
 
@@ -31,6 +34,9 @@ void RegisterAllianceWiring() {
     NoticeRegistManager::AddServiceReset<UnionLegionService>(50);
     NoticeRegistManager::AddServiceReset<UnionShopService>(60);
     NoticeRegistManager::AddServiceReset<UnionRecruitService>(70);
+    Configuration::AddParseInBackground<SpaceBuildingConfProxy>(40);
+    Configuration::AddParseNow<UnionMissionProxy>(190);
+    Configuration::AddDisposable<SpaceBuildingConfProxy>(50);
 }
 
 } // namespace zen

@@ -1,6 +1,8 @@
 #include "core/NoticeRegistManager.h"
 #include "social/model/ChatService.h"
 #include "social/model/SimpleInfoManager.h"
+#include "social/tables/SystemMessageConfProxy.h"
+#include "startup/Configuration.h"
 
 namespace zen {
 
@@ -11,6 +13,8 @@ void RegisterSocialWiring() {
         if (NoticeRegistManager::IsRunning<ChatService>())
             ChatService::GetInstance()->ResetChatList(ChatType::Undefined, true);
     });
+    Configuration::AddParseInBackground<SystemMessageConfProxy>(150);
+    Configuration::AddDisposable<SystemMessageConfProxy>(130);
 }
 
 } // namespace zen

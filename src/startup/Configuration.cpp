@@ -1,28 +1,10 @@
 #include "startup/Configuration.h"
 
-#include "alliance/tables/SpaceBuildingConfProxy.h"
-#include "alliance/tables/UnionMissionProxy.h"
 #include "base/Log.h"
-#include "core/LanguageFilter.h"
+#include "core/Registry.h"
 #include "core/Singletons.h"
-#include "events/tables/EventWithXMLProxy.h"
-#include "items/awards/DropConfProxy.h"
-#include "items/awards/RewardDropConfProxy.h"
-#include "items/bag/ItemConfProxy.h"
-#include "missions/tables/AchieveProxy.h"
-#include "missions/tables/MissionConfProxy.h"
-#include "platform/notifications/NotificationManager.h"
-#include "radar/tables/DetectConfProxy.h"
-#include "rules/tables/BuffConfProxy.h"
-#include "rules/tables/FuncConfProxy.h"
-#include "social/tables/SystemMessageConfProxy.h"
-#include "starcloud/tables/ServerConfProxy.h"
+#include "core/TConfProxy.h"
 #include "startup/ABLoader.h"
-#include "station/research/tables/ResearchConfProxy.h"
-#include "station/scene/BuildingPositionUtil.h"
-#include "station/tables/BuildingConfProxy.h"
-#include "station/tables/StationBuildingConfProxy.h"
-#include "store/tables/ProductConfProxy.h"
 
 namespace zen {
 namespace {
@@ -44,7 +26,17 @@ void DropResetHandlers() {
     g_OnResetConf.Clear();
 }
 
-constexpr int kStepCount = 22;
+Registry<Configuration::Step>& Steps() {
+    static Registry<Configuration::Step> steps;
+    return steps;
+}
+
+Registry<Configuration::Call>& Disposals() {
+    static Registry<Configuration::Call> disposals;
+    return disposals;
+}
+
+std::atomic<Configuration::ServerTypeLookup> g_ServerTypeLookup = nullptr;
 
 /// Parses on its own thread, while the loading view goes on drawing; one such parse runs at a time.
 Task ParseInBackground(const Ptr<ConfProxy>& table) {
@@ -54,26 +46,8 @@ Task ParseInBackground(const Ptr<ConfProxy>& table) {
 
 void ParseNow(const Ptr<ConfProxy>& table) { table->ParseConfig(); }
 
-/// The tables that the next loading must read afresh, in the order in which they go.
 void DisposeTables() {
-    const auto dispose = []<class T>(std::type_identity<T>) {
-        if (const auto table = T::Existing(); table && !table->IsDisposed()) table->Dispose();
-    };
-    dispose(std::type_identity<FuncConfProxy>());
-    dispose(std::type_identity<BuildingConfProxy>());
-    dispose(std::type_identity<BuildingPositionUtil>());
-    dispose(std::type_identity<StationBuildingConfProxy>());
-    dispose(std::type_identity<SpaceBuildingConfProxy>());
-    dispose(std::type_identity<ItemConfProxy>());
-    dispose(std::type_identity<ProductConfProxy>());
-    dispose(std::type_identity<PackageConfProxy>());
-    dispose(std::type_identity<ResearchConfProxy>());
-    dispose(std::type_identity<MissionConfProxy>());
-    dispose(std::type_identity<NotificationConfProxy>());
-    dispose(std::type_identity<LanguageFilter>());
-    dispose(std::type_identity<SystemMessageConfProxy>());
-    dispose(std::type_identity<ProductResourceConfProxy>());
-    dispose(std::type_identity<ProductRuleConfigProxy>());
+    Disposals().ForEach([](const std::string&, Configuration::Call dispose) { dispose(); });
 }
 
 const Singletons::ResetHook kReset([] {
@@ -93,11 +67,23 @@ std::string Configuration::LoadConfig(std::string_view strName, std::string_view
     Fail("Can't find {} from {}", strName, bundle);
 }
 
+void Configuration::AddStep(int place, std::string name, Step step) { Steps().Add(place, std::move(name), step); }
+
+void Configuration::AddDisposal(int place, std::string name, Call dispose) {
+    Disposals().Add(place, std::move(name), dispose);
+}
+
+void Configuration::SetServerTypeLookup(ServerTypeLookup lookup) { g_ServerTypeLookup = lookup; }
+
+List<std::string> Configuration::StepNames() { return Steps().Names(); }
+
+List<std::string> Configuration::DisposalNames() { return Disposals().Names(); }
+
 int Configuration::ServerType() { return g_ServerType; }
 
 void Configuration::SetServer(int k) {
-    const Ptr<ServerVO> server = ServerConfProxy::GetInstance()->FindDataVO(k);
-    SetServerType(server ? server->Type : kDefaultServerType);
+    const ServerTypeLookup lookup = g_ServerTypeLookup;
+    SetServerType(lookup ? lookup(k).value_or(kDefaultServerType) : kDefaultServerType);
 }
 
 void Configuration::SetServerType(int type) {
@@ -127,55 +113,20 @@ Task Configuration::Run() {
 }
 
 Task Configuration::LoadAll() {
+    List<Step> steps;
+    Steps().ForEach([&](const std::string&, const Step& step) { steps.Add(step); });
     int done = 0;
-    const auto step = [&] {
-        m_Progress = static_cast<float>(++done) / kStepCount;
-        return Wait::NextFrame();
-    };
-    co_await ParseInBackground(FuncConfProxy::GetInstance());
-    co_await step();
-    co_await ParseInBackground(BuildingConfProxy::GetInstance());
-    co_await step();
-    co_await ParseInBackground(StationBuildingConfProxy::GetInstance());
-    co_await step();
-    co_await ParseInBackground(SpaceBuildingConfProxy::GetInstance());
-    co_await step();
-    co_await ParseInBackground(ItemConfProxy::GetInstance());
-    co_await step();
-    co_await ParseInBackground(ProductConfProxy::GetInstance());
-    co_await step();
-    co_await ParseInBackground(PackageConfProxy::GetInstance());
-    co_await step();
-    co_await ParseInBackground(ResearchConfProxy::GetInstance());
-    co_await step();
-    co_await ParseInBackground(MissionConfProxy::GetInstance());
-    co_await step();
-    co_await ParseInBackground(BuffConfProxy::GetInstance());
-    co_await step();
-    co_await ParseInBackground(NotificationConfProxy::GetInstance());
-    co_await step();
-    BuildingPositionUtil::Started();
-    co_await step();
-    AchieveProxy::Started();
-    co_await step();
-    LanguageFilter::Started();
-    co_await step();
-    co_await ParseInBackground(SystemMessageConfProxy::GetInstance());
-    co_await step();
-    ParseNow(ProductResourceConfProxy::GetInstance());
-    co_await step();
-    ParseNow(ProductRuleConfigProxy::GetInstance());
-    co_await step();
-    ParseNow(DropConfProxy::GetInstance());
-    co_await step();
-    ParseNow(UnionMissionProxy::GetInstance());
-    co_await step();
-    ParseNow(RewardDropConfProxy::GetInstance());
-    co_await step();
-    ParseNow(DetectConfProxy::GetInstance());
-    co_await step();
-    ParseNow(EventWithXMLProxy::GetInstance());
-    co_await step();
+    for (const Step& step : steps) {
+        if (step.call) {
+            step.call();
+        } else if (step.inBackground) {
+            co_await ParseInBackground(step.table());
+        } else {
+            ParseNow(step.table());
+        }
+        m_Progress = static_cast<float>(++done) / steps.Count();
+        co_await Wait::NextFrame();
+    }
     m_IsDone = true;
 }
 

@@ -1,12 +1,38 @@
 #include "core/NoticeRegistManager.h"
+#include "login/LoginService.h"
+#include "platform/notifications/NotificationManager.h"
+#include "startup/Configuration.h"
 #include "store/model/MonthCardService.h"
 #include "store/model/PurchasingManager.h"
+#include "store/tables/ProductConfProxy.h"
+#include "store/views/BuyProductView.h"
+#include "tutorial/TutoManager.h"
+#include "ui/view/ViewManager.h"
 
 namespace zen {
 
 void RegisterStoreWiring() {
     NoticeRegistManager::AddService<PurchasingManager>(140);
     NoticeRegistManager::AddService<MonthCardService>(260);
+    Configuration::AddParseInBackground<ProductConfProxy>(60);
+    Configuration::AddParseInBackground<PackageConfProxy>(70);
+    Configuration::AddParseNow<ProductResourceConfProxy>(160);
+    Configuration::AddParseNow<ProductRuleConfigProxy>(170);
+    Configuration::AddDisposable<ProductConfProxy>(70);
+    Configuration::AddDisposable<PackageConfProxy>(80);
+    Configuration::AddDisposable<ProductResourceConfProxy>(140);
+    Configuration::AddDisposable<ProductRuleConfigProxy>(150);
+    // A pack that a tapped message names is offered once the station is open, though not in the first galaxy of an
+    // unfinished tutorial.
+    NotificationAction::SetProductOffer([](int product) {
+        if (!TutoManager::IsTutoFinished() && LoginService::GetInstance()->IsInTutoGalaxy()) return;
+        constexpr int kNotifiedPackPriority = 50;
+        const auto pack = ProductConfProxy::GetInstance()->FindDataVO(product);
+        if (const auto views = ViewManager::Existing(); views && pack) {
+            views->SetPopUp({.Action = {[pack](const Value&) { BuyProductView::Create(pack); }},
+                             .Priotiry = kNotifiedPackPriority});
+        }
+    });
 }
 
 } // namespace zen

@@ -274,6 +274,12 @@ TEST_F(NotificationsTest, EachSourceIsNeededAndATrainingQueueWithoutItsRecordIsD
     EXPECT_EQ(whole.Title(), "Zentarion");
 }
 
+TEST_F(NotificationsTest, TheFeaturesHandItTheirSourcesInTheFixedOrder) {
+    EXPECT_THAT(NotificationManager::SourceNames(),
+                testing::ElementsAre("jobs", "prize box", "jump", "exploration", "radar", "buffs", "events",
+                                     "return reminders", "server end"));
+}
+
 TEST_F(NotificationsTest, ATappedProductMessageWaitsForTheStation) {
     const Ref<NotificationAction> action =
         NotificationAction::Create({{"origin", "action"}, {"type", "product"}, {"value", "31"}});

@@ -26,6 +26,7 @@ namespace zen {
 namespace {
 
 using testing::Contains;
+using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::Not;
 
@@ -118,6 +119,21 @@ TEST_F(SceneLoadingTest, ReadsTheConfigurationThenEntersTheStationOnce) {
     EXPECT_NE(Configuration::GetInstance().Get(), configuration.Get());
     EXPECT_FALSE(Configuration::GetInstance()->IsDone());
     ASSERT_TRUE(ReachScene(LevelNameEnum::StationScene));
+}
+
+TEST_F(SceneLoadingTest, TheFeaturesHandTheLoadingItsStepsAndDisposalsInTheFixedOrder) {
+    EXPECT_THAT(Configuration::StepNames(),
+                ElementsAre("FuncConfProxy", "BuildingConfProxy", "StationBuildingConfProxy", "SpaceBuildingConfProxy",
+                            "ItemConfProxy", "ProductConfProxy", "PackageConfProxy", "ResearchConfProxy",
+                            "MissionConfProxy", "BuffConfProxy", "NotificationConfProxy", "BuildingPositionUtil",
+                            "AchieveProxy", "LanguageFilter", "SystemMessageConfProxy", "ProductResourceConfProxy",
+                            "ProductRuleConfigProxy", "DropConfProxy", "UnionMissionProxy", "RewardDropConfProxy",
+                            "DetectConfProxy", "EventWithXMLProxy"));
+    EXPECT_THAT(Configuration::DisposalNames(),
+                ElementsAre("FuncConfProxy", "BuildingConfProxy", "BuildingPositionUtil", "StationBuildingConfProxy",
+                            "SpaceBuildingConfProxy", "ItemConfProxy", "ProductConfProxy", "PackageConfProxy",
+                            "ResearchConfProxy", "MissionConfProxy", "NotificationConfProxy", "LanguageFilter",
+                            "SystemMessageConfProxy", "ProductResourceConfProxy", "ProductRuleConfigProxy"));
 }
 
 TEST_F(SceneLoadingTest, ATableThatCannotBeReadLeadsBackToTheLogin) {

@@ -18,7 +18,8 @@ struct ProgressInfo;
 class BuffAdvancedVO;
 
 /// One notification to schedule when the game goes to the background. Each source has its own constructor, which
-/// works out when it is due and what it says; given no source, it fails.
+/// works out when it is due and what it says; given no source, it fails. The feature that a source belongs to defines
+/// its constructor.
 struct LocalNotificationVO {
     static constexpr int kSoundAndVibration = 3;
 
@@ -54,6 +55,14 @@ struct LocalNotificationVO {
 
 private:
     void Due(int64_t seconds);
+    /// The row's text of that type, with "#0#" filled when there is a name; else the fallback.
+    static std::string Text(int type, std::string_view fallback, const std::string& name = {});
+    static std::string Text(int type) { return Text(type, std::to_string(type)); }
+    template <class Source>
+    static const Source& Require(const Ptr<Source>& source, std::string_view what) {
+        if (!source) Fail("创建本地推送失败,传入{} is missing", what);
+        return *source;
+    }
 };
 
 struct NotificationVO : TDataVO {
@@ -80,6 +89,15 @@ private:
 /// cancels them all when it comes back.
 class NotificationManager : public TMonoInstance<NotificationManager> {
 public:
+    /// Adds what it would schedule now, in order, to the list.
+    using Source = void (*)(List<LocalNotificationVO>& notifications);
+
+    /// A source of notifications, asked in the order of the places; each feature adds its own.
+    static void AddSource(int place, std::string name, Source source);
+    static List<std::string> SourceNames();
+    /// Keeps the notification if it is due no sooner than `earliest` seconds from now.
+    static void Schedule(List<LocalNotificationVO>& notifications, LocalNotificationVO notification, int64_t earliest);
+
     /// From the pause watch, which alone decides whether a pause counts: true when the game leaves, false when it is
     /// back. The engine's own pause hook is left alone.
     void OnAppPause(bool bIsPaused);
@@ -107,6 +125,11 @@ private:
 class NotificationAction : public Component {
 public:
     enum class NotificationActionEnum { None, Product };
+    /// Offers the product with that id, which a tapped message asked for.
+    using ProductOffer = void (*)(int product);
+
+    /// Given by the store.
+    static void SetProductOffer(ProductOffer offer);
 
     static Ref<NotificationAction> Create(const std::map<std::string, std::string>& pData);
 
