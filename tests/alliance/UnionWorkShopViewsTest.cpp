@@ -10,6 +10,8 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Layout.h"
 #include "login/LoginService.h"
 #include "platform/analytics/AnalyticsBackend.h"
 #include "platform/analytics/AnalyticsManager.h"
@@ -125,8 +127,6 @@ TEST_F(UnionWorkShopViewsTest, ShipRowsShowLocksStockBuildsAndTheFullStock) {
     EXPECT_FALSE(Shown(stocked, "itempanel/propanel"));
     EXPECT_EQ(Text(building, "itempanel/statulb"), "Stock full");
     EXPECT_TRUE(Shown(building, "itempanel/propanel"));
-    EXPECT_EQ(UnionShopItemRender::ShortName("ABCDEFGHIJKLMNOP", UnionShopShipRender::kNameWidth, "...."),
-              "ABCDEFGHIJKLMNO....");
 }
 
 TEST_F(UnionWorkShopViewsTest, TheCountdownAsksForTheWorkshopOnceItsBuildIsOverdue) {
@@ -200,6 +200,11 @@ TEST_F(UnionWorkShopViewsTest, ItemStockMergesRowsOfOneItemAndTheBuildCountsDown
     Settle();
     EXPECT_THAT(Analytics(), Contains("btn_alliance_shop_tabs{param: 2}"));
     Shot("items");
+    // A card shows its item's whole name, which its width has room for.
+    const Ref<Node> card = Scene::FindComponent<UnionShopItemRender>()->GetNode();
+    EXPECT_EQ(Text(card, "Text_Name"), "5-Minute Speed-Up");
+    Layout::Flush();
+    EXPECT_FALSE(card->Find("Text_Name")->GetComponent<Label>()->Arranged().Overflows());
     const Ref<Node> build = panel->Find("rightpanel/itempanel/itembuildpanel");
     EXPECT_EQ(Text(build, "icon/numlb"), "x5");
     EXPECT_EQ(Text(build, "namelb"), "5-Minute Speed-Up");

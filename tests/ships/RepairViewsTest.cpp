@@ -2,6 +2,8 @@
 #include "engine/scene/Template.h"
 #include "engine/ui/FadeGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Layout.h"
 #include "fleet/views/FleetManageInDockView.h"
 #include "protocol/Codec.h"
 #include "rules/model/UpdateSourceManager.h"
@@ -159,14 +161,16 @@ TEST_F(RepairViews, ARefreshBeforeTheFirstSubjectChangesNothing) {
     EXPECT_EQ(TextOf(root, "Panel/Panel/DamagedNumValueText"), "0");
 }
 
-TEST_F(RepairViews, NamesAreCutByTheirWidth) {
-    struct Case {
-        std::string name, shown;
-    };
-    for (const Case& each : {Case{"Abcdefghijklmn", "Abcdefghijkl..."}, Case{"Abcdefghijkl", "Abcdefghijkl"},
-                             Case{"ééééééé", "ééééééé..."}, Case{"", ""}})
-        EXPECT_EQ(HurtUnitRender::ShortName(each.name), each.shown) << each.name;
-    EXPECT_EQ(HurtUnitRender::getStringLength("a?b"), 4);
+TEST_F(RepairViews, ARowShowsTheWholeDesignNameWhereItsRowHasRoom) {
+    Home().army_info->army_hospital = Share(ArmyHospital{.leader_ship = 120, .hos_army = {Stack(2, 3, 0)}});
+    const std::string name = Plans()->GetDesignVOByInstID(2)->nameStr();
+    ASSERT_GT(name.size(), 12u) << "a name longer than the old cut";
+    const auto view = RepairView::create();
+    Settle();
+    const Ref<Node> label = view->GetNode()->Find("Panel/Panel/list/Viewport/Content")->Child(0)->Find("namelb");
+    EXPECT_EQ(label->GetComponent<TText>()->Text(), name);
+    Layout::Flush();
+    EXPECT_FALSE(label->GetComponent<Label>()->Arranged().Overflows()) << "the row has room for the whole name";
     EXPECT_EQ(RepairView::RecoveryShare(1001, 3), 31);
 }
 

@@ -87,7 +87,7 @@ TEST_F(ChatViewsTest, TheWindowTellsOwnLinesFromOthersNoticesAndGuides) {
     Shot("chat-system");
 }
 
-TEST_F(ChatViewsTest, NoticesTickByCutShortWhileTheStripKeepsThePlayersLine) {
+TEST_F(ChatViewsTest, NoticesTickByWholeWhileTheStripKeepsThePlayersLine) {
     EnterMainScreen();
     Push(ChatType::WordChannel, Line(kOther, "o7"));
     const auto notice = [&](std::string name) {
@@ -101,12 +101,12 @@ TEST_F(ChatViewsTest, NoticesTickByCutShortWhileTheStripKeepsThePlayersLine) {
     Frame();
     const auto ticker = [] { return Text("ChatPanel/Button/NoticePanel/Text"); };
     Pass(0.9);
-    EXPECT_EQ(ticker(), "Ana has co...");
+    EXPECT_EQ(ticker(), "Ana has completed x.");
     EXPECT_THAT(Text("ChatPanel/TextPanel"), testing::EndsWith("Kestrel</color>: o7"));
     Pass(1);
-    EXPECT_EQ(ticker(), "B has comp...");
+    EXPECT_EQ(ticker(), "B has completed x.");
     Pass(1);
-    EXPECT_EQ(ticker(), "Corvinus h...");
+    EXPECT_EQ(ticker(), "Corvinus has completed x.");
     Pass(1.5); // the last stays longer
     EXPECT_TRUE(Scene::Find("ChatPanel/Button/NoticePanel"));
     Pass(1);

@@ -79,31 +79,6 @@ Ptr<BuffAdvancedVO> RepairBuff() {
 
 // A stack of the lists.
 
-int HurtUnitRender::getStringLength(std::string_view text) {
-    int width = 0;
-    for (const char32_t character : ToUtf32(text)) width += character > 0x7F || character == U'?' ? 2 : 1;
-    return width;
-}
-
-std::string HurtUnitRender::GetString(std::string_view text, int limit) {
-    constexpr char32_t kNarrowLast = 255;
-    if (int(text.size()) <= limit) return std::string(text);
-    const std::u32string characters = ToUtf32(text);
-    int width = 0;
-    for (size_t index = 0; index < characters.size(); ++index) {
-        const int next = width + (characters[index] > kNarrowLast ? 2 : 1);
-        if (next > limit) return ToUtf8(std::u32string_view(characters).substr(0, index));
-        width = next;
-        if (width == limit) return ToUtf8(std::u32string_view(characters).substr(0, index + 1));
-    }
-    return std::string(text);
-}
-
-std::string HurtUnitRender::ShortName(std::string_view name) {
-    if (getStringLength(name) <= kNameWidth) return std::string(name);
-    return GetString(name, kNameWidth) + "...";
-}
-
 void HurtUnitRender::RefreshView() {
     const auto stack = data().As<ArmyDesc>();
     if (!stack) return;
@@ -114,7 +89,8 @@ void HurtUnitRender::RefreshView() {
         count->GetComponent<TText>()->SetText(
             LM::GetText("com@RepairRecycleNum", ResourceUtil::GetShortFormated(int64_t(stack->soldier_num))));
     if (const Ref<Node> name = GetNode()->Find("namelb"); name && design)
-        name->GetComponent<TText>()->SetText(ShortName(design->nameStr()));
+        // The whole name: the label ends it in an ellipsis only where the row has no more room.
+        name->GetComponent<TText>()->SetText(design->nameStr());
 }
 
 // The salvage window.

@@ -9,20 +9,10 @@ class Image;
 class SimpleVList;
 class TText;
 
-/// One ship stack of the repair windows' lists: the design's icon and shortened name, and the ship count.
+/// One ship stack of the repair windows' lists: the design's icon and name, and the ship count.
 class HurtUnitRender : public ARender {
 public:
     static void Describe(Type<HurtUnitRender>&) {}
-
-    /// Names wider than this, counting a character beyond 7-bit ASCII or a "?" as two, are cut.
-    static constexpr int kNameWidth = 12;
-
-    /// Every character counts 1, except those outside 7-bit ASCII and "?", which count 2.
-    static int getStringLength(std::string_view text);
-    /// The name cut to the width, counting characters above code 255 as two; the whole name if its bytes fit.
-    static std::string GetString(std::string_view text, int limit);
-    /// The name as a row shows it.
-    static std::string ShortName(std::string_view name);
 
     void RefreshView() override;
 };

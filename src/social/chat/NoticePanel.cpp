@@ -1,6 +1,5 @@
 #include "social/chat/NoticePanel.h"
 
-#include "base/Strings.h"
 #include "social/model/ChatVO.h"
 #include "social/tables/SystemMessageConfProxy.h"
 #include "ui/text/TText.h"
@@ -18,12 +17,6 @@ void NoticePanel::Add(const Ptr<ChatVO>& line) {
     if (!GetNode()->ActiveSelf()) GetNode()->SetActive(true);
 }
 
-std::string NoticePanel::Shortened(const ChatVO& line) {
-    const std::string text = SystemMessageConfProxy::GetText(line);
-    if (Utf16Length(text) <= kMaxLength) return text;
-    return Utf16Substring(text, 0, kMaxLength) + "...";
-}
-
 void NoticePanel::OnEnable() { StartTask(Play()); }
 
 Task NoticePanel::Play() {
@@ -31,7 +24,8 @@ Task NoticePanel::Play() {
         const Ptr<ChatVO> line = m_ChatVOList.First();
         m_ChatVOList.RemoveAt(0);
         if (m_Text) {
-            m_Text->SetText(Shortened(*line));
+            // The whole notice: the label ends it in an ellipsis only where the ticker has no more room.
+            m_Text->SetText(SystemMessageConfProxy::GetText(*line));
             m_Text->DoText(ScrambleMode::All, 0);
         }
         // A notice that comes while this one shows counts as queued: a burst that arrives over a few frames ticks

@@ -7,21 +7,17 @@ namespace zen {
 class ChatVO;
 class TText;
 
-/// The ticker in the chat strip: the notices that came, one after another, each cut short. It switches itself off
-/// when it has shown them all, and `Add` switches it on again.
+/// The ticker in the chat strip: the notices that came, one after another; its label cuts a notice where the ticker
+/// ends. It switches itself off when it has shown them all, and `Add` switches it on again.
 class NoticePanel : public Component {
 public:
     static void Describe(Type<NoticePanel>& type);
 
-    /// Longer notices are cut to this many characters and "...".
-    static constexpr int kMaxLength = 10;
     /// How long a notice stays when others wait, and when it is the last.
     static constexpr float kNextAfter = 1;
     static constexpr float kLastFor = 3;
 
     void Add(const Ptr<ChatVO>& line);
-    /// The ticker's text for a notice.
-    static std::string Shortened(const ChatVO& line);
 
 protected:
     void OnCreate() override;

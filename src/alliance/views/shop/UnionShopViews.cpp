@@ -23,8 +23,6 @@
 #include "ui/view/Alert.h"
 #include "ui/view/PartHelpers.h"
 
-#include <utf8.h>
-
 namespace zen {
 namespace {
 
@@ -46,34 +44,6 @@ void UnionShopItemRender::Describe(Type<UnionShopItemRender>& type) {
         .Handler("OnItemBtnClick", &R::OnItemBtnClick);
 }
 
-int UnionShopItemRender::NameWidth(std::string_view strName) {
-    // What ASCII cannot hold counts twice, a real question mark too, as the narrow encoding writes it as one.
-    int width = 0;
-    for (auto it = strName.begin(); it != strName.end();) {
-        const uint32_t code = utf8::next(it, strName.end());
-        width += code < 128 && code != '?' ? 1 : 2;
-    }
-    return width;
-}
-
-std::string UnionShopItemRender::ShortName(std::string_view strName, int nWidth, std::string_view strSuffix) {
-    if (NameWidth(strName) <= nWidth) return std::string(strName);
-    int width = 0;
-    auto end = strName.begin();
-    for (auto it = strName.begin(); it != strName.end();) {
-        const uint32_t code = utf8::peek_next(it, strName.end());
-        const int step = code > 255 ? 2 : 1;
-        if (width + step > nWidth) break;
-        utf8::next(it, strName.end());
-        width += step;
-        end = it;
-        if (width == nWidth) break;
-    }
-    // A name of characters 128 to 255 can be too wide by the test and yet never reach the width here; it then keeps
-    // what was walked rather than showing nothing but the dots.
-    return std::string(strName.begin(), end) + std::string(strSuffix);
-}
-
 void UnionShopItemRender::OnSetData() {
     ARender::OnSetData();
     const auto info = data().As<DBItemInfo>();
@@ -81,7 +51,8 @@ void UnionShopItemRender::OnSetData() {
     itemInfo = info;
     const Ptr<ItemVO> item = ItemConfProxy::GetInstance()->FindDataVO(info->item_id);
     if (!item) return;
-    SetText(m_NameText, ShortName(item->Name));
+    // The whole name: the label ends it in an ellipsis only where the card has no more room.
+    SetText(m_NameText, item->Name);
     SetText(m_CountText, LM::GetText("com@UnionWorkShopRemainCount", Grouped(info->item_num)));
     if (m_Icon) m_Icon->SetPicture(TResources::LoadSprite(item->Icon(), "png"));
     SetText(m_CostText, Grouped(item->UnionPrice));

@@ -15,14 +15,6 @@ class TEvent;
 class UnionShopItemRender : public ARender {
 public:
     static void Describe(Type<UnionShopItemRender>& type);
-    /// Names wider than this are cut and end in "...".
-    static constexpr int kNameWidth = 12;
-
-    /// The width of a name: one for each ASCII character, two for any other.
-    static int NameWidth(std::string_view strName);
-    /// The name as shown: whole up to the width, else its first characters and the suffix.
-    static std::string ShortName(std::string_view strName, int nWidth = kNameWidth, std::string_view strSuffix = "...");
-
     void OnBuyBtnClick();
     void OnItemBtnClick();
 

@@ -3,7 +3,6 @@
 #include "alliance/model/UnionMemberService.h"
 #include "alliance/model/UnionWorkShopService.h"
 #include "alliance/tables/UnionShipConfProxy.h"
-#include "alliance/views/shop/UnionShopViews.h"
 #include "alliance/views/workshop/UnionWorkShopChooseView.h"
 #include "alliance/views/workshop/UnionWorkShopUtil.h"
 #include "core/FontColor.h"
@@ -35,7 +34,6 @@ namespace zen {
 
 namespace {
 
-constexpr std::string_view kNameSuffix = "....";
 constexpr int kHighestRank = 5;
 
 using Util = UnionWorkShopUtil;
@@ -109,12 +107,8 @@ void UnionShopShipRender::Fill() {
     if (!design) return;
     shipVo = row;
     if (m_Icon) m_Icon->SetPicture(TResources::LoadSprite(design->IconStr(), "png"));
-    if (m_Name) {
-        const std::string name = design->shipDesignVO()->nameStr();
-        m_Name->SetText(UnionShopItemRender::NameWidth(name) > kNameWidth
-                            ? UnionShopItemRender::ShortName(design->NameStr, kNameWidth, kNameSuffix)
-                            : design->NameStr);
-    }
+    // The whole name: the label ends it in an ellipsis only where the card has no more room.
+    if (m_Name) m_Name->SetText(design->NameStr);
     if (m_Price) m_Price->SetText(LM::GetFormat(row->UnionPrice));
     shipInfo = UnionWorkShopUtil::ShipStock(row->ID);
 

@@ -32,8 +32,6 @@ private:
 class UnionShopShipRender : public ARender {
 public:
     static void Describe(Type<UnionShopShipRender>& type);
-    /// The widest a name may be before it is cut.
-    static constexpr int kNameWidth = 15;
 
     void RefreshView() override;
     void OnBuyBtnClick();
