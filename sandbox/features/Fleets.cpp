@@ -103,6 +103,8 @@ int64_t PowerOf(const List<Ptr<ArmyDesc>>& stacks) {
     return power;
 }
 
+void ShowHull(ArmyInfo& fleet);
+
 void CreateFleet(const CmdReqCreateFleet& req, CmdRspCreateFleet& rsp, Player& player) {
     DBArmyDesc& army = Army(player);
     Require(army.city_army_fight_army == 0, Result::Busy);
@@ -136,6 +138,8 @@ void CreateFleet(const CmdReqCreateFleet& req, CmdRspCreateFleet& rsp, Player& p
     fleet->hero_inst_id = req.hero_inst_id;
     fleet->show_info->fleet_name = req.fleet_name;
     fleet->show_info->power = PowerOf(fleet->army_desc);
+    // Its card shows the hull of the ships it now holds.
+    ShowHull(*fleet);
     rsp.inst_id = req.inst_id;
     rsp.out_army_list = army.out_army_list;
     rsp.army = army.army;
@@ -176,11 +180,10 @@ void HurtBack(const CmdReqHurtBack& req, CmdRspHurtBack& rsp, Player& player) {
     rsp.army = home;
 }
 
-/// What the map and the fleet's card show of its ships: up to three models of each warship class, each with its
-/// design's variant; the hull it has now, the hull of its ships were they repaired, and the name.
-void ShowShips(const Player& player, ArmyInfo& fleet) {
+/// The hull that a fleet's card shows: what it has now, what its ships would have were they repaired, and what
+/// they set out with.
+void ShowHull(ArmyInfo& fleet) {
     ArmyShowInfo& show = *fleet.show_info;
-    ShowFleetModels(show, fleet.army_desc, [&](int plan) { return UnitOfPlan(player, plan); });
     uint64_t hull = 0;
     uint64_t whole = 0;
     uint64_t full = 0;
@@ -189,11 +192,19 @@ void ShowShips(const Player& player, ArmyInfo& fleet) {
         whole += stack->per_hp * static_cast<uint64_t>(stack->soldier_num);
         full += stack->per_hp * static_cast<uint64_t>(std::max(stack->full_soldier, stack->soldier_num));
     }
-    if (show.name.empty()) show.name = show.fleet_name;
     // A fleet with no hull left keeps the mark it was given: none, if it is to leave the map.
     if (hull > 0) show.hp = static_cast<int64_t>(hull);
     show.total_hp = static_cast<int64_t>(std::max(whole, hull));
     show.begin_hp = std::max<uint64_t>(full, 1);
+}
+
+/// What the map and the fleet's card show of its ships: up to three models of each warship class, each with its
+/// design's variant; its hull, and the name.
+void ShowShips(const Player& player, ArmyInfo& fleet) {
+    ArmyShowInfo& show = *fleet.show_info;
+    ShowFleetModels(show, fleet.army_desc, [&](int plan) { return UnitOfPlan(player, plan); });
+    if (show.name.empty()) show.name = show.fleet_name;
+    ShowHull(fleet);
 }
 
 struct NodePlace {

@@ -283,7 +283,7 @@ void ChooseArmyRender::Draw() {
     if (rank < m_HeroRankSprites.Count()) m_HeroRankImage->SetPicture(m_HeroRankSprites[rank]);
     TResources::LoadSprite(m_HeroImage, hero->iconStr(), "png");
     m_HeroImage->GetNode()->SetActive(fleet.hero_inst_id > 0);
-    m_HeroText->SetText(fleet.hero_inst_id > 0 ? hero->nameStr() : std::string());
+    m_HeroText->SetText(fleet.hero_inst_id > 0 ? hero->nameStr() : LM::GetText("fleet@CaptainNone"));
     m_StrengthText->SetText(LM::GetFormat(show.power));
     m_NameText->SetText(fleet.army_desc.Count() == 1 && show.fleet_name.empty() ? LM::GetText("com@Engships")
                                                                                 : show.fleet_name);

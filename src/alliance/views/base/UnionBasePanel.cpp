@@ -58,6 +58,8 @@ void UnionBasePanel::OnCreate() {
     m_InfoPanel = root->Find("Panel/Panel_R/Panel_Info");
     m_InfoHintPanel = root->Find("Panel/Panel_R/Mask");
     m_BuffPanel = root->Find("Panel/Panel_R/Panel_Info/Panel_Buff");
+    m_Picture = root->Find("Panel/Panel_R/Panel_Info/Panel/Picture");
+    m_PictureImage = Part<Image>(root, "Panel/Panel_R/Panel_Info/Panel/Picture/Icon");
     m_DescText = Part<Label>(root, "Panel/Panel_R/Panel_Info/Panel_Desc/Panel/Text_Desc");
     m_DamageText = stat("Text_Damage");
     m_FireSpeedText = stat("Text_FiringRate");
@@ -111,8 +113,13 @@ void UnionBasePanel::OnChooseBuilding(const Ptr<SpaceBuildingVO>& row, const Ptr
     if (m_InfoHintPanel) m_InfoHintPanel->SetActive(!row);
     if (row) {
         SetText(m_DescText, row->Desc);
-        if (m_BuffPanel)
-            m_BuffPanel->SetActive(row->Type == ParamConfProxy::GetInstance()->GetParam<int>("spacebuild_fortress"));
+        const bool buffs = row->Type == ParamConfProxy::GetInstance()->GetParam<int>("spacebuild_fortress");
+        if (m_BuffPanel) m_BuffPanel->SetActive(buffs);
+        if (m_Picture) m_Picture->SetActive(!buffs);
+        if (m_PictureImage) {
+            const Ptr<Picture> icon = TResources::LoadSprite(row->Icon(), "png");
+            m_PictureImage->SetPicture(icon ? icon : TResources::LoadSprite("glyph/castle"));
+        }
         SetText(m_DamageText, Whole(row->Damage()));
         SetText(m_FireSpeedText, LM::GetFormat(Value(static_cast<double>(row->FireSpeed())), 2));
         SetText(m_ArmorPierceText, LM::GetPercentText(Whole(row->ArmorPierce())));

@@ -49,6 +49,9 @@ private:
     Ref<Node> m_InfoPanel;
     Ref<Node> m_InfoHintPanel;
     Ref<Node> m_BuffPanel;
+    /// The chosen kind's picture, beside its figures where no buffs take the room.
+    Ref<Node> m_Picture;
+    Ref<Image> m_PictureImage;
     Ref<Label> m_DescText;
     Ref<Label> m_DamageText, m_FireSpeedText, m_ArmorPierceText, m_ShieldPierceText, m_HPText, m_ArmorClassText,
         m_ShieldPointText, m_AttackRangeText, m_TrapRangeText, m_CoverRangeText, m_InfluencText;

@@ -24,6 +24,7 @@
 #include "starcloud/model/InfluenceService.h"
 #include "ui/list/SimpleVList.h"
 #include "ui/text/TText.h"
+#include "ui/view/PartHelpers.h"
 
 #include <algorithm>
 
@@ -126,6 +127,7 @@ void UnionBuildingView::refreshView() {
         if (const auto image = head->GetComponent<Image>())
             image->SetPicture(TResources::LoadSprite(row.Icon(), "png"));
     Text("Panel/leftPanel/Panel/namePanel/Text")->SetText(row.Name);
+    Text("Panel/leftPanel/Desc")->SetText(row.Desc);
     const auto level = Text("Panel/leftPanel/Panel/UName/LvText").As<TText>();
     const auto name = Text("Panel/leftPanel/Panel/UName/NameText").As<TText>();
     if (node.city_status.Empty()) {
@@ -162,6 +164,7 @@ void UnionBuildingView::refreshView() {
                                                                                        : "union_build_defense_army");
         Text(fleets + "titlePanel/TextNum")->SetText(fmt::format("{} / {}", m_ReinforceList.Count(), limit));
         m_ReinforceVList->SetDataProvider(m_ReinforceList);
+        view_parts::Show(GetNode()->Find(fleets + "tips"), m_ReinforceList.Empty());
         if (m_MercenaryList.Empty())
             tab("Button_3")->SetActive(false);
         else
