@@ -184,6 +184,7 @@ TEST_F(DailyViewsTest, SignInGiftsAreNamedLineByLine) {
         {{1}, {6}, {20}, "icon/resource/5", "Credits x20"},
         {{1}, {5}, {20}, "icon/resource/1", ""},
         {{1}, {3}, {7}, "icon/resource/3", "Crystal x7"},
+        {{1}, {1}, {20000}, "icon/resource/1", "Energy x20,000"},
         {{2}, {3}, {7}, "icon/resource/1", ""},
     };
     LogInWith({});

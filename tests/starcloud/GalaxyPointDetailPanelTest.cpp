@@ -1,6 +1,7 @@
 #include "starcloud/views/GalaxyPointDetailPanel.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Palette.h"
 #include "starcloud/model/NodeProxy.h"
 #include "starcloud/scene/GalaxyManager.h"
 #include "starcloud/scene/GalaxyPoint.h"
@@ -77,6 +78,11 @@ protected:
             ->GetComponent<TText>()
             ->Text();
     }
+    static Color CountColor(int n) {
+        return At(fmt::format("GalaxyPointDetailPanel/Panel/Panel/Panel/Panel_{}/Text", n))
+            ->GetComponent<TText>()
+            ->GetColor();
+    }
     static bool Shown(std::string_view button) {
         const Ref<Node> view = GalaxyPointDetailPanelView::GetInstance()->GetNode();
         return view->Find(fmt::format("GalaxyPointDetailPanel/Panel/Panel/ButtonP/Panel/{}", button))->ActiveSelf();
@@ -114,6 +120,7 @@ TEST_F(GalaxyPointDetailPanelTest, AFarGalaxyHidesItsCountsAndTheScoutWaitsForTh
     EXPECT_EQ(Count(8), "2");
     Show(far, Share(MapSysInfo{.inst = far->index()}));
     for (int i = 1; i <= 8; ++i) EXPECT_EQ(Count(i), "???");
+    for (int i = 1; i <= 8; ++i) EXPECT_EQ(CountColor(i), Palette::kFaint) << "an unknown count reads quieter";
     ASSERT_TRUE(Shown("Btn_2"));
     EXPECT_FALSE(Shown("Btn_3"));
     // No charge held and none back yet: the button waits, showing the time to the next one.

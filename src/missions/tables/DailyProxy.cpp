@@ -1,5 +1,6 @@
 #include "missions/tables/DailyProxy.h"
 
+#include "base/Strings.h"
 #include "core/ResourceUtil.h"
 #include "login/LoginService.h"
 #include "startup/Configuration.h"
@@ -97,7 +98,7 @@ std::string DailyAttendanceVO::nameStr() const {
         const ResourceEnum resource =
             dropTypeList[i] == kResourceGift ? GiftResource(dropIDList[i]) : ResourceEnum::None;
         if (resource != ResourceEnum::None)
-            text += ResourceUtil::GetName(resource) + " x" + std::to_string(dropCountList[i]);
+            text += ResourceUtil::GetName(resource) + " x" + FormatGrouped(dropCountList[i]);
     }
     return text;
 }

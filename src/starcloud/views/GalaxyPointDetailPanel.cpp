@@ -7,6 +7,7 @@
 #include "core/ResourceUtil.h"
 #include "core/TimeUtil.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Palette.h"
 #include "events/model/PvPService.h"
 #include "fleet/model/FleetManageService.h"
 #include "fleet/model/HandleArmyActionCommand.h"
@@ -61,7 +62,14 @@ int MyUnion() {
 void Put(const Ref<TText>& text, std::string_view value) {
     if (text) text->SetText(value);
 }
+// A count that the radar has not seen reads in a quieter colour than a known one.
+void Put(const Ref<TText>& text, std::string_view value, const Color& color) {
+    if (!text) return;
+    text->SetText(value);
+    text->SetColor(color);
+}
 void Put(const Ref<TText>& text, int64_t value) { Put(text, std::to_string(value)); }
+void PutCount(const Ref<TText>& text, int64_t value) { Put(text, std::to_string(value), Palette::kText); }
 
 } // namespace
 
@@ -193,7 +201,7 @@ void GalaxyPointDetailPanel::SetEightData() {
     if (!record || !isInRadar) {
         for (const Ref<TText>& text :
              {ResText, MonsText, SelfText, AllyText, NeutralText, EnemyText, UBText, FightText})
-            Put(text, kUnknown);
+            Put(text, kUnknown, Palette::kFaint);
         return;
     }
     const Ptr<SysRadarInfo>& info = record->radar_info;
@@ -224,14 +232,14 @@ void GalaxyPointDetailPanel::SetEightData() {
         else
             --neutrals;
     }
-    Put(ResText, resources);
-    Put(MonsText, monsters);
-    Put(SelfText, self);
-    Put(AllyText, std::max(allies, 0));
-    Put(NeutralText, std::max(neutrals, 0));
-    Put(EnemyText, enemies);
-    Put(UBText, info ? info->union_build_num : 0);
-    Put(FightText, record->fight_area_num);
+    PutCount(ResText, resources);
+    PutCount(MonsText, monsters);
+    PutCount(SelfText, self);
+    PutCount(AllyText, std::max(allies, 0));
+    PutCount(NeutralText, std::max(neutrals, 0));
+    PutCount(EnemyText, enemies);
+    PutCount(UBText, info ? info->union_build_num : 0);
+    PutCount(FightText, record->fight_area_num);
 }
 
 void GalaxyPointDetailPanel::RestartCountdown() {

@@ -8,6 +8,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Palette.h"
 #include "items/awards/AwardVO.h"
 #include "login/LoginService.h"
 #include "missions/tables/DailyProxy.h"
@@ -141,12 +142,17 @@ void DailyAttendanceRender::Redraw() {
     const auto state = Part<TText>(root, "Panel/Text_3");
     if (icon) icon->SetActive(bool(_daVO));
     if (empty) empty->SetActive(!_daVO);
+    if (const Ref<Node> frame = root->Find("Panel/Frame"))
+        frame->GetComponent<Image>()->SetColor(_daVO ? Palette::kAccent.WithAlpha(0.6f)
+                                                     : Palette::kFaint.WithAlpha(0.3f));
     if (_daVO) {
         if (icon) TResources::LoadSprite(icon->GetComponent<Image>(), _daVO->iconStr(), "png");
         if (name) name->SetText(_daVO->nameStr());
     } else if (name) {
         name->SetText("???");
     }
+    // A day still to come keeps its gift sealed, and says so in a quieter colour.
+    if (name) name->SetColor(_daVO ? Palette::kText : Palette::kFaint);
     if (state) {
         state->SetLangID(_daVO ? "com@DailyAttendanceHaveSign" : "com@DailyAttendanceNoSign");
         state->SetFontColor(_daVO ? FontColor::GREEN : FontColor::GRAY);
