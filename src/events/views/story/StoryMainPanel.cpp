@@ -3,6 +3,8 @@
 #include "base/Strings.h"
 #include "core/LM.h"
 #include "core/TExtensionMethods.h"
+#include "core/TResources.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ScrollView.h"
 #include "events/tables/StoryConfProxies.h"
@@ -47,6 +49,7 @@ void StoryMainPanel::OnCreate() {
     m_ReadAll = TExtensionMethods::GetTransform(this, "Scroll View/Viewport/Content/Button");
     m_Tasks = TExtensionMethods::GetTUI<SimpleVList>(this, "Panel_Task");
     m_TextBackground = TExtensionMethods::GetTransform(this, "Scroll View/Viewport/Image_BG");
+    m_Picture = TExtensionMethods::GetTUI<Image>(this, "Picture");
 }
 
 void StoryMainPanel::OnEnable() {
@@ -60,6 +63,7 @@ void StoryMainPanel::OnEnable() {
     if (!view || !view->StorySectionVO()) return;
     const Ptr<StorySectionVO>& section = view->StorySectionVO();
     m_Title->SetText(section->Title);
+    if (m_Picture) TResources::LoadSprite(m_Picture, section->LargeIcon(), "png");
     m_FullText = section->GetDesc("");
     const std::string preview = Preview(m_FullText, PreviewLength(LM::CURRENT_LANG()));
     m_Typewriter.Kill();

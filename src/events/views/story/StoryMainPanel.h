@@ -5,6 +5,7 @@
 
 namespace zen {
 
+class Image;
 class Label;
 class ScrollView;
 class SimpleVList;
@@ -36,6 +37,8 @@ private:
     Ref<Node> m_ReadAll;
     Ref<SimpleVList> m_Tasks;
     Ref<Node> m_TextBackground;
+    /// The section's picture, under its text.
+    Ref<Image> m_Picture;
     Tween m_Typewriter;
     std::string m_FullText;
     bool m_Complete = false;
