@@ -329,6 +329,9 @@ TEST_F(StationViews, DefenceFiguresComeFromTheLevelWithoutFittings) {
     const DefenseBuildingRenderVO laser(DefenseBuildingRenderVO::kWeapon, fitted.w_slot_list[0]);
     EXPECT_EQ(laser.size, 1);
     EXPECT_FALSE(laser.iconStr.empty());
+    // A fitted tile is named after its fitting.
+    EXPECT_FALSE(laser.name.empty());
+    EXPECT_EQ(laser.name, ShipDesignProxy::GetInstance()->getDesignWeaponVOByid(11)->name);
     EXPECT_EQ(DefenseBuildingRenderVO(DefenseBuildingRenderVO::kWeapon, fitted.w_slot_list[1]).size, 0);
 }
 

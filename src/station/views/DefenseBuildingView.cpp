@@ -21,6 +21,7 @@ DefenseBuildingRenderVO::DefenseBuildingRenderVO(int nType, Ptr<DefenceSlots> pS
         size = fitting->size;
         iconStr = fitting->iconStr();
         sizeIcon = fitting->sizeIcon();
+        name = fitting->name;
     };
     if (type == kPowerPart) take(ShipDesignProxy::GetInstance()->getDesignPowerPartVOByid(ds->id));
     if (type == kWeapon && ds->id != 0) take(ShipDesignProxy::GetInstance()->getDesignWeaponVOByid(ds->id));
@@ -122,7 +123,8 @@ void DefenseBuildingRender::Describe(Type<DefenseBuildingRender>& type) {
         .Field("slotSizeIconColor", &DefenseBuildingRender::slotSizeIconColor)
         .Field("NeedHideObj_1", &DefenseBuildingRender::NeedHideObj_1)
         .Field("NeedHideObj_2", &DefenseBuildingRender::NeedHideObj_2)
-        .Field("NeedHideObj_3", &DefenseBuildingRender::NeedHideObj_3);
+        .Field("NeedHideObj_3", &DefenseBuildingRender::NeedHideObj_3)
+        .Field("m_Name", &DefenseBuildingRender::m_Name);
 }
 
 int DefenseBuildingRender::FrameIndex(const DefenseBuildingRenderVO& vo) {
@@ -138,9 +140,11 @@ void DefenseBuildingRender::OnSetData() {
     slotSizeIconColor->SetPicture(SlotList.GetOr(frame));
     const bool isFitted = dbrVO->type != DefenseBuildingRenderVO::kEmpty && dbrVO->size > 0;
     for (const auto& node : {NeedHideObj_1, NeedHideObj_2, NeedHideObj_3}) node->SetActive(isFitted);
+    if (m_Name) m_Name->GetNode()->SetActive(isFitted);
     if (!isFitted) return;
     TResources::LoadSprite(icon, dbrVO->iconStr, "png");
     TResources::LoadSprite(slotSizeIcon, dbrVO->sizeIcon, "png");
+    if (m_Name) m_Name->SetText(dbrVO->name);
     slotSizeIconColor->SetColor(SourceConfig::getWeaponSizeColorBySize(dbrVO->size));
 }
 

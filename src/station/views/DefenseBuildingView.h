@@ -26,6 +26,7 @@ struct DefenseBuildingRenderVO {
     int size = 0;
     std::string iconStr;
     std::string sizeIcon;
+    std::string name;
 };
 
 /// The weapons and power parts fitted to a defence building, and the four figures that they and its level add up to.
@@ -79,6 +80,8 @@ private:
     Ref<Node> NeedHideObj_1;
     Ref<Node> NeedHideObj_2;
     Ref<Node> NeedHideObj_3;
+    /// The fitting's name, under its picture.
+    Ref<TText> m_Name;
     Ptr<DefenseBuildingRenderVO> dbrVO;
 };
 
