@@ -139,10 +139,14 @@ void InitApplication::OnInitialize() {
     movie->OnFinished.Add({this, &InitApplication::StartLoadScene});
 }
 
-void InitApplication::StartLoadScene() {
+void InitApplication::StartSceneServices() {
     ViewManager::GetInstance()->Initialize();
     ScreenEdges::Create();
     NoticeRegistManager::GetInstance()->Initialize();
+}
+
+void InitApplication::StartLoadScene() {
+    StartSceneServices();
     Scene::Load(LevelNameEnum::LoginScene);
 }
 

@@ -12,6 +12,10 @@ class InitApplication : public Component {
 public:
     static void Describe(Type<InitApplication>& type);
 
+    /// What every scene after the start-up relies on: the count of open views, the screen's edges and the handlers
+    /// of the server's notices. Once is enough; a start that skips the start-up calls it before its first scene.
+    static void StartSceneServices();
+
     /// Real seconds since the process began, when the first scene opened.
     static inline float StartTime = 0;
     static inline std::string DeviceModel;

@@ -85,9 +85,15 @@ void Prefers(Session& session, const Step& step) {
         if (!Preferences::HasKey(key)) return "it is not stored";
         constexpr int kNoInteger = std::numeric_limits<int>::min();
         const int integer = Preferences::GetInt(key, kNoInteger);
-        const std::string value = step.args[1].quoted     ? Preferences::GetString(key)
-                                  : integer != kNoInteger ? std::to_string(integer)
-                                                          : fmt::format("{}", Preferences::GetFloat(key));
+        if (!step.args[1].quoted && integer == kNoInteger) {
+            // A value set by a touch passes through the camera, which leaves it a few ulps off the round number.
+            const float stored = Preferences::GetFloat(key);
+            const std::optional<float> wanted = ParseFloat(step.Arg(1));
+            constexpr float kTouchPrecision = 1e-5f;
+            if (wanted && std::abs(stored - *wanted) <= kTouchPrecision) return "";
+            return fmt::format("the value is \"{}\"", stored);
+        }
+        const std::string value = step.args[1].quoted ? Preferences::GetString(key) : std::to_string(integer);
         return value == step.Arg(1) ? "" : fmt::format("the value is \"{}\"", value);
     });
 }

@@ -9,6 +9,7 @@
 #include "net/SocketWrapper.h"
 #include "startup/ABLoader.h"
 #include "startup/GameConfig.h"
+#include "startup/scene/InitApplication.h"
 
 namespace zen::journey {
 namespace {
@@ -63,6 +64,7 @@ void Start(Session& session, const Step& step) {
     // What the skipped start-up would have seen to.
     ABLoader::UsePackedBundles();
     LM::SetCURRENT_LANG(0);
+    InitApplication::StartSceneServices();
     session.Start(scene);
 }
 

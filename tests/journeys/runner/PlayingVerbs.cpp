@@ -35,9 +35,22 @@ Vec2 AwaitSpot(Session& session, const List<Word>& words, Spot (Target::*locate)
     return *last;
 }
 
+/// A drag that begins while a view still blocks touches on its way in or out would be lost, and look like the end of
+/// the list.
+void AwaitTouchable(Session& session, const Node& node, Vec2 point) {
+    session.Await([&]() -> std::string {
+        const Ref<Node> hit = HitTest::Top(point);
+        // The touch may go to the object or to what holds it, such as the list that a row scrolls.
+        if (!hit || hit->IsWithin(node) || node.IsWithin(*hit)) return "";
+        return fmt::format("{} is covered by {}", node.Path(), hit->Path());
+    });
+}
+
 void DragVerb(Session& session, const Step& step) {
     const std::string& destination = step.Arg(1);
     const Vec2 from = AwaitSpot(session, {step.args[0]}, &Target::Middle);
+    if (const Target grabbed({step.args[0]}); !grabbed.IsPoint())
+        AwaitTouchable(session, *grabbed.Find().First(), from);
     const std::optional<Vec2> offset = ParseOffset(destination);
     const bool isRelative = offset && (destination.starts_with('+') || destination.starts_with('-'));
     Drag(session, from, isRelative ? from + *offset : AwaitSpot(session, {step.args[1]}, &Target::Middle));
@@ -58,6 +71,7 @@ void Scroll(Session& session, const Step& step) {
         for (int i = 0; i < kMostScrolls; ++i) {
             if (wanted.Find().Any(IsWhollyInView)) return;
             if (std::exchange(shown, DescribeScreen(*list)) == shown) break;
+            AwaitTouchable(session, *list, middle);
             Drag(session, middle - reach * direction, middle + reach * direction);
             session.Pass(1);
         }

@@ -20,6 +20,8 @@ public:
     explicit Target(const List<Word>& words);
 
     const std::string& Name() const { return m_Name; }
+    /// A place on the screen rather than an object.
+    bool IsPoint() const { return m_Point.has_value(); }
 
     /// The visible objects that match, in the order of the scene.
     List<Ref<Node>> Find() const;
