@@ -22,7 +22,9 @@ protected:
               <Node name="Ring" pos="0 0 0" scale="0.05">
                 <FadeGroup/><Node name="Plate" size="200 40"><WorldLabel priority="2"/><Image/></Node>
               </Node>
-              <Node name="Near" pos="4 0 -10" scale="0.05"><Node name="Plate" size="200 40"><WorldLabel/><Image/></Node></Node>
+              <Node name="Near" pos="4 0 -10" scale="0.05"><Node name="Plate" size="200 40"><WorldLabel/><Image/></Node>
+                <Node name="Badge" pos="-130 0" size="40 40"><WorldLabel crowds="false" ridesOn="Plate"/><Image/></Node>
+              </Node>
               <Node name="Far" pos="4 0 10" scale="0.05"><Node name="Plate" size="200 40"><WorldLabel/><Image/></Node></Node>
               <Node name="Apart" pos="-12 -8 0" scale="0.02"><Node name="Plate" size="200 40"><WorldLabel/><Image/></Node></Node>
               <Node name="Over" pos="0 0 0" scale="0.05">
@@ -132,6 +134,15 @@ TEST_F(WorldLabelTest, ALabelThatKeepsNoRoomRidesOnTheLabelAboveIt) {
     Settle();
     EXPECT_EQ(alpha("Moon"), 1);
     EXPECT_EQ(alpha("Moon/Timer"), 1);
+
+    // A badge beside a plate, rather than on it, goes and comes with the plate that it names.
+    const auto badge = [] { return At("GlobalCanvas/Near/Badge")->GetComponent<FadeGroup>()->Alpha(); };
+    EXPECT_EQ(Alpha("Near"), 0);
+    EXPECT_EQ(badge(), 0) << "its plate gave way to the ring's name";
+    At("GlobalCanvas/Ring")->SetLocalPosition({0, 8, 0});
+    Settle();
+    EXPECT_EQ(Alpha("Near"), 1);
+    EXPECT_EQ(badge(), 1);
 }
 
 TEST_F(WorldLabelTest, LabelsOfACanvasOnTheScreenGiveWayToEachOtherAndToTheInterfaceDrawnOverThem) {

@@ -73,14 +73,21 @@ bool MeetsAny(const Rect& rect, std::span<const Rect> others) {
 } // namespace
 
 void WorldLabel::Describe(Type<WorldLabel>& type) {
-    type.Field("priority", &WorldLabel::m_Priority).Field("crowds", &WorldLabel::m_Crowds);
+    type.Field("priority", &WorldLabel::m_Priority)
+        .Field("crowds", &WorldLabel::m_Crowds)
+        .Field("ridesOn", &WorldLabel::m_RidesOn);
 }
 
 namespace {
 
 /// A label that keeps no room of its own, such as a timer under a name, rides on the nearest label above it that
-/// does: it shows only while that one has its place.
-bool RiderShown(const Node& node) {
+/// does, or on the one beside it that it names: it shows only while that one has its place.
+bool RiderShown(const Node& node, const std::string& ridesOn) {
+    if (!ridesOn.empty() && node.Parent()) {
+        const Ref<Node> beside = node.Parent()->Find(ridesOn);
+        const Ref<WorldLabel> owner = beside ? beside->GetComponent<WorldLabel>() : nullptr;
+        return !owner || !owner->Enabled() || owner->IsPlaced();
+    }
     for (Ref<Node> parent = node.Parent(); parent; parent = parent->Parent()) {
         const Ref<WorldLabel> owner = parent->GetComponent<WorldLabel>();
         if (owner && owner->Enabled() && owner->Crowds()) return owner->IsPlaced();
@@ -192,7 +199,7 @@ void WorldLabel::ArrangeAll() {
         }
         if (!cover) cover = &coverFor(nullptr);
         if (rect && !label->m_Crowds) {
-            label->Fade(!MeetsAny(*rect, *cover) && RiderShown(node));
+            label->Fade(!MeetsAny(*rect, *cover) && RiderShown(node, label->m_RidesOn));
             continue;
         }
         // A label that the edge of the view would cut gives way as well.

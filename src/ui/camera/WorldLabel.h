@@ -45,6 +45,8 @@ private:
     int m_Priority = 0;
     bool m_Placed = false;
     bool m_Crowds = true;
+    /// The name of a label beside it that it rides on, where it is not one of that label's children.
+    std::string m_RidesOn;
     Ref<FadeGroup> m_Group;
     Ref<WorldText> m_Text;
     /// What its node draws itself, if anything: switched off, it shows nothing and takes no room.
