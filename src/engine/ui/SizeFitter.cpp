@@ -1,7 +1,9 @@
 #include "engine/ui/SizeFitter.h"
 
 #include "engine/scene/Node.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/LayoutGroup.h"
+#include "engine/ui/ScrollView.h"
 
 namespace zen {
 namespace {
@@ -85,7 +87,27 @@ void AspectFitter::Apply() {
     CentreInRoom(node, *m_Room, {height * m_Ratio, height});
 }
 
-void SizeCap::Describe(Type<SizeCap>& type) { type.Field("max", &SizeCap::m_Max); }
+void SizeCap::Describe(Type<SizeCap>& type) {
+    type.Field("max", &SizeCap::m_Max).Field("fitsScroll", &SizeCap::m_FitsScroll);
+}
+
+std::optional<float> SizeCap::ScrollShortfall() const {
+    const Ref<ScrollView> scroll = GetNode()->GetComponentInChildren<ScrollView>();
+    if (!scroll || !scroll->Vertical() || !scroll->Content() || !scroll->Viewport()) return std::nullopt;
+    // Only a list that stretches with the window would show more of itself in a higher one.
+    for (Ref<Node> at = scroll->Viewport(); at && at != GetNode(); at = at->Parent()) {
+        if (at->AnchorMin().y != 0 || at->AnchorMax().y != 1) return std::nullopt;
+    }
+    return scroll->Content()->Size().y - scroll->Viewport()->Size().y;
+}
+
+void SizeCap::OnLateUpdate() {
+    // Rows that arrive later make the list longer, and the window may take more of the room for them.
+    if (!m_FitsScroll) return;
+    const Ref<ScrollView> scroll = GetNode()->GetComponentInChildren<ScrollView>();
+    const float content = scroll && scroll->Content() ? scroll->Content()->Size().y : -1;
+    if (content != m_ScrollContent) Invalidate();
+}
 
 void SizeCap::Apply() {
     Node& node = *GetNode();
@@ -105,12 +127,22 @@ void SizeCap::Apply() {
             Along(max, axis) = Along(high, axis);
             continue;
         }
-        const float size = Along(m_Max, axis);
+        float size = Along(m_Max, axis);
+        const std::optional<float> shortfall = m_FitsScroll && axis == Axis::Y ? ScrollShortfall() : std::nullopt;
+        if (shortfall) {
+            // Only what a screen has over the design's height: the window keeps its place under the top bar.
+            const float highest = std::min(room, size + std::max(0.f, outer.y - Canvas::kDesignSize.y));
+            size = std::clamp(node.Size().y + *shortfall, size, highest);
+        }
         const float middle = (Along(low, axis) + Along(outer, axis) + Along(high, axis)) / 2.f;
         Along(min, axis) = middle - size / 2.f;
         Along(max, axis) = middle + size / 2.f - Along(outer, axis);
     }
     node.SetOffsets(min, max);
+    if (m_FitsScroll) {
+        const Ref<ScrollView> scroll = node.GetComponentInChildren<ScrollView>();
+        m_ScrollContent = scroll && scroll->Content() ? scroll->Content()->Size().y : -1;
+    }
 }
 
 } // namespace zen

@@ -73,11 +73,21 @@ public:
     SizeCap() : LayoutRule(Direction::Down) {}
 
     void SetMax(Vec2 size) { Change(m_Max, size); }
+    /// Whether the height may grow past the largest size by what a list that scrolls inside lacks to show all its
+    /// rows, as far as the room goes and by no more than a screen is higher than the design's.
+    void SetFitsScroll(bool fits) { Change(m_FitsScroll, fits); }
 
 private:
     void Apply() override;
+    void OnLateUpdate() override;
+    /// How much higher the list inside would have to be to show everything: less than 0 when it has room to spare.
+    /// Nothing when there is no list that grows with the node.
+    std::optional<float> ScrollShortfall() const;
 
     Vec2 m_Max;
+    bool m_FitsScroll = false;
+    /// The list's content height when the rule last ran.
+    float m_ScrollContent = -1;
     /// The offsets of the room's lower left and upper right corners from the parent's.
     std::optional<std::pair<Vec2, Vec2>> m_Room;
 };

@@ -133,5 +133,31 @@ TEST_F(LayoutTest, ASizeCapHoldsAStretchedNodeToItsLargestSizeInTheMiddleOfItsRo
     EXPECT_EQ(ScreenRect("Tabs"), (Rect{340, 670, 600, 40})); // only the stretched axis is held
 }
 
+TEST_F(LayoutTest, ACapThatFitsAScrollLetsTheListTakeWhatAHigherScreenHasForItsRows) {
+    // A window of 400 whose list, 40 less, holds rows 500 high, in a page 240 higher than the design.
+    const auto show = [this](std::string_view pageHeight, std::string_view list) {
+        Show(fmt::format(R"(<Node name="Page" anchor="bottom-left" size="1000 {}">
+              <Node name="Window" anchor="stretch-y" margin="0 64" size="600 400"><SizeCap max="600 400" fitsScroll="true"/>
+                <Node name="Scroll" {}><ScrollView content="Viewport/Content"/>
+                  <Node name="Viewport" anchor="stretch"><Node name="Content" anchor="stretch-top" size="0 500"/></Node>
+                </Node>
+              </Node>
+            </Node>)",
+                         pageHeight, list));
+        return At("Page/Window")->Size().y;
+    };
+    EXPECT_EQ(show("960", R"(anchor="stretch" margin="0 20")"), 540); // every row shows
+    EXPECT_EQ(show("720", R"(anchor="stretch" margin="0 20")"), 400); // the design's screen keeps the design
+    EXPECT_EQ(show("800", R"(anchor="stretch" margin="0 20")"), 480); // no more than the screen has over it
+    EXPECT_EQ(show("960", R"(anchor="top" size="600 300")"), 400);    // a list that does not stretch gains nothing
+
+    // Rows that go make the window give the height back.
+    show("960", R"(anchor="stretch" margin="0 20")");
+    At("Page/Window/Scroll/Viewport/Content")->SetSize({0, 100});
+    m_Engine.Step();
+    Layout::Flush();
+    EXPECT_EQ(At("Page/Window")->Size().y, 400);
+}
+
 } // namespace
 } // namespace zen
