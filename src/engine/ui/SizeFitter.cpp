@@ -88,25 +88,39 @@ void AspectFitter::Apply() {
 }
 
 void SizeCap::Describe(Type<SizeCap>& type) {
-    type.Field("max", &SizeCap::m_Max).Field("fitsScroll", &SizeCap::m_FitsScroll);
+    type.Field("max", &SizeCap::m_Max).Field("fitsScroll", &SizeCap::m_FitsScroll).Field("least", &SizeCap::m_Least);
+}
+
+List<Ref<ScrollView>> SizeCap::Scrolls() const {
+    // Only a list that stretches with the node would show more of itself in a higher one.
+    const auto grows = [this](const Ref<ScrollView>& scroll) {
+        if (!scroll->Vertical() || !scroll->Content() || !scroll->Viewport()) return false;
+        for (Ref<Node> at = scroll->Viewport(); at && at != GetNode(); at = at->Parent()) {
+            if (at->AnchorMin().y != 0 || at->AnchorMax().y != 1) return false;
+        }
+        return true;
+    };
+    return GetNode()->GetComponentsInChildren<ScrollView>().Where(grows);
 }
 
 std::optional<float> SizeCap::ScrollShortfall() const {
-    const Ref<ScrollView> scroll = GetNode()->GetComponentInChildren<ScrollView>();
-    if (!scroll || !scroll->Vertical() || !scroll->Content() || !scroll->Viewport()) return std::nullopt;
-    // Only a list that stretches with the window would show more of itself in a higher one.
-    for (Ref<Node> at = scroll->Viewport(); at && at != GetNode(); at = at->Parent()) {
-        if (at->AnchorMin().y != 0 || at->AnchorMax().y != 1) return std::nullopt;
+    std::optional<float> most;
+    for (const Ref<ScrollView>& scroll : Scrolls()) {
+        const float shortfall = scroll->Content()->Size().y - scroll->Viewport()->Size().y;
+        most = std::max(most.value_or(shortfall), shortfall);
     }
-    return scroll->Content()->Size().y - scroll->Viewport()->Size().y;
+    return most;
+}
+
+float SizeCap::ScrollContent() const {
+    float total = 0;
+    for (const Ref<ScrollView>& scroll : Scrolls()) total += scroll->Content()->Size().y;
+    return total;
 }
 
 void SizeCap::OnLateUpdate() {
-    // Rows that arrive later make the list longer, and the window may take more of the room for them.
-    if (!m_FitsScroll) return;
-    const Ref<ScrollView> scroll = GetNode()->GetComponentInChildren<ScrollView>();
-    const float content = scroll && scroll->Content() ? scroll->Content()->Size().y : -1;
-    if (content != m_ScrollContent) Invalidate();
+    // Rows that arrive or unfold later make a list longer, and the node may take more of the room for them.
+    if (m_FitsScroll && ScrollContent() != m_ScrollContent) Invalidate();
 }
 
 void SizeCap::Apply() {
@@ -121,28 +135,26 @@ void SizeCap::Apply() {
         const bool stretched = Along(node.AnchorMin(), axis) == 0 && Along(node.AnchorMax(), axis) == 1;
         if (!stretched || !(Along(m_Max, axis) > 0)) continue;
         const float room = Along(outer, axis) - Along(low, axis) + Along(high, axis);
-        // Room enough: the node keeps its margins exactly, as if there were no cap.
-        if (room <= Along(m_Max, axis)) {
-            Along(min, axis) = Along(low, axis);
-            Along(max, axis) = Along(high, axis);
-            continue;
-        }
         float size = Along(m_Max, axis);
         const std::optional<float> shortfall = m_FitsScroll && axis == Axis::Y ? ScrollShortfall() : std::nullopt;
         if (shortfall) {
             // Only what a screen has over the design's height: the window keeps its place under the top bar.
             const float highest = std::min(room, size + std::max(0.f, outer.y - Canvas::kDesignSize.y));
-            size = std::clamp(node.Size().y + *shortfall, size, highest);
+            const float lowest = std::min(m_Least > 0 ? m_Least : size, highest);
+            size = std::clamp(node.Size().y + *shortfall, lowest, std::max(lowest, highest));
+        }
+        // Room enough: the node keeps its margins exactly, as if there were no cap.
+        if (room <= size) {
+            Along(min, axis) = Along(low, axis);
+            Along(max, axis) = Along(high, axis);
+            continue;
         }
         const float middle = (Along(low, axis) + Along(outer, axis) + Along(high, axis)) / 2.f;
         Along(min, axis) = middle - size / 2.f;
         Along(max, axis) = middle + size / 2.f - Along(outer, axis);
     }
     node.SetOffsets(min, max);
-    if (m_FitsScroll) {
-        const Ref<ScrollView> scroll = node.GetComponentInChildren<ScrollView>();
-        m_ScrollContent = scroll && scroll->Content() ? scroll->Content()->Size().y : -1;
-    }
+    if (m_FitsScroll) m_ScrollContent = ScrollContent();
 }
 
 } // namespace zen

@@ -4,6 +4,8 @@
 
 namespace zen {
 
+class ScrollView;
+
 /// Sizes its node to the content: a label's text, an image's picture, or the children of a row, column or grid.
 /// A direction that the enclosing layout decides is left to that.
 class SizeFitter final : public LayoutRule {
@@ -76,17 +78,24 @@ public:
     /// Whether the height may grow past the largest size by what a list that scrolls inside lacks to show all its
     /// rows, as far as the room goes and by no more than a screen is higher than the design's.
     void SetFitsScroll(bool fits) { Change(m_FitsScroll, fits); }
+    /// With the lists fitted, the least height: a window whose lists are short gives up what they leave empty, down
+    /// to this. 0 keeps the largest size.
+    void SetLeast(float height) { Change(m_Least, height); }
 
 private:
     void Apply() override;
     void OnLateUpdate() override;
-    /// How much higher the list inside would have to be to show everything: less than 0 when it has room to spare.
-    /// Nothing when there is no list that grows with the node.
+    /// The lists inside that scroll up and down and stretch with the node.
+    List<Ref<ScrollView>> Scrolls() const;
+    /// How much higher the longest of them would have to be to show everything: less than 0 when all have room to
+    /// spare. Nothing when there is no such list.
     std::optional<float> ScrollShortfall() const;
+    float ScrollContent() const;
 
     Vec2 m_Max;
     bool m_FitsScroll = false;
-    /// The list's content height when the rule last ran.
+    float m_Least = 0;
+    /// The lists' content heights, added, when the rule last ran.
     float m_ScrollContent = -1;
     /// The offsets of the room's lower left and upper right corners from the parent's.
     std::optional<std::pair<Vec2, Vec2>> m_Room;

@@ -159,5 +159,30 @@ TEST_F(LayoutTest, ACapThatFitsAScrollLetsTheListTakeWhatAHigherScreenHasForItsR
     EXPECT_EQ(At("Page/Window")->Size().y, 400);
 }
 
+TEST_F(LayoutTest, ACapWithALeastHeightGivesUpWhatItsListsLeaveEmpty) {
+    // Two lists side by side, 40 less than the window: the longer one decides.
+    Show(R"(<Node name="Page" anchor="bottom-left" size="1000 720">
+              <Node name="Window" anchor="stretch-y" margin="0 64" size="600 400">
+                <SizeCap max="600 400" fitsScroll="true" least="200"/>
+                <Node name="Left" anchor="0 0 0.5 1" margin="0 20"><ScrollView content="Viewport/Content"/>
+                  <Node name="Viewport" anchor="stretch"><Node name="Content" anchor="stretch-top" size="0 150"/></Node>
+                </Node>
+                <Node name="Right" anchor="0.5 0 1 1" margin="0 20"><ScrollView content="Viewport/Content"/>
+                  <Node name="Viewport" anchor="stretch"><Node name="Content" anchor="stretch-top" size="0 60"/></Node>
+                </Node>
+              </Node>
+            </Node>)");
+    EXPECT_EQ(At("Page/Window")->Size().y, 200) << "no lower than the least";
+    At("Page/Window/Left/Viewport/Content")->SetSize({0, 250});
+    m_Engine.Step();
+    Layout::Flush();
+    EXPECT_EQ(At("Page/Window")->Size().y, 290);
+    EXPECT_EQ(Middle("Page/Window").y, 360) << "it stays in the middle of its room";
+    At("Page/Window/Left/Viewport/Content")->SetSize({0, 900});
+    m_Engine.Step();
+    Layout::Flush();
+    EXPECT_EQ(At("Page/Window")->Size().y, 400) << "no higher than the largest on the design's screen";
+}
+
 } // namespace
 } // namespace zen
