@@ -2,6 +2,7 @@
 #include "engine/input/Input.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/HitTest.h"
 #include "engine/ui/Label.h"
 #include "fleet/model/FleetManageService.h"
 #include "map/model/GalaxyService.h"
@@ -298,6 +299,13 @@ TEST_F(TutorialTest, PointerFollowsItsStepAndHidesBehindTheDialogue) {
     ASSERT_TRUE(pointer) << "step 7 has no dialogue, and the pointer placed before the step was set came again";
     EXPECT_TRUE(pointer->_indicator->IsActive());
     EXPECT_THAT(TutoIndicator::currentTutoIDList(), ElementsAre(kLesson));
+    // The arrow stands off the button's edge, over neither the button nor its label, through all of its bob.
+    const Ref<Node> arrow = pointer->_indicator->Find("p/Stand/Arrow/Image");
+    ASSERT_TRUE(arrow);
+    for (int frame = 0; frame < 24; ++frame) {
+        Frame();
+        EXPECT_FALSE(HitTest::ScreenRect(*arrow)->Overlaps(*HitTest::ScreenRect(*script->target))) << frame;
+    }
     Shot("tutorial-pointer");
 
     script->highLightObj(script->target, {0, 40, 0});

@@ -28,6 +28,20 @@ constexpr float kStarCloudScale = 0.1f;
 constexpr float kStationScalePerLevel = 0.08f;
 constexpr int kStationLevelForGrowth = 3;
 constexpr float kStationScale = 0.05f;
+/// From the arrow's carrier to its tip at the bottom of its bob, and a little more.
+constexpr float kTipReach = 34;
+
+/// How far a ray from a point within a rectangle runs before it leaves it; 0 from a point outside.
+float ExitDistance(const Rect& rect, Vec2 from, Vec2 direction) {
+    if (!rect.Contains(from)) return 0;
+    float distance = std::numeric_limits<float>::max();
+    for (const int axis : {0, 1}) {
+        if (std::abs(direction[axis]) < 1e-4f) continue;
+        const float edge = direction[axis] > 0 ? rect.Max()[axis] : rect.Min()[axis];
+        distance = std::min(distance, (edge - from[axis]) / direction[axis]);
+    }
+    return distance == std::numeric_limits<float>::max() ? 0 : std::max(distance, 0.f);
+}
 
 Singletons::ResetHook g_Reset([] {
     TutoIndicator::currentTutoID = 0;
@@ -82,8 +96,29 @@ void TutoIndicator::OnStart() {
         for (const Ref<FaceCamera>& face : _indicator->GetComponentsInChildren<FaceCamera>(Search::All)) {
             face->SetEnabled(false);
         }
+        m_Stand = _indicator->Find("p/Stand");
+        if (m_Stand) {
+            const Vec2 at = Vec2(m_Stand->LocalPosition());
+            m_StandLeast = glm::length(at);
+            m_StandAxis = m_StandLeast > 0 ? at / m_StandLeast : Vec2(0, 1);
+            StandOff();
+        }
     }
     _indicator->SetActive(false);
+}
+
+void TutoIndicator::StandOff() {
+    const Ref<Node> carrier = m_Stand ? m_Stand->Parent() : nullptr;
+    if (!carrier) return;
+    // The carrier's frame seen from the target's: where the pointer stands, and which way and how large one unit is.
+    const Mat4 toTarget = glm::inverse(GetNode()->WorldMatrix()) * carrier->WorldMatrix();
+    const Vec2 origin = Vec2(TransformPoint(toTarget, Vec3(0)));
+    const Vec2 step = Vec2(TransformPoint(toTarget, Vec3(m_StandAxis, 0))) - origin;
+    const float unit = glm::length(step);
+    if (unit <= 0) return;
+    const float reach = ExitDistance(GetNode()->LocalRect(), origin, step / unit) / unit;
+    const Vec2 wanted = m_StandAxis * std::max(m_StandLeast, reach + kTipReach);
+    if (glm::distance(Vec2(m_Stand->LocalPosition()), wanted) > 0.5f) m_Stand->SetLocalPosition(Vec3(wanted, 0));
 }
 
 void TutoIndicator::OnEnable() {
@@ -119,6 +154,7 @@ void TutoIndicator::OnUpdate() {
         TutoCanvas::Face(_indicator);
     }
     if (_indicator) _indicator->SetActive(!TutoView::instance());
+    if (!inGlobalCanvas) StandOff();
     // A pointer without a lesson stays until its placer removes it; one whose lesson has gone goes with it.
     if (!tuto) {
         if (m_HadOwner) Remove();

@@ -42,8 +42,15 @@ private:
     /// The world pointer's size in the scene now open.
     float WorldScale() const;
     bool Stays();
+    /// On an interface target, the arrow stands off the target's edge, so that it covers neither the target's label
+    /// nor what lies beside it more than it must.
+    void StandOff();
 
     bool m_HadOwner = false;
+    /// What carries the arrow, the way it points from, in the pointer's own units, and its least distance.
+    Ref<Node> m_Stand;
+    Vec2 m_StandAxis;
+    float m_StandLeast = 0;
 };
 
 } // namespace zen
