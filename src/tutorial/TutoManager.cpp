@@ -88,7 +88,7 @@ void TutoManager::OnDestroy() {
     }
 }
 
-void TutoManager::OnTutoJump(const TEvent&) { isHoldOn = true; }
+void TutoManager::OnTutoJump() { isHoldOn = true; }
 
 void TutoManager::OnStarCloudLoaded(const std::string& scene) {
     if (HoldsScripts(scene)) PlaceScripts();

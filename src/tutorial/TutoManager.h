@@ -26,7 +26,7 @@ private:
     void OnCreate() override;
     void OnStart() override;
     void OnDestroy() override;
-    void OnTutoJump(const TEvent& event);
+    void OnTutoJump();
     void OnStarCloudLoaded(const std::string& scene);
     void OnGalaxyLoaded(const std::string& scene);
 };

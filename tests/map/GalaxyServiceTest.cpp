@@ -35,7 +35,9 @@ protected:
     Ptr<GalaxyMapInfoVO> Cell(const Ptr<Position>& at) const {
         return Map()->mapInfoDic().GetOr(PositionUtil::getStr(at));
     }
-    List<std::string> LastKeys(EventName event) const { return *LastEvent(event).Data().As<List<std::string>>(); }
+    List<std::string> LastKeys(const Event<List<std::string>>& event) const {
+        return *LastEvent(event).Data().As<List<std::string>>();
+    }
 };
 
 TEST_F(GalaxyServiceTest, KeysNameEveryPlaceApart) {

@@ -142,7 +142,7 @@ TEST_F(GalaxyPveEventTest, FleetsNearANamedPointAreCountedOnMapChanges) {
                                                   .hp = 100}));
     }
     GalaxyService::GetInstance()->updateArmyInfo(info);
-    GalaxyService::GetInstance()->DispatchEvent(GalaxyService::ON_MAP_INFO_CHANGE);
+    GalaxyService::GetInstance()->DispatchEvent(GalaxyService::ON_MAP_INFO_CHANGE, List<std::string>{});
     EXPECT_EQ(Runs(), 1); // the fleet exactly 50 away counts
 }
 

@@ -75,11 +75,12 @@ Ref<FleetInfoView> FleetInfoView::Create(const Ptr<ArmyInfo>& pArmyInfo) {
 void FleetInfoView::OnCreate() {
     BaseCanvas::OnCreate();
     ArmyService::GetInstance()->Listen(ArmyService::ON_ARMY_CHANGE, {this, &FleetInfoView::OnEvent});
-    GalaxyService::GetInstance()->Listen(GalaxyService::ON_ARMY_BACK_FAIL, {this, &FleetInfoView::OnBackRefused});
+    GalaxyService::GetInstance()->ListenToAnswer(GalaxyService::ON_ARMY_BACK_FAIL,
+                                                 {this, &FleetInfoView::OnBackRefused});
 }
 
-void FleetInfoView::OnBackRefused(const TEvent& event) {
-    if (m_BackTransaction == 0 || event.TransDex() != m_BackTransaction) return;
+void FleetInfoView::OnBackRefused(int, uint32_t transaction) {
+    if (m_BackTransaction == 0 || transaction != m_BackTransaction) return;
     // The fleet stays where it is, and the player may try again.
     m_BackTransaction = 0;
     m_bCallArmyBack = false;

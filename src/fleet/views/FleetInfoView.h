@@ -40,7 +40,7 @@ public:
 
 private:
     void ShowFighting();
-    void OnBackRefused(const TEvent& event);
+    void OnBackRefused(int result, uint32_t transaction);
 
     Ptr<ArmyInfo> m_pArmyInfo;
     bool m_bCallArmyBack = false;

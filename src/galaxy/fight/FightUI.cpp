@@ -259,8 +259,7 @@ Task FightUI::waitForResult() {
     quit();
 }
 
-void FightUI::onFightNotice(TEvent& event) {
-    const auto notice = event.Data().As<FightResult>();
+void FightUI::onFightNotice(const Ptr<FightResult>& notice) {
     const Ptr<MapFightAreaNode> area = currentFightArea();
     if (!notice || !area || notice->fight_area != area->inst) return;
     if (myLoseList) myLoseList->addFightResult(*notice, *area);

@@ -41,8 +41,8 @@ public:
     Ptr<MapFightAreaNode> currentFightArea() const;
     void refreshView();
     void quit();
-    void onFightAreaChange(TEvent&) { needRefreshView = true; }
-    void onFightNotice(TEvent& event);
+    void onFightAreaChange() { needRefreshView = true; }
+    void onFightNotice(const Ptr<FightResult>& notice);
     void CheckInComingFleet();
     void SetInComingArmyBtnShow();
     void GetIconPos();

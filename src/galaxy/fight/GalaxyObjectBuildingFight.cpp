@@ -61,8 +61,8 @@ Ptr<GalaxyMapInfoVO> GalaxyObjectBuildingFight::galaxyObjectVO() const {
     return object ? object->data() : nullptr;
 }
 
-void GalaxyObjectBuildingFight::onFightResultChange(TEvent& event) {
-    if (const auto notice = event.Data().As<FightResult>()) handleMyResult(*notice);
+void GalaxyObjectBuildingFight::onFightResultChange(const Ptr<FightResult>& notice) {
+    if (notice) handleMyResult(*notice);
 }
 
 void GalaxyObjectBuildingFight::handleMyResult(const FightResult& notice) {

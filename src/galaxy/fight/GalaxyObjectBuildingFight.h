@@ -36,7 +36,7 @@ protected:
 
 private:
     Ptr<GalaxyMapInfoVO> galaxyObjectVO() const;
-    void onFightResultChange(TEvent& event);
+    void onFightResultChange(const Ptr<FightResult>& notice);
     void refreshLife(const GalaxyMapInfoVO& cell);
     void stopAll();
     Ref<Node> getBullet(int weaponId) const;

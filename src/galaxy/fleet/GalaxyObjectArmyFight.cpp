@@ -105,8 +105,7 @@ Ref<RefreshGalaxyObjectManager> GalaxyObjectArmyFight::refreshGalaxyObjectManage
 
 bool GalaxyObjectArmyFight::Near() { return GalaxySession::HasInstance() && GalaxySession::GetInstance()->isNear(); }
 
-void GalaxyObjectArmyFight::onFightResultChange(const TEvent& event) {
-    const Ptr<FightResult> result = event.Data().As<FightResult>();
+void GalaxyObjectArmyFight::onFightResultChange(const Ptr<FightResult>& result) {
     if (result) handleMyResult(*result);
 }
 
@@ -151,8 +150,7 @@ void GalaxyObjectArmyFight::handleMyResult(const FightResult& result) {
     }
 }
 
-void GalaxyObjectArmyFight::RecoverShield(const TEvent& event) {
-    const Ptr<ArmyShowInfo> info = event.Data().As<ArmyShowInfo>();
+void GalaxyObjectArmyFight::RecoverShield(const Ptr<ArmyShowInfo>& info) {
     const Ref<GalaxyObjectArmy> fleet = Army();
     // Instance ids are numbered per owner: another player's fleet may carry the same one.
     if (!info || !fleet || !fleet->data() || info->inst_id != fleet->data()->inst_id || info->id != fleet->data()->id)

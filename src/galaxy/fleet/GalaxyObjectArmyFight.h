@@ -37,10 +37,10 @@ public:
     virtual void showExplode(const FightArmyResult& result);
     virtual void refreshLife(const ArmyShowInfo& info);
     virtual void refreshSquad(const ArmyShowInfo& info);
-    virtual void RecoverShield(const TEvent& event);
+    virtual void RecoverShield(const Ptr<ArmyShowInfo>& info);
 
-    void onFightResultChange(const TEvent& event);
-    void onFightNodeChange(const TEvent&) {}
+    void onFightResultChange(const Ptr<FightResult>& result);
+    void onFightNodeChange() {}
     /// The weapons of a ship, of this fleet or of its enemy, as this fleet's fight area lists them.
     List<Ptr<WeaponEffectVO>> getWeapons(const Ref<GalaxyFightTarget>& ship) const;
     Ptr<MapFightAreaNode> fightNode() const;
@@ -110,7 +110,7 @@ class GalaxyObjectArmyFightMini : public GalaxyObjectArmyFight {
 public:
     void onArmyChange(const ArmyShowInfo&) override {}
     void showExplode(const FightArmyResult&) override {}
-    void RecoverShield(const TEvent&) override {}
+    void RecoverShield(const Ptr<ArmyShowInfo>&) override {}
 };
 
 } // namespace zen

@@ -81,9 +81,7 @@ Ptr<ArmyShowInfo> RefreshGalaxyArmyManager::getArmyInfoByDex(const std::string& 
     return nullptr;
 }
 
-void RefreshGalaxyArmyManager::onArmayInfoChange(const TEvent& event) {
-    const Ptr<List<std::string>> listed = event.Data().As<List<std::string>>();
-    const List<std::string> changed = listed ? *listed : List<std::string>();
+void RefreshGalaxyArmyManager::onArmayInfoChange(const List<std::string>& changed) {
     List<Ptr<ArmyShowInfo>> infos = GalaxyService::GetInstance()->armyInfoList();
     infos.Sort([](const Ptr<ArmyShowInfo>& a, const Ptr<ArmyShowInfo>& b) { return OrderKey(*a) < OrderKey(*b); });
 

@@ -24,7 +24,7 @@ public:
     const List<Ref<Node>>& getArmyObjectList() const { return _armyObjectList; }
     Ref<GalaxyObjectArmy> getArmyObjectByDex(const std::string& index) const;
     Ptr<ArmyShowInfo> getArmyInfoByDex(const std::string& index) const;
-    void onArmayInfoChange(const TEvent& event);
+    void onArmayInfoChange(const List<std::string>& changed);
 
     /// Told of each new fleet object that arrives with an effect.
     Delegate<void(const Ref<Node>&)> onAddArmy;

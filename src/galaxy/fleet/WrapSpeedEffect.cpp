@@ -76,8 +76,7 @@ void ListenQusu::onAddArmy(const Ref<Node>& army) {
     showAppearEffect2(army);
 }
 
-void ListenQusu::onRemoveArmy(const TEvent& event) {
-    const Ptr<ArmyShowInfo> info = event.Data().As<ArmyShowInfo>();
+void ListenQusu::onRemoveArmy(const Ptr<ArmyShowInfo>& info) {
     if (!info || !_m) return;
     const Ref<GalaxyObjectArmy> fleet = _m->getArmyObjectByDex(info->index);
     if (!fleet) return;
@@ -243,8 +242,7 @@ Ref<Node> ListenTelport::MakeEffect(const MapCityNode& city, bool arriving) {
     return effect;
 }
 
-void ListenTelport::onTelportCome(const TEvent& event) {
-    const Ptr<MapCityNode> city = event.Data().As<MapCityNode>();
+void ListenTelport::onTelportCome(const Ptr<MapCityNode>& city) {
     if (!city) return;
     const Ref<Node> effect = MakeEffect(*city, true);
     if (!effect) return;
@@ -258,8 +256,7 @@ void ListenTelport::onTelportCome(const TEvent& event) {
                                 }});
 }
 
-void ListenTelport::onTelportGo(const TEvent& event) {
-    const Ptr<MapCityNode> city = event.Data().As<MapCityNode>();
+void ListenTelport::onTelportGo(const Ptr<MapCityNode>& city) {
     if (!city) return;
     if (const Ref<Node> effect = MakeEffect(*city, false)) effect->DestroyAfter(kLeavingSeconds);
 }

@@ -16,7 +16,7 @@ class Template;
 class ListenQusu : public Component {
 public:
     void onAddArmy(const Ref<Node>& army);
-    void onRemoveArmy(const TEvent& event);
+    void onRemoveArmy(const Ptr<ArmyShowInfo>& info);
     static void showAppearEffect(const Ref<Node>& army);
     static void showAppearEffect2(const Ref<Node>& army);
     static void showDisappearEffect(const Ref<Node>& army);
@@ -71,8 +71,8 @@ public:
     static Ref<ListenTelport> instance() { return g_Instance; }
     /// Whether an arrival effect plays at that place now.
     bool isShowing(const Position& position) const;
-    void onTelportCome(const TEvent& event);
-    void onTelportGo(const TEvent& event);
+    void onTelportCome(const Ptr<MapCityNode>& city);
+    void onTelportGo(const Ptr<MapCityNode>& city);
 
     List<Ptr<Position>> showingCitys;
 

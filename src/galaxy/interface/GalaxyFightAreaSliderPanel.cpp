@@ -85,10 +85,9 @@ void GalaxyFightAreaSliderPanel::OnUpdate() {
     if (m_bInvalidate) RefreshView();
 }
 
-void GalaxyFightAreaSliderPanel::onMapChange(TEvent& event) {
-    const auto keys = event.Data().As<List<std::string>>();
-    if (!keys || !m_pMapFightAreaNode) return;
-    if (!keys->Contains(PositionUtil::getStrForFightArea(m_pMapFightAreaNode->pos))) return;
+void GalaxyFightAreaSliderPanel::onMapChange(const List<std::string>& keys) {
+    if (!m_pMapFightAreaNode) return;
+    if (!keys.Contains(PositionUtil::getStrForFightArea(m_pMapFightAreaNode->pos))) return;
     const auto cell =
         GalaxyService::GetInstance()->mapInfoDic().GetOr(PositionUtil::getStrForFightArea(m_pMapFightAreaNode->pos));
     if (cell && cell->mapFightAreaNode()) {

@@ -28,8 +28,8 @@ private:
     void OnCreate() override;
     void OnDestroy() override;
     void OnUpdate() override;
-    void onMapChange(TEvent& event);
-    void markRefresh(TEvent&) { m_bInvalidate = true; }
+    void onMapChange(const List<std::string>& keys);
+    void markRefresh() { m_bInvalidate = true; }
 
     Ref<FadeGroup> m_pCanvasGroup;
     Ptr<MapFightAreaNode> m_pMapFightAreaNode;

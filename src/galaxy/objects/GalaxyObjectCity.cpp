@@ -175,9 +175,8 @@ void GalaxyObjectCity::onCityUpgrade() { _needRefresh = true; }
 
 void GalaxyObjectCity::onUnionChange(TEvent&) { _needRefresh = true; }
 
-void GalaxyObjectCity::onMapChange(TEvent& event) {
-    const auto keys = event.Data().As<List<std::string>>();
-    if (cityInfo() && keys && keys->Contains(PositionUtil::getStr(cityInfo()->position))) _needRefresh = true;
+void GalaxyObjectCity::onMapChange(const List<std::string>& keys) {
+    if (cityInfo() && keys.Contains(PositionUtil::getStr(cityInfo()->position))) _needRefresh = true;
 }
 
 void GalaxyObjectCity::refreshView() {

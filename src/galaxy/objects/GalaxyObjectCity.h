@@ -69,7 +69,7 @@ private:
     static bool InFirstLesson();
     void tutoChange();
     void onCityUpgrade();
-    void onMapChange(TEvent& event);
+    void onMapChange(const List<std::string>& keys);
     void onUnionChange(TEvent& event);
     void getSimpleInfoSuccess(const Ptr<UserSimpleInfo>& info);
     void showBars(uint64_t hp, int64_t shield);

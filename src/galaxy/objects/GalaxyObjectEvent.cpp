@@ -136,7 +136,7 @@ void GalaxyObjectSourceEvent::RemoveListeners() {
     }
 }
 
-void GalaxyObjectSourceEvent::OnMapChange(TEvent&) { OnConditionCheck(); }
+void GalaxyObjectSourceEvent::OnMapChange() { OnConditionCheck(); }
 
 void GalaxyObjectSourceEvent::OnConditionCheck() {
     if (!DataSource || !ObjectSource || !GetComponent<GalaxyObjectSource>()) return;
@@ -202,9 +202,8 @@ bool GalaxyObjectMonsterEvent::Ready() const {
     return DataMonster && ObjectArmy && GetComponent<GalaxyObjectArmy>() && ObjectArmy->data();
 }
 
-void GalaxyObjectMonsterEvent::OnArmyChange(TEvent& event) {
-    const auto changed = event.Data().As<List<std::string>>();
-    if (ASData && changed && changed->Contains(ASData->index)) OnConditionCheck();
+void GalaxyObjectMonsterEvent::OnArmyChange(const List<std::string>& changed) {
+    if (ASData && changed.Contains(ASData->index)) OnConditionCheck();
 }
 
 bool GalaxyObjectMonsterEvent::Chases(const ArmyShowInfo& current, const InstanceEventVO& vo, bool& outFired,

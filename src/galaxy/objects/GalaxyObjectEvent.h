@@ -98,7 +98,7 @@ protected:
     void RemoveListeners() override;
 
 private:
-    void OnMapChange(TEvent& event);
+    void OnMapChange();
 
     Ptr<InstanceEventResourceVO> m_instanceEventResourceVO;
 };
@@ -124,7 +124,7 @@ protected:
 private:
     bool Ready() const;
     bool Chases(const ArmyShowInfo& current, const InstanceEventVO& vo, bool& outFired, bool& gatherFired) const;
-    void OnArmyChange(TEvent& event);
+    void OnArmyChange(const List<std::string>& changed);
     void OnDead(TEvent& event);
     void OnDisappear(TEvent& event);
     bool IsThisFleet(const TEvent& event);

@@ -173,7 +173,7 @@ void GalaxyObjectStar::OnEnable() {
     DetectService::GetInstance()->Listen(DetectService::ON_DETECT_CHANGE, {this, &GalaxyObjectStar::OnDetectChanged});
 }
 
-void GalaxyObjectStar::onMapInfoChange(TEvent&) {
+void GalaxyObjectStar::onMapInfoChange() {
     Reschedule(1, &GalaxyObjectStar::refreshIsSource);
     if (const auto ranges = GetNode()->GetComponentInChildren<SpaceBuildingRangeUtil>(Search::All)) {
         ranges->CoverRange = ParamConfProxy::GetInstance()->GetParam<int>("star_range");

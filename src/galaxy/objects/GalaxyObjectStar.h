@@ -149,8 +149,8 @@ private:
     Task sourceCountdown();
     Task exploreTimeCountdown();
     Task saFenCountdown();
-    void onMapInfoChange(TEvent&);
-    void onArmyChange(TEvent&) { Reschedule(1, &GalaxyObjectStar::refreshIsExplore); }
+    void onMapInfoChange();
+    void onArmyChange() { Reschedule(1, &GalaxyObjectStar::refreshIsExplore); }
     void showSourceParts(bool shown);
     void paintSource(const Color& color);
     Ref<Image> Part(std::string_view path) const;

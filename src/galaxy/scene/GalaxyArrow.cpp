@@ -98,7 +98,7 @@ void GalaxyArrow::OnDestroy() {
     }
 }
 
-void GalaxyArrow::onArmyChange(TEvent&) { ShowFTLWarning(); }
+void GalaxyArrow::onArmyChange() { ShowFTLWarning(); }
 
 void GalaxyArrow::showRadarPart() {
     if (GetNode()->ChildCount() > 0) GetNode()->Child(0)->SetActive(HaveRadar());

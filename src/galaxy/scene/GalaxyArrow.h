@@ -37,7 +37,7 @@ private:
     void OnStart() override;
     void OnUpdate() override;
     void OnDestroy() override;
-    void onArmyChange(TEvent& event);
+    void onArmyChange();
     void showRadarPart();
 
     TextHolder* numText();

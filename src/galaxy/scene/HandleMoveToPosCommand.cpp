@@ -200,7 +200,7 @@ void MoveToOwnCityWhenStart::OnStart() {
     flyIn();
 }
 
-void MoveToOwnCityWhenStart::onMapInfo(TEvent&) { Remove(); }
+void MoveToOwnCityWhenStart::onMapInfo() { Remove(); }
 
 void MoveToOwnCityWhenStart::OnDestroy() {
     if (const auto map = GalaxyService::Existing()) {

@@ -72,7 +72,7 @@ protected:
 private:
     void OnStart() override;
     void OnDestroy() override;
-    void onMapInfo(class TEvent& event);
+    void onMapInfo();
     void flyIn();
 };
 

@@ -18,26 +18,28 @@ struct ArmyPosVO {
 /// orders and the station moves.
 class GalaxyService : public TService<GalaxyService> {
 public:
-    static constexpr EventName ON_MAP_INFO_CHANGE = "ON_MAP_INFO_CHANGE";     ///< List<std::string>: the cell keys.
-    static constexpr EventName ON_FIGHT_NODE_CHANGE = "ON_FIGHT_NODE_CHANGE"; ///< List<std::string>: so far.
-    static constexpr EventName ON_TELPORT_COME = "ON_TELPORT_COME";           ///< MapCityNode.
-    static constexpr EventName ON_TELPORT_GO = "ON_TELPORT_GO";               ///< MapCityNode.
-    static constexpr EventName ON_SERVER_FIGHT_BUFF_CHANGE = "ON_SERVER_FIGHT_BUFF_CHANGE";
-    /// List<std::string>: fleet indexes.
-    static constexpr EventName ON_BATTLE_OBJECT_ARMY_CHANGE = "ON_BATTLE_OBJECT_ARMY_CHANGE";
-    static constexpr EventName ON_ADD_ARMY_IN_BATTLEFILED = "ON_ADD_ARMY_IN_BATTLEFILED"; ///< ArmyShowInfo.
-    static constexpr EventName REMOVE_ARMY = "REMOVE_ARMY";                               ///< ArmyShowInfo.
-    static constexpr EventName ON_FIGHT_CHANGE = "ON_FIGHT_CHANGE";                       ///< FightResult.
-    static constexpr EventName ON_SHIELD_CHANGE = "ON_SHIELD_CHANGE";                     ///< ArmyShowInfo.
+    /// The keys of the cells that changed.
+    static constexpr Event<List<std::string>> ON_MAP_INFO_CHANGE = "ON_MAP_INFO_CHANGE";
+    /// The keys of the fight cells merged so far.
+    static constexpr Event<List<std::string>> ON_FIGHT_NODE_CHANGE = "ON_FIGHT_NODE_CHANGE";
+    static constexpr Event<Ptr<MapCityNode>> ON_TELPORT_COME = "ON_TELPORT_COME";
+    static constexpr Event<Ptr<MapCityNode>> ON_TELPORT_GO = "ON_TELPORT_GO";
+    static constexpr Event<> ON_SERVER_FIGHT_BUFF_CHANGE = "ON_SERVER_FIGHT_BUFF_CHANGE";
+    /// The indexes of the fleets that changed.
+    static constexpr Event<List<std::string>> ON_BATTLE_OBJECT_ARMY_CHANGE = "ON_BATTLE_OBJECT_ARMY_CHANGE";
+    static constexpr Event<Ptr<ArmyShowInfo>> ON_ADD_ARMY_IN_BATTLEFILED = "ON_ADD_ARMY_IN_BATTLEFILED";
+    static constexpr Event<Ptr<ArmyShowInfo>> REMOVE_ARMY = "REMOVE_ARMY";
+    static constexpr Event<Ptr<FightResult>> ON_FIGHT_CHANGE = "ON_FIGHT_CHANGE";
+    static constexpr Event<Ptr<ArmyShowInfo>> ON_SHIELD_CHANGE = "ON_SHIELD_CHANGE";
     /// A recall was refused: the result code, with the request's transaction.
-    static constexpr EventName ON_ARMY_BACK_FAIL = "ON_ARMY_BACK_FAIL";
-    static constexpr EventName ON_TASK_MONSTER_CHANGE = "ON_TASK_MONSTER_CHANGE"; ///< CmdNoiticeInstanceMonster.
-    static constexpr EventName ON_GALAXY_TASK_CHANGE = "ON_GALAXY_TASK_CHANGE";
-    static constexpr EventName ON_TELPORT_SUCESS = "ON_TELPORT_SUCESS";
-    static constexpr EventName ON_TELPORT_FAIL = "ON_TELPORT_FAIL";
-    static constexpr EventName ON_BE_MOVE = "ON_BE_MOVE";
-    static constexpr EventName ON_TUTO_JUMP = "ON_TUTO_JUMP";
-    static constexpr EventName ON_JOIN_EVENT_MAP = "ON_JOIN_EVENT_MAP"; ///< CmdRspEventMapJoin.
+    static constexpr Event<int> ON_ARMY_BACK_FAIL = "ON_ARMY_BACK_FAIL";
+    static constexpr Event<Ptr<CmdNoiticeInstanceMonster>> ON_TASK_MONSTER_CHANGE = "ON_TASK_MONSTER_CHANGE";
+    static constexpr Event<> ON_GALAXY_TASK_CHANGE = "ON_GALAXY_TASK_CHANGE";
+    static constexpr Event<> ON_TELPORT_SUCESS = "ON_TELPORT_SUCESS";
+    static constexpr Event<> ON_TELPORT_FAIL = "ON_TELPORT_FAIL";
+    static constexpr Event<> ON_BE_MOVE = "ON_BE_MOVE";
+    static constexpr Event<> ON_TUTO_JUMP = "ON_TUTO_JUMP";
+    static constexpr Event<Ptr<CmdRspEventMapJoin>> ON_JOIN_EVENT_MAP = "ON_JOIN_EVENT_MAP";
 
     /// The item that moves a new player's station to another server.
     static constexpr int kServerMoveItem = 1021;

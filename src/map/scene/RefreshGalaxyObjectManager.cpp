@@ -107,7 +107,7 @@ void RefreshGalaxyObjectManager::OnDestroy() {
     if (g_Instance == this) g_Instance = {};
 }
 
-void RefreshGalaxyObjectManager::onMapInfoChange(TEvent& event) { refresh(event.Data().As<List<std::string>>()); }
+void RefreshGalaxyObjectManager::onMapInfoChange(const List<std::string>& keys) { refresh(Share(keys)); }
 
 void RefreshGalaxyObjectManager::refresh(const Ptr<List<std::string>>& changed) {
     if (!GetNode()->IsActive()) return;

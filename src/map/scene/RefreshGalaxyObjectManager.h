@@ -30,7 +30,7 @@ public:
     Ref<Node> getGalaxyObjectByPos(const Ptr<Position>& position) const;
     Ref<Node> getStarObjectByPos(const Ptr<Position>& position) const;
     void addStarObject(const Ref<Node>& star, const std::string& key);
-    void onMapInfoChange(TEvent& event);
+    void onMapInfoChange(const List<std::string>& keys);
     /// `changed` empty: no existing object gets new data.
     void refresh(const Ptr<List<std::string>>& changed);
 

@@ -88,13 +88,12 @@ void RefreshGalaxyWithRadarController::onMissionAward(TEvent& event) {
     }
 }
 
-void RefreshGalaxyWithRadarController::onMapInfoChange(TEvent& event) {
+void RefreshGalaxyWithRadarController::onMapInfoChange(const List<std::string>& keys) {
     if (ShownIs(&NodeProxy::isTaskNode)) return;
-    const auto keys = event.Data().As<List<std::string>>();
     const Ptr<StarNode> shown = GalaxyCreator::currentStarNode();
-    if (!keys || !shown || !shown->galaxyVO()) return;
+    if (!shown || !shown->galaxyVO()) return;
     const std::string prefix = fmt::format("{}_{}_", shown->galaxyVO()->k, shown->galaxyVO()->s);
-    if (keys->Any([&](const std::string& key) { return key.find(prefix) != std::string::npos; })) haveMapInfo = true;
+    if (keys.Any([&](const std::string& key) { return key.find(prefix) != std::string::npos; })) haveMapInfo = true;
 }
 
 void RefreshGalaxyWithRadarController::handle() {

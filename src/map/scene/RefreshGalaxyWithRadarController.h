@@ -30,7 +30,7 @@ private:
     Task Starting();
     void trigger(TEvent& event);
     void onMissionAward(TEvent& event);
-    void onMapInfoChange(TEvent& event);
+    void onMapInfoChange(const List<std::string>& keys);
 
     double _lastTime = -100;
 };

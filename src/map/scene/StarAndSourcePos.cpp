@@ -29,7 +29,7 @@ void StarAndSourcePos::OnDestroy() {
     if (g_Instance == this) g_Instance = {};
 }
 
-void StarAndSourcePos::onMapInfoChange(TEvent&) { updateDic(); }
+void StarAndSourcePos::onMapInfoChange() { updateDic(); }
 
 void StarAndSourcePos::updateDic() {
     dic.emplace();

@@ -24,7 +24,7 @@ private:
     void OnCreate() override;
     void OnStart() override;
     void OnDestroy() override;
-    void onMapInfoChange(TEvent& event);
+    void onMapInfoChange();
 
     static inline Ref<StarAndSourcePos> g_Instance;
     std::optional<std::map<std::pair<float, float>, float>> dic;

@@ -157,7 +157,7 @@ void GalaxyPveEvent::OnUIOpen(const TEvent& event) {
     Each(53, [id](const InstanceEventVO& vo) { return vo.ConditionParam1 == id; });
 }
 
-void GalaxyPveEvent::OnMapInfoChange(const TEvent&) {
+void GalaxyPveEvent::OnMapInfoChange() {
     Each(24, [](const InstanceEventVO& vo) { return CountNear(vo) >= vo.ConditionParam0; });
 }
 

@@ -36,7 +36,7 @@ private:
     void OnMissionChange(const TEvent& event);
     void OnUIOpen(const TEvent& event);
     void OnMyArmyChange(const TEvent& event);
-    void OnMapInfoChange(const TEvent& event);
+    void OnMapInfoChange();
     void OnFightResult(const TEvent& event);
 
     /// Each event of the set with that condition, in stored order, fired when `holds` says so.

@@ -42,8 +42,7 @@ void StartCloudPanel::OnCreate() {
     const auto pvp = PvPService::GetInstance();
     pvp->Listen(PvPService::ON_FIGHT_EVENT_INFO_CHANGE, {this, [this](const TEvent&) { OnEvent(); }});
     const auto galaxy = GalaxyService::GetInstance();
-    galaxy->Listen(GalaxyService::ON_SERVER_FIGHT_BUFF_CHANGE,
-                   {this, [this](const TEvent&) { OnGetServerFightBuff(); }});
+    galaxy->Listen(GalaxyService::ON_SERVER_FIGHT_BUFF_CHANGE, {this, [this] { OnGetServerFightBuff(); }});
     const auto buffs = BuffService::GetInstance();
     buffs->Listen(BuffService::ON_SERVER_FIGHT_SERVER_BUFF_CHANGE,
                   {this, [this](const TEvent&) { OnServerBuffChange(); }});

@@ -53,9 +53,9 @@ void TutoTransAlert::Tick() {
     SocketWrapper::GetInstance()->Close();
 }
 
-void TutoTransAlert::OnTelportFail(const TEvent&) { btn->SetInteractable(true); }
+void TutoTransAlert::OnTelportFail() { btn->SetInteractable(true); }
 
-void TutoTransAlert::OnTelportSuccess(const TEvent&) {
+void TutoTransAlert::OnTelportSuccess() {
     TutoCheckBtnClick::FinishTutoByTutoID(kLeaveLesson);
     const auto login = LoginService::GetInstance();
     const std::optional<std::string> name = HexNameAndIndexUtil::getNameByIndex(login->UserPosition()->s);

@@ -31,8 +31,8 @@ private:
     void OnDestroy() override;
     Task RetryTimer();
     void Tick();
-    void OnTelportSuccess(const TEvent& event);
-    void OnTelportFail(const TEvent& event);
+    void OnTelportSuccess();
+    void OnTelportFail();
 
     TaskHandle m_Timer;
 };
