@@ -576,7 +576,7 @@ TEST_F(FleetViews, TheAddFleetEntryNamesWhatOpensTheNextPlace) {
     Settle();
     EXPECT_FALSE(Shown("Entries(Clone)/Entry/Button"));
     Army().out_army_list.Clear();
-    Fleets()->DispatchEvent(FleetManageService::FLEET_CHANGE);
+    Fleets()->DispatchEvent(FleetManageService::FLEET_CHANGE, Share(FleetChange{}));
     Settle();
     EXPECT_TRUE(Shown("Entries(Clone)/Entry/FreePanel")) << "a place is free";
     EXPECT_TRUE(Shown("Entries(Clone)/Entry/Button"));

@@ -143,7 +143,7 @@ void FleetManageService::OnCreateFleet(const Ptr<CmdRspCreateFleet>& reply) {
     army.army = reply->army;
     if (isEdit) {
         DispatchEvent(EDIT_FLEET, reply);
-        DispatchEvent(FLEET_CHANGE, reply);
+        DispatchEvent(FLEET_CHANGE, Share(FleetChange{.inst = reply->inst_id, .newInst = reply->new_inst_id}));
         return;
     }
     DispatchEvent(ADD_NEW_FLEET, reply->new_inst_id >= 1 ? reply->new_inst_id : reply->inst_id);
@@ -156,7 +156,7 @@ void FleetManageService::OnDeleteFleet(const Ptr<CmdRspDeleteFleet>& reply) {
     // A reply that leaves out the heroes has changed none of them.
     if (reply->hero_info) LoginService::GetInstance()->Home()->hero_info = reply->hero_info;
     DispatchEvent(DEL_FLEET);
-    DispatchEvent(FLEET_CHANGE);
+    DispatchEvent(FLEET_CHANGE, Share(FleetChange{}));
 }
 
 void FleetManageService::OnHurtBack(const Ptr<CmdRspHurtBack>& reply) {
@@ -174,7 +174,7 @@ void FleetManageService::OnHurtBack(const Ptr<CmdRspHurtBack>& reply) {
         army.army.Add(stack);
     }
     DispatchEvent(ON_FLEET_HURT_BACK, reply);
-    DispatchEvent(FLEET_CHANGE, reply->inst_id);
+    DispatchEvent(FLEET_CHANGE, Share(FleetChange{.inst = reply->inst_id}));
 }
 
 List<Ptr<ArmyInfo>> FleetManageService::getFleetList() const {

@@ -4,21 +4,34 @@
 
 namespace zen {
 
+struct CmdRspCreateFleet;
+struct CmdRspHurtBack;
 struct ShipTypeCostAndUpkeepVO;
+
+/// The fleet that a change tells of: its id, and the id that an edit gave it in its place (0 if none). Both are 0
+/// after a disband.
+struct FleetChange {
+    int inst = 0;
+    int newInst = 0;
+
+    /// The id that the fleet has now.
+    int Now() const { return newInst >= 1 ? newInst : inst; }
+};
 
 /// The player's own fleets. It keeps nothing of its own: it reads and patches the army store of the login data, sends
 /// the requests that form, change and disband fleets and that move damaged ships home, and answers the questions of
 /// the dock, the fleet editor and the menus about fleets, limits and engineering ships.
 class FleetManageService : public TService<FleetManageService> {
 public:
-    static constexpr EventName ADD_NEW_FLEET = "ADD_NEW_FLEET"; ///< int: the new fleet.
-    static constexpr EventName EDIT_FLEET = "EDIT_FLEET";       ///< CmdRspCreateFleet.
-    static constexpr EventName DEL_FLEET = "DEL_FLEET";
-    static constexpr EventName ON_FLEET_HURT_BACK = "ON_FLEET_HURT_BACK"; ///< CmdRspHurtBack.
-    /// After an edit (the reply), a disband (nothing) and a move home (int: the fleet); never after a new fleet.
-    static constexpr EventName FLEET_CHANGE = "FLEET_CHANGE";
+    /// The id of the new fleet.
+    static constexpr Event<int> ADD_NEW_FLEET = "ADD_NEW_FLEET";
+    static constexpr Event<Ptr<CmdRspCreateFleet>> EDIT_FLEET = "EDIT_FLEET";
+    static constexpr Event<> DEL_FLEET = "DEL_FLEET";
+    static constexpr Event<Ptr<CmdRspHurtBack>> ON_FLEET_HURT_BACK = "ON_FLEET_HURT_BACK";
+    /// After an edit, a disband and a move home; never after a new fleet.
+    static constexpr Event<Ptr<FleetChange>> FLEET_CHANGE = "FLEET_CHANGE";
     /// Raised here by the formation tutorial when it ends.
-    static constexpr EventName START_GUIDE = "START_GUIDE";
+    static constexpr Event<> START_GUIDE = "START_GUIDE";
 
     /// The engineering ship's design, which never joins a fleet.
     static constexpr int kEngineeringShip = 7;

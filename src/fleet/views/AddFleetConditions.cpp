@@ -47,13 +47,12 @@ void AddFleetConditions::OnCreate() {
     m_ConditionIcon = GetNode()->Find("ConditionPanel/Icon")->GetComponent<Image>();
     m_NoMorePanel = GetNode()->Find("NoMorePanel");
     m_Button = GetNode()->Find("Button")->GetComponent<Button>();
-    FleetManageService::GetInstance()->Listen(FleetManageService::FLEET_CHANGE,
-                                              {this, [this](const TEvent& event) { OnEvent(&event); }});
+    FleetManageService::GetInstance()->Listen(FleetManageService::FLEET_CHANGE, {this, &AddFleetConditions::OnEvent});
 }
 
-void AddFleetConditions::OnStart() { OnEvent(nullptr); }
+void AddFleetConditions::OnStart() { OnEvent(); }
 
-void AddFleetConditions::OnEvent(const TEvent* /*pTEvent*/) {
+void AddFleetConditions::OnEvent() {
     const std::string building = UnlockingBuilding();
     std::string research;
     if (const auto row = ResearchConfProxy::GetInstance()->FindDataVO(kFleetResearch)) {

@@ -22,7 +22,7 @@ public:
     /// The room below the entry once it has shrunk to its note.
     static constexpr float kNoMorePadding = 10;
 
-    void OnEvent(const TEvent* pTEvent);
+    void OnEvent();
 
 protected:
     void OnCreate() override;

@@ -459,18 +459,12 @@ void ChooseArmyRender::oneKeyFormation() {
                                                         {this, &ChooseArmyRender::OnAutoFormationSuccess});
 }
 
-void ChooseArmyRender::OnAutoFormationSuccess(const TEvent& event) {
-    if (!event.Data() || !m_ArmyInfo || !m_ArmyInfo->show_info) return;
+void ChooseArmyRender::OnAutoFormationSuccess(const Ptr<FleetChange>& change) {
+    // A disband names no fleet.
+    if (change->inst == 0 || !m_ArmyInfo || !m_ArmyInfo->show_info) return;
     const int mine = m_ArmyInfo->show_info->inst_id;
-    int wanted = 0;
-    if (const auto reply = event.Data().As<CmdRspCreateFleet>()) {
-        if (reply->inst_id != mine) return;
-        wanted = reply->new_inst_id >= 1 ? reply->new_inst_id : reply->inst_id;
-    } else if (event.Data().Is<int>() && event.Data().As<int>() == mine) {
-        wanted = mine;
-    } else {
-        return;
-    }
+    if (change->inst != mine) return;
+    const int wanted = change->Now();
     if (m_FleetTipsView) m_FleetTipsView->DestroyCanvas();
     const auto fleet = Store().out_army_list.Find(
         [wanted](const Ptr<ArmyInfo>& each) { return each->show_info && each->show_info->inst_id == wanted; });

@@ -19,6 +19,7 @@ class TProgressBar;
 class TText;
 struct ArmyInfo;
 struct ArmyShowInfo;
+struct FleetChange;
 struct HeroInfo;
 struct MapSouceNode;
 struct Position;
@@ -113,7 +114,7 @@ public:
     void OnButtonClick() { OnClickRender({}); }
     void ClickEvent();
     void oneKeyFormation();
-    void OnAutoFormationSuccess(const TEvent& event);
+    void OnAutoFormationSuccess(const Ptr<FleetChange>& change);
     bool IsGuideHero() const;
     bool IsAutoFormation() const;
     static Ptr<HeroVO> OutChooseHero();

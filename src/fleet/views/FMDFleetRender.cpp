@@ -129,14 +129,12 @@ void FMDFleetRender::Follow(int inst, int id) {
     }
 }
 
-void FMDFleetRender::OnFleetEdit(const TEvent& event) {
-    const auto reply = event.Data().As<CmdRspCreateFleet>();
+void FMDFleetRender::OnFleetEdit(const Ptr<CmdRspCreateFleet>& reply) {
     if (!reply) return;
     Follow(reply->inst_id, reply->new_inst_id > 0 ? reply->new_inst_id : reply->inst_id);
 }
 
-void FMDFleetRender::rspHurtBack(const TEvent& event) {
-    const auto reply = event.Data().As<CmdRspHurtBack>();
+void FMDFleetRender::rspHurtBack(const Ptr<CmdRspHurtBack>& reply) {
     if (!reply) return;
     Follow(reply->inst_id, reply->inst_id);
 }

@@ -20,8 +20,8 @@ public:
     void OnSelect() override;
     void OnDisSelect() override;
     void SetSellectedBG();
-    void OnFleetEdit(const TEvent& event);
-    void rspHurtBack(const TEvent& event);
+    void OnFleetEdit(const Ptr<CmdRspCreateFleet>& reply);
+    void rspHurtBack(const Ptr<CmdRspHurtBack>& reply);
 
 protected:
     void OnCreate() override;

@@ -63,8 +63,8 @@ void FleetManageInDockView::OnCreate() {
     }
     HelpSystemManager::Announce(14);
     const auto fleets = FleetManageService::GetInstance();
-    fleets->Listen(FleetManageService::DEL_FLEET, {this, [this](const TEvent&) { OnFleetChange(); }});
-    fleets->Listen(FleetManageService::ADD_NEW_FLEET, {this, [this](const TEvent&) { OnFleetChange(); }});
+    fleets->Listen(FleetManageService::DEL_FLEET, {this, [this] { OnFleetChange(); }});
+    fleets->Listen(FleetManageService::ADD_NEW_FLEET, {this, [this] { OnFleetChange(); }});
     pFleetPanel = GetNode()->GetComponentInChildren<FleetPanel>(Search::All);
     pDockPanel = GetNode()->GetComponentInChildren<DockPanel>(Search::All);
     pRepairPanel = GetNode()->GetComponentInChildren<RepairPanel>(Search::All);

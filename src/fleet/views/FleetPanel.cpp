@@ -627,8 +627,7 @@ void FleetPanel::RebuildChosen(const Ptr<ArmyInfo>& fleet) {
     SetclickedBottomFleetArmyVO(GetFleetArmyVOBySoldierType(design, fleet));
 }
 
-void FleetPanel::rspFleetChange(const TEvent& event) {
-    const auto reply = event.Data().As<CmdRspCreateFleet>();
+void FleetPanel::rspFleetChange(const Ptr<CmdRspCreateFleet>& reply) {
     if (!reply) return;
     const int id = reply->new_inst_id >= 1 ? reply->new_inst_id : reply->inst_id;
     const auto fleet = OwnFleet(id);
@@ -644,23 +643,22 @@ void FleetPanel::rspFleetChange(const TEvent& event) {
     }
 }
 
-void FleetPanel::rspNewFleet(const TEvent& event) {
+void FleetPanel::rspNewFleet(int fleet) {
     if (_clickedBottomFleetArmyVO)
         _clickedBottomFleetArmyVO = GetFleetArmyVOBySoldierType(_clickedBottomFleetArmyVO->soldier_type(), nullptr);
     const auto screen = Screen();
     if (screen && screen->ManageFleetInst() == FleetManageInDockView::kNewFleet) {
         m_NewFleetName.clear();
-        screen->ChangeView(event.Data().To<int>());
+        screen->ChangeView(fleet);
     }
 }
 
-void FleetPanel::rspFleetDelete(const TEvent& /*event*/) {
+void FleetPanel::rspFleetDelete() {
     _clickedBottomFleetArmyVO = nullptr;
     if (const auto screen = Screen()) screen->ChangeView(FleetManageInDockView::kNewFleet);
 }
 
-void FleetPanel::rspHurtBack(const TEvent& event) {
-    const auto reply = event.Data().As<CmdRspHurtBack>();
+void FleetPanel::rspHurtBack(const Ptr<CmdRspHurtBack>& reply) {
     if (!reply) return;
     const auto fleet = OwnFleet(reply->inst_id);
     if (!fleet) return;

@@ -92,10 +92,10 @@ public:
     void OnLeaderShipHelpBtnClick();
 
     // Replies and notices.
-    void rspFleetChange(const TEvent& event);
-    void rspNewFleet(const TEvent& event);
-    void rspFleetDelete(const TEvent& event);
-    void rspHurtBack(const TEvent& event);
+    void rspFleetChange(const Ptr<CmdRspCreateFleet>& reply);
+    void rspNewFleet(int fleet);
+    void rspFleetDelete();
+    void rspHurtBack(const Ptr<CmdRspHurtBack>& reply);
     void outArmyChange(const TEvent& event);
     void rspAddHeroExp(const TEvent& event);
     void fleetNameChange(const TEvent& event);

@@ -152,14 +152,10 @@ void QuickHintFleetRender::OnArmyChange(const TEvent& event) {
         LookUpFleet();
 }
 
-void QuickHintFleetRender::OnFleetChange(const TEvent& event) {
-    if (m_InstID == 0) return;
-    if (const auto created = event.Data().As<CmdRspCreateFleet>()) {
-        if (created->inst_id != m_InstID) return;
-        if (created->new_inst_id > 0) m_InstID = created->new_inst_id;
-        return LookUpFleet();
-    }
-    if (event.Data().Is<int>() && event.Data().As<int>() == m_InstID) LookUpFleet();
+void QuickHintFleetRender::OnFleetChange(const Ptr<FleetChange>& change) {
+    if (m_InstID == 0 || change->inst != m_InstID) return;
+    m_InstID = change->Now();
+    LookUpFleet();
 }
 
 void QuickHintFleetRender::LookUpFleet() {
@@ -309,10 +305,7 @@ void QuickHintShipPanel::OnArmyChange(const TEvent& event) {
     RecheckFor(fleet && fleet->show_info ? fleet->show_info->inst_id : 0);
 }
 
-void QuickHintShipPanel::OnFleetChange(const TEvent& event) {
-    if (const auto created = event.Data().As<CmdRspCreateFleet>()) return RecheckFor(created->inst_id);
-    RecheckFor(event.Data().Is<int>() ? event.Data().As<int>() : 0);
-}
+void QuickHintShipPanel::OnFleetChange(const Ptr<FleetChange>& change) { RecheckFor(change->inst); }
 
 bool QuickHintShipPanel::OnSort(const Value& a, const Value& b) {
     const auto inst = [](const Value& record) {

@@ -11,6 +11,7 @@ class Label;
 class SimpleVList;
 struct ArmyInfo;
 struct ArmyShowInfo;
+struct FleetChange;
 struct OutArmySourceInfo;
 class TEvent;
 
@@ -51,7 +52,7 @@ protected:
 private:
     void ShowStatus(const ArmyShowInfo& show);
     void OnArmyChange(const TEvent& event);
-    void OnFleetChange(const TEvent& event);
+    void OnFleetChange(const Ptr<FleetChange>& change);
     /// Takes the newest record of the entry's fleet or gathering, or recycles the entry when there is none.
     void LookUpFleet();
     void ShowButtons(const ArmyShowInfo& show, bool lone);
@@ -96,7 +97,7 @@ private:
     void OnUpdate() override;
     void Invalidate() { m_Invalidate = true; }
     void OnArmyChange(const TEvent& event);
-    void OnFleetChange(const TEvent& event);
+    void OnFleetChange(const Ptr<FleetChange>& change);
     /// A fleet that is not among the listed lone ships may change the lists.
     void RecheckFor(int inst);
 

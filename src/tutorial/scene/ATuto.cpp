@@ -125,7 +125,7 @@ void ATuto::onServerMsg() {
 
 void ATuto::onSceneLoaded(const std::string&) { CallLater(kAfterSceneLoad, &ATuto::onStatusChange); }
 
-void ATuto::OnFleetEvent(const TEvent&) {
+void ATuto::OnFleetEvent() {
     if (!FleetManageInDockView::View()) return;
     CallLater(kAfterGuide, &ATuto::onStatusChange);
 }

@@ -75,7 +75,7 @@ protected:
     static bool ShowsInstanceGalaxy();
 
     void OnEvent(const TEvent& event);
-    void OnFleetEvent(const TEvent& event);
+    void OnFleetEvent();
     void onSceneLoaded(const std::string& scene);
     void onServerMsg();
 
