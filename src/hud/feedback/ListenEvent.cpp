@@ -135,15 +135,13 @@ void ListenEvent::OnStart() {
     slots->Listen(SlotBuildingService::OnUpgradeCompelte, {this, &ListenEvent::OnModuleUpgraded});
 }
 
-void ListenEvent::OnModuleUpgradeStarted(const TEvent& event) {
-    const auto module = event.Data().As<DBCoreModel>();
+void ListenEvent::OnModuleUpgradeStarted(const Ptr<DBCoreModel>& module) {
     const auto row = module ? SlotBuildingModuleConfProxy::GetInstance()->FindDataVO(module->model_id) : nullptr;
     if (row) Toast(LM::GetText("com@ModuleStartUpgradeSuccess", row->Name), row->IconStr());
 }
 
-void ListenEvent::OnModuleUpgraded(const TEvent& event) {
-    if (!event.Data().Is<int>()) return;
-    const auto row = SlotBuildingModuleConfProxy::GetInstance()->FindDataVO(event.Data().As<int>());
+void ListenEvent::OnModuleUpgraded(int module) {
+    const auto row = SlotBuildingModuleConfProxy::GetInstance()->FindDataVO(module);
     if (row) Toast(LM::GetText("com@ModuleUpgradeCompelte", row->LongName), row->IconStr());
 }
 

@@ -7,6 +7,7 @@ namespace zen {
 
 struct BuildingBaseInfo;
 struct CmdRspUseItem;
+struct DBCoreModel;
 struct DBItemInfo;
 class TEvent;
 
@@ -34,8 +35,8 @@ private:
     void OnRecruitNotice(const TEvent& event);
     void OnOtherHelp(const TEvent& event);
     void OnResearchFail();
-    void OnModuleUpgradeStarted(const TEvent& event);
-    void OnModuleUpgraded(const TEvent& event);
+    void OnModuleUpgradeStarted(const Ptr<DBCoreModel>& module);
+    void OnModuleUpgraded(int module);
     void OnTrainingSuccess(const TEvent& event);
     void OnTrainingFail(const TEvent& event);
     void OnCancelTrainingSuccess();

@@ -321,9 +321,8 @@ void GalaxyPointDetailPanel::OnSaFenBtnClick() {
     slots->ReqAddCoreBuff(core->build_core_id, galaxy->k, galaxy->s);
 }
 
-void GalaxyPointDetailPanel::OnUseBuffSuccess(TEvent& event) {
-    if (!event.Data().Is<int>()) return;
-    const Ptr<BuildingCoreVO> row = BuildingCoreProxy::GetInstance()->FindDataVO(event.Data().As<int>());
+void GalaxyPointDetailPanel::OnUseBuffSuccess(int core) {
+    const Ptr<BuildingCoreVO> row = BuildingCoreProxy::GetInstance()->FindDataVO(core);
     if (row && row->BuffID == kStormBuff) Show(SaFenBtn, false);
 }
 

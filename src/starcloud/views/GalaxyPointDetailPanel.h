@@ -42,7 +42,7 @@ private:
     void CDOver();
     void ShowScoutState(bool charging);
     void OnGetUnionSimpeinfo(const Ptr<UnionSimpleInfo>& info);
-    void OnUseBuffSuccess(TEvent& event);
+    void OnUseBuffSuccess(int core);
     void closeThis(TEvent& event);
     void Close();
     Ptr<MapSysInfo> Record() const;

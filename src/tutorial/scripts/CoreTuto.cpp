@@ -116,7 +116,7 @@ bool Tuto27::Tuto19Active() const {
     return lesson && lesson->TutoIsActive;
 }
 
-void Tuto27::OnCoreChange(const TEvent&) {
+void Tuto27::OnCoreChange() {
     if (!HasCoreActive()) return;
     const Ref<Node> node = Scene::Find(kSlotView);
     const Ref<SlotBuildingView> view = node ? node->GetComponent<SlotBuildingView>() : Ref<SlotBuildingView>();

@@ -38,7 +38,7 @@ public:
 
     void CheckStart(const TEvent&) { onStatusChange(); }
     /// Once the core is active, closing a slot building view that covers another view takes that one away too.
-    void OnCoreChange(const TEvent&);
+    void OnCoreChange();
 
     std::string step1Path = "MainMenuView/BottomPanel/Button_Station";
     /// The ring graphic's path is these two around the player's level.

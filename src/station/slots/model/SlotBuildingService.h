@@ -16,20 +16,19 @@ class ModuleVO;
 /// Core types are 1 to 4. A module's status 1 or 3 means installed, 0 or 2 not. Lists are new at every call.
 class SlotBuildingService : public TService<SlotBuildingService> {
 public:
-    static constexpr EventName OnDismantleSuccess = "ON_DISMANTLE_SUCCESS";
-    /// Data: the module's DBCoreModel.
-    static constexpr EventName OnUpgradeSusccess = "ON_UPGRADE_SUCCESS";
-    /// Data: the module's DBCoreModel. A timed upgrade has begun.
-    static constexpr EventName OnShowUpgradeSuccess = "ON_SHOW_UPGRADE_SUCCESS";
-    static constexpr EventName OnUpgradeFail = "ON_UPGRADE_FAIL";
-    /// Data: int, the module's new row.
-    static constexpr EventName OnUpgradeCompelte = "ON_UPGRADE_COMPELTE";
-    static constexpr EventName OnNoticeMatiralsChange = "ON_NOTICE_MATIRALS_CHANGE";
-    static constexpr EventName OnNoticeModuleChange = "ON_NOTICE_MODULE_Change";
-    static constexpr EventName RSP_CORE_CHANGE = "RSP_CORE_CHANGE";
-    static constexpr EventName ON_CORE_BUFF_CHANGE = "ON_CORE_BUFF_CHANGE";
-    /// Data: int, the core.
-    static constexpr EventName ON_USE_CORE_BUFF_SUCCESS = "ON_USE_CORE_BUFF_SUCCESS";
+    static constexpr Event<> OnDismantleSuccess = "ON_DISMANTLE_SUCCESS";
+    static constexpr Event<Ptr<DBCoreModel>> OnUpgradeSusccess = "ON_UPGRADE_SUCCESS";
+    /// A timed upgrade has begun.
+    static constexpr Event<Ptr<DBCoreModel>> OnShowUpgradeSuccess = "ON_SHOW_UPGRADE_SUCCESS";
+    static constexpr Event<> OnUpgradeFail = "ON_UPGRADE_FAIL";
+    /// The module's new row.
+    static constexpr Event<int> OnUpgradeCompelte = "ON_UPGRADE_COMPELTE";
+    static constexpr Event<> OnNoticeMatiralsChange = "ON_NOTICE_MATIRALS_CHANGE";
+    static constexpr Event<> OnNoticeModuleChange = "ON_NOTICE_MODULE_Change";
+    static constexpr Event<> RSP_CORE_CHANGE = "RSP_CORE_CHANGE";
+    static constexpr Event<> ON_CORE_BUFF_CHANGE = "ON_CORE_BUFF_CHANGE";
+    /// The core.
+    static constexpr Event<int> ON_USE_CORE_BUFF_SUCCESS = "ON_USE_CORE_BUFF_SUCCESS";
 
     static constexpr int kSlotTutorial = 27;
     /// The buff that the solar core's skill puts on a galaxy.
@@ -96,7 +95,7 @@ private:
 /// What the slot views share: the building, core and module they work on. It is never reset by the service.
 class SlotBuildingSession : public TEventDispatcher<SlotBuildingSession> {
 public:
-    static constexpr EventName ON_REGET_CORE_BUFF = "ON_REGET_CORE_BUFF";
+    static constexpr Event<> ON_REGET_CORE_BUFF = "ON_REGET_CORE_BUFF";
 
     Ptr<AdvancedBuildingCoreVO> SelectedAdvancedBuildingCoreVO;
     bool FirstInChangeCoreSlotAlert = true;

@@ -208,8 +208,7 @@ void ModuleRender::Countdown() {
     SetText(timerLb, TimeUtil::GetTimeString(ProgressUpdateManager::GetLeftTime(proInfo)));
 }
 
-void ModuleRender::OnUpdateSuccess(const TEvent& event) {
-    const Ptr<DBCoreModel> record = event.Data().As<DBCoreModel>();
+void ModuleRender::OnUpdateSuccess(const Ptr<DBCoreModel>& record) {
     if (!record || !modelVO || !modelVO->coreModel || record->inst_id != modelVO->coreModel->inst_id) return;
     SetData(New<AdvancedModuleVO>(record));
 }

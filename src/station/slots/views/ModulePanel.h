@@ -51,7 +51,7 @@ public:
     static void Describe(Type<ModuleRender>& type);
 
     void OnProgressChange();
-    void OnUpdateSuccess(const TEvent& event);
+    void OnUpdateSuccess(const Ptr<DBCoreModel>& record);
     void OnRenderClick();
 
     void OnStart() override;
