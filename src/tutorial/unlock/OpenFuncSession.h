@@ -7,16 +7,16 @@ namespace zen {
 /// The channel on which newly unlocked functions are announced, so that the buttons showing them refresh.
 class OpenFuncSession : public TEventDispatcher<OpenFuncSession> {
 public:
-    static constexpr EventName OPEN_MAIL = "OPEN_MAIL";
+    static constexpr Event<> OPEN_MAIL = "OPEN_MAIL";
     /// The alliance shares the mail's event: the main menu refreshes both buttons on it.
-    static constexpr EventName OPEN_UNION = "OPEN_MAIL";
-    static constexpr EventName OPEN_DAILYTASK = "OPEN_DAILYTASK";
-    static constexpr EventName OPEN_SIGN = "OPEN_SIGN";
-    static constexpr EventName OPEN_DRAWCARD = "OPEN_DRAWCARD";
-    static constexpr EventName OPEN_SHIPDESIGN = "OPEN_SHIPDESIGN";
-    static constexpr EventName OPEN_RESEARCH = "OPEN_RESEARCH";
-    static constexpr EventName OPEN_PRISON = "OPEN_PRISON";
-    static constexpr EventName OPEN_ACHIEVE = "OPEN_ACHIEVE";
+    static constexpr Event<> OPEN_UNION = "OPEN_MAIL";
+    static constexpr Event<> OPEN_DAILYTASK = "OPEN_DAILYTASK";
+    static constexpr Event<> OPEN_SIGN = "OPEN_SIGN";
+    static constexpr Event<> OPEN_DRAWCARD = "OPEN_DRAWCARD";
+    static constexpr Event<> OPEN_SHIPDESIGN = "OPEN_SHIPDESIGN";
+    static constexpr Event<> OPEN_RESEARCH = "OPEN_RESEARCH";
+    static constexpr Event<> OPEN_PRISON = "OPEN_PRISON";
+    static constexpr Event<> OPEN_ACHIEVE = "OPEN_ACHIEVE";
 
     void OpenMail() { DispatchEvent(OPEN_MAIL); }
     void OpenUnion() { DispatchEvent(OPEN_UNION); }

@@ -56,17 +56,18 @@ void StationPanel::OnCreate() {
 void StationPanel::OnDestroy() { Subscribe(false); }
 
 void StationPanel::Subscribe(bool on) {
-    const auto hear = [on](const auto& source, EventName event, const EventHandlerFunction& handler) {
+    using Handler = void (StationPanel::*)();
+    const auto hear = [this, on](const auto& source, const auto& event, Handler handler) {
         if (!source) return;
         if (on) {
-            source->Listen(event, handler);
+            source->Listen(event, {this, handler});
         } else {
-            source->RemoveEventListener(event, handler);
+            source->RemoveEventListener(event, {this, handler});
         }
     };
-    const EventHandlerFunction badge{this, &StationPanel::OnTaskBadge};
-    const EventHandlerFunction gift{this, &StationPanel::OnGiftButton};
-    const EventHandlerFunction buttons{this, &StationPanel::OnSetFuncButtonActive};
+    const Handler badge = &StationPanel::OnTaskBadge;
+    const Handler gift = &StationPanel::OnGiftButton;
+    const Handler buttons = &StationPanel::OnSetFuncButtonActive;
     const auto daily = DailyService::Existing();
     hear(daily, DailyService::RSP_GET_DAILY_TASK_AWARD, badge);
     hear(daily, DailyService::REFRESH_DAILY_TASK, badge);
