@@ -29,6 +29,14 @@ TEST(StationPieces, LabelsFaceAndShrinkByTheCamerasPlace) {
     EXPECT_NEAR(StationFaceCamera::ScaleAt(2500), 0.3846f, 1e-4f);
     EXPECT_EQ(StationFaceCamera::ScaleAt(100), 0.2f);
     EXPECT_EQ(StationFaceCamera::ScaleAt(9000), 1);
+    // A camera 100 back from the centre: a label half as far again as the centre is drawn half as large again, so it
+    // looks as large; a nearer one smaller; one behind the camera as the centre.
+    const Vec3 camera{0, 0, -100};
+    const Vec3 forward{0, 0, 1};
+    EXPECT_FLOAT_EQ(StationFaceCamera::DepthRatio(camera, forward, {0, 0, 0}), 1);
+    EXPECT_FLOAT_EQ(StationFaceCamera::DepthRatio(camera, forward, {30, 10, 50}), 1.5f);
+    EXPECT_FLOAT_EQ(StationFaceCamera::DepthRatio(camera, forward, {0, 0, -40}), 0.6f);
+    EXPECT_FLOAT_EQ(StationFaceCamera::DepthRatio(camera, forward, {0, 0, -120}), 1);
 }
 
 TEST(StationPieces, ANarrowModelViewPutsItsModelDeeper) {

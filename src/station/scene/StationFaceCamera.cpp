@@ -11,6 +11,16 @@ float StationFaceCamera::ScaleAt(float squaredDistance) {
     return std::clamp(squaredDistance / kFullSizeAt, kSmallest, 1.0f);
 }
 
+float StationFaceCamera::DepthRatio(const Vec3& camera, const Vec3& forward, const Vec3& label) {
+    // Depths along the view, as the perspective divides by them; a label beside or behind the camera keeps the size
+    // of one at the centre.
+    constexpr float kNearest = 1;
+    const float centre = glm::dot(-camera, forward);
+    const float own = glm::dot(label - camera, forward);
+    if (centre < kNearest || own < kNearest) return 1;
+    return own / centre;
+}
+
 void StationFaceCamera::OnCreate() { m_CanvasGroup = GetComponent<FadeGroup>(); }
 
 void StationFaceCamera::OnStart() {
@@ -24,9 +34,10 @@ void StationFaceCamera::OnStart() {
 
 void StationFaceCamera::OnUpdate() {
     if (!m_CameraTransform || (m_CanvasGroup && m_CanvasGroup->Alpha() <= 0)) return;
-    GetNode()->SetRotation(Facing(m_CameraTransform->Forward()));
+    const Vec3 forward = m_CameraTransform->Forward();
+    GetNode()->SetRotation(Facing(forward));
     const Vec3 camera = m_CameraTransform->Position();
-    GetNode()->SetLocalScale(ScaleAt(glm::dot(camera, camera)));
+    GetNode()->SetLocalScale(ScaleAt(glm::dot(camera, camera)) * DepthRatio(camera, forward, GetNode()->Position()));
 }
 
 } // namespace zen
