@@ -175,5 +175,21 @@ TEST_F(StoreViews, PricesColoursPagesAndCash) {
     EXPECT_FALSE(HandleOpenShopCommand::CheckCash(301));
 }
 
+TEST_F(StoreViews, APacksWindowIsAsTallAsItsContents) {
+    const Ptr<ProductVO> pack = Packs()->GetDataVOList().Find([](const Ptr<ProductVO>& each) {
+        if (!each->HasPackage() || each->HasFuncDesc() || each->UnionGiftID != 0) return false;
+        const auto split = ProductInfoView::Split(each->GetPackageVO()->AwardVOList);
+        return !split.awards.Empty() && split.heroes.Empty() && split.specials.Empty();
+    });
+    ASSERT_TRUE(pack) << "a pack of awards alone";
+    const Ref<ProductInfoView> view = ProductInfoView::Create(pack, true);
+    Settle();
+    const Ref<Node> window = view->GetNode()->Find("Panel/Panel");
+    const Ref<Node> viewport = window->Find("Panel/Scroll View/Viewport");
+    EXPECT_LT(window->Size().y, 560) << "shorter than a full window";
+    EXPECT_NEAR(viewport->Size().y, viewport->Find("Content")->Size().y, 1) << "no empty room under the awards";
+    Shot("pack-details");
+}
+
 } // namespace
 } // namespace zen

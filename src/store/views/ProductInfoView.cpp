@@ -6,6 +6,8 @@
 #include "engine/scene/Template.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/SizeFitter.h"
 #include "heroes/model/DrawCardService.h"
 #include "heroes/model/HeroVO.h"
 #include "heroes/tables/HeroRows.h"
@@ -149,6 +151,23 @@ void ProductInfoView::OnStart() {
         if (m_ButtonText && price) m_ButtonText->SetText(price->PriceString());
     }
     if (m_Button) m_Button->SetInteractable(m_ShowBuyButton);
+    FitToContents();
+}
+
+void ProductInfoView::FitToContents() {
+    const Ref<Node> window = GetNode()->Find("Panel/Panel");
+    const Ref<Node> viewport = GetNode()->Find("Panel/Panel/Panel/Scroll View/Viewport");
+    const Ref<Node> content = viewport ? viewport->Find("Content") : Ref<Node>();
+    if (!window || !content) return;
+    Layout::Flush();
+    // A pack of a few awards would leave the lower half of a full window empty: the window gives up what its
+    // sections do not fill, and the backdrop behind it follows.
+    const float spare = viewport->Size().y - content->Size().y;
+    if (spare <= 0) return;
+    const Vec2 size{window->Size().x, window->Size().y - spare};
+    for (const char* path : {"Panel/Panel", "Panel/UIEffect"})
+        if (const Ref<Node> node = GetNode()->Find(path))
+            if (const Ref<SizeCap> cap = node->GetComponent<SizeCap>()) cap->SetMax(size);
 }
 
 void ProductInfoView::OnBuyBtnClick() {

@@ -43,6 +43,8 @@ private:
     void OnCreate() override;
     void OnStart() override;
     void ShowList(const Ref<SimpleVList>& list, const List<Ptr<AwardVO>>& entries);
+    /// Makes the window as tall as its sections need, up to its full height.
+    void FitToContents();
 
     Ref<Image> m_BGImage;
     Ref<TText> m_NameText;
