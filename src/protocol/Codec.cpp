@@ -11,11 +11,16 @@ namespace {
 constexpr size_t kBaseAllowance = 4 << 20;
 constexpr size_t kAllowancePerByte = 32;
 
+constexpr size_t kKeptBuffer = 1 << 20;
+
 } // namespace
 
 std::string Encode(const RecordType& type, const void* record) {
-    WireWriter writer;
-    return writer.Finish(type.write(writer, writer.Begin(), record));
+    // Each thread keeps its buffer, so that each large message does not take fresh pages from the system.
+    thread_local WireWriter writer;
+    std::string bytes = writer.Finish(type.write(writer, writer.Begin(), record));
+    writer.Trim(kKeptBuffer);
+    return bytes;
 }
 
 void DecodeInto(const RecordType& type, void* record, std::string_view bytes) {

@@ -9,8 +9,9 @@
 namespace zen {
 
 /// Memory for the sub-records of one message being decoded, carved from a few blocks instead of taken from the heap
-/// one record at a time. Each record is still shared and freed on its own, on any thread; a block goes back to the
-/// heap when the last of its records is freed. One pool serves one decoding thread.
+/// one record at a time. Each record is still shared and freed on its own, on any thread; a block goes when the last of
+/// its records is freed, to be used again by the next pool of the thread that freed it. One pool serves one decoding
+/// thread.
 class RecordPool {
 public:
     /// `inputSize` is the size of the message, which sets the size of the first block.
@@ -25,6 +26,7 @@ public:
 private:
     struct Block {
         std::atomic<int64_t> live;
+        size_t size; ///< In bytes, this header included.
     };
 
     template <class T>
@@ -42,6 +44,9 @@ private:
     bool Grow(size_t size);
     void Retire();
     static void Free(void* box);
+
+    class SpareBlocks;
+    static thread_local SpareBlocks t_Spares;
 
     Block* m_Block = nullptr;
     char* m_At = nullptr;

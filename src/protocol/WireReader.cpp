@@ -6,6 +6,7 @@
 #include <protozero/pbf_reader.hpp>
 
 #include <algorithm>
+#include <bit>
 
 namespace zen {
 
@@ -13,7 +14,7 @@ bool WireReader::Read(std::string& text) {
     if (!Is(WireType::length_delimited)) return false;
     // A bad text reads as empty rather than vanishing, since the entries of a list are often known by position.
     const std::string_view bytes = TakeDelimited();
-    text = IsValidUtf8(bytes) ? bytes : std::string_view();
+    text = std::string(IsValidUtf8(bytes) ? bytes : std::string_view());
     return true;
 }
 
@@ -31,6 +32,39 @@ void WireReader::Keep(UnknownFields& unknown) {
     field.skip();
     m_At = field.data().data();
     unknown.Ensure().append(m_FieldStart, m_At);
+}
+
+uint64_t WireReader::TakeLongVarint() {
+    if (m_End - m_At < static_cast<ptrdiff_t>(protozero::max_varint_length)) {
+        return protozero::decode_varint(&m_At, m_End);
+    }
+    // The low seven bits of each byte, up to the first byte whose top bit is clear, are the number's groups of seven
+    // bits from the lowest up. They are gathered pairwise: bytes into 14 bits, those into 28, those into 56.
+    uint64_t word;
+    std::memcpy(&word, m_At, sizeof word);
+    static_assert(std::endian::native == std::endian::little);
+    const uint64_t ends = ~word & 0x8080808080808080;
+    const auto gather = [](uint64_t bytes) {
+        bytes &= 0x7F7F7F7F7F7F7F7F;
+        bytes = (bytes & 0x007F007F007F007F) | ((bytes & 0x7F007F007F007F00) >> 1);
+        bytes = (bytes & 0x00003FFF00003FFF) | ((bytes & 0x3FFF00003FFF0000) >> 2);
+        return (bytes & 0x000000000FFFFFFF) | ((bytes & 0x0FFFFFFF00000000) >> 4);
+    };
+    if (ends != 0) {
+        const int last = std::countr_zero(ends);
+        m_At += (last >> 3) + 1;
+        return gather(word & ((uint64_t(2) << last) - 1));
+    }
+    // Nine or ten bytes, as every negative number takes: the tenth holds only the top bit.
+    const auto* tail = reinterpret_cast<const uint8_t*>(m_At) + 8;
+    const uint64_t value = gather(word) | uint64_t(tail[0] & 0x7F) << 56;
+    if (tail[0] < 0x80) {
+        m_At += 9;
+        return value;
+    }
+    if (tail[1] >= 0x80) throw protozero::varint_too_long_exception();
+    m_At += 10;
+    return value | uint64_t(tail[1] & 1) << 63;
 }
 
 int WireReader::CountRepeats() const {

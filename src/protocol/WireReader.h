@@ -60,16 +60,19 @@ public:
         return true;
     }
 
-    /// A list of texts or records that starts here makes room at once for the run of entries that follow with the
-    /// same key. (For numbers, counting costs more than growing.)
+    /// A list that starts here makes room at once for the run of entries that follow with the same key: texts and
+    /// records count the run first, numbers read it into a buffer.
     template <class T>
     bool Read(List<T>& values) {
         if constexpr (std::is_arithmetic_v<T>) {
             if (Is(WireType::length_delimited)) return ReadPacked(values);
         }
+        if constexpr (std::is_arithmetic_v<T> || std::is_enum_v<T>) {
+            if (values.Empty()) return ReadRun(values);
+        }
         T value{};
         if (!Read(value)) return false;
-        if constexpr (!std::is_arithmetic_v<T>) {
+        if constexpr (!std::is_arithmetic_v<T> && !std::is_enum_v<T>) {
             if (values.Empty()) values.Reserve(1 + CountRepeats());
         }
         values.Add(std::move(value));
@@ -91,13 +94,39 @@ private:
         return true;
     }
 
+    /// Reads this number and those of the fields right after it with the same key, up to a buffer's worth.
+    template <class T>
+    bool ReadRun(List<T>& values) {
+        constexpr int kBuffered = 64;
+        T run[kBuffered];
+        const char* key = m_FieldStart;
+        const auto keySize = static_cast<size_t>(m_At - key);
+        if (!Read(run[0])) return false;
+        int count = 1;
+        // A repeated key has the same wire type, so each read succeeds or throws.
+        while (count<kBuffered&& static_cast<size_t>(m_End - m_At)> keySize && m_At[0] == key[0] &&
+               (keySize == 1 || std::memcmp(m_At, key, keySize) == 0)) {
+            m_FieldStart = m_At;
+            m_At += keySize;
+            Read(run[count++]);
+        }
+        values.Reserve(count);
+        for (int i = 0; i < count; ++i) values.Add(run[i]);
+        return true;
+    }
+
     /// How many fields after this one have its key, up to the first that has another. Reads nothing.
     int CountRepeats() const;
     /// How many numbers the rest of a packed field holds, if it is well formed.
     int CountPacked(size_t fixedSize) const;
 
     bool Is(WireType wireType) const { return (m_Key & 7) == static_cast<uint32_t>(wireType); }
-    uint64_t TakeVarint() { return protozero::decode_varint(&m_At, m_End); }
+    /// Most numbers are small; the rest are left to a routine that reads eight bytes at once.
+    uint64_t TakeVarint() {
+        if (m_At != m_End && static_cast<uint8_t>(*m_At) < 0x80) return static_cast<uint8_t>(*m_At++);
+        return TakeLongVarint();
+    }
+    uint64_t TakeLongVarint();
     std::string_view TakeDelimited() { return Take(TakeVarint()); }
 
     /// From tag 16 on a key has two bytes, which is too common to leave to the general routine.

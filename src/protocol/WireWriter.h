@@ -10,14 +10,22 @@
 
 namespace zen {
 
-/// Writes one message in one pass, on behalf of the generated WriteFields functions.
+/// Writes one message in one pass, on behalf of the generated WriteFields functions. A writer may write one message
+/// after another in the same buffer.
 ///
 /// The cursor `out` is handed from call to call so that it stays in a register. Any call may move the buffer, and
 /// returns the cursor's new place.
 class WireWriter {
 public:
-    char* Begin() { return Grow(m_Buffer.get(), 0); }
+    char* Begin() { return m_Buffer ? m_Buffer.get() : Grow(nullptr, 0); }
     std::string Finish(const char* out) const { return {m_Buffer.get(), OffsetOf(out)}; }
+    /// Lets go of a buffer larger than `kept` bytes.
+    void Trim(size_t kept) {
+        if (static_cast<size_t>(m_End - m_Buffer.get()) > kept) {
+            m_Buffer.reset();
+            m_End = nullptr;
+        }
+    }
 
     /// A single value, unless it is the default.
     template <class T>

@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <sstream>
 #include <thread>
 
@@ -94,6 +95,61 @@ TEST(Codec, AcceptsWhatOtherWritersMaySend) {
         {"unnamed enumerator", Read<AwardInfo>("08 14"), "AwardInfo{type: 20}"},
         {"bad UTF-8", Read<WordInfo>("0A 01 FF 22 02 E6 98 22 01 61"), R"(WordInfo{param: ["", "a"]})"},
     });
+}
+
+// Numbers of every length, each read both with many bytes after it and as the last bytes of the input.
+TEST(Codec, ReadsNumbersOfEveryLength) {
+    List<uint64_t> numbers;
+    for (int bits = 0; bits <= 64; ++bits) {
+        const uint64_t top = bits == 64 ? ~uint64_t(0) : (uint64_t(1) << bits) - 1;
+        numbers.Add(top);
+        if (bits < 64) numbers.Add(top + 1);
+    }
+    const Ptr<CmdRspGetUnionList> all = Decode<CmdRspGetUnionList>(Encode(CmdRspGetUnionList{.union_value = numbers}));
+    EXPECT_EQ(all->union_value, numbers);
+    for (const uint64_t number : numbers) {
+        const std::string bytes = Encode(CmdRspGetUnionList{.union_value = {number}});
+        EXPECT_EQ(Decode<CmdRspGetUnionList>(bytes)->union_value, List<uint64_t>{number}) << number;
+        EXPECT_EQ(Decode<CmdRspGetUnionList>(bytes + bytes)->union_value, (List<uint64_t>{number, number})) << number;
+    }
+    const List<int32_t> negative = {-1, -300, std::numeric_limits<int32_t>::min(), 7};
+    EXPECT_EQ(Decode<CmdRspGetUnionList>(Encode(CmdRspGetUnionList{.union_id_list = negative}))->union_id_list,
+              negative);
+}
+
+// A list is read in runs of entries with the same key; a long run, or one broken by other fields, loses nothing.
+TEST(Codec, ListsOfNumbersKeepEveryEntry) {
+    List<int32_t> many;
+    for (int i = 0; i < 300; ++i) many.Add(i * 1000);
+    EXPECT_EQ(Decode<CmdRspGetUnionList>(Encode(CmdRspGetUnionList{.union_id_list = many}))->union_id_list, many);
+
+    Check({
+        {"broken run", Read<CmdRspGetUnionList>("08 01 08 02 10 05 08 03 18 04 08 04"),
+         "CmdRspGetUnionList{union_id_list: [1, 2, 3, 4], rank_id: 5, union_value: [4]}"},
+        {"packed after single", Read<CmdRspGetUnionList>("08 01 0A 02 02 03 08 04"),
+         "CmdRspGetUnionList{union_id_list: [1, 2, 3, 4]}"},
+        {"key written long", Read<CmdRspGetUnionList>("88 00 01 88 00 02 08 03"),
+         "CmdRspGetUnionList{union_id_list: [1, 2, 3]}"},
+    });
+}
+
+// Lists share the blocks of their records, yet outlive their message and grow as any list does.
+TEST(Codec, ListsOutliveTheirMessage) {
+    Ptr<CmdRspGetUnionList> message = Decode<CmdRspGetUnionList>(FromHex("08 01 08 02 08 03 1A 02 10 11 18 05 18 06"));
+    List<int32_t> ids = std::move(message->union_id_list);
+    const List<uint64_t> values = message->union_value;
+    List<uint64_t>::const_iterator walk = message->union_value.begin();
+    message = nullptr;
+    EXPECT_EQ(*walk, 16u);
+    EXPECT_EQ(values, (List<uint64_t>{16, 17, 5, 6}));
+    for (int i = 4; i <= 40; ++i) ids.Add(i);
+    EXPECT_EQ(ids.Count(), 40);
+    EXPECT_EQ(ids[39], 40);
+
+    Ptr<ArmyShowInfo> fleet = Decode<ArmyShowInfo>(Encode(ArmyShowInfo{.army_model = {1, 2, 3}}));
+    const List<uint8_t> model = fleet->army_model;
+    fleet = nullptr;
+    EXPECT_EQ(model, (List<uint8_t>{1, 2, 3}));
 }
 
 TEST(Codec, RejectsMalformedInput) {
