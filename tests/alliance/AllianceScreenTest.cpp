@@ -13,6 +13,7 @@
 #include "alliance/views/legion/UnionLegionRoomPanelNew.h"
 #include "alliance/views/log/UnionLogView.h"
 #include "alliance/views/main/UnionFiveViewBG.h"
+#include "alliance/views/main/UnionMemberPanel.h"
 #include "alliance/views/member/UnionApprovalView.h"
 #include "alliance/views/member/UnionLeaderChangeAlert.h"
 #include "alliance/views/member/UnionMemberManagerView.h"
@@ -211,6 +212,35 @@ TEST_F(AllianceScreenTest, ARankChangeLocksTheButtonsUntilAnsweredAndTheViewClos
         CmdRspUnionMemberChange{.type = 1, .user_info = Share(DBUnionUser{.user_id = kMember, .user_level = 3})});
     Settle();
     EXPECT_FALSE(Scene::FindComponent<UnionMemberManagerView>());
+}
+
+TEST_F(AllianceScreenTest, TheMembersTabRedrawsAndReordersAMemberWhoseRankChangesWhileTheirNumberStays) {
+    Join(3);
+    const Ref<Node> tab = OpenTab(2);
+    const auto list = tab->GetComponentInChildren<UnionMemberPanel>(Search::All)
+                          ->GetNode()
+                          ->GetComponentInChildren<SimpleVList>(Search::All);
+    ASSERT_TRUE(list);
+    const auto shown = [&] {
+        List<std::pair<int, std::string>> rows;
+        for (const Ref<ARender>& row : list->Rows())
+            rows.Add({row->data().As<DBUnionUser>()->user_id,
+                      row->GetNode()->Find("Text_Power")->GetComponentInChildren<Label>(Search::All)->Text()});
+        return rows;
+    };
+    const auto power = [](uint64_t score) { return LM::GetFormat(score); };
+    ASSERT_EQ(shown(),
+              (List<std::pair<int, std::string>>{
+                  {kLeader, power(5000)}, {kOfficer, power(4000)}, {kPlayerId, power(900)}, {kMember, power(3000)}}));
+    // Promoted, with more power: as many members as before, and the promoted one moves up among the officers.
+    Server().Push(CmdRspUnionMemberChange{
+        .type = 1, .user_info = Share(DBUnionUser{.user_id = kMember, .score = 7000, .user_level = 3})});
+    Settle();
+    AnswerUserSummaries();
+    Settle();
+    EXPECT_EQ(shown(),
+              (List<std::pair<int, std::string>>{
+                  {kLeader, power(5000)}, {kMember, power(7000)}, {kOfficer, power(4000)}, {kPlayerId, power(900)}}));
 }
 
 TEST_F(AllianceScreenTest, TheLeaderHandsOverToAPickedMemberButNotToThemselves) {

@@ -43,7 +43,15 @@ void UnionMemberPanel::OnStart() {
 void UnionMemberPanel::RefreshView() {
     const List<Ptr<DBUnionUser>> members = UnionMemberService::GetInstance()->GetUnionUserList();
     const Ptr<List<Value>> shown = m_SimpleVList->dataProvider();
-    if (shown && shown->Count() == members.Count()) return;
+    // A member's change comes as a new record and may move them in the order: the rows are kept only while they show
+    // these very records in this order, whatever their number.
+    const auto same = [&] {
+        if (!shown || shown->Count() != members.Count()) return false;
+        for (int i = 0; i < members.Count(); ++i)
+            if ((*shown)[i].As<DBUnionUser>() != members[i]) return false;
+        return true;
+    };
+    if (same()) return;
     m_SimpleVList->SetDataProvider(DataProviderUtil::GetDataProvier(members));
 }
 
