@@ -178,8 +178,10 @@ TEST_F(UnionCreateAndJoinServiceTest, TotalsComeFromNoticesOfTheOwnAllianceOnly)
 
 TEST_F(UnionCreateAndJoinServiceTest, SummariesOfPlayersKeepOnlyTheMembers) {
     LogInAsMember();
-    Receive(CmdRspGetUserSimpleInfo{});
-    EXPECT_THAT(TakeEvents(), IsEmpty());
+    // An empty answer is an answer: whoever asked hears it, though no summary changes.
+    Receive(CmdRspGetUserSimpleInfo{.trans_id = 40});
+    EXPECT_THAT(TakeEvents(), ElementsAre("ON_GET_USER_SIMPLE_INFO"));
+    EXPECT_EQ(LastEvent(UnionCreateAndJoinService::ON_GET_USER_SIMPLE_INFO).TransDex(), 40u);
     Receive(CmdRspGetUserSimpleInfo{.user_simplet_info_list = {Summary(2002), Summary(8888)}, .trans_id = 41});
     EXPECT_THAT(TakeEvents(), ElementsAre("ON_UNION_USER_SIMPLE_INFO_CHANGE", "ON_GET_USER_SIMPLE_INFO"));
     EXPECT_EQ(LastEvent(UnionCreateAndJoinService::ON_GET_USER_SIMPLE_INFO).TransDex(), 41u);

@@ -1,6 +1,7 @@
 #include "alliance/views/UnionRecruitView.h"
 #include "alliance/model/UnionRecruitService.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Button.h"
 #include "support/game/ViewTest.h"
 #include "ui/list/SimpleVList.h"
 #include "ui/view/Alert.h"
@@ -77,6 +78,35 @@ TEST_F(UnionRecruitViewTest, CandidatesComeTenAtATimeAndTheListIsFetchedAgainWhe
 
     Tap("UnionRecruitRender(Clone)/Button");
     EXPECT_EQ(LastSent<CmdReqInviteUnion>()->invite_info, "com@RecruitDefaultMessage");
+}
+
+TEST_F(UnionRecruitViewTest, CandidatesWithoutSummariesLeaveAnEmptyListAndAUsableRefreshButton) {
+    UnionRecruitView::Create();
+    Settle();
+    Server().Reply(CmdRspGetUnionList{.union_id_list = {40, 41}, .rank_id = 51});
+    Frame();
+    const Ptr<CmdReqGetUserSimpleInfo> asked = LastSent<CmdReqGetUserSimpleInfo>();
+    ASSERT_TRUE(asked);
+    const auto at = [](std::string_view path) {
+        return Scene::Find("UnionRecruitView(Clone)/Panel/Panel")->Find(path);
+    };
+    EXPECT_TRUE(at("Panel_Mask")->ActiveSelf());
+    // Both candidates are gone by the time their summaries are asked for.
+    Server().Reply(CmdRspGetUserSimpleInfo{.trans_id = asked->trans_id});
+    Frame();
+    EXPECT_FALSE(at("Panel_Mask")->ActiveSelf());
+    EXPECT_TRUE(at("Empty")->ActiveSelf());
+    EXPECT_TRUE(at("Button_Refresh")->GetComponent<Button>()->Interactable());
+    EXPECT_EQ(Rows(), 0);
+
+    // A refused request for summaries is heard too: the view says so and closes.
+    Tap(at("Button_Refresh"));
+    Server().Reply(CmdRspGetUnionList{.union_id_list = {42}, .rank_id = 51});
+    Frame();
+    ASSERT_TRUE(at("Panel_Mask")->ActiveSelf());
+    Server().Refuse(CmdID::RspGetUserSimpleInfo, 1);
+    Frame();
+    EXPECT_TRUE(Alert::HasInstance());
 }
 
 TEST_F(UnionRecruitViewTest, ABroadcastWaitsADay) {

@@ -11,6 +11,7 @@
 #include "core/ParamConfProxy.h"
 #include "items/awards/ShowAwardListView.h"
 #include "login/LoginService.h"
+#include "net/SocketWrapper.h"
 #include "platform/analytics/AnalyticsManager.h"
 #include "platform/social/FacebookManager.h"
 #include "rules/model/HandleSourceChangeInfoCommand.h"
@@ -218,9 +219,12 @@ void UnionCreateAndJoinService::OnUnionSummaries(const Ptr<CmdRspGetUnionSimpleI
 }
 
 void UnionCreateAndJoinService::OnUserSummaries(const Ptr<CsInfo>& pCsInfo) {
-    if (pCsInfo->result != 0) return DispatchEvent(ON_GET_USER_SIMPLE_INFO_FAIL);
+    // A refusal, or a reply that cannot be read, tells the request it ends; an empty list is still the answer that
+    // its asker waits for.
+    const uint32_t refused = SocketWrapper::HandlingTransaction();
+    if (pCsInfo->result != 0) return DispatchEvent(ON_GET_USER_SIMPLE_INFO_FAIL, pCsInfo->result, refused);
     const Ptr<CmdRspGetUserSimpleInfo> reply = Body<CmdRspGetUserSimpleInfo>(pCsInfo);
-    if (!reply || reply->user_simplet_info_list.Empty()) return;
+    if (!reply) return DispatchEvent(ON_GET_USER_SIMPLE_INFO_FAIL, pCsInfo->result, refused);
     UpdateMyUnionUserInfo(reply->user_simplet_info_list);
     DispatchEvent(ON_GET_USER_SIMPLE_INFO, reply->user_simplet_info_list, reply->trans_id);
 }
