@@ -61,13 +61,12 @@ public:
     }
 
     /// A list that starts here makes room at once for the run of entries that follow with the same key: texts and
-    /// records count the run first, numbers read it into a buffer.
+    /// records count the run first, numbers read it into a buffer. Other writers may pack a list of numbers or
+    /// enumerators into one field, and either form reads the same.
     template <class T>
     bool Read(List<T>& values) {
-        if constexpr (std::is_arithmetic_v<T>) {
-            if (Is(WireType::length_delimited)) return ReadPacked(values);
-        }
         if constexpr (std::is_arithmetic_v<T> || std::is_enum_v<T>) {
+            if (Is(WireType::length_delimited)) return ReadPacked(values);
             if (values.Empty()) return ReadRun(values);
         }
         T value{};
@@ -88,7 +87,7 @@ private:
     template <class T>
     bool ReadPacked(List<T>& values) {
         WireReader packed(TakeDelimited(), m_Allowance, m_Pool);
-        packed.m_Key = static_cast<uint32_t>(std::is_integral_v<T> ? WireType::varint : WireType::fixed32);
+        packed.m_Key = static_cast<uint32_t>(std::is_floating_point_v<T> ? WireType::fixed32 : WireType::varint);
         values.Reserve(values.Count() + packed.CountPacked(sizeof(T)));
         while (packed.m_At != packed.m_End) packed.Read(values.Add(T()));
         return true;

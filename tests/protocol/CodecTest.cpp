@@ -3,6 +3,7 @@
 #include "base/Error.h"
 #include "base/Value.h"
 #include "protocol/Envelope.h"
+#include "protocol/WireReader.h"
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
@@ -131,6 +132,60 @@ TEST(Codec, ListsOfNumbersKeepEveryEntry) {
         {"key written long", Read<CmdRspGetUnionList>("88 00 01 88 00 02 08 03"),
          "CmdRspGetUnionList{union_id_list: [1, 2, 3]}"},
     });
+}
+
+/// The entries of a list of T in a record of that one field, tag 1, read as the records' code reads it.
+template <class T>
+std::string ReadList(const std::string& hex) {
+    const std::string bytes = FromHex(hex);
+    size_t allowance = bytes.size() * 64;
+    RecordPool pool(bytes.size());
+    WireReader in(bytes, allowance, pool);
+    List<T> values;
+    std::string read;
+    while (in.Next()) {
+        if (!in.Read(values)) return "kept as unknown";
+    }
+    for (const T& value : values) {
+        if constexpr (std::is_enum_v<T>) {
+            read += fmt::format("{} ", static_cast<std::underlying_type_t<T>>(value));
+        } else {
+            read += fmt::format("{} ", value);
+        }
+    }
+    return read;
+}
+
+// Whichever form another writer chose, each kind of number that a list may hold reads the same: one field an entry,
+// all entries packed into one field, or both in turn.
+TEST(Codec, ListsOfEveryKindOfNumberReadPackedOrNot) {
+    struct Kind {
+        const char* what;
+        std::string (*read)(const std::string&);
+        const char* unpacked;
+        const char* packed;
+        const char* expected;
+    };
+    const Kind kinds[] = {
+        {"int32", ReadList<int32_t>, "08 01 08 FF FF FF FF FF FF FF FF FF 01 08 AC 02",
+         "0A 0D 01 FF FF FF FF FF FF FF FF FF 01 AC 02", "1 -1 300 "},
+        {"uint32", ReadList<uint32_t>, "08 00 08 FF FF FF FF 0F", "0A 06 00 FF FF FF FF 0F", "0 4294967295 "},
+        {"int64", ReadList<int64_t>, "08 FE FF FF FF FF FF FF FF FF 01 08 80 80 80 80 80 20",
+         "0A 10 FE FF FF FF FF FF FF FF FF 01 80 80 80 80 80 20", "-2 1099511627776 "},
+        {"uint64", ReadList<uint64_t>, "08 FF FF FF FF FF FF FF FF FF 01 08 05",
+         "0A 0B FF FF FF FF FF FF FF FF FF 01 05", "18446744073709551615 5 "},
+        {"enumeration", ReadList<AwardType>, "08 02 08 14", "0A 02 02 14", "2 20 "},
+        {"float", ReadList<float>, "0D 00 00 80 3F 0D 00 00 20 C0", "0A 08 00 00 80 3F 00 00 20 C0", "1 -2.5 "},
+    };
+    for (const Kind& kind : kinds) {
+        EXPECT_EQ(kind.read(kind.unpacked), kind.expected) << kind.what << " unpacked";
+        EXPECT_EQ(kind.read(kind.packed), kind.expected) << kind.what << " packed";
+        const std::string both = kind.read(std::string(kind.packed) + " " + kind.unpacked);
+        EXPECT_EQ(both, std::string(kind.expected) + kind.expected) << kind.what << " packed, then not";
+        EXPECT_EQ(kind.read(std::string(kind.unpacked) + " " + kind.packed), both) << kind.what << " not, then packed";
+    }
+    // A packed run of fixed-size numbers that is cut short is malformed.
+    EXPECT_THROW(ReadList<float>("0A 03 00 00 80"), protozero::exception);
 }
 
 // Lists share the blocks of their records, yet outlive their message and grow as any list does.
