@@ -24,17 +24,13 @@ int ItemPrice::Show(const ItemVO& item) const {
     const int price = item.Price;
     const int cardPrice = static_cast<int>(CalculateCashUtil::ReducingCash(price, kCardItemRate));
     const bool card = HoldsPlatinumCard();
-    if (m_PriceText) m_PriceText->SetText(LM::GetFormat(price));
-    if (m_DiscountPriceText) {
-        m_DiscountPriceText->SetText(LM::GetFormat(cardPrice));
-        // The card price comes with its own currency icon: they show and hide together.
-        m_DiscountPriceText->GetNode()->Parent()->SetActive(card);
-    }
-    if (m_DiscountOffText) {
-        m_DiscountOffText->SetText(LM::GetText("com@ValueOff", LM::GetPercentText(kCardShare)));
-        m_DiscountOffText->GetNode()->SetActive(card);
-    }
-    if (m_PriceLine) m_PriceLine->SetActive(card);
+    m_PriceText->SetText(LM::GetFormat(price));
+    m_DiscountPriceText->SetText(LM::GetFormat(cardPrice));
+    // The card price comes with its own currency icon: they show and hide together.
+    m_DiscountPriceText->GetNode()->Parent()->SetActive(card);
+    m_DiscountOffText->SetText(LM::GetText("com@ValueOff", LM::GetPercentText(kCardShare)));
+    m_DiscountOffText->GetNode()->SetActive(card);
+    m_PriceLine->SetActive(card);
     PaintAll(m_PriceGraphic, card ? FontColor::WHITE : FontColor::GREEN);
     PaintAll(m_DiscountGraphic, card ? FontColor::GREEN : FontColor::WHITE);
     return card ? cardPrice : price;

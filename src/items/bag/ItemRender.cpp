@@ -55,7 +55,7 @@ void ItemRender::OnCreate() {
 
 void ItemRender::OnEnable() {
     m_Count = 0;
-    if (m_SelectButton) m_SelectButton->SetInteractable(true);
+    m_SelectButton->SetInteractable(true);
 }
 
 void ItemRender::OnSetData() {
@@ -66,7 +66,7 @@ void ItemRender::OnSetData() {
         CallLater(BaseCanvas::REFRESH_VIEW_DELAY, &ItemRender::OnCheckMission);
     }
     ShowInQualityFrame(m_IconImage, m_ItemVO->Icon(), m_ItemVO->Quality);
-    if (m_NameText) m_NameText->SetText(m_ItemVO->Name);
+    m_NameText->SetText(m_ItemVO->Name);
     m_Price = m_Prices.Show(*m_ItemVO);
     RefreshCount();
 }
@@ -81,13 +81,11 @@ void ItemRender::RefreshCount() {
         label = usable ? "com@Use" : sold ? "com@Buy" : "";
     else
         label = !sold ? "" : usable ? "com@BuyAndUse" : "com@Buy";
-    if (m_CountText) m_CountText->SetText(m_Count > 0 ? LM::GetText("com@HaveCount", LM::GetFormat(m_Count)) : "");
-    if (m_Button) {
-        m_Button->SetInteractable(!label.empty());
-        m_Button->GetNode()->SetActive(!label.empty());
-    }
-    if (m_BtnText && !label.empty()) m_BtnText->SetKey(label);
-    if (m_PricePanel) m_PricePanel->SetActive(sold);
+    m_CountText->SetText(m_Count > 0 ? LM::GetText("com@HaveCount", LM::GetFormat(m_Count)) : "");
+    m_Button->SetInteractable(!label.empty());
+    m_Button->GetNode()->SetActive(!label.empty());
+    if (!label.empty()) m_BtnText->SetKey(label);
+    m_PricePanel->SetActive(sold);
 }
 
 void ItemRender::OnPackChange(const Ptr<DBItemInfo>& entry) {
@@ -95,7 +93,6 @@ void ItemRender::OnPackChange(const Ptr<DBItemInfo>& entry) {
 }
 
 void ItemRender::OnSelectItem(const TEvent& event) {
-    if (!m_SelectButton) return;
     const Ptr<ItemVO> chosen = event.Data().As<ItemVO>();
     m_SelectButton->SetInteractable(!(chosen && m_ItemVO && chosen->ID == m_ItemVO->ID));
 }
@@ -136,7 +133,7 @@ void ItemRender::ActOnHeld() {
         return;
     }
     const uint32_t transaction = Dispatch();
-    if (transaction != 0 && m_ItemEffect) m_ItemEffect->Show(transaction, nullptr);
+    if (transaction != 0) m_ItemEffect->Show(transaction, nullptr);
 }
 
 void ItemRender::ActOnMissing() {
@@ -146,7 +143,7 @@ void ItemRender::ActOnMissing() {
     if (HandleUseItemCommand::HasSpecialFunc(function)) return BuyThenUse();
     if (!HandleUseItemCommand::IsBuffFunc(function)) {
         const uint32_t transaction = ItemService::GetInstance()->UseItem(m_ItemVO->ID, true, 1);
-        if (transaction != 0 && m_ItemEffect) m_ItemEffect->Show(transaction, nullptr);
+        if (transaction != 0) m_ItemEffect->Show(transaction, nullptr);
         return;
     }
     // A row that shows another item by the time the question is answered leaves the answer alone.
@@ -175,7 +172,7 @@ bool ItemRender::CanPay() { return HasCashOrOfferShop(m_Price, ViewOf(GetNode())
 void ItemRender::Buy(const Callback<>& then) {
     const uint32_t transaction = ItemService::GetInstance()->BuyItem(m_ItemVO, 1);
     if (transaction == 0) return;
-    if (m_ItemEffect) m_ItemEffect->Show(transaction, then);
+    m_ItemEffect->Show(transaction, then);
 }
 
 } // namespace zen

@@ -96,7 +96,7 @@ void QuickBuyItemRender::OnCreate() {
 void QuickBuyItemRender::OnEnable() {
     m_Count = 0;
     m_HasMultiple = false;
-    if (m_SelectButton) m_SelectButton->SetInteractable(true);
+    m_SelectButton->SetInteractable(true);
 }
 
 void QuickBuyItemRender::OnDisable() { g_InMultipAction = false; }
@@ -117,9 +117,9 @@ void QuickBuyItemRender::OnSetData() {
 void QuickBuyItemRender::SetItem(const Ptr<ItemVO>& item) {
     m_ItemVO = item;
     m_ProgressInfo = nullptr;
-    if (m_PricePanel) m_PricePanel->SetActive(item->IsProduct);
+    m_PricePanel->SetActive(item->IsProduct);
     ShowInQualityFrame(m_IconImage, item->Icon(), item->Quality);
-    if (m_NameText) m_NameText->SetText(item->Name);
+    m_NameText->SetText(item->Name);
 
     m_Price = m_Prices.Show(*item);
 
@@ -132,12 +132,12 @@ void QuickBuyItemRender::SetJob(const Ptr<ProgressInfo>& job) {
     m_ItemVO = nullptr;
     m_ProgressInfo = job;
     m_HasMultiple = false;
-    if (m_PricePanel) m_PricePanel->SetActive(false);
-    if (m_IconImage) m_IconImage->SetPicture(TResources::LoadSprite(ItemVO::IconOf(0)));
-    if (m_NameText) m_NameText->SetKey("com@FreeAcc");
-    if (m_CountText) m_CountText->SetText("");
-    if (m_BtnText) m_BtnText->SetKey("com@acc");
-    if (m_Button) m_Button->SetInteractable(false);
+    m_PricePanel->SetActive(false);
+    m_IconImage->SetPicture(TResources::LoadSprite(ItemVO::IconOf(0)));
+    m_NameText->SetKey("com@FreeAcc");
+    m_CountText->SetText("");
+    m_BtnText->SetKey("com@acc");
+    m_Button->SetInteractable(false);
     m_BtnAction = {this, &QuickBuyItemRender::FreeSpeedUp};
     CallEvery(0, 1, &QuickBuyItemRender::TickFree);
 }
@@ -145,16 +145,13 @@ void QuickBuyItemRender::SetJob(const Ptr<ProgressInfo>& job) {
 void QuickBuyItemRender::TickFree() {
     if (!m_ProgressInfo) return CancelCall(&QuickBuyItemRender::TickFree);
     const bool free = ProgressUpdateManager::IsFree(m_ProgressInfo);
-    if (m_NameText) {
-        if (free) {
-            m_NameText->SetKey("com@UseFreeAcc");
-        } else {
-            const int64_t wait =
-                ProgressUpdateManager::GetLeftTime(m_ProgressInfo) - ProgressUpdateManager::GetFreeTime();
-            m_NameText->SetText(LM::GetText("com@FreeAccLeft", TimeUtil::GetTimeString(wait)));
-        }
+    if (free) {
+        m_NameText->SetKey("com@UseFreeAcc");
+    } else {
+        const int64_t wait = ProgressUpdateManager::GetLeftTime(m_ProgressInfo) - ProgressUpdateManager::GetFreeTime();
+        m_NameText->SetText(LM::GetText("com@FreeAccLeft", TimeUtil::GetTimeString(wait)));
     }
-    if (m_Button) m_Button->SetInteractable(free);
+    m_Button->SetInteractable(free);
 }
 
 bool QuickBuyItemRender::m_InventoryUse() const {
@@ -173,11 +170,9 @@ void QuickBuyItemRender::RefreshCount() {
     if (!m_ItemVO) return;
     m_Count = ItemService::GetInstance()->GetUserItemCountByID(m_ItemVO->ID);
     RefreshMultiple();
-    if (m_CountText) {
-        const bool shown = Session()->ShowRenderItemCount();
-        m_CountText->SetText(shown ? LM::GetText("com@HaveCount", LM::GetFormat(m_Count)) : "");
-    }
-    if (m_Button) m_Button->SetInteractable(true);
+    const bool shown = Session()->ShowRenderItemCount();
+    m_CountText->SetText(shown ? LM::GetText("com@HaveCount", LM::GetFormat(m_Count)) : "");
+    m_Button->SetInteractable(true);
     const bool usable = m_InventoryUse();
     std::string_view label;
     if (m_Count > 0) {
@@ -192,7 +187,7 @@ void QuickBuyItemRender::RefreshCount() {
         m_BtnAction = usable ? Callback<Ptr<ItemVO>>{this, &QuickBuyItemRender::BuyAndUse}
                              : Callback<Ptr<ItemVO>>{this, &QuickBuyItemRender::Buy};
     }
-    if (m_BtnText) m_BtnText->SetKey(label);
+    m_BtnText->SetKey(label);
 }
 
 int64_t QuickBuyItemRender::MissingAmount() {
@@ -228,7 +223,7 @@ void QuickBuyItemRender::RefreshMultiple() {
     m_MultipleCount = static_cast<int>(
         std::clamp<int64_t>(std::min(need, m_Count != 0 ? m_Count : affordable), 0, std::numeric_limits<int>::max()));
     if (m_MultipleCount <= 0) return HideMultiple();
-    if (m_MultipBtnText) m_MultipBtnText->SetText(LM::GetText("com@ItemMultiple", LM::GetFormat(m_MultipleCount)));
+    m_MultipBtnText->SetText(LM::GetText("com@ItemMultiple", LM::GetFormat(m_MultipleCount)));
     SetShown(m_MultipleButton, g_MultipItemID == m_ItemVO->ID);
 }
 
@@ -311,7 +306,7 @@ Ref<Node> QuickBuyItemRender::Window() const {
 }
 
 void QuickBuyItemRender::Wait(uint32_t transaction) {
-    if (m_ItemEffect) m_ItemEffect->Show(transaction, nullptr);
+    m_ItemEffect->Show(transaction, nullptr);
     ButtonLoading::Show(transaction, m_Button);
     if (IsShown(m_MultipleButton)) ButtonLoading::Show(transaction, m_MultipleButton);
 }
@@ -335,8 +330,8 @@ void QuickBuyItemRender::Use(const Ptr<ItemVO>& item) {
     }
     const uint32_t transaction = New<HandleUseItemCommand>()->Run(data);
     if (transaction != 0) return Wait(transaction);
-    if (m_ItemEffect) m_ItemEffect->Show(true, nullptr);
-    if (m_Button) DisableButton::Show(m_Button);
+    m_ItemEffect->Show(true, nullptr);
+    DisableButton::Show(m_Button);
     if (IsShown(m_MultipleButton)) DisableButton::Show(m_MultipleButton);
 }
 
@@ -352,7 +347,7 @@ void QuickBuyItemRender::BuyAndUse(const Ptr<ItemVO>& item) {
     const Callback<> useBought = {this, [this, item] {
                                       if (ItemService::GetInstance()->GetUserItemCountByID(item->ID) > 0) Use(item);
                                   }};
-    if (m_ItemEffect) m_ItemEffect->Show(transaction, useBought);
+    m_ItemEffect->Show(transaction, useBought);
     ButtonLoading::Show(transaction, m_Button);
     if (IsShown(m_MultipleButton)) ButtonLoading::Show(transaction, m_MultipleButton);
 }
@@ -397,7 +392,7 @@ void QuickBuyItemRender::OnMultipleConfirm(bool bBuyFirst) {
     }
     if (transaction == 0) return;
     g_InMultipAction = true;
-    if (m_ItemEffect) m_ItemEffect->Show(transaction, [] { g_InMultipAction = false; });
+    m_ItemEffect->Show(transaction, [] { g_InMultipAction = false; });
     ButtonLoading::Show(transaction, m_Button);
     if (IsShown(m_MultipleButton)) ButtonLoading::Show(transaction, m_MultipleButton);
 }

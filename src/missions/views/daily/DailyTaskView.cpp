@@ -3,7 +3,6 @@
 #include "base/Strings.h"
 #include "core/LM.h"
 #include "core/ResourceUtil.h"
-#include "core/TExtensionMethods.h"
 #include "core/TResources.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -18,12 +17,9 @@
 #include "missions/views/daily/DailyActivityRewardRender.h"
 #include "tutorial/help/HelpSystemManager.h"
 #include "ui/list/SimpleVList.h"
-#include "ui/view/PartHelpers.h"
 
 namespace zen {
 namespace {
-
-using namespace view_parts;
 
 constexpr std::string_view kTemplate = "ui/daily/DailyTaskView";
 constexpr std::string_view kTaskIcons = "icon/dailytask/dailytask_icon/";
@@ -51,18 +47,19 @@ List<Value> Rewards(const AchieveVO& task) {
 
 Ref<DailyTaskView> DailyTaskView::create() { return Instantiate<DailyTaskView>(kTemplate); }
 
+void DailyTaskView::Describe(Type<DailyTaskView>& type) {
+    type.Field("svList", &DailyTaskView::svList)
+        .Field("DayASVList", &DailyTaskView::DayASVList)
+        .Field("DaySlider", &DailyTaskView::DaySlider)
+        .Field("WeekSlider", &DailyTaskView::WeekSlider)
+        .Field("weekActivity_1", &DailyTaskView::weekActivity_1)
+        .Field("weekActivity_2", &DailyTaskView::weekActivity_2)
+        .Field("DayActivityPointText", &DailyTaskView::DayActivityPointText)
+        .Field("weekDayActivityPointText", &DailyTaskView::weekDayActivityPointText)
+        .Field("titleText", &DailyTaskView::titleText);
+}
+
 void DailyTaskView::OnCreate() {
-    const Ref<Node> root = GetNode();
-    svList = Part<SimpleVList>(root, "Panel/Panel/Panel/mask/list");
-    DayASVList = Part<SimpleVList>(root, "Panel/DayPanel/PanelRight/mask/list");
-    DaySlider = Part<Slider>(root, "Panel/DayPanel/PanelRight/Slider");
-    WeekSlider = Part<Slider>(root, "Panel/WeekPanel/PanelRight/Slider");
-    weekActivity_1 =
-        Part<DailyActivityRewardRender>(root, "Panel/WeekPanel/PanelRight/list/DailyActivityRewardRender_1");
-    weekActivity_2 =
-        Part<DailyActivityRewardRender>(root, "Panel/WeekPanel/PanelRight/list/DailyActivityRewardRender_2");
-    DayActivityPointText = Part<Label>(root, "Panel/DayPanel/PanelLeft/PointText");
-    weekDayActivityPointText = Part<Label>(root, "Panel/WeekPanel/PanelLeft/PointText");
     if (const auto daily = DailyService::Existing()) {
         daily->Listen(DailyService::REFRESH_DAILY_TASK, {this, &DailyTaskView::OnEvent});
         daily->Listen(DailyService::RSP_GET_DAILY_TASK_AWARD, {this, &DailyTaskView::refreshPoint});
@@ -75,7 +72,7 @@ void DailyTaskView::OnCreate() {
 }
 
 void DailyTaskView::OnStart() {
-    SetText(Part<Label>(GetNode(), "ViewTopUI/Panel/NamePanel/Name/Text"), LM::GetText("com@DailyTask"));
+    titleText->SetText(LM::GetText("com@DailyTask"));
     Reschedule(kFirstFillDelay, &DailyTaskView::refreshView);
 }
 
@@ -87,18 +84,16 @@ void DailyTaskView::refreshView() {
     const auto daily = DailyService::Existing();
     if (!daily || !LoginService::GetInstance()->LoginInfo()) return;
     const Ptr<DailyProxy> tables = DailyProxy::GetInstance();
-    if (svList) svList->SetDataProvider(daily->GetDailyTaskAchieveVOList());
-    if (DayASVList) DayASVList->SetDataProvider(tables->DayActivityVOList());
+    svList->SetDataProvider(daily->GetDailyTaskAchieveVOList());
+    DayASVList->SetDataProvider(tables->DayActivityVOList());
     const Ptr<ActivityVO> week1 = tables->getWeekActivityVOByStage(1);
     const Ptr<ActivityVO> week2 = tables->getWeekActivityVOByStage(2);
-    if (weekActivity_1) weekActivity_1->SetData(week1);
-    if (weekActivity_2) weekActivity_2->SetData(week2);
+    weekActivity_1->SetData(week1);
+    weekActivity_2->SetData(week2);
     // A level without chests leaves the bar empty rather than full.
-    if (DaySlider) {
-        const Ptr<ActivityVO> last = tables->LastDayActivityVO();
-        DaySlider->SetMax(last && last->Score > 0 ? float(last->Score) : 1.f);
-    }
-    if (WeekSlider) WeekSlider->SetMax(week2 && week2->Score > 0 ? float(week2->Score) : 1.f);
+    const Ptr<ActivityVO> last = tables->LastDayActivityVO();
+    DaySlider->SetMax(last && last->Score > 0 ? float(last->Score) : 1.f);
+    WeekSlider->SetMax(week2 && week2->Score > 0 ? float(week2->Score) : 1.f);
     refreshPoint();
 }
 
@@ -107,75 +102,70 @@ void DailyTaskView::refreshPoint() {
     const Ptr<ActivityInfo> week = Bar(true);
     const int dayPoints = day ? day->point : 0;
     const int weekPoints = week ? week->point : 0;
-    if (DaySlider) DaySlider->SetValue(float(dayPoints));
-    if (WeekSlider) WeekSlider->SetValue(float(weekPoints));
-    SetText(DayActivityPointText, FormatGrouped(dayPoints));
-    SetText(weekDayActivityPointText, FormatGrouped(weekPoints));
+    DaySlider->SetValue(float(dayPoints));
+    WeekSlider->SetValue(float(weekPoints));
+    DayActivityPointText->SetText(FormatGrouped(dayPoints));
+    weekDayActivityPointText->SetText(FormatGrouped(weekPoints));
 }
 
 void DailyTaskRender::Describe(Type<DailyTaskRender>& type) {
-    type.Handler("OnGotoBtnClick", &DailyTaskRender::OnGotoBtnClick)
+    type.Field("icon", &DailyTaskRender::icon)
+        .Field("nameText", &DailyTaskRender::nameText)
+        .Field("descText", &DailyTaskRender::descText)
+        .Field("progressText", &DailyTaskRender::progressText)
+        .Field("awardSVList", &DailyTaskRender::awardSVList)
+        .Field("GetBtnObj", &DailyTaskRender::GetBtnObj)
+        .Field("INGBtnObj", &DailyTaskRender::INGBtnObj)
+        .Field("GoToBtnObj", &DailyTaskRender::GoToBtnObj)
+        .Field("GoToBtnText", &DailyTaskRender::GoToBtnText)
+        .Field("ReceivedBtnObj", &DailyTaskRender::ReceivedBtnObj)
+        .Field("ContentSVList", &DailyTaskRender::ContentSVList)
+        .Field("ContentObj", &DailyTaskRender::ContentObj)
+        .Field("ContentArrowObj", &DailyTaskRender::ContentArrowObj)
+        .Field("ArrowUpObj", &DailyTaskRender::ArrowUpObj)
+        .Field("ArrowDownObj", &DailyTaskRender::ArrowDownObj)
+        .Field("ArrowShade", &DailyTaskRender::ArrowShade)
+        .Handler("OnGotoBtnClick", &DailyTaskRender::OnGotoBtnClick)
         .Handler("OnGetBtnClick", &DailyTaskRender::OnGetBtnClick);
 }
 
-void DailyTaskRender::OnCreate() {
-    const Ref<Node> root = GetNode();
-    m_UpdateSelectRender = true;
-    icon = Part<Image>(root, "Panel/icon");
-    nameText = Part<Label>(root, "Panel/Panel_1_1/nameText");
-    descText = Part<Label>(root, "Panel/Panel_1_1/stateText_1");
-    progressText = Part<Label>(root, "Panel/Panel_1_1/Text");
-    awardSVList = Part<SimpleVList>(root, "Panel/Panel_2");
-    GetBtnObj = root->Find("Panel/Panel_1_2/Text_1");
-    INGBtnObj = root->Find("Panel/Panel_1_2/Text_2");
-    GoToBtnObj = root->Find("Panel/Panel_1_2/Text_3");
-    GoToBtnText = Part<Label>(root, "Panel/Panel_1_2/Text_3/Text_3 (1)");
-    ReceivedBtnObj = root->Find("Panel/Panel_1_2/Text_4");
-    ContentObj = root->Find("ContentPanel");
-    ContentSVList = ContentObj ? ContentObj->GetComponent<SimpleVList>() : nullptr;
-    ContentArrowObj = root->Find("Panel/ContentArrowPanel");
-    ArrowUpObj = root->Find("Panel/ContentArrowPanel/ArrowImage_1");
-    ArrowDownObj = root->Find("Panel/ContentArrowPanel/ArrowImage_2");
-    ArrowShade = root->Find("Panel/ContentArrowPanel/blackImage");
-}
+void DailyTaskRender::OnCreate() { m_UpdateSelectRender = true; }
 
 void DailyTaskRender::OnSetData() {
     ARender::OnSetData();
     const Ptr<AchieveVO> task = m_pData.As<AchieveVO>();
     if (!task) return;
-    if (icon) TResources::LoadSprite(icon, std::string(kTaskIcons) + std::to_string(task->ResID), "png");
-    SetText(nameText, task->title);
-    SetText(descText, task->content);
+    TResources::LoadSprite(icon, std::string(kTaskIcons) + std::to_string(task->ResID), "png");
+    nameText->SetText(task->title);
+    descText->SetText(task->content);
     const bool claimed = task->isReceived();
     const int shown = claimed ? task->param0 : task->achInfo->num;
-    SetText(progressText,
-            LM::GetText("com@DailyTaskProgressText", FormatGrouped(shown) + " / " + FormatGrouped(task->param0)));
-    if (awardSVList) awardSVList->SetDataProvider(Rewards(*task));
+    progressText->SetText(
+        LM::GetText("com@DailyTaskProgressText", FormatGrouped(shown) + " / " + FormatGrouped(task->param0)));
+    awardSVList->SetDataProvider(Rewards(*task));
 
     const List<Ptr<AchieveVO>> steps =
         DailyProxy::GetInstance()->GetDailyTaskAchieveVOListNoAchieveInfoByType(task->TypeID);
     isCanOpen = steps.Count() >= 2;
-    if (isCanOpen && ContentSVList) ContentSVList->SetDataProvider(steps);
-    Show(ContentArrowObj, isCanOpen);
+    if (isCanOpen) ContentSVList->SetDataProvider(steps);
+    ContentArrowObj->SetActive(isCanOpen);
     isOpen = true; // collapses below, whatever the recycled row showed before
     SetOpen(false);
 
     const bool claimable = !claimed && AchieveProxy::thisAchieveVOCanReceive(task);
-    Show(ReceivedBtnObj, claimed);
-    Show(GetBtnObj, claimable);
-    Show(GoToBtnObj, !claimed && !claimable && task->gotoType >= 1);
-    Show(INGBtnObj, !claimed && !claimable && task->gotoType < 1);
-    if (GoToBtnText) {
-        const bool buy = task->gotoType == kBuyGoto || task->gotoType == kBuyPackGoto;
-        GoToBtnText->SetText(LM::GetText(buy ? "com@Buy" : "com@Goto"));
-    }
+    ReceivedBtnObj->SetActive(claimed);
+    GetBtnObj->SetActive(claimable);
+    GoToBtnObj->SetActive(!claimed && !claimable && task->gotoType >= 1);
+    INGBtnObj->SetActive(!claimed && !claimable && task->gotoType < 1);
+    const bool buy = task->gotoType == kBuyGoto || task->gotoType == kBuyPackGoto;
+    GoToBtnText->SetText(LM::GetText(buy ? "com@Buy" : "com@Goto"));
 }
 
 void DailyTaskRender::SetOpen(bool open) {
-    Show(ArrowShade, !open);
-    Show(ArrowUpObj, !open);
-    Show(ContentObj, open);
-    Show(ArrowDownObj, open);
+    ArrowShade->SetActive(!open);
+    ArrowUpObj->SetActive(!open);
+    ContentObj->SetActive(open);
+    ArrowDownObj->SetActive(open);
     isOpen = open;
 }
 
@@ -200,44 +190,43 @@ void DailyTaskRender::OnGetBtnClick() {
     if (const auto daily = DailyService::Existing()) daily->ReqDailtTaskAward(task->achInfo);
 }
 
-void DailyTaskSubRender::OnCreate() {
-    const Ref<Node> root = GetNode();
-    icon = Part<Image>(root, "icon");
-    descText = Part<Label>(root, "Panel_1_1/stateText_1");
-    awardSVList = Part<SimpleVList>(root, "Panel_2");
-    INGBtnObj = root->Find("Panel_1_2/Text_2");
-    ReceivedBtnObj = root->Find("Panel_1_2/Text_1");
-    LineObj = root->Find("line");
+void DailyTaskSubRender::Describe(Type<DailyTaskSubRender>& type) {
+    type.Field("icon", &DailyTaskSubRender::icon)
+        .Field("descText", &DailyTaskSubRender::descText)
+        .Field("awardSVList", &DailyTaskSubRender::awardSVList)
+        .Field("INGBtnObj", &DailyTaskSubRender::INGBtnObj)
+        .Field("ReceivedBtnObj", &DailyTaskSubRender::ReceivedBtnObj)
+        .Field("LineObj", &DailyTaskSubRender::LineObj);
 }
 
 void DailyTaskSubRender::OnSetData() {
     ARender::OnSetData();
     const Ptr<AchieveVO> step = m_pData.As<AchieveVO>();
     if (!step) return;
-    if (icon) TResources::LoadSprite(icon, std::string(kTaskIcons) + std::to_string(step->ResID), "png");
-    SetText(descText, step->content);
-    if (awardSVList) awardSVList->SetDataProvider(Rewards(*step));
-    Show(LineObj, m_nRenderOrder != 0);
+    TResources::LoadSprite(icon, std::string(kTaskIcons) + std::to_string(step->ResID), "png");
+    descText->SetText(step->content);
+    awardSVList->SetDataProvider(Rewards(*step));
+    LineObj->SetActive(m_nRenderOrder != 0);
     const auto daily = DailyService::Existing();
     const bool finished = daily && daily->GetDailyTaskIsFinishedByIDAndType(step->ID, step->TypeID);
-    Show(ReceivedBtnObj, finished);
-    Show(INGBtnObj, !finished);
+    ReceivedBtnObj->SetActive(finished);
+    INGBtnObj->SetActive(!finished);
 }
 
 void DailyTaskAwardRender::Describe(Type<DailyTaskAwardRender>& type) {
-    type.Field("pointIcon", &DailyTaskAwardRender::pointIcon);
+    type.Field("pointIcon", &DailyTaskAwardRender::pointIcon)
+        .Field("iconImage", &DailyTaskAwardRender::iconImage)
+        .Field("numText", &DailyTaskAwardRender::numText);
 }
 
 void DailyTaskAwardRender::OnSetData() {
     ARender::OnSetData();
-    const Ref<Image> image = Part<Image>(GetNode(), "icon");
-    const Ref<Label> text = Part<Label>(GetNode(), "Text");
     if (const Ptr<AwardVO> award = m_pData.As<AwardVO>()) {
-        if (image) TResources::LoadSprite(image, award->Icon(), "png");
-        SetText(text, LM::GetText("com@NumValue", ResourceUtil::GetShortFormated(int64_t(award->AwardInfo->param))));
+        TResources::LoadSprite(iconImage, award->Icon(), "png");
+        numText->SetText(LM::GetText("com@NumValue", ResourceUtil::GetShortFormated(int64_t(award->AwardInfo->param))));
     } else if (m_pData.Is<int>()) {
-        if (image) image->SetPicture(pointIcon);
-        SetText(text, ResourceUtil::GetShortFormated(int64_t(m_pData.As<int>())));
+        iconImage->SetPicture(pointIcon);
+        numText->SetText(ResourceUtil::GetShortFormated(int64_t(m_pData.As<int>())));
     }
 }
 

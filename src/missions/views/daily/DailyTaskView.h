@@ -16,6 +16,7 @@ class Slider;
 class DailyTaskView : public Component {
 public:
     static Ref<DailyTaskView> create();
+    static void Describe(Type<DailyTaskView>& type);
     void initView(const Ref<Node>& previous) {}
 
     void refreshView();
@@ -35,6 +36,7 @@ private:
     Ref<DailyActivityRewardRender> weekActivity_2;
     Ref<Label> DayActivityPointText;
     Ref<Label> weekDayActivityPointText;
+    Ref<Label> titleText;
 };
 
 /// A task of the window: progress, rewards, one of four buttons and, for a task of several steps, the steps below it.
@@ -78,8 +80,10 @@ private:
 
 /// One step of a task of several steps: done or not yet.
 class DailyTaskSubRender : public ARender {
+public:
+    static void Describe(Type<DailyTaskSubRender>& type);
+
 protected:
-    void OnCreate() override;
     void OnSetData() override;
 
 private:
@@ -101,6 +105,8 @@ protected:
 
 private:
     Ptr<Picture> pointIcon;
+    Ref<Image> iconImage;
+    Ref<Label> numText;
 };
 
 } // namespace zen
