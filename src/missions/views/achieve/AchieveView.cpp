@@ -4,7 +4,6 @@
 #include "base/Strings.h"
 #include "core/LM.h"
 #include "core/ResourceUtil.h"
-#include "core/TExtensionMethods.h"
 #include "core/TResources.h"
 #include "engine/assets/Preferences.h"
 #include "engine/ui/Button.h"
@@ -22,21 +21,16 @@
 #include "platform/social/SocialManager.h"
 #include "ui/list/SimpleVList.h"
 #include "ui/sound/SoundManager.h"
-#include "ui/view/PartHelpers.h"
 
 namespace zen {
 namespace {
-
-using namespace view_parts;
 
 constexpr float kRefreshDelay = 0.085f;
 constexpr int kRewardSlots = 4;
 /// Counts above this show in the short form.
 constexpr int kPlainCountLimit = 9999;
 
-void SetState(const Ref<FadeGroup>& group, bool shown) {
-    if (group) group->SetAlpha(shown ? 1.f : 0.f);
-}
+void SetState(const Ref<FadeGroup>& group, bool shown) { group->SetAlpha(shown ? 1.f : 0.f); }
 
 bool IsDailyRecord(const Ptr<AchieveVO>& row) { return row && row->achInfo && row->achInfo->type != 0; }
 
@@ -45,18 +39,23 @@ Ptr<AchieveService> Achievements() { return AchieveService::Existing(); }
 } // namespace
 
 void AchieveView::Describe(Type<AchieveView>& type) {
-    type.Handler("OnShowButtonClick", &AchieveView::OnShowButtonClick).Handler("OnTab", &AchieveView::OnTab);
+    type.Field("INGSVList", &AchieveView::INGSVList)
+        .Field("DoneSVList", &AchieveView::DoneSVList)
+        .Field("m_pShowButton", &AchieveView::m_pShowButton)
+        .Field("m_pShowBtnText", &AchieveView::m_pShowBtnText)
+        .Field("titleText", &AchieveView::titleText)
+        .Field("ingPanel", &AchieveView::ingPanel)
+        .Field("donePanel", &AchieveView::donePanel)
+        .Field("doneEmpty", &AchieveView::doneEmpty)
+        .Field("tabButtons", &AchieveView::tabButtons)
+        .Handler("OnShowButtonClick", &AchieveView::OnShowButtonClick)
+        .Handler("OnTab", &AchieveView::OnTab);
 }
 
 Ref<AchieveView> AchieveView::Create() { return Instantiate<AchieveView>(kTemplate); }
 
 void AchieveView::OnCreate() {
     BaseCanvas::OnCreate();
-    const Ref<Node> root = GetNode();
-    INGSVList = Part<SimpleVList>(root, "Panel/tabPanel/ingPanel/mask/list");
-    DoneSVList = Part<SimpleVList>(root, "Panel/tabPanel/donePanel/mask/list");
-    m_pShowButton = root->Find("Panel/tabPanel/Panel/Button_OpenUI");
-    m_pShowBtnText = Part<Label>(root, "Panel/tabPanel/Panel/Button_OpenUI/Text");
     if (const auto service = Achievements()) {
         service->Listen(AchieveService::RSP_ACHIEVE_AWARD, {this, &AchieveView::OnAchieveAward});
         service->Listen(AchieveService::UPDATE_ACHIEVE_INFO, {this, &AchieveView::OnAchieveUpdate});
@@ -65,9 +64,9 @@ void AchieveView::OnCreate() {
 
 void AchieveView::OnStart() {
     BaseCanvas::OnStart();
-    Show(m_pShowButton, true);
-    SetText(m_pShowBtnText, LM::GetText("com@ShowGoogleAchievementsUI"));
-    SetText(Part<Label>(GetNode(), "ViewTopUI/Panel/NamePanel/Name/Text"), LM::GetText("com@Achieve"));
+    m_pShowButton->SetActive(true);
+    m_pShowBtnText->SetText(LM::GetText("com@ShowGoogleAchievementsUI"));
+    titleText->SetText(LM::GetText("com@Achieve"));
     if (const auto service = Achievements()) service->InitAchieveVOList();
     OnTab(0);
     Reschedule(kRefreshDelay, &AchieveView::refreshView);
@@ -76,24 +75,21 @@ void AchieveView::OnStart() {
 void AchieveView::refreshView() {
     const auto service = Achievements();
     if (!service) return;
-    if (INGSVList) INGSVList->SetDataProvider(service->getINGAchieveGroupVOList());
-    if (DoneSVList) DoneSVList->SetDataProvider(service->DoneAchieveVOList);
+    INGSVList->SetDataProvider(service->getINGAchieveGroupVOList());
+    DoneSVList->SetDataProvider(service->DoneAchieveVOList);
     ShowEmpty();
-    if (const auto button = m_pShowButton ? m_pShowButton->GetComponent<Button>() : nullptr) {
+    if (const auto button = m_pShowButton->GetComponent<Button>()) {
         const auto games = SocialManager::Existing();
         button->SetInteractable(games && games->IsConnected());
     }
 }
 
 void AchieveView::OnAchieveAward() {
-    if (const auto service = Achievements(); service && DoneSVList)
-        DoneSVList->SetDataProvider(service->DoneAchieveVOList);
+    if (const auto service = Achievements()) DoneSVList->SetDataProvider(service->DoneAchieveVOList);
     ShowEmpty();
 }
 
-void AchieveView::ShowEmpty() {
-    Show(GetNode()->Find("Panel/tabPanel/donePanel/Empty"), !(DoneSVList && DoneSVList->hasData()));
-}
+void AchieveView::ShowEmpty() { doneEmpty->SetActive(!DoneSVList->hasData()); }
 
 void AchieveView::OnAchieveUpdate(const TEvent& event) {
     const Ptr<AchieveVO> row = event.Data().As<AchieveVO>();
@@ -110,46 +106,36 @@ void AchieveView::OnShowButtonClick() {
 }
 
 void AchieveView::OnTab(int tab) {
-    const Ref<Node> root = GetNode();
-    Show(root->Find("Panel/tabPanel/ingPanel"), tab == 0);
-    Show(root->Find("Panel/tabPanel/donePanel"), tab != 0);
-    for (int i = 0; i < 2; ++i) {
-        if (const auto button = Part<Button>(root, "Panel/Tabs/Tab_" + std::to_string(i)))
-            button->SetInteractable(i != tab);
-    }
+    ingPanel->SetActive(tab == 0);
+    donePanel->SetActive(tab != 0);
+    for (int i = 0; i < tabButtons.Count(); ++i) tabButtons[i]->SetInteractable(i != tab);
 }
 
 void AchieveRender::Describe(Type<AchieveRender>& type) {
-    type.Handler("OnReceiveRewardBtnClick", &AchieveRender::OnReceiveRewardBtnClick);
+    type.Field("Icon", &AchieveRender::Icon)
+        .Field("TypeIcon", &AchieveRender::TypeIcon)
+        .Field("NameText", &AchieveRender::NameText)
+        .Field("DescText", &AchieveRender::DescText)
+        .Field("DescTextReceived", &AchieveRender::DescTextReceived)
+        .Field("NumText", &AchieveRender::NumText)
+        .Field("NumSlider", &AchieveRender::NumSlider)
+        .Field("awardSVList", &AchieveRender::awardSVList)
+        .Field("ObjING", &AchieveRender::ObjING)
+        .Field("ObjReceived", &AchieveRender::ObjReceived)
+        .Field("ObjComple", &AchieveRender::ObjComple)
+        .Field("ObjINGCover", &AchieveRender::ObjINGCover)
+        .Field("ObjRenderBG", &AchieveRender::ObjRenderBG)
+        .Field("ObjRenderBGLight", &AchieveRender::ObjRenderBGLight)
+        .Handler("OnReceiveRewardBtnClick", &AchieveRender::OnReceiveRewardBtnClick);
 }
 
 void AchieveRender::OnCreate() {
-    const Ref<Node> root = GetNode();
-    Icon = Part<Image>(root, "icon");
-    TypeIcon = Part<Image>(root, "stateImg");
-    NameText = Part<Label>(root, "Panel_1_1/nameText");
-    DescText = Part<Label>(root, "Panel_1_1/stateText_2");
-    DescTextReceived = Part<Label>(root, "Panel_1_1/stateText_1");
-    NumText = Part<Label>(root, "Panel_1_1/Text");
-    NumSlider = Part<Slider>(root, "Panel_1_1/Slider");
-    awardSVList = Part<SimpleVList>(root, "Panel_2");
     if (const auto service = Achievements()) {
         service->Listen(AchieveService::RSP_ACHIEVE_AWARD, {this, &AchieveRender::OnAchieveAward});
         service->Listen(AchieveService::UPDATE_ACHIEVE_INFO, {this, &AchieveRender::OnAchieveUpdate});
     }
     if (const auto daily = DailyService::Existing())
         daily->Listen(DailyService::RSP_GET_DAILY_TASK_AWARD, {this, &AchieveRender::OnDailyTaskAward});
-}
-
-void AchieveRender::LookUpStates() {
-    if (ObjING) return;
-    const Ref<Node> root = GetNode();
-    ObjING = Part<FadeGroup>(root, "Panel_1_2/Text_2");
-    ObjReceived = Part<FadeGroup>(root, "Panel_1_2/Text_3");
-    ObjComple = Part<FadeGroup>(root, "Panel_1_2/Text_1");
-    ObjINGCover = root->Find("Image");
-    ObjRenderBG = root->Find("bg_2");
-    ObjRenderBGLight = root->Find("bg_1");
 }
 
 void AchieveRender::OnSetData() {
@@ -175,40 +161,37 @@ void AchieveRender::DrawGroup() {
 }
 
 void AchieveRender::DrawRow(const Ptr<AchieveVO>& row) {
-    if (Icon) TResources::LoadSprite(Icon, row->IconStr(), "png");
-    if (TypeIcon) TResources::LoadSprite(TypeIcon, row->TypeIconStr(), "png");
-    SetText(NameText, row->title);
-    SetText(DescText, row->content);
-    SetText(DescTextReceived, row->content);
+    TResources::LoadSprite(Icon, row->IconStr(), "png");
+    TResources::LoadSprite(TypeIcon, row->TypeIconStr(), "png");
+    NameText->SetText(row->title);
+    DescText->SetText(row->content);
+    DescTextReceived->SetText(row->content);
     const bool hasRecord = row->achInfo && row->achInfo->id != 0;
     const int num = hasRecord ? row->achInfo->num : 0;
-    SetText(NumText, FormatGrouped(num) + " / " + FormatGrouped(row->param0));
-    if (NumSlider) NumSlider->SetFraction(hasRecord && row->param0 > 0 ? float(double(num) / row->param0) : 0.f);
+    NumText->SetText(FormatGrouped(num) + " / " + FormatGrouped(row->param0));
+    NumSlider->SetFraction(hasRecord && row->param0 > 0 ? float(double(num) / row->param0) : 0.f);
     List<Ptr<AwardVO>> slots;
     for (int i = 0; i < kRewardSlots; ++i) slots.Add(New<AwardVO>(Share(AwardInfo{.type = AwardType::AWARD_RES})));
     const List<Ptr<AwardVO>> awards = row->awardVOList();
     for (int i = 0; i < std::min(kRewardSlots, awards.Count()); ++i) slots[i] = awards[i];
-    if (awardSVList) awardSVList->SetDataProvider(slots);
+    awardSVList->SetDataProvider(slots);
     setShow(row);
 }
 
 void AchieveRender::setShow(const Ptr<AchieveVO>& row) {
-    LookUpStates();
     const bool received = row->isReceived();
     const bool claimable = !received && AchieveProxy::thisAchieveVOCanReceive(row);
     SetState(ObjING, !received && !claimable);
     SetState(ObjComple, claimable);
     SetState(ObjReceived, received);
-    if (ObjComple) {
-        if (const auto button = ObjComple->GetComponent<Button>()) button->SetInteractable(claimable);
-        ObjComple->SetBlocksPointer(claimable);
-    }
-    Show(ObjINGCover, !received && !claimable);
-    Show(ObjRenderBG, !claimable);
-    Show(ObjRenderBGLight, claimable);
-    for (const Ref<Label>& label : {DescText, NumText}) Show(label ? label->GetNode() : nullptr, !received);
-    Show(NumSlider ? NumSlider->GetNode() : nullptr, !received);
-    Show(DescTextReceived ? DescTextReceived->GetNode() : nullptr, received);
+    if (const auto button = ObjComple->GetComponent<Button>()) button->SetInteractable(claimable);
+    ObjComple->SetBlocksPointer(claimable);
+    ObjINGCover->SetActive(!received && !claimable);
+    ObjRenderBG->SetActive(!claimable);
+    ObjRenderBGLight->SetActive(claimable);
+    for (const Ref<Label>& label : {DescText, NumText}) label->GetNode()->SetActive(!received);
+    NumSlider->GetNode()->SetActive(!received);
+    DescTextReceived->GetNode()->SetActive(received);
 }
 
 void AchieveRender::OnClickRender(const Vec3& /*position*/) {
@@ -258,9 +241,8 @@ void AchieveRender::OnAchieveUpdate(const TEvent& event) {
     if (!updated) return;
     if (const Ptr<AchieveVO> row = m_pData.As<AchieveVO>()) {
         if (updated->ID != row->ID) return;
-        SetText(NumText, std::to_string(updated->achInfo->num) + " / " + std::to_string(updated->param0));
-        if (NumSlider && updated->param0 > 0)
-            NumSlider->SetFraction(float(double(updated->achInfo->num) / updated->param0));
+        NumText->SetText(std::to_string(updated->achInfo->num) + " / " + std::to_string(updated->param0));
+        if (updated->param0 > 0) NumSlider->SetFraction(float(double(updated->achInfo->num) / updated->param0));
         setShow(row);
         return;
     }
@@ -275,29 +257,26 @@ void AchieveRender::OnDailyTaskAward(const TEvent& event) {
 }
 
 void AchieveAwardRender::Describe(Type<AchieveAwardRender>& type) {
-    type.Field("noAwardSprite", &AchieveAwardRender::noAwardSprite);
-}
-
-void AchieveAwardRender::OnCreate() {
-    TypeIcon = Part<Image>(GetNode(), "icon/Image");
-    NumText = Part<Label>(GetNode(), "Panel_2/Text");
+    type.Field("noAwardSprite", &AchieveAwardRender::noAwardSprite)
+        .Field("TypeIcon", &AchieveAwardRender::TypeIcon)
+        .Field("NumText", &AchieveAwardRender::NumText)
+        .Field("background", &AchieveAwardRender::background);
 }
 
 void AchieveAwardRender::RefreshView() {
     const Ptr<AwardVO> award = m_pData.As<AwardVO>();
     if (!award) return;
-    const Ref<Node> background = GetNode()->Find("icon/bg");
     if (award->AwardInfo->id == 0) {
-        if (TypeIcon) TypeIcon->SetPicture(noAwardSprite);
-        SetText(NumText, "");
-        Show(background, false);
+        TypeIcon->SetPicture(noAwardSprite);
+        NumText->SetText("");
+        background->SetActive(false);
         return;
     }
-    if (TypeIcon) TypeIcon->SetPicture(TResources::LoadSprite(award->Icon(), "png"));
+    TypeIcon->SetPicture(TResources::LoadSprite(award->Icon(), "png"));
     const int count = award->AwardInfo->param;
-    SetText(NumText,
-            count <= kPlainCountLimit ? std::to_string(count) : ResourceUtil::GetShortFormated(int64_t(count)));
-    Show(background, true);
+    NumText->SetText(count <= kPlainCountLimit ? std::to_string(count)
+                                               : ResourceUtil::GetShortFormated(int64_t(count)));
+    background->SetActive(true);
 }
 
 } // namespace zen

@@ -14,6 +14,7 @@ class Label;
 class Picture;
 class SimpleVList;
 class Slider;
+class Button;
 class TButton;
 
 /// The achievements: one line per chain still in progress, showing the level the server tracks, and the achievements
@@ -43,6 +44,11 @@ private:
     Ref<SimpleVList> DoneSVList;
     Ref<Node> m_pShowButton;
     Ref<Label> m_pShowBtnText;
+    Ref<Label> titleText;
+    Ref<Node> ingPanel;
+    Ref<Node> donePanel;
+    Ref<Node> doneEmpty;
+    List<Ref<Button>> tabButtons;
 };
 
 /// A line of the achievements: a plain row, or a chain shown by its head.
@@ -64,7 +70,6 @@ protected:
 private:
     void DrawRow(const Ptr<AchieveVO>& row);
     void DrawGroup();
-    void LookUpStates();
 
     Ref<Image> Icon;
     Ref<Image> TypeIcon;
@@ -88,12 +93,10 @@ public:
     static void Describe(Type<AchieveAwardRender>& type);
     void RefreshView() override;
 
-protected:
-    void OnCreate() override;
-
 private:
     Ref<Image> TypeIcon;
     Ref<Label> NumText;
+    Ref<Node> background;
     Ptr<Picture> noAwardSprite;
 };
 
