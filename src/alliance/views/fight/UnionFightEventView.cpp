@@ -20,24 +20,37 @@
 #include "login/LoginService.h"
 #include "rules/model/BuffService.h"
 #include "ui/list/SimpleVList.h"
-#include "ui/view/PartHelpers.h"
 #include "ui/widgets/SimpleTab.h"
 
 namespace zen {
 namespace {
 
-using view_parts::SetText;
-
 int64_t Now() { return LoginService::GetInstance()->ServerTimeInt64(); }
 
 int64_t Param(std::string_view key) { return ParamConfProxy::GetInstance()->GetParam<int>(key); }
 
-using view_parts::Part;
-
 } // namespace
 
 void UnionFightEventView::Describe(Type<UnionFightEventView>& type) {
-    type.Handler("BuffBuildingSTabChangeEvent", &UnionFightEventView::BuffBuildingSTabChangeEvent)
+    type.Field("m_TitleText", &UnionFightEventView::m_TitleText)
+        .Field("m_TimeText", &UnionFightEventView::m_TimeText)
+        .Field("m_SimplePanel", &UnionFightEventView::m_SimplePanel)
+        .Field("m_SimpleText", &UnionFightEventView::m_SimpleText)
+        .Field("m_DetailPanel", &UnionFightEventView::m_DetailPanel)
+        .Field("m_DetailText", &UnionFightEventView::m_DetailText)
+        .Field("m_UnionPanel", &UnionFightEventView::m_UnionPanel)
+        .Field("m_BuildingCountText", &UnionFightEventView::m_BuildingCountText)
+        .Field("m_BuffCountText", &UnionFightEventView::m_BuffCountText)
+        .Field("m_NoUnionPanel", &UnionFightEventView::m_NoUnionPanel)
+        .Field("m_UnionIcon", &UnionFightEventView::m_UnionIcon)
+        .Field("m_BuffList", &UnionFightEventView::m_BuffList)
+        .Field("m_BuffMask", &UnionFightEventView::m_BuffMask)
+        .Field("m_BuildingMask", &UnionFightEventView::m_BuildingMask)
+        .Field("m_BuffEmpty", &UnionFightEventView::m_BuffEmpty)
+        .Field("m_BuildingList", &UnionFightEventView::m_BuildingList)
+        .Field("m_BuildingEmpty", &UnionFightEventView::m_BuildingEmpty)
+        .Field("m_Tab", &UnionFightEventView::m_Tab)
+        .Handler("BuffBuildingSTabChangeEvent", &UnionFightEventView::BuffBuildingSTabChangeEvent)
         .Handler("OnMoreBtnClick", &UnionFightEventView::OnMoreBtnClick)
         .Handler("OnCloseVIewBtnClick", &UnionFightEventView::OnCloseVIewBtnClick);
 }
@@ -53,31 +66,11 @@ int64_t UnionFightEventView::StageEnd(const UnionEventInfo& info, int64_t lReady
 
 void UnionFightEventView::OnCreate() {
     BaseCanvas::OnCreate();
-    const Ref<Node> root = GetNode()->Find("Panel/Panel");
-    if (!root) return;
-    m_TitleText = Part<Label>(root, "Text");
-    m_TimeText = Part<Label>(root, "TimeText");
-    m_SimplePanel = root->Find("Panel_1/SimplePanel");
-    m_SimpleText = Part<Label>(root, "Panel_1/SimplePanel/Text");
-    m_DetailPanel = root->Find("Panel_1/DetailPanel");
-    m_DetailText = Part<Label>(root, "Panel_1/DetailPanel/mask/Viewport/Content/Text");
-    m_UnionPanel = root->Find("PanelBottom/Panel_1");
-    m_BuildingCountText = Part<Label>(root, "PanelBottom/Panel_1/Text_1");
-    m_BuffCountText = Part<Label>(root, "PanelBottom/Panel_1/Text_2");
-    m_NoUnionPanel = root->Find("PanelBottom/Panel_2");
-    m_UnionIcon = root->Find("PanelBottom/UnionIcon");
-    m_BuffList = Part<SimpleVList>(root, "Panel_2/mask_1/list/Viewport/Content");
-    m_BuffMask = root->Find("Panel_2/mask_1");
-    m_BuildingMask = root->Find("Panel_2/mask_2");
-    m_BuffEmpty = root->Find("Panel_2/mask_1/Text");
-    m_BuildingList = Part<SimpleVList>(root, "Panel_2/mask_2/list/Viewport/Content");
-    m_BuildingEmpty = root->Find("Panel_2/mask_2/Text");
-    m_Tab = Part<SimpleTab>(root, "Panel_2/SimpleTab");
     m_ReadyTime = Param("monster_rise_readytime");
     m_DurationTime = Param("monster_rise_durationtime");
     const auto pvp = PvPService::GetInstance();
     m_Info = pvp->UnionEventInfo();
-    if (m_Tab) m_Tab->OnTabChangeEvent.Add({this, &UnionFightEventView::BuffBuildingSTabChangeEvent});
+    m_Tab->OnTabChangeEvent.Add({this, &UnionFightEventView::BuffBuildingSTabChangeEvent});
     pvp->Listen(PvPService::ON_UNION_EVENT_INFO_CHANGE, {this, &UnionFightEventView::RefreshView});
     UnionCreateAndJoinService::GetInstance()->Listen(UnionCreateAndJoinService::ONEVENT_BUILDING_CHANGE,
                                                      {this, &UnionFightEventView::RefreshView});
@@ -104,29 +97,29 @@ void UnionFightEventView::FillLists() {
         member ? BuffService::GetInstance()->GetPVPEventBuffList() : List<Ptr<EventBuff>>();
     const List<Ptr<ExBuildingInfo>> buildings =
         member ? PvPService::GetInstance()->GetSelfUnionPressSpaceBuildingVOList() : List<Ptr<ExBuildingInfo>>();
-    if (m_BuffList) m_BuffList->SetDataProvider(buffs);
-    if (m_BuffEmpty) m_BuffEmpty->SetActive(buffs.Empty());
-    if (m_BuildingList) m_BuildingList->SetDataProvider(buildings);
-    if (m_BuildingEmpty) m_BuildingEmpty->SetActive(buildings.Empty());
+    m_BuffList->SetDataProvider(buffs);
+    m_BuffEmpty->SetActive(buffs.Empty());
+    m_BuildingList->SetDataProvider(buildings);
+    m_BuildingEmpty->SetActive(buildings.Empty());
 }
 
 void UnionFightEventView::RefreshView() {
-    SetText(m_TitleText, LMForConf::GetText("pirates_rise_title"));
-    SetText(m_SimpleText, LM::Replace(LMForConf::GetText("pirates_rise_abstract")));
-    SetText(m_DetailText, LM::Replace(LMForConf::GetText("pirates_rise_desc")));
+    m_TitleText->SetText(LMForConf::GetText("pirates_rise_title"));
+    m_SimpleText->SetText(LM::Replace(LMForConf::GetText("pirates_rise_abstract")));
+    m_DetailText->SetText(LM::Replace(LMForConf::GetText("pirates_rise_desc")));
     const auto login = LoginService::GetInstance();
     const bool member = login->HasUnion();
-    if (member && m_UnionIcon)
+    if (member)
         if (const auto icon = m_UnionIcon->GetComponent<UnionIcon>())
             icon->SetUnionIconInfo(login->LoginInfo()->union_data->union_icon_info);
-    if (m_UnionIcon) m_UnionIcon->SetActive(member);
-    if (m_UnionPanel) m_UnionPanel->SetActive(member);
-    if (m_NoUnionPanel) m_NoUnionPanel->SetActive(!member);
+    m_UnionIcon->SetActive(member);
+    m_UnionPanel->SetActive(member);
+    m_NoUnionPanel->SetActive(!member);
     FillLists();
     const int buildings = member ? PvPService::GetInstance()->GetSelfUnionPressSpaceBuildingVOList().Count() : 0;
     const int buffs = member ? BuffService::GetInstance()->GetPVPEventBuffList().Count() : 0;
-    SetText(m_BuildingCountText, LM::GetText("com@EventFightDesc_1", buildings));
-    SetText(m_BuffCountText, LM::GetText("com@EventFightDesc_2", buffs));
+    m_BuildingCountText->SetText(LM::GetText("com@EventFightDesc_1", buildings));
+    m_BuffCountText->SetText(LM::GetText("com@EventFightDesc_2", buffs));
     checkEventInfo();
 }
 
@@ -147,11 +140,11 @@ Task UnionFightEventView::checkTime() {
     for (;;) {
         const int64_t left = StageEnd(*m_Info, m_ReadyTime, m_DurationTime) - Now();
         if (left < 1) {
-            SetText(m_TimeText, "");
+            m_TimeText->SetText("");
             co_return;
         }
-        SetText(m_TimeText, LM::GetText(fmt::format("com@EventDetailStatus_{}", m_Info->status)) + " " +
-                                TimeUtil::GetTimeString(left));
+        m_TimeText->SetText(LM::GetText(fmt::format("com@EventDetailStatus_{}", m_Info->status)) + " " +
+                            TimeUtil::GetTimeString(left));
         co_await Wait::Seconds(1);
     }
 }
@@ -159,18 +152,25 @@ Task UnionFightEventView::checkTime() {
 void UnionFightEventView::BuffBuildingSTabChangeEvent(int nIndex) {
     FillLists();
     for (const auto& [mask, index] : {std::pair{m_BuffMask, 0}, std::pair{m_BuildingMask, 1}})
-        if (mask) mask->SetActive(index == nIndex);
+        mask->SetActive(index == nIndex);
 }
 
 void UnionFightEventView::OnMoreBtnClick() {
-    if (m_SimplePanel) m_SimplePanel->SetActive(false);
-    if (m_DetailPanel) m_DetailPanel->SetActive(true);
+    m_SimplePanel->SetActive(false);
+    m_DetailPanel->SetActive(true);
 }
 
 // A row.
 
 void UnionFightEventRender::Describe(Type<UnionFightEventRender>& type) {
-    type.Handler("OnGoToBtnClick", &UnionFightEventRender::OnGoToBtnClick);
+    type.Field("m_Buff", &UnionFightEventRender::m_Buff)
+        .Field("m_BuffIcon", &UnionFightEventRender::m_BuffIcon)
+        .Field("m_BuffName", &UnionFightEventRender::m_BuffName)
+        .Field("m_BuffBar", &UnionFightEventRender::m_BuffBar)
+        .Field("m_Building", &UnionFightEventRender::m_Building)
+        .Field("m_BuildingIcon", &UnionFightEventRender::m_BuildingIcon)
+        .Field("m_BuildingName", &UnionFightEventRender::m_BuildingName)
+        .Handler("OnGoToBtnClick", &UnionFightEventRender::OnGoToBtnClick);
 }
 
 std::optional<float> UnionFightEventRender::RemainingShare(int64_t lNow, int64_t lEndTime, int nBuffTime) {
@@ -179,34 +179,22 @@ std::optional<float> UnionFightEventRender::RemainingShare(int64_t lNow, int64_t
     return std::max(0.0f, 1.0f - static_cast<float>(elapsed) / static_cast<float>(nBuffTime));
 }
 
-void UnionFightEventRender::OnCreate() {
-    const Ref<Node> root = GetNode();
-    m_Buff = root->Find("Buff");
-    m_BuffIcon = Part<Image>(root, "Buff/Icon/Image");
-    m_BuffName = Part<Label>(root, "Buff/Text");
-    m_BuffBar = Part<Slider>(root, "Buff/ProgressBar");
-    m_Building = root->Find("Building");
-    m_BuildingIcon = Part<Image>(root, "Building/Icon/Image");
-    m_BuildingName = Part<Label>(root, "Building/Text");
-    PressTime = Param("monster_rise_buildsuppress");
-}
+void UnionFightEventRender::OnCreate() { PressTime = Param("monster_rise_buildsuppress"); }
 
 void UnionFightEventRender::OnSetData() {
     ARender::OnSetData();
     if (const auto buff = data().As<EventBuff>()) {
         const auto vo = New<EventBuffVO>(buff);
-        if (m_BuffIcon) m_BuffIcon->SetPicture(TResources::LoadSprite(vo->EventBuffBaseVO->IconStr(), "png"));
-        SetText(m_BuffName, vo->EventBuffBaseVO->NameStr());
-        if (m_Buff) m_Buff->SetActive(true);
-        if (m_Building) m_Building->SetActive(false);
+        m_BuffIcon->SetPicture(TResources::LoadSprite(vo->EventBuffBaseVO->IconStr(), "png"));
+        m_BuffName->SetText(vo->EventBuffBaseVO->NameStr());
+        m_Buff->SetActive(true);
+        m_Building->SetActive(false);
     } else if (const auto building = data().As<ExBuildingInfo>()) {
         const auto row = SpaceBuildingConfProxy::GetInstance()->GetDataVOByID(building->bulid_id);
-        if (m_BuildingIcon) {
-            const Ptr<Picture> icon = TResources::LoadSprite(row->Icon(), "png");
-            m_BuildingIcon->SetPicture(icon ? icon : TResources::LoadSprite("glyph/castle"));
-        }
-        if (m_Buff) m_Buff->SetActive(false);
-        if (m_Building) m_Building->SetActive(true);
+        const Ptr<Picture> icon = TResources::LoadSprite(row->Icon(), "png");
+        m_BuildingIcon->SetPicture(icon ? icon : TResources::LoadSprite("glyph/castle"));
+        m_Buff->SetActive(false);
+        m_Building->SetActive(true);
     }
     m_Tick.Stop();
     m_Tick = StartTask(RefreshCor());
@@ -217,13 +205,13 @@ Task UnionFightEventRender::RefreshCor() {
         if (const auto buff = data().As<EventBuff>()) {
             const int length = EventBuffProxy::GetInstance()->GetDataVOByID(buff->buff_id)->BuffTime;
             const std::optional<float> share = RemainingShare(Now(), buff->end_time, length);
-            if (m_BuffBar) m_BuffBar->SetValue(share.value_or(1.0f));
+            m_BuffBar->SetValue(share.value_or(1.0f));
             if (!share) BuffService::GetInstance()->ForceUpdateEventBuff();
         } else if (const auto building = data().As<ExBuildingInfo>()) {
             const std::string name = SpaceBuildingConfProxy::GetInstance()->GetDataVOByID(building->bulid_id)->Name;
             const int64_t left = static_cast<int64_t>(building->begin_time) + PressTime - Now();
-            SetText(m_BuildingName,
-                    left > 0 ? name + LM::GetText("com@Brackets", TimeUtil::GetTimeString(left)) : name);
+            m_BuildingName->SetText(left > 0 ? name + LM::GetText("com@Brackets", TimeUtil::GetTimeString(left))
+                                             : name);
         }
         co_await Wait::Seconds(1);
     }
