@@ -23,18 +23,13 @@
 #include "tutorial/help/HelpSystemManager.h"
 #include "tutorial/help/HelpSystemView.h"
 #include "ui/list/SimpleVList.h"
-#include "ui/view/PartHelpers.h"
 
 namespace zen {
 namespace {
 
-using view_parts::SetText;
-
 /// The arrow of an open group points down, of a closed one up.
 constexpr float kOpenArrow = 90;
 constexpr float kClosedArrow = -90;
-
-using view_parts::Part;
 
 std::string Whole(double value) { return LM::GetFormat(Value(value), 0); }
 
@@ -43,48 +38,42 @@ std::string Whole(double value) { return LM::GetFormat(Value(value), 0); }
 // The panel.
 
 void UnionBasePanel::Describe(Type<UnionBasePanel>& type) {
-    type.Handler("OnGoBtnClick", &UnionBasePanel::OnGoBtnClick)
+    type.Field("m_SimpleVList", &UnionBasePanel::m_SimpleVList)
+        .Field("m_InfoPanel", &UnionBasePanel::m_InfoPanel)
+        .Field("m_InfoHintPanel", &UnionBasePanel::m_InfoHintPanel)
+        .Field("m_BuffPanel", &UnionBasePanel::m_BuffPanel)
+        .Field("m_Picture", &UnionBasePanel::m_Picture)
+        .Field("m_PictureImage", &UnionBasePanel::m_PictureImage)
+        .Field("m_DescText", &UnionBasePanel::m_DescText)
+        .Field("m_DamageText", &UnionBasePanel::m_DamageText)
+        .Field("m_FireSpeedText", &UnionBasePanel::m_FireSpeedText)
+        .Field("m_ArmorPierceText", &UnionBasePanel::m_ArmorPierceText)
+        .Field("m_ShieldPierceText", &UnionBasePanel::m_ShieldPierceText)
+        .Field("m_HPText", &UnionBasePanel::m_HPText)
+        .Field("m_ArmorClassText", &UnionBasePanel::m_ArmorClassText)
+        .Field("m_ShieldPointText", &UnionBasePanel::m_ShieldPointText)
+        .Field("m_AttackRangeText", &UnionBasePanel::m_AttackRangeText)
+        .Field("m_TrapRangeText", &UnionBasePanel::m_TrapRangeText)
+        .Field("m_CoverRangeText", &UnionBasePanel::m_CoverRangeText)
+        .Field("m_InfluencText", &UnionBasePanel::m_InfluencText)
+        .Field("m_ResourcePanel", &UnionBasePanel::m_ResourcePanel)
+        .Field("m_ResourceTypeText", &UnionBasePanel::m_ResourceTypeText)
+        .Field("m_ResourceImage", &UnionBasePanel::m_ResourceImage)
+        .Field("m_ResourceText", &UnionBasePanel::m_ResourceText)
+        .Field("m_GotoButton", &UnionBasePanel::m_GotoButton)
+        .Field("m_HelpEff", &UnionBasePanel::m_HelpEff)
+        .Handler("OnGoBtnClick", &UnionBasePanel::OnGoBtnClick)
         .Handler("OnBuffBtnClick", &UnionBasePanel::OnBuffBtnClick)
         .Handler("OnHelpBtnClick", &UnionBasePanel::OnHelpBtnClick);
 }
 
-void UnionBasePanel::OnCreate() {
-    g_Instance = this;
-    const Ref<Node> root = GetNode();
-    const auto stat = [&](std::string_view name) {
-        return Part<Label>(root, fmt::format("Panel/Panel_R/Panel_Info/Panel/Panel/{}/Text", name));
-    };
-    m_SimpleVList = Part<SimpleVList>(root, "Panel/Panel_L/Panel/Scroll View/Viewport/Content");
-    m_InfoPanel = root->Find("Panel/Panel_R/Panel_Info");
-    m_InfoHintPanel = root->Find("Panel/Panel_R/Mask");
-    m_BuffPanel = root->Find("Panel/Panel_R/Panel_Info/Panel_Buff");
-    m_Picture = root->Find("Panel/Panel_R/Panel_Info/Panel/Picture");
-    m_PictureImage = Part<Image>(root, "Panel/Panel_R/Panel_Info/Panel/Picture/Icon");
-    m_DescText = Part<Label>(root, "Panel/Panel_R/Panel_Info/Panel_Desc/Panel/Text_Desc");
-    m_DamageText = stat("Text_Damage");
-    m_FireSpeedText = stat("Text_FiringRate");
-    m_ArmorPierceText = stat("Text_ArmorPenetrationRate");
-    m_ShieldPierceText = stat("Text_ShieldPenetrationRate");
-    m_HPText = stat("Text_HP");
-    m_ArmorClassText = stat("Text_Armor");
-    m_ShieldPointText = stat("Text_Shield");
-    m_AttackRangeText = stat("Text_AttackRange");
-    m_TrapRangeText = stat("Text_TrapRange");
-    m_CoverRangeText = stat("Text_CoverRange");
-    m_InfluencText = stat("Text_Influenc");
-    m_ResourcePanel = root->Find("Panel/Panel_R/Panel_Info/Panel/Panel_Cost");
-    m_ResourceTypeText = Part<Label>(root, "Panel/Panel_R/Panel_Info/Panel/Panel_Cost/Panel/Text_Titel");
-    m_ResourceImage = Part<Image>(root, "Panel/Panel_R/Panel_Info/Panel/Panel_Cost/Panel/Image");
-    m_ResourceText = Part<Label>(root, "Panel/Panel_R/Panel_Info/Panel/Panel_Cost/Panel/Text");
-    m_GotoButton = root->Find("Panel/Button");
-    m_HelpEff = root->Find("Panel/Panel_L/HelpEff");
-}
+void UnionBasePanel::OnCreate() { g_Instance = this; }
 
 void UnionBasePanel::OnStart() {
     List<Ptr<SpaceBuildingVO>> kinds;
     for (const Ptr<SpaceBuildingVO>& row : SpaceBuildingConfProxy::GetInstance()->GetDataVOList())
         if (row && row->IsUnionBuilding && row->Level == 1 && row->FillPreBuilding()) kinds.Add(row);
-    if (m_SimpleVList) m_SimpleVList->SetDataProvider(kinds);
+    m_SimpleVList->SetDataProvider(kinds);
     OnChooseBuilding(nullptr, New<Position>());
     if (const auto help = HelpSystemManager::GetInstance(); help && help->IsFirstUnionBasePanel) {
         ShowFirstUnionBaseEff();
@@ -97,66 +86,59 @@ void UnionBasePanel::OnDestroy() {
 }
 
 void UnionBasePanel::ShowFirstUnionBaseEff() {
-    if (m_HelpEff) m_HelpEff->SetActive(true);
+    m_HelpEff->SetActive(true);
     m_EffOff.Cancel();
     m_EffOff = CallLater(HelpSystemManager::kFirstEffTime, &UnionBasePanel::CloseFirstEff);
 }
 
-void UnionBasePanel::CloseFirstEff() {
-    if (m_HelpEff) m_HelpEff->SetActive(false);
-}
+void UnionBasePanel::CloseFirstEff() { m_HelpEff->SetActive(false); }
 
 void UnionBasePanel::OnChooseBuilding(const Ptr<SpaceBuildingVO>& row, const Ptr<Position>& position) {
     m_SpaceBuildingVO = row;
     m_Position = position;
-    if (m_InfoPanel) m_InfoPanel->SetActive(bool(row));
-    if (m_InfoHintPanel) m_InfoHintPanel->SetActive(!row);
+    m_InfoPanel->SetActive(bool(row));
+    m_InfoHintPanel->SetActive(!row);
     if (row) {
-        SetText(m_DescText, row->Desc);
+        m_DescText->SetText(row->Desc);
         const bool buffs = row->Type == ParamConfProxy::GetInstance()->GetParam<int>("spacebuild_fortress");
-        if (m_BuffPanel) m_BuffPanel->SetActive(buffs);
-        if (m_Picture) m_Picture->SetActive(!buffs);
-        if (m_PictureImage) {
-            const Ptr<Picture> icon = TResources::LoadSprite(row->Icon(), "png");
-            m_PictureImage->SetPicture(icon ? icon : TResources::LoadSprite("glyph/castle"));
-        }
-        SetText(m_DamageText, Whole(row->Damage()));
-        SetText(m_FireSpeedText, LM::GetFormat(Value(static_cast<double>(row->FireSpeed())), 2));
-        SetText(m_ArmorPierceText, LM::GetPercentText(Whole(row->ArmorPierce())));
-        SetText(m_ShieldPierceText, LM::GetPercentText(Whole(row->ShieldPierce())));
-        SetText(m_HPText, Whole(row->HP));
-        SetText(m_ArmorClassText, Whole(row->ArmorClass));
-        SetText(m_ShieldPointText, Whole(row->ShieldPoint));
-        SetText(m_AttackRangeText, Whole(row->AttackRange));
-        SetText(m_TrapRangeText, Whole(row->TrapRange));
-        SetText(m_CoverRangeText, Whole(row->CoverRange));
-        SetText(m_InfluencText, Whole(row->Influenc));
+        m_BuffPanel->SetActive(buffs);
+        m_Picture->SetActive(!buffs);
+        const Ptr<Picture> icon = TResources::LoadSprite(row->Icon(), "png");
+        m_PictureImage->SetPicture(icon ? icon : TResources::LoadSprite("glyph/castle"));
+        m_DamageText->SetText(Whole(row->Damage()));
+        m_FireSpeedText->SetText(LM::GetFormat(Value(static_cast<double>(row->FireSpeed())), 2));
+        m_ArmorPierceText->SetText(LM::GetPercentText(Whole(row->ArmorPierce())));
+        m_ShieldPierceText->SetText(LM::GetPercentText(Whole(row->ShieldPierce())));
+        m_HPText->SetText(Whole(row->HP));
+        m_ArmorClassText->SetText(Whole(row->ArmorClass));
+        m_ShieldPointText->SetText(Whole(row->ShieldPoint));
+        m_AttackRangeText->SetText(Whole(row->AttackRange));
+        m_TrapRangeText->SetText(Whole(row->TrapRange));
+        m_CoverRangeText->SetText(Whole(row->CoverRange));
+        m_InfluencText->SetText(Whole(row->Influenc));
         ShowCost(*row, position ? *position : Position{});
-        if (m_GotoButton) m_GotoButton->SetActive(position && IsRealPlace(*position));
-    } else if (m_GotoButton) {
+        m_GotoButton->SetActive(position && IsRealPlace(*position));
+    } else {
         m_GotoButton->SetActive(false);
     }
     DispatchPosition();
 }
 
 void UnionBasePanel::ShowCost(const SpaceBuildingVO& row, const Position& position) {
-    if (!m_ResourcePanel) return;
     // The next level is looked up whether or not the kind is built: a row below its top without one is a fault.
     const Ptr<SpaceBuildingVO> next =
         row.IsMaxLevel() ? nullptr : SpaceBuildingConfProxy::GetInstance()->GetDataVOByID(row.NextBuildingID);
     m_ResourcePanel->SetActive(!row.IsMaxLevel());
     if (!next) return;
     const SpaceBuildingVO& cost = IsRealPlace(position) ? *next : row;
-    SetText(m_ResourceTypeText,
-            LM::GetText(fmt::format("com@Consume{}", ResourceUtil::ResourceWord(cost.ResourceType))));
-    if (m_ResourceImage)
-        m_ResourceImage->SetPicture(
-            TResources::LoadSprite(ResourceUtil::GetResourceFlatIconStr(cost.ResourceType), "png"));
-    SetText(m_ResourceText, ResourceUtil::GetShortFormated(static_cast<int64_t>(cost.ResourceCost)));
+    m_ResourceTypeText->SetText(
+        LM::GetText(fmt::format("com@Consume{}", ResourceUtil::ResourceWord(cost.ResourceType))));
+    m_ResourceImage->SetPicture(TResources::LoadSprite(ResourceUtil::GetResourceFlatIconStr(cost.ResourceType), "png"));
+    m_ResourceText->SetText(ResourceUtil::GetShortFormated(static_cast<int64_t>(cost.ResourceCost)));
     const bool short_ = ResourceUtil::GetValue(cost.ResourceType) < cost.ResourceCost;
     const Color color = FontColorExtensionMethods::GetColor(short_ ? FontColor::RED : FontColor::WHITE);
-    if (m_ResourceText) m_ResourceText->SetColor(color);
-    if (m_ResourceImage) m_ResourceImage->SetColor(color);
+    m_ResourceText->SetColor(color);
+    m_ResourceImage->SetColor(color);
 }
 
 void UnionBasePanel::DispatchPosition() {
@@ -186,17 +168,17 @@ void UnionBasePanel::OnHelpBtnClick() { HelpSystemSpecialView27::create(); }
 
 // A kind.
 
-void UnionBaseRender::Describe(Type<UnionBaseRender>& type) {}
+void UnionBaseRender::Describe(Type<UnionBaseRender>& type) {
+    type.Field("m_FoldPanel", &UnionBaseRender::m_FoldPanel)
+        .Field("m_UnfoldPanel", &UnionBaseRender::m_UnfoldPanel)
+        .Field("m_IconImage", &UnionBaseRender::m_IconImage)
+        .Field("m_NameText", &UnionBaseRender::m_NameText)
+        .Field("m_CountText", &UnionBaseRender::m_CountText)
+        .Field("m_FoldArrowImage", &UnionBaseRender::m_FoldArrowImage)
+        .Field("m_SimpleVList", &UnionBaseRender::m_SimpleVList);
+}
 
 void UnionBaseRender::OnCreate() {
-    const Ref<Node> root = GetNode();
-    m_FoldPanel = root->Find("Panel/Panel_Fold");
-    m_UnfoldPanel = root->Find("Panel/Panel_Unfold");
-    m_IconImage = Part<Image>(root, "Panel/Image");
-    m_NameText = Part<Label>(root, "Panel/Text");
-    m_CountText = Part<Label>(root, "Panel/Text_Count");
-    m_FoldArrowImage = root->Find("Panel/Image_Fold");
-    m_SimpleVList = Part<SimpleVList>(root, "Panel_List");
     if (const auto alliance = UnionCreateAndJoinService::Existing()) {
         alliance->Listen(UnionCreateAndJoinService::ON_UNION_BUILD_UPDATE, {this, &UnionBaseRender::Refresh});
         m_Listening = true;
@@ -214,11 +196,9 @@ void UnionBaseRender::OnSetData() {
     ARender::OnSetData();
     m_Row = data().As<SpaceBuildingVO>();
     if (!m_Row) return;
-    if (m_IconImage) {
-        const Ptr<Picture> icon = TResources::LoadSprite(m_Row->Icon(), "png");
-        m_IconImage->SetPicture(icon ? icon : TResources::LoadSprite("glyph/castle"));
-    }
-    SetText(m_NameText, m_Row->Name);
+    const Ptr<Picture> icon = TResources::LoadSprite(m_Row->Icon(), "png");
+    m_IconImage->SetPicture(icon ? icon : TResources::LoadSprite("glyph/castle"));
+    m_NameText->SetText(m_Row->Name);
     m_BuildingCount = 0;
     Refresh();
 }
@@ -234,7 +214,7 @@ void UnionBaseRender::Refresh() {
                                return b->SpaceBuildingVO && b->SpaceBuildingVO->Type == m_Row->Type;
                            })
                            .Count();
-    SetText(m_CountText, LM::GetSlashText(ofType, allowed));
+    m_CountText->SetText(LM::GetSlashText(ofType, allowed));
     if (!m_SimpleVList) return;
     // Rebuilt on every update: an upgrade changes an entry's level and cost, not how many there are.
     m_BuildingCount = placed.Count();
@@ -248,30 +228,29 @@ void UnionBaseRender::Refresh() {
 }
 
 void UnionBaseRender::OnClickRender(const Vec3&) {
-    if (!m_SimpleVList || !m_SimpleVList->hasData()) return;
+    if (!m_SimpleVList->hasData()) return;
     m_IsFold = !m_IsFold;
     Redraw();
 }
 
 void UnionBaseRender::Redraw() {
     const bool open = !m_IsFold;
-    if (m_NameText)
-        m_NameText->SetColor(FontColorExtensionMethods::GetColor(open ? FontColor::BLACK : FontColor::WHITE));
-    if (m_FoldPanel) m_FoldPanel->SetActive(!open);
-    if (m_UnfoldPanel) m_UnfoldPanel->SetActive(open);
-    if (m_SimpleVList) m_SimpleVList->GetNode()->SetActive(open);
-    if (m_FoldArrowImage)
-        Tween::RotateLocal(m_FoldArrowImage, FromEuler({0, 0, open ? kOpenArrow : kClosedArrow}), kFoldSeconds);
+    m_NameText->SetColor(FontColorExtensionMethods::GetColor(open ? FontColor::BLACK : FontColor::WHITE));
+    m_FoldPanel->SetActive(!open);
+    m_UnfoldPanel->SetActive(open);
+    m_SimpleVList->GetNode()->SetActive(open);
+    Tween::RotateLocal(m_FoldArrowImage, FromEuler({0, 0, open ? kOpenArrow : kClosedArrow}), kFoldSeconds);
 }
 
 // An entry.
 
-void UnionBaseSubRender::Describe(Type<UnionBaseSubRender>& type) {}
+void UnionBaseSubRender::Describe(Type<UnionBaseSubRender>& type) {
+    type.Field("m_pSelectPanel", &UnionBaseSubRender::m_pSelectPanel)
+        .Field("m_pNameText", &UnionBaseSubRender::m_pNameText)
+        .Field("m_pDescText", &UnionBaseSubRender::m_pDescText);
+}
 
 void UnionBaseSubRender::OnCreate() {
-    m_pSelectPanel = GetNode()->Find("Select");
-    m_pNameText = Part<Label>(GetNode(), "Text_Name");
-    m_pDescText = Part<Label>(GetNode(), "Text_Desc");
     if (const auto panel = UnionBasePanel::GetInstance())
         panel->OnChange().Add({this, &UnionBaseSubRender::RefreshSelect});
 }
@@ -301,8 +280,8 @@ void UnionBaseSubRender::OnSetData() {
     if (m_pPosition && UnionBasePanel::IsRealPlace(*m_pPosition))
         if (const Ptr<NodeProxy> proxy = NodeProxy::getProxyByK(m_pPosition->k))
             if (const Ptr<StarNode> node = proxy->getNodeAnyWay(m_pPosition->s)) name = node->sysName;
-    SetText(m_pNameText, name);
-    SetText(m_pDescText, LM::GetText("com@LevelText", m_pData ? m_pData->Level : 0));
+    m_pNameText->SetText(name);
+    m_pDescText->SetText(LM::GetText("com@LevelText", m_pData ? m_pData->Level : 0));
     RefreshSelect();
 }
 
@@ -311,7 +290,7 @@ void UnionBaseSubRender::RefreshSelect() {
     const Ptr<Position> chosen = panel ? panel->ChoosePosition() : nullptr;
     const bool selected = m_pData && chosen && m_pPosition && chosen->k == m_pPosition->k &&
                           chosen->s == m_pPosition->s && chosen->x == m_pPosition->x && chosen->y == m_pPosition->y;
-    if (m_pSelectPanel) m_pSelectPanel->SetActive(selected);
+    m_pSelectPanel->SetActive(selected);
 }
 
 void UnionBaseSubRender::OnClickRender(const Vec3&) {
