@@ -5,6 +5,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/FadeGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/LayoutItem.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Slider.h"
@@ -23,12 +24,9 @@
 #include "ui/block/ButtonLoading.h"
 #include "ui/list/SimpleVList.h"
 #include "ui/view/Alert.h"
-#include "ui/view/PartHelpers.h"
 
 namespace zen {
 namespace {
-
-using namespace view_parts;
 
 constexpr float kRowDisabledSeconds = 2;
 constexpr float kWidthSeconds = 0.3f;
@@ -56,7 +54,14 @@ int SortKey(const BackFlowMissionVO& mission) {
 } // namespace
 
 void BackFlowLargeView::Describe(Type<BackFlowLargeView>& type) {
-    type.Field("m_OpenWidth", &BackFlowLargeView::m_OpenWidth)
+    type.Field("m_ScrollRect", &BackFlowLargeView::m_ScrollRect)
+        .Field("m_DaySlider", &BackFlowLargeView::m_DaySlider)
+        .Field("m_DaySimpleVList", &BackFlowLargeView::m_DaySimpleVList)
+        .Field("m_MissionSimpleVList", &BackFlowLargeView::m_MissionSimpleVList)
+        .Field("m_DoneAwardPanel", &BackFlowLargeView::m_DoneAwardPanel)
+        .Field("m_MoveButton", &BackFlowLargeView::m_MoveButton)
+        .Field("m_NextDayButton", &BackFlowLargeView::m_NextDayButton)
+        .Field("m_OpenWidth", &BackFlowLargeView::m_OpenWidth)
         .Handler("OnClickNextDayBtnClick", &BackFlowLargeView::OnClickNextDayBtnClick)
         .Handler("OnMoveBtnClick", &BackFlowLargeView::OnMoveBtnClick)
         .Handler("OnNewVersionBtnClick", &BackFlowLargeView::OnNewVersionBtnClick);
@@ -67,13 +72,6 @@ Ref<BackFlowLargeView> BackFlowLargeView::Create() { return Instantiate<BackFlow
 void BackFlowLargeView::OnCreate() {
     BaseCanvas::OnCreate();
     g_Instance = this;
-    const Ref<Node> root = GetNode();
-    m_ScrollRect = Part<ScrollView>(root, "Panel/Panel/Panel/Panel_List/Scroll View");
-    m_DaySlider = Part<Slider>(root, "Panel/Panel/Panel/Panel_List/Scroll View/Viewport/Content/Slider");
-    m_DaySimpleVList = Part<SimpleVList>(root, "Panel/Panel/Panel/Panel_List/Scroll View/Viewport/Content");
-    m_MissionSimpleVList = Part<SimpleVList>(root, "Panel/Panel/Panel/Panel/Panel");
-    m_DoneAwardPanel = root->Find("Panel/Panel/Panel/Panel/Panel_DoneAward");
-    m_MoveButton = root->Find("Panel/Panel/Panel/Button_Move");
     if (const auto service = Returns()) {
         service->Listen(BackFlowService::ON_GET_BACKFLOWAWARD_LARGE_SUCCESS, {this, &BackFlowLargeView::OnGetAward});
         service->Listen(BackFlowService::ON_GET_BACKFLOWAWARD_LARGE_FAIL, {this, &BackFlowLargeView::OnGetAward});
@@ -92,14 +90,14 @@ void BackFlowLargeView::OnStart() {
         SetMissionData(days[i]);
         break;
     }
-    if (m_DaySimpleVList) m_DaySimpleVList->SetDataProvider(days);
+    m_DaySimpleVList->SetDataProvider(days);
     StartTask(PlaceSlider(m_BackFlowVO ? position + 1 : 1));
     const auto service = Returns();
     const bool movable = service && service->LargeBackFlow()->have_change_cloud == 0 &&
                          Configuration::ServerType() == kReturnServerType &&
                          !ServerConfProxy::GetInstance()->IsGoingToBoom();
-    Show(m_MoveButton, movable);
-    if (m_DoneAwardPanel) m_DoneAwardPanel->SetActive(false);
+    m_MoveButton->SetActive(movable);
+    m_DoneAwardPanel->SetActive(false);
 }
 
 void BackFlowLargeView::OnDestroy() {
@@ -114,7 +112,7 @@ Task BackFlowLargeView::PlaceSlider(int position) {
     m_DaySlider->SetMax(m_DaySimpleVList->GetNode()->Size().y);
     if (const Ref<ARender> row = m_DaySimpleVList->getRender(position))
         m_DaySlider->SetValue(std::abs(row->GetNode()->LocalPosition().y));
-    if (m_ScrollRect) m_ScrollRect->SetVerticalPosition(1 - m_DaySlider->Fraction());
+    m_ScrollRect->SetVerticalPosition(1 - m_DaySlider->Fraction());
 }
 
 void BackFlowLargeView::OnSelectDay(const Ptr<BackFlowVO>& day) {
@@ -137,12 +135,11 @@ int BackFlowLargeView::OnSort(const Ptr<BackFlowMissionVO>& a, const Ptr<BackFlo
 void BackFlowLargeView::SetMissionData(const Ptr<BackFlowVO>& day) {
     if (!day) return;
     // The last day has none after it.
-    if (const auto next = Part<Button>(GetNode(), "Panel/Panel/Panel/Button_NextDay"))
-        next->SetInteractable(bool(BackFlowConfProxy::GetInstance()->FindDataVO(day->NextID)));
+    m_NextDayButton->SetInteractable(bool(BackFlowConfProxy::GetInstance()->FindDataVO(day->NextID)));
     List<Ptr<BackFlowMissionVO>> missions = day->BackFlowMissionList();
     missions.Sort([](const Ptr<BackFlowMissionVO>& a, const Ptr<BackFlowMissionVO>& b) { return OnSort(a, b) < 0; });
     m_BackFlowMissionVO = missions.Empty() ? nullptr : missions.First();
-    if (m_MissionSimpleVList) m_MissionSimpleVList->SetDataProvider(missions);
+    m_MissionSimpleVList->SetDataProvider(missions);
 }
 
 void BackFlowLargeView::OnGetAward(const TEvent& event) {
@@ -157,7 +154,7 @@ void BackFlowLargeView::OnGetAward(const TEvent& event) {
     for (const Ptr<BackFlowMissionVO>& mission : m_BackFlowVO->BackFlowMissionList()) {
         if (!mission->IsGetAward()) return;
     }
-    Show(m_DoneAwardPanel, true);
+    m_DoneAwardPanel->SetActive(true);
 }
 
 void BackFlowLargeView::OnClickNextDayBtnClick() {
@@ -192,18 +189,17 @@ void BackFlowLargeView::OnNewVersionBtnClick() {
 }
 
 void BackFlowLargeListRender::Describe(Type<BackFlowLargeListRender>& type) {
-    type.Field("m_ChooseBGSprite", &BackFlowLargeListRender::m_ChooseBGSprite)
+    type.Field("m_BGImage", &BackFlowLargeListRender::m_BGImage)
+        .Field("m_Text", &BackFlowLargeListRender::m_Text)
+        .Field("m_IconImage", &BackFlowLargeListRender::m_IconImage)
+        .Field("m_HintObject", &BackFlowLargeListRender::m_HintObject)
+        .Field("m_ChooseBGSprite", &BackFlowLargeListRender::m_ChooseBGSprite)
         .Field("m_NormalBGSprite", &BackFlowLargeListRender::m_NormalBGSprite)
         .Field("m_IconSprite", &BackFlowLargeListRender::m_IconSprite);
 }
 
 void BackFlowLargeListRender::OnCreate() {
     m_fDisableRenderDuration = kRowDisabledSeconds;
-    const Ref<Node> root = GetNode();
-    m_BGImage = Part<Image>(root, "Image");
-    m_Text = Part<Label>(root, "Image/Text");
-    m_IconImage = Part<Image>(root, "Image_Icon");
-    m_HintObject = root->Find("Image_Hint");
     if (const auto service = Returns())
         service->Listen(BackFlowService::ON_GET_BACKFLOWAWARD_LARGE_SUCCESS, {this, &BackFlowLargeListRender::OnEvent});
 }
@@ -222,9 +218,9 @@ void BackFlowLargeListRender::OnSetData() {
     ARender::OnSetData();
     m_BackFlowVO = m_pData.As<BackFlowVO>();
     if (!m_BackFlowVO) return Recycle();
-    SetText(m_Text, m_BackFlowVO->Name);
+    m_Text->SetText(m_BackFlowVO->Name);
     if (Returns()) {
-        if (MissionDay() == m_BackFlowVO->ID && m_IconImage) m_IconImage->SetPicture(m_IconSprite);
+        if (MissionDay() == m_BackFlowVO->ID) m_IconImage->SetPicture(m_IconSprite);
         OnEvent();
     }
     if (const auto view = BackFlowLargeView::GetInstance(); view && view->ShownDay())
@@ -240,7 +236,7 @@ void BackFlowLargeListRender::OnEvent() {
             service->GetLargeBackFlowMissionInfo(mission->ID)->mission_value >= mission->MissionCount)
             waiting = true;
     }
-    Show(m_HintObject, waiting);
+    m_HintObject->SetActive(waiting);
 }
 
 void BackFlowLargeListRender::OnSelectDayEvent(const Ptr<BackFlowVO>& day) {
@@ -255,7 +251,19 @@ void BackFlowLargeListRender::OnClickRender(const Vec3& /*position*/) {
 }
 
 void BackFlowLargeMissionRender::Describe(Type<BackFlowLargeMissionRender>& type) {
-    type.Field("m_DoneSprite", &BackFlowLargeMissionRender::m_DoneSprite)
+    type.Field("m_CanvasGroup", &BackFlowLargeMissionRender::m_CanvasGroup)
+        .Field("m_StatusImage", &BackFlowLargeMissionRender::m_StatusImage)
+        .Field("m_ArrowImage", &BackFlowLargeMissionRender::m_ArrowImage)
+        .Field("m_MissionText", &BackFlowLargeMissionRender::m_MissionText)
+        .Field("m_DayNumText", &BackFlowLargeMissionRender::m_DayNumText)
+        .Field("m_TitleText", &BackFlowLargeMissionRender::m_TitleText)
+        .Field("m_DescText", &BackFlowLargeMissionRender::m_DescText)
+        .Field("m_SimpleVList", &BackFlowLargeMissionRender::m_SimpleVList)
+        .Field("m_GetButton", &BackFlowLargeMissionRender::m_GetButton)
+        .Field("m_GetBtnText", &BackFlowLargeMissionRender::m_GetBtnText)
+        .Field("m_GotoButton", &BackFlowLargeMissionRender::m_GotoButton)
+        .Field("m_ProgressText", &BackFlowLargeMissionRender::m_ProgressText)
+        .Field("m_DoneSprite", &BackFlowLargeMissionRender::m_DoneSprite)
         .Field("m_UnDoneSprite", &BackFlowLargeMissionRender::m_UnDoneSprite)
         .Field("m_AwardSprite", &BackFlowLargeMissionRender::m_AwardSprite)
         .Handler("OnGetBtnClick", &BackFlowLargeMissionRender::OnGetBtnClick)
@@ -264,20 +272,7 @@ void BackFlowLargeMissionRender::Describe(Type<BackFlowLargeMissionRender>& type
 
 void BackFlowLargeMissionRender::OnCreate() {
     m_fDisableRenderDuration = kRowDisabledSeconds;
-    const Ref<Node> root = GetNode();
     m_LayoutElement = GetComponent<LayoutItem>();
-    m_CanvasGroup = Part<FadeGroup>(root, "Panel_Info");
-    m_StatusImage = Part<Image>(root, "Panel/Image_Status");
-    m_ArrowImage = root->Find("Panel/Image_Arrow");
-    m_MissionText = Part<Label>(root, "Panel/Text");
-    m_DayNumText = Part<Label>(root, "Panel/Text_Num");
-    m_TitleText = Part<Label>(root, "Panel_Info/Panel_Title/Text_Title");
-    m_DescText = Part<Label>(root, "Panel_Info/Text_Desc");
-    m_SimpleVList = Part<SimpleVList>(root, "Panel_Info/Panel");
-    m_GetButton = root->Find("Panel_Info/Button_Get");
-    m_GetBtnText = Part<Label>(root, "Panel_Info/Button_Get/Text");
-    m_GotoButton = root->Find("Panel_Info/Button_Goto");
-    m_ProgressText = Part<Label>(root, "Panel_Info/Text_Progress");
     if (const auto service = Returns()) {
         service->Listen(BackFlowService::ON_BACKFLOWAWARD_LARGE_CHANGE, {this, &BackFlowLargeMissionRender::OnEvent});
         service->Listen(BackFlowService::ON_GET_BACKFLOWAWARD_LARGE_SUCCESS,
@@ -303,12 +298,11 @@ void BackFlowLargeMissionRender::OnSetData() {
     m_BackFlowMissionVO = m_pData.As<BackFlowMissionVO>();
     if (!m_BackFlowMissionVO) return Recycle();
     const BackFlowMissionVO& mission = *m_BackFlowMissionVO;
-    SetText(m_DayNumText, std::to_string(mission.Index));
-    SetText(m_MissionText, mission.Title);
-    SetText(m_TitleText, mission.Title);
-    SetText(m_DescText, mission.Desc);
-    if (m_SimpleVList)
-        m_SimpleVList->SetDataProvider(BackFlowAwardConfProxy::GetInstance()->GetBackFlowAward(mission.AwardID));
+    m_DayNumText->SetText(std::to_string(mission.Index));
+    m_MissionText->SetText(mission.Title);
+    m_TitleText->SetText(mission.Title);
+    m_DescText->SetText(mission.Desc);
+    m_SimpleVList->SetDataProvider(BackFlowAwardConfProxy::GetInstance()->GetBackFlowAward(mission.AwardID));
     if (const auto view = BackFlowLargeView::GetInstance())
         ChangeSelectStatus(view->SelectedMission() == m_BackFlowMissionVO, true);
     const auto service = Returns();
@@ -327,24 +321,19 @@ void BackFlowLargeMissionRender::ChangeSelectStatus(bool choose, bool instant) {
     const Quat arrow = FromEuler(Vec3(0, 0, choose ? kOpenArrow : kClosedArrow));
     if (instant) {
         m_LayoutElement->SetPreferredWidth(target);
-        if (m_CanvasGroup) {
-            m_CanvasGroup->SetAlpha(choose ? 1.f : 0.f);
-            m_CanvasGroup->GetNode()->SetActive(choose);
-        }
-        if (m_ArrowImage) m_ArrowImage->SetLocalRotation(arrow);
+        m_CanvasGroup->SetAlpha(choose ? 1.f : 0.f);
+        m_CanvasGroup->GetNode()->SetActive(choose);
+        m_ArrowImage->SetLocalRotation(arrow);
         return;
     }
     const Ref<LayoutItem> item = m_LayoutElement;
     g_Tweener = Tween::To<float>(item, width, target, kWidthSeconds, [item](float w) { item->SetPreferredWidth(w); });
-    if (m_CanvasGroup) {
-        m_CanvasGroup->GetNode()->SetActive(true);
-        const Ref<FadeGroup> group = m_CanvasGroup;
-        Tween::Fade(group, choose ? 1.f : 0.f, kFadeSeconds).OnComplete({this, [group, choose] {
-                                                                             if (group)
-                                                                                 group->GetNode()->SetActive(choose);
-                                                                         }});
-    }
-    if (m_ArrowImage) Tween::RotateLocal(m_ArrowImage, arrow, kFadeSeconds);
+    m_CanvasGroup->GetNode()->SetActive(true);
+    const Ref<FadeGroup> group = m_CanvasGroup;
+    Tween::Fade(group, choose ? 1.f : 0.f, kFadeSeconds).OnComplete({this, [group, choose] {
+                                                                         if (group) group->GetNode()->SetActive(choose);
+                                                                     }});
+    Tween::RotateLocal(m_ArrowImage, arrow, kFadeSeconds);
 }
 
 void BackFlowLargeMissionRender::SetMissionStatus(const Ptr<DBMissionValueReward>& record) {
@@ -352,36 +341,36 @@ void BackFlowLargeMissionRender::SetMissionStatus(const Ptr<DBMissionValueReward
     const BackFlowMissionVO& mission = *m_BackFlowMissionVO;
     const int value = record ? record->mission_value : 0;
     const auto getButton = m_GetButton ? m_GetButton->GetComponent<Button>() : nullptr;
-    const auto arrow = m_ArrowImage ? m_ArrowImage->GetComponent<Image>() : nullptr;
+    const auto arrow = m_ArrowImage->GetComponent<Image>();
     int shown = value;
     if (mission.IsGetAward()) {
-        if (m_StatusImage) m_StatusImage->SetPicture(m_DoneSprite);
-        Show(m_GetButton, true);
+        m_StatusImage->SetPicture(m_DoneSprite);
+        m_GetButton->SetActive(true);
         if (getButton) getButton->SetInteractable(false);
-        SetText(m_GetBtnText, LM::GetText("com@AchieveReceived"));
-        Show(m_GotoButton, false);
-        if (m_MissionText) m_MissionText->SetColor(Color::FromBytes(63, 63, 63, 255));
-        if (m_DayNumText) m_DayNumText->SetColor(Color::FromBytes(82, 82, 82, 255));
+        m_GetBtnText->SetText(LM::GetText("com@AchieveReceived"));
+        m_GotoButton->SetActive(false);
+        m_MissionText->SetColor(Color::FromBytes(63, 63, 63, 255));
+        m_DayNumText->SetColor(Color::FromBytes(82, 82, 82, 255));
         if (arrow) arrow->SetColor(Color(1, 1, 1, 0.6f));
         shown = mission.MissionCount;
     } else {
         if (value < mission.MissionCount) {
-            if (m_StatusImage) m_StatusImage->SetPicture(m_UnDoneSprite);
-            Show(m_GetButton, false);
-            Show(m_GotoButton, mission.GotoType != 0 && mission.Days == MissionDay());
+            m_StatusImage->SetPicture(m_UnDoneSprite);
+            m_GetButton->SetActive(false);
+            m_GotoButton->SetActive(mission.GotoType != 0 && mission.Days == MissionDay());
         } else {
-            if (m_StatusImage) m_StatusImage->SetPicture(m_AwardSprite);
-            Show(m_GetButton, true);
+            m_StatusImage->SetPicture(m_AwardSprite);
+            m_GetButton->SetActive(true);
             if (getButton) getButton->SetInteractable(true);
-            SetText(m_GetBtnText, LM::GetText("com@Receive"));
-            Show(m_GotoButton, false);
+            m_GetBtnText->SetText(LM::GetText("com@Receive"));
+            m_GotoButton->SetActive(false);
         }
         const Color white = FontColorExtensionMethods::GetColor(FontColor::WHITE);
-        if (m_MissionText) m_MissionText->SetColor(white);
-        if (m_DayNumText) m_DayNumText->SetColor(Color(1, 1, 1, 1));
+        m_MissionText->SetColor(white);
+        m_DayNumText->SetColor(Color(1, 1, 1, 1));
         if (arrow) arrow->SetColor(Color(1, 1, 1, 1));
     }
-    SetText(m_ProgressText, LM::GetText("com@MissionProgress", LM::GetSlashText(shown, mission.MissionCount)));
+    m_ProgressText->SetText(LM::GetText("com@MissionProgress", LM::GetSlashText(shown, mission.MissionCount)));
 }
 
 void BackFlowLargeMissionRender::OnEvent(const TEvent& event) {

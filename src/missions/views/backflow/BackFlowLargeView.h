@@ -9,6 +9,7 @@
 
 namespace zen {
 
+class Button;
 class FadeGroup;
 class Image;
 class Label;
@@ -70,6 +71,7 @@ private:
     Ref<SimpleVList> m_MissionSimpleVList;
     Ref<Node> m_DoneAwardPanel;
     Ref<Node> m_MoveButton;
+    Ref<Button> m_NextDayButton;
     Ptr<BackFlowVO> m_BackFlowVO;
     Ptr<BackFlowMissionVO> m_BackFlowMissionVO;
     /// How wide the open mission row grows.
