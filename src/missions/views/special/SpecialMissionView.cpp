@@ -25,12 +25,9 @@
 #include "ui/block/ButtonLoading.h"
 #include "ui/list/SimpleVList.h"
 #include "ui/view/Alert.h"
-#include "ui/view/PartHelpers.h"
 
 namespace zen {
 namespace {
-
-using namespace view_parts;
 
 constexpr float kRedrawDelay = 0.085f;
 constexpr float kInteractableDelay = 0.15f;
@@ -41,9 +38,21 @@ Ptr<SpecialMissionService> Missions() { return SpecialMissionService::Existing()
 } // namespace
 
 void SpecialMissionView::Describe(Type<SpecialMissionView>& type) {
-    type.Field("ClickAlertPanel", &SpecialMissionView::ClickAlertPanel)
+    type.Field("TitleText", &SpecialMissionView::TitleText)
+        .Field("StageText", &SpecialMissionView::StageText)
+        .Field("ProgressText", &SpecialMissionView::ProgressText)
+        .Field("ProgressSlider", &SpecialMissionView::ProgressSlider)
+        .Field("DescText", &SpecialMissionView::DescText)
+        .Field("BtnObj", &SpecialMissionView::BtnObj)
+        .Field("BtnText", &SpecialMissionView::BtnText)
+        .Field("ReceiveBtnObj", &SpecialMissionView::ReceiveBtnObj)
+        .Field("ReceiveBtnText", &SpecialMissionView::ReceiveBtnText)
+        .Field("AwardSVList", &SpecialMissionView::AwardSVList)
+        .Field("ClickAlertPanel", &SpecialMissionView::ClickAlertPanel)
         .Field("FireEffObjList", &SpecialMissionView::FireEffObjList)
         .Field("dotextTime", &SpecialMissionView::dotextTime)
+        .Field("ClickAlertPanelObj", &SpecialMissionView::ClickAlertPanelObj)
+        .Field("BuyoutCostText", &SpecialMissionView::BuyoutCostText)
         .Handler("OnBtnClick", &SpecialMissionView::OnBtnClick)
         .Handler("OnReceiveBtnClick", &SpecialMissionView::OnReceiveBtnClick)
         .Handler("OnBuyoutBtnClick", &SpecialMissionView::OnBuyoutBtnClick)
@@ -61,17 +70,6 @@ Ref<SpecialMissionView> SpecialMissionView::create() {
 
 void SpecialMissionView::OnCreate() {
     BaseCanvas::OnCreate();
-    const Ref<Node> root = GetNode();
-    TitleText = Part<Label>(root, "Panel/LeftTopPanel/Text");
-    StageText = Part<Label>(root, "Panel/LeftTopPanel/num/Text");
-    ProgressText = Part<Label>(root, "Panel/DescPanel/ProgressText");
-    ProgressSlider = Part<Slider>(root, "Panel/DescPanel/Slider");
-    DescText = Part<Label>(root, "Panel/DescPanel/DescText");
-    BtnObj = root->Find("Panel/DescPanel/Button");
-    BtnText = Part<Label>(root, "Panel/DescPanel/Button/Text");
-    ReceiveBtnObj = root->Find("Panel/DescPanel/GreenButton");
-    ReceiveBtnText = Part<Label>(root, "Panel/DescPanel/GreenButton/Text");
-    AwardSVList = Part<SimpleVList>(root, "Panel/AwardPanel/mask/list");
     if (const auto service = Missions())
         service->Listen(SpecialMissionService::SPECIAL_MISSION_CHANGE, {this, &SpecialMissionView::OnMissionChange});
     if (!g_Instance) g_Instance = this;
@@ -80,9 +78,8 @@ void SpecialMissionView::OnCreate() {
 void SpecialMissionView::OnStart() {
     BaseCanvas::OnStart();
     if (const auto service = Missions()) Setdata(service->GetCurrentSpecialMissionVO());
-    Show(GetNode()->Find("Panel/ClickAlertPanel/Panel"), false);
-    SetText(Part<Label>(GetNode(), "Panel/DescPanel/Button_Buyout/Cost/Text"),
-            FormatGrouped(ParamConfProxy::GetInstance()->GetParam<int>("spmission_all_complete")));
+    ClickAlertPanelObj->SetActive(false);
+    BuyoutCostText->SetText(FormatGrouped(ParamConfProxy::GetInstance()->GetParam<int>("spmission_all_complete")));
 }
 
 void SpecialMissionView::OnDestroy() {
@@ -133,24 +130,24 @@ void SpecialMissionView::RefreshView() {
     if (!_data || !_data->pSpecialMissionVO) return;
     const SpecialMissionVO& row = *_data->pSpecialMissionVO;
     const DBBaseMission& record = *_data->pDBBaseMission;
-    SetText(TitleText, row.Title);
-    SetText(StageText, std::to_string(row.Stage));
+    TitleText->SetText(row.Title);
+    StageText->SetText(std::to_string(row.Stage));
 
     const int fire = _data->EffID();
     if (fire >= 1 && fire <= kFireLevels) {
-        for (int i = 0; i < FireEffObjList.Count(); ++i) Show(FireEffObjList[i], i == fire - 1);
+        for (int i = 0; i < FireEffObjList.Count(); ++i) FireEffObjList[i]->SetActive(i == fire - 1);
     }
 
     const bool finished = _data->IsFinished();
     if (row.SMFunc == SpecialMissionVO::kTimedRow) {
         StartCountdown();
     } else if (row.SMParam0 != 0 && !finished) {
-        SetText(ProgressText,
-                ProgressTemplate(LM::GetText(LM::comSlash, FormatGrouped(record.value), FormatGrouped(row.SMParam0))));
-        if (ProgressSlider) ProgressSlider->SetFraction(float(double(record.value) / row.SMParam0));
+        ProgressText->SetText(
+            ProgressTemplate(LM::GetText(LM::comSlash, FormatGrouped(record.value), FormatGrouped(row.SMParam0))));
+        ProgressSlider->SetFraction(float(double(record.value) / row.SMParam0));
     } else {
-        SetText(ProgressText, LM::GetText("com@Completed"));
-        if (ProgressSlider) ProgressSlider->SetFraction(1);
+        ProgressText->SetText(LM::GetText("com@Completed"));
+        ProgressSlider->SetFraction(1);
     }
 
     List<Value> entries;
@@ -159,45 +156,45 @@ void SpecialMissionView::RefreshView() {
         if (reward->buffVO) entries.Add(reward->buffVO);
         for (const Ptr<AwardVO>& award : reward->awardVOList()) entries.Add(award);
     }
-    if (AwardSVList) AwardSVList->SetDataProvider(Share(std::move(entries)));
+    AwardSVList->SetDataProvider(Share(std::move(entries)));
 
     const int pages = PageCount();
     if (finished) {
         if (dialogIndex > pages - 1) dialogIndex = std::max(pages - 1, 0);
         if (m_DescShown != row.EndDesc) TypeDescription(row.EndDesc);
-        Show(ReceiveBtnObj, true);
-        Show(BtnObj, false);
+        ReceiveBtnObj->SetActive(true);
+        BtnObj->SetActive(false);
     } else {
         if (pages > 0) {
             const std::string& page = row.BeginDescList[std::clamp(dialogIndex, 0, pages - 1)];
             if (m_DescShown != page) TypeDescription(page);
         }
         if (dialogIndex < pages - 1) {
-            SetText(BtnText, LM::GetText("com@Continue"));
+            BtnText->SetText(LM::GetText("com@Continue"));
         } else {
             SetAction(true);
         }
         Reschedule(kInteractableDelay, &SpecialMissionView::setinteractable);
-        Show(ReceiveBtnObj, false);
-        Show(BtnObj, true);
+        ReceiveBtnObj->SetActive(false);
+        BtnObj->SetActive(true);
     }
     if (row.BtnText.empty()) {
-        SetText(ReceiveBtnText, LM::GetText("com@Receive"));
+        ReceiveBtnText->SetText(LM::GetText("com@Receive"));
     } else {
-        SetText(BtnText, row.BtnText);
-        SetText(ReceiveBtnText, row.BtnText);
+        BtnText->SetText(row.BtnText);
+        ReceiveBtnText->SetText(row.BtnText);
     }
 }
 
 void SpecialMissionView::SetAction(bool lastPage) {
     const bool go = IsMissionCanGoTo();
-    SetText(BtnText, LM::GetText(lastPage ? (go ? "com@Goto" : "com@AchieveING") : "com@Continue"));
-    if (const auto button = BtnObj ? BtnObj->GetComponent<Button>() : nullptr) button->SetInteractable(!lastPage || go);
+    BtnText->SetText(LM::GetText(lastPage ? (go ? "com@Goto" : "com@AchieveING") : "com@Continue"));
+    if (const auto button = BtnObj->GetComponent<Button>()) button->SetInteractable(!lastPage || go);
 }
 
 void SpecialMissionView::setinteractable() {
     if (!BtnText || BtnText->Text() != LM::GetText("com@AchieveING")) return;
-    if (const auto button = BtnObj ? BtnObj->GetComponent<Button>() : nullptr) button->SetInteractable(false);
+    if (const auto button = BtnObj->GetComponent<Button>()) button->SetInteractable(false);
 }
 
 void SpecialMissionView::StartCountdown() {
@@ -211,15 +208,15 @@ void SpecialMissionView::Tick() {
     const int64_t end = int64_t(_data->pDBBaseMission->value) + row.SMParam0;
     const int64_t left = end - LoginService::GetInstance()->ServerTimeInt64();
     if (left <= 0) return CloseCoroutine();
-    SetText(ProgressText, ProgressTemplate(TimeUtil::GetTimeString(left)));
+    ProgressText->SetText(ProgressTemplate(TimeUtil::GetTimeString(left)));
     if (ProgressSlider && row.SMParam0 > 0) ProgressSlider->SetFraction(1 - float(double(left) / row.SMParam0));
 }
 
 void SpecialMissionView::CloseCoroutine() {
-    SetText(ProgressText, LM::GetText("com@Completed"));
-    if (ProgressSlider) ProgressSlider->SetFraction(1);
-    Show(BtnObj, false);
-    Show(ReceiveBtnObj, true);
+    ProgressText->SetText(LM::GetText("com@Completed"));
+    ProgressSlider->SetFraction(1);
+    BtnObj->SetActive(false);
+    ReceiveBtnObj->SetActive(true);
     if (_data && _data->pSpecialMissionVO && m_DescShown != _data->pSpecialMissionVO->EndDesc)
         TypeDescription(_data->pSpecialMissionVO->EndDesc);
     m_pCoroutine.Cancel();
@@ -238,7 +235,7 @@ void SpecialMissionView::OnBtnClick() {
 }
 
 void SpecialMissionView::OnGoTo() {
-    if (const auto button = BtnObj ? BtnObj->GetComponent<Button>() : nullptr) button->SetInteractable(false);
+    if (const auto button = BtnObj->GetComponent<Button>()) button->SetInteractable(false);
     SendAnalyticsEvent("spmission_event_goto", _data->pDBBaseMission->mission_id, _data->pSpecialMissionVO->GoToType);
     New<HandleGoToTypeCommand>()->Excute(Value(_data->pSpecialMissionVO->GoToType), nullptr);
 }
@@ -250,7 +247,7 @@ void SpecialMissionView::OnReceiveBtnClick() {
     if (const auto reward = _data->pSpecialMissionVO->_SpecialMissionAwardVO())
         SendAnalyticsEvent("spmission_event_collect", _data->pDBBaseMission->mission_id, reward->ID);
     // The wait goes on the button that was tapped, so that a second tap cannot claim again.
-    const auto button = ReceiveBtnObj ? ReceiveBtnObj->GetComponent<Button>() : nullptr;
+    const auto button = ReceiveBtnObj->GetComponent<Button>();
     ButtonLoading::Show(service->ReqGetSpecialMissionAward(false), button);
 }
 
@@ -263,35 +260,33 @@ void SpecialMissionView::Buyout() {
     if (!service) return;
     const int price = ParamConfProxy::GetInstance()->GetParam<int>("spmission_all_complete");
     if (!HasCashOrOfferShop(price, GetNode())) return;
-    const auto button = BtnObj ? BtnObj->GetComponent<Button>() : nullptr;
+    const auto button = BtnObj->GetComponent<Button>();
     ButtonLoading::Show(service->ReqGetSpecialMissionAward(true), button);
 }
 
 void SpecialMissionView::OnHelpBtnClick() { SpecialMissionHelpAlertView::create(); }
 
-void SpecialMissionView::SetClickAlertPanelData(const Value& entry) {
-    if (ClickAlertPanel) ClickAlertPanel->Setdata(entry);
-}
+void SpecialMissionView::SetClickAlertPanelData(const Value& entry) { ClickAlertPanel->Setdata(entry); }
 
-void SpecialMissionView::OnClickAlertPanelBG() { Show(GetNode()->Find("Panel/ClickAlertPanel/Panel"), false); }
+void SpecialMissionView::OnClickAlertPanelBG() { ClickAlertPanelObj->SetActive(false); }
 
-void SpecialMissionAwardRender::OnCreate() {
-    Icon = Part<Image>(GetNode(), "Image");
-    NameText = Part<Label>(GetNode(), "Text");
-    ValueText = Part<Label>(GetNode(), "ValueText");
+void SpecialMissionAwardRender::Describe(Type<SpecialMissionAwardRender>& type) {
+    type.Field("Icon", &SpecialMissionAwardRender::Icon)
+        .Field("NameText", &SpecialMissionAwardRender::NameText)
+        .Field("ValueText", &SpecialMissionAwardRender::ValueText);
 }
 
 void SpecialMissionAwardRender::OnSetData() {
     ARender::OnSetData();
     if (const Ptr<AwardVO> award = m_pData.As<AwardVO>()) {
-        if (Icon) TResources::LoadSprite(Icon, award->Icon(), "png");
-        SetText(NameText, award->Text());
-        SetText(ValueText,
-                LM::GetText("com@NumValue", ResourceUtil::GetShortFormated(int64_t(award->AwardInfo->param))));
+        TResources::LoadSprite(Icon, award->Icon(), "png");
+        NameText->SetText(award->Text());
+        ValueText->SetText(
+            LM::GetText("com@NumValue", ResourceUtil::GetShortFormated(int64_t(award->AwardInfo->param))));
     } else if (const Ptr<BuffVO> buff = m_pData.As<BuffVO>()) {
-        if (Icon) TResources::LoadSprite(Icon, buff->Icon(), "png");
-        SetText(NameText, buff->Name);
-        SetText(ValueText, LM::GetText(buff->IsDeBuff ? "com@RemovePosition" : "com@Buff"));
+        TResources::LoadSprite(Icon, buff->Icon(), "png");
+        NameText->SetText(buff->Name);
+        ValueText->SetText(LM::GetText(buff->IsDeBuff ? "com@RemovePosition" : "com@Buff"));
     }
 }
 
@@ -303,7 +298,8 @@ void SpecialMissionClickAlertPanel::Describe(Type<SpecialMissionClickAlertPanel>
     type.Field("Icon", &SpecialMissionClickAlertPanel::Icon)
         .Field("NameText", &SpecialMissionClickAlertPanel::NameText)
         .Field("ValueText", &SpecialMissionClickAlertPanel::ValueText)
-        .Field("DescText", &SpecialMissionClickAlertPanel::DescText);
+        .Field("DescText", &SpecialMissionClickAlertPanel::DescText)
+        .Field("PanelObj", &SpecialMissionClickAlertPanel::PanelObj);
 }
 
 void SpecialMissionClickAlertPanel::Setdata(const Value& entry) {
@@ -313,51 +309,53 @@ void SpecialMissionClickAlertPanel::Setdata(const Value& entry) {
 
 void SpecialMissionClickAlertPanel::RefreshView() {
     if (const Ptr<AwardVO> award = _data.As<AwardVO>()) {
-        if (Icon) TResources::LoadSprite(Icon, award->Icon(), "png");
-        SetText(NameText, award->Text());
-        SetText(ValueText, LM::GetText("com@NumValue", award->AwardInfo->param));
-        SetText(DescText, award->TextWithNum());
+        TResources::LoadSprite(Icon, award->Icon(), "png");
+        NameText->SetText(award->Text());
+        ValueText->SetText(LM::GetText("com@NumValue", award->AwardInfo->param));
+        DescText->SetText(award->TextWithNum());
     } else if (const Ptr<BuffVO> buff = _data.As<BuffVO>()) {
-        if (Icon) TResources::LoadSprite(Icon, buff->Icon(), "png");
-        SetText(NameText, buff->Name);
-        SetText(ValueText, LM::GetText("com@NumValue", 1));
-        SetText(DescText, buff->Desc);
+        TResources::LoadSprite(Icon, buff->Icon(), "png");
+        NameText->SetText(buff->Name);
+        ValueText->SetText(LM::GetText("com@NumValue", 1));
+        DescText->SetText(buff->Desc);
     } else {
         return;
     }
-    Show(GetNode()->Find("Panel"), true);
+    PanelObj->SetActive(true);
 }
 
 Ref<SpecialMissionHelpAlertView> SpecialMissionHelpAlertView::create() {
     return Instantiate<SpecialMissionHelpAlertView>(kTemplate);
 }
 
+void SpecialMissionHelpAlertView::Describe(Type<SpecialMissionHelpAlertView>& type) {
+    type.Field("UnLockSVList", &SpecialMissionHelpAlertView::UnLockSVList)
+        .Field("LockSVList", &SpecialMissionHelpAlertView::LockSVList);
+}
+
 void SpecialMissionHelpAlertView::OnStart() {
     BaseCanvas::OnStart();
     const Ptr<SpecialMissionLockProxy> locks = SpecialMissionLockProxy::GetInstance();
-    if (const auto open = Part<SimpleVList>(GetNode(), "Panel/mask/Panel/list_1"))
-        open->SetDataProvider(locks->GetUnLockVO());
-    if (const auto locked = Part<SimpleVList>(GetNode(), "Panel/mask/Panel/list_2"))
-        locked->SetDataProvider(locks->GetLockVO());
+    UnLockSVList->SetDataProvider(locks->GetUnLockVO());
+    LockSVList->SetDataProvider(locks->GetLockVO());
 }
 
-void SMHAVRender::Describe(Type<SMHAVRender>& type) { type.Handler("OnGotoBtnClick", &SMHAVRender::OnGotoBtnClick); }
-
-void SMHAVRender::OnCreate() {
-    UnLockNameText = Part<Label>(GetNode(), "UnLockPanel/Text_1");
-    LockNameText = Part<Label>(GetNode(), "LockPanel/Text_1");
-    LockObj = GetNode()->Find("LockPanel");
-    UnLockObj = GetNode()->Find("UnLockPanel");
+void SMHAVRender::Describe(Type<SMHAVRender>& type) {
+    type.Field("UnLockNameText", &SMHAVRender::UnLockNameText)
+        .Field("LockNameText", &SMHAVRender::LockNameText)
+        .Field("LockObj", &SMHAVRender::LockObj)
+        .Field("UnLockObj", &SMHAVRender::UnLockObj)
+        .Handler("OnGotoBtnClick", &SMHAVRender::OnGotoBtnClick);
 }
 
 void SMHAVRender::OnSetData() {
     ARender::OnSetData();
     const Ptr<SpecialMissionLockVO> lock = m_pData.As<SpecialMissionLockVO>();
     if (!lock) return;
-    SetText(UnLockNameText, lock->Name);
-    SetText(LockNameText, lock->Name);
-    Show(LockObj, lock->IsLock());
-    Show(UnLockObj, !lock->IsLock());
+    UnLockNameText->SetText(lock->Name);
+    LockNameText->SetText(lock->Name);
+    LockObj->SetActive(lock->IsLock());
+    UnLockObj->SetActive(!lock->IsLock());
 }
 
 void SMHAVRender::OnGotoBtnClick() {

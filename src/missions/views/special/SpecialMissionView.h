@@ -78,13 +78,17 @@ private:
     Ref<Label> ReceiveBtnText;
     Ref<SimpleVList> AwardSVList;
     Ref<SpecialMissionClickAlertPanel> ClickAlertPanel;
+    Ref<Node> ClickAlertPanelObj;
+    Ref<Label> BuyoutCostText;
     List<Ref<Node>> FireEffObjList;
 };
 
 /// What the stage costs or what finishing earns: an award, or a buff.
 class SpecialMissionAwardRender : public ARender {
+public:
+    static void Describe(Type<SpecialMissionAwardRender>& type);
+
 protected:
-    void OnCreate() override;
     void OnSetData() override;
     void OnClickRender(const Vec3& position) override;
 
@@ -108,6 +112,7 @@ private:
     Ref<Label> NameText;
     Ref<Label> ValueText;
     Ref<Label> DescText;
+    Ref<Node> PanelObj;
     Value _data;
 };
 
@@ -116,9 +121,14 @@ class SpecialMissionHelpAlertView : public BaseCanvas {
 public:
     static constexpr char kTemplate[] = "ui/specialmission/SpecialMissionHelpAlertView";
     static Ref<SpecialMissionHelpAlertView> create();
+    static void Describe(Type<SpecialMissionHelpAlertView>& type);
 
 protected:
     void OnStart() override;
+
+private:
+    Ref<SimpleVList> UnLockSVList;
+    Ref<SimpleVList> LockSVList;
 };
 
 /// A function of the help window: open, with a way to it, or locked.
@@ -128,7 +138,6 @@ public:
     void OnGotoBtnClick();
 
 protected:
-    void OnCreate() override;
     void OnSetData() override;
 
 private:
