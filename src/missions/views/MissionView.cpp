@@ -19,7 +19,6 @@
 #include "ui/block/ButtonLoading.h"
 #include "ui/list/SimpleVList.h"
 #include "ui/text/TText.h"
-#include "ui/view/PartHelpers.h"
 
 #include <map>
 
@@ -44,11 +43,15 @@ bool IsClaimable(const Ptr<MissionVO>& mission) {
 
 Ref<MissionView> MissionView::Create() { return Instantiate<MissionView>(kListTemplate); }
 
+void MissionView::Describe(Type<MissionView>& type) {
+    type.Field("m_InstanceSimpleVList", &MissionView::m_InstanceSimpleVList)
+        .Field("m_EmptyPanel", &MissionView::m_EmptyPanel);
+}
+
 void MissionView::OnCreate() {
     BaseCanvas::OnCreate();
-    m_InstanceSimpleVList = TExtensionMethods::FindTUI<SimpleVList>(GetNode(), std::string(kLists) + "Panel_Instance");
-    m_OtherSimpleVList = TExtensionMethods::FindTUI<SimpleVList>(GetNode(), std::string(kLists) + "Panel_Other");
-    m_EmptyPanel = GetNode()->Find("Panel/Panel/Panel_Empty");
+    // The lessons point at the finished goals by this list's path.
+    m_OtherSimpleVList = TExtensionMethods::GetTUI<SimpleVList>(this, std::string(kLists) + "Panel_Other");
     MissionService::GetInstance()->Listen(MissionService::ON_MISSION_CHANGE, {this, &MissionView::OnOtherMission});
 }
 
@@ -63,10 +66,8 @@ void MissionView::OnInstanceMission() {
     List<Ptr<AdvancedInstanceVO>> instances;
     if (pve && pve->IsInit() && pve->HasPveInstance())
         instances = InstanceConfProxy::GetInstance()->GetUnLockDataVOList();
-    if (m_InstanceSimpleVList) {
-        m_InstanceSimpleVList->GetNode()->SetActive(!instances.Empty());
-        m_InstanceSimpleVList->SetDataProvider(instances);
-    }
+    m_InstanceSimpleVList->GetNode()->SetActive(!instances.Empty());
+    m_InstanceSimpleVList->SetDataProvider(instances);
     Reschedule(REFRESH_VIEW_DELAY, &MissionView::OnCheckEmpty);
 }
 
@@ -80,31 +81,26 @@ void MissionView::OnOtherMission() {
             }
         }
     }
-    if (m_OtherSimpleVList) {
-        m_OtherSimpleVList->GetNode()->SetActive(!rows.Empty());
-        m_OtherSimpleVList->SetDataProvider(rows);
-    }
+    m_OtherSimpleVList->GetNode()->SetActive(!rows.Empty());
+    m_OtherSimpleVList->SetDataProvider(rows);
     Reschedule(REFRESH_VIEW_DELAY, &MissionView::OnCheckEmpty);
 }
 
 void MissionView::OnCheckEmpty() {
-    const bool empty = !(m_InstanceSimpleVList && m_InstanceSimpleVList->hasData()) &&
-                       !(m_OtherSimpleVList && m_OtherSimpleVList->hasData());
-    if (m_EmptyPanel) m_EmptyPanel->SetActive(empty);
+    m_EmptyPanel->SetActive(!m_InstanceSimpleVList->hasData() && !m_OtherSimpleVList->hasData());
 }
 
 void MissionRender::Describe(Type<MissionRender>& type) {
-    type.Handler("OnGotoBtnClick", &MissionRender::OnGotoBtnClick);
+    type.Field("m_IconImage", &MissionRender::m_IconImage)
+        .Field("m_NameText", &MissionRender::m_NameText)
+        .Field("m_DescText", &MissionRender::m_DescText)
+        .Field("m_SimpleVList", &MissionRender::m_SimpleVList)
+        .Field("m_StatusText", &MissionRender::m_StatusText)
+        .Field("m_GotoButton", &MissionRender::m_GotoButton)
+        .Handler("OnGotoBtnClick", &MissionRender::OnGotoBtnClick);
 }
 
 void MissionRender::OnCreate() {
-    const Ref<Node> root = GetNode();
-    m_IconImage = TExtensionMethods::FindTUI<Image>(root, "Panel/Image");
-    m_NameText = TExtensionMethods::FindTUI<Label>(root, "Panel/Panel/Text_Name");
-    m_DescText = TExtensionMethods::FindTUI<Label>(root, "Panel/Panel/Text_Desc");
-    m_SimpleVList = TExtensionMethods::FindTUI<SimpleVList>(root, "Panel/Panel_Award");
-    m_StatusText = TExtensionMethods::FindTUI<TText>(root, "Panel/Text");
-    m_GotoButton = TExtensionMethods::FindTUI<Button>(root, "Button");
     MissionService::GetInstance()->Listen(MissionService::ON_CURRENT_MISSION_CHANGE_SUCCESS,
                                           {this, &MissionRender::OnEvent});
 }
@@ -113,10 +109,10 @@ void MissionRender::OnSetData() {
     ARender::OnSetData();
     m_MissionVO = m_pData.As<MissionVO>();
     if (!m_MissionVO) return;
-    if (m_IconImage) TResources::LoadSprite(m_IconImage, m_MissionVO->Icon(), "png");
-    view_parts::SetText(m_NameText, m_MissionVO->Name);
-    view_parts::SetText(m_DescText, m_MissionVO->FuncDesc);
-    if (m_SimpleVList) m_SimpleVList->SetDataProvider(m_MissionVO->AwardList);
+    TResources::LoadSprite(m_IconImage, m_MissionVO->Icon(), "png");
+    m_NameText->SetText(m_MissionVO->Name);
+    m_DescText->SetText(m_MissionVO->FuncDesc);
+    m_SimpleVList->SetDataProvider(m_MissionVO->AwardList);
     OnEvent();
 }
 
@@ -129,10 +125,10 @@ void MissionRender::OnEvent() {
         m_StatusText->SetFontColor(color);
     };
     if (IsClaimable(m_MissionVO)) {
-        if (m_GotoButton) m_GotoButton->SetInteractable(false);
+        m_GotoButton->SetInteractable(false);
         return status("com@Completed", FontColor::GREEN);
     }
-    if (m_GotoButton) m_GotoButton->SetInteractable(HandleMissionGotoCommand::CanGoto(m_MissionVO));
+    m_GotoButton->SetInteractable(HandleMissionGotoCommand::CanGoto(m_MissionVO));
     const bool current = missions && missions->CurrentMission() == m_MissionVO;
     status(current ? "com@Tips" : "com@Action", current ? FontColor::ORANGE : FontColor::WHITE);
 }
@@ -151,7 +147,14 @@ void MissionRender::OnGotoBtnClick() {
 }
 
 void MissionInfoView::Describe(Type<MissionInfoView>& type) {
-    type.Handler("OnButtonClick", &MissionInfoView::OnButtonClick)
+    type.Field("m_pIconImage", &MissionInfoView::m_pIconImage)
+        .Field("m_pToggle", &MissionInfoView::m_pToggle)
+        .Field("m_pNameText", &MissionInfoView::m_pNameText)
+        .Field("m_pDescText", &MissionInfoView::m_pDescText)
+        .Field("m_pFuncText", &MissionInfoView::m_pFuncText)
+        .Field("m_pSimpleVList", &MissionInfoView::m_pSimpleVList)
+        .Field("m_pTButton", &MissionInfoView::m_pTButton)
+        .Handler("OnButtonClick", &MissionInfoView::OnButtonClick)
         .Handler("OnToggleChange", &MissionInfoView::OnToggleChange);
 }
 
@@ -161,40 +164,26 @@ Ref<MissionInfoView> MissionInfoView::Create(const Ptr<MissionVO>& pMissionVO) {
     return view;
 }
 
-void MissionInfoView::OnCreate() {
-    BaseCanvas::OnCreate();
-    const Ref<Node> root = GetNode();
-    m_pIconImage = TExtensionMethods::FindTUI<Image>(root, "Panel/Panel/Panel_T/Image_Icon");
-    m_pToggle = TExtensionMethods::FindTUI<Toggle>(root, "Panel/Panel/Panel_T/Toggle");
-    m_pNameText = TExtensionMethods::FindTUI<Label>(root, "Panel/Panel/Panel_T/Text_Name");
-    m_pDescText = TExtensionMethods::FindTUI<Label>(root, "Panel/Panel/Panel_T/Text_Desc");
-    m_pFuncText = TExtensionMethods::FindTUI<Label>(root, "Panel/Panel/Panel_L/Text_Func");
-    m_pSimpleVList = TExtensionMethods::FindTUI<SimpleVList>(root, "Panel/Panel/Panel/List");
-    m_pTButton = root->Find("Panel/Panel/Button");
-}
-
 void MissionInfoView::OnStart() {
     BaseCanvas::OnStart();
     if (!m_pMissionVO) return;
     SendAnalyticsEvent("mission_info", std::to_string(m_pMissionVO->ID));
-    if (m_pIconImage) TResources::LoadSprite(m_pIconImage, m_pMissionVO->Icon(), "png");
-    view_parts::SetText(m_pNameText, m_pMissionVO->Name);
-    view_parts::SetText(m_pDescText, m_pMissionVO->Desc);
-    view_parts::SetText(m_pFuncText, m_pMissionVO->FuncDesc);
-    if (m_pSimpleVList) m_pSimpleVList->SetDataProvider(m_pMissionVO->AwardList);
+    TResources::LoadSprite(m_pIconImage, m_pMissionVO->Icon(), "png");
+    m_pNameText->SetText(m_pMissionVO->Name);
+    m_pDescText->SetText(m_pMissionVO->Desc);
+    m_pFuncText->SetText(m_pMissionVO->FuncDesc);
+    m_pSimpleVList->SetDataProvider(m_pMissionVO->AwardList);
     const auto missions = Missions();
     const bool nothingClaimable = !missions || missions->CompleteMissionList().Empty();
     if (nothingClaimable) {
-        if (m_pTButton) m_pTButton->SetActive(false);
-        if (m_pToggle) {
-            m_pToggle->GetNode()->SetActive(true);
-            m_pToggle->SetOn(missions && missions->CurrentMission() == m_pMissionVO);
-        }
+        m_pTButton->SetActive(false);
+        m_pToggle->GetNode()->SetActive(true);
+        m_pToggle->SetOn(missions && missions->CurrentMission() == m_pMissionVO);
         m_Listening = true;
         return;
     }
-    if (m_pTButton) m_pTButton->SetActive(IsClaimable(m_pMissionVO));
-    if (m_pToggle) m_pToggle->GetNode()->SetActive(false);
+    m_pTButton->SetActive(IsClaimable(m_pMissionVO));
+    m_pToggle->GetNode()->SetActive(false);
 }
 
 void MissionInfoView::OnToggleChange(bool isOn) {
@@ -202,14 +191,20 @@ void MissionInfoView::OnToggleChange(bool isOn) {
     if (!m_Listening || !missions || !m_pMissionVO) return;
     const uint32_t transaction =
         missions->ReqActiveMission(isOn ? m_pMissionVO->ID : MissionService::kTrackingOff, true);
-    if (m_pToggle) ButtonLoading::Show(transaction, m_pToggle->GetNode(), {});
+    ButtonLoading::Show(transaction, m_pToggle->GetNode(), {});
 }
 
 void MissionInfoView::OnButtonClick() {
     const auto missions = Missions();
     if (!missions || !m_pMissionVO) return;
     const uint32_t transaction = missions->ReqMissionGift(m_pMissionVO->ID);
-    if (m_pTButton) ButtonLoading::Show(transaction, m_pTButton, {this, [this] { DestroyCanvas(); }});
+    ButtonLoading::Show(transaction, m_pTButton, {this, [this] { DestroyCanvas(); }});
+}
+
+void MissionAwardRender::Describe(Type<MissionAwardRender>& type) {
+    type.Field("m_IconImage", &MissionAwardRender::m_IconImage)
+        .Field("m_NameText", &MissionAwardRender::m_NameText)
+        .Field("m_NumText", &MissionAwardRender::m_NumText);
 }
 
 void MissionAwardRender::OnSetData() {
@@ -219,11 +214,9 @@ void MissionAwardRender::OnSetData() {
         if (const Ptr<AwardInfo> info = m_pData.As<AwardInfo>()) award = New<AwardVO>(info);
     }
     if (!award) return;
-    if (const auto icon = TExtensionMethods::FindTUI<Image>(GetNode(), "bg/icon"))
-        TResources::LoadSprite(icon, award->Icon(), "png");
-    view_parts::SetText(TExtensionMethods::FindTUI<Label>(GetNode(), "namelb"), award->Text());
-    view_parts::SetText(TExtensionMethods::FindTUI<Label>(GetNode(), "numlb"),
-                        "x" + ResourceUtil::GetShortFormated(int64_t(award->AwardInfo->param)));
+    TResources::LoadSprite(m_IconImage, award->Icon(), "png");
+    m_NameText->SetText(award->Text());
+    m_NumText->SetText("x" + ResourceUtil::GetShortFormated(int64_t(award->AwardInfo->param)));
 }
 
 } // namespace zen

@@ -18,6 +18,7 @@ struct MissionVO;
 /// player's instances above them.
 class MissionView : public BaseCanvas {
 public:
+    static void Describe(Type<MissionView>& type);
     static Ref<MissionView> Create();
 
     void OnOtherMission();
@@ -68,7 +69,6 @@ public:
     void OnButtonClick();
 
 protected:
-    void OnCreate() override;
     void OnStart() override;
 
 private:
@@ -85,8 +85,16 @@ private:
 
 /// A reward of a goal: its picture, name and amount.
 class MissionAwardRender : public ARender {
+public:
+    static void Describe(Type<MissionAwardRender>& type);
+
 protected:
     void OnSetData() override;
+
+private:
+    Ref<Image> m_IconImage;
+    Ref<Label> m_NameText;
+    Ref<Label> m_NumText;
 };
 
 /// Holds an alliance mission's description; it has nothing to do of its own.
