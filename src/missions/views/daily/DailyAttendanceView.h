@@ -7,7 +7,9 @@ namespace zen {
 
 class Image;
 class Label;
+class DailyAttendanceRender;
 class TProgressBar;
+class TText;
 struct DailyAttendanceVO;
 
 /// The sign-in window: the gifts received so far in seven day slots, how many of seven, and the week's big gift.
@@ -50,6 +52,8 @@ private:
     Ref<Label> ProgressBarText;
     Ref<Label> BigGiftText;
     Ref<Image> BigGiftImage;
+    Ref<Label> titleText;
+    List<Ref<DailyAttendanceRender>> slots;
 };
 
 /// A day slot of the sign-in window: the gift of that day, or an empty slot.
@@ -66,6 +70,11 @@ private:
 
     Ptr<DailyAttendanceVO> _daVO;
     int pos = 1;
+    Ref<Image> iconImage;
+    Ref<Node> emptyIcon;
+    Ref<Image> frameImage;
+    Ref<Label> nameText;
+    Ref<TText> stateText;
 };
 
 } // namespace zen
