@@ -11,6 +11,7 @@
 #include "core/TimeUtil.h"
 #include "engine/scene/ComponentType.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
 #include "heroes/model/DrawCardService.h"
 #include "heroes/model/HeroVO.h"
@@ -22,7 +23,6 @@
 #include "ui/SourceConfig.h"
 #include "ui/list/SimpleVList.h"
 #include "ui/text/TText.h"
-#include "ui/view/PartHelpers.h"
 
 #include <algorithm>
 
@@ -31,7 +31,6 @@ namespace zen {
 namespace {
 
 using Util = UnionWorkShopUtil;
-using view_parts::Part;
 
 Ptr<ItemVO> ItemRow(int itemID) { return ItemConfProxy::GetInstance()->FindDataVO(itemID); }
 
@@ -62,9 +61,8 @@ void UnionWorkShopItemPanel::OnStart() { Refresh(); }
 
 void UnionWorkShopItemPanel::Refresh() {
     const Ptr<DBUnionWorkShop> shop = UnionWorkShopUtil::WorkShop();
-    if (m_Tips) m_Tips->SetActive(!shop || shop->item_list.Empty());
-    if (m_List) m_List->SetDataProvider(UnionWorkShopUtil::GetItemList());
-    if (!m_BuildPanel) return;
+    m_Tips->SetActive(!shop || shop->item_list.Empty());
+    m_List->SetDataProvider(UnionWorkShopUtil::GetItemList());
     if (shop && shop->item_build_info && shop->item_build_info->id != 0) {
         m_BuildPanel->OnSetData(shop->item_build_info);
     } else {
@@ -75,18 +73,16 @@ void UnionWorkShopItemPanel::Refresh() {
 // The build.
 
 void UnionWorkShopItemBuildPanel::Describe(Type<UnionWorkShopItemBuildPanel>& type) {
-    type.Handler("OnInfoBtnClick", &UnionWorkShopItemBuildPanel::OnInfoBtnClick)
+    type.Field("m_Icon", &UnionWorkShopItemBuildPanel::m_Icon)
+        .Field("m_Progress", &UnionWorkShopItemBuildPanel::m_Progress)
+        .Field("m_Name", &UnionWorkShopItemBuildPanel::m_Name)
+        .Field("m_Time", &UnionWorkShopItemBuildPanel::m_Time)
+        .Field("m_Count", &UnionWorkShopItemBuildPanel::m_Count)
+        .Handler("OnInfoBtnClick", &UnionWorkShopItemBuildPanel::OnInfoBtnClick)
         .Handler("OnIconClick", &UnionWorkShopItemBuildPanel::OnIconClick);
 }
 
-void UnionWorkShopItemBuildPanel::OnCreate() {
-    const Ref<Node> root = GetNode();
-    m_Icon = Part<Image>(root, "icon");
-    m_Progress = Part<Slider>(root, "progresspanel/Slider");
-    m_Name = Part<TText>(root, "namelb");
-    m_Time = Part<TText>(root, "progresspanel/timelb");
-    m_Count = Part<TText>(root, "icon/numlb");
-}
+void UnionWorkShopItemBuildPanel::OnCreate() {}
 
 void UnionWorkShopItemBuildPanel::OnEnable() { StartCountdown(); }
 
@@ -97,11 +93,11 @@ void UnionWorkShopItemBuildPanel::OnSetData(const Ptr<UnionItemBuild>& build) {
     currentBuild = build;
     currentItemVo = UnionItemConfProxy::GetInstance()->FindDataVO(build->id);
     if (!currentItemVo) return;
-    if (m_Count) m_Count->SetText("x" + LM::GetFormat(currentItemVo->BuildCount));
+    m_Count->SetText("x" + LM::GetFormat(currentItemVo->BuildCount));
     const Ptr<ItemVO> item = ItemRow(currentItemVo->ItemID);
     if (!item) return;
-    if (m_Icon) m_Icon->SetPicture(TResources::LoadSprite(item->Icon(), "png"));
-    if (m_Name) m_Name->SetText(item->Name);
+    m_Icon->SetPicture(TResources::LoadSprite(item->Icon(), "png"));
+    m_Name->SetText(item->Name);
     StartCountdown();
 }
 
@@ -109,23 +105,21 @@ void UnionWorkShopItemBuildPanel::Clear() {
     timer.Stop();
     currentBuild = nullptr;
     currentItemVo = nullptr;
-    if (m_Count) m_Count->SetText("");
-    if (m_Name) m_Name->SetText("");
-    if (m_Time) m_Time->SetText("");
-    if (m_Progress) m_Progress->SetValue(0);
+    m_Count->SetText("");
+    m_Name->SetText("");
+    m_Time->SetText("");
+    m_Progress->SetValue(0);
 }
 
 void UnionWorkShopItemBuildPanel::StartCountdown() {
     timer.Stop();
     if (!IsActiveAndEnabled() || !currentBuild || !currentItemVo) return;
     if (static_cast<int64_t>(currentBuild->end_time) <= Util::Now() || currentBuild->status != 0) {
-        if (m_Time) {
-            m_Time->SetText(LM::GetText("com@UnionWorkShopStatuPause"));
-            m_Time->SetFontColor(FontColor::RED);
-        }
+        m_Time->SetText(LM::GetText("com@UnionWorkShopStatuPause"));
+        m_Time->SetFontColor(FontColor::RED);
         return;
     }
-    if (m_Time) m_Time->SetFontColor(FontColor::GREEN);
+    m_Time->SetFontColor(FontColor::GREEN);
     timer = StartTask(Countdown());
 }
 
@@ -136,10 +130,10 @@ Task UnionWorkShopItemBuildPanel::Countdown() {
     for (;;) {
         const int64_t now = Util::Now();
         const int64_t remaining = end - now;
-        if (m_Progress && total > 0) m_Progress->SetValue(static_cast<float>(now - start) / static_cast<float>(total));
-        if (m_Time) m_Time->SetText(TimeUtil::GetTimeString(remaining));
+        if (total > 0) m_Progress->SetValue(static_cast<float>(now - start) / static_cast<float>(total));
+        m_Time->SetText(TimeUtil::GetTimeString(remaining));
         if (remaining < 0) {
-            if (m_Progress) m_Progress->SetValue(0);
+            m_Progress->SetValue(0);
             UnionWorkShopUtil::RequestWorkShop();
             co_return;
         }
@@ -159,18 +153,23 @@ void UnionWorkShopItemBuildPanel::OnIconClick() {
 
 // The item detail.
 
-void UnionWorkItemView::Describe(Type<UnionWorkItemView>& type) {}
+void UnionWorkItemView::Describe(Type<UnionWorkItemView>& type) {
+    type.Field("m_IconImage", &UnionWorkItemView::m_IconImage)
+        .Field("m_RankImage", &UnionWorkItemView::m_RankImage)
+        .Field("m_NameText", &UnionWorkItemView::m_NameText)
+        .Field("m_DescText", &UnionWorkItemView::m_DescText)
+        .Field("m_BottomPanel", &UnionWorkItemView::m_BottomPanel)
+        .Field("m_CostText", &UnionWorkItemView::m_CostText)
+        .Field("m_MineralIcon", &UnionWorkItemView::m_MineralIcon)
+        .Field("m_CrystalIcon", &UnionWorkItemView::m_CrystalIcon)
+        .Field("m_RemainText", &UnionWorkItemView::m_RemainText);
+}
 
 Ref<UnionWorkItemView> UnionWorkItemView::Creat(const Value& data, bool isShowBuild) {
     const auto view = Instantiate<UnionWorkItemView>(kTemplate);
     view->uItemVo = data;
     view->isShowBuild = isShowBuild;
     return view;
-}
-
-void UnionWorkItemView::SetText(std::string_view path, const std::string& text) {
-    if (const Ref<TText> label = Part<TText>(GetNode(), fmt::format("panel/contentpanel/{}", path)))
-        label->SetText(text);
 }
 
 void UnionWorkItemView::OnStart() {
@@ -183,28 +182,20 @@ void UnionWorkItemView::OnStart() {
         itemID = build->ItemID;
     else
         return DestroyCanvas();
-    const Ref<Node> root = GetNode();
     if (const Ptr<ItemVO> item = ItemRow(itemID)) {
-        if (const auto icon = Part<Image>(root, "panel/contentpanel/toppanel/itempanel/rankbg/icon"))
-            icon->SetPicture(TResources::LoadSprite(item->Icon(), "png"));
-        if (const auto rank = Part<Image>(root, "panel/contentpanel/toppanel/itempanel/rankbg"))
-            rank->SetColor(SourceConfig::GetItemColorByRank(item->Quality));
-        SetText("toppanel/valuepanel/tittlelb", item->Name);
-        SetText("toppanel/valuepanel/Text", item->Desc);
+        m_IconImage->SetPicture(TResources::LoadSprite(item->Icon(), "png"));
+        m_RankImage->SetColor(SourceConfig::GetItemColorByRank(item->Quality));
+        m_NameText->SetText(item->Name);
+        m_DescText->SetText(item->Desc);
     }
-    const Ref<Node> bottom = root->Find("panel/contentpanel/bottompanel");
-    if (bottom) bottom->SetActive(isShowBuild);
+    m_BottomPanel->SetActive(isShowBuild);
     const Ptr<UnionItemVO> build = uItemVo.As<UnionItemVO>();
     if (!isShowBuild) return;
-    if (build)
-        SetText("bottompanel/costpanel/costlb", ResourceUtil::GetShortFormated(static_cast<int64_t>(build->BuildCost)));
+    if (build) m_CostText->SetText(ResourceUtil::GetShortFormated(static_cast<int64_t>(build->BuildCost)));
     const bool crystal = UnionWorkShopUtil::IsCrystal();
-    if (const Ref<Node> mineral = root->Find("panel/contentpanel/bottompanel/costpanel/costlb/iconmin"))
-        mineral->SetActive(!crystal);
-    if (const Ref<Node> crystalIcon = root->Find("panel/contentpanel/bottompanel/costpanel/costlb/iconcry"))
-        crystalIcon->SetActive(crystal);
-    SetText("bottompanel/rankbg/numlb",
-            LM::GetText("com@UnionWorkShopRemainCount", UnionWorkShopUtil::GetCount(itemID)));
+    m_MineralIcon->SetActive(!crystal);
+    m_CrystalIcon->SetActive(crystal);
+    m_RemainText->SetText(LM::GetText("com@UnionWorkShopRemainCount", UnionWorkShopUtil::GetCount(itemID)));
 }
 
 void UnionWorkItemView::OnDestroy() {
@@ -215,7 +206,11 @@ void UnionWorkItemView::OnDestroy() {
 // The level overview.
 
 void UnionWorkShopShowItemView::Describe(Type<UnionWorkShopShowItemView>& type) {
-    type.Handler("OnLeftBtnClick", &UnionWorkShopShowItemView::OnLeftBtnClick)
+    type.Field("m_LeftButton", &UnionWorkShopShowItemView::m_LeftButton)
+        .Field("m_RightButton", &UnionWorkShopShowItemView::m_RightButton)
+        .Field("m_List", &UnionWorkShopShowItemView::m_List)
+        .Field("m_Title", &UnionWorkShopShowItemView::m_Title)
+        .Handler("OnLeftBtnClick", &UnionWorkShopShowItemView::OnLeftBtnClick)
         .Handler("OnRightBtnClick", &UnionWorkShopShowItemView::OnRightBtnClick);
 }
 
@@ -225,11 +220,6 @@ Ref<UnionWorkShopShowItemView> UnionWorkShopShowItemView::Creat() {
 
 void UnionWorkShopShowItemView::OnCreate() {
     BaseCanvas::OnCreate();
-    const Ref<Node> root = GetNode();
-    m_LeftButton = root->Find("panel/content/leftbtn");
-    m_RightButton = root->Find("panel/content/rightbtn");
-    m_List = Part<SimpleVList>(root, "panel/content/Scroll View/Viewport/Content");
-    m_Title = Part<TText>(root, "panel/content/tittle");
     unionItemList = UnionItemConfProxy::GetInstance()->GetItemListByUnionLevel();
 }
 
@@ -248,11 +238,11 @@ void UnionWorkShopShowItemView::OnDestroy() {
 
 void UnionWorkShopShowItemView::Show() {
     const int levels = unionItemList.Count();
-    if (m_RightButton) m_RightButton->SetActive(currentIndex + 1 < levels);
-    if (m_LeftButton) m_LeftButton->SetActive(currentIndex - 1 >= 0);
+    m_RightButton->SetActive(currentIndex + 1 < levels);
+    m_LeftButton->SetActive(currentIndex - 1 >= 0);
     if (currentIndex < 0 || currentIndex >= levels) return;
-    if (m_Title) m_Title->SetText(LM::GetText("com@UnionWorkShopIndex", currentIndex));
-    if (m_List) m_List->SetDataProvider(unionItemList[currentIndex]);
+    m_Title->SetText(LM::GetText("com@UnionWorkShopIndex", currentIndex));
+    m_List->SetDataProvider(unionItemList[currentIndex]);
 }
 
 void UnionWorkShopShowItemView::OnLeftBtnClick() {
@@ -267,7 +257,12 @@ void UnionWorkShopShowItemView::OnRightBtnClick() {
 
 // A row of the level overview.
 
-void UnionWorkShopShowItemRender::Describe(Type<UnionWorkShopShowItemRender>& type) {}
+void UnionWorkShopShowItemRender::Describe(Type<UnionWorkShopShowItemRender>& type) {
+    type.Field("m_Name", &UnionWorkShopShowItemRender::m_Name)
+        .Field("m_Count", &UnionWorkShopShowItemRender::m_Count)
+        .Field("m_Icon", &UnionWorkShopShowItemRender::m_Icon)
+        .Field("m_Background", &UnionWorkShopShowItemRender::m_Background);
+}
 
 int UnionWorkShopShowItemRender::GetRank(int awardType, int id) {
     switch (static_cast<AwardType>(awardType)) {
@@ -290,11 +285,6 @@ const Color& UnionWorkShopShowItemRender::ColorOfRank(int rank) const {
 }
 
 void UnionWorkShopShowItemRender::OnCreate() {
-    const Ref<Node> root = GetNode();
-    m_Name = Part<TText>(root, "nameLb");
-    m_Count = Part<TText>(root, "numLb");
-    m_Icon = Part<Image>(root, "icon");
-    m_Background = Part<Image>(root, "bg");
     colors = {Color::FromBytes(143, 142, 142), Color::FromBytes(157, 210, 88), Color::FromBytes(54, 147, 244),
               Color::FromBytes(136, 54, 244), Color::FromBytes(247, 174, 69)};
 }
@@ -303,12 +293,11 @@ void UnionWorkShopShowItemRender::RefreshView() {
     const Ptr<UnionItemVO> row = data().As<UnionItemVO>();
     if (!row) return;
     if (const Ptr<ItemVO> item = ItemRow(row->ItemID)) {
-        if (m_Name) m_Name->SetText(item->Name);
-        if (m_Icon) m_Icon->SetPicture(TResources::LoadSprite(item->Icon(), "png"));
+        m_Name->SetText(item->Name);
+        m_Icon->SetPicture(TResources::LoadSprite(item->Icon(), "png"));
     }
-    if (m_Background)
-        m_Background->SetColor(ColorOfRank(GetRank(static_cast<int>(AwardType::AWARD_ITEM), row->ItemID)));
-    if (m_Count) m_Count->SetText("x" + LM::GetFormat(row->BuildCount));
+    m_Background->SetColor(ColorOfRank(GetRank(static_cast<int>(AwardType::AWARD_ITEM), row->ItemID)));
+    m_Count->SetText("x" + LM::GetFormat(row->BuildCount));
 }
 
 } // namespace zen

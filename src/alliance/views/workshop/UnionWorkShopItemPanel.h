@@ -79,8 +79,15 @@ protected:
     void OnDestroy() override;
 
 private:
-    void SetText(std::string_view path, const std::string& text);
-
+    Ref<Image> m_IconImage;
+    Ref<Image> m_RankImage;
+    Ref<TText> m_NameText;
+    Ref<TText> m_DescText;
+    Ref<Node> m_BottomPanel;
+    Ref<TText> m_CostText;
+    Ref<Node> m_MineralIcon;
+    Ref<Node> m_CrystalIcon;
+    Ref<TText> m_RemainText;
     Value uItemVo;
     bool isShowBuild = false;
 };

@@ -13,6 +13,7 @@
 #include "engine/scene/ComponentType.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
 #include "heroes/tables/PictorialBookProxy.h"
 #include "heroes/views/PictorialBookView.h"
@@ -26,7 +27,6 @@
 #include "ui/SourceConfig.h"
 #include "ui/list/SimpleVList.h"
 #include "ui/text/TText.h"
-#include "ui/view/PartHelpers.h"
 
 #include <algorithm>
 
@@ -37,7 +37,6 @@ namespace {
 constexpr int kHighestRank = 5;
 
 using Util = UnionWorkShopUtil;
-using view_parts::Part;
 
 } // namespace
 
@@ -49,29 +48,26 @@ void UnionWorkShopShipPanel::Describe(Type<UnionWorkShopShipPanel>& type) {
 
 void UnionWorkShopShipPanel::OnEnable() { UnionWorkShopUtil::RequestWorkShop(); }
 
-void UnionWorkShopShipPanel::OnStart() {
-    if (m_List) m_List->SetDataProvider(UnionShipConfProxy::GetInstance()->GetDataVOList());
-}
+void UnionWorkShopShipPanel::OnStart() { m_List->SetDataProvider(UnionShipConfProxy::GetInstance()->GetDataVOList()); }
 
 // A row.
 
 void UnionShopShipRender::Describe(Type<UnionShopShipRender>& type) {
-    type.Handler("OnBuyBtnClick", &UnionShopShipRender::OnBuyBtnClick)
+    type.Field("m_Name", &UnionShopShipRender::m_Name)
+        .Field("m_Status", &UnionShopShipRender::m_Status)
+        .Field("m_Stock", &UnionShopShipRender::m_Stock)
+        .Field("m_Price", &UnionShopShipRender::m_Price)
+        .Field("m_Time", &UnionShopShipRender::m_Time)
+        .Field("m_Icon", &UnionShopShipRender::m_Icon)
+        .Field("m_Progress", &UnionShopShipRender::m_Progress)
+        .Field("m_ProgressGroup", &UnionShopShipRender::m_ProgressGroup)
+        .Field("m_BuyButton", &UnionShopShipRender::m_BuyButton)
+        .Field("m_LockMask", &UnionShopShipRender::m_LockMask)
+        .Handler("OnBuyBtnClick", &UnionShopShipRender::OnBuyBtnClick)
         .Handler("OnDetailBtnClick", &UnionShopShipRender::OnDetailBtnClick);
 }
 
 void UnionShopShipRender::OnCreate() {
-    const Ref<Node> root = GetNode();
-    m_Name = Part<TText>(root, "itempanel/namelb");
-    m_Status = Part<TText>(root, "itempanel/statulb");
-    m_Stock = Part<TText>(root, "itempanel/remaincountlb");
-    m_Price = Part<TText>(root, "itempanel/costpanel/costlb");
-    m_Time = Part<TText>(root, "itempanel/propanel/prolb");
-    m_Icon = Part<Image>(root, "itempanel/icon");
-    m_Progress = Part<Slider>(root, "itempanel/propanel/Slider");
-    m_ProgressGroup = root->Find("itempanel/propanel");
-    m_BuyButton = Part<Button>(root, "Button");
-    m_LockMask = root->Find("itempanel/icon/mask");
     UnionWorkShopService::GetInstance()->Listen(UnionWorkShopService::ON_UNIONSHIP_CHANGE,
                                                 {this, &UnionShopShipRender::Fill});
 }
@@ -100,29 +96,29 @@ void UnionShopShipRender::SetStatus(const std::string& text, bool good) {
 }
 
 void UnionShopShipRender::Fill() {
-    if (m_BuyButton) m_BuyButton->SetInteractable(false);
+    m_BuyButton->SetInteractable(false);
     const Ptr<UnionShipVO> row = data().As<UnionShipVO>();
     const Ptr<DesignInitialShipVO> design =
         row ? ShipDesignProxy::GetInstance()->GetDesignInitialShipVOByID(row->ID) : nullptr;
     if (!design) return;
     shipVo = row;
-    if (m_Icon) m_Icon->SetPicture(TResources::LoadSprite(design->IconStr(), "png"));
+    m_Icon->SetPicture(TResources::LoadSprite(design->IconStr(), "png"));
     // The whole name: the label ends it in an ellipsis only where the card has no more room.
-    if (m_Name) m_Name->SetText(design->NameStr);
-    if (m_Price) m_Price->SetText(LM::GetFormat(row->UnionPrice));
+    m_Name->SetText(design->NameStr);
+    m_Price->SetText(LM::GetFormat(row->UnionPrice));
     shipInfo = UnionWorkShopUtil::ShipStock(row->ID);
 
     if (UnionWorkShopUtil::AllianceLevel() < row->UnionLevel) {
         StopCountdown();
         shipBuid = nullptr;
-        if (m_Icon) m_Icon->SetGrey(true);
-        if (m_LockMask) m_LockMask->SetActive(true);
-        if (m_Progress) m_Progress->SetValue(0);
-        if (m_ProgressGroup) m_ProgressGroup->SetActive(false);
+        m_Icon->SetGrey(true);
+        m_LockMask->SetActive(true);
+        m_Progress->SetValue(0);
+        m_ProgressGroup->SetActive(false);
         SetStatus(LM::GetText("com@UnionWorkShopStatuLock", row->UnionLevel), false);
     } else {
-        if (m_LockMask) m_LockMask->SetActive(false);
-        if (m_Icon) m_Icon->SetGrey(false);
+        m_LockMask->SetActive(false);
+        m_Icon->SetGrey(false);
         shipBuid = UnionWorkShopUtil::ShipBuild(row->ID);
         if (!shipBuid)
             SetStatus("", true);
@@ -134,13 +130,13 @@ void UnionShopShipRender::Fill() {
     }
 
     if (!shipInfo) {
-        if (m_Stock) m_Stock->SetText(LM::GetText("com@UnionWorkShopRemainCount", 0));
+        m_Stock->SetText(LM::GetText("com@UnionWorkShopRemainCount", 0));
         return;
     }
     if (row->MaxBuild != 0 && shipInfo->num >= row->MaxBuild)
         SetStatus(LM::GetText("com@UnionWorkShopBuildMax"), false);
-    if (m_Stock) m_Stock->SetText(LM::GetText("com@UnionWorkShopRemainCount", shipInfo->num));
-    if (m_BuyButton) m_BuyButton->SetInteractable(true);
+    m_Stock->SetText(LM::GetText("com@UnionWorkShopRemainCount", shipInfo->num));
+    m_BuyButton->SetInteractable(true);
 }
 
 void UnionShopShipRender::StopCountdown() { timer.Stop(); }
@@ -148,12 +144,12 @@ void UnionShopShipRender::StopCountdown() { timer.Stop(); }
 void UnionShopShipRender::StartCountdown() {
     StopCountdown();
     if (!IsActiveAndEnabled() || !shipBuid || !shipVo || shipBuid->status != 0) {
-        if (m_Progress) m_Progress->SetValue(0);
-        if (m_Time) m_Time->SetText("");
-        if (m_ProgressGroup) m_ProgressGroup->SetActive(false);
+        m_Progress->SetValue(0);
+        m_Time->SetText("");
+        m_ProgressGroup->SetActive(false);
         return;
     }
-    if (m_ProgressGroup) m_ProgressGroup->SetActive(true);
+    m_ProgressGroup->SetActive(true);
     if (static_cast<int64_t>(shipBuid->end_time) > Util::Now()) timer = StartTask(Countdown());
 }
 
@@ -166,12 +162,12 @@ Task UnionShopShipRender::Countdown() {
         const int64_t now = Util::Now();
         const int64_t remaining = end - now;
         if (remaining < 0) {
-            if (m_Progress) m_Progress->SetValue(0);
+            m_Progress->SetValue(0);
             UnionWorkShopUtil::RequestWorkShop();
             co_return;
         }
-        if (m_Progress && total > 0) m_Progress->SetValue(static_cast<float>(now - start) / static_cast<float>(total));
-        if (m_Time) m_Time->SetText(TimeUtil::GetTimeString(remaining));
+        if (total > 0) m_Progress->SetValue(static_cast<float>(now - start) / static_cast<float>(total));
+        m_Time->SetText(TimeUtil::GetTimeString(remaining));
         co_await Wait::Seconds(1);
     }
 }
@@ -192,7 +188,22 @@ void UnionShopShipRender::OnDetailBtnClick() {
 // The detail pop-up.
 
 void UnionWorkShipView::Describe(Type<UnionWorkShipView>& type) {
-    type.Handler("OnQuickBuildBtnClick", &UnionWorkShipView::OnQuickBuildBtnClick)
+    type.Field("m_NameText", &UnionWorkShipView::m_NameText)
+        .Field("m_IconImage", &UnionWorkShipView::m_IconImage)
+        .Field("m_RankImage", &UnionWorkShipView::m_RankImage)
+        .Field("m_AttackText", &UnionWorkShipView::m_AttackText)
+        .Field("m_HPText", &UnionWorkShipView::m_HPText)
+        .Field("m_ShieldText", &UnionWorkShipView::m_ShieldText)
+        .Field("m_PowerUpkeepText", &UnionWorkShipView::m_PowerUpkeepText)
+        .Field("m_MineUpkeepText", &UnionWorkShipView::m_MineUpkeepText)
+        .Field("m_ArmorText", &UnionWorkShipView::m_ArmorText)
+        .Field("m_CostText", &UnionWorkShipView::m_CostText)
+        .Field("m_MineralIcon", &UnionWorkShipView::m_MineralIcon)
+        .Field("m_CrystalIcon", &UnionWorkShipView::m_CrystalIcon)
+        .Field("m_TimeText", &UnionWorkShipView::m_TimeText)
+        .Field("m_StockText", &UnionWorkShipView::m_StockText)
+        .Field("m_QuickBuildButton", &UnionWorkShipView::m_QuickBuildButton)
+        .Handler("OnQuickBuildBtnClick", &UnionWorkShipView::OnQuickBuildBtnClick)
         .Handler("OnGoToHandBookBtnClick", &UnionWorkShipView::OnGoToHandBookBtnClick);
 }
 
@@ -202,11 +213,6 @@ Ref<UnionWorkShipView> UnionWorkShipView::Creat(const Ptr<UnionShipVO>& ship) {
     return view;
 }
 
-void UnionWorkShipView::SetText(std::string_view path, const std::string& text) {
-    if (const Ref<TText> label = Part<TText>(GetNode(), fmt::format("panel/contentpanel/{}", path)))
-        label->SetText(text);
-}
-
 void UnionWorkShipView::OnStart() {
     BaseCanvas::OnStart();
     if (const auto help = HelpSystemManager::GetInstance()) help->OnJustHideBtn();
@@ -214,34 +220,26 @@ void UnionWorkShipView::OnStart() {
         shipVo ? ShipDesignProxy::GetInstance()->GetDesignInitialShipVOByID(shipVo->ID) : nullptr;
     if (!initial) return DestroyCanvas();
     const Ptr<ShipDesignVO> design = initial->shipDesignVO();
-    const Ref<Node> root = GetNode();
-    SetText("valuepanel/tittlelb", design->nameStr());
-    if (const auto icon = Part<Image>(root, "panel/contentpanel/itempanel/rankbg/icon"))
-        icon->SetPicture(TResources::LoadSprite(initial->IconStr(), "png"));
-    if (const auto rank = Part<Image>(root, "panel/contentpanel/itempanel/rankbg"))
-        rank->SetColor(SourceConfig::GetItemColorByRank(std::clamp(initial->Rare, 1, kHighestRank)));
-    SetText("valuepanel/Content/attackpanel/value", FormatShortest(design->DamageBasc()));
-    SetText("valuepanel/Content/hppanel/value", std::to_string(design->HPBase()));
-    SetText("valuepanel/Content/shieldPanel/value", std::to_string(design->ShieldPointBase()));
-    SetText("valuepanel/Content/maintainpanel/value1/value", ResourceUtil::GetShortFormated(design->GainPowerUpkeep()));
-    SetText("valuepanel/Content/maintainpanel/value2/value", ResourceUtil::GetShortFormated(design->GainMineUpkeep()));
-    SetText("valuepanel/Content/armorpanel/value", design->shipArmorTypeVO ? design->shipArmorTypeVO->NameStr : "");
-    SetText("valuepanel/costpanel/costlb", ResourceUtil::GetShortFormated(static_cast<int64_t>(shipVo->BuildCost)));
+    m_NameText->SetText(design->nameStr());
+    m_IconImage->SetPicture(TResources::LoadSprite(initial->IconStr(), "png"));
+    m_RankImage->SetColor(SourceConfig::GetItemColorByRank(std::clamp(initial->Rare, 1, kHighestRank)));
+    m_AttackText->SetText(FormatShortest(design->DamageBasc()));
+    m_HPText->SetText(std::to_string(design->HPBase()));
+    m_ShieldText->SetText(std::to_string(design->ShieldPointBase()));
+    m_PowerUpkeepText->SetText(ResourceUtil::GetShortFormated(design->GainPowerUpkeep()));
+    m_MineUpkeepText->SetText(ResourceUtil::GetShortFormated(design->GainMineUpkeep()));
+    m_ArmorText->SetText(design->shipArmorTypeVO ? design->shipArmorTypeVO->NameStr : "");
+    m_CostText->SetText(ResourceUtil::GetShortFormated(static_cast<int64_t>(shipVo->BuildCost)));
     const bool crystal = UnionWorkShopUtil::IsCrystal();
-    if (const Ref<Node> mineral = root->Find("panel/contentpanel/valuepanel/costpanel/costlb/iconmin"))
-        mineral->SetActive(!crystal);
-    if (const Ref<Node> crystalIcon = root->Find("panel/contentpanel/valuepanel/costpanel/costlb/iconcry"))
-        crystalIcon->SetActive(crystal);
-    SetText("valuepanel/costpanel/timelb", TimeUtil::GetTimeString(shipVo->GetBuildTimeByAddtion()));
+    m_MineralIcon->SetActive(!crystal);
+    m_CrystalIcon->SetActive(crystal);
+    m_TimeText->SetText(TimeUtil::GetTimeString(shipVo->GetBuildTimeByAddtion()));
     const Ptr<UnionShipInfo> stock = UnionWorkShopUtil::ShipStock(shipVo->ID);
-    SetText("itempanel/numlb", LM::GetText("com@UnionWorkShopRemainCount", stock ? stock->num : 0));
+    m_StockText->SetText(LM::GetText("com@UnionWorkShopRemainCount", stock ? stock->num : 0));
 
-    if (const Ref<Node> quick = root->Find("panel/contentpanel/quickbuildbtn")) {
-        const Ptr<DBUnionUser> me = UnionMemberService::GetInstance()->MyUnionUser();
-        quick->SetActive(me && me->user_level > kQuickBuildRank);
-        if (const auto button = quick->GetComponent<Button>())
-            button->SetInteractable(UnionWorkShopUtil::AllianceLevel() >= shipVo->UnionLevel);
-    }
+    const Ptr<DBUnionUser> me = UnionMemberService::GetInstance()->MyUnionUser();
+    m_QuickBuildButton->GetNode()->SetActive(me && me->user_level > kQuickBuildRank);
+    m_QuickBuildButton->SetInteractable(UnionWorkShopUtil::AllianceLevel() >= shipVo->UnionLevel);
 }
 
 void UnionWorkShipView::OnDestroy() {

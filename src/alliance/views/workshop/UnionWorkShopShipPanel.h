@@ -86,8 +86,21 @@ protected:
     void OnDestroy() override;
 
 private:
-    void SetText(std::string_view path, const std::string& text);
-
+    Ref<TText> m_NameText;
+    Ref<Image> m_IconImage;
+    Ref<Image> m_RankImage;
+    Ref<TText> m_AttackText;
+    Ref<TText> m_HPText;
+    Ref<TText> m_ShieldText;
+    Ref<TText> m_PowerUpkeepText;
+    Ref<TText> m_MineUpkeepText;
+    Ref<TText> m_ArmorText;
+    Ref<TText> m_CostText;
+    Ref<Node> m_MineralIcon;
+    Ref<Node> m_CrystalIcon;
+    Ref<TText> m_TimeText;
+    Ref<TText> m_StockText;
+    Ref<Button> m_QuickBuildButton;
     Ptr<UnionShipVO> shipVo;
 };
 
