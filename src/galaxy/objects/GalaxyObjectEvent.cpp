@@ -111,7 +111,7 @@ void GalaxyObjectStarEvent::OnConditionCheck() {
     }
 }
 
-void GalaxyObjectStarEvent::OnStarChange(TEvent&) { OnConditionCheck(); }
+void GalaxyObjectStarEvent::OnStarChange() { OnConditionCheck(); }
 
 void GalaxyObjectStarEvent::OnDetectChange(TEvent& event) {
     const auto explore = event.Data().As<ExploreInfo>();
@@ -276,24 +276,21 @@ void GalaxyObjectMonsterEvent::OnConditionCheck() {
     ASData = Snapshot(current);
 }
 
-bool GalaxyObjectMonsterEvent::IsThisFleet(const TEvent& event) {
+bool GalaxyObjectMonsterEvent::IsThisFleet(const std::string& index) {
     if (!ASData) ASData = ObjectArmy ? Snapshot(ObjectArmy->data()) : nullptr;
     if (!ASData || !DataMonster) return false;
-    // "as text": an index sent as a number still names the fleet.
-    const Value& data = event.Data();
-    if (data.Is<std::string>()) return data.As<std::string>() == ASData->index;
-    return data.Is<int64_t>() && std::to_string(data.As<int64_t>()) == ASData->index;
+    return index == ASData->index;
 }
 
-void GalaxyObjectMonsterEvent::OnDead(TEvent& event) {
-    if (!IsThisFleet(event)) return;
+void GalaxyObjectMonsterEvent::OnDead(const std::string& index) {
+    if (!IsThisFleet(index)) return;
     for (const Ptr<InstanceEventVO>& vo : DataMonster->InstanceEventVOList()) {
         if (vo->ConditionID == 13) OnEventResult(vo, GetNode(), DataMonster->ID);
     }
 }
 
-void GalaxyObjectMonsterEvent::OnDisappear(TEvent& event) {
-    if (!IsThisFleet(event)) return;
+void GalaxyObjectMonsterEvent::OnDisappear(const std::string& index) {
+    if (!IsThisFleet(index)) return;
     const auto rows = DataMonster->InstanceEventVOList();
     if (const Ptr<InstanceEventVO> first =
             rows.Find([](const Ptr<InstanceEventVO>& vo) { return vo->ConditionID == 10; }))
@@ -361,8 +358,7 @@ void GalaxyObjectBuildingEvent::OnConditionCheck() {
     pveBuild = Snapshot(now);
 }
 
-void GalaxyObjectBuildingEvent::OnBuildingChange(TEvent& event) {
-    const auto update = event.Data().As<CmdUpdatePveOnceBuild>();
+void GalaxyObjectBuildingEvent::OnBuildingChange(const Ptr<CmdUpdatePveOnceBuild>& update) {
     if (!update || !update->pve_build || !BuildNode || !DataBuilding) return;
     if (!PositionUtil::isTheSame(update->pve_build->pos, BuildNode->position)) return;
     if (update->type == kLostHolder) {

@@ -11,6 +11,7 @@ class GalaxyObjectSource;
 class GalaxyObjectStar;
 class TEvent;
 struct ArmyShowInfo;
+struct CmdUpdatePveOnceBuild;
 struct InstanceEventBuildingVO;
 struct InstanceEventFleetVO;
 struct InstanceEventResourceVO;
@@ -78,7 +79,7 @@ protected:
 
 private:
     bool Ready() const;
-    void OnStarChange(TEvent& event);
+    void OnStarChange();
     void OnDetectChange(TEvent& event);
 };
 
@@ -125,9 +126,9 @@ private:
     bool Ready() const;
     bool Chases(const ArmyShowInfo& current, const InstanceEventVO& vo, bool& outFired, bool& gatherFired) const;
     void OnArmyChange(const List<std::string>& changed);
-    void OnDead(TEvent& event);
-    void OnDisappear(TEvent& event);
-    bool IsThisFleet(const TEvent& event);
+    void OnDead(const std::string& index);
+    void OnDisappear(const std::string& index);
+    bool IsThisFleet(const std::string& index);
 };
 
 /// The events of a building of the instance: its capture, its loss and its change of holder.
@@ -147,7 +148,7 @@ protected:
 private:
     Ptr<MapUnionBuildNode> CurrentNode() const;
     bool Captured(int64_t side) const;
-    void OnBuildingChange(TEvent& event);
+    void OnBuildingChange(const Ptr<CmdUpdatePveOnceBuild>& update);
 };
 
 /// On every map object template: a second after the object shows in an instance galaxy, attaches the overlay of its

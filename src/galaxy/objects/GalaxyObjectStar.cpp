@@ -432,7 +432,7 @@ void GalaxyObjectStar::OnInstanceMission(TEvent& event) {
     if (IsSun(*_svo) && m_SkyBoxCamera) recolourSky(_svo->subType, _svo->color);
 }
 
-void GalaxyObjectStar::OnChangeStarMod(TEvent&) {
+void GalaxyObjectStar::OnChangeStarMod() {
     if (!_svo || _svo->type != kPlanet || !inInstanceGalaxy()) return;
     m_PvePlanet = InstanceEventService::GetInstance()->GetPvePlanetBySAndIndex(GalaxyCreator::S(), _svo->index);
     if (!m_PvePlanet) return;

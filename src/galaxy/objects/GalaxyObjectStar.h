@@ -136,7 +136,7 @@ private:
     void createCircles();
     bool inInstanceGalaxy() const;
     void onStarCloudChange(TEvent& event);
-    void OnChangeStarMod(TEvent& event);
+    void OnChangeStarMod();
     void OnInstanceMission(TEvent& event);
     void scoutEffect();
     /// Shows, wakes or removes one storm effect, made from the template of that name, for the buff.

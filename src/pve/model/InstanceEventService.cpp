@@ -152,7 +152,7 @@ void InstanceEventService::OnFleet(const CmdRspPveFleet& msg) {
 void InstanceEventService::OnBuildings(const CmdUpdatePveBuild& msg) {
     if (const Ptr<PveInstance> instance = InstanceByID(msg.pve_ins_id)) instance->pve_build_list = msg.pve_build_list;
     UpdateBuilding();
-    DispatchEvent(PVE_BULIDING_CHANGE);
+    DispatchEvent(PVE_BULIDING_CHANGE, Ptr<CmdUpdatePveOnceBuild>());
 }
 
 void InstanceEventService::OnPlanets(const CmdUpdatePvePlanet& msg) {

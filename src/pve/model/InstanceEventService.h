@@ -5,6 +5,8 @@
 
 namespace zen {
 
+struct CmdUpdatePveOnceBuild;
+struct CmdUpdatePveOncePlanet;
 struct InstanceEventVO;
 struct InstanceEventFleetVO;
 struct InstanceEventStarVO;
@@ -15,15 +17,16 @@ struct InstanceEventResourceVO;
 /// screen through the galaxy map, and maps the shown objects to their scripted events.
 class InstanceEventService : public TService<InstanceEventService> {
 public:
-    static constexpr EventName PVE_ONE_STAR_CHANGE = "PVE_ONE_STAR_CHANGE"; ///< CmdUpdatePveOncePlanet
-    static constexpr EventName PVE_STAR_CHANGE = "PVE_STAR_CHANGE";
-    static constexpr EventName PVE_BULIDING_CHANGE = "PVE_BULIDING_CHANGE";   ///< CmdUpdatePveOnceBuild, or nothing
-    static constexpr EventName PVE_BULIDING_EFF_DEL = "PVE_BULIDING_EFF_DEL"; ///< the update's type
-    static constexpr EventName PVE_SOURCE_CHANGE = "PVE_SOURCE_CHANGE";
-    static constexpr EventName ON_PVE_MONSTER_DEAD = "ON_PVE_MONSTER_DEAD";           ///< the fleet's index
-    static constexpr EventName ON_PVE_MONSTER_DISAPPEAR = "ON_PVE_MONSTER_DISAPPEAR"; ///< the fleet's index
-    static constexpr EventName START_TUTO = "START_TUTO";
-    static constexpr EventName ON_OPEN_UI = "ON_OPEN_UI"; ///< the interface's number
+    static constexpr Event<Ptr<CmdUpdatePveOncePlanet>> PVE_ONE_STAR_CHANGE = "PVE_ONE_STAR_CHANGE";
+    static constexpr Event<> PVE_STAR_CHANGE = "PVE_STAR_CHANGE";
+    /// The update of one building; empty when the whole list was replaced.
+    static constexpr Event<Ptr<CmdUpdatePveOnceBuild>> PVE_BULIDING_CHANGE = "PVE_BULIDING_CHANGE";
+    static constexpr Event<int> PVE_BULIDING_EFF_DEL = "PVE_BULIDING_EFF_DEL"; ///< the update's type
+    static constexpr Event<> PVE_SOURCE_CHANGE = "PVE_SOURCE_CHANGE";
+    static constexpr Event<std::string> ON_PVE_MONSTER_DEAD = "ON_PVE_MONSTER_DEAD";           ///< the fleet's index
+    static constexpr Event<std::string> ON_PVE_MONSTER_DISAPPEAR = "ON_PVE_MONSTER_DISAPPEAR"; ///< the fleet's index
+    static constexpr Event<> START_TUTO = "START_TUTO";
+    static constexpr Event<int> ON_OPEN_UI = "ON_OPEN_UI"; ///< the interface's number
 
     /// Events that took themselves out; they never run again.
     List<int> RemoveEventID;

@@ -151,9 +151,7 @@ void GalaxyPveEvent::OnMissionChange(const TEvent& event) {
         PveMissionTimingAlert::Create()->SetData(mission);
 }
 
-void GalaxyPveEvent::OnUIOpen(const TEvent& event) {
-    if (!event.Data().Is<int>()) return;
-    const int id = event.Data().As<int>();
+void GalaxyPveEvent::OnUIOpen(int id) {
     Each(53, [id](const InstanceEventVO& vo) { return vo.ConditionParam1 == id; });
 }
 

@@ -34,7 +34,7 @@ private:
     void OnMissionFail(const TEvent& event);
     void OnMissionStart(const TEvent& event);
     void OnMissionChange(const TEvent& event);
-    void OnUIOpen(const TEvent& event);
+    void OnUIOpen(int id);
     void OnMyArmyChange(const TEvent& event);
     void OnMapInfoChange();
     void OnFightResult(const TEvent& event);

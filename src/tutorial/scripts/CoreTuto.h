@@ -36,7 +36,7 @@ public:
     /// No side lesson shows a step.
     bool PreTuto() const { return !Tuto15Active() && !Tuto16Active() && !Tuto19Active(); }
 
-    void CheckStart(const TEvent&) { onStatusChange(); }
+    void CheckStart() { onStatusChange(); }
     /// Once the core is active, closing a slot building view that covers another view takes that one away too.
     void OnCoreChange();
 

@@ -22,7 +22,7 @@ public:
     void checkStepStart() override;
     void checkTutoFinish() override;
     void closeThisTuto() { onTutoFinish(); }
-    void CheckStart(const TEvent&) { onStatusChange(); }
+    void CheckStart() { onStatusChange(); }
 
     std::string step1Path = "MainMenuView/Button_InstanceStarCloud";
     std::string step2View = "InstanceGalaxyView(Clone)";
