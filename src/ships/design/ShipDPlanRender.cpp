@@ -86,10 +86,9 @@ void ShipDPlanRender::OnDisSelect() {
     if (SVList) SVList->GetNode()->SetActive(false);
 }
 
-void ShipDPlanRender::UpdateSetDefault(const TEvent& event) {
+void ShipDPlanRender::UpdateSetDefault(int inst) {
     const auto group = m_pData.As<ShipPlanVO>();
-    if (!group || !event.Data().Is<int>()) return;
-    const int inst = event.Data().As<int>();
+    if (!group) return;
     if (inst == group->first_ID) {
         Show(GetNode()->Find("Image"), true);
     } else if (!group->dataList.Any([&](const Ptr<WarShipPlanningInfo>& plan) { return plan->inst_id == inst; })) {
@@ -150,15 +149,15 @@ void PaperRender::OnDisSelect() {
     Show(GetNode()->Find("Panel/bg"), true);
 }
 
-void PaperRender::UpdateSetDefault(const TEvent& event) {
-    if (!m_Plan || !event.Data().Is<int>()) return;
-    const bool isDefault = event.Data().As<int>() == m_Plan->inst_id;
+void PaperRender::UpdateSetDefault(int plan) {
+    if (!m_Plan) return;
+    const bool isDefault = plan == m_Plan->inst_id;
     Show(GetNode()->Find("Panel/Image"), isDefault);
     m_Plan->default_build = isDefault ? 1 : 0;
 }
 
-void PaperRender::UpdateSelectStatus(const TEvent& event) {
-    if (m_Plan && event.Data().Is<int>() && event.Data().As<int>() == m_Plan->inst_id)
+void PaperRender::UpdateSelectStatus(int plan) {
+    if (m_Plan && plan == m_Plan->inst_id)
         OnSelect();
     else
         OnDisSelect();

@@ -21,7 +21,7 @@ public:
     void OnSelect() override;
     void OnDisSelect() override;
     void selectFirstPaper();
-    void UpdateSetDefault(const TEvent& event);
+    void UpdateSetDefault(int plan);
 
 protected:
     void OnClickRender(const Vec3&) override;
@@ -41,8 +41,8 @@ public:
     void RefreshView() override;
     void OnSelect() override;
     void OnDisSelect() override;
-    void UpdateSetDefault(const TEvent& event);
-    void UpdateSelectStatus(const TEvent& event);
+    void UpdateSetDefault(int plan);
+    void UpdateSelectStatus(int plan);
     void delDesign();
     void okFunc(const Value& param);
     const Ptr<WarShipPlanningInfo>& Plan() const { return m_Plan; }

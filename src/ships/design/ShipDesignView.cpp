@@ -163,17 +163,17 @@ void ShipDesignView::changeShipDesignList() {
     maskPanel->SetActive(false);
 }
 
-void ShipDesignView::changeCurrentDesign(const TEvent& event) { SetshipDesignVO(event.Data().As<ShipDesignVO>()); }
+void ShipDesignView::changeCurrentDesign(const Ptr<ShipDesignVO>& design) { SetshipDesignVO(design); }
 
 void ShipDesignView::SetshipDesignVO(const Ptr<ShipDesignVO>& value) {
     m_shipDesignVO = value;
     refreshShipDesc();
 }
 
-void ShipDesignView::clickPartVO(const TEvent& event) {
+void ShipDesignView::clickPartVO(const Value& part) {
     const auto alert = ShipDesignWeaponAlert::create();
     alert->ShowSize = 0;
-    alert->showWeaponAlert(event.Data());
+    alert->showWeaponAlert(part);
 }
 
 void ShipDesignView::refreshShipDesc() {

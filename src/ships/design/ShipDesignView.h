@@ -31,8 +31,8 @@ public:
     void refreshView();
     void refreshShipDesc();
     void changeShipDesignList();
-    void changeCurrentDesign(const TEvent& event);
-    void clickPartVO(const TEvent& event);
+    void changeCurrentDesign(const Ptr<ShipDesignVO>& design);
+    void clickPartVO(const Value& part);
     void editDesign();
     void deleteDesign();
     void deleteConfirmFunc(const Value& param);

@@ -53,7 +53,7 @@ public:
     void OnSlotBeginDrag();
     void dragToRemove();
     void clickSlot();
-    void voDragging(const TEvent& event) {}
+    void voDragging() {}
 
     void OnPointerClick(const PointerEvent&) override { clickSlot(); }
     void OnBeginDrag(const PointerEvent&) override { OnSlotBeginDrag(); }
@@ -95,7 +95,7 @@ public:
     /// Shows after a short delay, so that a burst of changes draws once.
     void SetSuitID(int value);
     void SetData();
-    void OnCheckSuit(const TEvent& event) { SetData(); }
+    void OnCheckSuit() { SetData(); }
 
 private:
     void OnCreate() override;

@@ -27,17 +27,17 @@ void ShipDesignSession::SetcurrentShipDesignVO(const Ptr<ShipDesignVO>& value) {
 
 void ShipDesignSession::SetdraggingdwgVO(const Ptr<DesignWeaponGroupVO>& value) {
     m_draggingdwgVO = value;
-    DispatchEvent(VO_IS_DRAGGING, value);
+    DispatchEvent(VO_IS_DRAGGING);
 }
 
 void ShipDesignSession::SetdraggingdppgVO(const Ptr<DesignPowerPartGroupVO>& value) {
     m_draggingdppgVO = value;
-    DispatchEvent(VO_IS_DRAGGING, value);
+    DispatchEvent(VO_IS_DRAGGING);
 }
 
 void ShipDesignSession::SetdraggingdspVO(const Ptr<DesignSpecialPartVO>& value) {
     m_draggingdspVO = value;
-    DispatchEvent(VO_IS_DRAGGING, value);
+    DispatchEvent(VO_IS_DRAGGING);
 }
 
 void ShipDesignSession::SetupSlotPosition(const Position& value) {

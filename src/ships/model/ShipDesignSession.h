@@ -16,22 +16,20 @@ class ShipDesignVO;
 /// value already held; the listeners have run when it returns. It lasts for the whole run.
 class ShipDesignSession : public TEventDispatcher<ShipDesignSession> {
 public:
-    /// Data: the group or part that was tapped.
-    static constexpr EventName CLICK_SHIP_PART_VO = "CLICK_SHIP_PART_VO";
-    static constexpr EventName CLICK_SHIP_WPS_PART_VO = "CLICK_SHIP_PART_VO";
-    /// Data: the ShipDesignVO.
-    static constexpr EventName SET_CURRENT_DESIGN = "SET_CURRENT_DESIGN";
-    /// Data: the group or part being dragged.
-    static constexpr EventName VO_IS_DRAGGING = "VO_IS_DRAGGING";
-    /// Data: int, the inst_id of the new default plan.
-    static constexpr EventName SET_DEFAULT_DESIGN = "SET_DEFAULT_DESIGN";
-    /// Data: int, the inst_id of the tapped plan.
-    static constexpr EventName CLICK_PAPERRENDER_EVENT = "CLICK_PAPERRENDER_EVENT";
-    static constexpr EventName CHECK_SUIT = "CHECK_SUIT";
-    /// Data: List<float> of x, y and z.
-    static constexpr EventName DESIGN_DRAG_END = "DESIGN_DRAG_END";
-    /// Data: int.
-    static constexpr EventName CHANGE_WEAPON_OR_POWER = "CHANGE_WEAPON_OR_POWER";
+    /// The group or part that was tapped: a DesignWeaponGroupVO, DesignPowerPartGroupVO or DesignSpecialPartVO.
+    static constexpr Event<Value> CLICK_SHIP_PART_VO = "CLICK_SHIP_PART_VO";
+    static constexpr Event<Value> CLICK_SHIP_WPS_PART_VO = "CLICK_SHIP_PART_VO";
+    static constexpr Event<Ptr<ShipDesignVO>> SET_CURRENT_DESIGN = "SET_CURRENT_DESIGN";
+    /// A group or part is being dragged; the session holds which.
+    static constexpr Event<> VO_IS_DRAGGING = "VO_IS_DRAGGING";
+    /// The inst_id of the new default plan.
+    static constexpr Event<int> SET_DEFAULT_DESIGN = "SET_DEFAULT_DESIGN";
+    /// The inst_id of the tapped plan.
+    static constexpr Event<int> CLICK_PAPERRENDER_EVENT = "CLICK_PAPERRENDER_EVENT";
+    static constexpr Event<> CHECK_SUIT = "CHECK_SUIT";
+    /// x, y and z.
+    static constexpr Event<List<float>> DESIGN_DRAG_END = "DESIGN_DRAG_END";
+    static constexpr Event<int> CHANGE_WEAPON_OR_POWER = "CHANGE_WEAPON_OR_POWER";
 
     using Position = std::array<float, 3>;
 

@@ -245,9 +245,9 @@ void ShipBuildDesignRender::Replace(const Ptr<ShipDesignVO>& pShipDesignVO) {
     if (view) view->SetSelectSDVO(pShipDesignVO);
 }
 
-void ShipBuildDesignRender::OnDefaultDesign(const TEvent& event) {
-    if (!m_Design || !event.Data().Is<int>()) return;
-    const auto design = ShipDesignService::GetInstance()->GetDesignVOByInstID(event.Data().As<int>());
+void ShipBuildDesignRender::OnDefaultDesign(int plan) {
+    if (!m_Design) return;
+    const auto design = ShipDesignService::GetInstance()->GetDesignVOByInstID(plan);
     if (design && design->type == m_Design->type) Replace(design);
 }
 

@@ -72,7 +72,7 @@ protected:
 private:
     void OnCreate() override;
     void OnChangeDesign();
-    void OnDefaultDesign(const TEvent& event);
+    void OnDefaultDesign(int plan);
     void OnTrainingFail();
     void Replace(const Ptr<ShipDesignVO>& pShipDesignVO);
 
