@@ -716,7 +716,7 @@ TEST_F(FleetViews, TheChooseFleetListRedrawsWhenAFleetIsSwappedForAnother) {
     ChooseArmyView::Create()->InitView(Share(Position{.k = 1, .s = 1}), 5, 0, false);
     Settle();
     Army().out_army_list = {fleet(1), fleet(3)};
-    ArmyService::GetInstance()->DispatchEvent(ArmyService::ON_ARMY_CHANGE);
+    ArmyService::GetInstance()->DispatchEvent(ArmyService::ON_ARMY_CHANGE, Ptr<ArmyInfo>());
     Settle();
     std::vector<int> shown;
     const auto list = At("ChooseArmyView(Clone)/Panel/Panel/Scroll View/Viewport/Content")->GetComponent<SimpleVList>();

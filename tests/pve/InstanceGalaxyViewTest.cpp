@@ -99,7 +99,7 @@ TEST_F(InstanceGalaxyViewTest, FleetsBetweenOpenGalaxiesTravelOverTheMap) {
     EXPECT_FALSE(IsInstanceGalaxy(*hop(a, 1, "x")->show_info, view)) << "a galaxy of the server";
 
     Login()->Home()->army_info->out_army_list = {hop(a, b, "1"), hop(a, locked, "2")};
-    ArmyService::GetInstance()->DispatchEvent(ArmyService::ON_MY_OUT_ARMY_CHANGE);
+    ArmyService::GetInstance()->DispatchEvent(ArmyService::ON_MY_OUT_ARMY_CHANGE, Ptr<ArmyInfo>());
     Pass(0.3);
     const auto markers = At("Fleets")->GetComponentsInChildren<InstanceCloudObjectArmy>();
     ASSERT_EQ(markers.Count(), 1);
@@ -149,7 +149,7 @@ protected:
     /// Sends the player's one fleet out and lets the marker take its record.
     Ref<InstanceCloudObjectArmy> Send(const Ptr<ArmyInfo>& fleet) {
         Login()->Home()->army_info->out_army_list = {fleet};
-        ArmyService::GetInstance()->DispatchEvent(ArmyService::ON_MY_OUT_ARMY_CHANGE);
+        ArmyService::GetInstance()->DispatchEvent(ArmyService::ON_MY_OUT_ARMY_CHANGE, Ptr<ArmyInfo>());
         for (int frame = 0; frame < 60; ++frame) {
             Frame();
             const auto markers = At("Fleets")->GetComponentsInChildren<InstanceCloudObjectArmy>();

@@ -130,7 +130,7 @@ void ChooseArmyView::InitView(int id, int s, const List<int>& quickPath, int typ
 void ChooseArmyView::OnCreate() {
     BaseCanvas::OnCreate();
     g_Instance = this;
-    ArmyService::GetInstance()->Listen(ArmyService::ON_ARMY_CHANGE, {this, [this](const TEvent&) { FillList(); }});
+    ArmyService::GetInstance()->Listen(ArmyService::ON_ARMY_CHANGE, {this, [this] { FillList(); }});
 }
 
 void ChooseArmyView::OnStart() {
@@ -478,7 +478,7 @@ void ChooseArmyRender::OnAutoFormationSuccess(const Ptr<FleetChange>& change) {
                                                            {this, &ChooseArmyRender::OnAutoFormationSuccess});
 }
 
-void ChooseArmyRender::OnEvent(const TEvent& /*event*/) {
+void ChooseArmyRender::OnEvent() {
     const auto fleet = m_pData.As<ArmyInfo>();
     if (!fleet || !fleet->show_info) return;
     const int inst = fleet->show_info->inst_id;

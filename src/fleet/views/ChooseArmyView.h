@@ -119,7 +119,7 @@ public:
     bool IsAutoFormation() const;
     static Ptr<HeroVO> OutChooseHero();
     static List<Ptr<FleetArmyVO>> getFleetArmyVOList(const Ptr<ArmyInfo>& fleet);
-    virtual void OnEvent(const TEvent& event);
+    virtual void OnEvent();
 
     const Ptr<HeroInfo>& heroInfo() const { return m_heroInfo; }
     void SetheroInfo(const Ptr<HeroInfo>& value);

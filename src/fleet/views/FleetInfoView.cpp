@@ -166,8 +166,7 @@ void FleetInfoView::RefreshView() {
     m_pCPText->SetText(LM::GetSlashText(lead, limit));
 }
 
-void FleetInfoView::OnEvent(const TEvent& pTEvent) {
-    const auto changed = pTEvent.Data().As<ArmyInfo>();
+void FleetInfoView::OnEvent(const Ptr<ArmyInfo>& changed) {
     if (!changed || !changed->show_info || !m_pArmyInfo || !m_pArmyInfo->show_info ||
         changed->show_info->inst_id != m_pArmyInfo->show_info->inst_id)
         return;

@@ -33,7 +33,7 @@ public:
     void okBack();
     void comfirmToReqBack();
     void RefreshView();
-    void OnEvent(const TEvent& pTEvent);
+    void OnEvent(const Ptr<ArmyInfo>& changed);
 
     void OnCreate() override;
     void OnStart() override;

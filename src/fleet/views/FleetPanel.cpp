@@ -676,8 +676,7 @@ void FleetPanel::rspHurtBack(const Ptr<CmdRspHurtBack>& reply) {
         OnOverViewBtnClick(1);
 }
 
-void FleetPanel::outArmyChange(const TEvent& event) {
-    const auto changed = event.Data().As<ArmyInfo>();
+void FleetPanel::outArmyChange(const Ptr<ArmyInfo>& changed) {
     if (!_armyInfo || !changed || !changed->show_info || changed->show_info->inst_id != ShownInst()) return;
     if (OwnFleet(ShownInst())) {
         // Everything that shows the fleet's state follows, the away panel too.

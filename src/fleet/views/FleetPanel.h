@@ -96,7 +96,7 @@ public:
     void rspNewFleet(int fleet);
     void rspFleetDelete();
     void rspHurtBack(const Ptr<CmdRspHurtBack>& reply);
-    void outArmyChange(const TEvent& event);
+    void outArmyChange(const Ptr<ArmyInfo>& changed);
     void rspAddHeroExp(const TEvent& event);
     void fleetNameChange(const TEvent& event);
     void sendHeroSuccess(const TEvent& event);

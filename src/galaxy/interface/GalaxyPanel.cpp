@@ -107,8 +107,8 @@ void GalaxyPanel::OnStart() {
         const int k = NodeProxy::K();
         if (ShownIsPvP() && (k == login->BaseK() || PvPService::GetInstance()->IsInTargetServerPVPK(k))) {
             const auto armies = ArmyService::GetInstance();
-            for (const EventName name : {ArmyService::ON_ARMY_JOIN_PVP_MAP, ArmyService::ON_ARMY_LEVEL_PVP_MAP})
-                armies->Listen(name, {this, [this](const TEvent& event) { OnArmyChange(&event); }});
+            armies->Listen(ArmyService::ON_ARMY_JOIN_PVP_MAP, {this, &GalaxyPanel::OnArmyChange});
+            armies->Listen(ArmyService::ON_ARMY_LEVEL_PVP_MAP, {this, &GalaxyPanel::OnArmyChange});
         }
         OnArmyChange(nullptr);
     }
@@ -236,10 +236,9 @@ void GalaxyPanel::CDOver() {
     if (UnradarCDObj) UnradarCDObj->SetActive(true);
 }
 
-void GalaxyPanel::OnArmyChange(const TEvent* event) {
+void GalaxyPanel::OnArmyChange(const Ptr<ArmyInfo>& changed) {
     const Ptr<NodeProxy> cloud = ShownCloud();
-    Ptr<ArmyInfo> fleet = DirectAddArmyForPvP::FleetOnPvPMap(cloud);
-    if (event && event->Data().Is<ArmyInfo>()) fleet = event->Data().As<ArmyInfo>();
+    const Ptr<ArmyInfo> fleet = changed ? changed : DirectAddArmyForPvP::FleetOnPvPMap(cloud);
     const bool fleetOnMap =
         fleet && fleet->show_info && fleet->show_info->target && cloud && cloud->isPvPNode(fleet->show_info->target->s);
     const bool shown = InGalaxyScene() && ShownIsPvP() && PvPService::GetInstance()->isPvPOpen() && !fleetOnMap;

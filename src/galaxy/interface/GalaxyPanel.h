@@ -8,6 +8,7 @@ namespace zen {
 class Button;
 class Image;
 class TEvent;
+struct ArmyInfo;
 class TProgressBar;
 class TText;
 struct UnionSimpleInfo;
@@ -35,7 +36,8 @@ private:
     void OnResourceChange(const TEvent& event);
     void OnRspTELPORT() { setFixedCountdown(); }
     void OnStarCloudChange();
-    void OnArmyChange(const TEvent* event);
+    /// The fleet that joined or left the map; empty to look it up.
+    void OnArmyChange(const Ptr<ArmyInfo>& changed);
     void OnGetUnionSimpleInfo(const Ptr<UnionSimpleInfo>& info);
     void SetProgressMax();
     void SetProgress();

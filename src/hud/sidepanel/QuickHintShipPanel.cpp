@@ -142,8 +142,7 @@ void QuickHintFleetRender::OnSetData() {
     ShowButtons(show, lone);
 }
 
-void QuickHintFleetRender::OnArmyChange(const TEvent& event) {
-    const auto fleet = event.Data().As<ArmyInfo>();
+void QuickHintFleetRender::OnArmyChange(const Ptr<ArmyInfo>& fleet) {
     if (m_InstID == 0 || !fleet || !fleet->show_info || fleet->show_info->inst_id != m_InstID) return;
     CancelCall(&QuickHintFleetRender::LookUpFleet);
     if (IsLoneShip(*fleet))
@@ -299,9 +298,8 @@ void QuickHintShipPanel::RecheckFor(int inst) {
     if (!m_EngshipInstList || !m_EngshipInstList->Contains(inst)) Invalidate();
 }
 
-void QuickHintShipPanel::OnArmyChange(const TEvent& event) {
+void QuickHintShipPanel::OnArmyChange(const Ptr<ArmyInfo>& fleet) {
     SetHomeEngship();
-    const auto fleet = event.Data().As<ArmyInfo>();
     RecheckFor(fleet && fleet->show_info ? fleet->show_info->inst_id : 0);
 }
 

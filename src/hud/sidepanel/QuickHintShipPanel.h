@@ -51,7 +51,7 @@ protected:
 
 private:
     void ShowStatus(const ArmyShowInfo& show);
-    void OnArmyChange(const TEvent& event);
+    void OnArmyChange(const Ptr<ArmyInfo>& fleet);
     void OnFleetChange(const Ptr<FleetChange>& change);
     /// Takes the newest record of the entry's fleet or gathering, or recycles the entry when there is none.
     void LookUpFleet();
@@ -96,7 +96,7 @@ private:
     void OnDisable() override;
     void OnUpdate() override;
     void Invalidate() { m_Invalidate = true; }
-    void OnArmyChange(const TEvent& event);
+    void OnArmyChange(const Ptr<ArmyInfo>& fleet);
     void OnFleetChange(const Ptr<FleetChange>& change);
     /// A fleet that is not among the listed lone ships may change the lists.
     void RecheckFor(int inst);

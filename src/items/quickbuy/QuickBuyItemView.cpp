@@ -87,8 +87,7 @@ void QuickBuyItemView::OnStart() {
     FillList();
 }
 
-void QuickBuyItemView::OnArmyChange(const TEvent& event) {
-    const Ptr<ArmyInfo> fleet = event.Data().As<ArmyInfo>();
+void QuickBuyItemView::OnArmyChange(const Ptr<ArmyInfo>& fleet) {
     const Ptr<QuickBuySession> session = QuickBuySession::GetInstance();
     const Ptr<ArmyInfo> mine = session->ArmyInfo();
     if (!fleet || !fleet->show_info || !mine || !mine->show_info) return;

@@ -10,6 +10,7 @@ class Label;
 class Picture;
 class SimpleVList;
 class TEvent;
+struct ArmyInfo;
 
 /// The window that hurries a job or a march, or gets a missing item: a header with what is covered and how far it
 /// is, the items that help, and the description of the chosen row. It follows the job, the fleet or the bag, and
@@ -30,7 +31,7 @@ private:
 
     void OnSelectChange(const TEvent& event);
     void OnProgressUpdate(const Ptr<ProgressInfo>& job);
-    void OnArmyChange(const TEvent& event);
+    void OnArmyChange(const Ptr<ArmyInfo>& fleet);
     void OnPackChange();
 
     List<Ptr<Picture>> m_Sprites;

@@ -168,8 +168,7 @@ void GalaxyPveEvent::OnFightResult(const TEvent& event) {
     });
 }
 
-void GalaxyPveEvent::OnMyArmyChange(const TEvent& event) {
-    const auto army = event.Data().As<ArmyInfo>();
+void GalaxyPveEvent::OnMyArmyChange(const Ptr<ArmyInfo>& army) {
     if (!army || army->army_desc.Empty() || army->army_desc[0]->soldier_type == kIgnoredSoldier) return;
     const Ptr<ArmyShowInfo>& show = army->show_info;
     const int shown = GalaxyCreator::S();

@@ -5,6 +5,7 @@
 namespace zen {
 
 class TEvent;
+struct ArmyInfo;
 struct InstanceEventVO;
 struct StarVO;
 
@@ -35,7 +36,7 @@ private:
     void OnMissionStart(const TEvent& event);
     void OnMissionChange(const TEvent& event);
     void OnUIOpen(int id);
-    void OnMyArmyChange(const TEvent& event);
+    void OnMyArmyChange(const Ptr<ArmyInfo>& army);
     void OnMapInfoChange();
     void OnFightResult(const TEvent& event);
 

@@ -72,7 +72,7 @@ Ptr<ArmyInfo> RefreshStarCloudOutArmyManager::FleetOf(const DBRadarInfo& report)
 void RefreshStarCloudOutArmyManager::OnStart() {
     const EventHandlerFunction handler{this, [this](const TEvent&) { onChange(); }};
     RadarService::GetInstance()->Listen(RadarService::RSP_RADAR_INFO_CHANGE, {this, [this] { onChange(); }});
-    ArmyService::GetInstance()->Listen(ArmyService::ON_MY_OUT_ARMY_CHANGE, handler);
+    ArmyService::GetInstance()->Listen(ArmyService::ON_MY_OUT_ARMY_CHANGE, {this, [this] { onChange(); }});
     InfluenceService::GetInstance()->Listen(InfluenceService::ON_STAR_CLOUD_CHANGE, handler);
     updateArmys();
 }
@@ -135,8 +135,8 @@ void RefreshStarCloudSourceArmyManager::OnDestroy() {
     if (const auto armies = ArmyService::Existing()) armies->ClearEvents(this);
 }
 
-void RefreshStarCloudSourceArmyManager::onEvent(const TEvent& event) {
-    if (const Ptr<ArmyInfo> fleet = event.Data().As<ArmyInfo>(); fleet && fleet->show_info) m_Changed.Add(fleet);
+void RefreshStarCloudSourceArmyManager::onEvent(const Ptr<ArmyInfo>& fleet) {
+    if (fleet && fleet->show_info) m_Changed.Add(fleet);
     if (!IsCallPending(&RefreshStarCloudSourceArmyManager::onArmayInfoChange))
         CallLater(kMergeDelay, &RefreshStarCloudSourceArmyManager::onArmayInfoChange);
 }

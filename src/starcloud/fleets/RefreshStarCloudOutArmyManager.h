@@ -58,7 +58,7 @@ private:
     void OnStart() override;
     void OnDestroy() override;
 
-    void onEvent(const TEvent& event);
+    void onEvent(const Ptr<ArmyInfo>& fleet);
     void onArmayInfoChange();
     void ApplyChange(const Ptr<ArmyInfo>& changed, const List<Ptr<ArmyInfo>>& collected);
 

@@ -90,7 +90,7 @@ void GalaxyPointShipPanel::OnCreate() {
     m_pUnionBuildingImage = node->Find("GalaxyResView_UB");
     for (const Ref<Node>& icon : {m_pEnemyShipImage, m_pOtherShipImage})
         if (icon && icon->ActiveSelf()) Still(icon);
-    const EventHandlerFunction redraw{this, [this](const TEvent&) { m_bInvalidate = true; }};
+    const EventHandler<Ptr<ArmyInfo>> redraw{this, [this] { m_bInvalidate = true; }};
     ArmyService::GetInstance()->Listen(ArmyService::ON_MY_OUT_ARMY_CHANGE, redraw);
     ArmyService::GetInstance()->Listen(ArmyService::ON_MY_SOURCE_ARMY_CHANGE, redraw);
     const auto session = GalaxyPointSession::GetInstance();
