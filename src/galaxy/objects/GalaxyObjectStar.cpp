@@ -423,9 +423,8 @@ void GalaxyObjectStar::ScoutGalaxySuccess(const Ptr<CmdRspScout>& scout) {
     if (IsSun(*_svo)) recolourSky(_svo->subType, _svo->color);
 }
 
-void GalaxyObjectStar::OnInstanceMission(TEvent& event) {
+void GalaxyObjectStar::OnInstanceMission(const Ptr<CmdRspPveMissionAward>& award) {
     if (!inInstanceGalaxy() || !_svo) return;
-    const auto award = event.Data().As<CmdRspPveMissionAward>();
     const auto row = InstanceGalaxyProxy::GetInstance()->FindDataVO(GalaxyCreator::S());
     if (!award || !row || award->mission_id != row->OpenRadarMissionID || !Scene::Find("UICamera")) return;
     scoutEffect();

@@ -19,6 +19,7 @@ class Slider;
 class TText;
 class WorldText;
 struct ArmyShowInfo;
+struct CmdRspPveMissionAward;
 struct MapSouceNode;
 struct GalaxyVO;
 struct MapSysInfo;
@@ -137,7 +138,7 @@ private:
     bool inInstanceGalaxy() const;
     void onStarCloudChange(TEvent& event);
     void OnChangeStarMod();
-    void OnInstanceMission(TEvent& event);
+    void OnInstanceMission(const Ptr<CmdRspPveMissionAward>& award);
     void scoutEffect();
     /// Shows, wakes or removes one storm effect, made from the template of that name, for the buff.
     void showStorm(Ref<Node>& storm, const std::string& name, const Ptr<SysBuffInfo>& buff);

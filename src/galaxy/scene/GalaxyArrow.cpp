@@ -209,7 +209,7 @@ void ArrowManager::OnStart() {
                             }});
 }
 
-void ArrowManager::OnInstanceMissionStart(TEvent&) {
+void ArrowManager::OnInstanceMissionStart() {
     if (LevelNameEnum::ActiveSceneName() != LevelNameEnum::GalaxyScene()) return;
     m_ArrowList.Clear();
     refreshView();

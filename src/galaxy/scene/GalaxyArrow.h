@@ -65,7 +65,7 @@ private:
     void OnStart() override;
     void OnUpdate() override;
     void OnDestroy() override;
-    void OnInstanceMissionStart(TEvent& event);
+    void OnInstanceMissionStart();
 
     Ptr<GalaxyVO> data;
     List<Ref<Node>> m_ArrowList;

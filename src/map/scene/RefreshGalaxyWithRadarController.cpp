@@ -79,8 +79,7 @@ void RefreshGalaxyWithRadarController::trigger(TEvent&) {
     Reschedule(kSettle, &RefreshGalaxyWithRadarController::handle);
 }
 
-void RefreshGalaxyWithRadarController::onMissionAward(TEvent& event) {
-    const auto award = event.Data().As<CmdRspPveMissionAward>();
+void RefreshGalaxyWithRadarController::onMissionAward(const Ptr<CmdRspPveMissionAward>& award) {
     if (!award || !ShownIs(&NodeProxy::isInstanceNode)) return;
     const auto row = InstanceGalaxyProxy::GetInstance()->FindDataVO(GalaxyCreator::S());
     if (row && award->mission_id == row->OpenRadarMissionID) {

@@ -6,6 +6,7 @@ namespace zen {
 
 class GalaxyCreator;
 class TEvent;
+struct CmdRspPveMissionAward;
 
 /// Follows the radar range over the galaxy on show: asks for its cells when it comes into range, clears them when it
 /// leaves, and greys its stars while it is out of range. Every trigger is answered once, half a second after the last.
@@ -29,7 +30,7 @@ private:
     void OnDestroy() override;
     Task Starting();
     void trigger(TEvent& event);
-    void onMissionAward(TEvent& event);
+    void onMissionAward(const Ptr<CmdRspPveMissionAward>& award);
     void onMapInfoChange(const List<std::string>& keys);
 
     double _lastTime = -100;

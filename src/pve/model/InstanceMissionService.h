@@ -5,17 +5,19 @@
 namespace zen {
 
 class AdvancedInstanceMissionVO;
+struct CmdRspPveMissionAward;
+struct PveMission;
 
 /// The player's missions in the instances: which run, how far they are, which are done. The state is the server's,
 /// the record `db_pve_instance` of the login reply, changed in place as the server reports.
 class InstanceMissionService : public TService<InstanceMissionService> {
 public:
-    static constexpr EventName OnMissionStart = "ON_MISSION_START";                   ///< the mission id
-    static constexpr EventName OnMissionFail = "ON_MISSION_FAIL";                     ///< the mission id
-    static constexpr EventName OnMissionProgress = "ON_MISSIONP_PROGRESS";            ///< PveMission
-    static constexpr EventName OnMissionAward = "ON_MISSION_AWARD";                   ///< CmdRspPveMissionAward
-    static constexpr EventName OnMissionChange = "ON_MISSION_CHANGE";                 ///< the mission id
-    static constexpr EventName ON_TIMING_MISSION_FINISH = "ON_TIMING_MISSION_FINISH"; ///< the mission id
+    static constexpr Event<int> OnMissionStart = "ON_MISSION_START"; ///< the mission id
+    static constexpr Event<int> OnMissionFail = "ON_MISSION_FAIL";   ///< the mission id
+    static constexpr Event<Ptr<PveMission>> OnMissionProgress = "ON_MISSIONP_PROGRESS";
+    static constexpr Event<Ptr<CmdRspPveMissionAward>> OnMissionAward = "ON_MISSION_AWARD";
+    static constexpr Event<int> OnMissionChange = "ON_MISSION_CHANGE";                 ///< the mission id
+    static constexpr Event<int> ON_TIMING_MISSION_FINISH = "ON_TIMING_MISSION_FINISH"; ///< the mission id
 
     /// The record of the login reply; an empty one is put there when it has none. Before login, an empty one that is
     /// not kept.

@@ -78,7 +78,7 @@ void GalaxyPveEvent::OnCreate() {
     missions->Listen(InstanceMissionService::OnMissionFail, {this, &GalaxyPveEvent::OnMissionFail});
     missions->Listen(InstanceMissionService::OnMissionStart, {this, &GalaxyPveEvent::OnMissionStart});
     missions->Listen(InstanceMissionService::OnMissionChange, {this, &GalaxyPveEvent::OnMissionChange});
-    missions->Listen(InstanceMissionService::ON_TIMING_MISSION_FINISH, {this, &GalaxyPveEvent::OnMissionChange});
+    missions->Listen(InstanceMissionService::ON_TIMING_MISSION_FINISH, {this, &GalaxyPveEvent::OnTimingMissionFinish});
     InstanceEventService::GetInstance()->Listen(InstanceEventService::ON_OPEN_UI, {this, &GalaxyPveEvent::OnUIOpen});
     ArmyService::GetInstance()->Listen(ArmyService::ON_MY_OUT_ARMY_CHANGE, {this, &GalaxyPveEvent::OnMyArmyChange});
     GalaxyService::GetInstance()->Listen(GalaxyService::ON_MAP_INFO_CHANGE, {this, &GalaxyPveEvent::OnMapInfoChange});
@@ -107,43 +107,37 @@ void GalaxyPveEvent::Each(int condition, Test holds) {
     }
 }
 
-void GalaxyPveEvent::OnMissionProgressChange(const TEvent& event) {
-    const auto progress = event.Data().As<PveMission>();
+void GalaxyPveEvent::OnMissionProgressChange(const Ptr<PveMission>& progress) {
     if (!progress) return;
     Each(25, [&](const InstanceEventVO& vo) {
         return vo.ConditionParam1 == progress->mission_id && vo.ConditionParam0 == progress->mission_value;
     });
 }
 
-void GalaxyPveEvent::OnMissionComplete(const TEvent& event) {
-    const auto award = event.Data().As<CmdRspPveMissionAward>();
+void GalaxyPveEvent::OnMissionComplete(const Ptr<CmdRspPveMissionAward>& award) {
     if (!award) return;
     const Ptr<InstanceGalaxyData> galaxy = InstanceGalaxyProxy::GetInstance()->FindDataVO(GalaxyCreator::S());
     if (galaxy && galaxy->OpenRadarMissionID == award->mission_id) New<InitInstanceGalaxy>()->init();
     Each(26, [&](const InstanceEventVO& vo) { return vo.ConditionParam1 == award->mission_id; });
 }
 
-void GalaxyPveEvent::OnMissionFail(const TEvent& event) {
-    if (!event.Data().Is<int>()) return;
-    const int id = event.Data().As<int>();
+void GalaxyPveEvent::OnMissionFail(int id) {
     Each(27, [id](const InstanceEventVO& vo) { return vo.ConditionParam1 == id; });
 }
 
-void GalaxyPveEvent::OnMissionStart(const TEvent& event) {
-    if (!event.Data().Is<int>()) return;
-    const int id = event.Data().As<int>();
+void GalaxyPveEvent::OnMissionStart(int id) {
     InitSelfEventDic();
     Each(44, [id](const InstanceEventVO& vo) { return vo.ConditionParam1 == id; });
 }
 
-void GalaxyPveEvent::OnMissionChange(const TEvent& event) {
-    if (!event.Data().Is<int>()) return;
-    const int id = event.Data().As<int>();
-    if (event.Name() == InstanceMissionService::ON_TIMING_MISSION_FINISH && PveMissionTimingAlert::HasInstance()) {
-        const Ref<PveMissionTimingAlert> alert = PveMissionTimingAlert::GetInstance();
-        if (alert->TimingData() && alert->TimingData()->mission_id == id) alert->FinishTiming();
-        return;
-    }
+void GalaxyPveEvent::OnTimingMissionFinish(int id) {
+    // With no countdown open, the finished mission is taken as any other change.
+    if (!PveMissionTimingAlert::HasInstance()) return OnMissionChange(id);
+    const Ref<PveMissionTimingAlert> alert = PveMissionTimingAlert::GetInstance();
+    if (alert->TimingData() && alert->TimingData()->mission_id == id) alert->FinishTiming();
+}
+
+void GalaxyPveEvent::OnMissionChange(int id) {
     const Ptr<PveMission> mission =
         InstanceMissionService::GetInstance()->GetPveMission(InstanceMission::InstanceID(), id);
     if (!mission || PveMissionTimingAlert::HasInstance()) return;

@@ -6,6 +6,8 @@ namespace zen {
 
 class TEvent;
 struct ArmyInfo;
+struct CmdRspPveMissionAward;
+struct PveMission;
 struct InstanceEventVO;
 struct StarVO;
 
@@ -30,11 +32,12 @@ public:
     int DeadFleetNum = 0;
 
 private:
-    void OnMissionProgressChange(const TEvent& event);
-    void OnMissionComplete(const TEvent& event);
-    void OnMissionFail(const TEvent& event);
-    void OnMissionStart(const TEvent& event);
-    void OnMissionChange(const TEvent& event);
+    void OnMissionProgressChange(const Ptr<PveMission>& progress);
+    void OnMissionComplete(const Ptr<CmdRspPveMissionAward>& award);
+    void OnMissionFail(int id);
+    void OnMissionStart(int id);
+    void OnTimingMissionFinish(int id);
+    void OnMissionChange(int id);
     void OnUIOpen(int id);
     void OnMyArmyChange(const Ptr<ArmyInfo>& army);
     void OnMapInfoChange();

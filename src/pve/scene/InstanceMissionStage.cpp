@@ -107,7 +107,7 @@ void InstanceMissionStage::RefreshObject() {
     m_TriggeredEvent = false;
 }
 
-void InstanceMissionStage::OnMissionChange(const TEvent&) {
+void InstanceMissionStage::OnMissionChange() {
     m_TriggeredEvent = true;
     Reschedule(kRefreshDelay, &InstanceMissionStage::RefreshObject);
 }

@@ -41,7 +41,7 @@ private:
     Task SetUp();
     void RefreshObject();
     void SetCurrentMissionObject();
-    void OnMissionChange(const TEvent& event);
+    void OnMissionChange();
 
     static inline Ref<InstanceMissionStage> g_Instance;
 
@@ -79,7 +79,7 @@ public:
 
 private:
     void Check();
-    void OnMissionChange(const TEvent&) { Check(); }
+    void OnMissionChange() { Check(); }
 
     Ref<Node> m_Target;
     /// All must be running.

@@ -58,25 +58,19 @@ void StationTriggerChecker::Fire(const List<Ptr<StationEventVO>>& events, int co
     }
 }
 
-void StationTriggerChecker::OnMissionProgress(const TEvent& event) {
-    if (const auto progress = event.Data().As<PveMission>())
-        Fire(EventVOList, 25, progress->mission_id, progress->mission_value);
+void StationTriggerChecker::OnMissionProgress(const Ptr<PveMission>& progress) {
+    if (progress) Fire(EventVOList, 25, progress->mission_id, progress->mission_value);
 }
 
-void StationTriggerChecker::OnMissionAward(const TEvent& event) {
-    const auto award = event.Data().As<CmdRspPveMissionAward>();
+void StationTriggerChecker::OnMissionAward(const Ptr<CmdRspPveMissionAward>& award) {
     if (!award) return;
     Fire(EventVOList, 26, award->mission_id);
     Reschedule(kCheckDelay, &StationTriggerChecker::OnCheckHowManyEvent);
 }
 
-void StationTriggerChecker::OnMissionFail(const TEvent& event) {
-    if (event.Data().Is<int>()) Fire(EventVOList, 27, event.Data().As<int>());
-}
+void StationTriggerChecker::OnMissionFail(int mission) { Fire(EventVOList, 27, mission); }
 
-void StationTriggerChecker::OnMissionStart(const TEvent& event) {
-    if (!event.Data().Is<int>()) return;
-    const int id = event.Data().As<int>();
+void StationTriggerChecker::OnMissionStart(int id) {
     OnCheckHowManyEvent();
     if (const auto trigger = StationTriggerProxy::GetInstance()->GetStationTriggerVOByID(id))
         Fire(trigger->EventVOList(), 44, id);

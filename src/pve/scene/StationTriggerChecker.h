@@ -5,6 +5,8 @@
 namespace zen {
 
 class TEvent;
+struct CmdRspPveMissionAward;
+struct PveMission;
 struct StationEventVO;
 
 /// Runs the station events of the running instance missions: those without a condition shortly after the station
@@ -32,10 +34,10 @@ private:
     static void RunResults(const StationEventVO& vo);
     /// Each collected event whose first condition is `condition` and whose first parameters match.
     void Fire(const List<Ptr<StationEventVO>>& events, int condition, int64_t p1, std::optional<int64_t> p0 = {});
-    void OnMissionProgress(const TEvent& event);
-    void OnMissionAward(const TEvent& event);
-    void OnMissionFail(const TEvent& event);
-    void OnMissionStart(const TEvent& event);
+    void OnMissionProgress(const Ptr<PveMission>& progress);
+    void OnMissionAward(const Ptr<CmdRspPveMissionAward>& award);
+    void OnMissionFail(int mission);
+    void OnMissionStart(int id);
 };
 
 } // namespace zen

@@ -95,18 +95,17 @@ bool InstancePanel::InShownInstance(int nMissionID) {
 
 void InstancePanel::OpenFailure() { InstanceSettlementView::Creat()->InitView(); }
 
-void InstancePanel::OnMissionStart(const TEvent& event) {
-    if (!GetNode()->IsActive() || !event.Data().Is<int>()) return;
-    if (InShownInstance(event.Data().As<int>())) RefreshList(false);
+void InstancePanel::OnMissionStart(int mission) {
+    if (!GetNode()->IsActive()) return;
+    if (InShownInstance(mission)) RefreshList(false);
 }
 
-void InstancePanel::OnMissionFail(const TEvent& event) {
-    if (!GetNode()->IsActive() || !event.Data().Is<int>()) return;
-    if (InShownInstance(event.Data().As<int>())) OpenFailure();
+void InstancePanel::OnMissionFail(int mission) {
+    if (!GetNode()->IsActive()) return;
+    if (InShownInstance(mission)) OpenFailure();
 }
 
-void InstancePanel::OnMissionAward(const TEvent& event) {
-    const auto award = event.Data().As<CmdRspPveMissionAward>();
+void InstancePanel::OnMissionAward(const Ptr<CmdRspPveMissionAward>& award) {
     if (!GetNode()->IsActive() || !award) return;
     const Ptr<PveInstance> instance = InstanceMissionService::GetInstance()->GetInstanceByMissionID(award->mission_id);
     Log::Info("InstancePanel - award of instance {} in instance {}", instance ? instance->id : 0,
@@ -159,8 +158,7 @@ void InstanceMissionRender::RefreshView() {
     if (contentLb) contentLb->SetText(missionVO ? missionVO->MissionContent() : std::string());
 }
 
-void InstanceMissionRender::OnMissionProgress(const TEvent& event) {
-    const auto progress = event.Data().As<PveMission>();
+void InstanceMissionRender::OnMissionProgress(const Ptr<PveMission>& progress) {
     if (!missionVO || !missionVO->ConfVO || !progress || progress->mission_id != missionVO->ConfVO->ID) return;
     missionVO->ServerVO = progress;
     RefreshView();

@@ -9,6 +9,8 @@ class FadeGroup;
 class Label;
 class SimpleVList;
 class TEvent;
+struct CmdRspPveMissionAward;
+struct PveMission;
 
 /// The missions of the instance the player is in, on the galaxy's interface: the main line and the side missions.
 /// It opens the settlement, award and core views of that instance's missions as they end.
@@ -28,9 +30,9 @@ public:
     void OnDestroy() override;
 
 private:
-    void OnMissionStart(const TEvent& event);
-    void OnMissionFail(const TEvent& event);
-    void OnMissionAward(const TEvent& event);
+    void OnMissionStart(int mission);
+    void OnMissionFail(int mission);
+    void OnMissionAward(const Ptr<CmdRspPveMissionAward>& award);
     static bool InShownInstance(int nMissionID);
     static void OpenFailure();
     static void SetAlpha(float alpha);
@@ -54,7 +56,7 @@ protected:
     void OnSetData() override;
 
 private:
-    void OnMissionProgress(const TEvent& event);
+    void OnMissionProgress(const Ptr<PveMission>& progress);
 
     Ref<Label> contentLb;
     Ptr<AdvancedInstanceMissionVO> missionVO;

@@ -29,7 +29,7 @@ void SpyButton::OnCreate() {
 
 void SpyButton::OnStart() { Evaluate(); }
 
-void SpyButton::OnEventChange(const TEvent&) { Evaluate(); }
+void SpyButton::OnEventChange() { Evaluate(); }
 
 void SpyButton::Evaluate() {
     const Ref<Node> button = GetNode()->Find("SpyButton");

@@ -16,7 +16,7 @@ public:
 
     static void Describe(Type<SpyButton>& type);
 
-    void OnEventChange(const TEvent& pTEvent);
+    void OnEventChange();
     void OnInvestigateCurrentGalaxy();
 
     void OnCreate() override;
