@@ -29,7 +29,7 @@ private:
     void OnStart() override;
     void OnUpdate() override;
     void OnDestroy() override;
-    void onViewChange(TEvent&) { apply(); }
+    void onViewChange() { apply(); }
     void apply();
     void remember();
 

@@ -74,10 +74,10 @@ void HexMeshViewontroler::Describe(Type<HexMeshViewontroler>& type) {
 
 void HexMeshViewontroler::OnStart() {
     _started = true;
-    const EventHandlerFunction handler{this, [this](const TEvent&) { refreshVisible(); }};
+    const EventHandler<void> handler{this, [this] { refreshVisible(); }};
     const auto session = GalaxyPointSession::GetInstance();
-    for (const EventName event : {GalaxyPointSession::OPEN_RESOURCE_VIEW, GalaxyPointSession::OPEN_WAR_VIEW,
-                                  GalaxyPointSession::OPEN_TOTAL_VIEW})
+    for (const Event<>& event : {GalaxyPointSession::OPEN_RESOURCE_VIEW, GalaxyPointSession::OPEN_WAR_VIEW,
+                                 GalaxyPointSession::OPEN_TOTAL_VIEW})
         session->Listen(event, handler);
     Subscribe();
     refreshVisible();

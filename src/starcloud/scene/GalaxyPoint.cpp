@@ -130,10 +130,9 @@ void GalaxyPoint::initView() {
         if (const Ref<Node> resources = m_pView->Find("Panel_Scale/Panel/GalaxyPointResPanel"))
             m_pGalaxyPointResPanel = resources->GetComponent<GalaxyPointResPanel>();
         const auto session = GalaxyPointSession::GetInstance();
-        session->Listen(GalaxyPointSession::OPEN_TOTAL_VIEW, {this, [this](const TEvent&) { ChangeToTotalView(); }});
-        session->Listen(GalaxyPointSession::OPEN_WAR_VIEW, {this, [this](const TEvent&) { ChangeWarView(); }});
-        session->Listen(GalaxyPointSession::OPEN_RESOURCE_VIEW,
-                        {this, [this](const TEvent&) { ChangeresourceView(); }});
+        session->Listen(GalaxyPointSession::OPEN_TOTAL_VIEW, {this, [this] { ChangeToTotalView(); }});
+        session->Listen(GalaxyPointSession::OPEN_WAR_VIEW, {this, [this] { ChangeWarView(); }});
+        session->Listen(GalaxyPointSession::OPEN_RESOURCE_VIEW, {this, [this] { ChangeresourceView(); }});
     }
     m_pView->SetActive(true);
     refreshWhenEnable();

@@ -15,7 +15,7 @@ void GalaxyPointSession::SetCurrentView(int value) {
     _CurrentView = value;
 }
 
-void GalaxyPointSession::Open(int value, int view, EventName event) {
+void GalaxyPointSession::Open(int value, int view, const Event<>& event) {
     if (value != 1) return;
     SetCurrentView(view);
     DispatchEvent(event);

@@ -8,11 +8,11 @@ namespace zen {
 /// panel is open. Created on first use; it hears nothing from the server.
 class GalaxyPointSession : public TService<GalaxyPointSession> {
 public:
-    static constexpr EventName OPEN_TOTAL_VIEW = "OPEN_TOTAL_VIEW";
-    static constexpr EventName OPEN_WAR_VIEW = "OPEN_WAR_VIEW";
-    static constexpr EventName OPEN_RESOURCE_VIEW = "OPEN_RESOURCE_VIEW";
-    static constexpr EventName ON_VIEW_CHANGE = "ON_VIEW_CHANGE";
-    static constexpr EventName CLOSE_GALAXY_POINT_DETAIL_PANEL = "CLOSE_GALAXY_POINT_DETAIL_PANEL";
+    static constexpr Event<> OPEN_TOTAL_VIEW = "OPEN_TOTAL_VIEW";
+    static constexpr Event<> OPEN_WAR_VIEW = "OPEN_WAR_VIEW";
+    static constexpr Event<> OPEN_RESOURCE_VIEW = "OPEN_RESOURCE_VIEW";
+    static constexpr Event<> ON_VIEW_CHANGE = "ON_VIEW_CHANGE";
+    static constexpr Event<> CLOSE_GALAXY_POINT_DETAIL_PANEL = "CLOSE_GALAXY_POINT_DETAIL_PANEL";
     static constexpr std::string_view kViewPreference = "StarCloudView";
 
     /// 0 every galaxy, 1 war, 2 resources.
@@ -33,7 +33,7 @@ public:
     void OnSeverMsg(const Ptr<CsInfo>&) override {}
 
 private:
-    void Open(int value, int view, EventName event);
+    void Open(int value, int view, const Event<>& event);
 
     int _CurrentView = -1;
     bool _GalaxyPointDetailPanelIsOn = false;

@@ -45,11 +45,11 @@ void StarCloudObjectUnionIcon::Describe(Type<StarCloudObjectUnionIcon>& type) {
 }
 
 void StarCloudObjectUnionIcon::OnStart() {
-    const EventHandlerFunction shown{this, [this](const TEvent&) { RefreshShow(); }};
+    const EventHandler<void> shown{this, [this] { RefreshShow(); }};
     const auto session = GalaxyPointSession::GetInstance();
     session->Listen(GalaxyPointSession::OPEN_RESOURCE_VIEW, shown);
     session->Listen(GalaxyPointSession::OPEN_WAR_VIEW, shown);
-    session->Listen(GalaxyPointSession::OPEN_TOTAL_VIEW, {this, [this](const TEvent&) {
+    session->Listen(GalaxyPointSession::OPEN_TOTAL_VIEW, {this, [this] {
                                                               m_Show = false;
                                                               m_Invalidate = true;
                                                           }});

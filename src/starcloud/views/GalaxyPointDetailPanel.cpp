@@ -344,7 +344,7 @@ void GalaxyPointDetailPanel::closePanelBtn() {
     Close();
 }
 
-void GalaxyPointDetailPanel::closeThis(TEvent&) { Close(); }
+void GalaxyPointDetailPanel::closeThis() { Close(); }
 
 void GalaxyPointDetailPanel::Close() {
     if (const auto view = GetNode()->GetComponentInParent<BaseCanvas>())

@@ -43,7 +43,7 @@ private:
     void ShowScoutState(bool charging);
     void OnGetUnionSimpeinfo(const Ptr<UnionSimpleInfo>& info);
     void OnUseBuffSuccess(int core);
-    void closeThis(TEvent& event);
+    void closeThis();
     void Close();
     Ptr<MapSysInfo> Record() const;
     int Index() const;

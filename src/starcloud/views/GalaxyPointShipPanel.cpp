@@ -94,9 +94,9 @@ void GalaxyPointShipPanel::OnCreate() {
     ArmyService::GetInstance()->Listen(ArmyService::ON_MY_OUT_ARMY_CHANGE, redraw);
     ArmyService::GetInstance()->Listen(ArmyService::ON_MY_SOURCE_ARMY_CHANGE, redraw);
     const auto session = GalaxyPointSession::GetInstance();
-    session->Listen(GalaxyPointSession::OPEN_WAR_VIEW, {this, [this](const TEvent&) { warView(); }});
-    session->Listen(GalaxyPointSession::OPEN_RESOURCE_VIEW, {this, [this](const TEvent&) { otherView(); }});
-    session->Listen(GalaxyPointSession::OPEN_TOTAL_VIEW, {this, [this](const TEvent&) { otherView(); }});
+    session->Listen(GalaxyPointSession::OPEN_WAR_VIEW, {this, [this] { warView(); }});
+    session->Listen(GalaxyPointSession::OPEN_RESOURCE_VIEW, {this, [this] { otherView(); }});
+    session->Listen(GalaxyPointSession::OPEN_TOTAL_VIEW, {this, [this] { otherView(); }});
 }
 
 void GalaxyPointShipPanel::OnDestroy() { m_Fade._tween.Kill(); }
@@ -211,9 +211,9 @@ void GalaxyPointResPanel::OnCreate() {
     m_pMonsterIcon = GetNode()->Find("GalaxyResView_monster");
     m_pResIcon = GetNode()->Find("GalaxyResView_res");
     const auto session = GalaxyPointSession::GetInstance();
-    session->Listen(GalaxyPointSession::OPEN_RESOURCE_VIEW, {this, [this](const TEvent&) { ResourceView(); }});
-    session->Listen(GalaxyPointSession::OPEN_WAR_VIEW, {this, [this](const TEvent&) { otherView(); }});
-    session->Listen(GalaxyPointSession::OPEN_TOTAL_VIEW, {this, [this](const TEvent&) { otherView(); }});
+    session->Listen(GalaxyPointSession::OPEN_RESOURCE_VIEW, {this, [this] { ResourceView(); }});
+    session->Listen(GalaxyPointSession::OPEN_WAR_VIEW, {this, [this] { otherView(); }});
+    session->Listen(GalaxyPointSession::OPEN_TOTAL_VIEW, {this, [this] { otherView(); }});
 }
 
 void GalaxyPointResPanel::OnStart() { isInRadar = RadarService::GetInstance()->IsInRadar(_msInfo); }
