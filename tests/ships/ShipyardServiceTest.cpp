@@ -29,7 +29,7 @@ TEST_F(ShipyardServiceTest, ATrainingReplyIsWhollyAppliedBeforeItIsAnnounced) {
     EXPECT_EQ(sent->mineral, 200);
     EXPECT_EQ(sent->flag, 0);
 
-    Yards()->AddEventListener(ShipyardService::ON_TRAININGINFO_CHANGE, [](const TEvent&) {
+    Yards()->AddEventListener(ShipyardService::ON_TRAININGINFO_CHANGE, [] {
         EXPECT_EQ(Login()->GetResource(ResourceEnum::Cash), 40);
         EXPECT_EQ(Login()->GetResource(ResourceEnum::Mineral), 700);
         EXPECT_TRUE(ProgressService::GetInstance()->GetProgressInfo(ProgressType::TraningProgrss));

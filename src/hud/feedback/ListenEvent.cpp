@@ -299,8 +299,7 @@ void ListenEvent::PlayBuildingSound() {
 
 void ListenEvent::OnResearchFail() { Fail("Research@Fail"); }
 
-void ListenEvent::OnTrainingSuccess(const TEvent& event) {
-    const Ptr<CmdRspTraining> reply = event.Data().As<CmdRspTraining>();
+void ListenEvent::OnTrainingSuccess(const Ptr<CmdRspTraining>& reply) {
     if (!reply || reply->flag != 0 || !reply->training_info) return;
     const List<int>& queue = reply->training_info->training_list;
     if (queue.Count() < 2) return;
@@ -308,8 +307,8 @@ void ListenEvent::OnTrainingSuccess(const TEvent& event) {
     Toast(LM::GetText("Shipyard@AddQueueSuccess", design->nameStr()), design->iconStr());
 }
 
-void ListenEvent::OnTrainingFail(const TEvent& event) {
-    if (event.Data().Is<int>() && event.Data().As<int>() == kQueueFull) Fail("Shipyard@AddQueueFail");
+void ListenEvent::OnTrainingFail(int result) {
+    if (result == kQueueFull) Fail("Shipyard@AddQueueFail");
 }
 
 void ListenEvent::OnCancelTrainingSuccess() { Toast(LM::GetText("Shipyard@CancelQueueSuccess")); }

@@ -6,6 +6,7 @@
 namespace zen {
 
 struct BuildingBaseInfo;
+struct CmdRspTraining;
 struct CmdRspUseItem;
 struct DBCoreModel;
 struct DBItemInfo;
@@ -37,8 +38,8 @@ private:
     void OnResearchFail();
     void OnModuleUpgradeStarted(const Ptr<DBCoreModel>& module);
     void OnModuleUpgraded(int module);
-    void OnTrainingSuccess(const TEvent& event);
-    void OnTrainingFail(const TEvent& event);
+    void OnTrainingSuccess(const Ptr<CmdRspTraining>& reply);
+    void OnTrainingFail(int result);
     void OnCancelTrainingSuccess();
     void OnCancelTrainingFail();
     void OnResearchComplete(const TEvent& event);

@@ -295,8 +295,7 @@ int QuickHintShipyardRender::ShipyardInst() const {
                                                                           : 0;
 }
 
-void QuickHintShipyardRender::OnTrainingChange(const TEvent& event) {
-    const auto info = event.Data().As<TrainingInfo>();
+void QuickHintShipyardRender::OnTrainingChange(const Ptr<TrainingInfo>& info) {
     if (info && info->ship_yard_id == ShipyardInst()) OnSetData();
 }
 

@@ -101,7 +101,7 @@ protected:
 
 private:
     int ShipyardInst() const;
-    void OnTrainingChange(const TEvent& event);
+    void OnTrainingChange(const Ptr<TrainingInfo>& info);
     void OnProgressUpdate(const Ptr<ProgressInfo>& job);
     void Tick();
     Ref<Node> InfoView() const { return GetNode()->Root(); }

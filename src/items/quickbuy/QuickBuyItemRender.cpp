@@ -262,9 +262,8 @@ void QuickBuyItemRender::OnProgressUpdate(const Ptr<ProgressInfo>& job) {
     ScheduleMultiple();
 }
 
-void QuickBuyItemRender::OnTrainingChange(const TEvent& event) {
+void QuickBuyItemRender::OnTrainingChange(const Ptr<TrainingInfo>& queue) {
     const Ptr<QuickBuySession> session = Session();
-    const auto queue = event.Data().As<TrainingInfo>();
     const auto shipyard = session->AdvancedBuildingVO();
     if (session->QuickBuyType() != QuickBuyType::ShipBuild || !queue || !shipyard) return;
     if (queue->ship_yard_id == shipyard->BuildingBaseInfo->inst) ScheduleMultiple();

@@ -55,7 +55,7 @@ private:
     void SetItem(const Ptr<ItemVO>& item);
     void SetJob(const Ptr<ProgressInfo>& job);
     void ScheduleMultiple();
-    void OnTrainingChange(const TEvent& event);
+    void OnTrainingChange(const Ptr<TrainingInfo>& queue);
     void OnHeroExp(const TEvent& event);
     void TickFree();
     int64_t MissingAmount();

@@ -5,6 +5,8 @@
 namespace zen {
 
 class AdvancedBuildingVO;
+struct CmdRspTraining;
+struct TrainingInfo;
 
 /// Ship training. Each shipyard has a queue in the login state (training_info of the army record), keyed by the
 /// shipyard's instance id; place 0 is the ship being built, whose job is the training job whose param is that id.
@@ -13,14 +15,14 @@ class AdvancedBuildingVO;
 /// When ON_TRAININGINFO_CHANGE comes, the queue, the premium currency, the resources and the job are all current.
 class ShipyardService : public TService<ShipyardService> {
 public:
-    /// Data: the reply's TrainingInfo, which may be empty.
-    static constexpr EventName ON_TRAININGINFO_CHANGE = "ON_TRAININGINFO_CHANGE";
-    /// Data: the CmdRspTraining. Not for a reply that asks to be applied silently.
-    static constexpr EventName ON_TRAINING_SUCCESS = "ON_TRAINING_SUCCESS";
-    /// Data: int, the result code.
-    static constexpr EventName ON_TRAINING_FAIL = "ON_TRAINING_FAIL";
-    static constexpr EventName ON_CANCEL_TRAINING_SUCCESS = "ON_CANCEL_TRAINING_SUCCESS";
-    static constexpr EventName ON_CANCEL_TRAINING_FAIL = "ON_CANCEL_TRAINING_FAIL";
+    /// The reply's TrainingInfo, which may be empty.
+    static constexpr Event<Ptr<TrainingInfo>> ON_TRAININGINFO_CHANGE = "ON_TRAININGINFO_CHANGE";
+    /// Not for a reply that asks to be applied silently.
+    static constexpr Event<Ptr<CmdRspTraining>> ON_TRAINING_SUCCESS = "ON_TRAINING_SUCCESS";
+    /// The result code.
+    static constexpr Event<int> ON_TRAINING_FAIL = "ON_TRAINING_FAIL";
+    static constexpr Event<> ON_CANCEL_TRAINING_SUCCESS = "ON_CANCEL_TRAINING_SUCCESS";
+    static constexpr Event<> ON_CANCEL_TRAINING_FAIL = "ON_CANCEL_TRAINING_FAIL";
 
     /// Queues nCount ships of the plan nDesignID. The costs and the time are the client's figures for one ship.
     uint32_t ReqTraining(int nDesignID, int nEnergy, int nMineral, int nCrystal, int nAlloy, int nTimeCost,

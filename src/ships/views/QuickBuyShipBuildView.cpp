@@ -96,8 +96,7 @@ void QuickBuyShipBuildView::Tick() {
     }
 }
 
-void QuickBuyShipBuildView::OnTrainingChange(const TEvent& event) {
-    const auto queue = event.Data().As<TrainingInfo>();
+void QuickBuyShipBuildView::OnTrainingChange(const Ptr<TrainingInfo>& queue) {
     if (!queue || !m_AdvancedBuildingVO || queue->ship_yard_id != m_AdvancedBuildingVO->BuildingBaseInfo->inst) return;
     OnProgressChange();
 }

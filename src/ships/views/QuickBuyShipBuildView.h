@@ -22,7 +22,7 @@ public:
     static void Describe(Type<QuickBuyShipBuildView>& type);
 
     void OnUpdateProgress();
-    void OnTrainingChange(const TEvent& event);
+    void OnTrainingChange(const Ptr<TrainingInfo>& queue);
     void OnProgressChange();
     void OnSelectItem(const TEvent& event);
 

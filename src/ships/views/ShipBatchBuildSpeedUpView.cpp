@@ -75,10 +75,9 @@ void ShipBatchBuildSpeedUpRender::Tick() {
     if (m_ProgressText) m_ProgressText->SetText(ProgressUpdateManager::GetTimeString(m_TotalProgressInfo));
 }
 
-void ShipBatchBuildSpeedUpRender::OnTrainingChange(const TEvent& event) {
+void ShipBatchBuildSpeedUpRender::OnTrainingChange(const Ptr<TrainingInfo>& queue) {
     if (m_InstID == 0) return;
-    if (const auto queue = event.Data().As<TrainingInfo>(); queue && queue->ship_yard_id == m_InstID)
-        Reschedule(kRefreshDelay, &ShipBatchBuildSpeedUpRender::RefreshView);
+    if (queue && queue->ship_yard_id == m_InstID) Reschedule(kRefreshDelay, &ShipBatchBuildSpeedUpRender::RefreshView);
 }
 
 void ShipBatchBuildSpeedUpRender::OnProgressChange(const Ptr<ProgressInfo>& job) {

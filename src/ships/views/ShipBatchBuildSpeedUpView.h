@@ -19,7 +19,7 @@ public:
     static void Describe(Type<ShipBatchBuildSpeedUpRender>& type);
 
     void RefreshView() override;
-    void OnTrainingChange(const TEvent& event);
+    void OnTrainingChange(const Ptr<TrainingInfo>& queue);
     void OnProgressChange(const Ptr<ProgressInfo>& job);
     const Ptr<AdvancedBuildingVO>& Shipyard() const { return m_AdvancedBuildingVO; }
 

@@ -141,7 +141,7 @@ int ShipBatchBuildView::Count() const {
     return m_TotalBuildCount == 0 ? 0 : static_cast<int>(m_Slider->GetValue());
 }
 
-void ShipBatchBuildView::SetShipDesign(const TEvent&) { LoadDesigns(false); }
+void ShipBatchBuildView::SetShipDesign() { LoadDesigns(false); }
 
 void ShipBatchBuildView::LoadDesigns(bool bRestore) {
     const auto designs = ShipDesignService::GetInstance()->GetAllDefaultShipDesignForShipyard(false);
@@ -154,7 +154,7 @@ void ShipBatchBuildView::LoadDesigns(bool bRestore) {
     m_DesignList->SetDataProvider(designs);
 }
 
-void ShipBatchBuildView::SetSlotInfo(const TEvent&) { CountSlots(false, true); }
+void ShipBatchBuildView::SetSlotInfo() { CountSlots(false, true); }
 
 void ShipBatchBuildView::CountSlots(bool bOpening, bool bQueueChange) {
     m_TotalSlotCount = 0;
@@ -303,7 +303,7 @@ void ShipBatchBuildView::OnBuildBtnClick() {
     if (last != 0) ButtonLoading::Show(last, m_BuildButton->GetNode(), {});
 }
 
-void ShipBatchBuildView::OnTrained(const TEvent&) {
+void ShipBatchBuildView::OnTrained() {
     if (!m_Built || !m_BuildTransactions.Contains(SocketWrapper::HandlingTransaction())) return;
     m_BuildTransactions.Clear();
     GameHint::Show(LM::GetText("Shipyard@AddQueueSuccess", m_Built->nameStr()),

@@ -47,8 +47,8 @@ public:
     void OnDestroy() override;
 
 private:
-    void SetShipDesign(const TEvent& event);
-    void SetSlotInfo(const TEvent& event);
+    void SetShipDesign();
+    void SetSlotInfo();
     void LoadDesigns(bool bRestore);
     void CountSlots(bool bOpening, bool bQueueChange);
     void SetMaxValue();
@@ -59,7 +59,7 @@ private:
     uint32_t OnBuildShips(int nInstID, int nCount, const Ptr<zen::ShipDesignVO>& pShipDesignVO);
     void confirmToSpecialMission();
     /// The success toast, once for the batch, when a request of it was answered with ships queued.
-    void OnTrained(const TEvent& event);
+    void OnTrained();
     int Count() const;
     std::string PreferenceKey() const;
 

@@ -63,8 +63,7 @@ void ShipBuildRender::OnStart() {
     Fill();
 }
 
-void ShipBuildRender::OnTrainingChange(const TEvent& event) {
-    const auto info = event.Data().As<TrainingInfo>();
+void ShipBuildRender::OnTrainingChange(const Ptr<TrainingInfo>& info) {
     if (info && info->ship_yard_id == m_nShipyardInst) Fill();
 }
 

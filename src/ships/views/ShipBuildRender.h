@@ -22,7 +22,7 @@ public:
 private:
     void OnStart() override;
     void Fill();
-    void OnTrainingChange(const TEvent& event);
+    void OnTrainingChange(const Ptr<TrainingInfo>& info);
     void OnProgressUpdate();
     void ShowProgress();
     void UpdateProgress();
