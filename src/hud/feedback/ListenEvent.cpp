@@ -315,10 +315,8 @@ void ListenEvent::OnCancelTrainingSuccess() { Toast(LM::GetText("Shipyard@Cancel
 
 void ListenEvent::OnCancelTrainingFail() { Fail("Shipyard@CancelQueueFail"); }
 
-void ListenEvent::OnResearchComplete(const TEvent& event) {
-    const Value& data = event.Data();
-    if (!data.Is<int>()) return;
-    const auto row = ResearchConfProxy::GetInstance()->FindDataVO(data.As<int>());
+void ListenEvent::OnResearchComplete(int research) {
+    const auto row = ResearchConfProxy::GetInstance()->FindDataVO(research);
     if (!row) return;
     SoundManager::PlaySound(&SoundManager::m_ResearchComplete_Voice);
     Toast(LM::GetText("Research@ResearchComplete", row->Name), row->Icon());

@@ -42,7 +42,7 @@ private:
     void OnTrainingFail(int result);
     void OnCancelTrainingSuccess();
     void OnCancelTrainingFail();
-    void OnResearchComplete(const TEvent& event);
+    void OnResearchComplete(int research);
     void OnBuyItemSuccess(const Ptr<DBItemInfo>& entry);
     void OnPurchaseSuccess(const TEvent& event);
     void OnBuyItemFail();

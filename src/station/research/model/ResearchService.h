@@ -10,12 +10,12 @@ namespace zen {
 class ResearchService : public TService<ResearchService> {
 public:
     /// Comes last, after every reply that was applied.
-    static constexpr EventName ON_RESEARCH_CHANGE = "ON_RESEARCH_CHANGE";
+    static constexpr Event<> ON_RESEARCH_CHANGE = "ON_RESEARCH_CHANGE";
     /// The server has accepted a request, timed or instant.
-    static constexpr EventName ON_RESEARCH_SUCCESS = "ON_RESEARCH_SUCCESS";
-    static constexpr EventName ON_RESEARCH_FAIL = "ON_RESEARCH_FAIL";
-    /// Data: the id of the finished row. IsResearchFinished does not know of it before ON_RESEARCH_CHANGE.
-    static constexpr EventName ON_RESEARCH_COMPLETE = "ON_RESEARCH_COMPLETE";
+    static constexpr Event<> ON_RESEARCH_SUCCESS = "ON_RESEARCH_SUCCESS";
+    static constexpr Event<int> ON_RESEARCH_FAIL = "ON_RESEARCH_FAIL"; ///< the result code
+    /// The id of the finished row. IsResearchFinished does not know of it before ON_RESEARCH_CHANGE.
+    static constexpr Event<int> ON_RESEARCH_COMPLETE = "ON_RESEARCH_COMPLETE";
 
     /// One entry for each class with a finished level.
     List<Ptr<ReaeachClassInfo>> FinishedReaeachInfoList() const;
