@@ -164,9 +164,7 @@ void DockPanel::rspRepairShip() {
     if (screen && screen->ManageFleetInst() == FleetManageInDockView::kDock) OnSetData();
 }
 
-void DockPanel::OnOverViewClick(const TEvent& event) {
-    if (!event.Data().Is<bool>()) return;
-    const bool pressed = event.Data().As<bool>();
+void DockPanel::OnOverViewClick(bool pressed) {
     Show(m_OverViewPressBG, pressed);
     Show(m_OverViewBG, !pressed);
 }

@@ -27,7 +27,7 @@ public:
     /// The order of the docked stacks: by start ship, then by design.
     static bool SortFleetArmy(const Ptr<ArmyDesc>& a, const Ptr<ArmyDesc>& b);
     void rspRepairShip();
-    void OnOverViewClick(const TEvent& event);
+    void OnOverViewClick(bool pressed);
 
     const Ptr<ArmyDesc>& clickedArmyDesc() const { return m_clickedArmyDesc; }
     void SetclickedArmyDesc(Ptr<ArmyDesc> value) { m_clickedArmyDesc = std::move(value); }

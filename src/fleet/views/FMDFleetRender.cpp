@@ -27,7 +27,7 @@ void FMDFleetRender::Describe(Type<FMDFleetRender>& type) {
 void FMDFleetRender::OnCreate() {
     ARender::OnCreate();
     MotherPortSession::GetInstance()->Listen(MotherPortSession::FMD_TOP_RENDER_CHANGE,
-                                             {this, [this](const TEvent&) { SetSellectedBG(); }});
+                                             {this, [this] { SetSellectedBG(); }});
     FleetManageService::GetInstance()->Listen(FleetManageService::EDIT_FLEET, {this, &FMDFleetRender::OnFleetEdit});
     FleetManageService::GetInstance()->Listen(FleetManageService::ON_FLEET_HURT_BACK,
                                               {this, &FMDFleetRender::rspHurtBack});

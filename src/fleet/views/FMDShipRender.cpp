@@ -116,8 +116,8 @@ void FMDShipRender::OnDisSelect() {
     SetTextColor(false);
 }
 
-void FMDShipRender::OnOverViewClick(const TEvent& event) {
-    if (!event.Data().Is<bool>() || !event.Data().As<bool>()) return;
+void FMDShipRender::OnOverViewClick(bool pressed) {
+    if (!pressed) return;
     Show(m_PressBG, false);
     SetTextColor(false);
 }

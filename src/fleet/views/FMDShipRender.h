@@ -21,7 +21,7 @@ public:
 
     void OnSelect() override;
     void OnDisSelect() override;
-    void OnOverViewClick(const TEvent& event);
+    void OnOverViewClick(bool pressed);
     void DoClick();
 
 protected:

@@ -441,9 +441,7 @@ void FleetPanel::loadLittleShip(const List<int>& ids) {
     Show(other, false);
 }
 
-void FleetPanel::OnOverViewClick(const TEvent& event) {
-    if (!event.Data().Is<bool>()) return;
-    const bool pressed = event.Data().As<bool>();
+void FleetPanel::OnOverViewClick(bool pressed) {
     Show(m_OverViewBG, !pressed);
     Show(m_OverViewPressBG, pressed);
 }
@@ -518,10 +516,7 @@ void FleetPanel::OnChangeHeroBtnClick() {
 
 void FleetPanel::goToDrawCardView() { DrawCardView::create()->initView(1, GetNode()); }
 
-void FleetPanel::sendHeroSuccess(const TEvent& event) {
-    const auto hero = event.Data().As<HeroVO>();
-    reqChangeHero(hero ? hero : New<HeroVO>());
-}
+void FleetPanel::sendHeroSuccess(const Ptr<HeroVO>& hero) { reqChangeHero(hero ? hero : New<HeroVO>()); }
 
 void FleetPanel::reqChangeHero(const Ptr<HeroVO>& hero) {
     if (!_armyInfo) {
@@ -551,8 +546,7 @@ void FleetPanel::OnChangeNameBtnClick() {
     FleetNameAlert::Create()->initView(m_NameText ? m_NameText->Text() : std::string());
 }
 
-void FleetPanel::fleetNameChange(const TEvent& event) {
-    const std::string name = event.Data().ToString();
+void FleetPanel::fleetNameChange(const std::string& name) {
     SetText(m_NameText, name);
     if (!_armyInfo) {
         m_NewFleetName = name;

@@ -98,9 +98,9 @@ public:
     void rspHurtBack(const Ptr<CmdRspHurtBack>& reply);
     void outArmyChange(const Ptr<ArmyInfo>& changed);
     void rspAddHeroExp(const TEvent& event);
-    void fleetNameChange(const TEvent& event);
-    void sendHeroSuccess(const TEvent& event);
-    void OnOverViewClick(const TEvent& event);
+    void fleetNameChange(const std::string& name);
+    void sendHeroSuccess(const Ptr<HeroVO>& hero);
+    void OnOverViewClick(bool pressed);
     void rspRepairShip();
 
 protected:

@@ -38,7 +38,7 @@ void MotherPortSession::SetsendHeroVO(Ptr<HeroVO> value) {
     if (!captainless || captainless->LeaderShipWithBuff() < cost) {
         Alert::Show(nullptr, LM::GetText("com@NoHeroLackOfLeadership"));
     } else {
-        DispatchEvent(SEND_HERO_TO_FLEET, Value());
+        DispatchEvent(SEND_HERO_TO_FLEET, Ptr<HeroVO>());
     }
 }
 

@@ -12,10 +12,11 @@ struct ArmyInfo;
 /// announced state always raises its event, also when the value stays the same. It lives until the process ends.
 class MotherPortSession : public TEventDispatcher<MotherPortSession> {
 public:
-    static constexpr EventName FLEET_MANAGE_CHANGE = "FLEET_MANAGE_CHANGE"; ///< std::string: the new name.
-    static constexpr EventName SEND_HERO_TO_FLEET = "SEND_HERO_TO_FLEET";   ///< HeroVO, or nothing for no captain.
-    static constexpr EventName FMD_CLICK_OVER_VIEW = "FMD_CLICK_OVER_VIEW"; ///< bool.
-    static constexpr EventName FMD_TOP_RENDER_CHANGE = "FMD_TOP_RENDER_CHANGE";
+    static constexpr Event<std::string> FLEET_MANAGE_CHANGE = "FLEET_MANAGE_CHANGE"; ///< the new name
+    /// The captain; empty for no captain.
+    static constexpr Event<Ptr<HeroVO>> SEND_HERO_TO_FLEET = "SEND_HERO_TO_FLEET";
+    static constexpr Event<bool> FMD_CLICK_OVER_VIEW = "FMD_CLICK_OVER_VIEW";
+    static constexpr Event<> FMD_TOP_RENDER_CHANGE = "FMD_TOP_RENDER_CHANGE";
 
     const std::string& currentFleetName() const { return m_currentFleetName; }
     void SetcurrentFleetName(std::string value);

@@ -87,7 +87,7 @@ void DrawCardView::OnCreate() {
     service->Listen(DrawCardService::ADD_HERO_MAX, {this, &DrawCardView::OnAddHeroMax});
     service->Listen(DrawCardService::SINGLE_HERO_CHANGE, {this, &DrawCardView::refreshView});
     MotherPortSession::GetInstance()->Listen(MotherPortSession::SEND_HERO_TO_FLEET,
-                                             {this, [this](const TEvent&) { DestroyCanvas(); }});
+                                             {this, [this] { DestroyCanvas(); }});
     ItemService::GetInstance()->Listen(ItemService::ON_USER_PACK_CHANGE, {this, &DrawCardView::UpdateCostShow});
     service->Reqheromax();
     DrawCardSession::GetInstance()->DrawCardVObj = GetNode();
