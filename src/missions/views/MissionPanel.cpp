@@ -64,20 +64,18 @@ using view_parts::Part;
 } // namespace
 
 void MissionPanelTextEffect::Describe(Type<MissionPanelTextEffect>& type) {
-    type.Field("m_EffectParent", &MissionPanelTextEffect::m_EffectParent)
+    type.Field("m_NewMissionPanel", &MissionPanelTextEffect::m_NewMissionPanel)
+        .Field("m_AwardPanel", &MissionPanelTextEffect::m_AwardPanel)
+        .Field("m_NewMissionText", &MissionPanelTextEffect::m_NewMissionText)
+        .Field("m_NewMissionText_2", &MissionPanelTextEffect::m_NewMissionText_2)
+        .Field("m_AwardText", &MissionPanelTextEffect::m_AwardText)
+        .Field("m_AwardText_2", &MissionPanelTextEffect::m_AwardText_2)
+        .Field("m_EffectParent", &MissionPanelTextEffect::m_EffectParent)
         .Field("m_NormalPanel", &MissionPanelTextEffect::m_NormalPanel)
         .Field("m_InstancePanel", &MissionPanelTextEffect::m_InstancePanel);
 }
 
-void MissionPanelTextEffect::OnCreate() {
-    const Ref<Node> root = GetNode();
-    m_NewMissionPanel = root->Find("UI_Newbie_Task_Prompt");
-    m_AwardPanel = root->Find("UI_Newbie_Task_complete");
-    m_NewMissionText = Part<TText>(root, "UI_Newbie_Task_Prompt/UI_Newbie_Task_Prompt_text");
-    m_NewMissionText_2 = Part<TText>(root, "UI_Newbie_Task_Prompt/UI_Newbie_Task_Prompt_text_01");
-    m_AwardText = Part<TText>(root, "UI_Newbie_Task_complete/UI_Newbie_Task_Prompt_text");
-    m_AwardText_2 = Part<TText>(root, "UI_Newbie_Task_complete/UI_Newbie_Task_Prompt_text_01");
-}
+void MissionPanelTextEffect::OnCreate() {}
 
 void MissionPanelTextEffect::Show(const Ptr<CurrentSpecialMissionVO>& mission) { SetMissions(mission, nullptr); }
 
@@ -105,7 +103,6 @@ void MissionPanelTextEffect::SetTexts(const std::string& text, const Color& colo
     if (text.empty()) return;
     const std::string shown = Shortened(text);
     for (const Ref<TText>& label : {m_NewMissionText, m_NewMissionText_2, m_AwardText, m_AwardText_2}) {
-        if (!label) continue;
         label->SetText(shown);
         label->SetColor(color);
     }
@@ -115,15 +112,15 @@ void MissionPanelTextEffect::RefreshView() {
     m_Invalidate = false;
     if (m_SpecialMissionVO) {
         const bool finished = m_SpecialMissionVO->IsFinished();
-        view_parts::Show(m_NewMissionPanel, !finished);
-        view_parts::Show(m_AwardPanel, finished);
+        m_NewMissionPanel->SetActive(!finished);
+        m_AwardPanel->SetActive(finished);
         const Ptr<SpecialMissionVO>& row = m_SpecialMissionVO->pSpecialMissionVO;
         return SetTexts(row ? row->Title : std::string(), finished ? Palette::kGood : Palette::kText);
     }
     const Ptr<MissionVO> claimable = FirstClaimable();
     if (!claimable) {
-        view_parts::Show(m_AwardPanel, false);
-        view_parts::Show(m_NewMissionPanel, true);
+        m_AwardPanel->SetActive(false);
+        m_NewMissionPanel->SetActive(true);
         if (m_FinishEffect) m_FinishEffect->Destroy();
         m_FinishEffect = nullptr;
         std::string text;
@@ -137,19 +134,19 @@ void MissionPanelTextEffect::RefreshView() {
                 text = next->FuncDesc;
             }
         }
-        view_parts::Show(m_NormalPanel, !m_InstanceMissionVO);
-        view_parts::Show(m_InstancePanel, bool(m_InstanceMissionVO));
+        m_NormalPanel->SetActive(!m_InstanceMissionVO);
+        m_InstancePanel->SetActive(bool(m_InstanceMissionVO));
         return SetTexts(text, Palette::kText);
     }
-    view_parts::Show(m_AwardPanel, false);
-    view_parts::Show(m_NewMissionPanel, false);
+    m_AwardPanel->SetActive(false);
+    m_NewMissionPanel->SetActive(false);
     Reschedule(kShowDelay, &MissionPanelTextEffect::SetFinishMission);
     if (!m_FinishEffect) {
         if (const Ptr<Template> effect =
                 ABLoader::loadAsset<Template>("MissionFinishEffect", std::string(kEffectBundle))) {
             m_FinishEffect = effect->Instantiate(m_EffectParent ? m_EffectParent : GetNode());
-            view_parts::Show(m_NormalPanel, false);
-            view_parts::Show(m_InstancePanel, false);
+            m_NormalPanel->SetActive(false);
+            m_InstancePanel->SetActive(false);
         } else {
             Log::Error("MissionPanel - MissionFinishEffect is missing!");
         }
@@ -157,19 +154,18 @@ void MissionPanelTextEffect::RefreshView() {
     SetTexts(claimable->FuncDesc, Palette::kGood);
 }
 
-void MissionPanelTextEffect::SetFinishMission() { view_parts::Show(m_AwardPanel, true); }
+void MissionPanelTextEffect::SetFinishMission() { m_AwardPanel->SetActive(true); }
 
 void MissionPanel::Describe(Type<MissionPanel>& type) {
-    type.Field("m_EffectPositionDelegate", &MissionPanel::m_EffectPositionDelegate)
+    type.Field("m_MissionPanelTextEffect", &MissionPanel::m_MissionPanelTextEffect)
+        .Field("m_ButtonImage", &MissionPanel::m_ButtonImage)
+        .Field("m_SpecialMissionButtonEffect", &MissionPanel::m_SpecialMissionButtonEffect)
+        .Field("m_MissionInstanceBtnEffect", &MissionPanel::m_MissionInstanceBtnEffect)
+        .Field("m_EffectPositionDelegate", &MissionPanel::m_EffectPositionDelegate)
         .Handler("OnClick", &MissionPanel::OnClick);
 }
 
 void MissionPanel::OnCreate() {
-    const Ref<Node> root = GetNode();
-    m_MissionPanelTextEffect = Part<MissionPanelTextEffect>(root, "Panel");
-    m_ButtonImage = Part<Image>(root, "Button/Image");
-    m_SpecialMissionButtonEffect = root->Find("Button/SpecialMissionEff");
-    m_MissionInstanceBtnEffect = root->Find("Button/MissionInstanceEff");
     const auto missions = MissionService::GetInstance();
     missions->Listen(MissionService::ON_MISSION_CHANGE, {this, &MissionPanel::OnEvent});
     missions->Listen(MissionService::ON_CURRENT_MISSION_CHANGE_SUCCESS, {this, &MissionPanel::OnEvent});
@@ -209,19 +205,19 @@ void MissionPanel::OnEvent() {
         const Ptr<SpecialMissionVO>& row = mission ? mission->pSpecialMissionVO : nullptr;
         if (row && row->SMFunc == SpecialMissionVO::kTimedRow && !mission->IsFinished())
             m_SpecialMissionCoroutine = StartTask(SetProgressPercent());
-        if (m_ButtonImage) m_ButtonImage->GetNode()->SetActive(false);
-        view_parts::Show(m_SpecialMissionButtonEffect, true);
-        view_parts::Show(m_MissionInstanceBtnEffect, false);
+        m_ButtonImage->GetNode()->SetActive(false);
+        m_SpecialMissionButtonEffect->SetActive(true);
+        m_MissionInstanceBtnEffect->SetActive(false);
         if (GetNode()->IsActive()) CallLater(kRefreshDelay, {this, [this, mission] { SetStationLightColor(mission); }});
-        if (m_MissionPanelTextEffect) m_MissionPanelTextEffect->SetMissions(mission, nullptr);
+        m_MissionPanelTextEffect->SetMissions(mission, nullptr);
         return;
     }
-    if (m_ButtonImage) m_ButtonImage->GetNode()->SetActive(true);
+    m_ButtonImage->GetNode()->SetActive(true);
     const Ptr<InstanceMissionVO> instance = ChooseInstanceMission();
-    view_parts::Show(m_MissionInstanceBtnEffect, bool(instance));
+    m_MissionInstanceBtnEffect->SetActive(bool(instance));
     if (instance) InstanceEntranceEffect::Create(instance);
-    view_parts::Show(m_SpecialMissionButtonEffect, false);
-    if (m_MissionPanelTextEffect) m_MissionPanelTextEffect->SetMissions(nullptr, instance);
+    m_SpecialMissionButtonEffect->SetActive(false);
+    m_MissionPanelTextEffect->SetMissions(nullptr, instance);
 }
 
 Ptr<InstanceMissionVO> MissionPanel::ChooseInstanceMission() const {
@@ -345,11 +341,14 @@ void MissionPanel::OnClick() {
     m_TransIndex = Missions()->ReqMissionGift(claimable->ID);
 }
 
+void MainMenuSpecialMissionPanel::Describe(Type<MainMenuSpecialMissionPanel>& type) {
+    type.Field("m_SpecialImage1", &MainMenuSpecialMissionPanel::m_SpecialImage1)
+        .Field("m_SpecialImage2", &MainMenuSpecialMissionPanel::m_SpecialImage2)
+        .Field("m_SpecialImage3", &MainMenuSpecialMissionPanel::m_SpecialImage3)
+        .Field("m_SpecialImage4", &MainMenuSpecialMissionPanel::m_SpecialImage4);
+}
+
 void MainMenuSpecialMissionPanel::OnCreate() {
-    m_SpecialImage1 = GetNode()->Find("Panel1/SpecialImage");
-    m_SpecialImage2 = GetNode()->Find("Panel2/SpecialImage");
-    m_SpecialImage3 = GetNode()->Find("Panel3/SpecialImage");
-    m_SpecialImage4 = GetNode()->Find("Panel4/SpecialImage");
     BuffService::GetInstance()->Listen(BuffService::ON_BUFF_CHANGE, {this, &MainMenuSpecialMissionPanel::OnBuffChange});
 }
 
@@ -360,10 +359,10 @@ void MainMenuSpecialMissionPanel::OnBuffChange() {
 void MainMenuSpecialMissionPanel::SetResIcon() {
     const auto special = SpecialMissionService::Existing();
     if (!special) return;
-    view_parts::Show(m_SpecialImage1, special->IsInResourceDebuff_E());
-    view_parts::Show(m_SpecialImage2, special->IsInResourceDebuff_M());
-    view_parts::Show(m_SpecialImage3, special->IsInResourceDebuff_C());
-    view_parts::Show(m_SpecialImage4, special->IsInResourceDebuff_A());
+    m_SpecialImage1->SetActive(special->IsInResourceDebuff_E());
+    m_SpecialImage2->SetActive(special->IsInResourceDebuff_M());
+    m_SpecialImage3->SetActive(special->IsInResourceDebuff_C());
+    m_SpecialImage4->SetActive(special->IsInResourceDebuff_A());
 }
 
 } // namespace zen

@@ -105,6 +105,7 @@ private:
 /// Four marks on the main screen, one for each resource that an emergency is holding back.
 class MainMenuSpecialMissionPanel : public Component {
 public:
+    static void Describe(Type<MainMenuSpecialMissionPanel>& type);
     void SetResIcon();
     void OnBuffChange();
 
