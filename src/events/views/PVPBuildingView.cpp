@@ -27,7 +27,6 @@
 #include "starcloud/model/NodeProxy.h"
 #include "ui/SourceConfig.h"
 #include "ui/list/SimpleVList.h"
-#include "ui/view/PartHelpers.h"
 #include "ui/widgets/SimpleTab.h"
 
 #include <algorithm>
@@ -35,16 +34,10 @@
 namespace zen {
 namespace {
 
-using view_parts::Part;
-using view_parts::SetText;
-
 constexpr float kFillDelay = 0.085f;
 /// The stored hull and shield are shown as they are: the building is in combat.
 constexpr int kInCombat = 4;
 constexpr int kCoreRing = 0;
-constexpr std::string_view kFigures = "Panel/rightPanel/Panel/Panel_1/mask/list/";
-constexpr std::string_view kGuardsTab = "Panel/FuncTab/Button_2";
-constexpr std::string_view kNoGuards = "Panel/rightPanel/Panel/Panel_2/tips";
 
 int64_t Now() { return LoginService::GetInstance()->ServerTimeInt32(); }
 
@@ -55,46 +48,45 @@ std::string Percent(float share) { return LM::GetText("com@Percent", LM::GetForm
 } // namespace
 
 void PVPBuildingView::Describe(Type<PVPBuildingView>& type) {
-    type.Handler("OnUnionIconClick", &PVPBuildingView::OnUnionIconClick);
+    type.Field("buildingIcon", &PVPBuildingView::buildingIcon)
+        .Field("buildingText", &PVPBuildingView::buildingText)
+        .Field("unionNameText", &PVPBuildingView::unionNameText)
+        .Field("RepressTimeText", &PVPBuildingView::RepressTimeText)
+        .Field("PaperSVList", &PVPBuildingView::PaperSVList)
+        .Field("ReinforceSVList", &PVPBuildingView::ReinforceSVList)
+        .Field("InfoSVList", &PVPBuildingView::InfoSVList)
+        .Field("HPTProgressBar", &PVPBuildingView::HPTProgressBar)
+        .Field("SPTProgressBar", &PVPBuildingView::SPTProgressBar)
+        .Field("HPText", &PVPBuildingView::HPText)
+        .Field("SPText", &PVPBuildingView::SPText)
+        .Field("ReinforceNumText", &PVPBuildingView::ReinforceNumText)
+        .Field("m_Tabs", &PVPBuildingView::m_Tabs)
+        .Field("m_Emblem", &PVPBuildingView::m_Emblem)
+        .Field("m_UnionIconButton", &PVPBuildingView::m_UnionIconButton)
+        .Field("m_GuardsTab", &PVPBuildingView::m_GuardsTab)
+        .Field("m_NoGuards", &PVPBuildingView::m_NoGuards)
+        .Handler("OnUnionIconClick", &PVPBuildingView::OnUnionIconClick);
 }
 
 Ref<PVPBuildingView> PVPBuildingView::Create() { return Instantiate<PVPBuildingView>(kTemplate); }
 
-Ref<Label> PVPBuildingView::Text(std::string_view path) const { return Part<Label>(GetNode(), path); }
-
 void PVPBuildingView::OnCreate() {
     BaseCanvas::OnCreate();
     m_RepressTime = ParamConfProxy::GetInstance()->GetParam<int64_t>("pvp_suppress_time");
-    const Ref<Node> root = GetNode();
-    if (const Ref<Node> emblem = root->Find("Panel/leftPanel/Panel/UnionImg/UnionIcon"))
-        unionIcon = emblem->GetComponentInChildren<UnionIcon>();
-    buildingIcon = Part<Image>(root, "Panel/leftPanel/Panel/headImg");
-    buildingText = Text("Panel/leftPanel/Panel/namePanel/Text");
-    unionNameText = Text("Panel/leftPanel/Panel/UName/NameText");
-    RepressTimeText = Text("Panel/leftPanel/Panel/UName/LvText");
-    PaperSVList = Part<SimpleVList>(root, "Panel/rightPanel/Panel/Panel_3/mask/list");
-    ReinforceSVList = Part<SimpleVList>(root, "Panel/rightPanel/Panel/Panel_2/mask/list");
-    InfoSVList = Part<SimpleVList>(root, "Panel/rightPanel/Panel/Panel_1/mask/list");
-    const std::string figures(kFigures);
-    HPTProgressBar = Part<Image>(root, figures + "Panel/ProgressBarHP/Fill");
-    SPTProgressBar = Part<Image>(root, figures + "Panel/ProgressBarSP/Fill");
-    HPText = Text(figures + "Panel/TextHP");
-    SPText = Text(figures + "Panel/TextSP");
-    ReinforceNumText = Text("Panel/rightPanel/Panel/Panel_2/titlePanel/TextNum");
-    m_Tabs = Part<SimpleTab>(root, "Panel/FuncTab");
+    unionIcon = m_UnionIconButton->GetComponentInChildren<UnionIcon>();
     PvPService::GetInstance()->Listen(PvPService::RSP_GET_CENTER_DATA, {this, &PVPBuildingView::OnCenterData});
 }
 
 void PVPBuildingView::OnStart() {
     BaseCanvas::OnStart();
-    if (m_Tabs) m_Tabs->OnTabChangeEvent.Add({this, &PVPBuildingView::OnTabChange});
+    m_Tabs->OnTabChangeEvent.Add({this, &PVPBuildingView::OnTabChange});
     Reschedule(kFillDelay, &PVPBuildingView::RefreshView);
 }
 
 void PVPBuildingView::OnDestroy() {
     m_Destroyed = true;
     m_RepressTask.Stop();
-    if (m_Tabs) m_Tabs->OnTabChangeEvent.Remove({this, &PVPBuildingView::OnTabChange});
+    m_Tabs->OnTabChangeEvent.Remove({this, &PVPBuildingView::OnTabChange});
     if (const auto pvp = PvPService::Existing())
         pvp->RemoveEventListener(PvPService::RSP_GET_CENTER_DATA, {this, &PVPBuildingView::OnCenterData});
     BaseCanvas::OnDestroy();
@@ -134,12 +126,12 @@ float PVPBuildingView::BarShare(uint64_t points, int64_t full) {
 
 void PVPBuildingView::RefreshView() {
     if (m_Destroyed || !m_pMapCenterNode || !m_pSpaceBuildingVO) return;
-    view_parts::Show(GetNode()->Find(kGuardsTab), isSelfUnion());
+    m_GuardsTab->SetActive(isSelfUnion());
     ShowFigures();
     ShowOwner();
     const SpaceBuildingVO& row = *m_pSpaceBuildingVO;
-    if (buildingIcon) buildingIcon->SetPicture(TResources::LoadSprite(row.Icon(), "png"));
-    SetText(buildingText, row.Name);
+    buildingIcon->SetPicture(TResources::LoadSprite(row.Icon(), "png"));
+    buildingText->SetText(row.Name);
     ShowPoints();
     ShowBlueprints();
     ShowSuppression();
@@ -152,21 +144,20 @@ void PVPBuildingView::ShowFigures() {
 
 void PVPBuildingView::ShowOwner() {
     const int owner = m_pMapCenterNode->union_id;
-    const Ref<Node> emblem = GetNode()->Find("Panel/leftPanel/Panel/UnionImg");
     if (owner <= 0) {
-        view_parts::Show(emblem, false);
-        SetText(unionNameText, LM::GetText("com@Neutral"));
+        m_Emblem->SetActive(false);
+        unionNameText->SetText(LM::GetText("com@Neutral"));
         return;
     }
     if (unionIcon) unionIcon->SetData(owner);
-    SetText(unionNameText, "");
+    unionNameText->SetText("");
     SimpleInfoManager::GetInstance()->LoadUnionSimpleInfo(owner, {this, &PVPBuildingView::OnOwner});
-    view_parts::Show(emblem, true);
+    m_Emblem->SetActive(true);
 }
 
 void PVPBuildingView::OnOwner(const Ptr<UnionSimpleInfo>& info) {
     if (m_Destroyed || !info) return;
-    SetText(unionNameText, "(" + info->union_nick + ") " + info->union_name);
+    unionNameText->SetText("(" + info->union_nick + ") " + info->union_name);
 }
 
 void PVPBuildingView::ShowPoints() {
@@ -175,10 +166,10 @@ void PVPBuildingView::ShowPoints() {
     const int64_t now = Now();
     const float hp = BarShare(CurrentPoints(node.hp, row.HPRecoverySpeed, node, now), row.HP);
     const float shield = BarShare(CurrentPoints(node.shiled, row.ShieldRegain, node, now), row.ShieldPoint);
-    if (HPTProgressBar) HPTProgressBar->SetFillAmount(hp);
-    if (SPTProgressBar) SPTProgressBar->SetFillAmount(shield);
-    SetText(HPText, Percent(hp));
-    SetText(SPText, Percent(shield));
+    HPTProgressBar->SetFillAmount(hp);
+    SPTProgressBar->SetFillAmount(shield);
+    HPText->SetText(Percent(hp));
+    SPText->SetText(Percent(shield));
 }
 
 void PVPBuildingView::ShowBlueprints() {
@@ -196,7 +187,7 @@ void PVPBuildingView::ShowSuppression() {
         HeldByAlliance(m_pMapCenterNode->union_id)) {
         m_RepressTask = StartTask(SuppressionCountdown());
     } else {
-        SetText(RepressTimeText, "");
+        RepressTimeText->SetText("");
     }
 }
 
@@ -204,10 +195,10 @@ Task PVPBuildingView::SuppressionCountdown() {
     while (m_hexinHingeStatus && HeldByAlliance(m_hexinHingeStatus->union_id)) {
         const int64_t left = int64_t(m_hexinHingeStatus->begin_time) + m_RepressTime - Now();
         if (left <= 0) {
-            SetText(RepressTimeText, LM::GetText("com@EventDetailRepressTime", TimeUtil::GetTimeString(int64_t(0))));
+            RepressTimeText->SetText(LM::GetText("com@EventDetailRepressTime", TimeUtil::GetTimeString(int64_t(0))));
             co_return;
         }
-        SetText(RepressTimeText, LM::GetText("com@EventDetailRepressTime", TimeUtil::GetTimeString(left)));
+        RepressTimeText->SetText(LM::GetText("com@EventDetailRepressTime", TimeUtil::GetTimeString(left)));
         co_await Wait::Seconds(1);
     }
 }
@@ -215,12 +206,12 @@ Task PVPBuildingView::SuppressionCountdown() {
 void PVPBuildingView::OnCenterData(TEvent& event) {
     const auto data = event.Data().As<CenterData>();
     if (m_Destroyed || !data) return;
-    view_parts::Show(GetNode()->Find(kGuardsTab), true);
+    m_GuardsTab->SetActive(true);
     if (!m_pEventVO) FindEventRow();
     const int room = m_pEventVO ? m_pEventVO->Fleets : 0;
-    SetText(ReinforceNumText, fmt::format("{} / {}", data->army_list.Count(), room));
-    if (ReinforceSVList) ReinforceSVList->SetDataProvider(data->army_list);
-    view_parts::Show(GetNode()->Find(kNoGuards), data->army_list.Empty());
+    ReinforceNumText->SetText(fmt::format("{} / {}", data->army_list.Count(), room));
+    ReinforceSVList->SetDataProvider(data->army_list);
+    m_NoGuards->SetActive(data->army_list.Empty());
 }
 
 void PVPBuildingView::OnTabChange(int index) { SendAnalyticsEvent("btn_fracture_blueprint", index); }
@@ -230,10 +221,16 @@ void PVPBuildingView::OnUnionIconClick() {
         PlayerUnionInfoView::Create()->InitView(m_pMapCenterNode->union_id);
 }
 
+void PVPBuildingPaperRender::Describe(Type<PVPBuildingPaperRender>& type) {
+    type.Field("m_NameText", &PVPBuildingPaperRender::m_NameText)
+        .Field("m_RankText", &PVPBuildingPaperRender::m_RankText)
+        .Field("m_IconImage", &PVPBuildingPaperRender::m_IconImage);
+}
+
 void PVPBuildingPaperRender::Show(std::string_view name, std::string_view rank, std::string_view icon) {
-    SetText(Part<Label>(GetNode(), "Panel/NameText"), name);
-    SetText(Part<Label>(GetNode(), "Panel/RankText"), rank);
-    if (const auto image = Part<Image>(GetNode(), "Icon/Image")) image->SetPicture(TResources::LoadSprite(icon, "png"));
+    m_NameText->SetText(name);
+    m_RankText->SetText(rank);
+    m_IconImage->SetPicture(TResources::LoadSprite(icon, "png"));
 }
 
 void PVPBuildingPaperRender::RefreshView() {
@@ -247,7 +244,7 @@ void PVPBuildingPaperRender::RefreshView() {
     const int rarity = std::max(m_sdVO->warShipPlanningInfo->rare, 1);
     const Color color = SourceConfig::getRankColorByRank(rarity);
     Show(m_sdVO->nameStr(), LM::GetText(fmt::format("com@buleprint_rare{}", rarity)), m_sdVO->iconStr());
-    if (const auto rank = Part<Label>(GetNode(), "Panel/RankText")) rank->SetColor(color);
+    m_RankText->SetColor(color);
 }
 
 void PVPBuildingPaperRender::OnClickRender(const Vec3&) {

@@ -63,7 +63,6 @@ private:
     void OnCenterData(TEvent& event);
     void OnTabChange(int index);
     void OnOwner(const Ptr<UnionSimpleInfo>& info);
-    Ref<Label> Text(std::string_view path) const;
 
     Ptr<MapCenterNode> m_pMapCenterNode;
     Ptr<SpaceBuildingVO> m_pSpaceBuildingVO;
@@ -85,6 +84,10 @@ private:
     Ref<Label> SPText;
     Ref<Label> ReinforceNumText;
     Ref<SimpleTab> m_Tabs;
+    Ref<Node> m_Emblem;
+    Ref<Node> m_UnionIconButton;
+    Ref<Node> m_GuardsTab;
+    Ref<Node> m_NoGuards;
     bool m_Destroyed = false;
 };
 
@@ -92,6 +95,7 @@ private:
 /// its design and closes the building's window.
 class PVPBuildingPaperRender : public ARender {
 public:
+    static void Describe(Type<PVPBuildingPaperRender>& type);
     void RefreshView() override;
 
     const Ptr<DesignInitialShipVO>& pDesignInitialShipVO() const { return m_pDesignInitialShipVO; }
@@ -105,6 +109,9 @@ private:
 
     Ptr<DesignInitialShipVO> m_pDesignInitialShipVO;
     Ptr<ShipDesignVO> m_sdVO;
+    Ref<Label> m_NameText;
+    Ref<Label> m_RankText;
+    Ref<Image> m_IconImage;
 };
 
 } // namespace zen
