@@ -11,12 +11,23 @@
 #include "pve/scene/InstanceMission.h"
 #include "ui/SourceConfig.h"
 #include "ui/list/SimpleVList.h"
-#include "ui/view/PartHelpers.h"
 
 namespace zen {
 
 void InstanceSettlementView::Describe(Type<InstanceSettlementView>& type) {
-    type.Handler("OnMaskClick", &InstanceSettlementView::OnMaskClick)
+    type.Field("failePanel", &InstanceSettlementView::failePanel)
+        .Field("failTips", &InstanceSettlementView::failTips)
+        .Field("successPanel", &InstanceSettlementView::successPanel)
+        .Field("awardPanel", &InstanceSettlementView::awardPanel)
+        .Field("awardList", &InstanceSettlementView::awardList)
+        .Field("goonTips", &InstanceSettlementView::goonTips)
+        .Field("unlockPanel", &InstanceSettlementView::unlockPanel)
+        .Field("unlocklist", &InstanceSettlementView::unlocklist)
+        .Field("okBtn", &InstanceSettlementView::okBtn)
+        .Field("mask", &InstanceSettlementView::mask)
+        .Field("failEffect", &InstanceSettlementView::failEffect)
+        .Field("successEffect", &InstanceSettlementView::successEffect)
+        .Handler("OnMaskClick", &InstanceSettlementView::OnMaskClick)
         .Handler("OnOkBtnClick", &InstanceSettlementView::OnOkBtnClick)
         .Handler("ShowFaileContent", &InstanceSettlementView::ShowFaileContent)
         .Handler("ShowSuccessContent", &InstanceSettlementView::ShowSuccessContent);
@@ -27,20 +38,7 @@ Ref<InstanceSettlementView> InstanceSettlementView::Creat() {
     return Instantiate<InstanceSettlementView>(kTemplate);
 }
 
-void InstanceSettlementView::OnCreate() {
-    BaseCanvas::OnCreate();
-    const Ref<Node> root = GetNode();
-    failePanel = root->Find("panel/failpanel");
-    failTips = root->Find("panel/failpanel/tittlepanel/tipslb");
-    successPanel = root->Find("panel/successpanel");
-    awardPanel = root->Find("panel/successpanel/awardPanel");
-    awardList = view_parts::Part<SimpleVList>(root, "panel/successpanel/awardPanel/contentpanel");
-    goonTips = root->Find("panel/successpanel/awardPanel/tipslb");
-    unlockPanel = root->Find("panel/successpanel/unlockpanel");
-    unlocklist = view_parts::Part<SimpleVList>(root, "panel/successpanel/unlockpanel/contentpanel");
-    okBtn = root->Find("panel/okbtn");
-    mask = root->Find("mask");
-}
+void InstanceSettlementView::OnCreate() { BaseCanvas::OnCreate(); }
 
 void InstanceSettlementView::InitView() {
     isShowSuccess = false;
@@ -60,15 +58,15 @@ Task InstanceSettlementView::DelayShowFail() {
 }
 
 void InstanceSettlementView::ShowFailePanel() {
-    view_parts::Show(successPanel, false);
-    view_parts::Show(failePanel, true);
-    if (failePanel) view_parts::Show(failePanel->Find("tittlepanel/Effct"), true);
+    successPanel->SetActive(false);
+    failePanel->SetActive(true);
+    failEffect->SetActive(true);
     CallLater(kFailContentDelay, &InstanceSettlementView::ShowFaileContent);
 }
 
 void InstanceSettlementView::ShowFaileContent() {
-    view_parts::Show(failTips, true);
-    view_parts::Show(okBtn, true);
+    failTips->SetActive(true);
+    okBtn->SetActive(true);
 }
 
 Task InstanceSettlementView::DelayShowAward() {
@@ -77,47 +75,45 @@ Task InstanceSettlementView::DelayShowAward() {
 }
 
 void InstanceSettlementView::ShowSuccessPanel() {
-    view_parts::Show(failePanel, false);
-    view_parts::Show(successPanel, true);
-    if (successPanel) view_parts::Show(successPanel->Find("tittlepanel/Effct"), true);
+    failePanel->SetActive(false);
+    successPanel->SetActive(true);
+    successEffect->SetActive(true);
     CallLater(kSuccessContentDelay, &InstanceSettlementView::ShowSuccessContent);
 }
 
 void InstanceSettlementView::ShowSuccessContent() {
-    if (awardList) awardList->SetDataProvider(Share(DataProviderUtil::GetDataProvier(awardData)));
-    if (unlocklist && unLockData) unlocklist->SetDataProvider(Share(DataProviderUtil::GetDataProvier(*unLockData)));
-    view_parts::Show(awardPanel, true);
+    awardList->SetDataProvider(Share(DataProviderUtil::GetDataProvier(awardData)));
+    if (unLockData) unlocklist->SetDataProvider(Share(DataProviderUtil::GetDataProvier(*unLockData)));
+    awardPanel->SetActive(true);
     StartTask(DelayShowAwardEffct());
 }
 
 Task InstanceSettlementView::DelayShowAwardEffct() {
-    while (awardList && !awardList->hasDoneRefresh()) co_await Wait::NextFrame();
+    while (!awardList->hasDoneRefresh()) co_await Wait::NextFrame();
     const Tween flash = Tween::Sequence(this);
-    if (awardList) {
-        for (const Ref<ARender>& row : awardList->Rows()) {
-            const Ref<Node> light = row->GetNode()->Find("Effct");
-            const auto image = light ? light->GetComponent<Image>() : Ref<Image>();
-            if (!image) continue;
-            const auto alpha = [image](float a) {
-                Color color = image->GetColor();
-                color.a = a;
-                image->SetColor(color);
-            };
-            flash.Append(Tween::To(image, 0.0f, 0.5f, kFlashHalf, alpha).SetEase(Ease::InCubic));
-            flash.Append(Tween::To(image, 0.5f, 0.0f, kFlashHalf, alpha).SetEase(Ease::InCubic));
-        }
+    for (const Ref<ARender>& row : awardList->Rows()) {
+        const Ref<Node> light = row->GetNode()->Find("Effct");
+        const auto image = light ? light->GetComponent<Image>() : Ref<Image>();
+        if (!image) continue;
+        const auto alpha = [image](float a) {
+            Color color = image->GetColor();
+            color.a = a;
+            image->SetColor(color);
+        };
+        flash.Append(Tween::To(image, 0.0f, 0.5f, kFlashHalf, alpha).SetEase(Ease::InCubic));
+        flash.Append(Tween::To(image, 0.5f, 0.0f, kFlashHalf, alpha).SetEase(Ease::InCubic));
     }
-    flash.OnComplete({this, [this] { view_parts::Show(mask, true); }});
-    view_parts::Show(goonTips, HasUnlocks());
-    view_parts::Show(okBtn, !HasUnlocks());
+    flash.OnComplete({this, [this] { mask->SetActive(true); }});
+    goonTips->SetActive(HasUnlocks());
+    okBtn->SetActive(!HasUnlocks());
 }
 
 void InstanceSettlementView::OnMaskClick() {
     if (!isShowSuccess || isShowUnlock || !HasUnlocks()) return;
     isShowUnlock = true;
-    view_parts::Show(awardPanel, false);
-    view_parts::Show(unlockPanel, true);
-    view_parts::Show(okBtn, true);
+    awardPanel->SetActive(false);
+    unlockPanel->SetActive(true);
+    okBtn->SetActive(true);
 }
 
 void InstanceSettlementView::OnOkBtnClick() { InstanceMission::LoadScene(); }
@@ -135,13 +131,14 @@ void InstanceSettlementAwardRender::OnClickRender(const Vec3&) {
     if (Award()) ShowItemView::Creat()->InitView(Award());
 }
 
-void InstanceSettlementUnlockRender::OnCreate() {
-    ARender::OnCreate();
-    m_Text = view_parts::Part<Label>(GetNode(), "Text");
+void InstanceSettlementUnlockRender::Describe(Type<InstanceSettlementUnlockRender>& type) {
+    type.Field("m_Text", &InstanceSettlementUnlockRender::m_Text);
 }
 
+void InstanceSettlementUnlockRender::OnCreate() { ARender::OnCreate(); }
+
 void InstanceSettlementUnlockRender::RefreshView() {
-    if (m_Text) m_Text->SetText(m_pData.Is<std::string>() ? m_pData.As<std::string>() : std::string());
+    m_Text->SetText(m_pData.Is<std::string>() ? m_pData.As<std::string>() : std::string());
     const auto group = GetNode()->GetComponent<FadeGroup>();
     if (!group) return;
     group->SetAlpha(0);

@@ -59,6 +59,8 @@ private:
     Ref<SimpleVList> unlocklist;
     Ref<Node> okBtn;
     Ref<Node> mask;
+    Ref<Node> failEffect;
+    Ref<Node> successEffect;
 };
 
 /// An award of the settlement, on a ground of its quality's colour; a touch shows the item.
@@ -73,6 +75,7 @@ class InstanceSettlementUnlockRender : public ARender {
 public:
     static constexpr float kFade = 0.2f;
 
+    static void Describe(Type<InstanceSettlementUnlockRender>& type);
     void OnCreate() override;
     void RefreshView() override;
 
