@@ -35,7 +35,24 @@ bool IsCard(const ProductVO& product) {
 } // namespace
 
 void ProductRender::Describe(Type<ProductRender>& type) {
-    type.Handler("OnDetailButtonClick", &ProductRender::OnDetailButtonClick)
+    type.Field("m_ProductCountDown", &ProductRender::m_ProductCountDown)
+        .Field("m_AspectRatioFitter", &ProductRender::m_AspectRatioFitter)
+        .Field("m_BGImage", &ProductRender::m_BGImage)
+        .Field("m_TitleText", &ProductRender::m_TitleText)
+        .Field("m_BannerPanel", &ProductRender::m_BannerPanel)
+        .Field("m_BannerText", &ProductRender::m_BannerText)
+        .Field("m_Desc1Text", &ProductRender::m_Desc1Text)
+        .Field("m_Desc2Text", &ProductRender::m_Desc2Text)
+        .Field("m_Item1T_Text", &ProductRender::m_Item1T_Text)
+        .Field("m_Item1B_Text", &ProductRender::m_Item1B_Text)
+        .Field("m_Item2T_Text", &ProductRender::m_Item2T_Text)
+        .Field("m_Item2B_Text", &ProductRender::m_Item2B_Text)
+        .Field("m_Item3T_Text", &ProductRender::m_Item3T_Text)
+        .Field("m_Item3B_Text", &ProductRender::m_Item3B_Text)
+        .Field("m_BuyButton", &ProductRender::m_BuyButton)
+        .Field("m_DiscountText", &ProductRender::m_DiscountText)
+        .Field("m_PriceText", &ProductRender::m_PriceText)
+        .Handler("OnDetailButtonClick", &ProductRender::OnDetailButtonClick)
         .Handler("OnBuyButtonClick", &ProductRender::OnBuyButtonClick);
 }
 
@@ -65,26 +82,6 @@ Ptr<LimitPay> ProductRender::LimitOf(const ProductVO& product) {
 
 void ProductRender::OnCreate() {
     ARender::OnCreate();
-    const Node& root = *GetNode();
-    if (const Ref<Node> art = root.Find("Panel")) {
-        m_AspectRatioFitter = art->GetComponent<AspectFitter>();
-        m_BGImage = art->GetComponent<Image>();
-    }
-    m_TitleText = TExtensionMethods::FindTUI<TText>(GetNode(), "Panel/Text_Title");
-    m_BannerPanel = root.Find("Banner");
-    m_BannerText = TExtensionMethods::FindTUI<TText>(GetNode(), "Banner/Text");
-    m_Desc1Text = TExtensionMethods::FindTUI<TText>(GetNode(), "Panel/Panel_Desc/Text_1");
-    m_Desc2Text = TExtensionMethods::FindTUI<TText>(GetNode(), "Panel/Panel_Desc/Text_2");
-    m_Item1T_Text = TExtensionMethods::FindTUI<TText>(GetNode(), "Panel/Panel_Info/Panel_1/Panel/Text_T");
-    m_Item1B_Text = TExtensionMethods::FindTUI<TText>(GetNode(), "Panel/Panel_Info/Panel_1/Panel/Text_B");
-    m_Item2T_Text = TExtensionMethods::FindTUI<TText>(GetNode(), "Panel/Panel_Info/Panel_2/Panel/Text_T");
-    m_Item2B_Text = TExtensionMethods::FindTUI<TText>(GetNode(), "Panel/Panel_Info/Panel_2/Panel/Text_B");
-    m_Item3T_Text = TExtensionMethods::FindTUI<TText>(GetNode(), "Panel/Panel_Info/Panel_3/Panel/Text_T");
-    m_Item3B_Text = TExtensionMethods::FindTUI<TText>(GetNode(), "Panel/Panel_Info/Panel_3/Panel/Text_B");
-    if (const Ref<Node> buy = root.Find("Panel/Button_Buy")) m_BuyButton = buy->GetComponent<Button>();
-    m_DiscountText = TExtensionMethods::FindTUI<TText>(GetNode(), "Panel/Button_Buy/Panel/Text_DisCount");
-    m_PriceText = TExtensionMethods::FindTUI<TText>(GetNode(), "Panel/Button_Buy/Panel/Text_Price");
-    m_ProductCountDown = GetComponent<ProductCountDown>();
     MonthCardService::GetInstance()->Listen(MonthCardService::ON_MONTH_CARD_CHANGE,
                                             {this, [this](const TEvent&) { Render(); }});
     if (const auto store = PurchasingManager::Existing())
@@ -93,11 +90,11 @@ void ProductRender::OnCreate() {
 
 void ProductRender::OnEnable() {
     ARender::OnEnable();
-    if (m_ProductCountDown) m_ProductCountDown->CallBack().Add({this, &ProductRender::OnCountDown});
+    m_ProductCountDown->CallBack().Add({this, &ProductRender::OnCountDown});
 }
 
 void ProductRender::OnDisable() {
-    if (m_ProductCountDown) m_ProductCountDown->CallBack().Remove({this, &ProductRender::OnCountDown});
+    m_ProductCountDown->CallBack().Remove({this, &ProductRender::OnCountDown});
     ARender::OnDisable();
 }
 
@@ -115,10 +112,10 @@ void ProductRender::OnSetData() {
 }
 
 void ProductRender::SetPriceCentred(bool centred) {
-    if (m_PriceText) m_PriceText->SetAlign(centred ? TextAlign::Center : TextAlign::Top);
+    m_PriceText->SetAlign(centred ? TextAlign::Center : TextAlign::Top);
 }
 
-bool ProductRender::BuyButtonPressable() const { return m_BuyButton && m_BuyButton->Interactable(); }
+bool ProductRender::BuyButtonPressable() const { return m_BuyButton->Interactable(); }
 
 void ProductRender::Render() {
     ReleaseBuyButton();
@@ -130,7 +127,7 @@ void ProductRender::Render() {
     m_ProductVO = pack;
     ProductText::Show(m_TitleText, pack->Title, pack->TitleColor);
     const bool banner = !pack->Banner.empty() && FirebaseRemoteConfigManager::GetABPackDiscountText() != 0;
-    if (m_BannerPanel) m_BannerPanel->SetActive(banner);
+    m_BannerPanel->SetActive(banner);
     if (banner) ProductText::Show(m_BannerText, pack->Banner, pack->Desc3Color);
     ProductText::Show(m_Desc1Text, pack->Desc1, pack->Desc1Color);
     ProductText::Show(m_Desc2Text, pack->Desc2, pack->Desc2Color);
@@ -144,18 +141,17 @@ void ProductRender::Render() {
     lower(m_Item1B_Text, pack->ItemDesc4, pack->ItemDesc4Color);
     lower(m_Item2B_Text, pack->ItemDesc5, pack->ItemDesc5Color);
     lower(m_Item3B_Text, pack->ItemDesc6, pack->ItemDesc6Color);
-    if (const auto art = ProductResourceConfProxy::GetInstance()->GetDataVOByID(*pack); art && m_BGImage) {
+    if (const auto art = ProductResourceConfProxy::GetInstance()->GetDataVOByID(*pack)) {
         const Ref<ProductRender> self = this;
         ABLoader::loadAssetAsync<Picture>(art->ResID, "icon/shop/" + art->DirectoryName,
                                           {this, [self](const Ptr<Picture>& picture) {
-                                               if (!picture || !self || !self->m_BGImage) return;
+                                               if (!picture || !self) return;
                                                self->m_BGImage->SetPicture(picture);
-                                               if (self->m_AspectRatioFitter)
-                                                   self->m_AspectRatioFitter->SetRatio(
-                                                       Divide(picture->Size().x, picture->Size().y, 1.0f));
+                                               self->m_AspectRatioFitter->SetRatio(
+                                                   Divide(picture->Size().x, picture->Size().y, 1.0f));
                                            }});
     }
-    if (m_ProductCountDown) m_ProductCountDown->SetProduct(pack);
+    m_ProductCountDown->SetProduct(pack);
 
     const uint32_t now = LoginService::GetInstance()->ServerTimeUInt32();
     if (IsCard(*pack)) {
@@ -163,34 +159,33 @@ void ProductRender::Render() {
         if (m_CardInfo && now < m_CardInfo->end_time) {
             m_Routine = StartTask(Countdown());
         } else if (m_CardInfo && pack->Type == ProductVO::kLifetimeCard && m_CardInfo->end_time == 0) {
-            if (m_BuyButton) m_BuyButton->SetInteractable(false);
+            m_BuyButton->SetInteractable(false);
             Show(m_DiscountText, false);
             SetPriceCentred(true);
-            if (m_PriceText) m_PriceText->SetText(LM::GetText("com@isActive"));
+            m_PriceText->SetText(LM::GetText("com@isActive"));
             return;
         }
     } else if (pack->RecycleTime != 0 || pack->RecycleCount != 0) {
         m_LimitPay = LimitOf(*pack);
         if (m_LimitPay && pack->RecycleCount != 0 && m_LimitPay->num >= pack->RecycleCount) {
-            if (m_BuyButton) m_BuyButton->SetInteractable(false);
+            m_BuyButton->SetInteractable(false);
             Show(m_DiscountText, false);
             SetPriceCentred(true);
             m_Routine = StartTask(Countdown());
             return;
         }
     }
-    if (m_BuyButton) m_BuyButton->SetInteractable(true);
+    m_BuyButton->SetInteractable(true);
     const Ptr<PurchasingIDVO> price = pack->GetPurchasingIDVO();
     if (pack->Discount != 0 && price) {
         Show(m_DiscountText, true);
-        if (m_DiscountText)
-            m_DiscountText->SetText(FormerPrice(price->CurrencySymbol(), price->Price(), pack->Discount));
+        m_DiscountText->SetText(FormerPrice(price->CurrencySymbol(), price->Price(), pack->Discount));
         SetPriceCentred(false);
     } else {
         Show(m_DiscountText, false);
         SetPriceCentred(true);
     }
-    if (m_PriceText) m_PriceText->SetText(LM::GetText("com@BuyWithParam", price ? price->PriceString() : ""));
+    m_PriceText->SetText(LM::GetText("com@BuyWithParam", price ? price->PriceString() : ""));
 }
 
 Task ProductRender::Countdown() {
@@ -198,14 +193,12 @@ Task ProductRender::Countdown() {
         const int64_t now = LoginService::GetInstance()->ServerTimeUInt32();
         if (m_CardInfo) {
             if (now >= m_CardInfo->end_time) break;
-            if (m_PriceText)
-                m_PriceText->SetText(
-                    LM::GetText("com@LeftTimeValue", TimeUtil::GetTimeString(int64_t(m_CardInfo->end_time) - now)));
+            m_PriceText->SetText(
+                LM::GetText("com@LeftTimeValue", TimeUtil::GetTimeString(int64_t(m_CardInfo->end_time) - now)));
         } else if (m_LimitPay) {
             if (m_LimitPay->clear_time < now) break;
-            if (m_PriceText)
-                m_PriceText->SetText(
-                    LM::GetText("com@ResetTimeValue", TimeUtil::GetTimeString(int64_t(m_LimitPay->clear_time) - now)));
+            m_PriceText->SetText(
+                LM::GetText("com@ResetTimeValue", TimeUtil::GetTimeString(int64_t(m_LimitPay->clear_time) - now)));
         } else {
             co_return;
         }
