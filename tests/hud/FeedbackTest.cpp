@@ -101,6 +101,52 @@ TEST_F(FeedbackTest, AToastKeepsClearOfAnOpenWindowsTitle) {
     EXPECT_LT(toastEdges().second, row[0].y) << "the toast lies below the tabs";
 }
 
+TEST_F(FeedbackTest, AToastMovesClearOfAWindowThatOpensWithItOrWhileItShows) {
+    const auto toastTop = [] {
+        return Scene::FindComponent<GameHint>()->GetNode()->Find("Panel")->WorldCorners()[1].y;
+    };
+    const auto titleBottom = [](const Ref<Node>& view) {
+        return view->Find("Panel/Panel/TitleLine")->WorldCorners()[0].y;
+    };
+    // Raised in the frame that opens the window, before the window has its final size.
+    Ref<Node> window = Instantiate("kit/Dialog");
+    GameHint::Show("With a window");
+    Pass(1);
+    EXPECT_LT(toastTop(), titleBottom(window)) << "the toast lies below the title band of the window opened with it";
+    Pass(3);
+    window->Destroy();
+    Frame();
+
+    // Opened while the toast already shows.
+    GameHint::Show("Before a window");
+    Pass(0.5);
+    window = Instantiate("kit/Dialog");
+    Pass(0.5);
+    EXPECT_LT(toastTop(), titleBottom(window)) << "the toast moves below the title band of a window opened later";
+    Pass(3);
+
+    // A window whose view lies deeper before the camera than the toast's: what counts is where it shows.
+    const Ref<Camera> camera = Node::Create("Camera")->AddComponent<Camera>();
+    const Ref<Canvas> deeper = window->GetComponent<Canvas>();
+    deeper->SetSpace(Canvas::Space::Camera);
+    deeper->SetCamera(camera);
+    deeper->SetDistance(300);
+    Frame();
+    const auto screenY = [](const Ref<Node>& node, int corner) {
+        return Canvas::RootOf(*node)->WorldToScreen(node->WorldCorners()[corner])->y;
+    };
+    GameHint::Show("Before a deeper window");
+    Frame();
+    const Ref<GameHint> hint = Scene::FindComponent<GameHint>();
+    const Ref<Canvas> nearer = hint->GetComponent<Canvas>();
+    nearer->SetSpace(Canvas::Space::Camera);
+    nearer->SetCamera(camera);
+    nearer->SetDistance(100);
+    Pass(1);
+    const Ref<Node> toast = hint->GetNode()->Find("Panel");
+    EXPECT_LT(screenY(toast, 1), screenY(window->Find("Panel/Panel/TitleLine"), 0));
+}
+
 TEST_F(FeedbackTest, ModuleUpgradesAreToldWhenTheSlotServiceIsThereFirst) {
     const auto toast = [] {
         const auto hint = Scene::FindComponent<GameHint>();

@@ -11,6 +11,7 @@
 #include "ui/widgets/SimpleTab.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace zen {
 namespace {
@@ -42,24 +43,47 @@ void CollectHeaders(const Node& node, int depth, List<const Node*>& windows, Lis
     for (const auto& child : node.Children()) CollectHeaders(*child, std::max(depth - 1, 0), windows, tabs);
 }
 
-/// The title bands of the open windows and the tab rows of the other views, the highest first.
+/// The height on the screen, in pixels, of a point of a canvas's tree; none if its camera cannot see it.
+std::optional<float> ScreenY(const Canvas& canvas, const Vec3& point) {
+    const std::optional<Vec2> onScreen = canvas.WorldToScreen(point);
+    return onScreen ? std::optional(onScreen->y) : std::nullopt;
+}
+
+/// The title bands of the open windows and the tab rows of the other views, the highest first. Each view may lie at
+/// its own depth before its camera, so the headers are compared where they show on the screen.
 List<Band> HeaderBands(const Node& root) {
     List<Band> bands;
-    const float top = root.Size().y * (1 - root.Pivot().y);
-    const auto below = [&](const Vec3& corner) { return top - root.ToLocal(corner).y; };
+    const Ref<Canvas> own = Canvas::RootOf(root);
+    if (!own) return bands;
+    const auto corners = root.WorldCorners();
+    const std::optional<float> rootTop = ScreenY(*own, corners[1]);
+    const std::optional<float> rootBottom = ScreenY(*own, corners[0]);
+    if (!rootTop || !rootBottom || *rootTop <= *rootBottom) return bands;
+    const float unitsPerPixel = root.Size().y / (*rootTop - *rootBottom);
     for (Canvas* canvas : Canvas::InDrawOrder()) {
         const Node& view = *canvas->GetNode();
         if (&view == &root) continue;
+        const auto below = [&](const Vec3& corner) -> std::optional<float> {
+            const std::optional<float> y = ScreenY(*canvas, corner);
+            return y ? std::optional((*rootTop - *y) * unitsPerPixel) : std::nullopt;
+        };
         List<const Node*> windows;
         List<const Node*> tabs;
         CollectHeaders(view, 3, windows, tabs);
         for (const Node* window : windows) {
-            const float windowTop = below(window->WorldCorners()[1]);
-            bands.Add({windowTop, windowTop + kTitleBand});
+            const auto windowCorners = window->WorldCorners();
+            const std::optional<float> windowTop = below(windowCorners[1]);
+            const std::optional<float> windowBottom = below(windowCorners[0]);
+            if (!windowTop || !windowBottom) continue;
+            // The band is as high as the frame draws it, at the window's scale on the screen.
+            const float scale = window->Size().y > 0 ? (*windowBottom - *windowTop) / window->Size().y : 1;
+            bands.Add({*windowTop, *windowTop + kTitleBand * scale});
         }
         for (const Node* row : tabs) {
-            const auto corners = row->WorldCorners();
-            bands.Add({below(corners[1]), below(corners[0])});
+            const auto rowCorners = row->WorldCorners();
+            const std::optional<float> rowTop = below(rowCorners[1]);
+            const std::optional<float> rowBottom = below(rowCorners[0]);
+            if (rowTop && rowBottom) bands.Add({*rowTop, *rowBottom});
         }
     }
     std::ranges::sort(bands, {}, &Band::top);
@@ -69,15 +93,15 @@ List<Band> HeaderBands(const Node& root) {
 } // namespace
 
 /// The toast rests just under the top bar. A window's title or a row of tabs in that band would be covered, so the
-/// toast moves down under each header that it would lie on, where only content lies.
+/// toast moves down under each header that it would lie on, where only content lies. It is placed anew each frame.
 void GameHint::PlaceClearOfDialogs() {
     const Ref<Node> panel = m_PanelAnimator->GetNode();
     auto [min, max] = m_RestingAnchors;
     const Node& root = *GetNode();
     const float height = root.Size().y;
     const float panelHeight = panel->Size().y;
-    // The panel's edges at rest, from the top of the screen.
-    const float restBottom = height * (1 - max.y) - m_RestingY + panelHeight / 2;
+    // The panel's edges at rest, from the top of the screen: its resting place is that of its pivot.
+    const float restBottom = height * (1 - max.y) - m_RestingY + panelHeight * panel->Pivot().y;
     float bottom = restBottom;
     for (const Band& band : HeaderBands(root)) {
         if (band.top < bottom + kGap && band.clear > bottom - panelHeight - kGap)
@@ -133,7 +157,9 @@ void GameHint::OnStart() {
 }
 
 void GameHint::OnUpdate() {
-    if (m_bIsShow) return;
+    // A window that opens with the toast takes its size in the frames after, and another may open while the toast
+    // shows: the toast keeps clear of their titles as they stand now.
+    if (m_bIsShow) return PlaceClearOfDialogs();
     g_pGameHintList.RemoveAll([](const Ref<Node>& hint) { return !hint; });
     if (!g_pGameHintList.Empty() && g_pGameHintList[0] == GetNode()) StartShowing();
 }
