@@ -1,4 +1,5 @@
 #include "alliance/model/AllianceLogService.h"
+#include "alliance/model/GetUserSimpleInfoProcess.h"
 #include "alliance/model/UnionCreateAndJoinService.h"
 #include "alliance/model/UnionHelpService.h"
 #include "alliance/model/UnionLegionService.h"
@@ -10,6 +11,7 @@
 #include "alliance/tables/SpaceBuildingConfProxy.h"
 #include "alliance/tables/UnionMissionProxy.h"
 #include "core/NoticeRegistManager.h"
+#include "login/LoginService.h"
 #include "startup/Configuration.h"
 
 namespace zen {
@@ -37,6 +39,10 @@ void RegisterAllianceWiring() {
     Configuration::AddParseInBackground<SpaceBuildingConfProxy>(40);
     Configuration::AddParseNow<UnionMissionProxy>(190);
     Configuration::AddDisposable<SpaceBuildingConfProxy>(50);
+    LoginService::AddLoginStep(10, "GetUserSimpleInfoProcess", [] {
+        GetUserSimpleInfoProcess::Run({LoginService::GetInstance().Get(), &LoginService::OnGetUnionUserSimpleInfo});
+    });
+    LoginService::SetLeaderNewsTaken([] { return UnionManageService::HasInstance(); });
 }
 
 } // namespace zen

@@ -2,7 +2,6 @@
 
 #include "core/DeviceInfo.h"
 #include "core/ResourceUtil.h"
-#include "fleet/model/FleetManageService.h"
 #include "login/LoginService.h"
 #include "net/SocketWrapper.h"
 #include "platform/PlatformConfig.h"
@@ -12,14 +11,15 @@ namespace {
 
 constexpr int kLastReportedLevel = 3;
 
+std::atomic<int64_t (*)()> g_FleetPower = nullptr;
+
 bool IsLoggedIn() { return LoginService::HasInstance() && LoginService::GetInstance()->IsLogined(); }
 
 std::string ReportText(std::string_view uiPath, std::string_view param1, std::string_view param2) {
     using enum ResourceEnum;
     const Ptr<LoginService> login = LoginService::GetInstance();
-    const int64_t fleetPower = FleetManageService::HasInstance()
-                                   ? static_cast<int64_t>(FleetManageService::GetInstance()->GetSelfZhanLi())
-                                   : 0;
+    const auto power = g_FleetPower.load();
+    const int64_t fleetPower = power ? power() : 0;
     const List<Value> values{
         login->ServerTimeInt32(),
         login->UID(),
@@ -51,6 +51,8 @@ void CP::Record(std::string_view uiPath, std::string_view param1, std::string_vi
     if (!SocketWrapper::HasInstance() || !SocketWrapper::GetInstance()->IsConnected() || !IsLoggedIn()) return;
     if (LoginService::GetInstance()->BaseInfo()->level <= kLastReportedLevel) sendInfoToServer(uiPath, param1, param2);
 }
+
+void CP::SetFleetPowerSource(int64_t (*power)()) { g_FleetPower = power; }
 
 void CP::sendInfoToServer(std::string_view uiPath, std::string_view param1, std::string_view param2) {
     const std::string info = IsLoggedIn() ? ReportText(uiPath, param1, param2) : "";

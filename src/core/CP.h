@@ -13,6 +13,8 @@ public:
     static void Record(std::string_view uiPath, std::string_view param1 = {}, std::string_view param2 = {});
     /// Reports it whoever the player is.
     static void sendInfoToServer(std::string_view uiPath, std::string_view param1, std::string_view param2);
+    /// Where a report reads the player's fleet power; given by the fleets.
+    static void SetFleetPowerSource(int64_t (*power)());
 };
 
 /// Records every click on its node.

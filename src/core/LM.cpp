@@ -4,11 +4,12 @@
 #include "core/Singletons.h"
 #include "engine/assets/Resources.h"
 #include "protocol/Records.h"
-#include "starcloud/model/InfluenceService.h"
 #include "startup/ABLoader.h"
 
 namespace zen {
 namespace {
+
+std::atomic<bool (*)(int)> g_IsProtected = nullptr;
 
 constexpr int kEnglish = 0;
 constexpr int kDefaultLanguage = 1;
@@ -144,13 +145,15 @@ std::string LM::GetNameFormat(std::string_view strNick, std::string_view strName
     return strNick.empty() ? std::string(strName) : GetText(comNameLable, strNick, strName);
 }
 
+void LM::SetProtectZoneCheck(bool (*isProtected)(int nS)) { g_IsProtected = isProtected; }
+
 std::string LM::GetNameFormat(const Ptr<UnionSimpleInfo>& pUnionSimpleInfo, int nS) {
     if (!pUnionSimpleInfo) return GetText("com@Unknown");
     const int owner = pUnionSimpleInfo->union_id;
     if (owner >= kFirstPlayerAlliance) return GetNameFormat(pUnionSimpleInfo->union_nick, pUnionSimpleInfo->union_name);
     if (owner >= kFirstPirateOwner) return GetText("com@haidaoshili_01");
     if (owner == kFightZoneOwner) return GetText("com@FightEventZone");
-    if (const auto influence = InfluenceService::Existing(); influence && influence->isInProtectZone(nS))
+    if (const auto isProtected = g_IsProtected.load(); isProtected && isProtected(nS))
         return GetText("com@quyuanquantishi");
     return GetText("com@quyuanquantishi1");
 }

@@ -92,6 +92,8 @@ public:
     static std::string GetNameFormat(std::string_view strNick, std::string_view strName);
     /// What to call the owner of the galaxy nS.
     static std::string GetNameFormat(const Ptr<UnionSimpleInfo>& pUnionSimpleInfo, int nS);
+    /// Whether the galaxy nS lies in a protected zone; given by the star cloud.
+    static void SetProtectZoneCheck(bool (*isProtected)(int nS));
 
     /// The text's little-endian UTF-16 bytes, read as if they were UTF-8.
     static std::string UTF8String(std::string_view strInput);

@@ -4,15 +4,14 @@
 #include "base/Strings.h"
 #include "core/LM.h"
 #include "core/ResourceUtil.h"
-#include "map/galaxy/GalaxyDataParser.h"
-#include "map/hex/StarNode.h"
-#include "starcloud/model/NodeProxy.h"
 
 namespace zen {
 namespace {
 
 constexpr size_t kPlaceholderLength = 3;
 constexpr int kResourceCount = 5;
+
+std::atomic<MessageVO::GalaxyNameLookup> g_GalaxyName = nullptr;
 
 std::string ResourceName(const std::string& parameter) {
     const std::optional<int> index = ParseInt(Replace(parameter, "res@", ""));
@@ -24,10 +23,9 @@ std::string GalaxyName(const std::string& parameter) {
     const std::optional<int> k = ParseInt(parts[0]);
     const std::optional<int> s = ParseInt(parts.GetOr(1));
     if (parts.Count() != 2 || !k || !s) return parameter;
-    const Ptr<NodeProxy> cloud = NodeProxy::getProxyByK(*k);
-    const Ptr<StarNode> node = cloud ? cloud->getNodeOrPVPNode(*s) : nullptr;
-    const Ptr<GalaxyVO> galaxy = node ? node->galaxyVO() : nullptr;
-    return galaxy ? Replace(galaxy->sysName, "\\n", "") : parameter;
+    const MessageVO::GalaxyNameLookup lookup = g_GalaxyName;
+    const std::optional<std::string> name = lookup ? lookup(*k, *s) : std::nullopt;
+    return name ? Replace(*name, "\\n", "") : parameter;
 }
 
 std::string ResourceAmounts(const std::string& parameter) {
@@ -64,6 +62,8 @@ int LeadingPlaceholder(std::string_view text) {
 }
 
 } // namespace
+
+void MessageVO::SetGalaxyNameLookup(GalaxyNameLookup lookup) { g_GalaxyName = lookup; }
 
 std::string MessageVO::ReplaceParam(std::string_view strText, const List<std::string>& pParamList) {
     // One pass over the template, so that what a parameter holds is never taken for a placeholder.

@@ -24,6 +24,9 @@ struct MessageVO : TDataVO {
     /// Fills "#0#" to "#9#"; those without a parameter stay. A parameter is shown as it is, unless it is a text key
     /// ("com@Day"), a resource ("res@3"), a galaxy ("K:3S:120") or five amounts ("res_0_1000_0_0_25").
     static std::string ReplaceParam(std::string_view strText, const List<std::string>& pParamList);
+    /// The name of galaxy s of star cloud k, if that is known; given by the star cloud.
+    using GalaxyNameLookup = std::optional<std::string> (*)(int k, int s);
+    static void SetGalaxyNameLookup(GalaxyNameLookup lookup);
 
 private:
     float ColorPart(int index) const;

@@ -3,10 +3,12 @@
 #include "items/awards/NoticeAwardInfoService.h"
 #include "items/awards/RewardDropConfProxy.h"
 #include "items/bag/ItemConfProxy.h"
+#include "items/bag/ItemService.h"
 #include "items/chests/ChestForSaleService.h"
 #include "items/gifts/SystemAwardService.h"
 #include "items/supply/PrizeBoxService.h"
 #include "items/trade/BlackHeartShopService.h"
+#include "login/LoginService.h"
 #include "platform/notifications/NotificationManager.h"
 #include "startup/Configuration.h"
 
@@ -26,6 +28,8 @@ void RegisterItemsWiring() {
             box && !PrizeBoxService::GetInstance()->haveGetAllToday())
             notifications.Add(LocalNotificationVO(box));
     });
+    LoginService::SetItemCountTaker(
+        [](const Ptr<DBItemInfo>& items) { ItemService::GetInstance()->SetUserItemCount(items); });
 }
 
 } // namespace zen

@@ -2,16 +2,12 @@
 
 #include "login/LoginService.h"
 
-#include "alliance/model/GetUserSimpleInfoProcess.h"
-#include "alliance/model/UnionManageService.h"
 #include "base/Log.h"
 #include "core/Cookie.h"
 #include "core/DeviceInfo.h"
 #include "core/NoticeRegistManager.h"
+#include "core/Registry.h"
 #include "engine/assets/Preferences.h"
-#include "fleet/model/ArmyService.h"
-#include "galaxy/scene/GalaxyCreator.h"
-#include "items/bag/ItemService.h"
 #include "login/GetVersionPlatform.h"
 #include "net/SocketWrapper.h"
 #include "platform/PlatformConfig.h"
@@ -19,13 +15,24 @@
 #include "platform/analytics/AnalyticsManager.h"
 #include "platform/firebase/FirebaseManager.h"
 #include "platform/milestones/SpecialEventManager.h"
-#include "rules/model/HandleSourceChangeInfoCommand.h"
-#include "starcloud/model/NodeProxy.h"
 #include "startup/Configuration.h"
 #include "startup/GameConfig.h"
 
 namespace zen {
 namespace {
+
+Registry<LoginService::Call>& LoginSteps() {
+    static Registry<LoginService::Call> steps;
+    return steps;
+}
+
+std::atomic<void (*)(const Value&)> g_TakeSourceChange = nullptr;
+std::atomic<bool (*)()> g_LeaderNewsTaken = nullptr;
+std::atomic<void (*)(const Ptr<DBItemInfo>&)> g_TakeItemCount = nullptr;
+
+void TakeSourceChange(const Value& snapshot) {
+    if (const auto take = g_TakeSourceChange.load()) take(snapshot);
+}
 
 /// The one refusal of an account change that the connection's general error alert leaves to us.
 constexpr int kAccountChangeRefused = -1;
@@ -183,6 +190,18 @@ void LoginService::OnSeverMsg(const Ptr<CsInfo>& pCsInfo) {
     }
 }
 
+void LoginService::AddLoginStep(int place, std::string name, Call step) {
+    LoginSteps().Add(place, std::move(name), step);
+}
+
+List<std::string> LoginService::LoginStepNames() { return LoginSteps().Names(); }
+
+void LoginService::SetSourceChangeTaker(void (*take)(const Value& snapshot)) { g_TakeSourceChange = take; }
+
+void LoginService::SetLeaderNewsTaken(bool (*taken)()) { g_LeaderNewsTaken = taken; }
+
+void LoginService::SetItemCountTaker(void (*take)(const Ptr<DBItemInfo>& items)) { g_TakeItemCount = take; }
+
 void LoginService::OnLoginReply(const Ptr<CsInfo>& pCsInfo) {
     Apply(pCsInfo, &LoginService::OnLogined, ON_LOGIN_FAIL);
     CountLogin(LoginCounterType::RspLogin, pCsInfo->result);
@@ -202,10 +221,7 @@ void LoginService::OnLogined(const Ptr<CmdRspLogin>& pReply) {
     ReportLogin();
 
     if (pReply->merge_event_end == 1 && pReply->union_data) pReply->union_data->union_id = 0;
-    GetUserSimpleInfoProcess::Run({this, &LoginService::OnGetUnionUserSimpleInfo});
-    NodeProxy::SetK(UserPosition()->k);
-    GalaxyCreator::showPlayersGalaxyIfNone();
-    ArmyService::Started();
+    LoginSteps().ForEach([](const std::string&, Call step) { step(); });
 
     m_InLoginStatus = true;
     DispatchEvent(ON_LOGIN_SUCCESS);
@@ -275,7 +291,7 @@ void LoginService::OnAccountChecked(const CmdRspCheckLogin& reply) {
 }
 
 void LoginService::OnSourceChange([[maybe_unused]] const CmdNoticeSourceChange& notice) {
-    HandleSourceChangeInfoCommand::Run(notice.source_change_info);
+    TakeSourceChange(notice.source_change_info);
 }
 
 void LoginService::OnUnionScoreChange(const CmdNoticeUserUnionInfoChange& notice) {
@@ -299,13 +315,13 @@ void LoginService::OnIconChanged(const CmdRspChangeUserPic& reply) {
 }
 
 void LoginService::OnLeaderChanged(const CmdRspChangeLeader& reply) {
-    if (UnionManageService::HasInstance()) return;
+    if (const auto taken = g_LeaderNewsTaken.load(); taken && taken()) return;
     if (reply.new_leader > 0) IamNewLeader = reply.new_leader == UID();
 }
 
 void LoginService::OnCityChange(const CmdRspCityChange& reply) {
     if (!m_InLoginStatus) return;
-    HandleSourceChangeInfoCommand::Run(reply.souce_change_info);
+    TakeSourceChange(reply.souce_change_info);
     Home()->army_info.Ensure().city_army_fight_army = reply.city_army_fight_army;
     HandleCityShowInfo(reply.city_show_info);
     DispatchEvent(ON_ARMY_FIGHT_CHANGE, reply.city_army_fight_army);
@@ -318,7 +334,7 @@ void LoginService::OnGuideSet(const CmdRspGuideSet& reply) {
 
 void LoginService::OnNameChanged(const CmdRspChangeUserName& reply) {
     BaseInfo()->user_name = reply.new_name;
-    ItemService::GetInstance()->SetUserItemCount(reply.item_info);
+    if (const auto take = g_TakeItemCount.load()) take(reply.item_info);
     DispatchEvent(ON_USER_NAME_CHANGE);
 }
 

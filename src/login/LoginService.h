@@ -58,6 +58,17 @@ public:
     /// The player has been made the alliance's leader, and has not been told yet.
     bool IamNewLeader = false;
 
+    using Call = void (*)();
+    /// What a login runs at that place once the services are started, before it announces success.
+    static void AddLoginStep(int place, std::string name, Call step);
+    static List<std::string> LoginStepNames();
+    /// Takes a snapshot of resources, rates and caps that a reply carries; given by the rules.
+    static void SetSourceChangeTaker(void (*take)(const Value& snapshot));
+    /// Whether the alliance's own service takes the news of a new leader; given by the alliance.
+    static void SetLeaderNewsTaken(bool (*taken)());
+    /// Takes the player's items after a renaming used one; given by the bag.
+    static void SetItemCountTaker(void (*take)(const Ptr<DBItemInfo>& items));
+
     LoginService();
 
     // The player's state.

@@ -9,12 +9,12 @@
 #include "net/SocketWrapperChat.h"
 #include "net/StoredChoice.h"
 #include "platform/analytics/AnalyticsManager.h"
-#include "social/model/ChatService.h"
 #include "startup/GameConfig.h"
 
 namespace zen {
 namespace {
 
+std::atomic<void (*)()> g_OnConnected = nullptr;
 constexpr int kMaxTries = 2;
 constexpr float kFirstTryDelay = 1;
 constexpr float kNoLongerNeededDelay = 3;
@@ -85,11 +85,10 @@ void ChatSocketConnector::OnPinged(const std::string& host, int port) {
 void ChatSocketConnector::OnConnected() {
     CancelCall(&ChatSocketConnector::TryReconnect);
     Log::Info("ChatSocketConnector - SocketWrapperChat connect sucess!");
-    if (IsPlayerLoggedIn() && ChatService::HasInstance() && ChatService::GetInstance()->IsInit()) {
-        ChatService::GetInstance()->ReqChatRecord(ChatType::Undefined, 0, 0,
-                                                  LoginService::GetInstance()->UserPosition()->k);
-    }
+    if (const auto ask = g_OnConnected.load(); ask && IsPlayerLoggedIn()) ask();
 }
+
+void ChatSocketConnector::SetOnConnected(void (*ask)()) { g_OnConnected = ask; }
 
 void ChatSocketConnector::OnConnectFail() {
     kChatServerChoice.Forget();

@@ -14,8 +14,6 @@
 #include "net/StoredChoice.h"
 #include "platform/analytics/AnalyticsManager.h"
 #include "platform/app/AppStatusManager.h"
-#include "starcloud/model/InfluenceService.h"
-#include "starcloud/model/NodeProxy.h"
 #include "startup/GameConfig.h"
 #include "startup/LevelNameEnum.h"
 #include "startup/views/StageLoading.h"
@@ -25,6 +23,7 @@
 namespace zen {
 namespace {
 
+std::atomic<void (*)(const std::string&)> g_BeforeReturn = nullptr;
 constexpr float kFirstStepDelay = 0.01f;
 constexpr float kAfterPingDelay = 0.1f;
 /// After a day of running, a phone that cannot connect had better start afresh.
@@ -170,12 +169,11 @@ void ReconnectingView::OnLogined() {
     StopListening();
     std::string target = PreSceneName.empty() ? LevelNameEnum::GalaxyScene() : PreSceneName;
     if (target == LevelNameEnum::InstanceMissionScene) target = LevelNameEnum::StationScene;
-    const Ptr<InfluenceService> influence = InfluenceService::Existing();
-    if (target != LevelNameEnum::StarCloudScene && influence && !influence->LoadStarCloudInfo()) {
-        influence->ReqStarCloud(NodeProxy::K(), 1);
-    }
+    if (const auto prepare = g_BeforeReturn.load()) prepare(target);
     Scene::LoadAsync(target);
 }
+
+void ReconnectingView::SetBeforeReturn(void (*prepare)(const std::string& scene)) { g_BeforeReturn = prepare; }
 
 void ReconnectingView::ShowStatus(const std::string& text) {
     if (m_Text) m_Text->SetText(text);

@@ -18,6 +18,9 @@ public:
     /// How long the login may take.
     static constexpr float kLoginTimeOut = 30;
 
+    /// Runs once the player is logged in again, before the game goes back to that scene. Given by the star cloud.
+    static void SetBeforeReturn(void (*prepare)(const std::string& scene));
+
 private:
     enum class Failure { Connect = 0, Choice = 2 };
 

@@ -7,12 +7,12 @@
 #include "net/ServerConfigXml.h"
 #include "startup/GameConfig.h"
 
-#include "social/model/ChatService.h"
 #include <cmath>
 
 namespace zen {
 namespace {
 
+std::atomic<ServerDownManager::ChatPoster> g_ChatPoster = nullptr;
 constexpr float kCheckInterval = 60;
 /// While a count is due but the chat cannot show it yet.
 constexpr float kUnsaidRetry = 1;
@@ -76,8 +76,11 @@ Task ServerDownManager::CountDown() {
     }
 }
 
+void ServerDownManager::SetChatPoster(ChatPoster post) { g_ChatPoster = post; }
+
 bool ServerDownManager::sendChatInfo(int minutes) {
-    if (!ChatService::HasInstance() || !ChatService::GetInstance()->IsInit()) return false;
+    const ChatPoster post = g_ChatPoster;
+    if (!post) return false;
     const Ptr<LoginService> login = LoginService::GetInstance();
     const Ptr<ChatInfo> line = New<ChatInfo>(ChatInfo{
         .word_info = New<WordInfo>(WordInfo{.word_id = kShutdownWord, .param = {std::to_string(minutes)}}),
@@ -85,8 +88,8 @@ bool ServerDownManager::sendChatInfo(int minutes) {
         .k = login->BaseK(),
         .chatTypeForClient = kSystemChannel,
     });
+    if (!post(line)) return false;
     Log::Info("ServerDownManager - The server goes down in {} minutes", minutes);
-    ChatService::GetInstance()->InsertLocalMsg(New<ChatVO>(line));
     return true;
 }
 

@@ -4,6 +4,7 @@
 
 namespace zen {
 
+struct ChatInfo;
 class HttpRequest;
 
 /// Counts down a planned shutdown in the system chat channel: in the last quarter of an hour, once a minute, a line
@@ -21,6 +22,10 @@ public:
 
     /// Server time of the shutdown; 0 or less when none is planned.
     int SDownTime = 0;
+
+    /// Shows a line in the chat's system channel; false when the chat cannot show it yet. Given by the chat.
+    using ChatPoster = bool (*)(const Ptr<ChatInfo>& line);
+    static void SetChatPoster(ChatPoster post);
 
 private:
     /// No count of minutes reaches it.

@@ -1,7 +1,9 @@
 #include "core/NoticeRegistManager.h"
+#include "login/LoginService.h"
 #include "platform/notifications/NotificationManager.h"
 #include "rules/model/BuffAdvancedVO.h"
 #include "rules/model/BuffService.h"
+#include "rules/model/HandleSourceChangeInfoCommand.h"
 #include "rules/model/ProgressService.h"
 #include "rules/model/ProgressUpdateManager.h"
 #include "rules/model/ProtectZoneBuffService.h"
@@ -28,6 +30,7 @@ void RegisterRulesWiring() {
                 notifications.Add(LocalNotificationVO(buff, ProgressUpdateManager::GetLeftTime(buff->ItemBuff)));
         }
     });
+    LoginService::SetSourceChangeTaker([](const Value& snapshot) { HandleSourceChangeInfoCommand::Run(snapshot); });
 }
 
 } // namespace zen

@@ -1,4 +1,7 @@
 #include "core/NoticeRegistManager.h"
+#include "login/LoginService.h"
+#include "net/ChatSocketConnector.h"
+#include "net/ServerDownManager.h"
 #include "social/model/ChatService.h"
 #include "social/model/SimpleInfoManager.h"
 #include "social/tables/SystemMessageConfProxy.h"
@@ -15,6 +18,16 @@ void RegisterSocialWiring() {
     });
     Configuration::AddParseInBackground<SystemMessageConfProxy>(150);
     Configuration::AddDisposable<SystemMessageConfProxy>(130);
+    ServerDownManager::SetChatPoster([](const Ptr<ChatInfo>& line) {
+        if (!NoticeRegistManager::IsRunning<ChatService>()) return false;
+        ChatService::GetInstance()->InsertLocalMsg(New<ChatVO>(line));
+        return true;
+    });
+    ChatSocketConnector::SetOnConnected([] {
+        if (!NoticeRegistManager::IsRunning<ChatService>()) return;
+        ChatService::GetInstance()->ReqChatRecord(ChatType::Undefined, 0, 0,
+                                                  LoginService::GetInstance()->UserPosition()->k);
+    });
 }
 
 } // namespace zen

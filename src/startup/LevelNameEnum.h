@@ -25,6 +25,8 @@ public:
 
     /// The galaxy in the presentation that the player has chosen, 3D or flat.
     static std::string GalaxyScene();
+    /// Whether the player has chosen the flat galaxy; given by the galaxy.
+    static void SetFlatGalaxyCheck(bool (*isFlat)());
 
     static const std::string& ActiveSceneName();
     static bool GetActiveSceneIs(std::string_view sceneName) { return ActiveSceneName() == sceneName; }

@@ -167,6 +167,8 @@ TEST_F(SingletonsTest, TheFeaturesHandTheRegistryTheirServicesInTheFixedOrder) {
                 ElementsAre("UnionHelpService", "UnionMemberService", "UnionManageService", "UnionBanService",
                             "UnionLegionService", "UnionShopService", "UnionRecruitService", "ChatService",
                             "InfluenceService", "GalaxyService", "DetectService", "ResearchService", "MissionService"));
+    EXPECT_THAT(LoginService::LoginStepNames(),
+                ElementsAre("GetUserSimpleInfoProcess", "NodeProxy", "GalaxyCreator", "ArmyService"));
 }
 
 TEST(RegistryTest, KeepsPlacesApartFromTheOrderOfRegistrationAndRefusesTwoNamesAtOnePlace) {

@@ -5,7 +5,6 @@
 #include "login/LoginService.h"
 #include "net/ReconnectingView.h"
 #include "net/SocketWrapper.h"
-#include "starcloud/tables/ServerConfProxy.h"
 #include "startup/Configuration.h"
 #include "startup/LevelNameEnum.h"
 #include "startup/scene/GameSplash.h"
@@ -18,15 +17,20 @@ namespace {
 
 constexpr float kLoadingViewLinger = 0.1f;
 
+std::atomic<bool (*)(int)> g_IsClosed = nullptr;
+
 bool IsHomeServerClosed() {
     const Ptr<LoginService> login = LoginService::Existing();
-    if (!login || !login->IsLogined()) return false;
-    return ServerConfProxy::GetInstance()->IsServerTerminated(login->BaseK());
+    const auto isClosed = g_IsClosed.load();
+    if (!login || !login->IsLogined() || !isClosed) return false;
+    return isClosed(login->BaseK());
 }
 
 } // namespace
 
 void InitConfigScene::LoadScene() { Scene::Load(LevelNameEnum::InitConfigScene); }
+
+void InitConfigScene::SetServerClosedCheck(bool (*isClosed)(int k)) { g_IsClosed = isClosed; }
 
 std::string InitConfigScene::NextScene() {
     return IsHomeServerClosed() ? LevelNameEnum::ServerTerminatedScene : LevelNameEnum::StationScene;

@@ -11,6 +11,8 @@ public:
     static void LoadScene();
     /// Where a finished loading goes.
     static std::string NextScene();
+    /// Whether the server with that number has closed for good; given by the server table.
+    static void SetServerClosedCheck(bool (*isClosed)(int k));
 
     void OnCreate() override;
     void OnUpdate() override;

@@ -1,6 +1,5 @@
 #include "ui/sky/SkyMaterials.h"
 
-#include "starcloud/tables/ServerConfProxy.h"
 #include "startup/ABLoader.h"
 
 namespace zen {
@@ -24,6 +23,17 @@ Ptr<Material> SkyMaterial::Load() const {
     return copy;
 }
 
-bool HomeServerIsGoingToBoom() { return ServerConfProxy::GetInstance()->IsGoingToBoom(); }
+namespace {
+
+std::atomic<bool (*)()> g_IsGoingToBoom = nullptr;
+
+} // namespace
+
+bool HomeServerIsGoingToBoom() {
+    const auto isGoingToBoom = g_IsGoingToBoom.load();
+    return isGoingToBoom && isGoingToBoom();
+}
+
+void SetHomeServerBoomCheck(bool (*isGoingToBoom)()) { g_IsGoingToBoom = isGoingToBoom; }
 
 } // namespace zen

@@ -32,5 +32,7 @@ inline constexpr std::string_view kSkyExposure = "_Exposure";
 
 /// Whether the player's home server ends within the week, when skies turn to a broken nebula.
 bool HomeServerIsGoingToBoom();
+/// Given by the server table.
+void SetHomeServerBoomCheck(bool (*isGoingToBoom)());
 
 } // namespace zen

@@ -3,17 +3,23 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
-#include "tutorial/model/TutoSession.h"
 #include "ui/view/BaseCanvas.h"
 #include "ui/widgets/UISlideUtil.h"
 
 namespace zen {
+namespace {
+
+std::atomic<void (*)(const std::string&)> g_OnCloseTap = nullptr;
+
+} // namespace
+
+void CloseBtn::SetOnTap(void (*tapped)(const std::string& path)) { g_OnCloseTap = tapped; }
 
 void CloseBtn::OnCreate() { GetComponent<Button>()->onClick.Add({this, &CloseBtn::OnClick}); }
 
 void CloseBtn::OnClick() {
     const Ref<Node> root = GetNode()->Root();
-    TutoSession::GetInstance()->CustomAnalytics(root->Name() + "/" + GetNode()->Name());
+    if (const auto tapped = g_OnCloseTap.load()) tapped(root->Name() + "/" + GetNode()->Name());
     const auto view = root->GetComponent<BaseCanvas>();
     view ? view->DestroyCanvas() : root->Destroy();
 }

@@ -9,6 +9,11 @@ class UISlideUtil;
 
 /// Makes the button on its node close the view that it lies in.
 class CloseBtn : public Component {
+public:
+    /// Told the path of each close button that is tapped, as "View/Button"; given by the tutorial.
+    static void SetOnTap(void (*tapped)(const std::string& path));
+
+private:
     void OnCreate() override;
     void OnClick();
 };
