@@ -68,6 +68,10 @@ public:
     static void SetLeaderNewsTaken(bool (*taken)());
     /// Takes the player's items after a renaming used one; given by the bag.
     static void SetItemCountTaker(void (*take)(const Ptr<DBItemInfo>& items));
+    /// Runs when the station moves to another server, before that is announced; given by the chat.
+    static void SetOnOtherServer(Call moved);
+    /// Told of each resource that changed; given by the rules.
+    static void SetResourceChangeTaker(void (*changed)(ResourceEnum resource));
 
     LoginService();
 

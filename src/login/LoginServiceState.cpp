@@ -8,12 +8,13 @@
 #include "engine/scene/Time.h"
 #include "platform/analytics/AnalyticsManager.h"
 #include "platform/firebase/FirebaseManager.h"
-#include "rules/model/UpdateSourceManager.h"
-#include "social/model/ChatService.h"
 #include "startup/GameConfig.h"
 
 namespace zen {
 namespace {
+
+std::atomic<LoginService::Call> g_OnOtherServer = nullptr;
+std::atomic<void (*)(ResourceEnum)> g_ResourceChanged = nullptr;
 
 using enum ResourceEnum;
 
@@ -50,9 +51,13 @@ void LoginService::SetUserPosition(const Ptr<Position>& value) {
     BaseInfo()->position = value;
     DispatchEvent(ON_MOVE_STATION);
     if (!isOtherServer) return;
-    if (ChatService::HasInstance()) ChatService::GetInstance()->ResetChatList(ChatType::Undefined, true);
+    if (const Call moved = g_OnOtherServer) moved();
     DispatchEvent(ON_MOVE_STATION_TO_OTHER_K);
 }
+
+void LoginService::SetOnOtherServer(Call moved) { g_OnOtherServer = moved; }
+
+void LoginService::SetResourceChangeTaker(void (*changed)(ResourceEnum resource)) { g_ResourceChanged = changed; }
 
 bool LoginService::IsInTutoGalaxy() const { return IsLogined() && UserPosition()->s == kTutorialGalaxy; }
 
@@ -132,7 +137,7 @@ void LoginService::UpdateResource(ResourceEnum resource, int64_t value) {
     } else {
         Log::Error("LoginService - UpdateSource,参数错误!");
     }
-    if (const auto growth = UpdateSourceManager::GetInstance()) growth->DispatchUpdateSource(resource);
+    if (const auto changed = g_ResourceChanged.load()) changed(resource);
 }
 
 void LoginService::HandleCityShowInfo(const Ptr<CityShowInfo>& pInfo) {

@@ -7,6 +7,7 @@
 #include "missions/model/SpecialMissionService.h"
 #include "missions/tables/AchieveProxy.h"
 #include "missions/tables/MissionConfProxy.h"
+#include "platform/community/PlugManager.h"
 #include "platform/notifications/NotificationManager.h"
 #include "startup/Configuration.h"
 
@@ -31,6 +32,11 @@ void RegisterMissionsWiring() {
         for (const auto& [type, after] : kReminders)
             NotificationManager::Schedule(notifications, LocalNotificationVO(type, after - since), 0);
     });
+    PlugManager::AddNoticeBlocker(20, "special mission", [] {
+        return SpecialMissionService::HasInstance() && SpecialMissionService::GetInstance()->isInSpecialMission();
+    });
+    PlugManager::AddNoticeBlocker(
+        30, "return", [] { return BackFlowService::HasInstance() && BackFlowService::GetInstance()->IsAnyBackFlow(); });
 }
 
 } // namespace zen

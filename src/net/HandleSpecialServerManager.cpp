@@ -2,11 +2,11 @@
 
 #include "core/LM.h"
 #include "engine/scene/Scene.h"
-#include "hud/feedback/DestroyAllPopupViewsCommand.h"
 #include "net/ServerErrorProxy.h"
 #include "net/SocketWrapper.h"
 #include "startup/LevelNameEnum.h"
 #include "ui/view/Alert.h"
+#include "ui/view/ViewManager.h"
 
 namespace zen {
 
@@ -38,7 +38,7 @@ void HandleSpecialServerManager::OnSeverMsg(const Ptr<CsInfo>& pCsInfo) {
 }
 
 void HandleSpecialServerManager::ShowLoggedOut() {
-    New<DestroyAllPopupViewsCommand>()->Excute();
+    ViewManager::CloseAllPopups();
     m_Alert = Alert::Show([] { SocketWrapper::GetInstance()->Close(); }, LM::GetText("com@loginout"));
     m_Alert->SetDestroyWhenBackKey(false);
     m_Alert->SetCantDestroy();

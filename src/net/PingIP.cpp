@@ -5,7 +5,6 @@
 #include "core/LM.h"
 #include "core/Singletons.h"
 #include "engine/assets/HttpRequest.h"
-#include "hud/feedback/GameHint.h"
 #include "net/HostPing.h"
 #include "net/PingCDN.h"
 #include "platform/analytics/AnalyticsManager.h"
@@ -13,6 +12,7 @@
 #include "startup/views/StageLoading.h"
 #include "ui/view/Alert.h"
 #include "ui/view/QuitGameCommand.h"
+#include "ui/view/ShortHint.h"
 
 namespace zen {
 namespace {
@@ -93,7 +93,7 @@ void PingIP::ShowMaintenance(const ServerConfigXml& list) {
 }
 
 void PingIP::OnListFailed(const std::string& error) {
-    GameHint::Show(LM::GetText("com@loadSerXMLFail"));
+    ShortHint::Show(LM::GetText("com@loadSerXMLFail"));
     if (AnalyticsManager::HasInstance()) {
         AnalyticsManager::GetInstance()->OnLoadServerConfigFail(GameConfig::SERVER_CONF_URL(), error);
     }

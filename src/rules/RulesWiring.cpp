@@ -7,6 +7,7 @@
 #include "rules/model/ProgressService.h"
 #include "rules/model/ProgressUpdateManager.h"
 #include "rules/model/ProtectZoneBuffService.h"
+#include "rules/model/UpdateSourceManager.h"
 #include "rules/tables/BuffConfProxy.h"
 #include "rules/tables/FuncConfProxy.h"
 #include "startup/Configuration.h"
@@ -31,6 +32,9 @@ void RegisterRulesWiring() {
         }
     });
     LoginService::SetSourceChangeTaker([](const Value& snapshot) { HandleSourceChangeInfoCommand::Run(snapshot); });
+    LoginService::SetResourceChangeTaker([](ResourceEnum resource) {
+        if (const auto growth = UpdateSourceManager::GetInstance()) growth->DispatchUpdateSource(resource);
+    });
 }
 
 } // namespace zen

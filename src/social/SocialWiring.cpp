@@ -28,6 +28,9 @@ void RegisterSocialWiring() {
         ChatService::GetInstance()->ReqChatRecord(ChatType::Undefined, 0, 0,
                                                   LoginService::GetInstance()->UserPosition()->k);
     });
+    LoginService::SetOnOtherServer([] {
+        if (ChatService::HasInstance()) ChatService::GetInstance()->ResetChatList(ChatType::Undefined, true);
+    });
 }
 
 } // namespace zen

@@ -1,10 +1,14 @@
 #include "core/NoticeRegistManager.h"
 #include "login/LoginService.h"
+#include "login/scene/LoginView.h"
+#include "platform/app/AppStatusManager.h"
 #include "platform/notifications/NotificationManager.h"
+#include "platform/store/HeldCards.h"
 #include "startup/Configuration.h"
 #include "store/model/MonthCardService.h"
 #include "store/model/PurchasingManager.h"
 #include "store/tables/ProductConfProxy.h"
+#include "store/tables/PurchasingIDConfProxy.h"
 #include "store/views/BuyProductView.h"
 #include "tutorial/TutoManager.h"
 #include "ui/view/ViewManager.h"
@@ -33,6 +37,17 @@ void RegisterStoreWiring() {
                              .Priotiry = kNotifiedPackPriority});
         }
     });
+    HeldCards::SetSource([] {
+        if (!MonthCardService::HasInstance()) return HeldCards{};
+        const Ptr<MonthCardService> cards = MonthCardService::GetInstance();
+        return HeldCards{
+            .lifetime = cards->isInLifeCard(), .month = cards->isInMonthCard(), .platinum = cards->isInPlatinumCard()};
+    });
+    AppStatusManager::SetPurchaseCheck([] {
+        const Ref<PurchasingManager> store = PurchasingManager::Existing();
+        return store && store->IsPurchasing();
+    });
+    LoginView::SetStoreTableParser([] { PurchasingIDConfProxy::GetInstance()->ParseConfig(); });
 }
 
 } // namespace zen

@@ -19,6 +19,8 @@ struct UserData;
 class LoginView : public Component {
 public:
     static void Describe(Type<LoginView>& type);
+    /// Parses the store's table of product ids once the tables' bundles are in; given by the store.
+    static void SetStoreTableParser(void (*parse)());
 
     void OnLoginBtnClick();
     void OnRegisterBtnClick();

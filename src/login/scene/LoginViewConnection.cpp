@@ -16,19 +16,20 @@
 #include "net/StoredChoice.h"
 #include "platform/PlatformConfig.h"
 #include "platform/analytics/AnalyticsManager.h"
+#include "platform/links/OpenStoreURLCommand.h"
 #include "startup/ABInit.h"
 #include "startup/ABLoader.h"
 #include "startup/GameConfig.h"
 #include "startup/model/VersionUtil.h"
 #include "startup/views/LoadingView.h"
 #include "startup/views/UpdatingView.h"
-#include "store/tables/PurchasingIDConfProxy.h"
-#include "store/views/HandleOpenShopCommand.h"
 #include "ui/view/Alert.h"
 #include "ui/view/QuitGameCommand.h"
 
 namespace zen {
 namespace {
+
+std::atomic<void (*)()> g_ParseStoreTable = nullptr;
 
 constexpr int kUnknownPlatform = 123;
 
@@ -220,9 +221,11 @@ void LoginView::OnConfigBundlesLoaded(bool isLoaded) {
     LM::Reset();
     ParamConfProxy::GetInstance()->ParseConfig();
     ServerErrorProxy::GetInstance()->ParseConfig();
-    PurchasingIDConfProxy::GetInstance()->ParseConfig();
+    if (const auto parse = g_ParseStoreTable.load()) parse();
     RunPending();
 }
+
+void LoginView::SetStoreTableParser(void (*parse)()) { g_ParseStoreTable = parse; }
 
 void LoginView::RunPending() {
     // Held by the view and holding it, so it is let go once it runs.

@@ -7,7 +7,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Palette.h"
-#include "hud/feedback/GameHint.h"
+#include "ui/view/ShortHint.h"
 
 namespace zen {
 namespace {
@@ -30,7 +30,7 @@ bool PassesChecks(std::initializer_list<FieldCheck> checks) {
             continue;
         }
         Tint(check.field, Palette::kBad);
-        GameHint::Show(LM::GetText(check.key));
+        ShortHint::Show(LM::GetText(check.key));
         return false;
     }
     return true;

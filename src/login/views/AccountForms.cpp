@@ -4,7 +4,6 @@
 #include "core/LM.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
-#include "hud/feedback/GameHint.h"
 #include "login/HandleForgetPasswordCommand.h"
 #include "login/LoginService.h"
 #include "login/views/AccountChecks.h"
@@ -14,6 +13,7 @@
 #include "ui/block/ButtonLoading.h"
 #include "ui/view/Alert.h"
 #include "ui/view/QuitGameCommand.h"
+#include "ui/view/ShortHint.h"
 
 namespace zen {
 namespace {
@@ -76,7 +76,7 @@ void AccountRegView::Confirm() {
 void AccountRegView::OnRegistered() {
     if (!IsActiveAndEnabled()) return;
     CloseWindow(*this);
-    GameHint::Show(LM::GetText("com@register_sucess"));
+    ShortHint::Show(LM::GetText("com@register_sucess"));
     if (AnalyticsManager::HasInstance()) AnalyticsManager::GetInstance()->CustomEvent("account_register");
 }
 
@@ -130,10 +130,10 @@ void AccountChangePwdView::confirm() {
 
 void AccountChangePwdView::OnChanged() {
     CloseWindow(*this);
-    GameHint::Show(LM::GetText("com@change_sucess"));
+    ShortHint::Show(LM::GetText("com@change_sucess"));
 }
 
-void AccountChangePwdView::OnChangeFailed() { GameHint::Show(LM::GetText("com@change_Fail")); }
+void AccountChangePwdView::OnChangeFailed() { ShortHint::Show(LM::GetText("com@change_Fail")); }
 
 void AccountChangeMailView::Describe(Type<AccountChangeMailView>& type) {
     type.Handler("OnConfirm", &AccountChangeMailView::OnConfirm);
@@ -160,9 +160,9 @@ void AccountChangeMailView::OnConfirm() {
 
 void AccountChangeMailView::OnChanged() {
     CloseWindow(*this);
-    GameHint::Show(LM::GetText("com@change_sucess"));
+    ShortHint::Show(LM::GetText("com@change_sucess"));
 }
 
-void AccountChangeMailView::OnChangeFailed() { GameHint::Show(LM::GetText("com@change_fail")); }
+void AccountChangeMailView::OnChangeFailed() { ShortHint::Show(LM::GetText("com@change_fail")); }
 
 } // namespace zen

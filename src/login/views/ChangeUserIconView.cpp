@@ -4,7 +4,6 @@
 #include "core/TResources.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "hud/feedback/GameHint.h"
 #include "items/quickbuy/CashButton.h"
 #include "login/LoginService.h"
 #include "platform/analytics/AnalyticsManager.h"
@@ -14,6 +13,7 @@
 #include "ui/text/TText.h"
 #include "ui/view/Alert.h"
 #include "ui/view/PartHelpers.h"
+#include "ui/view/ShortHint.h"
 
 namespace zen {
 namespace {
@@ -119,12 +119,12 @@ void ChangeUserIconView::OnClick() {
 void ChangeUserIconView::OnIconUnlocked(const TEvent& event) {
     if (const auto ids = event.Data().As<List<int>>(); ids && ids->Contains(m_Selected->ID)) RefreshLeft();
     LoadList();
-    GameHint::Show(LM::GetText("com@UnlockHead"));
+    ShortHint::Show(LM::GetText("com@UnlockHead"));
 }
 
 void ChangeUserIconView::OnIconChanged(const TEvent& event) {
     if (event.Data().As<int>() == m_Selected->ID) RefreshLeft();
-    GameHint::Show(LM::GetText("com@ChangeHeadSuccess"));
+    ShortHint::Show(LM::GetText("com@ChangeHeadSuccess"));
 }
 
 void ChangeUserIconView::OnIconChangeFail() { Alert::Show(nullptr, LM::GetText("com@ChangeHeadFail")); }

@@ -9,12 +9,12 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Label.h"
-#include "hud/feedback/DestroyAllPopupViewsCommand.h"
-#include "hud/feedback/GameHint.h"
 #include "login/LoginService.h"
 #include "tutorial/views/TutoCheckBtnClick.h"
 #include "ui/block/ButtonLoading.h"
 #include "ui/view/Alert.h"
+#include "ui/view/ShortHint.h"
+#include "ui/view/ViewManager.h"
 
 namespace zen {
 namespace {
@@ -100,8 +100,8 @@ void ChangeUserNameView::OnButtonClick() {
 }
 
 void ChangeUserNameView::OnNameChanged() {
-    DestroyAllPopupViewsCommand().Excute();
-    GameHint::Show(LM::GetText("com@ChangeNameSuccess"));
+    ViewManager::CloseAllPopups();
+    ShortHint::Show(LM::GetText("com@ChangeNameSuccess"));
 }
 
 void ChangeUserNameView::OnNameChangeFail() { Alert::Show(nullptr, LM::GetText("com@ChangeNameFail")); }

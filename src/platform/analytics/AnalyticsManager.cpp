@@ -13,7 +13,7 @@
 #include "platform/analytics/TalkingDataManager.h"
 #include "platform/attribution/AppsFlyerManager.h"
 #include "platform/social/FacebookManager.h"
-#include "store/model/MonthCardService.h"
+#include "platform/store/HeldCards.h"
 
 #include <deque>
 
@@ -251,7 +251,7 @@ void AnalyticsManager::OnPurchasingFailResult(int packId, std::string_view produ
 
 void AnalyticsManager::OnBuyItem(const ReportedItem& item) {
     if (!m_IsInit) return;
-    const bool hasPlatinumCard = MonthCardService::HasInstance() && MonthCardService::GetInstance()->isInPlatinumCard();
+    const bool hasPlatinumCard = HeldCards::Now().platinum;
     const AnalyticsParams spending{
         {"item_name", item.id},
         {"virtual_currency_name", "GEC"},

@@ -12,10 +12,11 @@
 #include "platform/helpdesk/HelpShiftManager.h"
 #include "platform/notifications/NotificationManager.h"
 #include "startup/LevelNameEnum.h"
-#include "store/model/PurchasingManager.h"
 
 namespace zen {
 namespace {
+
+std::atomic<bool (*)()> g_IsPurchasing = nullptr;
 
 const Singletons::ResetHook kReset([] {
     AppStatusManager::SetIgnoreOnce(false);
@@ -37,9 +38,11 @@ void AppStatusManager::OnDestroy() {
 }
 
 bool AppStatusManager::IsPurchasing() {
-    const Ref<PurchasingManager> store = PurchasingManager::Existing();
-    return store && store->IsPurchasing();
+    const auto isPurchasing = g_IsPurchasing.load();
+    return isPurchasing && isPurchasing();
 }
+
+void AppStatusManager::SetPurchaseCheck(bool (*isPurchasing)()) { g_IsPurchasing = isPurchasing; }
 
 void AppStatusManager::OnPause(bool paused) {
     if (g_Instance != this) return;

@@ -27,6 +27,8 @@ public:
 
     static void DisconnectChat();
     static void DisconnectGame();
+    /// Whether a purchase is under way, so that its absence does not count; given by the store.
+    static void SetPurchaseCheck(bool (*isPurchasing)());
 
     void OnCreate() override;
     void OnDestroy() override;

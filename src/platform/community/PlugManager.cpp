@@ -2,13 +2,11 @@
 
 #include "base/Strings.h"
 #include "core/DeviceInfo.h"
+#include "core/Registry.h"
 #include "engine/assets/Preferences.h"
 #include "login/LoginService.h"
-#include "missions/model/BackFlowService.h"
-#include "missions/model/SpecialMissionService.h"
 #include "platform/PlatformConfig.h"
 #include "platform/community/CommunitySdk.h"
-#include "tutorial/TutoManager.h"
 #include "ui/view/ViewManager.h"
 
 namespace zen {
@@ -19,15 +17,22 @@ constexpr int kNoticePriority = 100;
 
 CommunitySdk& Community() { return CommunitySdk::Current(); }
 
+Registry<bool (*)()>& NoticeBlockers() {
+    static Registry<bool (*)()> blockers;
+    return blockers;
+}
+
 bool IsNoticeTime(const LoginService& login) {
-    if (!TutoManager::IsTutoFinished() && login.IsInTutoGalaxy()) return false;
-    if (SpecialMissionService::HasInstance() && SpecialMissionService::GetInstance()->isInSpecialMission())
-        return false;
-    if (BackFlowService::HasInstance() && BackFlowService::GetInstance()->IsAnyBackFlow()) return false;
-    return login.IsLogined();
+    bool blocked = false;
+    NoticeBlockers().ForEach([&](const std::string&, bool (*blocks)()) { blocked = blocked || blocks(); });
+    return !blocked && login.IsLogined();
 }
 
 } // namespace
+
+void PlugManager::AddNoticeBlocker(int place, std::string name, bool (*blocks)()) {
+    NoticeBlockers().Add(place, std::move(name), blocks);
+}
 
 std::string PlugManager::ChannelCode() {
     const std::string language = DeviceInfo::SystemLanguage();

@@ -9,6 +9,8 @@ class PlugManager : public TMonoInstance<PlugManager> {
 public:
     /// The community language of the system's language: "en" for one it lacks.
     static std::string ChannelCode();
+    /// A reason not to show the community's notices now, such as a tutorial or a special mission under way.
+    static void AddNoticeBlocker(int place, std::string name, bool (*blocks)());
 
     /// These throw before initialisation.
     void ShowHome();

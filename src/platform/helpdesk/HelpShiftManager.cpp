@@ -10,7 +10,7 @@
 #include "platform/helpdesk/HelpDeskSdk.h"
 #include "platform/links/LinkOpener.h"
 #include "platform/notifications/FirebaseMessagingManager.h"
-#include "store/model/MonthCardService.h"
+#include "platform/store/HeldCards.h"
 
 #include <nlohmann/json.hpp>
 
@@ -114,10 +114,9 @@ List<std::string> HelpShiftManager::GetTag() {
     tags.Add(fmt::format("level-{}", player.level));
     if (login->HasUnion()) tags.Add(fmt::format("alliance-{}", login->UnionID()));
     if (login->ServerTimeUInt32() - player.regist_time <= kNewUserSeconds) tags.Add("new-user");
-    if (MonthCardService::HasInstance()) {
-        if (MonthCardService::GetInstance()->isInLifeCard()) tags.Add("lifetime-card");
-        if (MonthCardService::GetInstance()->isInMonthCard()) tags.Add("month-card");
-    }
+    const HeldCards cards = HeldCards::Now();
+    if (cards.lifetime) tags.Add("lifetime-card");
+    if (cards.month) tags.Add("month-card");
     const Ptr<DBPay>& pay = login->Home()->pay;
     const int points = pay ? pay->normal_points : 0;
     if (points >= 1) tags.Add("paid");

@@ -1,11 +1,11 @@
 #include "platform/social/AchievementSyncer.h"
 
 #include "core/LM.h"
-#include "hud/feedback/GameHint.h"
 #include "login/LoginService.h"
 #include "missions/model/AchieveService.h"
 #include "missions/tables/AchieveProxy.h"
 #include "platform/social/SocialManager.h"
+#include "ui/view/ShortHint.h"
 
 namespace zen {
 namespace {
@@ -93,6 +93,6 @@ void AchievementSyncer::OnLoaded(const TEvent& event) {
     if (const auto list = event.Data().As<List<ServiceAchievement>>()) CatchUp(*list, *record, &TableRow);
 }
 
-void AchievementSyncer::OnLoadFailed() { GameHint::Show(LM::GetText("com@LoadAchievementFailAlert", "")); }
+void AchievementSyncer::OnLoadFailed() { ShortHint::Show(LM::GetText("com@LoadAchievementFailAlert", "")); }
 
 } // namespace zen

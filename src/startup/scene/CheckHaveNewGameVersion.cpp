@@ -4,11 +4,11 @@
 #include "engine/scene/Scene.h"
 #include "login/GetVersionPlatform.h"
 #include "login/LoginService.h"
+#include "platform/links/OpenStoreURLCommand.h"
 #include "startup/GameConfig.h"
 #include "startup/LevelNameEnum.h"
 #include "startup/model/VersionUtil.h"
 #include "startup/views/StageLoading.h"
-#include "store/views/HandleOpenShopCommand.h"
 #include "ui/view/Alert.h"
 #include "ui/view/QuitGameCommand.h"
 

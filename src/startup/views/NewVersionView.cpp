@@ -4,7 +4,6 @@
 #include "engine/anim/Tween.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/Image.h"
-#include "hud/feedback/HandleGoToTypeCommand.h"
 #include "startup/tables/NewVersionConfProxy.h"
 #include "ui/list/SimpleVList.h"
 #include "ui/text/TText.h"
@@ -12,6 +11,8 @@
 
 namespace zen {
 namespace {
+
+std::atomic<void (*)(int)> g_GoTo = nullptr;
 
 constexpr const char* kTemplate = "ui/newVersion/NewVersionView";
 constexpr float kPictureFadeSeconds = 0.3f;
@@ -73,8 +74,10 @@ void NewVersionView::Show(const Ptr<zen::NewVersionVO>& entry) {
 
 void NewVersionView::OnGotoBtnClick() {
     if (!m_NewVersionVO) return;
-    New<HandleGoToTypeCommand>()->Excute(m_NewVersionVO->GotoType, {});
+    if (const auto go = g_GoTo.load()) go(m_NewVersionVO->GotoType);
 }
+
+void NewVersionView::SetGoTo(void (*go)(int type)) { g_GoTo = go; }
 
 void NewVersionView::OnDestroy() {
     if (g_Instance == this) g_Instance = nullptr;

@@ -20,6 +20,8 @@ public:
     using OnSelectDelegate = Delegate<void(const Ptr<NewVersionVO>&)>;
 
     static void Describe(Type<NewVersionView>& type);
+    /// Takes the player where an entry's go-to number points; given by the HUD.
+    static void SetGoTo(void (*go)(int type));
 
     static Ref<NewVersionView> Create();
     static bool HasInstance() { return bool(g_Instance); }

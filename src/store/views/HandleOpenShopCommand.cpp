@@ -2,8 +2,6 @@
 
 #include "core/LM.h"
 #include "core/ResourceUtil.h"
-#include "platform/PlatformConfig.h"
-#include "platform/links/LinkOpener.h"
 #include "store/views/BuyResourceView.h"
 #include "store/views/ProductInitView.h"
 #include "ui/view/Alert.h"
@@ -24,7 +22,5 @@ bool HandleOpenShopCommand::CheckCashAndGoShop(int64_t amount, const Ref<Node>& 
     Alert::Show([preView] { New<HandleOpenShopCommand>()->Excute(preView); }, LM::GetText("com@CashNotEnough"));
     return false;
 }
-
-void OpenStoreURLCommand::Excute(const Value&) { LinkOpener::Open(PlatformConfig::GetInstance()->StoreURL()); }
 
 } // namespace zen

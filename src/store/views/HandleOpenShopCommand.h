@@ -18,10 +18,4 @@ public:
     static bool CheckCashAndGoShop(int64_t amount, const Ref<Node>& preView);
 };
 
-/// Opens this application's page in the platform's store.
-class OpenStoreURLCommand : public ACommand {
-public:
-    void Excute(const Value& pParam = {}) override;
-};
-
 } // namespace zen

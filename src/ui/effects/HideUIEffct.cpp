@@ -1,23 +1,22 @@
 #include "ui/effects/HideUIEffct.h"
 
-#include "galaxy/interface/GalaxyMenuHelpers.h"
-#include "hud/feedback/DestroyAllPopupViewsCommand.h"
-#include "hud/menu/MainMenuView.h"
-#include "hud/sidepanel/QuickHintView.h"
+#include <atomic>
 
 namespace zen {
+namespace {
 
-void HideUIEffct::OnCreate() {
-    New<DestroyAllPopupViewsCommand>()->Excute();
-    GalaxyUIBlock::create(false);
-    MainMenuView::Hide();
-    QuickHintView::Hide();
+std::atomic<void (*)(bool)> g_Hide = nullptr;
+
+void Hide(bool hidden) {
+    if (const auto hide = g_Hide.load()) hide(hidden);
 }
 
-void HideUIEffct::OnDestroy() {
-    if (const Ref<Node> block = Scene::Find("GalaxyUIBlock(Clone)")) block->Destroy();
-    MainMenuView::Show();
-    QuickHintView::Show();
-}
+} // namespace
+
+void HideUIEffct::SetInterfaceHider(void (*hide)(bool hidden)) { g_Hide = hide; }
+
+void HideUIEffct::OnCreate() { Hide(true); }
+
+void HideUIEffct::OnDestroy() { Hide(false); }
 
 } // namespace zen

@@ -1,14 +1,15 @@
 #include "ui/view/ViewManager.h"
 
 #include "engine/ui/Canvas.h"
-#include "hud/menu/MainMenuView.h"
-#include "hud/sidepanel/QuickHintView.h"
 #include "startup/LevelNameEnum.h"
-#include "tutorial/unlock/OpenFuncManager.h"
 #include "ui/camera/UICamera.h"
 
 namespace zen {
 namespace {
+
+std::atomic<ViewManager::Cover> g_MenuCover = nullptr;
+std::atomic<ViewManager::Cover> g_UnlocksCover = nullptr;
+std::atomic<void (*)()> g_ClosePopups = nullptr;
 
 constexpr float kRecountDelay = 0.1f;
 constexpr float kPopUpDelay = 0.5f;
@@ -86,12 +87,21 @@ void ViewManager::OnFullScreenCountChanged(bool covered) {
     // that hid the menu first must not bring it back over a full-screen view when it closes.
     if (covered != m_MenuCovered) {
         m_MenuCovered = covered;
-        MainMenuView::SetActive(!covered);
-        QuickHintView::SetActive(!covered);
+        if (const Cover cover = g_MenuCover) cover(covered);
     }
-    if (const Ref<OpenFuncManager> unlocks = OpenFuncManager::Existing()) unlocks->SetHasOtherView(covered);
+    if (const Cover cover = g_UnlocksCover) cover(covered);
     DispatchEvent(ON_VIEW_CHANGE, covered);
 }
+
+void ViewManager::SetMenuCover(Cover cover) { g_MenuCover = cover; }
+
+void ViewManager::SetUnlocksCover(Cover cover) { g_UnlocksCover = cover; }
+
+void ViewManager::CloseAllPopups() {
+    if (const auto close = g_ClosePopups.load()) close();
+}
+
+void ViewManager::SetPopupCloser(void (*close)()) { g_ClosePopups = close; }
 
 void ViewManager::SetPopUp(PopUpData pPopUpData) {
     m_PopUpDataList.Add(Share(std::move(pPopUpData)));

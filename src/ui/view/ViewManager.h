@@ -29,6 +29,15 @@ public:
     /// It waits for the next time that the counts reach zero.
     void SetPopUp(PopUpData pPopUpData);
 
+    using Cover = void (*)(bool covered);
+    /// Told when a full-screen view first covers the menus, and when the last one goes; given by the HUD.
+    static void SetMenuCover(Cover cover);
+    /// Told at each change of the count of full-screen views, covered or not; given by the tutorial's unlocks.
+    static void SetUnlocksCover(Cover cover);
+    /// Closes every pop-up that may be closed, a moment later; given by the HUD.
+    static void CloseAllPopups();
+    static void SetPopupCloser(void (*close)());
+
     /// Both follow a change by 0.1 s, and are -1 before the first.
     int TotalViewCount() const { return m_TotalViewCount; }
     int ViewCount() const { return m_ViewCount; }
