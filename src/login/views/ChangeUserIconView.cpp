@@ -28,7 +28,15 @@ int CurrentPortrait() { return LoginService::GetInstance()->BaseInfo()->user_pic
 } // namespace
 
 void ChangeUserIconView::Describe(Type<ChangeUserIconView>& type) {
-    type.Field("m_UsedBG", &ChangeUserIconView::m_UsedBG)
+    type.Field("m_Background", &ChangeUserIconView::m_Background)
+        .Field("m_Picture", &ChangeUserIconView::m_Picture)
+        .Field("m_Mask", &ChangeUserIconView::m_Mask)
+        .Field("m_StatusText", &ChangeUserIconView::m_StatusText)
+        .Field("m_UseButton", &ChangeUserIconView::m_UseButton)
+        .Field("m_BuyButton", &ChangeUserIconView::m_BuyButton)
+        .Field("m_DescText", &ChangeUserIconView::m_DescText)
+        .Field("m_List", &ChangeUserIconView::m_List)
+        .Field("m_UsedBG", &ChangeUserIconView::m_UsedBG)
         .Field("m_NormalBG", &ChangeUserIconView::m_NormalBG)
         .Handler("OnUseBtnClick", &ChangeUserIconView::OnUseBtnClick);
 }
@@ -49,16 +57,6 @@ bool ChangeUserIconView::OnSort(const Ptr<zen::PlayerIconVO>& x, const Ptr<zen::
 void ChangeUserIconView::OnCreate() {
     BaseCanvas::OnCreate();
     g_Instance = this;
-    const Ref<Node> left = GetNode()->Find("Panel/Panel/Panel_L");
-    m_Background = left->Find("Image_BG/Image")->GetComponent<Image>();
-    m_Picture = left->Find("Image_BG/Image/Image")->GetComponent<Image>();
-    m_Mask = left->Find("Image_BG/Image/Image_Mask");
-    m_StatusText = left->Find("Image_BG/Text_Status")->GetComponentInChildren<Label>(Search::All);
-    m_UseButton = left->Find("Button")->GetComponent<Button>();
-    m_BuyButton = left->Find("Button_Buy")->GetComponent<CashButton>();
-    m_DescText = left->Find("Text_Desc")->GetComponentInChildren<Label>(Search::All);
-    m_List = GetNode()->Find("Panel/Panel/Panel_R/Scroll View/Viewport/Content")->GetComponent<SimpleVList>();
-
     const Ptr<LoginService> login = LoginService::GetInstance();
     login->Listen(LoginService::ON_USER_ICON_CHANGE, {this, &ChangeUserIconView::OnIconChanged});
     login->Listen(LoginService::ON_USER_ICON_CHANGE_FAIL, {this, &ChangeUserIconView::OnIconChangeFail});
@@ -135,17 +133,17 @@ void ChangeUserIconView::OnDestroy() {
 }
 
 void ChangeUserIconRender::Describe(Type<ChangeUserIconRender>& type) {
-    type.Field("m_UsedBG", &ChangeUserIconRender::m_UsedBG)
+    type.Field("m_Background", &ChangeUserIconRender::m_Background)
+        .Field("m_Picture", &ChangeUserIconRender::m_Picture)
+        .Field("m_Mask", &ChangeUserIconRender::m_Mask)
+        .Field("m_UseMark", &ChangeUserIconRender::m_UseMark)
+        .Field("m_Lock", &ChangeUserIconRender::m_Lock)
+        .Field("m_UsedBG", &ChangeUserIconRender::m_UsedBG)
         .Field("m_ChooseBG", &ChangeUserIconRender::m_ChooseBG)
         .Field("m_NormalBG", &ChangeUserIconRender::m_NormalBG);
 }
 
 void ChangeUserIconRender::OnCreate() {
-    m_Background = GetNode()->Find("Image_BG")->GetComponent<Image>();
-    m_Picture = GetNode()->Find("Image_BG/Image")->GetComponent<Image>();
-    m_Mask = GetNode()->Find("Image_BG/Image/Mask");
-    m_UseMark = GetNode()->Find("Panel_Use");
-    m_Lock = GetNode()->Find("Image_Lock");
     LoginService::GetInstance()->Listen(LoginService::ON_USER_ICON_CHANGE, {this, &ChangeUserIconRender::Paint});
 }
 
