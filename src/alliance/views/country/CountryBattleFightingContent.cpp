@@ -46,7 +46,21 @@ int OwnUnion() {
 
 } // namespace
 
-void CountryBattleFightingContent::Describe(Type<CountryBattleFightingContent>& type) {}
+void CountryBattleFightingContent::Describe(Type<CountryBattleFightingContent>& type) {
+    type.Field("m_LeftName", &CountryBattleFightingContent::m_LeftName)
+        .Field("m_RightName", &CountryBattleFightingContent::m_RightName)
+        .Field("m_LeftList", &CountryBattleFightingContent::m_LeftList)
+        .Field("m_RightList", &CountryBattleFightingContent::m_RightList)
+        .Field("m_LeftTips", &CountryBattleFightingContent::m_LeftTips)
+        .Field("m_RightTips", &CountryBattleFightingContent::m_RightTips)
+        .Field("m_LeftStacks", &CountryBattleFightingContent::m_LeftStacks)
+        .Field("m_RightStacks", &CountryBattleFightingContent::m_RightStacks)
+        .Field("m_LoadingPanel", &CountryBattleFightingContent::m_LoadingPanel)
+        .Field("m_BuffPanel", &CountryBattleFightingContent::m_BuffPanel)
+        .Field("m_BuffIcon", &CountryBattleFightingContent::m_BuffIcon)
+        .Field("m_BuffName", &CountryBattleFightingContent::m_BuffName)
+        .Field("m_BuffDesc", &CountryBattleFightingContent::m_BuffDesc);
+}
 
 int CountryBattleFightingContent::GetBuffNum(const List<Ptr<CaptureBuildInfo>>& buildings) {
     const Ptr<FightEventInfo>& fight = PvPService::GetInstance()->FightEventInfo();
@@ -62,22 +76,7 @@ int CountryBattleFightingContent::GetBuffNum(const List<Ptr<CaptureBuildInfo>>& 
     return sum;
 }
 
-void CountryBattleFightingContent::OnCreate() {
-    const Ref<Node> root = GetNode();
-    m_LeftName = Part<Label>(root, "Content/Panel/bg/LPanel/line/galaxyName");
-    m_RightName = Part<Label>(root, "Content/Panel/bg/RPanel/line/galaxyName");
-    m_LeftList = Part<SimpleVList>(root, "Content/Panel/bg/LPanel/Scroll View/Viewport/Content");
-    m_RightList = Part<SimpleVList>(root, "Content/Panel/bg/RPanel/Scroll View/Viewport/Content");
-    m_LeftTips = root->Find("Content/Panel/bg/LPanel/tipsL");
-    m_RightTips = root->Find("Content/Panel/bg/RPanel/tipsR");
-    m_LeftStacks = root->Find("Content/Panel/bg/LPanel/numlb");
-    m_RightStacks = root->Find("Content/Panel/bg/RPanel/numlb");
-    m_LoadingPanel = root->Find("Content/LoadingPanel");
-    m_BuffPanel = root->Find("Content/buffpanel");
-    m_BuffIcon = Part<Image>(root, "Content/buffpanel/icon");
-    m_BuffName = Part<Label>(root, "Content/buffpanel/nameLb");
-    m_BuffDesc = Part<Label>(root, "Content/buffpanel/deslb");
-}
+void CountryBattleFightingContent::OnCreate() {}
 
 void CountryBattleFightingContent::OnEnable() {
     const auto pvp = PvPService::GetInstance();
@@ -89,7 +88,7 @@ void CountryBattleFightingContent::OnEnable() {
     pvp->Listen(PvPService::ON_GET_CAPTURE_INFO, {this, &CountryBattleFightingContent::UpdateSVList});
     BuffService::GetInstance()->Listen(BuffService::ON_SERVER_FIGHT_SERVER_BUFF_CHANGE,
                                        {this, &CountryBattleFightingContent::UpdateBuff});
-    if (m_LoadingPanel) m_LoadingPanel->SetActive(true);
+    m_LoadingPanel->SetActive(true);
     IsInitL = false;
     IsInitR = false;
     UpdateUI();
@@ -100,7 +99,7 @@ void CountryBattleFightingContent::OnEnable() {
 
 Task CountryBattleFightingContent::EndWaitWhenAnswered(uint32_t own, uint32_t enemy) {
     while (SocketWrapper::GetInTrans(own) || SocketWrapper::GetInTrans(enemy)) co_await Wait::NextFrame();
-    if (m_LoadingPanel) m_LoadingPanel->SetActive(false);
+    m_LoadingPanel->SetActive(false);
 }
 
 void CountryBattleFightingContent::OnDisable() {
@@ -120,15 +119,14 @@ void CountryBattleFightingContent::UpdateUI() {
     const int own = LoginService::GetInstance()->BaseK();
     EnemyBaseK = pvp->GetEnemyBaseK();
     const auto servers = ServerConfProxy::GetInstance();
-    if (m_LeftName) m_LeftName->SetText(servers->GetDataVOByID(own)->Name + "(" + std::to_string(own) + ")");
-    if (m_RightName && EnemyBaseK != 0)
+    m_LeftName->SetText(servers->GetDataVOByID(own)->Name + "(" + std::to_string(own) + ")");
+    if (EnemyBaseK != 0)
         m_RightName->SetText(servers->GetDataVOByID(EnemyBaseK)->Name + " (" + std::to_string(EnemyBaseK) + ")");
     m_OwnAsk = pvp->ReqGetCaptureInfo(own);
     m_EnemyAsk = pvp->ReqGetCaptureInfo(EnemyBaseK);
 }
 
 void CountryBattleFightingContent::ShowStacks(const Ref<Node>& tag, int nStacks) {
-    if (!tag) return;
     tag->SetActive(nStacks >= 1);
     if (nStacks < 1) return;
     if (const auto text = Part<Label>(tag, "Text")) text->SetText(std::to_string(nStacks));
@@ -157,9 +155,9 @@ void CountryBattleFightingContent::UpdateBuff() {
         fight && fight->status == kBattle ? BuffService::GetInstance()->GetServerFightServerBuff() : nullptr;
     m_BuffPanel->SetActive(bool(group));
     if (!group) return;
-    if (m_BuffIcon) m_BuffIcon->SetPicture(TResources::LoadSprite(group->IconStr(), "png"));
-    if (m_BuffName) m_BuffName->SetText(group->NameStr);
-    if (m_BuffDesc) m_BuffDesc->SetText(group->DescStr);
+    m_BuffIcon->SetPicture(TResources::LoadSprite(group->IconStr(), "png"));
+    m_BuffName->SetText(group->NameStr);
+    m_BuffDesc->SetText(group->DescStr);
 }
 
 // A row.
@@ -183,12 +181,10 @@ void CountryBattleFightingRender::OnSetData() {
     const auto building = data().As<CaptureBuildInfo>();
     if (!building) return;
     const auto row = SpaceBuildingConfProxy::GetInstance()->GetDataVOByID(building->build_id);
-    if (m_Icon) {
-        Ptr<Picture> icon = TResources::LoadSprite(row->Icon(), "png");
-        m_Icon->SetPicture(icon ? icon : TResources::LoadSprite(kBuildingGlyph));
-    }
+    Ptr<Picture> icon = TResources::LoadSprite(row->Icon(), "png");
+    m_Icon->SetPicture(icon ? icon : TResources::LoadSprite(kBuildingGlyph));
     const std::string name = row->Name;
-    if (m_BuildingName) m_BuildingName->SetText(name);
+    m_BuildingName->SetText(name);
     const int home = LoginService::GetInstance()->BaseK();
     const bool ourSide = building->col_k == home;
     const int mine = OwnUnion();
@@ -197,7 +193,7 @@ void CountryBattleFightingRender::OnSetData() {
     const std::string statusText = Colored(ourSide ? FontColor::LIGHTYELLOW : FontColor::LIGHTRED,
                                            LM::GetText(fmt::format("com@CountryBattleBuildStatus{}", status))) +
                                    " ";
-    if (m_StatusText) m_StatusText->SetText(statusText);
+    m_StatusText->SetText(statusText);
 
     const Ptr<CaptureBuildInfo> shown = building;
     const auto stillShown = [this, shown] { return !m_Disabled && data().As<CaptureBuildInfo>() == shown; };
