@@ -3,7 +3,6 @@
 #include "core/CP.h"
 #include "core/LM.h"
 #include "core/ResourceUtil.h"
-#include "core/TExtensionMethods.h"
 #include "core/TResources.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
@@ -49,7 +48,8 @@ bool StoreReady() {
 void BuyResourceView::Describe(Type<BuyResourceView>& type) {
     type.Field("m_DescText", &BuyResourceView::m_DescText)
         .Field("m_SimpleVList", &BuyResourceView::m_SimpleVList)
-        .Field("m_GoProductPanel", &BuyResourceView::m_GoProductPanel);
+        .Field("m_GoProductPanel", &BuyResourceView::m_GoProductPanel)
+        .Field("m_TitleText", &BuyResourceView::m_TitleText);
 }
 
 Ref<BuyResourceView> BuyResourceView::Create() { return Instantiate<BuyResourceView>(kTemplate); }
@@ -90,11 +90,9 @@ void BuyResourceView::OnStart() {
     if (const auto selection = ItemSelectSession::Existing())
         selection->Listen(ItemSelectSession::ON_SELECT_CHANGE, {this, &BuyResourceView::OnSelectChange});
     if (const auto help = HelpSystemManager::GetInstance()) help->OnJustHideBtn();
-    if (m_DescText) m_DescText->SetKey("ItemView@Hint");
+    m_DescText->SetKey("ItemView@Hint");
     // From the bag the shop sells resources too, and says so.
-    if (!m_CashOnly)
-        if (const auto title = TExtensionMethods::FindTUI<TText>(GetNode(), "ViewTopUI/Panel/NamePanel/Name/Text"))
-            title->SetKey("Shop@Resources");
+    if (!m_CashOnly) m_TitleText->SetKey("Shop@Resources");
     RefreshList();
 }
 
@@ -106,13 +104,12 @@ void BuyResourceView::OnDestroy() {
 }
 
 void BuyResourceView::OnPurchased() {
-    if (m_SimpleVList) m_SimpleVList->SetDataProvider(List<Value>());
+    m_SimpleVList->SetDataProvider(List<Value>());
     RefreshList();
 }
 
 void BuyResourceView::RefreshList() {
-    if (m_GoProductPanel) m_GoProductPanel->SetActive(StoreReady() && m_CashOnly);
-    if (!m_SimpleVList) return;
+    m_GoProductPanel->SetActive(StoreReady() && m_CashOnly);
     const List<Value> entries = Entries(m_CashOnly);
     const Ptr<List<Value>> shown = m_SimpleVList->dataProvider();
     if (shown && !shown->Empty() && shown->Count() == entries.Count()) return;
@@ -120,7 +117,6 @@ void BuyResourceView::RefreshList() {
 }
 
 void BuyResourceView::OnSelectChange(const TEvent& event) {
-    if (!m_DescText) return;
     if (const auto item = event.Data().As<ItemVO>()) return m_DescText->SetText(item->Desc);
     if (const auto pack = event.Data().As<ProductVO>()) return m_DescText->SetText(pack->NoHtmlDesc());
     m_DescText->SetKey("ItemView@Hint");
@@ -141,7 +137,19 @@ Ptr<Template> BuyResourceVList::getRenderPrefab(const Value& data) {
 // A pack of premium currency.
 
 void ItemCashRender::Describe(Type<ItemCashRender>& type) {
-    type.Handler("OnRenderClick", &ItemCashRender::OnRenderClick).Handler("OnBtnClick", &ItemCashRender::OnBtnClick);
+    type.Field("m_IconImage", &ItemCashRender::m_IconImage)
+        .Field("m_DoubleTag", &ItemCashRender::m_DoubleTag)
+        .Field("m_NameText", &ItemCashRender::m_NameText)
+        .Field("m_DescText", &ItemCashRender::m_DescText)
+        .Field("m_PriceText", &ItemCashRender::m_PriceText)
+        .Field("m_GiftPanel", &ItemCashRender::m_GiftPanel)
+        .Field("m_GiftIcon", &ItemCashRender::m_GiftIcon)
+        .Field("m_GiftCount", &ItemCashRender::m_GiftCount)
+        .Field("m_SelectButton", &ItemCashRender::m_SelectButton)
+        .Field("m_Effect", &ItemCashRender::m_Effect)
+        .Field("m_BuyButton", &ItemCashRender::m_BuyButton)
+        .Handler("OnRenderClick", &ItemCashRender::OnRenderClick)
+        .Handler("OnBtnClick", &ItemCashRender::OnBtnClick);
 }
 
 void ItemCashRender::OnCreate() {
@@ -168,35 +176,25 @@ void ItemCashRender::Refresh() {
     ReleaseBuyButton();
     const auto pack = data().As<ProductVO>();
     if (!pack) return;
-    const Node& root = *GetNode();
     if (const auto art = ProductResourceConfProxy::GetInstance()->GetDataVOByID(*pack))
-        if (const Ref<Node> icon = root.Find("Panel/Panel/Image"))
-            TResources::LoadSprite(icon->GetComponent<Image>(), art->Icon(), "png");
-    if (const Ref<Node> twice = root.Find("Panel/Panel/Panel_Double")) twice->SetActive(pack->IsDouble);
-    if (const auto name = TExtensionMethods::FindTUI<TText>(GetNode(), "Panel/Text_Name"))
-        name->SetText(pack->NoHtmlName());
-    if (const auto desc = TExtensionMethods::FindTUI<TText>(GetNode(), "Panel/Text_Desc"))
-        desc->SetText(pack->NoHtmlDesc());
+        TResources::LoadSprite(m_IconImage, art->Icon(), "png");
+    m_DoubleTag->SetActive(pack->IsDouble);
+    m_NameText->SetText(pack->NoHtmlName());
+    m_DescText->SetText(pack->NoHtmlDesc());
     const Ptr<PurchasingIDVO> price = pack->GetPurchasingIDVO();
-    if (const auto text = TExtensionMethods::FindTUI<TText>(GetNode(), "Button/Text_Price"))
-        text->SetText(price ? price->PriceString() : "");
-    const Ref<Node> gift = root.Find("Panel/Panel_UnionGift");
+    m_PriceText->SetText(price ? price->PriceString() : "");
     const Ptr<ItemVO> item =
         pack->UnionGiftID != 0 ? ItemConfProxy::GetInstance()->FindDataVO(pack->UnionGiftID) : nullptr;
-    if (gift) gift->SetActive(bool(item));
+    m_GiftPanel->SetActive(bool(item));
     if (!item) return;
-    if (const Ref<Node> icon = root.Find("Panel/Panel_UnionGift/Image"))
-        TResources::LoadSprite(icon->GetComponent<Image>(), item->Icon());
-    if (const auto count = TExtensionMethods::FindTUI<TText>(GetNode(), "Panel/Panel_UnionGift/Text_Count"))
-        count->SetText(LM::GetText("com@NumValue", pack->UnionGiftCount));
+    TResources::LoadSprite(m_GiftIcon, item->Icon());
+    m_GiftCount->SetText(LM::GetText("com@NumValue", pack->UnionGiftCount));
 }
 
 void ItemCashRender::OnSelectChange(const TEvent& event) {
-    const Ref<Node> select = GetNode()->Find("Panel");
-    const auto button = select ? select->GetComponent<Button>() : Ref<Button>();
     const auto chosen = event.Data().As<ProductVO>();
     const auto mine = data().As<ProductVO>();
-    if (button) button->SetInteractable(!(chosen && mine && chosen->ID == mine->ID));
+    m_SelectButton->SetInteractable(!(chosen && mine && chosen->ID == mine->ID));
 }
 
 void ItemCashRender::OnRenderClick() {
@@ -207,14 +205,13 @@ void ItemCashRender::OnRenderClick() {
         return;
     }
     if (pack->HasFuncDesc() || pack->HasPackage()) {
-        if (const Ref<Node> effect = GetNode()->Find("Panel/ItemEffect")) {
-            constexpr float kShine = 0.6f;
-            effect->SetActive(true);
-            if (const auto shine = effect->GetComponent<UIEffect>()) shine->show();
-            CallLater(kShine, [effect] {
-                if (effect) effect->SetActive(false);
-            });
-        }
+        constexpr float kShine = 0.6f;
+        const Ref<Node> effect = m_Effect->GetNode();
+        effect->SetActive(true);
+        m_Effect->show();
+        CallLater(kShine, [effect] {
+            if (effect) effect->SetActive(false);
+        });
         if (selection) selection->Reset();
         SendAnalyticsEvent("btn_pack_details", pack->ID);
         ProductInfoView::Create(pack, true);
@@ -225,9 +222,8 @@ void ItemCashRender::OnRenderClick() {
 
 void ItemCashRender::OnBtnClick() {
     const auto pack = data().As<ProductVO>();
-    const Ref<Node> button = GetNode()->Find("Button");
-    if (!pack || !button) return;
-    m_pDisableButton = DisableButton::Show(button);
+    if (!pack) return;
+    m_pDisableButton = DisableButton::Show(m_BuyButton);
     m_pDisableButton->time = DisableButton::kUntilClosed;
     PurchasingManager::GetInstance()->Purchase(pack, {this, &ItemCashRender::ReleaseBuyButton});
 }
@@ -235,11 +231,10 @@ void ItemCashRender::OnBtnClick() {
 // The banner.
 
 void ResourceProductPanel::Describe(Type<ResourceProductPanel>& type) {
-    type.Handler("OnClick", &ResourceProductPanel::OnClick);
+    type.Field("m_Text", &ResourceProductPanel::m_Text).Handler("OnClick", &ResourceProductPanel::OnClick);
 }
 
 void ResourceProductPanel::OnCreate() {
-    m_Text = TExtensionMethods::FindTUI<TText>(GetNode(), "Text");
     const EventHandlerFunction later{
         this, [this](const TEvent&) { Reschedule(kRefreshDelay, &ResourceProductPanel::RefreshView); }};
     if (const auto store = PurchasingManager::Existing()) {

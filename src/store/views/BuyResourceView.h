@@ -8,8 +8,10 @@ namespace zen {
 
 class Button;
 class DisableButton;
+class Image;
 class TEvent;
 class TText;
+class UIEffect;
 struct ProductVO;
 
 /// The premium-currency shop: the packs of premium currency on sale and, in its resource mode, the resource items
@@ -41,6 +43,7 @@ private:
     Ref<TText> m_DescText;
     Ref<SimpleVList> m_SimpleVList;
     Ref<Node> m_GoProductPanel;
+    Ref<TText> m_TitleText;
     bool m_CashOnly = false;
     bool m_OwnsSelection = false;
 };
@@ -72,6 +75,17 @@ private:
     void OnSelectChange(const TEvent& event);
 
     Ref<DisableButton> m_pDisableButton;
+    Ref<Image> m_IconImage;
+    Ref<Node> m_DoubleTag;
+    Ref<TText> m_NameText;
+    Ref<TText> m_DescText;
+    Ref<TText> m_PriceText;
+    Ref<Node> m_GiftPanel;
+    Ref<Image> m_GiftIcon;
+    Ref<TText> m_GiftCount;
+    Ref<Button> m_SelectButton;
+    Ref<UIEffect> m_Effect;
+    Ref<Node> m_BuyButton;
 };
 
 /// The banner row of the shop: the featured gift pack, which it opens.
