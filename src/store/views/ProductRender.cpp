@@ -1,7 +1,6 @@
 #include "store/views/ProductRender.h"
 
 #include "core/LM.h"
-#include "core/TExtensionMethods.h"
 #include "core/TimeUtil.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"

@@ -3,7 +3,6 @@
 #include "core/FontColor.h"
 #include "core/LM.h"
 #include "core/ParamConfProxy.h"
-#include "core/TExtensionMethods.h"
 #include "core/TResources.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Image.h"

@@ -5,7 +5,6 @@
 #include "core/LMForConf.h"
 #include "core/ParamConfProxy.h"
 #include "core/ResourceUtil.h"
-#include "core/TExtensionMethods.h"
 #include "core/TResources.h"
 #include "core/TimeUtil.h"
 #include "engine/ui/Button.h"
