@@ -13,7 +13,10 @@ void Heartbeat(const CmdReqHeart&, CmdRspHeart& rsp, Player& player) { rsp.rever
 void Welcome(Player& player) {
     DBBaseInfo& base = player.Base();
     base.user_name = fmt::format("Commander{}", player.Uin() - World::kFirstUin + 1);
-    base.user_pic = 1;
+    // Commanders start with one of the four free portraits in turn, so that the others of the world do not all wear
+    // the first player's face.
+    constexpr int kFreePortraits = 4;
+    base.user_pic = 1 + (player.Uin() - World::kFirstUin) % kFreePortraits;
     base.level = 1;
     base.base_k = World::kHomeServer;
     base.position = New<Position>(Position{.k = World::kHomeServer});
