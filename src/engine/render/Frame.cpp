@@ -6,6 +6,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/Roster.h"
 #include "engine/render/Screen.h"
+#include "engine/render/Shader.h"
 
 #include <algorithm>
 #include <bit>
@@ -48,6 +49,8 @@ void Frame::Record() {
     m_Passes.clear();
     m_Commands.clear();
     m_StreamsUsed = 0;
+    m_PlaceListsUsed = 0;
+    EndSolidRun();
     FindHosts();
 
     const auto cameras = Roster<Camera>::All();
@@ -205,6 +208,7 @@ void Frame::RecordPass(Pass pass) {
     pass.firstCommand = m_Commands.size();
     m_Passes.push_back(pass);
     m_OpenStream = nullptr;
+    EndSolidRun();
     Collect(pass.view);
     // The sorted order visits the drawables all over memory; asking for those a few steps ahead hides the wait.
     // Their entries lie all over too, so those are asked for further ahead still.
@@ -227,6 +231,7 @@ DrawList& Frame::Stream(Occlusion occlusion) {
         m_OpenStream = m_StreamsUsed < m_Streams.size() ? &m_Streams[m_StreamsUsed] : &m_Streams.emplace_back();
         ++m_StreamsUsed;
         m_OpenStream->Clear();
+        EndSolidRun();
         m_Commands.push_back({.list = m_OpenStream, .occlusion = occlusion});
     }
     return *m_OpenStream;
@@ -235,6 +240,7 @@ DrawList& Frame::Stream(Occlusion occlusion) {
 void Frame::Draw(DrawList& list, const Mat4& localToWorld, Occlusion occlusion) {
     if (!list.IsEmpty()) {
         m_OpenStream = nullptr;
+        EndSolidRun();
         m_Commands.push_back({.list = &list, .localToWorld = localToWorld, .occlusion = occlusion});
     }
 }
@@ -246,11 +252,49 @@ void Frame::Draw(Mesh& mesh, const Material& material, const Mat4& localToWorld)
     const Node& node = *m_Drawing->drawable->GetNode();
     m_OpenStream = nullptr;
     m_Passes.back().hasMeshes = true;
+    const Lighting lighting = m_Drawing->hosted ? Lighting::Studio(View()) : Lighting::At(node, View());
+    if (JoinsLikeMesh(mesh, material, localToWorld, lighting)) {
+        return;
+    }
     m_Commands.push_back({.mesh = &mesh,
                           .material = &material,
                           .localToWorld = localToWorld,
                           .occlusion = material.Occluded(),
-                          .lighting = m_Drawing->hosted ? Lighting::Studio(View()) : Lighting::At(node, View())});
+                          .lighting = lighting});
+}
+
+bool Frame::JoinsLikeMesh(const Mesh& mesh, const Material& material, const Mat4& localToWorld,
+                          const Lighting& lighting) {
+    const Shader& shader = *material.GetShader();
+    if (material.Blending() != Blend::Opaque || material.Occluded() != Occlusion::ByMeshes || shader.bake ||
+        shader.extra) {
+        EndSolidRun();
+        return false;
+    }
+    // Mirrored copies wind their triangles the other way round, so they go apart.
+    const bool mirrored = glm::determinant(glm::mat3(localToWorld)) < 0;
+    const auto sameLight = [&](const Lighting& other) {
+        return other.place == lighting.place && other.color == lighting.color && other.ambient == lighting.ambient;
+    };
+    const auto [first, last] = m_SolidRun.equal_range(&mesh);
+    for (auto found = first; found != last; ++found) {
+        Command& command = m_Commands[found->second];
+        if (command.material != &material || (glm::determinant(glm::mat3(command.localToWorld)) < 0) != mirrored ||
+            !sameLight(command.lighting)) {
+            continue;
+        }
+        if (!command.places) {
+            std::vector<Mat4>& places =
+                m_PlaceListsUsed < m_PlaceLists.size() ? m_PlaceLists[m_PlaceListsUsed] : m_PlaceLists.emplace_back();
+            ++m_PlaceListsUsed;
+            places.assign(1, command.localToWorld);
+            command.places = &places;
+        }
+        command.places->push_back(localToWorld);
+        return true;
+    }
+    m_SolidRun.emplace(&mesh, m_Commands.size());
+    return false;
 }
 
 void Frame::Cover() {
@@ -261,6 +305,7 @@ void Frame::Cover() {
     m_Passes.assign(1, pass);
     m_Commands.clear();
     m_OpenStream = nullptr;
+    EndSolidRun();
 }
 
 std::span<const Frame::Command> Frame::Commands(const Pass& pass) const {

@@ -5,6 +5,7 @@
 #include "engine/render/Painter.h"
 
 #include <deque>
+#include <unordered_map>
 
 namespace zen {
 
@@ -22,6 +23,9 @@ public:
         Mat4 localToWorld{1};
         Occlusion occlusion = Occlusion::ByMeshes;
         Lighting lighting;
+        /// When the same mesh stands at several places in one light, all of them, `localToWorld` first, to be drawn in
+        /// one call. Null for a mesh drawn at one place only.
+        std::vector<Mat4>* places = nullptr;
     };
 
     /// What one camera, or the overlay, draws.
@@ -82,6 +86,10 @@ private:
     void Draw(DrawList& list, const Mat4& localToWorld, Occlusion occlusion) override;
     void Draw(Mesh& mesh, const Material& material, const Mat4& localToWorld) override;
     void Cover() override;
+    /// Solid meshes that hide what is behind them by depth look the same in any order, so from one of them to the next
+    /// drawable that is not one, copies of a mesh are gathered into the first copy's command.
+    bool JoinsLikeMesh(const Mesh& mesh, const Material& material, const Mat4& localToWorld, const Lighting& lighting);
+    void EndSolidRun() { m_SolidRun.clear(); }
 
     std::vector<Pass> m_Passes;
     std::vector<Command> m_Commands;
@@ -96,6 +104,11 @@ private:
     std::vector<SortKey> m_Order;
     std::vector<SortKey> m_Sorted;
     const Entry* m_Drawing = nullptr;
+
+    /// The commands of the current run of solid meshes, by mesh.
+    std::unordered_multimap<const Mesh*, size_t> m_SolidRun;
+    std::deque<std::vector<Mat4>> m_PlaceLists;
+    size_t m_PlaceListsUsed = 0;
 };
 
 } // namespace zen

@@ -213,11 +213,28 @@ void Renderer::DrawMesh(const Frame::Command& command, const Viewpoint& view) {
     glFrontFace(IsMirrored(command.localToWorld) ? GL_CCW : GL_CW);
     m_DepthWritten |= material.Blending() == Blend::Opaque;
 
-    UseForMesh(*shader.surface, command, view);
-    if (shader.surface->ReadsPicture()) {
+    // A shader whose every stage leaves the matrix to the vertices draws all the places at once.
+    Program* program = shader.surface.get();
+    if (command.places && shader.surfaceAtPlaces) {
+        shader.surfaceAtPlaces->Use();
+        if (shader.surfaceAtPlaces->Location(Uniform::LocalToWorld) < 0) {
+            program = shader.surfaceAtPlaces.get();
+        }
+    }
+    UseForMesh(*program, command, view);
+    if (program->ReadsPicture()) {
         BindPicture(material);
     }
-    DrawTriangles(*command.mesh);
+    if (!command.places) {
+        DrawTriangles(*command.mesh);
+    } else if (program == shader.surfaceAtPlaces.get()) {
+        DrawAtPlaces(*command.mesh, *command.places);
+    } else {
+        for (const Mat4& place : *command.places) {
+            SetMatrix(*program, Uniform::LocalToWorld, place);
+            DrawTriangles(*command.mesh);
+        }
+    }
 
     if (shader.extra) {
         SetState(Blend::Additive, command.occlusion);
@@ -236,6 +253,25 @@ void Renderer::BindPicture(const Material& material) {
         m_White->Write(0, 0, 1, 1, kWhite);
     }
     m_Figures.uploads += (material.MainPicture() ? material.MainPicture()->Tile() : m_White)->Bind();
+}
+
+void Renderer::DrawAtPlaces(Mesh& mesh, std::span<const Mat4> places) {
+    m_Figures.uploads += mesh.Bind();
+    m_Places.Ensure();
+    glBindBuffer(GL_ARRAY_BUFFER, m_Places.Name());
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(places.size_bytes()), places.data(), GL_STREAM_DRAW);
+    for (int column = 0; column < 4; ++column) {
+        SetVertexAttribute(kPlaceAttribute + column, 4, GL_FLOAT, sizeof(Mat4), column * sizeof(Vec4));
+        glVertexAttribDivisor(kPlaceAttribute + column, 1);
+    }
+    glDrawElementsInstanced(GL_TRIANGLES, GLsizei(mesh.Indices().size()), GL_UNSIGNED_INT, nullptr,
+                            GLsizei(places.size()));
+    ++m_Figures.drawCalls;
+    // The mesh's own vertex array goes back to how it drew at one place.
+    for (int column = 0; column < 4; ++column) {
+        glVertexAttribDivisor(kPlaceAttribute + column, 0);
+        glDisableVertexAttribArray(kPlaceAttribute + column);
+    }
 }
 
 void Renderer::DrawTriangles(Mesh& mesh) {

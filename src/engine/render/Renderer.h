@@ -2,6 +2,7 @@
 
 #include "engine/render/Baker.h"
 #include "engine/render/Frame.h"
+#include "engine/render/GpuHandle.h"
 #include "engine/render/RenderTarget.h"
 
 namespace zen {
@@ -32,6 +33,8 @@ private:
     void DrawMesh(const Frame::Command& command, const Viewpoint& view);
     void BindPicture(const Material& material);
     void DrawTriangles(Mesh& mesh);
+    /// One call for all the places, whose matrices go to the program as attributes.
+    void DrawAtPlaces(Mesh& mesh, std::span<const Mat4> places);
 
     Frame m_Frame;
     Baker m_Baker;
@@ -39,6 +42,7 @@ private:
     RenderTarget m_SampledTarget;
     Ptr<Texture> m_White;
     Ptr<Mesh> m_Stars;
+    GpuHandle m_Places{GpuHandle::Kind::Buffer};
     bool m_AntiAliasing = true;
     bool m_DepthWritten = false;
     Figures m_Figures;

@@ -6,6 +6,9 @@
 
 namespace zen {
 
+/// Where `surfaceAtPlaces` reads its local-to-world matrix: four attributes from this one on, one column each.
+constexpr int kPlaceAttribute = 5;
+
 /// The values that the renderer itself hands to programs. Every other uniform is a material's property.
 enum class Uniform : uint8_t {
     WorldToClip,
@@ -67,6 +70,8 @@ public:
     Blend blend = Blend::Alpha;
     bool twoSided = false;
     std::unique_ptr<Program> surface;
+    /// The surface drawn at many places in one call, each place given as an attribute rather than `uLocalToWorld`.
+    std::unique_ptr<Program> surfaceAtPlaces;
     /// Paints the surface's texture once, from the material's properties whose names have no leading underscore.
     std::unique_ptr<Program> bake;
     /// Drawn after the surface: the light around a globe, or the stars of a sky.

@@ -406,6 +406,10 @@ Ptr<Shader> MakeSurface(const std::string& name, Blend blend, std::string_view s
     shader->blend = blend;
     shader->twoSided = blend != Blend::Opaque;
     shader->surface = MakeProgram(name, kMeshVertex, kMeshFragment + std::string(shade), defaults);
+    // The same vertex stage, reading the matrix from the attributes of each place.
+    const std::string atPlaces = "layout(location = " + std::to_string(kPlaceAttribute) +
+                                 ") in mat4 aLocalToWorld;\n#define uLocalToWorld aLocalToWorld\n" + kMeshVertex;
+    shader->surfaceAtPlaces = MakeProgram(name, atPlaces.c_str(), kMeshFragment + std::string(shade), defaults);
     return shader;
 }
 

@@ -25,10 +25,18 @@ protected:
         }
     }
 
-    int DrawCalls() {
+    /// Meshes drawn, each place of a mesh drawn at several apart: copies of one mesh are drawn in one call whether they
+    /// are batched or not, so the calls alone would not tell.
+    int MeshesDrawn() {
         m_Engine.Step();
         m_Frame.Record();
-        return m_Frame.DrawCalls();
+        int drawn = 0;
+        for (const Frame::Pass& pass : m_Frame.Passes()) {
+            for (const Frame::Command& command : m_Frame.Commands(pass)) {
+                drawn += command.places ? int(command.places->size()) : 1;
+            }
+        }
+        return drawn;
     }
     void Settle() {
         for (int i = 0; i <= MeshBatch::kSettleFrames; ++i) m_Engine.Step();
@@ -41,9 +49,9 @@ protected:
 };
 
 TEST_F(MeshBatchTest, StillMeshesOfOneMaterialAreOneDrawCall) {
-    EXPECT_EQ(DrawCalls(), 3);
+    EXPECT_EQ(MeshesDrawn(), 3);
     Settle();
-    EXPECT_EQ(DrawCalls(), 1);
+    EXPECT_EQ(MeshesDrawn(), 1);
     EXPECT_EQ(m_Batch->MemberCount(), 3);
     EXPECT_EQ(m_Batch->GroupCount(), 1);
     EXPECT_EQ(m_Batch->WorldBounds().Size().x, 5);
@@ -52,9 +60,9 @@ TEST_F(MeshBatchTest, StillMeshesOfOneMaterialAreOneDrawCall) {
 TEST_F(MeshBatchTest, AMeshThatMovesOrChangesItsLookDrawsItselfUntilItIsStillAgain) {
     Settle();
     m_Parts[0]->SetLocalPosition({0, 5, 0});
-    EXPECT_EQ(DrawCalls(), 2);
+    EXPECT_EQ(MeshesDrawn(), 2);
     Settle();
-    EXPECT_EQ(DrawCalls(), 1);
+    EXPECT_EQ(MeshesDrawn(), 1);
 
     m_Parts[1]->GetComponent<MeshDrawable>()->SetMaterial(New<Material>("Lit"));
     Settle();
@@ -62,7 +70,7 @@ TEST_F(MeshBatchTest, AMeshThatMovesOrChangesItsLookDrawsItselfUntilItIsStillAga
     m_Parts[2]->GetComponent<MeshDrawable>()->OwnMaterial()->SetBlending(Blend::Additive);
     Settle();
     EXPECT_EQ(m_Batch->MemberCount(), 2);
-    EXPECT_EQ(DrawCalls(), 3);
+    EXPECT_EQ(MeshesDrawn(), 3);
 }
 
 TEST_F(MeshBatchTest, ALayerThatACameraDoesNotSeeIsLeftOutAndAGoneBatchLetsGo) {
@@ -70,9 +78,9 @@ TEST_F(MeshBatchTest, ALayerThatACameraDoesNotSeeIsLeftOutAndAGoneBatchLetsGo) {
     m_Parts[0]->SetLayer(5);
     Settle();
     EXPECT_EQ(m_Batch->GroupCount(), 2);
-    EXPECT_EQ(DrawCalls(), 1);
+    EXPECT_EQ(MeshesDrawn(), 1);
     m_Batch->SetEnabled(false);
-    EXPECT_EQ(DrawCalls(), 2);
+    EXPECT_EQ(MeshesDrawn(), 2);
     for (const Ref<Node>& part : m_Parts) EXPECT_FALSE(part->GetComponent<MeshDrawable>()->IsBatched());
 }
 
@@ -86,7 +94,8 @@ TEST_F(MeshBatchTest, AFarBatchDrawsTheCoarserMeshesOfItsMembersAndANearOneTheFu
         size_t triangles = 0;
         for (const Frame::Pass& pass : m_Frame.Passes()) {
             for (const Frame::Command& command : m_Frame.Commands(pass)) {
-                if (command.mesh) triangles += command.mesh->Indices().size() / 3;
+                const size_t places = command.places ? command.places->size() : 1;
+                if (command.mesh) triangles += places * command.mesh->Indices().size() / 3;
             }
         }
         return triangles;
