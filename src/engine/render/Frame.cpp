@@ -80,16 +80,36 @@ void Frame::FindHosts() {
     std::sort(m_HostsByNode.begin(), m_HostsByNode.end());
 
     m_HostOf.clear();
+    // Drawables on one node's children, such as a fleet's ships, come one after another, so each parent is asked once.
+    const Node* lastParent = nullptr;
+    int lastParentsHost = kNoHost;
     for (const Ptr<Drawable>& drawable : drawables) {
-        m_HostOf.push_back(m_HostsByNode.empty() || drawable->IsHost() ? kNoHost : HostOf(*drawable));
+        if (m_HostsByNode.empty() || drawable->IsHost()) {
+            m_HostOf.push_back(kNoHost);
+            continue;
+        }
+        const Node* node = drawable->GetNode().Get();
+        int host = HostAt(node);
+        if (host == kNoHost && node->ParentNode()) {
+            if (node->ParentNode() != lastParent) {
+                lastParent = node->ParentNode();
+                lastParentsHost = HostOf(*lastParent);
+            }
+            host = lastParentsHost;
+        }
+        m_HostOf.push_back(host);
     }
 }
 
-int Frame::HostOf(const Drawable& drawable) const {
-    for (const Node* node = drawable.GetNode().Get(); node; node = node->Parent().Get()) {
-        const auto found = std::lower_bound(m_HostsByNode.begin(), m_HostsByNode.end(), std::pair(node, 0));
-        if (found != m_HostsByNode.end() && found->first == node) {
-            return found->second;
+int Frame::HostAt(const Node* node) const {
+    const auto found = std::lower_bound(m_HostsByNode.begin(), m_HostsByNode.end(), std::pair(node, 0));
+    return found != m_HostsByNode.end() && found->first == node ? found->second : kNoHost;
+}
+
+int Frame::HostOf(const Node& start) const {
+    for (const Node* node = &start; node; node = node->ParentNode()) {
+        if (const int host = HostAt(node); host != kNoHost) {
+            return host;
         }
     }
     return kNoHost;

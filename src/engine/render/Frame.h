@@ -10,6 +10,7 @@
 namespace zen {
 
 class Drawable;
+class Node;
 
 /// Everything that one frame shows, in order, worked out without the graphics card. It points into the scene, so it is
 /// only good until the scene changes.
@@ -74,7 +75,9 @@ private:
     };
 
     void FindHosts();
-    int HostOf(const Drawable& drawable) const;
+    /// The host drawn on the node itself, else on its nearest ancestor that has one.
+    int HostOf(const Node& node) const;
+    int HostAt(const Node* node) const;
     void RecordPass(Pass pass);
     void Collect(const Viewpoint& view);
     /// Puts `m_Order` in the order of the places.

@@ -85,6 +85,8 @@ public:
     // The tree.
 
     Ref<Node> Parent() const;
+    /// The same without a handle, for walks up the tree that must be quick. Not to be kept.
+    const Node* ParentNode() const { return m_Parent && !m_Parent->m_IsTop ? m_Parent : nullptr; }
     /// Its topmost ancestor, or itself.
     Ref<Node> Root() const;
     /// It becomes the last child. A destroyed parent takes the node with it; one of its own descendants throws.
