@@ -15,6 +15,7 @@ namespace zen {
 namespace {
 
 constexpr uint8_t kFromPicture = 0;
+constexpr uint8_t kFromSecondPicture = 64;
 constexpr uint8_t kFromNothing = 128;
 constexpr uint8_t kFromGlyphs = 255;
 constexpr float kBrightest = 2;
@@ -176,18 +177,26 @@ void DrawList::PushGridIndices(uint32_t firstVertex, size_t rows, size_t columns
 
 void DrawList::Begin(const Paint& paint) {
     const bool glyphs = paint.mode != Paint::Mode::Picture;
-    Ptr<Texture> Batch::*const slot = glyphs ? &Batch::glyphs : &Batch::picture;
+    const auto free = [&](const Ptr<Texture>& slot) { return !slot || slot == paint.texture; };
     const auto fits = [&](const Batch& batch) {
-        return !paint.texture || !(batch.*slot) || batch.*slot == paint.texture;
+        return !paint.texture || (glyphs ? free(batch.glyphs) : free(batch.picture) || free(batch.secondPicture));
     };
     if (m_Batches.empty() || !fits(m_Batches.back())) {
         m_Batches.emplace_back().firstIndex = uint32_t(m_Indices.size());
     }
-    if (paint.texture && !(m_Batches.back().*slot)) {
-        m_Batches.back().*slot = paint.texture;
-    }
 
-    const uint8_t source = !paint.texture ? kFromNothing : glyphs ? kFromGlyphs : kFromPicture;
+    Batch& batch = m_Batches.back();
+    uint8_t source = kFromNothing;
+    if (paint.texture && glyphs) {
+        batch.glyphs = paint.texture;
+        source = kFromGlyphs;
+    } else if (paint.texture && free(batch.picture)) {
+        batch.picture = paint.texture;
+        source = kFromPicture;
+    } else if (paint.texture) {
+        batch.secondPicture = paint.texture;
+        source = kFromSecondPicture;
+    }
     const uint8_t edge = paint.mode == Paint::Mode::DistanceField ? std::max<uint8_t>(ToByte(paint.edge), 1) : 0;
     m_Style = {source, ToByte(paint.grey), ToByte(paint.additive),
                glyphs ? edge : ToByte(paint.brightness / kBrightest)};

@@ -41,8 +41,9 @@ struct DrawVertex {
     Color color{1, 1, 1, 1};
 };
 
-/// Flat, unlit, two-sided triangles in painting order, gathered into few draw calls: one call can use one picture
-/// texture and one glyph texture. A list that is kept and not changed is uploaded once; `Clear` keeps its memory.
+/// Flat, unlit, two-sided triangles in painting order, gathered into few draw calls: one call can use two picture
+/// textures, such as two pages of the atlas, and one glyph texture. A list that is kept and not changed is uploaded
+/// once; `Clear` keeps its memory.
 class DrawList {
 public:
     struct Vertex {
@@ -54,6 +55,8 @@ public:
 
     struct Batch {
         Ptr<Texture> picture;
+        /// Only once `picture` is taken: what is painted with another picture texture reads this one.
+        Ptr<Texture> secondPicture;
         Ptr<Texture> glyphs;
         uint32_t firstIndex = 0;
         uint32_t indexCount = 0;

@@ -188,12 +188,17 @@ void Renderer::DrawFlat(const Frame::Command& command, const Viewpoint& view) {
     m_Figures.uploads += command.list->Bind();
     const Mat4 toClip = view.worldToClip * command.localToWorld;
     for (const DrawList::Batch& batch : command.list->Batches()) {
-        Program& program = FlatProgram(bool(batch.picture), bool(batch.glyphs));
+        Program& program = FlatProgram(bool(batch.picture), bool(batch.secondPicture), bool(batch.glyphs));
         program.Use();
         SetMatrix(program, Uniform::WorldToClip, toClip);
         if (batch.glyphs) {
             glActiveTexture(GL_TEXTURE1);
             m_Figures.uploads += batch.glyphs->Bind();
+            glActiveTexture(GL_TEXTURE0);
+        }
+        if (batch.secondPicture) {
+            glActiveTexture(GL_TEXTURE2);
+            m_Figures.uploads += batch.secondPicture->Bind();
             glActiveTexture(GL_TEXTURE0);
         }
         if (batch.picture) {

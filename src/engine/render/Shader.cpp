@@ -82,6 +82,7 @@ void Program::FindUniforms() {
     }
     m_ReadsPicture = glGetUniformLocation(program, "_MainTex") >= 0;
     glUniform1i(glGetUniformLocation(program, "uGlyphs"), 1);
+    glUniform1i(glGetUniformLocation(program, "uSecondPicture"), 2);
 
     m_Slots.clear();
     GLint count = 0;

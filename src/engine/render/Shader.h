@@ -79,6 +79,6 @@ public:
 };
 
 /// The program for a `DrawList` batch, which samples only the textures that the batch has.
-Program& FlatProgram(bool picture, bool glyphs);
+Program& FlatProgram(bool picture, bool secondPicture, bool glyphs);
 
 } // namespace zen

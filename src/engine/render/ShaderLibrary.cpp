@@ -13,7 +13,8 @@ constexpr const char* kFlatVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
-layout(location = 3) in vec4 aStyle; // source (0 picture, 0.5 none, 1 glyphs), grey, additive, brightness or edge
+layout(location = 3) in vec4 aStyle; // source (0 picture, 0.25 second picture, 0.5 none, 1 glyphs), grey, additive,
+                                     // brightness or edge
 uniform mat4 uWorldToClip;
 out vec2 vUv;
 out vec4 vColor;
@@ -27,6 +28,7 @@ void main() {
 
 constexpr const char* kFlatFragment = R"(
 uniform sampler2D _MainTex;
+uniform sampler2D uSecondPicture;
 uniform sampler2D uGlyphs;
 in vec2 vUv;
 in vec4 vColor;
@@ -36,8 +38,12 @@ void main() {
     vec4 texel = vec4(1);
 #if PICTURE
     vec4 picture = texture(_MainTex, vUv);
+#if SECOND_PICTURE
+    // The style is the same all over a triangle, so this reads one texture or the other, never both.
+    if (vStyle.x > 0.125) picture = texture(uSecondPicture, vUv);
+#endif
     picture.rgb += (picture.rgb + 0.25 * picture.a) * 2.0 * vStyle.w;
-    texel = vStyle.x < 0.25 ? picture : texel;
+    texel = vStyle.x < 0.375 ? picture : texel;
 #endif
 #if GLYPHS
     float value = texture(uGlyphs, vUv).r;
@@ -464,9 +470,9 @@ std::map<std::string, Ptr<Shader>, std::less<>> MakeLibrary() {
     };
 }
 
-Program MakeFlat(bool picture, bool glyphs) {
-    const std::string switches =
-        "#define PICTURE "s + (picture ? "1" : "0") + "\n#define GLYPHS " + (glyphs ? "1" : "0");
+Program MakeFlat(bool picture, bool secondPicture, bool glyphs) {
+    const std::string switches = "#define PICTURE "s + (picture ? "1" : "0") + "\n#define SECOND_PICTURE " +
+                                 (secondPicture ? "1" : "0") + "\n#define GLYPHS " + (glyphs ? "1" : "0");
     return Program("DrawList", kFlatVertex, switches + kFlatFragment);
 }
 
@@ -485,10 +491,11 @@ Ptr<Shader> Shader::Custom(std::string name, std::string_view fragment) {
     return MakeSurface(name, Blend::Alpha, fragment);
 }
 
-Program& FlatProgram(bool picture, bool glyphs) {
-    static Program programs[2][2] = {{MakeFlat(false, false), MakeFlat(false, true)},
-                                     {MakeFlat(true, false), MakeFlat(true, true)}};
-    return programs[picture][glyphs];
+Program& FlatProgram(bool picture, bool secondPicture, bool glyphs) {
+    static Program programs[3][2] = {{MakeFlat(false, false, false), MakeFlat(false, false, true)},
+                                     {MakeFlat(true, false, false), MakeFlat(true, false, true)},
+                                     {MakeFlat(true, true, false), MakeFlat(true, true, true)}};
+    return programs[picture + (picture && secondPicture)][glyphs];
 }
 
 } // namespace zen

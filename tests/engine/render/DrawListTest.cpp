@@ -14,7 +14,7 @@ float AreaOf(const DrawList& list) {
     return area;
 }
 
-TEST(DrawList, OnlyASecondTextureOfAKindStartsABatch) {
+TEST(DrawList, ABatchTakesTwoPictureTexturesAndOneOfGlyphs) {
     const auto pictures = New<Texture>(4, 4);
     const auto glyphs = New<Texture>(4, 4, Texture::Format::Alpha);
     DrawList list;
@@ -26,10 +26,23 @@ TEST(DrawList, OnlyASecondTextureOfAKindStartsABatch) {
     add({.texture = pictures, .grey = 1, .additive = 1});
     EXPECT_EQ(list.Batches().size(), 1u);
 
+    // Another page of pictures shares the batch, and each quad says which of the two it reads.
+    const auto second = New<Texture>(4, 4);
+    add({.texture = second});
+    add({.texture = pictures});
+    ASSERT_EQ(list.Batches().size(), 1u);
+    EXPECT_EQ(list.Batches()[0].secondPicture, second);
+    const auto sourceOfQuad = [&](size_t quad) { return list.Vertices()[list.Indices()[6 * quad]].style[0]; };
+    EXPECT_EQ(sourceOfQuad(1), sourceOfQuad(5));
+    EXPECT_NE(sourceOfQuad(4), sourceOfQuad(1));
+    EXPECT_NE(sourceOfQuad(4), sourceOfQuad(0));
+
     add({.texture = New<Texture>(4, 4)});
-    ASSERT_EQ(list.Batches().size(), 2u);
-    EXPECT_EQ(list.Batches()[1].firstIndex, 24u);
-    EXPECT_EQ(list.Batches()[1].indexCount, 6u);
+    add({.texture = glyphs, .mode = Paint::Mode::Glyph});
+    add({.texture = New<Texture>(4, 4, Texture::Format::Alpha), .mode = Paint::Mode::Glyph});
+    ASSERT_EQ(list.Batches().size(), 3u);
+    EXPECT_EQ(list.Batches()[1].firstIndex, 36u);
+    EXPECT_EQ(list.Batches()[1].indexCount, 12u);
 }
 
 TEST(DrawList, ClippingCutsShapesAndTheirTextureCoordinates) {
