@@ -296,8 +296,8 @@ bool Frame::JoinsLikeMesh(const Mesh& mesh, const Material& material, const Mat4
     const auto sameLight = [&](const Lighting& other) {
         return other.place == lighting.place && other.color == lighting.color && other.ambient == lighting.ambient;
     };
-    const auto [first, last] = m_SolidRun.equal_range(&mesh);
-    for (auto found = first; found != last; ++found) {
+    const auto first = std::lower_bound(m_SolidRun.begin(), m_SolidRun.end(), std::pair(&mesh, size_t(0)));
+    for (auto found = first; found != m_SolidRun.end() && found->first == &mesh; ++found) {
         Command& command = m_Commands[found->second];
         if (command.material != &material || (glm::determinant(glm::mat3(command.localToWorld)) < 0) != mirrored ||
             !sameLight(command.lighting)) {
@@ -313,7 +313,8 @@ bool Frame::JoinsLikeMesh(const Mesh& mesh, const Material& material, const Mat4
         command.places->push_back(localToWorld);
         return true;
     }
-    m_SolidRun.emplace(&mesh, m_Commands.size());
+    m_SolidRun.insert(std::upper_bound(m_SolidRun.begin(), m_SolidRun.end(), std::pair(&mesh, m_Commands.size())),
+                      {&mesh, m_Commands.size()});
     return false;
 }
 

@@ -5,7 +5,6 @@
 #include "engine/render/Painter.h"
 
 #include <deque>
-#include <unordered_map>
 
 namespace zen {
 
@@ -108,8 +107,9 @@ private:
     std::vector<SortKey> m_Sorted;
     const Entry* m_Drawing = nullptr;
 
-    /// The commands of the current run of solid meshes, by mesh.
-    std::unordered_multimap<const Mesh*, size_t> m_SolidRun;
+    /// The commands of the current run of solid meshes, in the order of their meshes. A list rather than a hash map,
+    /// so that a frame allocates nothing once it has seen one as large.
+    std::vector<std::pair<const Mesh*, size_t>> m_SolidRun;
     std::deque<std::vector<Mat4>> m_PlaceLists;
     size_t m_PlaceListsUsed = 0;
 };
