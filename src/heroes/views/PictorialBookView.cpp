@@ -164,7 +164,7 @@ void PictorialBookLantuContent::ShowDetails(const PictorialBookVO& entry) {
     }
     SetText(m_GotoDescrib, LMForConf::GetText(entry.GotoDescrib));
     Show(m_GotoBtn, entry.GotoType != 0);
-    if (m_DetailsBtn) m_DetailsBtn->GetNode()->SetActive(true);
+    m_DetailsBtn->GetNode()->SetActive(true);
     if (m_Icon) {
         m_Icon->GetNode()->SetActive(true);
         m_Icon->SetPicture(TResources::LoadSprite(entry.IconStr(), "png"));
@@ -250,7 +250,7 @@ void PictorialBookTechContent::ShowDetails(const PictorialBookVO& entry) {
         m_Icon->GetNode()->SetActive(true);
         m_Icon->SetPicture(TResources::LoadSprite(entry.IconStr(), "png"));
     }
-    if (m_Value) m_Value->SetLangID(ResearchOpen(entry) ? "com@UnLockd" : "com@Locked");
+    m_Value->SetLangID(ResearchOpen(entry) ? "com@UnLockd" : "com@Locked");
 }
 
 void PictorialBookView::Describe(Type<PictorialBookView>& type) {
@@ -272,10 +272,8 @@ Ref<PictorialBookView> PictorialBookView::Creat() {
 void PictorialBookView::OnCreate() {
     BaseCanvas::OnCreate();
     s_View = Ref<PictorialBookView>(this);
-    if (m_ViewTopUI) {
-        if (const Ref<Node> title = m_ViewTopUI->Find("Panel/NamePanel/Name/Text"))
-            title->GetComponent<TText>()->SetLangID("com@Pokedex_06");
-    }
+    if (const Ref<Node> title = m_ViewTopUI->Find("Panel/NamePanel/Name/Text"))
+        title->GetComponent<TText>()->SetLangID("com@Pokedex_06");
 }
 
 int PictorialBookView::TabOfKind(int kind) {
@@ -307,7 +305,7 @@ void PictorialBookView::Init(const Ptr<PictorialBookVO>& bookVo, int type) {
     const Ref<PictorialBookContent> page = PageOfKind(type);
     if (!page) return;
     page->firstVo = bookVo;
-    if (m_SimpleTab) m_SimpleTab->SetSelectedIndex(TabOfKind(type));
+    m_SimpleTab->SetSelectedIndex(TabOfKind(type));
 }
 
 bool PictorialBookView::IsChoose(const PictorialBookVO& vo) const {
@@ -370,12 +368,10 @@ void PictorialBookItem::OnSetData() {
     ARender::OnSetData();
     const Ptr<PictorialBookVO> entry = Entry();
     if (!entry) return;
-    if (m_Icon) m_Icon->SetPicture(TResources::LoadSprite(entry->IconStr(), "png"));
+    m_Icon->SetPicture(TResources::LoadSprite(entry->IconStr(), "png"));
     const Ptr<SuitVO> suit = entry->SuitID > 0 ? SuitProxy::GetInstance()->FindDataVO(entry->SuitID) : nullptr;
-    if (m_SuitIcon) {
-        if (suit) m_SuitIcon->SetPicture(TResources::LoadSprite(suit->IconStr(), "png"));
-        m_SuitIcon->GetNode()->SetActive(bool(suit));
-    }
+    if (suit) m_SuitIcon->SetPicture(TResources::LoadSprite(suit->IconStr(), "png"));
+    m_SuitIcon->GetNode()->SetActive(bool(suit));
     SetText(m_Name, LMForConf::GetText(entry->Name));
     bool done = false;
     std::string status;
@@ -398,11 +394,9 @@ void PictorialBookItem::OnSetData() {
     } else {
         counts();
     }
-    if (m_Num) {
-        m_Num->SetText(status);
-        m_Num->SetFontColor(done ? FontColor::GREEN : FontColor::LIGHTYELLOW);
-    }
-    if (m_Name) m_Name->SetFontColor(done ? FontColor::WHITE : FontColor::GRAY);
+    m_Num->SetText(status);
+    m_Num->SetFontColor(done ? FontColor::GREEN : FontColor::LIGHTYELLOW);
+    m_Name->SetFontColor(done ? FontColor::WHITE : FontColor::GRAY);
     const Ref<PictorialBookView>& book = PictorialBookView::View();
     const bool chosen = book && book->IsChoose(*entry);
     ShowHighlight(chosen);
@@ -435,11 +429,11 @@ void PokedexViewWeaponRender::OnSetData() {
     }
     HideBackground(GetNode());
     const bool short_ = editor->ActiveSuitNumByID(skill->SuitID) < skill->NeedNum;
-    if (Icon) Icon->SetGrey(short_);
+    Icon->SetGrey(short_);
     for (const Ref<TText>& text : {TitleText, DescText}) {
         if (text) text->SetFontColor(short_ ? FontColor::GRAY : FontColor::LIGHTYELLOW);
     }
-    if (SourceText) SourceText->GetNode()->SetActive(short_);
+    SourceText->GetNode()->SetActive(short_);
 }
 
 void PokedexViewPartsRender::Describe(Type<PokedexViewPartsRender>& type) {
@@ -460,7 +454,7 @@ void PokedexViewPartsRender::OnSetData() {
     const bool inEditor = bool(editor);
     if (inEditor) HideBackground(GetNode());
     const bool short_ = inEditor && editor->ActiveSuitNumByID(skill->SuitID) < skill->NeedNum;
-    if (Icon) Icon->SetGrey(short_);
+    Icon->SetGrey(short_);
     const FontColor colour = !inEditor ? FontColor::WHITE : short_ ? FontColor::GRAY : FontColor::LIGHTYELLOW;
     for (const Ref<TText>& text : {TitleText, DescText, SuitNameText}) {
         if (text) text->SetFontColor(colour);

@@ -66,7 +66,7 @@ void BuffRender::OnSetData() {
             if (a->IsActive() != b->IsActive()) return a->IsActive();
             return a->BuffVO->ID < b->BuffVO->ID;
         });
-        if (m_Title) m_Title->SetText(LM::GetText(fmt::format("com@BuffType{}", sorted.First()->BuffVO->Type)));
+        m_Title->SetText(LM::GetText(fmt::format("com@BuffType{}", sorted.First()->BuffVO->Type)));
         if (m_List) m_List->SetDataProvider(sorted);
         return;
     }
@@ -76,7 +76,7 @@ void BuffRender::OnSetData() {
     static constexpr std::string_view kTitles[] = {"", "com@EventBuffTitle", "com@GalaxyBuffTitle",
                                                    "com@SpecialUnionBuff"};
     const int type = groups->First()->Type;
-    if (m_Title) m_Title->SetKey(type >= 1 && type <= 3 ? kTitles[type] : "");
+    m_Title->SetKey(type >= 1 && type <= 3 ? kTitles[type] : "");
     if (m_List) m_List->SetDataProvider(*groups);
 }
 
@@ -98,10 +98,10 @@ std::string BuffSubRender::getIsNumBuffActiveDesc(std::string_view key, std::str
 }
 
 void BuffSubRender::Fill(const BuffVO& buff) {
-    if (m_DescText) m_DescText->SetText(buff.Desc);
-    if (m_IconImage) TResources::LoadSprite(m_IconImage, buff.Icon(), "png");
-    if (m_NameText) m_NameText->SetText(buff.Name);
-    if (m_Arrow) m_Arrow->SetActive(buff.IsCanClick);
+    m_DescText->SetText(buff.Desc);
+    TResources::LoadSprite(m_IconImage, buff.Icon(), "png");
+    m_NameText->SetText(buff.Name);
+    m_Arrow->SetActive(buff.IsCanClick);
 }
 
 void BuffSubRender::OnSetData() {
@@ -112,9 +112,7 @@ void BuffSubRender::OnSetData() {
 }
 
 void BuffSubRender::ShowBuff(const Ptr<BuffAdvancedVO>& buff) {
-    const auto showTime = [this](bool shown) {
-        if (m_SliderPanel) m_SliderPanel->SetActive(shown);
-    };
+    const auto showTime = [this](bool shown) { m_SliderPanel->SetActive(shown); };
     if (buff->IsByNum()) {
         Fill(*buff->BuffVO);
         const Ptr<ItemBuff> record = buff->ItemBuff;
@@ -122,14 +120,14 @@ void BuffSubRender::ShowBuff(const Ptr<BuffAdvancedVO>& buff) {
         showTime(!buff->BuffVO->IsNumDesc.empty());
         if (m_TimeText)
             m_TimeText->SetText(getIsNumBuffActiveDesc(buff->BuffVO->IsNumDesc, LM::GetFormat(record->end_time)));
-        if (m_Slider) m_Slider->GetNode()->SetActive(false);
+        m_Slider->GetNode()->SetActive(false);
         return;
     }
     if (buff->BuffVO->ItemFunc < 1 && !buff->IsActive()) return Recycle();
     Fill(*buff->BuffVO);
     m_Coroutine.Cancel();
     showTime(buff->IsActive());
-    if (m_Slider) m_Slider->GetNode()->SetActive(true);
+    m_Slider->GetNode()->SetActive(true);
     if (buff->IsActive()) m_Coroutine = CallEvery(0, 1, &BuffSubRender::StepItem);
 }
 
@@ -138,20 +136,20 @@ void BuffSubRender::StepItem() {
     if (!buff) return m_Coroutine.Cancel();
     const int left = ProgressUpdateManager::GetLeftTime(buff->ItemBuff);
     if (left < 0) BuffService::GetInstance()->ForceUpdate();
-    if (m_TimeText) m_TimeText->SetText(TimeUtil::GetTimeString(left));
-    if (m_Slider) m_Slider->SetValue(ProgressUpdateManager::GetProgress(buff->ItemBuff));
+    m_TimeText->SetText(TimeUtil::GetTimeString(left));
+    m_Slider->SetValue(ProgressUpdateManager::GetProgress(buff->ItemBuff));
 }
 
 void BuffSubRender::ShowEventBuff(const Ptr<EventBuffGroupVO>& group) {
     m_EventCoroutine.Cancel();
-    if (m_IconImage) TResources::LoadSprite(m_IconImage, group->IconStr(), "png");
-    if (m_DescText) m_DescText->SetText(group->DescStr);
-    if (m_NameText) m_NameText->SetText(group->NameStr);
-    if (m_Arrow) m_Arrow->SetActive(false);
+    TResources::LoadSprite(m_IconImage, group->IconStr(), "png");
+    m_DescText->SetText(group->DescStr);
+    m_NameText->SetText(group->NameStr);
+    m_Arrow->SetActive(false);
     const bool timed = group->FirstEventBuffVO && group->FirstEventBuffVO->EventBuff->end_time != 0;
-    if (m_SliderPanel) m_SliderPanel->SetActive(timed);
+    m_SliderPanel->SetActive(timed);
     if (!timed) return;
-    if (m_Slider) m_Slider->GetNode()->SetActive(true);
+    m_Slider->GetNode()->SetActive(true);
     m_EventCoroutine = CallEvery(0, 1, &BuffSubRender::StepEvent);
 }
 
@@ -172,14 +170,14 @@ void BuffSubRender::StepEvent() {
     bool over = false;
     if (left < 1) {
         over = true;
-        if (m_TimeText) m_TimeText->SetText("");
+        m_TimeText->SetText("");
         BuffService::GetInstance()->ForceUpdateEventBuff();
     } else if (m_TimeText) {
         m_TimeText->SetText(TimeUtil::GetTimeString(left));
     }
     const float bar = EventBarOf(passed, total);
     if (passed <= 0 || passed > total) over = true;
-    if (m_Slider) m_Slider->SetValue(bar);
+    m_Slider->SetValue(bar);
     if (over) m_EventCoroutine.Cancel();
 }
 
@@ -189,18 +187,18 @@ void BuffSubRender::ShowCoreBuff(const Ptr<CoreBuff>& record) {
                row->Param0.GetOr(0) == record->param;
     });
     if (!core) return;
-    if (m_Arrow) m_Arrow->SetActive(false);
-    if (m_IconImage) TResources::LoadSprite(m_IconImage, core->IconStr(), "png");
-    if (m_DescText) m_DescText->SetText(core->SkillDesc);
-    if (m_NameText) m_NameText->SetText(core->SkillName);
+    m_Arrow->SetActive(false);
+    TResources::LoadSprite(m_IconImage, core->IconStr(), "png");
+    m_DescText->SetText(core->SkillDesc);
+    m_NameText->SetText(core->SkillName);
     constexpr int kLastingCore = 3;
     if (core->CoreType == kLastingCore) {
-        if (m_SliderPanel) m_SliderPanel->SetActive(false);
+        m_SliderPanel->SetActive(false);
         return;
     }
     m_CoreBuffCoroutine.Cancel();
-    if (m_SliderPanel) m_SliderPanel->SetActive(true);
-    if (m_Slider) m_Slider->GetNode()->SetActive(false);
+    m_SliderPanel->SetActive(true);
+    m_Slider->GetNode()->SetActive(false);
     m_CoreBuffCoroutine = CallEvery(0, 1, &BuffSubRender::StepCore);
 }
 
@@ -209,10 +207,10 @@ void BuffSubRender::StepCore() {
     if (!record) return m_CoreBuffCoroutine.Cancel();
     const int64_t left = int64_t(record->end_time) - LoginService::GetInstance()->ServerTimeInt64();
     if (left < 1) {
-        if (m_TimeText) m_TimeText->SetText("");
+        m_TimeText->SetText("");
         return CloseCoreBuffCor();
     }
-    if (m_TimeText) m_TimeText->SetText(TimeUtil::GetTimeString(left));
+    m_TimeText->SetText(TimeUtil::GetTimeString(left));
 }
 
 void BuffSubRender::CloseCoreBuffCor() { GetNode()->Destroy(); }
