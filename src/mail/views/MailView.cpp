@@ -62,8 +62,8 @@ void MailView::OnCreate() {
     const auto session = MailSession::GetInstance();
     session->Initialize();
     m_NumLimitList = ParamConfProxy::GetInstance()->GetListParam<int>("email_max_limit_client");
-    if (m_SimpleTab) m_SimpleTab->OnTabChangeEvent.Add({this, &MailView::OnTabChange});
-    if (m_TitleLabel) m_TitleLabel->SetText(LM::GetText("com@mailbox"));
+    m_SimpleTab->OnTabChangeEvent.Add({this, &MailView::OnTabChange});
+    m_TitleLabel->SetText(LM::GetText("com@mailbox"));
 
     const auto mail = MailService::GetInstance();
     mail->Listen(MailService::ON_MAIL_INFO_CHANGE, {this, &MailView::Invalidate});
@@ -88,32 +88,30 @@ void MailView::OnLateUpdate() {
 void MailView::OnTabChange(int nIndex) {
     RemoveContent();
     SendAnalyticsEvent("mail_tab", nIndex);
-    if (m_MainPanelButton) m_MainPanelButton->SetActive(true);
+    m_MainPanelButton->SetActive(true);
     MailSession::GetInstance()->CreateSession(static_cast<MailType>(nIndex + 1));
-    if (m_LoadingPanel) m_LoadingPanel->SetActive(true);
-    if (m_NoMessageLabel) m_NoMessageLabel->SetActive(false);
-    if (m_MailList) {
-        m_MailList->GetNode()->SetActive(true);
-        m_MailList->SetDataProvider(nullptr);
-    }
-    if (m_LoadMoreBtn) m_LoadMoreBtn->GetNode()->SetActive(false);
+    m_LoadingPanel->SetActive(true);
+    m_NoMessageLabel->SetActive(false);
+    m_MailList->GetNode()->SetActive(true);
+    m_MailList->SetDataProvider(nullptr);
+    m_LoadMoreBtn->GetNode()->SetActive(false);
     Invalidate();
 }
 
 void MailView::OnSessionChange() {
     const auto session = MailSession::GetInstance();
-    if (m_MailList) m_MailList->SetDataProvider(session->pMailVOList());
-    if (m_LoadingPanel) m_LoadingPanel->SetActive(false);
+    m_MailList->SetDataProvider(session->pMailVOList());
+    m_LoadingPanel->SetActive(false);
     const bool any = !session->pMailVOList().Empty();
-    if (m_NoMessageLabel) m_NoMessageLabel->SetActive(!any);
-    if (m_LoadMoreBtn) m_LoadMoreBtn->GetNode()->SetActive(any && session->nLoadCount() < session->nTotalNum());
+    m_NoMessageLabel->SetActive(!any);
+    m_LoadMoreBtn->GetNode()->SetActive(any && session->nLoadCount() < session->nTotalNum());
 }
 
 void MailView::RefreshBadges() {
     const auto mail = MailService::GetInstance();
-    if (m_InBoxNum) m_InBoxNum->SetValue(mail->GetUnReadMailNumByType(int(MailType::InBox)));
-    if (m_ReportNum) m_ReportNum->SetValue(mail->GetUnReadMailNumByType(int(MailType::Report)));
-    if (m_NoticeNum) m_NoticeNum->SetValue(mail->GetUnReadMailNumByType(int(MailType::Notice)));
+    m_InBoxNum->SetValue(mail->GetUnReadMailNumByType(int(MailType::InBox)));
+    m_ReportNum->SetValue(mail->GetUnReadMailNumByType(int(MailType::Report)));
+    m_NoticeNum->SetValue(mail->GetUnReadMailNumByType(int(MailType::Notice)));
 }
 
 void MailView::OnBoxCountChange(const TEvent& event) {
@@ -131,7 +129,7 @@ void MailView::OnBoxCountChange(const TEvent& event) {
 void MailView::OnLoadMoreBtnClick() {
     CP::Record(kLoadMorePath);
     const uint32_t request = MailSession::GetInstance()->LoadMore();
-    if (m_LoadMoreBtn) ButtonLoading::Show(request, m_LoadMoreBtn);
+    ButtonLoading::Show(request, m_LoadMoreBtn);
 }
 
 void MailView::OnToggleChange(bool /*bIsOn*/) {

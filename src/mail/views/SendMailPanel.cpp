@@ -70,10 +70,10 @@ void SendMailPanel::Begin(const Callback<>& hSuccess, const Mode& mode) {
     Clear(m_MessageInput);
     Clear(m_NameInput);
     Clear(m_TitleInput);
-    if (m_ReplyText) m_ReplyText->SetText("");
+    m_ReplyText->SetText("");
     // A blank form has no addressee: the last mail's must not receive the next one.
-    if (m_NameRender) m_NameRender->Clear();
-    if (PosSVList) PosSVList->SetDataProvider(nullptr);
+    m_NameRender->Clear();
+    PosSVList->SetDataProvider(nullptr);
     Show(m_NameInputPanel, mode.nameInput);
     Show(m_ReplyPanel, mode.replyPanel);
     Show(m_ShowNamePanel, mode.showName);
@@ -86,45 +86,41 @@ void SendMailPanel::Init(const Callback<>& hSuccess) { Begin(hSuccess, {true, fa
 
 void SendMailPanel::InitViewWithUserID(int nUserID, const Callback<>& hSuccess) {
     Begin(hSuccess, {false, false, true, true, false, true});
-    if (m_NameRender) m_NameRender->SetnUserID(nUserID);
+    m_NameRender->SetnUserID(nUserID);
 }
 
 void SendMailPanel::InitViewWithUserSimpleInfo(const Ptr<UserSimpleInfo>& pInfo, const Callback<>& hSuccess) {
     Begin(hSuccess, {false, false, true, true, false, true});
-    if (m_NameRender) m_NameRender->SetpUserSimpleInfo(pInfo);
+    m_NameRender->SetpUserSimpleInfo(pInfo);
 }
 
 void SendMailPanel::InitViewWithAllianceID(int nAllianceID, const Callback<>& hSuccess) {
     Begin(hSuccess, {false, false, true, true, false, true});
-    if (m_NameRender) m_NameRender->SetnAllianceID(nAllianceID);
+    m_NameRender->SetnAllianceID(nAllianceID);
 }
 
 void SendMailPanel::InitViewWithUnionSimpleInfo(const Ptr<UnionSimpleInfo>& pInfo, const Callback<>& hSuccess) {
     Begin(hSuccess, {false, false, true, true, false, true});
-    if (m_NameRender) m_NameRender->SetpUnionSimpleInfo(pInfo);
+    m_NameRender->SetpUnionSimpleInfo(pInfo);
 }
 
 void SendMailPanel::InitViewWithMessage(const Ptr<MailVO>& pMailVO, const Callback<>& hSuccess) {
     Begin(hSuccess, {false, true, true, true, false, false});
     if (!pMailVO) return;
-    if (m_NameRender) {
-        if (pMailVO->UserSimpleInfo) {
-            m_NameRender->SetpUserSimpleInfo(pMailVO->UserSimpleInfo);
-        } else {
-            m_NameRender->SetnUserID(pMailVO->UID_From);
-        }
+    if (pMailVO->UserSimpleInfo) {
+        m_NameRender->SetpUserSimpleInfo(pMailVO->UserSimpleInfo);
+    } else {
+        m_NameRender->SetnUserID(pMailVO->UID_From);
     }
     const std::string sender = pMailVO->UserSimpleInfo ? pMailVO->UserSimpleInfo->name : std::string();
-    if (m_ReplyText) {
-        m_ReplyText->SetText(LM::GetText("com@ReplyMessage", pMailVO->DateString(), sender) + pMailVO->Message());
-    }
-    if (m_TitleInput) m_TitleInput->SetTextSilently(LM::GetText("com@ReplyTitle") + pMailVO->Title());
+    m_ReplyText->SetText(LM::GetText("com@ReplyMessage", pMailVO->DateString(), sender) + pMailVO->Message());
+    m_TitleInput->SetTextSilently(LM::GetText("com@ReplyTitle") + pMailVO->Title());
 }
 
 void SendMailPanel::OnLateUpdate() {
     if (!std::exchange(m_bInvalidate, false)) return;
-    if (m_NameInput) m_NameInput->SetInteractable(m_bNameEditable);
-    if (m_TitleInput) m_TitleInput->SetInteractable(m_bTitleEditable);
+    m_NameInput->SetInteractable(m_bNameEditable);
+    m_TitleInput->SetInteractable(m_bTitleEditable);
     const bool any = !Positions().Empty();
     Show(AddPosBtn, any);
     Show(NoPosAddPosBtn, !any);
@@ -137,7 +133,7 @@ void SendMailPanel::OnNameInputEnd(const std::string& strText) {
     Show(m_NameInputPanel, false);
     Show(m_ShowNamePanel, true);
     Show(m_EditNameBtn, true);
-    if (m_NameRender) m_NameRender->SetstrUserName(name);
+    m_NameRender->SetstrUserName(name);
 }
 
 void SendMailPanel::OnTitleInputEnd(const std::string& strText) {
@@ -195,7 +191,7 @@ void SendMailPanel::SendMail() {
     service->AddEventListener(MailService::ON_SEND_MAIL_SUCCESS, {this, &SendMailPanel::OnSendMailSuccess});
     service->AddEventListener(MailService::ON_SEND_MAIL_FAIL, {this, &SendMailPanel::OnSendMailFail});
     const uint32_t request = service->SendMail(mail, toAlliance);
-    if (SendButton) ButtonLoading::Show(request, SendButton);
+    ButtonLoading::Show(request, SendButton);
 }
 
 void SendMailPanel::StopSendEvents() {

@@ -81,7 +81,7 @@ void CountryBattleAwardItem::UpdateEffectShow() {
     const bool reached = info->IsAchieve();
     const bool claimable = reached && info->IsCanGet();
     if (m_AwardIcon) m_AwardIcon->SetGrey(reached && !claimable);
-    if (m_Effect) m_Effect->SetActive(claimable);
+    m_Effect->SetActive(claimable);
 }
 
 void CountryBattleAwardItem::OnGetAward(const TEvent& event) {
@@ -137,7 +137,7 @@ void CountryBattlePersonalContent::ClearRankList() {
 
 void CountryBattlePersonalContent::UpdateAwardUI() {
     const uint64_t points = OwnPoints();
-    if (m_PointText) m_PointText->SetText(LM::GetFormat(Value(static_cast<int64_t>(points))));
+    m_PointText->SetText(LM::GetFormat(Value(static_cast<int64_t>(points))));
     const Ptr<CountryBattleAwardVO> row = FightAwards();
     if (!row) return;
     const List<Ptr<CountryBattleAwardInfo>> tiers = row->GetAllKillAward();
@@ -271,15 +271,13 @@ void CountryBattlePersonalContent::OnUserSimpleInfo(const TEvent& event) {
 
 void CountryBattlePersonalContent::UpdateList() {
     if (m_AllRank.Count() > kRankNum) m_AllRank.Resize(kRankNum);
-    if (m_List) m_List->SetDataProvider(m_AllRank);
-    if (m_Tips) m_Tips->SetActive(m_AllRank.Empty());
-    if (m_OwnRow) {
-        m_OwnRow->SetActive(!m_AllRank.Empty());
-        if (const auto row = m_OwnRow->GetComponent<CountryBattlePersonalRankRender>();
-            row && !m_AllRank.Empty() && m_MyRankInfo) {
-            row->IsMe = true;
-            row->SetData(Value(m_MyRankInfo));
-        }
+    m_List->SetDataProvider(m_AllRank);
+    m_Tips->SetActive(m_AllRank.Empty());
+    m_OwnRow->SetActive(!m_AllRank.Empty());
+    if (const auto row = m_OwnRow->GetComponent<CountryBattlePersonalRankRender>();
+        row && !m_AllRank.Empty() && m_MyRankInfo) {
+        row->IsMe = true;
+        row->SetData(Value(m_MyRankInfo));
     }
     if (const auto view = CountryBattleView::View())
         if (view->LoadingPanel()) view->LoadingPanel()->SetActive(false);
@@ -314,17 +312,17 @@ void CountryBattlePersonalRankRender::OnSetData() {
     if (m_RankText)
         m_RankText->SetText(FontColorExtensionMethods::GetColorRrichText(
             row->IsMyInfo() ? FontColor::GREEN : FontColor::ORANGE, RankText(row->rank)));
-    if (m_ScoreText) m_ScoreText->SetText(LM::GetFormat(Value(row->Score())));
+    m_ScoreText->SetText(LM::GetFormat(Value(row->Score())));
     const Ptr<CountryBattleAwardVO> awards = FightAwards();
     awardInfo = awards ? awards->GetRankAward(row->rank) : nullptr;
     InItRankPanel(awards ? awards->GetGrade(row->rank) : -1);
-    if (m_NoAwardText) m_NoAwardText->SetActive(!awardInfo);
+    m_NoAwardText->SetActive(!awardInfo);
     const auto login = LoginService::GetInstance();
     const bool ownServer = row->K == login->BaseK();
     const char* sprite = !ownServer                ? "countryBattle_08"
                          : IsMe && row->IsMyInfo() ? "countryBattle_07"
                                                    : "countryBattle_09";
-    if (m_BG) m_BG->SetPicture(TResources::LoadSprite(std::string("icon/countryBattle/") + sprite, "png"));
+    m_BG->SetPicture(TResources::LoadSprite(std::string("icon/countryBattle/") + sprite, "png"));
     if (!m_NameText) return;
     if (const Ptr<UserSimpleInfo>& summary = row->m_UserSimpleInfo) {
         m_NameText->SetText(summary->name);
@@ -345,7 +343,7 @@ void CountryBattlePersonalRankRender::OnSetData() {
 
 void CountryBattlePersonalRankRender::InItRankPanel(int grade) {
     const List<int> badges = RankBadgeIcons(grade);
-    if (m_MoreBtn) m_MoreBtn->SetActive(!badges.Empty());
+    m_MoreBtn->SetActive(!badges.Empty());
     const auto view = CountryBattleView::View();
     ShowRankBadge(m_RankPanel, badges, view ? view->RankIcons() : List<Ptr<Picture>>());
 }

@@ -69,7 +69,7 @@ void PlayerUnionInfoView::OnCreate() {
     service->Listen(S::ON_UNION_WAR_INFO_CHANGE, {this, &PlayerUnionInfoView::RefreshWar});
     // The whole answer: the list for the alliance finder keeps only the player's own server.
     service->Listen(S::ON_GET_UNION_SIMPLE_INFO, {this, &PlayerUnionInfoView::OnSummaries});
-    if (m_JoinButton) m_JoinButton->GetNode()->SetActive(false);
+    m_JoinButton->GetNode()->SetActive(false);
 }
 
 void PlayerUnionInfoView::OnDestroy() {
@@ -113,7 +113,7 @@ void PlayerUnionInfoView::OnUpdate() {
 
 void PlayerUnionInfoView::RefreshView() {
     m_Invalidate = false;
-    if (m_LoadPanel) m_LoadPanel->SetActive(!m_UnionComplexInfo);
+    m_LoadPanel->SetActive(!m_UnionComplexInfo);
     if (!m_UnionComplexInfo) return;
     UnionComplexInfo& info = *m_UnionComplexInfo;
     UnionMemberService::SortMembers(info.user_list);
@@ -155,25 +155,23 @@ void PlayerUnionInfoView::RefreshWar() {
                       m_UnionID != login->UnionID();
     if (!live) {
         m_FightInfo = nullptr;
-        if (m_WarPanel) m_WarPanel->SetActive(false);
-        if (m_WarButton) m_WarButton->SetActive(false);
-        if (m_WarStatus) m_WarStatus->SetColor(Color::Clear());
+        m_WarPanel->SetActive(false);
+        m_WarButton->SetActive(false);
+        m_WarStatus->SetColor(Color::Clear());
         return;
     }
     m_FightInfo = UnionCreateAndJoinService::GetInstance()->GetFightInfoByUnionID(m_UnionID);
     if (m_FightInfo) {
-        if (m_WarPanel) m_WarPanel->SetActive(true);
-        if (m_WarStatus) {
-            m_WarStatus->SetColor(FontColorExtensionMethods::GetColor(
-                m_FightInfo->type == UnionWarUpdateManager::Fighting ? FontColor::RED : FontColor::YELLOW));
-        }
+        m_WarPanel->SetActive(true);
+        m_WarStatus->SetColor(FontColorExtensionMethods::GetColor(
+            m_FightInfo->type == UnionWarUpdateManager::Fighting ? FontColor::RED : FontColor::YELLOW));
         m_WarStatusText->SetText(LM::GetText("com@UnionWarStatus" + std::to_string(m_FightInfo->type)));
-        if (m_WarButton) m_WarButton->SetActive(false);
+        m_WarButton->SetActive(false);
         m_CountDown = StartTask(CountDown());
         return;
     }
-    if (m_WarPanel) m_WarPanel->SetActive(false);
-    if (m_WarStatus) m_WarStatus->SetColor(FontColorExtensionMethods::GetColor(FontColor::GREEN));
+    m_WarPanel->SetActive(false);
+    m_WarStatus->SetColor(FontColorExtensionMethods::GetColor(FontColor::GREEN));
     m_WarStatusText->SetText(LM::GetText("com@UnionWarStatus0"));
     m_WarTimeText->SetText("");
     if (m_WarButton)

@@ -95,14 +95,14 @@ void UnionLegionPanelNew::OnLegionEntered(const TEvent& event) {
 
 void UnionLegionPanelNew::ShowRoom(const Value& target) {
     if (!m_RoomPanel) return;
-    if (m_MainPanel) m_MainPanel->SetActive(false);
+    m_MainPanel->SetActive(false);
     m_RoomPanel->SetActive(true);
     if (const auto room = m_RoomPanel->GetComponent<UnionLegionRoomPanelNew>()) room->Initialize(target);
 }
 
 void UnionLegionPanelNew::ShowMain() {
-    if (m_MainPanel) m_MainPanel->SetActive(true);
-    if (m_RoomPanel) m_RoomPanel->SetActive(false);
+    m_MainPanel->SetActive(true);
+    m_RoomPanel->SetActive(false);
 }
 
 // The list page.
@@ -171,29 +171,27 @@ int UnionLegionMainPanel::RemainingMissions(int nMissionNum) {
 }
 
 void UnionLegionMainPanel::OnCreate() {
-    if (m_MissionToggle) m_MissionToggle->onChange.Add({this, &UnionLegionMainPanel::OnToggle});
-    if (m_CustomToggle) m_CustomToggle->onChange.Add({this, &UnionLegionMainPanel::OnToggle});
+    m_MissionToggle->onChange.Add({this, &UnionLegionMainPanel::OnToggle});
+    m_CustomToggle->onChange.Add({this, &UnionLegionMainPanel::OnToggle});
     const auto service = UnionLegionService::GetInstance();
     service->Listen(UnionLegionService::ON_UNION_LEGION_CHANGE, {this, &UnionLegionMainPanel::RefreshLegionList});
     service->Listen(UnionLegionService::ON_UNION_MISSION_CHANGE, {this, &UnionLegionMainPanel::RefreshLegionList});
     service->Listen(UnionLegionService::ON_PER_MISSION_CHANGE, {this, &UnionLegionMainPanel::RefreshMissionNum});
-    if (m_List) m_List->onSelectRenderHandler = {this, &UnionLegionMainPanel::ShowLegionDetail};
+    m_List->onSelectRenderHandler = {this, &UnionLegionMainPanel::ShowLegionDetail};
 }
 
 void UnionLegionMainPanel::OnStart() {
     m_bStarted = true;
     // Switching both on applies "all" and fills the list, even when they were on already.
-    if (m_MissionToggle) m_MissionToggle->SetOn(true);
-    if (m_CustomToggle) m_CustomToggle->SetOn(true);
+    m_MissionToggle->SetOn(true);
+    m_CustomToggle->SetOn(true);
     JudgeToggle();
 }
 
 void UnionLegionMainPanel::OnEnable() {
-    if (m_CreatLegionBtn) {
-        const Ptr<DBUnionUser> own = UnionMemberService::GetInstance()->MyUnionUser();
-        m_CreatLegionBtn->SetActive(own && own->user_level >= 3 &&
-                                    !UnionLegionService::GetInstance()->UserUnionGroupInfo());
-    }
+    const Ptr<DBUnionUser> own = UnionMemberService::GetInstance()->MyUnionUser();
+    m_CreatLegionBtn->SetActive(own && own->user_level >= 3 &&
+                                !UnionLegionService::GetInstance()->UserUnionGroupInfo());
     if (m_bShownOnce) RefreshLegionList();
     m_bShownOnce = true;
     RefreshMissionNum();
@@ -201,7 +199,7 @@ void UnionLegionMainPanel::OnEnable() {
 
 void UnionLegionMainPanel::OnDisable() {
     m_Choosing.Stop();
-    if (m_List) m_List->SetDataProvider(Ptr<List<Value>>());
+    m_List->SetDataProvider(Ptr<List<Value>>());
 }
 
 void UnionLegionMainPanel::OnDestroy() {
@@ -215,7 +213,7 @@ void UnionLegionMainPanel::OnDestroy() {
         service->RemoveEventListener(UnionLegionService::ON_PER_MISSION_CHANGE,
                                      {this, &UnionLegionMainPanel::RefreshMissionNum});
     }
-    if (m_List) m_List->onSelectRenderHandler = nullptr;
+    m_List->onSelectRenderHandler = nullptr;
 }
 
 void UnionLegionMainPanel::JudgeToggle() {
@@ -337,15 +335,15 @@ void UnionLegionLegionRender::OnSetData() {
     m_missionInfo = nullptr;
     m_missionVO = nullptr;
     m_uTransID = 0;
-    if (m_InviteMark) m_InviteMark->SetActive(false);
+    m_InviteMark->SetActive(false);
     if (const auto legion = data().As<UnionGroupInfo>()) {
         BindLegion(legion);
     } else if (const auto mission = data().As<UnionMissionInfo>()) {
         m_missionInfo = mission;
         RefreshMission();
         SetOwnerStyle(false);
-        if (m_Portrait) m_Portrait->SetPicture(m_NoOwnerSprite);
-        if (m_CreatorText) m_CreatorText->SetText("");
+        m_Portrait->SetPicture(m_NoOwnerSprite);
+        m_CreatorText->SetText("");
     } else {
         return;
     }
@@ -354,14 +352,14 @@ void UnionLegionLegionRender::OnSetData() {
 
 void UnionLegionLegionRender::BindLegion(const Ptr<UnionGroupInfo>& legion) {
     m_showInfo = legion;
-    if (m_InviteMark) m_InviteMark->SetActive(IsInvited(legion));
+    m_InviteMark->SetActive(IsInvited(legion));
     SetOwnerStyle(true);
     const Ptr<DBUnionUser> creator = UnionMemberService::GetInstance()->GetUnionUserByID(legion->create_user);
     if (m_Portrait)
         m_Portrait->SetPicture(creator
                                    ? TResources::LoadSprite(UnionMemberService::RankIcon(creator->user_level), "png")
                                    : Ptr<Picture>());
-    if (m_CreatorText) m_CreatorText->SetText("");
+    m_CreatorText->SetText("");
     const auto summaries = UnionCreateAndJoinService::GetInstance();
     summaries->Listen(UnionCreateAndJoinService::ON_GET_USER_SIMPLE_INFO,
                       {this, &UnionLegionLegionRender::OnUserSimpleInfo});
@@ -385,10 +383,10 @@ void UnionLegionLegionRender::BindLegion(const Ptr<UnionGroupInfo>& legion) {
         LM::GetText("com@UnionLegionMember") + " " + LM::GetSlashText(legion->user_list.Count(), MaxLegionMembers());
     for (const auto& label : {m_MemberText, m_BigMemberText})
         if (label) label->SetText(members);
-    if (m_DesText) m_DesText->SetText(legion->union_notice);
+    m_DesText->SetText(legion->union_notice);
     for (const auto& label : {m_PointText, m_BigPointText})
         if (label) label->GetNode()->SetActive(false);
-    if (m_ProgressPanel) m_ProgressPanel->SetActive(false);
+    m_ProgressPanel->SetActive(false);
     for (const auto& icon : {m_MissionIcon, m_BigMissionIcon})
         if (icon) icon->GetNode()->SetActive(false);
 }
@@ -400,7 +398,7 @@ void UnionLegionLegionRender::RefreshMission() {
     if (!m_missionInfo || !kind) {
         for (const auto& label : {m_PointText, m_BigPointText})
             if (label) label->GetNode()->SetActive(false);
-        if (m_ProgressPanel) m_ProgressPanel->SetActive(false);
+        m_ProgressPanel->SetActive(false);
         return;
     }
     for (const auto& label : {m_TitleText, m_BigTitleText})
@@ -410,8 +408,8 @@ void UnionLegionLegionRender::RefreshMission() {
         LM::GetText("com@UnionLegionMember") + " " + LM::GetSeparateText(kind->MinPlayer, kind->MaxPlaer);
     for (const auto& label : {m_MemberText, m_BigMemberText})
         if (label) label->SetText(members);
-    if (m_DesText) m_DesText->SetText(LM::GetText(kind->Des));
-    if (m_ProgressPanel) m_ProgressPanel->SetActive(true);
+    m_DesText->SetText(LM::GetText(kind->Des));
+    m_ProgressPanel->SetActive(true);
     if (m_ProgressText)
         m_ProgressText->SetText(LM::GetSlashText(static_cast<int64_t>(m_missionInfo->point), m_missionVO->Point));
     const Ptr<DBUnionUserData> own = UnionMemberService::GetInstance()->MyUnionUserData();
@@ -437,7 +435,7 @@ void UnionLegionLegionRender::SetMissionLevel(int nLevel) {
     }
     for (const auto& inner : {m_SmallInnerIcon, m_BigInnerIcon})
         if (inner) inner->SetActive(!graded);
-    if (m_SmallBadge) m_SmallBadge->SetColor(graded ? kGrades[nLevel - 1] : kLevelLess);
+    m_SmallBadge->SetColor(graded ? kGrades[nLevel - 1] : kLevelLess);
     const int icon = graded ? nLevel : 0;
     if (m_BigBadge && icon < levelIcons.Count()) m_BigBadge->SetPicture(levelIcons[icon]);
     if (m_LevelNameText)
@@ -464,12 +462,10 @@ void UnionLegionLegionRender::SetMisionIcon() {
 }
 
 void UnionLegionLegionRender::SetOwnerStyle(bool bOwner) {
-    if (m_Portrait) {
-        m_Portrait->SetAlpha(bOwner ? 1.0f : 114.0f / 255);
-        const Vec2 at = m_Portrait->GetNode()->AnchoredPosition();
-        m_Portrait->GetNode()->SetAnchoredPosition({at.x, bOwner ? 12.0f : 4.0f});
-    }
-    if (m_PortraitBG) m_PortraitBG->SetAlpha(bOwner ? 1.0f : 125.0f / 255);
+    m_Portrait->SetAlpha(bOwner ? 1.0f : 114.0f / 255);
+    const Vec2 at = m_Portrait->GetNode()->AnchoredPosition();
+    m_Portrait->GetNode()->SetAnchoredPosition({at.x, bOwner ? 12.0f : 4.0f});
+    m_PortraitBG->SetAlpha(bOwner ? 1.0f : 125.0f / 255);
 }
 
 void UnionLegionLegionRender::SetStateText(const std::string& text) {
@@ -551,19 +547,19 @@ void UnionLegionLegionRender::StopListening() {
 
 void UnionLegionLegionRender::OnSelect() {
     if (m_showInfo) {
-        if (m_InviteMark) m_InviteMark->SetActive(false);
+        m_InviteMark->SetActive(false);
         UnionLegionService::GetInstance()->InviteUnion.RemoveAll(
             [&](const Ptr<UnionGroupInfo>& l) { return l && l->inst_id == m_showInfo->inst_id; });
     }
     GetNode()->SetHeight(kBigHeight);
-    if (m_BigPanel) m_BigPanel->SetActive(true);
-    if (m_SmallPanel) m_SmallPanel->SetActive(false);
+    m_BigPanel->SetActive(true);
+    m_SmallPanel->SetActive(false);
 }
 
 void UnionLegionLegionRender::OnDisSelect() {
     GetNode()->SetHeight(kSmallHeight);
-    if (m_BigPanel) m_BigPanel->SetActive(false);
-    if (m_SmallPanel) m_SmallPanel->SetActive(true);
+    m_BigPanel->SetActive(false);
+    m_SmallPanel->SetActive(true);
 }
 
 void UnionLegionLegionRender::OnClickRender(const Vec3&) {

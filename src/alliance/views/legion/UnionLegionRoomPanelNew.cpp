@@ -79,7 +79,7 @@ void UnionLegionRoomPanelNew::Describe(Type<UnionLegionRoomPanelNew>& type) {
 }
 
 void UnionLegionRoomPanelNew::OnCreate() {
-    if (m_ExitBtn) m_ExitBtnWidth = m_ExitBtn->GetNode()->SizeDelta().x;
+    m_ExitBtnWidth = m_ExitBtn->GetNode()->SizeDelta().x;
     const auto service = UnionLegionService::GetInstance();
     service->Listen(UnionLegionService::ON_UNION_LEGION_CHANGE, {this, &UnionLegionRoomPanelNew::OnLegionChange});
     service->Listen(UnionLegionService::On_UNION_MISSION_UPDATE, {this, &UnionLegionRoomPanelNew::OnMissionChange});
@@ -117,20 +117,14 @@ void UnionLegionRoomPanelNew::Initialize(const Value& info) {
         missionInfo = mission;
     }
     const bool showsMission = legion ? legion->mission_inst_id != 0 : bool(mission);
-    if (m_LegionDetailPanel) {
-        m_LegionDetailPanel->GetNode()->SetActive(!showsMission);
-        if (!showsMission) m_LegionDetailPanel->OnInitialized(m_pUnionGroupInfo);
-    }
-    if (m_MissionDetailPanel) {
-        m_MissionDetailPanel->GetNode()->SetActive(showsMission);
-        if (showsMission) m_MissionDetailPanel->OnInitialized(missionInfo);
-    }
-    if (m_MemberList) {
-        List<Value> rows;
-        if (legion)
-            for (int i = 0; i < legion->user_list.Count(); ++i) rows.Add(Value(legion));
-        m_MemberList->SetDataProvider(rows);
-    }
+    m_LegionDetailPanel->GetNode()->SetActive(!showsMission);
+    if (!showsMission) m_LegionDetailPanel->OnInitialized(m_pUnionGroupInfo);
+    m_MissionDetailPanel->GetNode()->SetActive(showsMission);
+    if (showsMission) m_MissionDetailPanel->OnInitialized(missionInfo);
+    List<Value> rows;
+    if (legion)
+        for (int i = 0; i < legion->user_list.Count(); ++i) rows.Add(Value(legion));
+    m_MemberList->SetDataProvider(rows);
     InitState();
     InitButtons();
     UpdatePerPoint();
@@ -230,10 +224,8 @@ void UnionLegionRoomPanelNew::InitButtons() {
             } else {
                 SetText(m_ExitBtnText, LM::GetText(isMission ? "com@ExitMissionLegion" : "com@ExitCustomLegion"));
             }
-            if (m_ExitBtn) {
-                const Ref<Node> node = m_ExitBtn->GetNode();
-                node->SetSizeDelta({m_ExitBtnWidth + (isMission ? kMissionLeaveWidthOffset : 0), node->SizeDelta().y});
-            }
+            const Ref<Node> node = m_ExitBtn->GetNode();
+            node->SetSizeDelta({m_ExitBtnWidth + (isMission ? kMissionLeaveWidthOffset : 0), node->SizeDelta().y});
             return;
         }
         bool canJoin = !isMission;
@@ -371,7 +363,7 @@ void LegionMemberRender::OnSetData() {
     }
     if (m_SettingBtn)
         m_SettingBtn->SetInteractable(m_Legion->create_user == login->UID() && id != m_Legion->create_user);
-    if (m_NameText) m_NameText->SetColor(mine ? kOwnNameColor : kNameColor);
+    m_NameText->SetColor(mine ? kOwnNameColor : kNameColor);
     if (mine) {
         SetText(m_NameText, login->BaseInfo()->user_name);
         SetText(m_LevelText, LM::GetText("com@LevelText", login->BaseInfo()->level));
@@ -413,7 +405,7 @@ void UnionLegionMemberManagerView::OnStart() {
     Ptr<UnionMissionInfo> mission;
     if (m_Legion && m_Legion->mission_inst_id != 0)
         mission = UnionLegionService::GetInstance()->GetMissionByID(m_Legion->mission_inst_id);
-    if (m_KickBtn) m_KickBtn->SetActive(!mission || mission->status != UnionLegionService::Running);
+    m_KickBtn->SetActive(!mission || mission->status != UnionLegionService::Running);
 }
 
 void UnionLegionMemberManagerView::OnMailBtnClick() {

@@ -68,7 +68,7 @@ void UnionMainPanel::OnCreate() {
     login->Listen(LoginService::ON_UNION_DATA_CHAGNE, {this, &UnionMainPanel::Invalidate});
     login->Listen(LoginService::ON_RESOURCE_CHANGE, {this, &UnionMainPanel::OnResourceChange});
     AllianceLogService::Started()->Listen(AllianceLogService::ON_LOG_NUM_CHANGE, {this, &UnionMainPanel::SetLogBadge});
-    if (m_JumpButton) m_JumpButton->SetActive(false);
+    m_JumpButton->SetActive(false);
     SetLogBadge();
     ReadDonationRule();
     Invalidate();
@@ -83,7 +83,7 @@ void UnionMainPanel::OnDestroy() { StopWaitingForLeader(); }
 Ref<BaseCanvas> UnionMainPanel::Screen() const { return GetNode()->GetComponentInParent<UnionFiveViewBG>(); }
 
 void UnionMainPanel::SetLogBadge() {
-    if (m_LogBadge) m_LogBadge->SetValue(std::min(AllianceLogService::Started()->nLogUneadCount(), kMostUnread));
+    m_LogBadge->SetValue(std::min(AllianceLogService::Started()->nLogUneadCount(), kMostUnread));
 }
 
 void UnionMainPanel::ReadDonationRule() {
@@ -91,8 +91,8 @@ void UnionMainPanel::ReadDonationRule() {
     m_DonationResource = static_cast<ResourceEnum>(ParseInt(rule.GetOr(1)).value_or(0));
     m_MinDonationValue = ParseInt(rule.GetOr(2)).value_or(0);
     const auto shown = static_cast<ResourceEnum>(ParseInt(rule.GetOr(0)).value_or(0));
-    if (m_ResourceIcon) TResources::LoadSprite(m_ResourceIcon, ResourceUtil::GetResourceFlatIconStr(shown), "png");
-    if (m_ResourceText) m_ResourceText->SetText(ResourceUtil::GetShortFormatValue(shown));
+    TResources::LoadSprite(m_ResourceIcon, ResourceUtil::GetResourceFlatIconStr(shown), "png");
+    m_ResourceText->SetText(ResourceUtil::GetShortFormatValue(shown));
 }
 
 bool UnionMainPanel::CanDonate() const {
@@ -104,11 +104,11 @@ void UnionMainPanel::RefreshView() {
     const auto login = LoginService::GetInstance();
     const Ptr<DBUnionData>& alliance = login->LoginInfo()->union_data;
     if (!alliance) return;
-    if (m_CampaignButton) m_CampaignButton->SetActive(false);
+    m_CampaignButton->SetActive(false);
     const bool officer = UnionMemberService::GetInstance()->MyUnionUser()->user_level >= kOfficerRank;
-    if (m_ApprovalButton) m_ApprovalButton->SetActive(officer);
-    if (m_ApprovalDot) m_ApprovalDot->SetActive(officer && !alliance->join_id_list.Empty());
-    if (m_MailButton) m_MailButton->SetActive(officer);
+    m_ApprovalButton->SetActive(officer);
+    m_ApprovalDot->SetActive(officer && !alliance->join_id_list.Empty());
+    m_MailButton->SetActive(officer);
 
     const auto service = UnionCreateAndJoinService::GetInstance();
     if (const Ptr<UserSimpleInfo> leader = service->GetUserSimpleInfoByID(alliance->union_boss, false)) {
@@ -124,9 +124,9 @@ void UnionMainPanel::RefreshView() {
     m_NameText->SetText(alliance->union_name);
     OnResourceChange();
     const bool atWar = !alliance->fight_list.Empty();
-    if (m_WarBanner) m_WarBanner->SetActive(atWar);
-    if (m_PeaceBanner) m_PeaceBanner->SetActive(!atWar);
-    if (m_DonationButton) m_DonationButton->SetInteractable(CanDonate());
+    m_WarBanner->SetActive(atWar);
+    m_PeaceBanner->SetActive(!atWar);
+    m_DonationButton->SetInteractable(CanDonate());
 }
 
 void UnionMainPanel::OnResourceChange() {

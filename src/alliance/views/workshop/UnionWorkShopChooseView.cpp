@@ -93,8 +93,8 @@ void UnionWorkShopChooseView::OnCreate() {
     const auto service = UnionWorkShopService::GetInstance();
     service->Listen(UnionWorkShopService::ON_UNIONITEM_CHANGE, {this, &UnionWorkShopChooseView::OnStockChange});
     service->Listen(UnionWorkShopService::ON_UNIONSHIP_CHANGE, {this, &UnionWorkShopChooseView::OnStockChange});
-    if (m_CashButton) m_CashButton->onClick().Add({this, &UnionWorkShopChooseView::OnCashButtonClick});
-    if (m_Chooser) m_Chooser->Init(0, 0, 0, {this, &UnionWorkShopChooseView::OnValueChange});
+    m_CashButton->onClick().Add({this, &UnionWorkShopChooseView::OnCashButtonClick});
+    m_Chooser->Init(0, 0, 0, {this, &UnionWorkShopChooseView::OnValueChange});
 }
 
 void UnionWorkShopChooseView::OnStart() {
@@ -127,12 +127,10 @@ void UnionWorkShopChooseView::Fill() {
     else
         FillFromStock();
     const int most = std::max(m_Max, 0);
-    if (m_Chooser) {
-        m_Chooser->SetMaxValue(most >= 1 ? most : 0);
-        m_Chooser->SetMinValue(most > 0 ? 1 : 0);
-        m_Chooser->SetSelectValue(most > 0 ? 1 : 0);
-    }
-    if (m_BuyButton) m_BuyButton->SetInteractable(most > 0);
+    m_Chooser->SetMaxValue(most >= 1 ? most : 0);
+    m_Chooser->SetMinValue(most > 0 ? 1 : 0);
+    m_Chooser->SetSelectValue(most > 0 ? 1 : 0);
+    m_BuyButton->SetInteractable(most > 0);
     if (m_CashButton && m_CashButton->button()) m_CashButton->button()->SetInteractable(most > 0);
     OnValueChange(Chosen());
 }
@@ -140,14 +138,14 @@ void UnionWorkShopChooseView::Fill() {
 void UnionWorkShopChooseView::FillQuickBuild() {
     m_Max = 0;
     const Ptr<UnionShipVO> ship = data.As<UnionShipVO>();
-    if (m_Stock) m_Stock->SetText("");
-    if (m_Desc) m_Desc->SetText(LM::GetText("com@UnionWorkShopQuickBuildShipDes"));
-    if (m_BuyButton) m_BuyButton->GetNode()->SetActive(false);
-    if (m_CashButton) m_CashButton->GetNode()->SetActive(true);
+    m_Stock->SetText("");
+    m_Desc->SetText(LM::GetText("com@UnionWorkShopQuickBuildShipDes"));
+    m_BuyButton->GetNode()->SetActive(false);
+    m_CashButton->GetNode()->SetActive(true);
     if (!ship) return;
     if (const auto design = ShipDesignProxy::GetInstance()->GetDesignInitialShipVOByID(ship->ID)) {
-        if (m_Name) m_Name->SetText(design->NameStr);
-        if (m_Icon) m_Icon->SetPicture(TResources::LoadSprite(design->IconStr(), "png"));
+        m_Name->SetText(design->NameStr);
+        m_Icon->SetPicture(TResources::LoadSprite(design->IconStr(), "png"));
     }
     const int64_t most = QuickBuildMax(ResourceUtil::GetValue(UnionWorkShopUtil::BuildResource()), ship->BuildCost,
                                        ResourceUtil::GetValue(ResourceEnum::Cash), ship->CostGEC);
@@ -177,13 +175,13 @@ void UnionWorkShopChooseView::FillFromStock() {
             goods.count = 0;
         }
     }
-    if (m_Name) m_Name->SetText(goods.name);
-    if (m_Stock) m_Stock->SetText(goods.count > 0 ? LM::GetText("com@NumValue", goods.count) : "");
+    m_Name->SetText(goods.name);
+    m_Stock->SetText(goods.count > 0 ? LM::GetText("com@NumValue", goods.count) : "");
     if (m_Icon && !goods.icon.empty()) m_Icon->SetPicture(TResources::LoadSprite(goods.icon, "png"));
-    if (m_Desc) m_Desc->SetText(goods.desc);
+    m_Desc->SetText(goods.desc);
     m_Max = std::min(goods.count, goods.affordable);
-    if (m_BuyButton) m_BuyButton->GetNode()->SetActive(true);
-    if (m_CashButton) m_CashButton->GetNode()->SetActive(false);
+    m_BuyButton->GetNode()->SetActive(true);
+    m_CashButton->GetNode()->SetActive(false);
 }
 
 void UnionWorkShopChooseView::OnValueChange(int count) {
