@@ -10,6 +10,7 @@
 #include "alliance/views/country/CountryBattleFightingContent.h"
 #include "alliance/views/country/CountryBattlePersonalContent.h"
 #include "alliance/views/country/CountryBattleView.h"
+#include "alliance/views/create/CreateULangRender.h"
 #include "alliance/views/create/CreateUnionView.h"
 #include "alliance/views/create/UnionIconEditView.h"
 #include "alliance/views/donation/UnionDonationAlert.h"
@@ -47,7 +48,7 @@ void RegisterAllianceComponents() {
     RegisterComponents<DestroyWhenLeaveUnion, GetUserSimpleInfoProcess, UnionHelpControl, UnionRecruitRender,
                        UnionRecruitView>();
     RegisterComponents<UnionIcon, CreateAndJoinUnionView, CAJUnionRender, JoinUnionView, UnionJoinSuccessView,
-                       JoinUnionPanel, CreateUnionView, UnionIconEditView, UIoncRender>();
+                       JoinUnionPanel, CreateUnionView, UnionIconEditView, UIoncRender, CreateULangRender>();
     RegisterComponents<UnionFiveViewBG, UnionMainPanel, UnionMemberPanel, UnionMemberSimpleRender, UnionMemberRender>();
     RegisterComponents<UnionMemberManagerView, UnionBanishView, UnionLeaderChangeAlert, ChangeLeaderRender,
                        ElectedUnionLeaderAlert, UnionApprovalView, UnionApprovalRender>();

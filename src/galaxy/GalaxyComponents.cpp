@@ -26,6 +26,7 @@
 #include "galaxy/objects/GalaxyObjectUI.h"
 #include "galaxy/objects/GalaxyObjectUnionBuilding.h"
 #include "galaxy/objects/GalaxySolarStormEffect.h"
+#include "galaxy/objects/OutLineScale.h"
 #include "galaxy/objects/StarBelt.h"
 #include "galaxy/scene/FadeWhenZoom.h"
 #include "galaxy/scene/GalaxyArrow.h"
@@ -55,7 +56,7 @@ void RegisterGalaxyComponents() {
         GalaxyObjectStarBeltMini, GalaxyObjectCityMini, GalaxyObjectFightAreaMini>();
     RegisterComponents<GalaxyObjectUnionBuilding, GalaxyObjectUnionBuildingMini, GalaxyObjectPersonalBuilding,
                        GalaxyObjectBuildingPosition, GalaxyBuildingEffect, GalaxyBuildingBuildEffect,
-                       GalaxyBuildingHitPoint>();
+                       GalaxyBuildingHitPoint, OutLineScale>();
     RegisterComponents<MoveCameraToTarget, RotateCamManager, ChangeCamViewControler, MoveWithMainCam, MoveCameara,
                        CameraOrbit, RotateCamForBrannoc>();
 }

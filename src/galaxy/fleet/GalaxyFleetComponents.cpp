@@ -5,6 +5,7 @@
 #include "galaxy/fleet/GalaxyObjectArmyInHyper.h"
 #include "galaxy/fleet/MiningEffect.h"
 #include "galaxy/fleet/RefreshGalaxyArmyManager.h"
+#include "galaxy/fleet/TrailControler.h"
 #include "galaxy/fleet/WrapSpeedEffect.h"
 
 namespace zen {
@@ -15,7 +16,7 @@ void RegisterGalaxyFleetComponents() {
                        GalaxyObjectArmyFight, GalaxyObjectArmyFightMini, RefreshGalaxyArmyManager,
                        GalaxyObjectArmyInHyper, RefreshGalaxyArmyForHyperManager, GalaxyObjectArmyBuff,
                        GalaxyObjectArmyBuffMini, GalaxyFollowingArmy, HideUIWhenOutOfCam, ListenQusu, WrapSpeedEffect,
-                       WrapSpeedEffect2, ListenTelport, TelportEffect, MiningEffect, ExploreEffect>();
+                       WrapSpeedEffect2, ListenTelport, TelportEffect, MiningEffect, ExploreEffect, TrailControler>();
 }
 
 } // namespace zen

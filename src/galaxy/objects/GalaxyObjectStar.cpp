@@ -23,6 +23,7 @@
 #include "galaxy/interface/GalaxyStarView.h"
 #include "galaxy/objects/GalaxyCircle.h"
 #include "galaxy/objects/GalaxySolarStormEffect.h"
+#include "galaxy/objects/OutLineScale.h"
 #include "galaxy/scene/GalaxyColor.h"
 #include "galaxy/scene/GalaxyCreator.h"
 #include "galaxy/scene/GalaxyOnClickEffect.h"
@@ -49,7 +50,6 @@
 #include "tutorial/model/TutoSession.h"
 #include "tutorial/tables/TutoSunABProxy.h"
 #include "ui/camera/GlobalCanvas.h"
-#include "ui/helpers/OutLineScale.h"
 #include "ui/sky/ChangSkyBoxColor.h"
 #include "ui/text/TText.h"
 

@@ -14,7 +14,6 @@
 #include "ui/motion/CameraHelpers.h"
 #include "ui/motion/FaceCamera.h"
 #include "ui/motion/Spinners.h"
-#include "ui/motion/TrailControler.h"
 
 namespace zen {
 
@@ -23,7 +22,7 @@ void RegisterEffectComponents() {
     RegisterComponents<AnimatorCall, Anima2DControler, AnimatedTextures>();
     RegisterComponents<TButton, ButtonTransition, ChangeButtonColorUtil, ChangeButtonTextColorUtil, ChangeColorUtil>();
     RegisterComponents<ButtonAppearControler, ButtonAppearEffect, ShowButtonAnimator>();
-    RegisterComponents<SelfSpin, Rotate, AutoRotateInZ, _Turn_DS_L04, FaceCamera, TrailControler>();
+    RegisterComponents<SelfSpin, Rotate, AutoRotateInZ, _Turn_DS_L04, FaceCamera>();
     RegisterComponents<ShakeCamera, CopyCam, SetCamSize, SunFlare, MouseFollower>();
     RegisterComponents<ShowFPS, SaturationControl, AutoCombine, PointerTransition>();
 }

@@ -57,17 +57,6 @@ private:
     int Id() const;
 };
 
-/// A translation language in the alliance creation form; row 0 stands for any language.
-class CreateULangRender : public ARender {
-public:
-    void RefreshView() override;
-    void OnSelect() override;
-    void OnDisSelect() override;
-
-protected:
-    void OnClickRender(const Vec3& position) override;
-};
-
 /// A row that shows either an alliance's slogan icon or a language's name.
 class IconLanguageRender : public ARender {
 public:

@@ -2,8 +2,6 @@
 
 namespace zen {
 
-void RegisterLangComponents() {
-    RegisterComponents<ChooseLangView, LangRender, IconLanguageRender, CreateULangRender>();
-}
+void RegisterLangComponents() { RegisterComponents<ChooseLangView, LangRender, IconLanguageRender>(); }
 
 } // namespace zen

@@ -1,7 +1,6 @@
 #include "ui/helpers/ArraySpawner.h"
 #include "ui/helpers/Circle.h"
 #include "ui/helpers/MyLineRender.h"
-#include "ui/helpers/OutLineScale.h"
 #include "ui/helpers/SetCursor.h"
 #include "ui/helpers/SortingHelpers.h"
 #include "ui/helpers/TRadarChart.h"
@@ -29,7 +28,7 @@ void RegisterWidgetComponents() {
     RegisterComponents<SimpleTab, SimpleMultiSelect, SliderInputBindUtil, NumPanel, TProgressBar, UISlideUtil>();
     RegisterComponents<Dragable, DragTarget, DragThresholdUtil>();
     RegisterComponents<NewLangRender, ColorPicker>();
-    RegisterComponents<SetCursor, OutLineScale, SpriteMeshLayerUtil, SetSortingLayerForSkinnedMesh, ArraySpawner>();
+    RegisterComponents<SetCursor, SpriteMeshLayerUtil, SetSortingLayerForSkinnedMesh, ArraySpawner>();
     RegisterComponents<TRadarChart, MyLineRender, Circle, CircleManager, MyRender>();
 }
 

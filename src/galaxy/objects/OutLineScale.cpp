@@ -1,4 +1,4 @@
-#include "ui/helpers/OutLineScale.h"
+#include "galaxy/objects/OutLineScale.h"
 
 #include "engine/render/Drawable.h"
 #include "galaxy/scene/GalaxySession.h"

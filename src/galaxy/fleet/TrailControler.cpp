@@ -1,4 +1,4 @@
-#include "ui/motion/TrailControler.h"
+#include "galaxy/fleet/TrailControler.h"
 
 #include "galaxy/fleet/GalaxyFightTarget.h"
 
