@@ -400,7 +400,7 @@ void ShipDesignSubStepView::comfirmToSave(const Value& plan) {
     ButtonLoading::Show(ShipDesignService::GetInstance()->ReqSaveDesign(info), m_SaveButton, Callback<>());
 }
 
-void ShipDesignSubStepView::RspSavePlan(const TEvent&) {
+void ShipDesignSubStepView::RspSavePlan() {
     if (Preferences::GetInt("Set_Default_Design_Tuto") == 0) {
         Preferences::SetInt("Set_Default_Design_Tuto", 1);
         Alert::Show(nullptr, LM::GetText("com@SetDefaultDesignTuto"));

@@ -58,7 +58,7 @@ public:
     void CloseSavePanelBtn();
     void OnSaveBtnClick();
     void comfirmToSave(const Value& plan);
-    void RspSavePlan(const TEvent& event);
+    void RspSavePlan();
     void ViewBGPointDown();
     void ViewBGPointUp();
 

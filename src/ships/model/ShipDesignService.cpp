@@ -83,7 +83,7 @@ void ShipDesignService::OnSaved(const CmdRspSaveShipPlan& reply) {
     if (const auto analytics = AnalyticsManager::Existing()) {
         analytics->CustomEvent("btn_sdc_save", reply.plan_info->start_ship_id, plans.Count());
     }
-    DispatchEvent(SHIP_DESIGN_CHANGE, plans);
+    DispatchEvent(SHIP_DESIGN_CHANGE);
 }
 
 void ShipDesignService::OnDeleted(const CmdRspDelShipPlan& reply) {

@@ -18,11 +18,11 @@ class AdvancedBuildingVO;
 /// Classes 1 to 6 are warships with one default plan each; 11 is the engineering ship.
 class ShipDesignService : public TService<ShipDesignService> {
 public:
-    /// Data: the whole plan list, after a save; nothing after a delete.
-    static constexpr EventName SHIP_DESIGN_CHANGE = "SHIP_DESIGN_CHANGE";
-    static constexpr EventName RSP_DEFAULT_SHIP_CHANGE = "RSP_DEFAULT_SHIP_CHANGE";
+    /// After a save and after a delete.
+    static constexpr Event<> SHIP_DESIGN_CHANGE = "SHIP_DESIGN_CHANGE";
+    static constexpr Event<> RSP_DEFAULT_SHIP_CHANGE = "RSP_DEFAULT_SHIP_CHANGE";
     /// More own plans may be kept.
-    static constexpr EventName SHIP_DESIGN_LIMIT_CHANGE = "SHIP_DESIGN_LIMIT_CHANGE";
+    static constexpr Event<> SHIP_DESIGN_LIMIT_CHANGE = "SHIP_DESIGN_LIMIT_CHANGE";
 
     static constexpr int kWarshipTypes = 6;
     static constexpr int kHiddenCurrentType = 21;
