@@ -150,7 +150,7 @@ uint32_t BuffService::UseBuffItem(const Ptr<ItemVO>& pItemVO) {
 
 void BuffService::ForceUpdate() {
     Log::Info("BuffService - ForceUpdate");
-    DispatchEvent(ON_BUFF_CHANGE);
+    DispatchEvent(ON_BUFF_CHANGE, Ptr<ItemBuff>());
 }
 
 void BuffService::OnSeverMsg(const Ptr<CsInfo>& pCsInfo) {

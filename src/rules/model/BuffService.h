@@ -13,10 +13,10 @@ class EventBuffVO;
 /// What they add to a number is CalculateBuffUtil's business.
 class BuffService : public TService<BuffService> {
 public:
-    /// Data: the ItemBuff that changed, or nothing.
-    static constexpr EventName ON_BUFF_CHANGE = "ON_BUFF_CHANGE";
-    static constexpr EventName ON_EVENT_BUFF_CHANGE = "ON_EVENT_BUFF_CHANGE";
-    static constexpr EventName ON_SERVER_FIGHT_SERVER_BUFF_CHANGE = "ON_SERVER_FIGHT_SERVER_BUFF_CHANGE";
+    /// The ItemBuff that changed; empty when the whole list was replaced.
+    static constexpr Event<Ptr<ItemBuff>> ON_BUFF_CHANGE = "ON_BUFF_CHANGE";
+    static constexpr Event<> ON_EVENT_BUFF_CHANGE = "ON_EVENT_BUFF_CHANGE";
+    static constexpr Event<> ON_SERVER_FIGHT_SERVER_BUFF_CHANGE = "ON_SERVER_FIGHT_SERVER_BUFF_CHANGE";
 
     /// The buff that keeps attackers off a station.
     static constexpr int kShieldBuff = 1;

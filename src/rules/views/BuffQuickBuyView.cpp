@@ -112,8 +112,7 @@ void BuffQuickBuyView::Count() {
     if (m_ProgressBar) m_ProgressBar->SetFillAmount(ProgressUpdateManager::GetProgress(record));
 }
 
-void BuffQuickBuyView::OnItemChange(const TEvent& event) {
-    const Ptr<ItemBuff> record = event.Data().As<ItemBuff>();
+void BuffQuickBuyView::OnItemChange(const Ptr<ItemBuff>& record) {
     if (!record || !m_BuffAVO) return;
     m_BuffAVO->ItemBuff = record;
     if (m_Text) m_Text->SetText("");

@@ -4,6 +4,8 @@
 
 namespace zen {
 
+struct ItemBuff;
+
 class BuffAdvancedVO;
 class FadeGroup;
 class Image;
@@ -24,7 +26,7 @@ public:
 
     void OnGotoAllianceShop();
     void OnSelectItem(const TEvent& event);
-    void OnItemChange(const TEvent& event);
+    void OnItemChange(const Ptr<ItemBuff>& record);
 
     const Ptr<BuffAdvancedVO>& buff() const { return m_BuffAVO; }
 

@@ -54,8 +54,7 @@ void RepairBuffView::OnStart() {
     RefreshView();
 }
 
-void RepairBuffView::OnBuffChange(const TEvent& event) {
-    const auto buff = event.Data().As<ItemBuff>();
+void RepairBuffView::OnBuffChange(const Ptr<ItemBuff>& buff) {
     if (buff && buff->buff_id == kRepairBuff) RefreshView();
 }
 

@@ -5,6 +5,8 @@
 
 namespace zen {
 
+struct ItemBuff;
+
 class BuffAdvancedVO;
 class Image;
 class SimpleVList;
@@ -27,7 +29,7 @@ public:
     void StartTimer();
     void StopTimer();
     void OnUseBtnClick();
-    void OnBuffChange(const TEvent& event);
+    void OnBuffChange(const Ptr<ItemBuff>& buff);
 
     /// The buff's lines with "#0#" as the item parameter's millions and "#1#" as its remainder modulo 10,000.
     static List<std::string> FillLines(const List<std::string>& lines, int param);

@@ -275,8 +275,7 @@ void ShipBatchBuildView::OnUpdateResource(const TEvent& event) {
     if (m_ShipDesignVO) CalculateBuildCost(Count());
 }
 
-void ShipBatchBuildView::OnBuffChanged(const TEvent& event) {
-    const auto buff = event.Data().As<ItemBuff>();
+void ShipBatchBuildView::OnBuffChanged(const Ptr<ItemBuff>& buff) {
     const auto item = buff ? ItemOf(*buff) : nullptr;
     if (item && (item->Func == kCountedLicence || item->Func == kTimedLicence)) LoadDesigns(true);
 }

@@ -7,6 +7,8 @@
 
 namespace zen {
 
+struct ItemBuff;
+
 class Button;
 class ShipDesignVO;
 class SimpleVList;
@@ -55,7 +57,7 @@ private:
     void CalculateBuildCount();
     void CalculateBuildCost(int nCount);
     void OnUpdateResource(const TEvent& event);
-    void OnBuffChanged(const TEvent& event);
+    void OnBuffChanged(const Ptr<ItemBuff>& buff);
     uint32_t OnBuildShips(int nInstID, int nCount, const Ptr<zen::ShipDesignVO>& pShipDesignVO);
     void confirmToSpecialMission();
     /// The success toast, once for the batch, when a request of it was answered with ships queued.

@@ -44,8 +44,7 @@ void StartCloudPanel::OnCreate() {
     const auto galaxy = GalaxyService::GetInstance();
     galaxy->Listen(GalaxyService::ON_SERVER_FIGHT_BUFF_CHANGE, {this, [this] { OnGetServerFightBuff(); }});
     const auto buffs = BuffService::GetInstance();
-    buffs->Listen(BuffService::ON_SERVER_FIGHT_SERVER_BUFF_CHANGE,
-                  {this, [this](const TEvent&) { OnServerBuffChange(); }});
+    buffs->Listen(BuffService::ON_SERVER_FIGHT_SERVER_BUFF_CHANGE, {this, [this] { OnServerBuffChange(); }});
 }
 
 void StartCloudPanel::OnDestroy() { CancelCalls(); }
