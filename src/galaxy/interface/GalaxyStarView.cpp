@@ -119,7 +119,7 @@ Ref<GalaxyStarView> GalaxyStarView::Create(const Ptr<StarVO>& pStarVO, const Ptr
 void GalaxyStarView::OnCreate() {
     GalaxyViewBase::OnCreate();
     DetectService::GetInstance()->Listen(DetectService::ON_DETECT_COUNT_CHANGE,
-                                         {this, [this](const TEvent& event) { OnDetectChange(&event); }});
+                                         {this, [this] { OnDetectChange(true); }});
 }
 
 bool GalaxyStarView::IsSun() const { return m_pStarVO->type == kSun; }
@@ -193,7 +193,7 @@ void GalaxyStarView::OnRefreshView() {
     } else {
         for (const Ref<Button>& button : {m_pAttackButton, m_pGroupAttackButton, m_pBackButton}) show(button, false);
     }
-    OnDetectChange(nullptr);
+    OnDetectChange(false);
     if (nodp && nodp->isTaskNode(shown)) {
         show(m_pBuildButton, false);
         show(m_pPosButton, false);
@@ -277,7 +277,7 @@ void GalaxyStarView::ShowSaFen(const Ptr<MapSysInfo>& record) {
     }
 }
 
-void GalaxyStarView::OnDetectChange(const TEvent* event) {
+void GalaxyStarView::OnDetectChange(bool counted) {
     const bool explorable = m_pStarVO->type == kPlanet || m_pStarVO->type == kStoryStar;
     m_pDetectButton->GetNode()->SetActive(explorable);
     if (explorable) {
@@ -289,7 +289,7 @@ void GalaxyStarView::OnDetectChange(const TEvent* event) {
             label->GetComponent<TText>()->SetLangID(again ? "com@DetectAgain" : "com@Detect");
         if (m_pDetectNumPanel) m_pDetectNumPanel->SetText(std::to_string(DetectCount()));
     }
-    if (event) JustZoom();
+    if (counted) JustZoom();
 }
 
 void GalaxyStarView::checkButtonActive() {

@@ -47,7 +47,8 @@ protected:
 private:
     bool IsSun() const;
     void checkButtonActive();
-    void OnDetectChange(const TEvent* event);
+    /// `counted`: the count of explorations has changed, rather than the view being drawn.
+    void OnDetectChange(bool counted);
     void ShowSaFen(const Ptr<MapSysInfo>& influence);
     void ComfirmToAttack(bool bIsGroupAttack);
     /// Where the menu was opened, in the shown galaxy.

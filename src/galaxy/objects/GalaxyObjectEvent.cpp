@@ -113,8 +113,7 @@ void GalaxyObjectStarEvent::OnConditionCheck() {
 
 void GalaxyObjectStarEvent::OnStarChange() { OnConditionCheck(); }
 
-void GalaxyObjectStarEvent::OnDetectChange(TEvent& event) {
-    const auto explore = event.Data().As<ExploreInfo>();
+void GalaxyObjectStarEvent::OnDetectChange(const Ptr<ExploreInfo>& explore) {
     if (!explore || !Ready() || explore->status != kExplored) return;
     if (!PositionUtil::isTheSame(explore->pos, ObjectStar->GetPosition())) return;
     IEStarVO = DataStar;

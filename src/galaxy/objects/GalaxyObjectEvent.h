@@ -10,6 +10,7 @@ class GalaxyObjectBase;
 class GalaxyObjectSource;
 class GalaxyObjectStar;
 class TEvent;
+struct ExploreInfo;
 struct ArmyShowInfo;
 struct CmdUpdatePveOnceBuild;
 struct InstanceEventBuildingVO;
@@ -80,7 +81,7 @@ protected:
 private:
     bool Ready() const;
     void OnStarChange();
-    void OnDetectChange(TEvent& event);
+    void OnDetectChange(const Ptr<ExploreInfo>& explore);
 };
 
 /// The events of a resource node of the instance: on each map update it compares the node with the last test.

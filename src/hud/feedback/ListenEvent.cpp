@@ -177,8 +177,7 @@ void ListenEvent::OnLegionJoined(const TEvent& event) {
     LegionToast("com@AddLegionSuccess", event);
 }
 
-void ListenEvent::OnDetectFinish(const TEvent& event) {
-    const auto reply = event.Data().As<CmdRspExploreFinish>();
+void ListenEvent::OnDetectFinish(const Ptr<CmdRspExploreFinish>& reply) {
     if (!reply) return;
     if (LoginService::GetInstance()->IsInTutoGalaxy() && FirebaseRemoteConfigManager::GetABNewPlayerDetect() == 1) {
         const Ptr<AwardInfo> award =

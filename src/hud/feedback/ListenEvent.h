@@ -6,6 +6,7 @@
 namespace zen {
 
 struct BuildingBaseInfo;
+struct CmdRspExploreFinish;
 struct CmdRspTraining;
 struct CmdRspUseItem;
 struct DBCoreModel;
@@ -31,7 +32,7 @@ private:
     void OnMissionComplete(const TEvent& event);
     void OnLegionJoined(const TEvent& event);
     /// A finished exploration: its reward in the tutorial galaxy, and the event's closing words where it has some.
-    void OnDetectFinish(const TEvent& event);
+    void OnDetectFinish(const Ptr<CmdRspExploreFinish>& reply);
     void OnUnionJoined();
     void OnRecruitNotice(const TEvent& event);
     void OnOtherHelp(const TEvent& event);

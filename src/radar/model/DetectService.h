@@ -5,6 +5,8 @@
 namespace zen {
 
 class AdvancedDetectVO;
+struct CmdRspExploreFinish;
+struct ExploreInfo;
 struct StarNode;
 
 /// The player's explorations. They live in the login reply's `explore_info` and change by notices. Entries that
@@ -12,9 +14,9 @@ struct StarNode;
 /// the map and the star cloud can mark them. It also holds how many explorations the player may start now.
 class DetectService : public TService<DetectService> {
 public:
-    static constexpr EventName ON_DETECT_CHANGE = "ON_DETECT_CHANGE";             ///< ExploreInfo of the notice
-    static constexpr EventName ON_DETECT_FINISH = "ON_DETECT_FINISH";             ///< CmdRspExploreFinish
-    static constexpr EventName ON_DETECT_COUNT_CHANGE = "ON_DETECT_COUNT_CHANGE"; ///< none
+    static constexpr Event<Ptr<ExploreInfo>> ON_DETECT_CHANGE = "ON_DETECT_CHANGE"; ///< the notice's exploration
+    static constexpr Event<Ptr<CmdRspExploreFinish>> ON_DETECT_FINISH = "ON_DETECT_FINISH";
+    static constexpr Event<> ON_DETECT_COUNT_CHANGE = "ON_DETECT_COUNT_CHANGE";
 
     static constexpr int kOpen = 1;
     static constexpr int kFinished = 2;

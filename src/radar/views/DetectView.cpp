@@ -73,8 +73,7 @@ void DetectView::OnCreate() {
     g_pInstance = this;
     if (!m_NumText) m_NumText = TExtensionMethods::GetTUI<Label>(this, "Panel/Panel/Panel/Panel/Panel/Text_Num");
     m_SimpleVList = TExtensionMethods::GetTUI<SimpleVList>(this, "Panel/Panel/Panel/Scroll View/Viewport/Content");
-    DetectService::GetInstance()->Listen(DetectService::ON_DETECT_CHANGE,
-                                         {this, [this](const TEvent& event) { RefreshView(&event); }});
+    DetectService::GetInstance()->Listen(DetectService::ON_DETECT_CHANGE, {this, &DetectView::RefreshView});
 }
 
 void DetectView::OnStart() {
@@ -103,9 +102,8 @@ void DetectView::InvokeDelegate() {
     }
 }
 
-void DetectView::RefreshView(const TEvent* event) {
+void DetectView::RefreshView(const Ptr<ExploreInfo>& changed) {
     const auto service = DetectService::GetInstance();
-    const Ptr<ExploreInfo> changed = event ? event->Data().As<ExploreInfo>() : nullptr;
     if (changed && m_SelectAdvancedDetectVO && changed->inst_id == m_SelectAdvancedDetectVO->ExploreInfo->inst_id &&
         changed->status == DetectService::kOpen) {
         // The result taken led to a new find: show where it is.
@@ -310,8 +308,7 @@ void DetectInfoPanel::Refresh() {
     }
 }
 
-void DetectInfoPanel::OnDetectFinish(const TEvent& event) {
-    const Ptr<CmdRspExploreFinish> reply = event.Data().As<CmdRspExploreFinish>();
+void DetectInfoPanel::OnDetectFinish(const Ptr<CmdRspExploreFinish>& reply) {
     Ptr<AwardVO> shown;
     if (reply) {
         for (const Ptr<AwardInfo>& award : reply->award_list) {

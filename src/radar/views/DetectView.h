@@ -19,6 +19,8 @@ class Picture;
 class ScrollView;
 class SimpleVList;
 class TEvent;
+struct CmdRspExploreFinish;
+struct ExploreInfo;
 struct DetectPopupData;
 
 /// The finished explorations whose results wait for the player, and the selected one's result and choices.
@@ -43,7 +45,8 @@ private:
     void OnCreate() override;
     void OnStart() override;
     void OnDestroy() override;
-    void RefreshView(const TEvent* event);
+    /// The exploration that changed, if any.
+    void RefreshView(const Ptr<ExploreInfo>& changed);
 
     Ref<Label> m_NumText;
     Ref<SimpleVList> m_SimpleVList;
@@ -99,7 +102,7 @@ private:
     void OnUpdate() override;
     void OnSelectDetect();
     void Refresh();
-    void OnDetectFinish(const TEvent& event);
+    void OnDetectFinish(const Ptr<CmdRspExploreFinish>& reply);
     void OnShowExploreReward();
 
     Ref<Node> m_HeroPanel;
