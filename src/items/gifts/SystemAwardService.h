@@ -7,9 +7,9 @@ namespace zen {
 /// The gift box: rewards that the server has posted and that wait to be received.
 class SystemAwardService : public TService<SystemAwardService> {
 public:
-    static constexpr EventName RSP_GET_NEW_SYSTEM_AWARD = "RSP_GET_NEW_SYSTEM_AWARD"; ///< Gifts have come.
-    static constexpr EventName RSP_Gift = "RSP_Gift";                                 ///< Gifts were received.
-    static constexpr EventName CHECK_OUT_SHOW = "CHECK_OUT_SHOW"; ///< The window has found the box empty.
+    static constexpr Event<> RSP_GET_NEW_SYSTEM_AWARD = "RSP_GET_NEW_SYSTEM_AWARD"; ///< Gifts have come.
+    static constexpr Event<> RSP_Gift = "RSP_Gift";                                 ///< Gifts were received.
+    static constexpr Event<> CHECK_OUT_SHOW = "CHECK_OUT_SHOW"; ///< The window has found the box empty.
 
     static constexpr int kAllGifts = 0;
 
