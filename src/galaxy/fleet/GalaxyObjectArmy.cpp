@@ -257,7 +257,7 @@ bool GalaxyObjectArmy::InFirstLesson() {
     return login && login->IsLogined() && !login->BaseInfo()->step_list.Contains(kFirstLessonsDone);
 }
 
-void GalaxyObjectArmy::tutoChange(const TEvent&) {
+void GalaxyObjectArmy::tutoChange() {
     // The lesson's second pirate band shows a moment after the first.
     constexpr int kFirstPirates = 99999, kSecondPirates = 99998;
     constexpr float kSecondDelay = 0.25f;

@@ -81,7 +81,7 @@ protected:
     void OnDestroy() override { m_Destroyed = true; }
     void OnUpdate() override;
     virtual void initUI();
-    virtual void tutoChange(const TEvent& event);
+    virtual void tutoChange();
     /// The first lessons are still ahead: fleet icons wait for the lesson that reveals them.
     static bool InFirstLesson();
     virtual void OnGetUnionSimpleInfo(const Ptr<UnionSimpleInfo>& info);
@@ -163,7 +163,7 @@ public:
 protected:
     void OnCreate() override;
     void initUI() override {}
-    void tutoChange(const TEvent&) override {}
+    void tutoChange() override {}
 
 private:
     Ref<Sprite> Graphic() const;

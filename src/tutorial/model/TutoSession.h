@@ -11,8 +11,8 @@ class ATuto;
 /// analytics report of a tap made during a lesson.
 class TutoSession : public TEventDispatcher<TutoSession> {
 public:
-    static constexpr EventName GALAXY_ARMY_FLAG_CHANGE = "GALAXY_ARMY_FLAG_CHANGE"; ///< bool: the new flag.
-    static constexpr EventName GALAXY_CITY_FLAG_CHANGE = "GALAXY_CITY_FLAG_CHANGE"; ///< bool: the new flag.
+    static constexpr Event<bool> GALAXY_ARMY_FLAG_CHANGE = "GALAXY_ARMY_FLAG_CHANGE"; ///< the new flag
+    static constexpr Event<bool> GALAXY_CITY_FLAG_CHANGE = "GALAXY_CITY_FLAG_CHANGE"; ///< the new flag
 
     /// The first lessons are done, or were never needed: no tutorial in this build, lesson 1 or 101 recorded, or a
     /// fleet.
