@@ -64,7 +64,7 @@ void ServerListPanel::OnCreate() {
 
     const Ptr<ServerMapService> service = ServerMapService::Started();
     pServerList = ServerConfProxy::GetInstance()->GetDataVOList();
-    service->Listen(ServerMapService::ON_GET_SERVER_MAP_SUCCESS, {this, [this](TEvent&) { OnShowPanel(true); }});
+    service->Listen(ServerMapService::ON_GET_SERVER_MAP_SUCCESS, {this, [this] { OnShowPanel(true); }});
     if (serverList) serverList->onSelectRenderHandler = {this, &ServerListPanel::OnRenderSelect};
 }
 

@@ -34,10 +34,10 @@ void ServerMapMainView::OnCreate() {
     m_LoadingPanel = GetNode()->Find("Loading");
     const Ptr<ServerMapService> service = ServerMapService::GetInstance();
     service->Listen(ServerMapService::ON_GET_SERVER_MAP_SUCCESS,
-                    {this, [this](TEvent&) {
+                    {this, [this] {
                          if (m_LoadingPanel && m_LoadingPanel->ActiveSelf()) m_LoadingPanel->SetActive(false);
                      }});
-    service->Listen(ServerMapService::ON_GET_SERVER_MAP_FAIL, {this, [this](TEvent&) { OnFail(); }});
+    service->Listen(ServerMapService::ON_GET_SERVER_MAP_FAIL, {this, [this] { OnFail(); }});
 }
 
 void ServerMapMainView::OnStart() {

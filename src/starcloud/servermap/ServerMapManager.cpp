@@ -38,7 +38,7 @@ void ServerMapManager::OnCreate() {
     ServerGroupProxy::GetInstance();
     ServerMapService::Started()->Listen(
         ServerMapService::ON_GET_SERVER_MAP_SUCCESS,
-        {this, [this](TEvent&) { Reschedule(kRebuildDelay, &ServerMapManager::OnGetServerMap); }});
+        {this, [this] { Reschedule(kRebuildDelay, &ServerMapManager::OnGetServerMap); }});
 }
 
 void ServerMapManager::OnStart() {

@@ -11,8 +11,8 @@ namespace zen {
 /// it learns is kept for the life of the process, so a server once open stays open here.
 class ServerMapService : public TService<ServerMapService> {
 public:
-    static constexpr EventName ON_GET_SERVER_MAP_SUCCESS = "ON_GET_SERVER_MAP_SUCCESS";
-    static constexpr EventName ON_GET_SERVER_MAP_FAIL = "ON_GET_SERVER_MAP_FAIL";
+    static constexpr Event<> ON_GET_SERVER_MAP_SUCCESS = "ON_GET_SERVER_MAP_SUCCESS";
+    static constexpr Event<> ON_GET_SERVER_MAP_FAIL = "ON_GET_SERVER_MAP_FAIL";
 
     /// One request to each server of "map_servers", addressed to it; each answers on its own.
     void ReqBigMap();
