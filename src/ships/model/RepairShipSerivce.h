@@ -9,9 +9,9 @@ namespace zen {
 /// the cost and that only one repair runs; the service checks nothing.
 class RepairShipSerivce : public TService<RepairShipSerivce> {
 public:
-    static constexpr EventName RSP_REPAIR_SHIP = "RSP_REPAIR_SHIP";
+    static constexpr Event<> RSP_REPAIR_SHIP = "RSP_REPAIR_SHIP";
     /// After a recovery, or a notice of the hospital or the repair record.
-    static constexpr EventName RSP_RECYCLE_HOSPITAL = "RSP_RECYCLE_HOSPITAL";
+    static constexpr Event<> RSP_RECYCLE_HOSPITAL = "RSP_RECYCLE_HOSPITAL";
 
     /// Repairs a fleet, or one stack of the dock by its plan, or with both 0 every damaged ship of the dock.
     uint32_t ReqRepairShip(int motherPortFlag, int soldierTypeFlag);

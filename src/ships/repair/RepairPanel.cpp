@@ -60,7 +60,7 @@ void RepairPanel::Describe(Type<RepairPanel>& type) {
 }
 
 void RepairPanel::OnCreate() {
-    const EventHandlerFunction refresh{this, [this](const TEvent&) { rspRepairShip(); }};
+    const EventHandler<void> refresh{this, [this] { rspRepairShip(); }};
     const auto repair = RepairShipSerivce::GetInstance();
     repair->Listen(RepairShipSerivce::RSP_RECYCLE_HOSPITAL, refresh);
     repair->Listen(RepairShipSerivce::RSP_REPAIR_SHIP, refresh);

@@ -294,7 +294,7 @@ void FastRepairPanel::Describe(Type<FastRepairPanel>& type) { type.Handler("onCl
 
 void FastRepairPanel::OnStart() {
     RepairShipSerivce::GetInstance()->Listen(RepairShipSerivce::RSP_RECYCLE_HOSPITAL,
-                                             {this, [this](const TEvent&) {
+                                             {this, [this] {
                                                   Log::Info("recycle_hospital_change");
                                                   Refresh();
                                               }});
