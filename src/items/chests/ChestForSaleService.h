@@ -4,11 +4,13 @@
 
 namespace zen {
 
+struct DBItemInfo;
+
 /// Buys from the chest shop.
 class ChestForSaleService : public TService<ChestForSaleService> {
 public:
-    static constexpr EventName ON_BUYBOX_SUCCESS = "ON_BUYBOX_SUCCESS"; ///< DBItemInfo.
-    static constexpr EventName ON_BUYBOX_FAIL = "ON_BUYBOX_FAIL";
+    static constexpr Event<Ptr<DBItemInfo>> ON_BUYBOX_SUCCESS = "ON_BUYBOX_SUCCESS";
+    static constexpr Event<int> ON_BUYBOX_FAIL = "ON_BUYBOX_FAIL"; ///< the result code
 
     /// nID is the offer, not its item.
     uint32_t ReqBuyChest(int nID, int nCount);

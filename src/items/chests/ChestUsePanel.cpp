@@ -267,9 +267,8 @@ Task ChestUsePanel::WatchReply(uint32_t transaction) {
     if (m_Opening && m_Awaited == transaction) OnEffctOver();
 }
 
-void ChestUsePanel::OnBought(const TEvent& event) {
+void ChestUsePanel::OnBought(const Ptr<DBItemInfo>& bought) {
     if (!m_Opening) return;
-    const Ptr<DBItemInfo> bought = event.Data().As<DBItemInfo>();
     if (!bought || bought->item_num <= 0) return OnEffctOver();
     const uint32_t transaction = ItemService::GetInstance()->UseItem(bought->item_id, false, bought->item_num);
     if (transaction == 0) return OnEffctOver();

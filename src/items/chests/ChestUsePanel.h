@@ -5,6 +5,7 @@
 namespace zen {
 
 class AwardEffctUI;
+struct DBItemInfo;
 class AwardVO;
 class Button;
 class CashButton;
@@ -50,7 +51,7 @@ private:
     void OnSaleSelected(Ref<Node> row);
     void Select(const Ptr<ItemVO>& item, const Ptr<ChestForSaleVO>& offer);
     void OnUseSuccess(const Ptr<CmdRspUseItem>& reply);
-    void OnBought(const TEvent& event);
+    void OnBought(const Ptr<DBItemInfo>& bought);
     void OnOpened();
     void Wait(uint32_t transaction, const Ref<zen::Button>& button);
     Task WatchReply(uint32_t transaction);
