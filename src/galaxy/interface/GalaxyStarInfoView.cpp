@@ -198,8 +198,7 @@ void GalaxyStarInfluencePanel::Refresh() {
     InfluenceService::GetInstance()->ReqSysValue(m_SysIfuInfoList.Map(&SysIfuInfo::union_id), NodeProxy::K(), s);
 }
 
-void GalaxyStarInfluencePanel::OnSysValue(const TEvent& event) {
-    const Ptr<CmdRspSysValue> reply = event.Data().As<CmdRspSysValue>();
+void GalaxyStarInfluencePanel::OnSysValue(const Ptr<CmdRspSysValue>& reply) {
     if (!reply) return SetKey(m_Text, "com@LoadSystemValueFail");
     if (reply->k != m_AskedK || reply->s != m_AskedS) return;
     auto sorted = Share(List<Ptr<SysValueInfo>>(reply->value_list));

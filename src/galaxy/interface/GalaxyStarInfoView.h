@@ -6,6 +6,8 @@
 
 namespace zen {
 
+struct CmdRspSysValue;
+
 class GalaxyDistanceHelper;
 class Image;
 class Label;
@@ -72,7 +74,7 @@ private:
     void OnDestroy() override;
     void OnUpdate() override;
     void Refresh();
-    void OnSysValue(const TEvent& event);
+    void OnSysValue(const Ptr<CmdRspSysValue>& reply);
     void Race();
     /// Shows a sentence with the alliance's name filled in once its summary is there.
     void SayWithName(int unionID, const std::function<std::string(const std::string&)>& sentence);

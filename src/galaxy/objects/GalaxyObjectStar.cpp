@@ -442,7 +442,7 @@ void GalaxyObjectStar::OnChangeStarMod() {
     }
 }
 
-void GalaxyObjectStar::onStarCloudChange(TEvent&) {
+void GalaxyObjectStar::onStarCloudChange() {
     refreshIsExplore();
     if (IsPressTime) Reschedule(kLaterRefresh, &GalaxyObjectStar::OnRefreshName);
     m_MapSysInfo = ShownSystem();

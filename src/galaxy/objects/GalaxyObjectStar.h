@@ -136,7 +136,7 @@ private:
     void refreshBiggerCollider();
     void createCircles();
     bool inInstanceGalaxy() const;
-    void onStarCloudChange(TEvent& event);
+    void onStarCloudChange();
     void OnChangeStarMod();
     void OnInstanceMission(const Ptr<CmdRspPveMissionAward>& award);
     void scoutEffect();

@@ -47,7 +47,7 @@ private:
     void updateAllLines();
     Task updateLine(Ptr<ConnectLineVO> line, float delay);
     void onNodeChange() { refreshView(); }
-    void onStarCloudChange(const TEvent&) { refreshView(); }
+    void onStarCloudChange() { refreshView(); }
     void onIsPvpViewChange();
     bool isPvPNode(const StarNode& node) const;
 

@@ -75,9 +75,7 @@ Task RefreshGalaxyWithRadarController::Starting() {
     refreshStars();
 }
 
-void RefreshGalaxyWithRadarController::trigger(TEvent&) {
-    Reschedule(kSettle, &RefreshGalaxyWithRadarController::handle);
-}
+void RefreshGalaxyWithRadarController::trigger() { Reschedule(kSettle, &RefreshGalaxyWithRadarController::handle); }
 
 void RefreshGalaxyWithRadarController::onMissionAward(const Ptr<CmdRspPveMissionAward>& award) {
     if (!award || !ShownIs(&NodeProxy::isInstanceNode)) return;

@@ -29,7 +29,7 @@ private:
     void OnStart() override;
     void OnDestroy() override;
     Task Starting();
-    void trigger(TEvent& event);
+    void trigger();
     void onMissionAward(const Ptr<CmdRspPveMissionAward>& award);
     void onMapInfoChange(const List<std::string>& keys);
 

@@ -70,10 +70,9 @@ Ptr<ArmyInfo> RefreshStarCloudOutArmyManager::FleetOf(const DBRadarInfo& report)
 }
 
 void RefreshStarCloudOutArmyManager::OnStart() {
-    const EventHandlerFunction handler{this, [this](const TEvent&) { onChange(); }};
     RadarService::GetInstance()->Listen(RadarService::RSP_RADAR_INFO_CHANGE, {this, [this] { onChange(); }});
     ArmyService::GetInstance()->Listen(ArmyService::ON_MY_OUT_ARMY_CHANGE, {this, [this] { onChange(); }});
-    InfluenceService::GetInstance()->Listen(InfluenceService::ON_STAR_CLOUD_CHANGE, handler);
+    InfluenceService::GetInstance()->Listen(InfluenceService::ON_STAR_CLOUD_CHANGE, {this, [this] { onChange(); }});
     updateArmys();
 }
 

@@ -96,7 +96,7 @@ void InfluenceService::OnSeverMsg(const Ptr<CsInfo>& pCsInfo) {
 }
 
 void InfluenceService::OnSysValue(const Ptr<CsInfo>& pCsInfo) {
-    if (pCsInfo->result != 0) return DispatchEvent(ON_GET_SYSTEM_VALUE);
+    if (pCsInfo->result != 0) return DispatchEvent(ON_GET_SYSTEM_VALUE, Ptr<CmdRspSysValue>());
     if (const Ptr<CmdRspSysValue> reply = BodyOf<CmdRspSysValue>(*pCsInfo))
         return DispatchEvent(ON_GET_SYSTEM_VALUE, reply);
     Log::Error("RspSysValue 回包数据错误!");

@@ -4,6 +4,8 @@
 
 namespace zen {
 
+struct CmdRspSysValue;
+
 /// What "ON_STAR_CLOUD_CHANGE" carries.
 struct InfluenceChangeData : Object {
     /// The galaxy of every record of the reply, in its order.
@@ -17,9 +19,9 @@ struct InfluenceChangeData : Object {
 /// the updates, and tells the scene what changed.
 class InfluenceService : public TService<InfluenceService> {
 public:
-    static constexpr EventName ON_STAR_CLOUD_CHANGE = "ON_STAR_CLOUD_CHANGE"; ///< InfluenceChangeData
-    /// CmdRspSysValue, or nothing when the server refused.
-    static constexpr EventName ON_GET_SYSTEM_VALUE = "ON_GET_SYSTEM_VALUE";
+    static constexpr Event<Ptr<InfluenceChangeData>> ON_STAR_CLOUD_CHANGE = "ON_STAR_CLOUD_CHANGE";
+    /// The reply; empty when the server refused.
+    static constexpr Event<Ptr<CmdRspSysValue>> ON_GET_SYSTEM_VALUE = "ON_GET_SYSTEM_VALUE";
     /// The holder of a galaxy of an instance zone, which is never asked about.
     static constexpr int kInstanceHolder = -900'000;
 

@@ -142,12 +142,11 @@ List<Ref<Node>> GalaxyManager::getMyStarNeibours() const {
     return result;
 }
 
-void GalaxyManager::OnStarCloudChange(TEvent& event) {
-    const Ptr<InfluenceChangeData> change = event.Data().As<InfluenceChangeData>();
+void GalaxyManager::OnStarCloudChange(const Ptr<InfluenceChangeData>& change) {
     for (const int index : change->changedSys) {
         for (const auto& [name, point] : _dic) {
             const Ref<GalaxyPoint> galaxy = point ? point->GetComponent<GalaxyPoint>() : Ref<GalaxyPoint>();
-            if (galaxy && galaxy->data()->node->index() == index) galaxy->OnStarCloudChange(event);
+            if (galaxy && galaxy->data()->node->index() == index) galaxy->OnStarCloudChange();
         }
     }
 }

@@ -6,6 +6,8 @@
 
 namespace zen {
 
+struct InfluenceChangeData;
+
 class NodeProxy;
 class TEvent;
 struct StarNode;
@@ -36,7 +38,7 @@ private:
     void createGalaxyPoint(const Ptr<StarNode>& node, int dex);
     Ptr<StarNode> homeNode() const;
 
-    void OnStarCloudChange(TEvent& event);
+    void OnStarCloudChange(const Ptr<InfluenceChangeData>& change);
     void OnScout(const Ptr<CmdRspScout>& reply);
     void OnPvPStatusChange(TEvent& event);
 

@@ -255,7 +255,7 @@ void GalaxyPoint::Setvisible(bool value) {
     refreshScanEffect();
 }
 
-void GalaxyPoint::OnStarCloudChange(TEvent&) {
+void GalaxyPoint::OnStarCloudChange() {
     if (!_viewInited || !m_pData) return;
     ApplyRecord(InfluenceService::GetInstance()->GetMapSysInfo(m_pData->node->name()), true);
     if (starRing == 0 || starRing == 1)

@@ -51,7 +51,7 @@ public:
     /// The label on the screen, once built.
     const Ref<Node>& View() const { return m_pView; }
 
-    void OnStarCloudChange(TEvent& event);
+    void OnStarCloudChange();
     void OnScout(const Ptr<CmdRspScout>& reply);
     void onPvPStatusChange(TEvent&) { refreshByIsPvpView(); }
     void onClick();

@@ -49,10 +49,10 @@ void InfluenceManager::Describe(Type<InfluenceManager>&) {}
 
 void InfluenceManager::OnStart() {
     _tileManager = GetComponent<TileManager>();
-    const EventHandlerFunction handler{this, &InfluenceManager::OnChange};
     const auto influence = InfluenceService::GetInstance();
-    influence->Listen(InfluenceService::ON_STAR_CLOUD_CHANGE, handler);
-    UnionCreateAndJoinService::GetInstance()->Listen(UnionCreateAndJoinService::ON_UNION_WAR_INFO_CHANGE, handler);
+    influence->Listen(InfluenceService::ON_STAR_CLOUD_CHANGE, {this, &InfluenceManager::OnChange});
+    UnionCreateAndJoinService::GetInstance()->Listen(UnionCreateAndJoinService::ON_UNION_WAR_INFO_CHANGE,
+                                                     {this, [this] { OnChange(nullptr); }});
     if (influence->LoadStarCloudInfo())
         Reschedule(kRecomputeDelay, &InfluenceManager::onDataChangeHandler);
     else if (NodeProxy::K() >= 0)
@@ -64,8 +64,8 @@ void InfluenceManager::OnDestroy() {
     if (const auto unions = UnionCreateAndJoinService::Existing()) unions->ClearEvents(this);
 }
 
-void InfluenceManager::OnChange(const TEvent& event) {
-    if (const auto change = event.Data().As<InfluenceChangeData>(); change && !change->isZoneChanged) return;
+void InfluenceManager::OnChange(const Ptr<InfluenceChangeData>& change) {
+    if (change && !change->isZoneChanged) return;
     Reschedule(kRecomputeDelay, &InfluenceManager::onDataChangeHandler);
 }
 

@@ -6,6 +6,8 @@
 
 namespace zen {
 
+struct InfluenceChangeData;
+
 class TEvent;
 class TileManager;
 
@@ -66,7 +68,8 @@ public:
 private:
     void OnStart() override;
     void OnDestroy() override;
-    void OnChange(const TEvent& event);
+    /// `change` is empty for a change that the star cloud did not describe.
+    void OnChange(const Ptr<InfluenceChangeData>& change);
 
     Ref<TileManager> _tileManager;
     std::map<std::string, Ptr<InfluenceVO>, std::less<>> _dic;

@@ -34,7 +34,7 @@ bool InMiniGalaxy() { return LevelNameEnum::GetActiveSceneIs(LevelNameEnum::_Gal
 void SetSkyBox::OnCreate() {
     m_Skybox = GetComponent<Camera>();
     const auto influence = InfluenceService::GetInstance();
-    influence->Listen(InfluenceService::ON_STAR_CLOUD_CHANGE, {this, [this](const TEvent&) { ApplyOwnerSky(); }});
+    influence->Listen(InfluenceService::ON_STAR_CLOUD_CHANGE, {this, [this] { ApplyOwnerSky(); }});
 }
 
 void SetSkyBox::OnStart() {
