@@ -7,7 +7,7 @@ namespace zen {
 /// The enemy heroes that the player holds, and the ransoming of the player's own.
 class PrisonService : public TService<PrisonService> {
 public:
-    static constexpr EventName RSP_PRISON_CHANGE = "RSP_PRISON_CHANGE";
+    static constexpr Event<> RSP_PRISON_CHANGE = "RSP_PRISON_CHANGE";
 
     List<Ptr<DBPrisonInfo>> GetCaptives() const;
 
