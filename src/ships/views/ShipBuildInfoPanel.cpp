@@ -57,8 +57,7 @@ void ShipBuildInfoPanel::Refresh() {
     m_pShipArmorPanel->SetData(design);
 }
 
-void ShipBuildInfoPanel::OnEvent(const TEvent& pTEvent) {
-    if (pTEvent.Name() == "ON_RESOURCE_CHANGE") return ShipBuildSimpleInfoPanel::OnEvent(pTEvent);
+void ShipBuildInfoPanel::OnDesignChange() {
     if (const auto session = ShipBuildSession::Existing()) ShowWhile(session->ShowDetail());
 }
 

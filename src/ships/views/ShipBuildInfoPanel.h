@@ -15,7 +15,7 @@ public:
 
 protected:
     void Refresh() override;
-    void OnEvent(const TEvent& pTEvent) override;
+    void OnDesignChange() override;
 
 private:
     void OnStart() override;

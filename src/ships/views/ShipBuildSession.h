@@ -14,7 +14,7 @@ class ShipyardBuildingVO;
 class ShipBuildSession : public TEventDispatcher<ShipBuildSession> {
 public:
     /// No data.
-    static constexpr EventName ON_CHANGE_DESIGN = "ON_CHANGE_DESIGN";
+    static constexpr Event<> ON_CHANGE_DESIGN = "ON_CHANGE_DESIGN";
 
     void SetShipyardBuilding(const Ptr<AdvancedBuildingVO>& pAdvancedBuildingVO) {
         m_pAdvancedBuildingVO = pAdvancedBuildingVO;

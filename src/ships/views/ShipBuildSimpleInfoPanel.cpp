@@ -63,7 +63,7 @@ void ShipBuildSimpleInfoPanel::OnStart() {
     ShipyardService::GetInstance()->Listen(ShipyardService::ON_TRAININGINFO_CHANGE,
                                            {this, &ShipBuildSimpleInfoPanel::OnResourceUpdate});
     if (const auto session = Session())
-        session->Listen(ShipBuildSession::ON_CHANGE_DESIGN, {this, &ShipBuildSimpleInfoPanel::OnEvent});
+        session->Listen(ShipBuildSession::ON_CHANGE_DESIGN, {this, &ShipBuildSimpleInfoPanel::OnDesignChange});
     Refresh();
 }
 
@@ -73,8 +73,10 @@ void ShipBuildSimpleInfoPanel::OnEvent(const TEvent& pTEvent) {
             !ResourceExtension::ContentValue(pTEvent.Data().As<ResourceEnum>(), kCostResources))
             return;
         OnResourceUpdate();
-        return;
     }
+}
+
+void ShipBuildSimpleInfoPanel::OnDesignChange() {
     if (const auto session = Session()) ShowWhile(!session->ShowDetail());
 }
 

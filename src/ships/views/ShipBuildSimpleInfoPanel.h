@@ -23,6 +23,8 @@ public:
 protected:
     virtual void Refresh();
     virtual void OnEvent(const TEvent& pTEvent);
+    /// The choice or the details of the session changed.
+    virtual void OnDesignChange();
     void OnResourceUpdate();
     /// Shown, it refreshes; coming into view, it plays its opening effect.
     void ShowWhile(bool bShown);
