@@ -8,7 +8,7 @@ namespace zen {
 /// a limited time, and a count that is shown as a buff.
 class ProtectZoneBuffService : public TService<ProtectZoneBuffService> {
 public:
-    static constexpr EventName PROTECT_ZONE_BUFF_CHANGE = "PROTECT_ZONE_BUFF_CHANGE";
+    static constexpr Event<> PROTECT_ZONE_BUFF_CHANGE = "PROTECT_ZONE_BUFF_CHANGE";
 
     bool CanJumpToProtectZone() { return JumpTimeLeft() > 0; }
 
