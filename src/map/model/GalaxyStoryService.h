@@ -8,7 +8,7 @@ namespace zen {
 /// shared map. Each change from the server goes into that record and into the map cells, as a one-node map reply.
 class GalaxyStoryService : public TService<GalaxyStoryService> {
 public:
-    static constexpr EventName NOTICE_INSTANCE_SRC_CHANGE = "NOTICE_INSTANCE_SRC_CHANGE";
+    static constexpr Event<> NOTICE_INSTANCE_SRC_CHANGE = "NOTICE_INSTANCE_SRC_CHANGE";
 
     void OnSeverMsg(const Ptr<CsInfo>& pCsInfo) override;
     void simulateSourceNodeChange(const InstanceSrcInfo& info);
