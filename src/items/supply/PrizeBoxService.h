@@ -4,10 +4,12 @@
 
 namespace zen {
 
+struct DBReward;
+
 /// The supply box, a free reward that refills with time. It is initialised as soon as it exists.
 class PrizeBoxService : public TService<PrizeBoxService> {
 public:
-    static constexpr EventName PRIZE_BOX = "PRIZE_BOX"; ///< DBReward: the new record.
+    static constexpr Event<Ptr<DBReward>> PRIZE_BOX = "PRIZE_BOX"; ///< the new record
 
     static constexpr int kBoxesPerDay = 30;
 
