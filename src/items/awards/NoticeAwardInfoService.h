@@ -4,10 +4,12 @@
 
 namespace zen {
 
+struct AwardInfo;
+
 /// Applies and announces the rewards that the server sends unasked.
 class NoticeAwardInfoService : public TService<NoticeAwardInfoService> {
 public:
-    static constexpr EventName GET_AWARDINFO = "GET_AWARDINFO"; ///< List<Ptr<AwardInfo>>.
+    static constexpr Event<List<Ptr<AwardInfo>>> GET_AWARDINFO = "GET_AWARDINFO";
 
     void OnSeverMsg(const Ptr<CsInfo>& pCsInfo) override;
 
