@@ -4,8 +4,6 @@
 
 namespace zen {
 
-class TEvent;
-
 /// The tutorial's side that lives for the whole run: whether the new-player tutorial is over, the lesson scripts of
 /// each scene, and the prompts after the home station's jump out of the tutorial galaxy.
 class TutoManager : public TMonoInstanceLite<TutoManager> {

@@ -7,7 +7,6 @@ namespace zen {
 class Button;
 class Image;
 class Picture;
-class TEvent;
 class TText;
 
 /// The entry that forms a new fleet: pressable while a place is free; at the limit it names what opens the next

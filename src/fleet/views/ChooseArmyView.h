@@ -14,7 +14,6 @@ class HeroVO;
 class Image;
 class Picture;
 class SimpleVList;
-class TEvent;
 class TProgressBar;
 class TText;
 struct ArmyInfo;

@@ -6,7 +6,6 @@ namespace zen {
 
 class Image;
 class SimpleVList;
-class TEvent;
 class TRadarChart;
 class TText;
 struct ArmyDesc;

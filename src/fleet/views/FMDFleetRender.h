@@ -4,7 +4,6 @@
 
 namespace zen {
 
-class TEvent;
 class TText;
 struct ArmyInfo;
 

@@ -6,7 +6,6 @@ namespace zen {
 
 class Image;
 class Picture;
-class TEvent;
 class TText;
 
 /// One ship stack in the dock screen's lists: a FleetArmyVO in the fleet editor, an ArmyDesc in the dock panel. A

@@ -10,7 +10,6 @@ class Button;
 class Image;
 class Picture;
 class SimpleVList;
-class TEvent;
 class TProgressBar;
 class Toggle;
 class TText;

@@ -15,7 +15,6 @@ class Picture;
 class SimpleVList;
 class SimpleVListForFightUnit;
 class Template;
-class TEvent;
 class ShipDesignSkillVO;
 
 /// A special skill that a fleet used in a fight, as its side's loss feed shows it.

@@ -9,7 +9,6 @@ class GalaxyMapInfoVO;
 class RefreshGalaxyArmyManager;
 class RefreshGalaxyObjectManager;
 class Slider;
-class TEvent;
 struct WeaponEffectVO;
 
 /// The fight of a station or building on the map: while its record says it fights, it fires its weapons' volleys at

@@ -7,7 +7,6 @@ namespace zen {
 
 class FadeGroup;
 class Slider;
-class TEvent;
 struct MapFightAreaNode;
 
 /// The bar over a fight area that weighs the combat power of the player's side against the other side's.

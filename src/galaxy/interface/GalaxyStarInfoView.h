@@ -13,7 +13,6 @@ class Image;
 class Label;
 class Picture;
 class SimpleVList;
-class TEvent;
 class UnionIcon;
 struct GalaxyPointData;
 struct StarVO;

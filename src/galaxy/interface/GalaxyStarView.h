@@ -6,7 +6,6 @@ namespace zen {
 
 class Button;
 class NodeProxy;
-class TEvent;
 class TText;
 struct GalaxyVO;
 struct StarVO;

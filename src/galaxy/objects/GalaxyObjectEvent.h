@@ -9,7 +9,6 @@ class GalaxyObjectArmy;
 class GalaxyObjectBase;
 class GalaxyObjectSource;
 class GalaxyObjectStar;
-class TEvent;
 struct ExploreInfo;
 struct ArmyShowInfo;
 struct CmdUpdatePveOnceBuild;

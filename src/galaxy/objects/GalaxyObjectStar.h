@@ -12,7 +12,6 @@ class ChangSkyBoxColor;
 class NodeProxy;
 class SphereCollider;
 class Template;
-class TEvent;
 class Image;
 class Picture;
 class Slider;

@@ -6,7 +6,6 @@
 namespace zen {
 
 class CamControler;
-class TEvent;
 class ZoomControler;
 
 /// Tints shared materials between a near and a far colour as the map's camera zooms: `matList` by how far the

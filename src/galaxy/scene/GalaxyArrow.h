@@ -5,7 +5,6 @@
 namespace zen {
 
 class Template;
-class TEvent;
 class TextHolder;
 struct GalaxyVO;
 struct StarNode;

@@ -9,7 +9,6 @@ class Label;
 class NumPanel;
 class Picture;
 class SimpleVList;
-class TEvent;
 class Slider;
 struct ProgressInfo;
 class AdvancedBuildingVO;

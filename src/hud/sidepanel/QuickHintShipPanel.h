@@ -13,7 +13,6 @@ struct ArmyInfo;
 struct ArmyShowInfo;
 struct FleetChange;
 struct OutArmySourceInfo;
-class TEvent;
 
 /// One fleet out on the map, or at home: its state, where it goes, its strength and the progress of its march or
 /// its gathering, with what can be done about it. The data is an ArmyInfo, or an OutArmySourceInfo for a fleet

@@ -6,7 +6,6 @@ namespace zen {
 
 class Line;
 class NodeProxy;
-class TEvent;
 class TileManager;
 class ZoomControler;
 struct StarNode;

@@ -6,7 +6,6 @@
 
 namespace zen {
 
-class TEvent;
 struct Position;
 
 /// Turns the cells of the galaxy on show into map objects under its own node: an object for each new cell, new data

@@ -5,7 +5,6 @@
 namespace zen {
 
 class GalaxyCreator;
-class TEvent;
 struct CmdRspPveMissionAward;
 
 /// Follows the radar range over the galaxy on show: asks for its cells when it comes into range, clears them when it

@@ -7,7 +7,6 @@
 
 namespace zen {
 
-class TEvent;
 struct GalaxyVO;
 
 /// How high above the galaxy plane the thing at a place stands (a resource node, a ruin or a body), so that lines

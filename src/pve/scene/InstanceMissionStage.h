@@ -7,7 +7,6 @@ namespace zen {
 class AdvancedInstanceVO;
 class Camera;
 class InstanceMissionObject;
-class TEvent;
 
 /// The stage of the current instance: its model, with one object for each mission, and a camera that turns to the
 /// object of the mission chosen in the information view. It closes the loading screen once the model is in place.

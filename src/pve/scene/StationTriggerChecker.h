@@ -4,7 +4,6 @@
 
 namespace zen {
 
-class TEvent;
 struct CmdRspPveMissionAward;
 struct PveMission;
 struct StationEventVO;

@@ -8,7 +8,6 @@ class AdvancedInstanceMissionVO;
 class FadeGroup;
 class Label;
 class SimpleVList;
-class TEvent;
 struct CmdRspPveMissionAward;
 struct PveMission;
 

@@ -18,7 +18,6 @@ class NumPanel;
 class Picture;
 class ScrollView;
 class SimpleVList;
-class TEvent;
 struct CmdRspExploreFinish;
 struct ExploreInfo;
 struct DetectPopupData;

@@ -4,7 +4,6 @@
 
 namespace zen {
 
-class TEvent;
 class TProgressBar;
 class TText;
 

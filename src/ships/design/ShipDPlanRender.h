@@ -6,7 +6,6 @@ namespace zen {
 
 class Image;
 class SimpleVList;
-class TEvent;
 class TText;
 class WarShipPlanningInfo;
 struct ShipPlanVO;

@@ -14,7 +14,6 @@ class ShipArmorPanel;
 class ShipDesignVO;
 class SimpleVList;
 class Slot;
-class TEvent;
 class TText;
 class WarShipPlanningInfo;
 struct SlotOriginalVO;

@@ -7,7 +7,6 @@ namespace zen {
 class ShipArmorPanel;
 class ShipDesignVO;
 class SimpleVList;
-class TEvent;
 class TText;
 
 /// The design list of one ship class: its plans by stock design and version, the chosen design's costs and figures

@@ -12,7 +12,6 @@ class DesignWeaponVO;
 class Image;
 class Picture;
 class ShipDesignSubStepView;
-class TEvent;
 struct SlotFixedVO;
 struct SlotOriginalVO;
 

@@ -10,7 +10,6 @@ struct ItemBuff;
 class BuffAdvancedVO;
 class Image;
 class SimpleVList;
-class TEvent;
 class TText;
 
 /// The repair buff's view: its icon, name and state, and while it runs its lines with the item's values and a

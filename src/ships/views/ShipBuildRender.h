@@ -7,7 +7,6 @@ namespace zen {
 class Button;
 class Image;
 class ShipDesignVO;
-class TEvent;
 class TText;
 struct ProgressInfo;
 

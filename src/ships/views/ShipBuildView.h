@@ -11,7 +11,6 @@ class Image;
 class ShipDesignVO;
 class SimpleVList;
 class SlideAlign;
-class TEvent;
 class TText;
 class UIEffect;
 struct ProgressInfo;

@@ -6,7 +6,6 @@ namespace zen {
 
 struct ArmyInfo;
 struct DBRadarInfo;
-class TEvent;
 
 /// Draws the player's fleets out of the station, and the hostile fleets that the radar sees coming, wherever their
 /// hop lies within the shown server. Any change of fleets, radar reports or the star cloud rebuilds them all, a

@@ -8,7 +8,6 @@ namespace zen {
 
 struct InfluenceChangeData;
 
-class TEvent;
 class TileManager;
 
 /// The influence of one hex of the star cloud: who holds it in the drawing of territories, and how strongly.

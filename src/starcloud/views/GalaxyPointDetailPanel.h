@@ -7,7 +7,6 @@ namespace zen {
 
 class Button;
 class NumPanel;
-class TEvent;
 class TText;
 struct GalaxyPointData;
 struct MapSysInfo;

@@ -4,8 +4,6 @@
 
 namespace zen {
 
-class TEvent;
-
 /// Brings the third ring's Module Nexus to life: from the station into the slot building view, where each empty slot
 /// of the harvest core is filled until the core is active, and then to the galaxy, where the side panel's core tab
 /// shows its skill. It keeps no mission binding: it starts once the Nexus stands outside the tutorial galaxy, and the

@@ -4,8 +4,6 @@
 
 namespace zen {
 
-class TEvent;
-
 /// Introduces the instances: the main menu's instance star map button, the first region of the star map, the enter
 /// button of its panel and, inside the instance galaxy, the side panel's scan button, whose press records it. It starts
 /// when the instance's events ask for it or while the instance's opening mission runs, whatever the main mission.

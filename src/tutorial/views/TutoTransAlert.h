@@ -5,7 +5,6 @@
 namespace zen {
 
 class Button;
-class TEvent;
 
 /// The prompt that moves a new player's station out of the tutorial galaxy to a place the game server picks. Once the
 /// move is asked for, a missing answer after a few seconds closes the connection, so that the reconnect brings the

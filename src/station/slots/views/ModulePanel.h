@@ -8,7 +8,6 @@ class AdvancedModuleVO;
 class Image;
 class SimpleTab;
 class SimpleVList;
-class TEvent;
 class TProgressBar;
 class TText;
 
