@@ -331,7 +331,7 @@ void CountryBattlePersonalRankRender::OnSetData() {
         SimpleInfoManager::GetInstance()->LoadUnionSimpleInfo(
             summary->union_id, {this, [this, row, name](const Ptr<UnionSimpleInfo>& alliance) {
                                     if (!alliance || m_Disabled || data().As<CBPersonalRankInfo>() != row) return;
-                                    m_NameText->SetText("[" + alliance->union_nick + "]" + name);
+                                    m_NameText->SetText(LM::GetNameFormat(alliance->union_nick, name));
                                 }});
     } else if (row->IsMyInfo()) {
         m_NameText->SetText(login->BaseInfo()->user_name);

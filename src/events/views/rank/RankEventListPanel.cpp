@@ -68,7 +68,7 @@ void RankItemRender::OnSetData() {
             const std::string player = summary->name;
             SimpleInfoManager::GetInstance()->LoadUnionSimpleInfo(
                 summary->union_id, [name, player](const Ptr<UnionSimpleInfo>& alliance) {
-                    if (alliance && name) name->SetText("[" + alliance->union_nick + "]" + player);
+                    if (alliance && name) name->SetText(LM::GetNameFormat(alliance->union_nick, player));
                 });
         }
     } else if (row->IsMyInfo()) {

@@ -51,7 +51,7 @@ void ShowRankHolder(const Ref<Label>& label, int position) {
     SimpleInfoManager::GetInstance()->LoadUnionSimpleInfo(
         summary->union_id, [label, name](const Ptr<UnionSimpleInfo>& alliance) {
             if (!alliance || !label) return;
-            label->SetText(Utf16Substring("[" + alliance->union_nick + "]" + name, 0, kHolderLength));
+            label->SetText(Utf16Substring(LM::GetNameFormat(alliance->union_nick, name), 0, kHolderLength));
         });
 }
 
