@@ -37,6 +37,7 @@ void ScrollView::Describe(Type<ScrollView>& type) {
         .Field("horizontal", &ScrollView::m_Horizontal)
         .Field("vertical", &ScrollView::m_Vertical)
         .Field("elastic", &ScrollView::m_Elastic)
+        .Field("centresShort", &ScrollView::m_CentresShort)
         .Field("inertia", &ScrollView::m_Inertia)
         .Field("wheel", &ScrollView::m_Wheel)
         .Field("scroll", &ScrollView::onScroll);
@@ -59,8 +60,12 @@ ScrollView::Travel ScrollView::TravelAlong(Axis axis) const {
     const Rect view = Viewport()->LocalRect();
     const float viewSize = Along(view.Size(), axis);
     // Content smaller than the view counts as grown to it round its pivot, so the pivot decides where it rests.
-    const float size = std::max(Along(m_Content->Size(), axis) * Along(Vec2(m_Content->LocalScale()), axis), viewSize);
-    const float high = Along(view.Min(), axis) + size * Along(m_Content->Pivot(), axis);
+    const float length = Along(m_Content->Size(), axis) * Along(Vec2(m_Content->LocalScale()), axis);
+    const float size = std::max(length, viewSize);
+    const float pivot = Along(m_Content->Pivot(), axis);
+    const float high = m_CentresShort && length < viewSize
+                           ? Along(view.Min(), axis) + (viewSize - length) / 2 + length * pivot
+                           : Along(view.Min(), axis) + size * pivot;
     return {Along(Vec2(m_Content->LocalPosition()), axis), high - (size - viewSize), high};
 }
 
@@ -180,7 +185,9 @@ void ScrollView::Glide(Axis axis, float seconds) {
         const float decay = std::exp(-kSpringRate * seconds);
         const float push = (velocity + kSpringRate * overshoot) * seconds;
         const float left = (overshoot + push) * decay;
-        const bool home = !m_Elastic || left * overshoot <= 0 || std::abs(left) < kRestDistance;
+        // Short content that is not flung settles in the middle at once, so it does not slide there when shown.
+        const bool settles = m_CentresShort && travel.low == travel.high && velocity == 0 && !m_Drag;
+        const bool home = settles || !m_Elastic || left * overshoot <= 0 || std::abs(left) < kRestDistance;
         velocity = home ? 0 : (velocity - kSpringRate * push) * decay;
         owed = 0;
         MoveTo(axis, travel.at - overshoot + (home ? 0 : left));

@@ -88,6 +88,8 @@ private:
     bool m_Horizontal = false;
     bool m_Vertical = true;
     bool m_Elastic = true;
+    /// Content shorter than the viewport rests in its middle, at once, rather than where its pivot puts it.
+    bool m_CentresShort = false;
     bool m_Inertia = true;
     bool m_Wheel = true;
 

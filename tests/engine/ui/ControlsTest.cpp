@@ -254,6 +254,30 @@ TEST_F(ScrollViewTest, ADragAcrossAnInnerViewMovesTheOuterOne) {
     EXPECT_NEAR(Scrolled(), 120, 0.01);
 }
 
+TEST_F(ScrollViewTest, AShortRowThatCentresRestsInTheMiddleAtOnceAndALongOneStartsAtItsLeft) {
+    for (const int width : {100, 500}) {
+        Show(fmt::format(R"(<Node name="View" size="300 100"><Mask/>
+                              <ScrollView content="Row" horizontal="true" vertical="false" centresShort="true"/>
+                              <Node name="Row" anchor="stretch-left" size="{} 0"/>
+                            </Node>)",
+                         width));
+        m_Engine.Step();
+        const float left = ScreenRect("View/Row").x - ScreenRect("View").x;
+        EXPECT_EQ(left, width < 300 ? 100 : 0) << width;
+        Pull(Middle("View"), {-60, 0});
+        Wait(0.3);
+        Lift();
+        Wait(1);
+        // The short row springs back to the middle; the long one stays where the drag left it.
+        const float dragged = ScreenRect("View/Row").x - ScreenRect("View").x;
+        if (width < 300)
+            EXPECT_EQ(dragged, 100);
+        else
+            EXPECT_TRUE(dragged < -40 && dragged > -70) << dragged;
+        m_Root->Destroy();
+    }
+}
+
 TEST_F(ScrollViewTest, RowsOutsideTheMaskAreNotDrawn) {
     ShowRows(500);
     m_View->SetVerticalPosition(0.5f);
