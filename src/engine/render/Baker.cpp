@@ -11,9 +11,9 @@ namespace {
 
 constexpr int kGlobeWidth = 1024;
 constexpr size_t kMostKept = 40;
-/// A texture not seen for this many frames (about half a minute) is dropped: a scene left behind keeps none of its
-/// skies and planets, which take megabytes each.
-constexpr int kFramesKeptUnseen = 900;
+/// A texture not seen for this long is dropped: a scene left behind keeps none of its skies and planets, which take
+/// megabytes each.
+constexpr double kSecondsKeptUnseen = 30;
 constexpr int kGlobeVariant = -1;
 
 size_t RecipeOf(const Material& material, int variant) {
@@ -63,8 +63,14 @@ uint32_t Baker::Sky(const Material& material, int face) {
     return texture.Name();
 }
 
-void Baker::BeginFrame() {
-    m_Baked.remove_if([&](const Baked& baked) { return baked.lastFrame < m_Frame - kFramesKeptUnseen; });
+void Baker::BeginFrame(double seconds) {
+    if (seconds < m_Now) {
+        for (Baked& baked : m_Baked) {
+            baked.lastSeen = std::min(baked.lastSeen, seconds);
+        }
+    }
+    m_Now = seconds;
+    m_Baked.remove_if([&](const Baked& baked) { return baked.lastSeen < m_Now - kSecondsKeptUnseen; });
     if (m_Baked.size() > kMostKept) {
         const auto older = [](const Baked& a, const Baked& b) { return a.lastFrame < b.lastFrame; };
         if (const auto oldest = std::min_element(m_Baked.begin(), m_Baked.end(), older); oldest->lastFrame < m_Frame) {
@@ -81,6 +87,7 @@ GpuHandle& Baker::Find(const Material& material, int variant) {
     Baked& baked = found != m_Baked.end() ? *found : m_Baked.emplace_back();
     baked.recipe = recipe;
     baked.lastFrame = m_Frame;
+    baked.lastSeen = m_Now;
     return baked.texture;
 }
 

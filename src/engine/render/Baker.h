@@ -29,13 +29,18 @@ public:
     uint32_t Globe(const Material& material);
     uint32_t Sky(const Material& material, int face);
     /// Drops the textures not seen for a while, and those seen longest ago if there are too many, but none that the
-    /// last frame showed.
-    void BeginFrame();
+    /// last frame showed. `seconds` is a clock that goes on while frames are not drawn, so that a scene left behind
+    /// lets go of its skies after the same time however seldom the screen is drawn; should it go back, what is kept
+    /// counts as seen then.
+    void BeginFrame(double seconds);
+    /// How many textures are kept. For finding leaks.
+    size_t Count() const { return m_Baked.size(); }
 
 private:
     struct Baked {
         size_t recipe = 0;
         int lastFrame = 0;
+        double lastSeen = 0; ///< On the clock that BeginFrame is given.
         GpuHandle texture{GpuHandle::Kind::Texture};
     };
 
@@ -44,6 +49,7 @@ private:
 
     std::list<Baked> m_Baked;
     int m_Frame = 0;
+    double m_Now = 0;
     GpuHandle m_Framebuffer{GpuHandle::Kind::Framebuffer};
 };
 

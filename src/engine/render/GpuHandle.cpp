@@ -40,6 +40,8 @@ void GpuHandle::Release() {
     m_Context = 0;
 }
 
+bool GpuHandle::IsCurrent() const { return m_Name != 0 && m_Context == g_Context; }
+
 void GpuHandle::ForgetAll() { ++g_Context; }
 
 } // namespace zen

@@ -18,6 +18,8 @@ public:
     bool Ensure();
     void Release();
     uint32_t Name() const { return m_Name; }
+    /// Whether the object exists in the current graphics context.
+    bool IsCurrent() const;
 
     /// Called by the device when its context goes, and takes every object with it.
     static void ForgetAll();

@@ -188,17 +188,24 @@ PictureRegion Picture::Region(float scale) {
     PictureAtlas& atlas = PictureAtlas::Shared();
     for (const Rendition& rendition : m_Renditions) {
         if (rendition.scale != scale) continue;
-        if (rendition.alone) return {rendition.alone, rendition.uv};
+        if (Ptr<Texture> alone = rendition.alone >= 0 ? atlas.Alone(rendition.alone) : nullptr) {
+            return {std::move(alone), rendition.uv};
+        }
         if (Ptr<Texture> page = atlas.Page(rendition.page)) return {std::move(page), rendition.uv};
     }
-    std::erase_if(m_Renditions,
-                  [&](const Rendition& rendition) { return !rendition.alone && !atlas.Page(rendition.page); });
+    std::erase_if(m_Renditions, [&](const Rendition& rendition) {
+        return rendition.alone >= 0 ? !atlas.KeepsAlone(rendition.alone) : !atlas.Page(rendition.page);
+    });
     if (m_Renditions.size() >= kMostRenditions) {
         m_Renditions.erase(m_Renditions.begin());
     }
     const PictureRegion region = atlas.Add(Rasterise(scale));
     const int page = atlas.PageOf(region);
-    m_Renditions.push_back({scale, region.uv, page, page < 0 ? region.texture : nullptr});
+    const int alone = atlas.AloneOf(region);
+    if (alone >= 0) {
+        region.texture->DropPixelsOnUpload();
+    }
+    m_Renditions.push_back({scale, region.uv, page, alone});
     return region;
 }
 
@@ -209,10 +216,11 @@ PictureRegion Picture::CoarseRegion(float scale) {
 }
 
 const Ptr<Texture>& Picture::Tile() {
-    if (!m_Tile) {
+    if (!m_Tile || m_Tile->IsLost()) {
         const float longest = std::max(m_Size.x, m_Size.y);
         m_Tile = Rasterise(std::clamp(longest, kTileSide, kLargestRendition) / longest, Texture::Wrap::Repeat);
         m_Tile->EnableMipmaps();
+        m_Tile->DropPixelsOnUpload();
     }
     return m_Tile;
 }

@@ -75,13 +75,13 @@ public:
     Ptr<Texture> Rasterise(float scale, Texture::Wrap wrap = Texture::Wrap::Clamp) const;
 
 private:
-    /// A rendition on a shared page names the page rather than holding it, so that a retired page goes once
-    /// nothing draws from it, even if this picture is never asked for again.
+    /// A rendition names its page, or the texture of its own that the atlas keeps, rather than holding it, so that
+    /// it goes once nothing draws from it, even if this picture is never asked for again.
     struct Rendition {
         float scale;
         UvRect uv;
         int page = -1;
-        Ptr<Texture> alone; ///< Its own texture, when it shares no page.
+        int alone = -1; ///< When it shares no page.
     };
 
     void ReadSvg(std::string_view text);

@@ -12,21 +12,29 @@ constexpr int kLargePage = 4096;
 constexpr int kLargePageScreenHeight = 1200;
 constexpr int kLargestSharedPart = 4; // of a page's side
 constexpr int kShelfStep = 8;
-constexpr int kFramesBetweenRetiring = 300;
+/// Ten seconds of play: three hundred frames at the usual rate.
+constexpr double kSecondsBetweenRetiring = 10;
+/// A picture too large for a page costs megabytes; one not asked for this long is let go of.
+constexpr double kSecondsKeptAlone = 10;
 constexpr int kRgba = 4;
 
 int PageSide() { return Screen::Height() > kLargePageScreenHeight ? kLargePage : kSmallPage; }
 
-/// The outermost pixels are repeated all round, so that filtering never reaches a neighbour.
+/// The outermost pixels are repeated all round, so that filtering never reaches a neighbour. Written in one piece, as
+/// a page that has let go of its pixels sends each write to the graphics card apart.
 void WriteWithMargin(Texture& page, int x, int y, const Texture& source) {
     const int width = source.Width();
     const int height = source.Height();
+    const size_t rowBytes = size_t(width + 2) * kRgba;
+    std::vector<uint8_t> framed(rowBytes * (height + 2));
     for (int row = -1; row <= height; ++row) {
         const uint8_t* line = &source.Pixels()[size_t(std::clamp(row, 0, height - 1)) * width * kRgba];
-        page.Write(x - 1, y + row, 1, 1, line);
-        page.Write(x, y + row, width, 1, line);
-        page.Write(x + width, y + row, 1, 1, line + (width - 1) * kRgba);
+        uint8_t* out = &framed[size_t(row + 1) * rowBytes];
+        std::copy_n(line, kRgba, out);
+        std::copy_n(line, size_t(width) * kRgba, out + kRgba);
+        std::copy_n(line + size_t(width - 1) * kRgba, kRgba, out + size_t(width + 1) * kRgba);
     }
+    page.Write(x - 1, y - 1, width + 2, height + 2, framed.data());
 }
 
 } // namespace
@@ -40,9 +48,11 @@ PictureRegion PictureAtlas::Add(const Ptr<Texture>& pixels) {
     const int width = pixels->Width();
     const int height = pixels->Height();
     if (std::max(width, height) > PageSide() / kLargestSharedPart) {
+        m_Alone.push_back({m_NextAlone++, pixels, m_Now});
         return {pixels, {}};
     }
 
+    ForgetLostPages();
     Shelf* shelf = FindShelf(width + 2, height + 2);
     if (!shelf) {
         StartPage();
@@ -60,7 +70,8 @@ PictureRegion PictureAtlas::Add(const Ptr<Texture>& pixels) {
 
 bool PictureAtlas::IsCurrent(const PictureRegion& region) const {
     const bool alone = region.uv.left == 0;
-    return alone || std::find(m_Pages.begin(), m_Pages.end(), region.texture) != m_Pages.end();
+    return (alone || std::find(m_Pages.begin(), m_Pages.end(), region.texture) != m_Pages.end()) &&
+           !region.texture->IsLost();
 }
 
 int PictureAtlas::PageOf(const PictureRegion& region) const {
@@ -70,14 +81,50 @@ int PictureAtlas::PageOf(const PictureRegion& region) const {
 
 Ptr<Texture> PictureAtlas::Page(int number) const {
     const int index = number - m_FirstPage;
-    return number >= 0 && index >= 0 && index < int(m_Pages.size()) ? m_Pages[size_t(index)] : nullptr;
+    return number >= 0 && index >= 0 && index < int(m_Pages.size()) && !m_Pages[size_t(index)]->IsLost()
+               ? m_Pages[size_t(index)]
+               : nullptr;
 }
 
-void PictureAtlas::BeginFrame() {
-    if (++m_FramesSinceRetiring > kFramesBetweenRetiring && m_Pages.size() > 1) {
+int PictureAtlas::AloneOf(const PictureRegion& region) const {
+    const auto found = std::find_if(m_Alone.begin(), m_Alone.end(),
+                                    [&](const Kept& alone) { return alone.texture == region.texture; });
+    return found == m_Alone.end() ? -1 : found->number;
+}
+
+Ptr<Texture> PictureAtlas::Alone(int number) {
+    const auto found =
+        std::find_if(m_Alone.begin(), m_Alone.end(), [&](const Kept& alone) { return alone.number == number; });
+    if (found == m_Alone.end() || found->texture->IsLost()) {
+        return nullptr;
+    }
+    found->lastAsked = m_Now;
+    return found->texture;
+}
+
+bool PictureAtlas::KeepsAlone(int number) const {
+    return std::any_of(m_Alone.begin(), m_Alone.end(),
+                       [&](const Kept& alone) { return alone.number == number && !alone.texture->IsLost(); });
+}
+
+void PictureAtlas::BeginFrame(double seconds) {
+    ForgetLostPages();
+    if (seconds < m_Now) {
+        for (Kept& alone : m_Alone) {
+            alone.lastAsked = std::min(alone.lastAsked, seconds);
+        }
+    }
+    m_Now = seconds;
+    std::erase_if(m_Alone, [&](const Kept& alone) {
+        return alone.lastAsked < seconds - kSecondsKeptAlone || alone.texture->IsLost();
+    });
+    if (seconds < m_LastRetiring) {
+        m_LastRetiring = seconds;
+    }
+    if (seconds - m_LastRetiring >= kSecondsBetweenRetiring && m_Pages.size() > 1) {
         m_FirstPage += int(m_Pages.size()) - 1;
         m_Pages.erase(m_Pages.begin(), m_Pages.end() - 1);
-        m_FramesSinceRetiring = 0;
+        m_LastRetiring = seconds;
         ++m_Retirements;
     }
 }
@@ -99,7 +146,18 @@ PictureAtlas::Shelf* PictureAtlas::FindShelf(int width, int height) {
 
 void PictureAtlas::StartPage() {
     m_Pages.push_back(New<Texture>(PageSide(), PageSide()));
+    m_Pages.back()->DropPixelsOnUpload();
     m_Shelves.clear();
+}
+
+void PictureAtlas::ForgetLostPages() {
+    if (std::none_of(m_Pages.begin(), m_Pages.end(), [](const Ptr<Texture>& page) { return page->IsLost(); })) {
+        return;
+    }
+    m_FirstPage += int(m_Pages.size());
+    m_Pages.clear();
+    m_Shelves.clear();
+    ++m_Retirements;
 }
 
 } // namespace zen

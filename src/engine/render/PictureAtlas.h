@@ -7,12 +7,14 @@ namespace zen {
 /// Packs small pictures into one large texture so that they can be drawn together.
 ///
 /// Only the newest page takes pictures. A full one stays alive for as long as some draw list uses it, while pictures
-/// that are still wanted move to the new page: what is on screen ends up together and the rest is dropped.
+/// that are still wanted move to the new page: what is on screen ends up together and the rest is dropped. A picture
+/// too large to share a page is kept alone for as long as it is asked for, and then likewise lives on only in the
+/// draw lists that use it.
 class PictureAtlas {
 public:
     static PictureAtlas& Shared();
 
-    /// Copies an Rgba texture in. One that is too large to share a page is returned as it is.
+    /// Copies an Rgba texture in. One that is too large to share a page is kept and returned as it is.
     PictureRegion Add(const Ptr<Texture>& pixels);
     /// Whether a picture should go on using a region that `Add` returned.
     bool IsCurrent(const PictureRegion& region) const;
@@ -21,13 +23,28 @@ public:
     int PageOf(const PictureRegion& region) const;
     /// The page of that number while it takes part, or null once it is retired.
     Ptr<Texture> Page(int number) const;
-    /// Retires the full pages, unless they filled so fast that all of them must be in use.
-    void BeginFrame();
+    /// The number of a texture that `Add` kept alone, or -1.
+    int AloneOf(const PictureRegion& region) const;
+    /// The texture kept alone under that number, which counts as asked for now; null once it was let go of.
+    Ptr<Texture> Alone(int number);
+    /// Whether the texture of that number is still kept.
+    bool KeepsAlone(int number) const;
+    /// Retires the full pages, unless they filled so fast that all of them must be in use, and lets go of what was
+    /// kept alone and not asked for lately. `seconds` is a clock that
+    /// goes on while frames are not drawn, so that pages age alike however often the screen is drawn; should it go back
+    /// (a new stage starts its clock again), the ageing starts again from there.
+    void BeginFrame(double seconds);
     /// How often pages were retired so far. What keeps triangles drawn from the atlas builds them anew when this
     /// changes, so that a retired page is let go even by a view that does not change.
     uint32_t Retirements() const { return m_Retirements; }
 
 private:
+    struct Kept {
+        int number;
+        Ptr<Texture> texture;
+        double lastAsked;
+    };
+
     struct Shelf {
         int top;
         int height;
@@ -36,11 +53,16 @@ private:
 
     Shelf* FindShelf(int width, int height);
     void StartPage();
+    /// Pages go with the graphics context that holds their pixels; the pictures on them are made again.
+    void ForgetLostPages();
 
     std::vector<Ptr<Texture>> m_Pages;
     int m_FirstPage = 0; ///< The number of m_Pages[0].
     std::vector<Shelf> m_Shelves;
-    int m_FramesSinceRetiring = 0;
+    std::vector<Kept> m_Alone;
+    int m_NextAlone = 0;
+    double m_LastRetiring = 0; ///< On the clock that BeginFrame is given.
+    double m_Now = 0;
     uint32_t m_Retirements = 0;
 };
 

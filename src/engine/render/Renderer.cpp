@@ -77,7 +77,7 @@ void ForVisibleFaces(const Mat4& skyToClip, Visit visit) {
 
 void Renderer::Render() {
     m_Figures = {};
-    PictureAtlas::Shared().BeginFrame();
+    PictureAtlas::Shared().BeginFrame(Time::Real());
     m_Frame.Record();
     BakeWhatIsMissing();
 
@@ -111,7 +111,7 @@ void Renderer::Render() {
 }
 
 void Renderer::BakeWhatIsMissing() {
-    m_Baker.BeginFrame();
+    m_Baker.BeginFrame(Time::Real());
     for (const Frame::Pass& pass : m_Frame.Passes()) {
         if (HasSky(pass)) {
             ForVisibleFaces(pass.view.camera->SkyToClip(), [&](int face) { m_Baker.Sky(*pass.sky, face); });

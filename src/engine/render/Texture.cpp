@@ -38,6 +38,14 @@ void Texture::Write(int x, int y, int width, int height, const uint8_t* pixels, 
     }
     const int rowBytes = width * BytesPerPixel();
     const ptrdiff_t step = pitch != 0 ? pitch : rowBytes;
+    if (m_Dropped) {
+        Patch& patch = m_Patches.emplace_back(Patch{x, y, width, height, {}});
+        patch.pixels.resize(size_t(rowBytes) * height);
+        for (int row = 0; row < height; ++row) {
+            std::memcpy(&patch.pixels[size_t(row) * rowBytes], pixels + row * step, rowBytes);
+        }
+        return;
+    }
     for (int row = 0; row < height; ++row) {
         std::memcpy(&m_Pixels[(size_t(y + row) * m_Width + x) * BytesPerPixel()], pixels + row * step, rowBytes);
     }
@@ -48,7 +56,7 @@ void Texture::Write(int x, int y, int width, int height, const uint8_t* pixels, 
 bool Texture::Bind() {
     const bool created = m_Gpu.Ensure();
     glBindTexture(GL_TEXTURE_2D, m_Gpu.Name());
-    if (!created && m_DirtyTop == m_DirtyBottom) {
+    if (!created && m_DirtyTop == m_DirtyBottom && m_Patches.empty()) {
         return false;
     }
 
@@ -60,17 +68,27 @@ bool Texture::Bind() {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, m_Mipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
+        // Pixels that were let go of went with the context that held them: a lost texture starts empty.
         glTexImage2D(GL_TEXTURE_2D, 0, rgba ? GL_RGBA8 : GL_R8, m_Width, m_Height, 0, layout, GL_UNSIGNED_BYTE,
-                     m_Pixels.data());
-    } else {
+                     m_Dropped ? nullptr : m_Pixels.data());
+    } else if (m_DirtyTop != m_DirtyBottom) {
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, m_DirtyTop, m_Width, m_DirtyBottom - m_DirtyTop, layout, GL_UNSIGNED_BYTE,
                         &m_Pixels[size_t(m_DirtyTop) * m_Width * BytesPerPixel()]);
     }
+    for (const Patch& patch : m_Patches) {
+        glTexSubImage2D(GL_TEXTURE_2D, 0, patch.x, patch.y, patch.width, patch.height, layout, GL_UNSIGNED_BYTE,
+                        patch.pixels.data());
+    }
+    m_Patches.clear();
     if (m_Mipmaps) {
         glGenerateMipmap(GL_TEXTURE_2D);
     }
     m_DirtyTop = 0;
     m_DirtyBottom = 0;
+    if (m_DropsPixels && !m_Dropped) {
+        std::vector<uint8_t>().swap(m_Pixels);
+        m_Dropped = true;
+    }
     return true;
 }
 

@@ -27,6 +27,7 @@ public:
     int Width() const { return m_Width; }
     int Height() const { return m_Height; }
     int BytesPerPixel() const { return m_Format == Format::Rgba ? 4 : 1; }
+    /// Empty once they were let go of (see `DropPixelsOnUpload`).
     std::span<const uint8_t> Pixels() const { return m_Pixels; }
 
     /// Replaces a rectangle, which must lie inside. `pitch` is the bytes from one source row to the next; 0 if packed.
@@ -35,16 +36,35 @@ public:
     /// Keeps smaller copies too, for a texture that is seen from afar.
     void EnableMipmaps() { m_Mipmaps = true; }
 
+    /// For pixels that nothing reads back: lets go of them once they are on the graphics card, which keeps a copy of
+    /// its own. What is written later goes there when the texture is next bound.
+    void DropPixelsOnUpload() { m_DropsPixels = true; }
+    /// Whether the pixels were let go of and went with the graphics context that held them: the texture shows nothing
+    /// any more and must be made anew.
+    bool IsLost() const { return m_Dropped && !m_Gpu.IsCurrent(); }
+
     /// For the renderer: binds to the active texture unit. True if changed rows had to be uploaded first.
     bool Bind();
 
 private:
+    /// A rectangle written after the pixels were let go of, on its way to the graphics card.
+    struct Patch {
+        int x;
+        int y;
+        int width;
+        int height;
+        std::vector<uint8_t> pixels;
+    };
+
     int m_Width;
     int m_Height;
     Format m_Format;
     Wrap m_Wrap;
     bool m_Mipmaps = false;
+    bool m_DropsPixels = false;
+    bool m_Dropped = false;
     std::vector<uint8_t> m_Pixels;
+    std::vector<Patch> m_Patches;
     int m_DirtyTop = 0;
     int m_DirtyBottom = 0;
     GpuHandle m_Gpu{GpuHandle::Kind::Texture};

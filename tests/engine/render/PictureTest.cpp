@@ -41,14 +41,26 @@ TEST(PictureAtlas, RetiresAFullPageButKeepsItAliveForItsUsers) {
         last = atlas.Add(large);
         ASSERT_LE(std::max(last.uv.right, last.uv.bottom), 1);
     }
-    EXPECT_TRUE(atlas.IsCurrent(first));
+    // Pages age by the clock, not by the frames drawn: a thousand frames in five seconds retire nothing.
     for (int frame = 0; frame < 1000; ++frame) {
-        atlas.BeginFrame();
+        atlas.BeginFrame(frame * 0.005);
     }
+    EXPECT_TRUE(atlas.IsCurrent(first));
+    atlas.BeginFrame(10);
     EXPECT_FALSE(atlas.IsCurrent(first));
     EXPECT_TRUE(atlas.IsCurrent(last));
     EXPECT_FALSE(atlas.Page(0));
     EXPECT_EQ(atlas.Page(atlas.PageOf(last)), last.texture);
+
+    // A clock that starts again ages the pages from where it starts.
+    PictureRegion next = last;
+    while (next.texture == last.texture) next = atlas.Add(large);
+    atlas.BeginFrame(1);
+    atlas.BeginFrame(9);
+    EXPECT_TRUE(atlas.IsCurrent(last));
+    atlas.BeginFrame(11);
+    EXPECT_FALSE(atlas.IsCurrent(last));
+    EXPECT_TRUE(atlas.IsCurrent(next));
 }
 
 TEST(Picture, ARenditionOnARetiredPageDoesNotKeepThePageAlive) {
@@ -61,10 +73,37 @@ TEST(Picture, ARenditionOnARetiredPageDoesNotKeepThePageAlive) {
         ASSERT_LT(scale, 5);
     }
     const int withBothPages = Texture::InstanceCount();
-    for (int frame = 0; frame < 1000; ++frame) atlas.BeginFrame();
+    atlas.BeginFrame(0);
+    atlas.BeginFrame(60);
     EXPECT_FALSE(atlas.Page(page));
     EXPECT_LT(Texture::InstanceCount(), withBothPages);
     EXPECT_EQ(atlas.PageOf(picture->Region(1)), page + 1);
+}
+
+// A picture too large to share a page costs megabytes: once nothing asks for it, it goes, whoever holds the picture.
+TEST(Picture, ARenditionOfItsOwnGoesTenSecondsAfterItWasLastAskedFor) {
+    PictureAtlas& atlas = PictureAtlas::Shared();
+    atlas.BeginFrame(0);
+    const Ptr<Picture> large = Picture::Decode("large", "<svg width='1000' height='1000'/>");
+    const int before = Texture::InstanceCount();
+    ASSERT_EQ(atlas.PageOf(large->Region(1)), -1);
+    EXPECT_EQ(Texture::InstanceCount(), before + 1);
+    // Asked for now and then, however seldom frames are drawn, it stays and is not made again.
+    for (double seconds : {3.0, 9.5, 19.0, 28.0}) {
+        atlas.BeginFrame(seconds);
+        EXPECT_EQ(large->Region(1).uv.left, 0);
+        EXPECT_EQ(Texture::InstanceCount(), before + 1) << seconds;
+    }
+    atlas.BeginFrame(37.9);
+    EXPECT_EQ(Texture::InstanceCount(), before + 1);
+    atlas.BeginFrame(38.1);
+    EXPECT_EQ(Texture::InstanceCount(), before);
+    // What still draws it keeps it until it lets go, and the picture makes it again when asked.
+    const PictureRegion again = large->Region(1);
+    EXPECT_EQ(Texture::InstanceCount(), before + 1);
+    atlas.BeginFrame(60);
+    EXPECT_EQ(Texture::InstanceCount(), before + 1);
+    EXPECT_NE(large->Region(1).texture, again.texture);
 }
 
 TEST(Looks, DamagedFilesAreRefused) {

@@ -86,10 +86,55 @@ TEST_F(Drawing, ARetiredAtlasPageGoesOnceNoFrameDrawsFromIt) {
         if (atlas.PageOf(filler->Region(4)) != page) break;
     }
     const int withBothPages = Texture::InstanceCount();
-    for (int frame = 0; frame < 1000; ++frame) atlas.BeginFrame();
+    m_Engine.Step(11);
     m_Engine.Draw();
     EXPECT_FALSE(atlas.Page(page));
     EXPECT_LT(Texture::InstanceCount(), withBothPages);
+}
+
+// The atlas's pages and pictures too large for them let go of their pixels once they are on the graphics card.
+TEST(DroppedPixels, WhatIsWrittenLaterShowsAndANewContextMakesThemAgain) {
+    const auto square = [](const char* color, int side) {
+        return Picture::Decode(color, fmt::format("<svg width='{0}' height='{0}'><rect width='{0}' height='{0}' "
+                                                  "fill='{1}'/></svg>",
+                                                  side, color));
+    };
+    const Ptr<Picture> red = square("#F00", 8);
+    const Ptr<Picture> large = square("#0F0", 1000);
+    Ptr<Texture> lastLarge;
+    for (int context = 0; context < 2; ++context) {
+        Engine engine{{.width = kSide, .height = kSide}};
+        Template("Test", R"(<Scene><Node name="Eye" tag="MainCamera" pos="0 0 -9">
+            <Camera orthographic="true" size="1" background="#000"/></Node>
+            <Node name="Sprite"><Sprite size="2"/></Node></Scene>)")
+            .Populate();
+        const Ref<Sprite> sprite = Scene::FindComponent<Sprite>();
+        const auto middle = [&] {
+            const Ptr<Texture> shot = engine.Screenshot();
+            const uint8_t* pixel = &shot->Pixels()[(kSide / 2 * kSide + kSide / 2) * 4];
+            return pixel[0] << 16 | pixel[1] << 8 | pixel[2];
+        };
+        sprite->SetPicture(red);
+        EXPECT_EQ(middle(), 0xFF0000) << context;
+        const Ptr<Texture> page = red->Region(1).texture;
+        EXPECT_TRUE(page->Pixels().empty());
+        // A new picture on a page that is already on the card.
+        const Ptr<Picture> blue = square("#00F", 8);
+        sprite->SetPicture(blue);
+        EXPECT_EQ(middle(), 0x0000FF) << context;
+        EXPECT_EQ(blue->Region(1).texture, page);
+
+        const Ptr<Texture> alone = large->Region(1).texture;
+        ASSERT_NE(alone, page);
+        alone->Bind();
+        EXPECT_TRUE(alone->Pixels().empty());
+        EXPECT_FALSE(alone->IsLost());
+        if (lastLarge) {
+            EXPECT_TRUE(lastLarge->IsLost());
+            EXPECT_NE(alone, lastLarge);
+        }
+        lastLarge = alone;
+    }
 }
 
 TEST_F(Drawing, CamerasStackWithinTheirViewports) {
@@ -170,6 +215,23 @@ TEST_F(Drawing, SkiesGlobesAndEffectsShow) {
         EXPECT_GT(CountColors(), 30u) << thing;
         node->Destroy();
     }
+}
+
+// A scene left behind lets go of its skies and planets after the same time, however seldom the screen was drawn.
+TEST_F(Drawing, ABakeUnseenForHalfAMinuteGoesHoweverFewFramesWereDrawn) {
+    Show(R"(<Node name="Planet"><MeshDrawable shape="Sphere" material="planets/Terran"/></Node>)");
+    m_Engine.Draw();
+    const Ptr<Material> terran = Scene::FindComponent<MeshDrawable>()->SharedMaterial();
+    Baker baker;
+    baker.BeginFrame(0);
+    baker.Globe(*terran);
+    for (int frame = 1; frame <= 2000; ++frame) baker.BeginFrame(frame * 0.01);
+    EXPECT_EQ(baker.Count(), 1u);
+    baker.Globe(*terran);
+    baker.BeginFrame(49);
+    EXPECT_EQ(baker.Count(), 1u);
+    baker.BeginFrame(51);
+    EXPECT_EQ(baker.Count(), 0u);
 }
 
 TEST_F(Drawing, AScreenshotIsSavedAtTheCurrentSizeOrSaysWhyNot) {
