@@ -115,8 +115,10 @@ void PictureAtlas::BeginFrame(double seconds) {
         }
     }
     m_Now = seconds;
+    // One that something still draws with stays, so that it is not made twice.
     std::erase_if(m_Alone, [&](const Kept& alone) {
-        return alone.lastAsked < seconds - kSecondsKeptAlone || alone.texture->IsLost();
+        return (alone.lastAsked < seconds - kSecondsKeptAlone && alone.texture.Holder().IsOnlyOwner()) ||
+               alone.texture->IsLost();
     });
     if (seconds < m_LastRetiring) {
         m_LastRetiring = seconds;

@@ -8,8 +8,7 @@ namespace zen {
 ///
 /// Only the newest page takes pictures. A full one stays alive for as long as some draw list uses it, while pictures
 /// that are still wanted move to the new page: what is on screen ends up together and the rest is dropped. A picture
-/// too large to share a page is kept alone for as long as it is asked for, and then likewise lives on only in the
-/// draw lists that use it.
+/// too large to share a page is kept alone for as long as it is asked for lately or something draws with it.
 class PictureAtlas {
 public:
     static PictureAtlas& Shared();

@@ -98,12 +98,16 @@ TEST(Picture, ARenditionOfItsOwnGoesTenSecondsAfterItWasLastAskedFor) {
     EXPECT_EQ(Texture::InstanceCount(), before + 1);
     atlas.BeginFrame(38.1);
     EXPECT_EQ(Texture::InstanceCount(), before);
-    // What still draws it keeps it until it lets go, and the picture makes it again when asked.
-    const PictureRegion again = large->Region(1);
+    // Asked for again, it is made again; what still draws with it keeps it, and the picture finds it there.
+    PictureRegion drawn = large->Region(1);
     EXPECT_EQ(Texture::InstanceCount(), before + 1);
     atlas.BeginFrame(60);
+    EXPECT_EQ(large->Region(1).texture, drawn.texture);
+    atlas.BeginFrame(80);
     EXPECT_EQ(Texture::InstanceCount(), before + 1);
-    EXPECT_NE(large->Region(1).texture, again.texture);
+    drawn = {};
+    atlas.BeginFrame(81);
+    EXPECT_EQ(Texture::InstanceCount(), before);
 }
 
 TEST(Looks, DamagedFilesAreRefused) {
