@@ -4,6 +4,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/EventRouter.h"
 #include "engine/ui/HitTest.h"
+#include "galaxy/scene/GalaxyCreator.h"
 #include "journeys/runner/Gestures.h"
 #include "journeys/runner/Target.h"
 #include "journeys/runner/Verbs.h"
@@ -104,9 +105,16 @@ struct Footprint {
     double residentMB = 0;
 };
 
+/// The scene, and for a galaxy which one: a young player's first system holds far fewer objects than the others.
+std::string SceneOfNow() {
+    std::string scene = Scene::ActiveName();
+    if (scene == "GalaxyScene") scene += " " + GalaxyCreator::currentGalaxyName();
+    return scene;
+}
+
 Footprint Measure(const Session& session) {
     Footprint now{.clock = session.Clock(),
-                  .scene = Scene::ActiveName(),
+                  .scene = SceneOfNow(),
                   .objects = Entity::InstanceCount(),
                   .listeners = IDispatcher::SubscriptionCount(),
                   .textures = Texture::InstanceCount()};
@@ -133,8 +141,8 @@ constexpr double kWarmUpSeconds = 20 * 60;
 
 /// Whether what the stay measured after its first twenty minutes (its first two thirds, if it is shorter than half an
 /// hour) stays within what those reached, with a little slack; resident memory is not held to it under a sanitizer. A
-/// galaxy holds far more than the station, so each sample is held to what was measured in the same scene; a scene first
-/// reached later is held to its first visit.
+/// galaxy holds far more than the station, so each sample is held to what was measured in the same scene (each galaxy
+/// apart); a scene first reached later is held to its first visit.
 std::string Growth(const List<Footprint>& samples) {
     const double start = samples.First().clock;
     const double warmUp = std::min(kWarmUpSeconds, (samples.Last().clock - start) * 2 / 3);
