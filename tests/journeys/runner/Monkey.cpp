@@ -181,8 +181,10 @@ void Stay(Session& session, const Step& step) {
     for (int round = 1; round <= reconnects; ++round) {
         const double end = session.Clock() + duration / reconnects;
         while (session.Clock() < end) {
-            // Settings are left at once: a new language or account ends the game on purpose.
-            if (const List<Ref<Node>> settings = Target({Word{"OptionView"}}).Find(); !settings.Empty()) {
+            // Settings and accounts are left at once: a new language or account ends the game on purpose.
+            List<Ref<Node>> settings = Target({Word{"OptionView"}}).Find();
+            if (settings.Empty()) settings = Target({Word{"AccountView"}}).Find();
+            if (!settings.Empty()) {
                 if (const auto view = settings.First()->GetComponent<BaseCanvas>()) view->DestroyCanvas();
                 session.Pass(1);
                 continue;
