@@ -417,6 +417,36 @@ TEST_F(UnionCreateAndJoinServiceTest, TheLoginWaitsForTheMembersBehindAnOverlay)
     EXPECT_FALSE(StageLoading::HasInstance());
 }
 
+TEST_F(UnionCreateAndJoinServiceTest, TheLoginTakesOnlyTheAnswerToItsOwnRequest) {
+    LogIn(Member());
+    bool loggedOn = false;
+    GetUserSimpleInfoProcess::Run([&] { loggedOn = true; });
+    Frame();
+    const uint32_t own = LastSent<CmdReqGetUserSimpleInfo>()->trans_id;
+
+    // Another view's summaries, answered and then refused, before the login's own answer: the login goes on waiting,
+    // also once a reconnect forgets what was in flight.
+    const uint32_t other = Alliance()->reqUserSimpleInfo({3001});
+    ASSERT_NE(other, own);
+    Server().Reply(CmdRspGetUserSimpleInfo{.user_simplet_info_list = {Summary(3001)}});
+    SocketWrapper::RestTrans();
+    Frame();
+    EXPECT_FALSE(loggedOn);
+    EXPECT_TRUE(GetUserSimpleInfoProcess::HasInstance());
+    Alliance()->reqUserSimpleInfo({3002});
+    Server().Refuse(CmdID::RspGetUserSimpleInfo, 1);
+    Frame();
+    EXPECT_TRUE(GetUserSimpleInfoProcess::HasInstance());
+    EXPECT_FALSE(Alert::HasInstance());
+    EXPECT_TRUE(StageLoading::HasInstance());
+
+    Server().Deliver(MakeEnvelope(CmdRspGetUserSimpleInfo{.user_simplet_info_list = {Summary(2001)}, .trans_id = own}),
+                     own);
+    Frame();
+    EXPECT_TRUE(loggedOn);
+    EXPECT_FALSE(GetUserSimpleInfoProcess::HasInstance());
+}
+
 TEST_F(UnionCreateAndJoinServiceTest, APlayerWithoutAnAllianceGoesOnAtOnce) {
     LogIn();
     bool called = false;

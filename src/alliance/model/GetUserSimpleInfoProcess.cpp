@@ -2,6 +2,7 @@
 
 #include "alliance/model/UnionCreateAndJoinService.h"
 #include "core/LM.h"
+#include "core/TEvent.h"
 #include "login/LoginService.h"
 #include "net/SocketWrapper.h"
 #include "startup/LevelNameEnum.h"
@@ -56,13 +57,16 @@ void GetUserSimpleInfoProcess::AskAgain() {
     m_uTransIndex = UnionCreateAndJoinService::GetInstance()->ReqMyUnionUserSimpleInfo();
 }
 
-void GetUserSimpleInfoProcess::OnInfoGot() {
+void GetUserSimpleInfoProcess::OnInfoGot(const TEvent& event) {
+    // Other views ask for summaries too: only the answer to this step's own request ends it.
+    if (event.TransDex() != m_uTransIndex) return;
     UnionCreateAndJoinService::GetInstance()->RemoveEventListener(UnionCreateAndJoinService::ON_GET_USER_SIMPLE_INFO,
                                                                   {this, &GetUserSimpleInfoProcess::OnInfoGot});
     m_bInfoGot = true;
 }
 
-void GetUserSimpleInfoProcess::OnInfoFail() {
+void GetUserSimpleInfoProcess::OnInfoFail(const TEvent& event) {
+    if (event.TransDex() != m_uTransIndex) return;
     // The retry keeps everyone who waited.
     const List<Action> waiting = std::exchange(m_hCallBacks, {});
     Alert::Show([waiting] { Run([waiting] { CallBack(waiting); }); }, LM::GetText("com@getUserSimpleInfoFail"), {},

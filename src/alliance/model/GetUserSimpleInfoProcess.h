@@ -29,8 +29,8 @@ protected:
     void OnDestroy() override;
 
 private:
-    void OnInfoGot();
-    void OnInfoFail();
+    void OnInfoGot(const TEvent& event);
+    void OnInfoFail(const TEvent& event);
     void AskAgain();
 
     static inline Ref<GetUserSimpleInfoProcess> g_pInstance;

@@ -35,9 +35,13 @@ public:
         return bodies.GetOr(bodies.Count() - 1);
     }
 
-    /// Delivers a body under its own command, with the transaction id of the last request.
+    /// Delivers a body under its own command, with the transaction id of the last request. A body that carries the
+    /// transaction id of its request gets that one too, as the server echoes it, unless the test sets its own.
     template <class Body>
     void Reply(Body body, int result = 0) {
+        if constexpr (requires { body.trans_id = m_LastTransaction; }) {
+            if (body.trans_id == 0) body.trans_id = m_LastTransaction;
+        }
         const auto envelope = MakeEnvelope(std::move(body));
         envelope->result = result;
         Deliver(envelope, m_LastTransaction);
