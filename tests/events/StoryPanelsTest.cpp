@@ -1,5 +1,6 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/ScrollView.h"
+#include "events/model/PvPService.h"
 #include "events/tables/StoryConfProxies.h"
 #include "events/views/StoryView.h"
 #include "events/views/story/PokedexView.h"
@@ -9,6 +10,7 @@
 #include "platform/analytics/AnalyticsManager.h"
 #include "platform/analytics/FirebaseAnalyticsManager.h"
 #include "platform/firebase/FirebaseManager.h"
+#include "support/ExpectError.h"
 #include "support/game/ViewTest.h"
 #include "ui/list/SimpleVList.h"
 
@@ -158,6 +160,30 @@ TEST_F(StoryPanelsTest, ARefusedHistoryLeavesEveryChapterLocked) {
     Settle();
     EXPECT_FALSE(Shown("PokedexView(Clone)/Panel_Loading"));
     EXPECT_FALSE(PokedexView::GetInstance()->CurrentStoryChapterVO());
+}
+
+TEST_F(StoryPanelsTest, AHistoryThatCannotBeReadOrAskedForEndsTheWaitAsARefusal) {
+    Open();
+    PokedexView::Create();
+    Settle();
+    {
+        const ExpectError unreadable("RspGetHistoryList");
+        Server().Refuse(CmdID::RspGetHistoryList, 0); // success without its body
+        Settle();
+    }
+    EXPECT_FALSE(Shown("PokedexView(Clone)/Panel_Loading"));
+    EXPECT_FALSE(PokedexView::GetInstance()->CurrentStoryChapterVO());
+    PokedexView::GetInstance()->DestroyCanvas();
+    Settle();
+
+    // Before the events service has started, no request goes out.
+    PvPService::GetInstance()->Dispose();
+    Server().Forget();
+    PokedexView::Create();
+    Settle();
+    EXPECT_FALSE(Server().Last<CmdReqGetHistoryList>());
+    EXPECT_FALSE(Shown("PokedexView(Clone)/Panel_Loading"));
+    EXPECT_TRUE(Scene::Find("PokedexView(Clone)"));
 }
 
 } // namespace

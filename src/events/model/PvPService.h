@@ -17,7 +17,7 @@ public:
     static constexpr EventName ON_WORLD_EVENT_STATUS_CHANGE = "ON_WORLD_EVENT_STATUS_CHANGE"; ///< WorldEventInfo
     static constexpr EventName ON_WORLD_EVENT_CHANGE = "ON_WORLD_EVENT_CHANGE";               ///< WorldEventInfo
     static constexpr EventName ON_WORLD_EVENT_POINT_CHANGE = "ON_WORLD_EVENT_POINT_CHANGE";
-    /// CmdRspGetHistoryList, or nothing when the server refused.
+    /// CmdRspGetHistoryList, or nothing when the server refused or its reply could not be read.
     static constexpr EventName ON_WORLD_EVENT_HISTORY = "ON_WORLD_EVENT_HISTORY";
     static constexpr EventName RSP_GET_CENTER_DATA = "RSP_GET_CENTER_DATA"; ///< CenterData
     static constexpr EventName ON_UNION_EVENT_INFO_STATUS_CHANGE = "ON_UNION_EVENT_INFO_STATUS_CHANGE";

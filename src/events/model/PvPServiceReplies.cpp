@@ -147,10 +147,10 @@ void PvPService::OnWorldNotice(const CmdNoticeWorldEvent& notice) {
 }
 
 void PvPService::OnHistory(const Ptr<CsInfo>& pCsInfo) {
-    if (pCsInfo->result != 0) return DispatchEvent(ON_WORLD_EVENT_HISTORY);
-    if (const Ptr<CmdRspGetHistoryList> reply = Body<CmdRspGetHistoryList>(pCsInfo)) {
-        DispatchEvent(ON_WORLD_EVENT_HISTORY, reply);
-    }
+    // A reply that cannot be read ends the wait as a refusal does.
+    const Ptr<CmdRspGetHistoryList> reply = pCsInfo->result == 0 ? Body<CmdRspGetHistoryList>(pCsInfo) : nullptr;
+    if (!reply) return DispatchEvent(ON_WORLD_EVENT_HISTORY);
+    DispatchEvent(ON_WORLD_EVENT_HISTORY, reply);
 }
 
 void PvPService::OnFightAward(const CmdRspGetFightAward& reply) {

@@ -76,9 +76,11 @@ void PokedexView::OnCreate() {
 void PokedexView::OnStart() {
     BaseCanvas::OnStart();
     m_Loading->SetActive(true);
-    if (const auto events = PvPService::Existing(); events && events->IsInit())
-        events->ReqGetHistoryList(LoginService::GetInstance()->BaseK());
     m_Chapters->SetDataProvider(StoryChapterConfProxy::GetInstance()->GetDataVOList());
+    // No answer comes for a request that could not go out: the book opens as it does when the server refuses.
+    const auto events = PvPService::Existing();
+    if (!events || !events->IsInit() || events->ReqGetHistoryList(LoginService::GetInstance()->BaseK()) == 0)
+        ShowHistory(nullptr);
 }
 
 void PokedexView::OnDestroy() {
@@ -88,8 +90,10 @@ void PokedexView::OnDestroy() {
     BaseCanvas::OnDestroy();
 }
 
-void PokedexView::OnHistory(const TEvent& event) {
-    if (const Ptr<CmdRspGetHistoryList> reply = event.Data().As<CmdRspGetHistoryList>()) {
+void PokedexView::OnHistory(const TEvent& event) { ShowHistory(event.Data().As<CmdRspGetHistoryList>()); }
+
+void PokedexView::ShowHistory(const Ptr<CmdRspGetHistoryList>& reply) {
+    if (reply) {
         m_HistoryInfoList = reply->histroy_info;
         int reached = 0;
         for (const Ptr<StoryChapterVO>& chapter : StoryChapterConfProxy::GetInstance()->GetDataVOList())

@@ -53,6 +53,8 @@ protected:
 
 private:
     void OnHistory(const TEvent& event);
+    /// Ends the wait; without a reply every chapter stays locked.
+    void ShowHistory(const Ptr<CmdRspGetHistoryList>& reply);
 
     static inline Ref<PokedexView> s_Instance;
 
