@@ -85,15 +85,15 @@ void MailMessageView::Draw() {
     const zen::MailVO& mail = *m_pMailVO;
     if (!mail.IsReaded()) MailService::GetInstance()->ReadMail(mail);
     m_bIsTranslated = false;
-    if (m_MessageText) m_MessageText->SetText(mail.Message());
-    if (m_TitleText) m_TitleText->SetText(mail.Title());
-    if (m_FromText) m_FromText->SetText(mail.FromName());
-    if (m_DateText) m_DateText->SetText(mail.DateString());
+    m_MessageText->SetText(mail.Message());
+    m_TitleText->SetText(mail.Title());
+    m_FromText->SetText(mail.FromName());
+    m_DateText->SetText(mail.DateString());
     const bool places = !mail.MapMarkVOList.Empty();
-    if (m_PositionPanel) m_PositionPanel->SetActive(places);
+    m_PositionPanel->SetActive(places);
     if (places && m_PositionList) m_PositionList->SetDataProvider(mail.MapMarkVOList);
     const bool other = mail.UID_From != 0 && mail.UID_From != LoginService::GetInstance()->UID();
-    if (m_BlackListBtn) m_BlackListBtn->GetNode()->SetActive(other);
+    m_BlackListBtn->GetNode()->SetActive(other);
     if (other) RefreshBlackList();
 }
 
@@ -151,7 +151,7 @@ void MailMessageView::OnBlackListBtnClick() {
     } else {
         request = blackList->AddToBlackList(sender);
     }
-    if (m_BlackListBtn) ButtonLoading::Show(request, m_BlackListBtn, false, {this, &MailMessageView::RefreshBlackList});
+    ButtonLoading::Show(request, m_BlackListBtn, false, {this, &MailMessageView::RefreshBlackList});
 }
 
 void MailMessageView::SwitchLanguage() {
@@ -170,7 +170,7 @@ void MailMessageView::SwitchLanguage() {
     }
     if (!m_pTranslateVO->IsTranslated()) return;
     m_bIsTranslated = !m_bIsTranslated;
-    if (m_MessageText) m_MessageText->SetText(m_bIsTranslated ? m_pTranslateVO->Translation : m_pTranslateVO->Text);
+    m_MessageText->SetText(m_bIsTranslated ? m_pTranslateVO->Translation : m_pTranslateVO->Text);
 }
 
 void MailMessageView::OnReplyBtnClick() {

@@ -53,11 +53,11 @@ void MailResourceRender::RefreshView() {
 void MailResourceRender::ShowPlain(const std::string& strIcon, const std::string& strName, int64_t nAmount) {
     Show(m_RankImage, false);
     Show(m_ThirdImage, false);
-    if (m_CaptureMask) m_CaptureMask->SetActive(false);
-    if (m_CapturedText) m_CapturedText->SetActive(false);
-    if (m_IconImage) TResources::LoadSprite(m_IconImage, strIcon);
-    if (m_NameText) m_NameText->SetText(strName);
-    if (m_NumText) m_NumText->SetText(LM::GetText("com@NumValue", LM::GetFormat(nAmount)));
+    m_CaptureMask->SetActive(false);
+    m_CapturedText->SetActive(false);
+    TResources::LoadSprite(m_IconImage, strIcon);
+    m_NameText->SetText(strName);
+    m_NumText->SetText(LM::GetText("com@NumValue", LM::GetFormat(nAmount)));
 }
 
 void MailResourceRender::ShowResource(int nResource, int nAmount) {
@@ -81,13 +81,13 @@ void MailResourceRender::ShowHero(const HeroResult& pHeroResult) {
         m_RankImage->GetNode()->SetActive(true);
         m_RankImage->SetPicture(rankSpriteList[hero->rank() - 1]);
     }
-    if (m_IconImage) TResources::LoadSprite(m_IconImage, hero->iconStr());
-    if (m_NameText) m_NameText->SetText(hero->nameStr());
-    if (m_NumText) m_NumText->SetText(LM::GetText("com@GetHeroEXP", LM::GetFormat(pHeroResult.hero_exp)));
+    TResources::LoadSprite(m_IconImage, hero->iconStr());
+    m_NameText->SetText(hero->nameStr());
+    m_NumText->SetText(LM::GetText("com@GetHeroEXP", LM::GetFormat(pHeroResult.hero_exp)));
     const bool captured = pHeroResult.hero_capture == 1;
-    if (m_CaptureMask) m_CaptureMask->SetActive(captured);
-    if (m_CapturedText) m_CapturedText->SetActive(captured);
-    if (m_ExpText) m_ExpText->SetActive(!captured);
+    m_CaptureMask->SetActive(captured);
+    m_CapturedText->SetActive(captured);
+    m_ExpText->SetActive(!captured);
 }
 
 void MailResourceRender::ShowLostShips(const DesArmyResult& pResult) {

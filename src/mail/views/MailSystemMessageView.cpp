@@ -64,19 +64,17 @@ void MailSystemMessageView::Draw() {
     if (!m_pMailVO) return;
     const zen::MailVO& mail = *m_pMailVO;
     if (!mail.IsReaded() && needReqMarkMail) MailService::GetInstance()->ReadMail(mail);
-    if (m_TitleText) m_TitleText->SetText(mail.Title());
-    if (m_MessageText) m_MessageText->SetText(mail.Message());
-    if (m_FromText) m_FromText->SetText(mail.FromName());
-    if (m_DateText) m_DateText->SetText(mail.DateString());
+    m_TitleText->SetText(mail.Title());
+    m_MessageText->SetText(mail.Message());
+    m_FromText->SetText(mail.FromName());
+    m_DateText->SetText(mail.DateString());
     const bool recruit = mail.MessageID == kRecruitTemplate;
-    if (m_RecruitPanel) m_RecruitPanel->SetActive(recruit);
+    m_RecruitPanel->SetActive(recruit);
     if (recruit) {
         const bool named = mail.ParamList && mail.ParamList->HasIndex(kRecruitUnionParam);
         m_nUnionID = named ? ParseInt(Trim((*mail.ParamList)[kRecruitUnionParam])).value_or(0) : 0;
     }
-    if (m_BuyCardPanel) {
-        m_BuyCardPanel->SetActive(mail.MessageID == kCardOfferTemplate || mail.MessageID == kOtherCardOfferTemplate);
-    }
+    m_BuyCardPanel->SetActive(mail.MessageID == kCardOfferTemplate || mail.MessageID == kOtherCardOfferTemplate);
     if (!m_MailDesc && resSVList) resSVList->GetNode()->SetActive(false);
 }
 

@@ -45,7 +45,7 @@ std::string MapMarkView::CountText() {
 
 void MapMarkView::OnCreate() {
     BaseCanvas::OnCreate();
-    if (m_Panel) m_Panel->SetAlpha(0);
+    m_Panel->SetAlpha(0);
     MapMarkService::Started()->Listen(MapMarkService::DELETE_MAPMARK_SUCCESS, {this, &MapMarkView::OnDeleted});
 }
 
@@ -55,22 +55,16 @@ void MapMarkView::OnStart() {
 }
 
 void MapMarkView::Refresh() {
-    if (m_Panel) {
-        // The panel sits where the opener asked, across; it is centred for (0, 0, 0).
-        const Ref<Node> panel = m_Panel->GetNode();
-        panel->SetAnchoredPosition({m_ViewPos.x, panel->AnchoredPosition().y});
-    }
-    if (m_CountText) m_CountText->SetText(CountText());
-    if (m_List) {
-        m_List->SetDataProvider(nullptr);
-        m_List->SetDataProvider(MapMarkService::GetInstance()->getAllMapMarkVO());
-    }
-    if (m_Panel) m_Panel->SetAlpha(1);
+    // The panel sits where the opener asked, across; it is centred for (0, 0, 0).
+    const Ref<Node> panel = m_Panel->GetNode();
+    panel->SetAnchoredPosition({m_ViewPos.x, panel->AnchoredPosition().y});
+    m_CountText->SetText(CountText());
+    m_List->SetDataProvider(nullptr);
+    m_List->SetDataProvider(MapMarkService::GetInstance()->getAllMapMarkVO());
+    m_Panel->SetAlpha(1);
 }
 
-void MapMarkView::OnDeleted() {
-    if (m_CountText) m_CountText->SetText(CountText());
-}
+void MapMarkView::OnDeleted() { m_CountText->SetText(CountText()); }
 
 void MapMarkRender::Describe(Type<MapMarkRender>& type) {
     type.Field("m_Text", &MapMarkRender::m_Text)
@@ -95,7 +89,7 @@ int MapMarkRender::Mode() const {
 
 void MapMarkRender::RefreshView() {
     m_mmvo = m_pData.As<MapMarkVO>();
-    if (m_Text) m_Text->SetText(m_mmvo ? m_mmvo->title : std::string());
+    m_Text->SetText(m_mmvo ? m_mmvo->title : std::string());
     const bool browse = Mode() < MapMarkView::Chat;
     for (int i = 0; i < m_Buttons.Count(); ++i) {
         if (m_Buttons[i]) m_Buttons[i]->GetNode()->SetActive(i == kChoose ? !browse : browse);
@@ -158,7 +152,7 @@ void MapMarkRender::OnChanged(const TEvent& event) {
     const auto info = event.Data().As<BookmarkInfo>();
     if (!info || !m_mmvo || info->intst_id != m_mmvo->id) return;
     m_mmvo->title = info->title;
-    if (m_Text) m_Text->SetText(info->title);
+    m_Text->SetText(info->title);
 }
 
 } // namespace zen

@@ -44,7 +44,7 @@ void BuffQuickBuyView::OnCreate() {
     ItemSelectSession::GetInstance()->Listen(ItemSelectSession::ON_SELECT_CHANGE,
                                              {this, &BuffQuickBuyView::OnSelectItem});
     BuffService::GetInstance()->Listen(BuffService::ON_BUFF_CHANGE, {this, &BuffQuickBuyView::OnItemChange});
-    if (m_DescText) m_DescText->SetKey("com@FreeAccDesc");
+    m_DescText->SetKey("com@FreeAccDesc");
 }
 
 void BuffQuickBuyView::InitView(const Ptr<BuffAdvancedVO>& pBuffaVO, const Ref<Node>& pPreView) {
@@ -73,7 +73,7 @@ void BuffQuickBuyView::OnStart() {
         if (item->IsProduct || bag->GetUserItemCountByID(item->ID) > 0) rows.Add(item);
     }
     if (const Ref<Node> empty = GetNode()->Find("Panel/Panel/Empty")) empty->SetActive(rows.Empty());
-    if (m_SimpleVList) m_SimpleVList->SetDataProvider(Share(std::move(rows)));
+    m_SimpleVList->SetDataProvider(Share(std::move(rows)));
     if (const Ref<Node> shop = GetNode()->Find("Panel/Panel_Info/Button_Shop"))
         shop->SetActive(m_BuffAVO->BuffVO->IsShowAllianceShop);
     if (const Ref<Node> icon = GetNode()->Find("Panel/Panel_Top/Frame/Icon"))
@@ -94,7 +94,7 @@ void BuffQuickBuyView::ShowTop(bool shown) {
 }
 
 void BuffQuickBuyView::ShowUsesLeft() {
-    if (m_ProgressBar) m_ProgressBar->GetNode()->SetActive(false);
+    m_ProgressBar->GetNode()->SetActive(false);
     const Ptr<ItemBuff> record = m_BuffAVO->ItemBuff;
     if (record && m_ProgressText)
         m_ProgressText->SetText(LM::GetText("com@CanBuildNum", LM::GetFormat(record->end_time)));
@@ -108,14 +108,14 @@ void BuffQuickBuyView::Count() {
     const Ptr<ItemBuff> record = m_BuffAVO ? m_BuffAVO->ItemBuff : nullptr;
     const int left = ProgressUpdateManager::GetLeftTime(record);
     if (left < 0) BuffService::GetInstance()->ForceUpdate();
-    if (m_ProgressText) m_ProgressText->SetText(TimeUtil::GetTimeString(left));
-    if (m_ProgressBar) m_ProgressBar->SetFillAmount(ProgressUpdateManager::GetProgress(record));
+    m_ProgressText->SetText(TimeUtil::GetTimeString(left));
+    m_ProgressBar->SetFillAmount(ProgressUpdateManager::GetProgress(record));
 }
 
 void BuffQuickBuyView::OnItemChange(const Ptr<ItemBuff>& record) {
     if (!record || !m_BuffAVO) return;
     m_BuffAVO->ItemBuff = record;
-    if (m_Text) m_Text->SetText("");
+    m_Text->SetText("");
     const int left = ProgressUpdateManager::GetLeftTime(record);
     if (left < 0) BuffService::GetInstance()->ForceUpdate();
     const Ptr<BuffAdvancedVO> joined = BuffService::GetInstance()->GetBuffAdvancedVOByID(record->buff_id);
@@ -124,11 +124,9 @@ void BuffQuickBuyView::OnItemChange(const Ptr<ItemBuff>& record) {
         ShowTop(true);
         return ShowUsesLeft();
     }
-    if (m_ProgressText) m_ProgressText->SetText(TimeUtil::GetTimeString(left));
-    if (m_ProgressBar) {
-        m_ProgressBar->GetNode()->SetActive(true);
-        m_ProgressBar->SetFillAmount(ProgressUpdateManager::GetProgress(record));
-    }
+    m_ProgressText->SetText(TimeUtil::GetTimeString(left));
+    m_ProgressBar->GetNode()->SetActive(true);
+    m_ProgressBar->SetFillAmount(ProgressUpdateManager::GetProgress(record));
     ShowTop(true);
     if (joined->IsActive()) {
         StopCounter();

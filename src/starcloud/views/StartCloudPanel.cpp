@@ -38,7 +38,7 @@ void StartCloudPanel::Describe(Type<StartCloudPanel>& type) {
 }
 
 void StartCloudPanel::OnCreate() {
-    if (m_ViewImage) m_DefaultSprite = m_ViewImage->GetPicture();
+    m_DefaultSprite = m_ViewImage->GetPicture();
     const auto pvp = PvPService::GetInstance();
     pvp->Listen(PvPService::ON_FIGHT_EVENT_INFO_CHANGE, {this, [this](const TEvent&) { OnEvent(); }});
     const auto galaxy = GalaxyService::GetInstance();
@@ -70,7 +70,7 @@ void StartCloudPanel::ChangeTotargetView(int view) {
         analytics->CustomEvent("btn_switch_view", std::to_string(view));
     const auto session = GalaxyPointSession::GetInstance();
     const char* key = view == kResource ? "com@ViewText_2" : view == kWar ? "com@ViewText_1" : "com@ViewText_3";
-    if (m_ViewText) m_ViewText->SetText(LM::GetText(key));
+    m_ViewText->SetText(LM::GetText(key));
     if (view == kResource)
         session->SetOpenResourceView(1);
     else if (view == kWar)
@@ -93,7 +93,7 @@ void StartCloudPanel::OnEvent() {
     const auto pvp = PvPService::Existing();
     if (!GetNode()->IsActive() || !pvp) return;
     m_HasFightEvent = pvp->IsSelfInFight();
-    if (m_ViewImage) m_ViewImage->SetPicture(m_HasFightEvent ? m_FightEventSprite : m_DefaultSprite);
+    m_ViewImage->SetPicture(m_HasFightEvent ? m_FightEventSprite : m_DefaultSprite);
 }
 
 void StartCloudPanel::OnServerBuffChange() {
@@ -102,12 +102,12 @@ void StartCloudPanel::OnServerBuffChange() {
     // The count sits on a badge, which shows only while there is a count.
     const Ref<Node> badge = m_ServerFightBuffText ? m_ServerFightBuffText->GetNode()->Parent() : Ref<Node>();
     if (!group) {
-        if (m_ServerFightBuffText) m_ServerFightBuffText->SetText("");
+        m_ServerFightBuffText->SetText("");
         if (badge) badge->SetActive(false);
         return OnEvent();
     }
-    if (m_ViewImage) m_ViewImage->SetPicture(m_ServerFightBuffSprite);
-    if (m_ServerFightBuffText) m_ServerFightBuffText->SetText(std::to_string(group->EventBuffVOList.Count()));
+    m_ViewImage->SetPicture(m_ServerFightBuffSprite);
+    m_ServerFightBuffText->SetText(std::to_string(group->EventBuffVOList.Count()));
     if (badge) badge->SetActive(true);
 }
 

@@ -110,8 +110,8 @@ void NewVersionRender::OnSetData() {
     ARender::OnSetData();
     m_NewVersionVO = m_pData.As<NewVersionVO>();
     if (!m_NewVersionVO) return Recycle();
-    if (m_Image) TResources::LoadSprite(m_Image, m_NewVersionVO->SmallIcon(), "png");
-    if (m_Text) m_Text->SetText(m_NewVersionVO->Title);
+    TResources::LoadSprite(m_Image, m_NewVersionVO->SmallIcon(), "png");
+    m_Text->SetText(m_NewVersionVO->Title);
     if (NewVersionView::HasInstance()) ShowSelection(NewVersionView::GetInstance()->NewVersionVO());
 }
 
@@ -119,8 +119,8 @@ void NewVersionRender::ShowSelection(const Ptr<NewVersionVO>& selected) {
     if (!IsActiveAndEnabled() || !m_NewVersionVO) return;
     const bool chosen = selected && selected->ID == m_NewVersionVO->ID;
     if (m_BGImage) m_BGImage->SetPicture(chosen ? m_ChooseBGIcon : m_NormalBGIcon);
-    if (m_IconImage) m_IconImage->SetPicture(chosen ? m_ChooseIcon : m_NormalIcon);
-    if (m_MaskImage) m_MaskImage->GetNode()->SetActive(!chosen);
+    m_IconImage->SetPicture(chosen ? m_ChooseIcon : m_NormalIcon);
+    m_MaskImage->GetNode()->SetActive(!chosen);
 }
 
 void NewVersionRender::OnClickRender(const Vec3& position) {

@@ -90,7 +90,7 @@ void ChooseBuildingPositionView::OnCreate() {
 
 void ChooseBuildingPositionView::OnStart() {
     BaseCanvas::OnStart();
-    if (m_ZoomBtn) m_ZoomBtn->GetNode()->SetActive(!GalaxySession::isMiniGalaxyScene());
+    m_ZoomBtn->GetNode()->SetActive(!GalaxySession::isMiniGalaxyScene());
     if (!PlacedByDragging(*m_SpaceBuildingVO)) {
         OnChooseBtnClick();
         return Destroy();
@@ -128,12 +128,12 @@ void ChooseBuildingPositionView::OnDestroy() {
 
 void ChooseBuildingPositionView::OnZoomChange() {
     const bool near = IsNear();
-    if (m_ObjectTransform) m_ObjectTransform->SetActive(!near);
-    if (m_Text) m_Text->SetLangID(near ? "com@ChooseBuildingPositionView2" : "com@ChooseBuildingPositionView1");
+    m_ObjectTransform->SetActive(!near);
+    m_Text->SetLangID(near ? "com@ChooseBuildingPositionView2" : "com@ChooseBuildingPositionView1");
 }
 
 void ChooseBuildingPositionView::OnStatusChange(TEvent&) {
-    if (m_GoBtn) m_GoBtn->SetInteractable(SpaceBuildingSession::GetInstance()->PositionValidate());
+    m_GoBtn->SetInteractable(SpaceBuildingSession::GetInstance()->PositionValidate());
 }
 
 void ChooseBuildingPositionView::OnUpdate() {

@@ -378,8 +378,8 @@ void CountryBattleUnionRankContent::OnStart() { Fill(); }
 void CountryBattleUnionRankContent::Fill() {
     const auto view = CountryBattleView::View();
     const Ptr<List<Ptr<CaptureSysRankInfo>>> all = view ? view->AllCaptureSysInfo() : nullptr;
-    if (m_List) m_List->SetDataProvider(all ? *all : List<Ptr<CaptureSysRankInfo>>());
-    if (m_Tips) m_Tips->SetActive(!all || all->Empty());
+    m_List->SetDataProvider(all ? *all : List<Ptr<CaptureSysRankInfo>>());
+    m_Tips->SetActive(!all || all->Empty());
     const Ptr<CaptureSysRankInfo> mine = view ? view->MyUnionInfo() : nullptr;
     if (!m_OwnRow) return;
     m_OwnRow->SetActive(bool(mine));
@@ -423,7 +423,7 @@ void UnionRankRender::OnSetData() {
     const char* sprite = !ownServer                    ? "countryBattle_08"
                          : IsMe && record->IsMyUnion() ? "countryBattle_07"
                                                        : "countryBattle_09";
-    if (m_BG) m_BG->SetPicture(TResources::LoadSprite(std::string("icon/countryBattle/") + sprite, "png"));
+    m_BG->SetPicture(TResources::LoadSprite(std::string("icon/countryBattle/") + sprite, "png"));
 }
 
 } // namespace zen

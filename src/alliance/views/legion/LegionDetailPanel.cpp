@@ -173,7 +173,7 @@ void LegionDetailPanel::OnRemoveBtnClick() {
         ShowNoPosition();
         return;
     }
-    if (m_RemoveBtn) DisableButton::Show(m_RemoveBtn);
+    DisableButton::Show(m_RemoveBtn);
     UnionLegionService::GetInstance()->ReqChangeUnionGroup(legionInfo->inst_id, std::nullopt, std::nullopt, 0,
                                                            legionPos, ZeroPosition(), 0);
 }
@@ -217,10 +217,10 @@ void UnionLegionDetailPanel::InitView(const Value& info) {
     const auto legion = info.As<UnionGroupInfo>();
     const auto mission = info.As<UnionMissionInfo>();
     if (!legion && !mission) {
-        if (m_Content) m_Content->SetActive(false);
+        m_Content->SetActive(false);
         return;
     }
-    if (m_Content) m_Content->SetActive(true);
+    m_Content->SetActive(true);
     if (legion) {
         const bool isMission = legion->mission_inst_id != 0;
         SetText(m_TitleText, LM::GetText(isMission ? "com@MissionTittle" : "com@LegionTittle"));
@@ -235,8 +235,8 @@ void UnionLegionDetailPanel::InitView(const Value& info) {
 }
 
 void UnionLegionDetailPanel::ShowLegion(const Ptr<UnionGroupInfo>& legion) {
-    if (m_AwardPanel) m_AwardPanel->SetActive(false);
-    if (m_LegionPart) m_LegionPart->SetActive(true);
+    m_AwardPanel->SetActive(false);
+    m_LegionPart->SetActive(true);
     StopListening();
     SetText(m_CreatorText, "");
     const auto summaries = UnionCreateAndJoinService::GetInstance();
@@ -264,20 +264,20 @@ void UnionLegionDetailPanel::StopListening() {
 }
 
 void UnionLegionDetailPanel::ShowMission(int nMissionID) {
-    if (m_LegionPart) m_LegionPart->SetActive(false);
-    if (m_AwardPanel) m_AwardPanel->SetActive(true);
-    if (m_ResLine) m_ResLine->SetActive(true);
+    m_LegionPart->SetActive(false);
+    m_AwardPanel->SetActive(true);
+    m_ResLine->SetActive(true);
     const Ptr<UnionMissionVO> row = UnionMissionProxy::GetInstance()->FindDataVO(nMissionID);
     const Ptr<UnionMissionTypeVO> kind = row ? row->TypeVO() : nullptr;
     if (!kind) {
-        if (m_ItemLine) m_ItemLine->SetActive(false);
+        m_ItemLine->SetActive(false);
         return;
     }
     SetText(m_ResText, "x" + MissionDetailPanel::ResourceText(*kind));
     SetText(m_ContributionText, ContributionText(kind->MaxAttribute, kind->MaxPlaer));
     MissionDetailPanel::ShowResourceIcon(*kind, iconmin, iconcry);
     // A mission without awards shows none, not those of the mission shown before.
-    if (m_AwardList) m_AwardList->SetDataProvider(kind->AwardList);
+    m_AwardList->SetDataProvider(kind->AwardList);
     MissionDetailPanel::ShowItemLine(*kind, m_ItemLine, m_ItemIcon, m_ItemText);
     if (kind->eventID == 1) SetText(m_ItemCount, "x" + LM::GetFormat(Value(int64_t(kind->eventParam1))));
 }

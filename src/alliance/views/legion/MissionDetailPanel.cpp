@@ -128,8 +128,8 @@ void MissionDetailPanel::RefreshView() {
         SetText(m_DesText, "");
         SetText(m_TitleText, "");
         SetText(m_ProgressText, "");
-        if (m_AwardList) m_AwardList->SetDataProvider(List<Value>());
-        if (m_Tips) m_Tips->SetActive(false);
+        m_AwardList->SetDataProvider(List<Value>());
+        m_Tips->SetActive(false);
         return;
     }
     const Ptr<UnionMissionVO> row = UnionMissionProxy::GetInstance()->FindDataVO(missionInfo->id);
@@ -140,9 +140,9 @@ void MissionDetailPanel::RefreshView() {
     SetText(m_TitleText, LM::GetText(kind->Tittle));
     SetText(m_ProgressText, LM::GetText("com@UnionMissionProgress") + " " +
                                 LM::GetSlashText(static_cast<int64_t>(missionInfo->point), row->Point));
-    if (m_AwardList) m_AwardList->SetDataProvider(kind->AwardList);
+    m_AwardList->SetDataProvider(kind->AwardList);
     SetMisionIcon(row->ResID);
-    if (m_ResItem) m_ResItem->SetActive(true);
+    m_ResItem->SetActive(true);
     SetText(m_ResText, ResourceText(*kind));
     ShowResourceIcon(*kind, iconmin, iconcry);
 }
@@ -192,13 +192,13 @@ void UnionMissionAwardRender::OnSetData() {
     if (!awardVo) {
         SetText(m_NameText, "");
         SetText(m_CountText, "");
-        if (m_Icon) m_Icon->SetPicture(nullptr);
+        m_Icon->SetPicture(nullptr);
         return;
     }
     const AwardInfo& award = *awardVo->AwardInfo;
     SetText(m_NameText, awardVo->Text());
     SetText(m_CountText, " x " + LM::GetFormat(Value(static_cast<int64_t>(award.param))));
-    if (m_Icon) m_Icon->SetPicture(TResources::LoadSprite(awardVo->Icon(), "png"));
+    m_Icon->SetPicture(TResources::LoadSprite(awardVo->Icon(), "png"));
     Color tint = Color::White();
     if (award.type == AwardType::AWARD_DEBRIS) {
         if (const Ptr<PieceVO> piece = PieceProxy::GetInstance()->FindDataVO(award.id))
@@ -207,7 +207,7 @@ void UnionMissionAwardRender::OnSetData() {
         if (const Ptr<ItemVO> item = ItemConfProxy::GetInstance()->FindDataVO(award.id))
             tint = QualityColor(item->Quality);
     }
-    if (m_BG) m_BG->SetColor(tint);
+    m_BG->SetColor(tint);
 }
 
 void UnionMissionAwardRender::OnItemClick() {
@@ -244,7 +244,7 @@ void UnionMissionCompleteView::InItView(const Ptr<CmdNoticeUnionScoreChange>& no
     SetText(m_ScoreText,
             LM::GetText("com@UnionMissionCompeleteDes", FontColorExtensionMethods::GetColorRrichText(
                                                             FontColor::YELLOW, std::to_string(notice->add_score))));
-    if (m_AwardList) m_AwardList->SetDataProvider(AwardVO::Wrap(notice->award_list));
+    m_AwardList->SetDataProvider(AwardVO::Wrap(notice->award_list));
     const Ptr<UnionMissionVO> row = UnionMissionProxy::GetInstance()->FindDataVO(notice->mission_id);
     const Ptr<UnionMissionTypeVO> kind = row ? row->TypeVO() : nullptr;
     if (!kind) return;

@@ -65,7 +65,7 @@ void UnionLogView::Fetch() {
     const Ptr<DBUnionData>& alliance = LoginService::GetInstance()->LoginInfo()->union_data;
     if (!alliance) return;
     AllianceLogService::GetInstance()->GetAllianceLog(alliance->union_id);
-    if (m_LoadPanel) m_LoadPanel->SetActive(true);
+    m_LoadPanel->SetActive(true);
 }
 
 void UnionLogView::OnLogNumChange(const TEvent& event) {
@@ -79,8 +79,8 @@ void UnionLogView::OnFail() {
 void UnionLogView::OnLog(const TEvent& event) {
     const auto entries = event.Data().As<List<Ptr<UnionLog>>>();
     m_SimpleVList->SetDataProvider(DataProviderUtil::GetDataProvier(*entries));
-    if (m_LoadPanel) m_LoadPanel->SetActive(false);
-    if (m_Empty) m_Empty->SetActive(entries->Empty());
+    m_LoadPanel->SetActive(false);
+    m_Empty->SetActive(entries->Empty());
 }
 
 void AllianceLogRender::Describe(Type<AllianceLogRender>& type) {
@@ -98,7 +98,7 @@ void AllianceLogRender::Describe(Type<AllianceLogRender>& type) {
 
 void AllianceLogRender::OnCreate() {
     m_UpdateSelectRender = true;
-    if (m_pContentPanel) m_pContentPanel->SetActive(false);
+    m_pContentPanel->SetActive(false);
 }
 
 void AllianceLogRender::OnSetData() {
@@ -110,7 +110,7 @@ void AllianceLogRender::OnSetData() {
     m_pTitleText_2->SetText(LM::GetText(result == 1 ? "com@FightingWin" : "com@FightingLost"));
     m_pTitleText_2->SetColor(WinFlagColor.GetOr(result == 1 ? 0 : 1, Color::White()));
     const int flag = entry->type == kBuildingFight ? 0 : result != 0 ? 2 : 1;
-    if (m_pLogFlagImage) m_pLogFlagImage->SetPicture(LogFlagSprites.GetOr(flag));
+    m_pLogFlagImage->SetPicture(LogFlagSprites.GetOr(flag));
     m_pTimeText->SetText(TimeUtil::GetTimeStringFromNow(entry->create_time));
     m_pSimpleVList->SetDataProvider(DataProviderUtil::GetDataProvier(entry->user));
 }
@@ -121,9 +121,9 @@ void AllianceLogRender::OnDisSelect() { Fold(false); }
 
 void AllianceLogRender::Fold(bool open) {
     m_bIsContentPanelShown = open;
-    if (onSelectBG) onSelectBG->SetActive(open);
-    if (m_pContentPanel) m_pContentPanel->SetActive(open);
-    if (FoldArrowTransform) Tween::RotateLocal(FoldArrowTransform, FromEuler({0, 0, open ? -90.0f : 0.0f}), kFoldTime);
+    onSelectBG->SetActive(open);
+    m_pContentPanel->SetActive(open);
+    Tween::RotateLocal(FoldArrowTransform, FromEuler({0, 0, open ? -90.0f : 0.0f}), kFoldTime);
 }
 
 void AllianceLogSubRender::Describe(Type<AllianceLogSubRender>& type) {

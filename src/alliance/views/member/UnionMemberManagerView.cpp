@@ -38,11 +38,9 @@ Ref<UnionMemberManagerView> UnionMemberManagerView::Create(const Ptr<DBUnionUser
 
 void UnionMemberManagerView::OnCreate() {
     BaseCanvas::OnCreate();
-    if (m_LevelPanel) {
-        m_LevelButtons = m_LevelPanel->GetComponentsInChildren<Button>(Search::All);
-        m_LevelButtons.Reverse();
-    }
-    if (m_GiftButton) m_GiftButton->SetActive(false);
+    m_LevelButtons = m_LevelPanel->GetComponentsInChildren<Button>(Search::All);
+    m_LevelButtons.Reverse();
+    m_GiftButton->SetActive(false);
     UnionCreateAndJoinService::GetInstance()->Listen(UnionCreateAndJoinService::ON_UNION_MEMBER_CHANGE,
                                                      {this, &UnionMemberManagerView::OnMemberChange});
 }
@@ -51,10 +49,10 @@ void UnionMemberManagerView::OnStart() {
     BaseCanvas::OnStart();
     const int own = UnionMemberService::GetInstance()->MyUnionUser()->user_level;
     const int member = m_DBUnionUser ? m_DBUnionUser->user_level : 0;
-    if (m_LevelButton) m_LevelButton->SetInteractable(own >= UnionMemberService::kChangeRankFrom && member < own);
-    if (m_BanishButton) m_BanishButton->SetInteractable(own >= UnionMemberService::kBanishFrom && member < own);
+    m_LevelButton->SetInteractable(own >= UnionMemberService::kChangeRankFrom && member < own);
+    m_BanishButton->SetInteractable(own >= UnionMemberService::kBanishFrom && member < own);
     RefreshLevelButtons();
-    if (m_LevelPanel) m_LevelPanel->SetActive(false);
+    m_LevelPanel->SetActive(false);
     if (m_TitleText && m_DBUnionUser) {
         m_TitleText->SetText(LM::GetText("com@loading..."));
         SimpleInfoManager::GetInstance()->LoadUserSimpleInfo(m_DBUnionUser->user_id,
@@ -75,8 +73,8 @@ void UnionMemberManagerView::RefreshLevelButtons() {
 }
 
 void UnionMemberManagerView::OnLevelBtnClick() {
-    if (m_Panel) m_Panel->SetActive(false);
-    if (m_LevelPanel) m_LevelPanel->SetActive(true);
+    m_Panel->SetActive(false);
+    m_LevelPanel->SetActive(true);
 }
 
 void UnionMemberManagerView::OnChangeLevelBtnClick(int nLevel) {

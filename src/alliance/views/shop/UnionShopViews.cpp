@@ -54,7 +54,7 @@ void UnionShopItemRender::OnSetData() {
     // The whole name: the label ends it in an ellipsis only where the card has no more room.
     SetText(m_NameText, item->Name);
     SetText(m_CountText, LM::GetText("com@UnionWorkShopRemainCount", Grouped(info->item_num)));
-    if (m_Icon) m_Icon->SetPicture(TResources::LoadSprite(item->Icon(), "png"));
+    m_Icon->SetPicture(TResources::LoadSprite(item->Icon(), "png"));
     SetText(m_CostText, Grouped(item->UnionPrice));
 }
 
@@ -138,7 +138,7 @@ void UnionShopLogRender::OnSetData() {
         icon = ship->IconStr();
         if (const auto design = ship->shipDesignVO()) name = design->nameStr();
     }
-    if (m_Icon) m_Icon->SetPicture(TResources::LoadSprite(icon, "png"));
+    m_Icon->SetPicture(TResources::LoadSprite(icon, "png"));
     SetText(m_ItemText, name);
     SetText(m_CountText, Grouped(entry->item_num));
     SetText(m_TimeText,

@@ -76,17 +76,17 @@ void UnionWorkShopPanel::OnResourceChange(const TEvent& event) {
 }
 
 void UnionWorkShopPanel::RefreshScore() {
-    if (m_PointText) m_PointText->SetText(LM::GetFormat(ResourceUtil::GetValue(ResourceEnum::UserUnionScore)));
+    m_PointText->SetText(LM::GetFormat(ResourceUtil::GetValue(ResourceEnum::UserUnionScore)));
 }
 
 void UnionWorkShopPanel::OnTabChange(int index) {
     RefreshScore();
     if (index != kShipTab && index != kItemTab) return;
     const bool ships = index == kShipTab;
-    if (m_ShipButton) m_ShipButton->SetInteractable(!ships);
-    if (m_ItemButton) m_ItemButton->SetInteractable(ships);
-    if (m_ShipPanel) m_ShipPanel->SetActive(ships);
-    if (m_ItemPanel) m_ItemPanel->SetActive(!ships);
+    m_ShipButton->SetInteractable(!ships);
+    m_ItemButton->SetInteractable(ships);
+    m_ShipPanel->SetActive(ships);
+    m_ItemPanel->SetActive(!ships);
     if (const auto analytics = AnalyticsManager::Existing())
         analytics->CustomEvent("btn_alliance_shop_tabs", index + 1);
 }
@@ -146,8 +146,8 @@ void UnionWorkShopTipsPanel::JudgeIsShow() {
         m_Strip->SetActive(false);
         return;
     }
-    if (m_Icon) m_Icon->SetPicture(UnionWorkShopUtil::IsCrystal() ? cryImg : minImg);
-    if (m_NumText) m_NumText->SetText(ResourceUtil::GetShortFormated(protectedAmount));
+    m_Icon->SetPicture(UnionWorkShopUtil::IsCrystal() ? cryImg : minImg);
+    m_NumText->SetText(ResourceUtil::GetShortFormated(protectedAmount));
     if (m_Strip->ActiveSelf()) return;
     m_Strip->SetActive(true);
     m_Strip->SetAnchoredPosition({kSlideFrom, 0});

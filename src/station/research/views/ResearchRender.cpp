@@ -54,7 +54,7 @@ void ResearchRender::Describe(Type<ResearchRender>& type) {
 
 void ResearchRender::OnCreate() {
     ARender::OnCreate();
-    if (m_ProgressAnimator) m_ProgressAnimator->SetSpeed(0);
+    m_ProgressAnimator->SetSpeed(0);
     ResearchService::GetInstance()->Listen(ResearchService::ON_RESEARCH_CHANGE, {this, &ResearchRender::RefreshView});
     ProgressService::GetInstance()->Listen(ProgressService::ON_PROGRESS_UPDATE, {this, &ResearchRender::RefreshJob});
     PieceService::GetInstance()->Listen(PieceService::PIECE_CHANGE, {this, &ResearchRender::RefreshView});
