@@ -197,6 +197,10 @@ TEST_F(RankEventViewTest, AViewOpenedWhileTheEventIsNotOpenClosesAndAFailedSumma
     Frame();
     Server().Reply(
         CmdRspRankInfo{.alliance_rank_info = {Share(CmdAllianceRankInfo{.rank_id = kEvent})}, .server_id = 9999});
+    // Another view's refused summaries leave this one waiting for its own.
+    Refuse(CmdID::RspGetUserSimpleInfo, 1, LastSent<CmdReqGetUserSimpleInfo>()->trans_id + 1);
+    Settle();
+    EXPECT_FALSE(Scene::Find("Alert(Clone)"));
     Server().Refuse(CmdID::RspGetUserSimpleInfo, 1);
     Settle();
     EXPECT_TRUE(View()->isLoad());

@@ -1,5 +1,6 @@
 #include "mail/views/MailSession.h"
 #include "support/game/GameTest.h"
+#include "ui/view/Alert.h"
 
 namespace zen {
 namespace {
@@ -70,6 +71,8 @@ TEST_F(MailSessionTest, SendersAreSummarisedInOneRequestThenTheirAlliances) {
     Receive(CmdRspGetUserSimpleInfo{.user_simplet_info_list = {Share(UserSimpleInfo{.uin = 501, .union_id = 0})}},
             asked->trans_id + 1); // someone else's answer
     EXPECT_THAT(TakeEvents(), ElementsAre("ON_GET_USER_SIMPLE_INFO"));
+    Refuse(CmdID::RspGetUserSimpleInfo, 1, asked->trans_id + 1); // and someone else's refusal
+    EXPECT_FALSE(Alert::HasInstance());
     Receive(CmdRspGetUserSimpleInfo{.user_simplet_info_list = {Share(UserSimpleInfo{.uin = 501, .union_id = 7}),
                                                                Share(UserSimpleInfo{.uin = 502, .union_id = 0})},
                                     .trans_id = asked->trans_id},

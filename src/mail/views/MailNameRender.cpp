@@ -112,7 +112,8 @@ void MailNameRender::OnUserSummaries(const TEvent& event) {
     }
 }
 
-void MailNameRender::OnUserSummaryFail() {
+void MailNameRender::OnUserSummaryFail(const TEvent& event) {
+    if (event.TransDex() != m_uTransDex) return;
     StopUserSummaries();
     Show(false);
 }

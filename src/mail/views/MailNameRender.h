@@ -37,7 +37,7 @@ private:
     void Unknown(const std::string& strLabel);
     void Show(bool bIsSatisfy);
     void OnUserSummaries(const TEvent& event);
-    void OnUserSummaryFail();
+    void OnUserSummaryFail(const TEvent& event);
     void OnUnionSummaries(const TEvent& event);
     void OnNameChecked(const TEvent& event);
     void StopUserSummaries();

@@ -220,7 +220,8 @@ void MailSession::OnGetUserSimpleInfo(const TEvent& event) {
     DispatchEvent(ON_SESSION_CHANGE);
 }
 
-void MailSession::OnGetUserSimpleInfoFail() {
+void MailSession::OnGetUserSimpleInfoFail(const TEvent& event) {
+    if (event.TransDex() != m_uTransDex) return;
     StopUserSummaries();
     Fail("com@GetMailSimpleInfoFail");
 }

@@ -61,7 +61,7 @@ private:
     void OnReadMailFail();
     void OnSaveMailFail();
     void OnGetUserSimpleInfo(const TEvent& event);
-    void OnGetUserSimpleInfoFail();
+    void OnGetUserSimpleInfoFail(const TEvent& event);
     void OnGetUnionSimpleInfo(const TEvent& event);
     void OnGetUnionSimpleInfoFail();
     void OnDeleteMail(const TEvent& event);

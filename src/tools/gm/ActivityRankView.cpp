@@ -160,8 +160,8 @@ void ActivityRankView::OnSummaries(const TEvent& event) {
     ResolveNextChunk();
 }
 
-void ActivityRankView::OnSummariesFailed() {
-    if (m_SummaryTrans == 0) return;
+void ActivityRankView::OnSummariesFailed(const TEvent& event) {
+    if (m_SummaryTrans == 0 || event.TransDex() != m_SummaryTrans) return;
     m_SummaryTrans = 0;
     Log::Warning("获取用户信息失败");
 }

@@ -64,7 +64,7 @@ private:
     void OnCrossServerRanking(const List<Ptr<CmdAllianceInfo>>& entries);
     void ResolveNextChunk();
     void OnSummaries(const TEvent& event);
-    void OnSummariesFailed();
+    void OnSummariesFailed(const TEvent& event);
     void AddRow(const CmdAllianceInfo& entry, int server);
     void Record(const CmdAllianceInfo& entry, int server);
 

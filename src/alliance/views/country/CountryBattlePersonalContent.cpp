@@ -241,7 +241,7 @@ void CountryBattlePersonalContent::StopListeningForNames() {
 
 void CountryBattlePersonalContent::OnUserSimpleInfo(const TEvent& event) {
     const bool failed = event.Name() == UnionCreateAndJoinService::ON_GET_USER_SIMPLE_INFO_FAIL.Name();
-    if (!failed && event.TransDex() != m_uTransDex) return;
+    if (event.TransDex() != m_uTransDex) return;
     StopListeningForNames();
     if (failed) {
         Alert::Show({this,

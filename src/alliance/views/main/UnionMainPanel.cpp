@@ -160,7 +160,10 @@ void UnionMainPanel::OnLeaderSummaries(const TEvent& event) {
         m_LeaderText->SetText(leader->name);
 }
 
-void UnionMainPanel::OnLeaderSummariesFail() { StopWaitingForLeader(); }
+void UnionMainPanel::OnLeaderSummariesFail(const TEvent& event) {
+    if (event.TransDex() != m_TransDex) return;
+    StopWaitingForLeader();
+}
 
 void UnionMainPanel::StopWaitingForLeader() {
     m_TransDex = 0;

@@ -46,7 +46,7 @@ private:
     bool CanDonate() const;
     void SetLogBadge();
     void OnLeaderSummaries(const TEvent& event);
-    void OnLeaderSummariesFail();
+    void OnLeaderSummariesFail(const TEvent& event);
     void StopWaitingForLeader();
     Ref<BaseCanvas> Screen() const;
 

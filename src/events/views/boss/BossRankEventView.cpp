@@ -107,7 +107,8 @@ void BossRankEventView::OnUserSimpleInfo(const TEvent& event) {
     FinishLoad();
 }
 
-void BossRankEventView::OnUserSimpleInfoFail() {
+void BossRankEventView::OnUserSimpleInfoFail(const TEvent& event) {
+    if (event.TransDex() != m_uTransDex) return;
     ListenForSummaries(false);
     Alert::Show({this, [this](const Value&) { Destroy(); }}, LM::GetText("com@countryBattle_22"));
     FinishLoad();

@@ -36,7 +36,7 @@ private:
     void LoadRanking();
     void OnRankingList(const TEvent& event);
     void OnUserSimpleInfo(const TEvent& event);
-    void OnUserSimpleInfoFail();
+    void OnUserSimpleInfoFail(const TEvent& event);
     void ListenForSummaries(bool listen);
     void FinishLoad();
     void OnTabChange(int index);

@@ -121,7 +121,8 @@ void RankEventView::OnUserSimpleInfo(const TEvent& event) {
     FinishLoad();
 }
 
-void RankEventView::OnUserSimpleInfoFail() {
+void RankEventView::OnUserSimpleInfoFail(const TEvent& event) {
+    if (event.TransDex() != m_uTransDex) return;
     StopWaitingForSummaries();
     Alert::Show({this, [this](const Value&) { Destroy(); }}, LM::GetText("com@countryBattle_22"));
     FinishLoad();

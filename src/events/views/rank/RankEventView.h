@@ -59,7 +59,7 @@ private:
     void OnRankingList(const TEvent& event);
     void OnRankingRefused();
     void OnUserSimpleInfo(const TEvent& event);
-    void OnUserSimpleInfoFail();
+    void OnUserSimpleInfoFail(const TEvent& event);
     void StopWaitingForSummaries();
     void FinishLoad();
     void OnStartInit(bool isMain);
