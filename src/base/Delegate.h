@@ -78,10 +78,12 @@ public:
     }
 
     template <class T, class F>
-    Delegate(const Ref<T>& target, F callable) : Delegate(&*target, std::move(callable)) {}
+    requires(std::is_member_function_pointer_v<F> ? kFits<F, T*> : kFits<F>) Delegate(const Ref<T>& target, F callable)
+        : Delegate(&*target, std::move(callable)) {}
 
     template <class T, class F>
-    Delegate(const Ptr<T>& target, F callable) : Delegate(&*target, std::move(callable)) {
+    requires(std::is_member_function_pointer_v<F> ? kFits<F, T*> : kFits<F>) Delegate(const Ptr<T>& target, F callable)
+        : Delegate(&*target, std::move(callable)) {
         m_Owner = target.Holder();
     }
 

@@ -2,6 +2,7 @@
 
 #include "core/TEvent.h"
 
+#include <concepts>
 #include <unordered_map>
 
 namespace zen {
@@ -71,6 +72,27 @@ public:
         DispatchEvent(event.Name(), Value(payload), uTransDex);
     }
     void DispatchEvent(const Event<>& event) { DispatchEvent(event.Name()); }
+    /// With the transaction id of the request that it answers. Only a uint32_t is taken, so that a payload given by
+    /// mistake does not pass for one.
+    template <std::same_as<uint32_t> Transaction>
+    void DispatchEvent(const Event<>& event, Transaction uTransDex) {
+        DispatchEvent(event.Name(), {}, uTransDex);
+    }
+
+    // A ReplyEvent<T> takes these too: the handler gets the payload and the transaction id.
+
+    template <class T>
+    void Listen(const ReplyEvent<T>& event, const std::type_identity_t<ReplyHandler<T>>& handler) {
+        Listen(event.Name(), UnpackingReply<T>(handler));
+    }
+    template <class T>
+    void AddEventListener(const ReplyEvent<T>& event, const std::type_identity_t<ReplyHandler<T>>& handler) {
+        AddEventListener(event.Name(), UnpackingReply<T>(handler));
+    }
+    template <class T>
+    void RemoveEventListener(const ReplyEvent<T>& event, const std::type_identity_t<ReplyHandler<T>>& handler) {
+        RemoveEventListener(event.Name(), UnpackingReply<T>(handler));
+    }
 
     /// Sees every event of every dispatcher before its handlers do. For tests and tools.
     static void SetObserver(const Delegate<void(const TEvent&)>& observer);
@@ -107,6 +129,13 @@ private:
             } else {
                 inner(event.Data().template To<T>());
             }
+        });
+    }
+
+    template <class T>
+    static EventHandlerFunction UnpackingReply(const ReplyHandler<T>& handler) {
+        return EventHandlerFunction::Adapting(handler, [](const ReplyHandler<T>& inner, TEvent& event) {
+            inner(event.Data().template To<T>(), event.TransDex());
         });
     }
 

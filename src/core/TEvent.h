@@ -66,6 +66,19 @@ private:
     EventName m_Name;
 };
 
+/// An Event<T> that answers a request, sent with the request's transaction id. Its handlers may take that id after
+/// the payload, to tell their own answer from another's:
+///
+///     static constexpr ReplyEvent<List<Ptr<UserSimpleInfo>>> ON_GET_USER_SIMPLE_INFO = "ON_GET_USER_SIMPLE_INFO";
+///     service->Listen(ON_GET_USER_SIMPLE_INFO, {this, &View::OnUsers}); // void OnUsers(const List<...>&, uint32_t)
+///
+/// A handler that has no use for the id takes the payload alone, or nothing, as for any Event<T>.
+template <class T>
+requires(!std::is_void_v<T>) class ReplyEvent : public Event<T> {
+public:
+    using Event<T>::Event;
+};
+
 template <class T>
 struct EventHandlerOf {
     using type = Delegate<void(const T&)>;
@@ -77,6 +90,9 @@ struct EventHandlerOf<void> {
 /// What the handlers of an Event<T> are.
 template <class T>
 using EventHandler = typename EventHandlerOf<T>::type;
+/// A handler of a ReplyEvent<T> that wants the transaction id too.
+template <class T>
+using ReplyHandler = Delegate<void(const T&, uint32_t)>;
 
 /// One event on its way through its handlers.
 class TEvent {

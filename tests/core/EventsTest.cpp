@@ -159,6 +159,31 @@ TEST_F(EventsTest, ATypedEventTakesAndHandsOnlyItsPayload) {
     EXPECT_EQ(answers.size(), 2u);
 }
 
+TEST_F(EventsTest, AReplyEventHandsItsHandlersTheTransactionToo) {
+    static constexpr ReplyEvent<int> kScore = "ON_SCORE";
+    static_assert(Hearable<ReplyEvent<int>, void (*)(const int&, uint32_t)> && Hearable<ReplyEvent<int>, void (*)()>);
+    static_assert(Hearable<ReplyEvent<int>, void (*)(int)> && !Hearable<Event<int>, void (*)(int, uint32_t)>);
+    static_assert(!Hearable<ReplyEvent<int>, void (*)(const TEvent&)> && !Sendable<ReplyEvent<int>, std::string>);
+    static_assert(Sendable<Event<>, uint32_t>, "an event without payload may still answer a request");
+
+    std::vector<std::pair<int, uint32_t>> answers;
+    int bare = 0;
+    const ReplyHandler<int> answer{m_A,
+                                   [&](int score, uint32_t transaction) { answers.emplace_back(score, transaction); }};
+    m_Radio->AddEventListener(kScore, answer);
+    m_Radio->AddEventListener(kScore, {m_B, [&](int score) { bare += score; }});
+    m_Radio->DispatchEvent(kScore, 40, 12);
+    m_Radio->DispatchEvent(kScore, 2);
+    EXPECT_EQ(answers, (std::vector<std::pair<int, uint32_t>>{{40, 12}, {2, 0}}));
+    EXPECT_EQ(bare, 42);
+    EXPECT_EQ(LastEvent(kScore).TransDex(), 0u);
+
+    m_Radio->RemoveEventListener(kScore, ReplyHandler<int>(answer));
+    m_Radio->DispatchEvent(kScore, 1, 3);
+    EXPECT_EQ(answers.size(), 2u);
+    EXPECT_EQ(bare, 43);
+}
+
 TEST_F(EventsTest, AListenerMayOutliveItsDispatcher) {
     const int before = IDispatcher::SubscriptionCount();
     const Ref<Ear> ear = Node::Create("View")->AddComponent<Ear>();
