@@ -12,36 +12,36 @@ enum class LoginTypeEnum { NORMAL, FACE_BOOK, GOOGLE_PLAY, GAME_CENTER };
 /// patch in place. It also keeps the server's clock and the resource amounts. It is initialised as soon as it exists.
 class LoginService : public TService<LoginService> {
 public:
-    static constexpr EventName ON_LOGIN_SUCCESS = "ON_LOGIN_SUCCESS";
-    static constexpr EventName ON_LOGIN_FAIL = "ON_LOGIN_FAIL"; ///< int: the result.
-    static constexpr EventName ON_GET_UNION_USER_SIMPLE_INFO = "ON_GET_UNION_USER_SIMPLE_INFO";
-    static constexpr EventName ON_REGISTER = "ON_REGISTER";
-    static constexpr EventName ON_REGISTER_FAIL = "ON_REGISTER_FAIL";
-    static constexpr EventName ON_CHANGE_PWD_OR_MAIL = "ON_CHANGE_PWD_OR_MAIL";
-    static constexpr EventName ON_CHANGE_PWD_OR_MAIL_FAIL = "ON_CHANGE_PWD_OR_MAIL_FAIL";
-    static constexpr EventName ON_CHECK_LOGIN_SUCESS = "ON_CHECK_LOGIN_SUCESS";
-    static constexpr EventName ON_CHECK_LOGIN_FAIL = "ON_CHECK_LOGIN_FAIL";
-    static constexpr EventName ON_GET_VERSION = "ON_GET_VERSION"; ///< int: the result, or kNoVersionInReply.
-    static constexpr EventName ON_MEET_NEW_VERSION = "ON_MEET_NEW_VERSION";
-    static constexpr EventName ON_USER_NAME_CHANGE = "ON_USER_NAME_CHANGE";
-    static constexpr EventName ON_USER_NAME_CHANGE_FAIL = "ON_USER_NAME_CHANGE_FAIL";
-    static constexpr EventName ON_USER_ICON_CHANGE = "ON_USER_ICON_CHANGE"; ///< int: the portrait.
-    static constexpr EventName ON_USER_ICON_CHANGE_FAIL = "ON_USER_ICON_CHANGE_FAIL";
-    static constexpr EventName ON_USER_ICON_UNLOCK = "ON_USER_ICON_UNLOCK"; ///< List<int>: the portraits.
-    static constexpr EventName ON_USER_ICON_UNLOCK_FAIL = "ON_USER_ICON_UNLOCK_FAIL";
-    static constexpr EventName ON_UNION_DATA_CHAGNE = "ON_UNION_DATA_CHAGNE";
-    static constexpr EventName ON_UNION_PIC_CHAGNE = "ON_UNION_PIC_CHAGNE";
-    static constexpr EventName ON_UNION_LANGUAGE_CHANGE = "ON_UNION_LANGUAGE_CHANGE";
-    static constexpr EventName ON_UNION_NAME_CHAGNE = "ON_UNION_NAME_CHAGNE"; ///< The rename reply or notice.
-    static constexpr EventName ON_UNION_USER_DATA_CHAGNE = "ON_UNION_USER_DATA_CHAGNE";
-    static constexpr EventName ON_ARMY_FIGHT_CHANGE = "ON_ARMY_FIGHT_CHANGE"; ///< uint64_t: the docked ships' power.
-    static constexpr EventName SERVER_DOWN = "SERVER_DOWN";
-    static constexpr EventName ON_MOVE_STATION = "ON_MOVE_STATION";
-    static constexpr EventName ON_MOVE_STATION_TO_OTHER_K = "ON_MOVE_STATION_TO_OTHER_K";
-    static constexpr EventName ON_BASE_K_CHANGE = "ON_BASE_K_CHANGE";     ///< int: the new home server.
-    static constexpr EventName ON_CASH_CHANGE = "ON_CASH_CHANGE";         ///< ResourceEnum::Cash.
-    static constexpr EventName ON_RESOURCE_CHANGE = "ON_RESOURCE_CHANGE"; ///< ResourceEnum: all that changed.
-    static constexpr EventName ON_HEART_BEAT = "ON_HEART_BEAT";
+    static constexpr Event<> ON_LOGIN_SUCCESS = "ON_LOGIN_SUCCESS";
+    static constexpr Event<int> ON_LOGIN_FAIL = "ON_LOGIN_FAIL"; ///< The server's result code.
+    static constexpr Event<> ON_GET_UNION_USER_SIMPLE_INFO = "ON_GET_UNION_USER_SIMPLE_INFO";
+    static constexpr Event<> ON_REGISTER = "ON_REGISTER";
+    static constexpr Event<int> ON_REGISTER_FAIL = "ON_REGISTER_FAIL";
+    static constexpr Event<> ON_CHANGE_PWD_OR_MAIL = "ON_CHANGE_PWD_OR_MAIL";
+    static constexpr Event<> ON_CHANGE_PWD_OR_MAIL_FAIL = "ON_CHANGE_PWD_OR_MAIL_FAIL";
+    static constexpr Event<> ON_CHECK_LOGIN_SUCESS = "ON_CHECK_LOGIN_SUCESS";
+    static constexpr Event<int> ON_CHECK_LOGIN_FAIL = "ON_CHECK_LOGIN_FAIL";
+    static constexpr Event<int> ON_GET_VERSION = "ON_GET_VERSION"; ///< The result, or kNoVersionInReply.
+    static constexpr Event<> ON_MEET_NEW_VERSION = "ON_MEET_NEW_VERSION";
+    static constexpr Event<> ON_USER_NAME_CHANGE = "ON_USER_NAME_CHANGE";
+    static constexpr Event<int> ON_USER_NAME_CHANGE_FAIL = "ON_USER_NAME_CHANGE_FAIL";
+    static constexpr Event<int> ON_USER_ICON_CHANGE = "ON_USER_ICON_CHANGE"; ///< The portrait.
+    static constexpr Event<int> ON_USER_ICON_CHANGE_FAIL = "ON_USER_ICON_CHANGE_FAIL";
+    static constexpr Event<List<int>> ON_USER_ICON_UNLOCK = "ON_USER_ICON_UNLOCK"; ///< The portraits.
+    static constexpr Event<int> ON_USER_ICON_UNLOCK_FAIL = "ON_USER_ICON_UNLOCK_FAIL";
+    static constexpr Event<> ON_UNION_DATA_CHAGNE = "ON_UNION_DATA_CHAGNE";
+    static constexpr Event<> ON_UNION_PIC_CHAGNE = "ON_UNION_PIC_CHAGNE";
+    static constexpr Event<> ON_UNION_LANGUAGE_CHANGE = "ON_UNION_LANGUAGE_CHANGE";
+    static constexpr Event<> ON_UNION_NAME_CHAGNE = "ON_UNION_NAME_CHAGNE"; ///< After a rename reply or notice.
+    static constexpr Event<> ON_UNION_USER_DATA_CHAGNE = "ON_UNION_USER_DATA_CHAGNE";
+    static constexpr Event<uint64_t> ON_ARMY_FIGHT_CHANGE = "ON_ARMY_FIGHT_CHANGE"; ///< The docked ships' power.
+    static constexpr Event<> SERVER_DOWN = "SERVER_DOWN";
+    static constexpr Event<> ON_MOVE_STATION = "ON_MOVE_STATION";
+    static constexpr Event<> ON_MOVE_STATION_TO_OTHER_K = "ON_MOVE_STATION_TO_OTHER_K";
+    static constexpr Event<int> ON_BASE_K_CHANGE = "ON_BASE_K_CHANGE";              ///< The new home server.
+    static constexpr Event<ResourceEnum> ON_CASH_CHANGE = "ON_CASH_CHANGE";         ///< ResourceEnum::Cash.
+    static constexpr Event<ResourceEnum> ON_RESOURCE_CHANGE = "ON_RESOURCE_CHANGE"; ///< All that changed.
+    static constexpr Event<> ON_HEART_BEAT = "ON_HEART_BEAT";
 
     static constexpr int kNoVersionInReply = -9527;
     /// What ReqChangeAccoutInfo changes.

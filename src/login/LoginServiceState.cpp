@@ -186,7 +186,7 @@ void LoginService::UpdateUnionName(int nType, const Value& pInfo) {
     } else {
         return;
     }
-    DispatchEvent(ON_UNION_NAME_CHAGNE, pInfo);
+    DispatchEvent(ON_UNION_NAME_CHAGNE);
 }
 
 void LoginService::RenameUnion(const std::string& name, const std::string& nick) {

@@ -141,7 +141,7 @@ void ReconnectingView::Fail(Failure failure) {
     m_LoginTimeOut.Cancel();
 }
 
-void ReconnectingView::OnLoginFail(const TEvent& event) { LoginFailed(event.Data().As<int>()); }
+void ReconnectingView::OnLoginFail(int result) { LoginFailed(result); }
 
 void ReconnectingView::OnLoginTimeOut() { LoginFailed(std::nullopt); }
 

@@ -37,7 +37,7 @@ private:
     void Login();
     void OnConnectFail() { Fail(Failure::Connect); }
     void Fail(Failure failure);
-    void OnLoginFail(const TEvent& event);
+    void OnLoginFail(int result);
     void OnLoginTimeOut();
     void LoginFailed(std::optional<int> result);
     void OnLogined();

@@ -415,9 +415,9 @@ TEST_F(StationViews, TheResourceWindowMarksAFullStoreAndThePanelIgnoresCash) {
     EXPECT_EQ(TextAt("Panel(Clone)/Energy"), "50.0K");
     Login()->UpdateResource(ResourceEnum::Energy, 70'000);
     const auto resources = panel->GetComponent<ResourcePanel>();
-    resources->OnResourceChange(TEvent(nullptr, LoginService::ON_RESOURCE_CHANGE, ResourceEnum::Cash));
+    resources->OnResourceChange(ResourceEnum::Cash);
     EXPECT_EQ(TextAt("Panel(Clone)/Energy"), "50.0K");
-    resources->OnResourceChange(TEvent(nullptr, LoginService::ON_RESOURCE_CHANGE, ResourceEnum::Power));
+    resources->OnResourceChange(ResourceEnum::Power);
     EXPECT_EQ(TextAt("Panel(Clone)/Energy"), "70.0K");
 }
 

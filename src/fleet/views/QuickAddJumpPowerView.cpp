@@ -42,8 +42,7 @@ void QuickAddJumpPowerView::OnCreate() {
     m_OwnsSelection = ItemSelectSession::Begin();
     ItemSelectSession::GetInstance()->Listen(ItemSelectSession::ON_SELECT_CHANGE,
                                              {this, &QuickAddJumpPowerView::OnSelectItem});
-    LoginService::GetInstance()->Listen(LoginService::ON_RESOURCE_CHANGE,
-                                        {this, [this](const TEvent&) { OnItemChange(); }});
+    LoginService::GetInstance()->Listen(LoginService::ON_RESOURCE_CHANGE, {this, [this] { OnItemChange(); }});
     const auto bag = ItemService::GetInstance();
     bag->Listen(ItemService::ON_USER_PACK_CHANGE, {this, [this] { OnItemChange(); }});
     bag->Listen(ItemService::ON_BUY_ITEM_SUCCESS, {this, [this] { OnItemChange(); }});

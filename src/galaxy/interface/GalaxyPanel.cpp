@@ -133,10 +133,8 @@ void GalaxyPanel::SetProgress() {
     _JumpCDcor = StartTask(updateProgress());
 }
 
-void GalaxyPanel::OnResourceChange(const TEvent& event) {
-    if (event.Data().Is<ResourceEnum>() &&
-        ResourceExtension::ContentValue(event.Data().As<ResourceEnum>(), ResourceEnum::Power))
-        SetProgress();
+void GalaxyPanel::OnResourceChange(ResourceEnum changed) {
+    if (ResourceExtension::ContentValue(changed, ResourceEnum::Power)) SetProgress();
 }
 
 Task GalaxyPanel::updateProgress() {

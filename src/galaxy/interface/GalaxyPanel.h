@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/ResourceEnum.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Task.h"
 
@@ -33,7 +34,7 @@ private:
     void OnEnable() override { _disabled = false; }
     void OnDisable() override { _disabled = true; }
 
-    void OnResourceChange(const TEvent& event);
+    void OnResourceChange(ResourceEnum changed);
     void OnRspTELPORT() { setFixedCountdown(); }
     void OnStarCloudChange();
     /// The fleet that joined or left the map; empty to look it up.

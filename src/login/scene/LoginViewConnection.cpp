@@ -126,10 +126,9 @@ void LoginView::AskVersion(const Action& pending) {
     LoginService::GetInstance()->ReqVersion(GetVersionPlatform::GetPlatform());
 }
 
-void LoginView::OnGetVersion(const TEvent& event) {
+void LoginView::OnGetVersion(int result) {
     const Ptr<LoginService> login = LoginService::GetInstance();
     login->RemoveEventListener(LoginService::ON_GET_VERSION, {this, &LoginView::OnGetVersion});
-    const int result = event.Data().As<int>();
     if (result == 0 && VersionUtil::NeedUpdateAppVer()) {
         Log::Warning("LoginView - The server asks for version {}", login->ServerAppVer);
         return ShowUpdateAppAlert();

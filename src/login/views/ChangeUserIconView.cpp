@@ -114,14 +114,14 @@ void ChangeUserIconView::OnClick() {
     ButtonLoading::Show(LoginService::GetInstance()->ReqUnlockUserIcon(m_Selected->ID, price), m_BuyButton->button());
 }
 
-void ChangeUserIconView::OnIconUnlocked(const TEvent& event) {
-    if (const auto ids = event.Data().As<List<int>>(); ids && ids->Contains(m_Selected->ID)) RefreshLeft();
+void ChangeUserIconView::OnIconUnlocked(const List<int>& ids) {
+    if (ids.Contains(m_Selected->ID)) RefreshLeft();
     LoadList();
     ShortHint::Show(LM::GetText("com@UnlockHead"));
 }
 
-void ChangeUserIconView::OnIconChanged(const TEvent& event) {
-    if (event.Data().As<int>() == m_Selected->ID) RefreshLeft();
+void ChangeUserIconView::OnIconChanged(int portrait) {
+    if (portrait == m_Selected->ID) RefreshLeft();
     ShortHint::Show(LM::GetText("com@ChangeHeadSuccess"));
 }
 

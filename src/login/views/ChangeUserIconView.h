@@ -42,8 +42,8 @@ public:
 private:
     void LoadList();
     void RefreshLeft();
-    void OnIconUnlocked(const TEvent& event);
-    void OnIconChanged(const TEvent& event);
+    void OnIconUnlocked(const List<int>& ids);
+    void OnIconChanged(int portrait);
     void OnIconChangeFail();
 
     static inline Ref<ChangeUserIconView> g_Instance;

@@ -122,8 +122,7 @@ int64_t RepairView::RecoveryShare(int64_t cost, int count) {
 
 void RepairView::OnCreate() {
     if (list) list->SetDataProvider(HospitalStacks());
-    LoginService::GetInstance()->Listen(LoginService::ON_RESOURCE_CHANGE,
-                                        {this, [this](const TEvent&) { refreshUI(); }});
+    LoginService::GetInstance()->Listen(LoginService::ON_RESOURCE_CHANGE, {this, [this] { refreshUI(); }});
     refreshUI();
 }
 
@@ -251,8 +250,7 @@ void QuickMotherPortRepairView::OnCreate() {
                                    .per_hp = stack->per_hp}));
     }
     if (list) list->SetDataProvider(damaged);
-    LoginService::GetInstance()->Listen(LoginService::ON_RESOURCE_CHANGE,
-                                        {this, [this](const TEvent&) { refreshUI(); }});
+    LoginService::GetInstance()->Listen(LoginService::ON_RESOURCE_CHANGE, {this, [this] { refreshUI(); }});
     refreshUI();
 }
 

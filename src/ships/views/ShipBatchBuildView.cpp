@@ -269,9 +269,8 @@ void ShipBatchBuildView::CalculateBuildCost(int nCount) {
     m_GetButton->SetActive(m_ResourceIndex != 0);
 }
 
-void ShipBatchBuildView::OnUpdateResource(const TEvent& event) {
-    if (!event.Data().Is<int>() || !ResourceExtension::ContentValue(event.Data().As<ResourceEnum>(), kCostResources))
-        return;
+void ShipBatchBuildView::OnUpdateResource(ResourceEnum changed) {
+    if (!ResourceExtension::ContentValue(changed, kCostResources)) return;
     if (m_ShipDesignVO) CalculateBuildCost(Count());
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Multicast.h"
+#include "core/ResourceEnum.h"
 #include "ships/views/CostMarks.h"
 #include "ui/list/ARender.h"
 #include "ui/view/BaseCanvas.h"
@@ -13,7 +14,6 @@ class Button;
 class ShipDesignVO;
 class SimpleVList;
 class Slider;
-class TEvent;
 class TText;
 
 /// Trains many ships of one design at once over all the player's shipyards: as many as their free queue places, the
@@ -56,7 +56,7 @@ private:
     void SetMaxValue();
     void CalculateBuildCount();
     void CalculateBuildCost(int nCount);
-    void OnUpdateResource(const TEvent& event);
+    void OnUpdateResource(ResourceEnum changed);
     void OnBuffChanged(const Ptr<ItemBuff>& buff);
     uint32_t OnBuildShips(int nInstID, int nCount, const Ptr<zen::ShipDesignVO>& pShipDesignVO);
     void confirmToSpecialMission();

@@ -58,7 +58,8 @@ void ShipBuildSimpleInfoPanel::Describe(Type<ShipBuildSimpleInfoPanel>& type) {
 }
 
 void ShipBuildSimpleInfoPanel::OnStart() {
-    LoginService::GetInstance()->Listen(LoginService::ON_RESOURCE_CHANGE, {this, &ShipBuildSimpleInfoPanel::OnEvent});
+    LoginService::GetInstance()->Listen(LoginService::ON_RESOURCE_CHANGE,
+                                        {this, &ShipBuildSimpleInfoPanel::OnResourceChange});
     // The window has counted the free places by then: a finished ship frees one for a new order.
     ShipyardService::GetInstance()->Listen(ShipyardService::ON_TRAININGINFO_CHANGE,
                                            {this, &ShipBuildSimpleInfoPanel::OnResourceUpdate});
@@ -67,13 +68,8 @@ void ShipBuildSimpleInfoPanel::OnStart() {
     Refresh();
 }
 
-void ShipBuildSimpleInfoPanel::OnEvent(const TEvent& pTEvent) {
-    if (pTEvent.Name() == "ON_RESOURCE_CHANGE") {
-        if (pTEvent.Data().Is<int>() &&
-            !ResourceExtension::ContentValue(pTEvent.Data().As<ResourceEnum>(), kCostResources))
-            return;
-        OnResourceUpdate();
-    }
+void ShipBuildSimpleInfoPanel::OnResourceChange(ResourceEnum changed) {
+    if (ResourceExtension::ContentValue(changed, kCostResources)) OnResourceUpdate();
 }
 
 void ShipBuildSimpleInfoPanel::OnDesignChange() {

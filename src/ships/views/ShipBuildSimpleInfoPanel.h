@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/ResourceEnum.h"
 #include "engine/scene/Component.h"
 #include "ships/views/CostMarks.h"
 
@@ -7,7 +8,6 @@ namespace zen {
 
 class Button;
 class ShipDesignVO;
-class TEvent;
 class TText;
 class UIEffect;
 
@@ -22,9 +22,9 @@ public:
 
 protected:
     virtual void Refresh();
-    virtual void OnEvent(const TEvent& pTEvent);
     /// The choice or the details of the session changed.
     virtual void OnDesignChange();
+    void OnResourceChange(ResourceEnum changed);
     void OnResourceUpdate();
     /// Shown, it refreshes; coming into view, it plays its opening effect.
     void ShowWhile(bool bShown);

@@ -45,7 +45,7 @@ void CheckHaveNewGameVersion::TrySubscribe() {
     m_HasListener = true;
 }
 
-void CheckHaveNewGameVersion::OnMeetNewVersion(const TEvent&) {
+void CheckHaveNewGameVersion::OnMeetNewVersion() {
     if (LevelNameEnum::GetActiveSceneIs(LevelNameEnum::LoginScene) || Alert::HasInstance()) return;
     StageLoading::Hide();
 

@@ -17,7 +17,7 @@ public:
 
 private:
     void TrySubscribe();
-    void OnMeetNewVersion(const TEvent& event);
+    void OnMeetNewVersion();
     void Prompt(const std::string& text, const Action& action);
 
     static inline Ref<CheckHaveNewGameVersion> g_Instance;

@@ -105,8 +105,7 @@ void ResourcePanel::UpdateResource() {
     }
 }
 
-void ResourcePanel::OnResourceChange(const TEvent& event) {
-    const auto changed = event.Data().As<ResourceEnum>();
+void ResourcePanel::OnResourceChange(ResourceEnum changed) {
     if (ResourceExtension::ContentValue(changed, {ResourceEnum::Energy, ResourceEnum::Mineral, ResourceEnum::Crystal,
                                                   ResourceEnum::Alloy, ResourceEnum::Power})) {
         UpdateResource();

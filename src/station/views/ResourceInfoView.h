@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/ResourceEnum.h"
 #include "ui/view/BaseCanvas.h"
 
 namespace zen {
@@ -44,7 +45,7 @@ public:
     static constexpr float kFontSize = 16;
 
     void UpdateResource();
-    void OnResourceChange(const TEvent& event);
+    void OnResourceChange(ResourceEnum changed);
 
 private:
     void OnCreate() override;

@@ -149,10 +149,8 @@ void ChooseSpaceBuildingRender::OnDisable() {
     ARender::OnDisable();
 }
 
-void ChooseSpaceBuildingRender::OnResourceChange(TEvent& event) {
-    if (!m_SpaceBuildingVO || !event.Data().Is<ResourceEnum>() ||
-        !ResourceExtension::ContentValue(event.Data().As<ResourceEnum>(), m_SpaceBuildingVO->ResourceType))
-        return;
+void ChooseSpaceBuildingRender::OnResourceChange(ResourceEnum changed) {
+    if (!m_SpaceBuildingVO || !ResourceExtension::ContentValue(changed, m_SpaceBuildingVO->ResourceType)) return;
     ShowCost();
     Redraw();
 }

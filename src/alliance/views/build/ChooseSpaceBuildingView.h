@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/ResourceEnum.h"
 #include "ui/list/ARender.h"
 #include "ui/view/BaseCanvas.h"
 
@@ -66,7 +67,7 @@ protected:
 private:
     void ShowCost();
     void Redraw();
-    void OnResourceChange(TEvent& event);
+    void OnResourceChange(ResourceEnum changed);
 
     Ref<Image> m_Image;
     Ref<Label> m_NameText;

@@ -22,9 +22,8 @@ namespace zen {
 
 namespace {
 
-bool Touches(const TEvent& event, std::initializer_list<ResourceEnum> resources) {
-    return event.Data().Is<ResourceEnum>() &&
-           ResourceExtension::ContentValue(event.Data().As<ResourceEnum>(), resources);
+bool Touches(ResourceEnum changed, std::initializer_list<ResourceEnum> resources) {
+    return ResourceExtension::ContentValue(changed, resources);
 }
 
 /// The help pages, line by line; an empty key hides its line.
@@ -71,8 +70,8 @@ void UnionWorkShopPanel::OnDestroy() {
                                                      {this, &UnionWorkShopPanel::OnResourceChange});
 }
 
-void UnionWorkShopPanel::OnResourceChange(const TEvent& event) {
-    if (Touches(event, {ResourceEnum::UserUnionScore})) RefreshScore();
+void UnionWorkShopPanel::OnResourceChange(ResourceEnum changed) {
+    if (Touches(changed, {ResourceEnum::UserUnionScore})) RefreshScore();
 }
 
 void UnionWorkShopPanel::RefreshScore() {
@@ -134,8 +133,8 @@ void UnionWorkShopTipsPanel::OnDestroy() {
                                                      {this, &UnionWorkShopTipsPanel::OnResourceChange});
 }
 
-void UnionWorkShopTipsPanel::OnResourceChange(const TEvent& event) {
-    if (Touches(event, {ResourceEnum::UnionMineral, ResourceEnum::UnionCrystal})) JudgeIsShow();
+void UnionWorkShopTipsPanel::OnResourceChange(ResourceEnum changed) {
+    if (Touches(changed, {ResourceEnum::UnionMineral, ResourceEnum::UnionCrystal})) JudgeIsShow();
 }
 
 void UnionWorkShopTipsPanel::JudgeIsShow() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/ResourceEnum.h"
 #include "ui/view/BaseCanvas.h"
 
 namespace zen {
@@ -32,7 +33,7 @@ protected:
     void OnDestroy() override;
 
 private:
-    void OnResourceChange(const TEvent& event);
+    void OnResourceChange(ResourceEnum changed);
     void RefreshScore();
     /// The alliance screen that holds the panel, which the store's views cover.
     Ref<Node> RootView() const;
@@ -62,7 +63,7 @@ protected:
     void OnDestroy() override;
 
 private:
-    void OnResourceChange(const TEvent& event);
+    void OnResourceChange(ResourceEnum changed);
 
     Ref<TText> m_NumText;
     Ref<Image> m_Icon;

@@ -145,9 +145,8 @@ void ResearchInfoView::Refresh() {
     RefreshCost();
 }
 
-void ResearchInfoView::OnResourceChange(const TEvent& event) {
-    if (event.Data().Is<int>() && !ResourceExtension::ContentValue(event.Data().As<ResourceEnum>(), kCostResources))
-        return;
+void ResearchInfoView::OnResourceChange(ResourceEnum changed) {
+    if (!ResourceExtension::ContentValue(changed, kCostResources)) return;
     RefreshCost();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/ResourceEnum.h"
 #include "ui/view/BaseCanvas.h"
 
 namespace zen {
@@ -37,7 +38,7 @@ private:
     void RefreshCost();
     void ShowEffect(const Ref<Node>& panel, const Ref<TText>& level, const Ref<TText>& effect,
                     const Ptr<ResearchVO>& row);
-    void OnResourceChange(const TEvent& event);
+    void OnResourceChange(ResourceEnum changed);
 
     Ptr<ResearchVO> m_ResearchVO;
     Ptr<PieceVO> m_PieceVO;
