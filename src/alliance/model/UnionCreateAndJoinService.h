@@ -23,41 +23,41 @@ private:
 /// It also holds the members' summaries, the answers of the name check and the find view's list.
 class UnionCreateAndJoinService : public TService<UnionCreateAndJoinService> {
 public:
-    static constexpr EventName ON_CREATE_UNION = "ON_CREATE_UNION";
-    static constexpr EventName ON_LEAVE_UNION = "ON_LEAVE_UNION";
-    static constexpr EventName ON_LEAVE_UNION_FAIL = "ON_LEAVE_UNION_FAIL";
-    static constexpr EventName ON_UNION_MEMBER_CHANGE = "ON_UNION_MEMBER_CHANGE"; ///< Ptr<DBUnionUser>
-    /// List<int>: the members whose summaries were stored.
-    static constexpr EventName ON_UNION_USER_SIMPLE_INFO_CHANGE = "ON_UNION_USER_SIMPLE_INFO_CHANGE";
-    static constexpr EventName ON_USER_SENT_LIST_CHANGE = "ON_USER_SENT_LIST_CHANGE"; ///< int: the alliance.
-    static constexpr EventName ON_UNION_APPLY_LIST_CHANGE = "ON_UNION_APPLY_LIST_CHANGE";
-    static constexpr EventName ON_USER_INVITE_LIST_CHANGE = "ON_USER_INVITE_LIST_CHANGE";
-    static constexpr EventName ON_UNION_INVITE_LIST_CHANGE = "ON_UNION_INVITE_LIST_CHANGE"; ///< int: the player.
-    static constexpr EventName ON_UNION_EXPERIENCE_CHANGE = "ON_UNION_EXPERIENCE_CHANGE";
-    static constexpr EventName ON_UNION_CASH_CHANGE = "ON_UNION_CASH_CHANGE";
-    static constexpr EventName ON_UNION_SCORE_CHANGE = "ON_UNION_SCORE_CHANGE";
-    /// List<Ptr<UnionActivityItem>>, busiest first.
-    static constexpr EventName ON_SEARCH_ALL_UNION_IDS = "ON_SEARCH_ALL_UNION_IDS";
-    static constexpr EventName ON_GET_UNION_SIMPLE_INFO = "ON_GET_UNION_SIMPLE_INFO"; ///< List<Ptr<UnionSimpleInfo>>
-    static constexpr EventName ON_GET_UNION_SIMPLE_INFO_FAIL = "ON_GET_UNION_SIMPLE_INFO_FAIL";
-    /// The find view's sorted list; the transaction is the request's.
-    static constexpr EventName ON_C_A_J_U_V_UNIONSIMPLEINFO_LIST_CHANGE = "ON_C_A_J_U_V_UNIONSIMPLEINFO_LIST_CHANGE";
-    /// List<Ptr<UserSimpleInfo>>; the transaction is the request's.
-    static constexpr EventName ON_GET_USER_SIMPLE_INFO = "ON_GET_USER_SIMPLE_INFO";
-    static constexpr EventName ON_GET_USER_SIMPLE_INFO_FAIL = "ON_GET_USER_SIMPLE_INFO_FAIL";
-    static constexpr EventName ON_GET_UNION_POS = "ON_GET_UNION_POS";       ///< Ptr<MapCityNode>: id and position.
-    static constexpr EventName ON_SEARCH_USER_IDS = "ON_SEARCH_USER_IDS";   ///< List<int>
-    static constexpr EventName ON_SEARCH_UNION_IDS = "ON_SEARCH_UNION_IDS"; ///< List<int>
-    static constexpr EventName ON_CHECK_UNION_NAME_RESPONSE = "ON_CHECK_UNION_NAME_RESPONSE"; ///< Ptr<CmdRspCheckName>
-    static constexpr EventName ON_CHECK_UNION_NICK_RESPONSE = "ON_CHECK_UNION_NICK_RESPONSE"; ///< Ptr<CmdRspCheckName>
-    static constexpr EventName ON_CHECK_USER_NAME_RESPONSE = "ON_CHECK_USER_NAME_RESPONSE";   ///< Ptr<CmdRspCheckName>
-    /// List<Ptr<UnionComplexInfo>>
-    static constexpr EventName ON_GET_UNION_COMPLEX_INFO = "ON_GET_UNION_COMPLEX_INFO";
-    static constexpr EventName ON_UNION_WAR_INFO_CHANGE = "ON_UNION_WAR_INFO_CHANGE";
-    static constexpr EventName ON_UNION_BUILD_UPDATE = "ON_UNION_BUILD_UPDATE";
-    static constexpr EventName ON_UNION_BUILD_COMPLETE = "ON_UNION_BUILD_COMPLETE";
-    static constexpr EventName ON_UNION_BASE_LEVEL_UPDATE = "ON_UNION_BASE_LEVEL_UPDATE";
-    static constexpr EventName ONEVENT_BUILDING_CHANGE = "ONEVENT_BUILDING_CHANGE";
+    static constexpr Event<> ON_CREATE_UNION = "ON_CREATE_UNION";
+    static constexpr Event<> ON_LEAVE_UNION = "ON_LEAVE_UNION";
+    static constexpr Event<> ON_LEAVE_UNION_FAIL = "ON_LEAVE_UNION_FAIL";
+    static constexpr Event<Ptr<DBUnionUser>> ON_UNION_MEMBER_CHANGE = "ON_UNION_MEMBER_CHANGE";
+    /// The members whose summaries were stored.
+    static constexpr Event<List<int>> ON_UNION_USER_SIMPLE_INFO_CHANGE = "ON_UNION_USER_SIMPLE_INFO_CHANGE";
+    static constexpr Event<int> ON_USER_SENT_LIST_CHANGE = "ON_USER_SENT_LIST_CHANGE"; ///< The alliance.
+    static constexpr Event<> ON_UNION_APPLY_LIST_CHANGE = "ON_UNION_APPLY_LIST_CHANGE";
+    static constexpr Event<> ON_USER_INVITE_LIST_CHANGE = "ON_USER_INVITE_LIST_CHANGE";
+    static constexpr Event<int> ON_UNION_INVITE_LIST_CHANGE = "ON_UNION_INVITE_LIST_CHANGE"; ///< The player.
+    static constexpr Event<> ON_UNION_EXPERIENCE_CHANGE = "ON_UNION_EXPERIENCE_CHANGE";
+    static constexpr Event<> ON_UNION_CASH_CHANGE = "ON_UNION_CASH_CHANGE";
+    static constexpr Event<> ON_UNION_SCORE_CHANGE = "ON_UNION_SCORE_CHANGE";
+    /// Busiest first.
+    static constexpr Event<List<Ptr<UnionActivityItem>>> ON_SEARCH_ALL_UNION_IDS = "ON_SEARCH_ALL_UNION_IDS";
+    static constexpr ReplyEvent<List<Ptr<UnionSimpleInfo>>> ON_GET_UNION_SIMPLE_INFO = "ON_GET_UNION_SIMPLE_INFO";
+    static constexpr Event<int> ON_GET_UNION_SIMPLE_INFO_FAIL = "ON_GET_UNION_SIMPLE_INFO_FAIL";
+    /// The find view's sorted list.
+    static constexpr ReplyEvent<List<Ptr<UnionSimpleInfo>>> ON_C_A_J_U_V_UNIONSIMPLEINFO_LIST_CHANGE =
+        "ON_C_A_J_U_V_UNIONSIMPLEINFO_LIST_CHANGE";
+    static constexpr ReplyEvent<List<Ptr<UserSimpleInfo>>> ON_GET_USER_SIMPLE_INFO = "ON_GET_USER_SIMPLE_INFO";
+    /// The result code, with the transaction of the request refused.
+    static constexpr ReplyEvent<int> ON_GET_USER_SIMPLE_INFO_FAIL = "ON_GET_USER_SIMPLE_INFO_FAIL";
+    static constexpr Event<Ptr<MapCityNode>> ON_GET_UNION_POS = "ON_GET_UNION_POS"; ///< The station's id and position.
+    static constexpr Event<List<int>> ON_SEARCH_USER_IDS = "ON_SEARCH_USER_IDS";
+    static constexpr Event<List<int>> ON_SEARCH_UNION_IDS = "ON_SEARCH_UNION_IDS";
+    static constexpr Event<Ptr<CmdRspCheckName>> ON_CHECK_UNION_NAME_RESPONSE = "ON_CHECK_UNION_NAME_RESPONSE";
+    static constexpr Event<Ptr<CmdRspCheckName>> ON_CHECK_UNION_NICK_RESPONSE = "ON_CHECK_UNION_NICK_RESPONSE";
+    static constexpr Event<Ptr<CmdRspCheckName>> ON_CHECK_USER_NAME_RESPONSE = "ON_CHECK_USER_NAME_RESPONSE";
+    static constexpr Event<List<Ptr<UnionComplexInfo>>> ON_GET_UNION_COMPLEX_INFO = "ON_GET_UNION_COMPLEX_INFO";
+    static constexpr Event<> ON_UNION_WAR_INFO_CHANGE = "ON_UNION_WAR_INFO_CHANGE";
+    static constexpr Event<> ON_UNION_BUILD_UPDATE = "ON_UNION_BUILD_UPDATE";
+    static constexpr Event<> ON_UNION_BUILD_COMPLETE = "ON_UNION_BUILD_COMPLETE";
+    static constexpr Event<> ON_UNION_BASE_LEVEL_UPDATE = "ON_UNION_BASE_LEVEL_UPDATE";
+    static constexpr Event<> ONEVENT_BUILDING_CHANGE = "ONEVENT_BUILDING_CHANGE";
 
     enum NameKind { UnionName = 1, UnionNick = 2, UserName = 3 };
     /// The list of alliances worth joining, by activity.

@@ -83,8 +83,7 @@ void UnionRecruitView::OnRefreshBtnClick(bool bToggleByUser) {
     m_TransDex = alliance->reqUserSimpleInfo(page);
 }
 
-void UnionRecruitView::OnUserList(const TEvent& event) {
-    List<int> ids = *event.Data().As<List<int>>();
+void UnionRecruitView::OnUserList(List<int> ids) {
     const int zeros = ids.Count();
     ids.RemoveAll([](int id) { return id == 0; });
     if (ids.Count() != zeros) Log::Error("UnionRecruitView - 获取了ID是0的玩家,数量 : {}", zeros - ids.Count());
@@ -108,11 +107,11 @@ void UnionRecruitView::StopListeningForSummaries() {
     }
 }
 
-void UnionRecruitView::OnSummaries(const TEvent& event) {
-    if (event.TransDex() != m_TransDex) return;
+void UnionRecruitView::OnSummaries(const List<Ptr<UserSimpleInfo>>& summaries, uint32_t uTransDex) {
+    if (uTransDex != m_TransDex) return;
     StopListeningForSummaries();
     SetBusy(false);
-    List<Ptr<UserSimpleInfo>> candidates = *event.Data().As<List<Ptr<UserSimpleInfo>>>();
+    List<Ptr<UserSimpleInfo>> candidates = summaries;
     candidates.Sort([](const Ptr<UserSimpleInfo>& a, const Ptr<UserSimpleInfo>& b) {
         return a->last_login_time > b->last_login_time;
     });
@@ -120,8 +119,8 @@ void UnionRecruitView::OnSummaries(const TEvent& event) {
     m_SimpleVList->SetDataProvider(candidates);
 }
 
-void UnionRecruitView::OnSummariesFail(const TEvent& event) {
-    if (event.TransDex() != m_TransDex) return;
+void UnionRecruitView::OnSummariesFail(int /*result*/, uint32_t uTransDex) {
+    if (uTransDex != m_TransDex) return;
     StopListeningForSummaries();
     FailAndClose();
 }

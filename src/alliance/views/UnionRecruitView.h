@@ -34,10 +34,10 @@ public:
 
 private:
     void OnRefreshPressed() { OnRefreshBtnClick(true); }
-    void OnUserList(const TEvent& event);
+    void OnUserList(List<int> ids);
     void OnUserListFail();
-    void OnSummaries(const TEvent& event);
-    void OnSummariesFail(const TEvent& event);
+    void OnSummaries(const List<Ptr<UserSimpleInfo>>& summaries, uint32_t uTransDex);
+    void OnSummariesFail(int result, uint32_t uTransDex);
     void StopListeningForSummaries();
     void FailAndClose();
     void SetBusy(bool busy);

@@ -173,7 +173,7 @@ void GalaxyObjectCity::OnUpdate() {
 
 void GalaxyObjectCity::onCityUpgrade() { _needRefresh = true; }
 
-void GalaxyObjectCity::onUnionChange(TEvent&) { _needRefresh = true; }
+void GalaxyObjectCity::onUnionChange() { _needRefresh = true; }
 
 void GalaxyObjectCity::onMapChange(const List<std::string>& keys) {
     if (cityInfo() && keys.Contains(PositionUtil::getStr(cityInfo()->position))) _needRefresh = true;

@@ -70,7 +70,7 @@ private:
     void tutoChange();
     void onCityUpgrade();
     void onMapChange(const List<std::string>& keys);
-    void onUnionChange(TEvent& event);
+    void onUnionChange();
     void getSimpleInfoSuccess(const Ptr<UserSimpleInfo>& info);
     void showBars(uint64_t hp, int64_t shield);
     bool isProtected() const;

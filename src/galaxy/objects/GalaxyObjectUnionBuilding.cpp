@@ -139,7 +139,7 @@ void GalaxyObjectUnionBuilding::OnUpdate() {
     if (Input::WasPointerReleased()) _draging = false;
 }
 
-void GalaxyObjectUnionBuilding::onUnionChange(TEvent&) { _needRefresh = true; }
+void GalaxyObjectUnionBuilding::onUnionChange() { _needRefresh = true; }
 
 void GalaxyObjectUnionBuilding::showShieldBars(bool shown) {
     view_parts::Show(m_sheildBar, shown);

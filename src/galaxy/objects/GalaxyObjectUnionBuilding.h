@@ -46,7 +46,7 @@ protected:
     void OnEnable() override;
     void OnDisable() override;
     void OnUpdate() override;
-    void onUnionChange(TEvent& event);
+    void onUnionChange();
     void showShieldBars(bool shown);
 
     Ref<Node> m_pGraphicTrans;

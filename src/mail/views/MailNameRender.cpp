@@ -102,34 +102,29 @@ void MailNameRender::SetpUnionSimpleInfo(const Ptr<UnionSimpleInfo>& pInfo) {
     if (m_NameText) m_NameText->SetText(fmt::format("({}) {}", pInfo->union_nick, pInfo->union_name));
 }
 
-void MailNameRender::OnUserSummaries(const TEvent& event) {
-    if (event.TransDex() != m_uTransDex) return;
+void MailNameRender::OnUserSummaries(const List<Ptr<UserSimpleInfo>>& summaries, uint32_t uTransDex) {
+    if (uTransDex != m_uTransDex) return;
     StopUserSummaries();
-    if (const auto summaries = event.Data().As<List<Ptr<UserSimpleInfo>>>()) {
-        for (const Ptr<UserSimpleInfo>& summary : *summaries) {
-            if (summary && summary->uin == m_nUserID) SetpUserSimpleInfo(summary);
-        }
+    for (const Ptr<UserSimpleInfo>& summary : summaries) {
+        if (summary && summary->uin == m_nUserID) SetpUserSimpleInfo(summary);
     }
 }
 
-void MailNameRender::OnUserSummaryFail(const TEvent& event) {
-    if (event.TransDex() != m_uTransDex) return;
+void MailNameRender::OnUserSummaryFail(int, uint32_t uTransDex) {
+    if (uTransDex != m_uTransDex) return;
     StopUserSummaries();
     Show(false);
 }
 
-void MailNameRender::OnUnionSummaries(const TEvent& event) {
+void MailNameRender::OnUnionSummaries(const List<Ptr<UnionSimpleInfo>>& summaries) {
     StopUnionSummaries();
-    if (const auto summaries = event.Data().As<List<Ptr<UnionSimpleInfo>>>()) {
-        for (const Ptr<UnionSimpleInfo>& summary : *summaries) {
-            if (summary && summary->union_id == m_nAllianceID) SetpUnionSimpleInfo(summary);
-        }
+    for (const Ptr<UnionSimpleInfo>& summary : summaries) {
+        if (summary && summary->union_id == m_nAllianceID) SetpUnionSimpleInfo(summary);
     }
 }
 
-void MailNameRender::OnNameChecked(const TEvent& event) {
+void MailNameRender::OnNameChecked(const Ptr<CmdRspCheckName>& reply) {
     StopNameCheck();
-    const auto reply = event.Data().As<CmdRspCheckName>();
     if (reply && reply->flag != kNameFree && reply->name == m_strUserName) {
         Show(true);
         m_nUserID = reply->user_id;

@@ -7,7 +7,6 @@ namespace zen {
 
 class Image;
 class Label;
-class TEvent;
 
 /// The addressee of a mail being written: a player given by id, summary or typed name, or an alliance. It looks the
 /// addressee up and turns `SatisfyColor` once the server knows it.
@@ -36,10 +35,10 @@ public:
 private:
     void Unknown(const std::string& strLabel);
     void Show(bool bIsSatisfy);
-    void OnUserSummaries(const TEvent& event);
-    void OnUserSummaryFail(const TEvent& event);
-    void OnUnionSummaries(const TEvent& event);
-    void OnNameChecked(const TEvent& event);
+    void OnUserSummaries(const List<Ptr<UserSimpleInfo>>& summaries, uint32_t uTransDex);
+    void OnUserSummaryFail(int nResult, uint32_t uTransDex);
+    void OnUnionSummaries(const List<Ptr<UnionSimpleInfo>>& summaries);
+    void OnNameChecked(const Ptr<CmdRspCheckName>& reply);
     void StopUserSummaries();
     void StopUnionSummaries();
     void StopNameCheck();

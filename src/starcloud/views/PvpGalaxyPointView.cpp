@@ -40,7 +40,7 @@ void PvpGalaxyPointView::OnCreate() {
     m_pCanvasGroup = GetComponent<FadeGroup>();
     if (const Ref<Node> world = Scene::FindWithTag("World")) _zoomControler = world->GetComponent<ZoomControlerDis>();
     const auto unions = UnionCreateAndJoinService::GetInstance();
-    const EventHandlerFunction recolour{this, [this](const TEvent&) { UpdateUIByUnionCreat(); }};
+    const Action recolour{this, [this] { UpdateUIByUnionCreat(); }};
     unions->Listen(UnionCreateAndJoinService::ON_CREATE_UNION, recolour);
     unions->Listen(UnionCreateAndJoinService::ON_LEAVE_UNION, recolour);
     RootActive(false);

@@ -218,18 +218,22 @@ void GMAlertView::Listen(bool on) {
     if (!on && !UnionCreateAndJoinService::HasInstance()) return;
     using U = UnionCreateAndJoinService;
     const auto alliance = U::GetInstance();
-    const std::pair<EventName, EventHandlerFunction> answers[] = {
-        {U::ON_CHECK_USER_NAME_RESPONSE, {this, &GMAlertView::OnNameChecked}},
-        {U::ON_CHECK_UNION_NAME_RESPONSE, {this, &GMAlertView::OnNameChecked}},
-        {U::ON_CHECK_UNION_NICK_RESPONSE, {this, &GMAlertView::OnNameChecked}},
-        {U::ON_GET_UNION_COMPLEX_INFO, {this, &GMAlertView::OnUnionDetails}},
-        {U::ON_GET_UNION_POS, {this, &GMAlertView::OnStationFound}},
-    };
-    for (const auto& [event, handler] : answers) {
+    const EventHandler<Ptr<CmdRspCheckName>> checked{this, &GMAlertView::OnNameChecked};
+    const EventHandler<List<Ptr<UnionComplexInfo>>> details{this, &GMAlertView::OnUnionDetails};
+    const EventHandler<Ptr<MapCityNode>> found{this, &GMAlertView::OnStationFound};
+    for (const auto& event :
+         {U::ON_CHECK_USER_NAME_RESPONSE, U::ON_CHECK_UNION_NAME_RESPONSE, U::ON_CHECK_UNION_NICK_RESPONSE}) {
         if (on)
-            alliance->Listen(event, handler);
+            alliance->Listen(event, checked);
         else
-            alliance->RemoveEventListener(event, handler);
+            alliance->RemoveEventListener(event, checked);
+    }
+    if (on) {
+        alliance->Listen(U::ON_GET_UNION_COMPLEX_INFO, details);
+        alliance->Listen(U::ON_GET_UNION_POS, found);
+    } else {
+        alliance->RemoveEventListener(U::ON_GET_UNION_COMPLEX_INFO, details);
+        alliance->RemoveEventListener(U::ON_GET_UNION_POS, found);
     }
 }
 
@@ -323,8 +327,7 @@ void GMAlertView::OnCheckNameBtnClick() {
     });
 }
 
-void GMAlertView::OnNameChecked(const TEvent& event) {
-    const auto answer = event.Data().As<CmdRspCheckName>();
+void GMAlertView::OnNameChecked(const Ptr<CmdRspCheckName>& answer) {
     if (!answer || !m_pInquiry_N_InputField || !EqualsIgnoreCase(answer->name, TextOf(m_pInquiry_N_InputField))) return;
     m_pInquiry_N_InputField->SetInteractable(true);
     if (m_pInquiry_ID_InputField) m_pInquiry_ID_InputField->SetText(std::to_string(answer->user_id));
@@ -336,8 +339,7 @@ void GMAlertView::OnPosBtnClick() {
     UnionCreateAndJoinService::GetInstance()->ReqUnionPosByID(*id);
 }
 
-void GMAlertView::OnStationFound(const TEvent& event) {
-    const auto station = event.Data().As<MapCityNode>();
+void GMAlertView::OnStationFound(const Ptr<MapCityNode>& station) {
     if (!station || !station->position || station->id != IdIn(m_pPosition_ID_InputField)) return;
     const Position& at = *station->position;
     const std::string place = fmt::format("{}_{}_{}_{}", at.k, at.s, FormatShortest(at.x), FormatShortest(at.y));
@@ -368,10 +370,9 @@ void GMAlertView::OnUnionSummary(const Ptr<UnionSimpleInfo>& summary) {
     Show(m_pUnionSimpleInfoText, Lines(*summary));
 }
 
-void GMAlertView::OnUnionDetails(const TEvent& event) {
-    const auto details = event.Data().As<List<Ptr<UnionComplexInfo>>>();
-    if (!details || details->Empty() || !UnionMenberSVList) return;
-    const Ptr<UnionComplexInfo>& first = details->First();
+void GMAlertView::OnUnionDetails(const List<Ptr<UnionComplexInfo>>& details) {
+    if (details.Empty() || !UnionMenberSVList) return;
+    const Ptr<UnionComplexInfo>& first = details.First();
     if (!first || first->union_id != IdIn(m_pUnionSimpleInfo_ID_InputField)) return;
     List<int> members;
     for (const Ptr<DBUnionUser>& member : first->user_list) {

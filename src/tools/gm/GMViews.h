@@ -94,11 +94,11 @@ private:
     void FindControls();
     void Listen(bool on);
     void OnSuccess();
-    void OnNameChecked(const TEvent& event);
-    void OnStationFound(const TEvent& event);
+    void OnNameChecked(const Ptr<CmdRspCheckName>& answer);
+    void OnStationFound(const Ptr<MapCityNode>& station);
     void OnUserSummary(const Ptr<UserSimpleInfo>& summary);
     void OnUnionSummary(const Ptr<UnionSimpleInfo>& summary);
-    void OnUnionDetails(const TEvent& event);
+    void OnUnionDetails(const List<Ptr<UnionComplexInfo>>& details);
     void Close();
     std::string TextOf(const Ref<InputField>& field) const;
     /// The id in a lookup's field; none, and nothing logged, for an empty field.

@@ -132,8 +132,7 @@ void CreateUnionView::ShowMarks(const Ref<InputField>& field, bool ok) {
     if (const Ref<Node> no = field->GetNode()->Find("Image_No")) no->SetActive(!ok);
 }
 
-void CreateUnionView::OnCheckAnswer(const TEvent& event) {
-    const auto answer = event.Data().As<CmdRspCheckName>();
+void CreateUnionView::OnCheckAnswer(const Ptr<CmdRspCheckName>& answer) {
     if (!answer) return;
     const bool ok = answer->flag == 1;
     // An answer for a text that is no longer in the field is not this one's.

@@ -50,7 +50,7 @@ public:
 
 private:
     void Check(const Ref<InputField>& field, bool isNick);
-    void OnCheckAnswer(const TEvent& event);
+    void OnCheckAnswer(const Ptr<CmdRspCheckName>& answer);
     void ShowMarks(const Ref<InputField>& field, bool ok);
 
     Ref<Label> cashText;

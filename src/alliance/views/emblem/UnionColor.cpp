@@ -25,8 +25,7 @@ Color UnionColor::getColorByUnion(int nUnionID) const {
     return found == dic->end() ? Color::White() : found->second;
 }
 
-void UnionColor::OnSummaries(const TEvent& event) {
-    const auto& summaries = *event.Data().As<List<Ptr<UnionSimpleInfo>>>();
+void UnionColor::OnSummaries(const List<Ptr<UnionSimpleInfo>>& summaries) {
     for (const int id : _unions) {
         const Ptr<UnionSimpleInfo> summary = summaries.Find([id](const auto& info) { return info->union_id == id; });
         if (!summary) {

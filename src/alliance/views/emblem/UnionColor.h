@@ -23,7 +23,7 @@ public:
     Color getColorByUnion(int nUnionID) const;
 
 private:
-    void OnSummaries(const TEvent& event);
+    void OnSummaries(const List<Ptr<UnionSimpleInfo>>& summaries);
     void OnSummariesFail();
     /// Calls back once.
     void Finish();

@@ -155,16 +155,15 @@ void CreateAndJoinUnionView::AskSummaries(const List<int>& ids) {
     GetUnionSimpleInfoUint = UnionCreateAndJoinService::GetInstance()->ReqGetUnionSimpleInfo(ids);
 }
 
-void CreateAndJoinUnionView::OnAllIds(const TEvent& event) {
-    allUnionList = *event.Data().As<List<Ptr<UnionActivityItem>>>();
+void CreateAndJoinUnionView::OnAllIds(const List<Ptr<UnionActivityItem>>& items) {
+    allUnionList = items;
     if (allUnionList.Empty()) return ShowEmpty(ShownRows() == 0);
     List<int> ids;
     for (int i = 0; i < std::min(eachReqNum, allUnionList.Count()); ++i) ids.Add(allUnionList[i]->UnionId());
     AskSummaries(ids);
 }
 
-void CreateAndJoinUnionView::OnSearchIds(const TEvent& event) {
-    const List<int>& ids = *event.Data().As<List<int>>();
+void CreateAndJoinUnionView::OnSearchIds(const List<int>& ids) {
     if (ids.Empty()) return ShowEmpty(true);
     AskSummaries(ids);
 }
@@ -174,9 +173,9 @@ int CreateAndJoinUnionView::ShownRows() const {
     return shown ? shown->Count() : 0;
 }
 
-void CreateAndJoinUnionView::OnSummaries(const TEvent& event) {
-    if (event.TransDex() != GetUnionSimpleInfoUint) return;
-    List<Ptr<UnionSimpleInfo>> block = *event.Data().As<List<Ptr<UnionSimpleInfo>>>();
+void CreateAndJoinUnionView::OnSummaries(const List<Ptr<UnionSimpleInfo>>& summaries, uint32_t uTransDex) {
+    if (uTransDex != GetUnionSimpleInfoUint) return;
+    List<Ptr<UnionSimpleInfo>> block = summaries;
     const bool first = ShownRows() == 0 && !allUnionList.Empty();
     List<Ptr<UnionSimpleInfo>> recommended;
     List<Ptr<UnionSimpleInfo>> rest;

@@ -55,9 +55,9 @@ public:
 private:
     void BuildTerritory();
     void AskSummaries(const List<int>& ids);
-    void OnAllIds(const TEvent& event);
-    void OnSearchIds(const TEvent& event);
-    void OnSummaries(const TEvent& event);
+    void OnAllIds(const List<Ptr<UnionActivityItem>>& items);
+    void OnSearchIds(const List<int>& ids);
+    void OnSummaries(const List<Ptr<UnionSimpleInfo>>& summaries, uint32_t uTransDex);
     void OnCreateUnion();
     void OnMemberChange();
     int ShownRows() const;

@@ -185,20 +185,18 @@ Task PlayerUnionInfoView::CountDown() {
     }
 }
 
-void PlayerUnionInfoView::OnComplexInfo(const TEvent& event) {
-    const auto& list = *event.Data().As<List<Ptr<UnionComplexInfo>>>();
+void PlayerUnionInfoView::OnComplexInfo(const List<Ptr<UnionComplexInfo>>& list) {
     const Ptr<UnionComplexInfo> found = list.Find([this](const auto& info) { return info->union_id == m_UnionID; });
     if (!found) return;
     m_UnionComplexInfo = found;
     m_Invalidate = true;
 }
 
-void PlayerUnionInfoView::OnSummaries(const TEvent& event) {
-    if (event.TransDex() != GetUnionSimpleInfoUint) return;
-    const auto list = event.Data().As<List<Ptr<UnionSimpleInfo>>>();
-    if (!list || list->Empty()) return;
+void PlayerUnionInfoView::OnSummaries(const List<Ptr<UnionSimpleInfo>>& list, uint32_t uTransDex) {
+    if (uTransDex != GetUnionSimpleInfoUint) return;
+    if (list.Empty()) return;
     const Ptr<UnionSimpleInfo> found =
-        list->Find([this](const Ptr<UnionSimpleInfo>& info) { return info && info->union_id == m_UnionID; });
+        list.Find([this](const Ptr<UnionSimpleInfo>& info) { return info && info->union_id == m_UnionID; });
     if (!found) return;
     ussii = found;
     RefreshJoinButton();

@@ -43,8 +43,8 @@ private:
     void RefreshView();
     void RefreshWar();
     Task CountDown();
-    void OnComplexInfo(const TEvent& event);
-    void OnSummaries(const TEvent& event);
+    void OnComplexInfo(const List<Ptr<UnionComplexInfo>>& list);
+    void OnSummaries(const List<Ptr<UnionSimpleInfo>>& list, uint32_t uTransDex);
     /// The join button as the alliance's summary and the player's applications have it now.
     void RefreshJoinButton();
     void OnLeader(const Ptr<UserSimpleInfo>& info);

@@ -150,18 +150,17 @@ void UnionMainPanel::OnResourceChange() {
                                                levels->GetUnionPopulationLimitByKAndLevel(login->BaseK(), level->ID)));
 }
 
-void UnionMainPanel::OnLeaderSummaries(const TEvent& event) {
-    if (event.TransDex() != m_TransDex) return;
+void UnionMainPanel::OnLeaderSummaries(const List<Ptr<UserSimpleInfo>>& list, uint32_t uTransDex) {
+    if (uTransDex != m_TransDex) return;
     StopWaitingForLeader();
     const Ptr<DBUnionData>& alliance = LoginService::GetInstance()->LoginInfo()->union_data;
     if (!alliance) return;
-    const auto& list = *event.Data().As<List<Ptr<UserSimpleInfo>>>();
     if (const auto leader = list.Find([&](const auto& info) { return info->uin == alliance->union_boss; }))
         m_LeaderText->SetText(leader->name);
 }
 
-void UnionMainPanel::OnLeaderSummariesFail(const TEvent& event) {
-    if (event.TransDex() != m_TransDex) return;
+void UnionMainPanel::OnLeaderSummariesFail(int, uint32_t uTransDex) {
+    if (uTransDex != m_TransDex) return;
     StopWaitingForLeader();
 }
 

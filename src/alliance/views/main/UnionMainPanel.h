@@ -11,7 +11,6 @@ class Image;
 class Label;
 class NumPanel;
 class Slider;
-class TEvent;
 class UnionIcon;
 
 /// The overview tab of the alliance screen: emblem, names, leader, members, power, level and experience, the
@@ -45,8 +44,8 @@ private:
     void ReadDonationRule();
     bool CanDonate() const;
     void SetLogBadge();
-    void OnLeaderSummaries(const TEvent& event);
-    void OnLeaderSummariesFail(const TEvent& event);
+    void OnLeaderSummaries(const List<Ptr<UserSimpleInfo>>& list, uint32_t uTransDex);
+    void OnLeaderSummariesFail(int nResult, uint32_t uTransDex);
     void StopWaitingForLeader();
     Ref<BaseCanvas> Screen() const;
 

@@ -132,8 +132,7 @@ void UnionMemberRender::OnDisable() {
                                      {this, &UnionMemberRender::OnMemberChange});
 }
 
-void UnionMemberRender::OnMemberChange(const TEvent& event) {
-    const auto record = event.Data().As<DBUnionUser>();
+void UnionMemberRender::OnMemberChange(const Ptr<DBUnionUser>& record) {
     if (!record || !m_DBUnionUser || record->user_id != m_DBUnionUser->user_id) return;
     if (!UnionMemberService::GetInstance()->GetUnionUserByID(record->user_id)) return Recycle();
     if (record->user_level != m_DBUnionUser->user_level) {

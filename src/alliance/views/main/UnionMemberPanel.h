@@ -70,7 +70,7 @@ protected:
     void OnDisable() override;
 
 private:
-    void OnMemberChange(const TEvent& event);
+    void OnMemberChange(const Ptr<DBUnionUser>& record);
 
     Ref<Button> m_Button;
     Ptr<DBUnionUser> m_DBUnionUser;

@@ -88,8 +88,7 @@ void UnionMemberManagerView::OnChangeLevelBtnClick(int nLevel) {
     }
 }
 
-void UnionMemberManagerView::OnMemberChange(const TEvent& event) {
-    const auto record = event.Data().As<DBUnionUser>();
+void UnionMemberManagerView::OnMemberChange(const Ptr<DBUnionUser>& record) {
     if (record && m_DBUnionUser && record->user_id == m_DBUnionUser->user_id &&
         record->user_level != m_DBUnionUser->user_level)
         DestroyCanvas();
@@ -157,8 +156,7 @@ void UnionBanishView::OnTextChange() {
     m_NumText->SetText(fmt::format("{}/{}", Utf16Length(m_InputField->Text()), kReasonLimit));
 }
 
-void UnionBanishView::OnMemberChange(const TEvent& event) {
-    const auto record = event.Data().As<DBUnionUser>();
+void UnionBanishView::OnMemberChange(const Ptr<DBUnionUser>& record) {
     if (!record || !m_pDBUnionUser || record->user_id != m_pDBUnionUser->user_id) return;
     m_pDBUnionUser = record;
     RefreshView();

@@ -28,7 +28,7 @@ public:
     void OnStart() override;
 
 private:
-    void OnMemberChange(const TEvent& event);
+    void OnMemberChange(const Ptr<DBUnionUser>& record);
     /// A level is offered when it is below one's own and not the member's present one.
     void RefreshLevelButtons();
 
@@ -61,7 +61,7 @@ public:
 
 private:
     void RefreshView();
-    void OnMemberChange(const TEvent& event);
+    void OnMemberChange(const Ptr<DBUnionUser>& record);
     void OnSummary(const Ptr<UserSimpleInfo>& info);
 
     Ptr<DBUnionUser> m_pDBUnionUser;
