@@ -12,28 +12,34 @@ struct ServerVO;
 /// answers what the zone, war and event screens ask. The server decides everything; times are server seconds.
 class PvPService : public TService<PvPService> {
 public:
-    static constexpr EventName PVP_EVENT_STATUS_CHANGE = "PVP_EVENT_STATUS_CHANGE";           ///< the stored record
-    static constexpr EventName PVP_EVENT_CHANGE = "PVP_EVENT_CHANGE";                         ///< the stored record
-    static constexpr EventName ON_WORLD_EVENT_STATUS_CHANGE = "ON_WORLD_EVENT_STATUS_CHANGE"; ///< WorldEventInfo
-    static constexpr EventName ON_WORLD_EVENT_CHANGE = "ON_WORLD_EVENT_CHANGE";               ///< WorldEventInfo
-    static constexpr EventName ON_WORLD_EVENT_POINT_CHANGE = "ON_WORLD_EVENT_POINT_CHANGE";
-    /// CmdRspGetHistoryList, or nothing when the server refused or its reply could not be read.
-    static constexpr EventName ON_WORLD_EVENT_HISTORY = "ON_WORLD_EVENT_HISTORY";
-    static constexpr EventName RSP_GET_CENTER_DATA = "RSP_GET_CENTER_DATA"; ///< CenterData
-    static constexpr EventName ON_UNION_EVENT_INFO_STATUS_CHANGE = "ON_UNION_EVENT_INFO_STATUS_CHANGE";
-    static constexpr EventName ON_UNION_EVENT_INFO_CHANGE = "ON_UNION_EVENT_INFO_CHANGE";
-    static constexpr EventName ON_FIGHT_EVENT_INFO_STATUS_CHANGE = "ON_FIGHT_EVENT_INFO_STATUS_CHANGE"; ///< or none
-    static constexpr EventName ON_FIGHT_EVENT_INFO_CHANGE = "ON_FIGHT_EVENT_INFO_CHANGE";               ///< or none
-    static constexpr EventName ON_RANK_EVENT_INFO_STATUS_CHANGE = "ON_RANK_EVENT_INFO_STATUS_CHANGE";   ///< or none
-    static constexpr EventName ON_RANK_EVENT_INFO_CHANGE = "ON_RANK_EVENT_INFO_CHANGE";                 ///< or none
-    static constexpr EventName ON_GET_CAPTURE_INFO = "ON_GET_CAPTURE_INFO"; ///< CmdRspGetCaptureInfo
-    static constexpr EventName ON_GET_CAPTURE_SYS = "ON_GET_CAPTURE_SYS";   ///< CmdRspGetCaputreSys
-    /// int: the tier that the claim added, 0 if none.
-    static constexpr EventName ON_GET_FIGHT_AWARD = "ON_GET_FIGHT_AWARD";
-    static constexpr EventName ON_GET_RANK_AWARD = "ON_GET_RANK_AWARD";
-    static constexpr EventName ON_NOTICE_FIGHT_EVEVT = "ON_NOTICE_FIGHT_EVEVT"; ///< CmdNoticeFightEvent
-    static constexpr EventName ON_NOTICE_RANK_EVENT = "ON_NOTICE_RANK_EVENT";   ///< CmdNoticeFightEvent
-    static constexpr EventName ON_AVOIDWAR_SUCCESS = "ON_AVOIDWAR_SUCCESS";
+    static constexpr Event<> PVP_EVENT_STATUS_CHANGE = "PVP_EVENT_STATUS_CHANGE";
+    static constexpr Event<> PVP_EVENT_CHANGE = "PVP_EVENT_CHANGE";
+    static constexpr Event<Ptr<zen::WorldEventInfo>> ON_WORLD_EVENT_STATUS_CHANGE = "ON_WORLD_EVENT_STATUS_CHANGE";
+    static constexpr Event<Ptr<zen::WorldEventInfo>> ON_WORLD_EVENT_CHANGE = "ON_WORLD_EVENT_CHANGE";
+    static constexpr Event<> ON_WORLD_EVENT_POINT_CHANGE = "ON_WORLD_EVENT_POINT_CHANGE";
+    /// Empty when the server refused or its reply could not be read.
+    static constexpr Event<Ptr<CmdRspGetHistoryList>> ON_WORLD_EVENT_HISTORY = "ON_WORLD_EVENT_HISTORY";
+    static constexpr Event<Ptr<CenterData>> RSP_GET_CENTER_DATA = "RSP_GET_CENTER_DATA";
+    static constexpr Event<> ON_UNION_EVENT_INFO_STATUS_CHANGE = "ON_UNION_EVENT_INFO_STATUS_CHANGE";
+    static constexpr Event<> ON_UNION_EVENT_INFO_CHANGE = "ON_UNION_EVENT_INFO_CHANGE";
+    /// Empty when there is none.
+    static constexpr Event<Ptr<zen::FightEventInfo>> ON_FIGHT_EVENT_INFO_STATUS_CHANGE =
+        "ON_FIGHT_EVENT_INFO_STATUS_CHANGE";
+    /// Empty when there is none.
+    static constexpr Event<Ptr<zen::FightEventInfo>> ON_FIGHT_EVENT_INFO_CHANGE = "ON_FIGHT_EVENT_INFO_CHANGE";
+    /// Empty when there is none.
+    static constexpr Event<Ptr<zen::RankEventInfo>> ON_RANK_EVENT_INFO_STATUS_CHANGE =
+        "ON_RANK_EVENT_INFO_STATUS_CHANGE";
+    /// Empty when there is none.
+    static constexpr Event<Ptr<zen::RankEventInfo>> ON_RANK_EVENT_INFO_CHANGE = "ON_RANK_EVENT_INFO_CHANGE";
+    static constexpr Event<Ptr<CmdRspGetCaptureInfo>> ON_GET_CAPTURE_INFO = "ON_GET_CAPTURE_INFO";
+    static constexpr Event<Ptr<CmdRspGetCaputreSys>> ON_GET_CAPTURE_SYS = "ON_GET_CAPTURE_SYS";
+    /// The tier that the claim added, 0 if none.
+    static constexpr Event<int> ON_GET_FIGHT_AWARD = "ON_GET_FIGHT_AWARD";
+    static constexpr Event<int> ON_GET_RANK_AWARD = "ON_GET_RANK_AWARD";
+    static constexpr Event<Ptr<CmdNoticeFightEvent>> ON_NOTICE_FIGHT_EVEVT = "ON_NOTICE_FIGHT_EVEVT";
+    static constexpr Event<Ptr<CmdNoticeFightEvent>> ON_NOTICE_RANK_EVENT = "ON_NOTICE_RANK_EVENT";
+    static constexpr Event<> ON_AVOIDWAR_SUCCESS = "ON_AVOIDWAR_SUCCESS";
 
     /// The own server's PvP zone is the instance event of this id.
     static constexpr int kPvPEventID = 10'000;

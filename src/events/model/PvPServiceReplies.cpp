@@ -75,15 +75,15 @@ void PvPService::OnEventInfo(const CmdRspGetEventInfo& reply) {
 void PvPService::UpdateSelfPvP(const Ptr<InstanceEventInfo>& record) {
     const bool same = SameStatus(m_PVPInstanceEventInfo, record);
     m_PVPInstanceEventInfo = record;
-    if (!same) DispatchEvent(PVP_EVENT_STATUS_CHANGE, record);
-    DispatchEvent(PVP_EVENT_CHANGE, record);
+    if (!same) DispatchEvent(PVP_EVENT_STATUS_CHANGE);
+    DispatchEvent(PVP_EVENT_CHANGE);
 }
 
 void PvPService::UpdateServerPvP(const Ptr<InstanceFightEventInfo>& record) {
     const bool same = SameStatus(m_ServerPVPInstanceEventInfo, record);
     m_ServerPVPInstanceEventInfo = record;
-    if (!same) DispatchEvent(PVP_EVENT_STATUS_CHANGE, record);
-    DispatchEvent(PVP_EVENT_CHANGE, record);
+    if (!same) DispatchEvent(PVP_EVENT_STATUS_CHANGE);
+    DispatchEvent(PVP_EVENT_CHANGE);
 }
 
 void PvPService::UpdateWorld(const Ptr<zen::WorldEventInfo>& record) {
@@ -149,7 +149,6 @@ void PvPService::OnWorldNotice(const CmdNoticeWorldEvent& notice) {
 void PvPService::OnHistory(const Ptr<CsInfo>& pCsInfo) {
     // A reply that cannot be read ends the wait as a refusal does.
     const Ptr<CmdRspGetHistoryList> reply = pCsInfo->result == 0 ? Body<CmdRspGetHistoryList>(pCsInfo) : nullptr;
-    if (!reply) return DispatchEvent(ON_WORLD_EVENT_HISTORY);
     DispatchEvent(ON_WORLD_EVENT_HISTORY, reply);
 }
 

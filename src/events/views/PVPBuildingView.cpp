@@ -203,8 +203,7 @@ Task PVPBuildingView::SuppressionCountdown() {
     }
 }
 
-void PVPBuildingView::OnCenterData(TEvent& event) {
-    const auto data = event.Data().As<CenterData>();
+void PVPBuildingView::OnCenterData(const Ptr<CenterData>& data) {
     if (m_Destroyed || !data) return;
     m_GuardsTab->SetActive(true);
     if (!m_pEventVO) FindEventRow();

@@ -60,7 +60,7 @@ private:
     void ShowSuppression();
     Task SuppressionCountdown();
     void FindEventRow();
-    void OnCenterData(TEvent& event);
+    void OnCenterData(const Ptr<CenterData>& data);
     void OnTabChange(int index);
     void OnOwner(const Ptr<UnionSimpleInfo>& info);
 

@@ -101,7 +101,7 @@ void StoryView::OnDestroy() {
     BaseCanvas::OnDestroy();
 }
 
-void StoryView::OnWorldEventChange(const TEvent& event) { SetWorldEventInfo(event.Data().As<zen::WorldEventInfo>()); }
+void StoryView::OnWorldEventChange(const Ptr<zen::WorldEventInfo>& record) { SetWorldEventInfo(record); }
 
 void StoryView::SetWorldEventInfo(const Ptr<zen::WorldEventInfo>& record) {
     if (!record) return Destroy();

@@ -74,7 +74,7 @@ protected:
     void OnDestroy() override;
 
 private:
-    void OnWorldEventChange(const TEvent& event);
+    void OnWorldEventChange(const Ptr<zen::WorldEventInfo>& record);
     void ShowBackground(const Ptr<Picture>& picture);
 
     static inline Ref<StoryView> s_Instance;

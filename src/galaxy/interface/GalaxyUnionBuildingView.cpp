@@ -138,8 +138,8 @@ void GalaxyUnionBuildingView::OnRefreshView() {
     if (const auto building = ViewData().As<MapUnionBuildNode>()) InitView(building);
 }
 
-void GalaxyUnionBuildingView::OnGetCenterData(TEvent& event) {
-    if (const auto data = event.Data().As<CenterData>()) m_pCenterData = data;
+void GalaxyUnionBuildingView::OnGetCenterData(const Ptr<CenterData>& data) {
+    if (data) m_pCenterData = data;
 }
 
 void GalaxyUnionBuildingView::getunionSimpleinfo(const Ptr<UnionSimpleInfo>& info) {

@@ -58,7 +58,7 @@ private:
 
     Ptr<SpaceBuildingVO> Row();
     void checkButtonActive();
-    void OnGetCenterData(TEvent& event);
+    void OnGetCenterData(const Ptr<CenterData>& data);
     void getunionSimpleinfo(const Ptr<UnionSimpleInfo>& info);
     void ShowCosts();
     Offer ChooseButtons(Color& ring) const;

@@ -124,7 +124,7 @@ void GalaxyObjectMiracle::OnUpdate() {
     if (Input::WasPointerReleased()) draging = false;
 }
 
-void GalaxyObjectMiracle::onEventChange(TEvent&) { refreshView(); }
+void GalaxyObjectMiracle::onEventChange() { refreshView(); }
 
 void GalaxyObjectMiracle::refreshView() {
     _needRefresh = false;

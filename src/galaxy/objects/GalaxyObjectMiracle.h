@@ -61,7 +61,7 @@ protected:
     bool draging = false;
 
 private:
-    void onEventChange(TEvent& event);
+    void onEventChange();
     void ScoutGalaxySuccess(const Ptr<CmdRspScout>& scout);
     void updateGraphic();
     void getunionSimpleinfo(const Ptr<UnionSimpleInfo>& info);

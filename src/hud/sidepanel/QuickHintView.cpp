@@ -135,11 +135,11 @@ void QuickHintView::OnCreate() {
     buildings->Listen(BuildingService::ON_BUILDING_CHANGE, {this, &QuickHintView::ReCheckEventPanelShow});
     GalaxyService::GetInstance()->Listen(GalaxyService::ON_BE_MOVE, {this, &QuickHintView::SelectLayout});
     const auto events = PvPService::GetInstance();
-    for (const EventName event :
-         {PvPService::PVP_EVENT_STATUS_CHANGE, PvPService::ON_WORLD_EVENT_STATUS_CHANGE,
-          PvPService::ON_FIGHT_EVENT_INFO_STATUS_CHANGE, PvPService::ON_UNION_EVENT_INFO_STATUS_CHANGE}) {
-        events->Listen(event, {this, &QuickHintView::ReCheckEventPanelShow});
-    }
+    const Action recheck{this, &QuickHintView::ReCheckEventPanelShow};
+    events->Listen(PvPService::PVP_EVENT_STATUS_CHANGE, recheck);
+    events->Listen(PvPService::ON_WORLD_EVENT_STATUS_CHANGE, recheck);
+    events->Listen(PvPService::ON_FIGHT_EVENT_INFO_STATUS_CHANGE, recheck);
+    events->Listen(PvPService::ON_UNION_EVENT_INFO_STATUS_CHANGE, recheck);
 }
 
 void QuickHintView::OnStart() { SelectLayout(); }

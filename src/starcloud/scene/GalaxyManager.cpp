@@ -158,10 +158,10 @@ void GalaxyManager::OnScout(const Ptr<CmdRspScout>& reply) {
     }
 }
 
-void GalaxyManager::OnPvPStatusChange(TEvent& event) {
+void GalaxyManager::OnPvPStatusChange() {
     for (const auto& [name, point] : _dic) {
         const Ref<GalaxyPoint> galaxy = point ? point->GetComponent<GalaxyPoint>() : Ref<GalaxyPoint>();
-        if (galaxy && nodeProxy->isPvPNode(galaxy->data()->node->index())) galaxy->onPvPStatusChange(event);
+        if (galaxy && nodeProxy->isPvPNode(galaxy->data()->node->index())) galaxy->onPvPStatusChange();
     }
 }
 

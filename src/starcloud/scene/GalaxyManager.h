@@ -40,7 +40,7 @@ private:
 
     void OnStarCloudChange(const Ptr<InfluenceChangeData>& change);
     void OnScout(const Ptr<CmdRspScout>& reply);
-    void OnPvPStatusChange(TEvent& event);
+    void OnPvPStatusChange();
 
     std::map<std::string, Ref<Node>, std::less<>> _dic;
     Ptr<NodeProxy> nodeProxy;

@@ -22,7 +22,7 @@ private:
     void OnStart() override;
     void OnUpdate() override;
     void OnDestroy() override;
-    void OnPvPStatusChange(TEvent&) { ShowOpenEffect(); }
+    void OnPvPStatusChange() { ShowOpenEffect(); }
     void ShowOpenEffect();
 
     Ref<Node> openEffect;

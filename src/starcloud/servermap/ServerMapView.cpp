@@ -82,7 +82,7 @@ void ServerInfoPanel::OnCreate() {
     tips = state ? state->Find("serverdestroytips") : nullptr;
     enterBtn = state ? state->Find("enterbtn") : nullptr;
     const Ptr<PvPService> pvp = PvPService::GetInstance();
-    pvp->Listen(PvPService::ON_FIGHT_EVENT_INFO_STATUS_CHANGE, {this, [this](TEvent&) { OnSetEnemy(); }});
+    pvp->Listen(PvPService::ON_FIGHT_EVENT_INFO_STATUS_CHANGE, {this, [this] { OnSetEnemy(); }});
 }
 
 int ServerInfoPanel::GetServerState(int n) {

@@ -40,7 +40,7 @@ void StartCloudPanel::Describe(Type<StartCloudPanel>& type) {
 void StartCloudPanel::OnCreate() {
     m_DefaultSprite = m_ViewImage->GetPicture();
     const auto pvp = PvPService::GetInstance();
-    pvp->Listen(PvPService::ON_FIGHT_EVENT_INFO_CHANGE, {this, [this](const TEvent&) { OnEvent(); }});
+    pvp->Listen(PvPService::ON_FIGHT_EVENT_INFO_CHANGE, {this, [this] { OnEvent(); }});
     const auto galaxy = GalaxyService::GetInstance();
     galaxy->Listen(GalaxyService::ON_SERVER_FIGHT_BUFF_CHANGE, {this, [this] { OnGetServerFightBuff(); }});
     const auto buffs = BuffService::GetInstance();

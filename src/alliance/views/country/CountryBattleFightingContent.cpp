@@ -133,8 +133,7 @@ void CountryBattleFightingContent::ShowStacks(const Ref<Node>& tag, int nStacks)
     if (const auto icon = Part<Image>(tag, "icon")) icon->SetPicture(TResources::LoadSprite(kStackIcon, "png"));
 }
 
-void CountryBattleFightingContent::UpdateSVList(const TEvent& event) {
-    const auto reply = event.Data().As<CmdRspGetCaptureInfo>();
+void CountryBattleFightingContent::UpdateSVList(const Ptr<CmdRspGetCaptureInfo>& reply) {
     if (!reply) return;
     List<Ptr<CaptureBuildInfo>> rows = reply->cap_build_list;
     for (const Ptr<CaptureBuildInfo>& running : reply->col_self_build_list)

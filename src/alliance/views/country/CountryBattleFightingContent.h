@@ -28,7 +28,7 @@ protected:
     void OnDisable() override;
 
 private:
-    void UpdateSVList(const TEvent& event);
+    void UpdateSVList(const Ptr<CmdRspGetCaptureInfo>& reply);
     void ShowStacks(const Ref<Node>& tag, int nStacks);
     /// Ends the wait once both requests are over, also when the server refused one: that side keeps what it showed.
     Task EndWaitWhenAnswered(uint32_t own, uint32_t enemy);

@@ -120,8 +120,7 @@ void CountryBattleView::GetCaputreSys() {
     pvp->ReqGetCaputreSys(pvp->GetEnemyBaseK());
 }
 
-void CountryBattleView::UpdateUnionRank(const TEvent& event) {
-    const auto reply = event.Data().As<CmdRspGetCaputreSys>();
+void CountryBattleView::UpdateUnionRank(const Ptr<CmdRspGetCaputreSys>& reply) {
     if (!reply) return;
     const bool own = reply->k == LoginService::GetInstance()->BaseK();
     List<Ptr<CaptureSysRankInfo>>& records = own ? m_MyCaptureSysInfo : m_EnemyCaptureSysInfo;
@@ -257,7 +256,7 @@ void CountryBattleMainContent::OnDisable() {
     m_AvoidTimer.Stop();
 }
 
-void CountryBattleMainContent::OnStatusChange(const TEvent&) {
+void CountryBattleMainContent::OnStatusChange() {
     if (PvPService::GetInstance()->FightEventInfo()) UpdateUI();
 }
 

@@ -66,7 +66,7 @@ public:
     void OnDestroy() override;
 
 private:
-    void UpdateUnionRank(const TEvent& event);
+    void UpdateUnionRank(const Ptr<CmdRspGetCaputreSys>& reply);
 
     List<Ptr<CaptureSysRankInfo>> m_MyCaptureSysInfo;
     List<Ptr<CaptureSysRankInfo>> m_EnemyCaptureSysInfo;
@@ -110,7 +110,7 @@ protected:
     void OnDestroy() override;
 
 private:
-    void OnStatusChange(const TEvent& event);
+    void OnStatusChange();
     Task StageTimer(std::string strText, int64_t lEnd);
     Task AvoidWarTimer(int64_t lEnd);
     std::string UnionScoreText() const;

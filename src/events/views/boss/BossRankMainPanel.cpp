@@ -117,8 +117,8 @@ void PersonAwardItem::RefreshState() {
     }
 }
 
-void PersonAwardItem::OnAward(const TEvent& event) {
-    if (info && event.Data().To<int>() == info->Id) RefreshState();
+void PersonAwardItem::OnAward(int tier) {
+    if (info && tier == info->Id) RefreshState();
 }
 
 void PersonAwardItem::OnBtnClick() {

@@ -29,7 +29,7 @@ protected:
 
 private:
     void RefreshState();
-    void OnAward(const TEvent& event);
+    void OnAward(int tier);
 
     List<Ptr<Picture>> statuIcons;
     Ptr<CountryBattleAwardInfo> info;

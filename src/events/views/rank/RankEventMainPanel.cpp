@@ -94,8 +94,7 @@ void RankEventAwardItem::RefreshLook() {
     TExtensionMethods::GetTransform(this, "ActivityGiftAni")->SetActive(claimable);
 }
 
-void RankEventAwardItem::OnAward(const TEvent& event) {
-    const int tier = event.Data().As<int>();
+void RankEventAwardItem::OnAward(int tier) {
     if (tier != 0 && info && tier == info->Id) RefreshLook();
 }
 

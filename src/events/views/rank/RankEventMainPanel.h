@@ -31,7 +31,7 @@ protected:
 
 private:
     void RefreshLook();
-    void OnAward(const TEvent& event);
+    void OnAward(int tier);
 
     Ptr<Picture> achieved;
     Ptr<Picture> notAchieve;

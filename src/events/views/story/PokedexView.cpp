@@ -80,7 +80,7 @@ void PokedexView::OnStart() {
     // No answer comes for a request that could not go out: the book opens as it does when the server refuses.
     const auto events = PvPService::Existing();
     if (!events || !events->IsInit() || events->ReqGetHistoryList(LoginService::GetInstance()->BaseK()) == 0)
-        ShowHistory(nullptr);
+        OnHistory(nullptr);
 }
 
 void PokedexView::OnDestroy() {
@@ -90,9 +90,7 @@ void PokedexView::OnDestroy() {
     BaseCanvas::OnDestroy();
 }
 
-void PokedexView::OnHistory(const TEvent& event) { ShowHistory(event.Data().As<CmdRspGetHistoryList>()); }
-
-void PokedexView::ShowHistory(const Ptr<CmdRspGetHistoryList>& reply) {
+void PokedexView::OnHistory(const Ptr<CmdRspGetHistoryList>& reply) {
     if (reply) {
         m_HistoryInfoList = reply->histroy_info;
         int reached = 0;

@@ -14,7 +14,6 @@ class Picture;
 class SimpleTab;
 class SimpleVList;
 class Slider;
-class TEvent;
 struct StoryChapterVO;
 
 /// The story as it has been played on the player's server: every chapter, locked until the server's history reached
@@ -52,9 +51,8 @@ protected:
     void OnDestroy() override;
 
 private:
-    void OnHistory(const TEvent& event);
     /// Ends the wait; without a reply every chapter stays locked.
-    void ShowHistory(const Ptr<CmdRspGetHistoryList>& reply);
+    void OnHistory(const Ptr<CmdRspGetHistoryList>& reply);
 
     static inline Ref<PokedexView> s_Instance;
 
