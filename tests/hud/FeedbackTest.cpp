@@ -205,14 +205,14 @@ TEST_F(FeedbackTest, LegionRepliesNameTheLegionAndFailuresAreAlerted) {
     Pass(0.3);
     EXPECT_EQ(toast(), "You have formed the legion of your mission.") << "a mission's legion has no name";
 
-    for (const EventName failure :
+    for (const Event<>& failure :
          {UnionLegionService::ON_CREATE_UNION_LEGION_FAIL, UnionLegionService::ON_ADD_UNION_LEGION_FAIL,
           UnionLegionService::ON_EXIT_UNION_LEGION_FAIL}) {
         legions->DispatchEvent(failure);
         Settle();
-        ASSERT_TRUE(Scene::Find("Alert(Clone)")) << failure.Name();
+        ASSERT_TRUE(Scene::Find("Alert(Clone)")) << failure.Name().Name();
         EXPECT_THAT(At("Alert(Clone)/Panel/Panel/Text")->GetComponent<Label>()->Text(), testing::StartsWith("You"))
-            << failure.Name();
+            << failure.Name().Name();
         At("Alert(Clone)")->Destroy();
         Settle();
     }

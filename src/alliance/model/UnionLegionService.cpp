@@ -116,7 +116,7 @@ uint32_t UnionLegionService::ReqChangeUnionGroup(int nInstID, const std::optiona
 uint32_t UnionLegionService::ReqAddUnionGroup(int nInstID) {
     RequireInit();
     const uint32_t transaction = Send(CmdReqAddUnionGroup{.inst_id = nInstID});
-    DispatchEvent(ON_REQUEST_ADD_UNION_LEGION, {}, transaction);
+    DispatchEvent(ON_REQUEST_ADD_UNION_LEGION, transaction);
     return transaction;
 }
 

@@ -11,21 +11,22 @@ namespace zen {
 /// this service merges the notices into them and sends the legion and mission requests.
 class UnionLegionService : public TService<UnionLegionService> {
 public:
-    static constexpr EventName ON_CREATE_UNION_LEGION_SUCCESS = "ON_CREATE_UNION_LEGION_SUCCESS"; ///< the legion
-    static constexpr EventName ON_CREATE_UNION_LEGION_FAIL = "ON_CREATE_UNION_LEGION_FAIL";
-    static constexpr EventName ON_REQUEST_ADD_UNION_LEGION = "ON_REQUEST_ADD_UNION_LEGION";
-    static constexpr EventName ON_ADD_UNION_LEGION_SUCCESS = "ON_ADD_UNION_LEGION_SUCCESS"; ///< the legion
-    static constexpr EventName ON_ADD_UNION_LEGION_FAIL = "ON_ADD_UNION_LEGION_FAIL";
-    static constexpr EventName ON_EXIT_UNION_LEGION_SUCCESS = "ON_EXIT_UNION_LEGION_SUCCESS"; ///< the legion
-    static constexpr EventName ON_EXIT_UNION_LEGION_FAIL = "ON_EXIT_UNION_LEGION_FAIL";
-    static constexpr EventName ON_UNION_LEGION_CHANGE = "ON_UNION_LEGION_CHANGE";   ///< the legion
-    static constexpr EventName ON_CREAT_LEGION_INVITE = "ON_CREAT_LEGION_INVITE";   ///< the legion
-    static constexpr EventName ON_LEGION_POS_CHANG = "ON_LEGION_POS_CHANG";         ///< the legion
-    static constexpr EventName ON_UNION_MISSION_CHANGE = "ON_UNION_MISSION_CHANGE"; ///< List<Ptr<UnionMissionInfo>>
-    static constexpr EventName On_UNION_MISSION_UPDATE = "On_UNION_MISSION_UPDATE"; ///< the mission
-    static constexpr EventName ON_PER_MISSION_CHANGE = "ON_PER_MISSION_CHANGE";     ///< Ptr<UnionPerMissionInfo>
-    static constexpr EventName ON_UNION_MISSION_SHARE_SUCCESS = "ON_UNION_MISSION_SHARE_SUCCESS";
-    static constexpr EventName ON_UNION_MISSION_COMPELETE = "ON_UNION_MISSION_COMPELETE";
+    static constexpr Event<Ptr<UnionGroupInfo>> ON_CREATE_UNION_LEGION_SUCCESS = "ON_CREATE_UNION_LEGION_SUCCESS";
+    static constexpr Event<> ON_CREATE_UNION_LEGION_FAIL = "ON_CREATE_UNION_LEGION_FAIL";
+    /// Sent with the request's transaction.
+    static constexpr Event<> ON_REQUEST_ADD_UNION_LEGION = "ON_REQUEST_ADD_UNION_LEGION";
+    static constexpr Event<Ptr<UnionGroupInfo>> ON_ADD_UNION_LEGION_SUCCESS = "ON_ADD_UNION_LEGION_SUCCESS";
+    static constexpr Event<> ON_ADD_UNION_LEGION_FAIL = "ON_ADD_UNION_LEGION_FAIL";
+    static constexpr Event<Ptr<UnionGroupInfo>> ON_EXIT_UNION_LEGION_SUCCESS = "ON_EXIT_UNION_LEGION_SUCCESS";
+    static constexpr Event<> ON_EXIT_UNION_LEGION_FAIL = "ON_EXIT_UNION_LEGION_FAIL";
+    static constexpr Event<Ptr<UnionGroupInfo>> ON_UNION_LEGION_CHANGE = "ON_UNION_LEGION_CHANGE";
+    static constexpr Event<Ptr<UnionGroupInfo>> ON_CREAT_LEGION_INVITE = "ON_CREAT_LEGION_INVITE";
+    static constexpr Event<Ptr<UnionGroupInfo>> ON_LEGION_POS_CHANG = "ON_LEGION_POS_CHANG";
+    static constexpr Event<List<Ptr<UnionMissionInfo>>> ON_UNION_MISSION_CHANGE = "ON_UNION_MISSION_CHANGE";
+    static constexpr Event<Ptr<UnionMissionInfo>> On_UNION_MISSION_UPDATE = "On_UNION_MISSION_UPDATE";
+    static constexpr Event<Ptr<UnionPerMissionInfo>> ON_PER_MISSION_CHANGE = "ON_PER_MISSION_CHANGE";
+    static constexpr Event<> ON_UNION_MISSION_SHARE_SUCCESS = "ON_UNION_MISSION_SHARE_SUCCESS";
+    static constexpr Event<> ON_UNION_MISSION_COMPELETE = "ON_UNION_MISSION_COMPELETE";
 
     enum MissionState { NotBegun = 0, Gathering = 1, Running = 2 };
 

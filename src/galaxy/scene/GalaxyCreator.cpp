@@ -83,10 +83,9 @@ void GalaxyCreator::OnDestroy() {
                                      {this, &GalaxyCreator::OnLegionChange});
 }
 
-void GalaxyCreator::OnLegionChange(const TEvent& event) {
+void GalaxyCreator::OnLegionChange(const Ptr<UnionGroupInfo>& changed) {
     const Ref<Node> root = LegionTarget::MarkerRoot(GetNode());
     LegionTarget::RemoveAll(root);
-    const auto changed = event.Data().As<UnionGroupInfo>();
     const Ptr<UnionGroupInfo> own = UnionLegionService::GetInstance()->UserUnionGroupInfo();
     if (changed && own && LoginService::HasInstance() && changed->inst_id == own->inst_id)
         LegionTarget::Place(root, S());

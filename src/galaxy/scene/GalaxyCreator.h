@@ -36,7 +36,7 @@ private:
     void OnStart() override;
     void OnDestroy() override;
     /// Places the legion target marker again for a change of the player's own legion; removes it for any change.
-    void OnLegionChange(const TEvent& event);
+    void OnLegionChange(const Ptr<UnionGroupInfo>& changed);
     void CreateStar(const Ptr<StarVO>& star, const Ptr<GalaxyVO>& layout, int ring);
 
     bool m_ListensToLegions = false;

@@ -122,8 +122,7 @@ void GalaxyPoint::initView() {
         if (const Ref<Node> banner = m_pView->Find("Panel_Scale/PvpPanle"))
             PvpView = banner->GetComponent<PvpGalaxyPointView>();
         const auto legions = UnionLegionService::GetInstance();
-        legions->Listen(UnionLegionService::ON_UNION_LEGION_CHANGE,
-                        {this, [this](const TEvent& event) { OnLegionPosChange(event); }});
+        legions->Listen(UnionLegionService::ON_UNION_LEGION_CHANGE, {this, &GalaxyPoint::OnLegionPosChange});
         DetectService::GetInstance()->Listen(DetectService::ON_DETECT_CHANGE, {this, &GalaxyPoint::OnDetectChange});
         if (const Ref<Node> ships = m_pView->Find("Panel_Scale/Panel/GalaxyPointShipPanel"))
             m_pGalaxyPointShipPanel = ships->GetComponent<GalaxyPointShipPanel>();
@@ -299,12 +298,12 @@ void GalaxyPoint::CheckUnionLegionPosition() {
     RefreshHotPoint();
 }
 
-void GalaxyPoint::OnLegionPosChange(const TEvent& event) {
+void GalaxyPoint::OnLegionPosChange(const Ptr<UnionGroupInfo>& legion) {
     if (m_LegionTarget) m_LegionTarget->SetActive(false);
     const auto legions = UnionLegionService::Existing();
     const Ptr<UnionGroupInfo> mine = legions ? legions->UserUnionGroupInfo() : nullptr;
-    if (!event.Data().Is<UnionGroupInfo>() || !mine || !LoginService::HasInstance()) return;
-    if (event.Data().As<UnionGroupInfo>()->inst_id == mine->inst_id) CheckUnionLegionPosition();
+    if (!legion || !mine || !LoginService::HasInstance()) return;
+    if (legion->inst_id == mine->inst_id) CheckUnionLegionPosition();
 }
 
 void GalaxyPoint::OnDetectChange() {

@@ -53,7 +53,7 @@ public:
 
     void OnStarCloudChange();
     void OnScout(const Ptr<CmdRspScout>& reply);
-    void onPvPStatusChange(TEvent&) { refreshByIsPvpView(); }
+    void onPvPStatusChange() { refreshByIsPvpView(); }
     void onClick();
     void onMouseDown() { _draging = false; }
     void onBeginDrag() { _draging = true; }
@@ -87,7 +87,7 @@ private:
     void CheckUnionLegionPosition();
     void RefreshPvpView();
     void RefreshOccupyShow();
-    void OnLegionPosChange(const TEvent& event);
+    void OnLegionPosChange(const Ptr<UnionGroupInfo>& legion);
     void OnDetectChange();
     void RefreshHotPoint();
     void OnRefreshHotPoint();

@@ -151,8 +151,7 @@ void LegionDetailPanel::OnAddPosBtnClick() {
     MapMarkView::create()->initView(MapMarkView::Legion, {});
 }
 
-void LegionDetailPanel::OnAddPostion(const TEvent& event) {
-    const auto mark = event.Data().As<MapMarkVO>();
+void LegionDetailPanel::OnAddPostion(const Ptr<MapMarkVO>& mark) {
     Log::Info("Choice Posion is==>{}", mark ? GetString(mark->pos) : std::string("null"));
     if (!mark || !mark->pos) return;
     legionPos = mark->pos;
@@ -247,12 +246,11 @@ void UnionLegionDetailPanel::ShowLegion(const Ptr<UnionGroupInfo>& legion) {
     SetText(m_NoticeText, legion->union_notice);
 }
 
-void UnionLegionDetailPanel::OnUserSimpleInfo(const TEvent& event) {
-    if (event.TransDex() != m_transID) return;
+void UnionLegionDetailPanel::OnUserSimpleInfo(const List<Ptr<UserSimpleInfo>>& list, uint32_t uTransDex) {
+    if (uTransDex != m_transID) return;
     StopListening();
-    const auto list = event.Data().As<List<Ptr<UserSimpleInfo>>>();
-    if (list && !list->Empty() && list->First() && m_CreatorText && m_CreatorText->GetNode()->IsActive())
-        m_CreatorText->SetText(LM::GetText("com@CreatorName") + list->First()->name);
+    if (!list.Empty() && list.First() && m_CreatorText && m_CreatorText->GetNode()->IsActive())
+        m_CreatorText->SetText(LM::GetText("com@CreatorName") + list.First()->name);
 }
 
 void UnionLegionDetailPanel::StopListening() {

@@ -8,6 +8,7 @@ class Button;
 class Image;
 class InputField;
 class Label;
+class MapMarkVO;
 class SimpleVList;
 class TEvent;
 
@@ -36,7 +37,7 @@ protected:
     void OnDestroy() override;
 
 private:
-    void OnAddPostion(const TEvent& event);
+    void OnAddPostion(const Ptr<MapMarkVO>& mark);
     bool IsCreator() const;
     void ShowPosition(bool bBlank);
     void ShowNoPosition();
@@ -71,7 +72,7 @@ protected:
 private:
     void ShowLegion(const Ptr<UnionGroupInfo>& legion);
     void ShowMission(int nMissionID);
-    void OnUserSimpleInfo(const TEvent& event);
+    void OnUserSimpleInfo(const List<Ptr<UserSimpleInfo>>& list, uint32_t uTransDex);
     void StopListening();
 
     Ref<Node> m_Content;

@@ -116,8 +116,7 @@ void MissionDetailPanel::OnInitialized(const Ptr<UnionMissionInfo>& mission) {
     RefreshView();
 }
 
-void MissionDetailPanel::OnMissionUpdate(const TEvent& event) {
-    const auto mission = event.Data().As<UnionMissionInfo>();
+void MissionDetailPanel::OnMissionUpdate(const Ptr<UnionMissionInfo>& mission) {
     if (!mission || !missionInfo || mission->inst_id != missionInfo->inst_id) return;
     missionInfo = mission;
     RefreshView();

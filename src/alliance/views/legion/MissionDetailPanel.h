@@ -41,7 +41,7 @@ protected:
     void OnDestroy() override;
 
 private:
-    void OnMissionUpdate(const TEvent& event);
+    void OnMissionUpdate(const Ptr<UnionMissionInfo>& mission);
     void SetMisionIcon(int nResID);
 
     Ref<Label> m_DesText;

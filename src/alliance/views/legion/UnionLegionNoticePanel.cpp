@@ -18,14 +18,6 @@
 #include "social/model/SimpleInfoManager.h"
 
 namespace zen {
-namespace {
-
-/// The legion service's events after which the strip reads everything again.
-constexpr EventName kLegionEvents[] = {
-    UnionLegionService::ON_CREAT_LEGION_INVITE, UnionLegionService::ON_UNION_LEGION_CHANGE,
-    UnionLegionService::ON_UNION_MISSION_CHANGE, UnionLegionService::On_UNION_MISSION_UPDATE};
-
-} // namespace
 
 void UnionLegionNoticePanel::Describe(Type<UnionLegionNoticePanel>& type) {
     using P = UnionLegionNoticePanel;
@@ -39,7 +31,11 @@ void UnionLegionNoticePanel::Describe(Type<UnionLegionNoticePanel>& type) {
 
 void UnionLegionNoticePanel::OnCreate() {
     const auto legions = UnionLegionService::GetInstance();
-    for (const EventName name : kLegionEvents) legions->Listen(name, {this, &UnionLegionNoticePanel::OnServerMsg});
+    // After these the strip reads everything again.
+    legions->Listen(UnionLegionService::ON_CREAT_LEGION_INVITE, {this, &UnionLegionNoticePanel::OnServerMsg});
+    legions->Listen(UnionLegionService::ON_UNION_LEGION_CHANGE, {this, &UnionLegionNoticePanel::OnServerMsg});
+    legions->Listen(UnionLegionService::ON_UNION_MISSION_CHANGE, {this, &UnionLegionNoticePanel::OnServerMsg});
+    legions->Listen(UnionLegionService::On_UNION_MISSION_UPDATE, {this, &UnionLegionNoticePanel::OnServerMsg});
     legions->Listen(UnionLegionService::ON_UNION_MISSION_COMPELETE, {this, &UnionLegionNoticePanel::OnMissionComplete});
     UnionCreateAndJoinService::GetInstance()->Listen(UnionCreateAndJoinService::ON_LEAVE_UNION,
                                                      {this, &UnionLegionNoticePanel::OnServerMsg});
@@ -59,8 +55,11 @@ Task UnionLegionNoticePanel::FirstRefresh() {
 void UnionLegionNoticePanel::OnDestroy() {
     m_Timer.Stop();
     if (const auto legions = UnionLegionService::Existing()) {
-        for (const EventName name : kLegionEvents)
-            legions->RemoveEventListener(name, {this, &UnionLegionNoticePanel::OnServerMsg});
+        using P = UnionLegionNoticePanel;
+        legions->RemoveEventListener(UnionLegionService::ON_CREAT_LEGION_INVITE, {this, &P::OnServerMsg});
+        legions->RemoveEventListener(UnionLegionService::ON_UNION_LEGION_CHANGE, {this, &P::OnServerMsg});
+        legions->RemoveEventListener(UnionLegionService::ON_UNION_MISSION_CHANGE, {this, &P::OnServerMsg});
+        legions->RemoveEventListener(UnionLegionService::On_UNION_MISSION_UPDATE, {this, &P::OnServerMsg});
         legions->RemoveEventListener(UnionLegionService::ON_UNION_MISSION_COMPELETE,
                                      {this, &UnionLegionNoticePanel::OnMissionComplete});
     }

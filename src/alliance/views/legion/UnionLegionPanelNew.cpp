@@ -89,8 +89,8 @@ void UnionLegionPanelNew::OnDestroy() {
     }
 }
 
-void UnionLegionPanelNew::OnLegionEntered(const TEvent& event) {
-    if (const auto legion = event.Data().As<UnionGroupInfo>()) ShowRoom(legion);
+void UnionLegionPanelNew::OnLegionEntered(const Ptr<UnionGroupInfo>& legion) {
+    if (legion) ShowRoom(legion);
 }
 
 void UnionLegionPanelNew::ShowRoom(const Value& target) {
@@ -368,8 +368,9 @@ void UnionLegionLegionRender::BindLegion(const Ptr<UnionGroupInfo>& legion) {
 
     if (legion->mission_inst_id != 0) {
         const auto service = UnionLegionService::GetInstance();
-        service->Listen(UnionLegionService::On_UNION_MISSION_UPDATE, {this, &UnionLegionLegionRender::OnMissionEvent});
-        service->Listen(UnionLegionService::ON_PER_MISSION_CHANGE, {this, &UnionLegionLegionRender::OnMissionEvent});
+        service->Listen(UnionLegionService::On_UNION_MISSION_UPDATE, {this, &UnionLegionLegionRender::OnMissionUpdate});
+        service->Listen(UnionLegionService::ON_PER_MISSION_CHANGE,
+                        {this, &UnionLegionLegionRender::OnPerMissionChange});
         m_bListeningMission = true;
         m_missionInfo = service->GetMissionByID(legion->mission_inst_id);
         RefreshMission();
@@ -505,35 +506,36 @@ Task UnionLegionLegionRender::CountDown(uint32_t uEnd, int nStatus) {
     }
 }
 
-void UnionLegionLegionRender::OnMissionEvent(const TEvent& event) {
-    if (!m_showInfo || m_showInfo->mission_inst_id == 0) return;
-    int inst = -1;
-    if (const auto mission = event.Data().As<UnionMissionInfo>())
-        inst = mission->inst_id;
-    else if (const auto own = event.Data().As<UnionPerMissionInfo>())
-        inst = own->inst_id;
-    if (inst != m_showInfo->mission_inst_id) return;
+void UnionLegionLegionRender::OnMissionUpdate(const Ptr<UnionMissionInfo>& mission) {
+    if (mission) OnMissionEvent(mission->inst_id);
+}
+
+void UnionLegionLegionRender::OnPerMissionChange(const Ptr<UnionPerMissionInfo>& own) {
+    if (own) OnMissionEvent(own->inst_id);
+}
+
+void UnionLegionLegionRender::OnMissionEvent(int nInstID) {
+    if (!m_showInfo || m_showInfo->mission_inst_id == 0 || nInstID != m_showInfo->mission_inst_id) return;
     m_missionInfo = UnionLegionService::GetInstance()->GetMissionByID(m_showInfo->mission_inst_id);
     RefreshMission();
 }
 
-void UnionLegionLegionRender::OnUserSimpleInfo(const TEvent& event) {
-    if (event.TransDex() != m_uTransID) return;
+void UnionLegionLegionRender::OnUserSimpleInfo(const List<Ptr<UserSimpleInfo>>& list, uint32_t uTransDex) {
+    if (uTransDex != m_uTransID) return;
     if (const auto service = UnionCreateAndJoinService::Existing())
         service->RemoveEventListener(UnionCreateAndJoinService::ON_GET_USER_SIMPLE_INFO,
                                      {this, &UnionLegionLegionRender::OnUserSimpleInfo});
     m_bListeningName = false;
-    const auto list = event.Data().As<List<Ptr<UserSimpleInfo>>>();
-    if (list && !list->Empty() && list->First() && m_CreatorText) m_CreatorText->SetText(list->First()->name);
+    if (!list.Empty() && list.First() && m_CreatorText) m_CreatorText->SetText(list.First()->name);
 }
 
 void UnionLegionLegionRender::StopListening() {
     if (m_bListeningMission) {
         if (const auto service = UnionLegionService::Existing()) {
             service->RemoveEventListener(UnionLegionService::On_UNION_MISSION_UPDATE,
-                                         {this, &UnionLegionLegionRender::OnMissionEvent});
+                                         {this, &UnionLegionLegionRender::OnMissionUpdate});
             service->RemoveEventListener(UnionLegionService::ON_PER_MISSION_CHANGE,
-                                         {this, &UnionLegionLegionRender::OnMissionEvent});
+                                         {this, &UnionLegionLegionRender::OnPerMissionChange});
         }
         m_bListeningMission = false;
     }

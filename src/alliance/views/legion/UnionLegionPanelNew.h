@@ -88,7 +88,7 @@ protected:
     void OnDestroy() override;
 
 private:
-    void OnLegionEntered(const TEvent& event);
+    void OnLegionEntered(const Ptr<UnionGroupInfo>& legion);
 
     Ref<Node> m_MainPanel;
     Ref<Node> m_RoomPanel;
@@ -123,8 +123,10 @@ private:
     void SetStateText(const std::string& text);
     void SetOwnerStyle(bool bOwner);
     void StopListening();
-    void OnMissionEvent(const TEvent& event);
-    void OnUserSimpleInfo(const TEvent& event);
+    void OnMissionUpdate(const Ptr<UnionMissionInfo>& mission);
+    void OnPerMissionChange(const Ptr<UnionPerMissionInfo>& own);
+    void OnMissionEvent(int nInstID);
+    void OnUserSimpleInfo(const List<Ptr<UserSimpleInfo>>& list, uint32_t uTransDex);
     Task CountDown(uint32_t uEnd, int nStatus);
 
     Ref<Node> m_BigPanel;

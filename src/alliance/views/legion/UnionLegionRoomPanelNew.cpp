@@ -83,7 +83,7 @@ void UnionLegionRoomPanelNew::OnCreate() {
     const auto service = UnionLegionService::GetInstance();
     service->Listen(UnionLegionService::ON_UNION_LEGION_CHANGE, {this, &UnionLegionRoomPanelNew::OnLegionChange});
     service->Listen(UnionLegionService::On_UNION_MISSION_UPDATE, {this, &UnionLegionRoomPanelNew::OnMissionChange});
-    service->Listen(UnionLegionService::ON_UNION_MISSION_CHANGE, {this, &UnionLegionRoomPanelNew::OnMissionChange});
+    service->Listen(UnionLegionService::ON_UNION_MISSION_CHANGE, {this, &UnionLegionRoomPanelNew::OnMissionsChange});
     service->Listen(UnionLegionService::ON_PER_MISSION_CHANGE, {this, &UnionLegionRoomPanelNew::UpdatePerPoint});
 }
 
@@ -97,7 +97,7 @@ void UnionLegionRoomPanelNew::OnDestroy() {
         service->RemoveEventListener(UnionLegionService::On_UNION_MISSION_UPDATE,
                                      {this, &UnionLegionRoomPanelNew::OnMissionChange});
         service->RemoveEventListener(UnionLegionService::ON_UNION_MISSION_CHANGE,
-                                     {this, &UnionLegionRoomPanelNew::OnMissionChange});
+                                     {this, &UnionLegionRoomPanelNew::OnMissionsChange});
         service->RemoveEventListener(UnionLegionService::ON_PER_MISSION_CHANGE,
                                      {this, &UnionLegionRoomPanelNew::UpdatePerPoint});
     }
@@ -309,8 +309,7 @@ void UnionLegionRoomPanelNew::OnLegionListBtnClick() {
     if (const auto panel = UnionLegionPanelNew::Current()) panel->ShowMain();
 }
 
-void UnionLegionRoomPanelNew::OnLegionChange(const TEvent& event) {
-    const auto legion = event.Data().As<UnionGroupInfo>();
+void UnionLegionRoomPanelNew::OnLegionChange(const Ptr<UnionGroupInfo>& legion) {
     if (!IsActiveAndEnabled() || !legion || !m_pUnionGroupInfo || legion->inst_id != m_pUnionGroupInfo->inst_id) return;
     if (legion->create_user != 0) {
         Initialize(Value(legion));
@@ -319,8 +318,9 @@ void UnionLegionRoomPanelNew::OnLegionChange(const TEvent& event) {
     }
 }
 
-void UnionLegionRoomPanelNew::OnMissionChange(const TEvent& event) {
-    Ptr<UnionMissionInfo> mission = event.Data().As<UnionMissionInfo>();
+void UnionLegionRoomPanelNew::OnMissionsChange() { OnMissionChange(nullptr); }
+
+void UnionLegionRoomPanelNew::OnMissionChange(Ptr<UnionMissionInfo> mission) {
     if (!mission && m_pUnionGroupInfo)
         mission = UnionLegionService::GetInstance()->GetMissionByID(m_pUnionGroupInfo->mission_inst_id);
     if (!mission || !missionInfo || mission->inst_id != missionInfo->inst_id) return;

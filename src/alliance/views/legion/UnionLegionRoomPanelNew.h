@@ -49,8 +49,10 @@ private:
     void UpdatePerPoint();
     void StartTimer();
     Task StateTimer(int64_t lEnd);
-    void OnLegionChange(const TEvent& event);
-    void OnMissionChange(const TEvent& event);
+    void OnLegionChange(const Ptr<UnionGroupInfo>& legion);
+    /// Empty for the whole list, which leaves the mission shown to be looked up again.
+    void OnMissionChange(Ptr<UnionMissionInfo> mission);
+    void OnMissionsChange();
     bool IsOwnLegion() const;
     bool IsCreator() const;
     void SetButtonShown(const Ref<Button>& button, bool shown);
