@@ -35,8 +35,7 @@ void BattleRewardManager::OnDispose() {
     }
 }
 
-void BattleRewardManager::OnHeroResult(const TEvent& event) {
-    const auto notice = event.Data().As<CmdNoticeHeroResult>();
+void BattleRewardManager::OnHeroResult(const Ptr<CmdNoticeHeroResult>& notice) {
     if (!notice) return;
     if (!BattleReCordList) BattleReCordList.emplace();
     if (!ExploreList) ExploreList.emplace();

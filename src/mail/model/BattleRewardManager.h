@@ -40,7 +40,7 @@ protected:
     void OnDispose() override;
 
 private:
-    void OnHeroResult(const TEvent& event);
+    void OnHeroResult(const Ptr<CmdNoticeHeroResult>& notice);
     Ptr<CmdNoticeHeroResult> Take(int index);
 
     std::optional<List<Ptr<CmdNoticeHeroResult>>> BattleReCordList;

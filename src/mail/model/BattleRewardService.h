@@ -8,12 +8,11 @@ namespace zen {
 /// result manager queues what is to be shown. It starts on first use.
 class BattleRewardService : public TService<BattleRewardService> {
 public:
-    /// CmdNoticeHeroResult
-    static constexpr EventName NOTICE_HERO_RESULT = "NOTICE_HERO_RESULT";
+    static constexpr Event<Ptr<CmdNoticeHeroResult>> NOTICE_HERO_RESULT = "NOTICE_HERO_RESULT";
     /// The queue of results to show changed.
-    static constexpr EventName NOTICE_HERO_RESULT_CHANGE = "NOTICE_HERO_RESULT_CHANGE";
+    static constexpr Event<> NOTICE_HERO_RESULT_CHANGE = "NOTICE_HERO_RESULT_CHANGE";
     /// The rewards of an exploration have been shown.
-    static constexpr EventName SHOW_EXPLORE_REWARD = "SHOW_EXPLORE_REWARD";
+    static constexpr Event<> SHOW_EXPLORE_REWARD = "SHOW_EXPLORE_REWARD";
 
     void OnSeverMsg(const Ptr<CsInfo>& pCsInfo) override;
 };

@@ -43,8 +43,7 @@ uint32_t MailService::GetMailDescInfo(int nID, MailType eMailType) {
     return Send(CmdReqGetMailDesc{.index = nID, .type = int(eMailType)});
 }
 
-Ptr<MailDesc> MailService::DescOf(const TEvent& event, const MailVO* pMailVO) {
-    const auto reply = event.Data().As<CmdRspGetMailDesc>();
+Ptr<MailDesc> MailService::DescOf(const Ptr<CmdRspGetMailDesc>& reply, const MailVO* pMailVO) {
     if (!reply || !pMailVO || reply->index != pMailVO->AttributeInfoID) return nullptr;
     return reply->type == static_cast<int>(pMailVO->MailType) ? reply->desc : nullptr;
 }

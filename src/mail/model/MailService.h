@@ -18,20 +18,21 @@ struct MailEvent : Object {
 /// and hears the replies through these events. Counts come from the login reply, which a counter notice replaces.
 class MailService : public TService<MailService> {
 public:
-    static constexpr EventName ON_GET_MAIL_SIMPLE_INFO_SUCCESS = "ON_GET_MAIL_SIMPLE_INFO_SUCCESS"; ///< the reply
-    static constexpr EventName ON_GET_MAIL_SIMPLE_INFO_FAIL = "ON_GET_MAIL_SIMPLE_INFO_FAIL";
-    /// The reply, CmdRspGetMailDesc, which names the mail that its contents belong to.
-    static constexpr EventName ON_GET_MAIL_DESC_INFO_SUCCESS = "ON_GET_MAIL_DESC_INFO_SUCCESS";
-    static constexpr EventName ON_GET_MAIL_DESC_INFO_FAIL = "ON_GET_MAIL_DESC_INFO_FAIL";
-    static constexpr EventName ON_DELETE_MAIL_SUCCESS = "ON_DELETE_MAIL_SUCCESS"; ///< the reply
-    static constexpr EventName ON_DELETE_MAIL_FAIL = "ON_DELETE_MAIL_FAIL";
-    static constexpr EventName ON_SAVE_MAIL_SUCCESS = "ON_SAVE_MAIL_SUCCESS"; ///< the reply
-    static constexpr EventName ON_SAVE_MAIL_FAIL = "ON_SAVE_MAIL_FAIL";
-    static constexpr EventName ON_SEND_MAIL_SUCCESS = "ON_SEND_MAIL_SUCCESS";
-    static constexpr EventName ON_SEND_MAIL_FAIL = "ON_SEND_MAIL_FAIL";
-    static constexpr EventName ON_READ_MAIL_SUCCESS = "ON_READ_MAIL_SUCCESS"; ///< the reply
-    static constexpr EventName ON_READ_MAIL_FAIL = "ON_READ_MAIL_FAIL";
-    static constexpr EventName ON_MAIL_INFO_CHANGE = "ON_MAIL_INFO_CHANGE"; ///< MailEvent
+    static constexpr Event<Ptr<CmdRspGetMailSimpleInfo>> ON_GET_MAIL_SIMPLE_INFO_SUCCESS =
+        "ON_GET_MAIL_SIMPLE_INFO_SUCCESS";
+    static constexpr Event<> ON_GET_MAIL_SIMPLE_INFO_FAIL = "ON_GET_MAIL_SIMPLE_INFO_FAIL";
+    /// The reply names the mail that its contents belong to.
+    static constexpr Event<Ptr<CmdRspGetMailDesc>> ON_GET_MAIL_DESC_INFO_SUCCESS = "ON_GET_MAIL_DESC_INFO_SUCCESS";
+    static constexpr Event<> ON_GET_MAIL_DESC_INFO_FAIL = "ON_GET_MAIL_DESC_INFO_FAIL";
+    static constexpr Event<Ptr<CmdRspDelMail>> ON_DELETE_MAIL_SUCCESS = "ON_DELETE_MAIL_SUCCESS";
+    static constexpr Event<> ON_DELETE_MAIL_FAIL = "ON_DELETE_MAIL_FAIL";
+    static constexpr Event<Ptr<CmdRspSaveMail>> ON_SAVE_MAIL_SUCCESS = "ON_SAVE_MAIL_SUCCESS";
+    static constexpr Event<> ON_SAVE_MAIL_FAIL = "ON_SAVE_MAIL_FAIL";
+    static constexpr Event<> ON_SEND_MAIL_SUCCESS = "ON_SEND_MAIL_SUCCESS";
+    static constexpr Event<> ON_SEND_MAIL_FAIL = "ON_SEND_MAIL_FAIL";
+    static constexpr Event<Ptr<CmdRspMarkMail>> ON_READ_MAIL_SUCCESS = "ON_READ_MAIL_SUCCESS";
+    static constexpr Event<> ON_READ_MAIL_FAIL = "ON_READ_MAIL_FAIL";
+    static constexpr Event<Ptr<MailEvent>> ON_MAIL_INFO_CHANGE = "ON_MAIL_INFO_CHANGE";
 
     uint32_t GetMailSimpleInfoByType(MailType eMailType, int nStartIndex, int nEndIndex);
     uint32_t GetMailDescInfo(int nID, MailType eMailType);
@@ -39,7 +40,7 @@ public:
         return GetMailDescInfo(pMailVO.AttributeInfoID, pMailVO.MailType);
     }
     /// The contents of this mail, if the reply is the one asked for it.
-    static Ptr<MailDesc> DescOf(const TEvent& event, const MailVO* pMailVO);
+    static Ptr<MailDesc> DescOf(const Ptr<CmdRspGetMailDesc>& reply, const MailVO* pMailVO);
     /// An empty list of ids empties the whole box.
     uint32_t DeleteMail(const List<int>& pInstIDList, MailType eMailType, int nUnReadNum);
     uint32_t DeleteMail(int nInstID, MailType eMailType, int nUnReadNum);

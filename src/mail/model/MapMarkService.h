@@ -10,12 +10,12 @@ class MapMarkVO;
 /// server to change them and patches that record from the replies. It starts on first use, after login.
 class MapMarkService : public TService<MapMarkService> {
 public:
-    static constexpr EventName ADD_MAPMARK_MAX_SUCCESS = "ADD_MAPMARK_MAX_SUCCESS";
-    static constexpr EventName ADD_MAPMARK_SUCCESS = "ADD_MAPMARK_SUCCESS";
-    /// int: the bookmark's id.
-    static constexpr EventName DELETE_MAPMARK_SUCCESS = "DELETE_MAPMARK_SUCCESS";
-    /// BookmarkInfo: the bookmark as it is now.
-    static constexpr EventName CHANGE_MAPMARK_SUCCESS = "CHANGE_MAPMARK_SUCCESS";
+    static constexpr Event<> ADD_MAPMARK_MAX_SUCCESS = "ADD_MAPMARK_MAX_SUCCESS";
+    static constexpr Event<> ADD_MAPMARK_SUCCESS = "ADD_MAPMARK_SUCCESS";
+    /// The bookmark's id.
+    static constexpr Event<int> DELETE_MAPMARK_SUCCESS = "DELETE_MAPMARK_SUCCESS";
+    /// The bookmark as it is now.
+    static constexpr Event<Ptr<BookmarkInfo>> CHANGE_MAPMARK_SUCCESS = "CHANGE_MAPMARK_SUCCESS";
     /// The item that buys more room.
     static constexpr int kCapacityItem = 42;
 

@@ -8,7 +8,7 @@ namespace zen {
 /// record and patched by its notices.
 class MonsterService : public TService<MonsterService> {
 public:
-    static constexpr EventName ON_MONSTER_REVENGE = "ON_MONSTER_REVENGE";
+    static constexpr Event<> ON_MONSTER_REVENGE = "ON_MONSTER_REVENGE";
 
     /// 1 before login.
     int MonsterHatredLevel() const;

@@ -11,8 +11,7 @@ void DeleteShownMail(Component& panel, std::string_view checkpoint, const Ptr<Ma
     if (!pMailVO) return;
     const auto mail = MailService::GetInstance();
     const Ref<Node> node = panel.GetNode();
-    mail->Listen(MailService::ON_DELETE_MAIL_SUCCESS, {&panel, [node, pMailVO](const TEvent& event) {
-                                                           const auto reply = event.Data().As<CmdRspDelMail>();
+    mail->Listen(MailService::ON_DELETE_MAIL_SUCCESS, {&panel, [node, pMailVO](const Ptr<CmdRspDelMail>& reply) {
                                                            if (reply && node && reply->type == int(pMailVO->MailType) &&
                                                                reply->index.Contains(pMailVO->InstID)) {
                                                                node->Destroy();

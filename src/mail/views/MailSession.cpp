@@ -21,23 +21,23 @@ void Fail(std::string_view key) { Alert::Show(nullptr, LM::GetText(key)); }
 void MailSession::Subscribe(bool on) {
     const auto mail = on ? MailService::GetInstance() : MailService::Existing();
     if (!mail) return;
-    const std::pair<EventName, EventHandlerFunction> handlers[] = {
-        {MailService::ON_GET_MAIL_SIMPLE_INFO_SUCCESS, {this, &MailSession::OnGetMailSimpleInfo}},
-        {MailService::ON_GET_MAIL_SIMPLE_INFO_FAIL, {this, &MailSession::OnGetMailSimpleInfoFail}},
-        {MailService::ON_DELETE_MAIL_SUCCESS, {this, &MailSession::OnDeleteMail}},
-        {MailService::ON_DELETE_MAIL_FAIL, {this, &MailSession::OnDeleteMailFail}},
-        {MailService::ON_READ_MAIL_SUCCESS, {this, &MailSession::OnReadMail}},
-        {MailService::ON_READ_MAIL_FAIL, {this, &MailSession::OnReadMailFail}},
-        {MailService::ON_SAVE_MAIL_SUCCESS, {this, &MailSession::OnSaveMail}},
-        {MailService::ON_SAVE_MAIL_FAIL, {this, &MailSession::OnSaveMailFail}},
-    };
-    for (const auto& [event, handler] : handlers) {
+    const auto toggle = [&]<class T>(const Event<T>& event, const EventHandler<T>& handler) {
         if (on) {
             mail->AddEventListener(event, handler);
         } else {
             mail->RemoveEventListener(event, handler);
         }
-    }
+    };
+    using S = MailSession;
+    toggle(MailService::ON_GET_MAIL_SIMPLE_INFO_SUCCESS,
+           EventHandler<Ptr<CmdRspGetMailSimpleInfo>>{this, &S::OnGetMailSimpleInfo});
+    toggle(MailService::ON_GET_MAIL_SIMPLE_INFO_FAIL, Action{this, &S::OnGetMailSimpleInfoFail});
+    toggle(MailService::ON_DELETE_MAIL_SUCCESS, EventHandler<Ptr<CmdRspDelMail>>{this, &S::OnDeleteMail});
+    toggle(MailService::ON_DELETE_MAIL_FAIL, Action{this, &S::OnDeleteMailFail});
+    toggle(MailService::ON_READ_MAIL_SUCCESS, EventHandler<Ptr<CmdRspMarkMail>>{this, &S::OnReadMail});
+    toggle(MailService::ON_READ_MAIL_FAIL, Action{this, &S::OnReadMailFail});
+    toggle(MailService::ON_SAVE_MAIL_SUCCESS, EventHandler<Ptr<CmdRspSaveMail>>{this, &S::OnSaveMail});
+    toggle(MailService::ON_SAVE_MAIL_FAIL, Action{this, &S::OnSaveMailFail});
 }
 
 void MailSession::OnInitialize() {
@@ -134,8 +134,7 @@ void MailSession::ReadMailLocal(MailVO& pMailVO) {
     DispatchEvent(ON_SESSION_CHANGE);
 }
 
-void MailSession::OnGetMailSimpleInfo(const TEvent& event) {
-    const auto reply = event.Data().As<CmdRspGetMailSimpleInfo>();
+void MailSession::OnGetMailSimpleInfo(const Ptr<CmdRspGetMailSimpleInfo>& reply) {
     if (!reply || reply->type != static_cast<int>(m_eActiveType)) return;
     m_nStartIndex = reply->begin;
     m_nEndIndex = reply->end;
@@ -200,15 +199,13 @@ void MailSession::StopUnionSummaries() {
                                   {this, &MailSession::OnGetUnionSimpleInfoFail});
 }
 
-void MailSession::OnGetUserSimpleInfo(const TEvent& event) {
-    if (event.TransDex() != m_uTransDex) return;
+void MailSession::OnGetUserSimpleInfo(const List<Ptr<UserSimpleInfo>>& summaries, uint32_t uTransDex) {
+    if (uTransDex != m_uTransDex) return;
     StopUserSummaries();
-    if (const auto summaries = event.Data().As<List<Ptr<UserSimpleInfo>>>()) {
-        for (const Ptr<UserSimpleInfo>& summary : *summaries) {
-            if (!summary) continue;
-            for (const Ptr<MailVO>& mail : m_pMailVOList) {
-                if (mail->UID_From == summary->uin) mail->UserSimpleInfo = summary;
-            }
+    for (const Ptr<UserSimpleInfo>& summary : summaries) {
+        if (!summary) continue;
+        for (const Ptr<MailVO>& mail : m_pMailVOList) {
+            if (mail->UID_From == summary->uin) mail->UserSimpleInfo = summary;
         }
     }
     for (const Ptr<MailVO>& mail : m_pMailVOList) {
@@ -220,22 +217,19 @@ void MailSession::OnGetUserSimpleInfo(const TEvent& event) {
     DispatchEvent(ON_SESSION_CHANGE);
 }
 
-void MailSession::OnGetUserSimpleInfoFail(const TEvent& event) {
-    if (event.TransDex() != m_uTransDex) return;
+void MailSession::OnGetUserSimpleInfoFail(int, uint32_t uTransDex) {
+    if (uTransDex != m_uTransDex) return;
     StopUserSummaries();
     Fail("com@GetMailSimpleInfoFail");
 }
 
-void MailSession::OnGetUnionSimpleInfo(const TEvent& event) {
+void MailSession::OnGetUnionSimpleInfo(const List<Ptr<UnionSimpleInfo>>& summaries) {
     StopUnionSummaries();
-    if (const auto summaries = event.Data().As<List<Ptr<UnionSimpleInfo>>>()) {
-        for (const Ptr<UnionSimpleInfo>& summary : *summaries) {
-            if (!summary) continue;
-            for (const Ptr<MailVO>& mail : m_pMailVOList) {
-                if (mail->UID_From != 0 && mail->UserSimpleInfo &&
-                    mail->UserSimpleInfo->union_id == summary->union_id) {
-                    mail->UnionSimpleInfo = summary;
-                }
+    for (const Ptr<UnionSimpleInfo>& summary : summaries) {
+        if (!summary) continue;
+        for (const Ptr<MailVO>& mail : m_pMailVOList) {
+            if (mail->UID_From != 0 && mail->UserSimpleInfo && mail->UserSimpleInfo->union_id == summary->union_id) {
+                mail->UnionSimpleInfo = summary;
             }
         }
     }
@@ -247,8 +241,7 @@ void MailSession::OnGetUnionSimpleInfoFail() {
     Fail("com@GetMailSimpleInfoFail");
 }
 
-void MailSession::OnDeleteMail(const TEvent& event) {
-    const auto reply = event.Data().As<CmdRspDelMail>();
+void MailSession::OnDeleteMail(const Ptr<CmdRspDelMail>& reply) {
     if (!reply || reply->type != static_cast<int>(m_eActiveType)) return;
     m_nTotalNum = reply->having_num;
     m_bIsCounted = true;
@@ -268,8 +261,7 @@ void MailSession::OnDeleteMail(const TEvent& event) {
     DispatchEvent(ON_SELECT_CHANGE);
 }
 
-void MailSession::OnReadMail(const TEvent& event) {
-    const auto reply = event.Data().As<CmdRspMarkMail>();
+void MailSession::OnReadMail(const Ptr<CmdRspMarkMail>& reply) {
     if (!reply || reply->type != static_cast<int>(m_eActiveType)) return;
     for (const Ptr<MailVO>& mail : m_pMailVOList) {
         if (reply->index.Contains(mail->InstID)) mail->SetReadStatus(true);
@@ -277,8 +269,7 @@ void MailSession::OnReadMail(const TEvent& event) {
     DispatchEvent(ON_SESSION_CHANGE);
 }
 
-void MailSession::OnSaveMail(const TEvent& event) {
-    const auto reply = event.Data().As<CmdRspSaveMail>();
+void MailSession::OnSaveMail(const Ptr<CmdRspSaveMail>& reply) {
     if (!reply || reply->type != static_cast<int>(m_eActiveType)) return;
     const Ptr<MailVO> saved = m_pMailVOList.Find([&](const Ptr<MailVO>& mail) { return mail->InstID == reply->index; });
     if (!saved) return;

@@ -11,10 +11,10 @@ namespace zen {
 class MailSession : public TEventDispatcher<MailSession> {
 public:
     /// The loaded mails or what they hold changed.
-    static constexpr EventName ON_SESSION_CHANGE = "ON_SESSION_CHANGE";
-    static constexpr EventName ON_SELECT_CHANGE = "ON_SELECT_CHANGE";
+    static constexpr Event<> ON_SESSION_CHANGE = "ON_SESSION_CHANGE";
+    static constexpr Event<> ON_SELECT_CHANGE = "ON_SELECT_CHANGE";
     /// The open mail's panel must close.
-    static constexpr EventName DESTROY_MAIL_CONTENT = "DESTROY_MAIL_CONTENT";
+    static constexpr Event<> DESTROY_MAIL_CONTENT = "DESTROY_MAIL_CONTENT";
 
     int nStartIndex() const { return m_nStartIndex; }
     int nEndIndex() const { return m_nEndIndex; }
@@ -55,18 +55,18 @@ protected:
 
 private:
     void Subscribe(bool on);
-    void OnGetMailSimpleInfo(const TEvent& event);
+    void OnGetMailSimpleInfo(const Ptr<CmdRspGetMailSimpleInfo>& reply);
     void OnGetMailSimpleInfoFail();
     void OnDeleteMailFail();
     void OnReadMailFail();
     void OnSaveMailFail();
-    void OnGetUserSimpleInfo(const TEvent& event);
-    void OnGetUserSimpleInfoFail(const TEvent& event);
-    void OnGetUnionSimpleInfo(const TEvent& event);
+    void OnGetUserSimpleInfo(const List<Ptr<UserSimpleInfo>>& summaries, uint32_t uTransDex);
+    void OnGetUserSimpleInfoFail(int nResult, uint32_t uTransDex);
+    void OnGetUnionSimpleInfo(const List<Ptr<UnionSimpleInfo>>& summaries);
     void OnGetUnionSimpleInfoFail();
-    void OnDeleteMail(const TEvent& event);
-    void OnReadMail(const TEvent& event);
-    void OnSaveMail(const TEvent& event);
+    void OnDeleteMail(const Ptr<CmdRspDelMail>& reply);
+    void OnReadMail(const Ptr<CmdRspMarkMail>& reply);
+    void OnSaveMail(const Ptr<CmdRspSaveMail>& reply);
     void StopUserSummaries();
     void StopUnionSummaries();
     void RequestUnionSummaries();

@@ -78,8 +78,8 @@ void MailSystemMessageView::Draw() {
     if (!m_MailDesc && resSVList) resSVList->GetNode()->SetActive(false);
 }
 
-void MailSystemMessageView::OnMailDesc(const TEvent& event) {
-    if (const auto desc = MailService::DescOf(event, m_pMailVO.Get())) SetMailDesc(desc);
+void MailSystemMessageView::OnMailDesc(const Ptr<CmdRspGetMailDesc>& reply) {
+    if (const auto desc = MailService::DescOf(reply, m_pMailVO.Get())) SetMailDesc(desc);
 }
 
 void MailSystemMessageView::SetMailDesc(const Ptr<MailDesc>& pMailDesc) {

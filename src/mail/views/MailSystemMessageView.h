@@ -39,7 +39,7 @@ public:
 
 private:
     void Draw();
-    void OnMailDesc(const TEvent& event);
+    void OnMailDesc(const Ptr<CmdRspGetMailDesc>& reply);
 
     Ref<Label> m_TitleText;
     Ref<Label> m_MessageText;

@@ -67,8 +67,8 @@ void MailView::OnCreate() {
 
     const auto mail = MailService::GetInstance();
     mail->Listen(MailService::ON_MAIL_INFO_CHANGE, {this, &MailView::Invalidate});
-    mail->Listen(MailService::ON_GET_MAIL_SIMPLE_INFO_SUCCESS, {this, &MailView::OnBoxCountChange});
-    mail->Listen(MailService::ON_DELETE_MAIL_SUCCESS, {this, &MailView::OnBoxCountChange});
+    mail->Listen(MailService::ON_GET_MAIL_SIMPLE_INFO_SUCCESS, {this, &MailView::OnPage});
+    mail->Listen(MailService::ON_DELETE_MAIL_SUCCESS, {this, &MailView::OnDeleted});
     session->Listen(MailSession::ON_SELECT_CHANGE, {this, &MailView::Invalidate});
     session->Listen(MailSession::ON_SESSION_CHANGE, {this, &MailView::OnSessionChange});
     session->Listen(MailSession::DESTROY_MAIL_CONTENT, {this, &MailView::RemoveContent});
@@ -114,12 +114,17 @@ void MailView::RefreshBadges() {
     m_NoticeNum->SetValue(mail->GetUnReadMailNumByType(int(MailType::Notice)));
 }
 
-void MailView::OnBoxCountChange(const TEvent& event) {
-    std::optional<int> box;
-    if (const auto page = event.Data().As<CmdRspGetMailSimpleInfo>()) box = page->type;
-    if (const auto deleted = event.Data().As<CmdRspDelMail>()) box = deleted->type;
+void MailView::OnPage(const Ptr<CmdRspGetMailSimpleInfo>& page) {
+    if (page) OnBoxCountChange(page->type);
+}
+
+void MailView::OnDeleted(const Ptr<CmdRspDelMail>& deleted) {
+    if (deleted) OnBoxCountChange(deleted->type);
+}
+
+void MailView::OnBoxCountChange(int nBox) {
     const int tab = SimpleTabSelectIndex();
-    if (!box || *box != tab + 1 || !m_LimitLabel || !m_NumLimitList.HasIndex(tab)) return;
+    if (nBox != tab + 1 || !m_LimitLabel || !m_NumLimitList.HasIndex(tab)) return;
     const int total = MailSession::GetInstance()->nTotalNum();
     const int limit = m_NumLimitList[tab];
     m_LimitLabel->SetText(LM::GetText("com@Brackets", LM::GetText(LM::comSlash, total, LM::GetFormat(limit))));

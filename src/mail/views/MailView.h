@@ -44,7 +44,9 @@ public:
 private:
     void OnTabChange(int nIndex);
     void OnSessionChange();
-    void OnBoxCountChange(const TEvent& event);
+    void OnPage(const Ptr<CmdRspGetMailSimpleInfo>& page);
+    void OnDeleted(const Ptr<CmdRspDelMail>& deleted);
+    void OnBoxCountChange(int nBox);
     void Invalidate() { m_bInvalidate = true; }
     void RefreshBadges();
     void RemoveContent();

@@ -144,12 +144,11 @@ void MapMarkRender::OnClickRender(const Vec3& /*position*/) {
     if (Mode() > MapMarkView::Browse) OnChooseBtnClick();
 }
 
-void MapMarkRender::OnDeleted(const TEvent& event) {
-    if (m_mmvo && event.Data().Is<int>() && event.Data().As<int>() == m_mmvo->id) GetNode()->Destroy();
+void MapMarkRender::OnDeleted(int nID) {
+    if (m_mmvo && nID == m_mmvo->id) GetNode()->Destroy();
 }
 
-void MapMarkRender::OnChanged(const TEvent& event) {
-    const auto info = event.Data().As<BookmarkInfo>();
+void MapMarkRender::OnChanged(const Ptr<BookmarkInfo>& info) {
     if (!info || !m_mmvo || info->intst_id != m_mmvo->id) return;
     m_mmvo->title = info->title;
     m_Text->SetText(info->title);

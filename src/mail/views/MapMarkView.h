@@ -62,8 +62,8 @@ protected:
 private:
     int Mode() const;
     void Record(int nButton) const;
-    void OnDeleted(const TEvent& event);
-    void OnChanged(const TEvent& event);
+    void OnDeleted(int nID);
+    void OnChanged(const Ptr<BookmarkInfo>& info);
     void CloseList();
 
     Ptr<MapMarkVO> m_mmvo;

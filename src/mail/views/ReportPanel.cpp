@@ -90,9 +90,9 @@ void ReportPanel::InitView(const Ptr<MailVO>& pMailVO, const Ref<Node>& /*pPreVi
     MailService::GetInstance()->GetMailDescInfo(*pMailVO);
 }
 
-void ReportPanel::OnMailDesc(const TEvent& event) {
+void ReportPanel::OnMailDesc(const Ptr<CmdRspGetMailDesc>& reply) {
     // The contents of another mail, asked by another panel or before Next, are not this report's.
-    if (const auto desc = MailService::DescOf(event, m_pMailVO.Get())) SetMailDesc(desc);
+    if (const auto desc = MailService::DescOf(reply, m_pMailVO.Get())) SetMailDesc(desc);
 }
 
 void ReportPanel::SetMailDesc(const Ptr<MailDesc>& pMailDesc) {

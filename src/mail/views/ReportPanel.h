@@ -55,7 +55,7 @@ private:
     /// What was gathered or plundered.
     void ShowResources(const List<Value>& pRows);
     void ShowAwards(const List<Ptr<AwardInfo>>& pAwards);
-    void OnMailDesc(const TEvent& event);
+    void OnMailDesc(const Ptr<CmdRspGetMailDesc>& reply);
     void CloseReplacedView();
     Ref<Node> Find(std::string_view path) const { return GetNode()->Find(path); }
     template <class T>

@@ -221,8 +221,7 @@ List<Ptr<MapMarkVO>> SendMailPanel::Positions() const {
     return marks;
 }
 
-void SendMailPanel::addAPos(const TEvent& event) {
-    const auto mark = event.Data().As<MapMarkVO>();
+void SendMailPanel::addAPos(const Ptr<MapMarkVO>& mark) {
     if (!mark || !PosSVList) return;
     if (PosSVList->dataProvider()) {
         PosSVList->addData(mark);

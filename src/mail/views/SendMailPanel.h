@@ -41,7 +41,7 @@ public:
     void SendMail();
     void OnShowBtnClick();
     /// Attaches the bookmark that the share relay hands over.
-    void addAPos(const TEvent& event);
+    void addAPos(const Ptr<MapMarkVO>& mark);
     /// The bookmarks attached, in the order they were picked.
     List<Ptr<MapMarkVO>> Positions() const;
 

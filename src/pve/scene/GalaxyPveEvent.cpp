@@ -153,8 +153,7 @@ void GalaxyPveEvent::OnMapInfoChange() {
     Each(24, [](const InstanceEventVO& vo) { return CountNear(vo) >= vo.ConditionParam0; });
 }
 
-void GalaxyPveEvent::OnFightResult(const TEvent& event) {
-    const auto result = event.Data().As<CmdNoticeHeroResult>();
+void GalaxyPveEvent::OnFightResult(const Ptr<CmdNoticeHeroResult>& result) {
     if (!result) return;
     Each(36, [&](const InstanceEventVO& vo) {
         if (result->type != 0) return false;

@@ -41,7 +41,7 @@ private:
     void OnUIOpen(int id);
     void OnMyArmyChange(const Ptr<ArmyInfo>& army);
     void OnMapInfoChange();
-    void OnFightResult(const TEvent& event);
+    void OnFightResult(const Ptr<CmdNoticeHeroResult>& result);
 
     /// Each event of the set with that condition, in stored order, fired when `holds` says so.
     template <class Test>

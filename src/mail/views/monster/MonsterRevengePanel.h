@@ -23,7 +23,7 @@ private:
     void OnCreate() override;
     void OnEnable() override { m_Invalidate = true; }
     void OnUpdate() override;
-    void OnRevenge(const TEvent&) { m_Invalidate = true; }
+    void OnRevenge() { m_Invalidate = true; }
     void Refresh();
 
     Ref<Label> m_LevelText;
