@@ -531,8 +531,7 @@ void FleetPanel::OnShowHeroSkillBtnClick() {
     if (heroVO()->instID > 0) HeroSkillAlert::create()->InitView(heroVO()->_skillVOList);
 }
 
-void FleetPanel::rspAddHeroExp(const TEvent& event) {
-    const auto reply = event.Data().As<CmdRspAddHeroExp>();
+void FleetPanel::rspAddHeroExp(const Ptr<CmdRspAddHeroExp>& reply) {
     if (!reply || !reply->hero_info || reply->hero_info->hero_inst_id != heroVO()->instID || heroVO()->instID <= 0)
         return;
     if (const auto hero = DrawCardService::GetInstance()->getOwnHeroVOByInstID(reply->hero_info->hero_inst_id))

@@ -97,7 +97,7 @@ public:
     void rspFleetDelete();
     void rspHurtBack(const Ptr<CmdRspHurtBack>& reply);
     void outArmyChange(const Ptr<ArmyInfo>& changed);
-    void rspAddHeroExp(const TEvent& event);
+    void rspAddHeroExp(const Ptr<CmdRspAddHeroExp>& reply);
     void fleetNameChange(const std::string& name);
     void sendHeroSuccess(const Ptr<HeroVO>& hero);
     void OnOverViewClick(bool pressed);

@@ -10,15 +10,14 @@ namespace zen {
 /// if a record names a row that the tables lack.
 class DrawCardService : public TService<DrawCardService> {
 public:
-    static constexpr EventName REFRESH_RECRUIT_LIST = "REFRESH_RECRUIT_LIST";
-    static constexpr EventName RECRUIT_A_NEW_HERO = "RECRUIT_A_NEW_HERO";
-    static constexpr EventName ADD_A_NEW_HERO_BY_SERVICE = "ADD_A_NEW_HERO_BY_SERVICE";
-    /// Data: the CmdRspAddHeroExp.
-    static constexpr EventName ADD_HERO_EXP = "ADD_HERO_EXP";
-    static constexpr EventName DEL_HERO = "DEL_HERO";
-    static constexpr EventName ADD_HERO_MAX = "ADD_HERO_MAX";
-    /// Data: int, the captain's instance id.
-    static constexpr EventName SINGLE_HERO_CHANGE = "SINGLE_HERO_CHANGE";
+    static constexpr Event<> REFRESH_RECRUIT_LIST = "REFRESH_RECRUIT_LIST";
+    static constexpr Event<> RECRUIT_A_NEW_HERO = "RECRUIT_A_NEW_HERO";
+    static constexpr Event<> ADD_A_NEW_HERO_BY_SERVICE = "ADD_A_NEW_HERO_BY_SERVICE";
+    static constexpr Event<Ptr<CmdRspAddHeroExp>> ADD_HERO_EXP = "ADD_HERO_EXP";
+    static constexpr Event<> DEL_HERO = "DEL_HERO";
+    static constexpr Event<> ADD_HERO_MAX = "ADD_HERO_MAX";
+    /// The captain's instance id.
+    static constexpr Event<int> SINGLE_HERO_CHANGE = "SINGLE_HERO_CHANGE";
 
     static constexpr int kTopRarity = 5;
     static constexpr int kCaptured = 2;
@@ -62,7 +61,7 @@ private:
 /// What the captain views share.
 class DrawCardSession : public TEventDispatcher<DrawCardSession> {
 public:
-    static constexpr EventName CLICK_HERO_SKILL = "CLICK_HERO_SKILL";
+    static constexpr Event<> CLICK_HERO_SKILL = "CLICK_HERO_SKILL";
 
     int clickedSkill() const { return m_clickedSkill; }
     /// Raises CLICK_HERO_SKILL.

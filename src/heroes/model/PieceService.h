@@ -10,12 +10,12 @@ namespace zen {
 /// lacks is neither listed nor combinable.
 class PieceService : public TService<PieceService> {
 public:
-    /// Data: int, the piece; after a combine, first the common piece used, then the combined one.
-    static constexpr EventName PIECE_CHANGE = "PIECE_CHANGE";
-    /// Data: int, the piece.
-    static constexpr EventName BREAK_PIECE = "BREAK_PIECE";
+    /// The piece; after a combine, first the common piece used, then the combined one.
+    static constexpr Event<int> PIECE_CHANGE = "PIECE_CHANGE";
+    /// The piece.
+    static constexpr Event<int> BREAK_PIECE = "BREAK_PIECE";
     /// The number of pieces that can be combined may have changed.
-    static constexpr EventName GET_NEW_PIECE = "GET_NEW_PIECE";
+    static constexpr Event<> GET_NEW_PIECE = "GET_NEW_PIECE";
 
     /// With up to comm_piece_num common pieces of id comm_piece_id, or 0, making up the shortfall.
     uint32_t ReqCombinePiece(int piceID, int comm_piece_id, int comm_piece_num);

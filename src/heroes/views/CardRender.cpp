@@ -98,17 +98,15 @@ void CardRender::OnDelHero() {
     if (!owned.Any([&](const Ptr<HeroVO>& other) { return other->instID == hero->instID; })) GetNode()->Destroy();
 }
 
-void CardRender::OnAddHeroExp(const TEvent& event) {
+void CardRender::OnAddHeroExp(const Ptr<CmdRspAddHeroExp>& reply) {
     const Ptr<HeroVO> hero = Hero();
-    const auto reply = event.Data().As<CmdRspAddHeroExp>();
     if (!hero || !reply || !reply->hero_info || reply->hero_info->hero_inst_id != hero->instID) return;
     m_pData = New<HeroVO>(reply->hero_info, false);
     refresh();
 }
 
-void CardRender::OnSingleHeroChange(const TEvent& event) {
+void CardRender::OnSingleHeroChange(int instID) {
     const Ptr<HeroVO> hero = Hero();
-    const int instID = event.Data().As<int>();
     if (!hero || instID != hero->instID) return;
     m_pData = DrawCardService::GetInstance()->getOwnHeroVOByInstID(instID);
     refresh();

@@ -44,8 +44,8 @@ protected:
 private:
     Ptr<HeroVO> Hero() const;
     void OnDelHero();
-    void OnAddHeroExp(const TEvent& event);
-    void OnSingleHeroChange(const TEvent& event);
+    void OnAddHeroExp(const Ptr<CmdRspAddHeroExp>& reply);
+    void OnSingleHeroChange(int instID);
     void DrawFlat(const HeroVO& hero, const std::string& state);
     void DrawFlash(const HeroVO& hero, const std::string& state, bool bPlusForm);
     std::string DrawState(const HeroVO& hero);

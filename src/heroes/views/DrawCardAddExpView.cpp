@@ -111,8 +111,7 @@ void DrawCardAddExpView::OnSelectItem(const TEvent& event) {
     _descText->SetLangID("com@FreeAccDesc");
 }
 
-void DrawCardAddExpView::OnItemChange(const TEvent& event) {
-    const auto reply = event.Data().As<CmdRspAddHeroExp>();
+void DrawCardAddExpView::OnItemChange(const Ptr<CmdRspAddHeroExp>& reply) {
     const Ptr<HeroVO> current = CurrentHero();
     if (!reply || !reply->hero_info || !current) return;
     const auto hero = New<HeroVO>(reply->hero_info, false);

@@ -33,7 +33,7 @@ public:
 
 private:
     void DrawHeader(const HeroVO& hero);
-    void OnItemChange(const TEvent& event);
+    void OnItemChange(const Ptr<CmdRspAddHeroExp>& reply);
     void OnSelectItem(const TEvent& event);
     void Close() { DestroyCanvas(); }
 

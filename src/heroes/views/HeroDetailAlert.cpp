@@ -245,14 +245,13 @@ void HeroDetailAlert::ColourRansom() {
     RedeemText->SetFontColor(enough ? FontColor::WHITE : FontColor::RED);
 }
 
-void HeroDetailAlert::OnSingleHeroChange(const TEvent& event) {
-    if (!m_heroVO || event.Data().As<int>() != m_heroVO->instID) return;
+void HeroDetailAlert::OnSingleHeroChange(int instID) {
+    if (!m_heroVO || instID != m_heroVO->instID) return;
     m_heroVO = DrawCardService::GetInstance()->getOwnHeroVOByInstID(m_heroVO->instID);
     RefreshView();
 }
 
-void HeroDetailAlert::OnAddHeroExp(const TEvent& event) {
-    const auto reply = event.Data().As<CmdRspAddHeroExp>();
+void HeroDetailAlert::OnAddHeroExp(const Ptr<CmdRspAddHeroExp>& reply) {
     if (!m_heroVO || !reply || !reply->hero_info || reply->hero_info->hero_inst_id != m_heroVO->instID) return;
     m_heroVO = New<HeroVO>(reply->hero_info, false);
     if (cardRender) {

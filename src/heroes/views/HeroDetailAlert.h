@@ -52,8 +52,8 @@ private:
     void okCallback();
     /// Rarity, academy level and the three skill ids, for the analytics of recruiting and dismissing.
     void RecordCaptain(std::string_view event) const;
-    void OnSingleHeroChange(const TEvent& event);
-    void OnAddHeroExp(const TEvent& event);
+    void OnSingleHeroChange(int instID);
+    void OnAddHeroExp(const Ptr<CmdRspAddHeroExp>& reply);
     void Close() { Destroy(); }
 
     Ref<SimpleVList> SVList;

@@ -256,9 +256,9 @@ void PieceRender::OnBreakBtnClick() {
                 {}, {}, LM::GetText("com@BreakPiece"), LM::GetText("com@Cancel"));
 }
 
-void PieceRender::OnPieceChange(const TEvent& event) {
+void PieceRender::OnPieceChange(int nPieceID) {
     if (!pfsVO) return;
-    if (event.Data().As<int>() == pfsVO->id()) {
+    if (nPieceID == pfsVO->id()) {
         const Ptr<PieceForShowVO> fresh = PieceService::GetInstance()->GetPieceForShowVOByID(pfsVO->id());
         if (!fresh || fresh->pieceInfo->num == 0) return GetNode()->Destroy();
         pfsVO = fresh;
@@ -267,8 +267,8 @@ void PieceRender::OnPieceChange(const TEvent& event) {
     setBtn();
 }
 
-void PieceRender::OnBreakPiece(const TEvent& event) {
-    if (!pfsVO || event.Data().As<int>() != pfsVO->id()) return;
+void PieceRender::OnBreakPiece(int nPieceID) {
+    if (!pfsVO || nPieceID != pfsVO->id()) return;
     const Ptr<PieceForShowVO> fresh = PieceService::GetInstance()->GetPieceForShowVOByID(pfsVO->id());
     if (!fresh) return GetNode()->Destroy();
     pfsVO = fresh;

@@ -68,8 +68,8 @@ protected:
 private:
     void setBtn();
     void ShowCounts();
-    void OnPieceChange(const TEvent& event);
-    void OnBreakPiece(const TEvent& event);
+    void OnPieceChange(int nPieceID);
+    void OnBreakPiece(int nPieceID);
 
     Ptr<PieceForShowVO> pfsVO;
     Ref<Image> Icon;

@@ -244,9 +244,8 @@ void QuickBuyItemRender::OnPackChange(const Ptr<DBItemInfo>& entry) {
     RefreshCount();
 }
 
-void QuickBuyItemRender::OnHeroExp(const TEvent& event) {
+void QuickBuyItemRender::OnHeroExp(const Ptr<CmdRspAddHeroExp>& reply) {
     const Ptr<QuickBuySession> session = Session();
-    const auto reply = event.Data().As<CmdRspAddHeroExp>();
     const Ptr<HeroVO> hero = session->HeroVO();
     if (session->QuickBuyType() != QuickBuyType::HeroExp || !reply || !reply->hero_info || !hero) return;
     if (reply->hero_info->hero_inst_id == hero->instID) ScheduleMultiple();

@@ -56,7 +56,7 @@ private:
     void SetJob(const Ptr<ProgressInfo>& job);
     void ScheduleMultiple();
     void OnTrainingChange(const Ptr<TrainingInfo>& queue);
-    void OnHeroExp(const TEvent& event);
+    void OnHeroExp(const Ptr<CmdRspAddHeroExp>& reply);
     void TickFree();
     int64_t MissingAmount();
     void HideMultiple();
