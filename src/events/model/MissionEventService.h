@@ -9,13 +9,13 @@ namespace zen {
 /// its begin time until its task and closing phases have run out.
 class MissionEventService : public TService<MissionEventService> {
 public:
-    static constexpr EventName ON_MISSION_UPDATE = "ON_MISSION_UPDATE"; ///< CmdRspUpdateReachMarProgress
-    static constexpr EventName ON_POINT_CHANGE = "ON_POINT_CHANGE";
-    static constexpr EventName ON_MISSION_FINISH = "ON_MISSION_FINISH";     ///< CmdRspReachMarkMissionStatus
-    static constexpr EventName ON_GETAWARD_SUCCESS = "ON_GETAWARD_SUCCESS"; ///< CmdRspReachMarkTakePrize
-    static constexpr EventName ON_EVENT_UPDATE = "ON_EVENT_UPDATE";
-    static constexpr EventName ON_EVENT_DELETE = "ON_EVENT_DELETE";     ///< int: the event
-    static constexpr EventName CONST_GET_MAPINFO = "CONST_GET_MAPINFO"; ///< CmdRspMapInfo
+    static constexpr Event<Ptr<CmdRspUpdateReachMarProgress>> ON_MISSION_UPDATE = "ON_MISSION_UPDATE";
+    static constexpr Event<> ON_POINT_CHANGE = "ON_POINT_CHANGE";
+    static constexpr Event<Ptr<CmdRspReachMarkMissionStatus>> ON_MISSION_FINISH = "ON_MISSION_FINISH";
+    static constexpr Event<Ptr<CmdRspReachMarkTakePrize>> ON_GETAWARD_SUCCESS = "ON_GETAWARD_SUCCESS";
+    static constexpr Event<> ON_EVENT_UPDATE = "ON_EVENT_UPDATE";
+    static constexpr Event<int> ON_EVENT_DELETE = "ON_EVENT_DELETE"; ///< The event.
+    static constexpr ReplyEvent<Ptr<CmdRspMapInfo>> CONST_GET_MAPINFO = "CONST_GET_MAPINFO";
 
     bool IsMissionEventOpen() const;
     /// The held records, in their order, that are open now.

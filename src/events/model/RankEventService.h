@@ -9,8 +9,8 @@ namespace zen {
 /// reply's rank record, which it replaces from what the server sends. Points and tier claims go through PvPService.
 class RankEventService : public TService<RankEventService> {
 public:
-    static constexpr EventName ON_GET_RANKMISSION_SUCCESS = "ON_GET_RANKMISSION_SUCCESS";
-    static constexpr EventName ON_MONSTER_INFO_CHANGE = "ON_MONSTER_INFO_CHANGE";
+    static constexpr Event<> ON_GET_RANKMISSION_SUCCESS = "ON_GET_RANKMISSION_SUCCESS";
+    static constexpr Event<> ON_MONSTER_INFO_CHANGE = "ON_MONSTER_INFO_CHANGE";
 
     /// Which taunt fits the share of the boss destroyed: 0 at the start of a hunt, then 1 to 5 by fifths from 0.4 on;
     /// -1 when the share is no number.

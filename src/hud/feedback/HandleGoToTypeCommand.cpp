@@ -135,30 +135,27 @@ void HandleGoToTypeCommand::GetMapInfo(int k, int s) {
     m_MapRequest = MissionEventService::GetInstance()->reqMapInfo(k, s);
 }
 
-void HandleGoToTypeCommand::GotoMining(const TEvent& event) {
-    if (event.TransDex() != m_MapRequest) return;
+void HandleGoToTypeCommand::GotoMining(const Ptr<CmdRspMapInfo>& reply, uint32_t uTransDex) {
+    if (uTransDex != m_MapRequest) return;
     MissionEventService::GetInstance()->RemoveEventListener(MissionEventService::CONST_GET_MAPINFO,
                                                             {this, &HandleGoToTypeCommand::GotoMining});
-    const auto reply = event.Data().As<CmdRspMapInfo>();
     if (const Ptr<MapSouceNode> node = reply ? IdletutoManager::FreeSourceNode(*reply) : nullptr)
         return PointAt(node, *node->position);
     SearchOn(&HandleGoToTypeCommand::GotoMining);
 }
 
-void HandleGoToTypeCommand::GotoCollect(const TEvent& event) {
-    if (event.TransDex() != m_MapRequest) return;
+void HandleGoToTypeCommand::GotoCollect(const Ptr<CmdRspMapInfo>& reply, uint32_t uTransDex) {
+    if (uTransDex != m_MapRequest) return;
     MissionEventService::GetInstance()->RemoveEventListener(MissionEventService::CONST_GET_MAPINFO,
                                                             {this, &HandleGoToTypeCommand::GotoCollect});
-    const auto reply = event.Data().As<CmdRspMapInfo>();
     if (const Ptr<MapSouceNode> node = reply ? FreeRuin(*reply) : nullptr) return PointAt(node, *node->position);
     SearchOn(&HandleGoToTypeCommand::GotoCollect);
 }
 
-void HandleGoToTypeCommand::GotoAttackMonster(const TEvent& event) {
-    if (event.TransDex() != m_MapRequest) return;
+void HandleGoToTypeCommand::GotoAttackMonster(const Ptr<CmdRspMapInfo>& reply, uint32_t uTransDex) {
+    if (uTransDex != m_MapRequest) return;
     MissionEventService::GetInstance()->RemoveEventListener(MissionEventService::CONST_GET_MAPINFO,
                                                             {this, &HandleGoToTypeCommand::GotoAttackMonster});
-    const auto reply = event.Data().As<CmdRspMapInfo>();
     const int64_t power = freeArmyInfo && freeArmyInfo->show_info ? freeArmyInfo->show_info->power : 0;
     const int level = LoginService::GetInstance()->BaseInfo()->level;
     if (const Ptr<ArmyShowInfo> fleet = reply ? IdletutoManager::WeakMonster(*reply, power, level) : nullptr) {

@@ -27,14 +27,14 @@ public:
     static Ptr<MapSouceNode> FreeRuin(const CmdRspMapInfo& reply);
 
 private:
-    using MapHandler = void (HandleGoToTypeCommand::*)(const TEvent&);
+    using MapHandler = void (HandleGoToTypeCommand::*)(const Ptr<CmdRspMapInfo>&, uint32_t);
 
     /// Searches the player's galaxy and then its neighbours, one map answer at a time, for a target of one kind.
     void GetNeiborByGotoType(MapHandler handler);
     void GetMapInfo(int k, int s);
-    void GotoMining(const TEvent& event);
-    void GotoCollect(const TEvent& event);
-    void GotoAttackMonster(const TEvent& event);
+    void GotoMining(const Ptr<CmdRspMapInfo>& reply, uint32_t uTransDex);
+    void GotoCollect(const Ptr<CmdRspMapInfo>& reply, uint32_t uTransDex);
+    void GotoAttackMonster(const Ptr<CmdRspMapInfo>& reply, uint32_t uTransDex);
     /// Points the guide at the target and opens its galaxy; the search ends.
     void PointAt(const Value& target, const Position& place);
     /// Asks the next neighbour with the same handler, or opens the player's own galaxy when none is left.

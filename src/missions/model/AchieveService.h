@@ -1,10 +1,9 @@
 #pragma once
 
 #include "core/TService.h"
+#include "missions/tables/AchieveVO.h"
 
 namespace zen {
-
-class AchieveVO;
 
 /// One achievement chain of the in-progress list: its open levels, the one the server tracks at the head.
 struct AchieveGroupVO : Object {
@@ -16,9 +15,9 @@ struct AchieveGroupVO : Object {
 /// live in the login reply; the lists of the achievements window hold the table's rows with the records attached.
 class AchieveService : public TService<AchieveService> {
 public:
-    static constexpr EventName UPDATE_ACHIEVE_INFO = "UPDATE_ACHIEVE_INFO";             ///< AchieveVO
-    static constexpr EventName UPDATE_DAILT_ACHIEVE_INFO = "UPDATE_DAILT_ACHIEVE_INFO"; ///< AchieveVO
-    static constexpr EventName RSP_ACHIEVE_AWARD = "RSP_ACHIEVE_AWARD";                 ///< int: the achievement
+    static constexpr Event<Ptr<AchieveVO>> UPDATE_ACHIEVE_INFO = "UPDATE_ACHIEVE_INFO";
+    static constexpr Event<Ptr<AchieveVO>> UPDATE_DAILT_ACHIEVE_INFO = "UPDATE_DAILT_ACHIEVE_INFO";
+    static constexpr Event<int> RSP_ACHIEVE_AWARD = "RSP_ACHIEVE_AWARD"; ///< The achievement.
 
     uint32_t ReqAchieveAward(const Ptr<AchieveInfo>& record);
 

@@ -9,13 +9,12 @@ namespace zen {
 /// counts both; this answers who is eligible, sends the claims and applies what comes back.
 class BackFlowService : public TService<BackFlowService> {
 public:
-    static constexpr EventName ON_BACKFLOWGUID_OVER = "ON_BACKFLOWGUID_OVER";
-    static constexpr EventName ON_GET_BACKFLOWAWARD_SUCCESS = "ON_GET_BACKFLOWAWARD_SUCCESS"; ///< List<AwardInfo>
-    static constexpr EventName ON_GET_BACKFLOWAWARD_FAIL = "ON_GET_BACKFLOWAWARD_FAIL";
-    static constexpr EventName ON_BACKFLOWAWARD_LARGE_CHANGE =
-        "ON_BACKFLOWAWARD_LARGE_CHANGE"; ///< DBMissionValueReward
-    static constexpr EventName ON_GET_BACKFLOWAWARD_LARGE_SUCCESS = "ON_GET_BACKFLOWAWARD_LARGE_SUCCESS"; ///< int
-    static constexpr EventName ON_GET_BACKFLOWAWARD_LARGE_FAIL = "ON_GET_BACKFLOWAWARD_LARGE_FAIL";
+    static constexpr Event<> ON_BACKFLOWGUID_OVER = "ON_BACKFLOWGUID_OVER";
+    static constexpr Event<List<Ptr<AwardInfo>>> ON_GET_BACKFLOWAWARD_SUCCESS = "ON_GET_BACKFLOWAWARD_SUCCESS";
+    static constexpr Event<> ON_GET_BACKFLOWAWARD_FAIL = "ON_GET_BACKFLOWAWARD_FAIL";
+    static constexpr Event<Ptr<DBMissionValueReward>> ON_BACKFLOWAWARD_LARGE_CHANGE = "ON_BACKFLOWAWARD_LARGE_CHANGE";
+    static constexpr Event<int> ON_GET_BACKFLOWAWARD_LARGE_SUCCESS = "ON_GET_BACKFLOWAWARD_LARGE_SUCCESS";
+    static constexpr Event<> ON_GET_BACKFLOWAWARD_LARGE_FAIL = "ON_GET_BACKFLOWAWARD_LARGE_FAIL";
     /// The preference that keeps when the large view last came up by itself.
     static constexpr std::string_view kPopUpTimeKey = "BackFlowPopUpTime";
 

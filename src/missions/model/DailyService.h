@@ -10,10 +10,10 @@ class AchieveVO;
 /// the server decides when a day or a week rolls over and pushes the new state, so nothing here keeps time itself.
 class DailyService : public TService<DailyService> {
 public:
-    static constexpr EventName RSP_AWARD_DAILY_ATTENDANCE = "RSP_AWARD_DAILY_ATTENDANCE"; ///< int: the gift row
-    static constexpr EventName RSP_GET_DAILY_TASK_AWARD = "RSP_GET_DAILY_TASK_AWARD";     ///< int: the record
-    static constexpr EventName REFRESH_DAILY_TASK = "REFRESH_DAILY_TASK";
-    static constexpr EventName RSP_GET_ACTIVITY_AWARD = "RSP_GET_ACTIVITY_AWARD"; ///< CmdRspGetActivityAward
+    static constexpr Event<int> RSP_AWARD_DAILY_ATTENDANCE = "RSP_AWARD_DAILY_ATTENDANCE"; ///< The gift row.
+    static constexpr Event<int> RSP_GET_DAILY_TASK_AWARD = "RSP_GET_DAILY_TASK_AWARD";     ///< The record.
+    static constexpr Event<> REFRESH_DAILY_TASK = "REFRESH_DAILY_TASK";
+    static constexpr Event<Ptr<CmdRspGetActivityAward>> RSP_GET_ACTIVITY_AWARD = "RSP_GET_ACTIVITY_AWARD";
 
     uint32_t ReqDailyAttendanceAward();
     uint32_t ReqDailtTaskAward(const Ptr<AchieveInfo>& record);

@@ -13,13 +13,13 @@ struct MissionVO;
 /// player has switched tracking off.
 class MissionService : public TService<MissionService> {
 public:
-    static constexpr EventName ON_MISSION_CHANGE = "ON_MISSION_CHANGE";
-    static constexpr EventName ON_MISSION_COMPLETE = "ON_MISSION_COMPLETE";           ///< List<int>
-    static constexpr EventName ON_MISSION_AWARD_SUCCESS = "ON_MISSION_AWARD_SUCCESS"; ///< CmdRspMissionGift
-    static constexpr EventName ON_MISSION_AWARD_FAIL = "ON_MISSION_AWARD_FAIL";
-    static constexpr EventName ON_CURRENT_MISSION_CHANGE_SUCCESS =
-        "ON_CURRENT_MISSION_CHANGE_SUCCESS"; ///< CmdRspActiveMission
-    static constexpr EventName ON_CURRENT_MISSION_CHANGE_FAIL = "ON_CURRENT_MISSION_CHANGE_FAIL";
+    static constexpr Event<> ON_MISSION_CHANGE = "ON_MISSION_CHANGE";
+    static constexpr Event<List<int>> ON_MISSION_COMPLETE = "ON_MISSION_COMPLETE";
+    static constexpr Event<Ptr<CmdRspMissionGift>> ON_MISSION_AWARD_SUCCESS = "ON_MISSION_AWARD_SUCCESS";
+    static constexpr Event<int> ON_MISSION_AWARD_FAIL = "ON_MISSION_AWARD_FAIL";
+    static constexpr Event<Ptr<CmdRspActiveMission>> ON_CURRENT_MISSION_CHANGE_SUCCESS =
+        "ON_CURRENT_MISSION_CHANGE_SUCCESS";
+    static constexpr Event<int> ON_CURRENT_MISSION_CHANGE_FAIL = "ON_CURRENT_MISSION_CHANGE_FAIL";
     /// What `active_mission` holds when the player has switched tracking off.
     static constexpr int kTrackingOff = -1;
 

@@ -11,7 +11,7 @@ struct CurrentSpecialMissionVO;
 /// grants; the state lives in the login reply, which the replies patch in place.
 class SpecialMissionService : public TService<SpecialMissionService> {
 public:
-    static constexpr EventName SPECIAL_MISSION_CHANGE = "SPECIAL_MISSION_CHANGE";
+    static constexpr Event<> SPECIAL_MISSION_CHANGE = "SPECIAL_MISSION_CHANGE";
 
     /// The buffs by which a stage locks a function or cuts a resource.
     enum LockBuff {

@@ -267,9 +267,8 @@ void MissionPanel::SetStationLightColor(const Ptr<CurrentSpecialMissionVO>& miss
         light->SetColor(StageColor(mission->pSpecialMissionVO->Stage));
 }
 
-void MissionPanel::OnGetAward(const TEvent& event) {
-    if (const Ptr<CmdRspMissionGift> reply = event.Data().As<CmdRspMissionGift>())
-        m_AwardInfoList.AddRange(reply->award_list);
+void MissionPanel::OnGetAward(const Ptr<CmdRspMissionGift>& reply) {
+    if (reply) m_AwardInfoList.AddRange(reply->award_list);
     if (SoundManager::HasInstance()) SoundManager::PlaySound(SoundManager::GetInstance()->m_station_zoom_in);
     StartAwardFlights();
 }

@@ -66,7 +66,7 @@ public:
     static constexpr int kLastStage = 14;
 
     void OnEvent();
-    void OnGetAward(const TEvent& event);
+    void OnGetAward(const Ptr<CmdRspMissionGift>& reply);
     void OnClick();
     void SetStationLightColor(const Ptr<CurrentSpecialMissionVO>& mission);
     /// The colour that a stage gives the light.

@@ -75,17 +75,17 @@ void CheckInstanceMissionUtil::OnBeginTuto(const Value&) {
     InstanceMissionStepUtil::SetStep(Mission_ID);
 }
 
-void CheckInstanceMissionUtil::OnArmyFightChange(const TEvent&) {
+void CheckInstanceMissionUtil::OnArmyFightChange() {
     if (!std::exchange(m_CheckFightArmy, false)) return;
     CheckLater();
 }
 
-void CheckInstanceMissionUtil::OnBackFlowAward(const TEvent&) {
+void CheckInstanceMissionUtil::OnBackFlowAward() {
     if (!std::exchange(m_CheckBackFlow, false)) return;
     CheckLater();
 }
 
-void CheckInstanceMissionUtil::OnSpecialMissionChange(const TEvent&) {
+void CheckInstanceMissionUtil::OnSpecialMissionChange() {
     if (!std::exchange(m_CheckSpecialMission, false)) return;
     CheckLater();
 }

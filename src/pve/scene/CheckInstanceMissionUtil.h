@@ -33,9 +33,9 @@ public:
 
 private:
     void CheckLater() { Reschedule(kCheckDelay, &CheckInstanceMissionUtil::OnCondition); }
-    void OnArmyFightChange(const TEvent& event);
-    void OnBackFlowAward(const TEvent& event);
-    void OnSpecialMissionChange(const TEvent& event);
+    void OnArmyFightChange();
+    void OnBackFlowAward();
+    void OnSpecialMissionChange();
     void OnBuildingComplete(const Ptr<BuildingBaseInfo>& building);
 
     static constexpr float kCheckDelay = 0.15f;

@@ -130,7 +130,7 @@ void ATuto::OnFleetEvent() {
     CallLater(kAfterGuide, &ATuto::onStatusChange);
 }
 
-void ATuto::OnEvent(const TEvent&) { Activated = MissionCarriesThis(); }
+void ATuto::OnEvent() { Activated = MissionCarriesThis(); }
 
 void ATuto::onStatusChange() {
     if (InReturnRewards() || (InMapScene() && ShowsInstanceGalaxy())) return;

@@ -74,7 +74,7 @@ protected:
     /// The galaxy on show is an instance galaxy of the current server.
     static bool ShowsInstanceGalaxy();
 
-    void OnEvent(const TEvent& event);
+    void OnEvent();
     void OnFleetEvent();
     void onSceneLoaded(const std::string& scene);
     void onServerMsg();

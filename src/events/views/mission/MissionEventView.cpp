@@ -103,8 +103,8 @@ Task MissionEventView::FillAtFrameEnd() {
     StartTimer();
 }
 
-void MissionEventView::OnEventDelete(const TEvent& event) {
-    if (missionEvent && event.Data().To<int>() == missionEvent->eventId) Destroy();
+void MissionEventView::OnEventDelete(int nEventID) {
+    if (missionEvent && nEventID == missionEvent->eventId) Destroy();
 }
 
 void MissionEventView::StartTimer() {
@@ -325,8 +325,8 @@ void MissionEventMainPanel::OnDrawAnswered() {
     UpdatePoint();
 }
 
-void MissionEventMainPanel::OnGetAwardSuccess(const TEvent& event) {
-    award = event.Data().As<CmdRspReachMarkTakePrize>();
+void MissionEventMainPanel::OnGetAwardSuccess(const Ptr<CmdRspReachMarkTakePrize>& reply) {
+    award = reply;
     if (m_RewardArea) m_RewardArea->SetActive(false);
     if (m_RewardEffect) {
         m_RewardEffect->SetActive(false);

@@ -50,7 +50,7 @@ protected:
 private:
     Task FillAtFrameEnd();
     Task Countdown();
-    void OnEventDelete(const TEvent& event);
+    void OnEventDelete(int nEventID);
 
     static inline Ref<MissionEventView> s_View;
 
@@ -95,7 +95,7 @@ private:
     void Refresh();
     void ShowCanExploreUI(bool canExplore);
     void ShowGradeAward();
-    void OnGetAwardSuccess(const TEvent& event);
+    void OnGetAwardSuccess(const Ptr<CmdRspReachMarkTakePrize>& reply);
     void OnDrawAnswered();
     Task SelectFirstWhenBuilt();
 

@@ -91,8 +91,7 @@ void AchieveView::OnAchieveAward() {
 
 void AchieveView::ShowEmpty() { doneEmpty->SetActive(!DoneSVList->hasData()); }
 
-void AchieveView::OnAchieveUpdate(const TEvent& event) {
-    const Ptr<AchieveVO> row = event.Data().As<AchieveVO>();
+void AchieveView::OnAchieveUpdate(const Ptr<AchieveVO>& row) {
     if (!row || !AchieveProxy::thisAchieveVOCanReceive(row)) return;
     if (const auto service = Achievements()) service->InitAchieveVOList();
     Reschedule(kRefreshDelay, &AchieveView::refreshView);
@@ -217,8 +216,7 @@ void AchieveRender::OnReceiveRewardBtnClick() {
     Preferences::SetInt("AchieveShowFlag", 1);
 }
 
-void AchieveRender::OnAchieveAward(const TEvent& event) {
-    const int id = event.Data() ? event.Data().As<int>() : 0;
+void AchieveRender::OnAchieveAward(int id) {
     if (const Ptr<AchieveVO> row = m_pData.As<AchieveVO>()) {
         if (IsDailyRecord(row)) return;
         if (row->ID == id) GetNode()->Destroy();
@@ -236,8 +234,7 @@ void AchieveRender::OnAchieveAward(const TEvent& event) {
     DrawGroup();
 }
 
-void AchieveRender::OnAchieveUpdate(const TEvent& event) {
-    const Ptr<AchieveVO> updated = event.Data().As<AchieveVO>();
+void AchieveRender::OnAchieveUpdate(const Ptr<AchieveVO>& updated) {
     if (!updated) return;
     if (const Ptr<AchieveVO> row = m_pData.As<AchieveVO>()) {
         if (updated->ID != row->ID) return;
@@ -251,9 +248,9 @@ void AchieveRender::OnAchieveUpdate(const TEvent& event) {
     if (group && group->TypeID() == updated->TypeID) DrawGroup();
 }
 
-void AchieveRender::OnDailyTaskAward(const TEvent& event) {
+void AchieveRender::OnDailyTaskAward(int nInstID) {
     const Ptr<AchieveVO> row = m_pData.As<AchieveVO>();
-    if (row && row->achInfo && event.Data() && row->achInfo->inst_id == event.Data().As<int>()) setShow(row);
+    if (row && row->achInfo && row->achInfo->inst_id == nInstID) setShow(row);
 }
 
 void AchieveAwardRender::Describe(Type<AchieveAwardRender>& type) {

@@ -28,7 +28,7 @@ public:
 
     void refreshView();
     void OnAchieveAward();
-    void OnAchieveUpdate(const TEvent& event);
+    void OnAchieveUpdate(const Ptr<AchieveVO>& row);
     void OnShowButtonClick();
     /// 0 the chains in progress, 1 those done.
     void OnTab(int tab);
@@ -58,9 +58,9 @@ public:
 
     void setShow(const Ptr<AchieveVO>& row);
     void OnReceiveRewardBtnClick();
-    void OnAchieveAward(const TEvent& event);
-    void OnAchieveUpdate(const TEvent& event);
-    void OnDailyTaskAward(const TEvent& event);
+    void OnAchieveAward(int id);
+    void OnAchieveUpdate(const Ptr<AchieveVO>& updated);
+    void OnDailyTaskAward(int nInstID);
 
 protected:
     void OnCreate() override;

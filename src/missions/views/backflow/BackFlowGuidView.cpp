@@ -195,12 +195,8 @@ void BackFlowGuidView::TryFinish() {
     if (!awards.Empty()) ShowAwardListView::Create(LM::GetText("com@ShowAwardListViewGetItem"), awards);
 }
 
-void BackFlowGuidView::OnGetAwardSuccuss(const TEvent& event) {
-    if (const auto awards = event.Data().As<List<Ptr<AwardInfo>>>()) {
-        infos = *awards;
-    } else {
-        infos = List<Ptr<AwardInfo>>{};
-    }
+void BackFlowGuidView::OnGetAwardSuccuss(const List<Ptr<AwardInfo>>& awards) {
+    infos = awards;
     TryFinish();
 }
 

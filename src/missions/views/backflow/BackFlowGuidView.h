@@ -48,7 +48,7 @@ public:
     static Ref<BackFlowGuidView> Create();
 
     void OnNext();
-    void OnGetAwardSuccuss(const TEvent& event);
+    void OnGetAwardSuccuss(const List<Ptr<AwardInfo>>& awards);
     void OnGetAwardFail();
     void OpenLight(bool on);
     Task DelayNext();

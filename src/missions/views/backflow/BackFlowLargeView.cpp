@@ -74,7 +74,7 @@ void BackFlowLargeView::OnCreate() {
     g_Instance = this;
     if (const auto service = Returns()) {
         service->Listen(BackFlowService::ON_GET_BACKFLOWAWARD_LARGE_SUCCESS, {this, &BackFlowLargeView::OnGetAward});
-        service->Listen(BackFlowService::ON_GET_BACKFLOWAWARD_LARGE_FAIL, {this, &BackFlowLargeView::OnGetAward});
+        service->Listen(BackFlowService::ON_GET_BACKFLOWAWARD_LARGE_FAIL, {this, &BackFlowLargeView::OnGetAwardFail});
     }
 }
 
@@ -142,14 +142,13 @@ void BackFlowLargeView::SetMissionData(const Ptr<BackFlowVO>& day) {
     m_MissionSimpleVList->SetDataProvider(missions);
 }
 
-void BackFlowLargeView::OnGetAward(const TEvent& event) {
-    if (event.ID() == EventName(BackFlowService::ON_GET_BACKFLOWAWARD_LARGE_FAIL).ID()) {
-        // The refusal's own alert may be up already: one is enough.
-        if (!Alert::HasInstance()) Alert::Show(nullptr, LM::GetText("BackFlow@AwardFail"));
-        return;
-    }
+void BackFlowLargeView::OnGetAwardFail() {
+    // The refusal's own alert may be up already: one is enough.
+    if (!Alert::HasInstance()) Alert::Show(nullptr, LM::GetText("BackFlow@AwardFail"));
+}
+
+void BackFlowLargeView::OnGetAward(int id) {
     if (!m_BackFlowVO || m_BackFlowVO->NextID > kLastDayId) return;
-    const int id = event.Data() ? event.Data().As<int>() : 0;
     if (!m_BackFlowVO->MissionIDList.Contains(id)) return;
     for (const Ptr<BackFlowMissionVO>& mission : m_BackFlowVO->BackFlowMissionList()) {
         if (!mission->IsGetAward()) return;
@@ -274,10 +273,10 @@ void BackFlowLargeMissionRender::OnCreate() {
     m_fDisableRenderDuration = kRowDisabledSeconds;
     m_LayoutElement = GetComponent<LayoutItem>();
     if (const auto service = Returns()) {
-        service->Listen(BackFlowService::ON_BACKFLOWAWARD_LARGE_CHANGE, {this, &BackFlowLargeMissionRender::OnEvent});
-        service->Listen(BackFlowService::ON_GET_BACKFLOWAWARD_LARGE_SUCCESS,
-                        {this, &BackFlowLargeMissionRender::OnEvent});
-        service->Listen(BackFlowService::ON_GET_BACKFLOWAWARD_LARGE_FAIL, {this, &BackFlowLargeMissionRender::OnEvent});
+        using R = BackFlowLargeMissionRender;
+        service->Listen(BackFlowService::ON_BACKFLOWAWARD_LARGE_CHANGE, {this, &R::OnProgress});
+        service->Listen(BackFlowService::ON_GET_BACKFLOWAWARD_LARGE_SUCCESS, {this, &R::OnClaimed});
+        service->Listen(BackFlowService::ON_GET_BACKFLOWAWARD_LARGE_FAIL, {this, &R::OnClaimRefused});
     }
 }
 
@@ -373,21 +372,18 @@ void BackFlowLargeMissionRender::SetMissionStatus(const Ptr<DBMissionValueReward
     m_ProgressText->SetText(LM::GetText("com@MissionProgress", LM::GetSlashText(shown, mission.MissionCount)));
 }
 
-void BackFlowLargeMissionRender::OnEvent(const TEvent& event) {
+void BackFlowLargeMissionRender::OnProgress(const Ptr<DBMissionValueReward>& record) {
+    if (m_BackFlowMissionVO && record && record->mission_id == m_BackFlowMissionVO->ID) SetMissionStatus(record);
+}
+
+void BackFlowLargeMissionRender::OnClaimRefused() {
+    // A refused claim leaves the row as its record says, its get button usable again.
     if (!m_BackFlowMissionVO) return;
-    if (const Ptr<DBMissionValueReward> record = event.Data().As<DBMissionValueReward>()) {
-        if (record->mission_id == m_BackFlowMissionVO->ID) SetMissionStatus(record);
-        return;
-    }
-    if (event.ID() == EventName(BackFlowService::ON_GET_BACKFLOWAWARD_LARGE_FAIL).ID()) {
-        // A refused claim leaves the row as its record says, its get button usable again.
-        if (const auto service = Returns())
-            SetMissionStatus(service->GetLargeBackFlowMissionInfo(m_BackFlowMissionVO->ID));
-        return;
-    }
-    if (event.ID() != EventName(BackFlowService::ON_GET_BACKFLOWAWARD_LARGE_SUCCESS).ID() || !event.Data()) return;
-    const int id = event.Data().As<int>();
-    if (id != m_BackFlowMissionVO->ID) return;
+    if (const auto service = Returns()) SetMissionStatus(service->GetLargeBackFlowMissionInfo(m_BackFlowMissionVO->ID));
+}
+
+void BackFlowLargeMissionRender::OnClaimed(int id) {
+    if (!m_BackFlowMissionVO || id != m_BackFlowMissionVO->ID) return;
     if (const auto service = Returns()) SetMissionStatus(service->GetLargeBackFlowMissionInfo(id));
 }
 

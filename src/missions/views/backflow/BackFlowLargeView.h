@@ -42,7 +42,8 @@ public:
     /// Unclaimed finished missions first, then unfinished ones, then claimed ones; each by index.
     static int OnSort(const Ptr<BackFlowMissionVO>& a, const Ptr<BackFlowMissionVO>& b);
 
-    void OnGetAward(const TEvent& event);
+    void OnGetAward(int id);
+    void OnGetAwardFail();
     void OnClickNextDayBtnClick();
     void OnMoveBtnClick();
     void OnNewVersionBtnClick();
@@ -112,7 +113,9 @@ public:
     void ChangeSelectStatus(bool choose, bool instant);
     /// None stands for no progress yet.
     void SetMissionStatus(const Ptr<DBMissionValueReward>& record);
-    void OnEvent(const TEvent& event);
+    void OnProgress(const Ptr<DBMissionValueReward>& record);
+    void OnClaimed(int id);
+    void OnClaimRefused();
     void OnSelectMissionEvent(const Ptr<BackFlowMissionVO>& mission);
     void OnGetBtnClick();
     void OnGotoBtnClick();

@@ -77,8 +77,7 @@ void DailyActivityRewardRender::ShowCollected() {
     if (const Ref<Node> glow = GetNode()->Find(kGlow)) glow->SetActive(false);
 }
 
-void DailyActivityRewardRender::OnGetActivityAward(const TEvent& event) {
-    const Ptr<CmdRspGetActivityAward> reply = event.Data().As<CmdRspGetActivityAward>();
+void DailyActivityRewardRender::OnGetActivityAward(const Ptr<CmdRspGetActivityAward>& reply) {
     if (!reply || !activityVO) return;
     if (reply->type == activityVO->Type && reply->id == activityVO->ID) ShowCollected();
 }

@@ -19,7 +19,7 @@ public:
     const Ptr<ActivityVO>& Chest() const { return activityVO; }
 
     void OnRefreshPoint();
-    void OnGetActivityAward(const TEvent& event);
+    void OnGetActivityAward(const Ptr<CmdRspGetActivityAward>& reply);
 
 protected:
     void OnCreate() override;

@@ -43,8 +43,7 @@ void DailySignPanel::OnDailyAttendanceBtnClick() {
     ButtonLoading::Show(daily->ReqDailyAttendanceAward(), GetNode(), {});
 }
 
-void DailySignPanel::OnSignedIn(const TEvent& event) {
-    const int day = event.Data() ? event.Data().As<int>() : 0;
+void DailySignPanel::OnSignedIn(int day) {
     // An answer without a day brings no awards: an earlier answer's must not show again.
     adinfoList.Clear();
     if (day != 0) {

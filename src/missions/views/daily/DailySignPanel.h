@@ -14,7 +14,7 @@ public:
     static void Describe(Type<DailySignPanel>& type);
 
     void OnDailyAttendanceBtnClick();
-    void OnSignedIn(const TEvent& event);
+    void OnSignedIn(int day);
 
 protected:
     void OnEnable() override;
