@@ -74,8 +74,8 @@ TEST_F(MapBuildingTest, SwitchesAreToldOnceAndTheVerdictEveryTime) {
     int changes = 0;
     int verdicts = 0;
     const auto session = Session();
-    session->AddEventListener(SpaceBuildingSession::ON_SESSION_CHANGE, {this, [&](TEvent&) { ++changes; }});
-    session->AddEventListener(SpaceBuildingSession::ON_STATUS_CHANGE, {this, [&](TEvent&) { ++verdicts; }});
+    session->AddEventListener(SpaceBuildingSession::ON_SESSION_CHANGE, {this, [&] { ++changes; }});
+    session->AddEventListener(SpaceBuildingSession::ON_STATUS_CHANGE, {this, [&] { ++verdicts; }});
     session->SetShowCoverRange(true);
     Pass(0.1);
     session->SetShowTrapRange(true);

@@ -36,7 +36,7 @@ void AllianceLogService::OnSeverMsg(const Ptr<CsInfo>& pCsInfo) {
 void AllianceLogService::OnNotice(const CmdNoticeUnionLog& notice) {
     if (!InAlliance()) return;
     LoginService::GetInstance()->LoginInfo()->union_data->log_total_inst = notice.inst;
-    DispatchEvent(ON_LOG_NUM_CHANGE);
+    DispatchEvent(ON_LOG_NUM_CHANGE, false);
 }
 
 void AllianceLogService::OnLog(const Ptr<CmdRspGetUnionLog>& reply) {

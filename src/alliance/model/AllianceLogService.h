@@ -10,10 +10,10 @@ namespace zen {
 /// reset.
 class AllianceLogService : public TService<AllianceLogService> {
 public:
-    static constexpr EventName ON_GET_ALLIANCE_LOG_SUCCESS = "ON_GET_ALLIANCE_LOG_SUCCESS"; ///< List<Ptr<UnionLog>>
-    static constexpr EventName ON_GET_ALLIANCE_LOG_FAIL = "ON_GET_ALLIANCE_LOG_FAIL";
-    /// True after a fetch of one's own; nothing when a new entry was announced.
-    static constexpr EventName ON_LOG_NUM_CHANGE = "ON_LOG_NUM_CHANGE";
+    static constexpr Event<List<Ptr<UnionLog>>> ON_GET_ALLIANCE_LOG_SUCCESS = "ON_GET_ALLIANCE_LOG_SUCCESS";
+    static constexpr Event<int> ON_GET_ALLIANCE_LOG_FAIL = "ON_GET_ALLIANCE_LOG_FAIL";
+    /// True after a fetch of one's own; false when a new entry was announced.
+    static constexpr Event<bool> ON_LOG_NUM_CHANGE = "ON_LOG_NUM_CHANGE";
 
     uint32_t GetAllianceLog(int nAllianceID);
     /// 0 without an alliance.

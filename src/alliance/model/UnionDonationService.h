@@ -8,7 +8,7 @@ namespace zen {
 /// reset; it keeps nothing.
 class UnionDonationService : public TService<UnionDonationService> {
 public:
-    static constexpr EventName RSP_UNION_SOURCE_HELP = "RSP_UNION_SOURCE_HELP";
+    static constexpr Event<> RSP_UNION_SOURCE_HELP = "RSP_UNION_SOURCE_HELP";
 
     /// Four amounts, by slot: mineral, crystal and alloy go in slots 1 to 3.
     uint32_t ReqUnionSourceHelp(int shipInstId, const List<int64_t>& sourceNumList);

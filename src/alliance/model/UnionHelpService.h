@@ -10,10 +10,10 @@ namespace zen {
 /// A request is helpable by the player when it is someone else's, the player has not helped it yet, and it is not full.
 class UnionHelpService : public TService<UnionHelpService> {
 public:
-    static constexpr EventName ON_HELP_LIST_CHANGE = "ON_HELP_LIST_CHANGE";
-    static constexpr EventName ON_HELP_OTHER = "ON_HELP_OTHER"; ///< Ptr<UnionHelpInfo>: the request the player helped.
-    static constexpr EventName ON_OTHER_HELP = "ON_OTHER_HELP"; ///< Ptr<UnionHelpInfo>: the player's request.
-    static constexpr EventName ON_I_SEND_HELP_REQUIRE = "ON_I_SEND_HELP_REQUIRE";
+    static constexpr Event<> ON_HELP_LIST_CHANGE = "ON_HELP_LIST_CHANGE";
+    static constexpr Event<Ptr<UnionHelpInfo>> ON_HELP_OTHER = "ON_HELP_OTHER"; ///< The request the player helped.
+    static constexpr Event<Ptr<UnionHelpInfo>> ON_OTHER_HELP = "ON_OTHER_HELP"; ///< The player's request.
+    static constexpr Event<> ON_I_SEND_HELP_REQUIRE = "ON_I_SEND_HELP_REQUIRE";
 
     enum Kind { Build = 1, Research = 2, Upgrade = 3, Demolish = 4, RepairFleets = 5, RepairDefences = 6 };
 

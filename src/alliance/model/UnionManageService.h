@@ -8,8 +8,8 @@ namespace zen {
 /// notices, emblem and language, and its buildings on the map. Replies about membership are the alliance service's.
 class UnionManageService : public TService<UnionManageService> {
 public:
-    static constexpr EventName AL_LEADER_CHANGE = "AL_LEADER_CHANGE"; ///< int: the new leader.
-    static constexpr EventName ALCAJ_CHANGE_SUCCESS = "ALCAJ_CHANGE_SUCCESS";
+    static constexpr Event<int> AL_LEADER_CHANGE = "AL_LEADER_CHANGE"; ///< The new leader.
+    static constexpr Event<> ALCAJ_CHANGE_SUCCESS = "ALCAJ_CHANGE_SUCCESS";
 
     /// A negative flag or limit keeps the alliance's present one.
     uint32_t reqChangeOpenUnion(int flag, int limit);
@@ -36,8 +36,8 @@ private:
 /// The alliance's two mute lists: alliances and players that may not speak to it.
 class UnionBanService : public TService<UnionBanService> {
 public:
-    static constexpr EventName ON_BAN_ALLIANCE_LIST_CHANGE = "ON_BAN_ALLIANCE_LIST_CHANGE";
-    static constexpr EventName ON_BAN_USER_LIST_CHANGE = "ON_BAN_USER_LIST_CHANGE";
+    static constexpr Event<> ON_BAN_ALLIANCE_LIST_CHANGE = "ON_BAN_ALLIANCE_LIST_CHANGE";
+    static constexpr Event<> ON_BAN_USER_LIST_CHANGE = "ON_BAN_USER_LIST_CHANGE";
 
     /// Each toggles: a second call lifts the mute.
     uint32_t banUser(int uid);

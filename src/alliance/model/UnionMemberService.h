@@ -9,7 +9,7 @@ namespace zen {
 /// The server answers both with a member change, which the alliance service applies.
 class UnionMemberService : public TService<UnionMemberService> {
 public:
-    static constexpr EventName ON_AUTHORITY_CHANGR = "ON_AUTHORITY_CHANGR"; ///< Ptr<DBUnionUser>: the new record.
+    static constexpr Event<Ptr<DBUnionUser>> ON_AUTHORITY_CHANGR = "ON_AUTHORITY_CHANGR"; ///< The new record.
 
     /// The leader's rank, and the deputy's.
     static constexpr int BossRank = 4;

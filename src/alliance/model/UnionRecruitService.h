@@ -9,11 +9,11 @@ namespace zen {
 /// that reach this player.
 class UnionRecruitService : public TService<UnionRecruitService> {
 public:
-    static constexpr EventName ON_GET_USER_LIST_SUCCESS = "ON_GET_USER_LIST_SUCCESS"; ///< List<int>: the candidates.
-    static constexpr EventName ON_GET_USER_LIST_FAIL = "ON_GET_USER_LIST_FAIL";
-    static constexpr EventName ON_RECRUIT_USER_SUCCESS = "ON_RECRUIT_USER_SUCCESS";
-    static constexpr EventName ON_RECRUIT_USER_FAIL = "ON_RECRUIT_USER_FAIL";
-    static constexpr EventName ON_NOTICE_RECRUIT = "ON_NOTICE_RECRUIT"; ///< Ptr<CmdNoticeRecruit>
+    static constexpr Event<List<int>> ON_GET_USER_LIST_SUCCESS = "ON_GET_USER_LIST_SUCCESS"; ///< The candidates.
+    static constexpr Event<> ON_GET_USER_LIST_FAIL = "ON_GET_USER_LIST_FAIL";
+    static constexpr Event<> ON_RECRUIT_USER_SUCCESS = "ON_RECRUIT_USER_SUCCESS";
+    static constexpr Event<> ON_RECRUIT_USER_FAIL = "ON_RECRUIT_USER_FAIL";
+    static constexpr Event<Ptr<CmdNoticeRecruit>> ON_NOTICE_RECRUIT = "ON_NOTICE_RECRUIT";
     /// The list of players without an alliance that the server proposes.
     static constexpr int kCandidateList = 51;
     /// One broadcast a day.

@@ -11,10 +11,9 @@ class ItemVO;
 /// are applied (with their toasts) once one is.
 class UnionShopService : public TService<UnionShopService> {
 public:
-    static constexpr EventName ON_ITEM_CHANGE = "ON_ITEM_CHANGE"; ///< Ptr<CmdRspUnionItemChange>
-    /// List<Ptr<UnionStoreHistory>>
-    static constexpr EventName ON_GET_SHOP_HISTORY_SUCCESS = "ON_GET_SHOP_HISTORY_SUCCESS";
-    static constexpr EventName ON_GET_SHOP_HISTORY_FAIL = "ON_GET_SHOP_HISTORY_FAIL";
+    static constexpr Event<Ptr<CmdRspUnionItemChange>> ON_ITEM_CHANGE = "ON_ITEM_CHANGE";
+    static constexpr Event<List<Ptr<UnionStoreHistory>>> ON_GET_SHOP_HISTORY_SUCCESS = "ON_GET_SHOP_HISTORY_SUCCESS";
+    static constexpr Event<> ON_GET_SHOP_HISTORY_FAIL = "ON_GET_SHOP_HISTORY_FAIL";
 
     enum ChangeKind { Stocked = 1, Bought = 2, Wished = 3 };
 

@@ -8,11 +8,11 @@ namespace zen {
 /// login reply, and the requests to take ships and items from it or have ships built at once.
 class UnionWorkShopService : public TService<UnionWorkShopService> {
 public:
-    static constexpr EventName ON_UNIONSHIP_CHANGE = "ON_UNIONSHIP_CHANGE";
-    static constexpr EventName ON_UNIONITEM_CHANGE = "ON_UNIONITEM_CHANGE";
-    static constexpr EventName ON_BUY_SHIP_SUCCESS = "ON_BUY_SHIP_SUCCESS";
-    static constexpr EventName ON_BUY_ITEM_SUCCESS = "ON_BUY_ITEM_SUCCESS";
-    static constexpr EventName ON_BUILD_STATU_CHANGE = "ON_BUILD_STATU_CHANGE"; ///< int: the stop flag.
+    static constexpr Event<> ON_UNIONSHIP_CHANGE = "ON_UNIONSHIP_CHANGE";
+    static constexpr Event<> ON_UNIONITEM_CHANGE = "ON_UNIONITEM_CHANGE";
+    static constexpr Event<> ON_BUY_SHIP_SUCCESS = "ON_BUY_SHIP_SUCCESS";
+    static constexpr Event<> ON_BUY_ITEM_SUCCESS = "ON_BUY_ITEM_SUCCESS";
+    static constexpr Event<int> ON_BUILD_STATU_CHANGE = "ON_BUILD_STATU_CHANGE"; ///< The stop flag.
 
     uint32_t ReqGetUnionWorkShop(int unionID);
     /// A cash price of 0 takes ships from stock for personal alliance score; any other builds them at once.

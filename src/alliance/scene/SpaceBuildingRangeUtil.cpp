@@ -78,7 +78,7 @@ void SpaceBuildingRangeUtil::OnDestroy() {
                                      {this, &SpaceBuildingRangeUtil::OnSessionChange});
 }
 
-void SpaceBuildingRangeUtil::OnSessionChange(TEvent&) { UpdateMesh(); }
+void SpaceBuildingRangeUtil::OnSessionChange() { UpdateMesh(); }
 
 Vec3 SpaceBuildingRangeUtil::Position() const {
     const Vec3 at = GetNode()->Position();

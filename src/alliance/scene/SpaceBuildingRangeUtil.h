@@ -56,7 +56,7 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
-    void OnSessionChange(TEvent& event);
+    void OnSessionChange();
     void Draw(Ref<Node>& circle, bool shown, int radius, int order, const Ptr<Material>& material, bool cover);
     void Remove(Ref<Node>& circle);
 

@@ -19,11 +19,11 @@ struct MapUnionBuildNode;
 class SpaceBuildingSession : public TMonoEventDispatcher<SpaceBuildingSession> {
 public:
     /// 0.15 s after the last change of a display switch.
-    static constexpr EventName ON_SESSION_CHANGE = "ON_SESSION_CHANGE";
+    static constexpr Event<> ON_SESSION_CHANGE = "ON_SESSION_CHANGE";
     /// After Move.
-    static constexpr EventName ON_POSITION_CHANGE = "ON_POSITION_CHANGE";
+    static constexpr Event<> ON_POSITION_CHANGE = "ON_POSITION_CHANGE";
     /// After every setting of PositionValidate, changed or not.
-    static constexpr EventName ON_STATUS_CHANGE = "ON_STATUS_CHANGE";
+    static constexpr Event<bool> ON_STATUS_CHANGE = "ON_STATUS_CHANGE";
 
     static constexpr float kChangeDelay = 0.15f;
     static constexpr char kMarkerTemplate[] = "GalaxyObjectBuildingPosition";

@@ -83,7 +83,7 @@ void GalaxyObjectBuildingPosition::RefreshView() {
     }
 }
 
-void GalaxyObjectBuildingPosition::OnEvent(TEvent&) { TestPosition(); }
+void GalaxyObjectBuildingPosition::OnEvent() { TestPosition(); }
 
 void GalaxyObjectBuildingPosition::TestPosition() {
     const Ref<SpaceBuildingSession> session = SpaceBuildingSession::Existing();

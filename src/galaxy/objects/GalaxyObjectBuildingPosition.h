@@ -25,7 +25,7 @@ public:
     void SetSpaceBuildingVO(const Ptr<SpaceBuildingVO>& row);
     void RefreshView();
     /// Follows the session's spot and tests it; the event may be empty.
-    void OnEvent(TEvent& event);
+    void OnEvent();
     /// The same test without an event.
     void TestPosition();
 

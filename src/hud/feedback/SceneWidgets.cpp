@@ -114,7 +114,7 @@ void DisableWhenChoosePosition::OnStart() {
     Apply();
 }
 
-void DisableWhenChoosePosition::OnSessionChange(const TEvent&) { Apply(); }
+void DisableWhenChoosePosition::OnSessionChange() { Apply(); }
 
 void DisableWhenChoosePosition::Apply() {
     const auto session = SpaceBuildingSession::Existing();

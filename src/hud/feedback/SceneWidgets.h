@@ -39,7 +39,7 @@ class DisableWhenChoosePosition : public Component {
 private:
     void OnCreate() override;
     void OnStart() override;
-    void OnSessionChange(const TEvent& event);
+    void OnSessionChange();
     void Apply();
 
     bool m_bLastStatus = true;

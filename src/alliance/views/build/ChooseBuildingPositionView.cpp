@@ -132,7 +132,7 @@ void ChooseBuildingPositionView::OnZoomChange() {
     m_Text->SetLangID(near ? "com@ChooseBuildingPositionView2" : "com@ChooseBuildingPositionView1");
 }
 
-void ChooseBuildingPositionView::OnStatusChange(TEvent&) {
+void ChooseBuildingPositionView::OnStatusChange() {
     m_GoBtn->SetInteractable(SpaceBuildingSession::GetInstance()->PositionValidate());
 }
 

@@ -47,7 +47,7 @@ protected:
 
 private:
     void OnZoomChange();
-    void OnStatusChange(TEvent& event);
+    void OnStatusChange();
     bool IsNear() const;
     void PlaceMarkerElement();
 

@@ -68,19 +68,18 @@ void UnionLogView::Fetch() {
     m_LoadPanel->SetActive(true);
 }
 
-void UnionLogView::OnLogNumChange(const TEvent& event) {
-    if (!event.Data()) Fetch();
+void UnionLogView::OnLogNumChange(bool bFetched) {
+    if (!bFetched) Fetch();
 }
 
 void UnionLogView::OnFail() {
     Alert::Show({this, [this](const Value&) { GetNode()->Destroy(); }}, LM::GetText("com@AllianceLogFail"));
 }
 
-void UnionLogView::OnLog(const TEvent& event) {
-    const auto entries = event.Data().As<List<Ptr<UnionLog>>>();
-    m_SimpleVList->SetDataProvider(DataProviderUtil::GetDataProvier(*entries));
+void UnionLogView::OnLog(const List<Ptr<UnionLog>>& entries) {
+    m_SimpleVList->SetDataProvider(DataProviderUtil::GetDataProvier(entries));
     m_LoadPanel->SetActive(false);
-    m_Empty->SetActive(entries->Empty());
+    m_Empty->SetActive(entries.Empty());
 }
 
 void AllianceLogRender::Describe(Type<AllianceLogRender>& type) {

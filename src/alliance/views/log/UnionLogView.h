@@ -24,9 +24,9 @@ public:
 
 private:
     void Fetch();
-    void OnLog(const TEvent& event);
+    void OnLog(const List<Ptr<UnionLog>>& entries);
     void OnFail();
-    void OnLogNumChange(const TEvent& event);
+    void OnLogNumChange(bool bFetched);
 
     Ref<SimpleVList> m_SimpleVList;
     Ref<Node> m_LoadPanel;

@@ -188,10 +188,9 @@ int UnionSettingView::LanguagePosition(int language) {
 
 void UnionSettingView::clickChangeLangBtn() { UnionLangChangeAlert::create(); }
 
-void UnionSettingView::OnLangPicked(const TEvent& event) {
+void UnionSettingView::OnLangPicked(int chosen) {
     ShowLanguageLabel();
     const Ptr<DBUnionData> alliance = Union();
-    const int chosen = event.Data().As<int>();
     if (alliance && chosen != alliance->word) UnionManageService::GetInstance()->ReqChangeUnionSimpleData(5, chosen);
 }
 

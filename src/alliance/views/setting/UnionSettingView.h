@@ -18,7 +18,7 @@ struct LocalizationVO;
 /// Hands the language picked in the language pop-up to the settings tab. Lives as long as the program.
 class UnionSettingSession : public TEventDispatcher<UnionSettingSession> {
 public:
-    static constexpr EventName UNION_SETTING_LANGE_CHANGE = "UNION_SETTING_LANGE_CHANGE"; ///< int: the language.
+    static constexpr Event<int> UNION_SETTING_LANGE_CHANGE = "UNION_SETTING_LANGE_CHANGE"; ///< The language.
 
     int NewLangID() const { return m_NewLangID; }
     /// Tells the listeners, also when the id is the same.
@@ -66,7 +66,7 @@ protected:
 private:
     void OnChangeSuccess();
     void OnDataChange();
-    void OnLangPicked(const TEvent& event);
+    void OnLangPicked(int chosen);
     void ShowLanguageLabel();
     Ptr<DBUnionData> Union() const;
 

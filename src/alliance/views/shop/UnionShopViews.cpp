@@ -100,15 +100,14 @@ void UnionShopLogView::OnDestroy() {
     BaseCanvas::OnDestroy();
 }
 
-void UnionShopLogView::OnHistory(const TEvent& event) {
+void UnionShopLogView::OnHistory(List<Ptr<UnionStoreHistory>> entries) {
     if (m_LoadingPanel) m_LoadingPanel->SetActive(false);
-    const auto entries = event.Data().As<List<Ptr<UnionStoreHistory>>>();
-    const bool any = entries && !entries->Empty();
+    const bool any = !entries.Empty();
     if (m_EmptyPanel) m_EmptyPanel->SetActive(!any);
     if (!any || !m_List) return;
-    entries->Sort(
+    entries.Sort(
         [](const Ptr<UnionStoreHistory>& a, const Ptr<UnionStoreHistory>& b) { return a->buy_time > b->buy_time; });
-    m_List->SetDataProvider(*entries);
+    m_List->SetDataProvider(entries);
 }
 
 void UnionShopLogView::OnHistoryFail() {

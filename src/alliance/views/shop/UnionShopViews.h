@@ -42,7 +42,7 @@ public:
     void OnDestroy() override;
 
 private:
-    void OnHistory(const TEvent& event);
+    void OnHistory(List<Ptr<UnionStoreHistory>> entries);
     void OnHistoryFail();
 
     Ref<SimpleVList> m_List;

@@ -91,8 +91,8 @@ void UnionWorkShopChooseView::OnCreate() {
     m_Canvas = GetComponent<Canvas>();
     m_CanvasGroup = GetComponent<FadeGroup>();
     const auto service = UnionWorkShopService::GetInstance();
-    service->Listen(UnionWorkShopService::ON_UNIONITEM_CHANGE, {this, &UnionWorkShopChooseView::OnStockChange});
-    service->Listen(UnionWorkShopService::ON_UNIONSHIP_CHANGE, {this, &UnionWorkShopChooseView::OnStockChange});
+    service->Listen(UnionWorkShopService::ON_UNIONITEM_CHANGE, {this, &UnionWorkShopChooseView::OnItemStockChange});
+    service->Listen(UnionWorkShopService::ON_UNIONSHIP_CHANGE, {this, &UnionWorkShopChooseView::OnShipStockChange});
     m_CashButton->onClick().Add({this, &UnionWorkShopChooseView::OnCashButtonClick});
     m_Chooser->Init(0, 0, 0, {this, &UnionWorkShopChooseView::OnValueChange});
 }
@@ -107,18 +107,20 @@ void UnionWorkShopChooseView::OnDestroy() {
     if (UnionWorkShopService::HasInstance()) {
         const auto service = UnionWorkShopService::GetInstance();
         service->RemoveEventListener(UnionWorkShopService::ON_UNIONITEM_CHANGE,
-                                     {this, &UnionWorkShopChooseView::OnStockChange});
+                                     {this, &UnionWorkShopChooseView::OnItemStockChange});
         service->RemoveEventListener(UnionWorkShopService::ON_UNIONSHIP_CHANGE,
-                                     {this, &UnionWorkShopChooseView::OnStockChange});
+                                     {this, &UnionWorkShopChooseView::OnShipStockChange});
     }
     HelpSystemManager::ShowAgain();
     BaseCanvas::OnDestroy();
 }
 
-void UnionWorkShopChooseView::OnStockChange(const TEvent& event) {
-    if (type != kFromStock) return;
-    const bool ships = event.ID() == UnionWorkShopService::ON_UNIONSHIP_CHANGE.ID();
-    if (ships ? data.Is<UnionShipVO>() : data.Is<DBItemInfo>()) Fill();
+void UnionWorkShopChooseView::OnItemStockChange() {
+    if (type == kFromStock && data.Is<DBItemInfo>()) Fill();
+}
+
+void UnionWorkShopChooseView::OnShipStockChange() {
+    if (type == kFromStock && data.Is<UnionShipVO>()) Fill();
 }
 
 void UnionWorkShopChooseView::Fill() {

@@ -45,7 +45,8 @@ private:
     void Fill();
     void FillQuickBuild();
     void FillFromStock();
-    void OnStockChange(const TEvent& event);
+    void OnItemStockChange();
+    void OnShipStockChange();
 
     Value data;
     int type = kFromStock;
