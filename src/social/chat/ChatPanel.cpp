@@ -114,10 +114,11 @@ void ChatPanel::OnCreate() {
         m_NoticePanel = notice->GetComponent<NoticePanel>();
     if (const auto chat = ChatService::Existing()) {
         chat->Listen(ChatService::ON_RECEIVE_MESSAGE, {this, &ChatPanel::OnReceiveMessage});
-        chat->Listen(ChatService::ON_GET_CHAT_RECORD, {this, &ChatPanel::OnReceiveMessage});
+        chat->Listen(ChatService::ON_GET_CHAT_RECORD, {this, [this] { OnReceiveMessage(nullptr); }});
     }
     if (const auto translator = TranslateService::Existing())
-        translator->Listen(TranslateService::ON_TRANSLATE_SETTING_CHANGE, {this, &ChatPanel::OnReceiveMessage});
+        translator->Listen(TranslateService::ON_TRANSLATE_SETTING_CHANGE,
+                           {this, [this] { OnReceiveMessage(nullptr); }});
     const Ref<SocketWrapperChat> connection = SocketWrapperChat::GetInstance();
     connection->OnConnectSucess.Add({this, &ChatPanel::OnConnected});
     connection->OnConnectFail.Add({this, &ChatPanel::OnConnectionLost});
@@ -156,10 +157,8 @@ void ChatPanel::SetShown(bool shown, float seconds) {
     Tween::Fade(m_CanvasGroup, shown ? 1 : 0, seconds);
 }
 
-void ChatPanel::OnReceiveMessage(const TEvent& event) {
-    if (!GetNode()->IsActive()) return;
-    if (event.Name() == ChatService::ON_RECEIVE_MESSAGE.Name()) return Refresh(event.Data().As<ChatVO>());
-    Refresh(nullptr);
+void ChatPanel::OnReceiveMessage(const Ptr<ChatVO>& line) {
+    if (GetNode()->IsActive()) Refresh(line);
 }
 
 void ChatPanel::Refresh(const Ptr<ChatVO>& line) {

@@ -51,7 +51,7 @@ public:
     static constexpr float kFadeSeconds = 0.6f;
 
     void OnShowBtnClick();
-    void OnReceiveMessage(const TEvent& event);
+    void OnReceiveMessage(const Ptr<zen::ChatVO>& line);
 
 protected:
     void OnCreate() override;

@@ -252,12 +252,11 @@ void ChatView::OnLoadBtnClick() {
     }
 }
 
-void ChatView::OnGetMoreChatRecord(const TEvent& event) {
+void ChatView::OnGetMoreChatRecord(const Ptr<CmdRspChat>& reply) {
     ChatService::GetInstance()->RemoveEventListener(ChatService::ON_GET_CHAT_RECORD,
                                                     {this, &ChatView::OnGetMoreChatRecord});
     if (m_LoadingPanel) m_LoadingPanel->SetActive(false);
     if (m_LoadBtn) m_LoadBtn->SetActive(true);
-    const Ptr<CmdRspChat> reply = event.Data().As<CmdRspChat>();
     if (!reply || reply->chat_type != int(CurrentChannel()) || !m_List) return;
     // The chat service has filed the reply: blocked authors left out, notices in their own list, repeats dropped and
     // the rest in time order. What it holds ahead of the first line shown is what this page adds.
@@ -278,8 +277,7 @@ void ChatView::OnGetMoreChatRecord(const TEvent& event) {
     RefreshEmpty();
 }
 
-void ChatView::OnReceiveMessage(const TEvent& event) {
-    const Ptr<ChatVO> line = event.Data().As<ChatVO>();
+void ChatView::OnReceiveMessage(const Ptr<ChatVO>& line) {
     if (!line || !m_List) return;
     const bool shown = line->ChatType() == CurrentChannel() ||
                        (CurrentChannel() == ChatType::WordChannel && line->ChatType() == ChatType::SystemChannel);

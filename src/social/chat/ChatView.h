@@ -70,8 +70,8 @@ protected:
     void OnDestroy() override;
 
 private:
-    void OnReceiveMessage(const TEvent& event);
-    void OnGetMoreChatRecord(const TEvent& event);
+    void OnReceiveMessage(const Ptr<ChatVO>& line);
+    void OnGetMoreChatRecord(const Ptr<CmdRspChat>& reply);
     void OnMoveStation() { DestroyCanvas(); }
     void GetChatRecordWhenTabChange();
     void ShowTabs();

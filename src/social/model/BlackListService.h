@@ -9,10 +9,10 @@ namespace zen {
 /// keep the list within `BlackListMaxCount` themselves.
 class BlackListService : public TService<BlackListService> {
 public:
-    static constexpr EventName ON_BLACK_LIST_CHANGE = "ON_BLACK_LIST_CHANGE"; ///< int: the player
-    static constexpr EventName ON_ADD_BLACK_LIST_SUCCESS = "ON_ADD_BLACK_LIST_SUCCESS";
-    static constexpr EventName ON_REMOVE_BLACK_LIST_SUCCESS = "ON_REMOVE_BLACK_LIST_SUCCESS";
-    static constexpr EventName ON_BLACK_LIST_FAIL = "ON_BLACK_LIST_FAIL";
+    static constexpr Event<int> ON_BLACK_LIST_CHANGE = "ON_BLACK_LIST_CHANGE"; ///< The player.
+    static constexpr Event<> ON_ADD_BLACK_LIST_SUCCESS = "ON_ADD_BLACK_LIST_SUCCESS";
+    static constexpr Event<> ON_REMOVE_BLACK_LIST_SUCCESS = "ON_REMOVE_BLACK_LIST_SUCCESS";
+    static constexpr Event<> ON_BLACK_LIST_FAIL = "ON_BLACK_LIST_FAIL";
 
     bool IsInBlackList(int nID) const;
     uint32_t AddToBlackList(int nID) { return ReqChangeBlackForm(nID, true); }

@@ -11,8 +11,8 @@ namespace zen {
 /// Two lines are one when author, template, time and words agree. Lines are numbered by this service as they come.
 class ChatService : public TEventDispatcher<ChatService> {
 public:
-    static constexpr EventName ON_GET_CHAT_RECORD = "ON_GET_CHAT_RECORD"; ///< CmdRspChat
-    static constexpr EventName ON_RECEIVE_MESSAGE = "ON_RECEIVE_MESSAGE"; ///< ChatVO
+    static constexpr Event<Ptr<CmdRspChat>> ON_GET_CHAT_RECORD = "ON_GET_CHAT_RECORD";
+    static constexpr Event<Ptr<ChatVO>> ON_RECEIVE_MESSAGE = "ON_RECEIVE_MESSAGE";
     /// Longest line, in UTF-16 units.
     static constexpr int kMaxMessageLength = 100;
 

@@ -11,11 +11,11 @@ struct RankingListVO;
 /// listener hears every reply, whoever asked. Starts on first use.
 class RankingListService : public TService<RankingListService> {
 public:
-    static constexpr EventName ON_GET_RANKING_LIST_SUCCESS = "ON_GET_RANKING_LIST_SUCCESS"; ///< CmdRspRankInfo
-    static constexpr EventName ON_GET_RANKING_LIST_FAIL = "ON_GET_RANKING_LIST_FAIL";
-    static constexpr EventName ON_GET_SPECIAL_RANKING_LIST_SUCCESS =
-        "ON_GET_SPECIAL_RANKING_LIST_SUCCESS"; ///< CmdAllianceRankInfo, or none
-    static constexpr EventName ON_GET_SPECIAL_RANKING_LIST_FAIL = "ON_GET_SPECIAL_RANKING_LIST_FAIL";
+    static constexpr Event<Ptr<CmdRspRankInfo>> ON_GET_RANKING_LIST_SUCCESS = "ON_GET_RANKING_LIST_SUCCESS";
+    static constexpr Event<> ON_GET_RANKING_LIST_FAIL = "ON_GET_RANKING_LIST_FAIL";
+    static constexpr Event<Ptr<CmdAllianceRankInfo>> ON_GET_SPECIAL_RANKING_LIST_SUCCESS =
+        "ON_GET_SPECIAL_RANKING_LIST_SUCCESS"; ///< Empty when there is none.
+    static constexpr Event<> ON_GET_SPECIAL_RANKING_LIST_FAIL = "ON_GET_SPECIAL_RANKING_LIST_FAIL";
 
     uint32_t GetRankingList(const List<int>& ids, int nServerID, int nCount);
     /// On the player's own server.

@@ -7,7 +7,7 @@ namespace zen {
 /// Asks the game server for another player's career figures. Starts on first use.
 class RoleService : public TService<RoleService> {
 public:
-    static constexpr EventName RSP_GET_BASECOUNT = "RSP_GET_BASECOUNT"; ///< CmdRspGetBaseCount
+    static constexpr ReplyEvent<Ptr<CmdRspGetBaseCount>> RSP_GET_BASECOUNT = "RSP_GET_BASECOUNT";
 
     uint32_t ReqRole(int nUserID);
     void OnSeverMsg(const Ptr<CsInfo>& pCsInfo) override;

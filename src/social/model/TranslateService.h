@@ -51,7 +51,7 @@ public:
 /// or the target language forgets everything. Started by the chat service on each chat connection; main thread only.
 class TranslateService : public TEventDispatcher<TranslateService> {
 public:
-    static constexpr EventName ON_TRANSLATE_SETTING_CHANGE = "ON_TRANSLATE_SETTING_CHANGE";
+    static constexpr Event<> ON_TRANSLATE_SETTING_CHANGE = "ON_TRANSLATE_SETTING_CHANGE";
 
     using LoadCompleteDelegate = TranslateRequest::LoadCompleteDelegate;
     using LoadErrorDelegate = TranslateRequest::LoadErrorDelegate;

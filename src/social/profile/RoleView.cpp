@@ -143,11 +143,10 @@ void RoleView::SetUnionSimpleInfo(const Ptr<zen::UnionSimpleInfo>& alliance) {
     ApplyUnion();
 }
 
-void RoleView::OnBaseCount(const TEvent& event) {
+void RoleView::OnBaseCount(const Ptr<CmdRspGetBaseCount>& reply, uint32_t uTransDex) {
     // Another profile's counts, asked by another view, are not this player's.
-    if (m_RoleRequest == 0 || event.TransDex() != m_RoleRequest) return;
-    if (const Ptr<CmdRspGetBaseCount> reply = event.Data().As<CmdRspGetBaseCount>())
-        SetData(reply->base_count ? reply->base_count : New<DBBaseCount>());
+    if (m_RoleRequest == 0 || uTransDex != m_RoleRequest) return;
+    if (reply) SetData(reply->base_count ? reply->base_count : New<DBBaseCount>());
 }
 
 List<Ptr<RoleTitleVO>> RoleView::Rows(int list) const {

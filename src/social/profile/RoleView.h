@@ -53,7 +53,7 @@ protected:
     void OnCreate() override;
 
 private:
-    void OnBaseCount(const TEvent& event);
+    void OnBaseCount(const Ptr<CmdRspGetBaseCount>& reply, uint32_t uTransDex);
     void DrawCounts();
     void DrawBars();
     void ApplyPlayer();

@@ -156,10 +156,9 @@ void RankingListView::OnTabChangeEvent(int nIndex) {
     Refresh();
 }
 
-void RankingListView::OnRankingList(const TEvent& event) {
+void RankingListView::OnRankingList(const Ptr<CmdRspRankInfo>& reply) {
     if (m_LoadingPanel) m_LoadingPanel->SetActive(false);
     if (m_List) m_List->SetDataProvider(Share(List<Value>()));
-    const Ptr<CmdRspRankInfo> reply = event.Data().As<CmdRspRankInfo>();
     if (reply) {
         for (const Ptr<CmdAllianceRankInfo>& list : reply->alliance_rank_info) {
             const int id = RankingListService::changeServiceIDToProxyID(list->rank_id);

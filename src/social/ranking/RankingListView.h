@@ -69,7 +69,7 @@ protected:
     void OnDestroy() override;
 
 private:
-    void OnRankingList(const TEvent& event);
+    void OnRankingList(const Ptr<CmdRspRankInfo>& reply);
     void OnRankingListFail();
     void Refresh();
 

@@ -100,9 +100,8 @@ void ActivityRankView::AskNextServer() {
     RankingListService::Started()->GetRankingList(List<int>{id}, kList[simpleIndex], count);
 }
 
-void ActivityRankView::OnRanking(const TEvent& event) {
+void ActivityRankView::OnRanking(const Ptr<CmdRspRankInfo>& reply) {
     Log::Info("收到回包");
-    const auto reply = event.Data().As<CmdRspRankInfo>();
     // Other views ask for rankings too: only the answer for the server and the list asked here is taken.
     if (!reply || !m_AwaitedServer || reply->server_id != *m_AwaitedServer) return;
     if (reply->alliance_rank_info.Empty() || !reply->alliance_rank_info.First()) return Log::Info("无数据");
@@ -142,11 +141,10 @@ void ActivityRankView::ResolveNextChunk() {
     m_SummaryTrans = UnionCreateAndJoinService::GetInstance()->reqUserSimpleInfo(players);
 }
 
-void ActivityRankView::OnSummaries(const TEvent& event) {
-    if (m_SummaryTrans == 0 || event.TransDex() != m_SummaryTrans) return;
-    const auto summaries = event.Data().As<List<Ptr<UserSimpleInfo>>>();
+void ActivityRankView::OnSummaries(const List<Ptr<UserSimpleInfo>>& summaries, uint32_t uTransDex) {
+    if (m_SummaryTrans == 0 || uTransDex != m_SummaryTrans) return;
     List<Ptr<CmdAllianceInfo>>& chunk = allianceInfoList[specialIndex];
-    for (const Ptr<UserSimpleInfo>& summary : summaries ? *summaries : List<Ptr<UserSimpleInfo>>()) {
+    for (const Ptr<UserSimpleInfo>& summary : summaries) {
         if (!summary) continue;
         const int at =
             chunk.FindIndex([&](const Ptr<CmdAllianceInfo>& entry) { return entry->alliance_id == summary->uin; });
@@ -160,8 +158,8 @@ void ActivityRankView::OnSummaries(const TEvent& event) {
     ResolveNextChunk();
 }
 
-void ActivityRankView::OnSummariesFailed(const TEvent& event) {
-    if (m_SummaryTrans == 0 || event.TransDex() != m_SummaryTrans) return;
+void ActivityRankView::OnSummariesFailed(int, uint32_t uTransDex) {
+    if (m_SummaryTrans == 0 || uTransDex != m_SummaryTrans) return;
     m_SummaryTrans = 0;
     Log::Warning("获取用户信息失败");
 }

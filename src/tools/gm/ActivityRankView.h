@@ -7,7 +7,6 @@
 namespace zen {
 
 class Label;
-class TEvent;
 struct CmdAllianceInfo;
 
 /// One entry of the ranking export: rank, score, id and the entry's server.
@@ -59,12 +58,12 @@ private:
     bool IsCrossServer() const { return kList.Count() == 1 && kList[0] == kCrossServer; }
     void Listen(bool on);
     void AskNextServer();
-    void OnRanking(const TEvent& event);
+    void OnRanking(const Ptr<CmdRspRankInfo>& reply);
     void OnServerRanking(const List<Ptr<CmdAllianceInfo>>& entries);
     void OnCrossServerRanking(const List<Ptr<CmdAllianceInfo>>& entries);
     void ResolveNextChunk();
-    void OnSummaries(const TEvent& event);
-    void OnSummariesFailed(const TEvent& event);
+    void OnSummaries(const List<Ptr<UserSimpleInfo>>& summaries, uint32_t uTransDex);
+    void OnSummariesFailed(int nResult, uint32_t uTransDex);
     void AddRow(const CmdAllianceInfo& entry, int server);
     void Record(const CmdAllianceInfo& entry, int server);
 

@@ -84,8 +84,7 @@ void CountryBattleAwardItem::UpdateEffectShow() {
     m_Effect->SetActive(claimable);
 }
 
-void CountryBattleAwardItem::OnGetAward(const TEvent& event) {
-    const int tier = event.Data().As<int>();
+void CountryBattleAwardItem::OnGetAward(int tier) {
     if (info && tier != 0 && tier == info->Id) UpdateEffectShow();
 }
 
@@ -174,8 +173,7 @@ Ptr<CBPersonalRankInfo> CountryBattlePersonalContent::MakeOwnRow() const {
     return own;
 }
 
-void CountryBattlePersonalContent::OnGetRankList(const TEvent& event) {
-    const auto reply = event.Data().As<CmdRspRankInfo>();
+void CountryBattlePersonalContent::OnGetRankList(const Ptr<CmdRspRankInfo>& reply) {
     const auto pvp = PvPService::GetInstance();
     const Ptr<FightEventInfo>& fight = pvp->FightEventInfo();
     const auto login = LoginService::GetInstance();
@@ -223,7 +221,7 @@ void CountryBattlePersonalContent::OnGetRankList(const TEvent& event) {
     alliance->Listen(UnionCreateAndJoinService::ON_GET_USER_SIMPLE_INFO,
                      {this, &CountryBattlePersonalContent::OnUserSimpleInfo});
     alliance->Listen(UnionCreateAndJoinService::ON_GET_USER_SIMPLE_INFO_FAIL,
-                     {this, &CountryBattlePersonalContent::OnUserSimpleInfo});
+                     {this, &CountryBattlePersonalContent::OnUserSimpleInfoFail});
     m_WaitsForNames = true;
     m_uTransDex = alliance->reqUserSimpleInfo(ids);
 }
@@ -235,38 +233,36 @@ void CountryBattlePersonalContent::StopListeningForNames() {
         alliance->RemoveEventListener(UnionCreateAndJoinService::ON_GET_USER_SIMPLE_INFO,
                                       {this, &CountryBattlePersonalContent::OnUserSimpleInfo});
         alliance->RemoveEventListener(UnionCreateAndJoinService::ON_GET_USER_SIMPLE_INFO_FAIL,
-                                      {this, &CountryBattlePersonalContent::OnUserSimpleInfo});
+                                      {this, &CountryBattlePersonalContent::OnUserSimpleInfoFail});
     }
 }
 
-void CountryBattlePersonalContent::OnUserSimpleInfo(const TEvent& event) {
-    const bool failed = event.Name() == UnionCreateAndJoinService::ON_GET_USER_SIMPLE_INFO_FAIL.Name();
-    if (event.TransDex() != m_uTransDex) return;
+void CountryBattlePersonalContent::OnUserSimpleInfo(const List<Ptr<UserSimpleInfo>>& summaries, uint32_t uTransDex) {
+    if (uTransDex != m_uTransDex) return;
     StopListeningForNames();
-    if (failed) {
-        Alert::Show({this,
-                     [](const Value&) {
-                         if (const auto view = CountryBattleView::View()) view->DestroyCanvas();
-                     }},
-                    LM::GetText("com@countryBattle_22"));
-        return;
-    }
-    const auto summaries = event.Data().As<List<Ptr<UserSimpleInfo>>>();
     const int me = LoginService::GetInstance()->UID();
-    if (summaries) {
-        for (const Ptr<UserSimpleInfo>& summary : *summaries) {
-            if (!summary) continue;
-            if (summary->uin == me) {
-                if (!m_MyRankInfo) m_MyRankInfo = MakeOwnRow();
-                m_MyRankInfo->m_UserSimpleInfo = summary;
-            }
-            if (const Ptr<CBPersonalRankInfo> row = m_AllRank.Find([&](const Ptr<CBPersonalRankInfo>& r) {
-                    return r->m_CmdAllianceInfo && r->m_CmdAllianceInfo->alliance_id == summary->uin;
-                }))
-                row->m_UserSimpleInfo = summary;
+    for (const Ptr<UserSimpleInfo>& summary : summaries) {
+        if (!summary) continue;
+        if (summary->uin == me) {
+            if (!m_MyRankInfo) m_MyRankInfo = MakeOwnRow();
+            m_MyRankInfo->m_UserSimpleInfo = summary;
         }
+        if (const Ptr<CBPersonalRankInfo> row = m_AllRank.Find([&](const Ptr<CBPersonalRankInfo>& r) {
+                return r->m_CmdAllianceInfo && r->m_CmdAllianceInfo->alliance_id == summary->uin;
+            }))
+            row->m_UserSimpleInfo = summary;
     }
     UpdateList();
+}
+
+void CountryBattlePersonalContent::OnUserSimpleInfoFail(int, uint32_t uTransDex) {
+    if (uTransDex != m_uTransDex) return;
+    StopListeningForNames();
+    Alert::Show({this,
+                 [](const Value&) {
+                     if (const auto view = CountryBattleView::View()) view->DestroyCanvas();
+                 }},
+                LM::GetText("com@countryBattle_22"));
 }
 
 void CountryBattlePersonalContent::UpdateList() {

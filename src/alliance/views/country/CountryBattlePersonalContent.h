@@ -12,7 +12,6 @@ class Label;
 class SimpleVList;
 class Slider;
 class Template;
-class TEvent;
 
 /// A point tier on the personal bar of the server battle: its first reward and threshold, glowing while it can be
 /// claimed and greyed once claimed. A tap claims it.
@@ -31,7 +30,7 @@ protected:
     void OnDestroy() override;
 
 private:
-    void OnGetAward(const TEvent& event);
+    void OnGetAward(int tier);
 
     Ref<Node> m_Effect;
     Ref<Image> m_AwardIcon;
@@ -58,8 +57,9 @@ protected:
     void OnDisable() override;
 
 private:
-    void OnGetRankList(const TEvent& event);
-    void OnUserSimpleInfo(const TEvent& event);
+    void OnGetRankList(const Ptr<CmdRspRankInfo>& reply);
+    void OnUserSimpleInfo(const List<Ptr<UserSimpleInfo>>& summaries, uint32_t uTransDex);
+    void OnUserSimpleInfoFail(int nResult, uint32_t uTransDex);
     void StopListeningForNames();
     Ptr<CBPersonalRankInfo> MakeOwnRow() const;
 

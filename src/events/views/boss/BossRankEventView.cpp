@@ -74,8 +74,8 @@ void BossRankEventView::LoadRanking() {
     loadingPanel->SetActive(true);
 }
 
-void BossRankEventView::OnRankingList(const TEvent& event) {
-    const std::optional<List<int>> uids = ReadLiveRanking(event, rankList, myRankInfo);
+void BossRankEventView::OnRankingList(const Ptr<CmdRspRankInfo>& reply) {
+    const std::optional<List<int>> uids = ReadLiveRanking(reply, rankList, myRankInfo);
     if (!uids) return;
     ListenForSummaries(true);
     m_uTransDex = UnionCreateAndJoinService::GetInstance()->reqUserSimpleInfo(*uids);
@@ -99,16 +99,16 @@ void BossRankEventView::ListenForSummaries(bool listen) {
     }
 }
 
-void BossRankEventView::OnUserSimpleInfo(const TEvent& event) {
-    if (event.TransDex() == m_uTransDex) {
+void BossRankEventView::OnUserSimpleInfo(const List<Ptr<UserSimpleInfo>>& summaries, uint32_t uTransDex) {
+    if (uTransDex == m_uTransDex) {
         ListenForSummaries(false);
-        AttachRankSummaries(event.Data().To<List<Ptr<UserSimpleInfo>>>(), rankList, myRankInfo);
+        AttachRankSummaries(summaries, rankList, myRankInfo);
     }
     FinishLoad();
 }
 
-void BossRankEventView::OnUserSimpleInfoFail(const TEvent& event) {
-    if (event.TransDex() != m_uTransDex) return;
+void BossRankEventView::OnUserSimpleInfoFail(int, uint32_t uTransDex) {
+    if (uTransDex != m_uTransDex) return;
     ListenForSummaries(false);
     Alert::Show({this, [this](const Value&) { Destroy(); }}, LM::GetText("com@countryBattle_22"));
     FinishLoad();

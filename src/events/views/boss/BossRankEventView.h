@@ -8,7 +8,6 @@ namespace zen {
 class CBPersonalRankInfo;
 class Label;
 class SimpleTab;
-class TEvent;
 
 /// The boss rank event: the player's own boss with its hit points and deadline, the missions and locates that cost
 /// premium currency, the kill milestones that unlock as the boss's hit points fall, and the kill-point ranking. At
@@ -34,9 +33,9 @@ protected:
 
 private:
     void LoadRanking();
-    void OnRankingList(const TEvent& event);
-    void OnUserSimpleInfo(const TEvent& event);
-    void OnUserSimpleInfoFail(const TEvent& event);
+    void OnRankingList(const Ptr<CmdRspRankInfo>& reply);
+    void OnUserSimpleInfo(const List<Ptr<UserSimpleInfo>>& summaries, uint32_t uTransDex);
+    void OnUserSimpleInfoFail(int nResult, uint32_t uTransDex);
     void ListenForSummaries(bool listen);
     void FinishLoad();
     void OnTabChange(int index);

@@ -61,14 +61,12 @@ bool AskLiveRanking() {
     return true;
 }
 
-bool IsEmptyLiveRanking(const TEvent& event) {
-    const Ptr<CmdRspRankInfo> reply = event.Data().As<CmdRspRankInfo>();
+bool IsEmptyLiveRanking(const Ptr<CmdRspRankInfo>& reply) {
     return reply && reply->server_id == kAllServers && reply->alliance_rank_info.Empty();
 }
 
-std::optional<List<int>> ReadLiveRanking(const TEvent& event, List<Ptr<CBPersonalRankInfo>>& rows,
+std::optional<List<int>> ReadLiveRanking(const Ptr<CmdRspRankInfo>& reply, List<Ptr<CBPersonalRankInfo>>& rows,
                                          Ptr<CBPersonalRankInfo>& mine) {
-    const Ptr<CmdRspRankInfo> reply = event.Data().As<CmdRspRankInfo>();
     const Ptr<RankEventInfo> record = LiveRankEvent();
     if (!reply || !record || reply->alliance_rank_info.Empty()) return std::nullopt;
     const Ptr<CmdAllianceRankInfo>& ranking = reply->alliance_rank_info[0];

@@ -88,10 +88,10 @@ void RankEventView::OnRankingRefused() {
     FinishLoad();
 }
 
-void RankEventView::OnRankingList(const TEvent& event) {
-    const std::optional<List<int>> uids = ReadLiveRanking(event, rankList, myRankInfo);
+void RankEventView::OnRankingList(const Ptr<CmdRspRankInfo>& reply) {
+    const std::optional<List<int>> uids = ReadLiveRanking(reply, rankList, myRankInfo);
     if (!uids) {
-        if (IsEmptyLiveRanking(event)) OnRankingRefused();
+        if (IsEmptyLiveRanking(reply)) OnRankingRefused();
         return;
     }
     const auto summaries = UnionCreateAndJoinService::GetInstance();
@@ -113,16 +113,16 @@ void RankEventView::StopWaitingForSummaries() {
     m_WaitingForSummaries = false;
 }
 
-void RankEventView::OnUserSimpleInfo(const TEvent& event) {
-    if (event.TransDex() == m_uTransDex) {
+void RankEventView::OnUserSimpleInfo(const List<Ptr<UserSimpleInfo>>& summaries, uint32_t uTransDex) {
+    if (uTransDex == m_uTransDex) {
         StopWaitingForSummaries();
-        AttachRankSummaries(event.Data().To<List<Ptr<UserSimpleInfo>>>(), rankList, myRankInfo);
+        AttachRankSummaries(summaries, rankList, myRankInfo);
     }
     FinishLoad();
 }
 
-void RankEventView::OnUserSimpleInfoFail(const TEvent& event) {
-    if (event.TransDex() != m_uTransDex) return;
+void RankEventView::OnUserSimpleInfoFail(int, uint32_t uTransDex) {
+    if (uTransDex != m_uTransDex) return;
     StopWaitingForSummaries();
     Alert::Show({this, [this](const Value&) { Destroy(); }}, LM::GetText("com@countryBattle_22"));
     FinishLoad();

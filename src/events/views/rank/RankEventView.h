@@ -14,7 +14,6 @@ class RankEventClickAlertPanel;
 class RankEventMoveView;
 class RankEventTabPanel;
 class SimpleVList;
-class TEvent;
 
 /// The rank event: a main page with the player's points, the point tiers and a preview of the rank tiers, and a
 /// ranking page. It loads the ranking and the listed players' summaries when it starts and on every points notice,
@@ -56,10 +55,10 @@ protected:
 
 private:
     void RefreshRanking();
-    void OnRankingList(const TEvent& event);
+    void OnRankingList(const Ptr<CmdRspRankInfo>& reply);
     void OnRankingRefused();
-    void OnUserSimpleInfo(const TEvent& event);
-    void OnUserSimpleInfoFail(const TEvent& event);
+    void OnUserSimpleInfo(const List<Ptr<UserSimpleInfo>>& summaries, uint32_t uTransDex);
+    void OnUserSimpleInfoFail(int nResult, uint32_t uTransDex);
     void StopWaitingForSummaries();
     void FinishLoad();
     void OnStartInit(bool isMain);

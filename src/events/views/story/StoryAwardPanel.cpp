@@ -79,8 +79,7 @@ void StoryAwardPanel::OnEnable() {
     m_Refresh = true;
 }
 
-void StoryAwardPanel::OnRankingList(const TEvent& event) {
-    const Ptr<CmdRspRankInfo> reply = event.Data().As<CmdRspRankInfo>();
+void StoryAwardPanel::OnRankingList(const Ptr<CmdRspRankInfo>& reply) {
     const Ref<StoryView>& view = StoryView::GetInstance();
     const Ptr<WorldEventInfo> record = view ? view->WorldEventInfo() : nullptr;
     if (!reply || !record) return;

@@ -31,7 +31,7 @@ protected:
     void OnDestroy() override;
 
 private:
-    void OnRankingList(const TEvent& event);
+    void OnRankingList(const Ptr<CmdRspRankInfo>& reply);
     void Fill(bool chapter);
 
     Ref<SimpleTab> m_Tab;
