@@ -29,7 +29,7 @@ protected:
         AnalyticsRecorder::Shared().Clear();
         return lines.Where([](const std::string& line) { return Contains(line, "authenticate"); });
     }
-    std::string LastReason(EventName event) const { return LastEvent(event).Data().As<std::string>(); }
+    std::string LastReason(const Event<std::string>& event) const { return LastEvent(event).Data().As<std::string>(); }
 };
 
 TEST_F(SocialLoginTest, AConnectBeforeTheLibraryIsReadyWaitsForIt) {

@@ -104,7 +104,7 @@ TEST_F(StoreViews, ABoughtOneTimePackMakesWayForItsSuccessor) {
 
     // As many packs as before, but not the same ones.
     Pay().product_id.Add(11);
-    PurchasingManager::GetInstance()->DispatchEvent(PurchasingManager::ON_PURCHASE_SUCCESS);
+    PurchasingManager::GetInstance()->DispatchEvent(PurchasingManager::ON_PURCHASE_SUCCESS, nullptr);
     Settle();
     EXPECT_FALSE(listed().Contains(11));
     EXPECT_TRUE(listed().Contains(12));

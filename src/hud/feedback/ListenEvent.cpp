@@ -64,8 +64,7 @@ void Toast(std::string text, std::string_view icon = {}) {
 void Fail(std::string_view key) { Alert::Show(nullptr, LM::GetText(key)); }
 
 /// A legion notice that names the legion it is about; a mission's legion has no name of its own.
-void LegionToast(std::string_view key, const TEvent& event) {
-    const auto legion = event.Data().As<UnionGroupInfo>();
+void LegionToast(std::string_view key, const Ptr<UnionGroupInfo>& legion) {
     const bool named = legion && !legion->group_name.empty();
     Toast(LM::GetText(key, named ? legion->group_name : LM::GetText("com@LegionOfMission")));
 }
@@ -89,12 +88,12 @@ void ListenEvent::OnStart() {
     help->Listen(UnionHelpService::ON_I_SEND_HELP_REQUIRE, {this, &ListenEvent::OnSentHelpRequire});
     const auto legions = UnionLegionService::GetInstance();
     legions->Listen(UnionLegionService::ON_CREATE_UNION_LEGION_SUCCESS,
-                    {this, [](const TEvent& event) { LegionToast("com@CreateLegionSuccess", event); }});
+                    {this, [](const Ptr<UnionGroupInfo>& legion) { LegionToast("com@CreateLegionSuccess", legion); }});
     legions->Listen(UnionLegionService::ON_CREATE_UNION_LEGION_FAIL, {this, [] { Fail("com@CreateLegionFail"); }});
     legions->Listen(UnionLegionService::ON_ADD_UNION_LEGION_SUCCESS, {this, &ListenEvent::OnLegionJoined});
     legions->Listen(UnionLegionService::ON_ADD_UNION_LEGION_FAIL, {this, [] { Fail("com@AddLegionFail"); }});
     legions->Listen(UnionLegionService::ON_EXIT_UNION_LEGION_SUCCESS,
-                    {this, [](const TEvent& event) { LegionToast("com@ExitLegionSuccess", event); }});
+                    {this, [](const Ptr<UnionGroupInfo>& legion) { LegionToast("com@ExitLegionSuccess", legion); }});
     legions->Listen(UnionLegionService::ON_EXIT_UNION_LEGION_FAIL, {this, [] { Fail("com@ExitLegionFail"); }});
     legions->Listen(UnionLegionService::ON_UNION_MISSION_SHARE_SUCCESS,
                     {this, [] { Toast(LM::GetText("com@UnionMissionShareSuccess")); }});
@@ -145,9 +144,8 @@ void ListenEvent::OnModuleUpgraded(int module) {
     if (row) Toast(LM::GetText("com@ModuleUpgradeCompelte", row->LongName), row->IconStr());
 }
 
-void ListenEvent::OnRecruitNotice(const TEvent& event) {
-    if (const auto notice = event.Data().As<CmdNoticeRecruit>())
-        UnionRecruitHintView::Create(notice->union_id, notice->info);
+void ListenEvent::OnRecruitNotice(const Ptr<CmdNoticeRecruit>& notice) {
+    if (notice) UnionRecruitHintView::Create(notice->union_id, notice->info);
 }
 
 void ListenEvent::OnUnionJoined() {
@@ -168,13 +166,13 @@ void ListenEvent::OnDestroy() {
     if (const auto shop = UnionShopService::Existing()) shop->SetSceneLoad(false);
 }
 
-void ListenEvent::OnLegionJoined(const TEvent& event) {
+void ListenEvent::OnLegionJoined(const Ptr<UnionGroupInfo>& joined) {
     const auto legion = UnionLegionService::GetInstance()->UserUnionGroupInfo();
     if (legion && ChatService::Existing() && SocketWrapperChat::HasInstance() &&
         SocketWrapperChat::GetInstance()->IsConnected()) {
         ChatService::GetInstance()->ReqChatRecord(ChatType::LegionChannel, 0, 0, legion->inst_id);
     }
-    LegionToast("com@AddLegionSuccess", event);
+    LegionToast("com@AddLegionSuccess", joined);
 }
 
 void ListenEvent::OnDetectFinish(const Ptr<CmdRspExploreFinish>& reply) {
@@ -193,8 +191,7 @@ void ListenEvent::OnDetectFinish(const Ptr<CmdRspExploreFinish>& reply) {
     alert->GetNode()->KeepAcrossScenes();
 }
 
-void ListenEvent::OnMissionTracked(const TEvent& event) {
-    const Ptr<CmdRspActiveMission> reply = event.Data().As<CmdRspActiveMission>();
+void ListenEvent::OnMissionTracked(const Ptr<CmdRspActiveMission>& reply) {
     if (!reply || reply->revert != 1) return;
     if (reply->inst_id <= 0) return GameHint::Show(LM::GetText("com@Mission"), LM::GetText("Mission@CurrentNull"));
     const Ptr<MissionVO> mission = MissionConfProxy::GetInstance()->FindDataVO(reply->inst_id);
@@ -205,15 +202,14 @@ void ListenEvent::OnMissionTracked(const TEvent& event) {
         AnalyticsManager::GetInstance()->OnTutoStart(mission->TutoID);
 }
 
-void ListenEvent::OnMissionClaimed(const TEvent& event) {
-    const Ptr<CmdRspMissionGift> reply = event.Data().As<CmdRspMissionGift>();
+void ListenEvent::OnMissionClaimed(const Ptr<CmdRspMissionGift>& reply) {
     if (reply && reply->inst_id == kRateUsMission) New<HandleRateUsCommand>()->Excute();
 }
 
-void ListenEvent::OnMissionComplete(const TEvent& event) {
+void ListenEvent::OnMissionComplete(const List<int>& ids) {
     List<std::string> names;
     Ptr<MissionVO> first;
-    for (const int id : event.Data().As<List<int>>() ? *event.Data().As<List<int>>() : List<int>()) {
+    for (const int id : ids) {
         const Ptr<MissionVO> mission = MissionConfProxy::GetInstance()->FindDataVO(id);
         if (!mission) continue;
         if (!first) first = mission;
@@ -226,8 +222,7 @@ void ListenEvent::OnMissionComplete(const TEvent& event) {
 
 void ListenEvent::OnSentHelpRequire() { Toast(LM::GetText("com@sentHelpRequire"), kHelpIcon); }
 
-void ListenEvent::OnOtherHelp(const TEvent& event) {
-    const auto request = event.Data().As<UnionHelpInfo>();
+void ListenEvent::OnOtherHelp(const Ptr<UnionHelpInfo>& request) {
     if (!request || request->uin_list.Empty()) return;
     const std::string name =
         UnionCreateAndJoinService::GetInstance()->GetUserSimpleInfoByID(request->uin_list.Last())->name;
@@ -328,8 +323,7 @@ void ListenEvent::OnBuyItemSuccess(const Ptr<DBItemInfo>& entry) {
 
 void ListenEvent::OnBuyItemFail() { Fail("com@BuyFail"); }
 
-void ListenEvent::OnPurchaseSuccess(const TEvent& event) {
-    const auto reply = event.Data().As<CmdRspGetBuyResult>();
+void ListenEvent::OnPurchaseSuccess(const Ptr<CmdRspGetBuyResult>& reply) {
     if (!reply) return;
     SoundManager::PlaySound(&SoundManager::m_PurchaseSuccessSound);
     const auto pack = ProductConfProxy::GetInstance()->FindDataVO(reply->product_id);

@@ -27,15 +27,15 @@ private:
 
     void OnBuildingComplete(const Ptr<BuildingBaseInfo>& building);
     void OnSentHelpRequire();
-    void OnMissionTracked(const TEvent& event);
-    void OnMissionClaimed(const TEvent& event);
-    void OnMissionComplete(const TEvent& event);
-    void OnLegionJoined(const TEvent& event);
+    void OnMissionTracked(const Ptr<CmdRspActiveMission>& reply);
+    void OnMissionClaimed(const Ptr<CmdRspMissionGift>& reply);
+    void OnMissionComplete(const List<int>& ids);
+    void OnLegionJoined(const Ptr<UnionGroupInfo>& joined);
     /// A finished exploration: its reward in the tutorial galaxy, and the event's closing words where it has some.
     void OnDetectFinish(const Ptr<CmdRspExploreFinish>& reply);
     void OnUnionJoined();
-    void OnRecruitNotice(const TEvent& event);
-    void OnOtherHelp(const TEvent& event);
+    void OnRecruitNotice(const Ptr<CmdNoticeRecruit>& notice);
+    void OnOtherHelp(const Ptr<UnionHelpInfo>& request);
     void OnResearchFail();
     void OnModuleUpgradeStarted(const Ptr<DBCoreModel>& module);
     void OnModuleUpgraded(int module);
@@ -45,7 +45,7 @@ private:
     void OnCancelTrainingFail();
     void OnResearchComplete(int research);
     void OnBuyItemSuccess(const Ptr<DBItemInfo>& entry);
-    void OnPurchaseSuccess(const TEvent& event);
+    void OnPurchaseSuccess(const Ptr<CmdRspGetBuyResult>& reply);
     void OnBuyItemFail();
     void OnUseItemSuccess(const Ptr<CmdRspUseItem>& reply);
     void OnUseItemFail();

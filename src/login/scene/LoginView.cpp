@@ -91,14 +91,12 @@ Task LoginView::Open() {
         Preferences::SetInt(kFirstStart, 1);
     }
     const Ref<FacebookManager> network = FacebookManager::GetInstance();
-    for (const EventName event :
-         {FacebookManager::ON_CONNECT_SUCCESS, FacebookManager::ON_CONNECT_FAIL, FacebookManager::ON_CONNECT_CANCEL}) {
-        network->Listen(event, {this, &LoginView::OnSocialNetworkResult});
-    }
+    network->Listen(FacebookManager::ON_CONNECT_SUCCESS, {this, &LoginView::OnSocialNetworkConnected});
+    network->Listen(FacebookManager::ON_CONNECT_FAIL, {this, &LoginView::OnSignInFailed});
+    network->Listen(FacebookManager::ON_CONNECT_CANCEL, {this, &LoginView::OnSocialNetworkCancelled});
     const Ref<SocialManager> games = SocialManager::GetInstance();
-    for (const EventName event : {SocialManager::ON_CONNECT_SUCCESS, SocialManager::ON_CONNECT_FAIL}) {
-        games->Listen(event, {this, &LoginView::OnGamesServiceResult});
-    }
+    games->Listen(SocialManager::ON_CONNECT_SUCCESS, {this, &LoginView::OnGamesServiceConnected});
+    games->Listen(SocialManager::ON_CONNECT_FAIL, {this, &LoginView::OnSignInFailed});
     m_GoogleButton->GetNode()->SetActive(true);
     m_AppleButton->GetNode()->SetActive(false);
     ShowVersion();
@@ -188,31 +186,30 @@ void LoginView::LoginWithSocialPlatform() {
     SocialManager::GetInstance()->Connect();
 }
 
-void LoginView::OnSocialNetworkResult(const TEvent& event) {
+void LoginView::OnSocialNetworkConnected() {
     AppStatusManager::SetIgnorePermanently(false);
-    if (event.Name() == "ON_CONNECT_SUCCESS") {
-        const Ptr<FacebookUser>& user = FacebookManager::GetInstance()->Player();
-        Remember({.Name = user->id(), .Pwd = user->accessToken, .LoginType = int(LoginTypeEnum::FACE_BOOK)});
-        return Login();
-    }
-    if (event.Name() == "ON_CONNECT_FAIL") return OnSignInFailed(event.Data().As<std::string>());
+    const Ptr<FacebookUser>& user = FacebookManager::GetInstance()->Player();
+    Remember({.Name = user->id(), .Pwd = user->accessToken, .LoginType = int(LoginTypeEnum::FACE_BOOK)});
+    Login();
+}
+
+void LoginView::OnSocialNetworkCancelled() {
+    AppStatusManager::SetIgnorePermanently(false);
     HideBusy();
     SetInputEnabled(true);
     Remember(NoAutoLogin());
     SetPanels();
 }
 
-void LoginView::OnGamesServiceResult(const TEvent& event) {
+void LoginView::OnGamesServiceConnected() {
     AppStatusManager::SetIgnorePermanently(false);
-    if (event.Name() == "ON_CONNECT_SUCCESS") {
-        const std::string& id = SocialManager::GetInstance()->UserID();
-        Remember({.Name = id, .Pwd = id, .LoginType = int(LoginTypeEnum::GOOGLE_PLAY)});
-        return Login();
-    }
-    OnSignInFailed(event.Data().As<std::string>());
+    const std::string& id = SocialManager::GetInstance()->UserID();
+    Remember({.Name = id, .Pwd = id, .LoginType = int(LoginTypeEnum::GOOGLE_PLAY)});
+    Login();
 }
 
 void LoginView::OnSignInFailed(const std::string& reason) {
+    AppStatusManager::SetIgnorePermanently(false);
     HideBusy();
     const UserData account = StoredAccount();
     // A fresh install falls back on an account of this device.
@@ -328,10 +325,10 @@ void LoginView::OnLogined() {
     SetInputEnabled(true);
 }
 
-void LoginView::OnLoginFail(const TEvent& event) {
+void LoginView::OnLoginFail(int result) {
     HideProgress();
     HideBusy();
-    if (event.Data().As<int>() == kLoginRefused) {
+    if (result == kLoginRefused) {
         return void(Alert::Show(LeaveGame, LM::GetText("com@loginFailAlert"))->SetExtraString("com@loginFailAlert"));
     }
     SetInputEnabled(true);

@@ -42,8 +42,9 @@ private:
     void SetInputEnabled(bool enabled);
     void ClearLoginFields();
 
-    void OnSocialNetworkResult(const TEvent& event);
-    void OnGamesServiceResult(const TEvent& event);
+    void OnSocialNetworkConnected();
+    void OnSocialNetworkCancelled();
+    void OnGamesServiceConnected();
     void OnSignInFailed(const std::string& reason);
     void QuickStart();
     void LoginWithTypedAccount();
@@ -63,7 +64,7 @@ private:
     void RemoveConnectionHandlers();
 
     void AskVersion(const Action& pending = {});
-    void OnGetVersion(const TEvent& event);
+    void OnGetVersion(int result);
     void OnMeetNewVersion();
     void ShowUpdateAppAlert();
     void CheckBundles();
@@ -73,7 +74,7 @@ private:
     void RunPending();
 
     void OnLogined();
-    void OnLoginFail(const TEvent& event);
+    void OnLoginFail(int result);
     void OnLoginTimeOut();
     void OnServerStatus(bool isRunning);
     void RemoveLoginListeners();

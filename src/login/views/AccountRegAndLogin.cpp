@@ -41,8 +41,8 @@ void AccountRegAndLogin::Describe(Type<AccountRegAndLogin>& type) {
 
 void AccountRegAndLogin::OnCreate() {
     const Ptr<LoginService> login = LoginService::GetInstance();
-    login->Listen(LoginService::ON_REGISTER, {this, &AccountRegAndLogin::OnRegisterResult});
-    login->Listen(LoginService::ON_REGISTER_FAIL, {this, &AccountRegAndLogin::OnRegisterResult});
+    login->Listen(LoginService::ON_REGISTER, {this, [this] { OnRegisterResult(true); }});
+    login->Listen(LoginService::ON_REGISTER_FAIL, {this, [this] { OnRegisterResult(false); }});
     m_IDText = GetNode()->Find("Text")->GetComponentInChildren<Label>(Search::All);
     m_GoogleButton = GetNode()->Find("Button_Google")->GetComponent<Button>();
     m_GameCenterButton = GetNode()->Find("Button_GameCenter")->GetComponent<Button>();
@@ -55,13 +55,14 @@ void AccountRegAndLogin::OnStart() {
     m_GameCenterButton->GetNode()->SetActive(false);
 
     const Ref<SocialManager> games = SocialManager::GetInstance();
-    games->Listen(SocialManager::ON_CONNECT_SUCCESS, {this, [this](const TEvent& e) { OnConnectResult(e, true); }});
-    games->Listen(SocialManager::ON_CONNECT_FAIL, {this, [this](const TEvent& e) { OnConnectResult(e, true); }});
+    games->Listen(SocialManager::ON_CONNECT_SUCCESS, {this, [this] { OnConnectResult(true, {}, true); }});
+    games->Listen(SocialManager::ON_CONNECT_FAIL,
+                  {this, [this](const std::string& reason) { OnConnectResult(false, reason, true); }});
     const Ref<FacebookManager> network = FacebookManager::GetInstance();
-    for (const EventName event :
-         {FacebookManager::ON_CONNECT_SUCCESS, FacebookManager::ON_CONNECT_FAIL, FacebookManager::ON_CONNECT_CANCEL}) {
-        network->Listen(event, {this, [this](const TEvent& e) { OnConnectResult(e, false); }});
-    }
+    network->Listen(FacebookManager::ON_CONNECT_SUCCESS, {this, [this] { OnConnectResult(true, {}, false); }});
+    network->Listen(FacebookManager::ON_CONNECT_FAIL,
+                    {this, [this](const std::string& reason) { OnConnectResult(false, reason, false); }});
+    network->Listen(FacebookManager::ON_CONNECT_CANCEL, {this, [this] { OnConnectResult(false, {}, false); }});
     m_Account = StoredAccount();
     m_IDText->SetText(LM::GetText("com@PlayerIDWithParm", LoginService::GetInstance()->UID()));
 }
@@ -92,12 +93,13 @@ void AccountRegAndLogin::ConnectGamesService() {
     SocialManager::GetInstance()->Connect();
 }
 
-void AccountRegAndLogin::OnConnectResult(const TEvent& event, bool isGamesService) {
+void AccountRegAndLogin::OnConnectResult(bool bConnected, const std::optional<std::string>& failure,
+                                         bool isGamesService) {
     AppStatusManager::SetIgnorePermanently(false);
     if (m_Busy) m_Busy->forceClose();
     m_Busy = nullptr;
 
-    if (event.Name() == "ON_CONNECT_SUCCESS") {
+    if (bConnected) {
         const Ptr<LoginService> login = LoginService::GetInstance();
         if (isGamesService) {
             const std::string& id = SocialManager::GetInstance()->UserID();
@@ -117,20 +119,20 @@ void AccountRegAndLogin::OnConnectResult(const TEvent& event, bool isGamesServic
         return;
     }
     StageLoading::Hide();
-    if (event.Name() != "ON_CONNECT_FAIL") return;
+    if (!failure) return;
     const Action retry = isGamesService ? Action{this, &AccountRegAndLogin::ConnectGamesService}
                                         : Action{this, &AccountRegAndLogin::ConnectFacebook};
     Alert::Show(
-        LM::GetText("Social@AuthenticateFail") + "\n" + event.Data().As<std::string>(), [retry] { retry(); }, nullptr,
-        {}, LM::GetText("com@retry"), LM::GetText("com@Cancel"))
+        LM::GetText("Social@AuthenticateFail") + "\n" + *failure, [retry] { retry(); }, nullptr, {},
+        LM::GetText("com@retry"), LM::GetText("com@Cancel"))
         ->SetExtraString("Social Failed");
 }
 
-void AccountRegAndLogin::OnRegisterResult(const TEvent& event) {
+void AccountRegAndLogin::OnRegisterResult(bool bRegistered) {
     StopTasks();
     StageLoading::Hide();
     const std::optional<int> linked = std::exchange(m_LinkingType, std::nullopt);
-    if (event.Name() != LoginService::ON_REGISTER) return;
+    if (!bRegistered) return;
     // Decided by the account just registered: a linked sign-in account takes a restart, a name and password
     // registered in a window on top make this a plain account.
     const int registered = linked.value_or(StoredAccount().LoginType);

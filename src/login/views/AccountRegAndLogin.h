@@ -32,8 +32,9 @@ private:
 
     void ConnectFacebook();
     void ConnectGamesService();
-    void OnConnectResult(const TEvent& event, bool isGamesService);
-    void OnRegisterResult(const TEvent& event);
+    /// A failure names its reason; a cancel names none.
+    void OnConnectResult(bool bConnected, const std::optional<std::string>& failure, bool isGamesService);
+    void OnRegisterResult(bool bRegistered);
 
     int m_LoginTypeEnum = 0;
     Ref<Label> m_IDText;

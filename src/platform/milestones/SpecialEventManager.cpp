@@ -63,12 +63,10 @@ SpecialEventData SpecialEventData::FromJson(std::string_view text) {
 SpecialEventManager::SpecialEventManager() {
     Scene::OnLoaded().Add({this, [this](const std::string&) { OnSceneLoaded(); }});
     if (const Ref<PurchasingManager> store = PurchasingManager::Existing()) {
-        store->AddEventListener(PurchasingManager::ON_PURCHASE_SUCCESS, {this, [this](const TEvent& event) {
-                                                                             const Ptr<CmdRspGetBuyResult> reply =
-                                                                                 event.Data().As<CmdRspGetBuyResult>();
-                                                                             if (reply && reply->pay)
-                                                                                 OnPurchase(reply->pay->normal_points);
-                                                                         }});
+        store->AddEventListener(PurchasingManager::ON_PURCHASE_SUCCESS,
+                                {this, [this](const Ptr<CmdRspGetBuyResult>& reply) {
+                                     if (reply && reply->pay) OnPurchase(reply->pay->normal_points);
+                                 }});
     }
 }
 

@@ -64,10 +64,9 @@ void AchievementSyncer::OnCreate() {
     TMonoInstanceLite::OnCreate();
     AchieveService::GetInstance()->Listen(
         AchieveService::UPDATE_ACHIEVE_INFO,
-        {this, [](const TEvent& event) {
+        {this, [](const Ptr<AchieveVO>& row) {
              // A row whose progress the server has not sent yet has nothing to report.
-             if (const Ptr<AchieveVO> row = event.Data().As<AchieveVO>(); row && row->achInfo)
-                 OnAchieveUpdated({row->GoogleAchievementID, row->param0, row->achInfo->num});
+             if (row && row->achInfo) OnAchieveUpdated({row->GoogleAchievementID, row->param0, row->achInfo->num});
          }});
     if (const Ref<SocialManager> social = SocialManager::Existing()) {
         social->Listen(SocialManager::ON_ACHIEVEMENTS_LOAD_SUCCESS, {this, &AchievementSyncer::OnLoaded});
@@ -85,12 +84,12 @@ void AchievementSyncer::OnDestroy() {
     TMonoInstanceLite::OnDestroy();
 }
 
-void AchievementSyncer::OnLoaded(const TEvent& event) {
+void AchievementSyncer::OnLoaded(const List<ServiceAchievement>& achievements) {
     const Ptr<LoginService> login = LoginService::GetInstance();
     if (!login->IsLogined()) return;
     const Ptr<DBAchieveInfo>& record = login->LoginInfo()->home_user_data->db_achieve_info;
     if (!record) return;
-    if (const auto list = event.Data().As<List<ServiceAchievement>>()) CatchUp(*list, *record, &TableRow);
+    CatchUp(achievements, *record, &TableRow);
 }
 
 void AchievementSyncer::OnLoadFailed() { ShortHint::Show(LM::GetText("com@LoadAchievementFailAlert", "")); }

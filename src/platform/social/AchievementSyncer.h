@@ -40,7 +40,7 @@ public:
     void OnDestroy() override;
 
 private:
-    void OnLoaded(const TEvent& event);
+    void OnLoaded(const List<ServiceAchievement>& achievements);
     void OnLoadFailed();
 };
 

@@ -52,9 +52,9 @@ private:
 class FacebookManager : public TMonoEventDispatcher<FacebookManager> {
 public:
     static constexpr float TIME_OUT = 100.0f;
-    static constexpr EventName ON_CONNECT_SUCCESS = "ON_CONNECT_SUCCESS";
-    static constexpr EventName ON_CONNECT_FAIL = "ON_CONNECT_FAIL";
-    static constexpr EventName ON_CONNECT_CANCEL = "ON_CONNECT_CANCEL";
+    static constexpr Event<> ON_CONNECT_SUCCESS = "ON_CONNECT_SUCCESS";
+    static constexpr Event<std::string> ON_CONNECT_FAIL = "ON_CONNECT_FAIL";
+    static constexpr Event<> ON_CONNECT_CANCEL = "ON_CONNECT_CANCEL";
     static const List<std::string> PERMISSIONS;
 
     /// Logs in, or, before the network's library is ready, as soon as it is.

@@ -9,12 +9,11 @@ namespace zen {
 /// games-service account, and keeps the service's achievements. Outcomes come as events.
 class SocialManager : public TMonoEventDispatcher<SocialManager> {
 public:
-    static constexpr EventName ON_CONNECT_SUCCESS = "ON_CONNECT_SUCCESS";
-    /// Data: the reason, a text.
-    static constexpr EventName ON_CONNECT_FAIL = "ON_CONNECT_FAIL";
-    /// Data: the achievements, a List<ServiceAchievement>.
-    static constexpr EventName ON_ACHIEVEMENTS_LOAD_SUCCESS = "ON_ACHIEVEMENTS_LOAD_SUCCESS";
-    static constexpr EventName ON_ACHIEVEMENTS_LOAD_FAIL = "ON_ACHIEVEMENTS_LOAD_FAIL";
+    static constexpr Event<> ON_CONNECT_SUCCESS = "ON_CONNECT_SUCCESS";
+    /// The reason.
+    static constexpr Event<std::string> ON_CONNECT_FAIL = "ON_CONNECT_FAIL";
+    static constexpr Event<List<ServiceAchievement>> ON_ACHIEVEMENTS_LOAD_SUCCESS = "ON_ACHIEVEMENTS_LOAD_SUCCESS";
+    static constexpr Event<> ON_ACHIEVEMENTS_LOAD_FAIL = "ON_ACHIEVEMENTS_LOAD_FAIL";
 
     void Connect();
     /// The flags and the player stay as they are.

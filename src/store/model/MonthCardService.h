@@ -8,8 +8,8 @@ namespace zen {
 /// first two. The cards live in the login reply.
 class MonthCardService : public TService<MonthCardService> {
 public:
-    static constexpr EventName ON_MONTH_CARD_CHANGE = "ON_MONTH_CARD_CHANGE";
-    static constexpr EventName ON_MONTH_CARD_GIFT = "ON_MONTH_CARD_GIFT"; ///< List<AwardInfo>
+    static constexpr Event<> ON_MONTH_CARD_CHANGE = "ON_MONTH_CARD_CHANGE";
+    static constexpr Event<List<Ptr<AwardInfo>>> ON_MONTH_CARD_GIFT = "ON_MONTH_CARD_GIFT";
 
     enum CardType { kMonthCard = 1, kLifeCard = 2, kPlatinumCard = 3 };
     /// The packs that sell the cards, whose bonuses count while the card runs.

@@ -144,7 +144,7 @@ void PurchasingManager::Purchase(const Ptr<ProductVO>& product, const Delegate<v
     if (!row || !row->Product) {
         Log::Warning("the store does not sell pack {}", product ? product->ID : 0);
         Alert::Show(nullptr, LM::GetText("com@CreatTradeSeqFail"));
-        DispatchEvent(ON_PURCHASE_FAIL, std::string(NameOf(StorePurchaseFailure::ProductUnavailable)));
+        DispatchEvent(ON_PURCHASE_FAIL);
         return;
     }
     if (OpenOrder()->orderserial.empty()) {
@@ -322,7 +322,7 @@ void PurchasingManager::OnPurchaseFailed(const Ptr<StoreProduct>& product, Store
     Log::Warning("{}", text);
     if (reason != StorePurchaseFailure::UserCancelled) Alert::Show(nullptr, text);
     m_IsPurchasing = false;
-    DispatchEvent(ON_PURCHASE_FAIL, std::string(NameOf(reason)));
+    DispatchEvent(ON_PURCHASE_FAIL);
     if (AnalyticsManager::HasInstance()) {
         AnalyticsManager::GetInstance()->OnPurchasingFailResult(m_ProductID, product ? product->id : "",
                                                                 NameOf(reason));

@@ -30,12 +30,11 @@ private:
 /// confirmation. One purchase runs at a time; what ends it, well or badly, raises an event.
 class PurchasingManager : public TMonoService<PurchasingManager>, public StoreListener {
 public:
-    static constexpr EventName ON_INIT_COMPLETE = "ON_INIT_COMPLETE";
-    static constexpr EventName ON_INIT_FAIL = "ON_INIT_FAIL";
-    static constexpr EventName ON_PURCHASE_SUCCESS = "ON_PURCHASE_SUCCESS"; ///< CmdRspGetBuyResult
-    /// Nothing, or the store's reason as text.
-    static constexpr EventName ON_PURCHASE_FAIL = "ON_PURCHASE_FAIL";
-    static constexpr EventName ON_PRODUCT_CHANGE = "ON_PRODUCT_CHANGE";
+    static constexpr Event<> ON_INIT_COMPLETE = "ON_INIT_COMPLETE";
+    static constexpr Event<> ON_INIT_FAIL = "ON_INIT_FAIL";
+    static constexpr Event<Ptr<CmdRspGetBuyResult>> ON_PURCHASE_SUCCESS = "ON_PURCHASE_SUCCESS";
+    static constexpr Event<> ON_PURCHASE_FAIL = "ON_PURCHASE_FAIL";
+    static constexpr Event<> ON_PRODUCT_CHANGE = "ON_PRODUCT_CHANGE";
     /// The game server's verdict on a receipt that it had seen already: the purchase is settled.
     static constexpr int kAlreadyVerified = 3;
 

@@ -37,9 +37,8 @@ void BuyProductView::OnCreate() {
 void BuyProductView::OnStart() {
     BaseCanvas::OnStart();
     if (const auto store = PurchasingManager::Existing()) {
-        const EventHandlerFunction handler{this, &BuyProductView::OnEvent};
-        store->Listen(PurchasingManager::ON_PURCHASE_SUCCESS, handler);
-        store->Listen(PurchasingManager::ON_PRODUCT_CHANGE, handler);
+        store->Listen(PurchasingManager::ON_PURCHASE_SUCCESS, {this, &BuyProductView::OnEvent});
+        store->Listen(PurchasingManager::ON_PRODUCT_CHANGE, {this, &BuyProductView::OnEvent});
     }
     if (const auto help = HelpSystemManager::GetInstance()) help->OnJustHideBtn();
     LoadProduct(true);
@@ -50,7 +49,7 @@ void BuyProductView::OnDestroy() {
     BaseCanvas::OnDestroy();
 }
 
-void BuyProductView::OnEvent(const TEvent&) { LoadProduct(false); }
+void BuyProductView::OnEvent() { LoadProduct(false); }
 
 List<Ptr<ProductVO>> BuyProductView::ListedPacks(int productID, int& index) {
     index = -1;

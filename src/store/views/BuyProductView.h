@@ -42,7 +42,7 @@ private:
     void OnStart() override;
     void OnDestroy() override;
     void OnUpdate() override;
-    void OnEvent(const TEvent& event);
+    void OnEvent();
     void LayOut();
     Task OpenOnPack();
     Task Snap();

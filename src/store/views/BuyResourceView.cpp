@@ -153,10 +153,9 @@ void ItemCashRender::Describe(Type<ItemCashRender>& type) {
 }
 
 void ItemCashRender::OnCreate() {
-    MonthCardService::GetInstance()->Listen(MonthCardService::ON_MONTH_CARD_CHANGE,
-                                            {this, [this](const TEvent&) { Refresh(); }});
+    MonthCardService::GetInstance()->Listen(MonthCardService::ON_MONTH_CARD_CHANGE, {this, [this] { Refresh(); }});
     if (const auto store = PurchasingManager::Existing())
-        store->Listen(PurchasingManager::ON_PURCHASE_FAIL, {this, [this](const TEvent&) { ReleaseBuyButton(); }});
+        store->Listen(PurchasingManager::ON_PURCHASE_FAIL, {this, [this] { ReleaseBuyButton(); }});
     if (const auto selection = ItemSelectSession::Existing())
         selection->Listen(ItemSelectSession::ON_SELECT_CHANGE, {this, &ItemCashRender::OnSelectChange});
 }
@@ -235,8 +234,7 @@ void ResourceProductPanel::Describe(Type<ResourceProductPanel>& type) {
 }
 
 void ResourceProductPanel::OnCreate() {
-    const EventHandlerFunction later{
-        this, [this](const TEvent&) { Reschedule(kRefreshDelay, &ResourceProductPanel::RefreshView); }};
+    const Action later{this, [this] { Reschedule(kRefreshDelay, &ResourceProductPanel::RefreshView); }};
     if (const auto store = PurchasingManager::Existing()) {
         store->Listen(PurchasingManager::ON_INIT_COMPLETE, later);
         store->Listen(PurchasingManager::ON_PURCHASE_SUCCESS, later);
@@ -265,7 +263,7 @@ void ResourceProductPanel::OnClick() {
 
 void ChargeBtn::OnStart() {
     m_Text = GetNode()->GetComponentInChildren<TText>(Search::All);
-    LoginService::GetInstance()->Listen(LoginService::ON_CASH_CHANGE, {this, [this](const TEvent&) { ShowCash(); }});
+    LoginService::GetInstance()->Listen(LoginService::ON_CASH_CHANGE, {this, [this] { ShowCash(); }});
     if (const auto button = GetComponent<Button>()) button->onClick.Add({this, &ChargeBtn::OnButtonClick});
     ShowCash();
 }

@@ -27,9 +27,8 @@ void MonthCardPanel::CheckMonthCardBtn() {
     GetNode()->SetActive(cards && (cards->isInMonthCardAndCanGetAward() || cards->isInLifeCardAndCanGetAward()));
 }
 
-void MonthCardPanel::OnGift(const TEvent& event) {
-    const auto awards = event.Data().As<List<Ptr<AwardInfo>>>();
-    ShowAwardListView::Create(LM::GetText("com@GetMonrtLifeCardGift"), awards ? *awards : List<Ptr<AwardInfo>>());
+void MonthCardPanel::OnGift(const List<Ptr<AwardInfo>>& awards) {
+    ShowAwardListView::Create(LM::GetText("com@GetMonrtLifeCardGift"), awards);
 }
 
 void MonthCardPanel::OnBtnClick() {

@@ -20,7 +20,7 @@ protected:
     void OnStart() override;
 
 private:
-    void OnGift(const TEvent& event);
+    void OnGift(const List<Ptr<AwardInfo>>& awards);
 };
 
 } // namespace zen

@@ -103,9 +103,8 @@ void ProductInfoView::OnCreate() {
     m_ButtonText = TExtensionMethods::FindTUI<TText>(GetNode(), "Panel/Panel/Button/Text");
     if (m_ProductCountDown) m_ProductCountDown->CallBack().Add({this, [this] { DestroyCanvas(); }});
     if (const auto store = PurchasingManager::Existing()) {
-        const EventHandlerFunction handler{this, &ProductInfoView::OnEvent};
-        store->Listen(PurchasingManager::ON_PURCHASE_SUCCESS, handler);
-        store->Listen(PurchasingManager::ON_PURCHASE_FAIL, handler);
+        store->Listen(PurchasingManager::ON_PURCHASE_SUCCESS, {this, &ProductInfoView::OnEvent});
+        store->Listen(PurchasingManager::ON_PURCHASE_FAIL, {this, &ProductInfoView::OnEvent});
     }
 }
 
@@ -185,7 +184,7 @@ void ProductInfoView::OnGiftBtnClick() {
     AwardInfoView::Creat()->InitView(DropConfProxy::GetInstance()->GetDropVoListByType(m_ProductVO->UnionGiftID), true);
 }
 
-void ProductInfoView::OnEvent(const TEvent&) { GetNode()->Destroy(); }
+void ProductInfoView::OnEvent() { GetNode()->Destroy(); }
 
 // A hero of the pack.
 

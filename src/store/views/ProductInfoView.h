@@ -37,7 +37,7 @@ public:
 
     void OnBuyBtnClick();
     void OnGiftBtnClick();
-    void OnEvent(const TEvent& event);
+    void OnEvent();
 
 private:
     void OnCreate() override;

@@ -24,10 +24,9 @@ void ProductInitView::OpenWhenReady(const Callback<Value>& action, const Value& 
 void ProductInitView::OnCreate() {
     BaseCanvas::OnCreate();
     if (const Ref<Node> text = GetNode()->Find("Panel/Panel/Text")) m_Text = text->GetComponent<TText>();
-    const EventHandlerFunction handler{this, &ProductInitView::OnEvent};
     const auto store = PurchasingManager::GetInstance();
-    store->Listen(PurchasingManager::ON_INIT_COMPLETE, handler);
-    store->Listen(PurchasingManager::ON_INIT_FAIL, handler);
+    store->Listen(PurchasingManager::ON_INIT_COMPLETE, {this, [this] { OnInit(true); }});
+    store->Listen(PurchasingManager::ON_INIT_FAIL, {this, [this] { OnInit(false); }});
     m_Message = LM::GetText("ShopInitView@Text");
 }
 
@@ -46,13 +45,11 @@ Task ProductInitView::Wait() {
     }
 }
 
-void ProductInitView::OnEvent(const TEvent& event) {
-    if (event.ID() == PurchasingManager::ON_INIT_COMPLETE.ID()) {
+void ProductInitView::OnInit(bool bReady) {
+    if (bReady) {
         if (const Callback<Value> action = std::exchange(m_SuccessAction, {})) action(m_Param);
-    } else if (event.ID() == PurchasingManager::ON_INIT_FAIL.ID()) {
-        Alert::Show(nullptr, LM::GetText("com@PurchasingInitFail"));
     } else {
-        return;
+        Alert::Show(nullptr, LM::GetText("com@PurchasingInitFail"));
     }
     GetNode()->Destroy();
 }

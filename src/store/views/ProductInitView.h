@@ -20,7 +20,7 @@ public:
     /// Opens the view now when the store is ready, else after the store-initialisation view.
     static void OpenWhenReady(const Callback<Value>& action, const Value& param = {});
 
-    void OnEvent(const TEvent& event);
+    void OnInit(bool bReady);
 
 private:
     void OnCreate() override;

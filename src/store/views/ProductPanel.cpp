@@ -77,21 +77,19 @@ void ProductPanel::OnCreate() {
     m_Image = GetComponent<Image>();
     if (const Ref<Node> text = GetNode()->Find("Text")) m_Text = text->GetComponent<TText>();
     if (m_ProductCountDown) m_ProductCountDown->CallBack().Add({this, &ProductPanel::LoadProduct});
-    const EventHandlerFunction handler{this, &ProductPanel::OnEvent};
     if (const auto store = PurchasingManager::Existing()) {
-        store->Listen(PurchasingManager::ON_INIT_COMPLETE, handler);
-        store->Listen(PurchasingManager::ON_PURCHASE_SUCCESS, handler);
-        store->Listen(PurchasingManager::ON_PRODUCT_CHANGE, handler);
+        store->Listen(PurchasingManager::ON_INIT_COMPLETE, {this, &ProductPanel::TakeState});
+        store->Listen(PurchasingManager::ON_PURCHASE_SUCCESS, {this, &ProductPanel::Reload});
+        store->Listen(PurchasingManager::ON_PRODUCT_CHANGE, {this, &ProductPanel::Reload});
     }
     const auto events = PvPService::GetInstance();
-    events->Listen(PvPService::PVP_EVENT_STATUS_CHANGE, handler);
-    events->Listen(PvPService::ON_WORLD_EVENT_STATUS_CHANGE, handler);
+    events->Listen(PvPService::PVP_EVENT_STATUS_CHANGE, {this, &ProductPanel::Reload});
+    events->Listen(PvPService::ON_WORLD_EVENT_STATUS_CHANGE, {this, &ProductPanel::Reload});
 }
 
 void ProductPanel::OnEnable() { TakeState(); }
 
-void ProductPanel::OnEvent(const TEvent& event) {
-    if (event.ID() == PurchasingManager::ON_INIT_COMPLETE.ID()) return TakeState();
+void ProductPanel::Reload() {
     if (m_Enabled) LoadProduct();
 }
 

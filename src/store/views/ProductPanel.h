@@ -39,7 +39,7 @@ public:
 private:
     void OnCreate() override;
     void OnEnable() override;
-    void OnEvent(const TEvent& event);
+    void Reload();
     void TakeState();
     void OnLoadProduct();
     Task ExpireLimits();

@@ -81,10 +81,9 @@ Ptr<LimitPay> ProductRender::LimitOf(const ProductVO& product) {
 
 void ProductRender::OnCreate() {
     ARender::OnCreate();
-    MonthCardService::GetInstance()->Listen(MonthCardService::ON_MONTH_CARD_CHANGE,
-                                            {this, [this](const TEvent&) { Render(); }});
+    MonthCardService::GetInstance()->Listen(MonthCardService::ON_MONTH_CARD_CHANGE, {this, [this] { Render(); }});
     if (const auto store = PurchasingManager::Existing())
-        store->Listen(PurchasingManager::ON_PURCHASE_FAIL, {this, [this](const TEvent&) { ReleaseBuyButton(); }});
+        store->Listen(PurchasingManager::ON_PURCHASE_FAIL, {this, [this] { ReleaseBuyButton(); }});
 }
 
 void ProductRender::OnEnable() {
