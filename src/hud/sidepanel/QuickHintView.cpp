@@ -135,11 +135,10 @@ void QuickHintView::OnCreate() {
     buildings->Listen(BuildingService::ON_BUILDING_CHANGE, {this, &QuickHintView::ReCheckEventPanelShow});
     GalaxyService::GetInstance()->Listen(GalaxyService::ON_BE_MOVE, {this, &QuickHintView::SelectLayout});
     const auto events = PvPService::GetInstance();
-    const Action recheck{this, &QuickHintView::ReCheckEventPanelShow};
-    events->Listen(PvPService::PVP_EVENT_STATUS_CHANGE, recheck);
-    events->Listen(PvPService::ON_WORLD_EVENT_STATUS_CHANGE, recheck);
-    events->Listen(PvPService::ON_FIGHT_EVENT_INFO_STATUS_CHANGE, recheck);
-    events->Listen(PvPService::ON_UNION_EVENT_INFO_STATUS_CHANGE, recheck);
+    events->Listen(PvPService::PVP_EVENT_STATUS_CHANGE, {this, &QuickHintView::ReCheckEventPanelShow});
+    events->Listen(PvPService::ON_WORLD_EVENT_STATUS_CHANGE, {this, &QuickHintView::ReCheckEventPanelShow});
+    events->Listen(PvPService::ON_FIGHT_EVENT_INFO_STATUS_CHANGE, {this, &QuickHintView::ReCheckEventPanelShow});
+    events->Listen(PvPService::ON_UNION_EVENT_INFO_STATUS_CHANGE, {this, &QuickHintView::ReCheckEventPanelShow});
 }
 
 void QuickHintView::OnStart() { SelectLayout(); }

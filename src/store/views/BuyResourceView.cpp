@@ -234,16 +234,18 @@ void ResourceProductPanel::Describe(Type<ResourceProductPanel>& type) {
 }
 
 void ResourceProductPanel::OnCreate() {
-    const Action later{this, [this] { Reschedule(kRefreshDelay, &ResourceProductPanel::RefreshView); }};
+    using P = ResourceProductPanel;
     if (const auto store = PurchasingManager::Existing()) {
-        store->Listen(PurchasingManager::ON_INIT_COMPLETE, later);
-        store->Listen(PurchasingManager::ON_PURCHASE_SUCCESS, later);
-        store->Listen(PurchasingManager::ON_PRODUCT_CHANGE, later);
+        store->Listen(PurchasingManager::ON_INIT_COMPLETE, {this, &P::RefreshLater});
+        store->Listen(PurchasingManager::ON_PURCHASE_SUCCESS, {this, &P::RefreshLater});
+        store->Listen(PurchasingManager::ON_PRODUCT_CHANGE, {this, &P::RefreshLater});
     }
     const auto events = PvPService::GetInstance();
-    events->Listen(PvPService::PVP_EVENT_STATUS_CHANGE, later);
-    events->Listen(PvPService::ON_WORLD_EVENT_STATUS_CHANGE, later);
+    events->Listen(PvPService::PVP_EVENT_STATUS_CHANGE, {this, &P::RefreshLater});
+    events->Listen(PvPService::ON_WORLD_EVENT_STATUS_CHANGE, {this, &P::RefreshLater});
 }
+
+void ResourceProductPanel::RefreshLater() { Reschedule(kRefreshDelay, &ResourceProductPanel::RefreshView); }
 
 void ResourceProductPanel::OnStart() { RefreshView(); }
 

@@ -101,6 +101,7 @@ public:
 private:
     void OnCreate() override;
     void OnStart() override;
+    void RefreshLater();
 
     Ref<TText> m_Text;
     Ptr<ProductVO> m_ProductVO;
