@@ -57,16 +57,16 @@ void GetUserSimpleInfoProcess::AskAgain() {
     m_uTransIndex = UnionCreateAndJoinService::GetInstance()->ReqMyUnionUserSimpleInfo();
 }
 
-void GetUserSimpleInfoProcess::OnInfoGot(const TEvent& event) {
+void GetUserSimpleInfoProcess::OnInfoGot(const List<Ptr<UserSimpleInfo>>&, uint32_t uTransDex) {
     // Other views ask for summaries too: only the answer to this step's own request ends it.
-    if (event.TransDex() != m_uTransIndex) return;
+    if (uTransDex != m_uTransIndex) return;
     UnionCreateAndJoinService::GetInstance()->RemoveEventListener(UnionCreateAndJoinService::ON_GET_USER_SIMPLE_INFO,
                                                                   {this, &GetUserSimpleInfoProcess::OnInfoGot});
     m_bInfoGot = true;
 }
 
-void GetUserSimpleInfoProcess::OnInfoFail(const TEvent& event) {
-    if (event.TransDex() != m_uTransIndex) return;
+void GetUserSimpleInfoProcess::OnInfoFail(int, uint32_t uTransDex) {
+    if (uTransDex != m_uTransIndex) return;
     // The retry keeps everyone who waited.
     const List<Action> waiting = std::exchange(m_hCallBacks, {});
     Alert::Show([waiting] { Run([waiting] { CallBack(waiting); }); }, LM::GetText("com@getUserSimpleInfoFail"), {},

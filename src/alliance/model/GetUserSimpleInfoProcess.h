@@ -6,7 +6,7 @@
 
 namespace zen {
 
-class TEvent;
+struct UserSimpleInfo;
 
 /// Fetches the summaries of all members of the player's alliance behind a loading overlay, asking again every half
 /// minute until they come, and then calls back. The login waits for it; joining runs it without a callback.
@@ -29,8 +29,8 @@ protected:
     void OnDestroy() override;
 
 private:
-    void OnInfoGot(const TEvent& event);
-    void OnInfoFail(const TEvent& event);
+    void OnInfoGot(const List<Ptr<UserSimpleInfo>>& summaries, uint32_t uTransDex);
+    void OnInfoFail(int nResult, uint32_t uTransDex);
     void AskAgain();
 
     static inline Ref<GetUserSimpleInfoProcess> g_pInstance;
