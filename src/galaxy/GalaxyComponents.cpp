@@ -26,6 +26,7 @@
 #include "galaxy/objects/GalaxyObjectUI.h"
 #include "galaxy/objects/GalaxyObjectUnionBuilding.h"
 #include "galaxy/objects/GalaxySolarStormEffect.h"
+#include "galaxy/objects/ObjectPoolGalaxy.h"
 #include "galaxy/objects/OutLineScale.h"
 #include "galaxy/objects/StarBelt.h"
 #include "galaxy/scene/FadeWhenZoom.h"
@@ -36,6 +37,7 @@
 #include "galaxy/scene/HandleMoveToPosCommand.h"
 #include "galaxy/scene/MouseManagerForGalaxy.h"
 #include "galaxy/scene/MovingPath.h"
+#include "galaxy/scene/SetSkyBox.h"
 #include "galaxy/scene/SwitchUIWhenZoom.h"
 #include "galaxy/scene/SwitchZoomUI.h"
 
@@ -56,7 +58,7 @@ void RegisterGalaxyComponents() {
         GalaxyObjectStarBeltMini, GalaxyObjectCityMini, GalaxyObjectFightAreaMini>();
     RegisterComponents<GalaxyObjectUnionBuilding, GalaxyObjectUnionBuildingMini, GalaxyObjectPersonalBuilding,
                        GalaxyObjectBuildingPosition, GalaxyBuildingEffect, GalaxyBuildingBuildEffect,
-                       GalaxyBuildingHitPoint, OutLineScale>();
+                       GalaxyBuildingHitPoint, OutLineScale, ObjectPoolGalaxy, SetSkyBox>();
     RegisterComponents<MoveCameraToTarget, RotateCamManager, ChangeCamViewControler, MoveWithMainCam, MoveCameara,
                        CameraOrbit, RotateCamForBrannoc>();
 }

@@ -1,6 +1,7 @@
 #include "base/PendingWork.h"
 #include "engine/assets/Preferences.h"
 #include "engine/scene/Scene.h"
+#include "galaxy/objects/ObjectPoolGalaxy.h"
 #include "net/SocketWrapper.h"
 #include "platform/analytics/AnalyticsBackend.h"
 #include "platform/analytics/AnalyticsManager.h"
@@ -107,6 +108,8 @@ TEST_F(SceneLoadingTest, ReadsTheConfigurationThenEntersTheStationOnce) {
 
     ASSERT_TRUE(ReachScene(LevelNameEnum::StationScene));
     EXPECT_TRUE(LoadFirstABs::GetInstance()->IsDone());
+    // The galaxy filled its pools behind the last part of the bar.
+    EXPECT_TRUE(ObjectPoolGalaxy::instance());
     EXPECT_THAT(Events(), Contains(HasSubstr("start_upload_ab_to_mem")));
     EXPECT_THAT(Events(), Contains(HasSubstr("finish_upload_ab_to_mem")));
     Pass(0.2);

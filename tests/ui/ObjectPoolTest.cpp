@@ -2,8 +2,8 @@
 
 #include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
+#include "galaxy/objects/ObjectPoolGalaxy.h"
 #include "support/game/GameTest.h"
-#include "ui/pools/ObjectPoolGalaxy.h"
 
 namespace zen {
 namespace {

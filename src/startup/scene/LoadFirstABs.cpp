@@ -5,13 +5,14 @@
 #include "startup/ABLoader.h"
 #include "startup/scene/UIPreLoader.h"
 #include "startup/views/LoadingView.h"
-#include "ui/pools/ObjectPoolGalaxy.h"
 
 namespace zen {
 namespace {
 
 constexpr float kAfterBundles = 0.1f;
 constexpr float kAfterPools = 0.2f;
+
+LoadFirstABs::PoolFilling g_FillPools = nullptr;
 
 void Report(std::string_view event, const AnalyticsParams& params = {}) {
     if (AnalyticsManager::HasInstance()) AnalyticsManager::GetInstance()->CustomEvent(event, params);
@@ -31,6 +32,8 @@ List<std::string> BundlesNotLoaded() {
 }
 
 } // namespace
+
+void LoadFirstABs::SetPoolFilling(PoolFilling fill) { g_FillPools = fill; }
 
 void LoadFirstABs::OnStart() { StartTask(LoadAll()); }
 
@@ -65,8 +68,9 @@ Task LoadFirstABs::LoadBundles() {
 
 Task LoadFirstABs::FillPools() {
     SetStep(LoadingStepEnum::END);
+    if (!g_FillPools) co_return;
     const Ptr<bool> done = New<bool>(false);
-    ObjectPoolGalaxy::create({this, [done] { *done = true; }}, {this, SetProgress});
+    g_FillPools({this, [done] { *done = true; }}, {this, SetProgress});
     while (!*done) co_await Wait::NextFrame();
 }
 

@@ -1,8 +1,7 @@
 #include "ui/pools/ObjectPool.h"
-#include "ui/pools/ObjectPoolGalaxy.h"
 
 namespace zen {
 
-void RegisterPoolComponents() { RegisterComponents<ObjectPool, AutoRecycle, ObjectPoolGalaxy>(); }
+void RegisterPoolComponents() { RegisterComponents<ObjectPool, AutoRecycle>(); }
 
 } // namespace zen

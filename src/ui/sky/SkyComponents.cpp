@@ -4,7 +4,7 @@
 namespace zen {
 
 void RegisterSkyComponents() {
-    RegisterComponents<SetSkyBox, SetSkyBoxForStationScene, SetSkyBoxForStarCloudScene, SetSkyBoxForServerMap>();
+    RegisterComponents<SetSkyBoxForStationScene, SetSkyBoxForStarCloudScene, SetSkyBoxForServerMap>();
     RegisterComponents<SetSkyBoxForGoldenShip, ChangSkyBoxColor, AmbientControler>();
 }
 

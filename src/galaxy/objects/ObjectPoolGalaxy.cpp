@@ -1,4 +1,4 @@
-#include "ui/pools/ObjectPoolGalaxy.h"
+#include "galaxy/objects/ObjectPoolGalaxy.h"
 
 #include "engine/scene/Template.h"
 #include "galaxy/fight/FightUI.h"
