@@ -3,6 +3,7 @@
 #include "items/awards/AwardRender.h"
 #include "items/awards/AwardShowUI.h"
 #include "items/awards/InfoItemRender.h"
+#include "items/awards/InviteCodeView.h"
 #include "items/awards/ShowAwardListView.h"
 #include "items/awards/ShowItemDetailView.h"
 #include "items/bag/BuyItemView.h"
@@ -39,6 +40,7 @@ void RegisterItemsComponents() {
     RegisterComponents<BlackHeartShopView, BlackHeartShopItem, BlackHeartShopChooseView>();
     RegisterComponents<ItemEffect, CashButton, QuickBuyItemRender, QuickBuyItemVList>();
     RegisterComponents<QuickBuyItemView, QuickBuyAlertView, QuickBuyResourceView, QuickBuyBuffPanel>();
+    RegisterComponents<InviteCodeView>();
 }
 
 } // namespace zen

@@ -4,16 +4,13 @@
 #include "login/views/AccountManageView.h"
 #include "login/views/AccountRegAndLogin.h"
 #include "login/views/AccountView.h"
-#include "login/views/ChangeUserIconView.h"
-#include "login/views/ChangeUserNameView.h"
-#include "login/views/InviteCodeView.h"
 
 namespace zen {
 
 void RegisterLoginComponents() {
     RegisterComponents<AccountChangeMailView, AccountChangePwdView, AccountLoginView, AccountManageView,
-                       AccountRegAndLogin, AccountRegView, AccountSocialView, AccountView, ChangeUserIconRender,
-                       ChangeUserIconView, ChangeUserNameView, InviteCodeView, LoginLoadingInfo, LoginView>();
+                       AccountRegAndLogin, AccountRegView, AccountSocialView, AccountView, LoginLoadingInfo,
+                       LoginView>();
 }
 
 } // namespace zen

@@ -9,6 +9,8 @@
 #include "social/chat/RollNoticeBarScript.h"
 #include "social/chat/TipsPanel.h"
 #include "social/chat/TranslateSettingView.h"
+#include "social/profile/ChangeUserIconView.h"
+#include "social/profile/ChangeUserNameView.h"
 #include "social/profile/RoleView.h"
 #include "social/ranking/RankingListView.h"
 
@@ -22,6 +24,7 @@ void RegisterSocialComponents() {
     RegisterComponents<ChatBanPanel, ChatConnectLoading, ChatClickView, TranslateSettingView, TranslateSettingRender>();
     RegisterComponents<RoleView, RoleViewRender, UserSimpleInfoRender, BlackListView, BlackListRender>();
     RegisterComponents<RankingListView, RankingListRender, RankValue>();
+    RegisterComponents<ChangeUserIconView, ChangeUserIconRender, ChangeUserNameView>();
 }
 
 } // namespace zen

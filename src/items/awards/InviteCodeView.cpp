@@ -1,8 +1,8 @@
-#include "login/views/InviteCodeView.h"
+#include "items/awards/InviteCodeView.h"
 
 #include "base/Strings.h"
 #include "engine/ui/InputField.h"
-#include "login/InviteCodeService.h"
+#include "items/awards/InviteCodeService.h"
 #include "platform/analytics/AnalyticsManager.h"
 
 namespace zen {

@@ -1,4 +1,4 @@
-#include "login/views/ChangeUserNameView.h"
+#include "social/profile/ChangeUserNameView.h"
 
 #include "alliance/model/UnionCreateAndJoinService.h"
 #include "base/Strings.h"

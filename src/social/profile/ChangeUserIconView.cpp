@@ -1,4 +1,4 @@
-#include "login/views/ChangeUserIconView.h"
+#include "social/profile/ChangeUserIconView.h"
 
 #include "core/LM.h"
 #include "core/TResources.h"

@@ -1,4 +1,4 @@
-#include "login/InviteCodeService.h"
+#include "items/awards/InviteCodeService.h"
 
 #include "core/LM.h"
 #include "items/awards/HandleAwardListCommand.h"
