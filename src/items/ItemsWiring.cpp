@@ -9,6 +9,7 @@
 #include "items/supply/PrizeBoxService.h"
 #include "items/trade/BlackHeartShopService.h"
 #include "login/LoginService.h"
+#include "platform/milestones/SpecialEventManager.h"
 #include "platform/notifications/NotificationManager.h"
 #include "startup/Configuration.h"
 
@@ -30,6 +31,11 @@ void RegisterItemsWiring() {
     });
     LoginService::SetItemCountTaker(
         [](const Ptr<DBItemInfo>& items) { ItemService::GetInstance()->SetUserItemCount(items); });
+    SpecialEventManager::SetItemLookup([](int id) -> std::optional<SpecialEventManager::ItemFacts> {
+        const Ptr<ItemVO> item = ItemConfProxy::GetInstance()->FindDataVO(id);
+        if (!item) return std::nullopt;
+        return SpecialEventManager::ItemFacts{.type = item->Type, .price = item->Price};
+    });
 }
 
 } // namespace zen

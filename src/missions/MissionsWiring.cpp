@@ -9,6 +9,7 @@
 #include "missions/tables/MissionConfProxy.h"
 #include "platform/community/PlugManager.h"
 #include "platform/notifications/NotificationManager.h"
+#include "platform/social/AchievementSyncer.h"
 #include "startup/Configuration.h"
 
 namespace zen {
@@ -37,6 +38,22 @@ void RegisterMissionsWiring() {
     });
     PlugManager::AddNoticeBlocker(
         30, "return", [] { return BackFlowService::HasInstance() && BackFlowService::GetInstance()->IsAnyBackFlow(); });
+    AchievementSyncer::SetAchievementSource(
+        [](int id) -> std::optional<SyncedAchievement> {
+            const Ptr<AchieveVO> row = AchieveProxy::GetInstance()->FindAchieveVO(id);
+            if (!row) return std::nullopt;
+            return SyncedAchievement{row->GoogleAchievementID, row->param0, row->achInfo ? row->achInfo->num : 0};
+        },
+        [](AchievementSyncer& syncer) {
+            AchieveService::GetInstance()->Listen(
+                AchieveService::UPDATE_ACHIEVE_INFO,
+                {&syncer, [](const Ptr<AchieveVO>& row) {
+                     // A row whose progress the server has not sent yet has nothing to report.
+                     if (row && row->achInfo)
+                         AchievementSyncer::OnAchieveUpdated(
+                             {row->GoogleAchievementID, row->param0, row->achInfo->num});
+                 }});
+        });
 }
 
 } // namespace zen

@@ -2,6 +2,7 @@
 #include "login/LoginService.h"
 #include "login/scene/LoginView.h"
 #include "platform/app/AppStatusManager.h"
+#include "platform/milestones/SpecialEventManager.h"
 #include "platform/notifications/NotificationManager.h"
 #include "platform/store/HeldCards.h"
 #include "startup/Configuration.h"
@@ -48,6 +49,19 @@ void RegisterStoreWiring() {
         return store && store->IsPurchasing();
     });
     LoginView::SetStoreTableParser([] { PurchasingIDConfProxy::GetInstance()->ParseConfig(); });
+    // The milestones hear the store's purchases when the store is up as they start.
+    SpecialEventManager::SetPurchaseFeed(
+        [](SpecialEventManager& milestones) {
+            if (const Ref<PurchasingManager> store = PurchasingManager::Existing()) {
+                store->AddEventListener(PurchasingManager::ON_PURCHASE_SUCCESS,
+                                        {&milestones, [&milestones](const Ptr<CmdRspGetBuyResult>& reply) {
+                                             if (reply && reply->pay) milestones.OnPurchase(reply->pay->normal_points);
+                                         }});
+            }
+        },
+        [](SpecialEventManager& milestones) {
+            if (const Ref<PurchasingManager> store = PurchasingManager::Existing()) store->ClearEvents(&milestones);
+        });
 }
 
 } // namespace zen

@@ -9,6 +9,9 @@
 #include "platform/milestones/SpecialEventManager.h"
 #include "platform/social/FacebookManager.h"
 #include "platform/social/SocialNetworkSdk.h"
+#include "ships/model/ShipDesignService.h"
+#include "ships/tables/ShipDesignProxy.h"
+#include "store/model/PurchasingManager.h"
 #include "support/ExpectError.h"
 #include "support/game/GameTest.h"
 
@@ -55,6 +58,36 @@ TEST_F(ReportsTest, EachMilestoneIsReportedOnceFromTheHighestDown) {
 
     EXPECT_EQ(SpecialEventData::FromJson(Preferences::GetString("SPECIAL_EVENT_DATA")).GetData("TotalDetectCount"), 16);
     EXPECT_THAT(Preferences::GetString("SPECIAL_EVENT_DATA"), testing::StartsWith(R"({"m_UserID":1001,"m_Event)"));
+}
+
+TEST_F(ReportsTest, ThePurchasesTheItemPricesAndTheShipClassesComeFromTheirFeatures) {
+    ASSERT_TRUE(PurchasingManager::Existing());
+    Milestones()->InitUser(Login()->UID(), 0);
+    const auto bought = New<CmdRspGetBuyResult>();
+    bought->pay = New<DBPay>();
+    bought->pay->normal_points = 19;
+    PurchasingManager::Existing()->DispatchEvent(PurchasingManager::ON_PURCHASE_SUCCESS, bought);
+    EXPECT_THAT(Take(), ElementsAre("purchase_over_20", "purchase_over_15", "purchase_over_10"));
+
+    // Item 104 is of a counted class at 950; 61 is of a class that is not counted.
+    Milestones()->OnBuyItem(61, 1);
+    EXPECT_EQ(Milestones()->Data()->GetData("TotalCashCount"), 0);
+    Milestones()->OnBuyItem(104, 1);
+    EXPECT_THAT(Take(), ElementsAre("reduce_gec_2", "reduce_gec_1"));
+    EXPECT_EQ(Milestones()->Data()->GetData("TotalCashCount"), 950);
+
+    // The stock plans of start ships 2 and 4, as plans 2 and 4: only the light carrier's first order is a milestone.
+    for (const int ship : {2, 4}) {
+        const Ptr<WarShipPlanningInfo> plan =
+            ShipDesignProxy::GetInstance()->GetDesignInitialShipVOByID(ship)->shipDesignVO()->warShipPlanningInfo;
+        plan->inst_id = plan->first_inst_id = ship;
+        Login()->Home()->plan_info->planing_info.Add(plan);
+    }
+    ShipDesignService::GetInstance();
+    Milestones()->OnTraining(2, 1);
+    EXPECT_THAT(Take(), IsEmpty());
+    Milestones()->OnTraining(4, 1);
+    EXPECT_THAT(Take(), ElementsAre("build_lc"));
 }
 
 TEST_F(ReportsTest, ASecondAccountHasARecordOfItsOwn) {

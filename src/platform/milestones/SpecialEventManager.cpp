@@ -3,11 +3,8 @@
 #include "base/Log.h"
 #include "engine/assets/Preferences.h"
 #include "engine/scene/Scene.h"
-#include "items/bag/ItemConfProxy.h"
 #include "login/LoginService.h"
 #include "platform/analytics/AnalyticsManager.h"
-#include "ships/model/ShipDesignService.h"
-#include "store/model/PurchasingManager.h"
 
 #include <nlohmann/json.hpp>
 
@@ -17,6 +14,11 @@ namespace {
 constexpr int64_t kFirstDays = 604'800;
 /// The ship class whose first order is a milestone of its own.
 constexpr int kLightCarrierType = 4;
+
+SpecialEventManager::ItemLookup g_ItemLookup = nullptr;
+SpecialEventManager::ShipClassLookup g_ShipClassLookup = nullptr;
+SpecialEventManager::PurchaseFeed g_HearPurchases = nullptr;
+SpecialEventManager::PurchaseFeed g_StopHearingPurchases = nullptr;
 
 } // namespace
 
@@ -60,19 +62,23 @@ SpecialEventData SpecialEventData::FromJson(std::string_view text) {
     return data;
 }
 
+void SpecialEventManager::SetItemLookup(ItemLookup lookup) { g_ItemLookup = lookup; }
+
+void SpecialEventManager::SetShipClassLookup(ShipClassLookup lookup) { g_ShipClassLookup = lookup; }
+
+void SpecialEventManager::SetPurchaseFeed(PurchaseFeed hear, PurchaseFeed stop) {
+    g_HearPurchases = hear;
+    g_StopHearingPurchases = stop;
+}
+
 SpecialEventManager::SpecialEventManager() {
     Scene::OnLoaded().Add({this, [this](const std::string&) { OnSceneLoaded(); }});
-    if (const Ref<PurchasingManager> store = PurchasingManager::Existing()) {
-        store->AddEventListener(PurchasingManager::ON_PURCHASE_SUCCESS,
-                                {this, [this](const Ptr<CmdRspGetBuyResult>& reply) {
-                                     if (reply && reply->pay) OnPurchase(reply->pay->normal_points);
-                                 }});
-    }
+    if (g_HearPurchases) g_HearPurchases(*this);
 }
 
 void SpecialEventManager::OnDispose() {
     Scene::OnLoaded().RemoveTarget(this);
-    if (const Ref<PurchasingManager> store = PurchasingManager::Existing()) store->ClearEvents(this);
+    if (g_StopHearingPurchases) g_StopHearingPurchases(*this);
     TInstanceLite::OnDispose();
 }
 
@@ -137,13 +143,10 @@ void SpecialEventManager::OnPurchase(int nPayPoints) {
 
 void SpecialEventManager::OnTraining(int nShipDesignID, int nCount) {
     Count("TotalShipCount", nCount, {{220, "build_ships_220"}, {180, "build_ships_180"}, {150, "build_ships_150"}});
-    const Ptr<ShipDesignService> designs = ShipDesignService::Existing();
-    if (!Available() || !designs || !designs->IsInit()) return;
-    const Ptr<WarShipPlanningInfo> plan =
-        designs->GetPlanningInfoList().FindBy(&WarShipPlanningInfo::inst_id, nShipDesignID);
+    if (!Available() || !g_ShipClassLookup) return;
     // A plan of parts that the tables lack makes no ship of any class.
     Guard("SpecialEventManager", [&] {
-        if (plan && ShipDesignVO(plan).type == kLightCarrierType) SendEvent("build_lc");
+        if (g_ShipClassLookup(nShipDesignID) == kLightCarrierType) SendEvent("build_lc");
     });
 }
 
@@ -170,10 +173,10 @@ void SpecialEventManager::OnOnlineSupply() {
 
 void SpecialEventManager::OnBuyItem(int nItemID, int) {
     if (!Available()) return;
-    const Ptr<ItemVO> item = ItemConfProxy::GetInstance()->FindDataVO(nItemID);
+    const std::optional<ItemFacts> item = g_ItemLookup ? g_ItemLookup(nItemID) : std::nullopt;
     constexpr int kCountedClasses[] = {1, 2, 3, 4, 6, 7};
-    if (!item || std::ranges::count(kCountedClasses, item->Type) == 0) return;
-    Count("TotalCashCount", item->Price, {{1500, "reduce_gec_3"}, {900, "reduce_gec_2"}, {280, "reduce_gec_1"}});
+    if (!item || std::ranges::count(kCountedClasses, item->type) == 0) return;
+    Count("TotalCashCount", item->price, {{1500, "reduce_gec_3"}, {900, "reduce_gec_2"}, {280, "reduce_gec_1"}});
 }
 
 void SpecialEventManager::OnBuild(int nBuildingID, int, int64_t nInstantCost) {

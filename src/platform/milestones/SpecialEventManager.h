@@ -3,6 +3,8 @@
 #include "base/List.h"
 #include "core/TInstance.h"
 
+#include <optional>
+
 namespace zen {
 
 /// One player's milestone record: the events sent, and the counts so far.
@@ -33,6 +35,25 @@ private:
 class SpecialEventManager : public TInstanceLite<SpecialEventManager> {
 public:
     static constexpr std::string_view SPECIAL_EVENT_DATA = "SPECIAL_EVENT_DATA";
+
+    // What the milestones ask of the features that know the answers; each feature sets its own.
+
+    /// The class and the price of an item of the item table.
+    struct ItemFacts {
+        int type = 0;
+        int price = 0;
+    };
+    /// An item's class and price; nothing for an id that the item table lacks.
+    using ItemLookup = std::optional<ItemFacts> (*)(int nItemID);
+    /// The class of the ships that one of the player's designs makes; nothing until the designs are in, or for a
+    /// design the player lacks. It may throw for a design whose parts the tables lack.
+    using ShipClassLookup = std::optional<int> (*)(int nShipDesignID);
+    /// Makes a manager hear each purchase that goes through (`OnPurchase`), when the store is up; or lets it go.
+    using PurchaseFeed = void (*)(SpecialEventManager& manager);
+
+    static void SetItemLookup(ItemLookup lookup);
+    static void SetShipClassLookup(ShipClassLookup lookup);
+    static void SetPurchaseFeed(PurchaseFeed hear, PurchaseFeed stop);
 
     SpecialEventManager();
 

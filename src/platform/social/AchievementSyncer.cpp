@@ -2,8 +2,6 @@
 
 #include "core/LM.h"
 #include "login/LoginService.h"
-#include "missions/model/AchieveService.h"
-#include "missions/tables/AchieveProxy.h"
 #include "platform/social/SocialManager.h"
 #include "ui/view/ShortHint.h"
 
@@ -17,13 +15,15 @@ const ServiceAchievement* FindEntry(const List<ServiceAchievement>& service, con
     return nullptr;
 }
 
-std::optional<SyncedAchievement> TableRow(int id) {
-    const Ptr<AchieveVO> row = AchieveProxy::GetInstance()->FindAchieveVO(id);
-    if (!row) return std::nullopt;
-    return SyncedAchievement{row->GoogleAchievementID, row->param0, row->achInfo ? row->achInfo->num : 0};
-}
+AchievementSyncer::TableRows g_TableRows = nullptr;
+AchievementSyncer::UpdateFeed g_HearUpdates = nullptr;
 
 } // namespace
+
+void AchievementSyncer::SetAchievementSource(TableRows rows, UpdateFeed hearUpdates) {
+    g_TableRows = rows;
+    g_HearUpdates = hearUpdates;
+}
 
 double AchievementSyncer::Percentage(int num, int target) {
     constexpr double kWhole = 100;
@@ -62,12 +62,7 @@ void AchievementSyncer::OnAchieveUpdated(const SyncedAchievement& achievement) {
 
 void AchievementSyncer::OnCreate() {
     TMonoInstanceLite::OnCreate();
-    AchieveService::GetInstance()->Listen(
-        AchieveService::UPDATE_ACHIEVE_INFO,
-        {this, [](const Ptr<AchieveVO>& row) {
-             // A row whose progress the server has not sent yet has nothing to report.
-             if (row && row->achInfo) OnAchieveUpdated({row->GoogleAchievementID, row->param0, row->achInfo->num});
-         }});
+    if (g_HearUpdates) g_HearUpdates(*this);
     if (const Ref<SocialManager> social = SocialManager::Existing()) {
         social->Listen(SocialManager::ON_ACHIEVEMENTS_LOAD_SUCCESS, {this, &AchievementSyncer::OnLoaded});
         social->Listen(SocialManager::ON_ACHIEVEMENTS_LOAD_FAIL, {this, &AchievementSyncer::OnLoadFailed});
@@ -88,8 +83,8 @@ void AchievementSyncer::OnLoaded(const List<ServiceAchievement>& achievements) {
     const Ptr<LoginService> login = LoginService::GetInstance();
     if (!login->IsLogined()) return;
     const Ptr<DBAchieveInfo>& record = login->LoginInfo()->home_user_data->db_achieve_info;
-    if (!record) return;
-    CatchUp(achievements, *record, &TableRow);
+    if (!record || !g_TableRows) return;
+    CatchUp(achievements, *record, g_TableRows);
 }
 
 void AchievementSyncer::OnLoadFailed() { ShortHint::Show(LM::GetText("com@LoadAchievementFailAlert", "")); }

@@ -24,6 +24,13 @@ struct SyncedAchievement {
 class AchievementSyncer : public TMonoInstanceLite<AchievementSyncer> {
 public:
     using RowLookup = Delegate<std::optional<SyncedAchievement>(int)>;
+    using TableRows = std::optional<SyncedAchievement> (*)(int id);
+    using UpdateFeed = void (*)(AchievementSyncer& syncer);
+
+    /// The feature that keeps the game's achievements gives the sync their table rows, each with the player's last
+    /// count (nothing for an id the table lacks), and makes a syncer hear each change from the game server
+    /// (`OnAchieveUpdated`). Without them there is nothing to catch up and nothing to hear.
+    static void SetAchievementSource(TableRows rows, UpdateFeed hearUpdates);
 
     /// The count over the target in single precision, held to 0..1, times 100 in double precision; 100 for a
     /// target of 0.
