@@ -72,25 +72,25 @@ int64_t ShipsUnderRepair() {
 
 void QuickHintProgressRender::Describe(Type<QuickHintProgressRender>& type) {
     type.Field("m_RenderType", &QuickHintProgressRender::m_RenderType)
+        .Field("m_IconImage", &QuickHintProgressRender::m_IconImage)
+        .Field("m_FreeText", &QuickHintProgressRender::m_FreeText)
+        .Field("m_IdlePanel", &QuickHintProgressRender::m_IdlePanel)
+        .Field("m_Panel", &QuickHintProgressRender::m_Panel)
+        .Field("m_NameText", &QuickHintProgressRender::m_NameText)
+        .Field("m_InfoText", &QuickHintProgressRender::m_InfoText)
+        .Field("m_TimeText", &QuickHintProgressRender::m_TimeText)
+        .Field("m_ProgressBar", &QuickHintProgressRender::m_ProgressBar)
+        .Field("m_AccButton", &QuickHintProgressRender::m_AccButton)
+        .Field("m_FreeButton", &QuickHintProgressRender::m_FreeButton)
+        .Field("m_HelpButton", &QuickHintProgressRender::m_HelpButton)
         .Handler("OnGotoBtnClick", &QuickHintProgressRender::OnGotoBtnClick)
         .Handler("OnAccButtonClick", &QuickHintProgressRender::OnAccButtonClick);
 }
 
 void QuickHintProgressRender::OnCreate() {
-    const Node& node = *GetNode();
-    m_IconImage = TExtensionMethods::GetTUI<Image>(this, "Image_BG/Image");
     if (m_IconImage) m_IdleSprite = m_IconImage->GetPicture();
-    m_FreeText = node.Find("Image_BG/Text_Free");
-    m_IdlePanel = node.Find("Panel_Idel");
-    m_Panel = node.Find("Panel");
-    m_NameText = TExtensionMethods::GetTUI<Label>(this, "Panel/Text_Name");
-    m_InfoText = TExtensionMethods::GetTUI<Label>(this, "Panel/Text_Info");
-    m_TimeText = TExtensionMethods::GetTUI<Label>(this, "Panel/Text_Time");
-    m_ProgressBar = TExtensionMethods::GetTUI<Image>(this, "Panel/ProgressBar/Fill");
-    m_GotoButton = node.Find("Button_Goto");
-    m_AccButton = node.Find("Button_Acc");
-    m_FreeButton = node.Find("Button_Free");
-    m_HelpButton = node.Find("Button_Help");
+    // The research lesson points at this button by its path below the research queue's entry.
+    m_GotoButton = TExtensionMethods::GetTransform(this, "Button_Goto");
 }
 
 void QuickHintProgressRender::OnSetData() {
@@ -225,7 +225,9 @@ void QuickHintProgressRender::OnAccButtonClick() {
 // A slot of a shipyard.
 
 void QuickHintShipBuildRender::Describe(Type<QuickHintShipBuildRender>& type) {
-    type.Field("m_IdleBGSprite", &QuickHintShipBuildRender::m_IdleBGSprite)
+    type.Field("m_pBGImage", &QuickHintShipBuildRender::m_pBGImage)
+        .Field("m_pIconImage", &QuickHintShipBuildRender::m_pIconImage)
+        .Field("m_IdleBGSprite", &QuickHintShipBuildRender::m_IdleBGSprite)
         .Field("m_NormalBGSprite", &QuickHintShipBuildRender::m_NormalBGSprite)
         .Field("m_LockBGSprite", &QuickHintShipBuildRender::m_LockBGSprite);
 }
@@ -242,11 +244,7 @@ List<int> QuickHintShipBuildRender::SlotValues(const List<int>& trainingList, in
     return slots;
 }
 
-void QuickHintShipBuildRender::OnCreate() {
-    m_pImage = GetComponent<Image>();
-    m_pBGImage = TExtensionMethods::GetTUI<Image>(this, "BG");
-    m_pIconImage = TExtensionMethods::GetTUI<Image>(this, "Image_Icon");
-}
+void QuickHintShipBuildRender::OnCreate() { m_pImage = GetComponent<Image>(); }
 
 void QuickHintShipBuildRender::OnSetData() {
     const int value = m_pData.Is<int>() ? m_pData.As<int>() : 0;
@@ -264,7 +262,14 @@ void QuickHintShipBuildRender::OnSetData() {
 // A shipyard.
 
 void QuickHintShipyardRender::Describe(Type<QuickHintShipyardRender>& type) {
-    type.Handler("OnButtonClick", &QuickHintShipyardRender::OnButtonClick)
+    type.Field("m_IdlePanel", &QuickHintShipyardRender::m_IdlePanel)
+        .Field("m_Panel", &QuickHintShipyardRender::m_Panel)
+        .Field("m_IconImage", &QuickHintShipyardRender::m_IconImage)
+        .Field("m_Slider", &QuickHintShipyardRender::m_Slider)
+        .Field("m_NameText", &QuickHintShipyardRender::m_NameText)
+        .Field("m_TimeText", &QuickHintShipyardRender::m_TimeText)
+        .Field("m_SimpleVList", &QuickHintShipyardRender::m_SimpleVList)
+        .Handler("OnButtonClick", &QuickHintShipyardRender::OnButtonClick)
         .Handler("OnAccButtonClick", &QuickHintShipyardRender::OnAccButtonClick);
 }
 
@@ -275,15 +280,9 @@ int64_t QuickHintShipyardRender::SortKey(const AdvancedBuildingVO& shipyard) {
 }
 
 void QuickHintShipyardRender::OnCreate() {
-    m_IdlePanel = TExtensionMethods::GetTransform(this, "Slot_Idle");
-    m_Panel = TExtensionMethods::GetTransform(this, "Slot");
-    m_IconImage = TExtensionMethods::GetTUI<Image>(this, "Slot/Image");
-    m_Slider = TExtensionMethods::GetTUI<Slider>(this, "Slot/Slider");
-    m_NameText = TExtensionMethods::GetTUI<Label>(this, "Panel/Text_Name");
-    m_TimeText = TExtensionMethods::GetTUI<Label>(this, "Text_Time");
+    // The shipbuilding lesson points at these two buttons by their paths below a shipyard's row.
     m_GotoButton = TExtensionMethods::GetTransform(this, "Button_Goto");
     m_AccButton = TExtensionMethods::GetTransform(this, "Button_Acc");
-    m_SimpleVList = TExtensionMethods::GetTUI<SimpleVList>(this, "Panel/Panel");
     ShipyardService::GetInstance()->Listen(ShipyardService::ON_TRAININGINFO_CHANGE,
                                            {this, &QuickHintShipyardRender::OnTrainingChange});
     ProgressService::GetInstance()->Listen(ProgressService::ON_PROGRESS_UPDATE,
@@ -361,26 +360,23 @@ void QuickHintShipyardRender::OnAccButtonClick() {
 // The queue tab.
 
 void QuickHintProgressPanel::Describe(Type<QuickHintProgressPanel>& type) {
-    type.Field("m_ProgressNumPanel", &QuickHintProgressPanel::m_ProgressNumPanel);
+    type.Field("m_ProgressNumPanel", &QuickHintProgressPanel::m_ProgressNumPanel)
+        .Field("m_EnergyHintPanel", &QuickHintProgressPanel::m_EnergyHintPanel)
+        .Field("m_BuildingRender", &QuickHintProgressPanel::m_BuildingRender)
+        .Field("m_SpaceBuildRender", &QuickHintProgressPanel::m_SpaceBuildRender)
+        .Field("m_ModelRender", &QuickHintProgressPanel::m_ModelRender)
+        .Field("m_RepairRender", &QuickHintProgressPanel::m_RepairRender)
+        .Field("m_ShipBatchBuildPanel", &QuickHintProgressPanel::m_ShipBatchBuildPanel);
 }
 
 void QuickHintProgressPanel::OnCreate() {
-    const Node& node = *GetNode();
-    m_EnergyHintPanel = node.Find("Scroll View/Viewport/Content/Panel_Hint");
-    m_BuildingRender = RenderAt("Scroll View/Viewport/Content/Panel_Building/QuickHintProgressRender");
-    m_SpaceBuildRender = RenderAt("Scroll View/Viewport/Content/Panel_Building/QuickHintProgressRender_Space");
-    m_ReseacheRender = RenderAt("Scroll View/Viewport/Content/Panel_Reseache/QuickHintProgressRender");
-    m_ModelRender = RenderAt("Scroll View/Viewport/Content/Panel_Model/QuickHintProgressRender");
-    m_RepairRender = RenderAt("Scroll View/Viewport/Content/Panel_Repair/QuickHintProgressRender");
-    m_ShipBatchBuildPanel = node.Find("Scroll View/Viewport/Content/Panel_Traning/Panel_Batch");
-    m_TraningSimpleVList =
-        TExtensionMethods::GetTUI<SimpleVList>(this, "Scroll View/Viewport/Content/Panel_Traning/List");
+    // The research and shipbuilding lessons find these two by their paths below the tab.
+    const std::string content = "Scroll View/Viewport/Content/";
+    m_ReseacheRender =
+        TExtensionMethods::GetTUI<QuickHintProgressRender>(this, content + "Panel_Reseache/QuickHintProgressRender");
+    m_TraningSimpleVList = TExtensionMethods::GetTUI<SimpleVList>(this, content + "Panel_Traning/List");
     const auto progress = ProgressService::GetInstance();
     progress->Listen(ProgressService::ON_PROGRESS_UPDATE, {this, &QuickHintProgressPanel::OnEvent});
-}
-
-Ref<QuickHintProgressRender> QuickHintProgressPanel::RenderAt(std::string_view path) {
-    return TExtensionMethods::GetTUI<QuickHintProgressRender>(this, path);
 }
 
 void QuickHintProgressPanel::OnDisable() {

@@ -138,7 +138,6 @@ private:
     void OnEnable() override { m_Invalidate = true; }
     void OnDisable() override;
     void OnUpdate() override;
-    Ref<QuickHintProgressRender> RenderAt(std::string_view path);
 
     Ref<NumPanel> m_ProgressNumPanel;
     Ref<Node> m_EnergyHintPanel;
