@@ -8,6 +8,7 @@
 #include "engine/render/Environment.h"
 #include "engine/ui/FadeGroup.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/ScrollView.h"
 #include "ships/design/DesignFigures.h"
 #include "ships/design/ShipArmorPanel.h"
 #include "ships/design/Slot.h"
@@ -33,8 +34,6 @@ constexpr float kPressedAlpha = 0.4f;
 constexpr float kPressFadeTime = 0.3f;
 constexpr int kWeaponSlotBase = 20;
 constexpr int kPowerSlotBase = 10;
-constexpr std::string_view tabWeaponSlotListStr = "Panel/tab_weapon/slotPanel/slot_";
-constexpr std::string_view tabPowerSlotListStr = "Panel/tab_power/slotPanel/slot_";
 constexpr std::string_view kChooseTypeView = "ShipDesignChooseTypeView(Clone)";
 
 Ptr<ShipDesignProxy> Tables() { return ShipDesignProxy::GetInstance(); }
@@ -44,6 +43,41 @@ Ptr<ShipDesignProxy> Tables() { return ShipDesignProxy::GetInstance(); }
 void ShipDesignSubStepView::Describe(Type<ShipDesignSubStepView>& type) {
     type.Field("m_BGTemplate", &ShipDesignSubStepView::m_BGTemplate)
         .Field("newAmbientColor", &ShipDesignSubStepView::newAmbientColor)
+        .Field("m_NameText", &ShipDesignSubStepView::m_NameText)
+        .Field("m_WeaponTab", &ShipDesignSubStepView::m_WeaponTab)
+        .Field("m_PowerTab", &ShipDesignSubStepView::m_PowerTab)
+        .Field("m_WeaponMask", &ShipDesignSubStepView::m_WeaponMask)
+        .Field("m_PowerMask", &ShipDesignSubStepView::m_PowerMask)
+        .Field("m_MoveImage", &ShipDesignSubStepView::m_MoveImage)
+        .Field("m_WeaponList", &ShipDesignSubStepView::m_WeaponList)
+        .Field("m_PowerList", &ShipDesignSubStepView::m_PowerList)
+        .Field("m_WeaponSlots", &ShipDesignSubStepView::m_WeaponSlots)
+        .Field("m_PowerSlots", &ShipDesignSubStepView::m_PowerSlots)
+        .Field("m_NumText_1", &ShipDesignSubStepView::m_NumText_1)
+        .Field("m_NumText_2", &ShipDesignSubStepView::m_NumText_2)
+        .Field("m_ArmorPanel", &ShipDesignSubStepView::m_ArmorPanel)
+        .Field("m_SavePanel", &ShipDesignSubStepView::m_SavePanel)
+        .Field("m_NameInput", &ShipDesignSubStepView::m_NameInput)
+        .Field("m_WarningText", &ShipDesignSubStepView::m_WarningText)
+        .Field("m_SaveButton", &ShipDesignSubStepView::m_SaveButton)
+        .Field("m_PanelSaveButton", &ShipDesignSubStepView::m_PanelSaveButton)
+        .Field("m_PanelFade", &ShipDesignSubStepView::m_PanelFade)
+        .Field("descCost_E", &ShipDesignSubStepView::descCost_E)
+        .Field("descCost_M", &ShipDesignSubStepView::descCost_M)
+        .Field("descCost_C", &ShipDesignSubStepView::descCost_C)
+        .Field("descCost_A", &ShipDesignSubStepView::descCost_A)
+        .Field("descCost_Time", &ShipDesignSubStepView::descCost_Time)
+        .Field("descUpK_E", &ShipDesignSubStepView::descUpK_E)
+        .Field("descUpK_M", &ShipDesignSubStepView::descUpK_M)
+        .Field("descBase_Hp", &ShipDesignSubStepView::descBase_Hp)
+        .Field("descBase_Shield", &ShipDesignSubStepView::descBase_Shield)
+        .Field("descBase_HuJia", &ShipDesignSubStepView::descBase_HuJia)
+        .Field("descBase_MingZhong", &ShipDesignSubStepView::descBase_MingZhong)
+        .Field("descBase_ShanBi", &ShipDesignSubStepView::descBase_ShanBi)
+        .Field("descBase_FTL", &ShipDesignSubStepView::descBase_FTL)
+        .Field("descBase_SOL", &ShipDesignSubStepView::descBase_SOL)
+        .Field("descBase_Demage", &ShipDesignSubStepView::descBase_Demage)
+        .Field("DesingShipPowerCostText", &ShipDesignSubStepView::DesingShipPowerCostText)
         .Handler("OnShowSavePanelBtn", &ShipDesignSubStepView::OnShowSavePanelBtn)
         .Handler("CloseSavePanelBtn", &ShipDesignSubStepView::CloseSavePanelBtn)
         .Handler("OnSaveBtnClick", &ShipDesignSubStepView::OnSaveBtnClick)
@@ -55,41 +89,10 @@ Ref<ShipDesignSubStepView> ShipDesignSubStepView::create() { return Instantiate<
 
 void ShipDesignSubStepView::OnCreate() {
     BaseCanvas::OnCreate();
-    const Ref<Node> root = GetNode();
     if (const float bottom = ScreenEdges::BottomSize(); bottom != 0) {
-        for (const std::string_view tab : {"Panel/tab_power", "Panel/tab_weapon"}) {
-            const Ref<Node> node = root->Find(tab);
-            node->SetAnchoredPosition(node->AnchoredPosition() + Vec2(0, bottom));
-        }
+        for (const Ref<Node>& tab : {m_PowerTab, m_WeaponTab})
+            tab->SetAnchoredPosition(tab->AnchoredPosition() + Vec2(0, bottom));
     }
-    const auto text = [&](std::string_view path) { return root->Find(path)->GetComponent<TText>(); };
-    m_NameText = text("ViewTopUI/Panel/NamePanel/Name/Text");
-    m_WeaponList = root->Find("Panel/tab_weapon/mask/list")->GetComponent<SimpleVList>();
-    m_PowerList = root->Find("Panel/tab_power/mask/list")->GetComponent<SimpleVList>();
-    m_NumText_1 = text("Panel/NumPanel/Text_1");
-    m_NumText_2 = text("Panel/NumPanel/Text_2");
-    m_ArmorPanel = root->Find("Panel/basePanel/block/ShipArmorPanel")->GetComponent<ShipArmorPanel>();
-    m_SavePanel = root->Find("Panel/savePanel");
-    m_NameInput = m_SavePanel->Find("Window/InputField")->GetComponent<InputField>();
-    m_WarningText = m_SavePanel->Find("Window/warningText")->GetComponent<TText>();
-    m_SaveButton = m_SavePanel->Find("Window/btn_save");
-    m_PanelSaveButton = root->Find("Panel/Save_Button");
-    descCost_E = text("Panel/costPanel/resIcon_1/Text");
-    descCost_M = text("Panel/costPanel/resIcon_2/Text");
-    descCost_C = text("Panel/costPanel/resIcon_3/Text");
-    descCost_A = text("Panel/costPanel/resIcon_4/Text");
-    descCost_Time = text("Panel/costPanel/BuildTimePanel/Text");
-    descUpK_E = text("Panel/costPanel/upKeep_1/Text");
-    descUpK_M = text("Panel/costPanel/upKeep_2/Text");
-    descBase_Hp = text("Panel/basePanel/Panel_1/Text_2");
-    descBase_Shield = text("Panel/basePanel/Panel_2/Text_2");
-    descBase_HuJia = text("Panel/basePanel/Panel_3/Text_2");
-    descBase_MingZhong = text("Panel/basePanel/Panel_4/Text_2");
-    descBase_ShanBi = text("Panel/basePanel/Panel_5/Text_2");
-    descBase_FTL = text("Panel/basePanel/Panel_6/Text_2");
-    descBase_SOL = text("Panel/basePanel/Panel_7/Text_2");
-    descBase_Demage = text("Panel/basePanel/Panel_8/Text_2");
-    DesingShipPowerCostText = text("Panel/ShipPowerPanel/Text_1_2");
     ShipDesignService::GetInstance()->Listen(ShipDesignService::SHIP_DESIGN_CHANGE,
                                              {this, &ShipDesignSubStepView::RspSavePlan});
 }
@@ -165,8 +168,8 @@ void ShipDesignSubStepView::refreshView() {
     m_SavePanel->SetActive(false);
     if (isJustShow) {
         m_PanelSaveButton->SetActive(false);
-        GetNode()->Find("Panel/tab_weapon/mask")->SetActive(false);
-        GetNode()->Find("Panel/tab_power/mask")->SetActive(false);
+        m_WeaponMask->GetNode()->SetActive(false);
+        m_PowerMask->GetNode()->SetActive(false);
     }
 }
 
@@ -229,9 +232,8 @@ void ShipDesignSubStepView::MatchSlotAndOData() {
 }
 
 Ref<Slot> ShipDesignSubStepView::SlotAt(bool bWeapon, int nIndex) const {
-    const Ref<Node> node =
-        GetNode()->Find(fmt::format("{}{}", bWeapon ? tabWeaponSlotListStr : tabPowerSlotListStr, nIndex));
-    return node ? node->GetComponent<Slot>() : Ref<Slot>();
+    const List<Ref<Slot>>& slots = bWeapon ? m_WeaponSlots : m_PowerSlots;
+    return nIndex >= 1 && nIndex <= slots.Count() ? slots[nIndex - 1] : Ref<Slot>();
 }
 
 void ShipDesignSubStepView::SetSlotOData() {
@@ -409,12 +411,12 @@ void ShipDesignSubStepView::RspSavePlan() {
 }
 
 void ShipDesignSubStepView::ViewBGPointDown() {
-    Tween::Fade(GetNode()->Find("Panel")->GetComponent<FadeGroup>(), kPressedAlpha, kPressFadeTime);
+    Tween::Fade(m_PanelFade, kPressedAlpha, kPressFadeTime);
     if (const auto viewer = ShipModelCamera::GetInstance()) viewer->CameraMove()->SetCanMove(true);
 }
 
 void ShipDesignSubStepView::ViewBGPointUp() {
-    Tween::Fade(GetNode()->Find("Panel")->GetComponent<FadeGroup>(), 1, kPressFadeTime);
+    Tween::Fade(m_PanelFade, 1, kPressFadeTime);
     if (const auto viewer = ShipModelCamera::GetInstance()) viewer->CameraMove()->SetCanMove(false);
 }
 

@@ -9,9 +9,11 @@ namespace zen {
 class DesignPowerPartVO;
 class DesignSpecialPartVO;
 class DesignWeaponVO;
+class FadeGroup;
 class InputField;
 class ShipArmorPanel;
 class ShipDesignVO;
+class ScrollView;
 class SimpleVList;
 class Slot;
 class TText;
@@ -76,6 +78,11 @@ public:
     void OnStart() override;
     void OnDestroy() override;
 
+    /// The picture that follows the pointer while a part is dragged, and the lists the parts scroll in.
+    const Ref<Node>& MoveImage() const { return m_MoveImage; }
+    const Ref<ScrollView>& WeaponMask() const { return m_WeaponMask; }
+    const Ref<ScrollView>& PowerMask() const { return m_PowerMask; }
+
 private:
     Ref<Slot> SlotAt(bool bWeapon, int nIndex) const;
     /// The plan that a save sends, from what the slots hold; the count of weapons fitted and of weapon slots.
@@ -102,6 +109,14 @@ private:
     bool isNoShipDesignChooseTypeView = false;
 
     Ref<TText> m_NameText;
+    Ref<Node> m_WeaponTab;
+    Ref<Node> m_PowerTab;
+    Ref<ScrollView> m_WeaponMask;
+    Ref<ScrollView> m_PowerMask;
+    Ref<Node> m_MoveImage;
+    List<Ref<Slot>> m_WeaponSlots;
+    List<Ref<Slot>> m_PowerSlots;
+    Ref<FadeGroup> m_PanelFade;
     Ref<SimpleVList> m_WeaponList;
     Ref<SimpleVList> m_PowerList;
     Ref<TText> m_NumText_1;

@@ -11,14 +11,9 @@
 namespace zen {
 namespace {
 
-constexpr std::string_view kPanel = "weaponAlert/ModRender/mask/Panel/";
+/// The table's rows, in the order of the template's list.
 constexpr std::array<std::string_view, 13> kRows = {"1",   "2",   "3",   "4", "5",  "6", "7_1",
                                                     "7_2", "8_1", "8_2", "9", "10", "11"};
-/// The rows that hidePanel walks, in its order.
-constexpr std::array<std::string_view, 13> kHiddenRows = {"11",  "1",   "2",   "3",   "4", "5", "6",
-                                                          "7_1", "7_2", "8_1", "8_2", "9", "10"};
-
-std::string Path(std::string_view tail) { return fmt::format("{}{}", kPanel, tail); }
 
 int64_t Whole(float value) { return ToLong(std::round(value)); }
 
@@ -31,24 +26,35 @@ ShipDesignWeaponAlert::Cells Across(const List<Ptr<Row>>& places, auto value) {
 } // namespace
 
 void ShipDesignWeaponAlert::Describe(Type<ShipDesignWeaponAlert>& type) {
-    type.Field("ShowSize", &ShipDesignWeaponAlert::ShowSize);
+    type.Field("ShowSize", &ShipDesignWeaponAlert::ShowSize)
+        .Field("m_Window", &ShipDesignWeaponAlert::m_Window)
+        .Field("m_PartPicture", &ShipDesignWeaponAlert::m_PartPicture)
+        .Field("m_PartName", &ShipDesignWeaponAlert::m_PartName)
+        .Field("m_PartDesc", &ShipDesignWeaponAlert::m_PartDesc)
+        .Field("UniqueObj", &ShipDesignWeaponAlert::UniqueObj)
+        .Field("m_Headers", &ShipDesignWeaponAlert::m_Headers)
+        .Field("m_Rows", &ShipDesignWeaponAlert::m_Rows)
+        .Field("m_UpkeepTitle", &ShipDesignWeaponAlert::m_UpkeepTitle)
+        .Field("m_ArmourTitle", &ShipDesignWeaponAlert::m_ArmourTitle)
+        .Field("m_ArmourHint", &ShipDesignWeaponAlert::m_ArmourHint)
+        .Field("m_ArmourRows", &ShipDesignWeaponAlert::m_ArmourRows)
+        .Field("SpecialSkillSVList", &ShipDesignWeaponAlert::SpecialSkillSVList)
+        .Field("m_SuitPanel", &ShipDesignWeaponAlert::m_SuitPanel)
+        .Field("m_SuitTitle", &ShipDesignWeaponAlert::m_SuitTitle)
+        .Field("SuitSVList", &ShipDesignWeaponAlert::SuitSVList);
 }
 
 Ref<ShipDesignWeaponAlert> ShipDesignWeaponAlert::create() { return Instantiate<ShipDesignWeaponAlert>(kTemplate); }
 
 void ShipDesignWeaponAlert::OnCreate() {
     BaseCanvas::OnCreate();
-    const Ref<Node> root = GetNode();
     for (const std::string_view row : kRows) {
         List<Ref<TText>> cells;
         for (int column = 1; column <= kColumns; ++column) {
-            cells.Add(root->Find(Path(fmt::format("Panel_{}/valueText_{}/Text", row, column)))->GetComponent<TText>());
+            cells.Add(Row(row)->Find(fmt::format("valueText_{}/Text", column))->GetComponent<TText>());
         }
         m_Cells.Set(std::string(row), cells);
     }
-    SpecialSkillSVList = root->Find(Path("SpecialSkillPanel"))->GetComponent<SimpleVList>();
-    SuitSVList = root->Find(Path("SuitPanel/list"))->GetComponent<SimpleVList>();
-    UniqueObj = root->Find("weaponAlert/ModRender/Image/Text");
 }
 
 void ShipDesignWeaponAlert::initView(const Value& objVO, int ss, const Ref<Node>&) {
@@ -57,7 +63,8 @@ void ShipDesignWeaponAlert::initView(const Value& objVO, int ss, const Ref<Node>
 }
 
 Ref<Node> ShipDesignWeaponAlert::Row(std::string_view row) const {
-    return GetNode()->Find(Path(fmt::format("Panel_{}", row)));
+    const auto at = std::ranges::find(kRows, row);
+    return at == kRows.end() ? Ref<Node>() : m_Rows[static_cast<int>(at - kRows.begin())];
 }
 
 void ShipDesignWeaponAlert::SetLabel(std::string_view row, std::string_view key) {
@@ -72,22 +79,20 @@ void ShipDesignWeaponAlert::SetRow(std::string_view row, bool shown, const Cells
 }
 
 void ShipDesignWeaponAlert::ShowHeader(int column, int size) {
-    const Ref<Node> image = GetNode()->Find(Path(fmt::format("title/valueText_{}/Image", column)));
+    const Ref<Node> image = m_Headers[column - 1]->Find("Image");
     TResources::LoadSprite(image->GetComponent<Image>(), SizeIconPath(size), "png");
 }
 
 void ShipDesignWeaponAlert::ShowPart(const std::string& strIcon, const std::string& strName) {
-    if (!strIcon.empty())
-        TResources::LoadSprite(GetNode()->Find("weaponAlert/ModRender/Image/Image")->GetComponent<Image>(), strIcon,
-                               "png");
-    GetNode()->Find("weaponAlert/ModRender/nameText")->GetComponent<TText>()->SetText(strName);
-    GetNode()->Find("weaponAlert/ModRender/descText")->GetComponent<TText>()->SetText(strName);
+    if (!strIcon.empty()) TResources::LoadSprite(m_PartPicture, strIcon, "png");
+    m_PartName->SetText(strName);
+    m_PartDesc->SetText(strName);
 }
 
 void ShipDesignWeaponAlert::hidePanel(int dex) {
     const std::string cell = fmt::format("valueText_{}", dex);
-    GetNode()->Find(Path("title/" + cell))->SetActive(false);
-    for (const std::string_view row : kHiddenRows) Row(row)->Find(cell)->SetActive(false);
+    m_Headers[dex - 1]->SetActive(false);
+    for (const Ref<Node>& row : m_Rows) row->Find(cell)->SetActive(false);
 }
 
 void ShipDesignWeaponAlert::showWeaponAlert(const Value& waData) {
@@ -99,8 +104,8 @@ void ShipDesignWeaponAlert::showWeaponAlert(const Value& waData) {
         ShowSpecialPart(*special);
     SetLabel("6", "com@BuildTime");
     SetLabel("11", "com@ShipPowerCost");
-    if (!Row("9")->ActiveSelf() && !Row("10")->ActiveSelf()) GetNode()->Find(Path("titleBlock_3"))->SetActive(false);
-    GetNode()->Find("weaponAlert")->SetActive(true);
+    if (!Row("9")->ActiveSelf() && !Row("10")->ActiveSelf()) m_UpkeepTitle->SetActive(false);
+    m_Window->SetActive(true);
 }
 
 template <class Row>
@@ -167,7 +172,7 @@ void ShipDesignWeaponAlert::ShowWeapons(const DesignWeaponGroupVO& group) {
     const auto armours = ShipArmorTypeProxy::GetInstance()->GetDataVOList();
     const auto shares = c->DamageToArmorPercentStrList();
     for (int i = 1; i <= std::min(armours.Count(), kArmourRows); ++i) {
-        const Ref<Node> row = GetNode()->Find(Path(fmt::format("Panel_{}Armor", i)));
+        const Ref<Node>& row = m_ArmourRows[i - 1];
         row->SetActive(true);
         row->Find("Text")->GetComponent<TText>()->SetText(armours[i - 1]->NameStr);
         row->Find("valueText_1/Text")->GetComponent<TText>()->SetText(i <= shares.Count() ? shares[i - 1] : "");
@@ -178,11 +183,8 @@ void ShipDesignWeaponAlert::ShowWeapons(const DesignWeaponGroupVO& group) {
 void ShipDesignWeaponAlert::ShowPowerParts(const DesignPowerPartGroupVO& group) {
     UniqueObj->SetActive(group.IsUnique());
     if (!group.skillList().Empty()) {
-        const Ref<Node> panel = GetNode()->Find(Path("SuitPanel"));
-        panel->SetActive(true);
-        panel->Find("titleText")
-            ->GetComponent<TText>()
-            ->SetText(LM::GetText("com@SuitSkillWithParam", group.SuitName()));
+        m_SuitPanel->SetActive(true);
+        m_SuitTitle->SetText(LM::GetText("com@SuitSkillWithParam", group.SuitName()));
         SuitSVList->SetDataProvider(group.SkillVOList());
     }
     const auto places = group.Places();
@@ -201,9 +203,9 @@ void ShipDesignWeaponAlert::ShowPowerParts(const DesignPowerPartGroupVO& group) 
     set("5", c->ac() > 0, Across(places, [](const DesignPowerPartVO& p) { return int64_t(p._ac); }), "com@Armor");
     ShowCosts(*c, places, set);
     set("11", true, Across(places, [](const DesignPowerPartVO& p) { return int64_t(p.shipPowerCostOrAdd); }));
-    for (int i = 1; i <= kArmourRows; ++i) GetNode()->Find(Path(fmt::format("Panel_{}Armor", i)))->SetActive(false);
-    GetNode()->Find(Path("titleBlock_Armor"))->SetActive(false);
-    GetNode()->Find(Path("titleArmor"))->SetActive(false);
+    for (const Ref<Node>& row : m_ArmourRows) row->SetActive(false);
+    m_ArmourTitle->SetActive(false);
+    m_ArmourHint->SetActive(false);
     ShowColumns(places);
 }
 
@@ -235,12 +237,18 @@ void ShipDesignWeaponAlert::ShowSpecialPart(const DesignSpecialPartVO& part) {
 
 // A skill.
 
+void ShipSkillRender::Describe(Type<ShipSkillRender>& type) {
+    type.Field("m_Icon", &ShipSkillRender::m_Icon)
+        .Field("m_Title", &ShipSkillRender::m_Title)
+        .Field("m_Desc", &ShipSkillRender::m_Desc);
+}
+
 void ShipSkillRender::RefreshView() {
     const auto skill = m_pData.As<ShipDesignSkillVO>();
     if (!skill) return;
-    TResources::LoadSprite(GetNode()->Find("Frame/Icon")->GetComponent<Image>(), skill->IconStr(), "png");
-    GetNode()->Find("Text_Title")->GetComponent<TText>()->SetText(skill->NameStr);
-    GetNode()->Find("Text_Desc")->GetComponent<TText>()->SetText(skill->DescStr);
+    TResources::LoadSprite(m_Icon, skill->IconStr(), "png");
+    m_Title->SetText(skill->NameStr);
+    m_Desc->SetText(skill->DescStr);
 }
 
 } // namespace zen

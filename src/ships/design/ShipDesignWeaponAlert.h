@@ -50,16 +50,37 @@ private:
     void ShowPart(const std::string& strIcon, const std::string& strName);
     Ref<Node> Row(std::string_view row) const;
 
-    OrderedMap<std::string, List<Ref<TText>>> m_Cells;
-    Ref<SimpleVList> SpecialSkillSVList;
-    Ref<SimpleVList> SuitSVList;
+    Ref<Node> m_Window;
+    Ref<Image> m_PartPicture;
+    Ref<TText> m_PartName;
+    Ref<TText> m_PartDesc;
     Ref<Node> UniqueObj;
+    /// The columns' heads, and the table's rows in the order of `kRows`.
+    List<Ref<Node>> m_Headers;
+    List<Ref<Node>> m_Rows;
+    Ref<Node> m_UpkeepTitle;
+    Ref<Node> m_ArmourTitle;
+    Ref<Node> m_ArmourHint;
+    List<Ref<Node>> m_ArmourRows;
+    Ref<SimpleVList> SpecialSkillSVList;
+    Ref<Node> m_SuitPanel;
+    Ref<TText> m_SuitTitle;
+    Ref<SimpleVList> SuitSVList;
+    /// Each row's values by column, by the row's name.
+    OrderedMap<std::string, List<Ref<TText>>> m_Cells;
 };
 
 /// A ship skill or set skill of a fitting: its icon, name and what it does.
 class ShipSkillRender : public ARender {
 public:
+    static void Describe(Type<ShipSkillRender>& type);
+
     void RefreshView() override;
+
+private:
+    Ref<Image> m_Icon;
+    Ref<TText> m_Title;
+    Ref<TText> m_Desc;
 };
 
 } // namespace zen

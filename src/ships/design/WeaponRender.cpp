@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Widget.h"
+#include "ships/design/ShipDesignSubStepView.h"
 #include "ships/model/ShipDesignSession.h"
 #include "ships/tables/DesignPartGroupVO.h"
 #include "ships/tables/ShipDesignSkillProxy.h"
@@ -16,37 +17,40 @@
 namespace zen {
 namespace {
 
-using view_parts::Show;
-
 constexpr float kPressedTime = 0.3f;
 constexpr float kRollPause = 0.1f;
-constexpr std::array kLooks = {"BG", "PressBG"};
 
 std::string ModulePicture(int resID) { return fmt::format("icon/shipdesign/{}", resID); }
 
 } // namespace
 
-void WeaponRender::Describe(Type<WeaponRender>& type) { type.Handler("resetBG", &WeaponRender::resetBG); }
+void WeaponRender::Describe(Type<WeaponRender>& type) {
+    type.Field("m_BG", &WeaponRender::m_BG)
+        .Field("m_PressBG", &WeaponRender::m_PressBG)
+        .Field("m_Pictures", &WeaponRender::m_Pictures)
+        .Field("m_Captions", &WeaponRender::m_Captions)
+        .Field("m_SuitMarks", &WeaponRender::m_SuitMarks)
+        .Handler("resetBG", &WeaponRender::resetBG);
+}
 
 void WeaponRender::OnStart() {
-    const Ref<Node> root = GetNode()->Root();
-    trans = root->Find("Panel/moveImg");
-    if (m_pData.As<DesignWeaponGroupVO>()) {
-        if (const Ref<Node> list = root->Find("Panel/tab_weapon/mask")) sdsr = list->GetComponent<ScrollView>();
-    } else if (m_pData.As<DesignPowerPartGroupVO>()) {
-        if (const Ref<Node> list = root->Find("Panel/tab_power/mask")) sdsr = list->GetComponent<ScrollView>();
+    // The editor holds the lifted part's picture and the lists; a row standing alone only reports taps.
+    if (const Ref<ShipDesignSubStepView> editor = GetComponentInParent<ShipDesignSubStepView>()) {
+        trans = editor->MoveImage();
+        if (m_pData.As<DesignWeaponGroupVO>()) {
+            sdsr = editor->WeaponMask();
+        } else if (m_pData.As<DesignPowerPartGroupVO>()) {
+            sdsr = editor->PowerMask();
+        }
     }
     dragPosIndex = 0;
 }
 
-Ref<Image> WeaponRender::PartImage() const { return GetNode()->Find("BG/Image")->GetComponent<Image>(); }
+Ref<Image> WeaponRender::PartImage() const { return m_Pictures[0]; }
 
 void WeaponRender::ShowLook(std::string_view strIcon, std::string_view strCaption) {
-    for (const char* look : kLooks) {
-        const Ref<Node> node = GetNode()->Find(look);
-        TResources::LoadSprite(node->Find("Image")->GetComponent<Image>(), strIcon, "png");
-        node->Find("Text/Text")->GetComponent<TText>()->SetText(strCaption);
-    }
+    for (const Ref<Image>& picture : m_Pictures) TResources::LoadSprite(picture, strIcon, "png");
+    for (const Ref<TText>& caption : m_Captions) caption->SetText(strCaption);
 }
 
 void WeaponRender::RefreshView() {
@@ -56,10 +60,9 @@ void WeaponRender::RefreshView() {
         ShowLook(parts->dppVO_1->iconStr(), parts->dppVO_1->className);
         const auto suit =
             parts->dppVO_1->SuitID >= 1 ? SuitProxy::GetInstance()->FindDataVO(parts->dppVO_1->SuitID) : Ptr<SuitVO>();
-        for (const char* look : kLooks) {
-            const Ref<Node> mark = GetNode()->Find(fmt::format("{}/Text/Image", look));
-            mark->SetActive(suit != nullptr);
-            if (suit) TResources::LoadSprite(mark->GetComponent<Image>(), suit->IconStr(), "png");
+        for (const Ref<Image>& mark : m_SuitMarks) {
+            mark->GetNode()->SetActive(suit != nullptr);
+            if (suit) TResources::LoadSprite(mark, suit->IconStr(), "png");
         }
     } else if (const auto special = m_pData.As<DesignSpecialPartVO>()) {
         ShowLook(ModulePicture(special->resID), std::to_string(special->type));
@@ -73,8 +76,8 @@ void WeaponRender::OnClickRender(const Vec3&) {
     const auto parts = m_pData.As<DesignPowerPartGroupVO>();
     const auto special = m_pData.As<DesignSpecialPartVO>();
     if (!weapons && !parts && !special) return;
-    Show(GetNode()->Find("PressBG"), true);
-    Show(GetNode()->Find("BG"), false);
+    m_PressBG->SetActive(true);
+    m_BG->SetActive(false);
     Reschedule(kPressedTime, &WeaponRender::resetBG);
     if (weapons)
         session->SetselectedWeaponGroupVO(weapons);
@@ -85,8 +88,8 @@ void WeaponRender::OnClickRender(const Vec3&) {
 }
 
 void WeaponRender::resetBG() {
-    Show(GetNode()->Find("PressBG"), false);
-    Show(GetNode()->Find("BG"), true);
+    m_PressBG->SetActive(false);
+    m_BG->SetActive(true);
 }
 
 void WeaponRender::PassToList(void (ScrollView::*handler)(const PointerEvent&), const PointerEvent& event) {
@@ -165,34 +168,44 @@ void WeaponRender::OnLateUpdate() {
 // A hull section.
 
 void ModRender::Describe(Type<ModRender>& type) {
-    type.Field("animationTime", &ModRender::animationTime).Handler("canRoll", &ModRender::canRoll);
+    type.Field("animationTime", &ModRender::animationTime)
+        .Field("m_BG", &ModRender::m_BG)
+        .Field("m_PressBG", &ModRender::m_PressBG)
+        .Field("m_NameText", &ModRender::m_NameText)
+        .Field("m_Picture", &ModRender::m_Picture)
+        .Field("m_OpenPlace", &ModRender::m_OpenPlace)
+        .Field("m_ClosedPlace", &ModRender::m_ClosedPlace)
+        .Field("m_SlotMenu", &ModRender::m_SlotMenu)
+        .Field("m_WeaponSlots", &ModRender::m_WeaponSlots)
+        .Field("m_PowerSlots", &ModRender::m_PowerSlots)
+        .Handler("canRoll", &ModRender::canRoll);
 }
 
 void ModRender::RefreshView() {
     const auto module = m_pData.As<DesignModVO>();
     if (!module) return;
-    GetNode()->Find("nameText")->GetComponent<TText>()->SetText(module->name);
-    TResources::LoadSprite(GetNode()->Find("Image/Image")->GetComponent<Image>(), ModulePicture(module->resID), "png");
-    for (int size = 1; size <= 5; ++size) {
-        const auto show = [&](std::string_view kind, const List<int>& codes, int code) {
-            const Ref<Node> entry = GetNode()->Find(fmt::format("slotNum/{}/size_{}", kind, size));
-            const int count = static_cast<int>(std::ranges::count(codes, code));
+    m_NameText->SetText(module->name);
+    TResources::LoadSprite(m_Picture, ModulePicture(module->resID), "png");
+    // One entry for each slot size, from the smallest.
+    const auto show = [](const List<Ref<Node>>& entries, const List<int>& codes, int base) {
+        for (int size = 1; size <= entries.Count(); ++size) {
+            const Ref<Node>& entry = entries[size - 1];
+            const int count = static_cast<int>(std::ranges::count(codes, base + size));
             entry->SetActive(count > 0);
             entry->Find("Text")->GetComponent<TText>()->SetText(std::to_string(count));
-        };
-        show("wNum", module->weaponTypeSlotList, 20 + size);
-        show("cNum", module->powerPartTypeSlotList, 10 + size);
-    }
+        }
+    };
+    show(m_WeaponSlots, module->weaponTypeSlotList, 20);
+    show(m_PowerSlots, module->powerPartTypeSlotList, 10);
 }
 
+// The list of sections that the row scrolls in, when it sits in a window that has one.
 Ref<ScrollView> ModRender::ModList() const {
-    const Ref<Node> list = GetNode()->Root()->Find("Panel/chooseModPanel/mask");
-    return list ? list->GetComponent<ScrollView>() : Ref<ScrollView>();
+    return view_parts::Part<ScrollView>(GetNode()->Root(), "Panel/chooseModPanel/mask");
 }
 
-void ModRender::SlideTo(std::string_view strEnd) {
-    const Ref<Node> image = GetNode()->Find("Image/Image");
-    const Ref<Node> end = GetNode()->Find(fmt::format("Image/{}", strEnd));
+void ModRender::SlideTo(const Ref<Node>& end) {
+    const Ref<Node> image = m_Picture->GetNode();
     Vec3 position = image->Position();
     position.x = end->Position().x;
     Tween::Move(image, position, animationTime);
@@ -200,22 +213,20 @@ void ModRender::SlideTo(std::string_view strEnd) {
 
 void ModRender::OnSelect() {
     if (const auto list = ModList()) list->SetEnabled(false);
-    const Ref<Node> menu = GetNode()->Find("slotNum");
-    menu->SetActive(true);
-    SlideTo("pos_1");
-    FadeOpenMenu(menu, animationTime);
-    Show(GetNode()->Find("PressBG"), true);
-    Show(GetNode()->Find("BG"), false);
+    m_SlotMenu->SetActive(true);
+    SlideTo(m_OpenPlace);
+    FadeOpenMenu(m_SlotMenu, animationTime);
+    m_PressBG->SetActive(true);
+    m_BG->SetActive(false);
     Reschedule(animationTime + kRollPause, &ModRender::canRoll);
 }
 
 void ModRender::OnDisSelect() {
-    const Ref<Node> menu = GetNode()->Find("slotNum");
-    menu->SetActive(false);
-    SlideTo("pos_2");
-    FadeCloseMenu(menu, animationTime);
-    Show(GetNode()->Find("PressBG"), false);
-    Show(GetNode()->Find("BG"), true);
+    m_SlotMenu->SetActive(false);
+    SlideTo(m_ClosedPlace);
+    FadeCloseMenu(m_SlotMenu, animationTime);
+    m_PressBG->SetActive(false);
+    m_BG->SetActive(true);
 }
 
 void ModRender::canRoll() {

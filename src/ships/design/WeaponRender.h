@@ -7,6 +7,7 @@ namespace zen {
 class DesignModVO;
 class Image;
 class ScrollView;
+class TText;
 
 /// An entry of the design editor's weapon or power-part list, or a special part. A tap reports it to the design
 /// session; a drag that is more sideways than upright scrolls the list, any other lifts the part, whose picture then
@@ -34,6 +35,12 @@ private:
     void ShowLook(std::string_view strIcon, std::string_view strCaption);
     Ref<Image> PartImage() const;
 
+    Ref<Node> m_BG;
+    Ref<Node> m_PressBG;
+    /// Each of these holds the resting look's part first, then the pressed look's.
+    List<Ref<Image>> m_Pictures;
+    List<Ref<TText>> m_Captions;
+    List<Ref<Image>> m_SuitMarks;
     Ref<Node> trans;
     Ref<ScrollView> sdsr;
     bool touchthis = false;
@@ -61,10 +68,20 @@ protected:
     void OnClickRender(const Vec3&) override { OnSelect(); }
 
 private:
-    void SlideTo(std::string_view strEnd);
+    void SlideTo(const Ref<Node>& end);
     Ref<ScrollView> ModList() const;
 
     float animationTime = 0.25f;
+    Ref<Node> m_BG;
+    Ref<Node> m_PressBG;
+    Ref<TText> m_NameText;
+    Ref<Image> m_Picture;
+    Ref<Node> m_OpenPlace;
+    Ref<Node> m_ClosedPlace;
+    Ref<Node> m_SlotMenu;
+    /// The slot counts by size, from the smallest.
+    List<Ref<Node>> m_WeaponSlots;
+    List<Ref<Node>> m_PowerSlots;
 };
 
 } // namespace zen
