@@ -7,7 +7,6 @@
 #include "alliance/views/main/UnionFiveViewBG.h"
 #include "core/LM.h"
 #include "core/TEvent.h"
-#include "core/TExtensionMethods.h"
 #include "core/TResources.h"
 #include "engine/anim/Tween.h"
 #include "engine/scene/Scene.h"
@@ -73,7 +72,16 @@ std::string Gain(double gain) { return LM::GetFormat(static_cast<float>(gain), 1
 // The view.
 
 void GalaxyStarInfoView::Describe(Type<GalaxyStarInfoView>& type) {
-    type.Handler("OnInfluenceBtnClick", &GalaxyStarInfoView::OnInfluenceBtnClick);
+    type.Field("m_StarImage", &GalaxyStarInfoView::m_StarImage)
+        .Field("m_StarNameText", &GalaxyStarInfoView::m_StarNameText)
+        .Field("m_StarStatusText", &GalaxyStarInfoView::m_StarStatusText)
+        .Field("m_InfoDescText", &GalaxyStarInfoView::m_InfoDescText)
+        .Field("m_InfoSimpleVList", &GalaxyStarInfoView::m_InfoSimpleVList)
+        .Field("m_InfoNoDataPanel", &GalaxyStarInfoView::m_InfoNoDataPanel)
+        .Field("m_InfluenceSimpleVList", &GalaxyStarInfoView::m_InfluenceSimpleVList)
+        .Field("m_InfluenceNoDataPanel", &GalaxyStarInfoView::m_InfluenceNoDataPanel)
+        .Field("m_InfluencePanel", &GalaxyStarInfoView::m_InfluencePanel)
+        .Handler("OnInfluenceBtnClick", &GalaxyStarInfoView::OnInfluenceBtnClick);
 }
 
 Ref<GalaxyStarInfoView> GalaxyStarInfoView::Create(const Ptr<StarVO>& pStarVO, const Ptr<zen::GalaxyPointData>& point) {
@@ -88,16 +96,6 @@ Ref<GalaxyDistanceHelper> GalaxyStarInfoView::gdh() { return GetNode()->GetOrAdd
 void GalaxyStarInfoView::OnCreate() {
     BaseCanvas::OnCreate();
     g_View = this;
-    m_StarImage = TExtensionMethods::GetTUI<Image>(this, "Panel/Panel/Left/StarImage");
-    m_StarNameText = TExtensionMethods::GetTUI<Label>(this, "Panel/Panel/Left/NameText");
-    m_StarStatusText = TExtensionMethods::GetTUI<Label>(this, "Panel/Panel/Left/StatusText");
-    m_InfoDescText = TExtensionMethods::GetTUI<Label>(this, "Panel/Panel/Pages/Info/DescText");
-    m_InfoSimpleVList = TExtensionMethods::GetTUI<SimpleVList>(this, "Panel/Panel/Pages/Info/List/Viewport/Content");
-    m_InfoNoDataPanel = GetNode()->Find("Panel/Panel/Pages/Info/NoData");
-    m_InfluenceSimpleVList =
-        TExtensionMethods::GetTUI<SimpleVList>(this, "Panel/Panel/Pages/Influence/List/Viewport/Content");
-    m_InfluenceNoDataPanel = GetNode()->Find("Panel/Panel/Pages/Influence/NoData");
-    m_InfluencePanel = GetNode()->Find("Panel/Panel/Pages/Influence/InfluencePanel");
 }
 
 void GalaxyStarInfoView::OnStart() {
@@ -266,13 +264,18 @@ void GalaxyStarInfluencePanel::Race() {
 
 // A bonus row.
 
+void GalaxyStarInfoRender::Describe(Type<GalaxyStarInfoRender>& type) {
+    type.Field("m_Image", &GalaxyStarInfoRender::m_Image)
+        .Field("m_NameText", &GalaxyStarInfoRender::m_NameText)
+        .Field("m_DescText", &GalaxyStarInfoRender::m_DescText);
+}
+
 void GalaxyStarInfoRender::RefreshView() {
     const Ptr<EventBuffBaseVO> buff = data().As<EventBuffBaseVO>();
     if (!buff) return Recycle();
-    if (const auto image = TExtensionMethods::GetTUI<Image>(this, "Image"))
-        TResources::LoadSprite(image, buff->IconStr(), "png");
-    SetText(TExtensionMethods::GetTUI<Label>(this, "NameText"), buff->NameStr());
-    SetText(TExtensionMethods::GetTUI<Label>(this, "DescText"), buff->DescStr());
+    TResources::LoadSprite(m_Image, buff->IconStr(), "png");
+    m_NameText->SetText(buff->NameStr());
+    m_DescText->SetText(buff->DescStr());
 }
 
 // An influence row.
@@ -283,15 +286,16 @@ void GalaxyStarInfoInfluencRender::Describe(Type<GalaxyStarInfoInfluencRender>& 
         .Field("m_OtherSprite", &GalaxyStarInfoInfluencRender::m_OtherSprite)
         .Field("InfoIconBtn", &GalaxyStarInfoInfluencRender::InfoIconBtn)
         .Field("InfoSVList", &GalaxyStarInfoInfluencRender::InfoSVList)
+        .Field("m_Buildings", &GalaxyStarInfoInfluencRender::m_Buildings)
+        .Field("m_NameText", &GalaxyStarInfoInfluencRender::m_NameText)
+        .Field("m_Value1Text", &GalaxyStarInfoInfluencRender::m_Value1Text)
+        .Field("m_Value2Text", &GalaxyStarInfoInfluencRender::m_Value2Text)
+        .Field("m_BGImage", &GalaxyStarInfoInfluencRender::m_BGImage)
         .Handler("OnGoToUnionData", &GalaxyStarInfoInfluencRender::OnGoToUnionData);
 }
 
 void GalaxyStarInfoInfluencRender::OnCreate() {
     m_UnionIcon = GetComponentInChildren<UnionIcon>(Search::All);
-    m_NameText = TExtensionMethods::GetTUI<Label>(this, "Head/NameText");
-    m_Value1Text = TExtensionMethods::GetTUI<Label>(this, "Head/Value1Text");
-    m_Value2Text = TExtensionMethods::GetTUI<Label>(this, "Head/Value2Text");
-    m_BGImage = TExtensionMethods::GetTUI<Image>(this, "Head/BG");
     GalaxyStarInfluencePanel::OnSysValueLoad().Add({this, &GalaxyStarInfoInfluencRender::OnSysValueLoad});
 }
 
@@ -331,10 +335,9 @@ void GalaxyStarInfoInfluencRender::OnSysValueLoad(const List<Ptr<SysValueInfo>>&
 
 void GalaxyStarInfoInfluencRender::OnSVListClick() {
     SendAnalyticsEvent("btn_system_details");
-    const Ref<Node> buildings = GetNode()->Find("Buildings");
-    if (!InfoSVList || !InfoSVList->hasData() || !buildings) return;
-    const bool shown = buildings->ActiveSelf();
-    buildings->SetActive(!shown);
+    if (!InfoSVList || !InfoSVList->hasData() || !m_Buildings) return;
+    const bool shown = m_Buildings->ActiveSelf();
+    m_Buildings->SetActive(!shown);
     if (InfoIconBtn) Tween::RotateLocal(InfoIconBtn, FromEuler({0, 0, shown ? 0.f : -90.f}), shown ? 0.2f : 0.5f);
 }
 

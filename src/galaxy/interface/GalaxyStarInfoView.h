@@ -94,7 +94,14 @@ private:
 /// A bonus of the sun's kind.
 class GalaxyStarInfoRender : public ARender {
 public:
+    static void Describe(Type<GalaxyStarInfoRender>& type);
+
     void RefreshView() override;
+
+private:
+    Ref<Image> m_Image;
+    Ref<Label> m_NameText;
+    Ref<Label> m_DescText;
 };
 
 /// An alliance's influence on the galaxy, its daily gain and, folded away, the buildings that bring it.
@@ -111,6 +118,7 @@ public:
     Ptr<Picture> m_OtherSprite;
     Ref<Node> InfoIconBtn;
     Ref<SimpleVList> InfoSVList;
+    Ref<Node> m_Buildings;
 
 private:
     void OnCreate() override;

@@ -14,12 +14,9 @@
 #include "ui/list/SimpleVList.h"
 #include "ui/text/TText.h"
 #include "ui/view/Alert.h"
-#include "ui/view/PartHelpers.h"
 
 namespace zen {
 namespace {
-
-using view_parts::Show;
 
 constexpr float kSelectFirstDelay = 0.1f;
 /// The stock plans of a new account, which may never be deleted from a plan row.
@@ -32,13 +29,18 @@ Ptr<ShipDesignSession> Session() { return ShipDesignSession::GetInstance(); }
 // A plan and its versions.
 
 void ShipDPlanRender::Describe(Type<ShipDPlanRender>& type) {
-    type.Handler("selectFirstPaper", &ShipDPlanRender::selectFirstPaper);
+    type.Field("m_BG", &ShipDPlanRender::m_BG)
+        .Field("m_PressBG", &ShipDPlanRender::m_PressBG)
+        .Field("m_Names", &ShipDPlanRender::m_Names)
+        .Field("m_Ranks", &ShipDPlanRender::m_Ranks)
+        .Field("m_DefaultMark", &ShipDPlanRender::m_DefaultMark)
+        .Field("SVList", &ShipDPlanRender::SVList)
+        .Handler("selectFirstPaper", &ShipDPlanRender::selectFirstPaper);
 }
 
 void ShipDPlanRender::OnCreate() {
     ARender::OnCreate();
     Session()->Listen(ShipDesignSession::SET_DEFAULT_DESIGN, {this, &ShipDPlanRender::UpdateSetDefault});
-    if (const Ref<Node> list = GetNode()->Find("list")) SVList = list->GetComponent<SimpleVList>();
 }
 
 void ShipDPlanRender::RefreshView() {
@@ -48,11 +50,11 @@ void ShipDPlanRender::RefreshView() {
     const Color color = SourceConfig::getRankColorByRank(rank);
     const std::string name = PlanDisplayName(group->OriginalPlan->name);
     const std::string rankText = LM::GetText(fmt::format("com@buleprint_rare{}", rank));
-    for (const std::string_view look : {"PressBG", "BG"}) {
-        const Ref<TText> text = GetNode()->Find(fmt::format("{}/Text", look))->GetComponent<TText>();
+    for (const Ref<TText>& text : m_Names) {
         text->SetText(name);
         text->SetColor(color);
-        const Ref<TText> rare = GetNode()->Find(fmt::format("{}/RankText", look))->GetComponent<TText>();
+    }
+    for (const Ref<TText>& rare : m_Ranks) {
         rare->SetText(rankText);
         rare->SetColor(color);
     }
@@ -61,7 +63,7 @@ void ShipDPlanRender::RefreshView() {
         OnSelect();
     else
         OnDisSelect();
-    Show(GetNode()->Find("Image"), group->isDefault);
+    m_DefaultMark->SetActive(group->isDefault);
 }
 
 void ShipDPlanRender::OnClickRender(const Vec3&) { Reschedule(kSelectFirstDelay, &ShipDPlanRender::selectFirstPaper); }
@@ -75,14 +77,14 @@ void ShipDPlanRender::selectFirstPaper() {
 }
 
 void ShipDPlanRender::OnSelect() {
-    Show(GetNode()->Find("BG"), false);
-    Show(GetNode()->Find("PressBG"), true);
+    m_BG->SetActive(false);
+    m_PressBG->SetActive(true);
     if (SVList) SVList->GetNode()->SetActive(true);
 }
 
 void ShipDPlanRender::OnDisSelect() {
-    Show(GetNode()->Find("BG"), true);
-    Show(GetNode()->Find("PressBG"), false);
+    m_BG->SetActive(true);
+    m_PressBG->SetActive(false);
     if (SVList) SVList->GetNode()->SetActive(false);
 }
 
@@ -90,15 +92,22 @@ void ShipDPlanRender::UpdateSetDefault(int inst) {
     const auto group = m_pData.As<ShipPlanVO>();
     if (!group) return;
     if (inst == group->first_ID) {
-        Show(GetNode()->Find("Image"), true);
+        m_DefaultMark->SetActive(true);
     } else if (!group->dataList.Any([&](const Ptr<WarShipPlanningInfo>& plan) { return plan->inst_id == inst; })) {
-        Show(GetNode()->Find("Image"), false);
+        m_DefaultMark->SetActive(false);
     }
 }
 
 // A version.
 
-void PaperRender::Describe(Type<PaperRender>& type) { type.Handler("delDesign", &PaperRender::delDesign); }
+void PaperRender::Describe(Type<PaperRender>& type) {
+    type.Field("m_BG", &PaperRender::m_BG)
+        .Field("m_PressBG", &PaperRender::m_PressBG)
+        .Field("m_NameText", &PaperRender::m_NameText)
+        .Field("m_CountText", &PaperRender::m_CountText)
+        .Field("m_DefaultMark", &PaperRender::m_DefaultMark)
+        .Handler("delDesign", &PaperRender::delDesign);
+}
 
 void PaperRender::OnCreate() {
     ARender::OnCreate();
@@ -117,13 +126,11 @@ void PaperRender::RefreshView() {
     const auto hull = ShipDesignProxy::GetInstance()->getDesignBaseShipVOByShip_id(m_Plan->start_ship_id);
     const auto center = ShipDesignService::DesignCenter();
     if (center && hull && center->BuildingBaseInfo->level < hull->buildingLv) GetNode()->SetActive(false);
-    GetNode()->Find("Panel/Text")->GetComponent<TText>()->SetText(PlanDisplayName(m_Plan->name));
-    GetNode()
-        ->Find("Panel/NumText")
-        ->GetComponent<TText>()
-        ->SetText(FormatGrouped(ShipDesignService::GetInstance()->GetHowManyShipsUseThisDesignByInst(m_Plan->inst_id)));
+    m_NameText->SetText(PlanDisplayName(m_Plan->name));
+    m_CountText->SetText(
+        FormatGrouped(ShipDesignService::GetInstance()->GetHowManyShipsUseThisDesignByInst(m_Plan->inst_id)));
     const bool isDefault = m_Plan->default_build == 1;
-    Show(GetNode()->Find("Panel/Image"), isDefault);
+    m_DefaultMark->SetActive(isDefault);
     if (!isDefault) return OnDisSelect();
     OnSelect();
     Session()->SetcurrentShipDesignVO(New<ShipDesignVO>(m_Plan));
@@ -140,19 +147,19 @@ void PaperRender::OnClickRender(const Vec3&) {
 }
 
 void PaperRender::OnSelect() {
-    Show(GetNode()->Find("pressBG"), true);
-    Show(GetNode()->Find("Panel/bg"), false);
+    m_PressBG->SetActive(true);
+    m_BG->SetActive(false);
 }
 
 void PaperRender::OnDisSelect() {
-    Show(GetNode()->Find("pressBG"), false);
-    Show(GetNode()->Find("Panel/bg"), true);
+    m_PressBG->SetActive(false);
+    m_BG->SetActive(true);
 }
 
 void PaperRender::UpdateSetDefault(int plan) {
     if (!m_Plan) return;
     const bool isDefault = plan == m_Plan->inst_id;
-    Show(GetNode()->Find("Panel/Image"), isDefault);
+    m_DefaultMark->SetActive(isDefault);
     m_Plan->default_build = isDefault ? 1 : 0;
 }
 

@@ -28,6 +28,12 @@ protected:
 private:
     void OnCreate() override;
 
+    Ref<Node> m_BG;
+    Ref<Node> m_PressBG;
+    /// The plan's name and rarity, on the resting and the chosen look alike.
+    List<Ref<TText>> m_Names;
+    List<Ref<TText>> m_Ranks;
+    Ref<Node> m_DefaultMark;
     Ref<SimpleVList> SVList;
 };
 
@@ -55,6 +61,11 @@ private:
     void OnCreate() override;
 
     Ptr<WarShipPlanningInfo> m_Plan;
+    Ref<Node> m_BG;
+    Ref<Node> m_PressBG;
+    Ref<TText> m_NameText;
+    Ref<TText> m_CountText;
+    Ref<Node> m_DefaultMark;
 };
 
 /// A hull as an icon and a name; either may be left out of the row's template.
