@@ -298,7 +298,12 @@ void ChooseArmyGroupRender::OnClickRender(const Vec3& /*position*/) {
 // Defenders.
 
 void ReinforceRender::Describe(Type<ReinforceRender>& type) {
-    type.Field("heroRankIconList", &ReinforceRender::heroRankIconList);
+    type.Field("heroRankIconList", &ReinforceRender::heroRankIconList)
+        .Field("m_RankImage", &ReinforceRender::m_RankImage)
+        .Field("m_PortraitImage", &ReinforceRender::m_PortraitImage)
+        .Field("m_FleetNameText", &ReinforceRender::m_FleetNameText)
+        .Field("m_PowerText", &ReinforceRender::m_PowerText)
+        .Field("m_PlayerNameText", &ReinforceRender::m_PlayerNameText);
 }
 
 void ReinforceRender::OnSetData() {
@@ -309,19 +314,18 @@ void ReinforceRender::OnSetData() {
     const auto kind = proxy->getHeroBaseVOByID(army->hero_rank);
     const int rarity = kind ? kind->raretype : 0;
     const int frame = rarity >= 1 && rarity <= kRarities ? rarity - 1 : 0;
-    if (frame < heroRankIconList.Count())
-        GetNode()->Find("Captain/Frame")->GetComponent<Image>()->SetPicture(heroRankIconList[frame]);
+    if (frame < heroRankIconList.Count()) m_RankImage->SetPicture(heroRankIconList[frame]);
     if (const auto portrait = proxy->getHeroIconVOByID(army->hero_icon))
-        TResources::LoadSprite(GetNode()->Find("Captain/Portrait")->GetComponent<Image>(), portrait->iconStr(), "png");
-    GetNode()->Find("FleetName")->GetComponent<TText>()->SetText(army->fleet_name);
-    GetNode()->Find("Power/Text")->GetComponent<TText>()->SetText(LM::GetFormat(army->power));
-    GetNode()->Find("PlayerName")->GetComponent<TText>()->SetText("");
+        TResources::LoadSprite(m_PortraitImage, portrait->iconStr(), "png");
+    m_FleetNameText->SetText(army->fleet_name);
+    m_PowerText->SetText(LM::GetFormat(army->power));
+    m_PlayerNameText->SetText("");
     SimpleInfoManager::GetInstance()->LoadUserSimpleInfo(
         army->uin, {this, [this](const Ptr<UserSimpleInfo>& info) {
                         // A reused row may show another defender by now.
                         const auto shown = m_pData.As<UnionProtectArmy>();
                         if (m_Destroyed || !info || !shown || shown->uin != info->uin) return;
-                        GetNode()->Find("PlayerName")->GetComponent<TText>()->SetText(info->name);
+                        m_PlayerNameText->SetText(info->name);
                     }});
 }
 

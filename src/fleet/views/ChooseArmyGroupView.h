@@ -105,6 +105,11 @@ protected:
 
 private:
     List<Ptr<Picture>> heroRankIconList;
+    Ref<Image> m_RankImage;
+    Ref<Image> m_PortraitImage;
+    Ref<TText> m_FleetNameText;
+    Ref<TText> m_PowerText;
+    Ref<TText> m_PlayerNameText;
     bool m_Destroyed = false;
 };
 

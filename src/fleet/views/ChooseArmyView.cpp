@@ -199,26 +199,21 @@ void ChooseArmyView::FillList() {
 
 void ChooseArmyRender::Describe(Type<ChooseArmyRender>& type) {
     type.Field("m_HeroRankSprites", &ChooseArmyRender::m_HeroRankSprites)
+        .Field("m_Button", &ChooseArmyRender::m_Button)
+        .Field("m_HeroRankImage", &ChooseArmyRender::m_HeroRankImage)
+        .Field("m_HeroImage", &ChooseArmyRender::m_HeroImage)
+        .Field("m_HeroText", &ChooseArmyRender::m_HeroText)
+        .Field("m_NameText", &ChooseArmyRender::m_NameText)
+        .Field("m_StatusText", &ChooseArmyRender::m_StatusText)
+        .Field("m_TextAnimator", &ChooseArmyRender::m_TextAnimator)
+        .Field("m_NoteText", &ChooseArmyRender::m_NoteText)
+        .Field("m_StrengthText", &ChooseArmyRender::m_StrengthText)
+        .Field("m_SheildBar", &ChooseArmyRender::m_SheildBar)
+        .Field("m_LifeBar1", &ChooseArmyRender::m_LifeBar1)
+        .Field("m_LifeBar2", &ChooseArmyRender::m_LifeBar2)
+        .Field("m_PvpMaskObj", &ChooseArmyRender::m_PvpMaskObj)
+        .Field("m_SneakObj", &ChooseArmyRender::m_SneakObj)
         .Handler("OnButtonClick", &ChooseArmyRender::OnButtonClick);
-}
-
-void ChooseArmyRender::OnCreate() {
-    ARender::OnCreate();
-    const Ref<Node> root = GetNode();
-    m_Button = root->Find("Button")->GetComponent<Button>();
-    m_HeroRankImage = root->Find("Captain/Frame")->GetComponent<Image>();
-    m_HeroImage = root->Find("Captain/Portrait")->GetComponent<Image>();
-    m_HeroText = root->Find("Captain/Name")->GetComponent<TText>();
-    m_NameText = root->Find("Name")->GetComponent<TText>();
-    m_StatusText = root->Find("Status")->GetComponent<TText>();
-    m_TextAnimator = root->Find("Status")->GetComponent<Animator>();
-    m_NoteText = root->Find("Status/Note")->GetComponent<TText>();
-    m_StrengthText = root->Find("Power/Text")->GetComponent<TText>();
-    m_SheildBar = root->Find("Bars/Shield")->GetComponent<TProgressBar>();
-    m_LifeBar1 = root->Find("Bars/Hull")->GetComponent<TProgressBar>();
-    m_LifeBar2 = root->Find("Bars/Hull/Now")->GetComponent<TProgressBar>();
-    m_PvpMaskObj = root->Find("PVPMask");
-    m_SneakObj = root->Find("Sneak");
 }
 
 void ChooseArmyRender::OnEnable() {

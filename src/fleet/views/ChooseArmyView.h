@@ -132,7 +132,6 @@ public:
     bool CanActHere() const { return m_IsDanRenFuBenTongBuHuoZaiJia; }
 
 protected:
-    void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
