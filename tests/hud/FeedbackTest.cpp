@@ -367,7 +367,12 @@ TEST_F(FeedbackTest, TheLoneShipListFollowsWhichShipsAreOutNotOnlyHowMany) {
     Login()->Home()->plan_info->planing_info.Add(plan);
     Login()->Home()->building_info->building_list.Add(
         Share(BuildingBaseInfo{.inst = 1011, .pos = 11, .type = 102, .level = 2})); // the station core
-    const Ref<Node> panel = Open("Ships", R"(<kit.View><Node name="Panel"><QuickHintShipPanel/>
+    const Ref<Node> panel = Open("Ships", R"(<kit.View><Node name="Panel">
+        <QuickHintShipPanel m_EngshipText="Scroll View/Viewport/Content/Panel_Engship/EngshipIdle/Text_Total"
+            m_HomeEngshipText="Scroll View/Viewport/Content/Panel_Engship/EngshipIdle/Text_AvailableNum"
+            m_FleetSimpleVList="Scroll View/Viewport/Content/Panel_Fleet/List"
+            m_FleetEmptyNote="Scroll View/Viewport/Content/Panel_Fleet/Empty"
+            m_EngshipSimpleVList="Scroll View/Viewport/Content/Panel_Engship/List"/>
         <Node name="Scroll View"><Node name="Viewport"><Node name="Content">
           <Node name="Panel_Fleet"><Node name="Empty"/><Node name="List"><SimpleVList/></Node></Node>
           <Node name="Panel_Engship">

@@ -19,6 +19,7 @@
 #include "station/slots/views/SlotBuildingView.h"
 #include "ui/list/SimpleVList.h"
 #include "ui/sound/SoundManager.h"
+#include "ui/view/PartHelpers.h"
 
 namespace zen {
 
@@ -61,7 +62,8 @@ List<Ptr<EventBuffGroupVO>> AsGroups(const List<List<Ptr<EventBuff>>>& groups) {
 } // namespace
 
 void QuickHintInfoView::Describe(Type<QuickHintInfoView>& type) {
-    type.Handler("OnFuncBtnClick", &QuickHintInfoView::OnFuncBtnClick)
+    type.Field("m_BGImage", &QuickHintInfoView::m_BGImage)
+        .Handler("OnFuncBtnClick", &QuickHintInfoView::OnFuncBtnClick)
         .Handler("OnShow", &QuickHintInfoView::OnShow)
         .Handler("OnHide", &QuickHintInfoView::OnHide);
 }
@@ -75,11 +77,10 @@ Ref<QuickHintInfoView> QuickHintInfoView::Create() {
 void QuickHintInfoView::OnCreate() {
     BaseCanvas::OnCreate();
     g_Instance = this;
-    const Node& node = *GetNode();
-    m_BGImage = node.Find("ViewBG");
+    // The lessons find the tabs and their pages by these paths, and tell them apart by their numbers.
     for (int tab = 1; tab <= kTabCount; ++tab) {
-        m_TabPanels.Add(node.Find("Panel/Panel/Panel_" + std::to_string(tab)));
-        m_TabButtons.Add(node.Find("Panel/Panel/FuncTab/Button_" + std::to_string(tab)));
+        m_TabPanels.Add(TExtensionMethods::GetTransform(this, "Panel/Panel/Panel_" + std::to_string(tab)));
+        m_TabButtons.Add(TExtensionMethods::GetTransform(this, "Panel/Panel/FuncTab/Button_" + std::to_string(tab)));
     }
     const auto buffs = BuffService::GetInstance();
     buffs->Listen(BuffService::ON_EVENT_BUFF_CHANGE, {this, &QuickHintInfoView::OnEventBuffChange});
@@ -174,12 +175,13 @@ QuickHintInfoEventBuffPanel::Sections QuickHintInfoEventBuffPanel::Group(const L
     return sections;
 }
 
+void QuickHintInfoEventBuffPanel::Describe(Type<QuickHintInfoEventBuffPanel>& type) {
+    type.Field("m_SpecialUnionBuffSimpleVList", &QuickHintInfoEventBuffPanel::m_SpecialUnionBuffSimpleVList)
+        .Field("m_EventSimpleVList", &QuickHintInfoEventBuffPanel::m_EventSimpleVList)
+        .Field("m_GalaxySimpleVList", &QuickHintInfoEventBuffPanel::m_GalaxySimpleVList);
+}
+
 void QuickHintInfoEventBuffPanel::OnStart() {
-    m_SpecialUnionBuffSimpleVList =
-        TExtensionMethods::GetTUI<SimpleVList>(this, "Scroll View/Viewport/Content/SpecialUnionBuffContent");
-    m_EventSimpleVList = TExtensionMethods::GetTUI<SimpleVList>(this, "Scroll View/Viewport/Content/EventBuffContent");
-    m_GalaxySimpleVList =
-        TExtensionMethods::GetTUI<SimpleVList>(this, "Scroll View/Viewport/Content/GalaxyBuffContent");
     const auto buffs = BuffService::GetInstance();
     buffs->Listen(BuffService::ON_BUFF_CHANGE, {this, &QuickHintInfoEventBuffPanel::RefreshView});
     buffs->Listen(BuffService::ON_EVENT_BUFF_CHANGE, {this, &QuickHintInfoEventBuffPanel::RefreshView});
@@ -208,7 +210,8 @@ void QuickHintInfoEventBuffPanel::RefreshView() {
 // The fifth tab.
 
 void QuickHintInfoSlotBuffPanel::Describe(Type<QuickHintInfoSlotBuffPanel>& type) {
-    type.Handler("OnGoToActiveCoreBuff", &QuickHintInfoSlotBuffPanel::OnGoToActiveCoreBuff);
+    type.Field("NoSkillObj", &QuickHintInfoSlotBuffPanel::NoSkillObj)
+        .Handler("OnGoToActiveCoreBuff", &QuickHintInfoSlotBuffPanel::OnGoToActiveCoreBuff);
 }
 
 List<Ptr<CoreBuff>> QuickHintInfoSlotBuffPanel::RunningBuffs(const List<Ptr<CoreBuff>>& buffs, int64_t now) {
@@ -220,10 +223,10 @@ List<Ptr<CoreBuff>> QuickHintInfoSlotBuffPanel::RunningBuffs(const List<Ptr<Core
 }
 
 void QuickHintInfoSlotBuffPanel::OnStart() {
-    const Node& node = *GetNode();
-    m_BuffSimpleVList = TExtensionMethods::GetTUI<SimpleVList>(this, "Scroll View/Viewport/Content/CoreBuff");
+    // A skin may leave the running bonuses out of their section; this one does.
+    m_BuffSimpleVList = view_parts::Part<SimpleVList>(GetNode(), "Scroll View/Viewport/Content/CoreBuff");
+    // The core lesson finds the skills' list by this path.
     m_SkillSimpleVList = TExtensionMethods::GetTUI<SimpleVList>(this, "Scroll View/Viewport/Content/CoreSkill");
-    NoSkillObj = node.Find("Scroll View/Viewport/Content/Panel_Nothing");
     const auto slots = SlotBuildingService::GetInstance();
     slots->Listen(SlotBuildingService::ON_CORE_BUFF_CHANGE, {this, &QuickHintInfoSlotBuffPanel::RefreshView});
     slots->Listen(SlotBuildingService::RSP_CORE_CHANGE, {this, &QuickHintInfoSlotBuffPanel::RefreshView});

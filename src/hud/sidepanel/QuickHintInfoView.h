@@ -52,6 +52,8 @@ private:
 /// bonuses that do not end.
 class QuickHintInfoEventBuffPanel : public Component {
 public:
+    static void Describe(Type<QuickHintInfoEventBuffPanel>& type);
+
     /// Buffs grouped by id, in the order their ids first occur.
     using Groups = List<List<Ptr<EventBuff>>>;
     struct Sections {

@@ -57,7 +57,17 @@ std::string GalaxyName(const Ptr<Position>& position) {
 } // namespace
 
 void QuickHintFleetRender::Describe(Type<QuickHintFleetRender>& type) {
-    type.Handler("OnButtonClick", &QuickHintFleetRender::OnButtonClick)
+    type.Field("m_NameText", &QuickHintFleetRender::m_NameText)
+        .Field("m_StatusText", &QuickHintFleetRender::m_StatusText)
+        .Field("m_PosText", &QuickHintFleetRender::m_PosText)
+        .Field("m_StrengthPanel", &QuickHintFleetRender::m_StrengthPanel)
+        .Field("m_StrengthText", &QuickHintFleetRender::m_StrengthText)
+        .Field("m_ProgressBar", &QuickHintFleetRender::m_ProgressBar)
+        .Field("m_TimeText", &QuickHintFleetRender::m_TimeText)
+        .Field("m_IdlePanel", &QuickHintFleetRender::m_IdlePanel)
+        .Field("m_AccButton", &QuickHintFleetRender::m_AccButton)
+        .Field("m_BtnBack", &QuickHintFleetRender::m_BtnBack)
+        .Handler("OnButtonClick", &QuickHintFleetRender::OnButtonClick)
         .Handler("OnAccBtnClick", &QuickHintFleetRender::OnAccBtnClick)
         .Handler("OnManageBtnClick", &QuickHintFleetRender::OnManageBtnClick)
         .Handler("OnHomeBtnClick", &QuickHintFleetRender::OnHomeBtnClick);
@@ -93,18 +103,8 @@ bool QuickHintFleetRender::IsLoneShip(const ArmyInfo& fleet) {
 }
 
 void QuickHintFleetRender::OnCreate() {
-    const auto label = [this](std::string_view path) { return TExtensionMethods::GetTUI<Label>(this, path); };
-    m_NameText = label("Panel/Panel/Text_Name");
-    m_StatusText = label("Panel/Panel/Text_Status");
-    m_PosText = label("Panel/Panel/Text_Pos");
-    m_StrengthPanel = TExtensionMethods::GetTransform(this, "Panel/Panel_Strength");
-    m_StrengthText = label("Panel/Panel_Strength/Text");
-    m_ProgressBar = TExtensionMethods::GetTUI<Image>(this, "Panel/ProgressBar/Fill");
-    m_TimeText = label("Panel/ProgressBar/Text_Time");
-    m_IdlePanel = TExtensionMethods::GetTransform(this, "Panel/Panel_Idle");
-    m_AccButton = TExtensionMethods::GetTransform(this, "Button_Acc");
+    // The repair lesson points at this button's first child, the mark of a fleet that needs repairs.
     m_ManageButton = TExtensionMethods::GetTransform(this, "Button_Manage");
-    m_BtnBack = TExtensionMethods::GetTransform(this, "Button_Back");
 }
 
 void QuickHintFleetRender::OnEnable() {
@@ -267,16 +267,15 @@ void QuickHintFleetRender::OnArmyBack() {
 // The dock.
 
 void QuickHintShipPanel::Describe(Type<QuickHintShipPanel>& type) {
-    type.Handler("OnAddFleetBtnClick", &QuickHintShipPanel::OnAddFleetBtnClick);
+    type.Field("m_EngshipText", &QuickHintShipPanel::m_EngshipText)
+        .Field("m_HomeEngshipText", &QuickHintShipPanel::m_HomeEngshipText)
+        .Field("m_FleetSimpleVList", &QuickHintShipPanel::m_FleetSimpleVList)
+        .Field("m_FleetEmptyNote", &QuickHintShipPanel::m_FleetEmptyNote)
+        .Field("m_EngshipSimpleVList", &QuickHintShipPanel::m_EngshipSimpleVList)
+        .Handler("OnAddFleetBtnClick", &QuickHintShipPanel::OnAddFleetBtnClick);
 }
 
 void QuickHintShipPanel::OnCreate() {
-    const auto label = [this](std::string_view path) { return TExtensionMethods::GetTUI<Label>(this, path); };
-    m_EngshipText = label("Scroll View/Viewport/Content/Panel_Engship/EngshipIdle/Text_Total");
-    m_HomeEngshipText = label("Scroll View/Viewport/Content/Panel_Engship/EngshipIdle/Text_AvailableNum");
-    m_FleetSimpleVList = TExtensionMethods::GetTUI<SimpleVList>(this, "Scroll View/Viewport/Content/Panel_Fleet/List");
-    m_EngshipSimpleVList =
-        TExtensionMethods::GetTUI<SimpleVList>(this, "Scroll View/Viewport/Content/Panel_Engship/List");
     ArmyService::GetInstance()->Listen(ArmyService::ON_ARMY_CHANGE, {this, &QuickHintShipPanel::OnArmyChange});
     FleetManageService::GetInstance()->Listen(FleetManageService::FLEET_CHANGE,
                                               {this, &QuickHintShipPanel::OnFleetChange});
@@ -336,7 +335,7 @@ void QuickHintShipPanel::RefreshView() {
         };
         if (!shown || shown->Empty() || !sameFleets()) m_FleetSimpleVList->SetDataProvider(formed);
     }
-    Show(TExtensionMethods::GetTransform(this, "Scroll View/Viewport/Content/Panel_Fleet/Empty"), formed.Empty());
+    m_FleetEmptyNote->SetActive(formed.Empty());
 
     const auto designs = ShipDesignService::GetInstance();
     const auto loneCivil = [&](const Ptr<ArmyInfo>& fleet) {
@@ -385,12 +384,12 @@ void QuickHintShipPanel::OnAddFleetBtnClick() {
 }
 
 void QuickHintMotherPortPanel::Describe(Type<QuickHintMotherPortPanel>& type) {
-    type.Handler("OnRepairShipInMotherPortBtnClick", &QuickHintMotherPortPanel::OnRepairShipInMotherPortBtnClick);
+    type.Field("m_StrengthText", &QuickHintMotherPortPanel::m_StrengthText)
+        .Field("m_Button", &QuickHintMotherPortPanel::m_Button)
+        .Handler("OnRepairShipInMotherPortBtnClick", &QuickHintMotherPortPanel::OnRepairShipInMotherPortBtnClick);
 }
 
 void QuickHintMotherPortPanel::OnCreate() {
-    m_StrengthText = TExtensionMethods::GetTUI<Label>(this, "Panel_Info/Panel_Strength/Text");
-    m_Button = TExtensionMethods::GetTransform(this, "Button_Repair");
     ArmyService::GetInstance()->Listen(ArmyService::ON_ARMY_CHANGE, {this, &QuickHintMotherPortPanel::OnFleetChange});
     FleetManageService::GetInstance()->Listen(FleetManageService::FLEET_CHANGE,
                                               {this, &QuickHintMotherPortPanel::OnFleetChange});

@@ -103,6 +103,7 @@ private:
     Ref<Label> m_EngshipText;
     Ref<Label> m_HomeEngshipText;
     Ref<SimpleVList> m_FleetSimpleVList;
+    Ref<Node> m_FleetEmptyNote;
     Ref<SimpleVList> m_EngshipSimpleVList;
     std::optional<List<int>> m_EngshipInstList;
     bool m_Invalidate = false;
