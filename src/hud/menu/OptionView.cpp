@@ -34,7 +34,16 @@ bool IsVolume(float value) { return value >= 0 && value <= 1; }
 } // namespace
 
 void OptionView::Describe(Type<OptionView>& type) {
-    type.Handler("soundSliderValueChange", &OptionView::soundSliderValueChange)
+    type.Field("m_ExpInterfaceToggle", &OptionView::m_ExpInterfaceToggle)
+        .Field("m_FormationToggle", &OptionView::m_FormationToggle)
+        .Field("m_FuGuanTishiToggle", &OptionView::m_FuGuanTishiToggle)
+        .Field("m_pToggle", &OptionView::m_pToggle)
+        .Field("m_FrameRateToggle", &OptionView::m_FrameRateToggle)
+        .Field("m_QualityLevelSlider", &OptionView::m_QualityLevelSlider)
+        .Field("m_pTargetText", &OptionView::m_pTargetText)
+        .Field("m_pSimpleVList", &OptionView::m_pSimpleVList)
+        .Field("m_LangList", &OptionView::m_LangList)
+        .Handler("soundSliderValueChange", &OptionView::soundSliderValueChange)
         .Handler("musicSliderValueChange", &OptionView::musicSliderValueChange)
         .Handler("OnExpToggleChange", &OptionView::OnExpToggleChange)
         .Handler("OnFormationToggleChange", &OptionView::OnFormationToggleChange)
@@ -59,23 +68,9 @@ void OptionView::OnStart() {
 }
 
 void OptionView::BindControls() {
+    // The tutorial's recorder names the two sliders by these paths.
     m_SoundSlider = TExtensionMethods::GetTUI<Slider>(this, kSoundPath);
     m_MusicSlider = TExtensionMethods::GetTUI<Slider>(this, kMusicPath);
-    m_ExpInterfaceToggle =
-        TExtensionMethods::GetTUI<Toggle>(this, "Panel/root/Panel_2/mask/list/otherContent/Panel_7/Panel/Toggle");
-    m_FormationToggle =
-        TExtensionMethods::GetTUI<Toggle>(this, "Panel/root/Panel_2/mask/list/otherContent/Panel_8/Panel/Toggle");
-    m_FuGuanTishiToggle =
-        TExtensionMethods::GetTUI<Toggle>(this, "Panel/root/Panel_2/mask/list/otherContent/Panel_9/Panel/Toggle");
-    m_pToggle = TExtensionMethods::GetTUI<Toggle>(this, "Panel/root/Panel_4/Panel_L/Panel_Togger/Toggle");
-    m_FrameRateToggle =
-        TExtensionMethods::GetTUI<Toggle>(this, "Panel/root/Panel_1/mask/list/Panel_FrameRate/Panel/Toggle");
-    m_QualityLevelSlider =
-        TExtensionMethods::GetTUI<Slider>(this, "Panel/root/Panel_1/mask/list/QualityLevelContent/Panel/Slider");
-    m_pTargetText = TExtensionMethods::GetTUI<Label>(this, "Panel/root/Panel_4/Panel_L/Panel/Text_Target");
-    m_pSimpleVList =
-        TExtensionMethods::GetTUI<SimpleVList>(this, "Panel/root/Panel_4/Panel_R/Scroll View/Viewport/Content");
-    m_LangList = TExtensionMethods::GetTUI<SimpleVList>(this, "Panel/root/Panel_3/mask/list");
 }
 
 void OptionView::ShowValues() {

@@ -20,7 +20,6 @@
 #include "starcloud/model/NodeProxy.h"
 #include "startup/LevelNameEnum.h"
 #include "startup/scene/ThroughLoading.h"
-#include "ui/view/PartHelpers.h"
 
 namespace zen {
 namespace {
@@ -54,6 +53,10 @@ bool FleetIn(int s) {
 
 void InstanceGalaxyView::Describe(Type<InstanceGalaxyView>& type) {
     type.Field("defaultLine", &InstanceGalaxyView::defaultLine)
+        .Field("typeText", &InstanceGalaxyView::typeText)
+        .Field("galaxyNameText", &InstanceGalaxyView::galaxyNameText)
+        .Field("descText", &InstanceGalaxyView::descText)
+        .Field("iconImage", &InstanceGalaxyView::iconImage)
         .Field("galaxyItemsTran", &InstanceGalaxyView::galaxyItemsTran)
         .Field("galaxyMessageView", &InstanceGalaxyView::galaxyMessageView)
         .Field("iconSpriteList", &InstanceGalaxyView::iconSpriteList)
@@ -81,10 +84,6 @@ void InstanceGalaxyView::Init() {
         shown->GetNode()->SetActive(true);
         shown->Show(this);
     }
-    typeText = view_parts::Part<Label>(GetNode(), "GalaxyMessage/Panel/Panel/Panel/typeText");
-    galaxyNameText = view_parts::Part<Label>(GetNode(), "GalaxyMessage/Panel/Panel/Panel/Image/galaxyNameText");
-    descText = view_parts::Part<Label>(GetNode(), "GalaxyMessage/Panel/Panel/Panel/mask/descText");
-    iconImage = view_parts::Part<Image>(GetNode(), "GalaxyMessage/Panel/Panel/Panel/iconImage");
     InstanceEventService::GetInstance()->OnOpenAUI(kUIID);
 }
 
@@ -267,6 +266,10 @@ bool InstanceGalaxyViewItems::CheckItemLock(const Ptr<InstanceGalaxyData>& row) 
 
 void InstanceGalaxyViewItem::Describe(Type<InstanceGalaxyViewItem>& type) {
     type.Field("nodeName", &InstanceGalaxyViewItem::nodeName)
+        .Field("icon", &InstanceGalaxyViewItem::icon)
+        .Field("nameText", &InstanceGalaxyViewItem::nameText)
+        .Field("m_Ship", &InstanceGalaxyViewItem::m_Ship)
+        .Field("rimImage", &InstanceGalaxyViewItem::rimImage)
         .Field("isNameTextUp", &InstanceGalaxyViewItem::isNameTextUp)
         .Field("selectColor", &InstanceGalaxyViewItem::selectColor)
         .Field("selectAniTime", &InstanceGalaxyViewItem::selectAniTime)
@@ -276,10 +279,6 @@ void InstanceGalaxyViewItem::Describe(Type<InstanceGalaxyViewItem>& type) {
 
 void InstanceGalaxyViewItem::Init(const Ptr<StarNode>& node) {
     starNode = node;
-    icon = GetNode()->Find("GalaxyIcon");
-    nameText = view_parts::Part<Label>(GetNode(), "NameBG/Text");
-    m_Ship = GetNode()->Find("GalaxyMessage/Ship");
-    rimImage = view_parts::Part<Image>(GetNode(), "RimImage/RimImage");
     const Ptr<GalaxyVO> galaxy = node ? node->galaxyVO() : nullptr;
     const std::string name = galaxy ? galaxy->sysName : nodeName;
     GetNode()->SetName(name);
