@@ -37,16 +37,16 @@ std::string UnlockingBuilding() {
 } // namespace
 
 void AddFleetConditions::Describe(Type<AddFleetConditions>& type) {
-    type.Field("m_ConditionsSpriteList", &AddFleetConditions::m_ConditionsSpriteList);
+    type.Field("m_ConditionsSpriteList", &AddFleetConditions::m_ConditionsSpriteList)
+        .Field("m_FreePanel", &AddFleetConditions::m_FreePanel)
+        .Field("m_ConditionPanel", &AddFleetConditions::m_ConditionPanel)
+        .Field("m_ConditionText", &AddFleetConditions::m_ConditionText)
+        .Field("m_ConditionIcon", &AddFleetConditions::m_ConditionIcon)
+        .Field("m_NoMorePanel", &AddFleetConditions::m_NoMorePanel)
+        .Field("m_Button", &AddFleetConditions::m_Button);
 }
 
 void AddFleetConditions::OnCreate() {
-    m_FreePanel = GetNode()->Find("FreePanel");
-    m_ConditionPanel = GetNode()->Find("ConditionPanel");
-    m_ConditionText = GetNode()->Find("ConditionPanel/Text")->GetComponent<TText>();
-    m_ConditionIcon = GetNode()->Find("ConditionPanel/Icon")->GetComponent<Image>();
-    m_NoMorePanel = GetNode()->Find("NoMorePanel");
-    m_Button = GetNode()->Find("Button")->GetComponent<Button>();
     FleetManageService::GetInstance()->Listen(FleetManageService::FLEET_CHANGE, {this, &AddFleetConditions::OnEvent});
 }
 

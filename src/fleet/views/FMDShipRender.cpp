@@ -1,6 +1,7 @@
 #include "fleet/views/FMDShipRender.h"
 
 #include "core/FontColor.h"
+#include "core/TExtensionMethods.h"
 #include "core/TResources.h"
 #include "engine/ui/Image.h"
 #include "fleet/model/FleetArmyVO.h"
@@ -26,18 +27,19 @@ Ptr<ShipDesignVO> DesignOf(int nInstID) { return ShipDesignService::GetInstance(
 } // namespace
 
 void FMDShipRender::Describe(Type<FMDShipRender>& type) {
-    type.Field("RepairSpriteList", &FMDShipRender::RepairSpriteList);
+    type.Field("RepairSpriteList", &FMDShipRender::RepairSpriteList)
+        .Field("m_Icon", &FMDShipRender::m_Icon)
+        .Field("m_Name", &FMDShipRender::m_Name)
+        .Field("m_PressBG", &FMDShipRender::m_PressBG)
+        .Field("m_RepairArea", &FMDShipRender::m_RepairArea)
+        .Field("m_Flag", &FMDShipRender::m_Flag);
 }
 
 void FMDShipRender::OnCreate() {
     ARender::OnCreate();
     m_UpdateSelectRender = true;
-    m_Icon = GetNode()->Find("Icon")->GetComponent<Image>();
-    m_Name = GetNode()->Find("Name")->GetComponent<TText>();
-    m_Num = GetNode()->Find("Num")->GetComponent<TText>();
-    m_PressBG = GetNode()->Find("PressBG");
-    m_RepairArea = GetNode()->Find("Repair");
-    m_Flag = GetNode()->Find("Repair/Flag")->GetComponent<Image>();
+    // The first lesson reads each stack's count by this path below its row.
+    m_Num = TExtensionMethods::GetTUI<TText>(this, "Num");
     MotherPortSession::GetInstance()->Listen(MotherPortSession::FMD_CLICK_OVER_VIEW,
                                              {this, &FMDShipRender::OnOverViewClick});
 }

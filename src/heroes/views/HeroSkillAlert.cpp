@@ -7,7 +7,9 @@
 
 namespace zen {
 
-void HeroSkillAlert::Describe(Type<HeroSkillAlert>& type) {}
+void HeroSkillAlert::Describe(Type<HeroSkillAlert>& type) {
+    type.Field("m_Places", &HeroSkillAlert::m_Places).Field("m_EmptyPlaces", &HeroSkillAlert::m_EmptyPlaces);
+}
 
 Ref<HeroSkillAlert> HeroSkillAlert::create() {
     if (!s_Open) s_Open = Instantiate<HeroSkillAlert>(kTemplate);
@@ -25,14 +27,15 @@ void HeroSkillAlert::OnDestroy() {
 }
 
 void HeroSkillAlert::refreshView() {
-    for (int i = 0; i < m_SkillVOList.Count(); ++i) {
+    // A captain has no more skills than the window has places.
+    const int shown = std::min({m_SkillVOList.Count(), m_Places.Count(), m_EmptyPlaces.Count()});
+    for (int i = 0; i < shown; ++i) {
         const Ptr<HeroSkillVO>& skill = m_SkillVOList[i];
-        const Ref<Node> place = GetNode()->Find(fmt::format("Panel/Panel/skill_{}", i));
-        const Ref<Node> empty = GetNode()->Find(fmt::format("Panel/Panel/NoSkill_{}", i));
+        const Ref<Node>& place = m_Places[i];
         const bool has = skill && skill->id >= 1;
-        if (place) place->SetActive(has);
-        if (empty) empty->SetActive(!has);
-        if (!has || !place) continue;
+        place->SetActive(has);
+        m_EmptyPlaces[i]->SetActive(!has);
+        if (!has) continue;
         place->Find("icon")->GetComponent<Image>()->SetPicture(TResources::LoadSprite(skill->iconStr(), "png"));
         place->Find("Image/Text_1")->GetComponent<TText>()->SetText(skill->name);
         place->Find("Image/Text_2")->GetComponent<TText>()->SetText(skill->desc);

@@ -26,6 +26,9 @@ public:
 
 private:
     List<Ptr<HeroSkillVO>> m_SkillVOList;
+    /// Each skill's place, and what stands there when the captain has none, in the order of the skills.
+    List<Ref<Node>> m_Places;
+    List<Ref<Node>> m_EmptyPlaces;
 
     static inline Ref<HeroSkillAlert> s_Open;
 };

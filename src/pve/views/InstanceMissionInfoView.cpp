@@ -20,7 +20,16 @@ constexpr int kFailed = 2;
 } // namespace
 
 void InstanceMissionInfoView::Describe(Type<InstanceMissionInfoView>& type) {
-    type.Handler("OnBackBtnClick", &InstanceMissionInfoView::OnBackBtnClick)
+    type.Field("m_PanelCanvasGroup", &InstanceMissionInfoView::m_PanelCanvasGroup)
+        .Field("m_TitleText", &InstanceMissionInfoView::m_TitleText)
+        .Field("m_ChapterText", &InstanceMissionInfoView::m_ChapterText)
+        .Field("m_SubTitleText", &InstanceMissionInfoView::m_SubTitleText)
+        .Field("m_DescText", &InstanceMissionInfoView::m_DescText)
+        .Field("m_AwardPanel", &InstanceMissionInfoView::m_AwardPanel)
+        .Field("m_AwardSimpleVList", &InstanceMissionInfoView::m_AwardSimpleVList)
+        .Field("m_PreviousButton", &InstanceMissionInfoView::m_PreviousButton)
+        .Field("m_NextButton", &InstanceMissionInfoView::m_NextButton)
+        .Handler("OnBackBtnClick", &InstanceMissionInfoView::OnBackBtnClick)
         .Handler("OnPreviousBtnClick", &InstanceMissionInfoView::OnPreviousBtnClick)
         .Handler("OnNextBtnClick", &InstanceMissionInfoView::OnNextBtnClick)
         .Handler("OnEnterBtnClick", &InstanceMissionInfoView::OnEnterBtnClick);
@@ -36,16 +45,6 @@ Ref<InstanceMissionInfoView> InstanceMissionInfoView::Create(const Ptr<InstanceM
 void InstanceMissionInfoView::OnCreate() {
     g_Instance = this;
     BaseCanvas::OnCreate();
-    const Ref<Node> root = GetNode();
-    m_PanelCanvasGroup = view_parts::Part<FadeGroup>(root, "Panel");
-    m_TitleText = view_parts::Part<Label>(root, "Panel/Text_Title");
-    m_ChapterText = view_parts::Part<Label>(root, "Panel/Panel/Panel_Mission/Text_Chapter");
-    m_SubTitleText = view_parts::Part<Label>(root, "Panel/Panel/Panel_Mission/Text_SubTitle");
-    m_DescText = view_parts::Part<Label>(root, "Panel/Panel/Panel_Mission/Text_Desc");
-    m_AwardPanel = root->Find("Panel/Panel/Panel_Award");
-    m_AwardSimpleVList = view_parts::Part<SimpleVList>(root, "Panel/Panel/Panel_Award/Panel_List");
-    m_PreviousButton = root->Find("Button_P");
-    m_NextButton = root->Find("Button_N");
 }
 
 void InstanceMissionInfoView::OnStart() {

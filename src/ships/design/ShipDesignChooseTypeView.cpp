@@ -21,8 +21,6 @@
 namespace zen {
 namespace {
 
-std::string EntryPath(int type) { return fmt::format("Panel/chooseShipTypePanel/list/ship_{}", type); }
-
 /// The Design Bureau's level, 1 without one.
 int DesignCenterLevel() {
     const int type = ParamConfProxy::GetInstance()->GetParam<int>("ship_design_center");
@@ -35,7 +33,12 @@ int BoughtSlots() { return ShipDesignService::GetInstance()->Record()->gec_num; 
 } // namespace
 
 void ShipDesignChooseTypeView::Describe(Type<ShipDesignChooseTypeView>& type) {
-    type.Handler("chooseShipType", &ShipDesignChooseTypeView::chooseShipType)
+    type.Field("m_Entries", &ShipDesignChooseTypeView::m_Entries)
+        .Field("AddLimitBtn", &ShipDesignChooseTypeView::AddLimitBtn)
+        .Field("LimitText_1", &ShipDesignChooseTypeView::LimitText_1)
+        .Field("LimitText_2", &ShipDesignChooseTypeView::LimitText_2)
+        .Field("m_TitleText", &ShipDesignChooseTypeView::m_TitleText)
+        .Handler("chooseShipType", &ShipDesignChooseTypeView::chooseShipType)
         .Handler("OnAddPaperLimit", &ShipDesignChooseTypeView::OnAddPaperLimit);
 }
 
@@ -50,12 +53,15 @@ void ShipDesignChooseTypeView::initView(const Ptr<AdvancedBuildingVO>& pAdvanced
 
 void ShipDesignChooseTypeView::initView(const Ref<Node>& preView) { SetPreView(preView, true); }
 
+Ref<Node> ShipDesignChooseTypeView::Entry(int type) const {
+    return type >= 1 && type <= m_Entries.Count() ? m_Entries[type - 1] : Ref<Node>();
+}
+
 void ShipDesignChooseTypeView::OnCreate() {
     BaseCanvas::OnCreate();
-    const Ref<Node> root = GetNode();
     const auto tables = ShipDesignProxy::GetInstance();
     for (int type = 1; type <= ShipDesignService::kWarshipTypes; ++type) {
-        const Ref<Node> entry = root->Find(EntryPath(type));
+        const Ref<Node> entry = Entry(type);
         const Ptr<DesignBaseShipVO> hull = tables->getDesignBaseShipVOByid(type);
         if (!entry || !hull) continue;
         for (const std::string_view label : {"PressBG/Text", "BG/Text"}) {
@@ -67,9 +73,6 @@ void ShipDesignChooseTypeView::OnCreate() {
             }
         }
     }
-    AddLimitBtn = root->Find("Panel/Button");
-    LimitText_1 = root->Find("Panel/NumText/Text_1")->GetComponent<TText>();
-    LimitText_2 = root->Find("Panel/NumText/Text_2")->GetComponent<TText>();
     const auto params = ParamConfProxy::GetInstance();
     AddLimitBaseGec = params->GetParam<int>("blueprint_enlarge_cost");
     AddLimitPerGec = params->GetParam<int>("blueprint_enlarge_increment");
@@ -83,16 +86,15 @@ void ShipDesignChooseTypeView::OnCreate() {
 void ShipDesignChooseTypeView::OnStart() {
     BaseCanvas::OnStart();
     const Ptr<BuildingVO> row = aBuildingVO ? aBuildingVO->BuildingVO() : nullptr;
-    const auto title = GetNode()->Find("ViewTopUI/Panel/NamePanel/Name/Text")->GetComponent<TText>();
     if (row) {
-        title->SetText(row->ShortName);
+        m_TitleText->SetText(row->ShortName);
     } else {
-        title->SetLangID("com@ShipDesignCenter");
+        m_TitleText->SetLangID("com@ShipDesignCenter");
     }
     setDesignNum();
     const int level = DesignCenterLevel();
     for (int type = 1; type <= ShipDesignService::kWarshipTypes; ++type) {
-        if (const Ref<Node> entry = GetNode()->Find(EntryPath(type))) entry->SetActive(level >= type);
+        if (const Ref<Node> entry = Entry(type)) entry->SetActive(level >= type);
     }
     if (Preferences::GetInt("Design_Tuto") == 0) {
         DesignTutoView_1::create();

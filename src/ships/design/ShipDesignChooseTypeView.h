@@ -31,6 +31,9 @@ public:
     void OnDestroy() override;
 
 private:
+    /// The entry of a hull class, from 1.
+    Ref<Node> Entry(int type) const;
+
     Ptr<AdvancedBuildingVO> aBuildingVO;
     int AddLimitBaseGec = 0;
     int AddLimitPerGec = 0;
@@ -38,6 +41,9 @@ private:
     Ref<Node> AddLimitBtn;
     Ref<TText> LimitText_1;
     Ref<TText> LimitText_2;
+    Ref<TText> m_TitleText;
+    /// The hull classes' entries, in the order of their ids.
+    List<Ref<Node>> m_Entries;
 };
 
 /// Sells one more own-plan slot for premium currency; the price rises with each slot bought.

@@ -26,9 +26,9 @@
 namespace zen {
 namespace {
 
+/// The cost and figure lines of the description, in the template's order.
 constexpr int kCostTexts = 7;
 constexpr int kBaseTexts = 9;
-constexpr std::string_view kTutoPanel = "Panel/tab_desc/Panel/BtnPanel/EditBtn/TutoPanel";
 
 bool IsVariant(const WarShipPlanningInfo& plan) { return plan.first_inst_id != plan.inst_id; }
 
@@ -76,6 +76,15 @@ DesignFigures Sum(const ShipDesignVO& design) {
 
 void ShipDesignView::Describe(Type<ShipDesignView>& type) {
     type.Field("BGGameObject", &ShipDesignView::BGGameObject)
+        .Field("designSVList", &ShipDesignView::designSVList)
+        .Field("maskPanel", &ShipDesignView::maskPanel)
+        .Field("shipNameText", &ShipDesignView::shipNameText)
+        .Field("descCost", &ShipDesignView::descCost)
+        .Field("descBase", &ShipDesignView::descBase)
+        .Field("pShipArmorPanel", &ShipDesignView::pShipArmorPanel)
+        .Field("m_DeleteButton", &ShipDesignView::m_DeleteButton)
+        .Field("m_TutoPanel", &ShipDesignView::m_TutoPanel)
+        .Field("m_Effect", &ShipDesignView::m_Effect)
         .Handler("editDesign", &ShipDesignView::editDesign)
         .Handler("deleteDesign", &ShipDesignView::deleteDesign)
         .Handler("SetDesignToDefault", &ShipDesignView::SetDesignToDefault)
@@ -90,18 +99,7 @@ void ShipDesignView::OnCreate() {
         model->GetNode()->SetActive(false);
         m_bHidBuildingModel = true;
     }
-    const Ref<Node> root = GetNode();
-    const auto text = [&](std::string_view path) { return root->Find(path)->GetComponent<TText>(); };
-    designSVList = root->Find("Panel/tab_list/list/Viewport/Content")->GetComponent<SimpleVList>();
-    maskPanel = root->Find("Panel/maskPanel");
     maskPanel->SetActive(false);
-    shipNameText = text("Panel/tab_desc/Panel/Name");
-    for (int n = 1; n <= kCostTexts; ++n) descCost.Add(text(fmt::format("Panel/tab_desc/Panel/Costs/Cost_{}/Text", n)));
-    for (int n = 1; n <= kBaseTexts; ++n)
-        descBase.Add(text(fmt::format("Panel/tab_desc/Panel/Figures/Base_{}/Text_Value", n)));
-    pShipArmorPanel = root->Find("Panel/tab_desc/Panel/ShipArmorPanel")->GetComponent<ShipArmorPanel>();
-    m_DeleteButton = root->Find("Panel/tab_desc/Panel/BtnPanel/DeleteBtn");
-    m_TutoPanel = root->Find(kTutoPanel);
     HelpSystemManager::Announce(20);
     ShipDesignService::GetInstance()->Listen(ShipDesignService::SHIP_DESIGN_CHANGE,
                                              {this, &ShipDesignView::changeShipDesignList});
@@ -180,9 +178,7 @@ void ShipDesignView::refreshShipDesc() {
     if (!m_shipDesignVO) return;
     const auto& plan = *m_shipDesignVO->warShipPlanningInfo;
     m_DeleteButton->SetActive(IsVariant(plan));
-    if (const auto effect = GetNode()->Find("Panel/tab_desc/Panel/BG")->GetComponent<UIEffect>();
-        effect && !effect->isShow)
-        effect->show();
+    if (!m_Effect->isShow) m_Effect->show();
     const DesignFigures sum = Sum(*m_shipDesignVO);
     pShipArmorPanel->SetData(m_shipDesignVO);
     shipNameText->SetText(PlanDisplayName(plan.name));

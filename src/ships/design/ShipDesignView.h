@@ -8,6 +8,7 @@ class ShipArmorPanel;
 class ShipDesignVO;
 class SimpleVList;
 class TText;
+class UIEffect;
 
 /// The design list of one ship class: its plans by stock design and version, the chosen design's costs and figures
 /// (the table values summed, without the player's bonuses), and the ways to edit, delete or make a plan the default.
@@ -56,6 +57,7 @@ private:
     Ref<SimpleVList> designSVList;
     Ref<Node> m_DeleteButton;
     Ref<Node> m_TutoPanel;
+    Ref<UIEffect> m_Effect;
     int m_OnChoosedType = 1;
     Ptr<ShipDesignVO> m_shipDesignVO;
     bool m_isInByShipBuild = false;

@@ -26,7 +26,8 @@ namespace zen {
 void PrisonView::Describe(Type<PrisonView>& type) {
     type.Field("numText", &PrisonView::numText)
         .Field("SVList", &PrisonView::SVList)
-        .Field("m_EmptyTips", &PrisonView::m_EmptyTips);
+        .Field("m_EmptyTips", &PrisonView::m_EmptyTips)
+        .Field("m_TitleText", &PrisonView::m_TitleText);
 }
 
 Ref<PrisonView> PrisonView::create() { return Instantiate<PrisonView>(kTemplate); }
@@ -43,7 +44,7 @@ void PrisonView::OnCreate() {
 
 void PrisonView::OnStart() {
     BaseCanvas::OnStart();
-    GetNode()->Find("ViewTopUI/Panel/NamePanel/Name/Text")->GetComponent<TText>()->SetLangID("com@Prison");
+    m_TitleText->SetLangID("com@Prison");
     Reschedule(SHOW_VIEW_DELAY, &PrisonView::refreshView);
 }
 
@@ -69,6 +70,14 @@ void PrisonView::refreshView() {
 void PrisonRender::Describe(Type<PrisonRender>& type) {
     type.Field("nameText", &PrisonRender::nameText)
         .Field("PlayerText", &PrisonRender::PlayerText)
+        .Field("m_LevelText", &PrisonRender::m_LevelText)
+        .Field("m_StateText", &PrisonRender::m_StateText)
+        .Field("m_Portrait", &PrisonRender::m_Portrait)
+        .Field("m_ExpBar", &PrisonRender::m_ExpBar)
+        .Field("m_ShipsText", &PrisonRender::m_ShipsText)
+        .Field("m_Skills", &PrisonRender::m_Skills)
+        .Field("m_RansomIcon", &PrisonRender::m_RansomIcon)
+        .Field("m_RansomText", &PrisonRender::m_RansomText)
         .Handler("heroSkillBtn", &PrisonRender::heroSkillBtn)
         .Handler("releaseBtn", &PrisonRender::releaseBtn);
 }
@@ -102,35 +111,27 @@ void PrisonRender::OnOwnerName(int nUin, const Ptr<DBPrisonInfo>& pAskedFor, con
 
 void PrisonRender::RefreshView() {
     if (!m_Captive) return;
-    const Ref<Node> root = GetNode();
-    root->Find("Panel_1_1/lvText")
-        ->GetComponent<TText>()
-        ->SetText(LM::GetText("com@Lv", LM::GetFormat(m_Captive->hero_level)));
-    root->Find("Panel_1_1/stateText")->GetComponent<TText>()->SetLangID("com@HeroCaught");
-    if (const Ref<Node> icon = root->Find("icon/Icon"))
-        icon->GetComponent<Image>()->SetPicture(TResources::LoadSprite(hvo->iconStr(), "png"));
-    if (const Ref<Node> slider = root->Find("Panel_1_1/Slider")) {
-        const int need = hvo->nextLevelNeedExp();
-        slider->GetComponent<Slider>()->SetValue(need > 0 ? static_cast<float>(hvo->currentExp()) / need : 0.0f);
-    }
+    m_LevelText->SetText(LM::GetText("com@Lv", LM::GetFormat(m_Captive->hero_level)));
+    m_StateText->SetLangID("com@HeroCaught");
+    m_Portrait->SetPicture(TResources::LoadSprite(hvo->iconStr(), "png"));
+    const int need = hvo->nextLevelNeedExp();
+    m_ExpBar->SetValue(need > 0 ? static_cast<float>(hvo->currentExp()) / need : 0.0f);
     if (nameText) {
         nameText->SetText(hvo->nameStr());
         nameText->SetColor(SourceConfig::getRankColorByRank(hvo->rank()));
     }
-    root->Find("Panel_1_1/shipNumText")->GetComponent<TText>()->SetText(LM::GetFormat(hvo->fleetLimit()));
-    if (const Ref<Node> skills = root->Find("Panel_2")) {
-        // The skill places the captain has filled; an empty place has no picture to show.
-        skills->GetComponent<SimpleVList>()->SetDataProvider(
-            hvo->_skillVOList.Where([](const Ptr<HeroSkillVO>& skill) { return skill && skill->id > 0; }));
-    }
+    m_ShipsText->SetText(LM::GetFormat(hvo->fleetLimit()));
+    // The skill places the captain has filled; an empty place has no picture to show.
+    m_Skills->SetDataProvider(
+        hvo->_skillVOList.Where([](const Ptr<HeroSkillVO>& skill) { return skill && skill->id > 0; }));
     const int rank = hvo->rank();
     const RansomVO ransom = PrisonProxy::GetInstance()->GetTheRansomByLevelAndRank(m_Captive->hero_level, rank);
     const int resource = ransom.MoneyType >= 1 && ransom.MoneyType <= 4 ? ransom.MoneyType : 1;
     const auto icon = ResourceUtil::GetResourceIconStr(ResourceUtil::GetResourceEnum(resource));
     if (const auto picture = TResources::LoadSprite(icon, "png")) {
-        root->Find("Panel_1_1/RansomText/Image")->GetComponent<Image>()->SetPicture(picture);
+        m_RansomIcon->SetPicture(picture);
     }
-    root->Find("Panel_1_1/RansomText/Text")->GetComponent<TText>()->SetText(LM::GetFormat(ransom.Money));
+    m_RansomText->SetText(LM::GetFormat(ransom.Money));
 }
 
 std::string PrisonRender::ClickPath(std::string_view tail) const {

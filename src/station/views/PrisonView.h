@@ -10,6 +10,7 @@ class HeroVO;
 class AdvancedBuildingVO;
 class Image;
 class SimpleVList;
+class Slider;
 class TText;
 struct DBPrisonInfo;
 
@@ -38,6 +39,7 @@ private:
     Ref<TText> numText;
     Ref<SimpleVList> SVList;
     Ref<Node> m_EmptyTips;
+    Ref<TText> m_TitleText;
 };
 
 /// One captive, with its owner and ransom, and the buttons to see its skills and to let it go.
@@ -64,6 +66,14 @@ private:
     Ptr<HeroVO> hvo;
     Ref<TText> nameText;
     Ref<TText> PlayerText;
+    Ref<TText> m_LevelText;
+    Ref<TText> m_StateText;
+    Ref<Image> m_Portrait;
+    Ref<Slider> m_ExpBar;
+    Ref<TText> m_ShipsText;
+    Ref<SimpleVList> m_Skills;
+    Ref<Image> m_RansomIcon;
+    Ref<TText> m_RansomText;
 };
 
 } // namespace zen

@@ -3,7 +3,6 @@
 #include "base/Strings.h"
 #include "core/LM.h"
 #include "core/LMForConf.h"
-#include "core/TExtensionMethods.h"
 #include "core/TResources.h"
 #include "engine/anim/Tween.h"
 #include "engine/assets/Preferences.h"
@@ -34,7 +33,16 @@ constexpr char kSwitchedOff[] = "IdleTuto";
 } // namespace
 
 void IdletutoView::Describe(Type<IdletutoView>& type) {
-    type.Handler("NextBtnClickEvent", &IdletutoView::NextBtnClickEvent)
+    type.Field("IconRoot", &IdletutoView::IconRoot)
+        .Field("ShowImage", &IdletutoView::ShowImage)
+        .Field("TipsDescribe", &IdletutoView::TipsDescribe)
+        .Field("TipsToggle", &IdletutoView::TipsToggle)
+        .Field("gotoBtn", &IdletutoView::gotoBtn)
+        .Field("NextBtn", &IdletutoView::NextBtn)
+        .Field("LastBtn", &IdletutoView::LastBtn)
+        .Field("EffectObj", &IdletutoView::EffectObj)
+        .Field("LoadingPanel", &IdletutoView::LoadingPanel)
+        .Handler("NextBtnClickEvent", &IdletutoView::NextBtnClickEvent)
         .Handler("LastBtnClickEvent", &IdletutoView::LastBtnClickEvent)
         .Handler("GotoBtnClickEvent", &IdletutoView::GotoBtnClickEvent)
         .Handler("ToggleClickEvent", &IdletutoView::ToggleClickEvent)
@@ -47,15 +55,6 @@ Ref<IdletutoView> IdletutoView::CreatView() { return Instantiate<IdletutoView>(k
 void IdletutoView::OnCreate() {
     BaseCanvas::OnCreate();
     g_View = this;
-    IconRoot = TExtensionMethods::GetTransform(this, "showImageRoot/IconShowBG");
-    ShowImage = TExtensionMethods::GetTUI<Image>(this, "showImageRoot/IconShowBG/ShowImage");
-    TipsDescribe = TExtensionMethods::GetTUI<TText>(this, "bgRoot/TipsDescribe");
-    TipsToggle = TExtensionMethods::GetTUI<Toggle>(this, "bgRoot/Toggle");
-    gotoBtn = TExtensionMethods::GetTUI<Button>(this, "bgRoot/Button_Panel/Button_Goto");
-    NextBtn = TExtensionMethods::GetTUI<Button>(this, "bgRoot/Button_Panel/Button_Next");
-    LastBtn = TExtensionMethods::GetTUI<Button>(this, "bgRoot/Button_Panel/Button_Last");
-    EffectObj = TExtensionMethods::GetTransform(this, "Panel/uieffect");
-    LoadingPanel = TExtensionMethods::GetTransform(this, "bgRoot/Button_Panel/ButtonLoading");
     SetLoadingPanel(false);
 }
 
