@@ -10,18 +10,16 @@ namespace zen {
 void InstanceDialogSpecialPanel::Describe(Type<InstanceDialogSpecialPanel>& type) {
     type.Field("moveObj", &InstanceDialogSpecialPanel::moveObj)
         .Field("targetPos", &InstanceDialogSpecialPanel::targetPos)
-        .Field("moveTime", &InstanceDialogSpecialPanel::moveTime);
+        .Field("moveTime", &InstanceDialogSpecialPanel::moveTime)
+        .Field("tittleLb", &InstanceDialogSpecialPanel::tittleLb)
+        .Field("contentLb", &InstanceDialogSpecialPanel::contentLb)
+        .Field("contentPanel", &InstanceDialogSpecialPanel::contentPanel)
+        .Field("headPanel", &InstanceDialogSpecialPanel::headPanel)
+        .Field("showEffctObj", &InstanceDialogSpecialPanel::showEffctObj)
+        .Field("avatarAni", &InstanceDialogSpecialPanel::avatarAni);
 }
 
-void InstanceDialogSpecialPanel::OnCreate() {
-    const Ref<Node> root = GetNode();
-    tittleLb = view_parts::Part<Label>(root, "content/tittle");
-    contentLb = view_parts::Part<Label>(root, "content/content");
-    contentPanel = root->Find("content");
-    headPanel = root->Find("headpanel");
-    showEffctObj = root->Find("headpanel/UI_help_woman/H_05Tex_2DX/Root");
-    avatarAni = view_parts::Part<Animator>(root, "headpanel/UI_help_woman/H_05Tex_2DX");
-}
+void InstanceDialogSpecialPanel::OnCreate() {}
 
 void InstanceDialogSpecialPanel::OnDestroy() {
     m_Slide.Kill();

@@ -33,14 +33,12 @@ Tween MoveY(const Ref<Node>& node, float y, float seconds) {
 } // namespace
 
 void InstanceMissionAwardView::Describe(Type<InstanceMissionAwardView>& type) {
-    type.Field("renderObj", &InstanceMissionAwardView::renderObj);
+    type.Field("renderObj", &InstanceMissionAwardView::renderObj)
+        .Field("contentPanel", &InstanceMissionAwardView::contentPanel)
+        .Field("renderRoot", &InstanceMissionAwardView::renderRoot);
 }
 
-void InstanceMissionAwardView::OnCreate() {
-    BaseCanvas::OnCreate();
-    contentPanel = view_parts::Part<FadeGroup>(GetNode(), "panel");
-    renderRoot = GetNode()->Find("panel/content");
-}
+void InstanceMissionAwardView::OnCreate() { BaseCanvas::OnCreate(); }
 
 void InstanceMissionAwardView::InitView(const List<Ptr<AwardVO>>& awards) {
     awardList = awards;
@@ -108,12 +106,11 @@ Task InstanceMissionAwardView::Hide() {
     }
 }
 
-void InstanceCoreAwardView::OnCreate() {
-    BaseCanvas::OnCreate();
-    nameLb = view_parts::Part<Label>(GetNode(), "panel/content/infopanel/namelb");
-    desLb = view_parts::Part<Label>(GetNode(), "panel/content/infopanel/deslb");
-    effctRoot = GetNode()->Find("panel/content/iconpanel");
-    infoPanel = GetNode()->Find("panel/content/infopanel");
+void InstanceCoreAwardView::Describe(Type<InstanceCoreAwardView>& type) {
+    type.Field("nameLb", &InstanceCoreAwardView::nameLb)
+        .Field("desLb", &InstanceCoreAwardView::desLb)
+        .Field("effctRoot", &InstanceCoreAwardView::effctRoot)
+        .Field("infoPanel", &InstanceCoreAwardView::infoPanel);
 }
 
 void InstanceCoreAwardView::InitView(const Ptr<AwardVO>& award) {

@@ -43,10 +43,10 @@ public:
     static constexpr float kEffectDelay = 0.6f;
     static constexpr float kInfoDelay = 1;
 
+    static void Describe(Type<InstanceCoreAwardView>& type);
+
     static Ref<InstanceCoreAwardView> Creat() { return Instantiate<InstanceCoreAwardView>(kTemplate); }
     void InitView(const Ptr<AwardVO>& award);
-
-    void OnCreate() override;
 
 private:
     Task Reveal();

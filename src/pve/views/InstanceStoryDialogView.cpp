@@ -20,6 +20,11 @@ namespace zen {
 void InstanceStoryDialogView::Describe(Type<InstanceStoryDialogView>& type) {
     type.Field("bgSprite", &InstanceStoryDialogView::bgSprite)
         .Field("m_RightPivot", &InstanceStoryDialogView::m_RightPivot)
+        .Field("specialPanel", &InstanceStoryDialogView::specialPanel)
+        .Field("specialTittle", &InstanceStoryDialogView::specialTittle)
+        .Field("specialContent", &InstanceStoryDialogView::specialContent)
+        .Field("buttonObj", &InstanceStoryDialogView::buttonObj)
+        .Field("m_SpecialOpening", &InstanceStoryDialogView::m_SpecialOpening)
         .Handler("OnBGClick", &InstanceStoryDialogView::OnBGClick)
         .Handler("OnBtnClick", &InstanceStoryDialogView::OnBtnClick)
         .Handler("ShowSpecialContent", &InstanceStoryDialogView::ShowSpecialContent);
@@ -37,12 +42,7 @@ void InstanceStoryDialogView::OnCreate() {
     const Ref<Node> root = GetNode();
     StoryPortrait::FindStandardPanel(root, standardPanel, standardTittleLb, standardDesLb, standardHeadRoot,
                                      standardBG);
-    specialPanel = root->Find("panel/specialpanel");
-    specialTittle = view_parts::Part<Label>(root, "panel/specialpanel/effct/tittlelb");
-    specialContent = view_parts::Part<Label>(root, "panel/specialpanel/effct/contentlb");
-    buttonObj = root->Find("mask");
-    if (const auto opening = view_parts::Part<AnimatorCall>(root, "panel/specialpanel/effct"))
-        opening->Trigger().Add({this, &InstanceStoryDialogView::ShowSpecialContent});
+    m_SpecialOpening->Trigger().Add({this, &InstanceStoryDialogView::ShowSpecialContent});
 }
 
 void InstanceStoryDialogView::OnDestroy() {

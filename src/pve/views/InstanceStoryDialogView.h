@@ -6,6 +6,7 @@
 namespace zen {
 
 class Anima2DControler;
+class AnimatorCall;
 class Image;
 class Label;
 class Picture;
@@ -59,6 +60,7 @@ private:
     Ref<Node> standardHeadRoot;
     Ref<Image> standardBG;
     Ref<Node> specialPanel;
+    Ref<AnimatorCall> m_SpecialOpening;
     Ref<Label> specialTittle;
     Ref<Label> specialContent;
     Ref<Node> buttonObj;

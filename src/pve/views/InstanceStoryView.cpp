@@ -18,6 +18,10 @@ namespace zen {
 void InstanceStoryView::Describe(Type<InstanceStoryView>& type) {
     type.Field("renderIntervalTime", &InstanceStoryView::renderIntervalTime)
         .Field("renderMoveTime", &InstanceStoryView::renderMoveTime)
+        .Field("optionList", &InstanceStoryView::optionList)
+        .Field("contentLb", &InstanceStoryView::contentLb)
+        .Field("headRoot", &InstanceStoryView::headRoot)
+        .Field("mask", &InstanceStoryView::mask)
         .Handler("OnMaskClick", &InstanceStoryView::OnMaskClick)
         .Handler("OnCloseBtnClick", &InstanceStoryView::OnCloseBtnClick);
 }
@@ -28,14 +32,7 @@ Ref<InstanceStoryView> InstanceStoryView::Creat() {
     return Instantiate<InstanceStoryView>(kTemplate);
 }
 
-void InstanceStoryView::OnCreate() {
-    _view = this;
-    const Ref<Node> root = GetNode();
-    optionList = view_parts::Part<SimpleVList>(root, "panel/centerpanel/choicepanel");
-    contentLb = view_parts::Part<Label>(root, "panel/contentpanel/Scroll View/Viewport/Content/Text");
-    headRoot = root->Find("panel/centerpanel/headpanel");
-    mask = root->Find("panel/mask");
-}
+void InstanceStoryView::OnCreate() { _view = this; }
 
 void InstanceStoryView::OnDestroy() {
     textTween.Kill();
