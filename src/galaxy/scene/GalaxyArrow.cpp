@@ -63,6 +63,7 @@ Vec3 CloudPlace(const StarNode& node) {
 void GalaxyArrow::Describe(Type<GalaxyArrow>& type) {
     type.Field("gate", &GalaxyArrow::gate)
         .Field("gateMini", &GalaxyArrow::gateMini)
+        .Field("m_Count", &GalaxyArrow::m_Count)
         .Field("scale", &GalaxyArrow::scale)
         .Handler("onBeginDrag", &GalaxyArrow::onBeginDrag)
         .Handler("onMouseDown", &GalaxyArrow::onMouseDown);
@@ -74,15 +75,12 @@ float GalaxyArrow::flightFor(float fieldOfView) {
     return far == 0 ? 0 : fieldOfView / far * kFlight;
 }
 
-TextHolder* GalaxyArrow::numText() {
-    const Ref<Node> text = GetNode()->Find("Canvas/Panel/Panel/Text");
-    return text ? text->GetInterface<TextHolder>() : nullptr;
-}
+TextHolder* GalaxyArrow::numText() { return m_Count->GetInterface<TextHolder>(); }
 
 void GalaxyArrow::OnStart() {
     GalaxyService::GetInstance()->Listen(GalaxyService::ON_BATTLE_OBJECT_ARMY_CHANGE,
                                          {this, &GalaxyArrow::onArmyChange});
-    if (const Ref<Node> count = GetNode()->Find("Canvas/Panel/Panel/Text")) count->SetActive(false);
+    m_Count->SetActive(false);
     if (const auto name = GetNode()->GetComponentInChildren<WorldText>(Search::All); name && data) {
         name->SetText(data->sysNick());
     }
@@ -120,13 +118,12 @@ void GalaxyArrow::ShowFTLWarning() {
     const int coming = hyper->armysInHyper().CountIf([&](const Ptr<ArmyShowInfo>& fleet) {
         return fleet && fleet->from && fleet->from->s == marker->starNodeIndex;
     });
-    const Ref<Node> count = GetNode()->Find("Canvas/Panel/Panel/Text");
     if (coming == 0) {
-        if (count) count->SetActive(false);
+        m_Count->SetActive(false);
         return;
     }
     if (TextHolder* text = numText()) text->SetText(LM::GetText("com@chaunsongtixing") + std::to_string(coming));
-    if (count) count->SetActive(HaveRadar());
+    m_Count->SetActive(HaveRadar());
     const Ref<Node>& shown = GalaxySession::isMiniGalaxyScene() ? gateMini : gate;
     if (shown) shown->SetActive(true);
 }

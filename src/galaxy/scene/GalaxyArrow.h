@@ -29,6 +29,8 @@ public:
     Ptr<StarNode> data;
     Ref<Node> gate;
     Ref<Node> gateMini;
+    /// The count of fleets coming through the gate.
+    Ref<Node> m_Count;
     float scale = 1;
     bool clicked() const { return _clicked; }
 

@@ -347,7 +347,12 @@ void HeroDetailAlert::okCallback() {
 }
 
 void HeroDetailAlertRender::Describe(Type<HeroDetailAlertRender>& type) {
-    type.Field("IconRT", &HeroDetailAlertRender::IconRT);
+    type.Field("IconRT", &HeroDetailAlertRender::IconRT)
+        .Field("m_Panel", &HeroDetailAlertRender::m_Panel)
+        .Field("m_NoSkillText", &HeroDetailAlertRender::m_NoSkillText)
+        .Field("m_Icon", &HeroDetailAlertRender::m_Icon)
+        .Field("m_NameText", &HeroDetailAlertRender::m_NameText)
+        .Field("m_DescText", &HeroDetailAlertRender::m_DescText);
 }
 
 void HeroDetailAlertRender::OnSetData() {
@@ -358,14 +363,13 @@ void HeroDetailAlertRender::OnSetData() {
         IconRT->SetActive(false);
         IconRT->SetLocalScale(Vec3(0.2f));
     }
-    const Ref<Node> root = GetNode();
     const bool filled = skill->id != 0;
-    root->Find("Panel")->SetActive(filled);
-    root->Find("Text")->SetActive(!filled);
+    m_Panel->SetActive(filled);
+    m_NoSkillText->SetActive(!filled);
     if (!filled) return;
-    root->Find("Panel/Image")->GetComponent<Image>()->SetPicture(TResources::LoadSprite(skill->iconStr(), "png"));
-    root->Find("Panel/NameText")->GetComponent<TText>()->SetText(skill->name);
-    root->Find("Panel/DescText")->GetComponent<TText>()->SetText(skill->desc);
+    m_Icon->SetPicture(TResources::LoadSprite(skill->iconStr(), "png"));
+    m_NameText->SetText(skill->name);
+    m_DescText->SetText(skill->desc);
 }
 
 void HeroDetailAlertRender::JustShowIcon() {

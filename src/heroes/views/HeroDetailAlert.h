@@ -94,6 +94,11 @@ protected:
 
 private:
     Ref<Node> IconRT;
+    Ref<Node> m_Panel;
+    Ref<Node> m_NoSkillText;
+    Ref<Image> m_Icon;
+    Ref<TText> m_NameText;
+    Ref<TText> m_DescText;
 };
 
 } // namespace zen

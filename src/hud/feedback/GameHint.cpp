@@ -120,7 +120,12 @@ void GameHint::Describe(Type<GameHint>& type) {
         .Field("m_strDescText", &GameHint::m_strDescText)
         .Field("m_pIconSprite", &GameHint::m_pIconSprite)
         .Field("m_bPlaySound", &GameHint::m_bPlaySound)
-        .Field("m_pAudioClip", &GameHint::m_pAudioClip);
+        .Field("m_pAudioClip", &GameHint::m_pAudioClip)
+        .Field("m_PanelAnimator", &GameHint::m_PanelAnimator)
+        .Field("m_IconImage", &GameHint::m_IconImage)
+        .Field("m_TitlePanel", &GameHint::m_TitlePanel)
+        .Field("m_TitleText", &GameHint::m_TitleText)
+        .Field("m_Text", &GameHint::m_Text);
 }
 
 void GameHint::Show(std::string strTitle, std::string strDesc, const Ptr<Picture>& pIcon, bool bPlaySound,
@@ -141,14 +146,9 @@ void GameHint::Show(std::string strDesc, const Ptr<Picture>& pIcon, bool bPlaySo
 
 void GameHint::OnCreate() {
     if (!std::exchange(g_ListensToLoads, true)) Scene::OnLoaded().Add(&GameHint::ClearQueue);
-    const Ref<Node> panel = GetNode()->Find("Panel");
-    m_PanelAnimator = panel->GetComponent<Animator>();
+    const Ref<Node> panel = m_PanelAnimator->GetNode();
     m_RestingAnchors = {panel->AnchorMin(), panel->AnchorMax()};
     m_RestingY = panel->AnchoredPosition().y;
-    m_IconImage = panel->Find("Image_Icon")->GetComponent<Image>();
-    m_TitlePanel = panel->Find("Panel_Title");
-    m_TitleText = m_TitlePanel->Find("Text")->GetComponent<Label>();
-    m_Text = panel->Find("Text")->GetComponent<Label>();
 }
 
 void GameHint::OnStart() {

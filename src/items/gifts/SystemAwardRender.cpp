@@ -7,26 +7,25 @@
 
 namespace zen {
 
+void SystemAwardRender::Describe(Type<SystemAwardRender>& type) {
+    type.Field("m_Normal", &SystemAwardRender::m_Normal)
+        .Field("m_Chosen", &SystemAwardRender::m_Chosen)
+        .Field("m_Titles", &SystemAwardRender::m_Titles)
+        .Field("m_Dates", &SystemAwardRender::m_Dates);
+}
+
 void SystemAwardRender::OnSetData() {
     ARender::OnSetData();
     const Ptr<GiftInfo> gift = m_pData.As<GiftInfo>();
     if (!gift) return;
     const std::string title = LMForConf::GetText(gift->title);
-    SetText("Panel_1/Text", title);
-    SetText("Panel_2/Text", title);
-    SetText("Panel_1/DateText", "");
-    SetText("Panel_2/DateText", "");
+    for (const Ref<Label>& label : m_Titles) label->SetText(title);
+    for (const Ref<Label>& label : m_Dates) label->SetText("");
     if (m_nRenderOrder == 0) {
         OnClickRender({});
         const Ref<Node> parent = GetNode()->Parent();
         if (const auto list = parent ? parent->GetComponent<SimpleVList>() : nullptr)
             list->refreshSelectedRender(GetNode());
-    }
-}
-
-void SystemAwardRender::SetText(std::string_view path, std::string_view text) {
-    if (const Ref<Node> node = GetNode()->Find(path)) {
-        if (const auto label = node->GetComponent<Label>()) label->SetText(text);
     }
 }
 
@@ -37,13 +36,13 @@ void SystemAwardRender::OnClickRender(const Vec3&) {
 }
 
 void SystemAwardRender::OnSelect() {
-    if (const Ref<Node> normal = GetNode()->Find("Panel_1")) normal->SetActive(false);
-    if (const Ref<Node> chosen = GetNode()->Find("Panel_2")) chosen->SetActive(true);
+    m_Normal->SetActive(false);
+    m_Chosen->SetActive(true);
 }
 
 void SystemAwardRender::OnDisSelect() {
-    if (const Ref<Node> normal = GetNode()->Find("Panel_1")) normal->SetActive(true);
-    if (const Ref<Node> chosen = GetNode()->Find("Panel_2")) chosen->SetActive(false);
+    m_Normal->SetActive(true);
+    m_Chosen->SetActive(false);
 }
 
 } // namespace zen

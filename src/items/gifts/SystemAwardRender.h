@@ -4,9 +4,13 @@
 
 namespace zen {
 
+class Label;
+
 /// A gift of the gift box. The first row shows its gift at once.
 class SystemAwardRender : public ARender {
 public:
+    static void Describe(Type<SystemAwardRender>& type);
+
     void OnSelect() override;
     void OnDisSelect() override;
 
@@ -16,7 +20,11 @@ protected:
     void OnCreate() override { m_UpdateSelectRender = true; }
 
 private:
-    void SetText(std::string_view path, std::string_view text);
+    Ref<Node> m_Normal;
+    Ref<Node> m_Chosen;
+    /// The gift's title and date, on the plain and the chosen look alike.
+    List<Ref<Label>> m_Titles;
+    List<Ref<Label>> m_Dates;
 };
 
 } // namespace zen

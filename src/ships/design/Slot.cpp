@@ -28,6 +28,9 @@ bool Holds(const Ptr<DesignPowerPartVO>& part) { return part && part->id >= 1; }
 void Slot::Describe(Type<Slot>& type) {
     type.Field("SlotPos", &Slot::SlotPos)
         .Field("boxBGList", &Slot::boxBGList)
+        .Field("m_Frame", &Slot::m_Frame)
+        .Field("m_Icon", &Slot::m_Icon)
+        .Field("m_MoveIcon", &Slot::m_MoveIcon)
         .Handler("drop", &Slot::drop)
         .Handler("OnSlotBeginDrag", &Slot::OnSlotBeginDrag)
         .Handler("dragToRemove", &Slot::dragToRemove)
@@ -62,7 +65,6 @@ void Slot::SetSlotFixedAttribute() {
 }
 
 void Slot::SetSlotOriginalData(const Ptr<SlotOriginalVO>& pSlotOriginalVO) {
-    if (!m_Frame) m_Frame = GetNode()->Find("img/Image")->GetComponent<Image>();
     SetFixedData(pSlotOriginalVO ? pSlotOriginalVO->O_SlotFixedVO : nullptr);
     if (!m_slotFixedVO) return;
     if (m_slotFixedVO->isWeaponSlot) {
@@ -99,8 +101,6 @@ void Slot::SetPowerPartVO(const Ptr<DesignPowerPartVO>& value) {
 }
 
 void Slot::ShowPart(const std::string& strIcon) {
-    if (!m_Icon) m_Icon = GetNode()->Find("icon")->GetComponent<Image>();
-    if (!m_MoveIcon) m_MoveIcon = GetNode()->Find("moveIcon")->GetComponent<Image>();
     const auto picture = TResources::LoadSprite(strIcon, "png");
     m_Icon->SetPicture(picture);
     m_Icon->SetColor(kShown);
@@ -149,8 +149,6 @@ void Slot::DestroySuit() {
 
 void Slot::resetSlot() {
     if (!m_slotFixedVO) return;
-    if (!m_Icon) m_Icon = GetNode()->Find("icon")->GetComponent<Image>();
-    if (!m_MoveIcon) m_MoveIcon = GetNode()->Find("moveIcon")->GetComponent<Image>();
     m_Icon->SetPicture(nullptr);
     m_Icon->SetColor(kCleared);
     m_Icon->GetNode()->SetActive(false);
@@ -238,7 +236,11 @@ void Slot::OpenDetail(const Value& group) { ShipDesignWeaponAlert::create()->ini
 
 // The mark of a set.
 
-void SlotSuit::Describe(Type<SlotSuit>& type) { type.Handler("OnCheckSuit", &SlotSuit::OnCheckSuit); }
+void SlotSuit::Describe(Type<SlotSuit>& type) {
+    type.Field("m_Image", &SlotSuit::m_Image)
+        .Field("m_Glow", &SlotSuit::m_Glow)
+        .Handler("OnCheckSuit", &SlotSuit::OnCheckSuit);
+}
 
 void SlotSuit::OnCreate() {
     ShipDesignSession::GetInstance()->Listen(ShipDesignSession::CHECK_SUIT, {this, &SlotSuit::OnCheckSuit});
@@ -251,8 +253,7 @@ void SlotSuit::SetSuitID(int value) {
 
 void SlotSuit::SetData() {
     const auto row = SuitProxy::GetInstance()->FindDataVO(m_SuitID);
-    const Ref<Image> image = GetNode()->Find("Image")->GetComponent<Image>();
-    if (row) TResources::LoadSprite(image, row->IconStr(), "png");
+    if (row) TResources::LoadSprite(m_Image, row->IconStr(), "png");
     const auto editor = GetNode()->Root()->GetComponent<ShipDesignSubStepView>();
     if (!editor) {
         GetNode()->Destroy();
@@ -262,8 +263,8 @@ void SlotSuit::SetData() {
     const Color color = fitted == 3 || fitted == 4 ? SuitVO::SuitBlue
                         : fitted == 5              ? SuitVO::SuitOrange
                                                    : SuitVO::SuitWhite;
-    image->SetColor(color);
-    if (const Ref<Node> glow = GetNode()->Find("UI_Eff_TB_guangyun")) glow->GetComponent<Image>()->SetColor(color);
+    m_Image->SetColor(color);
+    m_Glow->SetColor(color);
 }
 
 } // namespace zen

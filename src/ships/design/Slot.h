@@ -99,6 +99,8 @@ public:
 private:
     void OnCreate() override;
 
+    Ref<Image> m_Image;
+    Ref<Image> m_Glow;
     int m_SuitID = 0;
 };
 

@@ -26,26 +26,21 @@ constexpr int kCapacityModulus = 10000;
 } // namespace
 
 void RepairBuffView::Describe(Type<RepairBuffView>& type) {
-    type.Handler("OnUseBtnClick", &RepairBuffView::OnUseBtnClick);
+    type.Field("m_ActivePanel", &RepairBuffView::m_ActivePanel)
+        .Field("nonacticePanel", &RepairBuffView::nonacticePanel)
+        .Field("nameLb", &RepairBuffView::nameLb)
+        .Field("icon", &RepairBuffView::icon)
+        .Field("btnLb", &RepairBuffView::btnLb)
+        .Field("timerLb", &RepairBuffView::timerLb)
+        .Field("statuLb", &RepairBuffView::statuLb)
+        .Handler("OnUseBtnClick", &RepairBuffView::OnUseBtnClick);
 }
 
 Ref<RepairBuffView> RepairBuffView::Creat() { return Instantiate<RepairBuffView>(kTemplate); }
 
 void RepairBuffView::OnCreate() {
     BaseCanvas::OnCreate();
-    const Ref<Node> root = GetNode();
-    const auto text = [&](std::string_view path) {
-        const Ref<Node> node = root->Find(path);
-        return node ? node->GetComponent<TText>() : Ref<TText>();
-    };
-    m_ActivePanel = root->Find("panel/content/activepanel");
-    if (m_ActivePanel) desList = m_ActivePanel->GetComponentInChildren<SimpleVList>(Search::All);
-    nonacticePanel = root->Find("panel/content/nonactivepanel");
-    nameLb = text("panel/content/namelb");
-    if (const Ref<Node> image = root->Find("panel/content/buffpanel/icon")) icon = image->GetComponent<Image>();
-    btnLb = text("panel/content/usebtn/Text");
-    timerLb = text("panel/content/timelb");
-    statuLb = text("panel/content/tipslb");
+    desList = m_ActivePanel->GetComponentInChildren<SimpleVList>(Search::All);
     BuffService::GetInstance()->Listen(BuffService::ON_BUFF_CHANGE, {this, &RepairBuffView::OnBuffChange});
 }
 

@@ -79,18 +79,21 @@ Ptr<BuffAdvancedVO> RepairBuff() {
 
 // A stack of the lists.
 
+void HurtUnitRender::Describe(Type<HurtUnitRender>& type) {
+    type.Field("m_Icon", &HurtUnitRender::m_Icon)
+        .Field("m_NameText", &HurtUnitRender::m_NameText)
+        .Field("m_CountText", &HurtUnitRender::m_CountText);
+}
+
 void HurtUnitRender::RefreshView() {
     const auto stack = data().As<ArmyDesc>();
     if (!stack) return;
     const auto design = ShipDesignService::GetInstance()->GetDesignVOByInstID(stack->soldier_type);
-    if (const Ref<Node> icon = GetNode()->Find("icon"); icon && design)
-        TResources::LoadSprite(icon->GetComponent<Image>(), design->iconStr(), "png");
-    if (const Ref<Node> count = GetNode()->Find("Text"))
-        count->GetComponent<TText>()->SetText(
-            LM::GetText("com@RepairRecycleNum", ResourceUtil::GetShortFormated(int64_t(stack->soldier_num))));
-    if (const Ref<Node> name = GetNode()->Find("namelb"); name && design)
-        // The whole name: the label ends it in an ellipsis only where the row has no more room.
-        name->GetComponent<TText>()->SetText(design->nameStr());
+    if (design) TResources::LoadSprite(m_Icon, design->iconStr(), "png");
+    m_CountText->SetText(
+        LM::GetText("com@RepairRecycleNum", ResourceUtil::GetShortFormated(int64_t(stack->soldier_num))));
+    // The whole name: the label ends it in an ellipsis only where the row has no more room.
+    if (design) m_NameText->SetText(design->nameStr());
 }
 
 // The salvage window.

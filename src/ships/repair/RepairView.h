@@ -12,9 +12,14 @@ class TText;
 /// One ship stack of the repair windows' lists: the design's icon and name, and the ship count.
 class HurtUnitRender : public ARender {
 public:
-    static void Describe(Type<HurtUnitRender>&) {}
+    static void Describe(Type<HurtUnitRender>& type);
 
     void RefreshView() override;
+
+private:
+    Ref<Image> m_Icon;
+    Ref<TText> m_NameText;
+    Ref<TText> m_CountText;
 };
 
 /// The salvage window: the ships that the hospital holds, its leadership against the station's capacity, the

@@ -44,6 +44,7 @@ void ModulePanel::Describe(Type<ModulePanel>& type) {
         .Field("moduleList", &ModulePanel::moduleList)
         .Field("matiralRoot", &ModulePanel::matiralRoot)
         .Field("m_BlackCoinText", &ModulePanel::m_BlackCoinText)
+        .Field("m_EmptyNote", &ModulePanel::m_EmptyNote)
         .Handler("OnHelpBtnClick", &ModulePanel::OnHelpBtnClick)
         .Handler("OnExchangeAlert", &ModulePanel::OnExchangeAlert);
 }
@@ -98,7 +99,7 @@ void ModulePanel::RefreshList() {
     if (!moduleList) return;
     const List<Ptr<AdvancedModuleVO>>* modules = resultModulList.Find(currentTabIndex + 1);
     moduleList->SetDataProvider(modules ? *modules : List<Ptr<AdvancedModuleVO>>());
-    if (const Ref<Node> empty = GetNode()->Find("ListPanel/Empty")) empty->SetActive(!moduleList->hasData());
+    m_EmptyNote->SetActive(!moduleList->hasData());
 }
 
 void ModulePanel::RefreshMatirals() {

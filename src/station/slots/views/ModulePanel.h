@@ -39,6 +39,7 @@ private:
     Ref<SimpleVList> moduleList;
     Ref<Node> matiralRoot;
     Ref<TText> m_BlackCoinText;
+    Ref<Node> m_EmptyNote;
     OrderedMap<int, List<Ptr<AdvancedModuleVO>>> resultModulList;
     int32_t currentTabIndex = 0;
 };
