@@ -41,15 +41,6 @@ public:
     void Listen(const Event<T>& event, const std::type_identity_t<EventHandler<T>>& handler) {
         Listen(event.Name(), Unpacking<T>(handler));
     }
-    /// For an answer to a request: the handler takes the payload and the transaction id that it answers (or 0).
-    template <class T>
-    requires(!std::is_void_v<T>) void ListenToAnswer(
-        const Event<T>& event, const std::type_identity_t<Delegate<void(const T&, uint32_t)>>& handler) {
-        Listen(event.Name(), EventHandlerFunction::Adapting(
-                                 handler, [](const Delegate<void(const T&, uint32_t)>& inner, TEvent& answer) {
-                                     inner(answer.Data().template To<T>(), answer.TransDex());
-                                 }));
-    }
     template <class T>
     void AddEventListener(const Event<T>& event, const std::type_identity_t<EventHandler<T>>& handler) {
         AddEventListener(event.Name(), Unpacking<T>(handler));

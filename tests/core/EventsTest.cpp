@@ -144,19 +144,6 @@ TEST_F(EventsTest, ATypedEventTakesAndHandsOnlyItsPayload) {
     EXPECT_FALSE(m_Radio->HasEventListener(kHeadline));
     m_Radio->DispatchEvent(kHeadline, "sun");
     EXPECT_EQ(noted.size() + ear->texts.size(), 2u);
-    // A handler of answers gets the transaction too, and ends with its component.
-    std::vector<std::pair<std::string, uint32_t>> answers;
-    m_Radio->ListenToAnswer(kHeadline, {ear, [&](const std::string& text, uint32_t transaction) {
-                                            answers.emplace_back(text, transaction);
-                                        }});
-    m_Radio->DispatchEvent(kHeadline, "fog", 9);
-    m_Radio->DispatchEvent(kHeadline, "hail");
-    EXPECT_THAT(answers, testing::ElementsAre(testing::Pair("fog", 9u), testing::Pair("hail", 0u)));
-    EXPECT_EQ(noted.size() + ear->texts.size(), 2u);
-    ear->GetNode()->Destroy();
-    Frame();
-    m_Radio->DispatchEvent(kHeadline, "snow");
-    EXPECT_EQ(answers.size(), 2u);
 }
 
 TEST_F(EventsTest, AReplyEventHandsItsHandlersTheTransactionToo) {
@@ -182,6 +169,16 @@ TEST_F(EventsTest, AReplyEventHandsItsHandlersTheTransactionToo) {
     m_Radio->DispatchEvent(kScore, 1, 3);
     EXPECT_EQ(answers.size(), 2u);
     EXPECT_EQ(bare, 43);
+
+    // A component's handler of answers ends with the component.
+    const Ref<Ear> ear = Node::Create("View")->AddComponent<Ear>();
+    m_Radio->Listen(kScore, {ear, [&](int score, uint32_t transaction) { answers.emplace_back(score, transaction); }});
+    m_Radio->DispatchEvent(kScore, 5, 9);
+    EXPECT_EQ(answers.back(), std::make_pair(5, 9u));
+    ear->GetNode()->Destroy();
+    Frame();
+    m_Radio->DispatchEvent(kScore, 6, 10);
+    EXPECT_EQ(answers.size(), 3u);
 }
 
 TEST_F(EventsTest, AListenerMayOutliveItsDispatcher) {

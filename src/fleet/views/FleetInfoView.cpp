@@ -75,8 +75,7 @@ Ref<FleetInfoView> FleetInfoView::Create(const Ptr<ArmyInfo>& pArmyInfo) {
 void FleetInfoView::OnCreate() {
     BaseCanvas::OnCreate();
     ArmyService::GetInstance()->Listen(ArmyService::ON_ARMY_CHANGE, {this, &FleetInfoView::OnEvent});
-    GalaxyService::GetInstance()->ListenToAnswer(GalaxyService::ON_ARMY_BACK_FAIL,
-                                                 {this, &FleetInfoView::OnBackRefused});
+    GalaxyService::GetInstance()->Listen(GalaxyService::ON_ARMY_BACK_FAIL, {this, &FleetInfoView::OnBackRefused});
 }
 
 void FleetInfoView::OnBackRefused(int, uint32_t transaction) {

@@ -125,14 +125,14 @@ void FleetPanel::OnCreate() {
     session->Listen(MotherPortSession::FLEET_MANAGE_CHANGE, {this, &FleetPanel::fleetNameChange});
     session->Listen(MotherPortSession::SEND_HERO_TO_FLEET, {this, &FleetPanel::sendHeroSuccess});
     session->Listen(MotherPortSession::FMD_CLICK_OVER_VIEW, {this, &FleetPanel::OnOverViewClick});
-    GalaxyService::GetInstance()->ListenToAnswer(
-        GalaxyService::ON_ARMY_BACK_FAIL, {this, [this](int, uint32_t transaction) {
-                                               if (m_RecallTransaction == 0 || transaction != m_RecallTransaction)
-                                                   return;
-                                               m_RecalledInst = 0;
-                                               m_RecallTransaction = 0;
-                                               ShowRecall();
-                                           }});
+    GalaxyService::GetInstance()->Listen(GalaxyService::ON_ARMY_BACK_FAIL,
+                                         {this, [this](int, uint32_t transaction) {
+                                              if (m_RecallTransaction == 0 || transaction != m_RecallTransaction)
+                                                  return;
+                                              m_RecalledInst = 0;
+                                              m_RecallTransaction = 0;
+                                              ShowRecall();
+                                          }});
     ProgressService::GetInstance()->Listen(ProgressService::ON_PROGRESS_UPDATE, {this, [this] { rspRepairShip(); }});
 }
 

@@ -32,7 +32,7 @@ public:
     static constexpr Event<Ptr<FightResult>> ON_FIGHT_CHANGE = "ON_FIGHT_CHANGE";
     static constexpr Event<Ptr<ArmyShowInfo>> ON_SHIELD_CHANGE = "ON_SHIELD_CHANGE";
     /// A recall was refused: the result code, with the request's transaction.
-    static constexpr Event<int> ON_ARMY_BACK_FAIL = "ON_ARMY_BACK_FAIL";
+    static constexpr ReplyEvent<int> ON_ARMY_BACK_FAIL = "ON_ARMY_BACK_FAIL";
     static constexpr Event<Ptr<CmdNoiticeInstanceMonster>> ON_TASK_MONSTER_CHANGE = "ON_TASK_MONSTER_CHANGE";
     static constexpr Event<> ON_GALAXY_TASK_CHANGE = "ON_GALAXY_TASK_CHANGE";
     static constexpr Event<> ON_TELPORT_SUCESS = "ON_TELPORT_SUCESS";
