@@ -332,6 +332,12 @@ void ShipBatchBuildView::OnGetBtnClick() {
 
 // A design of the list.
 
+void ShipBatchBuildRender::Describe(Type<ShipBatchBuildRender>& type) {
+    type.Field("m_SelectedMark", &ShipBatchBuildRender::m_SelectedMark)
+        .Field("m_Icon", &ShipBatchBuildRender::m_Icon)
+        .Field("m_NameText", &ShipBatchBuildRender::m_NameText);
+}
+
 void ShipBatchBuildRender::OnEnable() {
     if (const auto view = ShipBatchBuildView::GetInstance())
         view->OnChangeEvent.Add({this, &ShipBatchBuildRender::OnChange});
@@ -346,11 +352,11 @@ void ShipBatchBuildRender::OnSetData() {
     m_ShipDesignVO = m_pData.As<ShipDesignVO>();
     // New data starts unchosen, so that the view's choice can mark it again.
     m_Selected = false;
-    if (const Ref<Node> mark = GetNode()->Find("Selected")) mark->SetActive(false);
+    m_SelectedMark->SetActive(false);
     if (!m_ShipDesignVO) return Recycle();
     // The whole name: the label itself ends in an ellipsis only where its row has no more room.
-    GetNode()->Find("Name")->GetComponent<TText>()->SetText(m_ShipDesignVO->nameStr());
-    TResources::LoadSprite(GetNode()->Find("Icon")->GetComponent<Image>(), m_ShipDesignVO->iconStr(), "png");
+    m_NameText->SetText(m_ShipDesignVO->nameStr());
+    TResources::LoadSprite(m_Icon, m_ShipDesignVO->iconStr(), "png");
     ARender::OnSetData();
 }
 
@@ -370,7 +376,7 @@ void ShipBatchBuildRender::OnClickRender(const Vec3&) {
 
 void ShipBatchBuildRender::OnChange(const Ptr<ShipDesignVO>& pShipDesignVO) {
     m_Selected = pShipDesignVO && m_ShipDesignVO && pShipDesignVO->instID == m_ShipDesignVO->instID;
-    if (const Ref<Node> mark = GetNode()->Find("Selected")) mark->SetActive(m_Selected);
+    m_SelectedMark->SetActive(m_Selected);
 }
 
 } // namespace zen

@@ -11,6 +11,7 @@ namespace zen {
 struct ItemBuff;
 
 class Button;
+class Image;
 class ShipDesignVO;
 class SimpleVList;
 class Slider;
@@ -94,6 +95,8 @@ private:
 /// A design of the batch window's list; the chosen one stands out.
 class ShipBatchBuildRender : public ARender {
 public:
+    static void Describe(Type<ShipBatchBuildRender>& type);
+
     void RefreshView() override;
     void OnChange(const Ptr<ShipDesignVO>& pShipDesignVO);
     const Ptr<ShipDesignVO>& Design() const { return m_ShipDesignVO; }
@@ -109,6 +112,9 @@ private:
 
     Ptr<ShipDesignVO> m_ShipDesignVO;
     bool m_Selected = false;
+    Ref<Node> m_SelectedMark;
+    Ref<Image> m_Icon;
+    Ref<TText> m_NameText;
 };
 
 } // namespace zen

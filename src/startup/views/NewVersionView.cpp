@@ -7,7 +7,6 @@
 #include "startup/tables/NewVersionConfProxy.h"
 #include "ui/list/SimpleVList.h"
 #include "ui/text/TText.h"
-#include "ui/view/PartHelpers.h"
 
 namespace zen {
 namespace {
@@ -16,8 +15,6 @@ std::atomic<void (*)(int)> g_GoTo = nullptr;
 
 constexpr const char* kTemplate = "ui/newVersion/NewVersionView";
 constexpr float kPictureFadeSeconds = 0.3f;
-
-using view_parts::Part;
 
 void TypeOn(const Ref<TText>& text, const std::string& value) {
     if (!text) return;
@@ -28,7 +25,13 @@ void TypeOn(const Ref<TText>& text, const std::string& value) {
 } // namespace
 
 void NewVersionView::Describe(Type<NewVersionView>& type) {
-    type.Handler("OnGotoBtnClick", &NewVersionView::OnGotoBtnClick);
+    type.Field("m_SimpleVList", &NewVersionView::m_SimpleVList)
+        .Field("m_TitleText", &NewVersionView::m_TitleText)
+        .Field("m_SubTitleText", &NewVersionView::m_SubTitleText)
+        .Field("m_DescText", &NewVersionView::m_DescText)
+        .Field("m_BGImage", &NewVersionView::m_BGImage)
+        .Field("m_GotoButton", &NewVersionView::m_GotoButton)
+        .Handler("OnGotoBtnClick", &NewVersionView::OnGotoBtnClick);
 }
 
 Ref<NewVersionView> NewVersionView::Create() { return Instantiate<NewVersionView>(kTemplate); }
@@ -36,13 +39,6 @@ Ref<NewVersionView> NewVersionView::Create() { return Instantiate<NewVersionView
 void NewVersionView::OnCreate() {
     BaseCanvas::OnCreate();
     g_Instance = this;
-    const Ref<Node> root = GetNode();
-    m_SimpleVList = Part<SimpleVList>(root, "Panel/Panel/Panel_List/Scroll View/Viewport/Content");
-    m_TitleText = Part<TText>(root, "Panel/Panel/Panel/Panel/Text_Title");
-    m_SubTitleText = Part<TText>(root, "Panel/Panel/Panel/Panel/Text_SubTitle");
-    m_DescText = Part<TText>(root, "Panel/Panel/Panel/Text_Desc");
-    m_BGImage = Part<Image>(root, "Panel/Panel/Panel/Image_BG");
-    m_GotoButton = root->Find("Panel/Panel/Panel/Button");
 }
 
 void NewVersionView::OnStart() {

@@ -20,10 +20,6 @@
 namespace zen {
 namespace {
 
-void SetText(const Ref<Component>& owner, std::string_view path, const std::string& text) {
-    if (const Ref<Node> node = owner->GetNode()->Find(path)) node->GetComponent<Label>()->SetText(text);
-}
-
 int RowId(const Value& data) {
     if (const auto row = data.As<LangRenderVO>()) return row->id;
     return -1;
@@ -33,6 +29,7 @@ int RowId(const Value& data) {
 
 void ChooseLangView::Describe(Type<ChooseLangView>& type) {
     type.Field("m_List", &ChooseLangView::m_List)
+        .Field("m_Hint", &ChooseLangView::m_Hint)
         .Handler("onClose", static_cast<void (ChooseLangView::*)()>(&ChooseLangView::onClose));
 }
 
@@ -44,7 +41,7 @@ void ChooseLangView::OnStart() {
     for (int id = 0; id < static_cast<int>(LM::LANG_ARR.size()); ++id) rows.Add(New<LangRenderVO>(id, !needQuitGame));
     m_List->SetDataProvider(rows);
     // Only the player's own language needs a new start.
-    if (const Ref<Node> hint = GetNode()->Find("Panel/mask/Hint")) hint->SetActive(needQuitGame);
+    m_Hint->SetActive(needQuitGame);
 }
 
 void ChooseLangView::onClose(int nID) {
@@ -89,21 +86,29 @@ void ChooseLangView::OnDestroy() {
     BaseCanvas::OnDestroy();
 }
 
-void LangRender::Describe(Type<LangRender>& type) { type.Handler("OnBtnClick", &LangRender::OnBtnClick); }
+void LangRender::Describe(Type<LangRender>& type) {
+    type.Field("m_Text", &LangRender::m_Text)
+        .Field("m_Tick", &LangRender::m_Tick)
+        .Handler("OnBtnClick", &LangRender::OnBtnClick);
+}
 
-void LangRender::OnCreate() { SetText(this, "Text", ""); }
+void LangRender::OnCreate() {
+    m_Text->SetText("");
+    // The tutorial's recorder names the button by its path below the row.
+    m_Button = TExtensionMethods::GetTButton(this, "Button");
+}
 
 int LangRender::Id() const { return RowId(m_pData); }
 
 void LangRender::RefreshView() {
     const int id = Id();
     if (id < 0) return;
-    SetText(this, "Text", LM::GetText("com@langName" + std::to_string(id)));
+    m_Text->SetText(LM::GetText("com@langName" + std::to_string(id)));
     const Ptr<LoginService> login = LoginService::Existing();
     const bool isChosen = login && login->IsLogined() && Preferences::HasKey(ChooseLangView::kPreference) &&
                           Preferences::GetInt(ChooseLangView::kPreference) == id;
-    TExtensionMethods::GetTButton(this, "Button")->SetInteractable(!isChosen);
-    TExtensionMethods::GetTUI<Toggle>(this, "choosed")->SetOn(isChosen);
+    m_Button->SetInteractable(!isChosen);
+    m_Tick->SetOn(isChosen);
 }
 
 void LangRender::OnBtnClick() {
@@ -114,12 +119,12 @@ void LangRender::OnBtnClick() {
 
 void LangRender::OnSelect() {
     ARender::OnSelect();
-    TExtensionMethods::GetTUI<Toggle>(this, "choosed")->SetOn(true);
+    m_Tick->SetOn(true);
 }
 
 void LangRender::OnDisSelect() {
     ARender::OnDisSelect();
-    TExtensionMethods::GetTUI<Toggle>(this, "choosed")->SetOn(false);
+    m_Tick->SetOn(false);
 }
 
 void IconLanguageRender::RefreshView() {

@@ -6,7 +6,10 @@
 
 namespace zen {
 
+class Button;
+class Label;
 class SimpleVList;
+class Toggle;
 
 /// Lists the interface languages. For the player's own language a change asks first, is stored and ends the game, so
 /// that it starts again in that language; for an alliance the choice goes back to the opener.
@@ -40,6 +43,7 @@ private:
 
     Delegate<void(int)> onChoosed;
     Ref<SimpleVList> m_List;
+    Ref<Node> m_Hint;
 };
 
 /// A row of ChooseLangView: the language's own name; the one in use cannot be chosen again.
@@ -55,6 +59,10 @@ public:
 
 private:
     int Id() const;
+
+    Ref<Label> m_Text;
+    Ref<Toggle> m_Tick;
+    Ref<Button> m_Button;
 };
 
 /// A row that shows either an alliance's slogan icon or a language's name.
