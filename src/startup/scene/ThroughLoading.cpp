@@ -56,7 +56,12 @@ int64_t SystemMemoryMegabytes() {
 } // namespace
 
 void ThroughLoading::Describe(Type<ThroughLoading>& type) {
-    type.Field("m_Image", &ThroughLoading::m_Image).Field("m_Text", &ThroughLoading::m_Text);
+    type.Field("m_Image", &ThroughLoading::m_Image)
+        .Field("m_Text", &ThroughLoading::m_Text)
+        .Field("m_Panel", &ThroughLoading::m_Panel)
+        .Field("m_Picture", &ThroughLoading::m_Picture)
+        .Field("m_Start", &ThroughLoading::m_Start)
+        .Field("m_End", &ThroughLoading::m_End);
 }
 
 void ThroughLoading::LoadScene(const std::string& sceneName) {
@@ -75,10 +80,6 @@ std::string ThroughLoading::DeviceDescription() {
 void ThroughLoading::OnCreate() {
     g_Instance = this;
     GetNode()->KeepAcrossScenes();
-    if (const Ref<Node> panel = GetNode()->Find("Panel")) m_Panel = panel->GetComponent<Image>();
-    m_Picture = GetNode()->Find("Panel/Image");
-    m_Start = GetNode()->Find("Panel/start");
-    m_End = GetNode()->Find("Panel/end");
 }
 
 void ThroughLoading::OnStart() {
@@ -167,23 +168,22 @@ int ThroughLoadingUI::NextTip() {
     return tip;
 }
 
+void ThroughLoadingUI::Describe(Type<ThroughLoadingUI>& type) {
+    type.Field("m_Background", &ThroughLoadingUI::m_Background).Field("m_Tip", &ThroughLoadingUI::m_Tip);
+}
+
 void ThroughLoadingUI::Reset() {
     g_PoolList.Clear();
     g_UsedList.Clear();
 }
 
 void ThroughLoadingUI::OnStart() {
-    if (const Ref<Node> panel = GetNode()->Find("Panel")) {
-        const std::string background = fmt::format("loading/{}", Random::Range(1, kBackgrounds + 1));
-        if (const Ref<Image> image = panel->GetComponent<Image>())
-            image->SetPicture(Resources::Load<Picture>(background));
-    }
+    const std::string background = fmt::format("loading/{}", Random::Range(1, kBackgrounds + 1));
+    m_Background->SetPicture(Resources::Load<Picture>(background));
     const int tip = NextTip();
     if (tip < 0) return;
-    if (const Ref<Node> text = GetNode()->Find("Text")) {
-        if (const Ref<Label> label = text->GetComponentInChildren<Label>(Search::All)) {
-            label->SetText(LM::GetText(fmt::format("{}{}", LANG_NAME, tip)));
-        }
+    if (const Ref<Label> label = m_Tip->GetComponentInChildren<Label>(Search::All)) {
+        label->SetText(LM::GetText(fmt::format("{}{}", LANG_NAME, tip)));
     }
 }
 

@@ -47,6 +47,8 @@ public:
     static constexpr int TOTAL_NUM = 30;
     static constexpr int kBackgrounds = 3;
 
+    static void Describe(Type<ThroughLoadingUI>& type);
+
     /// The tip to show next, or -1 when there are none; it counts as shown.
     static int NextTip();
     /// Forgets the tips, as at the start of the process.
@@ -57,6 +59,8 @@ public:
 private:
     static inline List<int> g_PoolList;
     static inline List<int> g_UsedList;
+    Ref<Image> m_Background;
+    Ref<Node> m_Tip;
 };
 
 } // namespace zen

@@ -25,7 +25,12 @@ bool Skippable(const Ref<ATuto>& script) { return script && script->GetType().Fi
 } // namespace
 
 void TutoView::Describe(Type<TutoView>& type) {
-    type.Field("DoTextTime", &TutoView::DoTextTime).Handler("OnSkipClick", &TutoView::OnSkipClick);
+    type.Field("DoTextTime", &TutoView::DoTextTime)
+        .Field("DescText", &TutoView::DescText)
+        .Field("m_SkipButton", &TutoView::m_SkipButton)
+        .Field("m_Panel", &TutoView::m_Panel)
+        .Field("m_Target", &TutoView::m_Target)
+        .Handler("OnSkipClick", &TutoView::OnSkipClick);
 }
 
 Ref<TutoView> TutoView::create(const Ptr<SubTutoVO>& row) {
@@ -37,8 +42,6 @@ Ref<TutoView> TutoView::create(const Ptr<SubTutoVO>& row) {
 
 void TutoView::OnCreate() {
     g_Instance = this;
-    DescText = GetNode()->Find("Panel/Panel/Text")->GetComponent<Label>();
-    m_SkipButton = GetNode()->Find("Panel/Panel/Button_Skip");
     MainMenuView::Hide();
     QuickHintView::Hide();
     TutoSession::GetInstance()->CustomAnalytics("");
@@ -90,11 +93,10 @@ void TutoView::OnUpdate() {
 
 void TutoView::Close() {
     isInclose = true;
-    const Ref<Node> panel = GetNode()->Find("Panel");
-    const Ref<Node> target = GetNode()->Find("Target");
-    if (!panel || !target) return GetNode()->Destroy();
-    Tween::Scale(panel, target->LocalScale(), kCloseTime);
-    Tween::MoveLocal(panel, target->LocalPosition(), kCloseTime).OnComplete({this, [this] { GetNode()->Destroy(); }});
+    Tween::Scale(m_Panel, m_Target->LocalScale(), kCloseTime);
+    Tween::MoveLocal(m_Panel, m_Target->LocalPosition(), kCloseTime).OnComplete({this, [this] {
+                                                                                     GetNode()->Destroy();
+                                                                                 }});
 }
 
 void TutoView::OnSkipClick() {

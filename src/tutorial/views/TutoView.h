@@ -49,6 +49,9 @@ private:
     bool OwnerGone() const;
 
     Ref<Node> m_SkipButton;
+    /// The window, and where it shrinks to on closing.
+    Ref<Node> m_Panel;
+    Ref<Node> m_Target;
 
     static inline Ref<TutoView> g_Instance;
 };
