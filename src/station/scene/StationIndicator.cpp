@@ -2,7 +2,6 @@
 
 #include "core/CanvasGroupExtensionMethods.h"
 #include "engine/ui/Image.h"
-#include "station/scene/StationGlobalCanvasDelegate.h"
 #include "ui/camera/GlobalCanvas.h"
 #include "ui/camera/WorldLabel.h"
 #include "ui/text/TText.h"
@@ -10,21 +9,15 @@
 namespace zen {
 
 void StationIndicator::Describe(Type<StationIndicator>& type) {
-    type.Field("m_EmptyBG", &StationIndicator::m_EmptyBG).Field("m_NormalBG", &StationIndicator::m_NormalBG);
-}
-
-void StationIndicator::OnCreate() {
-    const auto delegate = GetComponentInChildren<StationGlobalCanvasDelegate>(Search::All);
-    if (!delegate) return;
-    const Ref<Node> view = delegate->ViewTransform();
-    if (!view) return;
-    m_CanvasGroup = view->GetComponent<FadeGroup>();
-    if (const Ref<Node> panel = view->Find("Panel")) m_SubCanvasGroup = panel->GetComponent<FadeGroup>();
-    m_Layout = view->Find("Panel/Layout");
-    if (m_Layout) m_Label = m_Layout->GetComponent<WorldLabel>();
-    m_Image = view->Find("Panel/Layout/Image");
-    if (const Ref<Node> icon = view->Find("Panel/Layout/Image_Icon")) m_BuildingImage = icon->GetComponent<Image>();
-    if (const Ref<Node> text = view->Find("Panel/Layout/Image_Icon/Text")) m_BuildingText = text->GetComponent<TText>();
+    type.Field("m_EmptyBG", &StationIndicator::m_EmptyBG)
+        .Field("m_NormalBG", &StationIndicator::m_NormalBG)
+        .Field("m_CanvasGroup", &StationIndicator::m_CanvasGroup)
+        .Field("m_SubCanvasGroup", &StationIndicator::m_SubCanvasGroup)
+        .Field("m_Layout", &StationIndicator::m_Layout)
+        .Field("m_Label", &StationIndicator::m_Label)
+        .Field("m_Image", &StationIndicator::m_Image)
+        .Field("m_BuildingImage", &StationIndicator::m_BuildingImage)
+        .Field("m_BuildingText", &StationIndicator::m_BuildingText);
 }
 
 void StationIndicator::SetData(std::string_view name, bool hasBuilding) {

@@ -33,7 +33,6 @@ public:
     static Vec3 LabelCameraPosition();
 
 private:
-    void OnCreate() override;
     void OnEnable() override { m_Cross = -1; }
     void OnLateUpdate() override;
 
