@@ -4,6 +4,7 @@
 #include "core/FontColor.h"
 #include "core/LM.h"
 #include "core/TEvent.h"
+#include "core/TExtensionMethods.h"
 #include "core/TResources.h"
 #include "engine/ui/Image.h"
 #include "fleet/model/FleetManageService.h"
@@ -58,11 +59,24 @@ void CardRender::Describe(Type<CardRender>& type) {
         .Field("LeaderIcon", &CardRender::LeaderIcon)
         .Field("LeaderIconPos_1", &CardRender::LeaderIconPos_1)
         .Field("LeaderIconPos_2", &CardRender::LeaderIconPos_2)
+        .Field("m_LitCard", &CardRender::m_LitCard)
+        .Field("m_FlatBG", &CardRender::m_FlatBG)
+        .Field("m_FlatPortraitMask", &CardRender::m_FlatPortraitMask)
+        .Field("m_FlatPortrait", &CardRender::m_FlatPortrait)
+        .Field("m_FlatBox", &CardRender::m_FlatBox)
+        .Field("m_FlatName", &CardRender::m_FlatName)
+        .Field("m_FlatShips", &CardRender::m_FlatShips)
+        .Field("m_FlatShipsText", &CardRender::m_FlatShipsText)
+        .Field("m_FlatState", &CardRender::m_FlatState)
+        .Field("m_FlatSkillPanel", &CardRender::m_FlatSkillPanel)
+        .Field("m_FlatSkills", &CardRender::m_FlatSkills)
         .Handler("sendHero", &CardRender::sendHero);
 }
 
 void CardRender::OnCreate() {
     ARender::OnCreate();
+    // The lessons point at a captain's card by this part of it.
+    m_Panel = TExtensionMethods::GetTransform(this, "Panel_1_1");
     const auto service = DrawCardService::GetInstance();
     service->Listen(DrawCardService::DEL_HERO, {this, &CardRender::OnDelHero});
     service->Listen(DrawCardService::ADD_HERO_EXP, {this, &CardRender::OnAddHeroExp});
@@ -113,8 +127,8 @@ void CardRender::OnSingleHeroChange(int instID) {
 }
 
 void CardRender::ShowRenderForRecruit() {
-    Show("Hero_Flash_orange", false);
-    Fade(GetNode()->Find("Panel_1_1"), false);
+    m_LitCard->SetActive(false);
+    Fade(m_Panel, false);
     refresh();
 }
 
@@ -152,8 +166,7 @@ void CardRender::refresh() {
         RecruitedMaskObj->SetActive(true);
     }
     if (UsesFlatCard()) {
-        if (const Ref<Node> ship = GetNode()->Find("Panel_1_1/shipNumText/Text"))
-            ship->GetComponent<TText>()->SetText(leadership);
+        m_FlatShipsText->SetText(leadership);
         DrawFlat(*hero, state);
     } else {
         if (leaderShipText) leaderShipText->SetText(leadership);
@@ -195,47 +208,35 @@ std::string CardRender::DrawState(const HeroVO& hero) {
     }
 }
 
-void CardRender::SetSprite(std::string_view path, const std::string& picture) const {
-    if (const Ref<Node> node = GetNode()->Find(path)) {
-        if (const auto image = node->GetComponent<Image>()) image->SetPicture(TResources::LoadSprite(picture, "png"));
-    }
-}
-
-void CardRender::Show(std::string_view path, bool bShow) const {
-    if (const Ref<Node> node = GetNode()->Find(path)) node->SetActive(bShow);
+void CardRender::ShowFlatParts(bool bShow) const {
+    for (const Ref<Node>& part : {m_FlatBG->GetNode(), m_FlatPortraitMask, m_FlatBox->GetNode(), m_FlatName->GetNode(),
+                                  m_FlatShips, m_FlatState->GetNode()})
+        part->SetActive(bShow);
 }
 
 void CardRender::DrawFlat(const HeroVO& hero, const std::string& state) {
-    Show("Hero_Flash_orange", false);
-    for (const char* part :
-         {"bg", "IconMask", "boxImg", "Panel_1_1/nameTextAlone", "Panel_1_1/shipNumText", "Panel_1_1/stateText"})
-        Show(part, true);
-    SetSprite("bg", hero.BGIconStr());
-    SetSprite("IconMask/icon", hero.iconPortraitForDrawCardStr());
-    SetSprite("boxImg", hero.BoxIconStr());
-    if (const Ref<Node> name = GetNode()->Find("Panel_1_1/nameTextAlone"))
-        name->GetComponent<TText>()->SetText(hero.nameStr());
-    if (!IsForHeroDetailAlert) Show("Panel_2", true);
-    for (int i = 0; i < HeroVO::kSkillPlaces; ++i) {
-        const std::string path = fmt::format("Panel_2/SkillIcon_{}", i + 1);
+    m_LitCard->SetActive(false);
+    ShowFlatParts(true);
+    m_FlatBG->SetPicture(TResources::LoadSprite(hero.BGIconStr(), "png"));
+    m_FlatPortrait->SetPicture(TResources::LoadSprite(hero.iconPortraitForDrawCardStr(), "png"));
+    m_FlatBox->SetPicture(TResources::LoadSprite(hero.BoxIconStr(), "png"));
+    m_FlatName->SetText(hero.nameStr());
+    if (!IsForHeroDetailAlert) m_FlatSkillPanel->SetActive(true);
+    for (int i = 0; i < std::min(HeroVO::kSkillPlaces, m_FlatSkills.Count()); ++i) {
         const Ptr<HeroSkillVO> skill = hero._skillVOList.GetOr(i);
         const bool has = skill && skill->id >= 1;
-        if (has) SetSprite(path, skill->iconStr());
-        Show(path, has);
+        if (has) m_FlatSkills[i]->SetPicture(TResources::LoadSprite(skill->iconStr(), "png"));
+        m_FlatSkills[i]->GetNode()->SetActive(has);
     }
-    if (const Ref<Node> label = GetNode()->Find("Panel_1_1/stateText")) {
-        const auto text = label->GetComponent<TText>();
-        text->SetText(state);
-        if (hero.itsMine() && hero.heroState() == DrawCardService::kCaptured)
-            text->SetColor(FontColorExtensionMethods::GetColor(FontColor::LIGHTRED));
-    }
-    Fade(GetNode()->Find("Panel_1_1"), true);
+    m_FlatState->SetText(state);
+    if (hero.itsMine() && hero.heroState() == DrawCardService::kCaptured)
+        m_FlatState->SetColor(FontColorExtensionMethods::GetColor(FontColor::LIGHTRED));
+    Fade(m_Panel, true);
 }
 
 void CardRender::DrawFlash(const HeroVO& hero, const std::string& state, bool) {
-    for (const char* part : {"bg", "IconMask", "boxImg", "Panel_2", "Panel_1_1/nameTextAlone", "Panel_1_1/shipNumText",
-                             "Panel_1_1/stateText"})
-        Show(part, false);
+    ShowFlatParts(false);
+    m_FlatSkillPanel->SetActive(false);
     const int rank = hero.rank();
     if (PurpleEff) PurpleEff->SetActive(rank == 4);
     if (OrangeEff) OrangeEff->SetActive(rank == 5);
@@ -270,8 +271,8 @@ void CardRender::DrawFlash(const HeroVO& hero, const std::string& state, bool) {
     }
     if (BGImage) BGImage->SetPicture(TResources::LoadSprite(hero.BGIconStr(), "png"));
     if (BoxImage) BoxImage->SetPicture(TResources::LoadSprite(hero.BoxIconStr(), "png"));
-    Show("Hero_Flash_orange", true);
-    Fade(GetNode()->Find("Panel_1_1"), true);
+    m_LitCard->SetActive(true);
+    Fade(m_Panel, true);
 }
 
 void CardRender::sendHero() {

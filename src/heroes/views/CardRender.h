@@ -49,8 +49,8 @@ private:
     void DrawFlat(const HeroVO& hero, const std::string& state);
     void DrawFlash(const HeroVO& hero, const std::string& state, bool bPlusForm);
     std::string DrawState(const HeroVO& hero);
-    void SetSprite(std::string_view path, const std::string& picture) const;
-    void Show(std::string_view path, bool bShow) const;
+    /// Shows or hides the flat card's own parts, its skills aside.
+    void ShowFlatParts(bool bShow) const;
 
     Ref<Node> OrangeEff;
     Ref<Node> PurpleEff;
@@ -74,6 +74,18 @@ private:
     Ref<Node> LeaderIcon;
     Ref<Node> LeaderIconPos_1;
     Ref<Node> LeaderIconPos_2;
+    Ref<Node> m_Panel;
+    Ref<Node> m_LitCard;
+    Ref<Image> m_FlatBG;
+    Ref<Node> m_FlatPortraitMask;
+    Ref<Image> m_FlatPortrait;
+    Ref<Image> m_FlatBox;
+    Ref<TText> m_FlatName;
+    Ref<Node> m_FlatShips;
+    Ref<TText> m_FlatShipsText;
+    Ref<TText> m_FlatState;
+    Ref<Node> m_FlatSkillPanel;
+    List<Ref<Image>> m_FlatSkills;
 };
 
 /// On the rarity effect of a card: the highlight and the shake of a top-rarity candidate, which the effect's
