@@ -31,16 +31,24 @@ struct Band {
     float clear = 0;
 };
 
-/// The open windows with a title band (the kit's window frame) and the rows of tabs in a view, searched a few levels
-/// down for windows and all the way for tabs.
-void CollectHeaders(const Node& node, int depth, List<const Node*>& windows, List<const Node*>& tabs) {
+/// The open windows with a title band (the kit's window frame) and the rows of tabs in a view, each node before its
+/// descendants. This walks every active node of every view once a frame while a toast shows (the map's plates are
+/// tens of thousands), so each node is looked at once and asked only for what it has.
+void CollectHeaders(const Node& node, List<const Node*>& windows, List<const Node*>& tabs) {
     if (!node.IsActive()) return;
-    if (node.Find("Text_Title") && node.Find("TitleLine")) {
-        windows.Add(&node);
-        depth = 0;
+    const List<Ptr<Node>>& children = node.Children();
+    if (children.Count() >= 2) {
+        bool title = false;
+        bool line = false;
+        for (const Ptr<Node>& child : children) {
+            const std::string_view name = child->Name();
+            title = title || name == "Text_Title";
+            line = line || name == "TitleLine";
+        }
+        if (title && line) windows.Add(&node);
     }
-    if (node.GetComponent<SimpleTab>()) tabs.Add(&node);
-    for (const auto& child : node.Children()) CollectHeaders(*child, std::max(depth - 1, 0), windows, tabs);
+    if (!node.Components().Empty() && node.GetComponent<SimpleTab>()) tabs.Add(&node);
+    for (const Ptr<Node>& child : children) CollectHeaders(*child, windows, tabs);
 }
 
 /// The height on the screen, in pixels, of a point of a canvas's tree; none if its camera cannot see it.
@@ -69,7 +77,7 @@ List<Band> HeaderBands(const Node& root) {
         };
         List<const Node*> windows;
         List<const Node*> tabs;
-        CollectHeaders(view, 3, windows, tabs);
+        CollectHeaders(view, windows, tabs);
         for (const Node* window : windows) {
             const auto windowCorners = window->WorldCorners();
             const std::optional<float> windowTop = below(windowCorners[1]);
