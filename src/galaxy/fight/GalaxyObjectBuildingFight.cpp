@@ -120,8 +120,9 @@ Ptr<MapFightAreaNode> GalaxyObjectBuildingFight::fightNode() const {
     const Ptr<GalaxyMapInfoVO> cell = galaxyObjectVO();
     if (!cell || !GalaxyService::HasInstance()) return nullptr;
     const uint64_t area = static_cast<uint64_t>(cell->data()->fightArea);
-    for (const Ptr<GalaxyMapInfoVO>& each : GalaxyService::GetInstance()->mapInfoDic().Values()) {
-        const Ptr<MapFightAreaNode>& node = each ? each->mapFightAreaNode() : nullptr;
+    for (const auto& [key, each] : GalaxyService::GetInstance()->mapInfoDic()) {
+        if (!each) continue;
+        const Ptr<MapFightAreaNode>& node = each->mapFightAreaNode();
         if (node && node->inst == area) return node;
     }
     return nullptr;

@@ -171,8 +171,9 @@ Ptr<MapFightAreaNode> GalaxyObjectArmyFight::fightNode() const {
     const Ref<GalaxyObjectArmy> fleet = Army();
     if (!fleet || !fleet->data()) return nullptr;
     const uint64_t area = uint64_t(fleet->data()->fight_area);
-    for (const Ptr<GalaxyMapInfoVO>& cell : GalaxyService::GetInstance()->mapInfoDic().Values()) {
-        const Ptr<MapFightAreaNode> node = cell->mapFightAreaNode();
+    // Walked in place: ships ask for their fight many times a frame, and the map holds thousands of cells.
+    for (const auto& [key, cell] : GalaxyService::GetInstance()->mapInfoDic()) {
+        const Ptr<MapFightAreaNode>& node = cell->mapFightAreaNode();
         if (node && node->inst == area) return node;
     }
     return nullptr;
