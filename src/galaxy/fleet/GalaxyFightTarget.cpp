@@ -177,8 +177,11 @@ Task GalaxyFightTarget::tick2() {
     bool back = false;
     while (true) {
         const Vec3 pos = self->Position();
+        // Each ship turns here every frame: its heading is worked out once, as nothing turns it before it steers.
+        const Quat rotation = self->Rotation();
+        const Vec3 forward = rotation * kForward;
         const float toCentre = glm::distance(pos, centerPos);
-        Vec3 enemyDirection = self->Forward();
+        Vec3 enemyDirection = forward;
         float enemyDistance = 0;
         if (target && target->GetNode()->IsActive()) {
             enemyDirection = target->GetNode()->Position() - pos;
@@ -186,19 +189,19 @@ Task GalaxyFightTarget::tick2() {
         }
         enemyDirection = Normalized(Flat(enemyDirection));
         Vec3 course = Normalized(glm::cross(enemyDirection, kUp));
-        if (glm::dot(course, self->Forward()) < 0) course = -course;
+        if (glm::dot(course, forward) < 0) course = -course;
         if (!back) {
             if (enemyDistance < 0.9f * distanceToTarget) course -= 0.2f * enemyDirection;
             if (enemyDistance > 1.1f * distanceToTarget) course += 0.2f * enemyDirection;
             if (target) {
-                if (glm::dot(self->Forward(), target->GetNode()->Forward()) >= -0.1f &&
-                    glm::dot(self->Right(), enemyDirection) >= 0)
+                if (glm::dot(forward, target->GetNode()->Forward()) >= -0.1f &&
+                    glm::dot(rotation * kRight, enemyDirection) >= 0)
                     course = -course;
             } else {
-                course = self->Forward();
+                course = forward;
             }
         } else {
-            if (toCentre < 0.8f * radius && glm::dot(self->Forward(), Normalized(centerPos - pos)) > 0.9f) back = false;
+            if (toCentre < 0.8f * radius && glm::dot(forward, Normalized(centerPos - pos)) > 0.9f) back = false;
             course = centerPos - pos;
         }
         if (toCentre > radius) {
@@ -207,9 +210,9 @@ Task GalaxyFightTarget::tick2() {
         }
         const Vec3 unit = Normalized(course);
         const Quat wanted = glm::dot(unit, unit) < 0.00001f ? Quat(1, 0, 0, 0) : Facing(unit);
-        const Quat blended = Slerp(self->Rotation(), wanted, Time::Delta());
+        const Quat blended = Slerp(rotation, wanted, Time::Delta());
         if (moveSpd > 0) {
-            self->SetRotation(RotateTowards(self->Rotation(), blended, rotateSpd));
+            self->SetRotation(RotateTowards(rotation, blended, rotateSpd));
             self->SetPosition(self->Position() + self->Forward() * moveSpd);
         }
         if (Time::Delta() > 0) _realMoveSpd = moveSpd / Time::Delta();
@@ -243,15 +246,14 @@ void BoatRotateWhenTurn::Describe(Type<BoatRotateWhenTurn>& type) {
 
 void BoatRotateWhenTurn::OnEnable() {
     GetNode()->SetLocalRotation(Quat(1, 0, 0, 0));
-    _lastRot = GetNode()->Rotation();
+    _lastYaw = ToEuler(GetNode()->Rotation()).y;
 }
 
 void BoatRotateWhenTurn::OnLateUpdate() {
     constexpr float kFastestTurn = 30;
     constexpr float kBankPerFrame = 0.5f;
-    const Quat now = GetNode()->Rotation();
-    const float yawChange = ToEuler(now).y - ToEuler(_lastRot).y;
-    _lastRot = now;
+    const float yaw = ToEuler(GetNode()->Rotation()).y;
+    const float yawChange = yaw - std::exchange(_lastYaw, yaw);
     const float delta = Time::Delta();
     if (delta <= 0) return;
     const float rate = std::clamp(yawChange / delta, -kFastestTurn, kFastestTurn);

@@ -85,10 +85,11 @@ public:
 
 private:
     void OnEnable() override;
-    void OnStart() override { _lastRot = GetNode()->Rotation(); }
+    void OnStart() override { _lastYaw = ToEuler(GetNode()->Rotation()).y; }
     void OnLateUpdate() override;
 
-    Quat _lastRot{1, 0, 0, 0};
+    /// The heading of the last frame, in degrees.
+    float _lastYaw = 0;
 };
 
 /// The pooled flash shown where a shield is struck; it goes back to the pool shortly after each showing.
