@@ -11,7 +11,12 @@ void Node::Moved() {
 // A stale matrix implies stale matrices below it, so moving a big tree twice costs no more than once.
 void Node::InvalidateWorldMatrix() {
     if (std::exchange(m_WorldMatrixStale, true)) return;
-    for (int i = 0; i < m_Children.Count(); ++i) m_Children.Data()[i]->InvalidateWorldMatrix();
+    const Ptr<Node>* children = m_Children.Data();
+    const int count = m_Children.Count();
+    // Moving trees of ships reaches tens of thousands of nodes a frame, lying all over memory; asking for all the
+    // children's flags before looking at the first lets their loads overlap.
+    for (int i = 0; i < count; ++i) __builtin_prefetch(&children[i].Get()->m_WorldMatrixStale, 1);
+    for (int i = 0; i < count; ++i) children[i].Get()->InvalidateWorldMatrix();
 }
 
 const Mat4& Node::WorldMatrix() const {
