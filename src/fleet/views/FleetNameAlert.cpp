@@ -8,18 +8,15 @@
 namespace zen {
 
 void FleetNameAlert::Describe(Type<FleetNameAlert>& type) {
-    type.Handler("FleetNameInputEnd", &FleetNameAlert::FleetNameInputEnd).Handler("okbtn", &FleetNameAlert::okbtn);
+    type.Field("m_Input", &FleetNameAlert::m_Input)
+        .Field("m_EmptyNote", &FleetNameAlert::m_EmptyNote)
+        .Field("m_LongNote", &FleetNameAlert::m_LongNote)
+        .Field("m_OkButton", &FleetNameAlert::m_OkButton)
+        .Handler("FleetNameInputEnd", &FleetNameAlert::FleetNameInputEnd)
+        .Handler("okbtn", &FleetNameAlert::okbtn);
 }
 
 Ref<FleetNameAlert> FleetNameAlert::Create() { return Instantiate<FleetNameAlert>(kTemplate); }
-
-void FleetNameAlert::OnCreate() {
-    BaseCanvas::OnCreate();
-    m_Input = GetNode()->Find("Panel/Panel/InputField")->GetComponent<InputField>();
-    m_EmptyNote = GetNode()->Find("Panel/Panel/Text");
-    m_LongNote = GetNode()->Find("Panel/Panel/Text_2");
-    m_OkButton = GetNode()->Find("Panel/Panel/Panel/okButton")->GetComponent<Button>();
-}
 
 void FleetNameAlert::OnStart() {
     BaseCanvas::OnStart();

@@ -25,7 +25,6 @@ public:
     void FleetNameInputEnd();
     void okbtn();
 
-    void OnCreate() override;
     void OnStart() override;
 
 private:

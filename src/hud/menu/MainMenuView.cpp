@@ -392,18 +392,14 @@ void MainMenuView::OnInstanceStarCloudBtnClick() { InstanceGalaxyView::Create();
 // The player panel.
 
 void UserInfoPanel::Describe(Type<UserInfoPanel>& type) {
-    type.Field("m_InActiveMaterial", &UserInfoPanel::m_InActiveMaterial).Handler("OnClick", &UserInfoPanel::OnClick);
-}
-
-void UserInfoPanel::OnCreate() {
-    const auto image = [this](std::string_view path) { return TExtensionMethods::GetTUI<Image>(this, path); };
-    const auto label = [this](std::string_view path) { return TExtensionMethods::GetTUI<Label>(this, path); };
-    m_HeadImage = image("Panel_Head/Image");
-    m_Card1Image = image("Panel/Image_Card1");
-    m_Card2Image = image("Panel/Image_Card2");
-    m_Card3Image = image("Panel/Image_Card3");
-    m_TitleText = label("Panel_Name/Text_Title");
-    m_NameText = label("Panel_Name/Text");
+    type.Field("m_InActiveMaterial", &UserInfoPanel::m_InActiveMaterial)
+        .Field("m_HeadImage", &UserInfoPanel::m_HeadImage)
+        .Field("m_Card1Image", &UserInfoPanel::m_Card1Image)
+        .Field("m_Card2Image", &UserInfoPanel::m_Card2Image)
+        .Field("m_Card3Image", &UserInfoPanel::m_Card3Image)
+        .Field("m_TitleText", &UserInfoPanel::m_TitleText)
+        .Field("m_NameText", &UserInfoPanel::m_NameText)
+        .Handler("OnClick", &UserInfoPanel::OnClick);
 }
 
 void UserInfoPanel::OnStart() {

@@ -93,7 +93,6 @@ public:
     void Invalidate() { m_Invalidate = true; }
 
 private:
-    void OnCreate() override;
     void OnStart() override;
     void OnUpdate() override;
     void RefreshView();

@@ -32,6 +32,11 @@ void BuffQuickBuyView::Describe(Type<BuffQuickBuyView>& type) {
         .Field("m_ProgressText", &BuffQuickBuyView::m_ProgressText)
         .Field("m_SimpleVList", &BuffQuickBuyView::m_SimpleVList)
         .Field("m_DescText", &BuffQuickBuyView::m_DescText)
+        .Field("m_TopPanel", &BuffQuickBuyView::m_TopPanel)
+        .Field("m_EmptyNote", &BuffQuickBuyView::m_EmptyNote)
+        .Field("m_ShopButton", &BuffQuickBuyView::m_ShopButton)
+        .Field("m_Icon", &BuffQuickBuyView::m_Icon)
+        .Field("m_Title", &BuffQuickBuyView::m_Title)
         .Handler("OnGotoAllianceShop", &BuffQuickBuyView::OnGotoAllianceShop);
 }
 
@@ -39,7 +44,6 @@ Ref<BuffQuickBuyView> BuffQuickBuyView::Create() { return Instantiate<BuffQuickB
 
 void BuffQuickBuyView::OnCreate() {
     BaseCanvas::OnCreate();
-    if (const Ref<Node> top = GetNode()->Find("Panel/Panel_Top")) m_TopPanel = top->GetComponent<FadeGroup>();
     m_OwnsSelection = ItemSelectSession::Begin();
     ItemSelectSession::GetInstance()->Listen(ItemSelectSession::ON_SELECT_CHANGE,
                                              {this, &BuffQuickBuyView::OnSelectItem});
@@ -72,15 +76,11 @@ void BuffQuickBuyView::OnStart() {
     for (const Ptr<ItemVO>& item : granting) {
         if (item->IsProduct || bag->GetUserItemCountByID(item->ID) > 0) rows.Add(item);
     }
-    if (const Ref<Node> empty = GetNode()->Find("Panel/Panel/Empty")) empty->SetActive(rows.Empty());
+    m_EmptyNote->SetActive(rows.Empty());
     m_SimpleVList->SetDataProvider(Share(std::move(rows)));
-    if (const Ref<Node> shop = GetNode()->Find("Panel/Panel_Info/Button_Shop"))
-        shop->SetActive(m_BuffAVO->BuffVO->IsShowAllianceShop);
-    if (const Ref<Node> icon = GetNode()->Find("Panel/Panel_Top/Frame/Icon"))
-        TResources::LoadSprite(icon->GetComponent<Image>(), m_BuffAVO->BuffVO->Icon(), "png");
-    if (const Ref<Node> title = GetNode()->Find("Panel/Panel/Text_Title"); title && !m_BuffAVO->BuffVO->Name.empty()) {
-        if (const Ref<Label> label = title->GetComponent<Label>()) label->SetText(m_BuffAVO->BuffVO->Name);
-    }
+    m_ShopButton->SetActive(m_BuffAVO->BuffVO->IsShowAllianceShop);
+    TResources::LoadSprite(m_Icon, m_BuffAVO->BuffVO->Icon(), "png");
+    if (!m_BuffAVO->BuffVO->Name.empty()) m_Title->SetText(m_BuffAVO->BuffVO->Name);
 
     StopCounter();
     if (!m_BuffAVO->IsActive()) return ShowTop(false);

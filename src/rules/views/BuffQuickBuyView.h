@@ -48,6 +48,10 @@ private:
     Ref<SimpleVList> m_SimpleVList;
     Ref<Label> m_DescText;
     Ref<FadeGroup> m_TopPanel;
+    Ref<Node> m_EmptyNote;
+    Ref<Node> m_ShopButton;
+    Ref<Image> m_Icon;
+    Ref<Label> m_Title;
     bool m_OwnsSelection = false;
     bool m_JoinedPurchase = false;
 };

@@ -40,6 +40,7 @@ bool StaysOnCamera(const Node& child) {
 void ShipModelCamera::Describe(Type<ShipModelCamera>& type) {
     type.Field("NormalLight", &ShipModelCamera::NormalLight)
         .Field("GoldLight", &ShipModelCamera::GoldLight)
+        .Field("m_Formation", &ShipModelCamera::m_Formation)
         .Field("distanceList", &ShipModelCamera::distanceList)
         .Field("offsetList", &ShipModelCamera::offsetList)
         .Field("distanceLimitList", &ShipModelCamera::distanceLimitList)
@@ -230,9 +231,7 @@ void ShipModelCamera::DestroyWeapon(int pos) {
     if (const Ref<Node>& anchor = WeaponAnchor(pos)) anchor->DestroyChildren();
 }
 
-Ref<Node> ShipModelCamera::FormationPlace(int index) const {
-    return GetNode()->Find(fmt::format("posDelegate/p{}", index));
-}
+Ref<Node> ShipModelCamera::FormationPlace(int index) const { return m_Formation->Find(fmt::format("p{}", index)); }
 
 void ShipModelCamera::destroyAllMod() {
     currentShipID_ = 0;
@@ -282,12 +281,10 @@ void ShipModelCamera::loadLittleShip(const List<int>& shipIDList) {
             if (const Ref<Node> ship = Spawn(fmt::format("FleetShip_{}", shipIDList[index]), place)) ResetLocal(*ship);
         }
     }
-    const Ref<Node> formation = GetNode()->Find("posDelegate");
-    if (!formation) return;
-    formation->SetLocalPosition(count <= kSmall    ? devPos0
-                                : count <= kMedium ? devPos1
-                                : count <= kLarge  ? devPos2
-                                                   : devPos3);
+    m_Formation->SetLocalPosition(count <= kSmall    ? devPos0
+                                  : count <= kMedium ? devPos1
+                                  : count <= kLarge  ? devPos2
+                                                     : devPos3);
 }
 
 void ShipModelCamera::ReFormation() {
@@ -296,15 +293,14 @@ void ShipModelCamera::ReFormation() {
     constexpr float kPerEmptyPlace = 1.5f;
     List<Ref<GalaxyFightTarget>> ships = GetNode()->GetComponentsInChildren<GalaxyFightTarget>(Search::All);
     ships = ships.Where([](const Ref<GalaxyFightTarget>& ship) { return ship->GetNode()->IsActive(); });
-    const Ref<Node> formation = GetNode()->Find("posDelegate");
-    if (ships.Empty() || !formation) return;
+    if (ships.Empty()) return;
     ships.Sort(
         [](const Ref<GalaxyFightTarget>& a, const Ref<GalaxyFightTarget>& b) { return a->CompareTo(b.Get()) < 0; });
     const int boat = ships.Last()->boatType;
     const float scale = boat == kCivilBoat ? 1.0f : float(boat) * 0.5f + 0.5f;
     const auto places = float(kFormationPlaces - ships.Count());
-    formation->SetLocalScale(scale);
-    formation->SetLocalPosition({0, 0, -(scale * kBase + scale * places * kPerEmptyPlace)});
+    m_Formation->SetLocalScale(scale);
+    m_Formation->SetLocalPosition({0, 0, -(scale * kBase + scale * places * kPerEmptyPlace)});
 }
 
 void ShipModelCamera::Move(const Vec3& pPosition, const Quat& pRotation) {

@@ -103,6 +103,8 @@ private:
 
     Ref<Node> NormalLight;
     Ref<Node> GoldLight;
+    /// The places of a fleet's ships, "p0" onwards.
+    Ref<Node> m_Formation;
     Quat oRatation;
     List<float> distanceList{1.5f, 9, 20, 25, 45, 100, 6.5f};
     List<Vec2> offsetList{{0, 0}, {0, -1}, {0, -1}, {0, -1}, {0, -5}, {0, -5}, {0, -0.5f}};

@@ -20,7 +20,9 @@ namespace zen {
 
 void ShowBuildingModelUtil::Describe(Type<ShowBuildingModelUtil>& type) {
     type.Field("m_EnableSelfSpin", &ShowBuildingModelUtil::m_EnableSelfSpin)
-        .Field("m_BackGround", &ShowBuildingModelUtil::m_BackGround);
+        .Field("m_BackGround", &ShowBuildingModelUtil::m_BackGround)
+        .Field("m_ModelCamera", &ShowBuildingModelUtil::m_ModelCamera)
+        .Field("m_BGCamera", &ShowBuildingModelUtil::m_BGCamera);
 }
 
 float ShowBuildingModelUtil::AspectDepth(float aspect) {
@@ -32,8 +34,6 @@ float ShowBuildingModelUtil::AspectDepth(float aspect) {
 void ShowBuildingModelUtil::OnCreate() {
     g_pInstance = this;
     m_CanvasGroup = GetComponent<FadeGroup>();
-    m_ModelCamera = GetNode()->Find("ModelCamera");
-    m_BGCamera = GetNode()->Find("BGCamera");
     SetCamera(m_ModelCamera, false);
     CanvasGroupExtensionMethods::SetTweenActive(m_BackGround, false, true, kFade);
     CanvasGroupExtensionMethods::SetTweenActive(m_CanvasGroup, false, true, kFade);

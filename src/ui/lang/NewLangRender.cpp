@@ -11,11 +11,13 @@
 
 namespace zen {
 
-void NewLangRender::Describe(Type<NewLangRender>& type) { type.Handler("OnBtnClick", &NewLangRender::OnBtnClick); }
-
-void NewLangRender::OnCreate() {
-    if (const Ref<Node> text = GetNode()->Find("Text")) text->GetComponent<Label>()->SetText("");
+void NewLangRender::Describe(Type<NewLangRender>& type) {
+    type.Field("m_Text", &NewLangRender::m_Text)
+        .Field("m_Button", &NewLangRender::m_Button)
+        .Handler("OnBtnClick", &NewLangRender::OnBtnClick);
 }
+
+void NewLangRender::OnCreate() { m_Text->SetText(""); }
 
 int NewLangRender::Id() const {
     if (const auto row = m_pData.As<LangRenderVO>()) return row->id;
@@ -25,13 +27,11 @@ int NewLangRender::Id() const {
 void NewLangRender::RefreshView() {
     const int id = Id();
     if (id < 0) return;
-    if (const Ref<Node> text = GetNode()->Find("Text")) {
-        text->GetComponent<Label>()->SetText(LM::GetText("com@langName" + std::to_string(id)));
-    }
+    m_Text->SetText(LM::GetText("com@langName" + std::to_string(id)));
     const auto login = LoginService::Existing();
     const bool chosen =
         login && login->IsLogined() && Preferences::HasKey(kPreference) && Preferences::GetInt(kPreference) == id;
-    if (const Ref<Node> button = GetNode()->Find("Button")) button->GetComponent<Control>()->SetInteractable(!chosen);
+    m_Button->SetInteractable(!chosen);
 }
 
 void NewLangRender::OnBtnClick() {

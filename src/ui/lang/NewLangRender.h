@@ -5,6 +5,9 @@
 
 namespace zen {
 
+class Control;
+class Label;
+
 /// A language of the settings' list. Choosing another language than the current one asks first, then stores it and
 /// quits, so that the game starts again in that language.
 class NewLangRender : public ARender {
@@ -19,6 +22,9 @@ public:
 private:
     void OnCreate() override;
     int Id() const;
+
+    Ref<Label> m_Text;
+    Ref<Control> m_Button;
 };
 
 } // namespace zen
