@@ -4,7 +4,6 @@
 #include "core/LM.h"
 #include "core/ParamConfProxy.h"
 #include "core/ResourceUtil.h"
-#include "core/TExtensionMethods.h"
 #include "engine/ui/Label.h"
 #include "login/LoginService.h"
 #include "missions/model/SpecialMissionService.h"
@@ -29,21 +28,23 @@ bool HasLoginReply() {
 } // namespace
 
 void MainMenuResourcePanel::Describe(Type<MainMenuResourcePanel>& type) {
-    type.Handler("OnClick", &MainMenuResourcePanel::OnClick);
+    type.Field("m_Stocks", &MainMenuResourcePanel::m_Stocks)
+        .Field("m_Amounts", &MainMenuResourcePanel::m_Amounts)
+        .Field("m_Growths", &MainMenuResourcePanel::m_Growths)
+        .Field("m_Fulls", &MainMenuResourcePanel::m_Fulls)
+        .Field("m_Resource5Text", &MainMenuResourcePanel::m_Resource5Text)
+        .Field("m_Resource5AddText", &MainMenuResourcePanel::m_Resource5AddText)
+        .Handler("OnClick", &MainMenuResourcePanel::OnClick);
 }
 
 void MainMenuResourcePanel::OnCreate() {
-    const auto label = [this](const std::string& path) { return TExtensionMethods::GetTUI<Label>(this, path); };
-    const auto stock = [&](const std::string& name) {
-        return Stock{TExtensionMethods::GetTransform(this, name), label(name + "/Text"), label(name + "/Text_Add"),
-                     TExtensionMethods::GetTransform(this, name + "/Image_Full")};
+    const auto stock = [&](int index) {
+        return Stock{m_Stocks[index], m_Amounts[index], m_Growths[index], m_Fulls[index]};
     };
-    m_Energy = stock("Panel1");
-    m_Mineral = stock("Panel2");
-    m_Crystal = stock("Panel3");
-    m_Alloy = stock("Panel4");
-    m_Resource5Text = label("Panel5/Text");
-    m_Resource5AddText = label("Panel5/Text_Add");
+    m_Energy = stock(0);
+    m_Mineral = stock(1);
+    m_Crystal = stock(2);
+    m_Alloy = stock(3);
     const auto params = ParamConfProxy::GetInstance();
     m_MaxDetectCount = params->GetParam<int64_t>("detect_maxtime");
     m_DetectTimeInterval = params->GetParam<int64_t>("detect_cd");

@@ -34,6 +34,11 @@ private:
     Task Loop();
     static void ShowStock(const Stock& stock, ResourceEnum resource, int64_t net, bool isFull);
 
+    /// The four resources' stocks, energy, mineral, crystal and alloy, part by part.
+    List<Ref<Node>> m_Stocks;
+    List<Ref<Label>> m_Amounts;
+    List<Ref<Label>> m_Growths;
+    List<Ref<Node>> m_Fulls;
     Stock m_Energy;
     Stock m_Mineral;
     Stock m_Crystal;

@@ -2,7 +2,6 @@
 
 #include "alliance/model/UnionCreateAndJoinService.h"
 #include "core/LM.h"
-#include "core/TExtensionMethods.h"
 #include "events/model/PvPService.h"
 #include "galaxy/scene/GalaxyCreator.h"
 #include "login/LoginService.h"
@@ -30,12 +29,12 @@ bool LeftFromInstance(const Ptr<ArmyInfo>& fleet) {
 } // namespace
 
 void ZhuanFuPanel::Describe(Type<ZhuanFuPanel>& type) {
-    type.Handler("OnChangeServerBtn", &ZhuanFuPanel::OnChangeServerBtn)
+    type.Field("m_Button", &ZhuanFuPanel::m_Button)
+        .Handler("OnChangeServerBtn", &ZhuanFuPanel::OnChangeServerBtn)
         .Handler("BackToServerMap", &ZhuanFuPanel::BackToServerMap);
 }
 
 void ZhuanFuPanel::OnCreate() {
-    m_Button = TExtensionMethods::GetTransform(this, "Button");
     const auto alliance = UnionCreateAndJoinService::GetInstance();
     alliance->Listen(UnionCreateAndJoinService::ON_CREATE_UNION, {this, &ZhuanFuPanel::RefreshButton});
 }

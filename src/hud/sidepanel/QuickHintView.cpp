@@ -84,6 +84,14 @@ std::string ResearchIcon(const ProgressInfo& job) {
 void QuickHintView::Describe(Type<QuickHintView>& type) {
     type.Field("m_ProgressSprites", &QuickHintView::m_ProgressSprites)
         .Field("m_InfoColors", &QuickHintView::m_InfoColors)
+        .Field("m_Slider", &QuickHintView::m_Slider)
+        .Field("m_SliderImage", &QuickHintView::m_SliderImage)
+        .Field("m_TimeText", &QuickHintView::m_TimeText)
+        .Field("m_GalaxyPanel", &QuickHintView::m_GalaxyPanel)
+        .Field("m_StarCloudPanel", &QuickHintView::m_StarCloudPanel)
+        .Field("m_EventPanel", &QuickHintView::m_EventPanel)
+        .Field("m_Telportanel", &QuickHintView::m_Telportanel)
+        .Field("m_BeMovePanel", &QuickHintView::m_BeMovePanel)
         .Handler("OnBtnClick", &QuickHintView::OnBtnClick)
         .Handler("OnEventPanelClick", &QuickHintView::OnEventPanelClick)
         .Handler("OnBeMovePanelClick", &QuickHintView::OnBeMovePanelClick);
@@ -108,24 +116,18 @@ void QuickHintView::OnSetActive(bool bActive) {
 
 void QuickHintView::OnCreate() {
     g_Instance = this;
-    const auto find = [this](std::string_view path) { return TExtensionMethods::GetTransform(this, path); };
     m_CanvasGroup = GetComponent<FadeGroup>();
+    // The lessons and the unlocks find the hint button, its icon and its text, and the station, instance and bottom
+    // panels by these paths, and the buttons below them by name.
+    const auto find = [this](std::string_view path) { return TExtensionMethods::GetTransform(this, path); };
     const Ref<Node> button = find("QuickHintButton");
     m_Animator = button->GetComponent<Animator>();
     m_QuickHintIcon = find("QuickHintButton/Image_Icon")->GetComponent<Image>();
     m_DefaultSprite = m_QuickHintIcon->GetPicture();
-    m_Slider = find("QuickHintButton/Image_Progress")->GetComponent<Slider>();
-    m_SliderImage = find("QuickHintButton/Image_Progress/Image")->GetComponent<Image>();
     m_InfoText = find("QuickHintButton/Text_Info")->GetComponent<Label>();
-    m_TimeText = find("QuickHintButton/Text_Time")->GetComponent<Label>();
     m_StationPanel = find("SpecificPanel/StationPanel");
-    m_GalaxyPanel = find("SpecificPanel/GalaxyPanel");
-    m_StarCloudPanel = find("SpecificPanel/StartCloudPanel");
-    m_EventPanel = find("EventPanel");
-    m_Telportanel = find("SpecificPanel/ZhuanFuPanel");
     m_BottomPanel = find("BottomPanel");
     m_InstancePanel = find("SpecificPanel/InstancePanel");
-    m_BeMovePanel = find("BottomPanel/IdletutoBtnRoot/BeMovePanel");
     if (m_BottomPanel) m_BottomPosition = m_BottomPanel->AnchoredPosition();
 
     LoginService::GetInstance()->Listen(LoginService::ON_BASE_K_CHANGE, {this, &QuickHintView::SelectLayout});
