@@ -40,17 +40,18 @@ Ptr<HelpSystemVO> ButtonEntry() {
 
 } // namespace
 
+void HelpSystemRender::Describe(Type<HelpSystemRender>& type) { type.Field("m_Text", &HelpSystemRender::m_Text); }
+
 void HelpSystemRender::RefreshView() {
-    if (const Ref<Label> text = TExtensionMethods::GetTUI<Label>(this, "Text")) {
-        text->SetText(data().Is<std::string>() ? data().As<std::string>() : std::string());
-    }
+    m_Text->SetText(data().Is<std::string>() ? data().As<std::string>() : std::string());
 }
+
+void HelpSystemView::Describe(Type<HelpSystemView>& type) { type.Field("SVList", &HelpSystemView::SVList); }
 
 Ref<HelpSystemView> HelpSystemView::create() { return Instantiate<HelpSystemView>(kTemplate); }
 
 void HelpSystemView::OnCreate() {
     BaseCanvas::OnCreate();
-    SVList = TExtensionMethods::GetTUI<SimpleVList>(this, "Panel/Panel/mask/list/Viewport/Content");
     HideButton();
 }
 

@@ -6,6 +6,7 @@
 namespace zen {
 
 class DrawCardView;
+class Label;
 class SimpleVList;
 class UISlideUtil;
 struct HelpSystemVO;
@@ -13,7 +14,12 @@ struct HelpSystemVO;
 /// A line of the help text.
 class HelpSystemRender : public ARender {
 public:
+    static void Describe(Type<HelpSystemRender>& type);
+
     void RefreshView() override;
+
+private:
+    Ref<Label> m_Text;
 };
 
 /// The help of a view as a scrolling list of lines. The help button hides while it is open.
@@ -22,6 +28,8 @@ public:
     static constexpr char kTemplate[] = "ui/helpsystem/HelpSystemView";
     /// From the view's start to its lines.
     static constexpr float kFillDelay = 0.25f;
+
+    static void Describe(Type<HelpSystemView>& type);
 
     static Ref<HelpSystemView> create();
     void initView(const Ptr<HelpSystemVO>& row);
