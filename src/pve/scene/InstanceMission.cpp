@@ -43,9 +43,10 @@ void InstanceMission::Open() {
     Instantiate(kTemplate);
 }
 
+void InstanceMission::Describe(Type<InstanceMission>& type) { type.Field("m_Slider", &InstanceMission::m_Slider); }
+
 void InstanceMission::OnCreate() {
     g_Instance = this;
-    if (const Ref<Node> slider = GetNode()->Find("Canvas/Panel/Slider")) m_Slider = slider->GetComponent<Slider>();
     GetNode()->KeepAcrossScenes();
 }
 

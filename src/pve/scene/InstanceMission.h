@@ -13,6 +13,8 @@ class InstanceMission : public Component {
 public:
     static constexpr char kTemplate[] = "ui/InstanceMission";
 
+    static void Describe(Type<InstanceMission>& type);
+
     static int InstanceID() { return g_InstanceID; }
     static void SetInstanceID(int value) { g_InstanceID = value; }
     static Ref<InstanceMission> GetInstance() { return g_Instance; }

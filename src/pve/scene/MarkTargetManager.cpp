@@ -80,11 +80,10 @@ void MarkTargetManager::RemoveAllMark() {
     objMarkDic = {};
 }
 
-void MarkEffct::Describe(Type<MarkEffct>& type) { type.Field("factionColor", &MarkEffct::factionColor); }
-
-void MarkEffct::OnCreate() {
-    _indicator = GetNode()->Find("effct");
-    _effct = GetNode()->Find("effct/UI_eff_TaskMark_01");
+void MarkEffct::Describe(Type<MarkEffct>& type) {
+    type.Field("factionColor", &MarkEffct::factionColor)
+        .Field("_indicator", &MarkEffct::_indicator)
+        .Field("_effct", &MarkEffct::_effct);
 }
 
 void MarkEffct::Init(int, const Ref<Node>& obj) {

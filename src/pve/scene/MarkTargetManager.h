@@ -42,7 +42,6 @@ public:
     /// The faction is not shown.
     void Init(int faction, const Ref<Node>& obj);
 
-    void OnCreate() override;
     void OnStart() override;
     void OnLateUpdate() override;
     void OnDestroy() override;

@@ -13,10 +13,9 @@
 namespace zen {
 
 void InstanceMissionInfoPanel::Describe(Type<InstanceMissionInfoPanel>& type) {
-    type.Field("m_BGTransform", &InstanceMissionInfoPanel::m_BGTransform);
+    type.Field("m_MessageText", &InstanceMissionInfoPanel::m_MessageText)
+        .Field("m_BGTransform", &InstanceMissionInfoPanel::m_BGTransform);
 }
-
-void InstanceMissionInfoPanel::OnCreate() { m_MessageText = view_parts::Part<Label>(GetNode(), "Panel/Text"); }
 
 void InstanceMissionInfoPanel::OnEnable() {
     m_Tweener.Kill();

@@ -21,8 +21,6 @@ public:
 
     const Ref<Node>& EnterObject() const { return m_EnterObject; }
     void SetEnterObject(const Ref<Node>& value) { m_EnterObject = value; }
-
-    void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
 

@@ -22,7 +22,8 @@
 namespace zen {
 
 void InstanceMissionMainView::Describe(Type<InstanceMissionMainView>& type) {
-    type.Field("m_BGController", &InstanceMissionMainView::m_BGController)
+    type.Field("m_TipsPanel", &InstanceMissionMainView::m_TipsPanel)
+        .Field("m_BGController", &InstanceMissionMainView::m_BGController)
         .Handler("OnEnterBtnClick", &InstanceMissionMainView::OnEnterBtnClick)
         .Handler("OnExitBtnClick", &InstanceMissionMainView::OnExitBtnClick)
         .Handler("OnHidePreView", &InstanceMissionMainView::OnHidePreView)
@@ -31,7 +32,6 @@ void InstanceMissionMainView::Describe(Type<InstanceMissionMainView>& type) {
 
 void InstanceMissionMainView::OnCreate() {
     BaseCanvas::OnCreate();
-    m_TipsPanel = view_parts::Part<InstanceMissionInfoPanel>(GetNode(), "Panel_Tips");
     const Ptr<InstanceVO> row = InstanceConfProxy::GetInstance()->GetDataVOByID(InstanceMission::InstanceID());
     if (row)
         m_InstanceVO = New<AdvancedInstanceVO>(InstanceMissionService::GetInstance()->GetPveInstance(row->ID), row);

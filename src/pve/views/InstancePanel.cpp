@@ -15,7 +15,6 @@
 #include "pve/views/InstanceSettlementView.h"
 #include "starcloud/model/NodeProxy.h"
 #include "ui/list/SimpleVList.h"
-#include "ui/view/PartHelpers.h"
 
 namespace zen {
 namespace {
@@ -38,11 +37,14 @@ void Fill(const Ref<SimpleVList>& list, const List<Ptr<AdvancedInstanceMissionVO
 
 } // namespace
 
+void InstancePanel::Describe(Type<InstancePanel>& type) {
+    type.Field("mainMissionVList", &InstancePanel::mainMissionVList)
+        .Field("subMissionVList", &InstancePanel::subMissionVList)
+        .Field("missionPanelCGroup", &InstancePanel::missionPanelCGroup);
+}
+
 void InstancePanel::OnCreate() {
     g_Instance = this;
-    mainMissionVList = view_parts::Part<SimpleVList>(GetNode(), "missionpanel/mainpanel");
-    subMissionVList = view_parts::Part<SimpleVList>(GetNode(), "missionpanel/subpanel");
-    missionPanelCGroup = view_parts::Part<FadeGroup>(GetNode(), "missionpanel");
     const auto missions = InstanceMissionService::GetInstance();
     missions->Listen(InstanceMissionService::OnMissionStart, {this, &InstancePanel::OnMissionStart});
     missions->Listen(InstanceMissionService::OnMissionFail, {this, &InstancePanel::OnMissionFail});

@@ -15,6 +15,8 @@ struct PveMission;
 /// It opens the settlement, award and core views of that instance's missions as they end.
 class InstancePanel : public Component {
 public:
+    static void Describe(Type<InstancePanel>& type);
+
     static Ref<InstancePanel> GetInstance() { return g_Instance; }
     static bool HasInstance() { return bool(g_Instance); }
 

@@ -12,7 +12,6 @@
 #include "pve/tables/InstanceConfProxy.h"
 #include "pve/tables/InstanceMissionConfProxy.h"
 #include "ui/view/Alert.h"
-#include "ui/view/PartHelpers.h"
 
 namespace zen {
 
@@ -28,14 +27,10 @@ void InstanceGoTo::Go(int nInstanceID) {
 }
 
 void MissionInstanceRender::Describe(Type<MissionInstanceRender>& type) {
-    type.Handler("OnGoToBtnClick", &MissionInstanceRender::OnGoToBtnClick);
-}
-
-void MissionInstanceRender::OnCreate() {
-    ARender::OnCreate();
-    m_IconImage = view_parts::Part<Image>(GetNode(), "Image");
-    m_TitleText = view_parts::Part<Label>(GetNode(), "Panel/Panel/Text");
-    m_DescText = view_parts::Part<Label>(GetNode(), "Panel/Text");
+    type.Field("m_IconImage", &MissionInstanceRender::m_IconImage)
+        .Field("m_TitleText", &MissionInstanceRender::m_TitleText)
+        .Field("m_DescText", &MissionInstanceRender::m_DescText)
+        .Handler("OnGoToBtnClick", &MissionInstanceRender::OnGoToBtnClick);
 }
 
 void MissionInstanceRender::OnSetData() {

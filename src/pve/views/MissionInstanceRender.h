@@ -14,7 +14,6 @@ public:
     static void Describe(Type<MissionInstanceRender>& type);
 
     void OnGoToBtnClick();
-    void OnCreate() override;
     void RefreshView() override;
 
 protected:

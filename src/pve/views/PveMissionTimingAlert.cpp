@@ -3,19 +3,19 @@
 #include "core/TimeUtil.h"
 #include "engine/ui/Label.h"
 #include "login/LoginService.h"
-#include "ui/view/PartHelpers.h"
 
 namespace zen {
+
+void PveMissionTimingAlert::Describe(Type<PveMissionTimingAlert>& type) {
+    type.Field("timeText", &PveMissionTimingAlert::timeText);
+}
 
 Ref<PveMissionTimingAlert> PveMissionTimingAlert::Create() {
     if (g_Instance) return g_Instance;
     return Instantiate<PveMissionTimingAlert>(kTemplate);
 }
 
-void PveMissionTimingAlert::OnCreate() {
-    timeText = view_parts::Part<Label>(GetNode(), "Panel/Panel/Text");
-    g_Instance = this;
-}
+void PveMissionTimingAlert::OnCreate() { g_Instance = this; }
 
 void PveMissionTimingAlert::OnDestroy() {
     m_Coroutine.Stop();

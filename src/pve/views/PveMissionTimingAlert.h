@@ -10,6 +10,8 @@ class Label;
 /// camera, over the views.
 class PveMissionTimingAlert : public Component {
 public:
+    static void Describe(Type<PveMissionTimingAlert>& type);
+
     static constexpr char kTemplate[] = "ui/PveMissionTimingAlert";
 
     static Ref<PveMissionTimingAlert> GetInstance() { return g_Instance; }

@@ -3,17 +3,11 @@
 #include "engine/ui/Label.h"
 #include "pve/tables/StoryConfProxy.h"
 #include "pve/views/InstanceStoryView.h"
-#include "ui/view/PartHelpers.h"
 
 namespace zen {
 
 void StoryChoiceRender::Describe(Type<StoryChoiceRender>& type) {
-    type.Handler("OnBtnClick", &StoryChoiceRender::OnBtnClick);
-}
-
-void StoryChoiceRender::OnCreate() {
-    ARender::OnCreate();
-    nameLb = view_parts::Part<Label>(GetNode(), "content/namelb");
+    type.Field("nameLb", &StoryChoiceRender::nameLb).Handler("OnBtnClick", &StoryChoiceRender::OnBtnClick);
 }
 
 void StoryChoiceRender::RefreshView() {

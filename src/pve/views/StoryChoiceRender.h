@@ -11,8 +11,6 @@ struct StoryOptionContentData;
 class StoryChoiceRender : public ARender {
 public:
     static void Describe(Type<StoryChoiceRender>& type);
-
-    void OnCreate() override;
     void RefreshView() override;
     void OnBtnClick();
 
