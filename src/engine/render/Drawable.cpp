@@ -56,7 +56,11 @@ Ptr<Material> Drawable::DefaultMaterial() const {
 
 Bounds Drawable::WorldBounds() const { return Bounds::Around(GetNode()->Position()); }
 
-bool Drawable::IsSeenBy(const Camera* camera) const { return camera && camera->SeesLayer(GetNode()->Layer()); }
+bool Drawable::IsSeenBy(const Camera* camera) const {
+    return m_Sight == Sight::OwnRule ? SeenByOwnRule(camera) : camera && camera->SeesLayer(GetNode()->Layer());
+}
+
+bool Drawable::SeenByOwnRule(const Camera* camera) const { return camera && camera->SeesLayer(GetNode()->Layer()); }
 
 void Drawable::OnEnable() { Roster<Drawable>::Add(this); }
 

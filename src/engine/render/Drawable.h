@@ -34,8 +34,9 @@ public:
     /// The box around what is drawn.
     virtual Bounds WorldBounds() const;
 
-    /// Whether a pass draws it; `camera` is null for the overlay pass. By default: cameras that see its node's layer.
-    virtual bool IsSeenBy(const Camera* camera) const;
+    /// Whether a pass draws it; `camera` is null for the overlay pass. The cameras that see its node's layer, unless it
+    /// was made to decide for itself.
+    bool IsSeenBy(const Camera* camera) const;
     /// True for a canvas on the screen or before a camera: see above.
     virtual bool IsHost() const { return false; }
     /// Must not create, destroy, enable or disable anything.
@@ -46,6 +47,13 @@ public:
     void OnDisable() override;
 
 protected:
+    enum class Sight { ByLayer, OwnRule };
+
+    /// A frame tells most drawables' passes apart by their layers alone, without asking each of them; one made with
+    /// `Sight::OwnRule` is asked `SeenByOwnRule` instead.
+    explicit Drawable(Sight sight = Sight::ByLayer) : m_Sight(sight) {}
+    virtual bool SeenByOwnRule(const Camera* camera) const;
+
     /// What is drawn with until a material is set.
     virtual Ptr<Material> DefaultMaterial() const;
 
@@ -53,6 +61,7 @@ private:
     friend class Frame;
 
     Ptr<Material> m_Material;
+    Sight m_Sight;
     bool m_OwnsMaterial = false;
     int m_SortingLayer = 0;
     int m_SortingOrder = 0;

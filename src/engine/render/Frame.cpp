@@ -51,7 +51,7 @@ void Frame::Record() {
     m_StreamsUsed = 0;
     m_PlaceListsUsed = 0;
     EndSolidRun();
-    FindHosts();
+    Gather();
 
     const auto cameras = Roster<Camera>::All();
     m_CameraOrder.clear();
@@ -69,26 +69,32 @@ void Frame::Record() {
     }
 }
 
-void Frame::FindHosts() {
+void Frame::Gather() {
     const auto drawables = Roster<Drawable>::All();
     m_HostsByNode.clear();
+    m_Gathered.clear();
     for (int i = 0; i < int(drawables.size()); ++i) {
-        if (drawables[i]->IsHost()) {
-            m_HostsByNode.emplace_back(drawables[i]->GetNode().Get(), i);
+        const Drawable& drawable = *drawables[i];
+        const bool isHost = drawable.IsHost();
+        if (isHost) {
+            m_HostsByNode.emplace_back(drawable.GetNode().Get(), i);
         }
+        m_Gathered.push_back({kNoHost, uint8_t(drawable.GetNode()->Layer()), isHost,
+                              drawable.m_Sight == Drawable::Sight::OwnRule});
+    }
+    if (m_HostsByNode.empty()) {
+        return;
     }
     std::sort(m_HostsByNode.begin(), m_HostsByNode.end());
 
-    m_HostOf.clear();
     // Drawables on one node's children, such as a fleet's ships, come one after another, so each parent is asked once.
     const Node* lastParent = nullptr;
     int lastParentsHost = kNoHost;
-    for (const Ptr<Drawable>& drawable : drawables) {
-        if (m_HostsByNode.empty() || drawable->IsHost()) {
-            m_HostOf.push_back(kNoHost);
+    for (int i = 0; i < int(drawables.size()); ++i) {
+        if (m_Gathered[i].isHost) {
             continue;
         }
-        const Node* node = drawable->GetNode().Get();
+        const Node* node = drawables[i]->GetNode().Get();
         int host = HostAt(node);
         if (host == kNoHost && node->ParentNode()) {
             if (node->ParentNode() != lastParent) {
@@ -97,7 +103,7 @@ void Frame::FindHosts() {
             }
             host = lastParentsHost;
         }
-        m_HostOf.push_back(host);
+        m_Gathered[i].host = host;
     }
 }
 
@@ -115,9 +121,10 @@ int Frame::HostOf(const Node& start) const {
     return kNoHost;
 }
 
-Frame::Place Frame::PlaceOf(Drawable& drawable, int serial, const Viewpoint& view) {
+Frame::Place Frame::PlaceOf(Drawable& drawable, int serial, const Viewpoint& view) const {
     const Material& material = *drawable.SharedMaterial();
-    const float depth = drawable.IsHost() ? 0 : glm::dot(drawable.GetNode()->Position() - view.position, view.forward);
+    const float depth =
+        m_Gathered[serial].isHost ? 0 : glm::dot(drawable.GetNode()->Position() - view.position, view.forward);
     const float nearness = std::isnan(depth) ? 0 : -depth;
     if (material.Blending() == Blend::Opaque) {
         return {kSolidLayer, 0, material.Queue(), nearness, serial};
@@ -125,25 +132,44 @@ Frame::Place Frame::PlaceOf(Drawable& drawable, int serial, const Viewpoint& vie
     return {drawable.m_SortingLayer, drawable.m_SortingOrder, material.Queue(), nearness, serial};
 }
 
+bool Frame::IsSeen(int drawable, const Camera* camera) const {
+    const Gathered& gathered = m_Gathered[drawable];
+    if (gathered.ownSight) {
+        return Roster<Drawable>::All()[drawable]->SeenByOwnRule(camera);
+    }
+    return camera && camera->SeesLayer(gathered.layer);
+}
+
 void Frame::Collect(const Viewpoint& view) {
     const auto drawables = Roster<Drawable>::All();
     m_Entries.clear();
+    m_HostSeen.resize(drawables.size());
+    for (const auto& [node, host] : m_HostsByNode) {
+        m_HostSeen[host] = IsSeen(host, view.camera);
+    }
+    // Most drawables lie on a layer that the camera does not see, or stand apart from all hosts; those are told by
+    // their gathered layer alone.
+    const uint32_t layers = view.camera ? view.camera->LayerMask() : 0;
     for (int i = 0; i < int(drawables.size()); ++i) {
-        Drawable& drawable = *drawables[i];
-        if (m_HostOf[i] == kNoHost) {
-            if (drawable.IsSeenBy(view.camera)) {
-                m_Entries.push_back({PlaceOf(drawable, i, view), {kBeforeAllGuests}, &drawable, false});
+        const Gathered& gathered = m_Gathered[i];
+        if (gathered.host == kNoHost) {
+            if (gathered.ownSight ? IsSeen(i, view.camera) : (layers >> (gathered.layer & 31) & 1) != 0) {
+                m_Entries.push_back({PlaceOf(*drawables[i], i, view), {kBeforeAllGuests}, drawables[i].Get(), false});
             }
             continue;
         }
 
-        Drawable& host = *drawables[m_HostOf[i]];
-        const int layer = drawable.GetNode()->Layer();
-        const bool onHostsLayer = layer == 0 || layer == host.GetNode()->Layer();
-        if (!host.IsSeenBy(view.camera) || !(onHostsLayer || drawable.IsSeenBy(view.camera))) {
+        if (!m_HostSeen[gathered.host]) {
             continue;
         }
-        Entry entry{PlaceOf(host, m_HostOf[i], view), PlaceOf(drawable, i, view), &drawable, true};
+        Drawable& drawable = *drawables[i];
+        Drawable& host = *drawables[gathered.host];
+        const int layer = gathered.layer;
+        const bool onHostsLayer = layer == 0 || layer == m_Gathered[gathered.host].layer;
+        if (!(onHostsLayer || IsSeen(i, view.camera))) {
+            continue;
+        }
+        Entry entry{PlaceOf(host, gathered.host, view), PlaceOf(drawable, i, view), &drawable, true};
         const Place own{drawable.m_SortingLayer, drawable.m_SortingOrder, entry.place.queue, 0, entry.place.serial};
         if (own.layer != 0 || own.order != 0) {
             entry.place = own;

@@ -73,7 +73,17 @@ private:
         uint32_t entry;
     };
 
-    void FindHosts();
+    /// What the passes need of each enabled drawable, in the order of the roster: asked once a frame rather than once
+    /// a pass, and kept side by side so that a pass need not visit drawables that its camera does not see.
+    struct Gathered {
+        int host;
+        uint8_t layer;
+        bool isHost;
+        bool ownSight;
+    };
+
+    /// Fills `m_Gathered`, finding the hosts of hosted drawables.
+    void Gather();
     /// The host drawn on the node itself, else on its nearest ancestor that has one.
     int HostOf(const Node& node) const;
     int HostAt(const Node* node) const;
@@ -81,7 +91,8 @@ private:
     void Collect(const Viewpoint& view);
     /// Puts `m_Order` in the order of the places.
     void Sort();
-    static Place PlaceOf(Drawable& drawable, int serial, const Viewpoint& view);
+    Place PlaceOf(Drawable& drawable, int serial, const Viewpoint& view) const;
+    bool IsSeen(int drawable, const Camera* camera) const;
 
     const Viewpoint& View() const override { return m_Passes.back().view; }
     DrawList& Stream(Occlusion occlusion) override;
@@ -101,7 +112,9 @@ private:
 
     std::vector<std::pair<float, int>> m_CameraOrder;
     std::vector<std::pair<const Node*, int>> m_HostsByNode;
-    std::vector<int> m_HostOf;
+    std::vector<Gathered> m_Gathered;
+    /// For the hosts of this pass, by their drawables' index: whether the pass sees them.
+    std::vector<uint8_t> m_HostSeen;
     std::vector<Entry> m_Entries;
     std::vector<SortKey> m_Order;
     std::vector<SortKey> m_Sorted;

@@ -150,7 +150,7 @@ void MeshBatch::Release() {
     m_HasSeen = false;
 }
 
-bool MeshBatch::IsSeenBy(const Camera* camera) const {
+bool MeshBatch::SeenByOwnRule(const Camera* camera) const {
     return camera &&
            std::ranges::any_of(m_Groups, [camera](const Group& group) { return camera->SeesLayer(group.layer); });
 }

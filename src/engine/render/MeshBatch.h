@@ -18,13 +18,18 @@ public:
     /// Frames that a mesh must stand still before it joins.
     static constexpr int kSettleFrames = 8;
 
+    MeshBatch() : Drawable(Sight::OwnRule) {}
+
     /// The meshes drawn as part of the batch, and the meshes that those make.
     int MemberCount() const;
     int GroupCount() const { return int(m_Groups.size()); }
 
-    bool IsSeenBy(const Camera* camera) const override;
     Bounds WorldBounds() const override;
     void Draw(Painter& painter) override;
+
+protected:
+    /// The cameras that see the layer of one of its meshes.
+    bool SeenByOwnRule(const Camera* camera) const override;
 
 private:
     struct Member {

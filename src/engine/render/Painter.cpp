@@ -3,6 +3,7 @@
 #include "engine/render/Screen.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace zen {
@@ -58,6 +59,16 @@ bool MayBeInSight(const Mat4& toClip, std::span<const Vec3> points) {
         beyondAll &= beyond;
     }
     return beyondAll == 0;
+}
+
+bool MayBeInSight(const Mat4& toClip, const Bounds& box, float margin) {
+    const Vec3 low = box.min - margin;
+    const Vec3 high = box.max + margin;
+    const std::array<Vec3, 8> corners = {Vec3{low.x, low.y, low.z},   Vec3{high.x, low.y, low.z},
+                                         Vec3{low.x, high.y, low.z},  Vec3{high.x, high.y, low.z},
+                                         Vec3{low.x, low.y, high.z},  Vec3{high.x, low.y, high.z},
+                                         Vec3{low.x, high.y, high.z}, Vec3{high.x, high.y, high.z}};
+    return MayBeInSight(toClip, corners);
 }
 
 } // namespace zen

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/math/Bounds.h"
 #include "engine/math/Mat4.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Material.h"
@@ -38,6 +39,8 @@ struct Viewpoint {
 
 /// False only if all the points lie beyond one and the same side of the view.
 bool MayBeInSight(const Mat4& toClip, std::span<const Vec3> points);
+/// The same for the corners of the box, widened by `margin` on every side.
+bool MayBeInSight(const Mat4& toClip, const Bounds& box, float margin);
 
 /// What a `Drawable` draws with. Things appear in the order of the calls.
 class Painter {

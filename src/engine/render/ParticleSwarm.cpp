@@ -103,9 +103,47 @@ void ParticleSwarm::Spawn(const Emitter& emitter, float age, const Vec3& origin,
     }
 }
 
+bool ParticleSwarm::MayBeSeen(const Emitter& emitter, const Mat4& toWorld, const Viewpoint& view) const {
+    // Bounds on each particle's flight from where it started, and on how far its quad's corners lie from its centre,
+    // from what it holds alone: far cheaper than working out the quad, and the same for a swarm wholly in sight.
+    constexpr float kDiagonal = 1.4143f;
+    const Vec3 xAxis = TransformVector(toWorld, {1, 0, 0});
+    const float scale = glm::length(xAxis);
+    // No vector grows more than this when the emitter's place turns it into the world.
+    const Vec3 yAxis = TransformVector(toWorld, {0, 1, 0});
+    const Vec3 zAxis = TransformVector(toWorld, {0, 0, 1});
+    const float stretching =
+        emitter.local ? std::sqrt(glm::dot(xAxis, xAxis) + glm::dot(yAxis, yAxis) + glm::dot(zAxis, zAxis)) : 1;
+    const float gravity = glm::length(emitter.gravity * (emitter.local ? 1 : scale));
+    const float orbit = std::abs(emitter.orbit * kDegToRad);
+    float largest = 0;
+    for (const float size : emitter.sizes) {
+        largest = std::max(largest, std::abs(size));
+    }
+
+    Bounds origins = Bounds::Around(emitter.local ? TransformPoint(toWorld, {}) : m_Particles[0].origin);
+    float reach = 0;
+    for (const Particle& particle : m_Particles) {
+        const float age = std::abs(particle.age);
+        const float flight =
+            glm::length(particle.position) + glm::length(particle.velocity) * age + gravity * age * age / 2;
+        const float half = std::abs(particle.size) * scale * largest / 2;
+        float halfLength = half;
+        if (emitter.stretch > 0) {
+            const float speed = glm::length(particle.velocity) + gravity * age + orbit * flight;
+            halfLength += kDiagonal * speed * stretching * emitter.stretch / 2;
+        }
+        reach = std::max(reach, flight * stretching + kDiagonal * (halfLength + half));
+        if (!emitter.local) {
+            origins.Include(particle.origin);
+        }
+    }
+    return MayBeInSight(view.worldToClip, origins, reach);
+}
+
 void ParticleSwarm::Draw(const Emitter& emitter, const Color& tint, const Mat4& toWorld, const Viewpoint& view,
                          Paint paint, DrawList& list) const {
-    if (m_Particles.empty()) {
+    if (m_Particles.empty() || !MayBeSeen(emitter, toWorld, view)) {
         return;
     }
     const Vec3 xAxis = TransformVector(toWorld, {1, 0, 0});

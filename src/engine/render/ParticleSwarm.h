@@ -30,6 +30,8 @@ private:
         float age, life, size, rotation, spin;
     };
 
+    /// False only if none of the particles' quads can show.
+    bool MayBeSeen(const Emitter& emitter, const Mat4& toWorld, const Viewpoint& view) const;
     void Emit(const Emitter& emitter, double from, double to, const Mat4& toWorld);
     void Spawn(const Emitter& emitter, float age, const Vec3& origin, const Mat4& toWorld);
 

@@ -34,11 +34,28 @@ void Ribbon::Describe(Type<Ribbon>& type) {
         .Field("repeatLength", &Ribbon::m_RepeatLength);
 }
 
+bool Ribbon::MayBeSeen(const Viewpoint& view, std::span<const Point> points) const {
+    Bounds box = Bounds::Around(points[0].position);
+    for (const Point& point : points) {
+        box.Include(point.position);
+    }
+    // A pixel is widest at the farthest point, and the band at its widest is never more than its widest width or two
+    // pixels, with a pixel of fading on either side, and twice that at the sharpest corner.
+    const float farthest = glm::dot(box.Center() - view.position, view.forward) + glm::length(box.Extents());
+    const float pixel = view.orthographic ? 1 / view.pixelsPerUnit : std::max(farthest, view.near) / view.pixelsPerUnit;
+    const float unit = m_WidthInPixels ? pixel * Screen::Height() / kDesignHeight : 1;
+    const float widest = std::max(std::max(m_StartWidth, m_EndWidth) * unit, 2 * pixel) + pixel;
+    return MayBeInSight(view.worldToClip, box, widest);
+}
+
 void Ribbon::DrawAlong(Painter& painter, std::span<const Point> points, bool closed) {
     if (points.size() < 2) {
         return;
     }
     const Viewpoint& view = painter.View();
+    if (!MayBeSeen(view, points)) {
+        return;
+    }
     const Material& material = *SharedMaterial();
     const Vec2 offset = material.PictureOffset();
     const float tiling = material.PictureTiling().x;

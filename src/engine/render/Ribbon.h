@@ -41,6 +41,9 @@ protected:
     void DrawAlong(Painter& painter, std::span<const Point> points, bool closed);
 
 private:
+    /// False only if no part of the band along the points can show.
+    bool MayBeSeen(const Viewpoint& view, std::span<const Point> points) const;
+
     float m_StartWidth = 0.1f;
     float m_EndWidth = 0.1f;
     bool m_WidthInPixels = false;

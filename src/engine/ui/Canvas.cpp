@@ -175,9 +175,9 @@ void Canvas::Fit() {
     m_PlacedMatrix = node.WorldMatrix();
 }
 
-bool Canvas::IsSeenBy(const Camera* camera) const {
+bool Canvas::SeenByOwnRule(const Camera* camera) const {
     if (!IsDrawnOnItsOwn() || !Root().Enabled()) return false;
-    if (Root().m_Space == Space::World) return Drawable::IsSeenBy(camera);
+    if (Root().m_Space == Space::World) return Drawable::SeenByOwnRule(camera);
     return ViewCamera().Get() == camera;
 }
 

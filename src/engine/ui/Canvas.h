@@ -28,6 +28,8 @@ public:
     /// A canvas that fills the screen is at least this large in its own units, and exactly so in one direction.
     static inline const Vec2 kDesignSize{1280, 720};
 
+    Canvas() : Drawable(Sight::OwnRule) {}
+
     static void Describe(Type<Canvas>& type);
 
     /// The outermost canvas at or above a node.
@@ -75,11 +77,11 @@ public:
     size_t DrawCallCount() const;
     size_t VertexCount() const;
 
-    bool IsSeenBy(const Camera* camera) const override;
     bool IsHost() const override;
     void Draw(Painter& painter) override;
 
 protected:
+    bool SeenByOwnRule(const Camera* camera) const override;
     void OnEnable() override;
     void OnDisable() override;
 

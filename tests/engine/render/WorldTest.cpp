@@ -4,6 +4,7 @@
 #include "engine/render/Dice.h"
 #include "engine/render/Environment.h"
 #include "engine/render/Frame.h"
+#include "engine/render/Line.h"
 #include "engine/render/Particles.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Sprite.h"
@@ -18,8 +19,9 @@ namespace {
 /// Stands for a canvas on the screen.
 class Backdrop : public Drawable {
 public:
+    Backdrop() : Drawable(Sight::OwnRule) {}
     bool IsHost() const override { return true; }
-    bool IsSeenBy(const Camera* camera) const override { return !camera; }
+    bool SeenByOwnRule(const Camera* camera) const override { return !camera; }
     void Draw(Painter& painter) override { painter.Stream().AddRect({}, {float(SortingOrder()), 0, 1, 1}, {}, {}); }
 };
 
@@ -212,6 +214,58 @@ TEST_F(World, ATrailIsAsLongAsItsLifetimeAndCanBeCut) {
     trail->SetLifetime(0);
     m_Engine.Step();
     EXPECT_EQ(trail->WorldBounds().Size().x, 0);
+}
+
+// Bands and swarms out of sight are skipped before their triangles are made, but only when no part can show: a band
+// whose points lie beyond the edge may be wide enough to reach in, and particles fly from their emitter and have a
+// size of their own.
+TEST_F(World, BandsAndSwarmsOutOfSightAreLeftOutUnlessSomePartReachesIn) {
+    // Sees y from -10 to 10, whatever the screen's width.
+    const Ref<Camera> camera = Make<Camera>({0, 0, -20});
+    camera->SetOrthographic(true);
+    camera->SetOrthographicSize(10);
+    struct Case {
+        const char* what;
+        float y;
+        float width;
+        const char* emitter;
+        float scale;
+        bool shows;
+    };
+    const Case cases[] = {
+        {"a band whose middle is beyond the edge but half its width in", 10.2f, 0.6f, nullptr, 1, true},
+        {"a band wholly beyond the edge", 10.7f, 0.6f, nullptr, 1, false},
+        {"a band in plain sight", 0, 0.1f, nullptr, 1, true},
+        {"particles that stay beyond the edge", 14, 0, "size='1'", 1, false},
+        {"particles large enough to reach in", 14, 0, "size='9'", 1, true},
+        {"particles that fly in", 14, 0, "size='1' velocity='0 -6 0'", 1, true},
+        {"particles that fall in", 14, 0, "size='1' gravity='0 -12 0'", 1, true},
+        {"particles stretched along their flight", 14, 0, "size='1' velocity='0 -1 0' stretch='7'", 1, true},
+        {"particles stretched, but not far enough", 14, 0, "size='1' velocity='0 -1 0' stretch='0.5'", 1, false},
+        {"particles scaled up with their emitter", 14, 0, "size='1' velocity='0 -1 0' space='Local'", 6, true},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        const Ref<Node> node = Node::Create("Thing");
+        if (test.emitter) {
+            node->SetPosition({0, test.y, 0});
+            node->SetLocalScale(Vec3(test.scale));
+            const Ref<Particles> particles = node->AddComponent<Particles>();
+            particles->SetEffect(ParticleEffect::Decode(
+                fmt::format("<Effect><Emitter burst='1' life='10' speed='0' {}/></Effect>", test.emitter)));
+            for (int i = 0; i < 3; ++i) {
+                m_Engine.Step(1.0 / 3);
+            }
+            ASSERT_EQ(particles->Count(), 1);
+        } else {
+            const Ref<Line> line = node->AddComponent<Line>();
+            line->SetPoints({{-1, test.y, 0}, {1, test.y, 0}});
+            line->SetWidth(test.width);
+        }
+        EXPECT_EQ(!DrawnQuads().empty(), test.shows);
+        node->Destroy();
+        m_Engine.Step();
+    }
 }
 
 TEST_F(World, OwnMaterialsAndTheEnvironmentDoNotLeak) {
