@@ -7,6 +7,7 @@
 #include "engine/render/Roster.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Shader.h"
+#include "engine/scene/Node.h"
 
 #include <algorithm>
 #include <bit>
@@ -73,13 +74,30 @@ void Frame::Gather() {
     const auto drawables = Roster<Drawable>::All();
     m_HostsByNode.clear();
     m_Gathered.clear();
-    for (int i = 0; i < int(drawables.size()); ++i) {
+    // The drawables and their nodes lie all over memory, so those a few steps ahead are asked for while these are
+    // read: first the drawables, then, once those have come, their nodes, whose parent comes first and layer last.
+    const size_t count = drawables.size();
+    for (size_t i = 0; i < std::min(count, 2 * kAhead); ++i) {
+        __builtin_prefetch(drawables[i].Get());
+    }
+    for (size_t i = 0; i < count; ++i) {
+        if (i + 2 * kAhead < count) {
+            const auto* ahead = reinterpret_cast<const char*>(drawables[i + 2 * kAhead].Get());
+            __builtin_prefetch(ahead);
+            __builtin_prefetch(ahead + sizeof(Component));
+        }
+        if (i + kAhead < count) {
+            const auto* node = reinterpret_cast<const char*>(drawables[i + kAhead]->GetNode().Get());
+            __builtin_prefetch(node);
+            __builtin_prefetch(node + sizeof(Node) - 1);
+        }
         const Drawable& drawable = *drawables[i];
+        const Node* node = drawable.GetNode().Get();
         const bool isHost = drawable.IsHost();
         if (isHost) {
-            m_HostsByNode.emplace_back(drawable.GetNode().Get(), i);
+            m_HostsByNode.emplace_back(node, int(i));
         }
-        m_Gathered.push_back({kNoHost, uint8_t(drawable.GetNode()->Layer()), isHost,
+        m_Gathered.push_back({node, node->ParentNode(), kNoHost, uint8_t(node->Layer()), isHost,
                               drawable.m_Sight == Drawable::Sight::OwnRule});
     }
     if (m_HostsByNode.empty()) {
@@ -90,20 +108,19 @@ void Frame::Gather() {
     // Drawables on one node's children, such as a fleet's ships, come one after another, so each parent is asked once.
     const Node* lastParent = nullptr;
     int lastParentsHost = kNoHost;
-    for (int i = 0; i < int(drawables.size()); ++i) {
-        if (m_Gathered[i].isHost) {
+    for (Gathered& gathered : m_Gathered) {
+        if (gathered.isHost) {
             continue;
         }
-        const Node* node = drawables[i]->GetNode().Get();
-        int host = HostAt(node);
-        if (host == kNoHost && node->ParentNode()) {
-            if (node->ParentNode() != lastParent) {
-                lastParent = node->ParentNode();
+        int host = HostAt(gathered.node);
+        if (host == kNoHost && gathered.parent) {
+            if (gathered.parent != lastParent) {
+                lastParent = gathered.parent;
                 lastParentsHost = HostOf(*lastParent);
             }
             host = lastParentsHost;
         }
-        m_Gathered[i].host = host;
+        gathered.host = host;
     }
 }
 

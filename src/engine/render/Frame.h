@@ -76,6 +76,8 @@ private:
     /// What the passes need of each enabled drawable, in the order of the roster: asked once a frame rather than once
     /// a pass, and kept side by side so that a pass need not visit drawables that its camera does not see.
     struct Gathered {
+        const Node* node;
+        const Node* parent;
         int host;
         uint8_t layer;
         bool isHost;
