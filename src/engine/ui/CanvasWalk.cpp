@@ -9,6 +9,9 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Widget.h"
 
+#include <typeinfo>
+#include <unordered_map>
+
 namespace zen {
 namespace {
 
@@ -38,25 +41,59 @@ void ApplyControl(CanvasState& state, const Control& control) {
     }
 }
 
+/// What a component is to the walk, which depends on its class alone.
+enum class Role : uint8_t { Canvas, FadeGroup, Mask, Widget, Arranges, Control, ScrollView, Other };
+
+/// Telling a class by casting costs far more than the rest of a node's visit, and the walk meets the same few
+/// classes over and over, so each is cast once and its role kept.
+Role RoleOf(Component& component) {
+    static std::unordered_map<const std::type_info*, Role> known;
+    const std::type_info& type = typeid(component);
+    if (const auto found = known.find(&type); found != known.end()) return found->second;
+    Role role = Role::Other;
+    if (type == typeid(Canvas)) {
+        role = Role::Canvas;
+    } else if (type == typeid(FadeGroup)) {
+        role = Role::FadeGroup;
+    } else if (type == typeid(Mask)) {
+        role = Role::Mask;
+    } else if (dynamic_cast<Widget*>(&component)) {
+        role = Role::Widget;
+    } else if (dynamic_cast<LayoutGroup*>(&component)) {
+        role = Role::Arranges;
+    } else if (dynamic_cast<Control*>(&component)) {
+        role = Role::Control;
+    } else if (dynamic_cast<ScrollView*>(&component)) {
+        role = Role::ScrollView;
+    }
+    known.emplace(&type, role);
+    return role;
+}
+
 void ApplyComponent(CanvasState& state, Component& component) {
-    if (typeid(component) == typeid(Canvas)) {
+    const Role role = RoleOf(component);
+    if (role == Role::Canvas) {
         state.apart = !component.Enabled() || static_cast<Canvas&>(component).OwnOrder();
-    } else if (!component.Enabled()) {
         return;
-    } else if (typeid(component) == typeid(FadeGroup)) {
+    }
+    if (!component.Enabled()) return;
+    switch (role) {
+    case Role::FadeGroup:
         state.alpha *= static_cast<FadeGroup&>(component).Alpha();
         state.blocksPointer &= static_cast<FadeGroup&>(component).BlocksPointer();
-    } else if (typeid(component) == typeid(Mask)) {
-        ApplyMask(state);
-    } else if (auto* widget = dynamic_cast<Widget*>(&component)) {
-        state.widget = widget;
-        state.hitArea |= widget->Hittable();
-    } else if (dynamic_cast<LayoutGroup*>(&component)) {
-        state.arranges = true;
-    } else if (auto* control = dynamic_cast<Control*>(&component)) {
-        ApplyControl(state, *control);
-    } else if (dynamic_cast<ScrollView*>(&component)) {
-        state.hitArea = true;
+        break;
+    case Role::Mask: ApplyMask(state); break;
+    case Role::Widget: {
+        auto& widget = static_cast<Widget&>(component);
+        state.widget = &widget;
+        state.hitArea |= widget.Hittable();
+        break;
+    }
+    case Role::Arranges: state.arranges = true; break;
+    case Role::Control: ApplyControl(state, static_cast<Control&>(component)); break;
+    case Role::ScrollView: state.hitArea = true; break;
+    case Role::Canvas:
+    case Role::Other: break;
     }
 }
 
