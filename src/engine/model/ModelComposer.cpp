@@ -258,6 +258,9 @@ Ptr<Mesh> ComposeModel(std::string_view text, const ModelSource& others, ModelDe
         mesh->SetCoarser(model::MeshOf(model::Composer(others, ModelDetail::Coarse).Compose(script, {})),
                          model::SeamWidth(composer.FinestPlate()));
     }
+    if (detail == ModelDetail::Full) {
+        mesh->AddFarMeshes();
+    }
     return mesh;
 }
 

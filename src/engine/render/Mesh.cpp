@@ -4,7 +4,10 @@
 #include "engine/render/Gl.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <unordered_map>
+#include <unordered_set>
 
 namespace zen {
 
@@ -55,7 +58,106 @@ float SmallestScale(const Mat4& matrix) {
 
 Mesh& Mesh::ForPixels(float pixelsPerUnit, float scale) {
     constexpr float kUnseen = 0.5f;
-    return m_Coarser && m_FinestDetail * scale * pixelsPerUnit < kUnseen ? *m_Coarser : *this;
+    Mesh* mesh = this;
+    while (mesh->m_Coarser && mesh->m_FinestDetail * scale * pixelsPerUnit < kUnseen) {
+        mesh = mesh->m_Coarser.Get();
+    }
+    return *mesh;
+}
+
+void Mesh::AddFarMeshes() {
+    // Cells across the mesh's longest side, finest first; a level is kept only if it leaves out a third of the
+    // triangles of the one before it.
+    constexpr float kCellsAcross[] = {48, 16};
+    constexpr size_t kSaving = 3;
+    Mesh* last = this;
+    while (last->m_Coarser) {
+        last = last->m_Coarser.Get();
+    }
+    const Vec3 size = last->LocalBounds().Size();
+    const float longest = std::max({size.x, size.y, size.z});
+    if (!(longest > 0)) {
+        return;
+    }
+    for (const float cells : kCellsAcross) {
+        const float cell = longest / cells;
+        Ptr<Mesh> far = Clustered(*last, cell);
+        if (far->Indices().empty() || far->Indices().size() * kSaving > last->Indices().size() * (kSaving - 1)) {
+            continue;
+        }
+        last->SetCoarser(far, cell);
+        last = far.Get();
+    }
+}
+
+Ptr<Mesh> Clustered(const Mesh& mesh, float cell) {
+    // Corners facing six ways apart keep the edges of boxes, and glowing ones stay apart from those that are lit.
+    const auto facing = [](const Vec3& normal) {
+        const Vec3 size = glm::abs(normal);
+        const int axis = size.x >= size.y && size.x >= size.z ? 0 : size.y >= size.z ? 1 : 2;
+        return uint64_t(axis * 2 + (normal[axis] < 0));
+    };
+    constexpr int kBits = 20;
+    const Vec3 origin = mesh.LocalBounds().min;
+    const auto keyOf = [&](const MeshVertex& vertex) {
+        const glm::uvec3 at = glm::min(glm::uvec3((vertex.position - origin) / cell), glm::uvec3((1u << kBits) - 1));
+        return uint64_t(at.x) | uint64_t(at.y) << kBits | uint64_t(at.z) << 2 * kBits |
+               facing(vertex.normal) << 3 * kBits | uint64_t(vertex.glow > 0) << (3 * kBits + 3);
+    };
+
+    struct Sum {
+        Vec3 position{}, normal{};
+        Color color{0, 0, 0, 0};
+        float glow = 0;
+        Vec2 uv{};
+        int count = 0;
+    };
+    std::unordered_map<uint64_t, uint32_t> cells;
+    std::vector<Sum> sums;
+    std::vector<uint32_t> into(mesh.Vertices().size());
+    for (size_t i = 0; i < mesh.Vertices().size(); ++i) {
+        const MeshVertex& vertex = mesh.Vertices()[i];
+        const auto [found, added] = cells.try_emplace(keyOf(vertex), uint32_t(sums.size()));
+        if (added) {
+            sums.emplace_back();
+        }
+        Sum& sum = sums[found->second];
+        sum.position += vertex.position;
+        sum.normal += vertex.normal;
+        sum.color = {sum.color.r + vertex.color.r, sum.color.g + vertex.color.g, sum.color.b + vertex.color.b,
+                     sum.color.a + vertex.color.a};
+        sum.glow += vertex.glow;
+        sum.uv += vertex.uv;
+        ++sum.count;
+        into[i] = found->second;
+    }
+
+    constexpr size_t kLargestIndexKey = 1u << 21;
+    std::vector<uint32_t> indices;
+    std::unordered_set<uint64_t> kept;
+    const std::span<const uint32_t> from = mesh.Indices();
+    for (size_t i = 0; i < from.size(); i += 3) {
+        std::array<uint32_t, 3> corners{into[from[i]], into[from[i + 1]], into[from[i + 2]]};
+        if (corners[0] == corners[1] || corners[1] == corners[2] || corners[2] == corners[0]) {
+            continue;
+        }
+        // The same triangle, wound the same way, is drawn once however many it came from.
+        std::rotate(corners.begin(), std::min_element(corners.begin(), corners.end()), corners.end());
+        const uint64_t key = uint64_t(corners[0]) | uint64_t(corners[1]) << 21 | uint64_t(corners[2]) << 42;
+        if (sums.size() > kLargestIndexKey || kept.insert(key).second) {
+            indices.insert(indices.end(), corners.begin(), corners.end());
+        }
+    }
+
+    std::vector<MeshVertex> vertices;
+    vertices.reserve(sums.size());
+    for (const Sum& sum : sums) {
+        const float share = 1.0f / float(sum.count);
+        vertices.push_back({sum.position * share, Normalized(sum.normal),
+                            Color{sum.color.r * share, sum.color.g * share, sum.color.b * share, sum.color.a * share},
+                            sum.glow * share, sum.uv * share});
+    }
+    return New<Mesh>(std::move(vertices), std::move(indices));
 }
 
 bool Mesh::Bind() {

@@ -44,9 +44,12 @@ public:
     void SetCoarser(Ptr<Mesh> coarser, float finestDetail);
     const Ptr<Mesh>& Coarser() const { return m_Coarser; }
     float FinestDetail() const { return m_FinestDetail; }
-    /// This mesh, or the coarser one when the finest detail would come out narrower than half a pixel at `scale`
-    /// times `pixelsPerUnit`.
+    /// This mesh, or the coarsest along its coarser meshes whose finer ones' detail would all come out narrower than
+    /// half a pixel at `scale` times `pixelsPerUnit`.
     Mesh& ForPixels(float pixelsPerUnit, float scale = 1);
+    /// Gives the coarsest of this mesh's coarser ones a coarser one still, and so on, for copies so far away that the
+    /// whole mesh is a few dozen pixels wide or less. Each is made only where it saves a good share of the triangles.
+    void AddFarMeshes();
 
     /// For the renderer: binds the mesh's buffers. True if they had to be uploaded first.
     bool Bind();
@@ -62,6 +65,10 @@ private:
     GpuHandle m_VertexBuffer{GpuHandle::Kind::Buffer};
     GpuHandle m_IndexBuffer{GpuHandle::Kind::Buffer};
 };
+
+/// A copy in which the corners that lie within one cube of `cell` units, face about the same way and shine alike become
+/// one, at their mean, and the triangles that this shrinks to a line or a point are gone.
+Ptr<Mesh> Clustered(const Mesh& mesh, float cell);
 
 /// The least that the matrix stretches any of its axes: how much finer a mesh's detail comes out.
 float SmallestScale(const Mat4& matrix);

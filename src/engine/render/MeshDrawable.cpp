@@ -8,6 +8,8 @@ namespace {
 
 /// How far past its mesh a shader's halo may reach, in radii.
 constexpr float kHaloReach = 5;
+/// The radius, in pixels, under which a mesh is not drawn.
+constexpr float kSmallest = 0.5f;
 
 } // namespace
 
@@ -25,12 +27,18 @@ void MeshDrawable::Draw(Painter& painter) {
     }
     const Material& material = *SharedMaterial();
     const Bounds bounds = WorldBounds();
-    const float radius = glm::length(bounds.Extents()) * (material.GetShader()->extra ? kHaloReach : 1);
-    if (painter.View().Sees(bounds.Center(), radius)) {
-        const Mat4& world = GetNode()->WorldMatrix();
-        const float scale = SmallestScale(world);
-        painter.Draw(GetMesh()->ForPixels(painter.View().PixelsPerUnitAt(bounds.Center()), scale), material, world);
+    const float size = glm::length(bounds.Extents());
+    const float radius = size * (material.GetShader()->extra ? kHaloReach : 1);
+    if (!painter.View().Sees(bounds.Center(), radius)) {
+        return;
     }
+    const float pixelsPerUnit = painter.View().PixelsPerUnitAt(bounds.Center());
+    // A mesh that would cover less than a pixel's width is not worth its triangles.
+    if (radius * pixelsPerUnit < kSmallest) {
+        return;
+    }
+    const Mat4& world = GetNode()->WorldMatrix();
+    painter.Draw(GetMesh()->ForPixels(pixelsPerUnit, SmallestScale(world)), material, world);
 }
 
 Ptr<Material> MeshDrawable::DefaultMaterial() const {

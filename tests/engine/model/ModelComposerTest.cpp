@@ -60,7 +60,6 @@ TEST(ModelComposerTest, APlatedModelHasACoarserMeshWithoutSeamsInTheSameColours)
     const Ptr<Mesh> full = ComposeModel("seed 3\nbox 2,2,2 plates=.2 accents=.3 windows=.5 scale=2");
     ASSERT_TRUE(full->Coarser());
     const Mesh& coarse = *full->Coarser();
-    EXPECT_FALSE(coarse.Coarser());
     EXPECT_NEAR(full->FinestDetail(), 0.018f * 0.2f * 2, 1e-5f);
     EXPECT_LT(coarse.Indices().size() * 2, full->Indices().size());
     EXPECT_NEAR(VolumeOf(coarse), VolumeOf(*full), VolumeOf(*full) * 0.02f);
@@ -78,9 +77,51 @@ TEST(ModelComposerTest, APlatedModelHasACoarserMeshWithoutSeamsInTheSameColours)
     EXPECT_TRUE(std::ranges::includes(fullColours, coarseColours));
 
     EXPECT_FALSE(ComposeModel("box 2,2,2")->Coarser());
-    EXPECT_EQ(&full->ForPixels(1), &coarse);
     EXPECT_EQ(&full->ForPixels(1000), full.Get());
-    EXPECT_EQ(&full->ForPixels(1000, 0.01f), &coarse);
+    const float seamsUnseen = 0.49f / full->FinestDetail();
+    EXPECT_EQ(&full->ForPixels(seamsUnseen), &coarse);
+    EXPECT_EQ(&full->ForPixels(1000, seamsUnseen / 1000), &coarse);
+}
+
+// Far copies take coarser meshes, each with a good share fewer triangles and its corners where the finer one's were,
+// in their paints: the glowing windows stay apart from the lit hull.
+TEST(ModelComposerTest, FarCopiesTakeCoarserMeshesInTheirShapeAndPaint) {
+    const Ptr<Mesh> full = ComposeModel("seed 5\ncolor hull #468\nsphere 1 sides=48 plates=.12 accents=.3 windows=.4\n"
+                                        "cylinder .2,2 sides=32 axis=x at=0,0,1.2 color=accent");
+    std::vector<const Mesh*> chain;
+    for (const Mesh* mesh = full.Get(); mesh; mesh = mesh->Coarser().Get()) chain.push_back(mesh);
+    ASSERT_GE(chain.size(), 3u);
+    const auto glowing = [](const Mesh& mesh) {
+        return std::ranges::count_if(mesh.Vertices(), [](const MeshVertex& vertex) { return vertex.glow > 0; });
+    };
+    for (size_t i = 2; i < chain.size(); ++i) {
+        const Mesh& finer = *chain[i - 1];
+        const Mesh& far = *chain[i];
+        SCOPED_TRACE(i);
+        EXPECT_LE(far.Indices().size() * 3, finer.Indices().size() * 2);
+        EXPECT_GT(finer.FinestDetail(), chain[i - 2]->FinestDetail());
+        const float cell = finer.FinestDetail();
+        EXPECT_LT(glm::length(far.LocalBounds().min - finer.LocalBounds().min), cell * 1.8f);
+        EXPECT_LT(glm::length(far.LocalBounds().max - finer.LocalBounds().max), cell * 1.8f);
+        for (const MeshVertex& vertex : far.Vertices()) {
+            const auto nearest = std::ranges::min(finer.Vertices(), {}, [&](const MeshVertex& other) {
+                return glm::length(other.position - vertex.position);
+            });
+            EXPECT_LT(glm::length(nearest.position - vertex.position), cell * 1.8f);
+            EXPECT_NEAR(glm::length(vertex.normal), 1, 1e-4f);
+        }
+        EXPECT_GT(glowing(far), 0);
+    }
+    // A mesh as simple as a box has nothing to leave out.
+    EXPECT_FALSE(ComposeModel("box 2,2,2")->Coarser());
+
+    // The pixels that each finer mesh's finest detail would take choose the mesh.
+    EXPECT_EQ(&full->ForPixels(1e4f), full.Get());
+    for (size_t i = 0; i + 1 < chain.size(); ++i) {
+        EXPECT_EQ(&full->ForPixels(0.49f / chain[i]->FinestDetail()), chain[i + 1]) << i;
+        EXPECT_EQ(&full->ForPixels(1, 0.49f / chain[i]->FinestDetail()), chain[i + 1]) << i;
+    }
+    EXPECT_EQ(&full->ForPixels(1e-6f), chain.back());
 }
 
 TEST(ModelComposerTest, AMistakeIsNamedWithItsLine) {

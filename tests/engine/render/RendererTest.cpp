@@ -1,6 +1,7 @@
 #include "engine/render/Renderer.h"
 
 #include "engine/Engine.h"
+#include "engine/model/ModelComposer.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshDrawable.h"
 #include "engine/render/PictureAtlas.h"
@@ -186,6 +187,46 @@ TEST_F(Drawing, CopiesOfAMeshAreDrawnAtOnceAndLookAsTheyDoOneByOne) {
     ASSERT_EQ(together->Pixels().size(), apart->Pixels().size());
     EXPECT_TRUE(std::equal(together->Pixels().begin(), together->Pixels().end(), apart->Pixels().begin()));
     EXPECT_GT(CountColors(), 20u);
+}
+
+// Small copies of a detailed model draw its coarser meshes and look as the full one would there; a mesh narrower than
+// a pixel is not drawn at all.
+TEST_F(Drawing, SmallCopiesDrawCoarserMeshesThatLookTheSame) {
+    std::string nodes;
+    for (int i = 0; i < 16; ++i) {
+        nodes +=
+            fmt::format(R"(<Node name="S{}" pos="{} {} 0" rot="{} {} 0" scale="0.09 0.09 0.09"><MeshDrawable/></Node>)",
+                        i, -0.75f + 0.5f * float(i % 4), -0.75f + 0.5f * float(i / 4), 20 * i, 35 * i);
+    }
+    Show(nodes + R"(<Node name="Dot" pos="0.9 0.9 0" scale="0.005 0.005 0.005"><MeshDrawable/></Node>)");
+    const Ptr<Mesh> model = ComposeModel("seed 2\ncolor hull #8AC\nsphere 1 sides=48 plates=.1 accents=.3 windows=.4\n"
+                                         "cylinder .25,2.4 sides=32 axis=x at=0,0,1 color=accent");
+    const Ptr<Mesh> alone = New<Mesh>(std::vector(model->Vertices().begin(), model->Vertices().end()),
+                                      std::vector(model->Indices().begin(), model->Indices().end()));
+    ASSERT_TRUE(model->Coarser() && model->Coarser()->Coarser());
+    const auto drawables = Scene::FindComponents<MeshDrawable>();
+    const auto shoot = [&](const Ptr<Mesh>& mesh) {
+        for (const Ref<MeshDrawable>& drawable : drawables) drawable->SetMesh(mesh);
+        return m_Engine.Screenshot();
+    };
+    const Ptr<Texture> full = shoot(alone);
+    const Ptr<Texture> far = shoot(model);
+    int differ = 0;
+    for (int y = 0; y < kSide; ++y) {
+        for (int x = 0; x < kSide; ++x) {
+            const uint32_t a = At(*full, x, y), b = At(*far, x, y);
+            for (int shift : {0, 8, 16}) differ += std::abs(int(a >> shift & 255) - int(b >> shift & 255)) > 48;
+        }
+    }
+    EXPECT_LT(differ, kSide * kSide * 3 / 50);
+    EXPECT_GT(CountColors(), 20u);
+    // The dot, in a material of its own, is 0.01 wide where a pixel is 1/32: it costs no call.
+    Scene::Find("Dot")->GetComponent<MeshDrawable>()->OwnMaterial();
+    m_Engine.Screenshot();
+    const int calls = m_Engine.GetRenderer().LastFrame().drawCalls;
+    Scene::Find("Dot")->SetLocalScale({0.2f, 0.2f, 0.2f});
+    m_Engine.Screenshot();
+    EXPECT_EQ(m_Engine.GetRenderer().LastFrame().drawCalls, calls + 1);
 }
 
 TEST_F(Drawing, ACustomShaderReadsPropertiesAndABrokenOneShowsMagenta) {
