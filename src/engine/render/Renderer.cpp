@@ -55,6 +55,12 @@ void UseForMesh(Program& program, const Frame::Command& command, const Viewpoint
                 material.Blending() != Blend::Additive);
 }
 
+/// A solid mesh that hides what lies behind it by depth, and whose look is all in one program.
+bool IsHiddenByDepth(const Frame::Command& command) {
+    return command.mesh && command.material->Blending() == Blend::Opaque && command.occlusion == Occlusion::ByMeshes &&
+           !command.material->GetShader()->extra;
+}
+
 bool IsMirrored(const Mat4& matrix) { return glm::determinant(glm::mat3(matrix)) < 0; }
 
 bool HasSky(const Frame::Pass& pass) { return pass.sky && pass.sky->GetShader() == Shader::BuiltIn("Sky"); }
@@ -144,8 +150,23 @@ void Renderer::DrawPass(const Frame::Pass& pass) {
         glClear(GL_DEPTH_BUFFER_BIT);
         m_DepthWritten = glIsEnabled(GL_SCISSOR_TEST);
     }
-    for (const Frame::Command& command : m_Frame.Commands(pass)) {
-        command.list ? DrawFlat(command, pass.view) : DrawMesh(command, pass.view);
+    // The frame puts solid meshes far to near; drawn near to far instead, what they hide fails the depth test before
+    // it is shaded. They write and test depth, so the picture is the same either way.
+    const std::span<const Frame::Command> commands = m_Frame.Commands(pass);
+    for (size_t i = 0; i < commands.size();) {
+        size_t end = i + 1;
+        if (IsHiddenByDepth(commands[i])) {
+            while (end < commands.size() && IsHiddenByDepth(commands[end]) &&
+                   commands[end].material->Queue() == commands[i].material->Queue()) {
+                ++end;
+            }
+            for (size_t j = end; j-- > i;) {
+                DrawMesh(commands[j], pass.view, true);
+            }
+        } else {
+            commands[i].list ? DrawFlat(commands[i], pass.view) : DrawMesh(commands[i], pass.view);
+        }
+        i = end;
     }
 }
 
@@ -210,7 +231,7 @@ void Renderer::DrawFlat(const Frame::Command& command, const Viewpoint& view) {
     }
 }
 
-void Renderer::DrawMesh(const Frame::Command& command, const Viewpoint& view) {
+void Renderer::DrawMesh(const Frame::Command& command, const Viewpoint& view, bool nearFirst) {
     const Material& material = *command.material;
     const Shader& shader = *material.GetShader();
     SetState(material.Blending(), command.occlusion);
@@ -232,6 +253,9 @@ void Renderer::DrawMesh(const Frame::Command& command, const Viewpoint& view) {
     }
     if (!command.places) {
         DrawTriangles(*command.mesh);
+    } else if (program == shader.surfaceAtPlaces.get() && nearFirst) {
+        m_NearFirst.assign(command.places->rbegin(), command.places->rend());
+        DrawAtPlaces(*command.mesh, m_NearFirst);
     } else if (program == shader.surfaceAtPlaces.get()) {
         DrawAtPlaces(*command.mesh, *command.places);
     } else {

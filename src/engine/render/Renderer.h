@@ -30,7 +30,8 @@ private:
     void DrawPass(const Frame::Pass& pass);
     void DrawSky(const Frame::Pass& pass);
     void DrawFlat(const Frame::Command& command, const Viewpoint& view);
-    void DrawMesh(const Frame::Command& command, const Viewpoint& view);
+    /// With `nearFirst`, the places of a mesh drawn at several go from the last to the first.
+    void DrawMesh(const Frame::Command& command, const Viewpoint& view, bool nearFirst = false);
     void BindPicture(const Material& material);
     void DrawTriangles(Mesh& mesh);
     /// One call for all the places, whose matrices go to the program as attributes.
@@ -43,6 +44,7 @@ private:
     Ptr<Texture> m_White;
     Ptr<Mesh> m_Stars;
     GpuHandle m_Places{GpuHandle::Kind::Buffer};
+    std::vector<Mat4> m_NearFirst;
     bool m_AntiAliasing = true;
     bool m_DepthWritten = false;
     Figures m_Figures;
