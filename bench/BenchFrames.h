@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <ctime>
 #include <fstream>
 #include <functional>
 #include <unistd.h>
@@ -30,6 +31,13 @@ inline double ResidentMegabytes() {
     return double(resident) * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
 }
 
+/// The CPU time of all of the process's threads so far.
+inline double ProcessCpuSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
+}
+
 /// Our own work for each frame, up to where the driver takes over: `before` (the scene's own motion, such as the
 /// camera's), the step and the making of the draw calls. Reports "p99 ms", "draw calls" and "resident MB".
 inline void TimeFrames(benchmark::State& state, Engine& engine, const std::function<void()>& before = {}) {
@@ -48,10 +56,11 @@ inline void TimeFrames(benchmark::State& state, Engine& engine, const std::funct
     state.counters["resident MB"] = ResidentMegabytes();
 }
 
-/// Whole frames at the engine's size, rasterising included. Reports "fps". With SHOT=FILE.png the last frame is saved
-/// there, to see what was measured.
+/// Whole frames at the engine's size, rasterising included. Reports "fps" and "cpu ms". With SHOT=FILE.png the last
+/// frame is saved there, to see what was measured.
 inline void DrawFrames(benchmark::State& state, Engine& engine, const std::function<void()>& before = {}) {
     engine.Draw();
+    const double cpuBefore = ProcessCpuSeconds();
     for (auto _ : state) {
         if (before) before();
         engine.Step(1.0 / 30);
@@ -59,6 +68,10 @@ inline void DrawFrames(benchmark::State& state, Engine& engine, const std::funct
         glFinish();
     }
     state.counters["fps"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
+    // On a busy machine the rate is mostly the scheduler's; the CPU that a frame took, the driver's threads included,
+    // tells changes to the drawing apart.
+    state.counters["cpu ms"] =
+        (ProcessCpuSeconds() - cpuBefore) * 1000 / double(std::max<int64_t>(state.iterations(), 1));
     if (const char* shot = std::getenv("SHOT")) engine.SaveScreenshot(shot);
 }
 
