@@ -33,12 +33,16 @@ void RenderTarget::Bind(int width, int height, int samples) {
     }
 }
 
-void RenderTarget::CopyTo(const RenderTarget* destination) const {
+void RenderTarget::CopyTo(const RenderTarget* destination, bool depth) const {
     const GLuint name = destination ? destination->m_Framebuffer.Name() : 0;
     glDisable(GL_SCISSOR_TEST);
+    if (depth) {
+        glDepthMask(true);
+    }
     glBindFramebuffer(GL_READ_FRAMEBUFFER, m_Framebuffer.Name());
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, name);
-    glBlitFramebuffer(0, 0, m_Width, m_Height, 0, 0, m_Width, m_Height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBlitFramebuffer(0, 0, m_Width, m_Height, 0, 0, m_Width, m_Height,
+                      GL_COLOR_BUFFER_BIT | (depth ? GL_DEPTH_BUFFER_BIT : 0), GL_NEAREST);
     glBindFramebuffer(GL_FRAMEBUFFER, name);
 }
 

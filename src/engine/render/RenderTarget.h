@@ -12,7 +12,8 @@ public:
     /// Makes it the one drawn into. A change of size or samples loses what it held.
     void Bind(int width, int height, int samples = 0);
     /// Copies the colour, averaging samples, to a target of the same size; null is the window. That one is left bound.
-    void CopyTo(const RenderTarget* destination) const;
+    /// With `depth`, the depth goes too, one sample's of each pixel.
+    void CopyTo(const RenderTarget* destination, bool depth = false) const;
     /// What was drawn, opaque. Only for a target without samples.
     Ptr<Texture> Read() const;
 

@@ -87,14 +87,19 @@ void Renderer::Render() {
     m_Frame.Record();
     BakeWhatIsMissing();
 
-    // Samples cost dearly, so the passes after the last mesh, which is mostly the whole interface, go without.
+    // Samples cost dearly, and only the edges of meshes need them: what comes after the last mesh, such as particles,
+    // pictures, lines and the whole interface, goes without, tested against the depth that the meshes left.
     const auto passes = m_Frame.Passes();
     size_t sampled = m_AntiAliasing && Quality::AntiAliasing() ? passes.size() : 0;
     while (sampled > 0 && !passes[sampled - 1].hasMeshes) {
         --sampled;
     }
-    while (sampled > 0 && sampled < passes.size() && !passes[sampled].clearsDepth) {
-        ++sampled;
+    size_t resolveAt = kNoResolve;
+    if (sampled > 0) {
+        const auto commands = m_Frame.Commands(passes[sampled - 1]);
+        const auto lastMesh = std::find_if(commands.rbegin(), commands.rend(),
+                                           [](const Frame::Command& command) { return command.mesh != nullptr; });
+        resolveAt = size_t(commands.rend() - lastMesh);
     }
 
     m_Target.Bind(Screen::Width(), Screen::Height());
@@ -109,10 +114,7 @@ void Renderer::Render() {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     m_DepthWritten = false;
     for (size_t i = 0; i < passes.size(); ++i) {
-        DrawPass(passes[i]);
-        if (i + 1 == sampled) {
-            m_SampledTarget.CopyTo(&m_Target);
-        }
+        DrawPass(passes[i], i + 1 == sampled ? resolveAt : kNoResolve);
     }
 }
 
@@ -130,7 +132,7 @@ void Renderer::BakeWhatIsMissing() {
     }
 }
 
-void Renderer::DrawPass(const Frame::Pass& pass) {
+void Renderer::DrawPass(const Frame::Pass& pass, size_t resolveAt) {
     const int left = RoundToInt(pass.pixels.x);
     const int bottom = RoundToInt(pass.pixels.y);
     const int width = RoundToInt(pass.pixels.x + pass.pixels.width) - left;
@@ -153,7 +155,15 @@ void Renderer::DrawPass(const Frame::Pass& pass) {
     // The frame puts solid meshes far to near; drawn near to far instead, what they hide fails the depth test before
     // it is shaded. They write and test depth, so the picture is the same either way.
     const std::span<const Frame::Command> commands = m_Frame.Commands(pass);
+    const auto resolve = [&] {
+        m_SampledTarget.CopyTo(&m_Target, true);
+        glViewport(left, bottom, width, height);
+        Enable(GL_SCISSOR_TEST, left != 0 || bottom != 0 || width != Screen::Width() || height != Screen::Height());
+    };
     for (size_t i = 0; i < commands.size();) {
+        if (i == resolveAt) {
+            resolve();
+        }
         size_t end = i + 1;
         if (IsHiddenByDepth(commands[i])) {
             while (end < commands.size() && IsHiddenByDepth(commands[end]) &&
@@ -167,6 +177,9 @@ void Renderer::DrawPass(const Frame::Pass& pass) {
             commands[i].list ? DrawFlat(commands[i], pass.view) : DrawMesh(commands[i], pass.view);
         }
         i = end;
+    }
+    if (resolveAt == commands.size()) {
+        resolve();
     }
 }
 

@@ -27,7 +27,9 @@ public:
 
 private:
     void BakeWhatIsMissing();
-    void DrawPass(const Frame::Pass& pass);
+    /// Copies what was drawn with samples to the target without, depth and all, before the command `resolveAt`, or
+    /// after the last one if it is their number.
+    void DrawPass(const Frame::Pass& pass, size_t resolveAt);
     void DrawSky(const Frame::Pass& pass);
     void DrawFlat(const Frame::Command& command, const Viewpoint& view);
     /// With `nearFirst`, the places of a mesh drawn at several go from the last to the first.
@@ -45,6 +47,7 @@ private:
     Ptr<Mesh> m_Stars;
     GpuHandle m_Places{GpuHandle::Kind::Buffer};
     std::vector<Mat4> m_NearFirst;
+    static constexpr size_t kNoResolve = SIZE_MAX;
     bool m_AntiAliasing = true;
     bool m_DepthWritten = false;
     Figures m_Figures;

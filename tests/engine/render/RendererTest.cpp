@@ -64,6 +64,13 @@ TEST_F(Drawing, PicturesAreUprightAndSolidMeshesHideWhatIsBehind) {
     m_Engine.Draw();
     EXPECT_EQ(m_Engine.GetRenderer().LastFrame().uploads, 0);
 
+    // Pictures go without the meshes' samples, yet what hides them is where the meshes are in this frame.
+    Scene::Find("Box")->SetLocalPosition({-1, 0, -2});
+    const Ptr<Texture> moved = m_Engine.Screenshot();
+    EXPECT_EQ(At(*moved, 8, 8), 0x0000FFu);
+    EXPECT_EQ(At(*moved, 56, 8), 0xFF0000u);
+    Scene::Find("Box")->SetLocalPosition({1, 0, -2});
+
     sprite->OwnMaterial()->SetOccluded(Occlusion::None);
     sprite->SetAdditive(true);
     EXPECT_EQ(At(*m_Engine.Screenshot(), 56, 8), 0xFF00FFu);
