@@ -58,6 +58,8 @@ public:
     using Payload = T;
 
     constexpr Event(const char* name) : m_Name(name) {}
+    /// An event known only by its key, sent without a name.
+    explicit constexpr Event(int32_t nEventID) : m_Name(nEventID) {}
 
     constexpr EventName Name() const { return m_Name; }
     constexpr int32_t ID() const { return m_Name.ID(); }

@@ -137,6 +137,12 @@ TEST_F(EventsTest, ATypedEventTakesAndHandsOnlyItsPayload) {
     EXPECT_EQ(kHeadline.ID(), kNews.ID());
     EXPECT_EQ(LastEvent(kHeadline).Data().As<std::string>(), "rain");
     EXPECT_EQ(LastEvent(kHeadline).TransDex(), 7u);
+    // One known by its key alone goes out without a name.
+    static constexpr Event<> kKeyed{2};
+    m_Radio->Listen(kKeyed, {ear, &Ear::Hear});
+    m_Radio->DispatchEvent(kKeyed);
+    EXPECT_EQ(ear->heard, 2);
+    EXPECT_EQ(LastEvent(kKeyed).Name(), "");
 
     // An equal handler finds its subscription again, whether made with Listen or AddEventListener.
     m_Radio->RemoveEventListener(kHeadline, EventHandler<std::string>(note));

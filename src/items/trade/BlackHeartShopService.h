@@ -9,8 +9,8 @@ class BlackGoodsInfo;
 /// The trade centre, where traders call for a while and sell for a currency of their own.
 class BlackHeartShopService : public TService<BlackHeartShopService> {
 public:
-    static constexpr EventName CONST_EXCHANGE_SUCCESS = 1;
-    static constexpr EventName CONST_EXCHANGE_FAIL = 2;
+    static constexpr Event<> CONST_EXCHANGE_SUCCESS{1};
+    static constexpr Event<> CONST_EXCHANGE_FAIL{2};
 
     static constexpr int kOpeningLevel = 3;
     static constexpr uint64_t kAllTraders = 0;
