@@ -2,7 +2,6 @@
 
 #include "alliance/scene/SpaceBuildingSession.h"
 #include "base/Strings.h"
-#include "core/TEvent.h"
 #include "engine/assets/Resources.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
@@ -96,9 +95,9 @@ void SetCameraCullingMask::OnStart() {
     ViewManager::GetInstance()->Listen(ViewManager::ON_VIEW_CHANGE, {this, &SetCameraCullingMask::OnViewChange});
 }
 
-void SetCameraCullingMask::OnViewChange(const TEvent& event) {
-    if (!m_Camera || !event.Data().Is<bool>()) return;
-    const uint32_t wanted = event.Data().As<bool>() ? 0 : m_CullingMask;
+void SetCameraCullingMask::OnViewChange(bool covered) {
+    if (!m_Camera) return;
+    const uint32_t wanted = covered ? 0 : m_CullingMask;
     if (m_Camera->LayerMask() != wanted) m_Camera->SetLayerMask(wanted);
 }
 

@@ -12,7 +12,6 @@ class Camera;
 class Canvas;
 class Material;
 class Sprite;
-class TEvent;
 
 /// Stretches its sprite over the whole view of a camera, at a distance in front of it: once, or every frame.
 class SpriteFull : public Component {
@@ -68,7 +67,7 @@ private:
 class SetCameraCullingMask : public Component {
 private:
     void OnStart() override;
-    void OnViewChange(const TEvent& event);
+    void OnViewChange(bool covered);
 
     Ref<Camera> m_Camera;
     uint32_t m_CullingMask = 0;

@@ -18,8 +18,8 @@ struct PopUpData {
 /// one each time the last view has gone (or the pop-up before showed nothing).
 class ViewManager : public TMonoEventDispatcher<ViewManager> {
 public:
-    /// With a bool: whether a full-screen view is open.
-    static constexpr char ON_VIEW_CHANGE[] = "ON_VIEW_CHANGE";
+    /// Whether a full-screen view is open.
+    static constexpr Event<bool> ON_VIEW_CHANGE = "ON_VIEW_CHANGE";
 
     /// Also gives the canvas its camera. In a scene without a UICamera the view is not counted.
     void ShowBaseCanvas(const Ref<Node>& pView, const Ref<Canvas>& pCanvas, CanvasType pCanvasType);
