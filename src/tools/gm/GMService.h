@@ -8,10 +8,10 @@ namespace zen {
 /// becomes ready when the build allows the console (`GameConfig::diableGM` false); until then every request throws.
 class GMService : public TService<GMService> {
 public:
-    static constexpr EventName GET_GM_INFO_SUCCESS = "GET_GM_INFO_SUCCESS"; ///< Ptr<CmdRspGetGmInfo>.
-    static constexpr EventName GET_GM_INFO_FAIL = "GET_GM_INFO_FAIL";
-    static constexpr EventName ON_GM_SUCCESS = "ON_GM_SUCCESS";
-    static constexpr EventName ON_GM_FAIL = "ON_GM_FAIL";
+    static constexpr Event<Ptr<CmdRspGetGmInfo>> GET_GM_INFO_SUCCESS = "GET_GM_INFO_SUCCESS";
+    static constexpr Event<> GET_GM_INFO_FAIL = "GET_GM_INFO_FAIL";
+    static constexpr Event<> ON_GM_SUCCESS = "ON_GM_SUCCESS";
+    static constexpr Event<> ON_GM_FAIL = "ON_GM_FAIL";
     /// The echo of this command sets the player's premium currency to its argument.
     static constexpr std::string_view kAddCash = "Add Cash";
 

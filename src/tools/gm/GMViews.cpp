@@ -4,7 +4,6 @@
 #include "base/Log.h"
 #include "base/Strings.h"
 #include "core/LM.h"
-#include "core/TEvent.h"
 #include "engine/input/Input.h"
 #include "engine/scene/ComponentType.h"
 #include "engine/ui/Button.h"
@@ -115,9 +114,9 @@ void GMView::OnClick() {
     service->ReqGMList();
 }
 
-void GMView::OnList(const TEvent& event) {
+void GMView::OnList(const Ptr<CmdRspGetGmInfo>& info) {
     GMService::GetInstance()->RemoveEventListener(GMService::GET_GM_INFO_SUCCESS, {this, &GMView::OnList});
-    GMAlertView::Create(event.Data().As<CmdRspGetGmInfo>());
+    GMAlertView::Create(info);
 }
 
 void GMView::OnListFail() {

@@ -11,7 +11,6 @@ class InputField;
 class Label;
 class SimpleVList;
 class Slider;
-class TEvent;
 struct UnionSimpleInfo;
 struct UserSimpleInfo;
 
@@ -29,7 +28,7 @@ protected:
     void OnDestroy() override;
 
 private:
-    void OnList(const TEvent& event);
+    void OnList(const Ptr<CmdRspGetGmInfo>& info);
     void OnListFail();
     void StopListening();
 
