@@ -136,12 +136,10 @@ void IdletutoManager::GetMapInfo(int k, int s) {
     m_MapRequest = IdletutoServer::GetInstance()->reqMapInfo(k, s);
 }
 
-bool IdletutoManager::IsMapAnswer(const TEvent& event) const {
-    return m_MapRequest != 0 && event.TransDex() == m_MapRequest;
-}
+bool IdletutoManager::IsMapAnswer(uint32_t uTransDex) const { return m_MapRequest != 0 && uTransDex == m_MapRequest; }
 
-void IdletutoManager::OnMapRefused(const TEvent& event) {
-    if (IsMapAnswer(event)) EndMapSearch();
+void IdletutoManager::OnMapRefused(int, uint32_t uTransDex) {
+    if (IsMapAnswer(uTransDex)) EndMapSearch();
 }
 
 void IdletutoManager::EndMapSearch() {
@@ -191,10 +189,9 @@ Ptr<ArmyShowInfo> IdletutoManager::WeakMonster(const CmdRspMapInfo& reply, int64
     return {};
 }
 
-void IdletutoManager::GotoMining(const TEvent& event) {
-    if (!IsMapAnswer(event)) return;
+void IdletutoManager::GotoMining(const Ptr<CmdRspMapInfo>& reply, uint32_t uTransDex) {
+    if (!IsMapAnswer(uTransDex)) return;
     EndMapSearch();
-    const auto reply = event.Data().As<CmdRspMapInfo>();
     if (!IdletutoView::View() || !reply) return;
     if (const Ptr<MapSouceNode> node = FreeSourceNode(*reply)) {
         Guide_MapSouceNode = node;
@@ -203,10 +200,9 @@ void IdletutoManager::GotoMining(const TEvent& event) {
     SearchOn(&IdletutoManager::GotoMining, "com@IdleTips_03");
 }
 
-void IdletutoManager::GotoAttackMonster(const TEvent& event) {
-    if (!IsMapAnswer(event)) return;
+void IdletutoManager::GotoAttackMonster(const Ptr<CmdRspMapInfo>& reply, uint32_t uTransDex) {
+    if (!IsMapAnswer(uTransDex)) return;
     EndMapSearch();
-    const auto reply = event.Data().As<CmdRspMapInfo>();
     if (!IdletutoView::View() || !reply) return;
     const int64_t power = freeArmyInfo && freeArmyInfo->show_info ? freeArmyInfo->show_info->power : 0;
     if (const Ptr<ArmyShowInfo> fleet = WeakMonster(*reply, power, LoginService::GetInstance()->BaseInfo()->level)) {

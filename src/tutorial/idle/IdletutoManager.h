@@ -17,7 +17,6 @@ struct Position;
 struct StarNode;
 struct StarVO;
 class ResearchVO;
-class TEvent;
 class TutoIndicator;
 
 /// The idle guide's rules: whether it is offered at all, which hints hold for the player now, in which order, and
@@ -91,8 +90,8 @@ public:
     void GetMapInfo(int k, int s);
     /// The answers of the two map searches: the first free resource node, or a pirate fleet that the strongest free
     /// fleet can beat. Either moves on to the next neighbouring galaxy when the answer holds none.
-    void GotoMining(const TEvent& event);
-    void GotoAttackMonster(const TEvent& event);
+    void GotoMining(const Ptr<CmdRspMapInfo>& reply, uint32_t uTransDex);
+    void GotoAttackMonster(const Ptr<CmdRspMapInfo>& reply, uint32_t uTransDex);
     /// The first star left to explore in the player's galaxy or, failing that, its neighbours; no server request.
     void GotoExplore();
     /// The first free resource node of a map answer; none when every node is worked.
@@ -125,13 +124,13 @@ private:
 
     void RunCallback();
     void GotoBuilding(const Ptr<IdletutoVO>& row);
-    using MapHandler = void (IdletutoManager::*)(const TEvent&);
+    using MapHandler = void (IdletutoManager::*)(const Ptr<CmdRspMapInfo>&, uint32_t);
     void StartMapSearch(MapHandler handler);
     /// Asks for a galaxy's map; a request that cannot go out ends the search.
     void AskMap(MapHandler handler, int k, int s);
     /// The search's own answer, not another's nor a late one of an earlier search.
-    bool IsMapAnswer(const TEvent& event) const;
-    void OnMapRefused(const TEvent& event);
+    bool IsMapAnswer(uint32_t uTransDex) const;
+    void OnMapRefused(int nResult, uint32_t uTransDex);
     /// Stops listening and takes the spinner away.
     void EndMapSearch();
     /// Takes the next neighbour of the search, or ends it with that toast when none is left.

@@ -12,7 +12,7 @@ void IdletutoServer::OnSeverMsg(const Ptr<CsInfo>& pCsInfo) {
     TService::OnSeverMsg(pCsInfo);
     if (pCsInfo->cmd != CmdID::RspMapInfo) return;
     const uint32_t transaction = SocketWrapper::HandlingTransaction();
-    if (pCsInfo->result != 0) return DispatchEvent(CONST_GET_MAPINFO_FAIL, {}, transaction);
+    if (pCsInfo->result != 0) return DispatchEvent(CONST_GET_MAPINFO_FAIL, pCsInfo->result, transaction);
     const auto reply = BodyOf<CmdRspMapInfo>(*pCsInfo);
     if (reply && reply->no_refresh_galaxy == 1) DispatchEvent(CONST_GET_MAPINFO, reply, transaction);
 }
