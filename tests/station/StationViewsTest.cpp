@@ -62,9 +62,10 @@ protected:
 TEST_F(StationViews, TheSessionAnnouncesATargetBeforeItTakesIt) {
     const auto session = BuildingSelectSession::GetInstance();
     List<std::string> heard;
-    for (const EventName name : {BuildingSelectSession::ON_CHOOSE_STATION, BuildingSelectSession::ON_CHOOSE_BUILDING}) {
-        session->AddEventListener(name, [&](const TEvent& event) {
-            heard.Add(fmt::format("{} {} {}", event.Name(), event.Data().As<int>(), session->SelectBuildingPosition));
+    for (const Event<int>& event :
+         {BuildingSelectSession::ON_CHOOSE_STATION, BuildingSelectSession::ON_CHOOSE_BUILDING}) {
+        session->AddEventListener(event, [&, name = event.Name().Name()](int target) {
+            heard.Add(fmt::format("{} {} {}", name, target, session->SelectBuildingPosition));
         });
     }
     session->SelectBuildingPosition = 12;

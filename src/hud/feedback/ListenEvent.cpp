@@ -254,7 +254,7 @@ void ListenEvent::OnBuildingComplete(const Ptr<BuildingBaseInfo>& building) {
     Toast(LM::GetText("Building@BuildingComplete", row->Name), row->Icon());
 }
 
-void ListenEvent::OnChooseBuilding(const TEvent& event) {
+void ListenEvent::OnChooseBuilding(int nPosition) {
     /// The classes that speak when picked: their voice lines and their sound.
     static constexpr std::tuple<std::string_view, int, SoundSlots::Slot> kVoices[] = {
         {"energy_station", 1, &SoundSlots::m_Building_energy_plant},
@@ -267,7 +267,7 @@ void ListenEvent::OnChooseBuilding(const TEvent& event) {
         {"prison", 8, &SoundSlots::m_Building_prison},
         {"detector", 9, &SoundSlots::m_Building_radar},
     };
-    const auto building = BuildingService::GetInstance()->GetBuildingBaseInfoByPos(event.Data().As<int>());
+    const auto building = BuildingService::GetInstance()->GetBuildingBaseInfoByPos(nPosition);
     if (!building) return;
     OnSelectionReset();
     const auto row = BuildingConfProxy::GetInstance()->FindDataVO(building->type);

@@ -11,7 +11,6 @@ struct CmdRspTraining;
 struct CmdRspUseItem;
 struct DBCoreModel;
 struct DBItemInfo;
-class TEvent;
 
 /// Turns the outcome of the player's requests, and a few pushes of the server, into feedback that does not depend on
 /// the view that is open: toasts for successes, alerts for failures, sounds and voices. One lies in each game scene.
@@ -49,7 +48,7 @@ private:
     void OnBuyItemFail();
     void OnUseItemSuccess(const Ptr<CmdRspUseItem>& reply);
     void OnUseItemFail();
-    void OnChooseBuilding(const TEvent& event);
+    void OnChooseBuilding(int nPosition);
     void OnSelectionReset();
     void PlayBuildingSound();
 

@@ -44,13 +44,12 @@ void BuildingUtil::OnEnable() {
 }
 
 void BuildingUtil::OnStart() {
-    const EventHandlerFunction handler{this, &BuildingUtil::OnEvent};
     BuildingService::GetInstance()->Listen(BuildingService::ON_BUILDING_CHANGE,
                                            {this, &BuildingUtil::OnBuildingChange});
     if (BuildingSelectSession::HasInstance()) {
         const Ptr<BuildingSelectSession> session = BuildingSelectSession::GetInstance();
-        session->Listen(BuildingSelectSession::ON_COMPLETE, handler);
-        session->Listen(BuildingSelectSession::ON_RESET, handler);
+        session->Listen(BuildingSelectSession::ON_COMPLETE, {this, &BuildingUtil::OnFocusComplete});
+        session->Listen(BuildingSelectSession::ON_RESET, {this, &BuildingUtil::OnFocusReset});
     }
 }
 
@@ -59,12 +58,13 @@ void BuildingUtil::OnBuildingChange(const Ptr<zen::BuildingBaseInfo>& record) {
     RefreshIndicatorVisibility();
 }
 
-void BuildingUtil::OnEvent(const TEvent& event) {
-    if (event.ID() == BuildingSelectSession::ON_COMPLETE.ID()) {
-        m_FocusedLevel = BuildingSelectSession::GetInstance()->SelectStationLevel;
-    } else if (event.ID() == BuildingSelectSession::ON_RESET.ID()) {
-        m_FocusedLevel = 0;
-    }
+void BuildingUtil::OnFocusComplete() {
+    m_FocusedLevel = BuildingSelectSession::GetInstance()->SelectStationLevel;
+    RefreshIndicatorVisibility();
+}
+
+void BuildingUtil::OnFocusReset() {
+    m_FocusedLevel = 0;
     RefreshIndicatorVisibility();
 }
 

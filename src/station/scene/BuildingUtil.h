@@ -27,7 +27,8 @@ private:
     void OnEnable() override;
     void OnStart() override;
     void OnBuildingChange(const Ptr<zen::BuildingBaseInfo>& record);
-    void OnEvent(const TEvent& event);
+    void OnFocusComplete();
+    void OnFocusReset();
     void ApplyBuilding(const Ptr<zen::BuildingBaseInfo>& pInfo);
     void LoadBuilding(const Ptr<BuildingVO>& pVO);
     void DestroyModels();

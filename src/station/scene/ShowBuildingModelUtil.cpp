@@ -43,13 +43,12 @@ void ShowBuildingModelUtil::OnCreate() {
 }
 
 void ShowBuildingModelUtil::OnStart() {
-    const EventHandlerFunction handler{this, &ShowBuildingModelUtil::OnEvent};
     BuildingService::GetInstance()->Listen(BuildingService::ON_BUILDING_CHANGE,
                                            {this, &ShowBuildingModelUtil::OnBuildingChange});
     if (BuildingSelectSession::HasInstance()) {
         const Ptr<BuildingSelectSession> session = BuildingSelectSession::GetInstance();
-        session->Listen(BuildingSelectSession::ON_CHOOSE_BUILDING, handler);
-        session->Listen(BuildingSelectSession::ON_CHOOSE_STATION, handler);
+        session->Listen(BuildingSelectSession::ON_CHOOSE_BUILDING, {this, &ShowBuildingModelUtil::OnChooseBuilding});
+        session->Listen(BuildingSelectSession::ON_CHOOSE_STATION, {this, &ShowBuildingModelUtil::OnChooseStation});
     }
 }
 
@@ -70,11 +69,13 @@ void ShowBuildingModelUtil::OnBuildingChange(const Ptr<BuildingBaseInfo>& record
     }
 }
 
-void ShowBuildingModelUtil::OnEvent(const TEvent& event) {
+void ShowBuildingModelUtil::OnChooseBuilding(int nPosition) {
     // While the upgrade view is open, it says which model to show.
-    if (BuildingUpgradeView::HasInstance()) return;
-    if (event.ID() == BuildingSelectSession::ON_CHOOSE_BUILDING.ID()) ShowBuilding(event.Data().As<int>());
-    if (event.ID() == BuildingSelectSession::ON_CHOOSE_STATION.ID()) ShowStation(event.Data().As<int>(), false);
+    if (!BuildingUpgradeView::HasInstance()) ShowBuilding(nPosition);
+}
+
+void ShowBuildingModelUtil::OnChooseStation(int nLevel) {
+    if (!BuildingUpgradeView::HasInstance()) ShowStation(nLevel, false);
 }
 
 void ShowBuildingModelUtil::Show() {

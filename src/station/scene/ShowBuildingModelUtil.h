@@ -41,7 +41,8 @@ private:
     void OnStart() override;
     void OnDestroy() override;
     void OnBuildingChange(const Ptr<zen::BuildingBaseInfo>& record);
-    void OnEvent(const TEvent& event);
+    void OnChooseBuilding(int nPosition);
+    void OnChooseStation(int nLevel);
     void OnShow();
     void OnHide();
     bool TakePendingClean();

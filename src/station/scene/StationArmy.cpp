@@ -124,8 +124,8 @@ void StationArmyManager::OnStart() {
                                            {this, &StationArmyManager::OnCoreChange});
     if (BuildingSelectSession::HasInstance()) {
         const Ptr<BuildingSelectSession> session = BuildingSelectSession::GetInstance();
-        session->Listen(BuildingSelectSession::ON_COMPLETE, {this, &StationArmyManager::OnFocus});
-        session->Listen(BuildingSelectSession::ON_RESET, {this, &StationArmyManager::OnFocus});
+        session->Listen(BuildingSelectSession::ON_COMPLETE, {this, &StationArmyManager::OnFocusComplete});
+        session->Listen(BuildingSelectSession::ON_RESET, {this, [this] { GetNode()->SetActive(true); }});
     }
 }
 
@@ -141,10 +141,8 @@ void StationArmyManager::OnCoreChange(const Ptr<BuildingBaseInfo>& record) {
     if (record->type == 0 || CoreLevel() != m_ShownLevel) Refresh();
 }
 
-void StationArmyManager::OnFocus(const TEvent& event) {
-    const bool overview = event.ID() == BuildingSelectSession::ON_RESET.ID() ||
-                          BuildingSelectSession::GetInstance()->SelectStationLevel == 0;
-    GetNode()->SetActive(overview);
+void StationArmyManager::OnFocusComplete() {
+    GetNode()->SetActive(BuildingSelectSession::GetInstance()->SelectStationLevel == 0);
 }
 
 List<Ptr<ArmyInfo>> StationArmyManager::ParkedFleets() {

@@ -51,7 +51,8 @@ private:
     void OnDisable() override { m_Enabled = false; }
     void OnFleetChange() { Refresh(); }
     void OnCoreChange(const Ptr<BuildingBaseInfo>& record);
-    void OnFocus(const TEvent& event);
+    /// The fleets are seen in the overview only.
+    void OnFocusComplete();
     void Refresh();
 
     List<Ref<Node>> m_ArmyArrary;

@@ -21,15 +21,10 @@ void StationMiniMap::OnCreate() {
 void StationMiniMap::OnStart() {
     if (!BuildingSelectSession::HasInstance()) return;
     const Ptr<BuildingSelectSession> session = BuildingSelectSession::GetInstance();
-    session->Listen(BuildingSelectSession::ON_CHOOSE_STATION, {this, &StationMiniMap::OnEvent});
-    session->Listen(BuildingSelectSession::ON_CHOOSE_BUILDING, {this, &StationMiniMap::OnEvent});
+    session->Listen(BuildingSelectSession::ON_CHOOSE_STATION, {this, &StationMiniMap::OnSetLevel});
+    session->Listen(BuildingSelectSession::ON_CHOOSE_BUILDING, {this, &StationMiniMap::OnSetBuilding});
     OnSetLevel(session->SelectStationLevel);
     OnSetBuilding(session->SelectBuildingPosition);
-}
-
-void StationMiniMap::OnEvent(const TEvent& event) {
-    if (event.ID() == BuildingSelectSession::ON_CHOOSE_STATION.ID()) OnSetLevel(event.Data().As<int>());
-    if (event.ID() == BuildingSelectSession::ON_CHOOSE_BUILDING.ID()) OnSetBuilding(event.Data().As<int>());
 }
 
 void StationMiniMap::SetPosition(int nPosition) {

@@ -20,7 +20,6 @@ public:
 private:
     void OnCreate() override;
     void OnStart() override;
-    void OnEvent(const TEvent& event);
 
     Ref<Node> m_NoDataPanel;
     List<Ref<Node>> m_StationLevelArrary;

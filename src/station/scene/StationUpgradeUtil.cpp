@@ -13,13 +13,12 @@ void StationUpgradeUtil::Describe(Type<StationUpgradeUtil>& type) {
 }
 
 void StationUpgradeUtil::OnStart() {
-    const EventHandlerFunction handler{this, &StationUpgradeUtil::OnEvent};
     BuildingService::GetInstance()->Listen(BuildingService::ON_BUILDING_CHANGE,
                                            {this, &StationUpgradeUtil::OnBuildingChange});
     if (BuildingSelectSession::HasInstance()) {
         const Ptr<BuildingSelectSession> session = BuildingSelectSession::GetInstance();
-        session->Listen(BuildingSelectSession::ON_CHOOSE_STATION, handler);
-        session->Listen(BuildingSelectSession::ON_RESET, handler);
+        session->Listen(BuildingSelectSession::ON_CHOOSE_STATION, {this, &StationUpgradeUtil::OnFocus});
+        session->Listen(BuildingSelectSession::ON_RESET, {this, [this] { OnFocus(0); }});
     }
     OnStationChange();
 }
@@ -29,12 +28,8 @@ void StationUpgradeUtil::OnBuildingChange(const Ptr<BuildingBaseInfo>& record) {
     if (record && record->pos == kCorePosition) OnStationChange();
 }
 
-void StationUpgradeUtil::OnEvent(const TEvent& event) {
-    if (event.ID() == BuildingSelectSession::ON_CHOOSE_STATION.ID()) {
-        m_nFocusedLevel = event.Data().As<int>();
-    } else if (event.ID() == BuildingSelectSession::ON_RESET.ID()) {
-        m_nFocusedLevel = 0;
-    }
+void StationUpgradeUtil::OnFocus(int nLevel) {
+    m_nFocusedLevel = nLevel;
     OnStationChange();
 }
 

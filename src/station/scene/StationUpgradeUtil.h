@@ -16,7 +16,8 @@ public:
 private:
     void OnStart() override;
     void OnBuildingChange(const Ptr<zen::BuildingBaseInfo>& record);
-    void OnEvent(const TEvent& event);
+    /// The ring in focus, 0 for the overview.
+    void OnFocus(int nLevel);
     void OnStationChange();
     void SetShown(bool shown);
 

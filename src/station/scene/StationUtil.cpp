@@ -38,13 +38,12 @@ void StationUtil::OnCreate() {
 }
 
 void StationUtil::OnStart() {
-    const EventHandlerFunction handler{this, &StationUtil::OnEvent};
     BuildingService::GetInstance()->Listen(BuildingService::ON_BUILDING_CHANGE, {this, &StationUtil::OnBuildingChange});
     if (BuildingSelectSession::HasInstance()) {
         const Ptr<BuildingSelectSession> session = BuildingSelectSession::GetInstance();
-        session->Listen(BuildingSelectSession::ON_CHOOSE_STATION, handler);
-        session->Listen(BuildingSelectSession::ON_CHOOSE_BUILDING, handler);
-        session->Listen(BuildingSelectSession::ON_RESET, handler);
+        session->Listen(BuildingSelectSession::ON_CHOOSE_STATION, {this, &StationUtil::OnChooseStation});
+        session->Listen(BuildingSelectSession::ON_CHOOSE_BUILDING, {this, &StationUtil::OnChooseBuilding});
+        session->Listen(BuildingSelectSession::ON_RESET, {this, &StationUtil::OnFocusReset});
     }
 }
 
@@ -56,16 +55,18 @@ void StationUtil::OnBuildingChange(const Ptr<zen::BuildingBaseInfo>& record) {
     Reschedule(kStateDelay, &StationUtil::OnStationChange);
 }
 
-void StationUtil::OnEvent(const TEvent& event) {
-    if (event.ID() == BuildingSelectSession::ON_CHOOSE_STATION.ID()) {
-        m_FocusedLevel = event.Data().As<int>();
-    } else if (event.ID() == BuildingSelectSession::ON_CHOOSE_BUILDING.ID()) {
-        m_FocusedBuilding = event.Data().As<int>();
-    } else if (event.ID() == BuildingSelectSession::ON_RESET.ID()) {
-        m_FocusedLevel = m_FocusedBuilding = 0;
-    } else {
-        return;
-    }
+void StationUtil::OnChooseStation(int nLevel) {
+    m_FocusedLevel = nLevel;
+    Reschedule(kStateDelay, &StationUtil::OnStationChange);
+}
+
+void StationUtil::OnChooseBuilding(int nPosition) {
+    m_FocusedBuilding = nPosition;
+    Reschedule(kStateDelay, &StationUtil::OnStationChange);
+}
+
+void StationUtil::OnFocusReset() {
+    m_FocusedLevel = m_FocusedBuilding = 0;
     Reschedule(kStateDelay, &StationUtil::OnStationChange);
 }
 

@@ -39,7 +39,9 @@ private:
     void OnEnable() override { OnStationChange(); }
     void OnLateUpdate() override;
     void OnBuildingChange(const Ptr<zen::BuildingBaseInfo>& record);
-    void OnEvent(const TEvent& event);
+    void OnChooseStation(int nLevel);
+    void OnChooseBuilding(int nPosition);
+    void OnFocusReset();
     void OnStationChange();
     void ShowLabel(bool show);
 

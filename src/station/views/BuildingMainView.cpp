@@ -164,8 +164,8 @@ void BuildingMainView::OnStart() {
     BuildingService::GetInstance()->Listen(BuildingService::ON_BUILDING_CHANGE,
                                            {this, &BuildingMainView::OnBuildingChange});
     const auto session = BuildingSelectSession::GetInstance();
-    session->Listen(BuildingSelectSession::ON_CHOOSE_STATION, {this, &BuildingMainView::OnEvent});
-    session->Listen(BuildingSelectSession::ON_CHOOSE_BUILDING, {this, &BuildingMainView::OnEvent});
+    session->Listen(BuildingSelectSession::ON_CHOOSE_STATION, {this, &BuildingMainView::OnChooseStation});
+    session->Listen(BuildingSelectSession::ON_CHOOSE_BUILDING, {this, &BuildingMainView::OnChooseBuilding});
     OnChooseStation(session->SelectStationLevel);
     OnChooseBuilding(session->SelectBuildingPosition);
 }
@@ -216,11 +216,6 @@ void BuildingMainView::Resize(float width, float seconds) {
     }).OnComplete({this, [this, opens] {
                        if (opens) m_BuildingInfoPanel->GetNode()->SetActive(true);
                    }});
-}
-
-void BuildingMainView::OnEvent(const TEvent& event) {
-    if ((event.ID() == BuildingSelectSession::ON_CHOOSE_STATION.ID())) return OnChooseStation(event.Data().As<int>());
-    if ((event.ID() == BuildingSelectSession::ON_CHOOSE_BUILDING.ID())) return OnChooseBuilding(event.Data().As<int>());
 }
 
 void BuildingMainView::OnBuildingChange(const Ptr<BuildingBaseInfo>& record) {

@@ -7,7 +7,6 @@ namespace zen {
 class AdvancedBuildingVO;
 class Button;
 class SimpleVList;
-class TEvent;
 class TText;
 struct BuildingBaseInfo;
 struct ProgressInfo;
@@ -68,7 +67,6 @@ public:
     void OnChooseStation(int nLevel);
     void OnChooseBuilding(int nPosition);
     void OnSetBuildingBaseInfo(const Ptr<BuildingBaseInfo>& pBuildingBaseInfo);
-    void OnEvent(const TEvent& event);
     void OnJobChange();
     void OnBuildingChange(const Ptr<BuildingBaseInfo>& record);
     void OnShow();

@@ -60,7 +60,7 @@ void BuildingRender::Describe(Type<BuildingRender>& type) {
 void BuildingRender::OnStart() {
     m_Group->SetAlpha(0);
     BuildingSelectSession::GetInstance()->Listen(BuildingSelectSession::ON_CHOOSE_BUILDING,
-                                                 {this, &BuildingRender::OnEvent});
+                                                 {this, &BuildingRender::OnChooseBuilding});
     BuildingService::GetInstance()->Listen(BuildingService::ON_BUILDING_CHANGE,
                                            {this, &BuildingRender::OnBuildingUpdate});
     ProgressService::GetInstance()->Listen(ProgressService::ON_PROGRESS_UPDATE, {this, &BuildingRender::RefreshJob});
@@ -134,8 +134,6 @@ void BuildingRender::ShowJob() {
     }
 }
 
-void BuildingRender::OnEvent(const TEvent& event) { OnChooseBuilding(event.Data().As<int>()); }
-
 void BuildingRender::OnChooseBuilding(int nPosition) {
     if (!m_Slot) return;
     const bool isChosen = nPosition == m_Slot->Position;
@@ -204,11 +202,9 @@ void StationRender::Describe(Type<StationRender>& type) {
 void StationRender::OnStart() {
     BuildingService::GetInstance()->Listen(BuildingService::ON_BASE_LEVEL_UPDATE, {this, &StationRender::SetUserLevel});
     BuildingSelectSession::GetInstance()->Listen(BuildingSelectSession::ON_CHOOSE_STATION,
-                                                 {this, &StationRender::OnEvent});
+                                                 {this, &StationRender::SetChooseLevel});
     SetUserLevel();
 }
-
-void StationRender::OnEvent(const TEvent& event) { SetChooseLevel(event.Data().As<int>()); }
 
 void StationRender::SetUserLevel() {
     const int level = StationLevel();

@@ -10,7 +10,6 @@ class FadeGroup;
 class Image;
 class Picture;
 class SoundClip;
-class TEvent;
 class TText;
 struct BuildingBaseInfo;
 struct ProgressInfo;
@@ -26,7 +25,6 @@ public:
     bool m_CanUpgrad = false;
 
     void OnChooseBuilding(int nPosition);
-    void OnEvent(const TEvent& event);
     void OnBuildingUpdate() { OnSetData(); }
     void OnRenderClick();
     void OnButtonClick();
@@ -68,7 +66,6 @@ public:
 
     void SetUserLevel();
     void SetChooseLevel(int nLevel);
-    void OnEvent(const TEvent& event);
     void OnClick();
 
     int m_Level = 1;

@@ -11,13 +11,13 @@ namespace zen {
 /// caller writes the fields and calls Complete; Reset ends the focus. Writing a field dispatches nothing.
 class BuildingSelectSession : public TEventDispatcher<BuildingSelectSession> {
 public:
-    /// Data: the ring, an int.
-    static constexpr EventName ON_CHOOSE_STATION = "ON_CHOOSE_STATION";
-    /// Data: the position, an int; 0 when the position choice is cleared.
-    static constexpr EventName ON_CHOOSE_BUILDING = "ON_CHOOSE_BUILDING";
-    static constexpr EventName ON_COMPLETE = "ON_COMPLETE";
+    /// The ring.
+    static constexpr Event<int> ON_CHOOSE_STATION = "ON_CHOOSE_STATION";
+    /// The position; 0 when the position choice is cleared.
+    static constexpr Event<int> ON_CHOOSE_BUILDING = "ON_CHOOSE_BUILDING";
+    static constexpr Event<> ON_COMPLETE = "ON_COMPLETE";
     /// Both fields are 0 by then.
-    static constexpr EventName ON_RESET = "ON_RESET";
+    static constexpr Event<> ON_RESET = "ON_RESET";
 
     static constexpr int kRings = 6;
 
