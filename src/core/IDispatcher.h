@@ -60,7 +60,11 @@ public:
     template <class T>
     requires(!std::is_void_v<T>) void DispatchEvent(const Event<T>& event, const std::type_identity_t<T>& payload,
                                                     uint32_t uTransDex = 0) {
-        DispatchEvent(event.Name(), Value(payload), uTransDex);
+        if constexpr (std::is_constructible_v<Value, const T&>) {
+            DispatchEvent(event.Name(), Value(payload), uTransDex);
+        } else {
+            DispatchEvent(event.Name(), Value(Share(payload)), uTransDex);
+        }
     }
     void DispatchEvent(const Event<>& event) { DispatchEvent(event.Name()); }
     /// With the transaction id of the request that it answers. Only a uint32_t is taken, so that a payload given by

@@ -50,8 +50,8 @@ private:
 ///     static constexpr Event<Ptr<DBItemInfo>> ON_USER_PACK_CHANGE = "ON_USER_PACK_CHANGE";
 ///
 /// A dispatcher sends it with a T and hands its handlers a `const T&` (or nothing, if they want nothing), so a
-/// dispatch or a handler of another type does not compile. On its way it is an ordinary TEvent of the name's text
-/// and key, which is what observers and tests see.
+/// dispatch or a handler of another type does not compile. A plain struct travels as a shared copy. On its way it is an
+/// ordinary TEvent of the name's text and key, which is what observers and tests see.
 template <class T = void>
 class Event {
 public:

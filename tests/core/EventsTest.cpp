@@ -143,6 +143,16 @@ TEST_F(EventsTest, ATypedEventTakesAndHandsOnlyItsPayload) {
     m_Radio->DispatchEvent(kKeyed);
     EXPECT_EQ(ear->heard, 2);
     EXPECT_EQ(LastEvent(kKeyed).Name(), "");
+    // A plain struct goes out as a shared copy.
+    struct Tune {
+        int bars = 0;
+    };
+    static constexpr Event<Tune> kTune = "ON_TUNE";
+    static_assert(Sendable<Event<Tune>, Tune> && !Sendable<Event<Tune>, int>);
+    int bars = 0;
+    m_Radio->AddEventListener(kTune, {m_A, [&](const Tune& tune) { bars = tune.bars; }});
+    m_Radio->DispatchEvent(kTune, Tune{.bars = 8});
+    EXPECT_EQ(bars, 8);
 
     // An equal handler finds its subscription again, whether made with Listen or AddEventListener.
     m_Radio->RemoveEventListener(kHeadline, EventHandler<std::string>(note));

@@ -146,10 +146,9 @@ TEST_F(RulesViewsTest, TheShieldCountsDownAndFollowsTheNextRecord) {
     Shot("buff-quick-buy-running");
 
     // A selected item describes itself; none shows the hint again.
-    ItemSelectSession::GetInstance()->DispatchEvent(ItemSelectSession::ON_SELECT_CHANGE,
-                                                    ItemConfProxy::GetInstance()->FindDataVO(202));
+    ItemSelectSession::GetInstance()->SelectItem(ItemConfProxy::GetInstance()->FindDataVO(202));
     EXPECT_EQ(ViewText("Panel/Panel_Info/Text"), ItemConfProxy::GetInstance()->FindDataVO(202)->Desc);
-    ItemSelectSession::GetInstance()->DispatchEvent(ItemSelectSession::ON_SELECT_CHANGE);
+    ItemSelectSession::GetInstance()->Reset();
     EXPECT_EQ(ViewText("Panel/Panel_Info/Text"), "Choose an item to see what it does.");
 
     // Without an alliance the store sends the player to find one first.

@@ -85,10 +85,9 @@ void QuickAddJumpPowerView::OnItemChange() {
     if (m_pHalfProgressBar) m_pHalfProgressBar->SetValue(CAN_MOVE_POWER > 0 ? owned / CAN_MOVE_POWER : 0.f);
 }
 
-void QuickAddJumpPowerView::OnSelectItem(const TEvent& event) {
+void QuickAddJumpPowerView::OnSelectItem(const ItemChoice& choice) {
     if (!m_pDescText) return;
-    const auto item = event.Data().As<ItemVO>();
-    m_pDescText->SetText(item ? item->Desc : LM::GetText("com@FreeAccDesc"));
+    m_pDescText->SetText(choice.item ? choice.item->Desc : LM::GetText("com@FreeAccDesc"));
 }
 
 } // namespace zen

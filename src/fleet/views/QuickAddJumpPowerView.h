@@ -6,7 +6,7 @@ namespace zen {
 
 class Slider;
 class SimpleVList;
-class TEvent;
+struct ItemChoice;
 class TProgressBar;
 class TText;
 
@@ -21,7 +21,7 @@ public:
     static Ref<QuickAddJumpPowerView> create();
 
     void OnItemChange();
-    void OnSelectItem(const TEvent& event);
+    void OnSelectItem(const ItemChoice& choice);
 
     void OnCreate() override;
     void OnStart() override;

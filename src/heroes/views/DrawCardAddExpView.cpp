@@ -105,9 +105,9 @@ void DrawCardAddExpView::DrawHeader(const HeroVO& hero) {
     if (_progressText) _progressText->SetText(hero.currentExpStrForSlider());
 }
 
-void DrawCardAddExpView::OnSelectItem(const TEvent& event) {
+void DrawCardAddExpView::OnSelectItem(const ItemChoice& choice) {
     if (!_descText) return;
-    if (const Ptr<ItemVO> item = event.Data().As<ItemVO>()) return _descText->SetText(item->Desc);
+    if (choice.item) return _descText->SetText(choice.item->Desc);
     _descText->SetLangID("com@FreeAccDesc");
 }
 

@@ -7,7 +7,7 @@ namespace zen {
 class HeroVO;
 class Image;
 class SimpleVList;
-class TEvent;
+struct ItemChoice;
 class TProgressBar;
 class TText;
 
@@ -34,7 +34,7 @@ public:
 private:
     void DrawHeader(const HeroVO& hero);
     void OnItemChange(const Ptr<CmdRspAddHeroExp>& reply);
-    void OnSelectItem(const TEvent& event);
+    void OnSelectItem(const ItemChoice& choice);
     void Close() { DestroyCanvas(); }
 
     Ref<Image> _image;

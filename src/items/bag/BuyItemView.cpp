@@ -55,10 +55,10 @@ void BuyItemView::RefreshList() {
     if (!same()) m_SimpleVList->SetDataProvider(offered);
 }
 
-void BuyItemView::OnSelectChange(const TEvent& event) {
+void BuyItemView::OnSelectChange(const ItemChoice& choice) {
     if (!m_DescText) return;
-    if (const Ptr<ItemVO> item = event.Data().As<ItemVO>()) return m_DescText->SetText(item->Desc);
-    if (const Ptr<ProductVO> pack = event.Data().As<ProductVO>()) return m_DescText->SetText(pack->NoHtmlDesc());
+    if (choice.item) return m_DescText->SetText(choice.item->Desc);
+    if (choice.product) return m_DescText->SetText(choice.product->NoHtmlDesc());
     m_DescText->SetKey("ItemView@Hint");
 }
 

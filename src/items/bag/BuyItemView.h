@@ -7,7 +7,7 @@ namespace zen {
 class ItemVO;
 class Label;
 class SimpleVList;
-class TEvent;
+struct ItemChoice;
 
 /// The item shop: every bag item that is sold or held, and the description of the chosen one. It uses the selection
 /// of the view beneath it.
@@ -25,7 +25,7 @@ public:
 
 private:
     void RefreshList();
-    void OnSelectChange(const TEvent& event);
+    void OnSelectChange(const ItemChoice& choice);
 
     Ref<Label> m_DescText;
     Ref<SimpleVList> m_SimpleVList;

@@ -92,8 +92,8 @@ void ItemRender::OnPackChange(const Ptr<DBItemInfo>& entry) {
     if (entry && m_ItemVO && entry->item_id == m_ItemVO->ID) RefreshCount();
 }
 
-void ItemRender::OnSelectItem(const TEvent& event) {
-    const Ptr<ItemVO> chosen = event.Data().As<ItemVO>();
+void ItemRender::OnSelectItem(const ItemChoice& choice) {
+    const Ptr<ItemVO>& chosen = choice.item;
     m_SelectButton->SetInteractable(!(chosen && m_ItemVO && chosen->ID == m_ItemVO->ID));
 }
 

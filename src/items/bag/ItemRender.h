@@ -10,7 +10,7 @@ class Button;
 class Image;
 class ItemEffect;
 class ItemVO;
-class TEvent;
+struct ItemChoice;
 
 /// A row of the item shop: the item, its price, how many are held, and a button that buys, uses, or buys and uses it.
 class ItemRender : public ARender {
@@ -33,7 +33,7 @@ protected:
 private:
     void RefreshCount();
     void OnPackChange(const Ptr<DBItemInfo>& entry);
-    void OnSelectItem(const TEvent& event);
+    void OnSelectItem(const ItemChoice& choice);
 
     void ActOnHeld();
     void ActOnMissing();

@@ -17,18 +17,18 @@ void Report(std::string_view kind, int id) {
 void ItemSelectSession::SelectItem(const Ptr<ItemVO>& item) {
     RequireInit();
     Report("item", item ? item->ID : 0);
-    DispatchEvent(ON_SELECT_CHANGE, item);
+    DispatchEvent(ON_SELECT_CHANGE, ItemChoice{.item = item});
 }
 
 void ItemSelectSession::SelectProduct(const Ptr<ProductVO>& product, int nProductID) {
     RequireInit();
     Report("product", nProductID);
-    DispatchEvent(ON_SELECT_CHANGE, product);
+    DispatchEvent(ON_SELECT_CHANGE, ItemChoice{.product = product});
 }
 
 void ItemSelectSession::Reset() {
     RequireInit();
-    DispatchEvent(ON_SELECT_CHANGE);
+    DispatchEvent(ON_SELECT_CHANGE, ItemChoice{});
 }
 
 bool ItemSelectSession::Begin() {

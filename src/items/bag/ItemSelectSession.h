@@ -7,11 +7,16 @@ namespace zen {
 class ItemVO;
 struct ProductVO;
 
+/// A choice in an item list: an item or a product, neither when the selection was cleared.
+struct ItemChoice {
+    Ptr<ItemVO> item;
+    Ptr<ProductVO> product;
+};
+
 /// The selection of the item lists. It keeps nothing: each choice is announced, and the listeners keep what they need.
 class ItemSelectSession : public TEventDispatcher<ItemSelectSession> {
 public:
-    /// An ItemVO, a ProductVO, or nothing when the selection is cleared.
-    static constexpr EventName ON_SELECT_CHANGE = "ON_SELECT_CHANGE";
+    static constexpr Event<ItemChoice> ON_SELECT_CHANGE = "ON_SELECT_CHANGE";
 
     void SelectItem(const Ptr<ItemVO>& item);
     void SelectProduct(const Ptr<ProductVO>& product, int nProductID);

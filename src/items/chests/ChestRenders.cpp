@@ -122,9 +122,9 @@ void ChestItemRender::OnRenderClick() {
     if (selection && selection->IsInit() && item) selection->SelectItem(item);
 }
 
-void ChestItemRender::OnSelectChange(const TEvent& event) {
+void ChestItemRender::OnSelectChange(const ItemChoice& choice) {
     if (!m_Panel) return;
-    const Ptr<ItemVO> chosen = event.Data().As<ItemVO>();
+    const Ptr<ItemVO>& chosen = choice.item;
     const Ptr<ItemVO> mine = m_pData.As<ItemVO>();
     m_Panel->SetInteractable(!(chosen && mine && chosen->ID == mine->ID));
 }

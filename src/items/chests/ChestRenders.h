@@ -10,7 +10,7 @@ class Button;
 class Image;
 class Label;
 class TText;
-class TEvent;
+struct ItemChoice;
 class ItemVO;
 
 /// A chest on sale: its name, what is left of its limit, and whether it is sold out. A sold-out chest whose limit
@@ -59,7 +59,7 @@ protected:
     void OnSetData() override;
 
 private:
-    void OnSelectChange(const TEvent& event);
+    void OnSelectChange(const ItemChoice& choice);
 
     Ref<zen::Button> m_Panel;
     Ref<Image> m_Icon;

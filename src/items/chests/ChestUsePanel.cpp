@@ -98,8 +98,8 @@ int ChestUsePanel::SelectIndex() const {
     return view ? view->chestSelectIndex : TreasureChestView::kNeither;
 }
 
-void ChestUsePanel::OnSelectChange(const TEvent& event) {
-    if (const Ptr<ItemVO> item = event.Data().As<ItemVO>()) Select(item, nullptr);
+void ChestUsePanel::OnSelectChange(const ItemChoice& choice) {
+    if (choice.item) Select(choice.item, nullptr);
 }
 
 void ChestUsePanel::OnSaleSelected(Ref<Node> row) {

@@ -15,7 +15,7 @@ class ItemVO;
 class Label;
 class SimpleVList;
 class SoundClip;
-class TEvent;
+struct ItemChoice;
 class TText;
 struct ChestForSaleVO;
 
@@ -47,7 +47,7 @@ public:
     void OnDestroy() override;
 
 private:
-    void OnSelectChange(const TEvent& event);
+    void OnSelectChange(const ItemChoice& choice);
     void OnSaleSelected(Ref<Node> row);
     void Select(const Ptr<ItemVO>& item, const Ptr<ChestForSaleVO>& offer);
     void OnUseSuccess(const Ptr<CmdRspUseItem>& reply);

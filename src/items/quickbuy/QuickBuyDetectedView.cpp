@@ -72,8 +72,8 @@ void QuickBuyDetectedView::OnPackChange() {
     if (!holds) Destroy();
 }
 
-void QuickBuyDetectedView::OnSelectChange(const TEvent& event) {
-    QuickBuyWindow::Describe(m_pDescText, event, "com@FreeAccDesc");
+void QuickBuyDetectedView::OnSelectChange(const ItemChoice& choice) {
+    QuickBuyWindow::Describe(m_pDescText, choice, "com@FreeAccDesc");
 }
 
 void QuickBuyDetectedView::OnDestroy() {

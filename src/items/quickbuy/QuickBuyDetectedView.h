@@ -10,7 +10,7 @@ class ItemVO;
 class Label;
 class Picture;
 class SimpleVList;
-class TEvent;
+struct ItemChoice;
 
 /// The window for exploration items, opened when the player has no exploration left but holds such an item. It
 /// closes by itself once none of them is held.
@@ -32,7 +32,7 @@ public:
 private:
     void ShowCount();
     void OnPackChange();
-    void OnSelectChange(const TEvent& event);
+    void OnSelectChange(const ItemChoice& choice);
 
     static inline Ref<QuickBuyDetectedView> _view;
 

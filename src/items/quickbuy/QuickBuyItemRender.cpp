@@ -268,11 +268,11 @@ void QuickBuyItemRender::OnTrainingChange(const Ptr<TrainingInfo>& queue) {
     if (queue->ship_yard_id == shipyard->BuildingBaseInfo->inst) ScheduleMultiple();
 }
 
-void QuickBuyItemRender::OnSelectChange(const TEvent& event) {
+void QuickBuyItemRender::OnSelectChange(const ItemChoice& choice) {
     if (!m_SelectButton) return;
-    const Ptr<ItemVO> chosen = event.Data().As<ItemVO>();
+    const Ptr<ItemVO>& chosen = choice.item;
     if (chosen && m_ItemVO && chosen->ID == m_ItemVO->ID) return m_SelectButton->SetInteractable(false);
-    m_SelectButton->SetInteractable(!(m_ProgressInfo && !event.Data()));
+    m_SelectButton->SetInteractable(!(m_ProgressInfo && !choice.item && !choice.product));
 }
 
 void QuickBuyItemRender::OnRenderClick() {

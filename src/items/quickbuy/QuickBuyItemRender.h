@@ -13,7 +13,7 @@ class ItemEffect;
 class ItemVO;
 class Label;
 class Widget;
-class TEvent;
+struct ItemChoice;
 
 /// The row of every quick purchase list: one item with its price and held count, and a button that uses, buys, or
 /// buys and uses it. For a job or a hero a second button uses as many as cover what is missing. With a ProgressInfo
@@ -70,7 +70,7 @@ private:
 
     void OnPackChange(const Ptr<DBItemInfo>& entry);
     void OnProgressUpdate(const Ptr<ProgressInfo>& job);
-    void OnSelectChange(const TEvent& event);
+    void OnSelectChange(const ItemChoice& choice);
 
     Ptr<ItemVO> m_ItemVO;
     Ptr<ProgressInfo> m_ProgressInfo;

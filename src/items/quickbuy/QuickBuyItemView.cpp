@@ -179,8 +179,8 @@ void QuickBuyItemView::OnPackChange() {
     if (m_ProgressBar) m_ProgressBar->SetFillAmount(needed->item_num > 0 ? float(held) / float(needed->item_num) : 1);
 }
 
-void QuickBuyItemView::OnSelectChange(const TEvent& event) {
-    QuickBuyWindow::Describe(m_DescText, event, "com@FreeAccDesc");
+void QuickBuyItemView::OnSelectChange(const ItemChoice& choice) {
+    QuickBuyWindow::Describe(m_DescText, choice, "com@FreeAccDesc");
 }
 
 void QuickBuyItemView::OnDestroy() {

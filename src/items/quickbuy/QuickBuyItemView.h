@@ -9,7 +9,7 @@ class Image;
 class Label;
 class Picture;
 class SimpleVList;
-class TEvent;
+struct ItemChoice;
 struct ArmyInfo;
 
 /// The window that hurries a job or a march, or gets a missing item: a header with what is covered and how far it
@@ -29,7 +29,7 @@ private:
     void Tick();
     void Close();
 
-    void OnSelectChange(const TEvent& event);
+    void OnSelectChange(const ItemChoice& choice);
     void OnProgressUpdate(const Ptr<ProgressInfo>& job);
     void OnArmyChange(const Ptr<ArmyInfo>& fleet);
     void OnPackChange();

@@ -35,8 +35,8 @@ void QuickBuyResourceView::OnTabChange(int nIndex) {
     if (m_pSimpleVList) m_pSimpleVList->SetDataProvider(items);
 }
 
-void QuickBuyResourceView::OnSelectChange(const TEvent& event) {
-    QuickBuyWindow::Describe(m_pDescText, event, "ItemView@Hint");
+void QuickBuyResourceView::OnSelectChange(const ItemChoice& choice) {
+    QuickBuyWindow::Describe(m_pDescText, choice, "ItemView@Hint");
 }
 
 void QuickBuyResourceView::OnDestroy() {

@@ -8,7 +8,7 @@ namespace zen {
 class Label;
 class SimpleTab;
 class SimpleVList;
-class TEvent;
+struct ItemChoice;
 
 /// The window for a missing resource: a tab for each resource, with the items that give it.
 class QuickBuyResourceView : public BaseCanvas {
@@ -23,7 +23,7 @@ public:
 
 private:
     void OnTabChange(int nIndex);
-    void OnSelectChange(const TEvent& event);
+    void OnSelectChange(const ItemChoice& choice);
 
     Ref<SimpleTab> m_pSimpleTab;
     Ref<SimpleVList> m_pSimpleVList;

@@ -1,6 +1,5 @@
 #include "items/quickbuy/QuickBuyWindow.h"
 
-#include "core/TEvent.h"
 #include "engine/ui/Label.h"
 #include "items/bag/ItemSelectSession.h"
 #include "items/bag/ItemVO.h"
@@ -9,7 +8,7 @@
 
 namespace zen {
 
-bool QuickBuyWindow::Open(BaseCanvas& view, const EventHandlerFunction& onSelect) {
+bool QuickBuyWindow::Open(BaseCanvas& view, const EventHandler<ItemChoice>& onSelect) {
     const Ptr<QuickBuySession> session = QuickBuySession::Existing();
     if (!session || !session->IsInit()) return false;
     QuickBuySession::Join();
@@ -27,9 +26,9 @@ void QuickBuyWindow::Close() {
     if (std::exchange(m_Joined, false)) QuickBuySession::Leave();
 }
 
-void QuickBuyWindow::Describe(const Ref<Label>& text, const TEvent& event, std::string_view otherwise) {
+void QuickBuyWindow::Describe(const Ref<Label>& text, const ItemChoice& choice, std::string_view otherwise) {
     if (!text) return;
-    if (const Ptr<ItemVO> item = event.Data().As<ItemVO>()) return text->SetText(item->Desc);
+    if (choice.item) return text->SetText(choice.item->Desc);
     text->SetKey(otherwise);
 }
 

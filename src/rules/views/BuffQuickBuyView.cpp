@@ -134,8 +134,8 @@ void BuffQuickBuyView::OnItemChange(const Ptr<ItemBuff>& record) {
     }
 }
 
-void BuffQuickBuyView::OnSelectItem(const TEvent& event) {
-    QuickBuyWindow::Describe(m_DescText, event, "com@FreeAccDesc");
+void BuffQuickBuyView::OnSelectItem(const ItemChoice& choice) {
+    QuickBuyWindow::Describe(m_DescText, choice, "com@FreeAccDesc");
 }
 
 void BuffQuickBuyView::OnGotoAllianceShop() {

@@ -11,7 +11,7 @@ class FadeGroup;
 class Image;
 class Label;
 class SimpleVList;
-class TEvent;
+struct ItemChoice;
 
 /// One buff: how long it still runs, or how many uses it has left, and the items that grant it, to use or to buy and
 /// use on the spot.
@@ -25,7 +25,7 @@ public:
     void InitView(const Ptr<BuffAdvancedVO>& pBuffaVO, const Ref<Node>& pPreView);
 
     void OnGotoAllianceShop();
-    void OnSelectItem(const TEvent& event);
+    void OnSelectItem(const ItemChoice& choice);
     void OnItemChange(const Ptr<ItemBuff>& record);
 
     const Ptr<BuffAdvancedVO>& buff() const { return m_BuffAVO; }

@@ -8,6 +8,7 @@
 #include "engine/ui/Label.h"
 #include "hud/sidepanel/QuickHintProgressPanel.h"
 #include "items/bag/ItemConfProxy.h"
+#include "items/bag/ItemSelectSession.h"
 #include "items/quickbuy/QuickBuySession.h"
 #include "rules/model/ProgressService.h"
 #include "rules/model/ProgressUpdateManager.h"
@@ -103,8 +104,8 @@ void QuickBuyShipBuildView::OnTrainingChange(const Ptr<TrainingInfo>& queue) {
 
 void QuickBuyShipBuildView::OnProgressChange() { Reschedule(kRefreshDelay, &QuickBuyShipBuildView::OnUpdateProgress); }
 
-void QuickBuyShipBuildView::OnSelectItem(const TEvent& event) {
-    QuickBuyWindow::Describe(m_DescText, event, "com@FreeAccDesc");
+void QuickBuyShipBuildView::OnSelectItem(const ItemChoice& choice) {
+    QuickBuyWindow::Describe(m_DescText, choice, "com@FreeAccDesc");
 }
 
 void QuickBuyShipBuildView::OnDestroy() {

@@ -9,7 +9,7 @@ class AdvancedBuildingVO;
 class Image;
 class Label;
 class SimpleVList;
-class TEvent;
+struct ItemChoice;
 struct ProgressInfo;
 
 /// Hurries the training of one shipyard with speed-up items: the ship in training and its progress, the time the
@@ -24,7 +24,7 @@ public:
     void OnUpdateProgress();
     void OnTrainingChange(const Ptr<TrainingInfo>& queue);
     void OnProgressChange();
-    void OnSelectItem(const TEvent& event);
+    void OnSelectItem(const ItemChoice& choice);
 
     void OnCreate() override;
     void OnStart() override;

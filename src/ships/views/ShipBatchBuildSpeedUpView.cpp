@@ -169,8 +169,8 @@ void ShipBatchBuildSpeedUpView::OnProgressChange() {
     Reschedule(kRefreshDelay, &ShipBatchBuildSpeedUpView::OnUpdateProgress);
 }
 
-void ShipBatchBuildSpeedUpView::OnSelectItem(const TEvent& event) {
-    QuickBuyWindow::Describe(m_DescText, event, "com@FreeAccDesc");
+void ShipBatchBuildSpeedUpView::OnSelectItem(const ItemChoice& choice) {
+    QuickBuyWindow::Describe(m_DescText, choice, "com@FreeAccDesc");
 }
 
 void ShipBatchBuildSpeedUpView::OnDestroy() {

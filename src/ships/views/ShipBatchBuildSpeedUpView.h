@@ -9,7 +9,7 @@ class AdvancedBuildingVO;
 class Image;
 class Label;
 class SimpleVList;
-class TEvent;
+struct ItemChoice;
 class Template;
 struct ProgressInfo;
 
@@ -50,7 +50,7 @@ public:
 
     void OnUpdateProgress();
     void OnProgressChange();
-    void OnSelectItem(const TEvent& event);
+    void OnSelectItem(const ItemChoice& choice);
     void ShowEffect();
 
     void OnCreate() override;

@@ -116,9 +116,9 @@ void BuyResourceView::RefreshList() {
     m_SimpleVList->SetDataProvider(entries);
 }
 
-void BuyResourceView::OnSelectChange(const TEvent& event) {
-    if (const auto item = event.Data().As<ItemVO>()) return m_DescText->SetText(item->Desc);
-    if (const auto pack = event.Data().As<ProductVO>()) return m_DescText->SetText(pack->NoHtmlDesc());
+void BuyResourceView::OnSelectChange(const ItemChoice& choice) {
+    if (choice.item) return m_DescText->SetText(choice.item->Desc);
+    if (choice.product) return m_DescText->SetText(choice.product->NoHtmlDesc());
     m_DescText->SetKey("ItemView@Hint");
 }
 
@@ -190,8 +190,8 @@ void ItemCashRender::Refresh() {
     m_GiftCount->SetText(LM::GetText("com@NumValue", pack->UnionGiftCount));
 }
 
-void ItemCashRender::OnSelectChange(const TEvent& event) {
-    const auto chosen = event.Data().As<ProductVO>();
+void ItemCashRender::OnSelectChange(const ItemChoice& choice) {
+    const Ptr<ProductVO>& chosen = choice.product;
     const auto mine = data().As<ProductVO>();
     m_SelectButton->SetInteractable(!(chosen && mine && chosen->ID == mine->ID));
 }

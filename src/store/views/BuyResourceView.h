@@ -9,7 +9,7 @@ namespace zen {
 class Button;
 class DisableButton;
 class Image;
-class TEvent;
+struct ItemChoice;
 class TText;
 class UIEffect;
 struct ProductVO;
@@ -38,7 +38,7 @@ private:
     void OnStart() override;
     void OnDestroy() override;
     void OnPurchased();
-    void OnSelectChange(const TEvent& event);
+    void OnSelectChange(const ItemChoice& choice);
 
     Ref<TText> m_DescText;
     Ref<SimpleVList> m_SimpleVList;
@@ -72,7 +72,7 @@ private:
     void OnCreate() override;
     void Refresh();
     void ReleaseBuyButton();
-    void OnSelectChange(const TEvent& event);
+    void OnSelectChange(const ItemChoice& choice);
 
     Ref<DisableButton> m_pDisableButton;
     Ref<Image> m_IconImage;
