@@ -1,10 +1,12 @@
 #pragma once
 
+#include "base/Blocks.h"
 #include "base/Error.h"
 
 #include <atomic>
 #include <compare>
 #include <concepts>
+#include <cstring>
 #include <functional>
 #include <initializer_list>
 #include <iterator>
@@ -14,15 +16,41 @@
 
 namespace zen {
 
+template <class T>
+class List;
+
 namespace detail {
 /// Precedes a list's items in memory. Shared by the list and the walks over it.
 struct alignas(16) ListHeader {
     std::atomic<int> users = 1;
     int count = 0;
     int capacity = 0;
+    /// A piece of a Block rather than memory of its own from the heap.
+    bool inBlock = false;
 };
 
 ListHeader* AllocateList(int capacity, size_t itemSize);
+
+/// Lets an allocator that carves blocks give lists their memory: see RecordPool.
+struct ListPlacement {
+    /// The bytes a list of `capacity` items takes, its header included.
+    template <class T>
+    static constexpr size_t SizeFor(int capacity) {
+        return sizeof(ListHeader) + static_cast<size_t>(capacity) * sizeof(T);
+    }
+    template <class T>
+    static bool HasMemory(const List<T>& list) {
+        return list.m_Header != nullptr;
+    }
+    /// Gives a list room for `capacity` items at `piece`, which lies in a Block, is aligned as a ListHeader and has
+    /// SizeFor(capacity) bytes. What the list held goes.
+    template <class T>
+    static void Place(List<T>& list, void* piece, int capacity);
+    /// Places the list as Place does, holding a copy of the first `count` of `items`.
+    template <class T>
+    requires std::is_trivially_copyable_v<T>
+    static void PlaceCopy(List<T>& list, void* piece, int capacity, const T* items, int count);
+};
 
 /// Fills `order` with 0..count-1, sorted. Stable, and ends with a permutation whatever `less` answers.
 void SortedOrder(int* order, int count, bool (*less)(void* context, int, int), void* context);
@@ -283,12 +311,18 @@ public:
     bool empty() const { return Empty(); }
 
 private:
+    friend struct detail::ListPlacement;
+
     static T* Items(Header* header) { return header ? reinterpret_cast<T*>(header + 1) : nullptr; }
 
     static void Release(Header* header) {
         if (!header || header->users.fetch_sub(1, std::memory_order_acq_rel) != 1) return;
         for (int i = 0; i < header->count; ++i) Items(header)[i].~T();
-        ::operator delete(header);
+        if (header->inBlock) {
+            detail::FreePiece(header);
+        } else {
+            ::operator delete(header);
+        }
     }
 
     long long Checked(long long index) const {
@@ -329,5 +363,20 @@ private:
 
     Header* m_Header = nullptr;
 };
+
+template <class T>
+void detail::ListPlacement::Place(List<T>& list, void* piece, int capacity) {
+    List<T> placed;
+    placed.m_Header = new (piece) ListHeader{.capacity = capacity, .inBlock = true};
+    list = static_cast<List<T>&&>(placed);
+}
+
+template <class T>
+requires std::is_trivially_copyable_v<T>
+void detail::ListPlacement::PlaceCopy(List<T>& list, void* piece, int capacity, const T* items, int count) {
+    Place(list, piece, capacity);
+    if (count > 0) std::memcpy(list.Data(), items, static_cast<size_t>(count) * sizeof(T));
+    list.m_Header->count = count;
+}
 
 } // namespace zen

@@ -1,17 +1,19 @@
 #pragma once
 
+#include "base/Blocks.h"
+#include "base/List.h"
 #include "base/Ptr.h"
 
-#include <atomic>
 #include <cstddef>
+#include <cstdint>
 #include <new>
 
 namespace zen {
 
-/// Memory for the sub-records of one message being decoded, carved from a few blocks instead of taken from the heap
-/// one record at a time. Each record is still shared and freed on its own, on any thread; a block goes when the last of
-/// its records is freed, to be used again by the next pool of the thread that freed it. One pool serves one decoding
-/// thread.
+/// Memory for the sub-records and lists of one message being decoded, carved from a few blocks instead of taken from
+/// the heap one at a time. Each record and list is still shared and freed on its own, on any thread, and a list that
+/// grows moves to the heap; a block goes when the last of its pieces is freed, to be used again by the next pool of the
+/// thread that freed it. One pool serves one decoding thread.
 class RecordPool {
 public:
     /// `inputSize` is the size of the message, which sets the size of the first block.
@@ -23,30 +25,35 @@ public:
     template <class T>
     Ptr<T> New();
 
+    /// Makes room for `capacity` items, in a block if the list has no memory yet and the items are not too many.
+    template <class T>
+    void Reserve(List<T>& list, int capacity);
+    /// Makes the list a copy of `count` items.
+    template <class T>
+    requires std::is_trivially_copyable_v<T>
+    void Assign(List<T>& list, const T* items, int count);
+
 private:
-    struct Block {
-        std::atomic<int64_t> live;
-        size_t size; ///< In bytes, this header included.
-    };
+    using Block = detail::Block;
+    using Placement = detail::ListPlacement;
 
     template <class T>
     struct Pooled final : detail::Box<T> {
         using detail::Box<T>::Box;
-        static void operator delete(void* box) { RecordPool::Free(box); }
+        static void operator delete(void* box) { detail::FreePiece(box); }
     };
 
-    // Each record is preceded by the block it lies in, which its deletion reads once the record is gone.
-    static constexpr size_t kPrefix = sizeof(Block*);
+    static constexpr size_t kPrefix = detail::kPiecePrefix;
 
     static constexpr size_t SlotSize(size_t size) { return kPrefix + (size + kPrefix - 1) / kPrefix * kPrefix; }
 
-    /// Starts a block with room for `size`. False if a record that big should come from the heap.
+    /// Starts a block with room for `size`. False if a piece that big should come from the heap.
     bool Grow(size_t size);
     void Retire();
-    static void Free(void* box);
-
-    class SpareBlocks;
-    static thread_local SpareBlocks t_Spares;
+    /// A piece of `size` bytes, preceded by its block, at `alignment` (8 or 16); null if it should come from the heap.
+    void* Carve(size_t size, size_t alignment);
+    template <class T>
+    void* CarveList(int capacity);
 
     Block* m_Block = nullptr;
     char* m_At = nullptr;
@@ -55,20 +62,55 @@ private:
     size_t m_NextSize;
 };
 
+inline void* RecordPool::Carve(size_t size, size_t alignment) {
+    // Blocks and slots are multiples of the prefix, so that each slot starts aligned for a record; a list's header
+    // needs twice that, which one prefix's worth of padding gives.
+    static_assert(sizeof(Block) % kPrefix == 0 && __STDCPP_DEFAULT_NEW_ALIGNMENT__ % kPrefix == 0);
+    const size_t slot = SlotSize(size);
+    const size_t padding = alignment - kPrefix;
+    if (slot + padding > static_cast<size_t>(m_End - m_At) && !Grow(slot + padding)) {
+        return nullptr;
+    }
+    char* at = m_At;
+    if ((reinterpret_cast<uintptr_t>(at) + kPrefix) % alignment != 0) at += padding;
+    m_At = at + slot;
+    ++m_Taken;
+    *reinterpret_cast<Block**>(at) = m_Block;
+    return at + kPrefix;
+}
+
 template <class T>
 Ptr<T> RecordPool::New() {
     using Box = Pooled<T>;
     static_assert(alignof(Box) <= kPrefix);
-    constexpr size_t size = SlotSize(sizeof(Box));
-    if (size > static_cast<size_t>(m_End - m_At) && !Grow(size)) {
-        return zen::New<T>();
-    }
-    char* slot = m_At;
-    m_At += size;
-    ++m_Taken;
-    *reinterpret_cast<Block**>(slot) = m_Block;
-    auto* box = new (slot + kPrefix) Box(std::in_place);
+    void* piece = Carve(sizeof(Box), kPrefix);
+    if (!piece) return zen::New<T>();
+    auto* box = new (piece) Box(std::in_place);
     return {&box->value, Hold::Adopt(box)};
+}
+
+template <class T>
+void* RecordPool::CarveList(int capacity) {
+    return Carve(Placement::SizeFor<T>(capacity), alignof(detail::ListHeader));
+}
+
+template <class T>
+void RecordPool::Reserve(List<T>& list, int capacity) {
+    if (!Placement::HasMemory(list) && capacity > 0) {
+        if (void* piece = CarveList<T>(capacity)) return Placement::Place(list, piece, capacity);
+    }
+    list.Reserve(capacity);
+}
+
+template <class T>
+requires std::is_trivially_copyable_v<T>
+void RecordPool::Assign(List<T>& list, const T* items, int count) {
+    if (count > 0) {
+        if (void* piece = CarveList<T>(count)) return Placement::PlaceCopy(list, piece, count, items, count);
+    }
+    list = {};
+    list.Reserve(count);
+    for (int i = 0; i < count; ++i) list.Add(items[i]);
 }
 
 } // namespace zen

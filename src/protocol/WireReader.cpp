@@ -21,8 +21,7 @@ bool WireReader::Read(std::string& text) {
 bool WireReader::Read(List<uint8_t>& bytes) {
     if (!Is(WireType::length_delimited)) return false;
     const std::string_view content = TakeDelimited();
-    bytes.Resize(static_cast<int>(content.size()));
-    std::ranges::copy(content, bytes.Data());
+    m_Pool.Assign(bytes, reinterpret_cast<const uint8_t*>(content.data()), static_cast<int>(content.size()));
     return true;
 }
 

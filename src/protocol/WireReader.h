@@ -67,12 +67,12 @@ public:
     bool Read(List<T>& values) {
         if constexpr (std::is_arithmetic_v<T> || std::is_enum_v<T>) {
             if (Is(WireType::length_delimited)) return ReadPacked(values);
-            if (values.Empty()) return ReadRun(values);
+            return ReadRun(values);
         }
         T value{};
         if (!Read(value)) return false;
         if constexpr (!std::is_arithmetic_v<T> && !std::is_enum_v<T>) {
-            if (values.Empty()) values.Reserve(1 + CountRepeats());
+            if (values.Empty()) m_Pool.Reserve(values, 1 + CountRepeats());
         }
         values.Add(std::move(value));
         return true;
@@ -88,7 +88,7 @@ private:
     bool ReadPacked(List<T>& values) {
         WireReader packed(TakeDelimited(), m_Allowance, m_Pool);
         packed.m_Key = static_cast<uint32_t>(std::is_floating_point_v<T> ? WireType::fixed32 : WireType::varint);
-        values.Reserve(values.Count() + packed.CountPacked(sizeof(T)));
+        m_Pool.Reserve(values, values.Count() + packed.CountPacked(sizeof(T)));
         while (packed.m_At != packed.m_End) packed.Read(values.Add(T()));
         return true;
     }
@@ -109,8 +109,12 @@ private:
             m_At += keySize;
             Read(run[count++]);
         }
-        values.Reserve(count);
-        for (int i = 0; i < count; ++i) values.Add(run[i]);
+        if (values.Empty()) {
+            m_Pool.Assign(values, run, count);
+        } else {
+            values.Reserve(values.Count() + count);
+            for (int i = 0; i < count; ++i) values.Add(run[i]);
+        }
         return true;
     }
 

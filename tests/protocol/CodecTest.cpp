@@ -188,23 +188,76 @@ TEST(Codec, ListsOfEveryKindOfNumberReadPackedOrNot) {
     EXPECT_THROW(ReadList<float>("0A 03 00 00 80"), protozero::exception);
 }
 
-// Lists share the blocks of their records, yet outlive their message and grow as any list does.
+// Lists share the blocks of their records, yet outlive their message, move to the heap as they change and keep their
+// entries while later messages take memory again.
 TEST(Codec, ListsOutliveTheirMessage) {
+    const std::string longText(40, 'x');
+    const UnionLog written{
+        .param = {"b", longText, "a"},
+        .user = {Share(UnionLogUser{.id = 1, .user_name = longText}), Share(UnionLogUser{.id = 2})},
+    };
+    std::string logs;
+    for (int i = 0; i < 2000; ++i) logs += Encode(written);
+    // Messages of the same sizes, decoded meanwhile, must not take the memory of what is still held.
+    const auto decodeOthers = [&] {
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_EQ(Decode<CmdRspGetUnionList>(FromHex("08 07 08 07 08 07 1A 02 17 17 18 07 18 07"))->union_value[2],
+                      7u);
+            EXPECT_EQ(Decode<ArmyShowInfo>(Encode(ArmyShowInfo{.army_model = {7, 7, 7}}))->army_model[0], 7);
+            EXPECT_EQ(Decode<UnionLog>(logs)->param.Count(), 6000);
+        }
+    };
+
     Ptr<CmdRspGetUnionList> message = Decode<CmdRspGetUnionList>(FromHex("08 01 08 02 08 03 1A 02 10 11 18 05 18 06"));
     List<int32_t> ids = std::move(message->union_id_list);
     const List<uint64_t> values = message->union_value;
     List<uint64_t>::const_iterator walk = message->union_value.begin();
     message = nullptr;
+    Ptr<ArmyShowInfo> fleet = Decode<ArmyShowInfo>(Encode(ArmyShowInfo{.army_model = {1, 2, 3}}));
+    const List<uint8_t> model = fleet->army_model;
+    List<uint8_t> movedModel = std::move(fleet->army_model);
+    fleet = nullptr;
+    decodeOthers();
     EXPECT_EQ(*walk, 16u);
+    EXPECT_EQ(walk[3], 6u);
     EXPECT_EQ(values, (List<uint64_t>{16, 17, 5, 6}));
+    EXPECT_EQ(ids, (List<int32_t>{1, 2, 3}));
     for (int i = 4; i <= 40; ++i) ids.Add(i);
     EXPECT_EQ(ids.Count(), 40);
     EXPECT_EQ(ids[39], 40);
-
-    Ptr<ArmyShowInfo> fleet = Decode<ArmyShowInfo>(Encode(ArmyShowInfo{.army_model = {1, 2, 3}}));
-    const List<uint8_t> model = fleet->army_model;
-    fleet = nullptr;
     EXPECT_EQ(model, (List<uint8_t>{1, 2, 3}));
+    EXPECT_EQ(movedModel, (List<uint8_t>{1, 2, 3}));
+
+    Ptr<UnionLog> log = Decode<UnionLog>(Encode(written));
+    List<std::string> texts = {"on the heap"};
+    texts = std::move(log->param);
+    List<Ptr<UnionLogUser>> users = std::move(log->user);
+    const List<Ptr<UnionLogUser>> copied = users;
+    users.RemoveAt(0);
+    log->user = copied;
+    const List<std::string> sorted = [&] {
+        List<std::string> list = log->param = texts;
+        list.Sort();
+        return list;
+    }();
+    log->param.Clear();
+    log->param.Add("again");
+    const Ptr<UnionLog> kept = log;
+    log = nullptr;
+    List<std::string>::const_iterator text = texts.begin();
+    texts.Insert(0, "first");
+    decodeOthers();
+    EXPECT_EQ(*text, "b");
+    EXPECT_EQ(texts, (List<std::string>{"first", "b", longText, "a"}));
+    EXPECT_EQ(sorted, (List<std::string>{"a", "b", longText}));
+    EXPECT_EQ(Dump(*kept), Dump(UnionLog{.param = {"again"}, .user = written.user}));
+    ASSERT_EQ(users.Count(), 1);
+    EXPECT_EQ(users[0]->id, 2);
+    std::thread elsewhere([moved = std::move(texts), copied] {
+        EXPECT_EQ(moved.Count(), 4);
+        EXPECT_EQ(copied[0]->user_name, std::string(40, 'x'));
+    });
+    elsewhere.join();
 }
 
 TEST(Codec, RejectsMalformedInput) {
