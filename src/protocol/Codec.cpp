@@ -24,8 +24,12 @@ std::string Encode(const RecordType& type, const void* record) {
 }
 
 void DecodeInto(const RecordType& type, void* record, std::string_view bytes) {
-    size_t allowance = kBaseAllowance + kAllowancePerByte * bytes.size();
     RecordPool pool(bytes.size());
+    DecodeInto(type, record, bytes, pool);
+}
+
+void DecodeInto(const RecordType& type, void* record, std::string_view bytes, RecordPool& pool) {
+    size_t allowance = kBaseAllowance + kAllowancePerByte * bytes.size();
     WireReader reader(bytes, allowance, pool);
     try {
         type.read(reader, record);

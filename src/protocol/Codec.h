@@ -2,6 +2,7 @@
 
 // Records to and from the Protocol Buffers wire format, and as text for logs. Safe on any thread.
 
+#include "protocol/RecordPool.h"
 #include "protocol/RecordType.h"
 
 #include <utility>
@@ -11,6 +12,8 @@ namespace zen {
 
 std::string Encode(const RecordType& type, const void* record);
 void DecodeInto(const RecordType& type, void* record, std::string_view bytes);
+/// Decodes into a record whose sub-records and lists come from `pool`.
+void DecodeInto(const RecordType& type, void* record, std::string_view bytes, RecordPool& pool);
 std::string Dump(const RecordType& type, const void* record);
 /// Every field's name and value, in the schema's order and defaults included, for an inspector that lists a record
 /// line by line. Texts stand as they are, lists read "[a, b]", sub-records as their dump; secrets are masked.
@@ -27,8 +30,10 @@ std::string Encode(const T& record) {
 /// type is kept as unknown, a text that is not UTF-8 reads as empty, and an enumeration keeps a number without a name.
 template <Record T>
 Ptr<T> Decode(std::string_view bytes) {
-    Ptr<T> record = New<T>();
-    DecodeInto(T::kType, record.Get(), bytes);
+    // The record shares the blocks of its own sub-records: an envelope is too large for the heap's quick paths.
+    RecordPool pool(bytes.size());
+    Ptr<T> record = pool.New<T>();
+    DecodeInto(T::kType, record.Get(), bytes, pool);
     return record;
 }
 
