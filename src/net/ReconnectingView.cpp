@@ -42,9 +42,11 @@ std::string Testing(std::string_view server) { return std::string(server) + LM::
 
 } // namespace
 
+void ReconnectingView::Describe(Type<ReconnectingView>& type) {
+    type.Field("m_Status", &ReconnectingView::m_Status).Field("m_Text", &ReconnectingView::m_Text);
+}
+
 void ReconnectingView::OnStart() {
-    m_Status = GetNode()->Find("Panel");
-    m_Text = m_Status->Find("Text")->GetComponent<Label>();
     CallLater(kFirstStepDelay, &ReconnectingView::Begin);
     SocketWrapper::GetInstance()->OnDisconnect.Add({this, &ReconnectingView::OnConnectFail});
 }

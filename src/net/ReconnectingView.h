@@ -15,6 +15,8 @@ public:
     /// The scene to go back to. Whoever leads here from a scene of the game sets it first; it is never cleared.
     static inline std::string PreSceneName;
 
+    static void Describe(Type<ReconnectingView>& type);
+
     /// How long the login may take.
     static constexpr float kLoginTimeOut = 30;
 

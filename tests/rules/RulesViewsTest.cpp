@@ -193,7 +193,9 @@ TEST_F(RulesViewsTest, AnEventBuffRowCountsDownOnlyWhenItEnds) {
 }
 
 TEST_F(RulesViewsTest, TheMainScreenShowsTheCategoriesThatRunAndTheWindowListsThemRunningFirst) {
-    const Ref<Node> panel = Open("Buffs", R"(<Node name="BuffPanel"><BuffPanel/>
+    const Ref<Node> panel = Open("Buffs", R"(<Node name="BuffPanel">
+        <BuffPanel m_BuffButton="Button_Buff" m_VisaButton="Button_Visa"
+                   m_CategoryButtons="Button_Buff1 | Button_Buff2 | Button_Buff3 | Button_Buff4"/>
         <Node name="Button_Buff"/><Node name="Button_Visa"/><Node name="Button_Buff1"/><Node name="Button_Buff2"/>
         <Node name="Button_Buff3"/><Node name="Button_Buff4"/></Node>)");
     const auto shown = [&] {

@@ -8,14 +8,14 @@
 namespace zen {
 
 void BuffPanel::Describe(Type<BuffPanel>& type) {
-    type.Handler("OnBuffChange", &BuffPanel::OnBuffChange).Handler("OnOpenBuffView", &BuffPanel::OnOpenBuffView);
+    type.Field("m_BuffButton", &BuffPanel::m_BuffButton)
+        .Field("m_VisaButton", &BuffPanel::m_VisaButton)
+        .Field("m_CategoryButtons", &BuffPanel::m_CategoryButtons)
+        .Handler("OnBuffChange", &BuffPanel::OnBuffChange)
+        .Handler("OnOpenBuffView", &BuffPanel::OnOpenBuffView);
 }
 
 void BuffPanel::OnCreate() {
-    m_BuffButton = GetNode()->Find("Button_Buff");
-    m_VisaButton = GetNode()->Find("Button_Visa");
-    for (int category = 1; category <= kCategories; ++category)
-        m_CategoryButtons.Add(GetNode()->Find(fmt::format("Button_Buff{}", category)));
     BuffService::GetInstance()->Listen(BuffService::ON_BUFF_CHANGE, {this, &BuffPanel::OnBuffChange});
 }
 
@@ -39,7 +39,7 @@ void BuffPanel::OnBuffChange() {
         return;
     }
     bool anyRunning = false;
-    for (int category = 1; category <= kCategories; ++category) {
+    for (int category = 1; category <= std::min(kCategories, m_CategoryButtons.Count()); ++category) {
         const bool running =
             buffs->GetBuffAdvancedVOListByType(category).Any([](const auto& buff) { return buff->IsActive(); });
         show(m_CategoryButtons[category - 1], running);

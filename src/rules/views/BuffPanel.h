@@ -21,6 +21,7 @@ public:
 private:
     Ref<Node> m_BuffButton;
     Ref<Node> m_VisaButton;
+    /// A button for each kind of buff, in the order of the kinds.
     List<Ref<Node>> m_CategoryButtons;
 };
 

@@ -13,7 +13,10 @@ constexpr char kScramble[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
 } // namespace
 
 void TutoAlert::Describe(Type<TutoAlert>& type) {
-    type.Handler("OnClick", &TutoAlert::OnClick).Handler("OnGotoBtnClick", &TutoAlert::OnGotoBtnClick);
+    type.Field("m_Text", &TutoAlert::m_Text)
+        .Field("m_GotoButton", &TutoAlert::m_GotoButton)
+        .Handler("OnClick", &TutoAlert::OnClick)
+        .Handler("OnGotoBtnClick", &TutoAlert::OnGotoBtnClick);
 }
 
 Ref<TutoAlert> TutoAlert::Show(const std::string& strText, const Ptr<Position>& pPosition, bool bUseDoText,
@@ -29,12 +32,6 @@ Ref<TutoAlert> TutoAlert::Show(const List<std::string>& pTextList, const Ptr<Pos
     alert->m_Position = pPosition;
     alert->m_UseDoText = bUseDoText;
     return alert;
-}
-
-void TutoAlert::OnCreate() {
-    BaseCanvas::OnCreate();
-    m_Text = GetNode()->Find("Panel/Text")->GetComponent<Label>();
-    m_GotoButton = GetNode()->Find("Panel/Button");
 }
 
 void TutoAlert::OnStart() {

@@ -35,7 +35,6 @@ public:
     Tween m_Tweener;
 
 private:
-    void OnCreate() override;
     void OnStart() override;
     void ShowNextLine();
 };
