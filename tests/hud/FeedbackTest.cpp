@@ -99,6 +99,18 @@ TEST_F(FeedbackTest, AToastKeepsClearOfAnOpenWindowsTitle) {
     GameHint::Show("Over tabs");
     Pass(1);
     EXPECT_LT(toastEdges().second, row[0].y) << "the toast lies below the tabs";
+    Pass(3);
+
+    // A group of tabs counts whether it is enabled or not, and not once it is removed.
+    tabs->GetComponent<SimpleTab>()->SetEnabled(false);
+    GameHint::Show("Over idle tabs");
+    Pass(1);
+    EXPECT_LT(toastEdges().second, row[0].y) << "the toast lies below disabled tabs";
+    Pass(3);
+    GameHint::Show("Tabs gone");
+    tabs->GetComponent<SimpleTab>()->Remove();
+    Pass(1);
+    EXPECT_FLOAT_EQ(toastEdges().second, aloneTop) << "with the tabs gone the toast rests where it did";
 }
 
 TEST_F(FeedbackTest, AToastMovesClearOfAWindowThatOpensWithItOrWhileItShows) {

@@ -3,6 +3,7 @@
 #include "core/Singletons.h"
 #include "engine/anim/Animator.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Symbol.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -31,24 +32,31 @@ struct Band {
     float clear = 0;
 };
 
-/// The open windows with a title band (the kit's window frame) and the rows of tabs in a view, each node before its
-/// descendants. This walks every active node of every view once a frame while a toast shows (the map's plates are
-/// tens of thousands), so each node is looked at once and asked only for what it has.
-void CollectHeaders(const Node& node, List<const Node*>& windows, List<const Node*>& tabs) {
-    if (!node.IsActive()) return;
-    const List<Ptr<Node>>& children = node.Children();
-    if (children.Count() >= 2) {
-        bool title = false;
-        bool line = false;
-        for (const Ptr<Node>& child : children) {
-            const std::string_view name = child->Name();
-            title = title || name == "Text_Title";
-            line = line || name == "TitleLine";
+/// The windows with a title band (the kit's window frame) and the rows of tabs, on active nodes, each once. The title
+/// parts that show are kept in the index of names, so a window is found through them rather than by walking every
+/// view's tree, which on the map means tens of thousands of plates each frame. A tab row is found among the groups of
+/// tabs that were made. Their order does not count: the bands are sorted by where they begin, and bands that begin
+/// at the same height push the toast as far whatever their order.
+struct Headers {
+    List<const Node*> windows;
+    List<const Node*> tabs;
+};
+
+Headers ShownHeaders() {
+    Headers headers;
+    for (const std::string_view part : {"Text_Title", "TitleLine"}) {
+        const detail::Symbol* name = detail::Symbol::Find(detail::Symbol::Name, part);
+        for (const detail::Symbol::Link* each = name ? name->FirstBearer() : nullptr; each; each = each->next) {
+            const Node* window = each->node->ParentNode();
+            if (!window || !window->IsActive() || headers.windows.Contains(window)) continue;
+            if (window->Find("Text_Title") && window->Find("TitleLine")) headers.windows.Add(window);
         }
-        if (title && line) windows.Add(&node);
     }
-    if (!node.Components().Empty() && node.GetComponent<SimpleTab>()) tabs.Add(&node);
-    for (const Ptr<Node>& child : children) CollectHeaders(*child, windows, tabs);
+    for (const SimpleTab* tab : SimpleTab::Made()) {
+        const Node* row = tab->GetNode().Get();
+        if (!tab->IsDestroyed() && row && row->IsActive() && !headers.tabs.Contains(row)) headers.tabs.Add(row);
+    }
+    return headers;
 }
 
 /// The height on the screen, in pixels, of a point of a canvas's tree; none if its camera cannot see it.
@@ -68,6 +76,7 @@ List<Band> HeaderBands(const Node& root) {
     const std::optional<float> rootBottom = ScreenY(*own, corners[0]);
     if (!rootTop || !rootBottom || *rootTop <= *rootBottom) return bands;
     const float unitsPerPixel = root.Size().y / (*rootTop - *rootBottom);
+    const Headers shown = ShownHeaders();
     for (Canvas* canvas : Canvas::InDrawOrder()) {
         const Node& view = *canvas->GetNode();
         if (&view == &root) continue;
@@ -75,10 +84,8 @@ List<Band> HeaderBands(const Node& root) {
             const std::optional<float> y = ScreenY(*canvas, corner);
             return y ? std::optional((*rootTop - *y) * unitsPerPixel) : std::nullopt;
         };
-        List<const Node*> windows;
-        List<const Node*> tabs;
-        CollectHeaders(view, windows, tabs);
-        for (const Node* window : windows) {
+        for (const Node* window : shown.windows) {
+            if (!window->IsWithin(view)) continue;
             const auto windowCorners = window->WorldCorners();
             const std::optional<float> windowTop = below(windowCorners[1]);
             const std::optional<float> windowBottom = below(windowCorners[0]);
@@ -87,7 +94,8 @@ List<Band> HeaderBands(const Node& root) {
             const float scale = window->Size().y > 0 ? (*windowBottom - *windowTop) / window->Size().y : 1;
             bands.Add({*windowTop, *windowTop + kTitleBand * scale});
         }
-        for (const Node* row : tabs) {
+        for (const Node* row : shown.tabs) {
+            if (!row->IsWithin(view)) continue;
             const auto rowCorners = row->WorldCorners();
             const std::optional<float> rowTop = below(rowCorners[1]);
             const std::optional<float> rowBottom = below(rowCorners[0]);

@@ -13,6 +13,11 @@ void SimpleTab::Describe(Type<SimpleTab>& type) {
         .Handler("OnBtnClick", &SimpleTab::OnBtnClick);
 }
 
+void SimpleTab::OnCreate() {
+    s_Made.Add(this);
+    SetSelectedIndex(m_DefaultSelectedIndex);
+}
+
 void SimpleTab::SetSelectedIndex(int index) {
     m_SelectedIndex = index;
     m_Invalidate = true;

@@ -23,8 +23,12 @@ public:
     /// With the index, a moment after the tab shows; also for the first one.
     Multicast<void(int)> OnTabChangeEvent;
 
+    /// Every group of tabs whose node has been active, enabled or not, until it is destroyed; in the order they came.
+    static const List<SimpleTab*>& Made() { return s_Made; }
+
 private:
-    void OnCreate() override { SetSelectedIndex(m_DefaultSelectedIndex); }
+    void OnCreate() override;
+    void OnDestroy() override { s_Made.Remove(this); }
     void OnUpdate() override;
     void SendMsg() { OnTabChangeEvent(m_SelectedIndex); }
 
@@ -32,6 +36,8 @@ private:
     int m_DefaultSelectedIndex = 0;
     int m_SelectedIndex = 0;
     bool m_Invalidate = false;
+
+    static inline List<SimpleTab*> s_Made;
 };
 
 } // namespace zen
