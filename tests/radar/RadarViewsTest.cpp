@@ -3,6 +3,8 @@
 #include "core/TimeUtil.h"
 #include "engine/ui/FadeGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "items/awards/AwardVO.h"
 #include "radar/model/DetectService.h"
 #include "radar/model/RadarService.h"
 #include "radar/tables/DetectConfProxy.h"
@@ -43,6 +45,23 @@ TEST_F(RadarViews, OneWarningAnnouncesTheFirstOfANoticeAndFliesOff) {
     EXPECT_LT(At("RadarWarningAlert(Clone)/Move")->GetComponent<FadeGroup>()->Alpha(), 0.1f);
     Pass(1.2);
     EXPECT_FALSE(RadarWarningAlert::HasInstnace());
+}
+
+TEST_F(RadarViews, AFindingsRewardShowsItsIconAndCountAndGoes) {
+    EXPECT_FALSE(DetectAwardHint::Create(nullptr)) << "no reward, no effect";
+
+    const auto award = New<AwardVO>(AwardType::AWARD_CASH, 0, 50);
+    const Ref<DetectAwardHint> hint = DetectAwardHint::Create(award);
+    ASSERT_TRUE(hint) << "the template carries the effect";
+    Pass(0.2);
+    Shot("detect-award");
+    const Ref<Node> root = hint->GetNode();
+    EXPECT_EQ(root->Find("UI_eff_discovery_award/eff_tex_word/1")->GetComponent<Label>()->Text(), "x50");
+    EXPECT_EQ(
+        root->Find("UI_eff_discovery_award/Click_2/UI_eff_discovery_award_01")->GetComponent<Image>()->GetPicture(),
+        TResources::LoadSprite(award->Icon(), "png"));
+    Pass(DetectAwardHint::kLifetime + 0.5f);
+    EXPECT_FALSE(hint) << "the effect goes after its lifetime";
 }
 
 TEST_F(RadarViews, AnEntryTextNamesWhatIsThreatenedAndACloakHidesTheTime) {

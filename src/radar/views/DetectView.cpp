@@ -439,19 +439,20 @@ void DetectPanel::PopUpTips(const Ptr<DetectPopupData>& data) {
 // The reward effect.
 
 Ref<DetectAwardHint> DetectAwardHint::Create(const Ptr<AwardVO>& award) {
+    if (!award) return {};
     const Ref<DetectAwardHint> hint = Instantiate<DetectAwardHint>(kTemplate);
-    if (hint) hint->m_AwardVO = award;
+    hint->m_AwardVO = award;
     return hint;
 }
 
 void DetectAwardHint::OnStart() {
+    GetNode()->DestroyAfter(kLifetime);
     if (!m_AwardVO) return;
     if (const Ref<Image> icon =
             TExtensionMethods::GetTUI<Image>(this, "UI_eff_discovery_award/Click_2/UI_eff_discovery_award_01"))
         TResources::LoadSprite(icon, m_AwardVO->Icon(), "png");
     if (const Ref<Label> count = TExtensionMethods::GetTUI<Label>(this, "UI_eff_discovery_award/eff_tex_word/1"))
         count->SetText("x" + LM::GetFormat(m_AwardVO->AwardInfo->param));
-    GetNode()->DestroyAfter(kLifetime);
 }
 
 } // namespace zen

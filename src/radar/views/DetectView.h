@@ -177,6 +177,7 @@ public:
     static constexpr char kTemplate[] = "ui/detect/DetectAward";
     static constexpr float kLifetime = 2;
 
+    /// Shows the reward and lets it go after its lifetime; nothing when there is no reward to show.
     static Ref<DetectAwardHint> Create(const Ptr<AwardVO>& award);
 
     Ptr<AwardVO> m_AwardVO;
