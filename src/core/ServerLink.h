@@ -32,17 +32,11 @@ protected:
     void Apply(const Ptr<CsInfo>& pCsInfo, void (Self::*handler)(Parameter)) {
         if (pCsInfo->result == 0) Call(static_cast<Self&>(*this), handler, pCsInfo);
     }
-    /// The same, but a refusal dispatches `failEvent` with the result code as its data: an EventName, or an
-    /// Event<int>.
-    template <class Self, class Parameter, class Name>
-    void Apply(const Ptr<CsInfo>& pCsInfo, void (Self::*handler)(Parameter), const Name& failEvent) {
+    /// The same, but a refusal dispatches `failEvent`, an Event<int> (or a ReplyEvent<int>), with the result code.
+    template <class Self, class Parameter>
+    void Apply(const Ptr<CsInfo>& pCsInfo, void (Self::*handler)(Parameter), const Event<int>& failEvent) {
         if (pCsInfo->result == 0) return Apply(pCsInfo, handler);
-        Self& self = static_cast<Self&>(*this);
-        if constexpr (std::is_convertible_v<const Name&, EventName>) {
-            self.DispatchEvent(EventName(failEvent), pCsInfo->result);
-        } else {
-            self.DispatchEvent(failEvent, pCsInfo->result);
-        }
+        static_cast<Self&>(*this).DispatchEvent(failEvent, pCsInfo->result);
     }
 
     /// The body, whatever the result; empty, with an error logged, if it is missing. For what Apply does not fit.

@@ -30,12 +30,13 @@ struct Ticker : TMonoInstance<Ticker> {};
 
 class Teller : public TService<Teller> {
 public:
+    static constexpr Event<int> kCashRefused = "ON_CASH_FAIL";
     std::vector<uint64_t> seen;
 
     uint32_t Ask() { return Send(CmdReqChangeRateStatus{.rate_status = 2}); }
     void OnSeverMsg(const Ptr<CsInfo>& pCsInfo) override {
         TService::OnSeverMsg(pCsInfo);
-        if (pCsInfo->cmd == CmdID::NoticeCashChange) Apply(pCsInfo, &Teller::OnCash, "ON_CASH_FAIL");
+        if (pCsInfo->cmd == CmdID::NoticeCashChange) Apply(pCsInfo, &Teller::OnCash, kCashRefused);
     }
 
 private:
