@@ -19,6 +19,9 @@ constexpr uint8_t kFromSecondPicture = 64;
 constexpr uint8_t kFromNothing = 128;
 constexpr uint8_t kFromGlyphs = 255;
 constexpr float kBrightest = 2;
+/// Spare room up to this many bytes stays, however little of it is used: a small list that varies from frame to frame
+/// would otherwise be made again and again.
+constexpr size_t kSpareRoomKept = 64 << 10;
 
 uint8_t ToByte(float value) { return uint8_t((value > 0 ? (value < 1 ? value : 1) : 0) * 255 + 0.5f); }
 
@@ -94,6 +97,40 @@ void DrawList::Clear() {
     m_Batches.clear();
     m_Clip.reset();
     m_Changed = true;
+}
+
+void DrawList::Release() {
+    std::vector<Vertex>().swap(m_Vertices);
+    std::vector<uint32_t>().swap(m_Indices);
+    std::vector<Batch>().swap(m_Batches);
+    std::vector<DrawVertex>().swap(m_Staging);
+    m_Clip.reset();
+    m_Changed = true;
+    m_VertexArray.Release();
+    m_VertexBuffer.Release();
+    m_IndexBuffer.Release();
+}
+
+void DrawList::FitRoom() {
+    const auto fit = [](auto& items, size_t needed) {
+        using Item = typename std::remove_reference_t<decltype(items)>::value_type;
+        if (items.capacity() > 4 * needed && (items.capacity() - needed) * sizeof(Item) >= kSpareRoomKept) {
+            items.shrink_to_fit();
+        }
+    };
+    fit(m_Vertices, m_Vertices.size());
+    fit(m_Indices, m_Indices.size());
+    fit(m_Batches, m_Batches.size());
+    // No one call stages more vertices than it adds, so staging larger than the whole list is left from another frame.
+    if (m_Staging.size() > m_Vertices.size()) {
+        m_Staging.resize(m_Vertices.size());
+        fit(m_Staging, m_Staging.size());
+    }
+}
+
+size_t DrawList::RoomBytes() const {
+    return m_Vertices.capacity() * sizeof(Vertex) + m_Indices.capacity() * sizeof(uint32_t) +
+           m_Batches.capacity() * sizeof(Batch) + m_Staging.capacity() * sizeof(DrawVertex);
 }
 
 void DrawList::SetClip(const std::optional<Rect>& clip) {

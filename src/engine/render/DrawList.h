@@ -43,7 +43,7 @@ struct DrawVertex {
 
 /// Flat, unlit, two-sided triangles in painting order, gathered into few draw calls: one call can use two picture
 /// textures, such as two pages of the atlas, and one glyph texture. A list that is kept and not changed is uploaded
-/// once; `Clear` keeps its memory.
+/// once; `Clear` keeps its memory, `FitRoom` and `Release` give it back.
 class DrawList {
 public:
     struct Vertex {
@@ -63,6 +63,12 @@ public:
     };
 
     void Clear();
+    /// Clears, and lets go of the memory here and of the buffers on the graphics card.
+    void Release();
+    /// Gives back the room that was made for far more than the list now holds, as after a busier frame.
+    void FitRoom();
+    /// The bytes that the list's memory takes here, used or not. For finding leaks.
+    size_t RoomBytes() const;
 
     /// Cuts what is added from now on to a rectangle of the list's x and y. Costs no draw call.
     void SetClip(const std::optional<Rect>& clip);
@@ -114,8 +120,8 @@ private:
     std::vector<uint32_t> m_Indices;
     std::vector<Batch> m_Batches;
     std::optional<Edges> m_Clip;
-    /// Where the quads and grids that callers make are put together before they are packed. It only grows, so that
-    /// it is set up once rather than for every call.
+    /// Where the quads and grids that callers make are put together before they are packed. It is kept from call to
+    /// call rather than set up for each, and only `FitRoom` makes it smaller.
     std::vector<DrawVertex> m_Staging;
     Color m_Tint;
     std::array<uint8_t, 4> m_Style{};

@@ -64,10 +64,19 @@ void Frame::Record() {
         RecordPass(PassOf(*cameras[index]));
     }
     RecordPass({.view = Viewpoint::Overlay(), .pixels = {0, 0, Screen::Size().x, Screen::Size().y}});
-    // Streams left over from a busier frame would hold on to their textures, such as retired atlas pages.
-    for (size_t i = m_StreamsUsed; i < m_Streams.size(); ++i) {
-        if (!m_Streams[i].IsEmpty()) m_Streams[i].Clear();
+    // Streams left over from a busier frame would hold on to their textures, such as retired atlas pages, and to the
+    // memory that such a frame needed, here and on the graphics card; a galaxy's trails take megabytes.
+    for (size_t i = 0; i < m_Streams.size(); ++i) {
+        i < m_StreamsUsed ? m_Streams[i].FitRoom() : m_Streams[i].Release();
     }
+}
+
+size_t Frame::StreamBytes() const {
+    size_t bytes = 0;
+    for (const DrawList& stream : m_Streams) {
+        bytes += stream.RoomBytes();
+    }
+    return bytes;
 }
 
 void Frame::Gather() {

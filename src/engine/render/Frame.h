@@ -40,8 +40,11 @@ public:
         bool hasMeshes = false;
     };
 
-    /// Asks the enabled cameras and drawables. Allocates nothing once it has seen a frame as large.
+    /// Asks the enabled cameras and drawables. Allocates nothing once it has seen a frame as large, and gives back
+    /// what a far larger frame needed.
     void Record();
+    /// The bytes that the frame's own lists of flat triangles take. For finding leaks.
+    size_t StreamBytes() const;
 
     std::span<const Pass> Passes() const { return m_Passes; }
     std::span<const Command> Commands(const Pass& pass) const;

@@ -85,6 +85,7 @@ void Renderer::Render() {
     m_Figures = {};
     PictureAtlas::Shared().BeginFrame(Time::Real());
     m_Frame.Record();
+    m_Figures.listBytes = m_Frame.StreamBytes();
     BakeWhatIsMissing();
 
     // Samples cost dearly, and only the edges of meshes need them: what comes after the last mesh, such as particles,

@@ -14,6 +14,8 @@ public:
         int drawCalls = 0;
         /// Vertex buffers and textures sent to the graphics card.
         int uploads = 0;
+        /// What the frame's own lists of flat triangles keep in memory.
+        size_t listBytes = 0;
     };
 
     void Render();

@@ -45,6 +45,41 @@ TEST(DrawList, ABatchTakesTwoPictureTexturesAndOneOfGlyphs) {
     EXPECT_EQ(list.Batches()[1].indexCount, 12u);
 }
 
+// Room made for a busy frame goes once a frame holds far less, and what the list holds stays as it was.
+TEST(DrawList, FittingGivesBackRoomThatFarOutgrowsWhatItHolds) {
+    const auto squares = [](DrawList& list, size_t count) {
+        list.AddQuads({}, count, [](size_t i, std::span<DrawVertex, 4> corners) {
+            const float x = float(i);
+            corners[0] = {{x, 0, 0}}, corners[1] = {{x, 1, 0}}, corners[2] = {{x + 1, 1, 0}},
+            corners[3] = {{x + 1, 0, 0}};
+        });
+    };
+    DrawList list;
+    squares(list, 5000);
+    const size_t busy = list.RoomBytes();
+    list.FitRoom();
+    EXPECT_EQ(list.RoomBytes(), busy) << "a list that fills its room keeps it";
+
+    list.Clear();
+    squares(list, 3000);
+    list.FitRoom();
+    EXPECT_EQ(list.RoomBytes(), busy) << "nor does it give back less than three quarters";
+
+    list.Clear();
+    squares(list, 2);
+    list.FitRoom();
+    EXPECT_LT(list.RoomBytes(), busy / 10);
+    EXPECT_FLOAT_EQ(AreaOf(list), 2);
+    ASSERT_EQ(list.Batches().size(), 1u);
+    EXPECT_EQ(list.Batches()[0].indexCount, 12u);
+
+    list.Release();
+    EXPECT_EQ(list.RoomBytes(), 0u);
+    EXPECT_TRUE(list.IsEmpty());
+    squares(list, 1);
+    EXPECT_FLOAT_EQ(AreaOf(list), 1);
+}
+
 TEST(DrawList, ClippingCutsShapesAndTheirTextureCoordinates) {
     DrawList list;
     list.SetClip(Rect{5, 0, 100, 100});

@@ -101,6 +101,28 @@ TEST_F(Drawing, ARetiredAtlasPageGoesOnceNoFrameDrawsFromIt) {
 }
 
 // The atlas's pages and pictures too large for them let go of their pixels once they are on the graphics card.
+// After a busy scene, such as a galaxy's trails, a quieter one does not keep the room that those frames needed.
+TEST_F(Drawing, AQuieterFrameGivesBackTheRoomOfABusierOne) {
+    std::string sprites;
+    for (int i = 0; i < 3000; ++i) {
+        sprites += fmt::format(R"(<Node name="S{}" pos="{} 0 0"><Sprite size="0.01"/></Node>)", i, i % 100 * 0.01f);
+    }
+    Show(sprites);
+    const Ptr<Picture> dot = Picture::Decode("dot", "<svg width='4' height='4'><rect width='4' height='4'/></svg>");
+    for (const Ref<Sprite>& sprite : Scene::FindComponents<Sprite>()) {
+        sprite->SetPicture(dot);
+    }
+    m_Engine.Draw();
+    const size_t busy = m_Engine.GetRenderer().LastFrame().listBytes;
+    EXPECT_GT(busy, 300'000u);
+
+    for (const Ref<Sprite>& sprite : Scene::FindComponents<Sprite>()) {
+        if (sprite->GetNode()->Name() != "S0") sprite->GetNode()->SetActive(false);
+    }
+    m_Engine.Draw();
+    EXPECT_LT(m_Engine.GetRenderer().LastFrame().listBytes, busy / 10);
+}
+
 TEST(DroppedPixels, WhatIsWrittenLaterShowsAndANewContextMakesThemAgain) {
     const auto square = [](const char* color, int side) {
         return Picture::Decode(color, fmt::format("<svg width='{0}' height='{0}'><rect width='{0}' height='{0}' "
