@@ -71,6 +71,10 @@ void Baker::BeginFrame(double seconds) {
     }
     m_Now = seconds;
     m_Baked.remove_if([&](const Baked& baked) { return baked.lastSeen < m_Now - kSecondsKeptUnseen; });
+    if (m_SceneBegins != 0 && m_Frame >= m_SceneBegins) {
+        m_Baked.remove_if([&](const Baked& baked) { return baked.lastFrame < m_SceneBegins; });
+        m_SceneBegins = 0;
+    }
     if (m_Baked.size() > kMostKept) {
         const auto older = [](const Baked& a, const Baked& b) { return a.lastFrame < b.lastFrame; };
         if (const auto oldest = std::min_element(m_Baked.begin(), m_Baked.end(), older); oldest->lastFrame < m_Frame) {

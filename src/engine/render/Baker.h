@@ -33,6 +33,10 @@ public:
     /// lets go of its skies after the same time however seldom the screen is drawn; should it go back, what is kept
     /// counts as seen then.
     void BeginFrame(double seconds);
+    /// Another scene is shown from the next frame on: once that frame is drawn, what it did not show goes at once,
+    /// rather than when it was unseen for long enough. The skies and planets of the scene left behind take tens of
+    /// megabytes.
+    void BeginScene() { m_SceneBegins = m_Frame + 1; }
     /// How many textures are kept. For finding leaks.
     size_t Count() const { return m_Baked.size(); }
 
@@ -49,6 +53,8 @@ private:
 
     std::list<Baked> m_Baked;
     int m_Frame = 0;
+    /// The first frame of a new scene, until the frame after it.
+    int m_SceneBegins = 0;
     double m_Now = 0;
     GpuHandle m_Framebuffer{GpuHandle::Kind::Framebuffer};
 };

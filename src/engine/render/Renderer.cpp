@@ -8,6 +8,7 @@
 #include "engine/render/Screen.h"
 #include "engine/render/Shader.h"
 #include "engine/render/Shapes.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/Time.h"
 
 #include <algorithm>
@@ -120,6 +121,10 @@ void Renderer::Render() {
 }
 
 void Renderer::BakeWhatIsMissing() {
+    if (const int loads = Scene::LoadCount(); loads != m_SceneLoads) {
+        m_SceneLoads = loads;
+        m_Baker.BeginScene();
+    }
     m_Baker.BeginFrame(Time::Real());
     for (const Frame::Pass& pass : m_Frame.Passes()) {
         if (HasSky(pass)) {

@@ -52,6 +52,7 @@ private:
     static constexpr size_t kNoResolve = SIZE_MAX;
     bool m_AntiAliasing = true;
     bool m_DepthWritten = false;
+    int m_SceneLoads = 0;
     Figures m_Figures;
 };
 

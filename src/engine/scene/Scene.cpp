@@ -12,6 +12,7 @@ using detail::World;
 struct Scenes {
     std::string active;
     double loadedAt = 0;
+    int loads = 0;
     Ptr<SceneLoad> pending;
     OrderedMap<std::string, Ptr<Template>> defined;
     Multicast<void(const std::string&)> onLoaded;
@@ -68,6 +69,7 @@ void detail::ChangeSceneIfDue() {
     Stage::Local<World>().Unload();
     scenes.active = load->name;
     scenes.loadedAt = Time::Now();
+    ++scenes.loads;
     scene->Populate();
     scenes.onLoaded(load->name);
 }
@@ -77,6 +79,8 @@ void Scene::Define(const std::string& name, const Ptr<Template>& scene) { TheSce
 const std::string& Scene::ActiveName() { return TheScenes().active; }
 
 float Scene::TimeSinceLoad() { return static_cast<float>(Time::Now() - TheScenes().loadedAt); }
+
+int Scene::LoadCount() { return TheScenes().loads; }
 
 Multicast<void(const std::string&)>& Scene::OnLoaded() { return TheScenes().onLoaded; }
 

@@ -34,6 +34,8 @@ void Define(const std::string& name, const Ptr<Template>& scene);
 const std::string& ActiveName();
 /// Game time since then.
 float TimeSinceLoad();
+/// How many scenes were loaded, the same one again included.
+int LoadCount();
 /// With the scene's name, after its create hooks and before its start hooks.
 Multicast<void(const std::string&)>& OnLoaded();
 

@@ -304,6 +304,34 @@ TEST_F(Drawing, ABakeUnseenForHalfAMinuteGoesHoweverFewFramesWereDrawn) {
     EXPECT_EQ(baker.Count(), 0u);
 }
 
+// Once a new scene's first frame is drawn, the skies and planets that it did not show go at once.
+TEST_F(Drawing, ANewSceneKeepsOnlyTheBakesThatItsFirstFrameShows) {
+    Show(R"(<Node name="Terran"><MeshDrawable shape="Sphere" material="planets/Terran"/></Node>
+            <Node name="Ice"><MeshDrawable shape="Sphere" material="planets/Ice"/></Node>)");
+    m_Engine.Draw();
+    const auto material = [](const char* node) {
+        return Scene::Find(node)->GetComponent<MeshDrawable>()->SharedMaterial();
+    };
+    const Ptr<Material> terran = material("Terran");
+    const Ptr<Material> ice = material("Ice");
+    Baker baker;
+    baker.BeginFrame(0);
+    baker.Globe(*terran);
+    baker.Globe(*ice);
+    baker.BeginFrame(0.1);
+    baker.BeginScene();
+    baker.BeginFrame(0.2);
+    baker.Globe(*ice);
+    EXPECT_EQ(baker.Count(), 2u) << "nothing goes before the new scene's first frame was drawn";
+    baker.BeginFrame(0.3);
+    EXPECT_EQ(baker.Count(), 1u);
+    baker.BeginFrame(0.4);
+    baker.BeginFrame(5);
+    EXPECT_EQ(baker.Count(), 1u) << "later frames keep what they do not show for a while, as before";
+    baker.Globe(*terran);
+    EXPECT_EQ(baker.Count(), 2u);
+}
+
 TEST_F(Drawing, AScreenshotIsSavedAtTheCurrentSizeOrSaysWhyNot) {
     const TempFolder folder;
     const std::filesystem::path file = folder.Path() / "new" / "shot.png";
