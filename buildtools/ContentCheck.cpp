@@ -1,5 +1,6 @@
-// Holds the packed content against the game's code: every template must compile with the registered components, every
-// other asset must load, and every text key that a template or the code names must exist.
+// Holds the packed content against the game's code: every template must compile with the registered components and
+// set the links that they need, every other asset must load, and every text key that a template or the code names must
+// exist.
 
 #include "app/Features.h"
 #include "base/Files.h"
@@ -74,6 +75,11 @@ private:
             const Ptr<detail::Draft> draft = detail::ReadDraft(path, xml, {this, &AssetCheck::ReadInclude});
             CheckKeys(*draft);
             detail::Compile(*draft);
+            // A part that comes from an include names the template that left it unset.
+            for (const std::string& unset : detail::UnsetLinks(*draft)) {
+                const bool isOwn = unset.starts_with(path + ":");
+                m_Faults.emplace(AssetPath::Fold(path), isOwn ? unset : fmt::format("{} (in {})", unset, path));
+            }
         } catch (const std::exception& error) {
             m_Faults.emplace(AssetPath::Fold(path), error.what());
         }
@@ -97,7 +103,7 @@ private:
 
     const Keys& m_Keys;
     std::set<std::string> m_Pieces;
-    std::map<std::string, std::string> m_Faults;
+    std::multimap<std::string, std::string> m_Faults;
 };
 
 void CheckAssets(const Keys& keys) {

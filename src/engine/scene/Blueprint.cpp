@@ -189,8 +189,31 @@ private:
     List<const Draft*> m_Drafts;
 };
 
+void CollectUnsetLinks(const Draft& draft, List<std::string>& unset) {
+    for (const DraftComponent& component : draft.components) {
+        const ComponentType* type = ComponentType::Find(component.element.name);
+        for (const FieldInfo* field : type ? type->Fields() : List<const FieldInfo*>()) {
+            const bool isSet = component.fields.Any(
+                [&](const Written& written) { return written.name == field->name && !Trim(written.text).empty(); });
+            if (field->IsRequired() && !isSet) {
+                const Written& element = component.element;
+                unset.Add(fmt::format("{}:{}: {}: {} is not set, and the component needs it (bind it, or mark it "
+                                      "Optional in Describe)",
+                                      element.file, element.line, element.name, field->name));
+            }
+        }
+    }
+    for (const Ptr<Draft>& child : draft.children) CollectUnsetLinks(*child, unset);
+}
+
 } // namespace
 
 Ptr<Blueprint> Compile(const Draft& root) { return Compiler().Run(root); }
+
+List<std::string> UnsetLinks(const Draft& root) {
+    List<std::string> unset;
+    CollectUnsetLinks(root, unset);
+    return unset;
+}
 
 } // namespace zen::detail

@@ -55,4 +55,8 @@ struct Blueprint {
 
 Ptr<Blueprint> Compile(const Draft& root);
 
+/// One line for each required link that a component in the tree leaves unset, with the place of its element. The
+/// template still compiles: the content check holds templates to this, and a test may build a part on its own.
+List<std::string> UnsetLinks(const Draft& root);
+
 } // namespace zen::detail

@@ -65,6 +65,12 @@ void ComponentType::AddField(detail::FieldInfo field) { m_OwnFields.Add(Share(st
 
 void ComponentType::AddHandler(detail::HandlerInfo handler) { m_OwnHandlers.Add(Share(std::move(handler))); }
 
+void ComponentType::MakeOptional(std::string_view name) {
+    const int index = m_OwnFields.FindIndex([&](const Ptr<detail::FieldInfo>& field) { return field->name == name; });
+    if (index < 0 || !m_OwnFields[index]->IsLink()) Fail("{} describes no link {} to make optional", m_Name, name);
+    m_OwnFields[index]->optional = true;
+}
+
 void ComponentType::DescribeOnce() {
     if (const auto describe = std::exchange(m_Traits.describe, nullptr)) describe(*this);
 }

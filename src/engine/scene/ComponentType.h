@@ -25,6 +25,11 @@ struct FieldInfo {
     ValueKind kind;
     Delegate<void(Component&, const Value&)> set;
     Delegate<Value(Component&)> get; ///< Empty if it can only be set.
+    bool optional = false;           ///< A link that a template may leave unset.
+
+    bool IsLink() const { return kind.form == ValueKind::Link || kind.form == ValueKind::Links; }
+    /// A link to a part is set by every template that has the component, unless it is marked optional.
+    bool IsRequired() const { return IsLink() && !optional; }
 };
 
 struct HandlerInfo {
@@ -122,6 +127,8 @@ private:
 
     void AddField(detail::FieldInfo field);
     void AddHandler(detail::HandlerInfo handler);
+    /// Throws unless it is a link of its own.
+    void MakeOptional(std::string_view field);
     void DescribeOnce();
     void Resolve() const;
 
@@ -141,6 +148,10 @@ private:
 ///     }
 ///
 /// What a registered base class describes is inherited. See docs/templates.md for the types a field can have.
+///
+/// Every template that has the component must set each `Ref<>` or `List<Ref<>>` field, so that the code can use it
+/// without asking whether it is there; the content check fails on one that does not. A part that a template may leave
+/// out is marked with `Optional`, and the code must then work without it.
 template <class T>
 class Type {
 public:
@@ -173,6 +184,12 @@ public:
             });
         };
         m_Type.AddField({name, {detail::ValueKind::Event}, bind});
+        return *this;
+    }
+
+    /// Lets templates leave these links, described above, unset: `type.Optional({"m_Badge", "m_Glow"})`.
+    Type& Optional(std::initializer_list<std::string_view> names) {
+        for (const std::string_view name : names) m_Type.MakeOptional(name);
         return *this;
     }
 

@@ -51,6 +51,7 @@ void Canvas::Describe(Type<Canvas>& type) {
         .Field("ownOrder", &Canvas::m_OwnOrder)
         .Field("hittable", &Canvas::m_Hittable)
         .Field("controlsOnly", &Canvas::m_ControlsOnly);
+    type.Optional({"camera"});
 }
 
 Ref<Canvas> Canvas::RootOf(const Node& node) {

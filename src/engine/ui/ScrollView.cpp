@@ -41,6 +41,7 @@ void ScrollView::Describe(Type<ScrollView>& type) {
         .Field("inertia", &ScrollView::m_Inertia)
         .Field("wheel", &ScrollView::m_Wheel)
         .Field("scroll", &ScrollView::onScroll);
+    type.Optional({"bar"});
 }
 
 void ScrollView::SetContent(const Ref<Node>& content) {

@@ -41,6 +41,7 @@ void Slider::Describe(Type<Slider>& type) {
         .Field("value", &Slider::m_Value)
         .Field("wholeNumbers", &Slider::m_WholeNumbers)
         .Field("change", &Slider::onChange);
+    type.Optional({"handle"});
 }
 
 void Slider::SetValue(float value) {

@@ -9,6 +9,7 @@ void Toggle::Describe(Type<Toggle>& type) {
         .Field("mark", &Toggle::m_Mark)
         .Field("group", &Toggle::m_Group)
         .Field("change", &Toggle::onChange);
+    type.Optional({"group", "mark"});
 }
 
 Ref<ToggleGroup> Toggle::Group() const {

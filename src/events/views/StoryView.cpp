@@ -44,6 +44,7 @@ void StoryListRender::Describe(Type<StoryListRender>& type) {
         .Field("m_Icon", &StoryListRender::m_Icon)
         .Field("m_CurrentBackground", &StoryListRender::m_CurrentBackground)
         .Field("m_CurrentIcon", &StoryListRender::m_CurrentIcon);
+    type.Optional({"m_Background", "m_Icon", "m_Stage"});
 }
 
 void StoryListRender::OnSetData() {

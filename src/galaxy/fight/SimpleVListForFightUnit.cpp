@@ -86,6 +86,7 @@ void SimpleVListForFightUnit::refreshView() {
 
 void MultipleLineLifeBar::Describe(Type<MultipleLineLifeBar>& type) {
     type.Field("bar1", &MultipleLineLifeBar::bar1).Field("bar2", &MultipleLineLifeBar::bar2);
+    type.Optional({"bar1", "bar2"});
 }
 
 void MultipleLineLifeBar::OnCreate() {

@@ -65,6 +65,7 @@ void GalaxyObjectArmy::Describe(Type<GalaxyObjectArmy>& type) {
         .Handler("onClick", &GalaxyObjectArmy::onClick)
         .Handler("onBeginDrag", &GalaxyObjectArmy::onBeginDrag)
         .Handler("onMouseDown", &GalaxyObjectArmy::onMouseDown);
+    type.Optional({"m_LifeBar1s", "m_LifeBar2s", "m_SheildBars"});
 }
 
 void GalaxyObjectArmy::Setdata(const Ptr<ArmyShowInfo>& value) {

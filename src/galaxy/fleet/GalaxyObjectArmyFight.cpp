@@ -26,6 +26,7 @@ namespace zen {
 
 void GalaxyObjectArmyFight::Describe(Type<GalaxyObjectArmyFight>& type) {
     type.Field("circle", &GalaxyObjectArmyFight::circle);
+    type.Optional({"circle"});
 }
 
 void GalaxyObjectArmyFight::OnCreate() {

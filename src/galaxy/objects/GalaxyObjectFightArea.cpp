@@ -30,6 +30,7 @@ void GalaxyObjectFightArea::Describe(Type<GalaxyObjectFightArea>& type) {
         .Handler("onClickIcon", &GalaxyObjectFightArea::onClickIcon)
         .Handler("onBeginDrag", &GalaxyObjectFightArea::onBeginDrag)
         .Handler("onMouseDown", &GalaxyObjectFightArea::onMouseDown);
+    type.Optional({"image"});
 }
 
 const Ptr<MapFightAreaNode>& GalaxyObjectFightArea::areaInfo() const {

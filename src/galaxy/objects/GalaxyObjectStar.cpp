@@ -117,6 +117,7 @@ void GalaxyObjectStar::Describe(Type<GalaxyObjectStar>& type) {
         .Handler("onMouseDown", &GalaxyObjectStar::onMouseDown)
         .Handler("OnRefreshBuff", &GalaxyObjectStar::OnRefreshBuff)
         .Handler("OnRefreshName", &GalaxyObjectStar::OnRefreshName);
+    type.Optional({"PressObj", "PressTxt", "TimeTextObj", "m_SaFenText", "m_TimeText", "nameTxt"});
 }
 
 void GalaxyObjectStar::setData(const Ptr<StarVO>& star, const Ptr<GalaxyVO>& galaxy) {

@@ -67,6 +67,7 @@ void GalaxyArrow::Describe(Type<GalaxyArrow>& type) {
         .Field("scale", &GalaxyArrow::scale)
         .Handler("onBeginDrag", &GalaxyArrow::onBeginDrag)
         .Handler("onMouseDown", &GalaxyArrow::onMouseDown);
+    type.Optional({"gateMini"});
 }
 
 float GalaxyArrow::flightFor(float fieldOfView) {

@@ -43,6 +43,7 @@ void MovingPath::Describe(Type<MovingPath>& type) {
         .Field("endIndicator", &MovingPath::endIndicator)
         .Field("arriveTimetxt", &MovingPath::arriveTimetxt)
         .Handler("OnAccBtnClick", &MovingPath::OnAccBtnClick);
+    type.Optional({"arriveTimetxt", "endIndicator"});
 }
 
 void MovingPath::OnCreate() {

@@ -26,6 +26,7 @@ void SwitchUIWhenZoom::Describe(Type<SwitchUIWhenZoom>& type) {
         .Field("showInMiddle", &SwitchUIWhenZoom::showInMiddle)
         .Field("showInFar", &SwitchUIWhenZoom::showInFar)
         .Field("graphic", &SwitchUIWhenZoom::graphic);
+    type.Optional({"cam", "graphic", "zoomControler"});
 }
 
 void SwitchUIWhenZoom::OnEnable() {

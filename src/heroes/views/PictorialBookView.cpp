@@ -76,6 +76,7 @@ void PictorialBookContent::Describe(Type<PictorialBookContent>& type) {
         .Field("m_Icon", &PictorialBookContent::m_Icon)
         .Field("m_Quan", &PictorialBookContent::m_Quan)
         .Field("m_JinduValue", &PictorialBookContent::m_JinduValue);
+    type.Optional({"m_JinduValue", "m_Quan"});
 }
 
 void PictorialBookContent::OnStart() {

@@ -32,6 +32,7 @@ void AwardRender::Describe(Type<AwardRender>& type) {
         .Field("NameText", &AwardRender::NameText)
         .Field("NumText", &AwardRender::NumText)
         .Field("m_TypeText", &AwardRender::m_TypeText);
+    type.Optional({"NameText", "RankImage", "m_TypeText"});
 }
 
 void AwardRender::OnSetData() {

@@ -48,6 +48,7 @@ void PrizeBox::Describe(Type<PrizeBox>& type) {
         .Field("str1", &PrizeBox::str1)
         .Field("str2", &PrizeBox::str2)
         .Handler("OnClick", &PrizeBox::OnClick);
+    type.Optional({"m_pText"});
 }
 
 void PrizeBox::OnCreate() {

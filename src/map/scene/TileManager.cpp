@@ -24,6 +24,7 @@ void TileManager::Describe(Type<TileManager>& type) {
     type.Field("cam", &TileManager::cam)
         .Field("size", &TileManager::size)
         .Field("originalPoint", &TileManager::originalPoint);
+    type.Optional({"cam"});
 }
 
 void TileManager::OnCreate() {

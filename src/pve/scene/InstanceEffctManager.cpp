@@ -204,6 +204,7 @@ Task InstanceFleetEffct::Reveal() {
 
 void InstanceStarEffct::Describe(Type<InstanceStarEffct>& type) {
     type.Field("armyObj", &InstanceStarEffct::armyObj).Field("effctObj", &InstanceStarEffct::effctObj);
+    type.Optional({"armyObj"});
 }
 
 void InstanceStarEffct::OnEnable() { StartTask(Reveal()); }

@@ -28,6 +28,7 @@ void InstanceMissionMainView::Describe(Type<InstanceMissionMainView>& type) {
         .Handler("OnExitBtnClick", &InstanceMissionMainView::OnExitBtnClick)
         .Handler("OnHidePreView", &InstanceMissionMainView::OnHidePreView)
         .Handler("OnShowPreView", &InstanceMissionMainView::OnShowPreView);
+    type.Optional({"m_BGController"});
 }
 
 void InstanceMissionMainView::OnCreate() {

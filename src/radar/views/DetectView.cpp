@@ -64,7 +64,10 @@ Ptr<T> Clamped(const List<Ptr<T>>& list, int index) {
 
 // The view.
 
-void DetectView::Describe(Type<DetectView>& type) { type.Field("m_NumText", &DetectView::m_NumText); }
+void DetectView::Describe(Type<DetectView>& type) {
+    type.Field("m_NumText", &DetectView::m_NumText);
+    type.Optional({"m_NumText"});
+}
 
 Ref<DetectView> DetectView::Create() { return Instantiate<DetectView>(kTemplate); }
 

@@ -15,6 +15,7 @@ void ShipModelCameraMove::Describe(Type<ShipModelCameraMove>& type) {
         .Field("m_Offset", &ShipModelCameraMove::m_Offset)
         .Field("m_bLockDistance", &ShipModelCameraMove::m_bLockDistance)
         .Field("m_fLockDistance", &ShipModelCameraMove::m_fLockDistance);
+    type.Optional({"m_Target"});
 }
 
 bool ShipModelCameraMove::IsZooming() { return Input::RealTouches().size() > 1; }

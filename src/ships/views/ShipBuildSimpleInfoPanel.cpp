@@ -55,6 +55,7 @@ void ShipBuildSimpleInfoPanel::Describe(Type<ShipBuildSimpleInfoPanel>& type) {
         .Handler("OnBtnClick", &ShipBuildSimpleInfoPanel::OnBtnClick)
         .Handler("OnGetBtnClick", &ShipBuildSimpleInfoPanel::OnGetBtnClick)
         .Handler("OnDetailBtnClick", &ShipBuildSimpleInfoPanel::OnDetailBtnClick);
+    type.Optional({"m_pUIEffect"});
 }
 
 void ShipBuildSimpleInfoPanel::OnStart() {

@@ -56,7 +56,10 @@ bool SharesPlace(const ChatVO& line) {
 
 } // namespace
 
-void ChatPanelText::Describe(Type<ChatPanelText>& type) { type.Field("m_Text", &ChatPanelText::m_Text); }
+void ChatPanelText::Describe(Type<ChatPanelText>& type) {
+    type.Field("m_Text", &ChatPanelText::m_Text);
+    type.Optional({"m_Text"});
+}
 
 void ChatPanelText::OnCreate() {
     if (!m_Text) m_Text = GetComponent<Label>();

@@ -6,7 +6,10 @@
 
 namespace zen {
 
-void NoticePanel::Describe(Type<NoticePanel>& type) { type.Field("m_Text", &NoticePanel::m_Text); }
+void NoticePanel::Describe(Type<NoticePanel>& type) {
+    type.Field("m_Text", &NoticePanel::m_Text);
+    type.Optional({"m_Text"});
+}
 
 void NoticePanel::OnCreate() {
     if (!m_Text) m_Text = GetComponentInChildren<TText>(Search::All);

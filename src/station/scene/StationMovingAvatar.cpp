@@ -4,6 +4,7 @@ namespace zen {
 
 void StationMovingPath::Describe(Type<StationMovingPath>& type) {
     type.Field("m_NextPath", &StationMovingPath::m_NextPath);
+    type.Optional({"m_NextPath"});
 }
 
 void StationMovingAvatar::Describe(Type<StationMovingAvatar>& type) {

@@ -18,6 +18,7 @@ void LayoutEditorSetup::Describe(Type<LayoutEditorSetup>& type) {
     type.Field("backScene", &LayoutEditorSetup::backScene)
         .Field("galaxyTitle", &LayoutEditorSetup::galaxyTitle)
         .Handler("backToStarCloud", &LayoutEditorSetup::backToStarCloud);
+    type.Optional({"galaxyTitle"});
 }
 
 void LayoutEditorSetup::OnCreate() {

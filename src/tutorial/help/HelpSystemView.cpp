@@ -82,6 +82,7 @@ void HelpSystemSpecialView::Describe(Type<HelpSystemSpecialView>& type) {
         .Field("Step2USU", &HelpSystemSpecialView::Step2USU)
         .Field("Step3USU", &HelpSystemSpecialView::Step3USU)
         .Handler("OnBGClick", &HelpSystemSpecialView::OnBGClick);
+    type.Optional({"Step1Obj", "Step1USU", "Step2Obj", "Step2USU", "Step3Obj", "Step3USU"});
 }
 
 Ref<HelpSystemSpecialView> HelpSystemSpecialView::Create(int panel) {

@@ -32,6 +32,7 @@ bool Visible(const Ref<FadeGroup>& group) { return group && group->Alpha() != 0 
 
 void IdletutoBtn::Describe(Type<IdletutoBtn>& type) {
     type.Field("btn", &IdletutoBtn::btn).Field("BeMovePanel", &IdletutoBtn::BeMovePanel);
+    type.Optional({"btn"});
 }
 
 void IdletutoBtn::ValidOperation() {

@@ -10,6 +10,7 @@ void OpenFuncEffControl::Describe(Type<OpenFuncEffControl>& type) {
     type.Field("m_EffectName", &OpenFuncEffControl::m_EffectName)
         .Field("HideObjList", &OpenFuncEffControl::HideObjList)
         .Field("ShowEffTime", &OpenFuncEffControl::ShowEffTime);
+    type.Optional({"HideObjList"});
 }
 
 void OpenFuncEffControl::OnStart() { CloseEffTime = ShowEffTime + 1; }

@@ -12,6 +12,7 @@ void ButtonAppearControler::Describe(Type<ButtonAppearControler>& type) {
     type.Field("alphaShowList", &ButtonAppearControler::alphaShowList)
         .Field("TotalCanvasGroup", &ButtonAppearControler::TotalCanvasGroup)
         .Field("durTime", &ButtonAppearControler::durTime);
+    type.Optional({"alphaShowList"});
 }
 
 void ButtonAppearControler::OnCreate() {

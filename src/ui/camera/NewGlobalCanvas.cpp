@@ -9,6 +9,7 @@ namespace zen {
 void NewUIDelegate::Describe(Type<NewUIDelegate>& type) {
     type.Field("targetTrans", &NewUIDelegate::targetTrans)
         .Field("updateWhenMouseDown", &NewUIDelegate::updateWhenMouseDown);
+    type.Optional({"targetTrans"});
 }
 
 void NewGlobalCanvas::OnLateUpdate() { WorldLabel::ArrangeAll(); }

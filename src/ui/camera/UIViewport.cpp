@@ -11,6 +11,7 @@ void UIViewport::Describe(Type<UIViewport>& type) {
         .Field("topLeft", &UIViewport::m_TopLeft)
         .Field("bottomRight", &UIViewport::m_BottomRight)
         .Field("fullSize", &UIViewport::m_FullSize);
+    type.Optional({"bottomRight", "sourceCamera", "topLeft"});
 }
 
 void UIViewport::OnCreate() { m_Camera = GetComponent<Camera>(); }

@@ -20,6 +20,7 @@ void UIEffect::Describe(Type<UIEffect>& type) {
         .Handler("show", &UIEffect::show)
         .Handler("hide", &UIEffect::hide)
         .Handler("OnHide", &UIEffect::OnHide);
+    type.Optional({"hideObj"});
 }
 
 void UIEffect::OnCreate() {

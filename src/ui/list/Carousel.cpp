@@ -38,6 +38,7 @@ void Carousel::Describe(Type<Carousel>& type) {
         .Field("DefaultIndex", &Carousel::DefaultIndex)
         .Field("m_SlideChooseSound", &Carousel::m_SlideChooseSound)
         .Handler("onSelect", &Carousel::onSelect);
+    type.Optional({"center"});
 }
 
 void Carousel::OnCreate() {

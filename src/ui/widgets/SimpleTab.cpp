@@ -11,6 +11,7 @@ void SimpleTab::Describe(Type<SimpleTab>& type) {
         .Field("m_DefaultSelectedIndex", &SimpleTab::m_DefaultSelectedIndex)
         .Field("OnTabChangeEvent", &SimpleTab::OnTabChangeEvent)
         .Handler("OnBtnClick", &SimpleTab::OnBtnClick);
+    type.Optional({"m_Pages"});
 }
 
 void SimpleTab::OnCreate() {

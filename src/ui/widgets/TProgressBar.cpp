@@ -13,6 +13,7 @@ void TProgressBar::Describe(Type<TProgressBar>& type) {
         .Field("m_MinValue", &TProgressBar::m_MinValue)
         .Field("m_WholeNumbers", &TProgressBar::m_WholeNumbers)
         .Field("m_Value", &TProgressBar::value, &TProgressBar::SetValue);
+    type.Optional({"m_HandleImage", "m_ReverseFillImage"});
 }
 
 void TProgressBar::SetValue(float value) {

@@ -1,4 +1,5 @@
 #include "base/OrderedMap.h"
+#include "engine/scene/Blueprint.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Stage.h"
 
@@ -38,8 +39,21 @@ struct Bridge : Console {
     List<Ref<Node>> all;
 };
 
+/// Its glass may be missing; the links of its base are required of it too.
+struct Gauge : Bridge {
+    static void Describe(Type<Gauge>& type) { type.Field("glass", &Gauge::glass).Optional({"glass"}); }
+
+    Ref<Node> glass;
+};
+
+struct Careless : Component {
+    static void Describe(Type<Careless>& type) { type.Field("tint", &Careless::tint).Optional({"tint"}); }
+
+    Color tint;
+};
+
 struct TemplateTest : testing::Test {
-    TemplateTest() { RegisterComponents<Lever, Console, Bridge>(); }
+    TemplateTest() { RegisterComponents<Lever, Console, Bridge, Gauge, Careless>(); }
 
     Ref<Node> Make(const std::string& text) {
         const auto read = [this](std::string_view path) {
@@ -54,7 +68,9 @@ struct TemplateTest : testing::Test {
             <Lever tint="$(tint)" onPull="$(pull)" limit="3"/>
             <Node name="Knob" if="$(knob)"/><Node name="Base"><Node name="Body" slot="true"/></Node></Node>)x"},
         {"kit/BigLever", R"(<kit.Lever size="80 40" knob="true"/>)"},
-        {"kit/Loop", "<Node>\n<kit.Loop/></Node>"}};
+        {"kit/Loop", "<Node>\n<kit.Loop/></Node>"},
+        {"kit/Gauge",
+         "<Node><Param name='main'/>\n<Gauge main='$(main)' all='Dial'/><Node name='Dial'><Lever/></Node></Node>"}};
     Stage stage;
 };
 
@@ -139,6 +155,40 @@ TEST_F(TemplateTest, AFaultIsOneErrorWithItsPlaceAndBuildsNothing) {
         EXPECT_THAT([&] { Make(text); }, testing::ThrowsMessage<Error>(HasSubstr(message)));
     }
     EXPECT_TRUE(Scene::Roots().Empty());
+}
+
+TEST_F(TemplateTest, TheCheckNamesEveryRequiredLinkThatATemplateLeavesUnset) {
+    const std::pair<const char*, std::vector<std::string>> cases[] = {
+        {"<Bridge main='A' all='A'/><kit.Lever name='A'/>", {}},
+        {"<Gauge main='A' all='A'/><kit.Lever name='A'/>", {}},
+        {"<Bridge all=''/>",
+         {"ui/Deck:2: Bridge: main is not set, and the component needs it (bind it, or mark it Optional in Describe)",
+          "ui/Deck:2: Bridge: all is not set, and the component needs it (bind it, or mark it Optional in Describe)"}},
+        {"<Node name='Deep'><Gauge all='.'/></Node>", {"ui/Deck:2: Gauge: main is not set"}},
+        {"<kit.Gauge main='Dial'/>", {}},
+        {"<kit.Gauge/>", {"kit/Gauge:2: Gauge: main is not set"}},
+        {"<kit.Gauge><Gauge main='Dial'/></kit.Gauge>", {}},
+        {"<Lever/><Console/>", {}},
+    };
+    const auto read = [this](std::string_view path) {
+        const std::string* found = files.Find(std::string(path));
+        return found ? std::optional(*found) : std::nullopt;
+    };
+    for (const auto& [body, expected] : cases) {
+        const std::string text = fmt::format("<Node><Node name='Fine'/>\n{}</Node>", body);
+        const auto draft = detail::ReadDraft("ui/Deck", text, read);
+        detail::Compile(*draft);
+        const List<std::string> unset = detail::UnsetLinks(*draft);
+        ASSERT_EQ(unset.Count(), static_cast<int>(expected.size())) << body;
+        for (int i = 0; i < unset.Count(); ++i) EXPECT_THAT(unset[i], HasSubstr(expected[i])) << body;
+    }
+    // A template may still leave them out where no check runs, as a test does.
+    EXPECT_FALSE(Make("<Node><Bridge/></Node>")->GetComponent<Bridge>()->main);
+}
+
+TEST_F(TemplateTest, OnlyALinkOfItsOwnCanBeOptional) {
+    EXPECT_THAT([] { TypeOf<Careless>().Fields(); },
+                testing::ThrowsMessage<Error>(HasSubstr("Careless describes no link tint to make optional")));
 }
 
 } // namespace

@@ -10,6 +10,7 @@ void UnionIcon::Describe(Type<UnionIcon>& type) {
     type.Field("m_Img_1", &UnionIcon::m_Img_1)
         .Field("m_Img_2", &UnionIcon::m_Img_2)
         .Field("m_Img_3", &UnionIcon::m_Img_3);
+    type.Optional({"m_Img_1", "m_Img_2", "m_Img_3"});
 }
 
 void UnionIcon::OnCreate() {

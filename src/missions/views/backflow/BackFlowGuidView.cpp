@@ -61,6 +61,7 @@ void BackFlowManager::Describe(Type<BackFlowManager>& type) {
         .Field("offLightIntensity", &BackFlowManager::offLightIntensity)
         .Field("aniTime", &BackFlowManager::aniTime)
         .Field("effctObj", &BackFlowManager::effctObj);
+    type.Optional({"effctObj"});
 }
 
 void BackFlowManager::OnCreate() {

@@ -165,6 +165,7 @@ void ResearchRenderPosDelegate::Describe(Type<ResearchRenderPosDelegate>& type) 
         .Field("m_ResearchRender", &ResearchRenderPosDelegate::m_ResearchRender)
         .Field("m_FinishedArrary", &ResearchRenderPosDelegate::m_FinishedArrary)
         .Field("m_UnlockArrary", &ResearchRenderPosDelegate::m_UnlockArrary);
+    type.Optional({"m_FinishedArrary"});
 }
 
 void ResearchRenderPosDelegate::OnEnable() {
