@@ -3,7 +3,6 @@
 #include "base/Strings.h"
 #include "core/LM.h"
 #include "core/TEvent.h"
-#include "core/TExtensionMethods.h"
 #include "core/TResources.h"
 #include "core/TimeUtil.h"
 #include "engine/ui/Image.h"
@@ -31,16 +30,16 @@ Ptr<MissionEventTaskVO> TaskRow(int id) { return MissionEventTaskConfProxy::GetI
 } // namespace
 
 void MissionEventMissionPanel::Describe(Type<MissionEventMissionPanel>& type) {
-    type.Handler("OnBackBtnClick", &MissionEventMissionPanel::OnBackBtnClick);
+    type.Field("m_Tabs", &MissionEventMissionPanel::m_Tabs)
+        .Field("m_OpenList", &MissionEventMissionPanel::m_OpenList)
+        .Field("m_OpenArea", &MissionEventMissionPanel::m_OpenArea)
+        .Field("m_FinishedList", &MissionEventMissionPanel::m_FinishedList)
+        .Field("m_FinishedArea", &MissionEventMissionPanel::m_FinishedArea)
+        .Field("m_ResetText", &MissionEventMissionPanel::m_ResetText)
+        .Handler("OnBackBtnClick", &MissionEventMissionPanel::OnBackBtnClick);
 }
 
 void MissionEventMissionPanel::OnCreate() {
-    m_Tabs = TExtensionMethods::GetTUI<SimpleTab>(this, "contentpanel/tabpanel");
-    m_OpenList = TExtensionMethods::GetTUI<SimpleVList>(this, "contentpanel/unfinishpanel/Viewport/Content");
-    m_OpenArea = TExtensionMethods::GetTransform(this, "contentpanel/unfinishpanel");
-    m_FinishedList = TExtensionMethods::GetTUI<SimpleVList>(this, "contentpanel/finishpanel/Viewport/Content");
-    m_FinishedArea = TExtensionMethods::GetTransform(this, "contentpanel/finishpanel");
-    m_ResetText = TExtensionMethods::GetTUI<Label>(this, "contentpanel/tips/timelb");
     m_Tabs->OnTabChangeEvent.Add({this, &MissionEventMissionPanel::OnTabIndexChange});
 }
 
@@ -131,25 +130,23 @@ void MissionEventMissionPanel::OnBackBtnClick() {
 // Task items.
 
 void MissionEventTaskRender::Describe(Type<MissionEventTaskRender>& type) {
-    type.Handler("OnGoToBtnClick", &MissionEventTaskRender::OnGoToBtnClick);
-}
-
-void MissionEventTaskRender::OnCreate() {
-    m_Icon = TExtensionMethods::GetTImage(this, "Panel/icon");
-    m_Name = TExtensionMethods::GetTUI<Label>(this, "Panel/Panel_1_1/nameText");
-    m_Desc = TExtensionMethods::GetTUI<Label>(this, "Panel/Panel_1_1/stateText_1");
-    m_Progress = TExtensionMethods::GetTUI<Label>(this, "Panel/Panel_1_1/Text");
-    m_Reward = TExtensionMethods::GetTUI<Label>(this, "Panel/awardpanel/Text");
-    m_GoTo = TExtensionMethods::GetTransform(this, "Panel/Panel_1_2/Text_3");
-    m_InProgress = TExtensionMethods::GetTransform(this, "Panel/Panel_1_2/Text_2");
-    m_Complete = TExtensionMethods::GetTransform(this, "Panel/Panel_1_2/Text_4");
+    type.Field("m_Face", &MissionEventTaskRender::m_Face)
+        .Field("m_Icon", &MissionEventTaskRender::m_Icon)
+        .Field("m_Name", &MissionEventTaskRender::m_Name)
+        .Field("m_Desc", &MissionEventTaskRender::m_Desc)
+        .Field("m_Progress", &MissionEventTaskRender::m_Progress)
+        .Field("m_Reward", &MissionEventTaskRender::m_Reward)
+        .Field("m_GoTo", &MissionEventTaskRender::m_GoTo)
+        .Field("m_InProgress", &MissionEventTaskRender::m_InProgress)
+        .Field("m_Complete", &MissionEventTaskRender::m_Complete)
+        .Handler("OnGoToBtnClick", &MissionEventTaskRender::OnGoToBtnClick);
 }
 
 void MissionEventTaskRender::OnSetData() {
     ARender::OnSetData();
     const Ptr<ReachMarkMissionRecord> task = m_pData.As<ReachMarkMissionRecord>();
     missionVo = task ? TaskRow(task->missionId) : nullptr;
-    GetNode()->Find("Panel")->SetActive(bool(missionVo));
+    m_Face->SetActive(bool(missionVo));
     if (!missionVo) return;
     TResources::LoadSprite(m_Icon, missionVo->IconStr(), "png");
     m_Name->SetText(missionVo->Tittle);
@@ -171,17 +168,12 @@ void MissionEventTaskRender::OnGoToBtnClick() {
 }
 
 void MissionEventUnFinishTaskRender::Describe(Type<MissionEventUnFinishTaskRender>& type) {
-    type.Handler("OnArrowClick", &MissionEventUnFinishTaskRender::OnArrowClick);
-}
-
-void MissionEventUnFinishTaskRender::OnCreate() {
-    MissionEventTaskRender::OnCreate();
-    m_ChainArea = TExtensionMethods::GetTransform(this, "ContentPanel");
-    m_Chain = m_ChainArea->GetComponent<SimpleVList>();
-    m_ArrowArea = TExtensionMethods::GetTransform(this, "Panel/ContentArrowPanel");
-    m_Up = TExtensionMethods::GetTransform(this, "Panel/ContentArrowPanel/ArrowImage_1");
-    m_Down = TExtensionMethods::GetTransform(this, "Panel/ContentArrowPanel/ArrowImage_2");
-    m_Shade = TExtensionMethods::GetTransform(this, "Panel/ContentArrowPanel/blackImage");
+    type.Field("m_Chain", &MissionEventUnFinishTaskRender::m_Chain)
+        .Field("m_ArrowArea", &MissionEventUnFinishTaskRender::m_ArrowArea)
+        .Field("m_Up", &MissionEventUnFinishTaskRender::m_Up)
+        .Field("m_Down", &MissionEventUnFinishTaskRender::m_Down)
+        .Field("m_Shade", &MissionEventUnFinishTaskRender::m_Shade)
+        .Handler("OnArrowClick", &MissionEventUnFinishTaskRender::OnArrowClick);
 }
 
 void MissionEventUnFinishTaskRender::OnSetData() {
@@ -190,13 +182,13 @@ void MissionEventUnFinishTaskRender::OnSetData() {
     const List<Ptr<MissionEventTaskVO>> chain =
         MissionEventTaskConfProxy::GetInstance()->GetMissionVOListByType(missionVo->Type);
     m_ArrowArea->SetActive(!chain.Empty());
-    m_ChainArea->SetActive(!chain.Empty());
+    m_Chain->GetNode()->SetActive(!chain.Empty());
     m_Chain->SetDataProvider(chain);
     RefreshArrows();
 }
 
 void MissionEventUnFinishTaskRender::RefreshArrows() {
-    m_ChainArea->SetActive(isShowContent);
+    m_Chain->GetNode()->SetActive(isShowContent);
     m_Shade->SetActive(!isShowContent);
     m_Down->SetActive(!isShowContent);
     m_Up->SetActive(isShowContent);
@@ -207,20 +199,27 @@ void MissionEventUnFinishTaskRender::OnArrowClick() {
     RefreshArrows();
 }
 
+void MissionEventTaskSubRender::Describe(Type<MissionEventTaskSubRender>& type) {
+    type.Field("m_Icon", &MissionEventTaskSubRender::m_Icon)
+        .Field("m_Desc", &MissionEventTaskSubRender::m_Desc)
+        .Field("m_Reward", &MissionEventTaskSubRender::m_Reward)
+        .Field("m_Done", &MissionEventTaskSubRender::m_Done)
+        .Field("m_NotDone", &MissionEventTaskSubRender::m_NotDone);
+}
+
 void MissionEventTaskSubRender::OnSetData() {
     ARender::OnSetData();
     const Ptr<MissionEventTaskVO> row = m_pData.As<MissionEventTaskVO>();
     if (!row) return;
-    TExtensionMethods::GetTUI<Label>(this, "awardpanel/Text")
-        ->SetText(LM::GetFormat(Value(static_cast<int64_t>(row->Score))));
-    TExtensionMethods::GetTUI<Label>(this, "Panel_1_1/stateText_1")->SetText(row->Content);
-    TResources::LoadSprite(TExtensionMethods::GetTImage(this, "icon"), row->IconStr(), "png");
+    m_Reward->SetText(LM::GetFormat(Value(static_cast<int64_t>(row->Score))));
+    m_Desc->SetText(row->Content);
+    TResources::LoadSprite(m_Icon, row->IconStr(), "png");
     const Ptr<CmdReachMarkRecord> record = CurrentMissionEventRecord();
     const bool done = record && record->reach_mark_mission_record.Any([&](const Ptr<ReachMarkMissionRecord>& chain) {
         return chain->missionType == row->Type && chain->mission_value >= row->Point;
     });
-    TExtensionMethods::GetTransform(this, "Panel_1_2/Text_1")->SetActive(done);
-    TExtensionMethods::GetTransform(this, "Panel_1_2/Text_2")->SetActive(!done);
+    m_Done->SetActive(done);
+    m_NotDone->SetActive(!done);
 }
 
 } // namespace zen

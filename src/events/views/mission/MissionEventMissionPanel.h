@@ -55,10 +55,10 @@ public:
     void OnGoToBtnClick();
 
 protected:
-    void OnCreate() override;
     void OnSetData() override;
 
     Ptr<MissionEventTaskVO> missionVo;
+    Ref<Node> m_Face;
     Ref<Image> m_Icon;
     Ref<Label> m_Name;
     Ref<Label> m_Desc;
@@ -77,14 +77,12 @@ public:
     void OnArrowClick();
 
 protected:
-    void OnCreate() override;
     void OnSetData() override;
 
 private:
     void RefreshArrows();
 
     Ref<SimpleVList> m_Chain;
-    Ref<Node> m_ChainArea;
     Ref<Node> m_ArrowArea;
     Ref<Node> m_Up;
     Ref<Node> m_Down;
@@ -94,8 +92,18 @@ private:
 
 /// A task of an unfolded chain, done or not.
 class MissionEventTaskSubRender : public ARender {
+public:
+    static void Describe(Type<MissionEventTaskSubRender>& type);
+
 protected:
     void OnSetData() override;
+
+private:
+    Ref<Image> m_Icon;
+    Ref<Label> m_Desc;
+    Ref<Label> m_Reward;
+    Ref<Node> m_Done;
+    Ref<Node> m_NotDone;
 };
 
 } // namespace zen

@@ -3,7 +3,6 @@
 #include "core/FontColor.h"
 #include "core/LM.h"
 #include "core/TEvent.h"
-#include "core/TExtensionMethods.h"
 #include "core/TimeUtil.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -36,7 +35,7 @@ Ptr<MissionEventV0> RowOf(const Ptr<CmdReachMarkRecord>& record) {
 }
 
 void FadeTo(const Ref<Image>& image, float alpha, float seconds) {
-    if (image) Tween::Fade(image, alpha, seconds).SetEase(Ease::Linear);
+    Tween::Fade(image, alpha, seconds).SetEase(Ease::Linear);
 }
 
 } // namespace
@@ -50,6 +49,14 @@ Ptr<CmdReachMarkRecord> CurrentMissionEventRecord() {
 
 void MissionEventView::Describe(Type<MissionEventView>& type) {
     type.Field("aniTime", &MissionEventView::aniTime)
+        .Field("m_DesPanel", &MissionEventView::m_DesPanel)
+        .Field("m_DesText", &MissionEventView::m_DesText)
+        .Field("m_TimeText", &MissionEventView::m_TimeText)
+        .Field("m_Backdrop", &MissionEventView::m_Backdrop)
+        .Field("m_ExploreEffect", &MissionEventView::m_ExploreEffect)
+        .Field("m_MissionButton", &MissionEventView::m_MissionButton)
+        .Field("m_MainPanel", &MissionEventView::m_MainPanel)
+        .Field("m_MissionPanel", &MissionEventView::m_MissionPanel)
         .Handler("ShowMission", &MissionEventView::ShowMission)
         .Handler("ShowMain", &MissionEventView::ShowMain)
         .Handler("ShowContent", &MissionEventView::ShowContent)
@@ -65,14 +72,6 @@ Ref<MissionEventView> MissionEventView::Creat(const Ptr<CmdReachMarkRecord>& rec
 
 void MissionEventView::OnCreate() {
     BaseCanvas::OnCreate();
-    m_DesPanel = TExtensionMethods::GetTransform(this, "despanel");
-    m_DesText = TExtensionMethods::GetTUI<Label>(this, "despanel/deslb");
-    m_TimeText = TExtensionMethods::GetTUI<Label>(this, "despanel/timelb");
-    m_Backdrop = TExtensionMethods::GetTImage(this, "effct");
-    m_ExploreEffect = TExtensionMethods::GetTransform(this, "panel/mainpanel/ui_explore_Lottery");
-    m_MissionButton = TExtensionMethods::GetTransform(this, "panel/mainpanel/missionbtn");
-    m_MainPanel = TExtensionMethods::GetTransform(this, "panel/mainpanel");
-    m_MissionPanel = TExtensionMethods::GetTransform(this, "panel/missionpanel");
     MissionEventService::GetInstance()->Listen(MissionEventService::ON_EVENT_DELETE,
                                                {this, &MissionEventView::OnEventDelete});
 }
@@ -99,7 +98,7 @@ void MissionEventView::OnDestroy() {
 Task MissionEventView::FillAtFrameEnd() {
     co_await Wait::EndOfFrame();
     eventVO = RowOf(missionEvent);
-    if (eventVO && m_DesText) m_DesText->SetText(eventVO->Content);
+    if (eventVO) m_DesText->SetText(eventVO->Content);
     StartTimer();
 }
 
@@ -128,14 +127,14 @@ Task MissionEventView::Countdown() {
             co_return;
         }
         if (now > going) {
-            if (m_MissionButton) m_MissionButton->SetActive(false);
+            m_MissionButton->SetActive(false);
             target = ending;
             state = LM::GetText("com@MissionEventStatu1");
         }
         while (true) {
             const int64_t remaining = target - LoginService::GetInstance()->ServerTimeInt32();
             if (remaining < 0) break;
-            if (m_TimeText) m_TimeText->SetText(state + " <size=24>" + TimeUtil::GetTimeString(remaining) + "</size>");
+            m_TimeText->SetText(state + " <size=24>" + TimeUtil::GetTimeString(remaining) + "</size>");
             co_await Wait::Seconds(1);
         }
         if (Now() >= ending) {
@@ -146,7 +145,7 @@ Task MissionEventView::Countdown() {
 }
 
 void MissionEventView::ShowMission() {
-    if (m_ExploreEffect) m_ExploreEffect->SetActive(false);
+    m_ExploreEffect->SetActive(false);
     FadeTo(m_Backdrop, kDimmedBackdrop, aniTime);
     m_MissionPanel->SetActive(true);
     Tween::MoveAnchored(m_MissionPanel, {0, m_MissionPanel->AnchoredPosition().y}, aniTime).SetEase(Ease::Linear);
@@ -160,27 +159,37 @@ void MissionEventView::ShowMain() {
     m_MainPanel->SetActive(true);
     Tween::MoveAnchored(m_MainPanel, {0, m_MainPanel->AnchoredPosition().y}, aniTime)
         .SetEase(Ease::Linear)
-        .OnComplete({this, [this] {
-                         if (m_ExploreEffect) m_ExploreEffect->SetActive(true);
-                     }});
+        .OnComplete({this, [this] { m_ExploreEffect->SetActive(true); }});
     Tween::MoveAnchored(m_MissionPanel, {GetNode()->Size().x, m_MissionPanel->AnchoredPosition().y}, aniTime)
         .SetEase(Ease::Linear)
         .OnComplete({this, [this] { m_MissionPanel->SetActive(false); }});
 }
 
 void MissionEventView::OnEffctFinish() {
-    if (const auto panel = m_MainPanel ? m_MainPanel->GetComponent<MissionEventMainPanel>() : nullptr)
-        panel->OnEffctFinish();
+    if (const auto panel = m_MainPanel->GetComponent<MissionEventMainPanel>()) panel->OnEffctFinish();
 }
 
-void MissionEventView::ShowContent(bool show) {
-    if (m_DesPanel) m_DesPanel->SetActive(show);
-}
+void MissionEventView::ShowContent(bool show) { m_DesPanel->SetActive(show); }
 
 // The draw page.
 
 void MissionEventMainPanel::Describe(Type<MissionEventMainPanel>& type) {
-    type.Handler("OnGetAward", &MissionEventMainPanel::OnGetAward)
+    type.Field("m_Arrow", &MissionEventMainPanel::m_Arrow)
+        .Field("m_CannotDraw", &MissionEventMainPanel::m_CannotDraw)
+        .Field("m_CanDraw", &MissionEventMainPanel::m_CanDraw)
+        .Field("m_DrawCount", &MissionEventMainPanel::m_DrawCount)
+        .Field("m_DrawCost", &MissionEventMainPanel::m_DrawCost)
+        .Field("m_Points", &MissionEventMainPanel::m_Points)
+        .Field("m_AwardInfo", &MissionEventMainPanel::m_AwardInfo)
+        .Field("m_GradeList", &MissionEventMainPanel::m_GradeList)
+        .Field("m_ExploreButton", &MissionEventMainPanel::m_ExploreButton)
+        .Field("m_RewardArea", &MissionEventMainPanel::m_RewardArea)
+        .Field("m_DrawAnimation", &MissionEventMainPanel::m_DrawAnimation)
+        .Field("m_ResultPanel", &MissionEventMainPanel::m_ResultPanel)
+        .Field("m_Mask", &MissionEventMainPanel::m_Mask)
+        .Field("m_DrawTimes", &MissionEventMainPanel::m_DrawTimes)
+        .Field("m_RewardEffect", &MissionEventMainPanel::m_RewardEffect)
+        .Handler("OnGetAward", &MissionEventMainPanel::OnGetAward)
         .Handler("OnMissionBtnClick", &MissionEventMainPanel::OnMissionBtnClick)
         .Handler("OnShowMoreBtnClick", &MissionEventMainPanel::OnShowMoreBtnClick)
         .Handler("OnEffctFinish", &MissionEventMainPanel::OnEffctFinish)
@@ -188,21 +197,6 @@ void MissionEventMainPanel::Describe(Type<MissionEventMainPanel>& type) {
 }
 
 void MissionEventMainPanel::OnCreate() {
-    m_Arrow = TExtensionMethods::GetTransform(this, "awardpanel/panel/awardlist/arrow");
-    m_CannotDraw = TExtensionMethods::GetTransform(this, "explorebtn/effctimage");
-    m_CanDraw = TExtensionMethods::GetTransform(this, "explorebtn/Popup_window_jt");
-    m_DrawCount = TExtensionMethods::GetTUI<NumPanel>(this, "explorebtn/explorenumpanel");
-    m_DrawCost = TExtensionMethods::GetTUI<Label>(this, "explorebtn/pointnumlb");
-    m_Points = TExtensionMethods::GetTUI<Label>(this, "pointpanel/tittlelb/numlb");
-    m_AwardInfo = TExtensionMethods::GetTUI<MissionEventAwardInfoPanel>(this, "awardpanel/panel/awardinfopanel");
-    m_GradeList = TExtensionMethods::GetTUI<SimpleVList>(this, "awardpanel/panel/awardlist/Viewport/Content");
-    m_ExploreButton = TExtensionMethods::GetTButton(this, "explorebtn");
-    m_RewardArea = TExtensionMethods::GetTransform(this, "awardpanel");
-    m_DrawAnimation = TExtensionMethods::GetTransform(this, "ui_explore_Lottery/dianji_eff");
-    m_ResultPanel = TExtensionMethods::GetTUI<MissionEventGetAwardPanel>(this, "getawardpanel");
-    m_Mask = TExtensionMethods::GetTransform(this, "mask");
-    m_DrawTimes = TExtensionMethods::GetTUI<Label>(this, "awardpanel/panel/tittlelb");
-    m_RewardEffect = TExtensionMethods::GetTransform(this, "UI_eff_explore_tanchu_wp_01/UI_eff_explore_tanchu_wp_01");
     m_GradeList->onSelectRenderHandler = {this, &MissionEventMainPanel::OnSelectAwardRender};
 }
 
@@ -247,8 +241,8 @@ void MissionEventMainPanel::UpdatePoint() {
 }
 
 void MissionEventMainPanel::ShowCanExploreUI(bool canExplore) {
-    if (m_CanDraw) m_CanDraw->SetActive(canExplore);
-    if (m_CannotDraw) m_CannotDraw->SetActive(!canExplore);
+    m_CanDraw->SetActive(canExplore);
+    m_CannotDraw->SetActive(!canExplore);
 }
 
 void MissionEventMainPanel::UpdateGetAwardTimes() {
@@ -267,7 +261,7 @@ void MissionEventMainPanel::ShowGradeAward() {
     const auto drops = MissionEventDropConfProxy::GetInstance();
     for (const int group : eventVO->ExploreDrop) grades.AddRange(drops->GetDropVoListByType(group));
     m_GradeList->SetDataProvider(grades);
-    if (m_Arrow) m_Arrow->SetActive(grades.Count() > kVisibleGrades);
+    m_Arrow->SetActive(grades.Count() > kVisibleGrades);
     m_FirstChoice.Stop();
     m_FirstChoice = StartTask(SelectFirstWhenBuilt());
 }
@@ -282,7 +276,7 @@ void MissionEventMainPanel::OnSelectAwardRender(const Ref<Node>& item) {
     const auto render = item ? item->GetComponent<MissionEventGradeAwardRender>() : nullptr;
     const Ptr<DropVo> drop = render ? render->data().As<DropVo>() : nullptr;
     const Ptr<CmdReachMarkRecord> record = CurrentMissionEventRecord();
-    if (!drop || !record || !eventVO || !m_AwardInfo) return;
+    if (!drop || !record || !eventVO) return;
     const int grade = render->renderOrder();
     const int needed = eventVO->Explore.GetOr(grade);
     const bool reached = record->take_prize_times >= needed;
@@ -298,7 +292,7 @@ void MissionEventMainPanel::OnGetAward() {
     }
     if (!pEvent || !eventVO) return;
     if (pEvent->accumulate >= eventVO->UsePoint) {
-        if (m_Mask) m_Mask->SetActive(true);
+        m_Mask->SetActive(true);
         const uint32_t transDex = MissionEventService::GetInstance()->ReqGetAward(pEvent->eventId);
         ButtonLoading::Show(transDex, m_ExploreButton, false, {this, &MissionEventMainPanel::OnDrawAnswered});
         return;
@@ -320,35 +314,33 @@ void MissionEventMainPanel::OnGetAward() {
 
 void MissionEventMainPanel::OnDrawAnswered() {
     // A refused draw sends no event: unless the animation has begun, take the mask away and show the points again.
-    if (award || (m_DrawAnimation && m_DrawAnimation->ActiveSelf())) return;
-    if (m_Mask) m_Mask->SetActive(false);
+    if (award || m_DrawAnimation->ActiveSelf()) return;
+    m_Mask->SetActive(false);
     UpdatePoint();
 }
 
 void MissionEventMainPanel::OnGetAwardSuccess(const Ptr<CmdRspReachMarkTakePrize>& reply) {
     award = reply;
-    if (m_RewardArea) m_RewardArea->SetActive(false);
-    if (m_RewardEffect) {
-        m_RewardEffect->SetActive(false);
-        for (const char* name : {"effct1", "effct2", "effct3"}) {
-            if (const Ref<Node> child = m_RewardEffect->Find(name)) child->SetActive(false);
-        }
+    m_RewardArea->SetActive(false);
+    m_RewardEffect->SetActive(false);
+    for (const char* name : {"effct1", "effct2", "effct3"}) {
+        if (const Ref<Node> child = m_RewardEffect->Find(name)) child->SetActive(false);
     }
-    if (m_DrawAnimation) m_DrawAnimation->SetActive(true);
+    m_DrawAnimation->SetActive(true);
 }
 
 void MissionEventMainPanel::OnEffctFinish() {
-    if (!award || !m_ResultPanel) return;
+    if (!award) return;
     m_ResultPanel->GetNode()->SetActive(true);
     m_ResultPanel->ShowAward(award);
 }
 
 void MissionEventMainPanel::ShowAwardPanel() {
-    if (m_Mask) m_Mask->SetActive(false);
-    if (m_DrawAnimation) m_DrawAnimation->SetActive(false);
+    m_Mask->SetActive(false);
+    m_DrawAnimation->SetActive(false);
     award = nullptr;
-    if (m_RewardArea) m_RewardArea->SetActive(true);
-    if (m_RewardEffect) m_RewardEffect->SetActive(true);
+    m_RewardArea->SetActive(true);
+    m_RewardEffect->SetActive(true);
     UpdatePoint();
 }
 
