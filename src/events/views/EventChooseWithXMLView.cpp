@@ -2,7 +2,6 @@
 
 #include "core/LM.h"
 #include "core/LMForConf.h"
-#include "core/TExtensionMethods.h"
 #include "core/TResources.h"
 #include "core/TimeUtil.h"
 #include "engine/assets/Preferences.h"
@@ -28,7 +27,6 @@
 namespace zen {
 namespace {
 
-using view_parts::SetText;
 using view_parts::Show;
 
 constexpr std::string_view kTemplate = "ui/event/EventChooseWithXMLView";
@@ -46,6 +44,10 @@ int64_t Now() { return LoginService::GetInstance()->ServerTimeInt64(); }
 void EventChooseWithXMLView::Describe(Type<EventChooseWithXMLView>& type) {
     type.Field("LeftShipObjList", &EventChooseWithXMLView::LeftShipObjList)
         .Field("STab", &EventChooseWithXMLView::STab)
+        .Field("OpenSlider", &EventChooseWithXMLView::OpenSlider)
+        .Field("UnopenSlider", &EventChooseWithXMLView::UnopenSlider)
+        .Field("SVList", &EventChooseWithXMLView::SVList)
+        .Field("m_HeadText", &EventChooseWithXMLView::m_HeadText)
         .Handler("OnTabChangeEvent", &EventChooseWithXMLView::OnTabChangeEvent)
         .Handler("OnQuickChooseClick", &EventChooseWithXMLView::OnQuickChooseClick);
 }
@@ -54,15 +56,10 @@ Ref<EventChooseWithXMLView> EventChooseWithXMLView::create() { return Instantiat
 
 void EventChooseWithXMLView::OnCreate() {
     BaseCanvas::OnCreate();
-    OpenSlider = TExtensionMethods::GetTUI<Slider>(this, "Panel/Slider_T");
-    UnopenSlider = TExtensionMethods::GetTUI<Slider>(this, "Panel/Slider_B");
-    if (OpenSlider) OpenSlider->GetNode()->SetActive(false);
-    if (UnopenSlider) UnopenSlider->GetNode()->SetActive(false);
-    SVList = TExtensionMethods::GetTUI<SimpleVList>(this, "Panel/Scroll View/Viewport/Content");
-    if (STab) {
-        TabBtnObj = STab->GetNode();
-        STab->OnTabChangeEvent.Add({this, &EventChooseWithXMLView::OnTabChangeEvent});
-    }
+    OpenSlider->GetNode()->SetActive(false);
+    UnopenSlider->GetNode()->SetActive(false);
+    TabBtnObj = STab->GetNode();
+    STab->OnTabChangeEvent.Add({this, &EventChooseWithXMLView::OnTabChangeEvent});
     if (const auto events = PvPService::Existing(); events && events->IsInit())
         events->reqGetEventInfoList(LoginService::GetInstance()->BaseK(), 0, 0);
 }
@@ -71,13 +68,13 @@ void EventChooseWithXMLView::OnStart() {
     BaseCanvas::OnStart();
     if (!LeftShipObjList.Empty()) {
         const int shown = Random::Range(0, 2);
-        for (int i = 0; i < LeftShipObjList.Count(); ++i) Show(LeftShipObjList[i], i == shown);
+        for (int i = 0; i < LeftShipObjList.Count(); ++i) LeftShipObjList[i]->SetActive(i == shown);
     }
     Reschedule(kFirstBuild, &EventChooseWithXMLView::RefreshView);
 }
 
 void EventChooseWithXMLView::OnDestroy() {
-    if (STab) STab->OnTabChangeEvent.Remove({this, &EventChooseWithXMLView::OnTabChangeEvent});
+    STab->OnTabChangeEvent.Remove({this, &EventChooseWithXMLView::OnTabChangeEvent});
     if (LoginService::GetInstance()->IsLogined())
         Preferences::SetInt(EventXMLManager::kClosedAtKey, LoginService::GetInstance()->ServerTimeInt32());
     if (QuickHintView::HasInstance()) QuickHintView::GetInstance()->SetEventStatus();
@@ -87,9 +84,8 @@ void EventChooseWithXMLView::OnDestroy() {
 void EventChooseWithXMLView::RefreshView() {
     m_Render_Title_ING = nullptr;
     m_Render_Title_UnOpen = nullptr;
-    SetText(TExtensionMethods::GetTUI<Label>(this, "Panel/Text"),
-            LM::Replace(LMForConf::GetText("activity_head_title")));
-    if (SVList) SVList->SetDataProvider(EventXMLManager::Ready()->ReGetEventXMLVOList());
+    m_HeadText->SetText(LM::Replace(LMForConf::GetText("activity_head_title")));
+    SVList->SetDataProvider(EventXMLManager::Ready()->ReGetEventXMLVOList());
     checkRenderObj();
 }
 
@@ -99,19 +95,17 @@ void EventChooseWithXMLView::checkRenderObj() {
 }
 
 void EventChooseWithXMLView::SetTitleRender() {
-    if (!SVList) return;
     for (const Ref<ARender>& row : SVList->Rows()) {
         const Value& data = row->data();
         if (!data.Is<int>()) continue;
         if (data.As<int>() == EventXMLManager::kAnnouncedHeader) m_Render_Title_UnOpen = row->GetNode();
         if (data.As<int>() == EventXMLManager::kLiveHeader) m_Render_Title_ING = row->GetNode();
     }
-    Show(TabBtnObj, m_Render_Title_ING && m_Render_Title_UnOpen);
+    TabBtnObj->SetActive(m_Render_Title_ING && m_Render_Title_UnOpen);
     if (!m_Render_Title_ING && !m_Render_Title_UnOpen && checkTimes <= kMostScans) checkRenderObj();
 }
 
 void EventChooseWithXMLView::OnRenderTimeOff() {
-    if (!SVList) return;
     SVList->SetDataProvider(List<Value>{});
     SVList->SetDataProvider(EventXMLManager::Ready()->ReGetEventXMLVOList());
     checkTimes = 0;
@@ -124,7 +118,7 @@ void EventChooseWithXMLView::OnQuickChooseClick() {
 }
 
 void EventChooseWithXMLView::OnTabChangeEvent(int index) {
-    if (!m_Render_Title_ING || !m_Render_Title_UnOpen || !SVList) return;
+    if (!m_Render_Title_ING || !m_Render_Title_UnOpen) return;
     const Ref<Node> content = SVList->GetNode();
     float y = 0;
     if (index == 1) {
@@ -143,7 +137,6 @@ void EventChooseWithXMLView::OnTabChangeEvent(int index) {
 }
 
 void EventChooseWithXMLView::SetSliderActive() {
-    if (!OpenSlider || !UnopenSlider) return;
     const Ref<EventXMLManager> list = EventXMLManager::Ready();
     const Ref<Node> top = OpenSlider->GetNode();
     top->SetActive(true);
@@ -168,21 +161,23 @@ void EventChooseWithXMLRender::Describe(Type<EventChooseWithXMLRender>& type) {
         .Field("Box_Sprite_UnOpen", &EventChooseWithXMLRender::Box_Sprite_UnOpen)
         .Field("ING_Obj", &EventChooseWithXMLRender::ING_Obj)
         .Field("GoingTo_Obj", &EventChooseWithXMLRender::GoingTo_Obj)
-        .Field("UnOpen_Obj", &EventChooseWithXMLRender::UnOpen_Obj);
+        .Field("UnOpen_Obj", &EventChooseWithXMLRender::UnOpen_Obj)
+        .Field("m_LiveHeader", &EventChooseWithXMLRender::m_LiveHeader)
+        .Field("m_AnnouncedHeader", &EventChooseWithXMLRender::m_AnnouncedHeader)
+        .Field("m_Entry", &EventChooseWithXMLRender::m_Entry)
+        .Field("BGImage", &EventChooseWithXMLRender::BGImage)
+        .Field("BoxImage", &EventChooseWithXMLRender::BoxImage)
+        .Field("StatusText", &EventChooseWithXMLRender::StatusText)
+        .Field("StatusTimeText", &EventChooseWithXMLRender::StatusTimeText)
+        .Field("TitleText_1", &EventChooseWithXMLRender::TitleText_1)
+        .Field("TitleText_2", &EventChooseWithXMLRender::TitleText_2)
+        .Field("CanGetObj", &EventChooseWithXMLRender::CanGetObj)
+        .Field("CanGetText", &EventChooseWithXMLRender::CanGetText)
+        .Field("NewObj", &EventChooseWithXMLRender::NewObj);
 }
 
 void EventChooseWithXMLRender::OnCreate() {
     ARender::OnCreate();
-    const Ref<Node> root = GetNode();
-    BGImage = TExtensionMethods::GetTUI<Image>(this, "Panel/bg/bg");
-    BoxImage = TExtensionMethods::GetTUI<Image>(this, "Panel/bg/box");
-    StatusText = TExtensionMethods::GetTUI<Label>(this, "Panel/TimePanel/Text_1");
-    StatusTimeText = TExtensionMethods::GetTUI<Label>(this, "Panel/TimePanel/Text_2");
-    TitleText_1 = TExtensionMethods::GetTUI<Label>(this, "Panel/TitlePanel/Text_1");
-    TitleText_2 = TExtensionMethods::GetTUI<Label>(this, "Panel/TitlePanel/Text_2");
-    CanGetObj = root->Find("Panel/Panel/Image");
-    CanGetText = TExtensionMethods::GetTUI<Label>(this, "Panel/Panel/Image/HD_LuckDraw/Text");
-    NewObj = root->Find("Panel/TitlePanel/NewObj");
     const auto events = PvPService::GetInstance();
     events->Listen(PvPService::ON_RANK_EVENT_INFO_CHANGE, {this, &EventChooseWithXMLRender::OnEventCanGetAward});
     events->Listen(PvPService::ON_FIGHT_EVENT_INFO_CHANGE, {this, &EventChooseWithXMLRender::OnEventCanGetAward});
@@ -198,9 +193,9 @@ void EventChooseWithXMLRender::OnDestroy() {
 
 void EventChooseWithXMLRender::ShowHeader(int marker) {
     if (marker != EventXMLManager::kLiveHeader && marker != EventXMLManager::kAnnouncedHeader) return;
-    Show(GetNode()->Find("IngTitlePanel"), marker == EventXMLManager::kLiveHeader);
-    Show(GetNode()->Find("UnOpenTitlePanel"), marker == EventXMLManager::kAnnouncedHeader);
-    Show(GetNode()->Find("Panel"), false);
+    m_LiveHeader->SetActive(marker == EventXMLManager::kLiveHeader);
+    m_AnnouncedHeader->SetActive(marker == EventXMLManager::kAnnouncedHeader);
+    m_Entry->SetActive(false);
     if (const auto item = GetComponent<LayoutItem>()) item->SetPreferredHeight(kHeaderHeight);
 }
 
@@ -214,26 +209,25 @@ void EventChooseWithXMLRender::OnSetData() {
     ComingCor.Stop();
     eventXMLVO = m_pData.As<EventXMLVO>();
     if (!eventXMLVO || !eventXMLVO->ClientVO) return;
-    const Ref<Node> root = GetNode();
-    Show(root->Find("IngTitlePanel"), false);
-    Show(root->Find("UnOpenTitlePanel"), false);
-    Show(root->Find("Panel"), true);
+    m_LiveHeader->SetActive(false);
+    m_AnnouncedHeader->SetActive(false);
+    m_Entry->SetActive(true);
     if (const auto item = GetComponent<LayoutItem>()) item->SetPreferredHeight(kEntryHeight);
 
     const Ptr<EventClientVO>& row = eventXMLVO->ClientVO;
-    Show(NewObj, eventXMLVO->isNew);
-    if (BGImage) TResources::LoadSprite(BGImage, row->BGIconStr(), "png");
+    NewObj->SetActive(eventXMLVO->isNew);
+    TResources::LoadSprite(BGImage, row->BGIconStr(), "png");
     const bool running = eventXMLVO->isActive();
     const bool coming = !running && eventXMLVO->IsComing();
-    if (BoxImage) BoxImage->SetPicture(running ? Box_Sprite_ING : coming ? Box_Sprite_GoingTo : Box_Sprite_UnOpen);
-    Show(ING_Obj, running);
-    Show(GoingTo_Obj, coming);
-    Show(UnOpen_Obj, !running && !coming);
-    SetText(TitleText_1, row->Title);
-    SetText(TitleText_2, row->TitleSub);
+    BoxImage->SetPicture(running ? Box_Sprite_ING : coming ? Box_Sprite_GoingTo : Box_Sprite_UnOpen);
+    ING_Obj->SetActive(running);
+    GoingTo_Obj->SetActive(coming);
+    UnOpen_Obj->SetActive(!running && !coming);
+    TitleText_1->SetText(row->Title);
+    TitleText_2->SetText(row->TitleSub);
     OnEventCanGetAward();
     if (running) return showActiveEventTime();
-    SetText(StatusText, LM::GetText(coming ? "com@EventComingStatus" : "com@EventOutTimeStatus"));
+    StatusText->SetText(LM::GetText(coming ? "com@EventComingStatus" : "com@EventOutTimeStatus"));
     if (row->ShowTime == 1) {
         ComingCor = StartTask(CheckComingUnopenTime());
     } else {
@@ -244,18 +238,18 @@ void EventChooseWithXMLRender::OnSetData() {
 void EventChooseWithXMLRender::OnEventCanGetAward() {
     if (!eventXMLVO || !eventXMLVO->ClientVO) return;
     const bool waiting = eventXMLVO->ClientVO->CanGet && eventXMLVO->ActiveEventCanGet();
-    Show(CanGetObj, waiting);
-    if (waiting) SetText(CanGetText, eventXMLVO->ClientVO->CanGetStr);
+    CanGetObj->SetActive(waiting);
+    if (waiting) CanGetText->SetText(eventXMLVO->ClientVO->CanGetStr);
 }
 
 void EventChooseWithXMLRender::showActiveEventTime() {
-    SetText(StatusText, eventXMLVO->ActiveEventStatusStr());
+    StatusText->SetText(eventXMLVO->ActiveEventStatusStr());
     ActiveEndTime = eventXMLVO->ActiveEndTime();
     if (ActiveEndTime <= 0) return SetStatusTime(eventXMLVO->ClientVO->ActiveTimeDesc);
     ActiveCor = StartTask(CheckActiveTime(ActiveEndTime));
 }
 
-void EventChooseWithXMLRender::SetStatusTime(const std::string& text) { SetText(StatusTimeText, text); }
+void EventChooseWithXMLRender::SetStatusTime(const std::string& text) { StatusTimeText->SetText(text); }
 
 Task EventChooseWithXMLRender::CheckActiveTime(int64_t end) {
     // Only a countdown that runs out tells the view: an end already past when the row was drawn would have the view
@@ -306,7 +300,7 @@ void EventChooseWithXMLRender::OnClickRender(const Vec3&) {
         table->SetVersionDicRead(eventXMLVO->type, eventXMLVO->ServerVO->Version);
         table->InitializeVersionDic();
         eventXMLVO->isNew = false;
-        Show(NewObj, false);
+        NewObj->SetActive(false);
     }
     const Ptr<EventXMLVO> entry = eventXMLVO;
     entry->OnCreateDetailView();

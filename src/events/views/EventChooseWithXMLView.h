@@ -51,6 +51,7 @@ private:
     Ref<Node> TabBtnObj;
     List<Ref<Node>> LeftShipObjList;
     Ref<SimpleVList> SVList;
+    Ref<Label> m_HeadText;
     Ref<Node> m_Render_Title_ING;
     Ref<Node> m_Render_Title_UnOpen;
     int checkTimes = 0;
@@ -88,6 +89,9 @@ private:
     Ref<Node> ING_Obj;
     Ref<Node> GoingTo_Obj;
     Ref<Node> UnOpen_Obj;
+    Ref<Node> m_LiveHeader;
+    Ref<Node> m_AnnouncedHeader;
+    Ref<Node> m_Entry;
     Ref<Image> BGImage;
     Ref<Image> BoxImage;
     Ref<Label> StatusText;
