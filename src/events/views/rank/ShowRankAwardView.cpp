@@ -5,7 +5,6 @@
 #include "core/LM.h"
 #include "core/ParamConfProxy.h"
 #include "core/SplitToList.h"
-#include "core/TExtensionMethods.h"
 #include "core/TResources.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -15,12 +14,9 @@
 #include "items/awards/AwardVO.h"
 #include "ui/list/SimpleVList.h"
 #include "ui/text/TText.h"
-#include "ui/view/PartHelpers.h"
 
 namespace zen {
 namespace {
-
-using view_parts::SetText;
 
 constexpr std::string_view kTemplate = "ui/ShowRankAwardView";
 constexpr float kTooltipDelay = 0.085f;
@@ -29,22 +25,13 @@ const Color kItemColors[] = {Color::FromBytes(143, 142, 142), Color::FromBytes(1
                              Color::FromBytes(54, 147, 244), Color::FromBytes(136, 54, 244),
                              Color::FromBytes(247, 174, 69)};
 
-void SetSprite(const Ref<Node>& node, std::string_view path) {
-    if (const auto image = node ? node->GetComponent<Image>() : nullptr) TResources::LoadSprite(image, path, "png");
-}
-
-void SetTint(const Ref<Node>& node, const Color& color) {
-    if (const auto image = node ? node->GetComponent<Image>() : nullptr) image->SetColor(color);
-}
-
-/// Shows the captain's first three skills on the three images, hiding empty places.
-void ShowSkills(const HeroVO& hero, const List<Ref<Node>>& places) {
+/// Shows the captain's first skills on the images, hiding empty places.
+void ShowSkills(const HeroVO& hero, const List<Ref<Image>>& places) {
     for (int i = 0; i < places.Count(); ++i) {
         const Ptr<HeroSkillVO> skill = hero._skillVOList.GetOr(i);
         const bool shown = skill && skill->id >= 1;
-        if (!places[i]) continue;
-        places[i]->SetActive(shown);
-        if (shown) SetSprite(places[i], skill->iconStr());
+        places[i]->GetNode()->SetActive(shown);
+        if (shown) TResources::LoadSprite(places[i], skill->iconStr(), "png");
     }
 }
 
@@ -86,7 +73,8 @@ void RankEventClickAlertPanel::Describe(Type<RankEventClickAlertPanel>& type) {
     type.Field("Icon", &RankEventClickAlertPanel::Icon)
         .Field("NameText", &RankEventClickAlertPanel::NameText)
         .Field("ValueText", &RankEventClickAlertPanel::ValueText)
-        .Field("DescText", &RankEventClickAlertPanel::DescText);
+        .Field("DescText", &RankEventClickAlertPanel::DescText)
+        .Field("m_Panel", &RankEventClickAlertPanel::m_Panel);
 }
 
 void RankEventClickAlertPanel::SetData(const Value& data) {
@@ -97,40 +85,32 @@ void RankEventClickAlertPanel::SetData(const Value& data) {
 void RankEventClickAlertPanel::Refresh() {
     const Ptr<AwardVO> award = m_Data.As<AwardVO>();
     if (!award) return;
-    if (Icon) TResources::LoadSprite(Icon, award->Icon(), "png");
-    SetText(NameText, award->Text());
-    SetText(ValueText, LM::GetText("com@NumValue", LM::GetFormat(award->AwardInfo->param)));
-    SetText(DescText, award->Desc());
-    if (const Ref<Node> panel = GetNode()->Find("Panel")) panel->SetActive(true);
+    TResources::LoadSprite(Icon, award->Icon(), "png");
+    NameText->SetText(award->Text());
+    ValueText->SetText(LM::GetText("com@NumValue", LM::GetFormat(award->AwardInfo->param)));
+    DescText->SetText(award->Desc());
+    m_Panel->SetActive(true);
 }
 
-void RankEventClickAlertPanel::Hide() {
-    if (const Ref<Node> panel = GetNode()->Find("Panel")) panel->SetActive(false);
-}
+void RankEventClickAlertPanel::Hide() { m_Panel->SetActive(false); }
 
 void ShowRankAwardView::Describe(Type<ShowRankAwardView>& type) {
     type.Field("rankIcons", &ShowRankAwardView::rankIcons)
+        .Field("tittlelb", &ShowRankAwardView::tittlelb)
+        .Field("rankPanel", &ShowRankAwardView::rankPanel)
+        .Field("nextBtn", &ShowRankAwardView::nextBtn)
+        .Field("lastBtn", &ShowRankAwardView::lastBtn)
+        .Field("interval", &ShowRankAwardView::interval)
+        .Field("contentLb", &ShowRankAwardView::contentLb)
+        .Field("itemList", &ShowRankAwardView::itemList)
+        .Field("heroList", &ShowRankAwardView::heroList)
+        .Field("alertPanel", &ShowRankAwardView::alertPanel)
         .Handler("OnBtnClick", &ShowRankAwardView::OnBtnClick)
         .Handler("HideAlert", &ShowRankAwardView::HideAlert)
         .Handler("OnBgClick", &ShowRankAwardView::OnBgClick);
 }
 
 Ref<ShowRankAwardView> ShowRankAwardView::Creat() { return Instantiate<ShowRankAwardView>(kTemplate); }
-
-void ShowRankAwardView::OnCreate() {
-    BaseCanvas::OnCreate();
-    tittlelb = TExtensionMethods::GetTUI<Label>(this, "PanleInfo/content/frameBg/toppanel/tittleLb");
-    rankPanel = TExtensionMethods::GetTransform(this, "PanleInfo/content/frameBg/toppanel/rankpanel");
-    nextBtn = TExtensionMethods::GetTransform(this, "PanleInfo/content/nextbtn");
-    lastBtn = TExtensionMethods::GetTransform(this, "PanleInfo/content/lastbtn");
-    interval = TExtensionMethods::GetTransform(this, "PanleInfo/content/frameBg/Scroll View/Viewport/list/internal");
-    contentLb = TExtensionMethods::GetTUI<TText>(this, "PanleInfo/content/contentlb");
-    itemList =
-        TExtensionMethods::GetTUI<SimpleVList>(this, "PanleInfo/content/frameBg/Scroll View/Viewport/list/itempanel");
-    heroList =
-        TExtensionMethods::GetTUI<SimpleVList>(this, "PanleInfo/content/frameBg/Scroll View/Viewport/list/heropanel");
-    alertPanel = TExtensionMethods::GetTUI<RankEventClickAlertPanel>(this, "ClickAlertPanel");
-}
 
 Color ShowRankAwardView::ItemColor(int rarity) const {
     return kItemColors[std::clamp(rarity, 1, int(std::size(kItemColors))) - 1];
@@ -148,10 +128,8 @@ void ShowRankAwardView::InitView(const Value& data, std::string tittleID, std::o
     } else {
         awardVOList = data.To<List<List<Ptr<AwardVO>>>>();
     }
-    if (contentLb) {
-        contentLb->GetNode()->SetActive(contentID.has_value());
-        if (contentID) contentLb->SetLangID(*contentID);
-    }
+    contentLb->GetNode()->SetActive(contentID.has_value());
+    if (contentID) contentLb->SetLangID(*contentID);
     Refresh();
 }
 
@@ -160,7 +138,7 @@ void ShowRankAwardView::Refresh() {
     lastBtn->SetActive(index != 0);
     nextBtn->SetActive(index < tiers - 1);
     rankPanel->SetActive(bool(cBAwardVO));
-    if (tittlelb) tittlelb->SetAlign(cBAwardVO ? TextAlign::Right : TextAlign::Left);
+    tittlelb->SetAlign(cBAwardVO ? TextAlign::Right : TextAlign::Left);
     if (cBAwardVO) ShowRankBadge(rankPanel, RankBadgeIcons(index), rankIcons);
 
     std::string title;
@@ -169,7 +147,7 @@ void ShowRankAwardView::Refresh() {
     } else if (!cBAwardVO && !awardVOList.Empty()) {
         title = LM::GetText(currentLangID, index);
     }
-    SetText(tittlelb, title);
+    tittlelb->SetText(title);
 
     const List<Ptr<AwardVO>> awards = awardVOList.GetOr(index);
     if (awards.Empty()) {
@@ -202,30 +180,31 @@ void ShowRankAwardView::OnBtnClick(bool isNext) {
 }
 
 void ShowRankAwardView::ShowAlert(const Ptr<AwardVO>& vo) {
-    if (vo && alertPanel) alertPanel->SetData(vo);
+    if (vo) alertPanel->SetData(vo);
 }
 
-void ShowRankAwardView::HideAlert() {
-    if (alertPanel) alertPanel->Hide();
-}
+void ShowRankAwardView::HideAlert() { alertPanel->Hide(); }
 
 // Each call opens a new pop-up: a tap beside it closes it for good, so that none piles up hidden.
 void ShowRankAwardView::OnBgClick() { DestroyCanvas(); }
 
 void RankEventChestInfoRender::Describe(Type<RankEventChestInfoRender>& type) {
-    type.Handler("OnTouch", &RankEventChestInfoRender::OnTouch);
+    type.Field("m_Bg", &RankEventChestInfoRender::m_Bg)
+        .Field("m_Icon", &RankEventChestInfoRender::m_Icon)
+        .Field("m_Name", &RankEventChestInfoRender::m_Name)
+        .Field("m_Count", &RankEventChestInfoRender::m_Count)
+        .Handler("OnTouch", &RankEventChestInfoRender::OnTouch);
 }
 
 void RankEventChestInfoRender::OnSetData() {
     ARender::OnSetData();
     const Ptr<AwardVO> award = m_pData.As<AwardVO>();
     if (!award) return;
-    const Ref<Node> root = GetNode();
-    SetSprite(root->Find("icon"), award->Icon());
-    SetText(TExtensionMethods::GetTUI<Label>(this, "nameLb"), award->Text());
-    SetText(TExtensionMethods::GetTUI<Label>(this, "numLb"), "x " + std::to_string(award->AwardInfo->param));
+    TResources::LoadSprite(m_Icon, award->Icon(), "png");
+    m_Name->SetText(award->Text());
+    m_Count->SetText("x " + std::to_string(award->AwardInfo->param));
     if (const auto view = GetComponentInParent<ShowRankAwardView>())
-        SetTint(root->Find("bg"), view->ItemColor(RankAwardRarity(*award)));
+        m_Bg->SetColor(view->ItemColor(RankAwardRarity(*award)));
 }
 
 void RankEventChestInfoRender::OnTouch() {
@@ -236,6 +215,10 @@ void RankEventChestInfoRender::OnTouch() {
 
 void RankEventHeroRender::Describe(Type<RankEventHeroRender>& type) {
     type.Field("m_HeroColors", &RankEventHeroRender::m_HeroColors)
+        .Field("m_Bg", &RankEventHeroRender::m_Bg)
+        .Field("m_Icon", &RankEventHeroRender::m_Icon)
+        .Field("m_Name", &RankEventHeroRender::m_Name)
+        .Field("m_Skills", &RankEventHeroRender::m_Skills)
         .Handler("OnClickSkill", &RankEventHeroRender::OnClickSkill);
 }
 
@@ -243,12 +226,10 @@ void RankEventHeroRender::OnSetData() {
     ARender::OnSetData();
     m_Hero = m_pData.As<HeroVO>();
     if (!m_Hero) return;
-    const Ref<Node> root = GetNode();
-    SetText(TExtensionMethods::GetTUI<Label>(this, "namelb"), m_Hero->nameStr());
-    SetSprite(root->Find("icon"), m_Hero->iconStr());
-    SetTint(root->Find("bg"), m_HeroColors.GetOr(std::max(m_Hero->rank(), 1) - 1, Color::White()));
-    ShowSkills(*m_Hero,
-               {root->Find("skillpanel/skill1"), root->Find("skillpanel/skill2"), root->Find("skillpanel/skill3")});
+    m_Name->SetText(m_Hero->nameStr());
+    TResources::LoadSprite(m_Icon, m_Hero->iconStr(), "png");
+    m_Bg->SetColor(m_HeroColors.GetOr(std::max(m_Hero->rank(), 1) - 1, Color::White()));
+    ShowSkills(*m_Hero, m_Skills);
 }
 
 void RankEventHeroRender::OnClickSkill() {

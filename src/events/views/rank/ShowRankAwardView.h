@@ -40,6 +40,7 @@ private:
     Ref<Label> NameText;
     Ref<Label> ValueText;
     Ref<Label> DescText;
+    Ref<Node> m_Panel;
 };
 
 /// The awards of one event's rank tiers, one tier at a time with previous and next: its rank range and badge, the
@@ -62,8 +63,6 @@ public:
     Color ItemColor(int rarity) const;
 
 protected:
-    void OnCreate() override;
-
 private:
     void Refresh();
 
@@ -91,6 +90,12 @@ public:
 
 protected:
     void OnSetData() override;
+
+private:
+    Ref<Image> m_Bg;
+    Ref<Image> m_Icon;
+    Ref<Label> m_Name;
+    Ref<Label> m_Count;
 };
 
 /// A captain's card among the awards: portrait, name and skills, tinted by rank.
@@ -104,6 +109,10 @@ protected:
 
 private:
     List<Color> m_HeroColors;
+    Ref<Image> m_Bg;
+    Ref<Image> m_Icon;
+    Ref<Label> m_Name;
+    List<Ref<Image>> m_Skills;
     Ptr<HeroVO> m_Hero;
 };
 
