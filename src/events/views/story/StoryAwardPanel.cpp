@@ -2,7 +2,6 @@
 
 #include "core/LM.h"
 #include "core/TEvent.h"
-#include "core/TExtensionMethods.h"
 #include "engine/ui/Label.h"
 #include "events/tables/StoryConfProxies.h"
 #include "events/views/StoryView.h"
@@ -32,14 +31,22 @@ std::string OwnName() {
     return alliance && alliance->union_id != 0 ? LM::GetNameFormat(alliance->union_nick, name) : name;
 }
 
-void ShowTitleHint(const Ref<Label>& title) {
-    if (title) GameHint::Show(LM::GetText("Title@GameHint", title->Text()));
-}
+void ShowTitleHint(const Ref<Label>& title) { GameHint::Show(LM::GetText("Title@GameHint", title->Text())); }
 
 } // namespace
 
 void StoryAwardPanel::Describe(Type<StoryAwardPanel>& type) {
-    type.Handler("OnTitleClick", &StoryAwardPanel::OnTitleClick);
+    type.Field("m_Tab", &StoryAwardPanel::m_Tab)
+        .Field("m_List", &StoryAwardPanel::m_List)
+        .Field("m_NoRanking", &StoryAwardPanel::m_NoRanking)
+        .Field("m_OwnRank", &StoryAwardPanel::m_OwnRank)
+        .Field("m_OwnName", &StoryAwardPanel::m_OwnName)
+        .Field("m_OwnPoints", &StoryAwardPanel::m_OwnPoints)
+        .Field("m_OwnAward", &StoryAwardPanel::m_OwnAward)
+        .Field("m_OwnTitle", &StoryAwardPanel::m_OwnTitle)
+        .Field("m_OwnTitleText", &StoryAwardPanel::m_OwnTitleText)
+        .Field("m_NoAward", &StoryAwardPanel::m_NoAward)
+        .Handler("OnTitleClick", &StoryAwardPanel::OnTitleClick);
 }
 
 int StoryAwardPanel::BracketOf(const List<List<int>>& brackets, int rank) {
@@ -48,16 +55,6 @@ int StoryAwardPanel::BracketOf(const List<List<int>>& brackets, int rank) {
 }
 
 void StoryAwardPanel::OnCreate() {
-    m_Tab = TExtensionMethods::GetTUI<SimpleTab>(this, "SimpleTab");
-    m_List = TExtensionMethods::GetTUI<SimpleVList>(this, "Panel/Scroll View/Viewport/Content");
-    m_NoRanking = TExtensionMethods::GetTransform(this, "Panel/Scroll View/Viewport/Text");
-    m_OwnRank = TExtensionMethods::GetTUI<Label>(this, "Panel/Panel_Self/Text_Rank");
-    m_OwnName = TExtensionMethods::GetTUI<Label>(this, "Panel/Panel_Self/Text_Name");
-    m_OwnPoints = TExtensionMethods::GetTUI<Label>(this, "Panel/Panel_Self/Text_Point");
-    m_OwnAward = TExtensionMethods::GetTUI<AwardRender>(this, "Panel/Panel_Self/Panel/Panel_Award");
-    m_OwnTitle = TExtensionMethods::GetTransform(this, "Panel/Panel_Self/Panel/Panel_Title");
-    m_OwnTitleText = TExtensionMethods::GetTUI<Label>(this, "Panel/Panel_Self/Panel/Panel_Title/Text");
-    m_NoAward = TExtensionMethods::GetTransform(this, "Panel/Panel_Self/Panel/Text_NoAward");
     m_Tab->OnTabChangeEvent.Add({this, &StoryAwardPanel::OnTabChange});
     RankingListService::Started()->Listen(RankingListService::ON_GET_RANKING_LIST_SUCCESS,
                                           {this, &StoryAwardPanel::OnRankingList});
@@ -169,7 +166,13 @@ void StoryAwardPanel::OnTitleClick() { ShowTitleHint(m_OwnTitleText); }
 // A row.
 
 void StoryAwardRender::Describe(Type<StoryAwardRender>& type) {
-    type.Handler("OnTitleClick", &StoryAwardRender::OnTitleClick);
+    type.Field("m_Rank", &StoryAwardRender::m_Rank)
+        .Field("m_Name", &StoryAwardRender::m_Name)
+        .Field("m_Points", &StoryAwardRender::m_Points)
+        .Field("m_Award", &StoryAwardRender::m_Award)
+        .Field("m_Title", &StoryAwardRender::m_Title)
+        .Field("m_TitleText", &StoryAwardRender::m_TitleText)
+        .Handler("OnTitleClick", &StoryAwardRender::OnTitleClick);
 }
 
 void StoryAwardRender::OnSetData() {
@@ -178,19 +181,17 @@ void StoryAwardRender::OnSetData() {
     m_User = nullptr;
     m_Union = nullptr;
     const List<Value> entry = m_pData.Is<List<Value>>() ? m_pData.To<List<Value>>() : List<Value>{};
-    const Ref<Node> title = TExtensionMethods::GetTransform(this, "Panel/Panel_Title");
-    title->SetActive(entry.Count() == 3);
+    m_Title->SetActive(entry.Count() == 3);
     if (entry.Count() < 2) return;
     m_Row = entry[0].As<CmdAllianceInfo>();
     if (!m_Row) return;
-    TExtensionMethods::GetTUI<Label>(this, "Text_Rank")->SetText(LM::GetFormat(m_Row->rank));
-    TExtensionMethods::GetTUI<Label>(this, "Text_Point")->SetText(LM::GetFormat(m_Row->alliance_value));
-    TExtensionMethods::GetTUI<Label>(this, "Text_Name")->SetText(LM::GetText("com@loading..."));
+    m_Rank->SetText(LM::GetFormat(m_Row->rank));
+    m_Points->SetText(LM::GetFormat(m_Row->alliance_value));
+    m_Name->SetText(LM::GetText("com@loading..."));
     SimpleInfoManager::GetInstance()->LoadUserSimpleInfo(m_Row->alliance_id, {this, &StoryAwardRender::OnUser});
-    TExtensionMethods::GetTUI<AwardRender>(this, "Panel/Panel_Award")->SetData(entry[1]);
+    m_Award->SetData(entry[1]);
     if (entry.Count() == 3) {
-        if (const Ptr<TitleVO> row = entry[2].As<TitleVO>())
-            TExtensionMethods::GetTUI<Label>(this, "Panel/Panel_Title/Text")->SetText(row->Title);
+        if (const Ptr<TitleVO> row = entry[2].As<TitleVO>()) m_TitleText->SetText(row->Title);
     }
 }
 
@@ -211,11 +212,9 @@ void StoryAwardRender::OnUnion(const Ptr<UnionSimpleInfo>& alliance) {
 void StoryAwardRender::RefreshView() {
     if (!m_User) return;
     const std::string name = m_Union ? LM::GetNameFormat(m_Union->union_nick, m_User->name) : m_User->name;
-    TExtensionMethods::GetTUI<Label>(this, "Text_Name")->SetText(name);
+    m_Name->SetText(name);
 }
 
-void StoryAwardRender::OnTitleClick() {
-    ShowTitleHint(TExtensionMethods::GetTUI<Label>(this, "Panel/Panel_Title/Text"));
-}
+void StoryAwardRender::OnTitleClick() { ShowTitleHint(m_TitleText); }
 
 } // namespace zen

@@ -65,6 +65,12 @@ private:
     void OnUser(const Ptr<UserSimpleInfo>& user);
     void OnUnion(const Ptr<UnionSimpleInfo>& alliance);
 
+    Ref<Label> m_Rank;
+    Ref<Label> m_Name;
+    Ref<Label> m_Points;
+    Ref<AwardRender> m_Award;
+    Ref<Node> m_Title;
+    Ref<Label> m_TitleText;
     Ptr<CmdAllianceInfo> m_Row;
     Ptr<UserSimpleInfo> m_User;
     Ptr<UnionSimpleInfo> m_Union;
