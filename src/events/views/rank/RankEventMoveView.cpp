@@ -4,7 +4,6 @@
 #include "alliance/tables/CountryBattleAwardProxy.h"
 #include "base/Strings.h"
 #include "core/LM.h"
-#include "core/TExtensionMethods.h"
 #include "core/TResources.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -18,21 +17,14 @@
 #include "items/awards/AwardVO.h"
 #include "social/model/SimpleInfoManager.h"
 #include "ui/list/SimpleVList.h"
-#include "ui/view/PartHelpers.h"
 
 namespace zen {
 namespace {
-
-using view_parts::SetText;
 
 constexpr float kSnapSpeed = 50;
 constexpr float kMoveTime = 0.3f;
 /// How much of a holder's tagged name shows.
 constexpr int kHolderLength = 17;
-
-void SetSprite(const Ref<Node>& node, std::string_view path) {
-    if (const auto image = node ? node->GetComponent<Image>() : nullptr) TResources::LoadSprite(image, path, "png");
-}
 
 std::string RankText(int rank) { return Replace(LM::GetText("com@RankAwardInfo"), "{d}", std::to_string(rank)); }
 
@@ -85,6 +77,9 @@ void RankEventTabPanel::OnSelect(int index) {
 
 void RankEventMoveView::Describe(Type<RankEventMoveView>& type) {
     type.Field("intervalTime", &RankEventMoveView::intervalTime)
+        .Field("m_ScrollRect", &RankEventMoveView::m_ScrollRect)
+        .Field("awardList", &RankEventMoveView::awardList)
+        .Field("tabPanel", &RankEventMoveView::tabPanel)
         .Handler("OnPointerDown", &RankEventMoveView::OnPointerDown)
         .Handler("OnPointerUp", &RankEventMoveView::OnPointerUp)
         .Handler("MoveUp", &RankEventMoveView::MoveUp)
@@ -92,12 +87,7 @@ void RankEventMoveView::Describe(Type<RankEventMoveView>& type) {
         .Handler("MoveToIndex", &RankEventMoveView::MoveToIndex);
 }
 
-void RankEventMoveView::OnCreate() {
-    m_ScrollRect = TExtensionMethods::GetTScrollRect(this, "panelRight/awardList");
-    m_ContentTransform = TExtensionMethods::GetTransform(this, "panelRight/awardList/Viewport/Content");
-    awardList = m_ContentTransform->GetComponent<SimpleVList>();
-    tabPanel = TExtensionMethods::GetTUI<RankEventTabPanel>(this, "panelRight/tabroot");
-}
+void RankEventMoveView::OnCreate() { m_ContentTransform = awardList->GetNode(); }
 
 void RankEventMoveView::StopAll() {
     m_Recording.Stop();
@@ -129,7 +119,7 @@ Task RankEventMoveView::AutoAdvance() {
         co_await Wait::Seconds(intervalTime);
         if (!m_DidUpdate || m_ChildCenter.Empty()) co_return;
         m_CurrentIndex = m_CurrentIndex + 1 >= m_ChildCenter.Count() ? 0 : m_CurrentIndex + 1;
-        if (tabPanel) tabPanel->OnSelect(m_CurrentIndex);
+        tabPanel->OnSelect(m_CurrentIndex);
         const Vec2 at = m_ContentTransform->AnchoredPosition();
         tw = Tween::MoveAnchored(m_ContentTransform, {-m_ChildCenter[m_CurrentIndex], at.y}, kMoveTime);
     }
@@ -151,7 +141,7 @@ Task RankEventMoveView::SnapWhenSlow() {
     for (int i = 0; i < m_ChildCenter.Count(); ++i) {
         if (nearest < 0 || std::abs(m_ChildCenter[i] - at) < std::abs(m_ChildCenter[nearest] - at)) {
             nearest = i;
-            if (tabPanel) tabPanel->OnSelect(i);
+            tabPanel->OnSelect(i);
         }
     }
     if (nearest >= 0) MoveToIndex(nearest);
@@ -167,6 +157,11 @@ void RankEventMoveView::MoveToIndex(int n) {
 
 void RankEventItemPanel::Describe(Type<RankEventItemPanel>& type) {
     type.Field("infoPanel", &RankEventItemPanel::infoPanel)
+        .Field("m_Icon", &RankEventItemPanel::m_Icon)
+        .Field("m_Name", &RankEventItemPanel::m_Name)
+        .Field("m_Rank", &RankEventItemPanel::m_Rank)
+        .Field("m_Holder", &RankEventItemPanel::m_Holder)
+        .Field("m_PieceBack", &RankEventItemPanel::m_PieceBack)
         .Handler("OnItemClick", &RankEventItemPanel::OnItemClick)
         .Handler("OnMaskClick", &RankEventItemPanel::OnMaskClick);
 }
@@ -177,24 +172,28 @@ void RankEventItemPanel::OnSetData(const Ptr<AwardVO>& award, int RankID) {
     index = RankID - 1;
     const Ref<RankEventView> view = RankEventView::View();
     const Color color = view ? view->RarityColor(RankAwardRarity(*award)) : Color::White();
-    SetSprite(GetNode()->Find("awadImage"), award->Icon());
-    const auto name = TExtensionMethods::GetTUI<Label>(this, "awardName");
-    SetText(name, award->Text());
-    if (name) name->SetColor(color);
-    SetText(TExtensionMethods::GetTUI<Label>(this, "bottombg/rankLb"), RankText(RankID));
-    const Ref<Node> rankBg = GetNode()->Find("rankbg");
+    TResources::LoadSprite(m_Icon, award->Icon(), "png");
+    m_Name->SetText(award->Text());
+    m_Name->SetColor(color);
+    m_Rank->SetText(RankText(RankID));
     const bool piece = award->AwardInfo->type == AwardType::AWARD_DEBRIS;
-    rankBg->SetActive(piece);
-    if (const auto image = piece ? rankBg->GetComponent<Image>() : nullptr) image->SetColor(color);
-    ShowRankHolder(TExtensionMethods::GetTUI<Label>(this, "bottombg/userName"), index);
+    m_PieceBack->SetActive(piece);
+    if (const auto image = piece ? m_PieceBack->GetComponent<Image>() : nullptr) image->SetColor(color);
+    ShowRankHolder(m_Holder, index);
 }
 
-void RankEventItemPanel::OnItemClick() {
-    if (infoPanel) infoPanel->SetActive(true);
-}
+void RankEventItemPanel::OnItemClick() { infoPanel->SetActive(true); }
 
-void RankEventItemPanel::OnMaskClick() {
-    if (infoPanel) infoPanel->SetActive(false);
+void RankEventItemPanel::OnMaskClick() { infoPanel->SetActive(false); }
+
+void RankEventCardPane::Describe(Type<RankEventCardPane>& type) {
+    type.Field("m_Skills", &RankEventCardPane::m_Skills)
+        .Field("m_Name", &RankEventCardPane::m_Name)
+        .Field("m_Portrait", &RankEventCardPane::m_Portrait)
+        .Field("m_Back", &RankEventCardPane::m_Back)
+        .Field("m_Frame", &RankEventCardPane::m_Frame)
+        .Field("m_Rank", &RankEventCardPane::m_Rank)
+        .Field("m_Holder", &RankEventCardPane::m_Holder);
 }
 
 void RankEventCardPane::OnSetData(const Ptr<HeroVO>& hero, int rank) {
@@ -205,25 +204,24 @@ void RankEventCardPane::OnSetData(const Ptr<HeroVO>& hero, int rank) {
 
 void RankEventCardPane::refresh() {
     if (!hvo) return;
-    const Ref<Node> root = GetNode();
-    for (int i = 0; i < HeroVO::kSkillPlaces; ++i) {
-        const Ref<Node> icon = root->Find(fmt::format("Panel_2/SkillIcon_{}", i + 1));
+    for (int i = 0; i < m_Skills.Count(); ++i) {
         const Ptr<HeroSkillVO> skill = hvo->_skillVOList.GetOr(i);
         const bool shown = skill && skill->id >= 1;
-        if (!icon) continue;
-        icon->SetActive(shown);
-        if (shown) SetSprite(icon, skill->iconStr());
+        m_Skills[i]->GetNode()->SetActive(shown);
+        if (shown) TResources::LoadSprite(m_Skills[i], skill->iconStr(), "png");
     }
-    SetText(TExtensionMethods::GetTUI<Label>(this, "Panel_info/namelb"), hvo->nameStr());
-    SetSprite(root->Find("IconMask/icon"), hvo->iconPortraitForDrawCardStr());
-    SetSprite(root->Find("bg"), hvo->BGIconStr());
-    SetSprite(root->Find("boxImg"), hvo->BoxIconStr());
-    SetText(TExtensionMethods::GetTUI<Label>(this, "Panel_info/ranklb"), RankText(index + 1));
-    ShowRankHolder(TExtensionMethods::GetTUI<Label>(this, "Panel_info/userlb"), index);
+    m_Name->SetText(hvo->nameStr());
+    TResources::LoadSprite(m_Portrait, hvo->iconPortraitForDrawCardStr(), "png");
+    TResources::LoadSprite(m_Back, hvo->BGIconStr(), "png");
+    TResources::LoadSprite(m_Frame, hvo->BoxIconStr(), "png");
+    m_Rank->SetText(RankText(index + 1));
+    ShowRankHolder(m_Holder, index);
 }
 
 void RankEventAwardRender::Describe(Type<RankEventAwardRender>& type) {
-    type.Handler("OnSelfClick", &RankEventAwardRender::OnSelfClick);
+    type.Field("m_Item", &RankEventAwardRender::m_Item)
+        .Field("m_Card", &RankEventAwardRender::m_Card)
+        .Handler("OnSelfClick", &RankEventAwardRender::OnSelfClick);
 }
 
 void RankEventAwardRender::OnSetData() {
@@ -232,23 +230,19 @@ void RankEventAwardRender::OnSetData() {
     if (!awardInfo) return;
     awardVO = awardInfo->AwardVO().GetOr(renderOrder());
     if (!awardVO) return;
-    const Ref<Node> item = GetNode()->Find("itemPanel");
-    const Ref<Node> card = GetNode()->Find("CardRender");
     const bool hero = awardVO->AwardInfo->type == AwardType::AWARD_HERO;
     const Ptr<HeroVO> captain =
         hero ? DrawCardService::GetInstance()->getHeroVOByGiftHeroID(awardVO->AwardInfo->id) : nullptr;
-    item->SetActive(!captain);
-    card->SetActive(bool(captain));
+    m_Item->GetNode()->SetActive(!captain);
+    m_Card->GetNode()->SetActive(bool(captain));
     if (captain) {
-        card->GetComponent<RankEventCardPane>()->OnSetData(captain, awardInfo->Id - 1);
+        m_Card->OnSetData(captain, awardInfo->Id - 1);
     } else {
-        item->GetComponent<RankEventItemPanel>()->OnSetData(awardVO, awardInfo->Id);
+        m_Item->OnSetData(awardVO, awardInfo->Id);
     }
 }
 
-void RankEventAwardRender::ShowRenderForRecruit() {
-    if (const auto card = GetNode()->Find("CardRender")) card->GetComponent<RankEventCardPane>()->refresh();
-}
+void RankEventAwardRender::ShowRenderForRecruit() { m_Card->refresh(); }
 
 void RankEventAwardRender::OnSelfClick() {
     const Ref<RankEventView> view = RankEventView::View();

@@ -76,6 +76,11 @@ public:
 
 private:
     Ref<Node> infoPanel;
+    Ref<Image> m_Icon;
+    Ref<Label> m_Name;
+    Ref<Label> m_Rank;
+    Ref<Label> m_Holder;
+    Ref<Node> m_PieceBack;
     Ptr<AwardVO> data;
     int index = 0;
 };
@@ -83,6 +88,8 @@ private:
 /// A captain award page for a rank: the card with portrait and skills, the rank and its holder.
 class RankEventCardPane : public Component {
 public:
+    static void Describe(Type<RankEventCardPane>& type);
+
     void OnSetData(const Ptr<HeroVO>& hero, int rank);
     void refresh();
 
@@ -90,6 +97,13 @@ protected:
     void OnEnable() override { refresh(); }
 
 private:
+    List<Ref<Image>> m_Skills;
+    Ref<Label> m_Name;
+    Ref<Image> m_Portrait;
+    Ref<Image> m_Back;
+    Ref<Image> m_Frame;
+    Ref<Label> m_Rank;
+    Ref<Label> m_Holder;
     Ptr<HeroVO> hvo;
     int index = 0;
 };
@@ -106,6 +120,8 @@ protected:
     void OnSetData() override;
 
 private:
+    Ref<RankEventItemPanel> m_Item;
+    Ref<RankEventCardPane> m_Card;
     Ptr<CountryBattleAwardInfo> awardInfo;
     Ptr<AwardVO> awardVO;
 };
