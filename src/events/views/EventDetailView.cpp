@@ -6,7 +6,6 @@
 #include "core/LM.h"
 #include "core/LMForConf.h"
 #include "core/ParamConfProxy.h"
-#include "core/TExtensionMethods.h"
 #include "core/TResources.h"
 #include "core/TimeUtil.h"
 #include "engine/scene/Scene.h"
@@ -34,7 +33,6 @@ namespace zen {
 namespace {
 
 constexpr std::string_view kTemplate = "ui/event/EventDetailView";
-constexpr std::string_view kRoot = "Panel/Panel/Panel/";
 constexpr float kFirstRefresh = 0.085f;
 constexpr int kPrepare = 2;
 constexpr int kFight = 3;
@@ -58,15 +56,37 @@ int OwnUnionId() {
     return login->HasUnion() ? login->LoginInfo()->union_data->union_id : -1;
 }
 
-Ref<Node> Part(const Component& owner, std::string_view path) {
-    return owner.GetNode()->Find(fmt::format("{}{}", kRoot, path));
-}
-
 } // namespace
 
 void EventDetailView::Describe(Type<EventDetailView>& type) {
     type.Field("PivotBGList", &EventDetailView::PivotBGList)
         .Field("PivotRightIconList", &EventDetailView::PivotRightIconList)
+        .Field("m_SoloTitle", &EventDetailView::m_SoloTitle)
+        .Field("m_SharedTitle", &EventDetailView::m_SharedTitle)
+        .Field("m_SoloBack", &EventDetailView::m_SoloBack)
+        .Field("m_SharedBack", &EventDetailView::m_SharedBack)
+        .Field("m_Servers", &EventDetailView::m_Servers)
+        .Field("m_ServerList", &EventDetailView::m_ServerList)
+        .Field("m_SlideButton", &EventDetailView::m_SlideButton)
+        .Field("m_SlideArrow", &EventDetailView::m_SlideArrow)
+        .Field("m_SlideLine", &EventDetailView::m_SlideLine)
+        .Field("m_Holders", &EventDetailView::m_Holders)
+        .Field("m_HeroImage", &EventDetailView::m_HeroImage)
+        .Field("m_Level", &EventDetailView::m_Level)
+        .Field("m_FleetImage", &EventDetailView::m_FleetImage)
+        .Field("m_FleetName", &EventDetailView::m_FleetName)
+        .Field("m_Power", &EventDetailView::m_Power)
+        .Field("m_Status", &EventDetailView::m_Status)
+        .Field("m_FleetIcon", &EventDetailView::m_FleetIcon)
+        .Field("m_Divider", &EventDetailView::m_Divider)
+        .Field("m_NoFleet", &EventDetailView::m_NoFleet)
+        .Field("m_Desc", &EventDetailView::m_Desc)
+        .Field("m_CoreFree", &EventDetailView::m_CoreFree)
+        .Field("m_CoreEmblem", &EventDetailView::m_CoreEmblem)
+        .Field("m_Hubs", &EventDetailView::m_Hubs)
+        .Field("m_Time", &EventDetailView::m_Time)
+        .Field("m_Phase", &EventDetailView::m_Phase)
+        .Field("m_Suppression", &EventDetailView::m_Suppression)
         .Handler("OnGoToButtonClick", &EventDetailView::OnGoToButtonClick)
         .Handler("OnHelpButtonClick", &EventDetailView::OnHelpButtonClick)
         .Handler("GoToPvPBuilding", &EventDetailView::GoToPvPBuilding)
@@ -79,8 +99,8 @@ Ref<EventDetailView> EventDetailView::create() { return Instantiate<EventDetailV
 void EventDetailView::OnCreate() {
     const auto events = PvPService::Existing();
     const bool shared = events && events->IsInit() && events->isServerPvPOpen();
-    TExtensionMethods::GetTransform(this, "Panel/Panel/TitleText_2")->SetActive(!shared);
-    TExtensionMethods::GetTransform(this, "Panel/Panel/TitleText_2_Server")->SetActive(shared);
+    m_SoloTitle->SetActive(!shared);
+    m_SharedTitle->SetActive(shared);
     if (events) events->Listen(PvPService::PVP_EVENT_CHANGE, {this, &EventDetailView::Refresh});
 }
 
@@ -101,44 +121,38 @@ void EventDetailView::OnStart() {
 void EventDetailView::OnDestroy() { m_Tick.Cancel(); }
 
 void EventDetailView::ShowFleet() {
-    const auto image = [this](std::string_view path) { return Part(*this, path)->GetComponent<Image>(); };
-    const auto text = [this](std::string_view path) { return Part(*this, path)->GetComponent<TText>(); };
     if (herovo) {
-        TResources::LoadSprite(image("Panel_L/HeroImage"), herovo->iconPortraitStr(), "png");
-        text("Panel_L/LVText")->SetText(LM::GetText("com@LevelText", herovo->level));
-        image("Panel_L/FleetImage")->SetColor(SourceConfig::getRankColorByRank(herovo->rank()));
+        TResources::LoadSprite(m_HeroImage, herovo->iconPortraitStr(), "png");
+        m_Level->SetText(LM::GetText("com@LevelText", herovo->level));
+        m_FleetImage->SetColor(SourceConfig::getRankColorByRank(herovo->rank()));
     }
     const Ptr<ArmyShowInfo> fleet = armyinfo ? armyinfo->show_info : nullptr;
     if (fleet) {
-        text("Panel_L/FleetImage/Text")->SetText(fleet->fleet_name);
-        text("Panel_L/PowerText")->SetText(LM::GetFormat(fleet->power));
-        const auto status = text("Panel_L/StatusText");
-        status->SetText(LM::GetText(fmt::format("ArmyShowInfo@Status{}", GetStatus(fleet))));
+        m_FleetName->SetText(fleet->fleet_name);
+        m_Power->SetText(LM::GetFormat(fleet->power));
+        m_Status->SetText(LM::GetText(fmt::format("ArmyShowInfo@Status{}", GetStatus(fleet))));
         const bool busy = fleet->status == 1 || fleet->status == 8;
-        status->SetFontColor(!IsOperational(fleet) ? FontColor::RED : busy ? FontColor::YELLOW : FontColor::GREEN);
+        m_Status->SetFontColor(!IsOperational(fleet) ? FontColor::RED : busy ? FontColor::YELLOW : FontColor::GREEN);
     } else {
-        text("Panel_L/FleetImage/Text")->SetText(LM::GetText("com@EventDetailFleetName"));
+        m_FleetName->SetText(LM::GetText("com@EventDetailFleetName"));
     }
-    Part(*this, "Panel_L/FleetIcon")->SetActive(fleet && !herovo);
-    Part(*this, "Panel_L/HeroImage")->SetActive(!fleet || herovo);
-    Part(*this, "Panel_L/FleetImage")->SetActive(bool(fleet));
-    Part(*this, "Panel_L/Image (1)")->SetActive(bool(fleet));
-    Part(*this, "Panel_L/NoFleet")->SetActive(!fleet);
+    m_FleetIcon->SetActive(fleet && !herovo);
+    m_HeroImage->GetNode()->SetActive(!fleet || herovo);
+    m_FleetImage->GetNode()->SetActive(bool(fleet));
+    m_Divider->SetActive(bool(fleet));
+    m_NoFleet->SetActive(!fleet);
 }
 
 void EventDetailView::Refresh() {
     const auto events = Events();
-    TExtensionMethods::GetTransform(this, "Panel/Panel/bg_Server")->SetActive(events->isServerPvPOpen());
-    TExtensionMethods::GetTransform(this, "Panel/Panel/bg")->SetActive(events->isSelfPvPOpen());
+    m_SharedBack->SetActive(events->isServerPvPOpen());
+    m_SoloBack->SetActive(events->isSelfPvPOpen());
     const bool shared = events->isServerPvPOpen();
-    TExtensionMethods::GetTransform(this, "Panel/Panel/FightKPanel")->SetActive(shared);
-    TExtensionMethods::GetTransform(this, "Panel/Panel/Button")->SetActive(shared);
-    if (shared) {
-        TExtensionMethods::GetTUI<SimpleVList>(this, "Panel/Panel/FightKPanel/list")
-            ->SetDataProvider(events->ServerPVPServerVOList());
-    }
+    m_Servers->SetActive(shared);
+    m_SlideButton->SetActive(shared);
+    if (shared) m_ServerList->SetDataProvider(events->ServerPVPServerVOList());
     ShowFleet();
-    Part(*this, "Panel_R/DescText")->GetComponent<Label>()->SetText(LMForConf::GetText("pvp_activity_desc"));
+    m_Desc->SetText(LMForConf::GetText("pvp_activity_desc"));
 
     const int home = LoginService::GetInstance()->BaseK();
     List<Ptr<HingeStatus>> hinges;
@@ -180,18 +194,18 @@ void EventDetailView::ShowHinges(const List<Ptr<HingeStatus>>& hinges) {
     shuniuList.Sort([](const Ptr<HingeStatus>& a, const Ptr<HingeStatus>& b) { return a->pos->s < b->pos->s; });
 
     const bool held = hexinHingeStatus->union_id >= 1;
-    Part(*this, "Panel_M/CorePanel/Image")->SetActive(!held);
-    const Ref<Node> emblem = Part(*this, "Panel_M/CorePanel/UnionIcon");
-    emblem->SetActive(held);
-    if (held) emblem->GetComponent<UnionIcon>()->SetData(hexinHingeStatus->union_id);
-    for (int i = 0; i < kHubs; ++i) ShowHub(i + 1, shuniuList.Count() == kHubs ? shuniuList[i] : nullptr);
+    m_CoreFree->SetActive(!held);
+    m_CoreEmblem->GetNode()->SetActive(held);
+    if (held) m_CoreEmblem->SetData(hexinHingeStatus->union_id);
+    for (int i = 0; i < m_Hubs.Count(); ++i) ShowHub(i, shuniuList.Count() == kHubs ? shuniuList.GetOr(i) : nullptr);
 }
 
 void EventDetailView::ShowHub(int place, const Ptr<HingeStatus>& hinge) {
-    const Ref<Node> hub = Part(*this, fmt::format("Panel_M/Panel/Panel_{}", place));
+    const Ref<Image>& back = m_Hubs[place];
+    const Ref<Node> hub = back->GetNode();
     const auto text = hub->Find("Text")->GetComponent<TText>();
     const auto look = [&](int sprite, FontColor color) {
-        hub->GetComponent<Image>()->SetPicture(PivotBGList.GetOr(sprite));
+        back->SetPicture(PivotBGList.GetOr(sprite));
         hub->Find("RIcon")->GetComponent<Image>()->SetPicture(PivotRightIconList.GetOr(sprite));
         text->SetFontColor(color);
     };
@@ -236,17 +250,15 @@ void EventDetailView::Tick() {
     if (phase->status == kFight) end = start + phase->pre + phase->total;
     if (phase->status == kReward)
         end = repressed ? start + phase->gift : start + phase->pre + phase->total + phase->gift;
-    const auto time = Part(*this, "Panel_R/TimeText")->GetComponent<Label>();
-    const auto name = Part(*this, "Panel_R/StatusText")->GetComponent<Label>();
     if (end <= now) {
         if (phase->status == kEnded) return GetNode()->Destroy();
-        time->SetText("");
-        name->SetText("");
+        m_Time->SetText("");
+        m_Phase->SetText("");
     } else {
-        time->SetText(TimeUtil::GetTimeString(end - now));
-        name->SetText(LM::GetText(fmt::format("com@EventDetailStatus_{}", phase->status)));
+        m_Time->SetText(TimeUtil::GetTimeString(end - now));
+        m_Phase->SetText(LM::GetText(fmt::format("com@EventDetailStatus_{}", phase->status)));
     }
-    const auto repress = Part(*this, "Panel_M/Text")->GetComponent<Label>();
+    const Ref<Label>& repress = m_Suppression;
     const bool suppressing = hexinHingeStatus->pos && Events()->isPVPEventBeginFight() &&
                              hexinHingeStatus->union_id >= kFirstSuppressingUnion;
     const int64_t repressEnd = static_cast<int64_t>(hexinHingeStatus->begin_time) + RepressTime;
@@ -281,24 +293,28 @@ void EventDetailView::GoToPvPBuilding(int index) {
 }
 
 void EventDetailView::OnDoFightKPanelSlide() {
-    const Ref<Node> list = TExtensionMethods::GetTransform(this, "Panel/Panel/FightKPanel");
-    const Ref<Node> arrow = TExtensionMethods::GetTransform(this, "Panel/Panel/Button/Panel/Image");
+    const Ref<Node>& list = m_Servers;
+    const Ref<Node>& arrow = m_SlideArrow;
     m_ListShown = !m_ListShown;
     const Vec2 at = list->AnchoredPosition();
     m_Slide.Kill();
     m_Slide = Tween::MoveAnchored(list, {m_ListShown ? 0 : list->Size().x + 16, at.y}, kSlideTime);
     m_Turn.Kill();
     m_Turn = Tween::RotateLocal(arrow, Quat(glm::radians(Vec3(0, 0, m_ListShown ? 0 : 90))), kSlideTime);
-    TExtensionMethods::GetTransform(this, "Panel/Panel/Panel/Panel_M")->SetActive(!m_ListShown);
-    TExtensionMethods::GetTransform(this, "Panel/Panel/Button/line")->SetActive(!m_ListShown);
+    m_Holders->SetActive(!m_ListShown);
+    m_SlideLine->SetActive(!m_ListShown);
+}
+
+void EventDetailFightKPanelRender::Describe(Type<EventDetailFightKPanelRender>& type) {
+    type.Field("m_Name", &EventDetailFightKPanelRender::m_Name).Field("m_Id", &EventDetailFightKPanelRender::m_Id);
 }
 
 void EventDetailFightKPanelRender::OnSetData() {
     ARender::OnSetData();
     const Ptr<ServerVO> server = m_pData.As<ServerVO>();
     if (!server) return;
-    GetNode()->Find("Text_1")->GetComponent<Label>()->SetText(server->Name);
-    GetNode()->Find("Text_2")->GetComponent<Label>()->SetText(std::to_string(server->ID));
+    m_Name->SetText(server->Name);
+    m_Id->SetText(std::to_string(server->ID));
 }
 
 } // namespace zen

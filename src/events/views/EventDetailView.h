@@ -63,6 +63,33 @@ private:
     List<Ptr<HingeStatus>> shuniuList;
     List<Ptr<Picture>> PivotBGList;
     List<Ptr<Picture>> PivotRightIconList;
+    Ref<Node> m_SoloTitle;
+    Ref<Node> m_SharedTitle;
+    Ref<Node> m_SoloBack;
+    Ref<Node> m_SharedBack;
+    Ref<Node> m_Servers;
+    Ref<SimpleVList> m_ServerList;
+    Ref<Node> m_SlideButton;
+    Ref<Node> m_SlideArrow;
+    Ref<Node> m_SlideLine;
+    Ref<Node> m_Holders;
+    Ref<Image> m_HeroImage;
+    Ref<TText> m_Level;
+    Ref<Image> m_FleetImage;
+    Ref<TText> m_FleetName;
+    Ref<TText> m_Power;
+    Ref<TText> m_Status;
+    Ref<Node> m_FleetIcon;
+    Ref<Node> m_Divider;
+    Ref<Node> m_NoFleet;
+    Ref<Label> m_Desc;
+    Ref<Node> m_CoreFree;
+    Ref<UnionIcon> m_CoreEmblem;
+    /// The three hubs' backs, in order.
+    List<Ref<Image>> m_Hubs;
+    Ref<Label> m_Time;
+    Ref<Label> m_Phase;
+    Ref<Label> m_Suppression;
     TimedCall m_Tick;
     bool m_ListShown = true;
     Tween m_Slide;
@@ -71,8 +98,15 @@ private:
 
 /// A server of the shared zone's list: its name and number.
 class EventDetailFightKPanelRender : public ARender {
+public:
+    static void Describe(Type<EventDetailFightKPanelRender>& type);
+
 protected:
     void OnSetData() override;
+
+private:
+    Ref<Label> m_Name;
+    Ref<Label> m_Id;
 };
 
 /// Marks the servers' panel of the detail view; it does nothing of its own.
