@@ -1,7 +1,6 @@
 #include "store/views/ProductInfoView.h"
 
 #include "core/LM.h"
-#include "core/TExtensionMethods.h"
 #include "core/TResources.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/Button.h"
@@ -30,23 +29,16 @@
 namespace zen {
 namespace {
 
-constexpr char kContent[] = "Panel/Panel/Panel/Scroll View/Viewport/Content/";
 constexpr int kGiftModulus = 1000;
 /// Between the alliance gift's row and the contents below it.
 constexpr float kGiftRowGap = 8;
 
-Ref<SimpleVList> ListAt(const Node& root, std::string_view name) {
-    const Ref<Node> node = root.Find(std::string(kContent) + std::string(name));
-    return node ? node->GetComponentInChildren<SimpleVList>(Search::All) : Ref<SimpleVList>();
-}
-
 void Tint(const Ref<Image>& image, const List<Color>& colors, int fromOne) {
-    if (image && colors.HasIndex(fromOne - 1)) image->SetColor(colors[fromOne - 1]);
+    if (colors.HasIndex(fromOne - 1)) image->SetColor(colors[fromOne - 1]);
 }
 
 /// A list's section: the list's own node, or the section that holds it.
 Ref<Node> SectionOf(const Ref<SimpleVList>& list) {
-    if (!list) return {};
     Ref<Node> node = list->GetNode();
     while (node->Parent() && !node->Name().starts_with("Panel_")) node = node->Parent();
     return node;
@@ -56,6 +48,24 @@ Ref<Node> SectionOf(const Ref<SimpleVList>& list) {
 
 void ProductInfoView::Describe(Type<ProductInfoView>& type) {
     type.Field("m_GiftColors", &ProductInfoView::m_GiftColors)
+        .Field("m_BGImage", &ProductInfoView::m_BGImage)
+        .Field("m_NameText", &ProductInfoView::m_NameText)
+        .Field("m_ProductCountDown", &ProductInfoView::m_ProductCountDown)
+        .Field("m_GiftPanel", &ProductInfoView::m_GiftPanel)
+        .Field("m_GiftIconImage", &ProductInfoView::m_GiftIconImage)
+        .Field("m_GiftBGImage", &ProductInfoView::m_GiftBGImage)
+        .Field("m_GiftText", &ProductInfoView::m_GiftText)
+        .Field("m_AwardSimpleVList", &ProductInfoView::m_AwardSimpleVList)
+        .Field("m_HeroSimpleVList", &ProductInfoView::m_HeroSimpleVList)
+        .Field("m_SpecialSimpleVList", &ProductInfoView::m_SpecialSimpleVList)
+        .Field("m_FuncSimpleVList", &ProductInfoView::m_FuncSimpleVList)
+        .Field("m_Button", &ProductInfoView::m_Button)
+        .Field("m_ButtonText", &ProductInfoView::m_ButtonText)
+        .Field("m_Window", &ProductInfoView::m_Window)
+        .Field("m_Contents", &ProductInfoView::m_Contents)
+        .Field("m_Viewport", &ProductInfoView::m_Viewport)
+        .Field("m_Content", &ProductInfoView::m_Content)
+        .Field("m_SizeCaps", &ProductInfoView::m_SizeCaps)
         .Handler("OnBuyBtnClick", &ProductInfoView::OnBuyBtnClick)
         .Handler("OnGiftBtnClick", &ProductInfoView::OnGiftBtnClick);
 }
@@ -86,22 +96,7 @@ ProductInfoView::Contents ProductInfoView::Split(const List<Ptr<AwardVO>>& award
 
 void ProductInfoView::OnCreate() {
     BaseCanvas::OnCreate();
-    const Node& root = *GetNode();
-    m_BGImage = TExtensionMethods::FindTUI<Image>(GetNode(), "Panel/UIEffect");
-    m_NameText = TExtensionMethods::FindTUI<TText>(GetNode(), "Panel/Panel/Panel_Title/Text");
-    if (const Ref<Node> title = root.Find("Panel/Panel/Panel_Title"))
-        m_ProductCountDown = title->GetComponent<ProductCountDown>();
-    m_GiftPanel = root.Find("Panel/Panel/Panel_UnionGift");
-    m_GiftIconImage = TExtensionMethods::FindTUI<Image>(GetNode(), "Panel/Panel/Panel_UnionGift/Image_Icon");
-    m_GiftBGImage = TExtensionMethods::FindTUI<Image>(GetNode(), "Panel/Panel/Panel_UnionGift/Image_BG");
-    m_GiftText = TExtensionMethods::FindTUI<TText>(GetNode(), "Panel/Panel/Panel_UnionGift/Text_Name");
-    m_AwardSimpleVList = ListAt(root, "Panel_Award");
-    m_HeroSimpleVList = ListAt(root, "Panel_Hero");
-    m_SpecialSimpleVList = ListAt(root, "Panel_Special");
-    m_FuncSimpleVList = ListAt(root, "Panel_Func");
-    if (const Ref<Node> button = root.Find("Panel/Panel/Button")) m_Button = button->GetComponent<Button>();
-    m_ButtonText = TExtensionMethods::FindTUI<TText>(GetNode(), "Panel/Panel/Button/Text");
-    if (m_ProductCountDown) m_ProductCountDown->CallBack().Add({this, [this] { DestroyCanvas(); }});
+    m_ProductCountDown->CallBack().Add({this, [this] { DestroyCanvas(); }});
     if (const auto store = PurchasingManager::Existing()) {
         store->Listen(PurchasingManager::ON_PURCHASE_SUCCESS, {this, &ProductInfoView::OnEvent});
         store->Listen(PurchasingManager::ON_PURCHASE_FAIL, {this, &ProductInfoView::OnEvent});
@@ -109,33 +104,32 @@ void ProductInfoView::OnCreate() {
 }
 
 void ProductInfoView::ShowList(const Ref<SimpleVList>& list, const List<Ptr<AwardVO>>& entries) {
-    const Ref<Node> section = SectionOf(list);
-    if (section) section->SetActive(!entries.Empty());
-    if (list && !entries.Empty()) list->SetDataProvider(entries);
+    SectionOf(list)->SetActive(!entries.Empty());
+    if (!entries.Empty()) list->SetDataProvider(entries);
 }
 
 void ProductInfoView::OnStart() {
     BaseCanvas::OnStart();
     if (const Ptr<ProductVO>& pack = m_ProductVO) {
-        if (const auto art = ProductResourceConfProxy::GetInstance()->GetDataVOByID(*pack); art && m_BGImage)
+        if (const auto art = ProductResourceConfProxy::GetInstance()->GetDataVOByID(*pack))
             TResources::LoadSprite(m_BGImage, art->InfoBackgroundIcon());
-        if (m_NameText) m_NameText->SetText(pack->Name);
-        if (m_ProductCountDown) m_ProductCountDown->SetProduct(pack);
+        m_NameText->SetText(pack->Name);
+        m_ProductCountDown->SetProduct(pack);
         const Ptr<ItemVO> gift =
             pack->UnionGiftID != 0 ? ItemConfProxy::GetInstance()->FindDataVO(pack->UnionGiftID) : nullptr;
-        if (m_GiftPanel) m_GiftPanel->SetActive(bool(gift));
+        m_GiftPanel->SetActive(bool(gift));
         // Without an alliance gift the contents take the place of its row.
-        if (const Ref<Node> contents = GetNode()->Find("Panel/Panel/Panel"); contents && m_GiftPanel && !gift) {
+        if (!gift) {
             const Vec2 raise{0, m_GiftPanel->Size().y + kGiftRowGap};
-            contents->SetOffsets(contents->OffsetMin(), contents->OffsetMax() + raise);
+            m_Contents->SetOffsets(m_Contents->OffsetMin(), m_Contents->OffsetMax() + raise);
         }
         if (gift) {
-            if (m_GiftIconImage) TResources::LoadSprite(m_GiftIconImage, gift->Icon());
-            if (m_GiftText) m_GiftText->SetText(gift->Name + " " + LM::GetText("com@NumValue", pack->UnionGiftCount));
+            TResources::LoadSprite(m_GiftIconImage, gift->Icon());
+            m_GiftText->SetText(gift->Name + " " + LM::GetText("com@NumValue", pack->UnionGiftCount));
             if (!m_GiftColors.Empty()) {
                 const Color color = m_GiftColors[GiftColorIndex(pack->UnionGiftID, m_GiftColors.Count()) - 1];
-                if (m_GiftText) m_GiftText->SetColor(color);
-                if (m_GiftBGImage) m_GiftBGImage->SetColor(color);
+                m_GiftText->SetColor(color);
+                m_GiftBGImage->SetColor(color);
             }
         }
         const Ptr<PackageVO> contents = pack->HasPackage() ? pack->GetPackageVO() : nullptr;
@@ -143,34 +137,26 @@ void ProductInfoView::OnStart() {
         ShowList(m_AwardSimpleVList, split.awards);
         ShowList(m_HeroSimpleVList, split.heroes);
         ShowList(m_SpecialSimpleVList, split.specials);
-        const Ref<Node> bonuses = SectionOf(m_FuncSimpleVList);
-        if (bonuses) bonuses->SetActive(pack->HasFuncDesc());
-        if (m_FuncSimpleVList && pack->HasFuncDesc()) m_FuncSimpleVList->SetDataProvider(pack->FuncDescVOList());
-        const Ptr<PurchasingIDVO> price = pack->GetPurchasingIDVO();
-        if (m_ButtonText && price) m_ButtonText->SetText(price->PriceString());
+        SectionOf(m_FuncSimpleVList)->SetActive(pack->HasFuncDesc());
+        if (pack->HasFuncDesc()) m_FuncSimpleVList->SetDataProvider(pack->FuncDescVOList());
+        if (const Ptr<PurchasingIDVO> price = pack->GetPurchasingIDVO()) m_ButtonText->SetText(price->PriceString());
     }
-    if (m_Button) m_Button->SetInteractable(m_ShowBuyButton);
+    m_Button->SetInteractable(m_ShowBuyButton);
     FitToContents();
 }
 
 void ProductInfoView::FitToContents() {
-    const Ref<Node> window = GetNode()->Find("Panel/Panel");
-    const Ref<Node> viewport = GetNode()->Find("Panel/Panel/Panel/Scroll View/Viewport");
-    const Ref<Node> content = viewport ? viewport->Find("Content") : Ref<Node>();
-    if (!window || !content) return;
     Layout::Flush();
     // A pack of a few awards would leave the lower half of a full window empty: the window gives up what its
     // sections do not fill, and the backdrop behind it follows.
-    const float spare = viewport->Size().y - content->Size().y;
+    const float spare = m_Viewport->Size().y - m_Content->Size().y;
     if (spare <= 0) return;
-    const Vec2 size{window->Size().x, window->Size().y - spare};
-    for (const char* path : {"Panel/Panel", "Panel/UIEffect"})
-        if (const Ref<Node> node = GetNode()->Find(path))
-            if (const Ref<SizeCap> cap = node->GetComponent<SizeCap>()) cap->SetMax(size);
+    const Vec2 size{m_Window->Size().x, m_Window->Size().y - spare};
+    for (const Ref<SizeCap>& cap : m_SizeCaps) cap->SetMax(size);
 }
 
 void ProductInfoView::OnBuyBtnClick() {
-    if (!m_ProductVO || !m_Button) return;
+    if (!m_ProductVO) return;
     const Ref<DisableButton> lock = DisableButton::Show(m_Button);
     lock->time = DisableButton::kUntilClosed;
     PurchasingManager::GetInstance()->Purchase(m_ProductVO, {this, [lock] {
@@ -190,18 +176,16 @@ void ProductInfoView::OnEvent() { GetNode()->Destroy(); }
 
 void ProductInfoHeroRender::Describe(Type<ProductInfoHeroRender>& type) {
     type.Field("m_HeroColors", &ProductInfoHeroRender::m_HeroColors)
+        .Field("m_HeroBGImage1", &ProductInfoHeroRender::m_HeroBGImage1)
+        .Field("m_HeroBGImage2", &ProductInfoHeroRender::m_HeroBGImage2)
+        .Field("m_HeroIconImage", &ProductInfoHeroRender::m_HeroIconImage)
+        .Field("m_HeroNameText", &ProductInfoHeroRender::m_HeroNameText)
+        .Field("m_SimpleVList", &ProductInfoHeroRender::m_SimpleVList)
         .Handler("OnSkillClick", &ProductInfoHeroRender::OnSkillClick);
 }
 
 void ProductInfoHeroRender::OnSetData() {
     ARender::OnSetData();
-    const Node& root = *GetNode();
-    m_HeroBGImage1 = TExtensionMethods::FindTUI<Image>(GetNode(), "Panel_BG");
-    m_HeroBGImage2 = TExtensionMethods::FindTUI<Image>(GetNode(), "Panel_BG/Image");
-    m_HeroIconImage = TExtensionMethods::FindTUI<Image>(GetNode(), "Panel_BG/Image/Image");
-    m_HeroNameText = TExtensionMethods::FindTUI<TText>(GetNode(), "Panel_BG/Panel_T/Text");
-    if (const Ref<Node> skills = root.Find("Panel_BG/Panel_B"))
-        m_SimpleVList = skills->GetComponentInChildren<SimpleVList>(Search::All);
     const auto award = data().As<AwardVO>();
     if (!award || award->AwardInfo->type != AwardType::AWARD_HERO) return Recycle();
     m_HeroVO = DrawCardService::GetInstance()->getHeroVOByGiftHeroID(award->AwardInfo->id);
@@ -209,45 +193,46 @@ void ProductInfoHeroRender::OnSetData() {
     const int rank = std::max(1, m_HeroVO->rank());
     Tint(m_HeroBGImage1, m_HeroColors, rank);
     Tint(m_HeroBGImage2, m_HeroColors, rank);
-    if (m_HeroIconImage) TResources::LoadSprite(m_HeroIconImage, m_HeroVO->iconStr());
-    if (m_HeroNameText) m_HeroNameText->SetText(m_HeroVO->nameStr());
-    if (m_SimpleVList) m_SimpleVList->SetDataProvider(m_HeroVO->_skillVOList);
+    TResources::LoadSprite(m_HeroIconImage, m_HeroVO->iconStr());
+    m_HeroNameText->SetText(m_HeroVO->nameStr());
+    m_SimpleVList->SetDataProvider(m_HeroVO->_skillVOList);
 }
 
 void ProductInfoHeroRender::OnSkillClick() {
     if (m_HeroVO) HeroSkillAlert::create()->InitView(m_HeroVO->_skillVOList);
 }
 
-void ProductInfoHeroSkillRender::Describe(Type<ProductInfoHeroSkillRender>&) {}
+void ProductInfoHeroSkillRender::Describe(Type<ProductInfoHeroSkillRender>& type) {
+    type.Field("m_Image", &ProductInfoHeroSkillRender::m_Image);
+}
 
 void ProductInfoHeroSkillRender::OnSetData() {
     ARender::OnSetData();
-    if (!m_Image) m_Image = GetComponent<Image>();
     const auto skill = data().As<HeroSkillVO>();
     if (!skill) return Recycle();
-    if (m_Image) TResources::LoadSprite(m_Image, skill->iconStr());
+    TResources::LoadSprite(m_Image, skill->iconStr());
 }
 
 // An alliance special of the pack.
 
 void ProductInfoSpecialRender::Describe(Type<ProductInfoSpecialRender>& type) {
-    type.Field("m_RankColors", &ProductInfoSpecialRender::m_RankColors);
+    type.Field("m_RankColors", &ProductInfoSpecialRender::m_RankColors)
+        .Field("m_BGImage1", &ProductInfoSpecialRender::m_BGImage1)
+        .Field("m_BGImage2", &ProductInfoSpecialRender::m_BGImage2)
+        .Field("m_IconImage", &ProductInfoSpecialRender::m_IconImage)
+        .Field("m_NameText", &ProductInfoSpecialRender::m_NameText)
+        .Field("m_DescText", &ProductInfoSpecialRender::m_DescText);
 }
 
 void ProductInfoSpecialRender::OnSetData() {
     ARender::OnSetData();
-    m_BGImage1 = TExtensionMethods::FindTUI<Image>(GetNode(), "Panel_BG");
-    m_BGImage2 = TExtensionMethods::FindTUI<Image>(GetNode(), "Panel_BG/Image");
-    m_IconImage = TExtensionMethods::FindTUI<Image>(GetNode(), "Panel_BG/Image/Image");
-    m_NameText = TExtensionMethods::FindTUI<TText>(GetNode(), "Panel_BG/Text_Name");
-    m_DescText = TExtensionMethods::FindTUI<TText>(GetNode(), "Panel_BG/Text_Desc");
     m_AwardVO = data().As<AwardVO>();
     if (!m_AwardVO) return Recycle();
     Tint(m_BGImage1, m_RankColors, m_AwardVO->Quality());
     Tint(m_BGImage2, m_RankColors, m_AwardVO->Quality());
-    if (m_IconImage) TResources::LoadSprite(m_IconImage, m_AwardVO->Icon());
-    if (m_NameText) m_NameText->SetText(m_AwardVO->TextWithNum());
-    if (m_DescText) m_DescText->SetText(m_AwardVO->Desc());
+    TResources::LoadSprite(m_IconImage, m_AwardVO->Icon());
+    m_NameText->SetText(m_AwardVO->TextWithNum());
+    m_DescText->SetText(m_AwardVO->Desc());
 }
 
 } // namespace zen

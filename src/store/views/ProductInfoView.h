@@ -10,6 +10,7 @@ class Button;
 class HeroVO;
 class Image;
 class ProductCountDown;
+class SizeCap;
 class SimpleVList;
 class TEvent;
 class TText;
@@ -60,6 +61,13 @@ private:
     Ref<SimpleVList> m_FuncSimpleVList;
     Ref<Button> m_Button;
     Ref<TText> m_ButtonText;
+    Ref<Node> m_Window;
+    /// The contents' area, which moves up into the gift's row when the pack has no gift.
+    Ref<Node> m_Contents;
+    Ref<Node> m_Viewport;
+    Ref<Node> m_Content;
+    /// The window's and its backdrop's, which shrink to what the contents fill.
+    List<Ref<SizeCap>> m_SizeCaps;
     Ptr<ProductVO> m_ProductVO;
     bool m_ShowBuyButton = false;
 };
