@@ -37,7 +37,6 @@
 #include "ui/block/ButtonLoading.h"
 #include "ui/list/SimpleVList.h"
 #include "ui/sound/SoundManager.h"
-#include "ui/view/PartHelpers.h"
 #include "ui/view/ViewManager.h"
 #include "ui/widgets/NumPanel.h"
 
@@ -45,9 +44,6 @@
 
 namespace zen {
 namespace {
-
-using view_parts::SetText;
-using view_parts::Show;
 
 constexpr float kResizeTime = 0.2f;
 constexpr int kButtonsWithoutScrolling = 2;
@@ -64,17 +60,14 @@ Ptr<T> Clamped(const List<Ptr<T>>& list, int index) {
 
 // The view.
 
-void DetectView::Describe(Type<DetectView>& type) {
-    type.Field("m_NumText", &DetectView::m_NumText);
-    type.Optional({"m_NumText"});
-}
+void DetectView::Describe(Type<DetectView>& type) { type.Field("m_NumText", &DetectView::m_NumText); }
 
 Ref<DetectView> DetectView::Create() { return Instantiate<DetectView>(kTemplate); }
 
 void DetectView::OnCreate() {
     BaseCanvas::OnCreate();
     g_pInstance = this;
-    if (!m_NumText) m_NumText = TExtensionMethods::GetTUI<Label>(this, "Panel/Panel/Panel/Panel/Panel/Text_Num");
+    // The side lesson points at the finds' list by this path.
     m_SimpleVList = TExtensionMethods::GetTUI<SimpleVList>(this, "Panel/Panel/Panel/Scroll View/Viewport/Content");
     DetectService::GetInstance()->Listen(DetectService::ON_DETECT_CHANGE, {this, &DetectView::RefreshView});
 }
@@ -124,7 +117,7 @@ void DetectView::RefreshView(const Ptr<ExploreInfo>& changed) {
         if (changed->pos) New<HandleMoveToPosCommand>()->Excute(changed->pos);
     }
     const List<Ptr<AdvancedDetectVO>> finished = service->FinishedAdvancedDetectVOList();
-    SetText(m_NumText, LM::GetFormat(service->DetectCount()));
+    m_NumText->SetText(LM::GetFormat(service->DetectCount()));
     if (finished.Empty()) return DestroyCanvas();
 
     const auto sameEntry = [&](const Ptr<AdvancedDetectVO>& row) {
@@ -153,17 +146,17 @@ void DetectView::RefreshView(const Ptr<ExploreInfo>& changed) {
 
 // A row.
 
-void DetectRender::Describe(Type<DetectRender>& type) { type.Field("m_TypeSprites", &DetectRender::m_TypeSprites); }
-
-void DetectRender::OnCreate() {
-    m_TypeImage = TExtensionMethods::GetTUI<Image>(this, "Image");
-    m_SelectPanel = GetNode()->Find("Panel_Select");
-    m_NormalPanel = GetNode()->Find("Panel_Normal");
-    m_LayoutElement = GetComponent<LayoutItem>();
-    m_SelectTitle = TExtensionMethods::GetTUI<Label>(this, "Panel_Select/Text_Title");
-    m_NormalTitle = TExtensionMethods::GetTUI<Label>(this, "Panel_Normal/Text_Title");
-    m_TimeText = TExtensionMethods::GetTUI<Label>(this, "Panel_Select/Text_Time");
+void DetectRender::Describe(Type<DetectRender>& type) {
+    type.Field("m_TypeSprites", &DetectRender::m_TypeSprites)
+        .Field("m_TypeImage", &DetectRender::m_TypeImage)
+        .Field("m_SelectPanel", &DetectRender::m_SelectPanel)
+        .Field("m_NormalPanel", &DetectRender::m_NormalPanel)
+        .Field("m_SelectTitle", &DetectRender::m_SelectTitle)
+        .Field("m_NormalTitle", &DetectRender::m_NormalTitle)
+        .Field("m_TimeText", &DetectRender::m_TimeText);
 }
+
+void DetectRender::OnCreate() { m_LayoutElement = GetComponent<LayoutItem>(); }
 
 void DetectRender::OnEnable() {
     if (const auto view = DetectView::GetInstance()) view->OnChange().Add({this, &DetectRender::OnSelectDetect});
@@ -183,9 +176,9 @@ void DetectRender::OnSetData() {
         return Recycle();
     }
     const DetectVO& event = *m_AdvancedDetectVO->DetectVO;
-    if (m_TypeImage) m_TypeImage->SetPicture(Clamped(m_TypeSprites, event.IconType - 1));
-    SetText(m_SelectTitle, event.Title);
-    SetText(m_NormalTitle, event.Title);
+    m_TypeImage->SetPicture(Clamped(m_TypeSprites, event.IconType - 1));
+    m_SelectTitle->SetText(event.Title);
+    m_NormalTitle->SetText(event.Title);
     m_Timer = CallEvery(0, 1, &DetectRender::Tick);
     OnSelectDetect();
 }
@@ -195,10 +188,10 @@ void DetectRender::OnSelectDetect() {
     if (!m_AdvancedDetectVO || !view) return;
     const auto& selected = view->SelectAdvancedDetectVO();
     const bool chosen = selected && selected->ExploreInfo->inst_id == m_AdvancedDetectVO->ExploreInfo->inst_id;
-    Show(m_SelectPanel, chosen);
-    Show(m_NormalPanel, !chosen);
+    m_SelectPanel->SetActive(chosen);
+    m_NormalPanel->SetActive(!chosen);
     const Ref<Node>& look = chosen ? m_SelectPanel : m_NormalPanel;
-    const auto lookSize = look ? look->GetComponent<LayoutItem>() : Ref<LayoutItem>();
+    const auto lookSize = look->GetComponent<LayoutItem>();
     if (m_LayoutElement && lookSize) {
         const Ref<LayoutItem> item = m_LayoutElement;
         Tween::To(item, item->Preferred(), lookSize->Preferred(), kResizeTime,
@@ -212,10 +205,10 @@ void DetectRender::OnSelectDetect() {
 
 void DetectRender::Tick() {
     if (!m_AdvancedDetectVO) return m_Timer.Cancel();
-    if (!m_SelectPanel || !m_SelectPanel->IsActive()) return;
+    if (!m_SelectPanel->IsActive()) return;
     const int64_t left = int64_t{m_AdvancedDetectVO->ExploreInfo->begin_time} + kWaitSeconds -
                          LoginService::GetInstance()->ServerTimeInt64();
-    SetText(m_TimeText, LM::GetText("com@LeftTimeValueForDetect", TimeUtil::GetTimeString(std::max<int64_t>(left, 0))));
+    m_TimeText->SetText(LM::GetText("com@LeftTimeValueForDetect", TimeUtil::GetTimeString(std::max<int64_t>(left, 0))));
 }
 
 void DetectRender::OnClickRender(const Vec3& position) {
@@ -227,19 +220,22 @@ void DetectRender::OnClickRender(const Vec3& position) {
 
 // The info panel.
 
-void DetectInfoPanel::Describe(Type<DetectInfoPanel>& type) { type.Handler("OnShow", &DetectInfoPanel::OnShow); }
+void DetectInfoPanel::Describe(Type<DetectInfoPanel>& type) {
+    type.Field("m_HeroPanel", &DetectInfoPanel::m_HeroPanel)
+        .Field("m_HeroImage", &DetectInfoPanel::m_HeroImage)
+        .Field("m_HeroName", &DetectInfoPanel::m_HeroName)
+        .Field("m_HeroRank", &DetectInfoPanel::m_HeroRank)
+        .Field("m_HeroExp", &DetectInfoPanel::m_HeroExp)
+        .Field("m_Image", &DetectInfoPanel::m_Image)
+        .Field("m_ResultText", &DetectInfoPanel::m_ResultText)
+        .Field("m_AwardEff", &DetectInfoPanel::m_AwardEff)
+        .Field("m_ScrollView", &DetectInfoPanel::m_ScrollView)
+        .Handler("OnShow", &DetectInfoPanel::OnShow);
+}
 
 void DetectInfoPanel::OnCreate() {
-    m_HeroPanel = GetNode()->Find("Panel/Panel_Hero");
-    m_HeroImage = TExtensionMethods::GetTUI<Image>(this, "Panel/Panel_Hero/Image");
-    m_HeroName = TExtensionMethods::GetTUI<Label>(this, "Panel/Panel_Hero/Text_Name");
-    m_HeroRank = TExtensionMethods::GetTUI<Label>(this, "Panel/Panel_Hero/Text_Rank");
-    m_HeroExp = TExtensionMethods::GetTUI<Label>(this, "Panel/Panel_Hero/Text_Exp");
-    m_Image = TExtensionMethods::GetTUI<Image>(this, "Panel/Image");
-    m_ResultText = TExtensionMethods::GetTUI<Label>(this, "Panel/Panel/Scroll View/Viewport/Content/Text");
-    m_AwardEff = GetNode()->Find("Panel/Panel_Award_Eff");
-    m_Award = m_AwardEff ? m_AwardEff->GetComponentInChildren<AwardRender>(Search::All) : Ref<AwardRender>();
-    m_ScrollView = TExtensionMethods::GetTUI<ScrollView>(this, "Panel_Button/Scroll View");
+    m_Award = m_AwardEff->GetComponentInChildren<AwardRender>(Search::All);
+    // The side lesson points at the choices' list by this path.
     m_SimpleVList = TExtensionMethods::GetTUI<SimpleVList>(this, "Panel_Button/Scroll View/Viewport/Content");
     DetectService::GetInstance()->Listen(DetectService::ON_DETECT_FINISH, {this, &DetectInfoPanel::OnDetectFinish});
     const auto rewards = BattleRewardService::GetInstance();
@@ -248,8 +244,8 @@ void DetectInfoPanel::OnCreate() {
 }
 
 void DetectInfoPanel::OnStart() {
-    if (m_Image) m_Image->SetFillAmount(0);
-    SetText(m_ResultText, "");
+    m_Image->SetFillAmount(0);
+    m_ResultText->SetText("");
     OnShow();
 }
 
@@ -272,28 +268,24 @@ void DetectInfoPanel::Refresh() {
     const ExploreInfo& entry = *m_AdvancedDetectVO->ExploreInfo;
     const DetectVO& event = *m_AdvancedDetectVO->DetectVO;
 
-    Show(m_HeroPanel, entry.hero_inst_id != 0);
+    m_HeroPanel->SetActive(entry.hero_inst_id != 0);
     if (entry.hero_inst_id != 0) {
         const Ptr<HeroVO> hero = DrawCardService::GetInstance()->getOwnHeroVOByInstID(entry.hero_inst_id);
         if (hero) {
-            if (m_HeroImage) TResources::LoadSprite(m_HeroImage, hero->iconStr(), "png");
-            SetText(m_HeroName, hero->nameStr());
+            TResources::LoadSprite(m_HeroImage, hero->iconStr(), "png");
+            m_HeroName->SetText(hero->nameStr());
             const int rank = std::max(hero->rank(), 1);
-            SetText(m_HeroRank, LM::GetText("com@HeroRarity" + std::to_string(rank)));
-            if (m_HeroRank) m_HeroRank->SetColor(SourceConfig::getRankColorByRank(rank));
+            m_HeroRank->SetText(LM::GetText("com@HeroRarity" + std::to_string(rank)));
+            m_HeroRank->SetColor(SourceConfig::getRankColorByRank(rank));
         }
-        SetText(m_HeroExp, LM::GetText("com@GetHeroEXP", LM::GetFormat(event.HeroAddExp)));
+        m_HeroExp->SetText(LM::GetText("com@GetHeroEXP", LM::GetFormat(event.HeroAddExp)));
     }
-    if (m_Image) {
-        TResources::LoadSprite(m_Image, event.Icon(), "png");
-        const Ref<Image> image = m_Image;
-        Tween::To(image, 0.f, 1.f, kFillTime, [image](float fill) { image->SetFillAmount(fill); });
-    }
-    if (m_ResultText) {
-        m_ResultText->SetText("");
-        Tween::TypeText(m_ResultText, entry.succ_flag == 0 ? event.Result : event.FailResult, kFillTime);
-    }
-    Show(m_AwardEff, !entry.award_list.Empty());
+    TResources::LoadSprite(m_Image, event.Icon(), "png");
+    const Ref<Image> image = m_Image;
+    Tween::To(image, 0.f, 1.f, kFillTime, [image](float fill) { image->SetFillAmount(fill); });
+    m_ResultText->SetText("");
+    Tween::TypeText(m_ResultText, entry.succ_flag == 0 ? event.Result : event.FailResult, kFillTime);
+    m_AwardEff->SetActive(!entry.award_list.Empty());
     if (!entry.award_list.Empty() && m_Award) {
         m_Award->SetData(New<AwardVO>(entry.award_list[0]));
         m_AwardEff->SetLocalScale(Vec3(0.6f));
@@ -305,10 +297,8 @@ void DetectInfoPanel::Refresh() {
         for (int i = 0; i < buttons; ++i) choices.Add(m_AdvancedDetectVO);
         m_SimpleVList->SetDataProvider(Share(std::move(choices)));
     }
-    if (m_ScrollView) {
-        m_ScrollView->SetVertical(false);
-        m_ScrollView->SetHorizontal(event.ChooseIndexList.Count() > kButtonsWithoutScrolling);
-    }
+    m_ScrollView->SetVertical(false);
+    m_ScrollView->SetHorizontal(event.ChooseIndexList.Count() > kButtonsWithoutScrolling);
 }
 
 void DetectInfoPanel::OnDetectFinish(const Ptr<CmdRspExploreFinish>& reply) {
@@ -337,14 +327,13 @@ void DetectInfoPanel::OnShowExploreReward() {
 // A choice.
 
 void DetectButton::Describe(Type<DetectButton>& type) {
-    type.Field("m_Sprites", &DetectButton::m_Sprites).Handler("OnButtonClick", &DetectButton::OnButtonClick);
+    type.Field("m_Sprites", &DetectButton::m_Sprites)
+        .Field("m_Image", &DetectButton::m_Image)
+        .Field("m_Text", &DetectButton::m_Text)
+        .Handler("OnButtonClick", &DetectButton::OnButtonClick);
 }
 
-void DetectButton::OnCreate() {
-    m_Button = GetComponentInChildren<Button>(Search::All);
-    m_Image = TExtensionMethods::GetTUI<Image>(this, "Image");
-    m_Text = TExtensionMethods::GetTUI<Label>(this, "Text");
-}
+void DetectButton::OnCreate() { m_Button = GetComponentInChildren<Button>(Search::All); }
 
 void DetectButton::OnEnable() { g_DetectButtonList.Add(this); }
 
@@ -358,13 +347,13 @@ void DetectButton::OnSetData() {
     if (!event.ChooseIndexList.Empty()) {
         m_Index = renderOrder() + 1;
         const int at = std::clamp(renderOrder(), 0, event.ChooseIndexList.Count() - 1);
-        if (m_Image) m_Image->SetPicture(Clamped(m_Sprites, event.ChooseIndexList[at] - 1));
-        SetText(m_Text, event.ChooseTextList.GetOr(at));
+        m_Image->SetPicture(Clamped(m_Sprites, event.ChooseIndexList[at] - 1));
+        m_Text->SetText(event.ChooseTextList.GetOr(at));
         return;
     }
     m_Index = 0;
-    if (m_Image) m_Image->SetPicture(Clamped(m_Sprites, event.NextID == 0 ? 1 : 0));
-    SetText(m_Text, LM::GetText(event.NextID == 0 ? "com@Receive" : "com@ContinueDetect"));
+    m_Image->SetPicture(Clamped(m_Sprites, event.NextID == 0 ? 1 : 0));
+    m_Text->SetText(LM::GetText(event.NextID == 0 ? "com@Receive" : "com@ContinueDetect"));
 }
 
 void DetectButton::OnButtonClick() {
@@ -384,12 +373,9 @@ void DetectButton::OnButtonClick() {
 // The badge.
 
 void DetectPanel::Describe(Type<DetectPanel>& type) {
-    type.Handler("OnDetectBtnClick", &DetectPanel::OnDetectBtnClick);
-}
-
-void DetectPanel::OnCreate() {
-    m_CanvasGroup = GetComponent<FadeGroup>();
-    if (const Ref<Node> badge = GetNode()->Find("NumPanel")) m_NumPanel = badge->GetComponent<NumPanel>();
+    type.Field("m_CanvasGroup", &DetectPanel::m_CanvasGroup)
+        .Field("m_NumPanel", &DetectPanel::m_NumPanel)
+        .Handler("OnDetectBtnClick", &DetectPanel::OnDetectBtnClick);
 }
 
 void DetectPanel::OnStart() {
@@ -408,12 +394,10 @@ void DetectPanel::Refresh() {
         SoundManager::PlaySound(&SoundSlots::m_ScanComplete_Voice);
         m_HasPlayVoice = true;
     }
-    if (m_CanvasGroup) {
-        m_CanvasGroup->SetAlpha(shown ? 1 : 0);
-        m_CanvasGroup->SetInteractable(shown);
-        m_CanvasGroup->SetBlocksPointer(shown);
-    }
-    if (shown && m_NumPanel) m_NumPanel->SetValue(m_Count);
+    m_CanvasGroup->SetAlpha(shown ? 1 : 0);
+    m_CanvasGroup->SetInteractable(shown);
+    m_CanvasGroup->SetBlocksPointer(shown);
+    if (shown) m_NumPanel->SetValue(m_Count);
 }
 
 void DetectPanel::OnDetectBtnClick() {

@@ -159,7 +159,6 @@ public:
     void SetTuto();
 
 private:
-    void OnCreate() override;
     void OnStart() override;
     void Refresh();
 
