@@ -25,14 +25,12 @@
 #include "store/views/BuyProductView.h"
 #include "ui/list/SimpleVList.h"
 #include "ui/view/Alert.h"
-#include "ui/view/PartHelpers.h"
 #include "ui/widgets/SimpleTab.h"
 
 namespace zen {
 namespace {
 
 constexpr std::string_view kTemplate = "ui/role/RoleView";
-constexpr std::string_view kFirstList = "Panel/rightPanel/Panel/Panel_1/mask/list";
 /// The fewest rows that each list's table must hold.
 /// Marks the row of another player's score, which is not the table's.
 constexpr int kScoreRow = -1;
@@ -43,11 +41,6 @@ std::string N0(uint64_t value) { return LM::GetFormat(static_cast<int64_t>(value
 
 float Ratio(double part, double whole) {
     return whole > 0 ? static_cast<float>(std::clamp(part / whole, 0.0, 1.0)) : 0;
-}
-
-void SetBar(const Ref<Node>& root, std::string_view bar, float amount) {
-    const Ref<Node> fill = root->Find(std::string(bar) + "/Fill");
-    if (const auto image = fill ? fill->GetComponent<Image>() : nullptr) image->SetFillAmount(amount);
 }
 
 void FadeGraphics(const Ref<Node>& target, float alpha, float seconds) {
@@ -62,7 +55,23 @@ void FadeGraphics(const Ref<Node>& target, float alpha, float seconds) {
 } // namespace
 
 void RoleView::Describe(Type<RoleView>& type) {
-    type.Handler("OnSendMailBtnClick", &RoleView::OnSendMailBtnClick)
+    type.Field("m_HeadImage", &RoleView::m_HeadImage)
+        .Field("m_NameText", &RoleView::m_NameText)
+        .Field("m_UnionIcon", &RoleView::m_UnionIcon)
+        .Field("m_NoUnionImg", &RoleView::m_NoUnionImg)
+        .Field("m_ChangeHeadBtn", &RoleView::m_ChangeHeadBtn)
+        .Field("m_Lists", &RoleView::m_Lists)
+        .Field("m_Badges", &RoleView::m_Badges)
+        .Field("m_TitlePanel", &RoleView::m_TitlePanel)
+        .Field("m_TitleText", &RoleView::m_TitleText)
+        .Field("m_MailBtn", &RoleView::m_MailBtn)
+        .Field("m_Tab", &RoleView::m_Tab)
+        .Field("m_EconomyTab", &RoleView::m_EconomyTab)
+        .Field("m_HullBar", &RoleView::m_HullBar)
+        .Field("m_ShieldBar", &RoleView::m_ShieldBar)
+        .Field("m_HullText", &RoleView::m_HullText)
+        .Field("m_ShieldText", &RoleView::m_ShieldText)
+        .Handler("OnSendMailBtnClick", &RoleView::OnSendMailBtnClick)
         .Handler("OnUnionIconBtnClick", &RoleView::OnUnionIconBtnClick)
         .Handler("OnChangPlayerIconBtnClick", &RoleView::OnChangPlayerIconBtnClick)
         .Handler("GotoMonthLifeCard", &RoleView::GotoMonthLifeCard);
@@ -72,25 +81,7 @@ Ref<RoleView> RoleView::create() { return Instantiate<RoleView>(kTemplate); }
 
 void RoleView::OnCreate() {
     BaseCanvas::OnCreate();
-    const Ref<Node> root = GetNode();
-    if (const Ref<Node> head = root->Find("Panel/leftPanel/Panel/Image_HeadGB/Image_Head"))
-        m_HeadImage = head->GetComponent<Image>();
-    m_NameText = view_parts::Part<Label>(root, "Panel/leftPanel/namePanel/Text");
-    m_UnionIcon = root->Find("Panel/leftPanel/Panel/UnionImg/UnionIcon");
-    m_NoUnionImg = root->Find("Panel/leftPanel/Panel/noUnionImg");
-    m_ChangeHeadBtn = root->Find("Panel/leftPanel/Panel/Button_Head");
-    for (int i = 0; i < kListCount; ++i) {
-        const Ref<Node> list = root->Find(fmt::format("Panel/rightPanel/Panel/Panel_{}/mask/list", i + 1));
-        m_Lists[i] = list ? list->GetComponent<SimpleVList>() : nullptr;
-    }
-    for (int i = 0; i < 3; ++i) m_Badges[i] = root->Find(fmt::format("Panel/leftPanel/Panel_2/icon_{}", i + 1));
-    m_TitlePanel = root->Find("Panel/leftPanel/Panel/TitlePanel");
-    m_TitleText = view_parts::Part<Label>(root, "Panel/leftPanel/Panel/TitlePanel/Text");
-    m_MailBtn = root->Find("Panel/btnPanel/Button_Mail");
-    if (const Ref<Node> tab = root->Find("Panel/FuncTab")) {
-        m_Tab = tab->GetComponent<SimpleTab>();
-        if (m_Tab) m_Tab->OnTabChangeEvent.Add({this, &RoleView::TabChangeEvent});
-    }
+    m_Tab->OnTabChangeEvent.Add({this, &RoleView::TabChangeEvent});
     RoleService::GetInstance()->Listen(RoleService::RSP_GET_BASECOUNT, {this, &RoleView::OnBaseCount});
     LoginService::GetInstance()->Listen(LoginService::ON_USER_ICON_CHANGE, {this, &RoleView::ApplyPlayer});
 }
@@ -115,7 +106,7 @@ Ref<RoleView> RoleView::initView(int nUserID, int nUnionID, bool isOther, const 
                                 if (self) self->SetUnionSimpleInfo(alliance);
                             }});
         }
-        if (m_ChangeHeadBtn) m_ChangeHeadBtn->SetActive(false);
+        m_ChangeHeadBtn->SetActive(false);
         DrawCounts();
     } else {
         const auto home = LoginService::GetInstance()->Home();
@@ -123,7 +114,7 @@ Ref<RoleView> RoleView::initView(int nUserID, int nUnionID, bool isOther, const 
         SetData(home->base_count);
         ApplyUnion();
         ApplyPlayer();
-        if (m_ChangeHeadBtn) m_ChangeHeadBtn->SetActive(true);
+        m_ChangeHeadBtn->SetActive(true);
     }
     return this;
 }
@@ -213,17 +204,15 @@ void RoleView::DrawCounts() {
     }
     for (int i = 0; i < kListCount; ++i) m_Rows[i] = lists[i];
     for (int i = 0; i < kListCount; ++i) {
-        if (!m_Lists[i] || (i == 1 && m_IsOther)) continue;
+        if (i == 1 && m_IsOther) continue;
         m_Lists[i]->SetDataProvider(m_Rows[i]);
     }
-    if (const Ref<Node> second = GetNode()->Find("Panel/FuncTab/Button_2")) second->SetActive(!m_IsOther);
+    m_EconomyTab->SetActive(!m_IsOther);
     if (!m_IsOther && login->IsLogined()) ShowTitle(login->BaseInfo()->title_id);
-    if (m_MailBtn) m_MailBtn->SetActive(m_IsOther);
+    m_MailBtn->SetActive(m_IsOther);
 }
 
 void RoleView::DrawBars() {
-    const Ref<Node> panel = GetNode()->Find(std::string(kFirstList) + "/Panel");
-    if (!panel) return;
     float hull = 0;
     float shield = 0;
     std::string hullText;
@@ -246,10 +235,10 @@ void RoleView::DrawBars() {
         hullText = N0(hp);
         shieldText = N0(sp);
     }
-    SetBar(panel, "ProgressBarHP", hull);
-    SetBar(panel, "ProgressBarSP", shield);
-    if (const Ref<Label> text = view_parts::Part<Label>(panel, "TextHP")) text->SetText(hullText);
-    if (const Ref<Label> text = view_parts::Part<Label>(panel, "TextSP")) text->SetText(shieldText);
+    m_HullBar->SetFillAmount(hull);
+    m_ShieldBar->SetFillAmount(shield);
+    m_HullText->SetText(hullText);
+    m_ShieldText->SetText(shieldText);
 }
 
 Ptr<RoleTitleVO> RoleView::ScoreRow() const {
@@ -262,7 +251,7 @@ void RoleView::PutScoreFirst() {
     List<Ptr<RoleTitleVO>>& first = m_Rows[0];
     first.RemoveAll([](const Ptr<RoleTitleVO>& row) { return row->type == kScoreRow; });
     first.Insert(0, ScoreRow());
-    if (m_Lists[0]) m_Lists[0]->SetDataProvider(first);
+    m_Lists[0]->SetDataProvider(first);
 }
 
 void RoleView::ApplyPlayer() {
@@ -271,8 +260,8 @@ void RoleView::ApplyPlayer() {
     if (!m_IsOther) {
         if (!login->IsLogined()) return;
         const DBBaseInfo& base = *login->BaseInfo();
-        if (m_HeadImage) TResources::LoadSprite(m_HeadImage, icons->GetPlayerIcon(base.user_pic), "png");
-        if (m_NameText) m_NameText->SetText(base.user_name);
+        TResources::LoadSprite(m_HeadImage, icons->GetPlayerIcon(base.user_pic), "png");
+        m_NameText->SetText(base.user_name);
         const auto cards = MonthCardService::Existing();
         if (cards && cards->IsInit())
             SetBadges(cards->isInMonthCard(), cards->isInLifeCard(), cards->isInPlatinumCard());
@@ -281,8 +270,8 @@ void RoleView::ApplyPlayer() {
     if (!m_UserSimpleInfo) return;
     m_PlayerApplied = true;
     PutScoreFirst();
-    if (m_HeadImage) TResources::LoadSprite(m_HeadImage, icons->GetPlayerIcon(m_UserSimpleInfo->user_pic), "png");
-    if (m_NameText) m_NameText->SetText(m_UserSimpleInfo->name);
+    TResources::LoadSprite(m_HeadImage, icons->GetPlayerIcon(m_UserSimpleInfo->user_pic), "png");
+    m_NameText->SetText(m_UserSimpleInfo->name);
     SetBadges((m_UserSimpleInfo->month_flag & 1) != 0, m_UserSimpleInfo->year_flag != 0,
               (m_UserSimpleInfo->month_flag & 2) != 0);
     ShowTitle(m_UserSimpleInfo->title_id);
@@ -290,8 +279,7 @@ void RoleView::ApplyPlayer() {
 
 void RoleView::SetBadges(bool month, bool life, bool platinum) {
     const bool lit[] = {month, life, platinum};
-    for (int i = 0; i < 3; ++i) {
-        if (!m_Badges[i]) continue;
+    for (int i = 0; i < m_Badges.Count() && i < 3; ++i) {
         for (const Ref<Widget>& graphic : m_Badges[i]->GetComponentsInChildren<Widget>(Search::All))
             graphic->SetGrey(!lit[i]);
     }
@@ -299,18 +287,18 @@ void RoleView::SetBadges(bool month, bool life, bool platinum) {
 
 void RoleView::ApplyUnion() {
     const auto show = [this](bool emblem) {
-        if (m_UnionIcon) m_UnionIcon->SetActive(emblem);
-        if (m_NoUnionImg) m_NoUnionImg->SetActive(!emblem);
+        m_UnionIcon->SetActive(emblem);
+        m_NoUnionImg->SetActive(!emblem);
     };
     if (m_IsOther) {
         if (!m_UnionSimpleInfo) return;
-        if (const auto emblem = m_UnionIcon ? m_UnionIcon->GetComponentInChildren<UnionIcon>(Search::All) : nullptr)
+        if (const auto emblem = m_UnionIcon->GetComponentInChildren<UnionIcon>(Search::All))
             emblem->SetUnionIconInfo(m_UnionSimpleInfo->union_icon_info);
         return show(true);
     }
     const auto login = LoginService::GetInstance();
     if (login->IsLogined() && login->HasUnion()) {
-        if (const auto emblem = m_UnionIcon ? m_UnionIcon->GetComponentInChildren<UnionIcon>(Search::All) : nullptr)
+        if (const auto emblem = m_UnionIcon->GetComponentInChildren<UnionIcon>(Search::All))
             emblem->SetUnionIconInfo(login->LoginInfo()->union_data->union_icon_info);
         return show(true);
     }
@@ -318,8 +306,8 @@ void RoleView::ApplyUnion() {
 }
 
 void RoleView::ShowTitle(int titleID) {
-    if (m_TitlePanel) m_TitlePanel->SetActive(titleID != 0);
-    if (titleID != 0 && m_TitleText) m_TitleText->SetText(TitleConfProxy::GetInstance()->GetDataVOByID(titleID)->Title);
+    m_TitlePanel->SetActive(titleID != 0);
+    if (titleID != 0) m_TitleText->SetText(TitleConfProxy::GetInstance()->GetDataVOByID(titleID)->Title);
 }
 
 void RoleView::OnSendMailBtnClick() {
@@ -359,12 +347,16 @@ void RoleView::FadeOpenMenu(const Ref<Node>& target, float seconds) { FadeGraphi
 
 void RoleView::FadeCloseMenu(const Ref<Node>& target, float seconds) { FadeGraphics(target, 0, seconds); }
 
+void RoleViewRender::Describe(Type<RoleViewRender>& type) {
+    type.Field("m_Title", &RoleViewRender::m_Title).Field("m_Value", &RoleViewRender::m_Value);
+}
+
 void RoleViewRender::OnSetData() {
     ARender::OnSetData();
     const Ptr<RoleTitleVO> row = m_pData.As<RoleTitleVO>();
     if (!row) return;
-    if (const Ref<Node> label = GetNode()->Find("Text_1")) label->GetComponent<Label>()->SetText(row->titleStr);
-    if (const Ref<Node> value = GetNode()->Find("Text_2")) value->GetComponent<Label>()->SetText(row->valueStr);
+    m_Title->SetText(row->titleStr);
+    m_Value->SetText(row->valueStr);
 }
 
 } // namespace zen

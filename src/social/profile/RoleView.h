@@ -79,19 +79,33 @@ private:
     Ref<Node> m_UnionIcon;
     Ref<Node> m_NoUnionImg;
     Ref<Node> m_ChangeHeadBtn;
-    Ref<SimpleVList> m_Lists[kListCount];
-    Ref<Node> m_Badges[3];
+    /// One a tab, in order.
+    List<Ref<SimpleVList>> m_Lists;
+    /// The month, lifetime and platinum cards.
+    List<Ref<Node>> m_Badges;
     Ref<Node> m_TitlePanel;
     Ref<Label> m_TitleText;
     Ref<Node> m_MailBtn;
     Ref<SimpleTab> m_Tab;
+    Ref<Node> m_EconomyTab;
+    Ref<Image> m_HullBar;
+    Ref<Image> m_ShieldBar;
+    Ref<Label> m_HullText;
+    Ref<Label> m_ShieldText;
     List<Ptr<RoleTitleVO>> m_Rows[kListCount];
 };
 
 /// A label and its value.
 class RoleViewRender : public ARender {
+public:
+    static void Describe(Type<RoleViewRender>& type);
+
 protected:
     void OnSetData() override;
+
+private:
+    Ref<Label> m_Title;
+    Ref<Label> m_Value;
 };
 
 } // namespace zen
