@@ -24,7 +24,6 @@
 #include "social/tables/PowerIconConfProxy.h"
 #include "social/tables/RoleTables.h"
 #include "tutorial/TutoManager.h"
-#include "ui/view/PartHelpers.h"
 
 namespace zen {
 namespace {
@@ -54,13 +53,8 @@ void ChatRowBase::FadeIn() {
                                                      }});
 }
 
-Ref<Label> ChatRowBase::LabelAt(std::string_view path) const {
-    const Ref<Node> node = GetNode()->Find(path);
-    return node ? node->GetComponent<Label>() : nullptr;
-}
-
-void ChatRowBase::SetLabel(std::string_view path, std::string_view text) const {
-    if (const Ref<Label> label = LabelAt(path)) label->SetText(text);
+void ChatRowBase::Describe(Type<ChatRowBase>& type) {
+    type.Field("m_Time", &ChatRowBase::m_Time).Field("m_Message", &ChatRowBase::m_Message);
 }
 
 void ChatViewRender::Describe(Type<ChatViewRender>& type) {
@@ -70,6 +64,25 @@ void ChatViewRender::Describe(Type<ChatViewRender>& type) {
         .Field("m_OtherBG", &ChatViewRender::m_OtherBG)
         .Field("m_TranslateSprite", &ChatViewRender::m_TranslateSprite)
         .Field("m_UnTranslateSprite", &ChatViewRender::m_UnTranslateSprite)
+        .Field("m_Head", &ChatViewRender::m_Head)
+        .Field("m_HeadFrame", &ChatViewRender::m_HeadFrame)
+        .Field("m_HeadIcon", &ChatViewRender::m_HeadIcon)
+        .Field("m_Body", &ChatViewRender::m_Body)
+        .Field("m_TitleRow", &ChatViewRender::m_TitleRow)
+        .Field("m_SelfPanel", &ChatViewRender::m_SelfPanel)
+        .Field("m_OtherPanel", &ChatViewRender::m_OtherPanel)
+        .Field("m_Plus", &ChatViewRender::m_Plus)
+        .Field("m_UnionName", &ChatViewRender::m_UnionName)
+        .Field("m_Name", &ChatViewRender::m_Name)
+        .Field("m_Underline", &ChatViewRender::m_Underline)
+        .Field("m_TitlePanel", &ChatViewRender::m_TitlePanel)
+        .Field("m_TitleText", &ChatViewRender::m_TitleText)
+        .Field("m_Power", &ChatViewRender::m_Power)
+        .Field("m_Bubble", &ChatViewRender::m_Bubble)
+        .Field("m_PosButton", &ChatViewRender::m_PosButton)
+        .Field("m_TranslateButtons", &ChatViewRender::m_TranslateButtons)
+        .Field("m_TranslateIcons", &ChatViewRender::m_TranslateIcons)
+        .Field("m_Highlight", &ChatViewRender::m_Highlight)
         .Handler("ShowChatClickView", &ChatViewRender::ShowChatClickView)
         .Handler("OnPosBtnClick", &ChatViewRender::OnPosBtnClick)
         .Handler("SwitchLanguage", &ChatViewRender::SwitchLanguage);
@@ -88,30 +101,24 @@ void ChatViewRender::OnSetData() {
     if (!LoggedIn() || !m_ChatVO) return Recycle();
     const ChatInfo& info = *m_ChatVO->ChatInfo();
     const auto login = LoginService::GetInstance();
-    if (const Ref<Node> head = GetNode()->Find("Head/Icon"))
-        TResources::LoadSprite(head->GetComponent<Image>(),
-                               PlayerIconConfProxy::GetInstance()->GetPlayerIcon(info.user_pic), "png");
+    TResources::LoadSprite(m_HeadIcon, PlayerIconConfProxy::GetInstance()->GetPlayerIcon(info.user_pic), "png");
     SetSelfChat(info.user == login->UID());
 
     const bool elsewhere = m_ChatVO->ChatType() == ChatType::WordChannel && info.k != login->BaseK();
-    if (const Ref<Label> message = LabelAt("Body/Bubble/Text_Message")) {
-        message->SetColor(FontColorExtensionMethods::GetColor(elsewhere ? FontColor::RED : FontColor::WHITE));
-        message->SetText(m_ChatVO->Message());
-    }
-    if (const Ref<Node> power = GetNode()->Find("Body/TitleRow/Power")) {
-        const Ptr<PowerIconVO> level = PowerIconConfProxy::GetInstance()->GetDataVOByValue(info.user_score);
-        if (level) TResources::LoadSprite(power->GetComponent<Image>(), level->Icon());
-    }
-    SetLabel("Body/TitleRow/Text_Union", info.union_nick_name.empty() ? "" : "(" + info.union_nick_name + ")");
-    SetLabel("Body/TitleRow/Text_Name", info.uer_name);
+    m_Message->SetColor(FontColorExtensionMethods::GetColor(elsewhere ? FontColor::RED : FontColor::WHITE));
+    m_Message->SetText(m_ChatVO->Message());
+    const Ptr<PowerIconVO> level = PowerIconConfProxy::GetInstance()->GetDataVOByValue(info.user_score);
+    if (level) TResources::LoadSprite(m_Power, level->Icon());
+    m_UnionName->SetText(info.union_nick_name.empty() ? "" : "(" + info.union_nick_name + ")");
+    m_Name->SetText(info.uer_name);
     // A title that this client's table does not know, a newer one perhaps, is left out rather than breaking the row.
     const Ptr<TitleVO> titleRow =
         info.title_id != 0 ? TitleConfProxy::GetInstance()->FindDataVO(info.title_id) : nullptr;
-    view_parts::Show(GetNode()->Find("Body/TitleRow/TitlePanel"), bool(titleRow));
-    if (titleRow) SetLabel("Body/TitleRow/TitlePanel/Text", titleRow->Title);
-    SetLabel("Body/TitleRow/Text_Time", TimeUtil::GetTimeStringFromNow(info.char_time));
+    m_TitlePanel->SetActive(bool(titleRow));
+    if (titleRow) m_TitleText->SetText(titleRow->Title);
+    m_Time->SetText(TimeUtil::GetTimeStringFromNow(info.char_time));
     const Ptr<ChatPosition>& place = info.word_info->pos;
-    view_parts::Show(GetNode()->Find("Body/Bubble/PosBtn"), place && place->k > 0);
+    m_PosButton->SetActive(place && place->k > 0);
 
     if (m_ChatVO->IsNotice() || !LocalizationConfProxy::GetInstance()->IsTranslateEnable()) {
         ShowTranslateButtons(false);
@@ -123,50 +130,32 @@ void ChatViewRender::OnSetData() {
 }
 
 void ChatViewRender::SetSelfChat(bool self) {
-    if (const Ref<Node> frame = GetNode()->Find("Head/Frame"))
-        frame->GetComponent<Image>()->SetPicture(self ? m_SelfHeadBG : m_OtherHeadBG);
-    if (const Ref<Node> bubble = GetNode()->Find("Body/Bubble"))
-        bubble->GetComponent<Image>()->SetPicture(self ? m_SelfBG : m_OtherBG);
-    if (const Ref<Node> head = GetNode()->Find("Head")) {
-        if (self) {
-            head->SetAsLastSibling();
-        } else {
-            head->SetSiblingIndex(1); // after the highlight, which lies under everything
-        }
+    m_HeadFrame->SetPicture(self ? m_SelfHeadBG : m_OtherHeadBG);
+    m_Bubble->SetPicture(self ? m_SelfBG : m_OtherBG);
+    if (self) {
+        m_Head->SetAsLastSibling();
+    } else {
+        m_Head->SetSiblingIndex(1); // after the highlight, which lies under everything
     }
-    view_parts::Show(GetNode()->Find("Body/TitleRow/SelfPanel"), self);
-    view_parts::Show(GetNode()->Find("Body/TitleRow/OtherPanel"), !self);
-    view_parts::Show(GetNode()->Find("Body/TitleRow/Text_Plus"), !self);
-    if (const Ref<Node> body = GetNode()->Find("Body")) {
-        if (const auto column = body->GetComponent<ColumnLayout>())
-            column->SetAlign(self ? Alignment::TopRight : Alignment::TopLeft);
-    }
-    if (const Ref<Node> row = GetNode()->Find("Body/TitleRow")) {
-        if (const auto layout = row->GetComponent<RowLayout>())
-            layout->SetAlign(self ? Alignment::Right : Alignment::Left);
-    }
-    if (const Ref<Label> time = LabelAt("Body/TitleRow/Text_Time"))
-        time->SetAlign(self ? TextAlign::Left : TextAlign::Right);
+    m_SelfPanel->SetActive(self);
+    m_OtherPanel->SetActive(!self);
+    m_Plus->SetActive(!self);
+    m_Body->SetAlign(self ? Alignment::TopRight : Alignment::TopLeft);
+    m_TitleRow->SetAlign(self ? Alignment::Right : Alignment::Left);
+    m_Time->SetAlign(self ? TextAlign::Left : TextAlign::Right);
     const Color color = FontColorExtensionMethods::GetColor(self ? FontColor::YELLOW : FontColor::WHITE);
-    for (const std::string_view path : {"Body/TitleRow/Text_Name", "Body/TitleRow/Text_Union"}) {
-        if (const Ref<Label> label = LabelAt(path)) label->SetColor(color);
-    }
-    if (const Ref<Node> line = GetNode()->Find("Body/TitleRow/Text_Name/Underline"))
-        line->GetComponent<Image>()->SetColor(color);
+    m_Name->SetColor(color);
+    m_UnionName->SetColor(color);
+    m_Underline->SetColor(color);
 }
 
 void ChatViewRender::ShowTranslateButtons(bool shown) {
-    for (const std::string_view path :
-         {"Body/TitleRow/SelfPanel/TranslateBtn", "Body/TitleRow/OtherPanel/TranslateBtn"})
-        view_parts::Show(GetNode()->Find(path), shown);
+    for (const Ref<Node>& button : m_TranslateButtons) button->SetActive(shown);
 }
 
 void ChatViewRender::SetTranslateIcon(bool translated) {
-    for (const std::string_view path :
-         {"Body/TitleRow/SelfPanel/TranslateBtn/Icon", "Body/TitleRow/OtherPanel/TranslateBtn/Icon"}) {
-        if (const Ref<Node> icon = GetNode()->Find(path))
-            icon->GetComponent<Image>()->SetPicture(translated ? m_TranslateSprite : m_UnTranslateSprite);
-    }
+    for (const Ref<Image>& icon : m_TranslateIcons)
+        icon->SetPicture(translated ? m_TranslateSprite : m_UnTranslateSprite);
 }
 
 void ChatViewRender::SwitchLanguage(bool bUserClick) {
@@ -184,8 +173,7 @@ void ChatViewRender::SwitchLanguage(bool bUserClick) {
     }
     if (!m_TranslateVO->IsTranslated()) return ShowTranslateButtons(false);
     m_IsTranslated = !m_IsTranslated;
-    SetLabel("Body/Bubble/Text_Message",
-             LanguageFilter::FilterText(m_IsTranslated ? m_TranslateVO->Translation : m_TranslateVO->Text));
+    m_Message->SetText(LanguageFilter::FilterText(m_IsTranslated ? m_TranslateVO->Translation : m_TranslateVO->Text));
     SetTranslateIcon(m_IsTranslated);
 }
 
@@ -208,13 +196,13 @@ void ChatViewRender::ShowChatClickView() {
                                              .vip = info.vip,
                                              .server = info.k,
                                              .user_pic = info.user_pic});
-    const Ref<Node> highlight = GetNode()->Find("Highlight");
-    view_parts::Show(highlight, true);
+    const Ref<Node> highlight = m_Highlight;
+    highlight->SetActive(true);
     const Ref<Node> window = GetNode()->Root();
     ChatClickView::Create(player,
                           {this,
                            [this, highlight] {
-                               if (!m_Destroyed) view_parts::Show(highlight, false);
+                               if (!m_Destroyed && highlight) highlight->SetActive(false);
                            }},
                           window);
 }
@@ -229,7 +217,9 @@ void ChatViewRender::OnPosBtnClick() {
 }
 
 void ChatViewNoticeRender::Describe(Type<ChatViewNoticeRender>& type) {
-    type.Handler("OnGotoBtnClick", &ChatViewNoticeRender::OnGotoBtnClick);
+    type.Field("m_Title", &ChatViewNoticeRender::m_Title)
+        .Field("m_Goto", &ChatViewNoticeRender::m_Goto)
+        .Handler("OnGotoBtnClick", &ChatViewNoticeRender::OnGotoBtnClick);
 }
 
 void ChatViewNoticeRender::OnSetData() {
@@ -237,11 +227,11 @@ void ChatViewNoticeRender::OnSetData() {
     m_ChatVO = m_pData.As<ChatVO>();
     if (!m_ChatVO) return;
     const ChatInfo& info = *m_ChatVO->ChatInfo();
-    SetLabel("Head/Text_Title", m_ChatVO->Title());
-    SetLabel("Head/Text_Time", TimeUtil::GetTimeStringFromStamp(info.char_time, DateTimeKind::Local, kNoticeDate));
-    SetLabel("Text_Message", m_ChatVO->Message());
+    m_Title->SetText(m_ChatVO->Title());
+    m_Time->SetText(TimeUtil::GetTimeStringFromStamp(info.char_time, DateTimeKind::Local, kNoticeDate));
+    m_Message->SetText(m_ChatVO->Message());
     const bool alliance = info.word_info->word_id == kAllianceNotice;
-    view_parts::Show(GetNode()->Find("GotoBtn"), alliance || (!Invalidate(info.word_info->pos) && TutorialFinished()));
+    m_Goto->SetActive(alliance || (!Invalidate(info.word_info->pos) && TutorialFinished()));
     FadeIn();
 }
 
@@ -259,14 +249,18 @@ void ChatViewNoticeRender::OnGotoBtnClick() {
     DestroyAllPopupViewsCommand().Excute();
 }
 
+void ChatViewTipsRender::Describe(Type<ChatViewTipsRender>& type) {
+    type.Field("m_Title", &ChatViewTipsRender::m_Title);
+}
+
 void ChatViewTipsRender::OnSetData() {
     ARender::OnSetData();
     m_ChatVO = m_pData.As<ChatVO>();
     if (!m_ChatVO) return;
-    SetLabel("Head/Text_Title", m_ChatVO->Title());
-    SetLabel("Head/Text_Time",
-             TimeUtil::GetTimeStringFromStamp(m_ChatVO->ChatInfo()->char_time, DateTimeKind::Local, kNoticeDate));
-    SetLabel("Text_Message", m_ChatVO->Message());
+    m_Title->SetText(m_ChatVO->Title());
+    m_Time->SetText(
+        TimeUtil::GetTimeStringFromStamp(m_ChatVO->ChatInfo()->char_time, DateTimeKind::Local, kNoticeDate));
+    m_Message->SetText(m_ChatVO->Message());
     FadeIn();
 }
 

@@ -5,6 +5,8 @@
 namespace zen {
 
 class ChatVO;
+class ColumnLayout;
+class RowLayout;
 class Picture;
 class FadeGroup;
 class Image;
@@ -14,15 +16,17 @@ class TranslateVO;
 /// What the three rows of the chat window share: the line they show, and the fade with which they come in.
 class ChatRowBase : public ARender {
 public:
+    static void Describe(Type<ChatRowBase>& type);
+
     static constexpr float kFadeInSeconds = 0.6f;
 
 protected:
     void OnEnable() override;
     void FadeIn();
-    void SetLabel(std::string_view path, std::string_view text) const;
-    Ref<Label> LabelAt(std::string_view path) const;
 
     Ptr<ChatVO> m_ChatVO;
+    Ref<Label> m_Time;
+    Ref<Label> m_Message;
 };
 
 /// A player's line: portrait, name, alliance tag, title, power badge, time and words, laid out to the right for the
@@ -56,6 +60,26 @@ private:
     Ptr<Picture> m_OtherBG;
     Ptr<Picture> m_TranslateSprite;
     Ptr<Picture> m_UnTranslateSprite;
+    Ref<Node> m_Head;
+    Ref<Image> m_HeadFrame;
+    Ref<Image> m_HeadIcon;
+    Ref<ColumnLayout> m_Body;
+    Ref<RowLayout> m_TitleRow;
+    Ref<Node> m_SelfPanel;
+    Ref<Node> m_OtherPanel;
+    Ref<Node> m_Plus;
+    Ref<Label> m_UnionName;
+    Ref<Label> m_Name;
+    Ref<Image> m_Underline;
+    Ref<Node> m_TitlePanel;
+    Ref<Label> m_TitleText;
+    Ref<Image> m_Power;
+    Ref<Image> m_Bubble;
+    Ref<Node> m_PosButton;
+    /// On the player's own side and on the others'.
+    List<Ref<Node>> m_TranslateButtons;
+    List<Ref<Image>> m_TranslateIcons;
+    Ref<Node> m_Highlight;
 };
 
 /// A notice of the server, with a button that goes where it speaks of.
@@ -70,12 +94,22 @@ public:
 
 protected:
     void OnSetData() override;
+
+private:
+    Ref<Label> m_Title;
+    Ref<Node> m_Goto;
 };
 
 /// A line that a guide character said.
 class ChatViewTipsRender : public ChatRowBase {
+public:
+    static void Describe(Type<ChatViewTipsRender>& type);
+
 protected:
     void OnSetData() override;
+
+private:
+    Ref<Label> m_Title;
 };
 
 } // namespace zen
