@@ -178,13 +178,11 @@ void ReconnectingView::OnLogined() {
 void ReconnectingView::SetBeforeReturn(void (*prepare)(const std::string& scene)) { g_BeforeReturn = prepare; }
 
 void ReconnectingView::ShowStatus(const std::string& text) {
-    if (m_Text) m_Text->SetText(text);
-    if (m_Status) m_Status->SetActive(true);
+    m_Text->SetText(text);
+    m_Status->SetActive(true);
 }
 
-void ReconnectingView::HideStatus() {
-    if (m_Status) m_Status->SetActive(false);
-}
+void ReconnectingView::HideStatus() { m_Status->SetActive(false); }
 
 void ReconnectingView::StopListening() {
     if (!LoginService::HasInstance()) return;

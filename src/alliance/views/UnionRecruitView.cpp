@@ -53,8 +53,8 @@ void UnionRecruitView::OnDestroy() {
 }
 
 void UnionRecruitView::SetBusy(bool busy) {
-    if (m_LoadingMask) m_LoadingMask->SetActive(busy);
-    if (m_RefreshButton) m_RefreshButton->SetInteractable(!busy);
+    m_LoadingMask->SetActive(busy);
+    m_RefreshButton->SetInteractable(!busy);
 }
 
 void UnionRecruitView::OnRefreshBtnClick(bool bToggleByUser) {
@@ -62,7 +62,7 @@ void UnionRecruitView::OnRefreshBtnClick(bool bToggleByUser) {
     if (!m_UserIDList || m_UserIDList->Empty()) {
         if (m_NoneLeft) {
             m_SimpleVList->SetDataProvider(List<Ptr<UserSimpleInfo>>());
-            if (m_Empty) m_Empty->SetActive(true);
+            m_Empty->SetActive(true);
             return SetBusy(false);
         }
         UnionRecruitService::GetInstance()->GetUserList();
@@ -115,7 +115,7 @@ void UnionRecruitView::OnSummaries(const List<Ptr<UserSimpleInfo>>& summaries, u
     candidates.Sort([](const Ptr<UserSimpleInfo>& a, const Ptr<UserSimpleInfo>& b) {
         return a->last_login_time > b->last_login_time;
     });
-    if (m_Empty) m_Empty->SetActive(candidates.Empty());
+    m_Empty->SetActive(candidates.Empty());
     m_SimpleVList->SetDataProvider(candidates);
 }
 

@@ -41,8 +41,8 @@ void ConfEventView::OnCreate() {
 void ConfEventView::OnStart() { Reschedule(kFillDelay, &ConfEventView::Refresh); }
 
 void ConfEventView::Refresh() {
-    if (BGType6) BGType6->SetActive(m_Type == 6);
-    if (BGType7) BGType7->SetActive(m_Type == kSecondKind);
+    BGType6->SetActive(m_Type == 6);
+    BGType7->SetActive(m_Type == kSecondKind);
     m_Time->SetText("");
     m_Title->SetText(LM::GetText(fmt::format("com@ConfEventTitle_{}", m_Type)));
     m_Desc->SetText(LM::GetText(fmt::format("com@ConfEventDesc_{}", m_Type)));

@@ -157,7 +157,7 @@ void EventChooseView::OnStart() {
 void EventChooseView::CloseViewFromIndex(int index) {
     SendAnalyticsEvent("btn_event_detail", index);
     OpenEntry(index);
-    if (BGUIDisappear) BGUIDisappear->Hide();
+    BGUIDisappear->Hide();
     if (isInDestroyIng) return;
     isInDestroyIng = true;
     CallLater(kCloseDelay, &EventChooseView::closeself);

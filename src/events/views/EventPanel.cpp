@@ -176,11 +176,11 @@ Task EventPanel::ServerBoomCountdown() {
     while (true) {
         const int64_t left = ServerConfProxy::GetInstance()->SelfServerLeftTime();
         if (left <= 0) {
-            if (ServerBoomTimetext) ServerBoomTimetext->SetText("");
+            ServerBoomTimetext->SetText("");
             ThroughLoading::LoadScene(LevelNameEnum::ServerTerminatedScene);
             co_return;
         }
-        if (ServerBoomTimetext) ServerBoomTimetext->SetText(TimeUtil::GetTimeString(left));
+        ServerBoomTimetext->SetText(TimeUtil::GetTimeString(left));
         co_await Wait::Seconds(1);
     }
 }

@@ -137,10 +137,7 @@ void PVPBuildingView::RefreshView() {
     ShowSuppression();
 }
 
-void PVPBuildingView::ShowFigures() {
-    if (!InfoSVList) return;
-    InfoSVList->SetDataProvider(SpaceBuildingFigures(*m_pSpaceBuildingVO, true));
-}
+void PVPBuildingView::ShowFigures() { InfoSVList->SetDataProvider(SpaceBuildingFigures(*m_pSpaceBuildingVO, true)); }
 
 void PVPBuildingView::ShowOwner() {
     const int owner = m_pMapCenterNode->union_id;

@@ -51,7 +51,7 @@ void StoryListRender::OnSetData() {
     m_IsCurrent = false;
     const Ptr<List<std::string>> entry = m_pData.As<List<std::string>>();
     if (!entry || entry->Empty()) return;
-    if (m_Label) m_Label->SetText((*entry)[0]);
+    m_Label->SetText((*entry)[0]);
     if (entry->Count() >= 2 && m_Stage) TResources::LoadSprite(m_Stage, (*entry)[1], "png");
     if (entry->Count() != kCurrentStage) return;
     if (m_Background) m_Background->SetPicture(m_CurrentBackground);

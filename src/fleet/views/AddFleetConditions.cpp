@@ -70,10 +70,8 @@ void AddFleetConditions::OnEvent() {
         Show(m_FreePanel, true);
         Show(m_ConditionPanel, false);
         Show(m_NoMorePanel, false);
-        if (m_Button) {
-            m_Button->GetNode()->SetActive(true);
-            m_Button->SetInteractable(true);
-        }
+        m_Button->GetNode()->SetActive(true);
+        m_Button->SetInteractable(true);
     } else if (building.empty() && research.empty()) {
         Show(m_FreePanel, false);
         Show(m_ConditionPanel, false);
@@ -84,15 +82,13 @@ void AddFleetConditions::OnEvent() {
             padding.bottom = kNoMorePadding;
             layout->SetPadding(padding);
         }
-        if (m_Button) m_Button->GetNode()->SetActive(false);
+        m_Button->GetNode()->SetActive(false);
     } else {
         Show(m_FreePanel, false);
         Show(m_ConditionPanel, true);
         Show(m_NoMorePanel, false);
-        if (m_Button) {
-            m_Button->GetNode()->SetActive(true);
-            m_Button->SetInteractable(false);
-        }
+        m_Button->GetNode()->SetActive(true);
+        m_Button->SetInteractable(false);
     }
 }
 

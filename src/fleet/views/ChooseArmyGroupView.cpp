@@ -356,10 +356,10 @@ void BaseArmyDescRender::OnSetData() {
         return;
     }
     const auto design = ShipDesignService::GetInstance()->GetDesignVOByInstID(stack->soldier_type);
-    if (m_ArmyIcon) TResources::LoadSprite(m_ArmyIcon, design->iconMiniStr(), "png");
-    if (m_ArmyName) m_ArmyName->SetText(design->nameStr());
-    if (m_ArmyCount) m_ArmyCount->SetText(LM::GetFormat(stack->soldier_num));
-    if (m_ArmyHP) m_ArmyHP->SetText(LM::GetFormat(stack->total_hp));
+    TResources::LoadSprite(m_ArmyIcon, design->iconMiniStr(), "png");
+    m_ArmyName->SetText(design->nameStr());
+    m_ArmyCount->SetText(LM::GetFormat(stack->soldier_num));
+    m_ArmyHP->SetText(LM::GetFormat(stack->total_hp));
 }
 
 } // namespace zen

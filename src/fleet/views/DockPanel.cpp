@@ -135,7 +135,7 @@ void DockPanel::clickBottomArmyDesc(const Ptr<ArmyDesc>& cad) {
                                              .shield = double(design->GainShieldPoint() + 1),
                                              .hitRate = double(design->AttackRate() - 47),
                                              .hull = double(design->GainHP() - 95)}));
-    if (m_SingleName) m_SingleName->SetText(design->nameStr());
+    m_SingleName->SetText(design->nameStr());
     newDescATKText->SetText(ShipFigures::N0(design->Damage()));
     newDescHPText->SetText(ShipFigures::N0(double(design->GainHP())));
     newDescSPText->SetText(ShipFigures::N0(double(design->GainShieldPoint())));

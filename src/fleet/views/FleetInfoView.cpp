@@ -92,7 +92,7 @@ void FleetInfoView::OnStart() {
     if (m_pArmyInfo && !m_pArmyInfo->army_desc.Empty() &&
         m_pArmyInfo->army_desc[0]->soldier_type == FleetManageService::kEngineeringShip) {
         Show(m_pCPText, false);
-        if (m_pCPLabel) m_pCPLabel->SetActive(false);
+        m_pCPLabel->SetActive(false);
     }
     RefreshView();
 }
@@ -276,7 +276,7 @@ Ref<FleetTipsView> FleetTipsView::CreatView(const Callback<>& okCallback, const 
 
 void FleetTipsView::OnStart() {
     BaseCanvas::OnStart();
-    if (TipsToggle) TipsToggle->SetOn(Preferences::GetInt(kSkipPreference) == 1);
+    TipsToggle->SetOn(Preferences::GetInt(kSkipPreference) == 1);
 }
 
 void FleetTipsView::OnTipsToggleEvent(bool on) { Preferences::SetInt(kSkipPreference, on ? 1 : 0); }

@@ -71,7 +71,7 @@ void FleetManageInDockView::OnCreate() {
 }
 
 void FleetManageInDockView::OnStart() {
-    if (m_Title) m_Title->GetComponent<TText>()->SetText(LM::GetText("com@MotherPort"));
+    m_Title->GetComponent<TText>()->SetText(LM::GetText("com@MotherPort"));
     if (const auto viewer = ShipModelCamera::GetInstance()) viewer->show();
     OnFleetChange();
 }
@@ -185,16 +185,14 @@ void FleetManageInDockView::OnAddNewFleet() {
 }
 
 void FleetManageInDockView::ViewBGOnDrag() {
-    if (const auto group = m_MainContent ? m_MainContent->GetComponent<FadeGroup>() : Ref<FadeGroup>())
-        Tween::Fade(group, kDragAlpha, kDragFade);
+    if (const auto group = m_MainContent->GetComponent<FadeGroup>()) Tween::Fade(group, kDragAlpha, kDragFade);
     // Only a ship turns; the dock stays as it stands.
     if (const auto viewer = ShipModelCamera::GetInstance(); viewer && viewer->currentShipID() != 0)
         viewer->CameraMove()->SetCanMove(true);
 }
 
 void FleetManageInDockView::ViewBGOnDragEnd() {
-    if (const auto group = m_MainContent ? m_MainContent->GetComponent<FadeGroup>() : Ref<FadeGroup>())
-        Tween::Fade(group, 1, kDragFade);
+    if (const auto group = m_MainContent->GetComponent<FadeGroup>()) Tween::Fade(group, 1, kDragFade);
     if (const auto viewer = ShipModelCamera::GetInstance()) viewer->CameraMove()->SetCanMove(false);
 }
 

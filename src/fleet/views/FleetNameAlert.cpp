@@ -28,9 +28,7 @@ void FleetNameAlert::SetfName(std::string value) {
     refreshView();
 }
 
-void FleetNameAlert::refreshView() {
-    if (m_Input) m_Input->SetText(m_fName);
-}
+void FleetNameAlert::refreshView() { m_Input->SetText(m_fName); }
 
 void FleetNameAlert::FleetNameInputEnd() {
     const int length = Utf16Length(m_Input->Text());

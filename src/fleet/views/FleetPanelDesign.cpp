@@ -226,28 +226,26 @@ void FleetPanel::Send(const List<Ptr<ArmyDesc>>& stacks, int fleet, int captain)
 }
 
 void FleetPanel::FlashPower(int64_t change) {
-    if (ZhanLiChangeText) {
-        if (change < 1) {
-            ZhanLiChangeText->SetText(ShipFigures::N0(double(change)));
-            ZhanLiChangeText->SetFontColor(FontColor::LIGHTRED);
-        } else {
-            ZhanLiChangeText->SetText("+ " + ShipFigures::N0(double(change)));
-            ZhanLiChangeText->SetFontColor(FontColor::GREEN);
-        }
-        const Ref<Node> floating = ZhanLiChangeText->GetNode();
-        const auto group = floating->GetComponent<FadeGroup>();
-        Tween::KillAll(floating);
-        if (group) group->SetAlpha(1);
-        if (ZhanLiChangeTextObj_1) floating->SetPosition(ZhanLiChangeTextObj_1->Position());
-        floating->SetLocalScale(Vec3(1));
-        if (ZhanLiChangeTextObj_2) Tween::Move(floating, ZhanLiChangeTextObj_2->Position(), 1);
-        if (group) Tween::Fade(group, 0, 1);
-        Tween::Scale(floating, 1.5f, 1).OnComplete({this, [floating] { floating->SetLocalScale(Vec3(1)); }});
-        CallLater(1, {this, [this, floating, group] {
-                          if (group) group->SetAlpha(0);
-                          if (ZhanLiChangeTextObj_1) floating->SetPosition(ZhanLiChangeTextObj_1->Position());
-                      }});
+    if (change < 1) {
+        ZhanLiChangeText->SetText(ShipFigures::N0(double(change)));
+        ZhanLiChangeText->SetFontColor(FontColor::LIGHTRED);
+    } else {
+        ZhanLiChangeText->SetText("+ " + ShipFigures::N0(double(change)));
+        ZhanLiChangeText->SetFontColor(FontColor::GREEN);
     }
+    const Ref<Node> floating = ZhanLiChangeText->GetNode();
+    const auto group = floating->GetComponent<FadeGroup>();
+    Tween::KillAll(floating);
+    if (group) group->SetAlpha(1);
+    floating->SetPosition(ZhanLiChangeTextObj_1->Position());
+    floating->SetLocalScale(Vec3(1));
+    Tween::Move(floating, ZhanLiChangeTextObj_2->Position(), 1);
+    if (group) Tween::Fade(group, 0, 1);
+    Tween::Scale(floating, 1.5f, 1).OnComplete({this, [floating] { floating->SetLocalScale(Vec3(1)); }});
+    CallLater(1, {this, [this, floating, group] {
+                      if (group) group->SetAlpha(0);
+                      if (ZhanLiChangeTextObj_1) floating->SetPosition(ZhanLiChangeTextObj_1->Position());
+                  }});
     m_PowerText->SetColor(ZhanLiTextColor_1);
     m_LeadText->SetColor(ZhanLiTextColor_1);
     const std::pair<Ref<Image>, std::pair<Vec2, Vec2>> flashes[] = {{m_PowerFlash, {ZhanLiBGRT_O_1, ZhanLiBGRT_T_1}},
@@ -278,15 +276,11 @@ void FleetPanel::ShowLeaderShipHelp() {
     for (const Ref<Node>& node : {LeaderShipHelpRedObj, LeaderShipHelpObj}) {
         if (const auto group = node ? node->GetComponent<FadeGroup>() : Ref<FadeGroup>()) group->SetAlpha(1);
     }
-    if (LeaderShipHelpZhanLiIcon) {
-        LeaderShipHelpZhanLiIcon->SetColor(Color::White());
-        Tween::Recolor(LeaderShipHelpZhanLiIcon, LeaderShipHelpRedColor, 1).SetLoops(4, Tween::Loop::Yoyo);
-    }
-    if (LeaderShipHelpIcon) {
-        LeaderShipHelpIcon->SetColor(LeaderShipHelpYellowColor);
-        Tween::Recolor(LeaderShipHelpIcon, LeaderShipHelpRedColor, 0.5f).SetLoops(8, Tween::Loop::Yoyo);
-    }
-    if (const auto red = LeaderShipHelpRedObj ? LeaderShipHelpRedObj->GetComponent<Image>() : Ref<Image>()) {
+    LeaderShipHelpZhanLiIcon->SetColor(Color::White());
+    Tween::Recolor(LeaderShipHelpZhanLiIcon, LeaderShipHelpRedColor, 1).SetLoops(4, Tween::Loop::Yoyo);
+    LeaderShipHelpIcon->SetColor(LeaderShipHelpYellowColor);
+    Tween::Recolor(LeaderShipHelpIcon, LeaderShipHelpRedColor, 0.5f).SetLoops(8, Tween::Loop::Yoyo);
+    if (const auto red = LeaderShipHelpRedObj->GetComponent<Image>()) {
         red->SetColor(LeaderShipHelpRedColor);
         Tween::Recolor(red, LeaderShipHelpWhiteColor, 0.5f).SetLoops(8, Tween::Loop::Yoyo);
     }
@@ -295,10 +289,8 @@ void FleetPanel::ShowLeaderShipHelp() {
 
 void FleetPanel::HideLeaderShipHelp() {
     CancelCall(&FleetPanel::HideLeaderShipHelp);
-    if (const auto group = LeaderShipHelpObj ? LeaderShipHelpObj->GetComponent<FadeGroup>() : Ref<FadeGroup>())
-        group->SetAlpha(0);
-    if (const auto group = LeaderShipHelpRedObj ? LeaderShipHelpRedObj->GetComponent<FadeGroup>() : Ref<FadeGroup>())
-        group->SetAlpha(0);
+    if (const auto group = LeaderShipHelpObj->GetComponent<FadeGroup>()) group->SetAlpha(0);
+    if (const auto group = LeaderShipHelpRedObj->GetComponent<FadeGroup>()) group->SetAlpha(0);
     IsLeaderShipHelpShow = false;
 }
 

@@ -49,7 +49,7 @@ void QuickAddJumpPowerView::OnCreate() {
     MAX_POWER = ParamConfProxy::GetInstance()->GetParam<float>("base_max_power");
     CAN_MOVE_POWER = static_cast<float>(GalaxyService::GetInstance()->HowManyPowerCanReqMove());
     OnItemChange();
-    if (m_pSlider && MAX_POWER > 0) m_pSlider->SetValue(CAN_MOVE_POWER / MAX_POWER);
+    if (MAX_POWER > 0) m_pSlider->SetValue(CAN_MOVE_POWER / MAX_POWER);
 }
 
 void QuickAddJumpPowerView::OnStart() {
@@ -80,13 +80,12 @@ void QuickAddJumpPowerView::OnDestroy() {
 
 void QuickAddJumpPowerView::OnItemChange() {
     const auto owned = static_cast<float>(ResourceUtil::GetValue(ResourceEnum::Power));
-    if (m_pText) m_pText->SetText(LM::GetFormat(owned, 0) + " / " + LM::GetFormat(MAX_POWER, 0));
-    if (m_pTotalProgressBar) m_pTotalProgressBar->SetValue(MAX_POWER > 0 ? owned / MAX_POWER : 0.f);
-    if (m_pHalfProgressBar) m_pHalfProgressBar->SetValue(CAN_MOVE_POWER > 0 ? owned / CAN_MOVE_POWER : 0.f);
+    m_pText->SetText(LM::GetFormat(owned, 0) + " / " + LM::GetFormat(MAX_POWER, 0));
+    m_pTotalProgressBar->SetValue(MAX_POWER > 0 ? owned / MAX_POWER : 0.f);
+    m_pHalfProgressBar->SetValue(CAN_MOVE_POWER > 0 ? owned / CAN_MOVE_POWER : 0.f);
 }
 
 void QuickAddJumpPowerView::OnSelectItem(const ItemChoice& choice) {
-    if (!m_pDescText) return;
     m_pDescText->SetText(choice.item ? choice.item->Desc : LM::GetText("com@FreeAccDesc"));
 }
 

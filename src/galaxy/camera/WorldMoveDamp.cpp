@@ -26,7 +26,7 @@ void WorldMoveDamp::OnCreate() { _zoomControler = GetNode()->GetComponent<ZoomCo
 void WorldMoveDamp::OnFixedUpdate() {
     Vec3 step = spd * spdRatio;
     if (_zoomControler) step /= 1 + (kFarSlowing - 1) * std::clamp(_zoomControler->progress(), 0.0f, 1.0f);
-    if (cam) cam->GetNode()->SetPosition(cam->GetNode()->Position() + step);
+    cam->GetNode()->SetPosition(cam->GetNode()->Position() + step);
     spd *= kDamping;
     if (glm::dot(spd, spd) <= kStill) SetEnabled(false);
 }

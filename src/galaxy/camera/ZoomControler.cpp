@@ -25,12 +25,12 @@ void ZoomControler::Describe(Type<ZoomControler>& type) {
 }
 
 void ZoomControler::OnEnable() {
-    if (cam && cam->Orthographic()) _baseSize = cam->OrthographicSize();
+    if (cam->Orthographic()) _baseSize = cam->OrthographicSize();
 }
 
 void ZoomControler::OnStart() {
     _startTime = Time::Now();
-    if (cam && cam->Orthographic()) _baseSize = cam->OrthographicSize();
+    if (cam->Orthographic()) _baseSize = cam->OrthographicSize();
 }
 
 bool ZoomControler::isZooming() { return Input::TouchCount() >= 2; }
@@ -51,7 +51,7 @@ float ZoomControler::progress() const {
     return (cam->FieldOfView() - min) / (max - min);
 }
 
-float ZoomControler::getZoomRatio() const { return cam && max != 0 ? cam->FieldOfView() / max : 1; }
+float ZoomControler::getZoomRatio() const { return max != 0 ? cam->FieldOfView() / max : 1; }
 
 void ZoomControler::OnZoom(float difference) {
     if (!enable || !cam) return;

@@ -26,7 +26,6 @@ Vec3 ZoomControlerDis::centrePoint() const {
 
 void ZoomControlerDis::OnStart() {
     ZoomControler::OnStart();
-    if (!cam) return;
     _zoomDir = cam->GetNode()->Forward();
     const Vec3 centre = centrePoint();
     _farDis = glm::distance(farPos, centre);

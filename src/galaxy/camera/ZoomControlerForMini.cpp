@@ -6,7 +6,6 @@ namespace zen {
 
 void ZoomControlerForMini::OnStart() {
     ZoomControler::OnStart();
-    if (!cam) return;
     min = cam->OrthographicSize() * orthographicSizeRatioMin;
     max = cam->OrthographicSize() * orthographicSizeRatioMax;
 }
@@ -16,6 +15,6 @@ float ZoomControlerForMini::progress() const {
     return (cam->OrthographicSize() - min) / (max - min);
 }
 
-float ZoomControlerForMini::getZoomRatio() const { return cam && max != 0 ? cam->OrthographicSize() / max : 1; }
+float ZoomControlerForMini::getZoomRatio() const { return max != 0 ? cam->OrthographicSize() / max : 1; }
 
 } // namespace zen

@@ -158,13 +158,13 @@ void UnitLoseRender::OnSetData() {
     if (m_pData.As<FightUnitLoseData>()) return RefreshView();
     const auto skill = m_pData.As<FightUISkillVO>();
     if (!skill) return;
-    if (numTxt) numTxt->SetText("");
-    if (ownerTxt) ownerTxt->SetText(skill->armyShowInfo ? skill->armyShowInfo->fleet_name : "");
+    numTxt->SetText("");
+    ownerTxt->SetText(skill->armyShowInfo ? skill->armyShowInfo->fleet_name : "");
     if (const auto& row = skill->shipDesignSkillVO) {
-        if (unitTxt) unitTxt->SetText(row->NameStr);
-        if (icon) TResources::LoadSprite(icon, row->IconStr(), "png");
+        unitTxt->SetText(row->NameStr);
+        TResources::LoadSprite(icon, row->IconStr(), "png");
     }
-    if (mark) mark->GetNode()->SetActive(false);
+    mark->GetNode()->SetActive(false);
 }
 
 void UnitLoseRender::RefreshView() {
@@ -173,19 +173,15 @@ void UnitLoseRender::RefreshView() {
     const Ref<FightUI>& panel = FightUI::instance();
     const auto login = LoginService::GetInstance();
     if (entry->boatType != 0) {
-        if (ownerTxt)
-            ownerTxt->SetText(entry->ani_param != 0 ? LMForConf::GetText(LM::GetText(entry->fleetName))
-                                                    : entry->fleetName);
-        if (unitTxt) unitTxt->SetText(entry->boatName());
-        if (icon) {
-            const auto design = ShipDesignProxy::GetInstance()->GetDesignInitialShipVOByID(entry->boatType);
-            if (design) TResources::LoadSprite(icon, design->IconStr(), "png");
-            if (!icon->GetPicture()) TResources::LoadSprite(icon, kFallbackShipIcon, "png");
-        }
+        ownerTxt->SetText(entry->ani_param != 0 ? LMForConf::GetText(LM::GetText(entry->fleetName)) : entry->fleetName);
+        unitTxt->SetText(entry->boatName());
+        const auto design = ShipDesignProxy::GetInstance()->GetDesignInitialShipVOByID(entry->boatType);
+        if (design) TResources::LoadSprite(icon, design->IconStr(), "png");
+        if (!icon->GetPicture()) TResources::LoadSprite(icon, kFallbackShipIcon, "png");
     } else {
         const int kind = entry->buildingType;
         if (kind >= FightUnitLoseData::kAllianceBuilding) {
-            if (ownerTxt) ownerTxt->SetText("");
+            ownerTxt->SetText("");
             SimpleInfoManager::GetInstance()->LoadUnionSimpleInfo(
                 entry->unionID, {this, [this](const Ptr<UnionSimpleInfo>& info) {
                                      // A reused row may show another loss by now.
@@ -193,46 +189,46 @@ void UnitLoseRender::RefreshView() {
                                      if (info && ownerTxt && shown && shown->unionID == info->union_id)
                                          ownerTxt->SetText(info->union_nick);
                                  }});
-            if (icon && panel) {
+            if (panel) {
                 icon->SetPicture(kind == FightUnitLoseData::kAllianceBuilding ? panel->unionBuildingSprite
                                  : kind == FightUnitLoseData::kPivot          ? panel->pivotSprite
                                                                               : panel->miracleSprite);
             }
-        } else if (ownerTxt) {
+        } else {
             ownerTxt->SetText(std::to_string(entry->uin));
         }
-        if (kind == FightUnitLoseData::kStation && icon && panel)
+        if (kind == FightUnitLoseData::kStation && panel)
             icon->SetPicture(Clamped(panel->staionSpriteArr, entry->cityLevel - 1));
-        if (unitTxt) unitTxt->SetText(entry->buildingTypeName());
+        unitTxt->SetText(entry->buildingTypeName());
     }
-    if (numTxt) numTxt->SetText("-" + std::to_string(entry->num));
+    numTxt->SetText("-" + std::to_string(entry->num));
     if (entry->isFriend) {
         FontColor owner = FontColor::RED;
         if (entry->uin == login->UID() && entry->buildingType != FightUnitLoseData::kAllianceBuilding)
             owner = FontColor::GREEN;
         else if (entry->unionID != 0 && entry->unionID == login->UnionID())
             owner = FontColor::BLUE;
-        if (ownerTxt) ownerTxt->SetFontColor(owner);
-        if (numTxt) numTxt->SetFontColor(FontColor::RED);
-        if (mark) mark->SetColor(FontColorExtensionMethods::GetColor(FontColor::RED));
+        ownerTxt->SetFontColor(owner);
+        numTxt->SetFontColor(FontColor::RED);
+        mark->SetColor(FontColorExtensionMethods::GetColor(FontColor::RED));
     } else {
-        if (ownerTxt) ownerTxt->SetFontColor(FontColor::RED);
-        if (numTxt) numTxt->SetFontColor(entry->num >= 5 ? FontColor::YELLOW : FontColor::WHITE);
-        if (mark) mark->SetColor(FontColorExtensionMethods::GetColor(FontColor::YELLOW));
+        ownerTxt->SetFontColor(FontColor::RED);
+        numTxt->SetFontColor(entry->num >= 5 ? FontColor::YELLOW : FontColor::WHITE);
+        mark->SetColor(FontColorExtensionMethods::GetColor(FontColor::YELLOW));
     }
 }
 
 void UnitLoseRender::showEffect() {
     const Ref<Node> node = group();
     node->SetLocalPosition(Vec3(0));
-    if (mark) mark->GetNode()->SetActive(false);
+    mark->GetNode()->SetActive(false);
     const auto entry = m_pData.As<FightUnitLoseData>();
     const Ref<Node> parent = node->Parent();
     const auto feed = parent ? parent->GetComponent<FightLoseList>() : nullptr;
     if (entry && isBigHit(*entry)) {
         const float shift = feed && feed->isMyList ? kBigHitShift : -kBigHitShift;
         Tween::MoveLocal(node, {shift, 0, 0}, 0.15f);
-        if (mark) mark->GetNode()->SetActive(true);
+        mark->GetNode()->SetActive(true);
     }
     if (const auto fade = GetComponent<FadeGroup>()) {
         Tween::Fade(fade, 1, 0.15f);

@@ -368,11 +368,9 @@ void FightInComingView::InitView(const List<Ptr<ArmyShowInfo>>& fleets, bool isL
 }
 
 void FightInComingView::RefreshView() {
-    if (titletext) {
-        if (const auto text = titletext->GetComponent<TText>())
-            text->SetKey(isSelf ? "com@FightInComingLeft" : "com@FightInComingRight");
-    }
-    if (SVList) SVList->SetDataProvider(ListData);
+    if (const auto text = titletext->GetComponent<TText>())
+        text->SetKey(isSelf ? "com@FightInComingLeft" : "com@FightInComingRight");
+    SVList->SetDataProvider(ListData);
 }
 
 void FightUIBackBtn::Describe(Type<FightUIBackBtn>& type) {
@@ -380,7 +378,7 @@ void FightUIBackBtn::Describe(Type<FightUIBackBtn>& type) {
 }
 
 void FightUIBackBtn::OnLateUpdate() {
-    const Ref<Node> row = list ? list->getSelectedRender() : Ref<Node>();
+    const Ref<Node> row = list->getSelectedRender();
     const Ptr<Node> mark = GetNode()->Children().Empty() ? nullptr : GetNode()->Children()[0];
     if (row && row->IsActive()) {
         const Vec3 at = GetNode()->Position();
@@ -392,7 +390,7 @@ void FightUIBackBtn::OnLateUpdate() {
 }
 
 void FightUIBackBtn::OnClick() {
-    const Ref<Node> row = list ? list->getSelectedRender() : Ref<Node>();
+    const Ref<Node> row = list->getSelectedRender();
     if (!row || !row->IsActive()) return;
     const auto render = row->GetComponent<ARender>();
     const auto army = render ? render->data().As<ArmyShowInfo>() : nullptr;

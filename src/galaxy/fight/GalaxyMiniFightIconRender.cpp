@@ -79,14 +79,14 @@ bool GalaxyMiniFightIconRender::onLeft() const {
 }
 
 void GalaxyMiniFightIconRender::show(bool left, const Color& color, const Ptr<Picture>& picture) {
-    if (LIcon) LIcon->GetNode()->SetActive(left);
-    if (RIcon) RIcon->GetNode()->SetActive(!left);
+    LIcon->GetNode()->SetActive(left);
+    RIcon->GetNode()->SetActive(!left);
     const Ref<Image>& shown = left ? LIcon : RIcon;
     if (shown) {
         shown->SetColor(color);
         shown->SetPicture(picture);
     }
-    if (Point) Point->SetColor(color);
+    Point->SetColor(color);
 }
 
 void GalaxyMiniFightIconRender::OnSetData() {

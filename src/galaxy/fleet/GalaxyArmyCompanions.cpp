@@ -83,17 +83,15 @@ void GalaxyObjectArmyBuffMini::Describe(Type<GalaxyObjectArmyBuffMini>& type) {
 
 void GalaxyObjectArmyBuffMini::HideArmy() {
     if (m_IsHide) return;
-    if (m_Graphic)
-        Tween::Property(m_Graphic, &Sprite::GetColor, &Sprite::SetColor, m_Graphic->GetColor().WithAlpha(m_HideColor),
-                        kFade);
+    Tween::Property(m_Graphic, &Sprite::GetColor, &Sprite::SetColor, m_Graphic->GetColor().WithAlpha(m_HideColor),
+                    kFade);
     m_IsHide = true;
 }
 
 void GalaxyObjectArmyBuffMini::ShowArmy() {
     if (!m_IsHide) return;
-    if (m_Graphic)
-        Tween::Property(m_Graphic, &Sprite::GetColor, &Sprite::SetColor, m_Graphic->GetColor().WithAlpha(m_ShowColor),
-                        kFade);
+    Tween::Property(m_Graphic, &Sprite::GetColor, &Sprite::SetColor, m_Graphic->GetColor().WithAlpha(m_ShowColor),
+                    kFade);
     m_IsHide = false;
 }
 
@@ -163,9 +161,7 @@ void HideUIWhenOutOfCam::OnUpdate() {
     if (m_Frame++ % kCullEvery == 0) check();
 }
 
-void HideUIWhenOutOfCam::check() {
-    if (uiObject) uiObject->SetActive(IsVisibleFrom());
-}
+void HideUIWhenOutOfCam::check() { uiObject->SetActive(IsVisibleFrom()); }
 
 bool HideUIWhenOutOfCam::IsVisibleFrom() const {
     if (m_GalaxyObjectArmy && (!m_GalaxyObjectArmy->visible() || m_GalaxyObjectArmy->isInFight())) return false;

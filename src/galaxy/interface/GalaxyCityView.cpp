@@ -107,7 +107,7 @@ void GalaxyCityView::OnRefreshView() {
     Log::Info("station {} {} {} {}", city.name, city.id, city.union_id, city.hp_max);
     ReportOpening(std::to_string(city.id), at.x, at.y);
     checkCloseOtherView();
-    if (m_SpyCostText) m_SpyCostText->SetText(SpyCost);
+    m_SpyCostText->SetText(SpyCost);
 
     const auto show = [](const Ref<Button>& button, bool shown) { button->GetNode()->SetActive(shown); };
     for (const Ref<Button>& button :

@@ -26,7 +26,7 @@ void GalaxyCutlineView::OnCreate() {
     BaseCanvas::OnCreate();
     const bool shown = Preferences::GetInt(kShownKey) != 0;
     if (!shown) Preferences::SetInt(kShownKey, 1);
-    if (m_TutoPointer) m_TutoPointer->SetActive(!shown);
+    m_TutoPointer->SetActive(!shown);
     g_Instance = Ref<GalaxyCutlineView>(this);
 }
 

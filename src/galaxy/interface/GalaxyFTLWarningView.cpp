@@ -25,7 +25,7 @@ void GalaxyFTLWarningView::OnStart() {
 }
 
 void GalaxyFTLWarningView::refreshView() {
-    if (!asiList.Empty() && SVList) SVList->SetDataProvider(asiList);
+    if (!asiList.Empty()) SVList->SetDataProvider(asiList);
 }
 
 void GalaxyArmyInHyperRender::Describe(Type<GalaxyArmyInHyperRender>& type) {
@@ -56,7 +56,7 @@ void GalaxyArmyInHyperRender::OnSetData() {
     }
     nameTxt->SetColor(GalaxyColor::GetColor(army));
     reachTxt->SetLangID("com@FleetReachTime");
-    if (bgObj) bgObj->SetActive(renderOrder() % 2 == 0);
+    bgObj->SetActive(renderOrder() % 2 == 0);
     m_Tick.Stop();
     m_Tick = StartTask(tick());
 }

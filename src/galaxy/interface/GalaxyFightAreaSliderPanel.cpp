@@ -157,7 +157,6 @@ void GalaxyFightAreaSliderPanel::RefreshView() {
             if (cell->unionBuildNode()) side += cell->unionBuildNode()->power;
         }
     }
-    if (!m_pHPSlider) return;
     m_pHPSlider->SetMax(static_cast<float>(mine + other));
     m_pHPSlider->SetValue(static_cast<float>(mine));
 }

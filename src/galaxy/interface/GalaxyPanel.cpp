@@ -119,13 +119,13 @@ void GalaxyPanel::OnStart() {
 void GalaxyPanel::SetProgressMax() {
     if (MAX_POWER <= 0) return;
     const float share = CAN_MOVE_POWER / MAX_POWER;
-    if (m_pTProgressBar) m_pTProgressBar->SetNormalizedValue(share);
-    if (m_pProgressMarker) m_pProgressMarker->SetLocalEuler({0, 0, -360 * share});
+    m_pTProgressBar->SetNormalizedValue(share);
+    m_pProgressMarker->SetLocalEuler({0, 0, -360 * share});
 }
 
 void GalaxyPanel::SetProgress() {
     if (_disabled) return;
-    if (m_pTotalTProgressBar && MAX_POWER > 0)
+    if (MAX_POWER > 0)
         m_pTotalTProgressBar->SetNormalizedValue(static_cast<float>(ResourceUtil::GetValue(ResourceEnum::Power)) /
                                                  MAX_POWER);
     if (!GetNode()->IsActive()) return;
@@ -148,7 +148,6 @@ void GalaxyPanel::setFixedCountdown() {
     const auto login = LoginService::GetInstance();
     const int64_t left = int64_t(login->Home()->base_info->move_time) +
                          GalaxyService::GetInstance()->CityTransmissionFixedCD() - login->ServerTimeInt64();
-    if (!m_pProgressText) return;
     if (left <= 0) {
         _JumpCDcor.Stop();
         m_pProgressText->SetLangID("com@JumpCoolDown");
@@ -165,26 +164,24 @@ void GalaxyPanel::OnStarCloudChange() {
     const Ptr<MapSysInfo> record = ShownRecord();
     const int k = NodeProxy::K();
     const bool foreign = k != login->BaseK() && !pvp->IsEnemyServer(k) && !pvp->IsInTargetServerPVPK(k);
-    if (m_pSpyButton) {
-        const bool shown = !login->IsInTutoGalaxy() && !foreign && !RadarService::GetInstance()->IsInRadar(record);
-        m_pSpyButton->GetNode()->SetActive(shown);
-        if (shown) {
-            if (_disabled || (Radar() && Radar()->r_count >= 1)) {
-                CDOver();
-            } else {
-                _RadarCDcor.Stop();
-                _RadarCDcor = StartTask(updateRadarCDProgress());
-                m_pSpyButton->SetInteractable(false);
-                if (radarCDObj) radarCDObj->SetActive(true);
-                if (UnradarCDObj) UnradarCDObj->SetActive(false);
-            }
+    const bool shown = !login->IsInTutoGalaxy() && !foreign && !RadarService::GetInstance()->IsInRadar(record);
+    m_pSpyButton->GetNode()->SetActive(shown);
+    if (shown) {
+        if (_disabled || (Radar() && Radar()->r_count >= 1)) {
+            CDOver();
+        } else {
+            _RadarCDcor.Stop();
+            _RadarCDcor = StartTask(updateRadarCDProgress());
+            m_pSpyButton->SetInteractable(false);
+            radarCDObj->SetActive(true);
+            UnradarCDObj->SetActive(false);
         }
     }
     m_nUnionID = record ? InfluenceService::GetMapUnionID(record) : 0;
     if (m_nUnionID == 0) {
-        if (belongText_1) belongText_1->SetText("");
-        if (m_pMaskImage) m_pMaskImage->SetActive(true);
-        if (m_pUnionIcon) m_pUnionIcon->SetActive(false);
+        belongText_1->SetText("");
+        m_pMaskImage->SetActive(true);
+        m_pUnionIcon->SetActive(false);
     } else if (m_nUnionID == login->UnionID()) {
         ShowOwner(login->LoginInfo()->union_data->union_nick);
     } else {
@@ -194,9 +191,8 @@ void GalaxyPanel::OnStarCloudChange() {
 }
 
 void GalaxyPanel::ShowOwner(const std::string& nick) {
-    if (belongText_1) belongText_1->SetText(nick);
-    if (m_pMaskImage) m_pMaskImage->SetActive(false);
-    if (!m_pUnionIcon) return;
+    belongText_1->SetText(nick);
+    m_pMaskImage->SetActive(false);
     m_pUnionIcon->SetActive(true);
     if (const auto emblem = m_pUnionIcon->GetComponent<UnionIcon>()) emblem->SetData(m_nUnionID);
 }
@@ -223,15 +219,15 @@ void GalaxyPanel::setRadarCountdown() {
     const int64_t left = radar->r_cd - CDPassedTime;
     // One charge back is enough to scan again.
     if (left <= 0 || radar->r_count + scoutRecoveredNum >= 1) return CDOver();
-    if (radarCDText) radarCDText->SetText(TimeUtil::GetTimeString(left));
+    radarCDText->SetText(TimeUtil::GetTimeString(left));
 }
 
 void GalaxyPanel::CDOver() {
     _RadarCDcor.Stop();
-    if (m_pSpyButton) m_pSpyButton->SetInteractable(true);
-    if (radarCDText) radarCDText->SetText("");
-    if (radarCDObj) radarCDObj->SetActive(false);
-    if (UnradarCDObj) UnradarCDObj->SetActive(true);
+    m_pSpyButton->SetInteractable(true);
+    radarCDText->SetText("");
+    radarCDObj->SetActive(false);
+    UnradarCDObj->SetActive(true);
 }
 
 void GalaxyPanel::OnArmyChange(const Ptr<ArmyInfo>& changed) {
@@ -240,7 +236,7 @@ void GalaxyPanel::OnArmyChange(const Ptr<ArmyInfo>& changed) {
     const bool fleetOnMap =
         fleet && fleet->show_info && fleet->show_info->target && cloud && cloud->isPvPNode(fleet->show_info->target->s);
     const bool shown = InGalaxyScene() && ShownIsPvP() && PvPService::GetInstance()->isPvPOpen() && !fleetOnMap;
-    if (m_pPvPButton) m_pPvPButton->SetActive(shown);
+    m_pPvPButton->SetActive(shown);
 }
 
 void GalaxyPanel::OnUnionClick() {
@@ -267,7 +263,7 @@ void GalaxyPanel::OnInvestigateCurrentGalaxy() {
     TutoCheckBtnClick::FinishTutoByTutoID(kScanStep);
     const int s = GalaxyCreator::S();
     const uint32_t sent = radar->ReqScout(Position{.k = NodeProxy::K(), .s = s}, kScoutGalaxy, s);
-    if (m_pSpyButton) ButtonLoading::Show(sent, m_pSpyButton);
+    ButtonLoading::Show(sent, m_pSpyButton);
 }
 
 void GalaxyPanel::SendArmyToPVPMap() {

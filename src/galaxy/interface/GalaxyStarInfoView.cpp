@@ -109,9 +109,9 @@ void GalaxyStarInfoView::OnStart() {
         GalaxyBuffVO::IdOf(m_StarVO->subType, m_StarVO->color, m_StarVO->size()));
     Show(m_InfoNoDataPanel, !kind);
     if (kind) {
-        if (m_StarImage) TResources::LoadSprite(m_StarImage, kind->Icon(), "png");
+        TResources::LoadSprite(m_StarImage, kind->Icon(), "png");
         SetText(m_InfoDescText, kind->Desc);
-        if (m_InfoSimpleVList) m_InfoSimpleVList->SetDataProvider(kind->GetEventBuffBaseVOList());
+        m_InfoSimpleVList->SetDataProvider(kind->GetEventBuffBaseVOList());
     }
     SetText(m_StarNameText, m_StarVO->name);
     if (!m_MapSysInfo) return Show(m_InfluenceNoDataPanel, true);
@@ -120,11 +120,8 @@ void GalaxyStarInfoView::OnStart() {
     const List<Ptr<SysIfuInfo>> influence =
         m_MapSysInfo->ifu_info.Where([](const Ptr<SysIfuInfo>& entry) { return entry->value > kLeastInfluence; });
     Show(m_InfluenceNoDataPanel, influence.Empty());
-    if (m_InfluenceSimpleVList)
-        m_InfluenceSimpleVList->SetDataProvider(influence.Slice(0, std::min(influence.Count(), kListedAlliances)));
-    if (m_InfluencePanel) {
-        if (const auto panel = m_InfluencePanel->GetComponent<GalaxyStarInfluencePanel>()) panel->SetData(influence, 0);
-    }
+    m_InfluenceSimpleVList->SetDataProvider(influence.Slice(0, std::min(influence.Count(), kListedAlliances)));
+    if (const auto panel = m_InfluencePanel->GetComponent<GalaxyStarInfluencePanel>()) panel->SetData(influence, 0);
 }
 
 void GalaxyStarInfoView::ShowOwner() {
@@ -312,7 +309,7 @@ void GalaxyStarInfoInfluencRender::OnSetData() {
     SetText(m_Value1Text, std::to_string(static_cast<int64_t>(m_SysIfuInfo->value)));
     const bool enemy = UnionCreateAndJoinService::GetInstance()->IsEnemyUnion(unionID);
     const bool mine = unionID == LoginService::GetInstance()->UnionID();
-    if (m_BGImage) m_BGImage->SetPicture(enemy ? m_EnemySprite : mine ? m_SelfSprite : m_OtherSprite);
+    m_BGImage->SetPicture(enemy ? m_EnemySprite : mine ? m_SelfSprite : m_OtherSprite);
     // Pirates and the like are named by their kind at once; an alliance by its tag once its summary is there.
     const int ownerClass = OwnerClass(unionID);
     SetText(m_NameText, ownerClass == kPlayerAlliance ? std::string() : ClassName(ownerClass));
@@ -330,7 +327,7 @@ void GalaxyStarInfoInfluencRender::OnSysValueLoad(const List<Ptr<SysValueInfo>>&
         values.Find([&](const Ptr<SysValueInfo>& value) { return value->union_id == m_SysIfuInfo->union_id; });
     if (!gain) return SetKey(m_Value2Text, "com@NoData");
     SetText(m_Value2Text, LM::GetText("com@PlusPreDay", Gain(gain->sys_value)));
-    if (InfoSVList) InfoSVList->SetDataProvider(gain->build_list);
+    InfoSVList->SetDataProvider(gain->build_list);
 }
 
 void GalaxyStarInfoInfluencRender::OnSVListClick() {
@@ -338,7 +335,7 @@ void GalaxyStarInfoInfluencRender::OnSVListClick() {
     if (!InfoSVList || !InfoSVList->hasData() || !m_Buildings) return;
     const bool shown = m_Buildings->ActiveSelf();
     m_Buildings->SetActive(!shown);
-    if (InfoIconBtn) Tween::RotateLocal(InfoIconBtn, FromEuler({0, 0, shown ? 0.f : -90.f}), shown ? 0.2f : 0.5f);
+    Tween::RotateLocal(InfoIconBtn, FromEuler({0, 0, shown ? 0.f : -90.f}), shown ? 0.2f : 0.5f);
 }
 
 void GalaxyStarInfoInfluencRender::OnGoToUnionData() {

@@ -287,7 +287,7 @@ void GalaxyStarView::OnDetectChange(bool counted) {
         if (const Ref<Node> image = button->Find("ImageAgain")) image->SetActive(again);
         if (const Ref<Node> label = button->Find("Text"))
             label->GetComponent<TText>()->SetLangID(again ? "com@DetectAgain" : "com@Detect");
-        if (m_pDetectNumPanel) m_pDetectNumPanel->SetText(std::to_string(DetectCount()));
+        m_pDetectNumPanel->SetText(std::to_string(DetectCount()));
     }
     if (counted) JustZoom();
 }

@@ -60,7 +60,7 @@ void KeLaKenDeBuffAlert::Describe(Type<KeLaKenDeBuffAlert>& type) { type.Field("
 Ref<KeLaKenDeBuffAlert> KeLaKenDeBuffAlert::create() { return Instantiate<KeLaKenDeBuffAlert>(kTemplate); }
 
 void KeLaKenDeBuffAlert::OnStart() {
-    if (m_Text) m_Text->SetText(LM::Replace(LMForConf::GetText("ka_debuff_text")));
+    m_Text->SetText(LM::Replace(LMForConf::GetText("ka_debuff_text")));
     CallLater(kNoticeSeconds, [this] { GetNode()->Destroy(); });
 }
 

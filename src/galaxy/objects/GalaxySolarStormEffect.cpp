@@ -33,7 +33,7 @@ void GalaxySolarStormEffect::SetData(const Ptr<GalaxyVO>&, const Ptr<StarVO>& st
                                                    : -1;
     if (entry >= 0) {
         const Color color = m_ColorList[entry];
-        if (m_MainParticleSystem) m_MainParticleSystem->SetColor(color);
+        m_MainParticleSystem->SetColor(color);
         for (const Ref<Particles>& particles : m_SubParticleSystems) {
             if (particles) particles->SetColor(color);
         }

@@ -86,7 +86,7 @@ void GalaxyArrow::OnStart() {
         name->SetText(data->sysNick());
     }
     showRadarPart();
-    if (gate) gate->SetActive(false);
+    gate->SetActive(false);
     if (gateMini) gateMini->SetActive(false);
     CallLater(GalaxyCreator::InInstanceGalaxy() ? 2.0f : 0.7f, &GalaxyArrow::ShowFTLWarning);
 }
@@ -110,7 +110,7 @@ void GalaxyArrow::OnUpdate() {
 }
 
 void GalaxyArrow::ShowFTLWarning() {
-    if (gate) gate->SetActive(false);
+    gate->SetActive(false);
     if (gateMini) gateMini->SetActive(false);
     const auto hyper = HyperManager();
     if (!hyper || !data) return;

@@ -33,7 +33,6 @@ void GalaxyOnClickEffect::OnDestroy() {
 }
 
 void GalaxyOnClickEffect::show(const Vec3& point, const Color& color) {
-    if (!sprite) return;
     const Ref<Node> ring = sprite->GetNode();
     ring->SetPosition(point);
     sprite->SetEnabled(true);
@@ -45,7 +44,6 @@ void GalaxyOnClickEffect::show(const Vec3& point, const Color& color) {
 }
 
 void GalaxyOnClickEffect::closeEffect() {
-    if (!sprite) return;
     sprite->GetNode()->SetLocalScale(Vec3(OriginalScal));
     sprite->SetEnabled(false);
 }

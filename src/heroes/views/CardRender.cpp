@@ -145,33 +145,31 @@ std::string CardRender::LeadershipText(const HeroVO& hero, bool* pPlusForm) {
 void CardRender::refresh() {
     const Ptr<HeroVO> hero = Hero();
     if (!hero || !GetNode()) return;
-    if (RecruitedTextObj) RecruitedTextObj->SetText(LM::GetText("com@HasRecruited"));
+    RecruitedTextObj->SetText(LM::GetText("com@HasRecruited"));
     for (const Ref<Node>& mask : {RecruitedMaskObj, RecruitedTextBGObj, CaughtTextBGObj}) {
         if (mask) mask->SetActive(false);
     }
-    if (RecruitedTextObj) RecruitedTextObj->GetNode()->SetActive(false);
+    RecruitedTextObj->GetNode()->SetActive(false);
 
-    if (expSlider) {
-        const int need = hero->nextLevelNeedExp();
-        expSlider->SetValue(hero->isMaxLevel() ? 1.0f
-                            : need > 0         ? static_cast<float>(hero->currentExp()) / static_cast<float>(need)
-                                               : 0.0f);
-    }
-    if (lvText) lvText->SetText(std::to_string(hero->level));
+    const int need = hero->nextLevelNeedExp();
+    expSlider->SetValue(hero->isMaxLevel() ? 1.0f
+                        : need > 0         ? static_cast<float>(hero->currentExp()) / static_cast<float>(need)
+                                           : 0.0f);
+    lvText->SetText(std::to_string(hero->level));
     bool plusForm = false;
     const std::string leadership = LeadershipText(*hero, &plusForm);
     const std::string state = DrawState(*hero);
     const auto session = DrawCardSession::GetInstance();
-    if (!session->IsManageHero && DrawCardService::GetInstance()->getThisBatchHasRecruit() && RecruitedMaskObj) {
+    if (!session->IsManageHero && DrawCardService::GetInstance()->getThisBatchHasRecruit()) {
         RecruitedMaskObj->SetActive(true);
     }
     if (UsesFlatCard()) {
         m_FlatShipsText->SetText(leadership);
         DrawFlat(*hero, state);
     } else {
-        if (leaderShipText) leaderShipText->SetText(leadership);
+        leaderShipText->SetText(leadership);
         const Ref<Node> place = plusForm ? LeaderIconPos_2 : LeaderIconPos_1;
-        if (LeaderIcon && place) LeaderIcon->SetLocalPosition(place->LocalPosition());
+        if (place) LeaderIcon->SetLocalPosition(place->LocalPosition());
         DrawFlash(*hero, state, plusForm);
     }
 }
@@ -194,8 +192,8 @@ std::string CardRender::DrawState(const HeroVO& hero) {
         for (const Ref<Node>& mask : {RecruitedMaskObj, RecruitedTextBGObj}) {
             if (mask) mask->SetActive(true);
         }
-        if (CaughtTextBGObj) CaughtTextBGObj->SetActive(false);
-        if (RecruitedTextObj) RecruitedTextObj->GetNode()->SetActive(true);
+        CaughtTextBGObj->SetActive(false);
+        RecruitedTextObj->GetNode()->SetActive(true);
         return LM::GetText("com@HasRecruited");
     case 1:
         if (const Ptr<ArmyInfo> fleet = FleetManageService::GetInstance()->getFleetByInstID(hero.ServiceFleetID())) {
@@ -238,29 +236,27 @@ void CardRender::DrawFlash(const HeroVO& hero, const std::string& state, bool) {
     ShowFlatParts(false);
     m_FlatSkillPanel->SetActive(false);
     const int rank = hero.rank();
-    if (PurpleEff) PurpleEff->SetActive(rank == 4);
-    if (OrangeEff) OrangeEff->SetActive(rank == 5);
-    if (LiuGuangEff) LiuGuangEff->SetActive(rank == 4 || rank == 5);
+    PurpleEff->SetActive(rank == 4);
+    OrangeEff->SetActive(rank == 5);
+    LiuGuangEff->SetActive(rank == 4 || rank == 5);
     const Ptr<Picture> portrait = TResources::LoadSprite(hero.iconPortraitForDrawCardStr(), "png");
-    if (headIcon_1) headIcon_1->SetPicture(portrait);
-    if (headIcon_2) headIcon_2->SetPicture(portrait);
-    if (stateText) {
-        const bool caught = hero.itsMine() && hero.heroState() == DrawCardService::kCaptured;
-        stateText->SetColor(FontColorExtensionMethods::GetColor(caught ? FontColor::LIGHTRED : FontColor::GREEN));
-        stateText->SetText(state);
-        if (caught) {
-            const Ref<TText> label = stateText;
-            const int captor = hero.heroInfo->prison_uin;
-            const int shown = hero.instID;
-            SimpleInfoManager::GetInstance()->LoadUserSimpleInfo(
-                captor, {this, [this, label, shown](const Ptr<UserSimpleInfo>& info) {
-                             // The card may show another captain by now.
-                             const Ptr<HeroVO> now = Hero();
-                             if (label && info && now && now->instID == shown) label->SetText(info->name);
-                         }});
-        }
+    headIcon_1->SetPicture(portrait);
+    headIcon_2->SetPicture(portrait);
+    const bool caught = hero.itsMine() && hero.heroState() == DrawCardService::kCaptured;
+    stateText->SetColor(FontColorExtensionMethods::GetColor(caught ? FontColor::LIGHTRED : FontColor::GREEN));
+    stateText->SetText(state);
+    if (caught) {
+        const Ref<TText> label = stateText;
+        const int captor = hero.heroInfo->prison_uin;
+        const int shown = hero.instID;
+        SimpleInfoManager::GetInstance()->LoadUserSimpleInfo(
+            captor, {this, [this, label, shown](const Ptr<UserSimpleInfo>& info) {
+                         // The card may show another captain by now.
+                         const Ptr<HeroVO> now = Hero();
+                         if (label && info && now && now->instID == shown) label->SetText(info->name);
+                     }});
     }
-    if (nameTextAlone) nameTextAlone->SetText(hero.nameStr());
+    nameTextAlone->SetText(hero.nameStr());
     const Ref<Image> icons[] = {SkillIcon_1, SkillIcon_2, SkillIcon_3};
     for (int i = 0; i < HeroVO::kSkillPlaces; ++i) {
         if (!icons[i]) continue;
@@ -269,8 +265,8 @@ void CardRender::DrawFlash(const HeroVO& hero, const std::string& state, bool) {
         if (has) icons[i]->SetPicture(TResources::LoadSprite(skill->iconStr(), "png"));
         icons[i]->GetNode()->SetActive(has);
     }
-    if (BGImage) BGImage->SetPicture(TResources::LoadSprite(hero.BGIconStr(), "png"));
-    if (BoxImage) BoxImage->SetPicture(TResources::LoadSprite(hero.BoxIconStr(), "png"));
+    BGImage->SetPicture(TResources::LoadSprite(hero.BGIconStr(), "png"));
+    BoxImage->SetPicture(TResources::LoadSprite(hero.BoxIconStr(), "png"));
     m_LitCard->SetActive(true);
     Fade(m_Panel, true);
 }

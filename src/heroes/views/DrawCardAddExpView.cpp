@@ -62,9 +62,9 @@ void DrawCardAddExpView::OnCreate() {
     DrawCardService::GetInstance()->Listen(DrawCardService::ADD_HERO_EXP, {this, &DrawCardAddExpView::OnItemChange});
     ItemSelectSession::GetInstance()->Listen(ItemSelectSession::ON_SELECT_CHANGE,
                                              {this, &DrawCardAddExpView::OnSelectItem});
-    if (_image) _image->SetPicture(TResources::LoadSprite(hero->iconStr(), "png"));
+    _image->SetPicture(TResources::LoadSprite(hero->iconStr(), "png"));
     DrawHeader(*hero);
-    if (_descText) _descText->SetLangID("com@FreeAccDesc");
+    _descText->SetLangID("com@FreeAccDesc");
 }
 
 void DrawCardAddExpView::OnStart() {
@@ -80,7 +80,7 @@ void DrawCardAddExpView::OnStart() {
         return !item->IsProduct && !items->GetUserPackDBItemList().Any(
                                        [&](const Ptr<DBItemInfo>& held) { return held->item_id == item->ID; });
     });
-    if (_simpleVList) _simpleVList->SetDataProvider(offered);
+    _simpleVList->SetDataProvider(offered);
 }
 
 void DrawCardAddExpView::OnDestroy() {
@@ -95,18 +95,17 @@ void DrawCardAddExpView::OnDestroy() {
 }
 
 void DrawCardAddExpView::DrawHeader(const HeroVO& hero) {
-    if (_text) _text->SetText(hero.nameStr() + "  " + LM::GetText("com@LevelText", hero.level));
+    _text->SetText(hero.nameStr() + "  " + LM::GetText("com@LevelText", hero.level));
     if (hero.isMaxLevel()) {
-        if (_progressBar) _progressBar->SetValue(_progressBar->maxValue());
-        if (_progressText) _progressText->SetLangID("com@max");
+        _progressBar->SetValue(_progressBar->maxValue());
+        _progressText->SetLangID("com@max");
         return;
     }
-    if (_progressBar && hero.nextLevelNeedExp() > 0) _progressBar->SetValue(hero.currentExpValueForSlider());
-    if (_progressText) _progressText->SetText(hero.currentExpStrForSlider());
+    if (hero.nextLevelNeedExp() > 0) _progressBar->SetValue(hero.currentExpValueForSlider());
+    _progressText->SetText(hero.currentExpStrForSlider());
 }
 
 void DrawCardAddExpView::OnSelectItem(const ItemChoice& choice) {
-    if (!_descText) return;
     if (choice.item) return _descText->SetText(choice.item->Desc);
     _descText->SetLangID("com@FreeAccDesc");
 }

@@ -69,17 +69,17 @@ void DrawCardView::initView(int tab, const Ref<Node>& pPreView) {
 
 void DrawCardView::OnTabChange(int tab) { DrawCardSession::GetInstance()->IsManageHero = tab == kManageTab; }
 
-int DrawCardView::ShownTab() const { return simpletab ? simpletab->SelectedIndex() : tabIndex; }
+int DrawCardView::ShownTab() const { return simpletab->SelectedIndex(); }
 
 void DrawCardView::ShowTab(int tab) {
-    if (simpletab) simpletab->SetSelectedIndex(tab);
+    simpletab->SetSelectedIndex(tab);
     OnTabChange(tab);
 }
 
 void DrawCardView::OnCreate() {
     BaseCanvas::OnCreate();
     rcost = ParamConfProxy::GetInstance()->GetParam<int>("captain_refresh_cost");
-    if (simpletab) simpletab->OnTabChangeEvent.Add({this, &DrawCardView::OnTabChangeEvent});
+    simpletab->OnTabChangeEvent.Add({this, &DrawCardView::OnTabChangeEvent});
     const auto service = DrawCardService::GetInstance();
     service->Listen(DrawCardService::REFRESH_RECRUIT_LIST, {this, &DrawCardView::OnRefreshRecruitListEvent});
     service->Listen(DrawCardService::DEL_HERO, {this, &DrawCardView::refreshView});
@@ -104,8 +104,8 @@ void DrawCardView::OnStart() {
         title->GetComponent<TText>()->SetText(LM::GetText("com@MilitarySchool"));
     DrawCardSession::GetInstance()->ThisRecruitBatchHasOrange = false;
     CostItem = ItemConfProxy::GetInstance()->FindDataVO(COSTITEMID);
-    if (m_pRecruitCashButton) m_pRecruitCashButton->onClick().Add({this, &DrawCardView::refreshRecruitList});
-    if (simpletab) simpletab->SetSelectedIndex(tabIndex);
+    m_pRecruitCashButton->onClick().Add({this, &DrawCardView::refreshRecruitList});
+    simpletab->SetSelectedIndex(tabIndex);
     Reschedule(SHOW_VIEW_DELAY, &DrawCardView::refreshView);
 }
 
@@ -135,7 +135,7 @@ void DrawCardView::OnAddHeroMax() { UpdateLimitText(); }
 
 void DrawCardView::UpdateLimitText() {
     const Ptr<DBHeroInfo> heroes = Heroes();
-    if (heroLimitText) heroLimitText->SetText(fmt::format("{} / {}", heroes->hero_list.Count(), heroes->hero_max));
+    heroLimitText->SetText(fmt::format("{} / {}", heroes->hero_list.Count(), heroes->hero_max));
 }
 
 void DrawCardView::refreshView() {
@@ -148,14 +148,14 @@ void DrawCardView::refreshView() {
     if (academy && (heroes->refreash_time == 0 || now - heroes->refreash_time > recruitRefreshCD))
         service->ReqRefreshRecruitList(0);
     if (now - heroes->refreash_time > recruitRefreshCD) {
-        if (timeTitleText) timeTitleText->SetLangID("com@FleetManageCanRecruit");
-        if (timeText) timeText->GetNode()->SetActive(false);
+        timeTitleText->SetLangID("com@FleetManageCanRecruit");
+        timeText->GetNode()->SetActive(false);
     } else {
-        if (timeTitleText) timeTitleText->SetLangID("com@RefreshCountdown");
-        if (timeText) timeText->GetNode()->SetActive(true);
+        timeTitleText->SetLangID("com@RefreshCountdown");
+        timeText->GetNode()->SetActive(true);
         StartCountdown();
     }
-    if (academy && recruitSVList) {
+    if (academy) {
         recruitSVList->SetDataProvider(Ptr<List<Value>>());
         recruitSVList->SetDataProvider(service->getRecruitHeroVOList());
     }
@@ -171,7 +171,7 @@ void DrawCardView::StartCountdown() {
 void DrawCardView::CountdownStep() {
     const int32_t remaining = static_cast<int32_t>(Heroes()->refreash_time) + recruitRefreshCD -
                               LoginService::GetInstance()->ServerTimeInt32();
-    if (timeText) timeText->SetText(TimeUtil::GetTimeString(remaining));
+    timeText->SetText(TimeUtil::GetTimeString(remaining));
     if (remaining >= 1) return;
     DrawCardService::GetInstance()->ReqRefreshRecruitList(0);
     _cor.Cancel();
@@ -199,7 +199,6 @@ bool DrawCardView::SortHeroVO(const HeroVO& a, const HeroVO& b) {
 void DrawCardView::UpdateCostShow() { Reschedule(REFRESH_VIEW_DELAY, &DrawCardView::SetCashBtn); }
 
 void DrawCardView::SetCashBtn() {
-    if (!m_pRecruitCashButton) return;
     const int held = CostItem ? ItemService::GetInstance()->GetUserItemCountByID(COSTITEMID) : 0;
     if (held > 0) {
         m_pRecruitCashButton->SetCostItem(CostItem);
@@ -225,7 +224,6 @@ void DrawCardView::refreshRecruitList() {
 
 void DrawCardView::OnRefreshRecruitList() {
     CP::Record("DrawCardView/Panel/tabPanel/recruitPanel/refreshBtn", "", "");
-    if (!m_pRecruitCashButton) return;
     const auto button = m_pRecruitCashButton->button();
     if (CostItem && ItemService::GetInstance()->GetUserItemCountByID(COSTITEMID) > 0) {
         ButtonLoading::Show(ItemService::GetInstance()->UseItem(COSTITEMID, false, 1), button);
@@ -242,7 +240,7 @@ void DrawCardView::ReSetCashButton() {
 }
 
 void DrawCardView::ReSetCashButton2() {
-    if (m_pRecruitCashButton) m_pRecruitCashButton->button()->SetInteractable(true);
+    m_pRecruitCashButton->button()->SetInteractable(true);
     DrawCardSession::GetInstance()->ThisRecruitBatchHasOrange = false;
 }
 

@@ -106,7 +106,7 @@ void HeroDetailAlert::initView(const Ptr<HeroVO>& pHero, const Ref<Node>&) {
 
 void HeroDetailAlert::OnCreate() {
     BaseCanvas::OnCreate();
-    if (cardRender) cardRender->IsForHeroDetailAlert = true;
+    cardRender->IsForHeroDetailAlert = true;
     HideSkillEffects();
     LoginService::GetInstance()->Listen(LoginService::ON_RESOURCE_CHANGE, {this, &HeroDetailAlert::ColourRansom});
     const auto service = DrawCardService::GetInstance();
@@ -133,14 +133,12 @@ void HeroDetailAlert::OnDestroy() {
 void HeroDetailAlert::RefreshView() {
     if (!m_heroVO) return;
     const HeroVO& hero = *m_heroVO;
-    if (cardRender) {
-        cardRender->SetData(m_heroVO);
-        cardRender->refresh();
-    }
-    if (HeroRankStartImg) HeroRankStartImg->SetPicture(TResources::LoadSprite(hero.AlertRankStartIconStr(), "png"));
-    if (DamageBuffText) DamageBuffText->SetText(hero.CurrentDamageBuffPercentStrByLv(hero.level));
-    if (DefenceText) DefenceText->SetText(hero.CurrentDefenseBuffPercentStrByLv(hero.level));
-    if (SVList) SVList->SetDataProvider(hero._skillVOList);
+    cardRender->SetData(m_heroVO);
+    cardRender->refresh();
+    HeroRankStartImg->SetPicture(TResources::LoadSprite(hero.AlertRankStartIconStr(), "png"));
+    DamageBuffText->SetText(hero.CurrentDamageBuffPercentStrByLv(hero.level));
+    DefenceText->SetText(hero.CurrentDefenseBuffPercentStrByLv(hero.level));
+    SVList->SetDataProvider(hero._skillVOList);
     ShowSkillEffects();
     m_JustShowCall.Cancel();
     m_JustShowCall = CallLater(kSkillIconShow, &HeroDetailAlert::JustShowSkillIcon);
@@ -170,13 +168,11 @@ void HeroDetailAlert::HideSkillEffects() {
 }
 
 void HeroDetailAlert::ShowSkillIcon() {
-    if (!SVList) return;
     for (const Ref<HeroDetailAlertRender>& row : SVList->GetNode()->GetComponentsInChildren<HeroDetailAlertRender>())
         row->ShowIcon();
 }
 
 void HeroDetailAlert::JustShowSkillIcon() {
-    if (!SVList) return;
     for (const Ref<HeroDetailAlertRender>& row : SVList->GetNode()->GetComponentsInChildren<HeroDetailAlertRender>())
         row->JustShowIcon();
 }
@@ -198,13 +194,13 @@ void HeroDetailAlert::SetBtn() {
     show(UpGradeBtn, mine && !captured);
     show(DeleteHeroBtn, mine && !captured);
     show(SendHeroBtn, false);
-    if (BtnObj) BtnObj->SetActive(!mine && !batchTaken);
+    BtnObj->SetActive(!mine && !batchTaken);
     if (captured) {
         ShowRansom();
     } else if (mine) {
         SetLabel(UpGradeBtn, hero.isMaxLevel() ? "com@LevelIsMax" : "com@Upgrade");
-        if (UpGradeBtn) UpGradeBtn->SetInteractable(!hero.isMaxLevel());
-        if (DeleteHeroBtn) DeleteHeroBtn->SetInteractable(hero.ServiceFleetID() < 1);
+        UpGradeBtn->SetInteractable(!hero.isMaxLevel());
+        DeleteHeroBtn->SetInteractable(hero.ServiceFleetID() < 1);
         const auto session = MotherPortSession::GetInstance();
         if (session->CRendisSend()) {
             show(SendHeroBtn, true);
@@ -214,7 +210,7 @@ void HeroDetailAlert::SetBtn() {
             } else {
                 const bool idle = hero.ServiceFleetID() < 1;
                 SetLabel(SendHeroBtn, idle ? "com@SendHero" : "com@working");
-                if (SendHeroBtn) SendHeroBtn->SetInteractable(idle);
+                SendHeroBtn->SetInteractable(idle);
             }
         }
     }
@@ -222,18 +218,16 @@ void HeroDetailAlert::SetBtn() {
         show(UpGradeBtn, false);
         show(SendHeroBtn, false);
         show(DeleteHeroBtn, false);
-        if (BtnObj) BtnObj->SetActive(false);
+        BtnObj->SetActive(false);
     }
 }
 
 void HeroDetailAlert::ShowRansom() {
     const RansomVO ransom = RansomOf(*m_heroVO);
-    if (RedeemText) RedeemText->SetText(LM::GetFormat(ransom.Money));
+    RedeemText->SetText(LM::GetFormat(ransom.Money));
     const RansomResource* resource = RansomResourceOf(ransom.MoneyType);
-    if (RedeemIMG) {
-        const auto icon = ResourceUtil::GetResourceIconStr(resource ? resource->resource : ResourceEnum::Energy);
-        RedeemIMG->SetPicture(TResources::LoadSprite(icon, "png"));
-    }
+    const auto icon = ResourceUtil::GetResourceIconStr(resource ? resource->resource : ResourceEnum::Energy);
+    RedeemIMG->SetPicture(TResources::LoadSprite(icon, "png"));
     ColourRansom();
 }
 
@@ -254,10 +248,8 @@ void HeroDetailAlert::OnSingleHeroChange(int instID) {
 void HeroDetailAlert::OnAddHeroExp(const Ptr<CmdRspAddHeroExp>& reply) {
     if (!m_heroVO || !reply || !reply->hero_info || reply->hero_info->hero_inst_id != m_heroVO->instID) return;
     m_heroVO = New<HeroVO>(reply->hero_info, false);
-    if (cardRender) {
-        cardRender->SetData(m_heroVO);
-        cardRender->refresh();
-    }
+    cardRender->SetData(m_heroVO);
+    cardRender->refresh();
 }
 
 void HeroDetailAlert::RecordCaptain(std::string_view event) const {
@@ -278,9 +270,7 @@ void HeroDetailAlert::OnRecruitBtnClick() {
     CP::Record("HeroDetailAlert/Panel/Panel/Panel_1_2/Button", "", "");
     RecordCaptain("admiral_recruit");
     const uint32_t transaction = DrawCardService::GetInstance()->ReqRecruitHero(m_heroVO->instID);
-    if (BtnObj) {
-        if (const auto button = BtnObj->GetComponent<Button>()) ButtonLoading::Show(transaction, button);
-    }
+    if (const auto button = BtnObj->GetComponent<Button>()) ButtonLoading::Show(transaction, button);
 }
 
 void HeroDetailAlert::addEXP() {
@@ -359,10 +349,8 @@ void HeroDetailAlertRender::OnSetData() {
     ARender::OnSetData();
     const Ptr<HeroSkillVO> skill = m_pData.As<HeroSkillVO>();
     if (!skill) return;
-    if (IconRT) {
-        IconRT->SetActive(false);
-        IconRT->SetLocalScale(Vec3(0.2f));
-    }
+    IconRT->SetActive(false);
+    IconRT->SetLocalScale(Vec3(0.2f));
     const bool filled = skill->id != 0;
     m_Panel->SetActive(filled);
     m_NoSkillText->SetActive(!filled);
@@ -373,13 +361,11 @@ void HeroDetailAlertRender::OnSetData() {
 }
 
 void HeroDetailAlertRender::JustShowIcon() {
-    if (!IconRT) return;
     IconRT->SetActive(true);
     IconRT->SetLocalScale(Vec3(1));
 }
 
 void HeroDetailAlertRender::ShowIcon() {
-    if (!IconRT) return;
     IconRT->SetActive(true);
     Tween::Sequence(IconRT).Append(Tween::Scale(IconRT, 1.2f, 0.1f)).Append(Tween::Scale(IconRT, 1.0f, 0.05f));
 }

@@ -82,12 +82,12 @@ void PictorialBookContent::Describe(Type<PictorialBookContent>& type) {
 void PictorialBookContent::OnStart() {
     PictorialBookVOList = PictorialBookProxy::GetInstance()->GetPictorialBookVOByType(Kind());
     if (PictorialBookVOList.Empty()) {
-        if (m_Icon) m_Icon->GetNode()->SetActive(false);
+        m_Icon->GetNode()->SetActive(false);
         return;
     }
     ChooseItem = {};
     if (!firstVo) firstVo = PictorialBookVOList.First();
-    if (m_SimpleVList) m_SimpleVList->SetDataProvider(PictorialBookVOList);
+    m_SimpleVList->SetDataProvider(PictorialBookVOList);
     ShowDetails(*firstVo);
 }
 
@@ -135,12 +135,11 @@ int PictorialBookLantuContent::Kind() const { return PictorialBookProxy::CONST_S
 
 void PictorialBookLantuContent::OnStart() {
     PictorialBookContent::OnStart();
-    if (!PictorialBookVOList.Empty() && m_DetailsBtn) DetailsBtnClickEvent(m_DetailsBtn->IsOn());
+    if (!PictorialBookVOList.Empty()) DetailsBtnClickEvent(m_DetailsBtn->IsOn());
 }
 
 void PictorialBookLantuContent::DetailsBtnClickEvent(bool isOn) {
     Show(m_DetailsPanel, isOn);
-    if (!m_DetailsBtn) return;
     if (const auto background = m_DetailsBtn->GetNode()->GetComponent<Image>()) background->SetEnabled(!isOn);
 }
 
@@ -166,10 +165,8 @@ void PictorialBookLantuContent::ShowDetails(const PictorialBookVO& entry) {
     SetText(m_GotoDescrib, LMForConf::GetText(entry.GotoDescrib));
     Show(m_GotoBtn, entry.GotoType != 0);
     m_DetailsBtn->GetNode()->SetActive(true);
-    if (m_Icon) {
-        m_Icon->GetNode()->SetActive(true);
-        m_Icon->SetPicture(TResources::LoadSprite(entry.IconStr(), "png"));
-    }
+    m_Icon->GetNode()->SetActive(true);
+    m_Icon->SetPicture(TResources::LoadSprite(entry.IconStr(), "png"));
     Show(m_Quan ? m_Quan->GetNode() : Ref<Node>(), true);
     SetText(m_JinduValue, "");
     if (entry.IsNeedPiece()) {
@@ -200,19 +197,15 @@ void PictorialBookEquipContent::ShowDetails(const PictorialBookVO& entry) {
     SetText(m_Name, LMForConf::GetText(entry.Name));
     SetText(m_GotoDescrib, LMForConf::GetText(entry.GotoDescrib));
     SetText(m_PropDescrib, LMForConf::GetText(entry.PropDescrib));
-    if (m_Icon) {
-        m_Icon->GetNode()->SetActive(true);
-        m_Icon->SetPicture(TResources::LoadSprite(entry.IconStr(), "png"));
-    }
+    m_Icon->GetNode()->SetActive(true);
+    m_Icon->SetPicture(TResources::LoadSprite(entry.IconStr(), "png"));
     Show(m_GotoBtn, entry.GotoType != 0);
     ShowPieceProgress(entry);
     Show(UniqueObj, entry.IsUnique);
     const bool skills = entry.hasSkill();
     Show(SkillTitleObj, skills);
-    if (SkillSVList) {
-        SkillSVList->GetNode()->SetActive(skills);
-        if (skills) SkillSVList->SetDataProvider(entry.sdskillVOList());
-    }
+    SkillSVList->GetNode()->SetActive(skills);
+    if (skills) SkillSVList->SetDataProvider(entry.sdskillVOList());
 }
 
 void PictorialBookEquipContent::ClickDetailsEvent() {
@@ -247,10 +240,8 @@ int PictorialBookTechContent::Kind() const { return PictorialBookProxy::CONST_TE
 void PictorialBookTechContent::ShowDetails(const PictorialBookVO& entry) {
     SetText(m_Name, LMForConf::GetText(entry.Name));
     SetText(m_Desc, LMForConf::GetText(entry.PropDescrib));
-    if (m_Icon) {
-        m_Icon->GetNode()->SetActive(true);
-        m_Icon->SetPicture(TResources::LoadSprite(entry.IconStr(), "png"));
-    }
+    m_Icon->GetNode()->SetActive(true);
+    m_Icon->SetPicture(TResources::LoadSprite(entry.IconStr(), "png"));
     m_Value->SetLangID(ResearchOpen(entry) ? "com@UnLockd" : "com@Locked");
 }
 
@@ -332,7 +323,7 @@ void PictorialBookView::ChooseItem(const Ref<PictorialBookItem>& item) {
     if (const Ref<PictorialBookContent> page = PageOfKind(entry->Type)) page->SetPictorialBookItem(item);
 }
 
-int PictorialBookView::GetCurrentPictorialBook() const { return m_SimpleTab ? m_SimpleTab->SelectedIndex() : 0; }
+int PictorialBookView::GetCurrentPictorialBook() const { return m_SimpleTab->SelectedIndex(); }
 
 void PictorialBookView::ClickGotoBtnEvent() {
     // The entry of the page on show, not the one chosen last on any page.

@@ -80,13 +80,11 @@ void PieceView::OnCreate() {
 
 void PieceView::OnStart() {
     BaseCanvas::OnStart();
-    if (m_SimpleTab) m_SimpleTab->SetSelectedIndex(m_Type - 1);
+    m_SimpleTab->SetSelectedIndex(m_Type - 1);
     if (const Ref<Node> title = GetNode()->Find("ViewTopUI/Panel/NamePanel/Name/Text"))
         title->GetComponent<TText>()->SetLangID("com@PieceView");
-    if (m_BlackCoinIcon) {
-        const auto icon = ResourceUtil::GetResourceFlatIconStr(ResourceEnum::BlackCoin);
-        m_BlackCoinIcon->SetPicture(TResources::LoadSprite(icon, "png"));
-    }
+    const auto icon = ResourceUtil::GetResourceFlatIconStr(ResourceEnum::BlackCoin);
+    m_BlackCoinIcon->SetPicture(TResources::LoadSprite(icon, "png"));
     PieceService::GetInstance()->ReSetNewPieceNum();
     Reschedule(REFRESH_VIEW_DELAY, &PieceView::Refresh);
 }
@@ -157,18 +155,16 @@ void PieceRender::OnSetData() {
     pfsVO = piece;
     const PieceVO& row = *piece->pieceVO;
     const bool common = row.isCommonPiece;
-    if (Icon) Icon->SetPicture(TResources::LoadSprite(piece->IconStr(), "png"));
-    if (RareIcon) RareIcon->SetPicture(TResources::LoadSprite(piece->RareIconStr(), "png"));
-    if (IconBG) IconBG->SetActive(!common);
+    Icon->SetPicture(TResources::LoadSprite(piece->IconStr(), "png"));
+    RareIcon->SetPicture(TResources::LoadSprite(piece->RareIconStr(), "png"));
+    IconBG->SetActive(!common);
     ShowCounts();
     SetText(NameText, row.name);
-    if (RareText) {
-        RareText->SetText(piece->RareStr());
-        RareText->SetColor(SourceConfig::getRankColorByRank(piece->Rare));
-    }
+    RareText->SetText(piece->RareStr());
+    RareText->SetColor(SourceConfig::getRankColorByRank(piece->Rare));
     SetText(TypeText, LM::GetText("com@PieceType") + std::to_string(piece->type));
     const Ptr<SuitVO> suit = row.SuitID >= 1 ? SuitProxy::GetInstance()->FindDataVO(row.SuitID) : nullptr;
-    if (suit && SuitImage) SuitImage->SetPicture(TResources::LoadSprite(suit->IconStr(), "png"));
+    if (suit) SuitImage->SetPicture(TResources::LoadSprite(suit->IconStr(), "png"));
     Show(SuitImage, bool(suit));
     const bool parms = !common && piece->type <= PieceVO::kBlueprint;
     SetText(parmText_1_N, parms ? piece->ParmStr1_N() : "");
@@ -201,8 +197,8 @@ void PieceRender::setBtn() {
     };
     if (row.isCommonPiece) {
         breakable(false);
-        if (BtnText) BtnText->SetLangID("com@CombinePiece");
-        if (btn) btn->SetInteractable(false);
+        BtnText->SetLangID("com@CombinePiece");
+        btn->SetInteractable(false);
         return;
     }
     if (service->ThisPieceIDHaveUnlocked(pfsVO->id())) return breakable(true);
@@ -217,8 +213,8 @@ void PieceRender::setBtn() {
         if (superseded) return breakable(true);
     }
     breakable(false);
-    if (BtnText) BtnText->SetLangID("com@CombinePiece");
-    if (btn) btn->SetInteractable(service->ThisPieceCanCombine(pfsVO->pieceInfo));
+    BtnText->SetLangID("com@CombinePiece");
+    btn->SetInteractable(service->ThisPieceCanCombine(pfsVO->pieceInfo));
 }
 
 void PieceRender::OnCombineBtnClick() {
@@ -291,7 +287,7 @@ Ref<PieceCombineAlert> PieceCombineAlert::Create() { return Instantiate<PieceCom
 
 void PieceCombineAlert::OnCreate() {
     BaseCanvas::OnCreate();
-    if (CombineBtn) CombineBtn->SetInteractable(ConfirmToggle && ConfirmToggle->IsOn());
+    CombineBtn->SetInteractable(ConfirmToggle->IsOn());
 }
 
 void PieceCombineAlert::SetData(const Ptr<PieceForShowVO>& value) {
@@ -304,19 +300,17 @@ int PieceCombineAlert::CommonNeeded() const { return _data->pieceVO->MaxCount - 
 
 void PieceCombineAlert::Refresh() {
     if (!_data || !_CommonData) return;
-    if (Icon) Icon->SetPicture(TResources::LoadSprite(_CommonData->IconStr(), "png"));
+    Icon->SetPicture(TResources::LoadSprite(_CommonData->IconStr(), "png"));
     SetText(IconNum, LM::GetFormat(CommonNeeded()));
     SetText(Desc, LM::GetText("com@PieceCombineAlertDesc", _data->NameStr(), std::to_string(CommonNeeded()),
                               _CommonData->NameStr()));
 }
 
-void PieceCombineAlert::OnToggleClick(bool on) {
-    if (CombineBtn) CombineBtn->SetInteractable(on);
-}
+void PieceCombineAlert::OnToggleClick(bool on) { CombineBtn->SetInteractable(on); }
 
 void PieceCombineAlert::OnCombineBtnClick() {
     if (!_data || !_CommonData) return;
-    if (CombineBtn) CombineBtn->SetInteractable(false);
+    CombineBtn->SetInteractable(false);
     RecordCombine(*_data);
     const uint32_t transaction =
         PieceService::GetInstance()->ReqCombinePiece(_data->id(), _CommonData->id(), CommonNeeded());

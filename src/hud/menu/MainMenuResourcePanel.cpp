@@ -85,17 +85,14 @@ void MainMenuResourcePanel::RefreshView() {
     const auto detect = DetectService::Existing();
     if (!detect || !detect->IsInit()) return;
     // The exploration count has a place on the bar only once there is an exploration service to count.
-    if (m_Resource5Text && !m_Resource5Text->GetNode()->Parent()->ActiveSelf())
-        m_Resource5Text->GetNode()->Parent()->SetActive(true);
+    if (!m_Resource5Text->GetNode()->Parent()->ActiveSelf()) m_Resource5Text->GetNode()->Parent()->SetActive(true);
     const int64_t explorations = detect->DetectCount();
-    if (m_Resource5Text) m_Resource5Text->SetText(ResourceUtil::GetShortFormated(explorations));
+    m_Resource5Text->SetText(ResourceUtil::GetShortFormated(explorations));
     const Ptr<DBExploreInfo>& explore = login->Home()->explore_info;
-    if (m_Resource5AddText) {
-        m_Resource5AddText->SetText(
-            explore && explorations < m_MaxDetectCount
-                ? NextChargeText(login->ServerTimeInt64(), explore->charge_time, m_DetectTimeInterval)
-                : std::string());
-    }
+    m_Resource5AddText->SetText(
+        explore && explorations < m_MaxDetectCount
+            ? NextChargeText(login->ServerTimeInt64(), explore->charge_time, m_DetectTimeInterval)
+            : std::string());
 }
 
 void MainMenuResourcePanel::ShowStock(const Stock& stock, ResourceEnum resource, int64_t net, bool isFull) {

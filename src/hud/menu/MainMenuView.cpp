@@ -419,13 +419,11 @@ void UserInfoPanel::RefreshView() {
     const auto login = LoginService::GetInstance();
     if (!login->IsLogined()) return;
     const Ptr<DBBaseInfo>& base = login->BaseInfo();
-    if (m_HeadImage) {
-        const auto portrait =
-            TResources::LoadSprite(PlayerIconConfProxy::GetInstance()->GetPlayerIcon(base->user_pic), "png");
-        if (portrait) m_HeadImage->SetPicture(portrait);
-    }
-    if (m_TitleText) m_TitleText->GetNode()->SetActive(false);
-    if (m_NameText) m_NameText->SetText(base->user_name);
+    const auto portrait =
+        TResources::LoadSprite(PlayerIconConfProxy::GetInstance()->GetPlayerIcon(base->user_pic), "png");
+    if (portrait) m_HeadImage->SetPicture(portrait);
+    m_TitleText->GetNode()->SetActive(false);
+    m_NameText->SetText(base->user_name);
     const Ptr<MonthCardService> cards = MonthCardService::Existing();
     const bool held[] = {cards && cards->isInMonthCard(), cards && cards->isInLifeCard(),
                          cards && cards->isInPlatinumCard()};

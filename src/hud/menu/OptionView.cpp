@@ -78,16 +78,15 @@ void OptionView::ShowValues() {
         if (m_SoundSlider) m_SoundSlider->SetValue(sound->SoundVolumeScale());
         if (m_MusicSlider) m_MusicSlider->SetValue(sound->MusicVolumeScale());
     }
-    if (m_ExpInterfaceToggle) m_ExpInterfaceToggle->SetOn(Preferences::GetInt("Show_ExpInterface", 1) == 1);
-    if (m_FormationToggle) m_FormationToggle->SetOn(Preferences::GetInt("AutoFormationTips", 0) != 1);
-    if (m_FuGuanTishiToggle) m_FuGuanTishiToggle->SetOn(Preferences::GetInt("IdleTuto", 0) != 1);
-    if (m_FrameRateToggle) m_FrameRateToggle->SetOn(Engine::FrameRate() > kFastFrameRate - 1);
+    m_ExpInterfaceToggle->SetOn(Preferences::GetInt("Show_ExpInterface", 1) == 1);
+    m_FormationToggle->SetOn(Preferences::GetInt("AutoFormationTips", 0) != 1);
+    m_FuGuanTishiToggle->SetOn(Preferences::GetInt("IdleTuto", 0) != 1);
+    m_FrameRateToggle->SetOn(Engine::FrameRate() > kFastFrameRate - 1);
     m_QualityLevel = Quality::Level();
-    if (m_QualityLevelSlider) m_QualityLevelSlider->SetValue(static_cast<float>(m_QualityLevel));
+    m_QualityLevelSlider->SetValue(static_cast<float>(m_QualityLevel));
 }
 
 void OptionView::FillLanguages() {
-    if (!m_LangList) return;
     List<Value> rows;
     for (int id = 0; id < static_cast<int>(LM::LANG_ARR.size()); ++id) rows.Add(New<LangRenderVO>(id, !needQuitGame));
     m_LangList->SetDataProvider(Share(std::move(rows)));
@@ -95,12 +94,10 @@ void OptionView::FillLanguages() {
 
 void OptionView::RefreshTranslation() {
     const auto languages = LocalizationConfProxy::GetInstance();
-    if (m_pTargetText) {
-        const auto current = languages->CurrentLocalizationVO();
-        m_pTargetText->SetText(current ? current->Desc : std::string());
-    }
-    if (m_pToggle) m_pToggle->SetOn(languages->IsTranslateEnable());
-    if (m_pSimpleVList) m_pSimpleVList->SetDataProvider(languages->GetLocalizationVOList());
+    const auto current = languages->CurrentLocalizationVO();
+    m_pTargetText->SetText(current ? current->Desc : std::string());
+    m_pToggle->SetOn(languages->IsTranslateEnable());
+    m_pSimpleVList->SetDataProvider(languages->GetLocalizationVOList());
 }
 
 void OptionView::soundSliderValueChange(float fValue) {

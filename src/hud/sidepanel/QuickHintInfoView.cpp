@@ -146,14 +146,14 @@ void QuickHintInfoView::OnEventBuffChange() {
 }
 
 void QuickHintInfoView::OnShow() {
-    const auto group = m_BGImage ? m_BGImage->GetComponent<FadeGroup>() : Ref<FadeGroup>();
+    const auto group = m_BGImage->GetComponent<FadeGroup>();
     if (!group) return;
     group->SetAlpha(0);
     Tween::Fade(group, 1, kBackgroundFade);
 }
 
 void QuickHintInfoView::OnHide() {
-    const auto group = m_BGImage ? m_BGImage->GetComponent<FadeGroup>() : Ref<FadeGroup>();
+    const auto group = m_BGImage->GetComponent<FadeGroup>();
     if (group) Tween::Fade(group, 0, kBackgroundFade);
 }
 
@@ -254,7 +254,7 @@ void QuickHintInfoSlotBuffPanel::RefreshView() {
         }
     }
     if (m_SkillSimpleVList) m_SkillSimpleVList->SetDataProvider(skills);
-    if (NoSkillObj) NoSkillObj->SetActive(skills.Empty());
+    NoSkillObj->SetActive(skills.Empty());
 }
 
 void QuickHintInfoSlotBuffPanel::OnGoToActiveCoreBuff() {

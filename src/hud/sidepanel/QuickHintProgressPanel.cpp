@@ -88,7 +88,7 @@ void QuickHintProgressRender::Describe(Type<QuickHintProgressRender>& type) {
 }
 
 void QuickHintProgressRender::OnCreate() {
-    if (m_IconImage) m_IdleSprite = m_IconImage->GetPicture();
+    m_IdleSprite = m_IconImage->GetPicture();
     // The research lesson points at this button by its path below the research queue's entry.
     m_GotoButton = TExtensionMethods::GetTransform(this, "Button_Goto");
 }
@@ -97,7 +97,7 @@ void QuickHintProgressRender::OnSetData() {
     m_Ticker.Cancel();
     m_ProgressInfo = m_pData.As<zen::ProgressInfo>();
     if (!m_ProgressInfo) {
-        if (m_IconImage) m_IconImage->SetPicture(m_IdleSprite);
+        m_IconImage->SetPicture(m_IdleSprite);
         Show(m_FreeText, false);
         Show(m_Panel, false);
         Show(m_IdlePanel, true);
@@ -154,12 +154,10 @@ void QuickHintProgressRender::ShowJob() {
         break;
     default: break;
     }
-    if (m_IconImage) {
-        const auto picture = icon.empty() ? nullptr : TResources::LoadSprite(icon, "png");
-        m_IconImage->SetPicture(picture ? picture : m_IdleSprite);
-    }
-    if (m_NameText) m_NameText->SetText(name);
-    if (m_InfoText) m_InfoText->SetText(info);
+    const auto picture = icon.empty() ? nullptr : TResources::LoadSprite(icon, "png");
+    m_IconImage->SetPicture(picture ? picture : m_IdleSprite);
+    m_NameText->SetText(name);
+    m_InfoText->SetText(info);
     Show(m_FreeText, false);
     Show(m_GotoButton, false);
     Show(m_FreeButton, false);
@@ -175,8 +173,8 @@ void QuickHintProgressRender::Tick() {
         Show(m_HelpButton, false);
         Show(m_FreeButton, true);
     }
-    if (m_ProgressBar) m_ProgressBar->SetFillAmount(ProgressUpdateManager::GetProgress(m_ProgressInfo));
-    if (m_TimeText) m_TimeText->SetText(ProgressUpdateManager::GetTimeString(m_ProgressInfo));
+    m_ProgressBar->SetFillAmount(ProgressUpdateManager::GetProgress(m_ProgressInfo));
+    m_TimeText->SetText(ProgressUpdateManager::GetTimeString(m_ProgressInfo));
 }
 
 void QuickHintProgressRender::OnClickRender(const Vec3& /*position*/) {
@@ -249,8 +247,7 @@ void QuickHintShipBuildRender::OnCreate() { m_pImage = GetComponent<Image>(); }
 void QuickHintShipBuildRender::OnSetData() {
     const int value = m_pData.Is<int>() ? m_pData.As<int>() : 0;
     if (m_pImage) m_pImage->SetColor(value < 0 ? Color(1, 1, 1, 0) : Color(1, 1, 1, 1));
-    if (m_pBGImage) m_pBGImage->SetPicture(value < 0 ? m_LockBGSprite : value == 0 ? m_IdleBGSprite : m_NormalBGSprite);
-    if (!m_pIconImage) return;
+    m_pBGImage->SetPicture(value < 0 ? m_LockBGSprite : value == 0 ? m_IdleBGSprite : m_NormalBGSprite);
     m_pIconImage->GetNode()->SetActive(value > 0);
     if (value <= 0) return;
     const auto plans = ShipDesignService::GetInstance();
@@ -309,7 +306,7 @@ void QuickHintShipyardRender::OnSetData() {
     const auto row = m_AdvancedBuildingVO->BuildingVO();
     const auto yard = row ? ShipyardBuildingConfProxy::GetInstance()->FindDataVO(row->ID) : nullptr;
     const int queueSize = yard ? yard->Queue : 0;
-    if (m_NameText) m_NameText->SetText(row ? row->Name : std::string());
+    m_NameText->SetText(row ? row->Name : std::string());
     const int inst = ShipyardInst();
     const Ptr<TrainingInfo> training = ShipyardService::GetInstance()->GetTrainingInfoByShipyardInst(inst);
     m_ProgressInfo = ProgressService::GetInstance()->GetProgressInfo(ProgressType::TraningProgrss, inst);
@@ -318,19 +315,17 @@ void QuickHintShipyardRender::OnSetData() {
     Show(m_Panel, running);
     Show(m_AccButton, running);
     Show(m_GotoButton, !running);
-    if (m_SimpleVList) {
-        m_SimpleVList->SetDataProvider(
-            QuickHintShipBuildRender::SlotValues(training ? training->training_list : List<int>{}, queueSize, running));
-    }
+    m_SimpleVList->SetDataProvider(
+        QuickHintShipBuildRender::SlotValues(training ? training->training_list : List<int>{}, queueSize, running));
     if (!running) {
         m_TotalProgressInfo = {};
-        if (m_TimeText) m_TimeText->SetText("");
+        m_TimeText->SetText("");
         return;
     }
     m_TotalProgressInfo = Share(*m_ProgressInfo);
     m_TotalProgressInfo->totaltime = training->left_time;
     if (const auto design = ShipDesignService::GetInstance()->GetDesignVOByInstID(training->training_list[0])) {
-        if (m_IconImage) m_IconImage->SetPicture(TResources::LoadSprite(design->iconStr(), "png"));
+        m_IconImage->SetPicture(TResources::LoadSprite(design->iconStr(), "png"));
     }
     m_Ticker = CallEvery(0, 1, &QuickHintShipyardRender::Tick);
 }
@@ -343,8 +338,8 @@ void QuickHintShipyardRender::Tick() {
     const float passed = static_cast<float>(ProgressUpdateManager::GetPassTime(m_ProgressInfo));
     const float progress = total > 0 ? passed / total : 1;
     if (progress > kStale) ShipyardService::GetInstance()->ReqTrainingInfo(ShipyardInst());
-    if (m_Slider) m_Slider->SetValue(std::clamp(progress, 0.0f, 1.0f));
-    if (m_TimeText) m_TimeText->SetText(ProgressUpdateManager::GetTimeString(m_TotalProgressInfo));
+    m_Slider->SetValue(std::clamp(progress, 0.0f, 1.0f));
+    m_TimeText->SetText(ProgressUpdateManager::GetTimeString(m_TotalProgressInfo));
 }
 
 void QuickHintShipyardRender::OnButtonClick() {
@@ -406,13 +401,11 @@ void QuickHintProgressPanel::RefreshView() {
 
     const auto buildings = BuildingService::GetInstance();
     const Ptr<ProgressInfo> core = buildings->StationProgressInfo();
-    if (m_SpaceBuildRender) {
-        m_SpaceBuildRender->GetNode()->SetActive(bool(core));
-        if (core) m_SpaceBuildRender->SetData(core);
-    }
+    m_SpaceBuildRender->GetNode()->SetActive(bool(core));
+    if (core) m_SpaceBuildRender->SetData(core);
     note(core, false);
     const Ptr<ProgressInfo> building = buildings->BuildingProgressInfo();
-    if (m_BuildingRender) m_BuildingRender->SetData(building);
+    m_BuildingRender->SetData(building);
     note(building, true);
 
     if (section(m_ReseacheRender, HasBuildingOfType("research_center"))) {
@@ -457,8 +450,8 @@ void QuickHintProgressPanel::RefreshView() {
             m_TraningSimpleVList->SetDataProvider(sorted);
         }
     }
-    if (m_ShipBatchBuildPanel && !TutoManager::IsTutoFinished()) m_ShipBatchBuildPanel->SetActive(false);
-    if (m_ShipBatchBuildPanel && TutoManager::IsTutoFinished()) {
+    if (!TutoManager::IsTutoFinished()) m_ShipBatchBuildPanel->SetActive(false);
+    if (TutoManager::IsTutoFinished()) {
         List<Ptr<AdvancedBuildingVO>> sorted = shipyards;
         sorted.Sort([](const auto& a, const auto& b) { return ShipyardService::SortShipyard(a, b) < 0; });
         List<Ptr<ProgressInfo>> jobs;
@@ -472,8 +465,8 @@ void QuickHintProgressPanel::RefreshView() {
     }
 
     m_IdleCount = idle;
-    if (m_ProgressNumPanel) m_ProgressNumPanel->SetValue(idle);
-    if (m_EnergyHintPanel) m_EnergyHintPanel->SetActive(stopped || login->GetResource(ResourceEnum::Energy) <= 0);
+    m_ProgressNumPanel->SetValue(idle);
+    m_EnergyHintPanel->SetActive(stopped || login->GetResource(ResourceEnum::Energy) <= 0);
 }
 
 } // namespace zen

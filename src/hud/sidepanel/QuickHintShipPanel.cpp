@@ -132,12 +132,12 @@ void QuickHintFleetRender::OnSetData() {
     if (!m_ArmyInfo || !m_ArmyInfo->show_info) return Recycle();
     const ArmyShowInfo& show = *m_ArmyInfo->show_info;
     m_InstID = show.inst_id;
-    if (m_PosText) m_PosText->SetText(GalaxyName(show.target));
+    m_PosText->SetText(GalaxyName(show.target));
     const bool lone = IsLoneShip(*m_ArmyInfo);
     if (lone && show.status == kHome) return Recycle();
-    if (m_NameText) m_NameText->SetText(lone ? LM::GetText("com@Engships") : show.fleet_name);
+    m_NameText->SetText(lone ? LM::GetText("com@Engships") : show.fleet_name);
     Show(m_StrengthPanel, !lone);
-    if (m_StrengthText && !lone) m_StrengthText->SetText(LM::GetFormat(show.power));
+    if (!lone) m_StrengthText->SetText(LM::GetFormat(show.power));
     ShowStatus(show);
     ShowButtons(show, lone);
 }
@@ -168,7 +168,6 @@ void QuickHintFleetRender::LookUpFleet() {
 }
 
 void QuickHintFleetRender::ShowStatus(const ArmyShowInfo& show) {
-    if (!m_StatusText) return;
     const bool sameGalaxy = show.from && show.target && show.from->s == show.target->s;
     const bool repairing = RepairShipSerivce::GetInstance()->thisFleetIsUnderRepair(show.inst_id);
     const auto cloud = NodeProxy::getProxyByK(NodeProxy::K());
@@ -185,13 +184,13 @@ void QuickHintFleetRender::ShowButtons(const ArmyShowInfo& show, bool lone) {
     const bool timed = (show.end_time != 0 && show.status != kFrozen) || show.status == kGathering;
     const bool manage = !timed && !lone && show.status == kHome;
     const bool back = !timed && !lone && (show.status == kHalted || show.status == kFrozen);
-    if (m_ProgressBar) m_ProgressBar->GetNode()->Parent()->SetActive(timed);
+    m_ProgressBar->GetNode()->Parent()->SetActive(timed);
     Show(m_IdlePanel, !timed);
     // The idle line says "Docked" only of a fleet at home; one holding or stationed out there is told by its status.
-    if (const auto idle = m_IdlePanel ? m_IdlePanel->GetComponent<Label>() : Ref<Label>())
+    if (const auto idle = m_IdlePanel->GetComponent<Label>())
         idle->SetText(show.status == kHome ? LM::GetText("ArmyShowInfo@Status6") : std::string());
     Show(m_AccButton, !manage && !back);
-    if (const auto button = m_AccButton ? m_AccButton->GetComponent<Control>() : Ref<Control>()) {
+    if (const auto button = m_AccButton->GetComponent<Control>()) {
         button->SetInteractable(timed && show.status == kMarching);
     }
     Show(m_ManageButton, manage);
@@ -216,8 +215,8 @@ void QuickHintFleetRender::Tick() {
     } else {
         return;
     }
-    if (m_ProgressBar) m_ProgressBar->SetFillAmount(std::clamp(progress, 0.0f, 1.0f));
-    if (m_TimeText) m_TimeText->SetText(text);
+    m_ProgressBar->SetFillAmount(std::clamp(progress, 0.0f, 1.0f));
+    m_TimeText->SetText(text);
 }
 
 Ref<Node> QuickHintFleetRender::GetIsRepairFleet() const {
@@ -319,22 +318,20 @@ bool QuickHintShipPanel::OnSort(const Value& a, const Value& b) {
 void QuickHintShipPanel::RefreshView() {
     const auto fleets = FleetManageService::GetInstance();
     const List<Ptr<ArmyInfo>> formed = fleets->getFleetList();
-    if (m_FleetSimpleVList) {
-        // The fleets are compared, not counted: one gone and another new keep the count.
-        const Ptr<List<Value>> shown = m_FleetSimpleVList->dataProvider();
-        const auto sameFleets = [&] {
-            if (!shown || shown->Count() != formed.Count()) return false;
-            for (int i = 0; i < formed.Count(); ++i) {
-                const Ptr<ArmyInfo> listed = (*shown)[i].As<ArmyInfo>();
-                const auto idOf = [](const Ptr<ArmyInfo>& fleet) {
-                    return fleet && fleet->show_info ? fleet->show_info->inst_id : 0;
-                };
-                if (!listed || idOf(listed) != idOf(formed[i])) return false;
-            }
-            return true;
-        };
-        if (!shown || shown->Empty() || !sameFleets()) m_FleetSimpleVList->SetDataProvider(formed);
-    }
+    // The fleets are compared, not counted: one gone and another new keep the count.
+    const Ptr<List<Value>> shown = m_FleetSimpleVList->dataProvider();
+    const auto sameFleets = [&] {
+        if (!shown || shown->Count() != formed.Count()) return false;
+        for (int i = 0; i < formed.Count(); ++i) {
+            const Ptr<ArmyInfo> listed = (*shown)[i].As<ArmyInfo>();
+            const auto idOf = [](const Ptr<ArmyInfo>& fleet) {
+                return fleet && fleet->show_info ? fleet->show_info->inst_id : 0;
+            };
+            if (!listed || idOf(listed) != idOf(formed[i])) return false;
+        }
+        return true;
+    };
+    if (!shown || shown->Empty() || !sameFleets()) m_FleetSimpleVList->SetDataProvider(formed);
     m_FleetEmptyNote->SetActive(formed.Empty());
 
     const auto designs = ShipDesignService::GetInstance();
@@ -361,18 +358,15 @@ void QuickHintShipPanel::RefreshView() {
     // The ids are compared, not only counted: a ship that comes home while another sets out keeps the count.
     if (!m_EngshipInstList || *m_EngshipInstList != insts) {
         m_EngshipInstList = insts;
-        if (m_EngshipSimpleVList) m_EngshipSimpleVList->SetDataProvider(Share(std::move(records)));
+        m_EngshipSimpleVList->SetDataProvider(Share(std::move(records)));
     }
-    if (m_EngshipText) {
-        m_EngshipText->SetText(
-            LM::GetText("com@TotalEngshipsNum", LM::GetSlashText(LM::GetFormat(fleets->GetCivilShipNum()),
-                                                                 LM::GetFormat(fleets->TotalEngships()))));
-    }
+    m_EngshipText->SetText(
+        LM::GetText("com@TotalEngshipsNum", LM::GetSlashText(LM::GetFormat(fleets->GetCivilShipNum()),
+                                                             LM::GetFormat(fleets->TotalEngships()))));
     SetHomeEngship();
 }
 
 void QuickHintShipPanel::SetHomeEngship() {
-    if (!m_HomeEngshipText) return;
     m_HomeEngshipText->SetText(
         LM::GetText("com@AvailableNum:", FleetManageService::GetInstance()->getIdleCivilShipNumInMotherPort()));
 }
@@ -399,11 +393,11 @@ void QuickHintMotherPortPanel::RefreshView() {
     const auto login = LoginService::Existing();
     if (!login || !login->IsLogined() || !login->Home()->army_info) return;
     const auto& dock = login->Home()->army_info->army;
-    if (m_StrengthText && FleetManageService::HasInstance())
+    if (FleetManageService::HasInstance())
         m_StrengthText->SetText(LM::GetFormat(FleetManageService::GetInstance()->GetMotherPortZhanLi()));
     const bool damaged =
         dock.Any([](const Ptr<ArmyDesc>& stack) { return stack && stack->full_soldier != stack->soldier_num; });
-    if (m_Button) m_Button->SetActive(damaged);
+    m_Button->SetActive(damaged);
 }
 
 void QuickHintMotherPortPanel::OnRepairShipInMotherPortBtnClick() {

@@ -182,13 +182,13 @@ void QuickHintView::SelectLayout() {
         m_BottomPanel->SetAnchoredPosition(m_BottomPosition + Vec2(0, inset > 0 ? inset / 2 : 0));
     }
     const auto map = GalaxyService::Existing();
-    if (m_BeMovePanel) m_BeMovePanel->SetActive(map && map->IsBeMovedBtnShow);
+    m_BeMovePanel->SetActive(map && map->IsBeMovedBtnShow);
 
     const auto login = LoginService::GetInstance();
     const auto story = login->IsLogined() ? login->Home()->instance_monster : nullptr;
     if (story && story->instance_id == kStoryInstance) {
         SetPanels(true, false, false, false, false);
-        if (m_EventPanel) m_EventPanel->SetActive(false);
+        m_EventPanel->SetActive(false);
         for (const std::string_view name : {"Button_Daily", "Button_Card"}) {
             if (const Ref<Node> button = m_StationPanel ? m_StationPanel->Find(name) : Ref<Node>())
                 button->SetActive(false);
@@ -201,10 +201,8 @@ void QuickHintView::SelectLayout() {
         return SetPanels(false, false, false, false, true);
     }
 
-    if (m_EventPanel) {
-        const bool inTutorial = !OpenFuncManager::IsTutoFinished() && login->IsInTutoGalaxy();
-        m_EventPanel->SetActive(EventsAllowed() && OpenFuncManager::getEventCanShow() && !inTutorial);
-    }
+    const bool inTutorial = !OpenFuncManager::IsTutoFinished() && login->IsInTutoGalaxy();
+    m_EventPanel->SetActive(EventsAllowed() && OpenFuncManager::getEventCanShow() && !inTutorial);
 
     const std::string& scene = Scene::ActiveName();
     const int shown = NodeProxy::K();
@@ -229,11 +227,10 @@ void QuickHintView::SelectLayout() {
 }
 
 void QuickHintView::SetEventStatus() {
-    if (const auto entry = m_EventPanel ? m_EventPanel->GetComponent<EventPanel>() : nullptr) entry->setStatusText();
+    if (const auto entry = m_EventPanel->GetComponent<EventPanel>()) entry->setStatusText();
 }
 
 void QuickHintView::ReCheckEventPanelShow() {
-    if (!m_EventPanel) return;
     const Ptr<NodeProxy> layout = NodeProxy::K() >= 0 ? NodeProxy::getProxyByK(NodeProxy::K()) : nullptr;
     const bool instance = layout && layout->isInstanceNode(GalaxyCreator::S());
     const bool shown = LoginService::GetInstance()->IsLogined() && EventsAllowed() &&
@@ -391,7 +388,7 @@ void QuickHintView::OnBtnClick() {
 
 void QuickHintView::OnEventPanelClick() {
     if (EventXMLManager::Ready()->GetEventXMLVOList().Empty()) {
-        if (m_EventPanel) m_EventPanel->SetActive(false);
+        m_EventPanel->SetActive(false);
         return;
     }
     SendAnalyticsEvent("btn_event");
@@ -400,7 +397,7 @@ void QuickHintView::OnEventPanelClick() {
 
 void QuickHintView::OnBeMovePanelClick() {
     if (const auto map = GalaxyService::Existing()) map->IsBeMovedBtnShow = false;
-    if (m_BeMovePanel) m_BeMovePanel->SetActive(false);
+    m_BeMovePanel->SetActive(false);
     Alert::Show(
         [](const Value&) {
             InfluenceService::GetInstance()->ReqStarCloud(NodeProxy::K(), 1);

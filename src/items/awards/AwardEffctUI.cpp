@@ -80,8 +80,8 @@ void AwardEffctUI::Reveal(const Ptr<AwardVO>& award, int slot) {
 
 Task AwardEffctUI::MoveToList(Ptr<AwardVO> award) {
     co_await Wait::Seconds(destroyTime);
-    if (awardList) awardList->addData(award, false);
-    if (nonInfoTips && nonInfoTips->ActiveSelf()) nonInfoTips->SetActive(false);
+    awardList->addData(award, false);
+    if (nonInfoTips->ActiveSelf()) nonInfoTips->SetActive(false);
 }
 
 } // namespace zen

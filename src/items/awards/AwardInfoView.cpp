@@ -27,8 +27,8 @@ void AwardInfoView::OnCreate() {
 void AwardInfoView::InitView(const List<Ptr<AwardVO>>& awardVOList, bool isAall) {
     if (awardVOList.Empty()) return DestroyCanvas();
     tittle = LM::GetText(isAall ? "com@RankEventInfo" : "com@ChestInfo");
-    if (tittleLb) tittleLb->SetText(tittle);
-    if (awardList) awardList->SetDataProvider(awardVOList);
+    tittleLb->SetText(tittle);
+    awardList->SetDataProvider(awardVOList);
 }
 
 void AwardInfoView::OnBGClick() {

@@ -41,13 +41,11 @@ void AwardRender::OnSetData() {
     if (!m_AwardVO) return GetNode()->Destroy();
     const int quality = m_AwardVO->Quality();
     if (RankImage && m_RankColors.HasIndex(quality)) RankImage->SetColor(m_RankColors[quality]);
-    if (IconImage) IconImage->SetPicture(TResources::LoadSprite(m_AwardVO->Icon()));
+    IconImage->SetPicture(TResources::LoadSprite(m_AwardVO->Icon()));
     if (NameText) NameText->SetText(m_NameWithNum ? m_AwardVO->TextWithNum() : m_AwardVO->Text());
-    if (NumText) {
-        const int64_t count = m_AwardVO->AwardInfo->param;
-        const std::string number = m_ShortFormated ? ResourceUtil::GetShortFormated(count) : LM::GetFormat(count);
-        NumText->SetText(m_NameWithNum ? std::string() : "x " + number);
-    }
+    const int64_t count = m_AwardVO->AwardInfo->param;
+    const std::string number = m_ShortFormated ? ResourceUtil::GetShortFormated(count) : LM::GetFormat(count);
+    NumText->SetText(m_NameWithNum ? std::string() : "x " + number);
     if (m_TypeText) m_TypeText->SetText(m_AwardVO->Type());
 }
 

@@ -46,7 +46,6 @@ void ShowAwardListView::addAward(const List<Ptr<AwardInfo>>& pAwardInfoList) { S
 
 Task ShowAwardListView::Append(List<Ptr<AwardInfo>> awards) {
     co_await Wait::EndOfFrame();
-    if (!m_SimpleVList) co_return;
     for (const Ptr<AwardInfo>& award : Shown(awards)) m_SimpleVList->addData(award, true);
 }
 
@@ -57,14 +56,13 @@ void ShowAwardListView::OnCreate() {
 
 void ShowAwardListView::OnStart() {
     BaseCanvas::OnStart();
-    if (m_TitleText) m_TitleText->SetText(m_Title);
-    if (m_SimpleVList) m_SimpleVList->SetDataProvider(Shown(m_AwardInfoList));
+    m_TitleText->SetText(m_Title);
+    m_SimpleVList->SetDataProvider(Shown(m_AwardInfoList));
     StartTask(PlayBox());
 }
 
 Task ShowAwardListView::PlayBox() {
     co_await Wait::Seconds(kBoxDelay);
-    if (!m_Effect_Box) co_return;
     m_Effect_Box->SetActive(true);
     co_await Wait::Seconds(kBoxRunsFor);
     for (const Ref<Particles>& sparks : m_Effect_Box->GetComponentsInChildren<Particles>()) sparks->Pause();

@@ -44,17 +44,15 @@ void ShowItemDetailView::OnStart() {
     BaseCanvas::OnStart();
     if (!m_AwardVO) return Destroy();
     ShowInQualityFrame(m_Icon, m_AwardVO->Icon(), m_AwardVO->Quality());
-    if (m_Name) m_Name->SetText(m_AwardVO->Text());
-    if (m_Desc) m_Desc->SetText(m_AwardVO->Desc());
-    if (m_Count) {
-        m_Count->SetText(m_ShowNum ? LM::GetText("com@NumValue", LM::GetFormat(m_AwardVO->AwardInfo->param)) : "");
-    }
+    m_Name->SetText(m_AwardVO->Text());
+    m_Desc->SetText(m_AwardVO->Desc());
+    m_Count->SetText(m_ShowNum ? LM::GetText("com@NumValue", LM::GetFormat(m_AwardVO->AwardInfo->param)) : "");
     Place();
 }
 
 void ShowItemDetailView::Place() {
     const bool hasPoint = m_ClickPoint != Vec3{};
-    if (m_BG) m_BG->SetColor(hasPoint ? Color::Clear() : Color::White());
+    m_BG->SetColor(hasPoint ? Color::Clear() : Color::White());
     if (!hasPoint || !m_Panel) return;
     const Ref<Node> parent = m_Panel->Parent();
     const std::optional<Vec2> local = HitTest::ScreenToLocal(*parent, {m_ClickPoint.x, m_ClickPoint.y});
@@ -77,9 +75,9 @@ Ref<ShowItemView> ShowItemView::Creat() { return Instantiate<ShowItemView>(kTemp
 void ShowItemView::InitView(const Ptr<AwardVO>& award) {
     if (!award) return Destroy();
     ShowInQualityFrame(Icon, award->Icon(), award->Quality());
-    if (NameText) NameText->SetText(award->Text());
-    if (ValueText) ValueText->SetText(LM::GetText("com@NumValue", LM::GetFormat(award->AwardInfo->param)));
-    if (DescText) DescText->SetText(award->Desc());
+    NameText->SetText(award->Text());
+    ValueText->SetText(LM::GetText("com@NumValue", LM::GetFormat(award->AwardInfo->param)));
+    DescText->SetText(award->Desc());
 }
 
 } // namespace zen

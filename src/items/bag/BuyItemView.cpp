@@ -30,7 +30,7 @@ void BuyItemView::OnCreate() {
     if (const auto selection = ItemSelectSession::Existing()) {
         selection->Listen(ItemSelectSession::ON_SELECT_CHANGE, {this, &BuyItemView::OnSelectChange});
     }
-    if (m_DescText) m_DescText->SetKey("ItemView@Hint");
+    m_DescText->SetKey("ItemView@Hint");
 }
 
 void BuyItemView::OnStart() {
@@ -39,7 +39,6 @@ void BuyItemView::OnStart() {
 }
 
 void BuyItemView::RefreshList() {
-    if (!m_SimpleVList) return;
     const List<Ptr<ItemVO>> offered = Offered();
     const Ptr<List<Value>> shown = m_SimpleVList->dataProvider();
     // Rows follow the bag by themselves; the list is rebuilt only when items come or go, which a count alone misses
@@ -56,7 +55,6 @@ void BuyItemView::RefreshList() {
 }
 
 void BuyItemView::OnSelectChange(const ItemChoice& choice) {
-    if (!m_DescText) return;
     if (choice.item) return m_DescText->SetText(choice.item->Desc);
     if (choice.product) return m_DescText->SetText(choice.product->NoHtmlDesc());
     m_DescText->SetKey("ItemView@Hint");

@@ -64,9 +64,9 @@ void ItemMainView::OnStart() {
 
 void ItemMainView::RefreshChests() {
     const int held = ItemService::GetInstance()->HeldChests();
-    if (m_ChestCountText) m_ChestCountText->SetText(held >= 1 ? LM::GetText("com@NumValue", LM::GetFormat(held)) : "");
-    if (m_PieceBadge) m_PieceBadge->SetValue(PieceService::GetInstance()->NewPieceNum());
-    if (m_ChestBadge) m_ChestBadge->SetValue(ChestBadge());
+    m_ChestCountText->SetText(held >= 1 ? LM::GetText("com@NumValue", LM::GetFormat(held)) : "");
+    m_PieceBadge->SetValue(PieceService::GetInstance()->NewPieceNum());
+    m_ChestBadge->SetValue(ChestBadge());
 }
 
 void ItemMainView::ShowChestIcon() {
@@ -74,13 +74,13 @@ void ItemMainView::ShowChestIcon() {
     const Ptr<ChestForSaleVO> first = offers ? offers->GetOr(0) : nullptr;
     const Ptr<ItemVO> item = first ? ItemConfProxy::GetInstance()->FindDataVO(first->ItemID) : nullptr;
     if (!item || first->IsShow == 0 || first->IsSoldOut()) {
-        if (m_ChestLabelFrame) m_ChestLabelFrame->SetActive(false);
-        if (m_ChestIcon) m_ChestIcon->SetPicture(m_DefaultChest);
+        m_ChestLabelFrame->SetActive(false);
+        m_ChestIcon->SetPicture(m_DefaultChest);
         return;
     }
-    if (m_ChestLabelFrame) m_ChestLabelFrame->SetActive(!first->Label.empty());
-    if (m_ChestLabel) m_ChestLabel->SetText(first->Label);
-    if (m_ChestIcon) m_ChestIcon->SetPicture(TResources::LoadSprite(item->Icon()));
+    m_ChestLabelFrame->SetActive(!first->Label.empty());
+    m_ChestLabel->SetText(first->Label);
+    m_ChestIcon->SetPicture(TResources::LoadSprite(item->Icon()));
 }
 
 void ItemMainView::Report(std::string_view event) { SendAnalyticsEvent(event); }

@@ -43,19 +43,17 @@ void ChestPanel::OnCreate() {
 void ChestPanel::OnStart() {
     RefreshSaleList();
     RefreshHeldList();
-    if (m_Badge) m_Badge->SetValue(ItemService::GetInstance()->ChestCount());
-    const bool onSale = m_SaleList && m_SaleList->hasData();
-    if (m_SaleListPanel) m_SaleListPanel->SetActive(onSale);
+    m_Badge->SetValue(ItemService::GetInstance()->ChestCount());
+    const bool onSale = m_SaleList->hasData();
+    m_SaleListPanel->SetActive(onSale);
     // Both lists start folded; the one switched on below opens.
     Look(m_UseToggle, m_UseScroll, m_UseToggle && m_UseToggle->IsOn());
     Look(m_SaleToggle, m_SaleScroll, m_SaleToggle && m_SaleToggle->IsOn());
-    if (onSale && m_SaleToggle) return m_SaleToggle->SetOn(true);
-    if (m_UseToggle) m_UseToggle->SetOn(true);
+    if (onSale) return m_SaleToggle->SetOn(true);
+    m_UseToggle->SetOn(true);
 }
 
-bool ChestPanel::IsListHasData() const {
-    return (m_UseList && m_UseList->hasData()) || (m_SaleList && m_SaleList->hasData());
-}
+bool ChestPanel::IsListHasData() const { return (m_UseList->hasData()) || (m_SaleList->hasData()); }
 
 void ChestPanel::RefreshSaleList() {
     const Ptr<ChestForSaleConfProxy::Offers> offers = ChestForSaleConfProxy::GetInstance()->CacheChestList();
@@ -63,7 +61,7 @@ void ChestPanel::RefreshSaleList() {
     offers->Sort([](const Ptr<ChestForSaleVO>& a, const Ptr<ChestForSaleVO>& b) { return a->ShowID > b->ShowID; });
     offers->Sort(
         [](const Ptr<ChestForSaleVO>& a, const Ptr<ChestForSaleVO>& b) { return !a->IsSoldOut() && b->IsSoldOut(); });
-    if (m_SaleList) m_SaleList->SetDataProvider(*offers);
+    m_SaleList->SetDataProvider(*offers);
 }
 
 void ChestPanel::RefreshHeldList() {
@@ -71,7 +69,6 @@ void ChestPanel::RefreshHeldList() {
     const List<Ptr<ItemVO>> held = ItemConfProxy::GetInstance()->GetSortedList().Where([&](const Ptr<ItemVO>& item) {
         return item->IsChest() && bool(items->GetUserPackDBItemList().FindBy(&DBItemInfo::item_id, item->ID));
     });
-    if (!m_UseList) return;
     const Ptr<List<Value>> shown = m_UseList->dataProvider();
     if (shown && !shown->Empty() && shown->Count() == held.Count()) return;
     m_UseList->SetDataProvider(held);
@@ -85,7 +82,7 @@ void ChestPanel::OnUseBtnValueChange(bool isOn) {
         const auto items = ItemService::GetInstance();
         if (items->ChestCount() != 0) {
             items->SetChestCount(0);
-            if (m_Badge) m_Badge->SetValue(0);
+            m_Badge->SetValue(0);
         }
     } else if (!m_SaleToggle || !m_SaleToggle->IsOn()) {
         view->chestSelectIndex = TreasureChestView::kNeither;
@@ -132,7 +129,7 @@ Task ChestPanel::ChooseDefault() {
     if (!view) co_return;
     const Ref<SimpleVList> list = view->chestSelectIndex == TreasureChestView::kOnSale ? m_SaleList : m_UseList;
     while (list && list->hasData() && !list->hasDoneRefresh()) co_await Wait::EndOfFrame();
-    const bool anyOn = (m_UseToggle && m_UseToggle->IsOn()) || (m_SaleToggle && m_SaleToggle->IsOn());
+    const bool anyOn = (m_UseToggle->IsOn()) || (m_SaleToggle->IsOn());
     const List<Ref<ARender>> rows = list ? list->Rows() : List<Ref<ARender>>();
     if (!list || !list->hasData() || !anyOn || rows.Empty()) {
         view->ShowEmptyChest();

@@ -45,17 +45,15 @@ void ChestForSaleRender::OnSetData() {
     if (!offer) return GetNode()->Destroy();
     const Ptr<ItemVO> item = ItemConfProxy::GetInstance()->GetDataVOByID(offer->ItemID);
     ShowInQualityFrame(m_Icon, item->Icon(), item->Quality);
-    if (m_NameLb) m_NameLb->SetText(item->Name);
+    m_NameLb->SetText(item->Name);
     m_BoxInfo = ChestForSaleService::GetInstance()->GetBoxInfoBuyID(offer->ID);
-    if (m_Label) m_Label->SetActive(!offer->Label.empty());
-    if (m_LabelText) m_LabelText->SetText(offer->Label);
+    m_Label->SetActive(!offer->Label.empty());
+    m_LabelText->SetText(offer->Label);
     const bool soldOut = offer->IsSoldOut();
-    if (m_NumLb) m_NumLb->SetText(offer->BuyCount != 0 ? std::to_string(offer->RemainNum()) : "");
-    if (m_Lb) {
-        m_Lb->SetLangID(soldOut ? "com@ChestSellOut" : "com@ChestCanBuy");
-        m_Lb->SetFontColor(soldOut ? FontColor::RED : FontColor::WHITE);
-    }
-    if (m_Mask) m_Mask->SetActive(soldOut);
+    m_NumLb->SetText(offer->BuyCount != 0 ? std::to_string(offer->RemainNum()) : "");
+    m_Lb->SetLangID(soldOut ? "com@ChestSellOut" : "com@ChestCanBuy");
+    m_Lb->SetFontColor(soldOut ? FontColor::RED : FontColor::WHITE);
+    m_Mask->SetActive(soldOut);
     StartTimer();
 }
 
@@ -72,13 +70,9 @@ Task ChestForSaleRender::WatchReset() {
     OnSetData();
 }
 
-void ChestForSaleRender::OnSelect() {
-    if (m_Panel) m_Panel->SetInteractable(false);
-}
+void ChestForSaleRender::OnSelect() { m_Panel->SetInteractable(false); }
 
-void ChestForSaleRender::OnDisSelect() {
-    if (m_Panel) m_Panel->SetInteractable(true);
-}
+void ChestForSaleRender::OnDisSelect() { m_Panel->SetInteractable(true); }
 
 void ChestForSaleRender::OnRenderClick() {
     const Ref<Node> parent = GetNode()->Parent();
@@ -103,16 +97,14 @@ void ChestItemRender::OnCreate() {
     }
 }
 
-void ChestItemRender::OnEnable() {
-    if (m_Panel) m_Panel->SetInteractable(true);
-}
+void ChestItemRender::OnEnable() { m_Panel->SetInteractable(true); }
 
 void ChestItemRender::OnSetData() {
     ARender::OnSetData();
     const Ptr<ItemVO> item = m_pData.As<ItemVO>();
     if (!item) return;
-    if (m_NameLb) m_NameLb->SetText(item->Name);
-    if (m_NumLb) m_NumLb->SetText(std::to_string(ItemService::GetInstance()->GetUserItemCountByID(item->ID)));
+    m_NameLb->SetText(item->Name);
+    m_NumLb->SetText(std::to_string(ItemService::GetInstance()->GetUserItemCountByID(item->ID)));
     ShowInQualityFrame(m_Icon, item->Icon(), item->Quality);
 }
 
@@ -123,7 +115,6 @@ void ChestItemRender::OnRenderClick() {
 }
 
 void ChestItemRender::OnSelectChange(const ItemChoice& choice) {
-    if (!m_Panel) return;
     const Ptr<ItemVO>& chosen = choice.item;
     const Ptr<ItemVO> mine = m_pData.As<ItemVO>();
     m_Panel->SetInteractable(!(chosen && mine && chosen->ID == mine->ID));
@@ -141,11 +132,11 @@ void ChestInfoRender::OnSetData() {
     ARender::OnSetData();
     const Ptr<AwardVO> award = m_pData.As<AwardVO>();
     if (!award) return;
-    if (m_Icon) m_Icon->SetPicture(TResources::LoadSprite(award->Icon()));
-    if (m_NameLb) m_NameLb->SetText(award->Text());
-    if (m_NumLb) m_NumLb->SetText("x " + LM::GetFormat(award->AwardInfo->param));
+    m_Icon->SetPicture(TResources::LoadSprite(award->Icon()));
+    m_NameLb->SetText(award->Text());
+    m_NumLb->SetText("x " + LM::GetFormat(award->AwardInfo->param));
     const int quality = award->Quality();
-    if (m_Bg && quality >= 1 && RankColor.HasIndex(quality - 1)) m_Bg->SetColor(RankColor[quality - 1]);
+    if (quality >= 1 && RankColor.HasIndex(quality - 1)) m_Bg->SetColor(RankColor[quality - 1]);
 }
 
 } // namespace zen

@@ -82,11 +82,11 @@ void ChestUsePanel::OnCreate() {
     const auto shop = ChestForSaleService::GetInstance();
     shop->Listen(ChestForSaleService::ON_BUYBOX_SUCCESS, {this, &ChestUsePanel::OnBought});
     shop->Listen(ChestForSaleService::ON_BUYBOX_FAIL, {this, &ChestUsePanel::OnEffctOver});
-    if (m_BuyBtn) m_BuyBtn->onClick().Add({this, &ChestUsePanel::OnBuyBtnClick});
+    m_BuyBtn->onClick().Add({this, &ChestUsePanel::OnBuyBtnClick});
     const auto selection = ItemSelectSession::GetInstance();
     if (!selection->IsInit()) selection->Initialize();
     selection->Listen(ItemSelectSession::ON_SELECT_CHANGE, {this, &ChestUsePanel::OnSelectChange});
-    if (m_SaleList) m_SaleList->onSelectRenderHandler = {this, &ChestUsePanel::OnSaleSelected};
+    m_SaleList->onSelectRenderHandler = {this, &ChestUsePanel::OnSaleSelected};
 }
 
 void ChestUsePanel::OnDestroy() {
@@ -142,7 +142,7 @@ void ChestUsePanel::ShowEmptyChest() {
     const auto view = GetComponentInParent<TreasureChestView>();
     view_parts::Show(m_NotPanel, !(view && view->IsChestListHasData()));
     view_parts::Show(m_PanelChange, false);
-    if (m_EndTimeLb) m_EndTimeLb->SetText("");
+    m_EndTimeLb->SetText("");
     view_parts::Show(m_EndTimeLb, false);
 }
 
@@ -159,7 +159,7 @@ void ChestUsePanel::Hide(bool hide) {
 }
 
 void ChestUsePanel::RefreshInfo() {
-    if (m_NameLb && currentSelctItem) m_NameLb->SetText(currentSelctItem->Name);
+    if (currentSelctItem) m_NameLb->SetText(currentSelctItem->Name);
     m_EndCountdown.Stop();
     m_ResetCountdown.Stop();
     if (SelectIndex() != TreasureChestView::kOnSale) {
@@ -168,8 +168,8 @@ void ChestUsePanel::RefreshInfo() {
         if (!currentSelctItem) return;
         const int held = ItemService::GetInstance()->GetUserItemCountByID(currentSelctItem->ID);
         if (held <= 0) return;
-        if (m_UseNumLb) m_UseNumLb->SetText(LM::GetText("com@LeftCount", LM::GetFormat(held)));
-        if (m_OpenAllText) m_OpenAllText->SetKey(held > kMostAtOnce ? "com@OpenTen" : "com@OpenAll");
+        m_UseNumLb->SetText(LM::GetText("com@LeftCount", LM::GetFormat(held)));
+        m_OpenAllText->SetKey(held > kMostAtOnce ? "com@OpenTen" : "com@OpenAll");
         return;
     }
     const Ptr<ChestForSaleVO>& offer = currentSelectSaleItem;
@@ -178,33 +178,28 @@ void ChestUsePanel::RefreshInfo() {
     const bool free = offer->Price < 1;
     view_parts::Show(m_BuyBtn, !free && buyable);
     view_parts::Show(m_FreeBtn, free && buyable);
-    if (m_BuyBtn && !free) m_BuyBtn->SetValue(offer->Price);
+    if (!free) m_BuyBtn->SetValue(offer->Price);
     if (offer->IsSoldOut()) {
-        if (m_BuyNumLb) {
-            m_BuyNumLb->SetLangID("com@ChestSellOut");
-            m_BuyNumLb->SetFontColor(FontColor::RED);
-        }
+        m_BuyNumLb->SetLangID("com@ChestSellOut");
+        m_BuyNumLb->SetFontColor(FontColor::RED);
         view_parts::Show(m_ResetTimeLb, offer->RefreshTime != 0);
         if (offer->RefreshTime != 0) m_ResetCountdown = StartTask(ResetCountdown());
     } else {
         view_parts::Show(m_ResetTimeLb, false);
-        if (m_BuyNumLb) {
-            m_BuyNumLb->SetText(offer->BuyCount != 0
-                                    ? LM::GetText("com@ChestCanBuyBtn", LM::GetFormat(offer->RemainNum()))
-                                    : LM::GetText("com@ChestNonLimitTips"));
-            m_BuyNumLb->SetFontColor(FontColor::LIGHTYELLOW);
-        }
+        m_BuyNumLb->SetText(offer->BuyCount != 0 ? LM::GetText("com@ChestCanBuyBtn", LM::GetFormat(offer->RemainNum()))
+                                                 : LM::GetText("com@ChestNonLimitTips"));
+        m_BuyNumLb->SetFontColor(FontColor::LIGHTYELLOW);
     }
     const bool counting = offer->EndTime != 0 && Now() < offer->EndTime && GetNode()->IsActive() && Enabled();
     view_parts::Show(m_EndTimeLb, counting);
-    if (!counting && m_EndTimeLb) m_EndTimeLb->SetText("");
+    if (!counting) m_EndTimeLb->SetText("");
     if (counting) m_EndCountdown = StartTask(EndCountdown());
 }
 
 Task ChestUsePanel::EndCountdown() {
     const Ptr<ChestForSaleVO> offer = currentSelectSaleItem;
     while (Now() <= offer->EndTime) {
-        if (m_EndTimeLb) m_EndTimeLb->SetText(TimeUtil::GetTimeString(offer->EndTime - Now()));
+        m_EndTimeLb->SetText(TimeUtil::GetTimeString(offer->EndTime - Now()));
         co_await Wait::Seconds(1);
     }
     if (const auto cached = ChestForSaleConfProxy::GetInstance()->CacheChestList()) {
@@ -218,10 +213,8 @@ Task ChestUsePanel::ResetCountdown() {
     const Ptr<BoxInfo> record = ChestForSaleService::GetInstance()->GetBoxInfoBuyID(offer->ID);
     if (!record) co_return;
     while (Now() <= record->clear_time) {
-        if (m_ResetTimeLb) {
-            m_ResetTimeLb->SetText(LM::GetText("com@ChestForSaleResetTime") +
-                                   TimeUtil::GetTimeString(int64_t{record->clear_time} - Now()));
-        }
+        m_ResetTimeLb->SetText(LM::GetText("com@ChestForSaleResetTime") +
+                               TimeUtil::GetTimeString(int64_t{record->clear_time} - Now()));
         co_await Wait::Seconds(1);
     }
     RefreshInfo();
@@ -242,7 +235,7 @@ void ChestUsePanel::OnBtnClick(int nAll) {
 void ChestUsePanel::OnBuyBtnClick() {
     if (!currentSelectSaleItem || m_Opening) return;
     const uint32_t transaction = ChestForSaleService::GetInstance()->ReqBuyChest(currentSelectSaleItem->ID, 1);
-    Wait(transaction, m_BuyBtn ? m_BuyBtn->button() : nullptr);
+    Wait(transaction, m_BuyBtn->button());
 }
 
 void ChestUsePanel::OnFreeBtnClick() {
@@ -272,7 +265,7 @@ void ChestUsePanel::OnBought(const Ptr<DBItemInfo>& bought) {
     if (!bought || bought->item_num <= 0) return OnEffctOver();
     const uint32_t transaction = ItemService::GetInstance()->UseItem(bought->item_id, false, bought->item_num);
     if (transaction == 0) return OnEffctOver();
-    if (m_BuyBtn) ButtonLoading::Show(transaction, m_BuyBtn->button());
+    ButtonLoading::Show(transaction, m_BuyBtn->button());
     m_Awaited = transaction;
     StartTask(WatchReply(transaction));
 }
@@ -293,10 +286,6 @@ void ChestUsePanel::OnUseSuccess(const Ptr<CmdRspUseItem>& reply) {
 
 void ChestUsePanel::OnOpened() {
     if (openUI) openUI->aniFinishBack = nullptr;
-    if (!m_AwardEffect) {
-        awardArray.Clear();
-        return OnEffctOver();
-    }
     m_AwardEffect->EffctOver = {this, &ChestUsePanel::OnEffctOver};
     m_AwardEffect->ShowAward(awardArray);
     awardArray.Clear();

@@ -35,7 +35,7 @@ void TreasureChestView::OnStart() {
     if (ground && m_Canvas) ground->SetCamera(m_Canvas->GetCamera());
 }
 
-bool TreasureChestView::IsChestListHasData() const { return m_ChestPanel && m_ChestPanel->IsListHasData(); }
+bool TreasureChestView::IsChestListHasData() const { return m_ChestPanel->IsListHasData(); }
 
 Ref<Node> TreasureChestView::dropAni() {
     for (const Ref<Node>& effect : m_DropEffects) {
@@ -44,17 +44,11 @@ Ref<Node> TreasureChestView::dropAni() {
     return m_DropEffects.GetOr(chestSelectIndex == kOnSale ? 0 : 1);
 }
 
-void TreasureChestView::ShowEmptyChest() {
-    if (m_UsePanel) m_UsePanel->ShowEmptyChest();
-}
+void TreasureChestView::ShowEmptyChest() { m_UsePanel->ShowEmptyChest(); }
 
-void TreasureChestView::OnEffctOver() {
-    if (m_ChestPanel) m_ChestPanel->DefaultChooseRender();
-}
+void TreasureChestView::OnEffctOver() { m_ChestPanel->DefaultChooseRender(); }
 
-void TreasureChestView::RefreshSaleList() {
-    if (m_ChestPanel) m_ChestPanel->RefreshSaleList();
-}
+void TreasureChestView::RefreshSaleList() { m_ChestPanel->RefreshSaleList(); }
 
 void TreasureChestView::PlayAwardSound() { SoundManager::PlaySound(m_AwardSound); }
 

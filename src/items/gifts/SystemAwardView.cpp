@@ -71,11 +71,9 @@ void SystemAwardView::refreshView() {
         SystemAwardService::GetInstance()->CheckOutSystemAwardShow();
         return;
     }
-    if (SVList) {
-        if (SVList->hasData()) SVList->SetDataProvider(List<Value>());
-        SVList->SetDataProvider(box);
-    }
-    if (m_ReceiveButton) m_ReceiveButton->SetActive(false);
+    if (SVList->hasData()) SVList->SetDataProvider(List<Value>());
+    SVList->SetDataProvider(box);
+    m_ReceiveButton->SetActive(false);
 }
 
 void SystemAwardView::SetgiftInfo(const Ptr<GiftInfo>& gift) {
@@ -85,13 +83,11 @@ void SystemAwardView::SetgiftInfo(const Ptr<GiftInfo>& gift) {
 
 void SystemAwardView::setRightData() {
     if (!_giftInfo) return;
-    if (TitleText) TitleText->SetText(LMForConf::GetText(_giftInfo->title));
-    if (DescText) DescText->SetText(DescWithGiftParam(*_giftInfo));
-    if (SVListAwardInfo) {
-        if (SVListAwardInfo->hasData()) SVListAwardInfo->SetDataProvider(List<Value>());
-        SVListAwardInfo->SetDataProvider(_giftInfo->award_list);
-    }
-    if (m_ReceiveButton) m_ReceiveButton->SetActive(true);
+    TitleText->SetText(LMForConf::GetText(_giftInfo->title));
+    DescText->SetText(DescWithGiftParam(*_giftInfo));
+    if (SVListAwardInfo->hasData()) SVListAwardInfo->SetDataProvider(List<Value>());
+    SVListAwardInfo->SetDataProvider(_giftInfo->award_list);
+    m_ReceiveButton->SetActive(true);
 }
 
 std::string SystemAwardView::DescWithGiftParam(const GiftInfo& gi) {

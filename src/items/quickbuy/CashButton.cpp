@@ -49,30 +49,24 @@ void CashButton::SetCostItem(const Ptr<ItemVO>& item) {
 void CashButton::SetCostNum(int count) {
     if (count == m_CostNum) return;
     m_CostNum = count;
-    if (m_CostNumText) m_CostNumText->SetText("X1 <color=#00FF7EFF>(" + std::to_string(count) + ")</color>");
+    m_CostNumText->SetText("X1 <color=#00FF7EFF>(" + std::to_string(count) + ")</color>");
 }
 
-std::string CashButton::priceText() const { return m_PriceText ? m_PriceText->Text() : std::string(); }
+std::string CashButton::priceText() const { return m_PriceText->Text(); }
 
-void CashButton::SetPriceText(std::string_view text) {
-    if (m_PriceText) m_PriceText->SetText(text);
-}
+void CashButton::SetPriceText(std::string_view text) { m_PriceText->SetText(text); }
 
-std::string CashButton::discountText() const { return m_DiscountText ? m_DiscountText->Text() : std::string(); }
+std::string CashButton::discountText() const { return m_DiscountText->Text(); }
 
-void CashButton::SetDiscountText(std::string_view text) {
-    if (m_DiscountText) m_DiscountText->SetText(text);
-}
+void CashButton::SetDiscountText(std::string_view text) { m_DiscountText->SetText(text); }
 
-bool CashButton::discountActive() const { return m_DiscountText && m_DiscountText->GetNode()->ActiveSelf(); }
+bool CashButton::discountActive() const { return m_DiscountText->GetNode()->ActiveSelf(); }
 
-void CashButton::SetDiscountActive(bool active) {
-    if (m_DiscountText) m_DiscountText->GetNode()->SetActive(active);
-}
+void CashButton::SetDiscountActive(bool active) { m_DiscountText->GetNode()->SetActive(active); }
 
 void CashButton::SetIsGEC(bool isGEC) {
-    if (m_GECRoot) m_GECRoot->SetActive(isGEC);
-    if (m_ItemRoot) m_ItemRoot->SetActive(!isGEC);
+    m_GECRoot->SetActive(isGEC);
+    m_ItemRoot->SetActive(!isGEC);
 }
 
 void CashButton::OnStart() {

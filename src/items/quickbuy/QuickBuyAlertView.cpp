@@ -30,11 +30,11 @@ Ref<QuickBuyAlertView> QuickBuyAlertView::Create(const Ptr<ItemVO>& item, int nC
 void QuickBuyAlertView::OnStart() {
     BaseCanvas::OnStart();
     if (m_ItemVO) {
-        if (m_IconImage) m_IconImage->SetPicture(TResources::LoadSprite(m_ItemVO->Icon()));
-        if (m_NameText) m_NameText->SetText(m_ItemVO->Name);
+        m_IconImage->SetPicture(TResources::LoadSprite(m_ItemVO->Icon()));
+        m_NameText->SetText(m_ItemVO->Name);
     }
-    if (m_CountText) m_CountText->SetText(LM::GetFormat(m_Count));
-    if (m_PriceText) m_PriceText->SetText(LM::GetFormat(int64_t{m_Count} * m_Price));
+    m_CountText->SetText(LM::GetFormat(m_Count));
+    m_PriceText->SetText(LM::GetFormat(int64_t{m_Count} * m_Price));
 }
 
 void QuickBuyAlertView::OnBuyBtnClick() {

@@ -35,14 +35,14 @@ void QuickBuyBuffPanel::OnStart() {
     if (buff == 0) return Hide();
     m_BuffAdvancedVO = BuffService::GetInstance()->GetBuffAdvancedVOByID(buff);
     if (!m_BuffAdvancedVO || !m_BuffAdvancedVO->IsActive()) return Hide();
-    if (m_NameText) m_NameText->SetText(m_BuffAdvancedVO->BuffVO->Name);
+    m_NameText->SetText(m_BuffAdvancedVO->BuffVO->Name);
     CallEvery(0, 1, &QuickBuyBuffPanel::Tick);
 }
 
 void QuickBuyBuffPanel::Tick() {
     const int left = ProgressUpdateManager::GetLeftTime(m_BuffAdvancedVO->ItemBuff);
     if (left < 0) return Hide();
-    if (m_TimeText) m_TimeText->SetText(TimeUtil::GetTimeString(left));
+    m_TimeText->SetText(TimeUtil::GetTimeString(left));
 }
 
 void QuickBuyBuffPanel::Hide() {

@@ -46,9 +46,9 @@ Ref<QuickBuyDetectedView> QuickBuyDetectedView::Creat(const List<Ptr<ItemVO>>& i
 void QuickBuyDetectedView::OnCreate() {
     BaseCanvas::OnCreate();
     if (!m_Window.Open(*this, {this, &QuickBuyDetectedView::OnSelectChange})) return Destroy();
-    if (m_pImage && !m_Sprites.Empty()) m_pImage->SetPicture(m_Sprites.First());
-    if (m_pText) m_pText->SetKey("com@tansuocishu");
-    if (m_pDescText) m_pDescText->SetKey("com@FreeAccDesc");
+    if (!m_Sprites.Empty()) m_pImage->SetPicture(m_Sprites.First());
+    m_pText->SetKey("com@tansuocishu");
+    m_pDescText->SetKey("com@FreeAccDesc");
     DetectService::GetInstance()->Listen(DetectService::ON_DETECT_COUNT_CHANGE,
                                          {this, &QuickBuyDetectedView::ShowCount});
     ItemService::GetInstance()->Listen(ItemService::ON_USER_PACK_CHANGE, {this, &QuickBuyDetectedView::OnPackChange});
@@ -56,13 +56,13 @@ void QuickBuyDetectedView::OnCreate() {
 
 void QuickBuyDetectedView::OnStart() {
     BaseCanvas::OnStart();
-    if (m_pSimpleVList) m_pSimpleVList->SetDataProvider(ItemList);
+    m_pSimpleVList->SetDataProvider(ItemList);
     ShowCount();
 }
 
 void QuickBuyDetectedView::ShowCount() {
     const int64_t count = DetectService::GetInstance()->DetectCount();
-    if (CurrentNum) CurrentNum->SetText(LM::GetText("com@dangqiantansuocishu") + std::to_string(count));
+    CurrentNum->SetText(LM::GetText("com@dangqiantansuocishu") + std::to_string(count));
 }
 
 void QuickBuyDetectedView::OnPackChange() {

@@ -269,7 +269,6 @@ void QuickBuyItemRender::OnTrainingChange(const Ptr<TrainingInfo>& queue) {
 }
 
 void QuickBuyItemRender::OnSelectChange(const ItemChoice& choice) {
-    if (!m_SelectButton) return;
     const Ptr<ItemVO>& chosen = choice.item;
     if (chosen && m_ItemVO && chosen->ID == m_ItemVO->ID) return m_SelectButton->SetInteractable(false);
     m_SelectButton->SetInteractable(!(m_ProgressInfo && !choice.item && !choice.product));

@@ -62,14 +62,14 @@ void QuickBuyItemView::OnCreate() {
     switch (session->QuickBuyType()) {
     case QuickBuyType::Progress:
         header(kJobHeader);
-        if (const auto job = session->ProgressInfo(); job && m_Text) m_Text->SetText(JobTitle(job->type));
+        if (const auto job = session->ProgressInfo(); job) m_Text->SetText(JobTitle(job->type));
         ProgressService::GetInstance()->Listen(ProgressService::ON_PROGRESS_UPDATE,
                                                {this, &QuickBuyItemView::OnProgressUpdate});
         CallEvery(0, 1, &QuickBuyItemView::Tick);
         break;
     case QuickBuyType::Army:
         header(kMarchHeader);
-        if (m_Text) m_Text->SetKey("com@AccArmy");
+        m_Text->SetKey("com@AccArmy");
         ArmyService::GetInstance()->Listen(ArmyService::ON_ARMY_CHANGE, {this, &QuickBuyItemView::OnArmyChange});
         CallEvery(0, 1, &QuickBuyItemView::Tick);
         break;
@@ -78,7 +78,7 @@ void QuickBuyItemView::OnCreate() {
         ItemService::GetInstance()->Listen(ItemService::ON_USER_PACK_CHANGE, {this, &QuickBuyItemView::OnPackChange});
         break;
     }
-    if (m_DescText) m_DescText->SetKey("com@FreeAccDesc");
+    m_DescText->SetKey("com@FreeAccDesc");
 }
 
 void QuickBuyItemView::OnStart() {
@@ -123,7 +123,7 @@ void QuickBuyItemView::FillList() {
         break;
     default: return Close();
     }
-    if (m_SimpleVList) m_SimpleVList->SetDataProvider(Share(std::move(rows)));
+    m_SimpleVList->SetDataProvider(Share(std::move(rows)));
 }
 
 void QuickBuyItemView::RefreshHeader() {
@@ -139,8 +139,8 @@ void QuickBuyItemView::RefreshHeader() {
     } else {
         return;
     }
-    if (m_ProgressBar) m_ProgressBar->SetFillAmount(progress);
-    if (m_ProgressText) m_ProgressText->SetText(LM::GetText("com@LeftTimeValue", TimeUtil::GetTimeString(left)));
+    m_ProgressBar->SetFillAmount(progress);
+    m_ProgressText->SetText(LM::GetText("com@LeftTimeValue", TimeUtil::GetTimeString(left)));
 }
 
 void QuickBuyItemView::Tick() {
@@ -174,9 +174,9 @@ void QuickBuyItemView::OnPackChange() {
     const int held = ItemService::GetInstance()->GetUserItemCountByID(needed->item_id);
     if (held >= needed->item_num) return Close();
     const Ptr<ItemVO> item = ItemConfProxy::GetInstance()->FindDataVO(needed->item_id);
-    if (m_Text) m_Text->SetText(LM::GetText("com@QuickBuyNeedItem", item ? item->Name : std::string()));
-    if (m_ProgressText) m_ProgressText->SetText(LM::GetSlashText(held, needed->item_num));
-    if (m_ProgressBar) m_ProgressBar->SetFillAmount(needed->item_num > 0 ? float(held) / float(needed->item_num) : 1);
+    m_Text->SetText(LM::GetText("com@QuickBuyNeedItem", item ? item->Name : std::string()));
+    m_ProgressText->SetText(LM::GetSlashText(held, needed->item_num));
+    m_ProgressBar->SetFillAmount(needed->item_num > 0 ? float(held) / float(needed->item_num) : 1);
 }
 
 void QuickBuyItemView::OnSelectChange(const ItemChoice& choice) {

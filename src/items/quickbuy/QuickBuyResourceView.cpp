@@ -19,20 +19,20 @@ void QuickBuyResourceView::Describe(Type<QuickBuyResourceView>& type) {
 
 void QuickBuyResourceView::OnCreate() {
     BaseCanvas::OnCreate();
-    if (m_pSimpleTab) m_pSimpleTab->OnTabChangeEvent.Add({this, &QuickBuyResourceView::OnTabChange});
+    m_pSimpleTab->OnTabChangeEvent.Add({this, &QuickBuyResourceView::OnTabChange});
     const Ptr<QuickBuySession> session = QuickBuySession::Existing();
     if (!session || session->QuickBuyType() != QuickBuyType::Resource) return Destroy();
     if (!m_Window.Open(*this, {this, &QuickBuyResourceView::OnSelectChange})) return Destroy();
     m_nResourceID = ResourceUtil::GetResourcIndex(session->ResourceEnum());
-    if (m_pSimpleTab) m_pSimpleTab->SetDefaultSelectedIndex(std::max(m_nResourceID - 1, 0));
-    if (m_pDescText) m_pDescText->SetKey("ItemView@Hint");
+    m_pSimpleTab->SetDefaultSelectedIndex(std::max(m_nResourceID - 1, 0));
+    m_pDescText->SetKey("ItemView@Hint");
 }
 
 void QuickBuyResourceView::OnTabChange(int nIndex) {
     if (!QuickBuySession::HasInstance()) return;
     m_nResourceID = nIndex + 1;
     const auto items = ItemConfProxy::GetInstance()->GetItemVOListByResID(m_nResourceID);
-    if (m_pSimpleVList) m_pSimpleVList->SetDataProvider(items);
+    m_pSimpleVList->SetDataProvider(items);
 }
 
 void QuickBuyResourceView::OnSelectChange(const ItemChoice& choice) {

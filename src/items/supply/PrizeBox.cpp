@@ -86,8 +86,8 @@ void PrizeBox::OnPrizeBox() {
 }
 
 void PrizeBox::ShowPanels(bool ready) {
-    if (m_PanelN) m_PanelN->SetActive(!ready);
-    if (m_PanelS) m_PanelS->SetActive(ready);
+    m_PanelN->SetActive(!ready);
+    m_PanelS->SetActive(ready);
 }
 
 Task PrizeBox::Countdown() {

@@ -61,9 +61,8 @@ void BlackHeartShopView::Refresh() {
     CancelCall(&BlackHeartShopView::Tick);
     if (!m_History) return DestroyCanvas();
     CallEvery(0, 1, &BlackHeartShopView::Tick);
-    if (m_Coins) m_Coins->SetText(LM::GetFormat(Value(int64_t(Coins()))));
-    if (m_List)
-        m_List->SetDataProvider(BlackHeartShopService::GetInstance()->GetGoodsInfoByGameTradeHistory(m_History));
+    m_Coins->SetText(LM::GetFormat(Value(int64_t(Coins()))));
+    m_List->SetDataProvider(BlackHeartShopService::GetInstance()->GetGoodsInfoByGameTradeHistory(m_History));
 }
 
 void BlackHeartShopView::Tick() {
@@ -71,7 +70,7 @@ void BlackHeartShopView::Tick() {
         CancelCall(&BlackHeartShopView::Tick);
         return DestroyCanvas();
     }
-    if (m_Timer) m_Timer->SetText(m_TimerPrefix + TimeUtil::GetTimeString(int64_t{m_History->end_time} - Now()));
+    m_Timer->SetText(m_TimerPrefix + TimeUtil::GetTimeString(int64_t{m_History->end_time} - Now()));
 }
 
 void BlackHeartShopView::OnExchanged() {
@@ -111,16 +110,14 @@ void BlackHeartShopItem::OnSetData() {
     m_Goods = m_pData.As<BlackGoodsInfo>();
     if (!m_Goods) return;
     const int quality = m_Goods->Quality();
-    if (m_Name) m_Name->SetText(LMForConf::GetText(m_Goods->Name()));
-    if (m_QualityBg) m_QualityBg->SetColor(BlackHeartShopConfigProxy::GetQualityColor(quality));
-    if (m_Icon) m_Icon->SetPicture(TResources::LoadSprite(m_Goods->IconPath()));
-    if (m_Left) m_Left->SetText(std::to_string(m_Goods->CanBuyNum()));
-    if (m_QualityText) {
-        m_QualityText->SetText(LM::GetText("com@buleprint_rare") + std::to_string(quality));
-        m_QualityText->SetColor(SourceConfig::getRankColorByRank(quality));
-    }
-    if (m_Price) m_Price->SetText(LM::GetFormat(Value(int64_t(m_Goods->Cost()))));
-    if (m_Button) m_Button->SetInteractable(m_Goods->CanBuyNum() >= 1 && Coins() >= m_Goods->Cost());
+    m_Name->SetText(LMForConf::GetText(m_Goods->Name()));
+    m_QualityBg->SetColor(BlackHeartShopConfigProxy::GetQualityColor(quality));
+    m_Icon->SetPicture(TResources::LoadSprite(m_Goods->IconPath()));
+    m_Left->SetText(std::to_string(m_Goods->CanBuyNum()));
+    m_QualityText->SetText(LM::GetText("com@buleprint_rare") + std::to_string(quality));
+    m_QualityText->SetColor(SourceConfig::getRankColorByRank(quality));
+    m_Price->SetText(LM::GetFormat(Value(int64_t(m_Goods->Cost()))));
+    m_Button->SetInteractable(m_Goods->CanBuyNum() >= 1 && Coins() >= m_Goods->Cost());
 }
 
 void BlackHeartShopItem::OnBuyClick() {
@@ -151,7 +148,7 @@ void BlackHeartShopChooseView::OnCreate() {
     BaseCanvas::OnCreate();
     UnionShopService::GetInstance()->Listen(UnionShopService::ON_ITEM_CHANGE,
                                             {this, &BlackHeartShopChooseView::Refresh});
-    if (m_Selector) m_Selector->Init(0, 0, 0, {this, &BlackHeartShopChooseView::OnValueChange});
+    m_Selector->Init(0, 0, 0, {this, &BlackHeartShopChooseView::OnValueChange});
 }
 
 void BlackHeartShopChooseView::OnStart() {
@@ -161,30 +158,28 @@ void BlackHeartShopChooseView::OnStart() {
 
 void BlackHeartShopChooseView::Refresh() {
     if (!m_Goods) return;
-    if (m_Icon) m_Icon->SetPicture(TResources::LoadSprite(m_Goods->IconPath()));
-    if (m_Name) m_Name->SetText(LMForConf::GetText(m_Goods->Name()));
-    if (m_Desc) m_Desc->SetText(m_Goods->Desc());
-    if (m_Count) m_Count->SetText("");
+    m_Icon->SetPicture(TResources::LoadSprite(m_Goods->IconPath()));
+    m_Name->SetText(LMForConf::GetText(m_Goods->Name()));
+    m_Desc->SetText(m_Goods->Desc());
+    m_Count->SetText("");
     const int cost = m_Goods->Cost();
     // A price of nothing would make the count unlimited: such goods are bought by the stock alone.
     const int64_t affordable =
         cost > 0 ? static_cast<int64_t>(static_cast<float>(Coins()) / static_cast<float>(cost)) : m_Goods->CanBuyNum();
     const int most = static_cast<int>(
         std::clamp<int64_t>(std::min<int64_t>(m_Goods->CanBuyNum(), affordable), 0, std::numeric_limits<int>::max()));
-    if (m_Selector) {
-        m_Selector->SetMaxValue(most >= 1 ? most : 0);
-        m_Selector->SetMinValue(most > 0 ? 1 : 0);
-        m_Selector->SetSelectValue(most > 0 ? 1 : 0);
-    }
-    if (m_BuyButton) m_BuyButton->SetInteractable(most > 0);
+    m_Selector->SetMaxValue(most >= 1 ? most : 0);
+    m_Selector->SetMinValue(most > 0 ? 1 : 0);
+    m_Selector->SetSelectValue(most > 0 ? 1 : 0);
+    m_BuyButton->SetInteractable(most > 0);
 }
 
 void BlackHeartShopChooseView::OnValueChange(int value) {
-    if (m_PriceText && m_Goods) m_PriceText->SetText(LM::GetFormat(int64_t{value} * m_Goods->Cost()));
+    if (m_Goods) m_PriceText->SetText(LM::GetFormat(int64_t{value} * m_Goods->Cost()));
 }
 
 void BlackHeartShopChooseView::OnBuyClick() {
-    const int count = m_Selector ? m_Selector->SelectValue() : 0;
+    const int count = m_Selector->SelectValue();
     if (m_Goods && count > 0 && m_Trader != 0) {
         BlackHeartShopService::GetInstance()->ReqExChange(m_Trader, m_Goods->InstId(), count);
     }

@@ -145,7 +145,7 @@ Ref<BattleRewardView> BattleRewardView::Creat(int comefrom, const Ptr<HeroVO>& o
 
 void BattleRewardView::OnCreate() {
     BaseCanvas::OnCreate();
-    if (IsShowToggle) IsShowToggle->SetOn(Preferences::GetInt(BattleRewardManager::kShowAllPreference) != 1);
+    IsShowToggle->SetOn(Preferences::GetInt(BattleRewardManager::kShowAllPreference) != 1);
 }
 
 void BattleRewardView::OnStart() {
@@ -166,7 +166,7 @@ void BattleRewardView::Layout() {
     Show(BackBtn, !fight);
     Show(closeBtn, false);
     Show(WinOrFail, false);
-    if (IsShowToggle) IsShowToggle->GetNode()->SetActive(Comefrom != CONST_PROP);
+    IsShowToggle->GetNode()->SetActive(Comefrom != CONST_PROP);
     if (fight) {
         if (m_HeroEndResult) {
             CurExp = m_HeroEndResult->hero_exp;
@@ -185,7 +185,7 @@ void BattleRewardView::Layout() {
 void BattleRewardView::ShowPanels() {
     Show(ShipIcon, !isHaveHero);
     Show(noHeroPanle, !isHaveHero);
-    if (HeroIcon) HeroIcon->GetNode()->SetActive(isHaveHero);
+    HeroIcon->GetNode()->SetActive(isHaveHero);
     Show(haveHeroPanle, isHaveHero);
     Show(ExpBtn, isHaveHero);
 }
@@ -218,9 +218,7 @@ void BattleRewardView::Count(const Ref<Label>& label, float to, int decimals, st
 void BattleRewardView::ShowHeroDetails() {
     if (!m_HeroVO) return;
     const HeroVO& hero = *m_HeroVO;
-    if (HeroIcon) {
-        TResources::LoadSprite(HeroIcon, hero.iconPortraitStr(), "png");
-    }
+    TResources::LoadSprite(HeroIcon, hero.iconPortraitStr(), "png");
     const auto table = DrawCardProxy::GetInstance();
     const auto levelAt = [&](int exp) {
         const Ptr<HeroEXPVO> row = table->getHeroEXPVOByExpAndRank(exp, hero.rank());
@@ -244,10 +242,8 @@ void BattleRewardView::ShowHeroDetails() {
     SetText(CurDamageReduction, Percent(defence(before)));
     Count(AddDamageReduction, defence(after) - defence(before), 1, "%");
     SetText(NameText, hero.nameStr());
-    if (QualityText) {
-        QualityText->SetText(fmt::format("({})", LM::GetText(fmt::format("com@HeroRarity{}", hero.rank()))));
-        QualityText->SetColor(SourceConfig::getRankColorByRank(hero.rank()));
-    }
+    QualityText->SetText(fmt::format("({})", LM::GetText(fmt::format("com@HeroRarity{}", hero.rank()))));
+    QualityText->SetColor(SourceConfig::getRankColorByRank(hero.rank()));
 }
 
 void BattleRewardView::RunExpBar(int rank, int exp, int add) {
@@ -259,7 +255,7 @@ void BattleRewardView::RunExpBar(int rank, int exp, int add) {
     const bool atTop = !row || row->level == top;
     SetText(NextLv, atTop ? LM::GetText("com@MaxLv") : LM::GetText("com@LevelText", row->level + 1));
     if (atTop) {
-        if (ExpSlider) ExpSlider->SetFillAmount(1);
+        ExpSlider->SetFillAmount(1);
         return;
     }
     const Ptr<HeroEXPVO> next = table->getHeroEXPVOByLevel(row->level + 1);

@@ -18,7 +18,7 @@ std::string MailDescRobRender::Amount(int64_t nValue) {
 void MailDescRobRender::RefreshView() {
     const auto rob = m_pData.As<MailRobInfo>();
     if (!rob) return;
-    if (m_NameText) m_NameText->SetText("");
+    m_NameText->SetText("");
     SimpleInfoManager::GetInstance()->LoadUserSimpleInfo(rob->id, {this, &MailDescRobRender::getsimpleinfo});
     const int values[] = {rob->energy, rob->mineral, rob->crystal, rob->alloy};
     for (int i = 0; i < 4 && m_ValueTexts.HasIndex(i); ++i) {
@@ -27,7 +27,7 @@ void MailDescRobRender::RefreshView() {
 }
 
 void MailDescRobRender::getsimpleinfo(const Ptr<UserSimpleInfo>& pInfo) {
-    if (pInfo && m_NameText) m_NameText->SetText(pInfo->name);
+    if (pInfo) m_NameText->SetText(pInfo->name);
 }
 
 } // namespace zen

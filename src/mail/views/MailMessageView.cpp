@@ -91,7 +91,7 @@ void MailMessageView::Draw() {
     m_DateText->SetText(mail.DateString());
     const bool places = !mail.MapMarkVOList.Empty();
     m_PositionPanel->SetActive(places);
-    if (places && m_PositionList) m_PositionList->SetDataProvider(mail.MapMarkVOList);
+    if (places) m_PositionList->SetDataProvider(mail.MapMarkVOList);
     const bool other = mail.UID_From != 0 && mail.UID_From != LoginService::GetInstance()->UID();
     m_BlackListBtn->GetNode()->SetActive(other);
     if (other) RefreshBlackList();

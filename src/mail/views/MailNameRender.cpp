@@ -27,12 +27,12 @@ void MailNameRender::Describe(Type<MailNameRender>& type) {
 
 void MailNameRender::Show(bool bIsSatisfy) {
     m_bIsSatisfy = bIsSatisfy;
-    if (m_Background) m_Background->SetColor(bIsSatisfy ? SatisfyColor : NotSatisfiedColor);
+    m_Background->SetColor(bIsSatisfy ? SatisfyColor : NotSatisfiedColor);
 }
 
 void MailNameRender::Unknown(const std::string& strLabel) {
     Show(false);
-    if (m_NameText) m_NameText->SetText(strLabel);
+    m_NameText->SetText(strLabel);
 }
 
 void MailNameRender::Clear() {
@@ -90,7 +90,7 @@ void MailNameRender::SetpUserSimpleInfo(const Ptr<UserSimpleInfo>& pInfo) {
     m_pUserSimpleInfo = pInfo;
     Show(true);
     m_nUserID = pInfo->uin;
-    if (m_NameText) m_NameText->SetText(pInfo->name);
+    m_NameText->SetText(pInfo->name);
 }
 
 void MailNameRender::SetpUnionSimpleInfo(const Ptr<UnionSimpleInfo>& pInfo) {
@@ -99,7 +99,7 @@ void MailNameRender::SetpUnionSimpleInfo(const Ptr<UnionSimpleInfo>& pInfo) {
     m_pUnionSimpleInfo = pInfo;
     Show(true);
     m_nAllianceID = pInfo->union_id;
-    if (m_NameText) m_NameText->SetText(fmt::format("({}) {}", pInfo->union_nick, pInfo->union_name));
+    m_NameText->SetText(fmt::format("({}) {}", pInfo->union_nick, pInfo->union_name));
 }
 
 void MailNameRender::OnUserSummaries(const List<Ptr<UserSimpleInfo>>& summaries, uint32_t uTransDex) {

@@ -13,7 +13,7 @@ void MailPositionRender::Describe(Type<MailPositionRender>& type) {
 }
 
 void MailPositionRender::RefreshView() {
-    if (const auto mark = m_pData.As<MapMarkVO>(); mark && m_NameText) m_NameText->SetText(mark->title);
+    if (const auto mark = m_pData.As<MapMarkVO>(); mark) m_NameText->SetText(mark->title);
 }
 
 void MailPositionRender::OnClickRender(const Vec3& /*position*/) {
@@ -29,7 +29,7 @@ void SendMailPositionRender::Describe(Type<SendMailPositionRender>& type) {
 }
 
 void SendMailPositionRender::RefreshView() {
-    if (const auto mark = m_pData.As<MapMarkVO>(); mark && m_NameText) m_NameText->SetText(mark->title);
+    if (const auto mark = m_pData.As<MapMarkVO>(); mark) m_NameText->SetText(mark->title);
 }
 
 void SendMailPositionRender::delBtn() {

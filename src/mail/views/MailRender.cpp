@@ -99,7 +99,7 @@ void MailRender::RefreshView() {
     if (!m_pMailVO) return;
     const MailVO& mail = *m_pMailVO;
     ShowRead(mail.IsReaded());
-    if (m_StarImage) m_StarImage->SetPicture(mail.IsSaved ? CollectSprite : UnCollectSprite);
+    m_StarImage->SetPicture(mail.IsSaved ? CollectSprite : UnCollectSprite);
     std::string from;
     std::string title;
     if (IsBattleReport(mail) && mail.ParamList && mail.ParamList->Count() >= 2) {
@@ -120,12 +120,10 @@ void MailRender::RefreshView() {
         if (look->title) look->title->SetText(title);
         if (look->text) look->text->SetText(text);
     }
-    if (m_Toggle) {
-        const bool selected = MailSession::Existing() && MailSession::GetInstance()->IsSelected(mail);
-        if (selected != m_Toggle->IsOn()) {
-            m_bNotSendToggleEvent = true;
-            m_Toggle->SetOn(selected);
-        }
+    const bool selected = MailSession::Existing() && MailSession::GetInstance()->IsSelected(mail);
+    if (selected != m_Toggle->IsOn()) {
+        m_bNotSendToggleEvent = true;
+        m_Toggle->SetOn(selected);
     }
     Reschedule(BaseCanvas::SHOW_VIEW_DELAY, &MailRender::ChooseLook);
 }
@@ -180,7 +178,7 @@ void MailRender::OnSaveBtnClick() {
                            renderOrder()));
     if (!m_pMailVO || m_pMailVO->IsSaved) return;
     const uint32_t request = MailService::GetInstance()->SaveMail(*m_pMailVO);
-    if (m_StarButton) ButtonLoading::Show(request, m_StarButton);
+    ButtonLoading::Show(request, m_StarButton);
 }
 
 void MailRender::OnToggleChanged(bool /*bIsOn*/) {

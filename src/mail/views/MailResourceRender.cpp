@@ -77,7 +77,7 @@ void MailResourceRender::ShowHero(const HeroResult& pHeroResult) {
         return;
     }
     Show(m_ThirdImage, false);
-    if (m_RankImage && rankSpriteList.HasIndex(hero->rank() - 1)) {
+    if (rankSpriteList.HasIndex(hero->rank() - 1)) {
         m_RankImage->GetNode()->SetActive(true);
         m_RankImage->SetPicture(rankSpriteList[hero->rank() - 1]);
     }

@@ -75,7 +75,7 @@ void MailSystemMessageView::Draw() {
         m_nUnionID = named ? ParseInt(Trim((*mail.ParamList)[kRecruitUnionParam])).value_or(0) : 0;
     }
     m_BuyCardPanel->SetActive(mail.MessageID == kCardOfferTemplate || mail.MessageID == kOtherCardOfferTemplate);
-    if (!m_MailDesc && resSVList) resSVList->GetNode()->SetActive(false);
+    if (!m_MailDesc) resSVList->GetNode()->SetActive(false);
 }
 
 void MailSystemMessageView::OnMailDesc(const Ptr<CmdRspGetMailDesc>& reply) {
@@ -88,7 +88,6 @@ void MailSystemMessageView::SetMailDesc(const Ptr<MailDesc>& pMailDesc) {
 }
 
 void MailSystemMessageView::ReFreshMailDescData() {
-    if (!resSVList) return;
     const bool any = m_MailDesc && !m_MailDesc->award_list.Empty();
     resSVList->GetNode()->SetActive(any);
     if (any) resSVList->SetDataProvider(m_MailDesc->award_list);

@@ -55,7 +55,7 @@ void MailView::Describe(Type<MailView>& type) {
 
 Ref<MailView> MailView::Create() { return Instantiate<MailView>(kTemplate); }
 
-int MailView::SimpleTabSelectIndex() const { return m_SimpleTab ? m_SimpleTab->SelectedIndex() : 0; }
+int MailView::SimpleTabSelectIndex() const { return m_SimpleTab->SelectedIndex(); }
 
 void MailView::OnCreate() {
     BaseCanvas::OnCreate();

@@ -95,11 +95,9 @@ void MapMarkAlertView::OnStart() {
 }
 
 void MapMarkAlertView::Refresh() {
-    if (m_CountText) m_CountText->SetText(MapMarkView::CountText());
-    if (m_TitleInput) {
-        m_TitleInput->SetText(isChange ? (mmVO ? mmVO->title : std::string())
-                                       : DefaultTitle(Pos ? *Pos : Position{}, nameStr));
-    }
+    m_CountText->SetText(MapMarkView::CountText());
+    m_TitleInput->SetText(isChange ? (mmVO ? mmVO->title : std::string())
+                                   : DefaultTitle(Pos ? *Pos : Position{}, nameStr));
     Show(ComfirEditButton, isChange);
     Show(SaveButton, !isChange);
     Show(ShareButton, false);
@@ -109,7 +107,7 @@ void MapMarkAlertView::Refresh() {
 
 void MapMarkAlertView::OnSaveBtnClick() {
     const auto service = MapMarkService::GetInstance();
-    const std::string input = m_TitleInput ? m_TitleInput->Text() : std::string();
+    const std::string input = m_TitleInput->Text();
     if (isChange) {
         CP::Record("MapMarkAlertView/Panel/Panel/Panel/Button_1", "EditMapMark");
         if (!mmVO) return;
@@ -121,7 +119,7 @@ void MapMarkAlertView::OnSaveBtnClick() {
         MapMarkVO renamed = *mmVO;
         renamed.title = input;
         const uint32_t request = service->reqChangeMapMark(renamed);
-        if (ComfirEditButton) ButtonLoading::Show(request, ComfirEditButton);
+        ButtonLoading::Show(request, ComfirEditButton);
         SendAnalyticsEvent("bookmark_edit", service->Count());
         return;
     }
@@ -135,7 +133,7 @@ void MapMarkAlertView::OnSaveBtnClick() {
     vo->title = input;
     const int before = service->Count();
     const uint32_t request = service->addMapMark(*vo);
-    if (SaveButton) ButtonLoading::Show(request, SaveButton);
+    ButtonLoading::Show(request, SaveButton);
     SendAnalyticsEvent("bookmark_save", before);
 }
 

@@ -299,10 +299,8 @@ void ReportInfoRender::completeUnionSI(const Ptr<UnionSimpleInfo>& pInfo) {
 
 void ReportInfoRender::ApplyFold() {
     if (m_pContentPanel) m_pContentPanel->SetActive(m_bIsContentPanelShown);
-    if (FoldArrowTransform) {
-        Tween::RotateLocal(FoldArrowTransform, FromEuler(Vec3(0, 0, m_bIsContentPanelShown ? kUnfoldedAngle : 0)),
-                           kFoldSeconds);
-    }
+    Tween::RotateLocal(FoldArrowTransform, FromEuler(Vec3(0, 0, m_bIsContentPanelShown ? kUnfoldedAngle : 0)),
+                       kFoldSeconds);
 }
 
 void ReportInfoRender::OnClickRender(const Vec3& /*position*/) {

@@ -18,11 +18,11 @@ void RobPanel::SetData(const Ptr<MailRob>& pData) {
     _data = pData;
     if (!pData) return;
     const bool robbed = pData->be_rob && pData->be_rob->id == LoginService::GetInstance()->UID();
-    if (m_RobPanel) m_RobPanel->SetActive(!robbed);
+    m_RobPanel->SetActive(!robbed);
     if (m_BeRobPanel) m_BeRobPanel->SetActive(robbed);
     if (robbed) {
         if (BeRobSVList) BeRobSVList->SetDataProvider(List<Ptr<MailRobInfo>>{pData->be_rob});
-    } else if (RobSVList) {
+    } else {
         RobSVList->SetDataProvider(pData->rob_user_list);
     }
 }

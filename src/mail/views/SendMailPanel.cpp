@@ -147,8 +147,8 @@ void SendMailPanel::OnMessageInputEnd(const std::string& strText) {
 }
 
 void SendMailPanel::OnEditNameBtnClick() {
-    if (!m_bNameEditable || (m_NameInputPanel && m_NameInputPanel->ActiveSelf())) return;
-    if (m_NameInput && m_NameRender) m_NameInput->SetTextSilently(m_NameRender->strUserName());
+    if (!m_bNameEditable || (m_NameInputPanel->ActiveSelf())) return;
+    m_NameInput->SetTextSilently(m_NameRender->strUserName());
     Show(m_NameInputPanel, true);
     Show(m_ShowNamePanel, false);
     Show(m_EditNameBtn, false);
@@ -164,7 +164,7 @@ void SendMailPanel::OnSendBtnClick() {
         Alert::Show(nullptr, LM::GetText("com@MailInvalidateMessage"));
         return;
     }
-    if (m_TitleInput && !m_TitleInput->Text().empty()) return SendMail();
+    if (!m_TitleInput->Text().empty()) return SendMail();
     Alert::Show(LM::GetText("com@MailInvalidateTitle"), {this, &SendMailPanel::SendMail}, {}, {},
                 LM::GetText("com@Send"), LM::GetText("com@Cancel"));
 }
@@ -172,7 +172,7 @@ void SendMailPanel::OnSendBtnClick() {
 void SendMailPanel::SendMail() {
     MailVO mail;
     bool toAlliance = false;
-    if (m_NameRender && m_NameRender->bIsSatisfy()) {
+    if (m_NameRender->bIsSatisfy()) {
         if (m_NameRender->pUnionSimpleInfo()) {
             mail.UID_To = m_NameRender->pUnionSimpleInfo()->union_id;
             toAlliance = true;
@@ -182,8 +182,8 @@ void SendMailPanel::SendMail() {
         }
     }
     mail.UID_From = LoginService::GetInstance()->UID();
-    mail.SetMessage(m_MessageInput ? m_MessageInput->Text() : std::string());
-    mail.SetTitle(m_TitleInput ? m_TitleInput->Text() : std::string());
+    mail.SetMessage(m_MessageInput->Text());
+    mail.SetTitle(m_TitleInput->Text());
     mail.MapMarkVOList = Positions();
     m_bInvalidate = true;
     const auto service = MailService::GetInstance();
@@ -213,7 +213,7 @@ void SendMailPanel::OnSendMailFail() {
 
 List<Ptr<MapMarkVO>> SendMailPanel::Positions() const {
     List<Ptr<MapMarkVO>> marks;
-    if (const Ptr<List<Value>> data = PosSVList ? PosSVList->dataProvider() : nullptr) {
+    if (const Ptr<List<Value>> data = PosSVList->dataProvider()) {
         for (const Value& each : *data) {
             if (const auto mark = each.As<MapMarkVO>()) marks.Add(mark);
         }
@@ -234,8 +234,8 @@ void SendMailPanel::addAPos(const Ptr<MapMarkVO>& mark) {
 void SendMailPanel::OnShowBtnClick() {
     if (++m_ClickCount < kIdTaps) return;
     m_ClickCount = 0;
-    const int user = m_NameRender ? m_NameRender->nUserID() : 0;
-    const int alliance = m_NameRender ? m_NameRender->nAllianceID() : 0;
+    const int user = m_NameRender->nUserID();
+    const int alliance = m_NameRender->nAllianceID();
     Alert::Show(nullptr, fmt::format("{}-{}", user, alliance));
 }
 

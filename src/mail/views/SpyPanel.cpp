@@ -32,7 +32,7 @@ void SpyPanel::SetData(const Ptr<MailScoutInfo>& pData) {
         if (force) total += force->total;
     }
     SetText(m_Text, LM::GetText("com@SpyTotalResult", total));
-    if (m_List) m_List->SetDataProvider(pData->army_info);
+    m_List->SetDataProvider(pData->army_info);
 }
 
 void SpyReportRender::Describe(Type<SpyReportRender>& type) {
@@ -52,8 +52,8 @@ void SpyReportRender::RefreshView() {
         SetText(PowerText, "");
         SetText(NumText, LM::GetText("com@FleetNum", LM::GetFormat(force->total)));
     }
-    if (m_Title) m_Title->SetActive(named);
-    if (svList) svList->SetDataProvider(force->army_info);
+    m_Title->SetActive(named);
+    svList->SetDataProvider(force->army_info);
 }
 
 void SpyReportSubRender::Describe(Type<SpyReportSubRender>& type) {
@@ -84,15 +84,15 @@ void SpyReportSubRender::RefreshView() {
     if (captained) {
         const auto heroes = DrawCardProxy::GetInstance();
         SetText(HeroNameText, heroes->getHeroNameStrByTwoID(hero->name_id, hero->family_id));
-        if (const Ptr<HeroBaseVO> row = heroes->getHeroBaseVOByID(hero->hero_id); row && HeroNameText) {
+        if (const Ptr<HeroBaseVO> row = heroes->getHeroBaseVOByID(hero->hero_id); row) {
             HeroNameText->SetColor(SourceConfig::getRankColorByRank(row->raretype));
         }
         SetText(HeroLVText, std::to_string(hero->hero_level));
     }
-    if (m_HeroPanel) m_HeroPanel->SetActive(captained);
-    const bool ships = svList && !army->army_desc.Empty();
+    m_HeroPanel->SetActive(captained);
+    const bool ships = !army->army_desc.Empty();
     if (ships) svList->SetDataProvider(army->army_desc);
-    if (m_ShipTitle) m_ShipTitle->SetActive(ships);
+    m_ShipTitle->SetActive(ships);
 }
 
 void SpyReportSubSubRender::Describe(Type<SpyReportSubSubRender>& type) {

@@ -20,21 +20,18 @@ void Tile::SetVo(const Ptr<HexVO>& value) {
     refreshView();
 }
 
-Color Tile::color() const { return sprite ? sprite->GetColor() : Color::White(); }
+Color Tile::color() const { return sprite->GetColor(); }
 
-void Tile::SetColor(const Color& value) {
-    if (sprite) sprite->SetColor(value);
-}
+void Tile::SetColor(const Color& value) { sprite->SetColor(value); }
 
 void Tile::refreshView() {
     if (!_vo) return;
     GetNode()->SetPosition(_vo->position);
-    if (txt) txt->SetText(fmt::format("{}:{}", _vo->offsetCoord.col, _vo->offsetCoord.row));
+    txt->SetText(fmt::format("{}:{}", _vo->offsetCoord.col, _vo->offsetCoord.row));
     SetColor(Color::White());
 }
 
 void Tile::spark() {
-    if (!sprite) return;
     Tween::Recolor(sprite, Color{1, 0, 0, 1}, kSparkSeconds);
     Tween::Recolor(sprite, Color::White(), kSparkSeconds).SetDelay(kSparkSeconds);
 }

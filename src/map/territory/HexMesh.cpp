@@ -140,7 +140,6 @@ void HexMeshViewontroler::chooseLook() {
     } else {
         use(normalGridMat, normalLineMat);
     }
-    if (!gridRender) return;
     _mat = gridRender->OwnMaterial();
     if (lineColor) _mat->SetColor("_LineColor", *lineColor);
     if (zone->showingAvoidWar) _mat->SetFloat("_LineW", 1);

@@ -144,7 +144,7 @@ void MissionPanelTextEffect::RefreshView() {
     if (!m_FinishEffect) {
         if (const Ptr<Template> effect =
                 ABLoader::loadAsset<Template>("MissionFinishEffect", std::string(kEffectBundle))) {
-            m_FinishEffect = effect->Instantiate(m_EffectParent ? m_EffectParent : GetNode());
+            m_FinishEffect = effect->Instantiate(m_EffectParent);
             m_NormalPanel->SetActive(false);
             m_InstancePanel->SetActive(false);
         } else {

@@ -176,7 +176,7 @@ void InstanceFleetEffct::ShowAppear(const Ref<Node>& army) { StartTask(Appear(ar
 Task InstanceFleetEffct::Appear(Ref<Node> army) {
     co_await Wait::Seconds(kAppearDelay);
     const Ref<Node> squad = army ? army->Find("squard") : Ref<Node>();
-    if (appearEffct && content) {
+    if (appearEffct) {
         const Ref<Node> flash = appearEffct->Instantiate(squad ? squad->Position() : army ? army->Position() : Vec3(0));
         flash->SetParent(content, Keep::World);
         flash->SetLocalScale(1);
@@ -186,7 +186,7 @@ Task InstanceFleetEffct::Appear(Ref<Node> army) {
 }
 
 void InstanceFleetEffct::ShowDisappear(const Ref<Node>& army) {
-    if (army && disapearEffct && content) {
+    if (army && disapearEffct) {
         for (const Ref<GalaxyFightTarget>& point : army->GetComponentsInChildren<GalaxyFightTarget>()) {
             const Ref<Node> flash =
                 disapearEffct->Instantiate(point->GetNode()->Position(), point->GetNode()->Rotation());
@@ -199,7 +199,7 @@ void InstanceFleetEffct::ShowDisappear(const Ref<Node>& army) {
 
 Task InstanceFleetEffct::Reveal() {
     co_await Wait::EndOfFrame();
-    if (content) content->SetActive(true);
+    content->SetActive(true);
 }
 
 void InstanceStarEffct::Describe(Type<InstanceStarEffct>& type) {
@@ -211,7 +211,7 @@ void InstanceStarEffct::OnEnable() { StartTask(Reveal()); }
 
 Task InstanceStarEffct::Reveal() {
     co_await Wait::EndOfFrame();
-    if (effctObj) effctObj->SetActive(true);
+    effctObj->SetActive(true);
     co_await Wait::NextFrame();
     co_await Wait::NextFrame();
     co_await Wait::EndOfFrame();

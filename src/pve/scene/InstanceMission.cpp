@@ -54,7 +54,7 @@ void InstanceMission::OnStart() { m_Async = Scene::LoadAsync(LevelNameEnum::Inst
 
 void InstanceMission::OnUpdate() {
     if (!m_Async || m_Async->done) return;
-    if (m_Slider) m_Slider->SetValue(m_Async->progress + kProgressLead);
+    m_Slider->SetValue(m_Async->progress + kProgressLead);
     m_Async = nullptr;
 }
 

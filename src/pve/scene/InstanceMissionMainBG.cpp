@@ -11,8 +11,6 @@ void InstanceMissionMainBG::Describe(Type<InstanceMissionMainBG>& type) {
         .Handler("OnEnterClick", &InstanceMissionMainBG::OnEnterClick);
 }
 
-void InstanceMissionMainBG::OnStart() {
-    if (m_Text) m_Text->SetText(LM::GetText("com@MissionEnter"));
-}
+void InstanceMissionMainBG::OnStart() { m_Text->SetText(LM::GetText("com@MissionEnter")); }
 
 } // namespace zen

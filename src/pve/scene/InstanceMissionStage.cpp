@@ -50,7 +50,7 @@ void InstanceMissionStage::OnDestroy() {
 }
 
 Task InstanceMissionStage::SetUp() {
-    if (m_Camera) m_Camera->GetNode()->SetActive(false);
+    m_Camera->GetNode()->SetActive(false);
     if (m_InstanceVO) {
         const std::string scene = std::to_string(m_InstanceVO->InstanceVO->Scene);
         Ptr<Template> model;
@@ -118,18 +118,16 @@ void InstanceMissionStage::SetCurrentMissionObject() {
     const Ptr<InstanceMissionVO> row =
         InstanceMissionConfProxy::GetInstance()->GetDataVOByID(model->CurrentMissionID());
     if (!InstanceMissionInfoView::HasInstance()) return;
-    if (m_Camera) {
-        const Ref<Node> eye = m_Camera->GetNode();
-        const Quat from = eye->Rotation();
-        eye->LookAt(model->GetNode()->Position());
-        const Quat to = eye->Rotation();
-        eye->SetRotation(from);
-        const List<Ref<InstanceMissionObject>> models = m_MissionObjectList;
-        Tween::Rotate(eye, to, kTurnTime).OnComplete({this, [models, model] {
-                                                          for (const Ref<InstanceMissionObject>& other : models)
-                                                              if (other) other->GetNode()->SetActive(other == model);
-                                                      }});
-    }
+    const Ref<Node> eye = m_Camera->GetNode();
+    const Quat from = eye->Rotation();
+    eye->LookAt(model->GetNode()->Position());
+    const Quat to = eye->Rotation();
+    eye->SetRotation(from);
+    const List<Ref<InstanceMissionObject>> models = m_MissionObjectList;
+    Tween::Rotate(eye, to, kTurnTime).OnComplete({this, [models, model] {
+                                                      for (const Ref<InstanceMissionObject>& other : models)
+                                                          if (other) other->GetNode()->SetActive(other == model);
+                                                  }});
     InstanceMissionInfoView::GetInstance()->UpdateView(row);
 }
 
@@ -156,13 +154,9 @@ void InstanceMissionStage::LoadNextMission() {
     SetCurrentMissionObject();
 }
 
-void InstanceMissionStage::ShowObject() {
-    if (m_Camera) m_Camera->GetNode()->SetActive(true);
-}
+void InstanceMissionStage::ShowObject() { m_Camera->GetNode()->SetActive(true); }
 
-void InstanceMissionStage::HideObject() {
-    if (m_Camera) m_Camera->GetNode()->SetActive(false);
-}
+void InstanceMissionStage::HideObject() { m_Camera->GetNode()->SetActive(false); }
 
 void InstanceMissionObject::Describe(Type<InstanceMissionObject>& type) {
     type.Field("m_MissionList", &InstanceMissionObject::m_MissionList);
@@ -181,7 +175,6 @@ void InstanceMissionObjectControler::OnCreate() {
 }
 
 void InstanceMissionObjectControler::Check() {
-    if (!m_Target) return Log::Warning("InstanceMissionObjectControler - Some target is not set!");
     const List<Ptr<PveInstance>>& records = InstanceMissionService::GetInstance()->PveInstance()->pve_ins_list;
     const bool running = m_OnMissionList.All(
         [&](int id) { return records.Any([id](const Ptr<PveInstance>& record) { return IsRunning(record, id); }); });

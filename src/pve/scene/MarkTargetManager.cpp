@@ -99,7 +99,7 @@ void MarkEffct::Init(int, const Ref<Node>& obj) {
             lift = kOverBuilding;
         }
     }
-    if (_effct) _effct->SetLocalPosition({0, lift, 0});
+    _effct->SetLocalPosition({0, lift, 0});
 }
 
 void MarkEffct::OnStart() {

@@ -28,9 +28,8 @@ void InstanceDialogSpecialPanel::OnDestroy() {
 
 void InstanceDialogSpecialPanel::Show(const Ptr<StoryDialogVO>& line) {
     if (!line) return;
-    if (tittleLb) tittleLb->SetText(line->Tittle);
-    if (contentLb) contentLb->SetText(line->Content);
-    if (!headPanel) return;
+    tittleLb->SetText(line->Tittle);
+    contentLb->SetText(line->Content);
     m_Slide.Kill();
     headPanel->SetAnchoredPosition({kSlideFrom, headPanel->AnchoredPosition().y});
     m_Slide = Tween::MoveAnchored(headPanel, {kSlideTo, headPanel->AnchoredPosition().y}, kSlideSeconds)
@@ -39,15 +38,14 @@ void InstanceDialogSpecialPanel::Show(const Ptr<StoryDialogVO>& line) {
 }
 
 void InstanceDialogSpecialPanel::OnArrived() {
-    if (avatarAni) avatarAni->SetSpeed(1);
+    avatarAni->SetSpeed(1);
     view_parts::Show(showEffctObj, true);
     Reschedule(kSpeechDelay, &InstanceDialogSpecialPanel::SendSpeech);
 }
 
 void InstanceDialogSpecialPanel::SendSpeech() {
-    if (moveObj && targetPos) moveObj->SetPosition(targetPos->Position());
+    moveObj->SetPosition(targetPos->Position());
     view_parts::Show(contentPanel, true);
-    if (!moveObj) return;
     m_Flight.Kill();
     m_Flight = Tween::MoveAnchored(moveObj, kSpeechPlace, moveTime).SetEase(Ease::InCubic);
 }
@@ -59,7 +57,7 @@ void InstanceDialogSpecialPanel::ShowContent() {
 
 void InstanceDialogSpecialPanel::OnPause() {
     if (!std::exchange(isFirst, false)) return;
-    if (avatarAni) avatarAni->SetSpeed(0);
+    avatarAni->SetSpeed(0);
 }
 
 void DialogPanelCue::Describe(Type<DialogPanelCue>& type) {

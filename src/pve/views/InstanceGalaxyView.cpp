@@ -71,13 +71,11 @@ void InstanceGalaxyView::OnStart() {
 
 void InstanceGalaxyView::Init() {
     viewItemsDic = {};
-    if (galaxyItemsTran) {
-        for (const Ptr<Node>& child : galaxyItemsTran->Children()) {
-            const auto group = child->GetComponent<InstanceGalaxyViewItems>();
-            if (!group) continue;
-            group->NodeGetClick = {this, &InstanceGalaxyView::ShowGalaxyMessage};
-            viewItemsDic.Set(group->S, group);
-        }
+    for (const Ptr<Node>& child : galaxyItemsTran->Children()) {
+        const auto group = child->GetComponent<InstanceGalaxyViewItems>();
+        if (!group) continue;
+        group->NodeGetClick = {this, &InstanceGalaxyView::ShowGalaxyMessage};
+        viewItemsDic.Set(group->S, group);
     }
     if (const auto shown = viewItemsDic.GetOr(InstanceMission::InstanceID())) {
         currentItems = shown;
@@ -92,11 +90,10 @@ void InstanceGalaxyView::ShowGalaxyMessage(const Ptr<StarNode>& node) {
     const Ptr<InstanceGalaxyData> row =
         node ? InstanceGalaxyProxy::GetInstance()->GetNodeBySysName(node->sysName) : nullptr;
     if (!row) return Log::Info("NotFind");
-    if (typeText) typeText->SetText(LM::GetText("com@GalaxyTypeName2_" + std::to_string(row->typeName)));
-    if (iconImage && iconSpriteList.HasIndex(row->bg)) iconImage->SetPicture(iconSpriteList[row->bg]);
-    if (descText) descText->SetText(LM::GetText("com@GalaxyDesc" + row->galaxyDesc));
-    if (galaxyNameText) galaxyNameText->SetText(row->name);
-    if (!galaxyMessageView) return;
+    typeText->SetText(LM::GetText("com@GalaxyTypeName2_" + std::to_string(row->typeName)));
+    if (iconSpriteList.HasIndex(row->bg)) iconImage->SetPicture(iconSpriteList[row->bg]);
+    descText->SetText(LM::GetText("com@GalaxyDesc" + row->galaxyDesc));
+    galaxyNameText->SetText(row->name);
     // A second galaxy's panel takes the place of the one open, so only one enter button is ever live.
     if (showMessageView) showMessageView->Destroy();
     showMessageView = galaxyMessageView->Clone(GetNode());
@@ -282,12 +279,10 @@ void InstanceGalaxyViewItem::Init(const Ptr<StarNode>& node) {
     const Ptr<GalaxyVO> galaxy = node ? node->galaxyVO() : nullptr;
     const std::string name = galaxy ? galaxy->sysName : nodeName;
     GetNode()->SetName(name);
-    if (nameText) {
-        nameText->SetText(name);
-        nameText->GetNode()->Parent()->SetAnchoredPosition({0, isNameTextUp ? kNameOffset : -kNameOffset});
-    }
+    nameText->SetText(name);
+    nameText->GetNode()->Parent()->SetAnchoredPosition({0, isNameTextUp ? kNameOffset : -kNameOffset});
     isLock = InstanceGalaxyViewItems::CheckItemLock(InstanceGalaxyProxy::GetInstance()->GetNodeBySysName(nodeName));
-    if (rimImage) rimImage->GetNode()->Parent()->SetActive(!isLock);
+    rimImage->GetNode()->Parent()->SetActive(!isLock);
 }
 
 void InstanceGalaxyViewItem::GetClick() {
@@ -297,18 +292,17 @@ void InstanceGalaxyViewItem::GetClick() {
 }
 
 void InstanceGalaxyViewItem::Select() {
-    if (rimImage) rimImage->GetNode()->SetActive(true);
+    rimImage->GetNode()->SetActive(true);
     m_Pulse.Stop();
     m_Pulse = StartTask(ShowSelectAni());
 }
 
 void InstanceGalaxyViewItem::DeSelect() {
     m_Pulse.Stop();
-    if (rimImage) rimImage->GetNode()->SetActive(false);
+    rimImage->GetNode()->SetActive(false);
 }
 
 Task InstanceGalaxyViewItem::ShowSelectAni() {
-    if (!rimImage) co_return;
     float t = selectAniTime;
     const Color base = rimImage->GetColor();
     while (true) {

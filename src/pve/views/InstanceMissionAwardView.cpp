@@ -59,7 +59,6 @@ Ref<Node> InstanceMissionAwardView::MakeRow() {
 }
 
 void InstanceMissionAwardView::Show() {
-    if (!contentPanel) return;
     MoveY(contentPanel->GetNode(), 0, kSlideIn)
         .SetEase(Ease::InCubic)
         .OnComplete({this, &InstanceMissionAwardView::ShowNext});
@@ -93,10 +92,6 @@ void InstanceMissionAwardView::ShowNext() {
 Task InstanceMissionAwardView::Hide() {
     co_await Wait::Seconds(kLeaveWait);
     try {
-        if (!contentPanel) {
-            DestroyCanvas();
-            co_return;
-        }
         Tween::Fade(contentPanel, 0, kLeave).SetEase(Ease::Linear);
         MoveY(contentPanel->GetNode(), kLeaveTop, kLeave)
             .SetEase(Ease::Linear)
@@ -126,8 +121,8 @@ Task InstanceCoreAwardView::Reveal() {
     }
     co_await Wait::Seconds(kInfoDelay);
     view_parts::Show(infoPanel, true);
-    if (nameLb && awardData) nameLb->SetText(awardData->Text());
-    if (desLb && awardData) desLb->SetText(awardData->Desc());
+    if (awardData) nameLb->SetText(awardData->Text());
+    if (awardData) desLb->SetText(awardData->Desc());
 }
 
 } // namespace zen

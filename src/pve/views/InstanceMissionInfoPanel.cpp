@@ -27,7 +27,7 @@ void InstanceMissionInfoPanel::OnDisable() { view_parts::Show(m_EnterObject, tru
 void InstanceMissionInfoPanel::ClearBackground() {
     if (m_BGObject) m_BGObject->Destroy();
     m_BGObject = {};
-    if (m_MessageText) m_MessageText->SetText("");
+    m_MessageText->SetText("");
 }
 
 void InstanceMissionInfoPanel::Show(const Ptr<StoryDialogVO>& line, int bgIndex) {
@@ -43,12 +43,9 @@ void InstanceMissionInfoPanel::Show(const Ptr<StoryDialogVO>& line, int bgIndex)
     ClearBackground();
     view_parts::Show(m_EnterObject, false);
     GetNode()->SetActive(true);
-    if (m_BGTransform) {
-        const std::string instance = std::to_string(InstanceMission::InstanceID());
-        m_BGObject = StoryPortrait::PlaceAsset(m_BGTransform, "Tips_" + std::to_string(bgIndex),
-                                               "instancestory/tipsbg_" + instance);
-    }
-    if (!m_MessageText) return;
+    const std::string instance = std::to_string(InstanceMission::InstanceID());
+    m_BGObject =
+        StoryPortrait::PlaceAsset(m_BGTransform, "Tips_" + std::to_string(bgIndex), "instancestory/tipsbg_" + instance);
     const std::string message =
         LM::GetColonText(FontColorExtensionMethods::GetColorRrichText(FontColor::ORANGE, line->Tittle), line->Content);
     m_Tweener.Kill();

@@ -49,10 +49,8 @@ void InstanceMissionInfoView::OnCreate() {
 
 void InstanceMissionInfoView::OnStart() {
     BaseCanvas::OnStart();
-    if (m_PanelCanvasGroup) {
-        m_PanelCanvasGroup->SetAlpha(0);
-        Tween::Fade(m_PanelCanvasGroup, 1, kFadeTime);
-    }
+    m_PanelCanvasGroup->SetAlpha(0);
+    Tween::Fade(m_PanelCanvasGroup, 1, kFadeTime);
     if (!InstanceMissionStage::HasInstance()) return;
     const Ref<InstanceMissionStage> stage = InstanceMissionStage::GetInstance();
     if (m_InstanceMissionVO) stage->LoadMission(m_InstanceMissionVO->ID);
@@ -73,12 +71,12 @@ void InstanceMissionInfoView::RefreshView() {
     m_Invalidate = false;
     if (!m_InstanceMissionVO) return OnBackBtnClick();
     const InstanceMissionVO& row = *m_InstanceMissionVO;
-    if (m_TitleText) m_TitleText->SetText(row.ChapterTittle);
-    if (m_ChapterText) m_ChapterText->SetText(LM::GetText("com@chapter_" + std::to_string(row.Chapter)));
-    if (m_SubTitleText) m_SubTitleText->SetText(row.Title);
-    if (m_DescText) m_DescText->SetText(row.Content2);
+    m_TitleText->SetText(row.ChapterTittle);
+    m_ChapterText->SetText(LM::GetText("com@chapter_" + std::to_string(row.Chapter)));
+    m_SubTitleText->SetText(row.Title);
+    m_DescText->SetText(row.Content2);
     view_parts::Show(m_AwardPanel, !row.AwardList.Empty());
-    if (m_AwardSimpleVList && !row.AwardList.Empty())
+    if (!row.AwardList.Empty())
         m_AwardSimpleVList->SetDataProvider(Share(DataProviderUtil::GetDataProvier(row.AwardList)));
     m_PveMission = InstanceMissionService::GetInstance()->GetPveMission(row.Instance, row.ID);
     const bool browse =
@@ -89,10 +87,6 @@ void InstanceMissionInfoView::RefreshView() {
 
 void InstanceMissionInfoView::UpdateView(const Ptr<InstanceMissionVO>& row) {
     m_InstanceMissionVO = row;
-    if (!m_PanelCanvasGroup) {
-        m_Invalidate = true;
-        return;
-    }
     Tween::Fade(m_PanelCanvasGroup, 0, kFadeTime).OnComplete({this, [this] {
                                                                   m_Invalidate = true;
                                                                   Tween::Fade(m_PanelCanvasGroup, 1, kFadeTime);

@@ -48,7 +48,7 @@ void InstanceMissionMainView::OnStart() {
     }
     if (m_BGController) {
         m_BGController->OnEnterEvent.Add({this, &InstanceMissionMainView::OnEnterBtnClick});
-        if (m_TipsPanel) m_TipsPanel->SetEnterObject(m_BGController->EnterObject());
+        m_TipsPanel->SetEnterObject(m_BGController->EnterObject());
     }
     if (!InstanceMissionStage::HasInstance()) return GetNode()->SetActive(false);
     const Ptr<PveInstance> record = m_InstanceVO ? m_InstanceVO->PveInstance : nullptr;
@@ -61,7 +61,6 @@ void InstanceMissionMainView::OnStart() {
             break;
         }
     }
-    if (!m_TipsPanel) return;
     if (m_InstanceMissionVO && m_InstanceMissionVO->Tips != 0) {
         m_TipsPanel->Show(StoryDialogConfProxy::GetInstance()->GetDataVOByID(m_InstanceMissionVO->Tips),
                           m_InstanceMissionVO->TipsBG);

@@ -76,9 +76,9 @@ void InstanceStoryDialogView::Show(const Ptr<StoryDialogVO>& line, bool standard
     view_parts::Show(standardPanel, standard);
     isCanNext = false;
     if (standard) return ShowStandard();
-    if (specialPanel) view_parts::Show(specialPanel->Find("effct"), true);
-    if (specialTittle) specialTittle->SetText(dataVO->Tittle);
-    if (specialContent) specialContent->SetText("");
+    view_parts::Show(specialPanel->Find("effct"), true);
+    specialTittle->SetText(dataVO->Tittle);
+    specialContent->SetText("");
 }
 
 void InstanceStoryDialogView::ShowStandard() {

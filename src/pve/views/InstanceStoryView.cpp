@@ -61,12 +61,12 @@ void InstanceStoryView::InitView(const Ptr<StoryVO>& story) {
     }
     controller = StoryPortrait::Place(headRoot, story->HeadID);
     if (headRoot) headRoot->SetAnchoredPosition({kHeadStartX, story->Positon().y});
-    if (optionList) optionList->SetDataProvider(story->DialogList());
+    optionList->SetDataProvider(story->DialogList());
     StartTask(TypeWhenListed());
 }
 
 Task InstanceStoryView::TypeWhenListed() {
-    while (optionList && !optionList->hasDoneRefresh()) co_await Wait::NextFrame();
+    while (!optionList->hasDoneRefresh()) co_await Wait::NextFrame();
     for (const Ref<Node>& content : OptionContents()) {
         const Vec3 at = content->LocalPosition();
         content->SetLocalPosition({kOptionOutX, at.y, at.z});
@@ -77,7 +77,6 @@ Task InstanceStoryView::TypeWhenListed() {
 void InstanceStoryView::TypeText(const std::string& text) {
     if (controller) controller->Play();
     view_parts::Show(mask, true);
-    if (!contentLb) return OnTyped();
     contentLb->SetText("");
     textTween.Kill();
     const float seconds = storyVO->SingleTime * float(Utf16Length(text));
@@ -91,7 +90,6 @@ void InstanceStoryView::OnTyped() {
 
 List<Ref<Node>> InstanceStoryView::OptionContents() const {
     List<Ref<Node>> contents;
-    if (!optionList) return contents;
     for (const Ref<ARender>& row : optionList->Rows()) {
         if (const Ref<Node> content = row->GetNode()->Find("content")) contents.Add(content);
     }

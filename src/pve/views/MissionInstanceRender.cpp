@@ -41,7 +41,7 @@ void MissionInstanceRender::OnSetData() {
 
 void MissionInstanceRender::RefreshView() {
     if (!m_AdvancedInstanceVO) return;
-    if (m_IconImage) TResources::LoadSprite(m_IconImage, m_AdvancedInstanceVO->InstanceVO->Icon(), {}, false);
+    TResources::LoadSprite(m_IconImage, m_AdvancedInstanceVO->InstanceVO->Icon(), {}, false);
     Ptr<InstanceMissionVO> shown;
     if (const Ptr<PveInstance>& record = m_AdvancedInstanceVO->PveInstance) {
         for (const Ptr<PveMission>& mission : record->pve_current_mission) {
@@ -54,8 +54,8 @@ void MissionInstanceRender::RefreshView() {
             }
         }
     }
-    if (m_TitleText) m_TitleText->SetText(shown ? shown->ChapterTittle : LM::GetText("com@CompletedTitle"));
-    if (m_DescText) m_DescText->SetText(shown ? shown->ChapterContent : LM::GetText("com@CompletedContent"));
+    m_TitleText->SetText(shown ? shown->ChapterTittle : LM::GetText("com@CompletedTitle"));
+    m_DescText->SetText(shown ? shown->ChapterContent : LM::GetText("com@CompletedContent"));
 }
 
 void MissionInstanceRender::OnGoToBtnClick() {

@@ -36,7 +36,7 @@ Task PveMissionTimingAlert::Countdown() {
             FinishTiming();
             co_return;
         }
-        if (timeText) timeText->SetText(TimeUtil::GetTimeString(left));
+        timeText->SetText(TimeUtil::GetTimeString(left));
         co_await Wait::Seconds(1);
     }
 }

@@ -12,7 +12,7 @@ void StoryChoiceRender::Describe(Type<StoryChoiceRender>& type) {
 
 void StoryChoiceRender::RefreshView() {
     dataVO = m_pData.As<StoryOptionContentData>();
-    if (nameLb) nameLb->SetText(dataVO ? dataVO->Option : "");
+    nameLb->SetText(dataVO ? dataVO->Option : "");
 }
 
 void StoryChoiceRender::OnBtnClick() {

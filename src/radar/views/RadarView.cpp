@@ -47,7 +47,7 @@ void RadarView::OnDestroy() {
 
 void RadarView::RefreshView() {
     const List<Ptr<AdvancedRadarVO>> entries = RadarService::GetInstance()->GetAdvancedRadarVOList();
-    if (SVList) SVList->SetDataProvider(entries);
+    SVList->SetDataProvider(entries);
     RenderNum = entries.Count();
     SetText(ListTitleText, LM::GetText("com@RadarViewListTitle", RenderNum));
 }
@@ -64,8 +64,7 @@ void RadarView::SetView(const Ptr<AdvancedRadarVO>& arvo) {
         SetText(DescText, m_Content);
     }
     const bool monster = entry.army_show_info && entry.army_show_info->ani_param > 0;
-    if (DescIcon)
-        DescIcon->SetPicture(TResources::LoadSprite(monster ? "icon/radar/big_1" : "icon/radar/big_2", "png"));
+    DescIcon->SetPicture(TResources::LoadSprite(monster ? "icon/radar/big_1" : "icon/radar/big_2", "png"));
     // Each selection counts its own fleet down; the last one may have stopped at its fleet's arrival.
     m_Coroutine.Cancel();
     m_Coroutine = CallEvery(0, 1, &RadarView::SetCoreBuffProgressPercent);
@@ -85,7 +84,7 @@ void RadarView::SetCoreBuffProgressPercent() {
 
 void RadarView::OnRenderNumChange() {
     const int count = RadarService::GetInstance()->GetAdvancedRadarVOList().Count();
-    if (count != RenderNum && SVList) {
+    if (count != RenderNum) {
         const List<Ref<ARender>> rows = SVList->Rows();
         if (const Ref<ARender> first = rows.GetOr(0)) {
             if (const auto row = first.As<RadarViewRender>()) {
@@ -176,14 +175,14 @@ void RadarViewRender::ResizeTo(const Ref<LayoutItem>& look) {
 }
 
 void RadarViewRender::OnSelect() {
-    if (Panel_Select) Panel_Select->SetActive(true);
-    if (Panel_Normal) Panel_Normal->SetActive(false);
+    Panel_Select->SetActive(true);
+    Panel_Normal->SetActive(false);
     ResizeTo(m_SelectLayoutElement);
 }
 
 void RadarViewRender::OnDisSelect() {
-    if (Panel_Select) Panel_Select->SetActive(false);
-    if (Panel_Normal) Panel_Normal->SetActive(true);
+    Panel_Select->SetActive(false);
+    Panel_Normal->SetActive(true);
     ResizeTo(m_NormalLayoutElement);
 }
 
@@ -203,7 +202,6 @@ void RadarPanel::OnCreate() {
 }
 
 void RadarPanel::SetShown(bool bShown) {
-    if (!pCanvasGroup) return;
     pCanvasGroup->SetAlpha(bShown ? 1.0f : 0.0f);
     pCanvasGroup->SetInteractable(bShown);
     pCanvasGroup->SetBlocksPointer(bShown);
@@ -215,7 +213,7 @@ void RadarPanel::OnStart() {
     if (entries.Empty()) {
         SetShown(false);
     } else {
-        if (m_pNumPanel) m_pNumPanel->SetValue(entries.Count());
+        m_pNumPanel->SetValue(entries.Count());
         SetShown(entries.Count() != 1 || RadarEntryText::SecondsLeft(*entries[0]) > 0);
         if (GetNode()->IsActive()) _cor = CallEvery(0, 1, &RadarPanel::refreshView);
     }
@@ -228,7 +226,7 @@ void RadarPanel::refreshView() {
         SetShown(false);
         return _cor.Cancel();
     }
-    if (m_pNumPanel) m_pNumPanel->SetValue(entries.Count());
+    m_pNumPanel->SetValue(entries.Count());
     if (RadarEntryText::SecondsLeft(*entries[0]) > 0) SetShown(true);
 }
 

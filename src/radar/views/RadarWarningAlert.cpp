@@ -49,7 +49,7 @@ void RadarWarningAlert::OnDestroy() {
 }
 
 void RadarWarningAlert::Refresh() {
-    if (DescText && DataInfo) DescText->SetText(RadarProxy::GetInstance()->GetDataVOByID(DataInfo->type)->TitleText);
+    if (DataInfo) DescText->SetText(RadarProxy::GetInstance()->GetDataVOByID(DataInfo->type)->TitleText);
     m_Leave.Cancel();
     m_Leave = CallLater(ShowTime, &RadarWarningAlert::Leave);
 }
@@ -91,7 +91,7 @@ void RadarAlert::OnStart() {
     BaseCanvas::OnStart();
     if (!m_RadarInfo || m_RadarInfo->type < 1) return Destroy();
     if (RadarEntryText::IsCloaked(*m_RadarInfo)) {
-        if (m_Text) m_Text->SetText(RadarEntryText::CloakedText(*m_RadarInfo));
+        m_Text->SetText(RadarEntryText::CloakedText(*m_RadarInfo));
         return;
     }
     m_Content = RadarEntryText::Content(*m_RadarInfo);
@@ -104,7 +104,7 @@ void RadarAlert::Tick() {
         m_Countdown.Cancel();
         return DestroyCanvas();
     }
-    if (m_Text) m_Text->SetText(m_Content + TimeUtil::GetTimeString(left));
+    m_Text->SetText(m_Content + TimeUtil::GetTimeString(left));
 }
 
 void RadarAlert::OnGotoWarningBtnClick() {

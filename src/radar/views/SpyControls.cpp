@@ -76,8 +76,8 @@ void SpyProgressPanel::RefreshView() {
 
 void SpyProgressPanel::Show() {
     if (!m_ProgressInfo) return;
-    if (m_ProgressBar) m_ProgressBar->SetValue(ProgressUpdateManager::GetProgress(m_ProgressInfo));
-    if (m_TimeText) m_TimeText->SetText(TimeUtil::GetTimeString(ProgressUpdateManager::GetLeftTime(m_ProgressInfo)));
+    m_ProgressBar->SetValue(ProgressUpdateManager::GetProgress(m_ProgressInfo));
+    m_TimeText->SetText(TimeUtil::GetTimeString(ProgressUpdateManager::GetLeftTime(m_ProgressInfo)));
 }
 
 } // namespace zen

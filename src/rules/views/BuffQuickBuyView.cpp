@@ -56,7 +56,7 @@ void BuffQuickBuyView::InitView(const Ptr<BuffAdvancedVO>& pBuffaVO, const Ref<N
     SetPreView(pPreView, true);
     const Ptr<ItemBuff> record = m_BuffAVO ? m_BuffAVO->ItemBuff : nullptr;
     if (record && record->buff_id > 0 && record->item_id > 0 && record->end_time != 0 &&
-        record->end_time > LoginService::GetInstance()->ServerTimeUInt32() && m_Text) {
+        record->end_time > LoginService::GetInstance()->ServerTimeUInt32()) {
         m_Text->SetText("");
     }
 }
@@ -89,15 +89,12 @@ void BuffQuickBuyView::OnStart() {
     StartCounter();
 }
 
-void BuffQuickBuyView::ShowTop(bool shown) {
-    if (m_TopPanel) m_TopPanel->SetAlpha(shown ? 1 : 0);
-}
+void BuffQuickBuyView::ShowTop(bool shown) { m_TopPanel->SetAlpha(shown ? 1 : 0); }
 
 void BuffQuickBuyView::ShowUsesLeft() {
     m_ProgressBar->GetNode()->SetActive(false);
     const Ptr<ItemBuff> record = m_BuffAVO->ItemBuff;
-    if (record && m_ProgressText)
-        m_ProgressText->SetText(LM::GetText("com@CanBuildNum", LM::GetFormat(record->end_time)));
+    if (record) m_ProgressText->SetText(LM::GetText("com@CanBuildNum", LM::GetFormat(record->end_time)));
 }
 
 void BuffQuickBuyView::StartCounter() { CallEvery(0, 1, &BuffQuickBuyView::Count); }

@@ -118,8 +118,7 @@ void BuffSubRender::ShowBuff(const Ptr<BuffAdvancedVO>& buff) {
         const Ptr<ItemBuff> record = buff->ItemBuff;
         if (!record || record->end_time == 0) return showTime(false);
         showTime(!buff->BuffVO->IsNumDesc.empty());
-        if (m_TimeText)
-            m_TimeText->SetText(getIsNumBuffActiveDesc(buff->BuffVO->IsNumDesc, LM::GetFormat(record->end_time)));
+        m_TimeText->SetText(getIsNumBuffActiveDesc(buff->BuffVO->IsNumDesc, LM::GetFormat(record->end_time)));
         m_Slider->GetNode()->SetActive(false);
         return;
     }
@@ -172,7 +171,7 @@ void BuffSubRender::StepEvent() {
         over = true;
         m_TimeText->SetText("");
         BuffService::GetInstance()->ForceUpdateEventBuff();
-    } else if (m_TimeText) {
+    } else {
         m_TimeText->SetText(TimeUtil::GetTimeString(left));
     }
     const float bar = EventBarOf(passed, total);

@@ -34,15 +34,15 @@ void ProtectZonePanelControl::OnProtectZoneBuffChange() {
     const Ptr<ProtectZoneBuffService> zone = ProtectZoneBuffService::GetInstance();
     const auto influence = InfluenceService::Existing();
     const bool shown = influence && influence->ThisServerHasProtectZone() && zone->ProtectZoneBuffNum() > 0;
-    if (ProtectZoneBuffPanel) ProtectZoneBuffPanel->SetActive(shown);
+    ProtectZoneBuffPanel->SetActive(shown);
     if (!shown) return;
     if (zone->IsInProtectZone()) {
-        if (numPanel) numPanel->SetText(std::to_string(zone->ProtectZoneBuffNum()));
-        if (DescText) DescText->SetKey("com@IsInProtectZone");
+        numPanel->SetText(std::to_string(zone->ProtectZoneBuffNum()));
+        DescText->SetKey("com@IsInProtectZone");
         return;
     }
-    if (numPanel) numPanel->SetText("");
-    if (DescText) DescText->SetKey("");
+    numPanel->SetText("");
+    DescText->SetKey("");
     if (zone->CanJumpToProtectZone()) {
         _cor.Cancel();
         _cor = CallEvery(0, 1, &ProtectZonePanelControl::StepJump);
@@ -53,10 +53,10 @@ void ProtectZonePanelControl::StepJump() {
     const Ptr<ProtectZoneBuffService> zone = ProtectZoneBuffService::GetInstance();
     const int64_t left = zone->CanJumpToProtectZone() ? zone->JumpTimeLeft() : 0;
     if (left > 0) {
-        if (DescText) DescText->SetText(TimeUtil::GetTimeString(left));
+        DescText->SetText(TimeUtil::GetTimeString(left));
         return;
     }
-    if (DescText) DescText->SetKey("");
+    DescText->SetKey("");
     _cor.Cancel();
 }
 

@@ -16,8 +16,8 @@ void ShipArmorPanel::SetData(const Ptr<ShipDesignVO>& pShipDesignVO) {
         GetNode()->SetActive(false);
         return;
     }
-    if (m_Image) m_Image->GetNode()->SetActive(false);
-    if (m_Text) m_Text->SetText(pShipDesignVO->shipArmorTypeVO ? pShipDesignVO->shipArmorTypeVO->NameStr : "");
+    m_Image->GetNode()->SetActive(false);
+    m_Text->SetText(pShipDesignVO->shipArmorTypeVO ? pShipDesignVO->shipArmorTypeVO->NameStr : "");
 }
 
 } // namespace zen

@@ -58,7 +58,7 @@ void ShipDPlanRender::RefreshView() {
         rare->SetText(rankText);
         rare->SetColor(color);
     }
-    if (SVList) SVList->SetDataProvider(group->dataList);
+    SVList->SetDataProvider(group->dataList);
     if (group->isDefault)
         OnSelect();
     else
@@ -79,13 +79,13 @@ void ShipDPlanRender::selectFirstPaper() {
 void ShipDPlanRender::OnSelect() {
     m_BG->SetActive(false);
     m_PressBG->SetActive(true);
-    if (SVList) SVList->GetNode()->SetActive(true);
+    SVList->GetNode()->SetActive(true);
 }
 
 void ShipDPlanRender::OnDisSelect() {
     m_BG->SetActive(true);
     m_PressBG->SetActive(false);
-    if (SVList) SVList->GetNode()->SetActive(false);
+    SVList->GetNode()->SetActive(false);
 }
 
 void ShipDPlanRender::UpdateSetDefault(int inst) {

@@ -61,7 +61,7 @@ void Slot::SetSlotFixedAttribute() {
     }
     const int size = m_slotFixedVO->Size;
     const int index = size >= 1 && size <= 5 ? size - 1 : 0;
-    if (m_Frame && index < boxBGList.Count()) m_Frame->SetPicture(boxBGList[index]);
+    if (index < boxBGList.Count()) m_Frame->SetPicture(boxBGList[index]);
 }
 
 void Slot::SetSlotOriginalData(const Ptr<SlotOriginalVO>& pSlotOriginalVO) {

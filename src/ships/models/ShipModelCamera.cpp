@@ -363,8 +363,8 @@ void ShipModelCamera::GiveBack(const Ref<Node>& stage, const Ref<Node>& cameraSp
 }
 
 void ShipModelCamera::changeLight(bool isGold) {
-    if (GoldLight) GoldLight->SetActive(isGold);
-    if (NormalLight) NormalLight->SetActive(!isGold);
+    GoldLight->SetActive(isGold);
+    NormalLight->SetActive(!isGold);
 }
 
 } // namespace zen

@@ -22,8 +22,8 @@ void ShipModelGameObject::destroyAllMod() {
 }
 
 void ShipModelGameObject::changeLight(bool isGold) {
-    if (GoldLight) GoldLight->SetActive(isGold);
-    if (NormalLight) NormalLight->SetActive(!isGold);
+    GoldLight->SetActive(isGold);
+    NormalLight->SetActive(!isGold);
 }
 
 } // namespace zen

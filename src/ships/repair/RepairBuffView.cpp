@@ -63,16 +63,16 @@ void RepairBuffView::RefreshView() {
     advanceVO = BuffService::GetInstance()->GetBuffAdvancedVOByID(kRepairBuff);
     // Without a record of the player's, the buff is off.
     if (!advanceVO) advanceVO = New<BuffAdvancedVO>(kRepairBuff);
-    if (icon) TResources::LoadSprite(icon, advanceVO->BuffVO->Icon(), "png");
-    if (nameLb) nameLb->SetText(advanceVO->BuffVO->Name);
+    TResources::LoadSprite(icon, advanceVO->BuffVO->Icon(), "png");
+    nameLb->SetText(advanceVO->BuffVO->Name);
     const Ref<Node>& lines = m_ActivePanel;
     if (!advanceVO->IsActive()) {
         if (lines) lines->SetActive(false);
-        if (nonacticePanel) nonacticePanel->SetActive(true);
+        nonacticePanel->SetActive(true);
         SetBuffStatu(false);
         return;
     }
-    if (nonacticePanel) nonacticePanel->SetActive(false);
+    nonacticePanel->SetActive(false);
     SetBuffStatu(true);
     if (lines) lines->SetActive(true);
     StartTimer();
@@ -81,13 +81,11 @@ void RepairBuffView::RefreshView() {
 }
 
 void RepairBuffView::SetBuffStatu(bool isActive) {
-    if (icon) icon->SetGrey(!isActive);
-    if (timerLb) timerLb->GetNode()->SetActive(isActive);
-    if (statuLb) {
-        statuLb->SetText(LM::GetText(isActive ? "com@RepairBuffActive" : "com@RepairBuffNonActive"));
-        statuLb->SetFontColor(isActive ? FontColor::GREEN : FontColor::GRAY);
-    }
-    if (btnLb) btnLb->SetText(LM::GetText(isActive ? "com@RepairBuffGoToReplace" : "com@RepairBuffGoToUse"));
+    icon->SetGrey(!isActive);
+    timerLb->GetNode()->SetActive(isActive);
+    statuLb->SetText(LM::GetText(isActive ? "com@RepairBuffActive" : "com@RepairBuffNonActive"));
+    statuLb->SetFontColor(isActive ? FontColor::GREEN : FontColor::GRAY);
+    btnLb->SetText(LM::GetText(isActive ? "com@RepairBuffGoToReplace" : "com@RepairBuffGoToUse"));
 }
 
 void RepairBuffView::StartTimer() {
@@ -102,7 +100,7 @@ Task RepairBuffView::Countdown() {
     while (true) {
         const int left =
             advanceVO && advanceVO->ItemBuff ? ProgressUpdateManager::GetLeftTime(advanceVO->ItemBuff) : -1;
-        if (timerLb) timerLb->SetText(TimeUtil::GetTimeString(std::max(left, 0)));
+        timerLb->SetText(TimeUtil::GetTimeString(std::max(left, 0)));
         if (left < 0) {
             // Expired: the buffs are asked for once, and the countdown is over.
             BuffService::GetInstance()->ForceUpdate();

@@ -137,13 +137,13 @@ void RepairPanel::ShowSums(const Sums& sums, std::string_view buttonKey) {
     repairCost.crystalCost = CalculateBuffUtil::GetReducingValue(sums.cost.crystalCost, costBuff);
     repairCost.alloyCost = CalculateBuffUtil::GetReducingValue(sums.cost.alloyCost, costBuff);
     const int64_t time = CalculateBuffUtil::GetReducingValue(sums.time, {kRepairTimeBuff});
-    if (RepairBtnText) RepairBtnText->SetText(LM::GetText(buttonKey));
+    RepairBtnText->SetText(LM::GetText(buttonKey));
     ShowCost(RepairCostText_1, repairCost.powerCost, 1);
     ShowCost(RepairCostText_2, repairCost.mineralCost, 2);
     ShowCost(RepairCostText_3, repairCost.crystalCost, 3);
     ShowCost(RepairCostText_4, repairCost.alloyCost, 4);
-    if (NeedTimeText) NeedTimeText->SetText(TimeUtil::GetTimeString(time));
-    if (NumText) NumText->SetText(FormatGrouped(sums.damaged));
+    NeedTimeText->SetText(TimeUtil::GetTimeString(time));
+    NumText->SetText(FormatGrouped(sums.damaged));
 }
 
 bool RepairPanel::IsShown() const {
@@ -164,8 +164,8 @@ bool RepairPanel::UpdateProgress() {
     const int64_t end = int64_t(pinfo->begin) + pinfo->totaltime - pinfo->speedtime;
     if (now >= end) return false;
     const int64_t elapsed = now - pinfo->begin + pinfo->speedtime;
-    if (INGTimeText) INGTimeText->SetText(TimeUtil::GetTimeString(int64_t(pinfo->totaltime) - elapsed));
-    if (pTProgressBar) pTProgressBar->SetValue(float(elapsed) / float(pinfo->totaltime));
+    INGTimeText->SetText(TimeUtil::GetTimeString(int64_t(pinfo->totaltime) - elapsed));
+    pTProgressBar->SetValue(float(elapsed) / float(pinfo->totaltime));
     return true;
 }
 

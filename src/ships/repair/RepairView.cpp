@@ -124,7 +124,7 @@ int64_t RepairView::RecoveryShare(int64_t cost, int count) {
 }
 
 void RepairView::OnCreate() {
-    if (list) list->SetDataProvider(HospitalStacks());
+    list->SetDataProvider(HospitalStacks());
     LoginService::GetInstance()->Listen(LoginService::ON_RESOURCE_CHANGE, {this, [this] { refreshUI(); }});
     refreshUI();
 }
@@ -140,15 +140,11 @@ void RepairView::refreshUI() {
         const Ptr<ItemVO> item = buff->GrantingItem();
         leadership += fmt::format("<color=#99BE3FFF>(+{})</color>", item ? item->Param % kCapacityModulus : 0);
     }
-    if (leaderShipLb) leaderShipLb->SetText(LM::GetText("com@RepairLeaderShip", leadership));
-    if (buffIcon) {
-        TResources::LoadSprite(buffIcon, buff->BuffVO->Icon(), "png");
-        buffIcon->SetGrey(!active);
-    }
-    if (buffStatuLb) {
-        buffStatuLb->SetText(LM::GetText(active ? "com@RepairBuffActive" : "com@RepairBuffNonActive"));
-        buffStatuLb->SetFontColor(active ? FontColor::GREEN : FontColor::GRAY);
-    }
+    leaderShipLb->SetText(LM::GetText("com@RepairLeaderShip", leadership));
+    TResources::LoadSprite(buffIcon, buff->BuffVO->Icon(), "png");
+    buffIcon->SetGrey(!active);
+    buffStatuLb->SetText(LM::GetText(active ? "com@RepairBuffActive" : "com@RepairBuffNonActive"));
+    buffStatuLb->SetFontColor(active ? FontColor::GREEN : FontColor::GRAY);
 
     const Costs shown = CheckCosts();
     int64_t buildTime = 0;
@@ -165,7 +161,7 @@ void RepairView::refreshUI() {
     Show(repairBtn, affordable);
     Show(getBtn, !affordable);
     time = CalculateBuffUtil::GetReducingValue(buildTime, {kRepairTimeBuff});
-    if (timeTxt) timeTxt->SetText(TimeUtil::GetTimeString(time));
+    timeTxt->SetText(TimeUtil::GetTimeString(time));
 }
 
 RepairView::Costs RepairView::CheckCosts() const {
@@ -252,7 +248,7 @@ void QuickMotherPortRepairView::OnCreate() {
                                    .total_hp = stack->total_hp,
                                    .per_hp = stack->per_hp}));
     }
-    if (list) list->SetDataProvider(damaged);
+    list->SetDataProvider(damaged);
     LoginService::GetInstance()->Listen(LoginService::ON_RESOURCE_CHANGE, {this, [this] { refreshUI(); }});
     refreshUI();
 }
@@ -269,7 +265,7 @@ void QuickMotherPortRepairView::refreshUI() {
     time = 0;
     for (const Ptr<ArmyDesc>& stack : Army()->army)
         time += FleetManageService::getThisArmyDescRepairNeedHowManyTimesByArmyDesc(*stack);
-    if (timeTxt) timeTxt->SetText(TimeUtil::GetTimeLangString(time));
+    timeTxt->SetText(TimeUtil::GetTimeLangString(time));
 }
 
 void QuickMotherPortRepairView::onRepair() {

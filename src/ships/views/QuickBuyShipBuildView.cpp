@@ -50,7 +50,7 @@ void QuickBuyShipBuildView::OnCreate() {
                                            {this, &QuickBuyShipBuildView::OnTrainingChange});
     ProgressService::GetInstance()->Listen(ProgressService::ON_PROGRESS_UPDATE,
                                            {this, &QuickBuyShipBuildView::OnProgressChange});
-    if (m_DescText) m_DescText->SetKey("com@FreeAccDesc");
+    m_DescText->SetKey("com@FreeAccDesc");
 }
 
 void QuickBuyShipBuildView::OnStart() {
@@ -76,7 +76,7 @@ void QuickBuyShipBuildView::OnUpdateProgress() {
     const auto queue = ShipyardService::GetInstance()->GetTrainingInfoByShipyardInst(inst);
     m_ProgressInfo = ProgressService::GetInstance()->GetProgressInfo(ProgressType::TraningProgrss, inst);
     QuickBuySession::GetInstance()->UpdateProgress(m_ProgressInfo);
-    if (m_NameText && building) m_NameText->SetText(building->Name);
+    if (building) m_NameText->SetText(building->Name);
     if (!m_ProgressInfo || queue->training_list.Empty()) {
         if (!m_IsDestroying) DestroyCanvas();
         return;
@@ -90,11 +90,9 @@ void QuickBuyShipBuildView::OnUpdateProgress() {
 }
 
 void QuickBuyShipBuildView::Tick() {
-    if (m_ProgressBar) m_ProgressBar->SetFillAmount(ProgressUpdateManager::GetProgress(m_ProgressInfo));
-    if (m_TimeText) {
-        const int64_t left = std::max<int64_t>(ProgressUpdateManager::GetLeftTime(m_TotalProgressInfo), 0);
-        m_TimeText->SetText(LM::GetText("com@LeftTimeValue", TimeUtil::GetTimeString(left)));
-    }
+    m_ProgressBar->SetFillAmount(ProgressUpdateManager::GetProgress(m_ProgressInfo));
+    const int64_t left = std::max<int64_t>(ProgressUpdateManager::GetLeftTime(m_TotalProgressInfo), 0);
+    m_TimeText->SetText(LM::GetText("com@LeftTimeValue", TimeUtil::GetTimeString(left)));
 }
 
 void QuickBuyShipBuildView::OnTrainingChange(const Ptr<TrainingInfo>& queue) {

@@ -54,10 +54,10 @@ void ShipBatchBuildSpeedUpRender::OnSetData() {
         return Recycle();
     }
     m_InstID = m_AdvancedBuildingVO->BuildingBaseInfo->inst;
-    if (m_IndexText) m_IndexText->SetText(fmt::format("{:02}", renderOrder() + 2));
+    m_IndexText->SetText(fmt::format("{:02}", renderOrder() + 2));
     const auto building = m_AdvancedBuildingVO->BuildingVO();
-    if (m_NameText && building) m_NameText->SetText(building->Name);
-    if (m_IconImage && building) TResources::LoadSprite(m_IconImage, building->Icon(), "png");
+    if (building) m_NameText->SetText(building->Name);
+    if (building) TResources::LoadSprite(m_IconImage, building->Icon(), "png");
     RefreshView();
 }
 
@@ -72,7 +72,7 @@ void ShipBatchBuildSpeedUpRender::RefreshView() {
 }
 
 void ShipBatchBuildSpeedUpRender::Tick() {
-    if (m_ProgressText) m_ProgressText->SetText(ProgressUpdateManager::GetTimeString(m_TotalProgressInfo));
+    m_ProgressText->SetText(ProgressUpdateManager::GetTimeString(m_TotalProgressInfo));
 }
 
 void ShipBatchBuildSpeedUpRender::OnTrainingChange(const Ptr<TrainingInfo>& queue) {
@@ -109,7 +109,7 @@ void ShipBatchBuildSpeedUpView::OnCreate() {
                                              {this, &ShipBatchBuildSpeedUpView::OnSelectItem});
     ProgressService::GetInstance()->Listen(ProgressService::ON_PROGRESS_UPDATE,
                                            {this, &ShipBatchBuildSpeedUpView::OnProgressChange});
-    if (m_DescText) m_DescText->SetKey("com@FreeAccDesc");
+    m_DescText->SetKey("com@FreeAccDesc");
 }
 
 void ShipBatchBuildSpeedUpView::OnStart() {

@@ -130,7 +130,7 @@ void ShipBuildRender::UpdateProgress() {
 void ShipBuildRender::UpdateButton() {
     const auto session = Session();
     const bool selected = session && m_pShipDesignVO && session->SelectQueue() && session->QueueIndex() == m_Index;
-    if (m_pButtonPanel) m_pButtonPanel->SetInteractable(!selected);
+    m_pButtonPanel->SetInteractable(!selected);
 }
 
 void ShipBuildRender::OnBtnClick() {

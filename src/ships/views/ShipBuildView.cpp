@@ -138,7 +138,7 @@ void ShipBuildView::OnChangeDesign() {
         const auto design = session->ShipDesignVO();
         viewer->loadModel(design->designInitialShipVO->ModleID, design->warShipPlanningInfo);
     }
-    if (m_QueuePanel) m_QueuePanel->SetActive(!session->ShowDetail());
+    m_QueuePanel->SetActive(!session->ShowDetail());
     const bool chosen = session->QueueIndex() == -1;
     if (m_DesignPanel->IsActive() != chosen) {
         m_DesignPanel->SetActive(chosen);
@@ -227,7 +227,6 @@ void ShipBuildDesignRender::OnChangeDesign() {
     const auto session = Session();
     const auto current = session ? session->ShipDesignVO() : nullptr;
     const bool chosen = m_Design && current && !session->SelectQueue() && current->instID == m_Design->instID;
-    if (!m_pRectTransform) return;
     m_pRectTransform->SetAnchoredPosition(chosen ? Vec2(15, 0) : Vec2(0, 0));
     m_pRectTransform->GetOrAddComponent<FadeGroup>()->SetAlpha(chosen ? 1.0f : 0.5f);
 }

@@ -35,8 +35,8 @@ void ChatBanPanel::OnStart() {
 }
 
 void ChatBanPanel::SetInputEnabled(bool enabled) {
-    if (m_InputField) m_InputField->SetInteractable(enabled);
-    if (m_PositionButton) m_PositionButton->SetInteractable(enabled);
+    m_InputField->SetInteractable(enabled);
+    m_PositionButton->SetInteractable(enabled);
 }
 
 Task ChatBanPanel::CountDown() {

@@ -168,7 +168,7 @@ void ChatPanel::Refresh(const Ptr<ChatVO>& line) {
     Ptr<ChatVO> candidate = line;
     if (line) {
         if (line->IsNotice() && m_NoticePanel) m_NoticePanel->Add(line);
-        if (line->IsTips() && m_TipsPanel) m_TipsPanel->Add(line);
+        if (line->IsTips()) m_TipsPanel->Add(line);
     } else if (const auto chat = ChatService::Existing()) {
         const List<Ptr<ChatVO>> all = chat->GetChatList();
         if (!all.Empty()) candidate = all.Last();

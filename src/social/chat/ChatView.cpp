@@ -119,14 +119,11 @@ void ChatView::OnCreate() {
         chat->Listen(ChatService::ON_RECEIVE_MESSAGE, {this, &ChatView::OnReceiveMessage});
     LoginService::GetInstance()->Listen(LoginService::ON_MOVE_STATION_TO_OTHER_K, {this, &ChatView::OnMoveStation});
     ShowTabs();
-    if (m_TabBar) {
-        m_TabBar->SetDefaultSelectedIndex(g_TabIndex);
-        m_TabBar->OnTabChangeEvent.Add({this, &ChatView::OnTabChangeEvent});
-    }
+    m_TabBar->SetDefaultSelectedIndex(g_TabIndex);
+    m_TabBar->OnTabChangeEvent.Add({this, &ChatView::OnTabChangeEvent});
 }
 
 void ChatView::ShowTabs() {
-    if (!m_TabBar) return;
     const bool tutorial = InTutorial();
     const auto pvp = PvPService::Existing();
     const auto show = [&](int tab, bool shown) {
@@ -142,7 +139,7 @@ void ChatView::OnStart() {
     SwitchZoomUI::HideBtn();
     m_ChatRecordNum = 10;
     m_AutoMoreChatNum = 0;
-    OnValueChange(m_InputField ? m_InputField->Text() : std::string());
+    OnValueChange(m_InputField->Text());
 }
 
 void ChatView::OnDestroy() {
@@ -179,8 +176,8 @@ void ChatView::OnTabChangeEvent(int index) {
     m_TabIndex = index;
     g_TabIndex = index;
     m_ChatParam = ParamOfChannel();
-    if (m_InputPanel) m_InputPanel->SetActive(CurrentChannel() != ChatType::SystemChannel);
-    if (m_List) m_List->SetDataProvider(Share(Lines()));
+    m_InputPanel->SetActive(CurrentChannel() != ChatType::SystemChannel);
+    m_List->SetDataProvider(Share(Lines()));
     RefreshEmpty();
     if (NeedsAlliance()) {
         if (!HasUnion()) {
@@ -201,11 +198,11 @@ void ChatView::OnTabChangeEvent(int index) {
         }
         // The world tab hides the button, so coming from it the button must be offered again here while older
         // lines may remain; an empty list asks for its history by itself.
-        const Ptr<List<Value>> shown = m_List ? m_List->dataProvider() : nullptr;
+        const Ptr<List<Value>> shown = m_List->dataProvider();
         const auto chat = ChatService::Existing();
-        if (shown && !shown->Empty() && chat && m_LoadBtn)
+        if (shown && !shown->Empty() && chat)
             m_LoadBtn->SetActive(shown->First().As<ChatVO>()->ChatInfo()->inst_id != chat->LastIndex());
-    } else if (m_LoadBtn) {
+    } else {
         m_LoadBtn->SetActive(false);
     }
     Reschedule(BaseCanvas::REFRESH_VIEW_DELAY, &ChatView::GetChatRecordWhenTabChange);
@@ -235,11 +232,11 @@ void ChatView::OnLoadBtnClick() {
     if (!LoginService::GetInstance()->IsLogined() || WarnUnusable()) return;
     const auto chat = ChatService::GetInstance();
     chat->AddEventListener(ChatService::ON_GET_CHAT_RECORD, {this, &ChatView::OnGetMoreChatRecord});
-    if (m_LoadBtn) m_LoadBtn->SetActive(false);
-    if (m_LoadingPanel) m_LoadingPanel->SetActive(true);
+    m_LoadBtn->SetActive(false);
+    m_LoadingPanel->SetActive(true);
     int begin = 0;
     int end = 0;
-    const Ptr<List<Value>> shown = m_List ? m_List->dataProvider() : nullptr;
+    const Ptr<List<Value>> shown = m_List->dataProvider();
     if (const Ptr<ChatVO> first = shown && !shown->Empty() ? shown->First().As<ChatVO>() : nullptr) {
         begin = first->ChatInfo()->inst_id;
         end = std::max(0, begin - m_ChatRecordNum);
@@ -247,16 +244,16 @@ void ChatView::OnLoadBtnClick() {
     // With the chat connection down no answer can come: the button is offered again at once.
     if (chat->ReqChatRecord(CurrentChannel(), begin, end, m_ChatParam) == 0) {
         chat->RemoveEventListener(ChatService::ON_GET_CHAT_RECORD, {this, &ChatView::OnGetMoreChatRecord});
-        if (m_LoadingPanel) m_LoadingPanel->SetActive(false);
-        if (m_LoadBtn) m_LoadBtn->SetActive(true);
+        m_LoadingPanel->SetActive(false);
+        m_LoadBtn->SetActive(true);
     }
 }
 
 void ChatView::OnGetMoreChatRecord(const Ptr<CmdRspChat>& reply) {
     ChatService::GetInstance()->RemoveEventListener(ChatService::ON_GET_CHAT_RECORD,
                                                     {this, &ChatView::OnGetMoreChatRecord});
-    if (m_LoadingPanel) m_LoadingPanel->SetActive(false);
-    if (m_LoadBtn) m_LoadBtn->SetActive(true);
+    m_LoadingPanel->SetActive(false);
+    m_LoadBtn->SetActive(true);
     if (!reply || reply->chat_type != int(CurrentChannel()) || !m_List) return;
     // The chat service has filed the reply: blocked authors left out, notices in their own list, repeats dropped and
     // the rest in time order. What it holds ahead of the first line shown is what this page adds.
@@ -272,7 +269,7 @@ void ChatView::OnGetMoreChatRecord(const Ptr<CmdRspChat>& reply) {
         if (!ChatService::HasChatInfo(*filed->ChatInfo(), shown)) older.Add(filed);
     }
     m_List->insertFirst(older);
-    if (m_LoadBtn && (m_List->dataProvider()->Count() > MAX_CHAT_RENDER || reply->is_end == 1 || older.Empty()))
+    if ((m_List->dataProvider()->Count() > MAX_CHAT_RENDER || reply->is_end == 1 || older.Empty()))
         m_LoadBtn->SetActive(false);
     RefreshEmpty();
 }
@@ -287,7 +284,7 @@ void ChatView::OnReceiveMessage(const Ptr<ChatVO>& line) {
     if (m_List->dataProvider()->Count() > MAX_CHAT_RENDER) return m_List->removeData(m_List->dataProvider()->First());
     const auto login = LoginService::GetInstance();
     const bool own = login->IsLogined() && line->ChatInfo()->user == login->UID();
-    if (m_ScrollView && m_ScrollView->VerticalPosition() > kBottomSlack && !own) return RefreshEmpty();
+    if (m_ScrollView->VerticalPosition() > kBottomSlack && !own) return RefreshEmpty();
     ScrollToBottom();
     RefreshEmpty();
 }
@@ -298,23 +295,17 @@ void ChatView::ScrollToBottom() {
 }
 
 Task ChatView::ScrollDown() {
-    if (!m_ScrollView) co_return;
     m_ScrollView->StopMovement();
     m_ScrollView->SetVelocity({});
     co_await Wait::EndOfFrame();
     m_ScrollView->SetVerticalPosition(0);
 }
 
-void ChatView::RefreshEmpty() {
-    if (m_NoMessagePanel) m_NoMessagePanel->SetActive(!m_List || !m_List->hasData());
-}
+void ChatView::RefreshEmpty() { m_NoMessagePanel->SetActive(!m_List || !m_List->hasData()); }
 
-void ChatView::OnValueChange(const std::string& text) {
-    if (m_SendBtn) m_SendBtn->SetInteractable(!Trimmed(text).empty());
-}
+void ChatView::OnValueChange(const std::string& text) { m_SendBtn->SetInteractable(!Trimmed(text).empty()); }
 
 void ChatView::OnEndEdit(const std::string& text) {
-    if (!m_InputField) return;
     const std::string plain = LM::StripTags(text);
     if (plain != text) m_InputField->SetText(plain);
 }
@@ -323,14 +314,14 @@ void ChatView::OnSendBtnClick() {
     if (WarnUnusable() || ChatBanPanel::IsBanned()) return;
     if (Time::Now() - g_LastTime <= kSendInterval) return GameHint::Show(LM::GetText("Chat@TooQuick"));
     g_LastTime = Time::Now();
-    if (m_SendBtn) DisableButton::Show(m_SendBtn)->time = kSendRest;
+    DisableButton::Show(m_SendBtn)->time = kSendRest;
     const int param = CurrentChannel() == ChatType::UnionChannel ? LoginService::GetInstance()->UnionID() : m_ChatParam;
     SendAnalyticsEvent("chat", int(CurrentChannel()), param);
-    const std::string text = m_InputField ? m_InputField->Text() : std::string();
+    const std::string text = m_InputField->Text();
     if (text.empty()) return;
     // What could not go out stays typed, to be sent again once the chat is back.
     if (ChatService::GetInstance()->ReqSendMessage(CurrentChannel(), text, m_ChatParam) == 0) return;
-    if (m_InputField) m_InputField->SetText("");
+    m_InputField->SetText("");
 }
 
 void ChatView::OnSharePosBtnClick() { MapMarkView::create()->initView(MapMarkView::Chat, {}); }
@@ -339,7 +330,7 @@ void ChatView::OnSendAPosition(const Ptr<Position>& place) {
     if (!place) return;
     const int param = CurrentChannel() == ChatType::UnionChannel ? LoginService::GetInstance()->UnionID() : m_ChatParam;
     SendAnalyticsEvent("chat_share_bookmark", int(CurrentChannel()), param);
-    if (m_SendBtn) DisableButton::Show(m_SendBtn)->time = kSendRest;
+    DisableButton::Show(m_SendBtn)->time = kSendRest;
     ChatService::GetInstance()->ReqSendMessage(CurrentChannel(), *place, m_ChatParam);
 }
 

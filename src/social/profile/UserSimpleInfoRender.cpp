@@ -50,9 +50,8 @@ void UserSimpleInfoRender::OnUnion(const Ptr<zen::UnionSimpleInfo>& alliance) {
 
 void UserSimpleInfoRender::RefreshView() {
     if (!m_UserSimpleInfo) return;
-    if (m_UserIconImage)
-        TResources::LoadSprite(m_UserIconImage,
-                               PlayerIconConfProxy::GetInstance()->GetPlayerIcon(m_UserSimpleInfo->user_pic), "png");
+    TResources::LoadSprite(m_UserIconImage,
+                           PlayerIconConfProxy::GetInstance()->GetPlayerIcon(m_UserSimpleInfo->user_pic), "png");
     if (m_NameText) {
         const std::string tag = m_UnionSimpleInfo ? m_UnionSimpleInfo->union_nick : std::string();
         m_NameText->SetText(LM::GetNameFormat(tag, m_UserSimpleInfo->name));

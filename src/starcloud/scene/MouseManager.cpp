@@ -75,7 +75,7 @@ void MouseManager::Fling(Vec2 pointer, float now) {
 }
 
 void MouseManager::OnUpdate() {
-    const Ref<Camera> camera = m_Camera ? m_Camera : Camera::Main();
+    const Ref<Camera> camera = m_Camera;
     if (!camera) return;
     const Vec2 pointer = Input::PointerPosition();
     const float now = float(Time::Now());

@@ -43,7 +43,7 @@ void StarCloudCamControl::OnStart() {
 
 Task StarCloudCamControl::Opening() {
     if (zoonControler) zoonControler->SetEnabled(false);
-    if (mouseManager) mouseManager->SetEnabled(false);
+    mouseManager->SetEnabled(false);
     co_await Wait::Seconds(kOpeningWait);
     // The galaxy last shown, unless that was an instance galaxy; else the player's own.
     const Ptr<StarNode> shown = GalaxyCreator::currentStarNode();
@@ -74,7 +74,7 @@ Task StarCloudCamControl::Opening() {
     const auto view = SwitchFromPvPAndNormal::instance;
     if (!targetNodeName.empty() || !view || !view->switching()) {
         if (zoonControler) zoonControler->SetEnabled(true);
-        if (mouseManager) mouseManager->SetEnabled(true);
+        mouseManager->SetEnabled(true);
     }
 }
 

@@ -54,9 +54,7 @@ void SwitchFromPvPAndNormal::OnCreate() {
     if (m_GalaxySwitchBtn) m_GalaxySwitchBtn->callBack = {this, &SwitchFromPvPAndNormal::switchView};
 }
 
-void SwitchFromPvPAndNormal::OnStart() {
-    if (cam) _normalPos = cam->GetNode()->Position();
-}
+void SwitchFromPvPAndNormal::OnStart() { _normalPos = cam->GetNode()->Position(); }
 
 void SwitchFromPvPAndNormal::OnDestroy() {
     if (instance == this) instance = {};
@@ -76,7 +74,7 @@ void SwitchFromPvPAndNormal::switchView() {
 void SwitchFromPvPAndNormal::switchToPvP() {
     const Ptr<NodeProxy> layout = NodeProxy::getProxyByK(NodeProxy::K());
     Vec3 gate{0};
-    if (galaxyManager && layout) {
+    if (layout) {
         for (const auto& [name, node] : galaxyManager->dic()) {
             const Ref<GalaxyPoint> point = node ? node->GetComponent<GalaxyPoint>() : Ref<GalaxyPoint>();
             if (!point || !point->data() || !layout->isPvPGate(point->data()->node->index())) continue;
@@ -87,11 +85,10 @@ void SwitchFromPvPAndNormal::switchToPvP() {
     if (gate == Vec3(0)) return Log::Warning("can't find pvp node!");
     CallLater(kTouchOffDelay, &SwitchFromPvPAndNormal::disableTouch);
     SetZoom(false);
-    if (!cam) return;
     const Ref<Node> camera = cam->GetNode();
     // Back where the player left, which the opening move or a drag may have changed since the scene opened.
     _normalPos = camera->Position();
-    const float near = zoomControler ? zoomControler->nearDis() : 0;
+    const float near = zoomControler->nearDis();
     const Vec3 target = gate - (camera->Rotation() * Vec3(0, 0, 1)) * (near * kGateDistance);
     _switching = true;
     Tween::Move(camera, target, kFlySeconds).OnComplete({this, &SwitchFromPvPAndNormal::onPvPTweenDone});
@@ -115,7 +112,7 @@ void SwitchFromPvPAndNormal::onSwitchToPvPComplete() {
     _switching = false;
     if (m_GalaxySwitchBtn) m_GalaxySwitchBtn->GetNode()->SetActive(true);
     SetTouch(true);
-    if (resBundary) resBundary->initForPvP();
+    resBundary->initForPvP();
     onChange();
 }
 
@@ -128,10 +125,8 @@ void SwitchFromPvPAndNormal::switchToNormal() {
     SetTouch(false);
     SetZoom(false);
     _switching = true;
-    if (cam)
-        Tween::Move(cam->GetNode(), _normalPos, kFlySeconds)
-            .OnComplete({this, &SwitchFromPvPAndNormal::onNormalTweenDone});
-    if (resBundary) resBundary->initForNormal();
+    Tween::Move(cam->GetNode(), _normalPos, kFlySeconds).OnComplete({this, &SwitchFromPvPAndNormal::onNormalTweenDone});
+    resBundary->initForNormal();
 }
 
 void SwitchFromPvPAndNormal::onNormalTweenDone() {
@@ -149,12 +144,8 @@ void SwitchFromPvPAndNormal::onSwitchTNormalComplete() {
 
 void SwitchFromPvPAndNormal::disableTouch() { SetTouch(false); }
 
-void SwitchFromPvPAndNormal::SetTouch(bool on) {
-    if (m_MouseManager) m_MouseManager->SetEnabled(on);
-}
+void SwitchFromPvPAndNormal::SetTouch(bool on) { m_MouseManager->SetEnabled(on); }
 
-void SwitchFromPvPAndNormal::SetZoom(bool on) {
-    if (zoomControler) zoomControler->SetEnabled(on);
-}
+void SwitchFromPvPAndNormal::SetZoom(bool on) { zoomControler->SetEnabled(on); }
 
 } // namespace zen

@@ -233,7 +233,7 @@ ServerMapCameraMove& ServerMapCameraMove::Move(const Vec3& position, const Quat&
     m_pToPosition = position;
     m_pToRotation = rotation;
     const float reach = (glm::length(m_pFromPosition) + glm::length(m_pToPosition)) / 2;
-    const Vec3 centre = m_Target ? m_Target->Position() : Vec3(0);
+    const Vec3 centre = m_Target->Position();
     const Vec3 handle = BlendRotation(m_pFromRotation, m_pToRotation, 0.5f) * Vec3(0, 0, -reach) + centre;
     m_pBezier = {.p0 = m_pFromPosition, .p1 = handle, .p2 = Vec3(0), .p3 = m_pToPosition};
     m_fStartTime = Time::Now();

@@ -47,7 +47,7 @@ void ServerMapManager::OnStart() {
         if (!slot) continue;
         const Ref<Node> line = slot->GetNode()->Find("line");
         if (!line) continue;
-        if (lineRoot) line->SetParent(lineRoot, Keep::World);
+        line->SetParent(lineRoot, Keep::World);
         slot->SetLine(line);
     }
 }
@@ -63,7 +63,7 @@ void ServerMapManager::OnGetServerMap() {
     const Ptr<ServerVO> own = servers->GetDataVOByID(LoginService::GetInstance()->BaseK());
     currentGloupIndex =
         std::max(0, groups.FindIndex([&](const Ptr<ServerCluster>& cluster) { return cluster->ID == own->Cluster; }));
-    if (mapView) mapView->InitNameLb();
+    mapView->InitNameLb();
     RefreshView();
     JudgeIsNeedChangeSkyBox();
     m_ScrollList.Stop();
@@ -71,7 +71,7 @@ void ServerMapManager::OnGetServerMap() {
 }
 
 Task ServerMapManager::ScrollListWhenReady() {
-    while (listPanel && !listPanel->HasListRefreshDone()) co_await Wait::NextFrame();
+    while (!listPanel->HasListRefreshDone()) co_await Wait::NextFrame();
     ScrollListToCluster();
 }
 
@@ -129,7 +129,7 @@ void ServerMapManager::SwitchCloud(bool isNext) {
         ScrollListToCluster();
         ServerMapCamera::GetInstance()->OnSwitchCloud(isNext, {});
     }
-    if (mapView) mapView->InitNameLb();
+    mapView->InitNameLb();
     JudgeIsNeedChangeSkyBox();
 }
 
@@ -156,15 +156,13 @@ void ServerMapManager::GotoServer(const Ptr<ServerVO>& server) {
         JudgeIsNeedChangeSkyBox();
         RefreshView();
     }
-    if (mapView) mapView->InitNameLb();
+    mapView->InitNameLb();
 }
 
-void ServerMapManager::HitSelect(const Ptr<ServerVO>& server) {
-    if (listPanel) listPanel->ChooseRender(server, true);
-}
+void ServerMapManager::HitSelect(const Ptr<ServerVO>& server) { listPanel->ChooseRender(server, true); }
 
 void ServerMapManager::OnSelectServer(const Ptr<ServerVO>& server) {
-    if (mapView) mapView->OnShowInfo(server);
+    mapView->OnShowInfo(server);
     if (!server) return;
     for (const Ref<ServerMapPointNew>& slot : serverPoints) {
         if (!slot) continue;
@@ -178,11 +176,11 @@ void ServerMapManager::OnSelectServer(const Ptr<ServerVO>& server) {
 
 void ServerMapManager::OnDeselect() {
     RefreshView();
-    if (lineRoot) lineRoot->SetActive(true);
+    lineRoot->SetActive(true);
     for (const Ref<ServerMapPointNew>& slot : serverPoints)
         if (slot) slot->OnGlobalView();
-    if (mapView) mapView->OnShowInfo(nullptr);
-    if (pointsRoot) pointsRoot->SetActive(true);
+    mapView->OnShowInfo(nullptr);
+    pointsRoot->SetActive(true);
 }
 
 Ref<ServerMapPointNew> ServerMapManager::GetPointByServerID(int id) const {

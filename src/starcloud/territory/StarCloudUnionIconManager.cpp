@@ -109,9 +109,9 @@ void StarCloudObjectUnionIcon::OnUpdate() {
 }
 
 void StarCloudObjectUnionIcon::SetColours(const Color& text, const Color& picture) {
-    if (m_NameText) m_NameText->SetColor(text);
-    if (m_TipText) m_TipText->SetColor(text);
-    if (m_IconImage) m_IconImage->SetColor(picture);
+    m_NameText->SetColor(text);
+    m_TipText->SetColor(text);
+    m_IconImage->SetColor(picture);
 }
 
 void StarCloudObjectUnionIcon::RefreshView() {
@@ -125,14 +125,14 @@ void StarCloudObjectUnionIcon::RefreshView() {
     const int64_t now = Now();
     std::string tipKey;
     if (now < int64_t(zone.col_time)) {
-        if (m_IconImage) m_IconImage->SetPicture(m_ColTimeSprite);
-        if (m_NameText) m_NameText->SetText(LM::GetText("com@Infight"));
+        m_IconImage->SetPicture(m_ColTimeSprite);
+        m_NameText->SetText(LM::GetText("com@Infight"));
         SetColours(Color::FromBytes(255, 192, 42, 128), Color::FromBytes(255, 192, 42, 80));
         m_EndTime = zone.col_time;
         StartCountdown();
     } else {
-        if (m_IconImage) m_IconImage->SetPicture(UnionIconVO(summary.union_icon_info).img_1_Sprite());
-        if (m_NameText) m_NameText->SetText(summary.union_nick);
+        m_IconImage->SetPicture(UnionIconVO(summary.union_icon_info).img_1_Sprite());
+        m_NameText->SetText(summary.union_nick);
         SetColours(DEFAULT_COLOR, DEFAULT_COLOR);
         const int kind = GalaxyService::GetUnionType(zone.UnionID, zone.orgUnionID);
         if (kind == 2) tipKey = "com@FightEventZone";
@@ -145,9 +145,9 @@ void StarCloudObjectUnionIcon::RefreshView() {
         }
         const auto login = LoginService::Existing();
         if (zone.col_union != 0) {
-            if (m_IconImage) m_IconImage->SetPicture(m_ColSprite);
+            m_IconImage->SetPicture(m_ColSprite);
             const bool home = login && summary.union_server == login->BaseK();
-            if (m_NameText) m_NameText->SetText(LM::GetText(home ? "com@FightEventZone2" : "com@FightEventZone1"));
+            m_NameText->SetText(LM::GetText(home ? "com@FightEventZone2" : "com@FightEventZone1"));
             if (home)
                 SetColours(Color::FromBytes(255, 17, 4, 80), Color::FromBytes(255, 17, 4, 80));
             else
@@ -168,7 +168,7 @@ void StarCloudObjectUnionIcon::RefreshView() {
                               }});
         return;
     }
-    if (m_TipText) m_TipText->SetText(tipKey.empty() ? "" : LM::GetText(tipKey));
+    m_TipText->SetText(tipKey.empty() ? "" : LM::GetText(tipKey));
 }
 
 void StarCloudObjectUnionIcon::StartCountdown() {
@@ -187,7 +187,6 @@ void StarCloudUnionIconManager::Describe(Type<StarCloudUnionIconManager>& type) 
 }
 
 void StarCloudUnionIconManager::OnStart() {
-    if (!m_MeshGenerator) return SetEnabled(false);
     m_MeshGenerator->CompleteFunction.Add({this, &StarCloudUnionIconManager::OnGeneratorComplete});
 }
 

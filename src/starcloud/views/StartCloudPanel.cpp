@@ -100,7 +100,7 @@ void StartCloudPanel::OnServerBuffChange() {
     const auto buffs = BuffService::Existing();
     const Ptr<EventBuffGroupVO> group = buffs ? buffs->GetServerFightServerBuff() : nullptr;
     // The count sits on a badge, which shows only while there is a count.
-    const Ref<Node> badge = m_ServerFightBuffText ? m_ServerFightBuffText->GetNode()->Parent() : Ref<Node>();
+    const Ref<Node> badge = m_ServerFightBuffText->GetNode()->Parent();
     if (!group) {
         m_ServerFightBuffText->SetText("");
         if (badge) badge->SetActive(false);

@@ -24,7 +24,7 @@ void OpeningMovieControl::OnStart() {
     m_MediaPlayer->SetAutoPlay(true);
     Log::Info("The opening movie is ready");
     m_MediaPlayer->Play();
-    if (m_SubtitleCtrl) m_SubtitleCtrl->SetPlayState(true);
+    m_SubtitleCtrl->SetPlayState(true);
     m_StartTime = static_cast<float>(Time::Real());
     Report("intro_ready");
 }
@@ -45,13 +45,11 @@ void OpeningMovieControl::OnVideoEnd() { Finish(); }
 void OpeningMovieControl::Finish() {
     if (std::exchange(m_Finished, true)) return;
     Log::Info("The opening movie is over");
-    if (m_MediaPlayer) {
-        m_MediaPlayer->OnEnd.Remove({this, &OpeningMovieControl::OnVideoEnd});
-        m_MediaPlayer->OnError.Remove({this, &OpeningMovieControl::OnVideoError});
-        m_MediaPlayer->Stop();
-    }
+    m_MediaPlayer->OnEnd.Remove({this, &OpeningMovieControl::OnVideoEnd});
+    m_MediaPlayer->OnError.Remove({this, &OpeningMovieControl::OnVideoError});
+    m_MediaPlayer->Stop();
     Report("intro_end", {{"time", static_cast<int>(static_cast<float>(Time::Real()) - m_StartTime)}});
-    if (m_SubtitleCtrl) m_SubtitleCtrl->SetPlayState(false);
+    m_SubtitleCtrl->SetPlayState(false);
     OnFinished();
     GetNode()->Destroy();
 }

@@ -83,8 +83,8 @@ void ThroughLoading::OnCreate() {
 }
 
 void ThroughLoading::OnStart() {
-    if (m_Image) m_Image->SetFillAmount(0);
-    if (m_Text) m_Text->SetActive(false);
+    m_Image->SetFillAmount(0);
+    m_Text->SetActive(false);
     StartTask(Run());
 }
 
@@ -104,14 +104,12 @@ Task ThroughLoading::Run() {
         SoundManager::GetInstance()->SetSoundDip(kClosedSoundDip);
         SoundManager::PlaySound(&SoundManager::m_loading_screen_in);
     }
-    if (m_Image)
-        Tween::Property(m_Image, &Image::FillAmount, &Image::SetFillAmount, 1.0f, kCloseSeconds)
-            .SetEase(Ease::OutCubic);
-    if (m_Picture && m_Start) m_Picture->SetLocalPosition(m_Start->LocalPosition());
+    Tween::Property(m_Image, &Image::FillAmount, &Image::SetFillAmount, 1.0f, kCloseSeconds).SetEase(Ease::OutCubic);
+    m_Picture->SetLocalPosition(m_Start->LocalPosition());
     MovePicture(m_End);
     co_await Wait::Seconds(kClosedWait);
 
-    if (m_Text) m_Text->SetActive(true);
+    m_Text->SetActive(true);
     const double start = Time::Real();
     co_await Wait::NextFrame();
     co_await Wait::NextFrame();
@@ -120,13 +118,12 @@ Task ThroughLoading::Run() {
     co_await Wait::NextFrame();
 
     Report(scene, Time::Real() - start);
-    if (m_Text) m_Text->SetActive(false);
+    m_Text->SetActive(false);
     if (SoundManager::HasInstance()) {
         SoundManager::PlaySound(&SoundManager::m_loading_screen_out);
         SoundManager::GetInstance()->SetSoundDip(1);
     }
-    if (m_Panel)
-        Tween::Property(m_Panel, &Image::FillAmount, &Image::SetFillAmount, 0.0f, kOpenSeconds).SetEase(Ease::OutCubic);
+    Tween::Property(m_Panel, &Image::FillAmount, &Image::SetFillAmount, 0.0f, kOpenSeconds).SetEase(Ease::OutCubic);
     MovePicture(m_Start);
     co_await Wait::Seconds(kOpenSeconds);
     GetNode()->Destroy();

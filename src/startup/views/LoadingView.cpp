@@ -80,17 +80,17 @@ void LoadingView::SetStep(LoadingStepEnum value) {
     _rangeMin = share.from;
     _rangeMax = share.to;
     setProgress(0.0f);
-    if (m_ProgressText) m_ProgressText->SetText(StepText());
+    m_ProgressText->SetText(StepText());
 }
 
 void LoadingView::setProgress(float value) {
     _nowProgress = _rangeMin + (_rangeMax - _rangeMin) * value;
     const int percent = static_cast<int>(_nowProgress * 100);
-    if (m_ProgressText) m_ProgressText->SetText(fmt::format("{}  {}%", StepText(), percent));
+    m_ProgressText->SetText(fmt::format("{}  {}%", StepText(), percent));
 }
 
 void LoadingView::setProgress(std::string_view text) {
-    if (m_ProgressText) m_ProgressText->SetText(fmt::format("{}  {}", StepText(), text));
+    m_ProgressText->SetText(fmt::format("{}  {}", StepText(), text));
 }
 
 void LoadingView::setRange(float from, float to) {
@@ -100,7 +100,7 @@ void LoadingView::setRange(float from, float to) {
 
 const std::string& LoadingView::ProgressText() const {
     static const std::string none;
-    return m_ProgressText ? m_ProgressText->Text() : none;
+    return m_ProgressText->Text();
 }
 
 std::string LoadingView::StepText() const {
@@ -115,19 +115,19 @@ void LoadingView::OnCreate() {
 }
 
 void LoadingView::OnStart() {
-    if (ScreenEdges::BottomSize() != 0 && m_Panel) {
+    if (ScreenEdges::BottomSize() != 0) {
         m_Panel->SetLocalPosition(m_Panel->LocalPosition() + Vec3(0, ScreenEdges::BottomSize(), 0));
     }
 }
 
 void LoadingView::OnUpdate() {
     _currentProgress = Lerp(_currentProgress, _nowProgress, std::min(1.0f, kEasing * Time::Delta()));
-    if (m_ProgressSlider) m_ProgressSlider->SetFraction(Clamp01(_currentProgress));
+    m_ProgressSlider->SetFraction(Clamp01(_currentProgress));
     if (m_FramCount++ % kVersionRefreshFrames == 0) RefreshVersion();
 }
 
 void LoadingView::RefreshVersion() {
-    if (m_VersionText) m_VersionText->SetText(fmt::format("{}/{}", GameConfig::AppVer, LocalSourceVersion()));
+    m_VersionText->SetText(fmt::format("{}/{}", GameConfig::AppVer, LocalSourceVersion()));
 }
 
 void LoadingView::OnDestroy() {

@@ -47,7 +47,7 @@ void NewVersionView::OnStart() {
     if (entries.Empty()) return DestroyCanvas();
     m_NewVersionVO = entries.First();
     Show(m_NewVersionVO);
-    if (m_SimpleVList) m_SimpleVList->SetDataProvider(entries);
+    m_SimpleVList->SetDataProvider(entries);
 }
 
 void NewVersionView::OnSelectData(const Ptr<zen::NewVersionVO>& entry) {
@@ -60,12 +60,10 @@ void NewVersionView::Show(const Ptr<zen::NewVersionVO>& entry) {
     TypeOn(m_TitleText, entry->Title);
     TypeOn(m_SubTitleText, entry->SubTitle);
     TypeOn(m_DescText, entry->Desc);
-    if (m_BGImage) {
-        TResources::LoadSprite(m_BGImage, entry->LargeIcon(), "png");
-        m_BGImage->SetColor(Color::White().WithAlpha(0));
-        Tween::Fade(m_BGImage, 1, kPictureFadeSeconds);
-    }
-    if (m_GotoButton) m_GotoButton->SetActive(entry->GotoType != 0);
+    TResources::LoadSprite(m_BGImage, entry->LargeIcon(), "png");
+    m_BGImage->SetColor(Color::White().WithAlpha(0));
+    Tween::Fade(m_BGImage, 1, kPictureFadeSeconds);
+    m_GotoButton->SetActive(entry->GotoType != 0);
 }
 
 void NewVersionView::OnGotoBtnClick() {
@@ -114,7 +112,7 @@ void NewVersionRender::OnSetData() {
 void NewVersionRender::ShowSelection(const Ptr<NewVersionVO>& selected) {
     if (!IsActiveAndEnabled() || !m_NewVersionVO) return;
     const bool chosen = selected && selected->ID == m_NewVersionVO->ID;
-    if (m_BGImage) m_BGImage->SetPicture(chosen ? m_ChooseBGIcon : m_NormalBGIcon);
+    m_BGImage->SetPicture(chosen ? m_ChooseBGIcon : m_NormalBGIcon);
     m_IconImage->SetPicture(chosen ? m_ChooseIcon : m_NormalIcon);
     m_MaskImage->GetNode()->SetActive(!chosen);
 }

@@ -28,7 +28,7 @@ void StageLoading::SetText(const std::string& message) {
 void StageLoading::OnCreate() {
     BaseCanvas::OnCreate();
     g_Instance = this;
-    if (m_Text) m_Message = m_Text->Text();
+    m_Message = m_Text->Text();
 }
 
 void StageLoading::OnStart() {

@@ -33,7 +33,7 @@ void BuildingModel::OnCreate() {
 }
 
 void BuildingModel::SetIsBuild(bool isBuild) {
-    if (m_EffectObject) m_EffectObject->SetActive(!isBuild);
+    m_EffectObject->SetActive(!isBuild);
     const List<Ptr<Material>>& materials = isBuild && m_BuildMaterial ? m_BuildMaterials : m_DefaultMaterials;
     if (m_MeshRenderer && !materials.Empty()) m_MeshRenderer->SetMaterial(materials[0]);
     if (!m_PosDelegate) return;

@@ -17,7 +17,7 @@ void StationCameraManager::OnCreate() {
     m_bDestroyed = false;
 }
 
-Vec3 StationCameraManager::TargetPosition() const { return m_Target ? m_Target->Position() : Vec3(); }
+Vec3 StationCameraManager::TargetPosition() const { return m_Target->Position(); }
 
 StationCameraManager& StationCameraManager::Move(const Vec3& position, const Quat& rotation) {
     if (m_bDestroyed) return *this;

@@ -21,10 +21,10 @@ void StationIndicator::Describe(Type<StationIndicator>& type) {
 }
 
 void StationIndicator::SetData(std::string_view name, bool hasBuilding) {
-    if (m_BuildingText) m_BuildingText->SetText(name);
-    if (m_BuildingImage) m_BuildingImage->SetPicture(hasBuilding ? m_NormalBG : m_EmptyBG);
+    m_BuildingText->SetText(name);
+    m_BuildingImage->SetPicture(hasBuilding ? m_NormalBG : m_EmptyBG);
     // Where labels crowd, an empty slot's gives way to a building's.
-    if (m_Label) m_Label->SetPriority(hasBuilding ? 1 : 0);
+    m_Label->SetPriority(hasBuilding ? 1 : 0);
 }
 
 bool StationIndicator::Faces(const Vec3& camera, const Vec3& position, float threshold) {
@@ -43,19 +43,15 @@ void StationIndicator::OnLateUpdate() {
     const int side = glm::cross(camera, slot).y > 0 ? 1 : 0;
     if (side == m_Cross) return;
     m_Cross = side;
-    if (m_Image) {
-        if (side == 1) {
-            m_Image->SetAsLastSibling();
-            m_Image->SetLocalRotation({});
-        } else {
-            m_Image->SetAsFirstSibling();
-            m_Image->SetLocalRotation(AroundAxis(kForward, 180));
-        }
+    if (side == 1) {
+        m_Image->SetAsLastSibling();
+        m_Image->SetLocalRotation({});
+    } else {
+        m_Image->SetAsFirstSibling();
+        m_Image->SetLocalRotation(AroundAxis(kForward, 180));
     }
-    if (m_Layout) {
-        m_Layout->SetPivot({float(side), m_Layout->Pivot().y});
-        m_Layout->SetLocalPosition({});
-    }
+    m_Layout->SetPivot({float(side), m_Layout->Pivot().y});
+    m_Layout->SetLocalPosition({});
 }
 
 } // namespace zen

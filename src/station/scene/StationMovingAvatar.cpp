@@ -26,10 +26,6 @@ List<Ref<StationMovingPath>> StationMovingAvatar::RouteFrom(const Ref<StationMov
 }
 
 void StationMovingAvatar::OnStart() {
-    if (!node) {
-        GetNode()->Destroy();
-        return;
-    }
     paths = RouteFrom(node);
     const int start = random && paths.Count() > 1 ? Random::Range(0, paths.Count() - 1) : 0;
     _index = start;

@@ -79,7 +79,7 @@ void StationUtil::OnStationChange() {
                                                          std::string(StationManager::STATION_STATIONS));
         if (model) {
             // The ring's graphic holds its model, where the tutorial looks for it.
-            const Ref<Node> instance = model->Instantiate(m_ColliderGraphic ? m_ColliderGraphic : GetNode());
+            const Ref<Node> instance = model->Instantiate(m_ColliderGraphic);
             ResetLocal(*instance);
             m_StationModel = instance->GetComponent<StationModel>();
         }
@@ -87,7 +87,7 @@ void StationUtil::OnStationChange() {
     if (m_FocusedLevel != 0) {
         ShowLabel(false);
         if (m_FocusedLevel >= m_Level) {
-            if (m_ColliderGraphic) m_ColliderGraphic->SetActive(true);
+            m_ColliderGraphic->SetActive(true);
             if (m_StationModel) {
                 const bool elsewhere = m_FocusedBuilding != 0 && m_FocusedBuilding != m_PositionID;
                 m_StationModel->SetLayer(elsewhere ? BaseBuildingModel::DEFAULT_LAYER : BaseBuildingModel::FOCUS_LAYER,
@@ -96,7 +96,7 @@ void StationUtil::OnStationChange() {
                 m_StationModel->SetIsShow(true);
             }
         } else {
-            if (m_ColliderGraphic) m_ColliderGraphic->SetActive(false);
+            m_ColliderGraphic->SetActive(false);
             if (m_StationModel) {
                 m_StationModel->ResetLayer();
                 m_StationModel->SetIsShow(false);
@@ -106,7 +106,7 @@ void StationUtil::OnStationChange() {
     }
     const bool built = base >= m_Level;
     ShowLabel(built);
-    if (m_ColliderGraphic) m_ColliderGraphic->SetActive(built);
+    m_ColliderGraphic->SetActive(built);
     if (!m_StationModel) return;
     if (built) {
         m_StationModel->ResetModel();

@@ -19,9 +19,7 @@ void BuildingAwardPanel::Describe(Type<BuildingAwardPanel>& type) {
     type.Field("m_Text", &BuildingAwardPanel::m_Text).Field("m_SimpleVList", &BuildingAwardPanel::m_SimpleVList);
 }
 
-void BuildingAwardPanel::OnCreate() {
-    if (!m_SimpleVList) GetNode()->SetActive(false);
-}
+void BuildingAwardPanel::OnCreate() {}
 
 List<std::string> BuildingAwardPanel::UnlockedIcons(const BuildingVO& row) {
     if (!row.IsClass("space_station")) return {};
@@ -69,8 +67,7 @@ void BuildingAwardPanel::SetData(const List<Ptr<ArmyDesc>>& stacks) {
 }
 
 void BuildingAwardPanel::Show(std::string_view title, const List<Value>& entries) {
-    if (!m_SimpleVList) return;
-    if (m_Text) m_Text->SetLangID(title);
+    m_Text->SetLangID(title);
     m_SimpleVList->SetDataProvider(entries);
     GetNode()->SetActive(!entries.Empty());
 }
@@ -83,7 +80,7 @@ void BuildingAwardRender::Describe(Type<BuildingAwardRender>& type) {
 
 void BuildingAwardRender::OnCreate() {
     ARender::OnCreate();
-    if (m_pCanvasGroup) m_pCanvasGroup->SetAlpha(0);
+    m_pCanvasGroup->SetAlpha(0);
 }
 
 void BuildingAwardRender::OnSetData() {
@@ -92,7 +89,6 @@ void BuildingAwardRender::OnSetData() {
         TResources::LoadSprite(m_pImage, (*entry)[0].As<std::string>(), "png");
         m_pText->SetText(entry->Count() == 2 ? (*entry)[1].As<std::string>() : "");
     }
-    if (!m_pCanvasGroup) return;
     Tween::KillAll(m_pCanvasGroup);
     Tween::Fade(m_pCanvasGroup, 1, static_cast<float>(m_nRenderOrder) * kFadeStep).SetDelay(kFadeDelay);
 }

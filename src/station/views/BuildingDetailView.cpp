@@ -237,7 +237,7 @@ void BuildingDetailView::Refresh() {
     m_TitleText->SetText(row->ShortName);
     m_DescText->SetText(row->Desc);
     m_NameText->SetText(row->Name);
-    if (m_Icon) TResources::LoadSprite(m_Icon, row->Icon(), "png");
+    TResources::LoadSprite(m_Icon, row->Icon(), "png");
     m_SimpleVList->SetDataProvider(MakeRows(*m_AdvancedBuildingVO));
     if (row->IsClass("space_station")) {
         List<List<Ptr<AdvancedBuildingVO>>> groups;

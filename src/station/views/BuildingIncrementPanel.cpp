@@ -124,9 +124,7 @@ void BuildingIncrementPanel::Describe(Type<BuildingIncrementPanel>& type) {
     type.Field("m_SimpleVList", &BuildingIncrementPanel::m_SimpleVList);
 }
 
-void BuildingIncrementPanel::OnCreate() {
-    if (!m_SimpleVList) GetNode()->SetActive(false);
-}
+void BuildingIncrementPanel::OnCreate() {}
 
 void BuildingIncrementPanel::SetData(const Ptr<BuildingVO>& pBuildingVO) {
     m_pBuildingVO = pBuildingVO;
@@ -140,7 +138,6 @@ List<List<Value>> BuildingIncrementPanel::MakeRows(const BuildingVO& row) {
 }
 
 void BuildingIncrementPanel::OnSetData() {
-    if (!m_SimpleVList) return;
     const List<List<Value>> rows = m_pBuildingVO ? MakeRows(*m_pBuildingVO) : List<List<Value>>();
     GetNode()->SetActive(!rows.Empty());
     if (!rows.Empty()) m_SimpleVList->SetDataProvider(rows);

@@ -140,11 +140,11 @@ void DefenseBuildingRender::OnSetData() {
     slotSizeIconColor->SetPicture(SlotList.GetOr(frame));
     const bool isFitted = dbrVO->type != DefenseBuildingRenderVO::kEmpty && dbrVO->size > 0;
     for (const auto& node : {NeedHideObj_1, NeedHideObj_2, NeedHideObj_3}) node->SetActive(isFitted);
-    if (m_Name) m_Name->GetNode()->SetActive(isFitted);
+    m_Name->GetNode()->SetActive(isFitted);
     if (!isFitted) return;
     TResources::LoadSprite(icon, dbrVO->iconStr, "png");
     TResources::LoadSprite(slotSizeIcon, dbrVO->sizeIcon, "png");
-    if (m_Name) m_Name->SetText(dbrVO->name);
+    m_Name->SetText(dbrVO->name);
     slotSizeIconColor->SetColor(SourceConfig::getWeaponSizeColorBySize(dbrVO->size));
 }
 

@@ -64,7 +64,7 @@ void PrisonView::refreshView() {
     const auto captives = PrisonService::GetInstance()->GetCaptives();
     numText->SetText(fmt::format("{} / {}", captives.Count(), Capacity()));
     SVList->SetDataProvider(captives);
-    if (m_EmptyTips) m_EmptyTips->SetActive(captives.Empty());
+    m_EmptyTips->SetActive(captives.Empty());
 }
 
 void PrisonRender::Describe(Type<PrisonRender>& type) {
@@ -116,10 +116,8 @@ void PrisonRender::RefreshView() {
     m_Portrait->SetPicture(TResources::LoadSprite(hvo->iconStr(), "png"));
     const int need = hvo->nextLevelNeedExp();
     m_ExpBar->SetValue(need > 0 ? static_cast<float>(hvo->currentExp()) / need : 0.0f);
-    if (nameText) {
-        nameText->SetText(hvo->nameStr());
-        nameText->SetColor(SourceConfig::getRankColorByRank(hvo->rank()));
-    }
+    nameText->SetText(hvo->nameStr());
+    nameText->SetColor(SourceConfig::getRankColorByRank(hvo->rank()));
     m_ShipsText->SetText(LM::GetFormat(hvo->fleetLimit()));
     // The skill places the captain has filled; an empty place has no picture to show.
     m_Skills->SetDataProvider(

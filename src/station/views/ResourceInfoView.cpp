@@ -70,7 +70,7 @@ void ResourceInfoView::Fill() {
         store.text->SetText(LM::GetText("com@CapacityCeiling", pair));
         anyFull = anyFull || store.isFull;
     }
-    if (const auto detect = DetectService::Existing(); detect && m_DetectCount)
+    if (const auto detect = DetectService::Existing(); detect)
         m_DetectCount->SetText(
             LM::GetText("com@DetectCountValue", LM::GetSlashText(detect->DetectCount(), m_MaxDetectCount)));
     AnalyticsManager::GetInstance()->CustomEvent("resource_click", anyFull ? 0 : 1);

@@ -16,7 +16,7 @@ void ProductCountDown::SetProduct(const Ptr<ProductVO>& product) {
     CancelCall(&ProductCountDown::OnOpen);
     m_Coroutine.Stop();
     if (product && product->IsShowTime) {
-        if (m_Graphic) m_Graphic->SetActive(true);
+        m_Graphic->SetActive(true);
         CallLater(kOpenDelay, &ProductCountDown::OnOpen);
     } else {
         Hide();
@@ -24,8 +24,8 @@ void ProductCountDown::SetProduct(const Ptr<ProductVO>& product) {
 }
 
 void ProductCountDown::Hide() {
-    if (m_Text) m_Text->SetText("");
-    if (m_Graphic) m_Graphic->SetActive(false);
+    m_Text->SetText("");
+    m_Graphic->SetActive(false);
 }
 
 void ProductCountDown::OnOpen() {
@@ -38,7 +38,7 @@ Task ProductCountDown::Count() {
     while (true) {
         m_EndTime = m_ProductVO->GetCountDown();
         if (m_EndTime == 0) break;
-        if (m_Text) m_Text->SetText(TimeUtil::GetTimeString(m_EndTime));
+        m_Text->SetText(TimeUtil::GetTimeString(m_EndTime));
         co_await Wait::Seconds(1);
     }
     m_Coroutine = {};

@@ -165,7 +165,6 @@ void ActivityRankView::OnSummariesFailed(int, uint32_t uTransDex) {
 }
 
 void ActivityRankView::AddRow(const CmdAllianceInfo& entry, int server) {
-    if (!rankItem) return;
     const Ref<Node> row = rankItem->Clone(rankItem->Parent());
     row->SetLocalScale(1);
     Vec3 place = row->LocalPosition();
@@ -173,7 +172,7 @@ void ActivityRankView::AddRow(const CmdAllianceInfo& entry, int server) {
     row->SetLocalPosition(place);
     row->SetActive(true);
     if (const auto item = row->GetComponent<ActivityRankItem>()) item->Init(entry, server);
-    if (m_Empty) m_Empty->SetActive(false);
+    m_Empty->SetActive(false);
 }
 
 void ActivityRankView::Record(const CmdAllianceInfo& entry, int server) {

@@ -174,8 +174,8 @@ void GMAlertView::OnCreate() {
     BaseCanvas::OnCreate();
     FindControls();
     Listen(true);
-    if (bulletTxt) bulletTxt->SetText(std::to_string(BulletNumSetting::maxBulletNum));
-    if (scaleTxt) scaleTxt->SetText(FormatShortest(BulletNumSetting::maxCDScale));
+    bulletTxt->SetText(std::to_string(BulletNumSetting::maxBulletNum));
+    scaleTxt->SetText(FormatShortest(BulletNumSetting::maxCDScale));
 }
 
 void GMAlertView::FindControls() {
@@ -430,7 +430,7 @@ void GMAlertView::onChangeMaxCDScale() {
     const std::optional<float> value = ParseFloat(TextOf(scaleTxt));
     if (!value) return Log::Error("GMAlertView - not a number: {}", TextOf(scaleTxt));
     BulletNumSetting::SetmaxCDScale(*value);
-    if (*value < 1 && scaleTxt) scaleTxt->SetText("1");
+    if (*value < 1) scaleTxt->SetText("1");
 }
 
 void GMAlertView::openRadar() { RadarService::forceHaveRadar = true; }

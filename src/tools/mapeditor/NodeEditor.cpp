@@ -227,7 +227,7 @@ void TileForEditor::refreshView() {
             color = kZone;
         }
     }
-    if (txt) txt->SetColor(node && node->isPVPGate != 0 ? kPending : Color::White());
+    txt->SetColor(node && node->isPVPGate != 0 ? kPending : Color::White());
     const NodeEditorSession& session = NodeEditorSession::instance();
     if (_vo->name == session.findPathNodeName() || _vo->name == session.connectNodeName()) color = kPending;
     SetColor(color);

@@ -241,12 +241,12 @@ void NewStardCloudView::OnStart() {
     instance = this;
     for (const Ref<InputField>& size : {qTxt, rTxt})
         if (size && size->Text().empty()) size->SetText(std::to_string(GameConfig::startCloudQ));
-    if (bTxt && bTxt->Text().empty()) bTxt->SetText(std::to_string(TileForEditor::BUNDARY));
+    if (bTxt->Text().empty()) bTxt->SetText(std::to_string(TileForEditor::BUNDARY));
 }
 
 void NewStardCloudView::OnUpdate() {
-    if (pvpTxt) pvpTxt->SetInteractable(IsOn(pvpToggle));
-    if (taskTxt) taskTxt->SetInteractable(IsOn(taskToggle));
+    pvpTxt->SetInteractable(IsOn(pvpToggle));
+    taskTxt->SetInteractable(IsOn(taskToggle));
     if (AlertForEditor::intance) return;
     if (Input::WasKeyPressed(Key('y'))) {
         Input::ConsumeKey(Key('y'));
@@ -318,8 +318,8 @@ void NewStardCloudView::onConfirmOK() {
     }
     const bool pvp = IsOn(pvpToggle);
     const bool instance = IsOn(taskToggle);
-    if (pvp && kTxt) kTxt->SetText(TextOf(pvpTxt));
-    if (instance && kTxt) kTxt->SetText(TextOf(taskTxt));
+    if (pvp) kTxt->SetText(TextOf(pvpTxt));
+    if (instance) kTxt->SetText(TextOf(taskTxt));
     const std::optional<int> k = ParseInt(TextOf(kTxt));
     const std::optional<int> boundary = ParseInt(TextOf(bTxt));
     if (!k || *k < 0 || !boundary) {
@@ -417,7 +417,7 @@ Task AutoChooseSysView::assign() {
         for (int i = 0; i < nodes.Count() && i < galaxies.Count(); ++i) {
             const Ptr<GalaxyVO>& galaxy = galaxies[i].second;
             layout->setNodeSys(nodes[i]->name(), galaxy->systemID, galaxy->sysName);
-            if (txt) txt->SetText(fmt::format("{}/{}", i, nodes.Count()));
+            txt->SetText(fmt::format("{}/{}", i, nodes.Count()));
             co_await Wait::Seconds(kStep);
         }
     }

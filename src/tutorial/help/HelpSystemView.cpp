@@ -66,7 +66,7 @@ void HelpSystemView::OnStart() {
 }
 
 void HelpSystemView::Fill() {
-    if (SVList && helpSystemVO) SVList->SetDataProvider(helpSystemVO->ContentList);
+    if (helpSystemVO) SVList->SetDataProvider(helpSystemVO->ContentList);
 }
 
 void HelpSystemView::OnDestroy() {

@@ -74,7 +74,7 @@ void IdletutoView::Open() {
         tip->DescribeStr = LM::GetText(key);
         IdletutoVOList.Add(tip);
     }
-    if (TipsToggle) TipsToggle->SetOn(Preferences::GetInt(kSwitchedOff) == 1);
+    TipsToggle->SetOn(Preferences::GetInt(kSwitchedOff) == 1);
     EffectShow();
     UpdateUI();
 }
@@ -100,8 +100,8 @@ void IdletutoView::UpdateUI() {
     row->Order += kShownOrder;
     if (!path.empty()) {
         Show(ShowImage, true);
-        if (ShowImage) TResources::LoadSprite(ShowImage, "icon/aitips/" + path, "png");
-        const auto appear = IconRoot ? IconRoot->GetComponent<UIEffect>() : nullptr;
+        TResources::LoadSprite(ShowImage, "icon/aitips/" + path, "png");
+        const auto appear = IconRoot->GetComponent<UIEffect>();
         if (isAwake && appear && !appear->isShow) {
             if (const auto group = IconRoot->GetComponent<FadeGroup>()) group->SetAlpha(0);
             appear->show();
@@ -220,7 +220,6 @@ void IdletutoView::FinishTips() {
 }
 
 void IdletutoView::EffectShow() {
-    if (!EffectObj) return;
     EffectObj->SetActive(true);
     const Vec3 home = EffectObj->LocalPosition();
     EffectObj->SetLocalPosition(home - Vec3(EffectObj->Size().x, 0, 0));
@@ -228,7 +227,6 @@ void IdletutoView::EffectShow() {
 }
 
 void IdletutoView::EffectHide() {
-    if (!EffectObj) return;
     const Vec3 from = EffectObj->LocalPosition();
     Tween::MoveLocal(EffectObj, from - Vec3(EffectObj->Size().x, 0, 0), kSlideTime).SetDelay(kSlideDelay);
 }

@@ -47,7 +47,6 @@ void TutoCamera::OnCreate() {
 }
 
 void TutoCamera::OnLateUpdate() {
-    if (!camForWorld) return;
     if (!mainCam) mainCam = Camera::Main();
     const bool needed = TutoCanvas::instance && TutoCanvas::instance->HoldsAnything();
     camForWorld->SetEnabled(needed && mainCam && !GlobalCanvas::HasInstance());

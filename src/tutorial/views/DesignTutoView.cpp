@@ -48,9 +48,9 @@ Ref<DesignTutoView_2> DesignTutoView_2::create() { return Instantiate<DesignTuto
 void DesignTutoView_2::refreshView() { ShowBlock(*GetNode()); }
 
 void DesignTutoView_2::ShowText() {
-    if (textObj) textObj->SetActive(true);
+    textObj->SetActive(true);
     if (SoundManager::HasInstance()) SoundManager::PlaySound(&SoundSlots::m_Side_Menu_in);
-    if (textUISlideUtil) textUISlideUtil->Show();
+    textUISlideUtil->Show();
     Reschedule(DesignTutoView_1::kBlockDelay, &DesignTutoView_2::refreshView);
 }
 

@@ -37,7 +37,7 @@ Ref<TutoAlert> TutoAlert::Show(const List<std::string>& pTextList, const Ptr<Pos
 void TutoAlert::OnStart() {
     BaseCanvas::OnStart();
     if (m_TextList.Empty()) return Destroy();
-    if (m_GotoButton) m_GotoButton->SetActive(m_Position || gotoCallBack);
+    m_GotoButton->SetActive(m_Position || gotoCallBack);
     ShowNextLine();
 }
 

@@ -51,7 +51,7 @@ void TutoView::OnStart() {
     if (const auto views = ViewManager::Existing()) {
         views->ShowBaseCanvas(GetNode(), GetComponent<Canvas>(), CanvasType::Ignore);
     }
-    if (m_SkipButton) m_SkipButton->SetActive(Skippable(tuto));
+    m_SkipButton->SetActive(Skippable(tuto));
     ShowNextLine();
     if (SoundManager::HasInstance()) SoundManager::PlaySound(&SoundSlots::m_Side_Menu_in);
     if (subTutoVO && !subTutoVO->SpecialDesc) {

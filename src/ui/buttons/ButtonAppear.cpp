@@ -15,9 +15,7 @@ void ButtonAppearControler::Describe(Type<ButtonAppearControler>& type) {
     type.Optional({"alphaShowList"});
 }
 
-void ButtonAppearControler::OnCreate() {
-    if (TotalCanvasGroup) TotalCanvasGroup->SetAlpha(0);
-}
+void ButtonAppearControler::OnCreate() { TotalCanvasGroup->SetAlpha(0); }
 
 void ButtonAppearControler::OnStart() {
     for (const Ref<FadeGroup>& group : alphaShowList) group->SetAlpha(0);
@@ -31,7 +29,7 @@ void ButtonAppearControler::SetButtonList(const List<Ref<Node>>& buttons) {
 void ButtonAppearControler::Show() {
     StopTasks();
     StartTask(OpenButtons());
-    if (TotalCanvasGroup) TotalCanvasGroup->SetAlpha(1);
+    TotalCanvasGroup->SetAlpha(1);
     for (const Ref<FadeGroup>& group : alphaShowList) Tween::Fade(group, 1, durTime);
 }
 

@@ -33,7 +33,6 @@ Task ShakeCamera::Shake() {
 void CopyCam::Describe(Type<CopyCam>& type) { type.Field("cam", &CopyCam::cam); }
 
 void CopyCam::OnLateUpdate() {
-    if (!cam) return;
     GetNode()->SetPosition(cam->GetNode()->Position());
     GetNode()->SetRotation(cam->GetNode()->Rotation());
     GetComponent<Camera>()->SetFieldOfView(cam->FieldOfView());

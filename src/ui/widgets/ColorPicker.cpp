@@ -23,9 +23,9 @@ void ColorPicker::OnCreate() {
     }
     m_Setting = true;
     const Vec3 hsv = ToHsv(m_Color);
-    if (m_Hue) m_Hue->SetValue(hsv.x);
-    if (m_Saturation) m_Saturation->SetValue(hsv.y);
-    if (m_Value) m_Value->SetValue(hsv.z);
+    m_Hue->SetValue(hsv.x);
+    m_Saturation->SetValue(hsv.y);
+    m_Value->SetValue(hsv.z);
     m_Setting = false;
     Show();
 }
@@ -35,9 +35,9 @@ void ColorPicker::SetCurrentColor(const Color& color) {
     m_Color = color;
     m_Setting = true;
     const Vec3 hsv = ToHsv(color);
-    if (m_Hue) m_Hue->SetValue(hsv.x);
-    if (m_Saturation) m_Saturation->SetValue(hsv.y);
-    if (m_Value) m_Value->SetValue(hsv.z);
+    m_Hue->SetValue(hsv.x);
+    m_Saturation->SetValue(hsv.y);
+    m_Value->SetValue(hsv.z);
     m_Setting = false;
     Show();
     onChange(m_Color);
@@ -45,8 +45,7 @@ void ColorPicker::SetCurrentColor(const Color& color) {
 
 void ColorPicker::OnSliderChange() {
     if (m_Setting) return;
-    const Color next = FromHsv(m_Hue ? m_Hue->GetValue() : 0, m_Saturation ? m_Saturation->GetValue() : 1,
-                               m_Value ? m_Value->GetValue() : 1);
+    const Color next = FromHsv(m_Hue->GetValue(), m_Saturation->GetValue(), m_Value->GetValue());
     if (next == m_Color) return Show();
     m_Color = next;
     Show();
@@ -54,8 +53,8 @@ void ColorPicker::OnSliderChange() {
 }
 
 void ColorPicker::Show() {
-    if (m_Swatch) m_Swatch->SetColor(m_Color);
-    if (m_HueTint) m_HueTint->SetColor(FromHsv(m_Hue ? m_Hue->GetValue() : 0, 1, 1));
+    m_Swatch->SetColor(m_Color);
+    m_HueTint->SetColor(FromHsv(m_Hue->GetValue(), 1, 1));
 }
 
 Color ColorPicker::FromHsv(float hue, float saturation, float value) {

@@ -25,12 +25,12 @@ void SliderInputBindUtil::Init(int nStartValue, int nMaxValue, int nMinValue,
 
 void SliderInputBindUtil::SetMaxValue(int nMaxValue) {
     m_nMaxValue = nMaxValue;
-    if (NumberSlider) NumberSlider->SetMax(static_cast<float>(nMaxValue));
+    NumberSlider->SetMax(static_cast<float>(nMaxValue));
 }
 
 void SliderInputBindUtil::SetMinValue(int nMinValue) {
     m_nMinValue = nMinValue;
-    if (NumberSlider) NumberSlider->SetMin(static_cast<float>(nMinValue));
+    NumberSlider->SetMin(static_cast<float>(nMinValue));
 }
 
 void SliderInputBindUtil::SetSelectValue(int value) {
@@ -39,26 +39,20 @@ void SliderInputBindUtil::SetSelectValue(int value) {
     if (std::exchange(m_nSelectValue, value) == value) return;
 
     m_hSelectValueChangeFunction.CallIfSet(value);
-    if (NumberSlider) NumberSlider->SetValue(static_cast<float>(m_nSelectValue));
+    NumberSlider->SetValue(static_cast<float>(m_nSelectValue));
     ShowNumber(m_nSelectValue);
 }
 
-void SliderInputBindUtil::ShowNumber(int value) {
-    if (NumberInput) NumberInput->SetText(std::to_string(value));
-}
+void SliderInputBindUtil::ShowNumber(int value) { NumberInput->SetText(std::to_string(value)); }
 
 void SliderInputBindUtil::Step(int by) {
     m_hBtnClickFunction.CallIfSet();
     SetSelectValue(SaturatingAdd(m_nSelectValue, by));
 }
 
-void SliderInputBindUtil::OnNumSliderChange() {
-    if (NumberSlider) SetSelectValue(ToInt(NumberSlider->GetValue()));
-}
+void SliderInputBindUtil::OnNumSliderChange() { SetSelectValue(ToInt(NumberSlider->GetValue())); }
 
-void SliderInputBindUtil::OnNumInPutEditEnd() {
-    if (NumberInput) SetSelectValue(ToInt(ParseDouble(NumberInput->Text()).value_or(0)));
-}
+void SliderInputBindUtil::OnNumInPutEditEnd() { SetSelectValue(ToInt(ParseDouble(NumberInput->Text()).value_or(0))); }
 
 void SliderInputBindUtil::OnDestroy() {
     m_hSelectValueChangeFunction = nullptr;

@@ -23,10 +23,6 @@ void UISlideUtil::Describe(Type<UISlideUtil>& type) {
 }
 
 void UISlideUtil::OnCreate() {
-    if (!m_TargetObject) {
-        Log::Error("UISlideUtil - No target object!");
-        return Remove();
-    }
     m_CanvasGroup = GetComponent<FadeGroup>();
     if (m_CanvasGroup && m_HideWhenStart) m_CanvasGroup->SetAlpha(0);
 }

@@ -215,7 +215,6 @@ void UnionBaseRender::Refresh() {
                            })
                            .Count();
     m_CountText->SetText(LM::GetSlashText(ofType, allowed));
-    if (!m_SimpleVList) return;
     // Rebuilt on every update: an upgrade changes an entry's level and cost, not how many there are.
     m_BuildingCount = placed.Count();
     List<Value> entries;

@@ -95,7 +95,7 @@ void ChooseBuildingPositionView::OnStart() {
         OnChooseBtnClick();
         return Destroy();
     }
-    if (m_SpaceBuildingVO->BuildType == SpaceBuildingVO::kOnStation && m_GoBtn) {
+    if (m_SpaceBuildingVO->BuildType == SpaceBuildingVO::kOnStation) {
         if (const Ref<Node> label = m_GoBtn->GetNode()->Find("Text"))
             if (const auto text = label->GetComponent<TText>()) text->SetLangID("com@JumpStation");
     }

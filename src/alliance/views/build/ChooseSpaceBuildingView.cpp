@@ -104,7 +104,7 @@ std::optional<ChooseSpaceBuildingRender::Refusal> ChooseSpaceBuildingRender::Che
 void ChooseSpaceBuildingRender::RefreshView() {
     m_SpaceBuildingVO = data().As<SpaceBuildingVO>();
     const SpaceBuildingVO& row = *m_SpaceBuildingVO;
-    if (m_Image) m_Image->SetPicture(TResources::LoadSprite(row.Icon(), "png"));
+    m_Image->SetPicture(TResources::LoadSprite(row.Icon(), "png"));
     view_parts::SetText(m_NameText, row.Name);
     m_CanBuild = true;
     m_Refused = false;

@@ -144,11 +144,10 @@ void CountryBattleFightingContent::UpdateSVList(const Ptr<CmdRspGetCaptureInfo>&
     if (const Ref<Node>& tips = own ? m_LeftTips : m_RightTips) tips->SetActive(rows.Empty());
     (own ? IsInitL : IsInitR) = true;
     ShowStacks(own ? m_RightStacks : m_LeftStacks, GetBuffNum(reply->cap_build_list));
-    if (IsInitL && IsInitR && m_LoadingPanel) m_LoadingPanel->SetActive(false);
+    if (IsInitL && IsInitR) m_LoadingPanel->SetActive(false);
 }
 
 void CountryBattleFightingContent::UpdateBuff() {
-    if (!m_BuffPanel) return;
     const Ptr<FightEventInfo>& fight = PvPService::GetInstance()->FightEventInfo();
     const Ptr<EventBuffGroupVO> group =
         fight && fight->status == kBattle ? BuffService::GetInstance()->GetServerFightServerBuff() : nullptr;

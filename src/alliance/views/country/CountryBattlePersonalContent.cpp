@@ -71,7 +71,7 @@ void CountryBattleAwardItem::Init(const Ptr<CountryBattleAwardInfo>& tier, float
     if (m_LimitNum) m_LimitNum->SetText(LM::GetFormat(Value(static_cast<int64_t>(tier->maxkill))));
     if (!tier->PerAwardVO().Empty() && m_AwardIcon)
         m_AwardIcon->SetPicture(TResources::LoadSprite(tier->PerAwardVO().First()->Icon(), "png"));
-    if (m_Effect && m_Effect->ChildCount() > 0)
+    if (m_Effect->ChildCount() > 0)
         if (const auto glow = m_Effect->Child(0)->GetComponent<Image>()) glow->SetColor(tier->GetColor());
     UpdateEffectShow();
 }
@@ -142,9 +142,9 @@ void CountryBattlePersonalContent::UpdateAwardUI() {
     const List<Ptr<CountryBattleAwardInfo>> tiers = row->GetAllKillAward();
     const int count = tiers.Count();
     // Made once; a row with more tiers than before adds what is missing.
-    while (m_AwardItems.Count() < count && m_AwardTemplate && m_AwardRoot)
+    while (m_AwardItems.Count() < count && m_AwardTemplate)
         m_AwardItems.Add(m_AwardTemplate->Instantiate(m_AwardRoot)->GetComponent<CountryBattleAwardItem>());
-    while (m_Sliders.Count() < count && m_SliderTemplate && m_SliderRoot)
+    while (m_Sliders.Count() < count && m_SliderTemplate)
         m_Sliders.Add(m_SliderTemplate->Instantiate(m_SliderRoot)->GetComponent<Slider>());
     for (int i = 0; i < m_AwardItems.Count(); ++i)
         if (m_AwardItems[i]) m_AwardItems[i]->GetNode()->SetActive(i < count);
@@ -305,9 +305,8 @@ void CountryBattlePersonalRankRender::OnSetData() {
     ARender::OnSetData();
     const auto row = data().As<CBPersonalRankInfo>();
     if (!row) return;
-    if (m_RankText)
-        m_RankText->SetText(FontColorExtensionMethods::GetColorRrichText(
-            row->IsMyInfo() ? FontColor::GREEN : FontColor::ORANGE, RankText(row->rank)));
+    m_RankText->SetText(FontColorExtensionMethods::GetColorRrichText(
+        row->IsMyInfo() ? FontColor::GREEN : FontColor::ORANGE, RankText(row->rank)));
     m_ScoreText->SetText(LM::GetFormat(Value(row->Score())));
     const Ptr<CountryBattleAwardVO> awards = FightAwards();
     awardInfo = awards ? awards->GetRankAward(row->rank) : nullptr;
@@ -319,7 +318,6 @@ void CountryBattlePersonalRankRender::OnSetData() {
                          : IsMe && row->IsMyInfo() ? "countryBattle_07"
                                                    : "countryBattle_09";
     m_BG->SetPicture(TResources::LoadSprite(std::string("icon/countryBattle/") + sprite, "png"));
-    if (!m_NameText) return;
     if (const Ptr<UserSimpleInfo>& summary = row->m_UserSimpleInfo) {
         m_NameText->SetText(summary->name);
         if (summary->union_id == 0) return;

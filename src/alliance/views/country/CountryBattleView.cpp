@@ -380,7 +380,6 @@ void CountryBattleUnionRankContent::Fill() {
     m_List->SetDataProvider(all ? *all : List<Ptr<CaptureSysRankInfo>>());
     m_Tips->SetActive(!all || all->Empty());
     const Ptr<CaptureSysRankInfo> mine = view ? view->MyUnionInfo() : nullptr;
-    if (!m_OwnRow) return;
     m_OwnRow->SetActive(bool(mine));
     if (!mine) return;
     if (const auto row = m_OwnRow->GetComponent<UnionRankRender>()) {

@@ -50,7 +50,7 @@ void CreateUnionView::OnCreate() {
     const int level = LoginService::GetInstance()->BaseInfo()->level;
     m_NeedCash = ParamConfProxy::GetInstance()->GetParam<int>(level < kDearFromLevel ? "union_build_cost"
                                                                                      : "union_build_level4_cost");
-    if (m_Hint) m_Hint->SetActive(level < kDearFromLevel);
+    m_Hint->SetActive(level < kDearFromLevel);
     const auto service = UnionCreateAndJoinService::GetInstance();
     service->Listen(UnionCreateAndJoinService::ON_CHECK_UNION_NAME_RESPONSE, {this, &CreateUnionView::OnCheckAnswer});
     service->Listen(UnionCreateAndJoinService::ON_CHECK_UNION_NICK_RESPONSE, {this, &CreateUnionView::OnCheckAnswer});
@@ -69,7 +69,7 @@ void CreateUnionView::OnStart() {
 
 void CreateUnionView::SeticonID(const Ptr<UnionIconInfo>& info) {
     m_IconID = info;
-    if (info && IsValidEmblem(*info) && m_UnionIcon) m_UnionIcon->SetUnionIconInfo(info);
+    if (info && IsValidEmblem(*info)) m_UnionIcon->SetUnionIconInfo(info);
 }
 
 void CreateUnionView::SetlangID(int id) {
@@ -84,13 +84,13 @@ bool CreateUnionView::IsValidEmblem(const UnionIconInfo& info) {
 
 void CreateUnionView::refreshView() {
     cashText->SetText(LM::GetText("com@createUnionNeedCash", m_NeedCash));
-    if (m_CreateBtnText) m_CreateBtnText->SetText(LM::GetFormat(Value(static_cast<int64_t>(m_NeedCash))));
+    m_CreateBtnText->SetText(LM::GetFormat(Value(static_cast<int64_t>(m_NeedCash))));
     List<Ptr<LocalizationVO>> languages = LocalizationConfProxy::GetInstance()->GetLocalizationVOList();
     const auto none = New<LocalizationVO>();
     none->ID = 0;
     languages.Insert(0, none);
     ilsvList->SetDataProvider(DataProviderUtil::GetDataProvier(languages));
-    if (m_UnionIcon) m_UnionIcon->SetUnionIconInfo(m_IconID);
+    m_UnionIcon->SetUnionIconInfo(m_IconID);
     refreshViewLang();
 }
 
@@ -161,7 +161,7 @@ void CreateUnionView::createIt() {
     if (!HasCashOrOfferShop(m_NeedCash, GetNode())) return;
     const uint32_t trans = UnionCreateAndJoinService::GetInstance()->ReqCreateUnion(
         nameInputField->Text(), nickInputField->Text(), m_LangID, m_IconID);
-    if (m_CreateButton) ButtonLoading::Show(trans, m_CreateButton->GetComponent<Button>());
+    ButtonLoading::Show(trans, m_CreateButton->GetComponent<Button>());
 }
 
 void CreateUnionView::gotoEditIcon() { UnionIconEditView::create()->initView(m_IconID, GetNode()); }

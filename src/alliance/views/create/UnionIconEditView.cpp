@@ -62,13 +62,10 @@ void UnionIconEditView::SetuiVO(const UnionIconVO& vo) {
 void UnionIconEditView::refreshView() {
     img_2VList->SetDataProvider(Share(Numbers(UnionIconVO::kSecondaryBase + 1)));
     img_1VList->SetDataProvider(Share(Numbers(1)));
-    if (m_Preview && m_UiVO) m_Preview->SetuIconVO(*m_UiVO);
+    if (m_UiVO) m_Preview->SetuIconVO(*m_UiVO);
 }
 
-int UnionIconEditView::selectColorTabIndex() const {
-    if (!sTab) throw std::logic_error("sTab.SelectedIndex 提取太早");
-    return sTab->SelectedIndex();
-}
+int UnionIconEditView::selectColorTabIndex() const { return sTab->SelectedIndex(); }
 
 void UnionIconEditView::OnColorChange() {
     if (!m_UiVO || !cPicker) return;
@@ -106,7 +103,7 @@ void UnionIconEditView::changeIcon(const Value& data) {
             for (const Ref<ARender>& row : list->Rows()) row->SetInvalidate(true);
         }
     }
-    if (m_Preview) m_Preview->SetuIconVO(*m_UiVO);
+    m_Preview->SetuIconVO(*m_UiVO);
 }
 
 void UnionIconEditView::RenderMoveToIndex(int nIndex, int nList) {

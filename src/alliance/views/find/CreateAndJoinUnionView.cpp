@@ -67,7 +67,7 @@ void CreateAndJoinUnionView::OnCreate() {
         if (const Ptr<Position> place = LoginService::GetInstance()->UserPosition())
             MyMapSysInfo = influence->GetMapSysInfo(place->s);
     }
-    if (tips) tips->SetActive(isTips());
+    tips->SetActive(isTips());
     const auto service = UnionCreateAndJoinService::GetInstance();
     using S = UnionCreateAndJoinService;
     service->Listen(S::ON_SEARCH_UNION_IDS, {this, &CreateAndJoinUnionView::OnSearchIds});
@@ -84,8 +84,8 @@ void CreateAndJoinUnionView::OnStart() {
         title->GetComponent<Label>()->SetText(LM::GetText("com@UnionList"));
     BuildTerritory();
     const bool canCreate = LoginService::GetInstance()->BaseInfo()->level >= kCreateLevel;
-    if (m_CreateButton) m_CreateButton->SetActive(canCreate);
-    if (m_No3Button) m_No3Button->SetActive(!canCreate);
+    m_CreateButton->SetActive(canCreate);
+    m_No3Button->SetActive(!canCreate);
     search("");
 }
 
@@ -119,9 +119,7 @@ bool CreateAndJoinUnionView::CanJoinAtOnce(const UnionSimpleInfo& info) {
            PlayerScore() >= static_cast<int64_t>(info.limit_score);
 }
 
-void CreateAndJoinUnionView::ShowEmpty(bool empty) {
-    if (m_Empty) m_Empty->SetActive(empty);
-}
+void CreateAndJoinUnionView::ShowEmpty(bool empty) { m_Empty->SetActive(empty); }
 
 void CreateAndJoinUnionView::search(const std::string& text) {
     ShowEmpty(false);
@@ -135,13 +133,13 @@ void CreateAndJoinUnionView::search(const std::string& text) {
 }
 
 void CreateAndJoinUnionView::searchU() {
-    const std::string text = searchInputField ? searchInputField->Text() : std::string();
+    const std::string text = searchInputField->Text();
     SendAnalyticsEvent("search_alliance", text);
     search(text);
 }
 
 void CreateAndJoinUnionView::cancelSearch() {
-    if (searchInputField) searchInputField->SetText("");
+    searchInputField->SetText("");
     search("");
 }
 
@@ -258,7 +256,7 @@ void CAJUnionRender::RefreshView() {
     m_LangText->SetText(UnionTexts::LanguageName(info.word));
     refreshBtnText(info, limit);
     const auto& view = CreateAndJoinUnionView::View();
-    if (building) building->SetActive(view && view->isHaveTerritory(info.union_id) && view->isTips());
+    building->SetActive(view && view->isHaveTerritory(info.union_id) && view->isTips());
     Reschedule(kIconDelay, &CAJUnionRender::SetUnionIcon);
 }
 
@@ -269,7 +267,7 @@ void CAJUnionRender::refreshBtnText(const UnionSimpleInfo& info, int limit) {
 }
 
 void CAJUnionRender::SetUnionIcon() {
-    if (usi && uicon) uicon->SetUnionIconInfo(usi->union_icon_info);
+    if (usi) uicon->SetUnionIconInfo(usi->union_icon_info);
 }
 
 void CAJUnionRender::OnSentListChange() {

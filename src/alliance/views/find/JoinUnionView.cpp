@@ -85,17 +85,17 @@ void JoinUnionPanel::OnStart() {
     if (!login || !login->IsLogined() || login->HasUnionBefore()) return RemoveEffect();
     UnionCreateAndJoinService::GetInstance()->Listen(UnionCreateAndJoinService::ON_CREATE_UNION,
                                                      {this, &JoinUnionPanel::RemoveEffect});
-    if (m_Image) m_Image->SetEnabled(false);
+    m_Image->SetEnabled(false);
     const auto effect = ABLoader::loadAsset<Template>("JoinUnionEffect", "bundle_ui");
     if (!effect) {
         Log::Error("JoinUnionPanel - JoinUnionEffect is missing!");
         return;
     }
-    m_EffectObject = effect->Instantiate(m_Image ? m_Image->GetNode() : GetNode());
+    m_EffectObject = effect->Instantiate(m_Image->GetNode());
 }
 
 void JoinUnionPanel::RemoveEffect() {
-    if (m_Image && !m_Image->IsActiveAndEnabled()) m_Image->SetEnabled(true);
+    if (!m_Image->IsActiveAndEnabled()) m_Image->SetEnabled(true);
     if (m_EffectObject) m_EffectObject->Destroy();
     m_EffectObject = {};
 }

@@ -131,7 +131,7 @@ void PlayerUnionInfoView::RefreshView() {
     m_LevelText->SetText(LM::GetText("com@Lv", level->ID));
     const uint64_t gained = info.union_exp - level->Experience;
     m_ExpText->SetText(LM::GetSlashText(static_cast<int64_t>(gained), static_cast<int64_t>(level->ExperienceRange)));
-    if (m_ExpBar && level->ExperienceRange > 0)
+    if (level->ExperienceRange > 0)
         m_ExpBar->SetValue(static_cast<float>(static_cast<double>(gained) /
                                               static_cast<double>(level->ExperienceRange) * m_ExpBar->Max()));
     if (ussii->union_server < 1) {
@@ -174,8 +174,7 @@ void PlayerUnionInfoView::RefreshWar() {
     m_WarStatus->SetColor(FontColorExtensionMethods::GetColor(FontColor::GREEN));
     m_WarStatusText->SetText(LM::GetText("com@UnionWarStatus0"));
     m_WarTimeText->SetText("");
-    if (m_WarButton)
-        m_WarButton->SetActive(UnionMemberService::GetInstance()->MyUnionUser()->user_level >= kOfficerRank);
+    m_WarButton->SetActive(UnionMemberService::GetInstance()->MyUnionUser()->user_level >= kOfficerRank);
 }
 
 Task PlayerUnionInfoView::CountDown() {

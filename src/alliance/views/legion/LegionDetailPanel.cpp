@@ -126,8 +126,8 @@ void LegionDetailPanel::OnCreatBtnClick(const Ref<Button>& button) {
     const Ptr<DBUnionUser> me = UnionMemberService::GetInstance()->MyUnionUser();
     const auto service = UnionLegionService::GetInstance();
     if (service->UserUnionGroupInfo() || !me || me->user_level < kFoundingRank) return;
-    const std::string name = legionNameLb ? legionNameLb->Text() : "";
-    const std::string notice = legionNoticeInput ? legionNoticeInput->Text() : "";
+    const std::string name = legionNameLb->Text();
+    const std::string notice = legionNoticeInput->Text();
     ButtonLoading::Show(service->ReqCreateUnionGroup(name, notice, 0, legionPos), button);
 }
 
@@ -249,7 +249,7 @@ void UnionLegionDetailPanel::ShowLegion(const Ptr<UnionGroupInfo>& legion) {
 void UnionLegionDetailPanel::OnUserSimpleInfo(const List<Ptr<UserSimpleInfo>>& list, uint32_t uTransDex) {
     if (uTransDex != m_transID) return;
     StopListening();
-    if (!list.Empty() && list.First() && m_CreatorText && m_CreatorText->GetNode()->IsActive())
+    if (!list.Empty() && list.First() && m_CreatorText->GetNode()->IsActive())
         m_CreatorText->SetText(LM::GetText("com@CreatorName") + list.First()->name);
 }
 

@@ -147,7 +147,6 @@ void MissionDetailPanel::RefreshView() {
 }
 
 void MissionDetailPanel::SetMisionIcon(int nResID) {
-    if (!m_MissionIcon) return;
     m_MissionIcon->GetNode()->SetActive(true);
     int sprite = -1;
     Color tint = Color::White();
@@ -249,8 +248,7 @@ void UnionMissionCompleteView::InItView(const Ptr<CmdNoticeUnionScoreChange>& no
     if (!kind) return;
     SetText(m_TitleText, LM::GetText(kind->Tittle));
     const int grade = Grade(notice->add_score, kind->MaxAttribute, kind->MaxPlaer);
-    if (m_GradeImage)
-        m_GradeImage->SetPicture(TResources::LoadSprite(fmt::format("icon/unionmission/grade_{}", grade), "png"));
+    m_GradeImage->SetPicture(TResources::LoadSprite(fmt::format("icon/unionmission/grade_{}", grade), "png"));
 }
 
 void UnionMissionCompleteView::OnDestroy() {

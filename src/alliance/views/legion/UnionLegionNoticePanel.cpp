@@ -76,39 +76,30 @@ void UnionLegionNoticePanel::OnMissionComplete() {
 }
 
 void UnionLegionNoticePanel::ShowNotice(bool bShow) {
-    if (m_Group) {
-        m_Group->SetAlpha(bShow ? 1 : 0);
-        m_Group->SetInteractable(bShow);
-        m_Group->SetBlocksPointer(bShow);
-    }
+    m_Group->SetAlpha(bShow ? 1 : 0);
+    m_Group->SetInteractable(bShow);
+    m_Group->SetBlocksPointer(bShow);
     if (!bShow) {
         ShowCanStarMissionEffct(false);
         ShowMissionCompelteEffct(false);
     }
 }
 
-void UnionLegionNoticePanel::ShowTips(bool bShow) {
-    if (m_TipsText) m_TipsText->GetNode()->SetActive(bShow);
-}
+void UnionLegionNoticePanel::ShowTips(bool bShow) { m_TipsText->GetNode()->SetActive(bShow); }
 
-void UnionLegionNoticePanel::ShowCanStarMissionEffct(bool bShow) {
-    if (m_CanStartEffect) m_CanStartEffect->SetActive(bShow);
-}
+void UnionLegionNoticePanel::ShowCanStarMissionEffct(bool bShow) { m_CanStartEffect->SetActive(bShow); }
 
 void UnionLegionNoticePanel::ShowMissionCompelteEffct(bool bShow) {
-    if (!m_CompleteEffect) return;
     m_CompleteEffect->SetActive(false);
     if (bShow) m_CompleteEffect->SetActive(true);
 }
 
 void UnionLegionNoticePanel::SetTips(const std::string& text, FontColor color) {
-    if (!m_TipsText) return;
     m_TipsText->SetText(text);
     m_TipsText->SetColor(FontColorExtensionMethods::GetColor(color));
 }
 
 void UnionLegionNoticePanel::SetBottom(const std::string& text, FontColor color) {
-    if (!m_BottomText) return;
     m_BottomText->SetText(text);
     m_BottomText->SetColor(FontColorExtensionMethods::GetColor(color));
 }

@@ -94,7 +94,6 @@ void UnionLegionPanelNew::OnLegionEntered(const Ptr<UnionGroupInfo>& legion) {
 }
 
 void UnionLegionPanelNew::ShowRoom(const Value& target) {
-    if (!m_RoomPanel) return;
     m_MainPanel->SetActive(false);
     m_RoomPanel->SetActive(true);
     if (const auto room = m_RoomPanel->GetComponent<UnionLegionRoomPanelNew>()) room->Initialize(target);
@@ -251,11 +250,10 @@ void UnionLegionMainPanel::DefaltChoose() {
 
 Task UnionLegionMainPanel::ChooseDefault() {
     for (;;) {
-        const bool done = m_List && m_List->hasDoneRefresh();
+        const bool done = m_List->hasDoneRefresh();
         co_await Wait::EndOfFrame();
         if (done) break;
     }
-    if (!m_List) co_return;
     const List<Ref<ARender>> rows = m_List->Rows();
     if (rows.Empty()) {
         ShowLegionDetail(nullptr);
@@ -271,7 +269,7 @@ void UnionLegionMainPanel::RefreshMissionNum() {
 }
 
 void UnionLegionMainPanel::ShowLegionDetail(const Ref<Node>& row) {
-    const auto detail = m_DetailPanel ? m_DetailPanel->GetComponent<UnionLegionDetailPanel>() : nullptr;
+    const auto detail = m_DetailPanel->GetComponent<UnionLegionDetailPanel>();
     if (!row) {
         if (detail) detail->InitView({});
         return;
@@ -355,9 +353,7 @@ void UnionLegionLegionRender::BindLegion(const Ptr<UnionGroupInfo>& legion) {
     m_InviteMark->SetActive(IsInvited(legion));
     SetOwnerStyle(true);
     const Ptr<DBUnionUser> creator = UnionMemberService::GetInstance()->GetUnionUserByID(legion->create_user);
-    if (m_Portrait)
-        m_Portrait->SetPicture(creator
-                                   ? TResources::LoadSprite(UnionMemberService::RankIcon(creator->user_level), "png")
+    m_Portrait->SetPicture(creator ? TResources::LoadSprite(UnionMemberService::RankIcon(creator->user_level), "png")
                                    : Ptr<Picture>());
     m_CreatorText->SetText("");
     const auto summaries = UnionCreateAndJoinService::GetInstance();
@@ -411,8 +407,7 @@ void UnionLegionLegionRender::RefreshMission() {
         if (label) label->SetText(members);
     m_DesText->SetText(LM::GetText(kind->Des));
     m_ProgressPanel->SetActive(true);
-    if (m_ProgressText)
-        m_ProgressText->SetText(LM::GetSlashText(static_cast<int64_t>(m_missionInfo->point), m_missionVO->Point));
+    m_ProgressText->SetText(LM::GetSlashText(static_cast<int64_t>(m_missionInfo->point), m_missionVO->Point));
     const Ptr<DBUnionUserData> own = UnionMemberService::GetInstance()->MyUnionUserData();
     const bool mine = own && own->per_mission_info && own->per_mission_info->inst_id == m_missionInfo->inst_id;
     for (const auto& label : {m_PointText, m_BigPointText}) {
@@ -438,9 +433,8 @@ void UnionLegionLegionRender::SetMissionLevel(int nLevel) {
         if (inner) inner->SetActive(!graded);
     m_SmallBadge->SetColor(graded ? kGrades[nLevel - 1] : kLevelLess);
     const int icon = graded ? nLevel : 0;
-    if (m_BigBadge && icon < levelIcons.Count()) m_BigBadge->SetPicture(levelIcons[icon]);
-    if (m_LevelNameText)
-        m_LevelNameText->SetText(LM::GetText(fmt::format("com@UnionMissionLevel{}", graded ? nLevel : 5)));
+    if (icon < levelIcons.Count()) m_BigBadge->SetPicture(levelIcons[icon]);
+    m_LevelNameText->SetText(LM::GetText(fmt::format("com@UnionMissionLevel{}", graded ? nLevel : 5)));
 }
 
 void UnionLegionLegionRender::SetMisionIcon() {
@@ -526,7 +520,7 @@ void UnionLegionLegionRender::OnUserSimpleInfo(const List<Ptr<UserSimpleInfo>>& 
         service->RemoveEventListener(UnionCreateAndJoinService::ON_GET_USER_SIMPLE_INFO,
                                      {this, &UnionLegionLegionRender::OnUserSimpleInfo});
     m_bListeningName = false;
-    if (!list.Empty() && list.First() && m_CreatorText) m_CreatorText->SetText(list.First()->name);
+    if (!list.Empty() && list.First()) m_CreatorText->SetText(list.First()->name);
 }
 
 void UnionLegionLegionRender::StopListening() {

@@ -210,8 +210,7 @@ void UnionLegionRoomPanelNew::InitButtons() {
                 return;
             }
             SetButtonShown(m_BegainBtn, isMission);
-            if (m_BegainBtn)
-                m_BegainBtn->SetInteractable(missionInfo && missionInfo->status == UnionLegionService::Gathering);
+            m_BegainBtn->SetInteractable(missionInfo && missionInfo->status == UnionLegionService::Gathering);
             if (missionInfo && missionInfo->status == UnionLegionService::Running) {
                 SetButtonShown(m_ExitBtn, false);
                 return;
@@ -252,9 +251,8 @@ void UnionLegionRoomPanelNew::InitButtons() {
 }
 
 void UnionLegionRoomPanelNew::UpdatePerPoint() {
-    if (!m_PerPointText) return;
     // The points belong to the mission detail; without it they would tell of a legion no longer shown.
-    const bool detail = m_MissionDetailPanel && m_MissionDetailPanel->GetNode()->ActiveSelf();
+    const bool detail = m_MissionDetailPanel->GetNode()->ActiveSelf();
     const bool own = detail && m_pUnionGroupInfo && m_pUnionGroupInfo->mission_inst_id != 0 && IsOwnLegion();
     m_PerPointText->GetNode()->SetActive(own);
     if (!own) return;
@@ -357,12 +355,10 @@ void LegionMemberRender::OnSetData() {
     const auto login = LoginService::GetInstance();
     const bool mine = id == login->UID();
     if (const Ptr<DBUnionUser> member = UnionCreateAndJoinService::GetInstance()->GetUnionMemberByID(id)) {
-        if (m_RankIcon)
-            m_RankIcon->SetPicture(TResources::LoadSprite(UnionMemberService::RankIcon(member->user_level), "png"));
+        m_RankIcon->SetPicture(TResources::LoadSprite(UnionMemberService::RankIcon(member->user_level), "png"));
         SetText(m_PowerText, LM::GetFormat(Value(static_cast<int64_t>(member->score))));
     }
-    if (m_SettingBtn)
-        m_SettingBtn->SetInteractable(m_Legion->create_user == login->UID() && id != m_Legion->create_user);
+    m_SettingBtn->SetInteractable(m_Legion->create_user == login->UID() && id != m_Legion->create_user);
     m_NameText->SetColor(mine ? kOwnNameColor : kNameColor);
     if (mine) {
         SetText(m_NameText, login->BaseInfo()->user_name);

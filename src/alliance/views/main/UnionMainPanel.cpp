@@ -142,7 +142,7 @@ void UnionMainPanel::OnResourceChange() {
     m_LevelText->SetText(LM::GetText("com@Lv", level->ID));
     const uint64_t gained = experience - level->Experience;
     m_ExpText->SetText(LM::GetSlashText(static_cast<int64_t>(gained), static_cast<int64_t>(level->ExperienceRange)));
-    if (m_ExpBar && level->ExperienceRange > 0) {
+    if (level->ExperienceRange > 0) {
         m_ExpBar->SetValue(static_cast<float>(static_cast<double>(gained) /
                                               static_cast<double>(level->ExperienceRange) * m_ExpBar->Max()));
     }

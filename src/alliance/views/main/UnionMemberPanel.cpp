@@ -34,9 +34,7 @@ void UnionMemberPanel::OnCreate() {
 }
 
 void UnionMemberPanel::OnStart() {
-    if (m_RecruitButton) {
-        m_RecruitButton->SetActive(UnionMemberService::GetInstance()->MyUnionUser()->user_level >= kRecruitFromRank);
-    }
+    m_RecruitButton->SetActive(UnionMemberService::GetInstance()->MyUnionUser()->user_level >= kRecruitFromRank);
     RefreshView();
 }
 
@@ -117,8 +115,7 @@ void UnionMemberRender::Describe(Type<UnionMemberRender>& type) {
 void UnionMemberRender::OnSetData() {
     UnionMemberSimpleRender::OnSetData();
     m_DBUnionUser = Member();
-    if (m_Button)
-        m_Button->SetInteractable(m_DBUnionUser && m_DBUnionUser->user_id != LoginService::GetInstance()->UID());
+    m_Button->SetInteractable(m_DBUnionUser && m_DBUnionUser->user_id != LoginService::GetInstance()->UID());
 }
 
 void UnionMemberRender::OnEnable() {

@@ -42,7 +42,7 @@ void UnionApprovalView::RefreshView() {
     }
     const List<int>& applicants = login->LoginInfo()->union_data->join_id_list;
     m_pSimpleVList->SetDataProvider(DataProviderUtil::GetDataProvier(applicants));
-    if (m_pMaskPanel) m_pMaskPanel->SetActive(applicants.Empty());
+    m_pMaskPanel->SetActive(applicants.Empty());
 }
 
 void UnionApprovalRender::Describe(Type<UnionApprovalRender>& type) {

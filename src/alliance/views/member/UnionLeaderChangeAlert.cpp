@@ -31,7 +31,7 @@ Ref<UnionLeaderChangeAlert> UnionLeaderChangeAlert::create() { return Instantiat
 
 void UnionLeaderChangeAlert::OnCreate() {
     BaseCanvas::OnCreate();
-    if (okbtn) okbtn->SetInteractable(false);
+    okbtn->SetInteractable(false);
     UnionManageService::GetInstance()->Listen(UnionManageService::AL_LEADER_CHANGE,
                                               {this, [this] { GetNode()->Destroy(); }});
 }
@@ -48,7 +48,7 @@ void UnionLeaderChangeAlert::Fill() {
 
 void UnionLeaderChangeAlert::SetclcVO(const Ptr<ChangeLeaderClickVO>& pick) {
     m_ClcVO = pick;
-    if (pick && okbtn && !okbtn->Interactable()) okbtn->SetInteractable(true);
+    if (pick && !okbtn->Interactable()) okbtn->SetInteractable(true);
 }
 
 void UnionLeaderChangeAlert::okBtn() {

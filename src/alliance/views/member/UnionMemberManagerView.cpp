@@ -53,7 +53,7 @@ void UnionMemberManagerView::OnStart() {
     m_BanishButton->SetInteractable(own >= UnionMemberService::kBanishFrom && member < own);
     RefreshLevelButtons();
     m_LevelPanel->SetActive(false);
-    if (m_TitleText && m_DBUnionUser) {
+    if (m_DBUnionUser) {
         m_TitleText->SetText(LM::GetText("com@loading..."));
         SimpleInfoManager::GetInstance()->LoadUserSimpleInfo(m_DBUnionUser->user_id,
                                                              {this, [this](const Ptr<UserSimpleInfo>& info) {

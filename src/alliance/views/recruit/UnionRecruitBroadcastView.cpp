@@ -170,7 +170,7 @@ void UnionRecruitHintView::OnSummary(const Ptr<UnionSimpleInfo>& info) {
         LM::GetText("com@UnionRecruitHintTitle", LM::GetText(LM::comNameLable, info->union_nick, info->union_name)));
     m_pDescText->SetText(Readable(m_strMessage));
     if (canvasGroup()) Tween::Fade(canvasGroup(), 1, kFadeTime);
-    if (m_pUISlideUtil) m_pUISlideUtil->Show();
+    m_pUISlideUtil->Show();
 }
 
 void UnionRecruitHintView::OnViewBtnClick() { PlayerUnionInfoView::Create()->InitView(m_nUnionID, GetNode()); }

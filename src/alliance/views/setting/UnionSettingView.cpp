@@ -101,16 +101,16 @@ void UnionSettingView::refreshView() {
     if (!alliance) return;
     valueCanBeChange = false;
     const int own = UnionMemberService::GetInstance()->MyUnionUser()->user_level;
-    if (m_LeaveButton) m_LeaveButton->SetActive(own < BossRank);
-    if (m_HandOverButton) m_HandOverButton->SetActive(own >= BossRank);
-    if (m_DisbandButton) m_DisbandButton->SetActive(own >= BossRank);
+    m_LeaveButton->SetActive(own < BossRank);
+    m_HandOverButton->SetActive(own >= BossRank);
+    m_DisbandButton->SetActive(own >= BossRank);
     const bool editor = own >= BossRank || own == SecondaryBossRank;
     joinFlagSlider->SetInteractable(editor);
     joinLimitInputField->SetInteractable(editor);
     languageDropdown->SetInteractable(editor);
     m_pNoticeInInputField->SetInteractable(editor);
     m_pNoticeOutInputField->SetInteractable(editor);
-    if (m_LangButton) m_LangButton->SetInteractable(editor);
+    m_LangButton->SetInteractable(editor);
     m_pNoticeInInputField->SetText(alliance->self_desc);
     m_pNoticeOutInputField->SetText(alliance->desc);
     joinFlagSlider->SetValue(static_cast<float>(alliance->open_flag));
@@ -124,7 +124,7 @@ void UnionSettingView::refreshView() {
 }
 
 void UnionSettingView::ShowLanguageLabel() {
-    if (const Ptr<DBUnionData> alliance = Union(); alliance && m_LangButtonText)
+    if (const Ptr<DBUnionData> alliance = Union(); alliance)
         m_LangButtonText->SetText(UnionTexts::LanguageName(alliance->word));
 }
 

@@ -84,7 +84,7 @@ int64_t UnionWorkShopChooseView::QuickBuildMax(int64_t resource, int buildCost, 
     return most == std::numeric_limits<int64_t>::max() ? 0 : most;
 }
 
-int UnionWorkShopChooseView::Chosen() const { return m_Chooser ? m_Chooser->SelectValue() : 0; }
+int UnionWorkShopChooseView::Chosen() const { return m_Chooser->SelectValue(); }
 
 void UnionWorkShopChooseView::OnCreate() {
     // Not the base's step: this view stays out of the back-key list, so the back key and close-all leave it open.
@@ -133,7 +133,7 @@ void UnionWorkShopChooseView::Fill() {
     m_Chooser->SetMinValue(most > 0 ? 1 : 0);
     m_Chooser->SetSelectValue(most > 0 ? 1 : 0);
     m_BuyButton->SetInteractable(most > 0);
-    if (m_CashButton && m_CashButton->button()) m_CashButton->button()->SetInteractable(most > 0);
+    if (m_CashButton->button()) m_CashButton->button()->SetInteractable(most > 0);
     OnValueChange(Chosen());
 }
 
@@ -179,7 +179,7 @@ void UnionWorkShopChooseView::FillFromStock() {
     }
     m_Name->SetText(goods.name);
     m_Stock->SetText(goods.count > 0 ? LM::GetText("com@NumValue", goods.count) : "");
-    if (m_Icon && !goods.icon.empty()) m_Icon->SetPicture(TResources::LoadSprite(goods.icon, "png"));
+    if (!goods.icon.empty()) m_Icon->SetPicture(TResources::LoadSprite(goods.icon, "png"));
     m_Desc->SetText(goods.desc);
     m_Max = std::min(goods.count, goods.affordable);
     m_BuyButton->GetNode()->SetActive(true);
@@ -188,9 +188,9 @@ void UnionWorkShopChooseView::FillFromStock() {
 
 void UnionWorkShopChooseView::OnValueChange(int count) {
     if (type == kQuickBuild) {
-        if (const Ptr<UnionShipVO> ship = data.As<UnionShipVO>(); ship && m_CashButton)
+        if (const Ptr<UnionShipVO> ship = data.As<UnionShipVO>(); ship)
             m_CashButton->SetValue(static_cast<int64_t>(count) * ship->CostGEC);
-    } else if (m_PriceText) {
+    } else {
         m_PriceText->SetText(LM::GetFormat(static_cast<int64_t>(count) * price));
     }
 }

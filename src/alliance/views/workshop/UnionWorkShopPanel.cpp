@@ -138,7 +138,6 @@ void UnionWorkShopTipsPanel::OnResourceChange(ResourceEnum changed) {
 }
 
 void UnionWorkShopTipsPanel::JudgeIsShow() {
-    if (!m_Strip) return;
     const int64_t amount = ResourceUtil::GetValue(UnionWorkShopUtil::BuildResource());
     const int64_t protectedAmount = UnionWorkShopUtil::GetProtectResourceNum();
     if (amount > protectedAmount) {

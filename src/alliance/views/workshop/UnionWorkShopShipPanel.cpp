@@ -90,7 +90,6 @@ void UnionShopShipRender::OnSetData() { Fill(); }
 void UnionShopShipRender::RefreshView() { Fill(); }
 
 void UnionShopShipRender::SetStatus(const std::string& text, bool good) {
-    if (!m_Status) return;
     m_Status->SetText(text);
     m_Status->SetFontColor(good ? FontColor::GREEN : FontColor::RED);
 }

@@ -190,7 +190,7 @@ void MissionEventShowAwardView::OnCreate() {
 void MissionEventShowAwardView::InitView(const List<Ptr<DropVo>>& drops) {
     if (drops.Empty()) return Destroy();
     awardList->SetDataProvider(drops);
-    if (arrowObj) arrowObj->SetActive(drops.Count() > kPoolWithoutScrolling);
+    arrowObj->SetActive(drops.Count() > kPoolWithoutScrolling);
     m_Choice.Stop();
     m_Choice = StartTask(DefultChoice());
 }

@@ -375,7 +375,6 @@ void MissionEventEventPanelRender::OnDestroy() {
 }
 
 void MissionEventEventPanelRender::Refresh() {
-    if (!hotPoint) return;
     const auto service = MissionEventService::Existing();
     bool canDraw = false;
     if (service && service->IsInit() && service->IsMissionEventOpen()) {

@@ -251,10 +251,8 @@ void RankEventMainPanel::BuildPointColumn() {
             button->Init(tier, static_cast<float>(i + 1) / static_cast<float>(tiers.Count()), i + 1);
     }
     // The column grows once over its laid-out size, however often it is filled.
-    if (personAwardRoot) {
-        if (!m_PersonAwardRootSize) m_PersonAwardRootSize = personAwardRoot->SizeDelta();
-        personAwardRoot->SetSizeDelta(*m_PersonAwardRootSize + Vec2(0, kColumnGrowth));
-    }
+    if (!m_PersonAwardRootSize) m_PersonAwardRootSize = personAwardRoot->SizeDelta();
+    personAwardRoot->SetSizeDelta(*m_PersonAwardRootSize + Vec2(0, kColumnGrowth));
 }
 
 Task RankEventMainPanel::PreviewWhenLoaded() {

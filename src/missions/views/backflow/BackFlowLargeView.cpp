@@ -177,7 +177,7 @@ void BackFlowLargeView::OnMoveBtnClick() {
 void BackFlowLargeView::Move() {
     const auto service = Returns();
     if (!service) return;
-    const auto button = m_MoveButton ? m_MoveButton->GetComponent<Button>() : nullptr;
+    const auto button = m_MoveButton->GetComponent<Button>();
     ButtonLoading::Show(service->ReqPlayReturnMove(), button, true);
 }
 
@@ -339,7 +339,7 @@ void BackFlowLargeMissionRender::SetMissionStatus(const Ptr<DBMissionValueReward
     if (!m_BackFlowMissionVO) return;
     const BackFlowMissionVO& mission = *m_BackFlowMissionVO;
     const int value = record ? record->mission_value : 0;
-    const auto getButton = m_GetButton ? m_GetButton->GetComponent<Button>() : nullptr;
+    const auto getButton = m_GetButton->GetComponent<Button>();
     const auto arrow = m_ArrowImage->GetComponent<Image>();
     int shown = value;
     if (mission.IsGetAward()) {
@@ -401,7 +401,7 @@ void BackFlowLargeMissionRender::OnClickRender(const Vec3& /*position*/) {
 void BackFlowLargeMissionRender::OnGetBtnClick() {
     const auto service = Returns();
     if (!service || !m_BackFlowMissionVO) return;
-    const auto button = m_GetButton ? m_GetButton->GetComponent<Button>() : nullptr;
+    const auto button = m_GetButton->GetComponent<Button>();
     if (button) button->SetInteractable(false);
     ButtonLoading::Show(service->ReqPlayerReturnReward(m_BackFlowMissionVO->ID), button, true);
 }

@@ -118,7 +118,6 @@ std::string SpecialMissionView::ProgressTemplate(const std::string& argument) co
 }
 
 void SpecialMissionView::TypeDescription(const std::string& text) {
-    if (!DescText) return;
     m_Typing.Kill();
     m_DescShown = text;
     DescText->SetText("");
@@ -208,7 +207,7 @@ void SpecialMissionView::Tick() {
     const int64_t left = end - LoginService::GetInstance()->ServerTimeInt64();
     if (left <= 0) return CloseCoroutine();
     ProgressText->SetText(ProgressTemplate(TimeUtil::GetTimeString(left)));
-    if (ProgressSlider && row.SMParam0 > 0) ProgressSlider->SetFraction(1 - float(double(left) / row.SMParam0));
+    if (row.SMParam0 > 0) ProgressSlider->SetFraction(1 - float(double(left) / row.SMParam0));
 }
 
 void SpecialMissionView::CloseCoroutine() {

@@ -161,7 +161,6 @@ void ResearchRender::ShowJob() {
 }
 
 void ResearchRender::SetHint(bool on) {
-    if (!m_ProgressAnimator) return;
     if (on == (m_ProgressAnimator->Speed() > 0)) return;
     m_ProgressAnimator->SetSpeed(on ? 1 : 0);
     m_ProgressAnimator->Restart();

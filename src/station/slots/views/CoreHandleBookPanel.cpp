@@ -48,9 +48,7 @@ List<Ptr<AdvancedBuildingCoreVO>> CoreHandleBookPanel::GetShowList() {
     return owned;
 }
 
-void CoreHandleBookPanel::OnCoreChange() {
-    if (coreList) coreList->SetDataProvider(GetShowList());
-}
+void CoreHandleBookPanel::OnCoreChange() { coreList->SetDataProvider(GetShowList()); }
 
 void CoreHandBookRender::Describe(Type<CoreHandBookRender>& type) {
     type.Field("icon", &CoreHandBookRender::icon)
@@ -66,17 +64,15 @@ void CoreHandBookRender::OnSetData() {
     coreVO = m_pData.As<AdvancedBuildingCoreVO>();
     if (!coreVO || !coreVO->buildingCoreVO) return;
     const BuildingCoreVO& row = *coreVO->buildingCoreVO;
-    if (icon) icon->SetPicture(TResources::LoadSprite(row.IconStr(), "png"));
-    if (rareBG)
-        rareBG->SetPicture(TResources::LoadSprite(fmt::format("icon/slotbuilding/corebg_{}", row.BGResID), "png"));
-    if (rareLine)
-        rareLine->SetPicture(TResources::LoadSprite(fmt::format("icon/slotbuilding/coreln_{}", row.BGResID), "png"));
-    if (nameLb) nameLb->SetText(row.Name);
+    icon->SetPicture(TResources::LoadSprite(row.IconStr(), "png"));
+    rareBG->SetPicture(TResources::LoadSprite(fmt::format("icon/slotbuilding/corebg_{}", row.BGResID), "png"));
+    rareLine->SetPicture(TResources::LoadSprite(fmt::format("icon/slotbuilding/coreln_{}", row.BGResID), "png"));
+    nameLb->SetText(row.Name);
     const bool owned = bool(coreVO->dbBuildCore);
     for (const Ref<Image>& part : {icon, rareLine, rareBG, infoIcon}) {
         if (part) part->SetGrey(!owned);
     }
-    if (nameLb) nameLb->SetFontColor(owned ? FontColor::WHITE : FontColor::GRAY);
+    nameLb->SetFontColor(owned ? FontColor::WHITE : FontColor::GRAY);
 }
 
 void CoreHandBookRender::OnRenderClick() {
@@ -111,9 +107,9 @@ void CoreSkillRender::OnSetData() {
     const Ptr<AdvancedBuildingCoreVO> core = Core();
     if (!core || !core->buildingCoreVO) return;
     const BuildingCoreVO& row = *core->buildingCoreVO;
-    if (m_NameText) m_NameText->SetText(row.SkillName);
-    if (m_DescText) m_DescText->SetText(row.SkillDesc);
-    if (m_IconImage) m_IconImage->SetPicture(TResources::LoadSprite(row.IconStr(), "png"));
+    m_NameText->SetText(row.SkillName);
+    m_DescText->SetText(row.SkillDesc);
+    m_IconImage->SetPicture(TResources::LoadSprite(row.IconStr(), "png"));
     SetBtn(core);
 }
 
@@ -134,10 +130,10 @@ void CoreSkillRender::SetBtn(const Ptr<AdvancedBuildingCoreVO>& core) {
     const bool inUse = ready && record.type == kBuffCoreType &&
                        buffs.Any([](const Ptr<CoreBuff>& buff) { return buff->buff_id == kInUseBuff; });
     const bool aimed = ready && record.type == kGalaxyCoreType;
-    if (GotoBtn) GotoBtn->SetActive(aimed);
-    if (UseINGBtn) UseINGBtn->SetActive(inUse);
-    if (UseBtn) UseBtn->SetActive(ready && !aimed && !inUse);
-    if (CDObj) CDObj->SetActive(!ready);
+    GotoBtn->SetActive(aimed);
+    UseINGBtn->SetActive(inUse);
+    UseBtn->SetActive(ready && !aimed && !inUse);
+    CDObj->SetActive(!ready);
     if (ready && !aimed && !inUse) OnItemChange();
     if (!ready) m_Coroutine = CallEvery(0, 1, &CoreSkillRender::SetCoreBuffProgressPercent);
 }
@@ -147,10 +143,10 @@ void CoreSkillRender::SetCoreBuffProgressPercent() {
     const int64_t remaining =
         static_cast<int64_t>(m_Shown->dbBuildCore->cool_down_time) - LoginService::GetInstance()->ServerTimeInt64();
     if (remaining < 1) {
-        if (m_TimeText) m_TimeText->SetText("");
+        m_TimeText->SetText("");
         return CloseCor();
     }
-    if (m_TimeText) m_TimeText->SetText(LM::GetText("com@CoreSkillCd", TimeUtil::GetTimeString(remaining)));
+    m_TimeText->SetText(LM::GetText("com@CoreSkillCd", TimeUtil::GetTimeString(remaining)));
 }
 
 void CoreSkillRender::CloseCor() {

@@ -53,15 +53,14 @@ void ModulePanel::OnCreate() {
     const auto service = SlotBuildingService::GetInstance();
     service->Listen(SlotBuildingService::OnNoticeMatiralsChange, {this, &ModulePanel::RefreshMatirals});
     service->Listen(SlotBuildingService::OnNoticeModuleChange, {this, &ModulePanel::OnModulesChanged});
-    if (moduleTab) moduleTab->OnTabChangeEvent.Add({this, &ModulePanel::OnTabChange});
+    moduleTab->OnTabChangeEvent.Add({this, &ModulePanel::OnTabChange});
 }
 
 void ModulePanel::OnStart() {
     const Ptr<ProgressInfo> job = SlotBuildingService::GetInstance()->ModelProgressInfo();
     if (const auto id = JobModule(job)) {
         const AdvancedModuleVO module(*id);
-        if (const Ptr<ModuleVO> kind = module.ModuleVO(); kind && moduleTab)
-            moduleTab->SetSelectedIndex(kind->Type - 1);
+        if (const Ptr<ModuleVO> kind = module.ModuleVO(); kind) moduleTab->SetSelectedIndex(kind->Type - 1);
     }
     GetAllModules();
     RefreshList();
@@ -96,7 +95,6 @@ void ModulePanel::GetAllModules() {
 }
 
 void ModulePanel::RefreshList() {
-    if (!moduleList) return;
     const List<Ptr<AdvancedModuleVO>>* modules = resultModulList.Find(currentTabIndex + 1);
     moduleList->SetDataProvider(modules ? *modules : List<Ptr<AdvancedModuleVO>>());
     m_EmptyNote->SetActive(!moduleList->hasData());
@@ -104,16 +102,14 @@ void ModulePanel::RefreshList() {
 
 void ModulePanel::RefreshMatirals() {
     const Ptr<DBModelMaterial> held = FindPlayerRecord(&CUserData::db_model_material);
-    if (matiralRoot) {
-        for (int i = 0; i < matiralRoot->ChildCount(); ++i) {
-            const Ref<Node> slot = matiralRoot->Child(i);
-            const Ptr<ModuleResourceVO> row = ModuleResourceConfProxy::GetInstance()->GetDataVOByID(i + 1);
-            if (const Ref<Node> icon = slot->Find("icon"))
-                TResources::LoadSprite(icon->GetComponent<Image>(), row->IconStr(), "png");
-            const Ptr<ModelMaterial> entry = held ? held->model_materials.FindBy(&ModelMaterial::id, row->ID) : nullptr;
-            if (const Ref<Node> text = slot->Find("Text"))
-                text->GetComponent<TText>()->SetText(entry ? ResourceUtil::GetShortFormated(entry->count) : "0");
-        }
+    for (int i = 0; i < matiralRoot->ChildCount(); ++i) {
+        const Ref<Node> slot = matiralRoot->Child(i);
+        const Ptr<ModuleResourceVO> row = ModuleResourceConfProxy::GetInstance()->GetDataVOByID(i + 1);
+        if (const Ref<Node> icon = slot->Find("icon"))
+            TResources::LoadSprite(icon->GetComponent<Image>(), row->IconStr(), "png");
+        const Ptr<ModelMaterial> entry = held ? held->model_materials.FindBy(&ModelMaterial::id, row->ID) : nullptr;
+        if (const Ref<Node> text = slot->Find("Text"))
+            text->GetComponent<TText>()->SetText(entry ? ResourceUtil::GetShortFormated(entry->count) : "0");
     }
     SetText(m_BlackCoinText, LM::GetFormat(held ? held->decompose_black_coin : 0));
 }
@@ -125,7 +121,6 @@ void ModulePanel::OnTabChange(int index) {
 }
 
 void ModulePanel::ShowSelect() {
-    if (!moduleTab) return;
     const Ref<Node> strip = moduleTab->GetNode();
     for (int i = 0; i < strip->ChildCount(); ++i) {
         const Ref<Node> tab = strip->Child(i);
@@ -169,26 +164,22 @@ void ModuleRender::OnSetData() {
     modelVO = m_pData.As<AdvancedModuleVO>();
     if (!modelVO) return;
     const bool owned = bool(modelVO->coreModel);
-    if (maskObj) maskObj->SetActive(!owned);
+    maskObj->SetActive(!owned);
     FillCommon();
     const bool fitted = owned && modelVO->IsModuleEquipment();
-    if (equipFlagObj) equipFlagObj->SetActive(fitted);
+    equipFlagObj->SetActive(fitted);
     const Ptr<BuildingCoreVO> core = fitted ? modelVO->EuipmentCoreVO() : nullptr;
-    if (corenamelb) {
-        corenamelb->GetNode()->SetActive(bool(core));
-        if (core) corenamelb->SetText(core->Name);
-    }
+    corenamelb->GetNode()->SetActive(bool(core));
+    if (core) corenamelb->SetText(core->Name);
     OnProgressChange();
 }
 
 void ModuleRender::FillCommon() {
     const Ptr<ModuleVO> row = modelVO->ModuleVO();
     if (!row) return;
-    if (nameLb) {
-        nameLb->SetText(row->Name);
-        nameLb->SetColor(modelVO->TextRankColor());
-    }
-    if (rareBG) rareBG->SetColor(modelVO->BGRankColor());
+    nameLb->SetText(row->Name);
+    nameLb->SetColor(modelVO->TextRankColor());
+    rareBG->SetColor(modelVO->BGRankColor());
     if (icon) icon->SetPicture(TResources::LoadSprite(row->IconStr(), "png"));
     SetText(lvLb, LM::GetText("com@LevelText", row->Level));
 }
@@ -198,14 +189,14 @@ void ModuleRender::OnProgressChange() {
     const auto id = JobModule(job);
     const bool mine = modelVO && modelVO->coreModel && id && *id == modelVO->coreModel->inst_id;
     proInfo = mine ? job : nullptr;
-    if (proPanel) proPanel->SetActive(mine);
+    proPanel->SetActive(mine);
     timer.Cancel();
     if (mine && GetNode()->IsActive()) timer = CallEvery(0, 1, &ModuleRender::Countdown);
 }
 
 void ModuleRender::Countdown() {
     if (!proInfo) return timer.Cancel();
-    if (proSlider) proSlider->SetValue(ProgressUpdateManager::GetProgress(proInfo));
+    proSlider->SetValue(ProgressUpdateManager::GetProgress(proInfo));
     SetText(timerLb, TimeUtil::GetTimeString(ProgressUpdateManager::GetLeftTime(proInfo)));
 }
 

@@ -68,33 +68,29 @@ Ref<ModuleUpgradeView> ModuleUpgradeView::Creat() { return Instantiate<ModuleUpg
 
 void ModuleUpgradeView::OnCreate() {
     BaseCanvas::OnCreate();
-    if (instanlyBtn) instanlyBtn->onClick().Add({this, &ModuleUpgradeView::OnInstantlyBtnClick});
+    instanlyBtn->onClick().Add({this, &ModuleUpgradeView::OnInstantlyBtnClick});
 }
 
 void ModuleUpgradeView::InitView(const Ptr<AdvancedModuleVO>& module) {
     const Ptr<ModuleVO> row = module ? module->ModuleVO() : nullptr;
     if (!row) return Destroy();
     aModuleVO = module;
-    if (icon) icon->SetPicture(TResources::LoadSprite(row->IconStr(), "png"));
-    if (rareBg) rareBg->SetColor(module->BGRankColor());
+    icon->SetPicture(TResources::LoadSprite(row->IconStr(), "png"));
+    rareBg->SetColor(module->BGRankColor());
     SetText(lvLb, LM::GetText("com@LevelText", row->Level));
-    if (nameLb) {
-        nameLb->SetText(row->Name);
-        nameLb->SetColor(module->TextRankColor());
-    }
-    if (costTimeLb) {
-        costTimeLb->GetNode()->SetActive(row->Level < row->MaxLevel);
-        costTimeLb->SetText(TimeUtil::GetTimeString(row->GainCostTime()));
-    }
+    nameLb->SetText(row->Name);
+    nameLb->SetColor(module->TextRankColor());
+    costTimeLb->GetNode()->SetActive(row->Level < row->MaxLevel);
+    costTimeLb->SetText(TimeUtil::GetTimeString(row->GainCostTime()));
     SetText(desLb, row->SkillDes);
     SetText(getAwayLb, row->GetAway);
-    if (equipFlagObj) equipFlagObj->SetActive(false);
+    equipFlagObj->SetActive(false);
     std::string status;
     if (!module->coreModel) {
         status = LM::GetText("com@ModuleStatu0");
     } else if (module->IsModuleEquipment()) {
         status = LM::GetText("com@ModuleStatu2");
-        if (equipFlagObj) equipFlagObj->SetActive(true);
+        equipFlagObj->SetActive(true);
     } else if (module->IsModuleUpdate()) {
         status = LM::GetText("com@ModuleStatu1");
     }
@@ -107,31 +103,25 @@ void ModuleUpgradeView::InitView(const Ptr<AdvancedModuleVO>& module) {
 
 void ModuleUpgradeView::InitButton() {
     if (!aModuleVO->coreModel) {
-        if (btnRoot) btnRoot->SetActive(false);
+        btnRoot->SetActive(false);
         return;
     }
     const ModuleVO& row = *aModuleVO->ModuleVO();
     const bool below = row.Level < row.MaxLevel;
-    if (btnRoot) btnRoot->SetActive(true);
-    if (instanlyBtn) {
-        instanlyBtn->GetNode()->SetActive(false);
-        if (below) instanlyBtn->SetValue(GetCash());
-    }
-    if (upgradeBtn) {
-        upgradeBtn->GetNode()->SetActive(below && !SlotBuildingService::GetInstance()->ModelProgressInfo());
-        upgradeBtn->SetInteractable(isCanUpdate());
-    }
-    if (dismantleBtn) {
-        const bool tutored = LoginService::GetInstance()->BaseInfo()->step_list.Contains(kDismantleStep);
-        dismantleBtn->GetNode()->SetActive(tutored && aModuleVO->coreModel->model_status == 0);
-    }
+    btnRoot->SetActive(true);
+    instanlyBtn->GetNode()->SetActive(false);
+    if (below) instanlyBtn->SetValue(GetCash());
+    upgradeBtn->GetNode()->SetActive(below && !SlotBuildingService::GetInstance()->ModelProgressInfo());
+    upgradeBtn->SetInteractable(isCanUpdate());
+    const bool tutored = LoginService::GetInstance()->BaseInfo()->step_list.Contains(kDismantleStep);
+    dismantleBtn->GetNode()->SetActive(tutored && aModuleVO->coreModel->model_status == 0);
 }
 
 void ModuleUpgradeView::InitCost() {
     const ModuleVO& row = *aModuleVO->ModuleVO();
     const bool top = row.Level >= row.MaxLevel;
-    if (expendPanel) expendPanel->SetActive(!top);
-    if (maxlevelPanel) maxlevelPanel->SetActive(top);
+    expendPanel->SetActive(!top);
+    maxlevelPanel->SetActive(top);
     if (top || !costContentRoot) return;
     for (const Ptr<Node>& child : costContentRoot->Children()) child->SetActive(false);
     for (int i = 0; i < row.UpdateCostID.Count(); ++i) {
@@ -199,9 +189,9 @@ void ModuleUpgradeView::SendUpgrade(bool bAtOnce, const Ref<Node>& button) {
     if (transaction != 0) ButtonLoading::Show(transaction, button, {this, [this] { Destroy(); }});
 }
 
-void ModuleUpgradeView::OnUpdateBtnClick() { SendUpgrade(false, upgradeBtn ? upgradeBtn->GetNode() : Ref<Node>()); }
+void ModuleUpgradeView::OnUpdateBtnClick() { SendUpgrade(false, upgradeBtn->GetNode()); }
 
-void ModuleUpgradeView::OnInstantlyBtnClick() { SendUpgrade(true, instanlyBtn ? instanlyBtn->GetNode() : Ref<Node>()); }
+void ModuleUpgradeView::OnInstantlyBtnClick() { SendUpgrade(true, instanlyBtn->GetNode()); }
 
 void ModuleUpgradeView::OnDismantleBtnClick() {
     if (!aModuleVO || !aModuleVO->coreModel) return;
@@ -212,8 +202,7 @@ void ModuleUpgradeView::OnDismantleConfirmed() {
     if (!aModuleVO || !aModuleVO->coreModel) return;
     const uint32_t transaction = SlotBuildingService::GetInstance()->ReqDismantleModule(aModuleVO->coreModel->inst_id);
     if (transaction == 0) return;
-    ButtonLoading::Show(transaction, dismantleBtn ? dismantleBtn->GetNode() : Ref<Node>(),
-                        {this, [this] { Destroy(); }});
+    ButtonLoading::Show(transaction, dismantleBtn->GetNode(), {this, [this] { Destroy(); }});
 }
 
 } // namespace zen

@@ -48,13 +48,13 @@ void SlotBuildingView::InitView(const Ref<Node>& pPreView) {
 
 void SlotBuildingView::OnCreate() {
     BaseCanvas::OnCreate();
-    if (m_pSimpleTab) m_pSimpleTab->OnTabChangeEvent.Add({this, &SlotBuildingView::OnTabChange});
+    m_pSimpleTab->OnTabChangeEvent.Add({this, &SlotBuildingView::OnTabChange});
     HelpSystemManager::Announce(29);
 }
 
 void SlotBuildingView::OnStart() {
     BaseCanvas::OnStart();
-    if (m_pSimpleTab) m_pSimpleTab->SetSelectedIndex(m_nSelectedIndex);
+    m_pSimpleTab->SetSelectedIndex(m_nSelectedIndex);
     if (const Ref<Node> title = GetNode()->Find("ViewTopUI/Panel/NamePanel/Name/Text"))
         title->GetComponent<TText>()->SetLangID("com@SlotBuildingName");
 }
@@ -65,7 +65,6 @@ void SlotBuildingView::OnDestroy() {
 }
 
 void SlotBuildingView::OnTabChange(int index) {
-    if (!m_pPanelTransform) return;
     if (m_pPanelTransform->ChildCount() > 0) m_pPanelTransform->Child(0)->Destroy();
     const Ptr<Template> page = m_PanelArrary.GetOr(index);
     if (!page) return;
@@ -97,9 +96,7 @@ void CorePanel::Draw() {
     Icon->GetNode()->SetActive(true);
 }
 
-void CorePanel::ReSetCoreData() {
-    if (Icon) Icon->GetNode()->SetActive(false);
-}
+void CorePanel::ReSetCoreData() { Icon->GetNode()->SetActive(false); }
 
 void CorePanel::OnCoreChange() {
     const Ptr<DBBuildCore>& current = Session()->CurrentDBBuildCore;
@@ -148,15 +145,13 @@ void BuildingSlotPanel::OnCreate() {
         m_pSimpleTab->SetSelectedIndex(k);
         break;
     }
-    if (m_pSimpleTab) m_pSimpleTab->OnTabChangeEvent.Add({this, &BuildingSlotPanel::OnTabChangeEvent});
+    m_pSimpleTab->OnTabChangeEvent.Add({this, &BuildingSlotPanel::OnTabChangeEvent});
     const auto service = SlotBuildingService::GetInstance();
     service->Listen(SlotBuildingService::OnNoticeModuleChange, {this, &BuildingSlotPanel::OnChange});
     service->Listen(SlotBuildingService::RSP_CORE_CHANGE, {this, &BuildingSlotPanel::OnChange});
 }
 
-void BuildingSlotPanel::OnStart() {
-    if (corePanel) corePanel->bspanel = Ref<BuildingSlotPanel>(this);
-}
+void BuildingSlotPanel::OnStart() { corePanel->bspanel = Ref<BuildingSlotPanel>(this); }
 
 void BuildingSlotPanel::OnDestroy() {
     Session()->CurrentBuildingBaseInfo = nullptr;
@@ -177,7 +172,7 @@ void BuildingSlotPanel::MatchCores() {
 
 void BuildingSlotPanel::OnChange() {
     MatchCores();
-    OnTabChangeEvent(m_pSimpleTab ? m_pSimpleTab->SelectedIndex() : 0);
+    OnTabChangeEvent(m_pSimpleTab->SelectedIndex());
 }
 
 void BuildingSlotPanel::OnTabChangeEvent(int n) {
@@ -195,7 +190,7 @@ void BuildingSlotPanel::OnTabChangeEvent(int n) {
     CurrbuildingCorePosVO = m_CorePositions[k];
     Session()->CurrentBuildingBaseInfo = building;
     if (CurrbuildingCorePosVO) {
-        if (corePanel) corePanel->GetNode()->SetAnchoredPosition(CurrbuildingCorePosVO->CorePos());
+        corePanel->GetNode()->SetAnchoredPosition(CurrbuildingCorePosVO->CorePos());
         const List<Vec2>& places = CurrbuildingCorePosVO->TypeTextPosList;
         if (places.Count() == kModuleTypes && SlotTitleList.Count() == kModuleTypes) {
             for (int i = 0; i < kModuleTypes; ++i) {
@@ -208,7 +203,7 @@ void BuildingSlotPanel::OnTabChangeEvent(int n) {
     Session()->CurrentDBBuildCore = core;
     if (!core) return;
     const Ptr<BuildingCoreVO> row = BuildingCoreProxy::GetInstance()->FindDataVO(core->build_core_id);
-    if (corePanel) corePanel->SetData(row);
+    corePanel->SetData(row);
     if (!row) return;
     List<Ptr<AdvancedSlotBuildingSlotVO>> slots;
     const List<Ptr<SlotBuildingSlotVO>> places = row->BSlotVOList();
@@ -241,7 +236,7 @@ void BuildingSlotPanel::ShowTitles(const BuildingCoreVO& core) {
 void BuildingSlotPanel::ReSetSlot() {
     if (SlotSVList) SlotSVList->GetNode()->DestroyChildren();
     if (SlotSVList) SlotSVList->SetDataProvider(Ptr<List<Value>>());
-    if (corePanel) corePanel->ReSetCoreData();
+    corePanel->ReSetCoreData();
     // The titles belong to the building shown; one without a core has none.
     for (const Ref<TText>& title : SlotTitleList) SetText(title, "");
 }
@@ -291,11 +286,11 @@ void SlotPanel::OnSetData() {
     GetNode()->SetLocalScale(kind ? slot->slotBuildingSlotVO->slotsacle : 1.0f);
     if (!kind) return;
     SetText(desc, kind->Name);
-    if (Icon) Icon->SetPicture(TResources::LoadSprite(kind->IconStr(), "png"));
+    Icon->SetPicture(TResources::LoadSprite(kind->IconStr(), "png"));
     for (const Ref<Image>& tinted : {IconBG, box}) {
         if (tinted) tinted->SetColor(module->BGRankColor());
     }
-    if (IconPoint) IconPoint->SetColor(module->TextRankColor());
+    IconPoint->SetColor(module->TextRankColor());
 }
 
 void SlotPanel::OnClickRender(const Vec3&) {
@@ -335,7 +330,7 @@ void SlotBuildingCoreInfoView::IninView(const Ptr<AdvancedBuildingCoreVO>& pCore
     const bool full = row.BuildingCoreStatu() == 3;
     const std::string level = LM::GetText("com@LevelText", row.CoreLevel);
     Show(currenInfoPanel, full);
-    Show(currentLvLbLeft ? currentLvLbLeft->GetNode() : Ref<Node>(), full);
+    Show(currentLvLbLeft->GetNode(), full);
     Show(firstCorePanel, !full);
     if (full) {
         SetText(currentLvLb, level);

@@ -50,11 +50,9 @@ void SlotChooserAlert::Describe(Type<SlotChooserAlert>& type) {
 
 void SlotChooserAlert::OnCreate() {
     BaseCanvas::OnCreate();
-    if (Btn) {
-        Btn->GetNode()->SetActive(false);
-        Btn->SetInteractable(false);
-    }
-    if (m_SlideAlign) m_SlideAlign->onChange = {this, &SlotChooserAlert::OnChange};
+    Btn->GetNode()->SetActive(false);
+    Btn->SetInteractable(false);
+    m_SlideAlign->onChange = {this, &SlotChooserAlert::OnChange};
 }
 
 void SlotChooserAlert::OnStart() {
@@ -82,15 +80,12 @@ void SlotChooserAlert::SettleStep() {
     });
 }
 
-void SlotChooserAlert::OnChange() {
-    if (m_SlideAlign) OnSettled(m_SlideAlign->getCurrentIndex());
-}
+void SlotChooserAlert::OnChange() { OnSettled(m_SlideAlign->getCurrentIndex()); }
 
 void SlotChooserAlert::ShowButton(bool bInteractable, std::string_view label) {
-    if (!Btn) return;
     Btn->GetNode()->SetActive(true);
     Btn->SetInteractable(bInteractable);
-    if (BtnText) BtnText->SetLangID(label);
+    BtnText->SetLangID(label);
 }
 
 void ChangeCoreSlotAlert::Describe(Type<ChangeCoreSlotAlert>& type) {
@@ -123,7 +118,7 @@ void ChangeCoreSlotAlert::OnDestroy() {
 }
 
 void ChangeCoreSlotAlert::Refresh() {
-    if (SVList) SVList->SetDataProvider(DataList);
+    SVList->SetDataProvider(DataList);
     if (!m_EquipABCVO) OnSetSlide(0);
 }
 
@@ -217,16 +212,16 @@ void ChangeSlotBuldingModAlert::Refresh() {
     const std::string title = LM::GetText(fmt::format("com@ModelTypeName_{}", type));
     SetText(TitleText, title);
     SetText(NoModuleText, LM::GetText("com@CantEquipTips", title));
-    if (NoModuleWayText) NoModuleWayText->SetLangID("com@ModuleGetWay");
+    NoModuleWayText->SetLangID("com@ModuleGetWay");
     const bool empty = DataList.Empty();
     Show(NoModulePanel, empty);
     Show(Carousel, !empty);
-    Show(DescText ? DescText->GetNode() : Ref<Node>(), !empty);
+    Show(DescText->GetNode(), !empty);
     if (empty) {
-        if (Btn) Btn->GetNode()->SetActive(false);
+        Btn->GetNode()->SetActive(false);
         return;
     }
-    if (SVList) SVList->SetDataProvider(DataList);
+    SVList->SetDataProvider(DataList);
     if (!EquipAMVO) OnSetSlide(0);
 }
 
