@@ -1,8 +1,12 @@
 #include "engine/scene/Scheduler.h"
 
 #include "engine/scene/Clock.h"
+#include "engine/scene/Time.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <tuple>
 
 namespace zen::detail {
 namespace {
@@ -16,6 +20,12 @@ void GuardFor(const Entity& owner, Step step) {
         LogCurrentException(owner.ToString());
     }
 }
+
+/// Orders a heap of sleepers the soonest first, and tasks the first started first.
+constexpr auto kLater = [](const auto& a, const auto& b) {
+    return std::tie(a.due, a.order) > std::tie(b.due, b.order);
+};
+constexpr auto kEarlier = [](const auto& a, const auto& b) { return a.order < b.order; };
 
 } // namespace
 
@@ -56,18 +66,80 @@ void Scheduler::Fire(std::map<Timer::Key, Ptr<Timer>>::node_type entry, double n
 }
 
 void Scheduler::Start(const Ptr<TaskState>& task) {
+    task->order = m_NextTask++;
     task->Resume();
-    if (!task->ended) m_Tasks.Add(task);
+    if (!task->ended) File(task);
+}
+
+void Scheduler::File(const Ptr<TaskState>& task) {
+    bool real = false;
+    if (const double until = task->SleepsUntil(real); until > 0)
+        return Sleep(real ? m_RealSleepers : m_GameSleepers, until, task);
+    m_Waiting[static_cast<int>(task->WaitKind())].push_back({task->order, task});
+}
+
+void Scheduler::Sleep(Sleepers& sleepers, double due, const Ptr<TaskState>& task) {
+    sleepers.push_back({due, task->order, task});
+    std::push_heap(sleepers.begin(), sleepers.end(), kLater);
+}
+
+void Scheduler::Wake(Sleepers& sleepers, double now, Waiters& woken) {
+    while (!sleepers.empty() && sleepers.front().due <= now) {
+        std::pop_heap(sleepers.begin(), sleepers.end(), kLater);
+        Sleeper& sleeper = sleepers.back();
+        if (!sleeper.task->ended) woken.push_back({sleeper.order, std::move(sleeper.task)});
+        sleepers.pop_back();
+    }
+}
+
+void Scheduler::Sweep(Sleepers& sleepers, size_t& sweptAt) {
+    constexpr size_t kLeastToSweep = 256;
+    if (sleepers.size() < std::max(kLeastToSweep, 2 * sweptAt)) return;
+    std::erase_if(sleepers, [](const Sleeper& sleeper) { return sleeper.task->ended; });
+    std::make_heap(sleepers.begin(), sleepers.end(), kLater);
+    sweptAt = sleepers.size();
 }
 
 void Scheduler::ResumeTasks(Wait::Kind phase) {
-    for (const Ptr<TaskState>& task : m_Tasks) {
+    Waiters& waiting = m_Waiting[static_cast<int>(phase)];
+    if (phase == Wait::Kind::Frame) {
+        Sweep(m_GameSleepers, m_GameSweptAt);
+        Sweep(m_RealSleepers, m_RealSweptAt);
+        Wake(m_GameSleepers, Time::Now() + Clock::kTolerance, m_Woken);
+        Wake(m_RealSleepers, Time::Real() + Clock::kTolerance, m_Woken);
+    }
+    if (m_Woken.empty() && waiting.empty()) return;
+    // In the order they were started, as when every task was looked at each time.
+    std::sort(m_Woken.begin(), m_Woken.end(), kEarlier);
+    if (!std::is_sorted(waiting.begin(), waiting.end(), kEarlier)) std::sort(waiting.begin(), waiting.end(), kEarlier);
+    Waiters& walk = m_Walk;
+    std::merge(std::make_move_iterator(m_Woken.begin()), std::make_move_iterator(m_Woken.end()),
+               std::make_move_iterator(waiting.begin()), std::make_move_iterator(waiting.end()),
+               std::back_inserter(walk), kEarlier);
+    m_Woken.clear();
+    waiting.clear();
+    // Nothing adds to the walk while it goes: what a resumed task starts, and where it waits next, is filed for the
+    // next round.
+    for (Waiter& waiter : walk) {
+        const Ptr<TaskState>& task = waiter.task;
         if (task->ended) continue;
         bool due = false;
         if (!task->owner || !Guard("a task's condition", [&] { due = task->IsDue(phase); })) task->Stop();
-        if (due) task->Resume();
+        if (task->ended) continue;
+        if (!due) {
+            waiting.push_back(std::move(waiter));
+            continue;
+        }
+        task->Resume();
+        if (!task->ended) File(task);
     }
-    m_Tasks.RemoveAll(&TaskState::ended);
+    walk.clear();
+}
+
+int Scheduler::TaskCount() const {
+    size_t count = m_GameSleepers.size() + m_RealSleepers.size();
+    for (const Waiters& waiters : m_Waiting) count += waiters.size();
+    return static_cast<int>(count);
 }
 
 TaskState::TaskState(Entity& owner, Task task) : owner(&owner), root(std::move(task)), next(root.m_Handle) {
@@ -80,6 +152,14 @@ bool TaskState::IsDue(Wait::Kind phase) const {
     if (phase != Wait::Kind::Frame) return true;
     return Time::Frame() > waitingSinceFrame && Time::Now() + Clock::kTolerance >= wait.m_GameTime &&
            Time::Real() + Clock::kTolerance >= wait.m_RealTime && (!wait.m_Condition || wait.m_Condition());
+}
+
+double TaskState::SleepsUntil(bool& real) const {
+    if (wait.m_Kind != Wait::Kind::Frame || wait.m_Condition) return 0;
+    // A wait of one kind of time has no other: looked at each round, it would be due once that time has come.
+    if (wait.m_RealTime > 0 && wait.m_GameTime > 0) return 0;
+    real = wait.m_RealTime > 0;
+    return real ? wait.m_RealTime : wait.m_GameTime;
 }
 
 void TaskState::Resume() {

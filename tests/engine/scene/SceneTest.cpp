@@ -1,4 +1,5 @@
 #include "engine/scene/Scene.h"
+#include "engine/scene/Scheduler.h"
 #include "engine/scene/Stage.h"
 #include "support/ExpectError.h"
 
@@ -38,6 +39,37 @@ public:
     Task Follow(TaskHandle other) {
         co_await other;
         Note("followed");
+    }
+    Task Nap(float seconds, int times) {
+        for (int i = 0; i < times; ++i) {
+            co_await Wait::Seconds(seconds);
+            Note("nap");
+        }
+    }
+    Task Tick(int times) {
+        for (int i = 0; i < times; ++i) {
+            co_await Wait::NextFrame();
+            Note("tick");
+        }
+    }
+    Task Spawn() {
+        co_await Wait::NextFrame();
+        StartTask(Tick(1));
+        Note("spawned");
+    }
+    Task Phases() {
+        co_await Wait::EndOfFrame();
+        Note("end");
+        co_await Wait::FixedStep();
+        Note("fixed");
+    }
+    /// Says when the task is let go of.
+    Task Doze() {
+        const struct Goodbye {
+            Tracer* tracer;
+            ~Goodbye() { tracer->Note("gone"); }
+        } goodbye{this};
+        co_await Wait::Seconds(1000);
     }
 
 protected:
@@ -142,6 +174,41 @@ TEST_F(SceneTest, TasksNestAwaitEachOtherAndEndWithTheirNode) {
     stage.Run(2);
     EXPECT_FALSE(task.IsRunning());
     EXPECT_EQ(TakeTrace(), "A:0");
+}
+
+TEST_F(SceneTest, TasksDueTogetherResumeInTheOrderTheyStartedAndOncePerRound) {
+    const auto a = Node::Create("A")->AddComponent<Tracer>();
+    const auto b = Node::Create("B")->AddComponent<Tracer>();
+    b->StartTask(b->Tick(2));
+    a->StartTask(a->Nap(0.05f, 2));
+    b->StartTask(b->Nap(0, 1));
+    a->StartTask(a->Spawn());
+    a->StartTask(a->Phases());
+    Step();
+    EXPECT_EQ(TakeTrace(), "B:tick B:nap A:spawned A:end");
+    Step();
+    EXPECT_EQ(TakeTrace(), "A:fixed B:tick A:tick");
+    Step();
+    Step();
+    EXPECT_EQ(TakeTrace(), "A:nap");
+    stage.Run(0.1);
+    EXPECT_EQ(TakeTrace(), "A:nap");
+}
+
+TEST_F(SceneTest, AStoppedTaskIsLetGoOfAtOnceAndItsPlaceInTheQueueLater) {
+    const auto a = Node::Create("A")->AddComponent<Tracer>();
+    const TaskHandle kept = a->StartTask(a->Doze());
+    List<TaskHandle> stopped;
+    for (int i = 0; i < 300; ++i) stopped.Add(a->StartTask(a->Doze()));
+    auto& scheduler = Stage::Local<detail::Scheduler>();
+    EXPECT_EQ(scheduler.TaskCount(), 301);
+    stopped[0].Stop();
+    EXPECT_EQ(TakeTrace(), "A:gone");
+    for (const TaskHandle& task : stopped) task.Stop();
+    Step();
+    EXPECT_TRUE(kept.IsRunning());
+    EXPECT_EQ(scheduler.TaskCount(), 1);
+    EXPECT_EQ(g_Trace.Count(), 299);
 }
 
 TEST_F(SceneTest, SearchesAndMessagesPassOverInactiveNodes) {
