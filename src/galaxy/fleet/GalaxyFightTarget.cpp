@@ -42,6 +42,20 @@ Vec3 Flat(Vec3 v) {
     return v;
 }
 
+/// The heading of a node in the world, in degrees as ToEuler gives it, read off its world matrix, which drawing needs
+/// anyway, rather than worked out from the root through every parent's rotation.
+float HeadingOf(const Mat4& world) {
+    constexpr double kGimbalLock = 0.9999999;
+    constexpr double kNoise = 1e-4;
+    const glm::dvec3 right = glm::normalize(glm::dvec3(world[0]));
+    const glm::dvec3 forward = glm::normalize(glm::dvec3(world[2]));
+    const double sinX = Clamp(-forward.y, -1.0, 1.0);
+    const double radians =
+        std::abs(sinX) > kGimbalLock ? std::atan2(-right.z, right.x) : std::atan2(forward.x, forward.z);
+    const double degrees = glm::degrees(radians);
+    return std::abs(degrees) < kNoise ? 0 : Repeat(float(degrees), 360);
+}
+
 } // namespace
 
 void GalaxyFightTarget::Describe(Type<GalaxyFightTarget>& type) {
@@ -177,14 +191,18 @@ Task GalaxyFightTarget::tick2() {
     bool back = false;
     while (true) {
         const Vec3 pos = self->Position();
-        // Each ship turns here every frame: its heading is worked out once, as nothing turns it before it steers.
-        const Quat rotation = self->Rotation();
+        // Each ship turns here every frame: the rotations in the world, its own and its parent's, are worked out once
+        // from the root, as nothing turns it before it steers; its foe's heading is read off the foe's world matrix.
+        const Ref<Node> parent = self->Parent();
+        const Quat parentRotation = parent ? parent->Rotation() : Quat(1, 0, 0, 0);
+        const Quat rotation = parentRotation * self->LocalRotation();
         const Vec3 forward = rotation * kForward;
         const float toCentre = glm::distance(pos, centerPos);
         Vec3 enemyDirection = forward;
         float enemyDistance = 0;
-        if (target && target->GetNode()->IsActive()) {
-            enemyDirection = target->GetNode()->Position() - pos;
+        const Ref<Node> foe = target ? target->GetNode() : Ref<Node>();
+        if (foe && foe->IsActive()) {
+            enemyDirection = foe->Position() - pos;
             enemyDistance = glm::length(enemyDirection);
         }
         enemyDirection = Normalized(Flat(enemyDirection));
@@ -193,8 +211,8 @@ Task GalaxyFightTarget::tick2() {
         if (!back) {
             if (enemyDistance < 0.9f * distanceToTarget) course -= 0.2f * enemyDirection;
             if (enemyDistance > 1.1f * distanceToTarget) course += 0.2f * enemyDirection;
-            if (target) {
-                if (glm::dot(forward, target->GetNode()->Forward()) >= -0.1f &&
+            if (foe) {
+                if (glm::dot(forward, Normalized(Vec3(foe->WorldMatrix()[2]))) >= -0.1f &&
                     glm::dot(rotation * kRight, enemyDirection) >= 0)
                     course = -course;
             } else {
@@ -212,8 +230,10 @@ Task GalaxyFightTarget::tick2() {
         const Quat wanted = glm::dot(unit, unit) < 0.00001f ? Quat(1, 0, 0, 0) : Facing(unit);
         const Quat blended = Slerp(rotation, wanted, Time::Delta());
         if (moveSpd > 0) {
-            self->SetRotation(RotateTowards(rotation, blended, rotateSpd));
-            self->SetPosition(self->Position() + self->Forward() * moveSpd);
+            const Quat turned = RotateTowards(rotation, blended, rotateSpd);
+            self->SetLocalRotation(glm::inverse(parentRotation) * turned);
+            // Turning about its own place leaves the ship where it was.
+            self->SetPosition(pos + turned * kForward * moveSpd);
         }
         if (Time::Delta() > 0) _realMoveSpd = moveSpd / Time::Delta();
         co_await Wait::NextFrame();
@@ -246,21 +266,43 @@ void BoatRotateWhenTurn::Describe(Type<BoatRotateWhenTurn>& type) {
 
 void BoatRotateWhenTurn::OnEnable() {
     GetNode()->SetLocalRotation(Quat(1, 0, 0, 0));
-    _lastYaw = ToEuler(GetNode()->Rotation()).y;
+    Heading();
+    _settled = false;
+}
+
+void BoatRotateWhenTurn::OnStart() { Heading(); }
+
+float BoatRotateWhenTurn::Heading() {
+    const Mat4& world = GetNode()->WorldMatrix();
+    const Vec3 forward(world[2]);
+    const Vec3 right(world[0]);
+    // Flying straight, as most ships do most of the time, the heading is the last frame's.
+    if (forward == _lastForward && right == _lastRight) return _lastYaw;
+    _lastForward = forward;
+    _lastRight = right;
+    return _lastYaw = HeadingOf(world);
 }
 
 void BoatRotateWhenTurn::OnLateUpdate() {
     constexpr float kFastestTurn = 30;
     constexpr float kBankPerFrame = 0.5f;
-    const float yaw = ToEuler(GetNode()->Rotation()).y;
-    const float yawChange = yaw - std::exchange(_lastYaw, yaw);
+    const float lastYaw = _lastYaw;
+    const float yawChange = Heading() - lastYaw;
     const float delta = Time::Delta();
     if (delta <= 0) return;
     const float rate = std::clamp(yawChange / delta, -kFastestTurn, kFastestTurn);
     const float bank = std::clamp(-(rate * rotateScale), -maxRotZ, maxRotZ);
-    const Vec3 local = GetNode()->LocalEuler();
+    // Most ships fly straight most of the time: once a ship has reached its bank, and nothing else has turned its
+    // model since, another step would only set the same rotation again.
+    const Ref<Node> node = GetNode();
+    if (_settled && bank == _settledBank && node->LocalRotation() == _settledRotation) return;
+    const Vec3 local = node->LocalEuler();
     const Quat wanted = FromEuler({local.x, local.y, bank});
-    GetNode()->SetLocalRotation(RotateTowards(GetNode()->LocalRotation(), wanted, kBankPerFrame));
+    const Quat from = node->LocalRotation();
+    node->SetLocalRotation(RotateTowards(from, wanted, kBankPerFrame));
+    _settled = AngleBetween(from, wanted) <= kBankPerFrame;
+    _settledBank = bank;
+    _settledRotation = node->LocalRotation();
 }
 
 } // namespace zen

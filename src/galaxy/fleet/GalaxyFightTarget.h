@@ -85,11 +85,19 @@ public:
 
 private:
     void OnEnable() override;
-    void OnStart() override { _lastYaw = ToEuler(GetNode()->Rotation()).y; }
+    void OnStart() override;
     void OnLateUpdate() override;
+    /// The heading in the world, in degrees, kept with the axes it was read from.
+    float Heading();
 
-    /// The heading of the last frame, in degrees.
+    /// The heading of the last frame, in degrees, and the world axes it was read from.
     float _lastYaw = 0;
+    Vec3 _lastForward{};
+    Vec3 _lastRight{};
+    /// Whether the model reached the bank of the last frame, and the rotation it was left at then.
+    bool _settled = false;
+    float _settledBank = 0;
+    Quat _settledRotation{1, 0, 0, 0};
 };
 
 /// The pooled flash shown where a shield is struck; it goes back to the pool shortly after each showing.

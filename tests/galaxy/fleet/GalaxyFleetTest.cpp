@@ -434,6 +434,37 @@ TEST_F(GalaxyFleetTest, AShipSettlesOnItsMarkEvenWithoutASpeedOfItsOwn) {
     EXPECT_EQ(ship->GetNode()->Position(), Vec3(10, 0, 0));
 }
 
+TEST_F(GalaxyFleetTest, AShipBanksWhileItTurnsLevelsOffAfterAndIsThenLeftAlone) {
+    const Ref<Node> node =
+        Template("Ship", R"(<Node><Node name="Model"><BoatRotateWhenTurn/></Node></Node>)").Instantiate();
+    const Ref<Node> model = node->Find("Model");
+    const auto bank = [&] { return DeltaAngle(0, model->LocalEuler().z); };
+    Frame();
+    // A degree a frame is faster than the fastest turn: the bank heads for the full 30 degrees, half a degree a frame.
+    for (int i = 0; i < 20; ++i) {
+        node->Rotate({0, 1, 0});
+        Frame();
+    }
+    EXPECT_NEAR(bank(), -10, 0.6f);
+    for (int i = 0; i < 10; ++i) Frame();
+    EXPECT_NEAR(bank(), -5, 0.6f);
+    for (int i = 0; i < 12; ++i) Frame();
+    EXPECT_NEAR(bank(), 0, 1e-3f);
+    // Level and flying straight, it no longer touches its model.
+    const uint32_t revision = model->SubtreeRevision();
+    for (int i = 0; i < 5; ++i) Frame();
+    EXPECT_EQ(model->SubtreeRevision(), revision);
+    // Whatever else turns the model is levelled off again.
+    model->SetLocalRotation(FromEuler({0, 0, 4}));
+    for (int i = 0; i < 4; ++i) Frame();
+    EXPECT_NEAR(bank(), 2, 0.1f);
+    for (int i = 0; i < 6; ++i) {
+        node->Rotate({0, -1, 0});
+        Frame();
+    }
+    EXPECT_GT(bank(), 4);
+}
+
 TEST_F(GalaxyFleetTest, AShieldFlashesAtMostOnceInAThirdOfASecond) {
     const Ref<Node> root =
         Template("Pool", R"(<Node><Node name="ObjectPool"><ObjectPool/></Node></Node>)").Instantiate();
