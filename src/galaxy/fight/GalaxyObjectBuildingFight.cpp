@@ -66,6 +66,8 @@ void GalaxyObjectBuildingFight::onFightResultChange(const Ptr<FightResult>& noti
 }
 
 void GalaxyObjectBuildingFight::handleMyResult(const FightResult& notice) {
+    // Every notice of the galaxy comes to every building; most are of fleets fighting each other.
+    if (!notice.map_center_node && notice.map_union_build_node.Empty() && notice.map_city_node.Empty()) return;
     const Ptr<GalaxyMapInfoVO> cell = galaxyObjectVO();
     if (!cell) return;
     const Ptr<Position> here = cell->data()->position;

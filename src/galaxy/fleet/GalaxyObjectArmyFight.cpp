@@ -41,7 +41,11 @@ void GalaxyObjectArmyFight::OnEnable() {
     service->AddEventListener(GalaxyService::ON_FIGHT_NODE_CHANGE, {this, &GalaxyObjectArmyFight::onFightNodeChange});
 }
 
-Ref<GalaxyObjectArmy> GalaxyObjectArmyFight::Army() const { return GetNode()->GetComponent<GalaxyObjectArmy>(); }
+Ref<GalaxyObjectArmy> GalaxyObjectArmyFight::Army() const {
+    // Asked for by every ship at each shot and by every fight notice of the galaxy.
+    if (!m_Army) m_Army = GetNode()->GetComponent<GalaxyObjectArmy>();
+    return m_Army;
+}
 
 Ref<Node> GalaxyObjectArmyFight::squardTrans() const { return GetNode()->Find("squard"); }
 Ref<Node> GalaxyObjectArmyFight::posDelegate() const { return GetNode()->Find("posDelegate"); }
@@ -66,6 +70,7 @@ void GalaxyObjectArmyFight::OnDisable() {
     _lastArmyMode.Clear();
     // A pooled object shows another fleet next, which gets a formation of its own.
     m_bHasReFormation = false;
+    m_FightCell = {};
     StopTasks();
     cors.Clear();
 }
@@ -172,11 +177,22 @@ Ptr<MapFightAreaNode> GalaxyObjectArmyFight::fightNode() const {
     const Ref<GalaxyObjectArmy> fleet = Army();
     if (!fleet || !fleet->data()) return nullptr;
     const uint64_t area = uint64_t(fleet->data()->fight_area);
-    // Walked in place: ships ask for their fight many times a frame, and the map holds thousands of cells.
-    for (const auto& [key, cell] : GalaxyService::GetInstance()->mapInfoDic()) {
-        const Ptr<MapFightAreaNode>& node = cell->mapFightAreaNode();
+    // Ships ask for their fight many times a frame, and the map holds thousands of cells: the cell found last is
+    // asked first, as long as the map still holds it and it still holds this fight.
+    const auto& cells = GalaxyService::GetInstance()->mapInfoDic();
+    if (m_FightCell) {
+        const Ptr<GalaxyMapInfoVO>* cell = cells.Find(m_FightCellKey);
+        const Ptr<MapFightAreaNode> node = cell && *cell == m_FightCell ? m_FightCell->mapFightAreaNode() : nullptr;
         if (node && node->inst == area) return node;
     }
+    for (const auto& [key, cell] : cells) {
+        const Ptr<MapFightAreaNode>& node = cell->mapFightAreaNode();
+        if (!node || node->inst != area) continue;
+        m_FightCellKey = key;
+        m_FightCell = cell;
+        return node;
+    }
+    m_FightCell = {};
     return nullptr;
 }
 

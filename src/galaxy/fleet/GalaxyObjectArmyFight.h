@@ -9,6 +9,7 @@
 namespace zen {
 
 class GalaxyFightTarget;
+class GalaxyMapInfoVO;
 class GalaxyObjectArmy;
 class GalaxyObjectArmyCircle;
 class RefreshGalaxyArmyManager;
@@ -98,6 +99,10 @@ private:
     List<Ref<GalaxyFightTarget>> m_pGalaxyFightTargetArray;
     List<TaskHandle> cors;
     mutable Ref<RefreshGalaxyArmyManager> _refreshGalaxyArmyManager;
+    mutable Ref<GalaxyObjectArmy> m_Army;
+    /// The map cell that held this fleet's fight when it was last looked for, and its key.
+    mutable Ptr<GalaxyMapInfoVO> m_FightCell;
+    mutable std::string m_FightCellKey;
 
     int _lastArmyShow = -1;
     List<uint8_t> _lastArmyMode;

@@ -10,6 +10,8 @@
 #include "starcloud/model/NodeProxy.h"
 #include "ui/pools/ObjectPool.h"
 
+#include <unordered_set>
+
 namespace zen {
 using galaxy_army::kFighting;
 namespace {
@@ -66,10 +68,14 @@ void RefreshGalaxyArmyManager::OnDestroy() {
 }
 
 Ref<GalaxyObjectArmy> RefreshGalaxyArmyManager::getArmyObjectByDex(const std::string& index) const {
+    if (const auto known = _byIndex.find(index); known != _byIndex.end()) {
+        const Ref<GalaxyObjectArmy>& army = known->second;
+        if (army && army->data() && army->data()->index == index) return army;
+    }
     for (const Ref<Node>& object : _armyObjectList) {
         if (!object) continue;
         const Ref<GalaxyObjectArmy> army = object->GetComponent<GalaxyObjectArmy>();
-        if (army && army->data() && army->data()->index == index) return army;
+        if (army && army->data() && army->data()->index == index) return _byIndex[index] = army;
     }
     return {};
 }
@@ -84,11 +90,20 @@ Ptr<ArmyShowInfo> RefreshGalaxyArmyManager::getArmyInfoByDex(const std::string& 
 void RefreshGalaxyArmyManager::onArmayInfoChange(const List<std::string>& changed) {
     List<Ptr<ArmyShowInfo>> infos = GalaxyService::GetInstance()->armyInfoList();
     infos.Sort([](const Ptr<ArmyShowInfo>& a, const Ptr<ArmyShowInfo>& b) { return OrderKey(*a) < OrderKey(*b); });
+    // A notice lists hundreds of fleets against hundreds of objects: each is looked up once, rather than by a walk
+    // over all the others.
+    std::unordered_set<std::string> inGalaxy;
+    for (const Ptr<ArmyShowInfo>& info : infos) {
+        if (isInGalaxy(*info)) inGalaxy.insert(info->index);
+    }
 
     for (const Ref<Node>& object : List<Ref<Node>>(_armyObjectList)) {
         const Ref<GalaxyObjectArmy> army = object ? object->GetComponent<GalaxyObjectArmy>() : Ref<GalaxyObjectArmy>();
-        if (army && army->data() && getArmyInfoByDex(army->data()->index)) continue;
+        if (army && army->data() && inGalaxy.contains(army->data()->index)) continue;
         _armyObjectList.Remove(object);
+        if (const auto known = army && army->data() ? _byIndex.find(army->data()->index) : _byIndex.end();
+            known != _byIndex.end() && known->second == army)
+            _byIndex.erase(known);
         if (object && ObjectPool::HasInstance()) ObjectPool::GetInstance()->recycleObject(object, true);
     }
 
@@ -132,6 +147,7 @@ void RefreshGalaxyArmyManager::realAddArmy(const Ptr<ArmyShowInfo>& info) {
     object->SetActive(true);
     object->SetParent(GetNode(), Keep::World);
     _armyObjectList.Add(object);
+    if (army && army->data()) _byIndex.try_emplace(army->data()->index, army);
     if (!onAddArmy) return;
     if (info->ani_param == -1 || info->ani_param == -2 || (info->dir == -1 && info->ani_param >= 1)) onAddArmy(object);
 }

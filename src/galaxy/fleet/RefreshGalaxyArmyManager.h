@@ -5,6 +5,8 @@
 #include "engine/scene/Task.h"
 #include "protocol/Records.h"
 
+#include <unordered_map>
+
 namespace zen {
 
 class GalaxyObjectArmy;
@@ -41,6 +43,9 @@ private:
     float _startTime = 0;
     int _updateTime = 0;
     List<Ref<Node>> _armyObjectList;
+    /// The listed objects by their fleet's index, each checked when it is looked up; what is not here is looked for
+    /// in the list. Ships look up their foe at every shot, and a notice each of hundreds of fleets.
+    mutable std::unordered_map<std::string, Ref<GalaxyObjectArmy>> _byIndex;
     bool _listening = false;
 };
 

@@ -288,6 +288,17 @@ TEST_F(GalaxyFleetManagerTest, LaterNoticesCreateAtOnceUpdateTheListedAndDropThe
     EXPECT_FALSE(first->GetNode()->ActiveSelf());
     EXPECT_FALSE(manager->getArmyObjectByDex("77_1"));
     EXPECT_FALSE(manager->getArmyInfoByDex("77_1"));
+
+    // Look-ups follow an object that shows another fleet, and one that a pool hands on.
+    second->Setdata(Fleet("77_9", 0, 100, Now(), 60));
+    EXPECT_FALSE(manager->getArmyObjectByDex("77_2"));
+    EXPECT_TRUE(manager->getArmyObjectByDex("77_9") == second);
+    Add(Fleet("77_3", 0, 100, Now(), 60));
+    Notice();
+    const Ref<GalaxyObjectArmy> third = manager->getArmyObjectByDex("77_3");
+    ASSERT_TRUE(third);
+    EXPECT_EQ(third->data()->index, "77_3");
+    EXPECT_FALSE(manager->getArmyObjectByDex("77_1"));
 }
 
 TEST_F(GalaxyFleetManagerTest, AFleetThatLeavesWhileItWaitsGetsNoObject) {
