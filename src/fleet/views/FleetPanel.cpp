@@ -92,6 +92,37 @@ void FleetPanel::Describe(Type<FleetPanel>& type) {
         .Field("ZhanLiBGRT_O_2", &FleetPanel::ZhanLiBGRT_O_2)
         .Field("ZhanLiBGRT_T_1", &FleetPanel::ZhanLiBGRT_T_1)
         .Field("ZhanLiBGRT_T_2", &FleetPanel::ZhanLiBGRT_T_2)
+        .Field("m_PowerText", &FleetPanel::m_PowerText)
+        .Field("m_PowerFlash", &FleetPanel::m_PowerFlash)
+        .Field("m_LeadText", &FleetPanel::m_LeadText)
+        .Field("m_LeadFlash", &FleetPanel::m_LeadFlash)
+        .Field("m_EmptyNote", &FleetPanel::m_EmptyNote)
+        .Field("m_OverViewPressBG", &FleetPanel::m_OverViewPressBG)
+        .Field("m_HeroCard", &FleetPanel::m_HeroCard)
+        .Field("m_HeroEffect", &FleetPanel::m_HeroEffect)
+        .Field("m_ShipNumPanel", &FleetPanel::m_ShipNumPanel)
+        .Field("m_MineUpkeepText", &FleetPanel::m_MineUpkeepText)
+        .Field("m_PowerUpkeepText", &FleetPanel::m_PowerUpkeepText)
+        .Field("m_HPLabel", &FleetPanel::m_HPLabel)
+        .Field("m_HPText", &FleetPanel::m_HPText)
+        .Field("m_HPBar", &FleetPanel::m_HPBar)
+        .Field("m_ShieldBar", &FleetPanel::m_ShieldBar)
+        .Field("m_Formation1", &FleetPanel::m_Formation1)
+        .Field("m_Formation2", &FleetPanel::m_Formation2)
+        .Field("m_OutHomePanel", &FleetPanel::m_OutHomePanel)
+        .Field("m_BackButton", &FleetPanel::m_BackButton)
+        .Field("m_RepairMask", &FleetPanel::m_RepairMask)
+        .Field("descHaveText", &FleetPanel::descHaveText)
+        .Field("descLeftText", &FleetPanel::descLeftText)
+        .Field("wnumText", &FleetPanel::wnumText)
+        .Field("m_WoundedLabel", &FleetPanel::m_WoundedLabel)
+        .Field("m_WoundedButton", &FleetPanel::m_WoundedButton)
+        .Field("m_DesignName", &FleetPanel::m_DesignName)
+        .Field("m_Figures", &FleetPanel::m_Figures)
+        .Field("radarDesc", &FleetPanel::radarDesc)
+        .Field("ShipUpKeepText_1", &FleetPanel::ShipUpKeepText_1)
+        .Field("ShipUpKeepText_2", &FleetPanel::ShipUpKeepText_2)
+        .Field("ShipLeadCostText", &FleetPanel::ShipLeadCostText)
         .Handler("OnChangeNameBtnClick", &FleetPanel::OnChangeNameBtnClick)
         .Handler("OnRemoveFleetBtnClick", &FleetPanel::OnRemoveFleetBtnClick)
         .Handler("OnChangeHeroBtnClick", &FleetPanel::OnChangeHeroBtnClick)
@@ -136,54 +167,20 @@ void FleetPanel::OnCreate() {
     ProgressService::GetInstance()->Listen(ProgressService::ON_PROGRESS_UPDATE, {this, [this] { rspRepairShip(); }});
 }
 
-// The tutorial finds these parts by the same paths, so they stay written here; a missing one throws, naming the
-// panel and the path.
+// Other code finds these parts by the same paths, so they stay written here and a renamed one fails this panel's
+// tests, naming the panel and the path: the first fleet lesson points at the ship list, the overview, the empty captain
+// slot, the design panel and its number slider; the repair lesson at the overview button's background; the journeys
+// read the name and tap the remove button and the slider. The template binds the rest.
 void FleetPanel::FindControls() {
     using Parts = TExtensionMethods;
     m_NameText = Parts::GetTUI<TText>(this, "Panel/FleetNamePanel/Text");
     m_RemoveButton = Parts::GetTransform(this, "Panel/FleetNamePanel/RemoveButton");
-    m_PowerText = Parts::GetTUI<TText>(this, "Panel/FleetNamePanel/ZhanLiPanel/VText");
-    m_PowerFlash = Parts::GetTUI<Image>(this, "Panel/FleetNamePanel/ZhanLiPanel/Image");
-    m_LeadText = Parts::GetTUI<TText>(this, "Panel/FleetNamePanel/Slider/numText/Text_1");
-    m_LeadFlash = Parts::GetTUI<Image>(this, "Panel/FleetNamePanel/Slider/numText/Image");
     m_ShipList = Parts::GetTUI<SimpleVList>(this, "Panel/ShipListPanel/mask/list");
-    m_EmptyNote = Parts::GetTransform(this, "Panel/ShipListPanel/Text");
     m_OverViewBG = Parts::GetTransform(this, "Panel/ShipListPanel/Button/bg");
-    m_OverViewPressBG = Parts::GetTransform(this, "Panel/ShipListPanel/Button/Pressbg");
     m_OverViewPanel = Parts::GetTransform(this, "Panel/OverViewPanel");
-    m_HeroCard = Parts::GetTransform(this, "Panel/OverViewPanel/HeroShipNumPanel/HeroPanel/Panel");
     m_NoHero = Parts::GetTransform(this, "Panel/OverViewPanel/HeroShipNumPanel/HeroPanel/noPanel");
-    m_HeroEffect = Parts::GetTransform(this, "Panel/OverViewPanel/HeroShipNumPanel/HeroPanel/Hero_AddedSkills_03");
-    m_ShipNumPanel =
-        Parts::GetTransform(this, "Panel/OverViewPanel/HeroShipNumPanel/ShipNumPanel/TotalDescPanel/Panel/numPanel");
-    const std::string upkeep = "Panel/OverViewPanel/HeroShipNumPanel/ShipNumPanel/UpKeepPanel/";
-    m_MineUpkeepText = Parts::GetTUI<TText>(this, upkeep + "icon_1/valueText_1");
-    m_PowerUpkeepText = Parts::GetTUI<TText>(this, upkeep + "icon_2/valueText_2");
-    m_HPLabel = Parts::GetTUI<TText>(this, "Panel/OverViewPanel/HpBtnPanel/hpDelPanel/Text");
-    m_HPText = Parts::GetTUI<TText>(this, "Panel/OverViewPanel/HpBtnPanel/hpDelPanel/Text_2");
-    m_HPBar = Parts::GetTUI<TProgressBar>(this, "Panel/OverViewPanel/HpBtnPanel/hpDelPanel/ProgressBar");
-    m_ShieldBar = Parts::GetTUI<TProgressBar>(this, "Panel/OverViewPanel/HpBtnPanel/ShieldPanel/ProgressBar");
-    m_Formation1 = Parts::GetTransform(this, "Panel/OverViewPanel/FormationPanel/F_1");
-    m_Formation2 = Parts::GetTransform(this, "Panel/OverViewPanel/FormationPanel/F_2");
     m_ArmyDescPanel = Parts::GetTransform(this, "Panel/ArmyDescPanel");
-    m_OutHomePanel = Parts::GetTransform(this, "Panel/OutHomePanel");
-    m_BackButton = Parts::GetTransform(this, "Panel/OutHomePanel/Buttons/Button_1");
-    m_RepairMask = Parts::GetTransform(this, "Panel/RepairMask");
-    const std::string num = "Panel/ArmyDescPanel/NumPanel/";
-    chooseNumSlider = Parts::GetTUI<Slider>(this, num + "Panel/Slider");
-    descHaveText = Parts::GetTUI<TText>(this, num + "Panel/FNumText");
-    descLeftText = Parts::GetTUI<TText>(this, num + "Panel/MNumText");
-    wnumText = Parts::GetTUI<TText>(this, num + "Panel/wnumText");
-    m_WoundedLabel = Parts::GetTransform(this, num + "Panel/MText (1)");
-    m_WoundedButton = Parts::GetTransform(this, num + "Button");
-    const std::string desc = "Panel/ArmyDescPanel/ShipDescPanel/";
-    m_DesignName = Parts::GetTUI<TText>(this, desc + "Name");
-    for (int i = 1; i <= 8; ++i)
-        m_Figures.Add(Parts::GetTUI<TText>(this, fmt::format("{}Panel/Panel_{}/valueText", desc, i)));
-    radarDesc = Parts::GetTUI<TRadarChart>(this, desc + "Panel_Radar/Value");
-    ShipUpKeepText_1 = Parts::GetTUI<TText>(this, desc + "UpKeepPanel/icon_1/valueText_1");
-    ShipUpKeepText_2 = Parts::GetTUI<TText>(this, desc + "UpKeepPanel/icon_2/valueText_2");
-    ShipLeadCostText = Parts::GetTUI<TText>(this, desc + "UpKeepPanel/Slider/numText");
+    chooseNumSlider = Parts::GetTUI<Slider>(this, "Panel/ArmyDescPanel/NumPanel/Panel/Slider");
 }
 
 Ref<FleetManageInDockView> FleetPanel::Screen() const {
@@ -599,7 +596,6 @@ void FleetPanel::comfirmToReqBack() {
 }
 
 void FleetPanel::ShowRecall() {
-    if (!m_BackButton) return;
     const bool offered = _armyInfo && _armyInfo->show_info &&
                          _armyInfo->show_info->status != FleetManageService::kAtHome && ShownInst() != m_RecalledInst;
     m_BackButton->SetActive(offered);
