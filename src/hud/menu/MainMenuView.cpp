@@ -87,7 +87,10 @@ std::string AccountType(int loginType) {
 } // namespace
 
 void MainMenuView::Describe(Type<MainMenuView>& type) {
-    type.Handler("OnStationBtnClick", &MainMenuView::OnStationBtnClick)
+    type.Field("m_ResourceUISlideUtil", &MainMenuView::m_ResourceUISlideUtil)
+        .Field("m_RightUISlideUtil", &MainMenuView::m_RightUISlideUtil)
+        .Field("m_QuitMissionBtn", &MainMenuView::m_QuitMissionBtn)
+        .Handler("OnStationBtnClick", &MainMenuView::OnStationBtnClick)
         .Handler("OnGalaxyBtnClick", &MainMenuView::OnGalaxyBtnClick)
         .Handler("OnStarCloudBtnClick", &MainMenuView::OnStarCloudBtnClick)
         .Handler("OnUnionBtnClick", &MainMenuView::OnUnionBtnClick)
@@ -116,18 +119,17 @@ void MainMenuView::OnSetActive(bool bActive) {
     m_Tweener = CanvasGroupExtensionMethods::SetTweenActive(m_CanvasGroup, bActive, true, kFadeTime);
 }
 
-// The unlocks and the tutorial find the menu's buttons by these same paths, so they stay written here; a missing one
-// throws, naming the menu and the path.
+// Other code finds these parts by the same paths, so they stay written here and a renamed one fails the menu's tests,
+// naming the menu and the path: the lessons point at the three scene buttons and the instance's star-cloud button, the
+// unlocks play their effects on the alliance and mail buttons, and the journeys tap the player panel and the way back
+// to the galaxy. The template binds the rest.
 void MainMenuView::OnCreate() {
     using Parts = TExtensionMethods;
     g_Instance = this;
     m_CanvasGroup = GetComponent<FadeGroup>();
-    m_ResourceUISlideUtil = Parts::GetTUI<UISlideUtil>(this, "ResourcePanel");
-    m_RightUISlideUtil = Parts::GetTUI<UISlideUtil>(this, "RightPanel");
     m_StationButton = Parts::GetTransform(this, "BottomPanel/Button_Station");
     m_GalaxyButton = Parts::GetTransform(this, "BottomPanel/Button_Galaxy");
     m_StarCloudButton = Parts::GetTransform(this, "BottomPanel/Button_StarCloud");
-    m_QuitMissionBtn = Parts::GetTransform(this, "BottomPanel/Button_Quit");
     m_InstanceMissionCloudBtn = Parts::GetTransform(this, "Button_InstanceStarCloud");
     m_UserInfoPanel = Parts::GetTransform(this, "TopPanel/UserInfoPanel");
     m_UnionButton = Parts::GetTransform(this, "TopPanel/TopBtnPanel/Button_1");
@@ -221,9 +223,7 @@ void MainMenuView::OnSetButtonActive() {
         m_GalaxyButton->SetActive(galaxy);
         m_StarCloudButton->SetActive(starCloud);
     };
-    const auto setRightPanel = [&](bool shown) {
-        if (m_RightUISlideUtil) m_RightUISlideUtil->GetNode()->SetActive(shown);
-    };
+    const auto setRightPanel = [&](bool shown) { m_RightUISlideUtil->GetNode()->SetActive(shown); };
     if (IsTutorialLocked()) {
         setButtons(false, false, false);
         return setRightPanel(false);
@@ -259,12 +259,10 @@ void MainMenuView::OnSwitchPvpGalaxyChange() {
     if (!view) return;
     const bool normal = view->isNormal();
     m_UserInfoPanel->SetActive(normal);
-    if (m_ResourceUISlideUtil) {
-        if (normal)
-            m_ResourceUISlideUtil->Show();
-        else
-            m_ResourceUISlideUtil->Hide();
-    }
+    if (normal)
+        m_ResourceUISlideUtil->Show();
+    else
+        m_ResourceUISlideUtil->Hide();
     m_BackGalaxyBtn->SetActive(!normal);
 }
 
@@ -350,7 +348,6 @@ void MainMenuView::OnBackGalaxyBtnClick() {
 }
 
 void MainMenuView::OnSwitchRightPanel() {
-    if (!m_RightUISlideUtil) return;
     const Ref<Node> arrow = m_RightUISlideUtil->GetNode()->Find("Button/Image_Arrow");
     const bool shown = m_RightUISlideUtil->IsShow();
     if (arrow) Tween::RotateLocal(arrow, FromEuler({0, 0, shown ? 180.0f : 0.0f}), kArrowTurnTime);
