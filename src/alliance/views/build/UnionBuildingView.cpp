@@ -7,6 +7,7 @@
 #include "core/FontColor.h"
 #include "core/LM.h"
 #include "core/ParamConfProxy.h"
+#include "core/TExtensionMethods.h"
 #include "core/TResources.h"
 #include "core/TimeUtil.h"
 #include "engine/scene/ComponentType.h"
@@ -24,7 +25,6 @@
 #include "starcloud/model/InfluenceService.h"
 #include "ui/list/SimpleVList.h"
 #include "ui/text/TText.h"
-#include "ui/view/PartHelpers.h"
 
 #include <algorithm>
 
@@ -42,27 +42,38 @@ std::string Percent(float share) { return LM::GetText("com@Percent", LM::GetForm
 } // namespace
 
 void UnionBuildingView::Describe(Type<UnionBuildingView>& type) {
-    type.Handler("OnUnionIconClick", &UnionBuildingView::OnUnionIconClick);
+    type.Field("m_UnionIcon", &UnionBuildingView::m_UnionIcon)
+        .Field("m_Head", &UnionBuildingView::m_Head)
+        .Field("m_NameText", &UnionBuildingView::m_NameText)
+        .Field("m_DescText", &UnionBuildingView::m_DescText)
+        .Field("m_OwnerText", &UnionBuildingView::m_OwnerText)
+        .Field("m_LevelText", &UnionBuildingView::m_LevelText)
+        .Field("m_StatList", &UnionBuildingView::m_StatList)
+        .Field("m_HPFill", &UnionBuildingView::m_HPFill)
+        .Field("m_ShieldFill", &UnionBuildingView::m_ShieldFill)
+        .Field("m_HPText", &UnionBuildingView::m_HPText)
+        .Field("m_ShieldText", &UnionBuildingView::m_ShieldText)
+        .Field("m_InfluenceTitle", &UnionBuildingView::m_InfluenceTitle)
+        .Field("m_InfluencePanel", &UnionBuildingView::m_InfluencePanel)
+        .Field("m_InfluenceHere", &UnionBuildingView::m_InfluenceHere)
+        .Field("m_InfluenceDaily", &UnionBuildingView::m_InfluenceDaily)
+        .Field("m_GuardCount", &UnionBuildingView::m_GuardCount)
+        .Field("m_ReinforceVList", &UnionBuildingView::m_ReinforceVList)
+        .Field("m_GuardsNote", &UnionBuildingView::m_GuardsNote)
+        .Field("m_NoGuards", &UnionBuildingView::m_NoGuards)
+        .Field("m_MercenaryVList", &UnionBuildingView::m_MercenaryVList)
+        .Field("m_BuffList", &UnionBuildingView::m_BuffList)
+        .Field("m_MercenaryTab", &UnionBuildingView::m_MercenaryTab)
+        .Field("m_BuffTab", &UnionBuildingView::m_BuffTab)
+        .Handler("OnUnionIconClick", &UnionBuildingView::OnUnionIconClick);
 }
 
 Ref<UnionBuildingView> UnionBuildingView::create() { return Instantiate<UnionBuildingView>(kTemplate); }
 
-Ref<Label> UnionBuildingView::Text(std::string_view path) const {
-    const Ref<Node> node = GetNode()->Find(path);
-    return node ? node->GetComponent<Label>() : Ref<Label>();
-}
-
+// The journeys tap the guards' tab by this path, so it stays written here; the template binds the rest.
 void UnionBuildingView::OnCreate() {
     BaseCanvas::OnCreate();
-    const auto list = [this](std::string_view path) {
-        const Ref<Node> node = GetNode()->Find(path);
-        return node ? node->GetComponent<SimpleVList>() : Ref<SimpleVList>();
-    };
-    m_UnionIcon = GetNode()->Find("Panel/leftPanel/Panel/UnionImg/UnionIcon")->GetComponentInChildren<UnionIcon>();
-    m_StatList = list("Panel/rightPanel/Panel/Panel_1/mask/list");
-    m_ReinforceVList = list("Panel/rightPanel/Panel/Panel_2/Scroll View/Viewport/Content");
-    m_MercenaryVList = list("Panel/rightPanel/Panel/Panel_3/Scroll View/Viewport/Content");
-    m_BuffList = list("Panel/rightPanel/Panel/Panel_4/mask/list");
+    m_GuardsTab = TExtensionMethods::GetTransform(this, "Panel/FuncTab/Button_2");
 }
 
 void UnionBuildingView::OnDestroy() {
@@ -91,24 +102,21 @@ void UnionBuildingView::refreshView() {
     const MapUnionBuildNode& node = *m_pMapUnionBuildNode;
     const auto login = LoginService::GetInstance();
     const bool own = isSelfUnion();
-    const auto tab = [this](std::string_view name) { return GetNode()->Find(fmt::format("Panel/FuncTab/{}", name)); };
     if (!own) {
-        tab("Button_2")->SetActive(false);
-        tab("Button_3")->SetActive(false);
+        m_GuardsTab->SetActive(false);
+        m_MercenaryTab->SetActive(false);
     }
     m_pSpaceBuildingVO = SpaceBuildingConfProxy::GetInstance()->GetDataVOByID(node.build_id);
     const SpaceBuildingVO& row = *m_pSpaceBuildingVO;
     const Ptr<StarNode>& shown = GalaxyCreator::currentStarNode();
     m_pMapSysInfo = shown ? InfluenceService::GetInstance()->GetMapSysInfo(shown->name()) : nullptr;
 
-    const std::string list = "Panel/rightPanel/Panel/Panel_1/mask/list/";
-    GetNode()->Find(list + "titlePanel_Influenc")->SetActive(row.Influenc >= 1);
-    GetNode()->Find(list + "InfluencPanel")->SetActive(row.Influenc >= 1);
+    m_InfluenceTitle->SetActive(row.Influenc >= 1);
+    m_InfluencePanel->SetActive(row.Influenc >= 1);
     if (row.Influenc >= 1 && m_pMapSysInfo && m_pMapSysInfo->build_union > 0) {
         if (const auto first = m_pMapSysInfo->ifu_info.GetOr(0))
-            Text(list + "InfluencPanel/RoleViewRender_1/Text_2")->SetText(LM::GetFormat(first->value, 0));
-        Text(list + "InfluencPanel/RoleViewRender_2/Text_2")
-            ->SetText(LM::GetText("com@meitiancanshu", LM::GetFormat(row.Influenc * 100, 0)));
+            m_InfluenceHere->SetText(LM::GetFormat(first->value, 0));
+        m_InfluenceDaily->SetText(LM::GetText("com@meitiancanshu", LM::GetFormat(row.Influenc * 100, 0)));
     }
     IsEventBuilding = row.Type == kEventKind;
     const Ptr<DBUnionData>& alliance = login->LoginInfo()->union_data;
@@ -122,14 +130,12 @@ void UnionBuildingView::refreshView() {
 
     m_StatList->SetDataProvider(SpaceBuildingFigures(row, false));
 
-    if (m_UnionIcon) m_UnionIcon->SetData(node.union_id);
-    if (const Ref<Node> head = GetNode()->Find("Panel/leftPanel/Panel/headImg"))
-        if (const auto image = head->GetComponent<Image>())
-            image->SetPicture(TResources::LoadSprite(row.Icon(), "png"));
-    Text("Panel/leftPanel/Panel/namePanel/Text")->SetText(row.Name);
-    Text("Panel/leftPanel/Desc")->SetText(row.Desc);
-    const auto level = Text("Panel/leftPanel/Panel/UName/LvText").As<TText>();
-    const auto name = Text("Panel/leftPanel/Panel/UName/NameText").As<TText>();
+    m_UnionIcon->SetData(node.union_id);
+    m_Head->SetPicture(TResources::LoadSprite(row.Icon(), "png"));
+    m_NameText->SetText(row.Name);
+    m_DescText->SetText(row.Desc);
+    const Ref<TText>& level = m_LevelText;
+    const Ref<TText>& name = m_OwnerText;
     if (node.city_status.Empty()) {
         level->SetFontColor(FontColor::WHITE);
         level->SetText(LM::GetText("com@Lv", row.Level));
@@ -150,34 +156,30 @@ void UnionBuildingView::refreshView() {
 
     const float hp = HitPointShare(node, Now());
     const float shield = node.max_shiled > 0 ? std::min(1.0f, float(node.shiled) / float(node.max_shiled)) : 0;
-    const std::string bars = list + "Panel/";
-    if (const Ref<Node> bar = GetNode()->Find(bars + "ProgressBarHP"))
-        if (const auto fill = bar->Find("Fill")) fill->GetComponent<Image>()->SetFillAmount(hp);
-    if (const Ref<Node> bar = GetNode()->Find(bars + "ProgressBarSP"))
-        if (const auto fill = bar->Find("Fill")) fill->GetComponent<Image>()->SetFillAmount(shield);
-    Text(bars + "TextHP")->SetText(Percent(hp));
-    Text(bars + "TextSP")->SetText(Percent(shield));
+    m_HPFill->SetFillAmount(hp);
+    m_ShieldFill->SetFillAmount(shield);
+    m_HPText->SetText(Percent(hp));
+    m_ShieldText->SetText(Percent(shield));
 
-    const std::string fleets = "Panel/rightPanel/Panel/Panel_2/";
     if (own) {
         const int limit = ParamConfProxy::GetInstance()->GetParam<int>(IsEventBuilding ? "monster_build_defense_fleet"
                                                                                        : "union_build_defense_army");
-        Text(fleets + "titlePanel/TextNum")->SetText(fmt::format("{} / {}", m_ReinforceList.Count(), limit));
+        m_GuardCount->SetText(fmt::format("{} / {}", m_ReinforceList.Count(), limit));
         m_ReinforceVList->SetDataProvider(m_ReinforceList);
-        view_parts::Show(GetNode()->Find(fleets + "tips"), m_ReinforceList.Empty());
+        m_NoGuards->SetActive(m_ReinforceList.Empty());
         if (m_MercenaryList.Empty())
-            tab("Button_3")->SetActive(false);
+            m_MercenaryTab->SetActive(false);
         else
             m_MercenaryVList->SetDataProvider(m_MercenaryList);
     }
-    if (row.ProtectRange == 0) GetNode()->Find(fleets + "Scroll View/Viewport/Content/Text")->SetActive(false);
+    if (row.ProtectRange == 0) m_GuardsNote->SetActive(false);
     if (IsEventBuilding) checkEventBuilding();
-    tab("Button_4")->SetActive(IsEventBuilding);
+    m_BuffTab->SetActive(IsEventBuilding);
 }
 
 void UnionBuildingView::onOccupier(const Ptr<UnionSimpleInfo>& info) {
     if (m_Destroyed || !info) return;
-    Text("Panel/leftPanel/Panel/UName/NameText")->SetText(LM::GetNameFormat(info->union_nick, info->union_name));
+    m_OwnerText->SetText(LM::GetNameFormat(info->union_nick, info->union_name));
 }
 
 void UnionBuildingView::checkEventBuilding() {
@@ -186,7 +188,7 @@ void UnionBuildingView::checkEventBuilding() {
     const auto& status = m_pMapUnionBuildNode->city_status;
     const bool suppressed = status.Any([](const Ptr<MapCityStatus>& s) { return s && s->type > 0; });
     if (!suppressed) {
-        Text("Panel/leftPanel/Panel/UName/LvText")->SetText("");
+        m_LevelText->SetText("");
         return;
     }
     m_EventTimer.Stop();
@@ -194,7 +196,7 @@ void UnionBuildingView::checkEventBuilding() {
 }
 
 Task UnionBuildingView::SuppressionCountdown() {
-    const Ref<Label> level = Text("Panel/leftPanel/Panel/UName/LvText");
+    const Ref<TText> level = m_LevelText;
     for (;;) {
         const auto& status = m_pMapUnionBuildNode->city_status;
         const int64_t left = status.Empty() ? 0 : int64_t(status[0]->end_time) - Now();
@@ -208,7 +210,7 @@ Task UnionBuildingView::SuppressionCountdown() {
 }
 
 Task UnionBuildingView::ServerFightCountdown() {
-    const Ref<Label> level = Text("Panel/leftPanel/Panel/UName/LvText");
+    const Ref<TText> level = m_LevelText;
     for (;;) {
         const int64_t left = int64_t(m_pMapSysInfo->col_time) - Now();
         if (left < 1) {
@@ -225,23 +227,22 @@ void UnionBuildingView::OnUnionIconClick() {
     PlayerUnionInfoView::Create()->InitView(m_pMapUnionBuildNode->union_id);
 }
 
+void UnionProtectArmyRender::Describe(Type<UnionProtectArmyRender>& type) {
+    type.Field("m_Name", &UnionProtectArmyRender::m_Name)
+        .Field("m_Power", &UnionProtectArmyRender::m_Power)
+        .Field("m_Icon", &UnionProtectArmyRender::m_Icon);
+}
+
 void UnionProtectArmyRender::RefreshView() {
     const Ptr<UnionProtectArmy> fleet = data().As<UnionProtectArmy>();
     if (!fleet) return Recycle();
-    const auto text = [this](std::string_view path) {
-        const Ref<Node> node = GetNode()->Find(path);
-        return node ? node->GetComponent<Label>() : Ref<Label>();
-    };
     // A mercenary's name is a text key.
     const std::string name =
         fleet->fleet_name.find('@') != std::string::npos ? LM::GetText(fleet->fleet_name) : fleet->fleet_name;
-    if (const auto label = text("Text_Name")) label->SetText(name);
-    if (const auto label = text("Text_Power")) label->SetText(LM::GetFormat(int64_t(fleet->power)));
-    if (const Ref<Node> head = GetNode()->Find("Frame/Icon")) {
-        const auto icon = DrawCardProxy::GetInstance()->findHeroIconVO(fleet->hero_icon);
-        if (const auto image = head->GetComponent<Image>())
-            image->SetPicture(icon ? TResources::LoadSprite(icon->iconStr(), "png") : nullptr);
-    }
+    m_Name->SetText(name);
+    m_Power->SetText(LM::GetFormat(int64_t(fleet->power)));
+    const auto icon = DrawCardProxy::GetInstance()->findHeroIconVO(fleet->hero_icon);
+    m_Icon->SetPicture(icon ? TResources::LoadSprite(icon->iconStr(), "png") : nullptr);
 }
 
 } // namespace zen

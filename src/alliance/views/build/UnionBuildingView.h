@@ -10,6 +10,7 @@ class Image;
 class Label;
 class SimpleVList;
 class SpaceBuildingVO;
+class TText;
 class UnionIcon;
 struct UnionSimpleInfo;
 
@@ -46,7 +47,6 @@ private:
     void onOccupier(const Ptr<UnionSimpleInfo>& info);
     Task SuppressionCountdown();
     Task ServerFightCountdown();
-    Ref<Label> Text(std::string_view path) const;
 
     Ptr<MapUnionBuildNode> m_pMapUnionBuildNode;
     Ptr<SpaceBuildingVO> m_pSpaceBuildingVO;
@@ -57,17 +57,42 @@ private:
     TaskHandle m_EventTimer;
     TaskHandle m_FightTimer;
     Ref<UnionIcon> m_UnionIcon;
+    Ref<Image> m_Head;
+    Ref<Label> m_NameText;
+    Ref<Label> m_DescText;
+    Ref<TText> m_OwnerText;
+    Ref<TText> m_LevelText;
     Ref<SimpleVList> m_StatList;
+    Ref<Image> m_HPFill;
+    Ref<Image> m_ShieldFill;
+    Ref<Label> m_HPText;
+    Ref<Label> m_ShieldText;
+    Ref<Node> m_InfluenceTitle;
+    Ref<Node> m_InfluencePanel;
+    Ref<Label> m_InfluenceHere;
+    Ref<Label> m_InfluenceDaily;
+    Ref<Label> m_GuardCount;
     Ref<SimpleVList> m_ReinforceVList;
+    Ref<Node> m_GuardsNote;
+    Ref<Node> m_NoGuards;
     Ref<SimpleVList> m_MercenaryVList;
     Ref<SimpleVList> m_BuffList;
+    Ref<Node> m_GuardsTab;
+    Ref<Node> m_MercenaryTab;
+    Ref<Node> m_BuffTab;
     bool m_Destroyed = false;
 };
 
 /// A fleet that guards a building: its captain, name and power.
 class UnionProtectArmyRender : public ARender {
 public:
+    static void Describe(Type<UnionProtectArmyRender>& type);
     void RefreshView() override;
+
+private:
+    Ref<Label> m_Name;
+    Ref<Label> m_Power;
+    Ref<Image> m_Icon;
 };
 
 } // namespace zen
