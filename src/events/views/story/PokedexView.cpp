@@ -3,7 +3,6 @@
 #include "base/Strings.h"
 #include "core/LM.h"
 #include "core/TEvent.h"
-#include "core/TExtensionMethods.h"
 #include "core/TResources.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -40,7 +39,13 @@ const List<int>* FinishedSidePlots() {
 } // namespace
 
 void PokedexView::Describe(Type<PokedexView>& type) {
-    type.Handler("OnTabChangeEvent", &PokedexView::OnTabChangeEvent)
+    type.Field("m_Tab", &PokedexView::m_Tab)
+        .Field("m_Sections", &PokedexView::m_Sections)
+        .Field("m_Chapters", &PokedexView::m_Chapters)
+        .Field("m_NoSection", &PokedexView::m_NoSection)
+        .Field("m_Progress", &PokedexView::m_Progress)
+        .Field("m_Loading", &PokedexView::m_Loading)
+        .Handler("OnTabChangeEvent", &PokedexView::OnTabChangeEvent)
         .Handler("AnalyticsCustomEvent", &PokedexView::AnalyticsCustomEvent);
 }
 
@@ -63,12 +68,6 @@ List<Ptr<DetectVO>> PokedexView::FinishedBranches(const StoryChapterVO& chapter)
 void PokedexView::OnCreate() {
     s_Instance = this;
     BaseCanvas::OnCreate();
-    m_Tab = TExtensionMethods::GetTUI<SimpleTab>(this, "Panel/SimpleTab");
-    m_Sections = TExtensionMethods::GetTUI<SimpleVList>(this, "Panel/Scroll View/Viewport/Content");
-    m_Chapters = TExtensionMethods::GetTUI<SimpleVList>(this, "Panel_List/Scroll View/Viewport/Content");
-    m_NoSection = TExtensionMethods::GetTransform(this, "Panel/Scroll View/Text");
-    m_Progress = TExtensionMethods::GetTSlider(this, "Panel_List/Scroll View/Viewport/Content/Slider");
-    m_Loading = TExtensionMethods::GetTransform(this, "Panel_Loading");
     m_Tab->OnTabChangeEvent.Add({this, &PokedexView::OnTabChangeEvent});
     PvPService::GetInstance()->Listen(PvPService::ON_WORLD_EVENT_HISTORY, {this, &PokedexView::OnHistory});
 }
@@ -132,7 +131,13 @@ void PokedexView::OnChooseSection(int position) { OnSectionChangeEvent(position)
 // A chapter.
 
 void PokedexListRender::Describe(Type<PokedexListRender>& type) {
-    type.Field("m_Backgrounds", &PokedexListRender::m_Backgrounds).Field("m_States", &PokedexListRender::m_States);
+    type.Field("m_Backgrounds", &PokedexListRender::m_Backgrounds)
+        .Field("m_States", &PokedexListRender::m_States)
+        .Field("m_Background", &PokedexListRender::m_Background)
+        .Field("m_State", &PokedexListRender::m_State)
+        .Field("m_Icon", &PokedexListRender::m_Icon)
+        .Field("m_Name", &PokedexListRender::m_Name)
+        .Field("m_Lock", &PokedexListRender::m_Lock);
 }
 
 void PokedexListRender::OnCreate() {}
@@ -148,8 +153,8 @@ void PokedexListRender::OnDestroy() {
 }
 
 void PokedexListRender::ShowLook(int look) {
-    TExtensionMethods::GetTImage(this, "BG")->SetPicture(m_Backgrounds.GetOr(look));
-    TExtensionMethods::GetTImage(this, "Image")->SetPicture(m_States.GetOr(look));
+    m_Background->SetPicture(m_Backgrounds.GetOr(look));
+    m_State->SetPicture(m_States.GetOr(look));
 }
 
 void PokedexListRender::OnSetData() {
@@ -158,9 +163,9 @@ void PokedexListRender::OnSetData() {
     m_History = nullptr;
     m_Reached = false;
     ShowLook(kLocked);
-    TExtensionMethods::GetTransform(this, "BG/Image")->SetActive(false);
-    TExtensionMethods::GetTransform(this, "BG/Text")->SetActive(false);
-    TExtensionMethods::GetTransform(this, "BG/Text_Lock")->SetActive(true);
+    m_Icon->GetNode()->SetActive(false);
+    m_Name->GetNode()->SetActive(false);
+    m_Lock->SetActive(true);
 }
 
 void PokedexListRender::OnChapterChange(const Ptr<StoryChapterVO>& chosen) {
@@ -170,13 +175,11 @@ void PokedexListRender::OnChapterChange(const Ptr<StoryChapterVO>& chosen) {
         m_History = book->HistoryOf(m_Chapter->ID);
         if (!m_History) return;
         m_Reached = true;
-        const Ref<Image> icon = TExtensionMethods::GetTImage(this, "BG/Image");
-        icon->GetNode()->SetActive(true);
-        TResources::LoadSprite(icon, m_Chapter->SmallIcon(), "png");
-        const auto name = TExtensionMethods::GetTUI<Label>(this, "BG/Text");
-        name->GetNode()->SetActive(true);
-        name->SetText(m_Chapter->ShortName);
-        TExtensionMethods::GetTransform(this, "BG/Text_Lock")->SetActive(false);
+        m_Icon->GetNode()->SetActive(true);
+        TResources::LoadSprite(m_Icon, m_Chapter->SmallIcon(), "png");
+        m_Name->GetNode()->SetActive(true);
+        m_Name->SetText(m_Chapter->ShortName);
+        m_Lock->SetActive(false);
         ShowLook(kReached);
         if (renderOrder() == 0) OnClickRender({0, 0, 0});
         return;
@@ -194,19 +197,17 @@ void PokedexListRender::OnClickRender(const Vec3& position) {
 // A section or side plot.
 
 void PokedexRender::Describe(Type<PokedexRender>& type) {
-    type.Handler("OnScroll", &PokedexRender::OnScroll)
+    type.Field("m_Normal", &PokedexRender::m_Normal)
+        .Field("m_NormalTitle", &PokedexRender::m_NormalTitle)
+        .Field("m_NormalDesc", &PokedexRender::m_NormalDesc)
+        .Field("m_Expand", &PokedexRender::m_Expand)
+        .Field("m_ExpandName", &PokedexRender::m_ExpandName)
+        .Field("m_ExpandText", &PokedexRender::m_ExpandText)
+        .Handler("OnScroll", &PokedexRender::OnScroll)
         .Handler("AnalyticsCustomEvent", &PokedexRender::AnalyticsCustomEvent);
 }
 
-void PokedexRender::OnCreate() {
-    m_Layout = GetComponent<LayoutItem>();
-    m_Normal = TExtensionMethods::GetTImage(this, "Panel_Normal");
-    m_NormalTitle = TExtensionMethods::GetTUI<Label>(this, "Panel_Normal/Text_Title");
-    m_NormalDesc = TExtensionMethods::GetTUI<Label>(this, "Panel_Normal/Text_Desc");
-    m_Expand = TExtensionMethods::GetTImage(this, "Panel_Expand");
-    m_ExpandName = TExtensionMethods::GetTUI<Label>(this, "Panel_Expand/Text_Name");
-    m_ExpandText = TExtensionMethods::GetTUI<Label>(this, "Panel_Expand/Scroll View/Viewport/Content/Text");
-}
+void PokedexRender::OnCreate() { m_Layout = GetComponent<LayoutItem>(); }
 
 void PokedexRender::OnStart() {
     if (const Ref<PokedexView>& book = PokedexView::GetInstance())

@@ -89,6 +89,11 @@ private:
 
     List<Ptr<Picture>> m_Backgrounds;
     List<Ptr<Picture>> m_States;
+    Ref<Image> m_Background;
+    Ref<Image> m_State;
+    Ref<Image> m_Icon;
+    Ref<Label> m_Name;
+    Ref<Node> m_Lock;
     Ptr<StoryChapterVO> m_Chapter;
     Ptr<WorldHistoryInfo> m_History;
     bool m_Reached = false;
