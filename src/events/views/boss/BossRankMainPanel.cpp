@@ -6,7 +6,6 @@
 #include "core/LM.h"
 #include "core/ParamConfProxy.h"
 #include "core/TEvent.h"
-#include "core/TExtensionMethods.h"
 #include "core/TResources.h"
 #include "core/TimeUtil.h"
 #include "engine/scene/Template.h"
@@ -57,7 +56,13 @@ List<Ptr<CountryBattleAwardInfo>> KillAwards(const CountryBattleAwardVO& row) {
 // A kill milestone.
 
 void PersonAwardItem::Describe(Type<PersonAwardItem>& type) {
-    type.Field("statuIcons", &PersonAwardItem::statuIcons).Handler("OnBtnClick", &PersonAwardItem::OnBtnClick);
+    type.Field("statuIcons", &PersonAwardItem::statuIcons)
+        .Field("m_CanGet", &PersonAwardItem::m_CanGet)
+        .Field("m_CantGet", &PersonAwardItem::m_CantGet)
+        .Field("m_CanIcon", &PersonAwardItem::m_CanIcon)
+        .Field("m_CantIcon", &PersonAwardItem::m_CantIcon)
+        .Field("m_Status", &PersonAwardItem::m_Status)
+        .Handler("OnBtnClick", &PersonAwardItem::OnBtnClick);
 }
 
 void PersonAwardItem::OnEnable() {
@@ -84,36 +89,32 @@ void PersonAwardItem::Init(const Ptr<CountryBattleAwardInfo>& award, float posit
     node->SetAnchors({position, 0}, {position, 0});
     node->SetAnchoredPosition({0, node->AnchoredPosition().y});
     if (const Ptr<AwardVO> face = info->PerAwardVO().GetOr(0)) {
-        TResources::LoadSprite(TExtensionMethods::GetTImage(this, "cangetpanel/icon"), face->Icon(), "png");
-        TResources::LoadSprite(TExtensionMethods::GetTImage(this, "cantgetpanel/icon"), face->Icon(), "png");
+        TResources::LoadSprite(m_CanIcon, face->Icon(), "png");
+        TResources::LoadSprite(m_CantIcon, face->Icon(), "png");
     }
     RefreshState();
 }
 
 void PersonAwardItem::RefreshState() {
     if (!info) return;
-    const Ref<Node> canGet = TExtensionMethods::GetTransform(this, "cangetpanel");
-    const Ref<Node> cantGet = TExtensionMethods::GetTransform(this, "cantgetpanel");
-    const Ref<Image> cantIcon = TExtensionMethods::GetTImage(this, "cantgetpanel/icon");
-    const Ref<Label> status = TExtensionMethods::GetTUI<Label>(this, "statulb");
     const bool claimable = info->IsCanGet();
-    canGet->SetActive(claimable);
-    cantGet->SetActive(!claimable);
+    m_CanGet->SetActive(claimable);
+    m_CantGet->GetNode()->SetActive(!claimable);
     if (claimable) {
-        status->SetText(
+        m_Status->SetText(
             FontColorExtensionMethods::GetColorRrichText(FontColor::GREEN, LM::GetText("com@BossEventAwardCanGet")));
     } else if (info->IsAchieve()) {
-        cantIcon->SetGrey(true);
-        cantGet->GetComponent<Image>()->SetPicture(statuIcons.GetOr(kClaimedLook));
-        status->SetText(
+        m_CantIcon->SetGrey(true);
+        m_CantGet->SetPicture(statuIcons.GetOr(kClaimedLook));
+        m_Status->SetText(
             FontColorExtensionMethods::GetColorRrichText(FontColor::GRAY, LM::GetText("com@BossEventAwardGetOver")));
     } else {
         const Ptr<CountryBattleAwardVO> row = RankEventAwards();
         const float blood = row ? static_cast<float>(row->BossBlood) : 0;
         const int share = blood > 0 ? static_cast<int>(std::ceil(static_cast<float>(info->maxkill) / blood * 100)) : 0;
-        status->SetText(FontColorExtensionMethods::GetColorRrichText(FontColor::WHITE, std::to_string(share) + "%"));
-        cantGet->GetComponent<Image>()->SetPicture(statuIcons.GetOr(kOpenLook));
-        cantIcon->SetGrey(false);
+        m_Status->SetText(FontColorExtensionMethods::GetColorRrichText(FontColor::WHITE, std::to_string(share) + "%"));
+        m_CantGet->SetPicture(statuIcons.GetOr(kOpenLook));
+        m_CantIcon->SetGrey(false);
     }
 }
 
@@ -136,6 +137,18 @@ void PersonAwardItem::OnBtnClick() {
 
 void BossRankMainPanel::Describe(Type<BossRankMainPanel>& type) {
     type.Field("item", &BossRankMainPanel::item)
+        .Field("eventTimeLb", &BossRankMainPanel::eventTimeLb)
+        .Field("EventStatuLb", &BossRankMainPanel::EventStatuLb)
+        .Field("bossTimeLb", &BossRankMainPanel::bossTimeLb)
+        .Field("bossHPLb", &BossRankMainPanel::bossHPLb)
+        .Field("killPointLb", &BossRankMainPanel::killPointLb)
+        .Field("hpSlider", &BossRankMainPanel::hpSlider)
+        .Field("awardRoot", &BossRankMainPanel::awardRoot)
+        .Field("m_ButtonPanel", &BossRankMainPanel::m_ButtonPanel)
+        .Field("locateBtn", &BossRankMainPanel::locateBtn)
+        .Field("getMissionBtn", &BossRankMainPanel::getMissionBtn)
+        .Field("m_MissionFree", &BossRankMainPanel::m_MissionFree)
+        .Field("m_MissionCash", &BossRankMainPanel::m_MissionCash)
         .Handler("ShowRankAward", &BossRankMainPanel::ShowRankAward)
         .Handler("OnHelpBtnClick", &BossRankMainPanel::OnHelpBtnClick);
 }
@@ -151,16 +164,7 @@ int64_t BossRankMainPanel::LocatePrice(int checkTimes, const List<int64_t>& pric
 }
 
 void BossRankMainPanel::OnCreate() {
-    eventTimeLb = TExtensionMethods::GetTUI<Label>(this, "timerpanel/timerlb");
-    EventStatuLb = TExtensionMethods::GetTUI<Label>(this, "timerpanel");
-    bossTimeLb = TExtensionMethods::GetTUI<Label>(this, "missiontimelb");
     statuPanel = bossTimeLb->GetNode();
-    bossHPLb = TExtensionMethods::GetTUI<Label>(this, "statupanel/hplb");
-    killPointLb = TExtensionMethods::GetTUI<Label>(this, "pointlb/numlb");
-    hpSlider = TExtensionMethods::GetTSlider(this, "Slider");
-    awardRoot = TExtensionMethods::GetTransform(this, "awardList");
-    locateBtn = TExtensionMethods::GetTUI<CashButton>(this, "btnpanel/locatebtn");
-    getMissionBtn = TExtensionMethods::GetTUI<CashButton>(this, "btnpanel/getmissionbtn");
     const auto events = PvPService::GetInstance();
     events->Listen(PvPService::ON_NOTICE_RANK_EVENT, {this, &BossRankMainPanel::RefreshButtons});
     events->Listen(PvPService::ON_RANK_EVENT_INFO_STATUS_CHANGE, {this, &BossRankMainPanel::RefreshState});
@@ -267,7 +271,7 @@ void BossRankMainPanel::RefreshButtons() {
     const bool over =
         (own && own->status == kPartOver) || (record && Now() >= int64_t{record->begin_time} + record->total_interval);
     if (!over) return;
-    TExtensionMethods::GetTransform(this, "btnpanel")->SetActive(false);
+    m_ButtonPanel->SetActive(false);
     StopBossTimer();
     statuPanel->SetActive(false);
 }
@@ -279,8 +283,8 @@ void BossRankMainPanel::ShowMissionButton() {
     const int freeTimes = ParamConfProxy::GetInstance()->GetParam<int>("ranking_2_free_begin");
     const int taken = own ? own->get_times : 0;
     const bool free = taken < freeTimes || !own || own->id == 0;
-    getMissionBtn->GetNode()->Find("freelb")->SetActive(free);
-    getMissionBtn->GetNode()->Find("cashlb")->SetActive(!free);
+    m_MissionFree->SetActive(free);
+    m_MissionCash->SetActive(!free);
     // A free mission costs nothing, so no price from an earlier paid one may stay on the button.
     getMissionBtn->SetValue(free ? 0 : MissionPrice(taken, freeTimes, Prices("ranking_2_gec_begin")));
 }

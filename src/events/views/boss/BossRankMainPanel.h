@@ -7,6 +7,7 @@ namespace zen {
 
 class CashButton;
 class CountryBattleAwardInfo;
+class Image;
 class Label;
 class Picture;
 class Slider;
@@ -33,6 +34,11 @@ private:
 
     List<Ptr<Picture>> statuIcons;
     Ptr<CountryBattleAwardInfo> info;
+    Ref<Node> m_CanGet;
+    Ref<Image> m_CantGet;
+    Ref<Image> m_CanIcon;
+    Ref<Image> m_CantIcon;
+    Ref<Label> m_Status;
 };
 
 /// The boss page: the event's phase and countdown, the boss's hit points and deadline, kill points, the mission or
@@ -78,6 +84,9 @@ private:
     Ref<Node> awardRoot;
     Ref<CashButton> locateBtn;
     Ref<CashButton> getMissionBtn;
+    Ref<Node> m_ButtonPanel;
+    Ref<Node> m_MissionFree;
+    Ref<Node> m_MissionCash;
     Ptr<Template> item;
     List<Ref<PersonAwardItem>> items;
     TaskHandle eventTimer;
