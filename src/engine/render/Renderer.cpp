@@ -89,19 +89,22 @@ void Renderer::Render() {
     m_Figures.listBytes = m_Frame.StreamBytes();
     BakeWhatIsMissing();
 
-    // Samples cost dearly, and only the edges of meshes need them: what comes after the last mesh, such as particles,
-    // pictures, lines and the whole interface, goes without, tested against the depth that the meshes left.
+    // Samples cost dearly, and only the edges of meshes need them: what comes after the last mesh that is not
+    // additive, such as shields, particles, pictures, lines and the whole interface, goes without, tested against the
+    // depth that the meshes left. A shield fades out at its outline, so its rim is smooth without samples.
     const auto passes = m_Frame.Passes();
     size_t sampled = m_AntiAliasing && Quality::AntiAliasing() ? passes.size() : 0;
-    while (sampled > 0 && !passes[sampled - 1].hasMeshes) {
-        --sampled;
-    }
     size_t resolveAt = kNoResolve;
-    if (sampled > 0) {
+    const auto needsSamples = [](const Frame::Command& command) {
+        return command.mesh && command.material->Blending() != Blend::Additive;
+    };
+    for (; sampled > 0; --sampled) {
         const auto commands = m_Frame.Commands(passes[sampled - 1]);
-        const auto lastMesh = std::find_if(commands.rbegin(), commands.rend(),
-                                           [](const Frame::Command& command) { return command.mesh != nullptr; });
-        resolveAt = size_t(commands.rend() - lastMesh);
+        const auto last = std::find_if(commands.rbegin(), commands.rend(), needsSamples);
+        if (passes[sampled - 1].hasMeshes && last != commands.rend()) {
+            resolveAt = size_t(commands.rend() - last);
+            break;
+        }
     }
 
     m_Target.Bind(Screen::Width(), Screen::Height());

@@ -154,9 +154,12 @@ vec4 Shade() {
 constexpr const char* kGlow = R"(
 uniform float _Core, _Power;
 vec4 Shade() {
-    float edge = max(1.0 - abs(dot(normalize(vNormal), vToEye)), 0.0);
+    float facing = abs(dot(normalize(vNormal), vToEye));
+    float edge = max(1.0 - facing, 0.0);
+    // The rim is brightest at the outline, where it would end in a hard step: it fades out over the last pixel.
+    float inside = clamp(facing / max(fwidth(facing), 0.001), 0.0, 1.0);
     vec4 color = vColor * _Color;
-    return vec4(color.rgb + edge * edge * edge * 0.25, color.a * mix(_Core, 1.0, pow(edge, _Power)));
+    return vec4(color.rgb + edge * edge * edge * 0.25, color.a * mix(_Core, 1.0, pow(edge, _Power)) * inside);
 })";
 
 constexpr const char* kBakeVertex = R"(

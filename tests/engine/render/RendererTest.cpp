@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <set>
 
@@ -184,6 +185,28 @@ TEST_F(Drawing, EdgesOfMeshesAndLinesAreSmooth) {
     EXPECT_EQ(CountColors(), 2u);
     Scene::Roots().Last()->SetActive(true);
     EXPECT_GT(CountColors(), 20u);
+}
+
+// A shield goes without samples, which end at the last mesh that is not additive, yet its rim, brightest at the
+// outline, fades out over the last pixel rather than ending in a jagged step.
+TEST_F(Drawing, TheRimOfASeeThroughMeshIsSmoothWithoutSamples) {
+    Show(R"(<Node name="Shield" scale="1.6 1.6 1.6"><MeshDrawable shape="Sphere"/></Node>)");
+    Scene::FindComponent<MeshDrawable>()->SetMaterial(
+        Material::Decode("", "<Material shader='Glow' blend='Additive' _Color='#FFF' _Core='0' _Power='3'/>"));
+    const Ptr<Texture> shot = m_Engine.Screenshot();
+    // From the middle out to the last lit pixel.
+    std::vector<uint32_t> outward;
+    for (int x = kSide / 2; x < kSide; ++x) {
+        outward.push_back(At(*shot, x, kSide / 2) >> 16);
+    }
+    while (!outward.empty() && outward.back() == 0) {
+        outward.pop_back();
+    }
+    ASSERT_GT(outward.size(), 20u);
+    ASSERT_LT(outward.size(), size_t(kSide / 2));
+    const uint32_t brightest = *std::max_element(outward.begin(), outward.end());
+    EXPECT_GT(brightest, outward.front() + 100) << "the middle is dim, the rim bright";
+    EXPECT_LT(outward.back() * 3, brightest * 2) << "the outermost pixel is the rim's fading edge";
 }
 
 TEST_F(Drawing, AMirroredMeshIsLitLikeAnyOtherAndUploadedOnce) {
