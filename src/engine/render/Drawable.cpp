@@ -1,7 +1,7 @@
 #include "engine/render/Drawable.h"
 
 #include "engine/render/Camera.h"
-#include "engine/render/Roster.h"
+#include "engine/render/Gathering.h"
 
 #include <algorithm>
 
@@ -62,8 +62,8 @@ bool Drawable::IsSeenBy(const Camera* camera) const {
 
 bool Drawable::SeenByOwnRule(const Camera* camera) const { return camera && camera->SeesLayer(GetNode()->Layer()); }
 
-void Drawable::OnEnable() { Roster<Drawable>::Add(this); }
+void Drawable::OnEnable() { Gathering::Add(*this); }
 
-void Drawable::OnDisable() { Roster<Drawable>::Remove(this); }
+void Drawable::OnDisable() { Gathering::Remove(*this); }
 
 } // namespace zen

@@ -37,7 +37,8 @@ public:
     /// Whether a pass draws it; `camera` is null for the overlay pass. The cameras that see its node's layer, unless it
     /// was made to decide for itself.
     bool IsSeenBy(const Camera* camera) const;
-    /// True for a canvas on the screen or before a camera: see above.
+    /// True for a canvas on the screen or before a camera: see above. Asked as it is enabled, and again each frame
+    /// only of a drawable made with `Sight::OwnRule`; only such a drawable may change its answer while enabled.
     virtual bool IsHost() const { return false; }
     /// Must not create, destroy, enable or disable anything.
     virtual void Draw(Painter& painter) = 0;
@@ -59,6 +60,7 @@ protected:
 
 private:
     friend class Frame;
+    friend class Gathering;
 
     Ptr<Material> m_Material;
     Sight m_Sight;

@@ -3,6 +3,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Drawable.h"
 #include "engine/render/Environment.h"
+#include "engine/render/Gathering.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Roster.h"
 #include "engine/render/Screen.h"
@@ -16,7 +17,7 @@
 namespace zen {
 namespace {
 
-constexpr int kNoHost = -1;
+constexpr int kNoHost = Gathering::kNoHost;
 constexpr int kSolidLayer = INT_MIN + 1;
 constexpr int kBeforeAllGuests = INT_MIN;
 /// How many drawables ahead a walk asks the memory for.
@@ -52,7 +53,7 @@ void Frame::Record() {
     m_StreamsUsed = 0;
     m_PlaceListsUsed = 0;
     EndSolidRun();
-    Gather();
+    Gathering::Refresh();
 
     const auto cameras = Roster<Camera>::All();
     m_CameraOrder.clear();
@@ -79,78 +80,11 @@ size_t Frame::StreamBytes() const {
     return bytes;
 }
 
-void Frame::Gather() {
-    const auto drawables = Roster<Drawable>::All();
-    m_HostsByNode.clear();
-    m_Gathered.clear();
-    // The drawables and their nodes lie all over memory, so those a few steps ahead are asked for while these are
-    // read: first the drawables, then, once those have come, their nodes, whose parent comes first and layer last.
-    const size_t count = drawables.size();
-    for (size_t i = 0; i < std::min(count, 2 * kAhead); ++i) {
-        __builtin_prefetch(drawables[i].Get());
-    }
-    for (size_t i = 0; i < count; ++i) {
-        if (i + 2 * kAhead < count) {
-            const auto* ahead = reinterpret_cast<const char*>(drawables[i + 2 * kAhead].Get());
-            __builtin_prefetch(ahead);
-            __builtin_prefetch(ahead + sizeof(Component));
-        }
-        if (i + kAhead < count) {
-            const auto* node = reinterpret_cast<const char*>(drawables[i + kAhead]->GetNode().Get());
-            __builtin_prefetch(node);
-            __builtin_prefetch(node + sizeof(Node) - 1);
-        }
-        const Drawable& drawable = *drawables[i];
-        const Node* node = drawable.GetNode().Get();
-        const bool isHost = drawable.IsHost();
-        if (isHost) {
-            m_HostsByNode.emplace_back(node, int(i));
-        }
-        m_Gathered.push_back({node, node->ParentNode(), kNoHost, uint8_t(node->Layer()), isHost,
-                              drawable.m_Sight == Drawable::Sight::OwnRule});
-    }
-    if (m_HostsByNode.empty()) {
-        return;
-    }
-    std::sort(m_HostsByNode.begin(), m_HostsByNode.end());
-
-    // Drawables on one node's children, such as a fleet's ships, come one after another, so each parent is asked once.
-    const Node* lastParent = nullptr;
-    int lastParentsHost = kNoHost;
-    for (Gathered& gathered : m_Gathered) {
-        if (gathered.isHost) {
-            continue;
-        }
-        int host = HostAt(gathered.node);
-        if (host == kNoHost && gathered.parent) {
-            if (gathered.parent != lastParent) {
-                lastParent = gathered.parent;
-                lastParentsHost = HostOf(*lastParent);
-            }
-            host = lastParentsHost;
-        }
-        gathered.host = host;
-    }
-}
-
-int Frame::HostAt(const Node* node) const {
-    const auto found = std::lower_bound(m_HostsByNode.begin(), m_HostsByNode.end(), std::pair(node, 0));
-    return found != m_HostsByNode.end() && found->first == node ? found->second : kNoHost;
-}
-
-int Frame::HostOf(const Node& start) const {
-    for (const Node* node = &start; node; node = node->ParentNode()) {
-        if (const int host = HostAt(node); host != kNoHost) {
-            return host;
-        }
-    }
-    return kNoHost;
-}
-
 Frame::Place Frame::PlaceOf(Drawable& drawable, int serial, const Viewpoint& view) const {
     const Material& material = *drawable.SharedMaterial();
-    const float depth =
-        m_Gathered[serial].isHost ? 0 : glm::dot(drawable.GetNode()->Position() - view.position, view.forward);
+    const float depth = Gathering::Entries()[serial].isHost
+                            ? 0
+                            : glm::dot(drawable.GetNode()->Position() - view.position, view.forward);
     const float nearness = std::isnan(depth) ? 0 : -depth;
     if (material.Blending() == Blend::Opaque) {
         return {kSolidLayer, 0, material.Queue(), nearness, serial};
@@ -159,49 +93,63 @@ Frame::Place Frame::PlaceOf(Drawable& drawable, int serial, const Viewpoint& vie
 }
 
 bool Frame::IsSeen(int drawable, const Camera* camera) const {
-    const Gathered& gathered = m_Gathered[drawable];
+    const Gathering::Entry& gathered = Gathering::Entries()[drawable];
     if (gathered.ownSight) {
-        return Roster<Drawable>::All()[drawable]->SeenByOwnRule(camera);
+        return Gathering::Drawables()[drawable]->SeenByOwnRule(camera);
     }
     return camera && camera->SeesLayer(gathered.layer);
 }
 
 void Frame::Collect(const Viewpoint& view) {
-    const auto drawables = Roster<Drawable>::All();
+    const auto drawables = Gathering::Drawables();
+    const auto gatheredAll = Gathering::Entries();
+    const auto hosts = Gathering::Hosts();
     m_Entries.clear();
-    m_HostSeen.resize(drawables.size());
-    for (const auto& [node, host] : m_HostsByNode) {
-        m_HostSeen[host] = IsSeen(host, view.camera);
+    m_HostSeen.resize(hosts.size());
+    for (size_t host = 0; host < hosts.size(); ++host) {
+        m_HostSeen[host] = IsSeen(hosts[host], view.camera);
     }
     // Most drawables lie on a layer that the camera does not see, or stand apart from all hosts; those are told by
     // their gathered layer alone.
     const uint32_t layers = view.camera ? view.camera->LayerMask() : 0;
-    for (int i = 0; i < int(drawables.size()); ++i) {
-        const Gathered& gathered = m_Gathered[i];
-        if (gathered.host == kNoHost) {
+    const auto consider = [&](int i) {
+        const Gathering::Entry& gathered = gatheredAll[i];
+        if (gathered.host == kNoHost || gathered.isHost) {
             if (gathered.ownSight ? IsSeen(i, view.camera) : (layers >> (gathered.layer & 31) & 1) != 0) {
                 m_Entries.push_back({PlaceOf(*drawables[i], i, view), {kBeforeAllGuests}, drawables[i].Get(), false});
             }
-            continue;
+            return;
         }
 
         if (!m_HostSeen[gathered.host]) {
-            continue;
+            return;
         }
         Drawable& drawable = *drawables[i];
-        Drawable& host = *drawables[gathered.host];
+        const int hostIndex = hosts[gathered.host];
+        Drawable& host = *drawables[hostIndex];
         const int layer = gathered.layer;
-        const bool onHostsLayer = layer == 0 || layer == m_Gathered[gathered.host].layer;
+        const bool onHostsLayer = layer == 0 || layer == gatheredAll[hostIndex].layer;
         if (!(onHostsLayer || IsSeen(i, view.camera))) {
-            continue;
+            return;
         }
-        Entry entry{PlaceOf(host, gathered.host, view), PlaceOf(drawable, i, view), &drawable, true};
+        Entry entry{PlaceOf(host, hostIndex, view), PlaceOf(drawable, i, view), &drawable, true};
         const Place own{drawable.m_SortingLayer, drawable.m_SortingOrder, entry.place.queue, 0, entry.place.serial};
         if (own.layer != 0 || own.order != 0) {
             entry.place = own;
             entry.place.layer = own.layer != 0 ? own.layer : host.m_SortingLayer;
         }
         m_Entries.push_back(entry);
+    };
+    // A camera that sees none of the layers that drawables lie on need only ask those that decide for themselves and
+    // those below hosts.
+    if ((layers & Gathering::Layers()) != 0) {
+        for (int i = 0; i < int(drawables.size()); ++i) {
+            consider(i);
+        }
+    } else {
+        for (const int i : Gathering::Special()) {
+            consider(i);
+        }
     }
 
     m_Order.clear();

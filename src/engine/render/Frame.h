@@ -76,22 +76,6 @@ private:
         uint32_t entry;
     };
 
-    /// What the passes need of each enabled drawable, in the order of the roster: asked once a frame rather than once
-    /// a pass, and kept side by side so that a pass need not visit drawables that its camera does not see.
-    struct Gathered {
-        const Node* node;
-        const Node* parent;
-        int host;
-        uint8_t layer;
-        bool isHost;
-        bool ownSight;
-    };
-
-    /// Fills `m_Gathered`, finding the hosts of hosted drawables.
-    void Gather();
-    /// The host drawn on the node itself, else on its nearest ancestor that has one.
-    int HostOf(const Node& node) const;
-    int HostAt(const Node* node) const;
     void RecordPass(Pass pass);
     void Collect(const Viewpoint& view);
     /// Puts `m_Order` in the order of the places.
@@ -116,9 +100,7 @@ private:
     DrawList* m_OpenStream = nullptr;
 
     std::vector<std::pair<float, int>> m_CameraOrder;
-    std::vector<std::pair<const Node*, int>> m_HostsByNode;
-    std::vector<Gathered> m_Gathered;
-    /// For the hosts of this pass, by their drawables' index: whether the pass sees them.
+    /// For the hosts of this pass, by their numbers: whether the pass sees them.
     std::vector<uint8_t> m_HostSeen;
     std::vector<Entry> m_Entries;
     std::vector<SortKey> m_Order;

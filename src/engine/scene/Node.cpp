@@ -1,6 +1,7 @@
 #include "engine/scene/Node.h"
 
 #include "engine/scene/Component.h"
+#include "engine/scene/Regroupings.h"
 #include "engine/scene/Scheduler.h"
 #include "engine/scene/World.h"
 
@@ -66,6 +67,7 @@ void Node::SetTag(std::string_view tag) {
 }
 
 void Node::SetLayer(int layer) {
+    if (m_Active && m_Layer != (layer & 31)) Regroupings::Note();
     m_Layer = layer & 31;
     Touch();
 }
@@ -134,6 +136,7 @@ void Node::SetParent(const Ref<Node>& parent, Keep keep) {
         placement.sizeDelta = m_Size - target.m_Size * (AnchorMax() - AnchorMin());
     }
     const Vec3 worldPosition = keep == Keep::World ? Position() : Vec3();
+    const bool wasActive = m_Active;
 
     Unlink();
     LinkTo(target);
@@ -141,6 +144,7 @@ void Node::SetParent(const Ref<Node>& parent, Keep keep) {
     if (keep == Keep::World) SetPosition(worldPosition);
 
     RefreshActivity();
+    if (wasActive && m_Active) Regroupings::Note();
     if (former) {
         former->Notify(&Component::OnChildrenChanged);
         ForEachInTree([](Node& node) { node.Notify(&Component::OnReparented); });

@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace zen {
 namespace {
 
@@ -20,9 +22,10 @@ namespace {
 class Backdrop : public Drawable {
 public:
     Backdrop() : Drawable(Sight::OwnRule) {}
-    bool IsHost() const override { return true; }
+    bool IsHost() const override { return hosting; }
     bool SeenByOwnRule(const Camera* camera) const override { return !camera; }
     void Draw(Painter& painter) override { painter.Stream().AddRect({}, {float(SortingOrder()), 0, 1, 1}, {}, {}); }
+    bool hosting = true;
 };
 
 class World : public testing::Test {
@@ -178,6 +181,43 @@ TEST_F(World, WhatIsInsideACanvasIsSortedWithIt) {
     MakeSprite({21, 0, 50}, upper->GetNode());
     MakeSprite({11, 0, 0}, Node::Create("Between", lower->GetNode()));
     EXPECT_EQ(DrawnQuads(), (std::vector<float>{10, 11, 20, 21, 31}));
+}
+
+TEST_F(World, EachChangeToWhatIsDrawnShowsInTheNextFrame) {
+    Make<Camera>({0, 0, -90})->SetLayerMask(1);
+    const Ref<Backdrop> lower = Make<Backdrop>({});
+    const Ref<Backdrop> upper = Make<Backdrop>({});
+    lower->SetSortingOrder(10);
+    upper->SetSortingOrder(20);
+    const Ref<Sprite> one = MakeSprite({1, 0, 0});
+    EXPECT_EQ(DrawnQuads(), (std::vector<float>{1, 10, 20}));
+    const Ref<Sprite> two = MakeSprite({2, 0, 0});
+    const Ref<Node> moved = two->GetNode();
+    Frame another;
+    const auto step = [&](const char* change, std::function<void()> make, std::vector<float> expected) {
+        make();
+        EXPECT_EQ(DrawnQuads(), expected) << change;
+        // Frames that record in turn share what they gathered.
+        another.Record();
+        EXPECT_EQ(another.DrawCalls(), m_Frame.DrawCalls()) << change;
+    };
+    step("added", [] {}, {1, 2, 10, 20});
+    step("hidden", [&] { one->GetNode()->SetActive(false); }, {2, 10, 20});
+    step("shown again, after the other", [&] { one->GetNode()->SetActive(true); }, {2, 1, 10, 20});
+    step("disabled", [&] { one->SetEnabled(false); }, {2, 10, 20});
+    step("enabled", [&] { one->SetEnabled(true); }, {2, 1, 10, 20});
+    step("to a layer the camera does not see", [&] { moved->SetLayer(3); }, {1, 10, 20});
+    step("back to its layer", [&] { moved->SetLayer(0); }, {2, 1, 10, 20});
+    step("into a host", [&] { moved->SetParent(lower->GetNode()); }, {1, 10, 2, 20});
+    step("into another host", [&] { moved->SetParent(upper->GetNode()); }, {1, 10, 20, 2});
+    step("below a node in that host", [&] { moved->SetParent(Node::Create("Inner", upper->GetNode())); },
+         {1, 10, 20, 2});
+    step("that host no longer hosting", [&] { upper->hosting = false; }, {2, 1, 10, 20});
+    step("hosting again", [&] { upper->hosting = true; }, {1, 10, 20, 2});
+    step("the host hidden", [&] { upper->SetEnabled(false); }, {2, 1, 10});
+    step("the host shown", [&] { upper->SetEnabled(true); }, {1, 10, 20, 2});
+    step("out of the hosts", [&] { moved->SetParent(Ref<Node>()); }, {2, 1, 10, 20});
+    step("destroyed", [&] { one->GetNode()->Destroy(); }, {2, 10, 20});
 }
 
 TEST_F(World, ParticlesAreEmittedAtTheirRateWhateverTheFrameLength) {
