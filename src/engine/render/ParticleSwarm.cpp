@@ -99,7 +99,8 @@ void ParticleSwarm::Spawn(const Emitter& emitter, float age, const Vec3& origin,
     const float life = draw(emitter.life);
     if (age < life) {
         m_Particles.push_back({origin, position, velocity, age, life, draw(emitter.size),
-                               draw(emitter.rotation) * kDegToRad, draw(emitter.spin) * kDegToRad});
+                               draw(emitter.rotation) * kDegToRad, draw(emitter.spin) * kDegToRad,
+                               glm::length(position), glm::length(velocity)});
     }
 }
 
@@ -125,12 +126,11 @@ bool ParticleSwarm::MayBeSeen(const Emitter& emitter, const Mat4& toWorld, const
     float reach = 0;
     for (const Particle& particle : m_Particles) {
         const float age = std::abs(particle.age);
-        const float flight =
-            glm::length(particle.position) + glm::length(particle.velocity) * age + gravity * age * age / 2;
+        const float flight = particle.distance + particle.speed * age + gravity * age * age / 2;
         const float half = std::abs(particle.size) * scale * largest / 2;
         float halfLength = half;
         if (emitter.stretch > 0) {
-            const float speed = glm::length(particle.velocity) + gravity * age + orbit * flight;
+            const float speed = particle.speed + gravity * age + orbit * flight;
             halfLength += kDiagonal * speed * stretching * emitter.stretch / 2;
         }
         reach = std::max(reach, flight * stretching + kDiagonal * (halfLength + half));

@@ -24,10 +24,12 @@ public:
     bool HasMoreToEmit(const Emitter& emitter) const;
 
 private:
-    /// Place and velocity are the emitter's; `origin` is where in the world the emitter then stood.
+    /// Place and velocity are the emitter's; `origin` is where in the world the emitter then stood. `distance` and
+    /// `speed` are the lengths of the place and the velocity, which bound its flight.
     struct Particle {
         Vec3 origin, position, velocity;
         float age, life, size, rotation, spin;
+        float distance, speed;
     };
 
     /// False only if none of the particles' quads can show.
