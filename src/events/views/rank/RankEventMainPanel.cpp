@@ -4,7 +4,6 @@
 #include "alliance/tables/CountryBattleAwardProxy.h"
 #include "core/LM.h"
 #include "core/TEvent.h"
-#include "core/TExtensionMethods.h"
 #include "core/TResources.h"
 #include "core/TimeUtil.h"
 #include "engine/ui/Button.h"
@@ -47,6 +46,12 @@ void Track(bool preview, int grade) {
 void RankEventAwardItem::Describe(Type<RankEventAwardItem>& type) {
     type.Field("achieved", &RankEventAwardItem::achieved)
         .Field("notAchieve", &RankEventAwardItem::notAchieve)
+        .Field("m_Glow", &RankEventAwardItem::m_Glow)
+        .Field("m_Frame", &RankEventAwardItem::m_Frame)
+        .Field("m_AwardIcon", &RankEventAwardItem::m_AwardIcon)
+        .Field("m_AwardCount", &RankEventAwardItem::m_AwardCount)
+        .Field("m_Threshold", &RankEventAwardItem::m_Threshold)
+        .Field("m_Mark", &RankEventAwardItem::m_Mark)
         .Handler("OnBtnClick", &RankEventAwardItem::OnBtnClick);
 }
 
@@ -70,17 +75,15 @@ void RankEventAwardItem::Init(const Ptr<CountryBattleAwardInfo>& tier, float tot
     const Ref<Node> node = GetNode();
     node->SetAnchors({node->AnchorMin().x, 1 - total}, {node->AnchorMax().x, 1 - total});
     node->SetAnchoredPosition({node->AnchoredPosition().x, 0});
-    TExtensionMethods::GetTUI<Label>(this, "Text")->SetText(LM::GetFormat(info->maxkill));
+    m_Threshold->SetText(LM::GetFormat(info->maxkill));
     const Ptr<AwardVO> face = info->PerAwardVO().GetOr(0);
     if (face) {
-        TResources::LoadSprite(TExtensionMethods::GetTImage(this, "awardIcon"), face->Icon(), "png");
+        TResources::LoadSprite(m_AwardIcon, face->Icon(), "png");
         const Ref<RankEventView> view = RankEventView::View();
         const Color color = view ? view->RarityColor(RankAwardRarity(*face)) : Color::White();
-        TExtensionMethods::GetTImage(this, "bg")->SetColor(color);
-        if (const auto glow = TExtensionMethods::GetTransform(this, "ActivityGiftAni")->GetComponent<Image>())
-            glow->SetColor(color);
-        TExtensionMethods::GetTUI<Label>(this, "awardIcon/numlb")
-            ->SetText("x " + std::to_string(face->AwardInfo->param));
+        m_Frame->SetColor(color);
+        m_Glow->SetColor(color);
+        m_AwardCount->SetText("x " + std::to_string(face->AwardInfo->param));
     }
     RefreshLook();
 }
@@ -89,9 +92,9 @@ void RankEventAwardItem::RefreshLook() {
     if (!info) return;
     const bool reached = info->IsAchieve();
     const bool claimable = info->IsCanGet();
-    TExtensionMethods::GetTImage(this, "icon")->SetPicture(reached ? achieved : notAchieve);
-    TExtensionMethods::GetTImage(this, "awardIcon")->SetGrey(!claimable);
-    TExtensionMethods::GetTransform(this, "ActivityGiftAni")->SetActive(claimable);
+    m_Mark->SetPicture(reached ? achieved : notAchieve);
+    m_AwardIcon->SetGrey(!claimable);
+    m_Glow->GetNode()->SetActive(claimable);
 }
 
 void RankEventAwardItem::OnAward(int tier) {
@@ -110,6 +113,13 @@ void RankEventAwardItem::OnBtnClick() {
     if (const Ref<RankEventView> view = RankEventView::View()) view->ShowAlert(info->PerAwardVO().GetOr(0));
 }
 
+void RankRender::Describe(Type<RankRender>& type) {
+    type.Field("m_Back", &RankRender::m_Back)
+        .Field("m_MineBack", &RankRender::m_MineBack)
+        .Field("m_Rank", &RankRender::m_Rank)
+        .Field("m_MineTips", &RankRender::m_MineTips);
+}
+
 void RankRender::SetIsMe(bool value) {
     isMe = value;
     Fill();
@@ -121,25 +131,23 @@ void RankRender::OnSetData() {
 }
 
 void RankRender::Fill() {
-    const Ref<Node> root = GetNode();
-    const auto rankLb = TExtensionMethods::GetTUI<Label>(this, "ranklb");
     if (isMe) {
         const Ref<RankEventView> view = RankEventView::View();
         const Ptr<CBPersonalRankInfo> mine = view ? view->MyRankInfo() : nullptr;
         const bool ranked =
             mine && mine->m_CmdAllianceInfo && mine->m_CmdAllianceInfo->rank < CBPersonalRankInfo::kUnranked;
-        rankLb->SetText(ranked ? TwoDigits(mine->m_CmdAllianceInfo->rank) : LM::GetText("com@NotEnterRanking"));
-        root->Find("mineTips")->SetActive(true);
-        root->Find("mebg")->SetActive(true);
-        root->Find("bg")->SetActive(false);
+        m_Rank->SetText(ranked ? TwoDigits(mine->m_CmdAllianceInfo->rank) : LM::GetText("com@NotEnterRanking"));
+        m_MineTips->SetActive(true);
+        m_MineBack->SetActive(true);
+        m_Back->SetActive(false);
         return;
     }
     const Ptr<CountryBattleAwardInfo> tier = m_pData.As<CountryBattleAwardInfo>();
     if (!tier) return;
-    rankLb->SetText(TwoDigits(tier->Id));
-    root->Find("mineTips")->SetActive(false);
-    root->Find("mebg")->SetActive(false);
-    root->Find("bg")->SetActive(true);
+    m_Rank->SetText(TwoDigits(tier->Id));
+    m_MineTips->SetActive(false);
+    m_MineBack->SetActive(false);
+    m_Back->SetActive(true);
 }
 
 void RankRender::OnSelect() {
@@ -156,14 +164,14 @@ void RankEventMainPanel::Describe(Type<RankEventMainPanel>& type) {
     type.Field("awardObj", &RankEventMainPanel::awardObj)
         .Field("slideObj", &RankEventMainPanel::slideObj)
         .Field("personAwardRoot", &RankEventMainPanel::personAwardRoot)
+        .Field("pointLb", &RankEventMainPanel::pointLb)
+        .Field("timerLb", &RankEventMainPanel::timerLb)
+        .Field("tittleLb", &RankEventMainPanel::tittleLb)
+        .Field("rankAwardList", &RankEventMainPanel::rankAwardList)
         .Handler("OnAwardIconClick", &RankEventMainPanel::OnAwardIconClick);
 }
 
 void RankEventMainPanel::OnCreate() {
-    pointLb = TExtensionMethods::GetTUI<Label>(this, "panelLeft/tittle/pointlb");
-    timerLb = TExtensionMethods::GetTUI<Label>(this, "panelCenter/tittlelb/timerlb");
-    tittleLb = TExtensionMethods::GetTUI<Label>(this, "panelCenter/statulb");
-    rankAwardList = TExtensionMethods::GetTUI<SimpleVList>(this, "panelRight/rankList/Viewport/Content");
     PvPService::GetInstance()->Listen(PvPService::ON_NOTICE_RANK_EVENT, {this, &RankEventMainPanel::RefreshPoints});
 }
 

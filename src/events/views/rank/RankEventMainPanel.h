@@ -36,12 +36,19 @@ private:
     Ptr<Picture> achieved;
     Ptr<Picture> notAchieve;
     Ptr<CountryBattleAwardInfo> info;
+    Ref<Image> m_Glow;
+    Ref<Image> m_Frame;
+    Ref<Image> m_AwardIcon;
+    Ref<Label> m_AwardCount;
+    Ref<Label> m_Threshold;
+    Ref<Image> m_Mark;
     int grade = 0;
 };
 
 /// An entry of the rank preview: a rank tier by its first rank, or the player's own place.
 class RankRender : public ARender {
 public:
+    static void Describe(Type<RankRender>& type);
     bool IsMe() const { return isMe; }
     void SetIsMe(bool value);
 
@@ -54,6 +61,10 @@ private:
     void Fill();
 
     bool isMe = false;
+    Ref<Node> m_Back;
+    Ref<Node> m_MineBack;
+    Ref<Label> m_Rank;
+    Ref<Node> m_MineTips;
 };
 
 /// The rank event's main page: the player's points, the phase with its countdown, a column of point tiers and a

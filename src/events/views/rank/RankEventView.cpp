@@ -24,7 +24,12 @@ constexpr std::string_view kTemplate = "ui/rankEvent/RankEventView";
 } // namespace
 
 void RankEventView::Describe(Type<RankEventView>& type) {
-    type.Field("rankColors", &RankEventView::m_rankColors)
+    type.Field("clickAlerView", &RankEventView::clickAlerView)
+        .Field("mainPanel", &RankEventView::mainPanel)
+        .Field("rankPanel", &RankEventView::rankPanel)
+        .Field("loadingPanel", &RankEventView::loadingPanel)
+        .Field("tabPanel", &RankEventView::tabPanel)
+        .Field("rankColors", &RankEventView::m_rankColors)
         .Field("rankIcons", &RankEventView::m_rankIcons)
         .Handler("OnBtnClick", &RankEventView::OnBtnClick)
         .Handler("HideAlert", &RankEventView::HideAlert)
@@ -43,15 +48,10 @@ Color RankEventView::RarityColor(int rarity) const {
 void RankEventView::OnCreate() {
     BaseCanvas::OnCreate();
     m_View = this;
-    clickAlerView = TExtensionMethods::GetTUI<RankEventClickAlertPanel>(this, "ClickAlertPanel");
     rankBtn = TExtensionMethods::GetTButton(this, "rankBtn");
     mainBtn = TExtensionMethods::GetTButton(this, "mainBtn");
-    mainPanel = TExtensionMethods::GetTransform(this, "panelRoot/panelMain");
-    rankPanel = TExtensionMethods::GetTransform(this, "panelRoot/panelRankList");
-    loadingPanel = TExtensionMethods::GetTransform(this, "LoadingPanel");
     awardList =
         TExtensionMethods::GetTUI<SimpleVList>(this, "panelRoot/panelMain/panelRight/awardList/Viewport/Content");
-    tabPanel = TExtensionMethods::GetTUI<RankEventTabPanel>(this, "panelRoot/panelMain/panelRight/tabroot");
     moveView = mainPanel->GetComponent<RankEventMoveView>();
     PvPService::GetInstance()->Listen(PvPService::ON_NOTICE_RANK_EVENT, {this, &RankEventView::RefreshRanking});
     RankingListService::Started()->Listen(RankingListService::ON_GET_RANKING_LIST_SUCCESS,
@@ -161,12 +161,10 @@ void RankEventView::ShowInfoPanel(const Ptr<CountryBattleAwardInfo>& info) {
 }
 
 void RankEventView::ShowAlert(const Ptr<AwardVO>& vo) {
-    if (vo && clickAlerView) clickAlerView->SetData(vo);
+    if (vo) clickAlerView->SetData(vo);
 }
 
-void RankEventView::HideAlert() {
-    if (clickAlerView) clickAlerView->Hide();
-}
+void RankEventView::HideAlert() { clickAlerView->Hide(); }
 
 void RankEventView::OnAwardItemClick(const Ptr<CountryBattleAwardInfo>& award, bool) {
     List<Value> pages;
@@ -175,7 +173,7 @@ void RankEventView::OnAwardItemClick(const Ptr<CountryBattleAwardInfo>& award, b
     }
     awardList->SetDataProvider(pages);
     if (moveView) moveView->ShowAward();
-    if (tabPanel) tabPanel->OnSetCount(pages.Count());
+    tabPanel->OnSetCount(pages.Count());
 }
 
 void RankEventView::CloseView() { Destroy(); }
