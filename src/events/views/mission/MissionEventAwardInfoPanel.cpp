@@ -48,17 +48,16 @@ Ptr<MissionEventV0> ShownEventRow() {
 } // namespace
 
 void MissionEventAwardInfoPanel::Describe(Type<MissionEventAwardInfoPanel>& type) {
-    type.Field("quaIcons", &MissionEventAwardInfoPanel::quaIcons).Field("aniPos", &MissionEventAwardInfoPanel::aniPos);
+    type.Field("icon", &MissionEventAwardInfoPanel::icon)
+        .Field("numLb", &MissionEventAwardInfoPanel::numLb)
+        .Field("nameLb", &MissionEventAwardInfoPanel::nameLb)
+        .Field("getTipsLb", &MissionEventAwardInfoPanel::getTipsLb)
+        .Field("effct", &MissionEventAwardInfoPanel::effct)
+        .Field("quaIcons", &MissionEventAwardInfoPanel::quaIcons)
+        .Field("aniPos", &MissionEventAwardInfoPanel::aniPos);
 }
 
-void MissionEventAwardInfoPanel::OnCreate() {
-    icon = TExtensionMethods::GetTImage(this, "icon");
-    numLb = TExtensionMethods::GetTUI<Label>(this, "infopanel/numlb");
-    nameLb = TExtensionMethods::GetTUI<Label>(this, "infopanel/namelb");
-    getTipsLb = TExtensionMethods::GetTUI<Label>(this, "gettipslb");
-    quaBg = GetComponent<Image>();
-    effct = TExtensionMethods::GetTransform(this, "effct");
-}
+void MissionEventAwardInfoPanel::OnCreate() { quaBg = GetComponent<Image>(); }
 
 void MissionEventAwardInfoPanel::OnStart() { FirstRun(); }
 
@@ -105,7 +104,7 @@ void MissionEventAwardInfoPanel::DoAnim(const Ptr<DropVo>& vo, bool showGet, boo
 void MissionEventAwardInfoPanel::RefreshView(const Ptr<DropVo>& vo, bool showGet, bool isGet, const std::string& msg) {
     if (!vo) return;
     if (quaBg) quaBg->SetPicture(LookOf(quaIcons, *vo));
-    if (effct) effct->SetActive(IsRare(*vo));
+    effct->SetActive(IsRare(*vo));
     numLb->SetText("x" + LM::GetFormat(vo->DropCount));
     const Ptr<AwardVO> award = vo->DropAwardVO();
     nameLb->SetText(award ? award->Text() : "");
@@ -138,42 +137,38 @@ Task MissionEventAwardInfoPanel::CarouselCor() {
 // An explore grade's reward.
 
 void MissionEventGradeAwardRender::Describe(Type<MissionEventGradeAwardRender>& type) {
-    type.Field("quaIcons", &MissionEventGradeAwardRender::quaIcons);
+    type.Field("icon", &MissionEventGradeAwardRender::icon)
+        .Field("numLb", &MissionEventGradeAwardRender::numLb)
+        .Field("effct", &MissionEventGradeAwardRender::effct)
+        .Field("effctObj", &MissionEventGradeAwardRender::effctObj)
+        .Field("quaIcons", &MissionEventGradeAwardRender::quaIcons);
 }
 
-void MissionEventGradeAwardRender::OnCreate() {
-    icon = TExtensionMethods::GetTImage(this, "icon");
-    effct = TExtensionMethods::GetTImage(this, "selecteffct");
-    numLb = TExtensionMethods::GetTUI<Label>(this, "Text");
-    effctObj = TExtensionMethods::GetTransform(this, "effct");
-    m_UpdateSelectRender = true;
-}
+void MissionEventGradeAwardRender::OnCreate() { m_UpdateSelectRender = true; }
 
 void MissionEventGradeAwardRender::OnSetData() {
     ARender::OnSetData();
     vo = m_pData.As<DropVo>();
     if (!vo) return;
     ShowIcon(icon, vo);
-    if (effct) effct->SetPicture(LookOf(quaIcons, *vo));
-    if (effctObj) effctObj->SetActive(IsRare(*vo));
+    effct->SetPicture(LookOf(quaIcons, *vo));
+    effctObj->SetActive(IsRare(*vo));
     const Ref<MissionEventView>& view = MissionEventView::View();
     const Ptr<MissionEventV0> row = ShownEventRow();
     if (!view || !view->MissionEvent() || !row) return;
     numLb->SetText(LM::GetText("com@MissionEventExploreGrade", row->Explore.GetOr(renderOrder())));
 }
 
-void MissionEventGradeAwardRender::OnSelect() {
-    if (effct) effct->GetNode()->SetActive(true);
-}
+void MissionEventGradeAwardRender::OnSelect() { effct->GetNode()->SetActive(true); }
 
-void MissionEventGradeAwardRender::OnDisSelect() {
-    if (effct) effct->GetNode()->SetActive(false);
-}
+void MissionEventGradeAwardRender::OnDisSelect() { effct->GetNode()->SetActive(false); }
 
 // The draw pool view.
 
 void MissionEventShowAwardView::Describe(Type<MissionEventShowAwardView>& type) {
-    type.Field("arrowObj", &MissionEventShowAwardView::arrowObj);
+    type.Field("awardList", &MissionEventShowAwardView::awardList)
+        .Field("infoPanel", &MissionEventShowAwardView::infoPanel)
+        .Field("arrowObj", &MissionEventShowAwardView::arrowObj);
 }
 
 Ref<MissionEventShowAwardView> MissionEventShowAwardView::Creat() {
@@ -182,8 +177,6 @@ Ref<MissionEventShowAwardView> MissionEventShowAwardView::Creat() {
 
 void MissionEventShowAwardView::OnCreate() {
     BaseCanvas::OnCreate();
-    awardList = TExtensionMethods::GetTUI<SimpleVList>(this, "panel/content/awardlist/Viewport/Content");
-    infoPanel = TExtensionMethods::GetTUI<MissionEventAwardInfoPanel>(this, "panel/content/awardinfopanel");
     awardList->onSelectRenderHandler = {this, &MissionEventShowAwardView::OnSelectRender};
 }
 
@@ -204,34 +197,28 @@ Task MissionEventShowAwardView::DefultChoice() {
 void MissionEventShowAwardView::OnSelectRender(const Ref<Node>& item) {
     const auto render = item ? item->GetComponent<MissionEventAwardRender>() : nullptr;
     const Ptr<DropVo> drop = render ? render->data().As<DropVo>() : nullptr;
-    if (drop && infoPanel) infoPanel->SetData(drop, false, false, {});
+    if (drop) infoPanel->SetData(drop, false, false, {});
 }
 
 void MissionEventAwardRender::Describe(Type<MissionEventAwardRender>& type) {
-    type.Field("quaIcons", &MissionEventAwardRender::quaIcons);
+    type.Field("quaIcons", &MissionEventAwardRender::quaIcons)
+        .Field("icon", &MissionEventAwardRender::icon)
+        .Field("effct", &MissionEventAwardRender::effct);
 }
 
-void MissionEventAwardRender::OnCreate() {
-    icon = TExtensionMethods::GetTImage(this, "icon");
-    effct = TExtensionMethods::GetTImage(this, "selecteffct");
-    m_UpdateSelectRender = true;
-}
+void MissionEventAwardRender::OnCreate() { m_UpdateSelectRender = true; }
 
 void MissionEventAwardRender::OnSetData() {
     ARender::OnSetData();
     vo = m_pData.As<DropVo>();
     if (!vo) return;
     ShowIcon(icon, vo);
-    if (effct) effct->SetPicture(LookOf(quaIcons, *vo));
+    effct->SetPicture(LookOf(quaIcons, *vo));
 }
 
-void MissionEventAwardRender::OnSelect() {
-    if (effct) effct->GetNode()->SetActive(true);
-}
+void MissionEventAwardRender::OnSelect() { effct->GetNode()->SetActive(true); }
 
-void MissionEventAwardRender::OnDisSelect() {
-    if (effct) effct->GetNode()->SetActive(false);
-}
+void MissionEventAwardRender::OnDisSelect() { effct->GetNode()->SetActive(false); }
 
 // The pool slots.
 

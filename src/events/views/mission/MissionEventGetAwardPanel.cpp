@@ -2,7 +2,6 @@
 
 #include "core/LM.h"
 #include "core/ResourceUtil.h"
-#include "core/TExtensionMethods.h"
 #include "core/TResources.h"
 #include "engine/anim/Tween.h"
 #include "engine/math/Random.h"
@@ -96,7 +95,19 @@ void MissionEventGetAwardPanel::HideView() {
 // A cell.
 
 void MissionEventGetAwardRender::Describe(Type<MissionEventGetAwardRender>& type) {
-    type.Field("quaColor_1", &MissionEventGetAwardRender::quaColor_1)
+    type.Field("icon", &MissionEventGetAwardRender::icon)
+        .Field("bg", &MissionEventGetAwardRender::bg)
+        .Field("numLb", &MissionEventGetAwardRender::numLb)
+        .Field("nameLb", &MissionEventGetAwardRender::nameLb)
+        .Field("criticalStrikeEffct", &MissionEventGetAwardRender::criticalStrikeEffct)
+        .Field("criticalStrikeLb", &MissionEventGetAwardRender::criticalStrikeLb)
+        .Field("criticalBg", &MissionEventGetAwardRender::criticalBg)
+        .Field("criticalLine", &MissionEventGetAwardRender::criticalLine)
+        .Field("numLbEffct", &MissionEventGetAwardRender::numLbEffct)
+        .Field("rankEffct3", &MissionEventGetAwardRender::rankEffct3)
+        .Field("rankEffct4", &MissionEventGetAwardRender::rankEffct4)
+        .Field("rankEffct5", &MissionEventGetAwardRender::rankEffct5)
+        .Field("quaColor_1", &MissionEventGetAwardRender::quaColor_1)
         .Field("quaColor_2", &MissionEventGetAwardRender::quaColor_2)
         .Field("quaColor_3", &MissionEventGetAwardRender::quaColor_3)
         .Field("quaColor_4", &MissionEventGetAwardRender::quaColor_4);
@@ -135,18 +146,6 @@ Color MissionEventGetAwardRender::GetCriticalColorByRank(int rank) {
 }
 
 void MissionEventGetAwardRender::OnCreate() {
-    icon = TExtensionMethods::GetTImage(this, "icon");
-    bg = TExtensionMethods::GetTImage(this, "iconbg");
-    numLb = TExtensionMethods::GetTUI<Label>(this, "numlb");
-    nameLb = TExtensionMethods::GetTUI<Label>(this, "namelb");
-    criticalStrikeEffct = TExtensionMethods::GetTransform(this, "Popup_window_baoji_ceshi_02");
-    criticalStrikeLb = TExtensionMethods::GetTUI<Label>(this, "Popup_window_baoji_ceshi_02/Popup_window_baoji_wenzi");
-    criticalBg = TExtensionMethods::GetTImage(this, "Popup_window_baoji_ceshi_02/Popup_window_baoji_bj");
-    criticalLine = TExtensionMethods::GetTImage(this, "Popup_window_baoji_ceshi_02/Popup_window_baoji_bk");
-    numLbEffct = TExtensionMethods::GetTUI<Label>(this, "numlbeffct");
-    rankEffct3 = TExtensionMethods::GetTransform(this, "Popup_window_blue_ceshi");
-    rankEffct4 = TExtensionMethods::GetTransform(this, "Popup_window_Violet_ceshi");
-    rankEffct5 = TExtensionMethods::GetTransform(this, "Popup_window_orange_ceshi");
     if (const auto strike = criticalStrikeEffct->GetComponent<MissionEventCriticalStrikeAnimation>())
         strike->finishBack = {this, &MissionEventGetAwardRender::OnCriticalStrikeFinish};
 }
