@@ -24,7 +24,12 @@ constexpr int kRankTab = 1;
 } // namespace
 
 void BossRankEventView::Describe(Type<BossRankEventView>& type) {
-    type.Handler("CloseView", &BossRankEventView::CloseView);
+    type.Field("mainPanel", &BossRankEventView::mainPanel)
+        .Field("rankPanel", &BossRankEventView::rankPanel)
+        .Field("rankLb", &BossRankEventView::rankLb)
+        .Field("loadingPanel", &BossRankEventView::loadingPanel)
+        .Field("tab", &BossRankEventView::tab)
+        .Handler("CloseView", &BossRankEventView::CloseView);
 }
 
 Ref<BossRankEventView> BossRankEventView::Creat() {
@@ -35,11 +40,6 @@ Ref<BossRankEventView> BossRankEventView::Creat() {
 void BossRankEventView::OnCreate() {
     BaseCanvas::OnCreate();
     s_View = this;
-    mainPanel = TExtensionMethods::GetTransform(this, "panel/mainpanel");
-    rankPanel = TExtensionMethods::GetTransform(this, "panel/rankpanel");
-    rankLb = TExtensionMethods::GetTUI<Label>(this, "panel/mainpanel/rankpanel/numlb");
-    loadingPanel = TExtensionMethods::GetTransform(this, "panel/LoadingPanel");
-    tab = TExtensionMethods::GetTUI<SimpleTab>(this, "panel/bottompanel");
     tab->OnTabChangeEvent.Add({this, &BossRankEventView::OnTabChange});
     PvPService::GetInstance()->Listen(PvPService::ON_NOTICE_RANK_EVENT, {this, &BossRankEventView::LoadRanking});
     RankingListService::Started()->Listen(RankingListService::ON_GET_RANKING_LIST_SUCCESS,

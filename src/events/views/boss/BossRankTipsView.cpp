@@ -18,7 +18,10 @@ constexpr std::string_view kScramble = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789#%&*
 } // namespace
 
 void BossRankTipsView::Describe(Type<BossRankTipsView>& type) {
-    type.Handler("OnClick", &BossRankTipsView::OnClick).Handler("OnGotoBtnClick", &BossRankTipsView::OnGotoBtnClick);
+    type.Field("bossObj", &BossRankTipsView::bossObj)
+        .Field("aiObj", &BossRankTipsView::aiObj)
+        .Handler("OnClick", &BossRankTipsView::OnClick)
+        .Handler("OnGotoBtnClick", &BossRankTipsView::OnGotoBtnClick);
 }
 
 Ref<BossRankTipsView> BossRankTipsView::Show(List<std::string> texts, const Ptr<Position>& position, bool useDoText,
@@ -33,10 +36,9 @@ Ref<BossRankTipsView> BossRankTipsView::Show(List<std::string> texts, const Ptr<
 
 void BossRankTipsView::OnCreate() {
     BaseCanvas::OnCreate();
+    // The journeys read the tip and tap its button by these paths; the template binds the rest.
     m_Text = TExtensionMethods::GetTUI<Label>(this, "Panel/Text");
     m_GotoButton = TExtensionMethods::GetTransform(this, "Panel/Button");
-    bossObj = TExtensionMethods::GetTransform(this, "Panel/monstericon");
-    aiObj = TExtensionMethods::GetTransform(this, "AIEffPanel");
 }
 
 void BossRankTipsView::OnStart() {
