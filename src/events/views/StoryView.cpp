@@ -4,7 +4,6 @@
 #include "core/CanvasGroupExtensionMethods.h"
 #include "core/LM.h"
 #include "core/TEvent.h"
-#include "core/TExtensionMethods.h"
 #include "core/TResources.h"
 #include "engine/ui/FadeGroup.h"
 #include "engine/ui/Image.h"
@@ -65,7 +64,17 @@ void StoryListRender::RefreshView() {
     if (const Ref<StoryView> view = StoryView::GetInstance()) view->SetStageSlider(GetNode()->LocalPosition().y);
 }
 
-void StoryView::Describe(Type<StoryView>& type) { type.Handler("OnHide", &StoryView::OnHide); }
+void StoryView::Describe(Type<StoryView>& type) {
+    type.Field("m_BG1", &StoryView::m_BG1)
+        .Field("m_BG2", &StoryView::m_BG2)
+        .Field("m_StageSlider", &StoryView::m_StageSlider)
+        .Field("m_PointSlider", &StoryView::m_PointSlider)
+        .Field("m_PointText", &StoryView::m_PointText)
+        .Field("m_Panel", &StoryView::m_Panel)
+        .Field("m_Scroll", &StoryView::m_Scroll)
+        .Field("StoryVList", &StoryView::StoryVList)
+        .Handler("OnHide", &StoryView::OnHide);
+}
 
 Ref<StoryView> StoryView::Create(const Ptr<zen::WorldEventInfo>& record) {
     const auto view = Instantiate<StoryView>(kTemplate);
@@ -76,16 +85,7 @@ Ref<StoryView> StoryView::Create(const Ptr<zen::WorldEventInfo>& record) {
 void StoryView::OnCreate() {
     s_Instance = this;
     BaseCanvas::OnCreate();
-    m_BG1 = TExtensionMethods::GetTImage(this, "Panel/BG1");
-    m_BG2 = TExtensionMethods::GetTImage(this, "Panel/BG2");
-    m_Panel = TExtensionMethods::GetTCanvasGroup(this, "Panel/Panel");
-    m_Scroll = TExtensionMethods::GetTScrollRect(this, "Panel/Panel/Panel_List/Scroll View");
-    StoryVList =
-        TExtensionMethods::GetTUI<zen::StoryVList>(this, "Panel/Panel/Panel_List/Scroll View/Viewport/Content");
     m_Content = StoryVList->GetNode();
-    m_StageSlider = TExtensionMethods::GetTSlider(this, "Panel/Panel/Panel_List/Scroll View/Viewport/Content/Slider");
-    m_PointSlider = TExtensionMethods::GetTSlider(this, "Panel/Panel/Slider");
-    m_PointText = TExtensionMethods::GetTUI<Label>(this, "Panel/Panel/Slider/Panel/Text_Value");
     RankingListService::Started();
     PvPService::GetInstance()->Listen(PvPService::ON_WORLD_EVENT_CHANGE, {this, &StoryView::OnWorldEventChange});
 }

@@ -29,7 +29,12 @@ constexpr Color kOutlineColor = Color::FromBytes(5, 10, 24, 216);
 } // namespace
 
 void StoryMainPanel::Describe(Type<StoryMainPanel>& type) {
-    type.Handler("OnButtonClick", &StoryMainPanel::OnButtonClick)
+    type.Field("m_Text", &StoryMainPanel::m_Text)
+        .Field("m_ReadAll", &StoryMainPanel::m_ReadAll)
+        .Field("m_Tasks", &StoryMainPanel::m_Tasks)
+        .Field("m_TextBackground", &StoryMainPanel::m_TextBackground)
+        .Field("m_Picture", &StoryMainPanel::m_Picture)
+        .Handler("OnButtonClick", &StoryMainPanel::OnButtonClick)
         .Handler("OnPokedexBtnClick", &StoryMainPanel::OnPokedexBtnClick)
         .Handler("OnScroll", &StoryMainPanel::OnScroll)
         .Handler("AnalyticsCustomEvent", &StoryMainPanel::AnalyticsCustomEvent);
@@ -43,13 +48,9 @@ std::string StoryMainPanel::Preview(const std::string& text, int length) {
 }
 
 void StoryMainPanel::OnCreate() {
+    // The journeys read the title by this path; the template binds the rest.
     m_Title = TExtensionMethods::GetTUI<Label>(this, "Panel_Title/Text");
     m_Scroll = TExtensionMethods::GetTScrollRect(this, "Scroll View");
-    m_Text = TExtensionMethods::GetTUI<Label>(this, "Scroll View/Viewport/Content/Text");
-    m_ReadAll = TExtensionMethods::GetTransform(this, "Scroll View/Viewport/Content/Button");
-    m_Tasks = TExtensionMethods::GetTUI<SimpleVList>(this, "Panel_Task");
-    m_TextBackground = TExtensionMethods::GetTransform(this, "Scroll View/Viewport/Image_BG");
-    m_Picture = TExtensionMethods::GetTUI<Image>(this, "Picture");
 }
 
 void StoryMainPanel::OnEnable() {
@@ -63,7 +64,7 @@ void StoryMainPanel::OnEnable() {
     if (!view || !view->StorySectionVO()) return;
     const Ptr<StorySectionVO>& section = view->StorySectionVO();
     m_Title->SetText(section->Title);
-    if (m_Picture) TResources::LoadSprite(m_Picture, section->LargeIcon(), "png");
+    TResources::LoadSprite(m_Picture, section->LargeIcon(), "png");
     m_FullText = section->GetDesc("");
     const std::string preview = Preview(m_FullText, PreviewLength(LM::CURRENT_LANG()));
     m_Typewriter.Kill();
