@@ -18,17 +18,14 @@ constexpr float kFillDelay = 0.15f;
 } // namespace
 
 void ComingEventDetailView::Describe(Type<ComingEventDetailView>& type) {
-    type.Handler("Close", &ComingEventDetailView::Close);
+    type.Field("m_Title", &ComingEventDetailView::m_Title)
+        .Field("m_SubTitle", &ComingEventDetailView::m_SubTitle)
+        .Field("m_Desc", &ComingEventDetailView::m_Desc)
+        .Field("AwardSVList", &ComingEventDetailView::AwardSVList)
+        .Handler("Close", &ComingEventDetailView::Close);
 }
 
 Ref<ComingEventDetailView> ComingEventDetailView::create() { return Instantiate<ComingEventDetailView>(kTemplate); }
-
-void ComingEventDetailView::OnCreate() {
-    m_Title = TExtensionMethods::GetTUI<Label>(this, "Panel/TitlePanel/Text_1");
-    m_SubTitle = TExtensionMethods::GetTUI<Label>(this, "Panel/TitlePanel/Text_2");
-    m_Desc = TExtensionMethods::GetTUI<Label>(this, "Panel/LeftPanel/Scroll View/Viewport/Content/Text");
-    AwardSVList = TExtensionMethods::GetTUI<SimpleVList>(this, "Panel/LeftPanel/Scroll View/Viewport/Content/list");
-}
 
 void ComingEventDetailView::OnStart() { Reschedule(kFillDelay, &ComingEventDetailView::RefreshView); }
 

@@ -20,7 +20,6 @@ public:
     void Close();
 
 protected:
-    void OnCreate() override;
     void OnStart() override;
 
 private:

@@ -23,20 +23,17 @@ constexpr int kSecondKind = 7;
 } // namespace
 
 void ConfEventView::Describe(Type<ConfEventView>& type) {
-    type.Field("BGType6", &ConfEventView::BGType6)
+    type.Field("m_Time", &ConfEventView::m_Time)
+        .Field("m_Title", &ConfEventView::m_Title)
+        .Field("m_Desc", &ConfEventView::m_Desc)
+        .Field("m_List", &ConfEventView::m_List)
+        .Field("BGType6", &ConfEventView::BGType6)
         .Field("BGType7", &ConfEventView::BGType7)
         .Handler("OnInfoClick", &ConfEventView::OnInfoClick)
         .Handler("Close", &ConfEventView::Close);
 }
 
 Ref<ConfEventView> ConfEventView::create() { return Instantiate<ConfEventView>(kTemplate); }
-
-void ConfEventView::OnCreate() {
-    m_Time = TExtensionMethods::GetTUI<Label>(this, "Panel/TimePanel/TextValue");
-    m_Title = TExtensionMethods::GetTUI<Label>(this, "Panel/TitlePanel/TitleText");
-    m_Desc = TExtensionMethods::GetTUI<Label>(this, "Panel/TitlePanel/DescText");
-    m_List = TExtensionMethods::GetTUI<SimpleVList>(this, "Panel/AwardPanel/Scroll View/Viewport/Content");
-}
 
 void ConfEventView::OnStart() { Reschedule(kFillDelay, &ConfEventView::Refresh); }
 

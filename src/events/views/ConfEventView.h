@@ -23,7 +23,6 @@ public:
     void Close() { GetNode()->Destroy(); }
 
 protected:
-    void OnCreate() override;
     void OnStart() override;
 
 private:
