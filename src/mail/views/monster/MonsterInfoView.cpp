@@ -13,28 +13,28 @@
 namespace zen {
 
 void MonsterInfoView::Describe(Type<MonsterInfoView>& type) {
-    type.Field("m_IconSprites", &MonsterInfoView::m_IconSprites);
+    type.Field("m_SimpleTab", &MonsterInfoView::m_SimpleTab)
+        .Field("m_Icon", &MonsterInfoView::m_Icon)
+        .Field("m_IconSprites", &MonsterInfoView::m_IconSprites);
 }
 
 Ref<MonsterInfoView> MonsterInfoView::Create() { return Instantiate<MonsterInfoView>(kTemplate); }
 
 void MonsterInfoView::OnCreate() {
     BaseCanvas::OnCreate();
-    m_SimpleTab = TExtensionMethods::GetTUI<SimpleTab>(this, "Panel/Panel/Pages/Tabs");
-    m_Icon = TExtensionMethods::GetTImage(this, "Panel/Panel/Pages/Icon");
-    if (m_SimpleTab) m_SimpleTab->OnTabChangeEvent.Add({this, &MonsterInfoView::OnTabChange});
+    m_SimpleTab->OnTabChangeEvent.Add({this, &MonsterInfoView::OnTabChange});
 }
 
 void MonsterInfoView::OnTabChange(int index) {
-    if (m_Icon && index >= 0 && index < m_IconSprites.Count()) m_Icon->SetPicture(m_IconSprites[index]);
+    if (index >= 0 && index < m_IconSprites.Count()) m_Icon->SetPicture(m_IconSprites[index]);
 }
 
-void MonsterInfoPanel::Describe(Type<MonsterInfoPanel>& type) { type.Field("type", &MonsterInfoPanel::type); }
-
-void MonsterInfoPanel::OnCreate() {
-    m_Desc = TExtensionMethods::GetTUI<Label>(this, "Text_Desc");
-    m_AwardList = TExtensionMethods::GetTUI<SimpleVList>(this, "Awards/Scroll View/Viewport/Content");
+void MonsterInfoPanel::Describe(Type<MonsterInfoPanel>& type) {
+    type.Field("m_AwardList", &MonsterInfoPanel::m_AwardList).Field("type", &MonsterInfoPanel::type);
 }
+
+// The journeys read the description by this path.
+void MonsterInfoPanel::OnCreate() { m_Desc = TExtensionMethods::GetTUI<Label>(this, "Text_Desc"); }
 
 void MonsterInfoPanel::OnEnable() {
     if (!m_Pirate) {
@@ -46,7 +46,7 @@ void MonsterInfoPanel::OnEnable() {
         }
     }
     if (m_Desc) m_Desc->SetText(m_Pirate ? m_Pirate->Content : "");
-    if (m_AwardList) m_AwardList->SetDataProvider(m_Pirate ? m_Pirate->AwardVoList() : List<Ptr<AwardVO>>());
+    m_AwardList->SetDataProvider(m_Pirate ? m_Pirate->AwardVoList() : List<Ptr<AwardVO>>());
 }
 
 } // namespace zen

@@ -66,7 +66,11 @@ void MonsterRevengePanel::OnHelpBtnClick() { MonsterRevengeInfoView::Create(); }
 // The level pages.
 
 void MonsterRevengeInfoView::Describe(Type<MonsterRevengeInfoView>& type) {
-    type.Handler("OnPreviousBtnClick", &MonsterRevengeInfoView::OnPreviousBtnClick)
+    type.Field("m_LevelText", &MonsterRevengeInfoView::m_LevelText)
+        .Field("m_ValueText", &MonsterRevengeInfoView::m_ValueText)
+        .Field("m_PowerText", &MonsterRevengeInfoView::m_PowerText)
+        .Field("m_AwardList", &MonsterRevengeInfoView::m_AwardList)
+        .Handler("OnPreviousBtnClick", &MonsterRevengeInfoView::OnPreviousBtnClick)
         .Handler("OnNextBtnClick", &MonsterRevengeInfoView::OnNextBtnClick);
 }
 
@@ -74,10 +78,6 @@ Ref<MonsterRevengeInfoView> MonsterRevengeInfoView::Create() { return Instantiat
 
 void MonsterRevengeInfoView::OnCreate() {
     BaseCanvas::OnCreate();
-    m_LevelText = TExtensionMethods::GetTUI<Label>(this, "Panel/Panel/Text_Level");
-    m_ValueText = TExtensionMethods::GetTUI<Label>(this, "Panel/Panel/Stats/Value/Text_Value");
-    m_PowerText = TExtensionMethods::GetTUI<Label>(this, "Panel/Panel/Stats/Power/Text_Value");
-    m_AwardList = TExtensionMethods::GetTUI<SimpleVList>(this, "Panel/Panel/Awards/Scroll View/Viewport/Content");
     m_PreviousButton = TExtensionMethods::GetTButton(this, "Panel/Panel/Button_Previous");
     m_NextButton = TExtensionMethods::GetTButton(this, "Panel/Panel/Button_Next");
 }
@@ -94,7 +94,7 @@ void MonsterRevengeInfoView::ShowPage() {
     SetText(m_LevelText, LM::GetText("com@Lv", LM::GetFormat(m_Index + 1)));
     SetText(m_ValueText, row ? LM::GetSeparateText(LM::GetFormat(row->Min), LM::GetFormat(row->Max)) : "");
     SetText(m_PowerText, RevengePowerText(row));
-    if (m_AwardList) m_AwardList->SetDataProvider(row ? row->AwardVOList : List<Ptr<AwardVO>>());
+    m_AwardList->SetDataProvider(row ? row->AwardVOList : List<Ptr<AwardVO>>());
     if (m_PreviousButton) m_PreviousButton->SetInteractable(m_Index > 0);
     if (m_NextButton) m_NextButton->SetInteractable(m_Index < m_Levels.Count() - 1);
 }
