@@ -148,7 +148,7 @@ void FleetPanel::chooseNumSliderChange(float value) {
     SetText(descLeftText, K < 1 ? "0" : ShipFigures::N0(K + F - value));
     const int cost = DesignOf(_clickedBottomFleetArmyVO->soldier_type())->BaseShipVO->leadCost;
     ShowLeadership(m_leadCurrent + int64_t{cost} * (int64_t(std::trunc(value)) - F));
-    std::string left = descLeftText ? descLeftText->Text() : std::string();
+    std::string left = descLeftText->Text();
     std::erase(left, ',');
     const int leftNum = left.empty() ? 0 : std::stoi(left);
     if (leftNum != _lastLeftNum) {
