@@ -30,7 +30,7 @@ void World::Delist(Component& component) {
         const int slot = std::exchange(component.m_TickSlots[kind], -1);
         if (slot < 0) continue;
         m_Ticks[kind].components[slot] = nullptr;
-        m_Ticks[kind].hasGaps = true;
+        ++m_Ticks[kind].gaps;
     }
 }
 
@@ -54,9 +54,13 @@ void World::Tick(TickKind tickKind) {
     }
 }
 
+// Bullets, wrecks and flashes come and go every frame among tens of thousands of components that stay: the walk
+// passes over the places they left, and the list is closed up once they make up a quarter of it.
 void World::CloseGaps(int kind) {
+    constexpr size_t kShare = 4;
     TickList& list = m_Ticks[kind];
-    if (!std::exchange(list.hasGaps, false)) return;
+    if (list.gaps == 0 || list.gaps * kShare < list.components.size()) return;
+    list.gaps = 0;
     std::erase(list.components, nullptr);
     int slot = 0;
     for (Component* component : list.components) component->m_TickSlots[kind] = slot++;

@@ -33,10 +33,12 @@ public:
     void Close();
 
 private:
-    /// Components in the order they joined. One that leaves makes a gap, which the next tick closes.
+    /// Components in the order they joined. One that leaves makes a gap, passed over by the ticks until the gaps are
+    /// many enough to close.
     struct TickList {
         std::vector<Component*> components;
-        bool hasGaps = false;
+        /// Places of components that left, still in the list until they make up a good part of it.
+        size_t gaps = 0;
     };
 
     static void Finish(Node& node);

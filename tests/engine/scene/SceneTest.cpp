@@ -139,6 +139,27 @@ TEST_F(SceneTest, AHookThatFailsIsLoggedAndTheFrameGoesOn) {
     EXPECT_EQ(TakeTrace(), "A:start C:start A:update C:update A:update C:update");
 }
 
+TEST_F(SceneTest, ComponentsThatLeaveAndComeBackTickInTheOrderTheyJoined) {
+    List<Ref<LifeTracer>> tracers;
+    for (const char* name : {"A", "B", "C", "D", "E", "F", "G", "H"})
+        tracers.Add(Node::Create(name)->AddComponent<LifeTracer>());
+    Step();
+    const auto updates = [&] {
+        TakeTrace();
+        Step();
+        return TakeTrace();
+    };
+    tracers[1]->SetEnabled(false);
+    EXPECT_EQ(updates(), "A:update C:update D:update E:update F:update G:update H:update");
+    tracers[1]->SetEnabled(true);
+    EXPECT_EQ(updates(), "A:update C:update D:update E:update F:update G:update H:update B:update");
+    for (const int gone : {2, 3, 4}) tracers[gone]->SetEnabled(false);
+    EXPECT_EQ(updates(), "A:update F:update G:update H:update B:update");
+    tracers[2]->SetEnabled(true);
+    tracers[0]->GetNode()->Destroy();
+    EXPECT_EQ(updates(), "F:update G:update H:update B:update C:update A:destroy");
+}
+
 TEST_F(SceneTest, TimedCallsFireInOrderAndOutliveDeactivation) {
     const auto a = Node::Create("A")->AddComponent<Tracer>();
     const auto b = Node::Create("B")->AddComponent<Tracer>();
