@@ -66,6 +66,12 @@ bool IsMirrored(const Mat4& matrix) { return glm::determinant(glm::mat3(matrix))
 
 bool HasSky(const Frame::Pass& pass) { return pass.sky && pass.sky->GetShader() == Shader::BuiltIn("Sky"); }
 
+bool FillsScreen(const Frame::Pass& pass) {
+    return RoundToInt(pass.pixels.x) == 0 && RoundToInt(pass.pixels.y) == 0 &&
+           RoundToInt(pass.pixels.x + pass.pixels.width) == Screen::Width() &&
+           RoundToInt(pass.pixels.y + pass.pixels.height) == Screen::Height();
+}
+
 /// Calls `visit` with the number of each face of the sky that may be in sight.
 template <class Visit>
 void ForVisibleFaces(const Mat4& skyToClip, Visit visit) {
@@ -107,6 +113,15 @@ void Renderer::Render() {
         }
     }
 
+    // The first camera's sky, behind everything on the whole screen, needs no samples either: it goes under what the
+    // samples resolved to, through the share of each pixel that they left clear.
+    m_SkyUnder = nullptr;
+    if (sampled > 0 && HasSky(passes[0]) && FillsScreen(passes[0]) &&
+        std::none_of(passes.begin() + 1, passes.begin() + ptrdiff_t(sampled),
+                     [](const Frame::Pass& pass) { return HasSky(pass) || pass.background; })) {
+        m_SkyUnder = &passes[0];
+    }
+
     m_Target.Bind(Screen::Width(), Screen::Height());
     if (sampled > 0) {
         m_SampledTarget.Bind(Screen::Width(), Screen::Height(), kSamples);
@@ -115,7 +130,7 @@ void Renderer::Render() {
     glDepthFunc(GL_LEQUAL);
     glDisable(GL_SCISSOR_TEST);
     glDepthMask(true);
-    glClearColor(0, 0, 0, 1);
+    glClearColor(0, 0, 0, m_SkyUnder ? 0 : 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     m_DepthWritten = false;
     for (size_t i = 0; i < passes.size(); ++i) {
@@ -142,16 +157,11 @@ void Renderer::BakeWhatIsMissing() {
 }
 
 void Renderer::DrawPass(const Frame::Pass& pass, size_t resolveAt) {
-    const int left = RoundToInt(pass.pixels.x);
-    const int bottom = RoundToInt(pass.pixels.y);
-    const int width = RoundToInt(pass.pixels.x + pass.pixels.width) - left;
-    const int height = RoundToInt(pass.pixels.y + pass.pixels.height) - bottom;
-    glViewport(left, bottom, width, height);
-    glScissor(left, bottom, width, height);
-    Enable(GL_SCISSOR_TEST, left != 0 || bottom != 0 || width != Screen::Width() || height != Screen::Height());
-
+    SetViewport(pass);
     if (HasSky(pass)) {
-        DrawSky(pass);
+        if (&pass != m_SkyUnder) {
+            DrawSky(pass, false);
+        }
     } else if (pass.background) {
         glClearColor(pass.background->r, pass.background->g, pass.background->b, 1);
         glClear(GL_COLOR_BUFFER_BIT);
@@ -166,8 +176,11 @@ void Renderer::DrawPass(const Frame::Pass& pass, size_t resolveAt) {
     const std::span<const Frame::Command> commands = m_Frame.Commands(pass);
     const auto resolve = [&] {
         m_SampledTarget.CopyTo(&m_Target, true);
-        glViewport(left, bottom, width, height);
-        Enable(GL_SCISSOR_TEST, left != 0 || bottom != 0 || width != Screen::Width() || height != Screen::Height());
+        if (m_SkyUnder) {
+            SetViewport(*m_SkyUnder);
+            DrawSky(*m_SkyUnder, true);
+        }
+        SetViewport(pass);
     };
     for (size_t i = 0; i < commands.size();) {
         if (i == resolveAt) {
@@ -192,35 +205,60 @@ void Renderer::DrawPass(const Frame::Pass& pass, size_t resolveAt) {
     }
 }
 
-void Renderer::DrawSky(const Frame::Pass& pass) {
+void Renderer::SetViewport(const Frame::Pass& pass) {
+    const int left = RoundToInt(pass.pixels.x);
+    const int bottom = RoundToInt(pass.pixels.y);
+    const int width = RoundToInt(pass.pixels.x + pass.pixels.width) - left;
+    const int height = RoundToInt(pass.pixels.y + pass.pixels.height) - bottom;
+    glViewport(left, bottom, width, height);
+    glScissor(left, bottom, width, height);
+    Enable(GL_SCISSOR_TEST, !FillsScreen(pass));
+}
+
+void Renderer::DrawSky(const Frame::Pass& pass, bool under) {
     const Shader& shader = *pass.sky->GetShader();
     const Mat4 skyToClip = pass.view.camera->SkyToClip();
     const float inset = float(Baker::kSkySide - 1) / Baker::kSkySide;
 
-    SetState(Blend::Opaque, Occlusion::None);
-    Program& nebula = *shader.surface;
-    nebula.Use();
-    nebula.Apply(*pass.sky);
-    SetMatrix(nebula, Uniform::WorldToClip, skyToClip);
-    glUniform4f(nebula.Location(Uniform::PictureTransform), inset, inset, 0, 0);
-    ForVisibleFaces(skyToClip, [&](int face) {
-        glBindTexture(GL_TEXTURE_2D, m_Baker.Sky(*pass.sky, face));
-        SetMatrix(nebula, Uniform::LocalToWorld, SkyFace::All()[face].Matrix());
-        DrawTriangles(*StockMesh(Shape::Quad));
-    });
-
-    if (!m_Stars) {
-        m_Stars = MakeStarField(kStarSeed);
+    const auto nebula = [&] {
+        Program& program = *shader.surface;
+        program.Use();
+        program.Apply(*pass.sky);
+        SetMatrix(program, Uniform::WorldToClip, skyToClip);
+        glUniform4f(program.Location(Uniform::PictureTransform), inset, inset, 0, 0);
+        ForVisibleFaces(skyToClip, [&](int face) {
+            glBindTexture(GL_TEXTURE_2D, m_Baker.Sky(*pass.sky, face));
+            SetMatrix(program, Uniform::LocalToWorld, SkyFace::All()[face].Matrix());
+            DrawTriangles(*StockMesh(Shape::Quad));
+        });
+    };
+    const auto stars = [&] {
+        if (!m_Stars) {
+            m_Stars = MakeStarField(kStarSeed);
+        }
+        Program& program = *shader.extra;
+        program.Use();
+        program.Apply(*pass.sky);
+        SetMatrix(program, Uniform::WorldToClip, skyToClip);
+        glUniform1f(program.Location(Uniform::PointScale), pass.pixels.height / kStarScreenHeight);
+        m_Figures.uploads += m_Stars->Bind();
+        glDrawArrays(GL_POINTS, 0, GLsizei(m_Stars->Vertices().size()));
+        ++m_Figures.drawCalls;
+    };
+    if (!under) {
+        SetState(Blend::Opaque, Occlusion::None);
+        nebula();
+        SetState(Blend::Additive, Occlusion::None);
+        stars();
+        return;
     }
+    // Beneath what is there, a pixel takes the sky by the share that is still clear, which its alpha tells. The stars
+    // leave that share as it is, so they go first.
     SetState(Blend::Additive, Occlusion::None);
-    Program& stars = *shader.extra;
-    stars.Use();
-    stars.Apply(*pass.sky);
-    SetMatrix(stars, Uniform::WorldToClip, skyToClip);
-    glUniform1f(stars.Location(Uniform::PointScale), pass.pixels.height / kStarScreenHeight);
-    m_Figures.uploads += m_Stars->Bind();
-    glDrawArrays(GL_POINTS, 0, GLsizei(m_Stars->Vertices().size()));
-    ++m_Figures.drawCalls;
+    glBlendFunc(GL_ONE_MINUS_DST_ALPHA, GL_ONE);
+    stars();
+    nebula();
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 }
 
 void Renderer::DrawFlat(const Frame::Command& command, const Viewpoint& view) {

@@ -32,7 +32,9 @@ private:
     /// Copies what was drawn with samples to the target without, depth and all, before the command `resolveAt`, or
     /// after the last one if it is their number.
     void DrawPass(const Frame::Pass& pass, size_t resolveAt);
-    void DrawSky(const Frame::Pass& pass);
+    void SetViewport(const Frame::Pass& pass);
+    /// With `under`, beneath what was drawn, which has left a pixel's alpha at the share that hides the sky.
+    void DrawSky(const Frame::Pass& pass, bool under);
     void DrawFlat(const Frame::Command& command, const Viewpoint& view);
     /// With `nearFirst`, the places of a mesh drawn at several go from the last to the first.
     void DrawMesh(const Frame::Command& command, const Viewpoint& view, bool nearFirst = false);
@@ -50,6 +52,8 @@ private:
     GpuHandle m_Places{GpuHandle::Kind::Buffer};
     std::vector<Mat4> m_NearFirst;
     static constexpr size_t kNoResolve = SIZE_MAX;
+    /// The pass whose sky is drawn once the samples end.
+    const Frame::Pass* m_SkyUnder = nullptr;
     bool m_AntiAliasing = true;
     bool m_DepthWritten = false;
     int m_SceneLoads = 0;

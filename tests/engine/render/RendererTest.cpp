@@ -187,6 +187,30 @@ TEST_F(Drawing, EdgesOfMeshesAndLinesAreSmooth) {
     EXPECT_GT(CountColors(), 20u);
 }
 
+// The sky goes without samples too, under what the meshes' samples left: where a mesh covers part of a pixel, the
+// sky shows through the rest, neither darker nor missing.
+TEST_F(Drawing, TheSkyShowsThroughTheSmoothEdgesOfMeshes) {
+    Template("Test", R"(<Scene><Node name="Eye" tag="MainCamera" pos="0 0 -9">
+            <Camera orthographic="true" size="1" sky="skies/Blue" background="#000"/></Node>
+            <Node name="Quad" rot="0 0 17" scale="1.2 1.2 1.2"><MeshDrawable shape="Quad"/></Node></Scene>)")
+        .Populate();
+    Scene::FindComponent<MeshDrawable>()->SetMaterial(Material::Decode("", "<Material blend='Opaque' _Color='#FFF'/>"));
+    const Ptr<Texture> covered = m_Engine.Screenshot();
+    Scene::Find("Quad")->SetActive(false);
+    const Ptr<Texture> sky = m_Engine.Screenshot();
+    int between = 0;
+    for (int i = 0; i < kSide * kSide; ++i) {
+        const uint32_t over = At(*covered, i % kSide, i / kSide);
+        const uint32_t under = At(*sky, i % kSide, i / kSide);
+        for (const int shift : {0, 8, 16}) {
+            ASSERT_GE(int(over >> shift & 255) + 2, int(under >> shift & 255)) << "at pixel " << i;
+        }
+        between += over != 0xFFFFFFu && over != under;
+    }
+    EXPECT_NE(At(*sky, kSide / 2, kSide / 2), 0u) << "the sky is there";
+    EXPECT_GT(between, 40) << "the edges are smooth";
+}
+
 // A shield goes without samples, which end at the last mesh that is not additive, yet its rim, brightest at the
 // outline, fades out over the last pixel rather than ending in a jagged step.
 TEST_F(Drawing, TheRimOfASeeThroughMeshIsSmoothWithoutSamples) {
