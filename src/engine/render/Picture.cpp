@@ -176,14 +176,21 @@ Ptr<Texture> Picture::Rasterise(float scale, Texture::Wrap wrap) const {
     return ToTexture(IMG_LoadSVG_RW(source.get()), wrap);
 }
 
-PictureRegion Picture::Region(float scale) {
+float Picture::RenditionScale(float scale) const {
     if (m_Bitmap) {
-        return {m_Bitmap, {}};
+        return 1;
     }
     const float longest = std::max(m_Size.x, m_Size.y);
     const float smallest = std::min(kSmallestRendition / longest, 1.0f);
     const float largest = kLargestRendition / longest;
-    scale = std::min(RoundScale(scale > smallest ? std::min(scale, largest) : smallest), largest);
+    return std::min(RoundScale(scale > smallest ? std::min(scale, largest) : smallest), largest);
+}
+
+PictureRegion Picture::Region(float scale) {
+    if (m_Bitmap) {
+        return {m_Bitmap, {}};
+    }
+    scale = RenditionScale(scale);
 
     PictureAtlas& atlas = PictureAtlas::Shared();
     for (const Rendition& rendition : m_Renditions) {

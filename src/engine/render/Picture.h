@@ -67,6 +67,8 @@ public:
 
     /// A rendition that is sharp at `scale` screen pixels to one unit of the picture.
     PictureRegion Region(float scale);
+    /// The scale of the rendition that `Region` gives for `scale`.
+    float RenditionScale(float scale) const;
     /// The same for things whose size on screen keeps changing: fewer and smaller renditions are made.
     PictureRegion CoarseRegion(float scale);
     /// The picture alone in a repeating, mipmapped texture: for meshes, tiling and scrolling.

@@ -48,8 +48,10 @@ const TextLayout& TextHolder::ArrangedIn(const Rect& box) {
 }
 
 const TextMesh& TextHolder::MeshFor(const Color& color, float pixelsPerUnit, const std::optional<Rect>& window) {
-    const TextLook look{color, m_Outline, m_OutlineColor, pixelsPerUnit, window};
+    TextLook look{color, m_Outline, m_OutlineColor, pixelsPerUnit, window};
     const uint32_t retirements = PictureAtlas::Shared().Retirements();
+    // A scale at which every glyph is rasterised at the same size as before gives the same quads.
+    if (m_MeshLook && m_Mesh.Holds(pixelsPerUnit)) look.pixelsPerUnit = m_MeshLook->pixelsPerUnit;
     if (m_MeshLook != look || (m_Mesh.HasPictures() && m_MeshRetirements != retirements)) {
         m_Mesh.Build(m_Layout, look);
         m_MeshLook = look;

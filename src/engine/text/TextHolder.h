@@ -49,7 +49,8 @@ protected:
     /// Changes what is laid out, and nothing else.
     void Show(std::string_view text);
     const TextLayout& ArrangedIn(const Rect& box);
-    /// The quads of the latest arrangement; they are made anew only if something has changed.
+    /// The quads of the latest arrangement; they are made anew only if something has changed, the scale being taken
+    /// as the same while the mesh `Holds` it.
     const TextMesh& MeshFor(const Color& color, float pixelsPerUnit, const std::optional<Rect>& window = {});
 
 private:

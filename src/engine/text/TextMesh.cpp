@@ -1,11 +1,13 @@
 #include "engine/text/TextMesh.h"
 
 #include "engine/assets/Resources.h"
+#include "engine/math/Steps.h"
 #include "engine/text/Font.h"
 #include "engine/text/GlyphAtlas.h"
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace zen {
 namespace {
@@ -49,6 +51,14 @@ Color Faded(Color color, float alpha) {
 void TextMesh::Build(const TextLayout& layout, const TextLook& look) {
     m_Runs.clear();
     m_HasPictures = false;
+    m_HeldScales = {0, std::numeric_limits<float>::infinity()};
+    // Glyphs mostly come in runs of one size, each of which narrows the scales alike.
+    float lastSize = 0;
+    for (const PlacedGlyph& glyph : layout.Glyphs()) {
+        if (!(glyph.size > 0) || glyph.size == lastSize) continue;
+        lastSize = glyph.size;
+        Hold(SameStepAbout(look.pixelsPerUnit, [size = glyph.size](float scale) { return RasterSize(size * scale); }));
+    }
     const auto colorOf = [&](const PlacedGlyph& glyph) {
         return glyph.color ? Faded(*glyph.color, look.color.a) : look.color;
     };
@@ -83,8 +93,15 @@ void TextMesh::AddPicture(const PlacedPicture& placed, const TextLook& look) {
     const Ptr<Picture> picture = Resources::Load<Picture>(placed.name);
     if (!picture) return;
     const PictureRegion region = picture->Region(look.pixelsPerUnit * placed.rect.height / picture->Size().y);
+    Hold(SameStepAbout(look.pixelsPerUnit, [&](float scale) {
+        return picture->RenditionScale(scale * placed.rect.height / picture->Size().y);
+    }));
     AddQuad(VerticesOf(region.texture, Paint::Mode::Picture), placed.rect, region.uv, {1, 1, 1, look.color.a});
     m_HasPictures = true;
+}
+
+void TextMesh::Hold(std::pair<float, float> scales) {
+    m_HeldScales = {std::max(m_HeldScales.first, scales.first), std::min(m_HeldScales.second, scales.second)};
 }
 
 std::vector<DrawVertex>& TextMesh::VerticesOf(const Ptr<Texture>& texture, Paint::Mode mode) {

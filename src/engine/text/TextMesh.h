@@ -29,6 +29,12 @@ public:
     void Build(const TextLayout& layout, const TextLook& look);
 
     std::span<const Run> Runs() const { return m_Runs; }
+    /// The scales, in pixels to a unit, at which the same layout and look would give these very quads: those at which
+    /// every glyph and picture is rasterised at the size it is now.
+    std::pair<float, float> HeldScales() const { return m_HeldScales; }
+    bool Holds(float pixelsPerUnit) const {
+        return m_HeldScales.first <= pixelsPerUnit && pixelsPerUnit <= m_HeldScales.second;
+    }
     /// Whether it shows pictures, whose atlas pages may have been retired since it was built.
     bool HasPictures() const { return m_HasPictures; }
 
@@ -37,8 +43,11 @@ private:
     void AddPicture(const PlacedPicture& placed, const TextLook& look);
     std::vector<DrawVertex>& VerticesOf(const Ptr<Texture>& texture, Paint::Mode mode);
 
+    void Hold(std::pair<float, float> scales);
+
     std::vector<Run> m_Runs;
     bool m_HasPictures = false;
+    std::pair<float, float> m_HeldScales{0, 0};
 };
 
 } // namespace zen

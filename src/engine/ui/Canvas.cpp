@@ -41,6 +41,11 @@ bool HidesAllBehind(const Canvas& root, const CanvasState& state) {
     return root.GetSpace() != Canvas::Space::World && box.Contains(screen.Min()) && box.Contains(screen.Max());
 }
 
+/// Screen pixels to one unit of a widget in the world, whose node's origin lies at `anchor`.
+float ScaleAt(const Viewpoint& view, const Vec3& anchor, float upLength) {
+    return upLength * view.PixelsPerUnitAt(anchor);
+}
+
 } // namespace
 
 void Canvas::Describe(Type<Canvas>& type) {
@@ -205,6 +210,13 @@ bool Canvas::IsUpToDate(const Viewpoint& view) const {
 bool Canvas::Build(const Viewpoint& view) {
     if (IsUpToDate(view)) return false;
     const Canvas& root = Root();
+    // Only a canvas in the world keeps its branches: one over it snaps to pixels, which depend on where a widget lies.
+    const bool keeps = root.m_Space == Space::World;
+    std::swap(m_Branches, m_LastBranches);
+    m_Branches.clear();
+    m_LastBranchIndex.clear();
+    // What was kept holds the atlas's pages of then.
+    if (!keeps || m_BuiltRetirements != PictureAtlas::Shared().Retirements()) m_LastBranches.clear();
     m_BuiltRevision = root.GetNode()->SubtreeRevision();
     m_BuiltView = view.worldToClip;
     m_BuiltPixelsPerUnit = PixelsPerUnit();
@@ -216,18 +228,113 @@ bool Canvas::Build(const Viewpoint& view) {
     m_Cover.clear();
     m_CoverRevision = m_BuiltRevision;
     m_CoverFrame = Time::Frame();
+    const Node* const own = GetNode().Get();
+    size_t nextLast = 0;
+    std::optional<size_t> keeping;
     CanvasWalk::Run(*this, [&](const CanvasState& state) {
         if (state.alpha <= 0) return false;
+        if (keeps && state.node == own) {
+            const Start start{state, own->WorldMatrix(), own->LocalRect()};
+            if (m_BuiltStart != start) m_LastBranches.clear();
+            m_BuiltStart = start;
+        } else if (keeps && state.node->ParentNode() == own) {
+            keeping.reset();
+            Branch* last = LastBranchOf(*state.node, nextLast);
+            if (last && Replay(*last, view)) {
+                m_Branches.push_back(std::move(*last));
+                return false;
+            }
+            Branch& branch = m_Branches.emplace_back(last ? std::move(*last) : Branch{});
+            branch.node = state.node;
+            branch.revision = state.node->SubtreeRevision();
+            branch.widgets.clear();
+            branch.drawn.Clear();
+            keeping = m_Branches.size() - 1;
+        }
         if (state.widget) {
             m_HidesAllBehind |= HidesAllBehind(root, state);
             AimPainter(root, state, view);
-            DrawWidget(*state.widget, state);
+            if (keeping) {
+                KeepWidget(m_Branches[*keeping], state);
+            } else {
+                DrawWidget(*state.widget, state);
+            }
             if (overTheWorld) AddToCover(state);
         }
         return true;
     });
-    // Lists left over from a larger build would hold on to their textures.
+    // Lists left over from a larger build would hold on to their textures, and so would branches no longer drawn.
     for (size_t i = m_SheetsInUse; i < m_Sheets.size(); ++i) m_Sheets[i].list.Clear();
+    m_LastBranches.clear();
+    return true;
+}
+
+void Canvas::KeepWidget(Branch& branch, const CanvasState& state) {
+    WidgetPainter& painter = m_Painter;
+    painter.m_Recording = &branch.drawn;
+    const size_t strokes = branch.drawn.strokes.size();
+    const size_t materials = m_Materials.size();
+    DrawWidget(*state.widget, state);
+    painter.m_Recording = nullptr;
+    const float scale = painter.m_PixelsPerUnit;
+    const bool held = painter.m_Held && scale > 0;
+    KeptWidget& kept = branch.widgets.emplace_back();
+    kept.space = state.space;
+    kept.clip = state.clip;
+    kept.anchor = m_Anchor;
+    kept.upLength = m_UpLength;
+    kept.lowest = held ? painter.m_HeldLow : scale;
+    kept.highest = held ? painter.m_HeldHigh : scale;
+    if (m_Materials.size() > materials) kept.material = m_Materials.back();
+    kept.strokes = uint32_t(branch.drawn.strokes.size() - strokes);
+}
+
+Canvas::Branch* Canvas::LastBranchOf(const Node& child, size_t& next) {
+    // The children mostly come in the order of the last build; when they do not, an index finds them.
+    constexpr size_t kLookAhead = 4;
+    for (size_t i = next; i < std::min(next + kLookAhead, m_LastBranches.size()); ++i) {
+        if (m_LastBranches[i].node.Get() == &child) {
+            next = i + 1;
+            return &m_LastBranches[i];
+        }
+    }
+    if (m_LastBranchIndex.empty()) {
+        for (size_t i = 0; i < m_LastBranches.size(); ++i) {
+            if (const Node* node = m_LastBranches[i].node.Get()) m_LastBranchIndex.emplace(node, i);
+        }
+    }
+    const auto found = m_LastBranchIndex.find(&child);
+    if (found == m_LastBranchIndex.end() || m_LastBranches[found->second].node.Get() != &child) return nullptr;
+    next = found->second + 1;
+    return &m_LastBranches[found->second];
+}
+
+bool Canvas::Replay(const Branch& branch, const Viewpoint& view) {
+    if (branch.revision != branch.node->SubtreeRevision()) return false;
+    for (const KeptWidget& widget : branch.widgets) {
+        const float scale = ScaleAt(view, widget.anchor, widget.upLength);
+        if (!(widget.lowest <= scale && scale <= widget.highest)) return false;
+        if (widget.material && widget.material->material->Version() != widget.material->version) return false;
+    }
+    const WidgetPainter::Recording& drawn = branch.drawn;
+    size_t stroke = 0;
+    size_t vertex = 0;
+    size_t index = 0;
+    for (const KeptWidget& widget : branch.widgets) {
+        DrawList& list = ListFor(widget.space, widget.clip);
+        if (widget.material) m_Materials.push_back(*widget.material);
+        for (const size_t end = stroke + widget.strokes; stroke < end; ++stroke) {
+            const WidgetPainter::Stroke& made = drawn.strokes[stroke];
+            const auto vertices = std::span(drawn.vertices).subspan(vertex, made.vertices);
+            vertex += made.vertices;
+            if (made.quads) {
+                list.AddQuads(made.paint, vertices);
+                continue;
+            }
+            list.AddTriangles(made.paint, vertices, std::span(drawn.indices).subspan(index, made.indices));
+            index += made.indices;
+        }
+    }
     return true;
 }
 
@@ -254,27 +361,28 @@ void Canvas::AddToCover(const CanvasState& state) {
     if (!box.Empty()) m_Cover.push_back(box);
 }
 
-DrawList& Canvas::ListFor(const CanvasState& state) {
-    if (m_SheetsInUse == 0 || m_Sheets[m_SheetsInUse - 1].space.Get() != state.space) {
+DrawList& Canvas::ListFor(Node* space, const std::optional<Rect>& clip) {
+    if (m_SheetsInUse == 0 || m_Sheets[m_SheetsInUse - 1].space.Get() != space) {
         if (m_SheetsInUse == m_Sheets.size()) m_Sheets.emplace_back();
-        m_Sheets[m_SheetsInUse].space = state.space;
+        m_Sheets[m_SheetsInUse].space = space;
         m_Sheets[m_SheetsInUse].list.Clear();
         ++m_SheetsInUse;
     }
     DrawList& list = m_Sheets[m_SheetsInUse - 1].list;
-    list.SetClip(state.clip);
+    list.SetClip(clip);
     return list;
 }
 
 void Canvas::AimPainter(const Canvas& root, const CanvasState& state, const Viewpoint& view) {
     WidgetPainter& painter = m_Painter;
-    painter.m_List = &ListFor(state);
+    painter.m_List = &ListFor(state.space, state.clip);
     painter.m_ToList = state.toSpace;
     painter.m_Snaps = false;
     if (root.m_Space == Space::World) {
         const Mat4& toWorld = state.node->WorldMatrix();
-        painter.m_PixelsPerUnit =
-            glm::length(TransformVector(toWorld, kUp)) * view.PixelsPerUnitAt(TransformPoint(toWorld, {}));
+        m_Anchor = TransformPoint(toWorld, {});
+        m_UpLength = glm::length(TransformVector(toWorld, kUp));
+        painter.m_PixelsPerUnit = ScaleAt(view, m_Anchor, m_UpLength);
         return;
     }
     const Vec3 right = TransformVector(state.toSpace, {m_BuiltPixelsPerUnit, 0, 0});
@@ -293,6 +401,7 @@ void Canvas::DrawWidget(Widget& widget, const CanvasState& state) {
     painter.m_Brightness = state.brightness;
     painter.m_Additive = widget.Additive();
     painter.m_Material = widget.GetMaterial().Get();
+    painter.m_Held = false;
     if (painter.m_Material) m_Materials.push_back({widget.GetMaterial(), painter.m_Material->Version()});
     if (painter.m_PixelsPerUnit > 0) Guard("Drawing a widget", [&] { widget.Draw(painter); });
 }
@@ -323,6 +432,7 @@ void Canvas::OnDisable() {
     // A hidden canvas, such as a pooled view, would otherwise keep its textures; it is built anew when shown.
     m_Sheets.clear();
     m_SheetsInUse = 0;
+    m_Branches.clear();
     m_BuiltRevision.reset();
 }
 

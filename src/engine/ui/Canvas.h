@@ -2,16 +2,17 @@
 
 #include "engine/render/Camera.h"
 #include "engine/render/Drawable.h"
+#include "engine/ui/CanvasWalk.h"
 #include "engine/ui/WidgetPainter.h"
 
 #include <deque>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 namespace zen {
 
 class Widget;
-struct CanvasState;
 
 /// The root of a tree of widgets. It draws them in tree order, in a few draw calls, and builds nothing anew until
 /// something below it changes. Among canvases, a higher `SortingOrder` is in front.
@@ -103,15 +104,50 @@ private:
         Ptr<Material> material;
         uint32_t version;
     };
+    /// A widget as a branch drew it: where, and within which of its scales that holds.
+    struct KeptWidget {
+        Node* space = nullptr;
+        std::optional<Rect> clip;
+        Vec3 anchor;
+        float upLength = 0;
+        float lowest = 0;
+        float highest = 0;
+        std::optional<MaterialUse> material;
+        uint32_t strokes = 0;
+    };
+    /// What a child of a canvas in the world drew, with all below it. While nothing in it changes and each of its
+    /// widgets stays within the scales that it holds for, it is copied into the lists as it was rather than walked
+    /// and drawn again: the camera's moves and those of the other children leave it alone.
+    struct Branch {
+        Ref<Node> node;
+        uint32_t revision = 0;
+        std::vector<KeptWidget> widgets;
+        WidgetPainter::Recording drawn;
+    };
+    /// What the walk brings down to the canvas's own node, which its branches were drawn under. Its rectangle goes
+    /// with it, as its children's places and sizes follow that without changing themselves.
+    struct Start {
+        CanvasState state;
+        Mat4 world;
+        Rect rect;
+
+        bool operator==(const Start&) const = default;
+    };
 
     const Canvas& Root() const;
     bool IsDrawnOnItsOwn() const;
     Vec2 PixelSize() const;
     void Fit();
     bool IsUpToDate(const Viewpoint& view) const;
-    DrawList& ListFor(const CanvasState& state);
+    DrawList& ListFor(Node* space, const std::optional<Rect>& clip);
     void AimPainter(const Canvas& root, const CanvasState& state, const Viewpoint& view);
     void DrawWidget(Widget& widget, const CanvasState& state);
+    /// Draws it into the branch as well.
+    void KeepWidget(Branch& branch, const CanvasState& state);
+    /// The branch that the last build kept for a child, if any; `next` is where to look first.
+    Branch* LastBranchOf(const Node& child, size_t& next);
+    /// Copies a kept branch into the lists, if it still holds. False, with nothing added, if it must be drawn anew.
+    bool Replay(const Branch& branch, const Viewpoint& view);
     /// Adds the node's box to the cover, if it is part of it.
     void AddToCover(const CanvasState& state);
 
@@ -137,6 +173,12 @@ private:
     Mat4 m_BuiltView;
     float m_BuiltPixelsPerUnit = 0;
     uint32_t m_BuiltRetirements = 0;
+    std::vector<Branch> m_Branches;
+    std::vector<Branch> m_LastBranches;
+    std::unordered_map<const Node*, size_t> m_LastBranchIndex;
+    std::optional<Start> m_BuiltStart;
+    Vec3 m_Anchor;
+    float m_UpLength = 0;
 };
 
 } // namespace zen

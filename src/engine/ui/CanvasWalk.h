@@ -37,6 +37,8 @@ struct CanvasState {
     Rect Box() const;
     /// Whether the node's axes run along those of `space`.
     bool IsUpright() const;
+
+    bool operator==(const CanvasState&) const = default;
 };
 
 /// Visits the active nodes of one canvas in drawing order. Shared by drawing and hit testing, so that they agree.

@@ -1,8 +1,10 @@
 #include "engine/ui/Image.h"
 
+#include "engine/math/Steps.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/WidgetPainter.h"
 
+#include <limits>
 #include <numbers>
 
 namespace zen {
@@ -27,6 +29,8 @@ Vec2 SquareRim(float turns) {
     return Vec2{0.5f, 0.5f} + direction * (0.5f / std::max(std::abs(direction.x), std::abs(direction.y)));
 }
 
+constexpr float kUnbounded = std::numeric_limits<float>::infinity();
+
 } // namespace
 
 void Image::Describe(Type<Image>& type) {
@@ -39,12 +43,15 @@ void Image::Describe(Type<Image>& type) {
 
 void Image::SetPicture(const Ptr<Picture>& picture) {
     if (std::exchange(m_Picture, picture) == picture) return;
+    m_Held = {};
     Layout::ContentChanged(*GetNode());
     Redraw();
 }
 
 void Image::SetOverridePicture(const Ptr<Picture>& picture) {
-    if (std::exchange(m_Override, picture) != picture) Redraw();
+    if (std::exchange(m_Override, picture) == picture) return;
+    m_Held = {};
+    Redraw();
 }
 
 void Image::SetIcon(bool icon) {
@@ -91,23 +98,43 @@ Rect Image::FilledPart() const {
 
 void Image::Draw(WidgetPainter& painter) {
     Rect area = Area();
-    if (!(area.width > 0 && area.height > 0) || Alpha() <= 0) return;
+    if (!(area.width > 0 && area.height > 0) || Alpha() <= 0) return painter.HoldsBetween(0, kUnbounded);
     // A thin line must not fall between two pixels on a small screen.
+    const Rect given = area;
     area = Rect::FromCorners(area.Min(), glm::max(area.Max(), area.Min() + 1 / painter.PixelsPerUnit()));
     const Ptr<Picture>& picture = Shown();
     const bool round = m_Fill == Fill::Clockwise || m_Fill == Fill::Anticlockwise;
     const Rect part = FilledPart();
-    if (picture && !picture->Border().IsEmpty() && !m_Icon && !round) return DrawSliced(painter, PartOf(area, part));
+    const bool sliced = picture && !picture->Border().IsEmpty() && !m_Icon && !round;
+    // The lesser stretch decides, so that a gradient pulled along one axis stays a small texture.
+    const float stretch =
+        picture && !sliced ? std::min(area.width / picture->Size().x, area.height / picture->Size().y) : 1;
+    Hold(painter, given, picture.Get(), stretch);
+    if (sliced) return DrawSliced(painter, PartOf(area, part));
 
     PictureRegion region;
-    if (picture) {
-        // The lesser stretch decides, so that a gradient pulled along one axis stays a small texture.
-        const float stretch = std::min(area.width / picture->Size().x, area.height / picture->Size().y);
-        region = picture->Region(painter.PixelsPerUnit() * stretch);
-    }
+    if (picture) region = picture->Region(painter.PixelsPerUnit() * stretch);
     const Paint paint{.texture = region.texture};
     if (round) return DrawSector(painter, paint, area, region.uv);
     painter.AddRect(paint, PartOf(area, part), region.uv.Part(part.x, part.y, part.Max().x, part.Max().y), GetColor());
+}
+
+void Image::Hold(WidgetPainter& painter, const Rect& area, const Picture* picture, float stretch) {
+    const float scale = painter.PixelsPerUnit();
+    const auto widened = [&](float at) {
+        const Vec2 least = area.Min() + 1 / at;
+        return least.x > area.Max().x || least.y > area.Max().y;
+    };
+    // Widened, the line follows the scale itself.
+    if (widened(scale)) return painter.HoldsBetween(scale, scale);
+    const HeldScales asked{picture, stretch, area};
+    if (m_Held.asked != asked || !(m_Held.lowest <= scale && scale <= m_Held.highest)) {
+        const auto [lowest, highest] = SameStepAbout(scale, [&](float at) {
+            return std::pair(!widened(at), picture ? picture->RenditionScale(at * stretch) : 0.0f);
+        });
+        m_Held = {asked, lowest, highest};
+    }
+    painter.HoldsBetween(m_Held.lowest, m_Held.highest);
 }
 
 void Image::DrawSliced(WidgetPainter& painter, const Rect& area) const {

@@ -41,6 +41,8 @@ private:
     const Ptr<Picture>& Shown() const { return m_Override ? m_Override : m_Picture; }
     Rect Area() const;
     Rect FilledPart() const;
+    /// Tells the painter the scales at which the line stays as wide and the picture's rendition the same.
+    void Hold(WidgetPainter& painter, const Rect& area, const Picture* picture, float stretch);
     void DrawSliced(WidgetPainter& painter, const Rect& area) const;
     void DrawSector(WidgetPainter& painter, const Paint& paint, const Rect& area, const UvRect& uv) const;
 
@@ -50,6 +52,20 @@ private:
     bool m_Opaque = false; ///< The template's word that the picture has no transparent part.
     Fill m_Fill = Fill::None;
     float m_FillAmount = 1;
+
+    /// The scales that the last drawing held for, and what they were found for.
+    struct HeldScales {
+        const Picture* picture = nullptr;
+        float stretch = 0;
+        Rect area;
+
+        bool operator==(const HeldScales&) const = default;
+    };
+    struct {
+        HeldScales asked;
+        float lowest = 1;
+        float highest = 0;
+    } m_Held;
 };
 
 } // namespace zen

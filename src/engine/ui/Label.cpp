@@ -28,8 +28,9 @@ void Label::Draw(WidgetPainter& painter) {
     const Vec2 firstPen = glyphs.empty() ? Vec2() : glyphs.front().position;
     const Vec2 ontoPixels = painter.Snap(firstPen) - firstPen;
     const auto window = m_Scroll ? std::optional(GetNode()->LocalRect()) : std::nullopt;
-    for (const TextMesh::Run& run : MeshFor(GetColor(), painter.PixelsPerUnit(), window).Runs())
-        painter.AddQuads(run.paint, run.vertices, ontoPixels);
+    const TextMesh& mesh = MeshFor(GetColor(), painter.PixelsPerUnit(), window);
+    painter.HoldsBetween(mesh.HeldScales());
+    for (const TextMesh::Run& run : mesh.Runs()) painter.AddQuads(run.paint, run.vertices, ontoPixels);
 }
 
 void Label::OnTextChanged() {

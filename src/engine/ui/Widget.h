@@ -40,7 +40,9 @@ public:
     bool Hittable() const { return m_Hittable; }
     void SetHittable(bool hittable) { m_Hittable = hittable; }
 
-    /// Called whenever anything in the canvas has changed, so keep what is costly. Must not change the scene.
+    /// Called whenever anything in the canvas has changed, so keep what is costly; in a canvas of the world, whenever
+    /// anything has changed in the same child of its root or the scale has left what `WidgetPainter::HoldsBetween`
+    /// was told. Must not change the scene.
     virtual void Draw(WidgetPainter& painter) = 0;
 
     /// Whether nothing shows through its rectangle. One that fills the screen saves drawing all that lies behind.

@@ -2,6 +2,7 @@
 
 #include "engine/render/Material.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace zen {
@@ -14,23 +15,53 @@ Vec2 WidgetPainter::Snap(Vec2 point) const {
             (std::floor(m_OriginPixel.y + point.y * m_PixelScale.y + kRounding) - m_OriginPixel.y) / m_PixelScale.y};
 }
 
+void WidgetPainter::HoldsBetween(float low, float high) {
+    m_HeldLow = m_Held ? std::max(m_HeldLow, low) : low;
+    m_HeldHigh = m_Held ? std::min(m_HeldHigh, high) : high;
+    m_Held = true;
+}
+
 void WidgetPainter::AddRect(const Paint& paint, const Rect& rect, const UvRect& uv, const Color& color) {
     if (rect.width <= 0 || rect.height <= 0) return;
     const Vec2 low = Snap(rect.Min());
     const Vec2 high = Snap(rect.Max());
-    m_List->AddQuad(Finish(paint),
-                    {TransformPoint(m_ToList, {low.x, low.y, 0}), TransformPoint(m_ToList, {low.x, high.y, 0}),
-                     TransformPoint(m_ToList, {high.x, high.y, 0}), TransformPoint(m_ToList, {high.x, low.y, 0})},
-                    uv, color);
+    const DrawVertex quad[] = {{TransformPoint(m_ToList, {low.x, low.y, 0}), {uv.left, uv.bottom}, color},
+                               {TransformPoint(m_ToList, {low.x, high.y, 0}), {uv.left, uv.top}, color},
+                               {TransformPoint(m_ToList, {high.x, high.y, 0}), {uv.right, uv.top}, color},
+                               {TransformPoint(m_ToList, {high.x, low.y, 0}), {uv.right, uv.bottom}, color}};
+    const Paint finished = Finish(paint);
+    m_List->AddQuads(finished, quad);
+    if (m_Recording) Record(finished, quad);
 }
 
 void WidgetPainter::AddQuads(const Paint& paint, std::span<const DrawVertex> vertices, Vec2 offset) {
-    m_List->AddQuads(Finish(paint), Place(vertices, offset));
+    const Paint finished = Finish(paint);
+    const std::span<const DrawVertex> placed = Place(vertices, offset);
+    m_List->AddQuads(finished, placed);
+    if (m_Recording) Record(finished, placed);
 }
 
 void WidgetPainter::AddTriangles(const Paint& paint, std::span<const DrawVertex> vertices,
                                  std::span<const uint32_t> indices) {
-    m_List->AddTriangles(Finish(paint), Place(vertices, {}), indices);
+    const Paint finished = Finish(paint);
+    const std::span<const DrawVertex> placed = Place(vertices, {});
+    m_List->AddTriangles(finished, placed, indices);
+    if (!m_Recording) return;
+    Record(finished, placed, indices);
+    m_Recording->strokes.back().quads = false;
+}
+
+void WidgetPainter::Record(const Paint& paint, std::span<const DrawVertex> vertices,
+                           std::span<const uint32_t> indices) {
+    m_Recording->strokes.push_back({paint, uint32_t(vertices.size()), uint32_t(indices.size()), indices.empty()});
+    m_Recording->vertices.insert(m_Recording->vertices.end(), vertices.begin(), vertices.end());
+    m_Recording->indices.insert(m_Recording->indices.end(), indices.begin(), indices.end());
+}
+
+void WidgetPainter::Recording::Clear() {
+    strokes.clear();
+    vertices.clear();
+    indices.clear();
 }
 
 Paint WidgetPainter::Finish(const Paint& paint) const {

@@ -4,6 +4,7 @@
 #include "engine/render/DrawList.h"
 
 #include <span>
+#include <utility>
 #include <vector>
 
 namespace zen {
@@ -17,6 +18,12 @@ public:
     /// The nearest point that lies on a corner of a screen pixel. Unchanged in a world canvas or when turned.
     Vec2 Snap(Vec2 point) const;
 
+    /// Says that what the widget draws would be the same at any scale from `low` to `high`, which take in
+    /// `PixelsPerUnit`. In a canvas of the world, what it drew is then kept and only placed again as the camera moves,
+    /// until the scale leaves that span; a widget that does not say so is drawn again whenever its scale changes.
+    void HoldsBetween(float low, float high);
+    void HoldsBetween(std::pair<float, float> scales) { HoldsBetween(scales.first, scales.second); }
+
     /// The edges are snapped to pixels.
     void AddRect(const Paint& paint, const Rect& rect, const UvRect& uv, const Color& color);
     /// Four vertices a quad: bottom left, top left, top right, bottom right. All are moved by `offset`.
@@ -26,8 +33,25 @@ public:
 private:
     friend class Canvas;
 
+    /// A call that a widget made, to be made again as it was.
+    struct Stroke {
+        Paint paint;
+        uint32_t vertices = 0;
+        uint32_t indices = 0;
+        bool quads = true;
+    };
+    /// The calls of a few widgets, in order.
+    struct Recording {
+        std::vector<Stroke> strokes;
+        std::vector<DrawVertex> vertices;
+        std::vector<uint32_t> indices;
+
+        void Clear();
+    };
+
     Paint Finish(const Paint& paint) const;
     std::span<const DrawVertex> Place(std::span<const DrawVertex> vertices, Vec2 offset);
+    void Record(const Paint& paint, std::span<const DrawVertex> vertices, std::span<const uint32_t> indices = {});
 
     DrawList* m_List = nullptr;
     Mat4 m_ToList;
@@ -41,6 +65,11 @@ private:
     bool m_Additive = false;
     const Material* m_Material = nullptr;
     std::vector<DrawVertex> m_Placed;
+    /// Where the calls are also written, if anywhere.
+    Recording* m_Recording = nullptr;
+    bool m_Held = false;
+    float m_HeldLow = 0;
+    float m_HeldHigh = 0;
 };
 
 } // namespace zen

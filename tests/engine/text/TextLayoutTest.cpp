@@ -188,6 +188,29 @@ TEST(TextMesh, OutlinesLieBehindLettersAndEmojiKeepTheirColours) {
     EXPECT_EQ(mesh.Runs()[1].vertices[0].color, Color(1, 1, 1, 0.5f));
 }
 
+TEST(TextMesh, GivesTheSameQuadsAtEveryScaleThatItHoldsForAndOtherQuadsBeyond) {
+    const TextLayout layout = Arranged("Belsis <size=30>IV</size>");
+    const auto quads = [&](float scale) {
+        TextMesh mesh;
+        mesh.Build(layout, {.pixelsPerUnit = scale});
+        std::vector<std::pair<Vec3, Vec2>> corners;
+        for (const TextMesh::Run& run : mesh.Runs()) {
+            for (const DrawVertex& vertex : run.vertices) corners.emplace_back(vertex.position, vertex.uv);
+        }
+        return std::pair(corners, mesh.HeldScales());
+    };
+    for (const float scale : {0.3f, 0.5f, 1.0f, 1.7f, 3.0f}) {
+        const auto [corners, held] = quads(scale);
+        const auto [lowest, highest] = held;
+        ASSERT_LE(lowest, scale);
+        ASSERT_GE(highest, scale);
+        EXPECT_EQ(quads(lowest).first, corners) << scale;
+        EXPECT_EQ(quads(highest).first, corners) << scale;
+        EXPECT_NE(quads(lowest * 0.99f).first, corners) << scale;
+        EXPECT_NE(quads(highest * 1.01f).first, corners) << scale;
+    }
+}
+
 TEST(TextEditor, KeepsToItsRules) {
     const struct {
         TextEditor::Rules rules;

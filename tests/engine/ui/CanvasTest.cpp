@@ -3,9 +3,26 @@
 #include "engine/ui/FadeGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InterfaceTest.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/WidgetPainter.h"
 
 namespace zen {
 namespace {
+
+/// A square that counts its drawings and holds for scales within a quarter of the one it was last drawn at.
+class CountedSquare : public Widget {
+public:
+    static void Describe(Type<CountedSquare>&) {}
+
+    void Draw(WidgetPainter& painter) override {
+        ++draws;
+        painter.HoldsBetween(painter.PixelsPerUnit() / kSpan, painter.PixelsPerUnit() * kSpan);
+        painter.AddRect({}, GetNode()->LocalRect(), {}, GetColor());
+    }
+
+    static constexpr float kSpan = 1.25f;
+    int draws = 0;
+};
 
 class CanvasTest : public InterfaceTest {
 protected:
@@ -123,6 +140,62 @@ TEST_F(CanvasTest, TrianglesAreBuiltAnewOnlyAfterAChange) {
         EXPECT_TRUE(canvas->Build());
     }
     EXPECT_EQ(canvas->VertexCount(), 0u);
+}
+
+TEST_F(CanvasTest, AWorldCanvasPlacesWhatAChildDrewAgainUntilItChangesOrItsScaleLeavesWhatItHoldsFor) {
+    const Ref<Camera> camera = AddCamera(R"(pos="0 0 -100")");
+    Show(R"(<Node name="Near" size="20 20"/>
+            <Node name="Far" pos="0 0 200" size="20 20"/>
+            <Node name="Fleet" pos="30 0 0" size="20 20"><Node name="Plate" size="20 20"/></Node>
+            <Node name="Name" pos="-30 0 0" size="200 40"><Label text="Belsis IV"/>
+              <Node name="Mark" size="4 4"/>
+            </Node>)",
+         R"(space="world")");
+    const char* const squares[] = {"Near", "Far", "Fleet/Plate", "Name/Mark"};
+    for (const char* path : squares) At(path)->AddComponent<CountedSquare>();
+    // Glyphs from 32 to 64 pixels high are all rasterised at 64.
+    At<Label>("Name")->SetFontSize(48 / camera->View().PixelsPerUnitAt({-30, 0, 0}));
+    const Ref<Canvas> canvas = At<Canvas>("");
+    const auto drawn = [&] {
+        List<int> draws;
+        for (const char* path : squares) draws.Add(At<CountedSquare>(path)->draws);
+        return draws;
+    };
+    const auto build = [&] { return canvas->Build(camera->View()); };
+    ASSERT_TRUE(build());
+    const size_t vertices = canvas->VertexCount();
+    EXPECT_EQ(drawn(), (List<int>{1, 1, 1, 1}));
+
+    // Within what each holds for, the camera's moves only place the quads again.
+    for (const Vec3& place : {Vec3{10, 5, -100}, Vec3{0, 0, -98}}) {
+        camera->GetNode()->SetPosition(place);
+        EXPECT_TRUE(build());
+        EXPECT_EQ(drawn(), (List<int>{1, 1, 1, 1}));
+        EXPECT_EQ(canvas->VertexCount(), vertices);
+    }
+
+    // A child that moves is drawn again on its own, and so is one whose text changes.
+    At("Fleet")->SetPosition({35, 0, 0});
+    EXPECT_TRUE(build());
+    EXPECT_EQ(drawn(), (List<int>{1, 1, 2, 1}));
+    At<Label>("Name")->SetText("Belsis V");
+    EXPECT_TRUE(build());
+    EXPECT_EQ(drawn(), (List<int>{1, 1, 2, 2}));
+
+    // Close up, the near ones leave their scales and the text its glyphs' size; far off, little changes.
+    camera->GetNode()->SetPosition({0, 0, -60});
+    EXPECT_TRUE(build());
+    EXPECT_EQ(drawn(), (List<int>{2, 1, 3, 3}));
+
+    // Switched off, the canvas lets go of all it kept, and draws everything anew when it is back.
+    canvas->SetEnabled(false);
+    canvas->SetEnabled(true);
+    EXPECT_TRUE(build());
+    EXPECT_EQ(drawn(), (List<int>{3, 2, 4, 4}));
+    // The children's places follow the canvas's rectangle without their changing.
+    canvas->GetNode()->SetSize({300, 300});
+    EXPECT_TRUE(build());
+    EXPECT_EQ(drawn(), (List<int>{4, 3, 5, 5}));
 }
 
 TEST_F(CanvasTest, NothingIsDrawnBehindAnOpaqueScreen) {
