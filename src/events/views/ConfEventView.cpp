@@ -1,7 +1,6 @@
 #include "events/views/ConfEventView.h"
 
 #include "core/LM.h"
-#include "core/TExtensionMethods.h"
 #include "core/TResources.h"
 #include "core/TimeUtil.h"
 #include "engine/ui/Image.h"
@@ -71,13 +70,16 @@ void ConfEventView::OnInfoClick() {
     if (m_Row) ConfEventDetailView::create()->InitView(m_Row);
 }
 
+void ConfEventRender::Describe(Type<ConfEventRender>& type) {
+    type.Field("m_Icon", &ConfEventRender::m_Icon).Field("m_Name", &ConfEventRender::m_Name);
+}
+
 void ConfEventRender::OnSetData() {
     ARender::OnSetData();
     const Ptr<ConfEventAwardVO> kind = m_pData.As<ConfEventAwardVO>();
     if (!kind) return;
-    TResources::LoadSprite(TExtensionMethods::GetTImage(this, "Image/icon"), kind->IconStr(), "png");
-    TExtensionMethods::GetTUI<Label>(this, "TextBG/Text")
-        ->SetText(LM::GetText(fmt::format("com@ConfEventAward_{}", kind->IDType)));
+    TResources::LoadSprite(m_Icon, kind->IconStr(), "png");
+    m_Name->SetText(LM::GetText(fmt::format("com@ConfEventAward_{}", kind->IDType)));
 }
 
 void ConfEventRender::OnClickRender(const Vec3&) {
@@ -86,7 +88,9 @@ void ConfEventRender::OnClickRender(const Vec3&) {
 }
 
 void ConfEventDetailView::Describe(Type<ConfEventDetailView>& type) {
-    type.Handler("Close", &ConfEventDetailView::Close);
+    type.Field("m_Kinds", &ConfEventDetailView::m_Kinds)
+        .Field("m_Drops", &ConfEventDetailView::m_Drops)
+        .Handler("Close", &ConfEventDetailView::Close);
 }
 
 Ref<ConfEventDetailView> ConfEventDetailView::create() { return Instantiate<ConfEventDetailView>(kDetailTemplate); }
@@ -95,19 +99,27 @@ void ConfEventDetailView::OnStart() { Reschedule(kFillDelay, &ConfEventDetailVie
 
 void ConfEventDetailView::Refresh() {
     if (!confEventVO) return;
-    TExtensionMethods::GetTUI<SimpleVList>(this, "Panel/mask/Panel/list1")
-        ->SetDataProvider(confEventVO->confEventAwardVOList());
-    TExtensionMethods::GetTUI<SimpleVList>(this, "Panel/mask/Panel/Panel/Content")
-        ->SetDataProvider(confEventVO->SubAwardInfoList());
+    m_Kinds->SetDataProvider(confEventVO->confEventAwardVOList());
+    m_Drops->SetDataProvider(confEventVO->SubAwardInfoList());
+}
+
+void ConfEventDetailAwardRender::Describe(Type<ConfEventDetailAwardRender>& type) {
+    type.Field("m_Icon", &ConfEventDetailAwardRender::m_Icon)
+        .Field("m_Title", &ConfEventDetailAwardRender::m_Title)
+        .Field("m_Desc", &ConfEventDetailAwardRender::m_Desc);
 }
 
 void ConfEventDetailAwardRender::OnSetData() {
     ARender::OnSetData();
     const Ptr<ConfEventAwardVO> kind = m_pData.As<ConfEventAwardVO>();
     if (!kind) return;
-    TResources::LoadSprite(TExtensionMethods::GetTImage(this, "Image_Icon"), kind->IconStr(), "png");
-    TExtensionMethods::GetTUI<Label>(this, "Text")->SetText(kind->TitleStr);
-    TExtensionMethods::GetTUI<Label>(this, "Text_Desc")->SetText(kind->DescStr);
+    TResources::LoadSprite(m_Icon, kind->IconStr(), "png");
+    m_Title->SetText(kind->TitleStr);
+    m_Desc->SetText(kind->DescStr);
+}
+
+void ConfEventDetailRender::Describe(Type<ConfEventDetailRender>& type) {
+    type.Field("m_Icon", &ConfEventDetailRender::m_Icon).Field("m_Count", &ConfEventDetailRender::m_Count);
 }
 
 void ConfEventDetailRender::OnSetData() {
@@ -115,8 +127,8 @@ void ConfEventDetailRender::OnSetData() {
     const Ptr<AwardInfo> item = m_pData.As<AwardInfo>();
     if (!item) return;
     const AwardVO award(item);
-    TResources::LoadSprite(TExtensionMethods::GetTImage(this, "bg/icon"), award.Icon(), "png");
-    TExtensionMethods::GetTUI<Label>(this, "numLb")->SetText(award.Text());
+    TResources::LoadSprite(m_Icon, award.Icon(), "png");
+    m_Count->SetText(award.Text());
 }
 
 } // namespace zen

@@ -4,6 +4,7 @@
 
 namespace zen {
 
+class Image;
 class Label;
 class SimpleVList;
 struct ConfEventVO;
@@ -43,9 +44,16 @@ private:
 
 /// A kind of reward of a configured event; a touch opens the event's details.
 class ConfEventRender : public ARender {
+public:
+    static void Describe(Type<ConfEventRender>& type);
+
 protected:
     void OnSetData() override;
     void OnClickRender(const Vec3& position) override;
+
+private:
+    Ref<Image> m_Icon;
+    Ref<Label> m_Name;
 };
 
 /// The details of a configured event: what each kind of reward means, and the items that can drop.
@@ -64,18 +72,35 @@ private:
     void Refresh();
 
     Ptr<ConfEventVO> confEventVO;
+    Ref<SimpleVList> m_Kinds;
+    Ref<SimpleVList> m_Drops;
 };
 
 /// A kind of reward with its explanation.
 class ConfEventDetailAwardRender : public ARender {
+public:
+    static void Describe(Type<ConfEventDetailAwardRender>& type);
+
 protected:
     void OnSetData() override;
+
+private:
+    Ref<Image> m_Icon;
+    Ref<Label> m_Title;
+    Ref<Label> m_Desc;
 };
 
 /// An item that can drop.
 class ConfEventDetailRender : public ARender {
+public:
+    static void Describe(Type<ConfEventDetailRender>& type);
+
 protected:
     void OnSetData() override;
+
+private:
+    Ref<Image> m_Icon;
+    Ref<Label> m_Count;
 };
 
 } // namespace zen

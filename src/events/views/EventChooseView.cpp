@@ -185,7 +185,11 @@ void EventChooseWorldPanel::OnClick() {
 }
 
 void EventChooseMissionEventRender::Describe(Type<EventChooseMissionEventRender>& type) {
-    type.Handler("OnClick", &EventChooseMissionEventRender::OnClick);
+    type.Field("m_Icon", &EventChooseMissionEventRender::m_Icon)
+        .Field("m_Subtitle", &EventChooseMissionEventRender::m_Subtitle)
+        .Field("m_Title", &EventChooseMissionEventRender::m_Title)
+        .Field("m_Hot", &EventChooseMissionEventRender::m_Hot)
+        .Handler("OnClick", &EventChooseMissionEventRender::OnClick);
 }
 
 void EventChooseMissionEventRender::SetData(const Ptr<CmdReachMarkRecord>& record) {
@@ -193,10 +197,10 @@ void EventChooseMissionEventRender::SetData(const Ptr<CmdReachMarkRecord>& recor
     missionInfo = record;
     const Ptr<MissionEventV0> row = MissionEventConfProxy::GetInstance()->FindDataVO(record->event_type);
     if (!row) return;
-    TResources::LoadSprite(TExtensionMethods::GetTImage(this, "Image"), row->EventViewIcon(), "png");
-    TExtensionMethods::GetTUI<Label>(this, "Text_2")->SetText(row->SubTittle);
-    TExtensionMethods::GetTUI<Label>(this, "Text_1")->SetText(row->Tittle);
-    TExtensionMethods::GetTransform(this, "hottips")->SetActive(record->accumulate >= row->UsePoint);
+    TResources::LoadSprite(m_Icon, row->EventViewIcon(), "png");
+    m_Subtitle->SetText(row->SubTittle);
+    m_Title->SetText(row->Tittle);
+    m_Hot->SetActive(record->accumulate >= row->UsePoint);
 }
 
 void EventChooseMissionEventRender::OnClick(int index) {

@@ -85,6 +85,10 @@ public:
 
 private:
     Ptr<CmdReachMarkRecord> missionInfo;
+    Ref<Image> m_Icon;
+    Ref<Label> m_Subtitle;
+    Ref<Label> m_Title;
+    Ref<Node> m_Hot;
 };
 
 /// Any other entry: its button names the entry's index.
