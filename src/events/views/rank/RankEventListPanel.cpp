@@ -4,7 +4,6 @@
 #include "alliance/tables/CountryBattleAwardProxy.h"
 #include "core/FontColor.h"
 #include "core/LM.h"
-#include "core/TExtensionMethods.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "events/views/rank/RankEventData.h"
@@ -29,6 +28,14 @@ void RankItemRender::Describe(Type<RankItemRender>& type) {
         .Field("isMe", &RankItemRender::isMe)
         .Field("rankType", &RankItemRender::rankType)
         .Field("RankIcons", &RankItemRender::RankIcons)
+        .Field("m_Server", &RankItemRender::m_Server)
+        .Field("m_Rank", &RankItemRender::m_Rank)
+        .Field("m_Points", &RankItemRender::m_Points)
+        .Field("m_NoAward", &RankItemRender::m_NoAward)
+        .Field("m_Back", &RankItemRender::m_Back)
+        .Field("m_Name", &RankItemRender::m_Name)
+        .Field("m_More", &RankItemRender::m_More)
+        .Field("m_Badges", &RankItemRender::m_Badges)
         .Handler("OnAwardClick", &RankItemRender::OnAwardClick);
 }
 
@@ -36,13 +43,12 @@ void RankItemRender::OnSetData() {
     ARender::OnSetData();
     const Ptr<CBPersonalRankInfo> row = m_pData.As<CBPersonalRankInfo>();
     if (!row) return;
-    const auto text = [this](std::string_view path) { return TExtensionMethods::GetTUI<Label>(this, path); };
     const Ptr<UserSimpleInfo>& summary = row->m_UserSimpleInfo;
-    text("bg/serverlb/Text")->SetText(summary ? std::to_string(summary->server) : std::to_string(row->K));
+    m_Server->SetText(summary ? std::to_string(summary->server) : std::to_string(row->K));
 
     const Ptr<CmdAllianceInfo>& entry = row->m_CmdAllianceInfo;
     const int rank = row->Rank();
-    const auto rankLb = TExtensionMethods::GetTUI<TText>(this, "ranklb");
+    const Ref<TText>& rankLb = m_Rank;
     const bool listed = entry && entry->rank < CBPersonalRankInfo::kUnranked;
     rankLb->SetText(listed ? std::to_string(entry->rank) : ">100");
     if (row->IsMyInfo()) {
@@ -50,18 +56,18 @@ void RankItemRender::OnSetData() {
     } else {
         rankLb->SetFontColor(entry && entry->rank < kTopThree ? FontColor::ORANGE : FontColor::WHITE);
     }
-    text("bg/pointlb/Text")->SetText(LM::GetFormat(row->Score()));
+    m_Points->SetText(LM::GetFormat(row->Score()));
 
     const Ptr<CountryBattleAwardVO> awards = RankEventAwards();
     awardInfo = awards ? awards->GetRankAward(rank) : nullptr;
     ShowBadge(awards ? awards->GetGrade(rank) : -1);
-    TExtensionMethods::GetTransform(this, "bg/award/namelb")->SetActive(!awardInfo);
+    m_NoAward->SetActive(!awardInfo);
 
     const Ptr<Picture>& ground =
         isMe && row->IsMyInfo() ? selfBg : (entry && entry->rank < kTopThree ? yellowBg : grayBg);
-    TExtensionMethods::GetTImage(this, "bg/bg")->SetPicture(ground);
+    m_Back->SetPicture(ground);
 
-    const Ref<Label> name = text("bg/namelb/Text");
+    const Ref<Label> name = m_Name;
     if (summary) {
         name->SetText(summary->name);
         if (summary->union_id != 0) {
@@ -78,10 +84,10 @@ void RankItemRender::OnSetData() {
 
 void RankItemRender::ShowBadge(int grade) {
     const List<int> icons = RankBadgeIcons(grade);
-    TExtensionMethods::GetTransform(this, "bg/award/morebtn")->SetActive(!icons.Empty());
+    m_More->SetActive(!icons.Empty());
     const Ref<RankEventView> view = RankEventView::View();
     const List<Ptr<Picture>> pictures = rankType != 0 ? RankIcons : view ? view->rankIcons() : List<Ptr<Picture>>{};
-    ShowRankBadge(TExtensionMethods::GetTransform(this, "bg/award/rankpanel"), icons, pictures);
+    ShowRankBadge(m_Badges, icons, pictures);
 }
 
 void RankItemRender::OnAwardClick() {
@@ -93,9 +99,8 @@ void RankItemRender::OnAwardClick() {
     ShowRankAwardView::Creat()->InitView(RankEventAwards(), "com@RankEventInfoTittle", {}, awardInfo->Id - 1);
 }
 
-void RankEventListPanel::OnCreate() {
-    rankList = TExtensionMethods::GetTUI<SimpleVList>(this, "Scroll View/Viewport/Content");
-    myItemRender = TExtensionMethods::GetTUI<ARender>(this, "Scroll View/RankItemRender");
+void RankEventListPanel::Describe(Type<RankEventListPanel>& type) {
+    type.Field("rankList", &RankEventListPanel::rankList).Field("myItemRender", &RankEventListPanel::myItemRender);
 }
 
 void RankEventListPanel::OnEnable() { StartTask(FillWhenLoaded()); }
@@ -104,7 +109,7 @@ Task RankEventListPanel::FillWhenLoaded() {
     const Ref<RankEventView> view = RankEventView::View();
     while (view && !view->isLoad()) co_await Wait::EndOfFrame();
     if (!view) co_return;
-    if (view->MyRankInfo() && myItemRender) myItemRender->SetData(view->MyRankInfo());
+    if (view->MyRankInfo()) myItemRender->SetData(view->MyRankInfo());
     if (!rankList->hasData()) rankList->SetDataProvider(view->RankList());
 }
 
