@@ -123,6 +123,12 @@ void UnionIconEditView::RenderMoveToIndex(int nIndex, int nList) {
     content->SetLocalPosition(position);
 }
 
+void UIoncRender::Describe(Type<UIoncRender>& type) {
+    type.Field("m_Back", &UIoncRender::m_Back)
+        .Field("m_Pressed", &UIoncRender::m_Pressed)
+        .Field("m_Picture", &UIoncRender::m_Picture);
+}
+
 Ref<UnionIconEditView> UIoncRender::Editor() const { return GetNode()->Root()->GetComponent<UnionIconEditView>(); }
 
 void UIoncRender::RefreshView() {
@@ -130,8 +136,8 @@ void UIoncRender::RefreshView() {
     if (!editor || !data().Is<int>() || !editor->uiVO()) return;
     const int number = data().As<int>();
     const bool secondary = number > UnionIconVO::kSecondaryBase;
-    TResources::LoadSprite(GetNode()->Find("Image")->GetComponent<Image>(),
-                           secondary ? UnionIconVO::SecondaryPath(number) : UnionIconVO::SloganPath(number), "png");
+    TResources::LoadSprite(m_Picture, secondary ? UnionIconVO::SecondaryPath(number) : UnionIconVO::SloganPath(number),
+                           "png");
     const UnionIconInfo& info = *editor->uiVO()->info;
     if (number == info.icon_1 || number == info.icon_2) {
         OnSelect();
@@ -142,15 +148,15 @@ void UIoncRender::RefreshView() {
 }
 
 void UIoncRender::OnSelect() {
-    GetNode()->Find("bg")->SetActive(false);
-    GetNode()->Find("bgPress")->SetActive(true);
-    GetNode()->Find("Image")->GetComponent<Image>()->SetColor(Color::White());
+    m_Back->SetActive(false);
+    m_Pressed->SetActive(true);
+    m_Picture->SetColor(Color::White());
 }
 
 void UIoncRender::OnDisSelect() {
-    GetNode()->Find("bg")->SetActive(true);
-    GetNode()->Find("bgPress")->SetActive(false);
-    GetNode()->Find("Image")->GetComponent<Image>()->SetColor({0.6f, 0.6f, 0.6f});
+    m_Back->SetActive(true);
+    m_Pressed->SetActive(false);
+    m_Picture->SetColor({0.6f, 0.6f, 0.6f});
 }
 
 void UIoncRender::listOneMoveToRender() {

@@ -7,6 +7,7 @@
 namespace zen {
 
 class ColorPicker;
+class Image;
 class SimpleTab;
 class SimpleVList;
 class UnionIcon;
@@ -56,6 +57,7 @@ private:
 /// A slogan or secondary picture in the emblem editor; its data is the picture's number.
 class UIoncRender : public ARender {
 public:
+    static void Describe(Type<UIoncRender>& type);
     void RefreshView() override;
     void OnSelect() override;
     void OnDisSelect() override;
@@ -67,6 +69,9 @@ protected:
 
 private:
     Ref<UnionIconEditView> Editor() const;
+    Ref<Node> m_Back;
+    Ref<Node> m_Pressed;
+    Ref<Image> m_Picture;
 };
 
 } // namespace zen
