@@ -65,19 +65,16 @@ using view_parts::Part;
 
 } // namespace
 
-void ReportInfoView::Describe(Type<ReportInfoView>& type) { (void)type; }
+void ReportInfoView::Describe(Type<ReportInfoView>& type) {
+    type.Field("resultText", &ReportInfoView::resultText)
+        .Field("posText", &ReportInfoView::posText)
+        .Field("leftPowerText", &ReportInfoView::leftPowerText)
+        .Field("leftVList", &ReportInfoView::leftVList)
+        .Field("rightPowerText", &ReportInfoView::rightPowerText)
+        .Field("rightVList", &ReportInfoView::rightVList);
+}
 
 Ref<ReportInfoView> ReportInfoView::Create() { return Instantiate<ReportInfoView>(kTemplate); }
-
-void ReportInfoView::OnCreate() {
-    const Ref<Node> node = GetNode();
-    resultText = Part<Label>(node, "Panel/Panel/resultText");
-    posText = Part<Label>(node, "Panel/Panel/posText");
-    leftPowerText = Part<Label>(node, "Panel/Panel/Panel/leftPanel/Panel/Text");
-    leftVList = Part<SimpleVList>(node, "Panel/Panel/Panel/leftPanel/mask/list");
-    rightPowerText = Part<Label>(node, "Panel/Panel/Panel/rightPanel/Panel/Text");
-    rightVList = Part<SimpleVList>(node, "Panel/Panel/Panel/rightPanel/mask/list");
-}
 
 void ReportInfoView::initView(const Ptr<FightData>& pFightData, const Ref<Node>& /*pPreView*/) {
     _FightData = pFightData;
@@ -209,38 +206,36 @@ void ReportInfoView::FillAcrossServers() {
     };
     m_LeftPower = sum(m_LeftResultList);
     m_RightPower = sum(m_RightResultList);
-    if (leftPowerText) leftPowerText->SetText(LM::GetFormat(m_LeftPower));
-    if (rightPowerText) rightPowerText->SetText(LM::GetFormat(m_RightPower));
+    leftPowerText->SetText(LM::GetFormat(m_LeftPower));
+    rightPowerText->SetText(LM::GetFormat(m_RightPower));
     Reschedule(BaseCanvas::SHOW_VIEW_DELAY, &ReportInfoView::refreshView);
 }
 
 void ReportInfoView::refreshView() {
     if (!_FightData || !_FightData->fight_pos) return;
     const FightData& fight = *_FightData;
-    if (resultText) resultText->SetText(LM::GetText(fight.win_flag == 1 ? "com@FightingWin" : "com@FightingLost"));
+    resultText->SetText(LM::GetText(fight.win_flag == 1 ? "com@FightingWin" : "com@FightingLost"));
     const Position& place = *fight.fight_pos;
-    if (posText) {
-        posText->SetText(fmt::format("S : {}  X : {:.7g}  Y : {:.7g}", place.s, place.x, place.y));
-    }
+    posText->SetText(fmt::format("S : {}  X : {:.7g}  Y : {:.7g}", place.s, place.x, place.y));
     if (fight.fight_flag != 1 && pcvo) {
-        if (leftPowerText) leftPowerText->SetText(LM::GetFormat(static_cast<int64_t>(std::nearbyint(pcvo->ourPower))));
-        if (rightPowerText)
-            rightPowerText->SetText(LM::GetFormat(static_cast<int64_t>(std::nearbyint(pcvo->enemyPower))));
+        leftPowerText->SetText(LM::GetFormat(static_cast<int64_t>(std::nearbyint(pcvo->ourPower))));
+        rightPowerText->SetText(LM::GetFormat(static_cast<int64_t>(std::nearbyint(pcvo->enemyPower))));
     }
-    if (leftVList) leftVList->SetDataProvider(m_LeftResultList);
-    if (rightVList) rightVList->SetDataProvider(m_RightResultList);
+    leftVList->SetDataProvider(m_LeftResultList);
+    rightVList->SetDataProvider(m_RightResultList);
 }
 
 void ReportInfoRender::Describe(Type<ReportInfoRender>& type) {
-    type.Field("FoldArrowTransform", &ReportInfoRender::FoldArrowTransform);
+    type.Field("FoldArrowTransform", &ReportInfoRender::FoldArrowTransform)
+        .Field("PlayerIcon", &ReportInfoRender::PlayerIcon)
+        .Field("PlayerName", &ReportInfoRender::PlayerName)
+        .Field("m_pContentPanel", &ReportInfoRender::m_pContentPanel)
+        .Field("m_Back", &ReportInfoRender::m_Back)
+        .Field("m_Pressed", &ReportInfoRender::m_Pressed);
 }
 
 void ReportInfoRender::OnCreate() {
     ARender::OnCreate();
-    const Ref<Node> node = GetNode();
-    PlayerIcon = Part<Image>(node, "Panel/Img_1");
-    PlayerName = Part<Label>(node, "Panel/Text");
-    m_pContentPanel = node->Find("list");
     m_UpdateSelectRender = true;
 }
 
@@ -251,18 +246,16 @@ void ReportInfoRender::OnSetData() {
     const MailFightResult& each = *m_pResult;
     // A reused row starts blank: what it showed of another participant goes. A commander's portrait comes with the
     // summary; a pirate band shows its raiders' emblem.
-    if (PlayerName) PlayerName->SetText("");
-    if (PlayerIcon) TResources::LoadSprite(PlayerIcon, IsMonster(each) ? kPirateEmblem : kNoPortrait);
+    PlayerName->SetText("");
+    TResources::LoadSprite(PlayerIcon, IsMonster(each) ? kPirateEmblem : kNoPortrait);
     const auto summaries = SimpleInfoManager::GetInstance();
     summaries->LoadUserSimpleInfo(each.id, {this, &ReportInfoRender::completeUSI});
-    if (PlayerName) {
-        if (IsMonster(each)) {
-            PlayerName->SetText(LM::GetText(each.name));
-        } else if (each.union_id < 1) {
-            PlayerName->SetText(each.name);
-        } else {
-            summaries->LoadUnionSimpleInfo(each.union_id, {this, &ReportInfoRender::completeUnionSI});
-        }
+    if (IsMonster(each)) {
+        PlayerName->SetText(LM::GetText(each.name));
+    } else if (each.union_id < 1) {
+        PlayerName->SetText(each.name);
+    } else {
+        summaries->LoadUnionSimpleInfo(each.union_id, {this, &ReportInfoRender::completeUnionSI});
     }
     List<Ptr<ReportInfoSubVO>> lines;
     const bool self = each.id == LoginService::GetInstance()->UID();
@@ -279,26 +272,24 @@ void ReportInfoRender::OnSetData() {
              true);
     }
     for (const Ptr<ArmyResult>& stack : each.army_result) line(stack, false);
-    if (m_pContentPanel) {
-        if (const auto list = m_pContentPanel->GetComponent<SimpleVList>()) list->SetDataProvider(lines);
-    }
+    if (const auto list = m_pContentPanel->GetComponent<SimpleVList>()) list->SetDataProvider(lines);
     m_bIsContentPanelShown = false;
     ApplyFold();
 }
 
 void ReportInfoRender::completeUSI(const Ptr<UserSimpleInfo>& pInfo) {
     // Late answers for the participant this row showed before are dropped.
-    if (pInfo && PlayerIcon && m_pResult && pInfo->uin == m_pResult->id)
+    if (pInfo && m_pResult && pInfo->uin == m_pResult->id)
         TResources::LoadSprite(PlayerIcon, PlayerIconConfProxy::GetInstance()->GetPlayerIcon(pInfo->user_pic));
 }
 
 void ReportInfoRender::completeUnionSI(const Ptr<UnionSimpleInfo>& pInfo) {
-    if (pInfo && PlayerName && m_pResult && pInfo->union_id == m_pResult->union_id)
+    if (pInfo && m_pResult && pInfo->union_id == m_pResult->union_id)
         PlayerName->SetText(fmt::format("({}) {}", pInfo->union_nick, m_pResult->name));
 }
 
 void ReportInfoRender::ApplyFold() {
-    if (m_pContentPanel) m_pContentPanel->SetActive(m_bIsContentPanelShown);
+    m_pContentPanel->SetActive(m_bIsContentPanelShown);
     Tween::RotateLocal(FoldArrowTransform, FromEuler(Vec3(0, 0, m_bIsContentPanelShown ? kUnfoldedAngle : 0)),
                        kFoldSeconds);
 }
@@ -309,15 +300,15 @@ void ReportInfoRender::OnClickRender(const Vec3& /*position*/) {
 }
 
 void ReportInfoRender::OnSelect() {
-    if (const Ref<Node> pressed = GetNode()->Find("bgPress")) pressed->SetActive(true);
-    if (const Ref<Node> plain = GetNode()->Find("bg")) plain->SetActive(false);
-    if (m_pContentPanel) m_pContentPanel->SetActive(m_bIsContentPanelShown);
+    m_Pressed->SetActive(true);
+    m_Back->SetActive(false);
+    m_pContentPanel->SetActive(m_bIsContentPanelShown);
 }
 
 void ReportInfoRender::OnDisSelect() {
-    if (const Ref<Node> pressed = GetNode()->Find("bgPress")) pressed->SetActive(false);
-    if (const Ref<Node> plain = GetNode()->Find("bg")) plain->SetActive(true);
-    if (m_pContentPanel) m_pContentPanel->SetActive(m_bIsContentPanelShown);
+    m_Pressed->SetActive(false);
+    m_Back->SetActive(true);
+    m_pContentPanel->SetActive(m_bIsContentPanelShown);
 }
 
 void ReportInfoSubRender::Describe(Type<ReportInfoSubRender>& type) {

@@ -26,8 +26,6 @@ public:
     const List<Ptr<MailFightResult>>& leftResultList() const { return m_LeftResultList; }
     const List<Ptr<MailFightResult>>& rightResultList() const { return m_RightResultList; }
 
-    void OnCreate() override;
-
 private:
     void FillWithinServer();
     void FetchSummaries();
@@ -87,6 +85,8 @@ private:
     Ref<Label> PlayerName;
     Ref<Node> m_pContentPanel;
     Ref<Node> FoldArrowTransform;
+    Ref<Node> m_Back;
+    Ref<Node> m_Pressed;
     Ptr<MailFightResult> m_pResult;
     bool m_bIsContentPanelShown = false;
 };
