@@ -68,6 +68,9 @@ void CountryBattleView::Describe(Type<CountryBattleView>& type) {
     type.Field("rankIcons", &V::rankIcons)
         .Field("rankColors", &V::rankColors)
         .Field("m_Contents", &V::m_Contents)
+        .Field("m_LoadingPanel", &V::m_LoadingPanel)
+        .Field("m_CountryBattleMainContent", &V::m_CountryBattleMainContent)
+        .Field("clickAlerView", &V::clickAlerView)
         .Field("m_Tabs", &V::m_Tabs)
         .Handler("OnClickEventForHelp", &V::OnClickEventForHelp)
         .Handler("HideAlert", &V::HideAlert)
@@ -82,11 +85,6 @@ Ref<CountryBattleView> CountryBattleView::Create() {
 void CountryBattleView::OnCreate() {
     BaseCanvas::OnCreate();
     g_View = this;
-    m_LoadingPanel = GetNode()->Find("root/LoadingPanel");
-    if (const Ref<Node> main = GetNode()->Find("root/Panel_1"))
-        m_CountryBattleMainContent = main->GetComponent<CountryBattleMainContent>();
-    if (const Ref<Node> alert = GetNode()->Find("root/ClickAlertPanel"))
-        clickAlerView = alert->GetComponent<RankEventClickAlertPanel>();
     PvPService::GetInstance()->Listen(PvPService::ON_GET_CAPTURE_SYS, {this, &CountryBattleView::UpdateUnionRank});
     if (!RankingListService::Existing()) RankingListService::GetInstance()->Initialize();
 }
@@ -149,8 +147,7 @@ void CountryBattleView::UpdateUnionRank(const Ptr<CmdRspGetCaputreSys>& reply) {
     for (const Ref<CountryBattleUnionRankContent>& tab :
          GetNode()->GetComponentsInChildren<CountryBattleUnionRankContent>())
         tab->Fill();
-    if (m_CountryBattleMainContent && m_CountryBattleMainContent->IsActiveAndEnabled())
-        m_CountryBattleMainContent->UpdateScore();
+    if (m_CountryBattleMainContent->IsActiveAndEnabled()) m_CountryBattleMainContent->UpdateScore();
 }
 
 void CountryBattleView::ResetUnionInfo() {
@@ -170,11 +167,10 @@ void CountryBattleView::ShowInfoPanel(const Ptr<CountryBattleAwardInfo>& tier) {
 }
 
 void CountryBattleView::ShowAlert(const Ptr<AwardVO>& award) {
-    if (award && clickAlerView) clickAlerView->SetData(Value(award));
+    if (award) clickAlerView->SetData(Value(award));
 }
 
 void CountryBattleView::HideAlert() {
-    if (!clickAlerView) return;
     if (const Ref<Node> panel = clickAlerView->GetNode()->Find("Panel")) panel->SetActive(false);
 }
 
@@ -183,7 +179,22 @@ void CountryBattleView::OnClickEventForHelp() { Instantiate(kHelpTemplate); }
 // The main tab.
 
 void CountryBattleMainContent::Describe(Type<CountryBattleMainContent>& type) {
-    type.Handler("OnAvoidWarBtnClick", &CountryBattleMainContent::OnAvoidWarBtnClick)
+    type.Field("m_StateText", &CountryBattleMainContent::m_StateText)
+        .Field("m_LeftNum", &CountryBattleMainContent::m_LeftNum)
+        .Field("m_LeftName", &CountryBattleMainContent::m_LeftName)
+        .Field("m_RightNum", &CountryBattleMainContent::m_RightNum)
+        .Field("m_RightName", &CountryBattleMainContent::m_RightName)
+        .Field("m_LeftScore", &CountryBattleMainContent::m_LeftScore)
+        .Field("m_RightScore", &CountryBattleMainContent::m_RightScore)
+        .Field("m_UnionScore", &CountryBattleMainContent::m_UnionScore)
+        .Field("m_PersonalScore", &CountryBattleMainContent::m_PersonalScore)
+        .Field("m_UnionTag", &CountryBattleMainContent::m_UnionTag)
+        .Field("m_AvoidTime", &CountryBattleMainContent::m_AvoidTime)
+        .Field("m_ScoreBar", &CountryBattleMainContent::m_ScoreBar)
+        .Field("m_DownPanel", &CountryBattleMainContent::m_DownPanel)
+        .Field("m_UnionIcon", &CountryBattleMainContent::m_UnionIcon)
+        .Field("m_AvoidBtn", &CountryBattleMainContent::m_AvoidBtn)
+        .Handler("OnAvoidWarBtnClick", &CountryBattleMainContent::OnAvoidWarBtnClick)
         .Handler("OnServerPanelClick", &CountryBattleMainContent::OnServerPanelClick);
 }
 
@@ -198,27 +209,6 @@ std::pair<std::string, int64_t> CountryBattleMainContent::Stage(const FightEvent
 }
 
 void CountryBattleMainContent::OnCreate() {
-    const auto label = [this](std::string_view path) {
-        const Ref<Node> node = GetNode()->Find(path);
-        return node ? node->GetComponent<Label>() : Ref<Label>();
-    };
-    m_StateText = label("Content_1/statePanel/Text");
-    m_LeftNum = label("Content_1/downPanel/LPanel/galaxy/num");
-    m_LeftName = label("Content_1/downPanel/LPanel/galaxy/name");
-    m_RightNum = label("Content_1/downPanel/RPanel/galaxy/num");
-    m_RightName = label("Content_1/downPanel/RPanel/galaxy/name");
-    m_LeftScore = label("Content_1/downPanel/ProgressBar/score_L");
-    m_RightScore = label("Content_1/downPanel/ProgressBar/score_R");
-    if (const Ref<Node> bar = GetNode()->Find("Content_1/downPanel/ProgressBar"))
-        m_ScoreBar = bar->GetComponent<Slider>();
-    m_DownPanel = GetNode()->Find("Content_1/downPanel");
-    if (const Ref<Node> icon = GetNode()->Find("Content_2/Image/UnionIcon"))
-        m_UnionIcon = icon->GetComponent<UnionIcon>();
-    m_UnionScore = label("Content_2/Panel/unionScore");
-    m_PersonalScore = label("Content_2/Panel/personalScore");
-    m_UnionTag = label("Content_2/AvoidwarPanel/unionnamelb");
-    m_AvoidTime = label("Content_2/AvoidwarPanel/unionnamelb/panel/timelb");
-    m_AvoidBtn = GetNode()->Find("Content_2/AvoidwarPanel/unionnamelb/panel/avoidbtn");
     const auto pvp = PvPService::GetInstance();
     pvp->Listen(PvPService::ON_FIGHT_EVENT_INFO_STATUS_CHANGE, {this, &CountryBattleMainContent::OnStatusChange});
     pvp->Listen(PvPService::ON_AVOIDWAR_SUCCESS, {this, &CountryBattleMainContent::UpdateAvoidWarInfo});
@@ -278,7 +268,7 @@ void CountryBattleMainContent::UpdateUI() {
     const Ptr<DBGameEventInfo>& events = LoginService::GetInstance()->Home()->game_event_info;
     const uint64_t points = events && events->fight_event_info ? events->fight_event_info->point : 0;
     SetText(m_PersonalScore, LM::GetText("com@countryBattle_13") + " " + LightYellow(std::to_string(points)));
-    if (m_DownPanel) m_DownPanel->SetActive(info->status == kBattle || info->status == kClosing);
+    m_DownPanel->SetActive(info->status == kBattle || info->status == kClosing);
     UpdateUnionInfo();
     UpdateScore();
 }
@@ -301,7 +291,7 @@ std::string CountryBattleMainContent::UnionScoreText() const {
 void CountryBattleMainContent::UpdateUnionInfo() {
     if (const Ptr<DBUnionData> alliance = OwnAlliance()) {
         if (const auto view = CountryBattleView::View()) view->ResetUnionInfo();
-        if (m_UnionIcon) m_UnionIcon->SetUnionIconInfo(alliance->union_icon_info);
+        m_UnionIcon->SetUnionIconInfo(alliance->union_icon_info);
     }
     SetText(m_UnionScore, UnionScoreText());
 }
@@ -312,7 +302,7 @@ void CountryBattleMainContent::UpdateScore() {
     const int enemy = view ? view->EnemyServerCaptureNum() : 0;
     SetText(m_LeftScore, std::to_string(own));
     SetText(m_RightScore, std::to_string(enemy));
-    if (m_ScoreBar) m_ScoreBar->SetValue(own + enemy == 0 ? 0.5f : static_cast<float>(own) / (own + enemy));
+    m_ScoreBar->SetValue(own + enemy == 0 ? 0.5f : static_cast<float>(own) / (own + enemy));
     SetText(m_UnionScore, UnionScoreText());
 }
 
@@ -323,15 +313,15 @@ void CountryBattleMainContent::UpdateAvoidWarInfo() {
     const Ptr<AvoidWarInfo>& truce = alliance->avoid_war_info;
     if (!truce || !info || info->status != kBattle) return;
     if (static_cast<int64_t>(truce->avoid_war_end_time) >= Now()) {
-        if (m_AvoidBtn) m_AvoidBtn->SetActive(false);
-        if (m_AvoidTime) m_AvoidTime->GetNode()->SetActive(true);
+        m_AvoidBtn->SetActive(false);
+        m_AvoidTime->GetNode()->SetActive(true);
         m_AvoidTimer.Stop();
         m_AvoidTimer = StartTask(AvoidWarTimer(truce->avoid_war_end_time));
         return;
     }
-    if (m_AvoidTime) m_AvoidTime->GetNode()->SetActive(false);
+    m_AvoidTime->GetNode()->SetActive(false);
     const Ptr<DBUnionUser> me = UnionMemberService::GetInstance()->MyUnionUser();
-    if (info->id != truce->event_id && me && me->user_level > kTruceRank && m_AvoidBtn) m_AvoidBtn->SetActive(true);
+    if (info->id != truce->event_id && me && me->user_level > kTruceRank) m_AvoidBtn->SetActive(true);
 }
 
 Task CountryBattleMainContent::AvoidWarTimer(int64_t lEnd) {
