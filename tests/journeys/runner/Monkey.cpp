@@ -1,4 +1,5 @@
 #include "core/IDispatcher.h"
+#include "engine/render/Gl.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Scene.h"
@@ -191,8 +192,12 @@ void Stay(Session& session, const Step& step) {
             }
             Act(session, random, false);
             session.Pass(random.Range(0, kLongestRest) * Session::kFrame);
-            // Drawn as the game draws, so that what it caches for drawing ages as it does.
+            // Drawn as the game draws, so that what it caches for drawing ages as it does. The game presents each
+            // frame, which hands it to the driver; with no window the stay waits for the frame instead. A frame only
+            // drawn stays queued in the software rasteriser with all the triangles it sorted, and the next frames
+            // pile onto it or take more room beside it, tens of megabytes that the game never holds.
             session.Client().GetEngine().Draw();
+            glFinish();
             // Now and then the player looks on for a while.
             if (random.Chance(0.3f)) session.Frame(random.Range(0.5f, 4.f));
             if (session.HasQuit()) Fail("The client quit during the stay");
