@@ -12,18 +12,14 @@
 #include "platform/analytics/AnalyticsManager.h"
 
 namespace zen {
-namespace {
-
-constexpr std::string_view kGlow = "ActivityGiftAni";
-constexpr std::array<std::string_view, 3> kEmitters = {"ActivityGiftAni/ActiveGiftBag_gy_01",
-                                                       "ActivityGiftAni/ActiveGiftBag_sdx_01",
-                                                       "ActivityGiftAni/ActiveGiftBag_sdx_02"};
-
-} // namespace
 
 void DailyActivityRewardRender::Describe(Type<DailyActivityRewardRender>& type) {
     type.Field("edMaterial", &DailyActivityRewardRender::edMaterial)
-        .Field("normalMaterial", &DailyActivityRewardRender::normalMaterial);
+        .Field("normalMaterial", &DailyActivityRewardRender::normalMaterial)
+        .Field("m_Text", &DailyActivityRewardRender::m_Text)
+        .Field("m_Image", &DailyActivityRewardRender::m_Image)
+        .Field("m_Glow", &DailyActivityRewardRender::m_Glow)
+        .Field("m_Emitters", &DailyActivityRewardRender::m_Emitters);
 }
 
 void DailyActivityRewardRender::OnCreate() {
@@ -43,38 +39,25 @@ void DailyActivityRewardRender::OnSetData() {
 
 void DailyActivityRewardRender::Bind(const Ptr<ActivityVO>& chest) {
     activityVO = chest;
-    const Ref<Node> root = GetNode();
-    if (const Ref<Node> text = root->Find("Text"))
-        text->GetComponent<Label>()->SetText(chest ? FormatGrouped(chest->Score) : std::string());
-    if (const Ref<Node> image = root->Find("Image")) {
-        image->SetActive(bool(chest));
-        if (chest) TResources::LoadSprite(image->GetComponent<Image>(), chest->IconStr(), "png");
-    }
+    m_Text->SetText(chest ? FormatGrouped(chest->Score) : std::string());
+    m_Image->GetNode()->SetActive(bool(chest));
+    if (chest) TResources::LoadSprite(m_Image, chest->IconStr(), "png");
     OnRefreshPoint();
 }
 
 void DailyActivityRewardRender::OnRefreshPoint() {
-    const Ref<Node> glow = GetNode()->Find(kGlow);
-    const Ref<Node> image = GetNode()->Find("Image");
-    if (!activityVO) {
-        if (glow) glow->SetActive(false);
-        return;
-    }
+    if (!activityVO) return m_Glow->SetActive(false);
     if (activityVO->Collected()) return ShowCollected();
-    if (image) image->GetComponent<Image>()->SetMaterial(normalMaterial);
+    m_Image->SetMaterial(normalMaterial);
     const bool claimable = activityVO->CanGet();
-    if (glow) glow->SetActive(claimable);
+    m_Glow->SetActive(claimable);
     if (!claimable) return;
-    for (const std::string_view path : kEmitters) {
-        if (const Ref<Node> emitter = GetNode()->Find(path)) {
-            if (const auto particles = emitter->GetComponent<Particles>()) particles->SetColor(activityVO->color());
-        }
-    }
+    for (const Ref<Particles>& particles : m_Emitters) particles->SetColor(activityVO->color());
 }
 
 void DailyActivityRewardRender::ShowCollected() {
-    if (const Ref<Node> image = GetNode()->Find("Image")) image->GetComponent<Image>()->SetMaterial(edMaterial);
-    if (const Ref<Node> glow = GetNode()->Find(kGlow)) glow->SetActive(false);
+    m_Image->SetMaterial(edMaterial);
+    m_Glow->SetActive(false);
 }
 
 void DailyActivityRewardRender::OnGetActivityAward(const Ptr<CmdRspGetActivityAward>& reply) {

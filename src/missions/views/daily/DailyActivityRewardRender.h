@@ -5,7 +5,10 @@
 
 namespace zen {
 
+class Image;
+class Label;
 class Material;
+class Particles;
 struct ActivityVO;
 
 /// A chest of an activity bar: its threshold and picture, a glow while it can be opened, and greyed once it is. A tap
@@ -33,6 +36,10 @@ private:
     Ptr<ActivityVO> activityVO;
     Ptr<Material> edMaterial;
     Ptr<Material> normalMaterial;
+    Ref<Label> m_Text;
+    Ref<Image> m_Image;
+    Ref<Node> m_Glow;
+    List<Ref<Particles>> m_Emitters;
 };
 
 } // namespace zen
