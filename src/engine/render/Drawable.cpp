@@ -29,10 +29,8 @@ void Drawable::SetSortingLayer(const std::string& name) {
     m_SortingLayer = int(found - kSortingLayers.begin()) - kDefaultLayer;
 }
 
-const Ptr<Material>& Drawable::SharedMaterial() {
-    if (!m_Material) {
-        m_Material = DefaultMaterial();
-    }
+const Ptr<Material>& Drawable::SetDefaultMaterial() {
+    m_Material = DefaultMaterial();
     return m_Material;
 }
 

@@ -26,7 +26,7 @@ public:
     void SetSortingOrder(int order) { m_SortingOrder = order; }
 
     /// The material as others may be using it too; changing it changes them all.
-    const Ptr<Material>& SharedMaterial();
+    const Ptr<Material>& SharedMaterial() { return m_Material ? m_Material : SetDefaultMaterial(); }
     void SetMaterial(const Ptr<Material>& material);
     /// This drawable's own copy of its material, made on first use.
     const Ptr<Material>& OwnMaterial();
@@ -61,6 +61,8 @@ protected:
 private:
     friend class Frame;
     friend class Gathering;
+
+    const Ptr<Material>& SetDefaultMaterial();
 
     Ptr<Material> m_Material;
     Sight m_Sight;

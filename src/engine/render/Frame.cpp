@@ -82,9 +82,8 @@ size_t Frame::StreamBytes() const {
 
 Frame::Place Frame::PlaceOf(Drawable& drawable, int serial, const Viewpoint& view) const {
     const Material& material = *drawable.SharedMaterial();
-    const float depth = Gathering::Entries()[serial].isHost
-                            ? 0
-                            : glm::dot(drawable.GetNode()->Position() - view.position, view.forward);
+    const Gathering::Entry& gathered = Gathering::Entries()[serial];
+    const float depth = gathered.isHost ? 0 : glm::dot(gathered.node->Position() - view.position, view.forward);
     const float nearness = std::isnan(depth) ? 0 : -depth;
     if (material.Blending() == Blend::Opaque) {
         return {kSolidLayer, 0, material.Queue(), nearness, serial};
