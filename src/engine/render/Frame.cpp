@@ -105,13 +105,17 @@ void Frame::Collect(const Viewpoint& view) {
     const auto hosts = Gathering::Hosts();
     m_Entries.clear();
     m_HostSeen.resize(hosts.size());
+    // A drawable disabled while the frame draws, which it must not be, is passed over rather than followed.
     for (size_t host = 0; host < hosts.size(); ++host) {
-        m_HostSeen[host] = IsSeen(hosts[host], view.camera);
+        m_HostSeen[host] = drawables[hosts[host]] && IsSeen(hosts[host], view.camera);
     }
     // Most drawables lie on a layer that the camera does not see, or stand apart from all hosts; those are told by
     // their gathered layer alone.
     const uint32_t layers = view.camera ? view.camera->LayerMask() : 0;
     const auto consider = [&](int i) {
+        if (!drawables[i]) {
+            return;
+        }
         const Gathering::Entry& gathered = gatheredAll[i];
         if (gathered.host == kNoHost || gathered.isHost) {
             if (gathered.ownSight ? IsSeen(i, view.camera) : (layers >> (gathered.layer & 31) & 1) != 0) {

@@ -28,6 +28,15 @@ public:
     bool hosting = true;
 };
 
+/// Breaks the rule that drawing changes nothing: it disables another drawable.
+class Disabler : public Drawable {
+public:
+    void Draw(Painter&) override {
+        if (victim) victim->SetEnabled(false);
+    }
+    Ref<Component> victim;
+};
+
 class World : public testing::Test {
 protected:
     template <class T>
@@ -218,6 +227,15 @@ TEST_F(World, EachChangeToWhatIsDrawnShowsInTheNextFrame) {
     step("the host shown", [&] { upper->SetEnabled(true); }, {1, 10, 20, 2});
     step("out of the hosts", [&] { moved->SetParent(Ref<Node>()); }, {2, 1, 10, 20});
     step("destroyed", [&] { one->GetNode()->Destroy(); }, {2, 10, 20});
+}
+
+TEST_F(World, ADrawableDisabledWhileAFrameDrawsIsLeftOutOfTheLaterPasses) {
+    Make<Camera>({0, 0, -90});
+    Make<Camera>({0, 0, -90})->SetDepth(1);
+    const Ref<Disabler> disabler = Make<Disabler>({});
+    disabler->victim = MakeSprite({1, 0, 0});
+    EXPECT_EQ(DrawnQuads(), (std::vector<float>{1}));
+    EXPECT_EQ(DrawnQuads(), (std::vector<float>{}));
 }
 
 TEST_F(World, ParticlesAreEmittedAtTheirRateWhateverTheFrameLength) {
