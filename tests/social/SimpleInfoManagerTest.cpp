@@ -8,6 +8,11 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
+struct SummaryRow : Component {
+    void Show(const Ptr<UserSimpleInfo>& info) { shown.push_back(info->name); }
+    std::vector<std::string> shown;
+};
+
 class SimpleInfoManagerTest : public GameTest {
 protected:
     SimpleInfoManagerTest() {
@@ -49,6 +54,20 @@ TEST_F(SimpleInfoManagerTest, LoadsWithinASecondGoOutTogetherAndAreAnsweredInOrd
     Cache()->LoadUserSimpleInfo(8, Heard("again")); // 8 was given up with its request
     Pass(1.6);
     EXPECT_THAT(Server().Last<CmdReqGetUserSimpleInfo>()->uin_list, ElementsAre(8));
+}
+
+TEST_F(SimpleInfoManagerTest, AViewClosedBeforeTheAnswerHearsNothingAndTheOthersStillDo) {
+    const Ref<SummaryRow> open = Node::Create("Open")->AddComponent<SummaryRow>();
+    const Ref<SummaryRow> closed = Node::Create("Closed")->AddComponent<SummaryRow>();
+    Cache()->LoadUserSimpleInfo(7, {closed, &SummaryRow::Show});
+    Cache()->LoadUserSimpleInfo(7, {open, &SummaryRow::Show});
+    Cache()->LoadUserSimpleInfo(7, Heard("plain"));
+    Pass(1.2);
+    closed->GetNode()->Destroy();
+    Answer({7});
+    EXPECT_THAT(closed->shown, IsEmpty());
+    EXPECT_THAT(open->shown, ElementsAre("7"));
+    EXPECT_THAT(heard, ElementsAre("plain:7"));
 }
 
 TEST_F(SimpleInfoManagerTest, AHundredIdsGoAtOnceAndStaleEntriesAskAgain) {

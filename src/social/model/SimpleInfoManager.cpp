@@ -1,6 +1,7 @@
 #include "social/model/SimpleInfoManager.h"
 
 #include "base/Log.h"
+#include "engine/scene/Component.h"
 #include "net/SocketWrapper.h"
 #include "protocol/Envelope.h"
 
@@ -10,9 +11,12 @@ namespace {
 /// How long after the last new id of a kind its batch goes out.
 constexpr double kGatherTime = 1.0;
 
+/// A view that closed while its summary was on the way hears nothing of it.
 template <class Argument>
 void CallEach(const List<Delegate<void(const Argument&)>>& callbacks, const Argument& argument) {
     for (const auto& callback : callbacks) {
+        const auto* const view = dynamic_cast<const Component*>(callback.TargetObject());
+        if (view && view->IsDestroyed()) continue;
         try {
             callback(argument);
         } catch (const std::exception& error) {
