@@ -174,7 +174,11 @@ public:
 
     Vec3 Position() const { return WorldMatrix()[3]; }
     void SetPosition(const Vec3& position);
-    Quat Rotation() const;
+    /// The product of the rotations from the root down.
+    Quat Rotation() const {
+        CheckWorld();
+        return m_WorldRotation;
+    }
     void SetRotation(const Quat& rotation);
     Vec3 Euler() const;
     void SetEuler(const Vec3& degrees);
@@ -190,7 +194,10 @@ public:
     void Rotate(const Vec3& degrees);
     void RotateAround(const Vec3& point, const Vec3& axis, float degrees);
 
-    const Mat4& WorldMatrix() const;
+    const Mat4& WorldMatrix() const {
+        CheckWorld();
+        return m_WorldMatrix;
+    }
     Vec3 ToWorld(const Vec3& localPoint) const { return TransformPoint(WorldMatrix(), localPoint); }
     /// The origin, if the node is scaled to nothing.
     Vec3 ToLocal(const Vec3& worldPoint) const;
@@ -259,13 +266,31 @@ private:
     void PropagateActivity(List<Ptr<Component>>& affected);
     void Notify(void (Component::*hook)());
     void Moved();
-    void InvalidateWorldMatrix();
+    /// Brings the world matrix and rotation up to date with this node's placement and its ancestors'.
+    void CheckWorld() const {
+        if (m_CheckedAtMove != s_Moves) RefreshWorld();
+    }
+    void RefreshWorld() const;
     void RefreshSize();
     Vec2 ParentSize() const { return m_Parent ? m_Parent->m_Size : Vec2(); }
     Vec2 AnchorPoint() const;
 
+    /// Counts the moves of all nodes, so that a node checked since the last of them needs no look upwards.
+    static inline uint64_t s_Moves = 1;
+    /// Stands for the parent's version once the node's own placement changed: no version has that value.
+    static constexpr uint32_t kPlacementChanged = ~0u;
+
+    // The world's matrix and rotation are worked out when read, from the parent's as they are then: a move marks only
+    // the node itself, however large the tree below it. What a read checks lies together, next to the parent.
+
     /// The stage's hidden top node for a root. Null only while a tree is being assembled, and once it is freed.
     Node* m_Parent = nullptr;
+    mutable uint64_t m_CheckedAtMove = 0;
+    /// Goes up each time the world matrix is worked out, which tells the children theirs is out of date.
+    mutable uint32_t m_WorldVersion = 0;
+    /// The parent's version that the world matrix was worked out from, 0 without a parent.
+    mutable uint32_t m_ParentWorldVersion = kPlacementChanged;
+    uint32_t m_SubtreeRevision = 0;
     List<Ptr<Node>> m_Children;
     List<Ptr<Component>> m_Components;
     detail::Symbol::Link m_Name;
@@ -275,9 +300,8 @@ private:
     Vec2 m_Size;
     Vec3 m_Euler;
     mutable Mat4 m_WorldMatrix;
-    uint32_t m_SubtreeRevision = 0;
+    mutable Quat m_WorldRotation;
     uint8_t m_Layer = 0;
-    mutable bool m_WorldMatrixStale = true;
     bool m_EulerKnown = false;
     bool m_ActiveSelf = true;
     bool m_Active = false;

@@ -4,28 +4,25 @@
 namespace zen {
 
 void Node::Moved() {
-    InvalidateWorldMatrix();
+    m_ParentWorldVersion = kPlacementChanged;
+    ++s_Moves;
     Touch();
 }
 
-// A stale matrix implies stale matrices below it, so moving a big tree twice costs no more than once.
-void Node::InvalidateWorldMatrix() {
-    if (std::exchange(m_WorldMatrixStale, true)) return;
-    const Ptr<Node>* children = m_Children.Data();
-    const int count = m_Children.Count();
-    // Moving trees of ships reaches tens of thousands of nodes a frame, lying all over memory; asking for all the
-    // children's flags before looking at the first lets their loads overlap.
-    for (int i = 0; i < count; ++i) __builtin_prefetch(&children[i].Get()->m_WorldMatrixStale, 1);
-    for (int i = 0; i < count; ++i) children[i].Get()->InvalidateWorldMatrix();
-}
-
-const Mat4& Node::WorldMatrix() const {
-    if (std::exchange(m_WorldMatrixStale, false)) {
+// Walks up only as far as the first ancestor checked since the last move, and works out again only what changed.
+void Node::RefreshWorld() const {
+    const Node* parent = m_Parent;
+    if (parent) parent->CheckWorld();
+    if (const uint32_t parentVersion = parent ? parent->m_WorldVersion : 0; m_ParentWorldVersion != parentVersion) {
         const Mat4 local = Compose(LocalPosition(), m_Placement.rotation, m_Placement.scale);
         // The world's top node never moves, so its children need no product with it.
-        m_WorldMatrix = m_Parent && !m_Parent->m_IsTop ? m_Parent->WorldMatrix() * local : local;
+        const bool underTop = !parent || parent->m_IsTop;
+        m_WorldMatrix = underTop ? local : parent->m_WorldMatrix * local;
+        m_WorldRotation = underTop ? m_Placement.rotation : parent->m_WorldRotation * m_Placement.rotation;
+        m_ParentWorldVersion = parentVersion;
+        if (++m_WorldVersion == kPlacementChanged) m_WorldVersion = 0;
     }
-    return m_WorldMatrix;
+    m_CheckedAtMove = s_Moves;
 }
 
 void Node::RefreshSize() {
@@ -77,8 +74,6 @@ void Node::SetLocalScale(const Vec3& scale) {
 }
 
 void Node::SetPosition(const Vec3& position) { SetLocalPosition(m_Parent ? m_Parent->ToLocal(position) : position); }
-
-Quat Node::Rotation() const { return m_Parent ? m_Parent->Rotation() * LocalRotation() : LocalRotation(); }
 
 void Node::SetRotation(const Quat& rotation) {
     SetLocalRotation(m_Parent ? glm::inverse(m_Parent->Rotation()) * rotation : rotation);

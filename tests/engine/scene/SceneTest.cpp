@@ -281,6 +281,49 @@ TEST_F(SceneTest, RectanglesFollowTheirParent) {
     EXPECT_EQ(bar->WorldCorners()[2], Vec3(190, 100, 0));
 }
 
+/// What a node's world matrix and rotation are, worked out from the root without anything kept.
+std::pair<Mat4, Quat> WorldFromRoot(const Node& node) {
+    const Mat4 local = Compose(node.LocalPosition(), node.LocalRotation(), node.LocalScale());
+    const Node* parent = node.ParentNode();
+    if (!parent) return {local, node.LocalRotation()};
+    const auto [matrix, rotation] = WorldFromRoot(*parent);
+    return {matrix * local, rotation * node.LocalRotation()};
+}
+
+// Reads come between moves, reparenting and resizing anywhere in the tree, and some nodes go unread through many
+// changes above them: each read must see every change made to the node and its ancestors.
+TEST_F(SceneTest, AReadSeesEveryChangeAboveIt) {
+    RandomSource random(7);
+    List<Ref<Node>> nodes;
+    for (int i = 0; i < 24; ++i) nodes.Add(Node::Create("N", i < 3 ? Ref<Node>() : nodes[random.Range(0, i)]));
+    const auto pick = [&] { return nodes[random.Range(0, nodes.Count())]; };
+    const auto somewhere = [&] { return Vec3(random.Range(-5.0f, 5.0f), random.Range(-5.0f, 5.0f), 0); };
+    for (int change = 0; change < 3000; ++change) {
+        const Ref<Node> node = pick();
+        switch (random.Range(0, 9)) {
+        case 0: node->SetLocalPosition(somewhere()); break;
+        case 1: node->SetLocalEuler(somewhere() * 30.0f); break;
+        case 2: node->SetLocalScale(random.Range(0.5f, 2.0f)); break;
+        case 3: node->SetPosition(somewhere()); break;
+        case 4: node->SetRotation(FromEuler(somewhere() * 30.0f)); break;
+        case 5: node->SetSize({random.Range(1.0f, 9.0f), random.Range(1.0f, 9.0f)}); break;
+        case 6: node->SetAnchors({random.Unit(), random.Unit()}, {1, 1}); break;
+        case 7: node->SetPivot({random.Unit(), random.Unit()}); break;
+        default:
+            if (const Ref<Node> parent = pick(); !parent->IsWithin(*node)) {
+                node->SetParent(random.Chance(0.2f) ? Ref<Node>() : parent,
+                                random.Chance(0.5f) ? Keep::World : Keep::Local);
+            }
+        }
+        for (int i = 0; i < 2; ++i) {
+            const Ref<Node> read = pick();
+            const auto [matrix, rotation] = WorldFromRoot(*read);
+            ASSERT_EQ(read->WorldMatrix(), matrix) << "after change " << change;
+            ASSERT_EQ(read->Rotation(), rotation) << "after change " << change;
+        }
+    }
+}
+
 TEST_F(SceneTest, ASceneChangeWaitsForTheEndOfTheFrame) {
     RegisterComponents<LifeTracer>();
     Scene::Define("Two", New<Template>("Two", R"(<Scene>
