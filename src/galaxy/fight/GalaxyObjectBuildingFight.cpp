@@ -43,15 +43,13 @@ void GalaxyObjectBuildingFight::OnCreate() {
 }
 
 void GalaxyObjectBuildingFight::OnEnable() {
-    GalaxyService::GetInstance()->Listen(GalaxyService::ON_FIGHT_CHANGE,
-                                         {this, &GalaxyObjectBuildingFight::onFightResultChange});
+    m_FightTicket =
+        GalaxyService::GetInstance()->ListenToBuildingFights({this, &GalaxyObjectBuildingFight::onFightResultChange});
 }
 
 void GalaxyObjectBuildingFight::OnDisable() {
-    if (const auto map = GalaxyService::Existing()) {
-        map->RemoveEventListener(GalaxyService::ON_FIGHT_CHANGE,
-                                 {this, &GalaxyObjectBuildingFight::onFightResultChange});
-    }
+    if (const auto map = GalaxyService::Existing()) map->StopListeningToFights(m_FightTicket);
+    m_FightTicket = 0;
     stopAll();
     _lastStatus = -1;
 }
@@ -66,7 +64,7 @@ void GalaxyObjectBuildingFight::onFightResultChange(const Ptr<FightResult>& noti
 }
 
 void GalaxyObjectBuildingFight::handleMyResult(const FightResult& notice) {
-    // Every notice of the galaxy comes to every building; most are of fleets fighting each other.
+    // Only notices that carry buildings' rows come here, to every building.
     if (!notice.map_center_node && notice.map_union_build_node.Empty() && notice.map_city_node.Empty()) return;
     const Ptr<GalaxyMapInfoVO> cell = galaxyObjectVO();
     if (!cell) return;

@@ -52,6 +52,8 @@ private:
     int _lastStatus = -1;
     mutable Ref<RefreshGalaxyArmyManager> _refreshGalaxyArmyManager;
     List<TaskHandle> _tasks;
+    /// Of the fight notices' listeners, while enabled.
+    int64_t m_FightTicket = 0;
 };
 
 /// The same fight on the flat map: the notices still update the map there, but nothing is drawn or fired.

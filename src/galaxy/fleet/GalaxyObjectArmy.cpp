@@ -71,6 +71,7 @@ void GalaxyObjectArmy::Describe(Type<GalaxyObjectArmy>& type) {
 void GalaxyObjectArmy::Setdata(const Ptr<ArmyShowInfo>& value) {
     _data = value;
     _needRefresh = true;
+    if (const Ref<GalaxyObjectArmyFight> fights = fight()) fights->onRecordChange();
 }
 
 bool GalaxyObjectArmy::isInFight() const { return _data && _data->status == kFighting; }

@@ -36,7 +36,8 @@ void GalaxyObjectArmyFight::OnCreate() {
 
 void GalaxyObjectArmyFight::OnEnable() {
     const Ptr<GalaxyService> service = GalaxyService::GetInstance();
-    service->AddEventListener(GalaxyService::ON_FIGHT_CHANGE, {this, &GalaxyObjectArmyFight::onFightResultChange});
+    m_FightTicket = service->ListenToFleetFights({this, &GalaxyObjectArmyFight::onFightResultChange});
+    onRecordChange();
     service->AddEventListener(GalaxyService::ON_SHIELD_CHANGE, {this, &GalaxyObjectArmyFight::RecoverShield});
     service->AddEventListener(GalaxyService::ON_FIGHT_NODE_CHANGE, {this, &GalaxyObjectArmyFight::onFightNodeChange});
 }
@@ -45,6 +46,13 @@ Ref<GalaxyObjectArmy> GalaxyObjectArmyFight::Army() const {
     // Asked for by every ship at each shot and by every fight notice of the galaxy.
     if (!m_Army) m_Army = GetNode()->GetComponent<GalaxyObjectArmy>();
     return m_Army;
+}
+
+void GalaxyObjectArmyFight::onRecordChange() {
+    if (m_FightTicket == 0) return;
+    const Ref<GalaxyObjectArmy> fleet = Army();
+    const std::string* index = fleet && fleet->data() ? &fleet->data()->index : nullptr;
+    GalaxyService::GetInstance()->SetFightFleetIndex(m_FightTicket, index);
 }
 
 Ref<Node> GalaxyObjectArmyFight::squardTrans() const { return GetNode()->Find("squard"); }
@@ -58,12 +66,12 @@ List<Ref<GalaxyFightTarget>> GalaxyObjectArmyFight::Slots() const {
 void GalaxyObjectArmyFight::OnDisable() {
     if (GalaxyService::HasInstance()) {
         const Ptr<GalaxyService> service = GalaxyService::GetInstance();
-        service->RemoveEventListener(GalaxyService::ON_FIGHT_CHANGE,
-                                     {this, &GalaxyObjectArmyFight::onFightResultChange});
+        service->StopListeningToFights(m_FightTicket);
         service->RemoveEventListener(GalaxyService::ON_SHIELD_CHANGE, {this, &GalaxyObjectArmyFight::RecoverShield});
         service->RemoveEventListener(GalaxyService::ON_FIGHT_NODE_CHANGE,
                                      {this, &GalaxyObjectArmyFight::onFightNodeChange});
     }
+    m_FightTicket = 0;
     for (const Ref<GalaxyFightTarget>& slot : Slots()) slot->boatType = -1;
     _lastStatus = -1;
     _lastArmyShow = -1;

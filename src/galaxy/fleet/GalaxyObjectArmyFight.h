@@ -19,7 +19,7 @@ struct WeaponEffectVO;
 
 /// The ships of a fleet on the 3D map and what it shows of its fights. Each new record of the fleet comes here
 /// first: it rebuilds the ship models when the squad changed, lays the formation out once, and tints the trails.
-/// Every fight notice of the galaxy reaches every fleet, which picks out its own part: it stores its new record,
+/// A fight notice reaches the fleets that it names, each of which picks out its own part: it stores its new record,
 /// blows up the ships it lost, and while it fights its ships fire volleys at the enemy, within the map's bullet
 /// budget and only in the near view. What it shows between two notices is made up; it decides nothing.
 class GalaxyObjectArmyFight : public Component {
@@ -41,6 +41,8 @@ public:
     virtual void RecoverShield(const Ptr<ArmyShowInfo>& info);
 
     void onFightResultChange(const Ptr<FightResult>& result);
+    /// The fleet was given a record, maybe of another index: the notices that name that index are heard.
+    void onRecordChange();
     void onFightNodeChange() {}
     /// The weapons of a ship, of this fleet or of its enemy, as this fleet's fight area lists them.
     List<Ptr<WeaponEffectVO>> getWeapons(const Ref<GalaxyFightTarget>& ship) const;
@@ -100,6 +102,8 @@ private:
     List<TaskHandle> cors;
     mutable Ref<RefreshGalaxyArmyManager> _refreshGalaxyArmyManager;
     mutable Ref<GalaxyObjectArmy> m_Army;
+    /// Of the fight notices' listeners, while enabled.
+    int64_t m_FightTicket = 0;
     /// The map cell that held this fleet's fight when it was last looked for, and its key.
     mutable Ptr<GalaxyMapInfoVO> m_FightCell;
     mutable std::string m_FightCellKey;

@@ -12,6 +12,7 @@
 #include "station/tables/DefenseBuildingConfProxy.h"
 #include "station/tables/StationBuildingConfProxy.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <numbers>
@@ -300,7 +301,82 @@ void GalaxyService::updateArmyInfo(const CmdRspArmyInfo& info) {
     DispatchEvent(ON_BATTLE_OBJECT_ARMY_CHANGE, changed);
 }
 
-void GalaxyService::updateFightInfo(const Ptr<FightResult>& info) { DispatchEvent(ON_FIGHT_CHANGE, info); }
+void GalaxyService::updateFightInfo(const Ptr<FightResult>& info) {
+    DispatchEvent(ON_FIGHT_CHANGE, info);
+    if (!info) return;
+    // A galaxy shows hundreds of fleets, and a notice names two or three of them.
+    std::vector<int64_t> named;
+    const auto fleet = [&](const std::string& index) {
+        for (auto [at, end] = m_FightFleets.equal_range(index); at != end; ++at) named.push_back(at->second);
+    };
+    for (const Ptr<FightArmyResult>& each : info->army_result) {
+        if (each && each->show_info) fleet(each->show_info->index);
+    }
+    for (const Ptr<FightTargetInfo>& pair : info->target_info) {
+        if (!pair) continue;
+        if (const Ptr<FightNode>& defence = pair->defence_node) {
+            fleet(defence->army_index);
+            fleet(defence->monster_index);
+        }
+        if (pair->attack_node) fleet(pair->attack_node->army_index);
+    }
+    if (info->map_center_node || !info->map_union_build_node.Empty() || !info->map_city_node.Empty()) {
+        for (const auto& [ticket, listener] : m_FightListeners) {
+            if (listener.building) named.push_back(ticket);
+        }
+    }
+    std::ranges::sort(named);
+    named.erase(std::ranges::unique(named).begin(), named.end());
+    for (const int64_t ticket : named) {
+        // A handler may end another's listening, or its own.
+        const auto found = m_FightListeners.find(ticket);
+        if (found == m_FightListeners.end()) continue;
+        const FightHandler handler = found->second.handler;
+        handler(info);
+    }
+}
+
+namespace {
+
+/// Shared by every instance of the service, so that a ticket of one never ends a listener of the next.
+int64_t g_LastFightTicket = 0;
+
+} // namespace
+
+int64_t GalaxyService::ListenToFleetFights(const FightHandler& handler) {
+    const int64_t ticket = ++g_LastFightTicket;
+    m_FightListeners.emplace(ticket, FightListener{.handler = handler});
+    return ticket;
+}
+
+int64_t GalaxyService::ListenToBuildingFights(const FightHandler& handler) {
+    const int64_t ticket = ++g_LastFightTicket;
+    m_FightListeners.emplace(ticket, FightListener{.handler = handler, .building = true});
+    return ticket;
+}
+
+void GalaxyService::SetFightFleetIndex(int64_t ticket, const std::string* index) {
+    const auto found = m_FightListeners.find(ticket);
+    if (found == m_FightListeners.end()) return;
+    std::optional<std::string>& fleet = found->second.fleet;
+    if (index ? fleet == *index : !fleet) return;
+    if (fleet) {
+        for (auto [at, end] = m_FightFleets.equal_range(*fleet); at != end; ++at) {
+            if (at->second != ticket) continue;
+            m_FightFleets.erase(at);
+            break;
+        }
+    }
+    fleet.reset();
+    if (!index) return;
+    fleet = *index;
+    m_FightFleets.emplace(*index, ticket);
+}
+
+void GalaxyService::StopListeningToFights(int64_t ticket) {
+    SetFightFleetIndex(ticket, nullptr);
+    m_FightListeners.erase(ticket);
+}
 
 void GalaxyService::OnInstanceMonster(const CmdNoiticeInstanceMonster& notice) {
     const Ptr<CUserData>& home = LoginService::GetInstance()->Home();

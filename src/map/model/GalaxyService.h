@@ -4,6 +4,10 @@
 #include "core/TService.h"
 #include "map/model/GalaxyMapInfoVO.h"
 
+#include <map>
+#include <optional>
+#include <unordered_map>
+
 namespace zen {
 
 /// A fleet that could be sent somewhere.
@@ -64,7 +68,19 @@ public:
     void removeArmyInfo(const std::string& index);
     void updateArmy(const Ptr<ArmyShowInfo>& info);
     void updateArmyInfo(const CmdRspArmyInfo& info);
+    /// Tells ON_FIGHT_CHANGE's handlers of the notice, then the fleets and buildings that it names.
     void updateFightInfo(const Ptr<FightResult>& info);
+
+    // The fleets and buildings that take their part of fight notices. A notice reaches a fleet only when one of its
+    // rows names the fleet's index, and a building only when it carries buildings' rows; those it reaches are told
+    // in the order they began to listen. Each gets a ticket, greater than all before it, to be keyed or let go by.
+    using FightHandler = EventHandler<Ptr<FightResult>>;
+    int64_t ListenToFleetFights(const FightHandler& handler);
+    int64_t ListenToBuildingFights(const FightHandler& handler);
+    /// The fleet's index as it stands; none while the fleet has no record.
+    void SetFightFleetIndex(int64_t ticket, const std::string* index);
+    /// An unknown ticket is let be.
+    void StopListeningToFights(int64_t ticket);
     void ResetArmy();
     void ResetMapObject();
     void OnOtherPlayerTelport(const Ptr<MapCityNode>& info, bool isAppear);
@@ -124,6 +140,14 @@ private:
     OrderedMap<std::string, Ptr<ArmyShowInfo>> m_pArmyDictionary;
     OrderedMap<std::string, Ptr<ArmyShowInfo>> m_pMonsterDictionary;
     OrderedMap<std::string, Ptr<GalaxyMapInfoVO>> m_pMapInfoDictionary;
+    struct FightListener {
+        FightHandler handler;
+        std::optional<std::string> fleet;
+        bool building = false;
+    };
+    /// By ticket, which is the order they began to listen in.
+    std::map<int64_t, FightListener> m_FightListeners;
+    std::unordered_multimap<std::string, int64_t> m_FightFleets;
     bool _myCityInited = false;
     int m_RecoveredHP = 0;
 };

@@ -657,6 +657,50 @@ TEST_F(GalaxyFightTest, ANoticeBlowsUpTheLostShipsAndStoresTheNewRecordOnce) {
     (void)fight;
 }
 
+TEST_F(GalaxyFightTest, ANoticeReachesOnlyTheFleetsItNamesInTheOrderTheyCame) {
+    const auto ships = [](const Ref<GalaxyObjectArmy>& fleet) {
+        return fleet->GetNode()->Find("squard")->GetComponentsInChildren<GalaxyFightTarget>(Search::Active).Count();
+    };
+    const auto notice = [](std::initializer_list<Ptr<ArmyShowInfo>> fleets) {
+        FightResult result{.fight_area = kArea};
+        for (const Ptr<ArmyShowInfo>& fleet : fleets) {
+            result.army_result.Add(
+                Share(FightArmyResult{.show_info = fleet, .lose_info = {Share(FightArmyLose{.type = 1, .num = 1})}}));
+        }
+        GalaxyService::GetInstance()->updateFightInfo(Share(std::move(result)));
+    };
+    const auto told = [this] {
+        return LastEvent(GalaxyService::ON_ADD_ARMY_IN_BATTLEFILED).Data().To<Ptr<ArmyShowInfo>>();
+    };
+    ASSERT_EQ(ships(attacker), 3);
+    ASSERT_EQ(ships(defender), 3);
+    const Ptr<ArmyShowInfo> attackerBefore = GalaxyService::GetInstance()->getArmyInfoByIndex("77_1");
+
+    // Named, the defender loses a ship and stores its record; the attacker, not named, keeps both.
+    notice({Share(ArmyShowInfo(*defender->data()))});
+    EXPECT_EQ(ships(defender), 2);
+    EXPECT_EQ(ships(attacker), 3);
+    EXPECT_EQ(GalaxyService::GetInstance()->getArmyInfoByIndex("77_1"), attackerBefore);
+
+    // An object given another fleet's record hears that fleet's notices, and no longer those of the fleet before.
+    auto other = Share(ArmyShowInfo(*attacker->data()));
+    other->index = "77_2";
+    attacker->Setdata(other);
+    notice({attackerBefore});
+    EXPECT_EQ(ships(attacker), 3);
+    notice({Share(ArmyShowInfo(*other))});
+    EXPECT_EQ(ships(attacker), 2);
+
+    // Fleets named together are told in the order they began to listen, whatever the order of the rows.
+    attacker->GetNode()->SetActive(false);
+    attacker->GetNode()->SetActive(true);
+    attacker->Setdata(other);
+    notice({Share(ArmyShowInfo(*other)), Share(ArmyShowInfo(*defender->data()))});
+    EXPECT_EQ(told()->index, "77_2");
+    notice({Share(ArmyShowInfo(*defender->data())), Share(ArmyShowInfo(*other))});
+    EXPECT_EQ(told()->index, "77_2");
+}
+
 TEST_F(GalaxyFleetTest, TheBulletBudgetStretchesTheGapsAndNamesTheBullets) {
     EXPECT_FLOAT_EQ(GalaxyObjectArmyFight::cdScale(), 1);
     const auto weapon = WeaponEffectConfProxy::GetInstance()->GetDataVOByID(0);
