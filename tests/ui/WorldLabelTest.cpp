@@ -166,5 +166,39 @@ TEST_F(WorldLabelTest, LabelsOfACanvasOnTheScreenGiveWayToEachOtherAndToTheInter
     EXPECT_EQ(alpha("Second"), 1);
 }
 
+TEST_F(WorldLabelTest, ALabelAnswersToTheGroupsAndCanvasOfItsNewPlaceFromTheNextFrame) {
+    const Ref<Node> plate = At("GlobalCanvas/Apart/Plate");
+    const auto alpha = [](const Ref<Node>& node) { return node->GetComponent<FadeGroup>()->Alpha(); };
+    At("GlobalCanvas/Ring")->GetComponent<FadeGroup>()->SetAlpha(0);
+    Settle();
+    EXPECT_EQ(alpha(plate), 1);
+
+    // Under a group that hides it, it takes no room; back under its own node, it shows again.
+    plate->SetParent(At("GlobalCanvas/Ring"));
+    Frame();
+    EXPECT_LT(alpha(plate), 1) << "it starts to fade out at once";
+    Settle();
+    EXPECT_EQ(alpha(plate), 0);
+    plate->SetParent(At("GlobalCanvas/Apart"));
+    Frame();
+    EXPECT_GT(alpha(plate), 0);
+    Settle();
+    EXPECT_EQ(alpha(plate), 1);
+
+    // A group added above it that hides counts as well.
+    At("GlobalCanvas/Apart")->AddComponent<FadeGroup>()->SetAlpha(0);
+    Frame();
+    EXPECT_LT(alpha(plate), 1);
+
+    // Moved from the canvas under the button into the button's own canvas, nothing is drawn over it any more.
+    const Ref<Node> covered = At("Marks/Covered");
+    EXPECT_EQ(alpha(covered), 0);
+    covered->SetParent(At("Hud"), Keep::Local);
+    Frame();
+    EXPECT_GT(alpha(covered), 0);
+    Settle();
+    EXPECT_EQ(alpha(covered), 1);
+}
+
 } // namespace
 } // namespace zen

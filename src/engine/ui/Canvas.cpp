@@ -5,6 +5,7 @@
 #include "engine/render/Roster.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Regroupings.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/CanvasWalk.h"
 #include "engine/ui/Label.h"
@@ -417,6 +418,8 @@ size_t Canvas::VertexCount() const {
     for (size_t i = 0; i < m_SheetsInUse; ++i) count += m_Sheets[i].list.Vertices().size();
     return count;
 }
+
+void Canvas::OnCreate() { Regroupings::NoteEnclosure(); }
 
 void Canvas::OnEnable() {
     Drawable::OnEnable();

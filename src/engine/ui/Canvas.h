@@ -83,6 +83,7 @@ public:
 
 protected:
     bool SeenByOwnRule(const Camera* camera) const override;
+    void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
 

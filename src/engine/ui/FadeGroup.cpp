@@ -1,6 +1,7 @@
 #include "engine/ui/FadeGroup.h"
 
 #include "engine/scene/Node.h"
+#include "engine/scene/Regroupings.h"
 
 namespace zen {
 
@@ -32,6 +33,8 @@ void FadeGroup::SetInteractable(bool interactable) {
 void FadeGroup::SetBlocksPointer(bool blocks) {
     if (std::exchange(m_BlocksPointer, blocks) != blocks) onChange();
 }
+
+void FadeGroup::OnCreate() { Regroupings::NoteEnclosure(); }
 
 void FadeGroup::OnEnable() { GetNode()->Touch(); }
 void FadeGroup::OnDisable() { GetNode()->Touch(); }

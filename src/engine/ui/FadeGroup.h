@@ -27,6 +27,7 @@ public:
     Multicast<void()> onChange;
 
 protected:
+    void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
 

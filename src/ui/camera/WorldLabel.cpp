@@ -3,6 +3,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Roster.h"
 #include "engine/render/Screen.h"
+#include "engine/scene/Regroupings.h"
 #include "engine/scene/Time.h"
 #include "engine/text/WorldText.h"
 #include "engine/ui/Canvas.h"
@@ -21,6 +22,8 @@ constexpr float kFadeOutSeconds = 0.15f;
 constexpr float kFadeInSeconds = 0.25f;
 /// The room kept between two labels, in pixels of a screen 720 high.
 constexpr float kGap = 4;
+/// How many labels ahead the arrangement asks the memory for.
+constexpr size_t kAhead = 4;
 
 struct Claim {
     WorldLabel* label;
@@ -109,6 +112,8 @@ void WorldLabel::OnCreate() {
 void WorldLabel::OnEnable() {
     // Looked for once the node is whole.
     if (!m_Text) m_Widget = GetComponent<Widget>();
+    // Its node may have moved while it was off, which nothing counts.
+    m_AncestrySeen = UINT64_MAX;
     Roster<WorldLabel>::Add(this);
 }
 
@@ -117,16 +122,34 @@ void WorldLabel::OnDisable() {
     m_Placed = false;
 }
 
-const Canvas* WorldLabel::ShownIn() const {
-    const Canvas* outermost = nullptr;
+namespace {
+
+uint64_t AncestryCount() { return Regroupings::Count() + Regroupings::Enclosures(); }
+
+} // namespace
+
+void WorldLabel::LearnAncestry() {
+    m_AncestrySeen = AncestryCount();
+    m_Outermost = nullptr;
+    m_Groups.clear();
     for (const Node* node = GetNode().Get(); node; node = node->Parent().Get()) {
         if (node != GetNode().Get()) {
-            const Ref<FadeGroup> group = node->GetComponent<FadeGroup>();
-            if (group && group->Enabled() && group->Alpha() <= 0) return nullptr;
+            if (const Ref<FadeGroup> group = node->GetComponent<FadeGroup>()) m_Groups.push_back(group);
         }
-        if (const Ref<Canvas> canvas = node->GetComponent<Canvas>()) outermost = canvas.Get();
+        if (const Ref<Canvas> canvas = node->GetComponent<Canvas>()) m_Outermost = canvas;
     }
-    return outermost;
+}
+
+const Canvas* WorldLabel::ShownIn() {
+    // A group or canvas destroyed since may leave another of its kind on the same node to be found.
+    const auto lost = [](const auto& ref) { return ref.Identity() && !ref; };
+    if (m_AncestrySeen != AncestryCount() || lost(m_Outermost) || std::ranges::any_of(m_Groups, lost)) {
+        LearnAncestry();
+    }
+    for (const Ref<FadeGroup>& group : m_Groups) {
+        if (group->Enabled() && group->Alpha() <= 0) return nullptr;
+    }
+    return m_Outermost.Get();
 }
 
 void WorldLabel::Fade(bool shown) {
@@ -177,7 +200,13 @@ void WorldLabel::ArrangeAll() {
     const Canvas* lastCanvas = nullptr;
     Ref<Camera> camera;
     std::optional<Ref<Camera>> mainCamera;
-    for (const Ptr<WorldLabel>& label : labels) {
+    // The labels lie all over memory, and so do their nodes and the handles to those: the ones a few steps ahead are
+    // asked for while these are placed, first the labels, then the handles, then the nodes.
+    for (size_t i = 0; i < labels.size(); ++i) {
+        if (i + 3 * kAhead < labels.size()) __builtin_prefetch(labels[i + 3 * kAhead].Get());
+        if (i + 2 * kAhead < labels.size()) __builtin_prefetch(labels[i + 2 * kAhead]->GetNode().Identity());
+        if (i + kAhead < labels.size()) __builtin_prefetch(labels[i + kAhead]->GetNode().Get());
+        const Ptr<WorldLabel>& label = labels[i];
         const Node& node = *label->GetNode();
         std::optional<Rect> rect;
         const std::vector<Rect>* cover = nullptr;

@@ -2,6 +2,9 @@
 
 #include "engine/scene/Component.h"
 
+#include <cstdint>
+#include <vector>
+
 namespace zen {
 
 class Canvas;
@@ -38,7 +41,9 @@ private:
 
     /// The outermost canvas that it lies in, if the groups above it let it show at all: a label that they hide takes
     /// no room.
-    const Canvas* ShownIn() const;
+    const Canvas* ShownIn();
+    /// Finds the canvas and the groups above it anew.
+    void LearnAncestry();
     /// Moves its fade on by the frame's time, towards shown or hidden.
     void Fade(bool shown);
 
@@ -51,6 +56,11 @@ private:
     Ref<WorldText> m_Text;
     /// What its node draws itself, if anything: switched off, it shows nothing and takes no room.
     Ref<Widget> m_Widget;
+    /// What its place among the nodes decides, kept while no node changes parent or layer and no group or canvas is
+    /// made: the counts it was found at, the outermost canvas and every fade group above its node.
+    uint64_t m_AncestrySeen = UINT64_MAX;
+    Ref<Canvas> m_Outermost;
+    std::vector<Ref<FadeGroup>> m_Groups;
 };
 
 } // namespace zen
