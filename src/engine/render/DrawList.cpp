@@ -7,10 +7,6 @@
 #include <algorithm>
 #include <bit>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
 namespace zen {
 namespace {
 
@@ -24,26 +20,6 @@ constexpr float kBrightest = 2;
 constexpr size_t kSpareRoomKept = 64 << 10;
 
 uint8_t ToByte(float value) { return uint8_t((value > 0 ? (value < 1 ? value : 1) : 0) * 255 + 0.5f); }
-
-/// ToByte on each channel of `color` times `tint`, the four together.
-std::array<uint8_t, 4> ToBytes(const Color& color, const Color& tint) {
-#if defined(__SSE2__)
-    // max and min return their second operand when the first is not a number, which makes it 0 as below.
-    const __m128 product = _mm_mul_ps(_mm_loadu_ps(&color.r), _mm_loadu_ps(&tint.r));
-    const __m128 clamped = _mm_min_ps(_mm_max_ps(product, _mm_setzero_ps()), _mm_set1_ps(1));
-    const __m128i whole = _mm_cvttps_epi32(_mm_add_ps(_mm_mul_ps(clamped, _mm_set1_ps(255)), _mm_set1_ps(0.5f)));
-    const __m128i bytes = _mm_packus_epi16(_mm_packs_epi32(whole, whole), whole);
-    return std::bit_cast<std::array<uint8_t, 4>>(_mm_cvtsi128_si32(bytes));
-#else
-    const float channels[] = {color.r * tint.r, color.g * tint.g, color.b * tint.b, color.a * tint.a};
-    std::array<uint8_t, 4> bytes;
-    for (int i = 0; i < 4; ++i) {
-        const float value = channels[i] > 0 ? channels[i] : 0;
-        bytes[i] = uint8_t(int((value < 1 ? value : 1) * 255 + 0.5f));
-    }
-    return bytes;
-#endif
-}
 
 DrawVertex Between(const DrawVertex& a, const DrawVertex& b, float t) {
     return {a.position + (b.position - a.position) * t, a.uv + (b.uv - a.uv) * t, Lerp(a.color, b.color, t)};
@@ -187,17 +163,64 @@ void DrawList::AddGrid(const Paint& paint, std::span<const DrawVertex> vertices,
     const size_t rows = vertices.size() / columns;
     Begin(paint);
     if (m_Clip) {
-        for (size_t near = 0; near + columns < rows * columns; ++near) {
-            if ((near + 1) % columns != 0) {
-                const size_t far = near + columns;
-                const DrawVertex quad[] = {vertices[near], vertices[far], vertices[far + 1], vertices[near + 1]};
-                PushPolygon(quad);
-            }
-        }
+        PushClippedGrid(vertices.first(rows * columns), columns);
     } else if (rows >= 2) {
         PushGridIndices(PushVertices(vertices.first(rows * columns)), rows, columns);
     }
     End();
+}
+
+void DrawList::AddPackedGrid(const Paint& paint, std::span<const Vertex> vertices, size_t columns) {
+    const size_t rows = columns < 2 ? 0 : vertices.size() / columns;
+    if (rows < 2) {
+        return;
+    }
+    vertices = vertices.first(rows * columns);
+    Begin(paint);
+    if (m_Clip) {
+        // Cut as any sheet is, from colours unpacked again: the tint is in them already.
+        const std::span<DrawVertex> staged = Staging(vertices.size());
+        for (size_t i = 0; i < vertices.size(); ++i) {
+            const auto& [r, g, b, a] = vertices[i].color;
+            staged[i] = {vertices[i].position, vertices[i].uv, Color{r / 255.f, g / 255.f, b / 255.f, a / 255.f}};
+        }
+        m_Tint = Color{1, 1, 1, 1};
+        PushClippedGrid(staged, columns);
+    } else {
+        const auto first = uint32_t(m_Vertices.size());
+        m_Vertices.insert(m_Vertices.end(), vertices.begin(), vertices.end());
+        for (Vertex *vertex = m_Vertices.data() + first, *end = vertex + vertices.size(); vertex < end; ++vertex) {
+            vertex->style = m_Style;
+        }
+        PushGridIndices(first, rows, columns);
+    }
+    End();
+}
+
+std::span<DrawList::Vertex> DrawList::AddGridToWrite(const Paint& paint, size_t rows, size_t columns) {
+    if (rows < 2 || columns < 2 || m_Clip) {
+        return {};
+    }
+    Begin(paint);
+    const size_t first = m_Vertices.size();
+    m_Vertices.resize(first + rows * columns);
+    const std::span<Vertex> added = std::span(m_Vertices).subspan(first);
+    for (Vertex& vertex : added) {
+        vertex.style = m_Style;
+    }
+    PushGridIndices(uint32_t(first), rows, columns);
+    End();
+    return added;
+}
+
+void DrawList::PushClippedGrid(std::span<const DrawVertex> vertices, size_t columns) {
+    for (size_t near = 0; near + columns < vertices.size(); ++near) {
+        if ((near + 1) % columns != 0) {
+            const size_t far = near + columns;
+            const DrawVertex quad[] = {vertices[near], vertices[far], vertices[far + 1], vertices[near + 1]};
+            PushPolygon(quad);
+        }
+    }
 }
 
 void DrawList::PushGridIndices(uint32_t firstVertex, size_t rows, size_t columns) {
@@ -289,7 +312,7 @@ uint32_t DrawList::PushVertices(std::span<const DrawVertex> vertices) {
     const Color tint = m_Tint;
     const std::array<uint8_t, 4> style = m_Style;
     for (const DrawVertex& vertex : vertices) {
-        *out++ = {vertex.position, vertex.uv, ToBytes(vertex.color, tint), style};
+        *out++ = {vertex.position, vertex.uv, Pack(vertex.color, tint), style};
     }
     return uint32_t(first);
 }

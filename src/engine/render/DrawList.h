@@ -7,9 +7,14 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <optional>
 #include <span>
 #include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace zen {
 
@@ -91,6 +96,15 @@ public:
     /// The same sheet, its rows made by `makeRow(index, vertices)`, which fills the `columns` vertices of a row.
     template <class MakeRow>
     void AddGrid(const Paint& paint, size_t rows, size_t columns, MakeRow&& makeRow);
+    /// A sheet that its drawable keeps from frame to frame, its vertices packed already, their colours by `Pack` with
+    /// `paint`'s tint; their style is set here. It is copied as it is, which costs far less than packing it anew.
+    void AddPackedGrid(const Paint& paint, std::span<const Vertex> vertices, size_t columns);
+    /// Adds a sheet of `rows` rows of `columns` vertices for the caller to write at once, all but their style, which is
+    /// set: what is packed in place need not be packed twice. Not for a list that clips.
+    std::span<Vertex> AddGridToWrite(const Paint& paint, size_t rows, size_t columns);
+    bool Clips() const { return m_Clip.has_value(); }
+    /// A colour times a tint, as a vertex holds it: each channel clamped to 0 to 1 and rounded to a byte.
+    static std::array<uint8_t, 4> Pack(const Color& color, const Color& tint);
 
     bool IsEmpty() const { return m_Indices.empty(); }
     std::span<const Vertex> Vertices() const { return m_Vertices; }
@@ -112,6 +126,8 @@ private:
     void PushQuads(std::span<const DrawVertex> vertices);
     std::span<DrawVertex> Staging(size_t count);
     void PushGridIndices(uint32_t firstVertex, size_t rows, size_t columns);
+    /// Each quad of the sheet cut to the clip rectangle.
+    void PushClippedGrid(std::span<const DrawVertex> vertices, size_t columns);
     uint32_t PushVertices(std::span<const DrawVertex> vertices);
     void PushFan(std::span<const DrawVertex> corners);
     void PushPolygon(std::span<const DrawVertex> corners);
@@ -131,6 +147,25 @@ private:
     GpuHandle m_VertexBuffer{GpuHandle::Kind::Buffer};
     GpuHandle m_IndexBuffer{GpuHandle::Kind::Buffer};
 };
+
+inline std::array<uint8_t, 4> DrawList::Pack(const Color& color, const Color& tint) {
+#if defined(__SSE2__)
+    // max and min return their second operand when the first is not a number, which makes it 0 as below.
+    const __m128 product = _mm_mul_ps(_mm_loadu_ps(&color.r), _mm_loadu_ps(&tint.r));
+    const __m128 clamped = _mm_min_ps(_mm_max_ps(product, _mm_setzero_ps()), _mm_set1_ps(1));
+    const __m128i whole = _mm_cvttps_epi32(_mm_add_ps(_mm_mul_ps(clamped, _mm_set1_ps(255)), _mm_set1_ps(0.5f)));
+    const __m128i bytes = _mm_packus_epi16(_mm_packs_epi32(whole, whole), whole);
+    return std::bit_cast<std::array<uint8_t, 4>>(_mm_cvtsi128_si32(bytes));
+#else
+    const float channels[] = {color.r * tint.r, color.g * tint.g, color.b * tint.b, color.a * tint.a};
+    std::array<uint8_t, 4> bytes;
+    for (int i = 0; i < 4; ++i) {
+        const float value = channels[i] > 0 ? channels[i] : 0;
+        bytes[i] = uint8_t(int((value < 1 ? value : 1) * 255 + 0.5f));
+    }
+    return bytes;
+#endif
+}
 
 template <class MakeQuad>
 void DrawList::AddQuads(const Paint& paint, size_t count, MakeQuad&& makeQuad) {

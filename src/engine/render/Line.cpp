@@ -2,6 +2,8 @@
 
 #include "base/Numbers.h"
 
+#include <cstring>
+
 namespace zen {
 
 void Line::Describe(Type<Line>& type) {
@@ -32,11 +34,37 @@ void Line::Draw(Painter& painter) {
     if (count < 2) {
         return;
     }
-    // Each point is written in place, and the node's matrix found once.
-    static std::vector<Point> points;
-    points.resize(count + m_Loop);
     const Mat4* toWorld = m_Local ? &GetNode()->WorldMatrix() : nullptr;
-    const Vec3* given = m_Points.Data();
+    const std::span<const Vec3> given(m_Points.Data(), size_t(count));
+    // A line whose node moved is taken to move each frame, as a fleet's does.
+    const bool stands = !toWorld || ((*toWorld)[3] == m_WorldMatrix[3] && *toWorld == m_WorldMatrix);
+    bool same = stands && m_WorldKept && m_WorldLoop == m_Loop && m_WorldLocal == m_Local;
+    if (same && toWorld) {
+        same = m_WorldFrom.size() == given.size() &&
+               std::memcmp(given.data(), m_WorldFrom.data(), given.size_bytes()) == 0;
+    } else if (same) {
+        same = m_World.size() == size_t(count + m_Loop);
+        for (int i = 0; i < count && same; ++i) {
+            same = m_World[i].position == given[i];
+        }
+    }
+    if (same) {
+        return DrawAlong(painter, m_World, m_Loop, true);
+    }
+
+    static std::vector<Point> moving;
+    std::vector<Point>& points = stands ? m_World : moving;
+    m_WorldKept = stands;
+    m_WorldLoop = m_Loop;
+    m_WorldLocal = m_Local;
+    if (toWorld) {
+        m_WorldMatrix = *toWorld;
+        if (stands) {
+            m_WorldFrom.assign(given.begin(), given.end());
+        }
+    }
+    // Each point is written in place.
+    points.resize(count + m_Loop);
     float length = 0;
     for (int i = 0; i < count + m_Loop; ++i) {
         const Vec3& local = given[i % count];
@@ -48,7 +76,7 @@ void Line::Draw(Painter& painter) {
     for (Point& point : points) {
         point.along = Divide(point.along, length);
     }
-    DrawAlong(painter, points, m_Loop);
+    DrawAlong(painter, points, m_Loop, false);
 }
 
 } // namespace zen

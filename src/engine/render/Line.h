@@ -31,6 +31,15 @@ private:
     List<Vec3> m_Points;
     bool m_Local = false;
     bool m_Loop = false;
+    /// The points in the world as last drawn, kept while neither they nor the node's matrix move, and what they were
+    /// worked out from: the points as given, for a line whose points move with its node. Points that move every frame
+    /// are worked out where all such are.
+    std::vector<Point> m_World;
+    std::vector<Vec3> m_WorldFrom;
+    Mat4 m_WorldMatrix{1};
+    bool m_WorldKept = false;
+    bool m_WorldLoop = false;
+    bool m_WorldLocal = false;
 };
 
 } // namespace zen

@@ -3,6 +3,7 @@
 #include "engine/render/Screen.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace zen {
 namespace {
@@ -10,6 +11,10 @@ namespace {
 constexpr float kDesignHeight = 720;
 /// A corner widens the band by at most the inverse of this.
 constexpr float kSharpestCorner = 0.5f;
+/// Segments a box: a long band of which little is in sight works out the vertices of the boxes in sight alone.
+constexpr size_t kRun = 32;
+
+uint64_t g_RowsBuilt = 0;
 
 /// The sideways vector at a point where the band comes in along one direction and leaves along another.
 Vec3 Mitre(const Vec3& in, const Vec3& out, const Vec3& sight) {
@@ -34,11 +39,9 @@ void Ribbon::Describe(Type<Ribbon>& type) {
         .Field("repeatLength", &Ribbon::m_RepeatLength);
 }
 
-bool Ribbon::MayBeSeen(const Viewpoint& view, std::span<const Point> points) const {
-    Bounds box = Bounds::Around(points[0].position);
-    for (const Point& point : points) {
-        box.Include(point.position);
-    }
+uint64_t Ribbon::RowsBuilt() { return g_RowsBuilt; }
+
+bool Ribbon::MayBeSeen(const Viewpoint& view, const Bounds& box) const {
     // A pixel is widest at the farthest point, and the band at its widest is never more than its widest width or two
     // pixels, with a pixel of fading on either side, and twice that at the sharpest corner.
     const float farthest = glm::dot(box.Center() - view.position, view.forward) + glm::length(box.Extents());
@@ -48,60 +51,186 @@ bool Ribbon::MayBeSeen(const Viewpoint& view, std::span<const Point> points) con
     return MayBeInSight(view.worldToClip, box, widest);
 }
 
-void Ribbon::DrawAlong(Painter& painter, std::span<const Point> points, bool closed) {
+void Ribbon::DrawAlong(Painter& painter, std::span<const Point> points, bool closed, bool unchanged) {
     if (points.size() < 2) {
-        return;
-    }
-    const Viewpoint& view = painter.View();
-    if (!MayBeSeen(view, points)) {
         return;
     }
     const Material& material = *SharedMaterial();
     const Vec2 offset = material.PictureOffset();
-    const float tiling = material.PictureTiling().x;
     Paint paint;
     paint.Apply(material);
-    UvRect uv;
+    Look look{.startWidth = m_StartWidth,
+              .endWidth = m_EndWidth,
+              .inPixels = m_WidthInPixels,
+              .startColor = m_StartColor,
+              .endColor = m_EndColor,
+              .softness = m_Softness,
+              .repeatLength = m_RepeatLength,
+              .tiling = material.PictureTiling().x,
+              .offset = offset.x,
+              .uv = {},
+              .textured = false,
+              .closed = closed,
+              .tint = paint.tint};
     if (Picture* picture = material.MainPicture().Get()) {
-        const bool repeats = m_RepeatLength > 0 || tiling != 1 || offset.x != 0;
+        const bool repeats = m_RepeatLength > 0 || look.tiling != 1 || offset.x != 0;
         PictureRegion region = repeats ? PictureRegion{picture->Tile()} : picture->Region(1);
         paint.texture = std::move(region.texture);
-        uv = region.uv;
+        look.uv = {region.uv.left, region.uv.bottom, region.uv.right, region.uv.top};
+        look.textured = paint.texture != nullptr;
     }
+    const bool sameShape = unchanged && m_Shaped && look == m_Look;
+    if (!sameShape) {
+        Reshape(points, look);
+    }
+    const Viewpoint& view = painter.View();
+    if (!MayBeSeen(view, m_Box)) {
+        return;
+    }
+    const Sight sight{view.worldToClip, view.position,           view.forward,     view.pixelsPerUnit,
+                      view.near,        float(Screen::Height()), view.orthographic};
+    // A picture runs along two edges; without one, two more fade the band out over a pixel on either side.
+    const size_t columns = look.textured ? 2 : 4;
+    const bool still = sameShape && m_LastSight == sight;
+    if (!still) {
+        m_LastSight = sight;
+        m_KeptSeen = false;
+    }
+    if (!m_KeptSeen) {
+        FindRuns(view, points.size());
+        if (RunsInSight().empty()) {
+            return;
+        }
+        DrawList& stream = painter.Stream(material.Occluded());
+        if (!still && !stream.Clips()) {
+            // What changes from frame to frame is built where the frame wants it, and not kept.
+            for (const Run& run : RunsInSight()) {
+                if (const std::span<DrawList::Vertex> to = stream.AddGridToWrite(paint, run.rows, columns);
+                    !to.empty()) {
+                    BuildRows(points, view, run, to.data());
+                }
+            }
+            return;
+        }
+        size_t rows = 0;
+        for (const Run& run : RunsInSight()) {
+            rows += run.rows;
+        }
+        m_Kept.resize(rows * columns);
+        DrawList::Vertex* out = m_Kept.data();
+        for (const Run& run : RunsInSight()) {
+            BuildRows(points, view, run, out);
+            out += run.rows * columns;
+        }
+        m_KeptSeen = still;
+    }
+    if (RunsInSight().empty()) {
+        return;
+    }
+    DrawList& stream = painter.Stream(material.Occluded());
+    size_t first = 0;
+    for (const Run& run : RunsInSight()) {
+        stream.AddPackedGrid(paint, std::span(m_Kept).subspan(first, run.rows * columns), columns);
+        first += run.rows * columns;
+    }
+}
 
+void Ribbon::Reshape(std::span<const Point> points, const Look& look) {
+    m_Look = look;
+    m_Shaped = true;
+    m_KeptSeen = false;
+    m_PictureAlong.clear();
+    if (look.textured) {
+        float travelled = 0;
+        for (size_t i = 0; i < points.size(); ++i) {
+            travelled += i > 0 ? glm::length(points[i].position - points[i - 1].position) : 0;
+            m_PictureAlong.push_back(
+                (look.repeatLength > 0 ? travelled / look.repeatLength : points[i].along) * look.tiling + look.offset);
+        }
+    }
+    m_RunBoxes.clear();
     const size_t last = points.size() - 1;
+    for (size_t first = 0; first < last; first += kRun) {
+        Bounds box = Bounds::Around(points[first].position);
+        for (size_t i = first + 1; i <= std::min(first + kRun, last); ++i) {
+            box.Include(points[i].position);
+        }
+        if (first == 0) {
+            m_Box = box;
+        } else {
+            m_Box.Include(box);
+        }
+        // A band of one run needs no box but its own.
+        if (last > kRun) {
+            m_RunBoxes.push_back(box);
+        }
+    }
+}
+
+void Ribbon::FindRuns(const Viewpoint& view, size_t pointCount) {
+    m_WholeInSight = m_RunBoxes.empty();
+    if (m_WholeInSight) {
+        m_WholeRun = {0, uint32_t(pointCount)};
+        return;
+    }
+    const size_t last = pointCount - 1;
+    m_Runs.clear();
+    for (size_t run = 0; run < m_RunBoxes.size(); ++run) {
+        if (!MayBeSeen(view, m_RunBoxes[run])) {
+            continue;
+        }
+        // The rows at both ends of the run's segments; a run that follows one in sight goes on from its last row.
+        const auto first = uint32_t(run * kRun);
+        const auto end = uint32_t(std::min(run * kRun + kRun, last) + 1);
+        if (!m_Runs.empty() && m_Runs.back().first + m_Runs.back().rows == first + 1) {
+            m_Runs.back().rows = end - m_Runs.back().first;
+        } else {
+            m_Runs.push_back({first, end - first});
+        }
+    }
+}
+
+void Ribbon::BuildRows(std::span<const Point> points, const Viewpoint& view, const Run& run,
+                       DrawList::Vertex* out) const {
+    g_RowsBuilt += run.rows;
+    // Copies, which the compiler knows that the vertices written cannot overlap.
+    const Look look = m_Look;
+    const Vec3 eye = view.position;
+    const Vec3 forward = view.forward;
+    const size_t columns = look.textured ? 2 : 4;
+    const size_t last = points.size() - 1;
+    const UvRect uv{look.uv[0], look.uv[1], look.uv[2], look.uv[3]};
+    const float screenHeight = float(Screen::Height());
     const auto segment = [&](size_t i) { return points[i + 1].position - points[i].position; };
-    float travelled = 0;
-    const auto makeRow = [&](size_t i, std::span<DrawVertex> row) {
-        const auto& [position, along] = points[i];
-        const Vec3 in = segment(i > 0 ? i - 1 : closed ? last - 1 : 0);
-        const Vec3 out = segment(i < last ? i : closed ? 0 : last - 1);
-        const Vec3 side = Mitre(in, out, view.orthographic ? view.forward : Normalized(position - view.position));
+    for (size_t i = run.first; i < run.first + run.rows; ++i, out += columns) {
+        const auto [position, along] = points[i];
+        const Vec3 in = segment(i > 0 ? i - 1 : look.closed ? last - 1 : 0);
+        const Vec3 onward = segment(i < last ? i : look.closed ? 0 : last - 1);
+        const Vec3 side = Mitre(in, onward, view.orthographic ? forward : Normalized(position - eye));
 
         const float pixel = 1 / view.PixelsPerUnitAt(position);
-        const float unit = m_WidthInPixels ? pixel * Screen::Height() / kDesignHeight : 1;
-        const float wanted = (m_StartWidth + (m_EndWidth - m_StartWidth) * along) * unit;
-        const float width = std::max(wanted, paint.texture ? 2 * pixel : pixel);
-        Color color = Lerp(m_StartColor, m_EndColor, along);
+        const float unit = look.inPixels ? pixel * screenHeight / kDesignHeight : 1;
+        const float wanted = (look.startWidth + (look.endWidth - look.startWidth) * along) * unit;
+        const float width = std::max(wanted, look.textured ? 2 * pixel : pixel);
+        Color color = Lerp(look.startColor, look.endColor, along);
         color.a *= wanted / width;
+        const auto packed = DrawList::Pack(color, look.tint);
 
-        if (paint.texture) {
-            travelled += i > 0 ? glm::length(in) : 0;
-            const float u = (m_RepeatLength > 0 ? travelled / m_RepeatLength : along) * tiling + offset.x;
-            row[0] = {position - side * (width / 2), uv.At(u, 0), color};
-            row[1] = {position + side * (width / 2), uv.At(u, 1), color};
+        // The style is the list's to set.
+        if (look.textured) {
+            const float u = m_PictureAlong[i];
+            out[0].position = position - side * (width / 2), out[0].uv = uv.At(u, 0), out[0].color = packed;
+            out[1].position = position + side * (width / 2), out[1].uv = uv.At(u, 1), out[1].color = packed;
         } else {
-            const Vec3 inner = side * ((width - pixel) / 2 * (1 - m_Softness));
+            const Vec3 inner = side * ((width - pixel) / 2 * (1 - look.softness));
             const Vec3 outer = side * ((width + pixel) / 2);
-            const Color clear{color.r, color.g, color.b, 0};
-            row[0] = {position - outer, {}, clear};
-            row[1] = {position - inner, {}, color};
-            row[2] = {position + inner, {}, color};
-            row[3] = {position + outer, {}, clear};
+            const auto clear = DrawList::Pack({color.r, color.g, color.b, 0}, look.tint);
+            out[0].position = position - outer, out[0].uv = {}, out[0].color = clear;
+            out[1].position = position - inner, out[1].uv = {}, out[1].color = packed;
+            out[2].position = position + inner, out[2].uv = {}, out[2].color = packed;
+            out[3].position = position + outer, out[3].uv = {}, out[3].color = clear;
         }
-    };
-    // A picture runs along two edges; without one, two more fade the band out over a pixel on either side.
-    painter.Stream(material.Occluded()).AddGrid(paint, points.size(), paint.texture ? 2 : 4, makeRow);
+    }
 }
 
 } // namespace zen

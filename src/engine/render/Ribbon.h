@@ -1,6 +1,9 @@
 #pragma once
 
+#include "engine/render/DrawList.h"
 #include "engine/render/Drawable.h"
+
+#include <vector>
 
 namespace zen {
 
@@ -30,6 +33,10 @@ public:
     /// The picture repeats every so many world units; 0 stretches it over the whole length.
     void SetRepeatLength(float length) { m_RepeatLength = length; }
 
+    /// The rows of vertices that all ribbons have worked out so far. A ribbon whose points and look did not change,
+    /// seen as it was seen last, hands the frame what it built then and adds nothing here.
+    static uint64_t RowsBuilt();
+
 protected:
     struct Point {
         Vec3 position;
@@ -37,12 +44,50 @@ protected:
         float along = 0;
     };
 
-    /// `points` are in world space. If `closed`, the last one is the first again.
-    void DrawAlong(Painter& painter, std::span<const Point> points, bool closed);
+    /// `points` are in world space. If `closed`, the last one is the first again. `unchanged` promises that they are
+    /// those of the last call, so that what was worked out from them may serve again.
+    void DrawAlong(Painter& painter, std::span<const Point> points, bool closed, bool unchanged);
 
 private:
-    /// False only if no part of the band along the points can show.
-    bool MayBeSeen(const Viewpoint& view, std::span<const Point> points) const;
+    /// What the vertices depend on besides the points and the view.
+    struct Look {
+        float startWidth, endWidth;
+        bool inPixels;
+        Color startColor, endColor;
+        float softness, repeatLength, tiling, offset;
+        std::array<float, 4> uv;
+        bool textured, closed;
+        Color tint;
+
+        bool operator==(const Look&) const = default;
+    };
+
+    /// What the vertices depend on of the view.
+    struct Sight {
+        Mat4 worldToClip;
+        Vec3 position, forward;
+        float pixelsPerUnit, near, screenHeight;
+        bool orthographic;
+
+        bool operator==(const Sight&) const = default;
+    };
+
+    /// The rows from `first` on, both ends of a run of segments.
+    struct Run {
+        uint32_t first, rows;
+    };
+
+    /// False only if no part of the band about the points in the box can show.
+    bool MayBeSeen(const Viewpoint& view, const Bounds& box) const;
+    /// Works out what follows from the points and the look alone.
+    void Reshape(std::span<const Point> points, const Look& look);
+    /// The runs of segments that may be in sight; neighbours go together.
+    void FindRuns(const Viewpoint& view, size_t pointCount);
+    std::span<const Run> RunsInSight() const {
+        return m_WholeInSight ? std::span<const Run>(&m_WholeRun, 1) : std::span<const Run>(m_Runs);
+    }
+    /// Writes the vertices of a run of rows, all but their style.
+    void BuildRows(std::span<const Point> points, const Viewpoint& view, const Run& run, DrawList::Vertex* out) const;
 
     float m_StartWidth = 0.1f;
     float m_EndWidth = 0.1f;
@@ -51,6 +96,25 @@ private:
     Color m_EndColor{1, 1, 1, 1};
     float m_Softness = 0;
     float m_RepeatLength = 0;
+
+    /// For a band with a picture, where each point lies along it.
+    std::vector<float> m_PictureAlong;
+    /// A band that is long enough has a box around each run of so many segments, so that when little of it is in
+    /// sight only the rows of those runs are worked out.
+    std::vector<Bounds> m_RunBoxes;
+    Bounds m_Box;
+    Look m_Look{};
+    bool m_Shaped = false;
+    /// The runs last found in sight: the whole band, or those listed.
+    std::vector<Run> m_Runs;
+    Run m_WholeRun{};
+    bool m_WholeInSight = false;
+    /// The view of the last pass that saw the band. A band drawn twice alike keeps what it built, and hands the frame
+    /// that for as long as neither it nor the view change: `m_Kept`, the runs' rows one after another, as seen from
+    /// there.
+    std::optional<Sight> m_LastSight;
+    std::vector<DrawList::Vertex> m_Kept;
+    bool m_KeptSeen = false;
 };
 
 } // namespace zen

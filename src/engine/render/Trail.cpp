@@ -75,7 +75,8 @@ void Trail::Draw(Painter& painter) {
                 {Lerp(previous.position, mark->position, (1 - previous.along) / (along - previous.along)), 1});
         }
     }
-    DrawAlong(painter, points, false);
+    // Each frame ages the marks.
+    DrawAlong(painter, points, false, false);
 }
 
 Ptr<Material> Trail::DefaultMaterial() const {

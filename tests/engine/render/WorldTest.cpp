@@ -13,7 +13,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <functional>
+#include <set>
 
 namespace zen {
 namespace {
@@ -66,9 +68,25 @@ protected:
         return edges;
     }
 
+    /// Every vertex of the frame's lists, in order.
+    std::vector<DrawList::Vertex> DrawnVertices() {
+        m_Frame.Record();
+        std::vector<DrawList::Vertex> vertices;
+        for (const Frame::Pass& pass : m_Frame.Passes()) {
+            for (const Frame::Command& command : m_Frame.Commands(pass)) {
+                vertices.insert(vertices.end(), command.list->Vertices().begin(), command.list->Vertices().end());
+            }
+        }
+        return vertices;
+    }
+
     Engine m_Engine;
     Frame m_Frame;
 };
+
+bool Same(std::span<const DrawList::Vertex> a, std::span<const DrawList::Vertex> b) {
+    return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size_bytes()) == 0;
+}
 
 TEST_F(World, ScreenPointsRaysAndTheProjectionAgree) {
     const Ref<Camera> camera = Make<Camera>({3, 20, -10});
@@ -323,6 +341,140 @@ TEST_F(World, BandsAndSwarmsOutOfSightAreLeftOutUnlessSomePartReachesIn) {
         EXPECT_EQ(!DrawnQuads().empty(), test.shows);
         node->Destroy();
         m_Engine.Step();
+    }
+}
+
+// A band that was drawn alike twice keeps what it built: drawn again unchanged and seen as before, it works nothing out
+// and hands the frame the same vertices. Whatever changed, its points, its look, its node or the camera, it comes out
+// as a new band would.
+TEST_F(World, ABandIsBuiltAgainOnlyWhenItOrTheViewChanged) {
+    const Ref<Camera> camera = Make<Camera>({0, 1, -20});
+    const auto make = [&] {
+        const Ref<Line> line = Make<Line>({});
+        line->SetPoints({{-3, 0, 0}, {0, 1, 0}, {3, 0, 0}});
+        line->SetWidth(0.2f);
+        return line;
+    };
+    const Ref<Line> kept = make();
+    const std::vector<DrawList::Vertex> first = DrawnVertices();
+    ASSERT_EQ(first.size(), 12u);
+    EXPECT_TRUE(Same(DrawnVertices(), first));
+    const uint64_t rows = Ribbon::RowsBuilt();
+    EXPECT_TRUE(Same(DrawnVertices(), first));
+    EXPECT_EQ(Ribbon::RowsBuilt(), rows);
+
+    struct Case {
+        const char* what;
+        std::function<void(Line&)> change;
+        bool rebuilds;
+    };
+    const Case cases[] = {
+        {"a point moved",
+         [](Line& line) {
+             line.SetPoint(1, {0, 2, 0});
+         },
+         true},
+        {"a point added",
+         [](Line& line) {
+             line.SetPoint(3, {4, 1, 0});
+         },
+         true},
+        {"its colour changed",
+         [](Line& line) {
+             line.SetEndColor({1, 0, 0, 0.5f});
+         },
+         true},
+        {"its width changed", [](Line& line) { line.SetStartWidth(0.4f); }, true},
+        {"its width counts pixels", [](Line& line) { line.SetWidthInPixels(true); }, true},
+        {"it joins its ends", [](Line& line) { line.SetLoop(true); }, true},
+        {"its node moved, its points in the world",
+         [](Line& line) {
+             line.GetNode()->SetPosition({1, 0, 0});
+         },
+         false},
+        {"its points move with its node", [](Line& line) { line.SetLocal(true); }, true},
+        {"its node moved again",
+         [](Line& line) {
+             line.GetNode()->SetPosition({2, 0, 0});
+         },
+         true},
+        {"a point moved with its node standing",
+         [](Line& line) {
+             line.SetPoint(0, {-3, -1, 0});
+         },
+         true},
+        {"its material's colour changed",
+         [](Line& line) {
+             line.OwnMaterial()->SetColor("_Color", {0, 1, 0, 1});
+         },
+         true},
+        {"the camera moved",
+         [&](Line&) {
+             camera->GetNode()->SetPosition({2, 3, -18});
+         },
+         true},
+        {"the camera turned",
+         [&](Line&) {
+             camera->GetNode()->SetEuler({5, 10, 0});
+         },
+         true},
+    };
+    std::vector<DrawList::Vertex> last = first;
+    std::vector<std::function<void(Line&)>> changes;
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        changes.push_back(test.change);
+        test.change(*kept);
+        // A new band with all the changes so far, drawn right after the kept one, which it should match in each
+        // frame: the first after the change, which builds the new band and the changed one, those after it, which
+        // settle on what to keep (the points of a line whose node moved are kept once it stood still for a frame),
+        // and the last, which builds nothing.
+        const Ref<Line> fresh = make();
+        for (const auto& change : changes) {
+            change(*fresh);
+        }
+        for (int frame = 0; frame < 4; ++frame) {
+            SCOPED_TRACE(frame);
+            const uint64_t before = Ribbon::RowsBuilt();
+            const std::vector<DrawList::Vertex> drawn = DrawnVertices();
+            ASSERT_EQ(drawn.size() % 8, 0u);
+            const std::span<const DrawList::Vertex> keptOnes = std::span(drawn).first(drawn.size() / 2);
+            EXPECT_TRUE(Same(keptOnes, std::span(drawn).last(drawn.size() / 2)));
+            EXPECT_EQ(Same(keptOnes, last), frame > 0 || !test.rebuilds);
+            // Four vertices a row, of both bands or of the new one.
+            if (frame == 0) {
+                EXPECT_EQ(Ribbon::RowsBuilt() - before, drawn.size() / (test.rebuilds ? 4 : 8));
+            } else if (frame == 3) {
+                EXPECT_EQ(Ribbon::RowsBuilt() - before, 0u);
+            }
+            last.assign(keptOnes.begin(), keptOnes.end());
+        }
+        fresh->GetNode()->Destroy();
+        m_Engine.Step();
+    }
+}
+
+// A long band of which only a little is in sight works out the vertices of that little, and of all of it.
+TEST_F(World, ALongBandBuildsOnlyThePartInSight) {
+    // Sees x and y from -10 to 10 on a square screen, and further along x on a wide one.
+    const Ref<Camera> camera = Make<Camera>({0, 0, -20});
+    camera->SetOrthographic(true);
+    camera->SetOrthographicSize(10);
+    const Ref<Line> line = Make<Line>({});
+    List<Vec3> points;
+    for (int x = -1000; x <= 1000; ++x) {
+        points.Add({float(x), 0, 0});
+    }
+    line->SetPoints(points);
+    const std::vector<DrawList::Vertex> drawn = DrawnVertices();
+    EXPECT_LT(drawn.size(), 4u * 200);
+    const float halfWidth = 10 * float(Screen::Size().x) / float(Screen::Size().y);
+    std::set<int> rows;
+    for (const DrawList::Vertex& vertex : drawn) {
+        rows.insert(int(std::round(vertex.position.x)));
+    }
+    for (int x = int(-halfWidth) - 1; x <= int(halfWidth) + 1; ++x) {
+        EXPECT_TRUE(rows.contains(x)) << x;
     }
 }
 
