@@ -227,9 +227,10 @@ BENCHMARK(GalaxyFrame)->Unit(benchmark::kMillisecond)->Iterations(300);
 
 void GalaxyDrawn(benchmark::State& state) {
     BusyGalaxy galaxy;
+    galaxy.GetEngine().GetRenderer().SetAntiAliasing(state.range(0) != 0);
     bench::DrawFrames(state, galaxy.GetEngine(), [&] { galaxy.Step(); });
 }
-BENCHMARK(GalaxyDrawn)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(60);
+BENCHMARK(GalaxyDrawn)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(60);
 
 } // namespace
 } // namespace zen

@@ -2,6 +2,7 @@
 #include "BenchLogin.h"
 #include "engine/Engine.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
 #include "galaxy/scene/GalaxyCreator.h"
 #include "pve/model/InstanceMissionStepUtil.h"
@@ -112,10 +113,11 @@ BENCHMARK(InstanceFrame)->Unit(benchmark::kMillisecond)->Iterations(300);
 
 void InstanceDrawn(benchmark::State& state) {
     InstanceGalaxy galaxy;
+    galaxy.GetEngine().GetRenderer().SetAntiAliasing(state.range(0) != 0);
     if (!galaxy.Failure().empty()) return state.SkipWithError(galaxy.Failure().c_str());
     bench::DrawFrames(state, galaxy.GetEngine(), [&] { galaxy.Step(); });
 }
-BENCHMARK(InstanceDrawn)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(60);
+BENCHMARK(InstanceDrawn)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(60);
 
 } // namespace
 } // namespace zen
