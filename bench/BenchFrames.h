@@ -38,6 +38,13 @@ inline double ProcessCpuSeconds() {
     return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
 }
 
+/// The CPU time of the calling thread so far.
+inline double ThreadCpuSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
+}
+
 /// Our own work for each frame, up to where the driver takes over: `before` (the scene's own motion, such as the
 /// camera's), the step and the making of the draw calls. Reports "p99 ms", "draw calls" and "resident MB".
 inline void TimeFrames(benchmark::State& state, Engine& engine, const std::function<void()>& before = {}) {
@@ -61,6 +68,7 @@ inline void TimeFrames(benchmark::State& state, Engine& engine, const std::funct
 inline void DrawFrames(benchmark::State& state, Engine& engine, const std::function<void()>& before = {}) {
     engine.Draw();
     const double cpuBefore = ProcessCpuSeconds();
+    const double mainBefore = ThreadCpuSeconds();
     for (auto _ : state) {
         if (before) before();
         engine.Step(1.0 / 30);
@@ -72,6 +80,10 @@ inline void DrawFrames(benchmark::State& state, Engine& engine, const std::funct
     // tells changes to the drawing apart.
     state.counters["cpu ms"] =
         (ProcessCpuSeconds() - cpuBefore) * 1000 / double(std::max<int64_t>(state.iterations(), 1));
+    // The driver works out the vertices and sorts the triangles into tiles on the calling thread, so that thread's
+    // CPU bounds the rate however many threads shade the pixels.
+    state.counters["main cpu ms"] =
+        (ThreadCpuSeconds() - mainBefore) * 1000 / double(std::max<int64_t>(state.iterations(), 1));
     if (const char* shot = std::getenv("SHOT")) engine.SaveScreenshot(shot);
 }
 

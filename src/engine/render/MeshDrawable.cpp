@@ -26,18 +26,25 @@ void MeshDrawable::Draw(Painter& painter) {
         return;
     }
     const Material& material = *SharedMaterial();
+    const Mat4& world = GetNode()->WorldMatrix();
     const Bounds bounds = WorldBounds();
     const float size = glm::length(bounds.Extents());
-    const float radius = size * (material.GetShader()->extra ? kHaloReach : 1);
-    if (!painter.View().Sees(bounds.Center(), radius)) {
+    const bool halo = material.GetShader()->extra != nullptr;
+    const float radius = size * (halo ? kHaloReach : 1);
+    const Viewpoint& view = painter.View();
+    if (!view.Sees(bounds.Center(), radius)) {
         return;
     }
-    const float pixelsPerUnit = painter.View().PixelsPerUnitAt(bounds.Center());
+    // The sphere about a turned mesh's box reaches well past the mesh; in a crowd, a tenth of the copies that pass it
+    // are wholly out of sight. The corners of the mesh's own box tell those apart. A halo reaches past the box.
+    if (!halo && !MayBeInSight(view.worldToClip * world, GetMesh()->LocalBounds(), 0)) {
+        return;
+    }
+    const float pixelsPerUnit = view.PixelsPerUnitAt(bounds.Center());
     // A mesh that would cover less than a pixel's width is not worth its triangles.
     if (radius * pixelsPerUnit < kSmallest) {
         return;
     }
-    const Mat4& world = GetNode()->WorldMatrix();
     painter.Draw(GetMesh()->ForPixels(pixelsPerUnit, SmallestScale(world)), material, world);
 }
 

@@ -305,6 +305,32 @@ TEST_F(Drawing, SmallCopiesDrawCoarserMeshesThatLookTheSame) {
     EXPECT_EQ(m_Engine.GetRenderer().LastFrame().drawCalls, calls + 1);
 }
 
+// A long, thin mesh whose sphere reaches into sight while the mesh itself lies beyond an edge costs no call; moved
+// until a sliver of it is in sight, it is drawn there. A halo reaches past its mesh, so a sun's is drawn.
+TEST_F(Drawing, OnlyCopiesWhoseMeshReachesIntoSightAreDrawn) {
+    Show(R"(<Node name="Bar" pos="1.1 0 0" scale="0.05 2 0.05"><MeshDrawable shape="Cube"/></Node>
+            <Node name="Sun" pos="0 9 0" scale="0.3 0.3 0.3">
+                <MeshDrawable shape="Sphere" material="planets/Sun"/></Node>)");
+    const Ref<Node> bar = Scene::Find("Bar");
+    const Ptr<Texture> beyond = m_Engine.Screenshot();
+    const int calls = m_Engine.GetRenderer().LastFrame().drawCalls;
+    EXPECT_EQ(At(*beyond, kSide - 1, kSide / 2), 0u);
+    bar->SetActive(false);
+    m_Engine.Screenshot();
+    EXPECT_EQ(m_Engine.GetRenderer().LastFrame().drawCalls, calls);
+
+    bar->SetActive(true);
+    bar->SetLocalPosition({0.99f, 0, 0});
+    const Ptr<Texture> sliver = m_Engine.Screenshot();
+    EXPECT_EQ(m_Engine.GetRenderer().LastFrame().drawCalls, calls + 1);
+    EXPECT_NE(At(*sliver, kSide - 1, kSide / 2), 0u);
+    EXPECT_EQ(At(*sliver, kSide - 3, kSide / 2), 0u);
+
+    bar->SetActive(false);
+    Scene::Find("Sun")->SetLocalPosition({0, 1.25f, 0});
+    EXPECT_NE(At(*m_Engine.Screenshot(), kSide / 2, 0), 0u);
+}
+
 TEST_F(Drawing, ACustomShaderReadsPropertiesAndABrokenOneShowsMagenta) {
     Show(R"(<Node name="Quad"><MeshDrawable shape="Quad"/></Node>)");
     const Ref<MeshDrawable> quad = Scene::FindComponent<MeshDrawable>();
