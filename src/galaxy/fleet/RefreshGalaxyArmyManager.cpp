@@ -10,7 +10,9 @@
 #include "starcloud/model/NodeProxy.h"
 #include "ui/pools/ObjectPool.h"
 
+#include <algorithm>
 #include <unordered_set>
+#include <vector>
 
 namespace zen {
 using galaxy_army::kFighting;
@@ -24,6 +26,17 @@ constexpr int kSlowPlaces = 10;
 constexpr int kSlowFrames = 6;
 constexpr int kFastFrames = 3;
 
+/// Whether the fleet's route lies in galaxy `s`, from end to end.
+bool RoutedIn(const ArmyShowInfo& info, int s) {
+    return info.from && info.target && info.from->s == info.target->s && info.from->s == s;
+}
+
+/// Whether the star cloud's node of galaxy `s` holds a task, which shows every fleet on its map.
+bool ShowsEveryFleet(int s) {
+    const Ptr<NodeProxy> cloud = NodeProxy::getProxyByK(NodeProxy::K());
+    return cloud && cloud->isTaskNode(s);
+}
+
 std::string TemplateName() { return GalaxySession::isMiniGalaxyScene() ? "GalaxyObjectArmyMini" : "GalaxyObjectArmy"; }
 
 } // namespace
@@ -33,10 +46,8 @@ void RefreshGalaxyArmyManager::Describe(Type<RefreshGalaxyArmyManager>& type) {
 }
 
 bool RefreshGalaxyArmyManager::isInGalaxy(const ArmyShowInfo& info) {
-    const Ptr<NodeProxy> cloud = NodeProxy::getProxyByK(NodeProxy::K());
     const int s = GalaxyCreator::S();
-    if (cloud && cloud->isTaskNode(s)) return true;
-    return info.from && info.target && info.from->s == info.target->s && info.from->s == s;
+    return ShowsEveryFleet(s) || RoutedIn(info, s);
 }
 
 int RefreshGalaxyArmyManager::OrderKey(const ArmyShowInfo& info) {
@@ -88,13 +99,38 @@ Ptr<ArmyShowInfo> RefreshGalaxyArmyManager::getArmyInfoByDex(const std::string& 
 }
 
 void RefreshGalaxyArmyManager::onArmayInfoChange(const List<std::string>& changed) {
-    List<Ptr<ArmyShowInfo>> infos = GalaxyService::GetInstance()->armyInfoList();
-    infos.Sort([](const Ptr<ArmyShowInfo>& a, const Ptr<ArmyShowInfo>& b) { return OrderKey(*a) < OrderKey(*b); });
-    // A notice lists hundreds of fleets against hundreds of objects: each is looked up once, rather than by a walk
-    // over all the others.
-    std::unordered_set<std::string> inGalaxy;
-    for (const Ptr<ArmyShowInfo>& info : infos) {
-        if (isInGalaxy(*info)) inGalaxy.insert(info->index);
+    // A notice lists hundreds of fleets against hundreds of objects, and the fights' losses name a hundred at once:
+    // each fleet's order and place are worked out once, and each is looked up once, rather than by walks over the
+    // others.
+    const List<Ptr<ArmyShowInfo>> all = GalaxyService::GetInstance()->armyInfoList();
+    const int s = GalaxyCreator::S();
+    const bool everyFleet = ShowsEveryFleet(s);
+    struct Entry {
+        int key;
+        bool inGalaxy;
+        int at;
+    };
+    std::vector<Entry> entries;
+    entries.reserve(size_t(all.Count()));
+    std::vector<int> keys;
+    std::unordered_set<std::string_view> inGalaxy;
+    inGalaxy.reserve(size_t(all.Count()));
+    for (int at = 0; at < all.Count(); ++at) {
+        const ArmyShowInfo& info = *all[at];
+        const bool here = everyFleet || RoutedIn(info, s);
+        entries.push_back({OrderKey(info), here, at});
+        if (std::ranges::find(keys, entries.back().key) == keys.end()) keys.push_back(entries.back().key);
+        if (here) inGalaxy.insert(info.index);
+    }
+    // By key, and fleets of one key in the order the map holds them, as the list's own sort (a stable one) left them.
+    // There are only a few keys.
+    std::ranges::sort(keys);
+    std::vector<Entry> infos;
+    infos.reserve(entries.size());
+    for (const int key : keys) {
+        for (const Entry& entry : entries) {
+            if (entry.key == key) infos.push_back(entry);
+        }
     }
 
     for (const Ref<Node>& object : List<Ref<Node>>(_armyObjectList)) {
@@ -107,10 +143,12 @@ void RefreshGalaxyArmyManager::onArmayInfoChange(const List<std::string>& change
         if (object && ObjectPool::HasInstance()) ObjectPool::GetInstance()->recycleObject(object, true);
     }
 
+    const std::unordered_set<std::string_view> told(changed.begin(), changed.end());
     const bool early = Scene::TimeSinceLoad() - _startTime < kEarlySeconds || _updateTime < kEarlyNotices;
     int order = 0;
-    for (const Ptr<ArmyShowInfo>& info : infos) {
-        if (!isInGalaxy(*info)) continue;
+    for (const Entry& entry : infos) {
+        if (!entry.inGalaxy) continue;
+        const Ptr<ArmyShowInfo>& info = all[entry.at];
         const Ref<GalaxyObjectArmy> army = getArmyObjectByDex(info->index);
         if (!army) {
             if (early) {
@@ -118,7 +156,7 @@ void RefreshGalaxyArmyManager::onArmayInfoChange(const List<std::string>& change
             } else {
                 realAddArmy(info);
             }
-        } else if (changed.Contains(info->index)) {
+        } else if (told.contains(info->index)) {
             army->Setdata(info);
         }
     }

@@ -301,6 +301,27 @@ TEST_F(GalaxyFleetManagerTest, LaterNoticesCreateAtOnceUpdateTheListedAndDropThe
     EXPECT_FALSE(manager->getArmyObjectByDex("77_1"));
 }
 
+TEST_F(GalaxyFleetManagerTest, ALaterNoticeMakesTheObjectsOfOwnFleetsFirstThenTheFightingInTheMapsOrder) {
+    for (int i = 0; i < 3; ++i) Notice();
+    Pass(1.1);
+    const auto fleet = [&](const std::string& index, bool own, bool fighting) {
+        auto info = Fleet(index, 0, 100, Now(), 60, fighting ? 4 : 1);
+        if (own) info->id = kPlayerId;
+        Add(info);
+    };
+    fleet("77_1", false, false);
+    fleet("77_2", false, true);
+    fleet("1001_3", true, false);
+    fleet("77_4", false, false);
+    fleet("1001_5", true, true);
+    fleet("77_6", false, true);
+    Notice();
+    List<std::string> order;
+    for (const Ref<Node>& object : manager->getArmyObjectList())
+        order.Add(object->GetComponent<GalaxyObjectArmy>()->data()->index);
+    EXPECT_EQ(order, (List<std::string>{"1001_5", "1001_3", "77_2", "77_6", "77_1", "77_4"}));
+}
+
 TEST_F(GalaxyFleetManagerTest, AFleetThatLeavesWhileItWaitsGetsNoObject) {
     Add(Fleet("77_1", 0, 100, Now(), 60));
     Add(Fleet("77_2", 0, 100, Now(), 60));
