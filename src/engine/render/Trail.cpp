@@ -8,6 +8,7 @@ constexpr float kMostMarks = 32;
 } // namespace
 
 Trail::Trail() {
+    ++s_Made;
     SetEndWidth(0);
     SetEndColor({1, 1, 1, 0});
     SetSoftness(1);

@@ -11,6 +11,9 @@ public:
 
     static void Describe(Type<Trail>& type);
 
+    /// How many trails have been made so far: whoever painted the trails below a node can tell that none came since.
+    static uint64_t Made() { return s_Made; }
+
     /// The seconds until a point has faded away; 0 leaves no trail.
     float Lifetime() const { return m_Lifetime; }
     void SetLifetime(float seconds) { m_Lifetime = seconds; }
@@ -33,6 +36,8 @@ private:
         Vec3 position;
         float age = 0;
     };
+
+    static inline uint64_t s_Made = 0;
 
     float m_Lifetime = 1;
     bool m_Emitting = true;

@@ -6,6 +6,8 @@
 #include "engine/scene/Task.h"
 #include "protocol/Records.h"
 
+#include <optional>
+
 namespace zen {
 
 class GalaxyFightTarget;
@@ -83,6 +85,9 @@ public:
 
     Ref<GalaxyObjectArmyCircle> circle;
     Color trailColor{1, 1, 1, 1};
+    /// The colour that the trails below were last painted, and how many trails had been made by then.
+    std::optional<Color> m_PaintedTrails;
+    uint64_t m_TrailsMadeThen = 0;
 
 protected:
     void OnCreate() override;

@@ -164,8 +164,13 @@ void GalaxyObjectArmyFight::refreshTail() {
     const Ref<GalaxyObjectArmy> army = Army();
     if (!army || !army->data()) return;
     trailColor = GalaxyColor::GetTailColor(*army->data(), GalaxyCreator::S());
+    // Each record that a fight's losses bring repaints a hundred fleets at once: a fleet whose colour stays and below
+    // which no trail can have come since it last painted them has nothing to walk for.
+    if (m_PaintedTrails == trailColor && m_TrailsMadeThen == Trail::Made()) return;
     for (const Ref<Trail>& trail : GetNode()->GetComponentsInChildren<Trail>(Search::All))
         trail->OwnMaterial()->SetColor("_TintColor", trailColor);
+    m_PaintedTrails = trailColor;
+    m_TrailsMadeThen = Trail::Made();
 }
 
 void GalaxyObjectArmyFight::refreshNeedShowMineContainer(const ArmyShowInfo& info) {

@@ -1,4 +1,5 @@
 #include "engine/render/MeshDrawable.h"
+#include "engine/render/Trail.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/Image.h"
@@ -209,6 +210,38 @@ TEST_F(GalaxyFleetTest, AShieldNoticeReachesOnlyTheFleetOfItsOwner) {
         Frame();
         EXPECT_FLOAT_EQ(shield(), owner == 77 ? 1.0f : 0.25f) << owner;
     }
+    army->GetNode()->Destroy();
+}
+
+TEST_F(GalaxyFleetTest, TheTrailsBelowAFleetTakeItsColourAndSoDoTrailsThatComeLater) {
+    auto info = Fleet("77_1", 0, 1000, Now(), 100);
+    const auto army = MakeFleet(info);
+    const Ref<Node> ship = army->GetNode()->Find("squard")->Child(0);
+    const auto tint = [](const Ref<Trail>& trail) { return trail->OwnMaterial()->GetColor("_TintColor"); };
+    const auto refresh = [&](const Ptr<ArmyShowInfo>& record) {
+        army->Setdata(record);
+        Frame();
+    };
+    const Color outsider = GalaxyColor::GetTailColor(*info, s);
+    const Ref<Trail> first = ship->AddComponent<Trail>();
+    refresh(Share(ArmyShowInfo(*info)));
+    EXPECT_EQ(tint(first), outsider);
+    // A trail that came since is painted at the next record, though the colour stayed.
+    const Ref<Trail> later = ship->AddComponent<Trail>();
+    EXPECT_NE(tint(later), outsider);
+    refresh(Share(ArmyShowInfo(*info)));
+    EXPECT_EQ(tint(later), outsider);
+    // The player's own record paints them all in the own side's colour, and the record after that as before.
+    auto own = Share(ArmyShowInfo(*info));
+    own->id = kPlayerId;
+    const Color ownSide = GalaxyColor::GetTailColor(*own, s);
+    ASSERT_NE(ownSide, outsider);
+    refresh(own);
+    EXPECT_EQ(tint(first), ownSide);
+    EXPECT_EQ(tint(later), ownSide);
+    refresh(Share(ArmyShowInfo(*info)));
+    EXPECT_EQ(tint(first), outsider);
+    EXPECT_EQ(tint(later), outsider);
     army->GetNode()->Destroy();
 }
 
