@@ -57,7 +57,7 @@ void GalaxyFightAreaSliderPanel::OnCreate() {
     const auto map = GalaxyService::GetInstance();
     map->Listen(GalaxyService::ON_BATTLE_OBJECT_ARMY_CHANGE, {this, &GalaxyFightAreaSliderPanel::markRefresh});
     map->Listen(GalaxyService::ON_MAP_INFO_CHANGE, {this, &GalaxyFightAreaSliderPanel::onMapChange});
-    map->Listen(GalaxyService::ON_FIGHT_CHANGE, {this, &GalaxyFightAreaSliderPanel::markRefresh});
+    m_FightTicket = map->ListenToAreaFights({this, &GalaxyFightAreaSliderPanel::onFightNotice});
 }
 
 void GalaxyFightAreaSliderPanel::OnDestroy() {
@@ -65,14 +65,24 @@ void GalaxyFightAreaSliderPanel::OnDestroy() {
         map->RemoveEventListener(GalaxyService::ON_BATTLE_OBJECT_ARMY_CHANGE,
                                  {this, &GalaxyFightAreaSliderPanel::markRefresh});
         map->RemoveEventListener(GalaxyService::ON_MAP_INFO_CHANGE, {this, &GalaxyFightAreaSliderPanel::onMapChange});
-        map->RemoveEventListener(GalaxyService::ON_FIGHT_CHANGE, {this, &GalaxyFightAreaSliderPanel::markRefresh});
+        map->StopListeningToFights(m_FightTicket);
     }
+}
+
+void GalaxyFightAreaSliderPanel::Watch() {
+    if (!m_pMapFightAreaNode || !GalaxyService::HasInstance()) return;
+    List<std::string> fleets;
+    for (const Ptr<FightArmyListBase>& group : m_pMapFightAreaNode->army_list) {
+        for (const Ptr<FightArmyInfo>& entry : group->army_base_list) fleets.Add(entry->army_base);
+    }
+    GalaxyService::GetInstance()->SetFightAreaWatch(m_FightTicket, m_pMapFightAreaNode->inst, fleets);
 }
 
 void GalaxyFightAreaSliderPanel::InitView(const Ptr<MapFightAreaNode>& area, const Vec3& clickPosition) {
     m_pMapFightAreaNode = area;
     m_pClickPosition = clickPosition;
     m_bInvalidate = true;
+    Watch();
 }
 
 void GalaxyFightAreaSliderPanel::OnUpdate() {
@@ -93,6 +103,7 @@ void GalaxyFightAreaSliderPanel::onMapChange(const List<std::string>& keys) {
     if (cell && cell->mapFightAreaNode()) {
         m_pMapFightAreaNode = cell->mapFightAreaNode();
         m_bInvalidate = true;
+        Watch();
         return;
     }
     // The fight is over: its host fades out.
@@ -104,6 +115,8 @@ void GalaxyFightAreaSliderPanel::onMapChange(const List<std::string>& keys) {
 void GalaxyFightAreaSliderPanel::RefreshView() {
     m_bInvalidate = false;
     if (!m_pMapFightAreaNode) return;
+    // The area's fleets as they stand now, should its record have changed without a word.
+    Watch();
     const MapFightAreaNode& area = *m_pMapFightAreaNode;
     const Ptr<FightArmyListBase> own = area.army_list.Find([](const Ptr<FightArmyListBase>& group) {
         const auto first = FirstKnown(*group);

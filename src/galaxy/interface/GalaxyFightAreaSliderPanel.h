@@ -7,6 +7,7 @@ namespace zen {
 
 class FadeGroup;
 class Slider;
+struct FightResult;
 struct MapFightAreaNode;
 
 /// The bar over a fight area that weighs the combat power of the player's side against the other side's.
@@ -29,12 +30,16 @@ private:
     void OnUpdate() override;
     void onMapChange(const List<std::string>& keys);
     void markRefresh() { m_bInvalidate = true; }
+    void onFightNotice(const Ptr<FightResult>&) { markRefresh(); }
+    /// Tells the map which fight and fleets the bar weighs, so that it hears of their notices.
+    void Watch();
 
     Ref<FadeGroup> m_pCanvasGroup;
     Ptr<MapFightAreaNode> m_pMapFightAreaNode;
     Vec3 m_pClickPosition{};
     bool m_bInvalidate = false;
     bool m_bHasSetPosition = false;
+    int64_t m_FightTicket = 0;
 };
 
 } // namespace zen

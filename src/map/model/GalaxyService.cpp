@@ -304,30 +304,43 @@ void GalaxyService::updateArmyInfo(const CmdRspArmyInfo& info) {
 void GalaxyService::updateFightInfo(const Ptr<FightResult>& info) {
     DispatchEvent(ON_FIGHT_CHANGE, info);
     if (!info) return;
-    // A galaxy shows hundreds of fleets, and a notice names two or three of them.
-    std::vector<int64_t> named;
-    const auto fleet = [&](const std::string& index) {
-        for (auto [at, end] = m_FightFleets.equal_range(index); at != end; ++at) named.push_back(at->second);
+    // A galaxy shows hundreds of fleets and fifty fights, and a notice names two or three fleets of one fight.
+    const auto eachNamed = [&](const auto& take) {
+        for (const Ptr<FightArmyResult>& each : info->army_result) {
+            if (each && each->show_info) take(each->show_info->index);
+        }
+        for (const Ptr<FightTargetInfo>& pair : info->target_info) {
+            if (!pair) continue;
+            if (const Ptr<FightNode>& defence = pair->defence_node) {
+                take(defence->army_index);
+                take(defence->monster_index);
+            }
+            if (pair->attack_node) take(pair->attack_node->army_index);
+        }
     };
-    for (const Ptr<FightArmyResult>& each : info->army_result) {
-        if (each && each->show_info) fleet(each->show_info->index);
-    }
-    for (const Ptr<FightTargetInfo>& pair : info->target_info) {
-        if (!pair) continue;
-        if (const Ptr<FightNode>& defence = pair->defence_node) {
-            fleet(defence->army_index);
-            fleet(defence->monster_index);
-        }
-        if (pair->attack_node) fleet(pair->attack_node->army_index);
-    }
-    if (info->map_center_node || !info->map_union_build_node.Empty() || !info->map_city_node.Empty()) {
+    const auto keyed = [](const auto& tickets, const auto& key, std::vector<int64_t>& into) {
+        for (auto [at, end] = tickets.equal_range(key); at != end; ++at) into.push_back(at->second);
+    };
+    const bool buildings = info->map_center_node || !info->map_union_build_node.Empty() || !info->map_city_node.Empty();
+
+    std::vector<int64_t> bars;
+    keyed(m_WatchedAreas, info->fight_area, bars);
+    eachNamed([&](const std::string& index) { keyed(m_WatchedFleets, index, bars); });
+    std::vector<int64_t> named;
+    eachNamed([&](const std::string& index) { keyed(m_FightFleets, index, named); });
+    if (buildings) {
         for (const auto& [ticket, listener] : m_FightListeners) {
-            if (listener.building) named.push_back(ticket);
+            if (listener.building || listener.bar) (listener.bar ? bars : named).push_back(ticket);
         }
     }
-    std::ranges::sort(named);
-    named.erase(std::ranges::unique(named).begin(), named.end());
-    for (const int64_t ticket : named) {
+    TellFightListeners(bars, info);
+    TellFightListeners(named, info);
+}
+
+void GalaxyService::TellFightListeners(std::vector<int64_t>& tickets, const Ptr<FightResult>& info) {
+    std::ranges::sort(tickets);
+    tickets.erase(std::ranges::unique(tickets).begin(), tickets.end());
+    for (const int64_t ticket : tickets) {
         // A handler may end another's listening, or its own.
         const auto found = m_FightListeners.find(ticket);
         if (found == m_FightListeners.end()) continue;
@@ -355,6 +368,38 @@ int64_t GalaxyService::ListenToBuildingFights(const FightHandler& handler) {
     return ticket;
 }
 
+int64_t GalaxyService::ListenToAreaFights(const FightHandler& handler) {
+    const int64_t ticket = ++g_LastFightTicket;
+    m_FightListeners.emplace(ticket, FightListener{.handler = handler, .bar = true});
+    return ticket;
+}
+
+void GalaxyService::UnwatchFightArea(int64_t ticket, FightListener& bar) {
+    const auto forget = [ticket](auto& tickets, const auto& key) {
+        for (auto [at, end] = tickets.equal_range(key); at != end; ++at) {
+            if (at->second != ticket) continue;
+            tickets.erase(at);
+            return;
+        }
+    };
+    forget(m_WatchedAreas, bar.area);
+    for (const std::string& fleet : bar.fleets) forget(m_WatchedFleets, fleet);
+    bar.area = 0;
+    bar.fleets.Clear();
+}
+
+void GalaxyService::SetFightAreaWatch(int64_t ticket, uint64_t area, const List<std::string>& fleets) {
+    const auto found = m_FightListeners.find(ticket);
+    if (found == m_FightListeners.end() || !found->second.bar) return;
+    FightListener& bar = found->second;
+    if (bar.area == area && bar.fleets == fleets) return;
+    UnwatchFightArea(ticket, bar);
+    bar.area = area;
+    bar.fleets = fleets;
+    m_WatchedAreas.emplace(area, ticket);
+    for (const std::string& fleet : fleets) m_WatchedFleets.emplace(fleet, ticket);
+}
+
 void GalaxyService::SetFightFleetIndex(int64_t ticket, const std::string* index) {
     const auto found = m_FightListeners.find(ticket);
     if (found == m_FightListeners.end()) return;
@@ -375,6 +420,8 @@ void GalaxyService::SetFightFleetIndex(int64_t ticket, const std::string* index)
 
 void GalaxyService::StopListeningToFights(int64_t ticket) {
     SetFightFleetIndex(ticket, nullptr);
+    if (const auto found = m_FightListeners.find(ticket); found != m_FightListeners.end() && found->second.bar)
+        UnwatchFightArea(ticket, found->second);
     m_FightListeners.erase(ticket);
 }
 

@@ -79,6 +79,11 @@ public:
     int64_t ListenToBuildingFights(const FightHandler& handler);
     /// The fleet's index as it stands; none while the fleet has no record.
     void SetFightFleetIndex(int64_t ticket, const std::string* index);
+    /// The bars that weigh the sides of a fight area take the notices that may change what they weigh: those of their
+    /// fight, those naming one of its fleets, and those carrying buildings' rows. They are told before the fleets.
+    int64_t ListenToAreaFights(const FightHandler& handler);
+    /// The fight area and fleets that the bar weighs, as they stand.
+    void SetFightAreaWatch(int64_t ticket, uint64_t area, const List<std::string>& fleets);
     /// An unknown ticket is let be.
     void StopListeningToFights(int64_t ticket);
     void ResetArmy();
@@ -144,10 +149,20 @@ private:
         FightHandler handler;
         std::optional<std::string> fleet;
         bool building = false;
+        bool bar = false;
+        /// A bar's fight area and fleets.
+        uint64_t area = 0;
+        List<std::string> fleets;
     };
+    /// Calls the handlers of the tickets, each once, in ticket order; one that has stopped listening since is left out.
+    void TellFightListeners(std::vector<int64_t>& tickets, const Ptr<FightResult>& info);
+    void UnwatchFightArea(int64_t ticket, FightListener& bar);
+
     /// By ticket, which is the order they began to listen in.
     std::map<int64_t, FightListener> m_FightListeners;
     std::unordered_multimap<std::string, int64_t> m_FightFleets;
+    std::unordered_multimap<uint64_t, int64_t> m_WatchedAreas;
+    std::unordered_multimap<std::string, int64_t> m_WatchedFleets;
     bool _myCityInited = false;
     int m_RecoveredHP = 0;
 };

@@ -92,6 +92,12 @@ protected:
         area->build_list.Add(Share(FightBuildListBase{.build_base_list = city->position}));
         return GalaxyService::GetInstance()->mapInfoDic().GetOr(PositionUtil::getStr(city->position));
     }
+    /// A strength bar in a host that fades.
+    static Ref<Node> MakeBar() {
+        return Template("Bar", R"(<Node><FadeGroup/><Node name="Bar"><Slider/>
+        <GalaxyFightAreaSliderPanel m_pHPSlider="."/></Node></Node>)")
+            .Instantiate();
+    }
     /// Puts the area on the map.
     void Publish() { GalaxyService::GetInstance()->updateMapInfo(CmdRspMapInfo{.map_fight_list = {area}}, false); }
     void JoinAlliance(int id) {
@@ -138,9 +144,7 @@ TEST_F(FightPanelTest, TheRangeCircleHasThreePointsAUnitWithinItsBounds) {
 TEST_F(FightPanelTest, TheStrengthBarWeighsThePlayersSideAgainstTheOther) {
     JoinAlliance(300);
     const int me = Login()->UID();
-    const Ref<Node> host = Template("Bar", R"(<Node><FadeGroup/><Node name="Bar"><Slider/>
-        <GalaxyFightAreaSliderPanel m_pHPSlider="."/></Node></Node>)")
-                               .Instantiate();
+    const Ref<Node> host = MakeBar();
     const auto bar = host->GetComponentInChildren<GalaxyFightAreaSliderPanel>();
     const auto slider = host->Find("Bar")->GetComponent<Slider>();
     const auto weigh = [&] {
@@ -173,6 +177,50 @@ TEST_F(FightPanelTest, TheStrengthBarWeighsThePlayersSideAgainstTheOther) {
         CmdRspMapInfo{.map_fight_list = {Share(MapFightAreaNode{.inst = 0, .pos = area->pos})}}, false);
     Frame();
     EXPECT_EQ(host->GetComponent<FadeGroup>()->Alpha(), 0);
+}
+
+TEST_F(FightPanelTest, TheStrengthBarWeighsAgainAfterEachNoticeThatMayChangeIt) {
+    const Ref<Node> host = MakeBar();
+    const auto bar = host->GetComponentInChildren<GalaxyFightAreaSliderPanel>();
+    const auto slider = host->Find("Bar")->GetComponent<Slider>();
+    const auto weighs = [&] {
+        Frame();
+        return std::pair{slider->Max(), slider->GetValue()};
+    };
+    const auto notice = [](uint64_t fight, const std::string& named, bool buildings) {
+        auto result = Share(FightResult{.fight_area = fight});
+        if (!named.empty())
+            result->army_result.Add(Share(FightArmyResult{.show_info = Share(ArmyShowInfo{.index = named})}));
+        if (buildings) result->map_city_node.Add(Share(MapCityNode{}));
+        GalaxyService::GetInstance()->updateFightInfo(result);
+    };
+    Group(600, 300, "600_1", 200, 1);
+    Group(900, 400, "900_1", 4000, 0);
+    bar->InitView(area, Vec3());
+    EXPECT_EQ(weighs(), (std::pair{4200.0f, 200.0f}));
+
+    // Each time the records change unseen, and then a notice comes that may concern the bar: one of its own fight
+    // that names nobody, one of another fight that names one of its fleets, and one that carries buildings' rows.
+    Fleet(600, 300, "600_1", 300);
+    notice(9001, "", false);
+    EXPECT_EQ(weighs(), (std::pair{4300.0f, 300.0f}));
+    Fleet(900, 400, "900_1", 5000);
+    notice(9002, "900_1", false);
+    EXPECT_EQ(weighs(), (std::pair{5300.0f, 300.0f}));
+    Fleet(600, 300, "600_1", 400);
+    notice(9002, "77_1", true);
+    EXPECT_EQ(weighs(), (std::pair{5400.0f, 400.0f}));
+
+    // A fleet that joins the fight is heard of as well, and a bar that is gone hears nothing.
+    Join(Fleet(700, 300, "700_1", 50));
+    bar->InitView(area, Vec3());
+    EXPECT_EQ(weighs(), (std::pair{5450.0f, 450.0f}));
+    Fleet(700, 300, "700_1", 60);
+    notice(9002, "700_1", false);
+    EXPECT_EQ(weighs(), (std::pair{5460.0f, 460.0f}));
+    host->Destroy();
+    Frame();
+    notice(9001, "700_1", true);
 }
 
 TEST_F(FightPanelTest, ThePanelSplitsTheFightIntoTwoColumns) {
