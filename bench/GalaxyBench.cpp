@@ -89,6 +89,12 @@ public:
 
     /// What the scene shows of them.
     static int Fleets() { return int(Scene::FindComponents<GalaxyObjectArmy>().Count()); }
+    /// Of those, the ones the camera may see, which alone have their ships drawn and banking.
+    static int FleetsInSight() {
+        return int(Scene::FindComponents<GalaxyObjectArmy>()
+                       .Where([](const Ref<GalaxyObjectArmy>& fleet) { return fleet->inSight(); })
+                       .Count());
+    }
     static int Fights() { return int(Scene::FindComponents<GalaxyObjectFightArea>().Count()); }
 
 private:
@@ -221,6 +227,7 @@ void GalaxyFrame(benchmark::State& state) {
     BusyGalaxy galaxy;
     bench::TimeFrames(state, galaxy.GetEngine(), [&] { galaxy.Step(); });
     state.counters["fleets"] = galaxy.Fleets();
+    state.counters["in sight"] = galaxy.FleetsInSight();
     state.counters["fights"] = galaxy.Fights();
 }
 BENCHMARK(GalaxyFrame)->Unit(benchmark::kMillisecond)->Iterations(300);

@@ -3,6 +3,8 @@
 #include "alliance/model/UnionCreateAndJoinService.h"
 #include "core/CP.h"
 #include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Drawable.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Layers.h"
 #include "engine/scene/Scene.h"
@@ -16,6 +18,7 @@
 #include "galaxy/fleet/GalaxyFightTarget.h"
 #include "galaxy/fleet/GalaxyObjectArmyFight.h"
 #include "galaxy/fleet/RefreshGalaxyArmyManager.h"
+#include "galaxy/fleet/TrailControler.h"
 #include "galaxy/interface/GalaxyArmyView.h"
 #include "galaxy/interface/GalaxyCutlineView.h"
 #include "galaxy/scene/GalaxyColor.h"
@@ -40,6 +43,30 @@ constexpr Color kFrozenIcon{0.5f, 0.5f, 0.5f, 1};
 void SwapLayer(Node& node, int from, int to) {
     if (node.Layer() == from) node.SetLayer(to);
     for (const Ptr<Node>& child : node.Children()) SwapLayer(*child, from, to);
+}
+
+template <class T>
+void RestAll(const Node& root, List<Ref<Component>>& rested) {
+    for (const Ref<T>& look : root.GetComponentsInChildren<T>(Search::All)) {
+        if (!look->Enabled()) continue;
+        look->SetEnabled(false);
+        rested.Add(look);
+    }
+}
+
+/// Switches off, below the node, what only shows on screen, and keeps it in `rested`: whatever draws, a ship's
+/// banking and what starts and stops its trail.
+void RestLooksIn(const Node& root, List<Ref<Component>>& rested) {
+    RestAll<Drawable>(root, rested);
+    RestAll<BoatRotateWhenTurn>(root, rested);
+    RestAll<TrailControler>(root, rested);
+}
+
+void Wake(List<Ref<Component>>& rested) {
+    for (const Ref<Component>& look : rested) {
+        if (look) look->SetEnabled(true);
+    }
+    rested.Clear();
 }
 
 } // namespace
@@ -146,6 +173,11 @@ void GalaxyObjectArmy::OnEnable() {
 }
 
 void GalaxyObjectArmy::OnDisable() {
+    // Back in the pool the object is whole again, and the next fleet on it starts in sight.
+    RestLooks(false);
+    RestLine(false);
+    m_Sight = {};
+    m_LineSight = {};
     _data = nullptr;
     // The object goes back to the pool: nothing of this fleet may show on the next one.
     unionsi = nullptr;
@@ -174,7 +206,8 @@ void GalaxyObjectArmy::OnDisable() {
 void GalaxyObjectArmy::OnUpdate() {
     if (_needRefresh) refreshView();
     if (Input::WasPointerPressed()) _draging = false;
-    if (!movingPath || !movingPath->data) return;
+    LookAround();
+    if (!movingPath || !movingPath->data || m_LineResting) return;
     const Vec3 start = getMovingPathStartPos();
     const Vec3 centre = m_Circle ? m_Circle->GetNode()->Position() : GetNode()->Position();
     const Vec3 target = movingPath->data->targetPos;
@@ -182,6 +215,61 @@ void GalaxyObjectArmy::OnUpdate() {
     const Vec3 toTarget = Normalized(Flat(target - centre));
     // Once the target no longer lies ahead of the ring the line shrinks away.
     movingPath->setPath(glm::dot(ahead, toTarget) > 0.95f ? start : target, getLineEndPos(target));
+}
+
+void GalaxyObjectArmy::LookAround() {
+    if (!m_Camera) m_Camera = Camera::Main();
+    const Vec3 here = GetNode()->Position();
+    const float reach = Reach();
+    m_Sight.Look(m_Camera, {&here, 1}, reach);
+    RestLooks(!m_Sight.Seen() && !isInFight());
+    if (!movingPath || !movingPath->data) return;
+    // The route line is seen wherever some of it lies in the view, however far off the fleet; it starts at the ring.
+    const Vec3 ends[] = {here, movingPath->data->targetPos};
+    m_LineSight.Look(m_Camera, ends, reach);
+    RestLine(!m_LineSight.Seen());
+}
+
+float GalaxyObjectArmy::Reach() const {
+    // Ships fly to their places in the formation and stay there; the fleet never turns, and the places turn and scale
+    // with the formation only.
+    float reach = m_Circle ? m_Circle->radius : 0;
+    if (!posDelegate) return reach;
+    const float scale = posDelegate->LocalScale().x;
+    for (const Ref<GalaxyBoatPosDelegate>& place : boatDelegates) {
+        if (place) reach = std::max(reach, glm::length(place->GetNode()->LocalPosition()) * scale + m_ShipSize);
+    }
+    return reach;
+}
+
+void GalaxyObjectArmy::RestLooks(bool rest) {
+    if (rest == m_LooksResting) return;
+    m_LooksResting = rest;
+    if (m_Circle) m_Circle->SetResting(rest);
+    if (!rest) return Wake(m_RestingLooks);
+    if (m_Circle) RestLooksIn(*m_Circle->GetNode(), m_RestingLooks);
+    for (const Ref<GalaxyFightTarget>& ship : gfts) {
+        if (ship) RestLooksIn(*ship->GetNode(), m_RestingLooks);
+    }
+}
+
+void GalaxyObjectArmy::onNewShip(const Ref<Node>& ship) {
+    if (!ship) return;
+    const Vec3 place = ship->Position();
+    for (const Ref<Drawable>& look : ship->GetComponentsInChildren<Drawable>(Search::All)) {
+        const Bounds bounds = look->WorldBounds();
+        m_ShipSize = std::max(m_ShipSize, glm::distance(bounds.Center(), place) + glm::length(bounds.Size()) / 2);
+    }
+    if (m_LooksResting) RestLooksIn(*ship, m_RestingLooks);
+}
+
+void GalaxyObjectArmy::RestLine(bool rest) {
+    if (rest == m_LineResting) return;
+    m_LineResting = rest;
+    if (!rest) return Wake(m_RestingLine);
+    if (!movingPathObj) return;
+    RestAll<MovingPath>(*movingPathObj, m_RestingLine);
+    RestAll<Drawable>(*movingPathObj, m_RestingLine);
 }
 
 void GalaxyObjectArmy::refreshView() {
@@ -370,6 +458,19 @@ void GalaxyObjectArmyCircle::setBoatsNum(int n) {
     radius = sprite->WorldBounds().Size().x / 2;
 }
 
-void GalaxyObjectArmyCircle::OnUpdate() { GetNode()->Rotate({0, kRingTurnPerFrame, 0}); }
+void GalaxyObjectArmyCircle::SetResting(bool resting) {
+    m_Resting = resting;
+    if (resting || m_TurnsOwed == 0) return;
+    const float owed = std::fmod(kRingTurnPerFrame * float(std::exchange(m_TurnsOwed, 0)), 360.0f);
+    GetNode()->Rotate({0, owed, 0});
+}
+
+void GalaxyObjectArmyCircle::OnUpdate() {
+    if (m_Resting) {
+        ++m_TurnsOwed;
+        return;
+    }
+    GetNode()->Rotate({0, kRingTurnPerFrame, 0});
+}
 
 } // namespace zen

@@ -2,11 +2,13 @@
 
 #include "core/TEvent.h"
 #include "engine/anim/Tween.h"
+#include "engine/render/Lookout.h"
 #include "engine/scene/Component.h"
 #include "protocol/Records.h"
 
 namespace zen {
 
+class Camera;
 class GalaxyFightTarget;
 class GalaxyObjectArmyBuff;
 class GalaxyObjectArmyBuffMini;
@@ -69,6 +71,17 @@ public:
     Vec3 endPos() const { return _endPos; }
     bool arrived() const { return _arrived; }
     const Ref<GalaxyObjectArmyCircle>& circle() const { return m_Circle; }
+
+    /// Whether the main camera may see the fleet, looked at each frame. A marching fleet out of sight keeps moving,
+    /// and its ships keep their places in the formation, but what only shows on screen rests: its ships and ring are
+    /// not drawn, its ships do not bank and its ring does not turn, until it comes back into sight as if it had never
+    /// stopped. A fleet in a fight is left to the fight.
+    bool inSight() const { return !m_LooksResting; }
+    /// Whether the route line may be seen; out of sight it is neither worked out nor drawn.
+    bool lineInSight() const { return !m_LineResting; }
+    /// Takes note of a ship model put in: how far it reaches, and, while the fleet is out of sight, rests it with the
+    /// others.
+    void onNewShip(const Ref<Node>& ship);
 
     /// Added to every map position of the fleet.
     Vec3 offset{};
@@ -137,11 +150,26 @@ protected:
     Tween _moveTween;
     bool _rotateUnitsBefore = false;
     bool _draging = false;
+    Ref<Camera> m_Camera;
+    Lookout m_Sight;
+    Lookout m_LineSight;
+    bool m_LooksResting = false;
+    bool m_LineResting = false;
+    /// The farthest any ship model put in reaches from its own place.
+    float m_ShipSize = 0;
+    /// What was switched off while out of sight, to be switched on again.
+    List<Ref<Component>> m_RestingLooks;
+    List<Ref<Component>> m_RestingLine;
 
 private:
     void OnOutArmyChange() { refreshEndIndicator(); }
     void MarkForRefresh() { _needRefresh = true; }
     void ShowLine(bool show);
+    void LookAround();
+    /// How far from the fleet's place its ships and ring reach in formation.
+    float Reach() const;
+    void RestLooks(bool rest);
+    void RestLine(bool rest);
     void ApplyInstanceLook();
     void RefreshLabel(const Color& color);
     void SetLabel(const std::string& text);
@@ -178,6 +206,9 @@ public:
     /// Grows the ring with the number of ship models, by its square root.
     void setBoatsNum(int n);
 
+    /// While it rests the ring does not turn, but it keeps count, and turns as far at once when it stops resting.
+    void SetResting(bool resting);
+
     Ref<Node> render;
     Vec3 orgScale{1, 1, 1};
     Ref<Sprite> sprite;
@@ -186,6 +217,9 @@ public:
 private:
     void OnCreate() override;
     void OnUpdate() override;
+
+    bool m_Resting = false;
+    int m_TurnsOwed = 0;
 };
 
 } // namespace zen

@@ -137,6 +137,7 @@ void GalaxyObjectArmyFight::addBoatToFightTarget(int model, int unit, const Ref<
     slot->GetNode()->SetActive(true);
     if (const Ref<BoatRotateWhenTurn> banking = ship->GetComponent<BoatRotateWhenTurn>()) banking->Remove();
     if (model <= kBankingModels) ship->AddComponent<BoatRotateWhenTurn>();
+    if (const Ref<GalaxyObjectArmy> army = Army()) army->onNewShip(ship);
 }
 
 void GalaxyObjectArmyFight::ReFormation() {

@@ -5,6 +5,7 @@
 #include "engine/render/Environment.h"
 #include "engine/render/Frame.h"
 #include "engine/render/Line.h"
+#include "engine/render/Lookout.h"
 #include "engine/render/Particles.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Sprite.h"
@@ -342,6 +343,65 @@ TEST_F(World, BandsAndSwarmsOutOfSightAreLeftOutUnlessSomePartReachesIn) {
         node->Destroy();
         m_Engine.Step();
     }
+}
+
+// A thing counts as seen once it comes a little way into a widened view, and as unseen only once it is well beyond
+// that, so one at the edge does not flip; a line is seen where some of it crosses the view, whatever its ends.
+TEST_F(World, ALookoutSeesWhatComesNearTheViewAndLetsGoOnlyOfWhatIsWellBeyond) {
+    // Sees y from -10 to 10 and x as far as the screen's width gives; the margins are shares of those.
+    const Ref<Camera> camera = Make<Camera>({0, 0, -20});
+    camera->SetOrthographic(true);
+    camera->SetOrthographicSize(10);
+    const float comeIn = 10 * (1 + Lookout::kComeIn);
+    const float goOut = 10 * (1 + Lookout::kGoOut);
+    struct Step {
+        float y;
+        float reach;
+        bool seen;
+    };
+    const Step steps[] = {
+        {0, 0, true},              // in plain sight
+        {comeIn + 0.5f, 0, true},  // beyond the first margin, short of the second: still seen
+        {goOut + 0.5f, 0, false},  // beyond the second
+        {comeIn + 0.5f, 0, false}, // back short of the second, but not yet within the first
+        {comeIn - 0.5f, 0, true},  // within the first
+        {goOut + 3, 4, true},      // far out, but what lies about it reaches in
+        {goOut + 3, 2, false},     // not far enough
+        {-comeIn + 0.5f, 0, true}, // the other edge
+        {0, 0, true},
+        {0, 0, true},
+    };
+    Lookout lookout;
+    EXPECT_TRUE(lookout.Seen());
+    for (size_t i = 0; i < std::size(steps); ++i) {
+        SCOPED_TRACE(i);
+        const Vec3 point{0, steps[i].y, 0};
+        const bool before = lookout.Seen();
+        EXPECT_EQ(lookout.Look(camera, {&point, 1}, steps[i].reach), before != steps[i].seen);
+        EXPECT_EQ(lookout.Seen(), steps[i].seen);
+    }
+    // Behind the camera, and beyond its far end, nothing is seen; no camera sees everything.
+    const Vec3 behind{0, 0, -30};
+    const Vec3 beyond{0, 0, camera->Far() + 10};
+    EXPECT_TRUE(lookout.Look(camera, {&behind, 1}, 1));
+    EXPECT_FALSE(lookout.Look(camera, {&beyond, 1}, 1));
+    EXPECT_TRUE(lookout.Look({}, {&behind, 1}, 1));
+    EXPECT_TRUE(lookout.Seen());
+    // A line whose two ends lie beyond opposite edges crosses the view; one whose ends lie beyond the same edge does
+    // not.
+    const Viewpoint view = camera->View();
+    const Vec3 across[] = {{0, -40, 0}, {0, 40, 0}};
+    const Vec3 aside[] = {{0, 40, 0}, {0, 80, 0}};
+    EXPECT_TRUE(Lookout::MayBeSeen(view, across, 0));
+    EXPECT_FALSE(Lookout::MayBeSeen(view, aside, 0));
+    // In perspective the view widens with the distance ahead.
+    camera->SetOrthographic(false);
+    const Viewpoint ahead = camera->View();
+    const float half = ahead.halfSize.y;
+    const Vec3 nearEdge{0, 10 * half + 1, -10};
+    const Vec3 farEdge{0, 10 * half + 1, 10};
+    EXPECT_FALSE(Lookout::MayBeSeen(ahead, {&nearEdge, 1}, 0));
+    EXPECT_TRUE(Lookout::MayBeSeen(ahead, {&farEdge, 1}, 0));
 }
 
 // A band that was drawn alike twice keeps what it built: drawn again unchanged and seen as before, it works nothing out

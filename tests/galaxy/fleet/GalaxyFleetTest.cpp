@@ -1,3 +1,5 @@
+#include "engine/render/Camera.h"
+#include "engine/render/Collider.h"
 #include "engine/render/MeshDrawable.h"
 #include "engine/render/Trail.h"
 #include "engine/scene/Scene.h"
@@ -16,6 +18,7 @@
 #include "galaxy/fleet/GalaxyObjectArmyInHyper.h"
 #include "galaxy/fleet/MiningEffect.h"
 #include "galaxy/fleet/RefreshGalaxyArmyManager.h"
+#include "galaxy/fleet/TrailControler.h"
 #include "galaxy/fleet/WrapSpeedEffect.h"
 #include "galaxy/scene/GalaxyColor.h"
 #include "galaxy/scene/GalaxyCreator.h"
@@ -878,6 +881,123 @@ TEST_F(GalaxyFleetTest, AFleetLabelHidesWhileTheFleetIsHiddenOrFighting) {
     EXPECT_FALSE(cull->IsVisibleFrom());
     cull->check();
     EXPECT_FALSE(cull->uiObject->ActiveSelf());
+}
+
+// Two like fleets march side by side, far apart, under a camera looking down; for a while it sees only the first.
+// Out of sight the second keeps marching and turning, and keeps what a panel or a tap reads, but draws, banks, turns
+// its ring and works out its route line no longer; back in sight it looks as the first does.
+TEST_F(GalaxyFleetTest, AFleetOutOfSightRestsItsLooksAndComesBackAsIfItHadNeverLeft) {
+    constexpr float kApart = 8000;
+    const Ref<Node> eye =
+        Template(
+            "Eye",
+            R"(<Node tag="MainCamera" rot="90 0 0"><Camera orthographic="true" size="3000" near="1" far="9000"/></Node>)")
+            .Instantiate();
+    const auto look = [&](float x) { eye->SetPosition({x, 4000, 0}); };
+    look(kApart / 2);
+    // Near, where ships fly into their places and labels hide out of sight.
+    const Ref<Node> session = Template("Session", "<Node><GalaxySession/></Node>").Instantiate();
+    GalaxySession::GetInstance()->SetisNear(true);
+    const auto make = [&](const Ptr<ArmyShowInfo>& info) {
+        const Ref<Node> node = ABLoader::loadAsset<Template>("GalaxyObjectArmy", kFleetBundle)->Instantiate();
+        const auto army = node->GetComponent<GalaxyObjectArmy>();
+        army->Setdata(info);
+        return army;
+    };
+    // Records that name their models, so that a new one keeps the ships.
+    const auto record = [&](const std::string& index, float x, float z, float toX, float toZ) {
+        Ptr<ArmyShowInfo> info = Fleet(index, x, toX, Now(), 60);
+        info->from = At(x, z);
+        info->target = At(toX, toZ);
+        info->army_model.Resize(12);
+        return info;
+    };
+    const Ref<GalaxyObjectArmy> seen = make(record("77_1", 0, 0, 6000, 0));
+    const Ref<GalaxyObjectArmy> away = make(record("77_2", kApart, 0, kApart + 6000, 0));
+    Frame();
+    const auto ships = [](const Ref<GalaxyObjectArmy>& fleet) { return fleet->GalaxyFightTargetList(); };
+    // A trail behind each first ship, as some models carry.
+    for (const Ref<GalaxyObjectArmy>& fleet : {seen, away}) {
+        Template("Trail", "<Node><Trail lifetime='1'/><TrailControler/></Node>")
+            .Instantiate(ships(fleet)[0]->GetNode()->Child(0));
+    }
+    const auto drawn = [](const Ref<GalaxyObjectArmy>& fleet) {
+        return fleet->GetNode()
+            ->GetComponentsInChildren<MeshDrawable>(Search::All)
+            .Where([](const Ref<MeshDrawable>& mesh) { return mesh->Enabled(); })
+            .Count();
+    };
+    Pass(1);
+    ASSERT_TRUE(seen->inSight() && away->inSight());
+    ASSERT_EQ(drawn(away), 3);
+
+    look(0);
+    Frame();
+    EXPECT_TRUE(seen->inSight());
+    EXPECT_FALSE(away->inSight());
+    EXPECT_FALSE(away->lineInSight());
+    EXPECT_EQ(drawn(seen), 3);
+    EXPECT_EQ(drawn(away), 0);
+    // Both turn north while the second is out of sight, and fly on long enough for the banking to level off.
+    for (const Ref<GalaxyObjectArmy>& fleet : {seen, away}) {
+        const Vec3 at = fleet->GetNode()->Position();
+        fleet->Setdata(record(fleet->data()->index, at.x, at.z, at.x, at.z + 6000));
+    }
+    Pass(3);
+    EXPECT_FALSE(away->inSight());
+    EXPECT_GT(away->GetNode()->Position().z, 250);
+    EXPECT_EQ(ships(away).Count(), 3);
+    EXPECT_TRUE(away->GetNode()->GetComponent<Collider>()->Enabled());
+
+    look(kApart / 2);
+    Frame();
+    Frame();
+    EXPECT_TRUE(away->inSight() && away->lineInSight());
+    EXPECT_EQ(drawn(away), 3);
+    const Vec3 apart{kApart, 0, 0};
+    EXPECT_LT(glm::distance(away->GetNode()->Position() - apart, seen->GetNode()->Position()), 0.05f);
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        const Ref<Node> mine = ships(away)[i]->GetNode();
+        const Ref<Node> theirs = ships(seen)[i]->GetNode();
+        EXPECT_LT(glm::distance(mine->Position() - apart, theirs->Position()), 0.05f);
+        EXPECT_LT(AngleBetween(mine->Rotation(), theirs->Rotation()), 0.01f);
+        // The model's bank, below the ship's own turn.
+        EXPECT_LT(AngleBetween(mine->Child(0)->LocalRotation(), theirs->Child(0)->LocalRotation()), 0.5f);
+    }
+    EXPECT_LT(AngleBetween(away->circle()->GetNode()->Rotation(), seen->circle()->GetNode()->Rotation()), 0.1f);
+    const Ref<MovingPath> ownLine = away->GetNode()->GetComponentInChildren<MovingPath>(Search::All);
+    const Ref<MovingPath> otherLine = seen->GetNode()->GetComponentInChildren<MovingPath>(Search::All);
+    EXPECT_TRUE(ownLine->Enabled());
+    EXPECT_LT(glm::distance(ownLine->data->startPos - apart, otherLine->data->startPos), 0.05f);
+    EXPECT_LT(glm::distance(ownLine->data->targetPos - apart, otherLine->data->targetPos), 0.05f);
+    // The trail starts again where the ship is now, rather than streaking back to where it went out of sight; the
+    // label, which looks for itself every few frames, shows again.
+    Pass(1);
+    const Ref<Trail> trail = ships(away)[0]->GetNode()->GetComponentInChildren<Trail>(Search::All);
+    ASSERT_TRUE(trail->Enabled());
+    EXPECT_LT(glm::length(trail->WorldBounds().Size()), 150.0f);
+    const auto panel = [](const Ref<GalaxyObjectArmy>& fleet) {
+        return fleet->GetNode()->GetComponent<HideUIWhenOutOfCam>()->uiObject->ActiveSelf();
+    };
+    EXPECT_TRUE(panel(seen));
+    EXPECT_EQ(panel(away), panel(seen));
+
+    // Ships put in while out of sight rest with the others; back in the pool the fleet object is whole again.
+    look(0);
+    Frame();
+    ASSERT_FALSE(away->inSight());
+    for (const Ref<GalaxyObjectArmy>& fleet : {seen, away}) {
+        Ptr<ArmyShowInfo> fewer = Share(ArmyShowInfo(*fleet->data()));
+        fewer->army_show = 0b11;
+        fleet->Setdata(fewer);
+    }
+    Frame();
+    EXPECT_EQ(drawn(seen), 2);
+    EXPECT_EQ(drawn(away), 0);
+    away->GetNode()->SetActive(false);
+    EXPECT_TRUE(away->inSight());
+    EXPECT_EQ(drawn(away), 2);
 }
 
 TEST_F(GalaxyFleetManagerTest, AFleetJumpingInIsShownByItsJumpCopiesForThirtyFrames) {
