@@ -23,6 +23,12 @@ constexpr float kTileSide = 512;
 constexpr float kStepsPerOctave = 4;
 constexpr size_t kMostRenditions = 12;
 constexpr std::string_view kSvgOpening = "<svg";
+/// The cover is found on a rendition this many pixels on its longer side, in bands this many of them high, each part
+/// reaching this many of them beyond what shows: a finer rendition read with filtering reaches less than two pixels of
+/// it from a point of the picture.
+constexpr float kCoverPixels = 128;
+constexpr int kCoverBand = 4;
+constexpr int kCoverMargin = 2;
 
 constexpr std::string_view kPlaceholderSvg = R"(<svg width="64" height="64">
 <rect width="64" height="64" fill="#F0F"/><path d="M0 0h32v64h32V32H0z" fill="#202"/></svg>)";
@@ -196,9 +202,9 @@ PictureRegion Picture::Region(float scale) {
     for (const Rendition& rendition : m_Renditions) {
         if (rendition.scale != scale) continue;
         if (Ptr<Texture> alone = rendition.alone >= 0 ? atlas.Alone(rendition.alone) : nullptr) {
-            return {std::move(alone), rendition.uv};
+            return {std::move(alone), rendition.uv, scale};
         }
-        if (Ptr<Texture> page = atlas.Page(rendition.page)) return {std::move(page), rendition.uv};
+        if (Ptr<Texture> page = atlas.Page(rendition.page)) return {std::move(page), rendition.uv, scale};
     }
     std::erase_if(m_Renditions, [&](const Rendition& rendition) {
         return rendition.alone >= 0 ? !atlas.KeepsAlone(rendition.alone) : !atlas.Page(rendition.page);
@@ -213,13 +219,81 @@ PictureRegion Picture::Region(float scale) {
         region.texture->DropPixelsOnUpload();
     }
     m_Renditions.push_back({scale, region.uv, page, alone});
-    return region;
+    return {region.texture, region.uv, scale};
 }
 
 PictureRegion Picture::CoarseRegion(float scale) {
     int octave = 0;
     std::frexp(scale * 0.99f, &octave);
     return Region(std::min(std::ldexp(1.0f, octave), kLargestCoarseRendition / std::max(m_Size.x, m_Size.y)));
+}
+
+const PictureCover& Picture::Cover() {
+    if (m_Cover) {
+        return *m_Cover;
+    }
+    m_Cover.emplace();
+    m_Cover->parts = {{0, 0, 1, 1}};
+    if (m_Bitmap) {
+        return *m_Cover;
+    }
+    const float scale = kCoverPixels / std::max(m_Size.x, m_Size.y);
+    const Ptr<Texture> small = Rasterise(scale);
+    const int width = small->Width();
+    const int height = small->Height();
+    const std::span<const uint8_t> pixels = small->Pixels();
+    m_Cover->finest = scale;
+
+    // Each band's runs of columns that show within the margin of it, the margin added; a run that goes on where the
+    // band before had the same one grows that part down.
+    std::vector<Rect> parts;
+    std::vector<uint8_t> shows(static_cast<size_t>(width));
+    std::vector<uint8_t> near(static_cast<size_t>(width));
+    std::vector<size_t> open, stillOpen;
+    float covered = 0;
+    for (int top = 0; top < height; top += kCoverBand) {
+        const int bottom = std::min(top + kCoverBand, height);
+        std::fill(shows.begin(), shows.end(), 0);
+        for (int y = std::max(top - kCoverMargin, 0); y < std::min(bottom + kCoverMargin, height); ++y) {
+            for (int x = 0; x < width; ++x) {
+                shows[size_t(x)] |= pixels[(size_t(y) * size_t(width) + size_t(x)) * 4 + 3] != 0;
+            }
+        }
+        for (int x = 0; x < width; ++x) {
+            uint8_t any = 0;
+            for (int i = std::max(x - kCoverMargin, 0); i <= std::min(x + kCoverMargin, width - 1); ++i) {
+                any |= shows[size_t(i)];
+            }
+            near[size_t(x)] = any;
+        }
+        stillOpen.clear();
+        const float y0 = 1 - float(bottom) / float(height);
+        const float y1 = 1 - float(top) / float(height);
+        for (int x = 0; x < width;) {
+            if (!near[size_t(x)]) {
+                ++x;
+                continue;
+            }
+            const int first = x;
+            while (x < width && near[size_t(x)]) ++x;
+            const Rect run{float(first) / float(width), y0, float(x - first) / float(width), y1 - y0};
+            covered += run.width * run.height;
+            const auto same = std::find_if(
+                open.begin(), open.end(), [&](size_t i) { return parts[i].x == run.x && parts[i].width == run.width; });
+            if (same != open.end()) {
+                parts[*same].height = parts[*same].y + parts[*same].height - y0;
+                parts[*same].y = y0;
+                stillOpen.push_back(*same);
+            } else {
+                stillOpen.push_back(parts.size());
+                parts.push_back(run);
+            }
+        }
+        open.swap(stillOpen);
+    }
+    m_Cover->parts = std::move(parts);
+    m_Cover->share = covered;
+    return *m_Cover;
 }
 
 const Ptr<Texture>& Picture::Tile() {

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "engine/assets/AssetLoader.h"
+#include "engine/math/Rect.h"
 #include "engine/math/Vec2.h"
 #include "engine/render/Texture.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,6 +32,18 @@ struct UvRect {
 struct PictureRegion {
     Ptr<Texture> texture;
     UvRect uv;
+    /// The rendition's pixels to one unit of the picture; 0 for a bitmap, which has only its own.
+    float scale = 0;
+};
+
+/// The parts of a picture that are not clear, from (0, 0) at the bottom left to (1, 1) at the top right. Outside them a
+/// rendition at least as fine as `finest` reads clear, filtered or not, so a large quad of the picture may draw these
+/// parts alone and look the same.
+struct PictureCover {
+    std::vector<Rect> parts;
+    /// Of the picture's whole area.
+    float share = 1;
+    float finest = 0;
 };
 
 /// The margins of a picture that keep their size when it is stretched, in its own units.
@@ -71,6 +85,8 @@ public:
     float RenditionScale(float scale) const;
     /// The same for things whose size on screen keeps changing: fewer and smaller renditions are made.
     PictureRegion CoarseRegion(float scale);
+    /// Worked out once, from a small rendition. A bitmap's is the whole picture.
+    const PictureCover& Cover();
     /// The picture alone in a repeating, mipmapped texture: for meshes, tiling and scrolling.
     const Ptr<Texture>& Tile();
     /// New pixels that belong to the caller. A bitmap keeps its own size.
@@ -98,6 +114,7 @@ private:
     Vec2 m_Pivot{0.5f, 0.5f};
     float m_PixelsPerUnit = 100;
     std::vector<Rendition> m_Renditions;
+    std::optional<PictureCover> m_Cover;
 };
 
 template <>

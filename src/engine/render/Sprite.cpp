@@ -1,6 +1,14 @@
 #include "engine/render/Sprite.h"
 
 namespace zen {
+namespace {
+
+/// A picture drawn larger than this many pixels draws only its parts that are not clear, if they leave out enough: so
+/// large a quad costs more to fill than its few more corners cost to set up, and most of a ring or a frame is clear.
+constexpr float kCutFromPixels = 128 * 128;
+constexpr float kCutBelowShare = 0.7f;
+
+} // namespace
 
 void Sprite::Describe(Type<Sprite>& type) {
     type.Field("picture", &Sprite::m_Picture)
@@ -51,8 +59,26 @@ void Sprite::Draw(Painter& painter) {
     paint.additive = m_Additive ? 1 : paint.additive;
 
     const Vec3 corner = origin - across * m_Picture->Pivot().x - up * m_Picture->Pivot().y;
-    painter.Stream(material.Occluded())
-        .AddQuad(paint, {corner, corner + up, corner + up + across, corner + across}, region.uv, m_Color);
+    DrawList& list = painter.Stream(material.Occluded());
+    const float pixels = view.PixelsPerUnitAt(origin);
+    if (width * height * pixels * pixels >= kCutFromPixels) {
+        const PictureCover& cover = m_Picture->Cover();
+        if (cover.share < kCutBelowShare && region.scale >= cover.finest) {
+            list.AddQuads(paint, cover.parts.size(), [&](size_t i, std::span<DrawVertex, 4> corners) {
+                const Rect& part = cover.parts[i];
+                const Vec3 low = corner + across * part.x + up * part.y;
+                const Vec3 right = across * part.width;
+                const Vec3 high = up * part.height;
+                const UvRect uv = region.uv.Part(part.x, part.y, part.x + part.width, part.y + part.height);
+                corners[0] = {low, {uv.left, uv.bottom}, m_Color};
+                corners[1] = {low + high, {uv.left, uv.top}, m_Color};
+                corners[2] = {low + high + right, {uv.right, uv.top}, m_Color};
+                corners[3] = {low + right, {uv.right, uv.bottom}, m_Color};
+            });
+            return;
+        }
+    }
+    list.AddQuad(paint, {corner, corner + up, corner + up + across, corner + across}, region.uv, m_Color);
 }
 
 } // namespace zen

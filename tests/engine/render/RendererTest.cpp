@@ -416,5 +416,76 @@ TEST_F(Drawing, AScreenshotIsSavedAtTheCurrentSizeOrSaysWhyNot) {
     EXPECT_THROW(m_Engine.SaveScreenshot(file / "below.png"), Error);
 }
 
+/// Keeps what one drawable adds, to see how it is made up.
+class ListPainter final : public Painter {
+public:
+    explicit ListPainter(const Viewpoint& view) : m_View(view) {}
+    const Viewpoint& View() const override { return m_View; }
+    DrawList& Stream(Occlusion) override { return list; }
+    void Draw(DrawList&, const Mat4&, Occlusion) override {}
+    void Draw(Mesh&, const Material&, const Mat4&) override {}
+    void Cover() override {}
+
+    DrawList list;
+
+private:
+    Viewpoint m_View;
+};
+
+// A large picture that is mostly clear, such as a fleet's ring, draws only the parts of it that show and looks as it
+// does drawn whole, added or laid over; drawn small it stays one quad.
+TEST(DrawingParts, ALargeMostlyClearPictureDrawsWhatShowsAndLooksAsItDoesWhole) {
+    constexpr int kLarge = 256;
+    Engine engine{{.width = kLarge, .height = kLarge}};
+    Template("Test", R"(<Scene><Node name="Eye" tag="MainCamera" pos="0 0 -9">
+            <Camera orthographic="true" size="1" background="#345"/></Node>
+        <Node name="Ring" rot="0 0 17"><Sprite size="1.8 1.8" color="#FC6" additive="true"/></Node>
+        <Node name="Spots" pos="0.3 -0.2 1"><Sprite size="1.2 1.5"/></Node></Scene>)")
+        .Populate();
+    const auto pictures = [](const char* under) {
+        const std::string ring = fmt::format(R"(<svg width="64" height="64">{}<circle cx="32" cy="32" r="29"
+            fill="none" stroke="#FFF" stroke-width="2.5" stroke-dasharray="10 5"/></svg>)",
+                                             under);
+        const std::string spots = fmt::format(R"svg(<svg width="40" height="50"><defs><radialGradient id="g">
+            <stop offset="0" stop-color="#F80"/><stop offset="1" stop-color="#F80" stop-opacity="0"/></radialGradient>
+            </defs>{}<rect x="2" y="3" width="36" height="5" fill="#0C8" fill-opacity=".6"/>
+            <circle cx="29" cy="36" r="9" fill="url(#g)"/></svg>)svg",
+                                              under);
+        return std::pair(Picture::Decode("ring", ring), Picture::Decode("spots", spots));
+    };
+    const Ref<Sprite> ring = Scene::Find("Ring")->GetComponent<Sprite>();
+    const Ref<Sprite> spots = Scene::Find("Spots")->GetComponent<Sprite>();
+    const auto shoot = [&](const std::pair<Ptr<Picture>, Ptr<Picture>>& both) {
+        ring->SetPicture(both.first);
+        spots->SetPicture(both.second);
+        return engine.Screenshot();
+    };
+    // A faint veil over the whole picture, which draws nothing that shows, makes no part of it clear.
+    const auto whole = pictures(R"(<rect width="100%" height="100%" fill="#000" fill-opacity=".004"/>)");
+    ASSERT_EQ(whole.first->Cover().share, 1);
+    ASSERT_EQ(whole.second->Cover().share, 1);
+    const auto cut = pictures("");
+    EXPECT_LT(cut.first->Cover().share, 0.5f);
+    EXPECT_LT(cut.second->Cover().share, 0.7f);
+
+    const Ptr<Texture> expected = shoot(whole);
+    const Ptr<Texture> drawn = shoot(cut);
+    int differ = 0, shown = 0;
+    for (size_t i = 0; i < drawn->Pixels().size(); ++i) {
+        differ += std::abs(int(drawn->Pixels()[i]) - int(expected->Pixels()[i])) > 2;
+        shown += i % 4 == 0 && drawn->Pixels()[i] > 0x60;
+    }
+    EXPECT_EQ(differ, 0);
+    EXPECT_GT(shown, 1000) << "the ring shows";
+
+    const Camera& camera = *Scene::FindComponent<Camera>();
+    for (const auto& [size, inParts] : {std::pair(1.8f, true), std::pair(0.5f, false)}) {
+        ring->SetSize({size, size});
+        ListPainter painter(camera.View());
+        ring->Draw(painter);
+        EXPECT_EQ(painter.list.Indices().size() > 6, inParts) << size;
+    }
+}
+
 } // namespace
 } // namespace zen
