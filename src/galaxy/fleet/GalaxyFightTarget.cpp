@@ -140,7 +140,8 @@ Task GalaxyFightTarget::tick(Ref<Node> marker, Vec3 endPos, bool immediately) {
         const Quat wanted = glm::length(toMarker) > 0 ? Facing(toMarker) : rotation;
         if (distance > kFarAway && glm::dot(toMarker, toEnd) > 0) {
             self->SetRotation(RotateTowards(rotation, wanted, std::min(rotateSpd, AngleBetween(rotation, wanted))));
-            self->SetPosition(pos + self->Forward() * move);
+            // Never past the mark: at once, the step is a hundred thousand times the ship's speed.
+            self->SetPosition(pos + self->Forward() * std::min(move, distance));
             co_await Wait::NextFrame();
             continue;
         }

@@ -502,6 +502,20 @@ TEST_F(GalaxyFleetTest, AShipSettlesOnItsMarkEvenWithoutASpeedOfItsOwn) {
     EXPECT_EQ(ship->GetNode()->Position(), Vec3(10, 0, 0));
 }
 
+TEST_F(GalaxyFleetTest, AShipSentAtOnceToAFarMarkStopsOnItAndStaysThere) {
+    const Ref<Node> node = Template("Ships", R"(<Node>
+  <Node name="Mark" pos="0 0 300"><GalaxyBoatPosDelegate/></Node>
+  <Node name="Ship"><GalaxyFightTarget boatType="1411"/></Node>
+</Node>)")
+                               .Instantiate();
+    const auto ship = node->Find("Ship")->GetComponent<GalaxyFightTarget>();
+    ship->followTrans(node->Find("Mark"), Vec3(0, 0, 1000), true, false);
+    for (int frame = 0; frame < 5; ++frame) {
+        Frame();
+        EXPECT_LT(glm::distance(ship->GetNode()->Position(), Vec3(0, 0, 300)), 1.0f) << "frame " << frame;
+    }
+}
+
 TEST_F(GalaxyFleetTest, AShipBanksWhileItTurnsLevelsOffAfterAndIsThenLeftAlone) {
     const Ref<Node> node =
         Template("Ship", R"(<Node><Node name="Model"><BoatRotateWhenTurn/></Node></Node>)").Instantiate();
