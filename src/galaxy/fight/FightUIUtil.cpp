@@ -94,17 +94,41 @@ bool FightUIUtil::isInvoveMyOrAllyArmy(const MapFightAreaNode& area) {
     return area.center_node && SameAlliance(area.center_node->union_id);
 }
 
-bool FightUIUtil::isMyOrAllyArmy(const Ptr<ArmyShowInfo>& army, const MapFightAreaNode& area) {
-    if (!army) return false;
-    if (InInstanceGalaxy()) return army->ani_param < 1 || army->union_id < 0;
-    if (InServerFight()) return army->base_k == LoginService::GetInstance()->BaseK();
-    if (isInvoveMyOrAllyArmy(area))
-        return SameAlliance(army->union_id) || army->id == LoginService::GetInstance()->UID();
+FightSides::FightSides(const MapFightAreaNode& area) {
     const size_t groups = area.army_list.Count(), buildings = area.build_list.Count();
-    if ((groups <= 1 && buildings == 0) || (buildings <= 1 && groups == 0)) return false;
-    if (const int alliance = getFirstUnion(area); alliance != 0) return army->union_id == alliance;
-    const int owner = getFirstArmy(area);
-    return owner != 0 && army->id == owner;
+    if (InInstanceGalaxy()) {
+        m_Rule = Rule::Instance;
+    } else if (InServerFight()) {
+        m_Rule = Rule::ServerFight;
+        m_Id = LoginService::GetInstance()->BaseK();
+    } else if (FightUIUtil::isInvoveMyOrAllyArmy(area)) {
+        m_Rule = Rule::Involved;
+        m_Id = LoginService::GetInstance()->UID();
+    } else if ((groups <= 1 && buildings == 0) || (buildings <= 1 && groups == 0)) {
+        m_Rule = Rule::Lone;
+    } else if (const int alliance = FightUIUtil::getFirstUnion(area); alliance != 0) {
+        m_Rule = Rule::Alliance;
+        m_Id = alliance;
+    } else {
+        m_Rule = Rule::Owner;
+        m_Id = FightUIUtil::getFirstArmy(area);
+    }
+}
+
+bool FightSides::IsMine(const ArmyShowInfo& army) const {
+    switch (m_Rule) {
+    case Rule::Instance: return army.ani_param < 1 || army.union_id < 0;
+    case Rule::ServerFight: return army.base_k == m_Id;
+    case Rule::Involved: return SameAlliance(army.union_id) || army.id == m_Id;
+    case Rule::Lone: return false;
+    case Rule::Alliance: return army.union_id == m_Id;
+    case Rule::Owner: return m_Id != 0 && army.id == m_Id;
+    }
+    return false;
+}
+
+bool FightUIUtil::isMyOrAllyArmy(const Ptr<ArmyShowInfo>& army, const MapFightAreaNode& area) {
+    return army && FightSides(area).IsMine(*army);
 }
 
 bool FightUIUtil::isMyBuilding(const Ptr<GalaxyMapInfoVO>& cell, const MapFightAreaNode& area) {

@@ -5,6 +5,19 @@
 
 namespace zen {
 
+/// What decides which side each fleet of one fight area stands on, worked out once for all of them.
+class FightSides {
+public:
+    explicit FightSides(const MapFightAreaNode& area);
+    /// Whether the fleet stands on the player's side.
+    bool IsMine(const ArmyShowInfo& army) const;
+
+private:
+    enum class Rule { Instance, ServerFight, Involved, Lone, Alliance, Owner };
+    Rule m_Rule = Rule::Lone;
+    int m_Id = 0;
+};
+
 /// Which fleets and buildings of a fight area stand on the player's side, the left one of the fight panel.
 class FightUIUtil {
 public:

@@ -157,10 +157,10 @@ void GalaxyFightAreaSliderPanel::RefreshView() {
         mine = self + ally;
         other = enemy;
     } else {
+        const FightSides sides(area);
         for (const Ptr<FightArmyListBase>& group : area.army_list) {
-            EachFleet(*group, [&](const Ptr<ArmyShowInfo>& army) {
-                (FightUIUtil::isMyOrAllyArmy(army, area) ? mine : other) += Power(*army);
-            });
+            EachFleet(*group,
+                      [&](const Ptr<ArmyShowInfo>& army) { (sides.IsMine(*army) ? mine : other) += Power(*army); });
         }
         for (const Ptr<FightBuildListBase>& building : area.build_list) {
             const auto cell = CellAt(building->build_base_list);
