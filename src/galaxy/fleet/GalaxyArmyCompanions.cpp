@@ -21,6 +21,8 @@ constexpr float kSettle = 0.15f;
 constexpr float kFade = 0.6f;
 constexpr int kCullEvery = 15;
 constexpr float kCullBox = 10;
+/// The place in the round of the next label to start: labels that start together look in turn.
+int g_NextCullPhase = 0;
 
 List<Ref<GalaxyFightTarget>> ActiveShips(const Ref<GalaxyObjectArmy>& fleet) {
     if (!fleet) return {};
@@ -152,6 +154,10 @@ void HideUIWhenOutOfCam::Describe(Type<HideUIWhenOutOfCam>& type) {
 }
 
 void HideUIWhenOutOfCam::OnStart() {
+    // A map brings hundreds of objects in a few frames: each looks at its own frame of the round, so that they do not
+    // all hide or show their labels, and have them drawn again, in the same frame.
+    m_Frame = g_NextCullPhase;
+    g_NextCullPhase = (g_NextCullPhase + 1) % kCullEvery;
     m_Camera = Camera::Main();
     m_GalaxyObjectArmy = GetNode()->GetComponent<GalaxyObjectArmy>();
     m_GalaxyObjectSource = GetNode()->GetComponent<GalaxyObjectSource>();

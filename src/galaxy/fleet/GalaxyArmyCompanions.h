@@ -95,7 +95,8 @@ private:
     Ref<Camera> m_Camera;
     Ref<GalaxyObjectArmy> m_GalaxyObjectArmy;
     Ref<GalaxyObjectSource> m_GalaxyObjectSource;
-    int m_Frame = 1;
+    /// Counts the frames; it looks whenever the count comes round.
+    int m_Frame = 0;
 };
 
 } // namespace zen

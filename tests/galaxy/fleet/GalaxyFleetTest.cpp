@@ -1014,6 +1014,26 @@ TEST_F(GalaxyFleetTest, AFleetOutOfSightRestsItsLooksAndComesBackAsIfItHadNeverL
     EXPECT_EQ(drawn(away), 2);
 }
 
+TEST_F(GalaxyFleetTest, LabelsMadeTogetherLookInTurnOnceARound) {
+    // Thirty objects come in one frame, their labels hidden: in the far view each label shows at its object's first
+    // look, two of them a frame, and all within one round of fifteen frames.
+    const Template object("Object", R"(<Node><HideUIWhenOutOfCam uiObject="Panel"/><Node name="Panel"/></Node>)");
+    List<Ref<Node>> labels;
+    for (int i = 0; i < 30; ++i) {
+        const Ref<Node> made = object.Instantiate();
+        labels.Add(made->Find("Panel"));
+        labels.Last()->SetActive(false);
+    }
+    std::vector<int> shownBy;
+    for (int frame = 0; frame < 16; ++frame) {
+        Frame();
+        shownBy.push_back(labels.Where([](const Ref<Node>& label) { return label->ActiveSelf(); }).Count());
+    }
+    for (int frame = 0; frame < 15; ++frame) EXPECT_EQ(shownBy[size_t(frame)], 2 * (frame + 1)) << frame;
+    EXPECT_EQ(shownBy.back(), 30);
+    for (const Ref<Node>& label : labels) label->Parent()->Destroy();
+}
+
 TEST_F(GalaxyFleetManagerTest, AFleetJumpingInIsShownByItsJumpCopiesForThirtyFrames) {
     const Ref<Node> listeners = Template("Listen", "<Node><ListenQusu/><ListenTelport/></Node>").Instantiate();
     Frame();
