@@ -6,6 +6,7 @@
 #include "engine/scene/Scene.h"
 #include "galaxy/camera/CamControler.h"
 #include "galaxy/fleet/GalaxyObjectArmy.h"
+#include "galaxy/fleet/GalaxyObjectArmyFight.h"
 #include "galaxy/interface/GalaxyCutlineView.h"
 #include "galaxy/objects/GalaxyObjectFightArea.h"
 #include "galaxy/scene/GalaxySession.h"
@@ -96,6 +97,14 @@ public:
                        .Count());
     }
     static int Fights() { return int(Scene::FindComponents<GalaxyObjectFightArea>().Count()); }
+    /// Of the fleets that fight, those the camera may see.
+    static int FightingInSight() {
+        return int(Scene::FindComponents<GalaxyObjectArmyFight>()
+                       .Where([](const Ref<GalaxyObjectArmyFight>& fight) {
+                           return fight->lastStatus() == kFighting && fight->inSight();
+                       })
+                       .Count());
+    }
 
 private:
     void Answer(const HeadStruct& request, const Ptr<CsInfo>& reply) {
@@ -229,6 +238,7 @@ void GalaxyFrame(benchmark::State& state) {
     state.counters["fleets"] = galaxy.Fleets();
     state.counters["in sight"] = galaxy.FleetsInSight();
     state.counters["fights"] = galaxy.Fights();
+    state.counters["fighting in sight"] = galaxy.FightingInSight();
 }
 BENCHMARK(GalaxyFrame)->Unit(benchmark::kMillisecond)->Iterations(300);
 

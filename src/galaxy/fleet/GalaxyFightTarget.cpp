@@ -89,6 +89,7 @@ void GalaxyFightTarget::OnEnable() { frame = 0; }
 
 void GalaxyFightTarget::OnDisable() {
     frame = 0;
+    _circling = false;
     _cor.Stop();
     _cor = {};
 }
@@ -106,6 +107,7 @@ void GalaxyFightTarget::Run(Task task) {
 
 void GalaxyFightTarget::followTrans(const Ref<Node>& marker, const Vec3& endPos, bool immediately, bool arrive) {
     if (!GetNode()->IsActive()) return;
+    _circling = false;
     if (arrive) {
         Run(tick3(marker, immediately));
     } else {
@@ -116,7 +118,25 @@ void GalaxyFightTarget::followTrans(const Ref<Node>& marker, const Vec3& endPos,
 void GalaxyFightTarget::attackMove(const Vec3& pos) {
     orgPos = pos;
     if (!GetNode()->IsActive()) return;
+    _circling = true;
+    if (_outOfSight) {
+        _cor.Stop();
+        _cor = {};
+        return;
+    }
     Run(tick2());
+}
+
+void GalaxyFightTarget::SetInSight(bool seen) {
+    if (_outOfSight != seen) return;
+    _outOfSight = !seen;
+    if (!_circling) return;
+    if (!seen) {
+        _cor.Stop();
+        _cor = {};
+    } else if (GetNode()->IsActive()) {
+        Run(tick2());
+    }
 }
 
 Task GalaxyFightTarget::tick(Ref<Node> marker, Vec3 endPos, bool immediately) {
@@ -248,7 +268,7 @@ void GalaxyFightTarget::onHit() {
     const ArmyShowInfo& info = *fleet->data();
     if (info.shiled == 0 || double(info.shiled) / double(std::max<uint64_t>(1, info.total_shiled)) < 0.01) return;
     _lastHitTime = Time::Now();
-    if (_destroyed || !GetNode()->IsActive() || !ObjectPool::HasInstance()) return;
+    if (_destroyed || _outOfSight || !GetNode()->IsActive() || !ObjectPool::HasInstance()) return;
     const Ref<Node> shield = ObjectPool::GetInstance()->getObject("ShieldEffect");
     if (!shield) return;
     shield->SetParent(GetNode(), Keep::Local);

@@ -40,8 +40,12 @@ public:
 
     /// Flies to `marker`: settles on it when `arrive`, else follows it; `immediately` places it in one step.
     void followTrans(const Ref<Node>& marker, const Vec3& endPos, bool immediately, bool arrive);
-    /// Starts circling in the fight round `centerPos`, coming from `pos`.
+    /// Starts circling in the fight round `centerPos`, coming from `pos`; out of sight it waits to be seen first.
     void attackMove(const Vec3& pos);
+    /// Out of the camera's sight a ship of a fight holds still where it is, and takes up circling from there when it is
+    /// seen again; a ship on its way to its mark goes on regardless.
+    void SetInSight(bool seen);
+    bool inSight() const { return !_outOfSight; }
 
     /// The model number it shows; -1 marks an empty place.
     int boatType = 1;
@@ -70,6 +74,9 @@ private:
     Ref<GalaxyObjectArmy> _army;
     bool _armyFound = false;
     bool _destroyed = false;
+    /// Whether its routine is the circling of a fight, and whether that is held while nobody can see it.
+    bool _circling = false;
+    bool _outOfSight = false;
 };
 
 /// A place of a formation: where one ship of it goes.

@@ -222,7 +222,11 @@ void GalaxyObjectArmy::LookAround() {
     const Vec3 here = GetNode()->Position();
     const float reach = Reach();
     m_Sight.Look(m_Camera, {&here, 1}, reach);
-    RestLooks(!m_Sight.Seen() && !isInFight());
+    // The ships of a fight circle its centre rather than keep their places: its looks rest only while neither the
+    // formation's reach nor any ship may be seen, and the fight itself holds while no ship may be.
+    const Ref<GalaxyObjectArmyFight> fights = isInFight() ? fight() : Ref<GalaxyObjectArmyFight>();
+    const bool fightSeen = fights && fights->LookAround(m_Camera, m_ShipSize);
+    RestLooks(!m_Sight.Seen() && !fightSeen);
     if (!movingPath || !movingPath->data) return;
     // The route line is seen wherever some of it lies in the view, however far off the fleet; it starts at the ring.
     const Vec3 ends[] = {here, movingPath->data->targetPos};

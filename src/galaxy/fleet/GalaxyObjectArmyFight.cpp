@@ -22,6 +22,8 @@
 #include "startup/ABLoader.h"
 #include "ui/pools/ObjectPool.h"
 
+#include <array>
+
 namespace zen {
 
 void GalaxyObjectArmyFight::Describe(Type<GalaxyObjectArmyFight>& type) {
@@ -81,6 +83,9 @@ void GalaxyObjectArmyFight::OnDisable() {
     m_FightCell = {};
     StopTasks();
     cors.Clear();
+    m_Armed = false;
+    m_InSight = true;
+    m_Sight = {};
 }
 
 void GalaxyObjectArmyFight::refreshLife(const ArmyShowInfo& info) {
@@ -95,11 +100,14 @@ void GalaxyObjectArmyFight::onArmyChange(const ArmyShowInfo& info) {
     if (info.status == kFighting && _lastStatus != kFighting) {
         StopTasks();
         cors.Clear();
+        m_Armed = false;
         StartTask(showAttack());
     }
     if (info.status != kFighting) {
         StopTasks();
         cors.Clear();
+        m_Armed = false;
+        if (!m_InSight) SetInSight(true);
     }
     _lastStatus = info.status;
     if (!m_bHasReFormation && info.status != kFighting) ReFormation();
@@ -143,7 +151,7 @@ void GalaxyObjectArmyFight::handleMyResult(const FightResult& result) {
         showExplode(*mine);
         updateShowInfo(*mine);
     }
-    if (!fleet->data()) return;
+    if (!fleet->data() || !m_InSight) return;
     const std::string index = fleet->data()->index;
     for (const Ptr<FightTargetInfo>& pair : result.target_info) {
         const Ptr<FightNode>& defence = pair->defence_node;
@@ -170,6 +178,7 @@ void GalaxyObjectArmyFight::RecoverShield(const Ptr<ArmyShowInfo>& info) {
     if (!info || !fleet || !fleet->data() || info->inst_id != fleet->data()->inst_id || info->id != fleet->data()->id)
         return;
     refreshLife(*info);
+    if (!m_InSight) return;
     const Ptr<Template> effect = ABLoader::loadAsset<Template>("huifudun", "galaxy/bundle_galaxy_others_huifudun");
     if (!effect) return;
     for (const Ref<GalaxyFightTarget>& slot : m_pGalaxyFightTargetArray) {
@@ -310,32 +319,71 @@ Ref<Node> GalaxyObjectArmyFight::getBullet(int weaponID) {
     return bullet;
 }
 
-Task GalaxyObjectArmyFight::showAttack() {
-    co_await Wait::NextFrame();
-    for (const TaskHandle& task : cors) task.Stop();
-    cors.Clear();
-    while (!fightNode()) co_await Wait::Seconds(0.5f);
+bool GalaxyObjectArmyFight::LookAround(const Ref<Camera>& camera, float shipSize) {
+    // The ships circle the fight's centre, and held out of sight they span exactly what they will be seen in; the
+    // shots fly between them.
+    std::array<Vec3, kPlaces + 1> points;
+    size_t count = 0;
+    points[count++] = GetNode()->Position();
+    for (const Ref<GalaxyFightTarget>& slot : m_pGalaxyFightTargetArray) {
+        if (count == points.size()) break;
+        if (slot->GetNode()->IsActive()) points[count++] = slot->GetNode()->Position();
+    }
+    m_Sight.Look(camera, {points.data(), count}, shipSize);
+    const bool seen = m_Sight.Seen() && Near();
+    if (seen != m_InSight) SetInSight(seen);
+    return m_Sight.Seen();
+}
+
+void GalaxyObjectArmyFight::SetInSight(bool seen) {
+    m_InSight = seen;
+    for (const Ref<GalaxyFightTarget>& slot : m_pGalaxyFightTargetArray) slot->SetInSight(seen);
+    if (!m_Armed) return;
+    if (seen) {
+        openFire(true);
+    } else {
+        ceaseFire();
+    }
+}
+
+void GalaxyObjectArmyFight::openFire(bool resumed) {
     for (const Ref<GalaxyFightTarget>& slot : m_pGalaxyFightTargetArray) {
         if (!slot->GetNode()->ActiveSelf()) continue;
-        cors.Add(StartTask(checkWeapon(slot)));
+        cors.Add(StartTask(checkWeapon(slot, resumed)));
         cors.Add(StartTask(updateTarget(slot)));
     }
 }
 
-Task GalaxyObjectArmyFight::checkWeapon(Ref<GalaxyFightTarget> slot) {
+void GalaxyObjectArmyFight::ceaseFire() {
+    for (const TaskHandle& task : cors) task.Stop();
+    cors.Clear();
+}
+
+Task GalaxyObjectArmyFight::showAttack() {
+    co_await Wait::NextFrame();
+    ceaseFire();
+    while (!fightNode()) co_await Wait::Seconds(0.5f);
+    m_Armed = true;
+    if (m_InSight) openFire(false);
+}
+
+Task GalaxyObjectArmyFight::checkWeapon(Ref<GalaxyFightTarget> slot, bool resumed) {
     List<Ptr<WeaponEffectVO>> weapons = getWeapons(slot);
     while (weapons.Empty()) {
         co_await Wait::Seconds(0.2f);
         weapons = getWeapons(slot);
     }
-    for (int i = 0; i < weapons.Count(); ++i) StartTask(fire(slot->GetNode(), i, weapons[i]));
+    for (int i = 0; i < weapons.Count(); ++i) cors.Add(StartTask(fire(slot->GetNode(), i, weapons[i], resumed)));
 }
 
-Task GalaxyObjectArmyFight::fire(Ref<Node> ship, int weaponOrder, Ptr<WeaponEffectVO> weapon) {
+Task GalaxyObjectArmyFight::fire(Ref<Node> ship, int weaponOrder, Ptr<WeaponEffectVO> weapon, bool resumed) {
     constexpr float kFirstVolleyLow = 1;
     constexpr float kFirstVolleyHigh = 3;
     while (!Near()) co_await Wait::NextFrame();
-    co_await Wait::Seconds(Random::Range(kFirstVolleyLow, kFirstVolleyHigh));
+    // A fight that comes back into sight takes up its volleys where they might have been, each gun somewhere in its
+    // round, rather than all at once or after the pause of a fight's first shots.
+    co_await Wait::Seconds(resumed ? Random::Range(0.0f, weapon->cd * cdScale())
+                                   : Random::Range(kFirstVolleyLow, kFirstVolleyHigh));
     while (true) {
         while (!Near()) co_await Wait::NextFrame();
         if (!IsActiveAndEnabled() || _lastStatus != kFighting) co_return;
@@ -417,7 +465,7 @@ void GalaxyObjectArmyFight::showExplode(const FightArmyResult& result) {
         const Ref<Node> ship = getBoatByType(model);
         if (!ship) continue;
         ship->SetActive(false);
-        makeFakeBoat(ship, model);
+        if (m_InSight) makeFakeBoat(ship, model);
     }
 }
 

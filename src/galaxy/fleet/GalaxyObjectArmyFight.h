@@ -2,6 +2,7 @@
 
 #include "core/TEvent.h"
 #include "engine/math/Color.h"
+#include "engine/render/Lookout.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Task.h"
 #include "protocol/Records.h"
@@ -10,6 +11,7 @@
 
 namespace zen {
 
+class Camera;
 class GalaxyFightTarget;
 class GalaxyMapInfoVO;
 class GalaxyObjectArmy;
@@ -23,7 +25,9 @@ struct WeaponEffectVO;
 /// first: it rebuilds the ship models when the squad changed, lays the formation out once, and tints the trails.
 /// A fight notice reaches the fleets that it names, each of which picks out its own part: it stores its new record,
 /// blows up the ships it lost, and while it fights its ships fire volleys at the enemy, within the map's bullet
-/// budget and only in the near view. What it shows between two notices is made up; it decides nothing.
+/// budget and only in the near view. What it shows between two notices is made up; it decides nothing, and so a fight
+/// the camera cannot see shows nothing: its ships hold still and hold their fire, and a notice's losses are taken from
+/// it without a wreck, a shot or a glow to show them.
 class GalaxyObjectArmyFight : public Component {
 public:
     static void Describe(Type<GalaxyObjectArmyFight>& type);
@@ -79,6 +83,12 @@ public:
     void refreshNeedShowMineContainer(const ArmyShowInfo& info);
     /// The status of the last record seen.
     int lastStatus() const { return _lastStatus; }
+    /// While it fights, whether the camera may see the fight in the near view, where ships are shown at all.
+    bool inSight() const { return m_InSight; }
+    /// Looks, while the fleet fights, whether the camera may see any of its ships wherever they have flown, each
+    /// reaching `shipSize` from its place, and holds the fight while none may be or the view is far. Gives whether the
+    /// camera may see them, near or far.
+    bool LookAround(const Ref<Camera>& camera, float shipSize);
 
     Ref<Node> squardTrans() const;
     Ref<Node> posDelegate() const;
@@ -97,14 +107,23 @@ protected:
 private:
     Ref<GalaxyObjectArmy> Army() const;
     List<Ref<GalaxyFightTarget>> Slots() const;
-    Task checkWeapon(Ref<GalaxyFightTarget> slot);
+    void SetInSight(bool seen);
+    /// The guns of every ship, and their aim; `resumed` for a fight that comes back into sight.
+    void openFire(bool resumed);
+    void ceaseFire();
+    Task checkWeapon(Ref<GalaxyFightTarget> slot, bool resumed);
     Task updateTarget(Ref<GalaxyFightTarget> me);
-    Task fire(Ref<Node> ship, int weaponOrder, Ptr<WeaponEffectVO> weapon);
+    Task fire(Ref<Node> ship, int weaponOrder, Ptr<WeaponEffectVO> weapon, bool resumed);
     Task subFire(Ref<Node> ship, Ptr<WeaponEffectVO> weapon, Ref<Node> enemeyObj);
     static bool Near();
 
     List<Ref<GalaxyFightTarget>> m_pGalaxyFightTargetArray;
+    /// The guns' and the aiming's tasks.
     List<TaskHandle> cors;
+    Lookout m_Sight;
+    bool m_InSight = true;
+    /// The fight was found on the map: its guns fire while it is in sight.
+    bool m_Armed = false;
     mutable Ref<RefreshGalaxyArmyManager> _refreshGalaxyArmyManager;
     mutable Ref<GalaxyObjectArmy> m_Army;
     /// Of the fight notices' listeners, while enabled.

@@ -772,6 +772,105 @@ TEST_F(GalaxyFightTest, ANoticeReachesOnlyTheFleetsItNamesInTheOrderTheyCame) {
     EXPECT_EQ(told()->index, "77_2");
 }
 
+TEST_F(GalaxyFightTest, AFightOutOfSightHoldsStillAndHoldsItsFireAndTakesItsLossesAsOneInSight) {
+    const auto fightOf = [](const Ref<GalaxyObjectArmy>& fleet) {
+        return fleet->GetNode()->GetComponent<GalaxyObjectArmyFight>();
+    };
+    const auto ships = [](const Ref<GalaxyObjectArmy>& fleet, Search search) {
+        return fleet->GetNode()->Find("squard")->GetComponentsInChildren<GalaxyFightTarget>(search);
+    };
+    const auto places = [&](const Ref<GalaxyObjectArmy>& fleet) {
+        return ships(fleet, Search::All).Map([](const Ref<GalaxyFightTarget>& ship) {
+            return ship->GetNode()->Position();
+        });
+    };
+    const auto left = [&](const Ref<GalaxyObjectArmy>& fleet) {
+        return ships(fleet, Search::Active).Map([](const Ref<GalaxyFightTarget>& ship) {
+            return ship->GetNode()->Name();
+        });
+    };
+    const auto shotsFrom = [](const Ref<GalaxyObjectArmy>& fleet) {
+        return Scene::FindComponents<BaseBullet>()
+            .Where([&](const Ref<BaseBullet>& shot) {
+                return shot->startTrans && shot->startTrans->IsWithin(*fleet->GetNode());
+            })
+            .Count();
+    };
+    const auto wrecks = [] { return Scene::FindComponents<BoatExplodeEffect>().Count(); };
+    const auto drawn = [&](const Ref<GalaxyObjectArmy>& fleet) {
+        return ships(fleet, Search::Active)[0]->GetNode()->GetComponentInChildren<MeshDrawable>(Search::All)->Enabled();
+    };
+    const Vec3 fight = defender->GetNode()->Position();
+    const Ref<Node> camera =
+        Template("Camera", R"(<Node tag="MainCamera" rot="90 0 0"><Camera fieldOfView="40"/></Node>)").Instantiate();
+    camera->SetPosition(fight + Vec3(0, 600, 0));
+    Pass(0.5);
+    ASSERT_TRUE(fightOf(defender)->inSight());
+
+    // Carried far out of the camera's view, the defender's ships stand still and hold their fire within a look or
+    // two; the attacker's, still seen, go on.
+    defender->GetNode()->SetPosition(fight + Vec3(4000, 0, 0));
+    Pass(0.5);
+    EXPECT_FALSE(fightOf(defender)->inSight());
+    EXPECT_TRUE(fightOf(attacker)->inSight());
+    EXPECT_FALSE(drawn(defender));
+    EXPECT_TRUE(drawn(attacker));
+    // The shots it had on their way, now from far away, land or give up.
+    Pass(10);
+    const List<Vec3> held = places(defender);
+    const List<Vec3> going = places(attacker);
+    int fired = 0;
+    for (int i = 0; i < 150; ++i) {
+        Frame();
+        EXPECT_EQ(shotsFrom(defender), 0);
+        fired += shotsFrom(attacker);
+    }
+    EXPECT_EQ(places(defender), held);
+    EXPECT_NE(places(attacker), going);
+    EXPECT_GT(fired, 0);
+
+    // A notice takes a ship from each: the same place empties in both and both records are stored, but only the seen
+    // fight shows a wreck.
+    FightResult result{.fight_area = kArea};
+    for (const Ref<GalaxyObjectArmy>& fleet : {attacker, defender}) {
+        auto after = Share(ArmyShowInfo(*fleet->data()));
+        after->hp = 600;
+        result.army_result.Add(
+            Share(FightArmyResult{.show_info = after, .lose_info = {Share(FightArmyLose{.type = 1, .num = 1})}}));
+    }
+    const int wrecksBefore = wrecks();
+    GalaxyService::GetInstance()->updateFightInfo(Share(std::move(result)));
+    EXPECT_EQ(left(defender).Count(), 2);
+    EXPECT_EQ(left(defender), left(attacker));
+    EXPECT_EQ(wrecks(), wrecksBefore + 1);
+    for (const char* index : {"77_1", "88_1"})
+        EXPECT_EQ(GalaxyService::GetInstance()->getArmyInfoByIndex(index)->hp, 600);
+    Pass(0.2);
+    EXPECT_EQ(left(defender).Count(), 2);
+
+    // Brought back into sight, it circles and fires again, with nothing piled up from while it was away.
+    defender->GetNode()->SetPosition(fight);
+    Pass(0.3);
+    EXPECT_TRUE(fightOf(defender)->inSight());
+    EXPECT_TRUE(drawn(defender));
+    const List<Vec3> back = places(defender);
+    int shots = 0;
+    for (int i = 0; i < 150 && shots == 0; ++i) {
+        Frame();
+        shots = shotsFrom(defender);
+    }
+    EXPECT_GT(shots, 0);
+    EXPECT_NE(places(defender), back);
+    EXPECT_LE(wrecks(), wrecksBefore + 1);
+    EXPECT_EQ(left(defender).Count(), 2);
+
+    // In the far view no fight is in sight.
+    GalaxySession::GetInstance()->SetisNear(false);
+    Pass(0.3);
+    EXPECT_FALSE(fightOf(attacker)->inSight());
+    EXPECT_FALSE(fightOf(defender)->inSight());
+}
+
 TEST_F(GalaxyFleetTest, TheBulletBudgetStretchesTheGapsAndNamesTheBullets) {
     EXPECT_FLOAT_EQ(GalaxyObjectArmyFight::cdScale(), 1);
     const auto weapon = WeaponEffectConfProxy::GetInstance()->GetDataVOByID(0);
