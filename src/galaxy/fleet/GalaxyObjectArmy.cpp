@@ -234,16 +234,21 @@ void GalaxyObjectArmy::LookAround() {
     RestLine(!m_LineSight.Seen());
 }
 
-float GalaxyObjectArmy::Reach() const {
+float GalaxyObjectArmy::Reach() {
     // Ships fly to their places in the formation and stay there; the fleet never turns, and the places turn and scale
-    // with the formation only.
-    float reach = m_Circle ? m_Circle->radius : 0;
-    if (!posDelegate) return reach;
-    const float scale = posDelegate->LocalScale().x;
+    // with the formation only, so the reach is worked out again only when they or the ring changed.
+    const float ring = m_Circle ? m_Circle->radius : 0;
+    const uint32_t places = posDelegate ? posDelegate->SubtreeRevision() : 0;
+    if (m_ReachKnown && places == m_ReachPlaces && ring == m_ReachRing) return m_Reach;
+    m_ReachKnown = true;
+    m_ReachPlaces = places;
+    m_ReachRing = ring;
+    m_Reach = ring;
+    const float scale = posDelegate ? posDelegate->LocalScale().x : 0;
     for (const Ref<GalaxyBoatPosDelegate>& place : boatDelegates) {
-        if (place) reach = std::max(reach, glm::length(place->GetNode()->LocalPosition()) * scale + m_ShipSize);
+        if (place) m_Reach = std::max(m_Reach, glm::length(place->GetNode()->LocalPosition()) * scale + m_ShipSize);
     }
-    return reach;
+    return m_Reach;
 }
 
 void GalaxyObjectArmy::RestLooks(bool rest) {
@@ -264,6 +269,7 @@ void GalaxyObjectArmy::onNewShip(const Ref<Node>& ship) {
         const Bounds bounds = look->WorldBounds();
         m_ShipSize = std::max(m_ShipSize, glm::distance(bounds.Center(), place) + glm::length(bounds.Size()) / 2);
     }
+    m_ReachKnown = false;
     if (m_LooksResting) RestLooksIn(*ship, m_RestingLooks);
 }
 

@@ -157,6 +157,11 @@ protected:
     bool m_LineResting = false;
     /// The farthest any ship model put in reaches from its own place.
     float m_ShipSize = 0;
+    /// The reach last worked out, and what it was worked out from.
+    float m_Reach = 0;
+    bool m_ReachKnown = false;
+    uint32_t m_ReachPlaces = 0;
+    float m_ReachRing = 0;
     /// What was switched off while out of sight, to be switched on again.
     List<Ref<Component>> m_RestingLooks;
     List<Ref<Component>> m_RestingLine;
@@ -167,7 +172,7 @@ private:
     void ShowLine(bool show);
     void LookAround();
     /// How far from the fleet's place its ships and ring reach in formation.
-    float Reach() const;
+    float Reach();
     void RestLooks(bool rest);
     void RestLine(bool rest);
     void ApplyInstanceLook();
