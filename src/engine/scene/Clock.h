@@ -9,6 +9,9 @@ struct Clock {
     /// Times are sums of frame lengths and delays are floats; this much short of a deadline counts as there.
     static constexpr double kTolerance = 1e-6;
 
+    /// The current stage's, made first and let go of last by each stage: no look-up for every reading of the time.
+    static inline Clock* s_Current = nullptr;
+
     void Advance(double realSeconds);
     /// True, once for each fixed step that is due.
     bool TakeFixedStep();

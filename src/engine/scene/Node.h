@@ -288,25 +288,26 @@ private:
     mutable uint64_t m_CheckedAtMove = 0;
     /// Goes up each time the world matrix is worked out, which tells the children theirs is out of date.
     mutable uint32_t m_WorldVersion = 0;
-    /// The parent's version that the world matrix was worked out from, 0 without a parent.
+    /// The parent's version that the world matrix was worked out from, 0 under the top node or without a parent.
     mutable uint32_t m_ParentWorldVersion = kPlacementChanged;
-    uint32_t m_SubtreeRevision = 0;
-    List<Ptr<Node>> m_Children;
-    List<Ptr<Component>> m_Components;
-    detail::Symbol::Link m_Name;
-    detail::Symbol::Link m_Tag;
-
-    Placement m_Placement;
-    Vec2 m_Size;
-    Vec3 m_Euler;
-    mutable Mat4 m_WorldMatrix;
-    mutable Quat m_WorldRotation;
     uint8_t m_Layer = 0;
     bool m_EulerKnown = false;
     bool m_ActiveSelf = true;
     bool m_Active = false;
     bool m_IsTop = false;
     bool m_KeepAcrossScenes = false;
+    // Then all that working out a world matrix reads of the node and its parent, in as few cache lines as they fit.
+    Vec2 m_Size;
+    Placement m_Placement;
+    mutable Mat4 m_WorldMatrix;
+    mutable Quat m_WorldRotation;
+
+    uint32_t m_SubtreeRevision = 0;
+    Vec3 m_Euler;
+    List<Ptr<Node>> m_Children;
+    List<Ptr<Component>> m_Components;
+    detail::Symbol::Link m_Name;
+    detail::Symbol::Link m_Tag;
 };
 
 } // namespace zen

@@ -10,15 +10,31 @@ void Node::Moved() {
 }
 
 // Walks up only as far as the first ancestor checked since the last move, and works out again only what changed.
+// A root's world is its own placement, as the world's top node never moves: the walk ends below the top.
 void Node::RefreshWorld() const {
-    const Node* parent = m_Parent;
+    const Node* parent = m_Parent && !m_Parent->m_IsTop ? m_Parent : nullptr;
     if (parent) parent->CheckWorld();
     if (const uint32_t parentVersion = parent ? parent->m_WorldVersion : 0; m_ParentWorldVersion != parentVersion) {
-        const Mat4 local = Compose(LocalPosition(), m_Placement.rotation, m_Placement.scale);
-        // The world's top node never moves, so its children need no product with it.
-        const bool underTop = !parent || parent->m_IsTop;
-        m_WorldMatrix = underTop ? local : parent->m_WorldMatrix * local;
-        m_WorldRotation = underTop ? m_Placement.rotation : parent->m_WorldRotation * m_Placement.rotation;
+        const Vec3 position = LocalPosition();
+        const Quat& rotation = m_Placement.rotation;
+        const Vec3& scale = m_Placement.scale;
+        const glm::mat3 axes = glm::mat3_cast(rotation);
+        const Vec4 x(axes[0] * scale.x, 0);
+        const Vec4 y(axes[1] * scale.y, 0);
+        const Vec4 z(axes[2] * scale.z, 0);
+        if (!parent) {
+            m_WorldMatrix = {x, y, z, Vec4(position, 1)};
+            m_WorldRotation = rotation;
+        } else {
+            // The parent's matrix times the local one, as a full product would give it, without the terms that a
+            // local matrix's last row of (0, 0, 0, 1) makes nothing: a world matrix keeps that row too.
+            const Mat4& outer = parent->m_WorldMatrix;
+            m_WorldMatrix[0] = outer[0] * x.x + outer[1] * x.y + outer[2] * x.z;
+            m_WorldMatrix[1] = outer[0] * y.x + outer[1] * y.y + outer[2] * y.z;
+            m_WorldMatrix[2] = outer[0] * z.x + outer[1] * z.y + outer[2] * z.z;
+            m_WorldMatrix[3] = outer[0] * position.x + outer[1] * position.y + outer[2] * position.z + outer[3];
+            m_WorldRotation = parent->m_WorldRotation * rotation;
+        }
         m_ParentWorldVersion = parentVersion;
         if (++m_WorldVersion == kPlacementChanged) m_WorldVersion = 0;
     }
@@ -34,8 +50,10 @@ void Node::RefreshSize() {
 }
 
 Vec2 Node::AnchorPoint() const {
-    if (!m_Parent) return {};
-    return ParentSize() * (glm::mix(AnchorMin(), AnchorMax(), Pivot()) - m_Parent->Pivot());
+    // Outside the interface a parent has no rectangle, and its pivot is not worth the look.
+    const Vec2 size = ParentSize();
+    if (size == Vec2()) return {};
+    return size * (glm::mix(AnchorMin(), AnchorMax(), Pivot()) - m_Parent->Pivot());
 }
 
 void Node::SetPlacement(const Placement& placement) {

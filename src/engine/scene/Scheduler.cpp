@@ -119,8 +119,11 @@ void Scheduler::ResumeTasks(Wait::Kind phase) {
     m_Woken.clear();
     waiting.clear();
     // Nothing adds to the walk while it goes: what a resumed task starts, and where it waits next, is filed for the
-    // next round.
-    for (Waiter& waiter : walk) {
+    // next round. The tasks a few places on are asked of memory meanwhile, as the walk's own list holds them.
+    constexpr size_t kAhead = 4;
+    for (size_t i = 0; i < walk.size(); ++i) {
+        if (i + kAhead < walk.size()) __builtin_prefetch(walk[i + kAhead].task.Get());
+        Waiter& waiter = walk[i];
         const Ptr<TaskState>& task = waiter.task;
         if (task->ended) continue;
         bool due = false;

@@ -24,7 +24,9 @@ StageSettings StageSettings::Live() {
 Stage::Stage(const StageSettings& settings) {
     if (g_Current) Fail("there is a stage already");
     g_Current = this;
-    Local<detail::Clock>() = {.settings = settings, .random = RandomSource(settings.seed)};
+    detail::Clock& clock = Local<detail::Clock>();
+    clock = {.settings = settings, .random = RandomSource(settings.seed)};
+    detail::Clock::s_Current = &clock;
     Local<detail::Scheduler>();
     Local<detail::World>();
 }
@@ -33,6 +35,7 @@ Stage::~Stage() {
     Local<detail::World>().Close();
     m_Systems = {};
     while (!m_LocalOrder.Empty()) std::exchange(m_Locals[m_LocalOrder.RemoveLast()], {});
+    detail::Clock::s_Current = nullptr;
     g_Current = nullptr;
 }
 

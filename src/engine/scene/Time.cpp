@@ -7,7 +7,10 @@
 
 namespace zen {
 namespace {
-detail::Clock& TheClock() { return Stage::Local<detail::Clock>(); }
+detail::Clock& TheClock() {
+    detail::Clock* clock = detail::Clock::s_Current;
+    return clock ? *clock : Stage::Local<detail::Clock>();
+}
 } // namespace
 
 void detail::Clock::Advance(double realSeconds) {

@@ -45,12 +45,29 @@ void World::RunStarts() {
     }
 }
 
+// Tens of thousands of components lie all over the heap, and most ticks are short: what the walk will reach a few
+// ticks on is asked of memory while these run. A hook may free no component before the end of the frame, and one
+// that leaves the list leaves a gap, so a place further on holds either a gap or a component still in memory.
 void World::Tick(TickKind tickKind) {
     const int kind = static_cast<int>(tickKind);
     CloseGaps(kind);
     const std::vector<Component*>& components = m_Ticks[kind].components;
+    const auto hook = kTickHooks[kind];
+    constexpr size_t kAhead = 6;
     for (size_t i = 0, count = components.size(); i < count; ++i) {
-        if (Component* component = components[i]) component->RunHook(kTickHooks[kind]);
+        if (i + kAhead < count) {
+            if (const Component* later = components[i + kAhead]) {
+                __builtin_prefetch(later);
+                __builtin_prefetch(reinterpret_cast<const char*>(later) + sizeof(Component));
+            }
+        }
+        Component* component = components[i];
+        if (!component) continue;
+        try {
+            (component->*hook)();
+        } catch (...) {
+            LogCurrentException(component->GetType().Name());
+        }
     }
 }
 

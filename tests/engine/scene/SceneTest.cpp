@@ -160,6 +160,50 @@ TEST_F(SceneTest, ComponentsThatLeaveAndComeBackTickInTheOrderTheyJoined) {
     EXPECT_EQ(updates(), "F:update G:update H:update B:update C:update A:destroy");
 }
 
+/// Does to the others what it is told to from its next update.
+class Meddler : public Tracer {
+public:
+    Action meddle;
+
+private:
+    void OnUpdate() override {
+        Note("update");
+        if (const Action now = std::exchange(meddle, nullptr)) now();
+    }
+};
+
+// The walk looks ahead at the components it will reach: what a hook does to those further on still counts.
+TEST_F(SceneTest, AnUpdateSeesWhatEarlierUpdatesDidToTheList) {
+    List<Ref<Meddler>> meddlers;
+    for (char name = 'A'; name <= 'L'; ++name)
+        meddlers.Add(Node::Create(std::string(1, name))->AddComponent<Meddler>());
+    Step();
+    TakeTrace();
+    const auto at = [&](char name) { return meddlers[name - 'A']; };
+    at('A')->meddle = [&] {
+        at('B')->SetEnabled(false);
+        at('C')->Remove();
+        at('D')->GetNode()->Destroy();
+        at('E')->GetNode()->SetActive(false);
+        at('F')->SetEnabled(false);
+        at('F')->SetEnabled(true);
+        Node::Create("M")->AddComponent<Meddler>();
+    };
+    at('G')->meddle = [&] {
+        at('H')->SetEnabled(false);
+        at('E')->GetNode()->SetActive(true);
+    };
+    Step();
+    EXPECT_EQ(TakeTrace(), "A:update G:update I:update J:update K:update L:update");
+    Step();
+    EXPECT_EQ(TakeTrace(), "A:update G:update I:update J:update K:update L:update F:update E:update M:update");
+    at('B')->SetEnabled(true);
+    at('H')->SetEnabled(true);
+    Step();
+    EXPECT_EQ(TakeTrace(), "A:update G:update I:update J:update K:update L:update F:update E:update M:update B:update "
+                           "H:update");
+}
+
 TEST_F(SceneTest, TimedCallsFireInOrderAndOutliveDeactivation) {
     const auto a = Node::Create("A")->AddComponent<Tracer>();
     const auto b = Node::Create("B")->AddComponent<Tracer>();
@@ -322,6 +366,46 @@ TEST_F(SceneTest, AReadSeesEveryChangeAboveIt) {
             ASSERT_EQ(read->Rotation(), rotation) << "after change " << change;
         }
     }
+}
+
+// A long chain, each link turned, scaled and moved, so that no product is exact by chance: a change to any link, even
+// after the links between it and the leaf were read since, reaches the leaf's next read, and a root's own changes
+// reach its tree.
+TEST_F(SceneTest, AReadOfALeafSeesAChangeAnywhereAboveIt) {
+    List<Ref<Node>> chain;
+    for (int i = 0; i < 12; ++i) {
+        chain.Add(Node::Create("L", i == 0 ? Ref<Node>() : chain.Last()));
+        chain.Last()->SetLocalPosition({1.5f, 0.25f * float(i), -0.5f});
+        chain.Last()->SetLocalEuler({10.0f + float(i), 20.0f, 5.0f * float(i)});
+        chain.Last()->SetLocalScale({1.1f, 0.9f, 1.0f});
+    }
+    const Ref<Node> leaf = chain.Last();
+    const auto expectSeen = [&](const std::string& what) {
+        const auto [matrix, rotation] = WorldFromRoot(*leaf);
+        EXPECT_EQ(leaf->WorldMatrix(), matrix) << what;
+        EXPECT_EQ(leaf->Rotation(), rotation) << what;
+    };
+    expectSeen("at first");
+    for (int depth = 0; depth < chain.Count(); ++depth) {
+        const std::string where = "at depth " + std::to_string(depth);
+        chain[depth]->SetLocalPosition(chain[depth]->LocalPosition() + Vec3(0.5f, -1, 2));
+        // Nodes between are read first, so that they are up to date and the leaf alone is not.
+        for (int between = depth; between < chain.Count() - 1; between += 3) (void)chain[between]->WorldMatrix();
+        expectSeen("moved " + where);
+        chain[depth]->Rotate({0, 15, 0});
+        expectSeen("turned " + where);
+        chain[depth]->SetLocalScale(chain[depth]->LocalScale() * 1.25f);
+        (void)chain[depth]->Rotation();
+        expectSeen("scaled " + where);
+    }
+    const Ref<Node> other = Node::Create("Other");
+    other->SetLocalEuler({0, 90, 0});
+    chain[4]->SetParent(other, Keep::Local);
+    expectSeen("under another root");
+    chain[4]->SetParent(nullptr, Keep::Local);
+    expectSeen("a root itself");
+    chain[4]->SetParent(chain[3], Keep::World);
+    expectSeen("back in its place");
 }
 
 TEST_F(SceneTest, ASceneChangeWaitsForTheEndOfTheFrame) {
