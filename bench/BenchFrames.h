@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/render/Frame.h"
 #include "engine/render/Gl.h"
+#include "engine/render/Picture.h"
 
 #include <benchmark/benchmark.h>
 
@@ -46,20 +47,28 @@ inline double ThreadCpuSeconds() {
 }
 
 /// Our own work for each frame, up to where the driver takes over: `before` (the scene's own motion, such as the
-/// camera's), the step and the making of the draw calls. Reports "p99 ms", "draw calls" and "resident MB".
+/// camera's), the step and the making of the draw calls. Reports "p99 ms", "first ms", "worst ms" (of the others),
+/// "draw calls", "resident MB" and "rasterising frames": those after the first that rasterised a picture on the spot.
 inline void TimeFrames(benchmark::State& state, Engine& engine, const std::function<void()>& before = {}) {
     Frame frame;
     std::vector<double> milliseconds;
+    int rasterising = 0;
     for (auto _ : state) {
+        const uint64_t rasterised = Picture::RasterisedAtOnce();
         const auto begin = std::chrono::steady_clock::now();
         if (before) before();
         engine.Step(1.0 / 30);
         frame.Record();
         milliseconds.push_back(
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count());
+        rasterising += milliseconds.size() > 1 && Picture::RasterisedAtOnce() != rasterised ? 1 : 0;
     }
     state.counters["draw calls"] = double(frame.DrawCalls());
     state.counters["p99 ms"] = Percentile(milliseconds, 0.99);
+    state.counters["first ms"] = milliseconds.empty() ? 0 : milliseconds.front();
+    state.counters["worst ms"] =
+        milliseconds.size() < 2 ? 0 : *std::max_element(milliseconds.begin() + 1, milliseconds.end());
+    state.counters["rasterising frames"] = rasterising;
     state.counters["resident MB"] = ResidentMegabytes();
 }
 

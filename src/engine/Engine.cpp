@@ -6,9 +6,11 @@
 #include "engine/audio/SoundSource.h"
 #include "engine/device/Device.h"
 #include "engine/device/FrameLimiter.h"
+#include "engine/render/PictureRasteriser.h"
 #include "engine/render/RenderComponents.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
+#include "engine/scene/Scene.h"
 #include "engine/text/WorldText.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Interface.h"
@@ -38,6 +40,8 @@ void KeepLargeBlocksApart() {
 #endif
 }
 
+void StopRasterising(const std::string&) { PictureRasteriser::Shared().Stop(); }
+
 } // namespace
 
 Engine::Engine(const EngineSettings& settings) : m_Stage(std::make_unique<Stage>(settings.stage)) {
@@ -54,6 +58,7 @@ Engine::Engine(const EngineSettings& settings) : m_Stage(std::make_unique<Stage>
 
 Engine::~Engine() {
     if (g_Running == this) g_Running = nullptr;
+    PictureRasteriser::Shared().Stop();
     m_Stage->AnnounceQuit();
     m_Stage.reset();
     Guard("preferences", [] { Preferences::Save(); });
@@ -70,6 +75,8 @@ void Engine::AddSystems() {
     InstallInterface(*m_Stage);
     m_Stage->AddSystem(Stage::Phase::Draw, [this] { Show(); });
     m_Stage->AddSystem(Stage::Phase::FrameEnd, [] { Preferences::Save(); });
+    // What the last scene waited for is no longer wanted, mostly; what is still drawn asks again.
+    Scene::OnLoaded().Add(&StopRasterising);
 }
 
 int Engine::FrameRate() { return Stage::Local<Pace>().framesPerSecond; }
@@ -113,7 +120,11 @@ void Engine::Show() {
 
 void Engine::Draw() { GetRenderer().Render(); }
 
+// Pictures drawn at a new scale let another rendition stand in for a frame or two; a screenshot waits for what was
+// asked for and makes the rest at once, so that its pixels do not depend on how fast the rasteriser's thread was.
 Ptr<Texture> Engine::Screenshot() {
+    PictureRasteriser::Shared().Drain();
+    const PictureRasteriser::AtOnce atOnce;
     Draw();
     return m_Renderer->ReadPixels();
 }

@@ -3,13 +3,12 @@
 #include "base/Error.h"
 #include "engine/render/PictureAtlas.h"
 
-#include <SDL_image.h>
 #include <fmt/format.h>
 #include <pugixml.hpp>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
-#include <memory>
 #include <sstream>
 
 namespace zen {
@@ -30,6 +29,14 @@ constexpr float kCoverPixels = 128;
 constexpr int kCoverBand = 4;
 constexpr int kCoverMargin = 2;
 
+/// The longest side of a rendition made at once to stand in, and how much smaller than the one asked for it must
+/// be to be worth it: a small one costs little more than reading the SVG.
+constexpr float kLargestQuickRendition = 64;
+constexpr float kQuickerBy = 2;
+
+std::atomic<uint64_t> g_RasterisedAtOnce{0};
+std::atomic<uint64_t> g_StandIns{0};
+
 constexpr std::string_view kPlaceholderSvg = R"(<svg width="64" height="64">
 <rect width="64" height="64" fill="#F0F"/><path d="M0 0h32v64h32V32H0z" fill="#202"/></svg>)";
 
@@ -40,8 +47,6 @@ constexpr std::string_view kGlowSvg = R"svg(<svg width="100" height="100"><defs>
 <stop offset=".6" stop-color="#FFF" stop-opacity=".1"/><stop offset=".8" stop-color="#FFF" stop-opacity=".025"/>
 <stop offset="1" stop-color="#FFF" stop-opacity="0"/></radialGradient></defs>
 <rect width="100" height="100" fill="url(#g)"/></svg>)svg";
-
-using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
 std::vector<float> Numbers(std::string text) {
     std::replace(text.begin(), text.end(), ',', ' ');
@@ -75,20 +80,8 @@ void SpellOutGradients(pugi::xml_node parent) {
     }
 }
 
-Ptr<Texture> ToTexture(SDL_Surface* loaded, Texture::Wrap wrap) {
-    const Surface original(loaded, SDL_FreeSurface);
-    const Surface rgba(loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0) : nullptr, SDL_FreeSurface);
-    if (!rgba) {
-        Fail("{}", SDL_GetError());
-    }
-    auto* pixels = static_cast<uint8_t*>(rgba->pixels);
-    // SDL does this for one format only, which has its alpha in the same place as ours.
-    static_assert(SDL_PIXELFORMAT_ARGB8888 == SDL_PIXELFORMAT_BGRA32);
-    SDL_PremultiplyAlpha(rgba->w, rgba->h, SDL_PIXELFORMAT_ARGB8888, pixels, rgba->pitch, SDL_PIXELFORMAT_ARGB8888,
-                         pixels, rgba->pitch);
-    Ptr<Texture> texture = New<Texture>(rgba->w, rgba->h, Texture::Format::Rgba, wrap);
-    texture->Write(0, 0, rgba->w, rgba->h, pixels, rgba->pitch);
-    return texture;
+Ptr<Texture> ToTexture(RgbaPixels pixels, Texture::Wrap wrap) {
+    return New<Texture>(pixels.width, pixels.height, std::move(pixels.bytes), wrap);
 }
 
 bool IsBitmap(std::string_view data) { return data.starts_with("\x89PNG") || data.starts_with("\xFF\xD8"); }
@@ -125,7 +118,7 @@ const Ptr<Picture>& Picture::Glow() {
 }
 
 void Picture::ReadBitmap(std::string_view data) {
-    m_Bitmap = ToTexture(IMG_Load_RW(SDL_RWFromConstMem(data.data(), int(data.size())), 1), Texture::Wrap::Clamp);
+    m_Bitmap = ToTexture(PictureRasteriser::Load(data), Texture::Wrap::Clamp);
     m_Bitmap->EnableMipmaps();
     m_Size = {float(m_Bitmap->Width()), float(m_Bitmap->Height())};
 }
@@ -168,18 +161,29 @@ void Picture::ReadSvg(std::string_view text) {
     m_Svg = out.str().substr(kSvgOpening.size());
 }
 
+Picture::~Picture() {
+    for (const Waiting& waiting : m_Waiting) {
+        if (waiting.job) waiting.job->Drop();
+    }
+}
+
+uint64_t Picture::RasterisedAtOnce() { return g_RasterisedAtOnce.load(std::memory_order_relaxed); }
+
+uint64_t Picture::StandIns() { return g_StandIns.load(std::memory_order_relaxed); }
+
+std::string Picture::SizedSvg(float scale) const {
+    const long width = std::max(std::lround(m_Size.x * scale), 1L);
+    const long height = std::max(std::lround(m_Size.y * scale), 1L);
+    return fmt::format("{} width=\"{}\" height=\"{}\"{}", kSvgOpening, width, height, m_Svg);
+}
+
 Ptr<Texture> Picture::Rasterise(float scale, Texture::Wrap wrap) const {
     if (m_Bitmap) {
         Ptr<Texture> copy = New<Texture>(m_Bitmap->Width(), m_Bitmap->Height(), Texture::Format::Rgba, wrap);
         copy->Write(0, 0, m_Bitmap->Width(), m_Bitmap->Height(), m_Bitmap->Pixels().data());
         return copy;
     }
-    const long width = std::max(std::lround(m_Size.x * scale), 1L);
-    const long height = std::max(std::lround(m_Size.y * scale), 1L);
-    const std::string svg = fmt::format("{} width=\"{}\" height=\"{}\"{}", kSvgOpening, width, height, m_Svg);
-    const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> source(SDL_RWFromConstMem(svg.data(), int(svg.size())),
-                                                                    SDL_RWclose);
-    return ToTexture(IMG_LoadSVG_RW(source.get()), wrap);
+    return ToTexture(PictureRasteriser::Load(SizedSvg(scale)), wrap);
 }
 
 float Picture::RenditionScale(float scale) const {
@@ -192,27 +196,84 @@ float Picture::RenditionScale(float scale) const {
     return std::min(RoundScale(scale > smallest ? std::min(scale, largest) : smallest), largest);
 }
 
-PictureRegion Picture::Region(float scale) {
+PictureRegion Picture::Region(float scale) { return RegionAt(RenditionScale(scale), false); }
+
+PictureRegion Picture::RegionOrStandIn(float scale) { return RegionAt(RenditionScale(scale), true); }
+
+PictureRegion Picture::RegionAt(float scale, bool standsIn) {
     if (m_Bitmap) {
         return {m_Bitmap, {}};
     }
-    scale = RenditionScale(scale);
+    if (!m_Waiting.empty()) {
+        TakeFinished();
+    }
+    if (std::optional<PictureRegion> found = Find(scale)) {
+        return *std::move(found);
+    }
+    if (!standsIn || PictureRasteriser::Shared().IsAtOnce()) {
+        return MakeAtOnce(scale);
+    }
+    std::optional<PictureRegion> standIn = Nearest(scale);
+    if (!standIn) {
+        // Rasterising takes about as long as the pixels are many, above the time it takes to read the SVG.
+        const float small = RenditionScale(kLargestQuickRendition / std::max(m_Size.x, m_Size.y));
+        if (small >= scale / kQuickerBy) {
+            return MakeAtOnce(scale);
+        }
+        standIn = MakeAtOnce(small);
+    }
+    g_StandIns.fetch_add(1, std::memory_order_relaxed);
+    AskFor(scale);
+    return *std::move(standIn);
+}
 
+PictureRegion Picture::CoarseRegion(float scale) {
+    int octave = 0;
+    std::frexp(scale * 0.99f, &octave);
+    return RegionOrStandIn(std::min(std::ldexp(1.0f, octave), kLargestCoarseRendition / std::max(m_Size.x, m_Size.y)));
+}
+
+PictureRegion Picture::MakeAtOnce(float scale) {
+    g_RasterisedAtOnce.fetch_add(1, std::memory_order_relaxed);
+    return Keep(scale, Rasterise(scale));
+}
+
+std::optional<PictureRegion> Picture::Find(float scale) {
     PictureAtlas& atlas = PictureAtlas::Shared();
     for (const Rendition& rendition : m_Renditions) {
         if (rendition.scale != scale) continue;
         if (Ptr<Texture> alone = rendition.alone >= 0 ? atlas.Alone(rendition.alone) : nullptr) {
-            return {std::move(alone), rendition.uv, scale};
+            return PictureRegion{std::move(alone), rendition.uv, scale};
         }
-        if (Ptr<Texture> page = atlas.Page(rendition.page)) return {std::move(page), rendition.uv, scale};
+        if (Ptr<Texture> page = atlas.Page(rendition.page)) return PictureRegion{std::move(page), rendition.uv, scale};
     }
+    return std::nullopt;
+}
+
+std::optional<PictureRegion> Picture::Nearest(float scale) {
+    const PictureAtlas& atlas = PictureAtlas::Shared();
+    const Rendition* nearest = nullptr;
+    float nearestDistance = 0;
+    for (const Rendition& rendition : m_Renditions) {
+        const bool kept = rendition.alone >= 0 ? atlas.KeepsAlone(rendition.alone) : bool(atlas.Page(rendition.page));
+        const float distance = std::abs(std::log2(rendition.scale / scale));
+        if (kept && (!nearest || distance < nearestDistance)) {
+            nearest = &rendition;
+            nearestDistance = distance;
+        }
+    }
+    return nearest ? Find(nearest->scale) : std::nullopt;
+}
+
+PictureRegion Picture::Keep(float scale, const Ptr<Texture>& pixels) {
+    PictureAtlas& atlas = PictureAtlas::Shared();
     std::erase_if(m_Renditions, [&](const Rendition& rendition) {
         return rendition.alone >= 0 ? !atlas.KeepsAlone(rendition.alone) : !atlas.Page(rendition.page);
     });
     if (m_Renditions.size() >= kMostRenditions) {
         m_Renditions.erase(m_Renditions.begin());
     }
-    const PictureRegion region = atlas.Add(Rasterise(scale));
+    const PictureRegion region = atlas.Add(pixels);
     const int page = atlas.PageOf(region);
     const int alone = atlas.AloneOf(region);
     if (alone >= 0) {
@@ -222,10 +283,33 @@ PictureRegion Picture::Region(float scale) {
     return {region.texture, region.uv, scale};
 }
 
-PictureRegion Picture::CoarseRegion(float scale) {
-    int octave = 0;
-    std::frexp(scale * 0.99f, &octave);
-    return Region(std::min(std::ldexp(1.0f, octave), kLargestCoarseRendition / std::max(m_Size.x, m_Size.y)));
+void Picture::TakeFinished() {
+    std::erase_if(m_Waiting, [&](Waiting& waiting) {
+        switch (waiting.job ? waiting.job->GetState() : PictureRasteriser::Job::State::Queued) {
+        case PictureRasteriser::Job::State::Queued: return false;
+        case PictureRasteriser::Job::State::Cancelled: return true;
+        case PictureRasteriser::Job::State::Done: break;
+        }
+        RgbaPixels pixels = waiting.job->Take();
+        if (pixels.bytes.empty()) {
+            waiting.job = nullptr;
+            return false;
+        }
+        if (!Find(waiting.scale)) {
+            Keep(waiting.scale, ToTexture(std::move(pixels), Texture::Wrap::Clamp));
+        }
+        return true;
+    });
+}
+
+void Picture::AskFor(float scale) {
+    if (std::any_of(m_Waiting.begin(), m_Waiting.end(),
+                    [&](const Waiting& waiting) { return waiting.scale == scale; })) {
+        return;
+    }
+    if (std::shared_ptr<PictureRasteriser::Job> job = PictureRasteriser::Shared().Ask(SizedSvg(scale))) {
+        m_Waiting.push_back({scale, std::move(job)});
+    }
 }
 
 const PictureCover& Picture::Cover() {

@@ -3,8 +3,10 @@
 #include "engine/assets/AssetLoader.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vec2.h"
+#include "engine/render/PictureRasteriser.h"
 #include "engine/render/Texture.h"
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -61,6 +63,8 @@ struct PictureBorder {
 /// (or one number), `data-pivot="x y"` and `data-pixels-per-unit`.
 class Picture : public Object {
 public:
+    ~Picture() override;
+
     /// Takes SVG text or a PNG or JPEG file. Throws if it is damaged.
     static Ptr<Picture> Decode(std::string name, std::string_view data);
     static Ptr<Picture> FromTexture(std::string name, Ptr<Texture> texture);
@@ -79,14 +83,23 @@ public:
     /// How many of its units a sprite fits in one world unit.
     float PixelsPerUnit() const { return m_PixelsPerUnit; }
 
-    /// A rendition that is sharp at `scale` screen pixels to one unit of the picture.
+    /// A rendition that is sharp at `scale` screen pixels to one unit of the picture, made at once if need be.
     PictureRegion Region(float scale);
+    /// The same, but one that is missing is made on another thread while the nearest one there is stands in (see
+    /// `PictureRasteriser`). A picture that has none yet makes a small one at once to stand in, or, when even that is
+    /// not much quicker, the one asked for.
+    PictureRegion RegionOrStandIn(float scale);
     /// The scale of the rendition that `Region` gives for `scale`.
     float RenditionScale(float scale) const;
     /// The same for things whose size on screen keeps changing: fewer and smaller renditions are made.
     PictureRegion CoarseRegion(float scale);
     /// Worked out once, from a small rendition. A bitmap's is the whole picture.
     const PictureCover& Cover();
+    /// How many renditions were rasterised at once, in the frame that wanted them, so far.
+    static uint64_t RasterisedAtOnce();
+    /// How often another rendition stood in for the one asked for, so far. What keeps what it drew draws again once
+    /// this changed while it drew and `PictureRasteriser::Ended` changes.
+    static uint64_t StandIns();
     /// The picture alone in a repeating, mipmapped texture: for meshes, tiling and scrolling.
     const Ptr<Texture>& Tile();
     /// New pixels that belong to the caller. A bitmap keeps its own size.
@@ -102,8 +115,25 @@ private:
         int alone = -1; ///< When it shares no page.
     };
 
+    /// A rendition waited for.
+    struct Waiting {
+        float scale;
+        std::shared_ptr<PictureRasteriser::Job> job; ///< Null once the job gave no pixels: none is asked for again.
+    };
+
     void ReadSvg(std::string_view text);
     void ReadBitmap(std::string_view data);
+    std::string SizedSvg(float scale) const;
+    /// `scale` is a rendition's scale already.
+    PictureRegion RegionAt(float scale, bool standsIn);
+    std::optional<PictureRegion> Find(float scale);
+    /// The one of the scale nearest to `scale`, if there is any left.
+    std::optional<PictureRegion> Nearest(float scale);
+    PictureRegion Keep(float scale, const Ptr<Texture>& pixels);
+    PictureRegion MakeAtOnce(float scale);
+    /// Keeps what the rasteriser finished, and asks again for what it gave up on.
+    void TakeFinished();
+    void AskFor(float scale);
 
     std::string m_Name;
     std::string m_Svg;
@@ -115,6 +145,7 @@ private:
     float m_PixelsPerUnit = 100;
     std::vector<Rendition> m_Renditions;
     std::optional<PictureCover> m_Cover;
+    std::vector<Waiting> m_Waiting;
 };
 
 template <>

@@ -25,6 +25,16 @@ Texture::Texture(int width, int height, Format format, Wrap wrap)
     ++g_Textures;
 }
 
+Texture::Texture(int width, int height, std::vector<uint8_t> rgba, Wrap wrap) : Texture(1, 1, Format::Rgba, wrap) {
+    if (width < 1 || height < 1 || width > kLargestSide || height > kLargestSide ||
+        rgba.size() != size_t(width) * height * BytesPerPixel()) {
+        Fail("{} bytes are no texture of {} x {} pixels", rgba.size(), width, height);
+    }
+    m_Width = width;
+    m_Height = height;
+    m_Pixels = std::move(rgba);
+}
+
 Texture::~Texture() { --g_Textures; }
 
 int Texture::InstanceCount() { return g_Textures; }

@@ -19,6 +19,8 @@ public:
 
     /// Starts fully transparent.
     Texture(int width, int height, Format format = Format::Rgba, Wrap wrap = Wrap::Clamp);
+    /// Takes over Rgba pixels, packed row by row.
+    Texture(int width, int height, std::vector<uint8_t> rgba, Wrap wrap = Wrap::Clamp);
     ~Texture() override;
 
     /// Textures in memory. For finding leaks.

@@ -2,6 +2,7 @@
 
 #include "base/Error.h"
 #include "engine/render/PictureAtlas.h"
+#include "engine/render/PictureRasteriser.h"
 #include "engine/render/Roster.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Node.h"
@@ -202,8 +203,10 @@ void Canvas::Draw(Painter& painter) {
 bool Canvas::IsUpToDate(const Viewpoint& view) const {
     const Canvas& root = Root();
     const auto unchanged = [](const MaterialUse& use) { return use.material->Version() == use.version; };
+    const PictureRasteriser& rasteriser = PictureRasteriser::Shared();
     return m_BuiltRevision == root.GetNode()->SubtreeRevision() && m_BuiltPixelsPerUnit == PixelsPerUnit() &&
            m_BuiltRetirements == PictureAtlas::Shared().Retirements() &&
+           !(m_DrewStandIns && (m_BuiltJobsEnded != rasteriser.Ended() || rasteriser.IsAtOnce())) &&
            (root.m_Space != Space::World || m_BuiltView == view.worldToClip) &&
            std::ranges::all_of(m_Materials, unchanged);
 }
@@ -222,6 +225,8 @@ bool Canvas::Build(const Viewpoint& view) {
     m_BuiltView = view.worldToClip;
     m_BuiltPixelsPerUnit = PixelsPerUnit();
     m_BuiltRetirements = PictureAtlas::Shared().Retirements();
+    m_BuiltJobsEnded = PictureRasteriser::Shared().Ended();
+    const uint64_t standIns = Picture::StandIns();
     m_SheetsInUse = 0;
     m_HidesAllBehind = false;
     m_Materials.clear();
@@ -241,7 +246,7 @@ bool Canvas::Build(const Viewpoint& view) {
         } else if (keeps && state.node->ParentNode() == own) {
             keeping.reset();
             Branch* last = LastBranchOf(*state.node, nextLast);
-            if (last && Replay(*last, view)) {
+            if (last && !last->drewStandIns && Replay(*last, view)) {
                 m_Branches.push_back(std::move(*last));
                 return false;
             }
@@ -250,6 +255,7 @@ bool Canvas::Build(const Viewpoint& view) {
             branch.revision = state.node->SubtreeRevision();
             branch.widgets.clear();
             branch.drawn.Clear();
+            branch.drewStandIns = false;
             keeping = m_Branches.size() - 1;
         }
         if (state.widget) {
@@ -267,6 +273,7 @@ bool Canvas::Build(const Viewpoint& view) {
     // Lists left over from a larger build would hold on to their textures, and so would branches no longer drawn.
     for (size_t i = m_SheetsInUse; i < m_Sheets.size(); ++i) m_Sheets[i].list.Clear();
     m_LastBranches.clear();
+    m_DrewStandIns = Picture::StandIns() != standIns;
     return true;
 }
 
@@ -275,7 +282,9 @@ void Canvas::KeepWidget(Branch& branch, const CanvasState& state) {
     painter.m_Recording = &branch.drawn;
     const size_t strokes = branch.drawn.strokes.size();
     const size_t materials = m_Materials.size();
+    const uint64_t standIns = Picture::StandIns();
     DrawWidget(*state.widget, state);
+    branch.drewStandIns |= Picture::StandIns() != standIns;
     painter.m_Recording = nullptr;
     const float scale = painter.m_PixelsPerUnit;
     const bool held = painter.m_Held && scale > 0;

@@ -124,6 +124,7 @@ private:
         uint32_t revision = 0;
         std::vector<KeptWidget> widgets;
         WidgetPainter::Recording drawn;
+        bool drewStandIns = false; ///< Such a branch is drawn again rather than copied.
     };
     /// What the walk brings down to the canvas's own node, which its branches were drawn under. Its rectangle goes
     /// with it, as its children's places and sizes follow that without changing themselves.
@@ -174,6 +175,10 @@ private:
     Mat4 m_BuiltView;
     float m_BuiltPixelsPerUnit = 0;
     uint32_t m_BuiltRetirements = 0;
+    /// Whether the last build drew a picture from a rendition that stood in for another, and how many of the
+    /// rasteriser's jobs had ended then: once more have, what they made is drawn.
+    bool m_DrewStandIns = false;
+    uint64_t m_BuiltJobsEnded = 0;
     std::vector<Branch> m_Branches;
     std::vector<Branch> m_LastBranches;
     std::unordered_map<const Node*, size_t> m_LastBranchIndex;

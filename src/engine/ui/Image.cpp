@@ -113,7 +113,7 @@ void Image::Draw(WidgetPainter& painter) {
     if (sliced) return DrawSliced(painter, PartOf(area, part));
 
     PictureRegion region;
-    if (picture) region = picture->Region(painter.PixelsPerUnit() * stretch);
+    if (picture) region = picture->RegionOrStandIn(painter.PixelsPerUnit() * stretch);
     const Paint paint{.texture = region.texture};
     if (round) return DrawSector(painter, paint, area, region.uv);
     painter.AddRect(paint, PartOf(area, part), region.uv.Part(part.x, part.y, part.Max().x, part.Max().y), GetColor());
@@ -139,7 +139,7 @@ void Image::Hold(WidgetPainter& painter, const Rect& area, const Picture* pictur
 
 void Image::DrawSliced(WidgetPainter& painter, const Rect& area) const {
     Picture& picture = *Shown();
-    const PictureRegion region = picture.Region(painter.PixelsPerUnit());
+    const PictureRegion region = picture.RegionOrStandIn(painter.PixelsPerUnit());
     const PictureBorder& border = picture.Border();
     const Vec2 size = picture.Size();
     const auto x = SliceEdges(area.x, area.width, border.left, border.right);

@@ -3,6 +3,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/ParticleEffect.h"
 #include "engine/render/PictureAtlas.h"
+#include "engine/render/PictureRasteriser.h"
 
 #include <gtest/gtest.h>
 
@@ -25,6 +26,115 @@ TEST(Picture, IsRasterisedOnceForEachScaleIntoASharedTexture) {
     EXPECT_EQ(picture->Region(1.1f).uv.left, picture->Region(1.2f).uv.left);
     EXPECT_EQ(picture->Region(1).texture, picture->Region(3).texture);
     EXPECT_EQ(Picture::Decode("thin", "<svg width='400' height='1'/>")->Region(1e9f).texture->Width(), 4096);
+}
+
+/// The pixels of a region, row by row from the top, as a page or a texture of its own holds them.
+std::vector<uint8_t> PixelsOf(const PictureRegion& region) {
+    const Texture& texture = *region.texture;
+    const int left = int(std::lround(region.uv.left * float(texture.Width())));
+    const int top = int(std::lround(region.uv.top * float(texture.Height())));
+    const int width = int(std::lround(WidthOf(region)));
+    const int height = int(std::lround((region.uv.bottom - region.uv.top) * float(texture.Height())));
+    std::vector<uint8_t> pixels;
+    for (int row = top; row < top + height; ++row) {
+        const auto line = texture.Pixels().subspan((size_t(row) * texture.Width() + left) * 4, size_t(width) * 4);
+        pixels.insert(pixels.end(), line.begin(), line.end());
+    }
+    return pixels;
+}
+
+std::vector<uint8_t> PixelsOf(const Texture& texture) { return {texture.Pixels().begin(), texture.Pixels().end()}; }
+
+class PictureInTime : public testing::Test {
+protected:
+    void TearDown() override { m_Rasteriser.Drain(); }
+
+    PictureRasteriser& m_Rasteriser = PictureRasteriser::Shared();
+};
+
+TEST_F(PictureInTime, ANewScaleDrawsFromTheNearestRenditionUntilItsOwnIsMadeOnTheOtherThread) {
+    const Ptr<Picture> picture = Picture::Decode("fade", kFade);
+    const uint64_t atOnce = Picture::RasterisedAtOnce();
+    // None yet: this small one is made at once, as a smaller one would save nothing.
+    EXPECT_NEAR(WidthOf(picture->RegionOrStandIn(1)), 40, 0.01f);
+    EXPECT_EQ(Picture::RasterisedAtOnce(), atOnce + 1);
+
+    m_Rasteriser.Pause();
+    const PictureRasteriser::Counts before = m_Rasteriser.GetCounts();
+    const uint64_t standIns = Picture::StandIns();
+    for (int frame = 0; frame < 3; ++frame) {
+        EXPECT_NEAR(WidthOf(picture->RegionOrStandIn(3)), 40, 0.01f) << frame;
+        EXPECT_NEAR(WidthOf(picture->CoarseRegion(2)), 40, 0.01f) << frame;
+    }
+    EXPECT_EQ(Picture::StandIns(), standIns + 6);
+    // One job for each scale, however often it is drawn.
+    EXPECT_EQ(m_Rasteriser.GetCounts().asked, before.asked + 2);
+
+    m_Rasteriser.Drain();
+    const PictureRegion sharp = picture->RegionOrStandIn(3);
+    EXPECT_NEAR(WidthOf(sharp), 120, 0.01f);
+    EXPECT_NEAR(WidthOf(picture->CoarseRegion(2)), 80, 0.01f);
+    EXPECT_EQ(m_Rasteriser.GetCounts().done, before.done + 2);
+    EXPECT_EQ(Picture::RasterisedAtOnce(), atOnce + 1);
+    // What the thread made is what rasterising at once makes.
+    EXPECT_EQ(PixelsOf(sharp), PixelsOf(*picture->Rasterise(3)));
+
+    // While a frame must not depend on the thread, what is missing is made at once.
+    m_Rasteriser.Pause();
+    const PictureRasteriser::AtOnce waits;
+    EXPECT_NEAR(WidthOf(picture->RegionOrStandIn(1.5f)), 60, 0.01f);
+    EXPECT_EQ(Picture::RasterisedAtOnce(), atOnce + 2);
+}
+
+TEST_F(PictureInTime, APictureWithoutRenditionsStandsInWithASmallOneWhenThatIsMuchQuicker) {
+    const Ptr<Picture> large =
+        Picture::Decode("disc", "<svg width='600' height='600'><circle cx='300' cy='300' r='250' fill='#0F0'/></svg>");
+    m_Rasteriser.Pause();
+    const uint64_t atOnce = Picture::RasterisedAtOnce();
+    const PictureRegion small = large->RegionOrStandIn(1);
+    const int side = int(std::lround(WidthOf(small)));
+    EXPECT_LE(side, 80);
+    EXPECT_GT(PixelsOf(small)[(size_t(side) * side / 2 + side / 2) * 4 + 1], 200);
+    EXPECT_EQ(Picture::RasterisedAtOnce(), atOnce + 1);
+    m_Rasteriser.Drain();
+    const PictureRegion sharp = large->RegionOrStandIn(1);
+    EXPECT_EQ(sharp.texture->Width(), 600);
+    EXPECT_EQ(Picture::RasterisedAtOnce(), atOnce + 1);
+    EXPECT_EQ(PixelsOf(*sharp.texture), PixelsOf(*large->Rasterise(1)));
+}
+
+TEST_F(PictureInTime, TheQueueHoldsAFewJobsAndPassesOverThoseOfPicturesThatWent) {
+    m_Rasteriser.Pause();
+    const PictureRasteriser::Counts before = m_Rasteriser.GetCounts();
+    std::vector<Ptr<Picture>> pictures;
+    for (int i = 0; i < 6; ++i) {
+        pictures.push_back(Picture::Decode("fade", kFade));
+        pictures.back()->RegionOrStandIn(1);
+        pictures.back()->RegionOrStandIn(2);
+    }
+    // Four wait; the jobs of two of them are passed over as their pictures go, the last one too.
+    pictures[1] = nullptr;
+    pictures[3] = nullptr;
+    m_Rasteriser.Drain();
+    PictureRasteriser::Counts after = m_Rasteriser.GetCounts();
+    EXPECT_EQ(after.asked, before.asked + 6);
+    EXPECT_EQ(after.done, before.done + 2);
+    EXPECT_EQ(after.dropped, before.dropped + 2);
+    EXPECT_NEAR(WidthOf(pictures[0]->RegionOrStandIn(2)), 80, 0.01f);
+    // The two turned away ask again when next drawn.
+    EXPECT_NEAR(WidthOf(pictures[5]->RegionOrStandIn(2)), 40, 0.01f);
+    m_Rasteriser.Drain();
+    EXPECT_NEAR(WidthOf(pictures[5]->RegionOrStandIn(2)), 80, 0.01f);
+
+    // Stopped, the thread cancels what waits, and a picture still drawn asks again.
+    m_Rasteriser.Pause();
+    EXPECT_NEAR(WidthOf(pictures[0]->RegionOrStandIn(3)), 80, 0.01f);
+    m_Rasteriser.Stop();
+    after = m_Rasteriser.GetCounts();
+    EXPECT_NEAR(WidthOf(pictures[0]->RegionOrStandIn(3)), 80, 0.01f);
+    EXPECT_EQ(m_Rasteriser.GetCounts().asked, after.asked + 1);
+    m_Rasteriser.Drain();
+    EXPECT_NEAR(WidthOf(pictures[0]->RegionOrStandIn(3)), 120, 0.01f);
 }
 
 TEST(Picture, GradientFractionsSpanTheShape) {

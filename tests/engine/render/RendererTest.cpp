@@ -5,6 +5,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/MeshDrawable.h"
 #include "engine/render/PictureAtlas.h"
+#include "engine/render/PictureRasteriser.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Scene.h"
 #include "support/ExpectError.h"
@@ -75,6 +76,39 @@ TEST_F(Drawing, PicturesAreUprightAndSolidMeshesHideWhatIsBehind) {
     sprite->OwnMaterial()->SetOccluded(Occlusion::None);
     sprite->SetAdditive(true);
     EXPECT_EQ(At(*m_Engine.Screenshot(), 56, 8), 0xFF00FFu);
+}
+
+// A sprite drawn larger shows at once from what its picture has, and sharp once the other thread made it; waited
+// for, it has the pixels of one rasterised on the spot, and a screenshot waits for it.
+TEST_F(Drawing, APictureDrawnLargerStandsInUntilItsRenditionIsMadeAndAScreenshotWaitsForIt) {
+    Show(R"(<Node name="Sprite"><Sprite size="0.25"/></Node>)");
+    const char* const svg = R"(<svg width="64" height="64"><circle cx="32" cy="32" r="29" fill="none"
+        stroke="#FF0" stroke-width="3"/><path d="M8 20h48v4H8z" fill="#0FF"/></svg>)";
+    const Ref<Sprite> sprite = Scene::FindComponent<Sprite>();
+    sprite->SetPicture(Picture::Decode("ring", svg));
+    m_Engine.Draw();
+    PictureRasteriser& rasteriser = PictureRasteriser::Shared();
+    rasteriser.Pause();
+    sprite->SetSize({2, 2});
+    m_Engine.Draw();
+    const auto same = [](const Texture& a, const Texture& b) { return std::ranges::equal(a.Pixels(), b.Pixels()); };
+    const Ptr<Texture> standIn = m_Engine.GetRenderer().ReadPixels();
+    m_Engine.Draw();
+    EXPECT_TRUE(same(*m_Engine.GetRenderer().ReadPixels(), *standIn));
+    rasteriser.Drain();
+    m_Engine.Draw();
+    const Ptr<Texture> drained = m_Engine.GetRenderer().ReadPixels();
+
+    sprite->SetPicture(Picture::Decode("ring", svg));
+    const Ptr<Texture> atOnce = m_Engine.Screenshot();
+    EXPECT_TRUE(same(*drained, *atOnce));
+    EXPECT_FALSE(same(*standIn, *atOnce));
+
+    rasteriser.Pause();
+    sprite->SetSize({1, 1});
+    const Ptr<Texture> smaller = m_Engine.Screenshot();
+    sprite->SetPicture(Picture::Decode("ring", svg));
+    EXPECT_TRUE(same(*smaller, *m_Engine.Screenshot()));
 }
 
 // A busier frame's leftovers must not keep a page of pictures that nothing shows any more.

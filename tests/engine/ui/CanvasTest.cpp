@@ -1,5 +1,6 @@
 #include "engine/ui/Canvas.h"
 #include "engine/render/Frame.h"
+#include "engine/render/PictureRasteriser.h"
 #include "engine/ui/FadeGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InterfaceTest.h"
@@ -140,6 +141,30 @@ TEST_F(CanvasTest, TrianglesAreBuiltAnewOnlyAfterAChange) {
         EXPECT_TRUE(canvas->Build());
     }
     EXPECT_EQ(canvas->VertexCount(), 0u);
+}
+
+// An image that grows draws from the rendition it had until its own is made, and then the canvas draws again.
+TEST_F(CanvasTest, AnImageThatStoodInForItsPictureIsDrawnAgainOnceItsRenditionIsMade) {
+    Show(R"(<Node name="Box" size="50 50"><Image/></Node>)");
+    const Ref<Image> image = At<Image>("Box");
+    const Ptr<Picture> picture =
+        Picture::Decode("disc", "<svg width='50' height='50'><circle cx='25' cy='25' r='20'/></svg>");
+    image->SetPicture(picture);
+    m_Engine.Step();
+    const Ref<Canvas> canvas = At<Canvas>("");
+    canvas->Build();
+    PictureRasteriser& rasteriser = PictureRasteriser::Shared();
+    rasteriser.Pause();
+    const uint64_t standIns = Picture::StandIns();
+    At("Box")->SetSize({150, 150});
+    m_Engine.Step();
+    EXPECT_TRUE(canvas->Build());
+    EXPECT_EQ(Picture::StandIns(), standIns + 1);
+    EXPECT_FALSE(canvas->Build());
+    rasteriser.Drain();
+    EXPECT_TRUE(canvas->Build());
+    EXPECT_EQ(Picture::StandIns(), standIns + 1);
+    EXPECT_FALSE(canvas->Build());
 }
 
 TEST_F(CanvasTest, AWorldCanvasPlacesWhatAChildDrewAgainUntilItChangesOrItsScaleLeavesWhatItHoldsFor) {
