@@ -55,15 +55,18 @@ void GalaxyFightAreaSliderPanel::OnCreate() {
     m_pCanvasGroup->SetBlocksPointer(false);
     m_pCanvasGroup->SetInteractable(false);
     const auto map = GalaxyService::GetInstance();
-    map->Listen(GalaxyService::ON_BATTLE_OBJECT_ARMY_CHANGE, {this, &GalaxyFightAreaSliderPanel::markRefresh});
+    // The bar weighs again whatever fleets changed: it takes the event as it comes, without having the list of them
+    // copied out for it, as a typed handler would (the fights' losses name a hundred fleets, for fifty bars).
+    map->Listen(GalaxyService::ON_BATTLE_OBJECT_ARMY_CHANGE.Name(),
+                {this, &GalaxyFightAreaSliderPanel::onArmiesChange});
     map->Listen(GalaxyService::ON_MAP_INFO_CHANGE, {this, &GalaxyFightAreaSliderPanel::onMapChange});
     m_FightTicket = map->ListenToAreaFights({this, &GalaxyFightAreaSliderPanel::onFightNotice});
 }
 
 void GalaxyFightAreaSliderPanel::OnDestroy() {
     if (const auto map = GalaxyService::Existing()) {
-        map->RemoveEventListener(GalaxyService::ON_BATTLE_OBJECT_ARMY_CHANGE,
-                                 {this, &GalaxyFightAreaSliderPanel::markRefresh});
+        map->RemoveEventListener(GalaxyService::ON_BATTLE_OBJECT_ARMY_CHANGE.Name(),
+                                 {this, &GalaxyFightAreaSliderPanel::onArmiesChange});
         map->RemoveEventListener(GalaxyService::ON_MAP_INFO_CHANGE, {this, &GalaxyFightAreaSliderPanel::onMapChange});
         map->StopListeningToFights(m_FightTicket);
     }

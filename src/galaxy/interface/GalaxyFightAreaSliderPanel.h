@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Ptr.h"
+#include "core/TEvent.h"
 #include "engine/scene/Component.h"
 
 namespace zen {
@@ -31,6 +32,7 @@ private:
     void onMapChange(const List<std::string>& keys);
     void markRefresh() { m_bInvalidate = true; }
     void onFightNotice(const Ptr<FightResult>&) { markRefresh(); }
+    void onArmiesChange(TEvent&) { markRefresh(); }
     /// Tells the map which fight and fleets the bar weighs, so that it hears of their notices.
     void Watch();
 

@@ -211,6 +211,14 @@ TEST_F(FightPanelTest, TheStrengthBarWeighsAgainAfterEachNoticeThatMayChangeIt) 
     notice(9002, "77_1", true);
     EXPECT_EQ(weighs(), (std::pair{5400.0f, 400.0f}));
 
+    // Word that fleets changed, whichever they are, has it weigh again.
+    Fleet(900, 400, "900_1", 6000);
+    GalaxyService::GetInstance()->DispatchEvent(GalaxyService::ON_BATTLE_OBJECT_ARMY_CHANGE, List<std::string>{"77_1"});
+    EXPECT_EQ(weighs(), (std::pair{6400.0f, 400.0f}));
+    Fleet(900, 400, "900_1", 5000);
+    GalaxyService::GetInstance()->DispatchEvent(GalaxyService::ON_BATTLE_OBJECT_ARMY_CHANGE, List<std::string>{});
+    EXPECT_EQ(weighs(), (std::pair{5400.0f, 400.0f}));
+
     // A fleet that joins the fight is heard of as well, and a bar that is gone hears nothing.
     Join(Fleet(700, 300, "700_1", 50));
     bar->InitView(area, Vec3());
