@@ -118,6 +118,8 @@ void GalaxyFightTarget::followTrans(const Ref<Node>& marker, const Vec3& endPos,
 void GalaxyFightTarget::attackMove(const Vec3& pos) {
     orgPos = pos;
     if (!GetNode()->IsActive()) return;
+    // Each record of the fleet asks again; a ship already circling goes on as it was.
+    if (_circling && _cor.IsRunning()) return;
     _circling = true;
     if (_outOfSight) {
         _cor.Stop();

@@ -121,7 +121,10 @@ Ref<RefreshGalaxyArmyManager> GalaxyObjectArmy::refreshGalaxyArmyManager() {
     return _refreshGalaxyArmyManager;
 }
 
-Ref<GalaxyObjectArmyFight> GalaxyObjectArmy::fight() const { return GetNode()->GetComponent<GalaxyObjectArmyFight>(); }
+Ref<GalaxyObjectArmyFight> GalaxyObjectArmy::fight() const {
+    if (!m_Fight) m_Fight = GetNode()->GetComponent<GalaxyObjectArmyFight>();
+    return m_Fight;
+}
 
 Vec3 GalaxyObjectArmy::ToWorld(const Position& pos) const { return Vec3(pos.x, 0, pos.y) + offset; }
 

@@ -102,6 +102,7 @@ protected:
     Vec3 ToWorld(const Position& pos) const;
     const List<Ptr<Picture>>& IconSet() const;
     Color IconColor() const;
+    /// Its fight's part, found once: asked each frame while it fights.
     Ref<GalaxyObjectArmyFight> fight() const;
 
     List<Ptr<Picture>> m_ArmySprites;
@@ -150,6 +151,7 @@ protected:
     Tween _moveTween;
     bool _rotateUnitsBefore = false;
     bool _draging = false;
+    mutable Ref<GalaxyObjectArmyFight> m_Fight;
     Ref<Camera> m_Camera;
     Lookout m_Sight;
     Lookout m_LineSight;
