@@ -120,6 +120,8 @@ void Node::RotateAround(const Vec3& point, const Vec3& axis, float degrees) {
 
 Vec3 Node::ToLocal(const Vec3& worldPoint) const {
     const glm::mat3 axes(WorldMatrix());
+    // Most parents of what moves in the world are neither turned nor scaled.
+    if (axes == glm::mat3(1)) return worldPoint - Position();
     return glm::determinant(axes) == 0 ? Vec3() : glm::inverse(axes) * (worldPoint - Position());
 }
 

@@ -313,6 +313,33 @@ TEST_F(SceneTest, SpaceIsLeftHandedAndReparentingKeepsTheChosenPlace) {
     EXPECT_THROW(parent->SetParent(Node::Create("D", parent)), Error);
 }
 
+// Under a parent that is only moved, as most are, a turned one, a scaled one, and one flattened along an axis, whose
+// children can only lie at its origin.
+TEST_F(SceneTest, APlaceSetInTheWorldIsWhereTheNodeLies) {
+    struct Case {
+        const char* parent;
+        Vec3 euler;
+        Vec3 scale;
+        Vec3 expected;
+    };
+    const Vec3 wanted{7, 1, -4};
+    for (const Case& each : {Case{"moved", {}, {1, 1, 1}, wanted}, Case{"turned", {0, 90, 30}, {1, 1, 1}, wanted},
+                             Case{"scaled", {}, {2, 0.5f, 4}, wanted}, Case{"flat", {}, {1, 0, 1}, {3, -2, 5}}}) {
+        const auto parent = Node::Create(each.parent);
+        parent->SetLocalPosition({3, -2, 5});
+        parent->SetLocalEuler(each.euler);
+        parent->SetLocalScale(each.scale);
+        const auto child = Node::Create("C", parent);
+        child->SetPosition(wanted);
+        EXPECT_TRUE(Near(child->Position(), each.expected)) << each.parent;
+    }
+    const auto moved = Node::Create("Moved");
+    moved->SetLocalPosition({0.1f, 0.2f, 0.3f});
+    const auto child = Node::Create("C", moved);
+    child->SetPosition({5, 6, 7});
+    EXPECT_EQ(child->LocalPosition(), Vec3(5, 6, 7) - Vec3(0.1f, 0.2f, 0.3f));
+}
+
 TEST_F(SceneTest, RectanglesFollowTheirParent) {
     const auto panel = Node::Create("Panel");
     const auto bar = Node::Create("Bar", panel);
