@@ -25,7 +25,7 @@ constexpr std::string_view kSvgOpening = "<svg";
 /// The cover is found on a rendition this many pixels on its longer side, in bands this many of them high, each part
 /// reaching this many of them beyond what shows: a finer rendition read with filtering reaches less than two pixels of
 /// it from a point of the picture.
-constexpr float kCoverPixels = 128;
+constexpr float kCoverPixels = 256;
 constexpr int kCoverBand = 4;
 constexpr int kCoverMargin = 2;
 
