@@ -120,8 +120,9 @@ void GalaxyFightTarget::attackMove(const Vec3& pos) {
     if (!GetNode()->IsActive()) return;
     // Each record of the fleet asks again; a ship already circling goes on as it was.
     if (_circling && _cor.IsRunning()) return;
+    if (!_circling) _circlingSince = Time::Now();
     _circling = true;
-    if (_outOfSight) {
+    if (_outOfSight && Time::Now() - _circlingSince >= kSpreadSeconds) {
         _cor.Stop();
         _cor = {};
         return;
@@ -131,6 +132,7 @@ void GalaxyFightTarget::attackMove(const Vec3& pos) {
 
 void GalaxyFightTarget::SetInSight(bool seen) {
     if (_outOfSight != seen) return;
+    if (!seen && _circling && Time::Now() - _circlingSince < kSpreadSeconds) return;
     _outOfSight = !seen;
     if (!_circling) return;
     if (!seen) {

@@ -43,8 +43,11 @@ public:
     /// Starts circling in the fight round `centerPos`, coming from `pos`; out of sight it waits to be seen first.
     void attackMove(const Vec3& pos);
     /// Out of the camera's sight a ship of a fight holds still where it is, and takes up circling from there when it is
-    /// seen again; a ship on its way to its mark goes on regardless.
+    /// seen again; a ship on its way to its mark goes on regardless. A ship new to a fight first circles for
+    /// `kSpreadSeconds`, flying in from its formation and spreading about the fight, so that a fight first seen later
+    /// looks as though it had gone on; until then it is asked again.
     void SetInSight(bool seen);
+    static constexpr float kSpreadSeconds = 40;
     bool inSight() const { return !_outOfSight; }
 
     /// The model number it shows; -1 marks an empty place.
@@ -77,6 +80,7 @@ private:
     /// Whether its routine is the circling of a fight, and whether that is held while nobody can see it.
     bool _circling = false;
     bool _outOfSight = false;
+    double _circlingSince = 0;
 };
 
 /// A place of a formation: where one ship of it goes.

@@ -331,7 +331,12 @@ bool GalaxyObjectArmyFight::LookAround(const Ref<Camera>& camera, float shipSize
     }
     m_Sight.Look(camera, {points.data(), count}, shipSize);
     const bool seen = m_Sight.Seen() && Near();
-    if (seen != m_InSight) SetInSight(seen);
+    if (seen != m_InSight) {
+        SetInSight(seen);
+    } else if (!seen) {
+        // Ships still spreading about a fight that began unseen hold once they have.
+        for (const Ref<GalaxyFightTarget>& slot : m_pGalaxyFightTargetArray) slot->SetInSight(false);
+    }
     return m_Sight.Seen();
 }
 

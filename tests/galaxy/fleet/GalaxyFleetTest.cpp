@@ -806,6 +806,8 @@ TEST_F(GalaxyFightTest, AFightOutOfSightHoldsStillAndHoldsItsFireAndTakesItsLoss
     camera->SetPosition(fight + Vec3(0, 600, 0));
     Pass(0.5);
     ASSERT_TRUE(fightOf(defender)->inSight());
+    // Ships new to a fight spread about it before they may hold.
+    Pass(GalaxyFightTarget::kSpreadSeconds);
 
     // Carried far out of the camera's view, the defender's ships stand still and hold their fire within a look or
     // two; the attacker's, still seen, go on.
