@@ -1,10 +1,21 @@
 #include "engine/render/Line.h"
 
 #include "base/Numbers.h"
+#include "engine/render/Painter.h"
 
 #include <cstring>
 
 namespace zen {
+namespace {
+
+/// A line of fewer points draws them all.
+constexpr size_t kThinnedFrom = 64;
+/// Points are left out while the segments drawn stay at most this many pixels long at the line's nearest...
+constexpr float kLongestSegment = 4;
+/// ...and at least this many are drawn.
+constexpr size_t kFewestSegments = 16;
+
+} // namespace
 
 void Line::Describe(Type<Line>& type) {
     type.Field("points", &Line::m_Points).Field("local", &Line::m_Local).Field("loop", &Line::m_Loop);
@@ -49,7 +60,7 @@ void Line::Draw(Painter& painter) {
         }
     }
     if (same) {
-        return DrawAlong(painter, m_World, m_Loop, true);
+        return DrawThinned(painter, m_World, true);
     }
 
     static std::vector<Point> moving;
@@ -66,17 +77,63 @@ void Line::Draw(Painter& painter) {
     // Each point is written in place.
     points.resize(count + m_Loop);
     float length = 0;
+    Bounds box;
     for (int i = 0; i < count + m_Loop; ++i) {
         const Vec3& local = given[i % count];
         Point& point = points[i];
         point.position = toWorld ? TransformPoint(*toWorld, local) : local;
         length += i > 0 ? glm::distance(point.position, points[i - 1].position) : 0;
         point.along = length;
+        if (i == 0) {
+            box = Bounds::Around(point.position);
+        } else {
+            box.Include(point.position);
+        }
     }
     for (Point& point : points) {
         point.along = Divide(point.along, length);
     }
-    DrawAlong(painter, points, m_Loop, false);
+    m_Middle = box.Center();
+    m_Reach = glm::length(box.Extents());
+    m_Length = length;
+    DrawThinned(painter, points, false);
+}
+
+int Line::Stride(const Viewpoint& view, size_t pointCount) const {
+    if (pointCount <= kThinnedFrom) {
+        return 1;
+    }
+    const float depth = glm::dot(m_Middle - view.position, view.forward) - m_Reach;
+    if (!view.orthographic && depth <= view.near) {
+        return 1;
+    }
+    const size_t segments = pointCount - 1;
+    const float pixels =
+        m_Length / float(segments) * (view.orthographic ? view.pixelsPerUnit : view.pixelsPerUnit / depth);
+    size_t stride = 1;
+    while (float(stride * 2) * pixels <= kLongestSegment && segments / (stride * 2) >= kFewestSegments) {
+        stride *= 2;
+    }
+    return int(stride);
+}
+
+void Line::DrawThinned(Painter& painter, std::span<const Point> points, bool unchanged) {
+    const int stride = Stride(painter.View(), points.size());
+    unchanged = unchanged && stride == m_Stride;
+    m_Stride = stride;
+    if (stride == 1) {
+        return DrawAlong(painter, points, m_Loop, unchanged);
+    }
+    if (!unchanged) {
+        m_Thinned.clear();
+        for (size_t i = 0; i < points.size(); i += size_t(stride)) {
+            m_Thinned.push_back(points[i]);
+        }
+        if ((points.size() - 1) % size_t(stride) != 0) {
+            m_Thinned.push_back(points.back());
+        }
+    }
+    DrawAlong(painter, m_Thinned, m_Loop, unchanged);
 }
 
 } // namespace zen

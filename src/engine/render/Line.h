@@ -27,6 +27,11 @@ public:
 
 private:
     Vec3 WorldPoint(int index) const;
+    /// Every how many points one is drawn: a long line whose segments are small on screen, at its nearest, draws
+    /// fewer, which look the same.
+    int Stride(const Viewpoint& view, size_t pointCount) const;
+    /// Draws the points, or every `Stride`th of them and the last.
+    void DrawThinned(Painter& painter, std::span<const Point> points, bool unchanged);
 
     List<Vec3> m_Points;
     bool m_Local = false;
@@ -40,6 +45,13 @@ private:
     bool m_WorldKept = false;
     bool m_WorldLoop = false;
     bool m_WorldLocal = false;
+    /// Of the points last worked out: the middle of their box, how far they reach from it and the line's length.
+    Vec3 m_Middle{0};
+    float m_Reach = 0;
+    float m_Length = 0;
+    /// The points drawn last when some were left out, and the stride they were picked with.
+    std::vector<Point> m_Thinned;
+    int m_Stride = 1;
 };
 
 } // namespace zen

@@ -538,6 +538,50 @@ TEST_F(World, ALongBandBuildsOnlyThePartInSight) {
     }
 }
 
+// A circle of many points small on screen draws fewer of them, where it lies; near, it draws them all again, as a
+// circle drawn near for the first time would; out of sight it builds nothing.
+TEST_F(World, ALongLineSmallOnScreenDrawsFewerPointsAndAllOfThemNear) {
+    const Ref<Camera> camera = Make<Camera>({0, 0, -20});
+    List<Vec3> points;
+    for (int i = 0; i <= 1000; ++i) {
+        const float angle = float(i) * 2 * kPi / 1000;
+        points.Add({std::cos(angle), std::sin(angle), 0});
+    }
+    const auto make = [&] {
+        const Ref<Line> line = Make<Line>({});
+        line->SetWidth(0.05f);
+        line->SetPoints(points);
+        return line;
+    };
+    const Ref<Line> line = make();
+    const auto rowsOf = [&] {
+        const uint64_t before = Ribbon::RowsBuilt();
+        const std::vector<DrawList::Vertex> drawn = DrawnVertices();
+        EXPECT_EQ(Ribbon::RowsBuilt() - before, drawn.size() / 4);
+        return drawn;
+    };
+    // Far: the segments are a fraction of a pixel, so a few dozen are drawn, all on the circle.
+    const std::vector<DrawList::Vertex> far = rowsOf();
+    EXPECT_GE(far.size(), 4u * 17);
+    EXPECT_LE(far.size(), 4u * 126);
+    for (const DrawList::Vertex& vertex : far) {
+        EXPECT_NEAR(glm::length(Vec2(vertex.position)), 1, 0.2f);
+    }
+    // Near: every point, as a line first drawn there.
+    camera->GetNode()->SetPosition({0, 0, -2});
+    const std::vector<DrawList::Vertex> near = rowsOf();
+    EXPECT_EQ(near.size(), 4u * 1001);
+    line->GetNode()->Destroy();
+    m_Engine.Step();
+    const Ref<Line> fresh = make();
+    EXPECT_TRUE(Same(rowsOf(), near));
+    // Out of sight, nothing is built; back, it is drawn as before.
+    camera->GetNode()->SetPosition({0, 0, 50});
+    EXPECT_TRUE(rowsOf().empty());
+    camera->GetNode()->SetPosition({0, 0, -2});
+    EXPECT_TRUE(Same(rowsOf(), near));
+}
+
 TEST_F(World, OwnMaterialsAndTheEnvironmentDoNotLeak) {
     const Ref<Sprite> changed = MakeSprite({});
     changed->OwnMaterial()->SetFloat("_Alpha", 0.5f);
