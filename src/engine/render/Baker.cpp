@@ -71,10 +71,6 @@ void Baker::BeginFrame(double seconds) {
     }
     m_Now = seconds;
     m_Baked.remove_if([&](const Baked& baked) { return baked.lastSeen < m_Now - kSecondsKeptUnseen; });
-    if (m_SceneBegins != 0 && m_Frame >= m_SceneBegins) {
-        m_Baked.remove_if([&](const Baked& baked) { return baked.lastFrame < m_SceneBegins; });
-        m_SceneBegins = 0;
-    }
     if (m_Baked.size() > kMostKept) {
         const auto older = [](const Baked& a, const Baked& b) { return a.lastFrame < b.lastFrame; };
         if (const auto oldest = std::min_element(m_Baked.begin(), m_Baked.end(), older); oldest->lastFrame < m_Frame) {
@@ -82,6 +78,13 @@ void Baker::BeginFrame(double seconds) {
         }
     }
     ++m_Frame;
+}
+
+void Baker::EndFrame() {
+    if (m_SceneBegins != 0 && m_Frame >= m_SceneBegins) {
+        m_Baked.remove_if([&](const Baked& baked) { return baked.lastFrame < m_SceneBegins; });
+        m_SceneBegins = 0;
+    }
 }
 
 GpuHandle& Baker::Find(const Material& material, int variant) {

@@ -33,10 +33,12 @@ public:
     /// lets go of its skies after the same time however seldom the screen is drawn; should it go back, what is kept
     /// counts as seen then.
     void BeginFrame(double seconds);
-    /// Another scene is shown from the next frame on: once that frame is drawn, what it did not show goes at once,
-    /// rather than when it was unseen for long enough. The skies and planets of the scene left behind take tens of
-    /// megabytes.
+    /// Another scene is shown from the next frame on: once that frame has baked what it shows, what it did not show
+    /// goes at once, rather than when it was unseen for long enough. The skies and planets of the scene left behind
+    /// take tens of megabytes.
     void BeginScene() { m_SceneBegins = m_Frame + 1; }
+    /// What this frame shows is baked.
+    void EndFrame();
     /// How many textures are kept. For finding leaks.
     size_t Count() const { return m_Baked.size(); }
 

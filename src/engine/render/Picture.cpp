@@ -240,12 +240,14 @@ PictureRegion Picture::MakeAtOnce(float scale) {
 
 std::optional<PictureRegion> Picture::Find(float scale) {
     PictureAtlas& atlas = PictureAtlas::Shared();
-    for (const Rendition& rendition : m_Renditions) {
+    for (Rendition& rendition : m_Renditions) {
         if (rendition.scale != scale) continue;
         if (Ptr<Texture> alone = rendition.alone >= 0 ? atlas.Alone(rendition.alone) : nullptr) {
             return PictureRegion{std::move(alone), rendition.uv, scale};
         }
-        if (Ptr<Texture> page = atlas.Page(rendition.page)) return PictureRegion{std::move(page), rendition.uv, scale};
+        if (Ptr<Texture> page = atlas.Find(rendition.page, rendition.uv)) {
+            return PictureRegion{std::move(page), rendition.uv, scale};
+        }
     }
     return std::nullopt;
 }
@@ -255,7 +257,7 @@ std::optional<PictureRegion> Picture::Nearest(float scale) {
     const Rendition* nearest = nullptr;
     float nearestDistance = 0;
     for (const Rendition& rendition : m_Renditions) {
-        const bool kept = rendition.alone >= 0 ? atlas.KeepsAlone(rendition.alone) : bool(atlas.Page(rendition.page));
+        const bool kept = rendition.alone >= 0 ? atlas.KeepsAlone(rendition.alone) : atlas.Holds(rendition.page);
         const float distance = std::abs(std::log2(rendition.scale / scale));
         if (kept && (!nearest || distance < nearestDistance)) {
             nearest = &rendition;
@@ -268,7 +270,7 @@ std::optional<PictureRegion> Picture::Nearest(float scale) {
 PictureRegion Picture::Keep(float scale, const Ptr<Texture>& pixels) {
     PictureAtlas& atlas = PictureAtlas::Shared();
     std::erase_if(m_Renditions, [&](const Rendition& rendition) {
-        return rendition.alone >= 0 ? !atlas.KeepsAlone(rendition.alone) : !atlas.Page(rendition.page);
+        return rendition.alone >= 0 ? !atlas.KeepsAlone(rendition.alone) : !atlas.Holds(rendition.page);
     });
     if (m_Renditions.size() >= kMostRenditions) {
         m_Renditions.erase(m_Renditions.begin());

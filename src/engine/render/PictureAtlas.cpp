@@ -37,6 +37,11 @@ void WriteWithMargin(Texture& page, int x, int y, const Texture& source) {
     page.Write(x - 1, y - 1, width + 2, height + 2, framed.data());
 }
 
+UvRect UvOf(int x, int y, int width, int height, const Texture& page) {
+    const float side = float(page.Width());
+    return {x / side, (y + height) / side, (x + width) / side, y / side};
+}
+
 } // namespace
 
 PictureAtlas& PictureAtlas::Shared() {
@@ -53,19 +58,45 @@ PictureRegion PictureAtlas::Add(const Ptr<Texture>& pixels) {
     }
 
     ForgetLostPages();
-    Shelf* shelf = FindShelf(width + 2, height + 2);
-    if (!shelf) {
-        StartPage();
-        shelf = FindShelf(width + 2, height + 2);
-    }
-    const int x = shelf->used + 1;
-    const int y = shelf->top + 1;
-    shelf->used += width + 2;
-
+    const auto [left, top] = Room(width + 2, height + 2);
     const Ptr<Texture>& page = m_Pages.back();
-    WriteWithMargin(*page, x, y, *pixels);
-    const float side = float(page->Width());
-    return {page, {x / side, (y + height) / side, (x + width) / side, y / side}};
+    WriteWithMargin(*page, left + 1, top + 1, *pixels);
+    return {page, UvOf(left + 1, top + 1, width, height, *page)};
+}
+
+Ptr<Texture> PictureAtlas::Find(int& number, UvRect& uv) {
+    ForgetLostPages();
+    if (Ptr<Texture> page = Page(number)) {
+        return page;
+    }
+    const auto retired =
+        std::find_if(m_Retired.begin(), m_Retired.end(), [&](const Retired& page) { return page.number == number; });
+    if (retired == m_Retired.end()) {
+        return nullptr;
+    }
+    // The margin comes along.
+    const Ptr<Texture> from = retired->texture;
+    const float side = float(from->Width());
+    const int x = int(std::lround(uv.left * side)) - 1;
+    const int y = int(std::lround(uv.top * side)) - 1;
+    const int width = int(std::lround(uv.right * side)) + 1 - x;
+    const int height = int(std::lround(uv.bottom * side)) + 1 - y;
+    std::vector<uint8_t> framed(size_t(width) * height * kRgba);
+    if (!from->Read(x, y, width, height, framed.data())) {
+        return nullptr;
+    }
+    const auto [left, top] = Room(width, height);
+    const Ptr<Texture>& page = m_Pages.back();
+    page->Write(left, top, width, height, framed.data());
+    number = m_FirstPage + int(m_Pages.size()) - 1;
+    uv = UvOf(left + 1, top + 1, width - 2, height - 2, *page);
+    return page;
+}
+
+bool PictureAtlas::Holds(int number) const {
+    return Page(number) || std::any_of(m_Retired.begin(), m_Retired.end(), [&](const Retired& page) {
+               return page.number == number && !page.texture->IsLost();
+           });
 }
 
 bool PictureAtlas::IsCurrent(const PictureRegion& region) const {
@@ -124,11 +155,29 @@ void PictureAtlas::BeginFrame(double seconds) {
         m_LastRetiring = seconds;
     }
     if (seconds - m_LastRetiring >= kSecondsBetweenRetiring && m_Pages.size() > 1) {
-        m_FirstPage += int(m_Pages.size()) - 1;
-        m_Pages.erase(m_Pages.begin(), m_Pages.end() - 1);
+        Retire(m_Pages.end() - 1);
         m_LastRetiring = seconds;
-        ++m_Retirements;
     }
+    LetGoOfUnused();
+}
+
+void PictureAtlas::BeginScene() {
+    Retire(m_Pages.end());
+    m_Shelves.clear();
+    m_LastRetiring = m_Now;
+}
+
+void PictureAtlas::EndFrame() { LetGoOfUnused(); }
+
+std::pair<int, int> PictureAtlas::Room(int width, int height) {
+    Shelf* shelf = FindShelf(width, height);
+    if (!shelf) {
+        StartPage();
+        shelf = FindShelf(width, height);
+    }
+    const int left = shelf->used;
+    shelf->used += width;
+    return {left, shelf->top};
 }
 
 PictureAtlas::Shelf* PictureAtlas::FindShelf(int width, int height) {
@@ -152,12 +201,29 @@ void PictureAtlas::StartPage() {
     m_Shelves.clear();
 }
 
+void PictureAtlas::Retire(std::vector<Ptr<Texture>>::iterator end) {
+    if (end == m_Pages.begin()) {
+        return;
+    }
+    for (auto page = m_Pages.begin(); page != end; ++page) {
+        m_Retired.push_back({m_FirstPage++, std::move(*page)});
+    }
+    m_Pages.erase(m_Pages.begin(), end);
+    ++m_Retirements;
+}
+
+void PictureAtlas::LetGoOfUnused() {
+    std::erase_if(m_Retired,
+                  [](const Retired& page) { return page.texture.Holder().IsOnlyOwner() || page.texture->IsLost(); });
+}
+
 void PictureAtlas::ForgetLostPages() {
     if (std::none_of(m_Pages.begin(), m_Pages.end(), [](const Ptr<Texture>& page) { return page->IsLost(); })) {
         return;
     }
     m_FirstPage += int(m_Pages.size());
     m_Pages.clear();
+    m_Retired.clear();
     m_Shelves.clear();
     ++m_Retirements;
 }

@@ -6,9 +6,10 @@ namespace zen {
 
 /// Packs small pictures into one large texture so that they can be drawn together.
 ///
-/// Only the newest page takes pictures. A full one stays alive for as long as some draw list uses it, while pictures
-/// that are still wanted move to the new page: what is on screen ends up together and the rest is dropped. A picture
-/// too large to share a page is kept alone for as long as it is asked for lately or something draws with it.
+/// Only the newest page takes pictures. A full one retires and stays alive for as long as some draw list uses it, while
+/// the pictures still asked for are copied to the newest page: what is on screen ends up together, the rest is
+/// dropped, and nothing is rasterised again. A picture too large to share a page is kept alone for as long as it is
+/// asked for lately or something draws with it.
 class PictureAtlas {
 public:
     static PictureAtlas& Shared();
@@ -22,6 +23,12 @@ public:
     int PageOf(const PictureRegion& region) const;
     /// The page of that number while it takes part, or null once it is retired.
     Ptr<Texture> Page(int number) const;
+    /// The page that holds the region at `uv` on the page of that number. One on a retired page that something still
+    /// draws with is copied to the newest page first, and `number` and `uv` then say where it is now. Null if it is
+    /// gone.
+    Ptr<Texture> Find(int& number, UvRect& uv);
+    /// Whether `Find` can still find what lies on the page of that number.
+    bool Holds(int number) const;
     /// The number of a texture that `Add` kept alone, or -1.
     int AloneOf(const PictureRegion& region) const;
     /// The texture kept alone under that number, which counts as asked for now; null once it was let go of.
@@ -33,6 +40,11 @@ public:
     /// goes on while frames are not drawn, so that pages age alike however often the screen is drawn; should it go back
     /// (a new stage starts its clock again), the ageing starts again from there.
     void BeginFrame(double seconds);
+    /// Another scene is shown from this frame on: every page retires, so that what it draws gathers on pages of its
+    /// own and a page that only the scene left behind drew from goes once the frame is recorded.
+    void BeginScene();
+    /// The frame is recorded: a retired page that no draw list holds any more goes.
+    void EndFrame();
     /// How often pages were retired so far. What keeps triangles drawn from the atlas builds them anew when this
     /// changes, so that a retired page is let go even by a view that does not change.
     uint32_t Retirements() const { return m_Retirements; }
@@ -50,13 +62,25 @@ private:
         int used;
     };
 
+    struct Retired {
+        int number;
+        Ptr<Texture> texture;
+    };
+
+    /// Room on the newest page for that many pixels, starting a page if needed: its top left corner.
+    std::pair<int, int> Room(int width, int height);
     Shelf* FindShelf(int width, int height);
     void StartPage();
+    /// Retires the pages before `end`.
+    void Retire(std::vector<Ptr<Texture>>::iterator end);
+    void LetGoOfUnused();
     /// Pages go with the graphics context that holds their pixels; the pictures on them are made again.
     void ForgetLostPages();
 
     std::vector<Ptr<Texture>> m_Pages;
     int m_FirstPage = 0; ///< The number of m_Pages[0].
+    /// Retired pages that draw lists still hold, for copying what is asked for from them.
+    std::vector<Retired> m_Retired;
     std::vector<Shelf> m_Shelves;
     std::vector<Kept> m_Alone;
     int m_NextAlone = 0;

@@ -90,8 +90,15 @@ void ForVisibleFaces(const Mat4& skyToClip, Visit visit) {
 
 void Renderer::Render() {
     m_Figures = {};
-    PictureAtlas::Shared().BeginFrame(Time::Real());
+    PictureAtlas& atlas = PictureAtlas::Shared();
+    if (const int loads = Scene::LoadCount(); loads != m_SceneLoads) {
+        m_SceneLoads = loads;
+        atlas.BeginScene();
+        m_Baker.BeginScene();
+    }
+    atlas.BeginFrame(Time::Real());
     m_Frame.Record();
+    atlas.EndFrame();
     m_Figures.listBytes = m_Frame.StreamBytes();
     BakeWhatIsMissing();
 
@@ -139,10 +146,6 @@ void Renderer::Render() {
 }
 
 void Renderer::BakeWhatIsMissing() {
-    if (const int loads = Scene::LoadCount(); loads != m_SceneLoads) {
-        m_SceneLoads = loads;
-        m_Baker.BeginScene();
-    }
     m_Baker.BeginFrame(Time::Real());
     for (const Frame::Pass& pass : m_Frame.Passes()) {
         if (HasSky(pass)) {
@@ -154,6 +157,8 @@ void Renderer::BakeWhatIsMissing() {
             }
         }
     }
+    m_Baker.EndFrame();
+    m_Figures.bakes = m_Baker.Count();
 }
 
 void Renderer::DrawPass(const Frame::Pass& pass, size_t resolveAt) {

@@ -16,6 +16,8 @@ public:
         int uploads = 0;
         /// What the frame's own lists of flat triangles keep in memory.
         size_t listBytes = 0;
+        /// The skies, planets and stars kept painted after the frame.
+        size_t bakes = 0;
     };
 
     void Render();

@@ -63,6 +63,40 @@ void Texture::Write(int x, int y, int width, int height, const uint8_t* pixels, 
     m_DirtyBottom = std::max(m_DirtyBottom, y + height);
 }
 
+bool Texture::Read(int x, int y, int width, int height, uint8_t* pixels) {
+    if (m_Format != Format::Rgba || x < 0 || y < 0 || width < 0 || height < 0 || width > m_Width - x ||
+        height > m_Height - y) {
+        Fail("{} x {} pixels at ({}, {}) cannot be read from a texture of {} x {}", width, height, x, y, m_Width,
+             m_Height);
+    }
+    const size_t rowBytes = size_t(width) * BytesPerPixel();
+    if (!m_Dropped) {
+        for (int row = 0; row < height; ++row) {
+            std::memcpy(pixels + row * rowBytes, &m_Pixels[(size_t(y + row) * m_Width + x) * BytesPerPixel()],
+                        rowBytes);
+        }
+        return true;
+    }
+    if (IsLost()) {
+        return false;
+    }
+    if (!m_Patches.empty()) {
+        Bind();
+    }
+    // One framebuffer serves every read; the one bound before is bound again.
+    static GpuHandle framebuffer{GpuHandle::Kind::Framebuffer};
+    GLint bound = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &bound);
+    framebuffer.Ensure();
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer.Name());
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, m_Gpu.Name(), 0);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, 0, 0);
+    glBindFramebuffer(GL_FRAMEBUFFER, GLuint(bound));
+    return true;
+}
+
 bool Texture::Bind() {
     const bool created = m_Gpu.Ensure();
     glBindTexture(GL_TEXTURE_2D, m_Gpu.Name());

@@ -35,6 +35,10 @@ public:
     /// Replaces a rectangle, which must lie inside. `pitch` is the bytes from one source row to the next; 0 if packed.
     void Write(int x, int y, int width, int height, const uint8_t* pixels, int pitch = 0);
 
+    /// Copies a rectangle of an Rgba texture out, from memory or, once the pixels were let go of, from the graphics
+    /// card; writes still on their way there go first. False if they went with a lost context.
+    bool Read(int x, int y, int width, int height, uint8_t* pixels);
+
     /// Keeps smaller copies too, for a texture that is seen from afar.
     void EnableMipmaps() { m_Mipmaps = true; }
 

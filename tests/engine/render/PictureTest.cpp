@@ -173,6 +173,50 @@ TEST(PictureAtlas, RetiresAFullPageButKeepsItAliveForItsUsers) {
     EXPECT_TRUE(atlas.IsCurrent(next));
 }
 
+// Once a new scene begins, every page retires; what is still asked for from one that a draw list holds is copied to
+// a new page, margin and all, and what is not is gone with the page once nothing draws from it.
+TEST(PictureAtlas, ANewSceneCopiesWhatItAsksForFromTheRetiredPages) {
+    PictureAtlas atlas;
+    const Ptr<Texture> pixels = New<Texture>(3, 2);
+    std::vector<uint8_t> bytes(3 * 2 * 4);
+    for (size_t i = 0; i < bytes.size(); ++i) bytes[i] = uint8_t(i * 9 + 1);
+    pixels->Write(0, 0, 3, 2, bytes.data());
+    PictureRegion drawn = atlas.Add(pixels);
+    const UvRect unasked = atlas.Add(pixels).uv;
+    const int before = atlas.PageOf(drawn);
+    const auto framed = [](const Texture& page, const UvRect& uv) {
+        const int side = page.Width();
+        const int x = int(uv.left * side) - 1;
+        const int y = int(uv.top * side) - 1;
+        std::vector<uint8_t> out(5 * 4 * 4);
+        for (int row = 0; row < 4; ++row) {
+            std::copy_n(&page.Pixels()[(size_t(y + row) * side + x) * 4], 5 * 4, &out[size_t(row) * 5 * 4]);
+        }
+        return out;
+    };
+    const std::vector<uint8_t> original = framed(*drawn.texture, drawn.uv);
+
+    atlas.BeginScene();
+    atlas.BeginFrame(1);
+    EXPECT_FALSE(atlas.Page(before));
+    EXPECT_TRUE(atlas.Holds(before));
+    int number = before;
+    UvRect uv = drawn.uv;
+    const Ptr<Texture> page = atlas.Find(number, uv);
+    ASSERT_TRUE(page);
+    EXPECT_NE(number, before);
+    EXPECT_EQ(atlas.Page(number), page);
+    EXPECT_EQ(framed(*page, uv), original);
+    EXPECT_EQ(atlas.Find(number, uv), page) << "found where it is now, without another copy";
+
+    drawn = {};
+    atlas.EndFrame();
+    EXPECT_FALSE(atlas.Holds(before));
+    int gone = before;
+    UvRect goneUv = unasked;
+    EXPECT_FALSE(atlas.Find(gone, goneUv));
+}
+
 TEST(Picture, ARenditionOnARetiredPageDoesNotKeepThePageAlive) {
     PictureAtlas& atlas = PictureAtlas::Shared();
     const Ptr<Picture> picture = Picture::Decode("fade", kFade);

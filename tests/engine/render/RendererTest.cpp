@@ -135,6 +135,59 @@ TEST_F(Drawing, ARetiredAtlasPageGoesOnceNoFrameDrawsFromIt) {
     EXPECT_LT(Texture::InstanceCount(), withBothPages);
 }
 
+// A new scene draws from pages of its own, so that the room which the scene left behind took goes with its first
+// frame, rather than some seconds later beside the room of the new one. What the new scene still shows moves to the
+// new page as it is on the old one, without being rasterised again; the skies and planets left behind go too.
+TEST_F(Drawing, ANewSceneKeepsNoPageNorBakeOfTheSceneLeftBehind) {
+    const auto define = [](const char* name, const char* planet) {
+        Scene::Define(name, New<Template>(name, fmt::format(R"(<Scene><Node name="Eye" tag="MainCamera" pos="0 0 -9">
+            <Camera orthographic="true" size="1" background="#000"/></Node>
+            <Node name="Flag" pos="0 0.5 0"><Sprite size="1"/></Node>
+            <Node name="Planet" pos="0 -0.5 0" scale="0.5 0.5 0.5"><MeshDrawable shape="Sphere" material="{}"/></Node>
+            </Scene>)",
+                                                            planet)));
+    };
+    define("Before", "planets/Terran");
+    define("After", "planets/Ice");
+    const Ptr<Picture> flag =
+        Picture::Decode("flag", R"(<svg width="8" height="8"><rect width="8" height="8" fill="#F00"/></svg>)");
+    const auto show = [&](const char* scene) {
+        Scene::Load(scene);
+        m_Engine.Step(0.1);
+        Scene::FindComponent<Sprite>()->SetPicture(flag);
+        return At(*m_Engine.Screenshot(), kSide / 2, kSide / 4);
+    };
+    EXPECT_EQ(show("Before"), 0xFF0000u);
+    EXPECT_EQ(m_Engine.GetRenderer().LastFrame().bakes, 1u);
+    PictureAtlas& atlas = PictureAtlas::Shared();
+    // The sprite shows it 32 pixels wide.
+    PictureRegion drawn = flag->CoarseRegion(4);
+    ASSERT_NEAR((drawn.uv.right - drawn.uv.left) * float(drawn.texture->Width()), 32, 0.01f);
+    const int first = atlas.PageOf(drawn);
+    // Pictures that only this scene showed fill the page, and the last of them starts another.
+    int last = first;
+    for (int filled = 0; last == first; ++filled) {
+        ASSERT_LT(filled, 100);
+        last = atlas.PageOf(Picture::Decode("filler", "<svg width='100' height='100'/>")->Region(4));
+    }
+    // Painted over where it lies, the flag shows whether it was copied or made again.
+    const std::vector<uint8_t> blue = [] {
+        std::vector<uint8_t> pixels(34 * 34 * 4);
+        for (size_t i = 0; i < pixels.size(); i += 4) pixels[i + 2] = pixels[i + 3] = 255;
+        return pixels;
+    }();
+    drawn.texture->Write(int(drawn.uv.left * drawn.texture->Width()) - 1,
+                         int(drawn.uv.top * drawn.texture->Height()) - 1, 34, 34, blue.data());
+    drawn = {};
+    const int withBothPages = Texture::InstanceCount();
+
+    EXPECT_EQ(show("After"), 0x0000FFu);
+    EXPECT_FALSE(atlas.Holds(first));
+    EXPECT_FALSE(atlas.Holds(last));
+    EXPECT_EQ(Texture::InstanceCount(), withBothPages - 1);
+    EXPECT_EQ(m_Engine.GetRenderer().LastFrame().bakes, 1u);
+}
+
 // The atlas's pages and pictures too large for them let go of their pixels once they are on the graphics card.
 // After a busy scene, such as a galaxy's trails, a quieter one does not keep the room that those frames needed.
 TEST_F(Drawing, AQuieterFrameGivesBackTheRoomOfABusierOne) {
@@ -411,7 +464,7 @@ TEST_F(Drawing, ABakeUnseenForHalfAMinuteGoesHoweverFewFramesWereDrawn) {
     EXPECT_EQ(baker.Count(), 0u);
 }
 
-// Once a new scene's first frame is drawn, the skies and planets that it did not show go at once.
+// Once a new scene's first frame has baked what it shows, the skies and planets that it did not show go at once.
 TEST_F(Drawing, ANewSceneKeepsOnlyTheBakesThatItsFirstFrameShows) {
     Show(R"(<Node name="Terran"><MeshDrawable shape="Sphere" material="planets/Terran"/></Node>
             <Node name="Ice"><MeshDrawable shape="Sphere" material="planets/Ice"/></Node>)");
@@ -429,9 +482,11 @@ TEST_F(Drawing, ANewSceneKeepsOnlyTheBakesThatItsFirstFrameShows) {
     baker.BeginScene();
     baker.BeginFrame(0.2);
     baker.Globe(*ice);
-    EXPECT_EQ(baker.Count(), 2u) << "nothing goes before the new scene's first frame was drawn";
-    baker.BeginFrame(0.3);
+    EXPECT_EQ(baker.Count(), 2u) << "nothing goes before the new scene's first frame was baked";
+    baker.EndFrame();
     EXPECT_EQ(baker.Count(), 1u);
+    baker.BeginFrame(0.3);
+    baker.EndFrame();
     baker.BeginFrame(0.4);
     baker.BeginFrame(5);
     EXPECT_EQ(baker.Count(), 1u) << "later frames keep what they do not show for a while, as before";
