@@ -76,8 +76,8 @@ void DrawList::Clear() {
 }
 
 void DrawList::Release() {
-    std::vector<Vertex>().swap(m_Vertices);
-    std::vector<uint32_t>().swap(m_Indices);
+    UnfilledVector<Vertex>().swap(m_Vertices);
+    UnfilledVector<uint32_t>().swap(m_Indices);
     std::vector<Batch>().swap(m_Batches);
     std::vector<DrawVertex>().swap(m_Staging);
     m_Clip.reset();

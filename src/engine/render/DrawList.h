@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Unfilled.h"
 #include "engine/math/Color.h"
 #include "engine/math/Math.h"
 #include "engine/math/Rect.h"
@@ -132,8 +133,9 @@ private:
     void PushFan(std::span<const DrawVertex> corners);
     void PushPolygon(std::span<const DrawVertex> corners);
 
-    std::vector<Vertex> m_Vertices;
-    std::vector<uint32_t> m_Indices;
+    /// Grown by what is about to be written, and so left unfilled.
+    UnfilledVector<Vertex> m_Vertices;
+    UnfilledVector<uint32_t> m_Indices;
     std::vector<Batch> m_Batches;
     std::optional<Edges> m_Clip;
     /// Where the quads and grids that callers make are put together before they are packed. It is kept from call to

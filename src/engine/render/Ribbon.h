@@ -113,7 +113,7 @@ private:
     /// that for as long as neither it nor the view change: `m_Kept`, the runs' rows one after another, as seen from
     /// there.
     std::optional<Sight> m_LastSight;
-    std::vector<DrawList::Vertex> m_Kept;
+    UnfilledVector<DrawList::Vertex> m_Kept;
     bool m_KeptSeen = false;
 };
 
