@@ -37,7 +37,7 @@ void ArrangeNames(benchmark::State& state, bool crowd) {
     const Ref<Node> map = Template("Map", Map(int(state.range(0)), crowd)).Instantiate();
     engine.Step();
     engine.Step();
-    for (auto _ : state) WorldLabel::ArrangeAll();
+    for (auto _ : state) WorldLabel::Arrange();
     int shown = 0;
     for (const Ref<WorldLabel>& label : map->GetComponentsInChildren<WorldLabel>()) shown += label->IsPlaced();
     state.counters["shown"] = shown;

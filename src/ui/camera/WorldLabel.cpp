@@ -169,12 +169,16 @@ void WorldLabel::Fade(bool shown) {
 }
 
 void WorldLabel::ArrangeAll() {
-    static std::vector<Claim> claims;
-    static std::vector<Rect> taken;
     // Every canvas that holds labels asks, and the first of a frame places them all.
     static int64_t arranged = -1;
     if (arranged == Time::Frame()) return;
     arranged = Time::Frame();
+    Arrange();
+}
+
+void WorldLabel::Arrange() {
+    static std::vector<Claim> claims;
+    static std::vector<Rect> taken;
     const std::span<const Ptr<WorldLabel>> labels = Roster<WorldLabel>::All();
     if (labels.empty()) return;
 

@@ -31,8 +31,11 @@ public:
     bool Crowds() const { return m_Crowds; }
     void SetCrowds(bool crowds) { m_Crowds = crowds; }
 
-    /// Places every label for the frame, once the cameras that show them have moved.
+    /// Places every label for the frame, once the cameras that show them have moved; only the first call of a frame
+    /// does, as every canvas that holds labels asks.
     static void ArrangeAll();
+    /// Places every label now, however often they were placed this frame.
+    static void Arrange();
 
 private:
     void OnCreate() override;
