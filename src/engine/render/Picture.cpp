@@ -330,13 +330,18 @@ const PictureCover& Picture::Cover() {
     const std::span<const uint8_t> pixels = small->Pixels();
     m_Cover->finest = scale;
 
-    // Each band's runs of columns that show within the margin of it, the margin added; a run that goes on where the
-    // band before had the same one grows that part down.
+    // Each band's runs of columns that show within the margin of it, the margin added. A run carries on the part
+    // above it when that part meets no other run of the band, the run meets no other part, and widening the part to
+    // take the run in costs at most half the run's own area in clear pixels, nor lays it over any other part: a ring's
+    // sides then take a few tall parts rather than one for each band, each part a quad's corners to set up.
     std::vector<Rect> parts;
     std::vector<uint8_t> shows(static_cast<size_t>(width));
     std::vector<uint8_t> near(static_cast<size_t>(width));
+    std::vector<std::pair<int, int>> runs;
     std::vector<size_t> open, stillOpen;
-    float covered = 0;
+    const auto overlaps = [](float from, float to, float otherFrom, float otherTo) {
+        return from < otherTo && otherFrom < to;
+    };
     for (int top = 0; top < height; top += kCoverBand) {
         const int bottom = std::min(top + kCoverBand, height);
         std::fill(shows.begin(), shows.end(), 0);
@@ -352,9 +357,7 @@ const PictureCover& Picture::Cover() {
             }
             near[size_t(x)] = any;
         }
-        stillOpen.clear();
-        const float y0 = 1 - float(bottom) / float(height);
-        const float y1 = 1 - float(top) / float(height);
+        runs.clear();
         for (int x = 0; x < width;) {
             if (!near[size_t(x)]) {
                 ++x;
@@ -362,20 +365,52 @@ const PictureCover& Picture::Cover() {
             }
             const int first = x;
             while (x < width && near[size_t(x)]) ++x;
-            const Rect run{float(first) / float(width), y0, float(x - first) / float(width), y1 - y0};
-            covered += run.width * run.height;
-            const auto same = std::find_if(
-                open.begin(), open.end(), [&](size_t i) { return parts[i].x == run.x && parts[i].width == run.width; });
-            if (same != open.end()) {
-                parts[*same].height = parts[*same].y + parts[*same].height - y0;
-                parts[*same].y = y0;
-                stillOpen.push_back(*same);
-            } else {
+            runs.emplace_back(first, x);
+        }
+        stillOpen.clear();
+        const float y0 = 1 - float(bottom) / float(height);
+        const float y1 = 1 - float(top) / float(height);
+        for (const auto& [first, last] : runs) {
+            const Rect run{float(first) / float(width), y0, float(last - first) / float(width), y1 - y0};
+            const auto meets = [&](const Rect& part) {
+                return overlaps(part.x, part.x + part.width, run.x, run.x + run.width);
+            };
+            const auto above = std::find_if(open.begin(), open.end(), [&](size_t i) { return meets(parts[i]); });
+            bool carried = false;
+            if (above != open.end() && std::none_of(above + 1, open.end(), [&](size_t i) { return meets(parts[i]); })) {
+                const Rect& part = parts[*above];
+                const auto meetsOther = [&](const std::pair<int, int>& other) {
+                    return other.first != first &&
+                           overlaps(part.x, part.x + part.width, float(other.first) / float(width),
+                                    float(other.second) / float(width));
+                };
+                const float left = std::min(part.x, run.x);
+                const float right = std::max(part.x + part.width, run.x + run.width);
+                const float high = part.y + part.height;
+                const Rect grown{left, y0, right - left, high - y0};
+                const float clear = grown.width * grown.height - part.width * part.height - run.width * run.height;
+                const bool laysOver = std::any_of(parts.begin(), parts.end(), [&](const Rect& other) {
+                    return &other != &part &&
+                           overlaps(grown.x, grown.x + grown.width, other.x, other.x + other.width) &&
+                           overlaps(grown.y, grown.y + grown.height, other.y, other.y + other.height);
+                });
+                if (std::none_of(runs.begin(), runs.end(), meetsOther) && clear <= 0.5f * run.width * run.height &&
+                    !laysOver) {
+                    parts[*above] = grown;
+                    stillOpen.push_back(*above);
+                    carried = true;
+                }
+            }
+            if (!carried) {
                 stillOpen.push_back(parts.size());
                 parts.push_back(run);
             }
         }
         open.swap(stillOpen);
+    }
+    float covered = 0;
+    for (const Rect& part : parts) {
+        covered += part.width * part.height;
     }
     m_Cover->parts = std::move(parts);
     m_Cover->share = covered;

@@ -556,6 +556,7 @@ TEST(DrawingParts, ALargeMostlyClearPictureDrawsWhatShowsAndLooksAsItDoesWhole) 
     const auto cut = pictures("");
     EXPECT_LT(cut.first->Cover().share, 0.5f);
     EXPECT_LT(cut.second->Cover().share, 0.7f);
+    EXPECT_LT(cut.first->Cover().parts.size(), 60u) << "the ring's sides take a few tall parts, not one a band";
 
     const Ptr<Texture> expected = shoot(whole);
     const Ptr<Texture> drawn = shoot(cut);
