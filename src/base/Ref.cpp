@@ -2,35 +2,45 @@
 
 #include "base/EntityCensus.h"
 
-#include <algorithm>
-#include <unordered_map>
-
 namespace zen {
 namespace {
 
+/// A lifeline that also holds its entity's place in the list of those in memory, oldest first, while it is there.
+struct ListedLifeline : detail::Lifeline {
+    ListedLifeline* older = nullptr;
+    ListedLifeline* younger = nullptr;
+    uint64_t serial = 0;
+};
+
 int g_EntityCount = 0;
 uint64_t g_NextSerial = 0;
-
-/// Each entity in memory, with its place in the order of making.
-std::unordered_map<const Entity*, uint64_t>& Living() {
-    static auto& living = *new std::unordered_map<const Entity*, uint64_t>;
-    return living;
-}
+/// The end of that list: an entity joins it as it is made and leaves it as it goes, so the list stays in the order of
+/// making with no search, allocation or table to grow.
+ListedLifeline* g_Youngest = nullptr;
 
 } // namespace
 
 void detail::Watch::Drop(Lifeline* line) {
-    if (--line->watchers == 0) delete line;
+    if (--line->watchers == 0) delete static_cast<ListedLifeline*>(line);
 }
 
-Entity::Entity() : m_Lifeline(new detail::Lifeline{.entity = this}) {
+Entity::Entity() : m_Lifeline(new ListedLifeline{{.entity = this}, g_Youngest, nullptr, g_NextSerial++}) {
     ++g_EntityCount;
-    Living().emplace(this, g_NextSerial++);
+    if (g_Youngest) g_Youngest->younger = static_cast<ListedLifeline*>(m_Lifeline);
+    g_Youngest = static_cast<ListedLifeline*>(m_Lifeline);
 }
 
 Entity::~Entity() {
     --g_EntityCount;
-    Living().erase(this);
+    auto& listed = static_cast<ListedLifeline&>(*m_Lifeline);
+    if (listed.older) listed.older->younger = listed.younger;
+    if (listed.younger) {
+        listed.younger->older = listed.older;
+    } else {
+        g_Youngest = listed.older;
+    }
+    listed.older = nullptr;
+    listed.younger = nullptr;
     m_Lifeline->alive = false;
     m_Lifeline->entity = nullptr;
     detail::Watch::Drop(m_Lifeline);
@@ -41,12 +51,10 @@ int Entity::InstanceCount() { return g_EntityCount; }
 uint64_t EntityCensus::Mark() { return g_NextSerial; }
 
 List<const Entity*> EntityCensus::Since(uint64_t mark) {
-    std::vector<std::pair<uint64_t, const Entity*>> found;
-    for (const auto& [entity, serial] : Living())
-        if (serial >= mark) found.emplace_back(serial, entity);
-    std::ranges::sort(found);
+    const ListedLifeline* first = nullptr;
+    for (const ListedLifeline* line = g_Youngest; line && line->serial >= mark; line = line->older) first = line;
     List<const Entity*> entities;
-    for (const auto& [serial, entity] : found) entities.Add(entity);
+    for (const ListedLifeline* line = first; line; line = line->younger) entities.Add(line->entity);
     return entities;
 }
 

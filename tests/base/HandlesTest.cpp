@@ -1,3 +1,4 @@
+#include "base/EntityCensus.h"
 #include "base/Multicast.h"
 #include "base/Value.h"
 #include "support/ExpectError.h"
@@ -42,6 +43,29 @@ TEST(Ref, TestsFalseOnceDestroyedAndThrowsOnceFreed) {
     late = nullptr;
     EXPECT_THROW(ship->Repair(), Error);
     EXPECT_FALSE(ship.Lock());
+}
+
+TEST(EntityCensus, ListsThoseStillInMemorySinceAMarkOldestFirst) {
+    Ptr<Ship> before = New<Ship>();
+    const uint64_t mark = EntityCensus::Mark();
+    Ptr<Ship> first = New<Ship>();
+    Ptr<Ship> second = New<Ship>();
+    Ptr<Ship> third = New<Ship>();
+    const Ref<Ship> watched = second;
+    EXPECT_THAT(EntityCensus::Since(mark), testing::ElementsAre(first.Get(), second.Get(), third.Get()));
+
+    // Leaving from the middle, the end and the start, watched or not.
+    second = nullptr;
+    EXPECT_THAT(EntityCensus::Since(mark), testing::ElementsAre(first.Get(), third.Get()));
+    third = nullptr;
+    Ptr<Ship> fourth = New<Ship>();
+    EXPECT_THAT(EntityCensus::Since(mark), testing::ElementsAre(first.Get(), fourth.Get()));
+    first = nullptr;
+    EXPECT_THAT(EntityCensus::Since(mark), testing::ElementsAre(fourth.Get()));
+    fourth = nullptr;
+    EXPECT_THAT(EntityCensus::Since(mark), testing::IsEmpty());
+    EXPECT_FALSE(watched.Lock());
+    EXPECT_THAT(EntityCensus::Since(0), testing::Contains(before.Get()));
 }
 
 TEST(Delegate, ComparesByTargetAndMethod) {
