@@ -35,7 +35,6 @@ constexpr float kSettledDegrees = 2;
 constexpr float kRampSeconds = 2;
 constexpr float kAtOnce = 100000;
 constexpr float kShieldPause = 0.35f;
-constexpr int kNearFarEvery = 10;
 
 Vec3 Flat(Vec3 v) {
     v.y = 0;
@@ -57,6 +56,53 @@ float HeadingOf(const Mat4& world) {
 }
 
 } // namespace
+
+/// The enabled ships, in as many turns as there are frames between two looks at one ship: each frame takes the next
+/// turn, so that a ship is looked at in the first frame after it is enabled and every so many frames from then on,
+/// without a hook of its own each frame for thousands of ships. A look switches the ship's model on in the near view
+/// only, and reads no more than the ship's node and its model's.
+struct ShipRoster {
+    static constexpr int kTurns = 10;
+
+    /// A ship's node stays the same while it is enabled, and outlives that.
+    struct Entry {
+        GalaxyFightTarget* ship;
+        Node* node;
+    };
+
+    ShipRoster() { Stage::Current().AddSystem(Stage::Phase::Input, {this, &ShipRoster::Look}); }
+
+    void Add(GalaxyFightTarget& ship) {
+        std::vector<Entry>& turn = turns[next];
+        ship._rosterTurn = next;
+        ship._rosterSlot = static_cast<int>(turn.size());
+        turn.push_back({&ship, ship.GetNode().Get()});
+    }
+
+    /// Leaves a gap, closed when its turn next comes.
+    void Remove(GalaxyFightTarget& ship) {
+        turns[ship._rosterTurn][ship._rosterSlot] = {};
+        ship._rosterTurn = ship._rosterSlot = -1;
+    }
+
+    void Look() {
+        std::vector<Entry>& turn = turns[next];
+        next = (next + 1) % kTurns;
+        std::erase_if(turn, [](const Entry& entry) { return !entry.ship; });
+        for (size_t i = 0; i < turn.size(); ++i) turn[i].ship->_rosterSlot = static_cast<int>(i);
+        if (!GalaxySession::HasInstance()) return;
+        const bool near = GalaxySession::GetInstance()->isNear();
+        // Switching a model may enable or disable ships, which join another turn or leave a gap in this one.
+        for (size_t i = 0; i < turn.size(); ++i) {
+            if (!turn[i].ship) continue;
+            const List<Ptr<Node>>& children = turn[i].node->Children();
+            if (!children.Empty() && children[0]->ActiveSelf() != near) children[0]->SetActive(near);
+        }
+    }
+
+    std::vector<Entry> turns[kTurns];
+    int next = 0;
+};
 
 void GalaxyFightTarget::Describe(Type<GalaxyFightTarget>& type) {
     type.Field("boatType", &GalaxyFightTarget::boatType)
@@ -85,19 +131,13 @@ Ref<GalaxyObjectArmy> GalaxyFightTarget::army() {
     return _army;
 }
 
-void GalaxyFightTarget::OnEnable() { frame = 0; }
+void GalaxyFightTarget::OnEnable() { Stage::Local<ShipRoster>().Add(*this); }
 
 void GalaxyFightTarget::OnDisable() {
-    frame = 0;
+    if (_rosterTurn >= 0) Stage::Local<ShipRoster>().Remove(*this);
     _circling = false;
     _cor.Stop();
     _cor = {};
-}
-
-void GalaxyFightTarget::OnUpdate() {
-    if (frame++ % kNearFarEvery != 0) return;
-    if (GalaxySession::HasInstance() && GetNode()->ChildCount() > 0)
-        GetNode()->Child(0)->SetActive(GalaxySession::GetInstance()->isNear());
 }
 
 void GalaxyFightTarget::Run(Task task) {

@@ -64,7 +64,6 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override { _destroyed = true; }
-    void OnUpdate() override;
     void Run(Task task);
     Task tick(Ref<Node> marker, Vec3 endPos, bool immediately);
     Task tick2();
@@ -72,7 +71,10 @@ private:
 
     TaskHandle _cor;
     float _realMoveSpd = 0;
-    int frame = 0;
+    /// Its place in the roster of ships while enabled, else -1: its model is shown in the near view only, looked at
+    /// every few frames.
+    int _rosterTurn = -1;
+    int _rosterSlot = -1;
     double _lastHitTime = -1000;
     Ref<GalaxyObjectArmy> _army;
     bool _armyFound = false;
@@ -81,6 +83,8 @@ private:
     bool _circling = false;
     bool _outOfSight = false;
     double _circlingSince = 0;
+
+    friend struct ShipRoster;
 };
 
 /// A place of a formation: where one ship of it goes.

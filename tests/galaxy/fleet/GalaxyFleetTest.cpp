@@ -873,6 +873,51 @@ TEST_F(GalaxyFightTest, AFightOutOfSightHoldsStillAndHoldsItsFireAndTakesItsLoss
     EXPECT_FALSE(fightOf(defender)->inSight());
 }
 
+TEST_F(GalaxyFleetTest, AShipShowsItsModelInTheNearViewOnlyWithinTenFrames) {
+    const Ref<Node> session = Template("Session", "<Node><GalaxySession/></Node>").Instantiate();
+    const Ref<Node> root = Template("Ships", R"(<Node>
+  <Node name="Early"><GalaxyFightTarget/><Node name="Model" active="false"/></Node>
+  <Node name="Later" active="false"><GalaxyFightTarget/><Node name="Model"/></Node>
+  <Node name="Empty"><GalaxyFightTarget/></Node>
+</Node>)")
+                               .Instantiate();
+    const Ref<Node> early = root->Find("Early/Model");
+    const Ref<Node> later = root->Find("Later/Model");
+    GalaxySession::GetInstance()->SetisNear(true);
+    Frame();
+    EXPECT_TRUE(early->ActiveSelf()) << "a ship is looked at in its first frame";
+    // Three frames on, another ship is enabled: each is looked at every tenth frame from its first.
+    for (int i = 0; i < 3; ++i) Frame();
+    root->Find("Later")->SetActive(true);
+    GalaxySession::GetInstance()->SetisNear(false);
+    Frame();
+    EXPECT_FALSE(later->ActiveSelf());
+    EXPECT_TRUE(early->ActiveSelf());
+    for (int i = 0; i < 5; ++i) Frame();
+    EXPECT_TRUE(early->ActiveSelf()) << "nine frames after its last look";
+    Frame();
+    EXPECT_FALSE(early->ActiveSelf());
+
+    // Something else hides a model (a warp does); the next look in the near view shows it again. A ship disabled and
+    // enabled again is looked at in its first frame back, and a disabled one not at all.
+    GalaxySession::GetInstance()->SetisNear(true);
+    root->Find("Later")->SetActive(false);
+    root->Find("Later")->SetActive(true);
+    root->Find("Early")->SetActive(false);
+    Frame();
+    EXPECT_TRUE(later->ActiveSelf());
+    EXPECT_FALSE(early->ActiveSelf());
+    later->SetActive(false);
+    for (int i = 0; i < 9; ++i) Frame();
+    EXPECT_FALSE(later->ActiveSelf());
+    Frame();
+    EXPECT_TRUE(later->ActiveSelf());
+    EXPECT_FALSE(early->ActiveSelf());
+    session->Destroy();
+    root->Destroy();
+    Frame();
+}
+
 TEST_F(GalaxyFleetTest, TheBulletBudgetStretchesTheGapsAndNamesTheBullets) {
     EXPECT_FLOAT_EQ(GalaxyObjectArmyFight::cdScale(), 1);
     const auto weapon = WeaponEffectConfProxy::GetInstance()->GetDataVOByID(0);
