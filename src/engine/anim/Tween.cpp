@@ -61,12 +61,24 @@ struct TweenState {
         for (int i = members.Count() - 1; i >= 0; --i) members[i].tween->ShowInSequence(-1);
     }
 
+    /// True if showing that time would be the end, as its settings stand.
+    bool EndsBy(double time) const {
+        const double played = time - delay + Clock::kTolerance;
+        return played >= 0 && played >= PlayTime();
+    }
+
     void AdvanceTo(double time) {
         elapsed = time;
         bool finished = false;
-        const Action callback = onComplete;
+        // The callback is the one set before the last step, which may set another; only a step that ends needs it,
+        // and a tween goes on for many frames before the one that ends it.
+        Action callback;
+        const bool ending = EndsBy(time);
+        if (ending) callback = onComplete;
         if (!target || !Guard("tween", [&] { finished = Seek(time); })) ended = true;
         if (!finished || std::exchange(ended, true)) return;
+        // A step that stretched the tween to end now, against its settings before, calls what it left.
+        if (!ending) callback = onComplete;
         if (callback) Guard("the end of a tween", callback);
     }
 
@@ -114,10 +126,13 @@ struct Tweens {
     }
 
     void Advance() {
+        // The clock's steps stay the same through the frame.
+        const double delta = Time::Delta();
+        const double realDelta = Time::RealDelta();
         for (const Ptr<TweenState>& tween : playing) {
             if (!tween->target) tween->ended = true;
             if (tween->ended || tween->paused || tween->inSequence) continue;
-            tween->AdvanceTo(tween->elapsed + (tween->realTime ? Time::RealDelta() : Time::Delta()));
+            tween->AdvanceTo(tween->elapsed + (tween->realTime ? realDelta : delta));
         }
         for (const Ptr<TweenState>& tween : playing) {
             if (tween->ended) tween->Release();
