@@ -119,10 +119,18 @@ void Scheduler::ResumeTasks(Wait::Kind phase) {
     m_Woken.clear();
     waiting.clear();
     // Nothing adds to the walk while it goes: what a resumed task starts, and where it waits next, is filed for the
-    // next round. The tasks a few places on are asked of memory meanwhile, as the walk's own list holds them.
-    constexpr size_t kAhead = 4;
+    // next round. The tasks some places on are asked of memory meanwhile, as the walk's own list holds them, and for
+    // those nearer, whose own memory has come by then, what the walk reads through them: the handle of the owner, and
+    // the frame of the routine that goes on.
+    constexpr size_t kAhead = 8;
+    constexpr size_t kNearer = 4;
     for (size_t i = 0; i < walk.size(); ++i) {
         if (i + kAhead < walk.size()) __builtin_prefetch(walk[i + kAhead].task.Get());
+        if (i + kNearer < walk.size()) {
+            const TaskState& soon = *walk[i + kNearer].task;
+            __builtin_prefetch(soon.owner.Identity());
+            __builtin_prefetch(soon.next.address());
+        }
         Waiter& waiter = walk[i];
         const Ptr<TaskState>& task = waiter.task;
         if (task->ended) continue;
