@@ -18,6 +18,9 @@ constexpr float kRestingYaw = 225;
 
 bool ReferSet(const ArmyShowInfo& info) { return info.refer_pos && info.refer_pos->k != 0; }
 
+/// A march after another fleet, whose line ends wherever that fleet is.
+bool Chases(const ArmyShowInfo& info) { return info.total_time > 0 && !info.target_army.empty(); }
+
 } // namespace
 
 void GalaxyObjectArmy::ShowLine(bool show) {
@@ -41,8 +44,9 @@ void GalaxyObjectArmy::resetPath(const Vec3& nowPos) {
     if (duration > 0) {
         _moveTween = Tween::Move(GetNode(), _endPos, duration)
                          .SetEase(Ease::Linear)
-                         .OnUpdate({this, &GalaxyObjectArmy::updateMovingPath})
                          .OnComplete({this, &GalaxyObjectArmy::onArrive});
+        // Only a line to a fleet that this one chases follows it each frame; a new record makes a new tween.
+        if (Chases(info)) _moveTween.OnUpdate({this, &GalaxyObjectArmy::updateMovingPath});
     } else {
         updateMovingPath();
         onArrive();
@@ -86,7 +90,7 @@ Vec3 GalaxyObjectArmy::getLineEndPos(const Vec3& endPos) const {
 }
 
 void GalaxyObjectArmy::updateMovingPath() {
-    if (!_data || _data->total_time <= 0 || _arrived || _data->target_army.empty()) return;
+    if (!_data || !Chases(*_data) || _arrived) return;
     if (!Monster(*_data) && _data->status == kHalted && _data->end_time != 0) return;
     if (!movingPath) return;
     ShowLine(true);
