@@ -17,6 +17,7 @@
 #include "galaxy/fleet/GalaxyArmyShared.h"
 #include "galaxy/fleet/GalaxyFightTarget.h"
 #include "galaxy/fleet/GalaxyObjectArmyFight.h"
+#include "galaxy/fleet/MiningEffect.h"
 #include "galaxy/fleet/RefreshGalaxyArmyManager.h"
 #include "galaxy/fleet/TrailControler.h"
 #include "galaxy/interface/GalaxyArmyView.h"
@@ -98,6 +99,7 @@ void GalaxyObjectArmy::Describe(Type<GalaxyObjectArmy>& type) {
 void GalaxyObjectArmy::Setdata(const Ptr<ArmyShowInfo>& value) {
     _data = value;
     _needRefresh = true;
+    if (m_Explore) m_Explore->RecordChanged();
     if (const Ref<GalaxyObjectArmyFight> fights = fight()) fights->onRecordChange();
 }
 
@@ -134,6 +136,7 @@ void GalaxyObjectArmy::OnCreate() {
     gfts = GetNode()->GetComponentsInChildren<GalaxyFightTarget>(Search::All);
     if (posDelegate) boatDelegates = posDelegate->GetComponentsInChildren<GalaxyBoatPosDelegate>(Search::All);
     m_ArmyBuff = GetNode()->GetComponentInChildren<GalaxyObjectArmyBuff>(Search::All);
+    m_Explore = GetNode()->GetComponentInChildren<ExploreEffect>(Search::All);
 }
 
 void GalaxyObjectArmy::initUI() {
@@ -182,6 +185,7 @@ void GalaxyObjectArmy::OnDisable() {
     m_Sight = {};
     m_LineSight = {};
     _data = nullptr;
+    if (m_Explore) m_Explore->RecordChanged();
     // The object goes back to the pool: nothing of this fleet may show on the next one.
     unionsi = nullptr;
     _GalaxyFightTargetList.reset();

@@ -9,6 +9,7 @@
 namespace zen {
 
 class Camera;
+class ExploreEffect;
 class GalaxyFightTarget;
 class GalaxyObjectArmyBuff;
 class GalaxyObjectArmyBuffMini;
@@ -138,6 +139,7 @@ protected:
     List<Ref<GalaxyBoatPosDelegate>> boatDelegates;
     Ref<GalaxyObjectArmyCircle> m_Circle;
     Ref<GalaxyObjectArmyBuff> m_ArmyBuff;
+    Ref<ExploreEffect> m_Explore;
     Ptr<UnionSimpleInfo> unionsi;
     bool m_Destroyed = false;
     bool _needRefresh = false;

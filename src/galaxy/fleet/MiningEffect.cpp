@@ -113,6 +113,8 @@ float ExploreEffect::getTargetRadius() const {
 }
 
 void ExploreEffect::OnLateUpdate() {
+    // What it shows changes with the record alone, and a record is replaced whole rather than changed.
+    if (!std::exchange(m_RecordChanged, false)) return;
     const Ptr<ArmyShowInfo>& info = army ? army->data() : nullptr;
     const bool working = info && (info->status == kHiddenAtStart || info->status == kNoLine || info->status == kHidden);
     if (working) {

@@ -40,13 +40,16 @@ private:
     Vec3 initPos{};
 };
 
-/// On a fleet that explores or works at its reference point: an effect stretched from the fleet to that point.
+/// On a fleet that explores or works at its reference point: an effect stretched from the fleet to that point. It
+/// follows the fleet's record, which is looked at again only once the fleet says that it has another.
 class ExploreEffect : public Component {
 public:
     Vec3 getTargetPos() const;
     float getScale(const Vec3& target) const;
     float getTargetRadius() const;
     bool isShow() const { return _isShow; }
+    /// The fleet's record changed: the next late update looks at it.
+    void RecordChanged() { m_RecordChanged = true; }
 
 private:
     void OnStart() override;
@@ -55,6 +58,7 @@ private:
     Ref<Node> effect;
     Ref<GalaxyObjectArmy> army;
     bool _isShow = false;
+    bool m_RecordChanged = true;
 };
 
 } // namespace zen

@@ -1285,6 +1285,14 @@ TEST_F(GalaxyFleetTest, AnExploringFleetAimsItsScanAtItsTargetOnce) {
     Frame();
     Frame();
     EXPECT_FALSE(effect->ActiveSelf());
+    // Back in the pool and out again with an exploring record, as the fleet manager hands it out.
+    army->GetNode()->SetActive(false);
+    Frame();
+    army->Setdata(info);
+    army->GetNode()->SetActive(true);
+    Frame();
+    EXPECT_TRUE(effect->ActiveSelf());
+    EXPECT_TRUE(scan->isShow());
 }
 
 TEST_F(GalaxyFleetTest, AMarchLongEnoughDrawsItsRouteLineWithTheEndMarkerOnlyForOwnFleets) {
