@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cmath>
 
 namespace zen {
 namespace {
@@ -170,13 +171,13 @@ void DrawList::AddGrid(const Paint& paint, std::span<const DrawVertex> vertices,
     End();
 }
 
-void DrawList::AddPackedGrid(const Paint& paint, std::span<const Vertex> vertices, size_t columns) {
+void DrawList::AddPackedGrid(const Paint& paint, std::span<const Vertex> vertices, size_t columns, bool turned) {
     const size_t rows = columns < 2 ? 0 : vertices.size() / columns;
-    if (rows < 2) {
+    if (rows < 2 || (turned && m_Clip)) {
         return;
     }
     vertices = vertices.first(rows * columns);
-    Begin(paint);
+    Begin(paint, turned);
     if (m_Clip) {
         // Cut as any sheet is, from colours unpacked again: the tint is in them already.
         const std::span<DrawVertex> staged = Staging(vertices.size());
@@ -197,11 +198,11 @@ void DrawList::AddPackedGrid(const Paint& paint, std::span<const Vertex> vertice
     End();
 }
 
-std::span<DrawList::Vertex> DrawList::AddGridToWrite(const Paint& paint, size_t rows, size_t columns) {
+std::span<DrawList::Vertex> DrawList::AddGridToWrite(const Paint& paint, size_t rows, size_t columns, bool turned) {
     if (rows < 2 || columns < 2 || m_Clip) {
         return {};
     }
-    Begin(paint);
+    Begin(paint, turned);
     const size_t first = m_Vertices.size();
     m_Vertices.resize(first + rows * columns);
     const std::span<Vertex> added = std::span(m_Vertices).subspan(first);
@@ -235,7 +236,12 @@ void DrawList::PushGridIndices(uint32_t firstVertex, size_t rows, size_t columns
     }
 }
 
-void DrawList::Begin(const Paint& paint) {
+std::array<int16_t, 3> DrawList::PackDirection(const Vec3& direction) {
+    const auto part = [](float value) { return int16_t(std::lround(std::clamp(value, -1.0f, 1.0f) * 32767)); };
+    return {part(direction.x), part(direction.y), part(direction.z)};
+}
+
+void DrawList::Begin(const Paint& paint, bool turned) {
     const bool glyphs = paint.mode != Paint::Mode::Picture;
     const auto free = [&](const Ptr<Texture>& slot) { return !slot || slot == paint.texture; };
     const auto fits = [&](const Batch& batch) {
@@ -246,6 +252,7 @@ void DrawList::Begin(const Paint& paint) {
     }
 
     Batch& batch = m_Batches.back();
+    batch.faces = batch.faces || turned;
     uint8_t source = kFromNothing;
     if (paint.texture && glyphs) {
         batch.glyphs = paint.texture;
@@ -378,6 +385,10 @@ bool DrawList::Bind() {
     SetVertexAttribute(1, 2, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, uv));
     SetVertexAttribute(2, 4, GL_UNSIGNED_BYTE, sizeof(Vertex), offsetof(Vertex, color));
     SetVertexAttribute(3, 4, GL_UNSIGNED_BYTE, sizeof(Vertex), offsetof(Vertex, style));
+    SetVertexAttribute(4, 3, GL_SHORT, sizeof(Vertex), offsetof(Vertex, facing.in));
+    SetVertexAttribute(5, 3, GL_SHORT, sizeof(Vertex), offsetof(Vertex, facing.out));
+    SetVertexAttribute(6, 1, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, facing.width));
+    SetVertexAttribute(7, 4, GL_BYTE, sizeof(Vertex), offsetof(Vertex, facing.spread));
     return true;
 }
 

@@ -52,11 +52,27 @@ struct DrawVertex {
 /// once; `Clear` keeps its memory, `FitRoom` and `Release` give it back.
 class DrawList {
 public:
+    /// What lets the vertex shader turn a band's row to face the eye, so that a band that does not change keeps its
+    /// vertices however the camera moves. Every other vertex has it all zero and stays where it is.
+    struct Facing {
+        /// The height of the screen whose pixels a width in pixels counts.
+        static constexpr float kDesignHeight = 720;
+
+        /// The directions of the segments that come in and go out at the row, unit vectors in 32767ths.
+        std::array<int16_t, 3> in, out;
+        /// The width wanted there: world units, or if negative pixels of a screen 720 high.
+        float width;
+        /// In 127ths: how far the vertex lies to the side of the band's middle, in halves of its width and of a pixel;
+        /// 127 if it is turned; 127 if the band is drawn at least two pixels wide rather than one.
+        std::array<int8_t, 4> spread;
+    };
+
     struct Vertex {
         Vec3 position;
         Vec2 uv;
         std::array<uint8_t, 4> color;
         std::array<uint8_t, 4> style;
+        Facing facing;
     };
 
     struct Batch {
@@ -66,6 +82,8 @@ public:
         Ptr<Texture> glyphs;
         uint32_t firstIndex = 0;
         uint32_t indexCount = 0;
+        /// Some of its vertices are turned to face the eye.
+        bool faces = false;
     };
 
     void Clear();
@@ -99,10 +117,13 @@ public:
     void AddGrid(const Paint& paint, size_t rows, size_t columns, MakeRow&& makeRow);
     /// A sheet that its drawable keeps from frame to frame, its vertices packed already, their colours by `Pack` with
     /// `paint`'s tint; their style is set here. It is copied as it is, which costs far less than packing it anew.
-    void AddPackedGrid(const Paint& paint, std::span<const Vertex> vertices, size_t columns);
+    /// `turned` says that they carry a `Facing` to be turned by; a list that clips draws no such sheet.
+    void AddPackedGrid(const Paint& paint, std::span<const Vertex> vertices, size_t columns, bool turned = false);
     /// Adds a sheet of `rows` rows of `columns` vertices for the caller to write at once, all but their style, which is
     /// set: what is packed in place need not be packed twice. Not for a list that clips.
-    std::span<Vertex> AddGridToWrite(const Paint& paint, size_t rows, size_t columns);
+    std::span<Vertex> AddGridToWrite(const Paint& paint, size_t rows, size_t columns, bool turned = false);
+    /// A unit vector as `Facing` holds it.
+    static std::array<int16_t, 3> PackDirection(const Vec3& direction);
     bool Clips() const { return m_Clip.has_value(); }
     /// A colour times a tint, as a vertex holds it: each channel clamped to 0 to 1 and rounded to a byte.
     static std::array<uint8_t, 4> Pack(const Color& color, const Color& tint);
@@ -120,7 +141,7 @@ private:
         float left, bottom, right, top;
     };
 
-    void Begin(const Paint& paint);
+    void Begin(const Paint& paint, bool turned = false);
     void End();
     /// Room for so many more indices, to be written through the pointer.
     uint32_t* GrowIndices(size_t count);

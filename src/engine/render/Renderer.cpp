@@ -274,9 +274,16 @@ void Renderer::DrawFlat(const Frame::Command& command, const Viewpoint& view) {
     m_Figures.uploads += command.list->Bind();
     const Mat4 toClip = view.worldToClip * command.localToWorld;
     for (const DrawList::Batch& batch : command.list->Batches()) {
-        Program& program = FlatProgram(bool(batch.picture), bool(batch.secondPicture), bool(batch.glyphs));
+        Program& program = FlatProgram(bool(batch.picture), bool(batch.secondPicture), bool(batch.glyphs), batch.faces);
         program.Use();
         SetMatrix(program, Uniform::WorldToClip, toClip);
+        if (batch.faces) {
+            // Turned vertices are in the world, as in the frame's own lists.
+            glUniform4f(program.Location(Uniform::Eye), view.position.x, view.position.y, view.position.z, 1);
+            glUniform4f(program.Location(Uniform::Sight), view.forward.x, view.forward.y, view.forward.z, view.near);
+            glUniform4f(program.Location(Uniform::PixelSize), view.pixelsPerUnit,
+                        float(Screen::Height()) / DrawList::Facing::kDesignHeight, view.orthographic ? 1 : 0, 0);
+        }
         if (batch.glyphs) {
             glActiveTexture(GL_TEXTURE1);
             m_Figures.uploads += batch.glyphs->Bind();

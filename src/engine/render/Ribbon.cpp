@@ -3,12 +3,13 @@
 #include "engine/render/Screen.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 namespace zen {
 namespace {
 
-constexpr float kDesignHeight = 720;
+constexpr float kDesignHeight = DrawList::Facing::kDesignHeight;
 /// A corner widens the band by at most the inverse of this.
 constexpr float kSharpestCorner = 0.5f;
 /// Segments a box: a long band of which little is in sight works out the vertices of the boxes in sight alone.
@@ -25,6 +26,12 @@ Vec3 Mitre(const Vec3& in, const Vec3& out, const Vec3& sight) {
     const Vec3 after = Normalized(glm::cross(sight, out));
     const Vec3 between = Normalized(before + after);
     return between / std::max({glm::dot(between, before), glm::dot(between, after), kSharpestCorner});
+}
+
+/// Writes all of a vertex but its style, which is the list's to set.
+void Put(DrawList::Vertex& vertex, const Vec3& position, const Vec2& uv, const std::array<uint8_t, 4>& color,
+         const DrawList::Facing& facing) {
+    vertex.position = position, vertex.uv = uv, vertex.color = color, vertex.facing = facing;
 }
 
 } // namespace
@@ -87,31 +94,50 @@ void Ribbon::DrawAlong(Painter& painter, std::span<const Point> points, bool clo
     if (!MayBeSeen(view, m_Box)) {
         return;
     }
-    const Sight sight{view.worldToClip, view.position,           view.forward,     view.pixelsPerUnit,
-                      view.near,        float(Screen::Height()), view.orthographic};
+    FindRuns(view, points.size());
+    if (RunsInSight().empty()) {
+        return;
+    }
     // A picture runs along two edges; without one, two more fade the band out over a pixel on either side.
     const size_t columns = look.textured ? 2 : 4;
+    DrawList& stream = painter.Stream(material.Occluded());
+    if (stream.Clips()) {
+        return DrawClipped(stream, paint, points, view, sameShape);
+    }
+    if (!sameShape) {
+        // What changes from frame to frame is written where the frame wants it, and not kept.
+        for (const Run& run : RunsInSight()) {
+            if (const std::span<DrawList::Vertex> to = stream.AddGridToWrite(paint, run.rows, columns, true);
+                !to.empty()) {
+                FaceRows(points, run, to.data());
+            }
+        }
+        return;
+    }
+    // Drawn alike twice, the band keeps all its rows: they face the eye in the vertex shader, so they serve from
+    // wherever it is seen.
+    if (!m_FacedKept) {
+        m_Faced.resize(points.size() * columns);
+        FaceRows(points, {0, uint32_t(points.size())}, m_Faced.data());
+        m_FacedKept = true;
+    }
+    for (const Run& run : RunsInSight()) {
+        stream.AddPackedGrid(paint, std::span(m_Faced).subspan(run.first * columns, run.rows * columns), columns, true);
+    }
+}
+
+void Ribbon::DrawClipped(DrawList& stream, const Paint& paint, std::span<const Point> points, const Viewpoint& view,
+                         bool sameShape) {
+    // A list that clips cuts what it is given in its own x and y, so the rows must face the eye here.
+    const Sight sight{view.worldToClip, view.position,           view.forward,     view.pixelsPerUnit,
+                      view.near,        float(Screen::Height()), view.orthographic};
+    const size_t columns = m_Look.textured ? 2 : 4;
     const bool still = sameShape && m_LastSight == sight;
     if (!still) {
         m_LastSight = sight;
         m_KeptSeen = false;
     }
     if (!m_KeptSeen) {
-        FindRuns(view, points.size());
-        if (RunsInSight().empty()) {
-            return;
-        }
-        DrawList& stream = painter.Stream(material.Occluded());
-        if (!still && !stream.Clips()) {
-            // What changes from frame to frame is built where the frame wants it, and not kept.
-            for (const Run& run : RunsInSight()) {
-                if (const std::span<DrawList::Vertex> to = stream.AddGridToWrite(paint, run.rows, columns);
-                    !to.empty()) {
-                    BuildRows(points, view, run, to.data());
-                }
-            }
-            return;
-        }
         size_t rows = 0;
         for (const Run& run : RunsInSight()) {
             rows += run.rows;
@@ -124,10 +150,6 @@ void Ribbon::DrawAlong(Painter& painter, std::span<const Point> points, bool clo
         }
         m_KeptSeen = still;
     }
-    if (RunsInSight().empty()) {
-        return;
-    }
-    DrawList& stream = painter.Stream(material.Occluded());
     size_t first = 0;
     for (const Run& run : RunsInSight()) {
         stream.AddPackedGrid(paint, std::span(m_Kept).subspan(first, run.rows * columns), columns);
@@ -139,6 +161,7 @@ void Ribbon::Reshape(std::span<const Point> points, const Look& look) {
     m_Look = look;
     m_Shaped = true;
     m_KeptSeen = false;
+    m_FacedKept = false;
     m_PictureAlong.clear();
     if (look.textured) {
         float travelled = 0;
@@ -219,16 +242,60 @@ void Ribbon::BuildRows(std::span<const Point> points, const Viewpoint& view, con
         // The style is the list's to set.
         if (look.textured) {
             const float u = m_PictureAlong[i];
-            out[0].position = position - side * (width / 2), out[0].uv = uv.At(u, 0), out[0].color = packed;
-            out[1].position = position + side * (width / 2), out[1].uv = uv.At(u, 1), out[1].color = packed;
+            Put(out[0], position - side * (width / 2), uv.At(u, 0), packed, {});
+            Put(out[1], position + side * (width / 2), uv.At(u, 1), packed, {});
         } else {
             const Vec3 inner = side * ((width - pixel) / 2 * (1 - look.softness));
             const Vec3 outer = side * ((width + pixel) / 2);
             const auto clear = DrawList::Pack({color.r, color.g, color.b, 0}, look.tint);
-            out[0].position = position - outer, out[0].uv = {}, out[0].color = clear;
-            out[1].position = position - inner, out[1].uv = {}, out[1].color = packed;
-            out[2].position = position + inner, out[2].uv = {}, out[2].color = packed;
-            out[3].position = position + outer, out[3].uv = {}, out[3].color = clear;
+            Put(out[0], position - outer, {}, clear, {});
+            Put(out[1], position - inner, {}, packed, {});
+            Put(out[2], position + inner, {}, packed, {});
+            Put(out[3], position + outer, {}, clear, {});
+        }
+    }
+}
+
+void Ribbon::FaceRows(std::span<const Point> points, const Run& run, DrawList::Vertex* out) const {
+    g_RowsBuilt += run.rows;
+    const Look look = m_Look;
+    const size_t columns = look.textured ? 2 : 4;
+    const size_t last = points.size() - 1;
+    const UvRect uv{look.uv[0], look.uv[1], look.uv[2], look.uv[3]};
+    // Out to the side in halves of the width and of a pixel, as `BuildRows` places them.
+    const auto inner = int8_t(std::lround(127 * (1 - std::clamp(look.softness, 0.0f, 1.0f))));
+    const int8_t wide = look.textured ? 127 : 0;
+    const auto direction = [&](size_t i) {
+        return DrawList::PackDirection(Normalized(points[i + 1].position - points[i].position));
+    };
+    for (size_t i = run.first; i < run.first + run.rows; ++i, out += columns) {
+        const auto [position, along] = points[i];
+        const float wanted = look.startWidth + (look.endWidth - look.startWidth) * along;
+        DrawList::Facing facing{.in = direction(i > 0         ? i - 1
+                                                : look.closed ? last - 1
+                                                              : 0),
+                                .out = direction(i < last      ? i
+                                                 : look.closed ? 0
+                                                               : last - 1),
+                                .width = look.inPixels ? -wanted : wanted,
+                                .spread = {}};
+        const auto at = [&](int8_t width, int8_t pixel) {
+            DrawList::Facing placed = facing;
+            placed.spread = {width, pixel, 127, wide};
+            return placed;
+        };
+        const Color color = Lerp(look.startColor, look.endColor, along);
+        const auto packed = DrawList::Pack(color, look.tint);
+        if (look.textured) {
+            const float u = m_PictureAlong[i];
+            Put(out[0], position, uv.At(u, 0), packed, at(-127, 0));
+            Put(out[1], position, uv.At(u, 1), packed, at(127, 0));
+        } else {
+            const auto clear = DrawList::Pack({color.r, color.g, color.b, 0}, look.tint);
+            Put(out[0], position, {}, clear, at(-127, -127));
+            Put(out[1], position, {}, packed, at(int8_t(-inner), inner));
+            Put(out[2], position, {}, packed, at(inner, int8_t(-inner)));
+            Put(out[3], position, {}, clear, at(127, 127));
         }
     }
 }

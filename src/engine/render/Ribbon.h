@@ -33,8 +33,9 @@ public:
     /// The picture repeats every so many world units; 0 stretches it over the whole length.
     void SetRepeatLength(float length) { m_RepeatLength = length; }
 
-    /// The rows of vertices that all ribbons have worked out so far. A ribbon whose points and look did not change,
-    /// seen as it was seen last, hands the frame what it built then and adds nothing here.
+    /// The rows of vertices that all ribbons have worked out so far. A ribbon whose points and look did not change
+    /// hands the frame what it built then, from wherever it is seen, and adds nothing here; in a list that clips, only
+    /// if it is seen as it was seen last.
     static uint64_t RowsBuilt();
 
 protected:
@@ -86,8 +87,13 @@ private:
     std::span<const Run> RunsInSight() const {
         return m_WholeInSight ? std::span<const Run>(&m_WholeRun, 1) : std::span<const Run>(m_Runs);
     }
-    /// Writes the vertices of a run of rows, all but their style.
+    /// Writes the vertices of a run of rows facing the eye of the view, all but their style.
     void BuildRows(std::span<const Point> points, const Viewpoint& view, const Run& run, DrawList::Vertex* out) const;
+    /// The same, left for the vertex shader to turn towards the eye wherever it is.
+    void FaceRows(std::span<const Point> points, const Run& run, DrawList::Vertex* out) const;
+    /// Draws the runs in sight into a list that clips, which needs them facing the eye already.
+    void DrawClipped(DrawList& stream, const Paint& paint, std::span<const Point> points, const Viewpoint& view,
+                     bool sameShape);
 
     float m_StartWidth = 0.1f;
     float m_EndWidth = 0.1f;
@@ -109,9 +115,13 @@ private:
     std::vector<Run> m_Runs;
     Run m_WholeRun{};
     bool m_WholeInSight = false;
-    /// The view of the last pass that saw the band. A band drawn twice alike keeps what it built, and hands the frame
-    /// that for as long as neither it nor the view change: `m_Kept`, the runs' rows one after another, as seen from
-    /// there.
+    /// A band drawn twice alike keeps all its rows, to be turned to face the eye by the vertex shader, and hands the
+    /// frame those in sight for as long as it does not change.
+    UnfilledVector<DrawList::Vertex> m_Faced;
+    bool m_FacedKept = false;
+    /// The same for a list that clips, whose rows must face the eye already: the view of the last pass that saw the
+    /// band, and the rows of the runs then in sight one after another, as seen from there, kept while neither the band
+    /// nor the view change.
     std::optional<Sight> m_LastSight;
     UnfilledVector<DrawList::Vertex> m_Kept;
     bool m_KeptSeen = false;

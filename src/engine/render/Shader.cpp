@@ -9,8 +9,8 @@ namespace zen {
 namespace {
 
 constexpr std::array<const char*, size_t(Uniform::Count)> kUniformNames = {
-    "uWorldToClip", "uLocalToWorld",     "uEye",      "uUp",         "uTime", "uAmbient", "uLightPlace",
-    "uLightColor",  "uPictureTransform", "uCoverage", "uPointScale",
+    "uWorldToClip", "uLocalToWorld",     "uEye",      "uUp",         "uTime",  "uAmbient",   "uLightPlace",
+    "uLightColor",  "uPictureTransform", "uCoverage", "uPointScale", "uSight", "uPixelSize",
 };
 
 constexpr const char* kVersion = "#version 300 es\nprecision highp float;\n";

@@ -22,6 +22,8 @@ enum class Uniform : uint8_t {
     PictureTransform,
     Coverage,
     PointScale,
+    Sight,
+    PixelSize,
     Count,
 };
 
@@ -79,6 +81,6 @@ public:
 };
 
 /// The program for a `DrawList` batch, which samples only the textures that the batch has.
-Program& FlatProgram(bool picture, bool secondPicture, bool glyphs);
+Program& FlatProgram(bool picture, bool secondPicture, bool glyphs, bool facing);
 
 } // namespace zen

@@ -19,10 +19,44 @@ uniform mat4 uWorldToClip;
 out vec2 vUv;
 out vec4 vColor;
 flat out vec4 vStyle;
+#if FACING
+// A band's row, turned here to face the eye: see DrawList::Facing.
+layout(location = 4) in vec3 aIn;
+layout(location = 5) in vec3 aOut;
+layout(location = 6) in float aWidth;
+layout(location = 7) in vec4 aSpread;
+uniform vec4 uEye;
+uniform vec4 uSight; // the way the camera looks, and w its near distance
+uniform vec4 uPixelSize; // pixels a unit (at a depth of 1 in perspective), the screen's height over 720, 1 if orthographic
+vec3 Unit(vec3 v) {
+    float size = length(v);
+    return size > 1e-6 ? v / size : vec3(0);
+}
+#endif
 void main() {
-    gl_Position = uWorldToClip * vec4(aPosition, 1);
+    vec3 position = aPosition;
+    float alpha = aColor.a;
+#if FACING
+    if (aSpread.z > 0.5) {
+        // Sideways to the segments in and out as the eye sees them, and at a corner along the line between, as far out as
+        // keeps the band's width, up to twice that.
+        bool orthographic = uPixelSize.z > 0.5;
+        vec3 toPoint = aPosition - uEye.xyz;
+        vec3 sight = orthographic ? uSight.xyz : Unit(toPoint);
+        vec3 before = Unit(cross(sight, aIn));
+        vec3 after = Unit(cross(sight, aOut));
+        vec3 between = Unit(before + after);
+        vec3 side = between / max(max(dot(between, before), dot(between, after)), 0.5);
+        float pixel = (orthographic ? 1.0 : max(dot(toPoint, uSight.xyz), uSight.w)) / uPixelSize.x;
+        float wanted = aWidth < 0.0 ? -aWidth * pixel * uPixelSize.y : aWidth;
+        float width = max(wanted, (1.0 + aSpread.w) * pixel);
+        alpha *= wanted / width;
+        position += side * (aSpread.x * width + aSpread.y * pixel) * 0.5;
+    }
+#endif
+    gl_Position = uWorldToClip * vec4(position, 1);
     vUv = aUv;
-    vColor = vec4(aColor.rgb * aColor.a, aColor.a * (1.0 - aStyle.z));
+    vColor = vec4(aColor.rgb * alpha, alpha * (1.0 - aStyle.z));
     vStyle = aStyle;
 })";
 
@@ -473,10 +507,11 @@ std::map<std::string, Ptr<Shader>, std::less<>> MakeLibrary() {
     };
 }
 
-Program MakeFlat(bool picture, bool secondPicture, bool glyphs) {
+Program MakeFlat(bool picture, bool secondPicture, bool glyphs, bool facing) {
     const std::string switches = "#define PICTURE "s + (picture ? "1" : "0") + "\n#define SECOND_PICTURE " +
-                                 (secondPicture ? "1" : "0") + "\n#define GLYPHS " + (glyphs ? "1" : "0");
-    return Program("DrawList", kFlatVertex, switches + kFlatFragment);
+                                 (secondPicture ? "1" : "0") + "\n#define GLYPHS " + (glyphs ? "1" : "0") + "\n";
+    return Program("DrawList", "#define FACING "s + (facing ? "1" : "0") + "\n" + kFlatVertex,
+                   switches + kFlatFragment);
 }
 
 } // namespace
@@ -494,11 +529,14 @@ Ptr<Shader> Shader::Custom(std::string name, std::string_view fragment) {
     return MakeSurface(name, Blend::Alpha, fragment);
 }
 
-Program& FlatProgram(bool picture, bool secondPicture, bool glyphs) {
-    static Program programs[3][2] = {{MakeFlat(false, false, false), MakeFlat(false, false, true)},
-                                     {MakeFlat(true, false, false), MakeFlat(true, false, true)},
-                                     {MakeFlat(true, true, false), MakeFlat(true, true, true)}};
-    return programs[picture + (picture && secondPicture)][glyphs];
+Program& FlatProgram(bool picture, bool secondPicture, bool glyphs, bool facing) {
+    static Program programs[3][2][2] = {{{MakeFlat(false, false, false, false), MakeFlat(false, false, false, true)},
+                                         {MakeFlat(false, false, true, false), MakeFlat(false, false, true, true)}},
+                                        {{MakeFlat(true, false, false, false), MakeFlat(true, false, false, true)},
+                                         {MakeFlat(true, false, true, false), MakeFlat(true, false, true, true)}},
+                                        {{MakeFlat(true, true, false, false), MakeFlat(true, true, false, true)},
+                                         {MakeFlat(true, true, true, false), MakeFlat(true, true, true, true)}}};
+    return programs[picture + (picture && secondPicture)][glyphs][facing];
 }
 
 } // namespace zen

@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/model/ModelComposer.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Line.h"
 #include "engine/render/MeshDrawable.h"
 #include "engine/render/PictureAtlas.h"
 #include "engine/render/PictureRasteriser.h"
@@ -272,6 +273,41 @@ TEST_F(Drawing, EdgesOfMeshesAndLinesAreSmooth) {
     EXPECT_EQ(CountColors(), 2u);
     Scene::Roots().Last()->SetActive(true);
     EXPECT_GT(CountColors(), 20u);
+}
+
+// A band's rows are turned to face the eye on the graphics card: on screen it is as wide as its width says, in world
+// units or in pixels, near or far, and full in its middle.
+TEST_F(Drawing, ABandIsAsWideOnScreenAsItsWidthSays) {
+    Show(R"(<Node name="Band"><Line points="-3 0 0 | 3 0 0" local="true" color="#F00"/></Node>)");
+    const Ref<Line> line = Scene::FindComponent<Line>();
+    // The rows more than half lit, in the middle column; a band that wide is full in its middle.
+    const auto lit = [&] {
+        const Ptr<Texture> shot = m_Engine.Screenshot();
+        int rows = 0;
+        for (int y = 0; y < kSide; ++y) {
+            rows += (At(*shot, kSide / 2, y) >> 16) > 127;
+        }
+        EXPECT_TRUE(rows < 4 || At(*shot, kSide / 2, kSide / 2) == 0xFF0000u);
+        return rows;
+    };
+    // 32 pixels a unit.
+    line->SetWidth(0.25f);
+    EXPECT_EQ(lit(), 8);
+    line->SetWidthInPixels(true);
+    line->SetWidth(90);
+    EXPECT_EQ(lit(), 8);
+    Scene::FindComponent<Camera>()->SetOrthographic(false);
+    for (const float z : {0.0f, 20.0f}) {
+        SCOPED_TRACE(z);
+        line->GetNode()->SetPosition({0, 0, z});
+        EXPECT_EQ(lit(), 8);
+    }
+    line->SetWidthInPixels(false);
+    line->SetWidth(1);
+    line->GetNode()->SetPosition({});
+    const int near = lit();
+    line->GetNode()->SetPosition({0, 0, 9});
+    EXPECT_NEAR(lit(), near / 2, 1) << "twice as far, half as wide";
 }
 
 // The sky goes without samples too, under what the meshes' samples left: where a mesh covers part of a pixel, the

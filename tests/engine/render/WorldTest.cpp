@@ -404,10 +404,10 @@ TEST_F(World, ALookoutSeesWhatComesNearTheViewAndLetsGoOnlyOfWhatIsWellBeyond) {
     EXPECT_TRUE(Lookout::MayBeSeen(ahead, {&farEdge, 1}, 0));
 }
 
-// A band that was drawn alike twice keeps what it built: drawn again unchanged and seen as before, it works nothing out
-// and hands the frame the same vertices. Whatever changed, its points, its look, its node or the camera, it comes out
-// as a new band would.
-TEST_F(World, ABandIsBuiltAgainOnlyWhenItOrTheViewChanged) {
+// A band that was drawn alike twice keeps what it built: drawn again unchanged, from wherever it is seen, it works
+// nothing out and hands the frame the same vertices, which the vertex shader turns to face the eye. Whatever changed,
+// its points, its look or its node, it comes out as a new band would.
+TEST_F(World, ABandIsBuiltAgainOnlyWhenItChanged) {
     const Ref<Camera> camera = Make<Camera>({0, 1, -20});
     const auto make = [&] {
         const Ref<Line> line = Make<Line>({});
@@ -472,12 +472,12 @@ TEST_F(World, ABandIsBuiltAgainOnlyWhenItOrTheViewChanged) {
          [&](Line&) {
              camera->GetNode()->SetPosition({2, 3, -18});
          },
-         true},
+         false},
         {"the camera turned",
          [&](Line&) {
              camera->GetNode()->SetEuler({5, 10, 0});
          },
-         true},
+         false},
     };
     std::vector<DrawList::Vertex> last = first;
     std::vector<std::function<void(Line&)>> changes;
