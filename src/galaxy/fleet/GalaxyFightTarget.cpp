@@ -1,6 +1,7 @@
 #include "galaxy/fleet/GalaxyFightTarget.h"
 
 #include "galaxy/fleet/GalaxyObjectArmy.h"
+#include "galaxy/fleet/GalaxyObjectArmyFight.h"
 #include "galaxy/scene/GalaxySession.h"
 #include "ui/pools/ObjectPool.h"
 
@@ -136,6 +137,7 @@ void GalaxyFightTarget::OnEnable() { Stage::Local<ShipRoster>().Add(*this); }
 void GalaxyFightTarget::OnDisable() {
     if (_rosterTurn >= 0) Stage::Local<ShipRoster>().Remove(*this);
     _circling = false;
+    StopCircling();
     _cor.Stop();
     _cor = {};
 }
@@ -148,6 +150,7 @@ void GalaxyFightTarget::Run(Task task) {
 void GalaxyFightTarget::followTrans(const Ref<Node>& marker, const Vec3& endPos, bool immediately, bool arrive) {
     if (!GetNode()->IsActive()) return;
     _circling = false;
+    StopCircling();
     if (arrive) {
         Run(tick3(marker, immediately));
     } else {
@@ -159,15 +162,19 @@ void GalaxyFightTarget::attackMove(const Vec3& pos) {
     orgPos = pos;
     if (!GetNode()->IsActive()) return;
     // Each record of the fleet asks again; a ship already circling goes on as it was.
-    if (_circling && _cor.IsRunning()) return;
+    if (_circling && _steps) {
+        if (_fight) _fight->KeepCircling();
+        return;
+    }
     if (!_circling) _circlingSince = Time::Now();
     _circling = true;
     if (_outOfSight && Time::Now() - _circlingSince >= kSpreadSeconds) {
         _cor.Stop();
         _cor = {};
+        StopCircling();
         return;
     }
-    Run(tick2());
+    StartCircling();
 }
 
 void GalaxyFightTarget::SetInSight(bool seen) {
@@ -178,8 +185,9 @@ void GalaxyFightTarget::SetInSight(bool seen) {
     if (!seen) {
         _cor.Stop();
         _cor = {};
+        StopCircling();
     } else if (GetNode()->IsActive()) {
-        Run(tick2());
+        StartCircling();
     }
 }
 
@@ -249,60 +257,185 @@ Task GalaxyFightTarget::tick3(Ref<Node> marker, bool immediately) {
     }
 }
 
-Task GalaxyFightTarget::tick2() {
-    const Ref<Node> self = GetNode();
-    const float rotateSpd = getRotateSpd();
-    const float moveSpd = getMoveSpd();
-    bool back = false;
-    while (true) {
-        const Vec3 pos = self->Position();
-        // Each ship turns here every frame: the rotations in the world, its own and its parent's, are worked out once
-        // from the root, as nothing turns it before it steers; its foe's heading is read off the foe's world matrix.
-        const Ref<Node> parent = self->Parent();
-        const Quat parentRotation = parent ? parent->Rotation() : Quat(1, 0, 0, 0);
-        const Quat rotation = parentRotation * self->LocalRotation();
-        const Vec3 forward = rotation * kForward;
-        const float toCentre = glm::distance(pos, centerPos);
-        Vec3 enemyDirection = forward;
-        float enemyDistance = 0;
-        const Ref<Node> foe = target ? target->GetNode() : Ref<Node>();
-        if (foe && foe->IsActive()) {
-            enemyDirection = foe->Position() - pos;
-            enemyDistance = glm::length(enemyDirection);
-        }
-        enemyDirection = Normalized(Flat(enemyDirection));
-        Vec3 course = Normalized(glm::cross(enemyDirection, kUp));
-        if (glm::dot(course, forward) < 0) course = -course;
-        if (!back) {
-            if (enemyDistance < 0.9f * distanceToTarget) course -= 0.2f * enemyDirection;
-            if (enemyDistance > 1.1f * distanceToTarget) course += 0.2f * enemyDirection;
-            if (foe) {
-                if (glm::dot(forward, Normalized(Vec3(foe->WorldMatrix()[2]))) >= -0.1f &&
-                    glm::dot(rotation * kRight, enemyDirection) >= 0)
-                    course = -course;
-            } else {
-                course = forward;
-            }
-        } else {
-            if (toCentre < 0.8f * radius && glm::dot(forward, Normalized(centerPos - pos)) > 0.9f) back = false;
-            course = centerPos - pos;
-        }
-        if (toCentre > radius) {
-            course = centerPos - pos;
-            back = true;
-        }
-        const Vec3 unit = Normalized(course);
-        const Quat wanted = glm::dot(unit, unit) < 0.00001f ? Quat(1, 0, 0, 0) : Facing(unit);
-        const Quat blended = Slerp(rotation, wanted, Time::Delta());
-        if (moveSpd > 0) {
-            const Quat turned = RotateTowards(rotation, blended, rotateSpd);
-            self->SetLocalRotation(glm::inverse(parentRotation) * turned);
-            // Turning about its own place leaves the ship where it was.
-            self->SetPosition(pos + turned * kForward * moveSpd);
-        }
-        if (Time::Delta() > 0) _realMoveSpd = moveSpd / Time::Delta();
-        co_await Wait::NextFrame();
+namespace {
+
+Vec3 Ahead(float heading) { return {std::sin(heading), 0, std::cos(heading)}; }
+
+/// Into -pi..pi, from within a turn either side.
+float WrapRadians(float radians) {
+    constexpr float kHalf = float(kPi);
+    if (radians > kHalf) return radians - 2 * kHalf;
+    return radians < -kHalf ? radians + 2 * kHalf : radians;
+}
+
+/// The turn about the up axis by `heading`, in the local space of a parent turned by `parentRotation`.
+Quat Turned(float heading, const Quat& inverseParent, bool parentTurned) {
+    const Quat turn(std::cos(heading / 2), 0, std::sin(heading / 2), 0);
+    return parentTurned ? inverseParent * turn : turn;
+}
+
+/// In degrees, as the model's banking reads a heading off a world matrix.
+float HeadingDegrees(float heading) {
+    constexpr float kNoise = 1e-4f;
+    const float degrees = heading * kRadToDeg;
+    return std::abs(degrees) < kNoise ? 0 : Repeat(degrees, 360);
+}
+
+} // namespace
+
+void GalaxyFightTarget::Circle(CirclingPose& pose, const CirclingFoe* foe, const CirclingCourse& course) {
+    // Level flight turns only about the up axis, so the course is the ship's old one worked out on its heading: the
+    // turns between rotations that it took are the shortest ways between two headings.
+    const Vec3 pos = pose.position;
+    const Vec3 forward = Ahead(pose.heading);
+    const Vec3 right{forward.z, 0, -forward.x};
+    const Vec3& centre = course.centre;
+    const float toCentre = glm::distance(pos, centre);
+    Vec3 enemyDirection = forward;
+    float enemyDistance = 0;
+    if (foe && foe->active) {
+        enemyDirection = foe->position - pos;
+        enemyDistance = glm::length(enemyDirection);
     }
+    enemyDirection = Normalized(Flat(enemyDirection));
+    Vec3 way = Normalized(glm::cross(enemyDirection, kUp));
+    if (glm::dot(way, forward) < 0) way = -way;
+    if (!pose.back) {
+        if (enemyDistance < 0.9f * course.keepAt) way -= 0.2f * enemyDirection;
+        if (enemyDistance > 1.1f * course.keepAt) way += 0.2f * enemyDirection;
+        if (foe) {
+            if (glm::dot(forward, foe->forward) >= -0.1f && glm::dot(right, enemyDirection) >= 0) way = -way;
+        } else {
+            way = forward;
+        }
+    } else {
+        if (toCentre < 0.8f * course.radius && glm::dot(forward, Normalized(centre - pos)) > 0.9f) pose.back = false;
+        way = centre - pos;
+    }
+    if (toCentre > course.radius) {
+        way = centre - pos;
+        pose.back = true;
+    }
+    if (course.move <= 0) return;
+    const Vec3 unit = Normalized(way);
+    const float wanted = glm::dot(unit, unit) < 0.00001f ? 0 : std::atan2(unit.x, unit.z);
+    // A blend of a frame's seconds towards the wanted heading, the shorter way round, and no more than the ship turns.
+    const float towards = WrapRadians(wanted - WrapRadians(pose.heading));
+    const float turn = std::clamp(Clamp01(course.delta) * towards, -course.turnRadians, course.turnRadians);
+    pose.heading = WrapRadians(pose.heading + turn);
+    pose.position = pos + Ahead(pose.heading) * course.move;
+}
+
+void GalaxyFightTarget::ReadPose() {
+    const Ref<Node> self = GetNode();
+    const Vec3 forward = self->Rotation() * kForward;
+    _pose.position = self->Position();
+    _pose.heading = forward.x == 0 && forward.z == 0 ? 0 : std::atan2(forward.x, forward.z);
+}
+
+CirclingFoe GalaxyFightTarget::AsFoe() const {
+    const Ref<Node> node = GetNode();
+    CirclingFoe foe{.active = node->IsActive()};
+    if (foe.active) foe.position = node->Position();
+    // A foe that circles heads as its pose says, as long as nothing else turned it since.
+    foe.forward = _steps && node->LocalRotation() == _givenRotation ? Ahead(_pose.heading)
+                                                                    : Normalized(Vec3(node->WorldMatrix()[2]));
+    return foe;
+}
+
+void GalaxyFightTarget::StartCircling() {
+    _cor.Stop();
+    _cor = {};
+    if (!_fight) {
+        const Ref<GalaxyObjectArmy> fleet = army();
+        _fight = fleet ? fleet->GetNode()->GetComponent<GalaxyObjectArmyFight>() : Ref<GalaxyObjectArmyFight>();
+    }
+    if (!_fight) return;
+    const bool resumed = _steps;
+    _steps = true;
+    // Each start of the circling starts it afresh, as the routine it was did, with a first step at once.
+    _pose.back = false;
+    ReadPose();
+    if (!resumed) {
+        _lastHeading = HeadingDegrees(_pose.heading);
+        _givenBank = Quat(0, 0, 0, 0);
+    }
+    _givenRotation = GetNode()->LocalRotation();
+    _steppedFrame = -1;
+    _fight->KeepCircling();
+    const Ref<Node> parent = GetNode()->Parent();
+    const Quat parentRotation = parent ? parent->Rotation() : Quat(1, 0, 0, 0);
+    StepCircling(parentRotation, glm::inverse(parentRotation));
+}
+
+void GalaxyFightTarget::StopCircling() {
+    if (!std::exchange(_steps, false)) return;
+    if (_banking && _banking->steered()) _banking->SetSteered(false);
+}
+
+void GalaxyFightTarget::StepCircling(const Quat& parentRotation, const Quat& inverseParent) {
+    if (!_steps || _steppedFrame == Time::Frame()) return;
+    _steppedFrame = Time::Frame();
+    const Ref<Node> self = GetNode();
+    // Turned or placed from outside since its last step, it takes up its circling from there.
+    if (self->LocalRotation() != _givenRotation) ReadPose();
+    _pose.position = self->Position();
+    const float delta = Time::Delta();
+    const float moveSpd = getMoveSpd();
+    const Ref<Node> foeNode = target ? target->GetNode() : Ref<Node>();
+    const CirclingFoe foe = foeNode ? target->AsFoe() : CirclingFoe{};
+    Circle(_pose, foeNode ? &foe : nullptr,
+           {.centre = centerPos,
+            .radius = radius,
+            .keepAt = distanceToTarget,
+            .move = moveSpd,
+            .turnRadians = getRotateSpd() * kDegToRad,
+            .delta = delta});
+    if (moveSpd > 0) {
+        _givenRotation = Turned(_pose.heading, inverseParent, parentRotation != Quat(1, 0, 0, 0));
+        self->SetLocalRotation(_givenRotation);
+        _givenRotation = self->LocalRotation();
+        self->SetPosition(_pose.position);
+    }
+    if (delta > 0) _realMoveSpd = moveSpd / delta;
+    Bank(HeadingDegrees(_pose.heading));
+}
+
+Ref<BoatRotateWhenTurn> GalaxyFightTarget::Banking() {
+    const Ref<Node> self = GetNode();
+    const Ref<Node> model = self->ChildCount() > 0 ? self->Child(0) : Ref<Node>();
+    if (model != _model || (_banking && _banking->GetNode() != model)) {
+        _model = model;
+        _banking = model ? model->GetComponent<BoatRotateWhenTurn>() : Ref<BoatRotateWhenTurn>();
+        _givenBank = Quat(0, 0, 0, 0);
+    }
+    return _banking;
+}
+
+void GalaxyFightTarget::Bank(float headingDegrees) {
+    constexpr float kFastestTurn = 30;
+    constexpr float kBankPerFrame = 0.5f;
+    const float yawChange = headingDegrees - std::exchange(_lastHeading, headingDegrees);
+    const Ref<BoatRotateWhenTurn> banking = Banking();
+    // Resting out of sight, or with its model hidden in the far view, it does not bank; woken, it starts level.
+    if (!banking || !banking->IsActiveAndEnabled()) return;
+    if (!banking->steered()) banking->SetSteered(true);
+    const float delta = Time::Delta();
+    if (delta <= 0) return;
+    const Ref<Node> model = banking->GetNode();
+    if (model->LocalRotation() != _givenBank) {
+        const float roll = model->LocalEuler().z;
+        _bank = roll > 180 ? roll - 360 : roll;
+    }
+    const float rate = std::clamp(yawChange / delta, -kFastestTurn, kFastestTurn);
+    const float wanted = std::clamp(-(rate * banking->rotateScale), -banking->maxRotZ, banking->maxRotZ);
+    const float bank = MoveTowards(_bank, wanted, kBankPerFrame);
+    if (bank == _bank && model->LocalRotation() == _givenBank) return;
+    _bank = bank;
+    // About the model's nose.
+    const float half = bank * kDegToRad / 2;
+    model->SetLocalRotation(Quat(std::cos(half), 0, 0, std::sin(half)));
+    _givenBank = model->LocalRotation();
 }
 
 void GalaxyFightTarget::onHit() {
@@ -348,7 +481,14 @@ float BoatRotateWhenTurn::Heading() {
     return _lastYaw = HeadingOf(world);
 }
 
+void BoatRotateWhenTurn::SetSteered(bool steered) {
+    if (std::exchange(_steered, steered) == steered || steered) return;
+    Heading();
+    _settled = false;
+}
+
 void BoatRotateWhenTurn::OnLateUpdate() {
+    if (_steered) return;
     constexpr float kFastestTurn = 30;
     constexpr float kBankPerFrame = 0.5f;
     const float lastYaw = _lastYaw;

@@ -5,7 +5,35 @@
 
 namespace zen {
 
+class BoatRotateWhenTurn;
 class GalaxyObjectArmy;
+class GalaxyObjectArmyFight;
+
+/// Where a ship circling in a fight is and which way it heads: the heading in radians about the up axis, 0 along the
+/// world's forward axis, as ships in a fight fly level. `back` while it heads for the centre again.
+struct CirclingPose {
+    Vec3 position{};
+    float heading = 0;
+    bool back = false;
+};
+
+/// What a circling ship reads of its foe: where it is, whether it is there at all, and which way it faces.
+struct CirclingFoe {
+    Vec3 position{};
+    Vec3 forward{};
+    bool active = false;
+};
+
+/// How a ship circles: round `centre` within `radius`, keeping about `keepAt` from its foe, if it has one, and
+/// crossing its course; it turns by at most `turnRadians` and flies `move` a frame. `delta` is the frame's seconds.
+struct CirclingCourse {
+    Vec3 centre{};
+    float radius = 0;
+    float keepAt = 0;
+    float move = 0;
+    float turnRadians = 0;
+    float delta = 0;
+};
 
 /// Whatever a projectile can hit on the galaxy map.
 class ICanbeHit {
@@ -50,6 +78,14 @@ public:
     static constexpr float kSpreadSeconds = 40;
     bool inSight() const { return !_outOfSight; }
 
+    /// One frame of a ship's circling, `foe` null when it has none.
+    static void Circle(CirclingPose& pose, const CirclingFoe* foe, const CirclingCourse& course);
+    /// Whether its fleet's fight steps it round the fight each frame.
+    bool circles() const { return _steps; }
+    /// Its frame of circling, unless it had it already; `parentRotation` is its parent's in the world, the same for
+    /// every ship of the fleet, and `inverseParent` its inverse.
+    void StepCircling(const Quat& parentRotation, const Quat& inverseParent);
+
     /// The model number it shows; -1 marks an empty place.
     int boatType = 1;
     /// The ship unit it shows.
@@ -66,8 +102,18 @@ private:
     void OnDestroy() override { _destroyed = true; }
     void Run(Task task);
     Task tick(Ref<Node> marker, Vec3 endPos, bool immediately);
-    Task tick2();
     Task tick3(Ref<Node> marker, bool immediately);
+    /// Hands its circling to its fleet's fight, with a first step at once; and takes it back.
+    void StartCircling();
+    void StopCircling();
+    /// Its heading in the world and where it is, as the node has them.
+    void ReadPose();
+    /// How a foe looks to a ship that circles: a foe that circles too is read off its pose.
+    CirclingFoe AsFoe() const;
+    /// Banks its model as its heading changed, as the model's own banking would, which stands aside meanwhile.
+    void Bank(float headingDegrees);
+    /// The banking of its model, found again when the model changed; it steers it while it circles.
+    Ref<BoatRotateWhenTurn> Banking();
 
     TaskHandle _cor;
     float _realMoveSpd = 0;
@@ -85,6 +131,21 @@ private:
     double _circlingSince = 0;
 
     friend struct ShipRoster;
+
+    /// While its fleet's fight steps it: its pose, the local rotation it was last given (anything else means it was
+    /// turned from outside and is read again), and the frame of its last step.
+    bool _steps = false;
+    CirclingPose _pose;
+    Quat _givenRotation{0, 0, 0, 0};
+    int64_t _steppedFrame = -1;
+    Ref<GalaxyObjectArmyFight> _fight;
+    /// Its model, the model's banking, and the banking it is steered to: the bank in degrees, the heading of the last
+    /// frame in degrees, and the rotation last given to the model.
+    Ref<Node> _model;
+    Ref<BoatRotateWhenTurn> _banking;
+    float _bank = 0;
+    float _lastHeading = 0;
+    Quat _givenBank{0, 0, 0, 0};
 };
 
 /// A place of a formation: where one ship of it goes.
@@ -97,6 +158,11 @@ public:
 
     float maxRotZ = 30;
     float rotateScale = 1;
+
+    /// While a ship circles in a fight, the fight banks the model and this stands aside; released, it takes up the
+    /// banking from the heading and bank the model has then.
+    void SetSteered(bool steered);
+    bool steered() const { return _steered; }
 
 private:
     void OnEnable() override;
@@ -113,6 +179,7 @@ private:
     bool _settled = false;
     float _settledBank = 0;
     Quat _settledRotation{1, 0, 0, 0};
+    bool _steered = false;
 };
 
 /// The pooled flash shown where a shield is struck; it goes back to the pool shortly after each showing.

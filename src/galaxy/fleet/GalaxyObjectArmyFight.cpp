@@ -372,6 +372,30 @@ Task GalaxyObjectArmyFight::showAttack() {
     if (m_InSight) openFire(false);
 }
 
+void GalaxyObjectArmyFight::KeepCircling() {
+    if (m_Circling.IsRunning() || !IsActiveAndEnabled()) return;
+    m_Circling = StartTask(circleShips());
+}
+
+Task GalaxyObjectArmyFight::circleShips() {
+    while (true) {
+        co_await Wait::NextFrame();
+        // The ships of a fleet share their parent, whose rotation is read once for all of them.
+        std::optional<Quat> parentRotation;
+        Quat inverseParent{1, 0, 0, 0};
+        for (const Ref<GalaxyFightTarget>& slot : m_pGalaxyFightTargetArray) {
+            if (!slot || !slot->circles()) continue;
+            if (!parentRotation) {
+                const Ref<Node> parent = slot->GetNode()->Parent();
+                parentRotation = parent ? parent->Rotation() : Quat(1, 0, 0, 0);
+                inverseParent = glm::inverse(*parentRotation);
+            }
+            slot->StepCircling(*parentRotation, inverseParent);
+        }
+        if (!parentRotation) co_return;
+    }
+}
+
 Task GalaxyObjectArmyFight::checkWeapon(Ref<GalaxyFightTarget> slot, bool resumed) {
     List<Ptr<WeaponEffectVO>> weapons = getWeapons(slot);
     while (weapons.Empty()) {

@@ -93,6 +93,9 @@ public:
     Ref<Node> squardTrans() const;
     Ref<Node> posDelegate() const;
 
+    /// Steps the fleet's circling ships once a frame, in one routine for all of them, while any circles.
+    void KeepCircling();
+
     Ref<GalaxyObjectArmyCircle> circle;
     Color trailColor{1, 1, 1, 1};
     /// The colour that the trails below were last painted, and how many trails had been made by then.
@@ -115,11 +118,13 @@ private:
     Task updateTarget(Ref<GalaxyFightTarget> me);
     Task fire(Ref<Node> ship, int weaponOrder, Ptr<WeaponEffectVO> weapon, bool resumed);
     Task subFire(Ref<Node> ship, Ptr<WeaponEffectVO> weapon, Ref<Node> enemeyObj);
+    Task circleShips();
     static bool Near();
 
     List<Ref<GalaxyFightTarget>> m_pGalaxyFightTargetArray;
     /// The guns' and the aiming's tasks.
     List<TaskHandle> cors;
+    TaskHandle m_Circling;
     Lookout m_Sight;
     bool m_InSight = true;
     /// The fight was found on the map: its guns fire while it is in sight.

@@ -772,6 +772,51 @@ TEST_F(GalaxyFightTest, ANoticeReachesOnlyTheFleetsItNamesInTheOrderTheyCame) {
     EXPECT_EQ(told()->index, "77_2");
 }
 
+TEST_F(GalaxyFightTest, ShipsCircleAndBankForTheFightAndHandTheirBankingBackAfter) {
+    const Ref<Node> camera =
+        Template("Camera", R"(<Node tag="MainCamera" rot="90 0 0"><Camera fieldOfView="40"/></Node>)").Instantiate();
+    camera->SetPosition(defender->GetNode()->Position() + Vec3(0, 600, 0));
+    const List<Ref<GalaxyFightTarget>> ships =
+        defender->GetNode()->Find("squard")->GetComponentsInChildren<GalaxyFightTarget>(Search::Active);
+    ASSERT_EQ(ships.Count(), 3);
+    const auto banking = [](const Ref<GalaxyFightTarget>& ship) {
+        return ship->GetNode()->Child(0)->GetComponent<BoatRotateWhenTurn>();
+    };
+    const auto bank = [](const Ref<GalaxyFightTarget>& ship) {
+        return DeltaAngle(0, ship->GetNode()->Child(0)->LocalEuler().z);
+    };
+    const auto flat = [](Vec3 v) { return Vec2(v.x, v.z); };
+    float steepest = 0;
+    for (int i = 0; i < 300; ++i) {
+        const List<Vec3> before =
+            ships.Map([](const Ref<GalaxyFightTarget>& ship) { return ship->GetNode()->Position(); });
+        Frame();
+        for (int n = 0; n < ships.Count(); ++n) {
+            const Ref<GalaxyFightTarget>& ship = ships[n];
+            ASSERT_TRUE(ship->circles());
+            ASSERT_TRUE(banking(ship)->steered());
+            // A frame's flight at its speed, within its fight.
+            EXPECT_NEAR(glm::distance(before[n], ship->GetNode()->Position()), ship->getMoveSpd(), 1e-3f);
+            EXPECT_LT(glm::distance(flat(ship->GetNode()->Position()), flat(ship->centerPos)), ship->radius + 10);
+            EXPECT_LE(std::abs(bank(ship)), banking(ship)->maxRotZ + 1e-3f);
+            steepest = std::max(steepest, std::abs(bank(ship)));
+        }
+    }
+    EXPECT_GT(steepest, 5);
+
+    // Out of the fight they head for their places, and their models bank by themselves and level off.
+    auto calm = Share(ArmyShowInfo(*defender->data()));
+    calm->status = 2;
+    defender->Setdata(calm);
+    Frame();
+    for (const Ref<GalaxyFightTarget>& ship : ships) {
+        EXPECT_FALSE(ship->circles());
+        EXPECT_FALSE(banking(ship)->steered());
+    }
+    Pass(20);
+    for (const Ref<GalaxyFightTarget>& ship : ships) EXPECT_NEAR(bank(ship), 0, 1e-3f);
+}
+
 TEST_F(GalaxyFightTest, AFightOutOfSightHoldsStillAndHoldsItsFireAndTakesItsLossesAsOneInSight) {
     const auto fightOf = [](const Ref<GalaxyObjectArmy>& fleet) {
         return fleet->GetNode()->GetComponent<GalaxyObjectArmyFight>();
@@ -916,6 +961,123 @@ TEST_F(GalaxyFleetTest, AShipShowsItsModelInTheNearViewOnlyWithinTenFrames) {
     session->Destroy();
     root->Destroy();
     Frame();
+}
+
+Vec3 AheadOf(float heading) { return {std::sin(heading), 0, std::cos(heading)}; }
+
+/// A ship's circling as it was worked out on rotations, to hold the headings against.
+void CircleByRotations(Vec3& position, Quat& rotation, bool& back, const CirclingFoe* foe,
+                       const CirclingCourse& course) {
+    const Vec3 forward = rotation * kForward;
+    const Vec3 centre = course.centre;
+    const float toCentre = glm::distance(position, centre);
+    Vec3 enemyDirection = forward;
+    float enemyDistance = 0;
+    if (foe && foe->active) {
+        enemyDirection = foe->position - position;
+        enemyDistance = glm::length(enemyDirection);
+    }
+    enemyDirection = Normalized(Vec3(enemyDirection.x, 0, enemyDirection.z));
+    Vec3 way = Normalized(glm::cross(enemyDirection, kUp));
+    if (glm::dot(way, forward) < 0) way = -way;
+    if (!back) {
+        if (enemyDistance < 0.9f * course.keepAt) way -= 0.2f * enemyDirection;
+        if (enemyDistance > 1.1f * course.keepAt) way += 0.2f * enemyDirection;
+        if (foe) {
+            if (glm::dot(forward, foe->forward) >= -0.1f && glm::dot(rotation * kRight, enemyDirection) >= 0)
+                way = -way;
+        } else {
+            way = forward;
+        }
+    } else {
+        if (toCentre < 0.8f * course.radius && glm::dot(forward, Normalized(centre - position)) > 0.9f) back = false;
+        way = centre - position;
+    }
+    if (toCentre > course.radius) {
+        way = centre - position;
+        back = true;
+    }
+    const Vec3 unit = Normalized(way);
+    const Quat wanted = glm::dot(unit, unit) < 0.00001f ? Quat(1, 0, 0, 0) : Facing(unit);
+    rotation = RotateTowards(rotation, Slerp(rotation, wanted, course.delta), course.turnRadians * kRadToDeg);
+    position += rotation * kForward * course.move;
+}
+
+/// Steps `pose` both ways from where it is, and tells how far apart they end and whether they agree on heading back.
+struct StepApart {
+    float distance;
+    float heading;
+    bool back;
+};
+StepApart StepBothWays(CirclingPose& pose, const CirclingFoe* foe, const CirclingCourse& course) {
+    Vec3 position = pose.position;
+    Quat rotation = AroundAxis(kUp, pose.heading * kRadToDeg);
+    bool back = pose.back;
+    CircleByRotations(position, rotation, back, foe, course);
+    GalaxyFightTarget::Circle(pose, foe, course);
+    const Vec3 forward = rotation * kForward;
+    return {glm::distance(position, pose.position),
+            std::abs(std::remainder(std::atan2(forward.x, forward.z) - pose.heading, 2 * float(kPi))),
+            back == pose.back};
+}
+
+// Turns worked out on rotations carry rounding noise of up to a few ten-thousandths of a radian a frame, which the
+// headings do not, so two runs drift apart over seconds: each step is held against the old way from the same pose.
+TEST(CirclingTest, AShipCirclingItsFoeTurnsAndMovesAsItDidOnRotations) {
+    constexpr float kClose = 1e-4f;
+    // Two squads of three about a fight's centre, each ship after one of the other squad, the last without a foe.
+    struct Ship {
+        CirclingPose pose;
+        int foe;
+        float move, turn;
+    };
+    std::vector<Ship> ships;
+    for (int i = 0; i < 6; ++i) {
+        const Vec3 position{(i < 3 ? -8.0f : 8.0f) + float(i % 3) * 5, 0, float(i % 3) * 7 - 7};
+        ships.push_back({{position, float(i) * 1.1f - 2},
+                         i == 5 ? -1 : (i + 3) % 6,
+                         i % 3 == 2 ? 0.06f : 0.1f,
+                         i % 3 == 2 ? 0.6f : 1});
+    }
+    int backs = 0;
+    float furthest = 0;
+    for (int frame = 0; frame < 3600; ++frame) {
+        for (Ship& ship : ships) {
+            const CirclingCourse course{.centre = {2, 0, 1},
+                                        .radius = 50,
+                                        .keepAt = 50,
+                                        .move = ship.move,
+                                        .turnRadians = ship.turn * kDegToRad,
+                                        .delta = 1.0f / 30};
+            const Ship* other = ship.foe < 0 ? nullptr : &ships[size_t(ship.foe)];
+            const CirclingFoe foe{other ? other->pose.position : Vec3(), other ? AheadOf(other->pose.heading) : Vec3(),
+                                  true};
+            const StepApart apart = StepBothWays(ship.pose, other ? &foe : nullptr, course);
+            ASSERT_LT(apart.distance, kClose) << frame;
+            ASSERT_LT(apart.heading, kClose) << frame;
+            ASSERT_TRUE(apart.back) << frame;
+            backs += ship.pose.back ? 1 : 0;
+            furthest = std::max(furthest, glm::distance(ship.pose.position, course.centre));
+        }
+    }
+    // They did wander off and come back, and never far.
+    EXPECT_GT(backs, 0);
+    EXPECT_LT(furthest, 60);
+
+    // And from anywhere, facing anywhere, after any foe.
+    RandomSource dice(7);
+    for (int i = 0; i < 20000; ++i) {
+        CirclingPose pose{
+            {dice.Range(-60.0f, 60.0f), 0, dice.Range(-60.0f, 60.0f)}, dice.Range(-3.1f, 3.1f), dice.Chance(0.3f)};
+        const CirclingFoe foe{
+            {dice.Range(-60.0f, 60.0f), 0, dice.Range(-60.0f, 60.0f)}, AheadOf(dice.Range(-3.1f, 3.1f)), true};
+        const StepApart apart = StepBothWays(
+            pose, dice.Chance(0.9f) ? &foe : nullptr,
+            {.radius = 50, .keepAt = 50, .move = 0.1f, .turnRadians = kDegToRad, .delta = dice.Range(0.01f, 0.1f)});
+        ASSERT_LT(apart.distance, kClose) << i;
+        ASSERT_LT(apart.heading, kClose) << i;
+        ASSERT_TRUE(apart.back) << i;
+    }
 }
 
 TEST_F(GalaxyFleetTest, TheBulletBudgetStretchesTheGapsAndNamesTheBullets) {
