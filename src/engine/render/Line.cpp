@@ -12,8 +12,17 @@ namespace {
 constexpr size_t kThinnedFrom = 64;
 /// Points are left out while the segments drawn stay at most this many pixels long at the line's nearest...
 constexpr float kLongestSegment = 4;
+/// ...or while no point left out lies further than this many pixels from the segment drawn in its place...
+constexpr float kFurthestAside = 0.25f;
 /// ...and at least this many are drawn.
 constexpr size_t kFewestSegments = 16;
+
+float DistanceToSegment(const Vec3& point, const Vec3& from, const Vec3& to) {
+    const Vec3 along = to - from;
+    const float length = glm::dot(along, along);
+    const float t = length > 0 ? std::clamp(glm::dot(point - from, along) / length, 0.0f, 1.0f) : 0;
+    return glm::distance(point, from + along * t);
+}
 
 } // namespace
 
@@ -93,13 +102,15 @@ void Line::Draw(Painter& painter) {
     for (Point& point : points) {
         point.along = Divide(point.along, length);
     }
+    m_Aside.clear();
     m_Middle = box.Center();
     m_Reach = glm::length(box.Extents());
     m_Length = length;
     DrawThinned(painter, points, false);
 }
 
-int Line::Stride(const Viewpoint& view, size_t pointCount) const {
+int Line::Stride(const Viewpoint& view, std::span<const Point> points) {
+    const size_t pointCount = points.size();
     if (pointCount <= kThinnedFrom) {
         return 1;
     }
@@ -108,17 +119,37 @@ int Line::Stride(const Viewpoint& view, size_t pointCount) const {
         return 1;
     }
     const size_t segments = pointCount - 1;
-    const float pixels =
-        m_Length / float(segments) * (view.orthographic ? view.pixelsPerUnit : view.pixelsPerUnit / depth);
+    const float pixelsPerUnit = view.orthographic ? view.pixelsPerUnit : view.pixelsPerUnit / depth;
+    const float pixels = m_Length / float(segments) * pixelsPerUnit;
     size_t stride = 1;
-    while (float(stride * 2) * pixels <= kLongestSegment && segments / (stride * 2) >= kFewestSegments) {
+    for (int step = 0; segments / (stride * 2) >= kFewestSegments; ++step) {
+        if (float(stride * 2) * pixels > kLongestSegment && Aside(points, step) * pixelsPerUnit > kFurthestAside) {
+            break;
+        }
         stride *= 2;
     }
     return int(stride);
 }
 
+float Line::Aside(std::span<const Point> points, int step) {
+    // Worked out the first time that it is asked for, for each stride up to that one.
+    for (int known = int(m_Aside.size()); known <= step; ++known) {
+        const size_t stride = size_t(2) << known;
+        float furthest = 0;
+        for (size_t from = 0; from + 1 < points.size(); from += stride) {
+            const size_t to = std::min(from + stride, points.size() - 1);
+            for (size_t i = from + 1; i < to; ++i) {
+                furthest = std::max(furthest,
+                                    DistanceToSegment(points[i].position, points[from].position, points[to].position));
+            }
+        }
+        m_Aside.push_back(furthest);
+    }
+    return m_Aside[size_t(step)];
+}
+
 void Line::DrawThinned(Painter& painter, std::span<const Point> points, bool unchanged) {
-    const int stride = Stride(painter.View(), points.size());
+    const int stride = Stride(painter.View(), points);
     unchanged = unchanged && stride == m_Stride;
     m_Stride = stride;
     if (stride == 1) {

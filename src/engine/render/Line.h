@@ -27,9 +27,13 @@ public:
 
 private:
     Vec3 WorldPoint(int index) const;
-    /// Every how many points one is drawn: a long line whose segments are small on screen, at its nearest, draws
-    /// fewer, which look the same.
-    int Stride(const Viewpoint& view, size_t pointCount) const;
+    /// Every how many points one is drawn: a long line whose segments are small on screen at its nearest, or that
+    /// bends so little that the points left out would lie within a fraction of a pixel of what is drawn, draws fewer,
+    /// which look the same.
+    int Stride(const Viewpoint& view, std::span<const Point> points);
+    /// In world units, how far the points furthest from the segments drawn in their place lie from them when every
+    /// `2 << step`th point is drawn.
+    float Aside(std::span<const Point> points, int step);
     /// Draws the points, or every `Stride`th of them and the last.
     void DrawThinned(Painter& painter, std::span<const Point> points, bool unchanged);
 
@@ -49,6 +53,8 @@ private:
     Vec3 m_Middle{0};
     float m_Reach = 0;
     float m_Length = 0;
+    /// `Aside` for the strides asked for so far.
+    std::vector<float> m_Aside;
     /// The points drawn last when some were left out, and the stride they were picked with.
     std::vector<Point> m_Thinned;
     int m_Stride = 1;

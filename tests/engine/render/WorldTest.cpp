@@ -522,8 +522,9 @@ TEST_F(World, ALongBandBuildsOnlyThePartInSight) {
     camera->SetOrthographicSize(10);
     const Ref<Line> line = Make<Line>({});
     List<Vec3> points;
+    // A zigzag, which draws every point however small on screen.
     for (int x = -1000; x <= 1000; ++x) {
-        points.Add({float(x), 0, 0});
+        points.Add({float(x), float(x % 2), 0});
     }
     line->SetPoints(points);
     const std::vector<DrawList::Vertex> drawn = DrawnVertices();
@@ -538,14 +539,18 @@ TEST_F(World, ALongBandBuildsOnlyThePartInSight) {
     }
 }
 
-// A circle of many points small on screen draws fewer of them, where it lies; near, it draws them all again, as a
-// circle drawn near for the first time would; out of sight it builds nothing.
+// A wavy circle of many points small on screen draws fewer of them, where it lies; near, it draws them all again, as
+// a circle drawn near for the first time would; out of sight it builds nothing. A smooth one, which bends by a fraction
+// of a pixel between its points, draws fewer of them near too.
 TEST_F(World, ALongLineSmallOnScreenDrawsFewerPointsAndAllOfThemNear) {
     const Ref<Camera> camera = Make<Camera>({0, 0, -20});
     List<Vec3> points;
+    List<Vec3> smooth;
     for (int i = 0; i <= 1000; ++i) {
         const float angle = float(i) * 2 * kPi / 1000;
-        points.Add({std::cos(angle), std::sin(angle), 0});
+        const Vec3 onCircle{std::cos(angle), std::sin(angle), 0};
+        points.Add(onCircle * (i % 2 == 0 ? 0.997f : 1.003f));
+        smooth.Add(onCircle);
     }
     const auto make = [&] {
         const Ref<Line> line = Make<Line>({});
@@ -571,6 +576,14 @@ TEST_F(World, ALongLineSmallOnScreenDrawsFewerPointsAndAllOfThemNear) {
     camera->GetNode()->SetPosition({0, 0, -2});
     const std::vector<DrawList::Vertex> near = rowsOf();
     EXPECT_EQ(near.size(), 4u * 1001);
+    line->SetPoints(smooth);
+    const std::vector<DrawList::Vertex> fewer = rowsOf();
+    EXPECT_GE(fewer.size(), 4u * 126);
+    EXPECT_LE(fewer.size(), 4u * 501);
+    for (const DrawList::Vertex& vertex : fewer) {
+        EXPECT_NEAR(glm::length(Vec2(vertex.position)), 1, 1e-5f);
+    }
+    line->SetPoints(points);
     line->GetNode()->Destroy();
     m_Engine.Step();
     const Ref<Line> fresh = make();
