@@ -310,6 +310,41 @@ TEST_F(Drawing, ABandIsAsWideOnScreenAsItsWidthSays) {
     EXPECT_NEAR(lit(), near / 2, 1) << "twice as far, half as wide";
 }
 
+// A circle whose segments turn so little that every second point's chords stay within a fraction of a pixel of it
+// draws only those, and looks as it does drawn whole: here with every other point pushed along the line of sight, which
+// hides nothing from the eye but keeps the line from leaving any out.
+TEST_F(Drawing, ALargeCircleDrawnWithFewerPointsLooksAsItDoesWhole) {
+    Show(R"(<Node name="Ring"><Line width="0.1"/></Node>)");
+    m_Engine.GetRenderer().SetAntiAliasing(false);
+    const Ref<Line> ring = Scene::FindComponent<Line>();
+    const auto shoot = [&](float depth) {
+        List<Vec3> points;
+        for (int i = 0; i <= 72; ++i) {
+            const float angle = float(i) * 2 * kPi / 72;
+            points.Add({0.9f * std::cos(angle), 0.9f * std::sin(angle), i % 2 == 0 ? 0 : depth});
+        }
+        ring->SetPoints(points);
+        const uint64_t rows = Ribbon::RowsBuilt();
+        const Ptr<Texture> shot = m_Engine.Screenshot();
+        return std::pair(shot, Ribbon::RowsBuilt() - rows);
+    };
+    const auto [thinned, fewer] = shoot(0);
+    const auto [whole, all] = shoot(0.5f);
+    EXPECT_EQ(fewer, 37u);
+    EXPECT_EQ(all, 73u);
+    // The band's edges move by a tenth of a pixel at most, so no pixel changes by more than a quarter of its range.
+    int lit = 0, most = 0;
+    for (int y = 0; y < kSide; ++y) {
+        for (int x = 0; x < kSide; ++x) {
+            const uint32_t a = At(*thinned, x, y), b = At(*whole, x, y);
+            lit += (b & 255) > 64;
+            for (int shift : {0, 8, 16}) most = std::max(most, std::abs(int(a >> shift & 255) - int(b >> shift & 255)));
+        }
+    }
+    EXPECT_GT(lit, 400);
+    EXPECT_LE(most, 64);
+}
+
 // The sky goes without samples too, under what the meshes' samples left: where a mesh covers part of a pixel, the
 // sky shows through the rest, neither darker nor missing.
 TEST_F(Drawing, TheSkyShowsThroughTheSmoothEdgesOfMeshes) {
