@@ -129,7 +129,16 @@ struct Tweens {
         // The clock's steps stay the same through the frame.
         const double delta = Time::Delta();
         const double realDelta = Time::RealDelta();
-        for (const Ptr<TweenState>& tween : playing) {
+        // By place rather than with a walk of the list, which a tween made by a step would copy whole: the steps only
+        // add to the list, and what they add waits for the next frame. The tweens some places on are asked of memory
+        // meanwhile, and for those nearer, whose own memory has come by then, their targets' handles.
+        constexpr int kAhead = 8;
+        constexpr int kNearer = 4;
+        const int count = playing.Count();
+        for (int i = 0; i < count; ++i) {
+            if (i + kAhead < count) __builtin_prefetch(playing[i + kAhead].Get());
+            if (i + kNearer < count) __builtin_prefetch(playing[i + kNearer]->target.Identity());
+            TweenState* tween = playing[i].Get();
             if (!tween->target) tween->ended = true;
             if (tween->ended || tween->paused || tween->inSequence) continue;
             tween->AdvanceTo(tween->elapsed + (tween->realTime ? realDelta : delta));
@@ -137,10 +146,20 @@ struct Tweens {
         for (const Ptr<TweenState>& tween : playing) {
             if (tween->ended) tween->Release();
         }
-        playing.RemoveAll([](const Ptr<TweenState>& tween) { return tween->ended || tween->inSequence; });
+        // Those that go are moved to the end, in place, and let go of from a list kept for it: no new list each time
+        // one ends, and whatever letting go of them starts joins the playing ones.
+        int kept = 0;
+        for (int i = 0; i < playing.Count(); ++i) {
+            if (playing[i]->ended || playing[i]->inSequence) continue;
+            if (i != kept) std::swap(playing[kept], playing[i]);
+            ++kept;
+        }
+        while (playing.Count() > kept) gone.Add(playing.RemoveLast());
+        gone.Clear();
     }
 
     List<Ptr<TweenState>> playing;
+    List<Ptr<TweenState>> gone;
 };
 
 } // namespace

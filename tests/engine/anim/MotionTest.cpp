@@ -70,6 +70,33 @@ TEST_F(Motion, ATweenCanBeKilledCompletedOrLoseItsTarget) {
     EXPECT_THAT(completed, ElementsAre(2));
 }
 
+TEST_F(Motion, TweensStartedByOthersPlayFromTheNextFrameAndThoseThatEndLeaveTheRestInOrder) {
+    List<int> updates;
+    List<float> later;
+    const auto start = [&](int id, float seconds) {
+        return Tween::Progress(node, seconds, nullptr).OnUpdate([&, id] { updates.Add(id); });
+    };
+    const Tween first = start(1, 1);
+    start(2, 0.01f).OnComplete([&] { Tween::Progress(node, 1, [&](float t) { later.Add(t); }).SetEase(Ease::Linear); });
+    const Tween third = start(3, 1);
+    const Tween fourth = start(4, 1);
+    stage.Step(0.02);
+    EXPECT_THAT(updates, ElementsAre(1, 2, 3, 4));
+    EXPECT_TRUE(later.Empty()) << "made during the frame, it waits for the next";
+    third.Kill();
+    updates.Clear();
+    stage.Step(0.02);
+    EXPECT_THAT(updates, ElementsAre(1, 4));
+    ASSERT_EQ(later.Count(), 1);
+    EXPECT_NEAR(later[0], 0.02f, 1e-4);
+    first.Kill();
+    fourth.Kill();
+    updates.Clear();
+    stage.Step(0.02);
+    EXPECT_TRUE(updates.Empty());
+    EXPECT_EQ(later.Count(), 2);
+}
+
 TEST_F(Motion, ALoopingSequenceFiresEachCallbackOnceARound) {
     int calls = 0;
     Tween::Sequence(node)
