@@ -26,41 +26,69 @@ constexpr auto kLater = [](const auto& a, const auto& b) {
     return std::tie(a.due, a.order) > std::tie(b.due, b.order);
 };
 constexpr auto kEarlier = [](const auto& a, const auto& b) { return a.order < b.order; };
+/// Orders a heap of timed calls the soonest first, then the first armed first.
+constexpr auto kLaterKey = [](const auto& a, const auto& b) { return a.key > b.key; };
 
 } // namespace
 
 Ptr<Timer> Scheduler::Arm(Entity& owner, float delay, float interval, const Action& action) {
     const Timer::Key key{Time::Now() + (delay > 0 ? delay : 0), m_NextOrder++};
-    return m_Timers[key] = Share(Timer{.owner = &owner, .action = action, .interval = interval, .key = key});
+    Ptr<Timer> timer = Share(Timer{.owner = &owner, .action = action, .interval = interval, .key = key});
+    Queue({key, timer});
+    return timer;
+}
+
+void Scheduler::Queue(Armed armed) {
+    m_Timers.push_back(std::move(armed));
+    std::push_heap(m_Timers.begin(), m_Timers.end(), kLaterKey);
 }
 
 void Scheduler::Cancel(Timer& timer) {
     if (!std::exchange(timer.pending, false)) return;
     const Action released = std::exchange(timer.action, nullptr);
-    m_Timers.erase(Timer::Key(timer.key));
+    ++m_CancelledTimers;
+}
+
+void Scheduler::SweepTimers() {
+    constexpr size_t kLeastToSweep = 256;
+    if (m_CancelledTimers < kLeastToSweep || 2 * m_CancelledTimers < m_Timers.size()) return;
+    std::erase_if(m_Timers, [](const Armed& armed) { return !armed.timer->pending; });
+    std::make_heap(m_Timers.begin(), m_Timers.end(), kLaterKey);
+    m_CancelledTimers = 0;
 }
 
 void Scheduler::FireTimers() {
     const double now = Time::Now() + Clock::kTolerance;
+    SweepTimers();
     // What is armed from here on waits for the next frame, or a call that arms itself would never let this one end.
     const uint64_t firstNew = m_NextOrder;
-    for (auto it = m_Timers.begin(); it != m_Timers.end() && it->first.first <= now;) {
-        const Timer::Key key = it->first;
-        if (key.second < firstNew) Fire(m_Timers.extract(it), now);
-        it = m_Timers.upper_bound(key);
+    while (!m_Timers.empty() && m_Timers.front().key.first <= now) {
+        std::pop_heap(m_Timers.begin(), m_Timers.end(), kLaterKey);
+        Armed due = std::move(m_Timers.back());
+        m_Timers.pop_back();
+        if (!due.timer->pending) {
+            if (m_CancelledTimers > 0) --m_CancelledTimers;
+        } else if (due.key.second >= firstNew) {
+            m_ArmedWhileFiring.push_back(std::move(due));
+        } else {
+            Fire(std::move(due.timer), now);
+        }
     }
+    for (Armed& armed : m_ArmedWhileFiring) Queue(std::move(armed));
+    m_ArmedWhileFiring.clear();
 }
 
-void Scheduler::Fire(std::map<Timer::Key, Ptr<Timer>>::node_type entry, double now) {
-    const Ptr<Timer> timer = entry.mapped();
+void Scheduler::Fire(Ptr<Timer> timer, double now) {
     const Action action = timer->action;
     if (timer->owner && timer->interval > 0) {
         // Repeats that a long frame has missed are dropped; the rhythm is kept.
         const double next = now + timer->interval - std::fmod(now - timer->key.first, timer->interval);
-        entry.key() = timer->key = {next, m_NextOrder++};
-        m_Timers.insert(std::move(entry));
+        timer->key = {next, m_NextOrder++};
+        Queue({timer->key, timer});
     } else {
-        Cancel(*timer);
+        // Out of the queue already: it is let go of as a cancelled one is.
+        timer->pending = false;
+        timer->action = nullptr;
     }
     if (timer->owner) GuardFor(*timer->owner, action);
 }
@@ -71,15 +99,17 @@ void Scheduler::Start(const Ptr<TaskState>& task) {
     if (!task->ended) File(task);
 }
 
-void Scheduler::File(const Ptr<TaskState>& task) {
+void Scheduler::File(Ptr<TaskState> task) {
     bool real = false;
     if (const double until = task->SleepsUntil(real); until > 0)
-        return Sleep(real ? m_RealSleepers : m_GameSleepers, until, task);
-    m_Waiting[static_cast<int>(task->WaitKind())].push_back({task->order, task});
+        return Sleep(real ? m_RealSleepers : m_GameSleepers, until, std::move(task));
+    const uint64_t order = task->order;
+    m_Waiting[static_cast<int>(task->WaitKind())].push_back({order, std::move(task)});
 }
 
-void Scheduler::Sleep(Sleepers& sleepers, double due, const Ptr<TaskState>& task) {
-    sleepers.push_back({due, task->order, task});
+void Scheduler::Sleep(Sleepers& sleepers, double due, Ptr<TaskState> task) {
+    const uint64_t order = task->order;
+    sleepers.push_back({due, order, std::move(task)});
     std::push_heap(sleepers.begin(), sleepers.end(), kLater);
 }
 
@@ -142,7 +172,8 @@ void Scheduler::ResumeTasks(Wait::Kind phase) {
             continue;
         }
         task->Resume();
-        if (!task->ended) File(task);
+        // The walk's own handle goes on to the task's next wait, rather than a count more and one less.
+        if (!task->ended) File(std::move(waiter.task));
     }
     walk.clear();
 }

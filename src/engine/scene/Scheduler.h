@@ -2,7 +2,6 @@
 
 #include "engine/scene/Task.h"
 
-#include <map>
 #include <vector>
 
 namespace zen::detail {
@@ -44,7 +43,8 @@ struct TaskState {
 
 /// The timed calls and tasks of a stage. A task is kept with the others that wait as it does: one that sleeps for
 /// a while lies in a queue by the time it wakes and is not looked at before, so that a frame walks only the tasks that
-/// may go on in it.
+/// may go on in it. The timed calls lie in a queue by the time they are due; one that is cancelled stays there, let go
+/// of, until it comes up or the cancelled make up most of the queue.
 class Scheduler {
 public:
     Ptr<Timer> Arm(Entity& owner, float delay, float interval, const Action& action);
@@ -56,6 +56,8 @@ public:
 
     /// The tasks kept, those that ended while asleep among them, until they are due or swept out.
     int TaskCount() const;
+    /// The timed calls kept, the cancelled among them, until they come up or are swept out.
+    int TimerCount() const { return static_cast<int>(m_Timers.size()); }
 
 private:
     struct Waiter {
@@ -67,19 +69,29 @@ private:
         uint64_t order;
         Ptr<TaskState> task;
     };
+    struct Armed {
+        Timer::Key key;
+        Ptr<Timer> timer;
+    };
     using Waiters = std::vector<Waiter>;
     using Sleepers = std::vector<Sleeper>;
 
-    void Fire(std::map<Timer::Key, Ptr<Timer>>::node_type entry, double now);
+    void Fire(Ptr<Timer> timer, double now);
+    void Queue(Armed armed);
+    /// Drops the cancelled calls, once they make up half of the queue.
+    void SweepTimers();
     /// Puts a task that has just come to a wait with those that wait as it does.
-    void File(const Ptr<TaskState>& task);
-    void Sleep(Sleepers& sleepers, double due, const Ptr<TaskState>& task);
+    void File(Ptr<TaskState> task);
+    void Sleep(Sleepers& sleepers, double due, Ptr<TaskState> task);
     /// Moves the sleepers that are due by `now` to `woken`.
     static void Wake(Sleepers& sleepers, double now, Waiters& woken);
     /// Drops the tasks that ended while asleep, once they make up most of a queue.
     static void Sweep(Sleepers& sleepers, size_t& sweptAt);
 
-    std::map<Timer::Key, Ptr<Timer>> m_Timers;
+    /// A heap, the soonest first; then those armed while the due ones fire, which wait for the next frame.
+    std::vector<Armed> m_Timers;
+    std::vector<Armed> m_ArmedWhileFiring;
+    size_t m_CancelledTimers = 0;
     uint64_t m_NextOrder = 0;
     uint64_t m_NextTask = 0;
     /// Those looked at each frame, each fixed step and at the end of each frame.

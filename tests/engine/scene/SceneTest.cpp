@@ -224,6 +224,25 @@ TEST_F(SceneTest, TimedCallsFireInOrderAndOutliveDeactivation) {
     EXPECT_EQ(TakeTrace(), "");
 }
 
+TEST_F(SceneTest, ACancelledCallIsLetGoOfAtOnceAndItsPlaceInTheQueueLater) {
+    const auto a = Node::Create("A")->AddComponent<Tracer>();
+    auto& scheduler = Stage::Local<detail::Scheduler>();
+    const int before = scheduler.TimerCount();
+    const auto held = Share(0);
+    a->CallEvery(0.01f, 0.01f, &Tracer::Ping);
+    List<TimedCall> calls;
+    for (int i = 0; i < 600; ++i) calls.Add(a->CallLater(1000, [held] {}));
+    EXPECT_EQ(held.Holder().IsOnlyOwner(), false);
+    for (const TimedCall& call : calls) call.Cancel();
+    EXPECT_TRUE(held.Holder().IsOnlyOwner()) << "what a cancelled call holds goes at once";
+    EXPECT_EQ(scheduler.TimerCount(), before + 601);
+    Step();
+    EXPECT_EQ(scheduler.TimerCount(), before + 1) << "most of the queue cancelled: swept at the next frame";
+    EXPECT_EQ(TakeTrace(), "A:ping");
+    stage.Run(0.1);
+    EXPECT_EQ(TakeTrace(), "A:ping A:ping A:ping A:ping A:ping A:ping") << "and the repeating call goes on";
+}
+
 TEST_F(SceneTest, TasksNestAwaitEachOtherAndEndWithTheirNode) {
     const auto a = Node::Create("A")->AddComponent<Tracer>();
     const ExpectError error("out of numbers");
