@@ -268,10 +268,10 @@ float WrapRadians(float radians) {
     return radians < -kHalf ? radians + 2 * kHalf : radians;
 }
 
-/// The turn about the up axis by `heading`, in the local space of a parent turned by `parentRotation`.
-Quat Turned(float heading, const Quat& inverseParent, bool parentTurned) {
+/// The turn about the up axis by `heading`, in the local space of the squad's parent.
+Quat Turned(float heading, const GalaxyFightTarget::Squad& squad) {
     const Quat turn(std::cos(heading / 2), 0, std::sin(heading / 2), 0);
-    return parentTurned ? inverseParent * turn : turn;
+    return squad.rotation == Quat(1, 0, 0, 0) ? turn : squad.inverse * turn;
 }
 
 /// In degrees, as the model's banking reads a heading off a world matrix.
@@ -338,8 +338,8 @@ CirclingFoe GalaxyFightTarget::AsFoe() const {
     CirclingFoe foe{.active = node->IsActive()};
     if (foe.active) foe.position = node->Position();
     // A foe that circles heads as its pose says, as long as nothing else turned it since.
-    foe.forward = _steps && node->LocalRotation() == _givenRotation ? Ahead(_pose.heading)
-                                                                    : Normalized(Vec3(node->WorldMatrix()[2]));
+    foe.forward =
+        _steps && node->LocalRotation() == _givenRotation ? _forward : Normalized(Vec3(node->WorldMatrix()[2]));
     return foe;
 }
 
@@ -363,9 +363,14 @@ void GalaxyFightTarget::StartCircling() {
     _givenRotation = GetNode()->LocalRotation();
     _steppedFrame = -1;
     _fight->KeepCircling();
-    const Ref<Node> parent = GetNode()->Parent();
-    const Quat parentRotation = parent ? parent->Rotation() : Quat(1, 0, 0, 0);
-    StepCircling(parentRotation, glm::inverse(parentRotation));
+    StepCircling(Squad(GetNode()->ParentNode()));
+}
+
+GalaxyFightTarget::Squad::Squad(const Node* parent) {
+    if (!parent) return;
+    rotation = parent->Rotation();
+    inverse = glm::inverse(rotation);
+    if (glm::mat3(parent->WorldMatrix()) == glm::mat3(1)) plainAt = parent->Position();
 }
 
 void GalaxyFightTarget::StopCircling() {
@@ -373,7 +378,7 @@ void GalaxyFightTarget::StopCircling() {
     if (_banking && _banking->steered()) _banking->SetSteered(false);
 }
 
-void GalaxyFightTarget::StepCircling(const Quat& parentRotation, const Quat& inverseParent) {
+void GalaxyFightTarget::StepCircling(const Squad& squad) {
     if (!_steps || _steppedFrame == Time::Frame()) return;
     _steppedFrame = Time::Frame();
     const Ref<Node> self = GetNode();
@@ -392,11 +397,17 @@ void GalaxyFightTarget::StepCircling(const Quat& parentRotation, const Quat& inv
             .turnRadians = getRotateSpd() * kDegToRad,
             .delta = delta});
     if (moveSpd > 0) {
-        _givenRotation = Turned(_pose.heading, inverseParent, parentRotation != Quat(1, 0, 0, 0));
+        _givenRotation = Turned(_pose.heading, squad);
         self->SetLocalRotation(_givenRotation);
         _givenRotation = self->LocalRotation();
-        self->SetPosition(_pose.position);
+        // As placing it in the world would, without asking the parent again for each ship.
+        if (squad.plainAt) {
+            self->SetLocalPosition(_pose.position - *squad.plainAt);
+        } else {
+            self->SetPosition(_pose.position);
+        }
     }
+    _forward = Ahead(_pose.heading);
     if (delta > 0) _realMoveSpd = moveSpd / delta;
     Bank(HeadingDegrees(_pose.heading));
 }

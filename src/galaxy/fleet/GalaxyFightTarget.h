@@ -3,6 +3,8 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Task.h"
 
+#include <optional>
+
 namespace zen {
 
 class BoatRotateWhenTurn;
@@ -82,9 +84,16 @@ public:
     static void Circle(CirclingPose& pose, const CirclingFoe* foe, const CirclingCourse& course);
     /// Whether its fleet's fight steps it round the fight each frame.
     bool circles() const { return _steps; }
-    /// Its frame of circling, unless it had it already; `parentRotation` is its parent's in the world, the same for
-    /// every ship of the fleet, and `inverseParent` its inverse.
-    void StepCircling(const Quat& parentRotation, const Quat& inverseParent);
+    /// What the ships of a fleet share: their parent's rotation in the world and its inverse, and where the parent
+    /// stands when it is neither turned nor scaled, which makes a ship's place in the world its offset from there.
+    struct Squad {
+        Quat rotation{1, 0, 0, 0};
+        Quat inverse{1, 0, 0, 0};
+        std::optional<Vec3> plainAt;
+        explicit Squad(const Node* parent);
+    };
+    /// Its frame of circling, unless it had it already.
+    void StepCircling(const Squad& squad);
 
     /// The model number it shows; -1 marks an empty place.
     int boatType = 1;
@@ -136,6 +145,7 @@ private:
     /// turned from outside and is read again), and the frame of its last step.
     bool _steps = false;
     CirclingPose _pose;
+    Vec3 _forward{};
     Quat _givenRotation{0, 0, 0, 0};
     int64_t _steppedFrame = -1;
     Ref<GalaxyObjectArmyFight> _fight;

@@ -380,19 +380,14 @@ void GalaxyObjectArmyFight::KeepCircling() {
 Task GalaxyObjectArmyFight::circleShips() {
     while (true) {
         co_await Wait::NextFrame();
-        // The ships of a fleet share their parent, whose rotation is read once for all of them.
-        std::optional<Quat> parentRotation;
-        Quat inverseParent{1, 0, 0, 0};
+        // The ships of a fleet share their parent, which is read once for all of them.
+        std::optional<GalaxyFightTarget::Squad> squad;
         for (const Ref<GalaxyFightTarget>& slot : m_pGalaxyFightTargetArray) {
             if (!slot || !slot->circles()) continue;
-            if (!parentRotation) {
-                const Ref<Node> parent = slot->GetNode()->Parent();
-                parentRotation = parent ? parent->Rotation() : Quat(1, 0, 0, 0);
-                inverseParent = glm::inverse(*parentRotation);
-            }
-            slot->StepCircling(*parentRotation, inverseParent);
+            if (!squad) squad.emplace(slot->GetNode()->ParentNode());
+            slot->StepCircling(*squad);
         }
-        if (!parentRotation) co_return;
+        if (!squad) co_return;
     }
 }
 
