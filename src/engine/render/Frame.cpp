@@ -306,6 +306,11 @@ bool Frame::JoinsLikeMesh(const Mesh& mesh, const Material& material, const Mat4
             !sameLight(command.lighting)) {
             continue;
         }
+        // A copy at the very place of the one before it, as ships flying in one another's wake from the same start
+        // are, draws the same pixels again.
+        if ((command.places ? command.places->back() : command.localToWorld) == localToWorld) {
+            return true;
+        }
         if (!command.places) {
             std::vector<Mat4>& places =
                 m_PlaceListsUsed < m_PlaceLists.size() ? m_PlaceLists[m_PlaceListsUsed] : m_PlaceLists.emplace_back();

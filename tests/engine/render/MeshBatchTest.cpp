@@ -57,6 +57,17 @@ TEST_F(MeshBatchTest, StillMeshesOfOneMaterialAreOneDrawCall) {
     EXPECT_EQ(m_Batch->WorldBounds().Size().x, 5);
 }
 
+// Copies standing at the very place of another of the same look draw nothing more; one a little aside is drawn.
+TEST_F(MeshBatchTest, CopiesAtTheVeryPlaceOfAnotherAreDrawnOnce) {
+    for (const Ref<Node>& part : m_Parts) {
+        part->SetParent({});
+        part->SetLocalPosition({1, 2, 3});
+    }
+    EXPECT_EQ(MeshesDrawn(), 1);
+    m_Parts[2]->SetLocalPosition({1, 2, 3.001f});
+    EXPECT_EQ(MeshesDrawn(), 2);
+}
+
 TEST_F(MeshBatchTest, AMeshThatMovesOrChangesItsLookDrawsItselfUntilItIsStillAgain) {
     Settle();
     m_Parts[0]->SetLocalPosition({0, 5, 0});

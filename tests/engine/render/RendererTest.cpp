@@ -407,17 +407,18 @@ TEST_F(Drawing, CopiesOfAMeshAreDrawnAtOnceAndLookAsTheyDoOneByOne) {
             <Node name="B" pos="0.5 0.5 1" rot="-40 10 5" scale="0.7 0.5 0.6"><MeshDrawable shape="Sphere"/></Node>
             <Node name="C" pos="-0.4 -0.5 -1" rot="0 0 60" scale="0.5 0.5 0.5"><MeshDrawable shape="Sphere"/></Node>
             <Node name="D" pos="0.45 -0.45 0" rot="10 70 0" scale="-0.6 0.6 0.6"><MeshDrawable shape="Sphere"/></Node>
-            <Node name="E" pos="0 0 0.5" rot="0 0 0" scale="0.4 0.4 0.4"><MeshDrawable shape="Cube"/></Node>)");
+            <Node name="E" pos="0 0 0.5" rot="0 0 0" scale="0.4 0.4 0.4"><MeshDrawable shape="Cube"/></Node>
+            <Node name="F" pos="-0.5 0.5 0" rot="20 30 0" scale="0.6 0.6 0.6"><MeshDrawable shape="Sphere"/></Node>)");
     const Ptr<Material> shared = Material::Decode("", "<Material shader='Lit' blend='Opaque' _Color='#8CF'/>");
     const auto drawables = Scene::FindComponents<MeshDrawable>();
     for (const Ref<MeshDrawable>& drawable : drawables) drawable->SetMaterial(shared);
     const Ptr<Texture> together = m_Engine.Screenshot();
     const int calls = m_Engine.GetRenderer().LastFrame().drawCalls;
 
-    // A material of its own for each, alike in everything, keeps them apart.
+    // A material of its own for each, alike in everything, keeps them apart, and F, where A is, is drawn again.
     for (const Ref<MeshDrawable>& drawable : drawables) drawable->OwnMaterial();
     const Ptr<Texture> apart = m_Engine.Screenshot();
-    EXPECT_EQ(m_Engine.GetRenderer().LastFrame().drawCalls, calls + 2);
+    EXPECT_EQ(m_Engine.GetRenderer().LastFrame().drawCalls, calls + 3);
     ASSERT_EQ(together->Pixels().size(), apart->Pixels().size());
     EXPECT_TRUE(std::equal(together->Pixels().begin(), together->Pixels().end(), apart->Pixels().begin()));
     EXPECT_GT(CountColors(), 20u);
