@@ -5,7 +5,9 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 namespace zen {
 
@@ -47,16 +49,19 @@ void RenderTarget::CopyTo(const RenderTarget* destination, bool depth) const {
 }
 
 Ptr<Texture> RenderTarget::Read() const {
-    const int pitch = m_Width * 4;
-    std::vector<uint8_t> bottomUp(size_t(pitch) * m_Height);
+    const size_t pitch = size_t(m_Width) * 4;
+    std::vector<uint8_t> rows(pitch * size_t(m_Height));
     glBindFramebuffer(GL_FRAMEBUFFER, m_Framebuffer.Name());
-    glReadPixels(0, 0, m_Width, m_Height, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
-    for (size_t alpha = 3; alpha < bottomUp.size(); alpha += 4) {
-        bottomUp[alpha] = UINT8_MAX;
+    glReadPixels(0, 0, m_Width, m_Height, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
+    for (size_t alpha = 3; alpha < rows.size(); alpha += 4) {
+        rows[alpha] = UINT8_MAX;
     }
-    Ptr<Texture> pixels = New<Texture>(m_Width, m_Height);
-    pixels->Write(0, 0, m_Width, m_Height, &bottomUp[bottomUp.size() - pitch], -pitch);
-    return pixels;
+    // They come bottom row first; turned over in place, they become the texture's own.
+    for (size_t top = 0, bottom = rows.size() - pitch; top < bottom; top += pitch, bottom -= pitch) {
+        std::swap_ranges(rows.begin() + ptrdiff_t(top), rows.begin() + ptrdiff_t(top + pitch),
+                         rows.begin() + ptrdiff_t(bottom));
+    }
+    return New<Texture>(m_Width, m_Height, std::move(rows));
 }
 
 void SavePng(const Texture& pixels, const std::filesystem::path& file) {
