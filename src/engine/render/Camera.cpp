@@ -79,12 +79,28 @@ float Camera::ViewHeightAt(float distance) const {
     return 2 * HalfHeightAtOne(DrawnFieldOfView()) * distance;
 }
 
-Vec3 Camera::WorldToViewportPoint(const Vec3& point) const {
+Camera::Projector Camera::Projection() const {
     const Node& node = *GetNode();
-    const Vec3 local = glm::inverse(node.Rotation()) * (point - node.Position());
-    const float height = ViewHeightAt(local.z);
-    return {0.5f + Divide(local.x, height * Aspect()), 0.5f + Divide(local.y, height), local.z};
+    return {.toView = glm::inverse(node.Rotation()),
+            .eye = node.Position(),
+            .height = m_Lens.orthographic ? ViewHeightAt(0) : 2 * HalfHeightAtOne(DrawnFieldOfView()),
+            .orthographic = m_Lens.orthographic,
+            .aspect = Aspect(),
+            .pixels = PixelRect()};
 }
+
+Vec3 Camera::Projector::ToViewport(const Vec3& point) const {
+    const Vec3 local = toView * (point - eye);
+    const float seen = orthographic ? height : height * local.z;
+    return {0.5f + Divide(local.x, seen * aspect), 0.5f + Divide(local.y, seen), local.z};
+}
+
+Vec3 Camera::Projector::ToScreen(const Vec3& point) const {
+    const Vec3 inViewport = ToViewport(point);
+    return {pixels.x + inViewport.x * pixels.width, pixels.y + inViewport.y * pixels.height, inViewport.z};
+}
+
+Vec3 Camera::WorldToViewportPoint(const Vec3& point) const { return Projection().ToViewport(point); }
 
 Vec3 Camera::ViewportToWorldPoint(const Vec3& point) const {
     const float height = ViewHeightAt(point.z);
@@ -102,7 +118,7 @@ Vec3 Camera::ViewportToScreenPoint(const Vec3& point) const {
     return {pixels.x + point.x * pixels.width, pixels.y + point.y * pixels.height, point.z};
 }
 
-Vec3 Camera::WorldToScreenPoint(const Vec3& point) const { return ViewportToScreenPoint(WorldToViewportPoint(point)); }
+Vec3 Camera::WorldToScreenPoint(const Vec3& point) const { return Projection().ToScreen(point); }
 
 Vec3 Camera::ScreenToWorldPoint(const Vec3& point) const { return ViewportToWorldPoint(ScreenToViewportPoint(point)); }
 

@@ -66,6 +66,22 @@ public:
     /// The height of what it sees at a distance ahead, in world units.
     float ViewHeightAt(float distance) const;
 
+    /// What carrying points of the world onto the screen takes, worked out once for as many points as the camera and
+    /// the screen stay where they are; its answers are those of `WorldToViewportPoint` and `WorldToScreenPoint`.
+    struct Projector {
+        Quat toView;
+        Vec3 eye;
+        /// The height seen at a distance of one, or at any distance when `orthographic`.
+        float height = 1;
+        bool orthographic = false;
+        float aspect = 1;
+        Rect pixels;
+
+        Vec3 ToViewport(const Vec3& point) const;
+        Vec3 ToScreen(const Vec3& point) const;
+    };
+    Projector Projection() const;
+
     Vec3 WorldToScreenPoint(const Vec3& point) const;
     Vec3 WorldToViewportPoint(const Vec3& point) const;
     Vec3 ScreenToWorldPoint(const Vec3& point) const;

@@ -44,12 +44,12 @@ bool GoesFirst(const Claim& a, const Claim& b) {
 }
 
 /// The box around a rectangle of the world as the camera sees it; nothing if any of it is behind the camera.
-std::optional<Rect> OnScreen(const std::array<Vec3, 4>& corners, const Camera& camera) {
+std::optional<Rect> OnScreen(const std::array<Vec3, 4>& corners, const Camera::Projector& camera) {
     Vec2 low{std::numeric_limits<float>::max()};
     Vec2 high{std::numeric_limits<float>::lowest()};
     for (const Vec3& corner : corners) {
-        const Vec3 point = camera.WorldToScreenPoint(corner);
-        if (point.z <= 0 && !camera.Orthographic()) return std::nullopt;
+        const Vec3 point = camera.ToScreen(corner);
+        if (point.z <= 0 && !camera.orthographic) return std::nullopt;
         low = glm::min(low, Vec2(point));
         high = glm::max(high, Vec2(point));
     }
@@ -200,10 +200,20 @@ void WorldLabel::Arrange() {
         rects.assign(seen.begin(), seen.end());
         return rects;
     };
-    // The labels mostly share a canvas, and so a camera.
+    // The labels mostly share a canvas, and so a camera, which nothing moves while they are placed: what projecting
+    // onto the screen takes is worked out once for each camera in turn.
     const Canvas* lastCanvas = nullptr;
     Ref<Camera> camera;
     std::optional<Ref<Camera>> mainCamera;
+    const Camera* projected = nullptr;
+    Camera::Projector projector;
+    const auto projection = [&]() -> const Camera::Projector& {
+        if (projected != camera.Get()) {
+            projected = camera.Get();
+            projector = camera->Projection();
+        }
+        return projector;
+    };
     // The labels lie all over memory, and so do their nodes and the handles to those: the ones a few steps ahead are
     // asked for while these are placed, first the labels, then the handles, then the nodes.
     for (size_t i = 0; i < labels.size(); ++i) {
@@ -218,7 +228,7 @@ void WorldLabel::Arrange() {
             if (!mainCamera) mainCamera = Camera::Main();
             camera = *mainCamera;
             lastCanvas = nullptr;
-            if (camera && label->m_Text->Enabled()) rect = OnScreen(label->m_Text->WorldCorners(), *camera);
+            if (camera && label->m_Text->Enabled()) rect = OnScreen(label->m_Text->WorldCorners(), projection());
         } else {
             const Canvas* canvas = label->ShownIn();
             if (canvas && canvas != lastCanvas) {
@@ -226,7 +236,7 @@ void WorldLabel::Arrange() {
                 camera = canvas->ViewCamera();
             }
             const bool drawn = canvas && (!label->m_Widget || label->m_Widget->Enabled());
-            if (drawn && camera) rect = OnScreen(node.WorldCorners(), *camera);
+            if (drawn && camera) rect = OnScreen(node.WorldCorners(), projection());
             if (drawn && !camera) rect = OnScreen(node.WorldCorners(), *canvas);
             cover = &coverFor(canvas);
         }
@@ -236,12 +246,12 @@ void WorldLabel::Arrange() {
             continue;
         }
         // A label that the edge of the view would cut gives way as well.
-        const Rect view = camera ? camera->PixelRect() : Rect::FromCorners({}, Screen::Size());
+        const Rect view = camera ? projection().pixels : Rect::FromCorners({}, Screen::Size());
         if (!rect || rect->Intersection(view) != *rect) {
             label->Fade(false);
             continue;
         }
-        const float distance = camera ? glm::distance(camera->GetNode()->Position(), node.Position()) : 0;
+        const float distance = camera ? glm::distance(projection().eye, node.Position()) : 0;
         claims.push_back({label.Get(), *rect, cover, distance, claims.size()});
     }
     // The order is total, so a plain sort gives the same result every time, with no buffer to allocate.
