@@ -275,6 +275,24 @@ TEST_F(Widgets, AWorldLabelFollowsItsObjectAndGoesWithIt) {
     EXPECT_FALSE(At("Labels(Clone)")->Find("Panel"));
 }
 
+TEST_F(Widgets, AWorldLabelHiddenWhileItsObjectMovesIsShownWhereTheObjectIs) {
+    Open("Labels", "<Node><GlobalCanvas/><Node><Camera/></Node></Node>");
+    const auto ship = Open("Ship", R"(<Node><GlobalCanvasDelegate/><Node name="Panel"/></Node>)");
+    Frame();
+    const Ref<Node> label = At("Labels(Clone)/Panel");
+    label->SetActive(false);
+    for (const float x : {4.f, 9.f}) {
+        ship->SetPosition({x, 0, 1});
+        Frame();
+    }
+    // Shown between frames, as by whatever shows it in the middle of one: in place before anything draws it.
+    label->SetActive(true);
+    EXPECT_EQ(label->Position(), Vec3(9, 0, 1));
+    ship->SetPosition({12, 0, 1});
+    Frame();
+    EXPECT_EQ(label->Position(), Vec3(12, 0, 1)) << "and it follows again";
+}
+
 TEST_F(Widgets, ModelsInAViewHideWithIt) {
     const auto layers =
         Show<RendererSortingLayer>(R"(<Node><RendererSortingLayer/><Node name="Ship"><Sprite/></Node></Node>)");

@@ -48,19 +48,36 @@ Ref<Node> GlobalCanvasDelegate::ViewOf(const Ref<Node>& object) {
 
 void GlobalCanvasDelegate::OnEnable() {
     if (!_view) return;
+    Follow();
     _invalidate = true;
     _view->SetActive(true);
     Place();
 }
 
 void GlobalCanvasDelegate::OnStart() {
-    if (!_view || !GlobalCanvas::HasInstance()) return;
+    if (!_view) return;
+    Follow();
+    if (!GlobalCanvas::HasInstance()) return;
     _view->SetParent(GlobalCanvas::GetInstance()->GetNode(), Keep::World);
     _invalidate = true;
 }
 
 void GlobalCanvasDelegate::OnUpdate() {
+    if (!_view || !_view->IsActive()) return;
     if (std::exchange(_invalidate, false) || moveable) Place();
+}
+
+void GlobalCanvasDelegate::Follow() {
+    const Ref<GlobalCanvasPanel> panel = _view->GetOrAddComponent<GlobalCanvasPanel>();
+    panel->m_Delegate = this;
+}
+
+void GlobalCanvasDelegate::Shown() {
+    if (IsActiveAndEnabled() && (moveable || _invalidate)) Place();
+}
+
+void GlobalCanvasPanel::OnEnable() {
+    if (m_Delegate) m_Delegate->Shown();
 }
 
 void GlobalCanvasDelegate::OnDisable() {

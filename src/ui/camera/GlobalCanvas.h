@@ -49,8 +49,25 @@ protected:
     void Place();
 
 private:
+    friend class GlobalCanvasPanel;
+
+    /// Has the panel tell it when it is shown.
+    void Follow();
+    /// A hidden panel stays where it was until it is shown, and is placed then, before anything draws it.
+    void Shown();
+
     Ref<Node> _view;
     bool _invalidate = false;
+};
+
+/// On a delegate's panel: tells the delegate when the panel is shown.
+class GlobalCanvasPanel final : public Component {
+private:
+    friend class GlobalCanvasDelegate;
+
+    void OnEnable() override;
+
+    Ref<GlobalCanvasDelegate> m_Delegate;
 };
 
 /// For the thousands of points that never move: it switches its own node off once the panel is placed.
