@@ -310,6 +310,11 @@ void DrawList::PushQuads(std::span<const DrawVertex> vertices) {
     }
 }
 
+void DrawList::Shift(size_t first, const Vec3& offset) {
+    for (size_t i = first; i < m_Vertices.size(); ++i) m_Vertices[i].position += offset;
+    m_Changed = true;
+}
+
 uint32_t DrawList::PushVertices(std::span<const DrawVertex> vertices) {
     // Written in place rather than pushed one by one: this is the innermost loop of every frame. The tint and style
     // are read once, as the bytes written could otherwise be any member's.

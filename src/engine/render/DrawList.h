@@ -125,6 +125,9 @@ public:
     /// A unit vector as `Facing` holds it.
     static std::array<int16_t, 3> PackDirection(const Vec3& direction);
     bool Clips() const { return m_Clip.has_value(); }
+    /// Moves the vertices from the `first` on by `offset`, as though they had been added there. Not for what a list
+    /// clipped, whose cuts would not move with them.
+    void Shift(size_t first, const Vec3& offset);
     /// A colour times a tint, as a vertex holds it: each channel clamped to 0 to 1 and rounded to a byte.
     static std::array<uint8_t, 4> Pack(const Color& color, const Color& tint);
 

@@ -246,7 +246,7 @@ bool Canvas::Build(const Viewpoint& view) {
         } else if (keeps && state.node->ParentNode() == own) {
             keeping.reset();
             Branch* last = LastBranchOf(*state.node, nextLast);
-            if (last && !last->drewStandIns && Replay(*last, view)) {
+            if (last && !last->drewStandIns && StillHolds(*last, state) && Replay(*last, view)) {
                 m_Branches.push_back(std::move(*last));
                 return false;
             }
@@ -256,6 +256,13 @@ bool Canvas::Build(const Viewpoint& view) {
             branch.widgets.clear();
             branch.drawn.Clear();
             branch.drewStandIns = false;
+            branch.start = state;
+            branch.rect = state.node->LocalRect();
+            branch.children.clear();
+            for (const Ptr<Node>& child : state.node->Children()) {
+                branch.children.emplace_back(child, child->SubtreeRevision());
+            }
+            branch.shift = branch.worldShift = {};
             keeping = m_Branches.size() - 1;
         }
         if (state.widget) {
@@ -319,19 +326,45 @@ Canvas::Branch* Canvas::LastBranchOf(const Node& child, size_t& next) {
     return &m_LastBranches[found->second];
 }
 
+bool Canvas::StillHolds(Branch& branch, const CanvasState& state) const {
+    const Node& node = *branch.node;
+    if (branch.revision == node.SubtreeRevision()) return true;
+    // The node's own widget may have changed, and a clip would not move with it.
+    const auto apart = [&](const KeptWidget& widget) { return widget.clip || widget.space != GetNode().Get(); };
+    if (state.widget || std::ranges::any_of(branch.widgets, apart)) return false;
+    // Whatever else changed on the node shows in what it hands down or in its rectangle, and what changed below it in
+    // its children.
+    CanvasState unmoved = state;
+    unmoved.toSpace[3] = branch.start.toSpace[3];
+    if (unmoved != branch.start || node.LocalRect() != branch.rect ||
+        size_t(node.ChildCount()) != branch.children.size())
+        return false;
+    size_t i = 0;
+    for (const Ptr<Node>& child : node.Children()) {
+        const auto& [kept, revision] = branch.children[i++];
+        if (kept.Get() != child.Get() || child->SubtreeRevision() != revision) return false;
+    }
+    branch.shift = Vec3(state.toSpace[3] - branch.start.toSpace[3]);
+    branch.worldShift = TransformVector(GetNode()->WorldMatrix(), branch.shift);
+    branch.revision = node.SubtreeRevision();
+    return true;
+}
+
 bool Canvas::Replay(const Branch& branch, const Viewpoint& view) {
     if (branch.revision != branch.node->SubtreeRevision()) return false;
     for (const KeptWidget& widget : branch.widgets) {
-        const float scale = ScaleAt(view, widget.anchor, widget.upLength);
+        const float scale = ScaleAt(view, widget.anchor + branch.worldShift, widget.upLength);
         if (!(widget.lowest <= scale && scale <= widget.highest)) return false;
         if (widget.material && widget.material->material->Version() != widget.material->version) return false;
     }
     const WidgetPainter::Recording& drawn = branch.drawn;
+    const bool shifted = branch.shift != Vec3();
     size_t stroke = 0;
     size_t vertex = 0;
     size_t index = 0;
     for (const KeptWidget& widget : branch.widgets) {
         DrawList& list = ListFor(widget.space, widget.clip);
+        const size_t first = list.Vertices().size();
         if (widget.material) m_Materials.push_back(*widget.material);
         for (const size_t end = stroke + widget.strokes; stroke < end; ++stroke) {
             const WidgetPainter::Stroke& made = drawn.strokes[stroke];
@@ -344,6 +377,8 @@ bool Canvas::Replay(const Branch& branch, const Viewpoint& view) {
             list.AddTriangles(made.paint, vertices, std::span(drawn.indices).subspan(index, made.indices));
             index += made.indices;
         }
+        // Such widgets draw into lists that do not clip.
+        if (shifted) list.Shift(first, branch.shift);
     }
     return true;
 }

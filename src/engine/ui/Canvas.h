@@ -118,13 +118,22 @@ private:
     };
     /// What a child of a canvas in the world drew, with all below it. While nothing in it changes and each of its
     /// widgets stays within the scales that it holds for, it is copied into the lists as it was rather than walked
-    /// and drawn again: the camera's moves and those of the other children leave it alone.
+    /// and drawn again: the camera's moves and those of the other children leave it alone. One that has only moved,
+    /// as the plates of marching fleets do, is copied shifted by as much.
     struct Branch {
         Ref<Node> node;
         uint32_t revision = 0;
         std::vector<KeptWidget> widgets;
         WidgetPainter::Recording drawn;
         bool drewStandIns = false; ///< Such a branch is drawn again rather than copied.
+        /// What its node was drawn with, and its rectangle, which its children's places follow.
+        CanvasState start;
+        Rect rect;
+        /// Its children as they were drawn, to tell its own moves from changes below it.
+        std::vector<std::pair<Ref<Node>, uint32_t>> children;
+        /// How far it has moved since, in the canvas's units and in the world's.
+        Vec3 shift;
+        Vec3 worldShift;
     };
     /// What the walk brings down to the canvas's own node, which its branches were drawn under. Its rectangle goes
     /// with it, as its children's places and sizes follow that without changing themselves.
@@ -148,6 +157,8 @@ private:
     void KeepWidget(Branch& branch, const CanvasState& state);
     /// The branch that the last build kept for a child, if any; `next` is where to look first.
     Branch* LastBranchOf(const Node& child, size_t& next);
+    /// Whether nothing in a kept branch has changed but, at most, where its node lies; if so, how far it moved.
+    bool StillHolds(Branch& branch, const CanvasState& state) const;
     /// Copies a kept branch into the lists, if it still holds. False, with nothing added, if it must be drawn anew.
     bool Replay(const Branch& branch, const Viewpoint& view);
     /// Adds the node's box to the cover, if it is part of it.

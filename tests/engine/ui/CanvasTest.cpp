@@ -25,6 +25,27 @@ public:
     int draws = 0;
 };
 
+/// Keeps the world positions of what a canvas draws.
+class Corners final : public Painter {
+public:
+    explicit Corners(const Viewpoint& view) : m_View(view) {}
+
+    const Viewpoint& View() const override { return m_View; }
+    DrawList& Stream(Occlusion) override { return m_Stream; }
+    void Draw(DrawList& list, const Mat4& localToWorld, Occlusion) override {
+        for (const DrawList::Vertex& vertex : list.Vertices())
+            points.push_back(TransformPoint(localToWorld, vertex.position));
+    }
+    void Draw(Mesh&, const Material&, const Mat4&) override {}
+    void Cover() override {}
+
+    std::vector<Vec3> points;
+
+private:
+    Viewpoint m_View;
+    DrawList m_Stream;
+};
+
 class CanvasTest : public InterfaceTest {
 protected:
     static Ref<Camera> AddCamera(const std::string& place) {
@@ -199,28 +220,50 @@ TEST_F(CanvasTest, AWorldCanvasPlacesWhatAChildDrewAgainUntilItChangesOrItsScale
         EXPECT_EQ(canvas->VertexCount(), vertices);
     }
 
-    // A child that moves is drawn again on its own, and so is one whose text changes.
-    At("Fleet")->SetPosition({35, 0, 0});
-    EXPECT_TRUE(build());
-    EXPECT_EQ(drawn(), (List<int>{1, 1, 2, 1}));
+    // One whose text changes is drawn again; a child that only moves is placed again where it went, as it would be
+    // drawn there, unless something below it changed as well.
+    const auto corners = [&] {
+        Corners painter(camera->View());
+        canvas->Draw(painter);
+        return painter.points;
+    };
     At<Label>("Name")->SetText("Belsis V");
     EXPECT_TRUE(build());
+    EXPECT_EQ(drawn(), (List<int>{1, 1, 1, 2}));
+    At("Fleet")->SetPosition({35, 0, 0});
+    EXPECT_TRUE(build());
+    EXPECT_EQ(drawn(), (List<int>{1, 1, 1, 2}));
+    const std::vector<Vec3> moved = corners();
+    At("Fleet/Plate")->SetLocalPosition({0, 1, 0});
+    EXPECT_TRUE(build());
     EXPECT_EQ(drawn(), (List<int>{1, 1, 2, 2}));
+    At("Fleet/Plate")->SetLocalPosition({});
+    At<CountedSquare>("Fleet/Plate")->SetColor(Color::Black());
+    At("Fleet")->SetPosition({40, 0, 0});
+    EXPECT_TRUE(build());
+    EXPECT_EQ(drawn(), (List<int>{1, 1, 3, 2}));
+    At("Fleet")->SetPosition({35, 0, 0});
+    At<CountedSquare>("Fleet/Plate")->SetColor(Color::White());
+    EXPECT_TRUE(build());
+    EXPECT_EQ(drawn(), (List<int>{1, 1, 4, 2}));
+    const std::vector<Vec3> drawnThere = corners();
+    ASSERT_EQ(drawnThere.size(), moved.size());
+    for (size_t i = 0; i < moved.size(); ++i) EXPECT_LT(glm::distance(drawnThere[i], moved[i]), 1e-4f) << i;
 
     // Close up, the near ones leave their scales and the text its glyphs' size; far off, little changes.
     camera->GetNode()->SetPosition({0, 0, -60});
     EXPECT_TRUE(build());
-    EXPECT_EQ(drawn(), (List<int>{2, 1, 3, 3}));
+    EXPECT_EQ(drawn(), (List<int>{2, 1, 5, 3}));
 
     // Switched off, the canvas lets go of all it kept, and draws everything anew when it is back.
     canvas->SetEnabled(false);
     canvas->SetEnabled(true);
     EXPECT_TRUE(build());
-    EXPECT_EQ(drawn(), (List<int>{3, 2, 4, 4}));
+    EXPECT_EQ(drawn(), (List<int>{3, 2, 6, 4}));
     // The children's places follow the canvas's rectangle without their changing.
     canvas->GetNode()->SetSize({300, 300});
     EXPECT_TRUE(build());
-    EXPECT_EQ(drawn(), (List<int>{4, 3, 5, 5}));
+    EXPECT_EQ(drawn(), (List<int>{4, 3, 7, 5}));
 }
 
 TEST_F(CanvasTest, NothingIsDrawnBehindAnOpaqueScreen) {
