@@ -4,6 +4,7 @@
 #include "engine/render/Frame.h"
 #include "engine/render/Gl.h"
 #include "engine/render/Picture.h"
+#include "engine/render/Renderer.h"
 
 #include <benchmark/benchmark.h>
 
@@ -93,6 +94,9 @@ inline void DrawFrames(benchmark::State& state, Engine& engine, const std::funct
     // CPU bounds the rate however many threads shade the pixels.
     state.counters["main cpu ms"] =
         (ThreadCpuSeconds() - mainBefore) * 1000 / double(std::max<int64_t>(state.iterations(), 1));
+    // What that thread's share of the driver's work grows with, as the last frame handed it over.
+    state.counters["mesh triangles"] = double(engine.GetRenderer().LastFrame().meshTriangles);
+    state.counters["flat triangles"] = double(engine.GetRenderer().LastFrame().flatTriangles);
     if (const char* shot = std::getenv("SHOT")) engine.SaveScreenshot(shot);
 }
 

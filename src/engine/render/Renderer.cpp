@@ -300,6 +300,7 @@ void Renderer::DrawFlat(const Frame::Command& command, const Viewpoint& view) {
         glDrawElements(GL_TRIANGLES, GLsizei(batch.indexCount), GL_UNSIGNED_INT,
                        reinterpret_cast<const void*>(batch.firstIndex * sizeof(uint32_t)));
         ++m_Figures.drawCalls;
+        m_Figures.flatTriangles += batch.indexCount / 3;
     }
 }
 
@@ -368,6 +369,7 @@ void Renderer::DrawAtPlaces(Mesh& mesh, std::span<const Mat4> places) {
     glDrawElementsInstanced(GL_TRIANGLES, GLsizei(mesh.Indices().size()), GL_UNSIGNED_INT, nullptr,
                             GLsizei(places.size()));
     ++m_Figures.drawCalls;
+    m_Figures.meshTriangles += mesh.Indices().size() / 3 * places.size();
     // The mesh's own vertex array goes back to how it drew at one place.
     for (int column = 0; column < 4; ++column) {
         glVertexAttribDivisor(kPlaceAttribute + column, 0);
@@ -379,6 +381,7 @@ void Renderer::DrawTriangles(Mesh& mesh) {
     m_Figures.uploads += mesh.Bind();
     glDrawElements(GL_TRIANGLES, GLsizei(mesh.Indices().size()), GL_UNSIGNED_INT, nullptr);
     ++m_Figures.drawCalls;
+    m_Figures.meshTriangles += mesh.Indices().size() / 3;
 }
 
 } // namespace zen

@@ -18,6 +18,10 @@ public:
         size_t listBytes = 0;
         /// The skies, planets and stars kept painted after the frame.
         size_t bakes = 0;
+        /// Triangles handed to the driver, each copy's counted: of meshes, and of the lists of flat triangles. The
+        /// driver works out the vertices and sets up each triangle on the calling thread.
+        size_t meshTriangles = 0;
+        size_t flatTriangles = 0;
     };
 
     void Render();

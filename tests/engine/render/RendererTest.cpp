@@ -7,6 +7,7 @@
 #include "engine/render/MeshDrawable.h"
 #include "engine/render/PictureAtlas.h"
 #include "engine/render/PictureRasteriser.h"
+#include "engine/render/Shapes.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Scene.h"
 #include "support/ExpectError.h"
@@ -414,11 +415,14 @@ TEST_F(Drawing, CopiesOfAMeshAreDrawnAtOnceAndLookAsTheyDoOneByOne) {
     for (const Ref<MeshDrawable>& drawable : drawables) drawable->SetMaterial(shared);
     const Ptr<Texture> together = m_Engine.Screenshot();
     const int calls = m_Engine.GetRenderer().LastFrame().drawCalls;
+    const size_t triangles = m_Engine.GetRenderer().LastFrame().meshTriangles;
 
     // A material of its own for each, alike in everything, keeps them apart, and F, where A is, is drawn again.
     for (const Ref<MeshDrawable>& drawable : drawables) drawable->OwnMaterial();
     const Ptr<Texture> apart = m_Engine.Screenshot();
     EXPECT_EQ(m_Engine.GetRenderer().LastFrame().drawCalls, calls + 3);
+    EXPECT_EQ(m_Engine.GetRenderer().LastFrame().meshTriangles,
+              triangles + StockMesh(Shape::Sphere)->Indices().size() / 3);
     ASSERT_EQ(together->Pixels().size(), apart->Pixels().size());
     EXPECT_TRUE(std::equal(together->Pixels().begin(), together->Pixels().end(), apart->Pixels().begin()));
     EXPECT_GT(CountColors(), 20u);
