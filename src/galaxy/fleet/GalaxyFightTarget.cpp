@@ -89,8 +89,10 @@ struct ShipRoster {
     void Look() {
         std::vector<Entry>& turn = turns[next];
         next = (next + 1) % kTurns;
-        std::erase_if(turn, [](const Entry& entry) { return !entry.ship; });
-        for (size_t i = 0; i < turn.size(); ++i) turn[i].ship->_rosterSlot = static_cast<int>(i);
+        // The ships keep their places unless some left.
+        if (std::erase_if(turn, [](const Entry& entry) { return !entry.ship; }) > 0) {
+            for (size_t i = 0; i < turn.size(); ++i) turn[i].ship->_rosterSlot = static_cast<int>(i);
+        }
         if (!GalaxySession::HasInstance()) return;
         const bool near = GalaxySession::GetInstance()->isNear();
         // Switching a model may enable or disable ships, which join another turn or leave a gap in this one.
