@@ -245,12 +245,12 @@ bool Canvas::Build(const Viewpoint& view) {
             m_BuiltStart = start;
         } else if (keeps && state.node->ParentNode() == own) {
             keeping.reset();
-            Branch* last = LastBranchOf(*state.node, nextLast);
-            if (last && !last->drewStandIns && StillHolds(*last, state) && Replay(*last, view)) {
+            std::unique_ptr<Branch>* last = LastBranchOf(*state.node, nextLast);
+            if (last && !(*last)->drewStandIns && StillHolds(**last, state) && Replay(**last, view)) {
                 m_Branches.push_back(std::move(*last));
                 return false;
             }
-            Branch& branch = m_Branches.emplace_back(last ? std::move(*last) : Branch{});
+            Branch& branch = *m_Branches.emplace_back(last ? std::move(*last) : std::make_unique<Branch>());
             branch.node = state.node;
             branch.revision = state.node->SubtreeRevision();
             branch.widgets.clear();
@@ -269,7 +269,7 @@ bool Canvas::Build(const Viewpoint& view) {
             m_HidesAllBehind |= HidesAllBehind(root, state);
             AimPainter(root, state, view);
             if (keeping) {
-                KeepWidget(m_Branches[*keeping], state);
+                KeepWidget(*m_Branches[*keeping], state);
             } else {
                 DrawWidget(*state.widget, state);
             }
@@ -306,22 +306,26 @@ void Canvas::KeepWidget(Branch& branch, const CanvasState& state) {
     kept.strokes = uint32_t(branch.drawn.strokes.size() - strokes);
 }
 
-Canvas::Branch* Canvas::LastBranchOf(const Node& child, size_t& next) {
-    // The children mostly come in the order of the last build; when they do not, an index finds them.
+std::unique_ptr<Canvas::Branch>* Canvas::LastBranchOf(const Node& child, size_t& next) {
+    // The children mostly come in the order of the last build; when they do not, an index finds them. A branch taken
+    // already is gone from its place.
     constexpr size_t kLookAhead = 4;
+    const auto drew = [&](size_t i) { return m_LastBranches[i] && m_LastBranches[i]->node.Get() == &child; };
     for (size_t i = next; i < std::min(next + kLookAhead, m_LastBranches.size()); ++i) {
-        if (m_LastBranches[i].node.Get() == &child) {
+        if (drew(i)) {
             next = i + 1;
             return &m_LastBranches[i];
         }
     }
     if (m_LastBranchIndex.empty()) {
         for (size_t i = 0; i < m_LastBranches.size(); ++i) {
-            if (const Node* node = m_LastBranches[i].node.Get()) m_LastBranchIndex.emplace(node, i);
+            if (const Node* node = m_LastBranches[i] ? m_LastBranches[i]->node.Get() : nullptr) {
+                m_LastBranchIndex.emplace(node, i);
+            }
         }
     }
     const auto found = m_LastBranchIndex.find(&child);
-    if (found == m_LastBranchIndex.end() || m_LastBranches[found->second].node.Get() != &child) return nullptr;
+    if (found == m_LastBranchIndex.end() || !drew(found->second)) return nullptr;
     next = found->second + 1;
     return &m_LastBranches[found->second];
 }

@@ -6,6 +6,7 @@
 #include "engine/ui/WidgetPainter.h"
 
 #include <deque>
+#include <memory>
 #include <optional>
 #include <unordered_map>
 #include <vector>
@@ -156,7 +157,7 @@ private:
     /// Draws it into the branch as well.
     void KeepWidget(Branch& branch, const CanvasState& state);
     /// The branch that the last build kept for a child, if any; `next` is where to look first.
-    Branch* LastBranchOf(const Node& child, size_t& next);
+    std::unique_ptr<Branch>* LastBranchOf(const Node& child, size_t& next);
     /// Whether nothing in a kept branch has changed but, at most, where its node lies; if so, how far it moved.
     bool StillHolds(Branch& branch, const CanvasState& state) const;
     /// Copies a kept branch into the lists, if it still holds. False, with nothing added, if it must be drawn anew.
@@ -190,8 +191,9 @@ private:
     /// rasteriser's jobs had ended then: once more have, what they made is drawn.
     bool m_DrewStandIns = false;
     uint64_t m_BuiltJobsEnded = 0;
-    std::vector<Branch> m_Branches;
-    std::vector<Branch> m_LastBranches;
+    /// Each on its own, as they go from one build's list to the next.
+    std::vector<std::unique_ptr<Branch>> m_Branches;
+    std::vector<std::unique_ptr<Branch>> m_LastBranches;
     std::unordered_map<const Node*, size_t> m_LastBranchIndex;
     std::optional<Start> m_BuiltStart;
     Vec3 m_Anchor;
