@@ -56,6 +56,9 @@ void ParticleSwarm::Advance(const Emitter& emitter, float seconds, bool emitting
         particle.age += seconds;
     }
     std::erase_if(m_Particles, [](const Particle& particle) { return particle.age >= particle.life; });
+    if (m_Particles.empty()) {
+        m_Most = {};
+    }
     if (!emitting || seconds <= 0) {
         return;
     }
@@ -98,9 +101,18 @@ void ParticleSwarm::Spawn(const Emitter& emitter, float age, const Vec3& origin,
     }
     const float life = draw(emitter.life);
     if (age < life) {
-        m_Particles.push_back({origin, position, velocity, age, life, draw(emitter.size),
-                               draw(emitter.rotation) * kDegToRad, draw(emitter.spin) * kDegToRad,
-                               glm::length(position), glm::length(velocity)});
+        const Particle& born = m_Particles.emplace_back(
+            Particle{origin, position, velocity, age, life, draw(emitter.size), draw(emitter.rotation) * kDegToRad,
+                     draw(emitter.spin) * kDegToRad, glm::length(position), glm::length(velocity)});
+        m_Most.distance = std::max(m_Most.distance, born.distance);
+        m_Most.speed = std::max(m_Most.speed, born.speed);
+        m_Most.life = std::max(m_Most.life, born.life);
+        m_Most.size = std::max(m_Most.size, std::abs(born.size));
+        if (m_Most.origins) {
+            m_Most.origins->Include(origin);
+        } else {
+            m_Most.origins = Bounds::Around(origin);
+        }
     }
 }
 
@@ -122,18 +134,29 @@ bool ParticleSwarm::MayBeSeen(const Emitter& emitter, const Mat4& toWorld, const
         largest = std::max(largest, std::abs(size));
     }
 
+    const auto reachOf = [&](float distance, float speed, float age, float size) {
+        const float flight = distance + speed * age + gravity * age * age / 2;
+        const float half = size * scale * largest / 2;
+        float halfLength = half;
+        if (emitter.stretch > 0) {
+            halfLength += kDiagonal * (speed + gravity * age + orbit * flight) * stretching * emitter.stretch / 2;
+        }
+        return flight * stretching + kDiagonal * (halfLength + half);
+    };
+    // Every term grows with each of what a particle holds, and no particle is older than it lives: the most of each
+    // bounds them all, so a swarm out of sight even so is out of sight whatever each particle holds.
+    if (m_Most.origins) {
+        const Bounds wide = emitter.local ? Bounds::Around(TransformPoint(toWorld, {})) : *m_Most.origins;
+        if (!MayBeInSight(view.worldToClip, wide, reachOf(m_Most.distance, m_Most.speed, m_Most.life, m_Most.size))) {
+            return false;
+        }
+    }
+
     Bounds origins = Bounds::Around(emitter.local ? TransformPoint(toWorld, {}) : m_Particles[0].origin);
     float reach = 0;
     for (const Particle& particle : m_Particles) {
-        const float age = std::abs(particle.age);
-        const float flight = particle.distance + particle.speed * age + gravity * age * age / 2;
-        const float half = std::abs(particle.size) * scale * largest / 2;
-        float halfLength = half;
-        if (emitter.stretch > 0) {
-            const float speed = particle.speed + gravity * age + orbit * flight;
-            halfLength += kDiagonal * speed * stretching * emitter.stretch / 2;
-        }
-        reach = std::max(reach, flight * stretching + kDiagonal * (halfLength + half));
+        reach = std::max(reach,
+                         reachOf(particle.distance, particle.speed, std::abs(particle.age), std::abs(particle.size)));
         if (!emitter.local) {
             origins.Include(particle.origin);
         }

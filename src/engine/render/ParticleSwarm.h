@@ -4,6 +4,8 @@
 #include "engine/render/Painter.h"
 #include "engine/render/ParticleEffect.h"
 
+#include <optional>
+
 namespace zen {
 
 /// The live particles of one emitter. A particle's state follows from its birth and its age, so one that is not drawn
@@ -14,7 +16,10 @@ public:
 
     /// Starts emitting from the beginning; particles that are alive stay.
     void Restart() { m_Started = false; }
-    void Clear() { m_Particles.clear(); }
+    void Clear() {
+        m_Particles.clear();
+        m_Most = {};
+    }
     void Advance(const Emitter& emitter, float seconds, bool emitting, const Mat4& toWorld);
     /// `paint` holds the material's share of the look.
     void Draw(const Emitter& emitter, const Color& tint, const Mat4& toWorld, const Viewpoint& view, Paint paint,
@@ -37,7 +42,19 @@ private:
     void Emit(const Emitter& emitter, double from, double to, const Mat4& toWorld);
     void Spawn(const Emitter& emitter, float age, const Vec3& origin, const Mat4& toWorld);
 
+    /// The most that any particle born since the swarm was last empty started with, flies at and lives, its largest
+    /// size, and where they all started: a bound on every living particle's flight as cheap to test as one particle,
+    /// which tells a swarm well out of sight before each particle is looked at.
+    struct Most {
+        float distance = 0;
+        float speed = 0;
+        float life = 0;
+        float size = 0;
+        std::optional<Bounds> origins;
+    };
+
     std::vector<Particle> m_Particles;
+    Most m_Most;
     Dice m_Dice;
     bool m_Started = false;
     /// Seconds since the delay ended.

@@ -345,6 +345,30 @@ TEST_F(World, BandsAndSwarmsOutOfSightAreLeftOutUnlessSomePartReachesIn) {
     }
 }
 
+// A swarm is told out of sight first by the most that any of its particles holds; what one left behind in sight by an
+// emitter that has since gone still shows, and a swarm that has gone empty and starts again far off does not.
+TEST_F(World, ParticlesLeftInSightByAnEmitterThatMovedAwayStillShow) {
+    const Ref<Camera> camera = Make<Camera>({0, 0, -20});
+    camera->SetOrthographic(true);
+    camera->SetOrthographicSize(10);
+    const Ref<Node> node = Node::Create("Thing");
+    const Ref<Particles> particles = node->AddComponent<Particles>();
+    particles->SetEffect(
+        ParticleEffect::Decode("<Effect><Emitter burst='1' life='1' speed='0' size='1' loop='true'/></Effect>"));
+    m_Engine.Step(1.0 / 3);
+    ASSERT_GT(particles->Count(), 0);
+    EXPECT_FALSE(DrawnQuads().empty());
+    // Carried out of sight, what it left behind lives on where it was born.
+    node->SetPosition({0, 40, 0});
+    m_Engine.Step(1.0 / 30);
+    EXPECT_FALSE(DrawnQuads().empty());
+    // Once those are gone, nothing of it is in sight.
+    for (int i = 0; i < 60; ++i) m_Engine.Step(1.0 / 30);
+    EXPECT_TRUE(DrawnQuads().empty());
+    node->Destroy();
+    m_Engine.Step();
+}
+
 // A thing counts as seen once it comes a little way into a widened view, and as unseen only once it is well beyond
 // that, so one at the edge does not flip; a line is seen where some of it crosses the view, whatever its ends.
 TEST_F(World, ALookoutSeesWhatComesNearTheViewAndLetsGoOnlyOfWhatIsWellBeyond) {
