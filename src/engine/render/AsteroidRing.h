@@ -2,6 +2,8 @@
 
 #include "engine/render/Drawable.h"
 
+#include <vector>
+
 namespace zen {
 
 /// A flat belt of rocks round its node. The same settings always give the same rocks.
@@ -28,7 +30,8 @@ private:
     float m_RockSize = 0.2f;
     int m_Count = 1200;
     int m_Seed = 1;
-    Ptr<Mesh> m_Rocks;
+    /// The rocks, in sectors of the belt: only those whose box may be in sight are drawn.
+    std::vector<Ptr<Mesh>> m_Sectors;
 };
 
 } // namespace zen

@@ -523,6 +523,34 @@ TEST_F(Drawing, SkiesGlobesAndEffectsShow) {
     }
 }
 
+// A belt of rocks seen whole draws all of them; one that reaches past the edge of the screen draws only the sectors of
+// it that may be in sight, and looks the same where it shows.
+TEST_F(Drawing, ABeltDrawsTheSectorsOfItInSight) {
+    Show(R"(<Node name="Belt" rot="-90 0 0"><AsteroidRing radius="0.6" width="0.6" count="300"/></Node>)");
+    const auto triangles = [&] {
+        const Ptr<Texture> shot = m_Engine.Screenshot();
+        return std::pair(shot, m_Engine.GetRenderer().LastFrame().meshTriangles);
+    };
+    const auto [whole, all] = triangles();
+    EXPECT_EQ(all, 3000u);
+    EXPECT_GT(CountColors(), 30u);
+    // Moved left by 40 pixels, it reaches past the edge, and its right part shows as it did 40 pixels further right.
+    Scene::Find("Belt")->SetPosition({-1.25f, 0, 0});
+    const auto [part, some] = triangles();
+    EXPECT_LT(some, all / 2);
+    EXPECT_GT(some, 0u);
+    int lit = 0, differ = 0;
+    for (int y = 0; y < kSide; ++y) {
+        for (int x = 0; x < kSide - 40; ++x) {
+            const uint32_t a = At(*part, x, y), b = At(*whole, x + 40, y);
+            lit += b != 0;
+            for (int shift : {0, 8, 16}) differ += std::abs(int(a >> shift & 255) - int(b >> shift & 255)) > 8;
+        }
+    }
+    EXPECT_GT(lit, 100);
+    EXPECT_EQ(differ, 0);
+}
+
 // A scene left behind lets go of its skies and planets after the same time, however seldom the screen was drawn.
 TEST_F(Drawing, ABakeUnseenForHalfAMinuteGoesHoweverFewFramesWereDrawn) {
     Show(R"(<Node name="Planet"><MeshDrawable shape="Sphere" material="planets/Terran"/></Node>)");
