@@ -164,10 +164,53 @@ bool ParticleSwarm::MayBeSeen(const Emitter& emitter, const Mat4& toWorld, const
     return MayBeInSight(view.worldToClip, origins, reach);
 }
 
-void ParticleSwarm::Draw(const Emitter& emitter, const Color& tint, const Mat4& toWorld, const Viewpoint& view,
+float ParticleSwarm::Reach(const Emitter& emitter, const Mat4& toWorld) const {
+    // As each particle's bound in `MayBeSeen`, from the most that the emitter gives any particle.
+    constexpr float kDiagonal = 1.4143f;
+    const auto most = [](const Emitter::Range& range) { return std::max(std::abs(range.low), std::abs(range.high)); };
+    const Vec3 xAxis = TransformVector(toWorld, {1, 0, 0});
+    const Vec3 yAxis = TransformVector(toWorld, {0, 1, 0});
+    const Vec3 zAxis = TransformVector(toWorld, {0, 0, 1});
+    const float scale = glm::length(xAxis);
+    const float stretching = std::sqrt(glm::dot(xAxis, xAxis) + glm::dot(yAxis, yAxis) + glm::dot(zAxis, zAxis));
+    // A particle left in the world was placed and sent off by the emitter's place then; this bounds it if the place has
+    // not grown since.
+    const float placed = emitter.local ? 1 : stretching;
+    const float spreading = emitter.local ? stretching : 1;
+    const float radius = emitter.radius * (emitter.shape == Emitter::Shape::Box ? 1.7321f : 1);
+    const float age = most(emitter.life);
+    const float speed = (most(emitter.speed) + glm::length(emitter.velocity)) * placed;
+    const float gravity = glm::length(emitter.gravity * (emitter.local ? 1 : scale));
+    const float flight = radius * placed + speed * age + gravity * age * age / 2;
+    float largest = 0;
+    for (const float size : emitter.sizes) {
+        largest = std::max(largest, std::abs(size));
+    }
+    const float half = most(emitter.size) * scale * largest / 2;
+    float halfLength = half;
+    if (emitter.stretch > 0) {
+        const float fastest = speed + gravity * age + std::abs(emitter.orbit * kDegToRad) * flight;
+        halfLength += kDiagonal * fastest * spreading * emitter.stretch / 2;
+    }
+    return flight * spreading + kDiagonal * (halfLength + half);
+}
+
+void ParticleSwarm::IncludeOrigins(const Emitter& emitter, const Mat4& toWorld, Bounds& origins) const {
+    origins.Include(TransformPoint(toWorld, {}));
+    if (!emitter.local) {
+        if (m_Started) {
+            origins.Include(m_LastOrigin);
+        }
+        for (const Particle& particle : m_Particles) {
+            origins.Include(particle.origin);
+        }
+    }
+}
+
+bool ParticleSwarm::Draw(const Emitter& emitter, const Color& tint, const Mat4& toWorld, const Viewpoint& view,
                          Paint paint, DrawList& list) const {
     if (m_Particles.empty() || !MayBeSeen(emitter, toWorld, view)) {
-        return;
+        return false;
     }
     const Vec3 xAxis = TransformVector(toWorld, {1, 0, 0});
     const float scale = glm::length(xAxis);
@@ -226,6 +269,7 @@ void ParticleSwarm::Draw(const Emitter& emitter, const Color& tint, const Mat4& 
         corners[2] = {position + along + across, {uv.right, uv.top}, color};
         corners[3] = {position + along - across, {uv.right, uv.bottom}, color};
     });
+    return true;
 }
 
 } // namespace zen

@@ -22,11 +22,19 @@ public:
     }
     void Advance(const Emitter& emitter, float seconds, bool emitting, const Mat4& toWorld);
     /// `paint` holds the material's share of the look.
-    void Draw(const Emitter& emitter, const Color& tint, const Mat4& toWorld, const Viewpoint& view, Paint paint,
+    /// True if some of its particles may show.
+    bool Draw(const Emitter& emitter, const Color& tint, const Mat4& toWorld, const Viewpoint& view, Paint paint,
               DrawList& list) const;
 
     int Count() const { return int(m_Particles.size()); }
     bool HasMoreToEmit(const Emitter& emitter) const;
+
+    /// As far as any particle may fly from where it flew from, with its quad, at the emitter's place as it is: a bound
+    /// for the swarm from what the emitter gives any particle, which holds while the place grows no larger.
+    float Reach(const Emitter& emitter, const Mat4& toWorld) const;
+    /// Adds where the particles alive now flew from, and where those that the next step emits will, for an emitter
+    /// that leaves them in the world; else its place.
+    void IncludeOrigins(const Emitter& emitter, const Mat4& toWorld, Bounds& origins) const;
 
 private:
     /// Place and velocity are the emitter's; `origin` is where in the world the emitter then stood. `distance` and

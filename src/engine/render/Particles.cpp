@@ -22,6 +22,7 @@ void Particles::SetEffect(const Ptr<ParticleEffect>& effect) {
 Color Particles::GetColor() const { return m_Color.value_or(m_Effect ? m_Effect->color : Color{1, 1, 1, 1}); }
 
 void Particles::Play() {
+    CatchUp();
     if (std::exchange(m_Paused, false)) {
         return;
     }
@@ -31,13 +32,20 @@ void Particles::Play() {
     }
 }
 
+void Particles::Stop() {
+    CatchUp();
+    m_Emitting = false;
+}
+
 void Particles::Clear() {
+    m_RestSeconds = 0;
     for (ParticleSwarm& swarm : m_Swarms) {
         swarm.Clear();
     }
 }
 
 bool Particles::IsAlive() const {
+    CatchUp();
     for (size_t i = 0; i < m_Swarms.size(); ++i) {
         if (m_Swarms[i].Count() > 0 || (m_Emitting && m_Swarms[i].HasMoreToEmit(m_Effect->emitters[i]))) {
             return true;
@@ -47,6 +55,7 @@ bool Particles::IsAlive() const {
 }
 
 int Particles::Count() const {
+    CatchUp();
     int count = 0;
     for (const ParticleSwarm& swarm : m_Swarms) {
         count += swarm.Count();
@@ -56,6 +65,7 @@ int Particles::Count() const {
 
 void Particles::OnEnable() {
     Drawable::OnEnable();
+    m_SeenFrame = Time::Frame();
     if (m_PlaysOnEnable) {
         Play();
     }
@@ -65,6 +75,7 @@ void Particles::OnDisable() {
     Drawable::OnDisable();
     m_Emitting = false;
     m_Paused = false;
+    m_Resting = false;
     Clear();
 }
 
@@ -72,13 +83,70 @@ void Particles::OnLateUpdate() {
     if (m_Paused || !IsAlive()) {
         return;
     }
+    const float seconds = Time::Delta() * std::max(m_Speed, 0.0f);
+    if (!m_Resting && Time::Frame() - m_SeenFrame > kFramesBeforeRest) {
+        Rest();
+    }
+    if (m_Resting) {
+        m_RestSeconds += seconds;
+        if (m_RestSeconds >= kRestingStep) {
+            CatchUp();
+        }
+        return;
+    }
     const Mat4 toWorld = ToWorld();
     for (size_t i = 0; i < m_Swarms.size(); ++i) {
-        m_Swarms[i].Advance(m_Effect->emitters[i], Time::Delta() * std::max(m_Speed, 0.0f), m_Emitting, toWorld);
+        m_Swarms[i].Advance(m_Effect->emitters[i], seconds, m_Emitting, toWorld);
     }
 }
 
+void Particles::Rest() {
+    m_Resting = true;
+    m_RestSeconds = 0;
+    CatchUp();
+}
+
+void Particles::CatchUp() const {
+    if (!m_Resting) {
+        return;
+    }
+    const Mat4 toWorld = ToWorld();
+    if (m_RestSeconds > 0) {
+        for (size_t i = 0; i < m_Swarms.size(); ++i) {
+            m_Swarms[i].Advance(m_Effect->emitters[i], float(m_RestSeconds), m_Emitting, toWorld);
+        }
+        m_RestSeconds = 0;
+    }
+    m_RestOrigins = Bounds::Around(TransformPoint(toWorld, {}));
+    m_RestReach = 0;
+    for (size_t i = 0; i < m_Swarms.size(); ++i) {
+        m_Swarms[i].IncludeOrigins(m_Effect->emitters[i], toWorld, m_RestOrigins);
+        m_RestReach = std::max(m_RestReach, m_Swarms[i].Reach(m_Effect->emitters[i], toWorld));
+    }
+}
+
+bool Particles::MayShowWhileResting(const Viewpoint& view) const {
+    // The place may have moved or grown since the bound was taken: what the next step emits starts between the two
+    // places, and flies no farther than the larger reach says.
+    const Mat4 toWorld = ToWorld();
+    Bounds origins = m_RestOrigins;
+    origins.Include(TransformPoint(toWorld, {}));
+    float reach = m_RestReach;
+    for (size_t i = 0; i < m_Swarms.size(); ++i) {
+        reach = std::max(reach, m_Swarms[i].Reach(m_Effect->emitters[i], toWorld));
+    }
+    return MayBeInSight(view.worldToClip, origins, reach);
+}
+
 void Particles::Draw(Painter& painter) {
+    if (m_Resting) {
+        if (!MayShowWhileResting(painter.View())) {
+            return;
+        }
+        CatchUp();
+        m_Resting = false;
+        m_SeenFrame = Time::Frame();
+    }
     if (Count() == 0) {
         return;
     }
@@ -87,7 +155,9 @@ void Particles::Draw(Painter& painter) {
     paint.Apply(*SharedMaterial());
     DrawList& list = painter.Stream(SharedMaterial()->Occluded());
     for (size_t i = 0; i < m_Swarms.size(); ++i) {
-        m_Swarms[i].Draw(m_Effect->emitters[i], GetColor(), toWorld, painter.View(), paint, list);
+        if (m_Swarms[i].Draw(m_Effect->emitters[i], GetColor(), toWorld, painter.View(), paint, list)) {
+            m_SeenFrame = Time::Frame();
+        }
     }
 }
 

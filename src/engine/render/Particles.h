@@ -26,7 +26,7 @@ public:
     /// Resumes if it is paused, else emits from the beginning.
     void Play();
     /// Emits no more; living particles live on.
-    void Stop() { m_Emitting = false; }
+    void Stop();
     /// Freezes the particles where they are.
     void Pause() { m_Paused = true; }
     void Clear();
@@ -42,7 +42,19 @@ public:
     void OnLateUpdate() override;
 
 private:
+    /// Frames in which none of its particles could show, after which it rests.
+    static constexpr int64_t kFramesBeforeRest = 30;
+    /// While resting, it steps its particles only once this many seconds have gathered, or when it may show again or
+    /// is asked about them.
+    static constexpr double kRestingStep = 0.5;
+
     Mat4 ToWorld() const;
+    void Rest();
+    /// Steps the particles over the time gathered while resting, as one long step, which loses nothing; then bounds
+    /// them afresh.
+    void CatchUp() const;
+    /// False only if no particle can show in the view once caught up.
+    bool MayShowWhileResting(const Viewpoint& view) const;
 
     Ptr<ParticleEffect> m_Effect;
     std::optional<Color> m_Color;
@@ -51,8 +63,15 @@ private:
     bool m_PlaysOnEnable = true;
     bool m_Emitting = false;
     bool m_Paused = false;
-    /// One for each emitter of the effect.
-    std::vector<ParticleSwarm> m_Swarms;
+    /// One for each emitter of the effect. Stepped when asked about while resting, as if they had been all along.
+    mutable std::vector<ParticleSwarm> m_Swarms;
+    /// Out of every view for a while, it neither steps its particles each frame nor looks into them to draw: it
+    /// gathers the time and wakes, caught up, as soon as a view may see where they are bounded to lie.
+    bool m_Resting = false;
+    int64_t m_SeenFrame = 0;
+    mutable double m_RestSeconds = 0;
+    mutable Bounds m_RestOrigins;
+    mutable float m_RestReach = 0;
 };
 
 } // namespace zen

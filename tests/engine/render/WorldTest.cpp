@@ -340,6 +340,15 @@ TEST_F(World, BandsAndSwarmsOutOfSightAreLeftOutUnlessSomePartReachesIn) {
             line->SetWidth(test.width);
         }
         EXPECT_EQ(!DrawnQuads().empty(), test.shows);
+        if (test.emitter) {
+            // Undrawn for a while, the swarm rests, its time held still so that it shows as before; the bound it then
+            // keeps must still let it show where it may.
+            node->GetComponent<Particles>()->SetSpeed(0);
+            for (int i = 0; i < 40; ++i) {
+                m_Engine.Step(1.0 / 30);
+            }
+            EXPECT_EQ(!DrawnQuads().empty(), test.shows) << "after resting";
+        }
         node->Destroy();
         m_Engine.Step();
     }
@@ -367,6 +376,28 @@ TEST_F(World, ParticlesLeftInSightByAnEmitterThatMovedAwayStillShow) {
     EXPECT_TRUE(DrawnQuads().empty());
     node->Destroy();
     m_Engine.Step();
+}
+
+// A swarm that no view has seen for a while stops stepping its particles, and comes back into sight with as many as
+// one that was in sight all along, drawn at once. Its particles go with its place, so all of them come into sight.
+TEST_F(World, ASwarmOutOfSightRestsAndComesBackAsIfItHadNeverStopped) {
+    const Ref<Camera> camera = Make<Camera>({0, 0, -20});
+    camera->SetOrthographic(true);
+    camera->SetOrthographicSize(10);
+    const Ptr<ParticleEffect> effect = ParticleEffect::Decode(
+        "<Effect><Emitter rate='20' loop='true' life='1.5' speed='1' size='0.5' space='Local'/></Effect>");
+    const Ref<Particles> seen = Make<Particles>({-3, 0, 0});
+    const Ref<Particles> away = Make<Particles>({0, 60, 0});
+    seen->SetEffect(effect);
+    away->SetEffect(effect);
+    for (int frame = 0; frame < 100; ++frame) {
+        m_Engine.Step(1.0 / 30);
+        DrawnQuads();
+    }
+    away->GetNode()->SetPosition({3, 0, 0});
+    EXPECT_EQ(DrawnQuads().size(), size_t(2 * seen->Count()));
+    EXPECT_EQ(away->Count(), seen->Count());
+    EXPECT_GT(seen->Count(), 20);
 }
 
 // A thing counts as seen once it comes a little way into a widened view, and as unseen only once it is well beyond
