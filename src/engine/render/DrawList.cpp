@@ -236,8 +236,12 @@ void DrawList::PushGridIndices(uint32_t firstVertex, size_t rows, size_t columns
     }
 }
 
-std::array<int16_t, 3> DrawList::PackDirection(const Vec3& direction) {
-    const auto part = [](float value) { return int16_t(std::lround(std::clamp(value, -1.0f, 1.0f) * 32767)); };
+std::array<int8_t, 3> DrawList::PackDirection(const Vec3& direction) {
+    // Rounded half away from zero, without a call.
+    const auto part = [](float value) {
+        const float scaled = std::clamp(value, -1.0f, 1.0f) * 127;
+        return int8_t(scaled + (scaled < 0 ? -0.5f : 0.5f));
+    };
     return {part(direction.x), part(direction.y), part(direction.z)};
 }
 
@@ -390,9 +394,9 @@ bool DrawList::Bind() {
     SetVertexAttribute(1, 2, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, uv));
     SetVertexAttribute(2, 4, GL_UNSIGNED_BYTE, sizeof(Vertex), offsetof(Vertex, color));
     SetVertexAttribute(3, 4, GL_UNSIGNED_BYTE, sizeof(Vertex), offsetof(Vertex, style));
-    SetVertexAttribute(4, 3, GL_SHORT, sizeof(Vertex), offsetof(Vertex, facing.in));
-    SetVertexAttribute(5, 3, GL_SHORT, sizeof(Vertex), offsetof(Vertex, facing.out));
-    SetVertexAttribute(6, 1, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, facing.width));
+    SetVertexAttribute(4, 3, GL_BYTE, sizeof(Vertex), offsetof(Vertex, facing.in));
+    SetVertexAttribute(5, 3, GL_BYTE, sizeof(Vertex), offsetof(Vertex, facing.out));
+    SetVertexAttribute(6, 1, GL_HALF_FLOAT, sizeof(Vertex), offsetof(Vertex, facing.width));
     SetVertexAttribute(7, 4, GL_BYTE, sizeof(Vertex), offsetof(Vertex, facing.spread));
     return true;
 }

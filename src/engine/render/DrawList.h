@@ -58,10 +58,11 @@ public:
         /// The height of the screen whose pixels a width in pixels counts.
         static constexpr float kDesignHeight = 720;
 
-        /// The directions of the segments that come in and go out at the row, unit vectors in 32767ths.
-        std::array<int16_t, 3> in, out;
-        /// The width wanted there: world units, or if negative pixels of a screen 720 high.
-        float width;
+        /// The directions of the segments that come in and go out at the row, unit vectors in 127ths: off by half a
+        /// degree at most, which moves an edge by a hundredth of the band's width.
+        std::array<int8_t, 3> in, out;
+        /// The width wanted there, as a half-precision float: world units, or if negative pixels of a screen 720 high.
+        uint16_t width;
         /// In 127ths: how far the vertex lies to the side of the band's middle, in halves of its width and of a pixel;
         /// 127 if it is turned; 127 if the band is drawn at least two pixels wide rather than one.
         std::array<int8_t, 4> spread;
@@ -122,8 +123,12 @@ public:
     /// Adds a sheet of `rows` rows of `columns` vertices for the caller to write at once, all but their style, which is
     /// set: what is packed in place need not be packed twice. Not for a list that clips.
     std::span<Vertex> AddGridToWrite(const Paint& paint, size_t rows, size_t columns, bool turned = false);
-    /// A unit vector as `Facing` holds it.
-    static std::array<int16_t, 3> PackDirection(const Vec3& direction);
+    /// A unit vector and a width as `Facing` holds them.
+    static std::array<int8_t, 3> PackDirection(const Vec3& direction);
+    static uint16_t PackWidth(float width) {
+        constexpr float kWidest = 65504;
+        return std::bit_cast<uint16_t>(static_cast<_Float16>(std::clamp(width, -kWidest, kWidest)));
+    }
     bool Clips() const { return m_Clip.has_value(); }
     /// Moves the vertices from the `first` on by `offset`, as though they had been added there. Not for what a list
     /// clipped, whose cuts would not move with them.

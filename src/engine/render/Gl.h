@@ -12,7 +12,8 @@ namespace zen {
 
 inline void SetVertexAttribute(GLuint index, GLint size, GLenum type, GLsizei stride, size_t offset) {
     glEnableVertexAttribArray(index);
-    glVertexAttribPointer(index, size, type, type != GL_FLOAT, stride, reinterpret_cast<const void*>(offset));
+    glVertexAttribPointer(index, size, type, type != GL_FLOAT && type != GL_HALF_FLOAT, stride,
+                          reinterpret_cast<const void*>(offset));
 }
 
 /// Fills the two buffers and leaves them bound.

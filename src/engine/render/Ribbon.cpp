@@ -265,20 +265,20 @@ void Ribbon::FaceRows(std::span<const Point> points, const Run& run, DrawList::V
     // Out to the side in halves of the width and of a pixel, as `BuildRows` places them.
     const auto inner = int8_t(std::lround(127 * (1 - std::clamp(look.softness, 0.0f, 1.0f))));
     const int8_t wide = look.textured ? 127 : 0;
-    const auto direction = [&](size_t i) {
-        return DrawList::PackDirection(Normalized(points[i + 1].position - points[i].position));
+    const auto direction = [&](size_t segment) {
+        return DrawList::PackDirection(Normalized(points[segment + 1].position - points[segment].position));
     };
+    // The segment that leaves a row comes into the next.
+    const size_t firstIn = run.first > 0 ? run.first - 1 : look.closed ? last - 1 : 0;
+    std::array<int8_t, 3> in = direction(firstIn);
     for (size_t i = run.first; i < run.first + run.rows; ++i, out += columns) {
         const auto [position, along] = points[i];
         const float wanted = look.startWidth + (look.endWidth - look.startWidth) * along;
-        DrawList::Facing facing{.in = direction(i > 0         ? i - 1
-                                                : look.closed ? last - 1
-                                                              : 0),
-                                .out = direction(i < last      ? i
-                                                 : look.closed ? 0
-                                                               : last - 1),
-                                .width = look.inPixels ? -wanted : wanted,
-                                .spread = {}};
+        const size_t outSegment = i < last ? i : look.closed ? 0 : last - 1;
+        const std::array<int8_t, 3> onward = outSegment == i - 1 ? in : direction(outSegment);
+        const DrawList::Facing facing{
+            .in = in, .out = onward, .width = DrawList::PackWidth(look.inPixels ? -wanted : wanted), .spread = {}};
+        in = onward;
         const auto at = [&](int8_t width, int8_t pixel) {
             DrawList::Facing placed = facing;
             placed.spread = {width, pixel, 127, wide};
