@@ -46,6 +46,10 @@ void Particles::Clear() {
 
 bool Particles::IsAlive() const {
     CatchUp();
+    return HasParticlesOrMoreToEmit();
+}
+
+bool Particles::HasParticlesOrMoreToEmit() const {
     for (size_t i = 0; i < m_Swarms.size(); ++i) {
         if (m_Swarms[i].Count() > 0 || (m_Emitting && m_Swarms[i].HasMoreToEmit(m_Effect->emitters[i]))) {
             return true;
@@ -80,7 +84,7 @@ void Particles::OnDisable() {
 }
 
 void Particles::OnLateUpdate() {
-    if (m_Paused || !IsAlive()) {
+    if (m_Paused || (!m_Resting && !HasParticlesOrMoreToEmit())) {
         return;
     }
     const float seconds = Time::Delta() * std::max(m_Speed, 0.0f);
@@ -91,6 +95,8 @@ void Particles::OnLateUpdate() {
         m_RestSeconds += seconds;
         if (m_RestSeconds >= kRestingStep) {
             CatchUp();
+            // With nothing left to step, it need not rest.
+            m_Resting = HasParticlesOrMoreToEmit();
         }
         return;
     }
@@ -118,6 +124,7 @@ void Particles::CatchUp() const {
         m_RestSeconds = 0;
     }
     m_RestOrigins = Bounds::Around(TransformPoint(toWorld, {}));
+    m_RestScale = glm::length(TransformVector(toWorld, {1, 0, 0}));
     m_RestReach = 0;
     for (size_t i = 0; i < m_Swarms.size(); ++i) {
         m_Swarms[i].IncludeOrigins(m_Effect->emitters[i], toWorld, m_RestOrigins);
@@ -127,14 +134,12 @@ void Particles::CatchUp() const {
 
 bool Particles::MayShowWhileResting(const Viewpoint& view) const {
     // The place may have moved or grown since the bound was taken: what the next step emits starts between the two
-    // places, and flies no farther than the larger reach says.
-    const Mat4 toWorld = ToWorld();
+    // places, and flies as much farther as the place grew.
+    const Mat4& toWorld = GetNode()->WorldMatrix();
     Bounds origins = m_RestOrigins;
     origins.Include(TransformPoint(toWorld, {}));
-    float reach = m_RestReach;
-    for (size_t i = 0; i < m_Swarms.size(); ++i) {
-        reach = std::max(reach, m_Swarms[i].Reach(m_Effect->emitters[i], toWorld));
-    }
+    const float scale = glm::length(TransformVector(toWorld, {1, 0, 0})) * m_Scale;
+    const float reach = m_RestReach * (scale > m_RestScale && m_RestScale > 0 ? scale / m_RestScale : 1);
     return MayBeInSight(view.worldToClip, origins, reach);
 }
 

@@ -49,6 +49,7 @@ private:
     static constexpr double kRestingStep = 0.5;
 
     Mat4 ToWorld() const;
+    bool HasParticlesOrMoreToEmit() const;
     void Rest();
     /// Steps the particles over the time gathered while resting, as one long step, which loses nothing; then bounds
     /// them afresh.
@@ -72,6 +73,8 @@ private:
     mutable double m_RestSeconds = 0;
     mutable Bounds m_RestOrigins;
     mutable float m_RestReach = 0;
+    /// Of the place when the bound was taken.
+    mutable float m_RestScale = 0;
 };
 
 } // namespace zen
