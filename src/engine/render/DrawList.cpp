@@ -237,9 +237,9 @@ void DrawList::PushGridIndices(uint32_t firstVertex, size_t rows, size_t columns
 }
 
 std::array<int8_t, 3> DrawList::PackDirection(const Vec3& direction) {
-    // Rounded half away from zero, without a call.
+    // Rounded half away from zero, without a call; what is not a number becomes 1 rather than a byte out of range.
     const auto part = [](float value) {
-        const float scaled = std::clamp(value, -1.0f, 1.0f) * 127;
+        const float scaled = std::max(-1.0f, std::min(1.0f, value)) * 127;
         return int8_t(scaled + (scaled < 0 ? -0.5f : 0.5f));
     };
     return {part(direction.x), part(direction.y), part(direction.z)};
