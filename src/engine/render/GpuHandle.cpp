@@ -2,6 +2,8 @@
 
 #include "engine/render/Gl.h"
 
+#include <utility>
+
 namespace zen {
 namespace {
 
@@ -38,6 +40,11 @@ void GpuHandle::Release() {
     }
     m_Name = 0;
     m_Context = 0;
+}
+
+void GpuHandle::Swap(GpuHandle& other) {
+    std::swap(m_Name, other.m_Name);
+    std::swap(m_Context, other.m_Context);
 }
 
 bool GpuHandle::IsCurrent() const { return m_Name != 0 && m_Context == g_Context; }

@@ -17,6 +17,8 @@ public:
     /// Creates the object unless it exists. True if it was created now and has yet to be filled.
     bool Ensure();
     void Release();
+    /// Takes over the other's object, which must be of the same kind, and leaves it this one's, if any.
+    void Swap(GpuHandle& other);
     uint32_t Name() const { return m_Name; }
     /// Whether the object exists in the current graphics context.
     bool IsCurrent() const;

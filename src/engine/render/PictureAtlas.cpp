@@ -196,7 +196,13 @@ PictureAtlas::Shelf* PictureAtlas::FindShelf(int width, int height) {
 }
 
 void PictureAtlas::StartPage() {
-    m_Pages.push_back(New<Texture>(PageSide(), PageSide()));
+    // A page that retired takes part no more: the new one takes over its storage on the graphics card, so that the
+    // driver never holds both, and it keeps what is copied from it in memory until it goes.
+    const int side = PageSide();
+    const auto spare = std::find_if(m_Retired.begin(), m_Retired.end(), [&](const Retired& page) {
+        return page.texture->Width() == side && page.texture->HoldsOnlyStorage();
+    });
+    m_Pages.push_back(spare != m_Retired.end() ? Texture::TakingStorageOf(*spare->texture) : New<Texture>(side, side));
     m_Pages.back()->DropPixelsOnUpload();
     m_Shelves.clear();
 }

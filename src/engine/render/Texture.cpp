@@ -37,6 +37,25 @@ Texture::Texture(int width, int height, std::vector<uint8_t> rgba, Wrap wrap) : 
 
 Texture::~Texture() { --g_Textures; }
 
+Ptr<Texture> Texture::TakingStorageOf(Texture& from) {
+    if (!from.HoldsOnlyStorage()) {
+        Fail("A texture of {} x {} pixels has no storage to hand over", from.m_Width, from.m_Height);
+    }
+    std::vector<uint8_t> pixels(size_t(from.m_Width) * from.m_Height * from.BytesPerPixel());
+    from.Read(0, 0, from.m_Width, from.m_Height, pixels.data());
+    const Ptr<Texture> texture = New<Texture>(1, 1, from.m_Format, from.m_Wrap);
+    texture->m_Width = from.m_Width;
+    texture->m_Height = from.m_Height;
+    texture->m_Mipmaps = from.m_Mipmaps;
+    texture->m_DropsPixels = true;
+    texture->m_Dropped = true;
+    std::vector<uint8_t>().swap(texture->m_Pixels);
+    texture->m_Gpu.Swap(from.m_Gpu);
+    from.m_Pixels = std::move(pixels);
+    from.m_Dropped = false;
+    return texture;
+}
+
 int Texture::InstanceCount() { return g_Textures; }
 
 void Texture::Write(int x, int y, int width, int height, const uint8_t* pixels, int pitch) {

@@ -23,6 +23,11 @@ public:
     Texture(int width, int height, std::vector<uint8_t> rgba, Wrap wrap = Wrap::Clamp);
     ~Texture() override;
 
+    /// An Rgba texture like `from`, which must have let go of its pixels (`HoldsOnlyStorage`), that takes over its
+    /// storage on the graphics card, so that the driver makes none anew. What lay there stays until it is written over.
+    /// `from` reads its pixels back into memory first, and makes storage anew should it be drawn again.
+    static Ptr<Texture> TakingStorageOf(Texture& from);
+
     /// Textures in memory. For finding leaks.
     static int InstanceCount();
 
@@ -48,6 +53,8 @@ public:
     /// Whether the pixels were let go of and went with the graphics context that held them: the texture shows nothing
     /// any more and must be made anew.
     bool IsLost() const { return m_Dropped && !m_Gpu.IsCurrent(); }
+    /// Whether the pixels are only on the graphics card, in storage that another texture can take over.
+    bool HoldsOnlyStorage() const { return m_Dropped && m_Gpu.IsCurrent(); }
 
     /// For the renderer: binds to the active texture unit. True if changed rows had to be uploaded first.
     bool Bind();

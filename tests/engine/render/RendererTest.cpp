@@ -598,6 +598,50 @@ TEST_F(Drawing, ANewSceneKeepsOnlyTheBakesThatItsFirstFrameShows) {
     EXPECT_EQ(baker.Count(), 2u);
 }
 
+// A page that retires hands its storage on the graphics card to the next one rather than have the driver make
+// another, and keeps what it held in memory for whatever is still copied from it.
+TEST_F(Drawing, ANewAtlasPageTakesOverTheStorageOfTheRetiredOne) {
+    m_Engine.Draw();
+    PictureAtlas atlas;
+    const Ptr<Texture> pixels = New<Texture>(3, 2);
+    std::vector<uint8_t> bytes(3 * 2 * 4);
+    for (size_t i = 0; i < bytes.size(); ++i) bytes[i] = uint8_t(i * 9 + 1);
+    pixels->Write(0, 0, 3, 2, bytes.data());
+    const PictureRegion drawn = atlas.Add(pixels);
+    const Ptr<Texture> before = drawn.texture;
+    before->Bind();
+    ASSERT_TRUE(before->HoldsOnlyStorage());
+    std::vector<uint8_t> original(5 * 4 * 4);
+    const int x = int(drawn.uv.left * float(before->Width())) - 1;
+    const int y = int(drawn.uv.top * float(before->Height())) - 1;
+    ASSERT_TRUE(before->Read(x, y, 5, 4, original.data()));
+
+    int number = atlas.PageOf(drawn);
+    atlas.BeginScene();
+    atlas.BeginFrame(1);
+    UvRect uv = drawn.uv;
+    const Ptr<Texture> page = atlas.Find(number, uv);
+    ASSERT_TRUE(page);
+    EXPECT_NE(page, before);
+    EXPECT_TRUE(page->HoldsOnlyStorage()) << "storage that it never made itself";
+    EXPECT_FALSE(before->HoldsOnlyStorage());
+    EXPECT_EQ(before->Pixels().size(), size_t(before->Width()) * before->Height() * 4);
+
+    // The copy and the retired page both read as the picture was; the new page shows what is written to it.
+    std::vector<uint8_t> copied(5 * 4 * 4);
+    ASSERT_TRUE(page->Read(int(uv.left * float(page->Width())) - 1, int(uv.top * float(page->Height())) - 1, 5, 4,
+                           copied.data()));
+    EXPECT_EQ(copied, original);
+    std::vector<uint8_t> kept(5 * 4 * 4);
+    ASSERT_TRUE(before->Read(x, y, 5, 4, kept.data()));
+    EXPECT_EQ(kept, original);
+    // Drawn again, the retired page makes storage of its own.
+    before->Bind();
+    EXPECT_TRUE(before->HoldsOnlyStorage());
+    ASSERT_TRUE(before->Read(x, y, 5, 4, kept.data()));
+    EXPECT_EQ(kept, original);
+}
+
 TEST_F(Drawing, AScreenshotIsSavedAtTheCurrentSizeOrSaysWhyNot) {
     const TempFolder folder;
     const std::filesystem::path file = folder.Path() / "new" / "shot.png";
