@@ -74,6 +74,9 @@ void Engine::RegisterComponents() {
 void Engine::AddSystems() {
     InstallInterface(*m_Stage);
     m_Stage->AddSystem(Stage::Phase::Draw, [this] { Show(); });
+    m_Stage->AddSystem(Stage::Phase::FrameEnd, [this] {
+        if (m_Renderer) m_Renderer->ForgetBakesOfSceneLeftBehind();
+    });
     m_Stage->AddSystem(Stage::Phase::FrameEnd, [] { Preferences::Save(); });
     // What the last scene waited for is no longer wanted, mostly; what is still drawn asks again.
     Scene::OnLoaded().Add(&StopRasterising);

@@ -80,13 +80,6 @@ void Baker::BeginFrame(double seconds) {
     ++m_Frame;
 }
 
-void Baker::EndFrame() {
-    if (m_SceneBegins != 0 && m_Frame >= m_SceneBegins) {
-        m_Baked.remove_if([&](const Baked& baked) { return baked.lastFrame < m_SceneBegins; });
-        m_SceneBegins = 0;
-    }
-}
-
 GpuHandle& Baker::Find(const Material& material, int variant) {
     const size_t recipe = RecipeOf(material, variant);
     const auto found =

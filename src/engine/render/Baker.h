@@ -33,12 +33,9 @@ public:
     /// lets go of its skies after the same time however seldom the screen is drawn; should it go back, what is kept
     /// counts as seen then.
     void BeginFrame(double seconds);
-    /// Another scene is shown from the next frame on: once that frame has baked what it shows, what it did not show
-    /// goes at once, rather than when it was unseen for long enough. The skies and planets of the scene left behind
-    /// take tens of megabytes.
-    void BeginScene() { m_SceneBegins = m_Frame + 1; }
-    /// What this frame shows is baked.
-    void EndFrame();
+    /// Another scene was loaded: everything goes at once, rather than when it was unseen for long enough. The skies and
+    /// planets of the scene left behind take tens of megabytes, and what the new one shows takes a quad each to paint.
+    void BeginScene() { m_Baked.clear(); }
     /// How many textures are kept. For finding leaks.
     size_t Count() const { return m_Baked.size(); }
 
@@ -55,8 +52,6 @@ private:
 
     std::list<Baked> m_Baked;
     int m_Frame = 0;
-    /// The first frame of a new scene, until the frame after it.
-    int m_SceneBegins = 0;
     double m_Now = 0;
     GpuHandle m_Framebuffer{GpuHandle::Kind::Framebuffer};
 };

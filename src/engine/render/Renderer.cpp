@@ -94,8 +94,8 @@ void Renderer::Render() {
     if (const int loads = Scene::LoadCount(); loads != m_SceneLoads) {
         m_SceneLoads = loads;
         atlas.BeginScene();
-        m_Baker.BeginScene();
     }
+    ForgetBakesOfSceneLeftBehind();
     atlas.BeginFrame(Time::Real());
     m_Frame.Record();
     atlas.EndFrame();
@@ -145,6 +145,13 @@ void Renderer::Render() {
     }
 }
 
+void Renderer::ForgetBakesOfSceneLeftBehind() {
+    if (const int loads = Scene::LoadCount(); loads != m_BakedForLoads) {
+        m_BakedForLoads = loads;
+        m_Baker.BeginScene();
+    }
+}
+
 void Renderer::BakeWhatIsMissing() {
     m_Baker.BeginFrame(Time::Real());
     for (const Frame::Pass& pass : m_Frame.Passes()) {
@@ -157,7 +164,6 @@ void Renderer::BakeWhatIsMissing() {
             }
         }
     }
-    m_Baker.EndFrame();
     m_Figures.bakes = m_Baker.Count();
 }
 

@@ -25,10 +25,15 @@ public:
     };
 
     void Render();
+    /// Once another scene was loaded, the skies and planets baked for the one left behind go, without waiting for a
+    /// frame to be drawn. The pictures stay until the new scene's first frame has copied what it shows of them.
+    void ForgetBakesOfSceneLeftBehind();
     void CopyToWindow() const { m_Target.CopyTo(nullptr); }
     /// What `Render` drew last.
     Ptr<Texture> ReadPixels() const { return m_Target.Read(); }
     const Figures& LastFrame() const { return m_Figures; }
+    /// The skies, planets and stars kept painted now.
+    size_t Bakes() const { return m_Baker.Count(); }
 
     /// Smooths the edges of meshes, with four samples a pixel. Pictures, text and lines are smooth without it.
     void SetAntiAliasing(bool enabled) { m_AntiAliasing = enabled; }
@@ -63,6 +68,7 @@ private:
     bool m_AntiAliasing = true;
     bool m_DepthWritten = false;
     int m_SceneLoads = 0;
+    int m_BakedForLoads = 0;
     Figures m_Figures;
 };
 

@@ -568,8 +568,8 @@ TEST_F(Drawing, ABakeUnseenForHalfAMinuteGoesHoweverFewFramesWereDrawn) {
     EXPECT_EQ(baker.Count(), 0u);
 }
 
-// Once a new scene's first frame has baked what it shows, the skies and planets that it did not show go at once.
-TEST_F(Drawing, ANewSceneKeepsOnlyTheBakesThatItsFirstFrameShows) {
+// Once another scene is loaded, the skies and planets of the one left behind go at once, before a frame is drawn.
+TEST_F(Drawing, ANewSceneKeepsNoBakeOfTheSceneLeftBehind) {
     Show(R"(<Node name="Terran"><MeshDrawable shape="Sphere" material="planets/Terran"/></Node>
             <Node name="Ice"><MeshDrawable shape="Sphere" material="planets/Ice"/></Node>)");
     m_Engine.Draw();
@@ -584,18 +584,22 @@ TEST_F(Drawing, ANewSceneKeepsOnlyTheBakesThatItsFirstFrameShows) {
     baker.Globe(*ice);
     baker.BeginFrame(0.1);
     baker.BeginScene();
+    EXPECT_EQ(baker.Count(), 0u);
     baker.BeginFrame(0.2);
     baker.Globe(*ice);
-    EXPECT_EQ(baker.Count(), 2u) << "nothing goes before the new scene's first frame was baked";
-    baker.EndFrame();
     EXPECT_EQ(baker.Count(), 1u);
-    baker.BeginFrame(0.3);
-    baker.EndFrame();
     baker.BeginFrame(0.4);
     baker.BeginFrame(5);
     EXPECT_EQ(baker.Count(), 1u) << "later frames keep what they do not show for a while, as before";
     baker.Globe(*terran);
     EXPECT_EQ(baker.Count(), 2u);
+
+    // The engine tells the renderer of a load as it steps, whether or not it draws.
+    EXPECT_EQ(m_Engine.GetRenderer().Bakes(), 2u);
+    Scene::Define("Empty", New<Template>("Empty", "<Scene/>"));
+    Scene::Load("Empty");
+    m_Engine.Step(0.1);
+    EXPECT_EQ(m_Engine.GetRenderer().Bakes(), 0u);
 }
 
 // A page that retires hands its storage on the graphics card to the next one rather than have the driver make
