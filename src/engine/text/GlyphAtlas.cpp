@@ -20,6 +20,11 @@ GlyphAtlas::GlyphAtlas(int side) : m_Letters{side, Texture::Format::Alpha}, m_Em
 
 const AtlasGlyph& GlyphAtlas::Get(Font& font, uint32_t glyph, int size, int outline) {
     Page& page = font.IsColored() ? m_Emoji : m_Letters;
+    // A page keeps its pixels only on the graphics card, and they went with the context that held them.
+    if (page.texture && page.texture->IsLost()) {
+        page.texture = nullptr;
+        page.glyphs.clear();
+    }
     const Key key{&font, glyph, static_cast<uint16_t>(size), static_cast<uint16_t>(outline)};
     if (const auto found = page.glyphs.find(key); found != page.glyphs.end()) return found->second;
     AtlasGlyph added = page.Add(font.Rasterize(glyph, static_cast<float>(size), static_cast<float>(outline)));
@@ -48,6 +53,7 @@ AtlasGlyph GlyphAtlas::Page::Add(const GlyphImage& image) {
     Shelf* shelf = texture ? ShelfFor(width, height) : nullptr;
     if (!shelf) {
         texture = New<Texture>(side, side, format);
+        texture->DropPixelsOnUpload();
         shelves.clear();
         glyphs.clear();
         shelf = ShelfFor(width, height);

@@ -17,7 +17,8 @@ struct AtlasGlyph {
 };
 
 /// Draws glyphs on demand into shared textures: one for letters, one for emoji. A full texture is let go and a new one
-/// begun, so whatever was drawn from the old one stays valid for as long as it holds that texture.
+/// begun, so whatever was drawn from the old one stays valid for as long as it holds that texture. Once drawn, a
+/// texture keeps its pixels only on the graphics card.
 class GlyphAtlas {
 public:
     static constexpr int kLargestSize = 384;

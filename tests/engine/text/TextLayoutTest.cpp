@@ -1,5 +1,6 @@
 #include "engine/text/TextLayout.h"
 
+#include "engine/Engine.h"
 #include "engine/text/Font.h"
 #include "engine/text/GlyphAtlas.h"
 #include "engine/text/LineBreaks.h"
@@ -175,6 +176,28 @@ TEST(GlyphAtlas, AFullTextureStaysValidForThoseWhoHoldIt) {
     EXPECT_NE(atlas.Get(font, *font.GlyphOf(U'H'), 70).texture, first.texture);
     EXPECT_EQ(List<uint8_t>::From(first.texture->Pixels()), pixels);
     EXPECT_FALSE(atlas.Get(font, *font.GlyphOf(U'H'), 300).texture);
+}
+
+// Once on the graphics card, a page keeps its pixels only there; should the context go, a new page is begun rather
+// than one that shows nothing drawn from.
+TEST(GlyphAtlas, ADrawnPageKeepsItsPixelsOnTheCardAndANewContextBeginsAnother) {
+    GlyphAtlas atlas(256);
+    Font& font = Font::Of(Typeface::Body);
+    Ptr<Texture> before;
+    for (int context = 0; context < 2; ++context) {
+        Engine engine{{.width = 64, .height = 64}};
+        engine.Draw();
+        const Ptr<Texture> page = atlas.Get(font, *font.GlyphOf(U'A'), 30).texture;
+        ASSERT_TRUE(page);
+        EXPECT_NE(page, before) << context;
+        EXPECT_FALSE(page->Pixels().empty());
+        page->Bind();
+        EXPECT_TRUE(page->Pixels().empty());
+        EXPECT_EQ(atlas.Get(font, *font.GlyphOf(U'B'), 30).texture, page) << "later glyphs go to the card";
+        EXPECT_EQ(atlas.Get(font, *font.GlyphOf(U'A'), 30).texture, page);
+        before = page;
+    }
+    EXPECT_TRUE(before->IsLost());
 }
 
 TEST(TextMesh, OutlinesLieBehindLettersAndEmojiKeepTheirColours) {
