@@ -110,7 +110,9 @@ void GalaxyObjectArmyFight::onArmyChange(const ArmyShowInfo& info) {
         if (!m_InSight) SetInSight(true);
     }
     _lastStatus = info.status;
-    if (!m_bHasReFormation && info.status != kFighting) ReFormation();
+    // A squad first shown in the middle of a fight takes its places too, before it starts circling from them: left
+    // where its ships were made, all of them would set off from one spot and those of a class would never part.
+    if (!m_bHasReFormation) ReFormation();
 }
 
 Ref<RefreshGalaxyArmyManager> GalaxyObjectArmyFight::refreshGalaxyArmyManager() const {

@@ -786,6 +786,12 @@ TEST_F(GalaxyFightTest, ShipsCircleAndBankForTheFightAndHandTheirBankingBackAfte
         return DeltaAngle(0, ship->GetNode()->Child(0)->LocalEuler().z);
     };
     const auto flat = [](Vec3 v) { return Vec2(v.x, v.z); };
+    const auto fromCentre = [&](const Ref<GalaxyFightTarget>& ship) {
+        return glm::distance(flat(ship->GetNode()->Position()), flat(ship->centerPos));
+    };
+    // A ship that starts from its place in the formation outside the fight's ring turns back into it.
+    const List<float> reach =
+        ships.Map([&](const Ref<GalaxyFightTarget>& ship) { return std::max(fromCentre(ship), ship->radius); });
     float steepest = 0;
     for (int i = 0; i < 300; ++i) {
         const List<Vec3> before =
@@ -797,12 +803,13 @@ TEST_F(GalaxyFightTest, ShipsCircleAndBankForTheFightAndHandTheirBankingBackAfte
             ASSERT_TRUE(banking(ship)->steered());
             // A frame's flight at its speed, within its fight.
             EXPECT_NEAR(glm::distance(before[n], ship->GetNode()->Position()), ship->getMoveSpd(), 1e-3f);
-            EXPECT_LT(glm::distance(flat(ship->GetNode()->Position()), flat(ship->centerPos)), ship->radius + 10);
+            EXPECT_LT(fromCentre(ship), reach[n] + 10);
             EXPECT_LE(std::abs(bank(ship)), banking(ship)->maxRotZ + 1e-3f);
             steepest = std::max(steepest, std::abs(bank(ship)));
         }
     }
     EXPECT_GT(steepest, 5);
+    for (const Ref<GalaxyFightTarget>& ship : ships) EXPECT_LT(fromCentre(ship), ship->radius + 10);
 
     // Out of the fight they head for their places, and their models bank by themselves and level off.
     auto calm = Share(ArmyShowInfo(*defender->data()));
@@ -815,6 +822,35 @@ TEST_F(GalaxyFightTest, ShipsCircleAndBankForTheFightAndHandTheirBankingBackAfte
     }
     Pass(20);
     for (const Ref<GalaxyFightTarget>& ship : ships) EXPECT_NEAR(bank(ship), 0, 1e-3f);
+}
+
+TEST_F(GalaxyFightTest, AFleetFirstShownFightingSpreadsItsShipsOverItsFormationAndTheyStayApart) {
+    // Both fleets came with their fight already on: of one class, their ships would otherwise set off from one spot
+    // and fly as one.
+    const Ref<Node> camera =
+        Template("Camera", R"(<Node tag="MainCamera" rot="90 0 0"><Camera fieldOfView="40"/></Node>)").Instantiate();
+    camera->SetPosition(defender->GetNode()->Position() + Vec3(0, 600, 0));
+    const auto closest = [](const Ref<GalaxyObjectArmy>& fleet) {
+        const List<Ref<GalaxyFightTarget>> ships =
+            fleet->GetNode()->Find("squard")->GetComponentsInChildren<GalaxyFightTarget>(Search::Active);
+        float least = std::numeric_limits<float>::max();
+        for (int i = 0; i < ships.Count(); ++i)
+            for (int j = i + 1; j < ships.Count(); ++j)
+                least =
+                    std::min(least, glm::distance(ships[i]->GetNode()->Position(), ships[j]->GetNode()->Position()));
+        return least;
+    };
+    float least = std::numeric_limits<float>::max();
+    for (int i = 0; i < 600; ++i) {
+        Frame();
+        for (const Ref<GalaxyObjectArmy>& fleet : {attacker, defender}) {
+            ASSERT_EQ(
+                fleet->GetNode()->Find("squard")->GetComponentsInChildren<GalaxyFightTarget>(Search::Active).Count(),
+                3);
+            least = std::min(least, closest(fleet));
+        }
+    }
+    EXPECT_GT(least, 5);
 }
 
 TEST_F(GalaxyFightTest, AFightOutOfSightHoldsStillAndHoldsItsFireAndTakesItsLossesAsOneInSight) {
