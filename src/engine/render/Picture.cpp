@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <span>
 #include <sstream>
 
 namespace zen {
@@ -93,6 +94,99 @@ float RoundScale(float scale) {
     return std::ceil(scale / step - kTolerance) * step;
 }
 
+PictureCover WholeCover() { return {{{0, 0, 1, 1}}, 1, 0}; }
+
+/// The parts of pixels rasterised at `finest` that are not clear.
+PictureCover CoverOf(const RgbaPixels& rasterised, float finest) {
+    const int width = rasterised.width;
+    const int height = rasterised.height;
+    const std::span<const uint8_t> pixels = rasterised.bytes;
+
+    // Each band's runs of columns that show within the margin of it, the margin added. A run carries on the part
+    // above it when that part meets no other run of the band, the run meets no other part, and widening the part to
+    // take the run in costs at most half the run's own area in clear pixels, nor lays it over any other part: a ring's
+    // sides then take a few tall parts rather than one for each band, each part a quad's corners to set up.
+    std::vector<Rect> parts;
+    std::vector<uint8_t> shows(static_cast<size_t>(width));
+    std::vector<uint8_t> near(static_cast<size_t>(width));
+    std::vector<std::pair<int, int>> runs;
+    std::vector<size_t> open, stillOpen;
+    const auto overlaps = [](float from, float to, float otherFrom, float otherTo) {
+        return from < otherTo && otherFrom < to;
+    };
+    for (int top = 0; top < height; top += kCoverBand) {
+        const int bottom = std::min(top + kCoverBand, height);
+        std::fill(shows.begin(), shows.end(), 0);
+        for (int y = std::max(top - kCoverMargin, 0); y < std::min(bottom + kCoverMargin, height); ++y) {
+            for (int x = 0; x < width; ++x) {
+                shows[size_t(x)] |= pixels[(size_t(y) * size_t(width) + size_t(x)) * 4 + 3] != 0;
+            }
+        }
+        for (int x = 0; x < width; ++x) {
+            uint8_t any = 0;
+            for (int i = std::max(x - kCoverMargin, 0); i <= std::min(x + kCoverMargin, width - 1); ++i) {
+                any |= shows[size_t(i)];
+            }
+            near[size_t(x)] = any;
+        }
+        runs.clear();
+        for (int x = 0; x < width;) {
+            if (!near[size_t(x)]) {
+                ++x;
+                continue;
+            }
+            const int first = x;
+            while (x < width && near[size_t(x)]) ++x;
+            runs.emplace_back(first, x);
+        }
+        stillOpen.clear();
+        const float y0 = 1 - float(bottom) / float(height);
+        const float y1 = 1 - float(top) / float(height);
+        for (const auto& [first, last] : runs) {
+            const Rect run{float(first) / float(width), y0, float(last - first) / float(width), y1 - y0};
+            const auto meets = [&](const Rect& part) {
+                return overlaps(part.x, part.x + part.width, run.x, run.x + run.width);
+            };
+            const auto above = std::find_if(open.begin(), open.end(), [&](size_t i) { return meets(parts[i]); });
+            bool carried = false;
+            if (above != open.end() && std::none_of(above + 1, open.end(), [&](size_t i) { return meets(parts[i]); })) {
+                const Rect& part = parts[*above];
+                const auto meetsOther = [&](const std::pair<int, int>& other) {
+                    return other.first != first &&
+                           overlaps(part.x, part.x + part.width, float(other.first) / float(width),
+                                    float(other.second) / float(width));
+                };
+                const float left = std::min(part.x, run.x);
+                const float right = std::max(part.x + part.width, run.x + run.width);
+                const float high = part.y + part.height;
+                const Rect grown{left, y0, right - left, high - y0};
+                const float clear = grown.width * grown.height - part.width * part.height - run.width * run.height;
+                const bool laysOver = std::any_of(parts.begin(), parts.end(), [&](const Rect& other) {
+                    return &other != &part &&
+                           overlaps(grown.x, grown.x + grown.width, other.x, other.x + other.width) &&
+                           overlaps(grown.y, grown.y + grown.height, other.y, other.y + other.height);
+                });
+                if (std::none_of(runs.begin(), runs.end(), meetsOther) && clear <= 0.5f * run.width * run.height &&
+                    !laysOver) {
+                    parts[*above] = grown;
+                    stillOpen.push_back(*above);
+                    carried = true;
+                }
+            }
+            if (!carried) {
+                stillOpen.push_back(parts.size());
+                parts.push_back(run);
+            }
+        }
+        open.swap(stillOpen);
+    }
+    float covered = 0;
+    for (const Rect& part : parts) {
+        covered += part.width * part.height;
+    }
+    return {std::move(parts), covered, finest};
+}
+
 } // namespace
 
 Ptr<Picture> Picture::Decode(std::string name, std::string_view data) {
@@ -165,6 +259,9 @@ Picture::~Picture() {
     for (const Waiting& waiting : m_Waiting) {
         if (waiting.job) waiting.job->Drop();
     }
+    for (const std::shared_ptr<PictureRasteriser::Job>& job : {m_TileJob, m_CoverJob}) {
+        if (job) job->Drop();
+    }
 }
 
 uint64_t Picture::RasterisedAtOnce() { return g_RasterisedAtOnce.load(std::memory_order_relaxed); }
@@ -224,6 +321,7 @@ PictureRegion Picture::RegionAt(float scale, bool standsIn) {
     }
     g_StandIns.fetch_add(1, std::memory_order_relaxed);
     AskFor(scale);
+    standIn->standsIn = true;
     return *std::move(standIn);
 }
 
@@ -315,114 +413,106 @@ void Picture::AskFor(float scale) {
 }
 
 const PictureCover& Picture::Cover() {
+    static const PictureCover whole = WholeCover();
     if (m_Cover) {
         return *m_Cover;
     }
-    m_Cover.emplace();
-    m_Cover->parts = {{0, 0, 1, 1}};
     if (m_Bitmap) {
-        return *m_Cover;
+        return m_Cover.emplace(whole);
+    }
+    TakeCover();
+    if (m_Cover || m_CoverJob) {
+        return m_Cover ? *m_Cover : whole;
     }
     const float scale = kCoverPixels / std::max(m_Size.x, m_Size.y);
-    const Ptr<Texture> small = Rasterise(scale);
-    const int width = small->Width();
-    const int height = small->Height();
-    const std::span<const uint8_t> pixels = small->Pixels();
-    m_Cover->finest = scale;
+    if (PictureRasteriser::Shared().IsAtOnce()) {
+        g_RasterisedAtOnce.fetch_add(1, std::memory_order_relaxed);
+        try {
+            return m_Cover.emplace(CoverOf(PictureRasteriser::Load(SizedSvg(scale)), scale));
+        } catch (const std::exception&) {
+            return m_Cover.emplace(whole);
+        }
+    }
+    // What the thread leaves is kept apart from the picture, which may go before the job ends.
+    auto found = std::make_shared<PictureCover>(whole);
+    m_CoverJob = PictureRasteriser::Shared().Ask(SizedSvg(scale), [found, scale](RgbaPixels& pixels) {
+        *found = CoverOf(pixels, scale);
+        pixels = {};
+    });
+    if (m_CoverJob) {
+        m_FoundCover = std::move(found);
+    }
+    return whole;
+}
 
-    // Each band's runs of columns that show within the margin of it, the margin added. A run carries on the part
-    // above it when that part meets no other run of the band, the run meets no other part, and widening the part to
-    // take the run in costs at most half the run's own area in clear pixels, nor lays it over any other part: a ring's
-    // sides then take a few tall parts rather than one for each band, each part a quad's corners to set up.
-    std::vector<Rect> parts;
-    std::vector<uint8_t> shows(static_cast<size_t>(width));
-    std::vector<uint8_t> near(static_cast<size_t>(width));
-    std::vector<std::pair<int, int>> runs;
-    std::vector<size_t> open, stillOpen;
-    const auto overlaps = [](float from, float to, float otherFrom, float otherTo) {
-        return from < otherTo && otherFrom < to;
-    };
-    for (int top = 0; top < height; top += kCoverBand) {
-        const int bottom = std::min(top + kCoverBand, height);
-        std::fill(shows.begin(), shows.end(), 0);
-        for (int y = std::max(top - kCoverMargin, 0); y < std::min(bottom + kCoverMargin, height); ++y) {
-            for (int x = 0; x < width; ++x) {
-                shows[size_t(x)] |= pixels[(size_t(y) * size_t(width) + size_t(x)) * 4 + 3] != 0;
-            }
-        }
-        for (int x = 0; x < width; ++x) {
-            uint8_t any = 0;
-            for (int i = std::max(x - kCoverMargin, 0); i <= std::min(x + kCoverMargin, width - 1); ++i) {
-                any |= shows[size_t(i)];
-            }
-            near[size_t(x)] = any;
-        }
-        runs.clear();
-        for (int x = 0; x < width;) {
-            if (!near[size_t(x)]) {
-                ++x;
-                continue;
-            }
-            const int first = x;
-            while (x < width && near[size_t(x)]) ++x;
-            runs.emplace_back(first, x);
-        }
-        stillOpen.clear();
-        const float y0 = 1 - float(bottom) / float(height);
-        const float y1 = 1 - float(top) / float(height);
-        for (const auto& [first, last] : runs) {
-            const Rect run{float(first) / float(width), y0, float(last - first) / float(width), y1 - y0};
-            const auto meets = [&](const Rect& part) {
-                return overlaps(part.x, part.x + part.width, run.x, run.x + run.width);
-            };
-            const auto above = std::find_if(open.begin(), open.end(), [&](size_t i) { return meets(parts[i]); });
-            bool carried = false;
-            if (above != open.end() && std::none_of(above + 1, open.end(), [&](size_t i) { return meets(parts[i]); })) {
-                const Rect& part = parts[*above];
-                const auto meetsOther = [&](const std::pair<int, int>& other) {
-                    return other.first != first &&
-                           overlaps(part.x, part.x + part.width, float(other.first) / float(width),
-                                    float(other.second) / float(width));
-                };
-                const float left = std::min(part.x, run.x);
-                const float right = std::max(part.x + part.width, run.x + run.width);
-                const float high = part.y + part.height;
-                const Rect grown{left, y0, right - left, high - y0};
-                const float clear = grown.width * grown.height - part.width * part.height - run.width * run.height;
-                const bool laysOver = std::any_of(parts.begin(), parts.end(), [&](const Rect& other) {
-                    return &other != &part &&
-                           overlaps(grown.x, grown.x + grown.width, other.x, other.x + other.width) &&
-                           overlaps(grown.y, grown.y + grown.height, other.y, other.y + other.height);
-                });
-                if (std::none_of(runs.begin(), runs.end(), meetsOther) && clear <= 0.5f * run.width * run.height &&
-                    !laysOver) {
-                    parts[*above] = grown;
-                    stillOpen.push_back(*above);
-                    carried = true;
-                }
-            }
-            if (!carried) {
-                stillOpen.push_back(parts.size());
-                parts.push_back(run);
-            }
-        }
-        open.swap(stillOpen);
+void Picture::TakeCover() {
+    switch (m_CoverJob ? m_CoverJob->GetState() : PictureRasteriser::Job::State::Queued) {
+    case PictureRasteriser::Job::State::Queued: return;
+    case PictureRasteriser::Job::State::Cancelled: break;
+    // An SVG that could not be read leaves the whole picture.
+    case PictureRasteriser::Job::State::Done: m_Cover = std::move(*m_FoundCover); break;
     }
-    float covered = 0;
-    for (const Rect& part : parts) {
-        covered += part.width * part.height;
+    m_CoverJob = nullptr;
+    m_FoundCover = nullptr;
+}
+
+float Picture::TileScale() const {
+    if (m_Bitmap) {
+        return 1;
     }
-    m_Cover->parts = std::move(parts);
-    m_Cover->share = covered;
-    return *m_Cover;
+    const float longest = std::max(m_Size.x, m_Size.y);
+    return std::clamp(longest, kTileSide, kLargestRendition) / longest;
+}
+
+void Picture::MakeTile(float scale) {
+    g_RasterisedAtOnce.fetch_add(m_Bitmap ? 0 : 1, std::memory_order_relaxed);
+    KeepTile(Rasterise(scale, Texture::Wrap::Repeat), scale);
+}
+
+void Picture::KeepTile(Ptr<Texture> tile, float scale) {
+    tile->EnableMipmaps();
+    tile->DropPixelsOnUpload();
+    m_Tile = std::move(tile);
+    m_TileScale = scale;
+}
+
+void Picture::TakeTile() {
+    switch (m_TileJob ? m_TileJob->GetState() : PictureRasteriser::Job::State::Queued) {
+    case PictureRasteriser::Job::State::Queued: return;
+    case PictureRasteriser::Job::State::Cancelled: break;
+    case PictureRasteriser::Job::State::Done:
+        if (RgbaPixels pixels = m_TileJob->Take(); pixels.bytes.empty()) {
+            m_TileGivenUp = true;
+        } else if (m_TileScale != TileScale()) {
+            KeepTile(ToTexture(std::move(pixels), Texture::Wrap::Repeat), TileScale());
+        }
+        break;
+    }
+    m_TileJob = nullptr;
 }
 
 const Ptr<Texture>& Picture::Tile() {
-    if (!m_Tile || m_Tile->IsLost()) {
-        const float longest = std::max(m_Size.x, m_Size.y);
-        m_Tile = Rasterise(std::clamp(longest, kTileSide, kLargestRendition) / longest, Texture::Wrap::Repeat);
-        m_Tile->EnableMipmaps();
-        m_Tile->DropPixelsOnUpload();
+    TakeTile();
+    const float scale = TileScale();
+    const bool kept = m_Tile && !m_Tile->IsLost();
+    if (kept && (m_TileScale == scale || m_TileGivenUp)) {
+        return m_Tile;
+    }
+    if (m_Bitmap || PictureRasteriser::Shared().IsAtOnce()) {
+        MakeTile(scale);
+        return m_Tile;
+    }
+    if (!kept) {
+        // As for a rendition: a small tile stands in if it is much quicker to make than the one asked for.
+        const float small = kLargestQuickRendition / std::max(m_Size.x, m_Size.y);
+        MakeTile(small >= scale / kQuickerBy ? scale : small);
+        if (m_TileScale == scale) {
+            return m_Tile;
+        }
+    }
+    g_StandIns.fetch_add(1, std::memory_order_relaxed);
+    if (!m_TileJob) {
+        m_TileJob = PictureRasteriser::Shared().Ask(SizedSvg(scale));
     }
     return m_Tile;
 }

@@ -36,6 +36,8 @@ struct PictureRegion {
     UvRect uv;
     /// The rendition's pixels to one unit of the picture; 0 for a bitmap, which has only its own.
     float scale = 0;
+    /// Another rendition stands in for the one asked for while the rasteriser makes that one.
+    bool standsIn = false;
 };
 
 /// The parts of a picture that are not clear, from (0, 0) at the bottom left to (1, 1) at the top right. Outside them a
@@ -93,14 +95,16 @@ public:
     float RenditionScale(float scale) const;
     /// The same for things whose size on screen keeps changing: fewer and smaller renditions are made.
     PictureRegion CoarseRegion(float scale);
-    /// Worked out once, from a small rendition. A bitmap's is the whole picture.
+    /// Worked out once, from a small rendition made on the rasteriser's thread; the whole picture until then, and a
+    /// bitmap's always.
     const PictureCover& Cover();
     /// How many renditions were rasterised at once, in the frame that wanted them, so far.
     static uint64_t RasterisedAtOnce();
     /// How often another rendition stood in for the one asked for, so far. What keeps what it drew draws again once
     /// this changed while it drew and `PictureRasteriser::Ended` changes.
     static uint64_t StandIns();
-    /// The picture alone in a repeating, mipmapped texture: for meshes, tiling and scrolling.
+    /// The picture alone in a repeating, mipmapped texture: for meshes, tiling and scrolling. It is made on the
+    /// rasteriser's thread like a rendition; until then a small one made at once stands in.
     const Ptr<Texture>& Tile();
     /// New pixels that belong to the caller. A bitmap keeps its own size.
     Ptr<Texture> Rasterise(float scale, Texture::Wrap wrap = Texture::Wrap::Clamp) const;
@@ -134,6 +138,13 @@ private:
     /// Keeps what the rasteriser finished, and asks again for what it gave up on.
     void TakeFinished();
     void AskFor(float scale);
+    /// The scale at which the tile is made.
+    float TileScale() const;
+    void MakeTile(float scale);
+    void KeepTile(Ptr<Texture> tile, float scale);
+    /// Keeps the tile or the cover that the rasteriser finished.
+    void TakeTile();
+    void TakeCover();
 
     std::string m_Name;
     std::string m_Svg;
@@ -146,6 +157,12 @@ private:
     std::vector<Rendition> m_Renditions;
     std::optional<PictureCover> m_Cover;
     std::vector<Waiting> m_Waiting;
+    float m_TileScale = 0;
+    std::shared_ptr<PictureRasteriser::Job> m_TileJob;
+    bool m_TileGivenUp = false; ///< The rasteriser could not make it: what stands in stays.
+    std::shared_ptr<PictureRasteriser::Job> m_CoverJob;
+    /// Where the rasteriser's thread leaves the cover it works out; only read once its job is done.
+    std::shared_ptr<PictureCover> m_FoundCover;
 };
 
 template <>

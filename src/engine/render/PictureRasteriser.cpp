@@ -69,7 +69,7 @@ RgbaPixels PictureRasteriser::Load(std::string_view data) {
     return ToPixels(IMG_Load_RW(source.get(), 0));
 }
 
-std::shared_ptr<PictureRasteriser::Job> PictureRasteriser::Ask(std::string svg) {
+std::shared_ptr<PictureRasteriser::Job> PictureRasteriser::Ask(std::string svg, std::function<void(RgbaPixels&)> then) {
     const std::lock_guard lock(m_Mutex);
     ++m_Counts.asked;
     std::erase_if(m_Queue, [&](const std::shared_ptr<Job>& job) {
@@ -82,6 +82,7 @@ std::shared_ptr<PictureRasteriser::Job> PictureRasteriser::Ask(std::string svg) 
     }
     auto job = std::make_shared<Job>();
     job->m_Svg = std::move(svg);
+    job->m_Then = std::move(then);
     m_Queue.push_back(job);
     if (!m_Thread.joinable()) {
         m_Stopping = false;
@@ -151,8 +152,10 @@ void PictureRasteriser::Work() {
         RgbaPixels pixels;
         try {
             pixels = Load(job->m_Svg);
+            if (job->m_Then) job->m_Then(pixels);
         } catch (const std::exception&) {
             // No pixels: the picture keeps what it has at that scale.
+            pixels = {};
         }
         lock.lock();
         m_Busy = false;

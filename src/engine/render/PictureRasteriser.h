@@ -4,6 +4,7 @@
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -40,6 +41,7 @@ public:
     private:
         friend PictureRasteriser;
         std::string m_Svg;
+        std::function<void(RgbaPixels&)> m_Then;
         RgbaPixels m_Pixels;
         std::atomic<State> m_State{State::Queued};
         std::atomic<bool> m_Dropped{false};
@@ -58,7 +60,9 @@ public:
     static RgbaPixels Load(std::string_view svg);
 
     /// Queues a job, starting the thread if need be; null while the queue is full, so the caller asks again later.
-    std::shared_ptr<Job> Ask(std::string svg);
+    /// `then`, if given, runs on the thread too, on the pixels of an SVG that could be read, before the job is done:
+    /// for work on them that the frame should not wait for either. What it leaves in them is what `Take` gives.
+    std::shared_ptr<Job> Ask(std::string svg, std::function<void(RgbaPixels&)> then = {});
     /// Waits until every queued job is done, so that the next frame draws each picture as sharp as it asked for.
     void Drain();
     /// While one lives, pictures make what they miss at once rather than let another rendition stand in: for a frame

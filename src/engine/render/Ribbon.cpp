@@ -81,7 +81,7 @@ void Ribbon::DrawAlong(Painter& painter, std::span<const Point> points, bool clo
               .tint = paint.tint};
     if (Picture* picture = material.MainPicture().Get()) {
         const bool repeats = m_RepeatLength > 0 || look.tiling != 1 || offset.x != 0;
-        PictureRegion region = repeats ? PictureRegion{picture->Tile()} : picture->Region(1);
+        PictureRegion region = repeats ? PictureRegion{picture->Tile()} : picture->RegionOrStandIn(1);
         paint.texture = std::move(region.texture);
         look.uv = {region.uv.left, region.uv.bottom, region.uv.right, region.uv.top};
         look.textured = paint.texture != nullptr;

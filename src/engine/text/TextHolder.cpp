@@ -1,6 +1,7 @@
 #include "engine/text/TextHolder.h"
 
 #include "engine/render/PictureAtlas.h"
+#include "engine/render/PictureRasteriser.h"
 
 namespace zen {
 namespace {
@@ -52,7 +53,11 @@ const TextMesh& TextHolder::MeshFor(const Color& color, float pixelsPerUnit, con
     const uint32_t retirements = PictureAtlas::Shared().Retirements();
     // A scale at which every glyph is rasterised at the same size as before gives the same quads.
     if (m_MeshLook && m_Mesh.Holds(pixelsPerUnit)) look.pixelsPerUnit = m_MeshLook->pixelsPerUnit;
-    if (m_MeshLook != look || (m_Mesh.HasPictures() && m_MeshRetirements != retirements)) {
+    const PictureRasteriser& rasteriser = PictureRasteriser::Shared();
+    // A picture that stood in is replaced once the rasteriser may have made the one asked for.
+    const bool replaces = m_Mesh.StandsIn() && (m_MeshJobsEnded != rasteriser.Ended() || rasteriser.IsAtOnce());
+    if (m_MeshLook != look || (m_Mesh.HasPictures() && m_MeshRetirements != retirements) || replaces) {
+        m_MeshJobsEnded = rasteriser.Ended();
         m_Mesh.Build(m_Layout, look);
         m_MeshLook = look;
         m_MeshRetirements = retirements;

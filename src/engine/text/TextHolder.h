@@ -68,6 +68,7 @@ private:
     TextMesh m_Mesh;
     std::optional<TextLook> m_MeshLook; ///< Empty while the mesh is stale.
     uint32_t m_MeshRetirements = 0;     ///< The picture atlas's count when the mesh was built.
+    uint64_t m_MeshJobsEnded = 0;       ///< The picture rasteriser's count when the mesh was built.
 };
 
 template <class T>

@@ -51,6 +51,7 @@ Color Faded(Color color, float alpha) {
 void TextMesh::Build(const TextLayout& layout, const TextLook& look) {
     m_Runs.clear();
     m_HasPictures = false;
+    m_StandsIn = false;
     m_HeldScales = {0, std::numeric_limits<float>::infinity()};
     // Glyphs mostly come in runs of one size, each of which narrows the scales alike.
     float lastSize = 0;
@@ -92,7 +93,8 @@ void TextMesh::AddGlyph(const PlacedGlyph& glyph, const Color& color, float outl
 void TextMesh::AddPicture(const PlacedPicture& placed, const TextLook& look) {
     const Ptr<Picture> picture = Resources::Load<Picture>(placed.name);
     if (!picture) return;
-    const PictureRegion region = picture->Region(look.pixelsPerUnit * placed.rect.height / picture->Size().y);
+    const PictureRegion region = picture->RegionOrStandIn(look.pixelsPerUnit * placed.rect.height / picture->Size().y);
+    m_StandsIn = m_StandsIn || region.standsIn;
     Hold(SameStepAbout(look.pixelsPerUnit, [&](float scale) {
         return picture->RenditionScale(scale * placed.rect.height / picture->Size().y);
     }));

@@ -37,6 +37,8 @@ public:
     }
     /// Whether it shows pictures, whose atlas pages may have been retired since it was built.
     bool HasPictures() const { return m_HasPictures; }
+    /// Whether another rendition stands in for one of its pictures while the rasteriser makes that one.
+    bool StandsIn() const { return m_StandsIn; }
 
 private:
     void AddGlyph(const PlacedGlyph& glyph, const Color& color, float outline, const TextLook& look);
@@ -47,6 +49,7 @@ private:
 
     std::vector<Run> m_Runs;
     bool m_HasPictures = false;
+    bool m_StandsIn = false;
     std::pair<float, float> m_HeldScales{0, 0};
 };
 

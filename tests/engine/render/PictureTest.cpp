@@ -137,6 +137,60 @@ TEST_F(PictureInTime, TheQueueHoldsAFewJobsAndPassesOverThoseOfPicturesThatWent)
     EXPECT_NEAR(WidthOf(pictures[0]->RegionOrStandIn(3)), 120, 0.01f);
 }
 
+// A thin ring: mostly clear, so that its cover is a small share of it.
+constexpr const char* kRing = R"(<svg width="64" height="64"><circle cx="32" cy="32" r="29" fill="none"
+    stroke="#FFF" stroke-width="2.5"/></svg>)";
+
+TEST_F(PictureInTime, ATileAndACoverAreMadeOnTheOtherThreadWhileASmallTileAndTheWholePictureStandIn) {
+    const Ptr<Picture> picture = Picture::Decode("ring", kRing);
+    m_Rasteriser.Pause();
+    const uint64_t atOnce = Picture::RasterisedAtOnce();
+    const PictureRasteriser::Counts before = m_Rasteriser.GetCounts();
+    const Ptr<Texture> standIn = picture->Tile();
+    EXPECT_EQ(standIn->Width(), 64);
+    for (int frame = 0; frame < 3; ++frame) {
+        EXPECT_EQ(picture->Tile(), standIn) << frame;
+        EXPECT_EQ(picture->Cover().share, 1) << frame;
+        EXPECT_EQ(picture->Cover().parts.size(), 1u) << frame;
+    }
+    EXPECT_EQ(Picture::RasterisedAtOnce(), atOnce + 1);
+    EXPECT_EQ(m_Rasteriser.GetCounts().asked, before.asked + 2);
+
+    m_Rasteriser.Drain();
+    const Ptr<Texture> tile = picture->Tile();
+    EXPECT_EQ(tile->Width(), 512);
+    EXPECT_EQ(PixelsOf(*tile), PixelsOf(*picture->Rasterise(8, Texture::Wrap::Repeat)));
+    const PictureCover cover = picture->Cover();
+    EXPECT_LT(cover.share, 0.5f);
+    EXPECT_EQ(cover.finest, 4);
+    EXPECT_EQ(Picture::RasterisedAtOnce(), atOnce + 1);
+
+    // While a frame must not depend on the thread, both are made at once, and alike.
+    m_Rasteriser.Pause();
+    const PictureRasteriser::AtOnce waits;
+    const Ptr<Picture> again = Picture::Decode("ring", kRing);
+    EXPECT_EQ(PixelsOf(*again->Tile()), PixelsOf(*tile));
+    EXPECT_EQ(again->Cover().share, cover.share);
+    ASSERT_EQ(again->Cover().parts.size(), cover.parts.size());
+    for (size_t i = 0; i < cover.parts.size(); ++i) {
+        EXPECT_EQ(again->Cover().parts[i].y, cover.parts[i].y) << i;
+        EXPECT_EQ(again->Cover().parts[i].width, cover.parts[i].width) << i;
+    }
+    EXPECT_EQ(Picture::RasterisedAtOnce(), atOnce + 3);
+}
+
+TEST_F(PictureInTime, TheTileAndCoverJobsOfAPictureThatWentArePassedOver) {
+    m_Rasteriser.Pause();
+    const PictureRasteriser::Counts before = m_Rasteriser.GetCounts();
+    Ptr<Picture> picture = Picture::Decode("ring", kRing);
+    picture->Tile();
+    picture->Cover();
+    picture = nullptr;
+    m_Rasteriser.Drain();
+    EXPECT_EQ(m_Rasteriser.GetCounts().dropped, before.dropped + 2);
+    EXPECT_EQ(m_Rasteriser.GetCounts().done, before.done);
+}
+
 TEST(Picture, GradientFractionsSpanTheShape) {
     const Ptr<Texture> pixels = Picture::Decode("fade", kFade)->Rasterise(2);
     EXPECT_NEAR(pixels->Pixels()[40 * 4], 128, 6);

@@ -703,12 +703,15 @@ TEST(DrawingParts, ALargeMostlyClearPictureDrawsWhatShowsAndLooksAsItDoesWhole) 
     };
     // A faint veil over the whole picture, which draws nothing that shows, makes no part of it clear.
     const auto whole = pictures(R"(<rect width="100%" height="100%" fill="#000" fill-opacity=".004"/>)");
-    ASSERT_EQ(whole.first->Cover().share, 1);
-    ASSERT_EQ(whole.second->Cover().share, 1);
     const auto cut = pictures("");
-    EXPECT_LT(cut.first->Cover().share, 0.5f);
-    EXPECT_LT(cut.second->Cover().share, 0.7f);
-    EXPECT_LT(cut.first->Cover().parts.size(), 60u) << "the ring's sides take a few tall parts, not one a band";
+    {
+        const PictureRasteriser::AtOnce now;
+        ASSERT_EQ(whole.first->Cover().share, 1);
+        ASSERT_EQ(whole.second->Cover().share, 1);
+        EXPECT_LT(cut.first->Cover().share, 0.5f);
+        EXPECT_LT(cut.second->Cover().share, 0.7f);
+        EXPECT_LT(cut.first->Cover().parts.size(), 60u) << "the ring's sides take a few tall parts, not one a band";
+    }
 
     const Ptr<Texture> expected = shoot(whole);
     const Ptr<Texture> drawn = shoot(cut);

@@ -1,6 +1,7 @@
 #include "engine/text/TextLayout.h"
 
 #include "engine/Engine.h"
+#include "engine/render/PictureRasteriser.h"
 #include "engine/text/Font.h"
 #include "engine/text/GlyphAtlas.h"
 #include "engine/text/LineBreaks.h"
@@ -232,6 +233,28 @@ TEST(TextMesh, GivesTheSameQuadsAtEveryScaleThatItHoldsForAndOtherQuadsBeyond) {
         EXPECT_NE(quads(lowest * 0.99f).first, corners) << scale;
         EXPECT_NE(quads(highest * 1.01f).first, corners) << scale;
     }
+}
+
+TEST(TextMesh, APictureAtANewSizeStandsInUntilTheRasteriserMadeIt) {
+    PictureRasteriser& rasteriser = PictureRasteriser::Shared();
+    const TextLayout layout = Arranged("a<quad name=effects/pictures/Ring size=24>");
+    TextMesh mesh;
+    mesh.Build(layout, {.pixelsPerUnit = 1});
+    ASSERT_TRUE(mesh.HasPictures());
+    EXPECT_FALSE(mesh.StandsIn());
+    const auto pictureUv = [&] { return mesh.Runs().back().vertices[0].uv; };
+    const Vec2 small = pictureUv();
+
+    rasteriser.Pause();
+    const uint64_t atOnce = Picture::RasterisedAtOnce();
+    mesh.Build(layout, {.pixelsPerUnit = 3});
+    EXPECT_TRUE(mesh.StandsIn());
+    EXPECT_EQ(pictureUv(), small);
+    EXPECT_EQ(Picture::RasterisedAtOnce(), atOnce);
+    rasteriser.Drain();
+    mesh.Build(layout, {.pixelsPerUnit = 3});
+    EXPECT_FALSE(mesh.StandsIn());
+    EXPECT_NE(pictureUv(), small);
 }
 
 TEST(TextEditor, KeepsToItsRules) {
