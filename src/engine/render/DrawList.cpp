@@ -171,10 +171,12 @@ void DrawList::AddGrid(const Paint& paint, std::span<const DrawVertex> vertices,
     End();
 }
 
-void DrawList::AddPackedGrid(const Paint& paint, std::span<const Vertex> vertices, size_t columns, bool turned) {
+std::optional<DrawList::Style> DrawList::AddPackedGrid(const Paint& paint, std::span<const Vertex> vertices,
+                                                       size_t columns, bool turned,
+                                                       const std::optional<Style>& carried) {
     const size_t rows = columns < 2 ? 0 : vertices.size() / columns;
     if (rows < 2 || (turned && m_Clip)) {
-        return;
+        return {};
     }
     vertices = vertices.first(rows * columns);
     Begin(paint, turned);
@@ -190,12 +192,16 @@ void DrawList::AddPackedGrid(const Paint& paint, std::span<const Vertex> vertice
     } else {
         const auto first = uint32_t(m_Vertices.size());
         m_Vertices.insert(m_Vertices.end(), vertices.begin(), vertices.end());
-        for (Vertex *vertex = m_Vertices.data() + first, *end = vertex + vertices.size(); vertex < end; ++vertex) {
-            vertex->style = m_Style;
+        if (carried != m_Style) {
+            const Style style = m_Style;
+            for (Vertex *vertex = m_Vertices.data() + first, *end = vertex + vertices.size(); vertex < end; ++vertex) {
+                vertex->style = style;
+            }
         }
         PushGridIndices(first, rows, columns);
     }
     End();
+    return m_Style;
 }
 
 std::span<DrawList::Vertex> DrawList::AddGridToWrite(const Paint& paint, size_t rows, size_t columns, bool turned) {

@@ -68,11 +68,14 @@ public:
         std::array<int8_t, 4> spread;
     };
 
+    /// How a vertex is filled: where its texture comes from, greying, blending and brightness or edge, as bytes.
+    using Style = std::array<uint8_t, 4>;
+
     struct Vertex {
         Vec3 position;
         Vec2 uv;
         std::array<uint8_t, 4> color;
-        std::array<uint8_t, 4> style;
+        Style style;
         Facing facing;
     };
 
@@ -118,8 +121,11 @@ public:
     void AddGrid(const Paint& paint, size_t rows, size_t columns, MakeRow&& makeRow);
     /// A sheet that its drawable keeps from frame to frame, its vertices packed already, their colours by `Pack` with
     /// `paint`'s tint; their style is set here. It is copied as it is, which costs far less than packing it anew.
-    /// `turned` says that they carry a `Facing` to be turned by; a list that clips draws no such sheet.
-    void AddPackedGrid(const Paint& paint, std::span<const Vertex> vertices, size_t columns, bool turned = false);
+    /// `turned` says that they carry a `Facing` to be turned by; a list that clips draws no such sheet. `carried`, if
+    /// given, is the style that all the vertices hold already: when it is the list's, they are not stamped again.
+    /// Returns the style they were given, if any were added, for the drawable to keep them in.
+    std::optional<Style> AddPackedGrid(const Paint& paint, std::span<const Vertex> vertices, size_t columns,
+                                       bool turned = false, const std::optional<Style>& carried = {});
     /// Adds a sheet of `rows` rows of `columns` vertices for the caller to write at once, all but their style, which is
     /// set: what is packed in place need not be packed twice. Not for a list that clips.
     std::span<Vertex> AddGridToWrite(const Paint& paint, size_t rows, size_t columns, bool turned = false);
@@ -171,7 +177,7 @@ private:
     /// call rather than set up for each, and only `FitRoom` makes it smaller.
     std::vector<DrawVertex> m_Staging;
     Color m_Tint;
-    std::array<uint8_t, 4> m_Style{};
+    Style m_Style{};
     bool m_Changed = true;
     size_t m_UploadedContent = 0;
     GpuHandle m_VertexArray{GpuHandle::Kind::VertexArray};

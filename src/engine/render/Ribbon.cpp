@@ -120,10 +120,33 @@ void Ribbon::DrawAlong(Painter& painter, std::span<const Point> points, bool clo
         m_Faced.resize(points.size() * columns);
         FaceRows(points, {0, uint32_t(points.size())}, m_Faced.data());
         m_FacedKept = true;
+        if (m_FacedStyle) {
+            StampFaced(*m_FacedStyle);
+        }
     }
+    std::optional<DrawList::Style> given;
     for (const Run& run : RunsInSight()) {
-        stream.AddPackedGrid(paint, std::span(m_Faced).subspan(run.first * columns, run.rows * columns), columns, true);
+        if (const auto style =
+                stream.AddPackedGrid(paint, std::span(m_Faced).subspan(run.first * columns, run.rows * columns),
+                                     columns, true, m_FacedStyle)) {
+            given = style;
+        }
     }
+    // The list stamped what it copied; the kept rows take its style the first time, and otherwise once they have been
+    // given the same twice in a row, so that a band drawn into lists that style it apart is not stamped whole at each.
+    if (given && given != m_FacedStyle && (!m_FacedStyle || given == m_StyleLastGiven)) {
+        StampFaced(*given);
+    }
+    if (given) {
+        m_StyleLastGiven = given;
+    }
+}
+
+void Ribbon::StampFaced(const DrawList::Style& style) {
+    for (DrawList::Vertex& vertex : m_Faced) {
+        vertex.style = style;
+    }
+    m_FacedStyle = style;
 }
 
 void Ribbon::DrawClipped(DrawList& stream, const Paint& paint, std::span<const Point> points, const Viewpoint& view,

@@ -92,6 +92,8 @@ private:
     /// The same, left for the vertex shader to turn towards the eye wherever it is.
     void FaceRows(std::span<const Point> points, const Run& run, DrawList::Vertex* out) const;
     /// Draws the runs in sight into a list that clips, which needs them facing the eye already.
+    /// Sets the style of all the rows kept to face the eye.
+    void StampFaced(const DrawList::Style& style);
     void DrawClipped(DrawList& stream, const Paint& paint, std::span<const Point> points, const Viewpoint& view,
                      bool sameShape);
 
@@ -119,6 +121,10 @@ private:
     /// frame those in sight for as long as it does not change.
     UnfilledVector<DrawList::Vertex> m_Faced;
     bool m_FacedKept = false;
+    /// The style that all those rows carry, if they have been stamped, so that a list whose style it is copies them as
+    /// they are; and the style that the last list to copy them gave them.
+    std::optional<DrawList::Style> m_FacedStyle;
+    std::optional<DrawList::Style> m_StyleLastGiven;
     /// The same for a list that clips, whose rows must face the eye already: the view of the last pass that saw the
     /// band, and the rows of the runs then in sight one after another, as seen from there, kept while neither the band
     /// nor the view change.

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <vector>
+
 namespace zen {
 namespace {
 
@@ -96,6 +99,56 @@ TEST(DrawList, ClippingCutsShapesAndTheirTextureCoordinates) {
     list.SetClip(Rect{-1, -1, 2, 2});
     list.AddQuad({}, {Vec3(-1.5f, 0, 0), Vec3(0, 1.5f, 0), Vec3(1.5f, 0, 0), Vec3(0, -1.5f, 0)}, {}, Color::White());
     EXPECT_FLOAT_EQ(AreaOf(list), 3.5f);
+}
+
+// A kept sheet comes out with the style of the list it goes into, whether or not the style its vertices carry is said:
+// a texture that lands in the second picture slot reads from it, and one that lands in the first from that.
+TEST(DrawList, APackedSheetTakesTheStyleOfTheListItGoesInto) {
+    const auto first = New<Texture>(4, 4);
+    const auto second = New<Texture>(4, 4);
+    std::vector<DrawList::Vertex> sheet(6);
+    for (size_t i = 0; i < sheet.size(); ++i) {
+        sheet[i].position = {float(i % 2), float(i / 2), 0};
+        sheet[i].color = {200, 100, 50, 255};
+    }
+    const auto copied = [&](const DrawList& list, size_t from) {
+        const std::span<const DrawList::Vertex> added = list.Vertices().subspan(from);
+        EXPECT_EQ(added.size(), sheet.size());
+        for (size_t i = 0; i < added.size(); ++i) {
+            EXPECT_EQ(added[i].position, sheet[i].position);
+            EXPECT_EQ(added[i].color, sheet[i].color);
+            EXPECT_EQ(added[i].style, list.Vertices().back().style);
+        }
+        return list.Vertices().back().style;
+    };
+    DrawList list;
+    // As the first picture of its batch.
+    const std::optional<DrawList::Style> asFirst = list.AddPackedGrid({.texture = second}, sheet, 2);
+    ASSERT_TRUE(asFirst);
+    EXPECT_EQ(copied(list, 0), *asFirst);
+    // The same list, its first slot taken by another picture: the style given is another, carried or not.
+    list.Clear();
+    list.AddRect({.texture = first}, {0, 0, 1, 1}, {}, Color::White());
+    for (const std::optional<DrawList::Style>& carried : {std::optional<DrawList::Style>(), asFirst}) {
+        for (DrawList::Vertex& vertex : sheet) {
+            vertex.style = *asFirst;
+        }
+        const size_t from = list.Vertices().size();
+        const std::optional<DrawList::Style> asSecond =
+            list.AddPackedGrid({.texture = second}, sheet, 2, false, carried);
+        ASSERT_TRUE(asSecond);
+        EXPECT_NE(*asSecond, *asFirst);
+        EXPECT_EQ(copied(list, from), *asSecond);
+        // Carrying the style the list gives, they come out the same.
+        for (DrawList::Vertex& vertex : sheet) {
+            vertex.style = *asSecond;
+        }
+        const size_t again = list.Vertices().size();
+        EXPECT_EQ(list.AddPackedGrid({.texture = second}, sheet, 2, false, asSecond), asSecond);
+        EXPECT_EQ(copied(list, again), *asSecond);
+    }
+    EXPECT_EQ(list.Batches().size(), 1u);
+    EXPECT_FALSE(list.AddPackedGrid({}, std::span(sheet).first(3), 2));
 }
 
 TEST(DrawList, RefusesIndicesThatNameNoVertex) {
