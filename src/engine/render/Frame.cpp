@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <bit>
 #include <climits>
+#include <cstddef>
 
 namespace zen {
 namespace {
@@ -168,42 +169,64 @@ void Frame::Collect(const Viewpoint& view) {
 void Frame::Sort() {
     // A stable sort by one byte of the key at a time, from the least telling to the most, in time linear in the
     // entries: things that move reorder each frame, and comparing them would cost several times as much. Bytes in
-    // which all keys agree, such as the layers of a scene that has only one, are skipped.
+    // which all keys agree, such as the layers of a scene that has only one, are skipped, and the bytes that are not
+    // are all counted in one walk over the keys.
+    static_assert(std::endian::native == std::endian::little && sizeof(SortKey) == 24);
     constexpr int kBytes = 20;
-    const auto byteOf = [](const SortKey& key, int byte) {
-        return uint8_t(byte < 4    ? key.serial >> 8 * byte
-                       : byte < 12 ? key.queueAndNearness >> 8 * (byte - 4)
-                                   : key.layerAndOrder >> 8 * (byte - 12));
+    // Where each byte of the key lies in a `SortKey`, from the least telling.
+    constexpr auto kOffsets = [] {
+        std::array<uint8_t, kBytes> offsets{};
+        for (int byte = 0; byte < kBytes; ++byte) {
+            offsets[byte] = uint8_t(byte < 4    ? offsetof(SortKey, serial) + byte
+                                    : byte < 12 ? offsetof(SortKey, queueAndNearness) + byte - 4
+                                                : offsetof(SortKey, layerAndOrder) + byte - 12);
+        }
+        return offsets;
+    }();
+    const auto byteAt = [](const SortKey& key, size_t offset) {
+        return reinterpret_cast<const uint8_t*>(&key)[offset];
     };
     if (m_Order.size() < 2) {
         return;
     }
     SortKey setInAny{}, setInAll{~0ull, ~0ull, ~0u, 0};
+    // The entries come in the order of their drawables, so the serials are most often in order already.
+    bool bySerial = true;
+    uint32_t lastSerial = 0;
     for (const SortKey& key : m_Order) {
         setInAny = {setInAny.layerAndOrder | key.layerAndOrder, setInAny.queueAndNearness | key.queueAndNearness,
                     setInAny.serial | key.serial, 0};
         setInAll = {setInAll.layerAndOrder & key.layerAndOrder, setInAll.queueAndNearness & key.queueAndNearness,
                     setInAll.serial & key.serial, 0};
+        bySerial = bySerial && key.serial >= lastSerial;
+        lastSerial = key.serial;
     }
-    // The entries come in the order of their drawables, so the serials are most often in order already.
-    const bool bySerial = std::is_sorted(m_Order.begin(), m_Order.end(),
-                                         [](const SortKey& a, const SortKey& b) { return a.serial < b.serial; });
-    std::array<uint32_t, 256> starts;
-    m_Sorted.resize(m_Order.size());
+    std::array<uint8_t, kBytes> varying;
+    int varyingCount = 0;
     for (int byte = bySerial ? 4 : 0; byte < kBytes; ++byte) {
-        if (byteOf(setInAny, byte) == byteOf(setInAll, byte)) {
-            continue;
+        if (byteAt(setInAny, kOffsets[byte]) != byteAt(setInAll, kOffsets[byte])) {
+            varying[varyingCount++] = kOffsets[byte];
         }
-        starts.fill(0);
-        for (const SortKey& key : m_Order) {
-            ++starts[byteOf(key, byte)];
+    }
+    m_ByteCounts.resize(varyingCount);
+    for (auto& counts : m_ByteCounts) {
+        counts.fill(0);
+    }
+    for (const SortKey& key : m_Order) {
+        for (int i = 0; i < varyingCount; ++i) {
+            ++m_ByteCounts[i][byteAt(key, varying[i])];
         }
+    }
+    m_Sorted.resize(m_Order.size());
+    for (int i = 0; i < varyingCount; ++i) {
+        std::array<uint32_t, 256>& starts = m_ByteCounts[i];
         uint32_t start = 0;
         for (uint32_t& count : starts) {
             start += std::exchange(count, start);
         }
+        const size_t offset = varying[i];
         for (const SortKey& key : m_Order) {
-            m_Sorted[starts[byteOf(key, byte)]++] = key;
+            m_Sorted[starts[byteAt(key, offset)]++] = key;
         }
         m_Order.swap(m_Sorted);
     }

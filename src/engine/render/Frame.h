@@ -1,9 +1,11 @@
 #pragma once
 
+#include "base/Unfilled.h"
 #include "engine/math/Rect.h"
 #include "engine/render/Light.h"
 #include "engine/render/Painter.h"
 
+#include <array>
 #include <deque>
 
 namespace zen {
@@ -103,8 +105,11 @@ private:
     /// For the hosts of this pass, by their numbers: whether the pass sees them.
     std::vector<uint8_t> m_HostSeen;
     std::vector<Entry> m_Entries;
-    std::vector<SortKey> m_Order;
-    std::vector<SortKey> m_Sorted;
+    UnfilledVector<SortKey> m_Order;
+    /// Where each pass of the sort puts the keys; every one of them is written before it is read.
+    UnfilledVector<SortKey> m_Sorted;
+    /// For each byte of the keys that the sort goes by, how many keys hold each value.
+    std::vector<std::array<uint32_t, 256>> m_ByteCounts;
     const Entry* m_Drawing = nullptr;
 
     /// The commands of the current run of solid meshes, in the order of their meshes. A list rather than a hash map,

@@ -57,18 +57,32 @@ bool MayBeInSight(const Mat4& toClip, std::span<const Vec3> points) {
             beyond = beyond << 2 | (clip[axis] < -clip.w) << 1 | (clip[axis] > clip.w);
         }
         beyondAll &= beyond;
+        // Once no side has all the points so far beyond it, no later point can make one.
+        if (beyondAll == 0) {
+            return true;
+        }
     }
     return beyondAll == 0;
 }
 
 bool MayBeInSight(const Mat4& toClip, const Bounds& box, float margin) {
-    const Vec3 low = box.min - margin;
-    const Vec3 high = box.max + margin;
-    const std::array<Vec3, 8> corners = {Vec3{low.x, low.y, low.z},   Vec3{high.x, low.y, low.z},
-                                         Vec3{low.x, high.y, low.z},  Vec3{high.x, high.y, low.z},
-                                         Vec3{low.x, low.y, high.z},  Vec3{high.x, low.y, high.z},
-                                         Vec3{low.x, high.y, high.z}, Vec3{high.x, high.y, high.z}};
-    return MayBeInSight(toClip, corners);
+    // Each side of the view is a plane, the clip matrix's last row with one of the others added or taken away; the box
+    // lies wholly beyond it when even its corner furthest along the plane's normal does.
+    const Vec3 center = box.Center();
+    const Vec3 extents = box.Extents() + margin;
+    const Mat4& m = toClip;
+    const auto beyond = [&](float x, float y, float z, float w) {
+        return x * center.x + y * center.y + z * center.z + w +
+                   (std::abs(x) * extents.x + std::abs(y) * extents.y + std::abs(z) * extents.z) <
+               0;
+    };
+    for (int axis = 0; axis < 3; ++axis) {
+        if (beyond(m[0][3] + m[0][axis], m[1][3] + m[1][axis], m[2][3] + m[2][axis], m[3][3] + m[3][axis]) ||
+            beyond(m[0][3] - m[0][axis], m[1][3] - m[1][axis], m[2][3] - m[2][axis], m[3][3] - m[3][axis])) {
+            return false;
+        }
+    }
+    return true;
 }
 
 } // namespace zen

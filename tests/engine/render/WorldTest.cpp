@@ -17,6 +17,7 @@
 #include <cstring>
 #include <functional>
 #include <set>
+#include <tuple>
 
 namespace zen {
 namespace {
@@ -176,21 +177,32 @@ TEST_F(World, SpritesAreSortedCulledAndBatched) {
 TEST_F(World, ManySpritesComeFarthestFirstWithinTheirOrderAndTiesInTheirOwnOrder) {
     Make<Camera>({300, 0, -1000})->SetFar(2000);
     struct Expected {
+        int layer;
         int order;
+        int queue;
         float depth;
         int made;
     };
     std::vector<Expected> expected;
     Dice dice(7);
     for (int i = 0; i < 600; ++i) {
-        // Every tenth shares a depth with the one before, to show that ties keep the order they were made in.
+        // Every tenth shares a depth with the one before, to show that ties keep the order they were made in; layers,
+        // queues and orders far apart make the sort look at every part of the place.
         const float depth = i % 10 == 1 ? expected.back().depth : dice.Between(-20, 40);
-        const int order = int(dice.Between(-300, 300)) / 100;
-        MakeSprite({float(i), 0, depth})->SetSortingOrder(order);
-        expected.push_back({order, depth, i});
+        const int order = i % 13 == 4 ? (i % 2 ? 40000 : -40000) : int(dice.Between(-300, 300)) / 100;
+        const Ref<Sprite> sprite = MakeSprite({float(i), 0, depth});
+        sprite->SetSortingOrder(order);
+        if (i % 7 == 3) {
+            sprite->SetSortingLayer("Path");
+        }
+        if (i % 11 == 5) {
+            sprite->OwnMaterial()->SetQueue(i % 2 ? 2980 : 3200);
+        }
+        expected.push_back({sprite->SortingLayerIndex(), order, sprite->SharedMaterial()->Queue(), depth, i});
     }
     std::sort(expected.begin(), expected.end(), [](const Expected& a, const Expected& b) {
-        return a.order != b.order ? a.order < b.order : a.depth != b.depth ? a.depth > b.depth : a.made < b.made;
+        return std::tuple(a.layer, a.order, a.queue, -a.depth, a.made) <
+               std::tuple(b.layer, b.order, b.queue, -b.depth, b.made);
     });
     std::vector<float> made;
     for (const Expected& sprite : expected) {
