@@ -264,6 +264,16 @@ void DrawList::Begin(const Paint& paint, bool turned) {
     Batch& batch = m_Batches.back();
     batch.faces = batch.faces || turned;
     uint8_t source = kFromNothing;
+    if (paint.texture && glyphs && !batch.glyphs) {
+        batch.leadCount = uint32_t(m_Indices.size()) - batch.firstIndex;
+        batch.leadArea = 0;
+        for (uint32_t i = batch.firstIndex; i < batch.firstIndex + batch.leadCount; i += 3) {
+            const Vec3& a = m_Vertices[m_Indices[i]].position;
+            const Vec3& b = m_Vertices[m_Indices[i + 1]].position;
+            const Vec3& c = m_Vertices[m_Indices[i + 2]].position;
+            batch.leadArea += std::abs((b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x)) / 2;
+        }
+    }
     if (paint.texture && glyphs) {
         batch.glyphs = paint.texture;
         source = kFromGlyphs;

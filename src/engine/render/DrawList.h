@@ -86,6 +86,11 @@ public:
         Ptr<Texture> glyphs;
         uint32_t firstIndex = 0;
         uint32_t indexCount = 0;
+        /// Of a batch that has glyphs but begins with other triangles: the indices before its first glyph, and the
+        /// area that those triangles cover in the list's x and y. A large such part may be drawn apart, without
+        /// reading glyphs.
+        uint32_t leadCount = 0;
+        float leadArea = 0;
         /// Some of its vertices are turned to face the eye.
         bool faces = false;
     };

@@ -21,6 +21,8 @@ constexpr int kSamples = 4;
 constexpr uint32_t kStarSeed = 11;
 constexpr float kStarScreenHeight = 720;
 constexpr float kShaderTimeWrap = 3600;
+/// The screen pixels from which a list's backdrop before its first glyph is drawn in a call of its own.
+constexpr float kApartPixels = 128 * 128;
 
 void Enable(GLenum test, bool enabled) { enabled ? glEnable(test) : glDisable(test); }
 
@@ -279,17 +281,32 @@ void Renderer::DrawFlat(const Frame::Command& command, const Viewpoint& view) {
     SetState(Blend::Alpha, m_DepthWritten ? command.occlusion : Occlusion::None);
     m_Figures.uploads += command.list->Bind();
     const Mat4 toClip = view.worldToClip * command.localToWorld;
+    // Where the list lies flat on the screen, as the interface does, the screen pixels that a unit of its x and y
+    // covers; 0 where it does not.
+    const bool flatOnScreen = toClip[0][3] == 0 && toClip[1][3] == 0 && toClip[2][3] == 0 && toClip[3][3] != 0;
+    const float pixelsPerArea = flatOnScreen ? std::abs(toClip[0][0] * toClip[1][1] - toClip[0][1] * toClip[1][0]) /
+                                                   (toClip[3][3] * toClip[3][3]) * float(Screen::Width()) *
+                                                   float(Screen::Height()) / 4
+                                             : 0;
     for (const DrawList::Batch& batch : command.list->Batches()) {
-        Program& program = FlatProgram(bool(batch.picture), bool(batch.secondPicture), bool(batch.glyphs), batch.faces);
-        program.Use();
-        SetMatrix(program, Uniform::WorldToClip, toClip);
-        if (batch.faces) {
-            // Turned vertices are in the world, as in the frame's own lists.
-            glUniform4f(program.Location(Uniform::Eye), view.position.x, view.position.y, view.position.z, 1);
-            glUniform4f(program.Location(Uniform::Sight), view.forward.x, view.forward.y, view.forward.z, view.near);
-            glUniform4f(program.Location(Uniform::PixelSize), view.pixelsPerUnit,
-                        float(Screen::Height()) / DrawList::Facing::kDesignHeight, view.orthographic ? 1 : 0, 0);
-        }
+        const auto use = [&](bool glyphs) {
+            Program& program = FlatProgram(bool(batch.picture), bool(batch.secondPicture), glyphs, batch.faces);
+            program.Use();
+            SetMatrix(program, Uniform::WorldToClip, toClip);
+            if (batch.faces) {
+                // Turned vertices are in the world, as in the frame's own lists.
+                glUniform4f(program.Location(Uniform::Eye), view.position.x, view.position.y, view.position.z, 1);
+                glUniform4f(program.Location(Uniform::Sight), view.forward.x, view.forward.y, view.forward.z,
+                            view.near);
+                glUniform4f(program.Location(Uniform::PixelSize), view.pixelsPerUnit,
+                            float(Screen::Height()) / DrawList::Facing::kDesignHeight, view.orthographic ? 1 : 0, 0);
+            }
+        };
+        const auto draw = [&](uint32_t first, uint32_t count) {
+            glDrawElements(GL_TRIANGLES, GLsizei(count), GL_UNSIGNED_INT,
+                           reinterpret_cast<const void*>(first * sizeof(uint32_t)));
+            ++m_Figures.drawCalls;
+        };
         if (batch.glyphs) {
             glActiveTexture(GL_TEXTURE1);
             m_Figures.uploads += batch.glyphs->Bind();
@@ -303,9 +320,17 @@ void Renderer::DrawFlat(const Frame::Command& command, const Viewpoint& view) {
         if (batch.picture) {
             m_Figures.uploads += batch.picture->Bind();
         }
-        glDrawElements(GL_TRIANGLES, GLsizei(batch.indexCount), GL_UNSIGNED_INT,
-                       reinterpret_cast<const void*>(batch.firstIndex * sizeof(uint32_t)));
-        ++m_Figures.drawCalls;
+        // The software rasteriser runs both sides of the shader's choice between glyphs and pictures at every pixel,
+        // so large backdrops that come before the first glyph, such as full-width shades, are drawn in a call of their
+        // own without the glyphs' side; a small one is not worth the call.
+        uint32_t first = batch.firstIndex;
+        if (batch.glyphs && batch.leadCount > 0 && batch.leadArea * pixelsPerArea >= kApartPixels) {
+            use(false);
+            draw(first, batch.leadCount);
+            first += batch.leadCount;
+        }
+        use(bool(batch.glyphs));
+        draw(first, batch.firstIndex + batch.indexCount - first);
         m_Figures.flatTriangles += batch.indexCount / 3;
     }
 }

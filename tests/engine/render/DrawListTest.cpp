@@ -27,7 +27,10 @@ TEST(DrawList, ABatchTakesTwoPictureTexturesAndOneOfGlyphs) {
     add({.texture = glyphs, .mode = Paint::Mode::Glyph});
     list.SetClip(Rect{0, 0, 5, 5});
     add({.texture = pictures, .grey = 1, .additive = 1});
-    EXPECT_EQ(list.Batches().size(), 1u);
+    ASSERT_EQ(list.Batches().size(), 1u);
+    // What comes before the first glyph is told apart, and the area it covers.
+    EXPECT_EQ(list.Batches()[0].leadCount, 12u);
+    EXPECT_FLOAT_EQ(list.Batches()[0].leadArea, 2);
 
     // Another page of pictures shares the batch, and each quad says which of the two it reads.
     const auto second = New<Texture>(4, 4);
