@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
-#include <cstring>
 
 namespace zen {
 namespace {
@@ -192,7 +191,7 @@ std::optional<DrawList::Style> DrawList::AddPackedGrid(const Paint& paint, std::
         PushClippedGrid(staged, columns);
     } else {
         const auto first = uint32_t(m_Vertices.size());
-        PushCopies(vertices);
+        m_Vertices.insert(m_Vertices.end(), vertices.begin(), vertices.end());
         if (carried != m_Style) {
             const Style style = m_Style;
             for (Vertex *vertex = m_Vertices.data() + first, *end = vertex + vertices.size(); vertex < end; ++vertex) {
@@ -203,23 +202,6 @@ std::optional<DrawList::Style> DrawList::AddPackedGrid(const Paint& paint, std::
     }
     End();
     return m_Style;
-}
-
-void DrawList::AddCopy(const Paint& paint, std::span<const Vertex> vertices, std::span<const uint32_t> indices) {
-    Begin(paint);
-    const auto first = uint32_t(m_Vertices.size());
-    PushCopies(vertices);
-    if (!vertices.empty() && vertices.front().style != m_Style) {
-        const Style style = m_Style;
-        for (Vertex *vertex = m_Vertices.data() + first, *end = vertex + vertices.size(); vertex < end; ++vertex) {
-            vertex->style = style;
-        }
-    }
-    uint32_t* out = GrowIndices(indices.size());
-    for (const uint32_t index : indices) {
-        *out++ = first + index;
-    }
-    End();
 }
 
 std::span<DrawList::Vertex> DrawList::AddGridToWrite(const Paint& paint, size_t rows, size_t columns, bool turned) {
@@ -328,15 +310,6 @@ uint32_t* DrawList::GrowIndices(size_t count) {
     const size_t first = m_Indices.size();
     m_Indices.resize(first + count);
     return m_Indices.data() + first;
-}
-
-void DrawList::PushCopies(std::span<const Vertex> vertices) {
-    // Grown unfilled and copied at once: inserting would construct them one by one through the allocator.
-    const size_t first = m_Vertices.size();
-    m_Vertices.resize(first + vertices.size());
-    if (!vertices.empty()) {
-        std::memcpy(m_Vertices.data() + first, vertices.data(), vertices.size_bytes());
-    }
 }
 
 void DrawList::PushQuads(std::span<const DrawVertex> vertices) {

@@ -131,9 +131,6 @@ public:
     /// Returns the style they were given, if any were added, for the drawable to keep them in.
     std::optional<Style> AddPackedGrid(const Paint& paint, std::span<const Vertex> vertices, size_t columns,
                                        bool turned = false, const std::optional<Style>& carried = {});
-    /// Vertices and triangles as a list made them before, copied as they are: the indices count from the first of
-    /// `vertices`, which all carry the style that list gave them, and are given this list's if it is another.
-    void AddCopy(const Paint& paint, std::span<const Vertex> vertices, std::span<const uint32_t> indices);
     /// Adds a sheet of `rows` rows of `columns` vertices for the caller to write at once, all but their style, which is
     /// set: what is packed in place need not be packed twice. Not for a list that clips.
     std::span<Vertex> AddGridToWrite(const Paint& paint, size_t rows, size_t columns, bool turned = false);
@@ -168,8 +165,6 @@ private:
     /// Room for so many more indices, to be written through the pointer.
     uint32_t* GrowIndices(size_t count);
     void PushQuads(std::span<const DrawVertex> vertices);
-    /// Vertices that are ready, added as they are.
-    void PushCopies(std::span<const Vertex> vertices);
     std::span<DrawVertex> Staging(size_t count);
     void PushGridIndices(uint32_t firstVertex, size_t rows, size_t columns);
     /// Each quad of the sheet cut to the clip rectangle.

@@ -372,9 +372,13 @@ bool Canvas::Replay(const Branch& branch, const Viewpoint& view) {
         if (widget.material) m_Materials.push_back(*widget.material);
         for (const size_t end = stroke + widget.strokes; stroke < end; ++stroke) {
             const WidgetPainter::Stroke& made = drawn.strokes[stroke];
-            list.AddCopy(made.paint, std::span(drawn.vertices).subspan(vertex, made.vertices),
-                         std::span(drawn.indices).subspan(index, made.indices));
+            const auto vertices = std::span(drawn.vertices).subspan(vertex, made.vertices);
             vertex += made.vertices;
+            if (made.quads) {
+                list.AddQuads(made.paint, vertices);
+                continue;
+            }
+            list.AddTriangles(made.paint, vertices, std::span(drawn.indices).subspan(index, made.indices));
             index += made.indices;
         }
         // Such widgets draw into lists that do not clip.

@@ -30,37 +30,32 @@ void WidgetPainter::AddRect(const Paint& paint, const Rect& rect, const UvRect& 
                                {TransformPoint(m_ToList, {high.x, high.y, 0}), {uv.right, uv.top}, color},
                                {TransformPoint(m_ToList, {high.x, low.y, 0}), {uv.right, uv.bottom}, color}};
     const Paint finished = Finish(paint);
-    const Mark mark = MarkList();
     m_List->AddQuads(finished, quad);
-    if (m_Recording) Record(finished, mark);
+    if (m_Recording) Record(finished, quad);
 }
 
 void WidgetPainter::AddQuads(const Paint& paint, std::span<const DrawVertex> vertices, Vec2 offset) {
     const Paint finished = Finish(paint);
     const std::span<const DrawVertex> placed = Place(vertices, offset);
-    const Mark mark = MarkList();
     m_List->AddQuads(finished, placed);
-    if (m_Recording) Record(finished, mark);
+    if (m_Recording) Record(finished, placed);
 }
 
 void WidgetPainter::AddTriangles(const Paint& paint, std::span<const DrawVertex> vertices,
                                  std::span<const uint32_t> indices) {
     const Paint finished = Finish(paint);
     const std::span<const DrawVertex> placed = Place(vertices, {});
-    const Mark mark = MarkList();
     m_List->AddTriangles(finished, placed, indices);
-    if (m_Recording) Record(finished, mark);
+    if (!m_Recording) return;
+    Record(finished, placed, indices);
+    m_Recording->strokes.back().quads = false;
 }
 
-void WidgetPainter::Record(const Paint& paint, const Mark& mark) {
-    const std::span<const DrawList::Vertex> vertices = m_List->Vertices().subspan(mark.vertices);
-    const std::span<const uint32_t> indices = m_List->Indices().subspan(mark.indices);
-    m_Recording->strokes.push_back({paint, uint32_t(vertices.size()), uint32_t(indices.size())});
+void WidgetPainter::Record(const Paint& paint, std::span<const DrawVertex> vertices,
+                           std::span<const uint32_t> indices) {
+    m_Recording->strokes.push_back({paint, uint32_t(vertices.size()), uint32_t(indices.size()), indices.empty()});
     m_Recording->vertices.insert(m_Recording->vertices.end(), vertices.begin(), vertices.end());
-    const size_t first = m_Recording->indices.size();
-    m_Recording->indices.resize(first + indices.size());
-    std::ranges::transform(indices, m_Recording->indices.begin() + ptrdiff_t(first),
-                           [&](uint32_t index) { return index - uint32_t(mark.vertices); });
+    m_Recording->indices.insert(m_Recording->indices.end(), indices.begin(), indices.end());
 }
 
 void WidgetPainter::Recording::Clear() {

@@ -33,32 +33,25 @@ public:
 private:
     friend class Canvas;
 
-    /// A call that a widget made, to be copied as the list took it.
+    /// A call that a widget made, to be made again as it was.
     struct Stroke {
         Paint paint;
         uint32_t vertices = 0;
         uint32_t indices = 0;
+        bool quads = true;
     };
-    /// The calls of a few widgets, in order, with what the list made of each: its vertices, packed, and its
-    /// triangles, counted from the stroke's first vertex.
+    /// The calls of a few widgets, in order.
     struct Recording {
         std::vector<Stroke> strokes;
-        std::vector<DrawList::Vertex> vertices;
+        std::vector<DrawVertex> vertices;
         std::vector<uint32_t> indices;
 
         void Clear();
     };
-    /// Where the list stood before a call.
-    struct Mark {
-        size_t vertices = 0;
-        size_t indices = 0;
-    };
 
     Paint Finish(const Paint& paint) const;
     std::span<const DrawVertex> Place(std::span<const DrawVertex> vertices, Vec2 offset);
-    Mark MarkList() const { return {m_List->Vertices().size(), m_List->Indices().size()}; }
-    /// Keeps what the list took since the mark.
-    void Record(const Paint& paint, const Mark& mark);
+    void Record(const Paint& paint, std::span<const DrawVertex> vertices, std::span<const uint32_t> indices = {});
 
     DrawList* m_List = nullptr;
     Mat4 m_ToList;

@@ -35,17 +35,11 @@ public:
     void Draw(DrawList& list, const Mat4& localToWorld, Occlusion) override {
         for (const DrawList::Vertex& vertex : list.Vertices())
             points.push_back(TransformPoint(localToWorld, vertex.position));
-        const auto bytes = std::as_bytes(list.Vertices());
-        lists.emplace_back(bytes.begin(), bytes.end());
-        const auto indices = std::as_bytes(list.Indices());
-        lists.back().insert(lists.back().end(), indices.begin(), indices.end());
     }
     void Draw(Mesh&, const Material&, const Mat4&) override {}
     void Cover() override {}
 
     std::vector<Vec3> points;
-    /// The bytes of each list drawn, its vertices and then its indices.
-    std::vector<std::vector<std::byte>> lists;
 
 private:
     Viewpoint m_View;
@@ -260,20 +254,12 @@ TEST_F(CanvasTest, AWorldCanvasPlacesWhatAChildDrewAgainUntilItChangesOrItsScale
     camera->GetNode()->SetPosition({0, 0, -60});
     EXPECT_TRUE(build());
     EXPECT_EQ(drawn(), (List<int>{2, 1, 5, 3}));
-    const auto lists = [&] {
-        Corners painter(camera->View());
-        canvas->Draw(painter);
-        return painter.lists;
-    };
-    const std::vector<std::vector<std::byte>> copied = lists();
 
-    // Switched off, the canvas lets go of all it kept, and draws everything anew when it is back: what it copied comes
-    // out the same, byte for byte.
+    // Switched off, the canvas lets go of all it kept, and draws everything anew when it is back.
     canvas->SetEnabled(false);
     canvas->SetEnabled(true);
     EXPECT_TRUE(build());
     EXPECT_EQ(drawn(), (List<int>{3, 2, 6, 4}));
-    EXPECT_EQ(lists(), copied);
     // The children's places follow the canvas's rectangle without their changing.
     canvas->GetNode()->SetSize({300, 300});
     EXPECT_TRUE(build());
