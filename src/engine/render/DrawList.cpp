@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <cstring>
 
 namespace zen {
 namespace {
@@ -171,6 +172,31 @@ void DrawList::AddGrid(const Paint& paint, std::span<const DrawVertex> vertices,
     End();
 }
 
+namespace {
+
+/// Copies vertices as so many bytes, sixteen at a time where the processor can: a band's few kilobytes of rows are
+/// copied as fast as by the library's copy, without a call for each.
+void CopyVertices(std::span<const DrawList::Vertex> from, DrawList::Vertex* to) {
+    // Plain numbers all through, although the vectors' own copying keeps the compiler from knowing it.
+    static_assert(std::is_trivially_destructible_v<DrawList::Vertex> && sizeof(DrawList::Vertex) % 8 == 0);
+    const auto* source = reinterpret_cast<const unsigned char*>(from.data());
+    auto* target = reinterpret_cast<unsigned char*>(to);
+    size_t at = 0;
+#if defined(__SSE2__)
+    for (; at + 16 <= from.size_bytes(); at += 16) {
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(target + at),
+                         _mm_loadu_si128(reinterpret_cast<const __m128i*>(source + at)));
+    }
+#endif
+    for (; at < from.size_bytes(); at += 8) {
+        uint64_t word;
+        std::memcpy(&word, source + at, 8);
+        std::memcpy(target + at, &word, 8);
+    }
+}
+
+} // namespace
+
 std::optional<DrawList::Style> DrawList::AddPackedGrid(const Paint& paint, std::span<const Vertex> vertices,
                                                        size_t columns, bool turned,
                                                        const std::optional<Style>& carried) {
@@ -190,8 +216,10 @@ std::optional<DrawList::Style> DrawList::AddPackedGrid(const Paint& paint, std::
         m_Tint = Color{1, 1, 1, 1};
         PushClippedGrid(staged, columns);
     } else {
+        // Grown unfilled and copied as bytes: an insert would construct the vertices one by one.
         const auto first = uint32_t(m_Vertices.size());
-        m_Vertices.insert(m_Vertices.end(), vertices.begin(), vertices.end());
+        m_Vertices.resize(first + vertices.size());
+        CopyVertices(vertices, m_Vertices.data() + first);
         if (carried != m_Style) {
             const Style style = m_Style;
             for (Vertex *vertex = m_Vertices.data() + first, *end = vertex + vertices.size(); vertex < end; ++vertex) {
@@ -230,8 +258,41 @@ void DrawList::PushClippedGrid(std::span<const DrawVertex> vertices, size_t colu
     }
 }
 
+namespace {
+
+/// The indices of a grid of `kColumns` vertices a row: each row's are the first row's moved on by the vertices before
+/// it, which the compiler adds a few at a time.
+template <size_t kColumns>
+void PushGridRows(uint32_t* out, uint32_t firstVertex, size_t rows) {
+    constexpr size_t kRow = 6 * (kColumns - 1);
+    constexpr std::array<uint32_t, kRow> kPattern = [] {
+        std::array<uint32_t, kRow> pattern{};
+        for (uint32_t near = 0; near + 1 < kColumns; ++near) {
+            const uint32_t far = near + kColumns;
+            const std::array<uint32_t, 6> quad{near, far, far + 1, near, far + 1, near + 1};
+            std::copy(quad.begin(), quad.end(), pattern.begin() + 6 * near);
+        }
+        return pattern;
+    }();
+    for (uint32_t row = 0; row + 1 < rows; ++row, out += kRow) {
+        const uint32_t base = firstVertex + row * uint32_t(kColumns);
+        for (size_t i = 0; i < kRow; ++i) {
+            out[i] = kPattern[i] + base;
+        }
+    }
+}
+
+} // namespace
+
 void DrawList::PushGridIndices(uint32_t firstVertex, size_t rows, size_t columns) {
     uint32_t* out = GrowIndices(6 * (rows - 1) * (columns - 1));
+    // The bands' two and four columns, each the same few indices moved on row by row.
+    if (columns == 2) {
+        return PushGridRows<2>(out, firstVertex, rows);
+    }
+    if (columns == 4) {
+        return PushGridRows<4>(out, firstVertex, rows);
+    }
     for (uint32_t row = 0; row + 1 < rows; ++row) {
         for (uint32_t near = firstVertex + row * uint32_t(columns), end = near + uint32_t(columns) - 1; near < end;
              ++near) {
