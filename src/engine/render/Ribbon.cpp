@@ -34,6 +34,27 @@ void Put(DrawList::Vertex& vertex, const Vec3& position, const Vec2& uv, const s
     vertex.position = position, vertex.uv = uv, vertex.color = color, vertex.facing = facing;
 }
 
+/// True only if all of the box lies within the view, with room to spare, so that any box within it is in sight.
+bool WhollyInSight(const Mat4& toClip, const Bounds& box) {
+    // As `MayBeInSight` tells a box beyond a side, by the corner least far along each side's normal, here of the box
+    // grown by a hundredth, which leaves a box inside it clear of each side by far more than rounding could take.
+    const Vec3 center = box.Center();
+    const Vec3 extents = box.Extents() * 1.01f;
+    const Mat4& m = toClip;
+    const auto within = [&](float x, float y, float z, float w) {
+        return x * center.x + y * center.y + z * center.z + w -
+                   (std::abs(x) * extents.x + std::abs(y) * extents.y + std::abs(z) * extents.z) >
+               0;
+    };
+    for (int axis = 0; axis < 3; ++axis) {
+        if (!within(m[0][3] + m[0][axis], m[1][3] + m[1][axis], m[2][3] + m[2][axis], m[3][3] + m[3][axis]) ||
+            !within(m[0][3] - m[0][axis], m[1][3] - m[1][axis], m[2][3] - m[2][axis], m[3][3] - m[3][axis])) {
+            return false;
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 void Ribbon::Describe(Type<Ribbon>& type) {
@@ -214,7 +235,8 @@ void Ribbon::Reshape(std::span<const Point> points, const Look& look) {
 }
 
 void Ribbon::FindRuns(const Viewpoint& view, size_t pointCount) {
-    m_WholeInSight = m_RunBoxes.empty();
+    // A band wholly within the view has all its runs in sight, which are then all of it.
+    m_WholeInSight = m_RunBoxes.empty() || WhollyInSight(view.worldToClip, m_Box);
     if (m_WholeInSight) {
         m_WholeRun = {0, uint32_t(pointCount)};
         return;
