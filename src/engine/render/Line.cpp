@@ -27,15 +27,19 @@ float DistanceToSegment(const Vec3& point, const Vec3& from, const Vec3& to) {
 } // namespace
 
 void Line::Describe(Type<Line>& type) {
-    type.Field("points", &Line::m_Points).Field("local", &Line::m_Local).Field("loop", &Line::m_Loop);
+    type.Field("points", &Line::Points, &Line::SetPoints).Field("local", &Line::m_Local).Field("loop", &Line::m_Loop);
 }
 
 void Line::SetPoint(int index, const Vec3& point) {
     SetPointCount(std::max(m_Points.Count(), index + 1));
     m_Points[index] = point;
+    ++m_PointsSet;
 }
 
-void Line::SetPointCount(int count) { m_Points.Resize(std::max(count, 0)); }
+void Line::SetPointCount(int count) {
+    m_Points.Resize(std::max(count, 0));
+    ++m_PointsSet;
+}
 
 Vec3 Line::WorldPoint(int index) const {
     return m_Local ? TransformPoint(GetNode()->WorldMatrix(), m_Points[index]) : m_Points[index];
@@ -59,7 +63,10 @@ void Line::Draw(Painter& painter) {
     // A line whose node moved is taken to move each frame, as a fleet's does.
     const bool stands = !toWorld || ((*toWorld)[3] == m_WorldMatrix[3] && *toWorld == m_WorldMatrix);
     bool same = stands && m_WorldKept && m_WorldLoop == m_Loop && m_WorldLocal == m_Local;
-    if (same && toWorld) {
+    const bool untouched = std::exchange(m_PointsSeen, m_PointsSet) == m_PointsSet;
+    if (same && untouched) {
+        // Nothing set the points since they were worked out from them.
+    } else if (same && toWorld) {
         same = m_WorldFrom.size() == given.size() &&
                std::memcmp(given.data(), m_WorldFrom.data(), given.size_bytes()) == 0;
     } else if (same) {

@@ -11,7 +11,10 @@ public:
     static void Describe(Type<Line>& type);
 
     const List<Vec3>& Points() const { return m_Points; }
-    void SetPoints(const List<Vec3>& points) { m_Points = points; }
+    void SetPoints(const List<Vec3>& points) {
+        m_Points = points;
+        ++m_PointsSet;
+    }
     /// The list grows if need be.
     void SetPoint(int index, const Vec3& point);
     /// New points lie at the origin.
@@ -38,6 +41,10 @@ private:
     void DrawThinned(Painter& painter, std::span<const Point> points, bool unchanged);
 
     List<Vec3> m_Points;
+    /// Counts the changes to the points, so that a line whose points nobody set since it last drew need not compare
+    /// them with those it worked out; points set again alike are still told apart by comparing.
+    uint64_t m_PointsSet = 0;
+    uint64_t m_PointsSeen = UINT64_MAX;
     bool m_Local = false;
     bool m_Loop = false;
     /// The points in the world as last drawn, kept while neither they nor the node's matrix move, and what they were
