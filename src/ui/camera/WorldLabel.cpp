@@ -56,6 +56,31 @@ std::optional<Rect> OnScreen(const std::array<Vec3, 4>& corners, const Camera::P
     return Rect::FromCorners(low, high);
 }
 
+/// The same for a label that has its place only while its box lies within `view`, as `Rect::Intersection` tells:
+/// nothing as soon as the corners so far show that it cannot. Most labels lie beyond the view, and so cost a corner or
+/// two rather than four. A box left of or below the view never lies within it; one beyond its right or top only if it
+/// is no wider or higher than nothing, which two corners apart on that axis rule out.
+std::optional<Rect> OnScreenWithin(const std::array<Vec3, 4>& corners, const Camera::Projector& camera,
+                                   const Rect& view) {
+    // Its far side is worked out from its size, which may round: a box must reach this far past the view's.
+    constexpr float kSlack = 1;
+    const Vec2 lowest = view.Min();
+    const Vec2 highest = view.Max() + kSlack;
+    Vec2 low{std::numeric_limits<float>::max()};
+    Vec2 high{std::numeric_limits<float>::lowest()};
+    for (const Vec3& corner : corners) {
+        const Vec3 point = camera.ToScreen(corner);
+        if (point.z <= 0 && !camera.orthographic) return std::nullopt;
+        low = glm::min(low, Vec2(point));
+        high = glm::max(high, Vec2(point));
+        if (low.x < lowest.x || low.y < lowest.y || (high.x > highest.x && high.x > low.x) ||
+            (high.y > highest.y && high.y > low.y)) {
+            return std::nullopt;
+        }
+    }
+    return Rect::FromCorners(low, high);
+}
+
 /// The same for a rectangle of a canvas that lies flat on the screen.
 std::optional<Rect> OnScreen(const std::array<Vec3, 4>& corners, const Canvas& canvas) {
     Vec2 low{std::numeric_limits<float>::max()};
@@ -222,13 +247,18 @@ void WorldLabel::Arrange() {
         if (i + kAhead < labels.size()) __builtin_prefetch(labels[i + kAhead]->GetNode().Get());
         const Ptr<WorldLabel>& label = labels[i];
         const Node& node = *label->GetNode();
+        // A label that crowds gives way unless it lies wholly in view, which often one corner tells.
+        const auto project = [&](const std::array<Vec3, 4>& corners) {
+            return label->m_Crowds ? OnScreenWithin(corners, projection(), projection().pixels)
+                                   : OnScreen(corners, projection());
+        };
         std::optional<Rect> rect;
         const std::vector<Rect>* cover = nullptr;
         if (label->m_Text) {
             if (!mainCamera) mainCamera = Camera::Main();
             camera = *mainCamera;
             lastCanvas = nullptr;
-            if (camera && label->m_Text->Enabled()) rect = OnScreen(label->m_Text->WorldCorners(), projection());
+            if (camera && label->m_Text->Enabled()) rect = project(label->m_Text->WorldCorners());
         } else {
             const Canvas* canvas = label->ShownIn();
             if (canvas && canvas != lastCanvas) {
@@ -236,7 +266,7 @@ void WorldLabel::Arrange() {
                 camera = canvas->ViewCamera();
             }
             const bool drawn = canvas && (!label->m_Widget || label->m_Widget->Enabled());
-            if (drawn && camera) rect = OnScreen(node.WorldCorners(), projection());
+            if (drawn && camera) rect = project(node.WorldCorners());
             if (drawn && !camera) rect = OnScreen(node.WorldCorners(), *canvas);
             cover = &coverFor(canvas);
         }
