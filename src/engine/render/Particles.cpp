@@ -93,10 +93,14 @@ void Particles::OnLateUpdate() {
     }
     if (m_Resting) {
         m_RestSeconds += seconds;
-        if (m_RestSeconds >= kRestingStep) {
-            CatchUp();
-            // With nothing left to step, it need not rest.
-            m_Resting = HasParticlesOrMoreToEmit();
+        m_RestWait -= seconds;
+        if (m_RestWait <= 0) {
+            m_RestWait += kRestingStep;
+            if (MustStepWhileResting()) {
+                CatchUp();
+                // With nothing left to step, it need not rest.
+                m_Resting = HasParticlesOrMoreToEmit();
+            }
         }
         return;
     }
@@ -107,9 +111,28 @@ void Particles::OnLateUpdate() {
 }
 
 void Particles::Rest() {
+    // Steps by the golden ratio spread the first steps of however many swarms evenly over one step's frames.
+    static uint32_t restings = 0;
+    constexpr double kGolden = 0.6180339887498949;
+    const double share = double(++restings) * kGolden;
     m_Resting = true;
     m_RestSeconds = 0;
+    m_RestWait = kRestingStep * (1 - (share - std::floor(share)));
     CatchUp();
+}
+
+bool Particles::MustStepWhileResting() const {
+    if (!m_Emitting || !m_Effect) {
+        return true;
+    }
+    bool leavesBehind = false;
+    for (const Emitter& emitter : m_Effect->emitters) {
+        if (!emitter.loop) {
+            return true;
+        }
+        leavesBehind = leavesBehind || !emitter.local;
+    }
+    return leavesBehind && TransformPoint(GetNode()->WorldMatrix(), {}) != m_RestPlace;
 }
 
 void Particles::CatchUp() const {
@@ -123,7 +146,8 @@ void Particles::CatchUp() const {
         }
         m_RestSeconds = 0;
     }
-    m_RestOrigins = Bounds::Around(TransformPoint(toWorld, {}));
+    m_RestPlace = TransformPoint(toWorld, {});
+    m_RestOrigins = Bounds::Around(m_RestPlace);
     m_RestScale = glm::length(TransformVector(toWorld, {1, 0, 0}));
     m_RestReach = 0;
     for (size_t i = 0; i < m_Swarms.size(); ++i) {

@@ -44,8 +44,8 @@ public:
 private:
     /// Frames in which none of its particles could show, after which it rests.
     static constexpr int64_t kFramesBeforeRest = 30;
-    /// While resting, it steps its particles only once this many seconds have gathered, or when it may show again or
-    /// is asked about them.
+    /// While resting, it looks this often whether it must step its particles (see `MustStepWhileResting`); else it
+    /// steps them only when it may show again or is asked about them.
     static constexpr double kRestingStep = 0.5;
 
     Mat4 ToWorld() const;
@@ -54,6 +54,11 @@ private:
     /// Steps the particles over the time gathered while resting, as one long step, which loses nothing; then bounds
     /// them afresh.
     void CatchUp() const;
+    /// A swarm that emits without end, whose particles go with its place or whose place has stood still, comes out
+    /// the same however seldom it steps: only what its last life emitted is then alive, which is what one step over
+    /// all the time gathered makes. Any other steps while resting, so that it stops resting once it has nothing
+    /// left, and what it leaves behind in the world follows the path it took.
+    bool MustStepWhileResting() const;
     /// False only if no particle can show in the view once caught up.
     bool MayShowWhileResting(const Viewpoint& view) const;
 
@@ -71,6 +76,11 @@ private:
     bool m_Resting = false;
     int64_t m_SeenFrame = 0;
     mutable double m_RestSeconds = 0;
+    /// Until it next looks whether it must step while resting. The first wait is shorter by a share of its own, so
+    /// that swarms that went out of sight together do not all step in the same frames.
+    double m_RestWait = kRestingStep;
+    /// Where it stood when the bound was taken.
+    mutable Vec3 m_RestPlace;
     mutable Bounds m_RestOrigins;
     mutable float m_RestReach = 0;
     /// Of the place when the bound was taken.

@@ -412,6 +412,35 @@ TEST_F(World, ASwarmOutOfSightRestsAndComesBackAsIfItHadNeverStopped) {
     EXPECT_GT(seen->Count(), 20);
 }
 
+// A swarm that leaves its particles in the world goes on stepping along its path while it rests, so that what it left
+// behind lies where it went, as behind one seen all along.
+TEST_F(World, AMovingSwarmThatRestsLeavesItsParticlesAlongItsPath) {
+    const Ref<Camera> camera = Make<Camera>({0, 0, -20});
+    camera->SetOrthographic(true);
+    camera->SetOrthographicSize(10);
+    const Ptr<ParticleEffect> effect =
+        ParticleEffect::Decode("<Effect><Emitter rate='20' loop='true' life='1.5' speed='0' size='0.01'/></Effect>");
+    const Ref<Particles> seen = Make<Particles>({-6, -3, 0});
+    const Ref<Particles> away = Make<Particles>({-6, 60, 0});
+    seen->SetEffect(effect);
+    away->SetEffect(effect);
+    const auto spread = [](const std::vector<float>& xs) {
+        return xs.empty() ? 0 : *std::max_element(xs.begin(), xs.end()) - *std::min_element(xs.begin(), xs.end());
+    };
+    for (int frame = 0; frame < 100; ++frame) {
+        m_Engine.Step(1.0 / 30);
+        for (const Ref<Particles>& particles : {seen, away}) {
+            particles->GetNode()->SetPosition(particles->GetNode()->Position() + Vec3{4.0f / 30, 0, 0});
+        }
+        DrawnQuads();
+    }
+    const float behindSeen = spread(DrawnQuads());
+    EXPECT_NEAR(behindSeen, 4 * 1.5f, 0.5f);
+    camera->GetNode()->SetPosition({0, 63, -20});
+    EXPECT_NEAR(spread(DrawnQuads()), behindSeen, 0.3f);
+    EXPECT_EQ(away->Count(), seen->Count());
+}
+
 // A thing counts as seen once it comes a little way into a widened view, and as unseen only once it is well beyond
 // that, so one at the edge does not flip; a line is seen where some of it crosses the view, whatever its ends.
 TEST_F(World, ALookoutSeesWhatComesNearTheViewAndLetsGoOnlyOfWhatIsWellBeyond) {
