@@ -248,6 +248,23 @@ std::span<DrawList::Vertex> DrawList::AddGridToWrite(const Paint& paint, size_t 
     return added;
 }
 
+std::span<DrawList::Vertex> DrawList::AddQuadsToWrite(const Paint& paint, size_t count) {
+    if (count == 0 || m_Clip) {
+        return {};
+    }
+    Begin(paint);
+    const size_t first = m_Vertices.size();
+    m_Vertices.resize(first + 4 * count);
+    const std::span<Vertex> added = std::span(m_Vertices).subspan(first);
+    for (Vertex& vertex : added) {
+        vertex.style = m_Style;
+        vertex.facing = {};
+    }
+    PushQuadIndices(uint32_t(first), count);
+    End();
+    return added;
+}
+
 void DrawList::PushClippedGrid(std::span<const DrawVertex> vertices, size_t columns) {
     for (size_t near = 0; near + columns < vertices.size(); ++near) {
         if ((near + 1) % columns != 0) {
@@ -381,9 +398,12 @@ void DrawList::PushQuads(std::span<const DrawVertex> vertices) {
         }
         return;
     }
-    const uint32_t first = PushVertices(vertices.first(4 * quads));
+    PushQuadIndices(PushVertices(vertices.first(4 * quads)), quads);
+}
+
+void DrawList::PushQuadIndices(uint32_t firstVertex, size_t quads) {
     uint32_t* out = GrowIndices(6 * quads);
-    for (uint32_t corner = first, end = first + 4 * uint32_t(quads); corner < end; corner += 4) {
+    for (uint32_t corner = firstVertex, end = firstVertex + 4 * uint32_t(quads); corner < end; corner += 4) {
         // The fan of a quad, as PushFan makes it.
         out[0] = corner, out[1] = corner + 1, out[2] = corner + 2, out[3] = corner, out[4] = corner + 2,
         out[5] = corner + 3;

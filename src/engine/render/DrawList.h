@@ -134,6 +134,10 @@ public:
     /// Adds a sheet of `rows` rows of `columns` vertices for the caller to write at once, all but their style, which is
     /// set: what is packed in place need not be packed twice. Not for a list that clips.
     std::span<Vertex> AddGridToWrite(const Paint& paint, size_t rows, size_t columns, bool turned = false);
+    /// Adds `count` quads for the caller to write at once, four vertices each in the order of `AddQuad`, their colours
+    /// packed by `Pack` with `paint`'s tint: all but the style, which is set, and the facing, which is left all zero.
+    /// Not for a list that clips.
+    std::span<Vertex> AddQuadsToWrite(const Paint& paint, size_t count);
     /// A unit vector and a width as `Facing` holds them.
     static std::array<int8_t, 3> PackDirection(const Vec3& direction);
     static uint16_t PackWidth(float width) {
@@ -165,6 +169,8 @@ private:
     /// Room for so many more indices, to be written through the pointer.
     uint32_t* GrowIndices(size_t count);
     void PushQuads(std::span<const DrawVertex> vertices);
+    /// The two triangles of each of so many quads whose corners follow one another from `firstVertex`.
+    void PushQuadIndices(uint32_t firstVertex, size_t quads);
     std::span<DrawVertex> Staging(size_t count);
     void PushGridIndices(uint32_t firstVertex, size_t rows, size_t columns);
     /// Each quad of the sheet cut to the clip rectangle.

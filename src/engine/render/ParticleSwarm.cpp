@@ -207,6 +207,64 @@ void ParticleSwarm::IncludeOrigins(const Emitter& emitter, const Mat4& toWorld, 
     }
 }
 
+/// What all the particles of a swarm are drawn with, worked out once for the swarm.
+struct ParticleSwarm::Look {
+    Mat4 toWorld;
+    Vec3 right, up, gravity;
+    float scale, drag, orbit, stretch;
+    const std::vector<float>& sizes;
+    const std::vector<Color>& colors;
+};
+
+template <bool kStretched, bool kLocal, class Write>
+void ParticleSwarm::MakeQuads(const Look& look, Write&& write) const {
+    // Whether the quads are stretched along their flight and whether they go with the emitter's place decide most of
+    // what is worked out for each, so each pair has a loop of its own, without those choices in it.
+    for (size_t i = 0; i < m_Particles.size(); ++i) {
+        const Particle& particle = m_Particles[i];
+        const float age = particle.age;
+        const float slowing = look.drag > 0 ? std::exp(-look.drag * age) : 1;
+        const float flown = look.drag > 0 ? (1 - slowing) / look.drag : age;
+        Vec3 position = particle.position + particle.velocity * flown + look.gravity * (age * age / 2);
+        Vec3 velocity = particle.velocity * slowing + look.gravity * age;
+        if (look.orbit != 0) {
+            const auto [sine, cosine] = SineAndCosine(look.orbit * age);
+            position = TurnAboutY(position, sine, cosine);
+            velocity = TurnAboutY(velocity, sine, cosine) + Vec3{position.z, 0, -position.x} * look.orbit;
+        }
+        position = kLocal ? TransformPoint(look.toWorld, position) : particle.origin + position;
+
+        const float t = age / particle.life;
+        const float half = particle.size * look.scale * Sample(look.sizes, t) / 2;
+        Vec2 heading;
+        float halfLength = half;
+        if constexpr (kStretched) {
+            velocity = kLocal ? TransformVector(look.toWorld, velocity) : velocity;
+            heading = {glm::dot(velocity, look.right), glm::dot(velocity, look.up)};
+            const float speed = glm::length(heading);
+            heading = speed > 0 ? heading / speed : Vec2{1, 0};
+            halfLength += speed * look.stretch / 2;
+        } else {
+            const auto [sine, cosine] = SineAndCosine(particle.rotation + particle.spin * age);
+            heading = {cosine, sine};
+        }
+
+        const Vec3 along = (look.right * heading.x + look.up * heading.y) * halfLength;
+        const Vec3 across = (look.up * heading.x - look.right * heading.y) * half;
+        write(i, position - along - across, position - along + across, position + along + across,
+              position + along - across, Sample(look.colors, t));
+    }
+}
+
+template <class Write>
+void ParticleSwarm::MakeQuads(const Look& look, bool stretched, bool local, Write&& write) const {
+    if (stretched) {
+        local ? MakeQuads<true, true>(look, write) : MakeQuads<true, false>(look, write);
+    } else {
+        local ? MakeQuads<false, true>(look, write) : MakeQuads<false, false>(look, write);
+    }
+}
+
 bool ParticleSwarm::Draw(const Emitter& emitter, const Color& tint, const Mat4& toWorld, const Viewpoint& view,
                          Paint paint, DrawList& list) const {
     if (m_Particles.empty() || !MayBeSeen(emitter, toWorld, view)) {
@@ -215,15 +273,21 @@ bool ParticleSwarm::Draw(const Emitter& emitter, const Color& tint, const Mat4& 
     const Vec3 xAxis = TransformVector(toWorld, {1, 0, 0});
     const float scale = glm::length(xAxis);
     const bool facesCamera = emitter.facing == Emitter::Facing::Camera;
-    const Vec3 right = facesCamera ? view.right : Normalized(xAxis);
     const Vec3 localUp = emitter.facing == Emitter::Facing::Ground ? Vec3{0, 0, 1} : Vec3{0, 1, 0};
-    const Vec3 up = facesCamera ? view.up : Normalized(TransformVector(toWorld, localUp));
-    const Vec3 gravity = emitter.gravity * (emitter.local ? 1 : scale);
-    const float orbit = emitter.orbit * kDegToRad;
+    const Look look{toWorld,
+                    facesCamera ? view.right : Normalized(xAxis),
+                    facesCamera ? view.up : Normalized(TransformVector(toWorld, localUp)),
+                    emitter.gravity * (emitter.local ? 1 : scale),
+                    scale,
+                    emitter.drag,
+                    emitter.orbit * kDegToRad,
+                    emitter.stretch,
+                    emitter.sizes,
+                    emitter.colors};
 
     const float pixels = view.PixelsPerUnitAt(TransformPoint(toWorld, {})) * scale * emitter.size.high;
     PictureRegion region = emitter.picture->CoarseRegion(std::min(pixels / emitter.picture->Size().x, kFinestScale));
-    const UvRect& uv = region.uv;
+    const UvRect uv = region.uv;
     paint.texture = std::move(region.texture);
     paint.additive = emitter.blend == Blend::Additive ? 1 : 0;
     if (emitter.tinted) {
@@ -232,43 +296,32 @@ bool ParticleSwarm::Draw(const Emitter& emitter, const Color& tint, const Mat4& 
         paint.tint.a *= tint.a;
     }
 
-    list.AddQuads(paint, m_Particles.size(), [&](size_t i, std::span<DrawVertex, 4> corners) {
-        const Particle& particle = m_Particles[i];
-        const float age = particle.age;
-        const float slowing = emitter.drag > 0 ? std::exp(-emitter.drag * age) : 1;
-        const float flown = emitter.drag > 0 ? (1 - slowing) / emitter.drag : age;
-        Vec3 position = particle.position + particle.velocity * flown + gravity * (age * age / 2);
-        Vec3 velocity = particle.velocity * slowing + gravity * age;
-        if (orbit != 0) {
-            const auto [sine, cosine] = SineAndCosine(orbit * age);
-            position = TurnAboutY(position, sine, cosine);
-            velocity = TurnAboutY(velocity, sine, cosine) + Vec3{position.z, 0, -position.x} * orbit;
-        }
-        position = emitter.local ? TransformPoint(toWorld, position) : particle.origin + position;
-
-        const float t = age / particle.life;
-        const float half = particle.size * scale * Sample(emitter.sizes, t) / 2;
-        Vec2 heading;
-        float halfLength = half;
-        if (emitter.stretch > 0) {
-            velocity = emitter.local ? TransformVector(toWorld, velocity) : velocity;
-            heading = {glm::dot(velocity, right), glm::dot(velocity, up)};
-            const float speed = glm::length(heading);
-            heading = speed > 0 ? heading / speed : Vec2{1, 0};
-            halfLength += speed * emitter.stretch / 2;
-        } else {
-            const auto [sine, cosine] = SineAndCosine(particle.rotation + particle.spin * age);
-            heading = {cosine, sine};
-        }
-
-        const Vec3 along = (right * heading.x + up * heading.y) * halfLength;
-        const Vec3 across = (up * heading.x - right * heading.y) * half;
-        const Color color = Sample(emitter.colors, t);
-        corners[0] = {position - along - across, {uv.left, uv.bottom}, color};
-        corners[1] = {position - along + across, {uv.left, uv.top}, color};
-        corners[2] = {position + along + across, {uv.right, uv.top}, color};
-        corners[3] = {position + along - across, {uv.right, uv.bottom}, color};
-    });
+    const bool stretched = emitter.stretch > 0;
+    if (const std::span<DrawList::Vertex> out = list.AddQuadsToWrite(paint, m_Particles.size()); !out.empty()) {
+        // Straight into the list, the colour packed once for the four corners.
+        DrawList::Vertex* corner = out.data();
+        const Color packTint = paint.tint;
+        MakeQuads(look, stretched, emitter.local,
+                  [&](size_t, const Vec3& a, const Vec3& b, const Vec3& c, const Vec3& d, const Color& color) {
+                      const std::array<uint8_t, 4> packed = DrawList::Pack(color, packTint);
+                      corner[0].position = a, corner[0].uv = {uv.left, uv.bottom}, corner[0].color = packed;
+                      corner[1].position = b, corner[1].uv = {uv.left, uv.top}, corner[1].color = packed;
+                      corner[2].position = c, corner[2].uv = {uv.right, uv.top}, corner[2].color = packed;
+                      corner[3].position = d, corner[3].uv = {uv.right, uv.bottom}, corner[3].color = packed;
+                      corner += 4;
+                  });
+        return true;
+    }
+    // A list that clips cuts each quad as it comes.
+    std::vector<DrawVertex> quads(4 * m_Particles.size());
+    MakeQuads(look, stretched, emitter.local,
+              [&](size_t i, const Vec3& a, const Vec3& b, const Vec3& c, const Vec3& d, const Color& color) {
+                  quads[4 * i] = {a, {uv.left, uv.bottom}, color};
+                  quads[4 * i + 1] = {b, {uv.left, uv.top}, color};
+                  quads[4 * i + 2] = {c, {uv.right, uv.top}, color};
+                  quads[4 * i + 3] = {d, {uv.right, uv.bottom}, color};
+              });
+    list.AddQuads(paint, quads);
     return true;
 }
 

@@ -45,6 +45,14 @@ private:
         float distance, speed;
     };
 
+    struct Look;
+    /// Works out each particle's quad, as `write(index, corners, colour)` takes it: corners in the order of
+    /// `DrawList::AddQuad`.
+    template <bool kStretched, bool kLocal, class Write>
+    void MakeQuads(const Look& look, Write&& write) const;
+    template <class Write>
+    void MakeQuads(const Look& look, bool stretched, bool local, Write&& write) const;
+
     /// False only if none of the particles' quads can show.
     bool MayBeSeen(const Emitter& emitter, const Mat4& toWorld, const Viewpoint& view) const;
     void Emit(const Emitter& emitter, double from, double to, const Mat4& toWorld);
