@@ -11,6 +11,8 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Time.h"
+#include "engine/text/GlyphAtlas.h"
 #include "engine/text/WorldText.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Interface.h"
@@ -76,6 +78,7 @@ void Engine::AddSystems() {
     m_Stage->AddSystem(Stage::Phase::Draw, [this] { Show(); });
     m_Stage->AddSystem(Stage::Phase::FrameEnd, [this] {
         if (m_Renderer) m_Renderer->ForgetBakesOfSceneLeftBehind();
+        GlyphAtlas::Shared().LetGoOfUnheld(Time::Real());
     });
     m_Stage->AddSystem(Stage::Phase::FrameEnd, [] { Preferences::Save(); });
     // What the last scene waited for is no longer wanted, mostly; what is still drawn asks again.

@@ -21,14 +21,31 @@ GlyphAtlas::GlyphAtlas(int side) : m_Letters{side, Texture::Format::Alpha}, m_Em
 const AtlasGlyph& GlyphAtlas::Get(Font& font, uint32_t glyph, int size, int outline) {
     Page& page = font.IsColored() ? m_Emoji : m_Letters;
     // A page keeps its pixels only on the graphics card, and they went with the context that held them.
-    if (page.texture && page.texture->IsLost()) {
-        page.texture = nullptr;
-        page.glyphs.clear();
-    }
+    if (page.texture && page.texture->IsLost()) page.Clear();
     const Key key{&font, glyph, static_cast<uint16_t>(size), static_cast<uint16_t>(outline)};
-    if (const auto found = page.glyphs.find(key); found != page.glyphs.end()) return found->second;
-    AtlasGlyph added = page.Add(font.Rasterize(glyph, static_cast<float>(size), static_cast<float>(outline)));
-    return page.glyphs[key] = std::move(added);
+    auto found = page.glyphs.find(key);
+    if (found == page.glyphs.end()) {
+        const Placed added =
+            page.Add(font.Rasterize(glyph, static_cast<float>(size), static_cast<float>(outline)), m_Now);
+        found = page.glyphs.emplace(key, added).first;
+    }
+    const Placed& placed = found->second;
+    m_Found = {placed.inked ? page.texture : nullptr, placed.uv, placed.bounds};
+    return m_Found;
+}
+
+void GlyphAtlas::LetGoOfUnheld(double seconds) {
+    m_Now = seconds;
+    m_Found = {};
+    for (Page* page : {&m_Letters, &m_Emoji}) {
+        if (!page->texture) continue;
+        // The clock starts again with each stage.
+        if (!page->texture.Holder().IsOnlyOwner() || seconds < page->lastHeld) {
+            page->lastHeld = seconds;
+        } else if (seconds - page->lastHeld >= kSecondsKeptUnheld) {
+            page->Clear();
+        }
+    }
 }
 
 size_t GlyphAtlas::KeyHash::operator()(const Key& key) const {
@@ -46,7 +63,13 @@ GlyphAtlas::Shelf* GlyphAtlas::Page::ShelfFor(int width, int height) {
     return &shelves.emplace_back(Shelf{top, shelfHeight});
 }
 
-AtlasGlyph GlyphAtlas::Page::Add(const GlyphImage& image) {
+void GlyphAtlas::Page::Clear() {
+    texture = nullptr;
+    shelves.clear();
+    glyphs.clear();
+}
+
+GlyphAtlas::Placed GlyphAtlas::Page::Add(const GlyphImage& image, double now) {
     if (image.pixels.empty()) return {};
     const int width = image.width + 2 * kMargin;
     const int height = image.height + 2 * kMargin;
@@ -54,6 +77,7 @@ AtlasGlyph GlyphAtlas::Page::Add(const GlyphImage& image) {
     if (!shelf) {
         texture = New<Texture>(side, side, format);
         texture->DropPixelsOnUpload();
+        lastHeld = now;
         shelves.clear();
         glyphs.clear();
         shelf = ShelfFor(width, height);
@@ -64,7 +88,7 @@ AtlasGlyph GlyphAtlas::Page::Add(const GlyphImage& image) {
     texture->Write(left + kMargin, shelf->top + kMargin, image.width, image.height, image.pixels.data());
     const auto uv = [&](int pixels) { return static_cast<float>(pixels) / static_cast<float>(side); };
     const Vec2 size{static_cast<float>(width), static_cast<float>(height)};
-    return {texture,
+    return {true,
             {uv(left), uv(shelf->top + height), uv(left + width), uv(shelf->top)},
             {image.left - kMargin, image.top + kMargin - size.y, size.x, size.y}};
 }

@@ -201,6 +201,31 @@ TEST(GlyphAtlas, ADrawnPageKeepsItsPixelsOnTheCardAndANewContextBeginsAnother) {
     EXPECT_TRUE(before->IsLost());
 }
 
+// A page that no text has held for a while goes, with what the driver keeps of it; a page still held stays.
+TEST(GlyphAtlas, LetsGoOfAPageThatNoTextHasHeldForAWhile) {
+    GlyphAtlas atlas(64);
+    Font& font = Font::Of(Typeface::Body);
+    atlas.LetGoOfUnheld(100);
+    Ptr<Texture> held = atlas.Get(font, *font.GlyphOf(U'A'), 30).texture;
+    ASSERT_TRUE(held);
+    const int textures = Texture::InstanceCount();
+    atlas.LetGoOfUnheld(100 + 3 * GlyphAtlas::kSecondsKeptUnheld);
+    EXPECT_EQ(atlas.Get(font, *font.GlyphOf(U'A'), 30).texture, held) << "held, so kept";
+
+    held = nullptr;
+    atlas.LetGoOfUnheld(105 + 3 * GlyphAtlas::kSecondsKeptUnheld);
+    EXPECT_EQ(Texture::InstanceCount(), textures) << "not yet";
+    atlas.LetGoOfUnheld(100 + 4 * GlyphAtlas::kSecondsKeptUnheld);
+    EXPECT_EQ(Texture::InstanceCount(), textures - 1);
+
+    // Glyphs asked for later go to a new page, drawn anew.
+    const AtlasGlyph again = atlas.Get(font, *font.GlyphOf(U'A'), 30);
+    ASSERT_TRUE(again.texture);
+    EXPECT_TRUE(List<uint8_t>::From(again.texture->Pixels()).Contains(255));
+    EXPECT_EQ(Texture::InstanceCount(), textures);
+    EXPECT_FALSE(atlas.Get(font, *font.GlyphOf(U' '), 30).texture) << "a space has no ink";
+}
+
 TEST(TextMesh, OutlinesLieBehindLettersAndEmojiKeepTheirColours) {
     TextMesh mesh;
     mesh.Build(Arranged("a b😀"), {.color = {1, 0, 0, 0.5f}, .outline = 2});
