@@ -65,24 +65,43 @@ bool MayBeInSight(const Mat4& toClip, std::span<const Vec3> points) {
     return beyondAll == 0;
 }
 
-bool MayBeInSight(const Mat4& toClip, const Bounds& box, float margin) {
-    // Each side of the view is a plane, the clip matrix's last row with one of the others added or taken away; the box
-    // lies wholly beyond it when even its corner furthest along the plane's normal does.
-    const Vec3 center = box.Center();
-    const Vec3 extents = box.Extents() + margin;
-    const Mat4& m = toClip;
-    const auto beyond = [&](float x, float y, float z, float w) {
-        return x * center.x + y * center.y + z * center.z + w +
-                   (std::abs(x) * extents.x + std::abs(y) * extents.y + std::abs(z) * extents.z) <
-               0;
-    };
+namespace {
+
+/// Whether `beyond(x, y, z, w)` holds for any side of the view: a plane, the clip matrix's last row with one of the
+/// others added or taken away, whose normal is (x, y, z).
+template <class Beyond>
+bool BeyondASide(const Mat4& m, Beyond&& beyond) {
     for (int axis = 0; axis < 3; ++axis) {
         if (beyond(m[0][3] + m[0][axis], m[1][3] + m[1][axis], m[2][3] + m[2][axis], m[3][3] + m[3][axis]) ||
             beyond(m[0][3] - m[0][axis], m[1][3] - m[1][axis], m[2][3] - m[2][axis], m[3][3] - m[3][axis])) {
-            return false;
+            return true;
         }
     }
-    return true;
+    return false;
+}
+
+} // namespace
+
+bool MayBeInSight(const Mat4& toClip, const Bounds& box, float margin) {
+    // The box lies wholly beyond a side when even its corner furthest along the side's normal does.
+    const Vec3 center = box.Center();
+    const Vec3 extents = box.Extents() + margin;
+    return !BeyondASide(toClip, [&](float x, float y, float z, float w) {
+        return x * center.x + y * center.y + z * center.z + w +
+                   (std::abs(x) * extents.x + std::abs(y) * extents.y + std::abs(z) * extents.z) <
+               0;
+    });
+}
+
+bool LiesInSight(const Mat4& toClip, const Bounds& box, float margin) {
+    // Wholly within when even the corner least far along each side's normal lies within.
+    const Vec3 center = box.Center();
+    const Vec3 extents = box.Extents() + margin;
+    return !BeyondASide(toClip, [&](float x, float y, float z, float w) {
+        return x * center.x + y * center.y + z * center.z + w -
+                   (std::abs(x) * extents.x + std::abs(y) * extents.y + std::abs(z) * extents.z) <
+               0;
+    });
 }
 
 } // namespace zen

@@ -41,6 +41,8 @@ struct Viewpoint {
 bool MayBeInSight(const Mat4& toClip, std::span<const Vec3> points);
 /// The same for the corners of the box, widened by `margin` on every side.
 bool MayBeInSight(const Mat4& toClip, const Bounds& box, float margin);
+/// True only if the box, widened by `margin` on every side, lies wholly within the view: so does all that it holds.
+bool LiesInSight(const Mat4& toClip, const Bounds& box, float margin);
 
 /// What a `Drawable` draws with. Things appear in the order of the calls.
 class Painter {

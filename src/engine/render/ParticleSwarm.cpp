@@ -30,13 +30,23 @@ Vec3 TurnAboutY(const Vec3& v, float sine, float cosine) {
 /// Where a particle starts and which way it leaves.
 std::pair<Vec3, Vec3> Launch(const Emitter& emitter, Dice& dice) {
     const float angle = dice.Angle();
-    const Vec3 flat{std::cos(angle), 0, std::sin(angle)};
+    // Drawn for every shape, so that each draws the same numbers after it, but turned into a direction only for those
+    // that lie flat.
+    const auto flat = [angle] { return Vec3{std::cos(angle), 0, std::sin(angle)}; };
     switch (emitter.shape) {
-    case Emitter::Shape::Cone:
-        return {Vec3{flat.x, flat.z, 0} * (emitter.radius * std::sqrt(dice.Next())),
+    case Emitter::Shape::Cone: {
+        const Vec3 across = flat();
+        return {Vec3{across.x, across.z, 0} * (emitter.radius * std::sqrt(dice.Next())),
                 dice.Direction(std::cos(emitter.angle * kDegToRad))};
-    case Emitter::Shape::Disc: return {flat * (emitter.radius * std::sqrt(dice.Next())), flat};
-    case Emitter::Shape::Ring: return {flat * emitter.radius, flat};
+    }
+    case Emitter::Shape::Disc: {
+        const Vec3 outward = flat();
+        return {outward * (emitter.radius * std::sqrt(dice.Next())), outward};
+    }
+    case Emitter::Shape::Ring: {
+        const Vec3 outward = flat();
+        return {outward * emitter.radius, outward};
+    }
     case Emitter::Shape::Box:
         return {Vec3{dice.Between(-1, 1), dice.Between(-1, 1), dice.Between(-1, 1)} * emitter.radius, dice.Direction()};
     case Emitter::Shape::Sphere: break;
@@ -145,10 +155,15 @@ bool ParticleSwarm::MayBeSeen(const Emitter& emitter, const Mat4& toWorld, const
     };
     // Every term grows with each of what a particle holds, and no particle is older than it lives: the most of each
     // bounds them all, so a swarm out of sight even so is out of sight whatever each particle holds.
+    // A swarm wholly in sight even so is in sight, and its particles need not be looked at either.
     if (m_Most.origins) {
         const Bounds wide = emitter.local ? Bounds::Around(TransformPoint(toWorld, {})) : *m_Most.origins;
-        if (!MayBeInSight(view.worldToClip, wide, reachOf(m_Most.distance, m_Most.speed, m_Most.life, m_Most.size))) {
+        const float reach = reachOf(m_Most.distance, m_Most.speed, m_Most.life, m_Most.size);
+        if (!MayBeInSight(view.worldToClip, wide, reach)) {
             return false;
+        }
+        if (LiesInSight(view.worldToClip, wide, reach)) {
+            return true;
         }
     }
 

@@ -441,6 +441,35 @@ TEST_F(World, AMovingSwarmThatRestsLeavesItsParticlesAlongItsPath) {
     EXPECT_EQ(away->Count(), seen->Count());
 }
 
+// A box may be in sight unless it lies wholly beyond one side of the view, and lies in sight only if it lies wholly
+// within every side, its margin counted both ways.
+TEST_F(World, ABoxLiesInSightOnlyWhollyWithinTheView) {
+    const Ref<Camera> camera = Make<Camera>({0, 0, -20});
+    camera->SetOrthographic(true);
+    camera->SetOrthographicSize(10);
+    const Mat4 toClip = camera->View().worldToClip;
+    struct Case {
+        float y, size, margin;
+        bool mayBe, lies;
+    };
+    const Case cases[] = {
+        {0, 2, 0, true, true},      // in the middle
+        {0, 2, 12, true, false},    // widened past the edges
+        {9.5f, 2, 0, true, false},  // across the top edge
+        {8.5f, 2, 0, true, true},   // just inside it
+        {8.5f, 2, 1, true, false},  // pushed across it by the margin
+        {12, 2, 0, false, false},   // beyond it
+        {12, 2, 2.5f, true, false}, // brought back across it by the margin
+        {0, 40, 0, true, false},    // larger than the view
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(testing::Message() << test.y << " " << test.size << " " << test.margin);
+        const Bounds box = Bounds::Around({0, test.y, 0}, Vec3(test.size));
+        EXPECT_EQ(MayBeInSight(toClip, box, test.margin), test.mayBe);
+        EXPECT_EQ(LiesInSight(toClip, box, test.margin), test.lies);
+    }
+}
+
 // A thing counts as seen once it comes a little way into a widened view, and as unseen only once it is well beyond
 // that, so one at the edge does not flip; a line is seen where some of it crosses the view, whatever its ends.
 TEST_F(World, ALookoutSeesWhatComesNearTheViewAndLetsGoOnlyOfWhatIsWellBeyond) {
