@@ -60,16 +60,17 @@ std::optional<Rect> OnScreen(const std::array<Vec3, 4>& corners, const Camera::P
 /// nothing as soon as the corners so far show that it cannot. Most labels lie beyond the view, and so cost a corner or
 /// two rather than four. A box left of or below the view never lies within it; one beyond its right or top only if it
 /// is no wider or higher than nothing, which two corners apart on that axis rule out.
-std::optional<Rect> OnScreenWithin(const std::array<Vec3, 4>& corners, const Camera::Projector& camera,
-                                   const Rect& view) {
+/// `corner(i)` gives the world's corners in the order of `OnScreen`'s, each only when it is wanted.
+template <class Corner>
+std::optional<Rect> OnScreenWithin(Corner&& corner, const Camera::Projector& camera, const Rect& view) {
     // Its far side is worked out from its size, which may round: a box must reach this far past the view's.
     constexpr float kSlack = 1;
     const Vec2 lowest = view.Min();
     const Vec2 highest = view.Max() + kSlack;
     Vec2 low{std::numeric_limits<float>::max()};
     Vec2 high{std::numeric_limits<float>::lowest()};
-    for (const Vec3& corner : corners) {
-        const Vec3 point = camera.ToScreen(corner);
+    for (size_t i = 0; i < 4; ++i) {
+        const Vec3 point = camera.ToScreen(corner(i));
         if (point.z <= 0 && !camera.orthographic) return std::nullopt;
         low = glm::min(low, Vec2(point));
         high = glm::max(high, Vec2(point));
@@ -247,18 +248,19 @@ void WorldLabel::Arrange() {
         if (i + kAhead < labels.size()) __builtin_prefetch(labels[i + kAhead]->GetNode().Get());
         const Ptr<WorldLabel>& label = labels[i];
         const Node& node = *label->GetNode();
-        // A label that crowds gives way unless it lies wholly in view, which often one corner tells.
-        const auto project = [&](const std::array<Vec3, 4>& corners) {
-            return label->m_Crowds ? OnScreenWithin(corners, projection(), projection().pixels)
-                                   : OnScreen(corners, projection());
-        };
         std::optional<Rect> rect;
         const std::vector<Rect>* cover = nullptr;
         if (label->m_Text) {
             if (!mainCamera) mainCamera = Camera::Main();
             camera = *mainCamera;
             lastCanvas = nullptr;
-            if (camera && label->m_Text->Enabled()) rect = project(label->m_Text->WorldCorners());
+            if (camera && label->m_Text->Enabled()) {
+                const std::array<Vec3, 4> corners = label->m_Text->WorldCorners();
+                // A label that crowds gives way unless it lies wholly in view, which often one corner tells.
+                rect = label->m_Crowds
+                           ? OnScreenWithin([&](size_t i) { return corners[i]; }, projection(), projection().pixels)
+                           : OnScreen(corners, projection());
+            }
         } else {
             const Canvas* canvas = label->ShownIn();
             if (canvas && canvas != lastCanvas) {
@@ -266,7 +268,21 @@ void WorldLabel::Arrange() {
                 camera = canvas->ViewCamera();
             }
             const bool drawn = canvas && (!label->m_Widget || label->m_Widget->Enabled());
-            if (drawn && camera) rect = project(node.WorldCorners());
+            if (drawn && camera && label->m_Crowds) {
+                // Its corners as `Node::WorldCorners` works them out, each only once it is wanted.
+                const Mat4& toWorld = node.WorldMatrix();
+                const Rect local = node.LocalRect();
+                const Vec2 min = local.Min();
+                const Vec2 max = local.Max();
+                const auto corner = [&](size_t i) {
+                    return TransformPoint(toWorld, i == 0   ? Vec3(min, 0)
+                                                   : i == 1 ? Vec3(min.x, max.y, 0)
+                                                   : i == 2 ? Vec3(max, 0)
+                                                            : Vec3(max.x, min.y, 0));
+                };
+                rect = OnScreenWithin(corner, projection(), projection().pixels);
+            }
+            if (drawn && camera && !label->m_Crowds) rect = OnScreen(node.WorldCorners(), projection());
             if (drawn && !camera) rect = OnScreen(node.WorldCorners(), *canvas);
             cover = &coverFor(canvas);
         }
