@@ -603,6 +603,17 @@ TEST_F(World, ABandIsBuiltAgainOnlyWhenItChanged) {
              camera->GetNode()->SetEuler({5, 10, 0});
          },
          false},
+        {"its points set again as they were",
+         [](Line& line) {
+             const List<Vec3> same = line.Points();
+             line.SetPoints(same);
+         },
+         false},
+        {"a point set anew after that",
+         [](Line& line) {
+             line.SetPoint(2, {3, 1, 0});
+         },
+         true},
     };
     std::vector<DrawList::Vertex> last = first;
     std::vector<std::function<void(Line&)>> changes;
