@@ -34,6 +34,36 @@ void Put(DrawList::Vertex& vertex, const Vec3& position, const Vec2& uv, const s
     vertex.position = position, vertex.uv = uv, vertex.color = color, vertex.facing = facing;
 }
 
+/// The six sides of the view, each a row of the clip matrix added to or taken from its last, as `MayBeInSight` works
+/// them out, for many boxes to be tested against one view.
+class Sides {
+public:
+    explicit Sides(const Mat4& m) {
+        for (int axis = 0; axis < 3; ++axis) {
+            m_Sides[2 * axis] = {m[0][3] + m[0][axis], m[1][3] + m[1][axis], m[2][3] + m[2][axis],
+                                 m[3][3] + m[3][axis]};
+            m_Sides[2 * axis + 1] = {m[0][3] - m[0][axis], m[1][3] - m[1][axis], m[2][3] - m[2][axis],
+                                     m[3][3] - m[3][axis]};
+        }
+    }
+
+    /// What `MayBeInSight` answers for the box of this middle and half size, grown already by its margin.
+    bool MayHold(const Vec3& center, const Vec3& extents) const {
+        for (const Vec4& side : m_Sides) {
+            const auto [x, y, z, w] = std::array{side.x, side.y, side.z, side.w};
+            if (x * center.x + y * center.y + z * center.z + w +
+                    (std::abs(x) * extents.x + std::abs(y) * extents.y + std::abs(z) * extents.z) <
+                0) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+private:
+    std::array<Vec4, 6> m_Sides;
+};
+
 /// True only if all of the box lies within the view, with room to spare, so that any box within it is in sight.
 bool WhollyInSight(const Mat4& toClip, const Bounds& box) {
     // As `MayBeInSight` tells a box beyond a side, by the corner least far along each side's normal, here of the box
@@ -72,11 +102,14 @@ uint64_t Ribbon::RowsBuilt() { return g_RowsBuilt; }
 bool Ribbon::MayBeSeen(const Viewpoint& view, const Bounds& box) const {
     // A pixel is widest at the farthest point, and the band at its widest is never more than its widest width or two
     // pixels, with a pixel of fading on either side, and twice that at the sharpest corner.
-    const float farthest = glm::dot(box.Center() - view.position, view.forward) + glm::length(box.Extents());
+    return MayBeInSight(view.worldToClip, box, Widest(view, box.Center(), box.Extents(), float(Screen::Height())));
+}
+
+float Ribbon::Widest(const Viewpoint& view, const Vec3& center, const Vec3& extents, float screenHeight) const {
+    const float farthest = glm::dot(center - view.position, view.forward) + glm::length(extents);
     const float pixel = view.orthographic ? 1 / view.pixelsPerUnit : std::max(farthest, view.near) / view.pixelsPerUnit;
-    const float unit = m_WidthInPixels ? pixel * Screen::Height() / kDesignHeight : 1;
-    const float widest = std::max(std::max(m_StartWidth, m_EndWidth) * unit, 2 * pixel) + pixel;
-    return MayBeInSight(view.worldToClip, box, widest);
+    const float unit = m_WidthInPixels ? pixel * screenHeight / kDesignHeight : 1;
+    return std::max(std::max(m_StartWidth, m_EndWidth) * unit, 2 * pixel) + pixel;
 }
 
 void Ribbon::DrawAlong(Painter& painter, std::span<const Point> points, bool closed, bool unchanged) {
@@ -243,8 +276,13 @@ void Ribbon::FindRuns(const Viewpoint& view, size_t pointCount) {
     }
     const size_t last = pointCount - 1;
     m_Runs.clear();
+    // Each run's box as `MayBeSeen` tells it, the sides of the view worked out once for them all.
+    const Sides sides(view.worldToClip);
+    const auto screenHeight = float(Screen::Height());
     for (size_t run = 0; run < m_RunBoxes.size(); ++run) {
-        if (!MayBeSeen(view, m_RunBoxes[run])) {
+        const Vec3 center = m_RunBoxes[run].Center();
+        const Vec3 extents = m_RunBoxes[run].Extents();
+        if (!sides.MayHold(center, extents + Widest(view, center, extents, screenHeight))) {
             continue;
         }
         // The rows at both ends of the run's segments; a run that follows one in sight goes on from its last row.

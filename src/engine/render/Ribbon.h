@@ -80,6 +80,8 @@ private:
 
     /// False only if no part of the band about the points in the box can show.
     bool MayBeSeen(const Viewpoint& view, const Bounds& box) const;
+    /// How far the band may reach out of a box of this middle and half size, seen from the view.
+    float Widest(const Viewpoint& view, const Vec3& center, const Vec3& extents, float screenHeight) const;
     /// Works out what follows from the points and the look alone.
     void Reshape(std::span<const Point> points, const Look& look);
     /// The runs of segments that may be in sight; neighbours go together.
