@@ -72,11 +72,10 @@ RgbaPixels PictureRasteriser::Load(std::string_view data) {
 std::shared_ptr<PictureRasteriser::Job> PictureRasteriser::Ask(std::string svg, std::function<void(RgbaPixels&)> then) {
     const std::lock_guard lock(m_Mutex);
     ++m_Counts.asked;
-    std::erase_if(m_Queue, [&](const std::shared_ptr<Job>& job) {
-        const bool dropped = job->m_Dropped.load(std::memory_order_relaxed);
-        m_Counts.dropped += dropped ? 1 : 0;
-        return dropped;
-    });
+    const size_t dropped = std::erase_if(
+        m_Queue, [&](const std::shared_ptr<Job>& job) { return job->m_Dropped.load(std::memory_order_relaxed); });
+    m_Counts.dropped += dropped;
+    m_Ended.fetch_add(dropped, std::memory_order_release);
     if (m_Queue.size() >= kMostQueued) {
         return nullptr;
     }
@@ -144,6 +143,7 @@ void PictureRasteriser::Work() {
         m_Queue.pop_front();
         if (job->m_Dropped.load(std::memory_order_relaxed)) {
             ++m_Counts.dropped;
+            m_Ended.fetch_add(1, std::memory_order_release);
             m_Changed.notify_all();
             continue;
         }

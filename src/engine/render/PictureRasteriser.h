@@ -75,7 +75,8 @@ public:
         AtOnce& operator=(const AtOnce&) = delete;
     };
     bool IsAtOnce() const { return m_AtOnce.load(std::memory_order_relaxed) > 0; }
-    /// Jobs that ended so far, done or cancelled: what drew a stand-in draws again when this changes.
+    /// Jobs that ended so far, done, cancelled or passed over: what drew a stand-in draws again when this changes, as
+    /// what it waits for may be made then, or asked for again where a job of its was turned away.
     uint64_t Ended() const { return m_Ended.load(std::memory_order_acquire); }
     /// Cancels what waits, lets the job in hand finish and ends the thread; the next `Ask` starts it again.
     void Stop();

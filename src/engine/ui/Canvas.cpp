@@ -227,6 +227,7 @@ bool Canvas::Build(const Viewpoint& view) {
     m_BuiltRetirements = PictureAtlas::Shared().Retirements();
     m_BuiltJobsEnded = PictureRasteriser::Shared().Ended();
     const uint64_t standIns = Picture::StandIns();
+    bool keptStandIns = false;
     m_SheetsInUse = 0;
     m_HidesAllBehind = false;
     m_Materials.clear();
@@ -246,7 +247,8 @@ bool Canvas::Build(const Viewpoint& view) {
         } else if (keeps && state.node->ParentNode() == own) {
             keeping.reset();
             std::unique_ptr<Branch>* last = LastBranchOf(*state.node, nextLast);
-            if (last && !(*last)->drewStandIns && StillHolds(**last, state) && Replay(**last, view)) {
+            if (last && StandsInAsBefore(**last) && StillHolds(**last, state) && Replay(**last, view)) {
+                keptStandIns |= (*last)->drewStandIns;
                 m_Branches.push_back(std::move(*last));
                 return false;
             }
@@ -256,6 +258,7 @@ bool Canvas::Build(const Viewpoint& view) {
             branch.widgets.clear();
             branch.drawn.Clear();
             branch.drewStandIns = false;
+            branch.jobsEnded = m_BuiltJobsEnded;
             branch.start = state;
             branch.rect = state.node->LocalRect();
             branch.children.clear();
@@ -280,8 +283,13 @@ bool Canvas::Build(const Viewpoint& view) {
     // Lists left over from a larger build would hold on to their textures, and so would branches no longer drawn.
     for (size_t i = m_SheetsInUse; i < m_Sheets.size(); ++i) m_Sheets[i].list.Clear();
     m_LastBranches.clear();
-    m_DrewStandIns = Picture::StandIns() != standIns;
+    m_DrewStandIns = keptStandIns || Picture::StandIns() != standIns;
     return true;
+}
+
+bool Canvas::StandsInAsBefore(const Branch& branch) const {
+    const PictureRasteriser& rasteriser = PictureRasteriser::Shared();
+    return !branch.drewStandIns || (branch.jobsEnded == rasteriser.Ended() && !rasteriser.IsAtOnce());
 }
 
 void Canvas::KeepWidget(Branch& branch, const CanvasState& state) {

@@ -126,7 +126,10 @@ private:
         uint32_t revision = 0;
         std::vector<KeptWidget> widgets;
         WidgetPainter::Recording drawn;
-        bool drewStandIns = false; ///< Such a branch is drawn again rather than copied.
+        /// Whether it drew a picture from a rendition that stood in for another, and how many of the rasteriser's
+        /// jobs had ended then. Until another ends, drawing it again would draw the same: it is copied as any other.
+        bool drewStandIns = false;
+        uint64_t jobsEnded = 0;
         /// What its node was drawn with, and its rectangle, which its children's places follow.
         CanvasState start;
         Rect rect;
@@ -158,6 +161,8 @@ private:
     void KeepWidget(Branch& branch, const CanvasState& state);
     /// The branch that the last build kept for a child, if any; `next` is where to look first.
     std::unique_ptr<Branch>* LastBranchOf(const Node& child, size_t& next);
+    /// Whether what a kept branch drew from pictures that stood in is what drawing it again would draw.
+    bool StandsInAsBefore(const Branch& branch) const;
     /// Whether nothing in a kept branch has changed but, at most, where its node lies; if so, how far it moved.
     bool StillHolds(Branch& branch, const CanvasState& state) const;
     /// Copies a kept branch into the lists, if it still holds. False, with nothing added, if it must be drawn anew.

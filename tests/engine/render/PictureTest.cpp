@@ -106,6 +106,7 @@ TEST_F(PictureInTime, APictureWithoutRenditionsStandsInWithASmallOneWhenThatIsMu
 TEST_F(PictureInTime, TheQueueHoldsAFewJobsAndPassesOverThoseOfPicturesThatWent) {
     m_Rasteriser.Pause();
     const PictureRasteriser::Counts before = m_Rasteriser.GetCounts();
+    const uint64_t ended = m_Rasteriser.Ended();
     std::vector<Ptr<Picture>> pictures;
     for (int i = 0; i < 6; ++i) {
         pictures.push_back(Picture::Decode("fade", kFade));
@@ -120,6 +121,8 @@ TEST_F(PictureInTime, TheQueueHoldsAFewJobsAndPassesOverThoseOfPicturesThatWent)
     EXPECT_EQ(after.asked, before.asked + 6);
     EXPECT_EQ(after.done, before.done + 2);
     EXPECT_EQ(after.dropped, before.dropped + 2);
+    // Those passed over end too: what waited for room in the queue may ask again.
+    EXPECT_EQ(m_Rasteriser.Ended(), ended + 4);
     EXPECT_NEAR(WidthOf(pictures[0]->RegionOrStandIn(2)), 80, 0.01f);
     // The two turned away ask again when next drawn.
     EXPECT_NEAR(WidthOf(pictures[5]->RegionOrStandIn(2)), 40, 0.01f);

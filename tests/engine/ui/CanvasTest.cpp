@@ -188,6 +188,45 @@ TEST_F(CanvasTest, AnImageThatStoodInForItsPictureIsDrawnAgainOnceItsRenditionIs
     EXPECT_FALSE(canvas->Build());
 }
 
+// While the rasteriser is busy, drawing a child that stood in again would draw the same: it is placed again as it was,
+// however the camera moves, until a job ends.
+TEST_F(CanvasTest, AChildOfAWorldCanvasThatStoodInIsPlacedAgainUntilTheRasteriserEndsAJob) {
+    const Ref<Camera> camera = AddCamera(R"(pos="0 0 -100")");
+    Show(R"(<Node name="Fleet" size="20 20"><Image/><Node name="Plate" size="20 20"/></Node>)", R"(space="world")");
+    At<Image>("Fleet")->SetPicture(
+        Picture::Decode("disc", "<svg width='20' height='20'><circle cx='10' cy='10' r='8'/></svg>"));
+    const Ref<CountedSquare> plate = At("Fleet/Plate")->AddComponent<CountedSquare>();
+    m_Engine.Step();
+    const Ref<Canvas> canvas = At<Canvas>("");
+    const auto build = [&] { return canvas->Build(camera->View()); };
+    ASSERT_TRUE(build());
+    PictureRasteriser& rasteriser = PictureRasteriser::Shared();
+    rasteriser.Pause();
+    const uint64_t standIns = Picture::StandIns();
+    camera->GetNode()->SetPosition({0, 0, -50});
+    EXPECT_TRUE(build());
+    EXPECT_EQ(Picture::StandIns(), standIns + 1);
+    EXPECT_EQ(plate->draws, 2);
+    // Moved sideways, the camera sees it at the same scale.
+    for (const float x : {2.f, 4.f}) {
+        camera->GetNode()->SetPosition({x, 0, -50});
+        EXPECT_TRUE(build());
+        EXPECT_EQ(plate->draws, 2) << x;
+    }
+    EXPECT_EQ(Picture::StandIns(), standIns + 1);
+    EXPECT_GT(canvas->VertexCount(), 0u);
+
+    // Once the sharp one is made, the child draws it and is kept as any other.
+    rasteriser.Drain();
+    camera->GetNode()->SetPosition({6, 0, -50});
+    EXPECT_TRUE(build());
+    EXPECT_EQ(plate->draws, 3);
+    camera->GetNode()->SetPosition({8, 0, -50});
+    EXPECT_TRUE(build());
+    EXPECT_EQ(plate->draws, 3);
+    EXPECT_EQ(Picture::StandIns(), standIns + 1);
+}
+
 TEST_F(CanvasTest, AWorldCanvasPlacesWhatAChildDrewAgainUntilItChangesOrItsScaleLeavesWhatItHoldsFor) {
     const Ref<Camera> camera = AddCamera(R"(pos="0 0 -100")");
     Show(R"(<Node name="Near" size="20 20"/>
