@@ -4,6 +4,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/model/Plating.h"
 #include "engine/model/Shapes.h"
+#include "engine/model/Simplify.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -259,7 +260,11 @@ Ptr<Mesh> ComposeModel(std::string_view text, const ModelSource& others, ModelDe
                          model::SeamWidth(composer.FinestPlate()));
     }
     if (detail == ModelDetail::Full) {
-        mesh->AddFarMeshes();
+        // The far meshes merge the corners of the coarsest composed mesh, as the simplified ones keep the rim
+        // and the paints apart that a coarse grid merges anyway.
+        Ptr<Mesh> composed = mesh->Coarser() ? mesh->Coarser() : mesh;
+        model::AddSimplerMeshes(*mesh);
+        mesh->AddFarMeshes(composed.Get());
     }
     return mesh;
 }

@@ -65,13 +65,15 @@ Mesh& Mesh::ForPixels(float pixelsPerUnit, float scale) {
     return *mesh;
 }
 
-void Mesh::AddFarMeshes() {
+void Mesh::AddFarMeshes(const Mesh* source) {
     // Cells across the mesh's longest side, finest first; a level is kept only if it leaves out a third of the
-    // triangles of the one before it.
+    // triangles of the one it is made from, and has fewer than the one before it.
     constexpr float kCellsAcross[] = {48, 16};
     constexpr size_t kSaving = 3;
     Mesh* last = this;
+    float lost = 0;
     while (last->m_Coarser) {
+        lost = std::max(lost, last->m_FinestDetail);
         last = last->m_Coarser.Get();
     }
     const Vec3 size = last->LocalBounds().Size();
@@ -81,12 +83,18 @@ void Mesh::AddFarMeshes() {
     }
     for (const float cells : kCellsAcross) {
         const float cell = longest / cells;
-        Ptr<Mesh> far = Clustered(*last, cell);
-        if (far->Indices().empty() || far->Indices().size() * kSaving > last->Indices().size() * (kSaving - 1)) {
+        if (cell <= lost) {
+            continue;
+        }
+        const Mesh& from = source ? *source : *last;
+        Ptr<Mesh> far = Clustered(from, cell);
+        if (far->Indices().empty() || far->Indices().size() * kSaving > from.Indices().size() * (kSaving - 1) ||
+            far->Indices().size() >= last->Indices().size()) {
             continue;
         }
         last->SetCoarser(far, cell);
         last = far.Get();
+        source = nullptr;
     }
 }
 

@@ -49,7 +49,8 @@ public:
     Mesh& ForPixels(float pixelsPerUnit, float scale = 1);
     /// Gives the coarsest of this mesh's coarser ones a coarser one still, and so on, for copies so far away that the
     /// whole mesh is a few dozen pixels wide or less. Each is made only where it saves a good share of the triangles.
-    void AddFarMeshes();
+    /// The first is made from `source` if given (a finer mesh along the chain), else from the coarsest.
+    void AddFarMeshes(const Mesh* source = nullptr);
 
     /// For the renderer: binds the mesh's buffers. True if they had to be uploaded first.
     bool Bind();

@@ -78,9 +78,17 @@ TEST(ModelComposerTest, APlatedModelHasACoarserMeshWithoutSeamsInTheSameColours)
 
     EXPECT_FALSE(ComposeModel("box 2,2,2")->Coarser());
     EXPECT_EQ(&full->ForPixels(1000), full.Get());
+    // Where the seams are narrower than half a pixel, the seamless mesh or one simplified from it is drawn.
     const float seamsUnseen = 0.49f / full->FinestDetail();
-    EXPECT_EQ(&full->ForPixels(seamsUnseen), &coarse);
-    EXPECT_EQ(&full->ForPixels(1000, seamsUnseen / 1000), &coarse);
+    const auto fromCoarse = [&](const Mesh* chosen) {
+        for (const Mesh* mesh = &coarse; mesh; mesh = mesh->Coarser().Get()) {
+            if (mesh == chosen && (mesh == &coarse || coarse.FinestDetail() <= full->FinestDetail())) return true;
+        }
+        return false;
+    };
+    EXPECT_TRUE(fromCoarse(&full->ForPixels(seamsUnseen)));
+    EXPECT_EQ(&full->ForPixels(seamsUnseen), &full->ForPixels(1000, seamsUnseen / 1000));
+    EXPECT_EQ(&full->ForPixels(0.51f / full->FinestDetail()), full.Get());
 }
 
 // Far copies take coarser meshes, each with a good share fewer triangles and its corners where the finer one's were,
