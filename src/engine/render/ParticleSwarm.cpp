@@ -1,6 +1,7 @@
 #include "engine/render/ParticleSwarm.h"
 
 #include <algorithm>
+#include <span>
 
 namespace zen {
 namespace {
@@ -10,7 +11,7 @@ constexpr size_t kMostParticles = 10000;
 constexpr float kFinestScale = 2;
 
 template <class T>
-T Sample(const std::vector<T>& keys, float t) {
+T Sample(std::span<const T> keys, float t) {
     const float place = t * float(keys.size() - 1);
     const size_t index = size_t(place);
     return index + 1 < keys.size() ? Lerp(keys[index], keys[index + 1], place - float(index)) : keys.back();
@@ -227,16 +228,19 @@ struct ParticleSwarm::Look {
     Mat4 toWorld;
     Vec3 right, up, gravity;
     float scale, drag, orbit, stretch;
-    const std::vector<float>& sizes;
-    const std::vector<Color>& colors;
+    /// Spans rather than the emitter's lists, which the writes to the list could otherwise have changed for all the
+    /// compiler knows, so that they are read once.
+    std::span<const float> sizes;
+    std::span<const Color> colors;
 };
 
 template <bool kStretched, bool kLocal, class Write>
 void ParticleSwarm::MakeQuads(const Look& look, Write&& write) const {
     // Whether the quads are stretched along their flight and whether they go with the emitter's place decide most of
     // what is worked out for each, so each pair has a loop of its own, without those choices in it.
-    for (size_t i = 0; i < m_Particles.size(); ++i) {
-        const Particle& particle = m_Particles[i];
+    const std::span<const Particle> particles = m_Particles;
+    for (size_t i = 0; i < particles.size(); ++i) {
+        const Particle& particle = particles[i];
         const float age = particle.age;
         const float slowing = look.drag > 0 ? std::exp(-look.drag * age) : 1;
         const float flown = look.drag > 0 ? (1 - slowing) / look.drag : age;
@@ -266,8 +270,7 @@ void ParticleSwarm::MakeQuads(const Look& look, Write&& write) const {
 
         const Vec3 along = (look.right * heading.x + look.up * heading.y) * halfLength;
         const Vec3 across = (look.up * heading.x - look.right * heading.y) * half;
-        write(i, position - along - across, position - along + across, position + along + across,
-              position + along - across, Sample(look.colors, t));
+        write(i, position - along, position + along, across, Sample(look.colors, t));
     }
 }
 
@@ -316,25 +319,26 @@ bool ParticleSwarm::Draw(const Emitter& emitter, const Color& tint, const Mat4& 
         // Straight into the list, the colour packed once for the four corners.
         DrawList::Vertex* corner = out.data();
         const Color packTint = paint.tint;
-        MakeQuads(look, stretched, emitter.local,
-                  [&](size_t, const Vec3& a, const Vec3& b, const Vec3& c, const Vec3& d, const Color& color) {
-                      const std::array<uint8_t, 4> packed = DrawList::Pack(color, packTint);
-                      corner[0].position = a, corner[0].uv = {uv.left, uv.bottom}, corner[0].color = packed;
-                      corner[1].position = b, corner[1].uv = {uv.left, uv.top}, corner[1].color = packed;
-                      corner[2].position = c, corner[2].uv = {uv.right, uv.top}, corner[2].color = packed;
-                      corner[3].position = d, corner[3].uv = {uv.right, uv.bottom}, corner[3].color = packed;
-                      corner += 4;
-                  });
+        MakeQuads(
+            look, stretched, emitter.local,
+            [&](size_t, const Vec3& back, const Vec3& front, const Vec3& across, const Color& color) {
+                const std::array<uint8_t, 4> packed = DrawList::Pack(color, packTint);
+                corner[0].position = back - across, corner[0].uv = {uv.left, uv.bottom}, corner[0].color = packed;
+                corner[1].position = back + across, corner[1].uv = {uv.left, uv.top}, corner[1].color = packed;
+                corner[2].position = front + across, corner[2].uv = {uv.right, uv.top}, corner[2].color = packed;
+                corner[3].position = front - across, corner[3].uv = {uv.right, uv.bottom}, corner[3].color = packed;
+                corner += 4;
+            });
         return true;
     }
     // A list that clips cuts each quad as it comes.
     std::vector<DrawVertex> quads(4 * m_Particles.size());
     MakeQuads(look, stretched, emitter.local,
-              [&](size_t i, const Vec3& a, const Vec3& b, const Vec3& c, const Vec3& d, const Color& color) {
-                  quads[4 * i] = {a, {uv.left, uv.bottom}, color};
-                  quads[4 * i + 1] = {b, {uv.left, uv.top}, color};
-                  quads[4 * i + 2] = {c, {uv.right, uv.top}, color};
-                  quads[4 * i + 3] = {d, {uv.right, uv.bottom}, color};
+              [&](size_t i, const Vec3& back, const Vec3& front, const Vec3& across, const Color& color) {
+                  quads[4 * i] = {back - across, {uv.left, uv.bottom}, color};
+                  quads[4 * i + 1] = {back + across, {uv.left, uv.top}, color};
+                  quads[4 * i + 2] = {front + across, {uv.right, uv.top}, color};
+                  quads[4 * i + 3] = {front - across, {uv.right, uv.bottom}, color};
               });
     list.AddQuads(paint, quads);
     return true;

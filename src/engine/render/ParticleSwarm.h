@@ -46,8 +46,9 @@ private:
     };
 
     struct Look;
-    /// Works out each particle's quad, as `write(index, corners, colour)` takes it: corners in the order of
-    /// `DrawList::AddQuad`.
+    /// Works out each particle's quad, as `write(index, back, front, across, colour)` takes it: the middles of its
+    /// back and front edges, and half of either edge. Its corners, in the order of `DrawList::AddQuad`, are back less
+    /// across, back and across, front and across, front less across.
     template <bool kStretched, bool kLocal, class Write>
     void MakeQuads(const Look& look, Write&& write) const;
     template <class Write>
