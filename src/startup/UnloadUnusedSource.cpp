@@ -2,6 +2,7 @@
 
 #include "engine/assets/Resources.h"
 #include "engine/scene/Scene.h"
+#include "startup/scene/UIPreLoader.h"
 
 namespace zen {
 
@@ -24,7 +25,7 @@ void UnloadUnusedSource::OnCreate() {
 void UnloadUnusedSource::OnDestroy() { Scene::OnLoaded().Remove({this, &UnloadUnusedSource::OnSceneLoaded}); }
 
 void UnloadUnusedSource::OnSceneLoaded() {
-    Resources::ReleaseUnused();
+    UIPreLoader::ReleaseUnused();
     RestartTimer();
 }
 

@@ -16,6 +16,8 @@
 #include "startup/scene/ThroughLoading.h"
 #include "startup/scene/UIPreLoader.h"
 #include "startup/views/LoadingView.h"
+#include "support/Packing.h"
+#include "support/TempFolder.h"
 #include "support/game/GameTest.h"
 #include "ui/sound/SoundManager.h"
 #include "ui/text/TText.h"
@@ -244,6 +246,59 @@ TEST_F(SceneLoadingTest, EveryTipComesOnceARound) {
     const int next = ThroughLoadingUI::NextTip();
     EXPECT_GE(next, 0);
     EXPECT_LT(next, ThroughLoadingUI::TOTAL_NUM);
+}
+
+/// An asset that counts how many of it are alive.
+struct Gauge {
+    Gauge() { ++alive; }
+    Gauge(const Gauge&) = delete;
+    ~Gauge() { --alive; }
+    static inline int alive = 0;
+};
+
+struct GaugeHolder : Component {
+    static void Describe(Type<GaugeHolder>& type) { type.Field("gauge", &GaugeHolder::gauge); }
+    Ptr<Gauge> gauge;
+};
+
+} // namespace
+
+template <>
+struct AssetLoader<Gauge> {
+    static constexpr std::string_view kExtensions[] = {".gauge"};
+    static Ptr<Gauge> Load(const AssetFile&) { return New<Gauge>(); }
+};
+
+namespace {
+
+TEST_F(SceneLoadingTest, AViewReadAheadKeepsWhatItNamesOnlyWhileTheViewIsOpen) {
+    RegisterComponents<GaugeHolder>();
+    const TempFolder folder;
+    PackContent({{"t/bundle_gauges/View.xml", "<Node><GaugeHolder gauge='bundle_gauges/Dial'/></Node>"},
+                 {"t/bundle_gauges/Dial.gauge", "dial"}},
+                folder.Path());
+    const auto bundle = New<Bundle>("bundle_gauges", ReadFile(folder.Path() / "bundles/bundle_gauges").value());
+    Resources::SetBundleSource([bundle](const std::string& name) { return name == bundle->Name() ? bundle : nullptr; });
+    UIPreLoader::load({"bundle_gauges/View"}, {}, {});
+    Pass(0.1);
+
+    Ref<Node> view = Instantiate("bundle_gauges/View");
+    EXPECT_EQ(Gauge::alive, 1);
+    UIPreLoader::ReleaseUnused();
+    EXPECT_EQ(Gauge::alive, 1);
+    view->Destroy();
+    Frame();
+    // What only the read-ahead view's compiled form held goes; the view opens again as before.
+    UIPreLoader::ReleaseUnused();
+    EXPECT_EQ(Gauge::alive, 0);
+    view = Instantiate("bundle_gauges/View");
+    EXPECT_EQ(Gauge::alive, 1);
+    EXPECT_TRUE(view->GetComponent<GaugeHolder>()->gauge);
+    view->Destroy();
+    Frame();
+    UIPreLoader::ReleaseUnused();
+    EXPECT_EQ(Gauge::alive, 0);
+    Resources::SetBundleSource({});
 }
 
 } // namespace

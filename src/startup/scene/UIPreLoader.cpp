@@ -40,6 +40,16 @@ Ref<UIPreLoader> UIPreLoader::load(const List<std::string>& paths, Delegate<void
 
 void UIPreLoader::Reset() { loadedDic.Clear(); }
 
+void UIPreLoader::ReleaseUnused() {
+    List<std::string> kept;
+    for (auto& entry : loadedDic) {
+        if (entry.value) kept.Add(entry.key);
+        entry.value = nullptr;
+    }
+    Resources::ReleaseUnused();
+    for (const std::string& path : kept) loadedDic.Set(path, Resources::Load<Template>(path));
+}
+
 void UIPreLoader::OnStart() {
     m_Loaded = 0;
     m_Paths = m_Paths.Where([](const std::string& path) { return !loadedDic.Contains(path); });

@@ -18,6 +18,10 @@ public:
     static Ref<UIPreLoader> load(const List<std::string>& paths, Delegate<void(float)> onProgress, Action onComplete);
     /// Forgets what was read, as at the start of the process.
     static void Reset();
+    /// Releases the assets that nothing holds, as `Resources::ReleaseUnused` does, and the templates read ahead too
+    /// when nothing else holds them: they are read again at once, uncompiled. A compiled template holds the templates,
+    /// pictures and meshes that it names, which would otherwise stay for the whole process once its view was opened.
+    static void ReleaseUnused();
 
     void OnStart() override;
     void OnDestroy() override;
