@@ -19,6 +19,10 @@ void Mesh::Set(std::vector<MeshVertex> vertices, std::vector<uint32_t> indices) 
     CheckTriangles(indices, vertices.size());
     m_Vertices = std::move(vertices);
     m_Indices = std::move(indices);
+    // Makers grow their lists as they go, up to twice the room they end up needing, and a mesh is kept for as long as
+    // anything draws it.
+    m_Vertices.shrink_to_fit();
+    m_Indices.shrink_to_fit();
     m_Changed = true;
 
     m_Bounds = m_Vertices.empty() ? Bounds{} : Bounds::Around(m_Vertices[0].position);
