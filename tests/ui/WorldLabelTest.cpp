@@ -1,10 +1,14 @@
 #include "ui/camera/WorldLabel.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Template.h"
 #include "engine/text/WorldText.h"
 #include "engine/ui/FadeGroup.h"
+#include "engine/ui/HitTest.h"
 #include "engine/ui/Image.h"
 #include "support/game/ViewTest.h"
+
+#include <fmt/format.h>
 
 namespace zen {
 namespace {
@@ -95,6 +99,35 @@ TEST_F(WorldLabelTest, ALabelFadesOutUnderTheInterfaceOrAtTheEdgeAndBackWhenItIs
     apart->SetPosition(edge.origin + edge.direction * 50.0f);
     Settle();
     EXPECT_EQ(Alpha("Apart"), 0);
+}
+
+// Under an interface of many pieces, which are filed by where they lie on the screen, a label still gives way to each
+// of them and to nothing between them.
+TEST_F(WorldLabelTest, ALabelGivesWayToEachOfManyPiecesOfTheInterfaceAndNotToTheRoomBetween) {
+    std::string hud = R"(<Node name="Bar"><Canvas space="screen" order="10"/>)";
+    for (int i = 0; i < 12; ++i) {
+        hud += fmt::format(
+            R"(<Node name="Piece{}" anchor="bottom-left" pos="{} 200" size="40 40"><Button/><Image/></Node>)", i,
+            60 + 100 * i);
+    }
+    const Ref<Node> bar = Template("Bar", hud + "</Node>").Instantiate();
+    Settle();
+    const Ref<Node> apart = At("GlobalCanvas/Apart");
+    const Ref<Camera> camera = At("GlobalCanvas/Camera")->GetComponent<Camera>();
+    const auto moveTo = [&](Vec2 screen) {
+        const Ray ray = camera->ScreenPointToRay(screen);
+        apart->SetPosition(ray.origin + ray.direction * 50.0f);
+        Settle();
+    };
+    for (const int i : {0, 5, 11}) {
+        SCOPED_TRACE(i);
+        const Vec2 piece = HitTest::ScreenRect(*bar->Find(fmt::format("Piece{}", i))).value().Center();
+        moveTo(piece);
+        EXPECT_EQ(Alpha("Apart"), 0) << "under a piece";
+        moveTo({piece.x, piece.y + 60});
+        EXPECT_EQ(Alpha("Apart"), 1) << "above the row of pieces";
+    }
+    bar->Destroy();
 }
 
 TEST_F(WorldLabelTest, ALabelThatDoesNotCrowdGivesWayOnlyToTheInterface) {

@@ -11,6 +11,8 @@
 #include "engine/ui/HitTest.h"
 #include "engine/ui/Widget.h"
 
+#include <algorithm>
+#include <cmath>
 #include <deque>
 #include <limits>
 #include <vector>
@@ -25,11 +27,16 @@ constexpr float kGap = 4;
 /// How many labels ahead the arrangement asks the memory for.
 constexpr size_t kAhead = 4;
 
+class Cover;
+
 struct Claim {
     WorldLabel* label;
+    /// The label's, kept here for the sort to compare without reaching for the labels.
+    int priority;
+    bool placed;
     Rect rect;
     /// What the interface covers over it.
-    const std::vector<Rect>* cover;
+    const Cover* cover;
     float distance;
     /// Its place in the roster, which settles what is left.
     size_t order;
@@ -37,8 +44,8 @@ struct Claim {
 
 /// Higher priority first, then a label that has its place already, then the nearer.
 bool GoesFirst(const Claim& a, const Claim& b) {
-    if (a.label->Priority() != b.label->Priority()) return a.label->Priority() > b.label->Priority();
-    if (a.label->IsPlaced() != b.label->IsPlaced()) return a.label->IsPlaced();
+    if (a.priority != b.priority) return a.priority > b.priority;
+    if (a.placed != b.placed) return a.placed;
     if (a.distance != b.distance) return a.distance < b.distance;
     return a.order < b.order;
 }
@@ -98,6 +105,77 @@ std::optional<Rect> OnScreen(const std::array<Vec3, 4>& corners, const Canvas& c
 bool MeetsAny(const Rect& rect, std::span<const Rect> others) {
     return std::ranges::any_of(others, [&](const Rect& other) { return rect.Overlaps(other); });
 }
+
+/// What the interface covers: its rectangles, filed under each cell of a grid over them that they reach into, so that a
+/// label is tested against those near it alone. Two rectangles that overlap share a point, and so the cell of that
+/// point, the cells being counted alike for all: what the grid finds is what testing against them all would find.
+class Cover {
+public:
+    void Fill(std::span<const Rect> rects) {
+        constexpr float kCellsAcross = 32;
+        constexpr float kSmallestCell = 8;
+        m_Rects.assign(rects.begin(), rects.end());
+        m_Columns = m_Rows = 0;
+        if (m_Rects.size() <= kFewest) return;
+        Vec2 low = m_Rects.front().Min();
+        Vec2 high = m_Rects.front().Max();
+        for (const Rect& rect : m_Rects) {
+            low = glm::min(low, rect.Min());
+            high = glm::max(high, rect.Max());
+        }
+        const Vec2 size = high - low;
+        // What is not a number, or too large for a grid, is tested against them all.
+        if (!(std::max(size.x, size.y) < 1e7f)) return;
+        m_Origin = low;
+        m_Cell = std::max(std::max(size.x, size.y) / kCellsAcross, kSmallestCell);
+        m_Columns = std::max(1, int(std::ceil(size.x / m_Cell)));
+        m_Rows = std::max(1, int(std::ceil(size.y / m_Cell)));
+        const size_t cells = size_t(m_Columns) * size_t(m_Rows);
+        if (m_Cells.size() < cells) m_Cells.resize(cells);
+        for (size_t cell = 0; cell < cells; ++cell) m_Cells[cell].clear();
+        for (const Rect& rect : m_Rects) {
+            const auto [first, last] = CellsOf(rect);
+            for (int row = first.y; row <= last.y; ++row) {
+                for (int column = first.x; column <= last.x; ++column) m_Cells[Cell(column, row)].push_back(rect);
+            }
+        }
+    }
+
+    bool Meets(const Rect& rect) const {
+        if (m_Columns == 0) return MeetsAny(rect, m_Rects);
+        const auto [first, last] = CellsOf(rect);
+        for (int row = first.y; row <= last.y; ++row) {
+            for (int column = first.x; column <= last.x; ++column) {
+                if (MeetsAny(rect, m_Cells[Cell(column, row)])) return true;
+            }
+        }
+        return false;
+    }
+
+private:
+    /// So few are tested one by one.
+    static constexpr size_t kFewest = 8;
+
+    /// The first and last cells that a rectangle reaches into; one beyond the grid, the cells at its edge.
+    std::pair<glm::ivec2, glm::ivec2> CellsOf(const Rect& rect) const {
+        const auto at = [&](float value, float origin, int count) {
+            return int(std::clamp(std::floor((value - origin) / m_Cell), 0.0f, float(count - 1)));
+        };
+        const Vec2 min = rect.Min();
+        const Vec2 max = rect.Max();
+        return {{at(min.x, m_Origin.x, m_Columns), at(min.y, m_Origin.y, m_Rows)},
+                {at(max.x, m_Origin.x, m_Columns), at(max.y, m_Origin.y, m_Rows)}};
+    }
+    size_t Cell(int column, int row) const { return size_t(row) * size_t(m_Columns) + size_t(column); }
+
+    std::vector<Rect> m_Rects;
+    Vec2 m_Origin{0};
+    float m_Cell = 1;
+    /// None while the rectangles are tested one by one.
+    int m_Columns = 0;
+    int m_Rows = 0;
+    std::vector<std::vector<Rect>> m_Cells;
+};
 
 } // namespace
 
@@ -212,19 +290,23 @@ void WorldLabel::Arrange() {
     // What the interface covers, for the world's labels and for each canvas of the interface that holds labels of its
     // own: such labels keep clear only of what is drawn over them. Kept from frame to frame with their buffers, in a
     // deque, so that the claims may hold on to them while it grows.
-    static std::deque<std::pair<const Canvas*, std::vector<Rect>>> covers;
+    static std::deque<std::pair<const Canvas*, Cover>> covers;
     size_t coversUsed = 0;
-    const auto coverFor = [&coversUsed](const Canvas* canvas) -> const std::vector<Rect>& {
+    // Labels of one canvas mostly come one after another, and ask for the same.
+    const Canvas* lastAsked = nullptr;
+    const Cover* lastCover = nullptr;
+    const auto coverFor = [&](const Canvas* canvas) -> const Cover& {
+        if (lastCover && canvas == lastAsked) return *lastCover;
+        lastAsked = canvas;
         const Canvas* over = canvas && canvas->GetSpace() != Canvas::Space::World ? canvas : nullptr;
         for (size_t i = 0; i < coversUsed; ++i) {
-            if (covers[i].first == over) return covers[i].second;
+            if (covers[i].first == over) return *(lastCover = &covers[i].second);
         }
         if (coversUsed == covers.size()) covers.emplace_back();
-        auto& [holder, rects] = covers[coversUsed++];
+        auto& [holder, cover] = covers[coversUsed++];
         holder = over;
-        const std::span<const Rect> seen = HitTest::InterfaceCover(over);
-        rects.assign(seen.begin(), seen.end());
-        return rects;
+        cover.Fill(HitTest::InterfaceCover(over));
+        return *(lastCover = &cover);
     };
     // The labels mostly share a canvas, and so a camera, which nothing moves while they are placed: what projecting
     // onto the screen takes is worked out once for each camera in turn.
@@ -249,7 +331,7 @@ void WorldLabel::Arrange() {
         const Ptr<WorldLabel>& label = labels[i];
         const Node& node = *label->GetNode();
         std::optional<Rect> rect;
-        const std::vector<Rect>* cover = nullptr;
+        const Cover* cover = nullptr;
         if (label->m_Text) {
             if (!mainCamera) mainCamera = Camera::Main();
             camera = *mainCamera;
@@ -288,7 +370,7 @@ void WorldLabel::Arrange() {
         }
         if (!cover) cover = &coverFor(nullptr);
         if (rect && !label->m_Crowds) {
-            label->Fade(!MeetsAny(*rect, *cover) && RiderShown(node, label->m_RidesOn));
+            label->Fade(!cover->Meets(*rect) && RiderShown(node, label->m_RidesOn));
             continue;
         }
         // A label that the edge of the view would cut gives way as well.
@@ -298,15 +380,15 @@ void WorldLabel::Arrange() {
             continue;
         }
         const float distance = camera ? glm::distance(projection().eye, node.Position()) : 0;
-        claims.push_back({label.Get(), *rect, cover, distance, claims.size()});
+        claims.push_back({label.Get(), label->m_Priority, label->m_Placed, *rect, cover, distance, claims.size()});
     }
     // The order is total, so a plain sort gives the same result every time, with no buffer to allocate.
-    std::ranges::sort(claims, GoesFirst);
+    std::ranges::sort(claims, [](const Claim& a, const Claim& b) { return GoesFirst(a, b); });
 
     const float gap = kGap * Screen::Size().y / Canvas::kDesignSize.y;
     taken.clear();
     for (const Claim& claim : claims) {
-        const bool clear = !MeetsAny(claim.rect, *claim.cover) && !MeetsAny(claim.rect.Expanded(gap), taken);
+        const bool clear = !claim.cover->Meets(claim.rect) && !MeetsAny(claim.rect.Expanded(gap), taken);
         if (clear) taken.push_back(claim.rect);
         claim.label->Fade(clear);
     }
