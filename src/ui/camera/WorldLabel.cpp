@@ -244,16 +244,21 @@ void WorldLabel::LearnAncestry() {
     }
 }
 
-const Canvas* WorldLabel::ShownIn() {
+const Canvas* WorldLabel::Outermost() {
     // A group or canvas destroyed since may leave another of its kind on the same node to be found.
     const auto lost = [](const auto& ref) { return ref.Identity() && !ref; };
     if (m_AncestrySeen != AncestryCount() || lost(m_Outermost) || std::ranges::any_of(m_Groups, lost)) {
         LearnAncestry();
     }
+    return m_Outermost.Get();
+}
+
+const Canvas* WorldLabel::ShownIn() {
+    const Canvas* canvas = Outermost();
     for (const Ref<FadeGroup>& group : m_Groups) {
         if (group->Enabled() && group->Alpha() <= 0) return nullptr;
     }
-    return m_Outermost.Get();
+    return canvas;
 }
 
 void WorldLabel::Fade(bool shown) {
@@ -344,13 +349,17 @@ void WorldLabel::Arrange() {
                            : OnScreen(corners, projection());
             }
         } else {
-            const Canvas* canvas = label->ShownIn();
+            // A label that crowds gives way while it lies beyond the view, whatever its groups and its widget say:
+            // only one that may lie within it asks them, as most lie beyond it and those lie all over memory.
+            const Canvas* canvas = label->m_Crowds ? label->Outermost() : label->ShownIn();
             if (canvas && canvas != lastCanvas) {
                 lastCanvas = canvas;
                 camera = canvas->ViewCamera();
             }
-            const bool drawn = canvas && (!label->m_Widget || label->m_Widget->Enabled());
-            if (drawn && camera && label->m_Crowds) {
+            const auto drawn = [&] {
+                return (!label->m_Crowds || label->ShownIn()) && (!label->m_Widget || label->m_Widget->Enabled());
+            };
+            if (canvas && camera && label->m_Crowds) {
                 // Its corners as `Node::WorldCorners` works them out, each only once it is wanted.
                 const Mat4& toWorld = node.WorldMatrix();
                 const Rect local = node.LocalRect();
@@ -363,9 +372,10 @@ void WorldLabel::Arrange() {
                                                             : Vec3(max.x, min.y, 0));
                 };
                 rect = OnScreenWithin(corner, projection(), projection().pixels);
+                if (rect && !drawn()) rect.reset();
+            } else if (canvas && drawn()) {
+                rect = camera ? OnScreen(node.WorldCorners(), projection()) : OnScreen(node.WorldCorners(), *canvas);
             }
-            if (drawn && camera && !label->m_Crowds) rect = OnScreen(node.WorldCorners(), projection());
-            if (drawn && !camera) rect = OnScreen(node.WorldCorners(), *canvas);
             cover = &coverFor(canvas);
         }
         if (!cover) cover = &coverFor(nullptr);

@@ -45,6 +45,8 @@ private:
     /// The outermost canvas that it lies in, if the groups above it let it show at all: a label that they hide takes
     /// no room.
     const Canvas* ShownIn();
+    /// The outermost canvas that it lies in, whatever the groups above it say.
+    const Canvas* Outermost();
     /// Finds the canvas and the groups above it anew.
     void LearnAncestry();
     /// Moves its fade on by the frame's time, towards shown or hidden.
