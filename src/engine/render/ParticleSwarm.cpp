@@ -76,17 +76,17 @@ void ParticleSwarm::Advance(const Emitter& emitter, float seconds, bool emitting
 
     double from = m_Clock;
     if (!std::exchange(m_Started, true)) {
-        m_LastOrigin = TransformPoint(toWorld, {});
+        m_LastOrigin = Vec3(toWorld[3]);
         from = -emitter.delay;
         m_Clock = emitter.prewarm && m_Particles.empty() ? emitter.life.high : from;
     }
     m_Clock += seconds;
     Emit(emitter, std::max(from, m_Clock - emitter.life.high), m_Clock, toWorld);
-    m_LastOrigin = TransformPoint(toWorld, {});
+    m_LastOrigin = Vec3(toWorld[3]);
 }
 
 void ParticleSwarm::Emit(const Emitter& emitter, double from, double to, const Mat4& toWorld) {
-    const Vec3 origin = TransformPoint(toWorld, {});
+    const Vec3 origin = Vec3(toWorld[3]);
     const auto emitEvery = [&](double period, double until, int count) {
         for (double n = std::max(std::ceil(from / period), 0.0); n * period < std::min(to, until); ++n) {
             const float age = float(to - n * period);
@@ -131,11 +131,11 @@ bool ParticleSwarm::MayBeSeen(const Emitter& emitter, const Mat4& toWorld, const
     // Bounds on each particle's flight from where it started, and on how far its quad's corners lie from its centre,
     // from what it holds alone: far cheaper than working out the quad, and the same for a swarm wholly in sight.
     constexpr float kDiagonal = 1.4143f;
-    const Vec3 xAxis = TransformVector(toWorld, {1, 0, 0});
+    const Vec3 xAxis = Vec3(toWorld[0]);
     const float scale = glm::length(xAxis);
     // No vector grows more than this when the emitter's place turns it into the world.
-    const Vec3 yAxis = TransformVector(toWorld, {0, 1, 0});
-    const Vec3 zAxis = TransformVector(toWorld, {0, 0, 1});
+    const Vec3 yAxis = Vec3(toWorld[1]);
+    const Vec3 zAxis = Vec3(toWorld[2]);
     const float stretching =
         emitter.local ? std::sqrt(glm::dot(xAxis, xAxis) + glm::dot(yAxis, yAxis) + glm::dot(zAxis, zAxis)) : 1;
     const float gravity = glm::length(emitter.gravity * (emitter.local ? 1 : scale));
@@ -158,7 +158,7 @@ bool ParticleSwarm::MayBeSeen(const Emitter& emitter, const Mat4& toWorld, const
     // bounds them all, so a swarm out of sight even so is out of sight whatever each particle holds.
     // A swarm wholly in sight even so is in sight, and its particles need not be looked at either.
     if (m_Most.origins) {
-        const Bounds wide = emitter.local ? Bounds::Around(TransformPoint(toWorld, {})) : *m_Most.origins;
+        const Bounds wide = emitter.local ? Bounds::Around(Vec3(toWorld[3])) : *m_Most.origins;
         const float reach = reachOf(m_Most.distance, m_Most.speed, m_Most.life, m_Most.size);
         if (!MayBeInSight(view.worldToClip, wide, reach)) {
             return false;
@@ -168,7 +168,7 @@ bool ParticleSwarm::MayBeSeen(const Emitter& emitter, const Mat4& toWorld, const
         }
     }
 
-    Bounds origins = Bounds::Around(emitter.local ? TransformPoint(toWorld, {}) : m_Particles[0].origin);
+    Bounds origins = Bounds::Around(emitter.local ? Vec3(toWorld[3]) : m_Particles[0].origin);
     float reach = 0;
     for (const Particle& particle : m_Particles) {
         reach = std::max(reach,
@@ -184,9 +184,9 @@ float ParticleSwarm::Reach(const Emitter& emitter, const Mat4& toWorld) const {
     // As each particle's bound in `MayBeSeen`, from the most that the emitter gives any particle.
     constexpr float kDiagonal = 1.4143f;
     const auto most = [](const Emitter::Range& range) { return std::max(std::abs(range.low), std::abs(range.high)); };
-    const Vec3 xAxis = TransformVector(toWorld, {1, 0, 0});
-    const Vec3 yAxis = TransformVector(toWorld, {0, 1, 0});
-    const Vec3 zAxis = TransformVector(toWorld, {0, 0, 1});
+    const Vec3 xAxis = Vec3(toWorld[0]);
+    const Vec3 yAxis = Vec3(toWorld[1]);
+    const Vec3 zAxis = Vec3(toWorld[2]);
     const float scale = glm::length(xAxis);
     const float stretching = std::sqrt(glm::dot(xAxis, xAxis) + glm::dot(yAxis, yAxis) + glm::dot(zAxis, zAxis));
     // A particle left in the world was placed and sent off by the emitter's place then; this bounds it if the place has
@@ -212,7 +212,7 @@ float ParticleSwarm::Reach(const Emitter& emitter, const Mat4& toWorld) const {
 }
 
 void ParticleSwarm::IncludeOrigins(const Emitter& emitter, const Mat4& toWorld, Bounds& origins) const {
-    origins.Include(TransformPoint(toWorld, {}));
+    origins.Include(Vec3(toWorld[3]));
     if (!emitter.local) {
         if (m_Started) {
             origins.Include(m_LastOrigin);
@@ -288,13 +288,13 @@ bool ParticleSwarm::Draw(const Emitter& emitter, const Color& tint, const Mat4& 
     if (m_Particles.empty() || !MayBeSeen(emitter, toWorld, view)) {
         return false;
     }
-    const Vec3 xAxis = TransformVector(toWorld, {1, 0, 0});
+    const Vec3 xAxis = Vec3(toWorld[0]);
     const float scale = glm::length(xAxis);
     const bool facesCamera = emitter.facing == Emitter::Facing::Camera;
-    const Vec3 localUp = emitter.facing == Emitter::Facing::Ground ? Vec3{0, 0, 1} : Vec3{0, 1, 0};
+    const Vec3 localUp(toWorld[emitter.facing == Emitter::Facing::Ground ? 2 : 1]);
     const Look look{toWorld,
                     facesCamera ? view.right : Normalized(xAxis),
-                    facesCamera ? view.up : Normalized(TransformVector(toWorld, localUp)),
+                    facesCamera ? view.up : Normalized(localUp),
                     emitter.gravity * (emitter.local ? 1 : scale),
                     scale,
                     emitter.drag,
@@ -303,7 +303,7 @@ bool ParticleSwarm::Draw(const Emitter& emitter, const Color& tint, const Mat4& 
                     emitter.sizes,
                     emitter.colors};
 
-    const float pixels = view.PixelsPerUnitAt(TransformPoint(toWorld, {})) * scale * emitter.size.high;
+    const float pixels = view.PixelsPerUnitAt(Vec3(toWorld[3])) * scale * emitter.size.high;
     PictureRegion region = emitter.picture->CoarseRegion(std::min(pixels / emitter.picture->Size().x, kFinestScale));
     const UvRect uv = region.uv;
     paint.texture = std::move(region.texture);

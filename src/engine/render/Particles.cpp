@@ -132,7 +132,7 @@ bool Particles::MustStepWhileResting() const {
         }
         leavesBehind = leavesBehind || !emitter.local;
     }
-    return leavesBehind && TransformPoint(GetNode()->WorldMatrix(), {}) != m_RestPlace;
+    return leavesBehind && GetNode()->Position() != m_RestPlace;
 }
 
 void Particles::CatchUp() const {
@@ -146,9 +146,9 @@ void Particles::CatchUp() const {
         }
         m_RestSeconds = 0;
     }
-    m_RestPlace = TransformPoint(toWorld, {});
+    m_RestPlace = Vec3(toWorld[3]);
     m_RestOrigins = Bounds::Around(m_RestPlace);
-    m_RestScale = glm::length(TransformVector(toWorld, {1, 0, 0}));
+    m_RestScale = glm::length(Vec3(toWorld[0]));
     m_RestReach = 0;
     for (size_t i = 0; i < m_Swarms.size(); ++i) {
         m_Swarms[i].IncludeOrigins(m_Effect->emitters[i], toWorld, m_RestOrigins);
@@ -161,8 +161,8 @@ bool Particles::MayShowWhileResting(const Viewpoint& view) const {
     // places, and flies as much farther as the place grew.
     const Mat4& toWorld = GetNode()->WorldMatrix();
     Bounds origins = m_RestOrigins;
-    origins.Include(TransformPoint(toWorld, {}));
-    const float scale = glm::length(TransformVector(toWorld, {1, 0, 0})) * m_Scale;
+    origins.Include(Vec3(toWorld[3]));
+    const float scale = glm::length(Vec3(toWorld[0])) * m_Scale;
     const float reach = m_RestReach * (scale > m_RestScale && m_RestScale > 0 ? scale / m_RestScale : 1);
     return MayBeInSight(view.worldToClip, origins, reach);
 }
@@ -190,6 +190,12 @@ void Particles::Draw(Painter& painter) {
     }
 }
 
-Mat4 Particles::ToWorld() const { return GetNode()->WorldMatrix() * Compose({}, {}, Vec3(m_Scale)); }
+Mat4 Particles::ToWorld() const {
+    Mat4 toWorld = GetNode()->WorldMatrix();
+    for (int axis = 0; axis < 3; ++axis) {
+        toWorld[axis] *= m_Scale;
+    }
+    return toWorld;
+}
 
 } // namespace zen
