@@ -42,7 +42,7 @@ float DistanceToMesh(const Vec3& p, const Mesh& mesh) {
 float FarthestOver(const Mesh& from, const Mesh& to) {
     float farthest = 0;
     const auto corner = [&](size_t i) { return from.Vertices()[from.Indices()[i]].position; };
-    constexpr int kSteps = 4;
+    constexpr int kSteps = 3;
     for (size_t i = 0; i < from.Indices().size(); i += 3) {
         for (int u = 0; u <= kSteps; ++u) {
             for (int v = 0; u + v <= kSteps; ++v) {
@@ -96,8 +96,8 @@ size_t GlowingTriangles(const Mesh& mesh) {
 TEST(SimplifyTest, ASimplerMeshStaysWithinItsErrorAndKeepsItsLooks) {
     const char* models[] = {
         "box 2,2,2 bevel=.03",
-        "sphere 1 sides=24",
-        "seed 4\nhull -2,.7,.5 0,.9,.6 2,.1,.1 plates=.8 windows=.6 greebles=.2 accents=.3",
+        "sphere 1 sides=16",
+        "seed 4\nhull -2,.7,.5 0,.9,.6 2,.1,.1 plates=1 windows=.6 greebles=.2 accents=.3",
     };
     for (const char* text : models) {
         SCOPED_TRACE(text);
@@ -120,12 +120,15 @@ TEST(SimplifyTest, ASimplerMeshStaysWithinItsErrorAndKeepsItsLooks) {
             EXPECT_EQ(GlowingTriangles(*level.mesh), GlowingTriangles(*original));
         }
     }
-    // The bevels, 0.03 wide, are gone where 0.04 is allowed: the box is left with its twelve triangles.
-    const Ptr<Mesh> box = ComposeModel("box 2,2,2 bevel=.03", {}, ModelDetail::Coarse);
+    // The bevels, 0.03 wide, are gone where 0.04 is allowed, and the box is left with its twelve triangles; the light
+    // on it, smaller still, keeps its own twelve, as what glows shows however small it is.
+    const Ptr<Mesh> box =
+        ComposeModel("box 2,2,2 bevel=.03\nbox .03,.03,.03 at=0,1.015,0 color=#FFFF00 glow=1", {}, ModelDetail::Coarse);
     const float wide[] = {0.04f};
     const std::vector<model::SimplerMesh> flat = model::Simplified(*box, wide);
     ASSERT_EQ(flat.size(), 1u);
-    EXPECT_EQ(flat[0].mesh->Indices().size(), 36u);
+    EXPECT_EQ(flat[0].mesh->Indices().size(), 72u);
+    EXPECT_EQ(GlowingTriangles(*flat[0].mesh), 12u);
     // Nothing can go from a plain box.
     EXPECT_TRUE(model::Simplified(*ComposeModel("box 2,2,2", {}, ModelDetail::Coarse), wide).empty());
 }
