@@ -22,12 +22,13 @@ Bounds MeshDrawable::WorldBounds() const {
 }
 
 void MeshDrawable::Draw(Painter& painter) {
-    if (!GetMesh() || IsBatched()) {
+    const Ptr<Mesh>& mesh = GetMesh();
+    if (!mesh || IsBatched()) {
         return;
     }
     const Material& material = *SharedMaterial();
     const Mat4& world = GetNode()->WorldMatrix();
-    const Bounds bounds = WorldBounds();
+    const Bounds bounds = mesh->LocalBounds().Transformed(world);
     const float size = glm::length(bounds.Extents());
     const bool halo = material.GetShader()->extra != nullptr;
     const float radius = size * (halo ? kHaloReach : 1);
@@ -37,7 +38,7 @@ void MeshDrawable::Draw(Painter& painter) {
     }
     // The sphere about a turned mesh's box reaches well past the mesh; in a crowd, a tenth of the copies that pass it
     // are wholly out of sight. The corners of the mesh's own box tell those apart. A halo reaches past the box.
-    if (!halo && !MayBeInSight(view.worldToClip * world, GetMesh()->LocalBounds(), 0)) {
+    if (!halo && !MayBeInSight(view.worldToClip * world, mesh->LocalBounds(), 0)) {
         return;
     }
     const float pixelsPerUnit = view.PixelsPerUnitAt(bounds.Center());
@@ -45,7 +46,7 @@ void MeshDrawable::Draw(Painter& painter) {
     if (radius * pixelsPerUnit < kSmallest) {
         return;
     }
-    painter.Draw(GetMesh()->ForPixels(pixelsPerUnit, SmallestScale(world)), material, world);
+    painter.Draw(mesh->ForPixels(pixelsPerUnit, SmallestScale(world)), material, world);
 }
 
 Ptr<Material> MeshDrawable::DefaultMaterial() const {
