@@ -14,6 +14,7 @@
 #include <bit>
 #include <climits>
 #include <cstddef>
+#include <tuple>
 
 namespace zen {
 namespace {
@@ -120,7 +121,8 @@ void Frame::Collect(const Viewpoint& view) {
         const Gathering::Entry& gathered = gatheredAll[i];
         if (gathered.host == kNoHost || gathered.isHost) {
             if (gathered.ownSight ? IsSeen(i, view.camera) : (layers >> (gathered.layer & 31) & 1) != 0) {
-                m_Entries.push_back({PlaceOf(*drawables[i], i, view), {kBeforeAllGuests}, drawables[i].Get(), false});
+                m_Entries.push_back(
+                    {PlaceOf(*drawables[i], i, view), {kBeforeAllGuests}, drawables[i].Get(), i, false});
             }
             return;
         }
@@ -136,7 +138,7 @@ void Frame::Collect(const Viewpoint& view) {
         if (!(onHostsLayer || IsSeen(i, view.camera))) {
             return;
         }
-        Entry entry{PlaceOf(host, hostIndex, view), PlaceOf(drawable, i, view), &drawable, true};
+        Entry entry{PlaceOf(host, hostIndex, view), PlaceOf(drawable, i, view), &drawable, i, true};
         const Place own{drawable.m_SortingLayer, drawable.m_SortingOrder, entry.place.queue, 0, entry.place.serial};
         if (own.layer != 0 || own.order != 0) {
             entry.place = own;
@@ -157,16 +159,123 @@ void Frame::Collect(const Viewpoint& view) {
     }
 
     m_Order.clear();
+    if (++m_Stamp == 0) {
+        m_EntryOf.clear();
+        m_Stamp = 1;
+    }
+    m_EntryOf.resize(drawables.size());
     for (size_t i = 0; i < m_Entries.size(); ++i) {
         const Place& place = m_Entries[i].place;
         m_Order.push_back({Ordered(place.layer) << 32 | Ordered(place.order),
                            Ordered(place.queue) << 32 | Ordered(place.nearness), uint32_t(Ordered(place.serial)),
                            uint32_t(i)});
+        m_EntryOf[m_Entries[i].serial] = {m_Stamp, uint32_t(i)};
     }
-    Sort();
+    if (m_LastOrders.size() < m_Passes.size()) {
+        m_LastOrders.resize(m_Passes.size());
+    }
+    Sort(m_LastOrders[m_Passes.size() - 1]);
 }
 
-void Frame::Sort() {
+void Frame::Sort(LastOrder& lastOrder) {
+    if (m_Order.size() >= 2 && !FollowLastOrder(lastOrder)) {
+        SortByBytes();
+    }
+
+    // Only the guests of one host share a place; their own places settle it.
+    const auto samePlace = [](const SortKey& a, const SortKey& b) {
+        return a.layerAndOrder == b.layerAndOrder && a.queueAndNearness == b.queueAndNearness && a.serial == b.serial;
+    };
+    for (auto first = m_Order.begin(); first != m_Order.end();) {
+        const auto last =
+            std::find_if_not(first + 1, m_Order.end(), [&](const SortKey& key) { return samePlace(key, *first); });
+        if (last - first > 1) {
+            std::sort(first, last, [&](const SortKey& a, const SortKey& b) {
+                return m_Entries[a.entry].amongGuests < m_Entries[b.entry].amongGuests;
+            });
+        }
+        first = last;
+    }
+
+    lastOrder.serials.resize(m_Order.size());
+    for (size_t i = 0; i < m_Order.size(); ++i) {
+        lastOrder.serials[i] = m_Entries[m_Order[i].entry].serial;
+    }
+    lastOrder.renumberings = Gathering::Renumberings();
+}
+
+bool Frame::FollowLastOrder(const LastOrder& lastOrder) {
+    // Most of a pass's order holds from one frame to the next: the camera drifts and only some things move. Laid out
+    // in last frame's order, the keys that are out of place are taken aside, sorted, and merged back into the rest,
+    // which are in order; when too many are out of place, sorting them all by their bytes costs less.
+    const size_t count = m_Order.size();
+    const size_t mostMoved = count / 4;
+    // Closing the gaps that drawables left moves those after them to other serials, which the lists tell for the last
+    // time they did so.
+    const uint64_t renumberings = Gathering::Renumberings();
+    const bool renumbered = lastOrder.renumberings != renumberings;
+    if (lastOrder.serials.size() < count / 2 || (renumbered && (lastOrder.renumberings + 1 != renumberings ||
+                                                                Gathering::Renumbered(0) == Gathering::kUnknown))) {
+        return false;
+    }
+    m_Sorted.resize(count);
+    size_t laid = 0;
+    for (const int lastSerial : lastOrder.serials) {
+        const int serial = renumbered ? Gathering::Renumbered(lastSerial) : lastSerial;
+        if (serial < 0 || size_t(serial) >= m_EntryOf.size()) {
+            continue;
+        }
+        // Each entry is laid out once: its stamp goes.
+        EntryOf& found = m_EntryOf[serial];
+        if (found.stamp == m_Stamp) {
+            found.stamp = 0;
+            m_Sorted[laid++] = m_Order[found.entry];
+        }
+    }
+    // What the pass did not draw last frame is out of place as likely as not.
+    m_Moved.clear();
+    if (count - laid > mostMoved) {
+        return false;
+    }
+    for (size_t entry = 0; entry < count && laid + m_Moved.size() < count; ++entry) {
+        if (m_EntryOf[m_Entries[entry].serial].stamp == m_Stamp) {
+            m_Moved.push_back(m_Order[entry]);
+        }
+    }
+
+    const auto before = [](const SortKey& a, const SortKey& b) {
+        return std::tie(a.layerAndOrder, a.queueAndNearness, a.serial) <
+               std::tie(b.layerAndOrder, b.queueAndNearness, b.serial);
+    };
+    // The keys that stay form a rising run. One that comes before the last that stayed goes aside with it, as either
+    // may be the one that moved, and the run goes on from the one before them.
+    size_t kept = 0;
+    for (size_t i = 0; i < laid; ++i) {
+        if (kept == 0 || !before(m_Sorted[i], m_Sorted[kept - 1])) {
+            m_Sorted[kept++] = m_Sorted[i];
+        } else if (m_Moved.size() + 2 > mostMoved) {
+            return false;
+        } else {
+            m_Moved.push_back(m_Sorted[--kept]);
+            m_Moved.push_back(m_Sorted[i]);
+        }
+    }
+    // Few keys go back in among many, so each finds its place by halving and the stretches between them are copied.
+    std::sort(m_Moved.begin(), m_Moved.end(), before);
+    auto from = m_Sorted.begin();
+    const auto keptEnd = m_Sorted.begin() + ptrdiff_t(kept);
+    auto to = m_Order.begin();
+    for (const SortKey& key : m_Moved) {
+        const auto until = std::upper_bound(from, keptEnd, key, before);
+        to = std::copy(from, until, to);
+        *to++ = key;
+        from = until;
+    }
+    std::copy(from, keptEnd, to);
+    return true;
+}
+
+void Frame::SortByBytes() {
     // A stable sort by one byte of the key at a time, from the least telling to the most, in time linear in the
     // entries: things that move reorder each frame, and comparing them would cost several times as much. Bytes in
     // which all keys agree, such as the layers of a scene that has only one, are skipped, and the bytes that are not
@@ -186,9 +295,6 @@ void Frame::Sort() {
     const auto byteAt = [](const SortKey& key, size_t offset) {
         return reinterpret_cast<const uint8_t*>(&key)[offset];
     };
-    if (m_Order.size() < 2) {
-        return;
-    }
     SortKey setInAny{}, setInAll{~0ull, ~0ull, ~0u, 0};
     // The entries come in the order of their drawables, so the serials are most often in order already.
     bool bySerial = true;
@@ -229,21 +335,6 @@ void Frame::Sort() {
             m_Sorted[starts[byteAt(key, offset)]++] = key;
         }
         m_Order.swap(m_Sorted);
-    }
-
-    // Only the guests of one host share a place; their own places settle it.
-    const auto samePlace = [](const SortKey& a, const SortKey& b) {
-        return a.layerAndOrder == b.layerAndOrder && a.queueAndNearness == b.queueAndNearness && a.serial == b.serial;
-    };
-    for (auto first = m_Order.begin(); first != m_Order.end();) {
-        const auto last =
-            std::find_if_not(first + 1, m_Order.end(), [&](const SortKey& key) { return samePlace(key, *first); });
-        if (last - first > 1) {
-            std::sort(first, last, [&](const SortKey& a, const SortKey& b) {
-                return m_Entries[a.entry].amongGuests < m_Entries[b.entry].amongGuests;
-            });
-        }
-        first = last;
     }
 }
 

@@ -67,6 +67,8 @@ private:
         Place place;
         Place amongGuests;
         Drawable* drawable;
+        /// Its index among the gathered drawables.
+        int serial;
         bool hosted;
     };
 
@@ -80,8 +82,19 @@ private:
 
     void RecordPass(Pass pass);
     void Collect(const Viewpoint& view);
-    /// Puts `m_Order` in the order of the places.
-    void Sort();
+    /// The order that a pass drew in, as the serials of its drawables.
+    struct LastOrder {
+        std::vector<int> serials;
+        /// `Gathering::Renumberings()` as they were drawn.
+        uint64_t renumberings = 0;
+    };
+
+    /// Puts `m_Order` in the order of the places, and keeps that order for the same pass of the next frame.
+    void Sort(LastOrder& lastOrder);
+    /// Sorts by starting from the order that the pass had last frame, if few of the keys have moved since; else leaves
+    /// `m_Order` as it was and returns false.
+    bool FollowLastOrder(const LastOrder& lastOrder);
+    void SortByBytes();
     Place PlaceOf(Drawable& drawable, int serial, const Viewpoint& view) const;
     bool IsSeen(int drawable, const Camera* camera) const;
 
@@ -110,6 +123,17 @@ private:
     UnfilledVector<SortKey> m_Sorted;
     /// For each byte of the keys that the sort goes by, how many keys hold each value.
     std::vector<std::array<uint32_t, 256>> m_ByteCounts;
+    /// For each pass, the order it drew in last frame.
+    std::vector<LastOrder> m_LastOrders;
+    /// For each serial, the index of its entry in this pass if its stamp is this pass's.
+    struct EntryOf {
+        uint32_t stamp = 0;
+        uint32_t entry = 0;
+    };
+    std::vector<EntryOf> m_EntryOf;
+    uint32_t m_Stamp = 0;
+    /// The keys that are out of place against last frame's order.
+    UnfilledVector<SortKey> m_Moved;
     const Entry* m_Drawing = nullptr;
 
     /// The commands of the current run of solid meshes, in the order of their meshes. A list rather than a hash map,

@@ -85,11 +85,17 @@ void Gathering::Refresh() {
     }
     // Close the gaps; what lies before the first stays where it is.
     s_Special.erase(std::lower_bound(s_Special.begin(), s_Special.end(), int(s_FirstGap)), s_Special.end());
+    ++s_Renumberings;
+    s_RenumberedByGaps = true;
+    s_RenumberedFrom = s_FirstGap;
+    s_Renumbered.clear();
     size_t kept = s_FirstGap;
     for (size_t i = s_FirstGap; i < s_Drawables.size(); ++i) {
         if (!s_Drawables[i]) {
+            s_Renumbered.push_back(-1);
             continue;
         }
+        s_Renumbered.push_back(int(kept));
         const Entry& entry = s_Entries[i];
         if (entry.isHost) {
             s_HostIndices[entry.host] = int(kept);
@@ -108,6 +114,8 @@ void Gathering::Refresh() {
 
 void Gathering::Regather() {
     ++s_Regatherings;
+    ++s_Renumberings;
+    s_RenumberedByGaps = false;
     s_SeenRegroupings = Regroupings::Count();
     s_Stale = false;
     s_FirstGap = SIZE_MAX;

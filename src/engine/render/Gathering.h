@@ -50,6 +50,23 @@ public:
     /// How many times the lists were made anew from the drawables since the program started.
     static uint64_t Regatherings() { return s_Regatherings; }
 
+    static constexpr int kUnknown = -2;
+    /// How many times the drawables have taken other indices since the program started, by gaps closed or the lists
+    /// made anew.
+    static uint64_t Renumberings() { return s_Renumberings; }
+    /// The index now of the drawable that had `index` before the last renumbering, -1 if it left since, or `kUnknown`
+    /// if the lists were made anew.
+    static int Renumbered(int index) {
+        if (!s_RenumberedByGaps) {
+            return kUnknown;
+        }
+        if (index < 0 || size_t(index) < s_RenumberedFrom) {
+            return index;
+        }
+        const size_t at = size_t(index) - s_RenumberedFrom;
+        return at < s_Renumbered.size() ? s_Renumbered[at] : -1;
+    }
+
 private:
     static void Regather();
     static int HostOf(const Node* node);
@@ -69,6 +86,12 @@ private:
     static inline bool s_Stale = true;
     static inline uint64_t s_SeenRegroupings = 0;
     static inline uint64_t s_Regatherings = 0;
+    static inline uint64_t s_Renumberings = 0;
+    /// Where the drawables from `s_RenumberedFrom` on went at the last renumbering, if it closed gaps: -1 for those
+    /// that left. Those before it kept their indices.
+    static inline std::vector<int> s_Renumbered;
+    static inline size_t s_RenumberedFrom = 0;
+    static inline bool s_RenumberedByGaps = false;
 };
 
 } // namespace zen

@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <functional>
 #include <set>
@@ -209,6 +210,75 @@ TEST_F(World, ManySpritesComeFarthestFirstWithinTheirOrderAndTiesInTheirOwnOrder
         made.push_back(float(sprite.made));
     }
     EXPECT_EQ(DrawnQuads(), made);
+}
+
+TEST_F(World, FrameAfterFrameTheOrderFollowsWhatMovedCameAndWent) {
+    const Ref<Camera> camera = Make<Camera>({300, 0, -1000});
+    camera->SetFar(2000);
+    struct Thing {
+        Ref<Sprite> sprite;
+        int order;
+        float depth;
+    };
+    std::vector<Thing> things;
+    std::set<float> depths;
+    Dice dice(11);
+    // Depths in steps of a sixteenth and never shared, so that the order does not hang on which was shown last.
+    const auto freshDepth = [&] {
+        float depth;
+        do {
+            depth = std::round(dice.Between(-20, 40) * 16) / 16;
+        } while (!depths.insert(depth).second);
+        return depth;
+    };
+    const auto moveTo = [&](Thing& thing, float depth) {
+        depths.erase(thing.depth);
+        thing.depth = depth;
+        thing.sprite->GetNode()->SetLocalPosition({float(&thing - things.data()) + 0.5f, 0, depth});
+    };
+    for (int i = 0; i < 600; ++i) {
+        const float depth = freshDepth();
+        const int order = int(dice.Between(-300, 300)) / 100;
+        things.push_back({MakeSprite({float(i), 0, depth}), order, depth});
+        things.back().sprite->SetSortingOrder(order);
+    }
+    const auto expected = [&] {
+        std::vector<const Thing*> shown;
+        for (const Thing& thing : things) {
+            if (thing.sprite->Enabled()) shown.push_back(&thing);
+        }
+        std::sort(shown.begin(), shown.end(), [](const Thing* a, const Thing* b) {
+            return std::tuple(a->order, -a->depth) < std::tuple(b->order, -b->depth);
+        });
+        std::vector<float> made;
+        for (const Thing* thing : shown) {
+            made.push_back(float(thing - things.data()));
+        }
+        return made;
+    };
+    for (int frame = 0; frame < 14; ++frame) {
+        if (frame == 10) {
+            // Everything at once, as when the camera turns.
+            for (Thing& thing : things) {
+                moveTo(thing, freshDepth());
+            }
+        } else if (frame > 0) {
+            for (int i = 0; i < 25; ++i) {
+                Thing& thing = things[size_t(dice.Between(0, float(things.size())))];
+                const float step = std::round(dice.Between(-8, 8)) / 16;
+                moveTo(thing, depths.insert(thing.depth + step).second ? thing.depth + step : freshDepth());
+            }
+            for (int i = 0; i < 4; ++i) {
+                Thing& thing = things[size_t(dice.Between(0, float(things.size())))];
+                thing.sprite->SetEnabled(!thing.sprite->Enabled());
+            }
+            Thing& reordered = things[size_t(dice.Between(0, float(things.size())))];
+            reordered.order += frame % 2 ? 1 : -1;
+            reordered.sprite->SetSortingOrder(reordered.order);
+            camera->GetNode()->SetLocalPosition({300, 0, -1000.0f + float(frame)});
+        }
+        ASSERT_EQ(DrawnQuads(), expected()) << "frame " << frame;
+    }
 }
 
 TEST_F(World, WhatIsInsideACanvasIsSortedWithIt) {
