@@ -219,27 +219,32 @@ bool Frame::FollowLastOrder(const LastOrder& lastOrder) {
         return false;
     }
     m_Sorted.resize(count);
+    const std::span<EntryOf> entryOf = m_EntryOf;
+    const uint32_t stamp = m_Stamp;
+    SortKey* const sorted = m_Sorted.data();
+    const SortKey* const keys = m_Order.data();
     size_t laid = 0;
     for (const int lastSerial : lastOrder.serials) {
         const int serial = renumbered ? Gathering::Renumbered(lastSerial) : lastSerial;
-        if (serial < 0 || size_t(serial) >= m_EntryOf.size()) {
+        if (serial < 0 || size_t(serial) >= entryOf.size()) {
             continue;
         }
         // Each entry is laid out once: its stamp goes.
-        EntryOf& found = m_EntryOf[serial];
-        if (found.stamp == m_Stamp) {
+        EntryOf& found = entryOf[serial];
+        if (found.stamp == stamp) {
             found.stamp = 0;
-            m_Sorted[laid++] = m_Order[found.entry];
+            sorted[laid++] = keys[found.entry];
         }
     }
-    // What the pass did not draw last frame is out of place as likely as not.
+    // What the pass did not draw last frame is out of place as likely as not. Those are mostly the drawables enabled
+    // last, whose entries come at the end.
     m_Moved.clear();
     if (count - laid > mostMoved) {
         return false;
     }
-    for (size_t entry = 0; entry < count && laid + m_Moved.size() < count; ++entry) {
-        if (m_EntryOf[m_Entries[entry].serial].stamp == m_Stamp) {
-            m_Moved.push_back(m_Order[entry]);
+    for (size_t entry = count; entry-- > 0 && laid + m_Moved.size() < count;) {
+        if (entryOf[m_Entries[entry].serial].stamp == stamp) {
+            m_Moved.push_back(keys[entry]);
         }
     }
 
@@ -251,13 +256,13 @@ bool Frame::FollowLastOrder(const LastOrder& lastOrder) {
     // may be the one that moved, and the run goes on from the one before them.
     size_t kept = 0;
     for (size_t i = 0; i < laid; ++i) {
-        if (kept == 0 || !before(m_Sorted[i], m_Sorted[kept - 1])) {
-            m_Sorted[kept++] = m_Sorted[i];
+        if (kept == 0 || !before(sorted[i], sorted[kept - 1])) {
+            sorted[kept++] = sorted[i];
         } else if (m_Moved.size() + 2 > mostMoved) {
             return false;
         } else {
-            m_Moved.push_back(m_Sorted[--kept]);
-            m_Moved.push_back(m_Sorted[i]);
+            m_Moved.push_back(sorted[--kept]);
+            m_Moved.push_back(sorted[i]);
         }
     }
     // Few keys go back in among many, so each finds its place by halving and the stretches between them are copied.
