@@ -144,7 +144,10 @@ void MovingPath::draw(const Look& look) {
         material->SetPictureTiling({look.repeat, 1});
         if (!lineRender->Enabled()) lineRender->SetEnabled(true);
     }
-    lineRender->SetPoints({data->startPos + aliitleBitHigh, data->targetPos + aliitleBitHigh});
+    // Set in place each frame, the line keeping its list rather than being handed a new one.
+    lineRender->SetPointCount(2);
+    lineRender->SetPoint(0, data->startPos + aliitleBitHigh);
+    lineRender->SetPoint(1, data->targetPos + aliitleBitHigh);
     lineRender->SetWidth(look.width);
     const bool fresh = Time::Now() - _startTime < kFadeIn;
     lineRender->SetStartColor(color.WithAlpha(fresh ? 0 : data->alpha1));
