@@ -98,6 +98,7 @@ void Renderer::Render() {
         atlas.BeginScene();
     }
     ForgetBakesOfSceneLeftBehind();
+    Program::LetGoOfUnused(Time::Real());
     atlas.BeginFrame(Time::Real());
     m_Frame.Record();
     atlas.EndFrame();

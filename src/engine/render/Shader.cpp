@@ -17,6 +17,10 @@ constexpr const char* kVersion = "#version 300 es\nprecision highp float;\n";
 constexpr const char* kMagenta = "out vec4 oColor; void main() { oColor = vec4(1, 0, 1, 1); }";
 constexpr int kMessageSize = 1024;
 
+/// Those that hold a program on the graphics card, and the clock they go by; the renderer's thread only.
+std::vector<Program*> g_Linked;
+double g_Now = 0;
+
 /// The compiler's complaint, or nothing.
 std::string Attach(GLuint program, GLenum kind, const std::string& source) {
     const GLuint stage = glCreateShader(kind);
@@ -46,11 +50,31 @@ Program::Program(std::string name, std::string vertex, std::string fragment, Def
     : m_Name(std::move(name)), m_Vertex(std::move(vertex)), m_Fragment(std::move(fragment)),
       m_Defaults(std::move(defaults)) {}
 
+Program::~Program() { std::erase(g_Linked, this); }
+
+void Program::LetGoOfUnused(double seconds) {
+    g_Now = seconds;
+    std::erase_if(g_Linked, [&](Program* program) {
+        if (!program->m_Gpu.IsCurrent()) return true;
+        // The clock starts again with each stage.
+        program->m_LastUsed = std::min(program->m_LastUsed, seconds);
+        if (seconds - program->m_LastUsed < kSecondsKeptUnused) return false;
+        program->m_Gpu.Release();
+        return true;
+    });
+}
+
+int Program::LinkedCount() {
+    return int(std::count_if(g_Linked.begin(), g_Linked.end(), [](Program* p) { return p->m_Gpu.IsCurrent(); }));
+}
+
 void Program::Use() {
+    m_LastUsed = g_Now;
     if (!m_Gpu.Ensure()) {
         glUseProgram(m_Gpu.Name());
         return;
     }
+    if (std::find(g_Linked.begin(), g_Linked.end(), this) == g_Linked.end()) g_Linked.push_back(this);
     if (!Link(m_Fragment)) {
         m_Gpu.Release();
         m_Gpu.Ensure();

@@ -27,12 +27,21 @@ enum class Uniform : uint8_t {
     Count,
 };
 
-/// A vertex and a fragment stage, compiled when first used.
+/// A vertex and a fragment stage, compiled when first used. The software driver keeps about a megabyte for each linked
+/// program, so one that has not been used for `kSecondsKeptUnused` is let go of and linked again when next used.
 class Program {
 public:
     using Defaults = std::vector<Material::Property>;
 
+    static constexpr double kSecondsKeptUnused = 30;
+
     Program(std::string name, std::string vertex, std::string fragment, Defaults defaults = {});
+    ~Program();
+
+    /// Lets go of those not used for a while. `seconds` is the stage's unscaled clock, which `Use` goes by too.
+    static void LetGoOfUnused(double seconds);
+    /// How many are linked in the current graphics context.
+    static int LinkedCount();
 
     /// Makes it the current program. One that does not compile logs one error and draws magenta.
     void Use();
@@ -58,6 +67,7 @@ private:
     std::array<int, size_t(Uniform::Count)> m_Locations{};
     std::vector<Slot> m_Slots;
     bool m_ReadsPicture = false;
+    double m_LastUsed = 0;
     GpuHandle m_Gpu{GpuHandle::Kind::Program};
 };
 

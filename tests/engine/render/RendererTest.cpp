@@ -7,9 +7,11 @@
 #include "engine/render/MeshDrawable.h"
 #include "engine/render/PictureAtlas.h"
 #include "engine/render/PictureRasteriser.h"
+#include "engine/render/Shader.h"
 #include "engine/render/Shapes.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Time.h"
 #include "support/ExpectError.h"
 #include "support/TempFolder.h"
 
@@ -78,6 +80,27 @@ TEST_F(Drawing, PicturesAreUprightAndSolidMeshesHideWhatIsBehind) {
     sprite->OwnMaterial()->SetOccluded(Occlusion::None);
     sprite->SetAdditive(true);
     EXPECT_EQ(At(*m_Engine.Screenshot(), 56, 8), 0xFF00FFu);
+}
+
+// The driver keeps much for each linked program: one not used for a while goes, and is linked again when drawn with.
+TEST_F(Drawing, AProgramNotUsedForAWhileGoesAndIsLinkedAgainWhenNeeded) {
+    Show(R"(<Node name="Box" pos="0 0 -2"><MeshDrawable shape="Cube"/></Node>)");
+    Scene::FindComponent<MeshDrawable>()->SetMaterial(Material::Decode("", R"(<Material blend='Opaque'><![CDATA[
+        vec4 Shade() { return vec4(0.0, 1.0, 0.0, 1.0); }]]></Material>)"));
+    const uint32_t shown = Middle();
+    EXPECT_EQ(shown, 0x00FF00u);
+    const int linked = Program::LinkedCount();
+    ASSERT_GT(linked, 0);
+
+    const double now = Time::Real();
+    Program::LetGoOfUnused(now + Program::kSecondsKeptUnused / 2);
+    EXPECT_EQ(Program::LinkedCount(), linked) << "used lately";
+    Program::LetGoOfUnused(now + Program::kSecondsKeptUnused * 2);
+    EXPECT_EQ(Program::LinkedCount(), 0);
+
+    // The next frame goes by the stage's clock again and links what it draws with.
+    EXPECT_EQ(Middle(), shown);
+    EXPECT_EQ(Program::LinkedCount(), linked);
 }
 
 // A sprite drawn larger shows at once from what its picture has, and sharp once the other thread made it; waited
