@@ -4,7 +4,22 @@
 #include "startup/LevelNameEnum.h"
 #include "ui/camera/GlobalCanvas.h"
 
+#include <limits>
+
 namespace zen {
+namespace {
+
+/// The labels of a map all face the one camera, nearly all of them with the same offset, and scale by the same field
+/// of view: what the last of them worked out from those is kept for the next, who most often asks the same.
+struct Kept {
+    Vec3 look{std::numeric_limits<float>::quiet_NaN()};
+    Quat facing;
+    float fieldOfView = std::numeric_limits<float>::quiet_NaN();
+    float tangent = 0;
+};
+Kept g_Kept;
+
+} // namespace
 
 void FaceCamera::Describe(Type<FaceCamera>& type) {
     type.Field("scale", &FaceCamera::scale)
@@ -28,7 +43,12 @@ void FaceCamera::OnLateUpdate() {
 }
 
 void FaceCamera::Face() {
-    GetNode()->SetRotation(Facing(GlobalCanvas::GetInstance()->cameraTransform()->Forward() + m_Offset));
+    const Vec3 look = GlobalCanvas::GetInstance()->cameraTransform()->Forward() + m_Offset;
+    if (look != g_Kept.look) {
+        g_Kept.facing = Facing(look);
+        g_Kept.look = look;
+    }
+    GetNode()->SetRotation(g_Kept.facing);
 }
 
 float FaceCamera::ScaleFor(const Zoom& zoom, float fieldOfView) const {
@@ -36,11 +56,15 @@ float FaceCamera::ScaleFor(const Zoom& zoom, float fieldOfView) const {
     constexpr float kNearShrink = 6.5f;
     constexpr float kViewDistance = 45;
 
-    if (!LevelNameEnum::GetActiveSceneIs(LevelNameEnum::GalaxyScene())) return scale * Clamp(zoom.progress, 0.1f, 0.6f);
-    const float wanted =
-        LevelNameEnum::GetActiveSceneIs(LevelNameEnum::_GalaxySceneMini)
-            ? scale * kFlatMapShare * zoom.ratio
-            : Divide(std::tan(fieldOfView * kDegToRad) * kViewDistance, scale * (zoom.isNear ? kNearShrink : 1));
+    const std::string& active = LevelNameEnum::ActiveSceneName();
+    if (active != LevelNameEnum::GalaxyScene()) return scale * Clamp(zoom.progress, 0.1f, 0.6f);
+    if (fieldOfView != g_Kept.fieldOfView) {
+        g_Kept.tangent = std::tan(fieldOfView * kDegToRad);
+        g_Kept.fieldOfView = fieldOfView;
+    }
+    const float wanted = active == LevelNameEnum::_GalaxySceneMini
+                             ? scale * kFlatMapShare * zoom.ratio
+                             : Divide(g_Kept.tangent * kViewDistance, scale * (zoom.isNear ? kNearShrink : 1));
     const bool limited = m_ScaleLimited.x != 0 && m_ScaleLimited.y != 0;
     return limited ? Clamp(wanted, m_ScaleLimited.x, m_ScaleLimited.y) : wanted;
 }
