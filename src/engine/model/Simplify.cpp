@@ -237,7 +237,7 @@ float FarthestFrom(const Mesh& from, Surface& to, float limit, const Kept* kept 
 
 class Simplifier {
 public:
-    /// `reach`: how far from the mesh its surface is searched for, at least the largest error asked for.
+    /// `reach`: how far from the mesh its surface is searched for, more than the largest error asked for.
     Simplifier(const Mesh& mesh, float reach) : m_Mesh(mesh), m_Reach(reach), m_Surface(mesh, reach) {
         const std::span<const MeshVertex> vertices = mesh.Vertices();
         const std::span<const uint32_t> indices = mesh.Indices();
@@ -283,6 +283,7 @@ public:
             }
             ++m_Left;
         }
+        m_Before = m_Left;
 
         // The edges: those of one triangle are the rim, those of more hold their corners fast, and those across
         // which the corners look different are lines that the corners' moves must keep in place.
@@ -328,8 +329,9 @@ public:
         }
     }
 
-    /// One mesh for each of the squared errors, smallest first.
-    std::vector<Ptr<Mesh>> Run(std::span<const double> limits) {
+    /// One mesh for each of the squared errors, smallest first; none (null) where it would not leave out the share
+    /// `saving` of the triangles of the one before.
+    std::vector<Ptr<Mesh>> Run(std::span<const double> limits, float saving) {
         for (uint32_t place = 0; place < m_Points.size(); ++place) {
             for (const uint32_t t : m_Around[place]) {
                 for (size_t k = 0; k < 3; ++k) {
@@ -350,11 +352,11 @@ public:
                 m_Queue.push({cost, move.from, move.to});
                 continue;
             }
-            while (made.size() < limits.size() && cost > limits[made.size()]) made.push_back(Snapshot());
+            while (made.size() < limits.size() && cost > limits[made.size()]) made.push_back(Snapshot(saving));
             if (made.size() == limits.size()) break;
             Collapse(move.from, move.to);
         }
-        while (made.size() < limits.size()) made.push_back(Snapshot());
+        while (made.size() < limits.size()) made.push_back(Snapshot(saving));
         return made;
     }
 
@@ -408,18 +410,6 @@ private:
             if (place == from) m_Moved = m_Fan.size();
         }
         double farthest = std::max(m_Quadrics[from].MeanAt(m_Points[to]), m_Lines[from].MeanAt(m_Points[to]));
-        // The middles of the triangles that move and of their edges that do must stay near the surface that they
-        // stood for.
-        const DVec3& moved = m_Points[to];
-        for (size_t i = 0; i < m_Moved; ++i) {
-            const std::array<DVec3, 3>& corners = m_Fan[i];
-            const size_t k = corners[0] == moved ? 0 : corners[1] == moved ? 1 : 2;
-            for (const DVec3& p : {(corners[0] + corners[1] + corners[2]) / 3.0, (moved + corners[(k + 1) % 3]) / 2.0,
-                                   (moved + corners[(k + 2) % 3]) / 2.0}) {
-                const double distance = m_Surface.DistanceTo(p, m_Reach, std::sqrt(farthest), m_FanTriangles[i]);
-                farthest = std::max(farthest, distance * distance);
-            }
-        }
         for (const uint32_t place : {from, to}) {
             for (const uint32_t member : m_Members[place]) {
                 const DVec3& p = m_Points[member];
@@ -430,6 +420,20 @@ private:
                     if (nearest <= farthest) break;
                 }
                 farthest = std::max(farthest, nearest);
+            }
+        }
+        // Past the largest error, it is never made, however much farther it strays.
+        if (farthest > m_Reach * m_Reach) return farthest;
+        // The middles of the triangles that move and of their edges that do must stay near the surface that they
+        // stood for.
+        const DVec3& moved = m_Points[to];
+        for (size_t i = 0; i < m_Moved; ++i) {
+            const std::array<DVec3, 3>& corners = m_Fan[i];
+            const size_t k = corners[0] == moved ? 0 : corners[1] == moved ? 1 : 2;
+            for (const DVec3& p : {(corners[0] + corners[1] + corners[2]) / 3.0, (moved + corners[(k + 1) % 3]) / 2.0,
+                                   (moved + corners[(k + 2) % 3]) / 2.0}) {
+                const double distance = m_Surface.DistanceTo(p, m_Reach, std::sqrt(farthest), m_FanTriangles[i]);
+                farthest = std::max(farthest, distance * distance);
             }
         }
         return farthest;
@@ -536,7 +540,9 @@ private:
         }
     }
 
-    Ptr<Mesh> Snapshot() const {
+    Ptr<Mesh> Snapshot(float saving) {
+        if (m_Left == 0 || float(m_Left) > float(m_Before) * (1 - saving) || m_Left >= m_Before) return {};
+        m_Before = m_Left;
         std::vector<MeshVertex> vertices;
         std::vector<uint32_t> indices;
         indices.reserve(m_Left * 3);
@@ -571,6 +577,8 @@ private:
     std::vector<bool> m_Removed;
     std::vector<DVec3> m_Facing;
     size_t m_Left = 0;
+    /// The triangles of the last mesh made, or of the first.
+    size_t m_Before = 0;
     std::priority_queue<Move> m_Queue;
     std::vector<uint32_t> m_Near, m_Seen;
     /// The triangles around the two ends of an edge as they would be once it is gone, those that move first.
@@ -592,19 +600,26 @@ std::vector<SimplerMesh> Simplified(const Mesh& mesh, std::span<const float> err
     // Measured at up to a few times the error aimed at: a mesh that strays farther is no good.
     constexpr float kFarthestMeasured = 4;
     const float reach = errors.empty() ? 0 : errors.back() * kFarthestMeasured;
-    const std::vector<Ptr<Mesh>> made = Simplifier(mesh, reach).Run(limits);
-    Surface surface(mesh, reach);
-    const Kept original(mesh);
+    // A move that strays farther than the largest error is never made, so the simplifier looks no farther.
+    const float largest = errors.empty() ? 0 : errors.back() * 1.01f;
+    const std::vector<Ptr<Mesh>> made = Simplifier(mesh, largest).Run(limits, saving);
+    std::optional<Surface> surface;
+    std::optional<Kept> original;
     std::vector<SimplerMesh> simpler;
     size_t before = mesh.Indices().size();
     for (size_t i = 0; i < made.size(); ++i) {
+        if (!made[i]) continue;
         const size_t count = made[i]->Indices().size();
         if (count == 0 || count >= before || float(count) > float(before) * (1 - saving)) continue;
+        if (!surface) {
+            surface.emplace(mesh, reach);
+            original.emplace(mesh);
+        }
         const float limit = errors[i] * kFarthestMeasured;
         Surface madeSurface(*made[i], limit);
         const Kept kept(*made[i]);
-        const float error =
-            std::max(FarthestFrom(mesh, madeSurface, limit, &kept), FarthestFrom(*made[i], surface, limit, &original));
+        const float error = std::max(FarthestFrom(mesh, madeSurface, limit, &kept),
+                                     FarthestFrom(*made[i], *surface, limit, &*original));
         if (error < limit) {
             simpler.push_back({made[i], error});
             before = count;
