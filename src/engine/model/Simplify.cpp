@@ -638,9 +638,12 @@ void AddSimplerMeshes(Mesh& mesh) {
         lost = std::max(lost, last->FinestDetail());
         last = last->Coarser().Get();
     }
+    // Meshes larger than this, stations and their rings, are drawn in few copies and mostly close up: simplifying them
+    // would cost more at loading than it saves.
+    constexpr size_t kMostTriangles = 4000;
     const Vec3 size = last->LocalBounds().Size();
     const float longest = std::max({size.x, size.y, size.z});
-    if (!(longest > 0)) return;
+    if (!(longest > 0) || last->Indices().size() > kMostTriangles * 3) return;
     std::array<float, std::size(kShares)> errors;
     std::ranges::transform(kShares, errors.begin(), [&](float share) { return share * longest; });
     for (const SimplerMesh& simpler : Simplified(*last, errors, kSaving)) {

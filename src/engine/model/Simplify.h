@@ -28,7 +28,8 @@ std::vector<SimplerMesh> Simplified(const Mesh& mesh, std::span<const float> err
 float FarthestFrom(const Mesh& from, const Mesh& to, float limit);
 
 /// Gives the coarsest of the mesh's coarser meshes ones simplified from it that stray 1/400, 1/200 and 1/100 of its
-/// length, each kept only where it leaves out an eighth of the triangles or more, with what each loses measured.
+/// length, each kept only where it leaves out an eighth of the triangles or more, with what each loses measured; a
+/// mesh of more than a few thousand triangles gets none.
 void AddSimplerMeshes(Mesh& mesh);
 
 } // namespace zen::model
