@@ -106,6 +106,7 @@ void Frame::Collect(const Viewpoint& view) {
     const auto gatheredAll = Gathering::Entries();
     const auto hosts = Gathering::Hosts();
     m_Entries.clear();
+    m_HostedEntries = 0;
     m_HostSeen.resize(hosts.size());
     // A drawable disabled while the frame draws, which it must not be, is passed over rather than followed.
     for (size_t host = 0; host < hosts.size(); ++host) {
@@ -145,6 +146,7 @@ void Frame::Collect(const Viewpoint& view) {
             entry.place.layer = own.layer != 0 ? own.layer : host.m_SortingLayer;
         }
         m_Entries.push_back(entry);
+        ++m_HostedEntries;
     };
     // A camera that sees none of the layers that drawables lie on need only ask those that decide for themselves and
     // those below hosts.
@@ -183,18 +185,21 @@ void Frame::Sort(LastOrder& lastOrder) {
     }
 
     // Only the guests of one host share a place; their own places settle it.
-    const auto samePlace = [](const SortKey& a, const SortKey& b) {
-        return a.layerAndOrder == b.layerAndOrder && a.queueAndNearness == b.queueAndNearness && a.serial == b.serial;
-    };
-    for (auto first = m_Order.begin(); first != m_Order.end();) {
-        const auto last =
-            std::find_if_not(first + 1, m_Order.end(), [&](const SortKey& key) { return samePlace(key, *first); });
-        if (last - first > 1) {
-            std::sort(first, last, [&](const SortKey& a, const SortKey& b) {
-                return m_Entries[a.entry].amongGuests < m_Entries[b.entry].amongGuests;
-            });
+    if (m_HostedEntries != 0) {
+        const auto samePlace = [](const SortKey& a, const SortKey& b) {
+            return a.layerAndOrder == b.layerAndOrder && a.queueAndNearness == b.queueAndNearness &&
+                   a.serial == b.serial;
+        };
+        for (auto first = m_Order.begin(); first != m_Order.end();) {
+            const auto last =
+                std::find_if_not(first + 1, m_Order.end(), [&](const SortKey& key) { return samePlace(key, *first); });
+            if (last - first > 1) {
+                std::sort(first, last, [&](const SortKey& a, const SortKey& b) {
+                    return m_Entries[a.entry].amongGuests < m_Entries[b.entry].amongGuests;
+                });
+            }
+            first = last;
         }
-        first = last;
     }
 
     lastOrder.serials.resize(m_Order.size());

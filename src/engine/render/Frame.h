@@ -118,6 +118,8 @@ private:
     /// For the hosts of this pass, by their numbers: whether the pass sees them.
     std::vector<uint8_t> m_HostSeen;
     std::vector<Entry> m_Entries;
+    /// How many of the entries have a host.
+    size_t m_HostedEntries = 0;
     UnfilledVector<SortKey> m_Order;
     /// Where each pass of the sort puts the keys; every one of them is written before it is read.
     UnfilledVector<SortKey> m_Sorted;
