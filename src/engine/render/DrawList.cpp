@@ -7,10 +7,15 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <cstddef>
 #include <cstring>
 
 namespace zen {
 namespace {
+
+static_assert(offsetof(DrawList::Vertex, position) == offsetof(DrawVertex, position) &&
+              offsetof(DrawList::Vertex, uv) == offsetof(DrawVertex, uv) &&
+              offsetof(DrawList::Vertex, color) == offsetof(DrawVertex, color));
 
 constexpr uint8_t kFromPicture = 0;
 constexpr uint8_t kFromSecondPicture = 64;
@@ -402,12 +407,28 @@ void DrawList::PushQuads(std::span<const DrawVertex> vertices) {
 }
 
 void DrawList::PushQuadIndices(uint32_t firstVertex, size_t quads) {
+    // The fan of each quad, as PushFan makes it.
     uint32_t* out = GrowIndices(6 * quads);
-    for (uint32_t corner = firstVertex, end = firstVertex + 4 * uint32_t(quads); corner < end; corner += 4) {
-        // The fan of a quad, as PushFan makes it.
+    uint32_t corner = firstVertex;
+#if defined(__SSE2__)
+    // Two quads at a time, in three stores of four.
+    const __m128i first = _mm_set1_epi32(int(corner));
+    __m128i low = _mm_add_epi32(first, _mm_setr_epi32(0, 1, 2, 0));
+    __m128i middle = _mm_add_epi32(first, _mm_setr_epi32(2, 3, 4, 5));
+    __m128i high = _mm_add_epi32(first, _mm_setr_epi32(6, 4, 6, 7));
+    const __m128i step = _mm_set1_epi32(8);
+    for (; quads >= 2; quads -= 2, corner += 8, out += 12) {
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out), low);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 4), middle);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 8), high);
+        low = _mm_add_epi32(low, step);
+        middle = _mm_add_epi32(middle, step);
+        high = _mm_add_epi32(high, step);
+    }
+#endif
+    for (; quads > 0; --quads, corner += 4, out += 6) {
         out[0] = corner, out[1] = corner + 1, out[2] = corner + 2, out[3] = corner, out[4] = corner + 2,
         out[5] = corner + 3;
-        out += 6;
     }
 }
 
@@ -425,7 +446,12 @@ uint32_t DrawList::PushVertices(std::span<const DrawVertex> vertices) {
     const Color tint = m_Tint;
     const std::array<uint8_t, 4> style = m_Style;
     for (const DrawVertex& vertex : vertices) {
-        *out++ = {vertex.position, vertex.uv, Pack(vertex.color, tint), style};
+        // The place and the texture's coordinates lie alike in both, and a vertex that is not turned faces nowhere.
+        std::memcpy(out, &vertex, offsetof(Vertex, color));
+        out->color = Pack(vertex.color, tint);
+        out->style = style;
+        std::memset(&out->facing, 0, sizeof(Facing));
+        ++out;
     }
     return uint32_t(first);
 }

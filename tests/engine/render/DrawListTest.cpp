@@ -154,6 +154,66 @@ TEST(DrawList, APackedSheetTakesTheStyleOfTheListItGoesInto) {
     EXPECT_FALSE(list.AddPackedGrid({}, std::span(sheet).first(3), 2));
 }
 
+// Each quad is the fan of its corners, and a sheet's the two triangles from a vertex to the next one and to those two
+// of the next row, after whatever the list held; packed or not, a vertex comes out as it went in.
+TEST(DrawList, QuadsAndSheetsNameTheirCornersInOrder) {
+    const auto vertexAt = [](size_t i) {
+        return DrawVertex{{float(i), float(i % 7), 0.5f}, {float(i) / 8, 1}, {1, 0.5f, 0, 1}};
+    };
+    const auto sheetAfter = [](size_t before, size_t rows, size_t columns) {
+        std::vector<uint32_t> indices;
+        for (size_t row = 0; row + 1 < rows; ++row) {
+            for (size_t column = 0; column + 1 < columns; ++column) {
+                const auto near = uint32_t(before + row * columns + column);
+                const auto far = near + uint32_t(columns);
+                indices.insert(indices.end(), {near, far, far + 1, near, far + 1, near + 1});
+            }
+        }
+        return indices;
+    };
+    for (const size_t quads : {1, 2, 3, 6}) {
+        std::vector<DrawVertex> vertices;
+        for (size_t i = 0; i < 4 * quads; ++i) vertices.push_back(vertexAt(i));
+        DrawList list;
+        list.AddRect({}, {0, 0, 1, 1}, {}, Color::White());
+        list.AddQuads({}, vertices);
+        const std::span<const uint32_t> indices = list.Indices().subspan(6);
+        ASSERT_EQ(indices.size(), 6 * quads);
+        for (size_t quad = 0; quad < quads; ++quad) {
+            const auto first = uint32_t(4 + 4 * quad);
+            EXPECT_EQ(std::vector(indices.begin() + 6 * quad, indices.begin() + 6 * quad + 6),
+                      (std::vector<uint32_t>{first, first + 1, first + 2, first, first + 2, first + 3}))
+                << quads;
+        }
+        const DrawList::Vertex& last = list.Vertices().back();
+        EXPECT_EQ(last.position, vertices.back().position);
+        EXPECT_EQ(last.uv, vertices.back().uv);
+        EXPECT_EQ(last.color, (std::array<uint8_t, 4>{255, 128, 0, 255}));
+        EXPECT_EQ(last.facing.width, 0);
+        EXPECT_EQ(last.facing.spread, (std::array<int8_t, 4>{}));
+    }
+    for (const auto& [rows, columns] : {std::pair<size_t, size_t>{2, 2}, {5, 2}, {4, 3}, {3, 4}, {2, 6}}) {
+        std::vector<DrawVertex> vertices;
+        std::vector<DrawList::Vertex> packed;
+        for (size_t i = 0; i < rows * columns; ++i) {
+            vertices.push_back(vertexAt(i));
+            packed.push_back({.position = vertexAt(i).position, .color = {1, 2, 3, 4}, .style = {9, 9, 9, 9}});
+        }
+        DrawList list;
+        list.AddRect({}, {0, 0, 1, 1}, {}, Color::White());
+        list.AddGrid({}, vertices, columns);
+        const size_t before = list.Vertices().size();
+        list.AddPackedGrid({}, packed, columns);
+        std::vector<uint32_t> expected = sheetAfter(4, rows, columns);
+        const std::vector<uint32_t> second = sheetAfter(before, rows, columns);
+        expected.insert(expected.end(), second.begin(), second.end());
+        EXPECT_EQ(std::vector(list.Indices().begin() + 6, list.Indices().end()), expected) << rows << "x" << columns;
+        EXPECT_EQ(list.Vertices()[before + 1].color, packed[1].color);
+        EXPECT_EQ(list.Vertices()[before + 1].position, packed[1].position);
+        EXPECT_EQ(list.Vertices()[before + 1].style, list.Vertices()[0].style);
+    }
+}
+
 TEST(DrawList, RefusesIndicesThatNameNoVertex) {
     DrawList list;
     const DrawVertex vertices[3];
