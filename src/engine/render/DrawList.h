@@ -39,6 +39,8 @@ struct Paint {
 
     /// Takes over a material's blend, "_Color", "_TintColor", "_Alpha", "_Saturation" and "_brightness".
     void Apply(const Material& material);
+
+    bool operator==(const Paint&) const = default;
 };
 
 struct DrawVertex {

@@ -369,29 +369,60 @@ bool Canvas::Replay(const Branch& branch, const Viewpoint& view) {
         if (!(widget.lowest <= scale && scale <= widget.highest)) return false;
         if (widget.material && widget.material->material->Version() != widget.material->version) return false;
     }
+    // The widgets that follow one another into a list with one clip go in as a run, shifted at its end, and within it
+    // quads of one paint go in as one call, from one widget or the next: the list comes out the same as call by call.
     const WidgetPainter::Recording& drawn = branch.drawn;
+    const std::span<const DrawVertex> vertices = drawn.vertices;
     const bool shifted = branch.shift != Vec3();
+    DrawList* list = nullptr;
+    const KeptWidget* run = nullptr;
+    size_t runFirst = 0;
+    const Paint* paint = nullptr;
+    size_t from = 0;
+    size_t count = 0;
+    const auto addQuads = [&] {
+        if (count > 0) list->AddQuads(*paint, vertices.subspan(from, count));
+        count = 0;
+    };
+    const auto endRun = [&] {
+        addQuads();
+        // Such widgets draw into lists that do not clip.
+        if (list && shifted) list->Shift(runFirst, branch.shift);
+    };
     size_t stroke = 0;
     size_t vertex = 0;
     size_t index = 0;
     for (const KeptWidget& widget : branch.widgets) {
-        DrawList& list = ListFor(widget.space, widget.clip);
-        const size_t first = list.Vertices().size();
+        if (!run || widget.space != run->space || widget.clip != run->clip) {
+            endRun();
+            list = &ListFor(widget.space, widget.clip);
+            run = &widget;
+            runFirst = list->Vertices().size();
+        }
         if (widget.material) m_Materials.push_back(*widget.material);
         for (const size_t end = stroke + widget.strokes; stroke < end; ++stroke) {
             const WidgetPainter::Stroke& made = drawn.strokes[stroke];
-            const auto vertices = std::span(drawn.vertices).subspan(vertex, made.vertices);
-            vertex += made.vertices;
-            if (made.quads) {
-                list.AddQuads(made.paint, vertices);
+            const size_t first = std::exchange(vertex, vertex + made.vertices);
+            if (made.quads && made.vertices > 0 && count > 0 && made.paint == *paint) {
+                count += made.vertices;
                 continue;
             }
-            list.AddTriangles(made.paint, vertices, std::span(drawn.indices).subspan(index, made.indices));
-            index += made.indices;
+            addQuads();
+            if (made.quads && made.vertices > 0) {
+                paint = &made.paint;
+                from = first;
+                count = made.vertices;
+            } else if (made.quads) {
+                // Even a call with nothing in it may change the list's calls.
+                list->AddQuads(made.paint, {});
+            } else {
+                list->AddTriangles(made.paint, vertices.subspan(first, made.vertices),
+                                   std::span(drawn.indices).subspan(index, made.indices));
+                index += made.indices;
+            }
         }
-        // Such widgets draw into lists that do not clip.
-        if (shifted) list.Shift(first, branch.shift);
     }
+    endRun();
     return true;
 }
 

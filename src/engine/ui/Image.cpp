@@ -4,6 +4,7 @@
 #include "engine/scene/Node.h"
 #include "engine/ui/WidgetPainter.h"
 
+#include <array>
 #include <limits>
 #include <numbers>
 
@@ -146,13 +147,14 @@ void Image::DrawSliced(WidgetPainter& painter, const Rect& area) const {
     const auto y = SliceEdges(area.y, area.height, border.bottom, border.top);
     const auto u = SliceEdges(0, 1, border.left / size.x, border.right / size.x);
     const auto v = SliceEdges(0, 1, border.bottom / size.y, border.top / size.y);
-    const Paint paint{.texture = region.texture};
+    std::array<std::pair<Rect, UvRect>, 9> parts;
     for (int row = 0; row < 3; ++row) {
         for (int column = 0; column < 3; ++column) {
-            painter.AddRect(paint, {x[column], y[row], x[column + 1] - x[column], y[row + 1] - y[row]},
-                            region.uv.Part(u[column], v[row], u[column + 1], v[row + 1]), GetColor());
+            parts[size_t(3 * row + column)] = {{x[column], y[row], x[column + 1] - x[column], y[row + 1] - y[row]},
+                                               region.uv.Part(u[column], v[row], u[column + 1], v[row + 1])};
         }
     }
+    painter.AddRects({.texture = region.texture}, parts, GetColor());
 }
 
 void Image::DrawSector(WidgetPainter& painter, const Paint& paint, const Rect& area, const UvRect& uv) const {

@@ -21,24 +21,44 @@ void WidgetPainter::HoldsBetween(float low, float high) {
     m_Held = true;
 }
 
-void WidgetPainter::AddRect(const Paint& paint, const Rect& rect, const UvRect& uv, const Color& color) {
-    if (rect.width <= 0 || rect.height <= 0) return;
+void WidgetPainter::PlaceRect(const Rect& rect, const UvRect& uv, const Color& color, DrawVertex* corners) const {
     const Vec2 low = Snap(rect.Min());
     const Vec2 high = Snap(rect.Max());
-    const DrawVertex quad[] = {{TransformPoint(m_ToList, {low.x, low.y, 0}), {uv.left, uv.bottom}, color},
-                               {TransformPoint(m_ToList, {low.x, high.y, 0}), {uv.left, uv.top}, color},
-                               {TransformPoint(m_ToList, {high.x, high.y, 0}), {uv.right, uv.top}, color},
-                               {TransformPoint(m_ToList, {high.x, low.y, 0}), {uv.right, uv.bottom}, color}};
+    corners[0] = {TransformPoint(m_ToList, {low.x, low.y, 0}), {uv.left, uv.bottom}, color};
+    corners[1] = {TransformPoint(m_ToList, {low.x, high.y, 0}), {uv.left, uv.top}, color};
+    corners[2] = {TransformPoint(m_ToList, {high.x, high.y, 0}), {uv.right, uv.top}, color};
+    corners[3] = {TransformPoint(m_ToList, {high.x, low.y, 0}), {uv.right, uv.bottom}, color};
+}
+
+void WidgetPainter::AddRect(const Paint& paint, const Rect& rect, const UvRect& uv, const Color& color) {
+    if (rect.width <= 0 || rect.height <= 0) return;
+    DrawVertex quad[4];
+    PlaceRect(rect, uv, color, quad);
     const Paint finished = Finish(paint);
     m_List->AddQuads(finished, quad);
-    if (m_Recording) Record(finished, quad);
+    if (m_Recording) Record(finished, quad, {}, true);
+}
+
+void WidgetPainter::AddRects(const Paint& paint, std::span<const std::pair<Rect, UvRect>> parts, const Color& color) {
+    const std::span<DrawVertex> room = Scratch(4 * parts.size());
+    DrawVertex* corners = room.data();
+    for (const auto& [rect, uv] : parts) {
+        if (rect.width <= 0 || rect.height <= 0) continue;
+        PlaceRect(rect, uv, color, corners);
+        corners += 4;
+    }
+    const std::span<const DrawVertex> placed(room.data(), corners);
+    if (placed.empty()) return;
+    const Paint finished = Finish(paint);
+    m_List->AddQuads(finished, placed);
+    if (m_Recording) Record(finished, placed, {}, true);
 }
 
 void WidgetPainter::AddQuads(const Paint& paint, std::span<const DrawVertex> vertices, Vec2 offset) {
     const Paint finished = Finish(paint);
     const std::span<const DrawVertex> placed = Place(vertices, offset);
     m_List->AddQuads(finished, placed);
-    if (m_Recording) Record(finished, placed);
+    if (m_Recording) Record(finished, placed, {}, true);
 }
 
 void WidgetPainter::AddTriangles(const Paint& paint, std::span<const DrawVertex> vertices,
@@ -46,14 +66,12 @@ void WidgetPainter::AddTriangles(const Paint& paint, std::span<const DrawVertex>
     const Paint finished = Finish(paint);
     const std::span<const DrawVertex> placed = Place(vertices, {});
     m_List->AddTriangles(finished, placed, indices);
-    if (!m_Recording) return;
-    Record(finished, placed, indices);
-    m_Recording->strokes.back().quads = false;
+    if (m_Recording) Record(finished, placed, indices, false);
 }
 
-void WidgetPainter::Record(const Paint& paint, std::span<const DrawVertex> vertices,
-                           std::span<const uint32_t> indices) {
-    m_Recording->strokes.push_back({paint, uint32_t(vertices.size()), uint32_t(indices.size()), indices.empty()});
+void WidgetPainter::Record(const Paint& paint, std::span<const DrawVertex> vertices, std::span<const uint32_t> indices,
+                           bool quads) {
+    m_Recording->strokes.push_back({paint, uint32_t(vertices.size()), uint32_t(indices.size()), quads});
     m_Recording->vertices.insert(m_Recording->vertices.end(), vertices.begin(), vertices.end());
     m_Recording->indices.insert(m_Recording->indices.end(), indices.begin(), indices.end());
 }
@@ -74,10 +92,19 @@ Paint WidgetPainter::Finish(const Paint& paint) const {
     return finished;
 }
 
+std::span<DrawVertex> WidgetPainter::Scratch(size_t count) {
+    // It only grows, so that the vertices are not made up front again after a call that wanted fewer.
+    if (m_Placed.size() < count) m_Placed.resize(count);
+    return std::span(m_Placed).first(count);
+}
+
 std::span<const DrawVertex> WidgetPainter::Place(std::span<const DrawVertex> vertices, Vec2 offset) {
-    m_Placed.assign(vertices.begin(), vertices.end());
-    for (DrawVertex& vertex : m_Placed) vertex.position = TransformPoint(m_ToList, vertex.position + Vec3(offset, 0));
-    return m_Placed;
+    const std::span<DrawVertex> placed = Scratch(vertices.size());
+    for (size_t i = 0; i < vertices.size(); ++i) {
+        placed[i] = {TransformPoint(m_ToList, vertices[i].position + Vec3(offset, 0)), vertices[i].uv,
+                     vertices[i].color};
+    }
+    return placed;
 }
 
 } // namespace zen

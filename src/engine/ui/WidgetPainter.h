@@ -26,6 +26,8 @@ public:
 
     /// The edges are snapped to pixels.
     void AddRect(const Paint& paint, const Rect& rect, const UvRect& uv, const Color& color);
+    /// The same for each rectangle and its part of the texture in turn, in one call to the list.
+    void AddRects(const Paint& paint, std::span<const std::pair<Rect, UvRect>> parts, const Color& color);
     /// Four vertices a quad: bottom left, top left, top right, bottom right. All are moved by `offset`.
     void AddQuads(const Paint& paint, std::span<const DrawVertex> vertices, Vec2 offset = {});
     void AddTriangles(const Paint& paint, std::span<const DrawVertex> vertices, std::span<const uint32_t> indices);
@@ -50,8 +52,13 @@ private:
     };
 
     Paint Finish(const Paint& paint) const;
+    /// Writes the four corners of a rectangle as `AddRect` places them.
+    void PlaceRect(const Rect& rect, const UvRect& uv, const Color& color, DrawVertex* corners) const;
+    /// Room for so many vertices, kept from call to call.
+    std::span<DrawVertex> Scratch(size_t count);
     std::span<const DrawVertex> Place(std::span<const DrawVertex> vertices, Vec2 offset);
-    void Record(const Paint& paint, std::span<const DrawVertex> vertices, std::span<const uint32_t> indices = {});
+    void Record(const Paint& paint, std::span<const DrawVertex> vertices, std::span<const uint32_t> indices,
+                bool quads);
 
     DrawList* m_List = nullptr;
     Mat4 m_ToList;

@@ -46,6 +46,35 @@ private:
     DrawList m_Stream;
 };
 
+/// Keeps the bytes of the lists that a canvas draws, their triangles and their calls.
+class Lists final : public Painter {
+public:
+    explicit Lists(const Viewpoint& view) : m_View(view) {}
+
+    const Viewpoint& View() const override { return m_View; }
+    DrawList& Stream(Occlusion) override { return m_Stream; }
+    void Draw(DrawList& list, const Mat4&, Occlusion) override {
+        const auto bytes = std::as_bytes(list.Vertices());
+        drawn.vertices.insert(drawn.vertices.end(), bytes.begin(), bytes.end());
+        drawn.indices.insert(drawn.indices.end(), list.Indices().begin(), list.Indices().end());
+        for (const DrawList::Batch& batch : list.Batches()) {
+            drawn.calls.push_back({batch.picture.Get(), batch.glyphs.Get(), batch.firstIndex, batch.indexCount});
+        }
+    }
+    void Draw(Mesh&, const Material&, const Mat4&) override {}
+    void Cover() override {}
+
+    struct Drawn {
+        std::vector<std::byte> vertices;
+        std::vector<uint32_t> indices;
+        std::vector<std::tuple<const Texture*, const Texture*, uint32_t, uint32_t>> calls;
+    } drawn;
+
+private:
+    Viewpoint m_View;
+    DrawList m_Stream;
+};
+
 class CanvasTest : public InterfaceTest {
 protected:
     static Ref<Camera> AddCamera(const std::string& place) {
@@ -225,6 +254,45 @@ TEST_F(CanvasTest, AChildOfAWorldCanvasThatStoodInIsPlacedAgainUntilTheRasterise
     EXPECT_TRUE(build());
     EXPECT_EQ(plate->draws, 3);
     EXPECT_EQ(Picture::StandIns(), standIns + 1);
+}
+
+// What a child of a world canvas drew is copied into the lists with the calls it made, which come out there byte for
+// byte as when it was drawn: a sliced picture's nine quads, a text's glyphs, a square of no texture.
+TEST_F(CanvasTest, AWorldCanvasCopiesWhatAChildDrewAsItCameOutWhenDrawn) {
+    const Ref<Camera> camera = AddCamera(R"(pos="0 0 -100")");
+    Show(R"(<Node name="Plate" size="60 16"><Image/>
+              <Node name="Name" size="60 16"><Label text="Belsis IV"/></Node>
+              <Node name="Mark" size="4 4"/>
+              <Node name="Icon" size="8 8"><Image/></Node>
+              <Node name="Badge" size="8 8"><Image/></Node>
+            </Node>)",
+         R"(space="world")");
+    At<Image>("Plate")->SetPicture(Picture::Decode(
+        "plate",
+        "<svg width='16' height='16' data-border='5'><rect width='16' height='16' rx='5' fill='#48C'/></svg>"));
+    // Two pictures of one page, drawn alike: their quads follow one another in the same call.
+    for (const char* path : {"Plate/Icon", "Plate/Badge"})
+        At<Image>(path)->SetPicture(
+            Picture::Decode(path, "<svg width='8' height='8'><circle cx='4' cy='4' r='3'/></svg>"));
+    const Ref<CountedSquare> mark = At("Plate/Mark")->AddComponent<CountedSquare>();
+    m_Engine.Step();
+    const Ref<Canvas> canvas = At<Canvas>("");
+    const auto drawnFrom = [&](const Vec3& place) {
+        camera->GetNode()->SetPosition(place);
+        EXPECT_TRUE(canvas->Build(camera->View()));
+        Lists lists(camera->View());
+        canvas->Draw(lists);
+        return lists.drawn;
+    };
+    const Lists::Drawn drawn = drawnFrom({0, 0, -100});
+    drawnFrom({3, 1, -100});
+    const Lists::Drawn copied = drawnFrom({0, 0, -100});
+    EXPECT_EQ(mark->draws, 1);
+    EXPECT_GT(drawn.calls.size(), 0u);
+    EXPECT_EQ(drawn.indices.size(), 6u * (9 + 8 + 1 + 2));
+    EXPECT_EQ(copied.vertices, drawn.vertices);
+    EXPECT_EQ(copied.indices, drawn.indices);
+    EXPECT_EQ(copied.calls, drawn.calls);
 }
 
 TEST_F(CanvasTest, AWorldCanvasPlacesWhatAChildDrewAgainUntilItChangesOrItsScaleLeavesWhatItHoldsFor) {
