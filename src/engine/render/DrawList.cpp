@@ -261,9 +261,10 @@ std::span<DrawList::Vertex> DrawList::AddQuadsToWrite(const Paint& paint, size_t
     const size_t first = m_Vertices.size();
     m_Vertices.resize(first + 4 * count);
     const std::span<Vertex> added = std::span(m_Vertices).subspan(first);
+    const Style style = m_Style;
     for (Vertex& vertex : added) {
-        vertex.style = m_Style;
-        vertex.facing = {};
+        vertex.style = style;
+        std::memset(&vertex.facing, 0, sizeof(Facing));
     }
     PushQuadIndices(uint32_t(first), count);
     End();

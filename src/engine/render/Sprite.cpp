@@ -64,16 +64,35 @@ void Sprite::Draw(Painter& painter) {
     if (width * height * pixels * pixels >= kCutFromPixels) {
         const PictureCover& cover = m_Picture->Cover();
         if (cover.share < kCutBelowShare && region.scale >= cover.finest) {
-            list.AddQuads(paint, cover.parts.size(), [&](size_t i, std::span<DrawVertex, 4> corners) {
-                const Rect& part = cover.parts[i];
+            const auto cornersOf = [&](const Rect& part, auto&& put) {
                 const Vec3 low = corner + across * part.x + up * part.y;
                 const Vec3 right = across * part.width;
                 const Vec3 high = up * part.height;
                 const UvRect uv = region.uv.Part(part.x, part.y, part.x + part.width, part.y + part.height);
-                corners[0] = {low, {uv.left, uv.bottom}, m_Color};
-                corners[1] = {low + high, {uv.left, uv.top}, m_Color};
-                corners[2] = {low + high + right, {uv.right, uv.top}, m_Color};
-                corners[3] = {low + right, {uv.right, uv.bottom}, m_Color};
+                put(0, low, Vec2{uv.left, uv.bottom});
+                put(1, low + high, Vec2{uv.left, uv.top});
+                put(2, low + high + right, Vec2{uv.right, uv.top});
+                put(3, low + right, Vec2{uv.right, uv.bottom});
+            };
+            // Written straight into the list, the colour packed once for all the corners, as the list would pack it.
+            const std::span<DrawList::Vertex> written = list.AddQuadsToWrite(paint, cover.parts.size());
+            if (!written.empty()) {
+                const std::array<uint8_t, 4> color = DrawList::Pack(m_Color, paint.tint);
+                DrawList::Vertex* out = written.data();
+                for (const Rect& part : cover.parts) {
+                    cornersOf(part, [&](size_t at, const Vec3& position, const Vec2& uv) {
+                        out[at].position = position;
+                        out[at].uv = uv;
+                        out[at].color = color;
+                    });
+                    out += 4;
+                }
+                return;
+            }
+            list.AddQuads(paint, cover.parts.size(), [&](size_t i, std::span<DrawVertex, 4> corners) {
+                cornersOf(cover.parts[i], [&](size_t at, const Vec3& position, const Vec2& uv) {
+                    corners[at] = {position, uv, m_Color};
+                });
             });
             return;
         }

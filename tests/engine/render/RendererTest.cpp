@@ -753,6 +753,22 @@ TEST(DrawingParts, ALargeMostlyClearPictureDrawsWhatShowsAndLooksAsItDoesWhole) 
         ring->Draw(painter);
         EXPECT_EQ(painter.list.Indices().size() > 6, inParts) << size;
     }
+    // The parts written straight into the list come out byte for byte as a list that clips makes them one by one,
+    // where nothing is cut.
+    ring->SetSize({1.8f, 1.8f});
+    ListPainter direct(camera.View());
+    ListPainter clipped(camera.View());
+    clipped.list.SetClip(Rect{-100, -100, 200, 200});
+    ring->Draw(direct);
+    ring->Draw(clipped);
+    const auto bytes = [](const DrawList& list) {
+        const auto vertices = std::as_bytes(list.Vertices());
+        return std::vector(vertices.begin(), vertices.end());
+    };
+    ASSERT_GT(direct.list.Indices().size(), 6u);
+    EXPECT_EQ(bytes(direct.list), bytes(clipped.list));
+    EXPECT_EQ(std::vector(direct.list.Indices().begin(), direct.list.Indices().end()),
+              std::vector(clipped.list.Indices().begin(), clipped.list.Indices().end()));
 }
 
 } // namespace
