@@ -33,7 +33,7 @@ class Program {
 public:
     using Defaults = std::vector<Material::Property>;
 
-    static constexpr double kSecondsKeptUnused = 30;
+    static constexpr double kSecondsKeptUnused = 120;
 
     Program(std::string name, std::string vertex, std::string fragment, Defaults defaults = {});
     ~Program();
