@@ -253,22 +253,16 @@ std::span<DrawList::Vertex> DrawList::AddGridToWrite(const Paint& paint, size_t 
     return added;
 }
 
-std::span<DrawList::Vertex> DrawList::AddQuadsToWrite(const Paint& paint, size_t count) {
+DrawList::QuadsToWrite DrawList::AddQuadsToWrite(const Paint& paint, size_t count) {
     if (count == 0 || m_Clip) {
         return {};
     }
     Begin(paint);
     const size_t first = m_Vertices.size();
     m_Vertices.resize(first + 4 * count);
-    const std::span<Vertex> added = std::span(m_Vertices).subspan(first);
-    const Style style = m_Style;
-    for (Vertex& vertex : added) {
-        vertex.style = style;
-        std::memset(&vertex.facing, 0, sizeof(Facing));
-    }
     PushQuadIndices(uint32_t(first), count);
     End();
-    return added;
+    return {std::span(m_Vertices).subspan(first), m_Style};
 }
 
 void DrawList::PushClippedGrid(std::span<const DrawVertex> vertices, size_t columns) {

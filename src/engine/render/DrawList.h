@@ -136,10 +136,14 @@ public:
     /// Adds a sheet of `rows` rows of `columns` vertices for the caller to write at once, all but their style, which is
     /// set: what is packed in place need not be packed twice. Not for a list that clips.
     std::span<Vertex> AddGridToWrite(const Paint& paint, size_t rows, size_t columns, bool turned = false);
-    /// Adds `count` quads for the caller to write at once, four vertices each in the order of `AddQuad`, their colours
-    /// packed by `Pack` with `paint`'s tint: all but the style, which is set, and the facing, which is left all zero.
-    /// Not for a list that clips.
-    std::span<Vertex> AddQuadsToWrite(const Paint& paint, size_t count);
+    /// Quads added for the caller to write whole, four vertices each in the order of `AddQuad`: their colours packed
+    /// by `Pack` with the paint's tint, each with the style given here and its facing all zero.
+    struct QuadsToWrite {
+        std::span<Vertex> vertices;
+        Style style;
+    };
+    /// Adds `count` such quads, left unfilled. Not for a list that clips, which adds none.
+    QuadsToWrite AddQuadsToWrite(const Paint& paint, size_t count);
     /// A unit vector and a width as `Facing` holds them.
     static std::array<int8_t, 3> PackDirection(const Vec3& direction);
     static uint16_t PackWidth(float width) {

@@ -315,20 +315,20 @@ bool ParticleSwarm::Draw(const Emitter& emitter, const Color& tint, const Mat4& 
     }
 
     const bool stretched = emitter.stretch > 0;
-    if (const std::span<DrawList::Vertex> out = list.AddQuadsToWrite(paint, m_Particles.size()); !out.empty()) {
-        // Straight into the list, the colour packed once for the four corners.
-        DrawList::Vertex* corner = out.data();
+    if (const DrawList::QuadsToWrite out = list.AddQuadsToWrite(paint, m_Particles.size()); !out.vertices.empty()) {
+        // Straight into the list, each vertex whole, the colour packed once for the four corners.
+        DrawList::Vertex* corner = out.vertices.data();
         const Color packTint = paint.tint;
-        MakeQuads(
-            look, stretched, emitter.local,
-            [&](size_t, const Vec3& back, const Vec3& front, const Vec3& across, const Color& color) {
-                const std::array<uint8_t, 4> packed = DrawList::Pack(color, packTint);
-                corner[0].position = back - across, corner[0].uv = {uv.left, uv.bottom}, corner[0].color = packed;
-                corner[1].position = back + across, corner[1].uv = {uv.left, uv.top}, corner[1].color = packed;
-                corner[2].position = front + across, corner[2].uv = {uv.right, uv.top}, corner[2].color = packed;
-                corner[3].position = front - across, corner[3].uv = {uv.right, uv.bottom}, corner[3].color = packed;
-                corner += 4;
-            });
+        const DrawList::Style style = out.style;
+        MakeQuads(look, stretched, emitter.local,
+                  [&](size_t, const Vec3& back, const Vec3& front, const Vec3& across, const Color& color) {
+                      const std::array<uint8_t, 4> packed = DrawList::Pack(color, packTint);
+                      corner[0] = {back - across, {uv.left, uv.bottom}, packed, style, {}};
+                      corner[1] = {back + across, {uv.left, uv.top}, packed, style, {}};
+                      corner[2] = {front + across, {uv.right, uv.top}, packed, style, {}};
+                      corner[3] = {front - across, {uv.right, uv.bottom}, packed, style, {}};
+                      corner += 4;
+                  });
         return true;
     }
     // A list that clips cuts each quad as it comes.

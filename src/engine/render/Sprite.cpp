@@ -75,15 +75,13 @@ void Sprite::Draw(Painter& painter) {
                 put(3, low + right, Vec2{uv.right, uv.bottom});
             };
             // Written straight into the list, the colour packed once for all the corners, as the list would pack it.
-            const std::span<DrawList::Vertex> written = list.AddQuadsToWrite(paint, cover.parts.size());
-            if (!written.empty()) {
+            const DrawList::QuadsToWrite written = list.AddQuadsToWrite(paint, cover.parts.size());
+            if (!written.vertices.empty()) {
                 const std::array<uint8_t, 4> color = DrawList::Pack(m_Color, paint.tint);
-                DrawList::Vertex* out = written.data();
+                DrawList::Vertex* out = written.vertices.data();
                 for (const Rect& part : cover.parts) {
                     cornersOf(part, [&](size_t at, const Vec3& position, const Vec2& uv) {
-                        out[at].position = position;
-                        out[at].uv = uv;
-                        out[at].color = color;
+                        out[at] = {position, uv, color, written.style, {}};
                     });
                     out += 4;
                 }
