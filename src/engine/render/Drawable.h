@@ -40,6 +40,9 @@ public:
     /// True for a canvas on the screen or before a camera: see above. Asked as it is enabled, and again each frame
     /// only of a drawable made with `Sight::OwnRule`; only such a drawable may change its answer while enabled.
     virtual bool IsHost() const { return false; }
+    /// False only where `Draw` would draw nothing in this view. A pass asks before it sorts, so that what is out of
+    /// sight is neither sorted nor visited again; so it must be cheap.
+    virtual bool MayShowIn(const Viewpoint& /*view*/) { return true; }
     /// Must not create, destroy, enable or disable anything.
     virtual void Draw(Painter& painter) = 0;
 

@@ -121,7 +121,8 @@ void Frame::Collect(const Viewpoint& view) {
         }
         const Gathering::Entry& gathered = gatheredAll[i];
         if (gathered.host == kNoHost || gathered.isHost) {
-            if (gathered.ownSight ? IsSeen(i, view.camera) : (layers >> (gathered.layer & 31) & 1) != 0) {
+            if ((gathered.ownSight ? IsSeen(i, view.camera) : (layers >> (gathered.layer & 31) & 1) != 0) &&
+                drawables[i]->MayShowIn(view)) {
                 m_Entries.push_back(
                     {PlaceOf(*drawables[i], i, view), {kBeforeAllGuests}, drawables[i].Get(), i, false});
             }
@@ -136,7 +137,7 @@ void Frame::Collect(const Viewpoint& view) {
         Drawable& host = *drawables[hostIndex];
         const int layer = gathered.layer;
         const bool onHostsLayer = layer == 0 || layer == gatheredAll[hostIndex].layer;
-        if (!(onHostsLayer || IsSeen(i, view.camera))) {
+        if (!(onHostsLayer || IsSeen(i, view.camera)) || !drawable.MayShowIn(view)) {
             return;
         }
         Entry entry{PlaceOf(host, hostIndex, view), PlaceOf(drawable, i, view), &drawable, i, true};

@@ -21,6 +21,30 @@ Bounds MeshDrawable::WorldBounds() const {
     return GetMesh() ? GetMesh()->LocalBounds().Transformed(GetNode()->WorldMatrix()) : Drawable::WorldBounds();
 }
 
+float MeshDrawable::PixelsPerUnitIn(const Viewpoint& view, const Mesh& mesh, const Material& material,
+                                    const Mat4& world) const {
+    const Bounds bounds = mesh.LocalBounds().Transformed(world);
+    const float size = glm::length(bounds.Extents());
+    const bool halo = material.GetShader()->extra != nullptr;
+    const float radius = size * (halo ? kHaloReach : 1);
+    if (!view.Sees(bounds.Center(), radius)) {
+        return 0;
+    }
+    // The sphere about a turned mesh's box reaches well past the mesh; in a crowd, a tenth of the copies that pass it
+    // are wholly out of sight. The corners of the mesh's own box tell those apart. A halo reaches past the box.
+    if (!halo && !MayBeInSight(view.worldToClip * world, mesh.LocalBounds(), 0)) {
+        return 0;
+    }
+    const float pixelsPerUnit = view.PixelsPerUnitAt(bounds.Center());
+    // A mesh that would cover less than a pixel's width is not worth its triangles.
+    return radius * pixelsPerUnit < kSmallest ? 0 : pixelsPerUnit;
+}
+
+bool MeshDrawable::MayShowIn(const Viewpoint& view) {
+    const Ptr<Mesh>& mesh = GetMesh();
+    return mesh && !IsBatched() && PixelsPerUnitIn(view, *mesh, *SharedMaterial(), GetNode()->WorldMatrix()) > 0;
+}
+
 void MeshDrawable::Draw(Painter& painter) {
     const Ptr<Mesh>& mesh = GetMesh();
     if (!mesh || IsBatched()) {
@@ -28,25 +52,10 @@ void MeshDrawable::Draw(Painter& painter) {
     }
     const Material& material = *SharedMaterial();
     const Mat4& world = GetNode()->WorldMatrix();
-    const Bounds bounds = mesh->LocalBounds().Transformed(world);
-    const float size = glm::length(bounds.Extents());
-    const bool halo = material.GetShader()->extra != nullptr;
-    const float radius = size * (halo ? kHaloReach : 1);
-    const Viewpoint& view = painter.View();
-    if (!view.Sees(bounds.Center(), radius)) {
-        return;
+    const float pixelsPerUnit = PixelsPerUnitIn(painter.View(), *mesh, material, world);
+    if (pixelsPerUnit > 0) {
+        painter.Draw(mesh->ForPixels(pixelsPerUnit, SmallestScale(world)), material, world);
     }
-    // The sphere about a turned mesh's box reaches well past the mesh; in a crowd, a tenth of the copies that pass it
-    // are wholly out of sight. The corners of the mesh's own box tell those apart. A halo reaches past the box.
-    if (!halo && !MayBeInSight(view.worldToClip * world, mesh->LocalBounds(), 0)) {
-        return;
-    }
-    const float pixelsPerUnit = view.PixelsPerUnitAt(bounds.Center());
-    // A mesh that would cover less than a pixel's width is not worth its triangles.
-    if (radius * pixelsPerUnit < kSmallest) {
-        return;
-    }
-    painter.Draw(mesh->ForPixels(pixelsPerUnit, SmallestScale(world)), material, world);
 }
 
 Ptr<Material> MeshDrawable::DefaultMaterial() const {

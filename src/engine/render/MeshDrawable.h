@@ -16,6 +16,7 @@ public:
     void SetShape(Shape shape) { m_Shape = shape; }
 
     Bounds WorldBounds() const override;
+    bool MayShowIn(const Viewpoint& view) override;
     void Draw(Painter& painter) override;
 
     /// A MeshBatch that draws this mesh as part of its own, while that batch is live.
@@ -26,6 +27,9 @@ protected:
     Ptr<Material> DefaultMaterial() const override;
 
 private:
+    /// How many pixels a unit covers at the mesh, or 0 where it is out of sight or too small to be seen.
+    float PixelsPerUnitIn(const Viewpoint& view, const Mesh& mesh, const Material& material, const Mat4& world) const;
+
     Ptr<Mesh> m_Mesh;
     Shape m_Shape = Shape::None;
     Ref<Component> m_Batch;

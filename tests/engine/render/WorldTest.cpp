@@ -6,6 +6,7 @@
 #include "engine/render/Frame.h"
 #include "engine/render/Line.h"
 #include "engine/render/Lookout.h"
+#include "engine/render/MeshDrawable.h"
 #include "engine/render/Particles.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Sprite.h"
@@ -278,6 +279,59 @@ TEST_F(World, FrameAfterFrameTheOrderFollowsWhatMovedCameAndWent) {
             camera->GetNode()->SetLocalPosition({300, 0, -1000.0f + float(frame)});
         }
         ASSERT_EQ(DrawnQuads(), expected()) << "frame " << frame;
+    }
+}
+
+// Meshes out of sight are left out before the sort; those that come back into sight take their places again, farthest
+// first, as the camera pans over them and some of them move.
+TEST_F(World, MeshesThatLeaveAndComeBackIntoSightAreDrawnInOrder) {
+    const Ref<Camera> camera = Make<Camera>({0, 0, -50});
+    camera->SetOrthographic(true);
+    camera->SetOrthographicSize(10);
+    camera->SetFar(200);
+    const float halfWidth = 10 * float(Screen::Size().x) / float(Screen::Size().y);
+    std::vector<Ref<MeshDrawable>> cubes;
+    for (int i = 0; i < 80; ++i) {
+        cubes.push_back(Make<MeshDrawable>({float(i) * 2, 0, float((i * 37) % 23)}));
+        cubes.back()->SetShape(Shape::Cube);
+    }
+    Dice dice(5);
+    for (int frame = 0; frame < 12; ++frame) {
+        const float left = float(frame) * 9 - halfWidth;
+        camera->GetNode()->SetLocalPosition({left + halfWidth, 0, -50});
+        for (int i = 0; i < 6; ++i) {
+            Node& node = *cubes[size_t(dice.Between(0, float(cubes.size())))]->GetNode();
+            node.SetLocalPosition({node.LocalPosition().x, 0, std::round(dice.Between(0, 23))});
+        }
+        m_Frame.Record();
+        std::vector<Vec3> drawn;
+        for (const Frame::Pass& pass : m_Frame.Passes()) {
+            for (const Frame::Command& command : m_Frame.Commands(pass)) {
+                if (!command.mesh) continue;
+                if (!command.places) drawn.push_back(command.localToWorld[3]);
+                for (const Mat4& place : command.places ? *command.places : std::vector<Mat4>()) {
+                    drawn.push_back(place[3]);
+                }
+            }
+        }
+        EXPECT_FALSE(drawn.empty()) << "frame " << frame;
+        EXPECT_LT(drawn.size(), cubes.size()) << "frame " << frame;
+        std::set<float> shown;
+        for (size_t i = 1; i < drawn.size(); ++i) {
+            EXPECT_GE(drawn[i - 1].z, drawn[i].z) << "frame " << frame;
+        }
+        for (const Vec3& place : drawn) {
+            shown.insert(place.x);
+        }
+        for (const Ref<MeshDrawable>& cube : cubes) {
+            // A cube is a unit wide: one whose middle lies a unit within the edges shows, one a unit beyond does not.
+            const float x = cube->GetNode()->Position().x;
+            if (x > left + 1 && x < left + 2 * halfWidth - 1) {
+                EXPECT_TRUE(shown.contains(x)) << "frame " << frame << " x " << x;
+            } else if (x < left - 1 || x > left + 2 * halfWidth + 1) {
+                EXPECT_FALSE(shown.contains(x)) << "frame " << frame << " x " << x;
+            }
+        }
     }
 }
 
