@@ -51,12 +51,14 @@ bool Lookout::MayBeSeen(const Viewpoint& view, std::span<const Vec3> points, flo
     return beyondAll == 0;
 }
 
+bool Lookout::WouldSee(const Ref<Camera>& camera, std::span<const Vec3> points, float reach) const {
+    if (!camera) return true;
+    const Views& views = ViewsOf(camera);
+    return MayBeSeen(m_Seen ? views.goOut : views.comeIn, points, reach);
+}
+
 bool Lookout::Look(const Ref<Camera>& camera, std::span<const Vec3> points, float reach) {
-    bool seen = true;
-    if (camera) {
-        const Views& views = ViewsOf(camera);
-        seen = MayBeSeen(m_Seen ? views.goOut : views.comeIn, points, reach);
-    }
+    const bool seen = WouldSee(camera, points, reach);
     return std::exchange(m_Seen, seen) != seen;
 }
 

@@ -26,6 +26,10 @@ public:
     /// Looks again at what lies within `reach` of the points, from the camera; no camera sees everything. True when
     /// the answer changed.
     bool Look(const Ref<Camera>& camera, std::span<const Vec3> points, float reach);
+    /// Whether a look now would count what lies within `reach` of the points as seen, leaving what was seen as it is.
+    /// A look's answer is seen as soon as any one point may be, and only grows with the reach: a caller can look at
+    /// a point that it has at hand, with no reach or part of it, before it gathers the rest.
+    bool WouldSee(const Ref<Camera>& camera, std::span<const Vec3> points, float reach) const;
 
     /// False only if what lies within `reach` of the points is wholly out of the view.
     static bool MayBeSeen(const Viewpoint& view, std::span<const Vec3> points, float reach);

@@ -227,8 +227,15 @@ void GalaxyObjectArmy::OnUpdate() {
 void GalaxyObjectArmy::LookAround() {
     if (!m_Camera) m_Camera = Camera::Main();
     const Vec3 here = GetNode()->Position();
-    const float reach = Reach();
-    m_Sight.Look(m_Camera, {&here, 1}, reach);
+    // A look's answer only grows with the reach. A fleet that was seen and may still be from its place alone, with
+    // its line likewise, needs no reach, which would read its formation and its ring: the answers are the same.
+    std::optional<float> known;
+    const auto reach = [&](const Lookout& sight, std::span<const Vec3> points) {
+        if (sight.Seen() && sight.WouldSee(m_Camera, points, 0)) return 0.0f;
+        if (!known) known = Reach();
+        return *known;
+    };
+    m_Sight.Look(m_Camera, {&here, 1}, reach(m_Sight, {&here, 1}));
     // The ships of a fight circle its centre rather than keep their places: its looks rest only while neither the
     // formation's reach nor any ship may be seen, and the fight itself holds while no ship may be.
     const Ref<GalaxyObjectArmyFight> fights = isInFight() ? fight() : Ref<GalaxyObjectArmyFight>();
@@ -237,7 +244,7 @@ void GalaxyObjectArmy::LookAround() {
     if (!movingPath || !movingPath->data) return;
     // The route line is seen wherever some of it lies in the view, however far off the fleet; it starts at the ring.
     const Vec3 ends[] = {here, movingPath->data->targetPos};
-    m_LineSight.Look(m_Camera, ends, reach);
+    m_LineSight.Look(m_Camera, ends, reach(m_LineSight, ends));
     RestLine(!m_LineSight.Seen());
 }
 

@@ -954,6 +954,37 @@ TEST_F(GalaxyFightTest, AFightOutOfSightHoldsStillAndHoldsItsFireAndTakesItsLoss
     EXPECT_FALSE(fightOf(defender)->inSight());
 }
 
+TEST_F(GalaxyFightTest, AFightStaysInSightWhileAnyOfItsShipsMayBeSeenThoughItsFleetsPlaceIsOut) {
+    const auto fightOf = [](const Ref<GalaxyObjectArmy>& fleet) {
+        return fleet->GetNode()->GetComponent<GalaxyObjectArmyFight>();
+    };
+    const Vec3 fight = defender->GetNode()->Position();
+    const Ref<Node> camera =
+        Template("Camera", R"(<Node tag="MainCamera" rot="90 0 0"><Camera fieldOfView="40"/></Node>)").Instantiate();
+    camera->SetPosition(fight + Vec3(0, 600, 0));
+    Pass(0.5);
+    ASSERT_TRUE(fightOf(defender)->inSight());
+    Pass(GalaxyFightTarget::kSpreadSeconds);
+
+    // The fleet's own place goes far out of the view, but one of its ships is put back over the fight: a look that
+    // stopped at the place would rest the fight.
+    const List<Ref<GalaxyFightTarget>> ships =
+        defender->GetNode()->Find("squard")->GetComponentsInChildren<GalaxyFightTarget>(Search::Active);
+    ASSERT_FALSE(ships.Empty());
+    const Ref<GalaxyFightTarget> stray = ships[0];
+    defender->GetNode()->SetPosition(fight + Vec3(4000, 0, 0));
+    stray->GetNode()->SetPosition(fight);
+    for (int i = 0; i < 15; ++i) {
+        Frame();
+        ASSERT_TRUE(fightOf(defender)->inSight()) << "frame " << i;
+        stray->GetNode()->SetPosition(fight);
+    }
+    // Once that ship is gone as well, the fight rests.
+    stray->GetNode()->SetPosition(fight + Vec3(4000, 0, 0));
+    Pass(0.5);
+    EXPECT_FALSE(fightOf(defender)->inSight());
+}
+
 TEST_F(GalaxyFleetTest, AShipShowsItsModelInTheNearViewOnlyWithinTenFrames) {
     const Ref<Node> session = Template("Session", "<Node><GalaxySession/></Node>").Instantiate();
     const Ref<Node> root = Template("Ships", R"(<Node>
