@@ -47,7 +47,10 @@ void Slider::Describe(Type<Slider>& type) {
 void Slider::SetValue(float value) {
     value = std::isnan(value) ? m_Min : Clamp(value, m_Min, m_Max);
     if (m_WholeNumbers) value = static_cast<float>(RoundEven(value));
+    // Once enabled, a value it holds already is shown already: bars that are set again and again to what they show,
+    // such as the map's, do not read their parts each time. A change of the limits shows the value again itself.
     const bool differs = std::exchange(m_Value, value) != value;
+    if (!differs && IsActiveAndEnabled()) return;
     Show();
     if (differs) onChange(value);
 }
@@ -58,16 +61,19 @@ void Slider::SetFraction(float fraction) { SetValue(std::lerp(m_Min, m_Max, Clam
 void Slider::SetMin(float min) {
     m_Min = min;
     SetValue(m_Value);
+    Show();
 }
 
 void Slider::SetMax(float max) {
     m_Max = max;
     SetValue(m_Value);
+    Show();
 }
 
 void Slider::SetWholeNumbers(bool wholeNumbers) {
     m_WholeNumbers = wholeNumbers;
     SetValue(m_Value);
+    Show();
 }
 
 void Slider::OnPointerDown(const PointerEvent& event) {

@@ -107,6 +107,32 @@ TEST_F(ControlsTest, ASliderFollowsThePointerAndReportsRealChanges) {
     EXPECT_EQ(slider->Fraction(), 0);
 }
 
+TEST_F(ControlsTest, ASliderSetToTheValueItHoldsStillShowsWhatItsLimitsMake) {
+    Show(R"(<Node name="S" size="200 40"><Slider fill="Fill" max="10"/>
+              <Node name="Fill" anchor="stretch"/>
+            </Node>)");
+    const Ref<Slider> slider = At<Slider>("S");
+    const auto filled = [&] { return At("S/Fill")->Size().x; };
+    slider->SetValue(5);
+    EXPECT_FLOAT_EQ(filled(), 100);
+    // The same value again, then limits that leave the value but move its place along the bar.
+    slider->SetValue(5);
+    EXPECT_FLOAT_EQ(filled(), 100);
+    slider->SetMax(20);
+    EXPECT_FLOAT_EQ(filled(), 50);
+    slider->SetMin(5);
+    EXPECT_FLOAT_EQ(filled(), 0);
+    slider->SetMin(0);
+    // A slider switched off is shown at each setting, as nothing showed it since; switched on, it shows its value.
+    slider->SetEnabled(false);
+    At("S/Fill")->SetAnchors({0, 0}, {1, 1});
+    slider->SetValue(5);
+    EXPECT_FLOAT_EQ(filled(), 50);
+    At("S/Fill")->SetAnchors({0, 0}, {1, 1});
+    slider->SetEnabled(true);
+    EXPECT_FLOAT_EQ(filled(), 50);
+}
+
 TEST_F(ControlsTest, ARelayHearsTheDragsOfTheControlItSitsOn) {
     Show(R"(<Node name="S" size="200 40"><Slider fill="Fill" max="10"/><PointerRelay/>
               <Node name="Fill" anchor="stretch"/>
