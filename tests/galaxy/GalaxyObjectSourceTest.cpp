@@ -87,6 +87,15 @@ TEST_F(GalaxyObjectSourceTest, AFreeDepositKeepsItsAmountAndAnUnknownGathererIsW
     Pass(3);
     EXPECT_EQ(Amount(*free), "1,000");
     EXPECT_FALSE(Part(*free, "circle")->ActiveSelf());
+    // Taken, as the map's next record of its cell says, it counts down from then on.
+    const Ptr<GalaxyMapInfoVO> cell = free->data();
+    cell->SetsourceInfo(Deposit(101, kPlayerId));
+    free->Setdata(cell);
+    Frame();
+    EXPECT_EQ(Amount(*free), "990");
+    EXPECT_TRUE(Part(*free, "circle")->ActiveSelf());
+    Pass(2.1);
+    EXPECT_EQ(Amount(*free), "988");
 
     const auto stranger = Deposit(Deposit(101, 77));
     EXPECT_EQ(Part(*stranger, "circle")->GetComponent<Image>()->GetColor(), Color::White());

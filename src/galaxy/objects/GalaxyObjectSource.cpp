@@ -236,11 +236,10 @@ void GalaxyObjectSource::showBars(bool shown, float value) {
 
 Task GalaxyObjectSource::updateSource() {
     while (true) {
+        // A node that nobody holds shows nothing more; a record that changes that comes with a new look at the
+        // object, which starts this again.
         const Ptr<MapSouceNode> node = sourceInfo();
-        if (!node || node->id == 0) {
-            co_await Wait::NextFrame();
-            continue;
-        }
+        if (!node || node->id == 0) co_return;
         const auto row = SourceConfigProxy::GetInstance()->FindDataVO(node->type);
         const int64_t now = LoginService::GetInstance()->ServerTimeInt64();
         setTexts(FormatGrouped(RemainingAmount(node->leftnum, node->begintime, now, node->getspeed)));
