@@ -20,6 +20,9 @@
 
 #include <bit>
 #include <cmath>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace zen {
 namespace {
@@ -33,6 +36,8 @@ constexpr int kFirstPirate = 101;
 constexpr int kSquadModelBytes = 72;
 /// Every this many frames a fight notice tells each fight of a lost ship.
 constexpr int kFramesBetweenLosses = 45;
+/// The notices go round: after this many the squads are whole again.
+constexpr int kRounds = 4;
 /// Light ships, frigates and cruisers: three places each.
 constexpr int kWholeSquad = 0b111 | 0b111 << 3 | 0b111 << 6;
 constexpr int kHullPerShip = 1200;
@@ -60,6 +65,12 @@ public:
         Preferences::SetInt(GalaxyCutlineView::kShownKey, 1);
         Scene::Load("GalaxyScene");
         for (int i = 0; i < 60; ++i) m_Engine->Step(1.0 / 30);
+        // The server's bytes of every round's notices, so that the frames count the client's reading of them and
+        // not the bench's making of them.
+        for (int round = 0; round < kRounds; ++round) {
+            for (int fight = 0; fight < kFights; ++fight)
+                m_Notices.push_back(Encode(*MakeEnvelope(Losses(fight, round))));
+        }
         // Near enough for the ships to fire.
         if (const Ref<CamControler> camera = CamControler::Main()) camera->zoomIn(Place(0, 0));
         // The map brings its objects in a few at a time, two frames apart.
@@ -84,7 +95,8 @@ public:
             camera->moveNow(Place(std::cos(turn) * 120, std::sin(turn) * 80));
         }
         if (m_Frame % kFramesBetweenLosses == 0) {
-            for (int fight = 0; fight < kFights; ++fight) Answer({}, MakeEnvelope(Losses(fight)));
+            const int round = m_Frame / kFramesBetweenLosses % kRounds;
+            for (int fight = 0; fight < kFights; ++fight) Answer({}, m_Notices[size_t(round * kFights + fight)]);
         }
     }
 
@@ -107,9 +119,12 @@ public:
     }
 
 private:
-    void Answer(const HeadStruct& request, const Ptr<CsInfo>& reply) {
+    void Answer(const HeadStruct& request, const Ptr<CsInfo>& reply) { Answer(request, Encode(*reply)); }
+
+    /// The connection reads the bytes into records as they come, and queues them for the frame.
+    static void Answer(const HeadStruct& request, std::string_view bytes) {
         HeadStruct head{.transaction_id = request.transaction_id};
-        SocketWrapper::GetInstance()->OnSeverMessage(Decode<CsInfo>(Encode(*reply)), head);
+        SocketWrapper::GetInstance()->OnSeverMessage(Decode<CsInfo>(bytes), head);
     }
 
     /// A point of the home galaxy, offset from the station.
@@ -215,8 +230,7 @@ private:
     }
 
     /// A ship lost on each side of a fight; after a few rounds the squads are whole again, so the fight goes on.
-    CmdRspNoticeFight Losses(int fight) const {
-        const int round = m_Frame / kFramesBetweenLosses % 4;
+    CmdRspNoticeFight Losses(int fight, int round) const {
         const int ships = kWholeSquad & ~((1 << round) - 1);
         auto result = Share(FightResult{.fight_area = uint64_t(9000 + fight)});
         for (const bool pirate : {false, true}) {
@@ -229,6 +243,8 @@ private:
 
     Position m_Home;
     int m_Frame = 0;
+    /// Round by round, fight by fight.
+    std::vector<std::string> m_Notices;
     std::optional<Engine> m_Engine{std::in_place};
 };
 
