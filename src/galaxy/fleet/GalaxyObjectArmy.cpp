@@ -341,10 +341,13 @@ void GalaxyObjectArmy::refreshView() {
 
     const bool follows =
         info.type == kFollower && info.status == kHalted && info.total_time == 0 && !info.target_army.empty();
+    // Only this adds a fleet's follower, so a fleet that never followed does not look for one among its components.
     if (follows) {
-        GetNode()->GetOrAddComponent<GalaxyFollowingArmy>()->SetTargetArmy(info.target_army);
-    } else if (const Ref<GalaxyFollowingArmy> following = GetNode()->GetComponent<GalaxyFollowingArmy>()) {
-        following->Remove();
+        if (!m_Following) m_Following = GetNode()->GetOrAddComponent<GalaxyFollowingArmy>();
+        m_Following->SetTargetArmy(info.target_army);
+    } else if (m_Following) {
+        m_Following->Remove();
+        m_Following = {};
     }
     if (GalaxyCreator::InInstanceGalaxy()) ApplyInstanceLook();
     if (m_pSmallIconImage && IsbuffArmy()) m_pSmallIconImage->SetAlpha(0.5f);

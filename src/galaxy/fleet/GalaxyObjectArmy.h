@@ -11,6 +11,7 @@ namespace zen {
 class Camera;
 class ExploreEffect;
 class GalaxyFightTarget;
+class GalaxyFollowingArmy;
 class GalaxyObjectArmyBuff;
 class GalaxyObjectArmyBuffMini;
 class GalaxyBoatPosDelegate;
@@ -154,6 +155,8 @@ protected:
     bool _rotateUnitsBefore = false;
     bool _draging = false;
     mutable Ref<GalaxyObjectArmyFight> m_Fight;
+    /// The follower this fleet added, while it has one.
+    Ref<GalaxyFollowingArmy> m_Following;
     Ref<Camera> m_Camera;
     Lookout m_Sight;
     Lookout m_LineSight;

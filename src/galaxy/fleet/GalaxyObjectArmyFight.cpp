@@ -93,7 +93,7 @@ void GalaxyObjectArmyFight::refreshLife(const ArmyShowInfo& info) {
 }
 
 void GalaxyObjectArmyFight::onArmyChange(const ArmyShowInfo& info) {
-    refreshLife(info);
+    // The fleet that tells of its new record has just set its bars from it.
     refreshSquad(info);
     refreshNeedShowMineContainer(info);
     refreshTail();
