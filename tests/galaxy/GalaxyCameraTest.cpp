@@ -4,6 +4,7 @@
 #include "engine/render/Material.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
+#include "engine/text/TextHolder.h"
 #include "engine/ui/FadeGroup.h"
 #include "engine/ui/Label.h"
 #include "galaxy/camera/CamControl.h"
@@ -22,6 +23,7 @@
 #include "galaxy/scene/SwitchZoomUI.h"
 #include "map/galaxy/GalaxyDataParser.h"
 #include "map/hex/StarNode.h"
+#include "map/model/GalaxyService.h"
 #include "starcloud/model/NodeProxy.h"
 #include "starcloud/servermap/ServerMapMainView.h"
 #include "startup/scene/ThroughLoading.h"
@@ -508,6 +510,42 @@ TEST_F(GalaxyNavigationTest, AnArrowStandsOutsideTheGalaxyForEachNamedNeighbourA
     // Then the neighbour opens, and the arrow goes with the old scene.
     Pass(0.5);
     EXPECT_EQ(GalaxyCreator::currentStarNode(), next);
+}
+
+TEST_F(GalaxyNavigationTest, AnArrowsGateCountsTheFleetsAndMonstersComingFromItsNeighbourAtEachChange) {
+    const auto manager = Scene::Find("Arrows")->GetComponent<ArrowManager>();
+    ASSERT_FALSE(manager->arrows().Empty());
+    const auto arrow = manager->arrows()[0]->GetComponent<GalaxyArrow>();
+    const int from = arrow->data->index();
+    const auto at = [&](int s) { return New<Position>(Position{.k = NodeProxy::K(), .s = s, .x = 5, .y = 5}); };
+    const auto fleet = [&](const std::string& index, int fromS, int toS, int monster) {
+        return Share(
+            ArmyShowInfo{.from = at(fromS), .target = at(toS), .index = index, .ani_param = monster, .hp = 10});
+    };
+    const auto map = GalaxyService::GetInstance();
+    const auto change = [&](const List<Ptr<ArmyShowInfo>>& fleets) {
+        List<std::string> indices;
+        for (const Ptr<ArmyShowInfo>& each : fleets) {
+            map->updateArmyShowInfo(each, false);
+            indices.Add(each->index);
+        }
+        map->DispatchEvent(GalaxyService::ON_BATTLE_OBJECT_ARMY_CHANGE, indices);
+    };
+    const auto count = [&] { return arrow->m_Count->GetInterface<TextHolder>()->Text(); };
+    // Two fleets and a monster cross from the neighbour; one crosses from elsewhere and one stays in it.
+    const int elsewhere = from + 1000;
+    change({fleet("1_1", from, shown->index(), 0), fleet("1_2", from, shown->index(), 0),
+            fleet("0_3", from, shown->index(), 200), fleet("1_4", elsewhere, shown->index(), 0),
+            fleet("1_5", from, from, 0)});
+    EXPECT_TRUE(arrow->gate->ActiveSelf());
+    EXPECT_TRUE(count().ends_with("3")) << count();
+    // One of them arrives.
+    auto arrived = fleet("1_1", shown->index(), shown->index(), 0);
+    change({arrived});
+    EXPECT_TRUE(count().ends_with("2")) << count();
+    change({fleet("1_2", shown->index(), shown->index(), 0), fleet("0_3", shown->index(), shown->index(), 200)});
+    EXPECT_FALSE(arrow->gate->ActiveSelf());
+    EXPECT_FALSE(arrow->m_Count->ActiveSelf());
 }
 
 TEST_F(GalaxyNavigationTest, ANewPinchElsewhereIsNoFlickOfTheOneBefore) {

@@ -141,7 +141,8 @@ void RefreshGalaxyArmyForHyperManager::OnStart() { StartTask(Begin()); }
 Task RefreshGalaxyArmyForHyperManager::Begin() {
     co_await Wait::Seconds(kHyperDelay);
     createArmyInHyper();
-    GalaxyService::GetInstance()->AddEventListener(GalaxyService::ON_BATTLE_OBJECT_ARMY_CHANGE,
+    // Whatever fleets changed, the markers are set again: the event is taken without the list of them copied out.
+    GalaxyService::GetInstance()->AddEventListener(GalaxyService::ON_BATTLE_OBJECT_ARMY_CHANGE.Name(),
                                                    {this, &RefreshGalaxyArmyForHyperManager::Invalidate});
     _listening = true;
     _invalidate = true;
@@ -149,7 +150,7 @@ Task RefreshGalaxyArmyForHyperManager::Begin() {
 
 void RefreshGalaxyArmyForHyperManager::OnDestroy() {
     if (_listening && GalaxyService::HasInstance())
-        GalaxyService::GetInstance()->RemoveEventListener(GalaxyService::ON_BATTLE_OBJECT_ARMY_CHANGE,
+        GalaxyService::GetInstance()->RemoveEventListener(GalaxyService::ON_BATTLE_OBJECT_ARMY_CHANGE.Name(),
                                                           {this, &RefreshGalaxyArmyForHyperManager::Invalidate});
 }
 

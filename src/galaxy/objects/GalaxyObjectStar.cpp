@@ -167,7 +167,8 @@ void GalaxyObjectStar::OnEnable() {
     }
     const auto map = GalaxyService::GetInstance();
     map->Listen(GalaxyService::ON_MAP_INFO_CHANGE, {this, &GalaxyObjectStar::onMapInfoChange});
-    map->Listen(GalaxyService::ON_BATTLE_OBJECT_ARMY_CHANGE, {this, &GalaxyObjectStar::onArmyChange});
+    // Whatever fleets changed, the star looks again: it takes the event without having their list copied out.
+    map->Listen(GalaxyService::ON_BATTLE_OBJECT_ARMY_CHANGE.Name(), {this, &GalaxyObjectStar::onArmyChange});
     ArmyService::GetInstance()->Listen(ArmyService::ON_MY_OUT_ARMY_CHANGE, {this, &GalaxyObjectStar::onArmyChange});
     GalaxyStoryService::GetInstance()->Listen(GalaxyStoryService::NOTICE_INSTANCE_SRC_CHANGE,
                                               {this, &GalaxyObjectStar::onMapInfoChange});
@@ -202,7 +203,8 @@ void GalaxyObjectStar::OnDisable() {
     }
     if (const auto map = GalaxyService::Existing()) {
         map->RemoveEventListener(GalaxyService::ON_MAP_INFO_CHANGE, {this, &GalaxyObjectStar::onMapInfoChange});
-        map->RemoveEventListener(GalaxyService::ON_BATTLE_OBJECT_ARMY_CHANGE, {this, &GalaxyObjectStar::onArmyChange});
+        map->RemoveEventListener(GalaxyService::ON_BATTLE_OBJECT_ARMY_CHANGE.Name(),
+                                 {this, &GalaxyObjectStar::onArmyChange});
     }
     if (const auto army = ArmyService::Existing()) {
         army->RemoveEventListener(ArmyService::ON_MY_OUT_ARMY_CHANGE, {this, &GalaxyObjectStar::onArmyChange});

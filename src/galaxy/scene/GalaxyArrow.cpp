@@ -79,7 +79,8 @@ float GalaxyArrow::flightFor(float fieldOfView) {
 TextHolder* GalaxyArrow::numText() { return m_Count->GetInterface<TextHolder>(); }
 
 void GalaxyArrow::OnStart() {
-    GalaxyService::GetInstance()->Listen(GalaxyService::ON_BATTLE_OBJECT_ARMY_CHANGE,
+    // Whatever fleets changed, the arrow counts again: it takes the event without having their list copied out.
+    GalaxyService::GetInstance()->Listen(GalaxyService::ON_BATTLE_OBJECT_ARMY_CHANGE.Name(),
                                          {this, &GalaxyArrow::onArmyChange});
     m_Count->SetActive(false);
     if (const auto name = GetNode()->GetComponentInChildren<WorldText>(Search::All); name && data) {
@@ -93,7 +94,8 @@ void GalaxyArrow::OnStart() {
 
 void GalaxyArrow::OnDestroy() {
     if (const auto map = GalaxyService::Existing()) {
-        map->RemoveEventListener(GalaxyService::ON_BATTLE_OBJECT_ARMY_CHANGE, {this, &GalaxyArrow::onArmyChange});
+        map->RemoveEventListener(GalaxyService::ON_BATTLE_OBJECT_ARMY_CHANGE.Name(),
+                                 {this, &GalaxyArrow::onArmyChange});
     }
 }
 
@@ -116,8 +118,11 @@ void GalaxyArrow::ShowFTLWarning() {
     if (!hyper || !data) return;
     const Ref<GalaxyObjectArmyInHyper> marker = hyper->getArmyInHyper(data->index());
     if (!marker) return;
-    const int coming = hyper->armysInHyper().CountIf([&](const Ptr<ArmyShowInfo>& fleet) {
-        return fleet && fleet->from && fleet->from->s == marker->starNodeIndex;
+    // Every change of fleets asks each arrow, and the map holds hundreds of them: they are counted where they lie.
+    int coming = 0;
+    GalaxyService::GetInstance()->EachArmy([&](const Ptr<ArmyShowInfo>& fleet) {
+        if (fleet && RefreshGalaxyArmyForHyperManager::isInHyper(*fleet) && fleet->from->s == marker->starNodeIndex)
+            ++coming;
     });
     if (coming == 0) {
         m_Count->SetActive(false);

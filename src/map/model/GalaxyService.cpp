@@ -92,8 +92,9 @@ uint32_t GalaxyService::reqMapInfo(int k, int s) {
 }
 
 List<Ptr<ArmyShowInfo>> GalaxyService::armyInfoList() const {
-    List<Ptr<ArmyShowInfo>> all = m_pArmyDictionary.Values();
-    all.AddRange(m_pMonsterDictionary.Values());
+    List<Ptr<ArmyShowInfo>> all;
+    all.Reserve(m_pArmyDictionary.Count() + m_pMonsterDictionary.Count());
+    EachArmy([&](const Ptr<ArmyShowInfo>& info) { all.Add(info); });
     return all;
 }
 

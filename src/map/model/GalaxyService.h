@@ -62,6 +62,12 @@ public:
     const OrderedMap<std::string, Ptr<ArmyShowInfo>>& CurrentGalaxyArmyDictionary() const { return m_pArmyDictionary; }
     /// Fleets, then monsters.
     List<Ptr<ArmyShowInfo>> armyInfoList() const;
+    /// The same, one by one, without copying them out.
+    template <class F>
+    void EachArmy(F&& visit) const {
+        for (const auto& entry : m_pArmyDictionary) visit(entry.value);
+        for (const auto& entry : m_pMonsterDictionary) visit(entry.value);
+    }
     Ptr<ArmyShowInfo> getArmyInfoByIndex(const std::string& index) const;
     void updateMapInfo(const CmdRspMapInfo& info, bool isFullData);
     void updateArmyShowInfo(const Ptr<ArmyShowInfo>& info, bool dispatchevent);
