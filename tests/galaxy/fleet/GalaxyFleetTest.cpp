@@ -1259,6 +1259,13 @@ TEST_F(GalaxyFleetManagerTest, AFollowerFindsItsLeaderOnTheSecondLookAndKeepsBes
     following->Setdata(free);
     Frame();
     EXPECT_FALSE(following->GetNode()->GetComponent<GalaxyFollowingArmy>());
+    // A follower once more: it takes a new one, and only one.
+    following->Setdata(follower);
+    Frame();
+    EXPECT_EQ(following->GetNode()->GetComponents<GalaxyFollowingArmy>().Count(), 1);
+    following->Setdata(follower);
+    Frame();
+    EXPECT_EQ(following->GetNode()->GetComponents<GalaxyFollowingArmy>().Count(), 1);
 }
 
 TEST_F(GalaxyFleetTest, AFleetLabelHidesWhileTheFleetIsHiddenOrFighting) {
