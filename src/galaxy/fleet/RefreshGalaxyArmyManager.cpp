@@ -102,7 +102,8 @@ void RefreshGalaxyArmyManager::onArmayInfoChange(const List<std::string>& change
     // A notice lists hundreds of fleets against hundreds of objects, and the fights' losses name a hundred at once:
     // each fleet's order and place are worked out once, and each is looked up once, rather than by walks over the
     // others.
-    const List<Ptr<ArmyShowInfo>> all = GalaxyService::GetInstance()->armyInfoList();
+    const Ptr<GalaxyService> map = GalaxyService::GetInstance();
+    const List<Ptr<ArmyShowInfo>> all = map->armyInfoList();
     const int s = GalaxyCreator::S();
     const bool everyFleet = ShowsEveryFleet(s);
     struct Entry {
@@ -113,14 +114,10 @@ void RefreshGalaxyArmyManager::onArmayInfoChange(const List<std::string>& change
     std::vector<Entry> entries;
     entries.reserve(size_t(all.Count()));
     std::vector<int> keys;
-    std::unordered_set<std::string_view> inGalaxy;
-    inGalaxy.reserve(size_t(all.Count()));
     for (int at = 0; at < all.Count(); ++at) {
         const ArmyShowInfo& info = *all[at];
-        const bool here = everyFleet || RoutedIn(info, s);
-        entries.push_back({OrderKey(info), here, at});
+        entries.push_back({OrderKey(info), everyFleet || RoutedIn(info, s), at});
         if (std::ranges::find(keys, entries.back().key) == keys.end()) keys.push_back(entries.back().key);
-        if (here) inGalaxy.insert(info.index);
     }
     // By key, and fleets of one key in the order the map holds them, as the list's own sort (a stable one) left them.
     // There are only a few keys.
@@ -133,9 +130,15 @@ void RefreshGalaxyArmyManager::onArmayInfoChange(const List<std::string>& change
         }
     }
 
+    // The map holds each fleet under its own index, and only once: an object stays while the record that the map
+    // holds for its fleet lies in this galaxy.
+    const auto stays = [&](const GalaxyObjectArmy& army) {
+        const Ptr<ArmyShowInfo> known = army.data() ? map->getArmyInfoByIndex(army.data()->index) : nullptr;
+        return known && (everyFleet || RoutedIn(*known, s));
+    };
     for (const Ref<Node>& object : List<Ref<Node>>(_armyObjectList)) {
         const Ref<GalaxyObjectArmy> army = object ? object->GetComponent<GalaxyObjectArmy>() : Ref<GalaxyObjectArmy>();
-        if (army && army->data() && inGalaxy.contains(army->data()->index)) continue;
+        if (army && stays(*army)) continue;
         _armyObjectList.Remove(object);
         if (const auto known = army && army->data() ? _byIndex.find(army->data()->index) : _byIndex.end();
             known != _byIndex.end() && known->second == army)
