@@ -37,6 +37,14 @@ bool ShowsEveryFleet(int s) {
     return cloud && cloud->isTaskNode(s);
 }
 
+/// Own fleets first, then fleets that fight.
+int OrderKeyFor(const ArmyShowInfo& info, int uid) {
+    int key = 0;
+    if (info.id == uid) key -= 10;
+    if (info.status == kFighting) key -= 1;
+    return key;
+}
+
 std::string TemplateName() { return GalaxySession::isMiniGalaxyScene() ? "GalaxyObjectArmyMini" : "GalaxyObjectArmy"; }
 
 } // namespace
@@ -51,10 +59,7 @@ bool RefreshGalaxyArmyManager::isInGalaxy(const ArmyShowInfo& info) {
 }
 
 int RefreshGalaxyArmyManager::OrderKey(const ArmyShowInfo& info) {
-    int key = 0;
-    if (info.id == LoginService::GetInstance()->UID()) key -= 10;
-    if (info.status == kFighting) key -= 1;
-    return key;
+    return OrderKeyFor(info, LoginService::GetInstance()->UID());
 }
 
 void RefreshGalaxyArmyManager::OnStart() { StartTask(Listen()); }
@@ -114,9 +119,10 @@ void RefreshGalaxyArmyManager::onArmayInfoChange(const List<std::string>& change
     std::vector<Entry> entries;
     entries.reserve(size_t(all.Count()));
     std::vector<int> keys;
+    const int uid = LoginService::GetInstance()->UID();
     for (int at = 0; at < all.Count(); ++at) {
         const ArmyShowInfo& info = *all[at];
-        entries.push_back({OrderKey(info), everyFleet || RoutedIn(info, s), at});
+        entries.push_back({OrderKeyFor(info, uid), everyFleet || RoutedIn(info, s), at});
         if (std::ranges::find(keys, entries.back().key) == keys.end()) keys.push_back(entries.back().key);
     }
     // By key, and fleets of one key in the order the map holds them, as the list's own sort (a stable one) left them.
