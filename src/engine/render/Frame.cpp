@@ -24,6 +24,8 @@ constexpr int kSolidLayer = INT_MIN + 1;
 constexpr int kBeforeAllGuests = INT_MIN;
 /// How many drawables ahead a walk asks the memory for.
 constexpr size_t kAhead = 4;
+/// The bytes at the front of a node that working out its children's world matrices reads.
+constexpr size_t kNodeFront = 256;
 
 Frame::Pass PassOf(const Camera& camera) {
     Frame::Pass pass{.view = camera.View(), .pixels = camera.PixelRect()};
@@ -152,8 +154,30 @@ void Frame::Collect(const Viewpoint& view) {
     // A camera that sees none of the layers that drawables lie on need only ask those that decide for themselves and
     // those below hosts.
     if ((layers & Gathering::Layers()) != 0) {
-        for (int i = 0; i < int(drawables.size()); ++i) {
-            consider(i);
+        // The drawables and their nodes lie all over memory; those a few steps ahead are asked for while these are
+        // read: the nodes whole, as a drawable's place and sight are worked out from its node's world matrix, and the
+        // front of their parents, which that matrix is checked against. Their addresses lie side by side in the
+        // lists, so asking waits on nothing.
+        const auto askFor = [&](size_t i) {
+            const auto* drawable = reinterpret_cast<const char*>(drawables[i].Get());
+            const auto* node = reinterpret_cast<const char*>(gatheredAll[i].node);
+            const auto* parent = reinterpret_cast<const char*>(gatheredAll[i].parent);
+            if (drawable) {
+                __builtin_prefetch(drawable);
+                __builtin_prefetch(drawable + sizeof(Component));
+            }
+            for (size_t line = 0; line < sizeof(Node); line += 64) {
+                __builtin_prefetch(node + line);
+            }
+            for (size_t line = 0; parent && line < kNodeFront; line += 64) {
+                __builtin_prefetch(parent + line);
+            }
+        };
+        for (size_t i = 0; i < drawables.size(); ++i) {
+            if (i + kAhead < drawables.size()) {
+                askFor(i + kAhead);
+            }
+            consider(int(i));
         }
     } else {
         for (const int i : Gathering::Special()) {
