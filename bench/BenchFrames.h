@@ -54,17 +54,21 @@ inline void TimeFrames(benchmark::State& state, Engine& engine, const std::funct
     Frame frame;
     std::vector<double> milliseconds;
     int rasterising = 0;
+    double recordMs = 0;
     for (auto _ : state) {
         const uint64_t rasterised = Picture::RasterisedAtOnce();
         const auto begin = std::chrono::steady_clock::now();
         if (before) before();
         engine.Step(1.0 / 30);
+        const auto recordBegin = std::chrono::steady_clock::now();
         frame.Record();
+        recordMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - recordBegin).count();
         milliseconds.push_back(
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count());
         rasterising += milliseconds.size() > 1 && Picture::RasterisedAtOnce() != rasterised ? 1 : 0;
     }
     state.counters["draw calls"] = double(frame.DrawCalls());
+    state.counters["record ms"] = recordMs / double(milliseconds.size());
     state.counters["p99 ms"] = Percentile(milliseconds, 0.99);
     state.counters["first ms"] = milliseconds.empty() ? 0 : milliseconds.front();
     state.counters["worst ms"] =
