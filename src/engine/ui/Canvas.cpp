@@ -238,7 +238,22 @@ bool Canvas::Build(const Viewpoint& view) {
     const Node* const own = GetNode().Get();
     size_t nextLast = 0;
     std::optional<size_t> keeping;
-    CanvasWalk::Run(*this, [&](const CanvasState& state) {
+    // A child in which nothing has changed since it was drawn inherits what it did then, as what its canvas hands down
+    // is the same: it is copied without being entered. Otherwise what was found for it is taken up when it is visited.
+    const Node* looked = nullptr;
+    std::unique_ptr<Branch>* found = nullptr;
+    bool tried = false;
+    const auto passBy = [&](const CanvasState& parent, Node& child) {
+        if (!keeps || parent.node != own) return false;
+        looked = &child;
+        found = LastBranchOf(child, nextLast);
+        tried = found && (*found)->revision == child.SubtreeRevision() && StandsInAsBefore(**found);
+        if (!tried || !Replay(**found, view)) return false;
+        keptStandIns |= (*found)->drewStandIns;
+        m_Branches.push_back(std::move(*found));
+        return true;
+    };
+    const auto visit = [&](const CanvasState& state) {
         if (state.alpha <= 0) return false;
         if (keeps && state.node == own) {
             const Start start{state, own->WorldMatrix(), own->LocalRect()};
@@ -246,8 +261,10 @@ bool Canvas::Build(const Viewpoint& view) {
             m_BuiltStart = start;
         } else if (keeps && state.node->ParentNode() == own) {
             keeping.reset();
-            std::unique_ptr<Branch>* last = LastBranchOf(*state.node, nextLast);
-            if (last && StandsInAsBefore(**last) && StillHolds(**last, state) && Replay(**last, view)) {
+            std::unique_ptr<Branch>* last = state.node == looked ? found : LastBranchOf(*state.node, nextLast);
+            // One unchanged that could not be copied as it was must be drawn anew.
+            if (last && !(state.node == looked && tried) && StandsInAsBefore(**last) && StillHolds(**last, state) &&
+                Replay(**last, view)) {
                 keptStandIns |= (*last)->drewStandIns;
                 m_Branches.push_back(std::move(*last));
                 return false;
@@ -279,7 +296,8 @@ bool Canvas::Build(const Viewpoint& view) {
             if (overTheWorld) AddToCover(state);
         }
         return true;
-    });
+    };
+    CanvasWalk::Run(*this, visit, passBy);
     // Lists left over from a larger build would hold on to their textures, and so would branches no longer drawn.
     for (size_t i = m_SheetsInUse; i < m_Sheets.size(); ++i) m_Sheets[i].list.Clear();
     m_LastBranches.clear();

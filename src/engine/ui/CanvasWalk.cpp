@@ -123,13 +123,14 @@ bool IsOutside(const Node& row, const Rect& window) {
            !window.Overlaps(Rect::FromCorners(rect.Min() + position, rect.Max() + position));
 }
 
-void Descend(const CanvasState& state, void* context, CanvasWalk::Visit visit) {
+void Descend(const CanvasState& state, void* context, CanvasWalk::Visit visit, CanvasWalk::PassBy passBy) {
     if (!visit(context, state)) return;
     const std::optional<Rect> window = RowWindow(state);
     for (const auto& child : state.node->Children()) {
         if (!child->ActiveSelf() || (window && IsOutside(*child, *window))) continue;
+        if (passBy && passBy(context, state, *child)) continue;
         const CanvasState below = Enter(state, *child);
-        if (!below.apart) Descend(below, context, visit);
+        if (!below.apart) Descend(below, context, visit, passBy);
     }
 }
 
@@ -156,8 +157,8 @@ bool CanvasState::IsUpright() const {
 
 CanvasState CanvasWalk::StateOf(Node& node) { return StateBelow(*Canvas::RootOf(node)->GetNode(), node); }
 
-void CanvasWalk::Run(const Canvas& canvas, void* context, Visit visit) {
-    Descend(StateOf(*canvas.GetNode()), context, visit);
+void CanvasWalk::Run(const Canvas& canvas, void* context, Visit visit, PassBy passBy) {
+    Descend(StateOf(*canvas.GetNode()), context, visit, passBy);
 }
 
 } // namespace zen

@@ -47,16 +47,36 @@ public:
     /// Returns whether to go on into the node's children. Must not change the tree.
     using Visit = bool (*)(void* context, const CanvasState& state);
 
+    /// Asked before a child is entered: true if the caller has dealt with it and all below it, so that the walk
+    /// neither enters nor visits it. Must not change the tree.
+    using PassBy = bool (*)(void* context, const CanvasState& parent, Node& child);
+
     template <class F>
     static void Run(const Canvas& canvas, F visit) {
-        Run(canvas, &visit, [](void* context, const CanvasState& state) { return (*static_cast<F*>(context))(state); });
+        Run(
+            canvas, &visit, [](void* context, const CanvasState& state) { return (*static_cast<F*>(context))(state); },
+            nullptr);
+    }
+    /// The same, with `passBy(parent, child)` asked first for each child that would be entered.
+    template <class F, class P>
+    static void Run(const Canvas& canvas, F visit, P passBy) {
+        struct Both {
+            F& visit;
+            P& passBy;
+        } both{visit, passBy};
+        Run(
+            canvas, &both,
+            [](void* context, const CanvasState& state) { return static_cast<Both*>(context)->visit(state); },
+            [](void* context, const CanvasState& parent, Node& child) {
+                return static_cast<Both*>(context)->passBy(parent, child);
+            });
     }
 
     /// The state of one node, which must lie in a canvas.
     static CanvasState StateOf(Node& node);
 
 private:
-    static void Run(const Canvas& canvas, void* context, Visit visit);
+    static void Run(const Canvas& canvas, void* context, Visit visit, PassBy passBy);
 };
 
 } // namespace zen
