@@ -214,13 +214,17 @@ bool Canvas::IsUpToDate(const Viewpoint& view) const {
 bool Canvas::Build(const Viewpoint& view) {
     if (IsUpToDate(view)) return false;
     const Canvas& root = Root();
-    // Only a canvas in the world keeps its branches: one over it snaps to pixels, which depend on where a widget lies.
-    const bool keeps = root.m_Space == Space::World;
+    // Every canvas keeps its branches; only one in the world moves them, as one over it snaps to pixels, which depend
+    // on where a widget lies.
+    const bool inWorld = root.m_Space == Space::World;
     std::swap(m_Branches, m_LastBranches);
     m_Branches.clear();
     m_LastBranchIndex.clear();
-    // What was kept holds the atlas's pages of then.
-    if (!keeps || m_BuiltRetirements != PictureAtlas::Shared().Retirements()) m_LastBranches.clear();
+    // What was kept holds the atlas's pages of then, and was drawn at the scale and in the space of then.
+    if (m_BuiltRetirements != PictureAtlas::Shared().Retirements() || m_BuiltPixelsPerUnit != PixelsPerUnit() ||
+        m_InWorld != inWorld)
+        m_LastBranches.clear();
+    m_InWorld = inWorld;
     m_BuiltRevision = root.GetNode()->SubtreeRevision();
     m_BuiltView = view.worldToClip;
     m_BuiltPixelsPerUnit = PixelsPerUnit();
@@ -244,7 +248,7 @@ bool Canvas::Build(const Viewpoint& view) {
     std::unique_ptr<Branch>* found = nullptr;
     bool tried = false;
     const auto passBy = [&](const CanvasState& parent, Node& child) {
-        if (!keeps || parent.node != own) return false;
+        if (parent.node != own) return false;
         looked = &child;
         found = LastBranchOf(child, nextLast);
         tried = found && (*found)->revision == child.SubtreeRevision() && StandsInAsBefore(**found);
@@ -255,11 +259,11 @@ bool Canvas::Build(const Viewpoint& view) {
     };
     const auto visit = [&](const CanvasState& state) {
         if (state.alpha <= 0) return false;
-        if (keeps && state.node == own) {
+        if (state.node == own) {
             const Start start{state, own->WorldMatrix(), own->LocalRect()};
             if (m_BuiltStart != start) m_LastBranches.clear();
             m_BuiltStart = start;
-        } else if (keeps && state.node->ParentNode() == own) {
+        } else if (state.node->ParentNode() == own) {
             keeping.reset();
             std::unique_ptr<Branch>* last = state.node == looked ? found : LastBranchOf(*state.node, nextLast);
             // One unchanged that could not be copied as it was must be drawn anew.
@@ -283,17 +287,26 @@ bool Canvas::Build(const Viewpoint& view) {
                 branch.children.emplace_back(child, child->SubtreeRevision());
             }
             branch.shift = branch.worldShift = {};
+            branch.cover.clear();
+            branch.hidesAllBehind = false;
             keeping = m_Branches.size() - 1;
         }
         if (state.widget) {
-            m_HidesAllBehind |= HidesAllBehind(root, state);
+            const bool hides = HidesAllBehind(root, state);
+            m_HidesAllBehind |= hides;
             AimPainter(root, state, view);
             if (keeping) {
                 KeepWidget(*m_Branches[*keeping], state);
             } else {
                 DrawWidget(*state.widget, state);
             }
+            const size_t covered = m_Cover.size();
             if (overTheWorld) AddToCover(state);
+            if (keeping) {
+                Branch& branch = *m_Branches[*keeping];
+                branch.hidesAllBehind |= hides;
+                branch.cover.insert(branch.cover.end(), m_Cover.begin() + ptrdiff_t(covered), m_Cover.end());
+            }
         }
         return true;
     };
@@ -359,6 +372,7 @@ std::unique_ptr<Canvas::Branch>* Canvas::LastBranchOf(const Node& child, size_t&
 bool Canvas::StillHolds(Branch& branch, const CanvasState& state) const {
     const Node& node = *branch.node;
     if (branch.revision == node.SubtreeRevision()) return true;
+    if (!m_InWorld) return false;
     // The node's own widget may have changed, and a clip would not move with it.
     const auto apart = [&](const KeptWidget& widget) { return widget.clip || widget.space != GetNode().Get(); };
     if (state.widget || std::ranges::any_of(branch.widgets, apart)) return false;
@@ -382,11 +396,14 @@ bool Canvas::StillHolds(Branch& branch, const CanvasState& state) const {
 
 bool Canvas::Replay(const Branch& branch, const Viewpoint& view) {
     if (branch.revision != branch.node->SubtreeRevision()) return false;
+    // Over the world, a widget's scale follows from what it inherits alone, which has not changed.
     for (const KeptWidget& widget : branch.widgets) {
-        const float scale = ScaleAt(view, widget.anchor + branch.worldShift, widget.upLength);
-        if (!(widget.lowest <= scale && scale <= widget.highest)) return false;
+        const float scale = m_InWorld ? ScaleAt(view, widget.anchor + branch.worldShift, widget.upLength) : 0;
+        if (m_InWorld && !(widget.lowest <= scale && scale <= widget.highest)) return false;
         if (widget.material && widget.material->material->Version() != widget.material->version) return false;
     }
+    m_HidesAllBehind |= branch.hidesAllBehind;
+    m_Cover.insert(m_Cover.end(), branch.cover.begin(), branch.cover.end());
     // The widgets that follow one another into a list with one clip go in as a run, shifted at its end, and within it
     // quads of one paint go in as one call, from one widget or the next: the list comes out the same as call by call.
     const WidgetPainter::Recording& drawn = branch.drawn;

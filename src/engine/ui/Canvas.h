@@ -138,6 +138,9 @@ private:
         /// How far it has moved since, in the canvas's units and in the world's.
         Vec3 shift;
         Vec3 worldShift;
+        /// Over the world: the boxes it added to the cover, and whether one of its widgets hides all behind it.
+        std::vector<Rect> cover;
+        bool hidesAllBehind = false;
     };
     /// What the walk brings down to the canvas's own node, which its branches were drawn under. Its rectangle goes
     /// with it, as its children's places and sizes follow that without changing themselves.
@@ -201,6 +204,8 @@ private:
     std::vector<std::unique_ptr<Branch>> m_LastBranches;
     std::unordered_map<const Node*, size_t> m_LastBranchIndex;
     std::optional<Start> m_BuiltStart;
+    /// Whether the last build was of a canvas in the world.
+    bool m_InWorld = false;
     Vec3 m_Anchor;
     float m_UpLength = 0;
 };

@@ -373,6 +373,61 @@ TEST_F(CanvasTest, AWorldCanvasPlacesWhatAChildDrewAgainUntilItChangesOrItsScale
     EXPECT_EQ(drawn(), (List<int>{4, 3, 7, 5}));
 }
 
+// Over the screen, a child that changes is drawn anew alone: the others are copied, and the lists, their calls and the
+// cover come out as when everything was drawn. A new scale draws everything anew.
+TEST_F(CanvasTest, ACanvasOverTheScreenDrawsAnewOnlyTheChildThatChanged) {
+    Show(R"(<Node name="Spinner" pos="-200 0" size="20 20"/>
+            <Node name="Panel" anchor="top-left" pos="60 -40" size="100 50"><Image/>
+              <Node name="Mask" size="40 40"><Mask/>
+                <Node name="Wide" size="300 20"><Image/></Node>
+                <Node name="Caption" size="80 20"><Label text="Belsis IV"/></Node>
+              </Node>
+            </Node>
+            <Node name="Press" anchor="bottom-left" pos="20 40" size="60 60"><Button/><Image/>
+              <Node name="Mark" size="4 4"/>
+            </Node>)");
+    const Ref<CountedSquare> spinner = At("Spinner")->AddComponent<CountedSquare>();
+    const Ref<CountedSquare> mark = At("Press/Mark")->AddComponent<CountedSquare>();
+    const Ref<Canvas> canvas = At<Canvas>("");
+    const auto drawn = [&] {
+        EXPECT_TRUE(canvas->Build());
+        Lists lists(Viewpoint{});
+        canvas->Draw(lists);
+        return lists.drawn;
+    };
+    const auto cover = [&] {
+        const std::span<const Rect> rects = canvas->Cover();
+        return std::vector<Rect>(rects.begin(), rects.end());
+    };
+    const Lists::Drawn first = drawn();
+    const std::vector<Rect> covered = cover();
+    ASSERT_GE(covered.size(), 3u);
+    const int marks = mark->draws;
+    const int spins = spinner->draws;
+
+    At("Spinner")->SetLocalEuler({0, 0, 30});
+    drawn();
+    // The turned square covers another box; those copied stay.
+    const std::vector<Rect> turned = cover();
+    ASSERT_EQ(turned.size(), covered.size());
+    EXPECT_NE(turned[0], covered[0]);
+    EXPECT_TRUE(std::equal(turned.begin() + 1, turned.end(), covered.begin() + 1));
+    At("Spinner")->SetLocalEuler({});
+    const Lists::Drawn again = drawn();
+    EXPECT_EQ(spinner->draws, spins + 2);
+    EXPECT_EQ(mark->draws, marks);
+    EXPECT_EQ(again.vertices, first.vertices);
+    EXPECT_EQ(again.indices, first.indices);
+    EXPECT_EQ(again.calls, first.calls);
+    EXPECT_EQ(cover(), covered);
+
+    m_Engine.Resize(2560, 1440);
+    m_Engine.Step();
+    canvas->GetNode()->Touch();
+    drawn();
+    EXPECT_GT(mark->draws, marks);
+}
+
 TEST_F(CanvasTest, NothingIsDrawnBehindAnOpaqueScreen) {
     Show(R"(<Node size="50 50"><Image/></Node>)");
     Show(R"(<Node name="Ground" anchor="stretch"><FadeGroup/><Image opaque="true"/></Node>)");
