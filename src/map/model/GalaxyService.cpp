@@ -324,10 +324,14 @@ void GalaxyService::updateFightInfo(const Ptr<FightResult>& info) {
     };
     const bool buildings = info->map_center_node || !info->map_union_build_node.Empty() || !info->map_city_node.Empty();
 
+    // A notice of one fight reaches its bar and its two or three fleets: room for them is made once.
+    constexpr size_t kUsualListeners = 4;
     std::vector<int64_t> bars;
+    bars.reserve(kUsualListeners);
     keyed(m_WatchedAreas, info->fight_area, bars);
     eachNamed([&](const std::string& index) { keyed(m_WatchedFleets, index, bars); });
     std::vector<int64_t> named;
+    named.reserve(kUsualListeners);
     eachNamed([&](const std::string& index) { keyed(m_FightFleets, index, named); });
     if (buildings) {
         for (const auto& [ticket, listener] : m_FightListeners) {
