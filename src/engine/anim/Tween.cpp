@@ -91,11 +91,9 @@ struct TweenState {
     /// A sequence's length is a float sum; its last members must still get to their ends.
     static constexpr double kSequenceSlack = 1e-3;
 
+    // What the walk of the tweens reads of each, and what a step works out its time from, lies in its first cache
+    // line, ahead of the callbacks.
     Ref<Entity> target;
-    Delegate<void(float)> step;
-    List<Member> members;
-    Action onUpdate;
-    Action onComplete;
     double elapsed = 0;
     float duration = 0;
     float delay = 0;
@@ -110,6 +108,10 @@ struct TweenState {
     bool inSequence = false;
     bool begunInSequence = false;
     bool finishedInSequence = false;
+    Delegate<void(float)> step;
+    List<Member> members;
+    Action onUpdate;
+    Action onComplete;
 };
 
 } // namespace detail
@@ -165,7 +167,7 @@ struct Tweens {
 } // namespace
 
 Tween Tween::Progress(const Ref<Entity>& target, float seconds, const Delegate<void(float)>& step) {
-    const auto state = Share(TweenState{.target = target, .step = step, .duration = seconds > 0 ? seconds : 0});
+    const auto state = Share(TweenState{.target = target, .duration = seconds > 0 ? seconds : 0, .step = step});
     return Tween(Stage::Local<Tweens>().playing.Add(state));
 }
 

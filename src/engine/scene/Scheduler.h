@@ -29,16 +29,17 @@ struct TaskState {
     void Resume();
     void Stop();
 
+    // What the walk of the tasks reads of each, before its wait's condition, lies in its first cache line.
     Ref<Entity> owner;
     Task root;
     /// The innermost of the tasks that await each other.
     std::coroutine_handle<> next;
-    Wait wait;
-    int64_t waitingSinceFrame = 0;
-    /// The order of starting: tasks due in the same phase resume in it.
-    uint64_t order = 0;
     bool executing = false;
     bool ended = false;
+    /// The order of starting: tasks due in the same phase resume in it.
+    uint64_t order = 0;
+    int64_t waitingSinceFrame = 0;
+    Wait wait;
 };
 
 /// The timed calls and tasks of a stage. A task is kept with the others that wait as it does: one that sleeps for
