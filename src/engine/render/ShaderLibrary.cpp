@@ -103,13 +103,15 @@ uniform vec4 uPictureTransform;
 )";
 
 constexpr const char* kMeshVertex = R"(
-out vec3 vLocal, vWorld, vNormal, vToEye, vToKey, vKey, vFill;
+out vec3 vLocal, vWorld, vNormal, vToEye, vToKey;
 out vec4 vColor;
 out vec2 vUv;
-out float vGlow;
-vec3 LightAt(int i, vec3 toLight) {
+// How much of the key and the fill light's colours reach the corner, and its glow. The colours themselves are the
+// same all over, so they are left to the fragments: every value handed on costs the rasteriser a plane per triangle.
+out float vKeyShare, vFillShare, vGlow;
+float LightAt(int i, vec3 toLight) {
     float reach = length(toLight) * uLightColor[i].w;
-    return uLightColor[i].rgb * max(1.0 - reach * reach, 0.0);
+    return max(1.0 - reach * reach, 0.0);
 }
 void main() {
     vLocal = aPosition;
@@ -122,8 +124,8 @@ void main() {
     vec3 toKey = uLightPlace[0].xyz - vWorld * uLightPlace[0].w;
     vec3 toFill = uLightPlace[1].xyz - vWorld * uLightPlace[1].w;
     vToKey = normalize(toKey);
-    vKey = LightAt(0, toKey);
-    vFill = LightAt(1, toFill) * max(dot(vNormal, normalize(toFill)), 0.0);
+    vKeyShare = LightAt(0, toKey);
+    vFillShare = LightAt(1, toFill) * max(dot(vNormal, normalize(toFill)), 0.0);
     vColor = aColor;
     vGlow = aGlow;
     vUv = aUv * uPictureTransform.xy + uPictureTransform.zw;
@@ -132,9 +134,12 @@ void main() {
 
 constexpr const char* kMeshFragment = R"(
 in vec4 vColor;
-in vec3 vLocal, vWorld, vNormal, vToEye, vToKey, vKey, vFill;
+in vec3 vLocal, vWorld, vNormal, vToEye, vToKey;
 in vec2 vUv;
-in float vGlow;
+in float vKeyShare, vFillShare, vGlow;
+uniform vec4 uLightColor[2];
+#define vKey (uLightColor[0].rgb * vKeyShare)
+#define vFill (uLightColor[1].rgb * vFillShare)
 uniform sampler2D _MainTex;
 uniform vec4 _Color, _TintColor;
 uniform float _Alpha, _Saturation, _brightness, uTime;
