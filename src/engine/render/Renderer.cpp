@@ -358,11 +358,8 @@ void Renderer::DrawMesh(const Frame::Command& command, const Viewpoint& view, bo
     }
     if (!command.places) {
         DrawTriangles(*command.mesh);
-    } else if (program == shader.surfaceAtPlaces.get() && nearFirst) {
-        m_NearFirst.assign(command.places->rbegin(), command.places->rend());
-        DrawAtPlaces(*command.mesh, m_NearFirst);
     } else if (program == shader.surfaceAtPlaces.get()) {
-        DrawAtPlaces(*command.mesh, *command.places);
+        DrawAtPlaces(*command.mesh, *command.places, nearFirst);
     } else {
         for (const Mat4& place : *command.places) {
             SetMatrix(*program, Uniform::LocalToWorld, place);
@@ -389,23 +386,33 @@ void Renderer::BindPicture(const Material& material) {
     m_Figures.uploads += (material.MainPicture() ? material.MainPicture()->Tile() : m_White)->Bind();
 }
 
-void Renderer::DrawAtPlaces(Mesh& mesh, std::span<const Mat4> places) {
+void Renderer::DrawAtPlaces(Mesh& mesh, std::span<const Mat4> places, bool nearFirst) {
+    // A place's last row is always 0, 0, 0, 1, so it goes as three vectors: the axes with one coordinate of the origin
+    // each. The driver fetches every one of them for every vertex of every copy.
+    m_PlaceRows.resize(places.size() * kPlaceVectors);
+    Vec4* rows = m_PlaceRows.data();
+    for (size_t i = 0; i < places.size(); ++i) {
+        const Mat4& place = places[nearFirst ? places.size() - 1 - i : i];
+        for (int axis = 0; axis < kPlaceVectors; ++axis) {
+            *rows++ = Vec4(Vec3(place[axis]), place[3][axis]);
+        }
+    }
     m_Figures.uploads += mesh.Bind();
     m_Places.Ensure();
     glBindBuffer(GL_ARRAY_BUFFER, m_Places.Name());
-    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(places.size_bytes()), places.data(), GL_STREAM_DRAW);
-    for (int column = 0; column < 4; ++column) {
-        SetVertexAttribute(kPlaceAttribute + column, 4, GL_FLOAT, sizeof(Mat4), column * sizeof(Vec4));
-        glVertexAttribDivisor(kPlaceAttribute + column, 1);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(m_PlaceRows.size() * sizeof(Vec4)), m_PlaceRows.data(), GL_STREAM_DRAW);
+    for (int axis = 0; axis < kPlaceVectors; ++axis) {
+        SetVertexAttribute(kPlaceAttribute + axis, 4, GL_FLOAT, kPlaceVectors * sizeof(Vec4), axis * sizeof(Vec4));
+        glVertexAttribDivisor(kPlaceAttribute + axis, 1);
     }
     glDrawElementsInstanced(GL_TRIANGLES, GLsizei(mesh.Indices().size()), GL_UNSIGNED_INT, nullptr,
                             GLsizei(places.size()));
     ++m_Figures.drawCalls;
     m_Figures.meshTriangles += mesh.Indices().size() / 3 * places.size();
     // The mesh's own vertex array goes back to how it drew at one place.
-    for (int column = 0; column < 4; ++column) {
-        glVertexAttribDivisor(kPlaceAttribute + column, 0);
-        glDisableVertexAttribArray(kPlaceAttribute + column);
+    for (int axis = 0; axis < kPlaceVectors; ++axis) {
+        glVertexAttribDivisor(kPlaceAttribute + axis, 0);
+        glDisableVertexAttribArray(kPlaceAttribute + axis);
     }
 }
 

@@ -52,7 +52,7 @@ private:
     void BindPicture(const Material& material);
     void DrawTriangles(Mesh& mesh);
     /// One call for all the places, whose matrices go to the program as attributes.
-    void DrawAtPlaces(Mesh& mesh, std::span<const Mat4> places);
+    void DrawAtPlaces(Mesh& mesh, std::span<const Mat4> places, bool nearFirst);
 
     Frame m_Frame;
     Baker m_Baker;
@@ -61,7 +61,8 @@ private:
     Ptr<Texture> m_White;
     Ptr<Mesh> m_Stars;
     GpuHandle m_Places{GpuHandle::Kind::Buffer};
-    std::vector<Mat4> m_NearFirst;
+    /// The places of a call of copies as the vertices read them, three vectors each.
+    std::vector<Vec4> m_PlaceRows;
     static constexpr size_t kNoResolve = SIZE_MAX;
     /// The pass whose sky is drawn once the samples end.
     const Frame::Pass* m_SkyUnder = nullptr;

@@ -6,8 +6,10 @@
 
 namespace zen {
 
-/// Where `surfaceAtPlaces` reads its local-to-world matrix: four attributes from this one on, one column each.
+/// Where `surfaceAtPlaces` reads its local-to-world matrix: three attributes from this one on, each an axis with one
+/// coordinate of the origin as w.
 constexpr int kPlaceAttribute = 5;
+constexpr int kPlaceVectors = 3;
 
 /// The values that the renderer itself hands to programs. Every other uniform is a material's property.
 enum class Uniform : uint8_t {

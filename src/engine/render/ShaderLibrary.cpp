@@ -454,9 +454,15 @@ Ptr<Shader> MakeSurface(const std::string& name, Blend blend, std::string_view s
     shader->blend = blend;
     shader->twoSided = blend != Blend::Opaque;
     shader->surface = MakeProgram(name, kMeshVertex, kMeshFragment + std::string(shade), defaults);
-    // The same vertex stage, reading the matrix from the attributes of each place.
-    const std::string atPlaces = "layout(location = " + std::to_string(kPlaceAttribute) +
-                                 ") in mat4 aLocalToWorld;\n#define uLocalToWorld aLocalToWorld\n" + kMeshVertex;
+    // The same vertex stage, reading the matrix from the attributes of each place (see Renderer::DrawAtPlaces).
+    std::string atPlaces;
+    for (int axis = 0; axis < kPlaceVectors; ++axis) {
+        atPlaces += "layout(location = " + std::to_string(kPlaceAttribute + axis) + ") in vec4 aPlace" +
+                    std::to_string(axis) + ";\n";
+    }
+    atPlaces += "#define uLocalToWorld mat4(vec4(aPlace0.xyz, 0), vec4(aPlace1.xyz, 0), vec4(aPlace2.xyz, 0), "
+                "vec4(aPlace0.w, aPlace1.w, aPlace2.w, 1))\n";
+    atPlaces += kMeshVertex;
     shader->surfaceAtPlaces = MakeProgram(name, atPlaces.c_str(), kMeshFragment + std::string(shade), defaults);
     return shader;
 }
