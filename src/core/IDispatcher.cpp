@@ -19,12 +19,12 @@ void IDispatcher::Listen(EventName event, const EventHandlerFunction& handler) {
     if (!component) Fail("the handler for {} belongs to no component", event.Name());
     if (component->IsDestroyed()) return;
 
-    (*m_EventHandlerDictionary)[event.ID()].Add({handler, component});
+    (*m_EventHandlerDictionary)[event.ID()].list.Add({handler, component});
     component->AtDestroy([all = m_EventHandlerDictionary, id = event.ID(), handler] { Remove(*all, id, handler); });
 }
 
 void IDispatcher::AddEventListener(EventName event, const EventHandlerFunction& handler) {
-    if (handler) (*m_EventHandlerDictionary)[event.ID()].Add({handler});
+    if (handler) (*m_EventHandlerDictionary)[event.ID()].list.Add({handler});
 }
 
 void IDispatcher::RemoveEventListener(EventName event, const EventHandlerFunction& handler) {
@@ -36,11 +36,33 @@ void IDispatcher::RemoveEventListener(EventName event) { m_EventHandlerDictionar
 void IDispatcher::Remove(Subscriptions& all, int32_t nEventID, const EventHandlerFunction& handler) {
     const auto found = all.find(nEventID);
     if (found == all.end()) return;
-    List<Subscription>& list = found->second;
-    const int index = list.FindIndex([&](const Subscription& entry) { return entry.handler == handler; });
+    Handlers& handlers = found->second;
+    List<Subscription>& list = handlers.list;
+    const int index =
+        list.FindIndex([&](const Subscription& entry) { return entry.counted.alive && entry.handler == handler; });
     // Its target may go with it, and must find the map in order.
-    const Subscription removed = index >= 0 ? list.RemoveAt(index) : Subscription();
-    if (list.Empty()) all.erase(found);
+    EventHandlerFunction removed;
+    if (index >= 0 && index == list.Count() - 1) {
+        removed = list.RemoveLast().handler;
+        while (!list.Empty() && !list.Last().counted.alive) {
+            list.RemoveLast();
+            --handlers.ended;
+        }
+    } else if (index >= 0) {
+        // A dispatch under way goes on with the list as it was.
+        list.Detach();
+        Subscription& entry = list.Data()[index];
+        removed = std::exchange(entry.handler, {});
+        entry.endsWith = nullptr;
+        entry.counted.End();
+        ++handlers.ended;
+    }
+    if (handlers.ended == list.Count()) {
+        all.erase(found);
+    } else if (2 * handlers.ended > list.Count()) {
+        list.RemoveAll([](const Subscription& entry) { return !entry.counted.alive; });
+        handlers.ended = 0;
+    }
 }
 
 bool IDispatcher::HasEventListener(EventName event) const { return m_EventHandlerDictionary->contains(event.ID()); }
@@ -48,8 +70,10 @@ bool IDispatcher::HasEventListener(EventName event) const { return m_EventHandle
 void IDispatcher::ClearEvents() { std::exchange(*m_EventHandlerDictionary, {}); }
 
 void IDispatcher::ClearEvents(const Object* pTarget) {
-    for (auto& [id, list] : *m_EventHandlerDictionary) {
-        list.RemoveAll([pTarget](const Subscription& entry) { return entry.handler.Target() == pTarget; });
+    for (auto& [id, handlers] : *m_EventHandlerDictionary) {
+        handlers.list.RemoveAll(
+            [pTarget](const Subscription& entry) { return !entry.counted.alive || entry.handler.Target() == pTarget; });
+        handlers.ended = 0;
     }
 }
 
@@ -62,17 +86,31 @@ void IDispatcher::DispatchEvent(TEvent& pTEvent) {
     g_Observer.CallIfSet(pTEvent);
     const auto found = m_EventHandlerDictionary->find(pTEvent.ID());
     if (found == m_EventHandlerDictionary->end()) return;
-    for (const Subscription& entry : found->second) {
-        if (entry.endsWith && entry.endsWith->IsDestroyed()) continue;
+    for (const Subscription& entry : found->second.list) {
+        if (!entry.counted.alive || (entry.endsWith && entry.endsWith->IsDestroyed())) continue;
         if (pTEvent.CanBeDispatched(entry.handler.Target())) entry.handler(pTEvent);
     }
 }
 
 IDispatcher::Counted::Counted() { ++g_Subscriptions; }
 
-IDispatcher::Counted::Counted(const Counted&) { ++g_Subscriptions; }
+IDispatcher::Counted::Counted(const Counted& other) : alive(other.alive) {
+    if (alive) ++g_Subscriptions;
+}
 
-IDispatcher::Counted::~Counted() { --g_Subscriptions; }
+IDispatcher::Counted& IDispatcher::Counted::operator=(const Counted& other) {
+    if (alive != other.alive) g_Subscriptions += other.alive ? 1 : -1;
+    alive = other.alive;
+    return *this;
+}
+
+IDispatcher::Counted::~Counted() {
+    if (alive) --g_Subscriptions;
+}
+
+void IDispatcher::Counted::End() {
+    if (std::exchange(alive, false)) --g_Subscriptions;
+}
 
 int IDispatcher::SubscriptionCount() { return g_Subscriptions; }
 

@@ -99,19 +99,29 @@ protected:
     ~IDispatcher();
 
 private:
-    /// Counts the subscriptions alive, copies in a dispatch's hands included.
+    /// Counts the subscriptions alive, copies in a dispatch's hands included; one that has ended counts no more.
     struct Counted {
         Counted();
-        Counted(const Counted&);
-        Counted& operator=(const Counted&) = default;
+        Counted(const Counted& other);
+        Counted& operator=(const Counted& other);
         ~Counted();
+        void End();
+
+        bool alive = true;
     };
     struct Subscription {
         EventHandlerFunction handler;
         const Entity* endsWith = nullptr; ///< Kept in memory by the handler.
         Counted counted{};
     };
-    using Subscriptions = std::unordered_map<int32_t, List<Subscription>>;
+    /// The handlers of one event in the order they were added. One removed from amid them is left in its place, ended,
+    /// so that those after it need not move up: a scene that goes takes its listeners from long lists one by one. The
+    /// list is closed up once the ended ones are half of it.
+    struct Handlers {
+        List<Subscription> list;
+        int ended = 0;
+    };
+    using Subscriptions = std::unordered_map<int32_t, Handlers>;
 
     static void Remove(Subscriptions& all, int32_t nEventID, const EventHandlerFunction& handler);
 

@@ -82,6 +82,40 @@ TEST_F(EventsTest, ChangesDuringADispatchCountFromTheNext) {
     EXPECT_EQ(Dispatch(), "b");
 }
 
+// Handlers taken from amid a long list, or from its front, as a scene that goes takes them one by one, leave the rest
+// in their order, counted right, also for a dispatch under way.
+TEST_F(EventsTest, HandlersRemovedFromAnywhereLeaveTheRestInTheirOrder) {
+    const int before = IDispatcher::SubscriptionCount();
+    const std::string marks = "abcdefgh";
+    std::vector<EventHandlerFunction> handlers;
+    for (const char mark : marks) {
+        handlers.push_back(Note(New<Object>(), mark));
+        m_Radio->AddEventListener(kNews, handlers.back());
+    }
+    const auto remove = [&](char mark) { m_Radio->RemoveEventListener(kNews, handlers[marks.find(mark)]); };
+    remove('b');
+    remove('a');
+    remove('h');
+    EXPECT_EQ(Dispatch(), "cdefg");
+    EXPECT_EQ(IDispatcher::SubscriptionCount(), before + 5);
+
+    m_Radio->AddEventListener(kNews, {m_A, [&] {
+                                          m_Trace += 'x';
+                                          remove('e');
+                                      }});
+    remove('c');
+    EXPECT_EQ(Dispatch(), "defgx") << "the dispatch under way keeps what it began with";
+    EXPECT_EQ(Dispatch(), "dfgx");
+    m_Radio->AddEventListener(kNews, handlers[marks.find('a')]);
+    EXPECT_EQ(Dispatch(), "dfgxa");
+    EXPECT_EQ(IDispatcher::SubscriptionCount(), before + 5);
+
+    m_Radio->ClearEvents(m_A.Get());
+    for (const char mark : std::string("gadf")) remove(mark);
+    EXPECT_FALSE(m_Radio->HasEventListener(kNews));
+    EXPECT_EQ(IDispatcher::SubscriptionCount(), before);
+}
+
 TEST_F(EventsTest, AStopOrAnErrorEndsTheDispatch) {
     std::function<void(TEvent&)> first;
     m_Radio->AddEventListener(kNews, {m_A, [&](TEvent& event) { first(event); }});
