@@ -101,6 +101,26 @@ TEST_F(WorldLabelTest, ALabelFadesOutUnderTheInterfaceOrAtTheEdgeAndBackWhenItIs
     EXPECT_EQ(Alpha("Apart"), 0);
 }
 
+// A label keeps its group's alpha at hand rather than reading the group each frame: what something else sets there
+// must still be faded from, whether the label is shown or gives way.
+TEST_F(WorldLabelTest, ALabelFadesOnFromWhatElseSetItsGroupTo) {
+    const auto group = [](std::string_view label) {
+        return At(std::string("GlobalCanvas/") + std::string(label) + "/Plate")->GetComponent<FadeGroup>();
+    };
+    ASSERT_EQ(Alpha("Apart"), 1);
+    ASSERT_EQ(Alpha("Near"), 0);
+    group("Apart")->SetAlpha(0);
+    group("Near")->SetAlpha(1);
+    Frame();
+    EXPECT_GT(Alpha("Apart"), 0);
+    EXPECT_LT(Alpha("Apart"), 1);
+    EXPECT_LT(Alpha("Near"), 1);
+    EXPECT_GT(Alpha("Near"), 0);
+    Settle();
+    EXPECT_EQ(Alpha("Apart"), 1);
+    EXPECT_EQ(Alpha("Near"), 0);
+}
+
 // Under an interface of many pieces, which are filed by where they lie on the screen, a label still gives way to each
 // of them and to nothing between them.
 TEST_F(WorldLabelTest, ALabelGivesWayToEachOfManyPiecesOfTheInterfaceAndNotToTheRoomBetween) {

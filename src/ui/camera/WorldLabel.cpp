@@ -211,6 +211,16 @@ void WorldLabel::OnCreate() {
     // A group of its own: the node's groups multiply, so one that something else drives, such as a zoom level's, is
     // left alone.
     m_Group = GetNode()->AddComponent<FadeGroup>();
+    m_Alpha = m_Group->Alpha();
+    m_Group->onChange.Add({this, &WorldLabel::GroupChanged});
+}
+
+void WorldLabel::OnDestroy() {
+    if (m_Group) m_Group->onChange.Remove({this, &WorldLabel::GroupChanged});
+}
+
+void WorldLabel::GroupChanged() {
+    if (m_Group) m_Alpha = m_Group->Alpha();
 }
 
 void WorldLabel::OnEnable() {
@@ -263,18 +273,21 @@ const Canvas* WorldLabel::ShownIn() {
 
 void WorldLabel::Fade(bool shown) {
     m_Placed = shown;
-    if (!m_Group && !m_Text) return;
-    const float alpha = m_Text ? m_Text->Alpha() : m_Group->Alpha();
     const float target = shown ? 1.0f : 0.0f;
-    if (alpha == target) return;
-    const float step = Time::RealDelta() / (shown ? kFadeInSeconds : kFadeOutSeconds);
-    const float next = shown ? std::min(target, alpha + step) : std::max(target, alpha - step);
+    const auto next = [&](float alpha) {
+        const float step = Time::RealDelta() / (shown ? kFadeInSeconds : kFadeOutSeconds);
+        return shown ? std::min(target, alpha + step) : std::max(target, alpha - step);
+    };
     if (m_Text) {
-        m_Text->SetAlpha(next);
+        const float alpha = m_Text->Alpha();
+        if (alpha != target) m_Text->SetAlpha(next(alpha));
         return;
     }
-    m_Group->SetAlpha(next);
-    m_Group->SetBlocksPointer(next > 0);
+    // Most labels stay faded out, or shown, from frame to frame: those need not reach for their group.
+    if (m_Alpha == target || !m_Group) return;
+    const float alpha = next(m_Group->Alpha());
+    m_Group->SetAlpha(alpha);
+    m_Group->SetBlocksPointer(alpha > 0);
 }
 
 void WorldLabel::ArrangeAll() {

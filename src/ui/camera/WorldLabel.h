@@ -41,6 +41,7 @@ private:
     void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
+    void OnDestroy() override;
 
     /// The outermost canvas that it lies in, if the groups above it let it show at all: a label that they hide takes
     /// no room.
@@ -52,20 +53,27 @@ private:
     /// Moves its fade on by the frame's time, towards shown or hidden.
     void Fade(bool shown);
 
-    int m_Priority = 0;
+    /// Keeps the copy of its group's alpha true when something else sets it.
+    void GroupChanged();
+
+    // What placing and fading it read of every label each frame, together: most labels lie beyond the view, and cost
+    // no more than these and their node.
     bool m_Placed = false;
     bool m_Crowds = true;
-    /// The name of a label beside it that it rides on, where it is not one of that label's children.
-    std::string m_RidesOn;
-    Ref<FadeGroup> m_Group;
+    /// Its own group's alpha as last set, so that a label that stays faded out need not reach for the group.
+    float m_Alpha = 1;
+    int m_Priority = 0;
     Ref<WorldText> m_Text;
-    /// What its node draws itself, if anything: switched off, it shows nothing and takes no room.
-    Ref<Widget> m_Widget;
     /// What its place among the nodes decides, kept while no node changes parent or layer and no group or canvas is
     /// made: the counts it was found at, the outermost canvas and every fade group above its node.
     uint64_t m_AncestrySeen = UINT64_MAX;
     Ref<Canvas> m_Outermost;
     std::vector<Ref<FadeGroup>> m_Groups;
+    Ref<FadeGroup> m_Group;
+    /// What its node draws itself, if anything: switched off, it shows nothing and takes no room.
+    Ref<Widget> m_Widget;
+    /// The name of a label beside it that it rides on, where it is not one of that label's children.
+    std::string m_RidesOn;
 };
 
 } // namespace zen
