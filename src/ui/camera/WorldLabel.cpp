@@ -1,7 +1,6 @@
 #include "ui/camera/WorldLabel.h"
 
 #include "engine/render/Camera.h"
-#include "engine/render/Roster.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Regroupings.h"
 #include "engine/scene/Time.h"
@@ -15,6 +14,7 @@
 #include <cmath>
 #include <deque>
 #include <limits>
+#include <ranges>
 #include <vector>
 
 namespace zen {
@@ -202,6 +202,14 @@ bool RiderShown(const Node& node, const std::string& ridesOn) {
     return true;
 }
 
+/// The labels enabled, in the order they were, each with its node: placing them reaches a node without going through
+/// its label, and asks for both from memory a few labels ahead without waiting for one to find the other.
+struct Listed {
+    Ptr<WorldLabel> label;
+    const Node* node;
+};
+std::vector<Listed> g_Listed;
+
 } // namespace
 
 void WorldLabel::OnCreate() {
@@ -228,11 +236,13 @@ void WorldLabel::OnEnable() {
     if (!m_Text) m_Widget = GetComponent<Widget>();
     // Its node may have moved while it was off, which nothing counts.
     m_AncestrySeen = UINT64_MAX;
-    Roster<WorldLabel>::Add(this);
+    g_Listed.push_back({this, GetNode().Get()});
 }
 
 void WorldLabel::OnDisable() {
-    Roster<WorldLabel>::Remove(this);
+    const auto found = std::ranges::find(g_Listed | std::views::reverse, this,
+                                         [](const Listed& listed) { return listed.label.Get(); });
+    if (found != g_Listed.rend()) g_Listed.erase(std::next(found).base());
     m_Placed = false;
 }
 
@@ -301,7 +311,7 @@ void WorldLabel::ArrangeAll() {
 void WorldLabel::Arrange() {
     static std::vector<Claim> claims;
     static std::vector<Rect> taken;
-    const std::span<const Ptr<WorldLabel>> labels = Roster<WorldLabel>::All();
+    const std::span<const Listed> labels = g_Listed;
     if (labels.empty()) return;
 
     claims.clear();
@@ -340,14 +350,15 @@ void WorldLabel::Arrange() {
         }
         return projector;
     };
-    // The labels lie all over memory, and so do their nodes and the handles to those: the ones a few steps ahead are
-    // asked for while these are placed, first the labels, then the handles, then the nodes.
+    // The labels lie all over memory, and so do their nodes: those a few steps ahead are asked for while these are
+    // placed.
     for (size_t i = 0; i < labels.size(); ++i) {
-        if (i + 3 * kAhead < labels.size()) __builtin_prefetch(labels[i + 3 * kAhead].Get());
-        if (i + 2 * kAhead < labels.size()) __builtin_prefetch(labels[i + 2 * kAhead]->GetNode().Identity());
-        if (i + kAhead < labels.size()) __builtin_prefetch(labels[i + kAhead]->GetNode().Get());
-        const Ptr<WorldLabel>& label = labels[i];
-        const Node& node = *label->GetNode();
+        if (i + kAhead < labels.size()) {
+            __builtin_prefetch(&labels[i + kAhead].label->m_Placed);
+            __builtin_prefetch(labels[i + kAhead].node);
+        }
+        const Ptr<WorldLabel>& label = labels[i].label;
+        const Node& node = *labels[i].node;
         std::optional<Rect> rect;
         const Cover* cover = nullptr;
         if (label->m_Text) {
