@@ -167,6 +167,11 @@ bool Particles::MayShowWhileResting(const Viewpoint& view) const {
     return MayBeInSight(view.worldToClip, origins, reach);
 }
 
+bool Particles::MayShowIn(const Viewpoint& view) {
+    // As drawing tells: a resting swarm wakes only where it may show, and one awake draws only the particles it has.
+    return m_Resting ? MayShowWhileResting(view) : Count() != 0;
+}
+
 void Particles::Draw(Painter& painter) {
     if (m_Resting) {
         if (!MayShowWhileResting(painter.View())) {

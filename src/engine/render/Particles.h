@@ -35,6 +35,7 @@ public:
     bool IsAlive() const;
     int Count() const;
 
+    bool MayShowIn(const Viewpoint& view) override;
     void Draw(Painter& painter) override;
 
     void OnEnable() override;
