@@ -165,22 +165,35 @@ vec4 Shade() {
 constexpr const char* kLit = R"(
 uniform vec3 _RimColor, _OutlineColor;
 uniform float _Specular, _Glow, _Outline;
+uniform vec4 uEye, uLightPlace[2];
+float Reach(int i, vec3 toLight) {
+    float reach = length(toLight) * uLightColor[i].w;
+    return max(1.0 - reach * reach, 0.0);
+}
 vec4 Shade() {
     vec3 normal = normalize(vNormal);
+    // The ways to the eye and the lights are worked out from the place rather than handed on from the corners: the
+    // rasteriser sets up every value handed on for every triangle, and hulls have many more triangles than pixels.
+    vec3 toEye = normalize(uEye.xyz - vWorld * uEye.w);
+    vec3 toKeyLight = uLightPlace[0].xyz - vWorld * uLightPlace[0].w;
+    vec3 toFill = uLightPlace[1].xyz - vWorld * uLightPlace[1].w;
+    vec3 toKey = normalize(toKeyLight);
+    vec3 key = uLightColor[0].rgb * Reach(0, toKeyLight);
+    vec3 fill = uLightColor[1].rgb * Reach(1, toFill) * max(dot(normal, normalize(toFill)), 0.0);
     vec3 paint = vColor.rgb * _Color.rgb;
-    float facing = dot(normal, vToKey);
-    float edge = 1.0 - clamp(dot(normal, vToEye), 0.0, 1.0);
+    float facing = dot(normal, toKey);
+    float edge = 1.0 - clamp(dot(normal, toEye), 0.0, 1.0);
     edge *= edge * edge;
-    float glint = max(dot(normal, normalize(vToKey + vToEye)), 0.0);
+    float glint = max(dot(normal, normalize(toKey + toEye)), 0.0);
     glint *= glint;
     glint *= glint;
     glint *= glint;
     float sharp = glint * glint;
     sharp *= sharp;
 
-    vec3 light = vKey * clamp(facing * 0.9 + 0.1, 0.0, 1.0) + vFill + uAmbient * (0.85 + 0.35 * normal.y);
+    vec3 light = key * clamp(facing * 0.9 + 0.1, 0.0, 1.0) + fill + uAmbient * (0.85 + 0.35 * normal.y);
     vec3 color = paint * light;
-    color += vKey * (paint * 0.7 + 0.3) * (glint * 0.22 + sharp * 0.6) * _Specular * clamp(facing * 4.0, 0.0, 1.0);
+    color += key * (paint * 0.7 + 0.3) * (glint * 0.22 + sharp * 0.6) * _Specular * clamp(facing * 4.0, 0.0, 1.0);
     color += _RimColor * (paint * 0.5 + 0.35) * edge * (0.8 - 0.45 * facing);
     color += _OutlineColor * _Outline * (edge * 2.0 + 0.12);
     color /= 1.0 + max(color - 0.75, 0.0) * 0.55;
