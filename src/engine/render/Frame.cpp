@@ -22,8 +22,10 @@ namespace {
 constexpr int kNoHost = Gathering::kNoHost;
 constexpr int kSolidLayer = INT_MIN + 1;
 constexpr int kBeforeAllGuests = INT_MIN;
-/// How many drawables ahead a walk asks the memory for.
+/// How many drawables ahead a walk asks the memory for: the walk in the sorted order draws each, the one that collects
+/// them passes over most at a glance, so it asks further ahead.
 constexpr size_t kAhead = 4;
+constexpr size_t kCollectAhead = 8;
 /// The bytes at the front of a node that working out its children's world matrices reads.
 constexpr size_t kNodeFront = 256;
 
@@ -154,7 +156,7 @@ void Frame::Collect(const Viewpoint& view) {
     // A camera that sees none of the layers that drawables lie on need only ask those that decide for themselves and
     // those below hosts.
     if ((layers & Gathering::Layers()) != 0) {
-        // The drawables and their nodes lie all over memory; those a few steps ahead are asked for while these are
+        // The drawables and their nodes lie all over memory; those some steps ahead are asked for while these are
         // read: the nodes whole, as a drawable's place and sight are worked out from its node's world matrix, and the
         // front of their parents, which that matrix is checked against. Their addresses lie side by side in the
         // lists, so asking waits on nothing.
@@ -174,8 +176,8 @@ void Frame::Collect(const Viewpoint& view) {
             }
         };
         for (size_t i = 0; i < drawables.size(); ++i) {
-            if (i + kAhead < drawables.size()) {
-                askFor(i + kAhead);
+            if (i + kCollectAhead < drawables.size()) {
+                askFor(i + kCollectAhead);
             }
             consider(int(i));
         }
