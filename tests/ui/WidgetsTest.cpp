@@ -291,6 +291,19 @@ TEST_F(Widgets, AWorldLabelHiddenWhileItsObjectMovesIsShownWhereTheObjectIs) {
     ship->SetPosition({12, 0, 1});
     Frame();
     EXPECT_EQ(label->Position(), Vec3(12, 0, 1)) << "and it follows again";
+
+    // Its delegate switched off hides it, and switched on again shows it where the object is, following it.
+    const Ref<GlobalCanvasDelegate> delegate = ship->GetComponent<GlobalCanvasDelegate>();
+    delegate->SetEnabled(false);
+    Frame();
+    EXPECT_FALSE(label->IsActive());
+    ship->SetPosition({15, 0, 1});
+    delegate->SetEnabled(true);
+    EXPECT_TRUE(label->IsActive());
+    EXPECT_EQ(label->Position(), Vec3(15, 0, 1));
+    ship->SetPosition({18, 0, 1});
+    Frame();
+    EXPECT_EQ(label->Position(), Vec3(18, 0, 1));
 }
 
 TEST_F(Widgets, ModelsInAViewHideWithIt) {

@@ -63,13 +63,14 @@ void GlobalCanvasDelegate::OnStart() {
 }
 
 void GlobalCanvasDelegate::OnUpdate() {
-    if (!_view || !_view->IsActive()) return;
+    if (!_shown || !_view || !_view->IsActive()) return;
     if (std::exchange(_invalidate, false) || moveable) Place();
 }
 
 void GlobalCanvasDelegate::Follow() {
     const Ref<GlobalCanvasPanel> panel = _view->GetOrAddComponent<GlobalCanvasPanel>();
     panel->m_Delegate = this;
+    _shown = panel->IsActiveAndEnabled();
 }
 
 void GlobalCanvasDelegate::Shown() {
@@ -77,7 +78,13 @@ void GlobalCanvasDelegate::Shown() {
 }
 
 void GlobalCanvasPanel::OnEnable() {
-    if (m_Delegate) m_Delegate->Shown();
+    if (!m_Delegate) return;
+    m_Delegate->_shown = true;
+    m_Delegate->Shown();
+}
+
+void GlobalCanvasPanel::OnDisable() {
+    if (m_Delegate) m_Delegate->_shown = false;
 }
 
 void GlobalCanvasDelegate::OnDisable() {

@@ -58,14 +58,18 @@ private:
 
     Ref<Node> _view;
     bool _invalidate = false;
+    /// Whether the panel is active, as the panel tells it: the many hidden ones then cost their delegate no look at
+    /// the panel each frame.
+    bool _shown = false;
 };
 
-/// On a delegate's panel: tells the delegate when the panel is shown.
+/// On a delegate's panel: tells the delegate when the panel is shown or hidden.
 class GlobalCanvasPanel final : public Component {
 private:
     friend class GlobalCanvasDelegate;
 
     void OnEnable() override;
+    void OnDisable() override;
 
     Ref<GlobalCanvasDelegate> m_Delegate;
 };
