@@ -101,9 +101,9 @@ public:
     int realBoatType = 1;
     Vec3 centerPos{};
     Ref<GalaxyFightTarget> target;
-    Vec3 orgPos{};
     float radius = 50;
     float distanceToTarget = 50;
+    Vec3 orgPos{};
 
 private:
     void OnEnable() override;
@@ -124,8 +124,26 @@ private:
     /// The banking of its model, found again when the model changed; it steers it while it circles.
     Ref<BoatRotateWhenTurn> Banking();
 
-    TaskHandle _cor;
+    // What a ship's step of circling reads and writes of it, and what it reads of its foe, lie together after the
+    // fields above, the rest after them: some five hundred ships are stepped each frame.
+    /// While its fleet's fight steps it: its pose, the local rotation it was last given (anything else means it was
+    /// turned from outside and is read again), and the frame of its last step.
+    bool _steps = false;
+    int64_t _steppedFrame = -1;
+    CirclingPose _pose;
+    Vec3 _forward{};
+    Quat _givenRotation{0, 0, 0, 0};
     float _realMoveSpd = 0;
+    /// Its model, the model's banking, and the banking it is steered to: the bank in degrees, the heading of the last
+    /// frame in degrees, and the rotation last given to the model.
+    float _bank = 0;
+    float _lastHeading = 0;
+    Quat _givenBank{0, 0, 0, 0};
+    Ref<Node> _model;
+    Ref<BoatRotateWhenTurn> _banking;
+    Ref<GalaxyObjectArmyFight> _fight;
+
+    TaskHandle _cor;
     /// Its place in the roster of ships while enabled, else -1: its model is shown in the near view only, looked at
     /// every few frames.
     int _rosterTurn = -1;
@@ -140,22 +158,6 @@ private:
     double _circlingSince = 0;
 
     friend struct ShipRoster;
-
-    /// While its fleet's fight steps it: its pose, the local rotation it was last given (anything else means it was
-    /// turned from outside and is read again), and the frame of its last step.
-    bool _steps = false;
-    CirclingPose _pose;
-    Vec3 _forward{};
-    Quat _givenRotation{0, 0, 0, 0};
-    int64_t _steppedFrame = -1;
-    Ref<GalaxyObjectArmyFight> _fight;
-    /// Its model, the model's banking, and the banking it is steered to: the bank in degrees, the heading of the last
-    /// frame in degrees, and the rotation last given to the model.
-    Ref<Node> _model;
-    Ref<BoatRotateWhenTurn> _banking;
-    float _bank = 0;
-    float _lastHeading = 0;
-    Quat _givenBank{0, 0, 0, 0};
 };
 
 /// A place of a formation: where one ship of it goes.
@@ -181,15 +183,17 @@ private:
     /// The heading in the world, in degrees, kept with the axes it was read from.
     float Heading();
 
+    // The first of its own fields are those the walk of the late ticks asks memory for with the component, ahead:
+    // most ships that bank are steered by their fight or have settled.
+    bool _steered = false;
+    /// Whether the model reached the bank of the last frame, and the rotation it was left at then.
+    bool _settled = false;
+    float _settledBank = 0;
     /// The heading of the last frame, in degrees, and the world axes it was read from.
     float _lastYaw = 0;
     Vec3 _lastForward{};
     Vec3 _lastRight{};
-    /// Whether the model reached the bank of the last frame, and the rotation it was left at then.
-    bool _settled = false;
-    float _settledBank = 0;
     Quat _settledRotation{1, 0, 0, 0};
-    bool _steered = false;
 };
 
 /// The pooled flash shown where a shield is struck; it goes back to the pool shortly after each showing.
