@@ -107,6 +107,28 @@ protected:
     /// Its fight's part, found once: asked each frame while it fights.
     Ref<GalaxyObjectArmyFight> fight() const;
 
+    // What each frame's update reads of every fleet comes first, in as few cache lines as it takes, the first of
+    // them asked for from memory with the component by the walk of the ticks.
+    Ptr<ArmyShowInfo> _data;
+    bool _needRefresh = false;
+    bool _draging = false;
+    Lookout m_Sight;
+    Lookout m_LineSight;
+    bool m_LooksResting = false;
+    bool m_LineResting = false;
+    bool m_ReachKnown = false;
+    /// The farthest any ship model put in reaches from its own place.
+    float m_ShipSize = 0;
+    /// The reach last worked out, and what it was worked out from.
+    float m_Reach = 0;
+    uint32_t m_ReachPlaces = 0;
+    float m_ReachRing = 0;
+    Ref<Camera> m_Camera;
+    Ref<MovingPath> movingPath;
+    Ref<GalaxyObjectArmyCircle> m_Circle;
+    Ref<Node> posDelegate;
+    mutable Ref<GalaxyObjectArmyFight> m_Fight;
+
     List<Ptr<Picture>> m_ArmySprites;
     List<Ptr<Picture>> m_ArmySpritesMonster;
     List<Ptr<Picture>> m_FleetPowerNearIcon;
@@ -129,21 +151,16 @@ protected:
     Ref<Image> FleetPowerImage;
     Ptr<Template> movingPathPrefab;
     Ref<Node> movingPathObj;
-    Ref<MovingPath> movingPath;
     Ptr<Template> appearEffect;
     Ptr<Template> disapperEffect;
 
-    Ptr<ArmyShowInfo> _data;
     bool _stated = false;
-    Ref<Node> posDelegate;
     List<Ref<GalaxyFightTarget>> gfts;
     List<Ref<GalaxyBoatPosDelegate>> boatDelegates;
-    Ref<GalaxyObjectArmyCircle> m_Circle;
     Ref<GalaxyObjectArmyBuff> m_ArmyBuff;
     Ref<ExploreEffect> m_Explore;
     Ptr<UnionSimpleInfo> unionsi;
     bool m_Destroyed = false;
-    bool _needRefresh = false;
     bool isFristRefreshFromEnable = false;
     std::optional<List<Ref<GalaxyFightTarget>>> _GalaxyFightTargetList;
     bool _visible = true;
@@ -153,22 +170,8 @@ protected:
     bool _arrived = false;
     Tween _moveTween;
     bool _rotateUnitsBefore = false;
-    bool _draging = false;
-    mutable Ref<GalaxyObjectArmyFight> m_Fight;
     /// The follower this fleet added, while it has one.
     Ref<GalaxyFollowingArmy> m_Following;
-    Ref<Camera> m_Camera;
-    Lookout m_Sight;
-    Lookout m_LineSight;
-    bool m_LooksResting = false;
-    bool m_LineResting = false;
-    /// The farthest any ship model put in reaches from its own place.
-    float m_ShipSize = 0;
-    /// The reach last worked out, and what it was worked out from.
-    float m_Reach = 0;
-    bool m_ReachKnown = false;
-    uint32_t m_ReachPlaces = 0;
-    float m_ReachRing = 0;
     /// What was switched off while out of sight, to be switched on again.
     List<Ref<Component>> m_RestingLooks;
     List<Ref<Component>> m_RestingLine;
