@@ -1,5 +1,9 @@
 #include "engine/render/Sprite.h"
 
+#include <array>
+#include <cstddef>
+#include <cstring>
+
 namespace zen {
 namespace {
 
@@ -7,6 +11,10 @@ namespace {
 /// large a quad costs more to fill than its few more corners cost to set up, and most of a ring or a frame is clear.
 constexpr float kCutFromPixels = 128 * 128;
 constexpr float kCutBelowShare = 0.7f;
+
+/// A vertex holds its place and texture coordinates as five floats, then its colour and the rest.
+constexpr size_t kSharedFrom = offsetof(DrawList::Vertex, color);
+static_assert(offsetof(DrawList::Vertex, uv) == 3 * sizeof(float) && kSharedFrom == 5 * sizeof(float));
 
 } // namespace
 
@@ -74,15 +82,34 @@ void Sprite::Draw(Painter& painter) {
                 put(2, low + high + right, Vec2{uv.right, uv.top});
                 put(3, low + right, Vec2{uv.right, uv.bottom});
             };
-            // Written straight into the list, the colour packed once for all the corners, as the list would pack it.
+            // Written straight into the list, the colour packed once for all the corners, as the list would pack it,
+            // each corner worked out as `cornersOf` does. A vertex's members would be copied one by one, down to the
+            // bytes of its colour, so its place and texture coordinates go in as one run of bytes and what all the
+            // corners share, from the colour on, as another.
             const DrawList::QuadsToWrite written = list.AddQuadsToWrite(paint, cover.parts.size());
             if (!written.vertices.empty()) {
-                const std::array<uint8_t, 4> color = DrawList::Pack(m_Color, paint.tint);
+                DrawList::Vertex shared{};
+                shared.color = DrawList::Pack(m_Color, paint.tint);
+                shared.style = written.style;
+                std::array<std::byte, sizeof(DrawList::Vertex) - kSharedFrom> tail;
+                std::memcpy(tail.data(), reinterpret_cast<const std::byte*>(&shared) + kSharedFrom, tail.size());
+                const UvRect whole = region.uv;
                 DrawList::Vertex* out = written.vertices.data();
                 for (const Rect& part : cover.parts) {
-                    cornersOf(part, [&](size_t at, const Vec3& position, const Vec2& uv) {
-                        out[at] = {position, uv, color, written.style, {}};
-                    });
+                    const Vec3 low = corner + across * part.x + up * part.y;
+                    const Vec3 right = across * part.width;
+                    const Vec3 high = up * part.height;
+                    const UvRect uv = whole.Part(part.x, part.y, part.x + part.width, part.y + part.height);
+                    const auto put = [&](DrawList::Vertex& to, const Vec3& position, float u, float v) {
+                        const std::array<float, 5> head{position.x, position.y, position.z, u, v};
+                        auto* bytes = reinterpret_cast<std::byte*>(&to);
+                        std::memcpy(bytes, head.data(), sizeof head);
+                        std::memcpy(bytes + kSharedFrom, tail.data(), tail.size());
+                    };
+                    put(out[0], low, uv.left, uv.bottom);
+                    put(out[1], low + high, uv.left, uv.top);
+                    put(out[2], low + high + right, uv.right, uv.top);
+                    put(out[3], low + right, uv.right, uv.bottom);
                     out += 4;
                 }
                 return;
