@@ -305,7 +305,8 @@ bool Canvas::Build(const Viewpoint& view) {
             if (keeping) {
                 Branch& branch = *m_Branches[*keeping];
                 branch.hidesAllBehind |= hides;
-                branch.cover.insert(branch.cover.end(), m_Cover.begin() + ptrdiff_t(covered), m_Cover.end());
+                if (m_Cover.size() > covered)
+                    branch.cover.insert(branch.cover.end(), m_Cover.begin() + ptrdiff_t(covered), m_Cover.end());
             }
         }
         return true;
@@ -403,7 +404,7 @@ bool Canvas::Replay(const Branch& branch, const Viewpoint& view) {
         if (widget.material && widget.material->material->Version() != widget.material->version) return false;
     }
     m_HidesAllBehind |= branch.hidesAllBehind;
-    m_Cover.insert(m_Cover.end(), branch.cover.begin(), branch.cover.end());
+    if (!branch.cover.empty()) m_Cover.insert(m_Cover.end(), branch.cover.begin(), branch.cover.end());
     // The widgets that follow one another into a list with one clip go in as a run, shifted at its end, and within it
     // quads of one paint go in as one call, from one widget or the next: the list comes out the same as call by call.
     const WidgetPainter::Recording& drawn = branch.drawn;
