@@ -79,6 +79,7 @@ void Engine::AddSystems() {
     m_Stage->AddSystem(Stage::Phase::FrameEnd, [this] {
         if (m_Renderer) m_Renderer->ForgetBakesOfSceneLeftBehind();
         GlyphAtlas::Shared().LetGoOfUnheld(Time::Real());
+        PictureRasteriser::Shared().LetGoOfUntaken(Time::Real());
     });
     m_Stage->AddSystem(Stage::Phase::FrameEnd, [] { Preferences::Save(); });
     // What the last scene waited for is no longer wanted, mostly; what is still drawn asks again.

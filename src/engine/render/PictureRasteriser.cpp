@@ -117,6 +117,37 @@ void PictureRasteriser::Stop() {
     }
 }
 
+void PictureRasteriser::LetGoOfUntaken(double now) {
+    const std::lock_guard lock(m_Mutex);
+    std::erase_if(m_Untaken, [&](const std::weak_ptr<Job>& held) {
+        const std::shared_ptr<Job> job = held.lock();
+        if (!job || job->m_Pixels.bytes.empty()) {
+            return true;
+        }
+        if (job->m_UntakenSince < 0 || now < job->m_UntakenSince) {
+            job->m_UntakenSince = now;
+            return false;
+        }
+        if (now - job->m_UntakenSince < kSecondsUntaken) {
+            return false;
+        }
+        job->m_Pixels = {};
+        job->m_State.store(Job::State::Cancelled, std::memory_order_release);
+        return true;
+    });
+}
+
+size_t PictureRasteriser::UntakenBytes() const {
+    const std::lock_guard lock(m_Mutex);
+    size_t bytes = 0;
+    for (const std::weak_ptr<Job>& held : m_Untaken) {
+        if (const std::shared_ptr<Job> job = held.lock()) {
+            bytes += job->m_Pixels.bytes.size();
+        }
+    }
+    return bytes;
+}
+
 PictureRasteriser::AtOnce::AtOnce() { Shared().m_AtOnce.fetch_add(1, std::memory_order_relaxed); }
 
 PictureRasteriser::AtOnce::~AtOnce() { Shared().m_AtOnce.fetch_sub(1, std::memory_order_relaxed); }
@@ -159,7 +190,14 @@ void PictureRasteriser::Work() {
         }
         lock.lock();
         m_Busy = false;
+        // What the job was given is not needed again, and the picture may hold the job for a while yet.
+        job->m_Svg = {};
+        job->m_Then = nullptr;
         job->m_Pixels = std::move(pixels);
+        if (!job->m_Pixels.bytes.empty()) {
+            std::erase_if(m_Untaken, [](const std::weak_ptr<Job>& held) { return held.expired(); });
+            m_Untaken.push_back(job);
+        }
         job->m_State.store(Job::State::Done, std::memory_order_release);
         ++m_Counts.done;
         m_Ended.fetch_add(1, std::memory_order_release);

@@ -31,7 +31,7 @@ public:
     public:
         enum class State : uint8_t { Queued, Done, Cancelled };
         /// Done once the pixels can be taken (none if the SVG failed); cancelled if the queue was emptied before it
-        /// ran.
+        /// ran, or if its pixels were let go of untaken (see `LetGoOfUntaken`).
         State GetState() const { return m_State.load(std::memory_order_acquire); }
         /// The pixels of a job that is done, once.
         RgbaPixels Take();
@@ -45,6 +45,8 @@ public:
         RgbaPixels m_Pixels;
         std::atomic<State> m_State{State::Queued};
         std::atomic<bool> m_Dropped{false};
+        /// When `LetGoOfUntaken` first found it done with its pixels still there; negative until then.
+        double m_UntakenSince = -1;
     };
 
     struct Counts {
@@ -63,6 +65,14 @@ public:
     /// `then`, if given, runs on the thread too, on the pixels of an SVG that could be read, before the job is done:
     /// for work on them that the frame should not wait for either. What it leaves in them is what `Take` gives.
     std::shared_ptr<Job> Ask(std::string svg, std::function<void(RgbaPixels&)> then = {});
+    /// A picture takes its pixels only when it is drawn again, and it may live on long after it was last drawn, held
+    /// by a bundle or a view kept for later. The pixels of a job that was not taken for `kSecondsUntaken` of `now`'s
+    /// clock are let go of, and the job counts as cancelled: a picture drawn again asks again. From the thread that
+    /// takes the pixels, such as once a frame.
+    void LetGoOfUntaken(double now);
+    static constexpr double kSecondsUntaken = 10;
+    /// The bytes of pixels made and not yet taken.
+    size_t UntakenBytes() const;
     /// Waits until every queued job is done, so that the next frame draws each picture as sharp as it asked for.
     void Drain();
     /// While one lives, pictures make what they miss at once rather than let another rendition stand in: for a frame
@@ -91,6 +101,8 @@ private:
     mutable std::mutex m_Mutex;
     std::condition_variable m_Changed;
     std::deque<std::shared_ptr<Job>> m_Queue;
+    /// Jobs done with pixels that may not have been taken yet; those whose picture went expire.
+    std::vector<std::weak_ptr<Job>> m_Untaken;
     std::thread m_Thread;
     bool m_Busy = false;
     bool m_Stopping = false;

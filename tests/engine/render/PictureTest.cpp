@@ -140,6 +140,36 @@ TEST_F(PictureInTime, TheQueueHoldsAFewJobsAndPassesOverThoseOfPicturesThatWent)
     EXPECT_NEAR(WidthOf(pictures[0]->RegionOrStandIn(3)), 120, 0.01f);
 }
 
+TEST_F(PictureInTime, PixelsThatAPictureDoesNotTakeAreLetGoOfAfterAWhileAndAskedForAgain) {
+    Ptr<Picture> picture = Picture::Decode("fade", kFade);
+    EXPECT_NEAR(WidthOf(picture->RegionOrStandIn(1)), 40, 0.01f);
+    EXPECT_NEAR(WidthOf(picture->RegionOrStandIn(2)), 40, 0.01f);
+    m_Rasteriser.Drain();
+    const size_t made = m_Rasteriser.UntakenBytes();
+    EXPECT_GT(made, 0u);
+    // The picture is not drawn again for a while: its pixels wait, then go.
+    const double now = 1000;
+    m_Rasteriser.LetGoOfUntaken(now);
+    m_Rasteriser.LetGoOfUntaken(now + PictureRasteriser::kSecondsUntaken - 0.5);
+    EXPECT_EQ(m_Rasteriser.UntakenBytes(), made);
+    m_Rasteriser.LetGoOfUntaken(now + PictureRasteriser::kSecondsUntaken);
+    EXPECT_EQ(m_Rasteriser.UntakenBytes(), 0u);
+    // Drawn again, it stands in once more and asks again.
+    const PictureRasteriser::Counts before = m_Rasteriser.GetCounts();
+    EXPECT_NEAR(WidthOf(picture->RegionOrStandIn(2)), 40, 0.01f);
+    EXPECT_EQ(m_Rasteriser.GetCounts().asked, before.asked + 1);
+    m_Rasteriser.Drain();
+    // Taken in time, they are the picture's; and what a picture that went waited for goes with it.
+    m_Rasteriser.LetGoOfUntaken(now + 100);
+    EXPECT_NEAR(WidthOf(picture->RegionOrStandIn(2)), 80, 0.01f);
+    EXPECT_EQ(m_Rasteriser.UntakenBytes(), 0u);
+    EXPECT_NEAR(WidthOf(picture->RegionOrStandIn(3)), 80, 0.01f);
+    m_Rasteriser.Drain();
+    EXPECT_GT(m_Rasteriser.UntakenBytes(), 0u);
+    picture = nullptr;
+    EXPECT_EQ(m_Rasteriser.UntakenBytes(), 0u);
+}
+
 // A thin ring: mostly clear, so that its cover is a small share of it.
 constexpr const char* kRing = R"(<svg width="64" height="64"><circle cx="32" cy="32" r="29" fill="none"
     stroke="#FFF" stroke-width="2.5"/></svg>)";
@@ -192,6 +222,19 @@ TEST_F(PictureInTime, TheTileAndCoverJobsOfAPictureThatWentArePassedOver) {
     m_Rasteriser.Drain();
     EXPECT_EQ(m_Rasteriser.GetCounts().dropped, before.dropped + 2);
     EXPECT_EQ(m_Rasteriser.GetCounts().done, before.done);
+}
+
+// A tile that is not drawn again lets go of what it waited for too, and asks again when it is.
+TEST_F(PictureInTime, ATileThatIsNotTakenIsAskedForAgain) {
+    const Ptr<Picture> picture = Picture::Decode("ring", kRing);
+    EXPECT_EQ(picture->Tile()->Width(), 64);
+    m_Rasteriser.Drain();
+    m_Rasteriser.LetGoOfUntaken(0);
+    m_Rasteriser.LetGoOfUntaken(PictureRasteriser::kSecondsUntaken);
+    EXPECT_EQ(m_Rasteriser.UntakenBytes(), 0u);
+    EXPECT_EQ(picture->Tile()->Width(), 64);
+    m_Rasteriser.Drain();
+    EXPECT_EQ(picture->Tile()->Width(), 512);
 }
 
 TEST(Picture, GradientFractionsSpanTheShape) {
