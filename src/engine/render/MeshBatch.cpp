@@ -80,6 +80,10 @@ bool MeshBatch::Settle() {
 
 void MeshBatch::Rebuild() {
     struct Parts {
+        void Expect(const Mesh& mesh) {
+            vertexCount += mesh.Vertices().size();
+            indexCount += mesh.Indices().size() / 3 * 3;
+        }
         void Add(const Mesh& mesh, const Mat4& matrix) {
             const glm::mat3 normals = glm::transpose(glm::inverse(glm::mat3(matrix)));
             const bool mirrored = glm::determinant(glm::mat3(matrix)) < 0;
@@ -99,6 +103,8 @@ void MeshBatch::Rebuild() {
 
         std::vector<MeshVertex> vertices;
         std::vector<uint32_t> indices;
+        size_t vertexCount = 0;
+        size_t indexCount = 0;
     };
     struct Made {
         Parts full;
@@ -111,6 +117,19 @@ void MeshBatch::Rebuild() {
     const Mat4 toLocal = glm::inverse(GetNode()->WorldMatrix());
     const bool anyCoarser =
         std::ranges::any_of(m_Members, [](const Member& member) { return member.joined && member.mesh->Coarser(); });
+    // Each list gets its room first: grown as it went, it would take up to twice that, and the mesh would copy it.
+    for (const Member& member : m_Members) {
+        if (!member.joined) continue;
+        Made& into = parts[{member.material, member.layer}];
+        into.full.Expect(*member.mesh);
+        if (anyCoarser) into.coarse.Expect(member.mesh->Coarser() ? *member.mesh->Coarser() : *member.mesh);
+    }
+    for (auto& [key, made] : parts) {
+        for (Parts* part : {&made.full, &made.coarse}) {
+            part->vertices.reserve(part->vertexCount);
+            part->indices.reserve(part->indexCount);
+        }
+    }
     for (const Member& member : m_Members) {
         if (!member.joined) continue;
         const std::pair key{member.material, member.layer};
