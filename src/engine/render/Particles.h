@@ -63,23 +63,24 @@ private:
     /// False only if no particle can show in the view once caught up.
     bool MayShowWhileResting(const Viewpoint& view) const;
 
-    Ptr<ParticleEffect> m_Effect;
-    std::optional<Color> m_Color;
-    float m_Speed = 1;
-    float m_Scale = 1;
-    bool m_PlaysOnEnable = true;
-    bool m_Emitting = false;
+    // What a resting swarm's late tick reads and writes comes first, in one cache line: most swarms rest.
     bool m_Paused = false;
-    /// One for each emitter of the effect. Stepped when asked about while resting, as if they had been all along.
-    mutable std::vector<ParticleSwarm> m_Swarms;
     /// Out of every view for a while, it neither steps its particles each frame nor looks into them to draw: it
     /// gathers the time and wakes, caught up, as soon as a view may see where they are bounded to lie.
     bool m_Resting = false;
+    bool m_PlaysOnEnable = true;
+    bool m_Emitting = false;
+    float m_Speed = 1;
+    float m_Scale = 1;
     int64_t m_SeenFrame = 0;
     mutable double m_RestSeconds = 0;
     /// Until it next looks whether it must step while resting. The first wait is shorter by a share of its own, so
     /// that swarms that went out of sight together do not all step in the same frames.
     double m_RestWait = kRestingStep;
+    /// One for each emitter of the effect. Stepped when asked about while resting, as if they had been all along.
+    mutable std::vector<ParticleSwarm> m_Swarms;
+    Ptr<ParticleEffect> m_Effect;
+    std::optional<Color> m_Color;
     /// Where it stood when the bound was taken.
     mutable Vec3 m_RestPlace;
     mutable Bounds m_RestOrigins;
