@@ -1,6 +1,9 @@
 #include "engine/render/ParticleSwarm.h"
 
 #include <algorithm>
+#include <array>
+#include <cstddef>
+#include <cstring>
 #include <span>
 
 namespace zen {
@@ -9,6 +12,9 @@ namespace {
 constexpr size_t kMostParticles = 10000;
 /// Particles are soft and short-lived, so their pictures are not worth rasterising any finer.
 constexpr float kFinestScale = 2;
+/// A vertex holds its place and texture coordinates as five floats, then its colour and the rest.
+constexpr size_t kSharedFrom = offsetof(DrawList::Vertex, color);
+static_assert(offsetof(DrawList::Vertex, uv) == 3 * sizeof(float) && kSharedFrom == 5 * sizeof(float));
 
 template <class T>
 T Sample(std::span<const T> keys, float t) {
@@ -316,17 +322,28 @@ bool ParticleSwarm::Draw(const Emitter& emitter, const Color& tint, const Mat4& 
 
     const bool stretched = emitter.stretch > 0;
     if (const DrawList::QuadsToWrite out = list.AddQuadsToWrite(paint, m_Particles.size()); !out.vertices.empty()) {
-        // Straight into the list, each vertex whole, the colour packed once for the four corners.
+        // Straight into the list, the colour packed once for the four corners. A vertex's members would be copied one
+        // by one, down to the bytes of its colour, so each corner goes in as two runs of bytes: its place and texture
+        // coordinates, and what the quad's corners share from the colour on.
         DrawList::Vertex* corner = out.vertices.data();
         const Color packTint = paint.tint;
-        const DrawList::Style style = out.style;
+        DrawList::Vertex shared{};
+        shared.style = out.style;
         MakeQuads(look, stretched, emitter.local,
                   [&](size_t, const Vec3& back, const Vec3& front, const Vec3& across, const Color& color) {
-                      const std::array<uint8_t, 4> packed = DrawList::Pack(color, packTint);
-                      corner[0] = {back - across, {uv.left, uv.bottom}, packed, style, {}};
-                      corner[1] = {back + across, {uv.left, uv.top}, packed, style, {}};
-                      corner[2] = {front + across, {uv.right, uv.top}, packed, style, {}};
-                      corner[3] = {front - across, {uv.right, uv.bottom}, packed, style, {}};
+                      shared.color = DrawList::Pack(color, packTint);
+                      std::array<std::byte, sizeof(DrawList::Vertex) - kSharedFrom> tail;
+                      std::memcpy(tail.data(), reinterpret_cast<const std::byte*>(&shared) + kSharedFrom, tail.size());
+                      const auto put = [&](DrawList::Vertex& to, const Vec3& position, float u, float v) {
+                          const std::array<float, 5> head{position.x, position.y, position.z, u, v};
+                          auto* bytes = reinterpret_cast<std::byte*>(&to);
+                          std::memcpy(bytes, head.data(), sizeof head);
+                          std::memcpy(bytes + kSharedFrom, tail.data(), tail.size());
+                      };
+                      put(corner[0], back - across, uv.left, uv.bottom);
+                      put(corner[1], back + across, uv.left, uv.top);
+                      put(corner[2], front + across, uv.right, uv.top);
+                      put(corner[3], front - across, uv.right, uv.bottom);
                       corner += 4;
                   });
         return true;

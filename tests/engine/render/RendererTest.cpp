@@ -5,6 +5,8 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Line.h"
 #include "engine/render/MeshDrawable.h"
+#include "engine/render/ParticleEffect.h"
+#include "engine/render/Particles.h"
 #include "engine/render/PictureAtlas.h"
 #include "engine/render/PictureRasteriser.h"
 #include "engine/render/Shader.h"
@@ -769,6 +771,41 @@ TEST(DrawingParts, ALargeMostlyClearPictureDrawsWhatShowsAndLooksAsItDoesWhole) 
     EXPECT_EQ(bytes(direct.list), bytes(clipped.list));
     EXPECT_EQ(std::vector(direct.list.Indices().begin(), direct.list.Indices().end()),
               std::vector(clipped.list.Indices().begin(), clipped.list.Indices().end()));
+}
+
+// A swarm's quads written straight into the list come out byte for byte as a list that clips makes them, where nothing
+// is cut: turning ones left in the world, and stretched ones that go with the emitter's place.
+TEST(DrawingParts, ASwarmWritesItsQuadsAsAListThatClipsMakesThem) {
+    Engine engine{{.width = 64, .height = 64}};
+    Template("Test", R"(<Scene><Node name="Eye" tag="MainCamera" pos="0 0 -20">
+            <Camera orthographic="true" size="10"/></Node></Scene>)")
+        .Populate();
+    const Camera& camera = *Scene::FindComponent<Camera>();
+    for (const char* emitter :
+         {"rate='40' loop='true' life='2' speed='1' size='0.5' spin='90' colors='#FF880000 #FF8800B0 #FF880000'",
+          "rate='40' loop='true' life='2' speed='2' size='0.3' stretch='0.5' space='Local'"}) {
+        const Ref<Node> node = Node::Create("Swarm");
+        node->SetLocalEuler({0, 0, 17});
+        const Ref<Particles> particles = node->AddComponent<Particles>();
+        particles->SetEffect(ParticleEffect::Decode(fmt::format("<Effect><Emitter {}/></Effect>", emitter)));
+        for (int i = 0; i < 20; ++i) engine.Step(1.0 / 30);
+        ASSERT_GT(particles->Count(), 10) << emitter;
+        ListPainter direct(camera.View());
+        ListPainter clipped(camera.View());
+        clipped.list.SetClip(Rect{-100, -100, 200, 200});
+        particles->Draw(direct);
+        particles->Draw(clipped);
+        const auto bytes = [](const DrawList& list) {
+            const auto vertices = std::as_bytes(list.Vertices());
+            return std::vector(vertices.begin(), vertices.end());
+        };
+        ASSERT_EQ(direct.list.Indices().size(), 6u * size_t(particles->Count())) << emitter;
+        EXPECT_EQ(bytes(direct.list), bytes(clipped.list)) << emitter;
+        EXPECT_EQ(std::vector(direct.list.Indices().begin(), direct.list.Indices().end()),
+                  std::vector(clipped.list.Indices().begin(), clipped.list.Indices().end()));
+        node->Destroy();
+        engine.Step();
+    }
 }
 
 } // namespace
