@@ -1,6 +1,7 @@
 #include "base/Ref.h"
 
 #include "base/EntityCensus.h"
+#include "base/Slabs.h"
 
 namespace zen {
 namespace {
@@ -10,6 +11,10 @@ struct ListedLifeline : detail::Lifeline {
     ListedLifeline* older = nullptr;
     ListedLifeline* younger = nullptr;
     uint64_t serial = 0;
+
+    // Every handle's test reads the lifeline, so those of entities made together lie together too.
+    static void* operator new(size_t size) { return detail::TakeSlab(size); }
+    static void operator delete(void* line, size_t size) { detail::GiveSlab(line, size); }
 };
 
 int g_EntityCount = 0;

@@ -1,6 +1,7 @@
 #include "engine/scene/Component.h"
 
 #include "base/Log.h"
+#include "base/Slabs.h"
 #include "engine/scene/Scheduler.h"
 #include "engine/scene/World.h"
 
@@ -15,6 +16,10 @@ bool TimedCall::IsPending() const { return m_Timer && m_Timer->pending && m_Time
 void TimedCall::Cancel() const {
     if (IsPending()) Stage::Local<Scheduler>().Cancel(*m_Timer);
 }
+
+void* Component::operator new(size_t size) { return detail::TakeSlab(size); }
+
+void Component::operator delete(void* component, size_t size) { detail::GiveSlab(component, size); }
 
 void Component::SetEnabled(bool enabled) {
     if (std::exchange(m_Enabled, enabled) != enabled) Reconcile();

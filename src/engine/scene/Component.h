@@ -123,6 +123,10 @@ public:
     /// Runs right after OnDestroy: for ending subscriptions.
     void AtDestroy(const Action& cleanUp);
 
+    /// Components lie on pages of their own, one size to a page, in the order they were made.
+    static void* operator new(size_t size);
+    static void operator delete(void* component, size_t size);
+
 private:
     friend class Node;
     friend class detail::World;

@@ -1,5 +1,6 @@
 #include "engine/scene/Node.h"
 
+#include "base/Slabs.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Regroupings.h"
 #include "engine/scene/Scheduler.h"
@@ -11,6 +12,10 @@ using detail::Symbol;
 using detail::World;
 
 Node::Node(Ptr<Symbol> name) { m_Name.symbol = std::move(name); }
+
+void* Node::operator new(size_t size) { return detail::TakeSlab(size); }
+
+void Node::operator delete(void* node, size_t size) { detail::GiveSlab(node, size); }
 
 Node::~Node() {
     m_Name.Leave();

@@ -238,6 +238,11 @@ public:
     explicit Node(Ptr<detail::Symbol> name);
     ~Node() override;
 
+    /// Nodes lie on pages of their own, in the order they were made: a tree made at once lies together, apart from
+    /// its names and lists.
+    static void* operator new(size_t size);
+    static void operator delete(void* node, size_t size);
+
 private:
     friend class Component;
     friend class detail::World;
