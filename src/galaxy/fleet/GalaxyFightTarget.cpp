@@ -363,6 +363,7 @@ void GalaxyFightTarget::StartCircling() {
         _givenBank = Quat(0, 0, 0, 0);
     }
     _givenRotation = GetNode()->LocalRotation();
+    _left = Left::Unknown;
     _steppedFrame = -1;
     _fight->KeepCircling();
     StepCircling(Squad(GetNode()->ParentNode()));
@@ -386,7 +387,9 @@ void GalaxyFightTarget::StepCircling(const Squad& squad) {
     const Ref<Node> self = GetNode();
     // Turned or placed from outside since its last step, it takes up its circling from there.
     if (self->LocalRotation() != _givenRotation) ReadPose();
-    _pose.position = self->Position();
+    const bool asLeft = _left != Left::Unknown && self->SubtreeRevision() == _leftRevision;
+    // Under a plain parent the place in the world is the offset from it, to the bit, without working out the matrix.
+    _pose.position = squad.plainAt ? self->LocalPosition() + *squad.plainAt : self->Position();
     const float delta = Time::Delta();
     const float moveSpd = getMoveSpd();
     const Ref<Node> foeNode = target ? target->GetNode() : Ref<Node>();
@@ -411,7 +414,8 @@ void GalaxyFightTarget::StepCircling(const Squad& squad) {
     }
     _forward = Ahead(_pose.heading);
     if (delta > 0) _realMoveSpd = moveSpd / delta;
-    Bank(HeadingDegrees(_pose.heading));
+    Bank(HeadingDegrees(_pose.heading), asLeft);
+    _leftRevision = self->SubtreeRevision();
 }
 
 Ref<BoatRotateWhenTurn> GalaxyFightTarget::Banking() {
@@ -425,30 +429,42 @@ Ref<BoatRotateWhenTurn> GalaxyFightTarget::Banking() {
     return _banking;
 }
 
-void GalaxyFightTarget::Bank(float headingDegrees) {
+void GalaxyFightTarget::Bank(float headingDegrees, bool asLeft) {
     constexpr float kFastestTurn = 30;
     constexpr float kBankPerFrame = 0.5f;
     const float yawChange = headingDegrees - std::exchange(_lastHeading, headingDegrees);
-    const Ref<BoatRotateWhenTurn> banking = Banking();
-    // Resting out of sight, or with its model hidden in the far view, it does not bank; woken, it starts level.
-    if (!banking || !banking->IsActiveAndEnabled()) return;
-    if (!banking->steered()) banking->SetSteered(true);
+    // Nothing below the ship changed since its last step: no other model, no banking switched (which marks its node)
+    // and no other bank given, so neither the model's children nor its node need be read again to know that.
+    if (asLeft && _left == Left::Unbanked) return;
+    const bool known = asLeft && _left == Left::Banked;
+    _left = Left::Unbanked;
+    if (!known) {
+        const Ref<BoatRotateWhenTurn> banking = Banking();
+        // Resting out of sight, or with its model hidden in the far view, it does not bank; woken, it starts level.
+        if (!banking || !banking->IsActiveAndEnabled()) return;
+        if (!banking->steered()) banking->SetSteered(true);
+        _maxBank = banking->maxRotZ;
+        _bankScale = banking->rotateScale;
+    }
     const float delta = Time::Delta();
-    if (delta <= 0) return;
-    const Ref<Node> model = banking->GetNode();
-    if (model->LocalRotation() != _givenBank) {
-        const float roll = model->LocalEuler().z;
+    if (delta <= 0) {
+        _left = Left::Unknown;
+        return;
+    }
+    _left = Left::Banked;
+    if (!known && _model->LocalRotation() != _givenBank) {
+        const float roll = _model->LocalEuler().z;
         _bank = roll > 180 ? roll - 360 : roll;
     }
     const float rate = std::clamp(yawChange / delta, -kFastestTurn, kFastestTurn);
-    const float wanted = std::clamp(-(rate * banking->rotateScale), -banking->maxRotZ, banking->maxRotZ);
+    const float wanted = std::clamp(-(rate * _bankScale), -_maxBank, _maxBank);
     const float bank = MoveTowards(_bank, wanted, kBankPerFrame);
-    if (bank == _bank && model->LocalRotation() == _givenBank) return;
+    if (bank == _bank && (known || _model->LocalRotation() == _givenBank)) return;
     _bank = bank;
     // About the model's nose.
     const float half = bank * kDegToRad / 2;
-    model->SetLocalRotation(Quat(std::cos(half), 0, 0, std::sin(half)));
-    _givenBank = model->LocalRotation();
+    _model->SetLocalRotation(Quat(std::cos(half), 0, 0, std::sin(half)));
+    _givenBank = _model->LocalRotation();
 }
 
 void GalaxyFightTarget::onHit() {
@@ -476,10 +492,14 @@ void BoatRotateWhenTurn::Describe(Type<BoatRotateWhenTurn>& type) {
 }
 
 void BoatRotateWhenTurn::OnEnable() {
+    // A ship that steers the banking looks again at what lies below it once the node is marked.
+    GetNode()->Touch();
     GetNode()->SetLocalRotation(Quat(1, 0, 0, 0));
     Heading();
     _settled = false;
 }
+
+void BoatRotateWhenTurn::OnDisable() { GetNode()->Touch(); }
 
 void BoatRotateWhenTurn::OnStart() { Heading(); }
 

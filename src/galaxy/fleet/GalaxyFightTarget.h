@@ -120,7 +120,8 @@ private:
     /// How a foe looks to a ship that circles: a foe that circles too is read off its pose.
     CirclingFoe AsFoe() const;
     /// Banks its model as its heading changed, as the model's own banking would, which stands aside meanwhile.
-    void Bank(float headingDegrees);
+    /// `asLeft` when nothing below the ship changed since its last step, so its model and banking are as it left them.
+    void Bank(float headingDegrees, bool asLeft);
     /// The banking of its model, found again when the model changed; it steers it while it circles.
     Ref<BoatRotateWhenTurn> Banking();
 
@@ -139,6 +140,13 @@ private:
     float _bank = 0;
     float _lastHeading = 0;
     Quat _givenBank{0, 0, 0, 0};
+    /// What its last step left below it: the node's subtree revision after it, and whether its model then had no
+    /// banking to steer, or was steered and left at the bank given, with the banking's limits; unknown until stepped.
+    enum class Left : uint8_t { Unknown, Unbanked, Banked };
+    Left _left = Left::Unknown;
+    uint32_t _leftRevision = 0;
+    float _maxBank = 0;
+    float _bankScale = 0;
     Ref<Node> _model;
     Ref<BoatRotateWhenTurn> _banking;
     Ref<GalaxyObjectArmyFight> _fight;
@@ -178,6 +186,7 @@ public:
 
 private:
     void OnEnable() override;
+    void OnDisable() override;
     void OnStart() override;
     void OnLateUpdate() override;
     /// The heading in the world, in degrees, kept with the axes it was read from.

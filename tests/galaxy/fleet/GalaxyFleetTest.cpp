@@ -661,7 +661,16 @@ protected:
         defender = manager->getArmyObjectByDex("88_1");
     }
 
+    /// A camera looking down on the defender from close above, and the defender's ships shown.
+    List<Ref<GalaxyFightTarget>> WatchTheDefender() {
+        watcher = Template("Camera", R"(<Node tag="MainCamera" rot="90 0 0"><Camera fieldOfView="40"/></Node>)")
+                      .Instantiate();
+        watcher->SetPosition(defender->GetNode()->Position() + Vec3(0, 600, 0));
+        return defender->GetNode()->Find("squard")->GetComponentsInChildren<GalaxyFightTarget>(Search::Active);
+    }
+
     static constexpr uint64_t kArea = 9001;
+    Ref<Node> watcher;
     Ref<GalaxyObjectArmy> attacker;
     Ref<GalaxyObjectArmy> defender;
 };
@@ -773,11 +782,7 @@ TEST_F(GalaxyFightTest, ANoticeReachesOnlyTheFleetsItNamesInTheOrderTheyCame) {
 }
 
 TEST_F(GalaxyFightTest, ShipsCircleAndBankForTheFightAndHandTheirBankingBackAfter) {
-    const Ref<Node> camera =
-        Template("Camera", R"(<Node tag="MainCamera" rot="90 0 0"><Camera fieldOfView="40"/></Node>)").Instantiate();
-    camera->SetPosition(defender->GetNode()->Position() + Vec3(0, 600, 0));
-    const List<Ref<GalaxyFightTarget>> ships =
-        defender->GetNode()->Find("squard")->GetComponentsInChildren<GalaxyFightTarget>(Search::Active);
+    const List<Ref<GalaxyFightTarget>> ships = WatchTheDefender();
     ASSERT_EQ(ships.Count(), 3);
     const auto banking = [](const Ref<GalaxyFightTarget>& ship) {
         return ship->GetNode()->Child(0)->GetComponent<BoatRotateWhenTurn>();
@@ -822,6 +827,50 @@ TEST_F(GalaxyFightTest, ShipsCircleAndBankForTheFightAndHandTheirBankingBackAfte
     }
     Pass(20);
     for (const Ref<GalaxyFightTarget>& ship : ships) EXPECT_NEAR(bank(ship), 0, 1e-3f);
+}
+
+TEST_F(GalaxyFightTest, ACirclingShipBanksAfreshWhenItsModelIsTurnedOrItsBankingRestsAndWakes) {
+    const List<Ref<GalaxyFightTarget>> ships = WatchTheDefender();
+    ASSERT_FALSE(ships.Empty());
+    const Ref<Node> model = ships[0]->GetNode()->Child(0);
+    const Ref<BoatRotateWhenTurn> banking = model->GetComponent<BoatRotateWhenTurn>();
+    const auto bank = [&] { return DeltaAngle(0, model->LocalEuler().z); };
+    // Frames in which the bank moved by more than the half degree a frame allows, and the steepest bank.
+    const auto fly = [&](int frames) {
+        int jumps = 0;
+        float steepest = 0;
+        for (int i = 0; i < frames; ++i) {
+            const float before = bank();
+            Frame();
+            if (std::abs(bank() - before) > 0.5f + 1e-3f) ++jumps;
+            steepest = std::max(steepest, std::abs(bank()));
+        }
+        return std::pair(jumps, steepest);
+    };
+    EXPECT_EQ(fly(120).first, 0);
+    ASSERT_TRUE(banking->steered());
+
+    // Turned from outside, the model is banked on from where it was left, half a degree a frame, back towards the
+    // bank its turning asks for.
+    for (const float by : {25.0f, 15.0f}) {
+        const float roll = bank() > 0 ? bank() - by : bank() + by;
+        model->SetLocalRotation(AroundAxis(kForward, roll));
+        Frame();
+        EXPECT_NEAR(bank(), roll, 0.5f + 1e-3f);
+        EXPECT_EQ(fly(60).first, 0);
+        EXPECT_GT(std::abs(bank() - roll), 1);
+    }
+
+    // Resting, the banking is left alone however the ship turns; woken, it is banked again, from level.
+    banking->SetEnabled(false);
+    const Quat rested = model->LocalRotation();
+    Pass(5);
+    EXPECT_TRUE(model->LocalRotation() == rested);
+    banking->SetEnabled(true);
+    EXPECT_NEAR(bank(), 0, 1e-3f);
+    const auto [jumps, steepest] = fly(300);
+    EXPECT_EQ(jumps, 0);
+    EXPECT_GT(steepest, 5);
 }
 
 TEST_F(GalaxyFightTest, AFleetFirstShownFightingSpreadsItsShipsOverItsFormationAndTheyStayApart) {
