@@ -16,6 +16,8 @@ constexpr float kLongestSegment = 4;
 constexpr float kFurthestAside = 0.25f;
 /// ...and at least this many are drawn.
 constexpr size_t kFewestSegments = 16;
+/// What a line's count of the points seen holds until it first draws.
+constexpr uint64_t kNeverSeen = UINT64_MAX;
 
 float DistanceToSegment(const Vec3& point, const Vec3& from, const Vec3& to) {
     const Vec3 along = to - from;
@@ -60,8 +62,10 @@ void Line::Draw(Painter& painter) {
     }
     const Mat4* toWorld = m_Local ? &GetNode()->WorldMatrix() : nullptr;
     const std::span<const Vec3> given(m_Points.Data(), size_t(count));
-    // A line whose node moved is taken to move each frame, as a fleet's does.
-    const bool stands = !toWorld || ((*toWorld)[3] == m_WorldMatrix[3] && *toWorld == m_WorldMatrix);
+    // A line whose node moved is taken to move each frame, as a fleet's does; one drawn for the first time is taken
+    // to stand, as most do, so that what it works out now serves again from the next frame on.
+    const bool first = m_PointsSeen == kNeverSeen;
+    const bool stands = !toWorld || first || ((*toWorld)[3] == m_WorldMatrix[3] && *toWorld == m_WorldMatrix);
     bool same = stands && m_WorldKept && m_WorldLoop == m_Loop && m_WorldLocal == m_Local;
     const bool untouched = std::exchange(m_PointsSeen, m_PointsSet) == m_PointsSet;
     if (same && untouched) {
@@ -113,7 +117,7 @@ void Line::Draw(Painter& painter) {
     m_Middle = box.Center();
     m_Reach = glm::length(box.Extents());
     m_Length = length;
-    DrawThinned(painter, points, false);
+    DrawThinned(painter, points, false, first);
 }
 
 int Line::Stride(const Viewpoint& view, std::span<const Point> points) {
@@ -155,12 +159,12 @@ float Line::Aside(std::span<const Point> points, int step) {
     return m_Aside[size_t(step)];
 }
 
-void Line::DrawThinned(Painter& painter, std::span<const Point> points, bool unchanged) {
+void Line::DrawThinned(Painter& painter, std::span<const Point> points, bool unchanged, bool lasting) {
     const int stride = Stride(painter.View(), points);
     unchanged = unchanged && stride == m_Stride;
     m_Stride = stride;
     if (stride == 1) {
-        return DrawAlong(painter, points, m_Loop, unchanged);
+        return DrawAlong(painter, points, m_Loop, unchanged, lasting);
     }
     if (!unchanged) {
         m_Thinned.clear();
@@ -171,7 +175,7 @@ void Line::DrawThinned(Painter& painter, std::span<const Point> points, bool unc
             m_Thinned.push_back(points.back());
         }
     }
-    DrawAlong(painter, m_Thinned, m_Loop, unchanged);
+    DrawAlong(painter, m_Thinned, m_Loop, unchanged, lasting);
 }
 
 } // namespace zen

@@ -37,8 +37,8 @@ private:
     /// In world units, how far the points furthest from the segments drawn in their place lie from them when every
     /// `2 << step`th point is drawn.
     float Aside(std::span<const Point> points, int step);
-    /// Draws the points, or every `Stride`th of them and the last.
-    void DrawThinned(Painter& painter, std::span<const Point> points, bool unchanged);
+    /// Draws the points, or every `Stride`th of them and the last, as `DrawAlong` does.
+    void DrawThinned(Painter& painter, std::span<const Point> points, bool unchanged, bool lasting = false);
 
     List<Vec3> m_Points;
     /// Counts the changes to the points, so that a line whose points nobody set since it last drew need not compare

@@ -112,7 +112,7 @@ float Ribbon::Widest(const Viewpoint& view, const Vec3& center, const Vec3& exte
     return std::max(std::max(m_StartWidth, m_EndWidth) * unit, 2 * pixel) + pixel;
 }
 
-void Ribbon::DrawAlong(Painter& painter, std::span<const Point> points, bool closed, bool unchanged) {
+void Ribbon::DrawAlong(Painter& painter, std::span<const Point> points, bool closed, bool unchanged, bool lasting) {
     if (points.size() < 2) {
         return;
     }
@@ -158,7 +158,7 @@ void Ribbon::DrawAlong(Painter& painter, std::span<const Point> points, bool clo
     if (stream.Clips()) {
         return DrawClipped(stream, paint, points, view, sameShape);
     }
-    if (!sameShape) {
+    if (!sameShape && !lasting) {
         // What changes from frame to frame is written where the frame wants it, and not kept.
         for (const Run& run : RunsInSight()) {
             if (const std::span<DrawList::Vertex> to = stream.AddGridToWrite(paint, run.rows, columns, true);
@@ -168,8 +168,8 @@ void Ribbon::DrawAlong(Painter& painter, std::span<const Point> points, bool clo
         }
         return;
     }
-    // Drawn alike twice, the band keeps all its rows: they face the eye in the vertex shader, so they serve from
-    // wherever it is seen.
+    // Drawn alike twice, or likely to be, the band keeps all its rows: they face the eye in the vertex shader, so they
+    // serve from wherever it is seen.
     if (!m_FacedKept) {
         m_Faced.resize(points.size() * columns);
         FaceRows(points, {0, uint32_t(points.size())}, m_Faced.data());

@@ -46,8 +46,9 @@ protected:
     };
 
     /// `points` are in world space. If `closed`, the last one is the first again. `unchanged` promises that they are
-    /// those of the last call, so that what was worked out from them may serve again.
-    void DrawAlong(Painter& painter, std::span<const Point> points, bool closed, bool unchanged);
+    /// those of the last call, so that what was worked out from them may serve again; `lasting` says that they are
+    /// likely to be those of the next call, so that the rows are kept at once rather than once drawn alike twice.
+    void DrawAlong(Painter& painter, std::span<const Point> points, bool closed, bool unchanged, bool lasting = false);
 
 private:
     /// What the vertices depend on besides the points and the view.

@@ -819,10 +819,11 @@ TEST_F(World, ALongLineSmallOnScreenDrawsFewerPointsAndAllOfThemNear) {
         return line;
     };
     const Ref<Line> line = make();
-    const auto rowsOf = [&] {
+    // What is drawn, built then unless the line kept it.
+    const auto rowsOf = [&](bool kept = false) {
         const uint64_t before = Ribbon::RowsBuilt();
         const std::vector<DrawList::Vertex> drawn = DrawnVertices();
-        EXPECT_EQ(Ribbon::RowsBuilt() - before, drawn.size() / 4);
+        EXPECT_EQ(Ribbon::RowsBuilt() - before, kept ? 0 : drawn.size() / 4);
         return drawn;
     };
     // Far: the segments are a fraction of a pixel, so a few dozen are drawn, all on the circle.
@@ -848,11 +849,12 @@ TEST_F(World, ALongLineSmallOnScreenDrawsFewerPointsAndAllOfThemNear) {
     m_Engine.Step();
     const Ref<Line> fresh = make();
     EXPECT_TRUE(Same(rowsOf(), near));
-    // Out of sight, nothing is built; back, it is drawn as before.
+    // Out of sight, nothing is built; back, it is drawn as before, from what it kept when it was first drawn, as a
+    // line is taken to stand.
     camera->GetNode()->SetPosition({0, 0, 50});
     EXPECT_TRUE(rowsOf().empty());
     camera->GetNode()->SetPosition({0, 0, -2});
-    EXPECT_TRUE(Same(rowsOf(), near));
+    EXPECT_TRUE(Same(rowsOf(true), near));
 }
 
 TEST_F(World, OwnMaterialsAndTheEnvironmentDoNotLeak) {
