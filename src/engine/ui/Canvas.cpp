@@ -251,6 +251,7 @@ bool Canvas::Build(const Viewpoint& view) {
         if (parent.node != own) return false;
         looked = &child;
         found = LastBranchOf(child, nextLast);
+        PrefetchBranches(nextLast);
         tried = found && (*found)->revision == child.SubtreeRevision() && StandsInAsBefore(**found);
         if (!tried || !Replay(**found, view)) return false;
         keptStandIns |= (*found)->drewStandIns;
@@ -317,6 +318,27 @@ bool Canvas::Build(const Viewpoint& view) {
     m_LastBranches.clear();
     m_DrewStandIns = keptStandIns || Picture::StandIns() != standIns;
     return true;
+}
+
+void Canvas::PrefetchBranches(size_t next) const {
+    // The branches lie apart, each with its lists: a branch further on is asked for, and the lists of one nearer,
+    // which by then has come.
+    constexpr size_t kBranchAhead = 6;
+    constexpr size_t kListsAhead = 3;
+    constexpr size_t kLine = 64;
+    if (next + kBranchAhead < m_LastBranches.size()) {
+        if (const Branch* branch = m_LastBranches[next + kBranchAhead].get()) {
+            const char* const bytes = reinterpret_cast<const char*>(branch);
+            for (size_t offset = 0; offset < sizeof(Branch); offset += kLine) __builtin_prefetch(bytes + offset);
+        }
+    }
+    if (next + kListsAhead < m_LastBranches.size()) {
+        if (const Branch* branch = m_LastBranches[next + kListsAhead].get()) {
+            __builtin_prefetch(branch->widgets.data());
+            __builtin_prefetch(branch->drawn.strokes.data());
+            __builtin_prefetch(branch->drawn.vertices.data());
+        }
+    }
 }
 
 bool Canvas::StandsInAsBefore(const Branch& branch) const {

@@ -164,6 +164,8 @@ private:
     void KeepWidget(Branch& branch, const CanvasState& state);
     /// The branch that the last build kept for a child, if any; `next` is where to look first.
     std::unique_ptr<Branch>* LastBranchOf(const Node& child, size_t& next);
+    /// Asks memory for the branches kept from the last build a few places on from `next`, and for their lists.
+    void PrefetchBranches(size_t next) const;
     /// Whether what a kept branch drew from pictures that stood in is what drawing it again would draw.
     bool StandsInAsBefore(const Branch& branch) const;
     /// Whether nothing in a kept branch has changed but, at most, where its node lies; if so, how far it moved.

@@ -123,10 +123,25 @@ bool IsOutside(const Node& row, const Rect& window) {
            !window.Overlaps(Rect::FromCorners(rect.Min() + position, rect.Max() + position));
 }
 
+/// Asks memory for all of a node, which its visit or a glance at whether to pass it by reads in several places.
+void Prefetch(const Node* node) {
+    constexpr size_t kLine = 64;
+    const char* const bytes = reinterpret_cast<const char*>(node);
+    for (size_t offset = 0; offset < sizeof(Node); offset += kLine) __builtin_prefetch(bytes + offset);
+}
+
 void Descend(const CanvasState& state, void* context, CanvasWalk::Visit visit, CanvasWalk::PassBy passBy) {
+    // A canvas in the world holds hundreds of children that lie apart in memory, and most are passed by at a glance:
+    // those a few ahead are asked for while these are looked at.
+    constexpr int kAhead = 3;
     if (!visit(context, state)) return;
     const std::optional<Rect> window = RowWindow(state);
-    for (const auto& child : state.node->Children()) {
+    const List<Ptr<Node>>& children = state.node->Children();
+    const Ptr<Node>* const ahead = children.Data();
+    const int count = children.Count();
+    int at = 0;
+    for (const auto& child : children) {
+        if (++at + kAhead <= count) Prefetch(ahead[at + kAhead - 1].Get());
         if (!child->ActiveSelf() || (window && IsOutside(*child, *window))) continue;
         if (passBy && passBy(context, state, *child)) continue;
         const CanvasState below = Enter(state, *child);
