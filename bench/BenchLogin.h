@@ -4,6 +4,7 @@
 #include "login/LoginService.h"
 #include "net/HeadStruct.h"
 #include "net/SocketWrapper.h"
+#include "net/SocketWrapperChat.h"
 #include "protocol/Codec.h"
 #include "sandbox/Features.h"
 #include "startup/ABLoader.h"
@@ -22,9 +23,12 @@ inline sandbox::World MakeWorld() {
 }
 
 /// Makes the account "bench" in the world and hands its login reply to the client, which starts all services. The
-/// world answers nothing after that, unless `Serve` is called. `prepare` may change the account before its reply is
-/// taken. Gives the account's number.
+/// world answers nothing after that, unless `Serve` is called; the chat server is up and says nothing. `prepare` may
+/// change the account before its reply is taken. Gives the account's number.
 inline int LogIn(sandbox::World& world, const std::function<void(const sandbox::Player&)>& prepare = {}) {
+    // Without a chat server the client would go looking for a list of them, which a bench has none of, and put up a
+    // notice each time that failed.
+    SocketWrapperChat::GetInstance()->UseStandIn([](std::string_view, const HeadStruct&, int) {});
     int uin = 0;
     world.Handle(MakeEnvelope(CmdReqLogin{.user_name = "bench"}), uin);
     const sandbox::Player player(world, uin);

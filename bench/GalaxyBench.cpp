@@ -2,6 +2,7 @@
 #include "BenchLogin.h"
 #include "engine/Engine.h"
 #include "engine/assets/Preferences.h"
+#include "engine/render/PictureRasteriser.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
 #include "galaxy/camera/CamControler.h"
@@ -44,6 +45,8 @@ constexpr int kHullPerShip = 1200;
 /// A commander's own outpost, of the map buildings' table.
 constexpr int kOutpost = 401;
 constexpr int kFramesToFill = 2 * (kMapObjects + kFights) + 150;
+/// The last second of those is drawn.
+constexpr int kFramesDrawn = 30;
 
 /// A busy galaxy about the player's station, answered to the client's request for the map as the server would: cities,
 /// resource nodes and personal buildings, fleets marching between them, and pairs of fleets fighting. Then, now and
@@ -73,10 +76,17 @@ public:
         }
         // Near enough for the ships to fire.
         if (const Ref<CamControler> camera = CamControler::Main()) camera->zoomIn(Place(0, 0));
-        // The map brings its objects in a few at a time, two frames apart.
+        // The map brings its objects in a few at a time, two frames apart. A session draws every frame, and has its
+        // pictures made long before the map has filled in: so the last frames of the fill are drawn and their pictures
+        // made, and what a thing works out when it is first drawn (its pictures, the rows that lines keep, the canvas
+        // of plates and names) lies behind the frames measured.
+        Frame drawn;
         for (int i = 0; i < kFramesToFill; ++i) {
             Step();
             m_Engine->Step(1.0 / 30);
+            if (i < kFramesToFill - kFramesDrawn) continue;
+            drawn.Record();
+            PictureRasteriser::Shared().Drain();
         }
     }
 
