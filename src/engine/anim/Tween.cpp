@@ -30,10 +30,23 @@ struct TweenState {
         return finished;
     }
 
+    /// A move of a node's place, the commonest tween, steps without a closure: the node is the target itself, and
+    /// a move starts from where the node stands when it first steps, blending as any property does.
+    void ShowMove(float progress) {
+        Node& node = static_cast<Node&>(*target);
+        if (!moveFrom) moveFrom = move == Move::World ? node.Position() : node.LocalPosition();
+        const Vec3 at = progress == 1 ? moveTo : LerpUnclamped(*moveFrom, moveTo, progress);
+        move == Move::World ? node.SetPosition(at) : node.SetLocalPosition(at);
+    }
+
     bool IsBackwards() const { return loop == Tween::Loop::Yoyo && shownCycle % 2 == 1; }
 
     void Show(float progress) {
-        step.CallIfSet(progress);
+        if (move != Move::None) {
+            ShowMove(progress);
+        } else {
+            step.CallIfSet(progress);
+        }
         const double time = progress * duration;
         for (const Member& member : members) {
             if (ended) return;
@@ -108,6 +121,9 @@ struct TweenState {
     bool inSequence = false;
     bool begunInSequence = false;
     bool finishedInSequence = false;
+    enum class Move : uint8_t { None, World, Local } move = Move::None;
+    std::optional<Vec3> moveFrom;
+    Vec3 moveTo{};
     Delegate<void(float)> step;
     List<Member> members;
     Action onUpdate;
@@ -133,13 +149,16 @@ struct Tweens {
         const double realDelta = Time::RealDelta();
         // By place rather than with a walk of the list, which a tween made by a step would copy whole: the steps only
         // add to the list, and what they add waits for the next frame. The tweens some places on are asked of memory
-        // meanwhile, and for those nearer, whose own memory has come by then, their targets' handles.
+        // meanwhile, for those nearer, whose own memory has come by then, their targets' handles, and for the moves
+        // nearer still the nodes they move.
         constexpr int kAhead = 8;
         constexpr int kNearer = 4;
+        constexpr int kNearest = 2;
         const int count = playing.Count();
         for (int i = 0; i < count; ++i) {
             if (i + kAhead < count) __builtin_prefetch(playing[i + kAhead].Get());
             if (i + kNearer < count) __builtin_prefetch(playing[i + kNearer]->target.Identity());
+            if (i + kNearest < count) AskForMoved(*playing[i + kNearest]);
             TweenState* tween = playing[i].Get();
             if (!tween->target) tween->ended = true;
             if (tween->ended || tween->paused || tween->inSequence) continue;
@@ -160,6 +179,15 @@ struct Tweens {
         gone.Clear();
     }
 
+    /// What a move reads and writes of its node: the checks and the placement, the matrix, and the revision after it.
+    static void AskForMoved(const TweenState& tween) {
+        if (tween.move == TweenState::Move::None) return;
+        const char* node = reinterpret_cast<const char*>(tween.target.Get());
+        if (!node) return;
+        constexpr int kLine = 64;
+        for (int line = 0; line < 4; ++line) __builtin_prefetch(node + line * kLine);
+    }
+
     List<Ptr<TweenState>> playing;
     List<Ptr<TweenState>> gone;
 };
@@ -172,11 +200,17 @@ Tween Tween::Progress(const Ref<Entity>& target, float seconds, const Delegate<v
 }
 
 Tween Tween::Move(const Ref<Node>& node, const Vec3& position, float seconds) {
-    return Property(node, &Node::Position, &Node::SetPosition, position, seconds);
+    const Tween tween = Progress(node, seconds, nullptr);
+    tween.m_State->move = TweenState::Move::World;
+    tween.m_State->moveTo = position;
+    return tween;
 }
 
 Tween Tween::MoveLocal(const Ref<Node>& node, const Vec3& position, float seconds) {
-    return Property(node, &Node::LocalPosition, &Node::SetLocalPosition, position, seconds);
+    const Tween tween = Progress(node, seconds, nullptr);
+    tween.m_State->move = TweenState::Move::Local;
+    tween.m_State->moveTo = position;
+    return tween;
 }
 
 Tween Tween::MoveAnchored(const Ref<Node>& node, Vec2 position, float seconds) {

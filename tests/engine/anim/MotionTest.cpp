@@ -55,6 +55,27 @@ TEST_F(Motion, ATweenReadsItsStartAfterTheDelayAndGoesOnWhileInactive) {
     EXPECT_EQ(completed, 1);
 }
 
+TEST_F(Motion, AMoveTakesTheSameWayAsATweenOfThePlaceWould) {
+    // Under a parent that is shifted, turned and scaled, so that the world place goes through the parent's axes.
+    const Ref<Node> parent = Node::Create("Wing");
+    parent->SetLocalPosition({100, 5, 0});
+    parent->SetLocalRotation(AroundAxis(kUp, 30));
+    parent->SetLocalScale(Vec3(2));
+    node->SetParent(parent);
+    node->SetLocalPosition({1, 0, 3});
+    const Ref<Node> twin = Node::Create("Twin");
+    twin->SetParent(parent);
+    twin->SetLocalPosition({1, 0, 3});
+    const Vec3 target{-20, 0, 40};
+    Tween::Move(node, target, 1).SetDelay(0.2f);
+    Tween::Property(twin, &Node::Position, &Node::SetPosition, target, 1).SetDelay(0.2f);
+    for (int frame = 0; frame < 80; ++frame) {
+        stage.Run(1.0 / 60);
+        ASSERT_EQ(node->LocalPosition(), twin->LocalPosition()) << frame;
+    }
+    EXPECT_NEAR(glm::distance(node->Position(), target), 0, 1e-3f);
+}
+
 TEST_F(Motion, ATweenCanBeKilledCompletedOrLoseItsTarget) {
     List<int> completed;
     const auto start = [&](int id) {
