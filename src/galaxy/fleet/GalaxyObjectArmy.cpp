@@ -211,6 +211,23 @@ void GalaxyObjectArmy::OnDisable() {
 }
 
 void GalaxyObjectArmy::OnUpdate() {
+    // The look reads, besides the fleet itself, its node, its record and its route line, and out of sight the marks
+    // of its formation and its ring: objects of their own that the frame has long let go of. Asked of memory all at
+    // once here, they come in about the time that one of them takes rather than one after another.
+    constexpr int kLine = 64;
+    const auto ask = [](const void* at, int lines) {
+        for (int line = 0; line < lines; ++line) __builtin_prefetch(static_cast<const char*>(at) + line * kLine);
+    };
+    __builtin_prefetch(GetNode().Identity());
+    __builtin_prefetch(movingPath.Identity());
+    __builtin_prefetch(posDelegate.Identity());
+    __builtin_prefetch(m_Circle.Identity());
+    if (const ArmyShowInfo* info = _data.Get()) __builtin_prefetch(&info->status);
+    if (const Node* node = GetNode().Get()) ask(node, 4);
+    if (const Node* marks = posDelegate.Get()) ask(marks, 4);
+    if (const GalaxyObjectArmyCircle* ring = m_Circle.Get()) __builtin_prefetch(&ring->radius);
+    if (const MovingPath* path = movingPath.Get()) __builtin_prefetch(path->data.Get());
+
     if (_needRefresh) refreshView();
     if (Input::WasPointerPressed()) _draging = false;
     LookAround();
