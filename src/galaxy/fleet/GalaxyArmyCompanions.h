@@ -86,17 +86,21 @@ public:
     void check();
     bool IsVisibleFrom() const;
 
-    Ref<Node> uiObject;
-
 private:
     void OnStart() override;
     void OnUpdate() override;
 
+    /// Counts the frames; it looks whenever the count comes round. It comes first, where the walk of the ticks finds
+    /// it with the component: the frames between two looks read nothing else of the hundreds of labels.
+    int m_Frame = 0;
+
+public:
+    Ref<Node> uiObject;
+
+private:
     Ref<Camera> m_Camera;
     Ref<GalaxyObjectArmy> m_GalaxyObjectArmy;
     Ref<GalaxyObjectSource> m_GalaxyObjectSource;
-    /// Counts the frames; it looks whenever the count comes round.
-    int m_Frame = 0;
 };
 
 } // namespace zen

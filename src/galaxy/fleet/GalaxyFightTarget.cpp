@@ -95,8 +95,18 @@ struct ShipRoster {
         }
         if (!GalaxySession::HasInstance()) return;
         const bool near = GalaxySession::GetInstance()->isNear();
-        // Switching a model may enable or disable ships, which join another turn or leave a gap in this one.
+        // Switching a model may enable or disable ships, which join another turn or leave a gap in this one. A look
+        // goes from the ship's node to its list of children and on to its model, each elsewhere in memory: the
+        // looks some places on ask for the node's list, nearer ones for the list's items, the nearest for the model.
+        constexpr size_t kList = 6;
+        constexpr size_t kItems = 3;
+        constexpr size_t kModel = 1;
+        const auto at = [&](size_t i) { return i < turn.size() && turn[i].ship ? turn[i].node : nullptr; };
         for (size_t i = 0; i < turn.size(); ++i) {
+            if (const Node* node = at(i + kList)) __builtin_prefetch(&node->Children());
+            if (const Node* node = at(i + kItems)) __builtin_prefetch(node->Children().Data());
+            if (const Node* node = at(i + kModel); node && !node->Children().Empty())
+                __builtin_prefetch(node->Children()[0].Get());
             if (!turn[i].ship) continue;
             const List<Ptr<Node>>& children = turn[i].node->Children();
             if (!children.Empty() && children[0]->ActiveSelf() != near) children[0]->SetActive(near);

@@ -20,6 +20,14 @@ public:
     int getCurrentLevel() const;
     void refresh(bool immediately);
 
+private:
+    // What each frame's look at the zoom reads of the hundreds of labels comes first, where the walk of the ticks finds
+    // it with the component, and the cameras' handles after it.
+    double _startTime = 0;
+    int _currentLevel = 1;
+    bool _isServerMapScene = false;
+
+public:
     Ref<Camera> cam;
     Ref<CamControler> camControler;
     Ref<ZoomControler> zoomControler;
@@ -36,9 +44,6 @@ private:
     void OnUpdate() override;
     void check();
 
-    bool _isServerMapScene = false;
-    double _startTime = 0;
-    int _currentLevel = 1;
     List<Tween> _tweenList;
 };
 
