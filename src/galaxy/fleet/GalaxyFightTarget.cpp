@@ -295,11 +295,16 @@ float HeadingDegrees(float heading) {
 
 } // namespace
 
-void GalaxyFightTarget::Circle(CirclingPose& pose, const CirclingFoe* foe, const CirclingCourse& course) {
+Vec3 GalaxyFightTarget::Circle(CirclingPose& pose, const CirclingFoe* foe, const CirclingCourse& course) {
+    return Circle(pose, Ahead(pose.heading), foe, course);
+}
+
+Vec3 GalaxyFightTarget::Circle(CirclingPose& pose, const Vec3& ahead, const CirclingFoe* foe,
+                               const CirclingCourse& course) {
     // Level flight turns only about the up axis, so the course is the ship's old one worked out on its heading: the
     // turns between rotations that it took are the shortest ways between two headings.
     const Vec3 pos = pose.position;
-    const Vec3 forward = Ahead(pose.heading);
+    const Vec3 forward = ahead;
     const Vec3 right{forward.z, 0, -forward.x};
     const Vec3& centre = course.centre;
     const float toCentre = glm::distance(pos, centre);
@@ -328,14 +333,16 @@ void GalaxyFightTarget::Circle(CirclingPose& pose, const CirclingFoe* foe, const
         way = centre - pos;
         pose.back = true;
     }
-    if (course.move <= 0) return;
+    if (course.move <= 0) return forward;
     const Vec3 unit = Normalized(way);
     const float wanted = glm::dot(unit, unit) < 0.00001f ? 0 : std::atan2(unit.x, unit.z);
     // A blend of a frame's seconds towards the wanted heading, the shorter way round, and no more than the ship turns.
     const float towards = WrapRadians(wanted - WrapRadians(pose.heading));
     const float turn = std::clamp(Clamp01(course.delta) * towards, -course.turnRadians, course.turnRadians);
     pose.heading = WrapRadians(pose.heading + turn);
-    pose.position = pos + Ahead(pose.heading) * course.move;
+    const Vec3 after = Ahead(pose.heading);
+    pose.position = pos + after * course.move;
+    return after;
 }
 
 void GalaxyFightTarget::ReadPose() {
@@ -343,6 +350,7 @@ void GalaxyFightTarget::ReadPose() {
     const Vec3 forward = self->Rotation() * kForward;
     _pose.position = self->Position();
     _pose.heading = forward.x == 0 && forward.z == 0 ? 0 : std::atan2(forward.x, forward.z);
+    _forward = Ahead(_pose.heading);
 }
 
 CirclingFoe GalaxyFightTarget::AsFoe() const {
@@ -404,13 +412,13 @@ void GalaxyFightTarget::StepCircling(const Squad& squad) {
     const float moveSpd = getMoveSpd();
     const Ref<Node> foeNode = target ? target->GetNode() : Ref<Node>();
     const CirclingFoe foe = foeNode ? target->AsFoe() : CirclingFoe{};
-    Circle(_pose, foeNode ? &foe : nullptr,
-           {.centre = centerPos,
-            .radius = radius,
-            .keepAt = distanceToTarget,
-            .move = moveSpd,
-            .turnRadians = getRotateSpd() * kDegToRad,
-            .delta = delta});
+    _forward = Circle(_pose, _forward, foeNode ? &foe : nullptr,
+                      {.centre = centerPos,
+                       .radius = radius,
+                       .keepAt = distanceToTarget,
+                       .move = moveSpd,
+                       .turnRadians = getRotateSpd() * kDegToRad,
+                       .delta = delta});
     if (moveSpd > 0) {
         _givenRotation = Turned(_pose.heading, squad);
         self->SetLocalRotation(_givenRotation);
@@ -422,7 +430,6 @@ void GalaxyFightTarget::StepCircling(const Squad& squad) {
             self->SetPosition(_pose.position);
         }
     }
-    _forward = Ahead(_pose.heading);
     if (delta > 0) _realMoveSpd = moveSpd / delta;
     Bank(HeadingDegrees(_pose.heading), asLeft);
     _leftRevision = self->SubtreeRevision();

@@ -80,8 +80,10 @@ public:
     static constexpr float kSpreadSeconds = 40;
     bool inSight() const { return !_outOfSight; }
 
-    /// One frame of a ship's circling, `foe` null when it has none.
-    static void Circle(CirclingPose& pose, const CirclingFoe* foe, const CirclingCourse& course);
+    /// One frame of a ship's circling, `foe` null when it has none; gives the way it heads after it, along the ground.
+    static Vec3 Circle(CirclingPose& pose, const CirclingFoe* foe, const CirclingCourse& course);
+    /// The same, for a ship whose way `ahead` is known, as its heading gives it.
+    static Vec3 Circle(CirclingPose& pose, const Vec3& ahead, const CirclingFoe* foe, const CirclingCourse& course);
     /// Whether its fleet's fight steps it round the fight each frame.
     bool circles() const { return _steps; }
     /// What the ships of a fleet share: their parent's rotation in the world and its inverse, and where the parent
@@ -115,7 +117,7 @@ private:
     /// Hands its circling to its fleet's fight, with a first step at once; and takes it back.
     void StartCircling();
     void StopCircling();
-    /// Its heading in the world and where it is, as the node has them.
+    /// Its heading in the world and where it is, as the node has them, and the way ahead that the heading gives.
     void ReadPose();
     /// How a foe looks to a ship that circles: a foe that circles too is read off its pose.
     CirclingFoe AsFoe() const;
