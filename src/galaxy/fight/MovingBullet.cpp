@@ -251,7 +251,17 @@ void LaserBullet::move() {
 }
 
 void LaserBullet::Draw(const Vec3& from, const Vec3& to) {
-    for (const Ref<Line>& line : graphic->GetComponentsInChildren<Line>(Search::All)) line->SetPoints({from, to});
+    // Drawn every frame while the beam lasts: the lines are looked for once, and their two points set in place.
+    if (_linesOf != graphic) {
+        _lines = graphic->GetComponentsInChildren<Line>(Search::All);
+        _linesOf = graphic;
+    }
+    for (const Ref<Line>& line : _lines) {
+        if (!line) continue;
+        line->SetPointCount(2);
+        line->SetPoint(0, from);
+        line->SetPoint(1, to);
+    }
 }
 
 void LaserBullet::realMove() {

@@ -2,6 +2,7 @@
 
 #include "engine/anim/Ease.h"
 #include "engine/anim/Tween.h"
+#include "engine/render/Line.h"
 #include "engine/scene/Task.h"
 #include "galaxy/fight/BaseBullet.h"
 
@@ -111,6 +112,9 @@ private:
 
     bool _isHitTarget = false;
     bool _isEnd = true;
+    /// The beam's lines, found once for its graphic, which nothing adds to.
+    List<Ref<Line>> _lines;
+    Ref<Node> _linesOf;
 };
 
 /// A drone that steers towards its target, turning faster the longer it takes. The first drone of a volley stays

@@ -1,5 +1,6 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Collider.h"
+#include "engine/render/Line.h"
 #include "engine/render/MeshDrawable.h"
 #include "engine/render/Trail.h"
 #include "engine/scene/Scene.h"
@@ -871,6 +872,32 @@ TEST_F(GalaxyFightTest, ACirclingShipBanksAfreshWhenItsModelIsTurnedOrItsBanking
     const auto [jumps, steepest] = fly(300);
     EXPECT_EQ(jumps, 0);
     EXPECT_GT(steepest, 5);
+}
+
+TEST_F(GalaxyFightTest, ABeamHoldsItsLinesOnItsMuzzleAndItsTargetAsBothMoveVolleyAfterVolley) {
+    const Ref<Node> muzzle = Node::Create("Muzzle");
+    const Ref<Node> target = Node::Create("Target");
+    for (int volley = 0; volley < 2; ++volley) {
+        // Bullet 7 is a beam.
+        const Ref<Node> shot = GalaxyObjectArmyFight::getBullet(6);
+        ASSERT_TRUE(shot && shot->GetComponent<LaserBullet>());
+        shot->GetComponent<LaserBullet>()->fire(muzzle, target, 0);
+        const List<Ref<Line>> lines = shot->GetComponentsInChildren<Line>(Search::All);
+        ASSERT_FALSE(lines.Empty());
+        for (int frame = 0; frame < 12; ++frame) {
+            muzzle->SetPosition({0, float(volley), float(frame)});
+            target->SetPosition({30, float(frame), float(volley)});
+            Frame();
+            for (const Ref<Line>& line : lines) {
+                ASSERT_EQ(line->Points().Count(), 2);
+                EXPECT_EQ(line->Points()[0], muzzle->Position()) << volley << " " << frame;
+                EXPECT_EQ(line->Points()[1], target->Position()) << volley << " " << frame;
+            }
+        }
+        // Its time over, the shot goes back to the pool.
+        Pass(2);
+        EXPECT_FALSE(shot->ActiveSelf());
+    }
 }
 
 TEST_F(GalaxyFightTest, AFleetFirstShownFightingSpreadsItsShipsOverItsFormationAndTheyStayApart) {
