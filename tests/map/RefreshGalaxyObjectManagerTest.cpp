@@ -1,8 +1,14 @@
 #include "map/scene/RefreshGalaxyObjectManager.h"
+#include "engine/render/MeshDrawable.h"
+#include "engine/render/Particles.h"
 #include "engine/scene/Template.h"
+#include "engine/ui/Label.h"
 #include "galaxy/scene/GalaxyObjectBase.h"
+#include "map/model/GalaxyMapInfoVO.h"
 #include "map/model/GalaxyService.h"
+#include "map/model/PositionUtil.h"
 #include "support/game/GameTest.h"
+#include "ui/camera/GlobalCanvas.h"
 #include "ui/pools/ObjectPool.h"
 
 namespace zen {
@@ -94,6 +100,92 @@ TEST_F(RefreshGalaxyObjectManagerTest, LeavingTheSceneClearsTheCells) {
     Frame();
     EXPECT_TRUE(GalaxyService::GetInstance()->mapInfoDic().Empty());
     EXPECT_FALSE(RefreshGalaxyObjectManager::HasInstance());
+}
+
+// A station and a deposit far from the view rest: nothing of them is drawn or ticks, yet the map finds them, the
+// station takes its row from a fight notice, and both come back as though they had never left: the rock turned as
+// far as the frames took it, the fire burning, the label showing the record of now.
+TEST_F(RefreshGalaxyObjectManagerTest, ObjectsOutOfViewRestAndComeBackAsIfTheyHadNeverLeft) {
+    constexpr float kThere = 20000;
+    ObjectPool::GetInstance()->setPrefabBundleName("GalaxyObjectSource",
+                                                   "galaxy/bundle_galaxy_others_galaxyobjectsource");
+    const Ref<Node> eye =
+        Template(
+            "Eye",
+            R"(<Node tag="MainCamera" rot="90 0 0"><Camera orthographic="true" size="3000" near="1" far="9000"/></Node>)")
+            .Instantiate();
+    const auto look = [&](float x) { eye->SetPosition({x, 4000, 0}); };
+    look(kThere);
+    const auto at = [](float x) { return Share(Position{.k = 1, .s = 0, .x = x, .y = 0}); };
+    // A quarter of its hull left: it burns.
+    const auto station = [&](const std::string& name, uint64_t hp) {
+        return Share(MapCityNode{.position = at(kThere), .id = 7, .name = name, .level = 2, .hp = hp, .hp_max = 1000});
+    };
+    Receive(CmdRspMapInfo{.mapcitynode_list = {station("Before", 200)},
+                          .mapsoucenode_list = {Share(
+                              MapSouceNode{.position = at(kThere + 200), .type = 103, .level = 1, .leftnum = 50})},
+                          .client_push = 1});
+    Pass(1);
+    const Ref<Node> city = manager->getGalaxyObjectByPos(at(kThere));
+    const Ref<Node> deposit = manager->getGalaxyObjectByPos(at(kThere + 200));
+    ASSERT_TRUE(city && deposit);
+    const auto rests = [](const Ref<Node>& object) { return object->GetComponent<GalaxyObjectBase>()->resting(); };
+    const auto drawn = [](const Ref<Node>& object) {
+        return object->GetComponentsInChildren<MeshDrawable>(Search::All).CountIf([](const Ref<MeshDrawable>& mesh) {
+            return mesh->IsActiveAndEnabled();
+        });
+    };
+    // Of the fires, the sparks start from nothing when they are lit.
+    const auto sparks = [&] { return city->Find("graphic/SB_2_25/Sparks")->GetComponent<Particles>()->Count(); };
+    ASSERT_FALSE(rests(city) || rests(deposit));
+    ASSERT_GT(drawn(city), 0);
+    ASSERT_GT(drawn(deposit), 0);
+    const int burning = sparks();
+    ASSERT_GT(burning, 10);
+    const Ref<Node> rock = deposit->Find("graphic");
+    const Quat turned = rock->LocalRotation();
+    const int64_t turnedAt = Time::Frame();
+
+    look(0);
+    Frame();
+    EXPECT_TRUE(rests(city) && rests(deposit));
+    EXPECT_FALSE(city->IsActive() || deposit->IsActive());
+    EXPECT_EQ(drawn(city) + drawn(deposit), 0);
+    EXPECT_FALSE(GlobalCanvasDelegate::ViewOf(city)->IsActive());
+    EXPECT_EQ(manager->getGalaxyObjectByPos(at(kThere)), city);
+    // The notice of a fight names the resting station, which alone writes its row into the map.
+    auto notice = Share(FightResult{.fight_area = 9001});
+    notice->map_city_node.Add(station("After", 220));
+    GalaxyService::GetInstance()->updateFightInfo(notice);
+    Pass(3);
+    const auto cell = GalaxyService::GetInstance()->mapInfoDic().GetOr(PositionUtil::getStr(at(kThere)));
+    ASSERT_TRUE(cell);
+    EXPECT_EQ(cell->cityInfo()->hp, 220u);
+    EXPECT_TRUE(rests(city));
+
+    look(kThere);
+    Frame();
+    ASSERT_FALSE(rests(city) || rests(deposit));
+    EXPECT_GT(drawn(city), 0);
+    EXPECT_GT(drawn(deposit), 0);
+    // Burning as they would have all along, not just lit.
+    EXPECT_GT(sparks(), burning / 2);
+    const Ref<Node> label = GlobalCanvasDelegate::ViewOf(city);
+    EXPECT_TRUE(label->IsActive());
+    EXPECT_EQ(label->Find("Panel_N/Text")->GetComponent<Label>()->Text(), "After");
+    const float degrees = -0.06f * float(Time::Frame() - turnedAt);
+    EXPECT_LT(AngleBetween(rock->LocalRotation(), turned * Quat(glm::radians(Vec3(0, 0, degrees)))), 0.01f);
+    EXPECT_GT(AngleBetween(rock->LocalRotation(), turned), 1.0f);
+
+    // Gone from the map while at rest, it goes back to the pool like any other.
+    look(0);
+    Frame();
+    ASSERT_TRUE(rests(city));
+    Receive(CmdRspMapInfo{.client_push = 1});
+    EXPECT_FALSE(manager->getGalaxyObjectByPos(at(kThere)));
+    EXPECT_FALSE(city->IsActive());
+    EXPECT_FALSE(rests(city));
+    Pass(1);
 }
 
 } // namespace

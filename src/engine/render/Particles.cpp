@@ -44,6 +44,22 @@ void Particles::Clear() {
     }
 }
 
+void Particles::Skip(float seconds) {
+    if (!m_Effect || m_Paused || seconds <= 0) {
+        return;
+    }
+    const float step = seconds * std::max(m_Speed, 0.0f);
+    if (m_Resting) {
+        // Its bound already holds whatever it emits, however long it goes on.
+        m_RestSeconds += step;
+        return;
+    }
+    const Mat4 toWorld = ToWorld();
+    for (size_t i = 0; i < m_Swarms.size(); ++i) {
+        m_Swarms[i].Advance(m_Effect->emitters[i], step, m_Emitting, toWorld);
+    }
+}
+
 bool Particles::IsAlive() const {
     CatchUp();
     return HasParticlesOrMoreToEmit();

@@ -30,6 +30,10 @@ public:
     /// Freezes the particles where they are.
     void Pause() { m_Paused = true; }
     void Clear();
+    /// Lets that much of its time go by at once, as a resting swarm does: an effect that emits without end then shows
+    /// what it would by now, one that has run its course nothing. For one that was away with its node, which started
+    /// it anew on coming back.
+    void Skip(float seconds);
 
     /// Whether it has particles or is going to emit some.
     bool IsAlive() const;

@@ -43,15 +43,26 @@ void GalaxyObjectBuildingFight::OnCreate() {
 }
 
 void GalaxyObjectBuildingFight::OnEnable() {
+    if (m_FightTicket != 0) return;
     m_FightTicket =
         GalaxyService::GetInstance()->ListenToBuildingFights({this, &GalaxyObjectBuildingFight::onFightResultChange});
 }
 
 void GalaxyObjectBuildingFight::OnDisable() {
-    if (const auto map = GalaxyService::Existing()) map->StopListeningToFights(m_FightTicket);
-    m_FightTicket = 0;
+    // A building at rest out of view still takes its row from the notices, which nothing else reads for it; its fire
+    // starts again with the record it shows on waking.
+    const auto object = GetComponent<GalaxyObjectBase>();
+    if (!object || !object->resting()) stopListening();
     stopAll();
     _lastStatus = -1;
+}
+
+void GalaxyObjectBuildingFight::OnDestroy() { stopListening(); }
+
+void GalaxyObjectBuildingFight::stopListening() {
+    if (m_FightTicket == 0) return;
+    if (const auto map = GalaxyService::Existing()) map->StopListeningToFights(m_FightTicket);
+    m_FightTicket = 0;
 }
 
 Ptr<GalaxyMapInfoVO> GalaxyObjectBuildingFight::galaxyObjectVO() const {

@@ -32,9 +32,11 @@ protected:
     void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
+    void OnDestroy() override;
 
 private:
     Ptr<GalaxyMapInfoVO> galaxyObjectVO() const;
+    void stopListening();
     void onFightResultChange(const Ptr<FightResult>& notice);
     void refreshLife(const GalaxyMapInfoVO& cell);
     void stopAll();
@@ -52,7 +54,7 @@ private:
     int _lastStatus = -1;
     mutable Ref<RefreshGalaxyArmyManager> _refreshGalaxyArmyManager;
     List<TaskHandle> _tasks;
-    /// Of the fight notices' listeners, while enabled.
+    /// Of the fight notices' listeners, while enabled or while its object rests out of view.
     int64_t m_FightTicket = 0;
 };
 

@@ -126,6 +126,8 @@ void GalaxyObjectSource::OnStart() {
         std::uniform_real_distribution<float> degrees(0, 360);
         const Quat turn = Quat(glm::radians(Vec3(degrees(turns), degrees(turns), degrees(turns))));
         graphic->SetLocalRotation(graphic->LocalRotation() * turn);
+        m_SpinFrom = graphic->LocalRotation();
+        m_SpinFromFrame = Time::Frame();
     }
     GalaxyObjectBase::OnStart();
 }
@@ -133,6 +135,8 @@ void GalaxyObjectSource::OnStart() {
 void GalaxyObjectSource::OnEnable() {
     Setvisible(true);
     GalaxyObjectBase::OnEnable();
+    // Back from a rest, it stands where the frames gone by have turned it before anything draws it.
+    if (_started) autoSpin();
 }
 
 void GalaxyObjectSource::OnDisable() {
@@ -148,7 +152,8 @@ void GalaxyObjectSource::OnUpdate() {
 
 void GalaxyObjectSource::autoSpin() {
     if (isRuin || !graphic) return;
-    graphic->SetLocalRotation(graphic->LocalRotation() * Quat(glm::radians(Vec3(0, 0, kSpinPerFrame))));
+    const double degrees = std::fmod(double(kSpinPerFrame) * double(Time::Frame() - m_SpinFromFrame), 360.0);
+    graphic->SetLocalRotation(m_SpinFrom * Quat(glm::radians(Vec3(0, 0, float(degrees)))));
 }
 
 void GalaxyObjectSource::refreshView() {
@@ -159,7 +164,12 @@ void GalaxyObjectSource::refreshView() {
     const Ptr<GalaxySourceVO> row = SourceConfigProxy::GetInstance()->FindDataVO(node->type);
     if (!row) return;
     isRuin = row->isRuins;
-    if (isRuin && graphic) graphic->SetLocalRotation(Quat(1, 0, 0, 0));
+    if (isRuin && graphic) {
+        graphic->SetLocalRotation(Quat(1, 0, 0, 0));
+        // Should it turn again, it starts from lying straight.
+        m_SpinFrom = Quat(1, 0, 0, 0);
+        m_SpinFromFrame = Time::Frame();
+    }
     const float x = node->position ? node->position->x : 0;
     const float z = node->position ? node->position->y : 0;
     GetNode()->SetPosition({x, isRuin ? kRuinHeight : kDepositHeight, z});

@@ -71,6 +71,9 @@ protected:
     void removeMiningEffect();
 
     Ref<Node> graphic;
+    /// The rock turns by the frame from this lie, so that it stands as far on as time has taken it whenever it shows.
+    Quat m_SpinFrom{1, 0, 0, 0};
+    int64_t m_SpinFromFrame = 0;
     int m_MaxRuinsCount = 0;
     bool _visible = true;
     bool isRuin = false;

@@ -1,5 +1,7 @@
 #include "map/scene/RefreshGalaxyObjectManager.h"
 
+#include "alliance/scene/SpaceBuildingSession.h"
+#include "engine/render/Camera.h"
 #include "galaxy/scene/GalaxyCreator.h"
 #include "galaxy/scene/GalaxyObjectBase.h"
 #include "galaxy/scene/GalaxySession.h"
@@ -15,6 +17,9 @@
 #include "starcloud/model/NodeProxy.h"
 #include "tutorial/scene/InitTutoGalaxy.h"
 #include "ui/pools/ObjectPool.h"
+
+#include <array>
+#include <cmath>
 
 namespace zen {
 namespace {
@@ -34,6 +39,13 @@ int OrderKey(const GalaxyMapInfoVO& cell, int uid) {
     if (cell.miracleNode()) key += kCentre;
     if (cell.sourceInfo() && cell.sourceInfo()->id != uid) key += kOthersResource;
     return key;
+}
+
+/// Placing a building shows the ranges of all others across the map, and tests the place against them.
+bool PlacingABuilding() {
+    const auto session = SpaceBuildingSession::Existing();
+    return session && (session->ShowCoverRange() || session->ShowAttackRange() || session->ShowTrapRange() ||
+                       session->ShowProtectRange());
 }
 
 bool IsRuin(const GalaxyMapInfoVO& cell) {
@@ -59,6 +71,13 @@ std::string RefreshGalaxyObjectManager::templateFor(const GalaxyMapInfoVO& cell)
 
 int RefreshGalaxyObjectManager::waitFrames(int order) {
     return order * (order < kSlowPlaces ? kSlowFrames : kFastFrames);
+}
+
+bool RefreshGalaxyObjectManager::restsOutOfView(const std::string& templateName) {
+    // An instance's objects come and go with the overlays of its events, which fire as an object shows.
+    if (GalaxyCreator::InInstanceGalaxy()) return false;
+    return templateName == "GalaxyObjectCity" || templateName == "GalaxyObjectSource" ||
+           templateName == "GalaxyObjectPersonalBuilding";
 }
 
 void RefreshGalaxyObjectManager::OnStart() {
@@ -96,6 +115,67 @@ void RefreshGalaxyObjectManager::reqMapInfoAtStart() {
     const auto home = LoginService::GetInstance()->UserPosition();
     const bool players = home && node->galaxyVO() && node->galaxyVO()->s == home->s;
     if (inRadar || players) GalaxyService::GetInstance()->reqMapInfo(NodeProxy::K(), node->index());
+}
+
+void RefreshGalaxyObjectManager::OnUpdate() { restOutOfView(); }
+
+void RefreshGalaxyObjectManager::restOutOfView() {
+    if (m_Unfiled.Empty() && m_RestSquares.empty()) return;
+    if (!m_Camera) m_Camera = Camera::Main();
+    if (!m_Camera) return;
+    for (int i = m_Unfiled.Count() - 1; i >= 0; --i) {
+        const Ref<GalaxyObjectBase> object = m_Unfiled[i];
+        if (object && !object->showsCell()) continue;
+        if (object) fileForRest(object);
+        m_Unfiled.RemoveAt(i);
+    }
+    if (PlacingABuilding()) {
+        for (auto& [key, square] : m_RestSquares) {
+            if (square.settled && square.sight.Seen()) continue;
+            for (const Ref<GalaxyObjectBase>& object : square.objects) {
+                if (object) object->wake();
+            }
+            square.settled = square.sight.Seen();
+        }
+        return;
+    }
+    for (auto& [key, square] : m_RestSquares) {
+        const std::array<Vec3, 8> corners{
+            Vec3{square.low.x, square.low.y, square.low.z},   Vec3{square.high.x, square.low.y, square.low.z},
+            Vec3{square.low.x, square.high.y, square.low.z},  Vec3{square.high.x, square.high.y, square.low.z},
+            Vec3{square.low.x, square.low.y, square.high.z},  Vec3{square.high.x, square.low.y, square.high.z},
+            Vec3{square.low.x, square.high.y, square.high.z}, Vec3{square.high.x, square.high.y, square.high.z}};
+        const bool changed = square.sight.Look(m_Camera, corners, kRestReach);
+        if (!changed && square.settled) continue;
+        const bool seen = square.sight.Seen();
+        for (const Ref<GalaxyObjectBase>& object : square.objects) {
+            if (!object) continue;
+            if (seen) {
+                object->wake();
+            } else {
+                object->rest();
+            }
+        }
+        square.settled = true;
+    }
+}
+
+void RefreshGalaxyObjectManager::fileForRest(const Ref<GalaxyObjectBase>& object) {
+    const Vec3 place = object->GetNode()->Position();
+    const auto column = int64_t(std::floor(place.x / kRestSquare));
+    const auto row = int64_t(std::floor(place.z / kRestSquare));
+    RestSquare& square = m_RestSquares[column << 32 ^ (row & 0xFFFFFFFF)];
+    square.objects.Add(object);
+    square.low = glm::min(square.low, place);
+    square.high = glm::max(square.high, place);
+    square.settled = false;
+}
+
+void RefreshGalaxyObjectManager::forgetForRest(const Ref<GalaxyObjectBase>& object) {
+    m_Unfiled.Remove(object);
+    for (auto& [key, square] : m_RestSquares) {
+        if (square.objects.Remove(object)) return;
+    }
 }
 
 void RefreshGalaxyObjectManager::OnDestroy() {
@@ -151,12 +231,19 @@ Task RefreshGalaxyObjectManager::addMapObject(std::string key, int order) {
     if (!object) co_return;
     object->SetActive(true);
     object->SetParent(GetNode(), Keep::Local);
-    if (const auto base = object->GetComponent<GalaxyObjectBase>()) base->Setdata(cell);
+    const auto base = object->GetComponent<GalaxyObjectBase>();
+    if (base) base->Setdata(cell);
     mapObjectDic.Set(key, object);
+    if (base && restsOutOfView(name)) m_Unfiled.Add(base);
 }
 
 void RefreshGalaxyObjectManager::removeObject(const std::string& key) {
     if (const Ref<Node> object = mapObjectDic.GetOr(key)) {
+        if (const auto base = object->GetComponent<GalaxyObjectBase>()) {
+            forgetForRest(base);
+            // Woken first, it goes the way any object leaving the map goes.
+            base->wake();
+        }
         const Ref<ObjectPool> pool = ObjectPool::GetInstance();
         if (pool && pool->inPool(object)) {
             pool->recycleObject(object, true);

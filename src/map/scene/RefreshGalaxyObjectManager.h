@@ -2,15 +2,25 @@
 
 #include "base/OrderedMap.h"
 #include "base/Ptr.h"
+#include "engine/render/Lookout.h"
 #include "engine/scene/Component.h"
+
+#include <limits>
+#include <map>
 
 namespace zen {
 
+class Camera;
+class GalaxyObjectBase;
 struct Position;
 
 /// Turns the cells of the galaxy on show into map objects under its own node: an object for each new cell, new data
 /// for each changed one, and back to the pool with each vanished one. The first fill of a scene is spread over
 /// frames, the player's station and the centre first. It also keeps the star objects by their place.
+///
+/// The stations, deposits and buildings of a galaxy seen in depth lie in squares of the map; the objects of a square
+/// wholly out of the main camera's view, by a margin that holds their models, labels and effects, rest (see
+/// `GalaxyObjectBase::rest`) until it comes near the view again.
 ///
 /// One per galaxy scene; it resets the map data when it starts and clears the cells when it goes.
 class RefreshGalaxyObjectManager : public Component {
@@ -22,6 +32,12 @@ public:
     static std::string templateFor(const class GalaxyMapInfoVO& cell);
     /// The wait, in frames, of the place'th creation of a first fill.
     static int waitFrames(int order);
+    /// Whether the objects that a template makes rest out of view.
+    static bool restsOutOfView(const std::string& templateName);
+    /// The side of the squares of the map whose objects rest together.
+    static constexpr float kRestSquare = 240;
+    /// How far beyond its place an object's model, label or effects may show.
+    static constexpr float kRestReach = 160;
 
     int RuinsCount() const { return m_RuinsCount; }
     List<Ref<Node>> getMapObjectList() const;
@@ -37,8 +53,25 @@ public:
     Ptr<Position> guideSourcePos;
 
 private:
+    /// The objects of one square of the map, and whether the view may see it.
+    struct RestSquare {
+        Lookout sight;
+        List<Ref<GalaxyObjectBase>> objects;
+        /// The least and the most of the objects' places.
+        Vec3 low{std::numeric_limits<float>::max()};
+        Vec3 high{std::numeric_limits<float>::lowest()};
+        /// Whether every object in it is as the sight says.
+        bool settled = true;
+    };
+
     void OnStart() override;
+    void OnUpdate() override;
     void OnDestroy() override;
+    /// Files the objects that have shown their cells by their places, and rests or wakes those of the squares whose
+    /// sight changed.
+    void restOutOfView();
+    void fileForRest(const Ref<GalaxyObjectBase>& object);
+    void forgetForRest(const Ref<GalaxyObjectBase>& object);
     Task Starting();
     /// Asks for the cells of the galaxy on show when it is in radar range or is the player's own.
     void reqMapInfoAtStart();
@@ -48,6 +81,10 @@ private:
     static inline Ref<RefreshGalaxyObjectManager> g_Instance;
     OrderedMap<std::string, Ref<Node>> mapObjectDic;
     OrderedMap<std::string, Ref<Node>> starObjectDic;
+    /// Objects that may rest but do not show their cells yet, and so have no place.
+    List<Ref<GalaxyObjectBase>> m_Unfiled;
+    std::map<int64_t, RestSquare> m_RestSquares;
+    Ref<Camera> m_Camera;
     int m_RuinsCount = 0;
     bool _isFirstRefresh = true;
 };
