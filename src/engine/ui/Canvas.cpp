@@ -247,8 +247,26 @@ bool Canvas::Build(const Viewpoint& view) {
     const Node* looked = nullptr;
     std::unique_ptr<Branch>* found = nullptr;
     bool tried = false;
+    // Over the screen, within a branch drawn anew, a node below it in which nothing has changed is copied from what the
+    // branch drew before, if its parent hands down what it did then; otherwise its parent is kept for its part.
+    const Node* pendingChild = nullptr;
+    CanvasState pendingParent;
+    const auto endKeeping = [&] {
+        if (keeping) EndParts(*m_Branches[*keeping]);
+        keeping.reset();
+    };
     const auto passBy = [&](const CanvasState& parent, Node& child) {
-        if (parent.node != own) return false;
+        if (parent.node != own) {
+            if (!keeping || inWorld) return false;
+            if (const std::optional<size_t> part = FormerPart(parent, child)) {
+                TakePart(*m_Branches[*keeping], *part, parent);
+                return true;
+            }
+            pendingChild = &child;
+            pendingParent = parent;
+            return false;
+        }
+        endKeeping();
         looked = &child;
         found = LastBranchOf(child, nextLast);
         PrefetchBranches(nextLast);
@@ -265,7 +283,7 @@ bool Canvas::Build(const Viewpoint& view) {
             if (m_BuiltStart != start) m_LastBranches.clear();
             m_BuiltStart = start;
         } else if (state.node->ParentNode() == own) {
-            keeping.reset();
+            endKeeping();
             std::unique_ptr<Branch>* last = state.node == looked ? found : LastBranchOf(*state.node, nextLast);
             // One unchanged that could not be copied as it was must be drawn anew.
             if (last && !(state.node == looked && tried) && StandsInAsBefore(**last) && StillHolds(**last, state) &&
@@ -275,6 +293,16 @@ bool Canvas::Build(const Viewpoint& view) {
                 return false;
             }
             Branch& branch = *m_Branches.emplace_back(last ? std::move(*last) : std::make_unique<Branch>());
+            if (!inWorld) {
+                // What it drew before, for its parts; its lists are drawn into anew.
+                std::swap(m_Former.widgets, branch.widgets);
+                std::swap(m_Former.drawn, branch.drawn);
+                std::swap(m_Former.cover, branch.cover);
+                std::swap(m_Former.parts, branch.parts);
+                m_Former.jobsEnded = branch.jobsEnded;
+                m_NextPart = 0;
+                m_Entered.clear();
+            }
             branch.node = state.node;
             branch.revision = state.node->SubtreeRevision();
             branch.widgets.clear();
@@ -290,7 +318,24 @@ bool Canvas::Build(const Viewpoint& view) {
             branch.shift = branch.worldShift = {};
             branch.cover.clear();
             branch.hidesAllBehind = false;
+            branch.parts.clear();
             keeping = m_Branches.size() - 1;
+        } else if (keeping && !inWorld) {
+            Branch& branch = *m_Branches[*keeping];
+            const Node* const parent = state.node->ParentNode();
+            while (!m_Entered.empty() && m_Entered.back() != parent) m_Entered.pop_back();
+            Part& part = branch.parts.emplace_back();
+            part.node = state.node;
+            part.revision = state.node->SubtreeRevision();
+            part.depth = uint32_t(m_Entered.size());
+            // Entered without being looked at first, which the walk never does, it would never be copied.
+            part.parent = state.node == pendingChild ? pendingParent : state;
+            part.widget = uint32_t(branch.widgets.size());
+            part.stroke = uint32_t(branch.drawn.strokes.size());
+            part.vertex = uint32_t(branch.drawn.vertices.size());
+            part.index = uint32_t(branch.drawn.indices.size());
+            part.cover = uint32_t(branch.cover.size());
+            m_Entered.push_back(state.node);
         }
         if (state.widget) {
             const bool hides = HidesAllBehind(root, state);
@@ -306,6 +351,9 @@ bool Canvas::Build(const Viewpoint& view) {
             if (keeping) {
                 Branch& branch = *m_Branches[*keeping];
                 branch.hidesAllBehind |= hides;
+                KeptWidget& kept = branch.widgets.back();
+                kept.hides = hides;
+                kept.covers = uint32_t(m_Cover.size() - covered);
                 if (m_Cover.size() > covered)
                     branch.cover.insert(branch.cover.end(), m_Cover.begin() + ptrdiff_t(covered), m_Cover.end());
             }
@@ -313,6 +361,7 @@ bool Canvas::Build(const Viewpoint& view) {
         return true;
     };
     CanvasWalk::Run(*this, visit, passBy);
+    endKeeping();
     // Lists left over from a larger build would hold on to their textures, and so would branches no longer drawn.
     for (size_t i = m_SheetsInUse; i < m_Sheets.size(); ++i) m_Sheets[i].list.Clear();
     m_LastBranches.clear();
@@ -353,7 +402,8 @@ void Canvas::KeepWidget(Branch& branch, const CanvasState& state) {
     const size_t materials = m_Materials.size();
     const uint64_t standIns = Picture::StandIns();
     DrawWidget(*state.widget, state);
-    branch.drewStandIns |= Picture::StandIns() != standIns;
+    const bool standIn = Picture::StandIns() != standIns;
+    branch.drewStandIns |= standIn;
     painter.m_Recording = nullptr;
     const float scale = painter.m_PixelsPerUnit;
     const bool held = painter.m_Held && scale > 0;
@@ -366,6 +416,7 @@ void Canvas::KeepWidget(Branch& branch, const CanvasState& state) {
     kept.highest = held ? painter.m_HeldHigh : scale;
     if (m_Materials.size() > materials) kept.material = m_Materials.back();
     kept.strokes = uint32_t(branch.drawn.strokes.size() - strokes);
+    kept.standIn = standIn;
 }
 
 std::unique_ptr<Canvas::Branch>* Canvas::LastBranchOf(const Node& child, size_t& next) {
@@ -427,11 +478,17 @@ bool Canvas::Replay(const Branch& branch, const Viewpoint& view) {
     }
     m_HidesAllBehind |= branch.hidesAllBehind;
     if (!branch.cover.empty()) m_Cover.insert(m_Cover.end(), branch.cover.begin(), branch.cover.end());
+    ReplayWidgets(branch, branch.widgets, 0, 0, 0, branch.shift);
+    return true;
+}
+
+void Canvas::ReplayWidgets(const Branch& branch, std::span<const KeptWidget> widgets, size_t stroke, size_t vertex,
+                           size_t index, const Vec3& shift) {
     // The widgets that follow one another into a list with one clip go in as a run, shifted at its end, and within it
     // quads of one paint go in as one call, from one widget or the next: the list comes out the same as call by call.
     const WidgetPainter::Recording& drawn = branch.drawn;
     const std::span<const DrawVertex> vertices = drawn.vertices;
-    const bool shifted = branch.shift != Vec3();
+    const bool shifted = shift != Vec3();
     DrawList* list = nullptr;
     const KeptWidget* run = nullptr;
     size_t runFirst = 0;
@@ -445,12 +502,9 @@ bool Canvas::Replay(const Branch& branch, const Viewpoint& view) {
     const auto endRun = [&] {
         addQuads();
         // Such widgets draw into lists that do not clip.
-        if (list && shifted) list->Shift(runFirst, branch.shift);
+        if (list && shifted) list->Shift(runFirst, shift);
     };
-    size_t stroke = 0;
-    size_t vertex = 0;
-    size_t index = 0;
-    for (const KeptWidget& widget : branch.widgets) {
+    for (const KeptWidget& widget : widgets) {
         if (!run || widget.space != run->space || widget.clip != run->clip) {
             endRun();
             list = &ListFor(widget.space, widget.clip);
@@ -481,7 +535,100 @@ bool Canvas::Replay(const Branch& branch, const Viewpoint& view) {
         }
     }
     endRun();
-    return true;
+}
+
+std::optional<size_t> Canvas::FormerPart(const CanvasState& parent, const Node& child) {
+    const std::vector<Part>& parts = m_Former.parts;
+    // The nodes mostly come in the order they came before.
+    const auto drew = [&](size_t i) { return parts[i].node.Get() == &child; };
+    size_t at = m_NextPart;
+    while (at < parts.size() && !drew(at)) ++at;
+    if (at == parts.size()) {
+        at = 0;
+        while (at < m_NextPart && !drew(at)) ++at;
+        if (at == m_NextPart) return std::nullopt;
+    }
+    m_NextPart = at + 1;
+    const Part& part = parts[at];
+    if (part.revision != child.SubtreeRevision() || part.parent != parent) return std::nullopt;
+    const PictureRasteriser& rasteriser = PictureRasteriser::Shared();
+    const bool standsInAsBefore = m_Former.jobsEnded == rasteriser.Ended() && !rasteriser.IsAtOnce();
+    for (size_t i = part.widget; i < part.widgetsEnd; ++i) {
+        const KeptWidget& widget = m_Former.widgets[i];
+        if (widget.standIn && !standsInAsBefore) return std::nullopt;
+        if (widget.material && widget.material->material->Version() != widget.material->version) return std::nullopt;
+    }
+    return at;
+}
+
+void Canvas::TakePart(Branch& branch, size_t at, const CanvasState& parent) {
+    const Branch& former = m_Former;
+    const Part& part = former.parts[at];
+    const auto ending = [&](uint32_t Part::*start, size_t whole) {
+        return part.partsEnd < former.parts.size() ? size_t(former.parts[part.partsEnd].*start) : whole;
+    };
+    const std::span<const KeptWidget> widgets =
+        std::span(former.widgets).subspan(part.widget, part.widgetsEnd - part.widget);
+    const size_t strokes = ending(&Part::stroke, former.drawn.strokes.size());
+    const size_t vertices = ending(&Part::vertex, former.drawn.vertices.size());
+    const size_t indices = ending(&Part::index, former.drawn.indices.size());
+    const size_t covers = ending(&Part::cover, former.cover.size());
+    ReplayWidgets(former, widgets, part.stroke, part.vertex, part.index, {});
+    const bool hides = std::ranges::any_of(widgets, &KeptWidget::hides);
+    m_HidesAllBehind |= hides;
+    const auto cover = former.cover.begin();
+    m_Cover.insert(m_Cover.end(), cover + ptrdiff_t(part.cover), cover + ptrdiff_t(covers));
+
+    // It goes on being part of the branch, which the next build may copy whole.
+    while (!m_Entered.empty() && m_Entered.back() != parent.node) m_Entered.pop_back();
+    const auto append = [](auto& to, const auto& from, size_t first, size_t end) {
+        to.insert(to.end(), from.begin() + ptrdiff_t(first), from.begin() + ptrdiff_t(end));
+    };
+    const uint32_t widgetShift = uint32_t(branch.widgets.size()) - part.widget;
+    const uint32_t strokeShift = uint32_t(branch.drawn.strokes.size()) - part.stroke;
+    const uint32_t vertexShift = uint32_t(branch.drawn.vertices.size()) - part.vertex;
+    const uint32_t indexShift = uint32_t(branch.drawn.indices.size()) - part.index;
+    const uint32_t coverShift = uint32_t(branch.cover.size()) - part.cover;
+    const uint32_t partShift = uint32_t(branch.parts.size()) - uint32_t(at);
+    const uint32_t depth = uint32_t(m_Entered.size());
+    append(branch.widgets, former.widgets, part.widget, part.widgetsEnd);
+    append(branch.drawn.strokes, former.drawn.strokes, part.stroke, strokes);
+    append(branch.drawn.vertices, former.drawn.vertices, part.vertex, vertices);
+    append(branch.drawn.indices, former.drawn.indices, part.index, indices);
+    append(branch.cover, former.cover, part.cover, covers);
+    branch.hidesAllBehind |= hides;
+    branch.drewStandIns |= std::ranges::any_of(widgets, &KeptWidget::standIn);
+    for (size_t i = at; i < part.partsEnd; ++i) {
+        Part& moved = branch.parts.emplace_back(former.parts[i]);
+        moved.depth = moved.depth - part.depth + depth;
+        moved.widget += widgetShift;
+        moved.stroke += strokeShift;
+        moved.vertex += vertexShift;
+        moved.index += indexShift;
+        moved.cover += coverShift;
+        moved.widgetsEnd += widgetShift;
+        moved.partsEnd += partShift;
+    }
+    m_NextPart = part.partsEnd;
+}
+
+void Canvas::EndParts(Branch& branch) {
+    // Each part ends where the next one no deeper than it begins: the nodes were entered in tree order.
+    std::vector<Part>& parts = branch.parts;
+    const auto end = [&](Part& part, size_t next) {
+        part.partsEnd = uint32_t(next);
+        part.widgetsEnd = next < parts.size() ? parts[next].widget : uint32_t(branch.widgets.size());
+    };
+    static std::vector<size_t> open;
+    open.clear();
+    for (size_t i = 0; i < parts.size(); ++i) {
+        while (!open.empty() && parts[open.back()].depth >= parts[i].depth) {
+            end(parts[open.back()], i);
+            open.pop_back();
+        }
+        open.push_back(i);
+    }
+    for (const size_t i : open) end(parts[i], parts.size());
 }
 
 std::span<const Rect> Canvas::Cover() {

@@ -116,6 +116,28 @@ private:
         float highest = 0;
         std::optional<MaterialUse> material;
         uint32_t strokes = 0;
+        /// How many boxes it added to the cover, whether it hides all behind it and whether it drew a stand-in.
+        uint32_t covers = 0;
+        bool hides = false;
+        bool standIn = false;
+    };
+    /// Over the screen, a node below a child of the canvas, as its branch drew it: where in the branch's widgets and
+    /// lists its own drawing and its descendants' begin, what it inherited, and where its descendants' parts end. One
+    /// in which nothing has changed, under a parent that hands down what it did, is copied when the branch is drawn
+    /// anew, so that a pulsing ring deep in a panel does not draw the whole panel again.
+    struct Part {
+        Ref<Node> node;
+        uint32_t revision = 0;
+        uint32_t depth = 0;
+        CanvasState parent;
+        uint32_t widget = 0;
+        uint32_t stroke = 0;
+        uint32_t vertex = 0;
+        uint32_t index = 0;
+        uint32_t cover = 0;
+        /// Where its widgets and its descendants' parts end, set once the branch is drawn.
+        uint32_t widgetsEnd = 0;
+        uint32_t partsEnd = 0;
     };
     /// What a child of a canvas in the world drew, with all below it. While nothing in it changes and each of its
     /// widgets stays within the scales that it holds for, it is copied into the lists as it was rather than walked
@@ -141,6 +163,8 @@ private:
         /// Over the world: the boxes it added to the cover, and whether one of its widgets hides all behind it.
         std::vector<Rect> cover;
         bool hidesAllBehind = false;
+        /// Over the screen, the nodes below it, in the order they were entered.
+        std::vector<Part> parts;
     };
     /// What the walk brings down to the canvas's own node, which its branches were drawn under. Its rectangle goes
     /// with it, as its children's places and sizes follow that without changing themselves.
@@ -172,6 +196,16 @@ private:
     bool StillHolds(Branch& branch, const CanvasState& state) const;
     /// Copies a kept branch into the lists, if it still holds. False, with nothing added, if it must be drawn anew.
     bool Replay(const Branch& branch, const Viewpoint& view);
+    /// Copies widgets of a kept branch into the lists, from the given places in its recording on, shifted by as much.
+    void ReplayWidgets(const Branch& branch, std::span<const KeptWidget> widgets, size_t stroke, size_t vertex,
+                       size_t index, const Vec3& shift);
+    /// Over the screen, while a branch is drawn anew: the part of the branch drawn before for a node below it, if it
+    /// is still what drawing the node would draw.
+    std::optional<size_t> FormerPart(const CanvasState& parent, const Node& child);
+    /// Copies a part of the branch drawn before, with its descendants, into the lists and into the branch drawn now.
+    void TakePart(Branch& branch, size_t part, const CanvasState& parent);
+    /// Sets where the parts of a branch end, once it is drawn.
+    static void EndParts(Branch& branch);
     /// Adds the node's box to the cover, if it is part of it.
     void AddToCover(const CanvasState& state);
 
@@ -205,6 +239,11 @@ private:
     std::vector<std::unique_ptr<Branch>> m_Branches;
     std::vector<std::unique_ptr<Branch>> m_LastBranches;
     std::unordered_map<const Node*, size_t> m_LastBranchIndex;
+    /// What the branch being drawn anew drew before, for its parts to be taken from, and where to look for the next.
+    Branch m_Former;
+    size_t m_NextPart = 0;
+    /// The nodes entered in the branch being drawn, from its root's child down to the one entered last.
+    std::vector<const Node*> m_Entered;
     std::optional<Start> m_BuiltStart;
     /// Whether the last build was of a canvas in the world.
     bool m_InWorld = false;

@@ -428,6 +428,86 @@ TEST_F(CanvasTest, ACanvasOverTheScreenDrawsAnewOnlyTheChildThatChanged) {
     EXPECT_GT(mark->draws, marks);
 }
 
+// Over the screen, within a child that changed, only the nodes that changed are drawn anew, however deep: the others
+// are copied from what the child drew before, unless what their parent hands down changed too. The lists and the cover
+// come out as when everything is drawn anew.
+TEST_F(CanvasTest, ACanvasOverTheScreenDrawsAnewOnlyTheNodesThatChangedDeepInAChild) {
+    Show(R"(<Node name="Menu" anchor="top" pos="0 -60" size="400 100"><Image/>
+              <Node name="Buttons" size="400 100">
+                <Node name="One" pos="-100 0" size="80 80"><Button/><Image/>
+                  <Node name="Caption" pos="0 -30" size="80 20"><Label text="Alliance"/></Node>
+                  <Node name="Effect" size="80 80">
+                    <Node name="Glow" size="80 80"/>
+                    <Node name="Ring" size="90 90"/>
+                  </Node>
+                </Node>
+                <Node name="Two" pos="100 0" size="80 80"><Button/><Image/>
+                  <Node name="Mark" size="4 4"/>
+                </Node>
+              </Node>
+            </Node>
+            <Node name="Aside" anchor="bottom-left" pos="60 60" size="40 40"/>)");
+    const char* const squares[] = {"Menu/Buttons/One/Effect/Glow", "Menu/Buttons/One/Effect/Ring",
+                                   "Menu/Buttons/Two/Mark", "Aside"};
+    for (const char* path : squares) At(path)->AddComponent<CountedSquare>();
+    const auto draws = [&] {
+        List<int> counted;
+        for (const char* path : squares) counted.Add(At<CountedSquare>(path)->draws);
+        return counted;
+    };
+    const Ref<Canvas> canvas = At<Canvas>("");
+    const auto drawn = [&] {
+        EXPECT_TRUE(canvas->Build());
+        Lists lists(Viewpoint{});
+        canvas->Draw(lists);
+        return lists.drawn;
+    };
+    const auto cover = [&] {
+        const std::span<const Rect> rects = canvas->Cover();
+        return std::vector<Rect>(rects.begin(), rects.end());
+    };
+    const auto anew = [&] {
+        canvas->SetEnabled(false);
+        canvas->SetEnabled(true);
+        return drawn();
+    };
+    const auto expectSame = [&](const Lists::Drawn& a, const Lists::Drawn& b) {
+        EXPECT_EQ(a.vertices, b.vertices);
+        EXPECT_EQ(a.indices, b.indices);
+        EXPECT_EQ(a.calls, b.calls);
+    };
+    const Lists::Drawn drawnFirst = drawn();
+    ASSERT_EQ(draws(), (List<int>{1, 1, 1, 1}));
+
+    // The ring pulses: of the squares it alone is drawn again (its ancestors' own widgets are too), and once it is back
+    // the lists are as they were.
+    const Ref<Node> ring = At("Menu/Buttons/One/Effect/Ring");
+    ring->SetLocalScale({1.1f, 1.1f, 1});
+    const Lists::Drawn pulsed = drawn();
+    EXPECT_EQ(draws(), (List<int>{1, 2, 1, 1}));
+    const std::vector<Rect> pulsedCover = cover();
+    expectSame(anew(), pulsed);
+    EXPECT_EQ(cover(), pulsedCover);
+    ring->SetLocalScale({1, 1, 1});
+    const Lists::Drawn back = drawn();
+    EXPECT_EQ(draws(), (List<int>{2, 4, 2, 2}));
+    expectSame(back, drawnFirst);
+    const std::vector<Rect> backCover = cover();
+    expectSame(anew(), back);
+    EXPECT_EQ(cover(), backCover);
+
+    // A parent that hands down another alpha draws all below it anew; a caption's new text draws the caption alone.
+    At("Menu/Buttons/Two")->AddComponent<FadeGroup>()->SetAlpha(0.5f);
+    At<Label>("Menu/Buttons/One/Caption")->SetText("Alliances");
+    const Lists::Drawn faded = drawn();
+    EXPECT_EQ(draws(), (List<int>{3, 5, 4, 3}));
+    expectSame(anew(), faded);
+    ring->SetLocalScale({1.2f, 1.2f, 1});
+    const Lists::Drawn again = drawn();
+    EXPECT_EQ(draws(), (List<int>{4, 7, 5, 4}));
+    expectSame(anew(), again);
+}
+
 TEST_F(CanvasTest, NothingIsDrawnBehindAnOpaqueScreen) {
     Show(R"(<Node size="50 50"><Image/></Node>)");
     Show(R"(<Node name="Ground" anchor="stretch"><FadeGroup/><Image opaque="true"/></Node>)");
