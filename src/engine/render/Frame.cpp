@@ -383,7 +383,8 @@ void Frame::RecordPass(Pass pass) {
     m_Passes.push_back(pass);
     m_OpenStream = nullptr;
     EndSolidRun();
-    Collect(pass.view);
+    // Asked with the view that the drawables are drawn in, which a mesh that may show tells by its place.
+    Collect(m_Passes.back().view);
     // The sorted order visits the drawables all over memory; asking for those a few steps ahead hides the wait.
     // Their entries lie all over too, so those are asked for further ahead still.
     for (size_t i = 0; i < m_Order.size(); ++i) {

@@ -3,6 +3,8 @@
 #include "engine/model/ModelComposer.h"
 #include "engine/render/Shader.h"
 
+#include <utility>
+
 namespace zen {
 namespace {
 
@@ -42,7 +44,19 @@ float MeshDrawable::PixelsPerUnitIn(const Viewpoint& view, const Mesh& mesh, con
 
 bool MeshDrawable::MayShowIn(const Viewpoint& view) {
     const Ptr<Mesh>& mesh = GetMesh();
-    return mesh && !IsBatched() && PixelsPerUnitIn(view, *mesh, *SharedMaterial(), GetNode()->WorldMatrix()) > 0;
+    // Left as it is when there is nothing to forget, as for most meshes, which stay out of sight.
+    if (m_ShownIn) {
+        m_ShownIn = nullptr;
+    }
+    if (!mesh || IsBatched()) {
+        return false;
+    }
+    m_ShownPixels = PixelsPerUnitIn(view, *mesh, *SharedMaterial(), GetNode()->WorldMatrix());
+    if (m_ShownPixels <= 0) {
+        return false;
+    }
+    m_ShownIn = &view;
+    return true;
 }
 
 void MeshDrawable::Draw(Painter& painter) {
@@ -52,7 +66,11 @@ void MeshDrawable::Draw(Painter& painter) {
     }
     const Material& material = *SharedMaterial();
     const Mat4& world = GetNode()->WorldMatrix();
-    const float pixelsPerUnit = PixelsPerUnitIn(painter.View(), *mesh, material, world);
+    // The frame asks whether a mesh may show in a pass's view just before it draws the pass, and nothing that it
+    // draws between the two moves the mesh.
+    const Viewpoint& view = painter.View();
+    const float pixelsPerUnit =
+        std::exchange(m_ShownIn, nullptr) == &view ? m_ShownPixels : PixelsPerUnitIn(view, *mesh, material, world);
     if (pixelsPerUnit > 0) {
         painter.Draw(mesh->ForPixels(pixelsPerUnit, SmallestScale(world)), material, world);
     }

@@ -30,8 +30,13 @@ private:
     /// How many pixels a unit covers at the mesh, or 0 where it is out of sight or too small to be seen.
     float PixelsPerUnitIn(const Viewpoint& view, const Mesh& mesh, const Material& material, const Mat4& world) const;
 
+    /// What the last `MayShowIn` that let the mesh show found, for the view it was asked for, until the draw that
+    /// follows it in that view takes it: beside the mesh, which is read first, and in the room that the shape leaves,
+    /// so that asking reads no more of memory than before.
+    const Viewpoint* m_ShownIn = nullptr;
     Ptr<Mesh> m_Mesh;
     Shape m_Shape = Shape::None;
+    float m_ShownPixels = 0;
     Ref<Component> m_Batch;
 };
 
