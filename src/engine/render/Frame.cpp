@@ -13,7 +13,9 @@
 #include <algorithm>
 #include <bit>
 #include <climits>
+#include <cmath>
 #include <cstddef>
+#include <limits>
 #include <tuple>
 
 namespace zen {
@@ -28,6 +30,54 @@ constexpr size_t kAhead = 4;
 constexpr size_t kCollectAhead = 8;
 /// The bytes at the front of a node that working out its children's world matrices reads.
 constexpr size_t kNodeFront = 256;
+/// Room for rounding in the cones of sights, about a thousandth of a radian each time.
+constexpr float kLeeway = 1e-3f;
+/// The most sights that one command's places are split into, and the triangles that each call more must leave out.
+constexpr int kMostSights = 6;
+/// The parts of a turn that the sights are made of.
+constexpr int kFinest = 12;
+constexpr float kTrianglesACallCosts = 4000;
+/// Fewer triangles in all go to the driver whole: leaving some out would cost about as much as it saves.
+constexpr float kTrianglesWorthASight = 2000;
+
+/// The way to the eye from the middle of a sphere about a mesh at `place`, in the mesh's own space, and the sine of
+/// the half angle of the cone of ways to the eye from all points of the sphere, leeway included. False where the eye
+/// may lie within the sphere, or the place squashes the mesh flat.
+bool SeenFrom(const Viewpoint& view, const Mat4& place, const Vec3& center, float radius, Vec3& way, float& sine) {
+    // The rows of the inverse of the place's axes are the cross products of their pairs, over the determinant.
+    const Vec3 x(place[0]), y(place[1]), z(place[2]);
+    const Vec3 yz = glm::cross(y, z), zx = glm::cross(z, x), xy = glm::cross(x, y);
+    const float determinant = glm::dot(x, yz);
+    const Vec3 toEye = view.orthographic ? -view.forward : view.position - Vec3(place[3]);
+    Vec3 local = Vec3(glm::dot(yz, toEye), glm::dot(zx, toEye), glm::dot(xy, toEye)) / determinant;
+    if (!view.orthographic) {
+        local -= center;
+    }
+    const float distance = glm::length(local);
+    if (!(distance > 0 && distance < std::numeric_limits<float>::max())) {
+        return false;
+    }
+    way = local / distance;
+    sine = (view.orthographic ? 0 : radius / distance) + kLeeway;
+    return sine < 1;
+}
+
+/// The sum of unit ways as one of unit length; none where they cancel out, which no way then lies within a quarter turn
+/// of.
+Vec3 MeanWay(const Vec3& sum) {
+    const float length = glm::length(sum);
+    return length > 0 ? sum / length : Vec3{};
+}
+
+/// The cosine of the half angle of a cone about a way that holds one of the cosine and sine given about another way,
+/// whose dot with the first is `along`.
+float Holding(float along, float cos, float sin) {
+    along = std::clamp(along, -1.0f, 1.0f);
+    return along * cos - std::sqrt(1 - along * along) * sin;
+}
+
+/// A triangle's front with a dot below this with the axis of a cone of the cosine given faces away from all its ways.
+float LeastDot(float cos) { return cos > 0 ? -std::sqrt(1 - cos * cos) - kLeeway : -1; }
 
 Frame::Pass PassOf(const Camera& camera) {
     Frame::Pass pass{.view = camera.View(), .pixels = camera.PixelRect()};
@@ -58,6 +108,7 @@ void Frame::Record() {
     m_Commands.clear();
     m_StreamsUsed = 0;
     m_PlaceListsUsed = 0;
+    m_Sights.clear();
     EndSolidRun();
     Gathering::Refresh();
 
@@ -399,6 +450,171 @@ void Frame::RecordPass(Pass pass) {
         Guard("Draw", [&] { entry.drawable->Draw(*this); });
     }
     m_Passes.back().commandCount = m_Commands.size() - m_Passes.back().firstCommand;
+    FindSights(m_Passes.back().view, m_Passes.back().firstCommand);
+}
+
+void Frame::FindSights(const Viewpoint& view, size_t firstCommand) {
+    // The driver culls a triangle seen from behind; through a mirrored camera it would cull the others.
+    if (!(glm::dot(glm::cross(view.right, view.up), view.forward) > 0)) {
+        return;
+    }
+    for (size_t i = firstCommand; i < m_Commands.size(); ++i) {
+        Command& command = m_Commands[i];
+        if (command.mesh && !command.material->GetShader()->twoSided) {
+            FindSights(view, command);
+        }
+    }
+}
+
+void Frame::FindSights(const Viewpoint& view, Command& command) {
+    const Bounds& bounds = command.mesh->LocalBounds();
+    const Vec3 center = bounds.Center();
+    const float radius = glm::length(bounds.Extents());
+    std::span<Mat4> places = command.places ? std::span<Mat4>(*command.places) : std::span(&command.localToWorld, 1);
+    const float triangles = float(command.mesh->Indices().size() / 3);
+    if (triangles * float(places.size()) < kTrianglesWorthASight) {
+        return;
+    }
+    // Each place's way to the eye; a place seen from within its sphere goes to a sight of its own, drawn whole.
+    m_Seen.resize(places.size());
+    Vec3 sum{};
+    for (size_t i = 0; i < places.size(); ++i) {
+        Seen& seen = m_Seen[i];
+        seen = {};
+        if (SeenFrom(view, places[i], center, radius, seen.way, seen.sin)) {
+            seen.cos = std::sqrt(1 - seen.sin * seen.sin);
+            seen.sector = 0;
+            sum += seen.way;
+        } else {
+            seen.sector = kMostSights;
+        }
+    }
+    const Vec3 axis = MeanWay(sum);
+    if (axis == Vec3{}) {
+        return;
+    }
+
+    // Split by their turn about the way that they share, into as many sights as leave out the most triangles in all,
+    // each call more counting as a few thousand triangles. The triangles left out are guessed at as if they faced
+    // every way alike: the share beyond a quarter turn and the cone's half angle from its axis.
+    const auto keptOf = [&](uint32_t count, float cos) { return float(count) * triangles * (1 - LeastDot(cos)) / 2; };
+    // The cosines of the narrowest cones about the ways given that hold the cones of the places of each of so many
+    // parts of a turn.
+    const auto conesOf = [&](int sectors, std::span<const Vec3> ways, std::span<float> cones) {
+        std::fill(cones.begin(), cones.end(), 1.0f);
+        for (const Seen& seen : m_Seen) {
+            if (seen.sector < kMostSights) {
+                const int sector = std::min(int(seen.turn * float(sectors)), sectors - 1);
+                cones[size_t(sector)] = std::min(cones[size_t(sector)],
+                                                 Holding(glm::dot(seen.way, ways[size_t(sector)]), seen.cos, seen.sin));
+            }
+        }
+    };
+    int sectors = 1;
+    // No split can leave out more than half of the triangles.
+    float whole = 1;
+    conesOf(1, std::span(&axis, 1), std::span(&whole, 1));
+    if (places.size() > 1 &&
+        keptOf(uint32_t(places.size()), whole) - float(places.size()) * triangles / 2 > kTrianglesACallCosts) {
+        // A turn's share is told by where the way meets the sides of a square about the shared way, which keeps the
+        // order of the angles without working them out. The cones of twelfths of a turn are worked out, and those of
+        // halves, thirds, quarters and sixths held to be the narrowest about their mean ways that hold the twelfths'.
+        const Vec3 side = glm::normalize(glm::cross(axis, std::abs(axis.y) < 0.9f ? Vec3(0, 1, 0) : Vec3(1, 0, 0)));
+        const Vec3 other = glm::cross(axis, side);
+        std::array<Vec3, kFinest> sums{};
+        std::array<uint32_t, kFinest> counts{};
+        for (Seen& seen : m_Seen) {
+            const float x = glm::dot(seen.way, side), y = glm::dot(seen.way, other);
+            const float along = std::abs(x) + std::abs(y) > 0 ? y / (std::abs(x) + std::abs(y)) : 0;
+            const float turn = (x >= 0 ? 1 + along : 3 - along) / 4;
+            seen.turn = turn >= 1 ? turn - 1 : turn;
+            if (seen.sector < kMostSights) {
+                const int finest = std::min(int(seen.turn * kFinest), kFinest - 1);
+                sums[finest] += seen.way;
+                ++counts[finest];
+            }
+        }
+        for (int finest = 0; finest < kFinest; ++finest) {
+            sums[finest] = MeanWay(sums[finest]);
+        }
+        std::array<float, kFinest> cones{};
+        conesOf(kFinest, sums, cones);
+        float best = std::numeric_limits<float>::max();
+        for (const int split : {1, 2, 3, 4, 6}) {
+            float kept = 0;
+            const int width = kFinest / split;
+            for (int part = 0; part < split; ++part) {
+                Vec3 sum{};
+                uint32_t count = 0;
+                for (int finest = part * width; finest < (part + 1) * width; ++finest) {
+                    sum += sums[finest] * float(counts[finest]);
+                    count += counts[finest];
+                }
+                if (count == 0) {
+                    continue;
+                }
+                const Vec3 way = MeanWay(sum);
+                float cos = 1;
+                for (int finest = part * width; finest < (part + 1) * width; ++finest) {
+                    if (counts[finest] > 0) {
+                        const float within = cones[finest];
+                        cos = within > 0 ? std::min(cos, Holding(glm::dot(way, sums[finest]), within,
+                                                                 std::sqrt(1 - within * within)))
+                                         : -1;
+                    }
+                }
+                kept += keptOf(count, cos) + kTrianglesACallCosts;
+            }
+            if (kept < best) {
+                best = kept;
+                sectors = split;
+            }
+        }
+    }
+
+    // The places go in the order of their sights, each sight's in the order they came; those seen from within their
+    // sphere go last.
+    const auto sectorOf = [&](const Seen& seen) {
+        return seen.sector == kMostSights ? kMostSights : std::min(int(seen.turn * float(sectors)), sectors - 1);
+    };
+    std::array<uint32_t, kMostSights + 1> counts{};
+    std::array<Vec3, kMostSights> ways{};
+    for (const Seen& seen : m_Seen) {
+        const int sector = sectorOf(seen);
+        ++counts[sector];
+        if (sector < kMostSights) {
+            ways[sector] += seen.way;
+        }
+    }
+    for (int sector = 0; sector < sectors; ++sector) {
+        ways[sector] = sectors == 1 ? axis : MeanWay(ways[sector]);
+    }
+    std::array<float, kMostSights> cones{};
+    conesOf(sectors, ways, cones);
+    std::array<uint32_t, kMostSights + 1> starts{};
+    for (int sector = 1; sector <= kMostSights; ++sector) {
+        starts[sector] = starts[sector - 1] + counts[sector - 1];
+    }
+    command.firstSight = uint32_t(m_Sights.size());
+    for (int sector = 0; sector <= kMostSights; ++sector) {
+        if (counts[sector] == 0) {
+            continue;
+        }
+        Sight sight{.firstPlace = starts[sector], .placeCount = counts[sector]};
+        if (sector < kMostSights) {
+            sight.axis = ways[sector];
+            sight.leastDot = LeastDot(cones[sector]);
+        }
+        m_Sights.push_back(sight);
+    }
+    command.sightCount = uint32_t(m_Sights.size()) - command.firstSight;
+    if (command.sightCount > 1) {
+        m_PlacesInTurn.resize(places.size());
+        for (size_t i = 0; i < places.size(); ++i) {
+            m_PlacesInTurn[starts[sectorOf(m_Seen[i])]++] = places[i];
+        }
+        std::copy(m_PlacesInTurn.begin(), m_PlacesInTurn.end(), places.begin());
+    }
 }
 
 DrawList& Frame::Stream(Occlusion occlusion) {
@@ -496,7 +712,7 @@ std::span<const Frame::Command> Frame::Commands(const Pass& pass) const {
 int Frame::DrawCalls() const {
     int calls = 0;
     for (const Command& command : m_Commands) {
-        calls += command.list ? int(command.list->Batches().size()) : 1;
+        calls += command.list ? int(command.list->Batches().size()) : std::max(1, int(command.sightCount));
     }
     return calls;
 }

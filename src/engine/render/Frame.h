@@ -25,9 +25,22 @@ public:
         Mat4 localToWorld{1};
         Occlusion occlusion = Occlusion::ByMeshes;
         Lighting lighting;
-        /// When the same mesh stands at several places in one light, all of them, `localToWorld` first, to be drawn in
-        /// one call. Null for a mesh drawn at one place only.
+        /// When the same mesh stands at several places in one light, all of them, to be drawn in one call for each of
+        /// its sights. Null for a mesh drawn at one place only.
         std::vector<Mat4>* places = nullptr;
+        /// The command's `Sight`s, which take its places in turn; none where it draws every triangle at once.
+        uint32_t firstSight = 0;
+        uint32_t sightCount = 0;
+    };
+
+    /// Places of a mesh, or its one place, from all of which the eye is seen within a cone about `axis`, in the mesh's
+    /// own space, wherever on the mesh one stands: a triangle whose front has a dot with the axis below `leastDot`
+    /// faces away from the eye at each of them, and would only be culled. With `leastDot` at -1, none is left out.
+    struct Sight {
+        uint32_t firstPlace = 0;
+        uint32_t placeCount = 1;
+        Vec3 axis{0, 0, 1};
+        float leastDot = -1;
     };
 
     /// What one camera, or the overlay, draws.
@@ -50,6 +63,9 @@ public:
 
     std::span<const Pass> Passes() const { return m_Passes; }
     std::span<const Command> Commands(const Pass& pass) const;
+    std::span<const Sight> Sights(const Command& command) const {
+        return std::span(m_Sights).subspan(command.firstSight, command.sightCount);
+    }
     /// The draw calls that its lists and meshes take.
     int DrawCalls() const;
 
@@ -107,6 +123,10 @@ private:
     /// drawable that is not one, copies of a mesh are gathered into the first copy's command.
     bool JoinsLikeMesh(const Mesh& mesh, const Material& material, const Mat4& localToWorld, const Lighting& lighting);
     void EndSolidRun() { m_SolidRun.clear(); }
+    /// Gives the solid meshes of the pass begun at `firstCommand` their sights, splitting a command's places into a few
+    /// where the triangles so left out outweigh the calls.
+    void FindSights(const Viewpoint& view, size_t firstCommand);
+    void FindSights(const Viewpoint& view, Command& command);
 
     std::vector<Pass> m_Passes;
     std::vector<Command> m_Commands;
@@ -143,6 +163,18 @@ private:
     std::vector<std::pair<const Mesh*, size_t>> m_SolidRun;
     std::deque<std::vector<Mat4>> m_PlaceLists;
     size_t m_PlaceListsUsed = 0;
+    std::vector<Sight> m_Sights;
+    /// For each place of the command being given its sights: the way to the eye, the cosine and sine of the half angle
+    /// of the cone of ways about it, its share of a turn about the way that the places share, and 0, or the most sights
+    /// where the eye may lie within its sphere.
+    struct Seen {
+        Vec3 way;
+        float cos, sin;
+        float turn;
+        int sector;
+    };
+    std::vector<Seen> m_Seen;
+    std::vector<Mat4> m_PlacesInTurn;
 };
 
 } // namespace zen

@@ -23,6 +23,7 @@ void Mesh::Set(std::vector<MeshVertex> vertices, std::vector<uint32_t> indices) 
     // anything draws it.
     m_Vertices.shrink_to_fit();
     m_Indices.shrink_to_fit();
+    m_Fronts = {};
     m_Changed = true;
 
     m_Bounds = m_Vertices.empty() ? Bounds{} : Bounds::Around(m_Vertices[0].position);
@@ -48,6 +49,24 @@ void Mesh::ComputeNormals() {
         vertex.normal = Normalized(vertex.normal);
     }
     m_Changed = true;
+}
+
+std::span<const Vec3> Mesh::Fronts() {
+    // A triangle whose corners lie nearly in a line faces a way that rounding may turn round; it counts as facing none,
+    // so that nothing leaves it out.
+    constexpr double kThinnest = 1e-5;
+    if (m_Fronts.empty() && !m_Indices.empty()) {
+        m_Fronts.resize(m_Indices.size() / 3);
+        for (size_t i = 0; i < m_Fronts.size(); ++i) {
+            const glm::dvec3 a(m_Vertices[m_Indices[3 * i]].position);
+            const glm::dvec3 ab = glm::dvec3(m_Vertices[m_Indices[3 * i + 1]].position) - a;
+            const glm::dvec3 ac = glm::dvec3(m_Vertices[m_Indices[3 * i + 2]].position) - a;
+            const glm::dvec3 front = glm::cross(ab, ac);
+            const double length = glm::length(front);
+            m_Fronts[i] = length > kThinnest * glm::length(ab) * glm::length(ac) ? Vec3(front / length) : Vec3{};
+        }
+    }
+    return m_Fronts;
 }
 
 void Mesh::SetCoarser(Ptr<Mesh> coarser, float finestDetail) {
@@ -187,6 +206,8 @@ bool Mesh::Bind() {
     m_Changed = false;
     return true;
 }
+
+void Mesh::BindOwnIndices() const { glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_IndexBuffer.Name()); }
 
 void CheckTriangles(std::span<const uint32_t> indices, size_t vertexCount) {
     const auto outside = [&](uint32_t index) { return index >= vertexCount; };

@@ -38,6 +38,9 @@ public:
     std::span<const MeshVertex> Vertices() const { return m_Vertices; }
     std::span<const uint32_t> Indices() const { return m_Indices; }
     const Bounds& LocalBounds() const { return m_Bounds; }
+    /// The way that each triangle's front faces, of unit length; none for a triangle too thin to tell. Worked out when
+    /// first asked for.
+    std::span<const Vec3> Fronts();
 
     /// A mesh that looks the same from afar with fewer triangles, and the width, in this mesh's units, of the
     /// finest detail that only this one has.
@@ -54,10 +57,13 @@ public:
 
     /// For the renderer: binds the mesh's buffers. True if they had to be uploaded first.
     bool Bind();
+    /// For the renderer: binds the mesh's own indices again, once some of its triangles were drawn from others.
+    void BindOwnIndices() const;
 
 private:
     std::vector<MeshVertex> m_Vertices;
     std::vector<uint32_t> m_Indices;
+    std::vector<Vec3> m_Fronts;
     Bounds m_Bounds;
     Ptr<Mesh> m_Coarser;
     float m_FinestDetail = 0;

@@ -356,15 +356,28 @@ void Renderer::DrawMesh(const Frame::Command& command, const Viewpoint& view, bo
     if (program->ReadsPicture()) {
         BindPicture(material);
     }
-    if (!command.places) {
-        DrawTriangles(*command.mesh);
-    } else if (program == shader.surfaceAtPlaces.get()) {
-        DrawAtPlaces(*command.mesh, *command.places, nearFirst);
-    } else {
-        for (const Mat4& place : *command.places) {
-            SetMatrix(*program, Uniform::LocalToWorld, place);
-            DrawTriangles(*command.mesh);
+    Mesh& mesh = *command.mesh;
+    const std::span<const Frame::Sight> sights = m_Frame.Sights(command);
+    const auto drawPlaces = [&](std::span<const Mat4> places, const Frame::Sight* sight) {
+        if (!command.places) {
+            DrawTriangles(mesh, sight);
+        } else if (program == shader.surfaceAtPlaces.get()) {
+            DrawAtPlaces(mesh, places, nearFirst, sight);
+        } else {
+            for (const Mat4& place : places) {
+                SetMatrix(*program, Uniform::LocalToWorld, place);
+                DrawTriangles(mesh, sight);
+            }
         }
+    };
+    if (sights.empty()) {
+        drawPlaces(command.places ? std::span<const Mat4>(*command.places) : std::span<const Mat4>(), nullptr);
+    }
+    for (size_t i = 0; i < sights.size(); ++i) {
+        const Frame::Sight& sight = sights[nearFirst ? sights.size() - 1 - i : i];
+        drawPlaces(command.places ? std::span(*command.places).subspan(sight.firstPlace, sight.placeCount)
+                                  : std::span<const Mat4>(),
+                   &sight);
     }
 
     if (shader.extra) {
@@ -386,7 +399,35 @@ void Renderer::BindPicture(const Material& material) {
     m_Figures.uploads += (material.MainPicture() ? material.MainPicture()->Tile() : m_White)->Bind();
 }
 
-void Renderer::DrawAtPlaces(Mesh& mesh, std::span<const Mat4> places, bool nearFirst) {
+int Renderer::BindFacing(Mesh& mesh, const Frame::Sight* sight) {
+    m_Figures.uploads += mesh.Bind();
+    const std::span<const uint32_t> indices = mesh.Indices();
+    if (!sight || !(sight->leastDot > -1) || !m_LeavingOutFacesAway) {
+        return int(indices.size());
+    }
+    // What faces away from the eye wherever the sight's places see it from would be culled by the driver, once it had
+    // worked out its corners and set it up.
+    const std::span<const Vec3> fronts = mesh.Fronts();
+    if (m_Facing.size() < indices.size()) {
+        m_Facing.resize(indices.size());
+    }
+    uint32_t* kept = m_Facing.data();
+    for (size_t i = 0; i < fronts.size(); ++i) {
+        if (glm::dot(fronts[i], sight->axis) >= sight->leastDot) {
+            std::copy_n(&indices[3 * i], 3, kept);
+            kept += 3;
+        }
+    }
+    const size_t count = size_t(kept - m_Facing.data());
+    if (count > 0 && count < indices.size()) {
+        m_FacingIndices.Ensure();
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_FacingIndices.Name());
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(count * sizeof(uint32_t)), m_Facing.data(), GL_STREAM_DRAW);
+    }
+    return int(count);
+}
+
+void Renderer::DrawAtPlaces(Mesh& mesh, std::span<const Mat4> places, bool nearFirst, const Frame::Sight* sight) {
     // A place's last row is always 0, 0, 0, 1, so it goes as three vectors: the axes with one coordinate of the origin
     // each. The driver fetches every one of them for every vertex of every copy.
     m_PlaceRows.resize(places.size() * kPlaceVectors);
@@ -397,7 +438,10 @@ void Renderer::DrawAtPlaces(Mesh& mesh, std::span<const Mat4> places, bool nearF
             *rows++ = Vec4(Vec3(place[axis]), place[3][axis]);
         }
     }
-    m_Figures.uploads += mesh.Bind();
+    const int count = BindFacing(mesh, sight);
+    if (count == 0) {
+        return;
+    }
     m_Places.Ensure();
     glBindBuffer(GL_ARRAY_BUFFER, m_Places.Name());
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(m_PlaceRows.size() * sizeof(Vec4)), m_PlaceRows.data(), GL_STREAM_DRAW);
@@ -405,22 +449,30 @@ void Renderer::DrawAtPlaces(Mesh& mesh, std::span<const Mat4> places, bool nearF
         SetVertexAttribute(kPlaceAttribute + axis, 4, GL_FLOAT, kPlaceVectors * sizeof(Vec4), axis * sizeof(Vec4));
         glVertexAttribDivisor(kPlaceAttribute + axis, 1);
     }
-    glDrawElementsInstanced(GL_TRIANGLES, GLsizei(mesh.Indices().size()), GL_UNSIGNED_INT, nullptr,
-                            GLsizei(places.size()));
+    glDrawElementsInstanced(GL_TRIANGLES, GLsizei(count), GL_UNSIGNED_INT, nullptr, GLsizei(places.size()));
     ++m_Figures.drawCalls;
-    m_Figures.meshTriangles += mesh.Indices().size() / 3 * places.size();
-    // The mesh's own vertex array goes back to how it drew at one place.
+    m_Figures.meshTriangles += size_t(count) / 3 * places.size();
+    // The mesh's own vertex array goes back to how it drew at one place, with its own indices.
     for (int axis = 0; axis < kPlaceVectors; ++axis) {
         glVertexAttribDivisor(kPlaceAttribute + axis, 0);
         glDisableVertexAttribArray(kPlaceAttribute + axis);
     }
+    if (size_t(count) < mesh.Indices().size()) {
+        mesh.BindOwnIndices();
+    }
 }
 
-void Renderer::DrawTriangles(Mesh& mesh) {
-    m_Figures.uploads += mesh.Bind();
-    glDrawElements(GL_TRIANGLES, GLsizei(mesh.Indices().size()), GL_UNSIGNED_INT, nullptr);
+void Renderer::DrawTriangles(Mesh& mesh, const Frame::Sight* sight) {
+    const int count = BindFacing(mesh, sight);
+    if (count == 0) {
+        return;
+    }
+    glDrawElements(GL_TRIANGLES, GLsizei(count), GL_UNSIGNED_INT, nullptr);
     ++m_Figures.drawCalls;
-    m_Figures.meshTriangles += mesh.Indices().size() / 3;
+    m_Figures.meshTriangles += size_t(count) / 3;
+    if (size_t(count) < mesh.Indices().size()) {
+        mesh.BindOwnIndices();
+    }
 }
 
 } // namespace zen

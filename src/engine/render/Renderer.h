@@ -37,6 +37,9 @@ public:
 
     /// Smooths the edges of meshes, with four samples a pixel. Pictures, text and lines are smooth without it.
     void SetAntiAliasing(bool enabled) { m_AntiAliasing = enabled; }
+    /// Leaves out of each mesh the triangles that face away from the eye wherever its copies see it from, which the
+    /// driver would cull. Off, the driver gets every triangle, to compare.
+    void SetLeavingOutFacesAway(bool enabled) { m_LeavingOutFacesAway = enabled; }
 
 private:
     void BakeWhatIsMissing();
@@ -50,9 +53,13 @@ private:
     /// With `nearFirst`, the places of a mesh drawn at several go from the last to the first.
     void DrawMesh(const Frame::Command& command, const Viewpoint& view, bool nearFirst = false);
     void BindPicture(const Material& material);
-    void DrawTriangles(Mesh& mesh);
+    /// Without a sight, all of its triangles.
+    void DrawTriangles(Mesh& mesh, const Frame::Sight* sight = nullptr);
     /// One call for all the places, whose matrices go to the program as attributes.
-    void DrawAtPlaces(Mesh& mesh, std::span<const Mat4> places, bool nearFirst);
+    void DrawAtPlaces(Mesh& mesh, std::span<const Mat4> places, bool nearFirst, const Frame::Sight* sight);
+    /// Binds the mesh, and the indices of the triangles of it that may face the eye from the sight's places; returns
+    /// how many of those there are.
+    int BindFacing(Mesh& mesh, const Frame::Sight* sight);
 
     Frame m_Frame;
     Baker m_Baker;
@@ -63,6 +70,9 @@ private:
     GpuHandle m_Places{GpuHandle::Kind::Buffer};
     /// The places of a call of copies as the vertices read them, three vectors each.
     std::vector<Vec4> m_PlaceRows;
+    GpuHandle m_FacingIndices{GpuHandle::Kind::Buffer};
+    std::vector<uint32_t> m_Facing;
+    bool m_LeavingOutFacesAway = true;
     static constexpr size_t kNoResolve = SIZE_MAX;
     /// The pass whose sky is drawn once the samples end.
     const Frame::Pass* m_SkyUnder = nullptr;

@@ -438,6 +438,8 @@ TEST_F(Drawing, CopiesOfAMeshAreDrawnAtOnceAndLookAsTheyDoOneByOne) {
     const Ptr<Material> shared = Material::Decode("", "<Material shader='Lit' blend='Opaque' _Color='#8CF'/>");
     const auto drawables = Scene::FindComponents<MeshDrawable>();
     for (const Ref<MeshDrawable>& drawable : drawables) drawable->SetMaterial(shared);
+    // Each copy apart would leave out what faces away from its own eye, and the copies together less.
+    m_Engine.GetRenderer().SetLeavingOutFacesAway(false);
     const Ptr<Texture> together = m_Engine.Screenshot();
     const int calls = m_Engine.GetRenderer().LastFrame().drawCalls;
     const size_t triangles = m_Engine.GetRenderer().LastFrame().meshTriangles;
@@ -451,6 +453,40 @@ TEST_F(Drawing, CopiesOfAMeshAreDrawnAtOnceAndLookAsTheyDoOneByOne) {
     ASSERT_EQ(together->Pixels().size(), apart->Pixels().size());
     EXPECT_TRUE(std::equal(together->Pixels().begin(), together->Pixels().end(), apart->Pixels().begin()));
     EXPECT_GT(CountColors(), 20u);
+}
+
+// A mesh leaves out the triangles that face away from the eye wherever its copies see it from, which the driver would
+// only cull: copies turned every way about the upright, seen from above as a galaxy's ships are, one squashed, one
+// mirrored and one about the eye, are split into calls by the way they are seen from and look the same to the pixel
+// through a camera in perspective and through one that is not.
+TEST_F(Drawing, TrianglesThatFaceAwayAreLeftOutAndThePictureStaysTheSame) {
+    std::string nodes = R"(<Node name="Eye" tag="MainCamera" pos="0 6 -6" rot="45 0 0">
+        <Camera fieldOfView="50" size="3" background="#000"/>
+        <Node name="AboutTheEye" scale="0.5 0.5 0.5"><MeshDrawable shape="Sphere"/></Node></Node>)";
+    for (int i = 0; i < 32; ++i) {
+        const float width = i == 5 ? -0.25f : i == 9 ? 0.12f : 0.25f;
+        nodes += fmt::format(
+            R"(<Node name="S{}" pos="{} 0 {}" rot="{} {} 0" scale="{} 0.25 0.25"><MeshDrawable shape="Sphere"/></Node>)",
+            i, -2.1f + 0.6f * float(i % 8), -1.8f + 1.2f * float(i / 8), 4 * (i % 3), 47 * i, width);
+    }
+    Template("Test", "<Scene>" + nodes + "</Scene>").Populate();
+    Renderer& renderer = m_Engine.GetRenderer();
+    for (const bool orthographic : {false, true}) {
+        SCOPED_TRACE(orthographic ? "orthographic" : "in perspective");
+        Scene::FindComponent<Camera>()->SetOrthographic(orthographic);
+        renderer.SetLeavingOutFacesAway(false);
+        const Ptr<Texture> whole = m_Engine.Screenshot();
+        const Renderer::Figures all = renderer.LastFrame();
+        renderer.SetLeavingOutFacesAway(true);
+        const Ptr<Texture> facing = m_Engine.Screenshot();
+        const Renderer::Figures left = renderer.LastFrame();
+        EXPECT_EQ(left.drawCalls, all.drawCalls);
+        EXPECT_GE(left.drawCalls, 4) << "the copies are split by the way they are seen from";
+        EXPECT_LT(left.meshTriangles * 4, all.meshTriangles * 3);
+        ASSERT_EQ(whole->Pixels().size(), facing->Pixels().size());
+        EXPECT_TRUE(std::equal(whole->Pixels().begin(), whole->Pixels().end(), facing->Pixels().begin()));
+        EXPECT_GT(CountColors(), 20u);
+    }
 }
 
 // Small copies of a detailed model draw its coarser meshes and look as the full one would there; a mesh narrower than
@@ -552,6 +588,8 @@ TEST_F(Drawing, SkiesGlobesAndEffectsShow) {
 // it that may be in sight, and looks the same where it shows.
 TEST_F(Drawing, ABeltDrawsTheSectorsOfItInSight) {
     Show(R"(<Node name="Belt" rot="-90 0 0"><AsteroidRing radius="0.6" width="0.6" count="300"/></Node>)");
+    // Counted as the driver would get them without what faces away left out.
+    m_Engine.GetRenderer().SetLeavingOutFacesAway(false);
     const auto triangles = [&] {
         const Ptr<Texture> shot = m_Engine.Screenshot();
         return std::pair(shot, m_Engine.GetRenderer().LastFrame().meshTriangles);
