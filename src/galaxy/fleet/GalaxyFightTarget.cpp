@@ -354,12 +354,11 @@ void GalaxyFightTarget::ReadPose() {
 }
 
 CirclingFoe GalaxyFightTarget::AsFoe() const {
-    const Ref<Node> node = GetNode();
-    CirclingFoe foe{.active = node->IsActive()};
-    if (foe.active) foe.position = node->Position();
+    const Node& node = *GetNode();
+    CirclingFoe foe{.active = node.IsActive()};
+    if (foe.active) foe.position = node.Position();
     // A foe that circles heads as its pose says, as long as nothing else turned it since.
-    foe.forward =
-        _steps && node->LocalRotation() == _givenRotation ? _forward : Normalized(Vec3(node->WorldMatrix()[2]));
+    foe.forward = _steps && node.LocalRotation() == _givenRotation ? _forward : Normalized(Vec3(node.WorldMatrix()[2]));
     return foe;
 }
 
@@ -402,17 +401,19 @@ void GalaxyFightTarget::StopCircling() {
 void GalaxyFightTarget::StepCircling(const Squad& squad) {
     if (!_steps || _steppedFrame == Time::Frame()) return;
     _steppedFrame = Time::Frame();
-    const Ref<Node> self = GetNode();
+    // Some five hundred ships a frame: the nodes are reached without taking a hold of each one on the way.
+    Node& self = *GetNode();
     // Turned or placed from outside since its last step, it takes up its circling from there.
-    if (self->LocalRotation() != _givenRotation) ReadPose();
-    const bool asLeft = _left != Left::Unknown && self->SubtreeRevision() == _leftRevision;
+    if (self.LocalRotation() != _givenRotation) ReadPose();
+    const bool asLeft = _left != Left::Unknown && self.SubtreeRevision() == _leftRevision;
     // Under a plain parent the place in the world is the offset from it, to the bit, without working out the matrix.
-    _pose.position = squad.plainAt ? self->LocalPosition() + *squad.plainAt : self->Position();
+    _pose.position = squad.plainAt ? self.LocalPosition() + *squad.plainAt : self.Position();
     const float delta = Time::Delta();
     const float moveSpd = getMoveSpd();
-    const Ref<Node> foeNode = target ? target->GetNode() : Ref<Node>();
-    const CirclingFoe foe = foeNode ? target->AsFoe() : CirclingFoe{};
-    _forward = Circle(_pose, _forward, foeNode ? &foe : nullptr,
+    const GalaxyFightTarget* foeShip = target.Get();
+    const bool hasFoe = foeShip && foeShip->GetNode();
+    const CirclingFoe foe = hasFoe ? foeShip->AsFoe() : CirclingFoe{};
+    _forward = Circle(_pose, _forward, hasFoe ? &foe : nullptr,
                       {.centre = centerPos,
                        .radius = radius,
                        .keepAt = distanceToTarget,
@@ -421,18 +422,18 @@ void GalaxyFightTarget::StepCircling(const Squad& squad) {
                        .delta = delta});
     if (moveSpd > 0) {
         _givenRotation = Turned(_pose.heading, squad);
-        self->SetLocalRotation(_givenRotation);
-        _givenRotation = self->LocalRotation();
+        self.SetLocalRotation(_givenRotation);
+        _givenRotation = self.LocalRotation();
         // As placing it in the world would, without asking the parent again for each ship.
         if (squad.plainAt) {
-            self->SetLocalPosition(_pose.position - *squad.plainAt);
+            self.SetLocalPosition(_pose.position - *squad.plainAt);
         } else {
-            self->SetPosition(_pose.position);
+            self.SetPosition(_pose.position);
         }
     }
     if (delta > 0) _realMoveSpd = moveSpd / delta;
     Bank(HeadingDegrees(_pose.heading), asLeft);
-    _leftRevision = self->SubtreeRevision();
+    _leftRevision = self.SubtreeRevision();
 }
 
 Ref<BoatRotateWhenTurn> GalaxyFightTarget::Banking() {
