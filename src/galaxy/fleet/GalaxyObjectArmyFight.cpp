@@ -85,6 +85,7 @@ void GalaxyObjectArmyFight::OnDisable() {
     cors.Clear();
     m_Armed = false;
     m_InSight = true;
+    m_AllHeld = false;
     m_Sight = {};
 }
 
@@ -338,15 +339,21 @@ bool GalaxyObjectArmyFight::LookAround(const Ref<Camera>& camera, float shipSize
     const bool seen = m_Sight.Seen() && Near();
     if (seen != m_InSight) {
         SetInSight(seen);
-    } else if (!seen) {
-        // Ships still spreading about a fight that began unseen hold once they have.
-        for (const Ref<GalaxyFightTarget>& slot : m_pGalaxyFightTargetArray) slot->SetInSight(false);
+    } else if (!seen && !m_AllHeld) {
+        // Ships still spreading about a fight that began unseen hold once they have; once all hold, they do until
+        // the fight is seen again.
+        m_AllHeld = true;
+        for (const Ref<GalaxyFightTarget>& slot : m_pGalaxyFightTargetArray) {
+            slot->SetInSight(false);
+            if (slot->inSight()) m_AllHeld = false;
+        }
     }
     return m_Sight.Seen();
 }
 
 void GalaxyObjectArmyFight::SetInSight(bool seen) {
     m_InSight = seen;
+    m_AllHeld = false;
     for (const Ref<GalaxyFightTarget>& slot : m_pGalaxyFightTargetArray) slot->SetInSight(seen);
     if (!m_Armed) return;
     if (seen) {
@@ -388,9 +395,10 @@ Task GalaxyObjectArmyFight::circleShips() {
         // The ships of a fleet share their parent, which is read once for all of them.
         std::optional<GalaxyFightTarget::Squad> squad;
         for (const Ref<GalaxyFightTarget>& slot : m_pGalaxyFightTargetArray) {
-            if (!slot || !slot->circles()) continue;
-            if (!squad) squad.emplace(slot->GetNode()->ParentNode());
-            slot->StepCircling(*squad);
+            GalaxyFightTarget* ship = slot.Get();
+            if (!ship || !ship->circles()) continue;
+            if (!squad) squad.emplace(ship->GetNode()->ParentNode());
+            ship->StepCircling(*squad);
         }
         if (!squad) co_return;
     }

@@ -127,6 +127,8 @@ private:
     TaskHandle m_Circling;
     Lookout m_Sight;
     bool m_InSight = true;
+    /// Out of sight, every ship holds still already, so none need be told again.
+    bool m_AllHeld = false;
     /// The fight was found on the map: its guns fire while it is in sight.
     bool m_Armed = false;
     mutable Ref<RefreshGalaxyArmyManager> _refreshGalaxyArmyManager;

@@ -1030,6 +1030,37 @@ TEST_F(GalaxyFightTest, AFightOutOfSightHoldsStillAndHoldsItsFireAndTakesItsLoss
     EXPECT_FALSE(fightOf(defender)->inSight());
 }
 
+TEST_F(GalaxyFightTest, AFightFirstUnseenSpreadsItsShipsThenHoldsThemUntilSeenAndAtOnceWhenLostAgain) {
+    const Ref<GalaxyObjectArmyFight> fight = defender->GetNode()->GetComponent<GalaxyObjectArmyFight>();
+    const List<Ref<GalaxyFightTarget>> ships = WatchTheDefender();
+    const auto places = [&] {
+        return ships.Map([](const Ref<GalaxyFightTarget>& ship) { return ship->GetNode()->Position(); });
+    };
+    const auto moves = [&](double seconds) {
+        const List<Vec3> before = places();
+        Pass(seconds);
+        return places() != before;
+    };
+    const Vec3 above = watcher->Position();
+    watcher->SetPosition(above + Vec3(4000, 0, 0));
+    Pass(0.5);
+    ASSERT_FALSE(fight->inSight());
+    // Spreading for their first while, then held, however long nobody looks.
+    EXPECT_TRUE(moves(GalaxyFightTarget::kSpreadSeconds / 2));
+    Pass(GalaxyFightTarget::kSpreadSeconds / 2);
+    EXPECT_FALSE(moves(5));
+    EXPECT_FALSE(moves(5));
+    // Seen, they circle; lost again, they hold at once.
+    watcher->SetPosition(above);
+    Pass(0.5);
+    ASSERT_TRUE(fight->inSight());
+    EXPECT_TRUE(moves(1));
+    watcher->SetPosition(above + Vec3(4000, 0, 0));
+    Pass(0.5);
+    ASSERT_FALSE(fight->inSight());
+    EXPECT_FALSE(moves(5));
+}
+
 TEST_F(GalaxyFightTest, AFightStaysInSightWhileAnyOfItsShipsMayBeSeenThoughItsFleetsPlaceIsOut) {
     const auto fightOf = [](const Ref<GalaxyObjectArmy>& fleet) {
         return fleet->GetNode()->GetComponent<GalaxyObjectArmyFight>();
