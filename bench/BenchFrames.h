@@ -48,10 +48,14 @@ inline double ThreadCpuSeconds() {
 }
 
 /// Our own work for each frame, up to where the driver takes over: `before` (the scene's own motion, such as the
-/// camera's), the step and the making of the draw calls. Reports "p99 ms", "first ms", "worst ms" (of the others),
-/// "draw calls", "resident MB" and "rasterising frames": those after the first that rasterised a picture on the spot.
-inline void TimeFrames(benchmark::State& state, Engine& engine, const std::function<void()>& before = {}) {
-    Frame frame;
+/// camera's), the step and the making of the draw calls, into `drawn` if given (one that has drawn the scene before,
+/// as a session's has) or else into a frame whose first is the scene's first. Reports "p99 ms", "first ms", "worst ms"
+/// (of the others), "draw calls", "resident MB" and "rasterising frames": those after the first that rasterised a
+/// picture on the spot.
+inline void TimeFrames(benchmark::State& state, Engine& engine, const std::function<void()>& before = {},
+                       Frame* drawn = nullptr) {
+    Frame own;
+    Frame& frame = drawn ? *drawn : own;
     std::vector<double> milliseconds;
     int rasterising = 0;
     double recordMs = 0;
