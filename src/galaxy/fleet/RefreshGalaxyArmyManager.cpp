@@ -88,9 +88,9 @@ Ref<GalaxyObjectArmy> RefreshGalaxyArmyManager::getArmyObjectByDex(const std::st
         const Ref<GalaxyObjectArmy>& army = known->second;
         if (army && army->data() && army->data()->index == index) return army;
     }
-    for (const Ref<Node>& object : _armyObjectList) {
-        if (!object) continue;
-        const Ref<GalaxyObjectArmy> army = object->GetComponent<GalaxyObjectArmy>();
+    for (int i = 0; i < _armyObjectList.Count(); ++i) {
+        if (!_armyObjectList[i]) continue;
+        const Ref<GalaxyObjectArmy>& army = _armies[i];
         if (army && army->data() && army->data()->index == index) return _byIndex[index] = army;
     }
     return {};
@@ -142,10 +142,16 @@ void RefreshGalaxyArmyManager::onArmayInfoChange(const List<std::string>& change
         const Ptr<ArmyShowInfo> known = army.data() ? map->getArmyInfoByIndex(army.data()->index) : nullptr;
         return known && (everyFleet || RoutedIn(*known, s));
     };
-    for (const Ref<Node>& object : List<Ref<Node>>(_armyObjectList)) {
-        const Ref<GalaxyObjectArmy> army = object ? object->GetComponent<GalaxyObjectArmy>() : Ref<GalaxyObjectArmy>();
+    const List<Ref<Node>> objects = _armyObjectList;
+    const List<Ref<GalaxyObjectArmy>> armies = _armies;
+    for (int i = 0; i < objects.Count(); ++i) {
+        const Ref<Node>& object = objects[i];
+        const Ref<GalaxyObjectArmy> army = object ? armies[i] : Ref<GalaxyObjectArmy>();
         if (army && stays(*army)) continue;
-        _armyObjectList.Remove(object);
+        if (const int at = _armyObjectList.IndexOf(object); at >= 0) {
+            _armyObjectList.RemoveAt(at);
+            _armies.RemoveAt(at);
+        }
         if (const auto known = army && army->data() ? _byIndex.find(army->data()->index) : _byIndex.end();
             known != _byIndex.end() && known->second == army)
             _byIndex.erase(known);
@@ -194,6 +200,7 @@ void RefreshGalaxyArmyManager::realAddArmy(const Ptr<ArmyShowInfo>& info) {
     object->SetActive(true);
     object->SetParent(GetNode(), Keep::World);
     _armyObjectList.Add(object);
+    _armies.Add(army);
     if (army && army->data()) _byIndex.try_emplace(army->data()->index, army);
     if (!onAddArmy) return;
     if (info->ani_param == -1 || info->ani_param == -2 || (info->dir == -1 && info->ani_param >= 1)) onAddArmy(object);

@@ -43,6 +43,9 @@ private:
     float _startTime = 0;
     int _updateTime = 0;
     List<Ref<Node>> _armyObjectList;
+    /// The fleet of each listed object, in the same order, so that a notice that names a hundred fleets of six hundred
+    /// need not look for it among each object's components.
+    List<Ref<GalaxyObjectArmy>> _armies;
     /// The listed objects by their fleet's index, each checked when it is looked up; what is not here is looked for
     /// in the list. Ships look up their foe at every shot, and a notice each of hundreds of fleets.
     mutable std::unordered_map<std::string, Ref<GalaxyObjectArmy>> _byIndex;
