@@ -360,7 +360,8 @@ void WorldLabel::Arrange() {
         const Ptr<WorldLabel>& label = labels[i].label;
         const Node& node = *labels[i].node;
         std::optional<Rect> rect;
-        const Cover* cover = nullptr;
+        // The canvas whose cover it keeps clear of; none for a text of the world.
+        const Canvas* canvas = nullptr;
         if (label->m_Text) {
             if (!mainCamera) mainCamera = Camera::Main();
             camera = *mainCamera;
@@ -375,7 +376,7 @@ void WorldLabel::Arrange() {
         } else {
             // A label that crowds gives way while it lies beyond the view, whatever its groups and its widget say:
             // only one that may lie within it asks them, as most lie beyond it and those lie all over memory.
-            const Canvas* canvas = label->m_Crowds ? label->Outermost() : label->ShownIn();
+            canvas = label->m_Crowds ? label->Outermost() : label->ShownIn();
             if (canvas && canvas != lastCanvas) {
                 lastCanvas = canvas;
                 camera = canvas->ViewCamera();
@@ -400,11 +401,10 @@ void WorldLabel::Arrange() {
             } else if (canvas && drawn()) {
                 rect = camera ? OnScreen(node.WorldCorners(), projection()) : OnScreen(node.WorldCorners(), *canvas);
             }
-            cover = &coverFor(canvas);
         }
-        if (!cover) cover = &coverFor(nullptr);
+        // What the interface covers is looked for only once the label may show, as most lie beyond the view.
         if (rect && !label->m_Crowds) {
-            label->Fade(!cover->Meets(*rect) && RiderShown(node, label->m_RidesOn));
+            label->Fade(!coverFor(canvas).Meets(*rect) && RiderShown(node, label->m_RidesOn));
             continue;
         }
         // A label that the edge of the view would cut gives way as well.
@@ -414,7 +414,8 @@ void WorldLabel::Arrange() {
             continue;
         }
         const float distance = camera ? glm::distance(projection().eye, node.Position()) : 0;
-        claims.push_back({label.Get(), label->m_Priority, label->m_Placed, *rect, cover, distance, claims.size()});
+        claims.push_back(
+            {label.Get(), label->m_Priority, label->m_Placed, *rect, &coverFor(canvas), distance, claims.size()});
     }
     // The order is total, so a plain sort gives the same result every time, with no buffer to allocate.
     std::ranges::sort(claims, [](const Claim& a, const Claim& b) { return GoesFirst(a, b); });
