@@ -224,6 +224,13 @@ public:
     /// While it rests the ring does not turn, but it keeps count, and turns as far at once when it stops resting.
     void SetResting(bool resting);
 
+private:
+    // What each frame's update of every ring reads first, where the walk of the ticks finds it with the component:
+    // most rings rest, and read nothing else.
+    bool m_Resting = false;
+    int m_TurnsOwed = 0;
+
+public:
     Ref<Node> render;
     Vec3 orgScale{1, 1, 1};
     Ref<Sprite> sprite;
@@ -232,9 +239,6 @@ public:
 private:
     void OnCreate() override;
     void OnUpdate() override;
-
-    bool m_Resting = false;
-    int m_TurnsOwed = 0;
 };
 
 } // namespace zen

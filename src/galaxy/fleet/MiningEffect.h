@@ -55,10 +55,12 @@ private:
     void OnStart() override;
     void OnLateUpdate() override;
 
+    // Every fleet's late update reads whether its record changed, and nothing else unless it did: it comes first,
+    // where the walk of the ticks finds it with the component.
+    bool m_RecordChanged = true;
+    bool _isShow = false;
     Ref<Node> effect;
     Ref<GalaxyObjectArmy> army;
-    bool _isShow = false;
-    bool m_RecordChanged = true;
 };
 
 } // namespace zen
