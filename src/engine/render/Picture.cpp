@@ -2,6 +2,7 @@
 
 #include "base/Error.h"
 #include "engine/render/PictureAtlas.h"
+#include "engine/render/Screen.h"
 
 #include <fmt/format.h>
 #include <pugixml.hpp>
@@ -16,6 +17,8 @@ namespace zen {
 namespace {
 
 constexpr float kLargestRendition = 4096;
+/// However small the screen, renditions may be this large.
+constexpr float kLargestRenditionOnAnyScreen = 1024;
 constexpr float kLargestCoarseRendition = 1024;
 constexpr float kSmallestRendition = 8;
 constexpr float kLargestSize = 16384;
@@ -86,6 +89,14 @@ Ptr<Texture> ToTexture(RgbaPixels pixels, Texture::Wrap wrap) {
 }
 
 bool IsBitmap(std::string_view data) { return data.starts_with("\x89PNG") || data.starts_with("\xFF\xD8"); }
+
+/// A picture drawn larger than the screen shows only part of itself, so no rendition needs to be wider or taller than
+/// the screen is on its longer side. A label or a button that comes close to the camera would otherwise be made at the
+/// largest size, 64 MB at 4096 by 4096 and as much again in the driver, to show a corner of it.
+float LargestRendition() {
+    const float screen = float(std::max(Screen::Width(), Screen::Height()));
+    return std::clamp(screen, kLargestRenditionOnAnyScreen, kLargestRendition);
+}
 
 /// Rounds up to 1, 1.25, 1.5 or 1.75 times a power of two, which the scales of the usual screens hit exactly.
 float RoundScale(float scale) {
@@ -289,7 +300,7 @@ float Picture::RenditionScale(float scale) const {
     }
     const float longest = std::max(m_Size.x, m_Size.y);
     const float smallest = std::min(kSmallestRendition / longest, 1.0f);
-    const float largest = kLargestRendition / longest;
+    const float largest = LargestRendition() / longest;
     return std::min(RoundScale(scale > smallest ? std::min(scale, largest) : smallest), largest);
 }
 

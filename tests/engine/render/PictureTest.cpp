@@ -4,6 +4,7 @@
 #include "engine/render/ParticleEffect.h"
 #include "engine/render/PictureAtlas.h"
 #include "engine/render/PictureRasteriser.h"
+#include "engine/render/Screen.h"
 
 #include <gtest/gtest.h>
 
@@ -25,7 +26,20 @@ TEST(Picture, IsRasterisedOnceForEachScaleIntoASharedTexture) {
     }
     EXPECT_EQ(picture->Region(1.1f).uv.left, picture->Region(1.2f).uv.left);
     EXPECT_EQ(picture->Region(1).texture, picture->Region(3).texture);
-    EXPECT_EQ(Picture::Decode("thin", "<svg width='400' height='1'/>")->Region(1e9f).texture->Width(), 4096);
+}
+
+TEST(Picture, IsNeverRasterisedLargerThanTheScreenOrTheLargestTexture) {
+    const Vec2 screen = Screen::Size();
+    for (const auto& [width, height, largest] :
+         {std::tuple(1280, 720, 1280), {720, 1280, 1280}, {2560, 1080, 2560}, {8192, 4320, 4096}, {64, 64, 1024}}) {
+        Screen::Set(width, height);
+        const Ptr<Picture> thin = Picture::Decode("thin", "<svg width='400' height='1'/>");
+        EXPECT_NEAR(WidthOf(thin->Region(1e9f)), largest, 0.01f) << width;
+        EXPECT_EQ(thin->RenditionScale(1e9f), float(largest) / 400) << width;
+        // Up to that size, what is asked for.
+        EXPECT_NEAR(WidthOf(thin->Region(2)), 800, 0.01f) << width;
+    }
+    Screen::Set(int(screen.x), int(screen.y));
 }
 
 /// The pixels of a region, row by row from the top, as a page or a texture of its own holds them.
