@@ -139,13 +139,15 @@ void RefreshGalaxyObjectManager::restOutOfView() {
         }
         return;
     }
+    const bool near = GalaxySession::HasInstance() && GalaxySession::GetInstance()->isNear();
+    const float reach = near ? kRestReachNear : kRestReach;
     for (auto& [key, square] : m_RestSquares) {
         const std::array<Vec3, 8> corners{
             Vec3{square.low.x, square.low.y, square.low.z},   Vec3{square.high.x, square.low.y, square.low.z},
             Vec3{square.low.x, square.high.y, square.low.z},  Vec3{square.high.x, square.high.y, square.low.z},
             Vec3{square.low.x, square.low.y, square.high.z},  Vec3{square.high.x, square.low.y, square.high.z},
             Vec3{square.low.x, square.high.y, square.high.z}, Vec3{square.high.x, square.high.y, square.high.z}};
-        const bool changed = square.sight.Look(m_Camera, corners, kRestReach);
+        const bool changed = square.sight.Look(m_Camera, corners, reach);
         if (!changed && square.settled) continue;
         const bool seen = square.sight.Seen();
         for (const Ref<GalaxyObjectBase>& object : square.objects) {

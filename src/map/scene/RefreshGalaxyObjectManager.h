@@ -35,9 +35,11 @@ public:
     /// Whether the objects that a template makes rest out of view.
     static bool restsOutOfView(const std::string& templateName);
     /// The side of the squares of the map whose objects rest together.
-    static constexpr float kRestSquare = 240;
-    /// How far beyond its place an object's model, label or effects may show.
+    static constexpr float kRestSquare = 120;
+    /// How far beyond its place an object's model, label or effects may show: its labels grow as the map zooms out
+    /// of the near view.
     static constexpr float kRestReach = 160;
+    static constexpr float kRestReachNear = 80;
 
     int RuinsCount() const { return m_RuinsCount; }
     List<Ref<Node>> getMapObjectList() const;
