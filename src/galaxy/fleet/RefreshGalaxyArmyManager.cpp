@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 namespace zen {
@@ -142,11 +143,11 @@ void RefreshGalaxyArmyManager::onArmayInfoChange(const List<std::string>& change
         const Ptr<ArmyShowInfo> known = army.data() ? map->getArmyInfoByIndex(army.data()->index) : nullptr;
         return known && (everyFleet || RoutedIn(*known, s));
     };
-    const List<Ref<Node>> objects = _armyObjectList;
-    const List<Ref<GalaxyObjectArmy>> armies = _armies;
-    for (int i = 0; i < objects.Count(); ++i) {
-        const Ref<Node>& object = objects[i];
-        const Ref<GalaxyObjectArmy> army = object ? armies[i] : Ref<GalaxyObjectArmy>();
+    // Both are walked as they were when the walk began, whatever goes meanwhile.
+    auto fleets = std::as_const(_armies).begin();
+    for (const Ref<Node>& object : std::as_const(_armyObjectList)) {
+        const Ref<GalaxyObjectArmy> army = object ? *fleets : Ref<GalaxyObjectArmy>();
+        ++fleets;
         if (army && stays(*army)) continue;
         if (const int at = _armyObjectList.IndexOf(object); at >= 0) {
             _armyObjectList.RemoveAt(at);
