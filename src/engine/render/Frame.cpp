@@ -32,6 +32,9 @@ constexpr size_t kCollectAhead = 8;
 constexpr size_t kNodeFront = 256;
 /// Room for rounding in the cones of sights, about a thousandth of a radian each time.
 constexpr float kLeeway = 1e-3f;
+/// How far behind a triangle's plane the eye of a place on its own must be, as a share of its greatest distance from
+/// the triangle, for the triangle to be left out: a hundredth of a radian, far more than the driver's rounding.
+constexpr float kBehind = 1e-2f;
 /// The most sights that one command's places are split into, and the triangles that each call more must leave out.
 constexpr int kMostSights = 6;
 /// The parts of a turn that the sights are made of.
@@ -40,25 +43,32 @@ constexpr float kTrianglesACallCosts = 4000;
 /// Fewer triangles in all go to the driver whole: leaving some out would cost about as much as it saves.
 constexpr float kTrianglesWorthASight = 2000;
 
-/// The way to the eye from the middle of a sphere about a mesh at `place`, in the mesh's own space, and the sine of
-/// the half angle of the cone of ways to the eye from all points of the sphere, leeway included. False where the eye
-/// may lie within the sphere, or the place squashes the mesh flat.
-bool SeenFrom(const Viewpoint& view, const Mat4& place, const Vec3& center, float radius, Vec3& way, float& sine) {
+/// Where the eye is in the space of a mesh at `place`, or with w at 0 the way to it; none where the place squashes the
+/// mesh flat.
+Vec4 EyeFrom(const Viewpoint& view, const Mat4& place) {
     // The rows of the inverse of the place's axes are the cross products of their pairs, over the determinant.
     const Vec3 x(place[0]), y(place[1]), z(place[2]);
     const Vec3 yz = glm::cross(y, z), zx = glm::cross(z, x), xy = glm::cross(x, y);
     const float determinant = glm::dot(x, yz);
     const Vec3 toEye = view.orthographic ? -view.forward : view.position - Vec3(place[3]);
-    Vec3 local = Vec3(glm::dot(yz, toEye), glm::dot(zx, toEye), glm::dot(xy, toEye)) / determinant;
-    if (!view.orthographic) {
-        local -= center;
+    const Vec3 local = Vec3(glm::dot(yz, toEye), glm::dot(zx, toEye), glm::dot(xy, toEye)) / determinant;
+    const float length = glm::length(local);
+    if (!(length > 0 && length < std::numeric_limits<float>::max())) {
+        return {};
     }
+    return view.orthographic ? Vec4(local / length, 0) : Vec4(local, 1);
+}
+
+/// The way from the middle of a sphere to the eye, and the sine of the half angle of the cone of ways to the eye from
+/// all points of the sphere, leeway included. False where the eye may lie within the sphere.
+bool SeenFrom(const Vec4& eye, const Vec3& center, float radius, Vec3& way, float& sine) {
+    const Vec3 local = eye.w > 0 ? Vec3(eye) - center : Vec3(eye);
     const float distance = glm::length(local);
-    if (!(distance > 0 && distance < std::numeric_limits<float>::max())) {
+    if (!(distance > 0)) {
         return false;
     }
     way = local / distance;
-    sine = (view.orthographic ? 0 : radius / distance) + kLeeway;
+    sine = (eye.w > 0 ? radius / distance : 0) + kLeeway;
     return sine < 1;
 }
 
@@ -481,7 +491,8 @@ void Frame::FindSights(const Viewpoint& view, Command& command) {
     for (size_t i = 0; i < places.size(); ++i) {
         Seen& seen = m_Seen[i];
         seen = {};
-        if (SeenFrom(view, places[i], center, radius, seen.way, seen.sin)) {
+        seen.eye = EyeFrom(view, places[i]);
+        if (SeenFrom(seen.eye, center, radius, seen.way, seen.sin)) {
             seen.cos = std::sqrt(1 - seen.sin * seen.sin);
             seen.sector = 0;
             sum += seen.way;
@@ -490,9 +501,6 @@ void Frame::FindSights(const Viewpoint& view, Command& command) {
         }
     }
     const Vec3 axis = MeanWay(sum);
-    if (axis == Vec3{}) {
-        return;
-    }
 
     // Split by their turn about the way that they share, into as many sights as leave out the most triangles in all,
     // each call more counting as a few thousand triangles. The triangles left out are guessed at as if they faced
@@ -514,7 +522,7 @@ void Frame::FindSights(const Viewpoint& view, Command& command) {
     // No split can leave out more than half of the triangles.
     float whole = 1;
     conesOf(1, std::span(&axis, 1), std::span(&whole, 1));
-    if (places.size() > 1 &&
+    if (places.size() > 1 && axis != Vec3{} &&
         keptOf(uint32_t(places.size()), whole) - float(places.size()) * triangles / 2 > kTrianglesACallCosts) {
         // A turn's share is told by where the way meets the sides of a square about the shared way, which keeps the
         // order of the angles without working them out. The cones of twelfths of a turn are worked out, and those of
@@ -604,6 +612,14 @@ void Frame::FindSights(const Viewpoint& view, Command& command) {
         if (sector < kMostSights) {
             sight.axis = ways[sector];
             sight.leastDot = LeastDot(cones[sector]);
+        }
+        // A place on its own is told from each triangle's plane, even from within its sphere.
+        if (counts[sector] == 1) {
+            const Seen& alone =
+                *std::find_if(m_Seen.begin(), m_Seen.end(), [&](const Seen& seen) { return sectorOf(seen) == sector; });
+            const float reach = alone.eye.w > 0 ? glm::length(Vec3(alone.eye) - center) + radius : 1;
+            sight.eye = alone.eye;
+            sight.behind = alone.eye == Vec4{} ? 0 : kBehind * reach;
         }
         m_Sights.push_back(sight);
     }

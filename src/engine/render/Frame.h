@@ -41,6 +41,10 @@ public:
         uint32_t placeCount = 1;
         Vec3 axis{0, 0, 1};
         float leastDot = -1;
+        /// For a sight of one place: where the eye is in the mesh's space, or with w at 0 the way to it; a triangle
+        /// whose plane has the eye further behind it than `behind` faces away. None if all zero.
+        Vec4 eye{};
+        float behind = 0;
     };
 
     /// What one camera, or the overlay, draws.
@@ -164,10 +168,11 @@ private:
     std::deque<std::vector<Mat4>> m_PlaceLists;
     size_t m_PlaceListsUsed = 0;
     std::vector<Sight> m_Sights;
-    /// For each place of the command being given its sights: the way to the eye, the cosine and sine of the half angle
-    /// of the cone of ways about it, its share of a turn about the way that the places share, and 0, or the most sights
-    /// where the eye may lie within its sphere.
+    /// For each place of the command being given its sights: where the eye is, the way to it, the cosine and sine of
+    /// the half angle of the cone of ways about it, its share of a turn about the way that the places share, and 0, or
+    /// the most sights where the eye may lie within its sphere.
     struct Seen {
+        Vec4 eye;
         Vec3 way;
         float cos, sin;
         float turn;

@@ -51,7 +51,7 @@ void Mesh::ComputeNormals() {
     m_Changed = true;
 }
 
-std::span<const Vec3> Mesh::Fronts() {
+std::span<const Vec4> Mesh::Fronts() {
     // A triangle whose corners lie nearly in a line faces a way that rounding may turn round; it counts as facing none,
     // so that nothing leaves it out.
     constexpr double kThinnest = 1e-5;
@@ -63,7 +63,10 @@ std::span<const Vec3> Mesh::Fronts() {
             const glm::dvec3 ac = glm::dvec3(m_Vertices[m_Indices[3 * i + 2]].position) - a;
             const glm::dvec3 front = glm::cross(ab, ac);
             const double length = glm::length(front);
-            m_Fronts[i] = length > kThinnest * glm::length(ab) * glm::length(ac) ? Vec3(front / length) : Vec3{};
+            const glm::dvec3 way = front / length;
+            m_Fronts[i] = length > kThinnest * glm::length(ab) * glm::length(ac)
+                              ? Vec4(Vec3(way), float(glm::dot(way, a)))
+                              : Vec4{};
         }
     }
     return m_Fronts;

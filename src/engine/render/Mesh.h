@@ -38,9 +38,9 @@ public:
     std::span<const MeshVertex> Vertices() const { return m_Vertices; }
     std::span<const uint32_t> Indices() const { return m_Indices; }
     const Bounds& LocalBounds() const { return m_Bounds; }
-    /// The way that each triangle's front faces, of unit length; none for a triangle too thin to tell. Worked out when
-    /// first asked for.
-    std::span<const Vec3> Fronts();
+    /// The way that each triangle's front faces, of unit length, with the distance of its plane from the origin along
+    /// it as w; none for a triangle too thin to tell. Worked out when first asked for.
+    std::span<const Vec4> Fronts();
 
     /// A mesh that looks the same from afar with fewer triangles, and the width, in this mesh's units, of the
     /// finest detail that only this one has.
@@ -63,7 +63,7 @@ public:
 private:
     std::vector<MeshVertex> m_Vertices;
     std::vector<uint32_t> m_Indices;
-    std::vector<Vec3> m_Fronts;
+    std::vector<Vec4> m_Fronts;
     Bounds m_Bounds;
     Ptr<Mesh> m_Coarser;
     float m_FinestDetail = 0;

@@ -402,21 +402,29 @@ void Renderer::BindPicture(const Material& material) {
 int Renderer::BindFacing(Mesh& mesh, const Frame::Sight* sight) {
     m_Figures.uploads += mesh.Bind();
     const std::span<const uint32_t> indices = mesh.Indices();
-    if (!sight || !(sight->leastDot > -1) || !m_LeavingOutFacesAway) {
+    if (!sight || (!(sight->leastDot > -1) && sight->eye == Vec4{}) || !m_LeavingOutFacesAway) {
         return int(indices.size());
     }
     // What faces away from the eye wherever the sight's places see it from would be culled by the driver, once it had
     // worked out its corners and set it up.
-    const std::span<const Vec3> fronts = mesh.Fronts();
+    const std::span<const Vec4> fronts = mesh.Fronts();
     if (m_Facing.size() < indices.size()) {
         m_Facing.resize(indices.size());
     }
     uint32_t* kept = m_Facing.data();
-    for (size_t i = 0; i < fronts.size(); ++i) {
-        if (glm::dot(fronts[i], sight->axis) >= sight->leastDot) {
-            std::copy_n(&indices[3 * i], 3, kept);
-            kept += 3;
+    const auto keep = [&](auto faces) {
+        for (size_t i = 0; i < fronts.size(); ++i) {
+            if (faces(fronts[i])) {
+                std::copy_n(&indices[3 * i], 3, kept);
+                kept += 3;
+            }
         }
+    };
+    if (sight->eye != Vec4{}) {
+        const Vec4 eye = sight->eye;
+        keep([&](const Vec4& front) { return glm::dot(Vec3(front), Vec3(eye)) - front.w * eye.w >= -sight->behind; });
+    } else {
+        keep([&](const Vec4& front) { return glm::dot(Vec3(front), sight->axis) >= sight->leastDot; });
     }
     const size_t count = size_t(kept - m_Facing.data());
     if (count > 0 && count < indices.size()) {

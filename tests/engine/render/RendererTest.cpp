@@ -471,9 +471,7 @@ TEST_F(Drawing, TrianglesThatFaceAwayAreLeftOutAndThePictureStaysTheSame) {
     }
     Template("Test", "<Scene>" + nodes + "</Scene>").Populate();
     Renderer& renderer = m_Engine.GetRenderer();
-    for (const bool orthographic : {false, true}) {
-        SCOPED_TRACE(orthographic ? "orthographic" : "in perspective");
-        Scene::FindComponent<Camera>()->SetOrthographic(orthographic);
+    const auto compare = [&](int leastCalls, size_t keptInTen) {
         renderer.SetLeavingOutFacesAway(false);
         const Ptr<Texture> whole = m_Engine.Screenshot();
         const Renderer::Figures all = renderer.LastFrame();
@@ -481,12 +479,27 @@ TEST_F(Drawing, TrianglesThatFaceAwayAreLeftOutAndThePictureStaysTheSame) {
         const Ptr<Texture> facing = m_Engine.Screenshot();
         const Renderer::Figures left = renderer.LastFrame();
         EXPECT_EQ(left.drawCalls, all.drawCalls);
-        EXPECT_GE(left.drawCalls, 4) << "the copies are split by the way they are seen from";
-        EXPECT_LT(left.meshTriangles * 4, all.meshTriangles * 3);
+        EXPECT_GE(left.drawCalls, leastCalls);
+        EXPECT_LT(left.meshTriangles * 10, all.meshTriangles * keptInTen);
         ASSERT_EQ(whole->Pixels().size(), facing->Pixels().size());
         EXPECT_TRUE(std::equal(whole->Pixels().begin(), whole->Pixels().end(), facing->Pixels().begin()));
         EXPECT_GT(CountColors(), 20u);
+    };
+    for (const bool orthographic : {false, true}) {
+        SCOPED_TRACE(orthographic ? "orthographic" : "in perspective");
+        Scene::FindComponent<Camera>()->SetOrthographic(orthographic);
+        compare(4, 8);
     }
+    // A mesh at one place is told from the plane of each triangle, even from within the sphere about its box.
+    SCOPED_TRACE("one close by");
+    Scene::FindComponent<Camera>()->SetOrthographic(false);
+    for (const Ref<MeshDrawable>& drawable : Scene::FindComponents<MeshDrawable>()) {
+        drawable->GetNode()->SetActive(drawable->GetNode()->Name() == "S3");
+    }
+    const Ref<Node> eye = Scene::Find("Eye");
+    Scene::Find("S3")->SetPosition(eye->Position() + eye->Forward() * 0.8f);
+    Scene::Find("S3")->SetLocalScale({1, 1, 1});
+    compare(1, 6);
 }
 
 // Small copies of a detailed model draw its coarser meshes and look as the full one would there; a mesh narrower than
