@@ -1,8 +1,11 @@
 #include "engine/render/Sprite.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstring>
+#include <span>
+#include <vector>
 
 namespace zen {
 namespace {
@@ -15,6 +18,54 @@ constexpr float kCutBelowShare = 0.7f;
 /// A vertex holds its place and texture coordinates as five floats, then its colour and the rest.
 constexpr size_t kSharedFrom = offsetof(DrawList::Vertex, color);
 static_assert(offsetof(DrawList::Vertex, uv) == 3 * sizeof(float) && kSharedFrom == 5 * sizeof(float));
+/// A part is left out only once it lies beyond a side of the view widened by this share of its half size, far more
+/// than rounding could move a corner and wider than a pixel, so that no part that might touch a pixel goes.
+constexpr float kSightMargin = 1.0f / 64;
+
+/// The parts of a sprite whose corner is `corner` and whose sides are `across` and `up`, in the world, that may show in
+/// the view: those not wholly beyond one of its sides. Held until the next call.
+std::span<const Rect* const> PartsInSight(const Viewpoint& view, const Vec3& corner, const Vec3& across, const Vec3& up,
+                                          std::span<const Rect> parts) {
+    static std::vector<const Rect*> inSight;
+    inSight.clear();
+    // In clip space a point of the sprite lies at `from + a * toRight + b * toTop` for its share `a` across and `b` up,
+    // and within the view where each coordinate lies within its w. How far inside a side a point lies is then as
+    // linear in a and b, and a part's nearest corner to the inside of that side tells whether any of it is.
+    const Mat4& toClip = view.worldToClip;
+    const Vec4 from = toClip * Vec4(corner, 1);
+    const Vec4 toRight = toClip * Vec4(across, 0);
+    const Vec4 toTop = toClip * Vec4(up, 0);
+    const float widened = 1 + kSightMargin;
+    // Only the sides that the whole picture reaches beyond can leave a part out.
+    std::array<Vec3, 6> sides;
+    size_t crossed = 0;
+    for (int axis = 0; axis < 3; ++axis) {
+        for (const float sign : {1.0f, -1.0f}) {
+            const Vec3 side{from.w * widened + sign * from[axis], toRight.w * widened + sign * toRight[axis],
+                            toTop.w * widened + sign * toTop[axis]};
+            if (side.x + std::min(side.y, 0.0f) + std::min(side.z, 0.0f) < 0) {
+                sides[crossed++] = side;
+            }
+        }
+    }
+    const auto mayShow = [&](const Rect& part) {
+        for (size_t i = 0; i < crossed; ++i) {
+            const Vec3& side = sides[i];
+            if (side.x + side.y * (side.y > 0 ? part.x + part.width : part.x) +
+                    side.z * (side.z > 0 ? part.y + part.height : part.y) <
+                0) {
+                return false;
+            }
+        }
+        return true;
+    };
+    for (const Rect& part : parts) {
+        if (mayShow(part)) {
+            inSight.push_back(&part);
+        }
+    }
+    return inSight;
+}
 
 } // namespace
 
@@ -82,11 +133,18 @@ void Sprite::Draw(Painter& painter) {
                 put(2, low + high + right, Vec2{uv.right, uv.top});
                 put(3, low + right, Vec2{uv.right, uv.bottom});
             };
+            // A large sprite often lies partly beyond the view: its parts wholly beyond one side of it are left out,
+            // as they would show nothing. A list that clips is handed all of them, to cut as it does.
+            const std::span<const Rect* const> parts =
+                list.Clips() ? std::span<const Rect* const>() : PartsInSight(view, corner, across, up, cover.parts);
+            if (!list.Clips() && parts.empty()) {
+                return;
+            }
             // Written straight into the list, the colour packed once for all the corners, as the list would pack it,
             // each corner worked out as `cornersOf` does. A vertex's members would be copied one by one, down to the
             // bytes of its colour, so its place and texture coordinates go in as one run of bytes and what all the
             // corners share, from the colour on, as another.
-            const DrawList::QuadsToWrite written = list.AddQuadsToWrite(paint, cover.parts.size());
+            const DrawList::QuadsToWrite written = list.AddQuadsToWrite(paint, parts.size());
             if (!written.vertices.empty()) {
                 DrawList::Vertex shared{};
                 shared.color = DrawList::Pack(m_Color, paint.tint);
@@ -95,7 +153,8 @@ void Sprite::Draw(Painter& painter) {
                 std::memcpy(tail.data(), reinterpret_cast<const std::byte*>(&shared) + kSharedFrom, tail.size());
                 const UvRect whole = region.uv;
                 DrawList::Vertex* out = written.vertices.data();
-                for (const Rect& part : cover.parts) {
+                for (const Rect* const kept : parts) {
+                    const Rect& part = *kept;
                     const Vec3 low = corner + across * part.x + up * part.y;
                     const Vec3 right = across * part.width;
                     const Vec3 high = up * part.height;

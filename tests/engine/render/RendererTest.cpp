@@ -789,13 +789,18 @@ TEST(DrawingParts, ALargeMostlyClearPictureDrawsWhatShowsAndLooksAsItDoesWhole) 
         EXPECT_LT(cut.first->Cover().parts.size(), 60u) << "the ring's sides take a few tall parts, not one a band";
     }
 
-    const Ptr<Texture> expected = shoot(whole);
-    const Ptr<Texture> drawn = shoot(cut);
-    int differ = 0, shown = 0;
-    for (size_t i = 0; i < drawn->Pixels().size(); ++i) {
-        differ += std::abs(int(drawn->Pixels()[i]) - int(expected->Pixels()[i])) > 2;
-        shown += i % 4 == 0 && drawn->Pixels()[i] > 0x60;
-    }
+    // The pixels of the cut pictures that differ from the whole ones', and those that show.
+    const auto compare = [&] {
+        const Ptr<Texture> expected = shoot(whole);
+        const Ptr<Texture> drawn = shoot(cut);
+        int differ = 0, shown = 0;
+        for (size_t i = 0; i < drawn->Pixels().size(); ++i) {
+            differ += std::abs(int(drawn->Pixels()[i]) - int(expected->Pixels()[i])) > 2;
+            shown += i % 4 == 0 && drawn->Pixels()[i] > 0x60;
+        }
+        return std::pair(differ, shown);
+    };
+    const auto [differ, shown] = compare();
     EXPECT_EQ(differ, 0);
     EXPECT_GT(shown, 1000) << "the ring shows";
 
@@ -822,6 +827,19 @@ TEST(DrawingParts, ALargeMostlyClearPictureDrawsWhatShowsAndLooksAsItDoesWhole) 
     EXPECT_EQ(bytes(direct.list), bytes(clipped.list));
     EXPECT_EQ(std::vector(direct.list.Indices().begin(), direct.list.Indices().end()),
               std::vector(clipped.list.Indices().begin(), clipped.list.Indices().end()));
+
+    // A ring lying partly beyond the view leaves out its parts wholly beyond a side of it, and still looks as it does
+    // drawn whole; one wholly beyond draws nothing.
+    for (const auto& [place, some] : {std::pair(Vec3(1.3f, 0.5f, 0), true), std::pair(Vec3(-0.4f, -1.5f, 0), true),
+                                      std::pair(Vec3(3, 0, 0), false)}) {
+        SCOPED_TRACE(place.x);
+        ring->GetNode()->SetPosition(place);
+        ListPainter beyond(camera.View());
+        ring->Draw(beyond);
+        EXPECT_LT(beyond.list.Indices().size(), direct.list.Indices().size());
+        EXPECT_EQ(beyond.list.Indices().size() > 6, some);
+        EXPECT_EQ(compare().first, 0);
+    }
 }
 
 // A swarm's quads written straight into the list come out byte for byte as a list that clips makes them, where nothing
