@@ -164,14 +164,14 @@ struct Tweens {
             if (tween->ended || tween->paused || tween->inSequence) continue;
             tween->AdvanceTo(tween->elapsed + (tween->realTime ? realDelta : delta));
         }
-        for (const Ptr<TweenState>& tween : playing) {
-            if (tween->ended) tween->Release();
-        }
-        // Those that go are moved to the end, in place, and let go of from a list kept for it: no new list each time
-        // one ends, and whatever letting go of them starts joins the playing ones.
+        // Those that go are let go of, then moved to the end, in place, in one more walk, and dropped from a list kept
+        // for it: no new list each time one ends, and whatever letting go of them starts joins the playing ones. A
+        // sequence let go of ends its members, which never stay in the list anyway.
         int kept = 0;
         for (int i = 0; i < playing.Count(); ++i) {
-            if (playing[i]->ended || playing[i]->inSequence) continue;
+            TweenState& tween = *playing[i];
+            if (tween.ended) tween.Release();
+            if (tween.ended || tween.inSequence) continue;
             if (i != kept) std::swap(playing[kept], playing[i]);
             ++kept;
         }
