@@ -362,9 +362,14 @@ bool Canvas::Build(const Viewpoint& view) {
     };
     CanvasWalk::Run(*this, visit, passBy);
     endKeeping();
-    // Lists left over from a larger build would hold on to their textures, and so would branches no longer drawn.
+    // Lists left over from a larger build would hold on to their textures, and so would branches no longer drawn and
+    // what a branch drawn anew drew before.
     for (size_t i = m_SheetsInUse; i < m_Sheets.size(); ++i) m_Sheets[i].list.Clear();
     m_LastBranches.clear();
+    m_Former.widgets.clear();
+    m_Former.drawn.Clear();
+    m_Former.cover.clear();
+    m_Former.parts.clear();
     m_DrewStandIns = keptStandIns || Picture::StandIns() != standIns;
     return true;
 }
