@@ -15,7 +15,7 @@ struct Views {
     Viewpoint goOut;
 };
 
-const Views& ViewsOf(const Ref<Camera>& camera) {
+const Views& WidenedViews(const Ref<Camera>& camera) {
     // Never destroyed, so that the handle is not let go of after the stages it points into are gone.
     static Views& views = *new Views;
     const int64_t frame = Time::Frame();
@@ -51,9 +51,15 @@ bool Lookout::MayBeSeen(const Viewpoint& view, std::span<const Vec3> points, flo
     return beyondAll == 0;
 }
 
+Lookout::Widened Lookout::ViewsOf(const Ref<Camera>& camera) {
+    if (!camera) return {};
+    const Views& views = WidenedViews(camera);
+    return {&views.comeIn, &views.goOut};
+}
+
 bool Lookout::WouldSee(const Ref<Camera>& camera, std::span<const Vec3> points, float reach) const {
     if (!camera) return true;
-    const Views& views = ViewsOf(camera);
+    const Views& views = WidenedViews(camera);
     return MayBeSeen(m_Seen ? views.goOut : views.comeIn, points, reach);
 }
 

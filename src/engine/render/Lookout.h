@@ -34,6 +34,14 @@ public:
     /// False only if what lies within `reach` of the points is wholly out of the view.
     static bool MayBeSeen(const Viewpoint& view, std::span<const Vec3> points, float reach);
 
+    /// The camera's view as a look takes it, widened for what is not seen yet and for what is; null for no camera.
+    /// For one who looks at many things in a frame and keeps what was seen of each.
+    struct Widened {
+        const Viewpoint* comeIn = nullptr;
+        const Viewpoint* goOut = nullptr;
+    };
+    static Widened ViewsOf(const Ref<Camera>& camera);
+
 private:
     bool m_Seen = true;
 };

@@ -2,6 +2,8 @@
 
 #include "alliance/scene/SpaceBuildingSession.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Lookout.h"
+#include "engine/render/Painter.h"
 #include "galaxy/scene/GalaxyCreator.h"
 #include "galaxy/scene/GalaxyObjectBase.h"
 #include "galaxy/scene/GalaxySession.h"
@@ -130,26 +132,33 @@ void RefreshGalaxyObjectManager::restOutOfView() {
         m_Unfiled.RemoveAt(i);
     }
     if (PlacingABuilding()) {
-        for (auto& [key, square] : m_RestSquares) {
-            if (square.settled && square.sight.Seen()) continue;
+        for (RestSquare& square : m_RestSquares) {
+            if (square.settled && square.seen) continue;
             for (const Ref<GalaxyObjectBase>& object : square.objects) {
                 if (object) object->wake();
             }
-            square.settled = square.sight.Seen();
+            square.settled = square.seen;
         }
         return;
     }
     const bool near = GalaxySession::HasInstance() && GalaxySession::GetInstance()->isNear();
     const float reach = near ? kRestReachNear : kRestReach;
-    for (auto& [key, square] : m_RestSquares) {
-        const std::array<Vec3, 8> corners{
-            Vec3{square.low.x, square.low.y, square.low.z},   Vec3{square.high.x, square.low.y, square.low.z},
-            Vec3{square.low.x, square.high.y, square.low.z},  Vec3{square.high.x, square.high.y, square.low.z},
-            Vec3{square.low.x, square.low.y, square.high.z},  Vec3{square.high.x, square.low.y, square.high.z},
-            Vec3{square.low.x, square.high.y, square.high.z}, Vec3{square.high.x, square.high.y, square.high.z}};
-        const bool changed = square.sight.Look(m_Camera, corners, reach);
+    const Lookout::Widened views = Lookout::ViewsOf(m_Camera);
+    for (RestSquare& square : m_RestSquares) {
+        // Most squares lie far from the view, as the ball round them tells at once; the others are told by their box.
+        const Viewpoint& view = *(square.seen ? views.goOut : views.comeIn);
+        bool seen = Lookout::MayBeSeen(view, {&square.centre, 1}, square.radius + reach);
+        if (seen) {
+            const Vec3& low = square.low;
+            const Vec3& high = square.high;
+            const std::array<Vec3, 8> corners{Vec3{low.x, low.y, low.z},   Vec3{high.x, low.y, low.z},
+                                              Vec3{low.x, high.y, low.z},  Vec3{high.x, high.y, low.z},
+                                              Vec3{low.x, low.y, high.z},  Vec3{high.x, low.y, high.z},
+                                              Vec3{low.x, high.y, high.z}, Vec3{high.x, high.y, high.z}};
+            seen = Lookout::MayBeSeen(view, corners, reach);
+        }
+        const bool changed = std::exchange(square.seen, seen) != seen;
         if (!changed && square.settled) continue;
-        const bool seen = square.sight.Seen();
         for (const Ref<GalaxyObjectBase>& object : square.objects) {
             if (!object) continue;
             if (seen) {
@@ -166,16 +175,20 @@ void RefreshGalaxyObjectManager::fileForRest(const Ref<GalaxyObjectBase>& object
     const Vec3 place = object->GetNode()->Position();
     const auto column = int64_t(std::floor(place.x / kRestSquare));
     const auto row = int64_t(std::floor(place.z / kRestSquare));
-    RestSquare& square = m_RestSquares[column << 32 ^ (row & 0xFFFFFFFF)];
+    const auto [at, made] = m_RestSquareAt.try_emplace(column << 32 ^ (row & 0xFFFFFFFF), m_RestSquares.size());
+    if (made) m_RestSquares.emplace_back();
+    RestSquare& square = m_RestSquares[at->second];
     square.objects.Add(object);
     square.low = glm::min(square.low, place);
     square.high = glm::max(square.high, place);
+    square.centre = (square.low + square.high) * 0.5f;
+    square.radius = glm::length(square.high - square.low) * 0.5f;
     square.settled = false;
 }
 
 void RefreshGalaxyObjectManager::forgetForRest(const Ref<GalaxyObjectBase>& object) {
     m_Unfiled.Remove(object);
-    for (auto& [key, square] : m_RestSquares) {
+    for (RestSquare& square : m_RestSquares) {
         if (square.objects.Remove(object)) return;
     }
 }

@@ -2,11 +2,11 @@
 
 #include "base/OrderedMap.h"
 #include "base/Ptr.h"
-#include "engine/render/Lookout.h"
 #include "engine/scene/Component.h"
 
 #include <limits>
 #include <map>
+#include <vector>
 
 namespace zen {
 
@@ -57,11 +57,14 @@ public:
 private:
     /// The objects of one square of the map, and whether the view may see it.
     struct RestSquare {
-        Lookout sight;
+        /// As a `Lookout` tells it, seen until a look says otherwise.
+        bool seen = true;
         List<Ref<GalaxyObjectBase>> objects;
-        /// The least and the most of the objects' places.
+        /// The least and the most of the objects' places, and the ball round them.
         Vec3 low{std::numeric_limits<float>::max()};
         Vec3 high{std::numeric_limits<float>::lowest()};
+        Vec3 centre;
+        float radius = 0;
         /// Whether every object in it is as the sight says.
         bool settled = true;
     };
@@ -85,7 +88,9 @@ private:
     OrderedMap<std::string, Ref<Node>> starObjectDic;
     /// Objects that may rest but do not show their cells yet, and so have no place.
     List<Ref<GalaxyObjectBase>> m_Unfiled;
-    std::map<int64_t, RestSquare> m_RestSquares;
+    std::vector<RestSquare> m_RestSquares;
+    /// Where each square of the map lies among them, by its column and row.
+    std::map<int64_t, size_t> m_RestSquareAt;
     Ref<Camera> m_Camera;
     int m_RuinsCount = 0;
     bool _isFirstRefresh = true;
