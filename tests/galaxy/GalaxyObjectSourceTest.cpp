@@ -1,6 +1,7 @@
 #include "galaxy/objects/GalaxyObjectSource.h"
 #include "engine/render/Collider.h"
 #include "engine/render/Sprite.h"
+#include "engine/scene/Regroupings.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -119,6 +120,25 @@ TEST_F(GalaxyObjectSourceTest, ARuinShowsItsProgressOnlyWhileWorked) {
 TEST_F(GalaxyObjectSourceTest, ADepositWithoutATableRowDrawsNothing) {
     const auto unknown = Deposit(Deposit(9999, kPlayerId));
     EXPECT_EQ(unknown->GetNode()->Find("graphic")->ChildCount(), 0);
+}
+
+TEST_F(GalaxyObjectSourceTest, AFreeDepositShownAgainMakesItsModelInPlaceAndMovesNoNodeThatStaysActive) {
+    const auto deposit = Deposit(Deposit(101));
+    const Ref<Node> graphic = deposit->GetNode()->Find("graphic");
+    ASSERT_EQ(graphic->ChildCount(), 1);
+    deposit->GetNode()->SetActive(false);
+    Frame();
+    // A node that changed parents while active would have the frame gather all its drawables anew.
+    const uint64_t regroupings = Regroupings::Count();
+    deposit->GetNode()->SetActive(true);
+    EXPECT_EQ(Regroupings::Count(), regroupings);
+    Frame();
+    ASSERT_EQ(graphic->ChildCount(), 1);
+    const Ptr<Node> model = graphic->Children()[0];
+    EXPECT_TRUE(model->IsActive());
+    EXPECT_EQ(model->LocalPosition(), Vec3(0));
+    EXPECT_EQ(model->LocalScale(), Vec3(1));
+    EXPECT_EQ(model->Position(), graphic->Position());
 }
 
 TEST_F(GalaxyObjectSourceTest, TheFlatMapShowsTheResourceIconInTheGatherersColour) {

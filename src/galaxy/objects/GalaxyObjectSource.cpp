@@ -189,9 +189,10 @@ void GalaxyObjectSource::refreshView() {
 
     if (!graphic) return;
     for (const Ptr<Node>& old : graphic->Children()) old->Destroy();
-    const Ref<Node> model = chooseModel(*row);
+    // Made in its place: a model made at the top and moved under the graphic would count as a node that changed
+    // parents, and the frame would gather all its drawables anew.
+    const Ref<Node> model = chooseModel(*row, graphic);
     if (!model) return;
-    model->SetParent(graphic, Keep::Local);
     model->SetLocalPosition(Vec3(0));
     model->SetLocalScale(Vec3(1));
     if (const auto combine = model->GetComponentInChildren<CombineSourceStone>(Search::All)) combine->setData(node);
@@ -202,7 +203,7 @@ void GalaxyObjectSource::refreshView() {
     refreshMiningEffect();
 }
 
-Ref<Node> GalaxyObjectSource::chooseModel(const GalaxySourceVO& row) {
+Ref<Node> GalaxyObjectSource::chooseModel(const GalaxySourceVO& row, const Ref<Node>& parent) {
     const Ptr<MapSouceNode>& node = sourceInfo();
     Ptr<Template> chosen;
     if (isRuin) {
@@ -227,7 +228,7 @@ Ref<Node> GalaxyObjectSource::chooseModel(const GalaxySourceVO& row) {
         chosen = Entry(PVEStones, row.resID - 1);
         if (m_SIcon) m_SIcon->SetPicture(Entry(PVEFarSprite, row.resID - 1));
     }
-    return chosen ? chosen->Instantiate() : Ref<Node>();
+    return chosen ? chosen->Instantiate(parent) : Ref<Node>();
 }
 
 void GalaxyObjectSource::setTexts(const std::string& text) {

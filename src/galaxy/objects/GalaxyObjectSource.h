@@ -80,7 +80,8 @@ protected:
 
 private:
     void findLabel();
-    Ref<Node> chooseModel(const GalaxySourceVO& row);
+    /// The row's model, made under `parent`.
+    Ref<Node> chooseModel(const GalaxySourceVO& row, const Ref<Node>& parent);
     void setTexts(const std::string& text);
     void showBars(bool shown, float value = 0);
 
