@@ -1,4 +1,5 @@
 #include "map/scene/RefreshGalaxyObjectManager.h"
+#include "alliance/scene/SpaceBuildingSession.h"
 #include "engine/render/MeshDrawable.h"
 #include "engine/render/Particles.h"
 #include "engine/scene/Template.h"
@@ -177,10 +178,20 @@ TEST_F(RefreshGalaxyObjectManagerTest, ObjectsOutOfViewRestAndComeBackAsIfTheyHa
     EXPECT_LT(AngleBetween(rock->LocalRotation(), turned * Quat(glm::radians(Vec3(0, 0, degrees)))), 0.01f);
     EXPECT_GT(AngleBetween(rock->LocalRotation(), turned), 1.0f);
 
-    // Gone from the map while at rest, it goes back to the pool like any other.
+    // Placing a building shows every range across the map and tests against all of them: nothing rests meanwhile.
     look(0);
     Frame();
     ASSERT_TRUE(rests(city));
+    const auto placing = SpaceBuildingSession::GetInstance();
+    placing->Init();
+    placing->SetShowCoverRange(true);
+    Frame();
+    EXPECT_FALSE(rests(city) || rests(deposit));
+    placing->SetShowCoverRange(false);
+    Frame();
+    EXPECT_TRUE(rests(city) && rests(deposit));
+
+    // Gone from the map while at rest, it goes back to the pool like any other.
     Receive(CmdRspMapInfo{.client_push = 1});
     EXPECT_FALSE(manager->getGalaxyObjectByPos(at(kThere)));
     EXPECT_FALSE(city->IsActive());
