@@ -12,8 +12,9 @@ namespace {
 constexpr float kDesignHeight = DrawList::Facing::kDesignHeight;
 /// A corner widens the band by at most the inverse of this.
 constexpr float kSharpestCorner = 0.5f;
-/// Segments a box: a long band of which little is in sight works out the vertices of the boxes in sight alone.
-constexpr size_t kRun = 32;
+/// Segments a box: a long band of which little is in sight works out the vertices of the boxes in sight alone. A
+/// fight's ring, mostly in sight, hands the frame about a seventh fewer rows so than in boxes twice as long.
+constexpr size_t kRun = 16;
 
 uint64_t g_RowsBuilt = 0;
 
