@@ -122,11 +122,13 @@ struct TweenState {
     bool begunInSequence = false;
     bool finishedInSequence = false;
     enum class Move : uint8_t { None, World, Local } move = Move::None;
+    // Then what every step reads after them: a move's ends, the members and the callback of each step, ahead of the
+    // step that a move does without.
     std::optional<Vec3> moveFrom;
     Vec3 moveTo{};
-    Delegate<void(float)> step;
     List<Member> members;
     Action onUpdate;
+    Delegate<void(float)> step;
     Action onComplete;
 };
 
