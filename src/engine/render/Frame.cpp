@@ -51,7 +51,7 @@ Vec4 EyeFrom(const Viewpoint& view, const Mat4& place) {
     const Vec3 yz = glm::cross(y, z), zx = glm::cross(z, x), xy = glm::cross(x, y);
     const float determinant = glm::dot(x, yz);
     const Vec3 toEye = view.orthographic ? -view.forward : view.position - Vec3(place[3]);
-    const Vec3 local = Vec3(glm::dot(yz, toEye), glm::dot(zx, toEye), glm::dot(xy, toEye)) / determinant;
+    const Vec3 local = Vec3(glm::dot(yz, toEye), glm::dot(zx, toEye), glm::dot(xy, toEye)) * (1 / determinant);
     const float length = glm::length(local);
     if (!(length > 0 && length < std::numeric_limits<float>::max())) {
         return {};
@@ -67,8 +67,9 @@ bool SeenFrom(const Vec4& eye, const Vec3& center, float radius, Vec3& way, floa
     if (!(distance > 0)) {
         return false;
     }
-    way = local / distance;
-    sine = (eye.w > 0 ? radius / distance : 0) + kLeeway;
+    const float nearness = 1 / distance;
+    way = local * nearness;
+    sine = (eye.w > 0 ? radius * nearness : 0) + kLeeway;
     return sine < 1;
 }
 
@@ -594,11 +595,15 @@ void Frame::FindSights(const Viewpoint& view, Command& command) {
             ways[sector] += seen.way;
         }
     }
-    for (int sector = 0; sector < sectors; ++sector) {
-        ways[sector] = sectors == 1 ? axis : MeanWay(ways[sector]);
+    std::array<float, kMostSights> cones{whole};
+    if (sectors == 1) {
+        ways[0] = axis;
+    } else {
+        for (int sector = 0; sector < sectors; ++sector) {
+            ways[sector] = MeanWay(ways[sector]);
+        }
+        conesOf(sectors, ways, cones);
     }
-    std::array<float, kMostSights> cones{};
-    conesOf(sectors, ways, cones);
     std::array<uint32_t, kMostSights + 1> starts{};
     for (int sector = 1; sector <= kMostSights; ++sector) {
         starts[sector] = starts[sector - 1] + counts[sector - 1];
