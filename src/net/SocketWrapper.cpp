@@ -203,7 +203,8 @@ void SocketWrapper::HandleServerMsg() {
         for (const auto& handler : OnSeverMsg.Handlers()) {
             Guard("message listener", [&] {
                 handler(infos[i]);
-                onServerMsgEvent();
+                // Raised for each of some fifty listeners of each message, and nearly always heard by none.
+                if (onServerMsgEvent) onServerMsgEvent();
             });
         }
         g_HandlingTransaction = 0;
