@@ -178,7 +178,11 @@ void GalaxyFightTarget::attackMove(const Vec3& pos) {
         if (_fight) _fight->KeepCircling();
         return;
     }
-    if (!_circling) _circlingSince = Time::Now();
+    if (!_circling) {
+        // A fight begun anew spreads its ships again, out of sight too, until its fight holds them once more.
+        _circlingSince = Time::Now();
+        _outOfSight = false;
+    }
     _circling = true;
     if (_outOfSight && Time::Now() - _circlingSince >= kSpreadSeconds) {
         _cor.Stop();

@@ -385,6 +385,8 @@ Task GalaxyObjectArmyFight::showAttack() {
 }
 
 void GalaxyObjectArmyFight::KeepCircling() {
+    // A ship circles, so not all of them hold: out of sight, they are told again.
+    m_AllHeld = false;
     if (m_Circling.IsRunning() || !IsActiveAndEnabled()) return;
     m_Circling = StartTask(circleShips());
 }

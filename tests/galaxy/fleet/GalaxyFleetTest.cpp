@@ -1059,6 +1059,19 @@ TEST_F(GalaxyFightTest, AFightFirstUnseenSpreadsItsShipsThenHoldsThemUntilSeenAn
     Pass(0.5);
     ASSERT_FALSE(fight->inSight());
     EXPECT_FALSE(moves(5));
+
+    // Still unseen, the fleet flies off to its marks and comes back to fight again: its ships spread anew for their
+    // while, and then hold again rather than circle on for as long as nobody looks.
+    const Ref<Node> mark = Template("Mark", "<Node/>").Instantiate();
+    for (const Ref<GalaxyFightTarget>& ship : ships) {
+        mark->SetPosition(ship->GetNode()->Position());
+        ship->followTrans(mark, mark->Position(), true, true);
+    }
+    Pass(0.5);
+    for (const Ref<GalaxyFightTarget>& ship : ships) ship->attackMove(ship->GetNode()->Position());
+    EXPECT_TRUE(moves(GalaxyFightTarget::kSpreadSeconds / 2));
+    Pass(GalaxyFightTarget::kSpreadSeconds / 2);
+    EXPECT_FALSE(moves(5));
 }
 
 TEST_F(GalaxyFightTest, AFightStaysInSightWhileAnyOfItsShipsMayBeSeenThoughItsFleetsPlaceIsOut) {
