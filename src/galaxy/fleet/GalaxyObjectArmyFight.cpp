@@ -260,6 +260,11 @@ Ref<Node> GalaxyObjectArmyFight::getRandomTargetTans(const Ref<GalaxyFightTarget
                                                      bool needHaveWeapon) const {
     constexpr int kWorkShip = 11;
     if (!obj) return {};
+    if (!needHaveWeapon) {
+        if (const Ref<GalaxyObjectArmyFight> fleet = obj->GetComponent<GalaxyObjectArmyFight>()) {
+            if (const std::optional<Ref<Node>> picked = fleet->PickShip()) return *picked;
+        }
+    }
     const List<Ref<GalaxyFightTarget>> ships = obj->GetComponentsInChildren<GalaxyFightTarget>(Search::Active);
     if (ships.Empty() && obj->IsActive() && !obj->GetComponentInParent<GalaxyObjectArmy>()) {
         const List<Ref<GalaxyBuildingHitPoint>> points = obj->GetComponentsInChildren<GalaxyBuildingHitPoint>();
@@ -277,6 +282,34 @@ Ref<Node> GalaxyObjectArmyFight::getRandomTargetTans(const Ref<GalaxyFightTarget
     });
     if (candidates.Empty()) return {};
     return candidates[Random::Range(0, candidates.Count())]->GetNode();
+}
+
+std::optional<Ref<Node>> GalaxyObjectArmyFight::PickShip() const {
+    // Every shot picks a ship: the slots gathered when the fleet was made are its ships, in the order a walk of its
+    // tree finds them, and those below no switched-off node are the ones a walk of its active nodes would find. A slot
+    // gone or moved out of the fleet leaves the walk to decide.
+    const Node* const fleet = GetNode().Get();
+    const auto seen = [fleet](const GalaxyFightTarget* ship) -> std::optional<bool> {
+        if (!ship) return std::nullopt;
+        for (const Node* node = ship->GetNode().Get(); node != fleet; node = node->ParentNode()) {
+            if (!node) return std::nullopt;
+            if (!node->ActiveSelf()) return false;
+        }
+        return true;
+    };
+    int count = 0;
+    for (const Ref<GalaxyFightTarget>& slot : m_pGalaxyFightTargetArray) {
+        const std::optional<bool> active = seen(slot.Get());
+        if (!active) return std::nullopt;
+        count += *active ? 1 : 0;
+    }
+    // With none shown the walk may still find a building's points.
+    if (count == 0) return std::nullopt;
+    int pick = Random::Range(0, count);
+    for (const Ref<GalaxyFightTarget>& slot : m_pGalaxyFightTargetArray) {
+        if (*seen(slot.Get()) && pick-- == 0) return slot->GetNode();
+    }
+    return std::nullopt;
 }
 
 Ref<Node> GalaxyObjectArmyFight::getAttackingMeEnemeyObject() const {

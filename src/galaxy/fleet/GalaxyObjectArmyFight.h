@@ -119,6 +119,9 @@ private:
     Task fire(Ref<Node> ship, int weaponOrder, Ptr<WeaponEffectVO> weapon, bool resumed);
     Task subFire(Ref<Node> ship, Ptr<WeaponEffectVO> weapon, Ref<Node> enemeyObj);
     Task circleShips();
+    /// One of the fleet's ships shown now, at random, as a walk of its active nodes would pick it; nothing when the
+    /// slots no longer tell which those are.
+    std::optional<Ref<Node>> PickShip() const;
     static bool Near();
 
     List<Ref<GalaxyFightTarget>> m_pGalaxyFightTargetArray;

@@ -711,6 +711,38 @@ TEST_F(GalaxyFightTest, FightingFleetsFireVolleysWithinTheBulletBudget) {
     EXPECT_EQ(ObjectPool::BulletCount(), 0);
 }
 
+TEST_F(GalaxyFightTest, AShotPicksTheShipThatAWalkOfTheEnemysShownNodesWouldPick) {
+    const auto fight = attacker->GetNode()->GetComponent<GalaxyObjectArmyFight>();
+    const Ref<GalaxyFightTarget> me = fight->fightTargets()[0];
+    const Ref<Node> enemy = defender->GetNode();
+    const Ref<Node> squad = enemy->Find("squard");
+    const auto agrees = [&](const char* state) {
+        SCOPED_TRACE(state);
+        for (int shot = 0; shot < 12; ++shot) {
+            RandomSource dice = Random::Source();
+            const List<Ref<GalaxyFightTarget>> shown =
+                enemy->GetComponentsInChildren<GalaxyFightTarget>(Search::Active);
+            const Ref<Node> walked = shown.Empty() ? Ref<Node>() : shown[dice.Range(0, shown.Count())]->GetNode();
+            EXPECT_EQ(fight->getRandomTargetTans(me, enemy, false), walked);
+            // As many numbers drawn as the walk draws.
+            EXPECT_EQ(Random::Source().Next(), dice.Next());
+        }
+    };
+    agrees("all three shown");
+    const List<Ref<GalaxyFightTarget>> ships = squad->GetComponentsInChildren<GalaxyFightTarget>(Search::Active);
+    ASSERT_EQ(ships.Count(), 3);
+    ships[1]->GetNode()->SetActive(false);
+    agrees("one lost");
+    const Ref<Node> stray = Template("Stray", "<Node/>").Instantiate();
+    ships[2]->GetNode()->SetParent(stray);
+    agrees("one flown out of the fleet");
+    ships[2]->GetNode()->SetParent(squad);
+    ships[0]->GetNode()->SetActive(false);
+    agrees("one back, the first lost");
+    squad->SetActive(false);
+    agrees("the squad switched off");
+}
+
 TEST_F(GalaxyFightTest, ANoticeBlowsUpTheLostShipsAndStoresTheNewRecordOnce) {
     const auto fight = defender->GetNode()->GetComponent<GalaxyObjectArmyFight>();
     const auto active = [&] {
