@@ -58,7 +58,7 @@ void Program::LetGoOfUnused(double seconds) {
         if (!program->m_Gpu.IsCurrent()) return true;
         // The clock starts again with each stage.
         program->m_LastUsed = std::min(program->m_LastUsed, seconds);
-        if (seconds - program->m_LastUsed < program->m_SecondsKeptUnused) return false;
+        if (seconds - program->m_LastUsed < kSecondsKeptUnused) return false;
         program->m_Gpu.Release();
         return true;
     });

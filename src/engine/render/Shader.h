@@ -40,9 +40,6 @@ public:
     Program(std::string name, std::string vertex, std::string fragment, Defaults defaults = {});
     ~Program();
 
-    /// For a program used in bursts, which is linked again in a few milliseconds next to the work it does then.
-    void SetSecondsKeptUnused(double seconds) { m_SecondsKeptUnused = seconds; }
-
     /// Lets go of those not used for a while. `seconds` is the stage's unscaled clock, which `Use` goes by too.
     static void LetGoOfUnused(double seconds);
     /// How many are linked in the current graphics context.
@@ -73,7 +70,6 @@ private:
     std::vector<Slot> m_Slots;
     bool m_ReadsPicture = false;
     double m_LastUsed = 0;
-    double m_SecondsKeptUnused = kSecondsKeptUnused;
     GpuHandle m_Gpu{GpuHandle::Kind::Program};
 };
 
@@ -91,11 +87,7 @@ public:
     /// The surface drawn at many places in one call, each place given as an attribute rather than `uLocalToWorld`.
     std::unique_ptr<Program> surfaceAtPlaces;
     /// Paints the surface's texture once, from the material's properties whose names have no leading underscore.
-    /// Textures are painted when a scene is loaded or new ones come into sight, and these programs are the largest
-    /// that the driver keeps, 2 to 4 MB each, so they go after `kSecondsBakeKeptUnused`, linked again in a few
-    /// milliseconds beside the tens that a texture takes to paint.
     std::unique_ptr<Program> bake;
-    static constexpr double kSecondsBakeKeptUnused = 10;
     /// Drawn after the surface: the light around a globe, or the stars of a sky.
     std::unique_ptr<Program> extra;
 };

@@ -484,7 +484,6 @@ Ptr<Shader> MakeGlobe(const std::string& name, const char* shade, const char* ba
                       const Program::Defaults& defaults) {
     Ptr<Shader> shader = MakeSurface(name, Blend::Opaque, shade, defaults);
     shader->bake = MakeProgram(name, kBakeVertex, kBakePrelude + std::string(bake), defaults);
-    shader->bake->SetSecondsKeptUnused(Shader::kSecondsBakeKeptUnused);
     shader->extra = MakeProgram(name, kHaloVertex, kHaloFragment + std::string(halo), defaults);
     return shader;
 }
@@ -504,7 +503,6 @@ Ptr<Shader> MakeSky() {
     shader->blend = Blend::Opaque;
     shader->surface = MakeProgram("Sky", kSkyVertex, kSky, defaults);
     shader->bake = MakeProgram("Sky", kBakeVertex, kBakePrelude + std::string(kSkyBake), defaults);
-    shader->bake->SetSecondsKeptUnused(Shader::kSecondsBakeKeptUnused);
     shader->extra = MakeProgram("Sky", kStarsVertex, kStars, defaults);
     return shader;
 }

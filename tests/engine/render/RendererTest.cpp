@@ -105,31 +105,6 @@ TEST_F(Drawing, AProgramNotUsedForAWhileGoesAndIsLinkedAgainWhenNeeded) {
     EXPECT_EQ(Program::LinkedCount(), linked);
 }
 
-// A planet's texture is painted once: the program that paints it goes long before those that draw the planet, and
-// comes back only to paint another.
-TEST_F(Drawing, AProgramThatPaintsATextureGoesSoonAfterItsLastTexture) {
-    Show(R"(<Node name="Terran" scale="0.5 0.5 0.5"><MeshDrawable shape="Sphere" material="planets/Terran"/></Node>
-        <Node name="Ice" pos="0 0 -20" scale="0.5 0.5 0.5"><MeshDrawable shape="Sphere" material="planets/Ice"/></Node>)");
-    const uint32_t shown = Middle();
-    EXPECT_EQ(m_Engine.GetRenderer().LastFrame().bakes, 1u);
-    const int linked = Program::LinkedCount();
-
-    const double now = Time::Real();
-    Program::LetGoOfUnused(now + Shader::kSecondsBakeKeptUnused / 2);
-    EXPECT_EQ(Program::LinkedCount(), linked);
-    Program::LetGoOfUnused(now + Shader::kSecondsBakeKeptUnused * 1.5);
-    EXPECT_EQ(Program::LinkedCount(), linked - 1);
-    // What was painted stays, and the planet looks the same without it.
-    EXPECT_EQ(Middle(), shown);
-    EXPECT_EQ(Program::LinkedCount(), linked - 1);
-    // Another planet, behind the camera until now, is painted.
-    Scene::Find("Terran")->SetActive(false);
-    Scene::Find("Ice")->SetLocalPosition({});
-    EXPECT_NE(Middle(), shown);
-    EXPECT_EQ(m_Engine.GetRenderer().LastFrame().bakes, 2u);
-    EXPECT_EQ(Program::LinkedCount(), linked);
-}
-
 // A sprite drawn larger shows at once from what its picture has, and sharp once the other thread made it; waited
 // for, it has the pixels of one rasterised on the spot, and a screenshot waits for it.
 TEST_F(Drawing, APictureDrawnLargerStandsInUntilItsRenditionIsMadeAndAScreenshotWaitsForIt) {
