@@ -99,6 +99,7 @@ void GalaxyObjectArmy::Describe(Type<GalaxyObjectArmy>& type) {
 void GalaxyObjectArmy::Setdata(const Ptr<ArmyShowInfo>& value) {
     _data = value;
     _needRefresh = true;
+    m_Quiet = false;
     if (m_Explore) m_Explore->RecordChanged();
     if (const Ref<GalaxyObjectArmyFight> fights = fight()) fights->onRecordChange();
 }
@@ -184,6 +185,8 @@ void GalaxyObjectArmy::OnDisable() {
     RestLine(false);
     m_Sight = {};
     m_LineSight = {};
+    m_Quiet = false;
+    m_March = {};
     _data = nullptr;
     if (m_Explore) m_Explore->RecordChanged();
     // The object goes back to the pool: nothing of this fleet may show on the next one.
@@ -211,6 +214,11 @@ void GalaxyObjectArmy::OnDisable() {
 }
 
 void GalaxyObjectArmy::OnUpdate() {
+    if (Input::WasPointerPressed()) _draging = false;
+    // Most fleets march out of sight: one that is quiet and may not come into sight from where its march has taken it
+    // reads nothing but its own fields.
+    if (m_Quiet && StaysUnseen()) return;
+    m_Quiet = false;
     // The look reads, besides the fleet itself, its node, its record and its route line, and out of sight the marks
     // of its formation and its ring: objects of their own that the frame has long let go of. Asked of memory all at
     // once here, they come in about the time that one of them takes rather than one after another.
@@ -229,8 +237,16 @@ void GalaxyObjectArmy::OnUpdate() {
     if (const MovingPath* path = movingPath.Get()) __builtin_prefetch(path->data.Get());
 
     if (_needRefresh) refreshView();
-    if (Input::WasPointerPressed()) _draging = false;
     LookAround();
+    if (MayRestQuietly()) {
+        static uint8_t s_NextWholeLook = 0;
+        m_Quiet = true;
+        m_QuietLine = movingPath && movingPath->data;
+        if (m_QuietLine) m_QuietLineEnd = movingPath->data->targetPos;
+        // The fleets that came to rest together take their whole looks in turns.
+        m_QuietFrames = s_NextWholeLook++ % kWholeLookEvery;
+        return;
+    }
     if (!movingPath || !movingPath->data || m_LineResting) return;
     const Vec3 start = getMovingPathStartPos();
     const Vec3 centre = m_Circle ? m_Circle->GetNode()->Position() : GetNode()->Position();
@@ -263,6 +279,32 @@ void GalaxyObjectArmy::LookAround() {
     const Vec3 ends[] = {here, movingPath->data->targetPos};
     m_LineSight.Look(m_Camera, ends, reach(m_LineSight, ends));
     RestLine(!m_LineSight.Seen());
+}
+
+bool GalaxyObjectArmy::StaysUnseen() {
+    // Now and then a whole look all the same: whatever else might have moved the fleet is seen to within that many
+    // frames.
+    if (_needRefresh || !m_Camera || ++m_QuietFrames >= kWholeLookEvery) return false;
+    // The node shows the step of the frame before, which the tween took at the clock less this frame's step.
+    const double marched = Time::Now() - Time::Delta() - m_March.start;
+    const float progress = m_March.seconds > 0 ? Clamp01(float(marched / m_March.seconds)) : 1;
+    const Vec3 here = LerpUnclamped(m_March.from, m_March.to, progress);
+    // A look's answer only grows with the reach, and what lies within the reach of the node lies within the reach and
+    // the slack of this place: unseen so, it would be unseen by the whole look too.
+    const float reach = m_Reach + m_March.slack;
+    if (m_Sight.WouldSee(m_Camera, {&here, 1}, reach)) return false;
+    if (!m_QuietLine) return true;
+    const Vec3 ends[] = {here, m_QuietLineEnd};
+    return !m_LineSight.WouldSee(m_Camera, ends, reach);
+}
+
+bool GalaxyObjectArmy::MayRestQuietly() const {
+    // The march must be all that moves the fleet and its line: not a fight, a follower, a new record, or a chase, whose
+    // line ends wherever the chased fleet is. The reach was worked out in the look that left the ships resting.
+    if (!m_LooksResting || !m_ReachKnown || !m_March.known || !m_Camera || _needRefresh || !_data) return false;
+    const ArmyShowInfo& info = *_data;
+    if (info.status == kFighting || m_Following || (info.total_time > 0 && !info.target_army.empty())) return false;
+    return !movingPath || !movingPath->data || m_LineResting;
 }
 
 float GalaxyObjectArmy::Reach() {
@@ -301,6 +343,7 @@ void GalaxyObjectArmy::onNewShip(const Ref<Node>& ship) {
         m_ShipSize = std::max(m_ShipSize, glm::distance(bounds.Center(), place) + glm::length(bounds.Size()) / 2);
     }
     m_ReachKnown = false;
+    m_Quiet = false;
     if (m_LooksResting) RestLooksIn(*ship, m_RestingLooks);
 }
 

@@ -123,6 +123,25 @@ protected:
     float m_Reach = 0;
     uint32_t m_ReachPlaces = 0;
     float m_ReachRing = 0;
+    /// The march as the tween carries the fleet: from where to where, from when (the clock less the step in which it
+    /// began, as the tween counts) and for how long, and how far the place that it works out may lie from the node's.
+    struct March {
+        Vec3 from{};
+        Vec3 to{};
+        double start = 0;
+        float seconds = 0;
+        float slack = 0;
+        bool known = false;
+    };
+    March m_March;
+    /// Set while both looks rest and nothing but its march moves the fleet, once a whole look found so: a frame then
+    /// looks at the place that the march gives, widened by how far the node may be from it, and at the line's end
+    /// kept here, and only if that may be seen does the whole look again. Each look of that kind is one that would
+    /// leave all as it was.
+    bool m_Quiet = false;
+    bool m_QuietLine = false;
+    uint8_t m_QuietFrames = 0;
+    Vec3 m_QuietLineEnd{};
     Ref<Camera> m_Camera;
     Ref<MovingPath> movingPath;
     Ref<GalaxyObjectArmyCircle> m_Circle;
@@ -181,6 +200,14 @@ private:
     void MarkForRefresh() { _needRefresh = true; }
     void ShowLine(bool show);
     void LookAround();
+    /// True when the fleet is quiet and a whole look could change nothing.
+    bool StaysUnseen();
+    /// Keeps the march that a tween of that many seconds, or none, will carry the fleet on from where it stands.
+    void RecordMarch(float seconds);
+    /// How many frames a quiet fleet goes at most between whole looks.
+    static constexpr uint8_t kWholeLookEvery = 16;
+    /// Whether a whole look that just left both looks resting may be spared until the march may bring the fleet in.
+    bool MayRestQuietly() const;
     /// How far from the fleet's place its ships and ring reach in formation.
     float Reach();
     void RestLooks(bool rest);

@@ -34,6 +34,7 @@ void GalaxyObjectArmy::resetPath(const Vec3& nowPos) {
     const float duration = float(std::max<int64_t>(0, int64_t{info.begin_time} + info.total_time - Now()));
     GetNode()->SetPosition(nowPos);
     _arrived = false;
+    RecordMarch(duration);
     const bool inPlace = PositionUtil::isTheSame(info.from, info.target);
     if (inPlace && info.total_time != 0) {
         regroupUnits(FacingOf(offset - nowPos));
@@ -51,6 +52,24 @@ void GalaxyObjectArmy::resetPath(const Vec3& nowPos) {
         updateMovingPath();
         onArrive();
     }
+}
+
+void GalaxyObjectArmy::RecordMarch(float seconds) {
+    // The tween starts from where the node stands and takes its first step in this frame, unless the frame's tweens
+    // have already gone by; what the place worked out from the clock may then be off by, and the rounding of both.
+    constexpr float kSlackSeconds = 0.25f;
+    constexpr float kRounding = 1e-5f;
+    constexpr float kSlackUnits = 0.5f;
+    const Vec3 from = GetNode()->Position();
+    const Vec3 to = seconds > 0 ? _endPos : from;
+    const float speed = seconds > 0 ? glm::distance(from, to) / seconds : 0;
+    const float size = std::max(glm::length(from), glm::length(to));
+    m_March = {.from = from,
+               .to = to,
+               .start = Time::Now() - Time::Delta(),
+               .seconds = seconds,
+               .slack = speed * (2 * Time::Delta() + kSlackSeconds) + size * kRounding + kSlackUnits,
+               .known = true};
 }
 
 void GalaxyObjectArmy::onArrive() {

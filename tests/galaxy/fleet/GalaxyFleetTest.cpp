@@ -1,6 +1,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Collider.h"
 #include "engine/render/Line.h"
+#include "engine/render/Lookout.h"
 #include "engine/render/MeshDrawable.h"
 #include "engine/render/Trail.h"
 #include "engine/scene/Scene.h"
@@ -1546,6 +1547,67 @@ TEST_F(GalaxyFleetTest, AFleetOutOfSightRestsItsLooksAndComesBackAsIfItHadNeverL
     away->GetNode()->SetActive(false);
     EXPECT_TRUE(away->inSight());
     EXPECT_EQ(drawn(away), 2);
+}
+
+TEST_F(GalaxyFleetTest, AFleetMarchingOutOfSightComesIntoSightWhenItsPlaceOrItsLineMayBeSeenAndNotBefore) {
+    const Ref<Node> eye =
+        Template(
+            "Eye",
+            R"(<Node tag="MainCamera" rot="90 0 0"><Camera orthographic="true" size="3000" near="1" far="9000"/></Node>)")
+            .Instantiate();
+    const auto look = [&](float x, float z) { eye->SetPosition({x, 4000, z}); };
+    look(0, 0);
+    const auto make = [&](float x, float z, float toX, float toZ, int seconds) {
+        Ptr<ArmyShowInfo> info = Fleet("77_" + std::to_string(int(x)), x, toX, Now(), seconds);
+        info->from = At(x, z);
+        info->target = At(toX, toZ);
+        const Ref<Node> node = ABLoader::loadAsset<Template>("GalaxyObjectArmy", kFleetBundle)->Instantiate();
+        const auto army = node->GetComponent<GalaxyObjectArmy>();
+        army->Setdata(info);
+        return army;
+    };
+    // One flies off ahead of the camera, which catches up with it; one waits out of sight; and one marches past
+    // beside the view.
+    const Ref<GalaxyObjectArmy> fleeing = make(20000, 0, 80000, 0, 60);
+    const Ref<GalaxyObjectArmy> waiting = make(-30000, 0, -30000, 0, 0);
+    const Ref<GalaxyObjectArmy> passing = make(-20000, 12000, 20000, 12000, 600);
+    Frame();
+    Frame();
+    ASSERT_FALSE(fleeing->inSight());
+    ASSERT_FALSE(waiting->inSight());
+    ASSERT_FALSE(passing->inSight() || passing->lineInSight());
+    // A frame looks at where the frame before left the fleet, within the view widened for coming in: it is seen no
+    // later than that place alone may be, and no sooner than its formation, well within this, may be.
+    const Ref<Camera> camera = eye->GetComponent<Camera>();
+    constexpr float kFormation = 1500;
+    Lookout exactly;
+    Lookout roughly;
+    const Vec3 farOff{1e6f, 0, 0};
+    ASSERT_TRUE(exactly.Look(camera, {&farOff, 1}, 0) && roughly.Look(camera, {&farOff, 1}, 0));
+    int cameIn = 0;
+    for (int frame = 1; frame <= 60 * 60 && !cameIn; ++frame) {
+        look(float(frame) * 60, 0);
+        const Vec3 at = fleeing->GetNode()->Position();
+        Frame();
+        SCOPED_TRACE(testing::Message() << "frame " << frame << " at " << at.x);
+        if (exactly.WouldSee(camera, {&at, 1}, 0)) ASSERT_TRUE(fleeing->inSight());
+        if (fleeing->inSight()) ASSERT_TRUE(roughly.WouldSee(camera, {&at, 1}, kFormation));
+        if (fleeing->inSight()) cameIn = frame;
+    }
+    EXPECT_GT(cameIn, 60);
+    EXPECT_FALSE(waiting->inSight());
+    // A camera that jumps finds at once what it now shows, a fleet or only its line.
+    look(-30000, 0);
+    Frame();
+    EXPECT_TRUE(waiting->inSight());
+    look(0, 10000);
+    Frame();
+    EXPECT_TRUE(passing->lineInSight());
+    EXPECT_FALSE(passing->inSight());
+    look(0, 0);
+    for (int frame = 0; frame < 40; ++frame) Frame();
+    EXPECT_FALSE(waiting->inSight());
+    EXPECT_FALSE(passing->inSight() || passing->lineInSight());
 }
 
 TEST_F(GalaxyFleetTest, LabelsMadeTogetherLookInTurnOnceARound) {
