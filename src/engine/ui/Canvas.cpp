@@ -12,6 +12,8 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Widget.h"
 
+#include <cstring>
+
 namespace zen {
 namespace {
 
@@ -41,6 +43,16 @@ bool HidesAllBehind(const Canvas& root, const CanvasState& state) {
     const Rect screen = root.GetNode()->LocalRect();
     const Rect box = state.Box().Expanded(kTolerance);
     return root.GetSpace() != Canvas::Space::World && box.Contains(screen.Min()) && box.Contains(screen.Max());
+}
+
+/// Copies packed vertices into a list's room for them, each with the list's style: as bytes, and stamped only where
+/// they were packed with another.
+void CopyPacked(std::span<DrawList::Vertex> from, DrawList::Vertex* to, const DrawList::Style& style) {
+    if (from.empty()) return;
+    if (from.front().style != style) {
+        for (DrawList::Vertex& vertex : from) vertex.style = style;
+    }
+    std::memcpy(static_cast<void*>(to), from.data(), from.size_bytes());
 }
 
 /// Screen pixels to one unit of a widget in the world, whose node's origin lies at `anchor`.
@@ -307,6 +319,7 @@ bool Canvas::Build(const Viewpoint& view) {
             branch.revision = state.node->SubtreeRevision();
             branch.widgets.clear();
             branch.drawn.Clear();
+            branch.packed.clear();
             branch.drewStandIns = false;
             branch.jobsEnded = m_BuiltJobsEnded;
             branch.start = state;
@@ -473,7 +486,7 @@ bool Canvas::StillHolds(Branch& branch, const CanvasState& state) const {
     return true;
 }
 
-bool Canvas::Replay(const Branch& branch, const Viewpoint& view) {
+bool Canvas::Replay(Branch& branch, const Viewpoint& view) {
     if (branch.revision != branch.node->SubtreeRevision()) return false;
     // Over the world, a widget's scale follows from what it inherits alone, which has not changed.
     for (const KeptWidget& widget : branch.widgets) {
@@ -483,12 +496,25 @@ bool Canvas::Replay(const Branch& branch, const Viewpoint& view) {
     }
     m_HidesAllBehind |= branch.hidesAllBehind;
     if (!branch.cover.empty()) m_Cover.insert(m_Cover.end(), branch.cover.begin(), branch.cover.end());
-    ReplayWidgets(branch, branch.widgets, 0, 0, 0, branch.shift);
+    if (m_InWorld && branch.packed.size() != branch.drawn.vertices.size()) PackRecording(branch.drawn, branch.packed);
+    ReplayWidgets(branch, branch.widgets, 0, 0, 0, branch.shift,
+                  m_InWorld ? branch.packed : std::span<DrawList::Vertex>());
     return true;
 }
 
+void Canvas::PackRecording(const WidgetPainter::Recording& drawn, std::vector<DrawList::Vertex>& packed) {
+    packed.resize(drawn.vertices.size());
+    size_t at = 0;
+    for (const WidgetPainter::Stroke& stroke : drawn.strokes) {
+        for (const size_t end = at + stroke.vertices; at < end; ++at) {
+            const DrawVertex& vertex = drawn.vertices[at];
+            packed[at] = {vertex.position, vertex.uv, DrawList::Pack(vertex.color, stroke.paint.tint), {}, {}};
+        }
+    }
+}
+
 void Canvas::ReplayWidgets(const Branch& branch, std::span<const KeptWidget> widgets, size_t stroke, size_t vertex,
-                           size_t index, const Vec3& shift) {
+                           size_t index, const Vec3& shift, std::span<DrawList::Vertex> packed) {
     // The widgets that follow one another into a list with one clip go in as a run, shifted at its end, and within it
     // quads of one paint go in as one call, from one widget or the next: the list comes out the same as call by call.
     const WidgetPainter::Recording& drawn = branch.drawn;
@@ -501,7 +527,15 @@ void Canvas::ReplayWidgets(const Branch& branch, std::span<const KeptWidget> wid
     size_t from = 0;
     size_t count = 0;
     const auto addQuads = [&] {
-        if (count > 0) list->AddQuads(*paint, vertices.subspan(from, count));
+        // Packed already, the quads are copied as bytes and stamped with the style the list gives them, which comes out
+        // as packing them anew would. A list that clips cuts them from the colours unpacked.
+        const size_t quads = count / 4;
+        if (quads > 0 && !packed.empty() && !list->Clips()) {
+            const DrawList::QuadsToWrite added = list->AddQuadsToWrite(*paint, quads);
+            CopyPacked(packed.subspan(from, added.vertices.size()), added.vertices.data(), added.style);
+        } else if (count > 0) {
+            list->AddQuads(*paint, vertices.subspan(from, count));
+        }
         count = 0;
     };
     const auto endRun = [&] {

@@ -148,6 +148,10 @@ private:
         uint32_t revision = 0;
         std::vector<KeptWidget> widgets;
         WidgetPainter::Recording drawn;
+        /// Over the world, its vertices as a list holds them, their colours packed with their paint's tint and with
+        /// the style they were last copied with: made at its first copy after it was drawn, so that each later copy of
+        /// its quads is one of bytes. Empty until then.
+        std::vector<DrawList::Vertex> packed;
         /// Whether it drew a picture from a rendition that stood in for another, and how many of the rasteriser's
         /// jobs had ended then. Until another ends, drawing it again would draw the same: it is copied as any other.
         bool drewStandIns = false;
@@ -195,10 +199,14 @@ private:
     /// Whether nothing in a kept branch has changed but, at most, where its node lies; if so, how far it moved.
     bool StillHolds(Branch& branch, const CanvasState& state) const;
     /// Copies a kept branch into the lists, if it still holds. False, with nothing added, if it must be drawn anew.
-    bool Replay(const Branch& branch, const Viewpoint& view);
+    bool Replay(Branch& branch, const Viewpoint& view);
+    /// A recording's vertices as a list that does not clip holds them, but for their style, which the list sets at
+    /// each copy: each colour packed with the tint of the stroke it belongs to, and facing nowhere.
+    static void PackRecording(const WidgetPainter::Recording& drawn, std::vector<DrawList::Vertex>& packed);
     /// Copies widgets of a kept branch into the lists, from the given places in its recording on, shifted by as much.
+    /// `packed`, if given, holds the recording's vertices packed, for quads that go into a list that does not clip.
     void ReplayWidgets(const Branch& branch, std::span<const KeptWidget> widgets, size_t stroke, size_t vertex,
-                       size_t index, const Vec3& shift);
+                       size_t index, const Vec3& shift, std::span<DrawList::Vertex> packed = {});
     /// Over the screen, while a branch is drawn anew: the part of the branch drawn before for a node below it, if it
     /// is still what drawing the node would draw.
     std::optional<size_t> FormerPart(const CanvasState& parent, const Node& child);

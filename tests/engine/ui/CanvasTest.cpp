@@ -81,6 +81,14 @@ protected:
         return Template("Eye", "<Node " + place + "><Camera/></Node>").Instantiate()->GetComponent<Camera>();
     }
     static std::string TopAt(Vec2 point) { return HitTest::Top(point) ? HitTest::Top(point)->Name() : ""; }
+    /// What a canvas in the world draws, built for the camera put at `place`.
+    static Lists::Drawn DrawnFrom(Canvas& canvas, Camera& camera, const Vec3& place) {
+        camera.GetNode()->SetPosition(place);
+        EXPECT_TRUE(canvas.Build(camera.View()));
+        Lists lists(camera.View());
+        canvas.Draw(lists);
+        return lists.drawn;
+    }
 };
 
 TEST_F(CanvasTest, TheDesignSizeFitsIntoAnyScreenWithOrWithoutACamera) {
@@ -277,13 +285,7 @@ TEST_F(CanvasTest, AWorldCanvasCopiesWhatAChildDrewAsItCameOutWhenDrawn) {
     const Ref<CountedSquare> mark = At("Plate/Mark")->AddComponent<CountedSquare>();
     m_Engine.Step();
     const Ref<Canvas> canvas = At<Canvas>("");
-    const auto drawnFrom = [&](const Vec3& place) {
-        camera->GetNode()->SetPosition(place);
-        EXPECT_TRUE(canvas->Build(camera->View()));
-        Lists lists(camera->View());
-        canvas->Draw(lists);
-        return lists.drawn;
-    };
+    const auto drawnFrom = [&](const Vec3& place) { return DrawnFrom(*canvas, *camera, place); };
     const Lists::Drawn drawn = drawnFrom({0, 0, -100});
     drawnFrom({3, 1, -100});
     const Lists::Drawn copied = drawnFrom({0, 0, -100});
@@ -293,6 +295,48 @@ TEST_F(CanvasTest, AWorldCanvasCopiesWhatAChildDrewAsItCameOutWhenDrawn) {
     EXPECT_EQ(copied.vertices, drawn.vertices);
     EXPECT_EQ(copied.indices, drawn.indices);
     EXPECT_EQ(copied.calls, drawn.calls);
+}
+
+// The copies carry each child's colours, tints and fades as drawing it would, and a child drawn anew in another colour
+// is copied in that one afterwards, not as it was kept before.
+TEST_F(CanvasTest, AWorldCanvasCopiesItsChildrenInTheColoursThatDrawingThemAnewGives) {
+    const Ref<Camera> camera = AddCamera(R"(pos="0 0 -100")");
+    Show(R"(<Node name="Plate" size="60 16"><Image color="#80C0FF"/>
+              <Node name="Name" size="60 16"><Label text="Belsis IV" color="#FFD040"/></Node>
+            </Node>
+            <Node name="Faded" pos="0 30 0" size="20 20"><FadeGroup alpha="0.6"/><Image color="#C04020"/>
+              <Node name="Mark" size="4 4"/>
+            </Node>)",
+         R"(space="world")");
+    At("Faded/Mark")->AddComponent<CountedSquare>()->SetColor(Color{0.3f, 0.7f, 0.2f, 0.9f});
+    m_Engine.Step();
+    const Ref<Canvas> canvas = At<Canvas>("");
+    const auto drawnFrom = [&](const Vec3& place) { return DrawnFrom(*canvas, *camera, place); };
+    const auto fromScratch = [&](const Vec3& place) {
+        canvas->SetEnabled(false);
+        canvas->SetEnabled(true);
+        return drawnFrom(place);
+    };
+    const auto expectSame = [](const Lists::Drawn& a, const Lists::Drawn& b) {
+        EXPECT_EQ(a.vertices, b.vertices);
+        EXPECT_EQ(a.indices, b.indices);
+        EXPECT_EQ(a.calls, b.calls);
+    };
+    const Vec3 here{0, 0, -100};
+    const Vec3 there{2, 1, -100};
+    const Lists::Drawn drawn = drawnFrom(here);
+    ASSERT_FALSE(drawn.vertices.empty());
+    drawnFrom(there);
+    expectSame(drawnFrom(here), drawn);
+
+    // Drawn anew in another colour, with as many vertices as before, then copied as the camera moves.
+    At<Image>("Plate")->SetColor(Color{0.2f, 0.9f, 0.4f, 0.5f});
+    At<CountedSquare>("Faded/Mark")->SetColor(Color{1, 0.1f, 0.6f, 1});
+    const Lists::Drawn recoloured = drawnFrom(there);
+    const Lists::Drawn copied = drawnFrom(here);
+    EXPECT_NE(copied.vertices, drawn.vertices);
+    expectSame(drawnFrom(there), recoloured);
+    expectSame(copied, fromScratch(here));
 }
 
 TEST_F(CanvasTest, AWorldCanvasPlacesWhatAChildDrewAgainUntilItChangesOrItsScaleLeavesWhatItHoldsFor) {
