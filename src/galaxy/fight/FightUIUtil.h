@@ -3,17 +3,38 @@
 #include "map/model/GalaxyMapInfoVO.h"
 #include "protocol/Records.h"
 
+#include <span>
+
 namespace zen {
 
 /// What decides which side each fleet of one fight area stands on, worked out once for all of them.
+/// What the sides of every fight depend on besides the fight and its fleets: the player, the player's alliance and
+/// server, and the kind of galaxy on show.
+struct FightStanding {
+    int uid = 0;
+    bool hasUnion = false;
+    int unionId = 0;
+    int baseK = 0;
+    bool instance = false;
+    bool serverFight = false;
+
+    static FightStanding Now();
+    bool operator==(const FightStanding&) const = default;
+};
+
 class FightSides {
 public:
     explicit FightSides(const MapFightAreaNode& area);
+    /// The same with the standing, and the records of the area's fleets entry by entry in group order, as a caller
+    /// read them just now.
+    FightSides(const MapFightAreaNode& area, const FightStanding& standing, std::span<const Ptr<ArmyShowInfo>> records);
     /// Whether the fleet stands on the player's side.
     bool IsMine(const ArmyShowInfo& army) const;
 
 private:
     enum class Rule { Instance, ServerFight, Involved, Lone, Alliance, Owner };
+    bool m_HasUnion = false;
+    int m_UnionId = 0;
     Rule m_Rule = Rule::Lone;
     int m_Id = 0;
 };

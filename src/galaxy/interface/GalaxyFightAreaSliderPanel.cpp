@@ -8,6 +8,10 @@
 #include "map/model/GalaxyService.h"
 #include "map/model/PositionUtil.h"
 
+#include <algorithm>
+#include <span>
+#include <vector>
+
 namespace zen {
 namespace {
 
@@ -15,31 +19,32 @@ Ptr<GalaxyMapInfoVO> CellAt(const Ptr<Position>& position) {
     return GalaxyService::GetInstance()->mapInfoDic().GetOr(PositionUtil::getStr(position));
 }
 
-bool InMyAlliance(int unionId) {
-    const auto login = LoginService::GetInstance();
-    return login->HasUnion() && unionId == login->UnionID();
+bool InMyAlliance(const FightStanding& standing, int unionId) {
+    return standing.hasUnion && unionId == standing.unionId;
 }
 
-bool MyPlayerFleet(const ArmyShowInfo& army) {
-    return army.id == LoginService::GetInstance()->UID() && army.ani_param == 0;
+bool MyPlayerFleet(const FightStanding& standing, const ArmyShowInfo& army) {
+    return army.id == standing.uid && army.ani_param == 0;
 }
 
-/// The first fleet of the group that the map knows.
-Ptr<ArmyShowInfo> FirstKnown(const FightArmyListBase& group) {
-    for (const Ptr<FightArmyInfo>& entry : group.army_base_list) {
-        if (auto army = GalaxyService::GetInstance()->getArmyInfoByIndex(entry->army_base)) return army;
+/// Writes `value` at `at` of `list`, growing it by one at its end; false if that changed what stood there.
+template <class T, class U>
+bool KeepAt(List<T>& list, int at, const U& value) {
+    if (at == list.Count()) {
+        list.Add(T(value));
+        return false;
     }
-    return nullptr;
+    if (list[at] == value) return true;
+    list[at] = T(value);
+    return false;
+}
+
+template <class T>
+void Shorten(List<T>& list, int count) {
+    while (list.Count() > count) list.RemoveLast();
 }
 
 int64_t Power(const ArmyShowInfo& army) { return static_cast<int64_t>(army.power); }
-
-template <class F>
-void EachFleet(const FightArmyListBase& group, F&& f) {
-    for (const Ptr<FightArmyInfo>& entry : group.army_base_list) {
-        if (const auto army = GalaxyService::GetInstance()->getArmyInfoByIndex(entry->army_base)) f(army);
-    }
-}
 
 } // namespace
 
@@ -74,11 +79,24 @@ void GalaxyFightAreaSliderPanel::OnDestroy() {
 
 void GalaxyFightAreaSliderPanel::Watch() {
     if (!m_pMapFightAreaNode || !GalaxyService::HasInstance()) return;
+    // A bar weighs again at each notice of its fight: the map is told only when its fleets changed.
+    const MapFightAreaNode& area = *m_pMapFightAreaNode;
+    bool same = area.inst == m_WatchedArea;
+    int at = 0;
+    for (const Ptr<FightArmyListBase>& group : area.army_list) {
+        for (const Ptr<FightArmyInfo>& entry : group->army_base_list) {
+            same = same && at < m_WatchedFleets.Count() && m_WatchedFleets[at] == entry->army_base;
+            ++at;
+        }
+    }
+    if (same && at == m_WatchedFleets.Count()) return;
     List<std::string> fleets;
-    for (const Ptr<FightArmyListBase>& group : m_pMapFightAreaNode->army_list) {
+    for (const Ptr<FightArmyListBase>& group : area.army_list) {
         for (const Ptr<FightArmyInfo>& entry : group->army_base_list) fleets.Add(entry->army_base);
     }
-    GalaxyService::GetInstance()->SetFightAreaWatch(m_FightTicket, m_pMapFightAreaNode->inst, fleets);
+    m_WatchedArea = area.inst;
+    m_WatchedFleets = fleets;
+    GalaxyService::GetInstance()->SetFightAreaWatch(m_FightTicket, area.inst, fleets);
 }
 
 void GalaxyFightAreaSliderPanel::InitView(const Ptr<MapFightAreaNode>& area, const Vec3& clickPosition) {
@@ -115,42 +133,90 @@ void GalaxyFightAreaSliderPanel::onMapChange(const List<std::string>& keys) {
     }
 }
 
+bool GalaxyFightAreaSliderPanel::Reread(const MapFightAreaNode& area) {
+    Weighed& read = m_Weighed;
+    const FightStanding standing = FightStanding::Now();
+    const std::optional<int> centre =
+        area.center_node ? std::optional<int>(area.center_node->union_id) : std::optional<int>();
+    bool same = read.kept && read.standing == standing && read.centre == centre;
+    const Ptr<GalaxyService> map = GalaxyService::GetInstance();
+    int fleets = 0;
+    int shape = 0;
+    for (const Ptr<FightArmyListBase>& group : area.army_list) {
+        same = KeepAt(read.shape, shape++, group->army_base_list.Count()) && same;
+        same = KeepAt(read.shape, shape++, group->fight_index.Count()) && same;
+        for (const int foe : group->fight_index) same = KeepAt(read.shape, shape++, foe) && same;
+        for (const Ptr<FightArmyInfo>& entry : group->army_base_list) {
+            same = KeepAt(read.fleets, fleets, entry->army_base) && same;
+            same = KeepAt(read.records, fleets++, map->getArmyInfoByIndex(entry->army_base)) && same;
+        }
+    }
+    same = same && fleets == read.fleets.Count() && shape == read.shape.Count();
+    Shorten(read.fleets, fleets);
+    Shorten(read.records, fleets);
+    Shorten(read.shape, shape);
+    read.centre = centre;
+    read.standing = standing;
+    read.kept = area.build_list.Empty();
+    return same && read.kept;
+}
+
 void GalaxyFightAreaSliderPanel::RefreshView() {
     m_bInvalidate = false;
     if (!m_pMapFightAreaNode) return;
     // The area's fleets as they stand now, should its record have changed without a word.
     Watch();
     const MapFightAreaNode& area = *m_pMapFightAreaNode;
-    const Ptr<FightArmyListBase> own = area.army_list.Find([](const Ptr<FightArmyListBase>& group) {
-        const auto first = FirstKnown(*group);
-        return first && (MyPlayerFleet(*first) || InMyAlliance(first->union_id));
-    });
+    if (Reread(area)) return;
+    const FightStanding& standing = m_Weighed.standing;
+    // The records just read, group by group.
+    std::vector<std::span<const Ptr<ArmyShowInfo>>> groups;
+    for (int group = 0, at = 0; group < area.army_list.Count(); ++group) {
+        const int count = area.army_list[group]->army_base_list.Count();
+        groups.emplace_back(m_Weighed.records.Data() + at, size_t(count));
+        at += count;
+    }
+    const auto eachFleet = [&](int group, const auto& take) {
+        for (const Ptr<ArmyShowInfo>& army : groups[group]) {
+            if (army) take(army);
+        }
+    };
+    int ownGroup = -1;
+    for (int group = 0; group < int(groups.size()) && ownGroup < 0; ++group) {
+        // The first fleet of the group that the map knows.
+        const auto first =
+            std::ranges::find_if(groups[group], [](const Ptr<ArmyShowInfo>& army) { return bool(army); });
+        if (first != groups[group].end() &&
+            (MyPlayerFleet(standing, **first) || InMyAlliance(standing, (*first)->union_id)))
+            ownGroup = group;
+    }
     int64_t mine = 0;
     int64_t other = 0;
-    if (own) {
+    if (ownGroup >= 0) {
+        const FightArmyListBase& own = *area.army_list[ownGroup];
         int64_t self = 0;
         int64_t ally = 0;
         int64_t enemy = 0;
-        EachFleet(*own, [&](const Ptr<ArmyShowInfo>& army) {
-            if (MyPlayerFleet(*army) || army->union_id < 0) {
+        eachFleet(ownGroup, [&](const Ptr<ArmyShowInfo>& army) {
+            if (MyPlayerFleet(standing, *army) || army->union_id < 0) {
                 self += Power(*army);
-            } else if (InMyAlliance(army->union_id)) {
+            } else if (InMyAlliance(standing, army->union_id)) {
                 ally += Power(*army);
             }
         });
-        for (const int foe : own->fight_index) {
+        for (const int foe : own.fight_index) {
             if (foe >= 0 && foe < area.army_list.Count())
-                EachFleet(*area.army_list[foe], [&](const Ptr<ArmyShowInfo>& army) { enemy += Power(*army); });
+                eachFleet(foe, [&](const Ptr<ArmyShowInfo>& army) { enemy += Power(*army); });
         }
         for (const Ptr<FightBuildListBase>& building : area.build_list) {
             const auto cell = CellAt(building->build_base_list);
             if (!cell) continue;
             if (const auto& base = cell->unionBuildNode()) {
-                (InMyAlliance(base->union_id) || base->union_id < 0 ? ally : enemy) += base->power;
+                (InMyAlliance(standing, base->union_id) || base->union_id < 0 ? ally : enemy) += base->power;
             } else if (const auto& station = cell->cityInfo()) {
-                if (station->id == LoginService::GetInstance()->UID()) {
+                if (station->id == standing.uid) {
                     self += station->fight_power;
-                } else if (InMyAlliance(station->union_id) || station->id < 0) {
+                } else if (InMyAlliance(standing, station->union_id) || station->id < 0) {
                     ally += station->fight_power;
                 } else {
                     enemy += station->fight_power;
@@ -160,9 +226,9 @@ void GalaxyFightAreaSliderPanel::RefreshView() {
         mine = self + ally;
         other = enemy;
     } else {
-        const FightSides sides(area);
-        for (const Ptr<FightArmyListBase>& group : area.army_list) {
-            EachFleet(*group,
+        const FightSides sides(area, standing, {m_Weighed.records.Data(), size_t(m_Weighed.records.Count())});
+        for (int group = 0; group < int(groups.size()); ++group) {
+            eachFleet(group,
                       [&](const Ptr<ArmyShowInfo>& army) { (sides.IsMine(*army) ? mine : other) += Power(*army); });
         }
         for (const Ptr<FightBuildListBase>& building : area.build_list) {

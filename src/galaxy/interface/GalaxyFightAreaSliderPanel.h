@@ -3,11 +3,15 @@
 #include "base/Ptr.h"
 #include "core/TEvent.h"
 #include "engine/scene/Component.h"
+#include "galaxy/fight/FightUIUtil.h"
+
+#include <optional>
 
 namespace zen {
 
 class FadeGroup;
 class Slider;
+struct ArmyShowInfo;
 struct FightResult;
 struct MapFightAreaNode;
 
@@ -36,8 +40,28 @@ private:
     /// Tells the map which fight and fleets the bar weighs, so that it hears of their notices.
     void Watch();
 
+    /// What the bar read when it last weighed: its fleets' indices and the records the map held for them, group after
+    /// group, each group's count of fleets and the groups it fights, the alliance of the area's centre, and the
+    /// player's standing; `kept` only if it weighed no buildings. Records are replaced rather than changed, so the same
+    /// ones weigh the same: a fight's loss reaches its bar with the notice and again as the fleets are handed their
+    /// records, a second later, and fifty bars need not weigh again what they have just weighed.
+    struct Weighed {
+        List<std::string> fleets;
+        List<Ptr<ArmyShowInfo>> records;
+        List<int> shape;
+        std::optional<int> centre;
+        FightStanding standing;
+        bool kept = false;
+    };
+    /// Reads what the bar weighs into `m_Weighed`: whether it is what was kept.
+    bool Reread(const MapFightAreaNode& area);
+
     Ref<FadeGroup> m_pCanvasGroup;
     Ptr<MapFightAreaNode> m_pMapFightAreaNode;
+    /// The fight and fleets the map was last told of.
+    uint64_t m_WatchedArea = 0;
+    List<std::string> m_WatchedFleets;
+    Weighed m_Weighed;
     Vec3 m_pClickPosition{};
     bool m_bInvalidate = false;
     bool m_bHasSetPosition = false;

@@ -231,6 +231,56 @@ TEST_F(FightPanelTest, TheStrengthBarWeighsAgainAfterEachNoticeThatMayChangeIt) 
     notice(9001, "700_1", true);
 }
 
+TEST_F(FightPanelTest, AFightsLossReachesItsOwnBarAndEachBarWeighsWhatChangedSinceItsLast) {
+    const auto bar = [](const Ref<Node>& host) {
+        return std::pair{host->GetComponentInChildren<GalaxyFightAreaSliderPanel>(),
+                         host->Find("Bar")->GetComponent<Slider>()};
+    };
+    const auto shows = [](const Ref<Slider>& slider) { return std::pair{slider->Max(), slider->GetValue()}; };
+    const auto handOver = [](const List<std::string>& fleets) {
+        GalaxyService::GetInstance()->DispatchEvent(GalaxyService::ON_BATTLE_OBJECT_ARMY_CHANGE, fleets);
+    };
+    Group(600, 300, "600_1", 200, 1);
+    Group(900, 400, "900_1", 4000, 0);
+    const Ptr<MapFightAreaNode> near = area;
+    area = Share(MapFightAreaNode{.inst = 9002, .pos = At(800, 800)});
+    Group(610, 500, "610_1", 70, 1);
+    Group(910, 600, "910_1", 30, 0);
+    const Ptr<MapFightAreaNode> far = area;
+    const auto [nearBar, nearSlider] = bar(MakeBar());
+    const auto [farBar, farSlider] = bar(MakeBar());
+    nearBar->InitView(near, Vec3());
+    farBar->InitView(far, Vec3());
+    Frame();
+    EXPECT_EQ(shows(nearSlider), (std::pair{4200.0f, 200.0f}));
+    EXPECT_EQ(shows(farSlider), (std::pair{100.0f, 70.0f}));
+
+    // A loss in the near fight, as its fleets take their new records; the far fight's record changes unannounced.
+    Fleet(600, 300, "600_1", 300);
+    Fleet(610, 500, "610_1", 80);
+    GalaxyService::GetInstance()->updateFightInfo(Share(FightResult{.fight_area = 9001}));
+    Frame();
+    EXPECT_EQ(shows(nearSlider), (std::pair{4300.0f, 300.0f}));
+    EXPECT_EQ(shows(farSlider), (std::pair{100.0f, 70.0f}));
+    // The fleets are handed their records: each bar weighs what its fleets hold now.
+    handOver({"600_1"});
+    Frame();
+    EXPECT_EQ(shows(nearSlider), (std::pair{4300.0f, 300.0f}));
+    EXPECT_EQ(shows(farSlider), (std::pair{110.0f, 80.0f}));
+
+    // The player joins the near fight's other alliance: the same records stand on the other side.
+    JoinAlliance(400);
+    handOver({});
+    Frame();
+    EXPECT_EQ(shows(nearSlider), (std::pair{4300.0f, 4000.0f}));
+    EXPECT_EQ(shows(farSlider), (std::pair{110.0f, 80.0f}));
+    // The same area's record, its sides changed in place and shown again.
+    near->army_list[1]->fight_index.Clear();
+    nearBar->InitView(near, Vec3());
+    Frame();
+    EXPECT_EQ(shows(nearSlider), (std::pair{4000.0f, 4000.0f}));
+}
+
 TEST_F(FightPanelTest, ThePanelSplitsTheFightIntoTwoColumns) {
     const int me = Login()->UID();
     // A lone group of others goes to the right; the left is topped up with four free slots, the right with five.
