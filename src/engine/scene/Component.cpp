@@ -63,7 +63,11 @@ TimedCall Component::CallLater(float delay, const Action& call) { return CallEve
 
 TimedCall Component::CallEvery(float firstDelay, float interval, const Action& call) {
     if (IsDestroyed()) return {};
-    m_Timers.RemoveAll([](const Ptr<Timer>& timer) { return !timer->pending; });
+    // In place: a call rearmed again and again (a burst of notices, a bullet's flight) would otherwise copy the list
+    // each time it lets go of the call it cancelled.
+    for (int i = m_Timers.Count() - 1; i >= 0; --i) {
+        if (!m_Timers[i]->pending) m_Timers.RemoveAt(i);
+    }
     return TimedCall(m_Timers.Add(Stage::Local<Scheduler>().Arm(*this, firstDelay, interval, call)));
 }
 

@@ -38,6 +38,11 @@ void GalaxyObjectArmyBuff::Describe(Type<GalaxyObjectArmyBuff>& type) {
 }
 
 void GalaxyObjectArmyBuff::SetData(int64_t lBuffEndTime) {
+    // Each record of a fleet tells its buff, and a fleet in a fight gets one with every loss: a buff that stays as it
+    // was, long over, on ships shown as they are, leaves nothing to settle.
+    if (lBuffEndTime == m_BuffEndTime && !m_IsHide && !IsCallPending(&GalaxyObjectArmyBuff::OnRefresh) &&
+        LoginService::GetInstance()->ServerTimeInt64() >= lBuffEndTime)
+        return;
     m_BuffEndTime = lBuffEndTime;
     Reschedule(kSettle, &GalaxyObjectArmyBuff::OnRefresh);
 }
