@@ -447,13 +447,13 @@ void GalaxyObjectArmy::tutoChange() {
 }
 
 void GalaxyObjectArmy::Setvisible(bool value) {
-    const int shown = Layers::kDefault;
-    const int hidden = Layers::Index("Invisible");
-    const int from = value ? hidden : shown;
-    const int to = value ? shown : hidden;
     // A fleet that stays in view has nothing hidden: only its own hiding ever moves its nodes out of sight, and
     // what joins it comes from templates in view. A hidden one looks again for ships that joined it meanwhile.
-    if (!value || !_visible) SwapLayer(*GetNode(), from, to);
+    if (!value || !_visible) {
+        const int shown = Layers::kDefault;
+        const int hidden = Layers::Index("Invisible");
+        SwapLayer(*GetNode(), value ? hidden : shown, value ? shown : hidden);
+    }
     _visible = value;
     const bool panel = value && !isInFight();
     if (m_pView && m_pView->ActiveSelf() != panel) m_pView->SetActive(panel);

@@ -520,9 +520,17 @@ Task GalaxyObjectArmyFight::updateTarget(Ref<GalaxyFightTarget> me) {
 Ref<Node> GalaxyObjectArmyFight::getBoatByType(int model) const {
     const Ref<Node> squad = squardTrans();
     if (!squad) return {};
+    // Each loss of a notice looks for its ship in a hundred fleets: a ship is found among the slots gathered when the
+    // fleet was made, and only one that is not there is asked for its component.
+    const auto slotOn = [this](const Node& ship) {
+        for (const Ref<GalaxyFightTarget>& slot : m_pGalaxyFightTargetArray) {
+            if (slot && slot->GetNode().Get() == &ship) return slot;
+        }
+        return ship.GetComponent<GalaxyFightTarget>();
+    };
     for (const Ptr<Node>& child : squad->Children()) {
         if (!child->ActiveSelf()) continue;
-        const Ref<GalaxyFightTarget> slot = child->GetComponent<GalaxyFightTarget>();
+        const Ref<GalaxyFightTarget> slot = slotOn(*child);
         if (slot && slot->boatType == model) return Ref<Node>(child.Get());
     }
     return {};
