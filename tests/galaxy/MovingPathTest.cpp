@@ -35,6 +35,25 @@ TEST_F(MovingPathTest, TheLineFadesInAndFollowsItsEnds) {
     EXPECT_FALSE(path->endIndicator->ActiveSelf()) << "no marker unless the owner asks for it";
 }
 
+// The own fleet's marker stands where the line ends, wherever that went while it was hidden.
+TEST_F(MovingPathTest, AShownMarkerStandsAtTheEnd) {
+    Template("Canvas", R"(<Node name="GlobalCanvas"><GlobalCanvas/><Node name="Camera"><Camera/></Node></Node>)")
+        .Instantiate();
+    path->aliitleBitHigh = {0, 2, 0};
+    path->setPath({0, 0, 0}, {100, 0, 0});
+    Frame();
+    EXPECT_FALSE(path->endIndicator->ActiveSelf());
+    path->setPath({0, 0, 0}, {30, 0, 40});
+    Frame();
+    path->showEndIndicator = true;
+    Frame();
+    EXPECT_TRUE(path->endIndicator->ActiveSelf());
+    EXPECT_EQ(path->endIndicator->Position(), Vec3(30, 2, 40));
+    path->setPath({0, 0, 0}, {-10, 0, 5});
+    Frame();
+    EXPECT_EQ(path->endIndicator->Position(), Vec3(-10, 2, 5));
+}
+
 TEST_F(MovingPathTest, TheArrowsKeepTheirSizeOnScreen) {
     path->initParamForGalaxy();
     path->setPath({0, 0, 0}, {300, 0, 0});

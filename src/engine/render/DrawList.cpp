@@ -291,7 +291,29 @@ void PushGridRows(uint32_t* out, uint32_t firstVertex, size_t rows) {
         }
         return pattern;
     }();
-    for (uint32_t row = 0; row + 1 < rows; ++row, out += kRow) {
+    uint32_t row = 0;
+#if defined(__SSE2__)
+    // Two rows at a time, whose indices fill whole stores of four, each store's moved on by two rows' vertices.
+    static_assert(2 * kRow % 4 == 0 && 2 * kRow / 4 <= 9);
+    constexpr size_t kStores = 2 * kRow / 4;
+    std::array<__m128i, kStores> pairs;
+    for (size_t store = 0; store < kStores; ++store) {
+        std::array<uint32_t, 4> lanes;
+        for (size_t lane = 0; lane < 4; ++lane) {
+            const size_t i = 4 * store + lane;
+            lanes[lane] = kPattern[i % kRow] + uint32_t(i / kRow * kColumns) + firstVertex;
+        }
+        pairs[store] = _mm_loadu_si128(reinterpret_cast<const __m128i*>(lanes.data()));
+    }
+    const __m128i step = _mm_set1_epi32(int(2 * kColumns));
+    for (; row + 2 < rows; row += 2, out += 2 * kRow) {
+        for (size_t store = 0; store < kStores; ++store) {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 4 * store), pairs[store]);
+            pairs[store] = _mm_add_epi32(pairs[store], step);
+        }
+    }
+#endif
+    for (; row + 1 < rows; ++row, out += kRow) {
         const uint32_t base = firstVertex + row * uint32_t(kColumns);
         for (size_t i = 0; i < kRow; ++i) {
             out[i] = kPattern[i] + base;

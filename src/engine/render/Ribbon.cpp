@@ -46,10 +46,28 @@ public:
             m_Sides[2 * axis + 1] = {m[0][3] - m[0][axis], m[1][3] - m[1][axis], m[2][3] - m[2][axis],
                                      m[3][3] - m[3][axis]};
         }
+#if defined(__SSE2__)
+        m_Lanes = Split(m_Sides);
+#endif
     }
 
     /// What `MayBeInSight` answers for the box of this middle and half size, grown already by its margin.
     bool MayHold(const Vec3& center, const Vec3& extents) const {
+#if defined(__SSE2__)
+        // Four sides at a time, each lane worked out in the order of the loop below, so that the answer is the same.
+        const __m128 cx = _mm_set1_ps(center.x), cy = _mm_set1_ps(center.y), cz = _mm_set1_ps(center.z);
+        const __m128 ex = _mm_set1_ps(extents.x), ey = _mm_set1_ps(extents.y), ez = _mm_set1_ps(extents.z);
+        int beyond = 0;
+        for (const Lanes& lanes : m_Lanes) {
+            const __m128 along = _mm_add_ps(
+                _mm_add_ps(_mm_add_ps(_mm_mul_ps(lanes.x, cx), _mm_mul_ps(lanes.y, cy)), _mm_mul_ps(lanes.z, cz)),
+                lanes.w);
+            const __m128 reach = _mm_add_ps(_mm_add_ps(_mm_mul_ps(lanes.absX, ex), _mm_mul_ps(lanes.absY, ey)),
+                                            _mm_mul_ps(lanes.absZ, ez));
+            beyond |= _mm_movemask_ps(_mm_cmplt_ps(_mm_add_ps(along, reach), _mm_setzero_ps()));
+        }
+        return beyond == 0;
+#else
         for (const Vec4& side : m_Sides) {
             const auto [x, y, z, w] = std::array{side.x, side.y, side.z, side.w};
             if (x * center.x + y * center.y + z * center.z + w +
@@ -59,10 +77,36 @@ public:
             }
         }
         return true;
+#endif
     }
 
 private:
     std::array<Vec4, 6> m_Sides;
+#if defined(__SSE2__)
+    /// The sides' parts lane by lane, the two lanes left over a side that holds everything.
+    struct Lanes {
+        __m128 x, y, z, w, absX, absY, absZ;
+    };
+    std::array<Lanes, 2> m_Lanes;
+
+    static std::array<Lanes, 2> Split(const std::array<Vec4, 6>& sides) {
+        std::array<Lanes, 2> lanes;
+        for (size_t half = 0; half < lanes.size(); ++half) {
+            std::array<std::array<float, 4>, 7> parts{};
+            for (size_t lane = 0; lane < 4; ++lane) {
+                const size_t side = 4 * half + lane;
+                const Vec4 at = side < sides.size() ? sides[side] : Vec4{0, 0, 0, 1};
+                const std::array<float, 7> part{at.x, at.y, at.z, at.w, std::abs(at.x), std::abs(at.y), std::abs(at.z)};
+                for (size_t i = 0; i < part.size(); ++i) {
+                    parts[i][lane] = part[i];
+                }
+            }
+            const auto load = [&](size_t i) { return _mm_loadu_ps(parts[i].data()); };
+            lanes[half] = {load(0), load(1), load(2), load(3), load(4), load(5), load(6)};
+        }
+        return lanes;
+    }
+#endif
 };
 
 /// True only if all of the box lies within the view, with room to spare, so that any box within it is in sight.
@@ -103,11 +147,12 @@ uint64_t Ribbon::RowsBuilt() { return g_RowsBuilt; }
 bool Ribbon::MayBeSeen(const Viewpoint& view, const Bounds& box) const {
     // A pixel is widest at the farthest point, and the band at its widest is never more than its widest width or two
     // pixels, with a pixel of fading on either side, and twice that at the sharpest corner.
-    return MayBeInSight(view.worldToClip, box, Widest(view, box.Center(), box.Extents(), float(Screen::Height())));
+    return MayBeInSight(view.worldToClip, box,
+                        Widest(view, box.Center(), glm::length(box.Extents()), float(Screen::Height())));
 }
 
-float Ribbon::Widest(const Viewpoint& view, const Vec3& center, const Vec3& extents, float screenHeight) const {
-    const float farthest = glm::dot(center - view.position, view.forward) + glm::length(extents);
+float Ribbon::Widest(const Viewpoint& view, const Vec3& center, float reach, float screenHeight) const {
+    const float farthest = glm::dot(center - view.position, view.forward) + reach;
     const float pixel = view.orthographic ? 1 / view.pixelsPerUnit : std::max(farthest, view.near) / view.pixelsPerUnit;
     const float unit = m_WidthInPixels ? pixel * screenHeight / kDesignHeight : 1;
     return std::max(std::max(m_StartWidth, m_EndWidth) * unit, 2 * pixel) + pixel;
@@ -263,7 +308,8 @@ void Ribbon::Reshape(std::span<const Point> points, const Look& look) {
         }
         // A band of one run needs no box but its own.
         if (last > kRun) {
-            m_RunBoxes.push_back(box);
+            const Vec3 extents = box.Extents();
+            m_RunBoxes.push_back({box.Center(), glm::length(extents), extents});
         }
     }
 }
@@ -281,9 +327,8 @@ void Ribbon::FindRuns(const Viewpoint& view, size_t pointCount) {
     const Sides sides(view.worldToClip);
     const auto screenHeight = float(Screen::Height());
     for (size_t run = 0; run < m_RunBoxes.size(); ++run) {
-        const Vec3 center = m_RunBoxes[run].Center();
-        const Vec3 extents = m_RunBoxes[run].Extents();
-        if (!sides.MayHold(center, extents + Widest(view, center, extents, screenHeight))) {
+        const RunBox& box = m_RunBoxes[run];
+        if (!sides.MayHold(box.center, box.extents + Widest(view, box.center, box.reach, screenHeight))) {
             continue;
         }
         // The rows at both ends of the run's segments; a run that follows one in sight goes on from its last row.

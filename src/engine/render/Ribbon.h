@@ -79,10 +79,18 @@ private:
         uint32_t first, rows;
     };
 
+    /// The box of a run of segments as its sight test wants it: its middle, half size and how far its corners lie from
+    /// its middle, worked out once with the band's shape rather than each frame.
+    struct RunBox {
+        Vec3 center;
+        float reach;
+        Vec3 extents;
+    };
+
     /// False only if no part of the band about the points in the box can show.
     bool MayBeSeen(const Viewpoint& view, const Bounds& box) const;
-    /// How far the band may reach out of a box of this middle and half size, seen from the view.
-    float Widest(const Viewpoint& view, const Vec3& center, const Vec3& extents, float screenHeight) const;
+    /// How far the band may reach out of a box of this middle whose corners lie `reach` from it, seen from the view.
+    float Widest(const Viewpoint& view, const Vec3& center, float reach, float screenHeight) const;
     /// Works out what follows from the points and the look alone.
     void Reshape(std::span<const Point> points, const Look& look);
     /// The runs of segments that may be in sight; neighbours go together.
@@ -112,7 +120,7 @@ private:
     std::vector<float> m_PictureAlong;
     /// A band that is long enough has a box around each run of so many segments, so that when little of it is in
     /// sight only the rows of those runs are worked out.
-    std::vector<Bounds> m_RunBoxes;
+    std::vector<RunBox> m_RunBoxes;
     Bounds m_Box;
     Look m_Look{};
     bool m_Shaped = false;

@@ -162,8 +162,9 @@ void MovingPath::refreshEndIndicator() {
         return;
     }
     endIndicator->SetActive(showEndIndicator);
-    endIndicator->SetPosition(data->targetPos + aliitleBitHigh);
+    // A hidden marker is placed when it shows again, before it is drawn.
     if (!showEndIndicator) return;
+    endIndicator->SetPosition(data->targetPos + aliitleBitHigh);
     if (arriveTimetxt && armyInfo && armyInfo->show_info) {
         const auto& show = *armyInfo->show_info;
         const int64_t left =

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <optional>
 #include <vector>
 
@@ -192,12 +193,19 @@ TEST(DrawList, QuadsAndSheetsNameTheirCornersInOrder) {
         EXPECT_EQ(last.facing.width, 0);
         EXPECT_EQ(last.facing.spread, (std::array<int8_t, 4>{}));
     }
-    for (const auto& [rows, columns] : {std::pair<size_t, size_t>{2, 2}, {5, 2}, {4, 3}, {3, 4}, {2, 6}}) {
+    // The bands' two and four columns are made two rows at a time: odd and even counts of rows, few and many.
+    for (const auto& [rows, columns] :
+         {std::pair<size_t, size_t>{2, 2}, {3, 2}, {5, 2}, {8, 2}, {4, 3}, {2, 4}, {3, 4}, {4, 4}, {17, 4}, {2, 6}}) {
         std::vector<DrawVertex> vertices;
         std::vector<DrawList::Vertex> packed;
         for (size_t i = 0; i < rows * columns; ++i) {
             vertices.push_back(vertexAt(i));
-            packed.push_back({.position = vertexAt(i).position, .color = {1, 2, 3, 4}, .style = {9, 9, 9, 9}});
+            packed.push_back(
+                {.position = vertexAt(i).position,
+                 .uv = {float(i), -float(i)},
+                 .color = {uint8_t(i), 2, 3, 4},
+                 .style = {9, 9, 9, 9},
+                 .facing = {.in = {int8_t(i), 1, 2}, .width = uint16_t(i), .spread = {3, int8_t(i), 5, 6}}});
         }
         DrawList list;
         list.AddRect({}, {0, 0, 1, 1}, {}, Color::White());
@@ -208,9 +216,14 @@ TEST(DrawList, QuadsAndSheetsNameTheirCornersInOrder) {
         const std::vector<uint32_t> second = sheetAfter(before, rows, columns);
         expected.insert(expected.end(), second.begin(), second.end());
         EXPECT_EQ(std::vector(list.Indices().begin() + 6, list.Indices().end()), expected) << rows << "x" << columns;
-        EXPECT_EQ(list.Vertices()[before + 1].color, packed[1].color);
-        EXPECT_EQ(list.Vertices()[before + 1].position, packed[1].position);
-        EXPECT_EQ(list.Vertices()[before + 1].style, list.Vertices()[0].style);
+        // Every byte of every vertex but its style, which is the list's.
+        ASSERT_EQ(list.Vertices().size(), before + packed.size());
+        for (size_t i = 0; i < packed.size(); ++i) {
+            DrawList::Vertex copied = list.Vertices()[before + i];
+            EXPECT_EQ(copied.style, list.Vertices()[0].style) << i;
+            copied.style = packed[i].style;
+            EXPECT_EQ(std::memcmp(&copied, &packed[i], sizeof(copied)), 0) << rows << "x" << columns << ": " << i;
+        }
     }
 }
 
