@@ -122,8 +122,15 @@ void Canvas::SetOwnOrder(bool ownOrder) {
 }
 
 const Canvas& Canvas::Root() const {
-    const Ref<Canvas> root = RootOf(*GetNode());
-    return root ? *root : *this;
+    // A node that stays active and goes to another parent is counted, and so is every canvas made; one that is off may
+    // have been moved unseen, and one destroyed leaves its handle empty.
+    const uint64_t now = Regroupings::Count() + Regroupings::Enclosures();
+    if (m_RootFoundAt != now || !m_Root || !IsActiveAndEnabled()) {
+        const Ref<Canvas> root = RootOf(*GetNode());
+        m_Root = root ? root : Ref<Canvas>(const_cast<Canvas*>(this));
+        m_RootFoundAt = IsActiveAndEnabled() ? now : UINT64_MAX;
+    }
+    return *m_Root;
 }
 
 bool Canvas::IsDrawnOnItsOwn() const { return m_OwnOrder || &Root() == this; }
@@ -753,6 +760,7 @@ size_t Canvas::VertexCount() const {
 void Canvas::OnCreate() { Regroupings::NoteEnclosure(); }
 
 void Canvas::OnEnable() {
+    m_RootFoundAt = UINT64_MAX;
     Drawable::OnEnable();
     Roster<Canvas>::Add(this);
     GetNode()->Touch();
@@ -760,6 +768,7 @@ void Canvas::OnEnable() {
 }
 
 void Canvas::OnDisable() {
+    m_RootFoundAt = UINT64_MAX;
     Drawable::OnDisable();
     Roster<Canvas>::Remove(this);
     GetNode()->Touch();

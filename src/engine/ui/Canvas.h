@@ -217,6 +217,11 @@ private:
     /// Adds the node's box to the cover, if it is part of it.
     void AddToCover(const CanvasState& state);
 
+    /// The outermost canvas at or above it, kept while it is on and no node has moved to another parent and no canvas
+    /// or group been made since it was found: the frame asks every canvas for it several times.
+    mutable Ref<Canvas> m_Root;
+    mutable uint64_t m_RootFoundAt = UINT64_MAX;
+
     Space m_Space = Space::Camera;
     Ref<Camera> m_Camera;
     float m_Distance = 100;

@@ -105,6 +105,27 @@ TEST_F(CanvasTest, TheDesignSizeFitsIntoAnyScreenWithOrWithoutACamera) {
     }
 }
 
+// A canvas within another is part of it, and one taken out of it is drawn on its own, however it went: while it was on,
+// or while a node above it was off.
+TEST_F(CanvasTest, ACanvasTakenOutOfAnotherIsDrawnOnItsOwn) {
+    Show(R"(<Node name="Holder"><Node name="Inner" size="10 10"><Canvas/><Image/></Node></Node>)");
+    const Ref<Node> holder = At("Holder");
+    const Ref<Canvas> inner = At<Canvas>("Holder/Inner");
+    const Ref<Node> away = Template("Away", "<Node/>").Instantiate();
+    const auto onItsOwn = [&] { return std::ranges::count(Canvas::InDrawOrder(), inner.Get()) == 1; };
+    EXPECT_FALSE(onItsOwn());
+    inner->GetNode()->SetParent(away);
+    EXPECT_TRUE(onItsOwn());
+    inner->GetNode()->SetParent(holder);
+    EXPECT_FALSE(onItsOwn());
+    holder->SetActive(false);
+    holder->SetParent(away);
+    holder->SetActive(true);
+    EXPECT_TRUE(onItsOwn());
+    holder->SetParent(At(""));
+    EXPECT_FALSE(onItsOwn());
+}
+
 TEST_F(CanvasTest, HitsComeFrontToBackAndRespectMasksAndGroups) {
     Show(R"(<Node name="High" size="20 20"><Image/></Node>)", R"(order="5")");
     Show(R"(<Node name="Back" size="400 400"><Image/>
