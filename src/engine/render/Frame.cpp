@@ -4,6 +4,7 @@
 #include "engine/render/Drawable.h"
 #include "engine/render/Environment.h"
 #include "engine/render/Gathering.h"
+#include "engine/render/Light.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Roster.h"
 #include "engine/render/Screen.h"
@@ -30,6 +31,9 @@ constexpr size_t kAhead = 4;
 constexpr size_t kCollectAhead = 8;
 /// The bytes at the front of a node that working out its children's world matrices reads.
 constexpr size_t kNodeFront = 256;
+/// The bytes at the front of a drawable that hold what asking and drawing most of them read: a mesh's own fields
+/// follow those of every drawable, in the third line.
+constexpr size_t kDrawableFront = 192;
 /// Room for rounding in the cones of sights, about a thousandth of a radian each time.
 constexpr float kLeeway = 1e-3f;
 /// How far behind a triangle's plane the eye of a place on its own must be, as a share of its greatest distance from
@@ -226,9 +230,8 @@ void Frame::Collect(const Viewpoint& view) {
             const auto* drawable = reinterpret_cast<const char*>(drawables[i].Get());
             const auto* node = reinterpret_cast<const char*>(gatheredAll[i].node);
             const auto* parent = reinterpret_cast<const char*>(gatheredAll[i].parent);
-            if (drawable) {
-                __builtin_prefetch(drawable);
-                __builtin_prefetch(drawable + sizeof(Component));
+            for (size_t line = 0; drawable && line < kDrawableFront; line += 64) {
+                __builtin_prefetch(drawable + line);
             }
             for (size_t line = 0; line < sizeof(Node); line += 64) {
                 __builtin_prefetch(node + line);
@@ -445,16 +448,29 @@ void Frame::RecordPass(Pass pass) {
     m_Passes.push_back(pass);
     m_OpenStream = nullptr;
     EndSolidRun();
+    m_SunsOnly = std::none_of(Roster<Light>::All().begin(), Roster<Light>::All().end(),
+                              [](const Ptr<Light>& light) { return light->Range() > 0; });
+    m_SunLitLayers = 0;
     // Asked with the view that the drawables are drawn in, which a mesh that may show tells by its place.
     Collect(m_Passes.back().view);
-    // The sorted order visits the drawables all over memory; asking for those a few steps ahead hides the wait.
-    // Their entries lie all over too, so those are asked for further ahead still.
+    // The sorted order visits the drawables all over memory; asking for those a few steps ahead hides the wait:
+    // the drawables' first lines, where their own fields lie, and their nodes' front and world matrix. Their entries
+    // lie all over too, so those are asked for further ahead still.
+    const auto gathered = Gathering::Entries();
     for (size_t i = 0; i < m_Order.size(); ++i) {
         if (i + 2 * kAhead < m_Order.size()) {
             __builtin_prefetch(&m_Entries[m_Order[i + 2 * kAhead].entry]);
         }
         if (i + kAhead < m_Order.size()) {
-            __builtin_prefetch(m_Entries[m_Order[i + kAhead].entry].drawable);
+            const Entry& ahead = m_Entries[m_Order[i + kAhead].entry];
+            const auto* drawable = reinterpret_cast<const char*>(ahead.drawable);
+            for (size_t line = 0; line < kDrawableFront; line += 64) {
+                __builtin_prefetch(drawable + line);
+            }
+            const auto* node = reinterpret_cast<const char*>(gathered[size_t(ahead.serial)].node);
+            for (size_t line = 0; line < kNodeFront; line += 64) {
+                __builtin_prefetch(node + line);
+            }
         }
         const Entry& entry = m_Entries[m_Order[i].entry];
         m_Drawing = &entry;
@@ -664,19 +680,33 @@ void Frame::Draw(Mesh& mesh, const Material& material, const Mat4& localToWorld)
     const Node& node = *m_Drawing->drawable->GetNode();
     m_OpenStream = nullptr;
     m_Passes.back().hasMeshes = true;
-    const Lighting lighting = m_Drawing->hosted ? Lighting::Studio(View()) : Lighting::At(node, View());
-    if (JoinsLikeMesh(mesh, material, localToWorld, lighting)) {
+    const Lighting lighting = m_Drawing->hosted ? Lighting::Studio(View()) : LightingAt(node);
+    const bool mirrored = glm::determinant(glm::mat3(localToWorld)) < 0;
+    if (JoinsLikeMesh(mesh, material, localToWorld, lighting, mirrored)) {
         return;
     }
     m_Commands.push_back({.mesh = &mesh,
                           .material = &material,
                           .localToWorld = localToWorld,
                           .occlusion = material.Occluded(),
-                          .lighting = lighting});
+                          .lighting = lighting,
+                          .mirrored = mirrored});
+}
+
+Lighting Frame::LightingAt(const Node& node) {
+    if (!m_SunsOnly) {
+        return Lighting::At(node, View());
+    }
+    const int layer = node.Layer() & 31;
+    if ((m_SunLitLayers >> layer & 1) == 0) {
+        m_SunLighting[size_t(layer)] = Lighting::At(node, View());
+        m_SunLitLayers |= 1u << layer;
+    }
+    return m_SunLighting[size_t(layer)];
 }
 
 bool Frame::JoinsLikeMesh(const Mesh& mesh, const Material& material, const Mat4& localToWorld,
-                          const Lighting& lighting) {
+                          const Lighting& lighting, bool mirrored) {
     const Shader& shader = *material.GetShader();
     if (material.Blending() != Blend::Opaque || material.Occluded() != Occlusion::ByMeshes || shader.bake ||
         shader.extra) {
@@ -684,15 +714,13 @@ bool Frame::JoinsLikeMesh(const Mesh& mesh, const Material& material, const Mat4
         return false;
     }
     // Mirrored copies wind their triangles the other way round, so they go apart.
-    const bool mirrored = glm::determinant(glm::mat3(localToWorld)) < 0;
     const auto sameLight = [&](const Lighting& other) {
         return other.place == lighting.place && other.color == lighting.color && other.ambient == lighting.ambient;
     };
     const auto first = std::lower_bound(m_SolidRun.begin(), m_SolidRun.end(), std::pair(&mesh, size_t(0)));
     for (auto found = first; found != m_SolidRun.end() && found->first == &mesh; ++found) {
         Command& command = m_Commands[found->second];
-        if (command.material != &material || (glm::determinant(glm::mat3(command.localToWorld)) < 0) != mirrored ||
-            !sameLight(command.lighting)) {
+        if (command.material != &material || command.mirrored != mirrored || !sameLight(command.lighting)) {
             continue;
         }
         // A copy at the very place of the one before it, as ships flying in one another's wake from the same start

@@ -25,6 +25,8 @@ public:
         Mat4 localToWorld{1};
         Occlusion occlusion = Occlusion::ByMeshes;
         Lighting lighting;
+        /// Whether its place turns the mesh inside out, which winds its triangles the other way round.
+        bool mirrored = false;
         /// When the same mesh stands at several places in one light, all of them, to be drawn in one call for each of
         /// its sights. Null for a mesh drawn at one place only.
         std::vector<Mat4>* places = nullptr;
@@ -125,7 +127,10 @@ private:
     void Cover() override;
     /// Solid meshes that hide what is behind them by depth look the same in any order, so from one of them to the next
     /// drawable that is not one, copies of a mesh are gathered into the first copy's command.
-    bool JoinsLikeMesh(const Mesh& mesh, const Material& material, const Mat4& localToWorld, const Lighting& lighting);
+    bool JoinsLikeMesh(const Mesh& mesh, const Material& material, const Mat4& localToWorld, const Lighting& lighting,
+                       bool mirrored);
+    /// The lighting of a mesh on the node in this pass.
+    Lighting LightingAt(const Node& node);
     void EndSolidRun() { m_SolidRun.clear(); }
     /// Gives the solid meshes of the pass begun at `firstCommand` their sights, splitting a command's places into a few
     /// where the triangles so left out outweigh the calls.
@@ -165,6 +170,11 @@ private:
     /// The commands of the current run of solid meshes, in the order of their meshes. A list rather than a hash map,
     /// so that a frame allocates nothing once it has seen one as large.
     std::vector<std::pair<const Mesh*, size_t>> m_SolidRun;
+    /// While all of the scene's lights are suns, which light every place alike, a mesh's lighting in a pass depends on
+    /// its layer alone: each layer's is worked out for the first mesh on it, its bit set in `m_SunLitLayers`.
+    bool m_SunsOnly = false;
+    uint32_t m_SunLitLayers = 0;
+    std::array<Lighting, 32> m_SunLighting;
     std::deque<std::vector<Mat4>> m_PlaceLists;
     size_t m_PlaceListsUsed = 0;
     std::vector<Sight> m_Sights;

@@ -4,6 +4,7 @@
 #include "engine/render/Dice.h"
 #include "engine/render/Environment.h"
 #include "engine/render/Frame.h"
+#include "engine/render/Light.h"
 #include "engine/render/Line.h"
 #include "engine/render/Lookout.h"
 #include "engine/render/MeshDrawable.h"
@@ -332,6 +333,58 @@ TEST_F(World, MeshesThatLeaveAndComeBackIntoSightAreDrawnInOrder) {
                 EXPECT_FALSE(shown.contains(x)) << "frame " << frame << " x " << x;
             }
         }
+    }
+}
+
+// Each mesh takes the lights strongest where it stands and on its layer: while all lights are suns that is the same
+// for all meshes of a layer, and a point light tells apart copies at different places, which then go in calls apart.
+TEST_F(World, EachMeshIsLitByTheLightsThatReachItsLayerAndPlace) {
+    Make<Camera>({0, 0, -20});
+    const Ref<Light> warm = Make<Light>({});
+    warm->SetColor({1, 0.5f, 0.2f, 1});
+    warm->SetLayerMask(1u << 8);
+    const Ref<Light> cool = Make<Light>({});
+    cool->SetColor({0.2f, 0.4f, 1, 1});
+    cool->SetIntensity(0.5f);
+    cool->GetNode()->SetLocalEuler({40, 10, 0});
+    std::vector<Ref<MeshDrawable>> meshes;
+    for (const auto& [x, layer] : {std::pair(-3.0f, 0), {-1.0f, 8}, {1.0f, 0}, {3.0f, 8}, {4.0f, 3}}) {
+        meshes.push_back(Make<MeshDrawable>({x, 0, 0}));
+        meshes.back()->SetShape(Shape::Cube);
+        meshes.back()->GetNode()->SetLayer(layer);
+    }
+    const auto lightingOf = [&](const Frame::Command& command, const Mat4& place) {
+        for (const Ref<MeshDrawable>& mesh : meshes) {
+            if (mesh->GetNode()->WorldMatrix() == place) {
+                return Lighting::At(*mesh->GetNode(), m_Frame.Passes()[0].view);
+            }
+        }
+        ADD_FAILURE() << "no mesh at " << place[3].x;
+        return command.lighting;
+    };
+    const auto same = [](const Lighting& a, const Lighting& b) {
+        return a.place == b.place && a.color == b.color && a.ambient == b.ambient;
+    };
+    for (const bool withPoint : {false, true}) {
+        if (withPoint) {
+            const Ref<Light> lamp = Make<Light>({2, 1, -1});
+            lamp->SetRange(6);
+            lamp->SetIntensity(2);
+        }
+        m_Frame.Record();
+        size_t drawn = 0, commands = 0;
+        for (const Frame::Command& command : m_Frame.Commands(m_Frame.Passes()[0])) {
+            ASSERT_TRUE(command.mesh);
+            for (const Mat4& place : command.places ? *command.places : std::vector<Mat4>{command.localToWorld}) {
+                EXPECT_TRUE(same(command.lighting, lightingOf(command, place))) << "at " << place[3].x;
+                ++drawn;
+            }
+            ++commands;
+        }
+        EXPECT_EQ(drawn, meshes.size());
+        // Lit by the suns alone, the meshes on layers 0 and 3 take the cool one and those on 8 the warm one first;
+        // the lamp outshines the cool sun at all but the farthest of them, and the warm one at both of those on 8.
+        EXPECT_EQ(commands, withPoint ? 3u : 2u) << "with a point light: " << withPoint;
     }
 }
 
