@@ -559,7 +559,11 @@ void GalaxyObjectArmyCircle::OnUpdate() {
         ++m_TurnsOwed;
         return;
     }
-    GetNode()->Rotate({0, kRingTurnPerFrame, 0});
+    // The turn of a frame is the same for every ring and every frame: worked out once, it turns the ring as Rotate
+    // would.
+    static const Quat kTurn = FromEuler({0, kRingTurnPerFrame, 0});
+    Node& node = *GetNode();
+    node.SetLocalRotation(node.LocalRotation() * kTurn);
 }
 
 } // namespace zen
