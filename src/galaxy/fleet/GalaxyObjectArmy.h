@@ -214,6 +214,8 @@ private:
     void RestLine(bool rest);
     void ApplyInstanceLook();
     void RefreshLabel(const Color& color);
+    /// The shield and hull bars, in the icon's colour.
+    void PaintHpBars(const ArmyShowInfo& info, const Color& color);
     void SetLabel(const std::string& text);
     Quat FacingOf(const Vec3& direction) const;
     Task realShowAppearEffect();

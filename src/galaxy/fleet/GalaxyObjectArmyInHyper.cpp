@@ -132,8 +132,12 @@ Ref<GalaxyObjectArmyInHyper> RefreshGalaxyArmyForHyperManager::getArmyInHyper(in
 }
 
 List<Ptr<ArmyShowInfo>> RefreshGalaxyArmyForHyperManager::armysInHyper() const {
-    return GalaxyService::GetInstance()->armyInfoList().Where(
-        [](const Ptr<ArmyShowInfo>& info) { return isInHyper(*info); });
+    // Every record of the map is looked at whenever fleets change: they are not copied out first.
+    List<Ptr<ArmyShowInfo>> crossing;
+    GalaxyService::GetInstance()->EachArmy([&](const Ptr<ArmyShowInfo>& info) {
+        if (isInHyper(*info)) crossing.Add(info);
+    });
+    return crossing;
 }
 
 void RefreshGalaxyArmyForHyperManager::OnStart() { StartTask(Begin()); }

@@ -63,7 +63,8 @@ void GalaxyObjectArmy::refreshUI() {
     if (InFirstLesson() && m_pSmallIconImage) {
         m_pSmallIconImage->GetNode()->SetActive(TutoSession::GetInstance()->setGalaxyArmyFlag());
     }
-    UpdateHpProgress(info);
+    // The icon, the bars and the name share the colour, worked out once.
+    PaintHpBars(info, color);
     if (FleetPowerImage) {
         FleetPowerImage->SetPicture((Monster(info) ? m_VoidPowerNearIcon : m_FleetPowerNearIcon)[tier]);
         FleetPowerImage->SetColor(color);
@@ -100,7 +101,10 @@ void GalaxyObjectArmy::OnGetUnionSimpleInfo(const Ptr<UnionSimpleInfo>& info) {
 }
 
 void GalaxyObjectArmy::UpdateHpProgress(const ArmyShowInfo& info) {
-    const Color color = _data ? IconColor() : GalaxyColor::GetIconColor(info);
+    PaintHpBars(info, _data ? IconColor() : GalaxyColor::GetIconColor(info));
+}
+
+void GalaxyObjectArmy::PaintHpBars(const ArmyShowInfo& info, const Color& color) {
     const auto fraction = [](uint64_t part, uint64_t whole) {
         return whole == 0 ? 0.0f : float(double(part) / double(whole));
     };

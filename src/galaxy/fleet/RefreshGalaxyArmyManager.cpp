@@ -11,7 +11,6 @@
 #include "ui/pools/ObjectPool.h"
 
 #include <algorithm>
-#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -159,7 +158,15 @@ void RefreshGalaxyArmyManager::onArmayInfoChange(const List<std::string>& change
         if (object && ObjectPool::HasInstance()) ObjectPool::GetInstance()->recycleObject(object, true);
     }
 
-    const std::unordered_set<std::string_view> told(changed.begin(), changed.end());
+    // The objects of the fleets named, as they stand now that those gone have gone: a hundred looked up once rather
+    // than a set of their names made and asked by each of the six hundred records. An object is only ever found for
+    // its own fleet's index, so one found for a record is among these exactly when the record's index was named.
+    std::vector<const GalaxyObjectArmy*> told;
+    told.reserve(size_t(changed.Count()));
+    for (const std::string& index : changed) {
+        if (const Ref<GalaxyObjectArmy> army = getArmyObjectByDex(index)) told.push_back(army.Get());
+    }
+    std::ranges::sort(told);
     const bool early = Scene::TimeSinceLoad() - _startTime < kEarlySeconds || _updateTime < kEarlyNotices;
     int order = 0;
     for (const Entry& entry : infos) {
@@ -172,7 +179,7 @@ void RefreshGalaxyArmyManager::onArmayInfoChange(const List<std::string>& change
             } else {
                 realAddArmy(info);
             }
-        } else if (told.contains(info->index)) {
+        } else if (std::ranges::binary_search(told, army.Get())) {
             army->Setdata(info);
         }
     }
