@@ -5,6 +5,10 @@
 #include "galaxy/scene/GalaxySession.h"
 #include "ui/pools/ObjectPool.h"
 
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <cstdint>
 #include <stdexcept>
 
 namespace zen {
@@ -24,11 +28,16 @@ constexpr ShipMotion kMotions[] = {
 };
 constexpr ShipMotion kOtherMotion{0, 0, 0.5f, 0.6f};
 
+/// By base type, which is under 100: each circling ship asks twice a frame.
+constexpr std::array<ShipMotion, 100> kMotionByType = [] {
+    std::array<ShipMotion, 100> byType{};
+    byType.fill(kOtherMotion);
+    for (const ShipMotion& motion : kMotions) byType[size_t(motion.baseType)] = motion;
+    return byType;
+}();
+
 const ShipMotion& MotionOf(int baseType) {
-    for (const ShipMotion& motion : kMotions) {
-        if (motion.baseType == baseType) return motion;
-    }
-    return kOtherMotion;
+    return baseType >= 0 && baseType < int(kMotionByType.size()) ? kMotionByType[size_t(baseType)] : kOtherMotion;
 }
 
 constexpr float kFarAway = 100;
@@ -358,7 +367,7 @@ void GalaxyFightTarget::ReadPose() {
 }
 
 CirclingFoe GalaxyFightTarget::AsFoe() const {
-    const Node& node = *GetNode();
+    const Node& node = _node ? *_node : *GetNode();
     CirclingFoe foe{.active = node.IsActive()};
     if (foe.active) foe.position = node.Position();
     // A foe that circles heads as its pose says, as long as nothing else turned it since.
@@ -376,6 +385,8 @@ void GalaxyFightTarget::StartCircling() {
     if (!_fight) return;
     const bool resumed = _steps;
     _steps = true;
+    _node = GetNode().Get();
+    _fight->JoinCircling(*this);
     // Each start of the circling starts it afresh, as the routine it was did, with a first step at once.
     _pose.back = false;
     ReadPose();
@@ -390,7 +401,7 @@ void GalaxyFightTarget::StartCircling() {
     StepCircling(Squad(GetNode()->ParentNode()));
 }
 
-GalaxyFightTarget::Squad::Squad(const Node* parent) {
+GalaxyFightTarget::Squad::Squad(const Node* parent) : frame(Time::Frame()), delta(Time::Delta()) {
     if (!parent) return;
     rotation = parent->Rotation();
     inverse = glm::inverse(rotation);
@@ -399,30 +410,62 @@ GalaxyFightTarget::Squad::Squad(const Node* parent) {
 
 void GalaxyFightTarget::StopCircling() {
     if (!std::exchange(_steps, false)) return;
+    if (_fight) _fight->LeaveCircling(*this);
     if (_banking && _banking->steered()) _banking->SetSteered(false);
 }
 
+namespace {
+
+/// Asks memory for every cache line of the bytes from `begin` to `end`.
+void Ask(const void* begin, const void* end) {
+    constexpr uintptr_t kLine = 64;
+    const uintptr_t last = reinterpret_cast<uintptr_t>(end) - 1;
+    for (uintptr_t at = reinterpret_cast<uintptr_t>(begin) & ~(kLine - 1); at <= last; at += kLine)
+        __builtin_prefetch(reinterpret_cast<const void*>(at));
+}
+
+/// What a step reads and writes of a node: its links, placement, world matrix and subtree revision, which lie in
+/// about its first 232 bytes, before its lists.
+void AskNode(const Node* node) {
+    constexpr size_t kFront = 232;
+    if (node) Ask(node, reinterpret_cast<const char*>(node) + std::min(kFront, sizeof(Node)));
+}
+
+} // namespace
+
+void GalaxyFightTarget::AwaitStep() const {
+    Ask(&_node, &_modelNode + 1);
+    AskNode(_node);
+    AskNode(_modelNode);
+    if (const GalaxyFightTarget* foe = target.Get()) {
+        Ask(&foe->_node, &foe->_givenRotation + 1);
+        AskNode(foe->_node);
+    }
+}
+
 void GalaxyFightTarget::StepCircling(const Squad& squad) {
-    if (!_steps || _steppedFrame == Time::Frame()) return;
-    _steppedFrame = Time::Frame();
+    if (!_steps || _steppedFrame == squad.frame) return;
+    _steppedFrame = squad.frame;
     // Some five hundred ships a frame: the nodes are reached without taking a hold of each one on the way.
-    Node& self = *GetNode();
+    Node& self = *_node;
     // Turned or placed from outside since its last step, it takes up its circling from there.
     if (self.LocalRotation() != _givenRotation) ReadPose();
     const bool asLeft = _left != Left::Unknown && self.SubtreeRevision() == _leftRevision;
     // Under a plain parent the place in the world is the offset from it, to the bit, without working out the matrix.
     _pose.position = squad.plainAt ? self.LocalPosition() + *squad.plainAt : self.Position();
-    const float delta = Time::Delta();
-    const float moveSpd = getMoveSpd();
+    const float delta = squad.delta;
+    const ShipMotion& motion = MotionOf(orgType());
+    const float moveSpd = motion.move;
+    // A component lives no longer than its node.
     const GalaxyFightTarget* foeShip = target.Get();
-    const bool hasFoe = foeShip && foeShip->GetNode();
+    const bool hasFoe = foeShip != nullptr;
     const CirclingFoe foe = hasFoe ? foeShip->AsFoe() : CirclingFoe{};
     _forward = Circle(_pose, _forward, hasFoe ? &foe : nullptr,
                       {.centre = centerPos,
                        .radius = radius,
                        .keepAt = distanceToTarget,
                        .move = moveSpd,
-                       .turnRadians = getRotateSpd() * kDegToRad,
+                       .turnRadians = motion.rotate * kDegToRad,
                        .delta = delta});
     if (moveSpd > 0) {
         _givenRotation = Turned(_pose.heading, squad);
@@ -436,7 +479,7 @@ void GalaxyFightTarget::StepCircling(const Squad& squad) {
         }
     }
     if (delta > 0) _realMoveSpd = moveSpd / delta;
-    Bank(HeadingDegrees(_pose.heading), asLeft);
+    Bank(HeadingDegrees(_pose.heading), asLeft, delta);
     _leftRevision = self.SubtreeRevision();
 }
 
@@ -445,13 +488,14 @@ Ref<BoatRotateWhenTurn> GalaxyFightTarget::Banking() {
     const Ref<Node> model = self->ChildCount() > 0 ? self->Child(0) : Ref<Node>();
     if (model != _model || (_banking && _banking->GetNode() != model)) {
         _model = model;
+        _modelNode = model.Get();
         _banking = model ? model->GetComponent<BoatRotateWhenTurn>() : Ref<BoatRotateWhenTurn>();
         _givenBank = Quat(0, 0, 0, 0);
     }
     return _banking;
 }
 
-void GalaxyFightTarget::Bank(float headingDegrees, bool asLeft) {
+void GalaxyFightTarget::Bank(float headingDegrees, bool asLeft, float delta) {
     constexpr float kFastestTurn = 30;
     constexpr float kBankPerFrame = 0.5f;
     const float yawChange = headingDegrees - std::exchange(_lastHeading, headingDegrees);
@@ -468,25 +512,26 @@ void GalaxyFightTarget::Bank(float headingDegrees, bool asLeft) {
         _maxBank = banking->maxRotZ;
         _bankScale = banking->rotateScale;
     }
-    const float delta = Time::Delta();
     if (delta <= 0) {
         _left = Left::Unknown;
         return;
     }
     _left = Left::Banked;
-    if (!known && _model->LocalRotation() != _givenBank) {
-        const float roll = _model->LocalEuler().z;
+    // Found again above unless nothing below the ship changed, which would have touched the ship's node.
+    Node& model = *_modelNode;
+    if (!known && model.LocalRotation() != _givenBank) {
+        const float roll = model.LocalEuler().z;
         _bank = roll > 180 ? roll - 360 : roll;
     }
     const float rate = std::clamp(yawChange / delta, -kFastestTurn, kFastestTurn);
     const float wanted = std::clamp(-(rate * _bankScale), -_maxBank, _maxBank);
     const float bank = MoveTowards(_bank, wanted, kBankPerFrame);
-    if (bank == _bank && (known || _model->LocalRotation() == _givenBank)) return;
+    if (bank == _bank && (known || model.LocalRotation() == _givenBank)) return;
     _bank = bank;
     // About the model's nose.
     const float half = bank * kDegToRad / 2;
-    _model->SetLocalRotation(Quat(std::cos(half), 0, 0, std::sin(half)));
-    _givenBank = _model->LocalRotation();
+    model.SetLocalRotation(Quat(std::cos(half), 0, 0, std::sin(half)));
+    _givenBank = model.LocalRotation();
 }
 
 void GalaxyFightTarget::onHit() {

@@ -50,6 +50,45 @@ public:
 /// fleet marches, settles on it when the fleet halts, circles its foe in a fight and flashes its shield when hit.
 /// Speeds are per frame, as the routines step once a frame.
 class GalaxyFightTarget : public Component, public ICanbeHit {
+    /// What its last step left below it: the node's subtree revision after it, and whether its model then had no
+    /// banking to steer, or was steered and left at the bank given, with the banking's limits; unknown until stepped.
+    enum class Left : uint8_t { Unknown, Unbanked, Banked };
+
+    // What a ship's step of circling reads and writes of it, and what a ship that has it for its foe reads, lie
+    // together at its front, public fields among them: some five hundred ships are stepped each frame, one after
+    // another, and the step reads nothing else of the component.
+    /// Its node, which stays the same for the component's life; known once it first circles.
+    Node* _node = nullptr;
+    /// While its fleet's fight steps it: the frame of its last step, its pose, and the local rotation it was last
+    /// given (anything else means it was turned from outside and is read again).
+    int64_t _steppedFrame = -1;
+    bool _steps = false;
+    Left _left = Left::Unknown;
+    CirclingPose _pose;
+    Vec3 _forward{};
+    Quat _givenRotation{0, 0, 0, 0};
+
+public:
+    Ref<GalaxyFightTarget> target;
+    Vec3 centerPos{};
+    float radius = 50;
+    float distanceToTarget = 50;
+    /// The model number it shows; -1 marks an empty place.
+    int boatType = 1;
+
+private:
+    float _realMoveSpd = 0;
+    /// The banking it is steered to: the bank in degrees, the heading of the last frame in degrees, and the rotation
+    /// last given to the model; the subtree revision its last step left, and the banking's limits.
+    float _bank = 0;
+    float _lastHeading = 0;
+    uint32_t _leftRevision = 0;
+    float _maxBank = 0;
+    float _bankScale = 0;
+    Quat _givenBank{0, 0, 0, 0};
+    /// Its model as last found, read without a handle while nothing below the ship changed.
+    Node* _modelNode = nullptr;
+
 public:
     static void Describe(Type<GalaxyFightTarget>& type);
 
@@ -86,25 +125,24 @@ public:
     static Vec3 Circle(CirclingPose& pose, const Vec3& ahead, const CirclingFoe* foe, const CirclingCourse& course);
     /// Whether its fleet's fight steps it round the fight each frame.
     bool circles() const { return _steps; }
-    /// What the ships of a fleet share: their parent's rotation in the world and its inverse, and where the parent
-    /// stands when it is neither turned nor scaled, which makes a ship's place in the world its offset from there.
+    /// What the ships of a fleet share: their parent's rotation in the world and its inverse, where the parent
+    /// stands when it is neither turned nor scaled, which makes a ship's place in the world its offset from there, and
+    /// the frame with its seconds.
     struct Squad {
         Quat rotation{1, 0, 0, 0};
         Quat inverse{1, 0, 0, 0};
         std::optional<Vec3> plainAt;
+        int64_t frame = 0;
+        float delta = 0;
         explicit Squad(const Node* parent);
     };
     /// Its frame of circling, unless it had it already.
     void StepCircling(const Squad& squad);
+    /// Asks memory for what its next step reads of it, of its model and of its foe, a few ships ahead of that step.
+    void AwaitStep() const;
 
-    /// The model number it shows; -1 marks an empty place.
-    int boatType = 1;
     /// The ship unit it shows.
     int realBoatType = 1;
-    Vec3 centerPos{};
-    Ref<GalaxyFightTarget> target;
-    float radius = 50;
-    float distanceToTarget = 50;
     Vec3 orgPos{};
 
 private:
@@ -123,32 +161,11 @@ private:
     CirclingFoe AsFoe() const;
     /// Banks its model as its heading changed, as the model's own banking would, which stands aside meanwhile.
     /// `asLeft` when nothing below the ship changed since its last step, so its model and banking are as it left them.
-    void Bank(float headingDegrees, bool asLeft);
+    void Bank(float headingDegrees, bool asLeft, float delta);
     /// The banking of its model, found again when the model changed; it steers it while it circles.
     Ref<BoatRotateWhenTurn> Banking();
 
-    // What a ship's step of circling reads and writes of it, and what it reads of its foe, lie together after the
-    // fields above, the rest after them: some five hundred ships are stepped each frame.
-    /// While its fleet's fight steps it: its pose, the local rotation it was last given (anything else means it was
-    /// turned from outside and is read again), and the frame of its last step.
-    bool _steps = false;
-    int64_t _steppedFrame = -1;
-    CirclingPose _pose;
-    Vec3 _forward{};
-    Quat _givenRotation{0, 0, 0, 0};
-    float _realMoveSpd = 0;
-    /// Its model, the model's banking, and the banking it is steered to: the bank in degrees, the heading of the last
-    /// frame in degrees, and the rotation last given to the model.
-    float _bank = 0;
-    float _lastHeading = 0;
-    Quat _givenBank{0, 0, 0, 0};
-    /// What its last step left below it: the node's subtree revision after it, and whether its model then had no
-    /// banking to steer, or was steered and left at the bank given, with the banking's limits; unknown until stepped.
-    enum class Left : uint8_t { Unknown, Unbanked, Banked };
-    Left _left = Left::Unknown;
-    uint32_t _leftRevision = 0;
-    float _maxBank = 0;
-    float _bankScale = 0;
+    /// Its model and the model's banking, as handles.
     Ref<Node> _model;
     Ref<BoatRotateWhenTurn> _banking;
     Ref<GalaxyObjectArmyFight> _fight;

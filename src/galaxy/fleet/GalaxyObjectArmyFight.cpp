@@ -22,6 +22,7 @@
 #include "startup/ABLoader.h"
 #include "ui/pools/ObjectPool.h"
 
+#include <algorithm>
 #include <array>
 
 namespace zen {
@@ -424,18 +425,34 @@ void GalaxyObjectArmyFight::KeepCircling() {
     m_Circling = StartTask(circleShips());
 }
 
+void GalaxyObjectArmyFight::JoinCircling(GalaxyFightTarget& ship) {
+    const auto joined = std::ranges::find(m_Circlers, &ship, &Circler::ship);
+    if (joined != m_Circlers.end()) return;
+    // Only the fleet's own slots are stepped, in their order.
+    const int slot = m_pGalaxyFightTargetArray.IndexOf(Ref<GalaxyFightTarget>(&ship));
+    if (slot < 0) return;
+    const auto after = std::ranges::find_if(m_Circlers, [slot](const Circler& each) { return each.slot > slot; });
+    m_Circlers.insert(after, {slot, &ship});
+}
+
+void GalaxyObjectArmyFight::LeaveCircling(GalaxyFightTarget& ship) {
+    std::erase_if(m_Circlers, [&ship](const Circler& each) { return each.ship == &ship; });
+}
+
 Task GalaxyObjectArmyFight::circleShips() {
+    // The step of one ship waits on memory for most of its time: the steps a few ships on ask for theirs meanwhile.
+    constexpr size_t kAhead = 2;
     while (true) {
         co_await Wait::NextFrame();
+        if (m_Circlers.empty()) co_return;
+        for (size_t i = 0; i < kAhead && i < m_Circlers.size(); ++i) m_Circlers[i].ship->AwaitStep();
         // The ships of a fleet share their parent, which is read once for all of them.
-        std::optional<GalaxyFightTarget::Squad> squad;
-        for (const Ref<GalaxyFightTarget>& slot : m_pGalaxyFightTargetArray) {
-            GalaxyFightTarget* ship = slot.Get();
-            if (!ship || !ship->circles()) continue;
-            if (!squad) squad.emplace(ship->GetNode()->ParentNode());
-            ship->StepCircling(*squad);
+        const GalaxyFightTarget::Squad squad(m_Circlers.front().ship->GetNode()->ParentNode());
+        // A step starts or stops no circling.
+        for (size_t i = 0; i < m_Circlers.size(); ++i) {
+            if (i + kAhead < m_Circlers.size()) m_Circlers[i + kAhead].ship->AwaitStep();
+            m_Circlers[i].ship->StepCircling(squad);
         }
-        if (!squad) co_return;
     }
 }
 
@@ -477,15 +494,18 @@ Task GalaxyObjectArmyFight::fire(Ref<Node> ship, int weaponOrder, Ptr<WeaponEffe
 }
 
 Task GalaxyObjectArmyFight::subFire(Ref<Node> ship, Ptr<WeaponEffectVO> weapon, Ref<Node> enemeyObj) {
-    const List<Ref<FirePoint>> muzzles = ship->GetComponentsInChildren<FirePoint>(Search::All);
+    List<Ref<FirePoint>> muzzles = ship->GetComponentsInChildren<FirePoint>(Search::All);
     const Ref<GalaxyFightTarget> me = ship->GetComponent<GalaxyFightTarget>();
     for (int shot = 0; shot < weapon->subFireNum; ++shot) {
         const Ref<Node> target = getRandomTargetTans(me, enemeyObj, false);
         if (_lastStatus != kFighting) co_return;
         if (Near() && target && nowBulletNum() < BulletNumSetting::maxBulletNum && !muzzles.Empty()) {
-            const Ref<FirePoint>& muzzle = muzzles[Random::Range(0, muzzles.Count())];
-            const Ref<Node> bullet = getBullet(weapon->ID);
-            if (!bullet) {
+            const Ref<FirePoint> muzzle = muzzles[Random::Range(0, muzzles.Count())];
+            const Ref<Node> bullet = muzzle ? getBullet(weapon->ID) : Ref<Node>();
+            if (!muzzle) {
+                // The ship was given another model in mid-volley: the rest of the volley comes from the new one.
+                muzzles = ship->GetComponentsInChildren<FirePoint>(Search::All);
+            } else if (!bullet) {
                 DebugUtil::LogWarning(fmt::format("can't find weapon {}", weapon->ID));
             } else if (const Ref<BaseBullet> behaviour = bullet->GetComponent<BaseBullet>()) {
                 behaviour->fire(muzzle->GetNode(), target, shot);

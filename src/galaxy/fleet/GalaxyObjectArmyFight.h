@@ -8,6 +8,7 @@
 #include "protocol/Records.h"
 
 #include <optional>
+#include <vector>
 
 namespace zen {
 
@@ -95,6 +96,9 @@ public:
 
     /// Steps the fleet's circling ships once a frame, in one routine for all of them, while any circles.
     void KeepCircling();
+    /// A ship of the fleet starts or stops circling: the routine steps those that do in the order of their slots.
+    void JoinCircling(GalaxyFightTarget& ship);
+    void LeaveCircling(GalaxyFightTarget& ship);
 
     Ref<GalaxyObjectArmyCircle> circle;
     Color trailColor{1, 1, 1, 1};
@@ -128,6 +132,13 @@ private:
     /// The guns' and the aiming's tasks.
     List<TaskHandle> cors;
     TaskHandle m_Circling;
+    /// The ships that circle, each with its slot, in the order of the slots. A ship leaves before it is disabled or
+    /// destroyed, so they are held without a handle.
+    struct Circler {
+        int slot;
+        GalaxyFightTarget* ship;
+    };
+    std::vector<Circler> m_Circlers;
     Lookout m_Sight;
     bool m_InSight = true;
     /// Out of sight, every ship holds still already, so none need be told again.

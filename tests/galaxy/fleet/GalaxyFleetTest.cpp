@@ -907,6 +907,52 @@ TEST_F(GalaxyFightTest, ACirclingShipBanksAfreshWhenItsModelIsTurnedOrItsBanking
     EXPECT_GT(steepest, 5);
 }
 
+TEST_F(GalaxyFightTest, AShipThatLeavesTheCirclingIsNoLongerSteppedAndOneGivenANewModelBanksThatModel) {
+    const List<Ref<GalaxyFightTarget>> ships = WatchTheDefender();
+    ASSERT_EQ(ships.Count(), 3);
+    const Ref<GalaxyObjectArmyFight> fight = defender->GetNode()->GetComponent<GalaxyObjectArmyFight>();
+    const auto flown = [](const Ref<GalaxyFightTarget>& ship, const Vec3& from) {
+        return glm::distance(from, ship->GetNode()->Position());
+    };
+    const auto bankOf = [](const Ref<Node>& model) { return DeltaAngle(0, model->LocalEuler().z); };
+    Pass(1);
+    for (const Ref<GalaxyFightTarget>& ship : ships) ASSERT_TRUE(ship->circles());
+
+    // The first ship is given another model in mid-fight, and the second is lost.
+    const Ref<Node> oldModel = ships[0]->GetNode()->Child(0);
+    GalaxyObjectArmyFight::recycleOldBoats(ships[0]);
+    fight->addBoatToFightTarget(ships[0]->boatType, ships[0]->realBoatType, ships[0]);
+    const Ref<Node> model = ships[0]->GetNode()->Child(0);
+    ASSERT_NE(model, oldModel);
+    const Ref<BoatRotateWhenTurn> banking = model->GetComponent<BoatRotateWhenTurn>();
+    ASSERT_TRUE(banking);
+    ships[1]->GetNode()->SetActive(false);
+    const Vec3 lostAt = ships[1]->GetNode()->Position();
+    float steepest = 0;
+    for (int i = 0; i < 300; ++i) {
+        const Vec3 before = ships[0]->GetNode()->Position();
+        const float bank = bankOf(model);
+        Frame();
+        ASSERT_NEAR(flown(ships[0], before), ships[0]->getMoveSpd(), 1e-3f) << i;
+        ASSERT_LE(std::abs(bankOf(model) - bank), 0.5f + 1e-3f) << i;
+        steepest = std::max(steepest, std::abs(bankOf(model)));
+    }
+    EXPECT_TRUE(banking->steered());
+    EXPECT_GT(steepest, 5);
+    EXPECT_FALSE(ships[1]->circles());
+    EXPECT_EQ(flown(ships[1], lostAt), 0);
+
+    // Shown again and sent back into the fight, the lost ship circles with the first.
+    ships[1]->GetNode()->SetActive(true);
+    ships[1]->attackMove(ships[1]->GetNode()->Position());
+    ASSERT_TRUE(ships[1]->circles());
+    for (int i = 0; i < 60; ++i) {
+        const Vec3 before = ships[1]->GetNode()->Position();
+        Frame();
+        ASSERT_NEAR(flown(ships[1], before), ships[1]->getMoveSpd(), 1e-3f) << i;
+    }
+}
+
 TEST_F(GalaxyFightTest, ABeamHoldsItsLinesOnItsMuzzleAndItsTargetAsBothMoveVolleyAfterVolley) {
     const Ref<Node> muzzle = Node::Create("Muzzle");
     const Ref<Node> target = Node::Create("Target");
