@@ -117,6 +117,7 @@ void SocketWrapper::Close() {
 
 void SocketWrapper::CloseQuietly() {
     _closed = true;
+    m_Handled = {};
     if (_Socket) _Socket->Close();
     if (std::exchange(m_StandIn, nullptr)) QueueStatus(SocketStatusEnum::DISCONNECT);
     ForgetPending();
@@ -197,6 +198,9 @@ void SocketWrapper::HandleServerMsg() {
         infos = std::exchange(InfoList, {});
         transactions = std::exchange(InfoTransactions, {});
     }
+    // The messages are let go of in the next frame, which lets go of this one's: a round of fifty fight notices is
+    // handled in one frame and freed in another.
+    m_Handled = infos;
     for (int i = 0; i < infos.Count(); ++i) {
         if (!IsConnected()) return;
         g_HandlingTransaction = transactions[i];

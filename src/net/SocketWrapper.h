@@ -122,6 +122,8 @@ private:
     List<Ptr<CsInfo>> InfoList;
     /// The transaction id of each message of InfoList, in the same order.
     List<uint32_t> InfoTransactions;
+    /// Those handed over last, kept until the next frame's.
+    List<Ptr<CsInfo>> m_Handled;
     /// The transaction id of the message whose listeners are running; 0 between messages.
     static inline uint32_t g_HandlingTransaction = 0;
     std::unordered_set<uint32_t> _transDic;

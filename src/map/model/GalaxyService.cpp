@@ -265,8 +265,11 @@ void GalaxyService::updateMapInfo(const CmdRspMapInfo& info, bool isFullData) {
 void GalaxyService::updateArmyShowInfo(const Ptr<ArmyShowInfo>& info, bool dispatchevent) {
     const std::string& index = info->index;
     if (Alive(*info)) {
-        if (getArmyInfoByIndex(index)) {
-            updateArmy(info);
+        // Where the record is held, found once: each loss of a fight hands a new record to a hundred fleets.
+        Ptr<ArmyShowInfo>* held = m_pArmyDictionary.Find(index);
+        if (!held) held = m_pMonsterDictionary.Find(index);
+        if (held && *held) {
+            *held = info;
         } else if (info->ani_param >= kFirstMonster) {
             m_pMonsterDictionary.Set(index, info);
         } else {
