@@ -410,7 +410,9 @@ void Canvas::PrefetchBranches(size_t next) const {
         if (const Branch* branch = m_LastBranches[next + kListsAhead].get()) {
             __builtin_prefetch(branch->widgets.data());
             __builtin_prefetch(branch->drawn.strokes.data());
-            __builtin_prefetch(branch->drawn.vertices.data());
+            // Over the world, what a copy reads of its vertices is their packed form, once there is one.
+            __builtin_prefetch(branch->packed.empty() ? static_cast<const void*>(branch->drawn.vertices.data())
+                                                      : branch->packed.data());
         }
     }
 }
