@@ -21,11 +21,20 @@ static_assert(offsetof(DrawList::Vertex, uv) == 3 * sizeof(float) && kSharedFrom
 /// A part is left out only once it lies beyond a side of the view widened by this share of its half size, far more
 /// than rounding could move a corner and wider than a pixel, so that no part that might touch a pixel goes.
 constexpr float kSightMargin = 1.0f / 64;
+/// How far along a picture's side its parts may reach, in shares of it: within it, but for rounding.
+constexpr float kWithinPicture = 1.001f;
+
+/// The parts of a sprite that may show in the view: all of them, or those listed in `some`.
+struct PartsShown {
+    bool all = false;
+    /// Held until the next call.
+    std::span<const Rect* const> some;
+};
 
 /// The parts of a sprite whose corner is `corner` and whose sides are `across` and `up`, in the world, that may show in
-/// the view: those not wholly beyond one of its sides. Held until the next call.
-std::span<const Rect* const> PartsInSight(const Viewpoint& view, const Vec3& corner, const Vec3& across, const Vec3& up,
-                                          std::span<const Rect> parts) {
+/// the view: those not wholly beyond one of its sides.
+PartsShown PartsInSight(const Viewpoint& view, const Vec3& corner, const Vec3& across, const Vec3& up,
+                        std::span<const Rect> parts) {
     static std::vector<const Rect*> inSight;
     inSight.clear();
     // In clip space a point of the sprite lies at `from + a * toRight + b * toTop` for its share `a` across and `b` up,
@@ -44,9 +53,17 @@ std::span<const Rect* const> PartsInSight(const Viewpoint& view, const Vec3& cor
             const Vec3 side{from.w * widened + sign * from[axis], toRight.w * widened + sign * toRight[axis],
                             toTop.w * widened + sign * toTop[axis]};
             if (side.x + std::min(side.y, 0.0f) + std::min(side.z, 0.0f) < 0) {
+                // The parts lie within the picture, so none lies further inside the side than the picture's corner
+                // furthest inside it, reached a little further out for the rounding of the parts' edges.
+                if (side.x + std::max(side.y, 0.0f) * kWithinPicture + std::max(side.z, 0.0f) * kWithinPicture < 0) {
+                    return {};
+                }
                 sides[crossed++] = side;
             }
         }
+    }
+    if (crossed == 0) {
+        return {.all = true};
     }
     const auto mayShow = [&](const Rect& part) {
         for (size_t i = 0; i < crossed; ++i) {
@@ -64,7 +81,7 @@ std::span<const Rect* const> PartsInSight(const Viewpoint& view, const Vec3& cor
             inSight.push_back(&part);
         }
     }
-    return inSight;
+    return {.some = inSight};
 }
 
 } // namespace
@@ -135,16 +152,16 @@ void Sprite::Draw(Painter& painter) {
             };
             // A large sprite often lies partly beyond the view: its parts wholly beyond one side of it are left out,
             // as they would show nothing. A list that clips is handed all of them, to cut as it does.
-            const std::span<const Rect* const> parts =
-                list.Clips() ? std::span<const Rect* const>() : PartsInSight(view, corner, across, up, cover.parts);
-            if (!list.Clips() && parts.empty()) {
+            const PartsShown shown = list.Clips() ? PartsShown{} : PartsInSight(view, corner, across, up, cover.parts);
+            const size_t count = shown.all ? cover.parts.size() : shown.some.size();
+            if (!list.Clips() && count == 0) {
                 return;
             }
             // Written straight into the list, the colour packed once for all the corners, as the list would pack it,
             // each corner worked out as `cornersOf` does. A vertex's members would be copied one by one, down to the
             // bytes of its colour, so its place and texture coordinates go in as one run of bytes and what all the
             // corners share, from the colour on, as another.
-            const DrawList::QuadsToWrite written = list.AddQuadsToWrite(paint, parts.size());
+            const DrawList::QuadsToWrite written = list.AddQuadsToWrite(paint, count);
             if (!written.vertices.empty()) {
                 DrawList::Vertex shared{};
                 shared.color = DrawList::Pack(m_Color, paint.tint);
@@ -153,8 +170,7 @@ void Sprite::Draw(Painter& painter) {
                 std::memcpy(tail.data(), reinterpret_cast<const std::byte*>(&shared) + kSharedFrom, tail.size());
                 const UvRect whole = region.uv;
                 DrawList::Vertex* out = written.vertices.data();
-                for (const Rect* const kept : parts) {
-                    const Rect& part = *kept;
+                const auto write = [&](const Rect& part) {
                     const Vec3 low = corner + across * part.x + up * part.y;
                     const Vec3 right = across * part.width;
                     const Vec3 high = up * part.height;
@@ -170,6 +186,15 @@ void Sprite::Draw(Painter& painter) {
                     put(out[2], low + high + right, uv.right, uv.top);
                     put(out[3], low + right, uv.right, uv.bottom);
                     out += 4;
+                };
+                if (shown.all) {
+                    for (const Rect& part : cover.parts) {
+                        write(part);
+                    }
+                } else {
+                    for (const Rect* const part : shown.some) {
+                        write(*part);
+                    }
                 }
                 return;
             }

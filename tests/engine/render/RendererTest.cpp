@@ -828,6 +828,19 @@ TEST(DrawingParts, ALargeMostlyClearPictureDrawsWhatShowsAndLooksAsItDoesWhole) 
     EXPECT_EQ(std::vector(direct.list.Indices().begin(), direct.list.Indices().end()),
               std::vector(clipped.list.Indices().begin(), clipped.list.Indices().end()));
 
+    // A smaller ring wholly within the view draws all its parts, as a list that clips makes them.
+    ring->SetSize({1.2f, 1.2f});
+    ListPainter within(camera.View());
+    ListPainter withinClipped(camera.View());
+    withinClipped.list.SetClip(Rect{-100, -100, 200, 200});
+    ring->Draw(within);
+    ring->Draw(withinClipped);
+    ASSERT_GT(within.list.Indices().size(), 6u);
+    EXPECT_EQ(within.list.Indices().size(), 6 * cut.first->Cover().parts.size());
+    EXPECT_EQ(bytes(within.list), bytes(withinClipped.list));
+    EXPECT_EQ(compare().first, 0);
+    ring->SetSize({1.8f, 1.8f});
+
     // A ring lying partly beyond the view leaves out its parts wholly beyond a side of it, and still looks as it does
     // drawn whole; one wholly beyond draws nothing.
     for (const auto& [place, some] : {std::pair(Vec3(1.3f, 0.5f, 0), true), std::pair(Vec3(-0.4f, -1.5f, 0), true),
