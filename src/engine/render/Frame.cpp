@@ -223,9 +223,10 @@ void Frame::Collect(const Viewpoint& view) {
     // those below hosts.
     if ((layers & Gathering::Layers()) != 0) {
         // The drawables and their nodes lie all over memory; those some steps ahead are asked for while these are
-        // read: the nodes whole, as a drawable's place and sight are worked out from its node's world matrix, and the
-        // front of their parents, which that matrix is checked against. Their addresses lie side by side in the
-        // lists, so asking waits on nothing.
+        // read: the front of the nodes, as a drawable's place and sight are worked out from its node's world matrix,
+        // and the front of their parents, which that matrix is checked against. Their addresses lie side by side in
+        // the lists, so asking waits on nothing. Asking for more than is read only fills the queue of lines on their
+        // way, and the asking waits.
         const auto askFor = [&](size_t i) {
             const auto* drawable = reinterpret_cast<const char*>(drawables[i].Get());
             const auto* node = reinterpret_cast<const char*>(gatheredAll[i].node);
@@ -233,7 +234,7 @@ void Frame::Collect(const Viewpoint& view) {
             for (size_t line = 0; drawable && line < kDrawableFront; line += 64) {
                 __builtin_prefetch(drawable + line);
             }
-            for (size_t line = 0; line < sizeof(Node); line += 64) {
+            for (size_t line = 0; line < kNodeFront; line += 64) {
                 __builtin_prefetch(node + line);
             }
             for (size_t line = 0; parent && line < kNodeFront; line += 64) {
@@ -243,6 +244,13 @@ void Frame::Collect(const Viewpoint& view) {
         for (size_t i = 0; i < drawables.size(); ++i) {
             if (i + kCollectAhead < drawables.size()) {
                 askFor(i + kCollectAhead);
+            }
+            // A drawable reaches its node through the node's lifeline, which lies apart; the drawable's handle to it
+            // has come by half way.
+            if (i + kCollectAhead / 2 < drawables.size()) {
+                if (const Drawable* const ahead = drawables[i + kCollectAhead / 2].Get()) {
+                    __builtin_prefetch(ahead->GetNode().Identity());
+                }
             }
             consider(int(i));
         }
@@ -454,8 +462,9 @@ void Frame::RecordPass(Pass pass) {
     // Asked with the view that the drawables are drawn in, which a mesh that may show tells by its place.
     Collect(m_Passes.back().view);
     // The sorted order visits the drawables all over memory; asking for those a few steps ahead hides the wait:
-    // the drawables' first lines, where their own fields lie, and their nodes' front and world matrix. Their entries
-    // lie all over too, so those are asked for further ahead still.
+    // the drawables' first lines, where their own fields lie, their nodes' front and world matrix and, once the
+    // drawable has come, the lifeline through which it reaches its node. Their entries lie all over too, so those are
+    // asked for further ahead still.
     const auto gathered = Gathering::Entries();
     for (size_t i = 0; i < m_Order.size(); ++i) {
         if (i + 2 * kAhead < m_Order.size()) {
@@ -471,6 +480,9 @@ void Frame::RecordPass(Pass pass) {
             for (size_t line = 0; line < kNodeFront; line += 64) {
                 __builtin_prefetch(node + line);
             }
+        }
+        if (i + kAhead / 2 < m_Order.size()) {
+            __builtin_prefetch(m_Entries[m_Order[i + kAhead / 2].entry].drawable->GetNode().Identity());
         }
         const Entry& entry = m_Entries[m_Order[i].entry];
         m_Drawing = &entry;
