@@ -163,6 +163,12 @@ void GalaxyFightTarget::OnDisable() {
     _cor = {};
 }
 
+void GalaxyFightTarget::OnDestroy() {
+    _destroyed = true;
+    // A ship leaves its fight's circling as it is disabled; one destroyed while disabled may not have.
+    if (_fight) _fight->LeaveCircling(*this);
+}
+
 void GalaxyFightTarget::Run(Task task) {
     _cor.Stop();
     _cor = StartTask(std::move(task));

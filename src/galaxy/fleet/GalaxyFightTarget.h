@@ -148,7 +148,7 @@ public:
 private:
     void OnEnable() override;
     void OnDisable() override;
-    void OnDestroy() override { _destroyed = true; }
+    void OnDestroy() override;
     void Run(Task task);
     Task tick(Ref<Node> marker, Vec3 endPos, bool immediately);
     Task tick3(Ref<Node> marker, bool immediately);
