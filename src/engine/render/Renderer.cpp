@@ -12,6 +12,7 @@
 #include "engine/scene/Time.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace zen {
@@ -23,8 +24,51 @@ constexpr float kStarScreenHeight = 720;
 constexpr float kShaderTimeWrap = 3600;
 /// The screen pixels from which a list's backdrop before its first glyph is drawn in a call of its own.
 constexpr float kApartPixels = 128 * 128;
+/// While meshes are drawn, the viewport is this many times as wide and high as a pass, the pass in its middle, and the
+/// scissor keeps the pixels within the pass. The driver clips what crosses the viewport's sides on a slow path,
+/// triangle by triangle, for every batch of vertices of which one lies beyond them, so a ship at the screen's edge took
+/// that path for all its triangles; within the wider viewport it goes as any other, cut by the scissor pixel by pixel.
+/// A power of two scales the clip coordinates without rounding, so that every corner lands on the very same spot of the
+/// screen.
+constexpr int kWiden = 4;
 
 void Enable(GLenum test, bool enabled) { enabled ? glEnable(test) : glDisable(test); }
+
+/// The pixels of a pass: left, bottom, width and height.
+std::array<int, 4> PixelsOf(const Frame::Pass& pass) {
+    const int left = RoundToInt(pass.pixels.x);
+    const int bottom = RoundToInt(pass.pixels.y);
+    return {left, bottom, RoundToInt(pass.pixels.x + pass.pixels.width) - left,
+            RoundToInt(pass.pixels.y + pass.pixels.height) - bottom};
+}
+
+/// Whether the wider viewport can have the pass in its very middle, and the driver takes one that large.
+bool GuardFits(const Frame::Pass& pass) {
+    static const std::array<GLint, 2> largest = [] {
+        std::array<GLint, 2> dims{};
+        glGetIntegerv(GL_MAX_VIEWPORT_DIMS, dims.data());
+        return dims;
+    }();
+    const auto [left, bottom, width, height] = PixelsOf(pass);
+    return width % 2 == 0 && height % 2 == 0 && kWiden * width <= largest[0] && kWiden * height <= largest[1];
+}
+
+/// The same view seen through the wider viewport: each pixel lands where it did in the pass's own.
+Viewpoint Guarded(const Viewpoint& view) {
+    Viewpoint guarded = view;
+    for (int column = 0; column < 4; ++column) {
+        guarded.worldToClip[column][0] /= kWiden;
+        guarded.worldToClip[column][1] /= kWiden;
+    }
+    return guarded;
+}
+
+void SetGuardedViewport(const Frame::Pass& pass) {
+    const auto [left, bottom, width, height] = PixelsOf(pass);
+    glViewport(left - (kWiden - 1) * width / 2, bottom - (kWiden - 1) * height / 2, kWiden * width, kWiden * height);
+    glScissor(left, bottom, width, height);
+    glEnable(GL_SCISSOR_TEST);
+}
 
 void SetState(Blend blend, Occlusion occlusion) {
     Enable(GL_BLEND, blend != Blend::Opaque);
@@ -188,7 +232,18 @@ void Renderer::DrawPass(const Frame::Pass& pass, size_t resolveAt) {
     // The frame puts solid meshes far to near; drawn near to far instead, what they hide fails the depth test before
     // it is shaded. They write and test depth, so the picture is the same either way.
     const std::span<const Frame::Command> commands = m_Frame.Commands(pass);
+    // Meshes go through the wider viewport, the rest through the pass's own.
+    const bool guards = GuardFits(pass);
+    const Viewpoint guarded = guards ? Guarded(pass.view) : pass.view;
+    bool guarding = false;
+    const auto guard = [&](bool on) {
+        if (guards && on != guarding) {
+            on ? SetGuardedViewport(pass) : SetViewport(pass);
+            guarding = on;
+        }
+    };
     const auto resolve = [&] {
+        guard(false);
         m_SampledTarget.CopyTo(&m_Target, true);
         if (m_SkyUnder) {
             SetViewport(*m_SkyUnder);
@@ -201,29 +256,28 @@ void Renderer::DrawPass(const Frame::Pass& pass, size_t resolveAt) {
             resolve();
         }
         size_t end = i + 1;
+        guard(!commands[i].list);
         if (IsHiddenByDepth(commands[i])) {
             while (end < commands.size() && IsHiddenByDepth(commands[end]) &&
                    commands[end].material->Queue() == commands[i].material->Queue()) {
                 ++end;
             }
             for (size_t j = end; j-- > i;) {
-                DrawMesh(commands[j], pass.view, true);
+                DrawMesh(commands[j], guarded, true);
             }
         } else {
-            commands[i].list ? DrawFlat(commands[i], pass.view) : DrawMesh(commands[i], pass.view);
+            commands[i].list ? DrawFlat(commands[i], pass.view) : DrawMesh(commands[i], guarded);
         }
         i = end;
     }
+    guard(false);
     if (resolveAt == commands.size()) {
         resolve();
     }
 }
 
 void Renderer::SetViewport(const Frame::Pass& pass) {
-    const int left = RoundToInt(pass.pixels.x);
-    const int bottom = RoundToInt(pass.pixels.y);
-    const int width = RoundToInt(pass.pixels.x + pass.pixels.width) - left;
-    const int height = RoundToInt(pass.pixels.y + pass.pixels.height) - bottom;
+    const auto [left, bottom, width, height] = PixelsOf(pass);
     glViewport(left, bottom, width, height);
     glScissor(left, bottom, width, height);
     Enable(GL_SCISSOR_TEST, !FillsScreen(pass));

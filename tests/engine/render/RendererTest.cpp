@@ -291,6 +291,30 @@ TEST_F(Drawing, CamerasStackWithinTheirViewports) {
     EXPECT_EQ(At(*shot, 8, 8), 0u);
 }
 
+// Meshes are drawn through a viewport wider than the camera's: one that reaches past the camera's sides still draws
+// only within them, each pixel where it belongs.
+TEST_F(Drawing, AMeshReachingPastACamerasViewportDrawsWithinIt) {
+    Show(R"(<Node name="Side" pos="20 0 -9"><Camera depth="2" viewport="0.25 0 0.5 0.5" orthographic="true" size="1"
+              background="#0F0"/></Node>
+            <Node name="Box" pos="20.5 0 0" scale="1 4 1"><MeshDrawable shape="Cube"/></Node>)");
+    Scene::FindComponent<MeshDrawable>()->SetMaterial(Material::Decode("", "<Material blend='Opaque' _Color='#00F'/>"));
+    for (bool smooth : {false, true}) {
+        m_Engine.GetRenderer().SetAntiAliasing(smooth);
+        const Ptr<Texture> shot = m_Engine.Screenshot();
+        // The side camera shows x from 19 to 21 on the pixels 16 to 47 of the lower half: the box from 20 to 21, and
+        // beyond the camera's top and bottom.
+        for (int y = 32; y < kSide; ++y) {
+            for (int x = 0; x < kSide; ++x) {
+                const uint32_t expected = x < 16 || x >= 48 ? 0u : x < 32 ? 0x00FF00u : 0x0000FFu;
+                ASSERT_EQ(At(*shot, x, y), expected) << x << ", " << y << (smooth ? " with samples" : "");
+            }
+        }
+        for (int y = 0; y < 32; ++y) {
+            for (int x = 0; x < kSide; ++x) ASSERT_EQ(At(*shot, x, y), 0u) << x << ", " << y;
+        }
+    }
+}
+
 TEST_F(Drawing, EdgesOfMeshesAndLinesAreSmooth) {
     Show(R"(<Node name="Quad" rot="0 0 17"><MeshDrawable shape="Quad" material="materials/Flat"/></Node>
             <Node name="Line" active="false"><Line points="-1 -0.3 0 | 1 0.4 0"/></Node>)");
