@@ -791,6 +791,17 @@ TEST_F(World, ABandIsBuiltAgainOnlyWhenItChanged) {
              line.SetPoint(2, {3, 1, 0});
          },
          true},
+        {"its points changed while it was out of sight",
+         [&](Line& line) {
+             const Vec3 was = camera->GetNode()->Position();
+             camera->GetNode()->SetPosition(was + Vec3{40, 0, 0});
+             EXPECT_TRUE(DrawnVertices().empty());
+             line.SetPoint(1, {0, 3, 0});
+             EXPECT_TRUE(DrawnVertices().empty());
+             EXPECT_TRUE(DrawnVertices().empty());
+             camera->GetNode()->SetPosition(was);
+         },
+         true},
     };
     std::vector<DrawList::Vertex> last = first;
     std::vector<std::function<void(Line&)>> changes;
