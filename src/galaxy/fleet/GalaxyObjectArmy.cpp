@@ -292,10 +292,10 @@ bool GalaxyObjectArmy::StaysUnseen() {
     // A look's answer only grows with the reach, and what lies within the reach of the node lies within the reach and
     // the slack of this place: unseen so, it would be unseen by the whole look too.
     const float reach = m_Reach + m_March.slack;
-    if (m_Sight.WouldSee(m_Camera, {&here, 1}, reach)) return false;
-    if (!m_QuietLine) return true;
+    // Both looks are unseen, so both take the view widened for coming in, and a line is seen wherever its start is:
+    // one look at the line, or at the place alone, answers for both.
     const Vec3 ends[] = {here, m_QuietLineEnd};
-    return !m_LineSight.WouldSee(m_Camera, ends, reach);
+    return !m_Sight.WouldSee(m_Camera, {ends, m_QuietLine ? 2u : 1u}, reach);
 }
 
 bool GalaxyObjectArmy::MayRestQuietly() const {
