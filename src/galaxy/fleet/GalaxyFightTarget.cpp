@@ -110,15 +110,19 @@ struct ShipRoster {
         constexpr size_t kList = 6;
         constexpr size_t kItems = 3;
         constexpr size_t kModel = 1;
-        const auto at = [&](size_t i) { return i < turn.size() && turn[i].ship ? turn[i].node : nullptr; };
-        for (size_t i = 0; i < turn.size(); ++i) {
-            if (const Node* node = at(i + kList)) __builtin_prefetch(&node->Children());
-            if (const Node* node = at(i + kItems)) __builtin_prefetch(node->Children().Data());
-            if (const Node* node = at(i + kModel); node && !node->Children().Empty())
-                __builtin_prefetch(node->Children()[0].Get());
+        // A gap has neither ship nor node.
+        const size_t count = turn.size();
+        const auto nodeAt = [&](size_t i) -> const Node* { return i < count ? turn[i].node : nullptr; };
+        for (size_t i = 0; i < count; ++i) {
+            if (const Node* node = nodeAt(i + kList)) __builtin_prefetch(&node->Children());
+            if (const Node* node = nodeAt(i + kItems)) __builtin_prefetch(node->Children().Data());
+            if (const Node* node = nodeAt(i + kModel); node && !node->Children().Empty())
+                __builtin_prefetch(node->Children().Data()[0].Get());
             if (!turn[i].ship) continue;
             const List<Ptr<Node>>& children = turn[i].node->Children();
-            if (!children.Empty() && children[0]->ActiveSelf() != near) children[0]->SetActive(near);
+            if (children.Empty()) continue;
+            Node& model = *children.Data()[0];
+            if (model.ActiveSelf() != near) model.SetActive(near);
         }
     }
 
