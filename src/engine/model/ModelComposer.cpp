@@ -229,7 +229,10 @@ Ptr<Mesh> MeshOf(const Faces& faces) {
             known.try_emplace({p.x, p.y, p.z, n.x, n.y, n.z, c.r, c.g, c.b, paint.alpha, paint.glow},
                               static_cast<uint32_t>(vertices.size()));
         if (isNew) {
-            vertices.push_back({{p.x, p.y, p.z}, {n.x, n.y, n.z}, {c.r, c.g, c.b, paint.alpha}, paint.glow, {}});
+            vertices.push_back({.position = {p.x, p.y, p.z},
+                                .glow = paint.glow,
+                                .normal = {n.x, n.y, n.z},
+                                .color = {c.r, c.g, c.b, paint.alpha}});
         }
         return entry->second;
     };

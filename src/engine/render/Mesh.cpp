@@ -187,9 +187,12 @@ Ptr<Mesh> Clustered(const Mesh& mesh, float cell) {
     vertices.reserve(sums.size());
     for (const Sum& sum : sums) {
         const float share = 1.0f / float(sum.count);
-        vertices.push_back({sum.position * share, Normalized(sum.normal),
-                            Color{sum.color.r * share, sum.color.g * share, sum.color.b * share, sum.color.a * share},
-                            sum.glow * share, sum.uv * share});
+        vertices.push_back(
+            {.position = sum.position * share,
+             .glow = sum.glow * share,
+             .normal = Normalized(sum.normal),
+             .color = {sum.color.r * share, sum.color.g * share, sum.color.b * share, sum.color.a * share},
+             .uv = sum.uv * share});
     }
     return New<Mesh>(std::move(vertices), std::move(indices));
 }
@@ -201,10 +204,11 @@ bool Mesh::Bind() {
         return false;
     }
     UploadBuffers(m_VertexBuffer, std::as_bytes(Vertices()), m_IndexBuffer, Indices(), GL_STATIC_DRAW);
-    SetVertexAttribute(0, 3, GL_FLOAT, sizeof(MeshVertex), offsetof(MeshVertex, position));
+    // The position and the glow go as one attribute.
+    static_assert(offsetof(MeshVertex, glow) == offsetof(MeshVertex, position) + sizeof(Vec3));
+    SetVertexAttribute(0, 4, GL_FLOAT, sizeof(MeshVertex), offsetof(MeshVertex, position));
     SetVertexAttribute(1, 3, GL_FLOAT, sizeof(MeshVertex), offsetof(MeshVertex, normal));
     SetVertexAttribute(2, 4, GL_FLOAT, sizeof(MeshVertex), offsetof(MeshVertex, color));
-    SetVertexAttribute(3, 1, GL_FLOAT, sizeof(MeshVertex), offsetof(MeshVertex, glow));
     SetVertexAttribute(4, 2, GL_FLOAT, sizeof(MeshVertex), offsetof(MeshVertex, uv));
     m_Changed = false;
     return true;

@@ -14,10 +14,11 @@ namespace zen {
 
 struct MeshVertex {
     Vec3 position;
+    /// 0 is lit by the scene's lights, 1 shines in its own colour, more burns towards white. It follows the position,
+    /// so that the driver fetches the two as one value for every vertex of every copy.
+    float glow = 0;
     Vec3 normal;
     Color color{1, 1, 1, 1};
-    /// 0 is lit by the scene's lights, 1 shines in its own colour, more burns towards white.
-    float glow = 0;
     /// From (0, 0) at the bottom left of the material's picture.
     Vec2 uv;
 };

@@ -89,10 +89,12 @@ void main() {
 })";
 
 constexpr const char* kVertexPrelude = R"(
-layout(location = 0) in vec3 aPosition;
+// A vertex's position and glow come as one value, which the driver fetches once.
+layout(location = 0) in vec4 aPositionAndGlow;
+#define aPosition aPositionAndGlow.xyz
+#define aGlow aPositionAndGlow.w
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec4 aColor;
-layout(location = 3) in float aGlow;
 layout(location = 4) in vec2 aUv;
 uniform mat4 uWorldToClip;
 uniform mat4 uLocalToWorld;

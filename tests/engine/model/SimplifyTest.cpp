@@ -141,7 +141,8 @@ TEST(SimplifyTest, TheOutlineOfAnOpenMeshStays) {
     for (int y = 0; y <= kCells; ++y) {
         for (int x = 0; x <= kCells; ++x) {
             const float u = float(x) / kCells, v = float(y) / kCells;
-            vertices.push_back({{u * 2, v * 2, 0.05f * std::sin(u * 6) * std::cos(v * 5)}, {0, 0, 1}});
+            vertices.push_back(
+                {.position = {u * 2, v * 2, 0.05f * std::sin(u * 6) * std::cos(v * 5)}, .normal = {0, 0, 1}});
         }
     }
     for (int y = 0; y < kCells; ++y) {
