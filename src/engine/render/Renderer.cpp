@@ -24,12 +24,12 @@ constexpr float kStarScreenHeight = 720;
 constexpr float kShaderTimeWrap = 3600;
 /// The screen pixels from which a list's backdrop before its first glyph is drawn in a call of its own.
 constexpr float kApartPixels = 128 * 128;
-/// While meshes are drawn, the viewport is this many times as wide and high as a pass, the pass in its middle, and the
-/// scissor keeps the pixels within the pass. The driver clips what crosses the viewport's sides on a slow path,
-/// triangle by triangle, for every batch of vertices of which one lies beyond them, so a ship at the screen's edge took
-/// that path for all its triangles; within the wider viewport it goes as any other, cut by the scissor pixel by pixel.
-/// A power of two scales the clip coordinates without rounding, so that every corner lands on the very same spot of the
-/// screen.
+/// While meshes and lists are drawn, the viewport is this many times as wide and high as a pass, the pass in its
+/// middle, and the scissor keeps the pixels within the pass. The driver clips what crosses the viewport's sides on a
+/// slow path, triangle by triangle, for every batch of vertices of which one lies beyond them, so a ship or a ring at
+/// the screen's edge took that path for all its triangles; within the wider viewport it goes as any other, cut by the
+/// scissor pixel by pixel. A power of two scales the clip coordinates without rounding, so that every corner lands on
+/// the very same spot of the screen.
 constexpr int kWiden = 4;
 
 void Enable(GLenum test, bool enabled) { enabled ? glEnable(test) : glDisable(test); }
@@ -232,7 +232,7 @@ void Renderer::DrawPass(const Frame::Pass& pass, size_t resolveAt) {
     // The frame puts solid meshes far to near; drawn near to far instead, what they hide fails the depth test before
     // it is shaded. They write and test depth, so the picture is the same either way.
     const std::span<const Frame::Command> commands = m_Frame.Commands(pass);
-    // Meshes go through the wider viewport, the rest through the pass's own.
+    // Meshes and lists go through the wider viewport, the sky through the pass's own.
     const bool guards = GuardFits(pass);
     const Viewpoint guarded = guards ? Guarded(pass.view) : pass.view;
     bool guarding = false;
@@ -256,7 +256,7 @@ void Renderer::DrawPass(const Frame::Pass& pass, size_t resolveAt) {
             resolve();
         }
         size_t end = i + 1;
-        guard(!commands[i].list);
+        guard(true);
         if (IsHiddenByDepth(commands[i])) {
             while (end < commands.size() && IsHiddenByDepth(commands[end]) &&
                    commands[end].material->Queue() == commands[i].material->Queue()) {
@@ -266,7 +266,7 @@ void Renderer::DrawPass(const Frame::Pass& pass, size_t resolveAt) {
                 DrawMesh(commands[j], guarded, true);
             }
         } else {
-            commands[i].list ? DrawFlat(commands[i], pass.view) : DrawMesh(commands[i], guarded);
+            commands[i].list ? DrawFlat(commands[i], guarded, guards) : DrawMesh(commands[i], guarded);
         }
         i = end;
     }
@@ -329,7 +329,7 @@ void Renderer::DrawSky(const Frame::Pass& pass, bool under) {
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 }
 
-void Renderer::DrawFlat(const Frame::Command& command, const Viewpoint& view) {
+void Renderer::DrawFlat(const Frame::Command& command, const Viewpoint& view, bool widened) {
     if (command.list->IsEmpty()) {
         return;
     }
@@ -341,7 +341,7 @@ void Renderer::DrawFlat(const Frame::Command& command, const Viewpoint& view) {
     const bool flatOnScreen = toClip[0][3] == 0 && toClip[1][3] == 0 && toClip[2][3] == 0 && toClip[3][3] != 0;
     const float pixelsPerArea = flatOnScreen ? std::abs(toClip[0][0] * toClip[1][1] - toClip[0][1] * toClip[1][0]) /
                                                    (toClip[3][3] * toClip[3][3]) * float(Screen::Width()) *
-                                                   float(Screen::Height()) / 4
+                                                   float(Screen::Height()) / 4 * (widened ? kWiden * kWiden : 1)
                                              : 0;
     for (const DrawList::Batch& batch : command.list->Batches()) {
         const auto use = [&](bool glyphs) {

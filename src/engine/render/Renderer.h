@@ -49,7 +49,8 @@ private:
     void SetViewport(const Frame::Pass& pass);
     /// With `under`, beneath what was drawn, which has left a pixel's alpha at the share that hides the sky.
     void DrawSky(const Frame::Pass& pass, bool under);
-    void DrawFlat(const Frame::Command& command, const Viewpoint& view);
+    /// With `widened`, the view is as seen through the wider viewport that meshes and lists are drawn through.
+    void DrawFlat(const Frame::Command& command, const Viewpoint& view, bool widened);
     /// With `nearFirst`, the places of a mesh drawn at several go from the last to the first.
     void DrawMesh(const Frame::Command& command, const Viewpoint& view, bool nearFirst = false);
     void BindPicture(const Material& material);
