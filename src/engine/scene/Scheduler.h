@@ -59,6 +59,9 @@ public:
     int TaskCount() const;
     /// The timed calls kept, the cancelled among them, until they come up or are swept out.
     int TimerCount() const { return static_cast<int>(m_Timers.size()); }
+    /// How many calls have been armed so far, repeats included: a call armed when this was n is the latest while it
+    /// is n + 1.
+    uint64_t ArmedCount() const { return m_NextOrder; }
 
 private:
     struct Waiter {

@@ -21,6 +21,9 @@ private:
 
     static inline Ref<FightResultDispatcher> _instance;
     List<std::string> _changedArmyList;
+    /// When the hand-over was last armed, and the scheduler's count of armed calls just after.
+    double _armedAt = -1;
+    uint64_t _armedCount = 0;
 };
 
 } // namespace zen

@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "galaxy/fight/FightLoseList.h"
+#include "galaxy/fight/FightResultDispatcher.h"
 #include "galaxy/fight/FightUI.h"
 #include "galaxy/fight/FightUnitRender.h"
 #include "galaxy/fight/GalaxyMiniFightIconRender.h"
@@ -279,6 +280,40 @@ TEST_F(FightPanelTest, AFightsLossReachesItsOwnBarAndEachBarWeighsWhatChangedSin
     nearBar->InitView(near, Vec3());
     Frame();
     EXPECT_EQ(shows(nearSlider), (std::pair{4000.0f, 4000.0f}));
+}
+
+TEST_F(FightPanelTest, ARoundOfLossesIsHandedOverOnceASecondAfterTheLastAndAfterWhatWasArmedBeforeIt) {
+    std::vector<std::string> heard;
+    GalaxyService::GetInstance()->AddEventListener(GalaxyService::ON_BATTLE_OBJECT_ARMY_CHANGE,
+                                                   [&](const List<std::string>& fleets) {
+                                                       std::string names;
+                                                       for (const std::string& fleet : fleets) names += fleet + " ";
+                                                       heard.push_back(names);
+                                                   });
+    const Ref<FadeGroup> other =
+        Template("Other", "<Node><FadeGroup/></Node>").Instantiate()->GetComponent<FadeGroup>();
+    const auto lost = [](const std::string& index) {
+        FightResultDispatcher::instance()->dispatch(ArmyShowInfo{.index = index});
+    };
+    // Something else arms a call for the same moment between two losses: it comes first, as it was armed first.
+    lost("7_1");
+    other->CallLater(FightResultDispatcher::kDelay, [&] { heard.push_back("shot"); });
+    lost("7_2");
+    lost("7_3");
+    Pass(0.5);
+    EXPECT_TRUE(heard.empty());
+    Pass(0.6);
+    EXPECT_EQ(heard, (std::vector<std::string>{"shot", "7_1 7_2 7_3 "}));
+
+    // A loss half a second after another puts the hand-over off to a second after it.
+    heard.clear();
+    lost("7_4");
+    Pass(0.5);
+    lost("7_5");
+    Pass(0.6);
+    EXPECT_TRUE(heard.empty());
+    Pass(0.5);
+    EXPECT_EQ(heard, (std::vector<std::string>{"7_4 7_5 "}));
 }
 
 TEST_F(FightPanelTest, ThePanelSplitsTheFightIntoTwoColumns) {
