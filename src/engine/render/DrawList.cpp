@@ -37,6 +37,33 @@ size_t HashOf(std::span<const T> items) {
     return std::hash<std::string_view>()({reinterpret_cast<const char*>(items.data()), items.size_bytes()});
 }
 
+/// What a list's content is known by once uploaded, in the one word that it keeps: the top bits are a glance at it (its
+/// sizes and a few pieces spread over it), which tells most changed lists from what was uploaded for the price of a
+/// kilobyte; the rest are the hash of all of it, when that was worked out, with a bit saying so.
+struct Content {
+    static_assert(sizeof(size_t) == 8);
+    static constexpr size_t kGlanceBits = 0xFFFFull << 48;
+    static constexpr size_t kWhole = size_t(1) << 47;
+    static constexpr size_t kWholeBits = kWhole - 1;
+
+    /// The sizes and eight pieces of 64 bytes from each span, the first at its start and the last at its end.
+    static size_t Glance(std::span<const std::byte> vertices, std::span<const std::byte> indices) {
+        size_t glance = vertices.size() * 0x9E3779B97F4A7C15ull + indices.size();
+        for (const std::span<const std::byte> bytes : {vertices, indices}) {
+            constexpr size_t kPieces = 8, kPiece = 64;
+            if (bytes.size() <= kPieces * kPiece) {
+                glance = glance * 31 + HashOf(bytes);
+                continue;
+            }
+            const size_t step = (bytes.size() - kPiece) / (kPieces - 1);
+            for (size_t piece = 0; piece < kPieces; ++piece) {
+                glance = glance * 31 + HashOf(bytes.subspan(piece * step, kPiece));
+            }
+        }
+        return glance & kGlanceBits;
+    }
+};
+
 /// A convex polygon being cut down. Each cut adds at most one corner.
 struct Polygon {
     std::array<DrawVertex, 12> corners;
@@ -524,10 +551,20 @@ bool DrawList::Bind() {
     if (!std::exchange(m_Changed, false) && !created) {
         return false;
     }
-    // Things that stand still are added anew each frame, and come out the same.
-    const size_t content = HashOf(Vertices()) * 31 + HashOf(Indices());
-    if (std::exchange(m_UploadedContent, content) == content && !created) {
-        return false;
+    // Things that stand still are added anew each frame, and come out the same; most that change are told by a
+    // glance, and hashing all of a busy scene's lists each frame would cost more than it saves. A list that differs at
+    // a glance is uploaded without working out the hash of the whole, and so is it once more in the first frame that
+    // it stands, to learn it.
+    const size_t glance = Content::Glance(std::as_bytes(Vertices()), std::as_bytes(Indices()));
+    const bool seen = (m_UploadedContent & Content::kGlanceBits) == glance;
+    if (seen || created) {
+        const size_t content =
+            glance | Content::kWhole | ((HashOf(Vertices()) * 31 + HashOf(Indices())) & Content::kWholeBits);
+        if (std::exchange(m_UploadedContent, content) == content && !created) {
+            return false;
+        }
+    } else {
+        m_UploadedContent = glance;
     }
     UploadBuffers(m_VertexBuffer, std::as_bytes(Vertices()), m_IndexBuffer, Indices(), GL_DYNAMIC_DRAW);
     SetVertexAttribute(0, 3, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, position));

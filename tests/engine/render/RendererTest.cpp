@@ -450,6 +450,36 @@ TEST_F(Drawing, AMirroredMeshIsLitLikeAnyOtherAndUploadedOnce) {
     EXPECT_EQ(m_Engine.GetRenderer().LastFrame().uploads, 0);
 }
 
+// A list made anew alike each frame is uploaded once; any change is uploaded, however small and wherever it lies.
+TEST_F(Drawing, AListIsUploadedAgainOnlyWhenWhatItHoldsChanged) {
+    DrawList list;
+    const auto fill = [&](size_t quads, size_t moved, float by) {
+        list.Clear();
+        list.AddQuads(Paint{}, quads, [&](size_t quad, std::span<DrawVertex, 4> corners) {
+            const float x = float(quad) + (quad == moved ? by : 0);
+            corners[0] = {{x, 0, 0}, {0, 0}}, corners[1] = {{x, 1, 0}, {0, 1}};
+            corners[2] = {{x + 1, 1, 0}, {1, 1}}, corners[3] = {{x + 1, 0, 0}, {1, 0}};
+        });
+        return list.Bind();
+    };
+    constexpr size_t kNone = ~size_t(0);
+    EXPECT_TRUE(fill(100, kNone, 0));
+    EXPECT_FALSE(fill(100, kNone, 0));
+    // One vertex among 400 moved, the sizes the same: only the whole tells it, and then knows it.
+    for (const size_t moved : {7, 50}) {
+        EXPECT_TRUE(fill(100, moved, 0.25f)) << moved;
+        EXPECT_FALSE(fill(100, moved, 0.25f)) << moved;
+        EXPECT_TRUE(fill(100, kNone, 0)) << moved;
+        EXPECT_FALSE(fill(100, kNone, 0)) << moved;
+    }
+    // A list that changes at a glance is learnt again once it stands.
+    EXPECT_TRUE(fill(101, kNone, 0));
+    EXPECT_TRUE(fill(102, kNone, 0));
+    EXPECT_LE(int(fill(102, kNone, 0)) + int(fill(102, kNone, 0)), 1);
+    EXPECT_FALSE(fill(102, kNone, 0));
+    EXPECT_TRUE(fill(102, 101, 0.5f));
+}
+
 // Copies of one mesh in one material and light are drawn in one call, and look as they do drawn one by one; a
 // mirrored copy, which winds its triangles the other way, goes in a call of its own.
 TEST_F(Drawing, CopiesOfAMeshAreDrawnAtOnceAndLookAsTheyDoOneByOne) {
