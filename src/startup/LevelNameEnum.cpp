@@ -9,7 +9,9 @@ std::atomic<bool (*)()> g_IsFlat = nullptr;
 
 } // namespace
 
-std::string LevelNameEnum::GalaxyScene() {
+std::string LevelNameEnum::GalaxyScene() { return std::string(GalaxySceneName()); }
+
+std::string_view LevelNameEnum::GalaxySceneName() {
     const auto isFlat = g_IsFlat.load();
     return isFlat && isFlat() ? _GalaxySceneMini : _GalaxyScene;
 }

@@ -25,6 +25,8 @@ public:
 
     /// The galaxy in the presentation that the player has chosen, 3D or flat.
     static std::string GalaxyScene();
+    /// The same, without making a string of it.
+    static std::string_view GalaxySceneName();
     /// Whether the player has chosen the flat galaxy; given by the galaxy.
     static void SetFlatGalaxyCheck(bool (*isFlat)());
 

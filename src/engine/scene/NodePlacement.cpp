@@ -72,7 +72,11 @@ void Node::SetLocalPosition(const Vec3& position) {
 
 void Node::SetLocalRotation(const Quat& rotation) {
     if (rotation == m_Placement.rotation) return;
-    m_Placement.rotation = glm::normalize(rotation);
+    // A turn worked out anew from the same parts, as by a node that faces the camera, is rarely of unit length, but
+    // comes out as the rotation kept once made so: that is no move.
+    const Quat normalized = glm::normalize(rotation);
+    if (normalized == m_Placement.rotation) return;
+    m_Placement.rotation = normalized;
     m_EulerKnown = false;
     Moved();
 }

@@ -30,20 +30,22 @@ void FaceCamera::Describe(Type<FaceCamera>& type) {
 }
 
 void FaceCamera::OnStart() {
-    if (GlobalCanvas::HasInstance()) Face();
+    if (const Ref<GlobalCanvas> canvas = GlobalCanvas::GetInstance()) Face(*canvas);
 }
 
 void FaceCamera::OnLateUpdate() {
-    if (!GlobalCanvas::HasInstance()) return;
-    if (!faceCamOnlyInStart) Face();
+    // One handle to the canvas for the whole hook, as a thousand labels ask for it every frame.
+    const Ref<GlobalCanvas> canvas = GlobalCanvas::GetInstance();
+    if (!canvas) return;
+    if (!faceCamOnlyInStart) Face(*canvas);
     if (!m_EnabledScale || !s_ZoomSource) return;
     if (const std::optional<Zoom> zoom = s_ZoomSource()) {
-        GetNode()->SetLocalScale(Vec3(ScaleFor(*zoom, GlobalCanvas::GetInstance()->camera()->FieldOfView())));
+        GetNode()->SetLocalScale(Vec3(ScaleFor(*zoom, canvas->camera()->FieldOfView())));
     }
 }
 
-void FaceCamera::Face() {
-    const Vec3 look = GlobalCanvas::GetInstance()->cameraTransform()->Forward() + m_Offset;
+void FaceCamera::Face(const GlobalCanvas& canvas) {
+    const Vec3 look = canvas.camera()->GetNode()->Forward() + m_Offset;
     if (look != g_Kept.look) {
         g_Kept.facing = Facing(look);
         g_Kept.look = look;
@@ -57,7 +59,7 @@ float FaceCamera::ScaleFor(const Zoom& zoom, float fieldOfView) const {
     constexpr float kViewDistance = 45;
 
     const std::string& active = LevelNameEnum::ActiveSceneName();
-    if (active != LevelNameEnum::GalaxyScene()) return scale * Clamp(zoom.progress, 0.1f, 0.6f);
+    if (active != LevelNameEnum::GalaxySceneName()) return scale * Clamp(zoom.progress, 0.1f, 0.6f);
     if (fieldOfView != g_Kept.fieldOfView) {
         g_Kept.tangent = std::tan(fieldOfView * kDegToRad);
         g_Kept.fieldOfView = fieldOfView;

@@ -4,6 +4,8 @@
 
 namespace zen {
 
+class GlobalCanvas;
+
 /// Turns a label of a map scene to the GlobalCanvas's camera, and keeps it readable as the map zooms.
 class FaceCamera : public Component {
 public:
@@ -35,7 +37,7 @@ private:
 
     void OnStart() override;
     void OnLateUpdate() override;
-    void Face();
+    void Face(const GlobalCanvas& canvas);
 };
 
 } // namespace zen

@@ -454,6 +454,32 @@ TEST_F(SceneTest, AReadOfALeafSeesAChangeAnywhereAboveIt) {
     expectSeen("back in its place");
 }
 
+// A label that faces the camera sets the same turn in the world every frame, under a parent that is itself turned:
+// the local turn worked out for it is seldom of unit length, and setting it again must not count as a move, which
+// would have every node's world looked at anew.
+TEST_F(SceneTest, SettingTheSameTurnAgainUnderATurnedParentIsNoMove) {
+    const auto parent = Node::Create("Parent");
+    const auto label = Node::Create("Label", parent);
+    int notUnit = 0;
+    for (int i = 0; i < 16; ++i) {
+        parent->SetLocalEuler({7.0f * float(i), 33.0f + float(i), 11.0f});
+        const Quat facing = FromEuler({20.0f + 3.0f * float(i), -40.0f, 5.0f});
+        if (const Quat local = glm::inverse(parent->Rotation()) * facing; local != glm::normalize(local)) ++notUnit;
+        label->SetRotation(facing);
+        const Quat kept = label->LocalRotation();
+        const uint32_t revision = label->SubtreeRevision();
+        label->SetRotation(facing);
+        EXPECT_EQ(label->SubtreeRevision(), revision) << "turn " << i;
+        EXPECT_EQ(label->LocalRotation(), kept) << "turn " << i;
+        // Another turn still moves it.
+        label->SetRotation(FromEuler({21.0f + 3.0f * float(i), -40.0f, 5.0f}));
+        EXPECT_NE(label->SubtreeRevision(), revision) << "turn " << i;
+        EXPECT_NE(label->LocalRotation(), kept) << "turn " << i;
+    }
+    // Otherwise the cases say nothing.
+    EXPECT_GT(notUnit, 0);
+}
+
 TEST_F(SceneTest, ASceneChangeWaitsForTheEndOfTheFrame) {
     RegisterComponents<LifeTracer>();
     Scene::Define("Two", New<Template>("Two", R"(<Scene>
