@@ -2,6 +2,8 @@
 
 #include "base/Strings.h"
 
+#include <algorithm>
+
 namespace zen::journey {
 
 LogWatch::LogWatch() : m_Listener([this](Log::Level level, std::string_view line) { Hear(level, line); }) {}
@@ -9,6 +11,12 @@ LogWatch::LogWatch() : m_Listener([this](Log::Level level, std::string_view line
 void LogWatch::Hear(Log::Level level, std::string_view line) {
     const std::scoped_lock lock(m_Mutex);
     m_Lines.Add(std::string(line));
+    // Let go of the older half at once, so that few lines are moved for each one heard.
+    if (m_Lines.Count() >= 2 * kLinesKept) {
+        const int dropped = m_Lines.Count() - kLinesKept;
+        m_Lines = m_Lines.Slice(dropped, kLinesKept);
+        m_FirstUnread = std::max(0, m_FirstUnread - dropped);
+    }
     if (level != Log::Level::Error) return;
     bool expected = false;
     for (auto& [part, came] : m_Expected) {

@@ -8,9 +8,12 @@
 
 namespace zen::journey {
 
-/// Keeps the log of all threads, and knows which errors the script expects.
+/// Keeps the latest lines of the log of all threads, and knows which errors the script expects.
 class LogWatch {
 public:
+    /// The lines kept: a long stay logs far more, and a script looks for lines that came lately.
+    static constexpr int kLinesKept = 4096;
+
     LogWatch();
 
     void Expect(const std::string& part);
@@ -18,7 +21,7 @@ public:
     /// When an expected error never came.
     void ThrowIfUnmet();
 
-    /// Looks for a line after the one that was found last.
+    /// Looks for a line after the one that was found last, among those kept.
     bool TakeLine(const std::string& part);
     std::string Tail(int count);
 
