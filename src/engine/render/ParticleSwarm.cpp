@@ -1,9 +1,10 @@
 #include "engine/render/ParticleSwarm.h"
 
+#include "engine/render/QuadCorners.h"
+
 #include <algorithm>
 #include <array>
 #include <cstddef>
-#include <cstring>
 #include <span>
 
 namespace zen {
@@ -12,15 +13,15 @@ namespace {
 constexpr size_t kMostParticles = 10000;
 /// Particles are soft and short-lived, so their pictures are not worth rasterising any finer.
 constexpr float kFinestScale = 2;
-/// A vertex holds its place and texture coordinates as five floats, then its colour and the rest.
-constexpr size_t kSharedFrom = offsetof(DrawList::Vertex, color);
-static_assert(offsetof(DrawList::Vertex, uv) == 3 * sizeof(float) && kSharedFrom == 5 * sizeof(float));
 
 template <class T>
 T Sample(std::span<const T> keys, float t) {
-    const float place = t * float(keys.size() - 1);
-    const size_t index = size_t(place);
-    return index + 1 < keys.size() ? Lerp(keys[index], keys[index + 1], place - float(index)) : keys.back();
+    // Held between the first key and the last, where it comes to the same key, so that the place's whole part fits an
+    // int: turning a float into a size_t and back costs several times as much, for every particle.
+    const auto last = float(keys.size() - 1);
+    const float place = std::min(std::max(0.0f, t * last), last);
+    const int index = int(place);
+    return index + 1 < int(keys.size()) ? Lerp(keys[index], keys[index + 1], place - float(index)) : keys.back();
 }
 
 /// One call for both, which costs little more than either.
@@ -327,23 +328,13 @@ bool ParticleSwarm::Draw(const Emitter& emitter, const Color& tint, const Mat4& 
         // coordinates, and what the quad's corners share from the colour on.
         DrawList::Vertex* corner = out.vertices.data();
         const Color packTint = paint.tint;
-        DrawList::Vertex shared{};
-        shared.style = out.style;
         MakeQuads(look, stretched, emitter.local,
                   [&](size_t, const Vec3& back, const Vec3& front, const Vec3& across, const Color& color) {
-                      shared.color = DrawList::Pack(color, packTint);
-                      std::array<std::byte, sizeof(DrawList::Vertex) - kSharedFrom> tail;
-                      std::memcpy(tail.data(), reinterpret_cast<const std::byte*>(&shared) + kSharedFrom, tail.size());
-                      const auto put = [&](DrawList::Vertex& to, const Vec3& position, float u, float v) {
-                          const std::array<float, 5> head{position.x, position.y, position.z, u, v};
-                          auto* bytes = reinterpret_cast<std::byte*>(&to);
-                          std::memcpy(bytes, head.data(), sizeof head);
-                          std::memcpy(bytes + kSharedFrom, tail.data(), tail.size());
-                      };
-                      put(corner[0], back - across, uv.left, uv.bottom);
-                      put(corner[1], back + across, uv.left, uv.top);
-                      put(corner[2], front + across, uv.right, uv.top);
-                      put(corner[3], front - across, uv.right, uv.bottom);
+                      const QuadCorners corners(DrawList::Pack(color, packTint), out.style);
+                      corners.Put(corner[0], back - across, uv.left, uv.bottom);
+                      corners.Put(corner[1], back + across, uv.left, uv.top);
+                      corners.Put(corner[2], front + across, uv.right, uv.top);
+                      corners.Put(corner[3], front - across, uv.right, uv.bottom);
                       corner += 4;
                   });
         return true;

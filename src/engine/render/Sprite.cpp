@@ -1,9 +1,10 @@
 #include "engine/render/Sprite.h"
 
+#include "engine/render/QuadCorners.h"
+
 #include <algorithm>
 #include <array>
 #include <cstddef>
-#include <cstring>
 #include <span>
 #include <vector>
 
@@ -15,9 +16,6 @@ namespace {
 constexpr float kCutFromPixels = 128 * 128;
 constexpr float kCutBelowShare = 0.7f;
 
-/// A vertex holds its place and texture coordinates as five floats, then its colour and the rest.
-constexpr size_t kSharedFrom = offsetof(DrawList::Vertex, color);
-static_assert(offsetof(DrawList::Vertex, uv) == 3 * sizeof(float) && kSharedFrom == 5 * sizeof(float));
 /// A part is left out only once it lies beyond a side of the view widened by this share of its half size, far more
 /// than rounding could move a corner and wider than a pixel, so that no part that might touch a pixel goes.
 constexpr float kSightMargin = 1.0f / 64;
@@ -36,7 +34,6 @@ struct PartsShown {
 PartsShown PartsInSight(const Viewpoint& view, const Vec3& corner, const Vec3& across, const Vec3& up,
                         std::span<const Rect> parts) {
     static std::vector<const Rect*> inSight;
-    inSight.clear();
     // In clip space a point of the sprite lies at `from + a * toRight + b * toTop` for its share `a` across and `b` up,
     // and within the view where each coordinate lies within its w. How far inside a side a point lies is then as
     // linear in a and b, and a part's nearest corner to the inside of that side tells whether any of it is.
@@ -65,23 +62,36 @@ PartsShown PartsInSight(const Viewpoint& view, const Vec3& corner, const Vec3& a
     if (crossed == 0) {
         return {.all = true};
     }
-    const auto mayShow = [&](const Rect& part) {
-        for (size_t i = 0; i < crossed; ++i) {
-            const Vec3& side = sides[i];
-            if (side.x + side.y * (side.y > 0 ? part.x + part.width : part.x) +
-                    side.z * (side.z > 0 ? part.y + part.height : part.y) <
-                0) {
-                return false;
-            }
-        }
-        return true;
+    // Whether a part may show, side by side, as the nearest of its corners to the inside of each side tells.
+    const auto inside = [](const Vec3& side, const Rect& part) {
+        return !(side.x + side.y * (side.y > 0 ? part.x + part.width : part.x) +
+                     side.z * (side.z > 0 ? part.y + part.height : part.y) <
+                 0);
     };
-    for (const Rect& part : parts) {
-        if (mayShow(part)) {
-            inSight.push_back(&part);
+    // Each part is written in the next place and counted only if it may show, so that no branch hangs on where the
+    // side runs through the picture; one side crossed, as most often, is looked at without a loop over the sides.
+    if (inSight.size() < parts.size()) {
+        inSight.resize(parts.size());
+    }
+    const Rect** out = inSight.data();
+    size_t count = 0;
+    if (crossed == 1) {
+        const Vec3 side = sides[0];
+        for (const Rect& part : parts) {
+            out[count] = &part;
+            count += inside(side, part) ? 1 : 0;
+        }
+    } else {
+        for (const Rect& part : parts) {
+            bool shows = true;
+            for (size_t i = 0; i < crossed; ++i) {
+                shows = shows && inside(sides[i], part);
+            }
+            out[count] = &part;
+            count += shows ? 1 : 0;
         }
     }
-    return {.some = inSight};
+    return {.some = std::span(inSight).first(count)};
 }
 
 } // namespace
@@ -158,16 +168,10 @@ void Sprite::Draw(Painter& painter) {
                 return;
             }
             // Written straight into the list, the colour packed once for all the corners, as the list would pack it,
-            // each corner worked out as `cornersOf` does. A vertex's members would be copied one by one, down to the
-            // bytes of its colour, so its place and texture coordinates go in as one run of bytes and what all the
-            // corners share, from the colour on, as another.
+            // each corner worked out as `cornersOf` does.
             const DrawList::QuadsToWrite written = list.AddQuadsToWrite(paint, count);
             if (!written.vertices.empty()) {
-                DrawList::Vertex shared{};
-                shared.color = DrawList::Pack(m_Color, paint.tint);
-                shared.style = written.style;
-                std::array<std::byte, sizeof(DrawList::Vertex) - kSharedFrom> tail;
-                std::memcpy(tail.data(), reinterpret_cast<const std::byte*>(&shared) + kSharedFrom, tail.size());
+                const QuadCorners corners(DrawList::Pack(m_Color, paint.tint), written.style);
                 const UvRect whole = region.uv;
                 DrawList::Vertex* out = written.vertices.data();
                 const auto write = [&](const Rect& part) {
@@ -175,16 +179,10 @@ void Sprite::Draw(Painter& painter) {
                     const Vec3 right = across * part.width;
                     const Vec3 high = up * part.height;
                     const UvRect uv = whole.Part(part.x, part.y, part.x + part.width, part.y + part.height);
-                    const auto put = [&](DrawList::Vertex& to, const Vec3& position, float u, float v) {
-                        const std::array<float, 5> head{position.x, position.y, position.z, u, v};
-                        auto* bytes = reinterpret_cast<std::byte*>(&to);
-                        std::memcpy(bytes, head.data(), sizeof head);
-                        std::memcpy(bytes + kSharedFrom, tail.data(), tail.size());
-                    };
-                    put(out[0], low, uv.left, uv.bottom);
-                    put(out[1], low + high, uv.left, uv.top);
-                    put(out[2], low + high + right, uv.right, uv.top);
-                    put(out[3], low + right, uv.right, uv.bottom);
+                    corners.Put(out[0], low, uv.left, uv.bottom);
+                    corners.Put(out[1], low + high, uv.left, uv.top);
+                    corners.Put(out[2], low + high + right, uv.right, uv.top);
+                    corners.Put(out[3], low + right, uv.right, uv.bottom);
                     out += 4;
                 };
                 if (shown.all) {
@@ -205,6 +203,17 @@ void Sprite::Draw(Painter& painter) {
             });
             return;
         }
+    }
+    // Drawn whole, it is one quad, written straight into the list as well, its colour packed once for the corners.
+    if (const DrawList::QuadsToWrite written = list.AddQuadsToWrite(paint, 1); !written.vertices.empty()) {
+        const QuadCorners corners(DrawList::Pack(m_Color, paint.tint), written.style);
+        const UvRect& uv = region.uv;
+        DrawList::Vertex* out = written.vertices.data();
+        corners.Put(out[0], corner, uv.left, uv.bottom);
+        corners.Put(out[1], corner + up, uv.left, uv.top);
+        corners.Put(out[2], corner + up + across, uv.right, uv.top);
+        corners.Put(out[3], corner + across, uv.right, uv.bottom);
+        return;
     }
     list.AddQuad(paint, {corner, corner + up, corner + up + across, corner + across}, region.uv, m_Color);
 }

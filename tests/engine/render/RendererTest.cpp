@@ -865,33 +865,34 @@ TEST(DrawingParts, ALargeMostlyClearPictureDrawsWhatShowsAndLooksAsItDoesWhole) 
         ring->Draw(painter);
         EXPECT_EQ(painter.list.Indices().size() > 6, inParts) << size;
     }
-    // The parts written straight into the list come out byte for byte as a list that clips makes them one by one,
-    // where nothing is cut.
-    ring->SetSize({1.8f, 1.8f});
-    ListPainter direct(camera.View());
-    ListPainter clipped(camera.View());
-    clipped.list.SetClip(Rect{-100, -100, 200, 200});
-    ring->Draw(direct);
-    ring->Draw(clipped);
     const auto bytes = [](const DrawList& list) {
         const auto vertices = std::as_bytes(list.Vertices());
         return std::vector(vertices.begin(), vertices.end());
     };
-    ASSERT_GT(direct.list.Indices().size(), 6u);
-    EXPECT_EQ(bytes(direct.list), bytes(clipped.list));
-    EXPECT_EQ(std::vector(direct.list.Indices().begin(), direct.list.Indices().end()),
-              std::vector(clipped.list.Indices().begin(), clipped.list.Indices().end()));
-
-    // A smaller ring wholly within the view draws all its parts, as a list that clips makes them.
-    ring->SetSize({1.2f, 1.2f});
-    ListPainter within(camera.View());
-    ListPainter withinClipped(camera.View());
-    withinClipped.list.SetClip(Rect{-100, -100, 200, 200});
-    ring->Draw(within);
-    ring->Draw(withinClipped);
-    ASSERT_GT(within.list.Indices().size(), 6u);
-    EXPECT_EQ(within.list.Indices().size(), 6 * cut.first->Cover().parts.size());
-    EXPECT_EQ(bytes(within.list), bytes(withinClipped.list));
+    // Written straight into the list, its quads come out byte for byte as a list that clips makes them one by one,
+    // where nothing is cut, behind what the list held already. Gives the indices that the ring added.
+    const auto drawnAsClipped = [&](float size) {
+        ring->SetSize({size, size});
+        ListPainter direct(camera.View());
+        ListPainter clipped(camera.View());
+        for (ListPainter* painter : {&direct, &clipped}) {
+            painter->list.AddQuad({}, {Vec3{1, 2, 3}, Vec3{4, 5, 6}, Vec3{7, 8, 9}, Vec3{1, 1, 1}}, {},
+                                  {0.2f, 1, 1, 1});
+        }
+        clipped.list.SetClip(Rect{-100, -100, 200, 200});
+        ring->Draw(direct);
+        ring->Draw(clipped);
+        EXPECT_EQ(bytes(direct.list), bytes(clipped.list)) << size;
+        EXPECT_EQ(std::vector(direct.list.Indices().begin(), direct.list.Indices().end()),
+                  std::vector(clipped.list.Indices().begin(), clipped.list.Indices().end()))
+            << size;
+        return direct.list.Indices().size() - 6;
+    };
+    EXPECT_EQ(drawnAsClipped(0.5f), 6u) << "drawn small, one quad";
+    const size_t drawnWhole = drawnAsClipped(1.8f);
+    EXPECT_GT(drawnWhole, 6u);
+    // A smaller ring wholly within the view draws all its parts.
+    EXPECT_EQ(drawnAsClipped(1.2f), 6 * cut.first->Cover().parts.size());
     EXPECT_EQ(compare().first, 0);
     ring->SetSize({1.8f, 1.8f});
 
@@ -903,7 +904,7 @@ TEST(DrawingParts, ALargeMostlyClearPictureDrawsWhatShowsAndLooksAsItDoesWhole) 
         ring->GetNode()->SetPosition(place);
         ListPainter beyond(camera.View());
         ring->Draw(beyond);
-        EXPECT_LT(beyond.list.Indices().size(), direct.list.Indices().size());
+        EXPECT_LT(beyond.list.Indices().size(), drawnWhole);
         EXPECT_EQ(beyond.list.Indices().size() > 6, some);
         EXPECT_EQ(compare().first, 0);
     }
@@ -942,6 +943,32 @@ TEST(DrawingParts, ASwarmWritesItsQuadsAsAListThatClipsMakesThem) {
         node->Destroy();
         engine.Step();
     }
+
+    // A particle's colour and size follow their keys over its life, between each two the nearest: halfway to the
+    // second key a quarter through, the second key itself halfway, halfway back three quarters through.
+    const Ref<Node> node = Node::Create("Keyed");
+    const Ref<Particles> particles = node->AddComponent<Particles>();
+    particles->SetEffect(ParticleEffect::Decode("<Effect><Emitter burst='1' life='2' rotation='0' sizes='1 3' "
+                                                "colors='#00000000 #FF0000FF #00000000'/></Effect>"));
+    std::vector<std::pair<int, float>> drawn;
+    for (int quarter = 1; quarter <= 3; ++quarter) {
+        engine.Step(0.25);
+        engine.Step(0.25);
+        ASSERT_EQ(particles->Count(), 1) << quarter;
+        ListPainter painter(camera.View());
+        particles->Draw(painter);
+        ASSERT_EQ(painter.list.Vertices().size(), 4u) << quarter;
+        const DrawList::Vertex& corner = painter.list.Vertices()[0];
+        EXPECT_EQ(corner.color[1], 0) << quarter;
+        EXPECT_EQ(corner.color[0], corner.color[3]) << quarter;
+        drawn.emplace_back(corner.color[0], glm::length(painter.list.Vertices()[3].position - corner.position));
+    }
+    EXPECT_GT(drawn[1].first, 200);
+    EXPECT_NEAR(drawn[0].first, drawn[1].first / 2, 2);
+    EXPECT_NEAR(drawn[2].first, drawn[1].first / 2, 2);
+    EXPECT_NEAR(drawn[0].second, 1.5f, 1e-3f);
+    EXPECT_NEAR(drawn[1].second, 2.0f, 1e-3f);
+    EXPECT_NEAR(drawn[2].second, 2.5f, 1e-3f);
 }
 
 } // namespace
