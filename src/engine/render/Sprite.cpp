@@ -69,7 +69,8 @@ PartsShown PartsInSight(const Viewpoint& view, const Vec3& corner, const Vec3& a
                  0);
     };
     // Each part is written in the next place and counted only if it may show, so that no branch hangs on where the
-    // side runs through the picture; one side crossed, as most often, is looked at without a loop over the sides.
+    // side runs through the picture; one or two sides crossed, as most often, are looked at without a loop over the
+    // sides.
     if (inSight.size() < parts.size()) {
         inSight.resize(parts.size());
     }
@@ -80,6 +81,14 @@ PartsShown PartsInSight(const Viewpoint& view, const Vec3& corner, const Vec3& a
         for (const Rect& part : parts) {
             out[count] = &part;
             count += inside(side, part) ? 1 : 0;
+        }
+    } else if (crossed == 2) {
+        // A ring near a corner of the view.
+        const Vec3 first = sides[0];
+        const Vec3 second = sides[1];
+        for (const Rect& part : parts) {
+            out[count] = &part;
+            count += size_t(inside(first, part)) & size_t(inside(second, part));
         }
     } else {
         for (const Rect& part : parts) {

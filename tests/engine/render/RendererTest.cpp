@@ -898,6 +898,18 @@ TEST(DrawingParts, ALargeMostlyClearPictureDrawsWhatShowsAndLooksAsItDoesWhole) 
 
     // A ring lying partly beyond the view leaves out its parts wholly beyond a side of it, and still looks as it does
     // drawn whole; one wholly beyond draws nothing.
+    // A smaller one beyond the top alone.
+    ring->SetSize({1.2f, 1.2f});
+    ring->GetNode()->SetPosition({0, 0.6f, 0});
+    {
+        ListPainter beyond(camera.View());
+        ring->Draw(beyond);
+        EXPECT_LT(beyond.list.Indices().size(), 6 * cut.first->Cover().parts.size());
+        EXPECT_GT(beyond.list.Indices().size(), 6u);
+        EXPECT_EQ(compare().first, 0);
+    }
+    ring->SetSize({1.8f, 1.8f});
+    // Beyond two sides near a corner, and wholly beyond.
     for (const auto& [place, some] : {std::pair(Vec3(1.3f, 0.5f, 0), true), std::pair(Vec3(-0.4f, -1.5f, 0), true),
                                       std::pair(Vec3(3, 0, 0), false)}) {
         SCOPED_TRACE(place.x);
