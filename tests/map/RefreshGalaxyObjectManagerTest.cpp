@@ -175,7 +175,13 @@ TEST_F(RefreshGalaxyObjectManagerTest, ObjectsOutOfViewRestAndComeBackAsIfTheyHa
     EXPECT_TRUE(label->IsActive());
     EXPECT_EQ(label->Find("Panel_N/Text")->GetComponent<Label>()->Text(), "After");
     const float degrees = -0.06f * float(Time::Frame() - turnedAt);
-    EXPECT_LT(AngleBetween(rock->LocalRotation(), turned * Quat(glm::radians(Vec3(0, 0, degrees)))), 0.01f);
+    // Told apart by their parts: the angle between two turns this close is below what a float's cosine resolves
+    // (about 0.04 degrees), while a frame more or less of turning moves the parts by some 5e-4.
+    const auto apart = [](const Quat& a, const Quat& b) {
+        const float side = glm::dot(a, b) < 0 ? -1.0f : 1.0f;
+        return glm::length(Vec4(a.x, a.y, a.z, a.w) - side * Vec4(b.x, b.y, b.z, b.w));
+    };
+    EXPECT_LT(apart(rock->LocalRotation(), turned * Quat(glm::radians(Vec3(0, 0, degrees)))), 1e-4f);
     EXPECT_GT(AngleBetween(rock->LocalRotation(), turned), 1.0f);
 
     // Placing a building shows every range across the map and tests against all of them: nothing rests meanwhile.
