@@ -51,7 +51,7 @@ inline double ThreadCpuSeconds() {
 /// camera's), the step and the making of the draw calls, into `drawn` if given (one that has drawn the scene before,
 /// as a session's has) or else into a frame whose first is the scene's first. Reports "p99 ms", "first ms", "worst ms"
 /// (of the others), "draw calls", "resident MB" and "rasterising frames": those after the first that rasterised a
-/// picture on the spot.
+/// picture on the spot. With FRAME_TIMES=FILE each frame's milliseconds go there, a line each, in order.
 inline void TimeFrames(benchmark::State& state, Engine& engine, const std::function<void()>& before = {},
                        Frame* drawn = nullptr) {
     Frame own;
@@ -70,6 +70,10 @@ inline void TimeFrames(benchmark::State& state, Engine& engine, const std::funct
         milliseconds.push_back(
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count());
         rasterising += milliseconds.size() > 1 && Picture::RasterisedAtOnce() != rasterised ? 1 : 0;
+    }
+    if (const char* out = std::getenv("FRAME_TIMES")) {
+        std::ofstream times(out);
+        for (const double ms : milliseconds) times << ms << '\n';
     }
     state.counters["draw calls"] = double(frame.DrawCalls());
     state.counters["record ms"] = recordMs / double(milliseconds.size());
