@@ -78,6 +78,11 @@ struct ShipRoster {
     struct Entry {
         GalaxyFightTarget* ship;
         Node* node;
+        /// The ship's subtree as the last look left it, and the view it was looked at for: while both stand, its
+        /// first child is the one looked at then, switched as it was left, and a look would change nothing.
+        uint32_t revision = 0;
+        bool near = false;
+        bool looked = false;
     };
 
     ShipRoster() { Stage::Current().AddSystem(Stage::Phase::Input, {this, &ShipRoster::Look}); }
@@ -104,25 +109,30 @@ struct ShipRoster {
         }
         if (!GalaxySession::HasInstance()) return;
         const bool near = GalaxySession::GetInstance()->isNear();
-        // Switching a model may enable or disable ships, which join another turn or leave a gap in this one. A look
-        // goes from the ship's node to its list of children and on to its model, each elsewhere in memory: the
-        // looks some places on ask for the node's list, nearer ones for the list's items, the nearest for the model.
-        constexpr size_t kList = 6;
-        constexpr size_t kItems = 3;
-        constexpr size_t kModel = 1;
-        // A gap has neither ship nor node.
+        // Switching a model may enable or disable ships, which join another turn or leave a gap in this one. Most
+        // ships have not changed since their last look, which their node's revision tells: the looks some places on
+        // ask memory for it, and only a ship that changed is followed to its list of children and its model.
+        constexpr size_t kAhead = 6;
         const size_t count = turn.size();
-        const auto nodeAt = [&](size_t i) -> const Node* { return i < count ? turn[i].node : nullptr; };
         for (size_t i = 0; i < count; ++i) {
-            if (const Node* node = nodeAt(i + kList)) __builtin_prefetch(&node->Children());
-            if (const Node* node = nodeAt(i + kItems)) __builtin_prefetch(node->Children().Data());
-            if (const Node* node = nodeAt(i + kModel); node && !node->Children().Empty())
-                __builtin_prefetch(node->Children().Data()[0].Get());
-            if (!turn[i].ship) continue;
-            const List<Ptr<Node>>& children = turn[i].node->Children();
-            if (children.Empty()) continue;
-            Node& model = *children.Data()[0];
-            if (model.ActiveSelf() != near) model.SetActive(near);
+            if (i + kAhead < count && turn[i + kAhead].node) __builtin_prefetch(&turn[i + kAhead].node->Children());
+            Entry& entry = turn[i];
+            GalaxyFightTarget* const ship = entry.ship;
+            if (!ship) continue;
+            const Node& node = *entry.node;
+            if (entry.looked && entry.near == near && entry.revision == node.SubtreeRevision()) continue;
+            const auto model = [&node]() -> Node* {
+                const List<Ptr<Node>>& children = node.Children();
+                return children.Empty() ? nullptr : children.Data()[0].Get();
+            };
+            if (Node* shown = model(); shown && shown->ActiveSelf() != near) shown->SetActive(near);
+            // What the switch set off may have left the ship (a gap in its place) or its model otherwise: only a ship
+            // left as a look leaves it may be passed over.
+            if (entry.ship != ship) continue;
+            const Node* shown = model();
+            entry.looked = !shown || shown->ActiveSelf() == near;
+            entry.revision = node.SubtreeRevision();
+            entry.near = near;
         }
     }
 

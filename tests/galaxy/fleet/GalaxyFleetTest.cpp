@@ -1224,6 +1224,23 @@ TEST_F(GalaxyFleetTest, AShipShowsItsModelInTheNearViewOnlyWithinTenFrames) {
     Frame();
     EXPECT_TRUE(later->ActiveSelf());
     EXPECT_FALSE(early->ActiveSelf());
+
+    // A ship given another model, switched off and put ahead of the one it showed, shows the new one at its next
+    // look, and one moved about meanwhile is switched as ever.
+    const Ref<Node> spare = Node::Create("Spare", root->Find("Later"));
+    spare->SetActive(false);
+    spare->SetAsFirstSibling();
+    for (int i = 0; i < 9; ++i) {
+        Frame();
+        root->Find("Later")->SetPosition(Vec3(float(i), 0, 0));
+    }
+    EXPECT_FALSE(spare->ActiveSelf());
+    Frame();
+    EXPECT_TRUE(spare->ActiveSelf()) << "the model put first is looked at";
+    EXPECT_TRUE(later->ActiveSelf());
+    GalaxySession::GetInstance()->SetisNear(false);
+    for (int i = 0; i < 10; ++i) Frame();
+    EXPECT_FALSE(spare->ActiveSelf()) << "the far view hides the new model";
     session->Destroy();
     root->Destroy();
     Frame();
