@@ -202,6 +202,10 @@ void Stay(Session& session, const Step& step) {
             if (random.Chance(0.3f)) session.Frame(random.Range(0.5f, 4.f));
             if (session.HasQuit()) Fail("The client quit during the stay");
         }
+        // Nothing checks what random play sent or fetched; kept, it would grow with the stay and be measured as the
+        // client's.
+        session.Requests().Clear();
+        session.Downloads().Clear();
         session.Servers().Game().DropAll();
         session.Await([] { return IsPlayerLoggedIn() ? "" : "the client has not logged in again"; });
         session.Pass(2);
