@@ -7,12 +7,18 @@
 #include <cstddef>
 #include <span>
 
+#if defined(__SSE2__)
+#include <xmmintrin.h>
+#endif
+
 namespace zen {
 namespace {
 
 constexpr size_t kMostParticles = 10000;
 /// Particles are soft and short-lived, so their pictures are not worth rasterising any finer.
 constexpr float kFinestScale = 2;
+/// A little more than the square root of 2: how far a square's corner lies from its middle, for a unit half side.
+constexpr float kDiagonal = 1.4143f;
 
 template <class T>
 T Sample(std::span<const T> keys, float t) {
@@ -23,6 +29,64 @@ T Sample(std::span<const T> keys, float t) {
     const int index = int(place);
     return index + 1 < int(keys.size()) ? Lerp(keys[index], keys[index + 1], place - float(index)) : keys.back();
 }
+
+/// The four sides of the view across and up, each the clip matrix's last row with its first or second added or taken
+/// away, as `MayBeInSight` works them out, for telling one point after another beyond one. The view is widened by a
+/// sixty-fourth on each side, far more than rounding could move a corner, so that nothing that might touch a pixel
+/// counts as beyond.
+class ViewSides {
+public:
+    explicit ViewSides(const Mat4& m) {
+        constexpr float kWidened = 1 + 1.0f / 64;
+        std::array<std::array<float, 4>, 5> parts{};
+        for (int axis = 0; axis < 2; ++axis) {
+            for (const int sign : {1, -1}) {
+                const size_t side = size_t(2 * axis + (sign < 0 ? 1 : 0));
+                const auto along = [&](int row) { return m[row][3] * kWidened + float(sign) * m[row][axis]; };
+                const Vec3 normal{along(0), along(1), along(2)};
+                parts[0][side] = normal.x;
+                parts[1][side] = normal.y;
+                parts[2][side] = normal.z;
+                parts[3][side] = along(3);
+                parts[4][side] = glm::length(normal);
+            }
+        }
+#if defined(__SSE2__)
+        const auto load = [&](size_t i) { return _mm_loadu_ps(parts[i].data()); };
+        m_X = load(0), m_Y = load(1), m_Z = load(2), m_W = load(3), m_Length = load(4);
+#else
+        m_Parts = parts;
+#endif
+    }
+
+    /// False only if all that lies within `reach` of `middle` lies beyond a side.
+    bool MayHold(const Vec3& middle, float reach) const {
+#if defined(__SSE2__)
+        const __m128 along =
+            _mm_add_ps(_mm_add_ps(_mm_mul_ps(m_X, _mm_set1_ps(middle.x)), _mm_mul_ps(m_Y, _mm_set1_ps(middle.y))),
+                       _mm_add_ps(_mm_mul_ps(m_Z, _mm_set1_ps(middle.z)), m_W));
+        const __m128 nearest = _mm_add_ps(along, _mm_mul_ps(m_Length, _mm_set1_ps(reach)));
+        return _mm_movemask_ps(_mm_cmplt_ps(nearest, _mm_setzero_ps())) == 0;
+#else
+        for (size_t side = 0; side < 4; ++side) {
+            if (m_Parts[0][side] * middle.x + m_Parts[1][side] * middle.y + m_Parts[2][side] * middle.z +
+                    m_Parts[3][side] + m_Parts[4][side] * reach <
+                0) {
+                return false;
+            }
+        }
+        return true;
+#endif
+    }
+
+private:
+#if defined(__SSE2__)
+    /// Each side's normal, its distance and its normal's length, a side a lane.
+    __m128 m_X, m_Y, m_Z, m_W, m_Length;
+#else
+    std::array<std::array<float, 4>, 5> m_Parts;
+#endif
+};
 
 /// One call for both, which costs little more than either.
 std::pair<float, float> SineAndCosine(float angle) {
@@ -134,10 +198,9 @@ void ParticleSwarm::Spawn(const Emitter& emitter, float age, const Vec3& origin,
     }
 }
 
-bool ParticleSwarm::MayBeSeen(const Emitter& emitter, const Mat4& toWorld, const Viewpoint& view) const {
+ParticleSwarm::Sight ParticleSwarm::SightOf(const Emitter& emitter, const Mat4& toWorld, const Viewpoint& view) const {
     // Bounds on each particle's flight from where it started, and on how far its quad's corners lie from its centre,
     // from what it holds alone: far cheaper than working out the quad, and the same for a swarm wholly in sight.
-    constexpr float kDiagonal = 1.4143f;
     const Vec3 xAxis = Vec3(toWorld[0]);
     const float scale = glm::length(xAxis);
     // No vector grows more than this when the emitter's place turns it into the world.
@@ -168,10 +231,10 @@ bool ParticleSwarm::MayBeSeen(const Emitter& emitter, const Mat4& toWorld, const
         const Bounds wide = emitter.local ? Bounds::Around(Vec3(toWorld[3])) : *m_Most.origins;
         const float reach = reachOf(m_Most.distance, m_Most.speed, m_Most.life, m_Most.size);
         if (!MayBeInSight(view.worldToClip, wide, reach)) {
-            return false;
+            return Sight::None;
         }
         if (LiesInSight(view.worldToClip, wide, reach)) {
-            return true;
+            return Sight::Whole;
         }
     }
 
@@ -184,12 +247,11 @@ bool ParticleSwarm::MayBeSeen(const Emitter& emitter, const Mat4& toWorld, const
             origins.Include(particle.origin);
         }
     }
-    return MayBeInSight(view.worldToClip, origins, reach);
+    return MayBeInSight(view.worldToClip, origins, reach) ? Sight::Part : Sight::None;
 }
 
 float ParticleSwarm::Reach(const Emitter& emitter, const Mat4& toWorld) const {
-    // As each particle's bound in `MayBeSeen`, from the most that the emitter gives any particle.
-    constexpr float kDiagonal = 1.4143f;
+    // As each particle's bound in `SightOf`, from the most that the emitter gives any particle.
     const auto most = [](const Emitter::Range& range) { return std::max(std::abs(range.low), std::abs(range.high)); };
     const Vec3 xAxis = Vec3(toWorld[0]);
     const Vec3 yAxis = Vec3(toWorld[1]);
@@ -235,18 +297,20 @@ struct ParticleSwarm::Look {
     Mat4 toWorld;
     Vec3 right, up, gravity;
     float scale, drag, orbit, stretch;
+    /// The largest of the sizes over a life, whichever its sign.
+    float largest;
     /// Spans rather than the emitter's lists, which the writes to the list could otherwise have changed for all the
     /// compiler knows, so that they are read once.
     std::span<const float> sizes;
     std::span<const Color> colors;
 };
 
-template <bool kStretched, bool kLocal, class Write>
-void ParticleSwarm::MakeQuads(const Look& look, Write&& write) const {
+template <bool kStretched, bool kLocal, class Keep, class Write>
+void ParticleSwarm::MakeQuads(const Look& look, size_t first, size_t last, Keep&& keep, Write&& write) const {
     // Whether the quads are stretched along their flight and whether they go with the emitter's place decide most of
     // what is worked out for each, so each pair has a loop of its own, without those choices in it.
     const std::span<const Particle> particles = m_Particles;
-    for (size_t i = 0; i < particles.size(); ++i) {
+    for (size_t i = first; i < last; ++i) {
         const Particle& particle = particles[i];
         const float age = particle.age;
         const float slowing = look.drag > 0 ? std::exp(-look.drag * age) : 1;
@@ -260,20 +324,30 @@ void ParticleSwarm::MakeQuads(const Look& look, Write&& write) const {
         }
         position = kLocal ? TransformPoint(look.toWorld, position) : particle.origin + position;
 
-        const float t = age / particle.life;
-        const float half = particle.size * look.scale * Sample(look.sizes, t) / 2;
+        // Its corners lie within half its length along one direction and half its width along another of its middle,
+        // each direction at most the diagonal of a unit square of the right and the up; half its width is at most
+        // this at any age.
+        const float widest = std::abs(particle.size * look.scale) * look.largest / 2;
         Vec2 heading;
-        float halfLength = half;
+        float speed = 0;
         if constexpr (kStretched) {
             velocity = kLocal ? TransformVector(look.toWorld, velocity) : velocity;
             heading = {glm::dot(velocity, look.right), glm::dot(velocity, look.up)};
-            const float speed = glm::length(heading);
+            speed = glm::length(heading);
+            if (!keep(position, kDiagonal * (2 * widest + speed * look.stretch / 2))) {
+                continue;
+            }
             heading = speed > 0 ? heading / speed : Vec2{1, 0};
-            halfLength += speed * look.stretch / 2;
         } else {
+            if (!keep(position, 2 * kDiagonal * widest)) {
+                continue;
+            }
             const auto [sine, cosine] = SineAndCosine(particle.rotation + particle.spin * age);
             heading = {cosine, sine};
         }
+        const float t = age / particle.life;
+        const float half = particle.size * look.scale * Sample(look.sizes, t) / 2;
+        const float halfLength = kStretched ? half + speed * look.stretch / 2 : half;
 
         const Vec3 along = (look.right * heading.x + look.up * heading.y) * halfLength;
         const Vec3 across = (look.up * heading.x - look.right * heading.y) * half;
@@ -281,24 +355,32 @@ void ParticleSwarm::MakeQuads(const Look& look, Write&& write) const {
     }
 }
 
-template <class Write>
-void ParticleSwarm::MakeQuads(const Look& look, bool stretched, bool local, Write&& write) const {
+template <class Keep, class Write>
+void ParticleSwarm::MakeQuads(const Look& look, bool stretched, bool local, size_t first, size_t last, Keep&& keep,
+                              Write&& write) const {
     if (stretched) {
-        local ? MakeQuads<true, true>(look, write) : MakeQuads<true, false>(look, write);
+        local ? MakeQuads<true, true>(look, first, last, keep, write)
+              : MakeQuads<true, false>(look, first, last, keep, write);
     } else {
-        local ? MakeQuads<false, true>(look, write) : MakeQuads<false, false>(look, write);
+        local ? MakeQuads<false, true>(look, first, last, keep, write)
+              : MakeQuads<false, false>(look, first, last, keep, write);
     }
 }
 
 bool ParticleSwarm::Draw(const Emitter& emitter, const Color& tint, const Mat4& toWorld, const Viewpoint& view,
                          Paint paint, DrawList& list) const {
-    if (m_Particles.empty() || !MayBeSeen(emitter, toWorld, view)) {
+    const Sight sight = m_Particles.empty() ? Sight::None : SightOf(emitter, toWorld, view);
+    if (sight == Sight::None) {
         return false;
     }
     const Vec3 xAxis = Vec3(toWorld[0]);
     const float scale = glm::length(xAxis);
     const bool facesCamera = emitter.facing == Emitter::Facing::Camera;
     const Vec3 localUp(toWorld[emitter.facing == Emitter::Facing::Ground ? 2 : 1]);
+    float largest = 0;
+    for (const float size : emitter.sizes) {
+        largest = std::max(largest, std::abs(size));
+    }
     const Look look{toWorld,
                     facesCamera ? view.right : Normalized(xAxis),
                     facesCamera ? view.up : Normalized(localUp),
@@ -307,6 +389,7 @@ bool ParticleSwarm::Draw(const Emitter& emitter, const Color& tint, const Mat4& 
                     emitter.drag,
                     emitter.orbit * kDegToRad,
                     emitter.stretch,
+                    largest,
                     emitter.sizes,
                     emitter.colors};
 
@@ -322,13 +405,53 @@ bool ParticleSwarm::Draw(const Emitter& emitter, const Color& tint, const Mat4& 
     }
 
     const bool stretched = emitter.stretch > 0;
+    const auto keepAll = [](const Vec3&, float) { return true; };
+    if (sight == Sight::Part && !list.Clips()) {
+        // A swarm across a side of the view leaves out each particle whose quad lies wholly beyond one, which costs
+        // one test of its middle, less than its quad would. Those kept of a few particles at a time wait for the list
+        // to make room for them, their colours packed already.
+        struct Waiting {
+            Vec3 back, front, across;
+            std::array<uint8_t, 4> color;
+        };
+        constexpr size_t kAtOnce = 64;
+        std::array<Waiting, kAtOnce> waiting;
+        size_t count = 0;
+        const auto hand = [&] {
+            const DrawList::QuadsToWrite out = list.AddQuadsToWrite(paint, count);
+            DrawList::Vertex* corner = out.vertices.data();
+            for (const Waiting& quad : std::span(waiting).first(count)) {
+                const QuadCorners corners(quad.color, out.style);
+                corners.Put(corner[0], quad.back - quad.across, uv.left, uv.bottom);
+                corners.Put(corner[1], quad.back + quad.across, uv.left, uv.top);
+                corners.Put(corner[2], quad.front + quad.across, uv.right, uv.top);
+                corners.Put(corner[3], quad.front - quad.across, uv.right, uv.bottom);
+                corner += 4;
+            }
+            count = 0;
+        };
+        const ViewSides sides(view.worldToClip);
+        const Color packTint = paint.tint;
+        const auto mayShow = [&](const Vec3& middle, float reach) { return sides.MayHold(middle, reach); };
+        const auto wait = [&](size_t, const Vec3& back, const Vec3& front, const Vec3& across, const Color& color) {
+            waiting[count++] = {back, front, across, DrawList::Pack(color, packTint)};
+        };
+        for (size_t first = 0; first < m_Particles.size(); first += kAtOnce) {
+            MakeQuads(look, stretched, emitter.local, first, std::min(first + kAtOnce, m_Particles.size()), mayShow,
+                      wait);
+            if (count > 0) {
+                hand();
+            }
+        }
+        return true;
+    }
     if (const DrawList::QuadsToWrite out = list.AddQuadsToWrite(paint, m_Particles.size()); !out.vertices.empty()) {
         // Straight into the list, the colour packed once for the four corners. A vertex's members would be copied one
         // by one, down to the bytes of its colour, so each corner goes in as two runs of bytes: its place and texture
         // coordinates, and what the quad's corners share from the colour on.
         DrawList::Vertex* corner = out.vertices.data();
         const Color packTint = paint.tint;
-        MakeQuads(look, stretched, emitter.local,
+        MakeQuads(look, stretched, emitter.local, 0, m_Particles.size(), keepAll,
                   [&](size_t, const Vec3& back, const Vec3& front, const Vec3& across, const Color& color) {
                       const QuadCorners corners(DrawList::Pack(color, packTint), out.style);
                       corners.Put(corner[0], back - across, uv.left, uv.bottom);
@@ -341,7 +464,7 @@ bool ParticleSwarm::Draw(const Emitter& emitter, const Color& tint, const Mat4& 
     }
     // A list that clips cuts each quad as it comes.
     std::vector<DrawVertex> quads(4 * m_Particles.size());
-    MakeQuads(look, stretched, emitter.local,
+    MakeQuads(look, stretched, emitter.local, 0, m_Particles.size(), keepAll,
               [&](size_t i, const Vec3& back, const Vec3& front, const Vec3& across, const Color& color) {
                   quads[4 * i] = {back - across, {uv.left, uv.bottom}, color};
                   quads[4 * i + 1] = {back + across, {uv.left, uv.top}, color};

@@ -46,16 +46,20 @@ private:
     };
 
     struct Look;
-    /// Works out each particle's quad, as `write(index, back, front, across, colour)` takes it: the middles of its
-    /// back and front edges, and half of either edge. Its corners, in the order of `DrawList::AddQuad`, are back less
-    /// across, back and across, front and across, front less across.
-    template <bool kStretched, bool kLocal, class Write>
-    void MakeQuads(const Look& look, Write&& write) const;
-    template <class Write>
-    void MakeQuads(const Look& look, bool stretched, bool local, Write&& write) const;
+    /// Works out the quad of each particle from the `first` to before the `last`, as `write(index, back, front, across,
+    /// colour)` takes it: the middles of its back and front edges, and half of either edge. Its corners, in the order
+    /// of `DrawList::AddQuad`, are back less across, back and across, front and across, front less across. A particle
+    /// is left out, before the rest of its quad is worked out, where `keep(middle, reach)` is false for its middle and
+    /// a reach that its corners lie within.
+    template <bool kStretched, bool kLocal, class Keep, class Write>
+    void MakeQuads(const Look& look, size_t first, size_t last, Keep&& keep, Write&& write) const;
+    template <class Keep, class Write>
+    void MakeQuads(const Look& look, bool stretched, bool local, size_t first, size_t last, Keep&& keep,
+                   Write&& write) const;
 
-    /// False only if none of the particles' quads can show.
-    bool MayBeSeen(const Emitter& emitter, const Mat4& toWorld, const Viewpoint& view) const;
+    /// How much of the swarm may show: none of its particles' quads, all of them, or some.
+    enum class Sight { None, Whole, Part };
+    Sight SightOf(const Emitter& emitter, const Mat4& toWorld, const Viewpoint& view) const;
     void Emit(const Emitter& emitter, double from, double to, const Mat4& toWorld);
     void Spawn(const Emitter& emitter, float age, const Vec3& origin, const Mat4& toWorld);
 

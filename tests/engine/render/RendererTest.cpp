@@ -20,6 +20,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <cstring>
 #include <fstream>
 #include <set>
 
@@ -952,6 +954,50 @@ TEST(DrawingParts, ASwarmWritesItsQuadsAsAListThatClipsMakesThem) {
         EXPECT_EQ(bytes(direct.list), bytes(clipped.list)) << emitter;
         EXPECT_EQ(std::vector(direct.list.Indices().begin(), direct.list.Indices().end()),
                   std::vector(clipped.list.Indices().begin(), clipped.list.Indices().end()));
+        node->Destroy();
+        engine.Step();
+    }
+
+    // A swarm across a side of the view leaves out the quads that lie wholly beyond a side, and only those:
+    // the others come out as the list that clips, which leaves none out, makes them, in the same order. More particles
+    // than are handed to the list at once.
+    for (const char* emitter :
+         {"rate='120' loop='true' life='2' speed='2' size='0.5' spin='90' colors='#FF880000 #FF8800B0 #FF880000'",
+          "rate='120' loop='true' life='2' speed='2' size='0.3' stretch='0.5' space='Local'"}) {
+        const Ref<Node> node = Node::Create("Across");
+        node->SetPosition({11, 0, 0});
+        node->SetLocalEuler({0, 0, 17});
+        const Ref<Particles> particles = node->AddComponent<Particles>();
+        particles->SetEffect(ParticleEffect::Decode(fmt::format("<Effect><Emitter {}/></Effect>", emitter)));
+        for (int i = 0; i < 40; ++i) engine.Step(1.0 / 30);
+        ASSERT_GT(particles->Count(), 150) << emitter;
+        ListPainter direct(camera.View());
+        ListPainter clipped(camera.View());
+        clipped.list.SetClip(Rect{-100, -100, 200, 200});
+        particles->Draw(direct);
+        particles->Draw(clipped);
+        const std::span<const DrawList::Vertex> kept = direct.list.Vertices();
+        const std::span<const DrawList::Vertex> all = clipped.list.Vertices();
+        ASSERT_EQ(all.size(), 4u * size_t(particles->Count())) << emitter;
+        size_t next = 0;
+        size_t beyond = 0;
+        for (size_t quad = 0; quad < all.size(); quad += 4) {
+            const auto corners = all.subspan(quad, 4);
+            if (next < kept.size() &&
+                std::memcmp(kept.data() + next, corners.data(), 4 * sizeof(DrawList::Vertex)) == 0) {
+                next += 4;
+                continue;
+            }
+            const std::array<Vec3, 4> places{corners[0].position, corners[1].position, corners[2].position,
+                                             corners[3].position};
+            EXPECT_FALSE(MayBeInSight(camera.View().worldToClip, places)) << emitter << " quad " << quad / 4;
+            ++beyond;
+        }
+        EXPECT_EQ(next, kept.size()) << emitter;
+        EXPECT_GT(beyond, 20u) << emitter;
+        EXPECT_GT(kept.size(), 4u * 20) << emitter;
+        EXPECT_EQ(std::vector(direct.list.Indices().begin(), direct.list.Indices().end()),
+                  std::vector(clipped.list.Indices().begin(), clipped.list.Indices().begin() + 6 * kept.size() / 4));
         node->Destroy();
         engine.Step();
     }
