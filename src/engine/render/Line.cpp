@@ -83,7 +83,8 @@ void Line::Draw(Painter& painter) {
         return DrawThinned(painter, m_World, true);
     }
 
-    static std::vector<Point> moving;
+    // One for each thread that draws, which may draw lines at the same time as another.
+    thread_local std::vector<Point> moving;
     std::vector<Point>& points = stands ? m_World : moving;
     m_WorldKept = stands;
     m_WorldLoop = m_Loop;

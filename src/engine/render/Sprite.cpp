@@ -33,7 +33,8 @@ struct PartsShown {
 /// the view: those not wholly beyond one of its sides.
 PartsShown PartsInSight(const Viewpoint& view, const Vec3& corner, const Vec3& across, const Vec3& up,
                         std::span<const Rect> parts) {
-    static std::vector<const Rect*> inSight;
+    // One for each thread that draws, which may draw sprites at the same time as another.
+    thread_local std::vector<const Rect*> inSight;
     // In clip space a point of the sprite lies at `from + a * toRight + b * toTop` for its share `a` across and `b` up,
     // and within the view where each coordinate lies within its w. How far inside a side a point lies is then as
     // linear in a and b, and a part's nearest corner to the inside of that side tells whether any of it is.

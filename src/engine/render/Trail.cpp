@@ -61,7 +61,8 @@ void Trail::Draw(Painter& painter) {
     if (m_Marks.empty() || m_Lifetime <= 0) {
         return;
     }
-    static std::vector<Point> points;
+    // One for each thread that draws, which may draw trails at the same time as another.
+    thread_local std::vector<Point> points;
     points.clear();
     if (const Vec3 head = GetNode()->Position(); m_Emitting && head != m_Marks.back().position) {
         points.push_back({head, 0});

@@ -667,7 +667,8 @@ void Canvas::EndParts(Branch& branch) {
         part.partsEnd = uint32_t(next);
         part.widgetsEnd = next < parts.size() ? parts[next].widget : uint32_t(branch.widgets.size());
     };
-    static std::vector<size_t> open;
+    // One for each thread that draws, which may build canvases at the same time as another.
+    thread_local std::vector<size_t> open;
     open.clear();
     for (size_t i = 0; i < parts.size(); ++i) {
         while (!open.empty() && parts[open.back()].depth >= parts[i].depth) {

@@ -47,7 +47,8 @@ enum class Role : uint8_t { Canvas, FadeGroup, Mask, Widget, Arranges, Control, 
 /// Telling a class by casting costs far more than the rest of a node's visit, and the walk meets the same few
 /// classes over and over, so each is cast once and its role kept.
 Role RoleOf(Component& component) {
-    static std::unordered_map<const std::type_info*, Role> known;
+    // One for each thread that walks canvases, which may walk at the same time as another.
+    thread_local std::unordered_map<const std::type_info*, Role> known;
     const std::type_info& type = typeid(component);
     if (const auto found = known.find(&type); found != known.end()) return found->second;
     Role role = Role::Other;
