@@ -541,10 +541,26 @@ Ref<Node> GalaxyObjectArmyFight::getBoatByType(int model) const {
     const Ref<Node> squad = squardTrans();
     if (!squad) return {};
     // Each loss of a notice looks for its ship in a hundred fleets: a ship is found among the slots gathered when the
-    // fleet was made, and only one that is not there is asked for its component.
-    const auto slotOn = [this](const Node& ship) {
-        for (const Ref<GalaxyFightTarget>& slot : m_pGalaxyFightTargetArray) {
-            if (slot && slot->GetNode().Get() == &ship) return slot;
+    // fleet was made, and only one that is not there is asked for its component. The slots were gathered node by node
+    // in the order of the tree, a node's own together, so a child's slot is looked for first from just after the last
+    // one found: one found there is the child's first slot when the slot before it is another node's.
+    const List<Ref<GalaxyFightTarget>>& slots = m_pGalaxyFightTargetArray;
+    int next = 0;
+    const auto nodeOf = [&slots](int at) -> const Node* {
+        const Ref<GalaxyFightTarget>& slot = slots[at];
+        return slot ? slot->GetNode().Get() : nullptr;
+    };
+    const auto slotOn = [&](const Node& ship) -> Ref<GalaxyFightTarget> {
+        for (int at = next; at < slots.Count(); ++at) {
+            if (nodeOf(at) != &ship) continue;
+            if (at > 0 && nodeOf(at - 1) == &ship) break;
+            next = at + 1;
+            return slots[at];
+        }
+        for (int at = 0; at < slots.Count(); ++at) {
+            if (nodeOf(at) != &ship) continue;
+            next = at + 1;
+            return slots[at];
         }
         return ship.GetComponent<GalaxyFightTarget>();
     };

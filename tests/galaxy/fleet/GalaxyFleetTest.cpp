@@ -771,6 +771,51 @@ TEST_F(GalaxyFightTest, ANoticeBlowsUpTheLostShipsAndStoresTheNewRecordOnce) {
     (void)fight;
 }
 
+TEST_F(GalaxyFightTest, ALossBlowsUpTheFirstShownShipOfItsKindInTheSquadsOrder) {
+    const auto fight = defender->GetNode()->GetComponent<GalaxyObjectArmyFight>();
+    const Ref<Node> squad = defender->GetNode()->Find("squard");
+    // The squad's places, of which three hold a ship: kinds 1, 2, 1 in the order the slots were gathered; then the
+    // last ship moves to the front of the squad, so the squad's order no longer follows the slots'.
+    const List<Ref<GalaxyFightTarget>> slots =
+        fight->fightTargets().Where([](const Ref<GalaxyFightTarget>& slot) { return slot->GetNode()->ActiveSelf(); });
+    ASSERT_EQ(slots.Count(), 3);
+    for (const Ref<GalaxyFightTarget>& slot : fight->fightTargets()) slot->boatType = 9;
+    slots[0]->boatType = 1;
+    slots[1]->boatType = 2;
+    slots[2]->boatType = 1;
+    slots[2]->GetNode()->SetAsFirstSibling();
+    // The first ship of the kind that is shown, as the squad lists its ships.
+    const auto expected = [&](int kind) -> Ref<Node> {
+        for (const Ptr<Node>& child : squad->Children()) {
+            const Ref<GalaxyFightTarget> ship = child->GetComponent<GalaxyFightTarget>();
+            if (child->ActiveSelf() && ship && ship->boatType == kind) return Ref<Node>(child.Get());
+        }
+        return {};
+    };
+    const auto lose = [&](int kind) {
+        FightResult result{.fight_area = kArea};
+        result.army_result.Add(Share(FightArmyResult{.show_info = Share(ArmyShowInfo(*defender->data())),
+                                                     .lose_info = {Share(FightArmyLose{.type = kind, .num = 1})}}));
+        GalaxyService::GetInstance()->updateFightInfo(Share(std::move(result)));
+    };
+    const auto shown = [&] {
+        std::vector<bool> each;
+        for (const Ref<GalaxyFightTarget>& slot : slots) each.push_back(slot->GetNode()->ActiveSelf());
+        return each;
+    };
+    // The kind 2 ship; then the kind 1 ship now at the front of the squad, not the first slot; then the other.
+    const std::pair<int, std::vector<bool>> rounds[] = {
+        {2, {true, false, true}}, {1, {true, false, false}}, {1, {false, false, false}}};
+    for (const auto& [kind, after] : rounds) {
+        SCOPED_TRACE(kind);
+        const Ref<Node> lost = expected(kind);
+        ASSERT_TRUE(lost);
+        lose(kind);
+        EXPECT_FALSE(lost->ActiveSelf());
+        EXPECT_EQ(shown(), after);
+    }
+}
+
 TEST_F(GalaxyFightTest, ANoticeReachesOnlyTheFleetsItNamesInTheOrderTheyCame) {
     const auto ships = [](const Ref<GalaxyObjectArmy>& fleet) {
         return fleet->GetNode()->Find("squard")->GetComponentsInChildren<GalaxyFightTarget>(Search::Active).Count();
