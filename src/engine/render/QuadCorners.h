@@ -45,6 +45,20 @@ public:
         std::memset(bytes + kLastFrom, 0, sizeof(DrawList::Vertex) - kLastFrom);
     }
 
+#if defined(__SSE2__)
+    /// The same from a place held in the first three lanes of `position`, u and v in lanes `kU` and `kV` of `uvs`.
+    template <int kU, int kV>
+    void Put(DrawList::Vertex& to, __m128 position, __m128 uvs) const {
+        auto* bytes = reinterpret_cast<std::byte*>(&to);
+        // z and z, u and u; then x, y, z and u.
+        const __m128 zu = _mm_shuffle_ps(uvs, position, _MM_SHUFFLE(2, 2, kU, kU));
+        _mm_storeu_ps(reinterpret_cast<float*>(bytes), _mm_shuffle_ps(position, zu, _MM_SHUFFLE(0, 2, 1, 0)));
+        _mm_storeu_ps(reinterpret_cast<float*>(bytes + kMiddleFrom),
+                      _mm_move_ss(m_Middle, _mm_shuffle_ps(uvs, uvs, _MM_SHUFFLE(kV, kV, kV, kV))));
+        std::memset(bytes + kLastFrom, 0, sizeof(DrawList::Vertex) - kLastFrom);
+    }
+#endif
+
 private:
     /// A vertex holds its place and texture coordinates as five floats, then its colour and the rest: forty bytes,
     /// of which the second sixteen begin with v.

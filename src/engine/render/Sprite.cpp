@@ -8,6 +8,10 @@
 #include <span>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace zen {
 namespace {
 
@@ -21,6 +25,14 @@ constexpr float kCutBelowShare = 0.7f;
 constexpr float kSightMargin = 1.0f / 64;
 /// How far along a picture's side its parts may reach, in shares of it: within it, but for rounding.
 constexpr float kWithinPicture = 1.001f;
+
+#if defined(__SSE2__)
+/// Lane `kLane` of `v` in all four lanes.
+template <int kLane>
+__m128 Spread(__m128 v) {
+    return _mm_shuffle_ps(v, v, _MM_SHUFFLE(kLane, kLane, kLane, kLane));
+}
+#endif
 
 /// The parts of a sprite that may show in the view: all of them, or those listed in `some`.
 struct PartsShown {
@@ -184,6 +196,35 @@ void Sprite::Draw(Painter& painter) {
                 const QuadCorners corners(DrawList::Pack(m_Color, paint.tint), written.style);
                 const UvRect whole = region.uv;
                 DrawList::Vertex* out = written.vertices.data();
+#if defined(__SSE2__)
+                // As below, the three coordinates of a place and the four edges' texture coordinates each worked out
+                // at once, lane by lane in the same order, so that each comes out the same.
+                const auto lanes = [](const Vec3& v) { return _mm_setr_ps(v.x, v.y, v.z, 0); };
+                const __m128 from = lanes(corner);
+                const __m128 rightward = lanes(across);
+                const __m128 upward = lanes(up);
+                const __m128 uvFrom = _mm_setr_ps(whole.left, whole.bottom, whole.left, whole.bottom);
+                const float uvWidth = whole.right - whole.left;
+                const float uvHeight = whole.top - whole.bottom;
+                const __m128 uvSpan = _mm_setr_ps(uvWidth, uvHeight, uvWidth, uvHeight);
+                const auto write = [&](const Rect& part) {
+                    static_assert(sizeof(Rect) == 4 * sizeof(float) && offsetof(Rect, height) == 3 * sizeof(float));
+                    const __m128 rect = _mm_loadu_ps(&part.x);
+                    const __m128 far = _mm_add_ps(_mm_movelh_ps(rect, rect), _mm_movehl_ps(rect, rect));
+                    // The left, bottom, right and top texture coordinates, as `UvRect::Part` gives them.
+                    const __m128 uvs = _mm_add_ps(uvFrom, _mm_mul_ps(uvSpan, _mm_movelh_ps(rect, far)));
+                    const __m128 low = _mm_add_ps(_mm_add_ps(from, _mm_mul_ps(rightward, Spread<0>(rect))),
+                                                  _mm_mul_ps(upward, Spread<1>(rect)));
+                    const __m128 right = _mm_mul_ps(rightward, Spread<2>(rect));
+                    const __m128 high = _mm_mul_ps(upward, Spread<3>(rect));
+                    const __m128 lowHigh = _mm_add_ps(low, high);
+                    corners.Put<0, 1>(out[0], low, uvs);
+                    corners.Put<0, 3>(out[1], lowHigh, uvs);
+                    corners.Put<2, 3>(out[2], _mm_add_ps(lowHigh, right), uvs);
+                    corners.Put<2, 1>(out[3], _mm_add_ps(low, right), uvs);
+                    out += 4;
+                };
+#else
                 const auto write = [&](const Rect& part) {
                     const Vec3 low = corner + across * part.x + up * part.y;
                     const Vec3 right = across * part.width;
@@ -195,6 +236,7 @@ void Sprite::Draw(Painter& painter) {
                     corners.Put(out[3], low + right, uv.right, uv.bottom);
                     out += 4;
                 };
+#endif
                 if (shown.all) {
                     for (const Rect& part : cover.parts) {
                         write(part);
