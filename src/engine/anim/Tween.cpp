@@ -47,6 +47,8 @@ struct TweenState {
         } else {
             step.CallIfSet(progress);
         }
+        // Most tweens are no sequence: their steps do without the walk of the members.
+        if (members.Empty()) return;
         const double time = progress * duration;
         for (const Member& member : members) {
             if (ended) return;

@@ -101,42 +101,101 @@ void Scheduler::Start(const Ptr<TaskState>& task) {
 
 void Scheduler::File(Ptr<TaskState> task) {
     bool real = false;
-    if (const double until = task->SleepsUntil(real); until > 0)
-        return Sleep(real ? m_RealSleepers : m_GameSleepers, until, std::move(task));
     const uint64_t order = task->order;
+    if (const double until = task->SleepsUntil(real); until > 0)
+        return (real ? m_RealSleepers : m_GameSleepers).Add(until, order, std::move(task));
     m_Waiting[static_cast<int>(task->WaitKind())].push_back({order, std::move(task)});
 }
 
-void Scheduler::Sleep(Sleepers& sleepers, double due, Ptr<TaskState> task) {
-    const uint64_t order = task->order;
-    sleepers.push_back({due, order, std::move(task)});
-    std::push_heap(sleepers.begin(), sleepers.end(), kLater);
+int64_t Scheduler::Sleepers::SliceOf(double due) {
+    // A sleep without end, or near enough, lies beyond every turn of the wheel.
+    constexpr double kFarthest = 1e18;
+    const double slices = std::floor(due * kSlicesPerSecond);
+    if (!(slices < kFarthest)) return static_cast<int64_t>(kFarthest);
+    return static_cast<int64_t>(std::max(slices, -kFarthest));
 }
 
-void Scheduler::Wake(Sleepers& sleepers, double now, Waiters& woken) {
-    while (!sleepers.empty() && sleepers.front().due <= now) {
-        std::pop_heap(sleepers.begin(), sleepers.end(), kLater);
-        Sleeper& sleeper = sleepers.back();
+std::vector<Scheduler::Sleeper>& Scheduler::Sleepers::SlotOf(int64_t slice) {
+    return m_Slots[static_cast<size_t>((slice % kSlots + kSlots) % kSlots)];
+}
+
+void Scheduler::Sleepers::Add(double due, uint64_t order, Ptr<TaskState> task) {
+    ++m_Count;
+    Place({due, order, std::move(task)});
+}
+
+void Scheduler::Sleepers::Place(Sleeper sleeper) {
+    // One due in a slice already looked at lies in the first, which the next frame looks at whole.
+    const int64_t slice = std::max(SliceOf(sleeper.due), m_First);
+    if (m_Started && slice < m_First + kSlots) return SlotOf(slice).push_back(std::move(sleeper));
+    m_Later.push_back(std::move(sleeper));
+    std::push_heap(m_Later.begin(), m_Later.end(), kLater);
+}
+
+// Each slot holds one slice of the turn ahead. The slices that the time has passed are due whole, and the one it is
+// in partly: every sleeper of the slots from the first to that one is looked at, at most a turn of them.
+void Scheduler::Sleepers::Wake(double now, Waiters& woken) {
+    const int64_t reached = SliceOf(now);
+    if (!m_Started) {
+        // The wheel starts where the clock is when it is first looked at.
+        m_Started = true;
+        m_First = reached;
+    }
+    const auto take = [&](Sleeper& sleeper) {
+        --m_Count;
         if (!sleeper.task->ended) woken.push_back({sleeper.order, std::move(sleeper.task)});
-        sleepers.pop_back();
+    };
+    if (reached >= m_First) {
+        for (int64_t slice = m_First; slice <= std::min(reached, m_First + kSlots - 1); ++slice) {
+            std::vector<Sleeper>& slot = SlotOf(slice);
+            size_t kept = 0;
+            for (Sleeper& sleeper : slot) {
+                if (sleeper.due <= now) {
+                    take(sleeper);
+                } else {
+                    if (&slot[kept] != &sleeper) slot[kept] = std::move(sleeper);
+                    ++kept;
+                }
+            }
+            slot.erase(slot.begin() + static_cast<std::ptrdiff_t>(kept), slot.end());
+        }
+        m_First = reached;
+    }
+    // Those of the heap that have come within a turn join the wheel, or wake if they are due already.
+    while (!m_Later.empty() && SliceOf(m_Later.front().due) < m_First + kSlots) {
+        std::pop_heap(m_Later.begin(), m_Later.end(), kLater);
+        Sleeper sleeper = std::move(m_Later.back());
+        m_Later.pop_back();
+        if (sleeper.due <= now) {
+            take(sleeper);
+        } else {
+            Place(std::move(sleeper));
+        }
     }
 }
 
-void Scheduler::Sweep(Sleepers& sleepers, size_t& sweptAt) {
+void Scheduler::Sleepers::Sweep() {
     constexpr size_t kLeastToSweep = 256;
-    if (sleepers.size() < std::max(kLeastToSweep, 2 * sweptAt)) return;
-    std::erase_if(sleepers, [](const Sleeper& sleeper) { return sleeper.task->ended; });
-    std::make_heap(sleepers.begin(), sleepers.end(), kLater);
-    sweptAt = sleepers.size();
+    if (m_Count < std::max(kLeastToSweep, 2 * m_SweptAt)) return;
+    const auto ended = [](const Sleeper& sleeper) { return sleeper.task->ended; };
+    m_Count = 0;
+    for (std::vector<Sleeper>& slot : m_Slots) {
+        std::erase_if(slot, ended);
+        m_Count += slot.size();
+    }
+    std::erase_if(m_Later, ended);
+    std::make_heap(m_Later.begin(), m_Later.end(), kLater);
+    m_Count += m_Later.size();
+    m_SweptAt = m_Count;
 }
 
 void Scheduler::ResumeTasks(Wait::Kind phase) {
     Waiters& waiting = m_Waiting[static_cast<int>(phase)];
     if (phase == Wait::Kind::Frame) {
-        Sweep(m_GameSleepers, m_GameSweptAt);
-        Sweep(m_RealSleepers, m_RealSweptAt);
-        Wake(m_GameSleepers, Time::Now() + Clock::kTolerance, m_Woken);
-        Wake(m_RealSleepers, Time::Real() + Clock::kTolerance, m_Woken);
+        m_GameSleepers.Sweep();
+        m_RealSleepers.Sweep();
+        m_GameSleepers.Wake(Time::Now() + Clock::kTolerance, m_Woken);
+        m_RealSleepers.Wake(Time::Real() + Clock::kTolerance, m_Woken);
     }
     if (m_Woken.empty() && waiting.empty()) return;
     // In the order they were started, as when every task was looked at each time.
@@ -179,7 +238,7 @@ void Scheduler::ResumeTasks(Wait::Kind phase) {
 }
 
 int Scheduler::TaskCount() const {
-    size_t count = m_GameSleepers.size() + m_RealSleepers.size();
+    size_t count = m_GameSleepers.Count() + m_RealSleepers.Count();
     for (const Waiters& waiters : m_Waiting) count += waiters.size();
     return static_cast<int>(count);
 }

@@ -78,7 +78,37 @@ private:
         Ptr<Timer> timer;
     };
     using Waiters = std::vector<Waiter>;
-    using Sleepers = std::vector<Sleeper>;
+
+    /// Tasks asleep until a time of one clock. Those due within the next few seconds lie in the slots of a wheel, by
+    /// the sixty-fourth of a second they are due in, and the others in a heap, the soonest first, until they come
+    /// within its reach: a task goes to sleep without a search, and a frame looks only at the slots that its time has
+    /// reached.
+    class Sleepers {
+    public:
+        void Add(double due, uint64_t order, Ptr<TaskState> task);
+        /// Moves the sleepers that are due by `now` to `woken`, in no order, and lets go of those that ended.
+        void Wake(double now, Waiters& woken);
+        /// Drops the tasks that ended while asleep, once they make up most of those kept.
+        void Sweep();
+        /// Those kept, the ended among them until they are swept out or would have woken.
+        size_t Count() const { return m_Count; }
+
+    private:
+        static constexpr double kSlicesPerSecond = 64;
+        static constexpr int64_t kSlots = 512;
+
+        static int64_t SliceOf(double due);
+        std::vector<Sleeper>& SlotOf(int64_t slice);
+        void Place(Sleeper sleeper);
+
+        /// The first slice not yet looked at whole; the wheel holds this one and those up to a turn after it.
+        int64_t m_First = 0;
+        bool m_Started = false;
+        std::vector<std::vector<Sleeper>> m_Slots = std::vector<std::vector<Sleeper>>(kSlots);
+        std::vector<Sleeper> m_Later;
+        size_t m_Count = 0;
+        size_t m_SweptAt = 0;
+    };
 
     void Fire(Ptr<Timer> timer, double now);
     void Queue(Armed armed);
@@ -86,11 +116,6 @@ private:
     void SweepTimers();
     /// Puts a task that has just come to a wait with those that wait as it does.
     void File(Ptr<TaskState> task);
-    void Sleep(Sleepers& sleepers, double due, Ptr<TaskState> task);
-    /// Moves the sleepers that are due by `now` to `woken`.
-    static void Wake(Sleepers& sleepers, double now, Waiters& woken);
-    /// Drops the tasks that ended while asleep, once they make up most of a queue.
-    static void Sweep(Sleepers& sleepers, size_t& sweptAt);
 
     /// A heap, the soonest first; then those armed while the due ones fire, which wait for the next frame.
     std::vector<Armed> m_Timers;
@@ -103,11 +128,9 @@ private:
     /// Kept between frames for their room: the sleepers woken this frame and the tasks walked.
     Waiters m_Woken;
     Waiters m_Walk;
-    /// Those asleep until a time of the game's clock or of the real one: heaps, the soonest first.
+    /// Those asleep until a time of the game's clock or of the real one.
     Sleepers m_GameSleepers;
     Sleepers m_RealSleepers;
-    size_t m_GameSweptAt = 0;
-    size_t m_RealSweptAt = 0;
 };
 
 } // namespace zen::detail

@@ -9,6 +9,23 @@ constexpr void (Component::*kTickHooks[])() = {&Component::OnFixedUpdate, &Compo
 /// Hooks may make more work of their own kind; after this many rounds the rest waits for the next turn.
 constexpr int kMaxRounds = 64;
 
+/// The mark of a place in a tick list that the walk passes over without reading what it holds: components are
+/// aligned, so the lowest bit of their addresses is free. A resting component's place holds its address marked so, a
+/// gap the mark alone; one test tells the walk both.
+constexpr uintptr_t kMark = 1;
+
+bool IsMarked(const Component* place) { return (reinterpret_cast<uintptr_t>(place) & kMark) != 0; }
+
+Component* Marked(Component& component, bool resting) {
+    return reinterpret_cast<Component*>(reinterpret_cast<uintptr_t>(&component) | (resting ? kMark : 0));
+}
+
+Component* Unmarked(Component* place) {
+    return reinterpret_cast<Component*>(reinterpret_cast<uintptr_t>(place) & ~kMark);
+}
+
+Component* const kGap = reinterpret_cast<Component*>(kMark);
+
 } // namespace
 
 World::World() : m_Top(New<Node>(Symbol::Intern(Symbol::Name, ""))) { m_Top->m_IsTop = m_Top->m_Active = true; }
@@ -29,9 +46,15 @@ void World::Delist(Component& component) {
     for (int kind = 0; kind < 3; ++kind) {
         const int slot = std::exchange(component.m_TickSlots[kind], -1);
         if (slot < 0) continue;
-        m_Ticks[kind].components[slot] = nullptr;
+        m_Ticks[kind].components[slot] = kGap;
         ++m_Ticks[kind].gaps;
     }
+}
+
+void World::Rest(Component& component, TickKind kind, bool resting) {
+    static_assert(alignof(Component) > kMark);
+    const int slot = component.m_TickSlots[static_cast<int>(kind)];
+    if (slot >= 0) m_Ticks[static_cast<int>(kind)].components[slot] = Marked(component, resting);
 }
 
 void World::RunStarts() {
@@ -47,7 +70,8 @@ void World::RunStarts() {
 
 // Tens of thousands of components lie all over the heap, and most ticks are short: what the walk will reach a few
 // ticks on is asked of memory while these run. A hook may free no component before the end of the frame, and one
-// that leaves the list leaves a gap, so a place further on holds either a gap or a component still in memory.
+// that leaves the list leaves a gap, so a place further on holds either a gap or a component still in memory. A
+// resting one is passed over by its mark alone; one woken by a hook before the walk reaches it ticks in this walk.
 void World::Tick(TickKind tickKind) {
     const int kind = static_cast<int>(tickKind);
     CloseGaps(kind);
@@ -56,13 +80,13 @@ void World::Tick(TickKind tickKind) {
     constexpr size_t kAhead = 6;
     for (size_t i = 0, count = components.size(); i < count; ++i) {
         if (i + kAhead < count) {
-            if (const Component* later = components[i + kAhead]) {
+            if (const Component* later = components[i + kAhead]; !IsMarked(later)) {
                 __builtin_prefetch(later);
                 __builtin_prefetch(reinterpret_cast<const char*>(later) + sizeof(Component));
             }
         }
         Component* component = components[i];
-        if (!component) continue;
+        if (IsMarked(component)) continue;
         try {
             (component->*hook)();
         } catch (...) {
@@ -78,9 +102,9 @@ void World::CloseGaps(int kind) {
     TickList& list = m_Ticks[kind];
     if (list.gaps == 0 || list.gaps * kShare < list.components.size()) return;
     list.gaps = 0;
-    std::erase(list.components, nullptr);
+    std::erase(list.components, kGap);
     int slot = 0;
-    for (Component* component : list.components) component->m_TickSlots[kind] = slot++;
+    for (Component* component : list.components) Unmarked(component)->m_TickSlots[kind] = slot++;
 }
 
 void World::Announce(const Delegate<void(Component&)>& hook) {
@@ -132,3 +156,11 @@ void World::Close() {
 }
 
 } // namespace zen::detail
+
+namespace zen {
+
+void RestTick(Component& component, TickKind kind, bool resting) {
+    Stage::Local<detail::World>().Rest(component, kind, resting);
+}
+
+} // namespace zen

@@ -5,6 +5,15 @@
 
 #include <vector>
 
+namespace zen {
+
+/// For a component whose hook of that kind has nothing to do for a while: while `resting` the hook is not called, nor
+/// the component read to find that out, and woken it ticks in its old place among the others. A component listed
+/// again once it was disabled or its node deactivated ticks as any does.
+void RestTick(Component& component, TickKind kind, bool resting);
+
+} // namespace zen
+
 namespace zen::detail {
 
 /// The nodes of a stage, and the lists that take their components through a frame.
@@ -18,6 +27,9 @@ public:
     /// For a component that has become live, or has stopped being so.
     void Enlist(Component& component);
     void Delist(Component& component);
+    /// Passes over a listed component's hook of that kind without reading the component, its place in the order kept,
+    /// until it is woken; listed again after it stopped being live, it ticks.
+    void Rest(Component& component, TickKind kind, bool resting);
     void RunStarts();
     void Tick(TickKind kind);
     void Announce(const Delegate<void(Component&)>& hook);
@@ -34,7 +46,7 @@ public:
 
 private:
     /// Components in the order they joined. One that leaves makes a gap, passed over by the ticks until the gaps are
-    /// many enough to close.
+    /// many enough to close; one that rests keeps its place, marked in the lowest bit of its address.
     struct TickList {
         std::vector<Component*> components;
         /// Places of components that left, still in the list until they make up a good part of it.

@@ -1,5 +1,6 @@
 #include "galaxy/fleet/GalaxyFightTarget.h"
 
+#include "engine/scene/World.h"
 #include "galaxy/fleet/GalaxyObjectArmy.h"
 #include "galaxy/fleet/GalaxyObjectArmyFight.h"
 #include "galaxy/scene/GalaxySession.h"
@@ -7,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <stdexcept>
@@ -304,7 +306,18 @@ Task GalaxyFightTarget::tick3(Ref<Node> marker, bool immediately) {
 
 namespace {
 
-Vec3 Ahead(float heading) { return {std::sin(heading), 0, std::cos(heading)}; }
+/// The sine and cosine of an angle in one call, each to the bit what its own call gives: a few thousand ships a frame
+/// work out both of the same angle, two or three times each.
+struct SinCos {
+    explicit SinCos(float radians) { ::sincosf(radians, &sine, &cosine); }
+    float sine = 0;
+    float cosine = 0;
+};
+
+Vec3 Ahead(float heading) {
+    const SinCos turn(heading);
+    return {turn.sine, 0, turn.cosine};
+}
 
 /// Into -pi..pi, from within a turn either side.
 float WrapRadians(float radians) {
@@ -315,7 +328,8 @@ float WrapRadians(float radians) {
 
 /// The turn about the up axis by `heading`, in the local space of the squad's parent.
 Quat Turned(float heading, const GalaxyFightTarget::Squad& squad) {
-    const Quat turn(std::cos(heading / 2), 0, std::sin(heading / 2), 0);
+    const SinCos half(heading / 2);
+    const Quat turn(half.cosine, 0, half.sine, 0);
     return squad.rotation == Quat(1, 0, 0, 0) ? turn : squad.inverse * turn;
 }
 
@@ -549,8 +563,8 @@ void GalaxyFightTarget::Bank(float headingDegrees, bool asLeft, float delta) {
     if (bank == _bank && (known || model.LocalRotation() == _givenBank)) return;
     _bank = bank;
     // About the model's nose.
-    const float half = bank * kDegToRad / 2;
-    model.SetLocalRotation(Quat(std::cos(half), 0, 0, std::sin(half)));
+    const SinCos half(bank * kDegToRad / 2);
+    model.SetLocalRotation(Quat(half.cosine, 0, 0, half.sine));
     _givenBank = model.LocalRotation();
 }
 
@@ -602,13 +616,17 @@ float BoatRotateWhenTurn::Heading() {
 }
 
 void BoatRotateWhenTurn::SetSteered(bool steered) {
-    if (std::exchange(_steered, steered) == steered || steered) return;
+    if (std::exchange(_steered, steered) == steered) return;
+    // Steered, it has nothing to do each frame: its late tick rests until it is let go, keeping its place.
+    RestTick(*this, TickKind::Late, steered);
+    if (steered) return;
     Heading();
     _settled = false;
 }
 
 void BoatRotateWhenTurn::OnLateUpdate() {
-    if (_steered) return;
+    // Listed again while steered (enabled anew, or steered before it started).
+    if (_steered) return RestTick(*this, TickKind::Late, true);
     constexpr float kFastestTurn = 30;
     constexpr float kBankPerFrame = 0.5f;
     const float lastYaw = _lastYaw;
@@ -619,7 +637,7 @@ void BoatRotateWhenTurn::OnLateUpdate() {
     const float bank = std::clamp(-(rate * rotateScale), -maxRotZ, maxRotZ);
     // Most ships fly straight most of the time: once a ship has reached its bank, and nothing else has turned its
     // model since, another step would only set the same rotation again.
-    const Ref<Node> node = GetNode();
+    const Ref<Node>& node = GetNode();
     if (_settled && bank == _settledBank && node->LocalRotation() == _settledRotation) return;
     const Vec3 local = node->LocalEuler();
     const Quat wanted = FromEuler({local.x, local.y, bank});

@@ -4,6 +4,7 @@
 #include "engine/render/Line.h"
 #include "engine/scene/Layers.h"
 #include "engine/scene/Template.h"
+#include "engine/scene/World.h"
 #include "galaxy/fleet/GalaxyObjectArmy.h"
 #include "galaxy/scene/GalaxyCreator.h"
 #include "map/galaxy/GalaxyDataParser.h"
@@ -112,8 +113,15 @@ float ExploreEffect::getTargetRadius() const {
     return 0;
 }
 
+void ExploreEffect::RecordChanged() {
+    m_RecordChanged = true;
+    RestTick(*this, TickKind::Late, false);
+}
+
 void ExploreEffect::OnLateUpdate() {
-    // What it shows changes with the record alone, and a record is replaced whole rather than changed.
+    // What it shows changes with the record alone, and a record is replaced whole rather than changed: nothing to do
+    // until the next.
+    RestTick(*this, TickKind::Late, true);
     if (!std::exchange(m_RecordChanged, false)) return;
     const Ptr<ArmyShowInfo>& info = army ? army->data() : nullptr;
     const bool working = info && (info->status == kHiddenAtStart || info->status == kNoLine || info->status == kHidden);

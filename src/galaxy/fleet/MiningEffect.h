@@ -48,15 +48,15 @@ public:
     float getScale(const Vec3& target) const;
     float getTargetRadius() const;
     bool isShow() const { return _isShow; }
-    /// The fleet's record changed: the next late update looks at it.
-    void RecordChanged() { m_RecordChanged = true; }
+    /// The fleet's record changed: the next late update looks at it. Until then that update rests.
+    void RecordChanged();
 
 private:
     void OnStart() override;
     void OnLateUpdate() override;
 
-    // Every fleet's late update reads whether its record changed, and nothing else unless it did: it comes first,
-    // where the walk of the ticks finds it with the component.
+    // Every fleet's late update reads whether its record changed, and nothing else unless it did, and then rests until
+    // the record changes again.
     bool m_RecordChanged = true;
     bool _isShow = false;
     Ref<Node> effect;

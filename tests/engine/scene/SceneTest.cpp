@@ -1,6 +1,8 @@
 #include "engine/scene/Scene.h"
+#include "engine/scene/Clock.h"
 #include "engine/scene/Scheduler.h"
 #include "engine/scene/Stage.h"
+#include "engine/scene/World.h"
 #include "support/ExpectError.h"
 
 #include <gmock/gmock.h>
@@ -160,6 +162,34 @@ TEST_F(SceneTest, ComponentsThatLeaveAndComeBackTickInTheOrderTheyJoined) {
     EXPECT_EQ(updates(), "F:update G:update H:update B:update C:update A:destroy");
 }
 
+// A resting update is passed over in its place; woken it ticks there again, even after the gaps around it closed.
+TEST_F(SceneTest, ARestingUpdateKeepsItsPlaceUntilWokenOrListedAgain) {
+    List<Ref<LifeTracer>> tracers;
+    for (const char* name : {"A", "B", "C", "D", "E"}) tracers.Add(Node::Create(name)->AddComponent<LifeTracer>());
+    Step();
+    const auto updates = [&] {
+        TakeTrace();
+        Step();
+        return TakeTrace();
+    };
+    RestTick(*tracers[1], TickKind::Update, true);
+    RestTick(*tracers[3], TickKind::Update, true);
+    EXPECT_EQ(updates(), "A:update C:update E:update");
+    // The gaps of those that left close while B rests.
+    tracers[0]->SetEnabled(false);
+    tracers[2]->SetEnabled(false);
+    EXPECT_EQ(updates(), "E:update");
+    RestTick(*tracers[1], TickKind::Update, false);
+    EXPECT_EQ(updates(), "B:update E:update");
+    tracers[2]->SetEnabled(true);
+    EXPECT_EQ(updates(), "B:update E:update C:update");
+    // D listed again once disabled ticks, at the end; resting a component that is not listed does nothing.
+    tracers[3]->SetEnabled(false);
+    RestTick(*tracers[3], TickKind::Update, true);
+    tracers[3]->SetEnabled(true);
+    EXPECT_EQ(updates(), "B:update E:update C:update D:update");
+}
+
 /// Does to the others what it is told to from its next update.
 class Meddler : public Tracer {
 public:
@@ -277,6 +307,50 @@ TEST_F(SceneTest, TasksDueTogetherResumeInTheOrderTheyStartedAndOncePerRound) {
     EXPECT_EQ(TakeTrace(), "A:nap");
     stage.Run(0.1);
     EXPECT_EQ(TakeTrace(), "A:nap");
+}
+
+/// Sleeps for a while, and notes whether it woke in the first frame whose time had come.
+class Sleeper : public Component {
+public:
+    Task Sleep(float seconds, double step) {
+        const double due = Time::Now() + seconds;
+        co_await Wait::Seconds(seconds);
+        const double now = Time::Now() + detail::Clock::kTolerance;
+        woken.Add(now >= due && now - step < due);
+    }
+    Task SleepReal(float seconds, double step) {
+        const double due = Time::Real() + seconds;
+        co_await Wait::RealSeconds(seconds);
+        const double now = Time::Real() + detail::Clock::kTolerance;
+        woken.Add(now >= due && now - step < due);
+    }
+    List<bool> woken;
+};
+
+// Sleeps within the next frames, a few seconds on and far beyond, and a clock that leaps past many of them.
+TEST_F(SceneTest, ATaskThatSleepsWakesInTheFirstFrameItIsDue) {
+    const auto sleeper = Node::Create("S")->AddComponent<Sleeper>();
+    constexpr double kStep = 1.0 / 60;
+    const auto onTime = [](int count) {
+        List<bool> all;
+        while (all.Count() < count) all.Add(true);
+        return all;
+    };
+    Step();
+    for (const float seconds : {0.01f, 0.5f, 7.99f, 8.01f, 12.0f, 30.0f, 0.0166f, 3.0f, 9.5f})
+        sleeper->StartTask(sleeper->Sleep(seconds, kStep));
+    for (int frame = 0; frame < 40 * 60; ++frame) stage.Step(kStep);
+    EXPECT_EQ(sleeper->woken, onTime(9));
+    // The real clock leaps a minute at once.
+    sleeper->woken.Clear();
+    for (const float seconds : {50.0f, 2.0f, 59.0f}) sleeper->StartTask(sleeper->SleepReal(seconds, 60));
+    sleeper->StartTask(sleeper->SleepReal(70, 1));
+    stage.Step(60);
+    EXPECT_EQ(sleeper->woken, onTime(3));
+    stage.Step(9.5);
+    EXPECT_EQ(sleeper->woken.Count(), 3);
+    stage.Step(1);
+    EXPECT_EQ(sleeper->woken, onTime(4));
 }
 
 TEST_F(SceneTest, AStoppedTaskIsLetGoOfAtOnceAndItsPlaceInTheQueueLater) {
