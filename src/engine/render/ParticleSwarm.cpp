@@ -88,6 +88,50 @@ private:
 #endif
 };
 
+#if defined(__SSE2__)
+/// A vector's three coordinates in the first three lanes of a register, worked on a coordinate a lane, each lane as
+/// a vector's coordinate would be, so that what comes out is the same to the bit.
+using Lanes = __m128;
+Lanes ToLanes(const Vec3& v) { return _mm_setr_ps(v.x, v.y, v.z, 0); }
+Lanes Add(Lanes a, Lanes b) { return _mm_add_ps(a, b); }
+Lanes Subtract(Lanes a, Lanes b) { return _mm_sub_ps(a, b); }
+Lanes Times(Lanes a, float factor) { return _mm_mul_ps(a, _mm_set1_ps(factor)); }
+Vec3 ToVec3(Lanes a) {
+    alignas(16) std::array<float, 4> coordinates;
+    _mm_store_ps(coordinates.data(), a);
+    return {coordinates[0], coordinates[1], coordinates[2]};
+}
+/// The left, bottom, right and top texture coordinates, a lane each.
+using UvLanes = __m128;
+UvLanes ToLanes(const UvRect& uv) { return _mm_setr_ps(uv.left, uv.bottom, uv.right, uv.top); }
+#else
+using Lanes = Vec3;
+const Vec3& ToLanes(const Vec3& v) { return v; }
+Vec3 Add(const Vec3& a, const Vec3& b) { return a + b; }
+Vec3 Subtract(const Vec3& a, const Vec3& b) { return a - b; }
+Vec3 Times(const Vec3& a, float factor) { return a * factor; }
+const Vec3& ToVec3(const Vec3& a) { return a; }
+using UvLanes = UvRect;
+const UvRect& ToLanes(const UvRect& uv) { return uv; }
+#endif
+
+/// Writes a quad's four corners, in the order of `DrawList::AddQuad`, from the middles of its back and front edges and
+/// half of either edge.
+void PutQuad(DrawList::Vertex* corner, const QuadCorners& corners, Lanes back, Lanes front, Lanes across,
+             const UvLanes& uv) {
+#if defined(__SSE2__)
+    corners.Put<0, 1>(corner[0], _mm_sub_ps(back, across), uv);
+    corners.Put<0, 3>(corner[1], _mm_add_ps(back, across), uv);
+    corners.Put<2, 3>(corner[2], _mm_add_ps(front, across), uv);
+    corners.Put<2, 1>(corner[3], _mm_sub_ps(front, across), uv);
+#else
+    corners.Put(corner[0], back - across, uv.left, uv.bottom);
+    corners.Put(corner[1], back + across, uv.left, uv.top);
+    corners.Put(corner[2], front + across, uv.right, uv.top);
+    corners.Put(corner[3], front - across, uv.right, uv.bottom);
+#endif
+}
+
 /// One call for both, which costs little more than either.
 std::pair<float, float> SineAndCosine(float angle) {
     float sine, cosine;
@@ -296,6 +340,8 @@ void ParticleSwarm::IncludeOrigins(const Emitter& emitter, const Mat4& toWorld, 
 struct ParticleSwarm::Look {
     Mat4 toWorld;
     Vec3 right, up, gravity;
+    /// The right and the up again, for the quads' corners to be worked out a coordinate a lane.
+    Lanes rightLanes, upLanes;
     float scale, drag, orbit, stretch;
     /// The largest of the sizes over a life, whichever its sign.
     float largest;
@@ -349,9 +395,10 @@ void ParticleSwarm::MakeQuads(const Look& look, size_t first, size_t last, Keep&
         const float half = particle.size * look.scale * Sample(look.sizes, t) / 2;
         const float halfLength = kStretched ? half + speed * look.stretch / 2 : half;
 
-        const Vec3 along = (look.right * heading.x + look.up * heading.y) * halfLength;
-        const Vec3 across = (look.up * heading.x - look.right * heading.y) * half;
-        write(i, position - along, position + along, across, Sample(look.colors, t));
+        const Lanes along = Times(Add(Times(look.rightLanes, heading.x), Times(look.upLanes, heading.y)), halfLength);
+        const Lanes across = Times(Subtract(Times(look.upLanes, heading.x), Times(look.rightLanes, heading.y)), half);
+        const Lanes middle = ToLanes(position);
+        write(i, Subtract(middle, along), Add(middle, along), across, Sample(look.colors, t));
     }
 }
 
@@ -381,10 +428,14 @@ bool ParticleSwarm::Draw(const Emitter& emitter, const Color& tint, const Mat4& 
     for (const float size : emitter.sizes) {
         largest = std::max(largest, std::abs(size));
     }
+    const Vec3 right = facesCamera ? view.right : Normalized(xAxis);
+    const Vec3 up = facesCamera ? view.up : Normalized(localUp);
     const Look look{toWorld,
-                    facesCamera ? view.right : Normalized(xAxis),
-                    facesCamera ? view.up : Normalized(localUp),
+                    right,
+                    up,
                     emitter.gravity * (emitter.local ? 1 : scale),
+                    ToLanes(right),
+                    ToLanes(up),
                     scale,
                     emitter.drag,
                     emitter.orbit * kDegToRad,
@@ -396,6 +447,7 @@ bool ParticleSwarm::Draw(const Emitter& emitter, const Color& tint, const Mat4& 
     const float pixels = view.PixelsPerUnitAt(Vec3(toWorld[3])) * scale * emitter.size.high;
     PictureRegion region = emitter.picture->CoarseRegion(std::min(pixels / emitter.picture->Size().x, kFinestScale));
     const UvRect uv = region.uv;
+    const UvLanes uvLanes = ToLanes(uv);
     paint.texture = std::move(region.texture);
     paint.additive = emitter.blend == Blend::Additive ? 1 : 0;
     if (emitter.tinted) {
@@ -411,7 +463,7 @@ bool ParticleSwarm::Draw(const Emitter& emitter, const Color& tint, const Mat4& 
         // one test of its middle, less than its quad would. Those kept of a few particles at a time wait for the list
         // to make room for them, their colours packed already.
         struct Waiting {
-            Vec3 back, front, across;
+            Lanes back, front, across;
             std::array<uint8_t, 4> color;
         };
         constexpr size_t kAtOnce = 64;
@@ -421,11 +473,7 @@ bool ParticleSwarm::Draw(const Emitter& emitter, const Color& tint, const Mat4& 
             const DrawList::QuadsToWrite out = list.AddQuadsToWrite(paint, count);
             DrawList::Vertex* corner = out.vertices.data();
             for (const Waiting& quad : std::span(waiting).first(count)) {
-                const QuadCorners corners(quad.color, out.style);
-                corners.Put(corner[0], quad.back - quad.across, uv.left, uv.bottom);
-                corners.Put(corner[1], quad.back + quad.across, uv.left, uv.top);
-                corners.Put(corner[2], quad.front + quad.across, uv.right, uv.top);
-                corners.Put(corner[3], quad.front - quad.across, uv.right, uv.bottom);
+                PutQuad(corner, QuadCorners(quad.color, out.style), quad.back, quad.front, quad.across, uvLanes);
                 corner += 4;
             }
             count = 0;
@@ -433,7 +481,7 @@ bool ParticleSwarm::Draw(const Emitter& emitter, const Color& tint, const Mat4& 
         const ViewSides sides(view.worldToClip);
         const Color packTint = paint.tint;
         const auto mayShow = [&](const Vec3& middle, float reach) { return sides.MayHold(middle, reach); };
-        const auto wait = [&](size_t, const Vec3& back, const Vec3& front, const Vec3& across, const Color& color) {
+        const auto wait = [&](size_t, Lanes back, Lanes front, Lanes across, const Color& color) {
             waiting[count++] = {back, front, across, DrawList::Pack(color, packTint)};
         };
         for (size_t first = 0; first < m_Particles.size(); first += kAtOnce) {
@@ -452,12 +500,9 @@ bool ParticleSwarm::Draw(const Emitter& emitter, const Color& tint, const Mat4& 
         DrawList::Vertex* corner = out.vertices.data();
         const Color packTint = paint.tint;
         MakeQuads(look, stretched, emitter.local, 0, m_Particles.size(), keepAll,
-                  [&](size_t, const Vec3& back, const Vec3& front, const Vec3& across, const Color& color) {
-                      const QuadCorners corners(DrawList::Pack(color, packTint), out.style);
-                      corners.Put(corner[0], back - across, uv.left, uv.bottom);
-                      corners.Put(corner[1], back + across, uv.left, uv.top);
-                      corners.Put(corner[2], front + across, uv.right, uv.top);
-                      corners.Put(corner[3], front - across, uv.right, uv.bottom);
+                  [&](size_t, Lanes back, Lanes front, Lanes across, const Color& color) {
+                      PutQuad(corner, QuadCorners(DrawList::Pack(color, packTint), out.style), back, front, across,
+                              uvLanes);
                       corner += 4;
                   });
         return true;
@@ -465,7 +510,10 @@ bool ParticleSwarm::Draw(const Emitter& emitter, const Color& tint, const Mat4& 
     // A list that clips cuts each quad as it comes.
     std::vector<DrawVertex> quads(4 * m_Particles.size());
     MakeQuads(look, stretched, emitter.local, 0, m_Particles.size(), keepAll,
-              [&](size_t i, const Vec3& back, const Vec3& front, const Vec3& across, const Color& color) {
+              [&](size_t i, Lanes backLanes, Lanes frontLanes, Lanes acrossLanes, const Color& color) {
+                  const Vec3 back = ToVec3(backLanes);
+                  const Vec3 front = ToVec3(frontLanes);
+                  const Vec3 across = ToVec3(acrossLanes);
                   quads[4 * i] = {back - across, {uv.left, uv.bottom}, color};
                   quads[4 * i + 1] = {back + across, {uv.left, uv.top}, color};
                   quads[4 * i + 2] = {front + across, {uv.right, uv.top}, color};
