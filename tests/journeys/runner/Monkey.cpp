@@ -139,23 +139,66 @@ constexpr bool kSanitized = false;
 
 /// The first minutes of play fill what the client keeps: textures, bakes and caches of the scenes it visits.
 constexpr double kWarmUpSeconds = 20 * 60;
+/// A scene's bar is never set by fewer samples: its first sample may follow a scene change and hold little.
+constexpr int kSamplesForABar = 3;
+/// A fit of resident memory over time needs this many samples after the warm-up to tell a rise from the scatter.
+constexpr int kSamplesForATrend = 20;
+
+/// When the warm-up ends: after twenty minutes, or after the first two thirds of a stay shorter than half an hour.
+double WarmUpEnd(const List<Footprint>& samples) {
+    const double start = samples.First().clock;
+    return start + std::min(kWarmUpSeconds, (samples.Last().clock - start) * 2 / 3);
+}
+
+/// How much resident memory rose over the stay after its warm-up, going by a straight line fitted to those samples
+/// with each scene at its own level (a galaxy holds more than the station); nothing if there are too few samples.
+/// Printed beside the samples: the panels open at a sample scatter them by 10 to 25 MB, so that the rise of the level
+/// shows better here than in any one of them.
+std::optional<double> ResidentTrend(const List<Footprint>& samples, double warmUpEnd) {
+    struct Sums {
+        int count = 0;
+        double clock = 0, resident = 0;
+    };
+    std::map<std::string, Sums> means;
+    const List<Footprint> late = samples.Where([&](const Footprint& at) { return at.clock > warmUpEnd; });
+    if (late.Count() < kSamplesForATrend) return std::nullopt;
+    for (const Footprint& at : late) {
+        Sums& sums = means[at.scene];
+        ++sums.count;
+        sums.clock += at.clock;
+        sums.resident += at.residentMB;
+    }
+    double covariance = 0, variance = 0;
+    for (const Footprint& at : late) {
+        const Sums& sums = means[at.scene];
+        const double clock = at.clock - sums.clock / sums.count;
+        covariance += clock * (at.residentMB - sums.resident / sums.count);
+        variance += clock * clock;
+    }
+    if (variance <= 0) return std::nullopt;
+    return covariance / variance * (late.Last().clock - late.First().clock);
+}
 
 /// Whether what the stay measured after its first twenty minutes (its first two thirds, if it is shorter than half an
 /// hour) stays within what those reached, with a little slack; resident memory is not held to it under a sanitizer. A
 /// galaxy holds far more than the station, so each sample is held to what was measured in the same scene (each galaxy
-/// apart); a scene first reached later is held to its first visit.
+/// apart), and to at least its first few samples there; a scene first reached later is held to its first visits.
 std::string Growth(const List<Footprint>& samples) {
-    const double start = samples.First().clock;
-    const double warmUp = std::min(kWarmUpSeconds, (samples.Last().clock - start) * 2 / 3);
+    const double warmUpEnd = WarmUpEnd(samples);
     const auto check = [&](const char* what, auto field, double slack) -> std::string {
-        std::map<std::string, double> early;
+        struct Bar {
+            double most = 0;
+            int samples = 0;
+        };
+        std::map<std::string, Bar> bars;
         for (const Footprint& at : samples) {
             const double value = double(at.*field);
-            const auto [seen, first] = early.try_emplace(at.scene, value);
-            if (at.clock - start <= warmUp) {
-                seen->second = std::max(seen->second, value);
-            } else if (!first && value > seen->second * 1.05 + slack) {
-                return fmt::format("{} grew from at most {} to {} in {}", what, seen->second, value, at.scene);
+            Bar& bar = bars[at.scene];
+            if (at.clock <= warmUpEnd || bar.samples < kSamplesForABar) {
+                bar.most = bar.samples == 0 ? value : std::max(bar.most, value);
+                ++bar.samples;
+            } else if (value > bar.most * 1.05 + slack) {
+                return fmt::format("{} grew from at most {} to {} in {}", what, bar.most, value, at.scene);
             }
         }
         return "";
@@ -217,6 +260,9 @@ void Stay(Session& session, const Step& step) {
         const Footprint& at = samples[i];
         fmt::print("{:>8.0f} {:>8} {:>9} {:>8} {:>7} {:>7.0f} MB  {}\n", (at.clock - samples.First().clock) / 60,
                    at.objects, at.listeners, at.textures, at.threads, at.residentMB, at.scene);
+    }
+    if (const std::optional<double> rise = ResidentTrend(samples, WarmUpEnd(samples))) {
+        fmt::print("resident memory after the warm-up: {:+.1f} MB along a fitted line\n", *rise);
     }
     if (const std::string problem = Growth(samples); !problem.empty()) Fail("Over the stay, {}", problem);
     session.Await([] { return HasAnOpenTarget() ? "" : "nothing on the screen takes a touch"; });
