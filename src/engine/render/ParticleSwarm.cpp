@@ -6,6 +6,7 @@
 #include <array>
 #include <cstddef>
 #include <span>
+#include <type_traits>
 
 #if defined(__SSE2__)
 #include <xmmintrin.h>
@@ -29,6 +30,14 @@ T Sample(std::span<const T> keys, float t) {
     const int index = int(place);
     return index + 1 < int(keys.size()) ? Lerp(keys[index], keys[index + 1], place - float(index)) : keys.back();
 }
+
+#if defined(__SSE2__)
+/// Lane `kLane` of `v` in all four lanes.
+template <int kLane>
+__m128 Spread(__m128 v) {
+    return _mm_shuffle_ps(v, v, _MM_SHUFFLE(kLane, kLane, kLane, kLane));
+}
+#endif
 
 /// The four sides of the view across and up, each the clip matrix's last row with its first or second added or taken
 /// away, as `MayBeInSight` works them out, for telling one point after another beyond one. The view is widened by a
@@ -59,15 +68,19 @@ public:
 #endif
     }
 
-    /// False only if all that lies within `reach` of `middle` lies beyond a side.
-    bool MayHold(const Vec3& middle, float reach) const {
 #if defined(__SSE2__)
+    /// False only if all that lies within `reach` of the place in the first three lanes of `middle` lies beyond a
+    /// side.
+    bool MayHold(__m128 middle, float reach) const {
         const __m128 along =
-            _mm_add_ps(_mm_add_ps(_mm_mul_ps(m_X, _mm_set1_ps(middle.x)), _mm_mul_ps(m_Y, _mm_set1_ps(middle.y))),
-                       _mm_add_ps(_mm_mul_ps(m_Z, _mm_set1_ps(middle.z)), m_W));
+            _mm_add_ps(_mm_add_ps(_mm_mul_ps(m_X, Spread<0>(middle)), _mm_mul_ps(m_Y, Spread<1>(middle))),
+                       _mm_add_ps(_mm_mul_ps(m_Z, Spread<2>(middle)), m_W));
         const __m128 nearest = _mm_add_ps(along, _mm_mul_ps(m_Length, _mm_set1_ps(reach)));
         return _mm_movemask_ps(_mm_cmplt_ps(nearest, _mm_setzero_ps())) == 0;
+    }
 #else
+    /// False only if all that lies within `reach` of `middle` lies beyond a side.
+    bool MayHold(const Vec3& middle, float reach) const {
         for (size_t side = 0; side < 4; ++side) {
             if (m_Parts[0][side] * middle.x + m_Parts[1][side] * middle.y + m_Parts[2][side] * middle.z +
                     m_Parts[3][side] + m_Parts[4][side] * reach <
@@ -76,8 +89,8 @@ public:
             }
         }
         return true;
-#endif
     }
+#endif
 
 private:
 #if defined(__SSE2__)
@@ -96,6 +109,20 @@ Lanes ToLanes(const Vec3& v) { return _mm_setr_ps(v.x, v.y, v.z, 0); }
 Lanes Add(Lanes a, Lanes b) { return _mm_add_ps(a, b); }
 Lanes Subtract(Lanes a, Lanes b) { return _mm_sub_ps(a, b); }
 Lanes Times(Lanes a, float factor) { return _mm_mul_ps(a, _mm_set1_ps(factor)); }
+/// A vector that lies in a `Particle`, read whole with the float after it, which is left out.
+Lanes Load(const Vec3& v) { return _mm_and_ps(_mm_loadu_ps(&v.x), _mm_castsi128_ps(_mm_setr_epi32(-1, -1, -1, 0))); }
+/// As `TransformPoint` and `TransformVector` work them out, column by column, the matrix's columns a register each.
+Lanes PointIn(const std::array<Lanes, 4>& columns, Lanes point) {
+    return _mm_add_ps(_mm_add_ps(_mm_mul_ps(columns[0], Spread<0>(point)), _mm_mul_ps(columns[1], Spread<1>(point))),
+                      _mm_add_ps(_mm_mul_ps(columns[2], Spread<2>(point)), columns[3]));
+}
+Lanes VectorIn(const std::array<Lanes, 4>& columns, Lanes vector) {
+    return _mm_add_ps(_mm_add_ps(_mm_mul_ps(columns[0], Spread<0>(vector)), _mm_mul_ps(columns[1], Spread<1>(vector))),
+                      _mm_add_ps(_mm_mul_ps(columns[2], Spread<2>(vector)), _mm_mul_ps(columns[3], _mm_setzero_ps())));
+}
+std::array<Lanes, 4> ColumnsOf(const Mat4& m) {
+    return {_mm_loadu_ps(&m[0].x), _mm_loadu_ps(&m[1].x), _mm_loadu_ps(&m[2].x), _mm_loadu_ps(&m[3].x)};
+}
 Vec3 ToVec3(Lanes a) {
     alignas(16) std::array<float, 4> coordinates;
     _mm_store_ps(coordinates.data(), a);
@@ -107,6 +134,10 @@ UvLanes ToLanes(const UvRect& uv) { return _mm_setr_ps(uv.left, uv.bottom, uv.ri
 #else
 using Lanes = Vec3;
 const Vec3& ToLanes(const Vec3& v) { return v; }
+const Vec3& Load(const Vec3& v) { return v; }
+Vec3 PointIn(const Mat4& m, const Vec3& point) { return TransformPoint(m, point); }
+Vec3 VectorIn(const Mat4& m, const Vec3& vector) { return TransformVector(m, vector); }
+const Mat4& ColumnsOf(const Mat4& m) { return m; }
 Vec3 Add(const Vec3& a, const Vec3& b) { return a + b; }
 Vec3 Subtract(const Vec3& a, const Vec3& b) { return a - b; }
 Vec3 Times(const Vec3& a, float factor) { return a * factor; }
@@ -340,8 +371,9 @@ void ParticleSwarm::IncludeOrigins(const Emitter& emitter, const Mat4& toWorld, 
 struct ParticleSwarm::Look {
     Mat4 toWorld;
     Vec3 right, up, gravity;
-    /// The right and the up again, for the quads' corners to be worked out a coordinate a lane.
-    Lanes rightLanes, upLanes;
+    /// The right, the up, the gravity and the place's matrix again, for the quads to be worked out a coordinate a lane.
+    Lanes rightLanes, upLanes, gravityLanes;
+    std::remove_cvref_t<decltype(ColumnsOf(Mat4{}))> columns;
     float scale, drag, orbit, stretch;
     /// The largest of the sizes over a life, whichever its sign.
     float largest;
@@ -355,20 +387,25 @@ template <bool kStretched, bool kLocal, class Keep, class Write>
 void ParticleSwarm::MakeQuads(const Look& look, size_t first, size_t last, Keep&& keep, Write&& write) const {
     // Whether the quads are stretched along their flight and whether they go with the emitter's place decide most of
     // what is worked out for each, so each pair has a loop of its own, without those choices in it.
+    // Each of its vectors is read with the float after it.
+    static_assert(offsetof(Particle, velocity) + sizeof(Vec3) < sizeof(Particle));
     const std::span<const Particle> particles = m_Particles;
     for (size_t i = first; i < last; ++i) {
         const Particle& particle = particles[i];
         const float age = particle.age;
         const float slowing = look.drag > 0 ? std::exp(-look.drag * age) : 1;
         const float flown = look.drag > 0 ? (1 - slowing) / look.drag : age;
-        Vec3 position = particle.position + particle.velocity * flown + look.gravity * (age * age / 2);
-        Vec3 velocity = particle.velocity * slowing + look.gravity * age;
+        const Lanes launched = Load(particle.velocity);
+        Lanes position =
+            Add(Add(Load(particle.position), Times(launched, flown)), Times(look.gravityLanes, age * age / 2));
+        Lanes velocity = Add(Times(launched, slowing), Times(look.gravityLanes, age));
         if (look.orbit != 0) {
             const auto [sine, cosine] = SineAndCosine(look.orbit * age);
-            position = TurnAboutY(position, sine, cosine);
-            velocity = TurnAboutY(velocity, sine, cosine) + Vec3{position.z, 0, -position.x} * look.orbit;
+            const Vec3 turned = TurnAboutY(ToVec3(position), sine, cosine);
+            velocity = ToLanes(TurnAboutY(ToVec3(velocity), sine, cosine) + Vec3{turned.z, 0, -turned.x} * look.orbit);
+            position = ToLanes(turned);
         }
-        position = kLocal ? TransformPoint(look.toWorld, position) : particle.origin + position;
+        position = kLocal ? PointIn(look.columns, position) : Add(Load(particle.origin), position);
 
         // Its corners lie within half its length along one direction and half its width along another of its middle,
         // each direction at most the diagonal of a unit square of the right and the up; half its width is at most
@@ -377,8 +414,8 @@ void ParticleSwarm::MakeQuads(const Look& look, size_t first, size_t last, Keep&
         Vec2 heading;
         float speed = 0;
         if constexpr (kStretched) {
-            velocity = kLocal ? TransformVector(look.toWorld, velocity) : velocity;
-            heading = {glm::dot(velocity, look.right), glm::dot(velocity, look.up)};
+            const Vec3 flying = ToVec3(kLocal ? VectorIn(look.columns, velocity) : velocity);
+            heading = {glm::dot(flying, look.right), glm::dot(flying, look.up)};
             speed = glm::length(heading);
             if (!keep(position, kDiagonal * (2 * widest + speed * look.stretch / 2))) {
                 continue;
@@ -397,8 +434,7 @@ void ParticleSwarm::MakeQuads(const Look& look, size_t first, size_t last, Keep&
 
         const Lanes along = Times(Add(Times(look.rightLanes, heading.x), Times(look.upLanes, heading.y)), halfLength);
         const Lanes across = Times(Subtract(Times(look.upLanes, heading.x), Times(look.rightLanes, heading.y)), half);
-        const Lanes middle = ToLanes(position);
-        write(i, Subtract(middle, along), Add(middle, along), across, Sample(look.colors, t));
+        write(i, Subtract(position, along), Add(position, along), across, Sample(look.colors, t));
     }
 }
 
@@ -436,6 +472,8 @@ bool ParticleSwarm::Draw(const Emitter& emitter, const Color& tint, const Mat4& 
                     emitter.gravity * (emitter.local ? 1 : scale),
                     ToLanes(right),
                     ToLanes(up),
+                    ToLanes(emitter.gravity * (emitter.local ? 1 : scale)),
+                    ColumnsOf(toWorld),
                     scale,
                     emitter.drag,
                     emitter.orbit * kDegToRad,
@@ -457,7 +495,7 @@ bool ParticleSwarm::Draw(const Emitter& emitter, const Color& tint, const Mat4& 
     }
 
     const bool stretched = emitter.stretch > 0;
-    const auto keepAll = [](const Vec3&, float) { return true; };
+    const auto keepAll = [](const Lanes&, float) { return true; };
     if (sight == Sight::Part && !list.Clips()) {
         // A swarm across a side of the view leaves out each particle whose quad lies wholly beyond one, which costs
         // one test of its middle, less than its quad would. Those kept of a few particles at a time wait for the list
@@ -480,7 +518,7 @@ bool ParticleSwarm::Draw(const Emitter& emitter, const Color& tint, const Mat4& 
         };
         const ViewSides sides(view.worldToClip);
         const Color packTint = paint.tint;
-        const auto mayShow = [&](const Vec3& middle, float reach) { return sides.MayHold(middle, reach); };
+        const auto mayShow = [&](const Lanes& middle, float reach) { return sides.MayHold(middle, reach); };
         const auto wait = [&](size_t, Lanes back, Lanes front, Lanes across, const Color& color) {
             waiting[count++] = {back, front, across, DrawList::Pack(color, packTint)};
         };
