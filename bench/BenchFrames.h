@@ -86,16 +86,20 @@ inline void TimeFrames(benchmark::State& state, Engine& engine, const std::funct
 }
 
 /// Whole frames at the engine's size, rasterising included. Reports "fps" and "cpu ms". With SHOT=FILE.png the last
-/// frame is saved there, to see what was measured.
+/// frame is saved there, to see what was measured, and with SHOT_ALONE=FILE.png that frame drawn again on the calling
+/// thread alone, to compare with a frame drawn in strips. STRIPS=N asks for N strips, 1 for none.
 inline void DrawFrames(benchmark::State& state, Engine& engine, const std::function<void()>& before = {}) {
+    if (const char* strips = std::getenv("STRIPS")) engine.GetRenderer().SetStrips(std::atoi(strips));
     engine.Draw();
     const double cpuBefore = ProcessCpuSeconds();
     const double mainBefore = ThreadCpuSeconds();
+    double stripMs = 0;
     for (auto _ : state) {
         if (before) before();
         engine.Step(1.0 / 30);
         engine.Draw();
         glFinish();
+        stripMs += engine.GetRenderer().LastFrame().stripCpuMs;
     }
     state.counters["fps"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
     // On a busy machine the rate is mostly the scheduler's; the CPU that a frame took, the driver's threads included,
@@ -106,10 +110,19 @@ inline void DrawFrames(benchmark::State& state, Engine& engine, const std::funct
     // CPU bounds the rate however many threads shade the pixels.
     state.counters["main cpu ms"] =
         (ThreadCpuSeconds() - mainBefore) * 1000 / double(std::max<int64_t>(state.iterations(), 1));
+    // Where the passes with meshes are drawn in strips, the driver does that work on each strip's thread instead, and
+    // the busiest of them bounds the rate.
+    state.counters["strips"] = engine.GetRenderer().LastFrame().strips;
+    state.counters["strip cpu ms"] = stripMs / double(std::max<int64_t>(state.iterations(), 1));
     // What that thread's share of the driver's work grows with, as the last frame handed it over.
     state.counters["mesh triangles"] = double(engine.GetRenderer().LastFrame().meshTriangles);
     state.counters["flat triangles"] = double(engine.GetRenderer().LastFrame().flatTriangles);
     if (const char* shot = std::getenv("SHOT")) engine.SaveScreenshot(shot);
+    if (const char* shot = std::getenv("SHOT_ALONE")) {
+        engine.GetRenderer().SetStrips(1);
+        engine.Draw();
+        engine.SaveScreenshot(shot);
+    }
 }
 
 } // namespace zen::bench

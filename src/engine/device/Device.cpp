@@ -209,6 +209,49 @@ void Device::FeedInput(const SDL_Event& event) const {
 
 void Device::Present() { SDL_GL_SwapWindow(m_Window); }
 
+namespace {
+
+/// A context drawn with on another thread, with a hidden window of its own to be current with.
+struct SharedContext {
+    SDL_Window* window = nullptr;
+    SDL_GLContext context = nullptr;
+};
+
+} // namespace
+
+void* Device::MakeSharedContext() {
+    if (!g_Device) {
+        return nullptr;
+    }
+    auto shared = std::make_unique<SharedContext>();
+    shared->window = SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+    if (!shared->window) {
+        return nullptr;
+    }
+    SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 1);
+    shared->context = SDL_GL_CreateContext(shared->window);
+    SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 0);
+    SDL_GL_MakeCurrent(g_Device->m_Window, g_Device->m_Context);
+    if (!shared->context) {
+        SDL_DestroyWindow(shared->window);
+        return nullptr;
+    }
+    return shared.release();
+}
+
+bool Device::MakeCurrent(void* context) {
+    const auto* shared = static_cast<const SharedContext*>(context);
+    return SDL_GL_MakeCurrent(shared ? shared->window : nullptr, shared ? shared->context : nullptr) == 0;
+}
+
+void Device::DeleteSharedContext(void* context) {
+    const std::unique_ptr<SharedContext> shared(static_cast<SharedContext*>(context));
+    if (shared) {
+        SDL_GL_DeleteContext(shared->context);
+        SDL_DestroyWindow(shared->window);
+    }
+}
+
 std::string Device::Clipboard() {
     if (!Windowed()) {
         return g_PrivateClipboard;

@@ -59,6 +59,14 @@ public:
     /// address is one to open is the caller's to judge.
     static bool OpenAddress(const std::string& url);
 
+    /// Another context of the device's share group, to draw with on another thread: null without a device, or if the
+    /// driver gives none. The device's own context stays current on the calling thread.
+    static void* MakeSharedContext();
+    /// Makes the context current on the calling thread, or none with null; false if it cannot be.
+    static bool MakeCurrent(void* context);
+    /// One that `MakeSharedContext` gave, current on no thread.
+    static void DeleteSharedContext(void* context);
+
 private:
     void Open(const Options& options);
     void Close();

@@ -35,7 +35,8 @@ void RenderTarget::Bind(int width, int height, int samples) {
     }
 }
 
-void RenderTarget::CopyTo(const RenderTarget* destination, bool depth) const {
+void RenderTarget::CopyTo(const RenderTarget* destination, bool depth, int bottom, int top) const {
+    top = top < 0 ? m_Height : top;
     const GLuint name = destination ? destination->m_Framebuffer.Name() : 0;
     glDisable(GL_SCISSOR_TEST);
     if (depth) {
@@ -43,9 +44,22 @@ void RenderTarget::CopyTo(const RenderTarget* destination, bool depth) const {
     }
     glBindFramebuffer(GL_READ_FRAMEBUFFER, m_Framebuffer.Name());
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, name);
-    glBlitFramebuffer(0, 0, m_Width, m_Height, 0, 0, m_Width, m_Height,
+    glBlitFramebuffer(0, bottom, m_Width, top, 0, bottom, m_Width, top,
                       GL_COLOR_BUFFER_BIT | (depth ? GL_DEPTH_BUFFER_BIT : 0), GL_NEAREST);
     glBindFramebuffer(GL_FRAMEBUFFER, name);
+}
+
+void RenderTarget::CopyRowsTo(const RenderTarget& destination, int bottom, int top, GpuHandle& reader) const {
+    reader.Ensure();
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, reader.Name());
+    glFramebufferRenderbuffer(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, m_Color.Name());
+    glFramebufferRenderbuffer(GL_READ_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, m_Depth.Name());
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, destination.m_Framebuffer.Name());
+    glDisable(GL_SCISSOR_TEST);
+    glDepthMask(true);
+    glBlitFramebuffer(0, bottom, m_Width, top, 0, bottom, m_Width, top, GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT,
+                      GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, destination.m_Framebuffer.Name());
 }
 
 Ptr<Texture> RenderTarget::Read() const {

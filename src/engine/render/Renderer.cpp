@@ -11,9 +11,17 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Time.h"
 
+#include "engine/device/Device.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <condition_variable>
+#include <ctime>
+#include <functional>
+#include <mutex>
+#include <optional>
+#include <thread>
 
 namespace zen {
 namespace {
@@ -31,6 +39,13 @@ constexpr float kApartPixels = 128 * 128;
 /// scissor pixel by pixel. A power of two scales the clip coordinates without rounding, so that every corner lands on
 /// the very same spot of the screen.
 constexpr int kWiden = 4;
+/// A first pass is drawn in strips, when they are not asked for, once the frame before handed the driver this many
+/// mesh triangles: fewer are set up quicker than the strips are handed over and copied together.
+constexpr size_t kTrianglesForStrips = 150'000;
+/// Strips are no lower than this many rows.
+constexpr int kLeastStripRows = 64;
+/// How far beyond its rows, in pixels, a copy may reach and still be left to the strips that it does reach.
+constexpr float kStripMarginPixels = 2;
 
 void Enable(GLenum test, bool enabled) { enabled ? glEnable(test) : glDisable(test); }
 
@@ -63,11 +78,33 @@ Viewpoint Guarded(const Viewpoint& view) {
     return guarded;
 }
 
-void SetGuardedViewport(const Frame::Pass& pass) {
-    const auto [left, bottom, width, height] = PixelsOf(pass);
-    glViewport(left - (kWiden - 1) * width / 2, bottom - (kWiden - 1) * height / 2, kWiden * width, kWiden * height);
-    glScissor(left, bottom, width, height);
-    glEnable(GL_SCISSOR_TEST);
+/// Whether a mesh's bounds at a place may reach, as seen through `worldToClip`, between the clip space heights
+/// `bottom` and `top`. Over the box the clip y and w each lie within the sum of what its half sides add to them, and
+/// y / w, with w above 0, is at its least and most at the corners of those ranges.
+bool MayReachHeights(const Mat4& worldToClip, const Bounds& bounds, const Mat4& place, float bottom, float top) {
+    const Mat4 toClip = worldToClip * place;
+    const Vec3 half = bounds.Extents();
+    const Vec4 clip = toClip * Vec4(bounds.Center(), 1);
+    const auto spread = [&](int row) {
+        return std::abs(toClip[0][row]) * half.x + std::abs(toClip[1][row]) * half.y +
+               std::abs(toClip[2][row]) * half.z;
+    };
+    const float dy = spread(1);
+    const float dw = spread(3);
+    const float nearest = clip.w - dw;
+    if (!(nearest > 0)) {
+        return true;
+    }
+    const float farthest = clip.w + dw;
+    const float least = std::min((clip.y - dy) / nearest, (clip.y - dy) / farthest);
+    const float most = std::max((clip.y + dy) / nearest, (clip.y + dy) / farthest);
+    return most >= bottom && least <= top;
+}
+
+double ThreadCpuMs() {
+    timespec time{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return double(time.tv_sec) * 1e3 + double(time.tv_nsec) / 1e6;
 }
 
 void SetState(Blend blend, Occlusion occlusion) {
@@ -134,7 +171,171 @@ void ForVisibleFaces(const Mat4& skyToClip, Visit visit) {
 
 } // namespace
 
+struct Renderer::Context {
+    /// Which context of the share group: 0 is the device's.
+    int slot = 0;
+    /// Binds and uploads what drawing the pass would, and draws nothing: the device's context does this before the
+    /// strips draw the pass, so that they find everything on the graphics card and only read it.
+    bool preparing = false;
+    RenderTarget* target = nullptr;
+    RenderTarget* sampled = nullptr;
+    RenderTarget ownTarget;
+    RenderTarget ownSampled;
+    GpuHandle places{GpuHandle::Kind::Buffer};
+    /// The places of a call of copies as the vertices read them, three vectors each.
+    std::vector<Vec4> placeRows;
+    GpuHandle facingIndices{GpuHandle::Kind::Buffer};
+    std::vector<uint32_t> facing;
+    /// A strip's one vertex array, set up for each mesh and list as the device's context set up theirs.
+    GLuint vertexArray = 0;
+    Figures figures;
+    bool depthWritten = false;
+    /// The screen's rows that the target holds, from `bottom` to below `top`.
+    int bottom = 0;
+    int top = 0;
+    /// A strip leaves out the copies that lie wholly above or below it, as seen through the pass's own view.
+    bool culls = false;
+    Mat4 cullToClip{1};
+    float clipBottom = -1;
+    float clipTop = 1;
+
+    bool Reaches(const Mesh& mesh, const Mat4& place) const {
+        if (!culls) {
+            return true;
+        }
+        return MayReachHeights(cullToClip, mesh.LocalBounds(), place, clipBottom, clipTop);
+    }
+};
+
+/// The strips' threads, each with a context of the device's share group current on it for as long as it runs.
+class Renderer::Strips {
+public:
+    using Job = std::function<void(Context&)>;
+
+    explicit Strips(int count) {
+        for (int i = 0; i < count; ++i) {
+            void* context = Device::MakeSharedContext();
+            if (!context) {
+                break;
+            }
+            m_GlContexts.push_back(context);
+        }
+        m_Contexts.resize(m_GlContexts.size());
+        for (size_t i = 0; i < m_GlContexts.size(); ++i) {
+            m_Threads.emplace_back([this, i] { Run(int(i)); });
+        }
+        std::unique_lock lock(m_Mutex);
+        m_Changed.wait(lock, [&] { return m_Started == int(m_Threads.size()); });
+    }
+
+    Strips(const Strips&) = delete;
+    Strips& operator=(const Strips&) = delete;
+
+    ~Strips() {
+        {
+            const std::lock_guard lock(m_Mutex);
+            m_Stopping = true;
+        }
+        m_Changed.notify_all();
+        for (std::thread& thread : m_Threads) {
+            thread.join();
+        }
+        for (void* context : m_GlContexts) {
+            Device::DeleteSharedContext(context);
+        }
+    }
+
+    /// Whether every strip has its context, as many as were asked for.
+    bool Ready(int count) const { return m_Failed == 0 && int(m_Threads.size()) == count; }
+
+    /// Runs the job on every strip's thread at once, and returns when all are done. The job only reads what the
+    /// calling thread holds, which waits meanwhile.
+    void Draw(const Job& job) {
+        {
+            const std::lock_guard lock(m_Mutex);
+            m_Job = &job;
+            m_Finished = 0;
+            ++m_Round;
+        }
+        m_Changed.notify_all();
+        std::unique_lock lock(m_Mutex);
+        m_Changed.wait(lock, [&] { return m_Finished == int(m_Threads.size()); });
+        m_Job = nullptr;
+    }
+
+    std::span<Context* const> Contexts() const { return m_Contexts; }
+
+private:
+    void Run(int index) {
+        const bool current = Device::MakeCurrent(m_GlContexts[size_t(index)]) && glGetString(GL_VERSION) != nullptr;
+        std::optional<Context> context;
+        if (current) {
+            Program::DrawOnContext(index + 1);
+            context.emplace();
+            context->slot = index + 1;
+            context->target = &context->ownTarget;
+            context->sampled = &context->ownSampled;
+            glGenVertexArrays(1, &context->vertexArray);
+            glBindVertexArray(context->vertexArray);
+        }
+        uint64_t round = 0;
+        {
+            const std::lock_guard lock(m_Mutex);
+            m_Contexts[size_t(index)] = context ? &*context : nullptr;
+            m_Failed += current ? 0 : 1;
+            ++m_Started;
+        }
+        m_Changed.notify_all();
+        for (;;) {
+            const Job* job = nullptr;
+            {
+                std::unique_lock lock(m_Mutex);
+                m_Changed.wait(lock, [&] { return m_Stopping || m_Round != round; });
+                if (m_Stopping) {
+                    break;
+                }
+                round = m_Round;
+                job = m_Job;
+            }
+            if (context) {
+                (*job)(*context);
+            }
+            {
+                const std::lock_guard lock(m_Mutex);
+                ++m_Finished;
+            }
+            m_Changed.notify_all();
+        }
+        if (context) {
+            glDeleteVertexArrays(1, &context->vertexArray);
+            // Its framebuffers belong to this context, so they go while it is current.
+            context.reset();
+            Device::MakeCurrent(nullptr);
+        }
+    }
+
+    std::vector<void*> m_GlContexts;
+    std::vector<Context*> m_Contexts;
+    std::vector<std::thread> m_Threads;
+    std::mutex m_Mutex;
+    std::condition_variable m_Changed;
+    const Job* m_Job = nullptr;
+    uint64_t m_Round = 0;
+    int m_Started = 0;
+    int m_Finished = 0;
+    int m_Failed = 0;
+    bool m_Stopping = false;
+};
+
+Renderer::Renderer() : m_Main(std::make_unique<Context>()) {
+    m_Main->target = &m_Target;
+    m_Main->sampled = &m_SampledTarget;
+}
+
+Renderer::~Renderer() = default;
+
 void Renderer::Render() {
+    const size_t lastTriangles = m_Figures.meshTriangles;
     m_Figures = {};
     PictureAtlas& atlas = PictureAtlas::Shared();
     if (const int loads = Scene::LoadCount(); loads != m_SceneLoads) {
@@ -176,19 +377,172 @@ void Renderer::Render() {
         m_SkyUnder = &passes[0];
     }
 
-    m_Target.Bind(Screen::Width(), Screen::Height());
-    if (sampled > 0) {
-        m_SampledTarget.Bind(Screen::Width(), Screen::Height(), kSamples);
+    // The passes up to the last with meshes may be drawn in strips, the samples resolved among them.
+    size_t split = passes.size();
+    while (split > 0 && !passes[split - 1].hasMeshes) {
+        --split;
     }
+    const int strips = StripsFor(passes.first(split), lastTriangles);
+    m_Main->figures = {};
+    m_Main->depthWritten = false;
+    m_Target.Bind(Screen::Width(), Screen::Height());
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthFunc(GL_LEQUAL);
-    glDisable(GL_SCISSOR_TEST);
-    glDepthMask(true);
-    glClearColor(0, 0, 0, m_SkyUnder ? 0 : 1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    m_DepthWritten = false;
-    for (size_t i = 0; i < passes.size(); ++i) {
-        DrawPass(passes[i], i + 1 == sampled ? resolveAt : kNoResolve);
+    size_t first = 0;
+    if (strips > 1 && DrawInStrips(strips, passes.first(split), sampled, resolveAt)) {
+        first = split;
+    } else {
+        if (sampled > 0) {
+            m_SampledTarget.Bind(Screen::Width(), Screen::Height(), kSamples);
+        }
+        glDisable(GL_SCISSOR_TEST);
+        glDepthMask(true);
+        glClearColor(0, 0, 0, m_SkyUnder ? 0 : 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    }
+    for (size_t i = first; i < passes.size(); ++i) {
+        DrawPass(*m_Main, passes[i], i + 1 == sampled ? resolveAt : kNoResolve);
+    }
+    const Figures& main = m_Main->figures;
+    m_Figures.drawCalls += main.drawCalls;
+    m_Figures.uploads += main.uploads;
+    m_Figures.meshTriangles += main.meshTriangles;
+    m_Figures.flatTriangles += main.flatTriangles;
+}
+
+int Renderer::StripsFor(std::span<const Frame::Pass> passes, size_t lastTriangles) const {
+    // A graphics card sets up triangles itself; only the software driver does it on the thread that draws.
+    static const bool software = [] {
+        const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+        return renderer && std::string_view(renderer).find("llvmpipe") != std::string_view::npos;
+    }();
+    int count = m_StripsAsked;
+    if (count == 0 && software) {
+        // The driver's shading threads take the machine's cores too.
+        count = lastTriangles >= kTrianglesForStrips
+                    ? std::clamp(int(std::thread::hardware_concurrency()) / 4, 1, Program::kContexts - 1)
+                    : 1;
+    }
+    count = std::min({count, Program::kContexts - 1, Screen::Height() / kLeastStripRows});
+    return passes.empty() ? 1 : std::max(count, 1);
+}
+
+bool Renderer::DrawInStrips(int count, std::span<const Frame::Pass> passes, size_t sampled, size_t resolveAt) {
+    if (m_StripsRefused) {
+        return false;
+    }
+    if (!m_Strips || !m_Strips->Ready(count)) {
+        m_Strips.reset();
+        m_Strips = std::make_unique<Strips>(count);
+        if (!m_Strips->Ready(count)) {
+            m_Strips.reset();
+            m_StripsRefused = true;
+            return false;
+        }
+    }
+    // Everything the strips draw with is uploaded here first, and what they cannot ask for themselves kept.
+    m_Layouts.clear();
+    m_Baked.clear();
+    m_Pictures.clear();
+    const auto drawPasses = [&](Context& context) {
+        for (size_t i = 0; i < passes.size(); ++i) {
+            const Frame::Pass& pass = passes[i];
+            if (context.slot != 0) {
+                const auto [left, bottom, passWidth, passHeight] = PixelsOf(pass);
+                const float margin = kStripMarginPixels * 2 / float(passHeight);
+                context.cullToClip = pass.view.worldToClip;
+                context.clipBottom = float(context.bottom - bottom) * 2 / float(passHeight) - 1 - margin;
+                context.clipTop = float(context.top - bottom) * 2 / float(passHeight) - 1 + margin;
+            }
+            DrawPass(context, pass, i + 1 == sampled ? resolveAt : kNoResolve);
+        }
+    };
+    m_Main->preparing = true;
+    drawPasses(*m_Main);
+    m_Main->preparing = false;
+    glFinish();
+
+    const int width = Screen::Width();
+    const int height = Screen::Height();
+    const std::span<Context* const> contexts = m_Strips->Contexts();
+    if (m_StripEdges.size() != size_t(count) + 1 || m_StripEdges.back() != height) {
+        m_StripEdges.resize(size_t(count) + 1);
+        for (int i = 0; i <= count; ++i) {
+            m_StripEdges[size_t(i)] = height * i / count;
+        }
+    }
+    for (int i = 0; i < count; ++i) {
+        Context& strip = *contexts[size_t(i)];
+        strip.bottom = m_StripEdges[size_t(i)];
+        strip.top = m_StripEdges[size_t(i) + 1];
+        strip.culls = true;
+    }
+    const float clearAlpha = m_SkyUnder ? 0 : 1;
+    const Strips::Job job = [&](Context& strip) {
+        const double began = ThreadCpuMs();
+        strip.figures = {};
+        strip.depthWritten = false;
+        // Of the screen's size, though only the strip's rows are drawn and the rest never touched.
+        strip.target->Bind(width, height);
+        if (sampled > 0) {
+            strip.sampled->Bind(width, height, kSamples);
+        }
+        glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        glDepthFunc(GL_LEQUAL);
+        glScissor(0, strip.bottom, width, strip.top - strip.bottom);
+        glEnable(GL_SCISSOR_TEST);
+        glDepthMask(true);
+        glClearColor(0, 0, 0, clearAlpha);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        drawPasses(strip);
+        glFinish();
+        strip.figures.stripCpuMs = ThreadCpuMs() - began;
+    };
+    m_Strips->Draw(job);
+
+    m_Figures.strips = count;
+    MoveStripEdges(contexts, height);
+    for (const Context* strip : contexts) {
+        strip->target->CopyRowsTo(m_Target, strip->bottom, strip->top, m_StripReader);
+        m_Main->depthWritten |= strip->depthWritten;
+        m_Figures.drawCalls += strip->figures.drawCalls;
+        m_Figures.meshTriangles += strip->figures.meshTriangles;
+        m_Figures.flatTriangles += strip->figures.flatTriangles;
+        m_Figures.stripCpuMs = std::max(m_Figures.stripCpuMs, strip->figures.stripCpuMs);
+    }
+    return true;
+}
+
+void Renderer::MoveStripEdges(std::span<Context* const> strips, int height) {
+    // The CPU that each strip's thread took, spread evenly over its rows, the edges go halfway to where each would
+    // take as long as the others, so that the busiest strip, which the frame waits for, does no more than the rest.
+    // Its triangles do not tell: a strip's rows cost too, by the tiles that its lists and the sky cover.
+    double total = 0;
+    for (const Context* strip : strips) {
+        total += strip->figures.stripCpuMs;
+    }
+    if (!(total > 0)) {
+        return;
+    }
+    const int count = int(strips.size());
+    const int least = kLeastStripRows / 4;
+    size_t below = 0;
+    double belowMs = 0;
+    for (int edge = 1; edge < count; ++edge) {
+        const double wanted = total * edge / count;
+        while (below + 1 < strips.size() && belowMs + strips[below]->figures.stripCpuMs < wanted) {
+            belowMs += strips[below]->figures.stripCpuMs;
+            ++below;
+        }
+        const Context& strip = *strips[below];
+        const double share = strip.figures.stripCpuMs > 0 ? (wanted - belowMs) / strip.figures.stripCpuMs : 0.5;
+        const int balanced = strip.bottom + int(std::lround(std::clamp(share, 0.0, 1.0) * (strip.top - strip.bottom)));
+        int& moved = m_StripEdges[size_t(edge)];
+        moved = (moved + balanced) / 4 * 2;
+    }
+    for (int edge = 1; edge < count; ++edge) {
+        m_StripEdges[size_t(edge)] = std::clamp(m_StripEdges[size_t(edge)], m_StripEdges[size_t(edge) - 1] + least,
+                                                height - (count - edge) * least);
     }
 }
 
@@ -214,20 +568,20 @@ void Renderer::BakeWhatIsMissing() {
     m_Figures.bakes = m_Baker.Count();
 }
 
-void Renderer::DrawPass(const Frame::Pass& pass, size_t resolveAt) {
-    SetViewport(pass);
+void Renderer::DrawPass(Context& c, const Frame::Pass& pass, size_t resolveAt) {
+    SetViewport(c, pass);
     if (HasSky(pass)) {
         if (&pass != m_SkyUnder) {
-            DrawSky(pass, false);
+            DrawSky(c, pass, false);
         }
-    } else if (pass.background) {
+    } else if (pass.background && !c.preparing) {
         glClearColor(pass.background->r, pass.background->g, pass.background->b, 1);
         glClear(GL_COLOR_BUFFER_BIT);
     }
-    if (pass.clearsDepth && m_DepthWritten) {
+    if (pass.clearsDepth && c.depthWritten && !c.preparing) {
         glDepthMask(true);
         glClear(GL_DEPTH_BUFFER_BIT);
-        m_DepthWritten = glIsEnabled(GL_SCISSOR_TEST);
+        c.depthWritten = !FillsScreen(pass);
     }
     // The frame puts solid meshes far to near; drawn near to far instead, what they hide fails the depth test before
     // it is shaded. They write and test depth, so the picture is the same either way.
@@ -238,18 +592,20 @@ void Renderer::DrawPass(const Frame::Pass& pass, size_t resolveAt) {
     bool guarding = false;
     const auto guard = [&](bool on) {
         if (guards && on != guarding) {
-            on ? SetGuardedViewport(pass) : SetViewport(pass);
+            on ? SetGuardedViewport(c, pass) : SetViewport(c, pass);
             guarding = on;
         }
     };
     const auto resolve = [&] {
         guard(false);
-        m_SampledTarget.CopyTo(&m_Target, true);
-        if (m_SkyUnder) {
-            SetViewport(*m_SkyUnder);
-            DrawSky(*m_SkyUnder, true);
+        if (!c.preparing) {
+            c.slot == 0 ? c.sampled->CopyTo(c.target, true) : c.sampled->CopyTo(c.target, true, c.bottom, c.top);
         }
-        SetViewport(pass);
+        if (m_SkyUnder) {
+            SetViewport(c, *m_SkyUnder);
+            DrawSky(c, *m_SkyUnder, true);
+        }
+        SetViewport(c, pass);
     };
     for (size_t i = 0; i < commands.size();) {
         if (i == resolveAt) {
@@ -263,10 +619,10 @@ void Renderer::DrawPass(const Frame::Pass& pass, size_t resolveAt) {
                 ++end;
             }
             for (size_t j = end; j-- > i;) {
-                DrawMesh(commands[j], guarded, true);
+                DrawMesh(c, commands[j], guarded, true);
             }
         } else {
-            commands[i].list ? DrawFlat(commands[i], guarded, guards) : DrawMesh(commands[i], guarded);
+            commands[i].list ? DrawFlat(c, commands[i], guarded, guards) : DrawMesh(c, commands[i], guarded);
         }
         i = end;
     }
@@ -276,14 +632,33 @@ void Renderer::DrawPass(const Frame::Pass& pass, size_t resolveAt) {
     }
 }
 
-void Renderer::SetViewport(const Frame::Pass& pass) {
+// A strip's viewport is the same as the screen's, so that every corner lands on the very same spot, and its scissor
+// keeps to its rows.
+void Renderer::SetViewport(const Context& c, const Frame::Pass& pass) const {
     const auto [left, bottom, width, height] = PixelsOf(pass);
     glViewport(left, bottom, width, height);
-    glScissor(left, bottom, width, height);
-    Enable(GL_SCISSOR_TEST, !FillsScreen(pass));
+    Scissor(c, pass);
+    Enable(GL_SCISSOR_TEST, c.slot != 0 || !FillsScreen(pass));
 }
 
-void Renderer::DrawSky(const Frame::Pass& pass, bool under) {
+void Renderer::SetGuardedViewport(const Context& c, const Frame::Pass& pass) const {
+    const auto [left, bottom, width, height] = PixelsOf(pass);
+    glViewport(left - (kWiden - 1) * width / 2, bottom - (kWiden - 1) * height / 2, kWiden * width, kWiden * height);
+    Scissor(c, pass);
+    glEnable(GL_SCISSOR_TEST);
+}
+
+void Renderer::Scissor(const Context& c, const Frame::Pass& pass) {
+    const auto [left, bottom, width, height] = PixelsOf(pass);
+    if (c.slot == 0) {
+        return glScissor(left, bottom, width, height);
+    }
+    const int low = std::max(bottom, c.bottom);
+    const int high = std::min(bottom + height, c.top);
+    glScissor(left, low, width, std::max(high - low, 0));
+}
+
+void Renderer::DrawSky(Context& c, const Frame::Pass& pass, bool under) {
     const Shader& shader = *pass.sky->GetShader();
     const Mat4 skyToClip = pass.view.camera->SkyToClip();
     const float inset = float(Baker::kSkySide - 1) / Baker::kSkySide;
@@ -295,9 +670,9 @@ void Renderer::DrawSky(const Frame::Pass& pass, bool under) {
         SetMatrix(program, Uniform::WorldToClip, skyToClip);
         glUniform4f(program.Location(Uniform::PictureTransform), inset, inset, 0, 0);
         ForVisibleFaces(skyToClip, [&](int face) {
-            glBindTexture(GL_TEXTURE_2D, m_Baker.Sky(*pass.sky, face));
+            glBindTexture(GL_TEXTURE_2D, Sky(c, *pass.sky, face));
             SetMatrix(program, Uniform::LocalToWorld, SkyFace::All()[face].Matrix());
-            DrawTriangles(*StockMesh(Shape::Quad));
+            DrawTriangles(c, *StockMesh(Shape::Quad));
         });
     };
     const auto stars = [&] {
@@ -309,9 +684,10 @@ void Renderer::DrawSky(const Frame::Pass& pass, bool under) {
         program.Apply(*pass.sky);
         SetMatrix(program, Uniform::WorldToClip, skyToClip);
         glUniform1f(program.Location(Uniform::PointScale), pass.pixels.height / kStarScreenHeight);
-        m_Figures.uploads += m_Stars->Bind();
-        glDrawArrays(GL_POINTS, 0, GLsizei(m_Stars->Vertices().size()));
-        ++m_Figures.drawCalls;
+        if (BindMesh(c, *m_Stars) && !c.preparing) {
+            glDrawArrays(GL_POINTS, 0, GLsizei(m_Stars->Vertices().size()));
+            ++c.figures.drawCalls;
+        }
     };
     if (!under) {
         SetState(Blend::Opaque, Occlusion::None);
@@ -329,12 +705,14 @@ void Renderer::DrawSky(const Frame::Pass& pass, bool under) {
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 }
 
-void Renderer::DrawFlat(const Frame::Command& command, const Viewpoint& view, bool widened) {
+void Renderer::DrawFlat(Context& c, const Frame::Command& command, const Viewpoint& view, bool widened) {
     if (command.list->IsEmpty()) {
         return;
     }
-    SetState(Blend::Alpha, m_DepthWritten ? command.occlusion : Occlusion::None);
-    m_Figures.uploads += command.list->Bind();
+    SetState(Blend::Alpha, c.depthWritten ? command.occlusion : Occlusion::None);
+    if (!BindList(c, *command.list)) {
+        return;
+    }
     const Mat4 toClip = view.worldToClip * command.localToWorld;
     // Where the list lies flat on the screen, as the interface does, the screen pixels that a unit of its x and y
     // covers; 0 where it does not.
@@ -358,22 +736,25 @@ void Renderer::DrawFlat(const Frame::Command& command, const Viewpoint& view, bo
             }
         };
         const auto draw = [&](uint32_t first, uint32_t count) {
+            if (c.preparing) {
+                return;
+            }
             glDrawElements(GL_TRIANGLES, GLsizei(count), GL_UNSIGNED_INT,
                            reinterpret_cast<const void*>(first * sizeof(uint32_t)));
-            ++m_Figures.drawCalls;
+            ++c.figures.drawCalls;
         };
         if (batch.glyphs) {
             glActiveTexture(GL_TEXTURE1);
-            m_Figures.uploads += batch.glyphs->Bind();
+            c.figures.uploads += batch.glyphs->Bind();
             glActiveTexture(GL_TEXTURE0);
         }
         if (batch.secondPicture) {
             glActiveTexture(GL_TEXTURE2);
-            m_Figures.uploads += batch.secondPicture->Bind();
+            c.figures.uploads += batch.secondPicture->Bind();
             glActiveTexture(GL_TEXTURE0);
         }
         if (batch.picture) {
-            m_Figures.uploads += batch.picture->Bind();
+            c.figures.uploads += batch.picture->Bind();
         }
         // The software rasteriser runs both sides of the shader's choice between glyphs and pictures at every pixel,
         // so large backdrops that come before the first glyph, such as full-width shades, are drawn in a call of their
@@ -386,17 +767,22 @@ void Renderer::DrawFlat(const Frame::Command& command, const Viewpoint& view, bo
         }
         use(bool(batch.glyphs));
         draw(first, batch.firstIndex + batch.indexCount - first);
-        m_Figures.flatTriangles += batch.indexCount / 3;
+        c.figures.flatTriangles += c.preparing ? 0 : batch.indexCount / 3;
     }
 }
 
-void Renderer::DrawMesh(const Frame::Command& command, const Viewpoint& view, bool nearFirst) {
+void Renderer::DrawMesh(Context& c, const Frame::Command& command, const Viewpoint& view, bool nearFirst) {
     const Material& material = *command.material;
     const Shader& shader = *material.GetShader();
     SetState(material.Blending(), command.occlusion);
     Enable(GL_CULL_FACE, !shader.twoSided);
     glFrontFace(IsMirrored(command.localToWorld) ? GL_CCW : GL_CW);
-    m_DepthWritten |= material.Blending() == Blend::Opaque;
+    c.depthWritten |= material.Blending() == Blend::Opaque;
+    // A strip leaves out a mesh at one place that lies wholly above or below it; the light about a globe may reach
+    // beyond the mesh, so a mesh with one is drawn in every strip.
+    if (!command.places && !shader.extra && !c.Reaches(*command.mesh, command.localToWorld)) {
+        return;
+    }
 
     // A shader whose every stage leaves the matrix to the vertices draws all the places at once.
     Program* program = shader.surface.get();
@@ -408,19 +794,21 @@ void Renderer::DrawMesh(const Frame::Command& command, const Viewpoint& view, bo
     }
     UseForMesh(*program, command, view);
     if (program->ReadsPicture()) {
-        BindPicture(material);
+        BindPicture(c, material);
     }
     Mesh& mesh = *command.mesh;
     const std::span<const Frame::Sight> sights = m_Frame.Sights(command);
     const auto drawPlaces = [&](std::span<const Mat4> places, const Frame::Sight* sight) {
         if (!command.places) {
-            DrawTriangles(mesh, sight);
+            DrawTriangles(c, mesh, sight);
         } else if (program == shader.surfaceAtPlaces.get()) {
-            DrawAtPlaces(mesh, places, nearFirst, sight);
+            DrawAtPlaces(c, mesh, places, nearFirst, sight);
         } else {
             for (const Mat4& place : places) {
-                SetMatrix(*program, Uniform::LocalToWorld, place);
-                DrawTriangles(mesh, sight);
+                if (c.Reaches(mesh, place)) {
+                    SetMatrix(*program, Uniform::LocalToWorld, place);
+                    DrawTriangles(c, mesh, sight);
+                }
             }
         }
     };
@@ -437,35 +825,136 @@ void Renderer::DrawMesh(const Frame::Command& command, const Viewpoint& view, bo
     if (shader.extra) {
         SetState(Blend::Additive, command.occlusion);
         UseForMesh(*shader.extra, command, view);
-        DrawTriangles(*StockMesh(Shape::Quad));
+        DrawTriangles(c, *StockMesh(Shape::Quad));
     }
 }
 
-void Renderer::BindPicture(const Material& material) {
+void Renderer::BindPicture(Context& c, const Material& material) {
     if (material.GetShader()->bake) {
-        return glBindTexture(GL_TEXTURE_2D, m_Baker.Globe(material));
+        return glBindTexture(GL_TEXTURE_2D, Globe(c, material));
+    }
+    if (c.slot != 0) {
+        // Bound and uploaded by the device's context before the strips drew, so only bound here.
+        if (const auto found = m_Pictures.find(&material); found != m_Pictures.end()) {
+            found->second->Bind();
+        }
+        return;
     }
     if (!m_White) {
         constexpr uint8_t kWhite[] = {255, 255, 255, 255};
         m_White = New<Texture>(1, 1);
         m_White->Write(0, 0, 1, 1, kWhite);
     }
-    m_Figures.uploads += (material.MainPicture() ? material.MainPicture()->Tile() : m_White)->Bind();
+    Texture& picture = *(material.MainPicture() ? material.MainPicture()->Tile() : m_White);
+    c.figures.uploads += picture.Bind();
+    if (c.preparing) {
+        m_Pictures[&material] = &picture;
+    }
 }
 
-int Renderer::BindFacing(Mesh& mesh, const Frame::Sight* sight) {
-    m_Figures.uploads += mesh.Bind();
+uint32_t Renderer::Globe(Context& c, const Material& material) {
+    return Baked(c, material, -1, [&] { return m_Baker.Globe(material); });
+}
+
+uint32_t Renderer::Sky(Context& c, const Material& material, int face) {
+    return Baked(c, material, face, [&] { return m_Baker.Sky(material, face); });
+}
+
+template <class Bake>
+uint32_t Renderer::Baked(Context& c, const Material& material, int variant, Bake bake) {
+    if (c.slot != 0) {
+        const auto found = m_Baked.find({&material, variant});
+        return found != m_Baked.end() ? found->second : 0;
+    }
+    const uint32_t name = bake();
+    if (c.preparing) {
+        m_Baked[{&material, variant}] = name;
+    }
+    return name;
+}
+
+bool Renderer::BindMesh(Context& c, Mesh& mesh) {
+    return BindVertices(c, &mesh, [&] { return mesh.Bind(); });
+}
+
+bool Renderer::BindList(Context& c, DrawList& list) {
+    return BindVertices(c, &list, [&] { return list.Bind(); });
+}
+
+template <class Bind>
+bool Renderer::BindVertices(Context& c, const void* owner, Bind bind) {
+    if (c.slot == 0) {
+        c.figures.uploads += bind();
+        if (c.preparing) {
+            KeepLayout(owner);
+        }
+        return true;
+    }
+    return ApplyLayout(owner);
+}
+
+void Renderer::KeepLayout(const void* owner) {
+    Layout& layout = m_Layouts[owner];
+    for (int i = 0; i < Layout::kAttributes; ++i) {
+        Layout::Attribute& attribute = layout.attributes[size_t(i)];
+        GLint value = 0;
+        glGetVertexAttribiv(GLuint(i), GL_VERTEX_ATTRIB_ARRAY_ENABLED, &value);
+        if (!value) {
+            attribute = {};
+            continue;
+        }
+        glGetVertexAttribiv(GLuint(i), GL_VERTEX_ATTRIB_ARRAY_BUFFER_BINDING, &value);
+        attribute.buffer = GLuint(value);
+        glGetVertexAttribiv(GLuint(i), GL_VERTEX_ATTRIB_ARRAY_SIZE, &attribute.size);
+        glGetVertexAttribiv(GLuint(i), GL_VERTEX_ATTRIB_ARRAY_TYPE, &value);
+        attribute.type = GLenum(value);
+        glGetVertexAttribiv(GLuint(i), GL_VERTEX_ATTRIB_ARRAY_NORMALIZED, &value);
+        attribute.normalized = value != 0;
+        glGetVertexAttribiv(GLuint(i), GL_VERTEX_ATTRIB_ARRAY_STRIDE, &attribute.stride);
+        void* offset = nullptr;
+        glGetVertexAttribPointerv(GLuint(i), GL_VERTEX_ATTRIB_ARRAY_POINTER, &offset);
+        attribute.offset = offset;
+    }
+    GLint indices = 0;
+    glGetIntegerv(GL_ELEMENT_ARRAY_BUFFER_BINDING, &indices);
+    layout.indices = GLuint(indices);
+}
+
+bool Renderer::ApplyLayout(const void* owner) const {
+    const auto found = m_Layouts.find(owner);
+    if (found == m_Layouts.end()) {
+        return false;
+    }
+    for (int i = 0; i < Layout::kAttributes; ++i) {
+        const Layout::Attribute& attribute = found->second.attributes[size_t(i)];
+        if (attribute.buffer == 0) {
+            glDisableVertexAttribArray(GLuint(i));
+            continue;
+        }
+        glBindBuffer(GL_ARRAY_BUFFER, attribute.buffer);
+        glEnableVertexAttribArray(GLuint(i));
+        glVertexAttribPointer(GLuint(i), attribute.size, attribute.type, attribute.normalized, attribute.stride,
+                              attribute.offset);
+    }
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, found->second.indices);
+    return true;
+}
+
+int Renderer::BindFacing(Context& c, Mesh& mesh, const Frame::Sight* sight) {
+    if (!BindMesh(c, mesh)) {
+        return 0;
+    }
     const std::span<const uint32_t> indices = mesh.Indices();
-    if (!sight || (!(sight->leastDot > -1) && sight->eye == Vec4{}) || !m_LeavingOutFacesAway) {
+    if (!sight || (!(sight->leastDot > -1) && sight->eye == Vec4{}) || !m_LeavingOutFacesAway || c.preparing) {
         return int(indices.size());
     }
     // What faces away from the eye wherever the sight's places see it from would be culled by the driver, once it had
     // worked out its corners and set it up.
     const std::span<const Vec4> fronts = mesh.Fronts();
-    if (m_Facing.size() < indices.size()) {
-        m_Facing.resize(indices.size());
+    if (c.facing.size() < indices.size()) {
+        c.facing.resize(indices.size());
     }
-    uint32_t* kept = m_Facing.data();
+    uint32_t* kept = c.facing.data();
     const auto keep = [&](auto faces) {
         for (size_t i = 0; i < fronts.size(); ++i) {
             if (faces(fronts[i])) {
@@ -480,59 +969,66 @@ int Renderer::BindFacing(Mesh& mesh, const Frame::Sight* sight) {
     } else {
         keep([&](const Vec4& front) { return glm::dot(Vec3(front), sight->axis) >= sight->leastDot; });
     }
-    const size_t count = size_t(kept - m_Facing.data());
+    const size_t count = size_t(kept - c.facing.data());
     if (count > 0 && count < indices.size()) {
-        m_FacingIndices.Ensure();
-        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_FacingIndices.Name());
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(count * sizeof(uint32_t)), m_Facing.data(), GL_STREAM_DRAW);
+        c.facingIndices.Ensure();
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, c.facingIndices.Name());
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(count * sizeof(uint32_t)), c.facing.data(), GL_STREAM_DRAW);
     }
     return int(count);
 }
 
-void Renderer::DrawAtPlaces(Mesh& mesh, std::span<const Mat4> places, bool nearFirst, const Frame::Sight* sight) {
+void Renderer::DrawAtPlaces(Context& c, Mesh& mesh, std::span<const Mat4> places, bool nearFirst,
+                            const Frame::Sight* sight) {
     // A place's last row is always 0, 0, 0, 1, so it goes as three vectors: the axes with one coordinate of the origin
     // each. The driver fetches every one of them for every vertex of every copy.
-    m_PlaceRows.resize(places.size() * kPlaceVectors);
-    Vec4* rows = m_PlaceRows.data();
+    c.placeRows.resize(places.size() * kPlaceVectors);
+    Vec4* rows = c.placeRows.data();
     for (size_t i = 0; i < places.size(); ++i) {
         const Mat4& place = places[nearFirst ? places.size() - 1 - i : i];
-        for (int axis = 0; axis < kPlaceVectors; ++axis) {
-            *rows++ = Vec4(Vec3(place[axis]), place[3][axis]);
+        if (c.Reaches(mesh, place)) {
+            for (int axis = 0; axis < kPlaceVectors; ++axis) {
+                *rows++ = Vec4(Vec3(place[axis]), place[3][axis]);
+            }
         }
     }
-    const int count = BindFacing(mesh, sight);
-    if (count == 0) {
+    const size_t drawn = size_t(rows - c.placeRows.data()) / kPlaceVectors;
+    if (drawn == 0) {
         return;
     }
-    m_Places.Ensure();
-    glBindBuffer(GL_ARRAY_BUFFER, m_Places.Name());
-    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(m_PlaceRows.size() * sizeof(Vec4)), m_PlaceRows.data(), GL_STREAM_DRAW);
+    const int count = BindFacing(c, mesh, sight);
+    if (count == 0 || c.preparing) {
+        return;
+    }
+    c.places.Ensure();
+    glBindBuffer(GL_ARRAY_BUFFER, c.places.Name());
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(drawn * kPlaceVectors * sizeof(Vec4)), c.placeRows.data(), GL_STREAM_DRAW);
     for (int axis = 0; axis < kPlaceVectors; ++axis) {
         SetVertexAttribute(kPlaceAttribute + axis, 4, GL_FLOAT, kPlaceVectors * sizeof(Vec4), axis * sizeof(Vec4));
         glVertexAttribDivisor(kPlaceAttribute + axis, 1);
     }
-    glDrawElementsInstanced(GL_TRIANGLES, GLsizei(count), GL_UNSIGNED_INT, nullptr, GLsizei(places.size()));
-    ++m_Figures.drawCalls;
-    m_Figures.meshTriangles += size_t(count) / 3 * places.size();
+    glDrawElementsInstanced(GL_TRIANGLES, GLsizei(count), GL_UNSIGNED_INT, nullptr, GLsizei(drawn));
+    ++c.figures.drawCalls;
+    c.figures.meshTriangles += size_t(count) / 3 * drawn;
     // The mesh's own vertex array goes back to how it drew at one place, with its own indices.
     for (int axis = 0; axis < kPlaceVectors; ++axis) {
         glVertexAttribDivisor(kPlaceAttribute + axis, 0);
         glDisableVertexAttribArray(kPlaceAttribute + axis);
     }
-    if (size_t(count) < mesh.Indices().size()) {
+    if (size_t(count) < mesh.Indices().size() && c.slot == 0) {
         mesh.BindOwnIndices();
     }
 }
 
-void Renderer::DrawTriangles(Mesh& mesh, const Frame::Sight* sight) {
-    const int count = BindFacing(mesh, sight);
-    if (count == 0) {
+void Renderer::DrawTriangles(Context& c, Mesh& mesh, const Frame::Sight* sight) {
+    const int count = BindFacing(c, mesh, sight);
+    if (count == 0 || c.preparing) {
         return;
     }
     glDrawElements(GL_TRIANGLES, GLsizei(count), GL_UNSIGNED_INT, nullptr);
-    ++m_Figures.drawCalls;
-    m_Figures.meshTriangles += size_t(count) / 3;
-    if (size_t(count) < mesh.Indices().size()) {
+    ++c.figures.drawCalls;
+    c.figures.meshTriangles += size_t(count) / 3;
+    if (size_t(count) < mesh.Indices().size() && c.slot == 0) {
         mesh.BindOwnIndices();
     }
 }

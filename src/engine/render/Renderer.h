@@ -5,6 +5,11 @@
 #include "engine/render/GpuHandle.h"
 #include "engine/render/RenderTarget.h"
 
+#include <array>
+#include <map>
+#include <memory>
+#include <unordered_map>
+
 namespace zen {
 
 /// Draws the scene with OpenGL ES into a target of the screen's size. Needs a `Device` for as long as it is used.
@@ -22,7 +27,17 @@ public:
         /// driver works out the vertices and sets up each triangle on the calling thread.
         size_t meshTriangles = 0;
         size_t flatTriangles = 0;
+        /// The strips that the first pass was drawn in, each on a thread and context of its own; 1 when it was drawn
+        /// on the calling thread alone. Their triangles are counted in each strip that draws them.
+        int strips = 1;
+        /// The CPU that the busiest strip's thread took, in milliseconds.
+        double stripCpuMs = 0;
     };
+
+    Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+    ~Renderer();
 
     void Render();
     /// Once another scene was loaded, the skies and planets baked for the one left behind go, without waiting for a
@@ -40,27 +55,75 @@ public:
     /// Leaves out of each mesh the triangles that face away from the eye wherever its copies see it from, which the
     /// driver would cull. Off, the driver gets every triangle, to compare.
     void SetLeavingOutFacesAway(bool enabled) { m_LeavingOutFacesAway = enabled; }
+    /// How many strips of the screen, each drawn on a thread and graphics context of its own, a first pass that fills
+    /// the screen is drawn in. The software driver works out the vertices and sets up the triangles on the thread
+    /// that draws them, so strips share that work out. 0 chooses by the machine's cores, and only for a pass with
+    /// many triangles; 1 draws everything on the calling thread.
+    void SetStrips(int strips) { m_StripsAsked = strips; }
 
 private:
+    /// What drawing needs of one graphics context: the device's, or a strip's on its own thread.
+    struct Context;
+    class Strips;
+    /// How a mesh's or a list's vertices are read, as the device's context set them up, for the strips' contexts,
+    /// which have vertex arrays of their own.
+    struct Layout {
+        struct Attribute {
+            uint32_t buffer = 0;
+            int size = 0;
+            uint32_t type = 0;
+            bool normalized = false;
+            int stride = 0;
+            const void* offset = nullptr;
+        };
+        static constexpr int kAttributes = 8;
+        std::array<Attribute, kAttributes> attributes{};
+        uint32_t indices = 0;
+    };
+
     void BakeWhatIsMissing();
+    /// How many strips the passes are drawn in this frame, after one that handed the driver `lastTriangles`.
+    int StripsFor(std::span<const Frame::Pass> passes, size_t lastTriangles) const;
+    /// Draws the passes in strips, resolving the samples as `DrawPass` does in the pass `sampled` counts to, and
+    /// copies the strips to the target; false if the strips cannot draw.
+    bool DrawInStrips(int count, std::span<const Frame::Pass> passes, size_t sampled, size_t resolveAt);
+    /// Moves the edges between the strips towards each taking as long as the others.
+    void MoveStripEdges(std::span<Context* const> strips, int height);
     /// Copies what was drawn with samples to the target without, depth and all, before the command `resolveAt`, or
     /// after the last one if it is their number.
-    void DrawPass(const Frame::Pass& pass, size_t resolveAt);
-    void SetViewport(const Frame::Pass& pass);
+    void DrawPass(Context& context, const Frame::Pass& pass, size_t resolveAt);
+    void SetViewport(const Context& context, const Frame::Pass& pass) const;
+    void SetGuardedViewport(const Context& context, const Frame::Pass& pass) const;
+    static void Scissor(const Context& context, const Frame::Pass& pass);
     /// With `under`, beneath what was drawn, which has left a pixel's alpha at the share that hides the sky.
-    void DrawSky(const Frame::Pass& pass, bool under);
+    void DrawSky(Context& context, const Frame::Pass& pass, bool under);
     /// With `widened`, the view is as seen through the wider viewport that meshes and lists are drawn through.
-    void DrawFlat(const Frame::Command& command, const Viewpoint& view, bool widened);
+    void DrawFlat(Context& context, const Frame::Command& command, const Viewpoint& view, bool widened);
     /// With `nearFirst`, the places of a mesh drawn at several go from the last to the first.
-    void DrawMesh(const Frame::Command& command, const Viewpoint& view, bool nearFirst = false);
-    void BindPicture(const Material& material);
+    void DrawMesh(Context& context, const Frame::Command& command, const Viewpoint& view, bool nearFirst = false);
+    void BindPicture(Context& context, const Material& material);
     /// Without a sight, all of its triangles.
-    void DrawTriangles(Mesh& mesh, const Frame::Sight* sight = nullptr);
+    void DrawTriangles(Context& context, Mesh& mesh, const Frame::Sight* sight = nullptr);
     /// One call for all the places, whose matrices go to the program as attributes.
-    void DrawAtPlaces(Mesh& mesh, std::span<const Mat4> places, bool nearFirst, const Frame::Sight* sight);
+    void DrawAtPlaces(Context& context, Mesh& mesh, std::span<const Mat4> places, bool nearFirst,
+                      const Frame::Sight* sight);
     /// Binds the mesh, and the indices of the triangles of it that may face the eye from the sight's places; returns
     /// how many of those there are.
-    int BindFacing(Mesh& mesh, const Frame::Sight* sight);
+    int BindFacing(Context& context, Mesh& mesh, const Frame::Sight* sight);
+    /// False if a strip's context cannot draw it.
+    bool BindMesh(Context& context, Mesh& mesh);
+    bool BindList(Context& context, DrawList& list);
+    /// The device's context reads back how the bound vertex array reads the owner's vertices, and a strip's sets up
+    /// its own alike; false if nothing was kept for the owner.
+    void KeepLayout(const void* owner);
+    bool ApplyLayout(const void* owner) const;
+    /// The device's context keeps what a strip's binds in its stead.
+    uint32_t Globe(Context& context, const Material& material);
+    uint32_t Sky(Context& context, const Material& material, int face);
+    template <class Bake>
+    uint32_t Baked(Context& context, const Material& material, int variant, Bake bake);
+    template <class Bind>
+    bool BindVertices(Context& context, const void* owner, Bind bind);
 
     Frame m_Frame;
     Baker m_Baker;
@@ -68,17 +131,24 @@ private:
     RenderTarget m_SampledTarget;
     Ptr<Texture> m_White;
     Ptr<Mesh> m_Stars;
-    GpuHandle m_Places{GpuHandle::Kind::Buffer};
-    /// The places of a call of copies as the vertices read them, three vectors each.
-    std::vector<Vec4> m_PlaceRows;
-    GpuHandle m_FacingIndices{GpuHandle::Kind::Buffer};
-    std::vector<uint32_t> m_Facing;
+    std::unique_ptr<Context> m_Main;
+    std::unique_ptr<Strips> m_Strips;
+    /// What the strips read of this frame, found by the device's context before they draw.
+    std::unordered_map<const void*, Layout> m_Layouts;
+    std::map<std::pair<const Material*, int>, uint32_t> m_Baked;
+    std::unordered_map<const Material*, Texture*> m_Pictures;
+    /// The rows where the strips meet, from the screen's bottom 0 to its height.
+    std::vector<int> m_StripEdges;
+    /// Reads a strip's pixels in the device's context.
+    GpuHandle m_StripReader{GpuHandle::Kind::Framebuffer};
     bool m_LeavingOutFacesAway = true;
     static constexpr size_t kNoResolve = SIZE_MAX;
     /// The pass whose sky is drawn once the samples end.
     const Frame::Pass* m_SkyUnder = nullptr;
     bool m_AntiAliasing = true;
-    bool m_DepthWritten = false;
+    int m_StripsAsked = 0;
+    /// The device gave no contexts for strips, so none are asked for again.
+    bool m_StripsRefused = false;
     int m_SceneLoads = 0;
     int m_BakedForLoads = 0;
     Figures m_Figures;

@@ -55,60 +55,74 @@ Program::~Program() { std::erase(g_Linked, this); }
 void Program::LetGoOfUnused(double seconds) {
     g_Now = seconds;
     std::erase_if(g_Linked, [&](Program* program) {
-        if (!program->m_Gpu.IsCurrent()) return true;
+        if (!program->m_Linked[0].gpu.IsCurrent()) return true;
         // The clock starts again with each stage.
         program->m_LastUsed = std::min(program->m_LastUsed, seconds);
         if (seconds - program->m_LastUsed < kSecondsKeptUnused) return false;
-        program->m_Gpu.Release();
+        // The other contexts' programs are the share group's too, so they go from here as well.
+        for (Linked& linked : program->m_Linked) {
+            linked.gpu.Release();
+        }
         return true;
     });
 }
 
 int Program::LinkedCount() {
-    return int(std::count_if(g_Linked.begin(), g_Linked.end(), [](Program* p) { return p->m_Gpu.IsCurrent(); }));
+    return int(std::count_if(g_Linked.begin(), g_Linked.end(),
+                             [](Program* p) { return p->m_Linked[size_t(t_Context)].gpu.IsCurrent(); }));
 }
 
 void Program::Use() {
-    m_LastUsed = g_Now;
-    if (!m_Gpu.Ensure()) {
-        glUseProgram(m_Gpu.Name());
+    Linked& linked = m_Linked[size_t(t_Context)];
+    if (t_Context == 0) {
+        m_LastUsed = g_Now;
+    }
+    if (!linked.gpu.Ensure()) {
+        glUseProgram(linked.gpu.Name());
         return;
     }
-    if (std::find(g_Linked.begin(), g_Linked.end(), this) == g_Linked.end()) g_Linked.push_back(this);
-    if (!Link(m_Fragment)) {
-        m_Gpu.Release();
-        m_Gpu.Ensure();
-        Link(kMagenta);
+    if (t_Context == 0) {
+        if (std::find(g_Linked.begin(), g_Linked.end(), this) == g_Linked.end()) g_Linked.push_back(this);
+        m_Failed = false;
     }
-    glUseProgram(m_Gpu.Name());
-    FindUniforms();
+    if (t_Context != 0 && m_Failed) {
+        Link(linked, kMagenta);
+    } else if (!Link(linked, m_Fragment)) {
+        m_Failed = true;
+        linked.gpu.Release();
+        linked.gpu.Ensure();
+        Link(linked, kMagenta);
+    }
+    glUseProgram(linked.gpu.Name());
+    FindUniforms(linked);
 }
 
-bool Program::Link(const std::string& fragment) {
-    std::string complaints = Attach(m_Gpu.Name(), GL_VERTEX_SHADER, m_Vertex);
-    complaints += Attach(m_Gpu.Name(), GL_FRAGMENT_SHADER, fragment);
-    glLinkProgram(m_Gpu.Name());
+bool Program::Link(Linked& linked, const std::string& fragment) {
+    const GLuint name = linked.gpu.Name();
+    std::string complaints = Attach(name, GL_VERTEX_SHADER, m_Vertex);
+    complaints += Attach(name, GL_FRAGMENT_SHADER, fragment);
+    glLinkProgram(name);
 
-    GLint linked = 0;
-    glGetProgramiv(m_Gpu.Name(), GL_LINK_STATUS, &linked);
-    if (!linked) {
+    GLint done = 0;
+    glGetProgramiv(name, GL_LINK_STATUS, &done);
+    if (!done && t_Context == 0) {
         char message[kMessageSize] = {};
-        glGetProgramInfoLog(m_Gpu.Name(), kMessageSize, nullptr, message);
+        glGetProgramInfoLog(name, kMessageSize, nullptr, message);
         Log::Error("The shader \"{}\" does not compile: {}{}", m_Name, complaints, message);
     }
-    return linked;
+    return done;
 }
 
-void Program::FindUniforms() {
-    const GLuint program = m_Gpu.Name();
+void Program::FindUniforms(Linked& linked) {
+    const GLuint program = linked.gpu.Name();
     for (size_t i = 0; i < kUniformNames.size(); ++i) {
-        m_Locations[i] = glGetUniformLocation(program, kUniformNames[i]);
+        linked.locations[i] = glGetUniformLocation(program, kUniformNames[i]);
     }
-    m_ReadsPicture = glGetUniformLocation(program, "_MainTex") >= 0;
+    linked.readsPicture = glGetUniformLocation(program, "_MainTex") >= 0;
     glUniform1i(glGetUniformLocation(program, "uGlyphs"), 1);
     glUniform1i(glGetUniformLocation(program, "uSecondPicture"), 2);
 
-    m_Slots.clear();
+    linked.slots.clear();
     GLint count = 0;
     glGetProgramiv(program, GL_ACTIVE_UNIFORMS, &count);
     for (GLint i = 0; i < count; ++i) {
@@ -117,15 +131,15 @@ void Program::FindUniforms() {
         GLenum type = 0;
         glGetActiveUniform(program, i, sizeof name, nullptr, &size, &type, name);
         const int location = glGetUniformLocation(program, name);
-        if (type != GL_SAMPLER_2D && std::count(m_Locations.begin(), m_Locations.end(), location) == 0) {
+        if (type != GL_SAMPLER_2D && std::count(linked.locations.begin(), linked.locations.end(), location) == 0) {
             const Material::Property* fallback = FindProperty(m_Defaults, name);
-            m_Slots.push_back({fallback ? *fallback : Material::Property{name}, location, type});
+            linked.slots.push_back({fallback ? *fallback : Material::Property{name}, location, type});
         }
     }
 }
 
 void Program::Apply(const Material& material) const {
-    for (const Slot& slot : m_Slots) {
+    for (const Slot& slot : m_Linked[size_t(t_Context)].slots) {
         const Material::Property* given = FindProperty(material.Properties(), slot.fallback.name);
         const float* value = (given ? *given : slot.fallback).value.data();
         switch (slot.type) {

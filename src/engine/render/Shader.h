@@ -2,6 +2,7 @@
 
 #include "engine/render/Material.h"
 
+#include <array>
 #include <memory>
 
 namespace zen {
@@ -36,6 +37,8 @@ public:
     using Defaults = std::vector<Material::Property>;
 
     static constexpr double kSecondsKeptUnused = 120;
+    /// Graphics contexts of one share group that may draw at once, each on its own thread: the first is the device's.
+    static constexpr int kContexts = 5;
 
     Program(std::string name, std::string vertex, std::string fragment, Defaults defaults = {});
     ~Program();
@@ -44,12 +47,16 @@ public:
     static void LetGoOfUnused(double seconds);
     /// How many are linked in the current graphics context.
     static int LinkedCount();
+    /// Which of the share group's contexts the calling thread draws with. A program's uniforms belong to the program,
+    /// shared by the group, so each context that draws at the same time as another links programs of its own.
+    static void DrawOnContext(int context) { t_Context = context; }
 
-    /// Makes it the current program. One that does not compile logs one error and draws magenta.
+    /// Makes it the current program. One that does not compile logs one error and draws magenta. Only the device's
+    /// context keeps it from being let go of: another uses only what that one used in the same frame.
     void Use();
     /// -1, which OpenGL ignores, if the program has no use for it.
-    int Location(Uniform uniform) const { return m_Locations[size_t(uniform)]; }
-    bool ReadsPicture() const { return m_ReadsPicture; }
+    int Location(Uniform uniform) const { return m_Linked[size_t(t_Context)].locations[size_t(uniform)]; }
+    bool ReadsPicture() const { return m_Linked[size_t(t_Context)].readsPicture; }
     void Apply(const Material& material) const;
 
 private:
@@ -58,19 +65,27 @@ private:
         int location;
         uint32_t type;
     };
+    /// What one context links.
+    struct Linked {
+        std::array<int, size_t(Uniform::Count)> locations{};
+        std::vector<Slot> slots;
+        bool readsPicture = false;
+        GpuHandle gpu{GpuHandle::Kind::Program};
+    };
 
-    bool Link(const std::string& fragment);
-    void FindUniforms();
+    bool Link(Linked& linked, const std::string& fragment);
+    void FindUniforms(Linked& linked);
+
+    static inline thread_local int t_Context = 0;
 
     std::string m_Name;
     std::string m_Vertex;
     std::string m_Fragment;
     Defaults m_Defaults;
-    std::array<int, size_t(Uniform::Count)> m_Locations{};
-    std::vector<Slot> m_Slots;
-    bool m_ReadsPicture = false;
     double m_LastUsed = 0;
-    GpuHandle m_Gpu{GpuHandle::Kind::Program};
+    /// The device's context could not compile it, so the others draw magenta at once.
+    bool m_Failed = false;
+    std::array<Linked, kContexts> m_Linked;
 };
 
 /// The programs that make up one look of a mesh.

@@ -653,6 +653,52 @@ TEST_F(Drawing, SkiesGlobesAndEffectsShow) {
     }
 }
 
+// The screen drawn in strips, each on a thread and context of its own that leaves out the copies lying wholly above or
+// below it, looks as it does drawn whole on one thread, to the pixel: copies of one mesh drawn at once across the
+// strips' edges and within one strip, a mesh alone, a globe with the light about it, and the sky behind, seen in
+// perspective, with smooth edges and without.
+TEST(DrawingInStrips, LooksAsTheWholeScreenDrawnOnOneThread) {
+    Engine engine{{.width = 160, .height = 192}};
+    Template("Test", R"(<Scene><Node name="Eye" tag="MainCamera" pos="0 0 -9"><Camera sky="skies/Blue"/></Node>
+        <Node pos="-1.5 1.75 0" rot="20 30 0"><MeshDrawable shape="Sphere"/></Node>
+        <Node pos="1.2 -1.7 1" rot="-40 10 5" scale="1.4 0.8 1"><MeshDrawable shape="Sphere"/></Node>
+        <Node pos="0.3 0.1 -1" rot="0 0 60" scale="0.6 0.6 0.6"><MeshDrawable shape="Sphere"/></Node>
+        <Node pos="-1 3.2 0" scale="0.5 0.5 0.5"><MeshDrawable shape="Sphere"/></Node>
+        <Node pos="1.5 -3.3 0" scale="-0.5 0.5 0.5"><MeshDrawable shape="Sphere"/></Node>
+        <Node name="Alone" pos="1.4 1.7 0.5" rot="30 45 0" scale="0.8 0.8 0.8"><MeshDrawable shape="Cube"/></Node>
+        <Node pos="-1.6 -1.8 2" scale="1.2 1.2 1.2"><MeshDrawable shape="Sphere" material="planets/Terran"/></Node>
+        </Scene>)")
+        .Populate();
+    const Ptr<Material> shared = Material::Decode("", "<Material shader='Lit' blend='Opaque' _Color='#8CF'/>");
+    for (const Ref<MeshDrawable>& drawable : Scene::FindComponents<MeshDrawable>()) {
+        if (drawable->GetNode()->Name().empty()) drawable->SetMaterial(shared);
+    }
+    Scene::Find("Alone")->GetComponent<MeshDrawable>()->SetMaterial(
+        Material::Decode("", "<Material shader='Lit' blend='Opaque' _Color='#F84'/>"));
+    Renderer& renderer = engine.GetRenderer();
+    for (const bool smooth : {false, true}) {
+        renderer.SetAntiAliasing(smooth);
+        renderer.SetStrips(1);
+        const Ptr<Texture> whole = engine.Screenshot();
+        ASSERT_EQ(renderer.LastFrame().strips, 1);
+        const size_t triangles = renderer.LastFrame().meshTriangles;
+        renderer.SetStrips(3);
+        const Ptr<Texture> strips = engine.Screenshot();
+        ASSERT_EQ(renderer.LastFrame().strips, 3) << "the strips have contexts of their own";
+        // Copies within one strip are left out of the others, those across an edge drawn in both.
+        EXPECT_GT(renderer.LastFrame().meshTriangles, triangles);
+        EXPECT_LT(renderer.LastFrame().meshTriangles, 2 * triangles);
+        ASSERT_EQ(whole->Pixels().size(), strips->Pixels().size());
+        size_t differ = 0;
+        for (size_t i = 0; i < whole->Pixels().size(); ++i) differ += whole->Pixels()[i] != strips->Pixels()[i];
+        EXPECT_EQ(differ, 0u) << (smooth ? "with smooth edges" : "without");
+        std::set<uint32_t> colors;
+        for (size_t i = 0; i < whole->Pixels().size(); i += 4)
+            colors.insert(whole->Pixels()[i] << 16 | whole->Pixels()[i + 1] << 8 | whole->Pixels()[i + 2]);
+        EXPECT_GT(colors.size(), 100u);
+    }
+}
+
 // A belt of rocks seen whole draws all of them; one that reaches past the edge of the screen draws only the sectors of
 // it that may be in sight, and looks the same where it shows.
 TEST_F(Drawing, ABeltDrawsTheSectorsOfItInSight) {
