@@ -15,8 +15,10 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cmath>
 #include <condition_variable>
+#include <cstdlib>
 #include <ctime>
 #include <functional>
 #include <mutex>
@@ -42,6 +44,8 @@ constexpr int kWiden = 4;
 /// A first pass is drawn in strips, when they are not asked for, once the frame before handed the driver this many
 /// mesh triangles: fewer are set up quicker than the strips are handed over and copied together.
 constexpr size_t kTrianglesForStrips = 150'000;
+/// Idle cores that each strip takes, the driver's shading threads included.
+constexpr double kCoresForAStrip = 4;
 /// Strips are no lower than this many rows.
 constexpr int kLeastStripRows = 64;
 /// How far beyond its rows, in pixels, a copy may reach and still be left to the strips that it does reach.
@@ -99,6 +103,12 @@ bool MayReachHeights(const Mat4& worldToClip, const Bounds& bounds, const Mat4& 
     const float least = std::min((clip.y - dy) / nearest, (clip.y - dy) / farthest);
     const float most = std::max((clip.y + dy) / nearest, (clip.y + dy) / farthest);
     return most >= bottom && least <= top;
+}
+
+double ProcessCpuSeconds() {
+    timespec time{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &time);
+    return double(time.tv_sec) + double(time.tv_nsec) / 1e9;
 }
 
 double ThreadCpuMs() {
@@ -410,18 +420,29 @@ void Renderer::Render() {
     m_Figures.flatTriangles += main.flatTriangles;
 }
 
-int Renderer::StripsFor(std::span<const Frame::Pass> passes, size_t lastTriangles) const {
+int Renderer::StripsFor(std::span<const Frame::Pass> passes, size_t lastTriangles) {
     // A graphics card sets up triangles itself; only the software driver does it on the thread that draws.
     static const bool software = [] {
         const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
         return renderer && std::string_view(renderer).find("llvmpipe") != std::string_view::npos;
     }();
     int count = m_StripsAsked;
-    if (count == 0 && software) {
-        // The driver's shading threads take the machine's cores too.
-        count = lastTriangles >= kTrianglesForStrips
-                    ? std::clamp(int(std::thread::hardware_concurrency()) / 4, 1, Program::kContexts - 1)
-                    : 1;
+    if (count == 0 && software && lastTriangles >= kTrianglesForStrips) {
+        // The strips pay only with cores to spare, for them and for the driver's shading threads: on a busy machine
+        // the work they add, the copies across their edges set up twice and the flat lists in each, costs more than
+        // the calling thread saves. The machine's load is read once a second, less what this program kept busy.
+        const double now = std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+        if (!(std::abs(now - m_LoadReadAt) < 1)) {
+            const double cpu = ProcessCpuSeconds();
+            const double ours =
+                m_LoadReadAt >= 0 && now > m_LoadReadAt ? (cpu - m_CpuAtLoadRead) / (now - m_LoadReadAt) : 0;
+            double load = 0;
+            const double others = getloadavg(&load, 1) == 1 ? std::max(load - ours, 0.0) : 0;
+            m_IdleCores = double(std::thread::hardware_concurrency()) - others;
+            m_LoadReadAt = now;
+            m_CpuAtLoadRead = cpu;
+        }
+        count = std::clamp(int(m_IdleCores / kCoresForAStrip), 1, Program::kContexts - 1);
     }
     count = std::min({count, Program::kContexts - 1, Screen::Height() / kLeastStripRows});
     return passes.empty() ? 1 : std::max(count, 1);

@@ -55,10 +55,10 @@ public:
     /// Leaves out of each mesh the triangles that face away from the eye wherever its copies see it from, which the
     /// driver would cull. Off, the driver gets every triangle, to compare.
     void SetLeavingOutFacesAway(bool enabled) { m_LeavingOutFacesAway = enabled; }
-    /// How many strips of the screen, each drawn on a thread and graphics context of its own, a first pass that fills
-    /// the screen is drawn in. The software driver works out the vertices and sets up the triangles on the thread
-    /// that draws them, so strips share that work out. 0 chooses by the machine's cores, and only for a pass with
-    /// many triangles; 1 draws everything on the calling thread.
+    /// How many strips of the screen, each drawn on a thread and graphics context of its own, the passes up to the last
+    /// with meshes are drawn in. The software driver works out the vertices and sets up the triangles on the thread
+    /// that draws them, so strips share that work out. 0 chooses by the machine's idle cores, and only for a frame
+    /// with many triangles; 1 draws everything on the calling thread.
     void SetStrips(int strips) { m_StripsAsked = strips; }
 
 private:
@@ -83,7 +83,7 @@ private:
 
     void BakeWhatIsMissing();
     /// How many strips the passes are drawn in this frame, after one that handed the driver `lastTriangles`.
-    int StripsFor(std::span<const Frame::Pass> passes, size_t lastTriangles) const;
+    int StripsFor(std::span<const Frame::Pass> passes, size_t lastTriangles);
     /// Draws the passes in strips, resolving the samples as `DrawPass` does in the pass `sampled` counts to, and
     /// copies the strips to the target; false if the strips cannot draw.
     bool DrawInStrips(int count, std::span<const Frame::Pass> passes, size_t sampled, size_t resolveAt);
@@ -147,6 +147,10 @@ private:
     const Frame::Pass* m_SkyUnder = nullptr;
     bool m_AntiAliasing = true;
     int m_StripsAsked = 0;
+    /// The machine's cores less what other programs keep busy, as last read, when, and this program's CPU then.
+    double m_IdleCores = 0;
+    double m_LoadReadAt = -1;
+    double m_CpuAtLoadRead = 0;
     /// The device gave no contexts for strips, so none are asked for again.
     bool m_StripsRefused = false;
     int m_SceneLoads = 0;
