@@ -1,5 +1,6 @@
 #include "ui/camera/GlobalCanvas.h"
 
+#include "engine/scene/World.h"
 #include "ui/camera/WorldLabel.h"
 
 namespace zen {
@@ -63,14 +64,22 @@ void GlobalCanvasDelegate::OnStart() {
 }
 
 void GlobalCanvasDelegate::OnUpdate() {
-    if (!_shown || !_view || !_view->IsActive()) return;
+    // Listed again while hidden.
+    if (!_shown) return RestTick(*this, TickKind::Update, true);
+    if (!_view || !_view->IsActive()) return;
     if (std::exchange(_invalidate, false) || moveable) Place();
 }
 
 void GlobalCanvasDelegate::Follow() {
     const Ref<GlobalCanvasPanel> panel = _view->GetOrAddComponent<GlobalCanvasPanel>();
     panel->m_Delegate = this;
-    _shown = panel->IsActiveAndEnabled();
+    SetShown(panel->IsActiveAndEnabled());
+}
+
+void GlobalCanvasDelegate::SetShown(bool shown) {
+    _shown = shown;
+    // About half the map's panels are hidden at a time: their delegates' updates rest until they are shown.
+    RestTick(*this, TickKind::Update, !shown);
 }
 
 void GlobalCanvasDelegate::Shown() {
@@ -79,12 +88,12 @@ void GlobalCanvasDelegate::Shown() {
 
 void GlobalCanvasPanel::OnEnable() {
     if (!m_Delegate) return;
-    m_Delegate->_shown = true;
+    m_Delegate->SetShown(true);
     m_Delegate->Shown();
 }
 
 void GlobalCanvasPanel::OnDisable() {
-    if (m_Delegate) m_Delegate->_shown = false;
+    if (m_Delegate) m_Delegate->SetShown(false);
 }
 
 void GlobalCanvasDelegate::OnDisable() {

@@ -53,6 +53,7 @@ private:
 
     /// Has the panel tell it when it is shown.
     void Follow();
+    void SetShown(bool shown);
     /// A hidden panel stays where it was until it is shown, and is placed then, before anything draws it.
     void Shown();
 
