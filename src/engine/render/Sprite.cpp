@@ -89,17 +89,40 @@ PartsShown PartsInSight(const Viewpoint& view, const Vec3& corner, const Vec3& a
     }
     const Rect** out = inSight.data();
     size_t count = 0;
-    if (crossed == 1) {
-        const Vec3 side = sides[0];
-        for (const Rect& part : parts) {
-            out[count] = &part;
-            count += inside(side, part) ? 1 : 0;
-        }
-    } else if (crossed == 2) {
-        // A ring near a corner of the view.
+    if (crossed <= 2) {
+        // One side crossed, or two for a ring near a corner of the view; with one, the scalar loop tests a part
+        // against it again in place of the second.
         const Vec3 first = sides[0];
-        const Vec3 second = sides[1];
-        for (const Rect& part : parts) {
+        const Vec3 second = sides[crossed - 1];
+        size_t from = 0;
+#if defined(__SSE2__)
+        // Four parts at a time, their edges a register each, each lane worked out as `inside` does.
+        static_assert(sizeof(Rect) == 4 * sizeof(float) && offsetof(Rect, height) == 3 * sizeof(float));
+        const auto beyond = [](const Vec3& side, __m128 left, __m128 bottom, __m128 right, __m128 top) {
+            const __m128 across = side.y > 0 ? right : left;
+            const __m128 up = side.z > 0 ? top : bottom;
+            const __m128 along = _mm_add_ps(_mm_add_ps(_mm_set1_ps(side.x), _mm_mul_ps(_mm_set1_ps(side.y), across)),
+                                            _mm_mul_ps(_mm_set1_ps(side.z), up));
+            return _mm_movemask_ps(_mm_cmplt_ps(along, _mm_setzero_ps()));
+        };
+        for (; from + 4 <= parts.size(); from += 4) {
+            // A part each, then turned so that each holds one edge of the four parts.
+            __m128 x = _mm_loadu_ps(&parts[from].x);
+            __m128 y = _mm_loadu_ps(&parts[from + 1].x);
+            __m128 width = _mm_loadu_ps(&parts[from + 2].x);
+            __m128 height = _mm_loadu_ps(&parts[from + 3].x);
+            _MM_TRANSPOSE4_PS(x, y, width, height);
+            const __m128 right = _mm_add_ps(x, width);
+            const __m128 top = _mm_add_ps(y, height);
+            const int shown =
+                ~(beyond(first, x, y, right, top) | (crossed == 2 ? beyond(second, x, y, right, top) : 0));
+            for (size_t lane = 0; lane < 4; ++lane) {
+                out[count] = &parts[from + lane];
+                count += size_t(shown >> lane) & 1;
+            }
+        }
+#endif
+        for (const Rect& part : parts.subspan(from)) {
             out[count] = &part;
             count += size_t(inside(first, part)) & size_t(inside(second, part));
         }
