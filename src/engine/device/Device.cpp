@@ -244,6 +244,8 @@ bool Device::MakeCurrent(void* context) {
     return SDL_GL_MakeCurrent(shared ? shared->window : nullptr, shared ? shared->context : nullptr) == 0;
 }
 
+void Device::EndThread() { SDL_TLSCleanup(); }
+
 void Device::DeleteSharedContext(void* context) {
     const std::unique_ptr<SharedContext> shared(static_cast<SharedContext*>(context));
     if (shared) {

@@ -64,6 +64,8 @@ public:
     static void* MakeSharedContext();
     /// Makes the context current on the calling thread, or none with null; false if it cannot be.
     static bool MakeCurrent(void* context);
+    /// What the calling thread, one that the program started, holds of the device's for itself goes: before it ends.
+    static void EndThread();
     /// One that `MakeSharedContext` gave, current on no thread.
     static void DeleteSharedContext(void* context);
 

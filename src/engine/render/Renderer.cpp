@@ -44,6 +44,8 @@ constexpr int kWiden = 4;
 /// A first pass is drawn in strips, when they are not asked for, once the frame before handed the driver this many
 /// mesh triangles: fewer are set up quicker than the strips are handed over and copied together.
 constexpr size_t kTrianglesForStrips = 150'000;
+/// The strips' threads and contexts go once they have not drawn for this long.
+constexpr double kSecondsStripsKept = 10;
 /// Idle cores that each strip takes, the driver's shading threads included.
 constexpr double kCoresForAStrip = 4;
 /// Strips are no lower than this many rows.
@@ -103,6 +105,10 @@ bool MayReachHeights(const Mat4& worldToClip, const Bounds& bounds, const Mat4& 
     const float least = std::min((clip.y - dy) / nearest, (clip.y - dy) / farthest);
     const float most = std::max((clip.y + dy) / nearest, (clip.y + dy) / farthest);
     return most >= bottom && least <= top;
+}
+
+double SteadySeconds() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
 double ProcessCpuSeconds() {
@@ -322,6 +328,7 @@ private:
             context.reset();
             Device::MakeCurrent(nullptr);
         }
+        Device::EndThread();
     }
 
     std::vector<void*> m_GlContexts;
@@ -399,9 +406,15 @@ void Renderer::Render() {
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthFunc(GL_LEQUAL);
     size_t first = 0;
+    const double now = SteadySeconds();
     if (strips > 1 && DrawInStrips(strips, passes.first(split), sampled, resolveAt)) {
         first = split;
+        m_StripsDrewAt = now;
     } else {
+        // Their contexts and targets hold tens of megabytes in the driver.
+        if (m_Strips && !(now - m_StripsDrewAt < kSecondsStripsKept)) {
+            m_Strips.reset();
+        }
         if (sampled > 0) {
             m_SampledTarget.Bind(Screen::Width(), Screen::Height(), kSamples);
         }
@@ -431,7 +444,7 @@ int Renderer::StripsFor(std::span<const Frame::Pass> passes, size_t lastTriangle
         // The strips pay only with cores to spare, for them and for the driver's shading threads: on a busy machine
         // the work they add, the copies across their edges set up twice and the flat lists in each, costs more than
         // the calling thread saves. The machine's load is read once a second, less what this program kept busy.
-        const double now = std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+        const double now = SteadySeconds();
         if (!(std::abs(now - m_LoadReadAt) < 1)) {
             const double cpu = ProcessCpuSeconds();
             const double ours =

@@ -147,6 +147,8 @@ private:
     const Frame::Pass* m_SkyUnder = nullptr;
     bool m_AntiAliasing = true;
     int m_StripsAsked = 0;
+    /// When the strips last drew, by the steady clock.
+    double m_StripsDrewAt = 0;
     /// The machine's cores less what other programs keep busy, as last read, when, and this program's CPU then.
     double m_IdleCores = 0;
     double m_LoadReadAt = -1;
