@@ -20,10 +20,12 @@
 #include <condition_variable>
 #include <cstdlib>
 #include <ctime>
+#include <exception>
 #include <functional>
 #include <mutex>
 #include <optional>
 #include <thread>
+#include <utility>
 
 namespace zen {
 namespace {
@@ -277,6 +279,10 @@ public:
         std::unique_lock lock(m_Mutex);
         m_Changed.wait(lock, [&] { return m_Finished == int(m_Threads.size()); });
         m_Job = nullptr;
+        // What a strip could not draw is thrown here, as drawing on the calling thread would have.
+        if (m_Failure) {
+            std::rethrow_exception(std::exchange(m_Failure, nullptr));
+        }
     }
 
     std::span<Context* const> Contexts() const { return m_Contexts; }
@@ -313,12 +319,20 @@ private:
                 round = m_Round;
                 job = m_Job;
             }
-            if (context) {
-                (*job)(*context);
+            std::exception_ptr failure;
+            try {
+                if (context) {
+                    (*job)(*context);
+                }
+            } catch (...) {
+                failure = std::current_exception();
             }
             {
                 const std::lock_guard lock(m_Mutex);
                 ++m_Finished;
+                if (failure && !m_Failure) {
+                    m_Failure = failure;
+                }
             }
             m_Changed.notify_all();
         }
@@ -337,6 +351,7 @@ private:
     std::mutex m_Mutex;
     std::condition_variable m_Changed;
     const Job* m_Job = nullptr;
+    std::exception_ptr m_Failure;
     uint64_t m_Round = 0;
     int m_Started = 0;
     int m_Finished = 0;
