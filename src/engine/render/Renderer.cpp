@@ -43,8 +43,8 @@ constexpr float kApartPixels = 128 * 128;
 /// scissor pixel by pixel. A power of two scales the clip coordinates without rounding, so that every corner lands on
 /// the very same spot of the screen.
 constexpr int kWiden = 4;
-/// A first pass is drawn in strips, when they are not asked for, once the frame before handed the driver this many
-/// mesh triangles: fewer are set up quicker than the strips are handed over and copied together.
+/// The passes with meshes are drawn in strips, when they are not asked for, once the frame before handed the driver
+/// this many mesh triangles: fewer are set up quicker than the strips are handed over and copied together.
 constexpr size_t kTrianglesForStrips = 150'000;
 /// The strips' threads and contexts go once they have not drawn for this long.
 constexpr double kSecondsStripsKept = 10;
