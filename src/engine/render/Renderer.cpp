@@ -994,12 +994,16 @@ int Renderer::BindFacing(Context& c, Mesh& mesh, const Frame::Sight* sight) {
         return 0;
     }
     const std::span<const uint32_t> indices = mesh.Indices();
-    if (!sight || (!(sight->leastDot > -1) && sight->eye == Vec4{}) || !m_LeavingOutFacesAway || c.preparing) {
+    if (!sight || (!(sight->leastDot > -1) && sight->eye == Vec4{}) || !m_LeavingOutFacesAway) {
         return int(indices.size());
     }
     // What faces away from the eye wherever the sight's places see it from would be culled by the driver, once it had
-    // worked out its corners and set it up.
+    // worked out its corners and set it up. The ways the triangles face are worked out when first asked for: the
+    // device's context asks before the strips, whose threads then only read them.
     const std::span<const Vec4> fronts = mesh.Fronts();
+    if (c.preparing) {
+        return int(indices.size());
+    }
     if (c.facing.size() < indices.size()) {
         c.facing.resize(indices.size());
     }

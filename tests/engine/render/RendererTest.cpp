@@ -699,6 +699,49 @@ TEST(DrawingInStrips, LooksAsTheWholeScreenDrawnOnOneThread) {
     }
 }
 
+// Meshes that the screen first shows while it is drawn in strips: the ways their triangles face are worked out once,
+// before the strips' threads read them, and the picture is the one drawn on one thread.
+TEST(DrawingInStrips, MeshesFirstShownInStripsLookAsOnOneThread) {
+    Engine engine{{.width = 128, .height = 256}};
+    Template("Test", R"(<Scene><Node name="Eye" tag="MainCamera" pos="0 0 -9"><Camera/></Node>
+        <Node pos="-1 1.5 0" rot="20 30 0"><MeshDrawable/></Node><Node pos="1 -1.5 0" rot="-40 10 5"><MeshDrawable/></Node>
+        <Node pos="0 0 1" rot="0 0 60" scale="1.5 2.5 1"><MeshDrawable/></Node></Scene>)")
+        .Populate();
+    // Many small balls in one mesh, across every strip.
+    const Mesh& ball = *StockMesh(Shape::Sphere);
+    std::vector<MeshVertex> vertices;
+    std::vector<uint32_t> indices;
+    for (int i = 0; i < 64; ++i) {
+        const Vec3 offset(float(i % 4) - 1.5f, float(i / 4 % 4) - 1.5f, float(i / 16) - 1.5f);
+        const auto first = uint32_t(vertices.size());
+        for (MeshVertex vertex : ball.Vertices()) {
+            vertex.position = vertex.position * 0.3f + offset;
+            vertices.push_back(vertex);
+        }
+        for (const uint32_t index : ball.Indices()) indices.push_back(first + index);
+    }
+    const Ptr<Material> material = Material::Decode("", "<Material shader='Lit' blend='Opaque' _Color='#8CF'/>");
+    Renderer& renderer = engine.GetRenderer();
+    renderer.SetAntiAliasing(false);
+    const auto show = [&](int strips) {
+        for (const Ref<MeshDrawable>& drawable : Scene::FindComponents<MeshDrawable>()) {
+            drawable->SetMesh(New<Mesh>(vertices, indices));
+            drawable->SetMaterial(material);
+        }
+        renderer.SetStrips(strips);
+        return engine.Screenshot();
+    };
+    for (int round = 0; round < 6; ++round) {
+        const Ptr<Texture> strips = show(4);
+        ASSERT_EQ(renderer.LastFrame().strips, 4);
+        const Ptr<Texture> whole = show(1);
+        ASSERT_EQ(whole->Pixels().size(), strips->Pixels().size());
+        size_t differ = 0;
+        for (size_t i = 0; i < whole->Pixels().size(); ++i) differ += whole->Pixels()[i] != strips->Pixels()[i];
+        ASSERT_EQ(differ, 0u) << "round " << round;
+    }
+}
+
 // A belt of rocks seen whole draws all of them; one that reaches past the edge of the screen draws only the sectors of
 // it that may be in sight, and looks the same where it shows.
 TEST_F(Drawing, ABeltDrawsTheSectorsOfItInSight) {
