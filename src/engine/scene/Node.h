@@ -177,6 +177,7 @@ public:
     /// The product of the rotations from the root down.
     Quat Rotation() const {
         CheckWorld();
+        if (!m_RotationKnown) RefreshRotation();
         return m_WorldRotation;
     }
     void SetRotation(const Quat& rotation);
@@ -197,6 +198,12 @@ public:
     const Mat4& WorldMatrix() const {
         CheckWorld();
         return m_WorldMatrix;
+    }
+    /// Changes each time the world matrix is worked out anew, which it is once this node or an ancestor has moved:
+    /// what a reader worked out from the matrix holds while the version stays.
+    uint32_t WorldVersion() const {
+        CheckWorld();
+        return m_WorldVersion;
     }
     Vec3 ToWorld(const Vec3& localPoint) const { return TransformPoint(WorldMatrix(), localPoint); }
     /// The origin, if the node is scaled to nothing.
@@ -271,11 +278,12 @@ private:
     void PropagateActivity(List<Ptr<Component>>& affected);
     void Notify(void (Component::*hook)());
     void Moved();
-    /// Brings the world matrix and rotation up to date with this node's placement and its ancestors'.
+    /// Brings the world matrix up to date with this node's placement and its ancestors'.
     void CheckWorld() const {
         if (m_CheckedAtMove != s_Moves) RefreshWorld();
     }
     void RefreshWorld() const;
+    void RefreshRotation() const;
     void RefreshSize();
     Vec2 ParentSize() const { return m_Parent ? m_Parent->m_Size : Vec2(); }
     Vec2 AnchorPoint() const;
@@ -301,6 +309,8 @@ private:
     bool m_Active = false;
     bool m_IsTop = false;
     bool m_KeepAcrossScenes = false;
+    /// The world rotation is worked out only when it is read, as most nodes only need their matrix.
+    mutable bool m_RotationKnown = false;
     // Then all that working out a world matrix reads of the node and its parent, in as few cache lines as they fit.
     Vec2 m_Size;
     Placement m_Placement;

@@ -24,7 +24,6 @@ void Node::RefreshWorld() const {
         const Vec4 z(axes[2] * scale.z, 0);
         if (!parent) {
             m_WorldMatrix = {x, y, z, Vec4(position, 1)};
-            m_WorldRotation = rotation;
         } else {
             // The parent's matrix times the local one, as a full product would give it, without the terms that a
             // local matrix's last row of (0, 0, 0, 1) makes nothing: a world matrix keeps that row too.
@@ -33,12 +32,20 @@ void Node::RefreshWorld() const {
             m_WorldMatrix[1] = outer[0] * y.x + outer[1] * y.y + outer[2] * y.z;
             m_WorldMatrix[2] = outer[0] * z.x + outer[1] * z.y + outer[2] * z.z;
             m_WorldMatrix[3] = outer[0] * position.x + outer[1] * position.y + outer[2] * position.z + outer[3];
-            m_WorldRotation = parent->m_WorldRotation * rotation;
         }
+        m_RotationKnown = false;
         m_ParentWorldVersion = parentVersion;
         if (++m_WorldVersion == kPlacementChanged) m_WorldVersion = 0;
     }
     m_CheckedAtMove = s_Moves;
+}
+
+// Called with the world matrix current, and so the ancestors' too: the parent's rotation is the one its matrix was
+// worked out with.
+void Node::RefreshRotation() const {
+    const Node* parent = ParentNode();
+    m_WorldRotation = parent ? parent->Rotation() * m_Placement.rotation : m_Placement.rotation;
+    m_RotationKnown = true;
 }
 
 void Node::RefreshSize() {

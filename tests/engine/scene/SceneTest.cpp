@@ -528,6 +528,58 @@ TEST_F(SceneTest, AReadOfALeafSeesAChangeAnywhereAboveIt) {
     expectSeen("back in its place");
 }
 
+// A reader may keep what it worked out from a node's matrix while the node's world version stays: it stays through
+// moves beside and below the node, and changes with every move above, also between two reads of one frame, however
+// much of the world was read between. A destroyed node, gone from its parent's children, still follows the parent.
+TEST_F(SceneTest, AWorldVersionStaysUntilSomethingAboveMoves) {
+    const auto root = Node::Create("Root");
+    const auto parent = Node::Create("Parent", root);
+    const auto child = Node::Create("Child", parent);
+    const auto grandchild = Node::Create("Grandchild", child);
+    const auto other = Node::Create("Other", root);
+    root->SetLocalEuler({0, 30, 10});
+    root->SetLocalScale({2, 1, 0.5f});
+    parent->SetLocalPosition({1, 2, 3});
+    parent->SetLocalEuler({15, 0, 40});
+    child->SetLocalPosition({0.5f, -1, 4});
+    child->SetLocalEuler({5, 60, 0});
+    grandchild->SetLocalPosition({2, 0, 1});
+    const auto expectSeen = [&](const Node& node, const std::string& what) {
+        const auto [matrix, rotation] = WorldFromRoot(node);
+        EXPECT_EQ(node.WorldMatrix(), matrix) << what;
+        EXPECT_EQ(node.Rotation(), rotation) << what;
+    };
+    expectSeen(*grandchild, "at first");
+    uint32_t seen = child->WorldVersion();
+    const uint32_t parentSeen = parent->WorldVersion();
+    other->SetLocalPosition({9, 9, 9});
+    grandchild->SetLocalPosition({2, 1, 1});
+    expectSeen(*grandchild, "moved itself");
+    EXPECT_EQ(child->WorldVersion(), seen) << "after moves beside and below";
+    EXPECT_EQ(parent->WorldVersion(), parentSeen) << "after moves beside and below";
+
+    parent->SetLocalPosition({1, 2, 4});
+    EXPECT_NE(child->WorldVersion(), seen) << "the parent moved";
+    expectSeen(*child, "the parent moved");
+    seen = child->WorldVersion();
+    // Only the matrices are read between the moves, so that the rotations are worked out only at the end.
+    root->Rotate({0, 0, 25});
+    (void)grandchild->WorldMatrix();
+    EXPECT_NE(child->WorldVersion(), seen) << "the root turned";
+    seen = child->WorldVersion();
+    root->Rotate({5, 0, 0});
+    parent->SetLocalScale({1, 3, 1});
+    expectSeen(*grandchild, "the root turned again and the parent was scaled");
+    EXPECT_NE(child->WorldVersion(), seen) << "the root turned again";
+
+    child->SetParent(other, Keep::Local);
+    expectSeen(*grandchild, "reparented");
+    child->Destroy();
+    other->SetLocalPosition({-3, 1, 0});
+    expectSeen(*grandchild, "destroyed, and its former parent moved");
+    Step();
+}
+
 // A label that faces the camera sets the same turn in the world every frame, under a parent that is itself turned:
 // the local turn worked out for it is seldom of unit length, and setting it again must not count as a move, which
 // would have every node's world looked at anew.
