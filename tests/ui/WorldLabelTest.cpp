@@ -7,6 +7,8 @@
 #include "engine/ui/HitTest.h"
 #include "engine/ui/Image.h"
 #include "support/game/ViewTest.h"
+#include "ui/camera/GlobalCanvas.h"
+#include "ui/motion/FaceCamera.h"
 
 #include <fmt/format.h>
 
@@ -99,6 +101,42 @@ TEST_F(WorldLabelTest, ALabelFadesOutUnderTheInterfaceOrAtTheEdgeAndBackWhenItIs
     apart->SetPosition(edge.origin + edge.direction * 50.0f);
     Settle();
     EXPECT_EQ(Alpha("Apart"), 0);
+}
+
+// A label whose node rests keeps its box on the screen only while the view stays: a camera that moves on, or a box
+// grown larger, has it give way all the same.
+TEST_F(WorldLabelTest, ARestingLabelGivesWayWhenTheViewOrItsSizeChanges) {
+    ASSERT_EQ(Alpha("Apart"), 1);
+    const Ref<Node> camera = At("Main Camera");
+    camera->SetLocalPosition({30, 0, -50});
+    Settle();
+    EXPECT_EQ(Alpha("Apart"), 0) << "beyond the view";
+    camera->SetLocalPosition({0, 0, -50});
+    Settle();
+    EXPECT_EQ(Alpha("Apart"), 1) << "back in the view";
+    At("GlobalCanvas/Apart/Plate")->SetSize({4000, 40});
+    Settle();
+    EXPECT_EQ(Alpha("Apart"), 0) << "too wide for the view";
+}
+
+// A label of the map turns to the camera each frame: it does so again once its parent turns, or once something else
+// turned it, though the camera rests.
+TEST_F(WorldLabelTest, ALabelThatFacesTheCameraTurnsAgainWhenItsParentOrSomethingElseTurnsIt) {
+    const Ref<Node> ring = At("GlobalCanvas/Ring");
+    const Ref<Node> label = Node::Create("Facing", ring);
+    label->AddComponent<FaceCamera>()->m_EnabledScale = false;
+    const auto facing = [] { return Facing(GlobalCanvas::GetInstance()->camera()->GetNode()->Forward()); };
+    const auto expectFacing = [&](const std::string& what) {
+        EXPECT_LT(AngleBetween(label->Rotation(), facing()), 0.01f) << what;
+    };
+    Settle();
+    expectFacing("at first");
+    ring->SetLocalEuler({20, 40, 10});
+    Frame();
+    expectFacing("its parent turned");
+    label->SetLocalEuler({0, 90, 0});
+    Frame();
+    expectFacing("turned by something else");
 }
 
 // A label keeps its group's alpha at hand rather than reading the group each frame: what something else sets there

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <deque>
 #include <limits>
 #include <ranges>
@@ -100,6 +101,40 @@ std::optional<Rect> OnScreen(const std::array<Vec3, 4>& corners, const Canvas& c
         high = glm::max(high, *point);
     }
     return Rect::FromCorners(low, high);
+}
+
+/// A number for what a camera showed when last asked, which stays while it shows the same to the bit: a label whose
+/// node has not moved keeps its box while the number stays. A few cameras are remembered, the least recently new
+/// making way; one forgotten gets a new number, which only costs its labels a box worked out anew.
+uint32_t ViewNumber(const Camera& camera, const Camera::Projector& projector) {
+    struct Seen {
+        const Camera* camera = nullptr;
+        Camera::Projector projector;
+        uint32_t number = 0;
+    };
+    static std::array<Seen, 8> seen;
+    static uint32_t last = 0;
+    static size_t next = 0;
+    const auto same = [](const auto& a, const auto& b) { return std::memcmp(&a, &b, sizeof(a)) == 0; };
+    const auto sameView = [&](const Camera::Projector& a, const Camera::Projector& b) {
+        return same(a.toView, b.toView) && same(a.eye, b.eye) && same(a.height, b.height) &&
+               a.orthographic == b.orthographic && same(a.aspect, b.aspect) && same(a.pixels, b.pixels);
+    };
+    Seen* entry = nullptr;
+    for (Seen& each : seen) {
+        if (each.camera == &camera) entry = &each;
+    }
+    if (!entry) {
+        entry = &seen[next];
+        next = (next + 1) % seen.size();
+        entry->camera = &camera;
+    } else if (sameView(entry->projector, projector)) {
+        return entry->number;
+    }
+    entry->projector = projector;
+    // Never 0, which a label that has no box yet holds.
+    if (++last == 0) ++last;
+    return entry->number = last;
 }
 
 bool MeetsAny(const Rect& rect, std::span<const Rect> others) {
@@ -350,6 +385,25 @@ void WorldLabel::Arrange() {
         }
         return projector;
     };
+    // The number of the view last projected for. Each camera's is looked up once: the labels of the world and those of
+    // a canvas take turns with the cameras.
+    uint32_t view = 0;
+    const Camera* numberedFor = nullptr;
+    std::array<std::pair<const Camera*, uint32_t>, 4> numbered{};
+    size_t numberedCount = 0;
+    const auto viewNumber = [&] {
+        if (numberedFor == projected) return view;
+        numberedFor = projected;
+        view = 0;
+        for (size_t i = 0; i < numberedCount && !view; ++i) {
+            if (numbered[i].first == projected) view = numbered[i].second;
+        }
+        if (!view) {
+            view = ViewNumber(*projected, projector);
+            if (numberedCount < numbered.size()) numbered[numberedCount++] = {projected, view};
+        }
+        return view;
+    };
     // The labels lie all over memory, and so do their nodes: those a few steps ahead are asked for while these are
     // placed.
     for (size_t i = 0; i < labels.size(); ++i) {
@@ -385,18 +439,27 @@ void WorldLabel::Arrange() {
                 return (!label->m_Crowds || label->ShownIn()) && (!label->m_Widget || label->m_Widget->Enabled());
             };
             if (canvas && camera && label->m_Crowds) {
-                // Its corners as `Node::WorldCorners` works them out, each only once it is wanted.
-                const Mat4& toWorld = node.WorldMatrix();
-                const Rect local = node.LocalRect();
-                const Vec2 min = local.Min();
-                const Vec2 max = local.Max();
-                const auto corner = [&](size_t i) {
-                    return TransformPoint(toWorld, i == 0   ? Vec3(min, 0)
-                                                   : i == 1 ? Vec3(min.x, max.y, 0)
-                                                   : i == 2 ? Vec3(max, 0)
-                                                            : Vec3(max.x, min.y, 0));
-                };
-                rect = OnScreenWithin(corner, projection(), projection().pixels);
+                const Camera::Projector& seen = projection();
+                // The box comes of the node's matrix and rectangle, which change only with its world version, and of
+                // the view.
+                if (const uint32_t version = node.WorldVersion(), number = viewNumber();
+                    version != label->m_BoxVersion || number != label->m_BoxView) {
+                    // Its corners as `Node::WorldCorners` works them out, each only once it is wanted.
+                    const Mat4& toWorld = node.WorldMatrix();
+                    const Rect local = node.LocalRect();
+                    const Vec2 min = local.Min();
+                    const Vec2 max = local.Max();
+                    const auto corner = [&](size_t i) {
+                        return TransformPoint(toWorld, i == 0   ? Vec3(min, 0)
+                                                       : i == 1 ? Vec3(min.x, max.y, 0)
+                                                       : i == 2 ? Vec3(max, 0)
+                                                                : Vec3(max.x, min.y, 0));
+                    };
+                    label->m_Box = OnScreenWithin(corner, seen, seen.pixels);
+                    label->m_BoxVersion = version;
+                    label->m_BoxView = number;
+                }
+                rect = label->m_Box;
                 if (rect && !drawn()) rect.reset();
             } else if (canvas && drawn()) {
                 rect = camera ? OnScreen(node.WorldCorners(), projection()) : OnScreen(node.WorldCorners(), *canvas);

@@ -3,6 +3,7 @@
 #include "engine/scene/Component.h"
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace zen {
@@ -63,6 +64,11 @@ private:
     /// Its own group's alpha as last set, so that a label that stays faded out need not reach for the group.
     float m_Alpha = 1;
     int m_Priority = 0;
+    /// Its box on the screen as last worked out, with its node's world version and the number of the view it was
+    /// worked out for: while neither changes, neither does the box.
+    uint32_t m_BoxVersion = 0;
+    uint32_t m_BoxView = 0;
+    std::optional<Rect> m_Box;
     Ref<WorldText> m_Text;
     /// What its place among the nodes decides, kept while no node changes parent or layer and no group or canvas is
     /// made: the counts it was found at, the outermost canvas and every fade group above its node.

@@ -4,6 +4,7 @@
 #include "startup/LevelNameEnum.h"
 #include "ui/camera/GlobalCanvas.h"
 
+#include <cstring>
 #include <limits>
 
 namespace zen {
@@ -18,6 +19,8 @@ struct Kept {
     float tangent = 0;
 };
 Kept g_Kept;
+
+bool SameBits(const Quat& a, const Quat& b) { return std::memcmp(&a, &b, sizeof(Quat)) == 0; }
 
 } // namespace
 
@@ -50,7 +53,19 @@ void FaceCamera::Face(const GlobalCanvas& canvas) {
         g_Kept.facing = Facing(look);
         g_Kept.look = look;
     }
-    GetNode()->SetRotation(g_Kept.facing);
+    // Most labels rest on a resting map while the camera only slides: the turn they would get is the one they have.
+    Node& node = *GetNode();
+    const Node* parent = node.ParentNode();
+    const uint32_t parentVersion = parent ? parent->WorldVersion() : 0;
+    if (m_Faced && parentVersion == m_ParentVersion && SameBits(g_Kept.facing, m_Facing) &&
+        SameBits(node.LocalRotation(), m_Turn)) {
+        return;
+    }
+    node.SetRotation(g_Kept.facing);
+    m_Faced = true;
+    m_ParentVersion = parentVersion;
+    m_Facing = g_Kept.facing;
+    m_Turn = node.LocalRotation();
 }
 
 float FaceCamera::ScaleFor(const Zoom& zoom, float fieldOfView) const {

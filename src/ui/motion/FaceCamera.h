@@ -38,6 +38,13 @@ private:
     void OnStart() override;
     void OnLateUpdate() override;
     void Face(const GlobalCanvas& canvas);
+
+    // What it last turned to, under which version of its parent's world, and the local turn that came of it: while
+    // all three stay, turning to the same facing again would change nothing.
+    bool m_Faced = false;
+    uint32_t m_ParentVersion = 0;
+    Quat m_Facing;
+    Quat m_Turn;
 };
 
 } // namespace zen
