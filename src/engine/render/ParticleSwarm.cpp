@@ -21,14 +21,38 @@ constexpr float kFinestScale = 2;
 /// A little more than the square root of 2: how far a square's corner lies from its middle, for a unit half side.
 constexpr float kDiagonal = 1.4143f;
 
-template <class T>
-T Sample(std::span<const T> keys, float t) {
+/// Which of `count` keys `t` of the way through comes at or after, and how far it is on to the next.
+std::pair<int, float> KeyAt(size_t count, float t) {
     // Held between the first key and the last, where it comes to the same key, so that the place's whole part fits an
     // int: turning a float into a size_t and back costs several times as much, for every particle.
-    const auto last = float(keys.size() - 1);
+    const auto last = float(count - 1);
     const float place = std::min(std::max(0.0f, t * last), last);
     const int index = int(place);
-    return index + 1 < int(keys.size()) ? Lerp(keys[index], keys[index + 1], place - float(index)) : keys.back();
+    return {index, place - float(index)};
+}
+
+template <class T>
+T Sample(std::span<const T> keys, float t) {
+    const auto [index, share] = KeyAt(keys.size(), t);
+    return index + 1 < int(keys.size()) ? Lerp(keys[index], keys[index + 1], share) : keys.back();
+}
+
+/// The same for colours, the four channels a lane each, each as `Lerp` works it out.
+Color SampleColor(std::span<const Color> keys, float t) {
+#if defined(__SSE2__)
+    static_assert(sizeof(Color) == 4 * sizeof(float) && offsetof(Color, a) == 3 * sizeof(float));
+    const auto [index, share] = KeyAt(keys.size(), t);
+    if (index + 1 >= int(keys.size())) {
+        return keys.back();
+    }
+    const __m128 from = _mm_loadu_ps(&keys[index].r);
+    const __m128 to = _mm_loadu_ps(&keys[index + 1].r);
+    Color color;
+    _mm_storeu_ps(&color.r, _mm_add_ps(from, _mm_mul_ps(_mm_sub_ps(to, from), _mm_set1_ps(Clamp01(share)))));
+    return color;
+#else
+    return Sample(keys, t);
+#endif
 }
 
 #if defined(__SSE2__)
@@ -434,7 +458,7 @@ void ParticleSwarm::MakeQuads(const Look& look, size_t first, size_t last, Keep&
 
         const Lanes along = Times(Add(Times(look.rightLanes, heading.x), Times(look.upLanes, heading.y)), halfLength);
         const Lanes across = Times(Subtract(Times(look.upLanes, heading.x), Times(look.rightLanes, heading.y)), half);
-        write(i, Subtract(position, along), Add(position, along), across, Sample(look.colors, t));
+        write(i, Subtract(position, along), Add(position, along), across, SampleColor(look.colors, t));
     }
 }
 
