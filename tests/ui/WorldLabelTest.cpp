@@ -137,6 +137,20 @@ TEST_F(WorldLabelTest, ALabelThatFacesTheCameraTurnsAgainWhenItsParentOrSomethin
     label->SetLocalEuler({0, 90, 0});
     Frame();
     expectFacing("turned by something else");
+
+    // Two parents that stand still, turned apart, whose worlds were each worked out as often: the label taken from one
+    // to the other with its own turn kept turns to the camera again.
+    const Ref<Node> canvas = At("GlobalCanvas");
+    const Ref<Node> first = Node::Create("First", canvas);
+    const Ref<Node> second = Node::Create("Second", canvas);
+    first->SetLocalEuler({0, 30, 0});
+    second->SetLocalEuler({50, -70, 20});
+    label->SetParent(first, Keep::Local);
+    Settle();
+    expectFacing("on the first parent");
+    label->SetParent(second, Keep::Local);
+    Frame();
+    expectFacing("moved to the second parent, its own turn kept");
 }
 
 // A label keeps its group's alpha at hand rather than reading the group each frame: what something else sets there

@@ -57,12 +57,14 @@ void FaceCamera::Face(const GlobalCanvas& canvas) {
     Node& node = *GetNode();
     const Node* parent = node.ParentNode();
     const uint32_t parentVersion = parent ? parent->WorldVersion() : 0;
-    if (m_Faced && parentVersion == m_ParentVersion && SameBits(g_Kept.facing, m_Facing) &&
+    // Versions are counted by each node apart, so another parent may stand at the same one.
+    if (m_Faced && parent == m_Parent && parentVersion == m_ParentVersion && SameBits(g_Kept.facing, m_Facing) &&
         SameBits(node.LocalRotation(), m_Turn)) {
         return;
     }
     node.SetRotation(g_Kept.facing);
     m_Faced = true;
+    m_Parent = parent;
     m_ParentVersion = parentVersion;
     m_Facing = g_Kept.facing;
     m_Turn = node.LocalRotation();

@@ -39,9 +39,10 @@ private:
     void OnLateUpdate() override;
     void Face(const GlobalCanvas& canvas);
 
-    // What it last turned to, under which version of its parent's world, and the local turn that came of it: while
-    // all three stay, turning to the same facing again would change nothing.
+    // What it last turned to, under which parent and version of its world, and the local turn that came of it: while
+    // all stay, turning to the same facing again would change nothing. The parent is only compared, never followed.
     bool m_Faced = false;
+    const Node* m_Parent = nullptr;
     uint32_t m_ParentVersion = 0;
     Quat m_Facing;
     Quat m_Turn;
