@@ -1021,20 +1021,31 @@ TEST(DrawingParts, ASwarmWritesItsQuadsAsAListThatClipsMakesThem) {
             <Camera orthographic="true" size="10"/></Node></Scene>)")
         .Populate();
     const Camera& camera = *Scene::FindComponent<Camera>();
-    for (const char* emitter :
-         {"rate='40' loop='true' life='2' speed='1' size='0.5' spin='90' colors='#FF880000 #FF8800B0 #FF880000'",
-          "rate='40' loop='true' life='2' speed='2' size='0.3' stretch='0.5' space='Local'"}) {
+    // A swarm of the emitter at `place`, turned in the view, after `frames` steps.
+    const auto swarm = [&](const char* emitter, Vec3 place, int frames) {
         const Ref<Node> node = Node::Create("Swarm");
+        node->SetPosition(place);
         node->SetLocalEuler({0, 0, 17});
         const Ref<Particles> particles = node->AddComponent<Particles>();
         particles->SetEffect(ParticleEffect::Decode(fmt::format("<Effect><Emitter {}/></Effect>", emitter)));
-        for (int i = 0; i < 20; ++i) engine.Step(1.0 / 30);
+        for (int i = 0; i < frames; ++i) engine.Step(1.0 / 30);
+        return particles;
+    };
+    // Draws it straight into one list and through another that clips, which leaves nothing out.
+    const auto drawBoth = [](Particles& particles, ListPainter& direct, ListPainter& clipped) {
+        clipped.list.SetClip(Rect{-100, -100, 200, 200});
+        particles.Draw(direct);
+        particles.Draw(clipped);
+    };
+    for (const char* emitter :
+         {"rate='40' loop='true' life='2' speed='1' size='0.5' spin='90' colors='#FF880000 #FF8800B0 #FF880000'",
+          "rate='40' loop='true' life='2' speed='2' size='0.3' stretch='0.5' space='Local'"}) {
+        const Ref<Particles> particles = swarm(emitter, {0, 0, 0}, 20);
+        const Ref<Node> node = particles->GetNode();
         ASSERT_GT(particles->Count(), 10) << emitter;
         ListPainter direct(camera.View());
         ListPainter clipped(camera.View());
-        clipped.list.SetClip(Rect{-100, -100, 200, 200});
-        particles->Draw(direct);
-        particles->Draw(clipped);
+        drawBoth(*particles, direct, clipped);
         const auto bytes = [](const DrawList& list) {
             const auto vertices = std::as_bytes(list.Vertices());
             return std::vector(vertices.begin(), vertices.end());
@@ -1053,18 +1064,12 @@ TEST(DrawingParts, ASwarmWritesItsQuadsAsAListThatClipsMakesThem) {
     for (const char* emitter :
          {"rate='120' loop='true' life='2' speed='2' size='0.5' spin='90' colors='#FF880000 #FF8800B0 #FF880000'",
           "rate='120' loop='true' life='2' speed='2' size='0.3' stretch='0.5' space='Local'"}) {
-        const Ref<Node> node = Node::Create("Across");
-        node->SetPosition({11, 0, 0});
-        node->SetLocalEuler({0, 0, 17});
-        const Ref<Particles> particles = node->AddComponent<Particles>();
-        particles->SetEffect(ParticleEffect::Decode(fmt::format("<Effect><Emitter {}/></Effect>", emitter)));
-        for (int i = 0; i < 40; ++i) engine.Step(1.0 / 30);
+        const Ref<Particles> particles = swarm(emitter, {11, 0, 0}, 40);
+        const Ref<Node> node = particles->GetNode();
         ASSERT_GT(particles->Count(), 150) << emitter;
         ListPainter direct(camera.View());
         ListPainter clipped(camera.View());
-        clipped.list.SetClip(Rect{-100, -100, 200, 200});
-        particles->Draw(direct);
-        particles->Draw(clipped);
+        drawBoth(*particles, direct, clipped);
         const std::span<const DrawList::Vertex> kept = direct.list.Vertices();
         const std::span<const DrawList::Vertex> all = clipped.list.Vertices();
         ASSERT_EQ(all.size(), 4u * size_t(particles->Count())) << emitter;
