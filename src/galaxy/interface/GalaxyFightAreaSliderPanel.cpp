@@ -48,6 +48,16 @@ int64_t Power(const ArmyShowInfo& army) { return static_cast<int64_t>(army.power
 
 } // namespace
 
+GalaxyFightAreaSliderPanel::Weight GalaxyFightAreaSliderPanel::WeightOf(const ArmyShowInfo* army) {
+    if (!army) return {};
+    return {.known = true,
+            .id = army->id,
+            .aniParam = army->ani_param,
+            .unionId = army->union_id,
+            .baseK = army->base_k,
+            .power = army->power};
+}
+
 void GalaxyFightAreaSliderPanel::Describe(Type<GalaxyFightAreaSliderPanel>& type) {
     type.Field("m_pHPSlider", &GalaxyFightAreaSliderPanel::m_pHPSlider);
 }
@@ -148,12 +158,15 @@ bool GalaxyFightAreaSliderPanel::Reread(const MapFightAreaNode& area) {
         for (const int foe : group->fight_index) same = KeepAt(read.shape, shape++, foe) && same;
         for (const Ptr<FightArmyInfo>& entry : group->army_base_list) {
             same = KeepAt(read.fleets, fleets, entry->army_base) && same;
-            same = KeepAt(read.records, fleets++, map->getArmyInfoByIndex(entry->army_base)) && same;
+            const Ptr<ArmyShowInfo> record = map->getArmyInfoByIndex(entry->army_base);
+            same = KeepAt(read.weights, fleets, WeightOf(record.Get())) && same;
+            KeepAt(read.records, fleets++, record);
         }
     }
     same = same && fleets == read.fleets.Count() && shape == read.shape.Count();
     Shorten(read.fleets, fleets);
     Shorten(read.records, fleets);
+    Shorten(read.weights, fleets);
     Shorten(read.shape, shape);
     read.centre = centre;
     read.standing = standing;

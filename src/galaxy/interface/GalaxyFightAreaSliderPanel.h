@@ -40,14 +40,26 @@ private:
     /// Tells the map which fight and fleets the bar weighs, so that it hears of their notices.
     void Watch();
 
-    /// What the bar read when it last weighed: its fleets' indices and the records the map held for them, group after
-    /// group, each group's count of fleets and the groups it fights, the alliance of the area's centre, and the
-    /// player's standing; `kept` only if it weighed no buildings. Records are replaced rather than changed, so the same
-    /// ones weigh the same: a fight's loss reaches its bar with the notice and again as the fleets are handed their
-    /// records, a second later, and fifty bars need not weigh again what they have just weighed.
+    /// Of a fleet's record, what the weighing reads: whose it is, its alliance and server, and its power.
+    struct Weight {
+        bool known = false;
+        int32_t id = 0;
+        int32_t aniParam = 0;
+        int32_t unionId = 0;
+        int32_t baseK = 0;
+        int64_t power = 0;
+        bool operator==(const Weight&) const = default;
+    };
+    static Weight WeightOf(const ArmyShowInfo* army);
+    /// What the bar read when it last weighed: its fleets' indices, the records the map held for them and what of
+    /// them it weighs, group after group, each group's count of fleets and the groups it fights, the alliance of the
+    /// area's centre, and the player's standing; `kept` only if it weighed no buildings. A fight's loss reaches its
+    /// bar with the notice, with new records of the same power, and again as the fleets are handed those records a
+    /// second later: fifty bars need not weigh again what would come out the same.
     struct Weighed {
         List<std::string> fleets;
         List<Ptr<ArmyShowInfo>> records;
+        List<Weight> weights;
         List<int> shape;
         std::optional<int> centre;
         FightStanding standing;

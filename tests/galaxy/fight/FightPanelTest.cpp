@@ -268,6 +268,12 @@ TEST_F(FightPanelTest, AFightsLossReachesItsOwnBarAndEachBarWeighsWhatChangedSin
     Frame();
     EXPECT_EQ(shows(nearSlider), (std::pair{4300.0f, 300.0f}));
     EXPECT_EQ(shows(farSlider), (std::pair{110.0f, 80.0f}));
+    // A loss that leaves the near fight's first leader its power but takes it out of its alliance: the sides now go
+    // by the other leader's.
+    Fleet(600, 0, "600_1", 300);
+    GalaxyService::GetInstance()->updateFightInfo(Share(FightResult{.fight_area = 9001}));
+    Frame();
+    EXPECT_EQ(shows(nearSlider), (std::pair{4300.0f, 4000.0f}));
 
     // The player joins the near fight's other alliance: the same records stand on the other side.
     JoinAlliance(400);
