@@ -41,8 +41,9 @@ public:
     /// only of a drawable made with `Sight::OwnRule`; only such a drawable may change its answer while enabled.
     virtual bool IsHost() const { return false; }
     /// False only where `Draw` would draw nothing in this view. A pass asks before it sorts, so that what is out of
-    /// sight is neither sorted nor visited again; so it must be cheap.
-    virtual bool MayShowIn(const Viewpoint& /*view*/) { return true; }
+    /// sight is neither sorted nor visited again; so it must be cheap. It is handed the drawable's own node, which the
+    /// pass has at hand, so that asking need not reach it through the handle, which lies elsewhere in memory.
+    virtual bool MayShowIn(const Viewpoint& /*view*/, const Node& /*node*/) { return true; }
     /// Must not create, destroy, enable or disable anything.
     virtual void Draw(Painter& painter) = 0;
 

@@ -192,7 +192,7 @@ void Frame::Collect(const Viewpoint& view) {
         const Gathering::Entry& gathered = gatheredAll[i];
         if (gathered.host == kNoHost || gathered.isHost) {
             if ((gathered.ownSight ? IsSeen(i, view.camera) : (layers >> (gathered.layer & 31) & 1) != 0) &&
-                drawables[i]->MayShowIn(view)) {
+                drawables[i]->MayShowIn(view, *gathered.node)) {
                 m_Entries.push_back(
                     {PlaceOf(*drawables[i], i, view), {kBeforeAllGuests}, drawables[i].Get(), i, false});
             }
@@ -207,7 +207,7 @@ void Frame::Collect(const Viewpoint& view) {
         Drawable& host = *drawables[hostIndex];
         const int layer = gathered.layer;
         const bool onHostsLayer = layer == 0 || layer == gatheredAll[hostIndex].layer;
-        if (!(onHostsLayer || IsSeen(i, view.camera)) || !drawable.MayShowIn(view)) {
+        if (!(onHostsLayer || IsSeen(i, view.camera)) || !drawable.MayShowIn(view, *gathered.node)) {
             return;
         }
         Entry entry{PlaceOf(host, hostIndex, view), PlaceOf(drawable, i, view), &drawable, i, true};
@@ -226,7 +226,8 @@ void Frame::Collect(const Viewpoint& view) {
         // read: the front of the nodes, as a drawable's place and sight are worked out from its node's world matrix,
         // and the front of their parents, which that matrix is checked against. Their addresses lie side by side in
         // the lists, so asking waits on nothing. Asking for more than is read only fills the queue of lines on their
-        // way, and the asking waits.
+        // way, and the asking waits. The drawables are handed their nodes from the lists, so the handles through which
+        // they reach them are not read at all.
         const auto askFor = [&](size_t i) {
             const auto* drawable = reinterpret_cast<const char*>(drawables[i].Get());
             const auto* node = reinterpret_cast<const char*>(gatheredAll[i].node);
@@ -244,13 +245,6 @@ void Frame::Collect(const Viewpoint& view) {
         for (size_t i = 0; i < drawables.size(); ++i) {
             if (i + kCollectAhead < drawables.size()) {
                 askFor(i + kCollectAhead);
-            }
-            // A drawable reaches its node through the node's lifeline, which lies apart; the drawable's handle to it
-            // has come by half way.
-            if (i + kCollectAhead / 2 < drawables.size()) {
-                if (const Drawable* const ahead = drawables[i + kCollectAhead / 2].Get()) {
-                    __builtin_prefetch(ahead->GetNode().Identity());
-                }
             }
             consider(int(i));
         }
@@ -689,7 +683,7 @@ void Frame::Draw(Mesh& mesh, const Material& material, const Mat4& localToWorld)
     if (mesh.Indices().empty()) {
         return;
     }
-    const Node& node = *m_Drawing->drawable->GetNode();
+    const Node& node = *Gathering::Entries()[size_t(m_Drawing->serial)].node;
     m_OpenStream = nullptr;
     m_Passes.back().hasMeshes = true;
     const Lighting lighting = m_Drawing->hosted ? Lighting::Studio(View()) : LightingAt(node);

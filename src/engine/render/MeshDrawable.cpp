@@ -42,7 +42,7 @@ float MeshDrawable::PixelsPerUnitIn(const Viewpoint& view, const Mesh& mesh, con
     return radius * pixelsPerUnit < kSmallest ? 0 : pixelsPerUnit;
 }
 
-bool MeshDrawable::MayShowIn(const Viewpoint& view) {
+bool MeshDrawable::MayShowIn(const Viewpoint& view, const Node& node) {
     const Ptr<Mesh>& mesh = GetMesh();
     // Left as it is when there is nothing to forget, as for most meshes, which stay out of sight.
     if (m_ShownIn) {
@@ -51,7 +51,7 @@ bool MeshDrawable::MayShowIn(const Viewpoint& view) {
     if (!mesh || IsBatched()) {
         return false;
     }
-    m_ShownPixels = PixelsPerUnitIn(view, *mesh, *SharedMaterial(), GetNode()->WorldMatrix());
+    m_ShownPixels = PixelsPerUnitIn(view, *mesh, *SharedMaterial(), node.WorldMatrix());
     if (m_ShownPixels <= 0) {
         return false;
     }

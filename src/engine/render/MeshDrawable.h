@@ -16,7 +16,7 @@ public:
     void SetShape(Shape shape) { m_Shape = shape; }
 
     Bounds WorldBounds() const override;
-    bool MayShowIn(const Viewpoint& view) override;
+    bool MayShowIn(const Viewpoint& view, const Node& node) override;
     void Draw(Painter& painter) override;
 
     /// A MeshBatch that draws this mesh as part of its own, while that batch is live.

@@ -35,19 +35,6 @@ void Viewpoint::Project() {
     setRow(3, orthographic ? Vec3{} : forward, orthographic ? 1 : 0);
 }
 
-float Viewpoint::PixelsPerUnitAt(const Vec3& point) const {
-    return orthographic ? pixelsPerUnit : pixelsPerUnit / std::max(glm::dot(point - position, forward), near);
-}
-
-bool Viewpoint::Sees(const Vec3& center, float radius) const {
-    const Vec3 offset = center - position;
-    const float depth = glm::dot(offset, forward);
-    const float spread = orthographic ? 1 : depth + radius;
-    return depth + radius >= near && depth - radius <= far &&
-           std::abs(glm::dot(offset, right)) <= halfSize.x * spread + radius &&
-           std::abs(glm::dot(offset, up)) <= halfSize.y * spread + radius;
-}
-
 bool MayBeInSight(const Mat4& toClip, std::span<const Vec3> points) {
     unsigned beyondAll = ~0u;
     for (const Vec3& point : points) {

@@ -5,6 +5,9 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/Material.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace zen {
 
 class Camera;
@@ -32,9 +35,19 @@ struct Viewpoint {
     void Project();
 
     /// How many screen pixels one world unit covers at a point.
-    float PixelsPerUnitAt(const Vec3& point) const;
-    /// False only if the sphere is wholly out of sight.
-    bool Sees(const Vec3& center, float radius) const;
+    float PixelsPerUnitAt(const Vec3& point) const {
+        return orthographic ? pixelsPerUnit : pixelsPerUnit / std::max(glm::dot(point - position, forward), near);
+    }
+    /// False only if the sphere is wholly out of sight. Asked of each mesh that a pass may draw, so it is kept where
+    /// the asking is compiled.
+    bool Sees(const Vec3& center, float radius) const {
+        const Vec3 offset = center - position;
+        const float depth = glm::dot(offset, forward);
+        const float spread = orthographic ? 1 : depth + radius;
+        return depth + radius >= near && depth - radius <= far &&
+               std::abs(glm::dot(offset, right)) <= halfSize.x * spread + radius &&
+               std::abs(glm::dot(offset, up)) <= halfSize.y * spread + radius;
+    }
 };
 
 /// False only if all the points lie beyond one and the same side of the view.

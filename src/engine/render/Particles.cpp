@@ -172,10 +172,10 @@ void Particles::CatchUp() const {
     }
 }
 
-bool Particles::MayShowWhileResting(const Viewpoint& view) const {
+bool Particles::MayShowWhileResting(const Viewpoint& view, const Node& node) const {
     // The place may have moved or grown since the bound was taken: what the next step emits starts between the two
     // places, and flies as much farther as the place grew.
-    const Mat4& toWorld = GetNode()->WorldMatrix();
+    const Mat4& toWorld = node.WorldMatrix();
     Bounds origins = m_RestOrigins;
     origins.Include(Vec3(toWorld[3]));
     const float scale = glm::length(Vec3(toWorld[0])) * m_Scale;
@@ -183,14 +183,14 @@ bool Particles::MayShowWhileResting(const Viewpoint& view) const {
     return MayBeInSight(view.worldToClip, origins, reach);
 }
 
-bool Particles::MayShowIn(const Viewpoint& view) {
+bool Particles::MayShowIn(const Viewpoint& view, const Node& node) {
     // As drawing tells: a resting swarm wakes only where it may show, and one awake draws only the particles it has.
-    return m_Resting ? MayShowWhileResting(view) : Count() != 0;
+    return m_Resting ? MayShowWhileResting(view, node) : Count() != 0;
 }
 
 void Particles::Draw(Painter& painter) {
     if (m_Resting) {
-        if (!MayShowWhileResting(painter.View())) {
+        if (!MayShowWhileResting(painter.View(), *GetNode())) {
             return;
         }
         CatchUp();

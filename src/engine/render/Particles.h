@@ -39,7 +39,7 @@ public:
     bool IsAlive() const;
     int Count() const;
 
-    bool MayShowIn(const Viewpoint& view) override;
+    bool MayShowIn(const Viewpoint& view, const Node& node) override;
     void Draw(Painter& painter) override;
 
     void OnEnable() override;
@@ -65,7 +65,7 @@ private:
     /// left, and what it leaves behind in the world follows the path it took.
     bool MustStepWhileResting() const;
     /// False only if no particle can show in the view once caught up.
-    bool MayShowWhileResting(const Viewpoint& view) const;
+    bool MayShowWhileResting(const Viewpoint& view, const Node& node) const;
 
     // What a resting swarm's late tick reads and writes comes first, in one cache line: most swarms rest.
     bool m_Paused = false;
