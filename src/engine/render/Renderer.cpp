@@ -22,6 +22,7 @@
 #include <ctime>
 #include <exception>
 #include <functional>
+#include <limits>
 #include <mutex>
 #include <optional>
 #include <thread>
@@ -87,25 +88,28 @@ Viewpoint Guarded(const Viewpoint& view) {
 }
 
 /// Whether a mesh's bounds at a place may reach, as seen through `worldToClip`, between the clip space heights
-/// `bottom` and `top`. Over the box the clip y and w each lie within the sum of what its half sides add to them, and
-/// y / w, with w above 0, is at its least and most at the corners of those ranges.
+/// `bottom` and `top`. A box in front of the eye is seen within the outline of its corners, so y / w is at its least
+/// and most at two of them; a box that reaches behind the eye may be seen anywhere.
 bool MayReachHeights(const Mat4& worldToClip, const Bounds& bounds, const Mat4& place, float bottom, float top) {
     const Mat4 toClip = worldToClip * place;
     const Vec3 half = bounds.Extents();
-    const Vec4 clip = toClip * Vec4(bounds.Center(), 1);
-    const auto spread = [&](int row) {
-        return std::abs(toClip[0][row]) * half.x + std::abs(toClip[1][row]) * half.y +
-               std::abs(toClip[2][row]) * half.z;
-    };
-    const float dy = spread(1);
-    const float dw = spread(3);
-    const float nearest = clip.w - dw;
-    if (!(nearest > 0)) {
-        return true;
+    const Vec4 center = toClip * Vec4(bounds.Center(), 1);
+    const Vec2 sides[3] = {Vec2(toClip[0][1], toClip[0][3]) * half.x, Vec2(toClip[1][1], toClip[1][3]) * half.y,
+                           Vec2(toClip[2][1], toClip[2][3]) * half.z};
+    float least = std::numeric_limits<float>::infinity();
+    float most = -least;
+    for (int corner = 0; corner < 8; ++corner) {
+        Vec2 clip(center.y, center.w);
+        for (int axis = 0; axis < 3; ++axis) {
+            clip += corner & (1 << axis) ? sides[axis] : -sides[axis];
+        }
+        if (!(clip.y > 0) || std::isnan(clip.x)) {
+            return true;
+        }
+        const float height = clip.x / clip.y;
+        least = std::min(least, height);
+        most = std::max(most, height);
     }
-    const float farthest = clip.w + dw;
-    const float least = std::min((clip.y - dy) / nearest, (clip.y - dy) / farthest);
-    const float most = std::max((clip.y + dy) / nearest, (clip.y + dy) / farthest);
     return most >= bottom && least <= top;
 }
 
@@ -222,6 +226,77 @@ struct Renderer::Context {
             return true;
         }
         return MayReachHeights(cullToClip, mesh.LocalBounds(), place, clipBottom, clipTop);
+    }
+
+    /// Calls `draw(first, count)` for each run of the `count` indices of the list from `first` on whose triangles may
+    /// reach the strip's rows, a few dozen triangles at a time, in their order; with all of them if the strip does
+    /// not cull. `faces` says that some of the vertices are turned to face the eye as seen from `view`.
+    template <class Draw>
+    void ForReachingRuns(const DrawList& list, const Mat4& localToWorld, const Viewpoint& view, bool faces,
+                         uint32_t first, uint32_t count, Draw draw) const {
+        // A turned vertex is in the world and moves about it by its band's width and a pixel or two.
+        if (!culls || (faces && localToWorld != Mat4(1))) {
+            return draw(first, count);
+        }
+        const Mat4 toClip = cullToClip * localToWorld;
+        const Vec4 heights(toClip[0][1], toClip[1][1], toClip[2][1], toClip[3][1]);
+        const Vec4 depths(toClip[0][3], toClip[1][3], toClip[2][3], toClip[3][3]);
+        const float heightsPerUnit = glm::length(Vec3(heights));
+        const float depthsPerUnit = glm::length(Vec3(depths));
+        const float pixelScale = float(Screen::Height()) / DrawList::Facing::kDesignHeight;
+        const std::span<const DrawList::Vertex> vertices = list.Vertices();
+        const std::span<const uint32_t> indices = list.Indices().subspan(first, count);
+        // How far a vertex may be seen from where it stands, in clip space, its least and most y / w.
+        const auto seen = [&](const DrawList::Vertex& vertex, float& least, float& most) {
+            const Vec4 at(vertex.position, 1);
+            float y = glm::dot(heights, at);
+            float w = glm::dot(depths, at);
+            float yReach = 0;
+            float wReach = 0;
+            if (faces && vertex.facing.spread[2] > 63) {
+                // The shader moves it sideways by at most the band's width, at least two pixels, and one pixel more.
+                const float depth = view.orthographic
+                                        ? 1
+                                        : std::max(glm::dot(vertex.position - view.position, view.forward), view.near);
+                const float pixel = depth / view.pixelsPerUnit;
+                const float width = float(std::bit_cast<_Float16>(vertex.facing.width));
+                const float wanted = width < 0 ? -width * pixel * pixelScale : width;
+                const float reach = (std::max(wanted, 2 * pixel) + pixel) * 1.01f;
+                yReach = reach * heightsPerUnit;
+                wReach = reach * depthsPerUnit;
+            }
+            const float nearest = w - wReach;
+            if (!(nearest > 0) || !(std::abs(y) + yReach < std::numeric_limits<float>::infinity())) {
+                least = -std::numeric_limits<float>::infinity();
+                most = std::numeric_limits<float>::infinity();
+                return;
+            }
+            const float farthest = w + wReach;
+            least = std::min(least, std::min((y - yReach) / nearest, (y - yReach) / farthest));
+            most = std::max(most, std::max((y + yReach) / nearest, (y + yReach) / farthest));
+        };
+        constexpr uint32_t kRun = 3 * 32;
+        uint32_t runStart = 0;
+        bool running = false;
+        for (uint32_t at = 0; at < count; at += kRun) {
+            const uint32_t end = std::min(at + kRun, count);
+            float least = std::numeric_limits<float>::infinity();
+            float most = -least;
+            for (uint32_t i = at; i < end && !(least <= clipTop && most >= clipBottom); ++i) {
+                seen(vertices[indices[i]], least, most);
+            }
+            const bool reaches = least <= clipTop && most >= clipBottom;
+            if (reaches && !running) {
+                runStart = at;
+                running = true;
+            } else if (!reaches && running) {
+                draw(first + runStart, at - runStart);
+                running = false;
+            }
+        }
+        if (running) {
+            draw(first + runStart, count - runStart);
+        }
     }
 };
 
@@ -788,9 +863,13 @@ void Renderer::DrawFlat(Context& c, const Frame::Command& command, const Viewpoi
             if (c.preparing) {
                 return;
             }
-            glDrawElements(GL_TRIANGLES, GLsizei(count), GL_UNSIGNED_INT,
-                           reinterpret_cast<const void*>(first * sizeof(uint32_t)));
-            ++c.figures.drawCalls;
+            c.ForReachingRuns(*command.list, command.localToWorld, view, batch.faces, first, count,
+                              [&](uint32_t from, uint32_t indices) {
+                                  glDrawElements(GL_TRIANGLES, GLsizei(indices), GL_UNSIGNED_INT,
+                                                 reinterpret_cast<const void*>(from * sizeof(uint32_t)));
+                                  ++c.figures.drawCalls;
+                                  c.figures.flatTriangles += indices / 3;
+                              });
         };
         if (batch.glyphs) {
             glActiveTexture(GL_TEXTURE1);
@@ -816,7 +895,6 @@ void Renderer::DrawFlat(Context& c, const Frame::Command& command, const Viewpoi
         }
         use(bool(batch.glyphs));
         draw(first, batch.firstIndex + batch.indexCount - first);
-        c.figures.flatTriangles += c.preparing ? 0 : batch.indexCount / 3;
     }
 }
 
@@ -828,10 +906,21 @@ void Renderer::DrawMesh(Context& c, const Frame::Command& command, const Viewpoi
     glFrontFace(IsMirrored(command.localToWorld) ? GL_CCW : GL_CW);
     c.depthWritten |= material.Blending() == Blend::Opaque;
     // A strip leaves out a mesh at one place that lies wholly above or below it; the light about a globe may reach
-    // beyond the mesh, so a mesh with one is drawn in every strip.
-    if (!command.places && !shader.extra && !c.Reaches(*command.mesh, command.localToWorld)) {
-        return;
+    // beyond the mesh, so that is drawn in every strip.
+    const bool surface = command.places || c.Reaches(*command.mesh, command.localToWorld);
+    if (surface) {
+        DrawSurface(c, command, view, nearFirst);
     }
+    if (shader.extra) {
+        SetState(Blend::Additive, command.occlusion);
+        UseForMesh(*shader.extra, command, view);
+        DrawTriangles(c, *StockMesh(Shape::Quad));
+    }
+}
+
+void Renderer::DrawSurface(Context& c, const Frame::Command& command, const Viewpoint& view, bool nearFirst) {
+    const Material& material = *command.material;
+    const Shader& shader = *material.GetShader();
 
     // A shader whose every stage leaves the matrix to the vertices draws all the places at once.
     Program* program = shader.surface.get();
@@ -869,12 +958,6 @@ void Renderer::DrawMesh(Context& c, const Frame::Command& command, const Viewpoi
         drawPlaces(command.places ? std::span(*command.places).subspan(sight.firstPlace, sight.placeCount)
                                   : std::span<const Mat4>(),
                    &sight);
-    }
-
-    if (shader.extra) {
-        SetState(Blend::Additive, command.occlusion);
-        UseForMesh(*shader.extra, command, view);
-        DrawTriangles(c, *StockMesh(Shape::Quad));
     }
 }
 

@@ -101,6 +101,8 @@ private:
     void DrawFlat(Context& context, const Frame::Command& command, const Viewpoint& view, bool widened);
     /// With `nearFirst`, the places of a mesh drawn at several go from the last to the first.
     void DrawMesh(Context& context, const Frame::Command& command, const Viewpoint& view, bool nearFirst = false);
+    /// The mesh's own triangles, without the light about a globe.
+    void DrawSurface(Context& context, const Frame::Command& command, const Viewpoint& view, bool nearFirst);
     void BindPicture(Context& context, const Material& material);
     /// Without a sight, all of its triangles.
     void DrawTriangles(Context& context, Mesh& mesh, const Frame::Sight* sight = nullptr);

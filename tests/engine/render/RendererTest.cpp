@@ -699,6 +699,54 @@ TEST(DrawingInStrips, LooksAsTheWholeScreenDrawnOnOneThread) {
     }
 }
 
+// Flat triangles are left out of the strips that they cannot reach, bands turned to face the eye included, whose width
+// may reach into a strip from beyond its edge, in world units or in pixels.
+TEST(DrawingInStrips, FlatTrianglesLeftOutOfOtherStripsLookAsOnOneThread) {
+    // The strips first meet at rows 64 and 128, at y -10 / 3 and 10 / 3 (9.6 rows to a unit).
+    Engine engine{{.width = 160, .height = 192}};
+    Template("Test",
+             R"(<Scene><Node name="Eye" tag="MainCamera" pos="0 0 -9"><Camera orthographic="true" size="10"/></Node>
+        <Node pos="0 0 2" scale="3 3 3"><MeshDrawable shape="Sphere"/></Node>
+        <Node pos="-5 -7 0"><Sprite size="3"/></Node><Node pos="5 6 0"><Sprite size="2"/></Node>
+        <Node pos="2 -3.2 0"><Sprite size="2"/></Node></Scene>)")
+        .Populate();
+    struct Band {
+        Vec3 from, to;
+        float width;
+        bool inPixels;
+    };
+    const Band bands[] = {
+        {{-7, -9, 0}, {7, 9, 0}, 0.4f, false},       // across every strip
+        {{-7, -3.65f, 0}, {7, -3.65f, 0}, 1, false}, // its middle 3 rows below an edge, half its width 4.8 rows
+        {{-7, 3.75f, 0}, {7, 3.75f, 0}, 12, true},   // its middle 4 rows above an edge, half its width 6
+        {{-7, -8, 0}, {7, -8.5f, 0}, 0.3f, false},   // within the lowest strip
+    };
+    for (const Band& band : bands) {
+        const Ref<Line> line = Node::Create("Band")->AddComponent<Line>();
+        // Enough points for the band's triangles to come in many runs.
+        List<Vec3> points;
+        for (int i = 0; i <= 60; ++i) points.Add(band.from + (band.to - band.from) * (float(i) / 60));
+        line->SetPoints(points);
+        line->SetWidth(band.width);
+        line->SetWidthInPixels(band.inPixels);
+        line->SetColor({1, 0.5f, 0.2f, 1});
+    }
+    for (const Ref<Sprite>& sprite : Scene::FindComponents<Sprite>()) sprite->SetPicture(Picture::Glow());
+    Renderer& renderer = engine.GetRenderer();
+    renderer.SetAntiAliasing(false);
+    renderer.SetStrips(1);
+    const Ptr<Texture> whole = engine.Screenshot();
+    const size_t flat = renderer.LastFrame().flatTriangles;
+    renderer.SetStrips(3);
+    const Ptr<Texture> strips = engine.Screenshot();
+    ASSERT_EQ(renderer.LastFrame().strips, 3);
+    EXPECT_GE(renderer.LastFrame().flatTriangles, flat);
+    EXPECT_LT(renderer.LastFrame().flatTriangles, 2 * flat) << "each strip draws only what reaches it";
+    size_t differ = 0;
+    for (size_t i = 0; i < whole->Pixels().size(); ++i) differ += whole->Pixels()[i] != strips->Pixels()[i];
+    EXPECT_EQ(differ, 0u);
+}
+
 // Meshes that the screen first shows while it is drawn in strips: the ways their triangles face are worked out once,
 // before the strips' threads read them, and the picture is the one drawn on one thread.
 TEST(DrawingInStrips, MeshesFirstShownInStripsLookAsOnOneThread) {
