@@ -31,6 +31,8 @@
 #include "ui/camera/GlobalCanvas.h"
 #include "ui/widgets/TProgressBar.h"
 
+#include <array>
+
 namespace zen {
 using namespace galaxy_army;
 namespace {
@@ -56,11 +58,27 @@ void RestAll(const Node& root, List<Ref<Component>>& rested) {
 }
 
 /// Switches off, below the node, what only shows on screen, and keeps it in `rested`: whatever draws, a ship's
-/// banking and what starts and stops its trail.
+/// banking and what starts and stops its trail, in that order, each in the order of the tree. A fight that leaves the
+/// view rests a hundred ships' trees at once: one walk finds all three kinds.
 void RestLooksIn(const Node& root, List<Ref<Component>>& rested) {
-    RestAll<Drawable>(root, rested);
-    RestAll<BoatRotateWhenTurn>(root, rested);
-    RestAll<TrailControler>(root, rested);
+    std::array<List<Ref<Component>>, 3> found;
+    const auto gather = [&found](const auto& self, const Node& node) -> void {
+        for (const Ptr<Component>& component : node.Components()) {
+            Component* const look = component.Get();
+            if (dynamic_cast<Drawable*>(look)) found[0].Add(look);
+            if (dynamic_cast<BoatRotateWhenTurn*>(look)) found[1].Add(look);
+            if (dynamic_cast<TrailControler*>(look)) found[2].Add(look);
+        }
+        for (const Ptr<Node>& child : node.Children()) self(self, *child);
+    };
+    gather(gather, root);
+    for (const List<Ref<Component>>& kind : found) {
+        for (const Ref<Component>& look : kind) {
+            if (!look->Enabled()) continue;
+            look->SetEnabled(false);
+            rested.Add(look);
+        }
+    }
 }
 
 void Wake(List<Ref<Component>>& rested) {
@@ -360,9 +378,18 @@ void GalaxyObjectArmy::refreshView() {
     _needRefresh = false;
     if (!_data) return;
     const ArmyShowInfo& info = *_data;
-    if (m_Circle) m_Circle->setData(info);
+    // The ring, the icon, the bars and the name take the colour of the record, worked out once.
+    const Color ring = GalaxyColor::GetIconColor(info);
+    if (m_Circle) m_Circle->SetIconColor(ring);
     if (m_ArmyBuff) m_ArmyBuff->SetData(info.buff_end_time);
-    refreshUI();
+    {
+        m_RefreshingIcon = IsSelfRankEventMonster() ? GalaxyColor::enemeyIconColor : ring;
+        const struct Painted {
+            std::optional<Color>& icon;
+            ~Painted() { icon.reset(); }
+        } painted{m_RefreshingIcon};
+        refreshUI();
+    }
 
     _startPos = info.from ? ToWorld(*info.from) : GetNode()->Position();
     _endPos = info.target ? ToWorld(*info.target) : _startPos;
@@ -537,8 +564,10 @@ void GalaxyObjectArmyCircle::OnCreate() {
     }
 }
 
-void GalaxyObjectArmyCircle::setData(const ArmyShowInfo& info) {
-    if (sprite) sprite->SetColor(GalaxyColor::GetIconColor(info));
+void GalaxyObjectArmyCircle::setData(const ArmyShowInfo& info) { SetIconColor(GalaxyColor::GetIconColor(info)); }
+
+void GalaxyObjectArmyCircle::SetIconColor(const Color& color) {
+    if (sprite) sprite->SetColor(color);
 }
 
 void GalaxyObjectArmyCircle::setBoatsNum(int n) {

@@ -51,6 +51,8 @@ public:
     void refreshEndIndicator();
     /// Turns the formation frame; the fleet object itself never turns.
     virtual void regroupUnits(const Quat& rotation);
+    /// Whether `regroupUnits` turns anything: a fleet in a fight keeps its formation to the fight.
+    bool Regroups() const;
     virtual void toogleAttackMove(bool value);
     virtual void UpdateHpProgress(const ArmyShowInfo& info);
     virtual bool visible() const { return _visible; }
@@ -191,6 +193,8 @@ protected:
     bool _rotateUnitsBefore = false;
     /// The follower this fleet added, while it has one.
     Ref<GalaxyFollowingArmy> m_Following;
+    /// The icon's colour while a refresh paints the fleet with it.
+    std::optional<Color> m_RefreshingIcon;
     /// What was switched off while out of sight, to be switched on again.
     List<Ref<Component>> m_RestingLooks;
     List<Ref<Component>> m_RestingLine;
@@ -247,6 +251,8 @@ private:
 class GalaxyObjectArmyCircle : public Component {
 public:
     void setData(const ArmyShowInfo& info);
+    /// The ring in the fleet's icon colour, as `setData` paints it.
+    void SetIconColor(const Color& color);
     /// Grows the ring with the number of ship models, by its square root.
     void setBoatsNum(int n);
 

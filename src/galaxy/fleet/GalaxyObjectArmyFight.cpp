@@ -55,7 +55,11 @@ void GalaxyObjectArmyFight::onRecordChange() {
     if (m_FightTicket == 0) return;
     const Ref<GalaxyObjectArmy> fleet = Army();
     const std::string* index = fleet && fleet->data() ? &fleet->data()->index : nullptr;
+    // A fight's losses bring a hundred fleets new records of the same fleets: the map already knows their indices.
+    if (m_ToldTicket == m_FightTicket && (index ? m_ToldIndex == *index : !m_ToldIndex)) return;
     GalaxyService::GetInstance()->SetFightFleetIndex(m_FightTicket, index);
+    m_ToldTicket = m_FightTicket;
+    m_ToldIndex = index ? std::optional<std::string>(*index) : std::nullopt;
 }
 
 Ref<Node> GalaxyObjectArmyFight::squardTrans() const { return GetNode()->Find("squard"); }
@@ -573,15 +577,14 @@ Ref<Node> GalaxyObjectArmyFight::getBoatByType(int model) const {
 }
 
 void GalaxyObjectArmyFight::showExplode(const FightArmyResult& result) {
-    List<int> models;
     for (const Ptr<FightArmyLose>& lost : result.lose_info) {
-        for (int n = 0; n < lost->num; ++n) models.Add(lost->type);
-    }
-    for (const int model : models) {
-        const Ref<Node> ship = getBoatByType(model);
-        if (!ship) continue;
-        ship->SetActive(false);
-        if (m_InSight) makeFakeBoat(ship, model);
+        const int model = lost->type;
+        for (int n = 0; n < lost->num; ++n) {
+            const Ref<Node> ship = getBoatByType(model);
+            if (!ship) continue;
+            ship->SetActive(false);
+            if (m_InSight) makeFakeBoat(ship, model);
+        }
     }
 }
 

@@ -149,6 +149,9 @@ private:
     mutable Ref<GalaxyObjectArmy> m_Army;
     /// Of the fight notices' listeners, while enabled.
     int64_t m_FightTicket = 0;
+    /// The ticket whose fleet index the map was last told, and that index.
+    int64_t m_ToldTicket = 0;
+    std::optional<std::string> m_ToldIndex;
     /// The map cell that held this fleet's fight when it was last looked for, and its key.
     mutable Ptr<GalaxyMapInfoVO> m_FightCell;
     mutable std::string m_FightCellKey;

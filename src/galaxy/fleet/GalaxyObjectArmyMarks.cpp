@@ -48,6 +48,7 @@ const List<Ptr<Picture>>& GalaxyObjectArmy::IconSet() const {
 }
 
 Color GalaxyObjectArmy::IconColor() const {
+    if (m_RefreshingIcon) return *m_RefreshingIcon;
     return IsSelfRankEventMonster() ? GalaxyColor::enemeyIconColor : GalaxyColor::GetIconColor(*_data);
 }
 

@@ -35,11 +35,14 @@ void GalaxyObjectArmy::resetPath(const Vec3& nowPos) {
     GetNode()->SetPosition(nowPos);
     _arrived = false;
     RecordMarch(duration);
-    const bool inPlace = PositionUtil::isTheSame(info.from, info.target);
-    if (inPlace && info.total_time != 0) {
-        regroupUnits(FacingOf(offset - nowPos));
-    } else if (glm::length(_endPos - nowPos) > 0) {
-        regroupUnits(FacingOf(_endPos - nowPos));
+    // The facing is worked out only for a formation that takes it.
+    if (Regroups()) {
+        const bool inPlace = PositionUtil::isTheSame(info.from, info.target);
+        if (inPlace && info.total_time != 0) {
+            regroupUnits(FacingOf(offset - nowPos));
+        } else if (glm::length(_endPos - nowPos) > 0) {
+            regroupUnits(FacingOf(_endPos - nowPos));
+        }
     }
     _moveTween.Kill();
     if (duration > 0) {
@@ -134,8 +137,10 @@ void GalaxyObjectArmy::refreshEndIndicator() {
     movingPath->armyInfo = own;
 }
 
+bool GalaxyObjectArmy::Regroups() const { return _data && _data->status != kFighting && posDelegate; }
+
 void GalaxyObjectArmy::regroupUnits(const Quat& rotation) {
-    if (!_data || _data->status == kFighting || !posDelegate) return;
+    if (!Regroups()) return;
     posDelegate->SetLocalRotation(rotation);
     List<Ref<GalaxyFightTarget>> ships =
         gfts.Where([](const Ref<GalaxyFightTarget>& ship) { return ship && ship->GetNode()->ActiveSelf(); });
