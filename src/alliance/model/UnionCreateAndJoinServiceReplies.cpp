@@ -35,30 +35,31 @@ void PlayOnce(SoundManager::Slot slot) { SoundManager::PlaySound(slot); }
 void UnionCreateAndJoinService::OnSeverMsg(const Ptr<CsInfo>& pCsInfo) {
     TService::OnSeverMsg(pCsInfo);
     const bool ok = pCsInfo->result == 0;
-    const int me = Login()->UID();
+    // Every message of the connection comes here: the player is looked up only for those that name someone.
+    const auto me = [] { return Login()->UID(); };
     switch (pCsInfo->cmd) {
     case CmdID::RspCreateUnion: return Apply(pCsInfo, &UnionCreateAndJoinService::OnCreated);
     case CmdID::RspNoticeJoin:
         if (const auto notice = ok ? Body<CmdRspNoticeJoin>(pCsInfo) : nullptr) {
-            if (notice->user_id == me) return UpdateSentOfUser(notice->union_id, false);
+            if (notice->user_id == me()) return UpdateSentOfUser(notice->union_id, false);
             return UpdateUsreApplyOfUnion(notice->user_id, false);
         }
         return;
     case CmdID::RspNoticeInvite:
         if (const auto notice = ok ? Body<CmdRspNoticeInvite>(pCsInfo) : nullptr) {
-            if (notice->user_id == me) return UpdateInviteOfUser(notice->union_id, false);
+            if (notice->user_id == me()) return UpdateInviteOfUser(notice->union_id, false);
             return UpdateSentInviteOfUnion(notice->user_id, false);
         }
         return;
     case CmdID::RspNoticeRefuseInvite:
         if (const auto notice = ok ? Body<CmdRspNoticeRefuseInvite>(pCsInfo) : nullptr) {
-            if (notice->refuse_user == me) return UpdateInviteOfUser(notice->refuse_union, true);
+            if (notice->refuse_user == me()) return UpdateInviteOfUser(notice->refuse_union, true);
             return UpdateSentInviteOfUnion(notice->refuse_user, true);
         }
         return;
     case CmdID::RspNoticeRefuseJoin:
         if (const auto notice = ok ? BodyOf<CmdRspNoticeRefuseJoin>(*pCsInfo) : nullptr) {
-            if (notice->refuse_user == me) return UpdateSentOfUser(notice->refuse_union, true);
+            if (notice->refuse_user == me()) return UpdateSentOfUser(notice->refuse_union, true);
             return UpdateUsreApplyOfUnion(notice->refuse_user, true);
         }
         return;

@@ -63,10 +63,14 @@ void UnionHelpService::RemoveRecord(const Ptr<UnionHelpInfo>& record) {
 
 void UnionHelpService::OnSeverMsg(const Ptr<CsInfo>& pCsInfo) {
     TService::OnSeverMsg(pCsInfo);
-    if (!InAlliance()) return;
+    // Every message of the connection comes here: the player's standing is looked up only for the service's own.
     switch (pCsInfo->cmd) {
-    case CmdID::RspUnionSpeedListChange: return OnListChanged(pCsInfo);
-    case CmdID::RspUnionNeedHelp: return OnAsked(pCsInfo);
+    case CmdID::RspUnionSpeedListChange:
+        if (InAlliance()) OnListChanged(pCsInfo);
+        return;
+    case CmdID::RspUnionNeedHelp:
+        if (InAlliance()) OnAsked(pCsInfo);
+        return;
     default: return;
     }
 }

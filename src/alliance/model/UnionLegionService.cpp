@@ -17,7 +17,10 @@
 namespace zen {
 namespace {
 
-bool InAlliance() { return LoginService::HasInstance() && LoginService::GetInstance()->HasUnion(); }
+bool InAlliance() {
+    const auto login = LoginService::Existing();
+    return login && login->HasUnion();
+}
 
 const Position& Zero() {
     static const Position zero{.k = 0, .s = 0, .x = 0, .y = 0};

@@ -113,11 +113,14 @@ void UnionShopService::OnLoadScene() {
 
 void UnionShopService::OnSeverMsg(const Ptr<CsInfo>& pCsInfo) {
     TService::OnSeverMsg(pCsInfo);
-    const auto login = LoginService::GetInstance();
-    if (!login->IsLogined() || !login->HasUnion()) return;
+    // Every message of the connection comes here: the player's standing is looked up only for the service's own.
+    const auto inAlliance = [] {
+        const auto login = LoginService::GetInstance();
+        return login->IsLogined() && login->HasUnion();
+    };
     switch (pCsInfo->cmd) {
     case CmdID::RspUnionItemChange: {
-        if (pCsInfo->result != 0) return;
+        if (!inAlliance() || pCsInfo->result != 0) return;
         const Ptr<CmdRspUnionItemChange> change = BodyOf<CmdRspUnionItemChange>(*pCsInfo);
         if (!change) return Log::Error("RspUnionItemChange 回包数据错误!");
         if (m_bSceneLoad) {
@@ -128,6 +131,7 @@ void UnionShopService::OnSeverMsg(const Ptr<CsInfo>& pCsInfo) {
         return DispatchEvent(ON_ITEM_CHANGE, change);
     }
     case CmdID::RspGetUnionstoreHistory: {
+        if (!inAlliance()) return;
         if (pCsInfo->result != 0) return DispatchEvent(ON_GET_SHOP_HISTORY_FAIL);
         const Ptr<CmdRspGetUnionstoreHistory> reply = BodyOf<CmdRspGetUnionstoreHistory>(*pCsInfo);
         if (!reply) return Log::Error("RspGetUnionstoreHistory 回包数据错误!");
