@@ -55,17 +55,21 @@ bool MayBeInSight(const Mat4& toClip, std::span<const Vec3> points) {
 namespace {
 
 /// Whether `beyond(x, y, z, w)` holds for any side of the view: a plane, the clip matrix's last row with one of the
-/// others added or taken away, whose normal is (x, y, z).
+/// others added or taken away, whose normal is (x, y, z). The sides are taken four at a time, one in each lane, the
+/// left and right, bottom and top first, then near and far twice over: most boxes asked lie in sight, so all of them
+/// are tested anyway, and each lane sums in the order that one side alone would.
 template <class Beyond>
 bool BeyondASide(const Mat4& m, Beyond&& beyond) {
-    for (int axis = 0; axis < 3; ++axis) {
-        if (beyond(m[0][3] + m[0][axis], m[1][3] + m[1][axis], m[2][3] + m[2][axis], m[3][3] + m[3][axis]) ||
-            beyond(m[0][3] - m[0][axis], m[1][3] - m[1][axis], m[2][3] - m[2][axis], m[3][3] - m[3][axis])) {
-            return true;
-        }
-    }
-    return false;
+    const auto across = [&](int c) { return Vec4(m[c][3]) + Vec4(m[c][0], -m[c][0], m[c][1], -m[c][1]); };
+    const auto deep = [&](int c) { return Vec4(m[c][3]) + Vec4(m[c][2], -m[c][2], m[c][2], -m[c][2]); };
+    return beyond(across(0), across(1), across(2), across(3)) || beyond(deep(0), deep(1), deep(2), deep(3));
 }
+
+/// The size of each lane, as `std::fabs` gives it.
+Vec4 Magnitudes(const Vec4& v) { return {std::fabs(v.x), std::fabs(v.y), std::fabs(v.z), std::fabs(v.w)}; }
+
+/// Whether any lane is below 0.
+bool AnyBelowZero(const Vec4& v) { return (v.x < 0) | (v.y < 0) | (v.z < 0) | (v.w < 0); }
 
 } // namespace
 
@@ -73,10 +77,9 @@ bool MayBeInSight(const Mat4& toClip, const Bounds& box, float margin) {
     // The box lies wholly beyond a side when even its corner furthest along the side's normal does.
     const Vec3 center = box.Center();
     const Vec3 extents = box.Extents() + margin;
-    return !BeyondASide(toClip, [&](float x, float y, float z, float w) {
-        return x * center.x + y * center.y + z * center.z + w +
-                   (std::abs(x) * extents.x + std::abs(y) * extents.y + std::abs(z) * extents.z) <
-               0;
+    return !BeyondASide(toClip, [&](const Vec4& x, const Vec4& y, const Vec4& z, const Vec4& w) {
+        return AnyBelowZero(x * center.x + y * center.y + z * center.z + w +
+                            (Magnitudes(x) * extents.x + Magnitudes(y) * extents.y + Magnitudes(z) * extents.z));
     });
 }
 
@@ -84,10 +87,9 @@ bool LiesInSight(const Mat4& toClip, const Bounds& box, float margin) {
     // Wholly within when even the corner least far along each side's normal lies within.
     const Vec3 center = box.Center();
     const Vec3 extents = box.Extents() + margin;
-    return !BeyondASide(toClip, [&](float x, float y, float z, float w) {
-        return x * center.x + y * center.y + z * center.z + w -
-                   (std::abs(x) * extents.x + std::abs(y) * extents.y + std::abs(z) * extents.z) <
-               0;
+    return !BeyondASide(toClip, [&](const Vec4& x, const Vec4& y, const Vec4& z, const Vec4& w) {
+        return AnyBelowZero(x * center.x + y * center.y + z * center.z + w -
+                            (Magnitudes(x) * extents.x + Magnitudes(y) * extents.y + Magnitudes(z) * extents.z));
     });
 }
 

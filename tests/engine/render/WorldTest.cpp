@@ -645,6 +645,26 @@ TEST_F(World, ABoxLiesInSightOnlyWhollyWithinTheView) {
         EXPECT_EQ(MayBeInSight(toClip, box, test.margin), test.mayBe);
         EXPECT_EQ(LiesInSight(toClip, box, test.margin), test.lies);
     }
+    // Each of the six sides on its own, in perspective too, the near side 0.3 and the far one 1000 from the eye.
+    struct Side {
+        Vec3 middle;
+        bool mayBe;
+    };
+    const Side sides[] = {
+        {{-500, 0, 0}, false}, {{500, 0, 0}, false},  {{0, -500, 0}, false},  {{0, 500, 0}, false},
+        {{0, 0, -25}, false},  {{0, 0, 1100}, false}, {{0, 0, -19.7f}, true}, {{0, 0, 980}, true},
+    };
+    for (const bool perspective : {false, true}) {
+        camera->SetOrthographic(!perspective);
+        const Mat4 seenBy = camera->View().worldToClip;
+        for (const Side& side : sides) {
+            SCOPED_TRACE(testing::Message()
+                         << perspective << " " << side.middle.x << " " << side.middle.y << " " << side.middle.z);
+            EXPECT_EQ(MayBeInSight(seenBy, Bounds::Around(side.middle, Vec3(2)), 0), side.mayBe);
+            EXPECT_FALSE(LiesInSight(seenBy, Bounds::Around(side.middle, Vec3(2)), 0));
+            EXPECT_TRUE(MayBeInSight(seenBy, Bounds::Around(side.middle, Vec3(2)), 2000));
+        }
+    }
 }
 
 // A thing counts as seen once it comes a little way into a widened view, and as unseen only once it is well beyond
