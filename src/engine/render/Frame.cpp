@@ -176,7 +176,23 @@ void Frame::Collect(const Viewpoint& view) {
     const auto gatheredAll = Gathering::Entries();
     const auto hosts = Gathering::Hosts();
     m_Entries.clear();
+    m_Order.clear();
     m_HostedEntries = 0;
+    if (++m_Stamp == 0) {
+        m_EntryOf.clear();
+        m_Stamp = 1;
+    }
+    m_EntryOf.resize(drawables.size());
+    // Each entry's sort key is made as it is entered, while its place is at hand.
+    const auto enter = [&](const Entry& entry) {
+        const Place& place = entry.place;
+        const auto index = uint32_t(m_Entries.size());
+        m_Order.push_back({Ordered(place.layer) << 32 | Ordered(place.order),
+                           Ordered(place.queue) << 32 | Ordered(place.nearness), uint32_t(Ordered(place.serial)),
+                           index});
+        m_EntryOf[size_t(entry.serial)] = {m_Stamp, index};
+        m_Entries.push_back(entry);
+    };
     m_HostSeen.resize(hosts.size());
     // A drawable disabled while the frame draws, which it must not be, is passed over rather than followed.
     for (size_t host = 0; host < hosts.size(); ++host) {
@@ -193,8 +209,7 @@ void Frame::Collect(const Viewpoint& view) {
         if (gathered.host == kNoHost || gathered.isHost) {
             if ((gathered.ownSight ? IsSeen(i, view.camera) : (layers >> (gathered.layer & 31) & 1) != 0) &&
                 drawables[i]->MayShowIn(view, *gathered.node)) {
-                m_Entries.push_back(
-                    {PlaceOf(*drawables[i], i, view), {kBeforeAllGuests}, drawables[i].Get(), i, false});
+                enter({PlaceOf(*drawables[i], i, view), {kBeforeAllGuests}, drawables[i].Get(), i, false});
             }
             return;
         }
@@ -216,7 +231,7 @@ void Frame::Collect(const Viewpoint& view) {
             entry.place = own;
             entry.place.layer = own.layer != 0 ? own.layer : host.m_SortingLayer;
         }
-        m_Entries.push_back(entry);
+        enter(entry);
         ++m_HostedEntries;
     };
     // A camera that sees none of the layers that drawables lie on need only ask those that decide for themselves and
@@ -254,19 +269,6 @@ void Frame::Collect(const Viewpoint& view) {
         }
     }
 
-    m_Order.clear();
-    if (++m_Stamp == 0) {
-        m_EntryOf.clear();
-        m_Stamp = 1;
-    }
-    m_EntryOf.resize(drawables.size());
-    for (size_t i = 0; i < m_Entries.size(); ++i) {
-        const Place& place = m_Entries[i].place;
-        m_Order.push_back({Ordered(place.layer) << 32 | Ordered(place.order),
-                           Ordered(place.queue) << 32 | Ordered(place.nearness), uint32_t(Ordered(place.serial)),
-                           uint32_t(i)});
-        m_EntryOf[m_Entries[i].serial] = {m_Stamp, uint32_t(i)};
-    }
     if (m_LastOrders.size() < m_Passes.size()) {
         m_LastOrders.resize(m_Passes.size());
     }
