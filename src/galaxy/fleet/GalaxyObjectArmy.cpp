@@ -63,11 +63,16 @@ void RestAll(const Node& root, List<Ref<Component>>& rested) {
 void RestLooksIn(const Node& root, List<Ref<Component>>& rested) {
     std::array<List<Ref<Component>>, 3> found;
     const auto gather = [&found](const auto& self, const Node& node) -> void {
+        // The banking and the trail's control are components of their own, never something that draws.
         for (const Ptr<Component>& component : node.Components()) {
             Component* const look = component.Get();
-            if (dynamic_cast<Drawable*>(look)) found[0].Add(look);
-            if (dynamic_cast<BoatRotateWhenTurn*>(look)) found[1].Add(look);
-            if (dynamic_cast<TrailControler*>(look)) found[2].Add(look);
+            if (dynamic_cast<Drawable*>(look)) {
+                found[0].Add(look);
+            } else if (dynamic_cast<BoatRotateWhenTurn*>(look)) {
+                found[1].Add(look);
+            } else if (dynamic_cast<TrailControler*>(look)) {
+                found[2].Add(look);
+            }
         }
         for (const Ptr<Node>& child : node.Children()) self(self, *child);
     };
