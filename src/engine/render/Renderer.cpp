@@ -51,6 +51,12 @@ constexpr size_t kTrianglesForStrips = 150'000;
 constexpr double kSecondsStripsKept = 10;
 /// Idle cores that each strip takes, the driver's shading threads included.
 constexpr double kCoresForAStrip = 4;
+/// With cores to spare, the software driver is flushed after each draw call that brings what it was handed since the
+/// last flush to this many triangles.
+constexpr size_t kTrianglesBetweenFlushes = 30'000;
+/// How many rows an edge between strips may move from where the strips would take as long as each other to where
+/// fewer copies lie across it.
+constexpr int kEdgeLeeway = 24;
 /// Strips are no lower than this many rows.
 constexpr int kLeastStripRows = 64;
 /// How far beyond its rows, in pixels, a copy may reach and still be left to the strips that it does reach.
@@ -87,30 +93,30 @@ Viewpoint Guarded(const Viewpoint& view) {
     return guarded;
 }
 
-/// Whether a mesh's bounds at a place may reach, as seen through `worldToClip`, between the clip space heights
-/// `bottom` and `top`. A box in front of the eye is seen within the outline of its corners, so y / w is at its least
-/// and most at two of them; a box that reaches behind the eye may be seen anywhere.
-bool MayReachHeights(const Mat4& worldToClip, const Bounds& bounds, const Mat4& place, float bottom, float top) {
+/// The least and most clip space y / w at which a mesh's bounds at a place may be seen through `worldToClip`; false if
+/// the box reaches behind the eye, where it may be seen at any height. A box in front of the eye is seen within the
+/// outline of its corners, so y / w is at its least and most at two of them.
+bool HeightsSeen(const Mat4& worldToClip, const Bounds& bounds, const Mat4& place, float& least, float& most) {
     const Mat4 toClip = worldToClip * place;
     const Vec3 half = bounds.Extents();
     const Vec4 center = toClip * Vec4(bounds.Center(), 1);
     const Vec2 sides[3] = {Vec2(toClip[0][1], toClip[0][3]) * half.x, Vec2(toClip[1][1], toClip[1][3]) * half.y,
                            Vec2(toClip[2][1], toClip[2][3]) * half.z};
-    float least = std::numeric_limits<float>::infinity();
-    float most = -least;
+    least = std::numeric_limits<float>::infinity();
+    most = -least;
     for (int corner = 0; corner < 8; ++corner) {
         Vec2 clip(center.y, center.w);
         for (int axis = 0; axis < 3; ++axis) {
             clip += corner & (1 << axis) ? sides[axis] : -sides[axis];
         }
         if (!(clip.y > 0) || std::isnan(clip.x)) {
-            return true;
+            return false;
         }
         const float height = clip.x / clip.y;
         least = std::min(least, height);
         most = std::max(most, height);
     }
-    return most >= bottom && least <= top;
+    return true;
 }
 
 double SteadySeconds() {
@@ -212,6 +218,8 @@ struct Renderer::Context {
     GLuint vertexArray = 0;
     Figures figures;
     bool depthWritten = false;
+    /// The triangles handed to the driver, as the figures counted them, when it was last flushed.
+    size_t flushedAt = 0;
     /// The screen's rows that the target holds, from `bottom` to below `top`.
     int bottom = 0;
     int top = 0;
@@ -221,11 +229,34 @@ struct Renderer::Context {
     float clipBottom = -1;
     float clipTop = 1;
 
-    bool Reaches(const Mesh& mesh, const Mat4& place) const {
-        if (!culls) {
+    /// While the device's context prepares the strips: how many triangles of copies lie across each row's lower
+    /// edge, as the differences from one row to the next, for the strips to meet where few do.
+    std::vector<float>* across = nullptr;
+    float passBottom = 0;
+    float passHeight = 0;
+
+    bool Reaches(const Mesh& mesh, const Mat4& place) {
+        if (!culls && !across) {
             return true;
         }
-        return MayReachHeights(cullToClip, mesh.LocalBounds(), place, clipBottom, clipTop);
+        float least = 0;
+        float most = 0;
+        const bool seen = HeightsSeen(cullToClip, mesh.LocalBounds(), place, least, most);
+        if (across) {
+            const auto row = [&](float height) {
+                return int(std::clamp(std::floor(passBottom + (height + 1) / 2 * passHeight), -1.0f,
+                                      float(across->size() - 2)));
+            };
+            const int low = seen ? row(least) : -1;
+            const int high = seen ? row(most) : int(across->size()) - 2;
+            if (low < high) {
+                const float triangles = float(mesh.Indices().size() / 3);
+                (*across)[size_t(low + 1)] += triangles;
+                (*across)[size_t(high + 1)] -= triangles;
+            }
+            return true;
+        }
+        return !seen || (most >= clipBottom && least <= clipTop);
     }
 
     /// Calls `draw(first, count)` for each run of the `count` indices of the list from `first` on whose triangles may
@@ -489,8 +520,14 @@ void Renderer::Render() {
     while (split > 0 && !passes[split - 1].hasMeshes) {
         --split;
     }
+    if (IsSoftware()) {
+        ReadIdleCores();
+    }
+    // On a busy machine the shading threads find no cores to work on meanwhile, and are only woken more often.
+    m_FlushEvery = IsSoftware() && m_IdleCores >= kCoresForAStrip ? kTrianglesBetweenFlushes : 0;
     const int strips = StripsFor(passes.first(split), lastTriangles);
     m_Main->figures = {};
+    m_Main->flushedAt = 0;
     m_Main->depthWritten = false;
     m_Target.Bind(Screen::Width(), Screen::Height());
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -523,28 +560,36 @@ void Renderer::Render() {
     m_Figures.flatTriangles += main.flatTriangles;
 }
 
-int Renderer::StripsFor(std::span<const Frame::Pass> passes, size_t lastTriangles) {
+bool Renderer::IsSoftware() {
     // A graphics card sets up triangles itself; only the software driver does it on the thread that draws.
     static const bool software = [] {
         const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
         return renderer && std::string_view(renderer).find("llvmpipe") != std::string_view::npos;
     }();
+    return software;
+}
+
+void Renderer::ReadIdleCores() {
+    // The machine's load is read once a second, less what this program kept busy.
+    const double now = SteadySeconds();
+    if (std::abs(now - m_LoadReadAt) < 1) {
+        return;
+    }
+    const double cpu = ProcessCpuSeconds();
+    const double ours = m_LoadReadAt >= 0 && now > m_LoadReadAt ? (cpu - m_CpuAtLoadRead) / (now - m_LoadReadAt) : 0;
+    double load = 0;
+    const double others = getloadavg(&load, 1) == 1 ? std::max(load - ours, 0.0) : 0;
+    m_IdleCores = double(std::thread::hardware_concurrency()) - others;
+    m_LoadReadAt = now;
+    m_CpuAtLoadRead = cpu;
+}
+
+int Renderer::StripsFor(std::span<const Frame::Pass> passes, size_t lastTriangles) {
     int count = m_StripsAsked;
-    if (count == 0 && software && lastTriangles >= kTrianglesForStrips) {
+    if (count == 0 && IsSoftware() && lastTriangles >= kTrianglesForStrips) {
         // The strips pay only with cores to spare, for them and for the driver's shading threads: on a busy machine
         // the work they add, the copies across their edges set up twice and the flat lists in each, costs more than
-        // the calling thread saves. The machine's load is read once a second, less what this program kept busy.
-        const double now = SteadySeconds();
-        if (!(std::abs(now - m_LoadReadAt) < 1)) {
-            const double cpu = ProcessCpuSeconds();
-            const double ours =
-                m_LoadReadAt >= 0 && now > m_LoadReadAt ? (cpu - m_CpuAtLoadRead) / (now - m_LoadReadAt) : 0;
-            double load = 0;
-            const double others = getloadavg(&load, 1) == 1 ? std::max(load - ours, 0.0) : 0;
-            m_IdleCores = double(std::thread::hardware_concurrency()) - others;
-            m_LoadReadAt = now;
-            m_CpuAtLoadRead = cpu;
-        }
+        // the calling thread saves.
         count = std::clamp(int(m_IdleCores / kCoresForAStrip), 1, Program::kContexts - 1);
     }
     count = std::min({count, Program::kContexts - 1, Screen::Height() / kLeastStripRows});
@@ -571,19 +616,25 @@ bool Renderer::DrawInStrips(int count, std::span<const Frame::Pass> passes, size
     const auto drawPasses = [&](Context& context) {
         for (size_t i = 0; i < passes.size(); ++i) {
             const Frame::Pass& pass = passes[i];
+            const auto [left, bottom, passWidth, passHeight] = PixelsOf(pass);
+            context.cullToClip = pass.view.worldToClip;
             if (context.slot != 0) {
-                const auto [left, bottom, passWidth, passHeight] = PixelsOf(pass);
                 const float margin = kStripMarginPixels * 2 / float(passHeight);
-                context.cullToClip = pass.view.worldToClip;
                 context.clipBottom = float(context.bottom - bottom) * 2 / float(passHeight) - 1 - margin;
                 context.clipTop = float(context.top - bottom) * 2 / float(passHeight) - 1 + margin;
+            } else {
+                context.passBottom = float(bottom);
+                context.passHeight = float(passHeight);
             }
             DrawPass(context, pass, i + 1 == sampled ? resolveAt : kNoResolve);
         }
     };
+    m_Across.assign(size_t(Screen::Height()) + 2, 0);
     m_Main->preparing = true;
+    m_Main->across = &m_Across;
     drawPasses(*m_Main);
     m_Main->preparing = false;
+    m_Main->across = nullptr;
     glFinish();
 
     const int width = Screen::Width();
@@ -605,6 +656,7 @@ bool Renderer::DrawInStrips(int count, std::span<const Frame::Pass> passes, size
     const Strips::Job job = [&](Context& strip) {
         const double began = ThreadCpuMs();
         strip.figures = {};
+        strip.flushedAt = 0;
         strip.depthWritten = false;
         // Of the screen's size, though only the strip's rows are drawn and the rest never touched.
         strip.target->Bind(width, height);
@@ -663,6 +715,21 @@ void Renderer::MoveStripEdges(std::span<Context* const> strips, int height) {
         const int balanced = strip.bottom + int(std::lround(std::clamp(share, 0.0, 1.0) * (strip.top - strip.bottom)));
         int& moved = m_StripEdges[size_t(edge)];
         moved = (moved + balanced) / 4 * 2;
+        // Copies across an edge are drawn on both sides of it; nearby, the edge goes where the fewest lie across.
+        const int from = std::max(moved - kEdgeLeeway, 1);
+        const int to = std::min(moved + kEdgeLeeway, height - 1);
+        float across = 0;
+        float fewest = std::numeric_limits<float>::infinity();
+        int best = moved;
+        for (int row = 0; row <= to; ++row) {
+            across += m_Across[size_t(row)];
+            if (row >= from && row % 2 == 0 &&
+                (across < fewest || (across == fewest && std::abs(row - moved) < std::abs(best - moved)))) {
+                fewest = across;
+                best = row;
+            }
+        }
+        moved = best;
     }
     for (int edge = 1; edge < count; ++edge) {
         m_StripEdges[size_t(edge)] = std::clamp(m_StripEdges[size_t(edge)], m_StripEdges[size_t(edge) - 1] + least,
@@ -749,6 +816,14 @@ void Renderer::DrawPass(Context& c, const Frame::Pass& pass, size_t resolveAt) {
             commands[i].list ? DrawFlat(c, commands[i], guarded, guards) : DrawMesh(c, commands[i], guarded);
         }
         i = end;
+        // The software driver sorts what it is handed into the screen's tiles, and shades them on threads of its own
+        // only once the context is flushed: flushed now and then, they shade the first triangles while the thread
+        // hands over the rest.
+        const size_t handed = c.figures.meshTriangles + c.figures.flatTriangles;
+        if (m_FlushEvery > 0 && !c.preparing && handed >= c.flushedAt + m_FlushEvery) {
+            glFlush();
+            c.flushedAt = handed;
+        }
     }
     guard(false);
     if (resolveAt == commands.size()) {

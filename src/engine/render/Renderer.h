@@ -82,6 +82,9 @@ private:
     };
 
     void BakeWhatIsMissing();
+    static bool IsSoftware();
+    /// The machine's cores less what other programs keep busy, read once a second.
+    void ReadIdleCores();
     /// How many strips the passes are drawn in this frame, after one that handed the driver `lastTriangles`.
     int StripsFor(std::span<const Frame::Pass> passes, size_t lastTriangles);
     /// Draws the passes in strips, resolving the samples as `DrawPass` does in the pass `sampled` counts to, and
@@ -141,6 +144,9 @@ private:
     std::unordered_map<const Material*, Texture*> m_Pictures;
     /// The rows where the strips meet, from the screen's bottom 0 to its height.
     std::vector<int> m_StripEdges;
+    /// The triangles of copies that lay across each row's lower edge in the last frame drawn in strips, as the
+    /// differences from the row below.
+    std::vector<float> m_Across;
     /// Reads a strip's pixels in the device's context.
     GpuHandle m_StripReader{GpuHandle::Kind::Framebuffer};
     bool m_LeavingOutFacesAway = true;
@@ -157,6 +163,8 @@ private:
     double m_CpuAtLoadRead = 0;
     /// The device gave no contexts for strips, so none are asked for again.
     bool m_StripsRefused = false;
+    /// After how many triangles handed over the driver is flushed, 0 for never.
+    size_t m_FlushEvery = 0;
     int m_SceneLoads = 0;
     int m_BakedForLoads = 0;
     Figures m_Figures;
