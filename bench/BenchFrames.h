@@ -87,7 +87,8 @@ inline void TimeFrames(benchmark::State& state, Engine& engine, const std::funct
 
 /// Whole frames at the engine's size, rasterising included. Reports "fps" and "cpu ms". With SHOT=FILE.png the last
 /// frame is saved there, to see what was measured, and with SHOT_ALONE=FILE.png that frame drawn again on the calling
-/// thread alone, to compare with a frame drawn in strips. STRIPS=N asks for N strips, 1 for none.
+/// thread alone, to compare with a frame drawn in strips, and with SHOT_LIT_BY_PIXEL=FILE.png drawn again with every
+/// pixel of the meshes working out its light. STRIPS=N asks for N strips, 1 for none.
 inline void DrawFrames(benchmark::State& state, Engine& engine, const std::function<void()>& before = {}) {
     if (const char* strips = std::getenv("STRIPS")) engine.GetRenderer().SetStrips(std::atoi(strips));
     engine.Draw();
@@ -122,6 +123,12 @@ inline void DrawFrames(benchmark::State& state, Engine& engine, const std::funct
         engine.GetRenderer().SetStrips(1);
         engine.Draw();
         engine.SaveScreenshot(shot);
+    }
+    if (const char* shot = std::getenv("SHOT_LIT_BY_PIXEL")) {
+        engine.GetRenderer().SetLightingAtCorners(false);
+        engine.Draw();
+        engine.SaveScreenshot(shot);
+        engine.GetRenderer().SetLightingAtCorners(true);
     }
 }
 

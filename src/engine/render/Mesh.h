@@ -39,6 +39,11 @@ public:
     std::span<const MeshVertex> Vertices() const { return m_Vertices; }
     std::span<const uint32_t> Indices() const { return m_Indices; }
     const Bounds& LocalBounds() const { return m_Bounds; }
+    /// How wide its triangles are, in its units: the side of a square as large as the triangle that a point of its
+    /// surface lies on, on average over the surface.
+    float TriangleWidth() const { return m_TriangleWidth; }
+    /// The same of the triangles whose corners face different ways; 0 if it has none.
+    float CurvedTriangleWidth() const { return m_CurvedWidth; }
     /// The way that each triangle's front faces, of unit length, with the distance of its plane from the origin along
     /// it as w; none for a triangle too thin to tell. Worked out when first asked for.
     std::span<const Vec4> Fronts();
@@ -68,6 +73,8 @@ private:
     Bounds m_Bounds;
     Ptr<Mesh> m_Coarser;
     float m_FinestDetail = 0;
+    float m_TriangleWidth = 0;
+    float m_CurvedWidth = 0;
     bool m_Changed = true;
     GpuHandle m_VertexArray{GpuHandle::Kind::VertexArray};
     GpuHandle m_VertexBuffer{GpuHandle::Kind::Buffer};

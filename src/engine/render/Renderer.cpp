@@ -64,6 +64,40 @@ constexpr float kStripMarginPixels = 2;
 
 void Enable(GLenum test, bool enabled) { enabled ? glEnable(test) : glDisable(test); }
 
+/// Copies are lit at their corners, where their shader can be, when their triangles come out at most this many pixels
+/// wide, those whose corners face different ways at most `kCurvedCornerLitPixels`, and the ways to the lights turn by
+/// at most `kCornerLitTurn` across one: the pixels between then take the light that they would have worked out, but for
+/// a few levels.
+constexpr float kCornerLitPixels = 12;
+constexpr float kCurvedCornerLitPixels = 3;
+constexpr float kCornerLitTurn = 0.02f;
+
+/// Whether the copies of a mesh at the places look the same lit at their corners as at each pixel.
+bool LooksLitAtCorners(const Viewpoint& view, const Mesh& mesh, const Lighting& lighting,
+                       std::span<const Mat4> places) {
+    const Vec3 center = mesh.LocalBounds().Center();
+    const float radius = glm::length(mesh.LocalBounds().Extents());
+    for (const Mat4& place : places) {
+        const float scale =
+            std::sqrt(std::max({glm::dot(Vec3(place[0]), Vec3(place[0])), glm::dot(Vec3(place[1]), Vec3(place[1])),
+                                glm::dot(Vec3(place[2]), Vec3(place[2]))}));
+        const Vec3 middle = TransformPoint(place, center);
+        const float nearest = glm::dot(middle - view.position, view.forward) - radius * scale;
+        const float pixels = scale * view.pixelsPerUnit / (view.orthographic ? 1 : std::max(nearest, view.near));
+        if (!(mesh.TriangleWidth() * pixels <= kCornerLitPixels &&
+              mesh.CurvedTriangleWidth() * pixels <= kCurvedCornerLitPixels)) {
+            return false;
+        }
+        for (const std::array<float, 4>& light : lighting.place) {
+            if (light[3] != 0 && !(glm::length(Vec3(light[0], light[1], light[2]) - middle) - radius * scale >=
+                                   mesh.TriangleWidth() * scale / kCornerLitTurn)) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
 /// The pixels of a pass: left, bottom, width and height.
 std::array<int, 4> PixelsOf(const Frame::Pass& pass) {
     const int left = RoundToInt(pass.pixels.x);
@@ -997,12 +1031,18 @@ void Renderer::DrawSurface(Context& c, const Frame::Command& command, const View
     const Material& material = *command.material;
     const Shader& shader = *material.GetShader();
 
+    // Copies whose triangles are a few pixels wide are lit at their corners, if the shader can be.
+    const std::span<const Mat4> allPlaces =
+        command.places ? std::span<const Mat4>(*command.places) : std::span(&command.localToWorld, 1);
+    const bool atCorners =
+        m_LightingAtCorners && shader.atCorners && LooksLitAtCorners(view, *command.mesh, command.lighting, allPlaces);
     // A shader whose every stage leaves the matrix to the vertices draws all the places at once.
-    Program* program = shader.surface.get();
-    if (command.places && shader.surfaceAtPlaces) {
-        shader.surfaceAtPlaces->Use();
-        if (shader.surfaceAtPlaces->Location(Uniform::LocalToWorld) < 0) {
-            program = shader.surfaceAtPlaces.get();
+    Program* program = atCorners ? shader.atCorners.get() : shader.surface.get();
+    Program* const atPlaces = atCorners ? shader.atCornersAtPlaces.get() : shader.surfaceAtPlaces.get();
+    if (command.places && atPlaces) {
+        atPlaces->Use();
+        if (atPlaces->Location(Uniform::LocalToWorld) < 0) {
+            program = atPlaces;
         }
     }
     UseForMesh(*program, command, view);
@@ -1014,7 +1054,7 @@ void Renderer::DrawSurface(Context& c, const Frame::Command& command, const View
     const auto drawPlaces = [&](std::span<const Mat4> places, const Frame::Sight* sight) {
         if (!command.places) {
             DrawTriangles(c, mesh, sight);
-        } else if (program == shader.surfaceAtPlaces.get()) {
+        } else if (program == atPlaces) {
             DrawAtPlaces(c, mesh, places, nearFirst, sight);
         } else {
             for (const Mat4& place : places) {

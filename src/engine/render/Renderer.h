@@ -55,6 +55,10 @@ public:
     /// Leaves out of each mesh the triangles that face away from the eye wherever its copies see it from, which the
     /// driver would cull. Off, the driver gets every triangle, to compare.
     void SetLeavingOutFacesAway(bool enabled) { m_LeavingOutFacesAway = enabled; }
+    /// Lights the copies of a mesh whose triangles are a few pixels wide at their corners, where their shader can,
+    /// which looks the same and leaves the software driver's pixels less to do. Off, every pixel works out its light,
+    /// to compare.
+    void SetLightingAtCorners(bool enabled) { m_LightingAtCorners = enabled; }
     /// How many strips of the screen, each drawn on a thread and graphics context of its own, the passes up to the last
     /// with meshes are drawn in. The software driver works out the vertices and sets up the triangles on the thread
     /// that draws them, so strips share that work out. 0 chooses by the machine's idle cores, and only for a frame
@@ -150,6 +154,7 @@ private:
     /// Reads a strip's pixels in the device's context.
     GpuHandle m_StripReader{GpuHandle::Kind::Framebuffer};
     bool m_LeavingOutFacesAway = true;
+    bool m_LightingAtCorners = true;
     static constexpr size_t kNoResolve = SIZE_MAX;
     /// The pass whose sky is drawn once the samples end.
     const Frame::Pass* m_SkyUnder = nullptr;

@@ -101,6 +101,10 @@ public:
     std::unique_ptr<Program> surface;
     /// The surface drawn at many places in one call, each place given as an attribute rather than `uLocalToWorld`.
     std::unique_ptr<Program> surfaceAtPlaces;
+    /// The surface lit at its corners rather than at each pixel, once and at many places, if the shader has it: for
+    /// copies whose triangles are a few pixels wide, where it looks the same and leaves the pixels less to do.
+    std::unique_ptr<Program> atCorners;
+    std::unique_ptr<Program> atCornersAtPlaces;
     /// Paints the surface's texture once, from the material's properties whose names have no leading underscore.
     std::unique_ptr<Program> bake;
     /// Drawn after the surface: the light around a globe, or the stars of a sky.

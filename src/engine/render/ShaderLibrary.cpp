@@ -164,25 +164,22 @@ vec4 Shade() {
     return vec4(texel.rgb / max(texel.a, 0.004), texel.a) * vColor * _Color;
 })";
 
-constexpr const char* kLit = R"(
+// The hulls' light, from a point of the surface in the world, its normal of unit length, its paint and its glow.
+constexpr const char* kLitLight = R"(
 uniform vec3 _RimColor, _OutlineColor;
 uniform float _Specular, _Glow, _Outline;
-uniform vec4 uEye, uLightPlace[2];
 float Reach(int i, vec3 toLight) {
     float reach = length(toLight) * uLightColor[i].w;
     return max(1.0 - reach * reach, 0.0);
 }
-vec4 Shade() {
-    vec3 normal = normalize(vNormal);
-    // The ways to the eye and the lights are worked out from the place rather than handed on from the corners: the
-    // rasteriser sets up every value handed on for every triangle, and hulls have many more triangles than pixels.
-    vec3 toEye = normalize(uEye.xyz - vWorld * uEye.w);
-    vec3 toKeyLight = uLightPlace[0].xyz - vWorld * uLightPlace[0].w;
-    vec3 toFill = uLightPlace[1].xyz - vWorld * uLightPlace[1].w;
+vec4 LitColor(vec3 world, vec3 normal, vec4 corner, float glowing) {
+    vec3 toEye = normalize(uEye.xyz - world * uEye.w);
+    vec3 toKeyLight = uLightPlace[0].xyz - world * uLightPlace[0].w;
+    vec3 toFill = uLightPlace[1].xyz - world * uLightPlace[1].w;
     vec3 toKey = normalize(toKeyLight);
     vec3 key = uLightColor[0].rgb * Reach(0, toKeyLight);
     vec3 fill = uLightColor[1].rgb * Reach(1, toFill) * max(dot(normal, normalize(toFill)), 0.0);
-    vec3 paint = vColor.rgb * _Color.rgb;
+    vec3 paint = corner.rgb * _Color.rgb;
     float facing = dot(normal, toKey);
     float edge = 1.0 - clamp(dot(normal, toEye), 0.0, 1.0);
     edge *= edge * edge;
@@ -200,9 +197,40 @@ vec4 Shade() {
     color += _OutlineColor * _Outline * (edge * 2.0 + 0.12);
     color /= 1.0 + max(color - 0.75, 0.0) * 0.55;
 
-    float glow = vGlow * _Glow;
-    vec3 shine = vColor.rgb * max(glow, 1.0) + max(glow - 1.0, 0.0) * 0.22;
-    return vec4(mix(color, shine, clamp(glow, 0.0, 1.0)), vColor.a * _Color.a);
+    float glow = glowing * _Glow;
+    vec3 shine = corner.rgb * max(glow, 1.0) + max(glow - 1.0, 0.0) * 0.22;
+    return vec4(mix(color, shine, clamp(glow, 0.0, 1.0)), corner.a * _Color.a);
+})";
+
+// The ways to the eye and the lights are worked out from the place rather than handed on from the corners: the
+// rasteriser sets up every value handed on for every triangle, and hulls have many more triangles than pixels.
+constexpr const char* kLit = R"(
+uniform vec4 uEye, uLightPlace[2];
+vec4 LitColor(vec3 world, vec3 normal, vec4 corner, float glowing);
+vec4 Shade() {
+    return LitColor(vWorld, normalize(vNormal), vColor, vGlow);
+})";
+
+// Lit at the corners, for copies whose triangles are a few pixels wide: each corner's colour is what a pixel there
+// would have, and the pixels between only blend them. The rasteriser then hands on one value rather than three and
+// works out no light for each pixel.
+constexpr const char* kLitAtCornersVertex = R"(
+out vec4 vLit;
+uniform vec4 _Color;
+uniform vec3 uAmbient;
+vec4 LitColor(vec3 world, vec3 normal, vec4 corner, float glowing);
+void main() {
+    vec3 world = (uLocalToWorld * vec4(aPosition, 1)).xyz;
+    gl_Position = uWorldToClip * vec4(world, 1);
+    mat3 axes = mat3(uLocalToWorld);
+    vec3 squares = vec3(dot(axes[0], axes[0]), dot(axes[1], axes[1]), dot(axes[2], axes[2]));
+    vLit = LitColor(world, normalize(axes * (aNormal / max(squares, 1e-12)) + 1e-12), aColor, aGlow);
+})";
+
+constexpr const char* kLitAtCorners = R"(
+in vec4 vLit;
+vec4 Shade() {
+    return vLit;
 })";
 
 constexpr const char* kGlow = R"(
@@ -463,13 +491,8 @@ std::unique_ptr<Program> MakeProgram(const std::string& name, const char* vertex
                                      WithCommon(defaults));
 }
 
-Ptr<Shader> MakeSurface(const std::string& name, Blend blend, std::string_view shade,
-                        const Program::Defaults& defaults = {}) {
-    Ptr<Shader> shader = New<Shader>();
-    shader->blend = blend;
-    shader->twoSided = blend != Blend::Opaque;
-    shader->surface = MakeProgram(name, kMeshVertex, kMeshFragment + std::string(shade), defaults);
-    // The same vertex stage, reading the matrix from the attributes of each place (see Renderer::DrawAtPlaces).
+/// A vertex stage that reads the matrix from the attributes of each place (see Renderer::DrawAtPlaces).
+std::string AtPlaces(std::string_view vertex) {
     std::string atPlaces;
     for (int axis = 0; axis < kPlaceVectors; ++axis) {
         atPlaces += "layout(location = " + std::to_string(kPlaceAttribute + axis) + ") in vec4 aPlace" +
@@ -477,8 +500,26 @@ Ptr<Shader> MakeSurface(const std::string& name, Blend blend, std::string_view s
     }
     atPlaces += "#define uLocalToWorld mat4(vec4(aPlace0.xyz, 0), vec4(aPlace1.xyz, 0), vec4(aPlace2.xyz, 0), "
                 "vec4(aPlace0.w, aPlace1.w, aPlace2.w, 1))\n";
-    atPlaces += kMeshVertex;
-    shader->surfaceAtPlaces = MakeProgram(name, atPlaces.c_str(), kMeshFragment + std::string(shade), defaults);
+    return atPlaces + std::string(vertex);
+}
+
+Ptr<Shader> MakeSurface(const std::string& name, Blend blend, std::string_view shade,
+                        const Program::Defaults& defaults = {}) {
+    Ptr<Shader> shader = New<Shader>();
+    shader->blend = blend;
+    shader->twoSided = blend != Blend::Opaque;
+    shader->surface = MakeProgram(name, kMeshVertex, kMeshFragment + std::string(shade), defaults);
+    shader->surfaceAtPlaces =
+        MakeProgram(name, AtPlaces(kMeshVertex).c_str(), kMeshFragment + std::string(shade), defaults);
+    return shader;
+}
+
+Ptr<Shader> MakeLit(const Program::Defaults& defaults) {
+    Ptr<Shader> shader = MakeSurface("Lit", Blend::Opaque, kLit + std::string(kLitLight), defaults);
+    const std::string vertex = kLitAtCornersVertex + std::string(kLitLight);
+    const std::string fragment = kMeshFragment + std::string(kLitAtCorners);
+    shader->atCorners = MakeProgram("Lit", vertex.c_str(), fragment, defaults);
+    shader->atCornersAtPlaces = MakeProgram("Lit", AtPlaces(vertex).c_str(), fragment, defaults);
     return shader;
 }
 
@@ -525,7 +566,7 @@ std::map<std::string, Ptr<Shader>, std::less<>> MakeLibrary() {
     return {
         {"Flat", MakeSurface("Flat", Blend::Alpha, kUnlit)},
         {"Additive", MakeSurface("Additive", Blend::Additive, kUnlit)},
-        {"Lit", MakeSurface("Lit", Blend::Opaque, kLit, lit)},
+        {"Lit", MakeLit(lit)},
         {"Glow", MakeSurface("Glow", Blend::Additive, kGlow, {{"_Core", {0.05f}}, {"_Power", {2.5f}}})},
         {"Planet", MakeGlobe("Planet", kPlanet, kPlanetBake, kAtmosphere, planet)},
         {"Star", MakeGlobe("Star", kStar, kStarBake, kCorona, star)},

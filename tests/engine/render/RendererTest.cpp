@@ -598,6 +598,50 @@ TEST_F(Drawing, SmallCopiesDrawCoarserMeshesThatLookTheSame) {
     EXPECT_EQ(m_Engine.GetRenderer().LastFrame().drawCalls, calls + 1);
 }
 
+// Copies whose triangles are a few pixels wide are lit at their corners and look as though lit at each pixel; a copy
+// close up, whose triangles are wide, is lit at each pixel still.
+TEST_F(Drawing, SmallCopiesLitAtTheirCornersLookAsLitAtEachPixel) {
+    std::string nodes;
+    for (int i = 0; i < 16; ++i) {
+        nodes +=
+            fmt::format(R"(<Node name="S{}" pos="{} {} 0" rot="{} {} 0" scale="0.2 0.2 0.2"><MeshDrawable/></Node>)", i,
+                        -0.75f + 0.5f * float(i % 4), -0.75f + 0.5f * float(i / 4), 20 * i, 35 * i);
+    }
+    Show(nodes);
+    const Ptr<Mesh> model = ComposeModel("seed 2\ncolor hull #8AC\nsphere 1 sides=48 plates=.1 accents=.3 windows=.4\n"
+                                         "cylinder .25,2.4 sides=32 axis=x at=0,0,1 color=accent");
+    for (const Ref<MeshDrawable>& drawable : Scene::FindComponents<MeshDrawable>()) drawable->SetMesh(model);
+    Renderer& renderer = m_Engine.GetRenderer();
+    const auto compare = [&] {
+        renderer.SetLightingAtCorners(false);
+        const Ptr<Texture> byPixel = m_Engine.Screenshot();
+        renderer.SetLightingAtCorners(true);
+        const Ptr<Texture> atCorners = m_Engine.Screenshot();
+        std::pair<int, int> apartAndFar;
+        for (int y = 0; y < kSide; ++y) {
+            for (int x = 0; x < kSide; ++x) {
+                const uint32_t a = At(*byPixel, x, y), b = At(*atCorners, x, y);
+                for (int shift : {0, 8, 16}) {
+                    const int difference = std::abs(int(a >> shift & 255) - int(b >> shift & 255));
+                    apartAndFar.first += difference > 0;
+                    apartAndFar.second += difference > 24;
+                }
+            }
+        }
+        EXPECT_GT(CountColors(), 20u);
+        return apartAndFar;
+    };
+    const auto [apart, far] = compare();
+    EXPECT_GT(apart, 0);
+    EXPECT_LT(far, kSide * kSide * 3 / 100);
+
+    for (const Ref<MeshDrawable>& drawable : Scene::FindComponents<MeshDrawable>()) {
+        drawable->GetNode()->SetActive(drawable->GetNode()->Name() == "S5");
+    }
+    Scene::Find("S5")->SetLocalScale({2, 2, 2});
+    EXPECT_EQ(compare().first, 0);
+}
+
 // A long, thin mesh whose sphere reaches into sight while the mesh itself lies beyond an edge costs no call; moved
 // until a sliver of it is in sight, it is drawn there. A halo reaches past its mesh, so a sun's is drawn.
 TEST_F(Drawing, OnlyCopiesWhoseMeshReachesIntoSightAreDrawn) {
