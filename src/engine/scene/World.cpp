@@ -26,6 +26,10 @@ Component* Unmarked(Component* place) {
 
 Component* const kGap = reinterpret_cast<Component*>(kMark);
 
+/// A component that left a tick list keeps the place it had, until it is listed again, in a slot below -1: a count of
+/// the walks that reached it, taken as it leaves, knows from it whether the walk under way had. -1 stays -1.
+int Left(int slot) { return -2 - slot; }
+
 } // namespace
 
 World::World() : m_Top(New<Node>(Symbol::Intern(Symbol::Name, ""))) { m_Top->m_IsTop = m_Top->m_Active = true; }
@@ -44,8 +48,9 @@ void World::Enlist(Component& component) {
 
 void World::Delist(Component& component) {
     for (int kind = 0; kind < 3; ++kind) {
-        const int slot = std::exchange(component.m_TickSlots[kind], -1);
+        const int slot = component.m_TickSlots[kind];
         if (slot < 0) continue;
+        component.m_TickSlots[kind] = Left(slot);
         m_Ticks[kind].components[slot] = kGap;
         ++m_Ticks[kind].gaps;
     }
@@ -55,6 +60,19 @@ void World::Rest(Component& component, TickKind kind, bool resting) {
     static_assert(alignof(Component) > kMark);
     const int slot = component.m_TickSlots[static_cast<int>(kind)];
     if (slot >= 0) m_Ticks[static_cast<int>(kind)].components[slot] = Marked(component, resting);
+}
+
+uint64_t World::TicksReached(const Component& component, TickKind tickKind) const {
+    const int kind = static_cast<int>(tickKind);
+    const uint64_t walks = m_Walks[kind];
+    if (!m_Walking[kind]) return walks;
+    // A walk under way reaches the places it found as it began, up to the one whose hook runs; one listed meanwhile
+    // lies beyond them.
+    const int slot = component.m_TickSlots[kind];
+    const int place = slot >= 0 ? slot : Left(slot);
+    const bool reached =
+        place >= 0 && static_cast<size_t>(place) <= m_WalkAt[kind] && static_cast<size_t>(place) < m_WalkEnd[kind];
+    return reached ? walks : walks - 1;
 }
 
 void World::RunStarts() {
@@ -78,7 +96,11 @@ void World::Tick(TickKind tickKind) {
     const std::vector<Component*>& components = m_Ticks[kind].components;
     const auto hook = kTickHooks[kind];
     constexpr size_t kAhead = 6;
-    for (size_t i = 0, count = components.size(); i < count; ++i) {
+    const size_t count = components.size();
+    ++m_Walks[kind];
+    m_Walking[kind] = true;
+    m_WalkEnd[kind] = count;
+    for (size_t i = 0; i < count; ++i) {
         if (i + kAhead < count) {
             if (const Component* later = components[i + kAhead]; !IsMarked(later)) {
                 __builtin_prefetch(later);
@@ -87,12 +109,14 @@ void World::Tick(TickKind tickKind) {
         }
         Component* component = components[i];
         if (IsMarked(component)) continue;
+        m_WalkAt[kind] = i;
         try {
             (component->*hook)();
         } catch (...) {
             LogCurrentException(component->GetType().Name());
         }
     }
+    m_Walking[kind] = false;
 }
 
 // Bullets, wrecks and flashes come and go every frame among tens of thousands of components that stay: the walk
@@ -161,6 +185,10 @@ namespace zen {
 
 void RestTick(Component& component, TickKind kind, bool resting) {
     Stage::Local<detail::World>().Rest(component, kind, resting);
+}
+
+uint64_t TicksReached(const Component& component, TickKind kind) {
+    return Stage::Local<detail::World>().TicksReached(component, kind);
 }
 
 } // namespace zen

@@ -12,6 +12,12 @@ namespace zen {
 /// again once it was disabled or its node deactivated ticks as any does.
 void RestTick(Component& component, TickKind kind, bool resting);
 
+/// How many walks of the ticks of that kind have reached the component's place so far, the one under way included
+/// once it has passed that place, whether the component rested or not. Taken first in one of the component's own
+/// ticks of that kind and again while it stays listed, or in the hook that runs as it leaves the list, the difference
+/// is how many times that tick ran between, or would have had it not rested.
+uint64_t TicksReached(const Component& component, TickKind kind);
+
 } // namespace zen
 
 namespace zen::detail {
@@ -30,6 +36,7 @@ public:
     /// Passes over a listed component's hook of that kind without reading the component, its place in the order kept,
     /// until it is woken; listed again after it stopped being live, it ticks.
     void Rest(Component& component, TickKind kind, bool resting);
+    uint64_t TicksReached(const Component& component, TickKind kind) const;
     void RunStarts();
     void Tick(TickKind kind);
     void Announce(const Delegate<void(Component&)>& hook);
@@ -59,6 +66,11 @@ private:
 
     Ptr<Node> m_Top;
     TickList m_Ticks[3];
+    /// The walks of each kind begun so far, and while one goes, the place it is at.
+    uint64_t m_Walks[3] = {};
+    bool m_Walking[3] = {};
+    size_t m_WalkAt[3] = {};
+    size_t m_WalkEnd[3] = {};
     List<Ref<Component>> m_Starting;
     List<Ptr<Node>> m_DeadNodes;
     List<Ptr<Component>> m_DeadComponents;

@@ -5,14 +5,18 @@
 #include "engine/render/Camera.h"
 #include "engine/render/MeshDrawable.h"
 #include "engine/render/Particles.h"
+#include "engine/render/Screen.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/World.h"
 #include "galaxy/fleet/GalaxyFightTarget.h"
 #include "galaxy/fleet/GalaxyObjectArmy.h"
 #include "galaxy/fleet/RefreshGalaxyArmyManager.h"
 #include "galaxy/objects/GalaxyObjectSource.h"
 #include "galaxy/scene/GalaxySession.h"
 #include "login/LoginService.h"
+
+#include <deque>
 
 namespace zen {
 namespace {
@@ -158,6 +162,101 @@ void HideUIWhenOutOfCam::Describe(Type<HideUIWhenOutOfCam>& type) {
     type.Field("uiObject", &HideUIWhenOutOfCam::uiObject);
 }
 
+/// The labels whose ticks rest between two looks, the soonest to look first, as they all rest as long: each is woken
+/// before the walk of the ticks in which it looks. A label that leaves the ticks meanwhile leaves its place empty.
+struct LabelLooks {
+    LabelLooks() { Stage::Current().AddSystem(Stage::Phase::Input, {this, &LabelLooks::Wake}); }
+
+    struct Resting {
+        HideUIWhenOutOfCam* label;
+        /// The walk of the ticks it looks in.
+        uint64_t looksIn;
+    };
+
+    void Rest(HideUIWhenOutOfCam& label) {
+        label.m_Resting = true;
+        label.m_RestedAt = ticks.TicksReached(label, TickKind::Update);
+        label.m_Rest = woken + resting.size();
+        resting.push_back({&label, label.m_RestedAt + kCullEvery});
+        ticks.Rest(label, TickKind::Update, true);
+    }
+
+    /// Counts the walks that passed it as the ticks it would have had.
+    void CatchUp(HideUIWhenOutOfCam& label) const {
+        label.m_Resting = false;
+        label.m_Frame += static_cast<int>(ticks.TicksReached(label, TickKind::Update) - label.m_RestedAt);
+    }
+
+    /// As it leaves the ticks while resting.
+    void Leave(HideUIWhenOutOfCam& label) {
+        CatchUp(label);
+        resting[label.m_Rest - woken].label = nullptr;
+    }
+
+    void Wake() {
+        for (; !resting.empty(); resting.pop_front(), ++woken) {
+            HideUIWhenOutOfCam* label = resting.front().label;
+            if (!label) continue;
+            // The walk to come is the one it looks in.
+            if (ticks.TicksReached(*label, TickKind::Update) + 1 < resting.front().looksIn) return;
+            CatchUp(*label);
+            ticks.Rest(*label, TickKind::Update, false);
+        }
+    }
+
+    /// Hundreds of labels rest and wake each round: the stage's lists of ticks are found once.
+    detail::World& ticks = Stage::Local<detail::World>();
+    std::deque<Resting> resting;
+    /// How many have left the front of the queue.
+    uint64_t woken = 0;
+};
+
+namespace {
+
+/// What a camera sees, worked out once a frame for the hundreds of labels that ask while it stays where it is and as
+/// it is: the answers are those of Camera::Sees.
+struct CameraSight {
+    const Camera* camera = nullptr;
+    int64_t frame = -1;
+    uint32_t worldVersion = 0;
+    float fieldOfView = 0;
+    bool orthographic = false;
+    float orthographicSize = 0;
+    float near = 0;
+    float far = 0;
+    Rect viewport{};
+    Vec2 screen{};
+    Mat4 worldToClip{};
+
+    bool Sees(const Camera& seer, const Bounds& bounds) {
+        const uint32_t version = seer.GetNode()->WorldVersion();
+        const Vec2 size = Screen::Size();
+        const Rect part = seer.Viewport();
+        if (&seer != camera || Time::Frame() != frame || version != worldVersion || seer.FieldOfView() != fieldOfView ||
+            seer.Orthographic() != orthographic || seer.OrthographicSize() != orthographicSize || seer.Near() != near ||
+            seer.Far() != far || part != viewport || size != screen) {
+            *this = {.camera = &seer,
+                     .frame = Time::Frame(),
+                     .worldVersion = version,
+                     .fieldOfView = seer.FieldOfView(),
+                     .orthographic = seer.Orthographic(),
+                     .orthographicSize = seer.OrthographicSize(),
+                     .near = seer.Near(),
+                     .far = seer.Far(),
+                     .viewport = part,
+                     .screen = size,
+                     .worldToClip = seer.View().worldToClip};
+        }
+        std::array<Vec3, 8> corners;
+        for (size_t i = 0; i < corners.size(); ++i) {
+            corners[i] = glm::mix(bounds.min, bounds.max, glm::bvec3(i & 1, i & 2, i & 4));
+        }
+        return MayBeInSight(worldToClip, corners);
+    }
+};
+
+} // namespace
+
 void HideUIWhenOutOfCam::OnStart() {
     // A map brings hundreds of objects in a few frames: each looks at its own frame of the round, so that they do not
     // all hide or show their labels, and have them drawn again, in the same frame.
@@ -168,8 +267,15 @@ void HideUIWhenOutOfCam::OnStart() {
     m_GalaxyObjectSource = GetNode()->GetComponent<GalaxyObjectSource>();
 }
 
+void HideUIWhenOutOfCam::OnDisable() {
+    if (m_Resting) Stage::Local<LabelLooks>().Leave(*this);
+}
+
 void HideUIWhenOutOfCam::OnUpdate() {
-    if (m_Frame++ % kCullEvery == 0) check();
+    if (m_Frame++ % kCullEvery != 0) return;
+    check();
+    // Its ticks until the next look would only count.
+    if (IsActiveAndEnabled()) Stage::Local<LabelLooks>().Rest(*this);
 }
 
 void HideUIWhenOutOfCam::check() { uiObject->SetActive(IsVisibleFrom()); }
@@ -178,7 +284,8 @@ bool HideUIWhenOutOfCam::IsVisibleFrom() const {
     if (m_GalaxyObjectArmy && (!m_GalaxyObjectArmy->visible() || m_GalaxyObjectArmy->isInFight())) return false;
     if (m_GalaxyObjectSource && !m_GalaxyObjectSource->visible()) return false;
     if (!GalaxySession::HasInstance() || !GalaxySession::GetInstance()->isNear()) return true;
-    return m_Camera && m_Camera->Sees(Bounds::Around(GetNode()->Position(), Vec3(kCullBox)));
+    return m_Camera &&
+           Stage::Local<CameraSight>().Sees(*m_Camera, Bounds::Around(GetNode()->Position(), Vec3(kCullBox)));
 }
 
 } // namespace zen

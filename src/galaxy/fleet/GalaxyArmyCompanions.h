@@ -88,11 +88,18 @@ public:
 
 private:
     void OnStart() override;
+    void OnDisable() override;
     void OnUpdate() override;
 
-    /// Counts the frames; it looks whenever the count comes round. It comes first, where the walk of the ticks finds
-    /// it with the component: the frames between two looks read nothing else of the hundreds of labels.
+    /// Counts its ticks; it looks whenever the count comes round, and between two looks its tick rests, woken for the
+    /// next: the count is made up as it wakes or leaves, from the walks of the ticks that passed it meanwhile.
     int m_Frame = 0;
+    bool m_Resting = false;
+    /// The walks that had reached it when it began to rest, and its place in the queue of those resting.
+    uint64_t m_RestedAt = 0;
+    uint64_t m_Rest = 0;
+
+    friend struct LabelLooks;
 
 public:
     Ref<Node> uiObject;

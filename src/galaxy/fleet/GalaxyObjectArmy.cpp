@@ -9,6 +9,7 @@
 #include "engine/scene/Layers.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
+#include "engine/scene/World.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "fleet/model/ArmyService.h"
@@ -583,14 +584,32 @@ void GalaxyObjectArmyCircle::setBoatsNum(int n) {
 
 void GalaxyObjectArmyCircle::SetResting(bool resting) {
     m_Resting = resting;
-    if (resting || m_TurnsOwed == 0) return;
+    if (resting) return;
+    if (m_TickResting) {
+        CatchUp();
+        RestTick(*this, TickKind::Update, false);
+    }
+    if (m_TurnsOwed == 0) return;
     const float owed = std::fmod(kRingTurnPerFrame * float(std::exchange(m_TurnsOwed, 0)), 360.0f);
     GetNode()->Rotate({0, owed, 0});
+}
+
+void GalaxyObjectArmyCircle::CatchUp() {
+    m_TickResting = false;
+    m_TurnsOwed += static_cast<int>(TicksReached(*this, TickKind::Update) - m_RestedAt);
+}
+
+void GalaxyObjectArmyCircle::OnDisable() {
+    if (m_TickResting) CatchUp();
 }
 
 void GalaxyObjectArmyCircle::OnUpdate() {
     if (m_Resting) {
         ++m_TurnsOwed;
+        // Until it is woken each tick would only count.
+        m_TickResting = true;
+        m_RestedAt = TicksReached(*this, TickKind::Update);
+        RestTick(*this, TickKind::Update, true);
         return;
     }
     // The turn of a frame is the same for every ring and every frame: worked out once, it turns the ring as Rotate

@@ -260,10 +260,12 @@ public:
     void SetResting(bool resting);
 
 private:
-    // What each frame's update of every ring reads first, where the walk of the ticks finds it with the component:
-    // most rings rest, and read nothing else.
+    /// While it rests its tick rests too, from the first that finds it resting: the turns it owes are made up, as it
+    /// wakes or leaves, from the walks of the ticks that passed it meanwhile.
     bool m_Resting = false;
+    bool m_TickResting = false;
     int m_TurnsOwed = 0;
+    uint64_t m_RestedAt = 0;
 
 public:
     Ref<Node> render;
@@ -273,7 +275,10 @@ public:
 
 private:
     void OnCreate() override;
+    void OnDisable() override;
     void OnUpdate() override;
+    /// Counts the walks that passed its resting tick as turns owed.
+    void CatchUp();
 };
 
 } // namespace zen

@@ -202,6 +202,55 @@ private:
     }
 };
 
+/// Keeps the count of the walks that had reached it at its last update, and as it left the list.
+class WalkCounter : public Component {
+public:
+    uint64_t atUpdate = 0;
+    uint64_t atLeaving = 0;
+
+private:
+    void OnUpdate() override { atUpdate = TicksReached(*this, TickKind::Update); }
+    void OnDisable() override { atLeaving = TicksReached(*this, TickKind::Update); }
+};
+
+// Counted from a component's own update, the walks that reached it are the updates it had, or would have had had it
+// not rested: a walk under way counts once it has passed its place, and as it leaves, up to its leaving.
+TEST_F(SceneTest, TheWalksThatReachedAComponentCountItsUpdatesRestingOrNot) {
+    const Ref<Meddler> before = Node::Create("A")->AddComponent<Meddler>();
+    const Ref<WalkCounter> counted = Node::Create("B")->AddComponent<WalkCounter>();
+    const Ref<Meddler> after = Node::Create("C")->AddComponent<Meddler>();
+    Step();
+    Step();
+    const uint64_t start = counted->atUpdate;
+    EXPECT_EQ(TicksReached(*counted, TickKind::Update), start);
+    RestTick(*counted, TickKind::Update, true);
+    Step();
+    Step();
+    EXPECT_EQ(TicksReached(*counted, TickKind::Update) - start, 2u);
+    uint64_t fromBefore = 0;
+    uint64_t fromAfter = 0;
+    before->meddle = [&] { fromBefore = TicksReached(*counted, TickKind::Update); };
+    after->meddle = [&] { fromAfter = TicksReached(*counted, TickKind::Update); };
+    Step();
+    EXPECT_EQ(fromBefore - start, 2u);
+    EXPECT_EQ(fromAfter - start, 3u);
+    // Disabled by a hook after its place, the walk under way had reached it; by one before, not yet.
+    after->meddle = [&] { counted->SetEnabled(false); };
+    Step();
+    EXPECT_EQ(counted->atLeaving - start, 4u);
+    EXPECT_EQ(counted->atUpdate, start);
+    // Listed again, at the end, it ticks from the next walk on, and left before its place it had no tick more.
+    before->meddle = [&] { counted->SetEnabled(true); };
+    Step();
+    EXPECT_EQ(counted->atUpdate, start);
+    Step();
+    const uint64_t relisted = counted->atUpdate;
+    EXPECT_EQ(relisted - start, 6u);
+    before->meddle = [&] { counted->SetEnabled(false); };
+    Step();
+    EXPECT_EQ(counted->atLeaving, relisted);
+}
+
 // The walk looks ahead at the components it will reach: what a hook does to those further on still counts.
 TEST_F(SceneTest, AnUpdateSeesWhatEarlierUpdatesDidToTheList) {
     List<Ref<Meddler>> meddlers;

@@ -1738,6 +1738,59 @@ TEST_F(GalaxyFleetTest, LabelsMadeTogetherLookInTurnOnceARound) {
     for (const Ref<Node>& label : labels) label->Parent()->Destroy();
 }
 
+TEST_F(GalaxyFleetTest, ALabelLooksOnceARoundOfFifteenTicksAndAFrameDisabledIsNone) {
+    const Template object("Object", R"(<Node><HideUIWhenOutOfCam uiObject="Panel"/><Node name="Panel"/></Node>)");
+    const Ref<Node> made = object.Instantiate();
+    const Ref<Node> panel = made->Find("Panel");
+    const Ref<HideUIWhenOutOfCam> label = made->GetComponent<HideUIWhenOutOfCam>();
+    // The frames, of so many, in which it looks: in the far view a look shows the panel, hidden before each frame.
+    const auto looks = [&](int frames) {
+        std::vector<int> at;
+        for (int frame = 0; frame < frames; ++frame) {
+            panel->SetActive(false);
+            Frame();
+            if (panel->ActiveSelf()) at.push_back(frame);
+        }
+        return at;
+    };
+    const std::vector<int> first = looks(15);
+    ASSERT_EQ(first.size(), 1u);
+    const int phase = first.front();
+    EXPECT_EQ(looks(15), std::vector<int>{phase});
+    // Disabled for four frames of its round, it looks four frames later.
+    label->SetEnabled(false);
+    EXPECT_TRUE(looks(4).empty());
+    label->SetEnabled(true);
+    EXPECT_EQ(looks(15), std::vector<int>{phase});
+    EXPECT_EQ(looks(15), std::vector<int>{phase});
+    made->Destroy();
+}
+
+TEST_F(GalaxyFleetTest, ARestingRingTurnsAsFarAtOnceAsItsTicksWouldHave) {
+    // Two rings turn side by side; one rests for thirty ticks, is disabled for ten frames of them, and woken turns as
+    // far as the other, which was disabled as long.
+    const Template object("Ring", "<Node><GalaxyObjectArmyCircle/></Node>");
+    const Ref<GalaxyObjectArmyCircle> turning = object.Instantiate()->GetComponent<GalaxyObjectArmyCircle>();
+    const Ref<GalaxyObjectArmyCircle> resting = object.Instantiate()->GetComponent<GalaxyObjectArmyCircle>();
+    Frame();
+    Frame();
+    resting->SetResting(true);
+    for (int frame = 0; frame < 40; ++frame) {
+        const bool off = frame >= 12 && frame < 22;
+        turning->SetEnabled(!off);
+        resting->SetEnabled(!off);
+        Frame();
+    }
+    resting->SetResting(false);
+    const auto angle = [](const Ref<GalaxyObjectArmyCircle>& ring) {
+        return glm::degrees(glm::angle(ring->GetNode()->LocalRotation()));
+    };
+    EXPECT_GT(angle(turning), 1);
+    EXPECT_NEAR(angle(resting), angle(turning), 0.01f);
+    turning->GetNode()->Destroy();
+    resting->GetNode()->Destroy();
+}
+
 TEST_F(GalaxyFleetManagerTest, AFleetJumpingInIsShownByItsJumpCopiesForThirtyFrames) {
     const Ref<Node> listeners = Template("Listen", "<Node><ListenQusu/><ListenTelport/></Node>").Instantiate();
     Frame();
