@@ -450,12 +450,14 @@ void GalaxyFightTarget::StopCircling() {
 
 namespace {
 
-/// Asks memory for every cache line of the bytes from `begin` to `end`.
+/// Asks memory for every cache line of the bytes from `begin` to `end`: one a line's length from the other, and the
+/// last byte's. The sizes asked for are known where this is inlined, so it takes no loop.
 void Ask(const void* begin, const void* end) {
-    constexpr uintptr_t kLine = 64;
-    const uintptr_t last = reinterpret_cast<uintptr_t>(end) - 1;
-    for (uintptr_t at = reinterpret_cast<uintptr_t>(begin) & ~(kLine - 1); at <= last; at += kLine)
-        __builtin_prefetch(reinterpret_cast<const void*>(at));
+    constexpr ptrdiff_t kLine = 64;
+    const char* const from = static_cast<const char*>(begin);
+    const ptrdiff_t bytes = static_cast<const char*>(end) - from;
+    for (ptrdiff_t at = 0; at < bytes; at += kLine) __builtin_prefetch(from + at);
+    __builtin_prefetch(from + bytes - 1);
 }
 
 /// What a step reads and writes of a node: its links, placement, world matrix and subtree revision, which lie in
