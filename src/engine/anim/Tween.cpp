@@ -3,8 +3,14 @@
 #include "engine/anim/Route.h"
 #include "engine/scene/Clock.h"
 
+#include <vector>
+
 namespace zen {
 namespace detail {
+
+/// Counts the calls that may end a tween, or take it into a sequence, from outside its own step: while it stands, a
+/// tween that a step left playing is still playing, and one it left going is still going.
+uint64_t g_TweenChanges = 0;
 
 struct TweenState {
     struct Member {
@@ -138,6 +144,7 @@ struct TweenState {
 
 namespace {
 
+using detail::g_TweenChanges;
 using detail::TweenState;
 
 struct Tweens {
@@ -159,23 +166,35 @@ struct Tweens {
         constexpr int kNearer = 4;
         constexpr int kNearest = 2;
         const int count = playing.Count();
+        const uint64_t changes = g_TweenChanges;
+        going.clear();
         for (int i = 0; i < count; ++i) {
             if (i + kAhead < count) __builtin_prefetch(playing[i + kAhead].Get());
             if (i + kNearer < count) __builtin_prefetch(playing[i + kNearer]->target.Identity());
             if (i + kNearest < count) AskForMoved(*playing[i + kNearest]);
             TweenState* tween = playing[i].Get();
             if (!tween->target) tween->ended = true;
-            if (tween->ended || tween->paused || tween->inSequence) continue;
-            tween->AdvanceTo(tween->elapsed + (tween->realTime ? realDelta : delta));
+            if (!tween->ended && !tween->paused && !tween->inSequence)
+                tween->AdvanceTo(tween->elapsed + (tween->realTime ? realDelta : delta));
+            if (tween->ended || tween->inSequence) going.push_back(i);
         }
         // Those that go are let go of, then moved to the end, in place, in one more walk, and dropped from a list kept
         // for it: no new list each time one ends, and whatever letting go of them starts joins the playing ones. A
-        // sequence let go of ends its members, which never stay in the list anyway.
-        int kept = 0;
-        for (int i = 0; i < playing.Count(); ++i) {
-            TweenState& tween = *playing[i];
-            if (tween.ended) tween.Release();
-            if (tween.ended || tween.inSequence) continue;
+        // sequence let go of ends its members, which never stay in the list anyway. Unless something ended a tween or
+        // took one into a sequence since its step, those the steps left playing still play: the walk starts at the
+        // first that goes and reads no others of those stepped, hundreds a frame whose memory is gone by then.
+        const bool known = g_TweenChanges == changes;
+        int kept = !known ? 0 : going.empty() ? count : going.front();
+        size_t next = 0;
+        for (int i = kept; i < playing.Count(); ++i) {
+            const bool stepped = i < count && g_TweenChanges == changes;
+            const bool goes = stepped && next < going.size() && going[next] == i;
+            if (goes) ++next;
+            if (goes || !stepped) {
+                TweenState& tween = *playing[i];
+                if (tween.ended) tween.Release();
+                if (tween.ended || tween.inSequence) continue;
+            }
             if (i != kept) std::swap(playing[kept], playing[i]);
             ++kept;
         }
@@ -194,6 +213,8 @@ struct Tweens {
 
     List<Ptr<TweenState>> playing;
     List<Ptr<TweenState>> gone;
+    /// The places of those that their steps left going, kept for its room.
+    std::vector<int> going;
 };
 
 } // namespace
@@ -286,6 +307,7 @@ Tween Tween::Join(const Tween& tween) const { return IsActive() ? Insert(m_State
 Tween Tween::Insert(float at, const Tween& tween) const {
     if (!IsActive() || !tween.IsActive()) return *this;
     TweenState& member = *tween.m_State;
+    ++detail::g_TweenChanges;
     member.inSequence = true;
     member.loops = std::max(member.loops, 1);
     m_State->members.Add({at, tween.m_State});
@@ -340,10 +362,12 @@ void Tween::SetPaused(bool paused) const {
 }
 
 void Tween::Kill() const {
+    ++detail::g_TweenChanges;
     if (m_State) m_State->ended = true;
 }
 
 void Tween::Complete() const {
+    ++detail::g_TweenChanges;
     const Ptr<TweenState> state = m_State;
     if (IsActive() && state->loops > 0) state->AdvanceTo(state->delay + state->PlayTime());
     if (state) state->ended = true;

@@ -6,6 +6,8 @@
 
 #include <gmock/gmock.h>
 
+#include <memory>
+
 namespace zen {
 namespace {
 
@@ -116,6 +118,21 @@ TEST_F(Motion, TweensStartedByOthersPlayFromTheNextFrameAndThoseThatEndLeaveTheR
     stage.Step(0.02);
     EXPECT_TRUE(updates.Empty());
     EXPECT_EQ(later.Count(), 2);
+}
+
+TEST_F(Motion, ATweenEndedByALaterOnesStepLetsGoOfWhatItHoldsInThatFrame) {
+    const auto held = std::make_shared<int>(0);
+    const Tween early = Tween::Progress(node, 1, nullptr).OnComplete([held] {});
+    const Tween own = Tween::Progress(node, 0.01f, nullptr).OnComplete([held] {});
+    bool killed = false;
+    Tween::Progress(node, 1, nullptr).OnUpdate([&] {
+        if (!std::exchange(killed, true)) early.Kill();
+    });
+    EXPECT_EQ(held.use_count(), 3);
+    stage.Step(0.02);
+    EXPECT_FALSE(early.IsActive());
+    EXPECT_FALSE(own.IsActive());
+    EXPECT_EQ(held.use_count(), 1);
 }
 
 TEST_F(Motion, ALoopingSequenceFiresEachCallbackOnceARound) {
