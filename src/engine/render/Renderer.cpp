@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <chrono>
 #include <cmath>
 #include <condition_variable>
@@ -151,6 +152,21 @@ bool HeightsSeen(const Mat4& worldToClip, const Bounds& bounds, const Mat4& plac
         most = std::max(most, height);
     }
     return true;
+}
+
+/// A half-precision float's value, worked out here: without the instructions for it, the conversion is a library call.
+float HalfToFloat(uint16_t half) {
+    const uint32_t sign = uint32_t(half & 0x8000) << 16;
+    const uint32_t exponent = uint32_t(half >> 10 & 0x1f);
+    const uint32_t fraction = uint32_t(half & 0x3ff);
+    if (exponent == 0) {
+        return (sign ? -1.0f : 1.0f) * float(fraction) * 0x1p-24f;
+    }
+    if (exponent == 0x1f) {
+        return fraction ? std::numeric_limits<float>::quiet_NaN()
+                        : (sign ? -1.0f : 1.0f) * std::numeric_limits<float>::infinity();
+    }
+    return std::bit_cast<float>(sign | (exponent + 112) << 23 | fraction << 13);
 }
 
 double SteadySeconds() {
@@ -324,7 +340,7 @@ struct Renderer::Context {
                                         ? 1
                                         : std::max(glm::dot(vertex.position - view.position, view.forward), view.near);
                 const float pixel = depth / view.pixelsPerUnit;
-                const float width = float(std::bit_cast<_Float16>(vertex.facing.width));
+                const float width = HalfToFloat(vertex.facing.width);
                 const float wanted = width < 0 ? -width * pixel * pixelScale : width;
                 const float reach = (std::max(wanted, 2 * pixel) + pixel) * 1.01f;
                 yReach = reach * heightsPerUnit;
