@@ -28,6 +28,16 @@ size_t RecipeOf(const Material& material, int variant) {
     return recipe;
 }
 
+/// Waits until the driver has painted what was baked.
+void AwaitPainting() {
+    // The software driver gathers the triangles for each framebuffer into a batch and paints batches on threads of its
+    // own. A batch wanted while all the others are still being painted is a new one, which the driver keeps until the
+    // context goes, and one that later work no longer needs keeps what it last held, the texture it drew into among
+    // it, deleted or not. Skies and planets baked one after the other made it keep several, and with them tens of
+    // megabytes of bakes let go of long before. Waiting for each bake keeps it at one batch.
+    glFinish();
+}
+
 } // namespace
 
 const std::array<SkyFace, 6>& SkyFace::All() {
@@ -51,6 +61,7 @@ uint32_t Baker::Globe(const Material& material) {
         glGenerateMipmap(GL_TEXTURE_2D);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
+        AwaitPainting();
     }
     return texture.Name();
 }
@@ -59,6 +70,7 @@ uint32_t Baker::Sky(const Material& material, int face) {
     GpuHandle& texture = Find(material, face);
     if (texture.Ensure()) {
         Fill(texture, material, kSkySide, kSkySide, &SkyFace::All()[face]);
+        AwaitPainting();
     }
     return texture.Name();
 }

@@ -1,8 +1,10 @@
 #include "engine/render/Renderer.h"
 
 #include "engine/Engine.h"
+#include "engine/assets/Resources.h"
 #include "engine/model/ModelComposer.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Gl.h"
 #include "engine/render/Line.h"
 #include "engine/render/MeshDrawable.h"
 #include "engine/render/ParticleEffect.h"
@@ -18,6 +20,7 @@
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
@@ -913,6 +916,44 @@ TEST_F(Drawing, ANewSceneKeepsNoBakeOfTheSceneLeftBehind) {
     Scene::Load("Empty");
     m_Engine.Step(0.1);
     EXPECT_EQ(m_Engine.GetRenderer().Bakes(), 0u);
+}
+
+// The software driver paints on threads of its own, and keeps for good any batch of triangles that it had to make
+// while the others were still being painted, with the texture it last drew into until the batch is used again. Skies
+// and planets baked one after the other, as a scene's first frame does, made it keep some: what the scene had baked
+// stayed in memory after the scene had let go of it.
+TEST_F(Drawing, WhatWasBakedLeavesMemoryWhenTheBakesGo) {
+    Show("");
+    m_Engine.Draw();
+    const auto resident = [] {
+        std::ifstream status("/proc/self/statm");
+        long pages = 0;
+        status >> pages >> pages;
+        return double(pages) * double(sysconf(_SC_PAGESIZE)) / (1 << 20);
+    };
+    List<Ptr<Material>> skies;
+    for (const char* sky : {"Blue", "Dark", "Ember", "Gold", "Teal", "Violet"}) {
+        skies.Add(Resources::Load<Material>(fmt::format("skies/{}", sky)));
+    }
+    const Ptr<Material> planet = Resources::Load<Material>("planets/Terran");
+    // Each material's textures and shaders are made the first time it is baked.
+    for (const Ptr<Material>& sky : skies) {
+        Baker().Sky(*sky, 0);
+        glFinish();
+    }
+    Baker().Globe(*planet);
+    glFinish();
+    const double before = resident();
+    for (int round = 0; round < 2; ++round) {
+        Baker baker;
+        for (const Ptr<Material>& sky : skies) {
+            for (int face = 0; face < 6; ++face) baker.Sky(*sky, face);
+        }
+        baker.Globe(*planet);
+        EXPECT_GT(resident() - before, 40) << "36 faces of 2.25 MB and a planet of 2 MB";
+    }
+    m_Engine.Draw();
+    EXPECT_LT(resident() - before, 10);
 }
 
 // A page that retires hands its storage on the graphics card to the next one rather than have the driver make
