@@ -86,6 +86,7 @@ void GalaxyObjectArmyFight::OnDisable() {
     // A pooled object shows another fleet next, which gets a formation of its own.
     m_bHasReFormation = false;
     m_FightCell = {};
+    m_Enemy = {};
     StopTasks();
     cors.Clear();
     m_Armed = false;
@@ -204,10 +205,17 @@ Ptr<MapFightAreaNode> GalaxyObjectArmyFight::fightNode() const {
     const uint64_t area = uint64_t(fleet->data()->fight_area);
     // Ships ask for their fight many times a frame, and the map holds thousands of cells: the cell found last is
     // asked first, as long as the map still holds it and it still holds this fight.
-    const auto& cells = GalaxyService::GetInstance()->mapInfoDic();
+    // While the map has made and dropped no cell since the cell was last found under its key, it is still there.
+    const Ptr<GalaxyService> map = GalaxyService::GetInstance();
+    const auto& cells = map->mapInfoDic();
     if (m_FightCell) {
-        const Ptr<GalaxyMapInfoVO>* cell = cells.Find(m_FightCellKey);
-        const Ptr<MapFightAreaNode> node = cell && *cell == m_FightCell ? m_FightCell->mapFightAreaNode() : nullptr;
+        bool held = m_FightCellRevision == map->CellsRevision();
+        if (!held) {
+            const Ptr<GalaxyMapInfoVO>* cell = cells.Find(m_FightCellKey);
+            held = cell && *cell == m_FightCell;
+            if (held) m_FightCellRevision = map->CellsRevision();
+        }
+        const Ptr<MapFightAreaNode> node = held ? m_FightCell->mapFightAreaNode() : nullptr;
         if (node && node->inst == area) return node;
     }
     for (const auto& [key, cell] : cells) {
@@ -215,6 +223,7 @@ Ptr<MapFightAreaNode> GalaxyObjectArmyFight::fightNode() const {
         if (!node || node->inst != area) continue;
         m_FightCellKey = key;
         m_FightCell = cell;
+        m_FightCellRevision = map->CellsRevision();
         return node;
     }
     m_FightCell = {};
@@ -256,8 +265,16 @@ Ref<Node> GalaxyObjectArmyFight::getEnemeyObject() const {
         return object && object->GetComponent<GalaxyObjectFightArea>() ? Ref<Node>() : object;
     }
     const Ref<RefreshGalaxyArmyManager> manager = refreshGalaxyArmyManager();
-    const Ref<GalaxyObjectArmy> enemy =
-        manager ? manager->getArmyObjectByDex(info.fight_army) : Ref<GalaxyObjectArmy>();
+    if (!manager) return {};
+    // Asked by every ship at each shot and each look for a target: the foe found last is found again while the
+    // manager has listed and dropped nothing since and it still shows that index.
+    const Ref<GalaxyObjectArmy>& known = m_Enemy;
+    if (known && m_EnemyRevision == manager->LookupRevision() && known->data() &&
+        known->data()->index == info.fight_army)
+        return known->GetNode();
+    const Ref<GalaxyObjectArmy> enemy = manager->getArmyObjectByDex(info.fight_army);
+    m_Enemy = enemy;
+    m_EnemyRevision = manager->LookupRevision();
     return enemy ? enemy->GetNode() : Ref<Node>();
 }
 

@@ -155,6 +155,11 @@ private:
     /// The map cell that held this fleet's fight when it was last looked for, and its key.
     mutable Ptr<GalaxyMapInfoVO> m_FightCell;
     mutable std::string m_FightCellKey;
+    /// The map's revision of its cells when that cell was last found under its key.
+    mutable uint64_t m_FightCellRevision = 0;
+    /// The foe last found for the fleet's record, and the manager's revision then.
+    mutable Ref<GalaxyObjectArmy> m_Enemy;
+    mutable uint64_t m_EnemyRevision = 0;
 
     int _lastArmyShow = -1;
     List<uint8_t> _lastArmyMode;

@@ -47,6 +47,9 @@ int OrderKeyFor(const ArmyShowInfo& info, int uid) {
 
 std::string TemplateName() { return GalaxySession::isMiniGalaxyScene() ? "GalaxyObjectArmyMini" : "GalaxyObjectArmy"; }
 
+/// Shared by every manager, so that the revision of one is never that of another.
+uint64_t g_LastLookupRevision = 0;
+
 } // namespace
 
 void RefreshGalaxyArmyManager::Describe(Type<RefreshGalaxyArmyManager>& type) {
@@ -83,6 +86,8 @@ void RefreshGalaxyArmyManager::OnDestroy() {
     onAddArmy = {};
 }
 
+void RefreshGalaxyArmyManager::LookupChanged() const { m_LookupRevision = ++g_LastLookupRevision; }
+
 Ref<GalaxyObjectArmy> RefreshGalaxyArmyManager::getArmyObjectByDex(const std::string& index) const {
     if (const auto known = _byIndex.find(index); known != _byIndex.end()) {
         const Ref<GalaxyObjectArmy>& army = known->second;
@@ -91,7 +96,11 @@ Ref<GalaxyObjectArmy> RefreshGalaxyArmyManager::getArmyObjectByDex(const std::st
     for (int i = 0; i < _armyObjectList.Count(); ++i) {
         if (!_armyObjectList[i]) continue;
         const Ref<GalaxyObjectArmy>& army = _armies[i];
-        if (army && army->data() && army->data()->index == index) return _byIndex[index] = army;
+        if (army && army->data() && army->data()->index == index) {
+            _byIndex[index] = army;
+            LookupChanged();
+            return army;
+        }
     }
     return {};
 }
@@ -153,8 +162,10 @@ void RefreshGalaxyArmyManager::onArmayInfoChange(const List<std::string>& change
             _armies.RemoveAt(at);
         }
         if (const auto known = army && army->data() ? _byIndex.find(army->data()->index) : _byIndex.end();
-            known != _byIndex.end() && known->second == army)
+            known != _byIndex.end() && known->second == army) {
             _byIndex.erase(known);
+            LookupChanged();
+        }
         if (object && ObjectPool::HasInstance()) ObjectPool::GetInstance()->recycleObject(object, true);
     }
 
@@ -209,7 +220,7 @@ void RefreshGalaxyArmyManager::realAddArmy(const Ptr<ArmyShowInfo>& info) {
     object->SetParent(GetNode(), Keep::World);
     _armyObjectList.Add(object);
     _armies.Add(army);
-    if (army && army->data()) _byIndex.try_emplace(army->data()->index, army);
+    if (army && army->data() && _byIndex.try_emplace(army->data()->index, army).second) LookupChanged();
     if (!onAddArmy) return;
     if (info->ani_param == -1 || info->ani_param == -2 || (info->dir == -1 && info->ani_param >= 1)) onAddArmy(object);
 }

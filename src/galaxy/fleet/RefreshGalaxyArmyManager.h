@@ -25,6 +25,9 @@ public:
 
     const List<Ref<Node>>& getArmyObjectList() const { return _armyObjectList; }
     Ref<GalaxyObjectArmy> getArmyObjectByDex(const std::string& index) const;
+    /// Goes up, past any number given before by any manager, whenever an object is listed under an index or taken
+    /// off: while it stands, an object found for an index that still shows that index is the one found again.
+    uint64_t LookupRevision() const { return m_LookupRevision; }
     Ptr<ArmyShowInfo> getArmyInfoByDex(const std::string& index) const;
     void onArmayInfoChange(const List<std::string>& changed);
 
@@ -49,6 +52,8 @@ private:
     /// The listed objects by their fleet's index, each checked when it is looked up; what is not here is looked for
     /// in the list. Ships look up their foe at every shot, and a notice each of hundreds of fleets.
     mutable std::unordered_map<std::string, Ref<GalaxyObjectArmy>> _byIndex;
+    mutable uint64_t m_LookupRevision = 0;
+    void LookupChanged() const;
     bool _listening = false;
 };
 

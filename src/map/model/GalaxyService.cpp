@@ -78,6 +78,7 @@ void GalaxyService::OnInitialize() {
     m_pArmyDictionary.Clear();
     m_pMonsterDictionary.Clear();
     m_pMapInfoDictionary.Clear();
+    CellsChanged();
     m_IsInit = true;
 }
 
@@ -104,8 +105,19 @@ Ptr<ArmyShowInfo> GalaxyService::getArmyInfoByIndex(const std::string& index) co
 }
 
 void GalaxyService::MakeCell(const std::string& key) {
-    if (!m_pMapInfoDictionary.Contains(key)) m_pMapInfoDictionary.Set(key, New<GalaxyMapInfoVO>());
+    if (m_pMapInfoDictionary.Contains(key)) return;
+    m_pMapInfoDictionary.Set(key, New<GalaxyMapInfoVO>());
+    CellsChanged();
 }
+
+namespace {
+
+/// Shared by every instance of the service, so that the revision of one is never that of another.
+uint64_t g_LastCellsRevision = 0;
+
+} // namespace
+
+void GalaxyService::CellsChanged() { m_CellsRevision = ++g_LastCellsRevision; }
 
 void GalaxyService::OnSeverMsg(const Ptr<CsInfo>& pCsInfo) {
     TService::OnSeverMsg(pCsInfo);
@@ -153,7 +165,10 @@ void GalaxyService::OnMapInfo(const Ptr<CsInfo>& pCsInfo) {
     const auto reply = BodyOf<CmdRspMapInfo>(*pCsInfo);
     if (!reply) return Log::Error("RspMapInfo 回包数据错误!");
     if (reply->no_refresh_galaxy == 1) return;
-    if (reply->client_push != 0) m_pMapInfoDictionary.Clear();
+    if (reply->client_push != 0) {
+        m_pMapInfoDictionary.Clear();
+        CellsChanged();
+    }
     updateMapInfo(*reply, reply->client_push != 0);
 }
 
@@ -173,8 +188,8 @@ void GalaxyService::updateMapInfo(const CmdRspMapInfo& info, bool isFullData) {
             if (kind.told) kind.told(row, *Ptr<GalaxyMapInfoVO>(m_pMapInfoDictionary.At(key)), fresh);
             if (kind.holds(*row)) {
                 (*m_pMapInfoDictionary.At(key).*kind.store)(row);
-            } else {
-                m_pMapInfoDictionary.Remove(key);
+            } else if (m_pMapInfoDictionary.Remove(key)) {
+                CellsChanged();
             }
             touched.Add(key);
             if (kind.after) kind.after();
@@ -464,7 +479,10 @@ void GalaxyService::ResetArmy() {
     m_pMonsterDictionary.Clear();
 }
 
-void GalaxyService::ResetMapObject() { m_pMapInfoDictionary.Clear(); }
+void GalaxyService::ResetMapObject() {
+    m_pMapInfoDictionary.Clear();
+    CellsChanged();
+}
 
 void GalaxyService::OnOtherPlayerTelport(const Ptr<MapCityNode>& info, bool isAppear) {
     Log::Info("{} transter {}", PositionUtil::getStr(info->position), isAppear);

@@ -58,6 +58,9 @@ public:
     // Map cells and fleets.
     uint32_t reqMapInfo(int k, int s);
     const OrderedMap<std::string, Ptr<GalaxyMapInfoVO>>& mapInfoDic() const { return m_pMapInfoDictionary; }
+    /// Goes up, past any number given before by any instance, whenever a cell is made or dropped: while it stands, a
+    /// cell found under a key is still the one there.
+    uint64_t CellsRevision() const { return m_CellsRevision; }
     /// Player fleets; monsters are not in it.
     const OrderedMap<std::string, Ptr<ArmyShowInfo>>& CurrentGalaxyArmyDictionary() const { return m_pArmyDictionary; }
     /// Fleets, then monsters.
@@ -147,10 +150,12 @@ private:
     void OnEventMapJoin(const Ptr<CmdRspEventMapJoin>& reply);
     void OnMove(const Ptr<CsInfo>& pCsInfo);
     void MakeCell(const std::string& key);
+    void CellsChanged();
 
     OrderedMap<std::string, Ptr<ArmyShowInfo>> m_pArmyDictionary;
     OrderedMap<std::string, Ptr<ArmyShowInfo>> m_pMonsterDictionary;
     OrderedMap<std::string, Ptr<GalaxyMapInfoVO>> m_pMapInfoDictionary;
+    uint64_t m_CellsRevision = 0;
     struct FightListener {
         FightHandler handler;
         std::optional<std::string> fleet;

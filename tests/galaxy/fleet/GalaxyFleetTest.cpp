@@ -692,6 +692,39 @@ TEST_F(GalaxyFightTest, AShipReadsItsWeaponsFromTheFightArea) {
     EXPECT_TRUE(fight->getWeapons(fight->fightTargets()[0]).Empty());
 }
 
+TEST_F(GalaxyFightTest, AFightFindsItsFoeAndItsAreaAnewWhenTheMapOrTheFleetsChangeUnderThem) {
+    const auto fight = attacker->GetNode()->GetComponent<GalaxyObjectArmyFight>();
+    ASSERT_EQ(fight->getEnemeyObject(), defender->GetNode());
+    const Ptr<MapFightAreaNode> before = fight->fightNode();
+    ASSERT_TRUE(before);
+
+    // The area leaves the map and comes back in a record of its own: the fight reads the new one.
+    const auto map = GalaxyService::GetInstance();
+    map->updateMapInfo(CmdRspMapInfo{.map_fight_list = {Share(MapFightAreaNode{.inst = 0, .pos = before->pos})}},
+                       false);
+    EXPECT_FALSE(fight->fightNode());
+    auto again = Share(MapFightAreaNode(*before));
+    map->updateMapInfo(CmdRspMapInfo{.map_fight_list = {again}}, false);
+    EXPECT_EQ(fight->fightNode(), again);
+
+    // The foe's object is given another fleet to show, and another object comes to show the foe; when the first shows
+    // the foe again, the foe is the object that the manager now finds for it.
+    const auto record = [this](const std::string& index) {
+        auto fleet = Fleet(index, 0, 100, Now() - 500, 60, GalaxyObjectArmyFight::kFighting);
+        fleet->fight_area = kArea;
+        fleet->fight_army = "77_1";
+        return fleet;
+    };
+    const Ptr<ArmyShowInfo> other = record("88_9");
+    Add(other);
+    defender->Setdata(other);
+    Notice();
+    const Ref<GalaxyObjectArmy> shown = manager->getArmyObjectByDex("88_1");
+    ASSERT_TRUE(shown && shown != defender);
+    defender->Setdata(record("88_1"));
+    EXPECT_EQ(fight->getEnemeyObject(), shown->GetNode());
+}
+
 TEST_F(GalaxyFightTest, FightingFleetsFireVolleysWithinTheBulletBudget) {
     int most = 0;
     for (int i = 0; i < 400; ++i) {
