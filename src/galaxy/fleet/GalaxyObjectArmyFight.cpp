@@ -24,6 +24,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 
 namespace zen {
 
@@ -247,10 +248,11 @@ List<Ptr<WeaponEffectVO>> GalaxyObjectArmyFight::getWeapons(const Ref<GalaxyFigh
     const Ptr<FightArmyWeapon> slot = record->weapon_list.Find(
         [&](const Ptr<FightArmyWeapon>& each) { return each->index == ship->realBoatType - 1; });
     if (!slot) return weapons;
-    const uint64_t mask = uint64_t(slot->weapon);
-    for (int bit = 0; bit < kReadBits; ++bit) {
-        if ((mask >> bit & 1) != 0) weapons.Add(WeaponEffectConfProxy::GetInstance()->GetDataVOByID(bit));
-    }
+    // Asked at every volley: the set bits are visited in order, each weapon's row found once.
+    uint64_t bits = uint64_t(slot->weapon) & ((uint64_t{1} << kReadBits) - 1);
+    if (bits == 0) return weapons;
+    const Ptr<WeaponEffectConfProxy> table = WeaponEffectConfProxy::GetInstance();
+    for (; bits != 0; bits &= bits - 1) weapons.Add(table->GetDataVOByID(std::countr_zero(bits)));
     return weapons;
 }
 
