@@ -25,6 +25,9 @@ constexpr float kBrightest = 2;
 /// Spare room up to this many bytes stays, however little of it is used: a small list that varies from frame to frame
 /// would otherwise be made again and again.
 constexpr size_t kSpareRoomKept = 64 << 10;
+/// The frames of a stretch: room stays for the most that a list held in the last one or two. The frame's own lists hold
+/// what happens to fall to them, which changes as meshes come between flat things, and peaks every second or so.
+constexpr int kStretch = 256;
 
 uint8_t ToByte(float value) { return uint8_t((value > 0 ? (value < 1 ? value : 1) : 0) * 255 + 0.5f); }
 
@@ -102,6 +105,7 @@ void Paint::Apply(const Material& material) {
 }
 
 void DrawList::Clear() {
+    m_Held.clear();
     m_Vertices.clear();
     m_Indices.clear();
     m_Batches.clear();
@@ -110,10 +114,13 @@ void DrawList::Clear() {
 }
 
 void DrawList::Release() {
-    UnfilledVector<Vertex>().swap(m_Vertices);
-    UnfilledVector<uint32_t>().swap(m_Indices);
+    std::vector<Held>().swap(m_Held);
+    m_Vertices.Release();
+    m_Indices.Release();
     std::vector<Batch>().swap(m_Batches);
     std::vector<DrawVertex>().swap(m_Staging);
+    m_Peaks = {};
+    m_FramesInStretch = 0;
     m_Clip.reset();
     m_Changed = true;
     m_VertexArray.Release();
@@ -122,25 +129,39 @@ void DrawList::Release() {
 }
 
 void DrawList::FitRoom() {
-    const auto fit = [](auto& items, size_t needed) {
+    Peak& peak = m_Peaks[0];
+    peak.vertices = std::max(peak.vertices, m_Vertices.size());
+    peak.indices = std::max(peak.indices, m_Indices.size());
+    peak.batches = std::max(peak.batches, m_Batches.size());
+    if (++m_FramesInStretch == kStretch) {
+        m_FramesInStretch = 0;
+        m_Peaks = {Peak{}, peak};
+    }
+    const Peak& before = m_Peaks[1];
+    // What stays is a quarter more than the most of those frames, which this one is among.
+    const auto fit = [](auto& items, size_t most) {
         using Item = typename std::remove_reference_t<decltype(items)>::value_type;
-        if (items.capacity() > 4 * needed && (items.capacity() - needed) * sizeof(Item) >= kSpareRoomKept) {
-            items.shrink_to_fit();
+        if (items.capacity() > 2 * most && (items.capacity() - most) * sizeof(Item) >= kSpareRoomKept) {
+            items.Refit(most + most / 4);
         }
     };
-    fit(m_Vertices, m_Vertices.size());
-    fit(m_Indices, m_Indices.size());
-    fit(m_Batches, m_Batches.size());
-    // No one call stages more vertices than it adds, so staging larger than the whole list is left from another frame.
-    if (m_Staging.size() > m_Vertices.size()) {
-        m_Staging.resize(m_Vertices.size());
-        fit(m_Staging, m_Staging.size());
+    fit(m_Vertices, std::max(peak.vertices, before.vertices));
+    fit(m_Indices, std::max(peak.indices, before.indices));
+    if (const size_t most = std::max(peak.batches, before.batches);
+        m_Batches.capacity() > 2 * most && (m_Batches.capacity() - most) * sizeof(Batch) >= kSpareRoomKept) {
+        m_Batches.shrink_to_fit();
+    }
+    // No one call stages more vertices than it adds, so staging larger than the list held lately is left from long ago.
+    if (const size_t most = std::max(peak.vertices, before.vertices); m_Staging.size() > most) {
+        m_Staging.resize(most);
+        m_Staging.shrink_to_fit();
     }
 }
 
 size_t DrawList::RoomBytes() const {
     return m_Vertices.capacity() * sizeof(Vertex) + m_Indices.capacity() * sizeof(uint32_t) +
-           m_Batches.capacity() * sizeof(Batch) + m_Staging.capacity() * sizeof(DrawVertex);
+           m_Batches.capacity() * sizeof(Batch) + m_Staging.capacity() * sizeof(DrawVertex) +
+           m_Held.capacity() * sizeof(Held);
 }
 
 void DrawList::SetClip(const std::optional<Rect>& clip) {
@@ -230,8 +251,8 @@ void CopyVertices(std::span<const DrawList::Vertex> from, DrawList::Vertex* to) 
 } // namespace
 
 std::optional<DrawList::Style> DrawList::AddPackedGrid(const Paint& paint, std::span<const Vertex> vertices,
-                                                       size_t columns, bool turned,
-                                                       const std::optional<Style>& carried) {
+                                                       size_t columns, bool turned, const std::optional<Style>& carried,
+                                                       std::shared_ptr<const void> keeper) {
     const size_t rows = columns < 2 ? 0 : vertices.size() / columns;
     if (rows < 2 || (turned && m_Clip)) {
         return {};
@@ -248,10 +269,14 @@ std::optional<DrawList::Style> DrawList::AddPackedGrid(const Paint& paint, std::
         m_Tint = Color{1, 1, 1, 1};
         PushClippedGrid(staged, columns);
     } else {
-        // Grown unfilled and copied as bytes: an insert would construct the vertices one by one.
+        // Grown unfilled, and copied as bytes unless they are held: an insert would construct them one by one.
         const auto first = uint32_t(m_Vertices.size());
         m_Vertices.resize(first + vertices.size());
-        CopyVertices(vertices, m_Vertices.data() + first);
+        if (keeper && carried == m_Style) {
+            m_Held.push_back({first, vertices, std::move(keeper)});
+        } else {
+            CopyVertices(vertices, m_Vertices.data() + first);
+        }
         if (carried != m_Style) {
             const Style style = m_Style;
             for (Vertex *vertex = m_Vertices.data() + first, *end = vertex + vertices.size(); vertex < end; ++vertex) {
@@ -290,6 +315,22 @@ DrawList::QuadsToWrite DrawList::AddQuadsToWrite(const Paint& paint, size_t coun
     PushQuadIndices(uint32_t(first), count);
     End();
     return {std::span(m_Vertices).subspan(first), m_Style};
+}
+
+void DrawList::TakeBackQuads(size_t count) {
+    if (count == 0) {
+        return;
+    }
+    m_Vertices.resize(m_Vertices.size() - 4 * count);
+    m_Indices.resize(m_Indices.size() - 6 * count);
+    End();
+}
+
+void DrawList::CopyHeld() const {
+    for (const Held& held : m_Held) {
+        CopyVertices(held.vertices, m_Vertices.data() + held.at);
+    }
+    m_Held.clear();
 }
 
 void DrawList::PushClippedGrid(std::span<const DrawVertex> vertices, size_t columns) {
@@ -392,6 +433,9 @@ void DrawList::Begin(const Paint& paint, bool turned) {
     batch.faces = batch.faces || turned;
     uint8_t source = kFromNothing;
     if (paint.texture && glyphs && !batch.glyphs) {
+        if (!m_Held.empty()) {
+            CopyHeld();
+        }
         batch.leadCount = uint32_t(m_Indices.size()) - batch.firstIndex;
         batch.leadArea = 0;
         for (uint32_t i = batch.firstIndex; i < batch.firstIndex + batch.leadCount; i += 3) {
@@ -477,6 +521,9 @@ void DrawList::PushQuadIndices(uint32_t firstVertex, size_t quads) {
 }
 
 void DrawList::Shift(size_t first, const Vec3& offset) {
+    if (!m_Held.empty()) {
+        CopyHeld();
+    }
     for (size_t i = first; i < m_Vertices.size(); ++i) m_Vertices[i].position += offset;
     m_Changed = true;
 }
@@ -555,7 +602,8 @@ bool DrawList::Bind() {
     // glance, and hashing all of a busy scene's lists each frame would cost more than it saves. A list that differs at
     // a glance is uploaded without working out the hash of the whole, and so is it once more in the first frame that
     // it stands, to learn it.
-    const size_t glance = Content::Glance(std::as_bytes(Vertices()), std::as_bytes(Indices()));
+    FillGlanced();
+    const size_t glance = Content::Glance(std::as_bytes(std::span(m_Vertices)), std::as_bytes(Indices()));
     const bool seen = (m_UploadedContent & Content::kGlanceBits) == glance;
     if (seen || created) {
         const size_t content =
@@ -566,7 +614,11 @@ bool DrawList::Bind() {
     } else {
         m_UploadedContent = glance;
     }
-    UploadBuffers(m_VertexBuffer, std::as_bytes(Vertices()), m_IndexBuffer, Indices(), GL_DYNAMIC_DRAW);
+    if (m_Held.empty()) {
+        UploadBuffers(m_VertexBuffer, std::as_bytes(Vertices()), m_IndexBuffer, Indices(), GL_DYNAMIC_DRAW);
+    } else {
+        UploadVertices();
+    }
     SetVertexAttribute(0, 3, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, position));
     SetVertexAttribute(1, 2, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, uv));
     SetVertexAttribute(2, 4, GL_UNSIGNED_BYTE, sizeof(Vertex), offsetof(Vertex, color));
@@ -576,6 +628,57 @@ bool DrawList::Bind() {
     SetVertexAttribute(6, 1, GL_HALF_FLOAT, sizeof(Vertex), offsetof(Vertex, facing.width));
     SetVertexAttribute(7, 4, GL_BYTE, sizeof(Vertex), offsetof(Vertex, facing.spread));
     return true;
+}
+
+void DrawList::FillGlanced() const {
+    // The bytes that the glance reads, as `Content::Glance` picks them.
+    const size_t bytes = m_Vertices.size() * sizeof(Vertex);
+    constexpr size_t kPieces = 8, kPiece = 64;
+    if (m_Held.empty() || bytes <= kPieces * kPiece) {
+        return m_Held.empty() ? void() : CopyHeld();
+    }
+    const size_t step = (bytes - kPiece) / (kPieces - 1);
+    auto* out = reinterpret_cast<std::byte*>(m_Vertices.data());
+    auto held = m_Held.begin();
+    for (size_t piece = 0; piece < kPieces; ++piece) {
+        const size_t from = piece * step, to = from + kPiece;
+        while (held != m_Held.end() && (held->at + held->vertices.size()) * sizeof(Vertex) <= from) {
+            ++held;
+        }
+        for (auto over = held; over != m_Held.end() && over->at * sizeof(Vertex) < to; ++over) {
+            const size_t start = std::max(from, over->at * sizeof(Vertex));
+            const size_t end = std::min(to, (over->at + over->vertices.size()) * sizeof(Vertex));
+            std::memcpy(out + start,
+                        reinterpret_cast<const std::byte*>(over->vertices.data()) + (start - over->at * sizeof(Vertex)),
+                        end - start);
+        }
+    }
+}
+
+void DrawList::UploadVertices() {
+    // Straight from where they lie into the buffer, those held included, without copying them here first.
+    const size_t bytes = m_Vertices.size() * sizeof(Vertex);
+    m_VertexBuffer.Ensure();
+    glBindBuffer(GL_ARRAY_BUFFER, m_VertexBuffer.Name());
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(bytes), nullptr, GL_DYNAMIC_DRAW);
+    auto* out = static_cast<Vertex*>(
+        glMapBufferRange(GL_ARRAY_BUFFER, 0, GLsizeiptr(bytes), GL_MAP_WRITE_BIT | GL_MAP_INVALIDATE_BUFFER_BIT));
+    if (!out) {
+        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(bytes), Vertices().data(), GL_DYNAMIC_DRAW);
+    } else {
+        size_t at = 0;
+        for (const Held& held : m_Held) {
+            std::memcpy(out + at, m_Vertices.data() + at, (held.at - at) * sizeof(Vertex));
+            std::memcpy(out + held.at, held.vertices.data(), held.vertices.size_bytes());
+            at = held.at + held.vertices.size();
+        }
+        std::memcpy(out + at, m_Vertices.data() + at, (m_Vertices.size() - at) * sizeof(Vertex));
+        glUnmapBuffer(GL_ARRAY_BUFFER);
+    }
+    m_IndexBuffer.Ensure();
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_IndexBuffer.Name());
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(m_Indices.size() * sizeof(uint32_t)), m_Indices.data(),
+                 GL_DYNAMIC_DRAW);
 }
 
 } // namespace zen

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <memory>
 #include <optional>
 #include <span>
 #include <vector>
@@ -51,7 +52,7 @@ struct DrawVertex {
 
 /// Flat, unlit, two-sided triangles in painting order, gathered into few draw calls: one call can use two picture
 /// textures, such as two pages of the atlas, and one glyph texture. A list that is kept and not changed is uploaded
-/// once; `Clear` keeps its memory, `FitRoom` and `Release` give it back.
+/// once; `Clear` keeps its memory, `FitRoom` gives back what the last frames did not need and `Release` all of it.
 class DrawList {
 public:
     /// What lets the vertex shader turn a band's row to face the eye, so that a band that does not change keeps its
@@ -100,7 +101,9 @@ public:
     void Clear();
     /// Clears, and lets go of the memory here and of the buffers on the graphics card.
     void Release();
-    /// Gives back the room that was made for far more than the list now holds, as after a busier frame.
+    /// Called once a frame, by the frame that fills the list: gives back the room that was made for far more than the
+    /// list held in any of the last few hundred frames, keeping a quarter more than the most of them. A list filled by
+    /// whatever falls to it each frame thus keeps the room that it will soon need again.
     void FitRoom();
     /// The bytes that the list's memory takes here, used or not. For finding leaks.
     size_t RoomBytes() const;
@@ -131,8 +134,11 @@ public:
     /// `turned` says that they carry a `Facing` to be turned by; a list that clips draws no such sheet. `carried`, if
     /// given, is the style that all the vertices hold already: when it is the list's, they are not stamped again.
     /// Returns the style they were given, if any were added, for the drawable to keep them in.
+    /// If `keeper` is given, it holds the vertices and they stay as they are for as long as it is held: when their
+    /// style is the list's, the list then holds it rather than copying them, and reads them only when it is drawn.
     std::optional<Style> AddPackedGrid(const Paint& paint, std::span<const Vertex> vertices, size_t columns,
-                                       bool turned = false, const std::optional<Style>& carried = {});
+                                       bool turned = false, const std::optional<Style>& carried = {},
+                                       std::shared_ptr<const void> keeper = {});
     /// Adds a sheet of `rows` rows of `columns` vertices for the caller to write at once, all but their style, which is
     /// set: what is packed in place need not be packed twice. Not for a list that clips.
     std::span<Vertex> AddGridToWrite(const Paint& paint, size_t rows, size_t columns, bool turned = false);
@@ -144,6 +150,9 @@ public:
     };
     /// Adds `count` such quads, left unfilled. Not for a list that clips, which adds none.
     QuadsToWrite AddQuadsToWrite(const Paint& paint, size_t count);
+    /// Takes back the last `count` of the quads that the last call added to write, as though they had not been asked
+    /// for: room made for all of a swarm, of which some turned out not to be needed. Nothing may be added in between.
+    void TakeBackQuads(size_t count);
     /// A unit vector and a width as `Facing` holds them.
     static std::array<int8_t, 3> PackDirection(const Vec3& direction);
     static uint16_t PackWidth(float width) {
@@ -158,7 +167,13 @@ public:
     static std::array<uint8_t, 4> Pack(const Color& color, const Color& tint);
 
     bool IsEmpty() const { return m_Indices.empty(); }
-    std::span<const Vertex> Vertices() const { return m_Vertices; }
+    /// All of them, those that the list holds of others copied in first.
+    std::span<const Vertex> Vertices() const {
+        if (!m_Held.empty()) {
+            CopyHeld();
+        }
+        return m_Vertices;
+    }
     std::span<const uint32_t> Indices() const { return m_Indices; }
     std::span<const Batch> Batches() const { return m_Batches; }
 
@@ -168,6 +183,19 @@ public:
 private:
     struct Edges {
         float left, bottom, right, top;
+    };
+
+    /// Vertices that the list reads from their keeper, and where they go among its own.
+    struct Held {
+        size_t at;
+        std::span<const Vertex> vertices;
+        std::shared_ptr<const void> keeper;
+    };
+
+    /// The most that the list held at the end of a frame, in each of two stretches of frames: the one going on and the
+    /// one before.
+    struct Peak {
+        size_t vertices = 0, indices = 0, batches = 0;
     };
 
     void Begin(const Paint& paint, bool turned = false);
@@ -185,10 +213,20 @@ private:
     void PushFan(std::span<const DrawVertex> corners);
     void PushPolygon(std::span<const DrawVertex> corners);
 
-    /// Grown by what is about to be written, and so left unfilled.
-    UnfilledVector<Vertex> m_Vertices;
-    UnfilledVector<uint32_t> m_Indices;
+    /// Puts the vertices held into their places, and lets go of their keepers.
+    void CopyHeld() const;
+    /// Copies in those of the vertices held that the glance at the list reads.
+    void FillGlanced() const;
+    /// Fills the buffers with all the vertices, those held read from where they lie, and with the indices.
+    void UploadVertices();
+
+    /// Grown by what is about to be written, and so left unfilled. Those held are copied in only when read.
+    mutable UnfilledArray<Vertex> m_Vertices;
+    mutable std::vector<Held> m_Held;
+    UnfilledArray<uint32_t> m_Indices;
     std::vector<Batch> m_Batches;
+    std::array<Peak, 2> m_Peaks;
+    int m_FramesInStretch = 0;
     std::optional<Edges> m_Clip;
     /// Where the quads and grids that callers make are put together before they are packed. It is kept from call to
     /// call rather than set up for each, and only `FitRoom` makes it smaller.

@@ -962,6 +962,11 @@ void Renderer::DrawFlat(Context& c, const Frame::Command& command, const Viewpoi
     if (!BindList(c, *command.list)) {
         return;
     }
+    if (c.preparing) {
+        // The strips read the list's vertices on their own threads, to find the runs that reach them: what it reads
+        // of others is copied in here, on this one.
+        command.list->Vertices();
+    }
     const Mat4 toClip = view.worldToClip * command.localToWorld;
     // Where the list lies flat on the screen, as the interface does, the screen pixels that a unit of its x and y
     // covers; 0 where it does not.

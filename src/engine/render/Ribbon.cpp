@@ -217,8 +217,11 @@ void Ribbon::DrawAlong(Painter& painter, std::span<const Point> points, bool clo
     // Drawn alike twice, or likely to be, the band keeps all its rows: they face the eye in the vertex shader, so they
     // serve from wherever it is seen.
     if (!m_FacedKept) {
-        m_Faced.resize(points.size() * columns);
-        FaceRows(points, {0, uint32_t(points.size())}, m_Faced.data());
+        if (!m_Faced || m_Faced.use_count() > 1) {
+            m_Faced = std::make_shared<UnfilledVector<DrawList::Vertex>>();
+        }
+        m_Faced->resize(points.size() * columns);
+        FaceRows(points, {0, uint32_t(points.size())}, m_Faced->data());
         m_FacedKept = true;
         if (m_FacedStyle) {
             StampFaced(*m_FacedStyle);
@@ -227,8 +230,8 @@ void Ribbon::DrawAlong(Painter& painter, std::span<const Point> points, bool clo
     std::optional<DrawList::Style> given;
     for (const Run& run : RunsInSight()) {
         if (const auto style =
-                stream.AddPackedGrid(paint, std::span(m_Faced).subspan(run.first * columns, run.rows * columns),
-                                     columns, true, m_FacedStyle)) {
+                stream.AddPackedGrid(paint, std::span(*m_Faced).subspan(run.first * columns, run.rows * columns),
+                                     columns, true, m_FacedStyle, m_Faced)) {
             given = style;
         }
     }
@@ -243,7 +246,10 @@ void Ribbon::DrawAlong(Painter& painter, std::span<const Point> points, bool clo
 }
 
 void Ribbon::StampFaced(const DrawList::Style& style) {
-    for (DrawList::Vertex& vertex : m_Faced) {
+    if (m_Faced.use_count() > 1) {
+        m_Faced = std::make_shared<UnfilledVector<DrawList::Vertex>>(*m_Faced);
+    }
+    for (DrawList::Vertex& vertex : *m_Faced) {
         vertex.style = style;
     }
     m_FacedStyle = style;

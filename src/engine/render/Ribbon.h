@@ -3,6 +3,7 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/Drawable.h"
 
+#include <memory>
 #include <vector>
 
 namespace zen {
@@ -129,8 +130,9 @@ private:
     Run m_WholeRun{};
     bool m_WholeInSight = false;
     /// A band drawn twice alike keeps all its rows, to be turned to face the eye by the vertex shader, and hands the
-    /// frame those in sight for as long as it does not change.
-    UnfilledVector<DrawList::Vertex> m_Faced;
+    /// frame those in sight for as long as it does not change. The frame's lists may hold them to read when drawn, and
+    /// rows that a list holds are not written again: the band makes new ones.
+    std::shared_ptr<UnfilledVector<DrawList::Vertex>> m_Faced;
     bool m_FacedKept = false;
     /// The style that all those rows carry, if they have been stamped, so that a list whose style it is copies them as
     /// they are; and the style that the last list to copy them gave them.

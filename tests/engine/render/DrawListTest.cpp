@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -52,8 +53,9 @@ TEST(DrawList, ABatchTakesTwoPictureTexturesAndOneOfGlyphs) {
     EXPECT_EQ(list.Batches()[1].indexCount, 12u);
 }
 
-// Room made for a busy frame goes once a frame holds far less, and what the list holds stays as it was.
-TEST(DrawList, FittingGivesBackRoomThatFarOutgrowsWhatItHolds) {
+// Room made for a busy frame stays while the frames since have needed it, and goes once a few hundred have held far
+// less; what the list holds stays as it was.
+TEST(DrawList, FittingGivesBackRoomThatFarOutgrowsWhatItHoldsLately) {
     const auto squares = [](DrawList& list, size_t count) {
         list.AddQuads({}, count, [](size_t i, std::span<DrawVertex, 4> corners) {
             const float x = float(i);
@@ -67,14 +69,31 @@ TEST(DrawList, FittingGivesBackRoomThatFarOutgrowsWhatItHolds) {
     list.FitRoom();
     EXPECT_EQ(list.RoomBytes(), busy) << "a list that fills its room keeps it";
 
-    list.Clear();
-    squares(list, 3000);
-    list.FitRoom();
-    EXPECT_EQ(list.RoomBytes(), busy) << "nor does it give back less than three quarters";
-
-    list.Clear();
-    squares(list, 2);
-    list.FitRoom();
+    int frames = 1;
+    const auto frame = [&](size_t count) {
+        list.Clear();
+        squares(list, count);
+        list.FitRoom();
+        ++frames;
+    };
+    frame(3000);
+    EXPECT_EQ(list.RoomBytes(), busy) << "nor does it give back less than half";
+    frame(2);
+    EXPECT_EQ(list.RoomBytes(), busy) << "nor room that a frame needed lately";
+    while (frames < 300) {
+        frame(2);
+    }
+    EXPECT_EQ(list.RoomBytes(), busy) << "within the stretch after it";
+    frame(1000);
+    while (frames < 600) {
+        frame(2);
+    }
+    // A quarter more than the most of the last stretch, a thousand quads' worth.
+    EXPECT_LT(list.RoomBytes(), busy / 3);
+    EXPECT_GE(list.RoomBytes(), 5000 * sizeof(DrawList::Vertex));
+    while (frames < 1100) {
+        frame(2);
+    }
     EXPECT_LT(list.RoomBytes(), busy / 10);
     EXPECT_FLOAT_EQ(AreaOf(list), 2);
     ASSERT_EQ(list.Batches().size(), 1u);
@@ -225,6 +244,85 @@ TEST(DrawList, QuadsAndSheetsNameTheirCornersInOrder) {
             EXPECT_EQ(std::memcmp(&copied, &packed[i], sizeof(copied)), 0) << rows << "x" << columns << ": " << i;
         }
     }
+}
+
+// A sheet whose keeper is given and whose vertices carry the list's style is held rather than copied: the list reads
+// it when it is read, with what came before and after it, and lets go of the keeper when cleared. One whose style is
+// not the list's is copied and stamped as ever.
+TEST(DrawList, AKeptSheetIsHeldAndReadWhereItLies) {
+    auto sheet = std::make_shared<std::vector<DrawList::Vertex>>(8);
+    for (size_t i = 0; i < sheet->size(); ++i) {
+        (*sheet)[i] = {.position = {float(i % 2), float(i / 2), 1},
+                       .uv = {0.5f, float(i)},
+                       .color = {uint8_t(i), 7, 8, 9},
+                       .facing = {.in = {1, 2, int8_t(i)}, .width = 11, .spread = {127, 0, 127, 0}}};
+    }
+    DrawList copying, holding;
+    const auto around = [](DrawList& list, float x) { list.AddRect({}, {x, 0, 1, 1}, {}, Color::White()); };
+    around(copying, 0);
+    const std::optional<DrawList::Style> style = copying.AddPackedGrid({}, *sheet, 2, true);
+    ASSERT_TRUE(style);
+    for (DrawList::Vertex& vertex : *sheet) {
+        vertex.style = *style;
+    }
+    around(copying, 5);
+    copying.AddPackedGrid({}, std::span(*sheet).subspan(2), 2, true, style);
+    around(copying, 9);
+
+    around(holding, 0);
+    holding.AddPackedGrid({}, *sheet, 2, true, style, sheet);
+    around(holding, 5);
+    holding.AddPackedGrid({}, std::span(*sheet).subspan(2), 2, true, style, sheet);
+    around(holding, 9);
+    EXPECT_EQ(sheet.use_count(), 3) << "held twice";
+    // The wrong style is no promise: copied and stamped.
+    DrawList other;
+    other.AddPackedGrid({.additive = 1}, *sheet, 2, true, style, sheet);
+    EXPECT_EQ(sheet.use_count(), 3);
+
+    ASSERT_EQ(holding.Vertices().size(), copying.Vertices().size());
+    EXPECT_EQ(std::memcmp(holding.Vertices().data(), copying.Vertices().data(), holding.Vertices().size_bytes()), 0);
+    EXPECT_EQ(std::vector(holding.Indices().begin(), holding.Indices().end()),
+              std::vector(copying.Indices().begin(), copying.Indices().end()));
+    EXPECT_EQ(sheet.use_count(), 1) << "read, they are the list's own";
+    EXPECT_NE(other.Vertices()[0].style, *style);
+
+    holding.Clear();
+    holding.AddPackedGrid({}, *sheet, 2, true, style, sheet);
+    EXPECT_EQ(sheet.use_count(), 2);
+    holding.Clear();
+    EXPECT_EQ(sheet.use_count(), 1);
+}
+
+// Room made for quads of which fewer were written is given back: the list is as though only those had been asked for.
+TEST(DrawList, QuadsTakenBackLeaveTheListAsThoughNeverAdded) {
+    const auto write = [](const DrawList::QuadsToWrite& out, size_t count) {
+        for (size_t i = 0; i < 4 * count; ++i) {
+            out.vertices[i] = {.position = {float(i), 1, 2}, .color = {1, 2, 3, 4}, .style = out.style};
+        }
+    };
+    DrawList exact, generous;
+    for (DrawList* list : {&exact, &generous}) {
+        list->AddRect({}, {0, 0, 1, 1}, {}, Color::White());
+    }
+    write(exact.AddQuadsToWrite({}, 3), 3);
+    write(generous.AddQuadsToWrite({}, 10), 3);
+    generous.TakeBackQuads(7);
+    exact.AddRect({}, {2, 0, 1, 1}, {}, Color::White());
+    generous.AddRect({}, {2, 0, 1, 1}, {}, Color::White());
+    ASSERT_EQ(generous.Vertices().size(), exact.Vertices().size());
+    EXPECT_EQ(std::memcmp(generous.Vertices().data(), exact.Vertices().data(), exact.Vertices().size_bytes()), 0);
+    EXPECT_EQ(std::vector(generous.Indices().begin(), generous.Indices().end()),
+              std::vector(exact.Indices().begin(), exact.Indices().end()));
+    ASSERT_EQ(generous.Batches().size(), 1u);
+    EXPECT_EQ(generous.Batches()[0].indexCount, exact.Batches()[0].indexCount);
+
+    // All of them taken back, a batch of their own goes too.
+    DrawList none;
+    none.AddQuadsToWrite({.texture = New<Texture>(4, 4)}, 5);
+    none.TakeBackQuads(5);
+    EXPECT_TRUE(none.IsEmpty());
+    EXPECT_TRUE(none.Batches().empty());
 }
 
 TEST(DrawList, RefusesIndicesThatNameNoVertex) {

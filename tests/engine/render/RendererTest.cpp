@@ -239,7 +239,12 @@ TEST_F(Drawing, AQuieterFrameGivesBackTheRoomOfABusierOne) {
     for (const Ref<Sprite>& sprite : Scene::FindComponents<Sprite>()) {
         if (sprite->GetNode()->Name() != "S0") sprite->GetNode()->SetActive(false);
     }
+    // Room that a frame needed lately stays, and goes after a few hundred frames that did not need it.
     m_Engine.Draw();
+    EXPECT_EQ(m_Engine.GetRenderer().LastFrame().listBytes, busy);
+    for (int frame = 0; frame < 512; ++frame) {
+        m_Engine.Draw();
+    }
     EXPECT_LT(m_Engine.GetRenderer().LastFrame().listBytes, busy / 10);
 }
 
@@ -363,6 +368,37 @@ TEST_F(Drawing, ABandIsAsWideOnScreenAsItsWidthSays) {
     const int near = lit();
     line->GetNode()->SetPosition({0, 0, 9});
     EXPECT_NEAR(lit(), near / 2, 1) << "twice as far, half as wide";
+}
+
+// Bands that stand hand the frame the rows they keep, which its list reads from where they lie only when it is drawn:
+// frame after frame they look as they did when first copied, among the flat things drawn before, between and after.
+TEST_F(Drawing, StandingBandsLookTheSameWhenTheirRowsAreReadWhereTheyLie) {
+    Show(R"(<Node name="Under"><Sprite size="0.5"/></Node>
+            <Node name="A"><Line points="-3 -0.5 0 | 3 0.4 0" color="#F00" width="0.2"/></Node>
+            <Node name="B"><Line points="-3 0.8 0 | 0 -0.9 0 | 3 0.8 0" color="#0F0" width="0.15" softness="1"/></Node>
+            <Node name="Over" pos="0.5 0.5 0"><Sprite size="0.3"/></Node>
+            <Node name="Sometimes"><Line points="-0.5 0.5 0 | 0.5 0.6 0" width="0.1"/></Node>)");
+    m_Engine.GetRenderer().SetAntiAliasing(false);
+    const Ref<Node> sometimes = Scene::Find("Sometimes");
+    sometimes->SetActive(false);
+    const Ptr<Texture> first = m_Engine.Screenshot();
+    std::set<uint32_t> colors;
+    for (int i = 0; i < kSide * kSide; ++i) {
+        colors.insert(At(*first, i % kSide, i / kSide));
+    }
+    EXPECT_GT(colors.size(), 4u);
+    // Something else shown for a frame makes the list another, to be uploaded again in the next.
+    for (int frame = 0; frame < 3; ++frame) {
+        sometimes->SetActive(true);
+        m_Engine.Draw();
+        sometimes->SetActive(false);
+        const Ptr<Texture> again = m_Engine.Screenshot();
+        int differ = 0;
+        for (int i = 0; i < kSide * kSide; ++i) {
+            differ += At(*again, i % kSide, i / kSide) != At(*first, i % kSide, i / kSide);
+        }
+        EXPECT_EQ(differ, 0) << "frame " << frame;
+    }
 }
 
 // A circle whose segments turn so little that every second point's chords stay within a fraction of a pixel of it
