@@ -522,36 +522,27 @@ bool ParticleSwarm::Draw(const Emitter& emitter, const Color& tint, const Mat4& 
     const auto keepAll = [](const Lanes&, float) { return true; };
     if (sight == Sight::Part && !list.Clips()) {
         // A swarm across a side of the view leaves out each particle whose quad lies wholly beyond one, which costs
-        // one test of its middle, less than its quad would. Those kept of a few particles at a time wait for the list
-        // to make room for them, their colours packed already.
-        struct Waiting {
-            Lanes back, front, across;
-            std::array<uint8_t, 4> color;
-        };
-        constexpr size_t kAtOnce = 64;
-        std::array<Waiting, kAtOnce> waiting;
-        size_t count = 0;
-        const auto hand = [&] {
-            const DrawList::QuadsToWrite out = list.AddQuadsToWrite(paint, count);
-            DrawList::Vertex* corner = out.vertices.data();
-            for (const Waiting& quad : std::span(waiting).first(count)) {
-                PutQuad(corner, QuadCorners(quad.color, out.style), quad.back, quad.front, quad.across, uvLanes);
-                corner += 4;
-            }
-            count = 0;
-        };
+        // one test of its middle, less than its quad would. The first one kept makes room for all from there on, and
+        // the room that those left out did not take is given back.
         const ViewSides sides(view.worldToClip);
         const Color packTint = paint.tint;
         const auto mayShow = [&](const Lanes& middle, float reach) { return sides.MayHold(middle, reach); };
-        const auto wait = [&](size_t, Lanes back, Lanes front, Lanes across, const Color& color) {
-            waiting[count++] = {back, front, across, DrawList::Pack(color, packTint)};
-        };
-        for (size_t first = 0; first < m_Particles.size(); first += kAtOnce) {
-            MakeQuads(look, stretched, emitter.local, first, std::min(first + kAtOnce, m_Particles.size()), mayShow,
-                      wait);
-            if (count > 0) {
-                hand();
+        DrawList::QuadsToWrite out;
+        DrawList::Vertex* corner = nullptr;
+        size_t room = 0;
+        const auto write = [&](size_t i, Lanes back, Lanes front, Lanes across, const Color& color) {
+            if (!corner) {
+                room = m_Particles.size() - i;
+                out = list.AddQuadsToWrite(paint, room);
+                corner = out.vertices.data();
             }
+            PutQuad(corner, QuadCorners(DrawList::Pack(color, packTint), out.style), back, front, across, uvLanes);
+            corner += 4;
+            --room;
+        };
+        MakeQuads(look, stretched, emitter.local, 0, m_Particles.size(), mayShow, write);
+        if (corner) {
+            list.TakeBackQuads(room);
         }
         return true;
     }
