@@ -1260,6 +1260,13 @@ TEST_F(GalaxyFightTest, AFightStaysInSightWhileAnyOfItsShipsMayBeSeenThoughItsFl
     stray->GetNode()->SetPosition(fight + Vec3(4000, 0, 0));
     Pass(0.5);
     EXPECT_FALSE(fightOf(defender)->inSight());
+    // Its ships hold still meanwhile, and it looks at where they stood; one moved back over the fight brings it into
+    // sight at the next look.
+    Pass(1);
+    ASSERT_FALSE(fightOf(defender)->inSight());
+    stray->GetNode()->SetPosition(fight);
+    Frame();
+    EXPECT_TRUE(fightOf(defender)->inSight());
 }
 
 TEST_F(GalaxyFleetTest, AShipShowsItsModelInTheNearViewOnlyWithinTenFrames) {
