@@ -547,9 +547,11 @@ Task GalaxyObjectArmyFight::updateTarget(Ref<GalaxyFightTarget> me) {
     me->target = {};
     me->centerPos = GetNode()->Position();
     while (IsActiveAndEnabled() && me->GetNode()->ActiveSelf()) {
-        const Ref<Node> enemy = getEnemeyObject();
-        if (enemy && (!me->target || !me->target->GetNode()->IsActive())) {
-            if (const Ref<Node> picked = getRandomTargetTans(me, enemy, false)) {
+        // A ship whose target is still shown keeps it, and need not know the foe: looking it up changes nothing.
+        if (!me->target || !me->target->GetNode()->IsActive()) {
+            const Ref<Node> enemy = getEnemeyObject();
+            const Ref<Node> picked = enemy ? getRandomTargetTans(me, enemy, false) : Ref<Node>();
+            if (picked) {
                 if (const Ref<GalaxyFightTarget> ship = picked->GetComponent<GalaxyFightTarget>()) me->target = ship;
             }
         }
