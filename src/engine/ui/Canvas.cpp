@@ -9,6 +9,7 @@
 #include "engine/scene/Regroupings.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/CanvasWalk.h"
+#include "engine/ui/FadeGroup.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Widget.h"
 
@@ -273,6 +274,7 @@ bool Canvas::Build(const Viewpoint& view) {
     const auto endKeeping = [&] {
         if (keeping) EndParts(*m_Branches[*keeping]);
         keeping.reset();
+        m_Retinting = false;
     };
     const auto passBy = [&](const CanvasState& parent, Node& child) {
         if (parent.node != own) {
@@ -321,9 +323,19 @@ bool Canvas::Build(const Viewpoint& view) {
                 m_Former.jobsEnded = branch.jobsEnded;
                 m_NextPart = 0;
                 m_Entered.clear();
+            } else if (last && OnlyFaded(branch)) {
+                // What its widgets drew before, to be tinted anew.
+                std::swap(m_Former.widgets, branch.widgets);
+                std::swap(m_Former.drawn, branch.drawn);
+                m_Retinting = true;
+                m_RetintWidget = m_RetintStroke = m_RetintVertex = m_RetintIndex = 0;
             }
             branch.node = state.node;
             branch.revision = state.node->SubtreeRevision();
+            if (inWorld) {
+                branch.fades = FadeGroup::FadesThrough(*state.node);
+                branch.fadesBegan = FadeGroup::FadeCountsBegan();
+            }
             branch.widgets.clear();
             branch.drawn.Clear();
             branch.packed.clear();
@@ -423,6 +435,7 @@ bool Canvas::StandsInAsBefore(const Branch& branch) const {
 }
 
 void Canvas::KeepWidget(Branch& branch, const CanvasState& state) {
+    if (m_Retinting && Retint(branch, state)) return;
     WidgetPainter& painter = m_Painter;
     painter.m_Recording = &branch.drawn;
     const size_t strokes = branch.drawn.strokes.size();
@@ -435,6 +448,9 @@ void Canvas::KeepWidget(Branch& branch, const CanvasState& state) {
     const float scale = painter.m_PixelsPerUnit;
     const bool held = painter.m_Held && scale > 0;
     KeptWidget& kept = branch.widgets.emplace_back();
+    kept.widget = state.widget;
+    kept.grey = painter.m_Grey;
+    kept.brightness = painter.m_Brightness;
     kept.space = state.space;
     kept.clip = state.clip;
     kept.anchor = m_Anchor;
@@ -492,6 +508,76 @@ bool Canvas::StillHolds(Branch& branch, const CanvasState& state) const {
     branch.shift = Vec3(state.toSpace[3] - branch.start.toSpace[3]);
     branch.worldShift = TransformVector(GetNode()->WorldMatrix(), branch.shift);
     branch.revision = node.SubtreeRevision();
+    branch.fades = FadeGroup::FadesThrough(node);
+    return true;
+}
+
+bool Canvas::OnlyFaded(const Branch& branch) const {
+    // Every change touches the node once, and each fade below it is counted there as well. What a branch drew is where
+    // it was drawn: one copied shifted since would not come out as drawing it where it is now.
+    const Node& node = *branch.node;
+    return branch.shift == Vec3() && branch.fadesBegan == FadeGroup::FadeCountsBegan() && StandsInAsBefore(branch) &&
+           node.SubtreeRevision() - branch.revision == FadeGroup::FadesThrough(node) - branch.fades;
+}
+
+bool Canvas::Retint(Branch& branch, const CanvasState& state) {
+    const std::vector<KeptWidget>& former = m_Former.widgets;
+    const WidgetPainter::Recording& drew = m_Former.drawn;
+    const auto passOver = [&] {
+        const KeptWidget& kept = former[m_RetintWidget++];
+        for (const size_t end = m_RetintStroke + kept.strokes; m_RetintStroke < end; ++m_RetintStroke) {
+            m_RetintVertex += drew.strokes[m_RetintStroke].vertices;
+            m_RetintIndex += drew.strokes[m_RetintStroke].indices;
+        }
+    };
+    // The widgets of a node that has faded out since are passed over; one that has faded in draws.
+    Widget& widget = *state.widget;
+    size_t at = m_RetintWidget;
+    while (at < former.size() && former[at].widget != &widget) ++at;
+    if (at == former.size()) return false;
+    while (m_RetintWidget < at) passOver();
+    const KeptWidget& kept = former[at];
+    const size_t firstStroke = m_RetintStroke;
+    size_t vertex = m_RetintVertex;
+    size_t index = m_RetintIndex;
+    passOver();
+
+    // What it drew depends on nothing else that a fade can change, and on its scale only beyond the span it told.
+    const WidgetPainter& painter = m_Painter;
+    const float scale = painter.m_PixelsPerUnit;
+    const Ptr<Material>& material = widget.GetMaterial();
+    const bool sameMaterial = kept.material
+                                  ? kept.material->material == material && material->Version() == kept.material->version
+                                  : !material;
+    if (kept.space != state.space || kept.clip != state.clip || !(kept.lowest <= scale && scale <= kept.highest) ||
+        !sameMaterial || kept.grey != (state.grey || widget.Grey()) || kept.brightness != state.brightness)
+        return false;
+
+    // As drawing would: the same tint, multiplied into the same paints.
+    const Color tint = widget.Tint() * Color{state.shade, state.shade, state.shade, state.alpha};
+    if (material) m_Materials.push_back({material, material->Version()});
+    WidgetPainter::Recording& drawn = branch.drawn;
+    for (size_t i = firstStroke; i < firstStroke + kept.strokes; ++i) {
+        WidgetPainter::Stroke stroke = drew.strokes[i];
+        stroke.paint.tint = stroke.base * tint;
+        const std::span<const DrawVertex> vertices = std::span(drew.vertices).subspan(vertex, stroke.vertices);
+        const std::span<const uint32_t> indices = std::span(drew.indices).subspan(index, stroke.indices);
+        if (stroke.quads) {
+            painter.m_List->AddQuads(stroke.paint, vertices);
+        } else {
+            painter.m_List->AddTriangles(stroke.paint, vertices, indices);
+        }
+        drawn.strokes.push_back(stroke);
+        drawn.vertices.insert(drawn.vertices.end(), vertices.begin(), vertices.end());
+        drawn.indices.insert(drawn.indices.end(), indices.begin(), indices.end());
+        vertex += stroke.vertices;
+        index += stroke.indices;
+    }
+    KeptWidget& now = branch.widgets.emplace_back(kept);
+    now.anchor = m_Anchor;
+    now.upLength = m_UpLength;
+    if (material) now.material = m_Materials.back();
+    branch.drewStandIns |= kept.standIn;
     return true;
 }
 

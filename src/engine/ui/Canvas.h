@@ -108,6 +108,8 @@ private:
     };
     /// A widget as a branch drew it: where, and within which of its scales that holds.
     struct KeptWidget {
+        /// Only compared, never followed.
+        const Widget* widget = nullptr;
         Node* space = nullptr;
         std::optional<Rect> clip;
         Vec3 anchor;
@@ -115,6 +117,9 @@ private:
         float lowest = 0;
         float highest = 0;
         std::optional<MaterialUse> material;
+        /// What it was drawn with besides its tint, which is all that a fade above it changes.
+        bool grey = false;
+        float brightness = 0;
         uint32_t strokes = 0;
         /// How many boxes it added to the cover, whether it hides all behind it and whether it drew a stand-in.
         uint32_t covers = 0;
@@ -146,6 +151,9 @@ private:
     struct Branch {
         Ref<Node> node;
         uint32_t revision = 0;
+        /// Over the world, how many of the changes that its revision counts were fades, and when those counts began.
+        uint32_t fades = 0;
+        uint32_t fadesBegan = 0;
         std::vector<KeptWidget> widgets;
         WidgetPainter::Recording drawn;
         /// Over the world, its vertices as a list holds them, their colours packed with their paint's tint and with
@@ -198,6 +206,12 @@ private:
     bool StandsInAsBefore(const Branch& branch) const;
     /// Whether nothing in a kept branch has changed but, at most, where its node lies; if so, how far it moved.
     bool StillHolds(Branch& branch, const CanvasState& state) const;
+    /// Over the world, whether all that has changed in a kept branch since it was drawn is the alpha of fade groups in
+    /// it, which only tints what its widgets drew.
+    bool OnlyFaded(const Branch& branch) const;
+    /// While a branch in which only fades have changed is drawn anew: what the widget drew before, tinted anew and
+    /// drawn again, if it still holds. False, with nothing added, if the widget must draw.
+    bool Retint(Branch& branch, const CanvasState& state);
     /// Copies a kept branch into the lists, if it still holds. False, with nothing added, if it must be drawn anew.
     bool Replay(Branch& branch, const Viewpoint& view);
     /// A recording's vertices as a list that does not clip holds them, but for their style, which the list sets at
@@ -255,6 +269,13 @@ private:
     /// What the branch being drawn anew drew before, for its parts to be taken from, and where to look for the next.
     Branch m_Former;
     size_t m_NextPart = 0;
+    /// Over the world, while the branch being drawn anew has only faded: where in what it drew before the next widget
+    /// to be tinted anew may lie.
+    bool m_Retinting = false;
+    size_t m_RetintWidget = 0;
+    size_t m_RetintStroke = 0;
+    size_t m_RetintVertex = 0;
+    size_t m_RetintIndex = 0;
     /// The nodes entered in the branch being drawn, from its root's child down to the one entered last.
     std::vector<const Node*> m_Entered;
     std::optional<Start> m_BuiltStart;

@@ -34,9 +34,10 @@ void WidgetPainter::AddRect(const Paint& paint, const Rect& rect, const UvRect& 
     if (rect.width <= 0 || rect.height <= 0) return;
     DrawVertex quad[4];
     PlaceRect(rect, uv, color, quad);
-    const Paint finished = Finish(paint);
+    Color base;
+    const Paint finished = Finish(paint, base);
     m_List->AddQuads(finished, quad);
-    if (m_Recording) Record(finished, quad, {}, true);
+    if (m_Recording) Record(finished, base, quad, {}, true);
 }
 
 void WidgetPainter::AddRects(const Paint& paint, std::span<const std::pair<Rect, UvRect>> parts, const Color& color) {
@@ -49,29 +50,32 @@ void WidgetPainter::AddRects(const Paint& paint, std::span<const std::pair<Rect,
     }
     const std::span<const DrawVertex> placed(room.data(), corners);
     if (placed.empty()) return;
-    const Paint finished = Finish(paint);
+    Color base;
+    const Paint finished = Finish(paint, base);
     m_List->AddQuads(finished, placed);
-    if (m_Recording) Record(finished, placed, {}, true);
+    if (m_Recording) Record(finished, base, placed, {}, true);
 }
 
 void WidgetPainter::AddQuads(const Paint& paint, std::span<const DrawVertex> vertices, Vec2 offset) {
-    const Paint finished = Finish(paint);
+    Color base;
+    const Paint finished = Finish(paint, base);
     const std::span<const DrawVertex> placed = Place(vertices, offset);
     m_List->AddQuads(finished, placed);
-    if (m_Recording) Record(finished, placed, {}, true);
+    if (m_Recording) Record(finished, base, placed, {}, true);
 }
 
 void WidgetPainter::AddTriangles(const Paint& paint, std::span<const DrawVertex> vertices,
                                  std::span<const uint32_t> indices) {
-    const Paint finished = Finish(paint);
+    Color base;
+    const Paint finished = Finish(paint, base);
     const std::span<const DrawVertex> placed = Place(vertices, {});
     m_List->AddTriangles(finished, placed, indices);
-    if (m_Recording) Record(finished, placed, indices, false);
+    if (m_Recording) Record(finished, base, placed, indices, false);
 }
 
-void WidgetPainter::Record(const Paint& paint, std::span<const DrawVertex> vertices, std::span<const uint32_t> indices,
-                           bool quads) {
-    m_Recording->strokes.push_back({paint, uint32_t(vertices.size()), uint32_t(indices.size()), quads});
+void WidgetPainter::Record(const Paint& paint, const Color& base, std::span<const DrawVertex> vertices,
+                           std::span<const uint32_t> indices, bool quads) {
+    m_Recording->strokes.push_back({paint, base, uint32_t(vertices.size()), uint32_t(indices.size()), quads});
     m_Recording->vertices.insert(m_Recording->vertices.end(), vertices.begin(), vertices.end());
     m_Recording->indices.insert(m_Recording->indices.end(), indices.begin(), indices.end());
 }
@@ -82,9 +86,10 @@ void WidgetPainter::Recording::Clear() {
     indices.clear();
 }
 
-Paint WidgetPainter::Finish(const Paint& paint) const {
+Paint WidgetPainter::Finish(const Paint& paint, Color& base) const {
     Paint finished = paint;
     if (m_Material) finished.Apply(*m_Material);
+    base = finished.tint;
     finished.tint = finished.tint * m_Tint;
     if (m_Grey) finished.grey = 1;
     if (m_Additive) finished.additive = 1;

@@ -38,6 +38,8 @@ private:
     /// A call that a widget made, to be made again as it was.
     struct Stroke {
         Paint paint;
+        /// Its tint before the painter's own was multiplied in, for the stroke to be tinted anew.
+        Color base;
         uint32_t vertices = 0;
         uint32_t indices = 0;
         bool quads = true;
@@ -51,14 +53,15 @@ private:
         void Clear();
     };
 
-    Paint Finish(const Paint& paint) const;
+    /// The paint as drawn; `base` is given the tint that the painter's own was multiplied into.
+    Paint Finish(const Paint& paint, Color& base) const;
     /// Writes the four corners of a rectangle as `AddRect` places them.
     void PlaceRect(const Rect& rect, const UvRect& uv, const Color& color, DrawVertex* corners) const;
     /// Room for so many vertices, kept from call to call.
     std::span<DrawVertex> Scratch(size_t count);
     std::span<const DrawVertex> Place(std::span<const DrawVertex> vertices, Vec2 offset);
-    void Record(const Paint& paint, std::span<const DrawVertex> vertices, std::span<const uint32_t> indices,
-                bool quads);
+    void Record(const Paint& paint, const Color& base, std::span<const DrawVertex> vertices,
+                std::span<const uint32_t> indices, bool quads);
 
     DrawList* m_List = nullptr;
     Mat4 m_ToList;

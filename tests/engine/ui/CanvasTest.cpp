@@ -360,6 +360,68 @@ TEST_F(CanvasTest, AWorldCanvasCopiesItsChildrenInTheColoursThatDrawingThemAnewG
     expectSame(copied, fromScratch(here));
 }
 
+// A child in which only fades have changed keeps what its widgets drew and tints it anew: the lists come out as drawing
+// it all anew would, and a widget draws again only where something else changed, or its node has faded in.
+TEST_F(CanvasTest, AWorldCanvasTintsAnewWhatAChildThatOnlyFadedDrew) {
+    const Ref<Camera> camera = AddCamera(R"(pos="0 0 -100")");
+    Show(R"(<Node name="Plate" pos="10.37 3.1 0" size="60 16">
+              <Node name="Back" size="60 16"><Image color="#80C0FF"/></Node>
+              <Node name="Name" size="60 16"><FadeGroup alpha="0.8"/><Label text="Belsis IV" color="#FFD040"/>
+                <Node name="Mark" size="4 4"/>
+              </Node>
+              <Node name="Bar" pos="0 -10 0" size="50 4"/>
+            </Node>)",
+         R"(space="world")");
+    At("Plate/Name/Mark")->AddComponent<CountedSquare>()->SetColor(Color{0.3f, 0.7f, 0.2f, 0.9f});
+    At("Plate/Bar")->AddComponent<CountedSquare>();
+    m_Engine.Step();
+    const Ref<Canvas> canvas = At<Canvas>("");
+    const Ref<FadeGroup> fade = At<FadeGroup>("Plate/Name");
+    const auto draws = [&] {
+        return std::pair(At<CountedSquare>("Plate/Name/Mark")->draws, At<CountedSquare>("Plate/Bar")->draws);
+    };
+    const Vec3 here{0, 0, -100};
+    const Vec3 there{0.5f, 0.25f, -100};
+    const auto drawnFrom = [&](const Vec3& place) { return DrawnFrom(*canvas, *camera, place); };
+    const auto expectAsFromScratch = [&](const Lists::Drawn& drawn, const Vec3& place) {
+        canvas->SetEnabled(false);
+        canvas->SetEnabled(true);
+        const Lists::Drawn scratch = drawnFrom(place);
+        EXPECT_EQ(drawn.vertices, scratch.vertices);
+        EXPECT_EQ(drawn.indices, scratch.indices);
+        EXPECT_EQ(drawn.calls, scratch.calls);
+    };
+    // Faded, the child is tinted anew, its widgets drawing nothing; drawn from scratch, they draw once more.
+    const auto fadeTo = [&](float alpha, const Vec3& place, std::pair<int, int> tinted, std::pair<int, int> drawn) {
+        fade->SetAlpha(alpha);
+        const Lists::Drawn faded = drawnFrom(place);
+        EXPECT_EQ(draws(), tinted) << alpha;
+        expectAsFromScratch(faded, place);
+        EXPECT_EQ(draws(), drawn) << alpha;
+        return faded;
+    };
+    const Lists::Drawn first = drawnFrom(here);
+    ASSERT_FALSE(first.vertices.empty());
+    EXPECT_EQ(draws(), std::pair(1, 1));
+    EXPECT_NE(fadeTo(0.45f, there, {1, 1}, {2, 2}).vertices, first.vertices);
+
+    // A fade with another change beside it draws the child anew.
+    fade->SetAlpha(0.6f);
+    At<CountedSquare>("Plate/Bar")->SetColor(Color{1, 0.1f, 0.6f, 1});
+    drawnFrom(here);
+    EXPECT_EQ(draws(), std::pair(3, 3));
+
+    // Faded out, its widgets are left out; faded in again, they draw, and the others are tinted.
+    fadeTo(0, there, {3, 3}, {3, 4});
+    fadeTo(0.3f, here, {4, 4}, {5, 5});
+
+    // One that has moved since it was drawn, and was copied shifted, is drawn anew where it is.
+    At("Plate")->SetPosition({12.61f, 2.9f, 0});
+    drawnFrom(there);
+    EXPECT_EQ(draws(), std::pair(5, 5));
+    fadeTo(0.9f, here, {6, 6}, {7, 7});
+}
+
 TEST_F(CanvasTest, AWorldCanvasPlacesWhatAChildDrewAgainUntilItChangesOrItsScaleLeavesWhatItHoldsFor) {
     const Ref<Camera> camera = AddCamera(R"(pos="0 0 -100")");
     Show(R"(<Node name="Near" size="20 20"/>
