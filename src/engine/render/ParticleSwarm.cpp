@@ -339,7 +339,61 @@ ParticleSwarm::Sight ParticleSwarm::SightOf(const Emitter& emitter, const Mat4& 
 
     Bounds origins = Bounds::Around(emitter.local ? Vec3(toWorld[3]) : m_Particles[0].origin);
     float reach = 0;
-    for (const Particle& particle : m_Particles) {
+    size_t first = 0;
+#if defined(__SSE2__)
+    // Four particles at a time, a particle a lane, each lane's reach worked out in the order of `reachOf`; the most of
+    // them and the corners of the origins' box do not depend on the order in which they are taken.
+    static_assert(sizeof(Particle) == 64 && offsetof(Particle, age) == 36 && offsetof(Particle, spin) == 52 &&
+                  offsetof(Particle, speed) == 60);
+    const auto splat = [](float value) { return _mm_set1_ps(value); };
+    const __m128 signless = _mm_castsi128_ps(_mm_set1_epi32(0x7FFFFFFF));
+    const __m128 gravities = splat(gravity), halves = splat(0.5f), diagonal = splat(kDiagonal);
+    const __m128 scaled = splat(scale), largests = splat(largest), stretchings = splat(stretching);
+    const __m128 orbits = splat(orbit), stretch = splat(emitter.stretch);
+    __m128 most = _mm_setzero_ps();
+    __m128 low = ToLanes(origins.min), high = low;
+    const bool stretched = emitter.stretch > 0;
+    for (; first + 4 <= m_Particles.size(); first += 4) {
+        const Particle* const four = &m_Particles[first];
+        // Age, life, size and turn of each, and turn, spin, distance and speed: two rows of four each, turned.
+        __m128 age = _mm_loadu_ps(&four[0].age), life = _mm_loadu_ps(&four[1].age);
+        __m128 size = _mm_loadu_ps(&four[2].age), turn = _mm_loadu_ps(&four[3].age);
+        _MM_TRANSPOSE4_PS(age, life, size, turn);
+        __m128 rotation = _mm_loadu_ps(&four[0].rotation), spin = _mm_loadu_ps(&four[1].rotation);
+        __m128 distance = _mm_loadu_ps(&four[2].rotation), speed = _mm_loadu_ps(&four[3].rotation);
+        _MM_TRANSPOSE4_PS(rotation, spin, distance, speed);
+        age = _mm_and_ps(age, signless);
+        size = _mm_and_ps(size, signless);
+        const __m128 flight = _mm_add_ps(_mm_add_ps(distance, _mm_mul_ps(speed, age)),
+                                         _mm_mul_ps(_mm_mul_ps(_mm_mul_ps(gravities, age), age), halves));
+        const __m128 half = _mm_mul_ps(_mm_mul_ps(_mm_mul_ps(size, scaled), largests), halves);
+        __m128 halfLength = half;
+        if (stretched) {
+            const __m128 flying = _mm_add_ps(_mm_add_ps(speed, _mm_mul_ps(gravities, age)), _mm_mul_ps(orbits, flight));
+            halfLength = _mm_add_ps(
+                halfLength,
+                _mm_mul_ps(_mm_mul_ps(_mm_mul_ps(_mm_mul_ps(diagonal, flying), stretchings), stretch), halves));
+        }
+        const __m128 reaches =
+            _mm_add_ps(_mm_mul_ps(flight, stretchings), _mm_mul_ps(diagonal, _mm_add_ps(halfLength, half)));
+        // As `std::max` keeps what it has over a reach that is not a number.
+        most = _mm_max_ps(reaches, most);
+        if (!emitter.local) {
+            for (const Particle& particle : std::span(four, 4)) {
+                const __m128 origin = Load(particle.origin);
+                low = _mm_min_ps(origin, low);
+                high = _mm_max_ps(origin, high);
+            }
+        }
+    }
+    alignas(16) std::array<float, 4> lanes;
+    _mm_store_ps(lanes.data(), most);
+    for (const float lane : lanes) {
+        reach = std::max(reach, lane);
+    }
+    origins = {ToVec3(low), ToVec3(high)};
+#endif
+    for (const Particle& particle : std::span(m_Particles).subspan(first)) {
         reach = std::max(reach,
                          reachOf(particle.distance, particle.speed, std::abs(particle.age), std::abs(particle.size)));
         if (!emitter.local) {
