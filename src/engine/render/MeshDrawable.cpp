@@ -3,6 +3,8 @@
 #include "engine/model/ModelComposer.h"
 #include "engine/render/Shader.h"
 
+#include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace zen {
@@ -12,6 +14,36 @@ namespace {
 constexpr float kHaloReach = 5;
 /// The radius, in pixels, under which a mesh is not drawn.
 constexpr float kSmallest = 0.5f;
+/// How far a sphere must lie within each side of the view, beyond its radius, to count as well within it: this share
+/// of all that testing a box against a side sums, thousands of times what rounding loses in those sums.
+constexpr float kWellWithin = 1e-3f;
+/// The view's far side lies where its clip matrix puts it, which is only as close to `far` as the matrix's depth
+/// scale holds (far + near) / (far - near) apart from 1: to a ten thousandth of the depth while the far side lies at
+/// most this many times as far as the near one. A view deeper still is left to the box test alone.
+constexpr float kDeepest = 1e4f;
+constexpr float kFarShare = 0.99f;
+
+float Largest(const Vec3& v) { return std::max({std::abs(v.x), std::abs(v.y), std::abs(v.z)}); }
+
+/// True only if the sphere lies within every side of the view by far more than rounding could take away: then every
+/// box within it lies in sight as `MayBeInSight` tells it, and none need be taken through the view.
+bool LiesWellWithin(const Viewpoint& view, const Vec3& center, float radius) {
+    const Vec3 offset = center - view.position;
+    const float depth = glm::dot(offset, view.forward);
+    const float across = std::abs(glm::dot(offset, view.right));
+    const float along = std::abs(glm::dot(offset, view.up));
+    const float reach =
+        radius + kWellWithin * (radius + std::abs(depth) + across + along + Largest(center) + Largest(view.position));
+    if (view.orthographic) {
+        return depth - reach > view.near && depth + reach < view.far && across + reach < view.halfSize.x &&
+               along + reach < view.halfSize.y;
+    }
+    // A side through the eye at a slope h lies (h depth - across) / sqrt(1 + h * h) from the middle, and 1 + h is
+    // more than that root.
+    return view.far < kDeepest * view.near && depth - reach > view.near && depth + reach < kFarShare * view.far &&
+           across + reach * (1 + view.halfSize.x) < view.halfSize.x * depth &&
+           along + reach * (1 + view.halfSize.y) < view.halfSize.y * depth;
+}
 
 } // namespace
 
@@ -33,8 +65,10 @@ float MeshDrawable::PixelsPerUnitIn(const Viewpoint& view, const Mesh& mesh, con
         return 0;
     }
     // The sphere about a turned mesh's box reaches well past the mesh; in a crowd, a tenth of the copies that pass it
-    // are wholly out of sight. The corners of the mesh's own box tell those apart. A halo reaches past the box.
-    if (!halo && !MayBeInSight(view.worldToClip * world, mesh.LocalBounds(), 0)) {
+    // are wholly out of sight. The corners of the mesh's own box tell those apart, unless the sphere lies well within
+    // the view, as it does for most that show. A halo reaches past the box.
+    if (!halo && !LiesWellWithin(view, bounds.Center(), radius) &&
+        !MayBeInSight(view.worldToClip * world, mesh.LocalBounds(), 0)) {
         return 0;
     }
     const float pixelsPerUnit = view.PixelsPerUnitAt(bounds.Center());

@@ -336,6 +336,32 @@ TEST_F(World, MeshesThatLeaveAndComeBackIntoSightAreDrawnInOrder) {
     }
 }
 
+// A mesh whose sphere reaches into the view but whose own box lies wholly beyond a side is left out: only a sphere well
+// within every side lets a mesh through without its box being tested.
+TEST_F(World, AMeshWhoseBoxLiesBeyondASideIsLeftOutThoughItsSphereReachesIn) {
+    const Ref<Camera> camera = Make<Camera>({0, 0, -50});
+    camera->SetFar(200);
+    const float top = camera->View().halfSize.y * 50;
+    const Ref<MeshDrawable> rod = Make<MeshDrawable>({});
+    rod->SetShape(Shape::Cube);
+    rod->GetNode()->SetLocalScale({40, 0.2f, 0.2f});
+    struct Case {
+        float y;
+        bool shown;
+    };
+    for (const Case& test : {Case{top + 1, false}, Case{top - 1, true}, Case{0, true}, Case{-top - 1, false}}) {
+        rod->GetNode()->SetLocalPosition({0, test.y, 0});
+        m_Frame.Record();
+        size_t meshes = 0;
+        for (const Frame::Pass& pass : m_Frame.Passes()) {
+            for (const Frame::Command& command : m_Frame.Commands(pass)) {
+                meshes += command.mesh ? 1 : 0;
+            }
+        }
+        EXPECT_EQ(meshes, test.shown ? 1u : 0u) << "at " << test.y;
+    }
+}
+
 // Each mesh takes the lights strongest where it stands and on its layer: while all lights are suns that is the same
 // for all meshes of a layer, and a point light tells apart copies at different places, which then go in calls apart.
 TEST_F(World, EachMeshIsLitByTheLightsThatReachItsLayerAndPlace) {
