@@ -50,8 +50,12 @@ constexpr int kWiden = 4;
 constexpr size_t kTrianglesForStrips = 150'000;
 /// The strips' threads and contexts go once they have not drawn for this long.
 constexpr double kSecondsStripsKept = 10;
-/// Idle cores that each strip takes, the driver's shading threads included.
-constexpr double kCoresForAStrip = 4;
+/// Idle cores that each strip takes. All the driver's contexts share its shading threads, so a strip adds a thread
+/// of its own and its share of what the strips draw twice, and with three strips of a busy galaxy the busiest takes
+/// a fifth longer than with four.
+constexpr double kCoresForAStrip = 3;
+/// Idle cores from which the driver is flushed as triangles are handed over.
+constexpr double kCoresForFlushing = 4;
 /// With cores to spare, the software driver is flushed after each draw call that brings what it was handed since the
 /// last flush to this many triangles.
 constexpr size_t kTrianglesBetweenFlushes = 30'000;
@@ -574,7 +578,7 @@ void Renderer::Render() {
         ReadIdleCores();
     }
     // On a busy machine the shading threads find no cores to work on meanwhile, and are only woken more often.
-    m_FlushEvery = IsSoftware() && m_IdleCores >= kCoresForAStrip ? kTrianglesBetweenFlushes : 0;
+    m_FlushEvery = IsSoftware() && m_IdleCores >= kCoresForFlushing ? kTrianglesBetweenFlushes : 0;
     const int strips = StripsFor(passes.first(split), lastTriangles);
     m_Main->figures = {};
     m_Main->flushedAt = 0;
