@@ -339,6 +339,7 @@ bool Canvas::Build(const Viewpoint& view) {
             branch.widgets.clear();
             branch.drawn.Clear();
             branch.packed.clear();
+            branch.runs.clear();
             branch.drewStandIns = false;
             branch.jobsEnded = m_BuiltJobsEnded;
             branch.start = state;
@@ -591,10 +592,63 @@ bool Canvas::Replay(Branch& branch, const Viewpoint& view) {
     }
     m_HidesAllBehind |= branch.hidesAllBehind;
     if (!branch.cover.empty()) m_Cover.insert(m_Cover.end(), branch.cover.begin(), branch.cover.end());
-    if (m_InWorld && branch.packed.size() != branch.drawn.vertices.size()) PackRecording(branch.drawn, branch.packed);
-    ReplayWidgets(branch, branch.widgets, 0, 0, 0, branch.shift,
-                  m_InWorld ? branch.packed : std::span<DrawList::Vertex>());
+    if (m_InWorld && branch.packed.size() != branch.drawn.vertices.size()) {
+        PackRecording(branch.drawn, branch.packed);
+        PlanRuns(branch);
+    }
+    if (m_InWorld && !branch.runs.empty()) {
+        ReplayRuns(branch);
+    } else {
+        ReplayWidgets(branch, branch.widgets, 0, 0, 0, branch.shift,
+                      m_InWorld ? branch.packed : std::span<DrawList::Vertex>());
+    }
     return true;
+}
+
+void Canvas::PlanRuns(Branch& branch) {
+    std::vector<Branch::Run>& runs = branch.runs;
+    runs.clear();
+    const auto oneList = [&](const KeptWidget& widget) {
+        return !widget.clip && widget.space == branch.widgets.front().space;
+    };
+    if (branch.widgets.empty() || !std::ranges::all_of(branch.widgets, oneList)) return;
+    const std::vector<WidgetPainter::Stroke>& strokes = branch.drawn.strokes;
+    uint32_t vertex = 0;
+    for (size_t i = 0; i < strokes.size(); ++i) {
+        const WidgetPainter::Stroke& stroke = strokes[i];
+        // Triangles, and calls with nothing in them, go one by one.
+        if (!stroke.quads || stroke.vertices == 0) {
+            runs.clear();
+            return;
+        }
+        if (!runs.empty() && stroke.paint == strokes[runs.back().stroke].paint) {
+            runs.back().count += stroke.vertices;
+        } else {
+            runs.push_back({uint32_t(i), vertex, stroke.vertices});
+        }
+        vertex += stroke.vertices;
+    }
+}
+
+void Canvas::ReplayRuns(Branch& branch) {
+    const KeptWidget& first = branch.widgets.front();
+    DrawList& list = ListFor(first.space, first.clip);
+    const size_t firstVertex = list.Vertices().size();
+    for (const KeptWidget& widget : branch.widgets) {
+        if (widget.material) m_Materials.push_back(*widget.material);
+    }
+    const std::span<const DrawVertex> vertices = branch.drawn.vertices;
+    for (const Branch::Run& run : branch.runs) {
+        const Paint& paint = branch.drawn.strokes[run.stroke].paint;
+        if (list.Clips()) {
+            list.AddQuads(paint, vertices.subspan(run.vertex, run.count));
+            continue;
+        }
+        const DrawList::QuadsToWrite added = list.AddQuadsToWrite(paint, run.count / 4);
+        CopyPacked(std::span(branch.packed).subspan(run.vertex, added.vertices.size()), added.vertices.data(),
+                   added.style);
+    }
+    if (branch.shift != Vec3()) list.Shift(firstVertex, branch.shift);
 }
 
 void Canvas::PackRecording(const WidgetPainter::Recording& drawn, std::vector<DrawList::Vertex>& packed) {

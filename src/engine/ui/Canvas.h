@@ -160,6 +160,15 @@ private:
         /// the style they were last copied with: made at its first copy after it was drawn, so that each later copy of
         /// its quads is one of bytes. Empty until then.
         std::vector<DrawList::Vertex> packed;
+        /// A run of quads of one paint that a copy adds in one call: from which stroke's paint, and which vertices.
+        struct Run {
+            uint32_t stroke = 0;
+            uint32_t vertex = 0;
+            uint32_t count = 0;
+        };
+        /// Over the world, made with `packed`: its quads as a copy adds them, if all its widgets draw quads alone into
+        /// one list that does not clip. Empty otherwise, and each copy goes widget by widget.
+        std::vector<Run> runs;
         /// Whether it drew a picture from a rendition that stood in for another, and how many of the rasteriser's
         /// jobs had ended then. Until another ends, drawing it again would draw the same: it is copied as any other.
         bool drewStandIns = false;
@@ -217,6 +226,10 @@ private:
     /// A recording's vertices as a list that does not clip holds them, but for their style, which the list sets at
     /// each copy: each colour packed with the tint of the stroke it belongs to, and facing nowhere.
     static void PackRecording(const WidgetPainter::Recording& drawn, std::vector<DrawList::Vertex>& packed);
+    /// Works out a branch's runs, as copying it widget by widget would merge its strokes.
+    static void PlanRuns(Branch& branch);
+    /// Copies a branch that has its runs into the lists, as `ReplayWidgets` would, shifted by as much.
+    void ReplayRuns(Branch& branch);
     /// Copies widgets of a kept branch into the lists, from the given places in its recording on, shifted by as much.
     /// `packed`, if given, holds the recording's vertices packed, for quads that go into a list that does not clip.
     void ReplayWidgets(const Branch& branch, std::span<const KeptWidget> widgets, size_t stroke, size_t vertex,
