@@ -15,7 +15,6 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <chrono>
 #include <cmath>
 #include <condition_variable>
@@ -158,21 +157,6 @@ bool HeightsSeen(const Mat4& worldToClip, const Bounds& bounds, const Mat4& plac
     return true;
 }
 
-/// A half-precision float's value, worked out here: without the instructions for it, the conversion is a library call.
-float HalfToFloat(uint16_t half) {
-    const uint32_t sign = uint32_t(half & 0x8000) << 16;
-    const uint32_t exponent = uint32_t(half >> 10 & 0x1f);
-    const uint32_t fraction = uint32_t(half & 0x3ff);
-    if (exponent == 0) {
-        return (sign ? -1.0f : 1.0f) * float(fraction) * 0x1p-24f;
-    }
-    if (exponent == 0x1f) {
-        return fraction ? std::numeric_limits<float>::quiet_NaN()
-                        : (sign ? -1.0f : 1.0f) * std::numeric_limits<float>::infinity();
-    }
-    return std::bit_cast<float>(sign | (exponent + 112) << 23 | fraction << 13);
-}
-
 double SteadySeconds() {
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
@@ -311,77 +295,6 @@ struct Renderer::Context {
             return true;
         }
         return !seen || (most >= clipBottom && least <= clipTop);
-    }
-
-    /// Calls `draw(first, count)` for each run of the `count` indices of the list from `first` on whose triangles may
-    /// reach the strip's rows, a few dozen triangles at a time, in their order; with all of them if the strip does
-    /// not cull. `faces` says that some of the vertices are turned to face the eye as seen from `view`.
-    template <class Draw>
-    void ForReachingRuns(const DrawList& list, const Mat4& localToWorld, const Viewpoint& view, bool faces,
-                         uint32_t first, uint32_t count, Draw draw) const {
-        // A turned vertex is in the world and moves about it by its band's width and a pixel or two.
-        if (!culls || (faces && localToWorld != Mat4(1))) {
-            return draw(first, count);
-        }
-        const Mat4 toClip = cullToClip * localToWorld;
-        const Vec4 heights(toClip[0][1], toClip[1][1], toClip[2][1], toClip[3][1]);
-        const Vec4 depths(toClip[0][3], toClip[1][3], toClip[2][3], toClip[3][3]);
-        const float heightsPerUnit = glm::length(Vec3(heights));
-        const float depthsPerUnit = glm::length(Vec3(depths));
-        const float pixelScale = float(Screen::Height()) / DrawList::Facing::kDesignHeight;
-        const std::span<const DrawList::Vertex> vertices = list.Vertices();
-        const std::span<const uint32_t> indices = list.Indices().subspan(first, count);
-        // How far a vertex may be seen from where it stands, in clip space, its least and most y / w.
-        const auto seen = [&](const DrawList::Vertex& vertex, float& least, float& most) {
-            const Vec4 at(vertex.position, 1);
-            float y = glm::dot(heights, at);
-            float w = glm::dot(depths, at);
-            float yReach = 0;
-            float wReach = 0;
-            if (faces && vertex.facing.spread[2] > 63) {
-                // The shader moves it sideways by at most the band's width, at least two pixels, and one pixel more.
-                const float depth = view.orthographic
-                                        ? 1
-                                        : std::max(glm::dot(vertex.position - view.position, view.forward), view.near);
-                const float pixel = depth / view.pixelsPerUnit;
-                const float width = HalfToFloat(vertex.facing.width);
-                const float wanted = width < 0 ? -width * pixel * pixelScale : width;
-                const float reach = (std::max(wanted, 2 * pixel) + pixel) * 1.01f;
-                yReach = reach * heightsPerUnit;
-                wReach = reach * depthsPerUnit;
-            }
-            const float nearest = w - wReach;
-            if (!(nearest > 0) || !(std::abs(y) + yReach < std::numeric_limits<float>::infinity())) {
-                least = -std::numeric_limits<float>::infinity();
-                most = std::numeric_limits<float>::infinity();
-                return;
-            }
-            const float farthest = w + wReach;
-            least = std::min(least, std::min((y - yReach) / nearest, (y - yReach) / farthest));
-            most = std::max(most, std::max((y + yReach) / nearest, (y + yReach) / farthest));
-        };
-        constexpr uint32_t kRun = 3 * 32;
-        uint32_t runStart = 0;
-        bool running = false;
-        for (uint32_t at = 0; at < count; at += kRun) {
-            const uint32_t end = std::min(at + kRun, count);
-            float least = std::numeric_limits<float>::infinity();
-            float most = -least;
-            for (uint32_t i = at; i < end && !(least <= clipTop && most >= clipBottom); ++i) {
-                seen(vertices[indices[i]], least, most);
-            }
-            const bool reaches = least <= clipTop && most >= clipBottom;
-            if (reaches && !running) {
-                runStart = at;
-                running = true;
-            } else if (!reaches && running) {
-                draw(first + runStart, at - runStart);
-                running = false;
-            }
-        }
-        if (running) {
-            draw(first + runStart, count - runStart);
-        }
     }
 };
 
@@ -997,13 +910,12 @@ void Renderer::DrawFlat(Context& c, const Frame::Command& command, const Viewpoi
             if (c.preparing) {
                 return;
             }
-            c.ForReachingRuns(*command.list, command.localToWorld, view, batch.faces, first, count,
-                              [&](uint32_t from, uint32_t indices) {
-                                  glDrawElements(GL_TRIANGLES, GLsizei(indices), GL_UNSIGNED_INT,
-                                                 reinterpret_cast<const void*>(from * sizeof(uint32_t)));
-                                  ++c.figures.drawCalls;
-                                  c.figures.flatTriangles += indices / 3;
-                              });
+            // A strip draws them all: those beyond its rows are culled by the driver as it sets them up, cheaper
+            // than finding them here.
+            glDrawElements(GL_TRIANGLES, GLsizei(count), GL_UNSIGNED_INT,
+                           reinterpret_cast<const void*>(first * sizeof(uint32_t)));
+            ++c.figures.drawCalls;
+            c.figures.flatTriangles += count / 3;
         };
         if (batch.glyphs) {
             glActiveTexture(GL_TEXTURE1);
