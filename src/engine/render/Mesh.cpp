@@ -6,10 +6,47 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <span>
+#include <tuple>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 
 namespace zen {
+
+namespace {
+
+/// How wide the triangles are on average over the surface, and the same of those whose corners face different ways,
+/// as `Mesh::TriangleWidth` and `Mesh::CurvedTriangleWidth` give them.
+std::pair<float, float> TriangleWidths(std::span<const MeshVertex> vertices, std::span<const uint32_t> indices) {
+    // Each triangle's area weighed by its area, as a large triangle shows more of the surface and of how it is lit; and
+    // apart, the triangles whose corners face different ways, across which the light of a pixel does not go in a line.
+    constexpr float kSameWay = 0.999f;
+    double area = 0;
+    double weighed = 0;
+    double curvedArea = 0;
+    double curvedWeighed = 0;
+    for (size_t i = 0; i + 2 < indices.size(); i += 3) {
+        const MeshVertex& a = vertices[indices[i]];
+        const MeshVertex& b = vertices[indices[i + 1]];
+        const MeshVertex& c = vertices[indices[i + 2]];
+        const double twice = glm::length(glm::cross(b.position - a.position, c.position - a.position));
+        area += twice;
+        weighed += twice * twice;
+        const float lengths = glm::length(a.normal) * glm::length(b.normal) * glm::length(c.normal);
+        const float least = std::min({glm::dot(a.normal, b.normal) * glm::length(c.normal),
+                                      glm::dot(a.normal, c.normal) * glm::length(b.normal),
+                                      glm::dot(b.normal, c.normal) * glm::length(a.normal)});
+        if (!(least >= kSameWay * lengths)) {
+            curvedArea += twice;
+            curvedWeighed += twice * twice;
+        }
+    }
+    return {area > 0 ? float(std::sqrt(weighed / area / 2)) : 0,
+            curvedArea > 0 ? float(std::sqrt(curvedWeighed / curvedArea / 2)) : 0};
+}
+
+} // namespace
 
 Mesh::Mesh(std::vector<MeshVertex> vertices, std::vector<uint32_t> indices) {
     Set(std::move(vertices), std::move(indices));
@@ -30,31 +67,7 @@ void Mesh::Set(std::vector<MeshVertex> vertices, std::vector<uint32_t> indices) 
     for (const MeshVertex& vertex : m_Vertices) {
         m_Bounds.Include(vertex.position);
     }
-    // Each triangle's area weighed by its area, as a large triangle shows more of the surface and of how it is lit; and
-    // apart, the triangles whose corners face different ways, across which the light of a pixel does not go in a line.
-    constexpr float kSameWay = 0.999f;
-    double area = 0;
-    double weighed = 0;
-    double curvedArea = 0;
-    double curvedWeighed = 0;
-    for (size_t i = 0; i + 2 < m_Indices.size(); i += 3) {
-        const MeshVertex& a = m_Vertices[m_Indices[i]];
-        const MeshVertex& b = m_Vertices[m_Indices[i + 1]];
-        const MeshVertex& c = m_Vertices[m_Indices[i + 2]];
-        const double twice = glm::length(glm::cross(b.position - a.position, c.position - a.position));
-        area += twice;
-        weighed += twice * twice;
-        const float lengths = glm::length(a.normal) * glm::length(b.normal) * glm::length(c.normal);
-        const float least = std::min({glm::dot(a.normal, b.normal) * glm::length(c.normal),
-                                      glm::dot(a.normal, c.normal) * glm::length(b.normal),
-                                      glm::dot(b.normal, c.normal) * glm::length(a.normal)});
-        if (!(least >= kSameWay * lengths)) {
-            curvedArea += twice;
-            curvedWeighed += twice * twice;
-        }
-    }
-    m_TriangleWidth = area > 0 ? float(std::sqrt(weighed / area / 2)) : 0;
-    m_CurvedWidth = curvedArea > 0 ? float(std::sqrt(curvedWeighed / curvedArea / 2)) : 0;
+    std::tie(m_TriangleWidth, m_CurvedWidth) = TriangleWidths(m_Vertices, m_Indices);
 }
 
 void Mesh::ComputeNormals() {
@@ -73,6 +86,8 @@ void Mesh::ComputeNormals() {
     for (MeshVertex& vertex : m_Vertices) {
         vertex.normal = Normalized(vertex.normal);
     }
+    // Which triangles are curved goes by the normals.
+    std::tie(m_TriangleWidth, m_CurvedWidth) = TriangleWidths(m_Vertices, m_Indices);
     m_Changed = true;
 }
 

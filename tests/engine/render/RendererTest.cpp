@@ -681,6 +681,23 @@ TEST_F(Drawing, SmallCopiesLitAtTheirCornersLookAsLitAtEachPixel) {
     EXPECT_EQ(compare().first, 0);
 }
 
+// A mesh whose normals are worked out after it was made tells its curved triangles by those normals, as one made with
+// them does: a bent sheet made with one normal for all its corners is curved once its normals follow the bend.
+TEST(MeshWidths, FollowTheNormalsWorkedOutAfterTheMeshWasMade) {
+    std::vector<MeshVertex> corners;
+    for (const Vec3& at : {Vec3{0, 0, 0}, Vec3{1, 0, 0}, Vec3{0, 1, 0}, Vec3{1, 1, 0}, Vec3{0, 2, 1}, Vec3{1, 2, 1}}) {
+        corners.push_back({.position = at, .normal = {0, 0, 1}});
+    }
+    const std::vector<uint32_t> indices = {0, 1, 3, 0, 3, 2, 2, 3, 5, 2, 5, 4};
+    const Ptr<Mesh> sheet = New<Mesh>(corners, indices);
+    ASSERT_EQ(sheet->CurvedTriangleWidth(), 0);
+    sheet->ComputeNormals();
+    const Mesh made(std::vector(sheet->Vertices().begin(), sheet->Vertices().end()), indices);
+    EXPECT_GT(made.CurvedTriangleWidth(), 0);
+    EXPECT_EQ(sheet->CurvedTriangleWidth(), made.CurvedTriangleWidth());
+    EXPECT_EQ(sheet->TriangleWidth(), made.TriangleWidth());
+}
+
 // A long, thin mesh whose sphere reaches into sight while the mesh itself lies beyond an edge costs no call; moved
 // until a sliver of it is in sight, it is drawn there. A halo reaches past its mesh, so a sun's is drawn.
 TEST_F(Drawing, OnlyCopiesWhoseMeshReachesIntoSightAreDrawn) {
