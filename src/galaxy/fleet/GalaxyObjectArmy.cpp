@@ -33,6 +33,7 @@
 #include "ui/widgets/TProgressBar.h"
 
 #include <array>
+#include <vector>
 
 namespace zen {
 using namespace galaxy_army;
@@ -62,18 +63,32 @@ void RestAll(const Node& root, List<Ref<Component>>& rested) {
 /// banking and what starts and stops its trail, in that order, each in the order of the tree. A fight that leaves the
 /// view rests a hundred ships' trees at once: one walk finds all three kinds.
 void RestLooksIn(const Node& root, List<Ref<Component>>& rested) {
-    std::array<List<Ref<Component>>, 3> found;
-    const auto gather = [&found](const auto& self, const Node& node) -> void {
+    // Which of the three kinds a component is, if any, follows from its type alone, and a ship's tree holds few
+    // types: each is asked once.
+    constexpr uint8_t kNone = 3;
+    static std::vector<std::pair<const ComponentType*, uint8_t>> s_Kinds;
+    const auto kindOf = [](Component& look) {
+        const ComponentType* const type = &look.GetType();
+        for (const auto& [known, kind] : s_Kinds) {
+            if (known == type) return kind;
+        }
         // The banking and the trail's control are components of their own, never something that draws.
+        uint8_t kind = kNone;
+        if (dynamic_cast<Drawable*>(&look)) {
+            kind = 0;
+        } else if (dynamic_cast<BoatRotateWhenTurn*>(&look)) {
+            kind = 1;
+        } else if (dynamic_cast<TrailControler*>(&look)) {
+            kind = 2;
+        }
+        s_Kinds.emplace_back(type, kind);
+        return kind;
+    };
+    std::array<List<Ref<Component>>, 3> found;
+    const auto gather = [&](const auto& self, const Node& node) -> void {
         for (const Ptr<Component>& component : node.Components()) {
             Component* const look = component.Get();
-            if (dynamic_cast<Drawable*>(look)) {
-                found[0].Add(look);
-            } else if (dynamic_cast<BoatRotateWhenTurn*>(look)) {
-                found[1].Add(look);
-            } else if (dynamic_cast<TrailControler*>(look)) {
-                found[2].Add(look);
-            }
+            if (const uint8_t kind = kindOf(*look); kind != kNone) found[kind].Add(look);
         }
         for (const Ptr<Node>& child : node.Children()) self(self, *child);
     };
@@ -285,14 +300,14 @@ void GalaxyObjectArmy::LookAround() {
     if (!m_Camera) m_Camera = Camera::Main();
     const Vec3 here = GetNode()->Position();
     // A look's answer only grows with the reach. A fleet that was seen and may still be from its place alone, with
-    // its line likewise, needs no reach, which would read its formation and its ring: the answers are the same.
+    // its line likewise, stays seen: it needs no reach, which would read its formation and its ring, nor a look again.
     std::optional<float> known;
-    const auto reach = [&](const Lookout& sight, std::span<const Vec3> points) {
-        if (sight.Seen() && sight.WouldSee(m_Camera, points, 0)) return 0.0f;
+    const auto look = [&](Lookout& sight, std::span<const Vec3> points) {
+        if (sight.Seen() && sight.WouldSee(m_Camera, points, 0)) return;
         if (!known) known = Reach();
-        return *known;
+        sight.Look(m_Camera, points, *known);
     };
-    m_Sight.Look(m_Camera, {&here, 1}, reach(m_Sight, {&here, 1}));
+    look(m_Sight, {&here, 1});
     // The ships of a fight circle its centre rather than keep their places: its looks rest only while neither the
     // formation's reach nor any ship may be seen, and the fight itself holds while no ship may be.
     const Ref<GalaxyObjectArmyFight> fights = isInFight() ? fight() : Ref<GalaxyObjectArmyFight>();
@@ -301,7 +316,7 @@ void GalaxyObjectArmy::LookAround() {
     if (!movingPath || !movingPath->data) return;
     // The route line is seen wherever some of it lies in the view, however far off the fleet; it starts at the ring.
     const Vec3 ends[] = {here, movingPath->data->targetPos};
-    m_LineSight.Look(m_Camera, ends, reach(m_LineSight, ends));
+    look(m_LineSight, ends);
     RestLine(!m_LineSight.Seen());
 }
 

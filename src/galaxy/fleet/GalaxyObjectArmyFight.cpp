@@ -385,14 +385,15 @@ bool GalaxyObjectArmyFight::LookAround(const Ref<Camera>& camera, float shipSize
     std::array<Vec3, kPlaces + 1> points;
     size_t count = 0;
     points[count++] = GetNode()->Position();
-    // Seen as soon as one point may be: a fight still seen at the fleet's own place reads none of its ships.
+    // Seen as soon as one point may be: a fight still seen at the fleet's own place reads none of its ships, and
+    // stays seen without a look again.
     if (!m_Sight.Seen() || !m_Sight.WouldSee(camera, {points.data(), count}, shipSize)) {
         for (const Ref<GalaxyFightTarget>& slot : m_pGalaxyFightTargetArray) {
             if (count == points.size()) break;
             if (slot->GetNode()->IsActive()) points[count++] = slot->GetNode()->Position();
         }
+        m_Sight.Look(camera, {points.data(), count}, shipSize);
     }
-    m_Sight.Look(camera, {points.data(), count}, shipSize);
     const bool seen = m_Sight.Seen() && Near();
     if (seen != m_InSight) {
         SetInSight(seen);
