@@ -12,6 +12,9 @@ namespace {
 /// How many drawables ahead a walk asks the memory for.
 constexpr size_t kAhead = 4;
 
+/// How far after the last drawable removed the next is looked for first.
+constexpr size_t kNearby = 16;
+
 bool CountsByLayer(const Gathering::Entry& entry) { return !entry.ownSight && entry.host == Gathering::kNoHost; }
 
 bool IsSpecial(const Gathering::Entry& entry) { return entry.ownSight || entry.host != Gathering::kNoHost; }
@@ -37,20 +40,37 @@ void Gathering::Add(Drawable& drawable) {
     }
 }
 
-void Gathering::Remove(const Drawable& drawable) {
+size_t Gathering::IndexOf(const Drawable& drawable) {
+    // Looks switched off together, such as a fleet's ships going out of sight, were mostly switched on together too
+    // and lie side by side: the next one is looked for just after the last one found, then everywhere from the end.
+    static size_t s_LastFound = 0;
+    const size_t count = s_Drawables.size();
+    const size_t near = std::min(count, s_LastFound + 1);
+    for (size_t i = near; i < std::min(count, near + kNearby); ++i) {
+        if (s_Drawables[i].Get() == &drawable) {
+            return s_LastFound = i;
+        }
+    }
     const auto found =
         std::find_if(s_Drawables.rbegin(), s_Drawables.rend(), [&](auto& d) { return d.Get() == &drawable; });
     if (found == s_Drawables.rend()) {
+        return SIZE_MAX;
+    }
+    return s_LastFound = size_t(s_Drawables.rend() - found) - 1;
+}
+
+void Gathering::Remove(const Drawable& drawable) {
+    const size_t index = IndexOf(drawable);
+    if (index == SIZE_MAX) {
         return;
     }
-    const size_t index = size_t(s_Drawables.rend() - found) - 1;
     const Entry& entry = s_Entries[index];
     if (!s_Stale) {
         // The drawables below a host that goes need their hosts found again.
         s_Stale |= entry.isHost;
         Count(entry, -1);
     }
-    *found = Ptr<Drawable>();
+    s_Drawables[index] = Ptr<Drawable>();
     s_FirstGap = std::min(s_FirstGap, index);
 }
 

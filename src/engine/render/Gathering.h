@@ -69,6 +69,8 @@ public:
 
 private:
     static void Regather();
+    /// Where the drawable is listed, SIZE_MAX if it is not.
+    static size_t IndexOf(const Drawable& drawable);
     static int HostOf(const Node* node);
     static int HostAt(const Node* node);
     static void Count(const Entry& entry, int step);
